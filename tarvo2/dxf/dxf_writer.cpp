@@ -1,0 +1,258 @@
+#include "tarvo2/dxf/dxf_writer.h"
+
+#include <system_error>
+
+#include "common/text/cp1250.h"
+#include "common/text/numbers.h"
+
+namespace tarvo2 {
+
+namespace {
+
+void UsunPlik(const std::filesystem::path& p) {
+  std::error_code ec;
+  std::filesystem::remove(p, ec);
+}
+
+}  // namespace
+
+DxfPlik::~DxfPlik() { Porzuc(); }
+
+bool DxfPlik::Otworz(const std::string& cel) {
+  Porzuc();
+  cel_ = std::filesystem::path(cel);
+  tymczasowy_ = cel_;
+  tymczasowy_ += ".~tmp";
+  blad_zapisu_ = false;
+  plik_.clear();
+  plik_.open(tymczasowy_, std::ios::out | std::ios::binary | std::ios::trunc);
+  if (!plik_.is_open()) {
+    plik_.clear();
+    blad_ = "Nie można utworzyć pliku " + cel;
+    return false;
+  }
+  otwarty_ = true;
+  blad_.clear();
+  Wiersz("0");
+  Wiersz("SECTION");
+  Wiersz("2");
+  Wiersz("ENTITIES");
+  return true;
+}
+
+bool DxfPlik::Zamknij() {
+  if (!otwarty_) {
+    if (blad_.empty()) blad_ = "Brak otwartego pliku DXF.";
+    return false;
+  }
+  Wiersz("0");
+  Wiersz("ENDSEC");
+  Wiersz("0");
+  Wiersz("EOF");
+  plik_.flush();
+  if (!plik_) blad_zapisu_ = true;
+  plik_.close();
+  if (plik_.fail()) blad_zapisu_ = true;
+  plik_.clear();
+  otwarty_ = false;
+  const std::string nazwa = cel_.string();
+  if (blad_zapisu_) {
+    UsunPlik(tymczasowy_);
+    blad_ = "Błąd zapisu pliku " + nazwa;
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tymczasowy_, cel_, ec);
+  if (ec) {
+    UsunPlik(tymczasowy_);
+    blad_ = "Nie można zastąpić pliku " + nazwa;
+    return false;
+  }
+  blad_.clear();
+  return true;
+}
+
+void DxfPlik::Porzuc() {
+  if (!otwarty_) return;
+  plik_.close();
+  plik_.clear();
+  otwarty_ = false;
+  UsunPlik(tymczasowy_);
+}
+
+void DxfPlik::Wiersz(std::string_view bajty) {
+  if (!otwarty_ || blad_zapisu_) return;
+  plik_.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
+  plik_.write("\r\n", 2);
+  if (!plik_) blad_zapisu_ = true;
+}
+
+void DxfPlik::WierszTekstu(std::string_view utf8) { Wiersz(txt::Utf8ToCp1250(utf8)); }
+
+void DxfPlik::WierszLiczby(double v) { Wiersz(txt::FormatDxfNumber(v)); }
+
+void DxfPlik::PoczatekEncji(std::string_view typ, std::string_view warstwa, int32_t kolor,
+                            std::string_view podklasa) {
+  Wiersz("0");
+  Wiersz(typ);
+  Wiersz("100");
+  Wiersz("AcDbEntity");
+  Wiersz("8");
+  WierszTekstu(warstwa);
+  Wiersz("62");
+  Wiersz(txt::IntToStr(kolor));
+  Wiersz("100");
+  Wiersz(podklasa);
+}
+
+void DxfPlik::Linia(std::string_view warstwa, int32_t kolor, double x1, double y1, double x2,
+                    double y2) {
+  if (!otwarty_) return;
+  PoczatekEncji("LINE", warstwa, kolor, "AcDbLine");
+  Wiersz("10");
+  WierszLiczby(x1);
+  Wiersz("20");
+  WierszLiczby(y1);
+  Wiersz("11");
+  WierszLiczby(x2);
+  Wiersz("21");
+  WierszLiczby(y2);
+}
+
+void DxfPlik::Tekst(std::string_view warstwa, int32_t kolor, std::string_view tekst, double x,
+                    double y, double kat, double wspSzerokosci, double wysokosc) {
+  if (!otwarty_) return;
+  PoczatekEncji("TEXT", warstwa, kolor, "AcDbText");
+  Wiersz("10");
+  WierszLiczby(x);
+  Wiersz("20");
+  WierszLiczby(y);
+  Wiersz("40");
+  WierszLiczby(wysokosc);
+  Wiersz("1");
+  WierszTekstu(tekst);
+  Wiersz("50");
+  WierszLiczby(kat);
+  Wiersz("41");
+  WierszLiczby(wspSzerokosci);
+}
+
+void DxfPlik::Luk(std::string_view warstwa, int32_t kolor, double xs, double ys, double r,
+                  double katPocz, double katKon) {
+  if (!otwarty_) return;
+  PoczatekEncji("ARC", warstwa, kolor, "AcDbCircle");
+  Wiersz("10");
+  WierszLiczby(xs);
+  Wiersz("20");
+  WierszLiczby(ys);
+  Wiersz("40");
+  WierszLiczby(r);
+  Wiersz("50");
+  WierszLiczby(katPocz);
+  Wiersz("51");
+  WierszLiczby(katKon);
+}
+
+void DxfPlik::Okrag(std::string_view warstwa, int32_t kolor, double xs, double ys, double r) {
+  if (!otwarty_) return;
+  PoczatekEncji("CIRCLE", warstwa, kolor, "AcDbCircle");
+  Wiersz("10");
+  WierszLiczby(xs);
+  Wiersz("20");
+  WierszLiczby(ys);
+  Wiersz("40");
+  WierszLiczby(r);
+}
+
+void DxfPlik::Wierzcholek3D(std::string_view warstwa, double x, double y, double z) {
+  Wiersz("  0");
+  Wiersz("VERTEX");
+  Wiersz("100");
+  Wiersz("AcDbEntity");
+  Wiersz("  8");
+  WierszTekstu(warstwa);
+  Wiersz("100");
+  Wiersz("AcDbVertex");
+  Wiersz("100");
+  Wiersz("AcDb3dPolylineVertex");
+  Wiersz(" 10");
+  Wiersz(DXFLiczba(x));
+  Wiersz(" 20");
+  Wiersz(DXFLiczba(y));
+  Wiersz(" 30");
+  Wiersz(DXFLiczba(z));
+  Wiersz(" 70");
+  Wiersz("    32");
+}
+
+void DxfPlik::Polilinia3D(std::string_view warstwa, double x1, double y1, double z1, double x2,
+                          double y2, double z2, double x3, double y3, double z3) {
+  if (!otwarty_) return;
+  Wiersz("  0");
+  Wiersz("POLYLINE");
+  Wiersz("100");
+  Wiersz("AcDbEntity");
+  Wiersz("  8");
+  WierszTekstu(warstwa);
+  Wiersz("100");
+  Wiersz("AcDb3dPolyline");
+  Wiersz(" 66");
+  Wiersz("     1");
+  Wiersz(" 10");
+  Wiersz("0.0");
+  Wiersz(" 20");
+  Wiersz("0.0");
+  Wiersz(" 30");
+  Wiersz("0.0");
+  Wiersz(" 70");
+  Wiersz("     9");  // closed, 3D
+  Wierzcholek3D(warstwa, x1, y1, z1);
+  Wierzcholek3D(warstwa, x2, y2, z2);
+  Wierzcholek3D(warstwa, x3, y3, z3);
+  Wiersz("  0");
+  Wiersz("SEQEND");
+  Wiersz("100");
+  Wiersz("AcDbEntity");
+  Wiersz("  8");
+  WierszTekstu(warstwa);
+}
+
+// ---- program-wide writer --------------------------------------------------------------------
+
+DxfPlik PlikWyjsciaDXF;
+std::string WarstwaDXF;
+int32_t KolorDXF = 0;
+
+bool DXFNaglowek(const std::string& nazwaPliku) { return PlikWyjsciaDXF.Otworz(nazwaPliku); }
+
+bool DXFKoniec() { return PlikWyjsciaDXF.Zamknij(); }
+
+void DXFPorzuc() { PlikWyjsciaDXF.Porzuc(); }
+
+const std::string& DXFBlad() { return PlikWyjsciaDXF.Blad(); }
+
+void DXFLinia(double x1, double y1, double x2, double y2) {
+  PlikWyjsciaDXF.Linia(WarstwaDXF, KolorDXF, x1, y1, x2, y2);
+}
+
+void DXFTekst(const std::string& tekst, double x, double y, double kat, double wspSzerokosci,
+              double wysokosc) {
+  PlikWyjsciaDXF.Tekst(WarstwaDXF, KolorDXF, tekst, x, y, kat, wspSzerokosci, wysokosc);
+}
+
+void DXFLuk(double xs, double ys, double r, double katPocz, double katKon) {
+  PlikWyjsciaDXF.Luk(WarstwaDXF, KolorDXF, xs, ys, r, katPocz, katKon);
+}
+
+void DXFOkrag(double xs, double ys, double r) {
+  PlikWyjsciaDXF.Okrag(WarstwaDXF, KolorDXF, xs, ys, r);
+}
+
+void DXFPolilinia3D(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                    double y3, double z3) {
+  PlikWyjsciaDXF.Polilinia3D(WarstwaDXF, x1, y1, z1, x2, y2, z2, x3, y3, z3);
+}
+
+std::string DXFLiczba(double v) { return txt::FormatFloat("#####################0.00##", v); }
+
+}  // namespace tarvo2

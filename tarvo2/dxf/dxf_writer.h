@@ -1,0 +1,111 @@
+#pragma once
+// DXF entity writer: one file at a time holding a single ENTITIES section (R2000 subclass markers,
+// no HEADER, TABLES or BLOCKS) with LINE, TEXT, ARC, CIRCLE and closed 3D POLYLINE entities.
+//
+// Lines end with CR LF; layer names and texts are held in UTF-8 and written as windows-1250 bytes.
+// The file is never written in place: the writer fills a temporary file beside the target and
+// renames it over the target only when the section was closed and every byte reached the disk, so
+// a failed or abandoned export leaves an existing file as it was.
+//
+// The program-wide API (DXFNaglowek ... DXFKoniec) works on one global writer and on the current
+// layer WarstwaDXF and colour index KolorDXF, which the drawing code sets before each group of
+// entities. Nothing here throws; failures are returned (DXFNaglowek, DXFKoniec) and described by
+// DXFBlad().
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "common/platform/color.h"
+#include "tarvo2/dxf/aci.h"
+
+namespace tarvo2 {
+
+// A DXF file being written. Entity methods take the layer (UTF-8) and the colour index.
+class DxfPlik {
+ public:
+  DxfPlik() = default;
+  ~DxfPlik();  // an export that was not closed is abandoned (temporary file removed)
+  DxfPlik(const DxfPlik&) = delete;
+  DxfPlik& operator=(const DxfPlik&) = delete;
+
+  // Starts a new file for the target path (an unfinished previous one is abandoned first) and
+  // writes the section head. False when the temporary file cannot be created.
+  bool Otworz(const std::string& cel);
+  // Writes the section tail, closes the temporary file and renames it over the target. False
+  // (and the target untouched, the temporary file removed) when no file was open, any write
+  // failed or the rename failed.
+  bool Zamknij();
+  // Drops the unfinished file; the target stays as it was.
+  void Porzuc();
+
+  bool Otwarty() const { return otwarty_; }
+  // The reason of the last failure ("" after a successful Otworz/Zamknij).
+  const std::string& Blad() const { return blad_; }
+  // Path of the temporary file of the open export ("" when none).
+  std::string SciezkaTymczasowa() const { return otwarty_ ? tymczasowy_.string() : std::string(); }
+
+  void Linia(std::string_view warstwa, int32_t kolor, double x1, double y1, double x2, double y2);
+  void Tekst(std::string_view warstwa, int32_t kolor, std::string_view tekst, double x, double y,
+             double kat, double wspSzerokosci, double wysokosc);
+  void Luk(std::string_view warstwa, int32_t kolor, double xs, double ys, double r, double katPocz,
+           double katKon);
+  void Okrag(std::string_view warstwa, int32_t kolor, double xs, double ys, double r);
+  void Polilinia3D(std::string_view warstwa, double x1, double y1, double z1, double x2, double y2,
+                   double z2, double x3, double y3, double z3);
+
+ private:
+  void Wiersz(std::string_view bajty);           // one line as it is, CR LF added
+  void WierszTekstu(std::string_view utf8);      // UTF-8 text as windows-1250
+  void WierszLiczby(double v);                   // the 23-character scientific form
+  void PoczatekEncji(std::string_view typ, std::string_view warstwa, int32_t kolor,
+                     std::string_view podklasa);
+  void Wierzcholek3D(std::string_view warstwa, double x, double y, double z);
+
+  std::ofstream plik_;
+  std::filesystem::path cel_;
+  std::filesystem::path tymczasowy_;
+  bool otwarty_ = false;
+  bool blad_zapisu_ = false;
+  std::string blad_;
+};
+
+// ---- program-wide writer --------------------------------------------------------------------
+
+// The one DXF output of the program and its current layer name and colour index. The layer and
+// colour keep whatever was set last; nothing resets them between exports.
+extern DxfPlik PlikWyjsciaDXF;
+extern std::string WarstwaDXF;
+extern int32_t KolorDXF;
+
+// Opens the output for the file name and writes "0", "SECTION", "2", "ENTITIES". A second call
+// without DXFKoniec abandons the first file. False when the file cannot be created (DXFBlad says
+// why); entity writes are then ignored and DXFKoniec reports failure.
+bool DXFNaglowek(const std::string& nazwaPliku);
+// Writes "0", "ENDSEC", "0", "EOF", closes the output and puts the file in place. False when no
+// file was open or anything failed; an existing file of that name is then left as it was.
+[[nodiscard]] bool DXFKoniec();
+// Drops an unfinished export (for a command that stops half way); an existing file stays as it was.
+void DXFPorzuc();
+// The reason of the last failure of the program-wide writer, in Polish, naming the file.
+const std::string& DXFBlad();
+
+// Entities on WarstwaDXF with colour KolorDXF; coordinates are written exactly as given. Ignored
+// while no file is open.
+void DXFLinia(double x1, double y1, double x2, double y2);
+// The angle is in degrees; the text is written unchanged, also when empty.
+void DXFTekst(const std::string& tekst, double x, double y, double kat, double wspSzerokosci,
+              double wysokosc);
+// Angles in degrees, counter-clockwise from +x.
+void DXFLuk(double xs, double ys, double r, double katPocz, double katKon);
+void DXFOkrag(double xs, double ys, double r);
+// A closed 3D POLYLINE through three points, on WarstwaDXF, without a colour.
+void DXFPolilinia3D(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                    double y3, double z3);
+
+// A 3D-polyline coordinate: "#####################0.00##" with the program's decimal separator
+// (12.5 -> "12.50", 7.125 -> "7.125", -3 -> "-3.00").
+std::string DXFLiczba(double v);
+
+}  // namespace tarvo2
