@@ -1,5 +1,6 @@
 #include "common/text/numbers.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 namespace txt {
 namespace {
 
-char g_decimalSeparator = ',';
+// Read on every conversion; atomic so that a worker thread formatting numbers never races with
+// the guard of another thread (the value itself is still one setting for the whole program).
+std::atomic<char> g_decimalSeparator{','};
 
 // A decimal number: value = 0.d1 d2 d3 ... * 10^exp. digits has no leading and no trailing
 // zeros; empty digits means zero. This mirrors the decimal record Delphi formats from.
@@ -284,7 +287,8 @@ std::string ApplySection(std::string_view m, const MaskInfo& info, const Decimal
   }
   shown = std::max(shown, info.minFracDigits);
 
-  const std::string sep = ThousandSeparator();
+  const char sepChar = g_decimalSeparator;
+  const std::string sep = info.thousands ? ThousandSeparator() : std::string();
   auto emitIntDigit = [&](int p) {  // p = position from the right (0 = units)
     out.push_back(padded[size_t(width - 1 - p)]);
     if (info.thousands && p > 0 && p % 3 == 0) out += sep;
@@ -343,7 +347,7 @@ std::string ApplySection(std::string_view m, const MaskInfo& info, const Decimal
     } else if (c == '.' && !afterPoint && !(info.scientific && i > info.expPos)) {
       afterPoint = true;
       if (!intDone) emitAllIntDigits();
-      if (shown > 0) out.push_back(g_decimalSeparator);
+      if (shown > 0) out.push_back(sepChar);
     } else if (c == ',' && !(info.scientific && i > info.expPos)) {
       // thousands switch, nothing written here
     } else if (c == '.') {
@@ -455,9 +459,7 @@ bool ParseInteger(std::string_view s, int64_t minV, int64_t maxV, uint64_t hexMa
 char DecimalSeparator() { return g_decimalSeparator; }
 void SetDecimalSeparator(char c) { g_decimalSeparator = c; }
 
-DecimalSeparatorGuard::DecimalSeparatorGuard(char c) : saved_(g_decimalSeparator) {
-  g_decimalSeparator = c;
-}
+DecimalSeparatorGuard::DecimalSeparatorGuard(char c) : saved_(g_decimalSeparator.exchange(c)) {}
 DecimalSeparatorGuard::~DecimalSeparatorGuard() { g_decimalSeparator = saved_; }
 
 std::string ThousandSeparator() { return "\xC2\xA0"; }
@@ -519,15 +521,20 @@ std::string FormatDxfNumber(double v) {
 // ---- parsing -----------------------------------------------------------------------------
 
 std::string NormalizeSeparators(std::string_view s) {
+  const char sep = g_decimalSeparator;
   std::string out(s);
   for (char& c : out) {
-    if (c == '.' || c == ',') c = g_decimalSeparator;
+    if (c == '.' || c == ',') c = sep;
   }
   return out;
 }
 
 bool TryStrToFloat(std::string_view text, double& v) {
-  const std::string norm = NormalizeSeparators(text);
+  const char sep = g_decimalSeparator;
+  std::string norm(text);
+  for (char& c : norm) {
+    if (c == '.' || c == ',') c = sep;
+  }
   std::string_view s = TrimBlanks(norm);
   // Validate the shape: [sign] digits [sep digits] [E [sign] digits], with a digit somewhere in
   // the mantissa; build a '.' copy for the locale-free reader.
@@ -539,7 +546,7 @@ bool TryStrToFloat(std::string_view text, double& v) {
     plain.push_back(s[i++]);
     ++mantissaDigits;
   }
-  if (i < s.size() && s[i] == g_decimalSeparator) {
+  if (i < s.size() && s[i] == sep) {
     plain.push_back('.');
     ++i;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') {

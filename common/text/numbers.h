@@ -8,7 +8,12 @@
 //
 // One program-wide decimal separator (',' by default, as on a Polish system) is used by every
 // formatter and parser here except FormatDxfNumber, which always writes '.'. Switch it only through
-// DecimalSeparatorGuard, which restores the previous one.
+// DecimalSeparatorGuard, which restores the previous one. The setting is atomic but global: a
+// guard in one thread changes it for all threads.
+//
+// Note on Delphi compatibility of ties: Delphi rounds its own 15..18-digit decimal form of the
+// value; rounding the shortest round-trip form agrees with it on every ordinary value (2.675 ->
+// 2.68, 1.005 -> 1.01) and can differ only for values that need 16-17 digits to round-trip.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,8 +40,11 @@ class DecimalSeparatorGuard {
 // point, written as DecimalSeparator()). ',' in the integer part switches on thousands grouping
 // (grouped by ThousandSeparator()). Other characters of the mask are copied as literals; a mask
 // with "E+"/"E-"/"e+"/"e-" gives the scientific form. A ';' splits positive;negative;zero
-// sections as in Delphi. An empty mask gives FloatToStr(v). NaN and infinities give "NAN", "INF",
-// "-INF" (as Delphi's text for them).
+// sections as in Delphi: the negative section writes no '-', and the zero section is chosen when
+// the value rounds to zero. With one section a negative value gets a leading '-', except when it
+// rounds to zero ("0.00" of -0.001 is "0,00"). Digits beyond the mask's integer placeholders are
+// all written; "#########.00" of 0.5 is ",50". An empty mask, and any |v| >= 1e18, give
+// FloatToStr(v). NaN and infinities give "NAN", "INF", "-INF" (Delphi's texts for them).
 std::string FormatFloat(std::string_view mask, double v);
 
 enum class FloatFormat { General, Exponent, Fixed, Number };
