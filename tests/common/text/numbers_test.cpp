@@ -457,3 +457,41 @@ TEST(ClampToInt, PixelCoordinates) {
 }
 
 }  // namespace
+
+namespace {
+
+// Over many values, every fixed mask gives a text that reads back within half a unit of its last
+// decimal, and the 23-character DXF form reads back within its 15 significant digits.
+TEST(FormatFloat, ReadsBackWithinHalfAUnitOfTheLastDecimal) {
+  struct M {
+    const char* mask;
+    int decimals;
+  };
+  const std::vector<M> masks = {{"0.00", 2}, {"#0.0000", 4}, {"0.000", 3}, {"0", 0}, {"000.0", 1}};
+  uint64_t state = 12345;
+  auto next = [&state]() {  // a fixed linear congruential sequence, the same on every run
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return double(state >> 11) / double(1ull << 53);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude = std::pow(10.0, next() * 24.0 - 12.0);  // 1e-12 .. 1e12
+    const double v = (next() < 0.5 ? -1.0 : 1.0) * magnitude;
+    for (const auto& m : masks) {
+      const std::string s = txt::FormatFloat(m.mask, v);
+      double back = 0;
+      ASSERT_TRUE(txt::TryStrToFloat(s, back)) << s;
+      const double half = 0.5 * std::pow(10.0, -m.decimals);
+      EXPECT_LE(std::fabs(back - v), half * (1 + 1e-9) + std::fabs(v) * 1e-15) << m.mask << " " << v << " " << s;
+      if (s[0] == '-') {
+        EXPECT_LT(v, 0.0) << s;
+      }
+    }
+    const std::string dxf = txt::FormatDxfNumber(v);
+    ASSERT_EQ(dxf.size(), 23u) << v;
+    double back = 0;
+    ASSERT_TRUE(txt::TryStrToFloat(dxf, back)) << dxf;
+    EXPECT_LE(std::fabs(back - v), std::fabs(v) * 5.1e-15) << dxf;  // half a unit of the 15th digit
+  }
+}
+
+}  // namespace
