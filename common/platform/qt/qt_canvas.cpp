@@ -1,0 +1,467 @@
+#include "common/platform/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPaintEngine>
+#include <QPen>
+#include <QPolygon>
+#include <QString>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace plat {
+namespace {
+
+QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QPolygon ToQPolygon(std::span<const Point> points) {
+  QPolygon poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const auto& p : points) poly.append(QPoint(p.x, p.y));
+  return poly;
+}
+
+// Dash patterns of GDI's one-pixel pens, in pixels (on, off, ...).
+QVector<qreal> DashPattern(PenStyle s) {
+  switch (s) {
+    case PenStyle::Dash: return {18, 6};
+    case PenStyle::Dot: return {3, 3};
+    case PenStyle::DashDot: return {9, 6, 3, 6};
+    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+  }
+}
+
+Qt::BrushStyle ToQtBrushStyle(BrushStyle s) {
+  switch (s) {
+    case BrushStyle::Solid: return Qt::SolidPattern;
+    case BrushStyle::Clear: return Qt::NoBrush;
+    case BrushStyle::Horizontal: return Qt::HorPattern;
+    case BrushStyle::Vertical: return Qt::VerPattern;
+    case BrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::Cross: return Qt::CrossPattern;
+    case BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+  }
+  return Qt::SolidPattern;
+}
+
+// The box of a GDI shape (right/bottom exclusive) as Qt draws shapes (outline on the last pixel).
+QRectF ShapeBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  Rect r = NormalizedRect(x1, y1, x2, y2);
+  return QRectF(r.left, r.top, r.Width() - 1, r.Height() - 1);
+}
+
+// Qt angle (1/16 degree, parametric on the ellipse) of the direction from the box centre to (x, y).
+int ArcAngle16(const QRectF& box, int32_t x, int32_t y) {
+  const double cx = box.center().x();
+  const double cy = box.center().y();
+  const double a = std::max(box.width() / 2.0, 0.5);
+  const double b = std::max(box.height() / 2.0, 0.5);
+  const double dx = x - cx;
+  const double dy = -(y - cy);
+  if (dx == 0.0 && dy == 0.0) return 0;
+  double t = std::atan2(dy / b, dx / a) * 180.0 / 3.14159265358979323846;
+  return static_cast<int>(std::lround(t * 16.0));
+}
+
+// GDI arcs run counter-clockwise from start to end; equal directions give the whole ellipse.
+int ArcSpan16(int start, int end) {
+  int span = end - start;
+  while (span <= 0) span += 360 * 16;
+  while (span > 360 * 16) span -= 360 * 16;
+  return span;
+}
+
+}  // namespace
+
+QColor ToQColor(TColor c) {
+  TColor v = ColorToRGB(c);
+  return QColor(GetRValue(v), GetGValue(v), GetBValue(v));
+}
+
+TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+QRect ToQRect(const Rect& r) { return QRect(QPoint(r.left, r.top), QSize(r.Width(), r.Height())); }
+
+Rect FromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+QImage ToQImage(const Bitmap& b) {
+  QImage image(std::max(b.Width(), 0), std::max(b.Height(), 0), QImage::Format_RGB32);
+  for (int32_t y = 0; y < b.Height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int32_t x = 0; x < b.Width(); ++x) {
+      TColor c = ColorToRGB(b.Pixel(x, y));
+      line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+  }
+  return image;
+}
+
+Bitmap FromQImage(const QImage& source) {
+  QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+                     ? source
+                     : source.convertToFormat(QImage::Format_RGB32);
+  Bitmap b(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) b.SetPixel(x, y, RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+  }
+  return b;
+}
+
+QFont ToQFont(const Font& f, int32_t pixelsPerInch, bool antialias) {
+  QFont qf(QString::fromUtf8(f.name.c_str()));
+  qf.setBold(f.bold);
+  qf.setItalic(f.italic);
+  qf.setUnderline(f.underline);
+  qf.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
+  if (f.height > 0) {
+    // Cell height: scale the character height so that ascent + descent comes to height.
+    qf.setPixelSize(f.height);
+    QFontMetrics fm(qf);
+    int cell = fm.ascent() + fm.descent();
+    if (cell > 0 && cell != f.height) {
+      qf.setPixelSize(std::max(1, static_cast<int>(std::lround(double(f.height) * f.height / cell))));
+    }
+  } else {
+    qf.setPixelSize(std::max(1, FontPixelHeight(f, pixelsPerInch)));
+  }
+  return qf;
+}
+
+QtCanvas::QtCanvas(QPainter* painter, bool antialiasText) : painter_(painter), antialiasText_(antialiasText) {}
+
+QtCanvas::QtCanvas(bool antialiasText) : antialiasText_(antialiasText) {}
+
+Rect QtCanvas::DeviceRect() const {
+  if (painter_ == nullptr || painter_->device() == nullptr) return {};
+  return {0, 0, painter_->device()->width(), painter_->device()->height()};
+}
+
+void QtCanvas::RestoreClip(QPainter& p) const {
+  if (clip_) p.setClipRect(ToQRect(*clip_));
+}
+
+void QtCanvas::ApplyComposition(QPainter& p, bool penMode) const {
+  QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+  if (penMode && p.paintEngine() != nullptr && p.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+    switch (pen.mode) {
+      case PenMode::Copy: break;
+      case PenMode::Xor: mode = QPainter::RasterOp_SourceXorDestination; break;
+      case PenMode::Not: mode = QPainter::RasterOp_NotDestination; break;
+      case PenMode::NotXor: mode = QPainter::RasterOp_NotSourceXorDestination; break;
+    }
+  }
+  p.setCompositionMode(mode);
+}
+
+QPainter& QtCanvas::Prepare(Use use) {
+  QPainter& p = *ActivePainter();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, antialiasText_);
+  if (use == Use::Stroke || use == Use::Shape) {
+    QPen qp;
+    if (pen.style == PenStyle::Clear) {
+      qp = QPen(Qt::NoPen);
+    } else {
+      qp.setColor(ToQColor(pen.color));
+      const bool thin = pen.width <= 1;
+      qp.setWidth(thin ? 1 : pen.width);
+      qp.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
+      qp.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
+      // Wide pens are always solid, as GDI's.
+      if (thin && pen.style != PenStyle::Solid) qp.setDashPattern(DashPattern(pen.style));
+    }
+    p.setPen(qp);
+    if (use == Use::Shape) {
+      p.setBrush(QBrush(ToQColor(brush.color), ToQtBrushStyle(brush.style)));
+    } else {
+      p.setBrush(Qt::NoBrush);
+    }
+    // A solid brush makes the background opaque (gaps of dashed lines), as a VCL canvas does.
+    if (brush.style == BrushStyle::Solid) {
+      p.setBackgroundMode(Qt::OpaqueMode);
+      p.setBackground(QBrush(ToQColor(brush.color)));
+    } else {
+      p.setBackgroundMode(Qt::TransparentMode);
+    }
+    ApplyComposition(p, true);
+  } else {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+    p.setBackgroundMode(Qt::TransparentMode);
+    ApplyComposition(p, false);
+  }
+  return p;
+}
+
+void QtCanvas::LineTo(int32_t x, int32_t y) {
+  const Point from = penPos_;
+  penPos_ = {x, y};
+  if (from.x == x && from.y == y) return;  // GDI draws nothing for a line of no length
+  QPainter& p = Prepare(Use::Stroke);
+  p.drawLine(QPoint(from.x, from.y), QPoint(x, y));
+}
+
+void QtCanvas::Polyline(std::span<const Point> points) {
+  if (points.size() < 2) return;
+  QPainter& p = Prepare(Use::Stroke);
+  p.drawPolyline(ToQPolygon(points));
+}
+
+void QtCanvas::Polygon(std::span<const Point> points) {
+  if (points.size() < 2) return;
+  QPainter& p = Prepare(Use::Shape);
+  p.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+}
+
+void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  Rect r = NormalizedRect(x1, y1, x2, y2);
+  if (r.Width() < 2 || r.Height() < 2) {
+    // One pixel wide or high: the outline alone covers it.
+    if (r.IsEmpty() || pen.style == PenStyle::Clear) return;
+    QPainter& p = Prepare(Use::Fill);
+    ApplyComposition(p, true);
+    p.fillRect(ToQRect(r), ToQColor(pen.color));
+    return;
+  }
+  QPainter& p = Prepare(Use::Shape);
+  p.drawRect(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1));
+}
+
+void QtCanvas::FillRect(const Rect& r) {
+  if (brush.style == BrushStyle::Clear || r.IsEmpty()) return;
+  QPainter& p = Prepare(Use::Fill);
+  p.fillRect(ToQRect(r), QBrush(ToQColor(brush.color), ToQtBrushStyle(brush.style)));
+}
+
+void QtCanvas::FrameRect(const Rect& r) {
+  if (r.IsEmpty()) return;
+  QPainter& p = Prepare(Use::Fill);
+  const QColor c = ToQColor(brush.color);
+  p.fillRect(QRect(r.left, r.top, r.Width(), 1), c);
+  p.fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), c);
+  p.fillRect(QRect(r.left, r.top, 1, r.Height()), c);
+  p.fillRect(QRect(r.right - 1, r.top, 1, r.Height()), c);
+}
+
+void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  QRectF box = ShapeBox(x1, y1, x2, y2);
+  if (box.width() < 0 || box.height() < 0) return;
+  QPainter& p = Prepare(Use::Shape);
+  p.drawEllipse(box);
+}
+
+void QtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                   int32_t y4) {
+  QRectF box = ShapeBox(x1, y1, x2, y2);
+  if (box.width() < 0 || box.height() < 0) return;
+  int start = ArcAngle16(box, x3, y3);
+  int span = ArcSpan16(start, ArcAngle16(box, x4, y4));
+  QPainter& p = Prepare(Use::Stroke);
+  p.drawArc(box, start, span);
+}
+
+void QtCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                   int32_t y4) {
+  QRectF box = ShapeBox(x1, y1, x2, y2);
+  if (box.width() < 0 || box.height() < 0) return;
+  int start = ArcAngle16(box, x3, y3);
+  int span = ArcSpan16(start, ArcAngle16(box, x4, y4));
+  QPainter& p = Prepare(Use::Shape);
+  p.drawPie(box, start, span);
+}
+
+void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+  QPainter& p = Prepare(Use::Text);
+  p.setFont(ToQFont(font, PixelsPerInchY(), antialiasText_));
+  const QFontMetrics fm = p.fontMetrics();
+  const QString qs = ToQString(text);
+  const int w = fm.horizontalAdvance(qs);
+  p.save();
+  p.translate(x, y);
+  if (font.orientation != 0) p.rotate(-font.orientation / 10.0);
+  if (brush.style == BrushStyle::Solid) p.fillRect(QRect(0, 0, w, fm.ascent() + fm.descent()), ToQColor(brush.color));
+  p.setPen(ToQColor(font.color));
+  p.drawText(QPoint(0, fm.ascent()), qs);
+  p.restore();
+  penPos_ = {x + w, y};
+}
+
+void QtCanvas::TextRect(const Rect& r, int32_t x, int32_t y, std::string_view text) {
+  QPainter& p = Prepare(Use::Text);
+  p.setFont(ToQFont(font, PixelsPerInchY(), antialiasText_));
+  const QFontMetrics fm = p.fontMetrics();
+  p.save();
+  p.setClipRect(ToQRect(r), Qt::IntersectClip);
+  if (brush.style == BrushStyle::Solid) p.fillRect(ToQRect(r), ToQColor(brush.color));
+  p.setPen(ToQColor(font.color));
+  p.drawText(QPoint(x, y + fm.ascent()), ToQString(text));
+  p.restore();
+}
+
+int32_t QtCanvas::TextWidth(std::string_view text) {
+  QPainter& p = *ActivePainter();
+  QFontMetrics fm(ToQFont(font, PixelsPerInchY(), antialiasText_), p.device());
+  return fm.horizontalAdvance(ToQString(text));
+}
+
+int32_t QtCanvas::TextHeight(std::string_view) {
+  QPainter& p = *ActivePainter();
+  QFontMetrics fm(ToQFont(font, PixelsPerInchY(), antialiasText_), p.device());
+  return fm.ascent() + fm.descent();
+}
+
+void QtCanvas::SetPixel(int32_t x, int32_t y, TColor c) {
+  QPainter& p = Prepare(Use::Fill);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(QRect(x, y, 1, 1), ToQColor(c));
+}
+
+TColor QtCanvas::GetPixel(int32_t x, int32_t y) {
+  QPainter* p = ActivePainter();
+  if (p == nullptr || p->device() == nullptr || p->device()->devType() != QInternal::Image) return clNone;
+  const auto* image = static_cast<const QImage*>(p->device());
+  if (!image->valid(x, y)) return clNone;
+  return FromQColor(QColor(image->pixel(x, y)));
+}
+
+void QtCanvas::Draw(int32_t x, int32_t y, const Bitmap& bitmap) { DrawImage(x, y, ToQImage(bitmap)); }
+
+void QtCanvas::StretchDraw(const Rect& dst, const Bitmap& bitmap) {
+  QPainter& p = Prepare(Use::Fill);
+  p.drawImage(ToQRect(dst), ToQImage(bitmap));
+}
+
+void QtCanvas::CopyRect(const Rect& dst, const Bitmap& bitmap, const Rect& src) {
+  CopyImageRect(dst, ToQImage(bitmap), src);
+}
+
+void QtCanvas::DrawImage(int32_t x, int32_t y, const QImage& image) {
+  QPainter& p = Prepare(Use::Fill);
+  p.drawImage(QPoint(x, y), image);
+}
+
+void QtCanvas::CopyImageRect(const Rect& dst, const QImage& image, const Rect& src) {
+  QPainter& p = Prepare(Use::Fill);
+  p.drawImage(ToQRect(dst), image, ToQRect(src));
+}
+
+Rect QtCanvas::ClipRect() const {
+  Rect device = DeviceRect();
+  return clip_ ? IntersectRect(*clip_, device) : device;
+}
+
+void QtCanvas::SetClipRect(const Rect& r) {
+  clip_ = r;
+  ActivePainter()->setClipRect(ToQRect(r));
+}
+
+void QtCanvas::ResetClip() {
+  clip_.reset();
+  ActivePainter()->setClipping(false);
+}
+
+int32_t QtCanvas::PixelsPerInchX() const {
+  if (painter_ == nullptr || painter_->device() == nullptr) return 96;
+  return painter_->device()->logicalDpiX();
+}
+
+int32_t QtCanvas::PixelsPerInchY() const {
+  if (painter_ == nullptr || painter_->device() == nullptr) return 96;
+  return painter_->device()->logicalDpiY();
+}
+
+// ---- QtImageCanvas
+
+QtImageCanvas::QtImageCanvas(int32_t width, int32_t height, TColor fill)
+    : QtCanvas(false), image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+  image_.fill(ToQColor(fill));
+}
+
+QtImageCanvas::~QtImageCanvas() { End(); }
+
+QPainter* QtImageCanvas::ActivePainter() {
+  if (!own_) {
+    own_ = std::make_unique<QPainter>();
+    if (!image_.isNull()) own_->begin(&image_);
+    painter_ = own_.get();
+    if (own_->isActive()) RestoreClip(*own_);
+  }
+  return painter_;
+}
+
+Rect QtImageCanvas::DeviceRect() const { return {0, 0, image_.width(), image_.height()}; }
+
+void QtImageCanvas::End() {
+  if (own_) {
+    if (own_->isActive()) own_->end();
+    own_.reset();
+    painter_ = nullptr;
+  }
+}
+
+void QtImageCanvas::SetSize(int32_t width, int32_t height, TColor fill) {
+  End();
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == image_.width() && height == image_.height()) return;
+  QImage next(width, height, QImage::Format_RGB32);
+  next.fill(ToQColor(fill));
+  if (!image_.isNull() && !next.isNull()) {
+    QPainter p(&next);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), image_);
+  }
+  image_ = next;
+}
+
+void QtImageCanvas::Fill(TColor c) {
+  End();
+  image_.fill(ToQColor(c));
+}
+
+const QImage& QtImageCanvas::Image() {
+  End();
+  return image_;
+}
+
+Bitmap QtImageCanvas::ToBitmap() { return FromQImage(Image()); }
+
+TColor QtImageCanvas::GetPixel(int32_t x, int32_t y) {
+  if (!image_.valid(x, y)) return clNone;
+  return FromQColor(QColor(image_.pixel(x, y)));
+}
+
+// ---- QtPrinterCanvas
+
+QtPrinterCanvas::QtPrinterCanvas(QPrinter& printer) : QtCanvas(true), printer_(printer), dpi_(printer.resolution()) {
+  own_.begin(&printer_);
+  painter_ = &own_;
+}
+
+QtPrinterCanvas::~QtPrinterCanvas() { EndDoc(); }
+
+bool QtPrinterCanvas::NewPage() { return own_.isActive() && printer_.newPage(); }
+
+void QtPrinterCanvas::EndDoc() {
+  if (own_.isActive()) own_.end();
+}
+
+Rect QtPrinterCanvas::DeviceRect() const { return {0, 0, printer_.width(), printer_.height()}; }
+
+void ConfigurePdfPrinter(QPrinter& printer, const std::string& path, double widthMm, double heightMm,
+                         int32_t dpi) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path));
+  printer.setResolution(dpi);
+  printer.setPageSize(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+}  // namespace plat

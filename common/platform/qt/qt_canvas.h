@@ -1,0 +1,142 @@
+// Canvas implementations over QPainter with GDI pixel rules: Rectangle and Ellipse exclude the
+// right and bottom edge, LineTo does not draw its last pixel, width 0 and 1 pens are one
+// cosmetic pixel, dashes only on one-pixel pens, pen modes as raster operations, text anchored
+// at the top-left of its cell with the brush as its background, no antialiasing on images.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRect>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/platform/canvas.h"
+
+namespace plat {
+
+QColor ToQColor(TColor c);          // system colours resolved, alpha 255
+TColor FromQColor(const QColor& c);  // 0x00BBGGRR
+QRect ToQRect(const Rect& r);        // GDI rect (right/bottom exclusive) to QRect
+Rect FromQRect(const QRect& r);
+QImage ToQImage(const Bitmap& b);    // Format_RGB32
+Bitmap FromQImage(const QImage& image);
+// The Qt font of a canvas font for a device of the given vertical resolution.
+QFont ToQFont(const Font& f, int32_t pixelsPerInch = 96, bool antialias = false);
+
+class QtCanvas : public Canvas {
+ public:
+  // Draws through a painter that is already active (paint events, printing). Not owned.
+  explicit QtCanvas(QPainter* painter, bool antialiasText = false);
+  ~QtCanvas() override = default;
+
+  void LineTo(int32_t x, int32_t y) override;
+  void Polyline(std::span<const Point> points) override;
+  void Polygon(std::span<const Point> points) override;
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  using Canvas::Rectangle;
+  void FillRect(const Rect& r) override;
+  void FrameRect(const Rect& r) override;
+  void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+           int32_t y4) override;
+  void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+           int32_t y4) override;
+  void TextOut(int32_t x, int32_t y, std::string_view text) override;
+  void TextRect(const Rect& r, int32_t x, int32_t y, std::string_view text) override;
+  int32_t TextWidth(std::string_view text) override;
+  int32_t TextHeight(std::string_view text) override;
+  void SetPixel(int32_t x, int32_t y, TColor c) override;
+  TColor GetPixel(int32_t x, int32_t y) override;
+  void Draw(int32_t x, int32_t y, const Bitmap& bitmap) override;
+  void StretchDraw(const Rect& dst, const Bitmap& bitmap) override;
+  void CopyRect(const Rect& dst, const Bitmap& bitmap, const Rect& src) override;
+  Rect ClipRect() const override;
+  void SetClipRect(const Rect& r) override;
+  void ResetClip() override;
+  int32_t PixelsPerInchX() const override;
+  int32_t PixelsPerInchY() const override;
+
+  // Qt-side copies without conversion.
+  void DrawImage(int32_t x, int32_t y, const QImage& image);
+  void CopyImageRect(const Rect& dst, const QImage& image, const Rect& src);
+
+ protected:
+  QtCanvas(bool antialiasText);
+  // The active painter (subclasses may begin it on demand).
+  virtual QPainter* ActivePainter() { return painter_; }
+  virtual Rect DeviceRect() const;
+  // Reapplies the clip after a subclass begins its painter again.
+  void RestoreClip(QPainter& p) const;
+
+  QPainter* painter_ = nullptr;
+
+ private:
+  enum class Use { Stroke, Fill, Shape, Text };
+  QPainter& Prepare(Use use);
+  void ApplyComposition(QPainter& p, bool penMode) const;
+
+  bool antialiasText_;
+  std::optional<Rect> clip_;
+};
+
+// The off-screen image of a view (its screen bitmap): owns a QImage of Format_RGB32.
+class QtImageCanvas : public QtCanvas {
+ public:
+  QtImageCanvas(int32_t width = 0, int32_t height = 0, TColor fill = clWhite);
+  ~QtImageCanvas() override;
+
+  int32_t Width() const { return image_.width(); }
+  int32_t Height() const { return image_.height(); }
+  // Resizes; keeps the overlapping part, fills new pixels.
+  void SetSize(int32_t width, int32_t height, TColor fill = clWhite);
+  void Fill(TColor c);
+  // The image with all drawing so far (ends the painter; the next call begins it again).
+  const QImage& Image();
+  Bitmap ToBitmap();
+
+  TColor GetPixel(int32_t x, int32_t y) override;
+  int32_t PixelsPerInchX() const override { return 96; }
+  int32_t PixelsPerInchY() const override { return 96; }
+
+ protected:
+  QPainter* ActivePainter() override;
+  Rect DeviceRect() const override;
+
+ private:
+  void End();
+  QImage image_;
+  std::unique_ptr<QPainter> own_;
+};
+
+// A print job on a QPrinter (paper or PDF). The painter begins on construction.
+class QtPrinterCanvas : public QtCanvas {
+ public:
+  explicit QtPrinterCanvas(QPrinter& printer);
+  ~QtPrinterCanvas() override;
+
+  bool Active() const { return own_.isActive(); }
+  bool NewPage();
+  // Ends the job (the file is complete for PDF). Called by the destructor too.
+  void EndDoc();
+
+  int32_t PixelsPerInchX() const override { return dpi_; }
+  int32_t PixelsPerInchY() const override { return dpi_; }
+
+ protected:
+  Rect DeviceRect() const override;
+
+ private:
+  QPrinter& printer_;
+  QPainter own_;
+  int32_t dpi_;
+};
+
+// Prepares a printer for PDF output: file path, page size in millimetres, resolution.
+void ConfigurePdfPrinter(QPrinter& printer, const std::string& path, double widthMm, double heightMm,
+                         int32_t dpi = 300);
+
+}  // namespace plat

@@ -1,0 +1,289 @@
+#include "common/platform/qt/qt_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+#include "common/platform/overlay.h"
+
+namespace plat {
+namespace {
+
+// Pixels of a row as a string: '#' for the colour, '.' for anything else.
+std::string Row(QtImageCanvas& c, int y, int x0, int x1, TColor color) {
+  std::string s;
+  for (int x = x0; x <= x1; ++x) s += c.GetPixel(x, y) == color ? '#' : '.';
+  return s;
+}
+
+TEST(QtImageCanvas, RectangleExcludesRightAndBottomEdge) {
+  QtImageCanvas c(40, 40, clWhite);
+  c.pen.color = clRed;
+  c.pen.width = 1;
+  c.brush.color = clBlue;
+  c.brush.style = BrushStyle::Solid;
+  c.Rectangle(10, 10, 20, 20);
+  for (int y = 8; y <= 22; ++y) {
+    for (int x = 8; x <= 22; ++x) {
+      TColor expected = clWhite;
+      if (x >= 10 && x <= 19 && y >= 10 && y <= 19) {
+        expected = (x == 10 || x == 19 || y == 10 || y == 19) ? clRed : clBlue;
+      }
+      EXPECT_EQ(c.GetPixel(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST(QtImageCanvas, RectangleCornersInAnyOrderAndClearBrush) {
+  QtImageCanvas c(40, 40, clWhite);
+  c.pen.color = clBlack;
+  c.brush.style = BrushStyle::Clear;
+  c.Rectangle(20, 20, 10, 10);
+  EXPECT_EQ(Row(c, 10, 9, 20, clBlack), ".##########.");
+  EXPECT_EQ(Row(c, 15, 9, 20, clBlack), ".#........#.");
+}
+
+TEST(QtImageCanvas, FillRectCoversExactlyTheRect) {
+  QtImageCanvas c(20, 20, clWhite);
+  c.brush.color = clGreen;
+  c.FillRect({2, 3, 6, 5});
+  EXPECT_EQ(Row(c, 3, 0, 7, clGreen), "..####..");
+  EXPECT_EQ(Row(c, 4, 0, 7, clGreen), "..####..");
+  EXPECT_EQ(Row(c, 5, 0, 7, clGreen), "........");
+  EXPECT_EQ(Row(c, 2, 0, 7, clGreen), "........");
+}
+
+TEST(QtImageCanvas, LineToLeavesOutTheLastPixel) {
+  QtImageCanvas c(30, 30, clWhite);
+  c.pen.color = clBlack;
+  c.pen.width = 0;  // one pixel, as width 1
+  c.MoveTo(2, 5);
+  c.LineTo(10, 5);
+  EXPECT_EQ(Row(c, 5, 0, 12, clBlack), "..########...");
+  EXPECT_EQ(c.PenPos(), (Point{10, 5}));
+  c.LineTo(10, 12);  // continues from the pen position, starting at the skipped pixel
+  EXPECT_EQ(c.GetPixel(10, 5), clBlack);
+  EXPECT_EQ(c.GetPixel(10, 11), clBlack);
+  EXPECT_EQ(c.GetPixel(10, 12), clWhite);
+  c.MoveTo(20, 20);
+  c.LineTo(20, 20);  // no length: nothing
+  EXPECT_EQ(c.GetPixel(20, 20), clWhite);
+}
+
+TEST(QtImageCanvas, DottedLinePattern) {
+  QtImageCanvas c(40, 10, clWhite);
+  c.pen.color = clBlack;
+  c.pen.style = PenStyle::Dot;
+  c.brush.style = BrushStyle::Clear;
+  c.MoveTo(0, 3);
+  c.LineTo(30, 3);
+  // Three pixels on, three off.
+  EXPECT_EQ(Row(c, 3, 0, 30, clBlack), "###...###...###...###...###....");
+}
+
+TEST(QtImageCanvas, WidePenIsSolidWhateverTheStyle) {
+  QtImageCanvas c(40, 10, clWhite);
+  c.pen.color = clBlack;
+  c.pen.width = 3;
+  c.pen.style = PenStyle::Dot;
+  c.MoveTo(5, 5);
+  c.LineTo(30, 5);
+  EXPECT_EQ(Row(c, 5, 5, 29, clBlack), std::string(25, '#'));
+  EXPECT_EQ(c.GetPixel(15, 4), clBlack);
+  EXPECT_EQ(c.GetPixel(15, 6), clBlack);
+}
+
+TEST(QtImageCanvas, XorTwiceRestoresTheImage) {
+  QtImageCanvas c(50, 50, RGB(10, 200, 30));
+  c.pen.color = clRed;
+  c.brush.color = clBlue;
+  c.FillRect({0, 0, 25, 50});
+  c.brush.style = BrushStyle::Clear;
+  const QImage before = c.Image().copy();
+  c.pen.mode = PenMode::Xor;
+  c.pen.color = clWhite;
+  for (int i = 0; i < 2; ++i) {
+    c.Rectangle(5, 5, 40, 40);
+    c.MoveTo(0, 0);
+    c.LineTo(49, 30);
+    c.Ellipse(10, 10, 45, 30);
+    if (i == 0) {
+      EXPECT_NE(c.Image(), before);
+      // xor with white inverts: the green background becomes its complement.
+      EXPECT_EQ(c.GetPixel(39, 20), RGB(255 - 10, 255 - 200, 255 - 30));
+    }
+  }
+  EXPECT_EQ(c.Image(), before);
+}
+
+TEST(QtImageCanvas, NotModeInverts) {
+  QtImageCanvas c(10, 10, RGB(1, 2, 3));
+  c.pen.mode = PenMode::Not;
+  c.MoveTo(0, 0);
+  c.LineTo(5, 0);
+  EXPECT_EQ(c.GetPixel(2, 0), RGB(254, 253, 252));
+}
+
+TEST(QtImageCanvas, TextIsAnchoredAtTopLeftWithBrushBackground) {
+  QtImageCanvas c(200, 60, clWhite);
+  c.font.height = -20;
+  c.font.color = clBlack;
+  c.brush.color = clYellow;
+  c.brush.style = BrushStyle::Solid;
+  const int w = c.TextWidth("HHH");
+  const int h = c.TextHeight("HHH");
+  EXPECT_GT(w, 20);
+  EXPECT_GE(h, 20);
+  c.TextOut(10, 10, "HHH");
+  EXPECT_EQ(c.PenPos(), (Point{10 + w, 10}));
+  // The cell starts at (10, 10): yellow background there, nothing above or left of it.
+  EXPECT_EQ(c.GetPixel(10, 10), clYellow);
+  EXPECT_EQ(c.GetPixel(10 + w - 1, 10 + h - 1), clYellow);
+  EXPECT_EQ(c.GetPixel(9, 10), clWhite);
+  EXPECT_EQ(c.GetPixel(10, 9), clWhite);
+  EXPECT_EQ(c.GetPixel(10 + w, 10), clWhite);
+  // Black glyph pixels lie inside the cell.
+  int black = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      if (c.GetPixel(x, y) == clBlack) {
+        ++black;
+        EXPECT_TRUE(x >= 10 && x < 10 + w && y >= 10 && y < 10 + h) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(black, 20);
+  // Clear brush: no background.
+  c.Fill(clWhite);
+  c.brush.style = BrushStyle::Clear;
+  c.TextOut(10, 10, "HHH");
+  EXPECT_EQ(c.GetPixel(10, 10), clWhite);
+}
+
+TEST(QtImageCanvas, PositiveHeightIsTheCellHeight) {
+  QtImageCanvas c(10, 10);
+  c.font.height = 30;
+  EXPECT_NEAR(c.TextHeight("X"), 30, 1);
+  c.font.height = -30;
+  EXPECT_GT(c.TextHeight("X"), 30);  // character height plus leading
+}
+
+TEST(QtImageCanvas, PixelsBitmapsAndClip) {
+  QtImageCanvas c(20, 20, clWhite);
+  c.SetPixel(3, 4, clRed);
+  EXPECT_EQ(c.GetPixel(3, 4), clRed);
+  EXPECT_EQ(c.GetPixel(20, 4), clNone);
+
+  Bitmap b(2, 2, clBlue);
+  b.SetPixel(1, 1, clLime);
+  c.Draw(5, 5, b);
+  EXPECT_EQ(c.GetPixel(5, 5), clBlue);
+  EXPECT_EQ(c.GetPixel(6, 6), clLime);
+  EXPECT_EQ(c.GetPixel(7, 7), clWhite);
+  c.StretchDraw({10, 10, 14, 14}, b);
+  EXPECT_EQ(c.GetPixel(10, 10), clBlue);
+  EXPECT_EQ(c.GetPixel(13, 13), clLime);
+  c.CopyRect({0, 15, 1, 16}, b, {1, 1, 2, 2});
+  EXPECT_EQ(c.GetPixel(0, 15), clLime);
+
+  c.SetClipRect({0, 0, 5, 5});
+  EXPECT_EQ(c.ClipRect(), (Rect{0, 0, 5, 5}));
+  c.brush.color = clBlack;
+  c.FillRect({0, 0, 20, 20});
+  EXPECT_EQ(c.GetPixel(4, 4), clBlack);
+  EXPECT_EQ(c.GetPixel(5, 5), clBlue);
+  (void)c.Image();  // ends the painter; the clip holds when drawing resumes
+  c.brush.color = clGray;
+  c.FillRect({0, 0, 20, 20});
+  EXPECT_EQ(c.GetPixel(6, 6), clLime);
+  c.ResetClip();
+  EXPECT_EQ(c.ClipRect(), (Rect{0, 0, 20, 20}));
+
+  Bitmap back = c.ToBitmap();
+  EXPECT_EQ(back.Pixel(6, 6), clLime);
+  EXPECT_EQ(back.Pixel(0, 0), clGray);
+}
+
+TEST(QtImageCanvas, ResizeKeepsContent) {
+  QtImageCanvas c(10, 10, clWhite);
+  c.SetPixel(9, 9, clRed);
+  c.SetSize(20, 5, clBlue);
+  EXPECT_EQ(c.Width(), 20);
+  EXPECT_EQ(c.GetPixel(15, 2), clBlue);
+  EXPECT_EQ(c.GetPixel(9, 4), clWhite);
+}
+
+TEST(QtImageCanvas, ArcRunsCounterClockwiseFromStartToEnd) {
+  QtImageCanvas c(41, 41, clWhite);
+  c.pen.color = clBlack;
+  // Circle box 0..40, centre (20, 20): from east (40, 20) to north (20, 0): the upper right quarter.
+  c.Arc(0, 0, 41, 41, 40, 20, 20, 0);
+  auto anyBlack = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (c.GetPixel(x, y) == clBlack) return true;
+    return false;
+  };
+  EXPECT_TRUE(anyBlack(30, 0, 40, 10));    // upper right
+  EXPECT_FALSE(anyBlack(0, 0, 10, 10));    // upper left
+  EXPECT_FALSE(anyBlack(0, 30, 10, 40));   // lower left
+  EXPECT_FALSE(anyBlack(30, 30, 40, 40));  // lower right
+}
+
+TEST(QtImageCanvas, PolygonFillsWithBrush) {
+  QtImageCanvas c(30, 30, clWhite);
+  c.pen.color = clBlack;
+  c.brush.color = clRed;
+  const Point tri[] = {{5, 5}, {25, 5}, {15, 25}};
+  c.Polygon(tri);
+  EXPECT_EQ(c.GetPixel(15, 10), clRed);
+  EXPECT_EQ(c.GetPixel(2, 2), clWhite);
+}
+
+TEST(QtImageCanvas, OverlayReplaysOverACopy) {
+  QtImageCanvas screen(30, 30, clWhite);
+  Overlay o(30, 30);
+  o.SetMetricsCanvas(&screen);
+  o.pen.mode = PenMode::Xor;
+  o.pen.color = clWhite;
+  o.brush.style = BrushStyle::Clear;
+  o.Rectangle(2, 2, 10, 10);
+  QtImageCanvas composite(30, 30, clWhite);
+  o.PaintOn(composite);
+  EXPECT_EQ(composite.GetPixel(2, 2), clBlack);  // white xor white
+  EXPECT_EQ(composite.GetPixel(5, 5), clWhite);
+  EXPECT_EQ(composite.pen.mode, PenMode::Copy);
+}
+
+TEST(QtPrinterCanvas, PdfJobWritesAFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath("arkusz.pdf").toStdString();
+  QPrinter printer(QPrinter::HighResolution);
+  ConfigurePdfPrinter(printer, path, 210, 297, 300);
+  {
+    QtPrinterCanvas c(printer);
+    ASSERT_TRUE(c.Active());
+    EXPECT_EQ(c.PixelsPerInchX(), 300);
+    Rect page = c.ClipRect();
+    EXPECT_NEAR(page.Width(), 2480, 2);
+    EXPECT_NEAR(page.Height(), 3508, 2);
+    c.pen.width = 4;
+    c.Rectangle(100, 100, 1000, 600);
+    c.font.height = -60;
+    c.TextOut(120, 120, "Przekrój 0+100,00");
+    EXPECT_TRUE(c.NewPage());
+    c.MoveTo(0, 0);
+    c.LineTo(500, 500);
+    EXPECT_EQ(c.GetPixel(1, 1), clNone);
+    c.EndDoc();
+  }
+  QFile f(QString::fromStdString(path));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(4) == "%PDF");
+}
+
+}  // namespace
+}  // namespace plat
