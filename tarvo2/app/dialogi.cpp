@@ -1,0 +1,540 @@
+#include "tarvo2/app/dialogi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QDesktopServices>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "tarvo2/app/pliki_tekstowe.h"
+
+namespace tarvo2::app {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool JestEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QHBoxLayout* RzadPrzyciskow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (auto* b : buttons)
+        row->addWidget(b);
+    row->addStretch();
+    return row;
+}
+
+
+// VCL filter "Opis|*.a;*.b|Wszystkie|*.*" -> Qt filter "Opis (*.a *.b);;Wszystkie (*.*)".
+QString FiltrQt(const std::string& filter)
+{
+    const QStringList parts = Q(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString WybranyFiltr(const std::string& filter, int index1)
+{
+    const QStringList all = FiltrQt(filter).split(QStringLiteral(";;"));
+    return index1 >= 1 && index1 <= all.size() ? all[index1 - 1] : QString();
+}
+
+int PytajFormularzem(QDialog* form, QLabel* label, std::string_view question,
+                     std::string_view caption)
+{
+    label->setText(QString::fromUtf8(question.data(), static_cast<int>(question.size())));
+    const QString oldCaption = form->windowTitle();
+    if (!caption.empty())
+        form->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+    const int r = form->exec();
+    form->setWindowTitle(oldCaption);
+    return r;
+}
+
+QString QV(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+}  // namespace
+
+int PortPytanTarvo::AskYesNo(std::string_view question, std::string_view caption)
+{
+    const int r = PytajFormularzem(takNie_, takNie_->Pytanie, question, caption);
+    return plat::IsYes(r) ? mrYes : (r == mrNo ? mrNo : mrCancel);
+}
+
+int PortPytanTarvo::AskYesNoCancel(std::string_view question, std::string_view caption)
+{
+    const int r = PytajFormularzem(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);
+    return plat::IsYes(r) ? mrYes : (r == mrNo ? mrNo : mrCancel);
+}
+
+void PortPytanTarvo::ShowMessage(std::string_view text, plat::MessageKind kind,
+                                 std::string_view caption)
+{
+    const QString c = caption.empty() ? QStringLiteral("Tarvo2") : QV(caption);
+    QWidget* parent = QApplication::activeWindow();
+    switch (kind) {
+    case plat::MessageKind::Information: QMessageBox::information(parent, c, QV(text)); break;
+    case plat::MessageKind::Warning: QMessageBox::warning(parent, c, QV(text)); break;
+    case plat::MessageKind::Error: QMessageBox::critical(parent, c, QV(text)); break;
+    }
+}
+
+bool PortPytanTarvo::AskOpenFile(const plat::FileRequest& r, std::string& path)
+{
+    QString sel = WybranyFiltr(r.filter, r.filterIndex);
+    const QString start = r.fileName.empty() ? Q(r.initialDir) : Q(r.initialDir + r.fileName);
+    const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), start,
+                                                   FiltrQt(r.filter), &sel);
+    if (f.isEmpty())
+        return false;
+    path = f.toStdString();
+    return true;
+}
+
+bool PortPytanTarvo::AskSaveFile(const plat::FileRequest& r, std::string& path)
+{
+    QFileDialog d(QApplication::activeWindow(), Q(r.title), Q(r.initialDir), FiltrQt(r.filter));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    QString ext = Q(r.defaultExt);
+    ext.remove(QStringLiteral("*."));
+    if (ext.startsWith(QLatin1Char('.')))
+        ext.remove(0, 1);
+    d.setDefaultSuffix(ext);
+    if (!r.fileName.empty())
+        d.selectFile(Q(r.fileName));
+    const QString sel = WybranyFiltr(r.filter, r.filterIndex);
+    if (!sel.isEmpty())
+        d.selectNameFilter(sel);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return false;
+    path = d.selectedFiles().front().toStdString();
+    return true;
+}
+
+bool PortPytanTarvo::AskFolder(std::string_view caption, std::string& folder)
+{
+    const QString f = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QV(caption),
+                                                        Q(folder));
+    if (f.isEmpty())
+        return false;
+    folder = f.toStdString();
+    return true;
+}
+
+bool PortPytanTarvo::AskColor(plat::TColor& color)
+{
+    const QColor start(plat::GetRValue(color), plat::GetGValue(color), plat::GetBValue(color));
+    const QColor c = QColorDialog::getColor(start, QApplication::activeWindow());
+    if (!c.isValid())
+        return false;
+    color = plat::RGB(c.red(), c.green(), c.blue());
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DialogTarvo::DialogTarvo(QWidget* parent) : QDialog(parent) { setModal(true); }
+
+void DialogTarvo::keyPressEvent(QKeyEvent* e)
+{
+    if (JestEnter(e->key())) {
+        done(mrOk);
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        done(mrCancel);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void DialogTarvo::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (QScreen* s = screen()) {
+        const QRect g = s->availableGeometry();
+        move(g.center() - rect().center());
+    }
+}
+
+QPushButton* DialogTarvo::Przycisk(const QString& caption, int result)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+    return b;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TPytanieTakNie::TPytanieTakNie(QWidget* parent) : DialogTarvo(parent)
+{
+    setObjectName("PytanieTakNie");
+    setWindowTitle(QStringLiteral("Tarvo. Pytanie?"));
+    Pytanie = new QLabel(this);
+    Pytanie->setObjectName("Pytanie");
+    Pytanie->setWordWrap(true);
+    B_Tak = Przycisk(QStringLiteral("Tak"), mrOk);
+    B_Nie = Przycisk(QStringLiteral("Nie"), mrNo);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Pytanie);
+    l->addLayout(RzadPrzyciskow({B_Tak, B_Nie}));
+}
+
+TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : DialogTarvo(parent)
+{
+    setObjectName("PytanieTakNieKasuj");
+    setWindowTitle(QStringLiteral("Tarvo. Pytanie?"));
+    Pytanie = new QLabel(this);
+    Pytanie->setObjectName("Pytanie");
+    Pytanie->setAlignment(Qt::AlignCenter);
+    Pytanie->setWordWrap(true);
+    B_Tak = Przycisk(QStringLiteral("Tak"), mrOk);
+    B_Nie = Przycisk(QStringLiteral("Nie"), mrNo);
+    B_Kasuj = Przycisk(QStringLiteral("Kasuj"), mrCancel);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Pytanie);
+    l->addLayout(RzadPrzyciskow({B_Tak, B_Nie, B_Kasuj}));
+}
+
+TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : DialogTarvo(parent)
+{
+    setObjectName("PytanieWprowadz");
+    setWindowTitle(QStringLiteral("Wprowadź"));
+    Pytanie = new QLabel(this);
+    Pytanie->setObjectName("Pytanie");
+    E_opis = new QLineEdit(this);
+    E_opis->setObjectName("E_opis");
+    B_Wprowadz = Przycisk(QStringLiteral("Wprowadź"), mrOk);
+    B_Rezygnuj = Przycisk(QStringLiteral("Rezygnuj"), mrNo);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Pytanie);
+    l->addWidget(E_opis);
+    l->addLayout(RzadPrzyciskow({B_Wprowadz, B_Rezygnuj}));
+}
+
+void TPytanieWprowadz::showEvent(QShowEvent* e)
+{
+    DialogTarvo::showEvent(e);
+    E_opis->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfWprowadz::TfWprowadz(QWidget* parent) : DialogTarvo(parent)
+{
+    setObjectName("fWprowadz");
+    setWindowTitle(QStringLiteral("Wprowadź dane"));
+    Pytanie = new QLabel(this);
+    Pytanie->setObjectName("Pytanie");
+    auto* grid = new QGridLayout;
+    const char* ln[5] = {"L_opis1", "L_opis2", "L_opis3", "L_opis4", "L_opis5"};
+    const char* en[5] = {"E_dana1", "E_dana2", "E_dana3", "E_Dana4", "E_Dana5"};
+    for (int i = 0; i < 5; ++i) {
+        etykiety_[i] = new QLabel(this);
+        etykiety_[i]->setObjectName(ln[i]);
+        pola_[i] = new QLineEdit(this);
+        pola_[i]->setObjectName(en[i]);
+        grid->addWidget(etykiety_[i], i, 0);
+        grid->addWidget(pola_[i], i, 1);
+    }
+    L_opis1 = etykiety_[0]; L_opis2 = etykiety_[1]; L_opis3 = etykiety_[2];
+    L_opis4 = etykiety_[3]; L_opis5 = etykiety_[4];
+    E_dana1 = pola_[0]; E_dana2 = pola_[1]; E_dana3 = pola_[2]; E_Dana4 = pola_[3]; E_Dana5 = pola_[4];
+    CB_Opcja1 = new QCheckBox(this);
+    CB_Opcja1->setObjectName("CB_Opcja1");
+    CB_Opcja1->hide();
+    B_Wprowadz = Przycisk(QStringLiteral("Wprowadź"), mrOk);
+    B_Rezygnuj = Przycisk(QStringLiteral("Rezygnuj"), mrNo);
+    auto* l = new QVBoxLayout(this);
+    l->setSpacing(2);
+    l->addWidget(Pytanie);
+    l->addLayout(grid);
+    l->addWidget(CB_Opcja1);
+    l->addStretch();
+    l->addLayout(RzadPrzyciskow({B_Wprowadz, B_Rezygnuj}));
+    resize(360, 175);
+}
+
+void TfWprowadz::PokazPola(int n, bool opcja)
+{
+    n = std::clamp(n, 1, 5);
+    for (int i = 0; i < 5; ++i) {
+        etykiety_[i]->setVisible(i < n);
+        pola_[i]->setVisible(i < n);
+    }
+    CB_Opcja1->setVisible(opcja);
+    setFixedHeight(175 + 30 * (n - 1));
+    E_dana1->setFocus();
+}
+
+void TfWprowadz::Ustaw(int i, const std::string& l, const std::string& v)
+{
+    etykiety_[i]->setText(Q(l));
+    pola_[i]->setText(Q(v));
+}
+
+void TfWprowadz::UstawPola2(const std::string& l1, const std::string& v1, const std::string& l2,
+                            const std::string& v2)
+{
+    Ustaw(0, l1, v1);
+    Ustaw(1, l2, v2);
+}
+
+void TfWprowadz::UstawPola3(const std::string& l1, const std::string& v1, const std::string& l2,
+                            const std::string& v2, const std::string& l3, const std::string& v3)
+{
+    UstawPola2(l1, v1, l2, v2);
+    Ustaw(2, l3, v3);
+}
+
+void TfWprowadz::UstawPola4(const std::string& l1, const std::string& v1, const std::string& l2,
+                            const std::string& v2, const std::string& l3, const std::string& v3,
+                            const std::string& l4, const std::string& v4)
+{
+    UstawPola3(l1, v1, l2, v2, l3, v3);
+    Ustaw(3, l4, v4);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfWCombo::TfWCombo(QWidget* parent) : DialogTarvo(parent)
+{
+    setObjectName("fWCombo");
+    setWindowTitle(QStringLiteral("Wprowadź dane"));
+    Pytanie = new QLabel(this);
+    Pytanie->setObjectName("Pytanie");
+    auto* grid = new QGridLayout;
+    QLabel** ls[3] = {&L_opis1, &L_opis2, &L_opis3};
+    QComboBox** cs[3] = {&CB_Dana1, &CB_Dana2, &CB_Dana3};
+    for (int i = 0; i < 3; ++i) {
+        *ls[i] = new QLabel(this);
+        (*ls[i])->setObjectName(QStringLiteral("L_opis%1").arg(i + 1));
+        *cs[i] = new QComboBox(this);
+        (*cs[i])->setObjectName(QStringLiteral("CB_Dana%1").arg(i + 1));
+        (*cs[i])->setEditable(true);
+        (*cs[i])->setInsertPolicy(QComboBox::NoInsert);
+        (*cs[i])->installEventFilter(this);
+        (*cs[i])->lineEdit()->installEventFilter(this);
+        grid->addWidget(*ls[i], i, 0);
+        grid->addWidget(*cs[i], i, 1);
+    }
+    CB_Opcja1 = new QCheckBox(this);
+    CB_Opcja1->setObjectName("CB_Opcja1");
+    B_Wprowadz = new QPushButton(QStringLiteral("Wprowadź"), this);
+    B_Wprowadz->setAutoDefault(false);
+    connect(B_Wprowadz, &QPushButton::clicked, this, [this] { B_WprowadzClick(); });
+    B_Rezygnuj = Przycisk(QStringLiteral("Rezygnuj"), mrNo);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Pytanie);
+    l->addLayout(grid);
+    l->addWidget(CB_Opcja1);
+    l->addLayout(RzadPrzyciskow({B_Wprowadz, B_Rezygnuj}));
+}
+
+void TfWCombo::B_WprowadzClick()
+{
+    const QString t = CB_Dana2->currentText();
+    if (!t.isEmpty() && CB_Dana2->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        CB_Dana2->addItem(t);
+        CB_Dana2->setCurrentIndex(CB_Dana2->count() - 1);
+    }
+    done(mrOk);
+}
+
+bool TfWCombo::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (JestEnter(k->key())) {
+            B_WprowadzClick();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            done(mrCancel);
+            return true;
+        }
+    }
+    return DialogTarvo::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfNotki::TfNotki(QWidget* parent) : DialogTarvo(parent)
+{
+    setObjectName("fNotki");
+    setWindowTitle(QStringLiteral("Notatnik"));
+    Tekst = new QPlainTextEdit(this);
+    Tekst->setObjectName("Tekst");
+    Tekst->installEventFilter(this);
+    B_Kontynuacja = Przycisk(QStringLiteral("Kontynuacja"), mrOk);
+    B_Zamknij = Przycisk(QStringLiteral("Zamknij (rezygnuj)"), mrNo);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Tekst);
+    l->addLayout(RzadPrzyciskow({B_Kontynuacja, B_Zamknij}));
+    resize(480, 260);
+}
+
+void TfNotki::UstawTekst(const std::vector<std::string>& lines)
+{
+    Tekst->clear();
+    for (const auto& s : lines)
+        Tekst->appendPlainText(Q(s));
+}
+
+bool TfNotki::eventFilter(QObject* o, QEvent* e)
+{
+    // any key pressed in the notes ends the dialog as "Zamknij (rezygnuj)"
+    if (o == Tekst && e->type() == QEvent::KeyPress) {
+        done(mrNo);
+        return true;
+    }
+    return DialogTarvo::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TOpis::TOpis(QWidget* parent) : DialogTarvo(parent)
+{
+    setObjectName("Opis");
+    setWindowTitle(QStringLiteral("Opis"));
+    Tekst = new QPlainTextEdit(this);
+    Tekst->setObjectName("Tekst");
+    Tekst->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Tekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Tekst->installEventFilter(this);
+    CB_Zamknij = new QCheckBox(QStringLiteral("Zamknij po skopiowaniu"), this);
+    CB_Zamknij->setObjectName("CB_Zamknij");
+    CB_Zamknij->setChecked(true);
+    B_Powrot = Przycisk(QStringLiteral("Powrót"), mrCancel);
+    B_Kopiuj = new QPushButton(QStringLiteral("Kopiuj do schowka"), this);
+    B_Kopiuj->setAutoDefault(false);
+    connect(B_Kopiuj, &QPushButton::clicked, this, [this] { B_KopiujClick(); });
+    B_Notatnik = new QPushButton(QStringLiteral("Pokaż tekst w notatniku"), this);
+    B_Notatnik->setAutoDefault(false);
+    connect(B_Notatnik, &QPushButton::clicked, this, [this] { B_NotatnikClick(); });
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Tekst);
+    auto* row = new QHBoxLayout;
+    row->addWidget(B_Powrot);
+    row->addWidget(B_Kopiuj);
+    row->addWidget(CB_Zamknij);
+    row->addStretch();
+    row->addWidget(B_Notatnik);
+    l->addLayout(row);
+    OtworzPlik = [](const std::string& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+    };
+    resize(800, 600);
+}
+
+void TOpis::Wyczysc() { Tekst->clear(); }
+
+void TOpis::Dodaj(const std::string& line) { Tekst->appendPlainText(Q(line)); }
+
+std::vector<std::string> TOpis::Linie() const
+{
+    std::vector<std::string> out;
+    const QString all = Tekst->toPlainText();
+    if (all.isEmpty() && Tekst->document()->blockCount() <= 1)
+        return out;
+    for (const QString& s : all.split(QLatin1Char('\n')))
+        out.push_back(s.toStdString());
+    return out;
+}
+
+void TOpis::showEvent(QShowEvent* e)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPixelSize(12);  // 9 points on a 96 dpi screen
+    Tekst->setFont(f);
+    if (QScreen* s = screen())
+        resize(width(), std::max(200, s->geometry().height() - 50));
+    DialogTarvo::showEvent(e);
+}
+
+bool TOpis::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Tekst && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        done(mrCancel);
+        return true;
+    }
+    return DialogTarvo::eventFilter(o, e);
+}
+
+void TOpis::B_KopiujClick()
+{
+    Tekst->selectAll();
+    QApplication::clipboard()->setText(Tekst->toPlainText());
+    if (CB_Zamknij->isChecked())
+        done(mrOk);
+}
+
+void TOpis::B_NotatnikClick()
+{
+    std::string folder = KatalogRoboczy ? KatalogRoboczy() : std::string();
+    if (folder.empty())
+        folder = FolderProgramu;
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+        folder += '/';
+    const std::string path = folder + "Tabela.txt";
+    if (!ZapiszLinie(path, Linie()) || !OtworzPlik || !OtworzPlik(path)) {
+        plat::Questions().ShowMessage("Wystąpił problem z dostępem do pliku. Sprawdź czy ścieżka do katalogu "
+                       "roboczego (menu Pliki\\Ustawienia Programu) jest prawidłowa!");
+        return;
+    }
+    done(mrOk);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TOProgramie::TOProgramie(QWidget* parent) : DialogTarvo(parent)
+{
+    setObjectName("OProgramie");
+    setWindowTitle(QStringLiteral("Info o programie"));
+    auto* tytul = new QLabel(QStringLiteral("Tarvo2"), this);
+    QFont f = tytul->font();
+    f.setPointSize(f.pointSize() + 8);
+    f.setBold(true);
+    tytul->setFont(f);
+    L_NrWersja = new QLabel(this);
+    L_NrWersja->setObjectName("L_NrWersja");
+    L_zdnia = new QLabel(this);
+    L_zdnia->setObjectName("L_zdnia");
+    auto* autorzy = new QLabel(QStringLiteral("Projektowanie dróg: trasa, niweleta, przekroje."), this);
+    B_Zamknij = Przycisk(QStringLiteral("Zamknij"), mrOk);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(tytul);
+    l->addWidget(L_NrWersja);
+    l->addWidget(L_zdnia);
+    l->addWidget(autorzy);
+    l->addLayout(RzadPrzyciskow({B_Zamknij}));
+}
+
+void TOProgramie::showEvent(QShowEvent* e)
+{
+    L_NrWersja->setText(QStringLiteral("Wersja 2.2.0.0"));
+    L_zdnia->setText(QStringLiteral("z dn. 14 maj 2024"));
+    DialogTarvo::showEvent(e);
+}
+
+}  // namespace tarvo2::app

@@ -1,0 +1,192 @@
+// The small forms every part of the program uses: yes/no questions, value input, notes,
+// the report window and the about box. A caller fills the labels and fields, shows the form
+// modally (exec) and reads the modal result: 1 or 6 count as yes, 2 as cancel, 7 as no.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/platform/dialogs.h"
+
+namespace tarvo2::app {
+
+using plat::mrCancel;
+using plat::mrNo;
+using plat::mrOk;
+using plat::mrYes;
+
+// Shared behaviour: Enter closes with 1, Esc (and the window's close button) with 2, the form
+// opens in the middle of the screen.
+class DialogTarvo : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogTarvo(QWidget* parent = nullptr);
+    void reject() override { done(mrCancel); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    // A push button that closes the form with the given result.
+    QPushButton* Przycisk(const QString& caption, int result);
+};
+
+class TPytanieTakNie : public DialogTarvo {
+    Q_OBJECT
+public:
+    explicit TPytanieTakNie(QWidget* parent = nullptr);
+    QLabel* Pytanie;
+    QPushButton* B_Tak;
+    QPushButton* B_Nie;
+};
+
+class TPytanieTakNieKasuj : public DialogTarvo {
+    Q_OBJECT
+public:
+    explicit TPytanieTakNieKasuj(QWidget* parent = nullptr);
+    QLabel* Pytanie;
+    QPushButton* B_Tak;
+    QPushButton* B_Nie;
+    QPushButton* B_Kasuj;
+};
+
+class TPytanieWprowadz : public DialogTarvo {
+    Q_OBJECT
+public:
+    explicit TPytanieWprowadz(QWidget* parent = nullptr);
+    QLabel* Pytanie;
+    QLineEdit* E_opis;
+    QPushButton* B_Wprowadz;
+    QPushButton* B_Rezygnuj;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+class TfWprowadz : public DialogTarvo {
+    Q_OBJECT
+public:
+    explicit TfWprowadz(QWidget* parent = nullptr);
+    // Shows the first n (1 to 5) label and edit pairs, hides the others, sets the height to
+    // 175 + 30 x (n - 1) pixels and puts the focus into E_dana1; opcja shows CB_Opcja1.
+    void PokazPola(int n, bool opcja = false);
+    void UstawPola2(const std::string& l1, const std::string& v1, const std::string& l2,
+                    const std::string& v2);
+    void UstawPola3(const std::string& l1, const std::string& v1, const std::string& l2,
+                    const std::string& v2, const std::string& l3, const std::string& v3);
+    void UstawPola4(const std::string& l1, const std::string& v1, const std::string& l2,
+                    const std::string& v2, const std::string& l3, const std::string& v3,
+                    const std::string& l4, const std::string& v4);
+    QLabel* Pytanie;
+    QLabel* L_opis1; QLabel* L_opis2; QLabel* L_opis3; QLabel* L_opis4; QLabel* L_opis5;
+    QLineEdit* E_dana1; QLineEdit* E_dana2; QLineEdit* E_dana3; QLineEdit* E_Dana4; QLineEdit* E_Dana5;
+    QCheckBox* CB_Opcja1;
+    QPushButton* B_Wprowadz;
+    QPushButton* B_Rezygnuj;
+
+private:
+    void Ustaw(int i, const std::string& l, const std::string& v);
+    QLabel* etykiety_[5];
+    QLineEdit* pola_[5];
+};
+
+class TfWCombo : public DialogTarvo {
+    Q_OBJECT
+public:
+    explicit TfWCombo(QWidget* parent = nullptr);
+    QLabel* Pytanie;
+    QLabel* L_opis1; QLabel* L_opis2; QLabel* L_opis3;
+    QComboBox* CB_Dana1; QComboBox* CB_Dana2; QComboBox* CB_Dana3;
+    QCheckBox* CB_Opcja1;
+    QPushButton* B_Wprowadz;
+    QPushButton* B_Rezygnuj;
+    // "Wprowadź": a new text of the second box joins its items, then the form closes with 1.
+    void B_WprowadzClick();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+class TfNotki : public DialogTarvo {
+    Q_OBJECT
+public:
+    explicit TfNotki(QWidget* parent = nullptr);
+    void UstawTekst(const std::vector<std::string>& lines);
+    QPlainTextEdit* Tekst;
+    QPushButton* B_Kontynuacja;
+    QPushButton* B_Zamknij;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+// The report window: any report is written into Tekst line by line and shown.
+class TOpis : public DialogTarvo {
+    Q_OBJECT
+public:
+    explicit TOpis(QWidget* parent = nullptr);
+    void Wyczysc();
+    void Dodaj(const std::string& line);
+    std::vector<std::string> Linie() const;
+    QPlainTextEdit* Tekst;
+    QCheckBox* CB_Zamknij;
+    QPushButton* B_Powrot;
+    QPushButton* B_Kopiuj;
+    QPushButton* B_Notatnik;
+    void B_KopiujClick();
+    void B_NotatnikClick();
+
+    // The working folder (az.Dir) at the time of the click; the program folder is used when it
+    // is empty.
+    std::function<std::string()> KatalogRoboczy;
+    std::string FolderProgramu;
+    // Opens a file with the desktop's default application; false on failure.
+    std::function<bool(const std::string&)> OtworzPlik;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+class TOProgramie : public DialogTarvo {
+    Q_OBJECT
+public:
+    explicit TOProgramie(QWidget* parent = nullptr);
+    QLabel* L_NrWersja;
+    QLabel* L_zdnia;
+    QPushButton* B_Zamknij;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+// The question port of the program: questions are asked in the program's own forms
+// TPytanieTakNie ("Tak" -> mrYes, "Nie" -> mrNo) and TPytanieTakNieKasuj ("Kasuj" -> mrCancel);
+// messages, file, folder and colour choices in the standard dialogs.
+class PortPytanTarvo : public plat::QuestionPort {
+public:
+    PortPytanTarvo(TPytanieTakNie* takNie, TPytanieTakNieKasuj* takNieKasuj)
+        : takNie_(takNie), takNieKasuj_(takNieKasuj) {}
+    int AskYesNo(std::string_view question, std::string_view caption) override;
+    int AskYesNoCancel(std::string_view question, std::string_view caption) override;
+    void ShowMessage(std::string_view text, plat::MessageKind kind,
+                     std::string_view caption) override;
+    bool AskOpenFile(const plat::FileRequest& request, std::string& path) override;
+    bool AskSaveFile(const plat::FileRequest& request, std::string& path) override;
+    bool AskFolder(std::string_view caption, std::string& folder) override;
+    bool AskColor(plat::TColor& color) override;
+
+private:
+    TPytanieTakNie* takNie_;
+    TPytanieTakNieKasuj* takNieKasuj_;
+};
+
+}  // namespace tarvo2::app

@@ -1,0 +1,46 @@
+// The forms of Tarvo2, each created once at start in a fixed order (the main form first) and
+// living until the end; dialogs are shown modally and hidden.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/fonts/stroke_font.h"
+
+namespace tarvo2::app {
+
+class TMaster;
+class TPytanieTakNie;
+class TPytanieTakNieKasuj;
+class TPytanieWprowadz;
+class TfWprowadz;
+class TfWCombo;
+class TfNotki;
+class TOpis;
+class TOProgramie;
+
+extern TMaster* Master;
+extern TPytanieTakNie* PytanieTakNie;
+extern TOpis* Opis;
+extern TPytanieWprowadz* PytanieWprowadz;
+extern TfWprowadz* fWprowadz;
+extern TfNotki* fNotki;
+extern TPytanieTakNieKasuj* PytanieTakNieKasuj;
+extern TOProgramie* OProgramie;
+extern TfWCombo* fWCombo;
+
+// The two stroke-font tables read at start: texts are drawn with the first (Romans); the second
+// holds the Greek letters.
+extern fonts::TabelaLiter TabelaLiterRomans;
+extern fonts::TabelaLiter TabelaLiterGreeks;
+
+// Creates every form in the program's order and installs the program's question port.
+// programFolder ends with '/'; params are the command-line parameters without the program name.
+void UtworzFormularze(const std::string& programFolder, const std::vector<std::string>& params);
+// Destroys the forms, the main form last (its destruction writes the settings back).
+void ZwolnijFormularze();
+
+// The program folder of the running executable, with a trailing '/'.
+std::string FolderProgramuZUruchomienia();
+
+}  // namespace tarvo2::app

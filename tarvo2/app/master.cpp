@@ -1,0 +1,740 @@
+#include "tarvo2/app/master.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "common/platform/dialogs.h"
+#include "tarvo2/app/dialogi.h"
+#include "tarvo2/app/formularze.h"
+#include "tarvo2/app/pliki_tekstowe.h"
+#include "tarvo2/app/rdzen.h"
+
+namespace tarvo2::app {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kBladZapisuUstawien =
+    "Zapisanie ustawień nie powiodło się. Sprawdź czy katologi są poprawne.";
+
+// Inserts a line at the top of a message pane; the pane's first line is the newest message.
+void WstawNaGore(QPlainTextEdit* pane, const std::string& text)
+{
+    if (!pane->property("maLinie").toBool()) {
+        pane->setPlainText(Q(text));
+        pane->setProperty("maLinie", true);
+    } else {
+        QTextCursor c(pane->document());
+        c.movePosition(QTextCursor::Start);
+        c.insertText(Q(text) + QLatin1Char('\n'));
+    }
+    pane->moveCursor(QTextCursor::Start);
+}
+
+std::string PierwszaLinia(const QPlainTextEdit* pane)
+{
+    if (!pane->property("maLinie").toBool())
+        return {};
+    return pane->document()->firstBlock().text().toStdString();
+}
+
+bool DrukarkaDomyslna(double& w, double& h)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    QPrinter p(info, QPrinter::HighResolution);
+    const int dpiX = p.logicalDpiX();
+    const int dpiY = p.logicalDpiY();
+    const QRect r = p.pageLayout().fullRectPixels(p.resolution());
+    if (dpiX <= 0 || dpiY <= 0 || r.width() <= 0 || r.height() <= 0)
+        return false;
+    w = r.width() / (dpiX / 2.54);
+    h = r.height() / (dpiY / 2.54);
+    return std::isfinite(w) && std::isfinite(h);
+}
+
+}  // namespace
+
+TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWidget* parent)
+    : QMainWindow(parent), FolderProgramu(std::move(programFolder)), Parametry(std::move(params))
+{
+    setObjectName("Master");
+    ZapytajDrukarke = DrukarkaDomyslna;
+    ProjektZmieniony = [] { return rdzen::ProjektZmieniony(); };
+    LiczbaPrzekrojow = [] { return rdzen::LiczbaPrzekrojow(); };
+    UtworzKontrolki();
+    UtworzMenu();
+    FormCreate();
+}
+
+TMaster::~TMaster() { FormDestroy(); }
+
+QAction* TMaster::NowaAkcja(const char* name, const QString& caption)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    akcje_[name] = a;
+    return a;
+}
+
+QAction* TMaster::Akcja(const std::string& name) const
+{
+    auto it = akcje_.find(name);
+    return it == akcje_.end() ? nullptr : it->second;
+}
+
+QWidget* TMaster::StronaRysunku(ObszarRysunku*& box, QPlainTextEdit*& pane, QLineEdit*& line,
+                                QLabel*& help, const char* boxName, const char* paneName,
+                                const char* lineName, const char* helpName)
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    box = new ObszarRysunku(page);
+    box->setObjectName(boxName);
+    pane = new QPlainTextEdit(page);
+    pane->setObjectName(paneName);
+    pane->setReadOnly(true);
+    pane->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pane->setFixedHeight(48);
+    pane->viewport()->installEventFilter(this);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(2, 1, 2, 1);
+    row->addWidget(new QLabel(QStringLiteral("Polecenie:"), page));
+    line = new QLineEdit(page);
+    line->setObjectName(lineName);
+    line->installEventFilter(this);
+    row->addWidget(line, 1);
+    help = new QLabel(QStringLiteral("   Pomoc"), page);
+    help->setObjectName(helpName);
+    help->setCursor(Qt::PointingHandCursor);
+    help->installEventFilter(this);
+    row->addWidget(help);
+    v->addWidget(box, 1);
+    v->addWidget(pane);
+    v->addLayout(row);
+    return page;
+}
+
+void TMaster::UtworzKontrolki()
+{
+    PC_Glowny = new QTabWidget(this);
+    PC_Glowny->setObjectName("PC_Glowny");
+    PC_Glowny->addTab(StronaRysunku(P_RysT, RE_PoleceniaT, E_PolecenieT, StaticText9, "P_RysT",
+                                    "RE_PoleceniaT", "E_PolecenieT", "StaticText9"),
+                      QStringLiteral("Plan"));
+    PC_Glowny->addTab(StronaRysunku(Podglad, RE_Polecenia, E_Polecenie, StaticText5, "Podglad",
+                                    "RE_Polecenia", "E_Polecenie", "StaticText5"),
+                      QStringLiteral("Niweleta"));
+    auto* dane = new QWidget;
+    dane->setObjectName("TS_Dane");
+    PC_Glowny->addTab(dane, QStringLiteral("Dane"));
+
+    // cross-section page: the paint box with the half-section lists at its right
+    QWidget* przekroje = StronaRysunku(P_RysP, RE_PoleceniaPP, E_PoleceniePP, StaticText7,
+                                       "P_RysP", "RE_PoleceniaPP", "E_PoleceniePP", "StaticText7");
+    auto* boxRow = new QWidget(przekroje);
+    auto* h = new QHBoxLayout(boxRow);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    auto* v = static_cast<QVBoxLayout*>(przekroje->layout());
+    v->removeWidget(P_RysP);
+    P_RysP->setParent(boxRow);
+    h->addWidget(P_RysP, 1);
+    P_PrzekrojePP = new QWidget(boxRow);
+    P_PrzekrojePP->setObjectName("P_PrzekrojePP");
+    P_PrzekrojePP->setFixedWidth(160);
+    auto* lLewa = new QLabel(QStringLiteral("Lewa"), P_PrzekrojePP);
+    lLewa->move(4, 2);
+    L_LewPOL = new QListWidget(P_PrzekrojePP);
+    L_LewPOL->setObjectName("L_LewPOL");
+    L_Prawa = new QLabel(QStringLiteral("Prawa"), P_PrzekrojePP);
+    L_Prawa->setObjectName("L_Prawa");
+    L_PraPol = new QListWidget(P_PrzekrojePP);
+    L_PraPol->setObjectName("L_PraPol");
+    h->addWidget(P_PrzekrojePP);
+    v->insertWidget(0, boxRow, 1);
+    PC_Glowny->addTab(przekroje, QStringLiteral("Przekroje poprzeczne"));
+    setCentralWidget(PC_Glowny);
+
+    connect(PC_Glowny, &QTabWidget::currentChanged, this, [this](int) { UstawDostepnosc(); });
+
+    PanelStatusu0 = new QLabel(this);
+    PanelStatusu0->setMinimumWidth(420);
+    PanelStatusu1 = new QLabel(this);
+    statusBar()->addWidget(PanelStatusu0);
+    statusBar()->addWidget(PanelStatusu1, 1);
+}
+
+void TMaster::UtworzMenu()
+{
+    M_Pliki = menuBar()->addMenu(QStringLiteral("Pliki"));
+    QAction* nowy = NowaAkcja("M_Nowy", QStringLiteral("Nowy"));
+    nowy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* otworz = NowaAkcja("M_Otworz", QStringLiteral("Otwórz"));
+    otworz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    M_Zapisz = NowaAkcja("M_Zapisz", QStringLiteral("Zapisz"));
+    M_Zapisz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    M_ZapiszAS = NowaAkcja("M_ZapiszAS", QStringLiteral("Zapisz jako"));
+    M_ZapiszAS->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    QAction* import = NowaAkcja("M_OdczytTarvo1", QStringLiteral("Import Tarvo1"));
+    import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    M_ZapiszProjIstn = NowaAkcja("M_ZapiszProjIstn", QStringLiteral("Zapisz Proj->Istn"));
+    QAction* oprog = NowaAkcja("M_OProgramie", QStringLiteral("O programie"));
+    QAction* koniec = NowaAkcja("M_Koniec", QStringLiteral("Koniec"));
+    // the save commands are designed disabled; creation enables them
+    for (QAction* a : {M_Zapisz, M_ZapiszAS, M_ZapiszProjIstn})
+        a->setEnabled(false);
+    M_Pliki->addActions({nowy, otworz, M_Zapisz, M_ZapiszAS, import, M_ZapiszProjIstn});
+    M_Pliki->addSeparator();
+    M_Pliki->addAction(oprog);
+    M_Pliki->addSeparator();
+    for (size_t k = 0; k < M_OstatniPlik.size(); ++k) {
+        const std::string name = "OstatniPlik" + std::to_string(k + 1);
+        M_OstatniPlik[k] = NowaAkcja(name.c_str(), QString());
+        connect(M_OstatniPlik[k], &QAction::triggered, this, [this, k] {
+            if (k < OstatniePliki.Wpisy().size() && OdczytajProjekt)
+                OdczytajProjekt(OstatniePliki.Wpisy()[k]);
+        });
+    }
+    M_Pliki->addSeparator();
+    M_Pliki->addAction(koniec);
+    connect(koniec, &QAction::triggered, this, &QWidget::close);
+    connect(oprog, &QAction::triggered, this, [] {
+        if (OProgramie)
+            OProgramie->exec();
+    });
+
+    for (const char* m : {"Projekt", "Niweleta", "Plan", "Niweleta edycja", "Obiekty",
+                          "Przekroje poprzeczne", "Pomoc"})
+        menuBar()->addMenu(QString::fromUtf8(m));
+
+    ToolBarPliki = addToolBar(QStringLiteral("Pliki"));
+    ToolBarPliki->setObjectName("ToolBarPliki");
+    QAction* tbNowy = NowaAkcja("TB_Nowy", QStringLiteral("Nowy"));
+    QAction* tbOtworz = NowaAkcja("TB_Otworz", QStringLiteral("Otwórz"));
+    TB_Save = NowaAkcja("TB_Save", QStringLiteral("Zapisz"));
+    TB_Save->setEnabled(false);
+    ToolBarPliki->addActions({tbNowy, tbOtworz, TB_Save});
+
+    ToolBarOpcje = addToolBar(QStringLiteral("Opcje"));
+    ToolBarOpcje->setObjectName("ToolBarOpcje");
+    ToolBarOpcje->addAction(NowaAkcja("TB_Cofnij", QStringLiteral("Cofnij")));
+    ToolBarOpcje->addAction(NowaAkcja("TB_Przod", QStringLiteral("Przywróć")));
+    ToolBarOpcje->addAction(NowaAkcja("TB_ListaCofka", QStringLiteral("Lista zmian")));
+
+    ToolBarZoom = addToolBar(QStringLiteral("Zoom"));
+    ToolBarZoom->setObjectName("ToolBarZoom");
+    for (auto [n, c] : {std::pair{"TB_Powieksz", "Powiększ"}, {"TB_Pomniejsz", "Pomniejsz"},
+                        {"TB_Wszystko", "Wszystko"}, {"TB_Pan", "Przesuń"}, {"TB_Okno", "Okno"}})
+        ToolBarZoom->addAction(NowaAkcja(n, QString::fromUtf8(c)));
+
+    // commands whose states the command-state routine sets; their own subsystems fill them in
+    for (const char* n :
+         {"TB_WstawPunktNiw", "TB_WstawPunktNiw_Wskazanie", "TB_WstawPunktNiw_Spadek",
+          "TB_UsunPunktNiw", "TB_ZmienPromienN", "TB_ZmienWierzcholekN", "TB_DodajObiekt",
+          "TB_UsunObiekt", "TB_ZmienObiekt", "TB_NiwelXY", "TB_NiwelXYRO", "TB_OpcjeWysN",
+          "M_WstawPunktTeren", "M_ZmiepunktTERENUpanelboczny", "M_UsunPunktTeren",
+          "M_WstawPunktNiw", "M_WstawPunktNiwWskazanie", "M_WstawPunktNiwSpadek",
+          "M_UsunPunktNiw", "M_ZmienWierzcholekN", "M_ZmienPunktGNiw", "M_ZmienPromienN",
+          "M_DodajObiekt", "M_EdycjaObiekt", "M_ListaObiektow", "M_MenadzerObiektow",
+          "M_UsunObiekt", "M_DodajLinieN", "M_UsunLinieN", "M_EdytujLinieN", "M_DodajOpisN",
+          "M_UsunOpisN", "M_EdytujOpisN", "M_DodajBlok", "M_EdytujBlok", "M_UsunBlok",
+          "M_TabTEREN", "M_TabNIWELETY", "M_ElementyGNiw", "M_OdleglosciGNiw",
+          "M_OdleglosciSpadekGNiw", "M_OdleglosciSpadekRoznicaGNiw", "M_RzedneNiweletyTXT",
+          "M_EkspN", "M_DrukujPrzekroje", "TB_PTeren", "TB_PProj", "TB_OpcjeWysPP",
+          "TB_ParametryPrzekroje", "TB_Nawierzchnie", "M_PrzekrojeTeren", "M_PrzekrojeProj",
+          "M_PrzekrojeModernizacje", "M_PrzekrojeOpcje", "M_DodajBlokPP", "m_Nawierzchnie",
+          "M_UsunBlokPP", "M_EdytujBlokPP", "TB_PrzekrojeLista", "M_PrzekrojeLista",
+          "M_TrasaDefiniowanie", "M_TrasaOpcjeWyswietlania", "M_TrasaWspDlaKrokuDoTxt",
+          "M_TrasaWspolrzedneGlowne", "M_TrasaWspolrzedneZalomy", "M_TrasaElemTrasyDoTxt",
+          "M_TrasaElemTrasySkroconaDoTxt", "M_TrasaElemTrasyDoTxtWsp",
+          "M_TrasaElemTrasySkroconaDoTxtWsp", "M_NMT", "M_RampyiSpadki", "M_Skarpy",
+          "M_Poszerzenia", "M_EkspT", "TB_TrasaWsp", "TB_TrasaOpcje", "TB_TrasaParametry",
+          "TB_TrasaSkarpy", "TB_NMT", "M_WczytajMapa", "M_UsunMapa", "ArkuszPPrev",
+          "CB_ArkuszeP", "ArkuszPNext", "UstawieniaDrukP", "KoniecDrukP", "EksportdxfPP",
+          "DrukWszystkoP", "DrukArkuszP", "BB_Prev", "CB_nrPP", "BB_Next", "B_ArkuszNprev",
+          "B_ArkuszNnext", "CB_ArkuszeN", "B_UstawieniaDrukN", "B_DrukWszystkoN",
+          "B_DrukArkuszN", "B_EksportNIW", "B_DrukKoniecN"})
+        if (!Akcja(n))
+            NowaAkcja(n, QString::fromUtf8(n));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void TMaster::FormCreate()
+{
+    PierwszaZmianaRozmiaru = true;
+
+    // the three view bitmaps as large as the screen, the raster bitmap empty
+    QSize ekran(1024, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        ekran = s->size();
+    for (QImage* b : {&BitmapaN, &BitmapaPP, &BitmapaT}) {
+        *b = QImage(ekran, QImage::Format_RGB32);
+        b->fill(Qt::white);
+    }
+    BitmapaRaster = QImage();
+    Podglad->UstawBitmape(&BitmapaN);
+    P_RysP->UstawBitmape(&BitmapaPP);
+    P_RysT->UstawBitmape(&BitmapaT);
+
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    TB_Save->setEnabled(true);
+    M_Zapisz->setEnabled(true);
+    M_ZapiszAS->setEnabled(true);
+    M_ZapiszProjIstn->setEnabled(true);
+
+    // stroke fonts: a missing or short file leaves empty glyphs and says which file it was
+    const std::pair<const char*, fonts::TabelaLiter*> czcionki[] = {
+        {"Dane/Romans100.Lzs", &TabelaLiterRomans}, {"Dane/Greeks100.Lzs", &TabelaLiterGreeks}};
+    for (auto [plik, tabela] : czcionki) {
+        std::string blad;
+        if (!fonts::WczytajCzcionke(FolderProgramu + plik, *tabela, blad)) {
+            tabela->fill(fonts::LiteraWektorowa{});
+            if (blad.empty())
+                blad = "Nie można wczytać czcionki " + FolderProgramu + plik;
+            KomunikatyStartu.push_back(blad);
+            plat::Questions().ShowMessage(blad, plat::MessageKind::Warning);
+        }
+    }
+
+    rdzen::NowyProjekt();
+
+    // recent files: the last line read ends up first
+    OstatniePliki.Wyczysc();
+    std::vector<std::string> linie;
+    if (CzytajLinie(FolderProgramu + "Dane/Tarvo.Lpk", linie))
+        for (const auto& l : linie)
+            DodajOstatniPlik(l);
+
+    setWindowTitle(QStringLiteral(".."));
+
+    Ustawienia = UstawieniaDomyslne(FolderProgramu);
+    CzasOstatniegoZapisu = static_cast<double>(std::time(nullptr));
+    if (CzytajLinie(FolderProgramu + "Dane/Tarvo.Kat", linie))
+        CzytajKonfiguracje(linie, Ustawienia);
+    rdzen::UstawUstawienia(Ustawienia);
+
+    rdzen::DomyslneWarstwyDXF();
+
+    // sketches of the object panel, 200 x 80 each; a missing file leaves a blank sketch
+    const char* szkice[4] = {"Dane/SchemWjazdy1L.bmp", "Dane/SchemWjazdy1P.bmp",
+                             "Dane/SchemSkrzyz1.bmp", "Dane/SchemInne1.bmp"};
+    for (size_t i = 0; i < Szkice.size(); ++i) {
+        QImage img(Q(FolderProgramu + szkice[i]));
+        if (img.isNull()) {
+            img = QImage(200, 80, QImage::Format_RGB32);
+            img.fill(Qt::white);
+        }
+        Szkice[i] = img.copy(0, 0, 200, 80);
+    }
+}
+
+void TMaster::RysujEkranStartowy()
+{
+    QPainter p(&BitmapaN);
+    p.fillRect(BitmapaN.rect(), QColor(220, 220, 220));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    const QFontMetrics fm(f);
+    auto tekst = [&](int y, const QString& s) { p.drawText(20, y + fm.ascent(), s); };
+    tekst(10, QStringLiteral("Wersja : 2.2.0.0"));
+    tekst(30, QStringLiteral("Velmo"));
+    tekst(50, QStringLiteral("Projektowanie dróg: trasa, niweleta, przekroje poprzeczne."));
+    tekst(70, QStringLiteral("14 maj 2024"));
+    tekst(90, QStringLiteral("UWAGA! Programy 2000 i 2010 nie będą czytać prawidłowo informacji o "
+                             "spadkach trasy w załomach trasy zapisanych w tej wersji. "));
+
+    // two sheets with their shadows, through the profile view's transform
+    const double w = Podglad->width() > 0 ? Podglad->width() : BitmapaN.width();
+    const double h = Podglad->height() > 0 ? Podglad->height() : BitmapaN.height();
+    auto px = [&](double x) { return static_cast<int>(std::lround((x - WidokN.cx) * 1000.0 / WidokN.s + w / 2)); };
+    auto py = [&](double y) { return static_cast<int>(std::lround(h / 2 - (y - WidokN.cy) * 1000.0 / WidokN.s)); };
+    auto prostokat = [&](double x1, double y1, double x2, double y2) {
+        return QRect(QPoint(px(x1), py(y1)), QPoint(px(x2), py(y2))).normalized();
+    };
+    for (double x0 : {0.0, 23.0}) {
+        const double y0 = 0.0;
+        p.setPen(Qt::black);
+        p.setBrush(Qt::black);
+        p.drawRect(prostokat(x0 + 0.3, y0 - 0.3, x0 + ArkuszN_W + 0.3, y0 - ArkuszN_H - 0.3));
+        p.setBrush(Qt::white);
+        p.drawRect(prostokat(x0, y0, x0 + ArkuszN_W, y0 - ArkuszN_H));
+    }
+}
+
+void TMaster::FormShow()
+{
+    // view defaults: plan 25 around (0, 0); profile and cross-sections fit a 42.5 x 28.5 box
+    // into the screen less 200 pixels across and 150 down
+    WidokT = Widok{25.0, 0.0, 0.0};
+    const double sw = std::max(BitmapaN.width() - 200, 1);
+    const double sh = std::max(BitmapaN.height() - 150, 1);
+    WidokN.s = std::max(42.5 * 1000.0 / sw, 28.5 * 1000.0 / sh);
+    WidokN.cx = 42.5 / 2;
+    WidokN.cy = 28.5 / 2;
+    WidokPP = WidokN;
+
+    RysujEkranStartowy();
+    PanelStatusu1->setText(QStringLiteral("Velmo - projektowanie dróg, wersja z dnia 14 maj 2024"));
+
+    double pw = 21.0, ph = 29.7;
+    if (!ZapytajDrukarke || !ZapytajDrukarke(pw, ph)) {
+        pw = 21.0;
+        ph = 29.7;
+    }
+    ArkuszDrukarkiW = pw;
+    ArkuszDrukarkiH = ph;
+    ArkuszUzytkownikaW = 21.0;
+    ArkuszUzytkownikaH = 29.7;
+    rdzen::UstawArkusze(pw, ph, 21.0, 29.7);
+
+    UstawDostepnosc();
+    Podglad->update();
+}
+
+void TMaster::FormResize()
+{
+    if (!P_PrzekrojePP)
+        return;
+    if (PierwszaZmianaRozmiaru && !Parametry.empty() && !Parametry.front().empty()) {
+        const std::string path = ZlaczParametry(Parametry);
+        try {
+            if (OdczytajProjekt)
+                OdczytajProjekt(path);
+            if (PrzerysujNiwelete)
+                PrzerysujNiwelete();
+        } catch (...) {
+            // a project named on the command line that cannot be opened leaves the new project
+        }
+    }
+    PierwszaZmianaRozmiaru = false;
+
+    const int h = P_PrzekrojePP->height() / 2;
+    const int w = P_PrzekrojePP->width() - 4;
+    L_LewPOL->setGeometry(2, 20, w, std::max(h - 39, 0));
+    L_Prawa->move(4, h - 5);
+    L_PraPol->setGeometry(2, h + 19, w, std::max(h - 39, 0));
+}
+
+bool TMaster::FormCloseQuery()
+{
+    if (ProjektZmieniony && ProjektZmieniony() && TB_Save->isEnabled())
+        return ZapytajZapisz() != mrCancel;
+    return true;
+}
+
+void TMaster::FormDestroy()
+{
+    if (zniszczony_)
+        return;
+    zniszczony_ = true;
+    BitmapaN = BitmapaPP = BitmapaT = BitmapaRaster = QImage();
+    for (auto& s : Szkice)
+        s = QImage();
+
+    rdzen::PobierzUstawienia(Ustawienia);
+    bool ok = ZapiszLinie(FolderProgramu + "Dane/Tarvo.Lpk", OstatniePliki.Zapisz());
+    if (ok)
+        ok = ZapiszLinie(FolderProgramu + "Dane/Tarvo.Kat", ZapiszKonfiguracje(Ustawienia));
+    if (ok)
+        ok = rdzen::ZapiszSzablony(Ustawienia.PlikSzablon);
+    if (!ok)
+        plat::Questions().ShowMessage(kBladZapisuUstawien, plat::MessageKind::Error);
+}
+
+void TMaster::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!pokazany_) {
+        pokazany_ = true;
+        FormShow();
+    }
+}
+
+void TMaster::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TMaster::closeEvent(QCloseEvent* e)
+{
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent files and the unsaved question
+
+void TMaster::DodajOstatniPlik(const std::string& path)
+{
+    OstatniePliki.Dodaj(path);
+    OdswiezMenuOstatnich();
+}
+
+void TMaster::OdswiezMenuOstatnich()
+{
+    for (size_t k = 0; k < M_OstatniPlik.size(); ++k) {
+        QAction* a = M_OstatniPlik[k];
+        const bool used = k < OstatniePliki.Wpisy().size();
+        if (used) {
+            a->setText(Q(OstatniePliki.Opis(k)));
+            a->setToolTip(Q(OstatniePliki.Wpisy()[k]));
+            if (!M_Pliki->actions().contains(a)) {
+                // entries stand between the two separators above "Koniec", entry 1 on top
+                const auto acts = M_Pliki->actions();
+                QAction* before = acts.size() >= 2 ? acts[acts.size() - 2] : nullptr;
+                for (size_t j = k + 1; j < M_OstatniPlik.size(); ++j)
+                    if (M_Pliki->actions().contains(M_OstatniPlik[j])) {
+                        before = M_OstatniPlik[j];
+                        break;
+                    }
+                M_Pliki->insertAction(before, a);
+            }
+        }
+    }
+}
+
+int TMaster::ZapytajZapisz()
+{
+    if (!TB_Save->isEnabled())
+        return mrNo;
+    int odp = plat::Questions().AskYesNoCancel("Projekt nie został zapisany! ZAPISAĆ",
+                                                "Tarvo. Pytanie?");
+    if (!plat::IsYes(odp))
+        return odp;
+    std::string path;
+    const std::string caption = windowTitle().toStdString();
+    if (caption != "..") {
+        path = caption;
+        std::string ext = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+        std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
+        if (ext == "NIW") {
+            if (fNotki) {
+                fNotki->UstawTekst({"Dane zostaną zapisane do formatu wersji 2.2.0.0",
+                                    "Ich odczytanie będzie możliwe tylko tej i kolejnych edycjach "
+                                    "programu",
+                                    "", "",
+                                    "Kontynuacja - potwiedzenie,  Zamknij - skasowanie polecenia."});
+                odp = fNotki->exec();
+            } else {
+                odp = mrNo;
+            }
+            if (plat::IsYes(odp))
+                path = path.substr(0, path.size() - 3) + "tvr";
+        }
+    } else {
+        plat::FileRequest r;
+        r.filter = "Pliki TARVO2|*.tvr";
+        r.defaultExt = "tvr";
+        if (plat::Questions().AskSaveFile(r, path) && PlikIstnieje(path))
+            odp = plat::Questions().AskYesNo("Plik " + path + " już istnieje nadpisać?",
+                                             "Tarvo. Pytanie?");
+    }
+    if (plat::IsYes(odp) && !path.empty() && ZapiszProjekt)
+        ZapiszProjekt(path, 0);
+    return odp;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Message panes, command lines and command states
+
+QPlainTextEdit* TMaster::PanelKomunikatow(int page) const
+{
+    switch (page) {
+    case kStronaPlan: return RE_PoleceniaT;
+    case kStronaNiweleta: return RE_Polecenia;
+    case kStronaPrzekroje: return RE_PoleceniaPP;
+    default: return nullptr;
+    }
+}
+
+QLineEdit* TMaster::LiniaPolecen(int page) const
+{
+    switch (page) {
+    case kStronaPlan: return E_PolecenieT;
+    case kStronaNiweleta: return E_Polecenie;
+    case kStronaPrzekroje: return E_PoleceniePP;
+    default: return nullptr;
+    }
+}
+
+void TMaster::Komunikat(const std::string& text)
+{
+    if (QPlainTextEdit* pane = PanelKomunikatow(PC_Glowny->currentIndex()))
+        WstawNaGore(pane, text);
+}
+
+void TMaster::WykonajLiniePolecen(int page)
+{
+    QLineEdit* line = LiniaPolecen(page);
+    QPlainTextEdit* pane = PanelKomunikatow(page);
+    if (!line || !pane)
+        return;
+    const QString text = line->text();
+    if (page == kStronaPrzekroje && (!LiczbaPrzekrojow || LiczbaPrzekrojow() <= 0)) {
+        const QString up = text.toUpper();
+        const bool dozwolone = text == QStringLiteral("?") || up == QStringLiteral("LISTA") ||
+                               up == QStringLiteral("PPL") || up == QStringLiteral("TT") ||
+                               up == QStringLiteral("NN");
+        if (!dozwolone) {
+            WstawNaGore(pane, "BRAK PRZEKROJÓW!");
+            line->clear();
+            return;
+        }
+    }
+    std::string polecenie;
+    if (text == QStringLiteral(" ")) {
+        polecenie = PierwszaLinia(pane);
+    } else {
+        polecenie = text.toStdString();
+        WstawNaGore(pane, polecenie);
+    }
+    line->clear();
+    if (WykonajPolecenie)
+        WykonajPolecenie(page, polecenie);
+}
+
+bool TMaster::eventFilter(QObject* o, QEvent* e)
+{
+    for (int page : {kStronaPlan, kStronaNiweleta, kStronaPrzekroje}) {
+        QLineEdit* line = LiniaPolecen(page);
+        QPlainTextEdit* pane = PanelKomunikatow(page);
+        QLabel* help = page == kStronaPlan ? StaticText9
+                       : page == kStronaNiweleta ? StaticText5 : StaticText7;
+        if (!line || !pane || !help)
+            continue;
+        if (o == line && e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            switch (k->key()) {
+            case Qt::Key_F1:
+                if (WykonajPolecenie)
+                    WykonajPolecenie(page, "?");
+                return true;
+            case Qt::Key_F2:
+                if (Opis) {
+                    Opis->Wyczysc();
+                    const QStringList lines = pane->toPlainText().split(QLatin1Char('\n'));
+                    for (const QString& s : lines)
+                        Opis->Dodaj(s.toStdString());
+                    Opis->exec();
+                }
+                return true;
+            case Qt::Key_Escape:
+                if (page == kStronaPlan)
+                    rdzen::KasujTrybyT();
+                else if (page == kStronaNiweleta)
+                    rdzen::KasujTrybyN();
+                return page != kStronaPrzekroje;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                WykonajLiniePolecen(page);
+                return true;
+            default: break;
+            }
+        }
+        if ((o == pane->viewport() && e->type() == QEvent::MouseButtonDblClick) ||
+            (o == help && e->type() == QEvent::MouseButtonPress)) {
+            if (o == help) {
+                if (WykonajPolecenie)
+                    WykonajPolecenie(page, "Lista");
+            } else if (Opis) {
+                Opis->Wyczysc();
+                for (const QString& s : pane->toPlainText().split(QLatin1Char('\n')))
+                    Opis->Dodaj(s.toStdString());
+                Opis->exec();
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void TMaster::UstawDostepnosc()
+{
+    const int page = PC_Glowny->currentIndex();
+    const bool P = page == kStronaNiweleta && !TrybArkuszaN;
+    const bool S = page == kStronaPrzekroje && LiczbaPrzekrojow && LiczbaPrzekrojow() > 0 &&
+                   !TrybArkuszaPP;
+    const bool L = page == kStronaPrzekroje && !TrybArkuszaPP;
+    const bool T = page == kStronaPlan;
+    auto en = [this](std::initializer_list<const char*> names, bool on) {
+        for (const char* n : names)
+            if (QAction* a = Akcja(n))
+                a->setEnabled(on);
+    };
+    auto vis = [this](std::initializer_list<const char*> names, bool on) {
+        for (const char* n : names)
+            if (QAction* a = Akcja(n))
+                a->setVisible(on);
+    };
+    const int kursor = rdzen::KursorCofania();
+    const int kroki = rdzen::LiczbaKrokowCofania();
+    en({"TB_Cofnij"}, P && kursor >= 0);
+    en({"TB_Przod"}, P && kursor < kroki - 1);
+    en({"TB_WstawPunktNiw", "TB_WstawPunktNiw_Wskazanie", "TB_WstawPunktNiw_Spadek",
+        "TB_UsunPunktNiw", "TB_ZmienPromienN", "TB_ZmienWierzcholekN", "TB_DodajObiekt",
+        "TB_UsunObiekt", "TB_ZmienObiekt", "TB_NiwelXY", "TB_NiwelXYRO", "TB_OpcjeWysN",
+        "M_WstawPunktTeren", "M_ZmiepunktTERENUpanelboczny", "M_UsunPunktTeren",
+        "M_WstawPunktNiw", "M_WstawPunktNiwWskazanie", "M_WstawPunktNiwSpadek", "M_UsunPunktNiw",
+        "M_ZmienWierzcholekN", "M_ZmienPunktGNiw", "M_ZmienPromienN", "M_DodajObiekt",
+        "M_EdycjaObiekt", "M_ListaObiektow", "M_MenadzerObiektow", "M_UsunObiekt",
+        "M_DodajLinieN", "M_UsunLinieN", "M_EdytujLinieN", "M_DodajOpisN", "M_UsunOpisN",
+        "M_EdytujOpisN", "M_DodajBlok", "M_EdytujBlok", "M_UsunBlok", "M_TabTEREN",
+        "M_TabNIWELETY", "M_ElementyGNiw", "M_OdleglosciGNiw", "M_OdleglosciSpadekGNiw",
+        "M_OdleglosciSpadekRoznicaGNiw", "M_RzedneNiweletyTXT", "M_EkspN"},
+       P);
+    en({"M_DrukujPrzekroje", "TB_PTeren", "TB_PProj", "TB_OpcjeWysPP", "TB_ParametryPrzekroje",
+        "TB_Nawierzchnie", "M_PrzekrojeTeren", "M_PrzekrojeProj", "M_PrzekrojeModernizacje",
+        "M_PrzekrojeOpcje", "M_DodajBlokPP", "m_Nawierzchnie", "M_UsunBlokPP", "M_EdytujBlokPP"},
+       S);
+    en({"TB_PrzekrojeLista", "M_PrzekrojeLista"}, L || P);
+    vis({"ArkuszPPrev", "CB_ArkuszeP", "ArkuszPNext", "UstawieniaDrukP", "KoniecDrukP",
+         "EksportdxfPP", "DrukWszystkoP", "DrukArkuszP"},
+        TrybArkuszaPP);
+    vis({"BB_Prev", "CB_nrPP", "BB_Next"}, !TrybArkuszaPP);
+    vis({"B_ArkuszNprev", "B_ArkuszNnext", "CB_ArkuszeN", "B_UstawieniaDrukN", "B_DrukWszystkoN",
+         "B_DrukArkuszN", "B_EksportNIW", "B_DrukKoniecN"},
+        TrybArkuszaN);
+    en({"M_TrasaDefiniowanie", "M_TrasaOpcjeWyswietlania", "M_TrasaWspDlaKrokuDoTxt",
+        "M_TrasaWspolrzedneGlowne", "M_TrasaWspolrzedneZalomy", "M_TrasaElemTrasyDoTxt",
+        "M_TrasaElemTrasySkroconaDoTxt", "M_TrasaElemTrasyDoTxtWsp",
+        "M_TrasaElemTrasySkroconaDoTxtWsp", "M_NMT", "M_RampyiSpadki", "M_Skarpy",
+        "M_Poszerzenia", "M_EkspT", "TB_TrasaWsp", "TB_TrasaOpcje", "TB_TrasaParametry",
+        "TB_TrasaSkarpy", "TB_NMT"},
+       T);
+    en({"M_WczytajMapa"}, T && rdzen::TrasaPoprawna());
+    en({"M_UsunMapa"}, T && rdzen::MapaNiepusta());
+    rdzen::WylaczPodgladSkarp();
+}
+
+}  // namespace tarvo2::app
