@@ -1,1 +1,0 @@
-// The window code of the program.

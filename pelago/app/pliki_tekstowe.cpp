@@ -1,0 +1,88 @@
+#include "pelago/app/pliki_tekstowe.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "common/text/cp1250.h"
+
+namespace pelago::app {
+
+std::string ZCp1250(std::string_view bytes) { return txt::Cp1250ToUtf8(bytes); }
+std::string DoCp1250(std::string_view utf8) { return txt::Utf8ToCp1250(utf8); }
+
+bool CzytajLinie(const std::string& path, std::vector<std::string>& lines)
+{
+    lines.clear();
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return false;
+    std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    size_t start = 0;
+    while (start < data.size()) {
+        size_t end = data.find('\n', start);
+        size_t next = end == std::string::npos ? data.size() : end + 1;
+        if (end == std::string::npos)
+            end = data.size();
+        size_t stop = end;
+        if (stop > start && data[stop - 1] == '\r')
+            --stop;
+        lines.push_back(ZCp1250(std::string_view(data).substr(start, stop - start)));
+        start = next;
+    }
+    return true;
+}
+
+bool ZapiszLinie(const std::string& path, const std::vector<std::string>& lines)
+{
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!f)
+            return false;
+        for (const auto& l : lines) {
+            const std::string b = DoCp1250(l);
+            f.write(b.data(), static_cast<std::streamsize>(b.size()));
+            f.write("\r\n", 2);
+        }
+        f.flush();
+        if (!f) {
+            f.close();
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool PlikIstnieje(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+size_t DlugoscZnakow(std::string_view s)
+{
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+std::string NazwaPliku(std::string_view path)
+{
+    const size_t p = path.find_last_of("/\\");
+    return std::string(p == std::string_view::npos ? path : path.substr(p + 1));
+}
+
+}  // namespace pelago::app

@@ -1,0 +1,192 @@
+#include "pelago/app/form1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+
+#include "common/platform/dialogs.h"
+#include "pelago/app/pliki_tekstowe.h"
+
+namespace fs = std::filesystem;
+
+namespace pelago::app {
+namespace {
+
+TEST(UstawieniaNMT, ReadRules)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        bool dirAuto;
+        std::string nazT;
+    };
+    const Case cases[] = {
+        {{"_____wldxf.dirAuto", "t"}, false, "_PLAN"},
+        {{"_____wldxf.dirAuto", "TRUE"}, false, "_PLAN"},
+        {{"_____wldxf.dirAuto", ""}, false, "_PLAN"},
+        {{"_____wldxf.dirAuto", "T", "_____wldxf.NazT"}, true, ""},
+        {{"_____wldxf.NazT", "_A", "x", "_____wldxf.NazT", "_B"}, true, "_B"},
+    };
+    for (const auto& c : cases) {
+        UstawieniaDXF s = UstawieniaDXFDomyslne("/p/");
+        CzytajUstawieniaDXF(c.lines, s);
+        EXPECT_EQ(s.dirAuto, c.dirAuto);
+        EXPECT_EQ(s.NazT, c.nazT);
+    }
+}
+
+TEST(UstawieniaNMT, WrittenFileReadsBackToTheSameValues)
+{
+    UstawieniaDXF s = UstawieniaDXFDomyslne("/p/");
+    s.NpP = false;
+    s.NazN = "_n";
+    const auto lines = ZapiszUstawieniaDXF(s);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "_____wldxf.DirDxf");
+    EXPECT_EQ(lines[1], "/p/Pokaz/");
+    EXPECT_EQ(lines[14], "_____wldxf.NpT");
+    EXPECT_EQ(lines[13], "N");
+    UstawieniaDXF r = UstawieniaDXFDomyslne("/q/");
+    CzytajUstawieniaDXF(lines, r);
+    EXPECT_EQ(r, s);
+}
+
+TEST(OstatniePlikiNMT, OrderOfEntries)
+{
+    OstatniePlikiMenu m;
+    for (const char* p : {"/A.mtp", "/B.mtp", "/C.mtp"})
+        m.Dodaj(p);
+    EXPECT_EQ(m.Wpisy(), (std::vector<std::string>{"/C.mtp", "/B.mtp", "/A.mtp"}));
+    m.Dodaj("/A.mtp");
+    EXPECT_EQ(m.Wpisy(), (std::vector<std::string>{"/A.mtp", "/C.mtp", "/B.mtp"}));
+    m.Dodaj("/D.mtp");
+    m.Dodaj("/E.mtp");
+    EXPECT_EQ(m.Wpisy(), (std::vector<std::string>{"/E.mtp", "/D.mtp", "/A.mtp", "/C.mtp"}));
+    EXPECT_EQ(m.Zapisz(), (std::vector<std::string>{"/C.mtp", "/A.mtp", "/D.mtp", "/E.mtp"}));
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        folder_ = fs::temp_directory_path() / ("pelago_app_" + std::to_string(rd()));
+        fs::create_directories(folder_ / "Dane");
+        std::error_code ec;
+        fs::copy_file(fs::path(DROGI_DANE) / "Litery.Lzs", folder_ / "Dane/Litery.Lzs", ec);
+        guard_.emplace(port_);
+    }
+    void TearDown() override
+    {
+        guard_.reset();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::string Folder() const { return folder_.string() + "/"; }
+    std::string Dane(const char* n) const { return (folder_ / "Dane" / n).string(); }
+
+    fs::path folder_;
+    plat::ScriptedQuestionPort port_;
+    std::optional<plat::QuestionPortGuard> guard_;
+};
+
+TEST_F(Form1Test, StartsShowsAndClosesAndWritesSettings)
+{
+    {
+        TForm1 f(Folder());
+        f.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.windowTitle().toStdString(), kTytulProgramu);
+        EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(f.wldxf.NazP, "_PP");
+        EXPECT_EQ(f.wldxf.DirDxf, Folder() + "Pokaz/");
+        EXPECT_TRUE(f.KomunikatyStartu.empty());
+        EXPECT_GT(TabelaLiter['A'].count, 0);
+        EXPECT_EQ(TabelaLiterSkalowana[0].width, -1.0f);
+        EXPECT_DOUBLE_EQ(f.SkalaWidoku, 25.0);
+        EXPECT_TRUE(f.close());
+    }
+    std::vector<std::string> lines;
+    ASSERT_TRUE(CzytajLinie(Dane("NMT.Kat"), lines));
+    EXPECT_EQ(lines.size(), 16u);
+    ASSERT_TRUE(CzytajLinie(Dane("PlikiMenu.Lpk"), lines));
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(Form1Test, RecentFilesRestoredInTheSameOrder)
+{
+    ASSERT_TRUE(ZapiszLinie(Dane("PlikiMenu.Lpk"), {"/m/a.mtp", "/m/b.mtp", "abc"}));
+    {
+        TForm1 f(Folder());
+        EXPECT_EQ(f.OstatniePlikiAkcje[0]->text(), "1. abc");
+        EXPECT_EQ(f.OstatniePlikiAkcje[2]->text(), "3. a.mtp");
+        const auto acts = f.Pliki->actions();
+        EXPECT_EQ(acts.indexOf(f.OstatniePlikiAkcje[0]), 14);
+        EXPECT_EQ(acts.indexOf(f.OstatniePlikiAkcje[2]), 16);
+        EXPECT_EQ(acts.last()->text(), "Koniec");
+    }
+    std::vector<std::string> lines;
+    ASSERT_TRUE(CzytajLinie(Dane("PlikiMenu.Lpk"), lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"/m/a.mtp", "/m/b.mtp"}));
+}
+
+TEST_F(Form1Test, MissingFontIsReportedAndStartGoesOn)
+{
+    fs::remove(Dane("Litery.Lzs"));
+    TForm1 f(Folder());
+    ASSERT_EQ(port_.Messages().size(), 1u);
+    EXPECT_NE(port_.Messages()[0].find("Litery.Lzs"), std::string::npos);
+    EXPECT_EQ(TabelaLiter['A'].count, 0);
+}
+
+TEST_F(Form1Test, KomunikatInsertsAtTopAndIgnoresEmptyText)
+{
+    TForm1 f(Folder());
+    f.Komunikat("a");
+    f.Komunikat("");
+    f.Komunikat("b");
+    f.KomunikatLog("tylko log");
+    EXPECT_EQ(f.RE_Polecenia->toPlainText(), "b\na");
+    EXPECT_EQ(f.Log(), (std::vector<std::string>{"tylko log", "b", "a"}));
+}
+
+TEST_F(Form1Test, CommandLinePassesTheTypedText)
+{
+    TForm1 f(Folder());
+    std::string got;
+    f.WykonajPolecenie = [&](const std::string& c) { got = c; };
+    f.E_Polecenie->setText("OBL");
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.E_Polecenie, &k);
+    EXPECT_EQ(got, "OBL");
+    EXPECT_TRUE(f.E_Polecenie->text().isEmpty());
+}
+
+TEST_F(Form1Test, CloseQuestionOnlyWhileModified)
+{
+    TForm1 f(Folder());
+    bool modified = true;
+    int saves = 0;
+    f.ModelZmieniony = [&] { return modified; };
+    f.Zapisz = [&] { ++saves; };
+    f.show();
+    port_.AnswerCancel();
+    EXPECT_FALSE(f.close());
+    port_.AnswerYes();
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(saves, 1);
+    modified = false;
+    f.show();
+    EXPECT_TRUE(f.close());
+    ASSERT_EQ(port_.Asked().size(), 2u);
+    EXPECT_EQ(port_.Asked()[0].text, "Zmieniono dane w modelu!  ZAPISAĆ?");
+}
+
+}  // namespace
+}  // namespace pelago::app
