@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPrinterInfo>
+#include <QWheelEvent>
+#include <vector>
+
+#include "common/platform/qt/paint_box.h"
+#include "common/platform/qt/qt_dialogs.h"
+#include "common/platform/qt/string_grid.h"
+
+namespace plat {
+namespace {
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), button, buttons, mods);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+void SendKey(QWidget* w, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(w, &release);
+}
+
+StringTable SampleTable() {
+  StringTable t(4, 5, 1, 1);
+  t.SetRowTexts(0, {"Nr", "X", "Y", "Z"});
+  for (int r = 1; r < 5; ++r) {
+    t.SetRowTexts(r, {std::to_string(r), std::to_string(r * 10) + ",5", "ł" + std::to_string(r), ""});
+  }
+  t.SetColWidths(0, 30);
+  t.SetRow(2);
+  t.SetCol(1);
+  return t;
+}
+
+TEST(StringGrid, RoundTripWithStringTable) {
+  StringGrid g;
+  StringTable t = SampleTable();
+  g.FromTable(t);
+  EXPECT_EQ(g.ColCount(), 4);
+  EXPECT_EQ(g.RowCount(), 5);
+  EXPECT_EQ(g.columnCount(), 4);
+  EXPECT_EQ(g.rowCount(), 5);
+  EXPECT_EQ(g.Cells(2, 3), "ł3");
+  EXPECT_EQ(g.item(3, 2)->text(), QString::fromUtf8("ł3"));
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Col(), 1);
+  EXPECT_EQ(g.currentRow(), 2);
+  EXPECT_EQ(g.ColWidths(0), 30);
+  EXPECT_EQ(g.columnWidth(0), 30);
+  // Fixed cells cannot be selected or edited.
+  EXPECT_FALSE(g.item(0, 1)->flags() & Qt::ItemIsSelectable);
+  EXPECT_FALSE(g.item(2, 0)->flags() & Qt::ItemIsEditable);
+
+  g.SetCells(3, 4, "7,25");
+  StringTable back = g.ToTable();
+  EXPECT_TRUE(back.SameContent(g.ToTable()));
+  EXPECT_EQ(back.Cells(3, 4), "7,25");
+  t.SetCells(3, 4, "7,25");
+  EXPECT_TRUE(back.SameContent(t));
+  EXPECT_EQ(back.Row(), 2);
+
+  // Shrinking and growing keeps the texts, as a VCL grid.
+  g.SetRowCount(2);
+  EXPECT_EQ(g.rowCount(), 2);
+  g.SetRowCount(5);
+  EXPECT_EQ(g.item(4, 3)->text(), QStringLiteral("7,25"));
+}
+
+TEST(StringGrid, ClickOnACellFiresSelectCell) {
+  StringGrid g;
+  g.FromTable(SampleTable());
+  g.resize(400, 300);
+  g.show();
+  QCoreApplication::processEvents();
+  std::vector<std::pair<int, int>> selected;
+  g.onSelectCell = [&](int32_t col, int32_t row, bool&) { selected.push_back({col, row}); };
+
+  QRect r = g.visualItemRect(g.item(3, 2));
+  ASSERT_TRUE(r.isValid());
+  SendMouse(g.viewport(), QEvent::MouseButtonPress, r.center(), Qt::LeftButton);
+  SendMouse(g.viewport(), QEvent::MouseButtonRelease, r.center(), Qt::LeftButton);
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0], (std::pair<int, int>{2, 3}));
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(g.Row(), 3);
+
+  // A refused cell keeps the current one.
+  g.onSelectCell = [&](int32_t col, int32_t row, bool& can) {
+    selected.push_back({col, row});
+    can = false;
+  };
+  SendKey(&g, Qt::Key_Down);
+  ASSERT_EQ(selected.size(), 2u);
+  EXPECT_EQ(selected[1], (std::pair<int, int>{2, 4}));
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(g.currentRow(), 3);
+
+  // A click on a fixed cell does not move the current cell.
+  QRect fixed = g.visualItemRect(g.item(0, 2));
+  SendMouse(g.viewport(), QEvent::MouseButtonPress, fixed.center(), Qt::LeftButton);
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(selected.size(), 2u);
+}
+
+TEST(StringGrid, KeyHandlersSeeVirtualKeysAndCharacters) {
+  StringGrid g;
+  g.FromTable(SampleTable());
+  std::vector<uint16_t> downs, ups;
+  std::u32string typed;
+  g.onKeyDown = [&](uint16_t& k, ShiftState) { downs.push_back(k); };
+  g.onKeyUp = [&](uint16_t& k, ShiftState) { ups.push_back(k); };
+  g.onKeyPress = [&](char32_t& ch) {
+    typed.push_back(ch);
+    if (ch == U'\r') ch = 0;  // swallowed
+  };
+  SendKey(&g, Qt::Key_Return, QStringLiteral("\r"));
+  SendKey(&g, Qt::Key_A, QStringLiteral("a"));
+  SendKey(&g, Qt::Key_F5);
+  EXPECT_EQ(downs, (std::vector<uint16_t>{VK_RETURN, 'A', VK_F1 + 4}));
+  EXPECT_EQ(ups, (std::vector<uint16_t>{VK_RETURN, 'A', VK_F1 + 4}));
+  EXPECT_EQ(typed, U"\ra");
+}
+
+TEST(StringGrid, EditingReportsNewText) {
+  StringGrid g;
+  g.FromTable(SampleTable());
+  g.SetEditing(true);
+  EXPECT_TRUE(g.item(1, 1)->flags() & Qt::ItemIsEditable);
+  std::string seen;
+  g.onSetEditText = [&](int32_t c, int32_t r, const std::string& text) {
+    seen = std::to_string(c) + "," + std::to_string(r) + "=" + text;
+  };
+  g.item(1, 1)->setText(QStringLiteral("99"));  // as the in-place editor commits
+  EXPECT_EQ(seen, "1,1=99");
+  EXPECT_EQ(g.Cells(1, 1), "99");
+}
+
+TEST(PaintBox, PaintsBitmapAndOverlayAndForwardsMouse) {
+  PaintBox box;
+  box.resize(60, 40);
+  box.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(box.BitmapCanvas().Width(), 60);
+  ASSERT_EQ(box.BitmapCanvas().Height(), 40);
+
+  box.BitmapCanvas().brush.color = clBlue;
+  box.BitmapCanvas().FillRect({0, 0, 30, 40});
+  Overlay& o = box.OverlayCanvas();
+  o.pen.color = clRed;
+  o.MoveTo(0, 20);
+  o.LineTo(60, 20);
+  QImage shot = box.grab().toImage();
+  EXPECT_EQ(FromQColor(shot.pixelColor(10, 10)), clBlue);
+  EXPECT_EQ(FromQColor(shot.pixelColor(40, 10)), clWhite);
+  EXPECT_EQ(FromQColor(shot.pixelColor(40, 20)), clRed);
+  EXPECT_EQ(box.BitmapCanvas().GetPixel(40, 20), clWhite);  // marks never reach the bitmap
+
+  box.ShowBitmap();
+  EXPECT_TRUE(o.Empty());
+  shot = box.grab().toImage();
+  EXPECT_EQ(FromQColor(shot.pixelColor(40, 20)), clWhite);
+
+  std::vector<std::string> events;
+  box.onMouseDown = [&](MouseButton b, ShiftState s, int32_t x, int32_t y) {
+    events.push_back("down " + std::to_string(static_cast<int>(b)) + " " + std::to_string(s) + " " +
+                     std::to_string(x) + "," + std::to_string(y));
+  };
+  box.onMouseMove = [&](ShiftState s, int32_t x, int32_t y) {
+    events.push_back("move " + std::to_string(s) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  box.onMouseUp = [&](MouseButton b, ShiftState, int32_t x, int32_t y) {
+    events.push_back("up " + std::to_string(static_cast<int>(b)) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  box.onDblClick = [&](ShiftState, int32_t x, int32_t y) {
+    events.push_back("dbl " + std::to_string(x) + "," + std::to_string(y));
+  };
+  int wheel = 0;
+  box.onMouseWheel = [&](ShiftState, int32_t delta, int32_t, int32_t) {
+    wheel += delta;
+    return true;
+  };
+  SendMouse(&box, QEvent::MouseButtonPress, {5, 6}, Qt::RightButton, Qt::ShiftModifier);
+  SendMouse(&box, QEvent::MouseMove, {7, 8}, Qt::NoButton);
+  SendMouse(&box, QEvent::MouseButtonRelease, {7, 8}, Qt::RightButton);
+  SendMouse(&box, QEvent::MouseButtonDblClick, {9, 9}, Qt::LeftButton);
+  QWheelEvent we(QPointF(3, 3), QPointF(box.mapToGlobal(QPoint(3, 3))), QPoint(), QPoint(0, 120), Qt::NoButton,
+                 Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&box, &we);
+  const std::string shiftRight = std::to_string(ssShift | ssRight);
+  const std::string dblLeft = std::to_string(ssLeft | ssDouble);
+  EXPECT_EQ(events, (std::vector<std::string>{"down 1 " + shiftRight + " 5,6", "move 0 7,8", "up 1 7,8", "dbl 9,9",
+                                              "down 0 " + dblLeft + " 9,9"}));
+  EXPECT_EQ(wheel, 120);
+}
+
+TEST(Printer, FallbackIsA4At300Dpi) {
+  PrinterMetrics m = FallbackPrinterMetrics();
+  EXPECT_EQ(m.dpiX, 300);
+  EXPECT_EQ(m.dpiY, 300);
+  EXPECT_NEAR(m.pageWidth / 300.0 * 2.54, 21.0, 0.01);
+  EXPECT_NEAR(m.pageHeight / 300.0 * 2.54, 29.7, 0.01);
+  EXPECT_FALSE(m.fromPrinter);
+}
+
+TEST(Printer, NoPrinterGivesFallback) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+  PrinterMetrics m = CurrentPrinterMetrics();
+  PrinterMetrics f = FallbackPrinterMetrics();
+  EXPECT_EQ(m.dpiX, f.dpiX);
+  EXPECT_EQ(m.dpiY, f.dpiY);
+  EXPECT_EQ(m.pageWidth, f.pageWidth);
+  EXPECT_EQ(m.pageHeight, f.pageHeight);
+  EXPECT_FALSE(m.fromPrinter);
+}
+
+TEST(Printer, MetricsOfAConfiguredPdfPrinter) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(600);
+  printer.setPageSize(QPageSize(QPageSize::A3));
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  PrinterMetrics m = PrinterMetricsOf(printer);
+  EXPECT_EQ(m.dpiX, 600);
+  EXPECT_NEAR(m.pageWidth, 297 / 25.4 * 600, 10);  // page sizes snap to whole points
+  EXPECT_NEAR(m.pageHeight, 420 / 25.4 * 600, 10);
+  EXPECT_TRUE(m.fromPrinter);
+}
+
+TEST(Shell, FileFiltersInQtForm) {
+  EXPECT_EQ(QtFileFilter("Projekt (*.tvr)|*.tvr|Wszystkie|*.*").toStdString(),
+            "Projekt (*.tvr) (*.tvr);;Wszystkie (*.*)");
+  EXPECT_EQ(QtFileFilter("DXF|*.dxf;*.DXF").toStdString(), "DXF (*.dxf *.DXF)");
+  EXPECT_EQ(QtFileFilterEntry("A|*.a|B|*.b", 2).toStdString(), "B (*.b)");
+  EXPECT_TRUE(QtFileFilterEntry("A|*.a", 3).isEmpty());
+  EXPECT_TRUE(QtFileFilter("").isEmpty());
+}
+
+TEST(Shell, ClipboardRoundTrip) {
+  SetClipboardText("Rzędna 12,50");
+  EXPECT_EQ(ClipboardText(), "Rzędna 12,50");
+}
+
+TEST(Shell, OpenDocumentRefusesMissingFile) {
+  EXPECT_FALSE(OpenDocument(""));
+  EXPECT_FALSE(OpenDocument("/nonexistent/dir/Instrukcja.pdf"));
+}
+
+}  // namespace
+}  // namespace plat
