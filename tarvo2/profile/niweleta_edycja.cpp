@@ -1,0 +1,403 @@
+#include "tarvo2/profile/niweleta_edycja.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/profile/niweleta_obl.h"
+#include "tarvo2/profile/niweleta_porty.h"
+#include "tarvo2/profile/undo_redo.h"
+
+namespace tarvo2 {
+
+namespace {
+
+const char* const kTenSamPik = "Nie można wprowadzić dwóch punktów na tym samym pikietażu!";
+const char* const kUwagaNiw = "Zmieniono definicję niwelety!";
+const char* const kUwagaTer = "Zmieniono definicję terenu!";
+const char* const kUwagaDod = "Zmieniono definicję niwelety dodatkowej!";
+
+void Oznacz(const char* uwaga, bool teren) {
+  wlNiw.Zmieniona = true;
+  if (teren) wlTer.Zmieniona = true;
+  Porty().ProjektZmieniony();
+  Porty().PrzekrojeNieaktualne(uwaga);
+}
+
+KrokCofki NowyKrok(const char* nazwa) {
+  KrokCofki k = PustyKrok;
+  k.nazwa = nazwa;
+  return k;
+}
+
+WierszNiwelety Wiersz(const PunktNiwelety& p) {
+  const int32_t d = wlNiw.Dokladnosc;
+  return {txt::Cut(LiczbaNaTekstNiw(p.Pik, d), 100), txt::Cut(LiczbaNaTekstNiw(p.Rze, d), 100),
+          txt::Cut(p.Opis, 100), txt::Cut(LiczbaNaTekstNiw(p.R, d), 100)};
+}
+WierszTerenu WierszT(double pik, double rze) {
+  const int32_t d = wlTer.Dokladnosc;
+  return {txt::Cut(LiczbaNaTekstNiw(pik, d), 12), txt::Cut(LiczbaNaTekstNiw(rze, d), 12)};
+}
+
+void ObrazWiersza(ElementKroku& e, const WierszNiwelety& w, int32_t nr) {
+  PunktNiwelety p;
+  PunktGNiwZTekstu(w, p);
+  e.X = p.Pik;
+  e.Y = p.Rze;
+  e.R = p.R;
+  e.Opis = p.Opis;
+  e.Nr = nr;
+}
+void ObrazTerenu(ElementKroku& e, const WierszTerenu& w, int32_t nr) {
+  e.X = TekstNaLiczbeNiw(w.Pik);
+  e.Y = TekstNaLiczbeNiw(w.Rze);
+  e.Nr = nr;
+}
+
+// Insertion position in rows held in station order.
+template <typename W>
+int32_t PozycjaWstawienia(const std::vector<W>& l, double pik) {
+  if (l.empty() || pik <= TekstNaLiczbeNiw(l.front().Pik)) return 0;
+  if (pik >= TekstNaLiczbeNiw(l.back().Pik)) return static_cast<int32_t>(l.size());
+  for (size_t k = 0; k < l.size(); ++k)
+    if (TekstNaLiczbeNiw(l[k].Pik) >= pik) return static_cast<int32_t>(k);
+  return static_cast<int32_t>(l.size());
+}
+
+template <typename W>
+bool JestTakiPik(const std::vector<W>& l, double pik, int32_t pomin) {
+  const double tol = TolerancjaPikietazu();
+  for (size_t k = 0; k < l.size(); ++k)
+    if (static_cast<int32_t>(k) != pomin && std::fabs(TekstNaLiczbeNiw(l[k].Pik) - pik) < tol)
+      return true;
+  return false;
+}
+
+// Stable re-sort by station; returns the new position of the entry that was at `k`.
+template <typename T, typename F>
+int32_t PosortujSledzac(T* tab, int32_t n, int32_t k, F pik) {
+  std::vector<int32_t> idx(n);
+  std::iota(idx.begin(), idx.end(), 0);
+  std::vector<double> klucz(n);
+  for (int32_t i = 0; i < n; ++i) klucz[i] = pik(tab[i]);
+  std::stable_sort(idx.begin(), idx.end(), [&](int32_t a, int32_t b) { return klucz[a] < klucz[b]; });
+  std::vector<T> kopia(tab, tab + n);
+  int32_t nowa = k;
+  for (int32_t i = 0; i < n; ++i) {
+    tab[i] = kopia[idx[i]];
+    if (idx[i] == k) nowa = i;
+  }
+  return nowa;
+}
+
+std::string F2(double v) { return txt::FormatFloat("############0.00", v); }
+
+bool Potwierdz(double pik, double rze) {
+  return Porty().PytanieTakNie("Potwierdź USUŃ Pik =" + F2(pik) + "; Rzed =" + F2(rze));
+}
+
+}  // namespace
+
+double TolerancjaPikietazu() {
+  switch (wlNiw.Dokladnosc) {
+    case 4: return 0.00009;
+    case 3: return 0.0009;
+    default: return 0.009;
+  }
+}
+
+// ---- main grade line --------------------------------------------------------------------
+
+bool DodajPunktGNiw(const std::string& opis, double pik, double rze, double r) {
+  return DodajPunktGNiwRek(PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)});
+}
+
+bool DodajPunktGNiwRek(const PunktNiwelety& p) {
+  auto& l = WierszeNiwelety;
+  if (!l.empty() && JestTakiPik(l, p.Pik, -1)) {
+    Porty().Komunikat(kTenSamPik);
+    return false;
+  }
+  const int32_t poz = PozycjaWstawienia(l, p.Pik);
+  l.insert(l.begin() + poz, Wiersz(p));
+  KrokCofki k = NowyKrok("GNiwDodaj");
+  ObrazWiersza(k.NN, l[poz], poz);
+  NUndoRedo.DodajKrok(k);
+  wlNiw.Liczba = static_cast<int32_t>(l.size());
+  Oznacz(kUwagaNiw, false);
+  return true;
+}
+
+bool ZmienPunktGNiw(int32_t k, const std::string& opis, double pik, double rze, double r) {
+  return ZmienPunktGNiwRek(k, PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)});
+}
+
+bool ZmienPunktGNiwRek(int32_t k, const PunktNiwelety& p) {
+  auto& l = WierszeNiwelety;
+  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
+  if (JestTakiPik(l, p.Pik, k)) {
+    Porty().Komunikat(kTenSamPik);
+    return false;
+  }
+  KrokCofki krok = NowyKrok("GNiwZmien");
+  ObrazWiersza(krok.PP, l[k], k);
+  l[k] = Wiersz(p);
+  const int32_t nowa = PosortujSledzac(l.data(), static_cast<int32_t>(l.size()), k,
+                                       [](const WierszNiwelety& w) { return TekstNaLiczbeNiw(w.Pik); });
+  ObrazWiersza(krok.NN, l[nowa], nowa);
+  NUndoRedo.DodajKrok(krok);
+  Oznacz(kUwagaNiw, false);
+  return true;
+}
+
+bool UsunPunktGNiw(int32_t k, bool potwierdz) {
+  auto& l = WierszeNiwelety;
+  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
+  if (potwierdz) {
+    double pik, rze;
+    if (k < static_cast<int32_t>(ElementyNiwelety.size())) {
+      pik = ElementyNiwelety[k].Pik;
+      rze = ElementyNiwelety[k].Rzedna;
+    } else {
+      pik = TekstNaLiczbeNiw(l[k].Pik);
+      rze = TekstNaLiczbeNiw(l[k].Rze);
+    }
+    if (!Potwierdz(pik, rze)) return false;
+  }
+  KrokCofki krok = NowyKrok("GNiwUsun");
+  ObrazWiersza(krok.PP, l[k], k);
+  NUndoRedo.DodajKrok(krok);
+  l.erase(l.begin() + k);
+  wlNiw.Liczba = static_cast<int32_t>(l.size());
+  Oznacz(kUwagaNiw, false);
+  return true;
+}
+
+// ---- terrain line -----------------------------------------------------------------------
+
+bool DodajPunktGTer(double pik, double rze) {
+  auto& l = WierszeTerenu;
+  if (!l.empty() && JestTakiPik(l, pik, -1)) {
+    Porty().Komunikat(kTenSamPik);
+    return false;
+  }
+  const int32_t poz = PozycjaWstawienia(l, pik);
+  l.insert(l.begin() + poz, WierszT(pik, rze));
+  KrokCofki k = NowyKrok("GTerDodaj");
+  ObrazTerenu(k.NN, l[poz], poz);
+  NUndoRedo.DodajKrok(k);
+  wlTer.Liczba = static_cast<int32_t>(l.size());
+  Oznacz(kUwagaNiw, true);
+  return true;
+}
+
+bool ZmienPunktGTer(int32_t k, float pik, float rze) {
+  auto& l = WierszeTerenu;
+  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
+  KrokCofki krok = NowyKrok("GTerZmien");
+  ObrazTerenu(krok.PP, l[k], k);
+  l[k] = WierszT(pik, rze);
+  const int32_t nowa = PosortujSledzac(l.data(), static_cast<int32_t>(l.size()), k,
+                                       [](const WierszTerenu& w) { return TekstNaLiczbeNiw(w.Pik); });
+  ObrazTerenu(krok.NN, l[nowa], nowa);
+  NUndoRedo.DodajKrok(krok);
+  Oznacz(kUwagaTer, true);
+  return true;
+}
+
+bool UsunPunktGTer(int32_t k, bool potwierdz) {
+  auto& l = WierszeTerenu;
+  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
+  if (potwierdz) {
+    double pik, rze;
+    if (k < static_cast<int32_t>(PunktyTerenuN.size())) {
+      pik = PunktyTerenuN[k].Pik;
+      rze = PunktyTerenuN[k].Rze;
+    } else {
+      pik = TekstNaLiczbeNiw(l[k].Pik);
+      rze = TekstNaLiczbeNiw(l[k].Rze);
+    }
+    if (!Potwierdz(pik, rze)) return false;
+  }
+  KrokCofki krok = NowyKrok("GTerUsun");
+  ObrazTerenu(krok.PP, l[k], k);
+  NUndoRedo.DodajKrok(krok);
+  l.erase(l.begin() + k);
+  wlTer.Liczba = static_cast<int32_t>(l.size());
+  Oznacz(kUwagaTer, true);
+  return true;
+}
+
+// ---- XYRO profiles ----------------------------------------------------------------------
+
+namespace {
+void ObrazXYRO(ElementKroku& e, const PunktNiwelety& p, int32_t nr, int32_t i) {
+  e.X = p.Pik;
+  e.Y = p.Rze;
+  e.R = p.R;
+  e.Opis = p.Opis;
+  e.Nr = nr;
+  e.sx = static_cast<float>(i);
+}
+void ObrazXY(ElementKroku& e, const PunktNiweletyXY& p, int32_t nr) {
+  e.X = p.Pik;
+  e.Y = p.Rze;
+  e.Nr = nr;
+}
+template <typename A>
+bool JestTakiPikStala(const A& tab, int32_t n, double pik) {
+  const double tol = TolerancjaPikietazu();
+  for (int32_t k = 0; k < n; ++k)
+    if (std::fabs(tab[k].Pik - pik) < tol) return true;
+  return false;
+}
+template <typename A>
+int32_t PozycjaStala(const A& tab, int32_t n, double pik) {
+  int32_t p = 0;
+  for (int32_t k = 0; k < n; ++k)
+    if (tab[k].Pik < pik) ++p;
+  return p;
+}
+template <typename A, typename T>
+void WstawStalaE(A& tab, int32_t& n, int32_t poz, const T& e) {
+  for (int32_t k = n; k > poz; --k) tab[k] = tab[k - 1];
+  tab[poz] = e;
+  ++n;
+}
+template <typename A>
+void UsunStalaE(A& tab, int32_t& n, int32_t k) {
+  for (int32_t j = k; j < n - 1; ++j) tab[j] = tab[j + 1];
+  tab[n - 1] = typename A::value_type{};
+  --n;
+}
+std::string KomunikatMaks() {
+  return "Maksymalna ilość punktów dla niwelet dodatkowych wynosi " +
+         std::to_string(MaxPunktowNiwDod) + "!";
+}
+}  // namespace
+
+bool DodajPunktNiwXYRO(int32_t i, const std::string& opis, TWynikWpisu& wynik, double pik,
+                       double rze, double r) {
+  wynik.Ok = 1;
+  wynik.Komunikat.clear();
+  if (i < 0 || i >= IloscNiwXYRO()) {
+    wynik.Ok = 0;
+    return false;
+  }
+  NiweletaXYRO& p = NiweletyXYRO[i];
+  p.Liczba = std::clamp(p.Liczba, 0, MaxPunktowNiwDod);
+  if (!WierszeNiwelety.empty() && JestTakiPikStala(p.Wierzcholki, p.Liczba, pik)) {
+    wynik.Ok = 0;
+    wynik.Komunikat = kTenSamPik;
+  }
+  if (p.Liczba >= MaxPunktowNiwDod) {
+    wynik.Ok = 0;
+    wynik.Komunikat = KomunikatMaks();
+  }
+  if (!wynik.Ok) return false;
+  const int32_t poz = PozycjaStala(p.Wierzcholki, p.Liczba, pik);
+  WstawStalaE(p.Wierzcholki, p.Liczba, poz, PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)});
+  KrokCofki k = NowyKrok("DNiwDodaj");
+  ObrazXYRO(k.NN, p.Wierzcholki[poz], poz, i);
+  NUndoRedo.DodajKrok(k);
+  p.DoPrzeliczenia = true;
+  Oznacz(kUwagaDod, false);
+  return true;
+}
+
+bool ZmienPunktNiwXYRO(int32_t i, int32_t k, const std::string& opis, double pik, double rze,
+                       double r) {
+  if (i < 0 || i >= IloscNiwXYRO()) return false;
+  NiweletaXYRO& p = NiweletyXYRO[i];
+  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
+  KrokCofki krok = NowyKrok("DNiwZmien");
+  ObrazXYRO(krok.PP, p.Wierzcholki[k], k, i);
+  p.Wierzcholki[k] = PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)};
+  const int32_t nowa = PosortujSledzac(p.Wierzcholki.data(), p.Liczba, k,
+                                       [](const PunktNiwelety& a) { return a.Pik; });
+  ObrazXYRO(krok.NN, p.Wierzcholki[nowa], nowa, i);
+  NUndoRedo.DodajKrok(krok);
+  p.DoPrzeliczenia = true;
+  Oznacz(kUwagaNiw, false);
+  return true;
+}
+
+bool UsunPunktNiwXYRO(int32_t i, int32_t k) {
+  if (i < 0 || i >= IloscNiwXYRO()) return false;
+  NiweletaXYRO& p = NiweletyXYRO[i];
+  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
+  KrokCofki krok = NowyKrok("DNiwUsun");
+  ObrazXYRO(krok.PP, p.Wierzcholki[k], k, i);
+  krok.NN.sx = static_cast<float>(i);
+  NUndoRedo.DodajKrok(krok);
+  UsunStalaE(p.Wierzcholki, p.Liczba, k);
+  p.DoPrzeliczenia = true;
+  Oznacz(kUwagaDod, false);
+  return true;
+}
+
+// ---- XY profiles ------------------------------------------------------------------------
+
+bool DodajPunktNiwXY(int32_t i, TWynikWpisu& wynik, double pik, double rze) {
+  wynik.Ok = 1;
+  wynik.Komunikat.clear();
+  if (i < 0 || i >= IloscNiwXY()) {
+    wynik.Ok = 0;
+    return false;
+  }
+  NiweletaXY& p = NiweletyXY[i];
+  p.Liczba = std::clamp(p.Liczba, 0, MaxPunktowNiwDod);
+  if (!WierszeNiwelety.empty() && JestTakiPikStala(p.Punkty, p.Liczba, pik)) {
+    wynik.Ok = 0;
+    wynik.Komunikat = kTenSamPik;
+  }
+  if (p.Liczba >= MaxPunktowNiwDod) {
+    wynik.Ok = 0;
+    wynik.Komunikat = KomunikatMaks();
+  }
+  if (!wynik.Ok) return false;
+  const int32_t poz = PozycjaStala(p.Punkty, p.Liczba, pik);
+  WstawStalaE(p.Punkty, p.Liczba, poz, PunktNiweletyXY{pik, rze});
+  KrokCofki k = NowyKrok("DNiwXYDodaj");
+  ObrazXY(k.NN, p.Punkty[poz], poz);
+  k.NN.sx = static_cast<float>(i);
+  NUndoRedo.DodajKrok(k);
+  Oznacz(kUwagaDod, false);
+  return true;
+}
+
+bool ZmienPunktNiwXY(int32_t i, int32_t k, double pik, double rze) {
+  if (i < 0 || i >= IloscNiwXY()) return false;
+  NiweletaXY& p = NiweletyXY[i];
+  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
+  KrokCofki krok = NowyKrok("DNiwXYZmien");
+  ObrazXY(krok.PP, p.Punkty[k], k);
+  krok.PP.sx = static_cast<float>(i);
+  p.Punkty[k] = PunktNiweletyXY{pik, rze};
+  const int32_t nowa = PosortujSledzac(p.Punkty.data(), p.Liczba, k,
+                                       [](const PunktNiweletyXY& a) { return a.Pik; });
+  ObrazXY(krok.NN, p.Punkty[nowa], nowa);
+  krok.NN.sx = static_cast<float>(i);
+  NUndoRedo.DodajKrok(krok);
+  Oznacz(kUwagaNiw, false);
+  return true;
+}
+
+bool UsunPunktNiwXY(int32_t i, int32_t k) {
+  if (i < 0 || i >= IloscNiwXY()) return false;
+  NiweletaXY& p = NiweletyXY[i];
+  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
+  KrokCofki krok = NowyKrok("DNiwXYUsun");
+  ObrazXY(krok.PP, p.Punkty[k], k);
+  krok.NN.sx = static_cast<float>(i);
+  NUndoRedo.DodajKrok(krok);
+  UsunStalaE(p.Punkty, p.Liczba, k);
+  Oznacz(kUwagaDod, false);
+  return true;
+}
+
+}  // namespace tarvo2

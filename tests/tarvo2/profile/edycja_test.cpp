@@ -1,0 +1,230 @@
+// Point edits, the undo journal and the recompute checks.
+#include "niweleta_test_wspolne.h"
+
+using namespace tarvo2;
+
+namespace {
+double Pik(int k) { return TekstNaLiczbeNiw(WierszeNiwelety[k].Pik); }
+}  // namespace
+
+TEST_F(NiweletaTest, DodaniePrzedJedynymWierzcholkiem) {
+  ASSERT_TRUE(DodajPunktGNiw("a", 100, 10, 0));
+  ASSERT_TRUE(DodajPunktGNiw("b", 50, 11, 0));
+  ASSERT_EQ(WierszeNiwelety.size(), 2u);
+  EXPECT_EQ(WierszeNiwelety[0].Opis, "b");
+  EXPECT_EQ(WierszeNiwelety[1].Opis, "a");
+  EXPECT_EQ(wlNiw.Liczba, 2);
+  EXPECT_EQ(WierszeNiwelety[0].Pik, "50,00");  // Dokladnosc 2, system separator
+  EXPECT_EQ(CofkaIlosc, 2);
+  EXPECT_EQ(Cofka[1].nazwa, "GNiwDodaj");
+  EXPECT_EQ(Cofka[1].NN.Nr, 0);
+  EXPECT_TRUE(wlNiw.Zmieniona);
+  EXPECT_TRUE(projektZmieniony);
+  EXPECT_EQ(uwaga, "Zmieniono definicję niwelety!");
+}
+
+TEST_F(NiweletaTest, TolerancjaPikietazuWgDokladnosci) {
+  struct P {
+    int32_t dokl;
+    bool przyjete;
+  };
+  for (const P& p : {P{3, false}, P{4, true}}) {
+    SetUp();
+    komunikaty.clear();
+    wlNiw.Dokladnosc = p.dokl;
+    ASSERT_TRUE(DodajPunktGNiw("", 100, 10, 0));
+    EXPECT_EQ(DodajPunktGNiw("", 100.0005, 10, 0), p.przyjete) << p.dokl;
+    EXPECT_EQ(komunikaty.empty(), p.przyjete);
+    if (!p.przyjete) {
+      EXPECT_EQ(komunikaty[0], "Nie można wprowadzić dwóch punktów na tym samym pikietażu!");
+      EXPECT_EQ(CofkaIlosc, 1);
+    }
+  }
+}
+
+TEST_F(NiweletaTest, ZmianaPozaSasiadaICofnijPrzywroc) {
+  DodajPunktGNiw("A", 0, 10, 0);
+  DodajPunktGNiw("B", 100, 11, 0);
+  DodajPunktGNiw("C", 200, 12, 0);
+  ASSERT_TRUE(ZmienPunktGNiw(0, "A", 150, 9, 0));
+  EXPECT_DOUBLE_EQ(Pik(0), 100);
+  EXPECT_DOUBLE_EQ(Pik(1), 150);
+  EXPECT_EQ(WierszeNiwelety[1].Opis, "A");
+  const KrokCofki& k = Cofka[cofkaPoz];
+  EXPECT_EQ(k.nazwa, "GNiwZmien");
+  EXPECT_EQ(k.PP.Nr, 0);
+  EXPECT_EQ(k.NN.Nr, 1);
+
+  ASSERT_TRUE(NUndoRedo.Cofnij());
+  EXPECT_DOUBLE_EQ(Pik(0), 0);
+  EXPECT_EQ(WierszeNiwelety[0].Opis, "A");
+  EXPECT_DOUBLE_EQ(TekstNaLiczbeNiw(WierszeNiwelety[0].Rze), 10);
+  EXPECT_EQ(uwaga, "Operacja UNDO/REDO!");
+  ASSERT_TRUE(NUndoRedo.Przywroc());
+  EXPECT_DOUBLE_EQ(Pik(1), 150);
+  EXPECT_EQ(WierszeNiwelety[1].Opis, "A");
+}
+
+TEST_F(NiweletaTest, ZmianaZaokraglonegoPikietazuZapisujeWlasciwaPozycje) {
+  DodajPunktGNiw("A", 0, 10, 0);
+  DodajPunktGNiw("B", 100, 11, 0);
+  DodajPunktGNiw("C", 200, 12, 0);
+  // 50.005 is stored as "50,01" with two decimals: the step must still point at row 1.
+  ASSERT_TRUE(ZmienPunktGNiw(2, "C", 50.005, 12, 0));
+  EXPECT_EQ(WierszeNiwelety[1].Opis, "C");
+  EXPECT_EQ(Cofka[cofkaPoz].NN.Nr, 1);
+  ASSERT_TRUE(NUndoRedo.Cofnij());
+  EXPECT_DOUBLE_EQ(Pik(2), 200);
+  EXPECT_EQ(WierszeNiwelety[0].Opis, "A");
+}
+
+TEST_F(NiweletaTest, DzienikCofkiLiczniki) {
+  EXPECT_FALSE(NUndoRedo.Cofnij());
+  EXPECT_EQ(komunikaty.back(), "Koniec Undo");
+  EXPECT_EQ(cofkaPoz, -1);
+  DodajPunktGNiw("", 0, 10, 0);
+  EXPECT_FALSE(NUndoRedo.Przywroc());
+  EXPECT_EQ(komunikaty.back(), "Koniec Redo");
+  DodajPunktGNiw("", 10, 10, 0);
+  DodajPunktGNiw("", 20, 10, 0);
+  NUndoRedo.Cofnij();
+  NUndoRedo.Cofnij();
+  EXPECT_EQ(WierszeNiwelety.size(), 1u);
+  DodajPunktGNiw("", 30, 10, 0);
+  EXPECT_EQ(CofkaIlosc, 2);
+  EXPECT_EQ(cofkaPoz, 1);
+  EXPECT_FALSE(NUndoRedo.Przywroc());
+  EXPECT_EQ(WierszeNiwelety.size(), 2u);
+}
+
+TEST_F(NiweletaTest, CofniecieUsunieciaPiszeAktualneMiejscaDziesietne) {
+  WierszeNiwelety.push_back({"100", "10", "x", "0"});
+  wlNiw.Liczba = 1;
+  ASSERT_TRUE(UsunPunktGNiw(0, true));
+  ASSERT_EQ(pytania.size(), 1u);
+  EXPECT_EQ(pytania[0].rfind("Potwierdź USUŃ Pik =", 0), 0u);
+  EXPECT_TRUE(WierszeNiwelety.empty());
+  NUndoRedo.Cofnij();
+  ASSERT_EQ(WierszeNiwelety.size(), 1u);
+  EXPECT_EQ(WierszeNiwelety[0].Pik, "100,00");
+  EXPECT_EQ(WierszeNiwelety[0].Opis, "x");
+}
+
+TEST_F(NiweletaTest, OdmowaPotwierdzeniaNicNieZmienia) {
+  DodajPunktGTer(0, 5);
+  odpowiedz = false;
+  EXPECT_FALSE(UsunPunktGTer(0, true));
+  EXPECT_EQ(WierszeTerenu.size(), 1u);
+  EXPECT_EQ(CofkaIlosc, 1);
+}
+
+TEST_F(NiweletaTest, UsuniecieOstatniegoPunktuTerenu) {
+  DodajPunktGTer(0, 5);
+  PrzeliczNiwelety();
+  ASSERT_TRUE(UsunPunktGTer(0, false));
+  EXPECT_EQ(uwaga, "Zmieniono definicję terenu!");
+  PrzeliczNiwelety();
+  WynikRzednej w;
+  RzednaTerenuNiwelety(w, 0);
+  EXPECT_FALSE(w.Poprawna);
+}
+
+TEST_F(NiweletaTest, NiweletaXYROLimitICofka) {
+  NiweletaXYRO p;
+  p.Nazwa = "N1";
+  p.Liczba = MaxPunktowNiwDod;
+  for (int k = 0; k < MaxPunktowNiwDod; ++k) p.Wierzcholki[k] = {k * 10.0, 1.0, 0, ""};
+  NiweletyXYRO.push_back(p);
+  TWynikWpisu wynik;
+  EXPECT_FALSE(DodajPunktNiwXYRO(0, "", wynik, 15.0, 1, 0));
+  EXPECT_EQ(wynik.Ok, 0);
+  EXPECT_EQ(wynik.Komunikat, "Maksymalna ilość punktów dla niwelet dodatkowych wynosi 300!");
+  EXPECT_EQ(CofkaIlosc, 0);
+
+  ASSERT_TRUE(UsunPunktNiwXYRO(0, 5));
+  EXPECT_EQ(NiweletyXYRO[0].Liczba, 299);
+  NiweletyXYRO[0].DoPrzeliczenia = false;
+  NUndoRedo.Cofnij();
+  EXPECT_EQ(NiweletyXYRO[0].Liczba, 300);
+  EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[5].Pik, 50.0);
+  EXPECT_TRUE(NiweletyXYRO[0].DoPrzeliczenia);
+}
+
+TEST_F(NiweletaTest, PunktXYPrzyPustejNiwelecieGlownej) {
+  TWynikWpisu wynik;
+  ASSERT_TRUE(DodajPunktNiwXY(0, wynik, 10.0, 1.0));
+  EXPECT_TRUE(DodajPunktNiwXY(0, wynik, 10.05, 1.0));
+  EXPECT_TRUE(DodajPunktNiwXY(0, wynik, 5.0, 2.0));
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[0].Pik, 5.0);
+  EXPECT_EQ(Cofka.back().NN.Nr, 0);
+  EXPECT_EQ(Cofka.back().NN.sx, 0.0f);
+  ASSERT_TRUE(ZmienPunktNiwXY(0, 0, 20.0, 3.0));
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[2].Pik, 20.0);
+  EXPECT_EQ(Cofka.back().NN.Nr, 2);
+  NiweletyXY[0].Status = true;
+  NUndoRedo.Cofnij();
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[0].Pik, 5.0);
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[0].Rze, 2.0);
+}
+
+TEST_F(NiweletaTest, CofkaObiektowIListaFormularza) {
+  KrokCofki k = PustyKrok;
+  k.nazwa = "ObiektNDodaj";
+  k.NN.typ = 'K';
+  k.NN.X = 120;
+  k.NN.Opis = "krata";
+  k.NN.Nr = 0;
+  ObiektyN.push_back(ObiektNiwelety{});
+  ObiektyN[0].Rodzaj = 'K';
+  ObiektyN[0].Pik = 120;
+  ObiektyN[0].Opis = "krata";
+  NUndoRedo.DodajKrok(k);
+  NUndoRedo.Cofnij();
+  EXPECT_TRUE(ObiektyN.empty());
+  NUndoRedo.Przywroc();
+  ASSERT_EQ(ObiektyN.size(), 1u);
+  EXPECT_EQ(ObiektyN[0].Rodzaj, 'K');
+  EXPECT_EQ(ObiektyN[0].Opis, "krata");
+  const auto l = NUndoRedo.Lista();
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[1], "  Poz. =0   ObiektNDodaj");
+  KasujCofanie();
+  const auto pusta = NUndoRedo.Lista();
+  EXPECT_EQ(pusta[1], "Brak pozycji cofki do wyświetlenia");
+}
+
+TEST_F(NiweletaTest, PrzeliczenieBezNiweletyZTerenem) {
+  Teren({{10, 50}, {90, 55}});
+  PrzeliczNiwelety();
+  EXPECT_FALSE(wlNiw.Zmieniona);
+  EXPECT_DOUBLE_EQ(wlNiw.PikPoczatkowy, 10);
+  EXPECT_DOUBLE_EQ(wlNiw.PikKoncowy, 90);
+  EXPECT_DOUBLE_EQ(wlNiw.RzednaMax, 55);
+  EXPECT_FALSE(wlNiw.Poprawna);
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].tekst,
+            "Definicja niwelety musi składać się z min. 2 punktów (pik. oraz rzędne) !");
+}
+
+TEST_F(NiweletaTest, PrzekrojePozaNiweleta) {
+  Niweleta({{0, 100, 0}, {100, 101, 0}});
+  Teren({{0, 100}, {100, 100}});
+  for (double s : {100.005, 100.02}) {
+    przekroje = {s};
+    PrzeliczNiwelety();
+    int ile = 0;
+    for (const auto& b : bledy) ile += b.tekst.rfind("Przekrój ", 0) == 0;
+    EXPECT_EQ(ile, s > 100.01 ? 1 : 0) << s;
+  }
+  bool jest = false;
+  for (const auto& b : bledy)
+    jest = jest || b.tekst == "Przekrój 100,02 poza obszarem zdefiniowanej niwelety max. pik. 100,00 !";
+  EXPECT_TRUE(jest);
+}
+
+TEST_F(NiweletaTest, RaportKomunikatow) {
+  EXPECT_TRUE(RaportKomunikatowNiwelety({}).empty());
+  const auto l = RaportKomunikatowNiwelety({"abc  "});
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[6], "  1  abc");
+}
