@@ -143,6 +143,9 @@ void TForm1::FormCreate()
     SrodekWidokuX = SrodekWidokuY = 0.0;
     TrybPrzesuwania = TrybOkna = Przesuwanie = OknoRozpoczete = false;
 
+    // maximised; without a window manager the maximised state alone gives no size
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        setGeometry(s->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(QString::fromUtf8(kTytulProgramu));
 }
