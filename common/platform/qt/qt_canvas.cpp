@@ -142,6 +142,11 @@ Rect QtCanvas::DeviceRect() const {
   return {0, 0, painter_->device()->width(), painter_->device()->height()};
 }
 
+bool QtCanvas::Ready() {
+  QPainter* p = ActivePainter();
+  return p != nullptr && p->isActive();
+}
+
 void QtCanvas::RestoreClip(QPainter& p) const {
   if (clip_) p.setClipRect(ToQRect(*clip_));
 }
@@ -203,23 +208,27 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
   const Point from = penPos_;
   penPos_ = {x, y};
   if (from.x == x && from.y == y) return;  // GDI draws nothing for a line of no length
+  if (!Ready()) return;
   QPainter& p = Prepare(Use::Stroke);
   p.drawLine(QPoint(from.x, from.y), QPoint(x, y));
 }
 
 void QtCanvas::Polyline(std::span<const Point> points) {
+  if (!Ready()) return;
   if (points.size() < 2) return;
   QPainter& p = Prepare(Use::Stroke);
   p.drawPolyline(ToQPolygon(points));
 }
 
 void QtCanvas::Polygon(std::span<const Point> points) {
+  if (!Ready()) return;
   if (points.size() < 2) return;
   QPainter& p = Prepare(Use::Shape);
   p.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
 }
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (!Ready()) return;
   Rect r = NormalizedRect(x1, y1, x2, y2);
   if (r.Width() < 2 || r.Height() < 2) {
     // One pixel wide or high: the outline alone covers it.
@@ -234,12 +243,14 @@ void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void QtCanvas::FillRect(const Rect& r) {
+  if (!Ready()) return;
   if (brush.style == BrushStyle::Clear || r.IsEmpty()) return;
   QPainter& p = Prepare(Use::Fill);
   p.fillRect(ToQRect(r), QBrush(ToQColor(brush.color), ToQtBrushStyle(brush.style)));
 }
 
 void QtCanvas::FrameRect(const Rect& r) {
+  if (!Ready()) return;
   if (r.IsEmpty()) return;
   QPainter& p = Prepare(Use::Fill);
   const QColor c = ToQColor(brush.color);
@@ -250,6 +261,7 @@ void QtCanvas::FrameRect(const Rect& r) {
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (!Ready()) return;
   QRectF box = ShapeBox(x1, y1, x2, y2);
   if (box.width() < 0 || box.height() < 0) return;
   QPainter& p = Prepare(Use::Shape);
@@ -258,6 +270,7 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void QtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
                    int32_t y4) {
+  if (!Ready()) return;
   QRectF box = ShapeBox(x1, y1, x2, y2);
   if (box.width() < 0 || box.height() < 0) return;
   int start = ArcAngle16(box, x3, y3);
@@ -268,6 +281,7 @@ void QtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, i
 
 void QtCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
                    int32_t y4) {
+  if (!Ready()) return;
   QRectF box = ShapeBox(x1, y1, x2, y2);
   if (box.width() < 0 || box.height() < 0) return;
   int start = ArcAngle16(box, x3, y3);
@@ -277,6 +291,7 @@ void QtCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, i
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+  if (!Ready()) return;
   QPainter& p = Prepare(Use::Text);
   p.setFont(ToQFont(font, PixelsPerInchY(), antialiasText_));
   const QFontMetrics fm = p.fontMetrics();
@@ -293,6 +308,7 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
 }
 
 void QtCanvas::TextRect(const Rect& r, int32_t x, int32_t y, std::string_view text) {
+  if (!Ready()) return;
   QPainter& p = Prepare(Use::Text);
   p.setFont(ToQFont(font, PixelsPerInchY(), antialiasText_));
   const QFontMetrics fm = p.fontMetrics();
@@ -317,6 +333,7 @@ int32_t QtCanvas::TextHeight(std::string_view) {
 }
 
 void QtCanvas::SetPixel(int32_t x, int32_t y, TColor c) {
+  if (!Ready()) return;
   QPainter& p = Prepare(Use::Fill);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(QRect(x, y, 1, 1), ToQColor(c));
@@ -333,6 +350,7 @@ TColor QtCanvas::GetPixel(int32_t x, int32_t y) {
 void QtCanvas::Draw(int32_t x, int32_t y, const Bitmap& bitmap) { DrawImage(x, y, ToQImage(bitmap)); }
 
 void QtCanvas::StretchDraw(const Rect& dst, const Bitmap& bitmap) {
+  if (!Ready()) return;
   QPainter& p = Prepare(Use::Fill);
   p.drawImage(ToQRect(dst), ToQImage(bitmap));
 }
@@ -342,11 +360,13 @@ void QtCanvas::CopyRect(const Rect& dst, const Bitmap& bitmap, const Rect& src) 
 }
 
 void QtCanvas::DrawImage(int32_t x, int32_t y, const QImage& image) {
+  if (!Ready()) return;
   QPainter& p = Prepare(Use::Fill);
   p.drawImage(QPoint(x, y), image);
 }
 
 void QtCanvas::CopyImageRect(const Rect& dst, const QImage& image, const Rect& src) {
+  if (!Ready()) return;
   QPainter& p = Prepare(Use::Fill);
   p.drawImage(ToQRect(dst), image, ToQRect(src));
 }
@@ -358,12 +378,12 @@ Rect QtCanvas::ClipRect() const {
 
 void QtCanvas::SetClipRect(const Rect& r) {
   clip_ = r;
-  ActivePainter()->setClipRect(ToQRect(r));
+  if (Ready()) ActivePainter()->setClipRect(ToQRect(r));
 }
 
 void QtCanvas::ResetClip() {
   clip_.reset();
-  ActivePainter()->setClipping(false);
+  if (Ready()) ActivePainter()->setClipping(false);
 }
 
 int32_t QtCanvas::PixelsPerInchX() const {

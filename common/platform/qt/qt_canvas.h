@@ -69,6 +69,8 @@ class QtCanvas : public Canvas {
   // The active painter (subclasses may begin it on demand).
   virtual QPainter* ActivePainter() { return painter_; }
   virtual Rect DeviceRect() const;
+  // An active painter exists (an empty image has none: drawing on it does nothing).
+  bool Ready();
   // Reapplies the clip after a subclass begins its painter again.
   void RestoreClip(QPainter& p) const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <string>
 
@@ -283,6 +284,98 @@ TEST(QtPrinterCanvas, PdfJobWritesAFile) {
   QFile f(QString::fromStdString(path));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.read(4) == "%PDF");
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST(QtImageCanvas, SolidBrushFillsTheGapsOfDottedLines) {
+  QtImageCanvas c(40, 10, clWhite);
+  c.pen.color = clBlack;
+  c.pen.style = PenStyle::Dot;
+  c.brush.color = clYellow;
+  c.brush.style = BrushStyle::Solid;
+  c.MoveTo(0, 3);
+  c.LineTo(12, 3);
+  std::string row;
+  for (int x = 0; x <= 12; ++x) {
+    TColor p = c.GetPixel(x, 3);
+    row += p == clBlack ? '#' : p == clYellow ? 'y' : '.';
+  }
+  EXPECT_EQ(row, "###yyy###yyy.");
+}
+
+TEST(QtImageCanvas, HatchBrushLeavesBackgroundBetweenLines) {
+  QtImageCanvas c(40, 40, clWhite);
+  c.brush.color = clRed;
+  c.brush.style = BrushStyle::DiagCross;
+  c.FillRect({0, 0, 32, 32});
+  int red = 0, white = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) (c.GetPixel(x, y) == clRed ? red : white) += 1;
+  EXPECT_GT(red, 50);
+  EXPECT_GT(white, 300);
+  EXPECT_EQ(c.GetPixel(35, 35), clWhite);
+}
+
+TEST(QtImageCanvas, RotatedTextTurnsAboutTheAnchor) {
+  QtImageCanvas c(100, 100, clWhite);
+  c.font.height = -16;
+  c.font.orientation = 900;  // reads upwards
+  c.brush.style = BrushStyle::Clear;
+  const int w = c.TextWidth("HHHH");
+  c.TextOut(40, 80, "HHHH");
+  int minX = 100, maxX = -1, minY = 100, maxY = -1;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (c.GetPixel(x, y) == clBlack) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+  ASSERT_GE(maxX, 0);
+  EXPECT_GE(minX, 40);       // the cell's top edge lies on the anchor's column
+  EXPECT_LE(maxX, 40 + 20);
+  EXPECT_LE(maxY, 80);
+  EXPECT_GE(minY, 80 - w - 1);
+  EXPECT_GT(maxY - minY, w / 2);  // the text runs vertically
+}
+
+TEST(QtImageCanvas, PieFillsOneQuarter) {
+  QtImageCanvas c(41, 41, clWhite);
+  c.pen.color = clBlack;
+  c.brush.color = clBlue;
+  // From north (20, 0) counter-clockwise to west (0, 20): the upper left quarter.
+  c.Pie(0, 0, 41, 41, 20, 0, 0, 20);
+  EXPECT_EQ(c.GetPixel(12, 12), clBlue);
+  EXPECT_EQ(c.GetPixel(28, 12), clWhite);
+  EXPECT_EQ(c.GetPixel(12, 28), clWhite);
+  EXPECT_EQ(c.GetPixel(28, 28), clWhite);
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST(QtImageCanvas, EmptyImageIgnoresDrawing) {
+  QtImageCanvas c(0, 0);
+  c.MoveTo(0, 0);
+  c.LineTo(10, 10);
+  c.Rectangle(0, 0, 5, 5);
+  c.TextOut(0, 0, "x");
+  c.SetClipRect({0, 0, 5, 5});
+  c.SetPixel(0, 0, clRed);
+  EXPECT_EQ(c.GetPixel(0, 0), clNone);
+  EXPECT_GT(c.TextWidth("abc"), 0);
+  c.SetSize(5, 5);
+  c.SetPixel(0, 0, clRed);
+  EXPECT_EQ(c.GetPixel(0, 0), clRed);
 }
 
 }  // namespace
