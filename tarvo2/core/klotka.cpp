@@ -1,0 +1,545 @@
+#include "tarvo2/core/klotka.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/text/numbers.h"
+#include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/stale.h"
+#include "tarvo2/core/wiadomosci.h"
+
+namespace tarvo2 {
+
+TOblKlotka OblKlotka;
+
+namespace {
+
+// Local clothoid coordinates at length s: x with `wyrazyX` terms (3 or 4), y with three terms.
+inline void SzeregKlotoidy(double A, double s, int wyrazyX, double& x, double& y) {
+  const double t = s * s / (A * A);
+  const double t2 = t * t;
+  const double t4 = t2 * t2;
+  double px = 1.0 - t2 / 40.0 + t4 / 3456.0;
+  if (wyrazyX >= 4) px -= t4 * t2 / 599040.0;
+  x = s * px;
+  y = s * (t / 6.0 - t2 * t / 336.0 + t4 * t / 42240.0);
+}
+
+// Arc angle of point F seen from C: from +y towards +x (right-hand) or towards -x (left-hand),
+// in [0, 2pi).
+inline double KatLuku(const TPunktXY& c, const TPunktXY& f, bool prawy) {
+  const double dx = f.x - c.x;
+  const double dy = f.y - c.y;
+  double t = prawy ? std::atan2(dx, dy) : std::atan2(0.0 - dx, dy);
+  if (t < 0) t += PI_2;
+  return t;
+}
+
+// The difference of two arc angles brought into (-pi, pi].
+inline double RoznicaKatow(double d) {
+  while (d > PI_L) d -= PI_2;
+  while (d <= -PI_L) d += PI_2;
+  return d;
+}
+
+inline TPunktXY Obrot(double az, double x, double y) {
+  const double c = std::cos(az), s = std::sin(az);
+  return TPunktXY{x * c - y * s, x * s + y * c};
+}
+
+enum class Rodzina { Ogolny, Pion1, Pion2 };
+
+// Root of a non-negative value; 0 for a negative or NaN one.
+inline double Pierwiastek(double v) { return v > 0.0 ? std::sqrt(v) : 0.0; }
+
+void LukWspolny(const TOblKlotka& k, TZalomTrasy& z, double x1, double y1, double xv, double yv,
+                double x4, double y4, double R, double A1, double A2, Rodzina rodzina) {
+  // Stage 0.
+  z.JestKlotoida = 0;
+  z.JestLuk = 1;
+  z.R = static_cast<float>(R);
+  z.Klotoida1.R = z.Klotoida1.A = z.Klotoida1.L = 0.0;
+  z.Klotoida2.R = z.Klotoida2.A = z.Klotoida2.L = 0.0;
+  z.x = xv;
+  z.y = yv;
+
+  // Stage 1: plain arc.
+  TProstaKB p1, p2;
+  if (rodzina != Rodzina::Pion1) p1 = k.ProstaKB(xv, yv, x1, y1);
+  if (rodzina != Rodzina::Pion2) p2 = k.ProstaKB(xv, yv, x4, y4);
+  const TSrodkiLukow c = k.SrodkiLukow(x1, y1, xv, yv, xv, yv, x4, y4, R);
+  int nr = 0;
+  int idx = 0;
+  bool prawy = false;
+  auto ustaw = [&](int n, int i, bool p) {
+    nr = n;
+    idx = i;
+    prawy = p;
+  };
+  constexpr int N = 0, S = 1, W = 2, E = 3;
+  const char* przyrostek = "";
+  if (rodzina == Rodzina::Ogolny) {
+    const double k1 = p1.k, k2 = p2.k;
+    const bool x1m = x1 < xv, x1w = x1 > xv;
+    const bool x4w = x4 > xv, x4m = x4 < xv;
+    const bool k2w = k2 > k1, k2m = k2 < k1;
+    // Tried in order; a later match overwrites an earlier one.
+    if (k1 <= 0 && k2w && x4w && x1m) ustaw(1, N, false);
+    if (k1 <= 0 && k2w && x4m && x1m) ustaw(2, W, true);
+    if (k1 <= 0 && k2m && x4w && x1m) ustaw(3, S, true);
+    if (k1 <= 0 && k2m && x4m && x1m) ustaw(4, E, false);
+    if (k1 > 0 && k2m && x4w && x1m) ustaw(5, S, true);
+    if (k1 > 0 && k2w && x4w && x1m) ustaw(6, N, false);
+    if (k1 > 0 && k2m && x4m && x1m) ustaw(7, E, false);
+    if (k1 > 0 && k2w && x4m && x1m) ustaw(8, W, true);
+    if (k1 <= 0 && k2w && x4w && x1w) ustaw(9, E, true);
+    if (k1 <= 0 && k2m && x4m && x1w) ustaw(10, N, true);
+    if (k1 <= 0 && k2w && x4m && x1w) ustaw(11, S, false);
+    if (k1 <= 0 && k2m && x4w && x1w) ustaw(12, W, false);
+    if (k1 >= 0 && k2w && x4w && x1w) ustaw(13, E, true);
+    if (k1 >= 0 && k2m && x4m && x1w) ustaw(14, N, true);
+    if (k1 >= 0 && k2w && x4m && x1w) ustaw(15, S, false);
+    if (k1 >= 0 && k2m && x4w && x1w) ustaw(16, W, false);
+  } else if (rodzina == Rodzina::Pion2) {
+    przyrostek = " 2Pion";
+    if (yv < y4) {
+      if (x1 < xv) ustaw(1, N, false);
+      if (x1 > xv) ustaw(2, E, true);
+    } else if (y4 < yv) {
+      if (x1 > xv) ustaw(3, S, false);
+      if (x1 < xv) ustaw(4, W, true);
+    }
+  } else {
+    przyrostek = " 1Pion";
+    if (y1 < yv) {
+      if (x4 > xv) ustaw(1, S, true);
+      if (x4 < xv) ustaw(2, W, false);
+    } else if (yv < y1) {
+      if (x4 < xv) ustaw(3, N, true);
+      if (x4 > xv) ustaw(4, E, false);
+    }
+  }
+  if (nr == 0) return;
+
+  static const char kLitery[4] = {'N', 'S', 'W', 'E'};
+  z.Etykieta = txt::IntToStr(nr) + przyrostek;
+  z.Kwadrant = kLitery[idx];
+  z.ZakretWPrawo = prawy ? 1 : 0;
+  const TPunktXY C{c.x[idx], c.y[idx]};
+  const TPunktXY F1 = rodzina == Rodzina::Pion1 ? TPunktXY{xv, C.y}
+                                                : k.RzutNaProstaKB(p1.k, p1.b, C.x, C.y);
+  const TPunktXY F2 = rodzina == Rodzina::Pion2 ? TPunktXY{xv, C.y}
+                                                : k.RzutNaProstaKB(p2.k, p2.b, C.x, C.y);
+  double t1 = KatLuku(C, F1, prawy);
+  double t2 = t1 + RoznicaKatow(KatLuku(C, F2, prawy) - t1);
+  auto punktLuku = [&](const TPunktXY& s, double r, double t) {
+    return prawy ? k.PunktNaLuku(s.x, s.y, r, t) : k.PunktNaLukuOdwr(s.x, s.y, r, t);
+  };
+  const double gamma = t2 - t1;
+  const double dlugosc = R * gamma;
+  z.PunktPLK = F1;
+  z.PunktKLK = F2;
+  z.PunktSLK = punktLuku(C, R, (t1 + t2) / 2);
+  z.Srodek = C;
+  z.T = k.Odleglosc(F1.x, F1.y, xv, yv);
+  z.B = k.Odleglosc(C.x, C.y, xv, yv) - R;
+  z.KatPoczatku = t1;
+  z.KatKonca = t2;
+  z.DlugoscLuku = dlugosc;
+  z.KatZwrotu = gamma;
+
+  // Stage 2: bounds of the parameters.
+  if (!(A1 > 0.01 && A2 > 0.01)) return;
+  const TZakresA zakres = k.ZakresA(Vp, z.R, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
+                                    static_cast<float>(gamma), static_cast<float>(dlugosc));
+  if (A1 < zakres.Amin) A1 = zakres.Amin;
+  if (A2 < zakres.Amin) A2 = zakres.Amin;
+  if (A1 > zakres.Amax) A1 = zakres.Amax;
+  if (A2 > zakres.Amax) A2 = zakres.Amax;
+  if (zakres.Amin > zakres.Amax) {
+    A1 = 0.0;
+    A2 = 0.0;
+  }
+  z.Amin = zakres.Amin;
+  z.Amax = zakres.Amax;
+
+  // Stage 3: clothoids.
+  if (!(A1 > 0.01 && A2 > 0.01)) return;
+  TElementyKlotoidy K1 = k.ElementyKlotoidy(R, A1);
+  const TElementyKlotoidy K2 = k.ElementyKlotoidy(R, A2);
+  double az1 = 0.0, az2 = 0.0;
+  if (rodzina == Rodzina::Pion1) {
+    az1 = y1 < yv ? PI_POL : PI_3POL;
+  } else {
+    az1 = k.KatKierunku(x1, y1, xv, yv);
+  }
+  if (rodzina == Rodzina::Pion2) {
+    az2 = yv < y4 ? PI_3POL : PI_POL;
+  } else {
+    az2 = k.KatKierunku(xv, yv, x4, y4) + PI_L;
+  }
+  const float az1f = static_cast<float>(az1);
+  const float az2f = static_cast<float>(az2);
+  az1 = az1f;
+  az2 = az2f;
+  const double sgn1 = prawy ? -1.0 : 1.0;  // side of the shifted centre seen from clothoid 1
+  const double sgn2 = prawy ? 1.0 : -1.0;  // from clothoid 2 traced backwards
+  const TPunktXY m1 = Obrot(az1, K1.Xs, sgn1 * K1.Ys);
+  const TPunktXY m2 = Obrot(az2, K2.Xs, sgn2 * K2.Ys);
+  // Provisional clothoid starts at distance T from the vertex; their shifted centres are points
+  // of the lines parallel to the straights at R + H on the inner side.
+  const TPunktXY q1{xv - K1.T * std::cos(az1) + m1.x, yv - K1.T * std::sin(az1) + m1.y};
+  const TPunktXY q2{xv - K2.T * std::cos(az2) + m2.x, yv - K2.T * std::sin(az2) + m2.y};
+  TPunktXY M = C;
+  if (rodzina == Rodzina::Ogolny) {
+    const double b1 = q1.y - p1.k * q1.x;
+    const double b2 = q2.y - p2.k * q2.x;
+    k.PrzeciecieProstychKB(p1.k, b1, p2.k, b2, M);
+  } else if (rodzina == Rodzina::Pion1) {
+    const double b2 = q2.y - p2.k * q2.x;
+    M = TPunktXY{q1.x, p2.k * q1.x + b2};
+  } else {
+    const double b1 = q1.y - p1.k * q1.x;
+    M = TPunktXY{q2.x, p1.k * q2.x + b1};
+  }
+  const TPunktXY PK1{M.x - m1.x, M.y - m1.y};
+  const TPunktXY KK2{M.x - m2.x, M.y - m2.y};
+  TPunktXY KK1, PK2;
+  if (prawy) {
+    KK1 = k.PunktKlotoidyOdwr(PK1.x, PK1.y, az1, R, A1, K1.L);
+    PK2 = k.PunktKlotoidy(KK2.x, KK2.y, az2, R, A2, K2.L);
+  } else {
+    KK1 = k.PunktKlotoidy(PK1.x, PK1.y, az1, R, A1, K1.L);
+    PK2 = k.PunktKlotoidyOdwr(KK2.x, KK2.y, az2, R, A2, K2.L);
+  }
+  z.Klotoida1Odwr = prawy ? 1 : 0;
+  z.Klotoida2Odwr = prawy ? 0 : 1;
+  z.PunktPK1 = PK1;
+  z.PunktKK1 = KK1;
+  z.PunktPK2 = PK2;
+  z.PunktKK2 = KK2;
+  t1 = KatLuku(M, KK1, prawy);
+  t2 = t1 + RoznicaKatow(KatLuku(M, PK2, prawy) - t1);
+  z.KatPoczatku = t1;
+  z.KatKonca = t2;
+  z.R = static_cast<float>(R);
+  z.DlugoscLuku = R * (t2 - t1);
+  z.Srodek = M;
+  z.PunktPLK = KK1;
+  z.PunktKLK = PK2;
+  z.PunktSLK = punktLuku(M, R, (t1 + t2) / 2);
+  z.KierunekPK1 = az1f;
+  z.KierunekKK2 = az2f;
+  z.StycznaPK1 = static_cast<float>(k.Odleglosc(PK1.x, PK1.y, xv, yv));
+  z.StycznaKK2 = static_cast<float>(k.Odleglosc(KK2.x, KK2.y, xv, yv));
+  K1.Z = k.Odleglosc(M.x, M.y, xv, yv) - R;
+  z.Klotoida1 = K1;
+  z.Klotoida2 = K2;
+  z.JestKlotoida = 1;
+}
+
+}  // namespace
+
+// ============================== clothoid ======================================================
+
+TPunktXY TOblKlotka::PunktKlotoidy(double x0, double y0, double az, double /*R*/, double A,
+                                   double s) const {
+  if (A == 0.0) return TPunktXY{x0, y0};  // no clothoid without a parameter
+  double x = 0, y = 0;
+  SzeregKlotoidy(A, s, 4, x, y);
+  return PunktLokalnyNaGlobalny(x0, y0, x, y, az);
+}
+
+TPunktXY TOblKlotka::PunktKlotoidyOdwr(double x0, double y0, double az, double /*R*/, double A,
+                                       double s) const {
+  if (A == 0.0) return TPunktXY{x0, y0};
+  double x = 0, y = 0;
+  SzeregKlotoidy(A, s, 4, x, y);
+  return PunktLokalnyNaGlobalny(x0, y0, x, -y, az);
+}
+
+TElementyKlotoidy TOblKlotka::ElementyKlotoidy(double R, double A) const {
+  TElementyKlotoidy e;
+  e.R = R;
+  e.A = A;
+  if (R == 0.0 || A == 0.0) return e;  // no table without a radius and a parameter
+  const double A2 = A * A;
+  e.L = A2 / R;
+  e.tau = A2 / (2 * R * R);
+  const double L = e.L;
+  const double L2 = L * L;
+  const double L4 = L2 * L2;
+  const double A4 = A2 * A2;
+  e.xk = L - L4 * L / (40 * A4) + L4 * L4 * L / (3456 * A4 * A4);
+  e.yk = L2 * L / (6 * A2) - L4 * L2 * L / (336 * A4 * A2);
+  const double st = std::sin(e.tau), ct = std::cos(e.tau), tt = std::tan(e.tau);
+  e.H = e.yk + R * ct - R;
+  e.Xs = e.xk - R * st;
+  e.Ys = R * ct + e.yk;
+  e.T = e.xk + e.yk * tt;
+  e.Td = tt != 0.0 ? e.xk - e.yk / tt : e.xk;
+  e.Tk = st != 0.0 ? e.yk / st : 0.0;
+  e.N = e.yk / ct;
+  e.U = tt != 0.0 ? e.yk / tt : 0.0;
+  e.V = e.yk * tt;
+  return e;
+}
+
+TPunktXY TOblKlotka::PunktLokalnyNaGlobalny(double x0, double y0, double xl, double yl,
+                                            double az) const {
+  const double r = std::sqrt(xl * xl + yl * yl);
+  const double fi = xl != 0.0 ? std::atan(yl / xl) : 0.0;
+  return TPunktXY{x0 + r * std::cos(az + fi), y0 + r * std::sin(az + fi)};
+}
+
+namespace {
+TPunktNaKlotoidzie Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, double px, double py,
+                              double x0, double y0, double az, double R, double A) {
+  TPunktNaKlotoidzie w;
+  w.Rodzaj = odwr ? 'L' : 'K';
+  if (n < 1) n = 1;
+  const double L = (R != 0.0) ? A * A / R : 0.0;
+  const double h = L / n;
+  TPunktXY poprz{x0, y0};
+  TPunktXY pocz = poprz, kon = poprz;
+  double najlepszy = std::numeric_limits<double>::infinity();
+  double s0 = 0.0;
+  for (int32_t i = 1; i <= n; ++i) {
+    const double s = i * h;
+    TPunktXY p{x0, y0};
+    if (A != 0.0) {
+      double xl = 0, yl = 0;
+      SzeregKlotoidy(A, s, odwr ? 3 : 4, xl, yl);
+      p = k.PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
+    }
+    const double wynik = k.Odleglosc(px, py, poprz.x, poprz.y) + k.Odleglosc(px, py, p.x, p.y);
+    if (wynik < najlepszy) {
+      najlepszy = wynik;
+      pocz = poprz;
+      kon = p;
+      s0 = (i - 1) * h;
+    }
+    poprz = p;
+  }
+  const TPunktXY rzut = Funkcje.RzutPunktuNaProsta2P(pocz.x, pocz.y, kon.x, kon.y, px, py);
+  w.x = rzut.x;
+  w.y = rzut.y;
+  w.Odleglosc = k.Odleglosc(px, py, rzut.x, rzut.y);
+  w.Dlugosc = s0 + k.Odleglosc(pocz.x, pocz.y, rzut.x, rzut.y);
+  w.Dlugosc2 = w.Dlugosc;
+  w.L = L;
+  return w;
+}
+}  // namespace
+
+TPunktNaKlotoidzie TOblKlotka::NajblizszyPunktKlotoidy(int32_t n, double px, double py,
+                                                       double x0, double y0, double az,
+                                                       double R, double A) const {
+  return Najblizszy(*this, false, n, px, py, x0, y0, az, R, A);
+}
+
+TPunktNaKlotoidzie TOblKlotka::NajblizszyPunktKlotoidyOdwr(int32_t n, double px, double py,
+                                                           double x0, double y0, double az,
+                                                           double R, double A) const {
+  return Najblizszy(*this, true, n, px, py, x0, y0, az, R, A);
+}
+
+// ============================== plane helpers =================================================
+
+double TOblKlotka::KatKierunku(double x1, double y1, double x2, double y2) const {
+  const double dx = x2 - x1, dy = y2 - y1;
+  if (std::fabs(dx) < 0.01) {
+    if (dy > 0) return PI_POL;
+    if (dy < 0) return PI_3POL;
+    return 0.0;  // coincident points have no direction
+  }
+  double a = std::atan(dy / dx);
+  if (dx < 0) a += PI_L;
+  if (dx > 0 && dy < 0) a += PI_2;
+  return a;
+}
+
+double TOblKlotka::Odleglosc(double x1, double y1, double x2, double y2) const {
+  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
+
+TProstaKB TOblKlotka::ProstaKB(double x1, double y1, double x2, double y2) const {
+  if (std::fabs(x1 - x2) <= 0.01) return TProstaKB{1e9, 0.0};
+  TProstaKB p;
+  p.k = (y1 - y2) / (x1 - x2);
+  p.b = y1 - p.k * x1;
+  return p;
+}
+
+TSrodkiLukow TOblKlotka::SrodkiLukow(double x1, double y1, double x2, double y2, double x3,
+                                     double y3, double x4, double y4, double R) const {
+  TSrodkiLukow c;
+  const bool pion1 = std::fabs(x1 - x2) < 0.01;
+  const bool pion2 = std::fabs(x3 - x4) < 0.01;
+  if (pion1 && pion2) return c;  // two lines parallel to the y axis: no tangent circle
+  if (pion1 || pion2) {
+    const double xv = pion1 ? (x1 + x2) / 2 : (x3 + x4) / 2;
+    const TProstaKB p = pion1 ? ProstaKB(x3, y3, x4, y4) : ProstaKB(x1, y1, x2, y2);
+    const double s = R * std::sqrt(1 + p.k * p.k);
+    const double xm = xv - R, xp = xv + R;
+    c.x[0] = xm;
+    c.y[0] = p.k * xm + p.b + s;
+    c.x[1] = xp;
+    c.y[1] = p.k * xp + p.b - s;
+    c.x[2] = xm;
+    c.y[2] = p.k * xm + p.b - s;
+    c.x[3] = xp;
+    c.y[3] = p.k * xp + p.b + s;
+    return c;
+  }
+  const TProstaKB p1 = ProstaKB(x1, y1, x2, y2);
+  const TProstaKB p2 = ProstaKB(x3, y3, x4, y4);
+  if (p1.k == p2.k) return c;  // parallel lines: no tangent circle
+  const double s1 = R * std::sqrt(1 + p1.k * p1.k);
+  const double s2 = R * std::sqrt(1 + p2.k * p2.k);
+  const double z1[4] = {s1, -s1, -s1, s1};
+  const double z2[4] = {s2, -s2, s2, -s2};
+  for (int i = 0; i < 4; ++i) {
+    const double b1 = p1.b + z1[i], b2 = p2.b + z2[i];
+    c.x[i] = (b2 - b1) / (p1.k - p2.k);
+    c.y[i] = p1.k * c.x[i] + b1;
+  }
+  return c;
+}
+
+TPunktXY TOblKlotka::RzutNaProstaKB(double k, double b, double px, double py) const {
+  if (k == 0.0) return TPunktXY{px, b};
+  const double f = -1.0 / k;
+  TPunktXY p;
+  p.x = (py - f * px - b) / (k - f);
+  p.y = b + k * p.x;
+  return p;
+}
+
+TPunktXY TOblKlotka::PunktNaLuku(double xc, double yc, double r, double teta) const {
+  return TPunktXY{xc + r * std::sin(teta), yc + r * std::cos(teta)};
+}
+
+TPunktXY TOblKlotka::PunktNaLukuOdwr(double xc, double yc, double r, double teta) const {
+  return TPunktXY{xc + r * std::sin(PI_2 - teta), yc + r * std::cos(PI_2 - teta)};
+}
+
+bool TOblKlotka::PrzeciecieProstychKB(double k1, double b1, double k2, double b2,
+                                      TPunktXY& wynik) const {
+  if (k1 == k2) {
+    PokazWiadomosc("Proste równoległe");
+    return false;
+  }
+  wynik.x = (b2 - b1) / (k1 - k2);
+  wynik.y = k1 * wynik.x + b1;
+  return true;
+}
+
+// ============================== arc with clothoids ============================================
+
+void TOblKlotka::LukZKlotoidami(TZalomTrasy& z, float x1, float y1, float x2, float y2, float x3,
+                                float y3, float x4, float y4, float R, float A1,
+                                float A2) const {
+  const TWynikPrzeciecia v = Funkcje.PrzeciecieProstych(x1, y1, x2, y2, x3, y3, x4, y4);
+  const double xv = v.x, yv = v.y;
+  if (v.Znaleziono == 0) {
+    // Parallel straights have no vertex: only the stage-0 values are written.
+    z.JestKlotoida = 0;
+    z.JestLuk = 1;
+    z.R = R;
+    z.Klotoida1.R = z.Klotoida1.A = z.Klotoida1.L = 0.0;
+    z.Klotoida2.R = z.Klotoida2.A = z.Klotoida2.L = 0.0;
+    z.x = xv;
+    z.y = yv;
+    return;
+  }
+  if (std::fabs(static_cast<double>(x1) - xv) < 0.01) {
+    LukZKlotoidamiPion1(z, x1, y1, xv, yv, x4, y4, R, A1, A2);
+  } else if (std::fabs(xv - static_cast<double>(x4)) < 0.01) {
+    LukZKlotoidamiPion2(z, x1, y1, xv, yv, x4, y4, R, A1, A2);
+  } else {
+    LukZKlotoidamiOgolny(z, x1, y1, xv, yv, x4, y4, R, A1, A2);
+  }
+}
+
+void TOblKlotka::LukZKlotoidamiOgolny(TZalomTrasy& z, double x1, double y1, double xv, double yv,
+                                      double x4, double y4, double R, double A1,
+                                      double A2) const {
+  LukWspolny(*this, z, x1, y1, xv, yv, x4, y4, R, A1, A2, Rodzina::Ogolny);
+}
+
+void TOblKlotka::LukZKlotoidamiPion1(TZalomTrasy& z, double x1, double y1, double xv, double yv,
+                                     double x4, double y4, double R, double A1,
+                                     double A2) const {
+  LukWspolny(*this, z, x1, y1, xv, yv, x4, y4, R, A1, A2, Rodzina::Pion1);
+}
+
+void TOblKlotka::LukZKlotoidamiPion2(TZalomTrasy& z, double x1, double y1, double xv, double yv,
+                                     double x4, double y4, double R, double A1,
+                                     double A2) const {
+  LukWspolny(*this, z, x1, y1, xv, yv, x4, y4, R, A1, A2, Rodzina::Pion2);
+}
+
+// ============================== parameter limits ==============================================
+// Each criterion is evaluated in double precision from the Single inputs and rounded to a
+// Single. A criterion whose divisor is not positive cannot be met: the lower bounds give 100000
+// (so that no clothoid fits), a negative radicand gives 0.
+
+float TOblKlotka::AminDynamiki(float V, float k) const {
+  if (!(k > 0.0f)) return 100000.0f;
+  const double v = V;
+  return static_cast<float>(Pierwiastek(v * v * v / (47.0 * k)));
+}
+
+float TOblKlotka::AminRampy(float R, float p, float b, float i) const {
+  if (!(p > 0.0f)) return 100000.0f;
+  return static_cast<float>(Pierwiastek(static_cast<double>(R) * b * i / p));
+}
+
+float TOblKlotka::AminEstetyki(float R) const { return static_cast<float>(0.33 * R); }
+
+float TOblKlotka::AminOdsuniecia(float R, float Hmin) const {
+  const double r = R;
+  return static_cast<float>(Pierwiastek(Pierwiastek(24.0 * r * r * r * Hmin)));
+}
+
+float TOblKlotka::AminProporcji(float R, float Luk) const {
+  return static_cast<float>(Pierwiastek(static_cast<double>(R) * Luk / 5.0));
+}
+
+float TOblKlotka::AmaxOdsuniecia(float R, float Hmax) const {
+  const double r = R;
+  return static_cast<float>(Pierwiastek(Pierwiastek(24.0 * r * r * r * Hmax)));
+}
+
+float TOblKlotka::AmaxGeometrii(float R, float gamma) const {
+  return static_cast<float>(static_cast<double>(R) * Pierwiastek(gamma));
+}
+
+float TOblKlotka::AmaxProporcji(float R, float Luk) const {
+  return static_cast<float>(Pierwiastek(static_cast<double>(R) * Luk / 1.5));
+}
+
+TZakresA TOblKlotka::ZakresA(float V, float R, float k, float p, float b, float i, float Hmin,
+                             float Hmax, float gamma, float Luk) const {
+  TZakresA z;
+  z.Amin = 0.0f;
+  z.Amax = 100000.0f;
+  auto doMin = [&](float w) {
+    if (w > z.Amin) z.Amin = w;
+  };
+  auto doMax = [&](float w) {
+    if (w < z.Amax) z.Amax = w;
+  };
+  doMin(AminDynamiki(V, k));
+  doMin(AminRampy(R, p, b, i));
+  if (DaneUstawieniaTrasy.W3) doMin(AminEstetyki(R));
+  if (DaneUstawieniaTrasy.W4) doMin(AminOdsuniecia(R, Hmin));
+  if (DaneUstawieniaTrasy.W5) doMin(AminProporcji(R, Luk));
+  doMax(AmaxGeometrii(R, gamma));
+  if (DaneUstawieniaTrasy.W6) doMax(AmaxOdsuniecia(R, Hmax));
+  if (DaneUstawieniaTrasy.W8) doMax(AmaxProporcji(R, Luk));
+  return z;
+}
+
+}  // namespace tarvo2

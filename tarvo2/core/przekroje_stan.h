@@ -1,0 +1,107 @@
+// Cross-section view state the new-project reset sets beside the section model of
+// przekroje_dane.h (DanePrzekroju, wlPP, repair table, pavement catalogue): the sheet, text and
+// computation settings edited by the cross-section sheet, display and project settings forms,
+// and the drawing colours and line widths of the sections. Fields are named after the controls
+// that edit them; groups that no control edits are kept in record order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/platform/color.h"
+
+namespace tarvo2 {
+
+struct TUstawieniaWidokuPP {
+  float hYPP = 3.0f;
+  float kPP_h = 0.35f, kPP_w = 0.2f, kPP_ht = 0.5f, kPP_wt = 0.35f, kPP_hw = 1.0f;
+  float LTab = 4.0f;
+  float dxTabL = 0.5f, dxTabP = 0.5f;
+  float MTop = 0.0f, MRht = 0.0f, MBot = 0.0f, MLef = 0.0f;  // sheet margins
+  float dx = 0.5f, dy = 0.5f, dh = 0.5f;
+  int32_t PPdRze = 2, PPdTer = 2, PPdOdc = 2;  // decimals of levels, terrain, offsets
+  float minLSp = 1.5f;
+  float minLSpSkarpa = 0.5f;
+  float minPrSpSkarpa = 30.0f;
+  float DopRoznica0 = 0.01f;
+  std::array<float, 7> Tolerancje{0.3f, 0.02f, 0.5f, 0.5f, 0.3f, -10.0f, 10.0f};
+  float PrZakresMin = 0.0f, PrZakresMax = 0.0f;
+  float PoprawkaNR = 1.0f;  // added to the 0-based sheet index by the "#NR#" block field
+  uint8_t WykopNasyp = 0;
+  uint8_t Humus_m2 = 0;
+  std::string CzcionkaTekstu1 = "Tahoma";
+  int32_t RozmiarCzcionki1 = 10;
+  std::string CzcionkaTekstu2 = "Tahoma";
+  int32_t RozmiarCzcionki2 = 10;
+  int32_t WartoscCzcionki1 = 2, WartoscCzcionki2 = 2;
+  std::array<std::string, 6> TekstyArkusza{};  // the six texts of the sheet
+  std::string KodyMaterialow = "NSBK";
+  // Switches that no control edits, in record order.
+  std::array<uint8_t, 4> PrzelacznikiA{1, 0, 0, 0};
+  std::array<uint8_t, 20> PrzelacznikiB{1};
+  std::array<uint8_t, 31> PrzelacznikiC{1, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0,
+                                        0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+  uint8_t PrzelacznikD = 0;
+  std::array<uint8_t, 12> PrzelacznikiE{1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1};
+  std::array<uint8_t, 9> PrzelacznikiF{1, 1, 0, 1, 0, 0, 1, 0, 1};
+  // Numbers that no control edits, in record order.
+  std::array<float, 9> Liczby{5.0f, 1.0f, 1.0f, 0.18f, 0.25f, 4.0f, 0.0f, 0.05f, 0.08f};
+};
+extern TUstawieniaWidokuPP wlPPWidok;
+
+// Drawing colours and line widths of the cross-sections.
+struct TKoloryPrzekrojow {
+  plat::TColor kTlo = plat::RGB(230, 230, 230);
+  plat::TColor kTer = plat::RGB(50, 50, 50);
+  plat::TColor kPom = plat::RGB(180, 180, 180);
+  plat::TColor PRze = 0;
+  plat::TColor kINaw = plat::RGB(50, 50, 100);
+  plat::TColor kIKrw = plat::RGB(170, 170, 220);
+  plat::TColor kIObz = plat::RGB(180, 150, 220);
+  plat::TColor kIBet = plat::RGB(180, 180, 190);
+  plat::TColor kINeU = plat::RGB(130, 150, 130);
+  plat::TColor kICho = plat::RGB(180, 180, 200);
+  plat::TColor kIHum = plat::RGB(100, 120, 100);
+  plat::TColor kPNaw = plat::RGB(120, 120, 230);
+  plat::TColor kPBet = plat::RGB(150, 150, 160);
+  plat::TColor kPSek = plat::RGB(200, 150, 150);
+  plat::TColor kPKrw = plat::RGB(150, 150, 200);
+  plat::TColor kPObz = plat::RGB(150, 120, 200);
+  plat::TColor kPHum = plat::RGB(50, 150, 50);
+  plat::TColor wPNaw = plat::RGB(120, 120, 230);
+  plat::TColor wNBet = plat::RGB(200, 200, 220);
+  plat::TColor wINaw = plat::RGB(150, 150, 230);
+  plat::TColor wFrez = plat::RGB(150, 200, 150);
+  plat::TColor wPodb = plat::RGB(120, 150, 180);
+  plat::TColor wScie = plat::RGB(150, 150, 50);
+  plat::TColor wWiaz = plat::RGB(50, 150, 150);
+  plat::TColor wWyrn = plat::RGB(180, 200, 200);
+  plat::TColor wHPrj = plat::RGB(50, 150, 50);
+  plat::TColor wHIst = plat::RGB(100, 100, 100);
+  plat::TColor kRaC = plat::RGB(255, 255, 255);
+  plat::TColor kRaG = plat::RGB(255, 0, 0);
+  plat::TColor wWyk = plat::RGB(100, 200, 150);
+  plat::TColor wNap = plat::RGB(200, 200, 150);
+  plat::TColor wNasDow = plat::RGB(200, 165, 125);
+  std::array<plat::TColor, 15> KoloryDodatkowe{
+      plat::RGB(0, 0, 128),     plat::RGB(150, 50, 50),   plat::RGB(170, 170, 220),
+      plat::RGB(180, 150, 220), plat::RGB(180, 180, 190), plat::RGB(180, 180, 180),
+      plat::RGB(180, 180, 200), plat::RGB(150, 180, 180), plat::RGB(150, 150, 150),
+      plat::RGB(200, 220, 220), plat::RGB(220, 180, 180), plat::RGB(180, 180, 220),
+      plat::RGB(180, 150, 220), plat::RGB(230, 150, 150), plat::RGB(180, 180, 180)};
+  float gPrj = 0.4f, gPom = 0.1f, gRaG = 0.4f, gRaC = 0.18f;
+  float gPBet = 0.2f, gPCho = 0.2f, gPSek = 0.2f, gPObz = 0.2f, gPHum = 0.2f, gINaw = 0.2f,
+        gICho = 0.2f, gIGru = 0.2f, gIKrw = 0.2f, gIHum = 0.2f, gINeU = 0.2f;
+  std::array<float, 6> GruboscDodatkowe{0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f};
+};
+extern TKoloryPrzekrojow kPP;
+
+// The three section clipboard records (copied sections): cleared by the reset.
+struct TSchowekPP {
+  bool Pelny = false;
+  double Pik = 0.0;
+};
+extern std::array<TSchowekPP, 3> SchowkiPP;
+
+}  // namespace tarvo2
