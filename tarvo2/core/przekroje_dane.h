@@ -1,0 +1,316 @@
+// Program state of the cross-sections: the section record and its table, the cross-section
+// settings wlPP, the repair table, the pavement and kerb catalogue, the materials and their
+// kinds, and the per-material sums of the section computation.
+//
+// Point lists keep 1-based slots: Pkt[1] .. Pkt[Ilosc] are in use, Pkt[0] is never used by a
+// section list (the half-section chains of the computation use slot 0 as their start point).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/platform/color.h"
+#include "tarvo2/core/geometria_typy.h"
+#include "tarvo2/core/niweleta_stan.h"
+
+namespace tarvo2 {
+
+inline constexpr int32_t MaxPktPrzekroju = 100;    // point slots of one list
+inline constexpr int32_t MaxWierszyPolowki = 51;   // row slots of one template (50 filled)
+inline constexpr int32_t MaxWierszyWypelnionych = 50;
+inline constexpr int32_t MaxDlugoscNazwyPolowki = 80;
+inline constexpr int32_t MaxDlugoscKomorki = 10;
+
+// One point of a section list; Typ is the surface type of the segment to the next point.
+struct PktPrzekroju {
+  float Odc = 0.0f;
+  float Rze = 0.0f;
+  TTypNawierzchni Typ;
+};
+
+// A point list of a section: slots 1..100, Ilosc in use, and its extents.
+struct ListaPktPrzekroju {
+  std::array<PktPrzekroju, MaxPktPrzekroju + 1> Pkt{};
+  int32_t Ilosc = 0;
+  double MaxOdc = 0.0;
+  double MaxRze = 0.0;
+  double MinOdc = 0.0;
+  double MinRze = 0.0;
+};
+
+// One template row: distance, slope and layer texts (at most 10 characters each).
+struct WierszParametru {
+  std::string Dlugosc;
+  std::string Spadek;
+  std::string Warstwa;
+};
+using WierszeParametrow = std::array<WierszParametru, MaxWierszyPolowki>;
+
+// The cross-section record; fields in the order of the project's record.
+struct DanePrzekroju {
+  double Pikietaz = 0.0;
+  double RzednaNiwelety = 0.0;
+  int32_t PoziomPorownawczy = 0;
+  double ZakresMaxOdc = 0.0;
+  double ZakresMaxRze = 0.0;
+  double ZakresMinOdc = 0.0;
+  double ZakresMinRze = 0.0;
+  uint8_t Obliczony = 0;
+  ListaPktPrzekroju Teren;
+  ListaPktPrzekroju Proj;
+  ListaPktPrzekroju PktPowierzchniowe;
+  float PowNasyp = 0.0f;
+  float PowNasypDowoz = 0.0f;
+  float PowWykop = 0.0f;
+  float PowHumusIstn = 0.0f;
+  float PowHumusProj = 0.0f;
+  float PowWyrownawcza = 0.0f;
+  float PowWiazaca = 0.0f;
+  float PowScieralna = 0.0f;
+  float PowFrez = 0.0f;
+  float PowPodbudowa = 0.0f;
+  float PowNawAsfBet = 0.0f;
+  float PowNawBeton = 0.0f;
+  float PowKrawezniki = 0.0f;
+  float PowObrzeza = 0.0f;
+  float PowChodnik = 0.0f;
+  float PowSciek = 0.0f;
+  float PowGruz = 0.0f;
+  float PowNieulepszona = 0.0f;
+  float PowWykopMakro = 0.0f;
+  float PowNasypMakro = 0.0f;
+  float PowHumusMakro = 0.0f;
+  float SzerHumusMakro = 0.0f;
+  float PowWarstwMakro = 0.0f;
+  float SzerNawAsfBet = 0.0f;
+  float SzerNawBeton = 0.0f;
+  float SzerKrawezniki = 0.0f;
+  float SzerObrzeza = 0.0f;
+  float SzerChodnik = 0.0f;
+  float SzerSciek = 0.0f;
+  float SzerGruz = 0.0f;
+  float SzerNieulepszona = 0.0f;
+  float SzerWiazaca = 0.0f;
+  float SzerScieralna = 0.0f;
+  float SzerPodbudowa = 0.0f;
+  float SzerHumusIstn = 0.0f;
+  float SzerHumusProj = 0.0f;
+  std::string NazwaPolowkiL;  // at most 80 characters
+  std::string NazwaPolowkiP;
+  WierszeParametrow PolowkaL{};
+  WierszeParametrow PolowkaP{};
+  std::string NazwaNormalnaL;
+  std::string NazwaNormalnaP;
+  std::string NazwaMakroL;
+  std::string NazwaMakroP;
+  WierszeParametrow NormalnaL{};
+  WierszeParametrow NormalnaP{};
+  float OdcOsi = 0.0f;
+  float MakroDhPrzekroju = -999.0f;  // not above -900: the global value applies
+  WynikRzednej DnoRowuL;             // Pik holds the offset, Rzedna the elevation
+  WynikRzednej DnoRowuP;
+  float RoznicaTerenuOs = 0.0f;
+  double ArkuszMaxX = 0.0;
+  double ArkuszMaxY = 0.0;
+  double ArkuszMinX = 0.0;
+  double ArkuszMinY = 0.0;
+  int32_t NrArkusza = -1;
+  float ArkuszX = 5.0f;
+  float ArkuszY = 5.0f;
+  float WysokoscRysunku = 0.0f;
+  float SzerokoscRysunku = 0.0f;
+  std::array<WynikRzednej, 7> PrzecieciaMapy{};  // entries 1..3 left, 4..6 right (0 unused)
+};
+
+// Per-material sums of the section computed last.
+struct SumaMaterialu {
+  std::string Nazwa;  // at most 25 characters
+  double Szerokosc = 0.0;
+  double Pole = 0.0;
+};
+
+// The cross-section settings (wlPP). Further settings are appended by the parts that own them.
+struct WlasnosciPrzekroje {
+  uint8_t Polowkowa = 1;
+  uint8_t Normalna = 0;
+  uint8_t Makroniwelacja = 0;
+  std::string MakroLewa;
+  std::string MakroPrawa;
+  float DhMakro = 0.0f;
+  std::string NazwaPlikuPolowek;
+  uint8_t PrzekrojeObliczone = 0;
+  std::string OpisZmiany;  // at most 60 characters
+  // Ordinate table rows: design levels, milling, base-course levels, construction, terrain
+  // levels, distances; the three combined-row switches pair with the first three rows.
+  std::array<uint8_t, 6> rTabWiersze{1, 0, 0, 0, 1, 1};
+  std::array<uint8_t, 3> rTabPolaczone{0, 0, 0};
+  float hWierszaTabeli = 1.0f;
+  int32_t IloscWierszyTabeli = 0;
+  float WysTabeli = 0.0f;
+  float hOpisowTabeli = 0.35f;
+  uint8_t NasDow = 0;
+  std::string NasDowLitery;
+  uint8_t rBloki = 0;
+  uint8_t RemontGlob = 1;
+  float DopRoznicaTerenu = 0.1f;
+  float PrzecieciaMapaL = 0.0f;
+  float PrzecieciaMapaP = 0.0f;
+  uint8_t HumusM2 = 0;
+  uint8_t RoznicaWykNas = 0;
+  uint8_t RoznicaNawPROJ = 0;
+  uint8_t rRozniceDodatkowe = 0;
+  uint8_t rMakroWyNa = 0;
+  uint8_t rMakroNaw = 0;
+  uint8_t rMakroOds = 0;
+  uint8_t rCut = 0;
+  uint8_t rCutSch = 0;
+  uint8_t rNawGora = 0;
+  uint8_t rNawSpod = 0;
+  uint8_t rNasypSch = 0;
+  uint8_t rNasypWykopSpag = 0;
+  uint8_t rNormalnaPowNawierzchni = 0;
+  uint8_t Nakladki = 0;
+  uint8_t rKodyNaw = 0;
+  uint8_t rWarstwyWart = 0;
+  uint8_t rWarstwyNaw = 0;
+};
+
+// One entry of the repair table (entry 0: the global values).
+struct WpisRemontu {
+  float Pikietaz = 0.0f;
+  float MinFrez = 0.0f;
+  float GrScieralna = 0.04f;
+  float GrWiazaca = 0.04f;
+};
+
+// ---- pavement and kerb catalogue (lengths in cm) -----------------------------------------
+
+struct WarstwaNawierzchni {
+  float Grubosc = -1.0f;
+  std::string Material;  // at most 25 characters; empty = entry not in use
+};
+
+struct DaneNawierzchni {
+  std::array<WarstwaNawierzchni, 10> Warstwy{};
+  std::array<float, 10> Odsadzki{};
+  std::array<TSpadekOpis, 10> Skosy{};
+  std::array<WarstwaNawierzchni, 10> WarstwyOds{};
+  float H = 0.0f;
+  float onaw = 0.0f;
+  float hods = 0.0f;
+  float Rezerwa = -1.0f;
+  int32_t IloscWarstw = 0;
+  int32_t IloscWarstwOds = 0;
+  bool Schodkowanie = false;
+  std::string Opis;  // at most 100 characters
+  char Typ = ' ';
+  int32_t Numer = -1;
+};
+
+struct DaneKraweznika {
+  int32_t ks1 = 0, ks2 = 0, kh1 = 0, kh2 = 0;
+  int32_t ls1 = 0, ls2 = 0, lh11 = 0, lh12 = 0, lh2 = 0;
+  int32_t SzerokoscLawa = 0;
+  int32_t PodsypkaLawa = 0;
+  int32_t ss1 = 0, sh1 = 0, sph1 = 0;
+  int32_t SzerokoscPods = 0;
+  int32_t ph1 = 0;
+  std::string Opis;  // at most 100 characters
+  bool NaPlask = false;
+  bool ZeSciekiem = false;
+  char Typ = 'K';
+  int32_t Numer = 0;
+  int32_t dy = 0;
+};
+
+// ---- materials ---------------------------------------------------------------------------
+
+struct DaneMaterialu {
+  std::string Kod;    // 2 characters: the kind's code
+  std::string Nazwa;  // 25 characters: the key
+  float GruboscDomyslna = 0.0f;  // cm
+  plat::TColor Kolor = 0;
+  std::string Opis1;  // 255 characters each
+  std::string Opis2;
+  std::string Uwagi1;
+  std::string Uwagi2;
+};
+
+struct RodzajMaterialu {
+  std::string Kod;    // 2 characters
+  std::string Nazwa;  // 100 characters
+  plat::TColor Kolor = 0;
+};
+
+// ---- globals -----------------------------------------------------------------------------
+
+extern std::vector<DanePrzekroju> TabelaPP;
+extern int32_t IloscPP;          // always TabelaPP.size()
+extern int32_t NrBiezacegoPP;    // -1 when there is no section
+extern DanePrzekroju KopiaBiezacegoPP;
+extern std::vector<SumaMaterialu> SumyMaterialow;
+extern std::vector<std::vector<float>> SzerokosciMatPP;  // [section][material]
+extern std::vector<std::vector<float>> PolaMatPP;
+extern WlasnosciPrzekroje wlPP;
+
+extern std::vector<WpisRemontu> tRemPP;
+extern int32_t IloscRemPP;
+extern float RemontMinFrez;      // values in force for the section being computed
+extern float RemontGrScieralna;
+extern float RemontGrWiazaca;
+
+extern std::vector<DaneNawierzchni> KatalogNawierzchni;
+extern int32_t IloscNawierzchni;
+extern std::vector<DaneKraweznika> KatalogKraweznikow;
+extern int32_t IloscKraweznikow;
+extern DaneNawierzchni NawierzchniaRobocza;
+extern DaneKraweznika KraweznikRoboczy;
+extern std::string PlikNawierzchni;
+extern std::string PlikKraweznikow;
+
+extern std::vector<DaneMaterialu> Materialy;
+extern int32_t IloscMaterialow;
+extern std::vector<RodzajMaterialu> RodzajeMaterialow;
+extern int32_t IloscRodzajow;
+
+// The fill and imported-fill colours of the cross-section display settings, read when the
+// standard kinds and materials are added. The display settings install their own; the default
+// gives the new-project colours (200, 200, 150) and (200, 165, 125).
+extern std::function<std::pair<plat::TColor, plat::TColor>()> KoloryNasypuPP;
+
+// New-project values of everything above: no sections, default settings, repair table with
+// entry 0 only, empty catalogue, the standard kinds and materials.
+void ResetujStanPrzekrojow();
+
+// ---- material tables (methods of the material window that touch no control) ----------------
+namespace nawmat {
+
+void DodajRodzaj(std::string_view kod, std::string_view nazwa, plat::TColor kolor);
+void RodzajeStandardowe();
+std::string NazwaRodzaju(std::string_view kod);   // "?" when none
+std::string KodRodzaju(std::string_view nazwa);   // "?" when none
+// Adds the material or changes the one of that name; returns the message.
+std::string DodajZmienMaterial(std::string_view kod, std::string_view nazwa,
+                               std::string_view opis1, std::string_view opis2,
+                               std::string_view uwagi1, std::string_view uwagi2, float grubosc,
+                               plat::TColor kolor);
+void MaterialyStandardowe();
+int32_t ZnajdzMaterial(std::string_view nazwa);   // last match, -1 when none
+std::string Opis1Materialu(std::string_view nazwa);  // "???" when none
+std::string Opis2Materialu(std::string_view nazwa);
+std::string UsunMaterial(int32_t indeks);         // returns the message
+void SortujMaterialy();
+// Deletes every material that no pavement uses; returns how many were deleted.
+int32_t UsunNieuzywane();
+// One list line of the material window: name, two blanks, Opis1, "  gr.=", thickness, "cm".
+std::string LiniaListy(const DaneMaterialu& m);
+// The label beside the kind caption: "(" + (kinds - 1) + ")".
+std::string OpisIlosciRodzajow();
+
+}  // namespace nawmat
+
+}  // namespace tarvo2
