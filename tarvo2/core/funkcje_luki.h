@@ -1,0 +1,30 @@
+// TFunkcjeLUKI: the fillet arc of a given radius in the corner of two straight legs P1-P2 and
+// P2-P3 (kerb lines of the route edges). Stateless; reached through the one global instance
+// `FunkcjeLUKI`. The result has the fields of the arc part of a computed route vertex.
+//
+// ZakretWPrawo = 1: angles from +y towards +x, the arc is C + R (sin t, cos t);
+// ZakretWPrawo = 0: angles from +y towards -x, the arc is C + R (-sin t, cos t);
+// KatKonca > KatPoczatku in both.
+#pragma once
+
+#include "tarvo2/core/geometria_typy.h"
+
+namespace tarvo2 {
+
+class TFunkcjeLUKI {
+ public:
+  // The legs must not lie on one line nor both be parallel to the y axis; R > 0. For legs
+  // where no case applies only R is written.
+  void LukMiedzyProstymi(TLukZalomu& wynik, double x1, double y1, double x2, double y2,
+                         double x3, double y3, double R) const;
+  void LukOgolny(TLukZalomu& wynik, double x1, double y1, double x2, double y2, double x3,
+                 double y3, double R) const;
+  void LukPierwszaPionowa(TLukZalomu& wynik, double x1, double y1, double x2, double y2,
+                          double x3, double y3, double R) const;
+  void LukDrugaPionowa(TLukZalomu& wynik, double x1, double y1, double x2, double y2, double x3,
+                       double y3, double R) const;
+};
+
+extern TFunkcjeLUKI FunkcjeLUKI;
+
+}  // namespace tarvo2
