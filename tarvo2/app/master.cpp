@@ -178,6 +178,8 @@ void TMaster::UtworzKontrolki()
     PC_Glowny->addTab(przekroje, QStringLiteral("Przekroje poprzeczne"));
     setCentralWidget(PC_Glowny);
 
+    // the program opens on the profile page, where the start screen is drawn
+    PC_Glowny->setCurrentIndex(kStronaNiweleta);
     connect(PC_Glowny, &QTabWidget::currentChanged, this, [this](int) { UstawDostepnosc(); });
 
     PanelStatusu0 = new QLabel(this);
@@ -301,6 +303,9 @@ void TMaster::FormCreate()
     P_RysP->UstawBitmape(&BitmapaPP);
     P_RysT->UstawBitmape(&BitmapaT);
 
+    // maximised; without a window manager the maximised state alone gives no size
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        setGeometry(s->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 
     TB_Save->setEnabled(true);

@@ -1,23 +1,80 @@
 #include "tarvo2/app/rdzen.h"
 
+#include "common/text/datetime.h"
+#include "tarvo2/core/ustawienia_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+
 namespace tarvo2::app::rdzen {
 
 namespace {
-// Held here until the state records of the other subsystems take them.
-UstawieniaProgramu ustawienia;
+// The grid-font settings and the display-settings paths have no record of their own in the
+// program state yet; they are held here between reading and writing the settings file.
+bool hfontAUTO = false;
+int32_t hFontGlobal = 14;
+int32_t dxTabGlobal = 0;
+std::array<std::string, 5> PlikUst;
 }  // namespace
 
-void NowyProjekt() {}
-bool ProjektZmieniony() { return false; }
+void NowyProjekt() { tarvo2::ZmienneProg.NowyProjekt(); }
+bool ProjektZmieniony() { return tarvo2::ProjektZmieniony != 0; }
 int LiczbaPrzekrojow() { return 0; }
-void UstawUstawienia(const UstawieniaProgramu& s) { ustawienia = s; }
-void PobierzUstawienia(UstawieniaProgramu& s) { s = ustawienia; }
+
+void UstawUstawienia(const UstawieniaProgramu& s)
+{
+    tarvo2::az.Dir = s.Dir;
+    tarvo2::az.dtime = s.dtime;
+    tarvo2::az.wlacz = s.wlacz;
+    tarvo2::az.PlikSzablon = s.PlikSzablon;
+    tarvo2::az.PlikBlokN = s.PlikBlokN;
+    tarvo2::az.PlikBlokPP = s.PlikBlokPP;
+    tarvo2::az.PlikRoboczy = s.Dir + "schowekPP.ppr";
+    tarvo2::az.CzasOstatniegoZapisu = txt::Time();
+    tarvo2::az.DataOstatniegoZapisu = txt::Date();
+    tarvo2::wldxf.NazwyDomyslne = 1;
+    tarvo2::wldxf.DirDxf = s.DirDxf;
+    tarvo2::wldxf.NazN = s.NazN;
+    tarvo2::wldxf.NazP = s.NazP;
+    tarvo2::wldxf.NazT = s.NazT;
+    tarvo2::wldxf.dirAuto = s.dirAuto ? 1 : 0;
+    tarvo2::wldxf.NpN = s.NpN ? 1 : 0;
+    tarvo2::wldxf.NpP = s.NpP ? 1 : 0;
+    tarvo2::wldxf.NpT = s.NpT ? 1 : 0;
+    tarvo2::wldxf.NazImTrasa = s.NazImTrasa;
+    hfontAUTO = s.hfontAUTO;
+    hFontGlobal = s.hFontGlobal;
+    dxTabGlobal = s.dxTabGlobal;
+    PlikUst = s.PlikUst;
+}
+
+void PobierzUstawienia(UstawieniaProgramu& s)
+{
+    s.Dir = tarvo2::az.Dir;
+    s.dtime = tarvo2::az.dtime;
+    s.wlacz = tarvo2::az.wlacz;
+    s.PlikSzablon = tarvo2::az.PlikSzablon;
+    s.PlikBlokN = tarvo2::az.PlikBlokN;
+    s.PlikBlokPP = tarvo2::az.PlikBlokPP;
+    s.DirDxf = tarvo2::wldxf.DirDxf;
+    s.NazN = tarvo2::wldxf.NazN;
+    s.NazP = tarvo2::wldxf.NazP;
+    s.NazT = tarvo2::wldxf.NazT;
+    s.dirAuto = tarvo2::wldxf.dirAuto != 0;
+    s.NpN = tarvo2::wldxf.NpN != 0;
+    s.NpP = tarvo2::wldxf.NpP != 0;
+    s.NpT = tarvo2::wldxf.NpT != 0;
+    s.NazImTrasa = tarvo2::wldxf.NazImTrasa;
+    s.hfontAUTO = hfontAUTO;
+    s.hFontGlobal = hFontGlobal;
+    s.dxTabGlobal = dxTabGlobal;
+    s.PlikUst = PlikUst;
+}
+
 void DomyslneWarstwyDXF() {}
 void UstawArkusze(double, double, double, double) {}
 bool ZapiszSzablony(const std::string&) { return true; }
-void KasujTrybyT() {}
-void KasujTrybyN() {}
-void KasujTrybyPP() {}
+void KasujTrybyT() { tarvo2::ZmienneProg.KasujTrybyT(); }
+void KasujTrybyN() { tarvo2::ZmienneProg.KasujTrybyN(); }
+void KasujTrybyPP() { tarvo2::ZmienneProg.KasujTrybyPP(); }
 int KursorCofania() { return -1; }
 int LiczbaKrokowCofania() { return 0; }
 bool TrasaPoprawna() { return false; }

@@ -19,6 +19,7 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/pliki_tekstowe.h"
+#include "tarvo2/core/ustawienia_stan.h"
 
 namespace fs = std::filesystem;
 
@@ -131,6 +132,26 @@ TEST_F(FolderProgramuTest, SettingsFileReadAtCreation)
     EXPECT_FALSE(m->Ustawienia.dirAuto);
     EXPECT_EQ(m->Ustawienia.hFontGlobal, 9);
     EXPECT_EQ(m->Ustawienia.NazT, "");
+}
+
+TEST_F(FolderProgramuTest, SettingsReachTheAutosaveAndDxfRecords)
+{
+    ASSERT_TRUE(ZapiszLinie(Dane("Tarvo.Kat"), {"_____az.Dir", "/praca/", "_____wldxf.NpT", "N",
+                                                "_____wldxf.NazImTrasa", "TT_X"}));
+    {
+        auto m = Nowy();
+        EXPECT_EQ(tarvo2::az.Dir, "/praca/");
+        EXPECT_EQ(tarvo2::az.PlikRoboczy, "/praca/schowekPP.ppr");
+        EXPECT_EQ(tarvo2::wldxf.NpT, 0);
+        EXPECT_EQ(tarvo2::wldxf.NazImTrasa, "TT_X");
+        EXPECT_EQ(tarvo2::wldxf.NazwyDomyslne, 1);
+        // a change made in the program's settings is written back at the end
+        tarvo2::wldxf.NazN = "_ZMIENIONA";
+    }
+    const auto lines = Linie(Dane("Tarvo.Kat"));
+    ASSERT_EQ(lines.size(), 46u);
+    EXPECT_EQ(lines[15], "_ZMIENIONA");
+    EXPECT_EQ(lines[1], "/praca/");
 }
 
 TEST_F(FolderProgramuTest, RecentListOfFiveLinesWritesFourBack)
