@@ -1,5 +1,7 @@
 #include "tarvo2/core/przekroje_dane.h"
 
+#include "tarvo2/core/przekroje_stan.h"
+
 namespace tarvo2 {
 
 std::vector<DanePrzekroju> TabelaPP;
@@ -32,7 +34,7 @@ std::vector<RodzajMaterialu> RodzajeMaterialow;
 int32_t IloscRodzajow = 0;
 
 std::function<std::pair<plat::TColor, plat::TColor>()> KoloryNasypuPP = [] {
-  return std::make_pair(plat::RGB(200, 200, 150), plat::RGB(200, 165, 125));
+  return std::make_pair(kPP.wNap, kPP.wNasDow);
 };
 
 void ResetujStanPrzekrojow() {

@@ -278,8 +278,7 @@ extern std::vector<RodzajMaterialu> RodzajeMaterialow;
 extern int32_t IloscRodzajow;
 
 // The fill and imported-fill colours of the cross-section display settings, read when the
-// standard kinds and materials are added. The display settings install their own; the default
-// gives the new-project colours (200, 200, 150) and (200, 165, 125).
+// standard kinds and materials are added. The default reads kPP.wNap and kPP.wNasDow.
 extern std::function<std::pair<plat::TColor, plat::TColor>()> KoloryNasypuPP;
 
 // New-project values of everything above: no sections, default settings, repair table with
