@@ -43,6 +43,8 @@ struct TWlasnosciNMT {
                                      plat::RGB(180, 180, 190), plat::RGB(180, 180, 180),
                                      plat::RGB(180, 180, 200), plat::RGB(150, 200, 150)};
   std::array<int32_t, 31> Tabela{};      // the model's table of 31 Integers
+
+  bool operator==(const TWlasnosciNMT&) const = default;
 };
 extern TWlasnosciNMT WlasnosciNMT;
 

@@ -98,6 +98,8 @@ struct KoloryTrasa {
   int32_t wspNrOd = 1;
   std::string wspOznUSER;  // up to 10 characters
   bool rRampPrz = false;
+
+  bool operator==(const KoloryTrasa&) const = default;
 };
 extern KoloryTrasa kTrasa;
 
@@ -123,6 +125,8 @@ struct WlasnosciTGNiw {
   plat::TColor kKrat = plat::RGB(0, 128, 0);
   plat::TColor kZjazOpis = plat::RGB(255, 255, 0);
   plat::TColor kKratOpis = plat::RGB(255, 255, 0);
+
+  bool operator==(const WlasnosciTGNiw&) const = default;
 };
 extern WlasnosciTGNiw wlTGNiw;
 
@@ -141,6 +145,8 @@ struct WlasnosciWAR {
   int32_t WARKolorDXF = 0;  // recomputed on every apply of the options
   bool KolorLegenda = true;
   bool AutoAktualizacja = false;
+
+  bool operator==(const WlasnosciWAR&) const = default;
 };
 extern WlasnosciWAR wlWAR;
 
@@ -158,6 +164,8 @@ struct WlasnosciSkanTrasa {
   bool rPktWstaw = false;
   bool rRamki = false;
   int32_t NrSkanu = -1;
+
+  bool operator==(const WlasnosciSkanTrasa&) const = default;
 };
 extern WlasnosciSkanTrasa wlSkan;
 
@@ -165,6 +173,8 @@ extern WlasnosciSkanTrasa wlSkan;
 struct WlasnosciSkany {
   std::string Plik;
   double x1 = 0.0, y2 = 0.0, x2 = 0.0, y1 = 0.0, xb = 0.0, yb = 0.0;
+
+  bool operator==(const WlasnosciSkany&) const = default;
 };
 extern std::vector<WlasnosciSkany> Skany;
 

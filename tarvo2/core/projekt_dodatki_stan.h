@@ -41,6 +41,8 @@ struct BlokN {
   float sx = 1.0f, sy = 1.0f;
   std::string Nazwa;  // up to 255 characters
   bool Przebieg = false;
+  // Reach of the block from its insertion point (taken when it is placed).
+  double ZasiegP = 0.0, ZasiegG = 0.0, ZasiegL = 0.0, ZasiegD = 0.0;
 };
 struct BlokPP {
   int32_t NrPrzekroju = -1;
@@ -49,6 +51,9 @@ struct BlokPP {
   char Rodzaj = ' ';
   float sx = 1.0f, sy = 1.0f;
   std::string Nazwa;  // up to 255 characters
+  float Pik = 0.0f;  // station of the section it was placed on
+  double ZasiegP = 0.0, ZasiegG = 0.0, ZasiegL = 0.0, ZasiegD = 0.0;
+  bool NaRysunku = false;
 };
 extern std::vector<BlokN> BlokiN;
 extern std::vector<BlokPP> BlokiPP;

@@ -47,6 +47,8 @@ struct TUstawieniaWidokuPP {
   std::array<uint8_t, 9> PrzelacznikiF{1, 1, 0, 1, 0, 0, 1, 0, 1};
   // Numbers that no control edits, in record order.
   std::array<float, 9> Liczby{5.0f, 1.0f, 1.0f, 0.18f, 0.25f, 4.0f, 0.0f, 0.05f, 0.08f};
+
+  bool operator==(const TUstawieniaWidokuPP&) const = default;
 };
 extern TUstawieniaWidokuPP wlPPWidok;
 
@@ -94,6 +96,8 @@ struct TKoloryPrzekrojow {
   float gPBet = 0.2f, gPCho = 0.2f, gPSek = 0.2f, gPObz = 0.2f, gPHum = 0.2f, gINaw = 0.2f,
         gICho = 0.2f, gIGru = 0.2f, gIKrw = 0.2f, gIHum = 0.2f, gINeU = 0.2f;
   std::array<float, 6> GruboscDodatkowe{0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f};
+
+  bool operator==(const TKoloryPrzekrojow&) const = default;
 };
 extern TKoloryPrzekrojow kPP;
 
@@ -101,6 +105,8 @@ extern TKoloryPrzekrojow kPP;
 struct TSchowekPP {
   bool Pelny = false;
   double Pik = 0.0;
+
+  bool operator==(const TSchowekPP&) const = default;
 };
 extern std::array<TSchowekPP, 3> SchowkiPP;
 

@@ -7,6 +7,7 @@
 // count). Optional numbers of a vertex that are not given hold -1000.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -131,6 +132,8 @@ struct TUstawieniaTrasy {
   uint8_t W5 = 0;
   uint8_t W6 = 1;
   uint8_t W8 = 0;
+
+  bool operator==(const TUstawieniaTrasy&) const = default;
 };
 extern TUstawieniaTrasy DaneUstawieniaTrasy;
 
@@ -152,6 +155,8 @@ struct TParametryProjWiersz {
   float ParamI = 0.05f;
   float Hmax = 2.5f;
   float Hmin = 0.5f;
+
+  bool operator==(const TParametryProjWiersz&) const = default;
 };
 extern std::vector<TParametryProjWiersz> TabPdk;
 
@@ -276,6 +281,25 @@ extern std::vector<KreskaSkarpy> KreskiPodgladu;  // preview of the slope form
 struct DefinicjaSkarpy {
   float PikOd = 0.0f;
   float PikDo = 0.0f;
+  // The rest of the definition as the slope form and the project file carry it.
+  std::string Nazwa;  // up to 120 characters
+  bool TrybOdleglosci = false;  // start and end distances
+  bool TrybTabeli = false;      // the table
+  bool TrybPrzekrojow = false;  // from the cross-sections
+  float OdlPocz = 0.0f, SzerPocz = 0.0f, OdlKon = 0.0f, SzerKon = 0.0f;
+  float MinSzer = 0.0f, MinSpadek = 0.0f;
+  float OdsuniecieStart = 0.0f, DopPrzesuniecie = 0.0f;
+  float RozstawKresek = 0.0f, WspKresek = 0.0f;
+  bool ZmiennyRozstaw = false;
+  struct Wiersz {
+    float Pik = 0.0f, Odl = 0.0f, Szer = 0.0f;
+  };
+  std::array<Wiersz, 31> Tabela{};
+  int32_t IloscWierszy = 0;
+  float LskPocz = 0.0f, LskKon = 0.0f;
+  bool WydluzGoraPocz = false, WydluzDolPocz = false, SkrocGoraPocz = false,
+       SkrocDolPocz = false;
+  bool WydluzGoraKon = false, WydluzDolKon = false, SkrocGoraKon = false, SkrocDolKon = false;
 };
 extern std::vector<DefinicjaSkarpy> SkarpyT;
 

@@ -18,6 +18,8 @@ struct TStanWidokuN {
   uint8_t WyjscieDXF = 0;
   uint8_t Przerysuj = 0;         // redraw flag
   std::array<double, 6> SkaleProfilu{1, 1, 1, 1, 1, 1};  // six profile scale values
+
+  bool operator==(const TStanWidokuN&) const = default;
 };
 extern TStanWidokuN StanWidokuN;
 
@@ -30,6 +32,11 @@ struct TOpisyTabN {
   float ho = 0.35f, wo = 0.25f;
   std::array<float, 5> Dodatkowe{0.18f, 0.18f, 0.25f, 0.35f, 0.2f};  // no control edits these
   std::array<float, 2> Zapas{0.0f, 0.0f};
+  // Appended by the profile sheet.
+  plat::TColor KolorOpisow = 0;                               // band values and ticks
+  plat::TColor KolorWyroznienia = plat::RGB(255, 0, 0);       // marked grade-line levels
+
+  bool operator==(const TOpisyTabN&) const = default;
 };
 extern TOpisyTabN wlOpisyTab;
 
@@ -72,6 +79,16 @@ struct TUstawieniaRysNiw {
   uint8_t Przelacznik2 = 1;
   uint8_t Bajt1 = 0, Bajt2 = 0;
   int32_t Calkowita = 0;  // the Integer after the ramp flag
+  // Appended by the profile sheet (not stored in the record's file order).
+  float ArkuszX_User = 21.0f;       // user sheet width, cm
+  float ArkuszY_User = 29.7f;       // user sheet height, cm
+  uint8_t rTabSpadkiGTrasa = 0;     // band of the route edges' cross-falls
+  uint8_t razemTabSpadkiGTrasa = 0; // both edges in one band
+  float hTabela = 0.0f;             // height of the band table, written by the sheet drawing
+  float SkalaSpadkow = 0.0f;        // vertical factor of the cross-fall diagrams
+  uint8_t SpadkiOK = 0;             // the route's cross-falls are valid
+
+  bool operator==(const TUstawieniaRysNiw&) const = default;
 };
 extern TUstawieniaRysNiw kGNiw;
 
@@ -83,7 +100,38 @@ struct TUstawieniaMas {
   float FrW_xo = 5.0f, FrW_yo = 55.0f;
   float FrWhmax_Slupki = 8.0f, FrWhmax_Bilans = 3.0f;
   uint8_t rFrW = 0;
+
+  bool operator==(const TUstawieniaMas&) const = default;
 };
 extern TUstawieniaMas wlMas;
+
+// View state of the profile sheet (screen zoom and centre, printer metrics, print sheet, reference
+// level, sheet mode). Shared by the sheet drawing, its print and DXF output and the main window.
+struct TWidokNiwelety {
+  double SkalaWidokuN = 20.0;       // one sheet cm spans 1000 / SkalaWidokuN screen pixels
+  double SrodekWidokuXN = 0.0;      // sheet point at the centre of the view
+  double SrodekWidokuYN = 0.0;
+  double PolSzerokosciEkranu = 0.0; // half size of the drawing area, pixels
+  double PolWysokosciEkranu = 0.0;
+  int32_t SzerokoscPodgladu = 0;    // width of the profile paint box (text culling), pixels
+  int32_t DrukarkaDpiX = 300;
+  int32_t DrukarkaDpiY = 300;
+  double DrukarkaPikseliNaCmX = 300.0 / 2.54;
+  double DrukarkaPikseliNaCmY = 300.0 / 2.54;
+  double ArkuszSzerokosc = 21.0;    // printable sheet, cm
+  double ArkuszWysokosc = 29.7;
+  double PoczatekRysunkuX = 5.0;    // sheet x of the profile's start station
+  int32_t PoziomPP = 0;             // reference level P.P., metres
+  bool TrybArkuszaN = false;        // the view shows print sheets
+  int32_t LiczbaArkuszyN = 1;
+  int32_t BiezacyArkuszN = 0;
+  // Extent of the placed profile blocks: largest x, largest y, smallest x, smallest y (sheet cm).
+  double ZakresBlokowMaxX = 0.0, ZakresBlokowMaxY = 0.0;
+  double ZakresBlokowMinX = 0.0, ZakresBlokowMinY = 0.0;
+  bool trybPrzesuwaniaN = false;    // the vertex-move dialog is open
+};
+inline TWidokNiwelety WidokN;
+// Back to the new-project state (the new-project reset calls it).
+inline void ResetujWidokNiwelety() { WidokN = TWidokNiwelety{}; }
 
 }  // namespace tarvo2

@@ -19,6 +19,8 @@ struct TKomunikat {
   float Pozycja2 = 0.0f;
   std::string Tekst;
   uint8_t Flaga = 0;
+
+  bool operator==(const TKomunikat&) const = default;
 };
 
 extern std::vector<TKomunikat> KomunikatyNiwelety;
@@ -49,18 +51,24 @@ struct TTrybyT {
   uint8_t TrybSkalowanie1 = 0;
   uint8_t TrybSkalowanie2 = 0;
   uint8_t TrybTrojkaty = 0;  // the plan's triangle readout
+
+  bool operator==(const TTrybyT&) const = default;
 };
 // Mouse modes of the profile view (seventeen modes and the object-edit mode); the profile view
 // names them.
 struct TTrybyN {
   uint8_t Tryb[17] = {};
   uint8_t TrybEdycjiObiektu = 0;
+
+  bool operator==(const TTrybyN&) const = default;
 };
 // Mouse modes of the cross-section view.
 struct TTrybyPP {
   uint8_t TrybEdycjiBloku = 0;
   uint8_t TrybUsuwaniaBloku = 0;
   uint8_t TrybWskazaniaPunktu = 0;
+
+  bool operator==(const TTrybyPP&) const = default;
 };
 extern TTrybyT TrybyT;
 extern TTrybyN TrybyN;
