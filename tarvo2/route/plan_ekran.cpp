@@ -1,0 +1,289 @@
+#include "tarvo2/route/plan_ekran.h"
+
+#include <cmath>
+
+#include "common/text/cp1250.h"
+#include "common/text/numbers.h"
+#include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/dxf/dxf_writer.h"
+
+namespace tarvo2 {
+
+double SkalaEkranuT = 25.0;
+double SrodekEkranuXT = 0.0;
+double SrodekEkranuYT = 0.0;
+double PolowaSzerokosciEkranu = 0.0;
+double PolowaWysokosciEkranu = 0.0;
+plat::Canvas* PlotnoT = nullptr;
+plat::Canvas* PlotnoEkranuT = nullptr;
+int32_t SzerokoscEkranuT = 0;
+int32_t WysokoscEkranuT = 0;
+const fonts::TabelaLiter* CzcionkaT = nullptr;
+TEkranT EkranT;
+TPolaczeniaPlanu PolaczeniaPlanu;
+
+namespace {
+
+constexpr double kDwaPi = 6.283185308;
+constexpr double kPi = 3.141592654;
+// Glyph rows are stored from the descender; the base line lies this many units up.
+constexpr int32_t kLiniaBazowa = 17;
+
+int32_t Obetnij(double v) { return txt::ClampTruncToInt(v); }
+
+// The route marker's six lines through a line-drawing function.
+template <typename Linia>
+void RysujZnacznikTrasy(double pik, double dlugosc, double lewa, double prawa, Linia linia) {
+  TPunktXY p0 = OblTrasa.PunktTrasyNaPik(pik);
+  double alfa = OblTrasa.KierunekTrasyNaPik(pik);
+  TOdcinek s{p0.x, p0.y, p0.x + dlugosc * std::cos(alfa), p0.y + dlugosc * std::sin(alfa)};
+  TOdcinek a = Funkcje.OdcinekRownolegly(s, prawa);
+  TOdcinek b = Funkcje.OdcinekRownolegly(s, -lewa);
+  linia(a.x1, a.y1, a.x2, a.y2);
+  linia(b.x1, b.y1, b.x2, b.y2);
+  linia(b.x1, b.y1, s.x2, s.y2);
+  linia(a.x1, a.y1, s.x2, s.y2);
+  linia(b.x1, b.y1, a.x1, a.y1);
+  linia(b.x2, b.y2, a.x2, a.y2);
+}
+
+// Text size in metres for DXF: scale / 800 x pixels, at least 0.1.
+void RozmiarDXF(float szerokosc, float wysokosc, double& w, double& h) {
+  h = SkalaEkranuT / 800.0 * wysokosc;
+  if (h < 0.1) h = 0.1;
+  w = SkalaEkranuT / 800.0 * szerokosc;
+  if (w < 0.1) w = 0.1;
+}
+
+}  // namespace
+
+void UstawWidokPoczatkowyT(int32_t szerokosc, int32_t wysokosc) {
+  SkalaEkranuT = 25.0;
+  SrodekEkranuXT = 0.0;
+  SrodekEkranuYT = 0.0;
+  SzerokoscEkranuT = szerokosc;
+  WysokoscEkranuT = wysokosc;
+  PolowaSzerokosciEkranu = szerokosc * 0.5;
+  PolowaWysokosciEkranu = wysokosc * 0.5;
+}
+
+// ---- transforms --------------------------------------------------------------------------
+
+int32_t TEkranT::EkranXT(double x) const {
+  return Obetnij((x - SrodekEkranuXT) * 1000.0 / SkalaEkranuT + PolowaSzerokosciEkranu);
+}
+
+int32_t TEkranT::EkranYT(double y) const {
+  return Obetnij(PolowaWysokosciEkranu - (y - SrodekEkranuYT) * 1000.0 / SkalaEkranuT);
+}
+
+double TEkranT::EkranNaXT(int32_t kolumna) const {
+  return (kolumna - PolowaSzerokosciEkranu) * SkalaEkranuT / 1000.0 + SrodekEkranuXT;
+}
+
+double TEkranT::EkranNaYT(int32_t wiersz) const {
+  return (PolowaWysokosciEkranu - wiersz) * SkalaEkranuT / 1000.0 + SrodekEkranuYT;
+}
+
+void TEkranT::PikNaEkranT(double pik, int32_t& kolumna, int32_t& wiersz) const {
+  TPunktXY p = OblTrasa.PunktTrasyNaPik(pik);
+  kolumna = EkranXT(p.x);
+  wiersz = EkranYT(p.y);
+}
+
+void TEkranT::PunktNaEkranT(double x, double y, int32_t& kolumna, int32_t& wiersz) const {
+  kolumna = EkranXT(x);
+  wiersz = EkranYT(y);
+}
+
+// ---- bitmap family -----------------------------------------------------------------------
+
+void TEkranT::RysujLinieT(double x1, double y1, double x2, double y2) const {
+  if (WyjscieDXF_T) {
+    const double dx = DaneUstawieniaTrasy.PrzesuniecieX, dy = DaneUstawieniaTrasy.PrzesuniecieY;
+    DXFLinia(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+    return;
+  }
+  if (!PlotnoT) return;
+  PlotnoT->MoveTo(EkranXT(x1), EkranYT(y1));
+  PlotnoT->LineTo(EkranXT(x2), EkranYT(y2));
+}
+
+void TEkranT::ProstokatT(double x1, double y1, double x2, double y2) const {
+  RysujLinieT(x1, y1, x2, y1);
+  RysujLinieT(x2, y1, x2, y2);
+  RysujLinieT(x2, y2, x1, y2);
+  RysujLinieT(x1, y2, x1, y1);
+}
+
+void TEkranT::LukT(int32_t n, float cx, float cy, float r, float a0, float a1) const {
+  if (n <= 0) return;
+  double krok = (static_cast<double>(a1) - a0) / n;
+  if (krok < 0) krok = (kDwaPi - a0 + a1) / n;
+  for (int32_t k = 0; k < n; ++k) {
+    const double t0 = a0 + k * krok, t1 = a0 + (k + 1) * krok;
+    RysujLinieT(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1),
+                cy + r * std::sin(t1));
+  }
+}
+
+void TEkranT::OkragT(double cx, double cy, double r) const {
+  if (WyjscieDXF_T) {
+    DXFOkrag(cx + DaneUstawieniaTrasy.PrzesuniecieX, cy + DaneUstawieniaTrasy.PrzesuniecieY, r);
+    return;
+  }
+  const int32_t n = 15;
+  const double krok = kDwaPi / n;
+  for (int32_t k = 0; k < n; ++k) {
+    const double t0 = k * krok, t1 = (k + 1) * krok;
+    RysujLinieT(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1),
+                cy + r * std::sin(t1));
+  }
+}
+
+void TEkranT::RysujTekstPoziomyT(std::string_view tekst, double x, double y, float szerokosc,
+                                 float wysokosc) const {
+  if (WyjscieDXF_T) {
+    double w, h;
+    RozmiarDXF(szerokosc, wysokosc, w, h);
+    const double y1 = y + 0.5 * h;
+    DXFTekst(std::string(tekst), x + DaneUstawieniaTrasy.PrzesuniecieX,
+             y1 + DaneUstawieniaTrasy.PrzesuniecieY, 0.0, 0.8 * w / h, 0.7 * h);
+    return;
+  }
+  if (!PlotnoT || !CzcionkaT) return;
+  const int32_t c = EkranXT(x), r = EkranYT(y);
+  if (!(c > -1 && c < SzerokoscEkranuT)) return;
+  const double sx = szerokosc / 50.0, sy = wysokosc / 50.0;
+  double p = c;
+  for (unsigned char z : txt::Utf8ToCp1250(tekst)) {
+    const fonts::LiteraWektorowa& g = (*CzcionkaT)[z];
+    for (int32_t k = 0; k < g.LiczbaKresek(); ++k) {
+      PlotnoT->MoveTo(Obetnij(p + g.x1[k] * sx), Obetnij(r - (g.y1[k] - kLiniaBazowa) * sy));
+      PlotnoT->LineTo(Obetnij(p + g.x2[k] * sx), Obetnij(r - (g.y2[k] - kLiniaBazowa) * sy));
+    }
+    p += Obetnij(sx * g.width) + Obetnij(sx);
+  }
+}
+
+void TEkranT::RysujTekstT(std::string_view tekst, double x, double y, float szerokosc,
+                          float wysokosc, float kat) const {
+  if (WyjscieDXF_T) {
+    double w, h;
+    RozmiarDXF(szerokosc, wysokosc, w, h);
+    const double e = kat * kPi / 180.0;
+    const double x1 = x - std::sin(e) * 0.5 * h, y1 = y + std::cos(e) * 0.5 * h;
+    DXFTekst(std::string(tekst), x1 + DaneUstawieniaTrasy.PrzesuniecieX,
+             y1 + DaneUstawieniaTrasy.PrzesuniecieY, kat, 0.8 * w / h, 0.7 * h);
+    return;
+  }
+  if (!PlotnoT || !CzcionkaT) return;
+  const int32_t c = EkranXT(x), r = EkranYT(y);
+  if (!(c > -1 && c < SzerokoscEkranuT)) return;
+  const double sx = szerokosc / 50.0, sy = wysokosc / 50.0;
+  const double e = kat * 3.14159 / 180.0, ce = std::cos(e), se = std::sin(e);
+  auto punkt = [&](double u, double v, int32_t& kol, int32_t& wie) {
+    kol = Obetnij(c + u * ce - v * se);
+    wie = Obetnij(r - (u * se + v * ce));
+  };
+  double p = 0.0;
+  for (unsigned char z : txt::Utf8ToCp1250(tekst)) {
+    const fonts::LiteraWektorowa& g = (*CzcionkaT)[z];
+    for (int32_t k = 0; k < g.LiczbaKresek(); ++k) {
+      int32_t k1, w1, k2, w2;
+      punkt(p + g.x1[k] * sx, (g.y1[k] - kLiniaBazowa) * sy, k1, w1);
+      punkt(p + g.x2[k] * sx, (g.y2[k] - kLiniaBazowa) * sy, k2, w2);
+      PlotnoT->MoveTo(k1, w1);
+      PlotnoT->LineTo(k2, w2);
+    }
+    p += static_cast<double>(txt::Round(sx * g.width)) + Obetnij(sx);
+  }
+}
+
+void TEkranT::ZnacznikTrasyT(plat::TColor kolor, double pik, double dlugosc, double lewa,
+                             double prawa) const {
+  if (PlotnoT) PlotnoT->pen.color = kolor;
+  RysujZnacznikTrasy(pik, dlugosc, lewa, prawa, [this](double a, double b, double c, double d) {
+    RysujLinieT(a, b, c, d);
+  });
+}
+
+// ---- text measures -----------------------------------------------------------------------
+
+int32_t TEkranT::SzerokoscTekstuT(std::string_view tekst, float szerokosc) const {
+  if (!CzcionkaT) return 0;
+  int32_t suma = 0;
+  for (unsigned char z : txt::Utf8ToCp1250(tekst))
+    suma += Obetnij(szerokosc * (*CzcionkaT)[z].width / 50.0) + Obetnij(szerokosc / 50.0);
+  return suma;
+}
+
+double TEkranT::DlugoscTekstuT(std::string_view tekst, float szerokosc) const {
+  if (!CzcionkaT) return 0.0;
+  double suma = 0.0;
+  for (unsigned char z : txt::Utf8ToCp1250(tekst))
+    suma += SkalaEkranuT / 25.0 * szerokosc * (*CzcionkaT)[z].width / 2000.0;
+  return suma;
+}
+
+// ---- paint-box family --------------------------------------------------------------------
+
+void TEkranT::OdswiezEkran() const {
+  if (PolaczeniaPlanu.OdswiezEkran) PolaczeniaPlanu.OdswiezEkran();
+}
+
+void TEkranT::TekstEkranT(int32_t kolumna, int32_t wiersz, std::string_view tekst) const {
+  if (PlotnoEkranuT) PlotnoEkranuT->TextOut(kolumna, wiersz, tekst);
+}
+
+void TEkranT::TekstTloEkranT(int32_t kolumna, int32_t wiersz, plat::TColor kolor,
+                             std::string_view tekst) const {
+  if (!PlotnoEkranuT) return;
+  PlotnoEkranuT->brush.color = kolor;
+  PlotnoEkranuT->TextOut(kolumna, wiersz, tekst);
+}
+
+void TEkranT::ZnacznikEkranT(int32_t c, int32_t r, plat::TColor kolor) const {
+  plat::Canvas* p = PlotnoEkranuT;
+  if (!p) return;
+  p->pen.color = kolor;
+  p->pen.width = 2;
+  p->MoveTo(c - 5, r - 5);
+  p->LineTo(c - 5, r + 5);
+  p->LineTo(c + 5, r + 5);
+  p->LineTo(c + 5, r - 5);
+  p->LineTo(c - 5, r - 5);
+  p->pen.width = 1;
+}
+
+void TEkranT::OdcinekEkranT(const TOdcinek& o) const { LiniaEkranT(o.x1, o.y1, o.x2, o.y2); }
+
+void TEkranT::LiniaEkranT(double x1, double y1, double x2, double y2) const {
+  if (!PlotnoEkranuT) return;
+  PlotnoEkranuT->MoveTo(EkranXT(x1), EkranYT(y1));
+  PlotnoEkranuT->LineTo(EkranXT(x2), EkranYT(y2));
+}
+
+void TEkranT::ZnacznikTrasyEkranT(plat::TColor kolor, double pik, double dlugosc, double lewa,
+                                  double prawa) const {
+  if (PlotnoEkranuT) PlotnoEkranuT->pen.color = kolor;
+  RysujZnacznikTrasy(pik, dlugosc, lewa, prawa, [this](double a, double b, double c, double d) {
+    LiniaEkranT(a, b, c, d);
+  });
+}
+
+void TEkranT::ProstokatObroconyEkranT(double x, double y, double a, double b, double teta) const {
+  const TOdcinek s1{x - 0.5 * a * std::cos(teta), y - 0.5 * a * std::sin(teta),
+                    x + 0.5 * a * std::cos(teta), y + 0.5 * a * std::sin(teta)};
+  OdcinekEkranT(Funkcje.OdcinekRownolegly(s1, b / 2));
+  OdcinekEkranT(Funkcje.OdcinekRownolegly(s1, -b / 2));
+  const double t2 = teta + 1.570796327;
+  const TOdcinek s2{x - 0.5 * b * std::cos(t2), y - 0.5 * b * std::sin(t2),
+                    x + 0.5 * b * std::cos(t2), y + 0.5 * b * std::sin(t2)};
+  OdcinekEkranT(Funkcje.OdcinekRownolegly(s2, a / 2));
+  OdcinekEkranT(Funkcje.OdcinekRownolegly(s2, -a / 2));
+}
+
+}  // namespace tarvo2

@@ -1,0 +1,586 @@
+#include "tarvo2/route/plan_rysuj.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/text/numbers.h"
+#include "tarvo2/core/dxf_warstwy_stan.h"
+#include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/klotka.h"
+#include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/dxf/aci.h"
+#include "tarvo2/dxf/dxf_writer.h"
+#include "tarvo2/route/plan_ekran.h"
+
+namespace tarvo2 {
+
+TWarstwyPlanu WarstwyPlanu;
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr double kDwaPi = 6.283185308;
+constexpr double kStopien = 3.141592654 / 180.0;
+
+// Indexes of the plan layer names and of their colour slots.
+enum NazwaTT {
+  nKrawezniki = 0, nStyczne = 1, nOsProste = 2, nOsKlotoidy = 3, nOsLuki = 4, nSkarpy = 5,
+  nGranicaRobot = 7
+};
+enum SlotTT {
+  sKrawezniki = 0, sStyczne, sOsProste, sOsKlotoidy, sOsLuki, sSkarpy, sSiatka, sGranicaRobot,
+  sSpadNiw, sRzeNiw, sRzeTerPP, sRzeProjPP, sSchemPP, sSpadki, sSpadkiOpis, sOpisHekto,
+  sOpisLukiKlotki, sOpisWierzcholki, sOpisPik, sOpisSpadkiLukiNiwelety, sPodklad
+};
+
+void Pioro(plat::TColor kolor) {
+  if (PlotnoT) PlotnoT->pen.color = kolor;
+}
+
+void Wywolaj(const std::function<void()>& f) {
+  if (f) f();
+}
+
+// Local clothoid point at length l (series of the plan drawing).
+void PunktKlotoidyLokalny(double l, double A, bool odwr, double& x, double& y) {
+  const double A2 = A * A, A4 = A2 * A2, A6 = A4 * A2, A8 = A4 * A4, A10 = A8 * A2,
+               A12 = A8 * A4;
+  const double l2 = l * l, l3 = l2 * l, l5 = l3 * l2, l7 = l5 * l2, l9 = l7 * l2,
+               l11 = l9 * l2, l13 = l11 * l2;
+  x = l - l5 / (40.0 * A4) + l9 / (3456.0 * A8);
+  if (!odwr) x -= l13 / (599040.0 * A12);
+  y = l3 / (6.0 * A2) - l7 / (336.0 * A6) + l11 / (42240.0 * A10);
+  if (odwr) y = -y;
+}
+
+void KlotoidaChordy(int32_t n, bool naEkran, double x0, double y0, double kierunek, double R,
+                    double A, bool odwr, double dx, double dy) {
+  if (n <= 0 || R == 0.0) return;
+  const double L = A * A / R;
+  double px = x0, py = y0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double l = k * L / n;
+    double xl, yl;
+    PunktKlotoidyLokalny(l, A, odwr, xl, yl);
+    TPunktXY p = PunktLokalnyNaGlobalnyT(x0, y0, xl, yl, kierunek);
+    p.x += l / L * dx;
+    p.y += l / L * dy;
+    if (naEkran)
+      EkranT.LiniaEkranT(px, py, p.x, p.y);
+    else
+      EkranT.RysujLinieT(px, py, p.x, p.y);
+    px = p.x;
+    py = p.y;
+  }
+}
+
+// Polyline of an arc by azimuths, one degree a step, on the bitmap or the paint box.
+void LukPolilinia(bool naEkran, double cx, double cy, double r, double od, double do_,
+                  bool rosnaco) {
+  plat::Canvas* p = naEkran ? PlotnoEkranuT : PlotnoT;
+  if (!p) return;
+  auto punkt = [&](double t) {
+    return plat::Point{EkranT.EkranXT(cx + r * std::sin(t)), EkranT.EkranYT(cy + r * std::cos(t))};
+  };
+  plat::Point a = punkt(od);
+  p->MoveTo(a.x, a.y);
+  double t = od;
+  // The step count is bounded by the angle span (a bad angle cannot loop for ever).
+  for (int32_t i = 0; i < 100000; ++i) {
+    const double nast = rosnaco ? t + kStopien : t - kStopien;
+    const double reszta = rosnaco ? do_ - nast : nast - do_;
+    if (!(reszta > kStopien)) break;
+    t = nast;
+    plat::Point b = punkt(t);
+    p->LineTo(b.x, b.y);
+  }
+  plat::Point k = punkt(do_);
+  p->LineTo(k.x, k.y);
+}
+
+void RysujLukZalomu(const TLukZalomu& l) {
+  if (l.ZakretWPrawo)
+    RysujLukPrawyT(false, l.Srodek.x, l.Srodek.y, l.R, l.KatPoczatku, l.KatKonca);
+  else
+    RysujLukLewyT(false, l.Srodek.x, l.Srodek.y, l.R, l.KatPoczatku, l.KatKonca);
+}
+
+int32_t Liczba() {
+  const int32_t n = DaneUstawieniaTrasy.LiczbaZalomow;
+  return n < static_cast<int32_t>(ZalomyTrasy.size()) ? n : static_cast<int32_t>(ZalomyTrasy.size());
+}
+
+}  // namespace
+
+void UstawWarstweT(int32_t nazwa, int32_t slot, int32_t kolor) {
+  WarstwaDXF = NazwyWarstwyDXF_TT.Prefiks + NazwyWarstwyDXF_TT.Nazwy[static_cast<size_t>(nazwa)];
+  KolorDXF = slot >= 0 ? NazwyWarstwyDXF_TT.Kolory[static_cast<size_t>(slot)] : kolor;
+}
+
+void UstawKoloryDXF_TT() {
+  auto& k = NazwyWarstwyDXF_TT.Kolory;
+  k[sKrawezniki] = KolorRGBNaACI(kTrasa.kKraw);
+  k[sStyczne] = KolorRGBNaACI(kTrasa.kStyczne);
+  k[sOsProste] = KolorRGBNaACI(kTrasa.kProste);
+  k[sOsKlotoidy] = KolorRGBNaACI(kTrasa.kKlotki);
+  k[sOsLuki] = KolorRGBNaACI(kTrasa.kLuki);
+  k[sSiatka] = 253;
+  k[sGranicaRobot] = KolorRGBNaACI(kTrasa.kGrRobot);
+  k[sSpadNiw] = KolorRGBNaACI(kTrasa.kOpisNiwPlan);
+  k[sRzeNiw] = KolorRGBNaACI(kTrasa.kRzeNiw);
+  k[sRzeTerPP] = KolorRGBNaACI(kTrasa.kRzePPTer);
+  k[sRzeProjPP] = KolorRGBNaACI(kTrasa.kRzePProj);
+  k[sSchemPP] = KolorRGBNaACI(kTrasa.kSchemPP);
+  k[sSpadki] = KolorRGBNaACI(kTrasa.kSpRampy);
+  k[sSpadkiOpis] = KolorRGBNaACI(kTrasa.kPikRampy);
+  k[sOpisHekto] = KolorRGBNaACI(kTrasa.kMetraz);
+  k[sOpisLukiKlotki] = KolorRGBNaACI(kTrasa.kWspLuki);
+  k[sOpisWierzcholki] = KolorRGBNaACI(kTrasa.kWspZalam);
+  k[sOpisPik] = KolorRGBNaACI(kTrasa.kPik);
+  k[sPodklad] = KolorRGBNaACI(kTrasa.kPodklad);
+}
+
+// ---- curve primitives --------------------------------------------------------------------
+
+TPunktXY PunktLokalnyNaGlobalnyT(double x0, double y0, double xl, double yl, double kierunek) {
+  const double d = std::sqrt(xl * xl + yl * yl);
+  const double beta = xl == 0.0 ? 0.0 : std::atan(yl / xl);
+  return {x0 + d * std::cos(kierunek + beta), y0 + d * std::sin(kierunek + beta)};
+}
+
+void RysujKlotoideT(int32_t n, bool naEkran, double x0, double y0, double kierunek, double R,
+                    double A) {
+  KlotoidaChordy(n, naEkran, x0, y0, kierunek, R, A, false, 0.0, 0.0);
+}
+
+void RysujKlotoideOdwrT(int32_t n, bool naEkran, double x0, double y0, double kierunek, double R,
+                        double A) {
+  KlotoidaChordy(n, naEkran, x0, y0, kierunek, R, A, true, 0.0, 0.0);
+}
+
+void RysujKlotoideKrawT(int32_t n, double x0, double y0, double kierunek, double R, double A,
+                        double dx, double dy) {
+  KlotoidaChordy(n, false, x0, y0, kierunek, R, A, false, dx, dy);
+}
+
+void RysujKlotoideKrawOdwrT(int32_t n, double x0, double y0, double kierunek, double R, double A,
+                            double dx, double dy) {
+  KlotoidaChordy(n, false, x0, y0, kierunek, R, A, true, dx, dy);
+}
+
+void RysujLukPrawyT(bool naEkran, double cx, double cy, double r, double t0, double t1) {
+  if (WyjscieDXF_T && !naEkran) {
+    DXFLuk(cx + DaneUstawieniaTrasy.PrzesuniecieX, cy + DaneUstawieniaTrasy.PrzesuniecieY, r,
+           90.0 + (kDwaPi - t1) * 180.0 / kPi, 90.0 + (kDwaPi - t0) * 180.0 / kPi);
+    return;
+  }
+  LukPolilinia(naEkran, cx, cy, r, t0, t1, true);
+}
+
+void RysujLukLewyT(bool naEkran, double cx, double cy, double r, double t0, double t1) {
+  if (WyjscieDXF_T && !naEkran) {
+    DXFLuk(cx + DaneUstawieniaTrasy.PrzesuniecieX, cy + DaneUstawieniaTrasy.PrzesuniecieY, r,
+           90.0 + t0 * 180.0 / kPi, 90.0 + t1 * 180.0 / kPi);
+    return;
+  }
+  LukPolilinia(naEkran, cx, cy, r, kDwaPi - t0, kDwaPi - t1, false);
+}
+
+// ---- route layers ------------------------------------------------------------------------
+
+void RysujStyczne() {
+  Pioro(kTrasa.kStyczne);
+  UstawWarstweT(nStyczne, sStyczne);
+  const int32_t n = Liczba();
+  for (int32_t i = 1; i < n; ++i)
+    EkranT.RysujLinieT(ZalomyTrasy[i - 1].x, ZalomyTrasy[i - 1].y, ZalomyTrasy[i].x,
+                       ZalomyTrasy[i].y);
+}
+
+void RysujOsTrasy() {
+  const int32_t n = Liczba();
+  auto prosta = [](const TPunktXY& a, double x, double y) {
+    Pioro(kTrasa.kProste);
+    UstawWarstweT(nOsProste, sOsProste);
+    EkranT.RysujLinieT(a.x, a.y, x, y);
+  };
+  auto luk = [](const TZalomTrasy& z) {
+    Pioro(kTrasa.kLuki);
+    UstawWarstweT(nOsLuki, sOsLuki);
+    if (z.ZakretWPrawo)
+      RysujLukPrawyT(false, z.Srodek.x, z.Srodek.y, z.R, z.KatPoczatku, z.KatKonca);
+    else
+      RysujLukLewyT(false, z.Srodek.x, z.Srodek.y, z.R, z.KatPoczatku, z.KatKonca);
+  };
+  for (int32_t i = 1; i < n; ++i) {
+    const TZalomTrasy& z = ZalomyTrasy[i];
+    const TPunktXY& pocz = ZalomyTrasy[i - 1].PunktKK2;
+    if (z.JestKlotoida) {
+      prosta(pocz, z.PunktPK1.x, z.PunktPK1.y);
+      Pioro(kTrasa.kKlotki);
+      UstawWarstweT(nOsKlotoidy, sOsKlotoidy);
+      if (z.Klotoida1Odwr)
+        RysujKlotoideOdwrT(50, false, z.PunktPK1.x, z.PunktPK1.y, z.KierunekPK1, z.Klotoida1.R,
+                           z.Klotoida1.A);
+      else
+        RysujKlotoideT(50, false, z.PunktPK1.x, z.PunktPK1.y, z.KierunekPK1, z.Klotoida1.R,
+                       z.Klotoida1.A);
+      luk(z);
+      Pioro(kTrasa.kKlotki);
+      UstawWarstweT(nOsKlotoidy, sOsKlotoidy);
+      if (z.Klotoida2Odwr)
+        RysujKlotoideOdwrT(50, false, z.PunktKK2.x, z.PunktKK2.y, z.KierunekKK2, z.Klotoida2.R,
+                           z.Klotoida2.A);
+      else
+        RysujKlotoideT(50, false, z.PunktKK2.x, z.PunktKK2.y, z.KierunekKK2, z.Klotoida2.R,
+                       z.Klotoida2.A);
+    } else if (z.JestLuk) {
+      prosta(pocz, z.PunktPLK.x, z.PunktPLK.y);
+      luk(z);
+    } else {
+      prosta(pocz, z.x, z.y);
+    }
+  }
+}
+
+void RysujKrawedzie() {
+  Pioro(kTrasa.kKraw);
+  UstawWarstweT(nKrawezniki, sKrawezniki);
+  const int32_t n = Liczba();
+  const int32_t nk = static_cast<int32_t>(std::min(KrawedzieL.size(), KrawedzieP.size()));
+  for (int32_t i = 1; i <= n - 2 && i < nk; ++i) {
+    const TKrawedzZalomu& l = KrawedzieL[i];
+    const TKrawedzZalomu& p = KrawedzieP[i];
+    const TZalomTrasy& z = ZalomyTrasy[i];
+    if (l.JestLuk) {
+      RysujLukZalomu(l.Luk);
+      RysujLukZalomu(p.Luk);
+    }
+    if (l.JestKlotoida) {
+      auto wejscie = [&](const TKrawedzZalomu& k) {
+        if (z.Klotoida1Odwr)
+          RysujKlotoideKrawOdwrT(50, k.PunktPoczatku.x, k.PunktPoczatku.y, z.KierunekPK1,
+                                 z.Klotoida1.R, z.Klotoida1.A, k.PrzesuniecieDX1,
+                                 k.PrzesuniecieDY1);
+        else
+          RysujKlotoideKrawT(50, k.PunktPoczatku.x, k.PunktPoczatku.y, z.KierunekPK1,
+                             z.Klotoida1.R, z.Klotoida1.A, k.PrzesuniecieDX1, k.PrzesuniecieDY1);
+      };
+      auto wyjscie = [&](const TKrawedzZalomu& k) {
+        if (z.Klotoida2Odwr)
+          RysujKlotoideKrawOdwrT(50, k.PunktKonca.x, k.PunktKonca.y, z.KierunekKK2,
+                                 z.Klotoida2.R, z.Klotoida2.A, k.PrzesuniecieDX2,
+                                 k.PrzesuniecieDY2);
+        else
+          RysujKlotoideKrawT(50, k.PunktKonca.x, k.PunktKonca.y, z.KierunekKK2, z.Klotoida2.R,
+                             z.Klotoida2.A, k.PrzesuniecieDX2, k.PrzesuniecieDY2);
+      };
+      wejscie(l);
+      wyjscie(l);
+      wejscie(p);
+      wyjscie(p);
+    }
+  }
+  if (n > 1) {
+    for (const TOdcinek& o : KraweznikOdcinki) EkranT.RysujLinieT(o.x1, o.y1, o.x2, o.y2);
+    for (const TLukOkregu& l : KraweznikLuki)
+      RysujLukPrawyT(false, l.SrodekX, l.SrodekY, l.Promien, l.KatPoczatku, l.KatKonca);
+  }
+}
+
+void RysujKrawedzieKonce() {
+  Pioro(kTrasa.kKraw);
+  UstawWarstweT(nKrawezniki, sKrawezniki);
+  if (KrawedzieL.empty() || KrawedzieP.empty()) return;
+  auto rysuj = [](const TKrawedzZalomu& k) {
+    if (k.JestLuk) RysujLukZalomu(k.Luk);
+  };
+  rysuj(KrawedzieL.front());
+  rysuj(KrawedzieP.front());
+  rysuj(KrawedzieL.back());
+  rysuj(KrawedzieP.back());
+}
+
+void RysujGraniceRobot() {
+  Pioro(kTrasa.kGrRobot);
+  UstawWarstweT(nGranicaRobot, sGranicaRobot);
+  if (GranicaRobot.size() < 2) return;
+  for (const TOdcinek& o : GranicaRobot) EkranT.RysujLinieT(o.x1, o.y1, o.x2, o.y2);
+}
+
+void RysujSkarpy() {
+  Pioro(kTrasa.kSkarpy);
+  UstawWarstweT(nSkarpy, -1, KolorRGBNaACI(kTrasa.kSkarpy));
+  for (const KreskaSkarpy& k : KreskiSkarp) EkranT.RysujLinieT(k.x1, k.y1, k.x2, k.y2);
+}
+
+void RysujPodgladSkarp() {
+  if (!PlotnoT || WyjscieDXF_T) return;
+  PlotnoT->pen.color = plat::clRed;
+  for (const KreskaSkarpy& k : KreskiPodgladu) {
+    PlotnoT->MoveTo(EkranT.EkranXT(k.x1), EkranT.EkranYT(k.y1));
+    PlotnoT->LineTo(EkranT.EkranXT(k.x2), EkranT.EkranYT(k.y2));
+  }
+}
+
+void RysujOznaczenieOsi() {
+  plat::Canvas* c = PlotnoT;
+  if (!c) return;
+  const int32_t H = WysokoscEkranuT;
+  c->pen.color = plat::clBlack;
+  const plat::Point gora[] = {{20, H - 20}, {20, H - 55}, {14, H - 55}, {28, H - 63},
+                              {42, H - 55}, {36, H - 55}, {36, H - 20}};
+  const plat::Point prawo[] = {{20, H - 20}, {55, H - 20}, {55, H - 14}, {63, H - 28},
+                               {55, H - 42}, {55, H - 36}, {20, H - 36}};
+  c->Polyline(gora);
+  c->brush.style = plat::BrushStyle::Clear;
+  c->TextOut(25, H - 52, "X");
+  c->Polyline(prawo);
+  c->TextOut(45, H - 34, "Y");
+}
+
+// ---- the redraw --------------------------------------------------------------------------
+
+namespace {
+
+void RysujWarstwyTrasy() {
+  const TWarstwyPlanu& w = WarstwyPlanu;
+  if (kTrasa.rMetraz) Wywolaj(w.RysujHektometraz);
+  RysujOsTrasy();
+  if (kTrasa.rPik) Wywolaj(w.RysujPikietazePunktow);
+  Wywolaj(w.RysujGraniceOpracowania);
+  if (kTrasa.rWspLuki) Wywolaj(w.RysujWspolrzedneLukow);
+  if (kTrasa.rSchemPP) Wywolaj(w.RysujSchematPrzekrojow);
+  if (kTrasa.rOpisyLuki) Wywolaj(w.RysujOpisyLukow);
+  if (kTrasa.rKraw) RysujKrawedzie();
+  if (kTrasa.rKraw) RysujKrawedzieKonce();
+  if (kTrasa.rSpRampy) Wywolaj(w.RysujSpadkiPoprzeczne);
+  if (kTrasa.rPikRampy) Wywolaj(w.RysujPikietazeRamp);
+  if (wlTGNiw.rZjaz) Wywolaj(w.RysujZjazdy);
+  if (wlTGNiw.rKrat) Wywolaj(w.RysujKratki);
+  if (kTrasa.rRzeNiw) Wywolaj(w.RysujRzedneNiwelety);
+  if (kTrasa.rOpisNiw) Wywolaj(w.RysujOpisyNiwelety);
+  if (kTrasa.rGrRobot) RysujGraniceRobot();
+  if (kTrasa.rRzePProj) Wywolaj(w.RysujRzedneProjPP);
+  if (kTrasa.rRzePPTer) Wywolaj(w.RysujRzedneTerenuPP);
+  if (kTrasa.rSkarpy) RysujSkarpy();
+  if (kTrasa.PodgladSkarp) RysujPodgladSkarp();
+  if (kTrasa.rNMT && w.SaPunktyNMT && w.SaPunktyNMT()) Wywolaj(w.RysujPunktyNMT);
+  if (kTrasa.rPodklad) Wywolaj(w.RysujPodklad);
+}
+
+void Komunikat(const char* tekst) {
+  if (PlotnoT && !WyjscieDXF_T) PlotnoT->TextOut(10, 10, tekst);
+}
+
+}  // namespace
+
+void PrzerysujPlan() {
+  Wywolaj(PolaczeniaPlanu.PrzygotujBitmape);
+  PolowaSzerokosciEkranu = SzerokoscEkranuT * 0.5;
+  PolowaWysokosciEkranu = WysokoscEkranuT * 0.5;
+  if (PlotnoT) {
+    PlotnoT->pen.color = plat::clBlack;
+    PlotnoT->brush.color = 0xDCDCDC;
+    PlotnoT->brush.style = plat::BrushStyle::Solid;
+    PlotnoT->Rectangle(0, 0, SzerokoscEkranuT, WysokoscEkranuT);
+  }
+  if (!DaneUstawieniaTrasy.TrasaAktualna) OblTrasa.ObliczTrase();
+  const TWarstwyPlanu& w = WarstwyPlanu;
+  Wywolaj(w.RysujSkany);
+  if (kTrasa.rNMT && !WyjscieDXF_T) Wywolaj(w.RysujNMT);
+  if (DaneUstawieniaTrasy.LiczbaZalomow == 0) {
+    Komunikat("Brak danych trasy!");
+  } else {
+    if (DaneUstawieniaTrasy.TrasaPoprawna && kTrasa.rWarstwiceTrasy) {
+      if (wlWAR.rTroWAR) Wywolaj(w.RysujTrojkatyTrasy);
+      if (wlWAR.rWAR) Wywolaj(w.RysujWarstwice);
+    }
+    RysujStyczne();
+    if (kTrasa.rSiatka && w.RysujSiatke) {
+      // A step read from a file may be 0 or negative: the grid never runs finer than 10 m.
+      const double krok = kTrasa.krokSiatka < 10.0f ? 10.0 : kTrasa.krokSiatka;
+      w.RysujSiatke(DaneUstawieniaTrasy.MinX, DaneUstawieniaTrasy.MinY, DaneUstawieniaTrasy.MaxX,
+                    DaneUstawieniaTrasy.MaxY, krok, krok / 20.0);
+    }
+    if (kTrasa.rWspZalom) Wywolaj(w.RysujWspolrzedneZalomow);
+    if (!DaneUstawieniaTrasy.TrasaPoprawna)
+      Komunikat("Dane trasy są błędne!");
+    else
+      RysujWarstwyTrasy();
+  }
+  RysujOznaczenieOsi();
+  Wywolaj(PolaczeniaPlanu.ZakonczBitmape);
+  OdswiezPlan();
+  Wywolaj(PolaczeniaPlanu.AutoZapis);
+  Wywolaj(PolaczeniaPlanu.FokusPolecenia);
+}
+
+void PrzerysujPlan(plat::Canvas& bitmapa, int32_t szerokosc, int32_t wysokosc) {
+  PlotnoT = &bitmapa;
+  SzerokoscEkranuT = szerokosc;
+  WysokoscEkranuT = wysokosc;
+  TPolaczeniaPlanu zapas = PolaczeniaPlanu;
+  PolaczeniaPlanu.PrzygotujBitmape = nullptr;
+  PolaczeniaPlanu.ZakonczBitmape = nullptr;
+  PrzerysujPlan();
+  PolaczeniaPlanu = zapas;
+}
+
+void OdswiezPlan() { EkranT.OdswiezEkran(); }
+
+bool EksportujPlanDXF(const std::string& plik) {
+  OblTrasa.ObliczTrase();
+  UstawKoloryDXF_TT();
+  WyjscieDXF_T = 1;
+  bool ok = DXFNaglowek(plik);
+  if (ok) {
+    PrzerysujPlan();
+    ok = DXFKoniec();
+  }
+  WyjscieDXF_T = 0;
+  PrzerysujPlan();
+  return ok;
+}
+
+// ---- picks -------------------------------------------------------------------------------
+
+void NajblizszyZalomT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wynik) {
+  const double qx = EkranT.EkranNaXT(kolumna), qy = EkranT.EkranNaYT(wiersz);
+  wynik.Rodzaj = 'Z';
+  wynik.Odleglosc = 999999.0;
+  wynik.Pik = 999999999.0;
+  wynik.Dlugosc = 0.0;
+  wynik.DlugoscElementu = -11.0;
+  const int32_t n = Liczba();
+  for (int32_t i = 0; i < n; ++i) {
+    const TZalomTrasy& z = ZalomyTrasy[i];
+    const double d = Funkcje.Odleglosc(qx, qy, z.x, z.y);
+    if (d < wynik.Odleglosc) {
+      wynik.Odleglosc = d;
+      wynik.Numer = i;
+      wynik.x = z.x;
+      wynik.y = z.y;
+    }
+  }
+}
+
+void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wynik) {
+  wynik.Rodzaj = ' ';
+  wynik.Pik = 999999.0;
+  const double qx = EkranT.EkranNaXT(kolumna), qy = EkranT.EkranNaYT(wiersz);
+  TElementWskazanyT prosta, luk, klot;
+  prosta.Odleglosc = luk.Odleglosc = klot.Odleglosc = 9999.0;
+  const int32_t n = Liczba();
+  // 1. straights
+  for (int32_t i = 1; i < n; ++i) {
+    const TZalomTrasy& a = ZalomyTrasy[i - 1];
+    const TZalomTrasy& b = ZalomyTrasy[i];
+    const TPunktXY p1 = a.JestKlotoida ? a.PunktKK2 : (a.JestLuk ? a.PunktKLK : TPunktXY{a.x, a.y});
+    const TPunktXY p2 = b.JestKlotoida ? b.PunktPK1 : (b.JestLuk ? b.PunktPLK : TPunktXY{b.x, b.y});
+    if (!Funkcje.PunktPrzyOdcinku(p1.x, p1.y, p2.x, p2.y, qx, qy, 0.0)) continue;
+    const TPunktXY f = Funkcje.RzutPunktuNaProsta2P(p1.x, p1.y, p2.x, p2.y, qx, qy);
+    const double d = Funkcje.Odleglosc(qx, qy, f.x, f.y);
+    if (d < 100.0 && d < prosta.Odleglosc) {
+      prosta.Rodzaj = 'P';
+      prosta.x = f.x;
+      prosta.y = f.y;
+      prosta.Numer = i - 1;
+      prosta.Odleglosc = d;
+      prosta.DlugoscElementu = static_cast<double>(b.PikPK1) - a.PikKK2;
+      prosta.xPocz = p1.x;
+      prosta.yPocz = p1.y;
+      prosta.xKon = p2.x;
+      prosta.yKon = p2.y;
+      prosta.Dlugosc = Funkcje.Odleglosc(p1.x, p1.y, f.x, f.y);
+      prosta.Pik = prosta.Dlugosc + a.PikKK2;
+    }
+  }
+  // 2. arcs and 3. clothoids of the interior vertices
+  for (int32_t i = 1; i < n - 1; ++i) {
+    const TZalomTrasy& z = ZalomyTrasy[i];
+    const TTrojkatXY t{ZalomyTrasy[i - 1].x, ZalomyTrasy[i - 1].y, z.x, z.y,
+                       ZalomyTrasy[i + 1].x, ZalomyTrasy[i + 1].y};
+    if (z.JestLuk && Funkcje.PunktPrzyTrojkacie(t, qx, qy, 100.0)) {
+      TRzutNaLuk r;
+      OblTrasa.PikPunktuNaLuku(z, r, qx, qy);
+      if (r.NaLuku && r.Odleglosc < luk.Odleglosc) {
+        luk.Rodzaj = 'A';
+        luk.x = r.x;
+        luk.y = r.y;
+        luk.Numer = i;
+        luk.Odleglosc = r.Odleglosc;
+        luk.Pik = z.PikKK1 + r.Dlugosc;
+        luk.Dlugosc = r.Dlugosc;
+        luk.DlugoscElementu = z.DlugoscLuku;
+        luk.xPocz = z.PunktPLK.x;
+        luk.yPocz = z.PunktPLK.y;
+        luk.xKon = z.PunktKLK.x;
+        luk.yKon = z.PunktKLK.y;
+      }
+    }
+    if (z.JestKlotoida && Funkcje.PunktPrzyTrojkacie(t, qx, qy, 0.0)) {
+      if (Funkcje.PunktPrzyOdcinku(z.PunktPK1.x, z.PunktPK1.y, z.PunktKK1.x, z.PunktKK1.y, qx, qy,
+                                   0.0)) {
+        const TPunktNaKlotoidzie k =
+            z.Klotoida1Odwr
+                ? OblKlotka.NajblizszyPunktKlotoidyOdwr(50, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
+                                                       z.KierunekPK1, z.Klotoida1.R, z.Klotoida1.A)
+                : OblKlotka.NajblizszyPunktKlotoidy(50, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
+                                                    z.KierunekPK1, z.Klotoida1.R, z.Klotoida1.A);
+        if (k.Odleglosc < klot.Odleglosc) {
+          klot.x = k.x;
+          klot.y = k.y;
+          klot.Odleglosc = k.Odleglosc;
+          klot.Rodzaj = 'K';
+          klot.Numer = i;
+          klot.Pik = z.PikPK1 + k.Dlugosc;
+          klot.Dlugosc = k.Dlugosc;
+          klot.DlugoscElementu = k.L;
+          klot.xPocz = z.PunktPK1.x;
+          klot.yPocz = z.PunktPK1.y;
+          klot.xKon = z.PunktPLK.x;
+          klot.yKon = z.PunktPLK.y;
+        }
+      }
+      if (Funkcje.PunktPrzyOdcinku(z.PunktKK2.x, z.PunktKK2.y, z.PunktPK2.x, z.PunktPK2.y, qx, qy,
+                                   0.0)) {
+        const TPunktNaKlotoidzie k =
+            z.Klotoida2Odwr
+                ? OblKlotka.NajblizszyPunktKlotoidyOdwr(50, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
+                                                       z.KierunekKK2, z.Klotoida2.R, z.Klotoida2.A)
+                : OblKlotka.NajblizszyPunktKlotoidy(50, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
+                                                    z.KierunekKK2, z.Klotoida2.R, z.Klotoida2.A);
+        if (k.Odleglosc < klot.Odleglosc) {
+          const double L = z.Klotoida2.L;
+          klot.x = k.x;
+          klot.y = k.y;
+          klot.Odleglosc = k.Odleglosc;
+          klot.Rodzaj = 'L';
+          klot.Numer = i;
+          klot.Pik = z.PikPK2 + L - k.Dlugosc;
+          klot.Dlugosc = L - k.Dlugosc;
+          klot.DlugoscElementu = L;
+          klot.xPocz = z.PunktKLK.x;
+          klot.yPocz = z.PunktKLK.y;
+          klot.xKon = z.PunktKK2.x;
+          klot.yKon = z.PunktKK2.y;
+        }
+      }
+    }
+  }
+  // 4. choice
+  klot.Odleglosc += 0.1;
+  if ((klot.Rodzaj == 'K' || klot.Rodzaj == 'L') && klot.Odleglosc < luk.Odleglosc &&
+      klot.Odleglosc < prosta.Odleglosc)
+    wynik = klot;
+  if (luk.Rodzaj == 'A' && luk.Odleglosc < klot.Odleglosc && luk.Odleglosc < prosta.Odleglosc)
+    wynik = luk;
+  if (prosta.Rodzaj == 'P' && prosta.Odleglosc < klot.Odleglosc &&
+      prosta.Odleglosc < luk.Odleglosc)
+    wynik = prosta;
+}
+
+}  // namespace tarvo2
