@@ -1,0 +1,479 @@
+// Superelevation ramps of the route, the cross-fall from the ramps and the one that applies, and
+// the cross-fall diagrams.
+#include <algorithm>
+#include <cmath>
+
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_szer.h"
+
+namespace tarvo2 {
+
+namespace {
+
+float PochylenieDop(float V) {
+  if (V >= 99.0f) return 0.009f;
+  if (V >= 79.0f) return 0.01f;
+  if (V >= 59.0f) return 0.016f;
+  return 0.02f;
+}
+
+float ZnakJak(double v, double wzor) { return static_cast<float>(wzor < 0.0 ? -v : v); }
+
+// Rate over a length; a rate whose length is 0 is 0.
+float Tempo(double zmiana, double dlugosc) {
+  if (dlugosc == 0.0 || !std::isfinite(dlugosc)) return 0.0f;
+  return static_cast<float>(zmiana / dlugosc);
+}
+
+void UstawWyjscieRampy(TSpadkiWiersz& w, float L, float P) {
+  w.SpadekL = L;
+  w.SpadekP = P;
+}
+
+}  // namespace
+
+TSpadkiWiersz TOblRAM::SpadekZRampNaPik(float pik) const {
+  const auto& d = DaneUstawieniaTrasy;
+  TSpadkiWiersz w;
+  w.Przejscie = 0;
+  w.Pik = pik;
+  w.SpadekL = d.SpL;
+  w.SpadekP = d.SpP;
+  w.Lmin = -100.0f;
+  w.L = -100.0f;
+  w.LZadana = -1.0f;
+  if (RampyT.size() < 2) return w;
+  const double s = pik;
+  for (size_t i = 1; i + 1 < RampyT.size(); ++i) {
+    const TRampa& r = RampyT[i];
+    const double sl = r.SpadekLuk;
+    const double asl = std::fabs(sl);
+    const bool rampa = asl > 1.99 && asl < 100.0;
+    if (s > r.RS1 && rampa) {
+      w.Przejscie = 0;
+      w.LZadana = static_cast<float>(i);
+      if (r.OkZjazd != 0) {
+        w.L = static_cast<float>(s - r.RK2);
+        UstawWyjscieRampy(w, r.SpadekZjazdL, r.SpadekZjazdP);
+      } else {
+        w.L = static_cast<float>(s - r.RS2);
+        UstawWyjscieRampy(w, r.SpadekLuk, r.SpadekLuk);
+      }
+    }
+    if (r.RS1 < s && s < r.RK1 && r.OkNajazd != 0) {
+      w.Przejscie = 1;
+      w.L = -1.0f;
+      w.LZadana = static_cast<float>(i);
+      if (s >= r.RR1) {
+        const float v = ZnakJak(asl - std::fabs((r.RK1 - s) * r.iR12), sl);
+        UstawWyjscieRampy(w, v, v);
+      } else {
+        const double dd = r.RR1 - s;
+        const double eL = r.SpadekNajazdL;
+        const double eP = r.SpadekNajazdP;
+        if (eL * eP > 0.0 && eL * sl < 0.0) {
+          const float v = ZnakJak(std::fabs(eL) - std::fabs(dd * r.iR11), sl);
+          UstawWyjscieRampy(w, v, v);
+        } else if (sl > 0.0) {
+          UstawWyjscieRampy(w, static_cast<float>(eL),
+                            static_cast<float>(eL - std::fabs(dd * r.iR11)));
+        } else {
+          UstawWyjscieRampy(w, static_cast<float>(eP + std::fabs(dd * r.iR11)),
+                            static_cast<float>(eP));
+        }
+      }
+    }
+    if (r.RK1 <= s && s <= r.RS2 && static_cast<double>(r.RS2) - r.RK1 > 0.001) {
+      w.Przejscie = 1;
+      w.L = -10.0f;
+      w.LZadana = static_cast<float>(i);
+      UstawWyjscieRampy(w, r.SpadekLuk, r.SpadekLuk);
+    }
+    if (r.RS2 < s && s < r.RK2 && r.OkZjazd != 0) {
+      w.Przejscie = 1;
+      w.L = -2.0f;
+      w.LZadana = static_cast<float>(i);
+      if (s <= r.RR2) {
+        const float v = ZnakJak(asl - std::fabs((s - r.RS2) * r.iR22), sl);
+        UstawWyjscieRampy(w, v, v);
+      } else {
+        const double dd = s - r.RR2;
+        const double xL = r.SpadekZjazdL;
+        const double xP = r.SpadekZjazdP;
+        if (xL * xP > 0.0 && xL * sl < 0.0) {
+          const float v = ZnakJak(std::fabs(xL) - std::fabs(dd * r.iR21), sl);
+          UstawWyjscieRampy(w, v, v);
+        } else if (sl > 0.0) {
+          UstawWyjscieRampy(w, r.SpadekZjazdL, static_cast<float>(xL - std::fabs(dd * r.iR21)));
+        } else {
+          UstawWyjscieRampy(w, static_cast<float>(xP + std::fabs(dd * r.iR21)), r.SpadekZjazdP);
+        }
+      }
+    }
+  }
+  return w;
+}
+
+TSpadkiWiersz TOblRAM::SpadekPoprzeczny(float pik) const {
+  const TSpadkiWiersz r = SpadekZRampNaPik(pik);
+  const TSpadkiWiersz s = SpadekZeSpadkowNaPik(pik);
+  if (r.Przejscie == 1) return r;
+  if (s.Przejscie == 1) return s;
+  const float pR = r.L;
+  const float pS = s.L;
+  if (pS > 0.0f && pR < 0.0f) return s;
+  if (pR > 0.0f && pS < 0.0f) return r;
+  return pS < pR ? s : r;
+}
+
+void TOblRAM::RampaZalomu(const TZalomTrasy& z, TRampa& r, float wL, float wR, float eL,
+                          float eP, float s, float xL, float xP, float V) const {
+  r.SzerL = wL;
+  r.SzerP = wR;
+  r.SpadekNajazdL = eL;
+  r.SpadekNajazdP = eP;
+  r.SpadekLuk = s;
+  r.SpadekZjazdL = xL;
+  r.SpadekZjazdP = xP;
+  r.OkNajazd = 1;
+  r.OkZjazd = 1;
+  if (std::fabs(s) <= 1.99f) {
+    const float slk = static_cast<float>(z.PikSLK);
+    r.SpadekZjazdL = eL;
+    r.SpadekZjazdP = eP;
+    r.LminP1 = r.LmaxP1 = r.LminP2 = r.LmaxP2 = 0.0f;
+    r.hP1 = r.hP2 = 0.0f;
+    r.LminL1 = r.LmaxL1 = r.LminL2 = r.LmaxL2 = 0.0f;
+    r.hL1 = r.hL2 = 0.0f;
+    r.iDop = r.iMinL = r.iMinP = 0.0f;
+    r.L1 = r.L2 = 0.0f;
+    r.iR11 = r.iR12 = r.iR21 = r.iR22 = 0.0f;
+    r.RS1 = r.RR1 = r.RK1 = r.RS2 = r.RR2 = r.RK2 = slk;
+    r.Ok = 0;
+    r.OkNajazd = 0;
+    r.OkZjazd = 0;
+    return;
+  }
+  r.Ok = 1;
+  r.iDop = PochylenieDop(V);
+  r.iMinL = 0.001f * wL;
+  r.iMinP = 0.001f * wR;
+  const double iDop = r.iDop;
+  const double iMinL = 0.001 * wL;
+  const double iMinP = 0.001 * wR;
+  // entry
+  const double hP1 = std::fabs(static_cast<double>(s) - eP) * 0.01 * wR * 100.0;
+  const double hL1 = std::fabs(static_cast<double>(s) - eL) * 0.01 * wL * 100.0;
+  r.hP1 = static_cast<float>(hP1);
+  r.hL1 = static_cast<float>(hL1);
+  r.LminP1 = static_cast<float>(0.01 * hP1 / iDop);
+  r.LmaxP1 = static_cast<float>(0.01 * hP1 / iMinP);
+  r.LminL1 = static_cast<float>(0.01 * hL1 / iDop);
+  r.LmaxL1 = static_cast<float>(0.01 * hL1 / iMinL);
+  r.L1 = std::max(r.LmaxL1, r.LmaxP1);
+  r.RK1 = static_cast<float>(z.PikPLK);
+  r.RS1 = r.RK1 - r.L1;
+  if (static_cast<double>(eL) * eP >= 0.0 && static_cast<double>(eL) * s > 0.0) {
+    r.RR1 = r.RK1 - std::min(r.LmaxL1, r.LmaxP1);
+  } else {
+    r.RR1 = static_cast<float>(r.RS1 + (std::fabs(static_cast<double>(eL)) + std::fabs(eP)) / 0.1);
+  }
+  // exit
+  const double hP2 = std::fabs(static_cast<double>(s) - xP) * 0.01 * wR * 100.0;
+  const double hL2 = std::fabs(static_cast<double>(s) - xL) * 0.01 * wL * 100.0;
+  r.hP2 = static_cast<float>(hP2);
+  r.hL2 = static_cast<float>(hL2);
+  r.LminP2 = static_cast<float>(0.01 * hP2 / iDop);
+  r.LmaxP2 = static_cast<float>(0.01 * hP2 / iMinP);
+  r.LminL2 = static_cast<float>(0.01 * hL2 / iDop);
+  r.LmaxL2 = static_cast<float>(0.01 * hL2 / iMinL);
+  r.L2 = std::max(r.LmaxL2, r.LmaxP2);
+  r.RS2 = static_cast<float>(z.PikKLK);
+  r.RK2 = r.RS2 + r.L2;
+  if (static_cast<double>(xL) * xP >= 0.0 && static_cast<double>(xL) * s > 0.0) {
+    r.RR2 = r.RS2 + std::min(r.LmaxL2, r.LmaxP2);
+  } else {
+    r.RR2 = static_cast<float>(r.RK2 - (std::fabs(static_cast<double>(xL)) + std::fabs(xP)) / 0.1);
+  }
+}
+
+void TOblRAM::RampaNajazdZDlugosci(int32_t i, float h) const {
+  if (i < 0 || static_cast<size_t>(i) >= RampyT.size() ||
+      static_cast<size_t>(i) >= ZalomyTrasy.size()) {
+    return;
+  }
+  TRampa& r = RampyT[i];
+  const double eL = r.SpadekNajazdL;
+  const double eP = r.SpadekNajazdP;
+  const double s = r.SpadekLuk;
+  if (h <= 0.0f || eL == 0.0 || eP == 0.0) return;
+  const double plk = ZalomyTrasy[i].PikPLK;
+  if (eL * eP > 0.0 && eL * s > 0.0) {
+    r.RS1 = r.RR1 = static_cast<float>(plk - h);
+  } else if (eL * eP > 0.0 && eL * s < 0.0) {
+    r.RS1 = static_cast<float>(plk - h);
+    r.RR1 = static_cast<float>(r.RS1 + 2.0 * std::fabs(eL) / 0.1);
+  } else if (eL * eP < 0.0) {
+    const double t = s < 0.0 ? 2.0 * std::fabs(eP) : 2.0 * std::fabs(eL);
+    r.RS1 = static_cast<float>(plk - h);
+    r.RR1 = static_cast<float>(r.RS1 + t / 0.1);
+  } else {
+    return;
+  }
+  r.L1 = h;
+}
+
+void TOblRAM::RampaZjazdZDlugosci(int32_t i, float h) const {
+  if (i < 0 || static_cast<size_t>(i) >= RampyT.size() ||
+      static_cast<size_t>(i) >= ZalomyTrasy.size()) {
+    return;
+  }
+  TRampa& r = RampyT[i];
+  const double xL = r.SpadekZjazdL;
+  const double xP = r.SpadekZjazdP;
+  const double s = r.SpadekLuk;
+  if (h <= 0.0f || xL == 0.0 || xP == 0.0) return;
+  const double klk = ZalomyTrasy[i].PikKLK;
+  if (xL * xP > 0.0 && xL * s > 0.0) {
+    r.RK2 = r.RR2 = static_cast<float>(klk + h);
+  } else if (xL * xP > 0.0 && xL * s < 0.0) {
+    r.RK2 = static_cast<float>(klk + h);
+    r.RR2 = static_cast<float>(r.RK2 - 2.0 * std::fabs(xL) / 0.1);
+  } else if (xL * xP < 0.0) {
+    const double t = s < 0.0 ? 2.0 * std::fabs(xP) : 2.0 * std::fabs(xL);
+    r.RK2 = static_cast<float>(klk + h);
+    r.RR2 = static_cast<float>(r.RK2 - t / 0.1);
+  } else {
+    return;
+  }
+  r.L2 = h;
+}
+
+void TOblRAM::UwzglednijDlugosciRamp(int32_t i) const {
+  if (i < 0 || static_cast<size_t>(i) >= RampyT.size() ||
+      static_cast<size_t>(i) >= ZalomyTrasy.size() || static_cast<size_t>(i) >= ZalomyDane.size()) {
+    return;
+  }
+  const TZalomTrasy& z = ZalomyTrasy[i];
+  const TZalomDane& zd = ZalomyDane[i];
+  {
+    TRampa& r = RampyT[i];
+    if (zd.WydluzDoKlotoidy1 != 0 && z.JestKlotoida != 0) {
+      RampaNajazdZDlugosci(i, static_cast<float>(z.Klotoida1.L));
+    } else {
+      const float h = zd.Rampa1;
+      if (h <= -0.001f) {
+        // not given: the computed ramp stays
+      } else if (std::fabs(h) < 0.001f) {
+        r.OkNajazd = 0;
+        r.L1 = 0.0f;
+        r.RS1 = r.RR1 = r.RK1;
+      } else if (h > std::max(r.LmaxL1, r.LmaxP1)) {
+        RampaNajazdZDlugosci(i, h);
+      } else if (std::fabs(r.RK1 - r.RS1) > 0.01f) {
+        const double rk = r.RK1, rr = r.RR1, rs = r.RS1;
+        r.L1 = h;
+        r.RR1 = static_cast<float>(rk - h * (rk - rr) / (rk - rs));
+        r.RS1 = static_cast<float>(rk - h);
+      }
+    }
+  }
+  {
+    TRampa& r = RampyT[i];
+    if (zd.WydluzDoKlotoidy2 != 0 && z.JestKlotoida != 0) {
+      RampaZjazdZDlugosci(i, static_cast<float>(z.Klotoida2.L));
+    } else {
+      const float h = zd.Rampa2;
+      if (h <= -0.001f) {
+        // not given
+      } else if (std::fabs(h) < 0.001f) {
+        r.OkZjazd = 0;
+        r.L2 = 0.0f;
+        r.RR2 = r.RK2 = r.RS2;
+        r.SpadekZjazdL = r.SpadekLuk;
+        r.SpadekZjazdP = r.SpadekLuk;
+      } else if (h <= std::max(r.LmaxL2, r.LmaxP2)) {
+        if (std::fabs(r.RK2 - r.RS2) > 0.01f) {
+          const double rk = r.RK2, rr = r.RR2, rs = r.RS2;
+          r.L2 = h;
+          r.RK2 = static_cast<float>(rs + h);
+          r.RR2 = static_cast<float>(rs + h * (rr - rs) / (rk - rs));
+        }
+      } else {
+        RampaZjazdZDlugosci(i, h);
+      }
+    }
+  }
+}
+
+void TOblRAM::NachyleniaRampy(const TRampa& r, int32_t i, TRampa& wynik) const {
+  TRampa k = r;
+  const double s = k.SpadekLuk;
+  const double as = std::fabs(s);
+  k.iR11 = 0.0f;
+  k.iR12 = 0.0f;
+  k.iR21 = 0.0f;
+  k.iR22 = 0.0f;
+  {
+    const double eL = k.SpadekNajazdL;
+    const double eP = k.SpadekNajazdP;
+    const double dl1 = static_cast<double>(k.RR1) - k.RS1;
+    const double dl2 = static_cast<double>(k.RK1) - k.RR1;
+    if ((eL * eP >= 0.0 && eL * s >= 0.0) || (eL * eP > 0.0 && eL * s < 0.0)) {
+      k.iR11 = Tempo(2.0 * std::fabs(eL), dl1);
+      k.iR12 = Tempo(as - std::fabs(eL), dl2);
+    } else if (eL * eP < 0.0) {
+      const double e = s < 0.0 ? eP : eL;
+      k.iR11 = Tempo(2.0 * std::fabs(e), dl1);
+      k.iR12 = Tempo(as - std::fabs(e), dl2);
+    }
+  }
+  {
+    const double xL = k.SpadekZjazdL;
+    const double xP = k.SpadekZjazdP;
+    const double dl1 = static_cast<double>(k.RK2) - k.RR2;
+    const double dl2 = static_cast<double>(k.RR2) - k.RS2;
+    if ((xL * xP >= 0.0 && xL * s >= 0.0) || (xL * xP > 0.0 && xL * s < 0.0)) {
+      k.iR21 = Tempo(2.0 * std::fabs(xL), dl1);
+      k.iR22 = Tempo(as - std::fabs(xL), dl2);
+    } else if (xL * xP < 0.0) {
+      const double x = s < 0.0 ? xP : xL;
+      k.iR21 = Tempo(2.0 * std::fabs(x), dl1);
+      k.iR22 = Tempo(as - std::fabs(x), dl2);
+    }
+  }
+  const bool wPrawo = i >= 0 && static_cast<size_t>(i) < ZalomyTrasy.size() &&
+                      ZalomyTrasy[i].ZakretWPrawo != 0;
+  if (!wPrawo) {
+    k.iR11 = -k.iR11;
+    k.iR12 = -k.iR12;
+  } else {
+    k.iR21 = -k.iR21;
+    k.iR22 = -k.iR22;
+  }
+  wynik = k;
+}
+
+void TOblRAM::ObliczRampy() const {
+  const auto& d = DaneUstawieniaTrasy;
+  const size_t n = std::min(ZalomyTrasy.size(), ZalomyDane.size());
+  RampyT.assign(n, TRampa{});
+  for (size_t i = 0; i < n; ++i) {
+    TRampa& r = RampyT[i];
+    r.OkNajazd = 0;
+    r.OkZjazd = 0;
+    r.SpadekNajazdL = r.SpadekNajazdP = r.SpadekLuk = r.SpadekZjazdL = r.SpadekZjazdP = -999.0f;
+    const float slk = static_cast<float>(ZalomyTrasy[i].PikSLK);
+    r.RS1 = r.RR1 = r.RK1 = r.RS2 = r.RR2 = r.RK2 = slk;
+  }
+  float a = d.SpL;
+  float b = d.SpP;
+  double c = d.PikPoczatkowy;
+  for (size_t i = 0; i < n; ++i) {
+    const TZalomTrasy& z = ZalomyTrasy[i];
+    const TZalomDane& zd = ZalomyDane[i];
+    if (z.JestLuk == 0 && z.JestKlotoida == 0) {
+      RampyT[i].SpadekLuk = -888.0f;
+      continue;
+    }
+    float s = zd.SpadekLuk >= 0.0f ? zd.SpadekLuk : d.SpDomysl;
+    if (z.ZakretWPrawo != 0) s = -s;
+    const float f = z.PikPK1 - 0.009f;
+    float wL = OdKrawLNaPik(f);
+    float wR = OdKrawPNaPik(f);
+    if (std::fabs(wL) < 0.1f) wL = 0.1f;
+    if (std::fabs(wR) < 0.1f) wR = 0.1f;
+    TParametryProjWiersz pp;
+    OblTrasa.ParametryProjNaPik(f, pp);
+    const TSpadkiWiersz lista = SpadekZeSpadkowNaPik(f);
+    const double p = lista.L;
+    if (f - c > p && p > -1.0) {
+      a = lista.SpadekL;
+      b = lista.SpadekP;
+    }
+    const float xL = zd.KopiujNajazd != 0 ? a : zd.SpadekZjazdL;
+    const float xP = zd.KopiujNajazd != 0 ? b : zd.SpadekZjazdP;
+    RampaZalomu(z, RampyT[i], wL, wR, a, b, s, xL, xP, pp.Vp);
+    if (RampyT[i].Ok != 0) UwzglednijDlugosciRamp(static_cast<int32_t>(i));
+    const TRampa& r = RampyT[i];
+    a = r.SpadekZjazdL;
+    b = r.SpadekZjazdP;
+    if (std::fabs(s) > 1.99f) {
+      if (r.OkZjazd != 0) {
+        c = r.RK2;
+      } else {
+        c = r.RS2;
+        a = s;
+        b = s;
+      }
+    }
+  }
+  for (size_t i = 1; i + 1 < n; ++i) {
+    if (RampyT[i].Ok != 0) {
+      NachyleniaRampy(RampyT[i], static_cast<int32_t>(i), RampyT[i]);
+    } else {
+      RampyT[i].iR11 = 0.0f;
+      RampyT[i].iR21 = 0.0f;
+    }
+  }
+}
+
+void TOblRAM::ObliczWykresySpadkow() const {
+  const auto& d = DaneUstawieniaTrasy;
+  for (int strona = 0; strona < 2; ++strona) {
+    const bool lewa = strona == 0;
+    std::vector<TPunktSpadku>& wykres = lewa ? WykresSpadkowL : WykresSpadkowP;
+    wykres.clear();
+    auto strony = [&](const TSpadkiWiersz& w) { return lewa ? w.SpadekL : w.SpadekP; };
+    wykres.push_back({d.PikPoczatkowy, strony(SpadekPoprzeczny(d.PikPoczatkowy)), 0});
+    for (size_t i = 0; i < RampyT.size() && i < ZalomyTrasy.size(); ++i) {
+      const TRampa& r = RampyT[i];
+      const double s = r.SpadekLuk;
+      if (!(std::fabs(s) > 2.0 && std::fabs(s) < 100.0)) continue;
+      const bool wPrawo = ZalomyTrasy[i].ZakretWPrawo != 0;
+      if (r.OkNajazd != 0 && r.L1 > 0.01f) {
+        const float e = lewa ? r.SpadekNajazdL : r.SpadekNajazdP;
+        float pik = 0.0f;
+        if (std::fabs(r.SpadekNajazdP - r.SpadekNajazdL) <= 0.1f) {
+          pik = e * s > 0.0 ? r.RR1 : r.RS1;
+        } else if (lewa) {
+          pik = wPrawo ? r.RS1 : r.RR1;
+        } else {
+          pik = wPrawo ? r.RR1 : r.RS1;
+        }
+        wykres.push_back({pik, e, 0});
+      }
+      wykres.push_back({r.RK1, r.SpadekLuk, 1});
+      wykres.push_back({r.RS2, r.SpadekLuk, 0});
+      if (r.OkZjazd != 0 && r.L2 > 0.01f) {
+        const float x = lewa ? r.SpadekZjazdL : r.SpadekZjazdP;
+        float pik = 0.0f;
+        if (std::fabs(r.SpadekZjazdP - r.SpadekZjazdL) <= 0.1f) {
+          pik = x * s > 0.0 ? r.RR2 : r.RK2;
+        } else if (lewa) {
+          pik = wPrawo ? r.RK2 : r.RR2;
+        } else {
+          pik = wPrawo ? r.RR2 : r.RK2;
+        }
+        wykres.push_back({pik, x, 1});
+      }
+    }
+    wykres.push_back({d.PikKoncowy, strony(SpadekPoprzeczny(d.PikKoncowy)), 0});
+    for (const TSpadkiWiersz& w : SpadT) {
+      wykres.push_back({w.Pik, lewa ? w.SpadekL : w.SpadekP, w.Przejscie});
+    }
+    // neighbour exchanges until a pass makes none (stable)
+    bool zamiana = true;
+    while (zamiana) {
+      zamiana = false;
+      for (size_t k = 0; k + 1 < wykres.size(); ++k) {
+        if (wykres[k].Pik > wykres[k + 1].Pik) {
+          std::swap(wykres[k], wykres[k + 1]);
+          zamiana = true;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace tarvo2
