@@ -164,8 +164,15 @@ std::string TFunkcje::WspolrzedneNaTekst(double x, double y) const {
 }
 
 std::string TFunkcje::WartoscNaTekst(const TTypNawierzchni& t) const {
-  if (t.Numer >= 0) return std::string(1, t.Litera) + txt::IntToStr(t.Numer);
-  return LiczbaNaTekst(t.Wartosc) + std::string(1, t.Litera);
+  std::string s;
+  if (t.Numer >= 0) {
+    s.push_back(t.Litera);
+    s += txt::IntToStr(t.Numer);
+  } else {
+    s = LiczbaNaTekst(t.Wartosc);
+    s.push_back(t.Litera);
+  }
+  return s;
 }
 
 std::string TFunkcje::TekstWKolumnie(std::string_view tekst, int32_t n, int32_t c) const {
