@@ -131,7 +131,7 @@ void TZmienneProg::DomyslneTabele() {
   KrawedzieP.clear();
   PunktyKrawedziL.clear();
   PunktyKrawedziP.clear();
-  // ResetujKrawezniki() joins here once the route edges define it.
+  ResetujKrawezniki();
   LiniaGornaSkarpy.clear();
   LiniaDolnaSkarpy.clear();
   WierszeLiniiSkarpy.clear();

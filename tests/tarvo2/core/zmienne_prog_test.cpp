@@ -208,6 +208,8 @@ TEST_F(NowyProjektTest, DrugiResetPoZmianachDajeTenSamStan) {
   TabPdk.push_back({});
   SpadT.resize(2);
   GranicaRobot.resize(4);
+  KraweznikOdcinki.resize(2);
+  KraweznikLuki.resize(1);
   kTrasa.kLuki = 1;
   kTrasa.rNMT = true;
   kTrasa.PlikPodkladu = "mapa.dxf";
@@ -255,6 +257,7 @@ TEST_F(NowyProjektTest, DrugiResetPoZmianachDajeTenSamStan) {
   EXPECT_TRUE(TabPdk == pdk0);
   EXPECT_TRUE(ZalomyDane.empty() && ZalomyTrasy.empty() && SpadT.empty());
   EXPECT_TRUE(GranicaRobot.empty() && Skany.empty() && PunktyNMT.empty());
+  EXPECT_TRUE(KraweznikOdcinki.empty() && KraweznikLuki.empty());
   EXPECT_FALSE(KomunikatyTrasy.empty());  // emptied by the route computation, not the reset
   EXPECT_TRUE(KomunikatyNiwelety.empty() && KomunikatyPrzekroje.empty());
   EXPECT_TRUE(TrybyT == TTrybyT{});
