@@ -1,0 +1,64 @@
+// The project file of Tarvo2 (extension "tvr"): writer and reader of the whole project.
+//
+// Reading never touches the open project until the whole file has been read: the file is parsed
+// into a staging model first; only then the new-project reset runs and the model is put in place,
+// followed by the recomputation. A damaged file leaves the open project as it was and says why,
+// with the file's name and line number. Writing goes to a temporary file beside the target that
+// replaces it only when complete.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tarvo2/project/linie.h"
+
+namespace tarvo2::projekt {
+
+struct WynikZapisu {
+  bool Ok = false;
+  std::vector<std::string> Komunikaty;  // "Zapisano: <file>" or the error
+};
+
+struct WynikOdczytu {
+  bool Ok = false;       // the project was replaced by the file's contents
+  bool Odczytano = false;  // false also when the extension is not a project's (nothing happened)
+  std::vector<std::string> Komunikaty;  // progress messages, then "Gotowy." or the error
+  std::string Blad;      // the reason of a failure (file name and line), empty on success
+};
+
+// Writes the whole project. autosave: the unsaved-changes flag is left as it is (the caller
+// handles the recent files and the caption after a successful non-autosave write).
+WynikZapisu ZapiszProjekt(const std::string& sciezka, bool autosave);
+
+// Opens a project by extension: "TVR" (any case) reads the current layout; any other extension
+// reads nothing. On success the caller puts the file first in the recent files and sets the
+// caption; the unsaved-changes flag is as the reset leaves it.
+WynikOdczytu OdczytajProjekt(const std::string& sciezka);
+WynikOdczytu OdczytajProjekt2000(const std::string& sciezka);
+// The same from bytes already in memory (tests, the import from another program).
+WynikOdczytu OdczytajProjektZTekstu(const std::string& bajty, const std::string& nazwa);
+
+// The whole text a write would put in the file (UTF-8, CR LF).
+PisarzLinii ZbudujProjekt();
+
+// Recomputation after a successful read. Each hook may be empty: the default then calls the
+// computation of the libraries directly (profiles, route, sections). The app may install its own
+// to add redraws or progress.
+struct HakiProjektu {
+  std::function<void()> PrzeliczNiwelety;
+  std::function<void(bool staraTrasa)> PrzeliczTrase;
+  std::function<void()> PrzeliczPrzekroje;
+  // The project comment memo of the project settings dialog (written under "__________Komentarz").
+  std::function<std::vector<std::string>()> PobierzKomentarz;
+  std::function<void(const std::vector<std::string>&)> UstawKomentarz;
+};
+extern HakiProjektu Haki;
+
+// The project comment when the app installs no hooks.
+extern std::vector<std::string> KomentarzProjektu;
+
+// One "__________PP" block of a section (0-based index) for the listing in the report window.
+void ZapiszPrzekrojPP(PisarzLinii& w, int32_t nr);
+
+}  // namespace tarvo2::projekt

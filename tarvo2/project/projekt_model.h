@@ -1,0 +1,78 @@
+// Staging model of one project file: what a read has taken from the file, before it replaces the
+// open project. Every section and key keeps a flag "present"; what the file lacks keeps the value
+// of the new-project reset when the model is put in place.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/project/linie.h"
+
+namespace tarvo2::projekt {
+
+struct ModelProjektu {
+  std::string Nazwa;
+  std::vector<std::string> Komentarz;
+  std::vector<std::string> Komunikaty;
+
+  // Profile.
+  bool JestGNiw = false, JestZmPP = false, JestGTer = false, JestNNiw = false, JestDNiw = false,
+       JestObiekty = false;
+  std::vector<WierszNiwelety> WierszeNiw;
+  std::vector<WpisZmiennyPP> ZmPP;
+  bool PPZmienny = false;
+  std::vector<WierszTerenu> WierszeTer;
+  std::vector<NiweletaXYRO> XYRO;
+  std::vector<NiweletaXY> XY;
+  std::vector<ObiektNiwelety> Obiekty;
+
+  // Cross-sections.
+  bool JestPP = false;
+  std::vector<DanePrzekroju> PP;
+
+  // Route.
+  bool JestTrasa = false, StaraTrasa = false, JestTabPdk = false;
+  std::vector<TZalomDane> Zalomy;
+  std::vector<TOdKrawWpis> KrawL, KrawP;
+  std::vector<TSpadkiWiersz> Spadki;
+  std::vector<DefinicjaSkarpy> Skarpy;
+  std::vector<TParametryProjWiersz> Pdk;
+
+  // Descriptions, lines, blocks.
+  bool JestOpisy = false;
+  std::vector<OpisNiwelety> Opisy;
+  std::vector<LiniaNiwelety> Linie;
+  std::vector<std::string> TekstBlokowN, TekstBlokowPP;
+  std::vector<BlokN> BlokiNiw;
+  std::vector<BlokPP> BlokiPrz;
+
+  // Underlay map.
+  bool JestWarstwy = false, JestLiniePodk = false, JestLukiPodk = false, JestOpcjePodk = false,
+       JestPodkladT = false;
+  std::vector<WarstwaPodkladu> Warstwy;
+  std::vector<LiniaPodkladu> LiniePodk;
+  std::vector<LukPodkladu> LukiPodk;
+
+  // Settings records taken by the single keys (only the fields of the keys present are put in
+  // place); the set names the keys read.
+  std::set<std::string> Klucze;
+  WlasnosciPrzekroje wlPP;
+  TUstawieniaWidokuPP wlPPWidok;
+  TKoloryPrzekrojow kPP;
+  TUstawieniaRysNiw kGNiw;
+  TUstawieniaMas wlMas;
+  WlasnosciWAR wlWAR;
+  KoloryTrasa kTrasa;
+  WlasnosciSkanTrasa wlSkan;
+  std::vector<WlasnosciSkany> Skany;
+};
+
+}  // namespace tarvo2::projekt

@@ -1,0 +1,846 @@
+// Reader of the project file: the whole file is parsed into a staging model; the open project
+// is replaced only when the parse succeeded.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/projekt.h"
+#include "tarvo2/project/projekt_model.h"
+#include "tarvo2/project/sekcje.h"
+#include "tarvo2/sections/obl_pp.h"
+
+namespace tarvo2::projekt {
+
+std::vector<std::string> KomentarzProjektu;
+
+namespace {
+
+std::string Tx(double v) { return txt::FormatFloat("###############.00##", v); }
+
+// ---- profile ----------------------------------------------------------------------------
+
+void WczytajGNiw(CzytnikLinii& c, ModelProjektu& m) {
+  const int32_t n = c.Licznik("wierzchołków niwelety");
+  m.WierszeNiw.assign(static_cast<size_t>(n), {});
+  PktOpisRRealSpr p;
+  for (auto& w : m.WierszeNiw) {
+    c.Pkt(p);
+    w.Pik = Tx(p.Pik);
+    w.Rze = Tx(p.Rze);
+    w.R = Tx(p.R);
+    w.Opis = p.Opis;
+  }
+  m.JestGNiw = true;
+}
+
+void WczytajZmPP(CzytnikLinii& c, ModelProjektu& m) {
+  const int32_t n = c.Licznik("wierszy zmiennego poziomu");
+  m.PPZmienny = c.TN();
+  m.ZmPP.assign(static_cast<size_t>(n), {});
+  PktOpisRRealSpr p;
+  for (auto& w : m.ZmPP) {
+    c.Pkt(p);
+    w.Pik = static_cast<float>(p.Pik);
+    w.Rzedna = static_cast<float>(p.Rze);
+  }
+  m.JestZmPP = true;
+}
+
+void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
+  const int32_t n = c.Licznik("punktów terenu");
+  m.WierszeTer.assign(static_cast<size_t>(n), {});
+  PktOpisRRealSpr p;
+  for (auto& w : m.WierszeTer) {
+    c.Pkt(p);
+    w.Pik = txt::Cut(Tx(p.Pik), 12);
+    w.Rze = txt::Cut(Tx(p.Rze), 12);
+  }
+  m.JestGTer = true;
+}
+
+void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
+  const int32_t n = c.Licznik("niwelet dodatkowych");
+  m.XYRO.assign(static_cast<size_t>(n), NiweletaXYRO{});
+  PktOpisRRealSpr p;
+  for (auto& x : m.XYRO) {
+    c.Czytaj();
+    x.Nazwa = c.Tekst(255);
+    x.Kolor = c.Kolor();
+    x.Kolor2 = c.Kolor();
+    x.Rysowana = c.TN();
+    x.PiszSpadki = c.TN();
+    x.PiszRzedne = c.TN();
+    x.PiszPik = c.TN();
+    x.Grubosc = c.LiczbaF();
+    x.Liczba = c.Licznik(MaxPunktowNiwDod, "wierzchołków niwelety dodatkowej");
+    for (int32_t k = 0; k < x.Liczba; ++k) {
+      c.Pkt(p);
+      auto& w = x.Wierzcholki[static_cast<size_t>(k)];
+      w.Pik = p.Pik;
+      w.Rze = p.Rze;
+      w.R = p.R;
+      w.Opis = p.Opis;
+    }
+    x.DoPrzeliczenia = true;
+  }
+  m.JestNNiw = true;
+}
+
+void WczytajDNiw(CzytnikLinii& c, ModelProjektu& m) {
+  const int32_t n = c.Licznik("niwelet dodatkowych XY");
+  m.XY.assign(static_cast<size_t>(n), NiweletaXY{});
+  PktOpisRRealSpr p;
+  for (auto& x : m.XY) {
+    c.Czytaj();
+    x.Nazwa = c.Tekst(255);
+    x.Kolor = c.Kolor();
+    x.Rysowana = c.TN();
+    x.PiszSpadki = c.TN();
+    x.PiszRzedne = c.TN();
+    x.PiszPik = c.TN();
+    x.Grubosc = c.LiczbaF();
+    x.Liczba = c.Licznik(MaxPunktowNiwDod, "punktów niwelety XY");
+    for (int32_t k = 0; k < x.Liczba; ++k) {
+      c.Pkt(p);
+      x.Punkty[static_cast<size_t>(k)] = {p.Pik, p.Rze};
+    }
+  }
+  m.JestDNiw = true;
+}
+
+void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
+  const int32_t n = c.Licznik("obiektów niwelety");
+  m.Obiekty.assign(static_cast<size_t>(n), {});
+  PktOpisRRealSpr p;
+  for (auto& o : m.Obiekty) {
+    c.Czytaj();
+    o.Rodzaj = c.Znak();
+    o.Opis = c.Tekst(100);
+    c.Czytaj();
+    o.Zapas.clear();
+    o.Typ = c.Calkowita();
+    c.Pkt(p);
+    o.Pik = static_cast<float>(p.Pik);
+    o.Rze = static_cast<float>(p.Rze);
+    c.Pkt(p);
+    o.Pik2 = static_cast<float>(p.Pik);
+    o.Rze2 = static_cast<float>(p.Rze);
+    o.R = c.LiczbaF();
+    o.Odc = c.LiczbaF();
+    c.Pkt(p);
+    o.dx = static_cast<float>(p.Pik);
+    o.dy = static_cast<float>(p.Rze);
+    c.Pkt(p);
+    o.sx = static_cast<float>(p.Pik);
+    o.sy = static_cast<float>(p.Rze);
+  }
+  m.JestObiekty = true;
+}
+
+// ---- cross-sections ---------------------------------------------------------------------
+
+void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
+  l.Ilosc = c.Licznik(MaxPktPrzekroju, "punktów przekroju");
+  for (int32_t k = 1; k <= l.Ilosc; ++k) {
+    auto& pk = l.Pkt[static_cast<size_t>(k)];
+    c.Pkt(p);
+    pk.Odc = static_cast<float>(p.Pik);
+    pk.Rze = static_cast<float>(p.Rze);
+    TTypNawierzchni t;
+    OblPP.TekstNaTypNawierzchni(c.Czytaj(), 'P', t);
+    pk.Typ = t;
+  }
+}
+
+void WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w) {
+  const int32_t n = c.Licznik(MaxWierszyPolowki, "wierszy połówki");
+  w = {};
+  for (int32_t k = 0; k < n; ++k) {
+    auto& r = w[static_cast<size_t>(k)];
+    r.Dlugosc = c.Tekst(MaxDlugoscKomorki);
+    r.Spadek = c.Tekst(MaxDlugoscKomorki);
+    r.Warstwa = c.Tekst(MaxDlugoscKomorki);
+  }
+}
+
+void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
+  const int32_t n = c.Licznik("przekrojów");
+  m.PP.assign(static_cast<size_t>(n), DanePrzekroju{});
+  PktOpisRRealSpr p;
+  for (auto& pp : m.PP) {
+    c.Czytaj();
+    pp.Pikietaz = c.Liczba();
+    pp.OdcOsi = c.LiczbaF();
+    WczytajPunkty(c, pp.Teren, p);
+    WczytajPunkty(c, pp.Proj, p);
+    pp.NazwaPolowkiL = c.Tekst(MaxDlugoscNazwyPolowki);
+    WczytajPolowke(c, pp.PolowkaL);
+    pp.NazwaPolowkiP = c.Tekst(MaxDlugoscNazwyPolowki);
+    WczytajPolowke(c, pp.PolowkaP);
+    pp.Obliczony = 0;
+  }
+  m.JestPP = true;
+}
+
+void WczytajPrzekrojeNormalna(CzytnikLinii& c, ModelProjektu& m) {
+  c.Czytaj();  // the count repeats the table's
+  for (auto& pp : m.PP) {
+    c.Czytaj();
+    pp.NazwaNormalnaL = c.Tekst(MaxDlugoscNazwyPolowki);
+    WczytajPolowke(c, pp.NormalnaL);
+    pp.NazwaNormalnaP = c.Tekst(MaxDlugoscNazwyPolowki);
+    WczytajPolowke(c, pp.NormalnaP);
+  }
+}
+
+// ---- route ------------------------------------------------------------------------------
+
+void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
+  PktOpisRRealSpr p1, p2, p3;
+  for (auto* lista : {&m.KrawL, &m.KrawP}) {
+    c.Pomin(2);
+    lista->assign(static_cast<size_t>(c.Licznik("odsunięć krawędzi")), {});
+    for (auto& k : *lista) {
+      c.Pkt(p1);
+      k = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze), static_cast<float>(p1.R)};
+    }
+  }
+  c.Pomin(2);
+  m.Spadki.assign(static_cast<size_t>(c.Licznik("wierszy spadków")), {});
+  for (auto& s : m.Spadki) {
+    c.Pkt(p1);
+    s.Pik = static_cast<float>(p1.Pik);
+    s.SpadekL = static_cast<float>(p1.Rze);
+    s.SpadekP = static_cast<float>(p1.R);
+    c.Pkt(p2);
+    s.Lmax = static_cast<float>(p2.Pik);
+    s.Lmin = static_cast<float>(p2.Rze);
+    c.Pkt(p3);
+    s.L = static_cast<float>(p3.Pik);
+    s.LZadana = static_cast<float>(p3.Rze);
+    s.Przejscie = c.TN() ? 1 : 0;
+  }
+  c.Pomin(2);
+  m.Skarpy.assign(static_cast<size_t>(c.Licznik("definicji skarp")), {});
+  PktOpisRRealSpr q[7];
+  for (auto& s : m.Skarpy) {
+    auto para = [&](PktOpisRRealSpr& r, float& a, float& b) {
+      c.Pkt(r);
+      a = static_cast<float>(r.Pik);
+      b = static_cast<float>(r.Rze);
+    };
+    para(q[0], s.PikOd, s.PikDo);
+    s.Nazwa = c.Tekst(120);
+    s.TrybOdleglosci = c.TN();
+    s.TrybTabeli = c.TN();
+    s.TrybPrzekrojow = c.TN();
+    para(q[1], s.SzerPocz, s.SzerKon);
+    para(q[2], s.OdlPocz, s.OdlKon);
+    para(q[3], s.MinSzer, s.MinSpadek);
+    para(q[4], s.OdsuniecieStart, s.DopPrzesuniecie);
+    para(q[5], s.LskPocz, s.LskKon);
+    para(q[6], s.RozstawKresek, s.WspKresek);
+    s.ZmiennyRozstaw = c.TN();
+    for (bool* b : {&s.WydluzGoraPocz, &s.WydluzDolPocz, &s.WydluzGoraKon, &s.WydluzDolKon,
+                    &s.SkrocGoraPocz, &s.SkrocDolPocz, &s.SkrocGoraKon, &s.SkrocDolKon})
+      *b = c.TN();
+    s.IloscWierszy = c.Licznik(31, "wierszy tabeli skarpy");
+    c.Czytaj();  // "31"
+    PktOpisRRealSpr t;
+    for (auto& r : s.Tabela) {
+      c.Pkt(t);
+      r = {static_cast<float>(t.Pik), static_cast<float>(t.Rze), static_cast<float>(t.R)};
+    }
+  }
+}
+
+void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
+  m.StaraTrasa = false;
+  m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy")), {});
+  PktOpisRRealSpr p[5];
+  for (auto& z : m.Zalomy) {
+    z.Opis = c.Tekst(15);
+    c.Pkt(p[0]);
+    z.WspY = p[0].Pik;
+    z.WspX = p[0].Rze;
+    c.Pkt(p[1]);
+    z.R = static_cast<float>(p[1].Pik);
+    z.A1 = static_cast<float>(p[1].Rze);
+    z.A2 = static_cast<float>(p[1].R);
+    c.Pkt(p[2]);
+    z.PoszerzenieL = static_cast<float>(p[2].Pik);
+    z.PoszerzenieP = static_cast<float>(p[2].Rze);
+    z.SpadekLuk = static_cast<float>(p[2].R);
+    c.Pkt(p[3]);
+    z.SpadekNajazdL = static_cast<float>(p[3].Pik);
+    z.SpadekNajazdP = static_cast<float>(p[3].Rze);
+    z.Rampa1 = static_cast<float>(p[3].R);
+    c.Pkt(p[4]);
+    z.SpadekZjazdL = static_cast<float>(p[4].Pik);
+    z.SpadekZjazdP = static_cast<float>(p[4].Rze);
+    z.Rampa2 = static_cast<float>(p[4].R);
+    z.WydluzDoKlotoidy1 = c.TN();
+    z.WydluzDoKlotoidy2 = c.TN();
+    z.KopiujNajazd = c.TN();
+  }
+  WczytajListyTrasy(c, m);
+  m.JestTrasa = true;
+}
+
+void WczytajTrase2000(CzytnikLinii& c, ModelProjektu& m) {
+  m.StaraTrasa = true;
+  TZalomDane zero;
+  zero.PoszerzenieL = zero.PoszerzenieP = zero.SpadekLuk = 0.0f;
+  zero.SpadekNajazdL = zero.SpadekNajazdP = zero.SpadekZjazdL = zero.SpadekZjazdP = 0.0f;
+  zero.Rampa1 = zero.Rampa2 = 0.0f;
+  m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy")), zero);
+  PktOpisRRealSpr p[3];
+  for (auto& z : m.Zalomy) {
+    z.Opis = c.Tekst(15);
+    c.Pkt(p[0]);
+    z.WspY = p[0].Pik;
+    z.WspX = p[0].Rze;
+    c.Pkt(p[1]);
+    z.R = static_cast<float>(p[1].Pik);
+    z.A1 = static_cast<float>(p[1].Rze);
+    z.A2 = static_cast<float>(p[1].R);
+    c.Pkt(p[2]);
+    z.PoszerzenieL = static_cast<float>(p[2].Pik);
+    z.PoszerzenieP = static_cast<float>(p[2].Rze);
+    z.SpadekLuk = static_cast<float>(p[2].R);
+  }
+  c.Pomin(2);
+  const int32_t nr = c.Licznik(static_cast<int32_t>(m.Zalomy.size()), "ramp załomów");
+  PktOpisRRealSpr r;
+  for (int32_t k = 0; k < nr; ++k) {
+    c.Pkt(r);
+    m.Zalomy[static_cast<size_t>(k)].Rampa1 = static_cast<float>(r.Pik);
+    m.Zalomy[static_cast<size_t>(k)].Rampa2 = static_cast<float>(r.Rze);
+  }
+  WczytajListyTrasy(c, m);
+  m.JestTrasa = true;
+}
+
+void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
+  m.Pdk.assign(static_cast<size_t>(c.Licznik("wierszy parametrów projektowych")), {});
+  for (auto& r : m.Pdk) {
+    r.Pik = c.LiczbaF();
+    r.Vp = c.LiczbaF();
+    r.DeltaP = c.LiczbaF();
+    r.ParamK = c.LiczbaF();
+    r.ParamB = c.LiczbaF();
+    r.ParamI = c.LiczbaF();
+    r.Hmin = c.LiczbaF();
+    r.Hmax = c.LiczbaF();
+  }
+  if (m.Pdk.size() == 2 && m.Pdk[1].Vp < 1.0f) m.Pdk.resize(1);
+  m.JestTabPdk = true;
+}
+
+// ---- descriptions, lines, blocks --------------------------------------------------------
+
+void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
+  m.Opisy.assign(static_cast<size_t>(c.Licznik("opisów niwelety")), {});
+  for (auto& o : m.Opisy) {
+    o.Tekst = c.Tekst(255);
+    o.Grubosc = c.LiczbaF();
+    o.Wysokosc = c.LiczbaF();
+    o.Szerokosc = c.LiczbaF();
+    o.Kolor = c.Kolor();
+    o.Pik = c.Liczba();
+    o.Rze = c.Liczba();
+    o.Kat = c.LiczbaF();
+  }
+  c.Pomin(2);
+  m.Linie.assign(static_cast<size_t>(c.Licznik("linii niwelety")), {});
+  for (auto& l : m.Linie) {
+    l.Kolor = c.Kolor();
+    l.Pik1 = c.Liczba();
+    l.Rze1 = c.Liczba();
+    l.Pik2 = c.Liczba();
+    l.Rze2 = c.Liczba();
+    l.Grubosc = c.LiczbaF();
+  }
+  c.Pomin(2);
+  m.TekstBlokowN.assign(static_cast<size_t>(c.Licznik("linii biblioteki bloków")), {});
+  for (auto& l : m.TekstBlokowN) l = c.Czytaj();
+  m.BlokiNiw.assign(static_cast<size_t>(c.Licznik("bloków niwelety")), {});
+  for (auto& b : m.BlokiNiw) {
+    b.Nazwa = c.Tekst(255);
+    b.Rodzaj = c.Znak();
+    b.Pik = c.LiczbaF();
+    b.Rzedna = c.LiczbaF();
+    b.sx = c.LiczbaF();
+    b.sy = c.LiczbaF();
+    b.ZasiegL = c.Liczba();
+    b.ZasiegP = c.Liczba();
+    b.ZasiegD = c.Liczba();
+    b.ZasiegG = c.Liczba();
+    b.Przebieg = c.TN();
+  }
+  c.Pomin(2);
+  m.TekstBlokowPP.assign(static_cast<size_t>(c.Licznik("linii biblioteki bloków")), {});
+  for (auto& l : m.TekstBlokowPP) l = c.Czytaj();
+  m.BlokiPrz.assign(static_cast<size_t>(c.Licznik("bloków przekrojów")), {});
+  for (auto& b : m.BlokiPrz) {
+    b.Nazwa = c.Tekst(255);
+    b.NrPrzekroju = c.Calkowita();
+    b.Pik = c.LiczbaF();
+    b.Rodzaj = c.Znak();
+    b.Odcieta = c.LiczbaF();
+    b.Rzedna = c.LiczbaF();
+    b.sx = c.LiczbaF();
+    b.sy = c.LiczbaF();
+    b.ZasiegL = c.Liczba();
+    b.ZasiegP = c.Liczba();
+    b.ZasiegD = c.Liczba();
+    b.ZasiegG = c.Liczba();
+    b.NaRysunku = c.TN();
+  }
+  m.JestOpisy = true;
+}
+
+// ---- underlay map -----------------------------------------------------------------------
+
+void WczytajPodkladT(CzytnikLinii& c, ModelProjektu& m) {
+  if (std::none_of(m.Warstwy.begin(), m.Warstwy.end(),
+                   [](const WarstwaPodkladu& w) { return w.Nazwa == "mapa TARVO 2XXX"; }))
+    m.Warstwy.push_back({"mapa TARVO 2XXX", plat::RGB(128, 128, 128), true});
+  m.JestWarstwy = true;
+  c.Czytaj();
+  m.kTrasa.rPodklad = c.TN();
+  m.kTrasa.kPodklad = c.Kolor();
+  m.Klucze.insert("PodkladT_2000");
+  c.Czytaj();
+  m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu")), {});
+  for (auto& l : m.LiniePodk) {
+    l.x1 = c.Liczba();
+    l.y1 = c.Liczba();
+    l.x2 = c.Liczba();
+    l.y2 = c.Liczba();
+    l.Warstwa = 0;
+  }
+  c.Czytaj();
+  m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu")), {});
+  for (auto& l : m.LukiPodk) {
+    l.x = c.Liczba();
+    l.y = c.Liczba();
+    l.R = c.Liczba();
+    l.KatPoczatku = c.Liczba();
+    l.KatKonca = c.Liczba();
+    l.Warstwa = 0;
+  }
+  m.JestLiniePodk = m.JestLukiPodk = true;
+}
+
+// ---- single keys ------------------------------------------------------------------------
+
+bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
+  auto& p = m.wlPP;
+  auto& w = m.wlPPWidok;
+  if (k == "kGNiw.dDowol") {
+    c.TN();
+    m.kGNiw.Indeks1 = c.Calkowita();
+    m.kGNiw.Indeks2 = c.Calkowita();
+    m.kGNiw.RodzajTekstu1 = c.Znak();
+    m.kGNiw.RodzajTekstu2 = c.Znak();
+    m.kGNiw.Wartosc1 = c.Calkowita();
+    m.kGNiw.kDowol = c.Kolor();
+  } else if (k == "wlPP.NasDow") {
+    p.NasDow = c.TN();
+    p.NasDowLitery = c.Czytaj();
+    m.kPP.wNasDow = c.Kolor();
+  } else if (k == "kGNiw.rRzednePP" || k == "wlPP.rPoziomyDN_Lewa" || k == "wlPP_rWyniesGrFrez") {
+    c.TN();
+  } else if (k == "wlPP.rBloki") {
+    p.rBloki = c.TN();
+  } else if (k == "wlPP.RoznicaWykNas") {
+    p.RoznicaWykNas = c.TN();
+  } else if (k == "wlPP.rTabRzePodb") {
+    p.rTabWiersze[2] = c.TN();
+  } else if (k == "wlPP.dxTabL") {
+    w.dxTabL = c.LiczbaF();
+    w.dxTabP = c.LiczbaF();
+  } else if (k == "wlPP.rRoznicaTeren0") {
+    c.TN();
+    w.DopRoznica0 = std::max(c.LiczbaF(), 0.001f);
+  } else if (k == "wlPP.PrzecieciaMapa2000") {
+    c.TN();
+    c.TN();
+    c.Czytaj();
+    w.PrZakresMin = c.LiczbaF();
+    w.PrZakresMax = c.LiczbaF();
+  } else if (k == "wlPP.rRzedneRowy") {
+    c.TN();
+    c.TN();
+  } else if (k == "wlPP.RemontGlob") {
+    p.RemontGlob = c.TN();
+  } else if (k == "wlPP.rPodb") {
+    c.TN();
+    c.TN();
+    m.kPP.wPodb = c.Kolor();
+  } else if (k == "wlPP.RoznicaNawPROJ") {
+    p.RoznicaNawPROJ = c.TN();
+  } else if (k == "wlPP.Marginesy") {
+    for (float* v : {&w.MTop, &w.MBot, &w.MLef, &w.MRht, &w.dx, &w.dy}) *v = c.LiczbaF();
+  } else if (k == "wlPP_rSpadkiSkarpy") {
+    c.TN();
+    w.minLSpSkarpa = c.LiczbaF();
+    w.minPrSpSkarpa = c.LiczbaF();
+  } else if (k == "wlFrW2000") {
+    m.wlMas.rFrW = c.TN();
+    for (float* v : {&m.wlMas.FrW_xo, &m.wlMas.FrW_yo, &m.wlMas.FrWhmax_Slupki,
+                     &m.wlMas.FrWhmax_Bilans})
+      *v = c.LiczbaF();
+  } else if (k == "wlSpW2020") {
+    c.TN();
+    c.TN();
+    m.kTrasa.rRampPrz = c.TN();
+  } else if (k == "wlWAR2000v1") {
+    auto& r = m.wlWAR;
+    r.AutoAktualizacja = c.TN();
+    for (float* v : {&r.hmin, &r.hmax, &r.dh, &r.dPikLuki, &r.dPikStart, &r.dPikKoniec})
+      *v = c.LiczbaF();
+    r.rTroWAR = c.TN();
+    r.rWAR = c.TN();
+    r.KolorLegenda = c.TN();
+    r.WARKolor = c.Kolor();
+  } else if (k == "wlWAR2000v1_2018_09_21") {
+    m.wlWAR.dPikProste = c.LiczbaF();
+  } else if (k == "kTrasa.rSiatka") {
+    m.kTrasa.rSiatka = c.TN();
+    m.kTrasa.krokSiatka = c.LiczbaF();
+  } else if (k == "wlSkan2000v1") {
+    auto& s = m.wlSkan;
+    s.Plik = c.Czytaj();
+    s.Wczytany = c.TN();
+    s.Pokaz = c.TN();
+    s.rPktWstaw = c.TN();
+    for (double* v : {&s.x1, &s.y2, &s.x2, &s.y1, &s.xb, &s.yb}) *v = c.Liczba();
+    m.Skany.assign(1, {s.Plik, s.x1, s.y2, s.x2, s.y1, s.xb, s.yb});
+  } else if (k == "Skany2000v1") {
+    m.wlSkan.rRamki = c.TN();
+    m.wlSkan.NrSkanu = c.Calkowita();
+    m.Skany.assign(static_cast<size_t>(c.Licznik("skanów")), {});
+    for (auto& s : m.Skany) {
+      s.Plik = c.Czytaj();
+      for (double* v : {&s.x1, &s.y2, &s.x2, &s.y1, &s.xb, &s.yb}) *v = c.Liczba();
+    }
+    if (m.wlSkan.NrSkanu < -1 || m.wlSkan.NrSkanu >= static_cast<int32_t>(m.Skany.size()))
+      m.wlSkan.NrSkanu = -1;
+  } else if (k == "sxyObiektN") {
+    for (int i = 0; i < 6; ++i) c.Liczba();
+  } else {
+    return false;
+  }
+  m.Klucze.insert(k);
+  return true;
+}
+
+// ---- the dispatch loop ------------------------------------------------------------------
+
+void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
+  auto kom = [&](std::string s) { m.Komunikaty.push_back(std::move(s)); };
+  while (c.CzytajJesliJest()) {
+    const std::string l = c.Biezaca();
+    if (l.size() > kSekcja.size() && l.compare(0, kSekcja.size(), kSekcja) == 0) {
+      const std::string s = l.substr(kSekcja.size());
+      if (s == "GNiw_2000") WczytajGNiw(c, m), kom("Wczytano niweletę główną.");
+      else if (s == "zmPP_2000") WczytajZmPP(c, m), kom("Wczytano tabelę zmienny poziom.");
+      else if (s == "GTer_2000") WczytajGTer(c, m), kom("Wczytano teren.");
+      else if (s == "NNiw_2000") WczytajNNiw(c, m), kom("Wczytano niwelety dodatkowe typ N.");
+      else if (s == "DNiw_2000") WczytajDNiw(c, m), kom("Wczytano niwelety dodatkowe typ D.");
+      else if (s == "ObiektyN_2000") WczytajObiektyN(c, m), kom("Wczytano obiekty niwelety.");
+      else if (s == "PPALL_2000") WczytajPrzekroje(c, m), kom("Wczytano przekroje.");
+      else if (s == "PPALL_2200_NORMALNA")
+        WczytajPrzekrojeNormalna(c, m), kom("Wczytano przekroje(met. normalna)");
+      else if (s == "TRASA_2000")
+        WczytajTrase2000(c, m), kom("Wczytano trasę i elementy trasy v2000 lub v2010.");
+      else if (s == "TRASA_2020")
+        WczytajTrase2020(c, m), kom("Wczytano trasę i elementy trasy v2020.");
+      else if (s == "TRASA_2000_TabPdk")
+        WczytajTabPdk(c, m), kom("Wczytano parametry projektowe trasa.");
+      else if (s == "OpisyN_2000") WczytajOpisyN(c, m), kom("Wczytano linie, opisy oraz bloki.");
+      else if (s == "PodkladT_2000") WczytajPodkladT(c, m), kom("Wczytano podklad trasa.");
+      else if (s == "hwPP_2000") {
+        auto& t = m.kTrasa;
+        for (float* v : {&t.h_PPt, &t.w_PPt, &t.h_PPp, &t.w_PPp, &t.h_Niw, &t.w_Niw})
+          *v = c.LiczbaF();
+        m.Klucze.insert(s);
+      }
+      // Other sections (display settings, libraries) are skipped line by line.
+      continue;
+    }
+    if (l.size() > kKlucz.size() && l.compare(0, kKlucz.size(), kKlucz) == 0) {
+      const std::string k = l.substr(kKlucz.size());
+      if (k == "NazwaProjektu") {
+        m.Nazwa = c.Czytaj();
+        if (!m.Nazwa.empty()) kom("Nazwa projektu : " + m.Nazwa);
+      } else if (k == "Ver.") {
+        const int32_t nr = c.Calkowita();
+        kom("Zapis z wersji nr " + std::to_string(nr) + " ; oznaczenie : " + c.Czytaj());
+      } else if (k == "Komentarz") {
+        const int32_t n = c.Licznik("linii komentarza");
+        for (int32_t i = 0; i < n; ++i) m.Komentarz.push_back(c.Czytaj());
+      } else {
+        WczytajKlucz(k, c, m);
+      }
+      continue;
+    }
+    if (l == "#DxfWa200PODKLAD#") {
+      m.Warstwy.assign(static_cast<size_t>(c.Licznik("warstw podkładu")), {});
+      for (auto& w : m.Warstwy) {
+        w.Nazwa = c.Tekst(255);
+        w.Kolor = c.Kolor();
+        w.Widoczna = c.TN();
+      }
+      m.JestWarstwy = true;
+    } else if (l == "#Linie200PODKLAD#") {
+      m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu")), {});
+      for (auto& x : m.LiniePodk) {
+        x.Warstwa = c.Calkowita();
+        const PktR a = TekstNaPktR(c.Czytaj());
+        const PktR b = TekstNaPktR(c.Czytaj());
+        x.x1 = a.Pik, x.y1 = a.Rze, x.x2 = b.Pik, x.y2 = b.Rze;
+      }
+      m.JestLiniePodk = true;
+    } else if (l == "#Luki200PODKLAD#") {
+      m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu")), {});
+      for (auto& x : m.LukiPodk) {
+        x.Warstwa = c.Calkowita();
+        const PktR s = TekstNaPktR(c.Czytaj());
+        const PktR k = TekstNaPktR(c.Czytaj());
+        x.x = s.Pik, x.y = s.Rze;
+        x.KatPoczatku = k.Pik, x.KatKonca = k.Rze, x.R = k.R;
+      }
+      m.JestLukiPodk = true;
+    } else if (l == "#Opcje200PODKLAD#") {
+      m.kTrasa.PlikPodkladu = c.Czytaj();
+      m.kTrasa.rPodklad = c.TN();
+      m.JestOpcjePodk = true;
+    }
+  }
+}
+
+// ---- putting the model in place ---------------------------------------------------------
+
+void Zastosuj(ModelProjektu& m) {
+  ZmienneProg.NowyProjekt();
+  NazwaProjektu = m.Nazwa;
+  if (Haki.UstawKomentarz) Haki.UstawKomentarz(m.Komentarz);
+  KomentarzProjektu = m.Komentarz;
+
+  if (m.JestGNiw) {
+    WierszeNiwelety = std::move(m.WierszeNiw);
+    wlNiw.Liczba = static_cast<int32_t>(WierszeNiwelety.size());
+  }
+  if (m.JestZmPP) {
+    ListaZmiennyPP = std::move(m.ZmPP);
+    kGNiw.PPZmienny = m.PPZmienny;
+  }
+  if (m.JestGTer) {
+    WierszeTerenu = std::move(m.WierszeTer);
+    wlTer.Liczba = static_cast<int32_t>(WierszeTerenu.size());
+  }
+  if (m.JestNNiw) NiweletyXYRO = std::move(m.XYRO);
+  if (m.JestDNiw) NiweletyXY = std::move(m.XY);
+  if (m.JestObiekty) ObiektyN = std::move(m.Obiekty);
+  wlNiw.Zmieniona = true;
+
+  if (m.JestPP) {
+    TabelaPP = std::move(m.PP);
+    IloscPP = static_cast<int32_t>(TabelaPP.size());
+  }
+  NrBiezacegoPP = TabelaPP.empty() ? -1 : 0;
+  for (auto& p : TabelaPP) p.Obliczony = 0;
+
+  if (m.JestTrasa) {
+    ZalomyDane = std::move(m.Zalomy);
+    DaneUstawieniaTrasy.LiczbaZalomow = static_cast<int32_t>(ZalomyDane.size());
+    ZalomyTrasy.assign(ZalomyDane.size(), {});
+    KrawLT = std::move(m.KrawL);
+    KrawPT = std::move(m.KrawP);
+    SpadT = std::move(m.Spadki);
+    SkarpyT = std::move(m.Skarpy);
+  }
+  if (m.JestTabPdk) TabPdk = std::move(m.Pdk);
+
+  if (m.JestOpisy) {
+    OpisyN = std::move(m.Opisy);
+    LinieN = std::move(m.Linie);
+    DefinicjeBlokowN = std::move(m.TekstBlokowN);
+    DefinicjeBlokowPP = std::move(m.TekstBlokowPP);
+    BlokiN = std::move(m.BlokiNiw);
+    BlokiPP = std::move(m.BlokiPrz);
+  }
+  if (m.JestWarstwy) WarstwyPodkladu = std::move(m.Warstwy);
+  if (m.JestLiniePodk) LiniePodkladu = std::move(m.LiniePodk);
+  if (m.JestLukiPodk) LukiPodkladu = std::move(m.LukiPodk);
+
+  // Keys: only the fields of the keys read.
+  auto jest = [&](const char* k) { return m.Klucze.count(k) != 0; };
+  if (jest("kGNiw.dDowol")) {
+    kGNiw.Indeks1 = m.kGNiw.Indeks1;
+    kGNiw.Indeks2 = m.kGNiw.Indeks2;
+    kGNiw.RodzajTekstu1 = m.kGNiw.RodzajTekstu1;
+    kGNiw.RodzajTekstu2 = m.kGNiw.RodzajTekstu2;
+    kGNiw.Wartosc1 = m.kGNiw.Wartosc1;
+    kGNiw.kDowol = m.kGNiw.kDowol;
+  }
+  if (jest("wlPP.NasDow")) {
+    wlPP.NasDow = m.wlPP.NasDow;
+    wlPP.NasDowLitery = m.wlPP.NasDowLitery;
+    kPP.wNasDow = m.kPP.wNasDow;
+  }
+  if (jest("wlPP.rBloki")) wlPP.rBloki = m.wlPP.rBloki;
+  if (jest("wlPP.RoznicaWykNas")) wlPP.RoznicaWykNas = m.wlPP.RoznicaWykNas;
+  if (jest("wlPP.rTabRzePodb")) wlPP.rTabWiersze[2] = m.wlPP.rTabWiersze[2];
+  if (jest("wlPP.dxTabL")) {
+    wlPPWidok.dxTabL = m.wlPPWidok.dxTabL;
+    wlPPWidok.dxTabP = m.wlPPWidok.dxTabP;
+  }
+  if (jest("wlPP.rRoznicaTeren0")) wlPPWidok.DopRoznica0 = m.wlPPWidok.DopRoznica0;
+  if (jest("wlPP.PrzecieciaMapa2000")) {
+    wlPPWidok.PrZakresMin = m.wlPPWidok.PrZakresMin;
+    wlPPWidok.PrZakresMax = m.wlPPWidok.PrZakresMax;
+  }
+  if (jest("wlPP.RemontGlob")) wlPP.RemontGlob = m.wlPP.RemontGlob;
+  if (jest("wlPP.rPodb")) kPP.wPodb = m.kPP.wPodb;
+  if (jest("wlPP.RoznicaNawPROJ")) wlPP.RoznicaNawPROJ = m.wlPP.RoznicaNawPROJ;
+  if (jest("wlPP.Marginesy")) {
+    wlPPWidok.MTop = m.wlPPWidok.MTop;
+    wlPPWidok.MBot = m.wlPPWidok.MBot;
+    wlPPWidok.MLef = m.wlPPWidok.MLef;
+    wlPPWidok.MRht = m.wlPPWidok.MRht;
+    wlPPWidok.dx = m.wlPPWidok.dx;
+    wlPPWidok.dy = m.wlPPWidok.dy;
+  }
+  if (jest("wlPP_rSpadkiSkarpy")) {
+    wlPPWidok.minLSpSkarpa = m.wlPPWidok.minLSpSkarpa;
+    wlPPWidok.minPrSpSkarpa = m.wlPPWidok.minPrSpSkarpa;
+  }
+  if (jest("wlFrW2000")) {
+    wlMas.rFrW = m.wlMas.rFrW;
+    wlMas.FrW_xo = m.wlMas.FrW_xo;
+    wlMas.FrW_yo = m.wlMas.FrW_yo;
+    wlMas.FrWhmax_Slupki = m.wlMas.FrWhmax_Slupki;
+    wlMas.FrWhmax_Bilans = m.wlMas.FrWhmax_Bilans;
+  }
+  if (jest("wlSpW2020")) kTrasa.rRampPrz = m.kTrasa.rRampPrz;
+  if (jest("wlWAR2000v1")) {
+    const float dPikProste = wlWAR.dPikProste;
+    wlWAR = m.wlWAR;
+    wlWAR.dPikProste = dPikProste;
+  }
+  if (jest("wlWAR2000v1_2018_09_21")) wlWAR.dPikProste = m.wlWAR.dPikProste;
+  if (jest("kTrasa.rSiatka")) {
+    kTrasa.rSiatka = m.kTrasa.rSiatka;
+    kTrasa.krokSiatka = m.kTrasa.krokSiatka;
+  }
+  if (jest("wlSkan2000v1")) {
+    wlSkan.Plik = m.wlSkan.Plik;
+    wlSkan.Wczytany = m.wlSkan.Wczytany;
+    wlSkan.Pokaz = m.wlSkan.Pokaz;
+    wlSkan.rPktWstaw = m.wlSkan.rPktWstaw;
+    wlSkan.x1 = m.wlSkan.x1, wlSkan.y2 = m.wlSkan.y2, wlSkan.x2 = m.wlSkan.x2;
+    wlSkan.y1 = m.wlSkan.y1, wlSkan.xb = m.wlSkan.xb, wlSkan.yb = m.wlSkan.yb;
+  }
+  if (jest("Skany2000v1")) {
+    wlSkan.rRamki = m.wlSkan.rRamki;
+    wlSkan.NrSkanu = m.wlSkan.NrSkanu;
+  }
+  if (jest("wlSkan2000v1") || jest("Skany2000v1")) Skany = m.Skany;
+  if (jest("hwPP_2000")) {
+    kTrasa.h_PPt = m.kTrasa.h_PPt, kTrasa.w_PPt = m.kTrasa.w_PPt;
+    kTrasa.h_PPp = m.kTrasa.h_PPp, kTrasa.w_PPp = m.kTrasa.w_PPp;
+    kTrasa.h_Niw = m.kTrasa.h_Niw, kTrasa.w_Niw = m.kTrasa.w_Niw;
+  }
+  if (jest("PodkladT_2000")) {
+    kTrasa.rPodklad = m.kTrasa.rPodklad;
+    kTrasa.kPodklad = m.kTrasa.kPodklad;
+  }
+  if (m.JestOpcjePodk) {
+    kTrasa.PlikPodkladu = m.kTrasa.PlikPodkladu;
+    kTrasa.rPodklad = m.kTrasa.rPodklad;
+  }
+}
+
+void PrzeliczPoOdczycie(bool staraTrasa) {
+  if (Haki.PrzeliczNiwelety) Haki.PrzeliczNiwelety();
+  if (Haki.PrzeliczTrase) Haki.PrzeliczTrase(staraTrasa);
+  if (Haki.PrzeliczPrzekroje) Haki.PrzeliczPrzekroje();
+}
+
+std::string NazwaPliku(const std::string& sciezka) {
+  return std::filesystem::path(sciezka).filename().string();
+}
+
+}  // namespace
+
+WynikOdczytu OdczytajProjektZTekstu(const std::string& bajty, const std::string& nazwa) {
+  WynikOdczytu wynik;
+  wynik.Odczytano = true;
+  ModelProjektu m;
+  try {
+    CzytnikLinii c(bajty, nazwa);
+    Czytaj(c, m);
+  } catch (const BladPliku& b) {
+    wynik.Komunikaty = std::move(m.Komunikaty);
+    wynik.Blad = b.Komunikat;
+    wynik.Komunikaty.push_back(b.Komunikat);
+    wynik.Komunikaty.push_back("Projekt nie został wczytany; otwarty projekt pozostaje bez zmian.");
+    return wynik;
+  } catch (const std::exception& e) {
+    wynik.Blad = "Plik " + nazwa + ": " + e.what();
+    wynik.Komunikaty.push_back(wynik.Blad);
+    return wynik;
+  }
+  const bool stara = m.StaraTrasa && m.JestTrasa;
+  wynik.Komunikaty = m.Komunikaty;
+  Zastosuj(m);
+  wynik.Komunikaty.push_back("Obliczenia.");
+  PrzeliczPoOdczycie(stara);
+  wynik.Komunikaty.push_back("Gotowy.");
+  wynik.Ok = true;
+  return wynik;
+}
+
+WynikOdczytu OdczytajProjekt2000(const std::string& sciezka) {
+  WynikOdczytu wynik;
+  wynik.Odczytano = true;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(sciezka, ec)) {
+    wynik.Blad = "Nie istnieje " + sciezka;
+    wynik.Komunikaty = {"Nie istnieje " + sciezka, "Plik :" + NazwaPliku(sciezka),
+                        "path :" + std::filesystem::path(sciezka).parent_path().string()};
+    return wynik;
+  }
+  std::ifstream f(sciezka, std::ios::binary);
+  std::ostringstream bufor;
+  if (f) bufor << f.rdbuf();
+  if (!f) {
+    wynik.Blad = "Nie można odczytać pliku " + sciezka;
+    wynik.Komunikaty.push_back(wynik.Blad);
+    return wynik;
+  }
+  WynikOdczytu w = OdczytajProjektZTekstu(bufor.str(), NazwaPliku(sciezka));
+  w.Komunikaty.insert(w.Komunikaty.begin(), "Odczyt danych z pliku: " + sciezka);
+  return w;
+}
+
+WynikOdczytu OdczytajProjekt(const std::string& sciezka) {
+  std::string rozsz = sciezka.size() >= 3 ? sciezka.substr(sciezka.size() - 3) : sciezka;
+  std::transform(rozsz.begin(), rozsz.end(), rozsz.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+  if (rozsz == "TVR") return OdczytajProjekt2000(sciezka);
+  WynikOdczytu w;
+  w.Blad = "Nieznany rodzaj pliku: " + sciezka;
+  w.Komunikaty.push_back(w.Blad);
+  return w;
+}
+
+}  // namespace tarvo2::projekt

@@ -1,0 +1,546 @@
+// Writer of the project file: header, then the sections in their fixed order.
+#include <string>
+
+#include "common/platform/color.h"
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/projekt.h"
+#include "tarvo2/project/sekcje.h"
+
+namespace tarvo2::projekt {
+
+namespace {
+
+std::string NF(double v) { return F(FormatLiczb, v); }
+std::string F2(double v) { return F("######0.00", v); }
+std::string K(plat::TColor c) { return plat::ColorToString(c); }
+double Num(const std::string& s) { return txt::StrToFloatDef(s, 0.0); }
+
+void Naglowek(PisarzLinii& w) {
+  const std::string kreska(46, '_');
+  w.ZapiszLinie(kreska);
+  w.ZapiszLinie("     TARVO 2.2.0.0");
+  w.ZapiszLinie("     Projektowanie drogowe: trasa, niweleta, przekroje");
+  w.ZapiszLinie("     Zespół programu Tarvo2");
+  w.ZapiszLinie("     kontakt: zobacz plik README programu");
+  w.ZapiszLinie(kreska);
+  w.ZapiszPusta();
+  w.ZapiszLinie(" Ręczna modyfikacja pliku WZBRONIONA!");
+  w.ZapiszPusta();
+  w.ZapiszLinie(kKlucz + "NazwaProjektu");
+  w.ZapiszLinie(NazwaProjektu);
+  const std::vector<std::string> kom =
+      Haki.PobierzKomentarz ? Haki.PobierzKomentarz() : KomentarzProjektu;
+  w.ZapiszLinie(kKlucz + "Komentarz");
+  w.ZapiszLinie(std::to_string(kom.size()));
+  for (const auto& l : kom) w.ZapiszLinie(l);
+  w.ZapiszLinie(kKlucz + "Ver.");
+  w.ZapiszLinie("1");
+  w.ZapiszLinie("2.2.0.0");
+  w.ZapiszPusta();
+}
+
+void Sekcja(PisarzLinii& w, const char* nazwa) {
+  w.ZapiszPusta();
+  w.ZapiszLinie(kSekcja + nazwa);
+}
+
+// ---- profile ----------------------------------------------------------------------------
+
+void ZapiszNiwelety(PisarzLinii& w) {
+  Sekcja(w, "GNiw_2000");
+  w.ZapiszLinie(std::to_string(WierszeNiwelety.size()));
+  for (const auto& r : WierszeNiwelety)
+    w.ZapiszLinie(NF(Num(r.Pik)) + ";" + NF(Num(r.Rze)) + ";" + NF(Num(r.R)) + ";" + r.Opis);
+  if (!ListaZmiennyPP.empty()) {
+    Sekcja(w, "zmPP_2000");
+    w.ZapiszLinie(std::to_string(ListaZmiennyPP.size()));
+    w.ZapiszTN(kGNiw.PPZmienny != 0);
+    for (const auto& r : ListaZmiennyPP)
+      w.ZapiszLinie(F("#########0.00", r.Pik) + ";" + F("#########0.00", r.Rzedna));
+  }
+  Sekcja(w, "GTer_2000");
+  w.ZapiszLinie(std::to_string(WierszeTerenu.size()));
+  for (const auto& r : WierszeTerenu) w.ZapiszLinie(NF(Num(r.Pik)) + ";" + NF(Num(r.Rze)));
+  if (!NiweletyXYRO.empty()) {
+    Sekcja(w, "NNiw_2000");
+    w.ZapiszLinie(std::to_string(NiweletyXYRO.size()));
+    for (size_t i = 0; i < NiweletyXYRO.size(); ++i) {
+      const auto& n = NiweletyXYRO[i];
+      w.ZapiszLinie(kKlucz + "N" + std::to_string(i + 1));
+      w.ZapiszLinie(n.Nazwa);
+      w.ZapiszLinie(K(n.Kolor));
+      w.ZapiszLinie(K(n.Kolor2));
+      w.ZapiszTN(n.Rysowana);
+      w.ZapiszTN(n.PiszSpadki);
+      w.ZapiszTN(n.PiszRzedne);
+      w.ZapiszTN(n.PiszPik);
+      w.ZapiszLinie(F("######0.00", n.Grubosc));
+      const int32_t ile = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
+      w.ZapiszLinie(std::to_string(ile));
+      for (int32_t k = 0; k < ile; ++k) {
+        const auto& p = n.Wierzcholki[static_cast<size_t>(k)];
+        w.ZapiszLinie(NF(p.Pik) + ";" + NF(p.Rze) + ";" + NF(p.R) + ";" + p.Opis);
+      }
+    }
+  }
+  Sekcja(w, "DNiw_2000");
+  w.ZapiszLinie(std::to_string(NiweletyXY.size()));
+  for (size_t i = 0; i < NiweletyXY.size(); ++i) {
+    const auto& n = NiweletyXY[i];
+    w.ZapiszLinie(kKlucz + "D" + std::to_string(i + 1));
+    w.ZapiszLinie(n.Nazwa);
+    w.ZapiszLinie(K(n.Kolor));
+    w.ZapiszTN(n.Rysowana);
+    w.ZapiszTN(n.PiszSpadki);
+    w.ZapiszTN(n.PiszRzedne);
+    w.ZapiszTN(n.PiszPik);
+    w.ZapiszLinie(F("######0.00", n.Grubosc));
+    const int32_t ile = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
+    w.ZapiszLinie(std::to_string(ile));
+    for (int32_t k = 0; k < ile; ++k) {
+      const auto& p = n.Punkty[static_cast<size_t>(k)];
+      w.ZapiszLinie(NF(p.Pik) + ";" + NF(p.Rze));
+    }
+  }
+}
+
+void ZapiszObiektyN(PisarzLinii& w) {
+  Sekcja(w, "ObiektyN_2000");
+  w.ZapiszLinie(std::to_string(ObiektyN.size()));
+  for (size_t i = 0; i < ObiektyN.size(); ++i) {
+    const auto& o = ObiektyN[i];
+    w.ZapiszLinie(kKlucz + "ObN" + std::to_string(i + 1));
+    w.ZapiszLinie(std::string(1, o.Rodzaj));
+    w.ZapiszLinie(o.Opis);
+    w.ZapiszPusta();
+    w.ZapiszLinie(std::to_string(o.Typ));
+    w.ZapiszLinie(NF(o.Pik) + ";" + NF(o.Rze));
+    w.ZapiszLinie(NF(o.Pik2) + ";" + NF(o.Rze2));
+    w.ZapiszLinie(NF(o.R));
+    w.ZapiszLinie(NF(o.Odc));
+    w.ZapiszLinie(NF(o.dx) + ";" + NF(o.dy));
+    w.ZapiszLinie(NF(o.sx) + ";" + NF(o.sy));
+  }
+}
+
+// ---- cross-sections ---------------------------------------------------------------------
+
+std::string TypNaTekst(const TTypNawierzchni& t) {
+  return F("###0.00", t.Wartosc) + (t.Litera == ' ' || t.Litera == '\0' ? std::string(" ")
+                                                                          : std::string(1, t.Litera));
+}
+
+void ZapiszPunkty(PisarzLinii& w, const ListaPktPrzekroju& l) {
+  const int32_t ile = std::clamp(l.Ilosc, 0, MaxPktPrzekroju);
+  w.ZapiszLinie(std::to_string(ile));
+  for (int32_t k = 1; k <= ile; ++k) {
+    const auto& p = l.Pkt[static_cast<size_t>(k)];
+    w.ZapiszLinie(NF(p.Odc) + ";" + NF(p.Rze));
+    w.ZapiszLinie(TypNaTekst(p.Typ));
+  }
+}
+
+void ZapiszPolowke(PisarzLinii& w, const WierszeParametrow& p) {
+  size_t ile = 0;
+  while (ile < p.size() && !p[ile].Dlugosc.empty()) ++ile;
+  w.ZapiszLinie(std::to_string(ile));
+  for (size_t k = 0; k < ile; ++k) {
+    w.ZapiszLinie(p[k].Dlugosc);
+    w.ZapiszLinie(p[k].Spadek);
+    w.ZapiszLinie(p[k].Warstwa);
+  }
+}
+
+void ZapiszPrzekroje(PisarzLinii& w) {
+  Sekcja(w, "PPALL_2000");
+  w.ZapiszLinie(std::to_string(TabelaPP.size()));
+  for (size_t i = 0; i < TabelaPP.size(); ++i) ZapiszPrzekrojPP(w, static_cast<int32_t>(i));
+  w.ZapiszLinie(kSekcja + "PPALL_2200_NORMALNA");
+  w.ZapiszLinie(std::to_string(TabelaPP.size()));
+  for (size_t i = 0; i < TabelaPP.size(); ++i) {
+    const auto& p = TabelaPP[i];
+    w.ZapiszLinie(kKlucz + "PP_NORMALNA " + std::to_string(i + 1) + " Pik " +
+                  F("###########0.00", p.Pikietaz));
+    w.ZapiszLinie(p.NazwaNormalnaL);
+    ZapiszPolowke(w, p.NormalnaL);
+    w.ZapiszLinie(p.NazwaNormalnaP);
+    ZapiszPolowke(w, p.NormalnaP);
+  }
+  w.ZapiszPusta();
+}
+
+// ---- single keys ------------------------------------------------------------------------
+
+void Klucz(PisarzLinii& w, const char* k) { w.ZapiszLinie(kKlucz + k); }
+std::string D2(double v) { return F("###########0.00", v); }
+
+void ZapiszKluczeA(PisarzLinii& w) {
+  w.ZapiszPusta();
+  Klucz(w, "kGNiw.dDowol");
+  w.ZapiszTN(false);  // the row of differences is not part of the profile settings yet
+  w.ZapiszLinie(std::to_string(kGNiw.Indeks1));
+  w.ZapiszLinie(std::to_string(kGNiw.Indeks2));
+  w.ZapiszLinie(std::string(1, kGNiw.RodzajTekstu1));
+  w.ZapiszLinie(std::string(1, kGNiw.RodzajTekstu2));
+  w.ZapiszLinie(std::to_string(kGNiw.Wartosc1));
+  w.ZapiszLinie(K(kGNiw.kDowol));
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.NasDow");
+  w.ZapiszTN(wlPP.NasDow != 0);
+  w.ZapiszLinie(wlPP.NasDowLitery);
+  w.ZapiszLinie(K(kPP.wNasDow));
+  w.ZapiszPusta();
+  Klucz(w, "kGNiw.rRzednePP");
+  w.ZapiszTN(false);
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.rBloki");
+  w.ZapiszTN(wlPP.rBloki != 0);
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.RoznicaWykNas");
+  w.ZapiszTN(wlPP.RoznicaWykNas != 0);
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.rPoziomyDN_Lewa");
+  w.ZapiszTN(false);
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.rTabRzePodb");
+  w.ZapiszTN(wlPP.rTabWiersze[2] != 0);
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.dxTabL");
+  w.ZapiszLinie(D2(wlPPWidok.dxTabL));
+  w.ZapiszLinie(D2(wlPPWidok.dxTabP));
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.rRoznicaTeren0");
+  w.ZapiszTN(false);
+  w.ZapiszLinie(F("###########0.00###", wlPPWidok.DopRoznica0));
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.PrzecieciaMapa2000");
+  w.ZapiszTN(false);
+  w.ZapiszTN(true);
+  w.ZapiszLinie("");
+  w.ZapiszLinie(D2(wlPPWidok.PrZakresMin));
+  w.ZapiszLinie(D2(wlPPWidok.PrZakresMax));
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.rRzedneRowy");
+  w.ZapiszTN(true);
+  w.ZapiszTN(false);
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.RemontGlob");
+  w.ZapiszTN(wlPP.RemontGlob != 0);
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.rPodb");
+  w.ZapiszTN(false);
+  w.ZapiszTN(true);
+  w.ZapiszLinie(K(kPP.wPodb));
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.RoznicaNawPROJ");
+  w.ZapiszTN(wlPP.RoznicaNawPROJ != 0);
+  w.ZapiszPusta();
+  Klucz(w, "wlPP.Marginesy");
+  for (float v : {wlPPWidok.MTop, wlPPWidok.MBot, wlPPWidok.MLef, wlPPWidok.MRht, wlPPWidok.dx,
+                  wlPPWidok.dy})
+    w.ZapiszLinie(D2(v));
+}
+
+void ZapiszKluczeB(PisarzLinii& w) {
+  w.ZapiszPusta();
+  w.ZapiszLinie(kKlucz + "wlPP_rWyniesGrFrez");
+  w.ZapiszTN(false);
+  w.ZapiszPusta();
+  w.ZapiszLinie(kKlucz + "wlPP_rSpadkiSkarpy");
+  w.ZapiszTN(false);
+  w.ZapiszLinie(D2(wlPPWidok.minLSpSkarpa));
+  w.ZapiszLinie(D2(wlPPWidok.minPrSpSkarpa));
+  w.ZapiszPusta();
+  Klucz(w, "wlFrW2000");
+  w.ZapiszTN(wlMas.rFrW != 0);
+  for (float v : {wlMas.FrW_xo, wlMas.FrW_yo, wlMas.FrWhmax_Slupki, wlMas.FrWhmax_Bilans})
+    w.ZapiszLinie(D2(v));
+  w.ZapiszPusta();
+  Klucz(w, "wlSpW2020");
+  w.ZapiszTN(false);
+  w.ZapiszTN(false);
+  w.ZapiszTN(kTrasa.rRampPrz);
+  w.ZapiszPusta();
+  Klucz(w, "wlWAR2000v1");
+  w.ZapiszTN(wlWAR.AutoAktualizacja);
+  for (float v : {wlWAR.hmin, wlWAR.hmax, wlWAR.dh, wlWAR.dPikLuki, wlWAR.dPikStart,
+                  wlWAR.dPikKoniec})
+    w.ZapiszLinie(D2(v));
+  w.ZapiszTN(wlWAR.rTroWAR);
+  w.ZapiszTN(wlWAR.rWAR);
+  w.ZapiszTN(wlWAR.KolorLegenda);
+  w.ZapiszLinie(K(wlWAR.WARKolor));
+  w.ZapiszPusta();
+  Klucz(w, "wlWAR2000v1_2018_09_21");
+  w.ZapiszLinie(D2(wlWAR.dPikProste));
+  w.ZapiszPusta();
+  Klucz(w, "kTrasa.rSiatka");
+  w.ZapiszTN(kTrasa.rSiatka);
+  w.ZapiszLinie(D2(kTrasa.krokSiatka));
+  if (wlSkan.Wczytany) {
+    w.ZapiszPusta();
+    Klucz(w, "wlSkan2000v1");
+    w.ZapiszLinie(wlSkan.Plik);
+    w.ZapiszTN(true);
+    w.ZapiszTN(wlSkan.Pokaz);
+    w.ZapiszTN(wlSkan.rPktWstaw);
+    for (double v : {wlSkan.x1, wlSkan.y2, wlSkan.x2, wlSkan.y1, wlSkan.xb, wlSkan.yb})
+      w.ZapiszLinie(D2(v));
+  }
+  if (!Skany.empty()) {
+    w.ZapiszPusta();
+    Klucz(w, "Skany2000v1");
+    w.ZapiszTN(wlSkan.rRamki);
+    w.ZapiszLinie(std::to_string(wlSkan.NrSkanu));
+    w.ZapiszLinie(std::to_string(Skany.size()));
+    for (const auto& s : Skany) {
+      w.ZapiszLinie(s.Plik);
+      for (double v : {s.x1, s.y2, s.x2, s.y1, s.xb, s.yb}) w.ZapiszLinie(D2(v));
+    }
+  }
+  Klucz(w, "sxyObiektN");
+  for (int i = 0; i < 6; ++i) w.ZapiszLinie(D2(1.0));
+}
+
+// ---- route ------------------------------------------------------------------------------
+
+void ZapiszListyTrasy(PisarzLinii& w) {
+  for (auto* para : {&KrawLT, &KrawPT}) {
+    w.ZapiszPusta();
+    w.ZapiszLinie(kKlucz + (para == &KrawLT ? "KrawLT" : "KrawPT"));
+    w.ZapiszLinie(std::to_string(para->size()));
+    for (const auto& k : *para) w.ZapiszLinie(NF(k.Pik) + ";" + F2(k.Odleglosc) + ";" + F2(k.Promien));
+  }
+  w.ZapiszPusta();
+  Klucz(w, "SpadT");
+  w.ZapiszLinie(std::to_string(SpadT.size()));
+  for (const auto& s : SpadT) {
+    w.ZapiszLinie(NF(s.Pik) + ";" + F2(s.SpadekL) + ";" + F2(s.SpadekP));
+    w.ZapiszLinie(F2(s.Lmax) + ";" + F2(s.Lmin));
+    w.ZapiszLinie(F2(s.L) + ";" + F2(s.LZadana));
+    w.ZapiszTN(s.Przejscie != 0);
+  }
+  w.ZapiszPusta();
+  Klucz(w, "SkarpyT");
+  w.ZapiszLinie(std::to_string(SkarpyT.size()));
+  for (const auto& s : SkarpyT) {
+    w.ZapiszLinie(NF(s.PikOd) + ";" + F2(s.PikDo));
+    w.ZapiszLinie(s.Nazwa);
+    w.ZapiszTN(s.TrybOdleglosci);
+    w.ZapiszTN(s.TrybTabeli);
+    w.ZapiszTN(s.TrybPrzekrojow);
+    w.ZapiszLinie(NF(s.SzerPocz) + ";" + F2(s.SzerKon));
+    w.ZapiszLinie(NF(s.OdlPocz) + ";" + F2(s.OdlKon));
+    w.ZapiszLinie(NF(s.MinSzer) + ";" + F2(s.MinSpadek));
+    w.ZapiszLinie(NF(s.OdsuniecieStart) + ";" + F2(s.DopPrzesuniecie));
+    w.ZapiszLinie(NF(s.LskPocz) + ";" + F2(s.LskKon));
+    w.ZapiszLinie(NF(s.RozstawKresek) + ";" + F2(s.WspKresek));
+    w.ZapiszTN(s.ZmiennyRozstaw);
+    for (bool b : {s.WydluzGoraPocz, s.WydluzDolPocz, s.WydluzGoraKon, s.WydluzDolKon,
+                   s.SkrocGoraPocz, s.SkrocDolPocz, s.SkrocGoraKon, s.SkrocDolKon})
+      w.ZapiszTN(b);
+    w.ZapiszLinie(std::to_string(s.IloscWierszy));
+    w.ZapiszLinie("31");
+    for (const auto& r : s.Tabela) w.ZapiszLinie(NF(r.Pik) + ";" + NF(r.Odl) + ";" + NF(r.Szer));
+  }
+}
+
+void ZapiszTrase2000(PisarzLinii& w) {
+  Sekcja(w, "TRASA_2000");
+  w.ZapiszLinie(std::to_string(ZalomyDane.size()));
+  for (const auto& z : ZalomyDane) {
+    w.ZapiszLinie(z.Opis);
+    w.ZapiszLinie(NF(z.WspY) + ";" + NF(z.WspX));
+    w.ZapiszLinie(NF(z.R) + ";" + NF(z.A1) + ";" + NF(z.A2));
+    w.ZapiszLinie(NF(z.PoszerzenieL) + ";" + NF(z.PoszerzenieP) + ";" + NF(z.SpadekLuk));
+  }
+  w.ZapiszPusta();
+  Klucz(w, "RamUserT");
+  w.ZapiszLinie(std::to_string(ZalomyDane.size()));
+  for (const auto& z : ZalomyDane) w.ZapiszLinie(F2(z.Rampa1) + ";" + F2(z.Rampa2));
+  ZapiszListyTrasy(w);
+}
+
+void ZapiszTrase2020(PisarzLinii& w) {
+  Sekcja(w, "TRASA_2020");
+  w.ZapiszLinie(std::to_string(ZalomyDane.size()));
+  for (const auto& z : ZalomyDane) {
+    w.ZapiszLinie(z.Opis);
+    w.ZapiszLinie(NF(z.WspY) + ";" + NF(z.WspX));
+    w.ZapiszLinie(NF(z.R) + ";" + NF(z.A1) + ";" + NF(z.A2));
+    w.ZapiszLinie(NF(z.PoszerzenieL) + ";" + NF(z.PoszerzenieP) + ";" + NF(z.SpadekLuk));
+    w.ZapiszLinie(NF(z.SpadekNajazdL) + ";" + NF(z.SpadekNajazdP) + ";" + NF(z.Rampa1));
+    w.ZapiszLinie(NF(z.SpadekZjazdL) + ";" + NF(z.SpadekZjazdP) + ";" + NF(z.Rampa2));
+    w.ZapiszTN(z.WydluzDoKlotoidy1 != 0);
+    w.ZapiszTN(z.WydluzDoKlotoidy2 != 0);
+    w.ZapiszTN(z.KopiujNajazd != 0);
+  }
+  ZapiszListyTrasy(w);
+  Sekcja(w, "TRASA_2000_TabPdk");
+  w.ZapiszLinie(std::to_string(TabPdk.size()));
+  for (const auto& r : TabPdk) {
+    // The chainage and speed take the project's number format: "#############0" would lose the
+    // decimals of a chainage (the reader accepts either).
+    w.ZapiszLinie(NF(r.Pik));
+    w.ZapiszLinie(NF(r.Vp));
+    w.ZapiszLinie(F("#########0.000", r.DeltaP));
+    w.ZapiszLinie(F("###########0.0", r.ParamK));
+    w.ZapiszLinie(F("##########0.00", r.ParamB));
+    w.ZapiszLinie(F("##########0.00", r.ParamI));
+    w.ZapiszLinie(F("###########0.0", r.Hmin));
+    w.ZapiszLinie(F("###########0.0", r.Hmax));
+  }
+}
+
+void ZapiszHwPP(PisarzLinii& w) {
+  Sekcja(w, "hwPP_2000");
+  for (float v : {kTrasa.h_PPt, kTrasa.w_PPt, kTrasa.h_PPp, kTrasa.w_PPp, kTrasa.h_Niw, kTrasa.w_Niw})
+    w.ZapiszLinie(F2(v));
+}
+
+// ---- descriptions, lines, blocks --------------------------------------------------------
+
+void ZapiszOpisyN(PisarzLinii& w) {
+  const char* f7 = "#######0.00";
+  Sekcja(w, "OpisyN_2000");
+  w.ZapiszLinie(std::to_string(OpisyN.size()));
+  for (const auto& o : OpisyN) {
+    w.ZapiszLinie(o.Tekst);
+    w.ZapiszLinie(F(f7, o.Grubosc));
+    w.ZapiszLinie(F(f7, o.Wysokosc));
+    w.ZapiszLinie(F(f7, o.Szerokosc));
+    w.ZapiszLinie(K(o.Kolor));
+    w.ZapiszLinie(D2(o.Pik));
+    w.ZapiszLinie(D2(o.Rze));
+    w.ZapiszLinie(F(f7, o.Kat));
+  }
+  Sekcja(w, "LinieN_2000");
+  w.ZapiszLinie(std::to_string(LinieN.size()));
+  for (const auto& l : LinieN) {
+    w.ZapiszLinie(K(l.Kolor));
+    for (double v : {l.Pik1, l.Rze1, l.Pik2, l.Rze2}) w.ZapiszLinie(D2(v));
+    w.ZapiszLinie(F(f7, l.Grubosc));
+  }
+  Sekcja(w, "BlokiN_2000");
+  w.ZapiszLinie(std::to_string(DefinicjeBlokowN.size()));
+  for (const auto& l : DefinicjeBlokowN) w.ZapiszLinie(l);
+  w.ZapiszLinie(std::to_string(BlokiN.size()));
+  for (const auto& b : BlokiN) {
+    w.ZapiszLinie(b.Nazwa);
+    w.ZapiszLinie(std::string(1, b.Rodzaj));
+    for (double v : {b.Pik, b.Rzedna, double(b.sx), double(b.sy), b.ZasiegL, b.ZasiegP, b.ZasiegD,
+                     b.ZasiegG})
+      w.ZapiszLinie(D2(v));
+    w.ZapiszTN(b.Przebieg);
+  }
+  Sekcja(w, "BlokiPP_2000");
+  w.ZapiszLinie(std::to_string(DefinicjeBlokowPP.size()));
+  for (const auto& l : DefinicjeBlokowPP) w.ZapiszLinie(l);
+  w.ZapiszLinie(std::to_string(BlokiPP.size()));
+  for (const auto& b : BlokiPP) {
+    w.ZapiszLinie(b.Nazwa);
+    w.ZapiszLinie(std::to_string(b.NrPrzekroju));
+    w.ZapiszLinie(D2(b.Pik));
+    w.ZapiszLinie(std::string(1, b.Rodzaj));
+    for (double v : {b.Odcieta, b.Rzedna, double(b.sx), double(b.sy), b.ZasiegL, b.ZasiegP,
+                     b.ZasiegD, b.ZasiegG})
+      w.ZapiszLinie(D2(v));
+    w.ZapiszTN(b.NaRysunku);
+  }
+}
+
+// ---- underlay map -----------------------------------------------------------------------
+
+std::string PM(double v) { return F("############0.00##", v); }
+
+void ZapiszPodklad(PisarzLinii& w) {
+  w.ZapiszPusta();
+  w.ZapiszLinie("#DxfWa200PODKLAD#");
+  w.ZapiszLinie(std::to_string(WarstwyPodkladu.size()));
+  for (const auto& l : WarstwyPodkladu) {
+    w.ZapiszLinie(l.Nazwa);
+    w.ZapiszLinie(K(l.Kolor));
+    w.ZapiszTN(l.Widoczna);
+  }
+  w.ZapiszPusta();
+  w.ZapiszLinie("#Linie200PODKLAD#");
+  w.ZapiszLinie(std::to_string(LiniePodkladu.size()));
+  for (const auto& l : LiniePodkladu) {
+    w.ZapiszLinie(std::to_string(l.Warstwa));
+    w.ZapiszLinie(PM(l.x1) + ";" + PM(l.y1));
+    w.ZapiszLinie(PM(l.x2) + ";" + PM(l.y2));
+  }
+  w.ZapiszPusta();
+  w.ZapiszLinie("#Luki200PODKLAD#");
+  w.ZapiszLinie(std::to_string(LukiPodkladu.size()));
+  for (const auto& l : LukiPodkladu) {
+    w.ZapiszLinie(std::to_string(l.Warstwa));
+    w.ZapiszLinie(PM(l.x) + ";" + PM(l.y));
+    w.ZapiszLinie(PM(l.KatPoczatku) + ";" + PM(l.KatKonca) + ";" + PM(l.R));
+  }
+  w.ZapiszPusta();
+  w.ZapiszLinie("#Opcje200PODKLAD#");
+  w.ZapiszLinie(kTrasa.PlikPodkladu);
+  w.ZapiszTN(kTrasa.rPodklad);
+  w.ZapiszPusta();
+}
+
+}  // namespace
+
+void ZapiszPrzekrojPP(PisarzLinii& w, int32_t nr) {
+  if (nr < 0 || static_cast<size_t>(nr) >= TabelaPP.size()) return;
+  const auto& p = TabelaPP[static_cast<size_t>(nr)];
+  w.ZapiszLinie(kKlucz + "PP" + std::to_string(nr + 1));
+  w.ZapiszLinie(F("###########0.00", p.Pikietaz));
+  w.ZapiszLinie(F("###########0.00", p.OdcOsi));
+  ZapiszPunkty(w, p.Teren);
+  ZapiszPunkty(w, p.Proj);
+  w.ZapiszLinie(p.NazwaPolowkiL);
+  ZapiszPolowke(w, p.PolowkaL);
+  w.ZapiszLinie(p.NazwaPolowkiP);
+  ZapiszPolowke(w, p.PolowkaP);
+}
+
+PisarzLinii ZbudujProjekt() {
+  PisarzLinii w;
+  Naglowek(w);
+  ZapiszNiwelety(w);
+  if (!ObiektyN.empty()) ZapiszObiektyN(w);
+  if (!TabelaPP.empty()) ZapiszPrzekroje(w);
+  ZapiszKluczeA(w);
+  ZapiszKluczeB(w);
+  if (!ZalomyDane.empty()) {
+    ZapiszTrase2000(w);
+    ZapiszTrase2020(w);
+  }
+  ZapiszHwPP(w);
+  if (!LinieN.empty() || !OpisyN.empty() || !DefinicjeBlokowN.empty() || !DefinicjeBlokowPP.empty())
+    ZapiszOpisyN(w);
+  if (!LiniePodkladu.empty() || !LukiPodkladu.empty()) ZapiszPodklad(w);
+  return w;
+}
+
+WynikZapisu ZapiszProjekt(const std::string& sciezka, bool autosave) {
+  WynikZapisu wynik;
+  const PisarzLinii w = ZbudujProjekt();
+  std::string blad;
+  if (!w.ZapiszDoPliku(sciezka, blad)) {
+    wynik.Komunikaty.push_back(blad);
+    return wynik;
+  }
+  wynik.Ok = true;
+  wynik.Komunikaty.push_back("Zapisano: " + sciezka);
+  if (!autosave) ProjektZmieniony = 0;
+  return wynik;
+}
+
+}  // namespace tarvo2::projekt
