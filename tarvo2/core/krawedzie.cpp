@@ -244,7 +244,8 @@ void TOblRAM::KraweznikiNaProstych() const {
         DodajOdcinekKraweznika(przes);
         continue;
       }
-      const double kat = Funkcje.Azymut(przes.x1, przes.y1, przes.x2, przes.y2) + PI_POL;
+      // the normal of the axis segment, to the left of its direction
+      const double kat = Funkcje.Azymut(os.x1, os.y1, os.x2, os.y2) + PI_POL;
       const TPunktXY nn{std::cos(kat), std::sin(kat)};
       TPunktXY poprz = Poczatek(przes);
       TPunktXY nast = Koniec(przes);
