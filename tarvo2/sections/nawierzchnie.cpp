@@ -13,6 +13,15 @@ namespace tarvo2::naw {
 
 namespace {
 
+// The text without its character at index i.
+std::string BezZnaku(const std::string& s, size_t i) {
+  std::string w;
+  w.reserve(s.size());
+  for (size_t k = 0; k < s.size(); ++k)
+    if (k != i) w.push_back(s[k]);
+  return w;
+}
+
 void UstawIlosci() {
   IloscNawierzchni = static_cast<int32_t>(KatalogNawierzchni.size());
   IloscKraweznikow = static_cast<int32_t>(KatalogKraweznikow.size());
@@ -73,7 +82,7 @@ int32_t ZnajdzNawierzchnieTekst(std::string_view tekst) {
     for (size_t i = 1; i < reszta.size(); ++i) {
       const char c = reszta[i];
       if (c == z || c == z + ('a' - 'A')) {
-        reszta.erase(i, 1);
+        reszta = BezZnaku(reszta, i);
         znacznik += w;
         break;
       }
@@ -112,7 +121,9 @@ void PrzeliczSumy() {
 }
 
 std::string KluczNawierzchni(char typ, int32_t numer) {
-  return std::string(1, typ) + txt::FormatFloat("00000000", numer);
+  std::string k(1, typ);
+  k += txt::FormatFloat("00000000", numer);
+  return k;
 }
 
 void SortujNawierzchnie() { SortujPoKluczu(KatalogNawierzchni); }

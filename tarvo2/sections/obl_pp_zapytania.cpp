@@ -20,6 +20,15 @@ std::vector<std::string> NazwyMatPP;
 
 namespace {
 
+// The text without its character at index i.
+std::string BezZnaku(const std::string& s, size_t i) {
+  std::string w;
+  w.reserve(s.size());
+  for (size_t k = 0; k < s.size(); ++k)
+    if (k != i) w.push_back(s[k]);
+  return w;
+}
+
 constexpr float kTolKonca = 0.009f;
 constexpr float kTolTypu = 0.0009f;
 
@@ -97,7 +106,7 @@ int32_t UsunZnaczniki(std::string& reszta, char strona, bool& wew, bool& zew) {
   for (char z : {'L', 'P'}) {
     for (size_t i = 1; i < reszta.size(); ++i) {
       if (reszta[i] == z || reszta[i] == z + ('a' - 'A')) {
-        reszta.erase(i, 1);
+        reszta = BezZnaku(reszta, i);
         // On the right half the left edge faces the axis, on the left half the right one.
         const bool kuOsi = (strona == 'L') ? (z == 'P') : (z == 'L');
         (kuOsi ? wew : zew) = true;
@@ -211,7 +220,8 @@ bool TOblPP::TekstNaTypNawierzchni(std::string_view tekst, char strona,
     std::string reszta(tekst.substr(1));
     bool wew = false, zew = false;
     // Marks stand after the number: take them from the text without its letter.
-    std::string zLitera = " " + reszta;
+    std::string zLitera(1, ' ');
+    zLitera += reszta;
     const int32_t znaczniki = UsunZnaczniki(zLitera, strona, wew, zew);
     reszta = zLitera.substr(1);
     int32_t n = 0;
@@ -252,7 +262,8 @@ bool TOblPP::TekstNaTypNawierzchniNormalna(std::string_view tekst, char strona,
   if (!tekst.empty() && kNaw.find(tekst[0]) != std::string_view::npos) {
     const int32_t idx = naw::ZnajdzNawierzchnieTekst(tekst);
     t.Litera = tekst[0];
-    std::string zLitera = " " + std::string(tekst.substr(1));
+    std::string zLitera(1, ' ');
+    zLitera += tekst.substr(1);
     bool wew = false, zew = false;
     UsunZnaczniki(zLitera, strona, wew, zew);
     t.KrawedzWew = wew ? 1 : 0;
