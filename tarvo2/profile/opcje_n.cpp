@@ -62,8 +62,8 @@ void PrzyjmijTabelePP(const std::vector<WierszTabeliPP>& wiersze) {
   wlNiw.Zmieniona = true;
 }
 
-TabelaPP PokazTabelePP() {
-  TabelaPP t;
+SiatkaTabeliPP PokazTabelePP() {
+  SiatkaTabeliPP t;
   const int32_t n = static_cast<int32_t>(ListaZmiennyPP.size());
   t.LiczbaWierszy = n >= 20 ? n + 11 : 26;
   for (const WpisZmiennyPP& e : ListaZmiennyPP)

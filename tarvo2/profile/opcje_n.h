@@ -77,11 +77,11 @@ struct WierszTabeliPP {
 // station with a stable neighbour-swap sort; sets wlNiw.Zmieniona.
 void PrzyjmijTabelePP(const std::vector<WierszTabeliPP>& wiersze);
 // Grid rows (header excluded) filled from the table: row count, then texts "#########0.00".
-struct TabelaPP {
+struct SiatkaTabeliPP {
   int32_t LiczbaWierszy = 26;  // grid rows including the header row
   std::vector<WierszTabeliPP> Wiersze;  // rows 1.. (only the filled ones)
 };
-TabelaPP PokazTabelePP();
+SiatkaTabeliPP PokazTabelePP();
 
 // Text sizes of "Wartości domyślne".
 void DomyslneOpisyTab();

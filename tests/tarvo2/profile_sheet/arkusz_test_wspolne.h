@@ -65,6 +65,8 @@ class ArkuszTest : public ::testing::Test {
 #include <sstream>
 #include <string>
 
+#include "common/text/cp1250.h"
+
 // A DXF entity read back: its type and its group values (code -> values in order).
 struct EncjaDxf {
   std::string typ;
@@ -89,7 +91,7 @@ inline std::vector<EncjaDxf> CzytajDxf(const std::string& sciezka) {
     size_t q = s.find("\r\n", p);
     EXPECT_NE(q, std::string::npos) << "line without CR LF";
     if (q == std::string::npos) break;
-    linie.push_back(s.substr(p, q - p));
+    linie.push_back(txt::Cp1250ToUtf8(s.substr(p, q - p)));  // files are windows-1250
     p = q + 2;
   }
   std::vector<EncjaDxf> w;

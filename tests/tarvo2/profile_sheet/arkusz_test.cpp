@@ -1,0 +1,191 @@
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "arkusz_test_wspolne.h"
+#include "common/text/numbers.h"
+#include "tarvo2/core/dxf_warstwy_stan.h"
+#include "tarvo2/profile/arkusz_n.h"
+#include "tarvo2/profile/niweleta_obl.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/profile/rysuj_n.h"
+
+using namespace tarvo2;
+
+namespace {
+
+// Three vertices with one crest curve, a terrain line and one XYRO profile.
+class MalyProfilTest : public ArkuszTest {
+ protected:
+  void SetUp() override {
+    ArkuszTest::SetUp();
+    InstalujPortyArkuszaN();
+    WierszeNiwelety = {{"0", "100", "", "0"}, {"100", "102", "", "1000"}, {"200", "100", "", "0"}};
+    wlNiw.Liczba = 3;
+    WierszeTerenu = {{"0", "99"}, {"100", "100.5"}, {"200", "99.5"}};
+    wlTer.Liczba = 3;
+    NiweletaXYRO n;
+    n.Nazwa = "Rów";
+    n.Liczba = 2;
+    n.Wierzcholki[0] = {0, 99.0, 0, ""};
+    n.Wierzcholki[1] = {200, 99.0, 0, ""};
+    n.DoPrzeliczenia = true;
+    NiweletyXYRO = {n};
+    wlNiw.Zmieniona = true;
+    PrzeliczNiwelety();
+  }
+};
+
+TEST_F(MalyProfilTest, RecomputeUsesTheViewTransforms) {
+  ASSERT_TRUE(wlNiw.Poprawna) << wlNiw.OpisBledu;
+  ASSERT_TRUE(NiweletyXYRO[0].Poprawna) << NiweletyXYRO[0].OpisBledu;
+  // P.P. = Trunc(RzednaMin - hYPP / WspPionowy) with the new-project settings.
+  EXPECT_EQ(WidokN.PoziomPP, static_cast<int32_t>(std::trunc(wlNiw.RzednaMin - hYPP() / WspPionowy())));
+  ASSERT_FALSE(EtykietyRzednychN.empty());
+  EXPECT_NEAR(EtykietyRzednychN.front().x, PikNaX(0.0), 1e-4);
+}
+
+TEST_F(MalyProfilTest, DxfOfTheSheetHasTheLayersInDrawingOrderAndTheBandValues) {
+  UstawKoloryDXF();
+  const std::string plik = PlikTymczasowy("arkusz.dxf");
+  ASSERT_TRUE(DXFNaglowek(plik));
+  StanWidokuN.WyjscieDXF = 1;
+  EkranN.RysujNiwelete();
+  StanWidokuN.WyjscieDXF = 0;
+  ASSERT_TRUE(DXFKoniec()) << DXFBlad();
+  const auto e = CzytajDxf(plik);
+  ASSERT_FALSE(e.empty());
+  // Order of the parts: first appearance of each layer.
+  std::vector<std::string> kolejnosc;
+  for (const auto& x : e) {
+    if (std::find(kolejnosc.begin(), kolejnosc.end(), x.Tekst(8)) == kolejnosc.end())
+      kolejnosc.push_back(x.Tekst(8));
+  }
+  auto poz = [&](const std::string& w) {
+    return std::find(kolejnosc.begin(), kolejnosc.end(), w) - kolejnosc.begin();
+  };
+  const std::vector<std::string> oczekiwane = {"NN_rRamkaGrubo", "NN_nPomoc", "NN_nStyczne",
+                                               "NN_TEREN", "NN_NIWELETA",
+                                               "NN_N1Rów", "NN_nTabela", "NN_nTabliczki",
+                                               "NN_nOpisLuki"};
+  for (size_t i = 0; i < oczekiwane.size(); ++i) {
+    ASSERT_LT(poz(oczekiwane[i]), static_cast<long>(kolejnosc.size())) << oczekiwane[i];
+    if (i > 0) {
+      EXPECT_LT(poz(oczekiwane[i - 1]), poz(oczekiwane[i])) << oczekiwane[i];
+    }
+  }
+  // The grade line starts at the first vertex and ends at the last one.
+  std::vector<const EncjaDxf*> niw;
+  for (const auto& x : e)
+    if (x.typ == "LINE" && x.Tekst(8) == "NN_NIWELETA") niw.push_back(&x);
+  ASSERT_GE(niw.size(), 20u);  // two tangents and 20 chords of the curve
+  EXPECT_NEAR(niw.front()->Liczba(10), PikNaX(0), 1e-9);
+  EXPECT_NEAR(niw.front()->Liczba(20), RzednaNaY(100), 1e-9);
+  EXPECT_NEAR(niw.back()->Liczba(11), PikNaX(200), 1e-9);
+  EXPECT_NEAR(niw.back()->Liczba(21), RzednaNaY(100), 1e-9);
+  // Band values: every grade level, terrain level and distance label is a text of the table.
+  std::multiset<std::string> teksty;
+  for (const auto& x : e)
+    if (x.typ == "TEXT" && x.Tekst(8) == "NN_nTabela") teksty.insert(x.Tekst(1));
+  for (const auto& l : EtykietyRzednychN)
+    EXPECT_TRUE(teksty.count(LiczbaN(l.Wartosc, 12, 2))) << l.Wartosc;
+  for (const auto& l : EtykietyTerenuN) EXPECT_TRUE(teksty.count(LiczbaN(l.Wartosc, 12, 2)));
+  for (const auto& l : EtykietyPikietazyN) EXPECT_TRUE(teksty.count(LiczbaN(l.Wartosc, 12, 2)));
+  EXPECT_TRUE(teksty.count("RZĘDNE NIWELETY"));
+  EXPECT_TRUE(teksty.count("ODLEGŁOŚCI"));
+  EXPECT_TRUE(teksty.count("P.P.  =  " + txt::IntToStr(WidokN.PoziomPP) + ",00"));
+  // Kilometre mark 0 and hectometre digits 0, 1, 2 (with their circles).
+  EXPECT_TRUE(teksty.count("0"));
+  EXPECT_TRUE(teksty.count("1"));
+  EXPECT_TRUE(teksty.count("2"));
+  int kola = 0;
+  for (const auto& x : e)
+    if (x.typ == "CIRCLE" && x.Tekst(8) == "NN_nTabela") ++kola;
+  EXPECT_EQ(kola, 1 + 3);
+}
+
+TEST_F(MalyProfilTest, ScreenDrawingStaysOnScreenOnly) {
+  EkranN.RysujNiwelete();
+  EXPECT_GT(Odcinki(ekran).size(), 50u);
+  EXPECT_FALSE(ekran.CallsOf(plat::CallKind::Pie).empty());  // kilometre marks
+}
+
+TEST_F(MalyProfilTest, InvalidGradeLineShowsTheErrorView) {
+  WierszeNiwelety.resize(1);
+  wlNiw.Liczba = 1;
+  wlNiw.Zmieniona = true;
+  PrzeliczNiwelety();
+  ASSERT_FALSE(wlNiw.Poprawna);
+  UstawKoloryDXF();
+  const std::string plik = PlikTymczasowy("blad.dxf");
+  ASSERT_TRUE(DXFNaglowek(plik));
+  StanWidokuN.WyjscieDXF = 1;
+  EkranN.RysujNiwelete();
+  StanWidokuN.WyjscieDXF = 0;
+  ASSERT_TRUE(DXFKoniec());
+  for (const auto& x : CzytajDxf(plik)) {
+    EXPECT_NE(x.Tekst(8), "NN_NIWELETA");
+    EXPECT_NE(x.Tekst(1), "ELEMENTY TRASY");
+  }
+  EXPECT_EQ(ekran.CallsOf(plat::CallKind::Rectangle).size(), 1u);  // one box per vertex
+}
+
+// ---- print sheets -------------------------------------------------------------------------
+
+TEST(ArkuszeTest, SheetCountExamplesAndBoundedMargin) {
+  struct Przypadek {
+    float dlugosc;
+    double szerokosc;
+    float margines;
+    int32_t liczba;
+  };
+  const Przypadek przypadki[] = {
+      {100, 21, 1, 6},   // Trunc(100 / 20) + 1
+      {20, 21, 1, 2},    // exactly 20 cm
+      {10, 21, 0, 1},
+      {100, 21, 21, 101},  // margin kept at width - 1 cm
+      {100, 21, 50, 101},
+      {100, 21, -5, 5},    // negative margin counts as 0
+      {100, 0.5, 0, 201},
+      {-3, 21, 1, 1},      // never below 1
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(LiczbaArkuszy(p.dlugosc, p.szerokosc, p.margines), p.liczba)
+        << p.dlugosc << " " << p.szerokosc << " " << p.margines;
+}
+
+TEST_F(ArkuszTest, SheetSizeFromPrinterOrUserSheet) {
+  plat::PrinterMetrics brak;  // no printer
+  UstawMetrykiDrukarki(brak);
+  EXPECT_EQ(WidokN.DrukarkaDpiX, 300);
+  UstawPas(pArkuszUser, false);
+  UstawRozmiarArkusza(brak);
+  EXPECT_DOUBLE_EQ(WidokN.ArkuszSzerokosc, 21.0);
+  EXPECT_DOUBLE_EQ(WidokN.ArkuszWysokosc, 28.0);
+  EXPECT_EQ(OpisArkuszaDrukarki(brak), "Rozmiar h=28,0; b=21,0[cm]");
+  plat::PrinterMetrics m{600, 300, 4960, 3508, true};
+  UstawMetrykiDrukarki(m);
+  EXPECT_DOUBLE_EQ(WidokN.DrukarkaPikseliNaCmX, 600 / 2.54);
+  EXPECT_DOUBLE_EQ(WidokN.DrukarkaPikseliNaCmY, 300 / 2.54);
+  UstawRozmiarArkusza(m);
+  EXPECT_NEAR(WidokN.ArkuszSzerokosc, 4960 / (600 / 2.54), 1e-9);
+  UstawPas(pArkuszUser, true);
+  kGNiw.ArkuszX_User = 42;
+  kGNiw.ArkuszY_User = 29.7f;
+  UstawRozmiarArkusza(m);
+  EXPECT_DOUBLE_EQ(WidokN.ArkuszSzerokosc, 42.0);
+  // Sheets and their drawing starts.
+  wlNiw.PikPoczatkowy = 0;
+  wlNiw.PikKoncowy = 400;
+  WspPoziomy() = 0.2f;
+  kGNiw.kGNiw_xo = 5;
+  WidokN.ArkuszSzerokosc = 21;
+  wlNiw.MarginesArkusza = 1;
+  const auto lista = PrzeliczArkusze();
+  EXPECT_EQ(WidokN.LiczbaArkuszyN, 5);  // 85 cm: Trunc(85 / 20) + 1
+  ASSERT_EQ(lista.size(), 5u);
+  EXPECT_EQ(lista[0], "Arkusz 1");
+  EXPECT_DOUBLE_EQ(PoczatekArkusza(2), 5 - 20 * 2);
+}
+
+}  // namespace
