@@ -1,0 +1,285 @@
+// The data page's tables: fill, checks with their report lines, whole-line takes, rows, paste
+// and listings, and a grade line typed, taken and recomputed.
+#include <cmath>
+
+#include "tabele_wspolne.h"
+
+#include "tarvo2/profile/niweleta_obl.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
+
+using namespace tarvo2;
+
+namespace {
+void Wpisz(plat::StringTable& t, int32_t r, const std::vector<std::string>& komorki) {
+  for (size_t c = 0; c < komorki.size(); ++c) t.SetCells(static_cast<int32_t>(c) + 1, r, komorki[c]);
+}
+}  // namespace
+
+TEST_F(TabeleTest, SprawdzeniaTabelStrony) {
+  struct P {
+    const char* nazwa;
+    TabelaDanych tabela;
+    std::vector<std::vector<std::string>> wiersze;  // columns 1..
+    uint8_t ok;
+    std::vector<std::string> raport;               // lines after the title
+  };
+  const std::vector<P> przypadki = {
+      {"niweleta poprawna", TabelaDanych::GNiw, {{"", "0", "1", ""}, {"", "10.5", "2", "100"}}, 1, {}},
+      {"brak rzednej", TabelaDanych::GNiw, {{"", "7", "", ""}}, 0,
+       {"Błędna rzedna  !    pozycja 1"}},
+      {"zly pik i promien", TabelaDanych::GNiw, {{"", "a", "1", "r"}}, 0,
+       {"Błędny pikietaż a !    pozycja 1", "Błędny promien r !    pozycja 1"}},
+      {"rowne pik", TabelaDanych::GNiw, {{"", "5", "1", ""}, {"", "5,00", "1", ""}}, 0,
+       {"Malejący (lub równy) pikietaż 5,00 !     pozycja 2"}},
+      {"teren rowne", TabelaDanych::GTer, {{"5", "1"}, {"5", "1"}}, 1, {}},
+      {"teren malejacy", TabelaDanych::GTer, {{"5", "1"}, {"4", "1"}}, 0,
+       {"Malejący pikietaż 4 !     pozycja 2"}},
+  };
+  for (const auto& p : przypadki) {
+    DaneStrony s;
+    WejdzNaStrone(s);
+    auto& t = Tabela(s, p.tabela);
+    for (size_t r = 0; r < p.wiersze.size(); ++r) Wpisz(t, static_cast<int32_t>(r) + 1, p.wiersze[r]);
+    std::vector<std::string> raport;
+    const TWynikWpisu w = p.tabela == TabelaDanych::GNiw ? SprawdzTabeleGNiw(s, raport)
+                                                         : SprawdzTabeleGTer(s, raport);
+    EXPECT_EQ(w.Ok, p.ok) << p.nazwa;
+    EXPECT_EQ(raport, p.raport) << p.nazwa;
+    if (!p.raport.empty()) {
+      EXPECT_EQ(w.Komunikat, p.raport.back()) << p.nazwa;
+    }
+  }
+}
+
+TEST_F(TabeleTest, SprawdzenieTabeliInnaXY) {
+  struct P {
+    const char* nazwa;
+    std::vector<std::vector<std::string>> wiersze;
+    uint8_t ok;
+    std::string komunikat;
+  };
+  const std::vector<P> przypadki = {
+      {"przerwa w srodku", {{"0", "1"}, {"5", "-"}, {"9", "2"}}, 1, ""},
+      {"przerwa pierwsza", {{"0", "-"}, {"9", "2"}}, 0,
+       "Niweleta XY nie może zaczynać się od znacznika przerwy!     pozycja 1"},
+      {"przerwa ostatnia", {{"0", "1"}, {"9", "-"}}, 0,
+       "Niweleta XY nie może konczyć się znacznikiem przerwy!     pozycja 2"},
+      {"dwie przerwy", {{"0", "1"}, {"3", "-"}, {"6", "-"}, {"9", "2"}}, 0,
+       "Znaczniki przerwy nie mogą znajdować się obok siebie!   pozycja 2"},
+      {"malejacy", {{"3", "1"}, {"2", "1"}}, 0, "Malejący (lub równy) pikietaż 2 !     pozycja 2"},
+  };
+  for (const auto& p : przypadki) {
+    DaneStrony s;
+    s.TekstInna1 = NiweletyXY[0].Nazwa;
+    WejdzNaStrone(s);
+    ASSERT_EQ(s.Inna1.Rodzaj, 'D');
+    for (size_t r = 0; r < p.wiersze.size(); ++r)
+      Wpisz(s.SG_Inna1, static_cast<int32_t>(r) + 1, p.wiersze[r]);
+    std::vector<std::string> raport;
+    const TWynikWpisu w = SprawdzTabeleInna(s, raport);
+    EXPECT_EQ(w.Ok, p.ok) << p.nazwa;
+    EXPECT_EQ(w.Komunikat, p.komunikat) << p.nazwa;
+  }
+}
+
+TEST_F(TabeleTest, PodpisyIWyborProfiluOTejSamejNazwie) {
+  NiweletyXYRO.push_back(NiweletaXYRO{});
+  NiweletyXYRO[0].Nazwa = NiweletyXY[1].Nazwa;  // shared with an XY profile
+  DaneStrony s;
+  s.TekstInna1 = NiweletyXY[1].Nazwa;
+  s.TekstInna2 = "nie ma takiej";
+  WejdzNaStrone(s);
+  EXPECT_EQ(PodpisInna1(s), "N1");        // the XYRO one is named and shown
+  EXPECT_EQ(s.SG_Inna1.ColCount(), 5);
+  EXPECT_EQ(s.SG_Inna1.RowCount(), 301);
+  EXPECT_EQ(PodpisInna2(s), "...");
+  EXPECT_EQ(s.TekstInna2, "");
+  EXPECT_EQ(s.ListaInna.size(), 3u);
+  EXPECT_EQ(s.ListaInna[0], NiweletyXYRO[0].Nazwa);
+  OznaczZmiane(s, TabelaDanych::Inna1);
+  EXPECT_EQ(PodpisInna1(s), " * N1 * ");
+  ProfilTabeli p;
+  ASSERT_TRUE(ProfilZPodpisu(PodpisInna1(s), p));
+  EXPECT_EQ(p.Rodzaj, 'N');
+  EXPECT_EQ(p.Indeks, 0);
+  EXPECT_FALSE(ProfilZPodpisu("...", p));
+  EXPECT_EQ(PodpisGNiw(s), "Niweleta");
+  OznaczZmiane(s, TabelaDanych::GNiw);
+  EXPECT_EQ(PodpisGNiw(s), " * Niweleta * ");
+}
+
+TEST_F(TabeleTest, PrzyjecieNiweletyGlownejIPrzeliczenie) {
+  DaneStrony s;
+  WejdzNaStrone(s);
+  EXPECT_EQ(s.SG_Niw.RowCount(), 150);
+  // a crest at 100 with R = 2000 between +2 % and -2 %, then +1 %
+  Wpisz(s.SG_Niw, 1, {"start", "0", "100", "500"});
+  Wpisz(s.SG_Niw, 2, {"", "100,0", "102", "2000"});
+  Wpisz(s.SG_Niw, 3, {"", "200.0", "100", ""});
+  Wpisz(s.SG_Niw, 4, {"koniec", "300", "101", "700"});
+  OznaczZmiane(s, TabelaDanych::GNiw);
+  Wpisz(s.SG_Ter, 1, {"0", "99"});
+  Wpisz(s.SG_Ter, 2, {"300", "100"});
+  OznaczZmiane(s, TabelaDanych::GTer);
+  NUndoRedo.DodajKrok(KrokCofki{});
+  ASSERT_TRUE(OpuscStrone(s));
+  ASSERT_EQ(WierszeNiwelety.size(), 4u);
+  EXPECT_EQ(WierszeNiwelety[0].R, "0");   // first and last radius cleared
+  EXPECT_EQ(WierszeNiwelety[3].R, "0");
+  EXPECT_EQ(WierszeNiwelety[1].R, "2000");
+  EXPECT_EQ(WierszeNiwelety[2].R, "0");   // empty radius taken as "0"
+  EXPECT_EQ(WierszeNiwelety[0].Opis, "start");
+  EXPECT_EQ(wlNiw.Liczba, 4);
+  EXPECT_EQ(wlTer.Liczba, 2);
+  EXPECT_TRUE(wlNiw.Zmieniona);
+  EXPECT_TRUE(projektZmieniony);
+  EXPECT_EQ(CofkaIlosc, 0);  // a take empties the journal
+  EXPECT_EQ(uwaga, "Zmieniono definicję Terenu!");
+  EXPECT_EQ(komunikatyOkna,
+            (std::vector<std::string>{"Wprowadzono dane niwelety głównej (reset PRZYWRÓĆ/COFNIJ).",
+                                      "Wprowadzono dane terenu (reset PRZYWRÓĆ/COFNIJ)."}));
+  EXPECT_EQ(PodpisGNiw(s), "Niweleta");
+  EXPECT_EQ(PodpisGTer(s), "Teren");
+
+  PortyTabelNiw().PrzerysujNiwelete();
+  ASSERT_TRUE(wlNiw.Poprawna) << wlNiw.OpisBledu;
+  // independent circle: centre on x = 100, tangent to both grades
+  const double R = 2000.0, k = std::sqrt(1.0 + 0.02 * 0.02);
+  const double yc = 102.0 - R * k;
+  WynikRzednej w;
+  RzednaNiweletyGlownej(w, 90.0);
+  ASSERT_TRUE(w.Poprawna);
+  EXPECT_NEAR(w.Rzedna, yc + std::sqrt(R * R - 10.0 * 10.0), 1e-6);
+  RzednaNiweletyGlownej(w, 250.0);
+  EXPECT_NEAR(w.Rzedna, 100.5, 1e-9);
+  RzednaTerenuNiwelety(w, 150.0);
+  EXPECT_NEAR(w.Rzedna, 99.5, 1e-9);
+
+  // the refilled page shows the computed values; the take cannot be undone
+  WejdzNaStrone(s);
+  EXPECT_EQ(s.SG_Niw.Cells(2, 3), "200,00");
+  EXPECT_EQ(s.SG_Niw.Cells(4, 2), "2000,00");
+  EXPECT_FALSE(NUndoRedo.Cofnij());
+  EXPECT_EQ(WierszeNiwelety.size(), 4u);
+}
+
+TEST_F(TabeleTest, NieudanePrzyjecieZachowujeTabele) {
+  DaneStrony s;
+  WejdzNaStrone(s);
+  Wpisz(s.SG_Niw, 1, {"", "10", "1", ""});
+  Wpisz(s.SG_Niw, 2, {"", "5", "", ""});
+  OznaczZmiane(s, TabelaDanych::GNiw);
+  EXPECT_FALSE(WprowadzGNiw(s));
+  ASSERT_EQ(raporty.size(), 1u);
+  EXPECT_EQ(raporty[0], (std::vector<std::string>{"", "Sprawdzenie niweleta.",
+                                                  "Błędna rzedna  !    pozycja 2"}));
+  EXPECT_EQ(s.SG_Niw.Cells(2, 2), "5");
+  EXPECT_EQ(PodpisGNiw(s), " * Niweleta * ");
+  EXPECT_TRUE(WierszeNiwelety.empty());
+  EXPECT_FALSE(OpuscStrone(s));
+  EXPECT_EQ(raporty.size(), 1u);  // silently on leaving the page
+  // choosing another profile while the edited additional table fails keeps it
+  s.TekstInna1 = NiweletyXY[0].Nazwa;
+  WypelnijTabeleInna1(s);
+  Wpisz(s.SG_Inna1, 1, {"x", "1"});
+  OznaczZmiane(s, TabelaDanych::Inna1);
+  EXPECT_FALSE(WybierzInna1(s, NiweletyXY[1].Nazwa));
+  EXPECT_EQ(s.SG_Inna1.Cells(1, 1), "x");
+  EXPECT_EQ(PodpisInna1(s), " * D1 * ");
+}
+
+TEST_F(TabeleTest, PrzyjecieProfiluXYROIPojemnosc) {
+  NiweletyXYRO.push_back(NiweletaXYRO{});
+  NiweletyXYRO[0].Nazwa = "N";
+  DaneStrony s;
+  s.TekstInna1 = "N";
+  WejdzNaStrone(s);
+  for (int r = 1; r <= 300; ++r) Wpisz(s.SG_Inna1, r, {"", std::to_string(r), "1", "5"});
+  OznaczZmiane(s, TabelaDanych::Inna1);
+  ASSERT_TRUE(WprowadzInna(s));
+  EXPECT_EQ(NiweletyXYRO[0].Liczba, 300);  // the whole capacity is kept
+  EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[0].R, 0.0);
+  EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[1].R, 5.0);
+  EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[299].R, 0.0);
+  EXPECT_TRUE(NiweletyXYRO[0].DoPrzeliczenia);
+  EXPECT_EQ(komunikatyOkna.back(), "Wprowadzono dane niwelety N(reset PRZYWRÓĆ/COFNIJ).");
+  EXPECT_EQ(PodpisInna1(s), "N1");
+  // a 301st row: the table grows and the take refuses with the capacity message
+  WstawWierszTabeli(s, TabelaDanych::Inna1, 300);
+  EXPECT_EQ(s.SG_Inna1.RowCount(), 302);
+  Wpisz(s.SG_Inna1, 300, {"", "299.5", "1", "0"});
+  OznaczZmiane(s, TabelaDanych::Inna1);
+  EXPECT_FALSE(WprowadzInna(s));
+  EXPECT_EQ(komunikaty.back(), "Maksymalna ilość punktów dla niwelet dodatkowych wynosi 300!");
+  EXPECT_EQ(NiweletyXYRO[0].Liczba, 300);
+  EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[299].Pik, 300.0);
+}
+
+TEST_F(TabeleTest, PrzyjecieProfiluXYZPrzerwa) {
+  DaneStrony s;
+  s.TekstInna1 = NiweletyXY[1].Nazwa;
+  WejdzNaStrone(s);
+  Wpisz(s.SG_Inna1, 1, {"0", "5"});
+  Wpisz(s.SG_Inna1, 2, {"10", "-"});
+  Wpisz(s.SG_Inna1, 3, {"20,5", "6"});
+  OznaczZmiane(s, TabelaDanych::Inna1);
+  ASSERT_TRUE(WprowadzInna(s));
+  ASSERT_EQ(NiweletyXY[1].Liczba, 3);
+  EXPECT_DOUBLE_EQ(NiweletyXY[1].Punkty[1].Rze, PrzerwaXY);
+  EXPECT_DOUBLE_EQ(NiweletyXY[1].Punkty[2].Pik, 20.5);
+  EXPECT_EQ(uwaga, "Zmieniono definicję niwelety dodatkowej!");
+  WypelnijTabeleInna1(s);
+  EXPECT_EQ(s.SG_Inna1.Cells(2, 2), "-");
+}
+
+TEST_F(TabeleTest, WierszeStrony) {
+  DaneStrony s;
+  WejdzNaStrone(s);
+  Wpisz(s.SG_Niw, 1, {"", "0", "1", "0"});
+  Wpisz(s.SG_Niw, 2, {"", "10", "2", "0"});
+  WstawWierszTabeli(s, TabelaDanych::GNiw, 3);  // above an empty row: no growth
+  EXPECT_EQ(s.SG_Niw.RowCount(), 150);
+  WstawWierszTabeli(s, TabelaDanych::GNiw, 1);
+  EXPECT_EQ(s.SG_Niw.RowCount(), 151);
+  EXPECT_EQ(s.SG_Niw.Cells(2, 1), "");
+  EXPECT_EQ(s.SG_Niw.Cells(2, 3), "10");
+  EXPECT_EQ(s.SG_Niw.Cells(0, 3), "3");
+  EXPECT_FALSE(s.NiwZmieniona);
+  EXPECT_TRUE(UsunWierszTabeli(s, TabelaDanych::GNiw, 1));  // empty: no question
+  EXPECT_TRUE(pytania.empty());
+  EXPECT_TRUE(s.NiwZmieniona);
+  odpowiedz = false;
+  EXPECT_FALSE(UsunWierszTabeli(s, TabelaDanych::GNiw, 1));
+  EXPECT_EQ(pytania.back(), "Potwierdź usunięcie  pik.=0 rzed.=1");
+  EXPECT_EQ(s.SG_Niw.Cells(2, 1), "0");
+  // paste marks the table, writes no row markers
+  s.TerZmieniona = false;
+  EXPECT_TRUE(WstawSchowekTabeli(s, TabelaDanych::GTer, 1, 1, "0\t5,5\t7.25\n"));
+  EXPECT_TRUE(s.TerZmieniona);
+  EXPECT_EQ(s.SG_Ter.Cells(1, 3), "7.25");
+  EXPECT_EQ(s.SG_Ter.Cells(0, 3), "3");
+  EXPECT_FALSE(projektZmieniony);
+}
+
+TEST_F(TabeleTest, ListyTabelStrony) {
+  DaneStrony s;
+  WejdzNaStrone(s);
+  Wpisz(s.SG_Ter, 1, {"0", "1"});
+  Wpisz(s.SG_Ter, 2, {"5", ""});  // not listed
+  Wpisz(s.SG_Ter, 3, {"9", "2"});
+  EXPECT_EQ(PrzepiszTabele(s, TabelaDanych::GTer),
+            (std::vector<std::string>{"", "Teren", "", "Pik.", "----------------", "0", "9",
+                                      "----------------", "koniec pik.", "", "Rze.",
+                                      "----------------", "1", "2", "----------------",
+                                      "koniec rze."}));
+}
+
+TEST(UkladTabel, CzcionkaIDodatkowaSzerokosc) {
+  const UkladTabeli u = UkladTabeliGNiw(20, 5);
+  EXPECT_EQ(u.WysokoscWiersza, 28);
+  EXPECT_EQ(u.Kolumny, (std::vector<int32_t>{42, 112, 112, 84, 84}));
+  EXPECT_EQ(u.Szerokosc, 466);
+  const UkladTabeli t = UkladTabeliGTer(14, 0);
+  EXPECT_EQ(t.Kolumny, (std::vector<int32_t>{33, 88, 66}));
+  EXPECT_EQ(t.Szerokosc, 33 + 88 + 66 + 25);
+}

@@ -1,0 +1,283 @@
+// Grid logic of the profile table forms: clipboard split and paste, checks, markers, the
+// three-pass take and the marker renumbering.
+#include "tabele_wspolne.h"
+
+#include "common/text/numbers.h"
+#include "tarvo2/profile/niweleta_edycja.h"
+#include "tarvo2/profile/niweleta_obl.h"
+
+using namespace tarvo2;
+
+// ---- clipboard split ----------------------------------------------------------------------
+
+TEST(PodzielSchowek, PrzypadkiZTabulatoramiIWierszami) {
+  struct P {
+    std::string tekst;
+    bool ok;
+    std::vector<std::string> wynik;
+  };
+  const std::vector<P> przypadki = {
+      {"1\n2\n3", true, {"1", "2", "3"}},
+      {"1\t2\t3", true, {"1", "2", "3"}},        // one row arrives as a column
+      {"1\t2\t3\t", true, {"1", "2", "3"}},      // a trailing tab adds no value
+      {"1\t2\t3\t\t", false, {}},           // the second tab leaves an empty value
+      {"1,5\r\n2.5\r\n", true, {"1,5", "2.5"}},  // spreadsheet lines, both separators kept
+      {"a\tb\nc\td\n", true, {"a", "b", "c", "d"}},
+      {"x\t\ty", true, {"x", "y"}},
+      {"5", true, {"5"}},
+      {"1\n\n2", false, {}},                     // an empty line is damaged data
+      {"\t", false, {}},
+  };
+  for (const auto& p : przypadki) {
+    std::vector<std::string> w;
+    EXPECT_EQ(PodzielSchowek(p.tekst, w), p.ok) << p.tekst;
+    if (p.ok) {
+      EXPECT_EQ(w, p.wynik) << p.tekst;
+    }
+  }
+}
+
+TEST_F(TabeleTest, WklejenieWierszaWypelniaKolumneIZnaczyWiersze) {
+  plat::StringTable t(5, 10);
+  for (int r = 1; r < 10; ++r) t.SetCells(0, r, std::to_string(r));
+  EXPECT_EQ(WstawSchowekKolumna(t, 2, 5, "12,5\t13.75\t14\t", true), WynikWklejenia::Wklejono);
+  EXPECT_EQ(t.Cells(2, 5), "12,5");
+  EXPECT_EQ(t.Cells(2, 6), "13.75");
+  EXPECT_EQ(t.Cells(2, 7), "14");
+  EXPECT_EQ(t.Cells(2, 8), "");
+  EXPECT_EQ(t.Cells(0, 5), "5*");
+  EXPECT_EQ(t.Cells(0, 7), "7*");
+  EXPECT_EQ(t.Cells(0, 8), "8");
+  EXPECT_TRUE(pytania.empty());  // the target cells were empty
+  // both separators pass the check after the paste
+  t.SetCells(3, 5, "1");
+  t.SetCells(3, 6, "2");
+  t.SetCells(3, 7, "3");
+  EXPECT_EQ(SprawdzDane(t, LiniaTabeli::XYRO).Ok, 1);
+  EXPECT_EQ(t.Cells(2, 6), "13,75");
+}
+
+TEST_F(TabeleTest, WklejenieNaTekstPytaIOdmowaNicNieZmienia) {
+  plat::StringTable t(3, 6);
+  t.SetCells(1, 2, "stare");
+  odpowiedz = false;
+  EXPECT_EQ(WstawSchowekKolumna(t, 1, 1, "1\n2\n", true), WynikWklejenia::Odmowa);
+  ASSERT_EQ(pytania.size(), 1u);
+  EXPECT_EQ(pytania[0],
+            "W schowku znajdują się 2 dane. Taka ilość komórek zostanie zastąpiona, kontynuować!");
+  EXPECT_EQ(t.Cells(1, 1), "");
+  EXPECT_EQ(t.Cells(1, 2), "stare");
+  odpowiedz = true;
+  EXPECT_EQ(WstawSchowekKolumna(t, 1, 1, "1\n2\n", true), WynikWklejenia::Wklejono);
+  EXPECT_EQ(t.Cells(1, 2), "2");
+}
+
+TEST_F(TabeleTest, WklejenieUszkodzoneIPonizejSiatki) {
+  plat::StringTable t(3, 4);
+  EXPECT_EQ(WstawSchowekKolumna(t, 1, 1, "1\n\n2", true), WynikWklejenia::Blad);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], kBladSchowka);
+  EXPECT_EQ(t.Cells(1, 1), "");
+  // rows 2..3 exist, the rest falls below the last row and is dropped
+  EXPECT_EQ(WstawSchowekKolumna(t, 1, 2, "a\nb\nc\nd", false), WynikWklejenia::Wklejono);
+  EXPECT_EQ(t.Cells(1, 3), "b");
+  EXPECT_EQ(t.RowCount(), 4);
+  EXPECT_EQ(t.Cells(1, 4), "");
+  EXPECT_EQ(t.Cells(0, 2), "");  // no markers asked for
+}
+
+// ---- checks of the forms ------------------------------------------------------------------
+
+TEST_F(TabeleTest, SprawdzeniaFormyXYRO) {
+  struct P {
+    const char* nazwa;
+    std::vector<std::vector<std::string>> wiersze;  // marker, description, pik, rze, R
+    uint8_t ok;
+    std::string komunikat;
+    bool kolejnosc;
+  };
+  const std::vector<P> przypadki = {
+      {"poprawne", {{"1", "a", "0", "100", ""}, {"2", "", "100,5", "101.25", "2000"}}, 1, "", false},
+      {"zly pik", {{"1", "", "0", "100", ""}, {"2", "", "1x0", "101", ""}}, 0,
+       "Błędny pikietaż! pozycja 2", false},
+      {"brak rzednej", {{"1", "", "10", "", ""}}, 0, "Błędna rzedna! pozycja 1", false},
+      {"brak pik", {{"1", "", "", "5", ""}}, 0, "Błędny pikietaż! pozycja 1", false},
+      {"promien z kropka", {{"1", "", "10", "5", "2.5"}}, 0, "Błędny promień! pozycja 1", false},
+      {"ostatni blad wygrywa", {{"1", "", "x", "1", ""}, {"2", "", "5", "y", ""}}, 0,
+       "Błędna rzedna! pozycja 2", false},
+      {"rowne pik", {{"1", "", "10", "1", ""}, {"2", "", "10", "2", ""}}, 0,
+       "Malejący (równy) pikietaż poz. 2", true},
+      {"malejacy", {{"1", "", "10", "1", ""}, {"2", "", "20", "2", ""}, {"3", "", "15", "3", ""}},
+       0, "Malejący (równy) pikietaż poz. 3", true},
+  };
+  for (const auto& p : przypadki) {
+    plat::StringTable t = Siatka(5, 10, p.wiersze);
+    bool kol = false;
+    const TWynikWpisu w = SprawdzDane(t, LiniaTabeli::XYRO, &kol);
+    EXPECT_EQ(w.Ok, p.ok) << p.nazwa;
+    EXPECT_EQ(w.Komunikat, p.komunikat) << p.nazwa;
+    EXPECT_EQ(kol, p.kolejnosc) << p.nazwa;
+  }
+}
+
+TEST_F(TabeleTest, SprawdzenieFormyXYROZaokraglaIUzupelniaPromien) {
+  plat::StringTable t = Siatka(5, 5, {{"1", "", " 12.345 ", "1,2", ""}});
+  EXPECT_EQ(SprawdzLiczby(t, LiniaTabeli::XYRO).Ok, 1);
+  EXPECT_EQ(t.Cells(2, 1), "12,35");  // rounded to the project's two decimals
+  EXPECT_EQ(t.Cells(3, 1), "1,20");
+  EXPECT_EQ(t.Cells(4, 1), "0,00");   // empty radius of a row with data
+  wlNiw.Dokladnosc = 3;
+  t.SetCells(2, 1, "7.1");
+  EXPECT_EQ(SprawdzLiczby(t, LiniaTabeli::XYRO).Ok, 1);
+  EXPECT_EQ(t.Cells(2, 1), "7,100");
+}
+
+TEST_F(TabeleTest, SprawdzeniaFormyXYITerenu) {
+  struct P {
+    const char* nazwa;
+    LiniaTabeli linia;
+    std::vector<std::vector<std::string>> wiersze;  // marker, pik, rze
+    uint8_t ok;
+    std::string komunikat;
+  };
+  const std::vector<P> przypadki = {
+      {"przerwa w srodku", LiniaTabeli::XY, {{"", "0", "1"}, {"", "5", "-"}, {"", "9", "2"}}, 1, ""},
+      {"przerwa na poczatku", LiniaTabeli::XY,
+       {{"", "5", "1"}, {"", "0", "-"}, {"", "9", "2"}}, 0, "Rów nie może zaczynać się od przerwy!"},
+      {"przerwa na koncu", LiniaTabeli::XY, {{"", "0", "1"}, {"", "9", "-"}}, 0,
+       "Rów nie może kończyć się od przerwą!"},
+      {"zla rzedna XY", LiniaTabeli::XY, {{"", "0", "a"}}, 0, "Błędna rzed. pozycja 1"},
+      {"zly pik XY", LiniaTabeli::XY, {{"", "", "1"}}, 0, "Błędny pik. pozycja 1"},
+      {"rowne XY", LiniaTabeli::XY, {{"", "1", "1"}, {"", "1", "2"}}, 0,
+       "Malejący (równy) pikietaż poz. 2"},
+      {"rowne teren", LiniaTabeli::Teren, {{"", "1", "1"}, {"", "1", "2"}}, 1, ""},
+      {"malejacy teren", LiniaTabeli::Teren, {{"", "1", "1"}, {"", "0.5", "2"}}, 0,
+       "Malejący (równy) pikietaż poz. 2"},
+      {"przerwa w terenie", LiniaTabeli::Teren, {{"", "1", "-"}}, 0, "Błędna rzed. pozycja 1"},
+  };
+  for (const auto& p : przypadki) {
+    plat::StringTable t = Siatka(3, 10, p.wiersze);
+    const TWynikWpisu w = SprawdzDane(t, p.linia);
+    EXPECT_EQ(w.Ok, p.ok) << p.nazwa;
+    EXPECT_EQ(w.Komunikat, p.komunikat) << p.nazwa;
+  }
+  // the XY form keeps the typed text (no rounding)
+  plat::StringTable t = Siatka(3, 4, {{"", "1.234", "2"}});
+  EXPECT_EQ(SprawdzDane(t, LiniaTabeli::XY).Ok, 1);
+  EXPECT_EQ(t.Cells(1, 1), "1,234");
+}
+
+// ---- markers and the take -----------------------------------------------------------------
+
+TEST(PrzenumerujZmiany, ZnacznikiNadazajaZaPunktami) {
+  struct P {
+    int a, b;
+    std::vector<std::string> przed, po;
+  };
+  const std::vector<P> przypadki = {
+      {0, 2, {"1", "2*", "3*", "4*", "*"}, {"1", "1*", "2*", "4*", "*"}},
+      {3, 1, {"1*", "2*", "3*", "4*", "5"}, {"1*", "3*", "4*", "4*", "5"}},
+      {1, 1, {"1*", "2*", "3*"}, {"1*", "2*", "3*"}},
+  };
+  for (const auto& p : przypadki) {
+    plat::StringTable t(5, static_cast<int32_t>(p.przed.size()) + 1);
+    for (size_t r = 0; r < p.przed.size(); ++r) t.SetCells(0, static_cast<int32_t>(r) + 1, p.przed[r]);
+    PrzenumerujZmiany(t, p.a, p.b);
+    for (size_t r = 0; r < p.po.size(); ++r)
+      EXPECT_EQ(t.Cells(0, static_cast<int32_t>(r) + 1), p.po[r]) << p.a << "->" << p.b << " " << r;
+  }
+}
+
+TEST_F(TabeleTest, WprowadzZmianyTrzyPrzebiegi) {
+  Niweleta({{0, 100, 0}, {100, 101, 0}, {200, 102, 0}, {300, 103, 0}});
+  plat::StringTable t;
+  WypelnijSiatkeLinii(t, LiniaTabeli::Niweleta, -1);
+  EXPECT_EQ(t.RowCount(), 60);
+  EXPECT_EQ(t.Cells(2, 2), "100,00");
+  EXPECT_EQ(t.Cells(0, 4), "4");
+  // point 1 moves past point 3; point 3 is also edited; point 2 is emptied; a new row
+  t.SetCells(2, 1, "250");
+  OznaczWiersz(t, 1);
+  t.SetCells(1, 3, "trzy");
+  OznaczWiersz(t, 3);
+  OznaczWiersz(t, 3);  // one mark only
+  EXPECT_EQ(t.Cells(0, 3), "3*");
+  t.SetCells(2, 2, "");
+  t.SetCells(3, 2, "");
+  OznaczWiersz(t, 2);
+  t.SetCells(2, 10, "50");
+  t.SetCells(3, 10, "99");
+  OznaczWiersz(t, 10);
+  EXPECT_EQ(t.Cells(0, 10), "*");
+  ASSERT_EQ(SprawdzDane(t, LiniaTabeli::Niweleta).Ok, 0);  // 250 before 200: order fails
+  ASSERT_EQ(SprawdzLiczby(t, LiniaTabeli::Niweleta).Ok, 1);
+  WprowadzZmiany(t, LiniaTabeli::Niweleta, -1);
+  ASSERT_EQ(WierszeNiwelety.size(), 4u);
+  std::vector<std::string> pik, opis;
+  for (const auto& w : WierszeNiwelety) {
+    pik.push_back(w.Pik);
+    opis.push_back(w.Opis);
+  }
+  EXPECT_EQ(pik, (std::vector<std::string>{"50,00", "200,00", "250,00", "300,00"}));
+  EXPECT_EQ(opis[1], "trzy");  // the renumbered marker still pointed at the old point 3
+  EXPECT_EQ(przerysowania, 1);
+  // the grid is refilled from the model, markers gone
+  EXPECT_EQ(t.Cells(0, 1), "1");
+  EXPECT_EQ(t.Cells(2, 1), "50,00");
+  EXPECT_EQ(t.Cells(2, 10), "");
+  EXPECT_EQ(CofkaIlosc, 4);  // two changes, one deletion, one new point, each undoable
+}
+
+TEST_F(TabeleTest, WprowadzZmianyProfiluXYZPrzerwa) {
+  NiweletyXY[0].Liczba = 2;
+  NiweletyXY[0].Punkty[0] = {0, 10};
+  NiweletyXY[0].Punkty[1] = {20, 12};
+  plat::StringTable t;
+  WypelnijSiatkeLinii(t, LiniaTabeli::XY, 0);
+  EXPECT_EQ(t.RowCount(), 301);
+  t.SetCells(1, 3, "10");
+  t.SetCells(2, 3, "-");
+  OznaczWiersz(t, 3);
+  ASSERT_EQ(SprawdzDane(t, LiniaTabeli::XY).Ok, 0);  // typed below 20: out of order
+  ASSERT_EQ(SprawdzLiczby(t, LiniaTabeli::XY).Ok, 1);
+  WprowadzZmiany(t, LiniaTabeli::XY, 0);
+  ASSERT_EQ(NiweletyXY[0].Liczba, 3);
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[1].Pik, 10.0);
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[1].Rze, PrzerwaXY);
+  EXPECT_EQ(t.Cells(2, 2), "-");
+}
+
+TEST_F(TabeleTest, WierszeFormy) {
+  plat::StringTable t = Siatka(3, 4, {{"1", "0", "1"}, {"2", "5", "2"}, {"3", "9", "3"}});
+  WstawWierszFormy(t, 2);  // the last row holds data: the grid grows, nothing is lost
+  EXPECT_EQ(t.RowCount(), 5);
+  EXPECT_EQ(t.Cells(1, 2), "");
+  EXPECT_EQ(t.Cells(0, 2), "");
+  EXPECT_EQ(t.Cells(1, 3), "5");
+  EXPECT_EQ(t.Cells(1, 4), "9");
+  // deleting a row without a point closes the gap and asks nothing
+  EXPECT_TRUE(UsunWierszFormy(t, LiniaTabeli::Teren, -1, 2));
+  EXPECT_EQ(t.Cells(1, 2), "5");
+  EXPECT_EQ(t.Cells(1, 4), "");
+  EXPECT_TRUE(pytania.empty());
+  // deleting a point asks with the cells' texts, then deletes it in the model
+  WierszeTerenu = {{"0,00", "1,00"}, {"5,00", "2,00"}};
+  wlTer.Liczba = 2;
+  WypelnijSiatkeLinii(t, LiniaTabeli::Teren, -1);
+  EXPECT_TRUE(UsunWierszFormy(t, LiniaTabeli::Teren, -1, 1));
+  ASSERT_EQ(pytania.size(), 1u);
+  EXPECT_EQ(pytania[0], "Potwierdź usunięcie  pik.=0,00 rze.=1,00");
+  ASSERT_EQ(WierszeTerenu.size(), 1u);
+  EXPECT_EQ(t.Cells(1, 1), "5,00");
+}
+
+TEST_F(TabeleTest, ListaKolumnFormyXYRO) {
+  plat::StringTable t = Siatka(5, 5, {{"1", "", "0", "1", "0"}, {"2", "b", "5", "2", "10"}});
+  const auto l = PrzepiszSiatkeFormy(t, LiniaTabeli::XYRO);
+  const std::vector<std::string> oczekiwane = {
+      "", "Niweleta", "", "Pik.", "----------------", "0", "5", "----------------", "koniec pik.",
+      "", "Rze.", "----------------", "1", "2", "----------------", "koniec rze.",
+      "", "R=", "----------------", "0", "10", "----------------", "koniec R",
+      "", "Opis", "----------------", "", "b", "----------------", "koniec opis"};
+  EXPECT_EQ(l, oczekiwane);
+}
