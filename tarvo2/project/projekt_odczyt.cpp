@@ -176,7 +176,7 @@ void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
     pp.Pikietaz = c.Liczba();
     pp.OdcOsi = c.LiczbaF();
     WczytajPunkty(c, pp.Teren, p);
-    WczytajPunkty(c, pp.Proj, p);
+    WczytajPunkty(c, pp.PktPowierzchniowe, p);  // Proj is the computed line
     pp.NazwaPolowkiL = c.Tekst(MaxDlugoscNazwyPolowki);
     WczytajPolowke(c, pp.PolowkaL);
     pp.NazwaPolowkiP = c.Tekst(MaxDlugoscNazwyPolowki);

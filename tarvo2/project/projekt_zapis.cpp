@@ -503,7 +503,7 @@ void ZapiszPrzekrojPP(PisarzLinii& w, int32_t nr) {
   w.ZapiszLinie(F("###########0.00", p.Pikietaz));
   w.ZapiszLinie(F("###########0.00", p.OdcOsi));
   ZapiszPunkty(w, p.Teren);
-  ZapiszPunkty(w, p.Proj);
+  ZapiszPunkty(w, p.PktPowierzchniowe);  // the design points as entered
   w.ZapiszLinie(p.NazwaPolowkiL);
   ZapiszPolowke(w, p.PolowkaL);
   w.ZapiszLinie(p.NazwaPolowkiP);

@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/text/cp1250.h"
+#include "common/text/numbers.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/projekt.h"
+
+namespace tarvo2::projekt {
+namespace {
+
+std::string TekstProjektu() { return ZbudujProjekt().Tekst(); }
+std::string Bajty() { return txt::Utf8ToCp1250(TekstProjektu()); }
+
+// A project with route, profile, sections, descriptions and underlay.
+void ZbudujPelnyProjekt() {
+  ZmienneProg.NowyProjekt();
+  NazwaProjektu = "Obwodnica Łodzi";
+  KomentarzProjektu = {"pierwsza linia", "druga; ze średnikiem"};
+  // Route: three vertices, one arc with clothoids.
+  ZalomyDane.resize(3);
+  ZalomyDane[0].Opis = "W0";
+  ZalomyDane[0].WspY = 5000.25;
+  ZalomyDane[0].WspX = 6000.5;
+  ZalomyDane[1].Opis = "W1";
+  ZalomyDane[1].WspY = 5400.0;
+  ZalomyDane[1].WspX = 6300.0;
+  ZalomyDane[1].R = 300.0f;
+  ZalomyDane[1].A1 = 120.0f;
+  ZalomyDane[1].A2 = 110.0f;
+  ZalomyDane[1].SpadekLuk = 5.0f;
+  ZalomyDane[1].SpadekNajazdL = 2.0f;
+  ZalomyDane[1].SpadekNajazdP = -2.0f;
+  ZalomyDane[1].Rampa1 = 45.0f;
+  ZalomyDane[1].WydluzDoKlotoidy1 = 1;
+  ZalomyDane[1].KopiujNajazd = 1;
+  ZalomyDane[2].Opis = "W2";
+  ZalomyDane[2].WspY = 5900.0;
+  ZalomyDane[2].WspX = 6350.0;
+  DaneUstawieniaTrasy.LiczbaZalomow = 3;
+  ZalomyTrasy.assign(3, {});
+  KrawLT = {{0.0f, 3.5f, 0.0f}, {250.0f, 4.0f, 20.0f}};
+  KrawPT = {};
+  SpadT = {{1, 100.0f, 2.0f, -2.0f, 60.0f, 20.0f, 40.0f, 35.0f}};
+  DefinicjaSkarpy s;
+  s.PikOd = 10.0f;
+  s.PikDo = 200.0f;
+  s.Nazwa = "skarpa lewa";
+  s.TrybTabeli = true;
+  s.IloscWierszy = 3;
+  s.Tabela[0] = {10.0f, 5.0f, 2.0f};
+  s.Tabela[2] = {200.0f, 6.0f, 3.0f};
+  s.SkrocDolKon = true;
+  SkarpyT = {s};
+  TabPdk = {TParametryProjWiersz{}, TParametryProjWiersz{}};
+  TabPdk[1].Pik = 300.0f;
+  TabPdk[1].Vp = 70.0f;
+  // Profile.
+  WierszeNiwelety = {{"0.00", "100.00", "start", "0"},
+                     {"250.00", "103.50", "załom; z opisem", "3000"},
+                     {"600.00", "101.00", "", "0"}};
+  wlNiw.Liczba = 3;
+  WierszeTerenu = {{"0.00", "99.50"}, {"600.00", "100.20"}};
+  wlTer.Liczba = 2;
+  ListaZmiennyPP = {WpisZmiennyPP{0.0, 0.0f, 90.0f, 0.0f}};
+  NiweletaXYRO n;
+  n.Nazwa = "Wariant B";
+  n.Liczba = 2;
+  n.Wierzcholki[0] = {0.0, 100.0, 0.0, "a"};
+  n.Wierzcholki[1] = {600.0, 102.0, 0.0, ""};
+  n.PiszPik = false;
+  NiweletyXYRO = {n};
+  NiweletyXY[0].Liczba = 2;
+  NiweletyXY[0].Punkty[0] = {0.0, 99.0};
+  NiweletyXY[0].Punkty[1] = {600.0, 99.5};
+  ObiektNiwelety o;
+  o.Rodzaj = 'P';
+  o.Pik = 120.0f;
+  o.Rze = 98.0f;
+  o.Opis = "przepust fi 100";
+  o.Typ = 2;
+  ObiektyN = {o};
+  // Three sections with half templates.
+  TabelaPP.assign(3, DanePrzekroju{});
+  for (size_t i = 0; i < TabelaPP.size(); ++i) {
+    auto& p = TabelaPP[i];
+    p.Pikietaz = 100.0 * static_cast<double>(i + 1);
+    p.Teren.Ilosc = 3;
+    p.Teren.Pkt[1] = {-10.0f, 99.0f, {0.25f, 'H', -1}};
+    p.Teren.Pkt[2] = {0.0f, 99.5f, {}};
+    p.Teren.Pkt[3] = {10.0f, 99.25f, {}};
+    p.NazwaPolowkiL = "jezdnia L";
+    p.PolowkaL[0] = {"3.50", "-2", "N"};
+    p.PolowkaL[1] = {"1.00", "-8", ""};
+    p.NazwaPolowkiP = "jezdnia P";
+    p.PolowkaP[0] = {"3.50", "-2", "N"};
+    p.PktPowierzchniowe.Ilosc = 2;  // design points as entered
+    p.PktPowierzchniowe.Pkt[1] = {-3.0f, 100.0f, {0.0f, 'N', -1}};
+    p.PktPowierzchniowe.Pkt[2] = {3.0f, 100.0f, {}};
+    p.NazwaNormalnaL = "normalna";
+    p.NormalnaL[0] = {"2", "1", "x"};
+  }
+  IloscPP = 3;
+  NrBiezacegoPP = 0;
+  // Descriptions, lines, blocks.
+  OpisyN = {OpisNiwelety{0.2f, 0.0f, 0.3f, 0.4f, 100.0, 101.0, plat::clRed, "  opis; z blankami"}};
+  LinieN = {LiniaNiwelety{0.5f, 0.0, 100.0, 50.0, 101.0, plat::clBlue}};
+  DefinicjeBlokowN = {"BLOK1", "", "koniec"};
+  BlokN b;
+  b.Nazwa = "BLOK1";
+  b.Pik = 10.0;
+  b.Rzedna = 100.0;
+  BlokiN = {b};
+  // Underlay.
+  WarstwyPodkladu = {{"drogi", plat::clGreen, true}};
+  LiniePodkladu = {{1.0, 2.0, 3.0, 4.5, 0}};
+  LukiPodkladu = {{10.0, 20.0, 5.0, 0.5, 1.25, 0}};
+  kTrasa.PlikPodkladu = "mapa.dxf";
+  kTrasa.rPodklad = true;
+  kTrasa.krokSiatka = 25.0f;
+}
+
+class ProjektTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zapisane_ = Haki;
+    // The file layer alone: recomputation is tested separately.
+    Haki.PrzeliczNiwelety = nullptr;
+    Haki.PrzeliczTrase = nullptr;
+    Haki.PrzeliczPrzekroje = nullptr;
+    txt::SetDecimalSeparator('.');
+  }
+  void TearDown() override {
+    txt::SetDecimalSeparator(',');
+    Haki = zapisane_;
+    ZmienneProg.NowyProjekt();
+  }
+  HakiProjektu zapisane_;
+};
+
+TEST_F(ProjektTest, PustyProjektZapisOdczytZapisDajeTeSameBajty) {
+  ZmienneProg.NowyProjekt();
+  const std::string a = Bajty();
+  const WynikOdczytu w = OdczytajProjektZTekstu(a, "pusty.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(Bajty(), a);
+  // Edge cases of the layout: an empty project has no route and no sections, but the profile
+  // sections with count 0.
+  EXPECT_EQ(a.find("TRASA_2000"), std::string::npos);
+  EXPECT_EQ(a.find("PPALL_2000"), std::string::npos);
+  EXPECT_NE(a.find("______________________________GNiw_2000\r\n0\r\n"), std::string::npos);
+  EXPECT_NE(a.find("______________________________DNiw_2000\r\n2\r\n"), std::string::npos);
+}
+
+TEST_F(ProjektTest, PustyProjektZgodnyZPlikiemWzorcowym) {
+  txt::DecimalSeparatorGuard g(',');
+  ZmienneProg.NowyProjekt();
+  std::ifstream f(std::string(DROGI_FIXTURES) + "/project/pusty.tvr", std::ios::binary);
+  ASSERT_TRUE(f);
+  std::stringstream s;
+  s << f.rdbuf();
+  EXPECT_EQ(Bajty(), s.str());
+}
+
+TEST_F(ProjektTest, PelnyProjektWracaBezZmian) {
+  ZbudujPelnyProjekt();
+  const std::string a = Bajty();
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjektZTekstu(a, "pelny.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(Bajty(), a);
+  // The model compares equal where the file carries it.
+  EXPECT_EQ(NazwaProjektu, "Obwodnica Łodzi");
+  EXPECT_EQ(KomentarzProjektu.size(), 2u);
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  EXPECT_EQ(DaneUstawieniaTrasy.LiczbaZalomow, 3);
+  EXPECT_DOUBLE_EQ(ZalomyDane[0].WspY, 5000.25);
+  EXPECT_DOUBLE_EQ(ZalomyDane[0].WspX, 6000.5);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].A1, 120.0f);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].Rampa1, 45.0f);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].Rampa2, NieZadano);
+  EXPECT_EQ(ZalomyDane[1].KopiujNajazd, 1);
+  ASSERT_EQ(SpadT.size(), 1u);
+  EXPECT_FLOAT_EQ(SpadT[0].LZadana, 35.0f);
+  ASSERT_EQ(SkarpyT.size(), 1u);
+  EXPECT_EQ(SkarpyT[0].Nazwa, "skarpa lewa");
+  EXPECT_TRUE(SkarpyT[0].SkrocDolKon);
+  EXPECT_FLOAT_EQ(SkarpyT[0].Tabela[2].Szer, 3.0f);
+  ASSERT_EQ(TabPdk.size(), 2u);
+  EXPECT_FLOAT_EQ(TabPdk[1].Vp, 70.0f);
+  ASSERT_EQ(WierszeNiwelety.size(), 3u);
+  EXPECT_EQ(WierszeNiwelety[1].Opis, "załom; z opisem");
+  EXPECT_EQ(WierszeNiwelety[0].R, ".00");
+  ASSERT_EQ(NiweletyXYRO.size(), 1u);
+  EXPECT_FALSE(NiweletyXYRO[0].PiszPik);
+  EXPECT_EQ(NiweletyXYRO[0].Liczba, 2);
+  ASSERT_EQ(ObiektyN.size(), 1u);
+  EXPECT_EQ(ObiektyN[0].Rodzaj, 'P');
+  ASSERT_EQ(TabelaPP.size(), 3u);
+  EXPECT_EQ(NrBiezacegoPP, 0);
+  EXPECT_EQ(TabelaPP[2].Teren.Ilosc, 3);
+  EXPECT_FLOAT_EQ(TabelaPP[2].Teren.Pkt[1].Typ.Wartosc, 0.25f);
+  EXPECT_EQ(TabelaPP[2].Teren.Pkt[1].Typ.Litera, 'H');
+  EXPECT_EQ(TabelaPP[2].Teren.Pkt[1].Typ.Numer, -1);
+  EXPECT_EQ(TabelaPP[1].PolowkaL[1].Spadek, "-8");
+  EXPECT_EQ(TabelaPP[1].NormalnaL[0].Warstwa, "x");
+  EXPECT_EQ(OpisyN.at(0).Tekst, "  opis; z blankami");
+  EXPECT_EQ(DefinicjeBlokowN.size(), 3u);
+  EXPECT_EQ(DefinicjeBlokowN[1], "");
+  EXPECT_EQ(LukiPodkladu.at(0).KatKonca, 1.25);
+  EXPECT_EQ(kTrasa.PlikPodkladu, "mapa.dxf");
+  EXPECT_FLOAT_EQ(kTrasa.krokSiatka, 25.0f);
+}
+
+TEST_F(ProjektTest, OdczytDwaRazyDajeTenSamProjekt) {
+  ZbudujPelnyProjekt();
+  const std::string a = Bajty();
+  ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
+  ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
+  EXPECT_EQ(Bajty(), a);
+}
+
+TEST_F(ProjektTest, SeparatorPrzecinkaCzytanyPrzySeparatorzeKropki) {
+  ZbudujPelnyProjekt();
+  std::string a;
+  {
+    txt::DecimalSeparatorGuard g(',');
+    a = Bajty();
+  }
+  std::string b;
+  {
+    txt::DecimalSeparatorGuard g('.');
+    b = Bajty();
+    ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
+    EXPECT_EQ(Bajty(), b);
+  }
+  EXPECT_NE(a, b);
+}
+
+// Every truncation of a full project either reads (the cut fell between sections) or is refused
+// with the file's name and a line number, and the open project stays as it was.
+TEST_F(ProjektTest, ObcietyPlikNieRuszaOtwartegoProjektu) {
+  ZbudujPelnyProjekt();
+  const std::string pelny = Bajty();
+  // The open project: something else.
+  auto otworz = [] {
+    ZmienneProg.NowyProjekt();
+    KomentarzProjektu.clear();
+    NazwaProjektu = "otwarty";
+    ZalomyDane.resize(1);
+    DaneUstawieniaTrasy.LiczbaZalomow = 1;
+  };
+  otworz();
+  const std::string otwarty = Bajty();
+  size_t odrzucone = 0;
+  for (size_t k = pelny.find('\n'); k != std::string::npos; k = pelny.find('\n', k + 1)) {
+    const std::string obciety = pelny.substr(0, k + 1);
+    const WynikOdczytu w = OdczytajProjektZTekstu(obciety, "obciety.tvr");
+    if (w.Ok) {
+      otworz();  // put the open project back for the next cut
+      continue;
+    }
+    ++odrzucone;
+    EXPECT_NE(w.Blad.find("obciety.tvr, linia "), std::string::npos) << w.Blad;
+    ASSERT_EQ(Bajty(), otwarty) << "cut after byte " << k;
+  }
+  EXPECT_GT(odrzucone, 100u);
+}
+
+struct Uszkodzenie {
+  const char* szukaj;
+  const char* zamien;
+  const char* oczekiwane;
+};
+
+TEST_F(ProjektTest, UszkodzonyPlikDajeKomunikatZLiniaIZostawiaProjekt) {
+  ZbudujPelnyProjekt();
+  const std::string pelny = TekstProjektu();
+  const Uszkodzenie przypadki[] = {
+      {"PPALL_2000\r\n3\r\n__________PP1\r\n100.00", "PPALL_2000\r\n3\r\n__________PP1\r\n1x0.00",
+       "nie jest prawidłową liczbą"},
+      {"__________PP1\r\n100.00\r\n0.00\r\n3\r\n", "__________PP1\r\n100.00\r\n0.00\r\n101\r\n",
+       "poza zakresem 0..100"},
+      {"__________D1\r\nLewy rów\r\nclGreen\r\nT\r\nT\r\nT\r\nT\r\n0.20\r\n2\r\n",
+       "__________D1\r\nLewy rów\r\nclGreen\r\nT\r\nT\r\nT\r\nT\r\n0.20\r\n301\r\n",
+       "poza zakresem 0..300"},
+      {"jezdnia L\r\n2\r\n", "jezdnia L\r\n52\r\n", "poza zakresem 0..51"},
+      {"__________RamUserT\r\n3\r\n", "__________RamUserT\r\n4\r\n", "poza zakresem 0..3"},
+      {"__________Ver.\r\n1\r\n", "__________Ver.\r\njeden\r\n", "linia 17"},
+      {"clGreen", "niebieski", "nie jest prawidłowym kolorem"},
+  };
+  for (const auto& p : przypadki) {
+    const size_t i = pelny.find(p.szukaj);
+    ASSERT_NE(i, std::string::npos) << p.szukaj;
+    std::string zly = pelny;
+    zly.replace(i, std::string(p.szukaj).size(), p.zamien);
+    ZmienneProg.NowyProjekt();
+    NazwaProjektu = "otwarty";
+    const std::string przed = Bajty();
+    const WynikOdczytu w = OdczytajProjektZTekstu(txt::Utf8ToCp1250(zly), "zly.tvr");
+    EXPECT_FALSE(w.Ok);
+    EXPECT_NE(w.Blad.find("zly.tvr, linia "), std::string::npos) << w.Blad;
+    EXPECT_NE(w.Blad.find(p.oczekiwane), std::string::npos) << w.Blad;
+    EXPECT_EQ(Bajty(), przed);
+  }
+}
+
+TEST_F(ProjektTest, ZapisIOdczytPlikuNaDysku) {
+  namespace fs = std::filesystem;
+  const fs::path kat = fs::temp_directory_path() / "tarvo2_projekt_test";
+  fs::create_directories(kat);
+  const std::string sc = (kat / "Projekt.TVR").string();
+  ZbudujPelnyProjekt();
+  const std::string a = Bajty();
+  const WynikZapisu z = ZapiszProjekt(sc, false);
+  ASSERT_TRUE(z.Ok);
+  EXPECT_EQ(z.Komunikaty.back(), "Zapisano: " + sc);
+  EXPECT_FALSE(fs::exists(sc + ".tmp~"));
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjekt(sc);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(w.Komunikaty.front(), "Odczyt danych z pliku: " + sc);
+  EXPECT_EQ(w.Komunikaty.back(), "Gotowy.");
+  EXPECT_EQ(Bajty(), a);
+  // A missing file and a foreign extension leave the project as it is.
+  EXPECT_FALSE(OdczytajProjekt((kat / "brak.tvr").string()).Ok);
+  EXPECT_FALSE(OdczytajProjekt((kat / "Projekt.txt").string()).Odczytano);
+  EXPECT_EQ(Bajty(), a);
+  // A failed write keeps the old file.
+  const WynikZapisu zly = ZapiszProjekt((kat / "brak" / "x.tvr").string(), false);
+  EXPECT_FALSE(zly.Ok);
+  fs::remove_all(kat);
+}
+
+TEST_F(ProjektTest, StaraTrasaDostajeRampyNieZadane) {
+  Haki.PrzeliczTrase = [](bool stara) {
+    ASSERT_TRUE(stara);
+    for (auto& z : ZalomyDane) z.Rampa1 = z.Rampa2 = NieZadano;
+  };
+  ZbudujPelnyProjekt();
+  std::string t = TekstProjektu();
+  // Keep only TRASA_2000: drop the section TRASA_2020 and what follows up to hwPP_2000.
+  const size_t a = t.find("\r\n______________________________TRASA_2020");
+  const size_t b = t.find("\r\n______________________________hwPP_2000");
+  ASSERT_TRUE(a != std::string::npos && b != std::string::npos);
+  t.erase(a, b - a);
+  const WynikOdczytu w = OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "stary.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].Rampa1, NieZadano);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].R, 300.0f);
+}
+
+TEST_F(ProjektTest, TabelaParametrowDwaWierszeZPredkosciaPonizej1) {
+  ZbudujPelnyProjekt();
+  TabPdk[1].Vp = 0.5f;
+  std::string a = Bajty();
+  ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
+  EXPECT_EQ(TabPdk.size(), 1u);
+  ZbudujPelnyProjekt();
+  TabPdk[1].Vp = 1.0f;
+  ASSERT_TRUE(OdczytajProjektZTekstu(Bajty(), "p.tvr").Ok);
+  EXPECT_EQ(TabPdk.size(), 2u);
+}
+
+TEST_F(ProjektTest, PrzeliczenieDomyslnePoOdczycie) {
+  Haki = zapisane_;
+  ZbudujPelnyProjekt();
+  const std::string a = Bajty();
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjektZTekstu(a, "p.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  EXPECT_EQ(Bajty(), a);  // the computation changes nothing the file carries
+}
+
+}  // namespace
+}  // namespace tarvo2::projekt
