@@ -15,7 +15,7 @@
 
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
-#include "pelago/app/pliki_tekstowe.h"
+#include "common/files/pliki_tekstowe.h"
 
 namespace pelago::app {
 
@@ -47,7 +47,8 @@ void TForm1::UtworzKontrolki()
     auto* v = new QVBoxLayout(central);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    RysT = new ObszarRysunku(central);
+    RysT = new plat::PaintBox(central);
+    RysT->autoSizeBitmap = false;
     RysT->setObjectName("RysT");
     v->addWidget(RysT, 1);
 
@@ -98,7 +99,7 @@ void TForm1::FormCreate()
 {
     wldxf = UstawieniaDXFDomyslne(FolderProgramu);
     std::vector<std::string> linie;
-    if (CzytajLinie(FolderProgramu + "Dane/NMT.Kat", linie))
+    if (files::CzytajLinie(FolderProgramu + "Dane/NMT.Kat", linie))
         CzytajUstawieniaDXF(linie, wldxf);
 
     txt::SetDecimalSeparator(',');
@@ -126,18 +127,17 @@ void TForm1::FormCreate()
                 WczytajPlik(path);
         });
     }
-    if (CzytajLinie(FolderProgramu + "Dane/PlikiMenu.Lpk", linie))
+    if (files::CzytajLinie(FolderProgramu + "Dane/PlikiMenu.Lpk", linie))
         for (const auto& l : linie)
             DodajOstatniPlik(l);
 
     QSize ekran(1024, 768);
     if (QScreen* s = QGuiApplication::primaryScreen())
         ekran = s->size();
-    BitmapaRysunku = QImage(ekran, QImage::Format_RGB32);
-    BitmapaRysunku.fill(Qt::white);
+    BitmapaRysunku().SetSize(ekran.width(), ekran.height(), plat::clWhite);
+    BitmapaRysunku().Fill(plat::clWhite);
     BitmapaPodgladu = QImage(ekran, QImage::Format_RGB32);
     BitmapaPodgladu.fill(Qt::white);
-    RysT->UstawBitmape(&BitmapaRysunku);
 
     SkalaWidoku = 25.0;
     SrodekWidokuX = SrodekWidokuY = 0.0;
@@ -176,10 +176,11 @@ void TForm1::FormDestroy()
     if (zniszczony_)
         return;
     zniszczony_ = true;
-    BitmapaRysunku = BitmapaPodgladu = QImage();
-    bool ok = ZapiszLinie(FolderProgramu + "Dane/PlikiMenu.Lpk", OstatniePliki.Zapisz());
+    BitmapaRysunku().SetSize(0, 0);
+    BitmapaPodgladu = QImage();
+    bool ok = files::ZapiszLinie(FolderProgramu + "Dane/PlikiMenu.Lpk", OstatniePliki.Zapisz());
     if (ok)
-        ok = ZapiszLinie(FolderProgramu + "Dane/NMT.Kat", ZapiszUstawieniaDXF(wldxf));
+        ok = files::ZapiszLinie(FolderProgramu + "Dane/NMT.Kat", ZapiszUstawieniaDXF(wldxf));
     if (!ok)
         plat::Questions().ShowMessage(kBladZapisuUstawien, plat::MessageKind::Error);
 }
@@ -238,7 +239,7 @@ void TForm1::KomunikatLog(const std::string& text)
         log_.insert(log_.begin(), text);
 }
 
-void TForm1::PokazBitmape() { RysT->update(); }
+void TForm1::PokazBitmape() { RysT->ShowBitmap(); }
 
 void TForm1::DodajOstatniPlik(const std::string& path)
 {

@@ -13,7 +13,7 @@
 
 #include "common/fonts/stroke_font.h"
 #include "pelago/app/konfiguracja.h"
-#include "pelago/app/obszar_rysunku.h"
+#include "common/platform/qt/paint_box.h"
 
 class QAction;
 class QLabel;
@@ -61,14 +61,16 @@ public:
     std::string FolderProgramu;
     UstawieniaDXF wldxf;
     OstatniePlikiMenu OstatniePliki;
-    QImage BitmapaRysunku, BitmapaPodgladu;
+    QImage BitmapaPodgladu;
+    // The screen-sized off-screen bitmap of the drawing area; drawing code paints the view here.
+    plat::QtImageCanvas& BitmapaRysunku() { return RysT->BitmapCanvas(); }
     double SkalaWidoku = 25.0;
     double SrodekWidokuX = 0.0, SrodekWidokuY = 0.0;
     bool TrybPrzesuwania = false, TrybOkna = false, Przesuwanie = false, OknoRozpoczete = false;
     std::vector<std::string> KomunikatyStartu;
 
     // --- controls
-    ObszarRysunku* RysT = nullptr;
+    plat::PaintBox* RysT = nullptr;
     QWidget* P_PoleceniaN = nullptr;
     QPlainTextEdit* RE_Polecenia = nullptr;
     QLineEdit* E_Polecenie = nullptr;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "pelago/app/pliki_tekstowe.h"
+#include "common/files/pliki_tekstowe.h"
+#include "common/text/strings.h"
 
 namespace pelago::app {
 
@@ -75,14 +76,14 @@ void OstatniePlikiMenu::Dodaj(const std::string& path)
 
 std::string OstatniePlikiMenu::Opis(size_t k) const
 {
-    return k < wpisy_.size() ? std::to_string(k + 1) + ". " + NazwaPliku(wpisy_[k]) : std::string();
+    return k < wpisy_.size() ? std::to_string(k + 1) + ". " + files::NazwaPliku(wpisy_[k]) : std::string();
 }
 
 std::vector<std::string> OstatniePlikiMenu::Zapisz() const
 {
     std::vector<std::string> out;
     for (size_t k = wpisy_.size(); k-- > 0;)
-        if (DlugoscZnakow(wpisy_[k]) > 3)
+        if (txt::Length(wpisy_[k]) > 3)
             out.push_back(wpisy_[k]);
     return out;
 }

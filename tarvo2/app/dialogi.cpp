@@ -14,7 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "tarvo2/app/pliki_tekstowe.h"
+#include "common/files/pliki_tekstowe.h"
 
 namespace tarvo2::app {
 
@@ -497,7 +497,7 @@ void TOpis::B_NotatnikClick()
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
         folder += '/';
     const std::string path = folder + "Tabela.txt";
-    if (!ZapiszLinie(path, Linie()) || !OtworzPlik || !OtworzPlik(path)) {
+    if (!files::ZapiszLinie(path, Linie()) || !OtworzPlik || !OtworzPlik(path)) {
         plat::Questions().ShowMessage("Wystąpił problem z dostępem do pliku. Sprawdź czy ścieżka do katalogu "
                        "roboczego (menu Pliki\\Ustawienia Programu) jest prawidłowa!");
         return;

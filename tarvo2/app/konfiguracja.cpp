@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tarvo2/app/pliki_tekstowe.h"
+#include "common/files/pliki_tekstowe.h"
+#include "common/text/strings.h"
 
 namespace tarvo2::app {
 
@@ -212,7 +213,7 @@ std::string ListaOstatnichPlikow::Opis(size_t k) const
 {
     if (k >= wpisy_.size())
         return {};
-    return std::to_string(k + 1) + ". " + NazwaPliku(wpisy_[k]);
+    return std::to_string(k + 1) + ". " + files::NazwaPliku(wpisy_[k]);
 }
 
 void ListaOstatnichPlikow::Czytaj(const std::vector<std::string>& lines)
@@ -225,7 +226,7 @@ std::vector<std::string> ListaOstatnichPlikow::Zapisz() const
 {
     std::vector<std::string> out;
     for (size_t k = wpisy_.size(); k-- > 0;)
-        if (DlugoscZnakow(wpisy_[k]) > 3)
+        if (txt::Length(wpisy_[k]) > 3)
             out.push_back(wpisy_[k]);
     return out;
 }

@@ -24,7 +24,7 @@
 #include "common/platform/dialogs.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
-#include "tarvo2/app/pliki_tekstowe.h"
+#include "common/files/pliki_tekstowe.h"
 #include "tarvo2/app/rdzen.h"
 
 namespace tarvo2::app {
@@ -84,6 +84,7 @@ TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWi
     LiczbaPrzekrojow = [] { return rdzen::LiczbaPrzekrojow(); };
     UtworzKontrolki();
     UtworzMenu();
+    UtworzWidoki();
     FormCreate();
 }
 
@@ -103,7 +104,7 @@ QAction* TMaster::Akcja(const std::string& name) const
     return it == akcje_.end() ? nullptr : it->second;
 }
 
-QWidget* TMaster::StronaRysunku(ObszarRysunku*& box, QPlainTextEdit*& pane, QLineEdit*& line,
+QWidget* TMaster::StronaRysunku(plat::PaintBox*& box, QPlainTextEdit*& pane, QLineEdit*& line,
                                 QLabel*& help, const char* boxName, const char* paneName,
                                 const char* lineName, const char* helpName)
 {
@@ -111,8 +112,9 @@ QWidget* TMaster::StronaRysunku(ObszarRysunku*& box, QPlainTextEdit*& pane, QLin
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    box = new ObszarRysunku(page);
+    box = new plat::PaintBox(page);
     box->setObjectName(boxName);
+    box->autoSizeBitmap = false;  // the bitmap keeps the size of the screen
     pane = new QPlainTextEdit(page);
     pane->setObjectName(paneName);
     pane->setReadOnly(true);
@@ -180,7 +182,7 @@ void TMaster::UtworzKontrolki()
 
     // the program opens on the profile page, where the start screen is drawn
     PC_Glowny->setCurrentIndex(kStronaNiweleta);
-    connect(PC_Glowny, &QTabWidget::currentChanged, this, [this](int) { UstawDostepnosc(); });
+    connect(PC_Glowny, &QTabWidget::currentChanged, this, [this](int p) { PC_GlownyChange(p); });
 
     PanelStatusu0 = new QLabel(this);
     PanelStatusu0->setMinimumWidth(420);
@@ -294,14 +296,11 @@ void TMaster::FormCreate()
     QSize ekran(1024, 768);
     if (QScreen* s = QGuiApplication::primaryScreen())
         ekran = s->size();
-    for (QImage* b : {&BitmapaN, &BitmapaPP, &BitmapaT}) {
-        *b = QImage(ekran, QImage::Format_RGB32);
-        b->fill(Qt::white);
+    for (plat::PaintBox* b : {Podglad, P_RysP, P_RysT}) {
+        b->BitmapCanvas().SetSize(ekran.width(), ekran.height(), plat::clWhite);
+        b->BitmapCanvas().Fill(plat::clWhite);
     }
     BitmapaRaster = QImage();
-    Podglad->UstawBitmape(&BitmapaN);
-    P_RysP->UstawBitmape(&BitmapaPP);
-    P_RysT->UstawBitmape(&BitmapaT);
 
     // maximised; without a window manager the maximised state alone gives no size
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -332,7 +331,7 @@ void TMaster::FormCreate()
     // recent files: the last line read ends up first
     OstatniePliki.Wyczysc();
     std::vector<std::string> linie;
-    if (CzytajLinie(FolderProgramu + "Dane/Tarvo.Lpk", linie))
+    if (files::CzytajLinie(FolderProgramu + "Dane/Tarvo.Lpk", linie))
         for (const auto& l : linie)
             DodajOstatniPlik(l);
 
@@ -340,7 +339,7 @@ void TMaster::FormCreate()
 
     Ustawienia = UstawieniaDomyslne(FolderProgramu);
     CzasOstatniegoZapisu = static_cast<double>(std::time(nullptr));
-    if (CzytajLinie(FolderProgramu + "Dane/Tarvo.Kat", linie))
+    if (files::CzytajLinie(FolderProgramu + "Dane/Tarvo.Kat", linie))
         CzytajKonfiguracje(linie, Ustawienia);
     rdzen::UstawUstawienia(Ustawienia);
 
@@ -361,36 +360,38 @@ void TMaster::FormCreate()
 
 void TMaster::RysujEkranStartowy()
 {
-    QPainter p(&BitmapaN);
-    p.fillRect(BitmapaN.rect(), QColor(220, 220, 220));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(12);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    const QFontMetrics fm(f);
-    auto tekst = [&](int y, const QString& s) { p.drawText(20, y + fm.ascent(), s); };
-    tekst(10, QStringLiteral("Wersja : 2.2.0.0"));
-    tekst(30, QStringLiteral("Velmo"));
-    tekst(50, QStringLiteral("Projektowanie dróg: trasa, niweleta, przekroje poprzeczne."));
-    tekst(70, QStringLiteral("14 maj 2024"));
-    tekst(90, QStringLiteral("UWAGA! Programy 2000 i 2010 nie będą czytać prawidłowo informacji o "
-                             "spadkach trasy w załomach trasy zapisanych w tej wersji. "));
+    plat::QtImageCanvas& c = BitmapaN();
+    c.brush.style = plat::BrushStyle::Solid;
+    c.brush.color = plat::RGB(220, 220, 220);
+    c.FillRect(plat::Rect{0, 0, c.Width(), c.Height()});
+    c.font.name = "Arial";
+    c.font.height = -12;
+    c.font.color = plat::clBlack;
+    c.brush.style = plat::BrushStyle::Clear;
+    c.TextOut(20, 10, "Wersja : 2.2.0.0");
+    c.TextOut(20, 30, "Velmo");
+    c.TextOut(20, 50, "Projektowanie dróg: trasa, niweleta, przekroje poprzeczne.");
+    c.TextOut(20, 70, "14 maj 2024");
+    c.TextOut(20, 90, "UWAGA! Programy 2000 i 2010 nie będą czytać prawidłowo informacji o "
+                      "spadkach trasy w załomach trasy zapisanych w tej wersji. ");
 
     // two sheets with their shadows, through the profile view's transform
-    const double w = Podglad->width() > 0 ? Podglad->width() : BitmapaN.width();
-    const double h = Podglad->height() > 0 ? Podglad->height() : BitmapaN.height();
-    auto px = [&](double x) { return static_cast<int>(std::lround((x - WidokN.cx) * 1000.0 / WidokN.s + w / 2)); };
-    auto py = [&](double y) { return static_cast<int>(std::lround(h / 2 - (y - WidokN.cy) * 1000.0 / WidokN.s)); };
+    const double w = Podglad->width() > 0 ? Podglad->width() : c.Width();
+    const double h = Podglad->height() > 0 ? Podglad->height() : c.Height();
+    const Przeksztalcenie p{WidokN, w / 2, h / 2};
     auto prostokat = [&](double x1, double y1, double x2, double y2) {
-        return QRect(QPoint(px(x1), py(y1)), QPoint(px(x2), py(y2))).normalized();
+        const int32_t k1 = p.Kolumna(x1), k2 = p.Kolumna(x2), r1 = p.Wiersz(y1), r2 = p.Wiersz(y2);
+        c.Rectangle(std::min(k1, k2), std::min(r1, r2), std::max(k1, k2), std::max(r1, r2));
     };
+    c.pen.color = plat::clBlack;
+    c.pen.style = plat::PenStyle::Solid;
+    c.brush.style = plat::BrushStyle::Solid;
     for (double x0 : {0.0, 23.0}) {
         const double y0 = 0.0;
-        p.setPen(Qt::black);
-        p.setBrush(Qt::black);
-        p.drawRect(prostokat(x0 + 0.3, y0 - 0.3, x0 + ArkuszN_W + 0.3, y0 - ArkuszN_H - 0.3));
-        p.setBrush(Qt::white);
-        p.drawRect(prostokat(x0, y0, x0 + ArkuszN_W, y0 - ArkuszN_H));
+        c.brush.color = plat::clBlack;
+        prostokat(x0 + 0.3, y0 - 0.3, x0 + ArkuszN_W + 0.3, y0 - ArkuszN_H - 0.3);
+        c.brush.color = plat::clWhite;
+        prostokat(x0, y0, x0 + ArkuszN_W, y0 - ArkuszN_H);
     }
 }
 
@@ -399,8 +400,8 @@ void TMaster::FormShow()
     // view defaults: plan 25 around (0, 0); profile and cross-sections fit a 42.5 x 28.5 box
     // into the screen less 200 pixels across and 150 down
     WidokT = Widok{25.0, 0.0, 0.0};
-    const double sw = std::max(BitmapaN.width() - 200, 1);
-    const double sh = std::max(BitmapaN.height() - 150, 1);
+    const double sw = std::max(BitmapaN().Width() - 200, 1);
+    const double sh = std::max(BitmapaN().Height() - 150, 1);
     WidokN.s = std::max(42.5 * 1000.0 / sw, 28.5 * 1000.0 / sh);
     WidokN.cx = 42.5 / 2;
     WidokN.cy = 28.5 / 2;
@@ -421,7 +422,7 @@ void TMaster::FormShow()
     rdzen::UstawArkusze(pw, ph, 21.0, 29.7);
 
     UstawDostepnosc();
-    Podglad->update();
+    Podglad->ShowBitmap();
 }
 
 void TMaster::FormResize()
@@ -460,14 +461,16 @@ void TMaster::FormDestroy()
     if (zniszczony_)
         return;
     zniszczony_ = true;
-    BitmapaN = BitmapaPP = BitmapaT = BitmapaRaster = QImage();
+    for (plat::PaintBox* b : {Podglad, P_RysP, P_RysT})
+        b->BitmapCanvas().SetSize(0, 0);
+    BitmapaRaster = QImage();
     for (auto& s : Szkice)
         s = QImage();
 
     rdzen::PobierzUstawienia(Ustawienia);
-    bool ok = ZapiszLinie(FolderProgramu + "Dane/Tarvo.Lpk", OstatniePliki.Zapisz());
+    bool ok = files::ZapiszLinie(FolderProgramu + "Dane/Tarvo.Lpk", OstatniePliki.Zapisz());
     if (ok)
-        ok = ZapiszLinie(FolderProgramu + "Dane/Tarvo.Kat", ZapiszKonfiguracje(Ustawienia));
+        ok = files::ZapiszLinie(FolderProgramu + "Dane/Tarvo.Kat", ZapiszKonfiguracje(Ustawienia));
     if (ok)
         ok = rdzen::ZapiszSzablony(Ustawienia.PlikSzablon);
     if (!ok)
@@ -561,7 +564,7 @@ int TMaster::ZapytajZapisz()
         plat::FileRequest r;
         r.filter = "Pliki TARVO2|*.tvr";
         r.defaultExt = "tvr";
-        if (plat::Questions().AskSaveFile(r, path) && PlikIstnieje(path))
+        if (plat::Questions().AskSaveFile(r, path) && files::PlikIstnieje(path))
             odp = plat::Questions().AskYesNo("Plik " + path + " już istnieje nadpisać?",
                                              "Tarvo. Pytanie?");
     }
@@ -655,16 +658,66 @@ bool TMaster::eventFilter(QObject* o, QEvent* e)
                 }
                 return true;
             case Qt::Key_Escape:
-                if (page == kStronaPlan)
-                    rdzen::KasujTrybyT();
-                else if (page == kStronaNiweleta)
-                    rdzen::KasujTrybyN();
-                return page != kStronaPrzekroje;
+                if (page == kStronaPrzekroje)
+                    return false;
+                TrybPrzesuwania = Przeciaganie = OknoOczekuje = OknoAktywne = false;
+                if (page == kStronaPlan) {
+                    if (Widoki[page].KasujTryby)
+                        Widoki[page].KasujTryby();
+                    else
+                        rdzen::KasujTrybyT();
+                    P_RysT->setCursor(Qt::CrossCursor);
+                } else {
+                    if (Widoki[page].KasujTryby)
+                        Widoki[page].KasujTryby();
+                    else
+                        rdzen::KasujTrybyN();
+                    if (UkryjPanelObiektu)
+                        UkryjPanelObiektu();
+                }
+                Przerysuj(page);
+                return true;
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                if (page != kStronaPrzekroje)
+                    break;
+                if (ZmienPrzekroj)
+                    ZmienPrzekroj(k->key() == Qt::Key_PageUp ? -1 : 1);
+                return true;
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 WykonajLiniePolecen(page);
                 return true;
             default: break;
+            }
+        }
+        if (o == line && page == kStronaNiweleta && e->type() == QEvent::KeyRelease) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const bool shift = (k->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+            const bool keypad = (k->modifiers() & Qt::KeypadModifier) != 0;
+            Widok w = PobierzWidok(page);
+            bool redraw = true;
+            switch (k->key()) {
+            case Qt::Key_Up: if (shift) w.cy -= 1.0; break;
+            case Qt::Key_Down: if (shift) w.cy += 1.0; break;
+            case Qt::Key_Left: if (shift) w.cx += 2.0; break;
+            case Qt::Key_Right: if (shift) w.cx -= 2.0; break;
+            case Qt::Key_Plus:
+                if (!keypad) { redraw = false; break; }
+                if (shift) w.s /= 1.1;
+                line->clear();
+                break;
+            case Qt::Key_Minus:
+                if (!keypad) { redraw = false; break; }
+                if (shift) w.s *= 1.1;
+                line->clear();
+                break;
+            default: redraw = false; break;
+            }
+            if (redraw) {
+                UstawWidok(page, w);
+                Przerysuj(page);
+                return true;
             }
         }
         if ((o == pane->viewport() && e->type() == QEvent::MouseButtonDblClick) ||

@@ -14,24 +14,19 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/fonts/stroke_font.h"
 #include "tarvo2/app/konfiguracja.h"
-#include "tarvo2/app/obszar_rysunku.h"
+#include "common/platform/qt/paint_box.h"
+#include "tarvo2/app/widoki.h"
 
 class QAction;
 class QMenu;
 
 namespace tarvo2::app {
-
-// Scale (sheet or world units per 1000 pixels) and centre of one view.
-struct Widok {
-    double s = 25.0;
-    double cx = 0.0;
-    double cy = 0.0;
-};
 
 // The pages of PC_Glowny by index.
 enum StronaGlowna { kStronaPlan = 0, kStronaNiweleta = 1, kStronaDane = 2, kStronaPrzekroje = 3 };
@@ -83,7 +78,11 @@ public:
     UstawieniaProgramu Ustawienia;
     ListaOstatnichPlikow OstatniePliki;
     double CzasOstatniegoZapisu = 0.0;
-    QImage BitmapaN, BitmapaPP, BitmapaT, BitmapaRaster;
+    // The screen-sized off-screen bitmaps of the three views, owned by their paint boxes.
+    plat::QtImageCanvas& BitmapaN() { return Podglad->BitmapCanvas(); }
+    plat::QtImageCanvas& BitmapaPP() { return P_RysP->BitmapCanvas(); }
+    plat::QtImageCanvas& BitmapaT() { return P_RysT->BitmapCanvas(); }
+    QImage BitmapaRaster;
     std::array<QImage, 4> Szkice;
     Widok WidokT, WidokN, WidokPP;
     double ArkuszN_W = 21.0, ArkuszN_H = 29.7;        // profile sheet size (cm)
@@ -95,7 +94,7 @@ public:
 
     // --- controls
     QTabWidget* PC_Glowny = nullptr;
-    ObszarRysunku* P_RysT = nullptr; ObszarRysunku* Podglad = nullptr; ObszarRysunku* P_RysP = nullptr;
+    plat::PaintBox* P_RysT = nullptr; plat::PaintBox* Podglad = nullptr; plat::PaintBox* P_RysP = nullptr;
     QPlainTextEdit* RE_PoleceniaT = nullptr; QPlainTextEdit* RE_Polecenia = nullptr;
     QPlainTextEdit* RE_PoleceniaPP = nullptr;
     QLineEdit* E_PolecenieT = nullptr; QLineEdit* E_Polecenie = nullptr; QLineEdit* E_PoleceniePP = nullptr;
@@ -119,21 +118,98 @@ public:
     // Number of cross-sections of the project (for the cross-section command line).
     std::function<int()> LiczbaPrzekrojow;
 
+    // --- views: the drawing subsystems install these hooks per page (0 plan, 1 profile,
+    // 3 cross-sections); each may be empty.
+    struct PolaczeniaWidoku {
+        // Where the view's scale and centre live; empty: the window's own WidokT/N/PP.
+        std::function<Widok()> Pobierz;
+        std::function<void(const Widok&)> Ustaw;
+        std::function<void()> Przerysuj;      // redraw the bitmap and show it
+        std::function<void()> OdswiezEkran;   // show the bitmap again (marks wiped)
+        std::function<void()> KasujTryby;     // switch the view's pending mouse modes off
+        // Pixel -> view units; empty: the window's transform with the origin in the box middle.
+        std::function<double(int32_t)> EkranNaX, EkranNaY;
+        // View operations under the pointer.
+        std::function<void(int32_t, int32_t)> NacisniecieMyszy, RuchMyszy, ZwolnienieMyszy,
+            InfoKursor, InfoPrzekroj, PokazPrzekroj, Edytuj;
+        // Cross-section page: Shift and Ctrl readouts.
+        std::function<void(int32_t, int32_t)> InfoPrzekrojPP, InfoSpadekPP;
+        // Text of the first status-bar panel for the pointer; empty: none.
+        std::function<std::string(int32_t, int32_t)> TekstStatusu;
+    };
+    std::array<PolaczeniaWidoku, 4> Widoki;
+    // Boxes of zoom to extents: plan (route with more than one vertex, terrain model, scan),
+    // profile data (see ZakresNiwelety), the current cross-section's drawing box.
+    std::function<std::optional<Zakres>()> ZakresTrasy, ZakresNMT, ZakresSkanu;
+    std::function<std::optional<Zakres>()> ZakresDanychN, ZakresPrzekroju;
+    std::function<bool()> RysujArkuszPP;      // cross-section display option "Rysuj arkusz"
+    double ArkuszPP_W = 21.0, ArkuszPP_H = 29.7;
+    // Profile object panel: visible, and the point picked under the pointer.
+    std::function<bool()> PanelObiektuWidoczny;
+    std::function<void(int32_t, int32_t)> WskazPunktObiektu;
+    // Profile undo journal (undo, redo, the journal window) and the object panel's hiding.
+    std::function<void()> Cofnij, Przywroc, ListaCofania, UkryjPanelObiektu;
+    // Cross-section page: the previous (-1) or next (+1) section.
+    std::function<void(int)> ZmienPrzekroj;
+    // Page change steps: take edited data tables, recompute for the plan, fill the data page,
+    // refresh the cross-section list.
+    std::function<void()> WprowadzTabele, PrzeliczPlan, WypelnijDane, OdswiezListePP;
+
+    // Mouse state shared by the views.
+    bool TrybPrzesuwania = false, Przeciaganie = false, OknoOczekuje = false, OknoAktywne = false;
+    int32_t StartKolumna = 0, StartWiersz = 0;      // row counted from the bottom
+    int32_t StartKolumnaT = 0, StartWierszT = 0;    // the plan's own start point
+    Widok SrodekStartu;
+    int32_t OstatniX = 0, OstatniY = 0;
+    bool FlagaCtrl = false;
+    bool OpuszczonoDane = false;
+    PrzelacznikKolka Kolko;
+    QMenu* PM_MenuT = nullptr; QMenu* PM_ZoomN = nullptr; QMenu* PM_ZoomPP = nullptr;
+    QAction* M_PrzesunT = nullptr; QAction* M_PrzesunN = nullptr; QAction* M_RaczkaPP = nullptr;
+
+    plat::PaintBox* ObszarStrony(int page) const;
+    Widok PobierzWidok(int page) const;
+    void UstawWidok(int page, const Widok& w);
+    void Przerysuj(int page);
+    // Fits the active drawing to its data and redraws it.
+    void ZoomWszystko();
+    void ZoomKrok(int page, double factor);
+    void TB_PanClick();
+    void TB_OknoClick();
+    // One wheel notification (down: away from zoom, up: closer) on the active page.
+    void KolkoPowiadomienie(bool wDol);
+    void PC_GlownyChange(int page);
+    void Rezygnuj(int page);
+    void PrzelaczPrzesuwanie(int page, bool ticked);
+    void MyszWcisnieta(int page, plat::MouseButton b, plat::ShiftState s, int32_t x, int32_t y);
+    void MyszRuch(int page, plat::ShiftState s, int32_t x, int32_t y);
+    void MyszZwolniona(int page, plat::MouseButton b, plat::ShiftState s, int32_t x, int32_t y);
+    void MyszDwuklik(int page);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void UtworzKontrolki();
     void UtworzMenu();
-    QWidget* StronaRysunku(ObszarRysunku*& box, QPlainTextEdit*& pane, QLineEdit*& line,
+    QWidget* StronaRysunku(plat::PaintBox*& box, QPlainTextEdit*& pane, QLineEdit*& line,
                            QLabel*& help, const char* boxName, const char* paneName,
                            const char* lineName, const char* helpName);
     QAction* NowaAkcja(const char* name, const QString& caption);
     void OdswiezMenuOstatnich();
     void RysujEkranStartowy();
+    void UtworzWidoki();
+    void KursorKrzyz();
+    double EkranNaX(int page, int32_t x) const;
+    double EkranNaY(int page, int32_t y) const;
+    void ZoomOknemKoniec(int page, int32_t x, int32_t y);
+    bool Kolko120(int32_t delta);
+    int32_t resztaKolka_ = 0;
+    int ostatniaStrona_ = kStronaNiweleta;
     bool pokazany_ = false;
     bool zniszczony_ = false;
     std::map<std::string, QAction*> akcje_;

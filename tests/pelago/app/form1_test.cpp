@@ -11,7 +11,7 @@
 #include <random>
 
 #include "common/platform/dialogs.h"
-#include "pelago/app/pliki_tekstowe.h"
+#include "common/files/pliki_tekstowe.h"
 
 namespace fs = std::filesystem;
 
@@ -113,15 +113,15 @@ TEST_F(Form1Test, StartsShowsAndClosesAndWritesSettings)
         EXPECT_TRUE(f.close());
     }
     std::vector<std::string> lines;
-    ASSERT_TRUE(CzytajLinie(Dane("NMT.Kat"), lines));
+    ASSERT_TRUE(files::CzytajLinie(Dane("NMT.Kat"), lines));
     EXPECT_EQ(lines.size(), 16u);
-    ASSERT_TRUE(CzytajLinie(Dane("PlikiMenu.Lpk"), lines));
+    ASSERT_TRUE(files::CzytajLinie(Dane("PlikiMenu.Lpk"), lines));
     EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(Form1Test, RecentFilesRestoredInTheSameOrder)
 {
-    ASSERT_TRUE(ZapiszLinie(Dane("PlikiMenu.Lpk"), {"/m/a.mtp", "/m/b.mtp", "abc"}));
+    ASSERT_TRUE(files::ZapiszLinie(Dane("PlikiMenu.Lpk"), {"/m/a.mtp", "/m/b.mtp", "abc"}));
     {
         TForm1 f(Folder());
         EXPECT_EQ(f.OstatniePlikiAkcje[0]->text(), "1. abc");
@@ -132,7 +132,7 @@ TEST_F(Form1Test, RecentFilesRestoredInTheSameOrder)
         EXPECT_EQ(acts.last()->text(), "Koniec");
     }
     std::vector<std::string> lines;
-    ASSERT_TRUE(CzytajLinie(Dane("PlikiMenu.Lpk"), lines));
+    ASSERT_TRUE(files::CzytajLinie(Dane("PlikiMenu.Lpk"), lines));
     EXPECT_EQ(lines, (std::vector<std::string>{"/m/a.mtp", "/m/b.mtp"}));
 }
 

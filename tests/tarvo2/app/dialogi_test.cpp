@@ -11,7 +11,7 @@
 
 #include <filesystem>
 
-#include "tarvo2/app/pliki_tekstowe.h"
+#include "common/files/pliki_tekstowe.h"
 
 namespace tarvo2::app {
 namespace {
@@ -110,7 +110,7 @@ TEST(OknoOpisu, CopiesToClipboardAndWritesTabela)
     EXPECT_EQ(Uruchom(o, [&] { o.B_Notatnik->click(); }), 1);
     EXPECT_EQ(opened, (dir / "Tabela.txt").string());
     std::vector<std::string> lines;
-    ASSERT_TRUE(CzytajLinie(opened, lines));
+    ASSERT_TRUE(files::CzytajLinie(opened, lines));
     EXPECT_EQ(lines, o.Linie());
     std::filesystem::remove_all(dir);
 }

@@ -18,7 +18,7 @@
 #include "common/platform/dialogs.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
-#include "tarvo2/app/pliki_tekstowe.h"
+#include "common/files/pliki_tekstowe.h"
 #include "tarvo2/core/ustawienia_stan.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +58,7 @@ protected:
     static std::vector<std::string> Linie(const std::string& path)
     {
         std::vector<std::string> l;
-        CzytajLinie(path, l);
+        files::CzytajLinie(path, l);
         return l;
     }
 
@@ -84,7 +84,7 @@ TEST_F(FolderProgramuTest, StartsShowsAndClosesCleanly)
     EXPECT_TRUE(m->M_ZapiszProjIstn->isEnabled());
     EXPECT_TRUE(m->KomunikatyStartu.empty());
     // start screen: grey 220 on the profile bitmap
-    EXPECT_EQ(m->BitmapaN.pixelColor(5, 5), QColor(220, 220, 220));
+    EXPECT_EQ(m->BitmapaN().GetPixel(5, 5), plat::RGB(220, 220, 220));
     EXPECT_DOUBLE_EQ(m->ArkuszDrukarkiW, 21.0);
     EXPECT_DOUBLE_EQ(m->ArkuszDrukarkiH, 29.7);
     EXPECT_TRUE(m->close());
@@ -124,7 +124,7 @@ TEST_F(FolderProgramuTest, MissingSettingsGiveDefaultsAndDestroyWritesAll23Keys)
 
 TEST_F(FolderProgramuTest, SettingsFileReadAtCreation)
 {
-    ASSERT_TRUE(ZapiszLinie(Dane("Tarvo.Kat"),
+    ASSERT_TRUE(files::ZapiszLinie(Dane("Tarvo.Kat"),
                             {"_____wldxf.NazN", "_A", "_____wldxf.NazN", "_B", "_____wldxf.dirAuto",
                              "t", "_____hFontGlobal", "9", "_____wldxf.NazT"}));
     auto m = Nowy();
@@ -136,7 +136,7 @@ TEST_F(FolderProgramuTest, SettingsFileReadAtCreation)
 
 TEST_F(FolderProgramuTest, SettingsReachTheAutosaveAndDxfRecords)
 {
-    ASSERT_TRUE(ZapiszLinie(Dane("Tarvo.Kat"), {"_____az.Dir", "/praca/", "_____wldxf.NpT", "N",
+    ASSERT_TRUE(files::ZapiszLinie(Dane("Tarvo.Kat"), {"_____az.Dir", "/praca/", "_____wldxf.NpT", "N",
                                                 "_____wldxf.NazImTrasa", "TT_X"}));
     {
         auto m = Nowy();
@@ -156,7 +156,7 @@ TEST_F(FolderProgramuTest, SettingsReachTheAutosaveAndDxfRecords)
 
 TEST_F(FolderProgramuTest, RecentListOfFiveLinesWritesFourBack)
 {
-    ASSERT_TRUE(ZapiszLinie(Dane("Tarvo.Lpk"),
+    ASSERT_TRUE(files::ZapiszLinie(Dane("Tarvo.Lpk"),
                             {"/p/1.tvr", "/p/2.tvr", "/p/3.tvr", "/p/4.tvr", "/p/5.tvr"}));
     {
         auto m = Nowy();

@@ -1,4 +1,4 @@
-#include "tarvo2/app/pliki_tekstowe.h"
+#include "common/files/pliki_tekstowe.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -8,10 +8,7 @@
 
 #include "common/text/cp1250.h"
 
-namespace tarvo2::app {
-
-std::string ZCp1250(std::string_view bytes) { return txt::Cp1250ToUtf8(bytes); }
-std::string DoCp1250(std::string_view utf8) { return txt::Utf8ToCp1250(utf8); }
+namespace files {
 
 bool CzytajLinie(const std::string& path, std::vector<std::string>& lines)
 {
@@ -29,7 +26,7 @@ bool CzytajLinie(const std::string& path, std::vector<std::string>& lines)
         size_t stop = end;
         if (stop > start && data[stop - 1] == '\r')
             --stop;
-        lines.push_back(ZCp1250(std::string_view(data).substr(start, stop - start)));
+        lines.push_back(txt::Cp1250ToUtf8(std::string_view(data).substr(start, stop - start)));
         start = next;
     }
     return true;
@@ -43,7 +40,7 @@ bool ZapiszLinie(const std::string& path, const std::vector<std::string>& lines)
         if (!f)
             return false;
         for (const auto& l : lines) {
-            const std::string b = DoCp1250(l);
+            const std::string b = txt::Utf8ToCp1250(l);
             f.write(b.data(), static_cast<std::streamsize>(b.size()));
             f.write("\r\n", 2);
         }
@@ -70,19 +67,10 @@ bool PlikIstnieje(const std::string& path)
     return std::filesystem::is_regular_file(path, ec);
 }
 
-size_t DlugoscZnakow(std::string_view s)
-{
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 std::string NazwaPliku(std::string_view path)
 {
     const size_t p = path.find_last_of("/\\");
     return std::string(p == std::string_view::npos ? path : path.substr(p + 1));
 }
 
-}  // namespace tarvo2::app
+}  // namespace files
