@@ -36,3 +36,100 @@ std::string OpisArkuszaDrukarki(const plat::PrinterMetrics& m);
 void InstalujPortyArkuszaN();
 
 }  // namespace tarvo2
+
+#include <functional>
+
+#include "common/platform/canvas.h"
+
+namespace tarvo2 {
+
+// ---- profile redraw -------------------------------------------------------------------------
+
+// What the main window's profile redraw gives: the canvas of the profile bitmap with its size
+// (the paint box), the printer metrics (fromPrinter false: no printer) and the undo buttons.
+struct TPrzerysowanieN {
+  plat::Canvas* Ekran = nullptr;
+  int32_t Szerokosc = 0;   // paint box, pixels
+  int32_t Wysokosc = 0;
+  plat::PrinterMetrics Drukarka;
+};
+// Redraw of the profile view into the bitmap: view centre origin, sheet size (user sheet, printer
+// page, or 20.5 x 28.5 without a printer), background, sheet-mode shift and outline or the sheet
+// outlines of normal mode, recompute when flagged, then the sheet (or "BRAK danych o niwelecie i
+// terenie." without data). The caller copies the bitmap to the screen and sets the undo buttons.
+void PrzerysujNiweleteNa(const TPrzerysowanieN& p);
+
+// ---- sheet navigation -----------------------------------------------------------------------
+// "Następny" / "Poprzedni": the new current sheet, clamped; sets the recompute flag.
+int32_t ArkuszNastepnyN();
+int32_t ArkuszPoprzedniN();
+// Choosing "Arkusz n" in the list: the sheet whose entry equals the text (unchanged otherwise).
+int32_t WybierzArkuszN(const std::string& tekst);
+
+// ---- printing -------------------------------------------------------------------------------
+
+// A print job as the main window drives the printer (Qt printer or PDF).
+class TZadanieDrukuN {
+ public:
+  virtual ~TZadanieDrukuN() = default;
+  // Starts the job with the title; false when it cannot start (nothing is printed).
+  virtual bool Rozpocznij(const std::string& tytul) = 0;
+  virtual void NowaStrona() = 0;
+  virtual void Zakoncz() = 0;
+  // Canvas of the current page (valid between Rozpocznij and Zakoncz).
+  virtual plat::Canvas* Plotno() = 0;
+};
+// Title base: the project name, else the caption's file name without its last 4 characters,
+// "NOWY PROJEKT" for the caption "..".
+std::string NazwaDoTytuluN(const std::string& nazwaProjektu, const std::string& tytulOkna);
+// "<base> Arkusz <index + first>" and "<base> ArkuszALL".
+std::string TytulArkuszaN(const std::string& baza, int32_t numer);
+std::string TytulWszystkichN(const std::string& baza);
+// One sheet: printer output on, the job, one redraw (to printer and bitmap), job end, output
+// off, redraw. False when the job did not start.
+bool DrukujArkuszN(TZadanieDrukuN& zadanie, const std::string& tytul,
+                   const std::function<void()>& przerysuj);
+// All sheets in one job, one page each; the current sheet is restored. No job is started when
+// there is no sheet. False when nothing was printed.
+bool DrukujWszystkoN(TZadanieDrukuN& zadanie, const std::string& tytul,
+                     const std::function<void()>& przerysuj);
+
+// ---- DXF export -----------------------------------------------------------------------------
+
+struct WynikEksportu {
+  uint8_t ok = 0;
+  std::string Komunikat;  // up to 255 characters
+};
+// The view's DXF path when it has 3 characters or more, else the default.
+std::string SciezkaDXF(const std::string& zUstawien, const std::string& domyslna);
+// Steps shared by the exports before writing: a locked file, the overwrite question.
+bool SprawdzPlikDXF(const std::string& sciezka, WynikEksportu& w);
+// Profile export: validity, file checks, colour indexes, DXF output on around one redraw. The
+// outputs and the decimal separator are restored whatever happens; a failed write leaves an
+// existing file as it was.
+WynikEksportu EksportujNiweleteDXF(const std::string& sciezka,
+                                   const std::function<void()>& przerysuj);
+// Cross-sections with the profile into one file. The callbacks are the cross-section view's:
+// colour indexes, its DXF output switch, the sheet count, the current sheet (get/set) and the
+// redraw of the sections.
+struct TPrzekrojeDoDXF {
+  std::function<void()> UstawKoloryDXF;
+  std::function<void(bool)> WyjscieDXF;
+  std::function<int32_t()> LiczbaArkuszy;
+  std::function<int32_t()> BiezacyArkusz;
+  std::function<void(int32_t)> UstawArkusz;
+  std::function<void()> Przerysuj;
+};
+WynikEksportu EksportujPrzekrojeDXF(const std::string& sciezka, const TPrzekrojeDoDXF& pp,
+                                    const std::function<void()>& przerysujNiwelete);
+// Plan export: route validity, recompute, colour indexes, DXF output on around one redraw.
+struct TTrasaDoDXF {
+  std::function<bool()> Poprawna;
+  std::function<void()> ObliczTrase;
+  std::function<void()> UstawKoloryDXF;
+  std::function<void(bool)> WyjscieDXF;
+  std::function<void()> Przerysuj;
+};
+WynikEksportu EksportujTraseDXF(const std::string& sciezka, const TTrasaDoDXF& t);
+
+}  // namespace tarvo2
