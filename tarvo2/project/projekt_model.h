@@ -73,6 +73,8 @@ struct ModelProjektu {
   KoloryTrasa kTrasa;
   WlasnosciSkanTrasa wlSkan;
   std::vector<WlasnosciSkany> Skany;
+  WlasnosciNiwelety wlNiw;  // precision only ("UstawNPPDokl")
+  WlasnosciTGNiw wlTGNiw;
 };
 
 }  // namespace tarvo2::projekt

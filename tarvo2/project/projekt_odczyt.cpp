@@ -541,6 +541,55 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
   return true;
 }
 
+// ---- display-settings sections that the program keeps ----------------------------------
+
+int32_t Dokladnosc(CzytnikLinii& c) {
+  int32_t v = 0;
+  if (!txt::TryStrToInt(c.Czytaj(), v)) v = 2;
+  return std::max(v, 0);
+}
+
+bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu& m) {
+  if (s == "NawierzchniePP_2000") {
+    m.wlPP.rWarstwyNaw = c.TN();
+    m.wlPP.rWarstwyWart = c.TN();
+    m.wlPP.rKodyNaw = c.TN();
+  } else if (s == "UstawPP_2200_NORMALNA1") {
+    m.wlPP.Normalna = c.TN();
+    m.wlPP.rMakroNaw = c.TN();
+    c.TN();  // the pavement-layer switch of the normal method: kept with rWarstwyNaw
+    m.wlPP.rMakroOds = c.TN();
+    m.Komunikaty.push_back("Wczytano ustawienia NORMALNA1.");
+  } else if (s == "UstawPP_2200_MAKRO") {
+    m.wlPP.MakroLewa = c.Czytaj();
+    m.wlPP.MakroPrawa = c.Czytaj();
+    m.wlPP.DhMakro = static_cast<float>(txt::StrToFloatDef(c.Czytaj(), -999.0));
+    m.Komunikaty.push_back("Wczytano ustawienia makroniwelacja.");
+  } else if (s == "UstawNPPDokl") {
+    m.wlNiw.GlDokl = c.TN();
+    for (int32_t* v : {&m.wlNiw.dGNiw, &m.wlNiw.dTer, &m.wlNiw.dEle, &m.wlNiw.dNiw,
+                       &m.wlNiw.dEleD, &m.wlNiw.dKilo, &m.wlPPWidok.PPdRze, &m.wlPPWidok.PPdTer,
+                       &m.wlPPWidok.PPdOdc})
+      *v = Dokladnosc(c);
+  } else if (s == "Zapis2_Ustawy_wlTGNiw") {
+    auto& t = m.wlTGNiw;
+    for (bool* b : {&t.rZjaz, &t.rZjazPik, &t.rZjazRze, &t.rZjazPrzed, &t.rZjazOpis}) *b = c.TN();
+    for (float* v : {&t.Zjaz_dsl_L, &t.Zjaz_dsl_szer, &t.Zjaz_Od, &t.Zjaz_Do}) *v = c.LiczbaF();
+    t.ZjazPrzed = c.Tekst(100);
+    t.kZjaz = c.Kolor();
+    t.kZjazOpis = c.Kolor();
+    for (bool* b : {&t.rKrat, &t.rKratPik, &t.rKratRze, &t.rKratPrzed, &t.rKratOpis}) *b = c.TN();
+    t.KratPrzed = c.Tekst(100);
+    t.kKrat = c.Kolor();
+    t.kKratOpis = c.Kolor();
+    m.Komunikaty.push_back("Wczytano ustawienia rysowania obiektów na trasie.");
+  } else {
+    return false;
+  }
+  m.Klucze.insert(s);
+  return true;
+}
+
 // ---- the dispatch loop ------------------------------------------------------------------
 
 void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
@@ -572,6 +621,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
           *v = c.LiczbaF();
         m.Klucze.insert(s);
       }
+      else WczytajSekcjeUstawien(s, c, m);
       // Other sections (display settings, libraries) are skipped line by line.
       continue;
     }
@@ -763,6 +813,30 @@ void Zastosuj(ModelProjektu& m) {
     kTrasa.rPodklad = m.kTrasa.rPodklad;
     kTrasa.kPodklad = m.kTrasa.kPodklad;
   }
+  if (jest("NawierzchniePP_2000")) {
+    wlPP.rWarstwyNaw = m.wlPP.rWarstwyNaw;
+    wlPP.rWarstwyWart = m.wlPP.rWarstwyWart;
+    wlPP.rKodyNaw = m.wlPP.rKodyNaw;
+  }
+  if (jest("UstawPP_2200_NORMALNA1")) {
+    wlPP.Normalna = m.wlPP.Normalna;
+    wlPP.rMakroNaw = m.wlPP.rMakroNaw;
+    wlPP.rMakroOds = m.wlPP.rMakroOds;
+  }
+  if (jest("UstawPP_2200_MAKRO")) {
+    wlPP.MakroLewa = m.wlPP.MakroLewa;
+    wlPP.MakroPrawa = m.wlPP.MakroPrawa;
+    wlPP.DhMakro = m.wlPP.DhMakro;
+  }
+  if (jest("UstawNPPDokl")) {
+    wlNiw.GlDokl = m.wlNiw.GlDokl;
+    wlNiw.dGNiw = m.wlNiw.dGNiw, wlNiw.dTer = m.wlNiw.dTer, wlNiw.dEle = m.wlNiw.dEle;
+    wlNiw.dNiw = m.wlNiw.dNiw, wlNiw.dEleD = m.wlNiw.dEleD, wlNiw.dKilo = m.wlNiw.dKilo;
+    wlPPWidok.PPdRze = m.wlPPWidok.PPdRze;
+    wlPPWidok.PPdTer = m.wlPPWidok.PPdTer;
+    wlPPWidok.PPdOdc = m.wlPPWidok.PPdOdc;
+  }
+  if (jest("Zapis2_Ustawy_wlTGNiw")) wlTGNiw = m.wlTGNiw;
   if (m.JestOpcjePodk) {
     kTrasa.PlikPodkladu = m.kTrasa.PlikPodkladu;
     kTrasa.rPodklad = m.kTrasa.rPodklad;
@@ -804,6 +878,9 @@ WynikOdczytu OdczytajProjektZTekstu(const std::string& bajty, const std::string&
   Zastosuj(m);
   wynik.Komunikaty.push_back("Obliczenia.");
   PrzeliczPoOdczycie(stara);
+  // The normal method computes its sections when they are drawn.
+  if (wlPP.Normalna)
+    for (auto& p : TabelaPP) p.Obliczony = 0;
   wynik.Komunikaty.push_back("Gotowy.");
   wynik.Ok = true;
   return wynik;

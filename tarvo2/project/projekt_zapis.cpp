@@ -178,6 +178,46 @@ void ZapiszPrzekroje(PisarzLinii& w) {
   w.ZapiszPusta();
 }
 
+// ---- display-settings sections that the program keeps ----------------------------------
+
+void ZapiszUstawPPDodatki(PisarzLinii& w) {
+  Sekcja(w, "NawierzchniePP_2000");
+  w.ZapiszTN(wlPP.rWarstwyNaw != 0);
+  w.ZapiszTN(wlPP.rWarstwyWart != 0);
+  w.ZapiszTN(wlPP.rKodyNaw != 0);
+  Sekcja(w, "UstawPP_2200_NORMALNA1");
+  w.ZapiszTN(wlPP.Normalna != 0);
+  w.ZapiszTN(wlPP.rMakroNaw != 0);
+  w.ZapiszTN(wlPP.rWarstwyNaw != 0);  // the same check box sets both
+  w.ZapiszTN(wlPP.rMakroOds != 0);
+  Sekcja(w, "UstawPP_2200_MAKRO");
+  w.ZapiszLinie(wlPP.MakroLewa);
+  w.ZapiszLinie(wlPP.MakroPrawa);
+  w.ZapiszLinie(F("############0.00", wlPP.DhMakro));
+}
+
+void ZapiszUstawNPPDokl(PisarzLinii& w) {
+  Sekcja(w, "UstawNPPDokl");
+  w.ZapiszTN(wlNiw.GlDokl);
+  for (int32_t v : {wlNiw.dGNiw, wlNiw.dTer, wlNiw.dEle, wlNiw.dNiw, wlNiw.dEleD, wlNiw.dKilo,
+                    wlPPWidok.PPdRze, wlPPWidok.PPdTer, wlPPWidok.PPdOdc})
+    w.ZapiszLinie(std::to_string(v));
+}
+
+void ZapiszUstawyTGNiw(PisarzLinii& w) {
+  const auto& t = wlTGNiw;
+  Sekcja(w, "Zapis2_Ustawy_wlTGNiw");
+  for (bool b : {t.rZjaz, t.rZjazPik, t.rZjazRze, t.rZjazPrzed, t.rZjazOpis}) w.ZapiszTN(b);
+  for (float v : {t.Zjaz_dsl_L, t.Zjaz_dsl_szer, t.Zjaz_Od, t.Zjaz_Do}) w.ZapiszLinie(F2(v));
+  w.ZapiszLinie(t.ZjazPrzed);
+  w.ZapiszLinie(K(t.kZjaz));
+  w.ZapiszLinie(K(t.kZjazOpis));
+  for (bool b : {t.rKrat, t.rKratPik, t.rKratRze, t.rKratPrzed, t.rKratOpis}) w.ZapiszTN(b);
+  w.ZapiszLinie(t.KratPrzed);
+  w.ZapiszLinie(K(t.kKrat));
+  w.ZapiszLinie(K(t.kKratOpis));
+}
+
 // ---- single keys ------------------------------------------------------------------------
 
 void Klucz(PisarzLinii& w, const char* k) { w.ZapiszLinie(kKlucz + k); }
@@ -516,6 +556,7 @@ PisarzLinii ZbudujProjekt() {
   ZapiszNiwelety(w);
   if (!ObiektyN.empty()) ZapiszObiektyN(w);
   if (!TabelaPP.empty()) ZapiszPrzekroje(w);
+  ZapiszUstawPPDodatki(w);
   ZapiszKluczeA(w);
   ZapiszKluczeB(w);
   if (!ZalomyDane.empty()) {
@@ -526,6 +567,8 @@ PisarzLinii ZbudujProjekt() {
   if (!LinieN.empty() || !OpisyN.empty() || !DefinicjeBlokowN.empty() || !DefinicjeBlokowPP.empty())
     ZapiszOpisyN(w);
   if (!LiniePodkladu.empty() || !LukiPodkladu.empty()) ZapiszPodklad(w);
+  ZapiszUstawNPPDokl(w);
+  ZapiszUstawyTGNiw(w);
   return w;
 }
 

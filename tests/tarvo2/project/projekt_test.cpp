@@ -382,5 +382,44 @@ TEST_F(ProjektTest, PrzeliczenieDomyslnePoOdczycie) {
   EXPECT_EQ(Bajty(), a);  // the computation changes nothing the file carries
 }
 
+TEST_F(ProjektTest, DokladnosciIMakroniwelacjaZPoprawkami) {
+  ZmienneProg.NowyProjekt();
+  wlPP.MakroLewa = "ML";
+  wlPP.DhMakro = 0.25f;
+  wlNiw.dKilo = 3;
+  wlTGNiw.ZjazPrzed = "Zjazd nr";
+  std::string t = TekstProjektu();
+  ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "p.tvr").Ok);
+  EXPECT_EQ(wlPP.MakroLewa, "ML");
+  EXPECT_FLOAT_EQ(wlPP.DhMakro, 0.25f);
+  EXPECT_EQ(wlNiw.dKilo, 3);
+  EXPECT_EQ(wlTGNiw.ZjazPrzed, "Zjazd nr");
+  // A precision of -3 reads as 0, an empty one as 2; a step that is no number as -999.
+  const std::string dokl = "UstawNPPDokl\r\nT\r\n2\r\n2\r\n";
+  const size_t i = t.find(dokl);
+  ASSERT_NE(i, std::string::npos);
+  t.replace(i, dokl.size(), "UstawNPPDokl\r\nT\r\n-3\r\n\r\n");
+  const std::string makro = "ML\r\n\r\n0.25\r\n";
+  const size_t j = t.find(makro);
+  ASSERT_NE(j, std::string::npos);
+  t.replace(j, makro.size(), "ML\r\n\r\nbrak\r\n");
+  ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "p.tvr").Ok);
+  EXPECT_EQ(wlNiw.dGNiw, 0);
+  EXPECT_EQ(wlNiw.dTer, 2);
+  EXPECT_FLOAT_EQ(wlPP.DhMakro, -999.0f);
+}
+
+TEST_F(ProjektTest, NieznaneSekcjeIKluczePomijane) {
+  ZbudujPelnyProjekt();
+  std::string t = TekstProjektu();
+  const std::string obce =
+      "\r\n______________________________UstawX_2099\r\n5\r\nco;kolwiek\r\n"
+      "__________nowyKlucz2099\r\nT\r\n";
+  t.insert(t.find("\r\n______________________________GTer_2000"), obce);
+  ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "p.tvr").Ok);
+  EXPECT_EQ(WierszeTerenu.size(), 2u);
+  EXPECT_EQ(ZalomyDane.size(), 3u);
+}
+
 }  // namespace
 }  // namespace tarvo2::projekt
