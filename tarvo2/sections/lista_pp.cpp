@@ -1,0 +1,268 @@
+#include "tarvo2/sections/lista_pp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/teren_pp.h"
+
+namespace tarvo2::listapp {
+
+namespace {
+
+void Synchronizuj() { IloscPP = static_cast<int32_t>(TabelaPP.size()); }
+
+bool TaSamaStacja(double a, double b) {
+  return std::fabs(a - b) < static_cast<double>(kTolerancjaPik);
+}
+
+std::string Duplikat(double pik) {
+  return txt::Cut("Przekrój na pik. " + TekstPik(pik) + " już istnieje!", 255);
+}
+
+}  // namespace
+
+std::string TekstPik(double pik) { return txt::FormatFloat("############0.00", pik); }
+
+DanePrzekroju NowyPrzekroj(double pik) {
+  DanePrzekroju p;
+  p.Pikietaz = pik;
+  p.MakroDhPrzekroju = -999.0f;
+  p.ArkuszX = 5.0f;
+  p.ArkuszY = 5.0f;
+  p.NrArkusza = -1;
+  return p;
+}
+
+WynikPP DodajPrzekroj(double pik) {
+  WynikPP w;
+  for (const DanePrzekroju& p : TabelaPP) {
+    if (TaSamaStacja(pik, p.Pikietaz)) w = WynikPP{false, Duplikat(pik)};
+  }
+  if (!w.Ok) return w;
+  TabelaPP.push_back(NowyPrzekroj(pik));
+  Synchronizuj();
+  SortujPrzekroje();
+  return w;
+}
+
+WynikPP DodajPrzekrojZRzedna(double pik, bool wstawRzedna) {
+  WynikPP w = DodajPrzekroj(pik);
+  if (w.Ok && wstawRzedna) terenpp::DodajRzednaNiweletyNaPik(static_cast<float>(pik));
+  return w;
+}
+
+void SortujPrzekroje() {
+  Synchronizuj();
+  if (TabelaPP.size() >= 2) {
+    bool zamiana = true;
+    while (zamiana) {
+      zamiana = false;
+      for (size_t i = 0; i + 1 < TabelaPP.size(); ++i) {
+        if (TabelaPP[i].Pikietaz > TabelaPP[i + 1].Pikietaz) {
+          std::swap(TabelaPP[i], TabelaPP[i + 1]);
+          zamiana = true;
+        }
+      }
+    }
+  }
+  PrzypiszBloki();
+}
+
+std::vector<std::string> WypelnijListe() {
+  std::vector<std::string> l;
+  l.reserve(TabelaPP.size());
+  for (const DanePrzekroju& p : TabelaPP) l.push_back(TekstPik(p.Pikietaz));
+  return l;
+}
+
+void PrzypiszBloki() {
+  for (BlokPP& b : BlokiPP) {
+    for (size_t i = 0; i < TabelaPP.size(); ++i) {
+      if (std::fabs(static_cast<double>(b.Pik) - TabelaPP[i].Pikietaz) < 0.009) {
+        b.NrPrzekroju = static_cast<int32_t>(i);
+      }
+    }
+  }
+}
+
+void PoprawBiezacy() {
+  Synchronizuj();
+  if (TabelaPP.empty()) {
+    NrBiezacegoPP = -1;
+    return;
+  }
+  if (NrBiezacegoPP < 0) NrBiezacegoPP = 0;
+  if (NrBiezacegoPP >= IloscPP) NrBiezacegoPP = IloscPP - 1;
+}
+
+int32_t UsunPrzekroj(int32_t nr) {
+  Synchronizuj();
+  if (nr < 0 || nr >= IloscPP) return -1;
+  TabelaPP.erase(TabelaPP.begin() + nr);
+  Synchronizuj();
+  BlokiPP.erase(std::remove_if(BlokiPP.begin(), BlokiPP.end(),
+                               [nr](const BlokPP& b) { return b.NrPrzekroju == nr; }),
+                BlokiPP.end());
+  PrzypiszBloki();
+  if (NrBiezacegoPP >= IloscPP) NrBiezacegoPP = IloscPP - 1;
+  if (TabelaPP.empty()) return -1;
+  return nr < IloscPP ? nr : nr - 1;
+}
+
+WynikPP ZmienPikietaz(int32_t nr, double pik) {
+  WynikPP w;
+  Synchronizuj();
+  if (nr < 0 || nr >= IloscPP) return WynikPP{false, ""};
+  for (size_t i = 0; i < TabelaPP.size(); ++i) {
+    if (static_cast<int32_t>(i) == nr) continue;
+    if (TaSamaStacja(pik, TabelaPP[i].Pikietaz)) w = WynikPP{false, Duplikat(pik)};
+  }
+  if (!w.Ok) return w;
+  TabelaPP[static_cast<size_t>(nr)].Pikietaz = pik;
+  for (BlokPP& b : BlokiPP) {
+    if (b.NrPrzekroju == nr) b.Pik = static_cast<float>(pik);
+  }
+  SortujPrzekroje();
+  return w;
+}
+
+void UniewaznijPrzekroje() { OznaczZmianePrzekrojow("Operacja na przekrojach!"); }
+
+WynikPP DodajZTekstu(std::string_view tekst, bool wstawRzedna) {
+  double pik = 0.0;
+  if (!txt::TryStrToFloat(terenpp::PoprawSeparator(tekst), pik)) {
+    return WynikPP{false, "Nieprawidłowy pik. (lub brak)!"};
+  }
+  WynikPP w = DodajPrzekrojZRzedna(pik, wstawRzedna);
+  UniewaznijPrzekroje();
+  if (!TabelaPP.empty() && NrBiezacegoPP == -1) NrBiezacegoPP = 0;
+  return w;
+}
+
+WynikPP ZmienZTekstu(int32_t nr, std::string_view tekst) {
+  double pik = 0.0;
+  if (!txt::TryStrToFloat(terenpp::PoprawSeparator(tekst), pik)) {
+    return WynikPP{false, "Nieprawidłowy pik. (lub brak)!"};
+  }
+  WynikPP w = ZmienPikietaz(nr, pik);
+  if (w.Ok) UniewaznijPrzekroje();
+  return w;
+}
+
+WynikPP UsunZakres(std::string_view od, std::string_view doPik, int32_t* usuniete) {
+  if (usuniete) *usuniete = 0;
+  double a = 0.0, b = 0.0;
+  if (!txt::TryStrToFloat(terenpp::PoprawSeparator(od), a) ||
+      !txt::TryStrToFloat(terenpp::PoprawSeparator(doPik), b)) {
+    return WynikPP{false, "Nieprawidłowa wartość lub brak pik."};
+  }
+  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+  int32_t n = 0;
+  for (int32_t j = static_cast<int32_t>(TabelaPP.size()) - 1; j >= 0; --j) {
+    const double pik = TabelaPP[static_cast<size_t>(j)].Pikietaz;
+    if (fa - 0.001 < pik && pik < fb + 0.001) {
+      UsunPrzekroj(j);
+      ++n;
+    }
+  }
+  if (usuniete) *usuniete = n;
+  return WynikPP{};
+}
+
+WynikPP DodajPrzekrojeKrokiem(std::string_view odT, std::string_view doT,
+                              std::string_view krokT, bool wstawRzedna, int32_t* dodane) {
+  if (dodane) *dodane = 0;
+  double od = 0.0, doPik = 0.0, krok = 0.0;
+  WynikPP w;
+  if (!txt::TryStrToFloat(odT, od) || !txt::TryStrToFloat(doT, doPik) ||
+      !txt::TryStrToFloat(krokT, krok)) {
+    w = WynikPP{false, "Błędne parametry do generowania przekrojów."};
+  } else {
+    const float fod = static_cast<float>(od), fdo = static_cast<float>(doPik);
+    if (fod >= fdo) w = WynikPP{false, "Pik. końcowy musi być większy od początkowego."};
+    if (static_cast<float>(krok) < 0.009f) {
+      w = WynikPP{false, "Wartość kroku musi być min. 0.01m ."};
+    }
+  }
+  if (!w.Ok) return w;
+  const double a = static_cast<float>(od);
+  const double b = static_cast<float>(doPik);
+  const double k = static_cast<float>(krok);
+  int32_t n = 0;
+  for (int64_t i = 0;; ++i) {
+    const double p = a + static_cast<double>(i) * k;
+    if (!(p < b)) break;
+    if (DodajPrzekrojZRzedna(p, wstawRzedna).Ok) ++n;
+  }
+  if (DodajPrzekrojZRzedna(b, wstawRzedna).Ok) ++n;
+  if (dodane) *dodane = n;
+  return w;
+}
+
+std::vector<double> PikietazePunktowTrasy(const PunktyTrasy& p) {
+  std::vector<double> s;
+  if (p.Poczatek) s.push_back(DaneUstawieniaTrasy.PikPoczatkowy);
+  const size_t n = ZalomyTrasy.size();
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const TZalomTrasy& z = ZalomyTrasy[i];
+    if (z.JestKlotoida) {
+      if (p.PK1) s.push_back(z.PikPK1);
+      if (p.PLK) s.push_back(z.PikPLK);
+      if (p.SLK) s.push_back(z.PikSLK);
+      if (p.KLK) s.push_back(z.PikKLK);
+      if (p.KK2) s.push_back(z.PikKK2);
+    } else if (z.JestLuk) {
+      if (p.PLK) s.push_back(z.PikPLK);
+      if (p.SLK) s.push_back(z.PikSLK);
+      if (p.KLK) s.push_back(z.PikKLK);
+    } else if (p.SLK) {
+      s.push_back(z.PikZalomu);
+    }
+  }
+  if (p.Koniec) s.push_back(DaneUstawieniaTrasy.PikKoncowy);
+  return s;
+}
+
+WynikPP DodajPrzekrojeTrasa(const PunktyTrasy& p, bool wstawRzedna, int32_t* dodane) {
+  if (dodane) *dodane = 0;
+  if (!DaneUstawieniaTrasy.TrasaPoprawna) {
+    return WynikPP{false, "Brak lub błędna definicja trasy!"};
+  }
+  int32_t n = 0;
+  for (double pik : PikietazePunktowTrasy(p)) {
+    if (DodajPrzekrojZRzedna(pik, wstawRzedna).Ok) ++n;
+  }
+  UniewaznijPrzekroje();
+  if (dodane) *dodane = n;
+  return WynikPP{};
+}
+
+int32_t DodajPrzekrojeTeren(bool wstawRzedna) {
+  int32_t n = 0;
+  const std::vector<PunktTerenuN> punkty = PunktyTerenuN;
+  for (const PunktTerenuN& t : punkty) {
+    if (DodajPrzekrojZRzedna(t.Pik, wstawRzedna).Ok) ++n;
+  }
+  return n;
+}
+
+std::vector<std::string> ZamknijListe() {
+  PoprawBiezacy();
+  for (DanePrzekroju& p : TabelaPP) p.Obliczony = 0;
+  std::vector<std::string> l;
+  for (const DanePrzekroju& p : TabelaPP) {
+    l.push_back(txt::FormatFloat("##############0.00", p.Pikietaz));
+  }
+  PrzypiszBloki();
+  wlNiw.Zmieniona = true;
+  return l;
+}
+
+}  // namespace tarvo2::listapp

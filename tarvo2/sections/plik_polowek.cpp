@@ -1,0 +1,336 @@
+#include "tarvo2/sections/plik_polowek.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "common/platform/dialogs.h"
+#include "common/text/cp1250.h"
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/core/funkcje.h"
+
+namespace tarvo2::polowki {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+WynikPliku Blad(std::string komunikat) { return WynikPliku{false, std::move(komunikat)}; }
+
+std::string BrakPliku(const std::string& sciezka) {
+  return "Plik :" + sciezka + " nie istnieje";
+}
+
+// The count line as the number reader takes it (blanks around allowed, "07" is 7).
+bool CzytajIlosc(const std::string& tekst, int32_t& n, WynikPliku& w) {
+  if (!txt::TryStrToInt(tekst, n) || n < 0) {
+    w = Blad("'" + tekst + "' is not a valid integer value");
+    return false;
+  }
+  return true;
+}
+
+std::string Niepelna(const std::string& nazwa) {
+  return "Niepełna definicja połówki - " + nazwa;
+}
+
+std::string UnikalnaNazwaTymczasowa(const fs::path& folder) {
+  static std::atomic<uint32_t> licznik{0};
+  const auto czas = static_cast<uint64_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  std::ostringstream s;
+  s << "Pomoc_" << std::hex << (czas & 0xFFFFFFFFull) << "_" << licznik.fetch_add(1) << ".usn";
+  return (folder / s.str()).string();
+}
+
+}  // namespace
+
+bool JestNaglowkiem(std::string_view linia) {
+  return linia == kNaglowek || linia == kNaglowekStary;
+}
+
+std::vector<WierszPolowki> WierszeDoZapisu(const std::vector<WierszPolowki>& kolumny) {
+  std::vector<WierszPolowki> w;
+  for (const WierszPolowki& k : kolumny) {
+    if (k.Dlugosc.empty()) break;
+    w.push_back(k);
+  }
+  return w;
+}
+
+std::vector<std::string> LinieBloku(const PolowkaPliku& p) {
+  std::vector<std::string> l;
+  l.emplace_back(kNaglowek);
+  l.push_back(p.Nazwa);
+  l.push_back(std::to_string(p.Wiersze.size()));
+  for (const WierszPolowki& w : p.Wiersze) {
+    l.push_back(w.Dlugosc);
+    l.push_back(w.Spadek);
+    l.push_back(w.Warstwa);
+  }
+  return l;
+}
+
+bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, WynikPliku& w) {
+  linie.clear();
+  std::ifstream f(sciezka, std::ios::binary);
+  if (!f) {
+    w = Blad(BrakPliku(sciezka));
+    return false;
+  }
+  std::ostringstream s;
+  s << f.rdbuf();
+  if (f.bad()) {
+    w = Blad("Błąd odczytu pliku " + sciezka);
+    return false;
+  }
+  const std::string tekst = s.str();
+  size_t p = 0;
+  while (p < tekst.size()) {
+    size_t k = tekst.find('\n', p);
+    if (k == std::string::npos) k = tekst.size();
+    std::string linia = tekst.substr(p, k - p);
+    if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+    linie.push_back(txt::Cp1250ToUtf8(linia));
+    p = k + 1;
+  }
+  w = WynikPliku{};
+  return true;
+}
+
+WynikPliku ZapiszLinie(const std::string& sciezka, const std::vector<std::string>& linie) {
+  std::string dane;
+  for (const std::string& l : linie) {
+    dane += txt::Utf8ToCp1250(l);
+    dane += "\r\n";
+  }
+  fs::path cel(sciezka);
+  fs::path folder = cel.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string tymczasowy;
+  std::FILE* f = nullptr;
+  for (int proba = 0; proba < 100 && f == nullptr; ++proba) {
+    tymczasowy = UnikalnaNazwaTymczasowa(folder);
+    f = std::fopen(tymczasowy.c_str(), "wbx");
+  }
+  const std::string blad = "Nie można zapisać pliku " + sciezka;
+  if (f == nullptr) return Blad(blad);
+  bool ok = dane.empty() || std::fwrite(dane.data(), 1, dane.size(), f) == dane.size();
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  std::error_code ec;
+  if (ok) {
+    fs::rename(tymczasowy, cel, ec);
+    if (!ec) return WynikPliku{};
+  }
+  fs::remove(tymczasowy, ec);
+  return Blad(blad);
+}
+
+WynikPliku NazwyPolowek(const std::string& sciezka, std::vector<std::string>& nazwy) {
+  nazwy.clear();
+  std::vector<std::string> linie;
+  WynikPliku w;
+  if (!CzytajLinie(sciezka, linie, w)) return w;
+  for (size_t i = 0; i < linie.size(); ++i) {
+    if (!JestNaglowkiem(linie[i])) continue;
+    if (i + 1 < linie.size()) {
+      nazwy.push_back(linie[i + 1]);
+      ++i;
+    }
+  }
+  return w;
+}
+
+WynikPliku WczytajPolowke(const std::string& sciezka, const std::string& nazwa,
+                          PolowkaPliku& wynik) {
+  std::vector<std::string> linie;
+  WynikPliku w;
+  if (!CzytajLinie(sciezka, linie, w)) return w;
+  bool znaleziono = false;
+  PolowkaPliku p;
+  size_t i = 0;
+  while (i < linie.size()) {
+    if (!JestNaglowkiem(linie[i]) || i + 1 >= linie.size()) {
+      ++i;
+      continue;
+    }
+    const std::string& nz = linie[i + 1];
+    i += 2;
+    if (nz != nazwa) continue;
+    if (i >= linie.size()) return Blad(Niepelna(nazwa));
+    int32_t n = 0;
+    if (!CzytajIlosc(linie[i], n, w)) return w;
+    ++i;
+    if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nazwa));
+    p = PolowkaPliku{};
+    p.Nazwa = nz;
+    for (int32_t k = 0; k < n; ++k) {
+      if (k < kMaxWierszyEdytora) {
+        p.Wiersze.push_back(WierszPolowki{Funkcje.PoprawSeparator(linie[i]),
+                                          Funkcje.PoprawSeparator(linie[i + 1]),
+                                          Funkcje.PoprawSeparator(linie[i + 2])});
+      }
+      i += 3;
+    }
+    znaleziono = true;
+  }
+  if (!znaleziono) return Blad("");
+  wynik = std::move(p);
+  return WynikPliku{};
+}
+
+WynikPliku BezPolowki(const std::vector<std::string>& linie, const std::string& nazwa,
+                      std::vector<std::string>& wynik) {
+  wynik.clear();
+  WynikPliku w;
+  size_t i = 0;
+  while (i < linie.size()) {
+    const std::string& l = linie[i];
+    if (!JestNaglowkiem(l)) {
+      if (!l.empty()) wynik.push_back(l);
+      ++i;
+      continue;
+    }
+    if (i + 2 >= linie.size()) {
+      return Blad(Niepelna(i + 1 < linie.size() ? linie[i + 1] : std::string()));
+    }
+    const std::string& nz = linie[i + 1];
+    int32_t n = 0;
+    if (!CzytajIlosc(linie[i + 2], n, w)) return w;
+    i += 3;
+    if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nz));
+    if (nz != nazwa) {
+      wynik.emplace_back(kNaglowek);
+      wynik.push_back(nz);
+      wynik.push_back(std::to_string(n));
+      for (size_t k = 0; k < 3 * static_cast<size_t>(n); ++k) wynik.push_back(linie[i + k]);
+      wynik.emplace_back();
+    }
+    i += 3 * static_cast<size_t>(n);
+  }
+  return WynikPliku{};
+}
+
+WynikPliku UsunPolowkeZPliku(const std::string& sciezka, const std::string& nazwa) {
+  std::vector<std::string> linie, nowe;
+  WynikPliku w;
+  if (!CzytajLinie(sciezka, linie, w)) return w;
+  w = BezPolowki(linie, nazwa, nowe);
+  if (!w.Ok) return w;
+  return ZapiszLinie(sciezka, nowe);
+}
+
+WynikPliku ZamienPolowkeWPliku(const std::string& sciezka, const PolowkaPliku& nowa) {
+  std::vector<std::string> linie, nowe;
+  WynikPliku w;
+  if (!CzytajLinie(sciezka, linie, w)) return w;
+  w = BezPolowki(linie, nowa.Nazwa, nowe);
+  if (!w.Ok) return w;
+  nowe.emplace_back();
+  for (std::string& l : LinieBloku(nowa)) nowe.push_back(std::move(l));
+  return ZapiszLinie(sciezka, nowe);
+}
+
+WynikPliku DodajPolowkeDoPliku(const std::string& sciezka, const PolowkaPliku& nowa) {
+  std::vector<std::string> linie;
+  WynikPliku w;
+  if (!CzytajLinie(sciezka, linie, w)) return w;
+  linie.emplace_back();
+  for (std::string& l : LinieBloku(nowa)) linie.push_back(std::move(l));
+  return ZapiszLinie(sciezka, linie);
+}
+
+WynikPliku NowyPlikPolowek(const std::string& sciezka) { return ZapiszLinie(sciezka, {}); }
+
+WynikPliku ZapiszPolowke(const std::string& sciezka, bool sprawdzenieOk,
+                         const PolowkaPliku& polowka, std::vector<std::string>& nazwyListy,
+                         bool& zapisano) {
+  zapisano = false;
+  if (txt::Length(sciezka) <= 2) return Blad("Wskaż plik połówek lub zdefiniuj nowy!");
+  if (!sprawdzenieOk) return Blad("");
+  {
+    std::ifstream f(sciezka, std::ios::binary);
+    if (!f) return Blad(BrakPliku(sciezka));
+  }
+  if (polowka.Nazwa.empty()) return Blad("Nie wprowadzono nazwy dla połówki!");
+  PolowkaPliku p = polowka;
+  p.Wiersze = WierszeDoZapisu(polowka.Wiersze);
+  if (std::find(nazwyListy.begin(), nazwyListy.end(), p.Nazwa) != nazwyListy.end()) {
+    const int odp = plat::Questions().AskYesNo(
+        "Połówka o nazwie - " + p.Nazwa + " - już istnieje. Zamienić?", "");
+    if (!plat::IsYes(odp)) return WynikPliku{};
+    WynikPliku w = ZamienPolowkeWPliku(sciezka, p);
+    zapisano = w.Ok;
+    return w;
+  }
+  WynikPliku w = DodajPolowkeDoPliku(sciezka, p);
+  if (w.Ok) {
+    nazwyListy.push_back(p.Nazwa);
+    zapisano = true;
+  }
+  return w;
+}
+
+WynikPliku NowyPlikPoPytaniu(const std::string& sciezka, bool& utworzono) {
+  utworzono = false;
+  std::error_code ec;
+  if (fs::exists(sciezka, ec)) {
+    const int odp = plat::Questions().AskYesNo(
+        "Plik o podanej nazwie już istnieje! Czy wykasować " + sciezka + "?", "");
+    if (!plat::IsYes(odp)) return WynikPliku{};
+  }
+  WynikPliku w = NowyPlikPolowek(sciezka);
+  utworzono = w.Ok;
+  return w;
+}
+
+WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string& nazwa,
+                                  WierszeParametrow& wiersze) {
+  PolowkaPliku p;
+  std::vector<std::string> linie;
+  WynikPliku w;
+  if (!CzytajLinie(sciezka, linie, w)) return w;
+  // The same block walk as the loader, keeping every row up to the section's limit.
+  bool znaleziono = false;
+  std::vector<WierszPolowki> wybrane;
+  size_t i = 0;
+  while (i < linie.size()) {
+    if (!JestNaglowkiem(linie[i]) || i + 1 >= linie.size()) {
+      ++i;
+      continue;
+    }
+    const std::string& nz = linie[i + 1];
+    i += 2;
+    if (nz != nazwa) continue;
+    if (i >= linie.size()) return Blad(Niepelna(nazwa));
+    int32_t n = 0;
+    if (!CzytajIlosc(linie[i], n, w)) return w;
+    ++i;
+    if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nazwa));
+    wybrane.clear();
+    for (int32_t k = 0; k < n; ++k) {
+      if (k < MaxWierszyWypelnionych) {
+        wybrane.push_back(WierszPolowki{linie[i], linie[i + 1], linie[i + 2]});
+      }
+      i += 3;
+    }
+    znaleziono = true;
+  }
+  if (!znaleziono) return Blad("");
+  wiersze = WierszeParametrow{};
+  for (size_t k = 0; k < wybrane.size(); ++k) {
+    wiersze[k + 1] = WierszParametru{txt::Cut(wybrane[k].Dlugosc, MaxDlugoscKomorki),
+                                     txt::Cut(wybrane[k].Spadek, MaxDlugoscKomorki),
+                                     txt::Cut(wybrane[k].Warstwa, MaxDlugoscKomorki)};
+  }
+  return WynikPliku{};
+}
+
+}  // namespace tarvo2::polowki

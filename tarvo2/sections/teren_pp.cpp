@@ -1,0 +1,432 @@
+#include "tarvo2/sections/teren_pp.h"
+
+#include <cmath>
+
+#include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/porty_przekrojow.h"
+
+namespace tarvo2::terenpp {
+
+namespace {
+
+bool PoprawnyNr(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
+
+ListaPktPrzekroju& Teren(int32_t nr) { return TabelaPP[static_cast<size_t>(nr)].Teren; }
+
+PktPrzekroju PustyPunkt() { return PktPrzekroju{0.0f, 0.0f, TTypNawierzchni{0.0f, ' ', -1}}; }
+
+// Index 0-based -> slot of the list.
+PktPrzekroju& Pkt(ListaPktPrzekroju& l, int32_t k) { return l.Pkt[static_cast<size_t>(k) + 1]; }
+
+bool Liczba(std::string_view tekst, double& v) {
+  return txt::TryStrToFloat(PoprawSeparator(tekst), v);
+}
+
+// Separator rule, layer check and parse; false leaves t untouched.
+bool CzytajWarstwe(std::string_view warstwa, TTypNawierzchni& t) {
+  const std::string tekst = PoprawSeparator(warstwa);
+  if (!SprawdzWarstwe(tekst).Ok) return false;
+  TTypNawierzchni n;
+  if (!OblPP.TekstNaTypNawierzchni(tekst, 'P', n)) return false;
+  t = n;
+  return true;
+}
+
+std::string Nr(int32_t k) { return std::to_string(k + 1); }
+
+// The point number of a grid column (row 0 without "*"); false when there is none.
+bool NumerKolumny(const plat::StringTable& s, int32_t k, int32_t& n) {
+  const std::string t = Funkcje.UsunGwiazdki(s.Cells(k, 0));
+  return !t.empty() && txt::TryStrToInt(t, n);
+}
+
+}  // namespace
+
+plat::StringTable NowaSiatka() { return plat::StringTable(kKolumnySiatki, kWierszeSiatki, 0, 1); }
+
+std::string TypNawierzchniNaTekst(const TTypNawierzchni& t) {
+  return txt::FormatFloat("###0.00", t.Wartosc) + std::string(1, t.Litera == 0 ? ' ' : t.Litera);
+}
+
+std::string FormatProjektu() {
+  int32_t d = wlNiw.Dokladnosc;
+  if (d < 1) d = 1;
+  if (d > 4) d = 4;
+  return "#############0." + std::string(static_cast<size_t>(d), '0');
+}
+
+std::string PoprawSeparator(std::string_view tekst) { return Funkcje.PoprawSeparator(tekst); }
+
+TWynikTerenu SprawdzWarstwe(std::string_view tekst) {
+  if (tekst.empty()) return TWynikTerenu{false, "Brak definicji WARSTWY!"};
+  std::string liczba(tekst);
+  for (char c : std::string_view("HNGBCEKO")) {
+    const size_t p = tekst.find(c);
+    if (p != std::string_view::npos) {
+      liczba = std::string(tekst.substr(0, p));
+      break;
+    }
+  }
+  double v = 0.0;
+  if (!Liczba(liczba, v)) return TWynikTerenu{false, " Nieprawidłowa definicja WARSTWY!"};
+  return TWynikTerenu{};
+}
+
+void ZmianaTerenu(int32_t nr, std::string_view opis) { OznaczZmianePrzekrojow(opis, nr); }
+
+void DodajPunkt(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTerenu& wynik,
+                float rze, float odc) {
+  wynik = TWynikTerenu{};
+  if (!PoprawnyNr(nr)) {
+    wynik = TWynikTerenu{false, ""};
+    return;
+  }
+  ListaPktPrzekroju& l = Teren(nr);
+  const int32_t n = l.Ilosc;
+  int32_t q = 0;
+  if (n > 0) {
+    for (int32_t d = 1; d < n; ++d) {
+      const float a = Pkt(l, d - 1).Odc, b = Pkt(l, d).Odc;
+      if (przedRownym ? (a < odc && odc <= b) : (a <= odc && odc < b)) q = d;
+    }
+    const float ost = Pkt(l, n - 1).Odc;
+    if (przedRownym ? odc > ost : odc >= ost) q = n;
+  }
+  if (n > MaxPktPrzekroju - 1) {
+    wynik = TWynikTerenu{false, "Maksymalna ilość punktów w przekroju!"};
+    return;
+  }
+  TTypNawierzchni t;
+  if (!CzytajWarstwe(warstwa, t)) {
+    wynik = TWynikTerenu{false, "Nieprawidłowy opis warstwy"};
+    return;
+  }
+  for (int32_t k = n; k > q; --k) Pkt(l, k) = Pkt(l, k - 1);
+  l.Ilosc = n + 1;
+  Pkt(l, q) = PktPrzekroju{odc, rze, t};
+  ZmianaTerenu(nr);
+}
+
+void ZmienPunkt(int32_t nr, int32_t a, std::string_view warstwa, TWynikTerenu& wynik, float rze,
+                float odc, plat::StringTable* siatka) {
+  wynik = TWynikTerenu{};
+  if (!PoprawnyNr(nr) || a < 0 || a >= Teren(nr).Ilosc) {
+    wynik = TWynikTerenu{false, ""};
+    return;
+  }
+  TTypNawierzchni t;
+  if (!CzytajWarstwe(warstwa, t)) {
+    wynik = TWynikTerenu{false, "Nieprawidłowy opis warstwy"};
+    return;
+  }
+  ListaPktPrzekroju& l = Teren(nr);
+  Pkt(l, a) = PktPrzekroju{odc, rze, t};
+  bool zamiana = true;
+  while (zamiana) {
+    zamiana = false;
+    for (int32_t k = 0; k + 1 < l.Ilosc; ++k) {
+      if (Pkt(l, k).Odc > Pkt(l, k + 1).Odc) {
+        std::swap(Pkt(l, k), Pkt(l, k + 1));
+        zamiana = true;
+      }
+    }
+  }
+  int32_t d = a;
+  for (int32_t k = 0; k < l.Ilosc; ++k) {
+    if (Pkt(l, k).Odc == odc && Pkt(l, k).Rze == rze) d = k;
+  }
+  if (siatka != nullptr && d != a) {
+    for (int32_t c = 0; c < siatka->ColCount(); ++c) {
+      int32_t n = 0;
+      if (!KolumnaOznaczona(*siatka, c) || !NumerKolumny(*siatka, c, n)) continue;
+      if (a < d && a < n - 1 && n - 1 <= d) siatka->SetCells(c, 0, std::to_string(n - 1) + "*");
+      if (d < a && d <= n - 1 && n - 1 < a) siatka->SetCells(c, 0, std::to_string(n + 1) + "*");
+    }
+  }
+  ZmianaTerenu(nr);
+}
+
+void UsunPunkt(int32_t nr, int32_t a) {
+  if (!PoprawnyNr(nr)) return;
+  ListaPktPrzekroju& l = Teren(nr);
+  if (a < 0 || a >= l.Ilosc) return;
+  for (int32_t k = a; k < MaxPktPrzekroju - 1; ++k) Pkt(l, k) = Pkt(l, k + 1);
+  --l.Ilosc;
+  Pkt(l, MaxPktPrzekroju - 1) = PustyPunkt();
+  ZmianaTerenu(nr);
+}
+
+int32_t ZamienWarstwe(int32_t nr, const TTypNawierzchni& stary, const TTypNawierzchni& nowy) {
+  if (!PoprawnyNr(nr)) return 0;
+  ListaPktPrzekroju& l = Teren(nr);
+  int32_t n = 0;
+  for (int32_t k = 0; k < l.Ilosc; ++k) {
+    TTypNawierzchni& t = Pkt(l, k).Typ;
+    if (t.Wartosc == stary.Wartosc && t.Litera == stary.Litera && t.Numer == stary.Numer) {
+      t = nowy;
+      ++n;
+    }
+  }
+  if (n > 0) TabelaPP[static_cast<size_t>(nr)].Obliczony = 0;
+  return n;
+}
+
+TWynikTerenu DodajRzednaNiwelety(int32_t nr) {
+  TWynikTerenu w{false, ""};
+  if (!PoprawnyNr(nr)) return w;
+  WynikRzednej r;
+  PortyPP().RzednaTerenuNiwelety(r, TabelaPP[static_cast<size_t>(nr)].Pikietaz);
+  if (!r.Poprawna) return TWynikTerenu{false, "Pik. PP poza obszarem niwelety."};
+  const float z = static_cast<float>(r.Rzedna);
+  ListaPktPrzekroju& l = Teren(nr);
+  int32_t k = -1;
+  for (int32_t i = 0; i < l.Ilosc; ++i) {
+    if (std::fabs(Pkt(l, i).Odc) < 0.005f) k = i;
+  }
+  const std::string sep(1, txt::DecimalSeparator());
+  const std::string warstwa = "0" + sep + "00";
+  const std::string ogon = "00; RZE. = " + txt::FormatFloat("######0.00", z) + "; WA.=0" + sep +
+                           "00";
+  if (k < 0) {
+    TWynikTerenu d;
+    DodajPunkt(nr, warstwa, false, d, z, 0.0f);
+    if (!d.Ok) return d;
+    return TWynikTerenu{true, " Dodano punkt teren ODC. = 0" + sep + ogon};
+  }
+  if (std::fabs(Pkt(l, k).Rze - z) > wlPP.DopRoznicaTerenu) {
+    TWynikTerenu d;
+    ZmienPunkt(nr, k, warstwa, d, z, 0.0f);
+    if (!d.Ok) return d;
+    return TWynikTerenu{true, " Zmieniono punkt teren ODC. = 0" + sep + ogon};
+  }
+  return TWynikTerenu{true, "Rzedne terenu w PP oraz niwelety zgodne."};
+}
+
+TWynikTerenu DodajRzednaNiweletyNaPik(float pik) {
+  TWynikTerenu w{false, ""};
+  for (size_t i = 0; i < TabelaPP.size(); ++i) {
+    if (std::fabs(TabelaPP[i].Pikietaz - static_cast<double>(pik)) < 0.005) {
+      w = DodajRzednaNiwelety(static_cast<int32_t>(i));
+    }
+  }
+  return w;
+}
+
+// ---- the grid ----
+
+bool KolumnaWUzyciu(const plat::StringTable& s, int32_t k) {
+  return !s.Cells(k, 1).empty() || !s.Cells(k, 2).empty();
+}
+
+bool KolumnaOznaczona(const plat::StringTable& s, int32_t k) {
+  return s.Cells(k, 0).find('*') != std::string::npos;
+}
+
+void OznaczKolumne(plat::StringTable& s, int32_t k) {
+  if (!KolumnaOznaczona(s, k)) s.SetCells(k, 0, s.Cells(k, 0) + "*");
+}
+
+void WypelnijTabele(int32_t nr, plat::StringTable& s) {
+  for (int32_t c = 0; c < s.ColCount(); ++c) {
+    for (int32_t r = 0; r < kWierszeSiatki; ++r) s.SetCells(c, r, "");
+  }
+  if (!PoprawnyNr(nr)) return;
+  ListaPktPrzekroju& l = Teren(nr);
+  const std::string f = FormatProjektu();
+  for (int32_t k = 0; k < l.Ilosc && k < s.ColCount(); ++k) {
+    s.SetCells(k, 0, Nr(k));
+    s.SetCells(k, 1, txt::FormatFloat(f, Pkt(l, k).Odc));
+    s.SetCells(k, 2, txt::FormatFloat(f, Pkt(l, k).Rze));
+    s.SetCells(k, 3, TypNawierzchniNaTekst(Pkt(l, k).Typ));
+  }
+}
+
+TWynikTerenu SprawdzWpisy(plat::StringTable& s, bool domyslHumus, std::string_view dslWarstwa,
+                          int32_t* kolumnaBledu) {
+  TWynikTerenu w;
+  if (kolumnaBledu) *kolumnaBledu = -1;
+  const int32_t n = s.ColCount();
+  for (int32_t k = 0; k < n; ++k) {
+    if (!KolumnaWUzyciu(s, k)) continue;
+    for (int32_t r = 1; r <= 3; ++r) s.SetCells(k, r, Funkcje.UsunSpacje(s.Cells(k, r)));
+  }
+  for (int32_t k = 0; k < n; ++k) {
+    if (!KolumnaWUzyciu(s, k)) continue;
+    for (int32_t r = 1; r <= 3; ++r) s.SetCells(k, r, PoprawSeparator(s.Cells(k, r)));
+    double v = 0.0;
+    if (!txt::TryStrToFloat(s.Cells(k, 1), v)) w = {false, "Błędna odcieta! pozycja " + Nr(k)};
+    if (!txt::TryStrToFloat(s.Cells(k, 2), v)) w = {false, "Błędna rzędna! pozycja " + Nr(k)};
+  }
+  if (w.Ok && domyslHumus) {
+    for (int32_t k = 0; k < n; ++k) {
+      if (!s.Cells(k, 1).empty() && !s.Cells(k, 2).empty() && s.Cells(k, 3).empty()) {
+        s.SetCells(k, 3, dslWarstwa);
+      }
+    }
+  }
+  if (w.Ok) {
+    for (int32_t k = 0; k < n; ++k) {
+      if (!KolumnaWUzyciu(s, k)) continue;
+      s.SetCells(k, 3, txt::UpperCase(s.Cells(k, 3)));
+      if (!SprawdzWarstwe(s.Cells(k, 3)).Ok) {
+        w = {false, "Nieprawidłowa definicja WARSTWY na pozycji nr " + Nr(k)};
+        if (kolumnaBledu) *kolumnaBledu = k;
+        s.SetCol(k);
+        s.SetRow(3);
+      }
+    }
+  }
+  return w;
+}
+
+TWynikTerenu SprawdzTabele(plat::StringTable& s, bool domyslHumus, std::string_view dslWarstwa,
+                           bool* pokazWprowadz) {
+  TWynikTerenu w = SprawdzWpisy(s, domyslHumus, dslWarstwa);
+  if (!w.Ok) return w;
+  double poprzednia = -1e10;
+  for (int32_t k = 0; k < s.ColCount(); ++k) {
+    if (s.Cells(k, 1).empty()) continue;
+    double v = 0.0;
+    if (!txt::TryStrToFloat(s.Cells(k, 1), v)) continue;
+    if (v < poprzednia - 0.01) {
+      w = {false, "Malejąca odcięta na poz. " + Nr(k)};
+      if (pokazWprowadz) *pokazWprowadz = true;
+    } else {
+      poprzednia = v;
+    }
+  }
+  return w;
+}
+
+TWynikTerenu WprowadzTabele(int32_t nr, plat::StringTable& s) {
+  TWynikTerenu wynik;
+  if (!PoprawnyNr(nr)) return TWynikTerenu{false, ""};
+  const int32_t n = s.ColCount();
+  auto wartosci = [&s](int32_t k, float& odc, float& rze) {
+    double a = 0.0, b = 0.0;
+    const bool ok = Liczba(s.Cells(k, 1), a) && Liczba(s.Cells(k, 2), b);
+    odc = static_cast<float>(a);
+    rze = static_cast<float>(b);
+    return ok;
+  };
+  auto wypelnione = [&s](int32_t k) { return !s.Cells(k, 1).empty() && !s.Cells(k, 2).empty(); };
+  auto puste = [&s](int32_t k) { return s.Cells(k, 1).empty() && s.Cells(k, 2).empty(); };
+  for (int32_t k = 0; k < n; ++k) {
+    int32_t p = 0;
+    float odc = 0, rze = 0;
+    if (!KolumnaOznaczona(s, k) || !NumerKolumny(s, k, p) || !wypelnione(k)) continue;
+    if (!wartosci(k, odc, rze)) continue;
+    TWynikTerenu w;
+    ZmienPunkt(nr, p - 1, s.Cells(k, 3), w, rze, odc, &s);
+    if (!w.Ok && !w.Komunikat.empty()) wynik = w;
+  }
+  for (int32_t k = n - 1; k >= 0; --k) {
+    int32_t p = 0;
+    if (!KolumnaOznaczona(s, k) || !NumerKolumny(s, k, p) || !puste(k)) continue;
+    UsunPunkt(nr, p - 1);
+  }
+  for (int32_t k = 0; k < n; ++k) {
+    float odc = 0, rze = 0;
+    if (s.Cells(k, 0) != "*" || !wypelnione(k) || !wartosci(k, odc, rze)) continue;
+    bool przed = true;
+    for (int32_t j = 0; j < k; ++j) {
+      double v = 0.0;
+      if (Liczba(s.Cells(j, 1), v) && static_cast<float>(v) == odc) przed = false;
+    }
+    TWynikTerenu w;
+    DodajPunkt(nr, s.Cells(k, 3), przed, w, rze, odc);
+    if (!w.Ok && !w.Komunikat.empty()) wynik = w;
+  }
+  WypelnijTabele(nr, s);
+  TabelaPP[static_cast<size_t>(nr)].Obliczony = 0;
+  return wynik;
+}
+
+std::vector<std::string> PodzielSchowek(std::string_view tekst) {
+  std::vector<std::string> linie;
+  size_t p = 0;
+  while (p < tekst.size()) {
+    size_t k = tekst.find('\n', p);
+    if (k == std::string_view::npos) k = tekst.size();
+    std::string l(tekst.substr(p, k - p));
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    linie.push_back(l);
+    p = k + 1;
+  }
+  std::vector<std::string> w;
+  for (std::string& l : linie) {
+    if (!l.empty() && l.back() == '\t') l.pop_back();
+    size_t a = 0;
+    while (true) {
+      const size_t t = l.find('\t', a);
+      if (t == std::string::npos) {
+        w.push_back(l.substr(a));
+        break;
+      }
+      w.push_back(l.substr(a, t - a));
+      a = t + 1;
+    }
+  }
+  return w;
+}
+
+TWynikTerenu WklejSchowek(int32_t nr, plat::StringTable& s, std::string_view tekst,
+                          bool domyslHumus, std::string_view dslWarstwa) {
+  const TWynikTerenu problem{
+      false,
+      "Wystąpił problem z danymi w schowku (sugerowane sa pojedyńcze kolumny lub wiersze)!"};
+  const std::vector<std::string> v = PodzielSchowek(tekst);
+  if (v.empty() || !PoprawnyNr(nr)) return problem;
+  const int32_t kol = s.Col(), wiersz = s.Row();
+  if (wiersz < 1 || wiersz > 3 || kol < 0) return problem;
+  if (kol + static_cast<int32_t>(v.size()) > s.ColCount()) {
+    return TWynikTerenu{false, "Maksymalna ilość punktów w przekroju!"};
+  }
+  if (v.size() >= 2) {
+    const int odp = plat::Questions().AskYesNo(
+        "W schowku znajdują się " + std::to_string(v.size()) +
+            " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!",
+        "");
+    if (!plat::IsYes(odp)) return TWynikTerenu{};
+  }
+  for (size_t i = 0; i < v.size(); ++i) {
+    const int32_t k = kol + static_cast<int32_t>(i);
+    s.SetCells(k, wiersz, v[i]);
+    OznaczKolumne(s, k);
+  }
+  ProjektZmieniony = 1;
+  if (!SprawdzWpisy(s, domyslHumus, dslWarstwa).Ok) return problem;
+  TWynikTerenu w = WprowadzTabele(nr, s);
+  if (!w.Ok) return w;
+  return TWynikTerenu{};
+}
+
+TWynikTerenu WstawKolumne(plat::StringTable& s, int32_t k) {
+  const int32_t n = s.ColCount();
+  if (k < 0 || k >= n) return TWynikTerenu{false, ""};
+  if (KolumnaWUzyciu(s, n - 1) || !s.Cells(n - 1, 3).empty()) {
+    return TWynikTerenu{false, "Maksymalna ilość punktów w przekroju!"};
+  }
+  for (int32_t c = n - 1; c > k; --c) {
+    for (int32_t r = 0; r < kWierszeSiatki; ++r) s.SetCells(c, r, s.Cells(c - 1, r));
+  }
+  for (int32_t r = 0; r < kWierszeSiatki; ++r) s.SetCells(k, r, "");
+  return TWynikTerenu{};
+}
+
+void UsunKolumneSiatki(plat::StringTable& s, int32_t k) {
+  const int32_t n = s.ColCount();
+  if (k < 0 || k >= n) return;
+  for (int32_t c = k; c + 1 < n; ++c) {
+    for (int32_t r = 0; r < kWierszeSiatki; ++r) s.SetCells(c, r, s.Cells(c + 1, r));
+  }
+  for (int32_t r = 0; r < kWierszeSiatki; ++r) s.SetCells(n - 1, r, "");
+}
+
+}  // namespace tarvo2::terenpp
