@@ -14,6 +14,7 @@
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/project/biblioteki.h"
 #include "tarvo2/project/linie.h"
 
 namespace tarvo2::projekt {
@@ -60,6 +61,9 @@ struct ModelProjektu {
   std::vector<WarstwaPodkladu> Warstwy;
   std::vector<LiniaPodkladu> LiniePodk;
   std::vector<LukPodkladu> LukiPodk;
+
+  // Pavement library blocks.
+  BlokiBiblioteki Biblioteka;
 
   // Settings records taken by the single keys (only the fields of the keys present are put in
   // place); the set names the keys read.

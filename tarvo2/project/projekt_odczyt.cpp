@@ -668,6 +668,12 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
         x.KatPoczatku = k.Pik, x.KatKonca = k.Rze, x.R = k.R;
       }
       m.JestLukiPodk = true;
+    } else if (l.rfind("###___", 0) == 0) {
+      if (WczytajBlokBiblioteki(c, m.Biblioteka)) {
+        if (l == "###___Naw_v1") m.Komunikaty.push_back("Wczytano nawierzchnie.");
+        if (l == "###___Kra_v1")
+          m.Komunikaty.push_back("Wczytano krawężniki(obrzeża), met. normalna.");
+      }
     } else if (l == "#Opcje200PODKLAD#") {
       m.kTrasa.PlikPodkladu = c.Czytaj();
       m.kTrasa.rPodklad = c.TN();
@@ -837,6 +843,9 @@ void Zastosuj(ModelProjektu& m) {
     wlPPWidok.PPdOdc = m.wlPPWidok.PPdOdc;
   }
   if (jest("Zapis2_Ustawy_wlTGNiw")) wlTGNiw = m.wlTGNiw;
+  // The catalogue starts from the reset (standard kinds and materials) and takes the project's
+  // blocks: pavements and kerbs added, renumbered on a clash.
+  for (auto& odmowa : DodajDoKatalogu(m.Biblioteka, false)) m.Komunikaty.push_back(odmowa);
   if (m.JestOpcjePodk) {
     kTrasa.PlikPodkladu = m.kTrasa.PlikPodkladu;
     kTrasa.rPodklad = m.kTrasa.rPodklad;
@@ -876,8 +885,10 @@ WynikOdczytu OdczytajProjektZTekstu(const std::string& bajty, const std::string&
   const bool stara = m.StaraTrasa && m.JestTrasa;
   wynik.Komunikaty = m.Komunikaty;
   Zastosuj(m);
+  wynik.Komunikaty.insert(wynik.Komunikaty.end(), m.Komunikaty.begin() + static_cast<std::ptrdiff_t>(wynik.Komunikaty.size()), m.Komunikaty.end());
   wynik.Komunikaty.push_back("Obliczenia.");
   PrzeliczPoOdczycie(stara);
+  ProjektZmieniony = 0;  // a project just read counts as saved
   // The normal method computes its sections when they are drawn.
   if (wlPP.Normalna)
     for (auto& p : TabelaPP) p.Obliczony = 0;

@@ -12,6 +12,7 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/biblioteki.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/project/sekcje.h"
 
@@ -567,6 +568,12 @@ PisarzLinii ZbudujProjekt() {
   if (!LinieN.empty() || !OpisyN.empty() || !DefinicjeBlokowN.empty() || !DefinicjeBlokowPP.empty())
     ZapiszOpisyN(w);
   if (!LiniePodkladu.empty() || !LukiPodkladu.empty()) ZapiszPodklad(w);
+  w.ZapiszPusta();
+  ZapiszMatPod(w);
+  ZapiszMat(w);
+  ZapiszNaw(w);
+  w.ZapiszPusta();
+  ZapiszKra(w);
   ZapiszUstawNPPDokl(w);
   ZapiszUstawyTGNiw(w);
   return w;

@@ -12,7 +12,9 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/biblioteki.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/sections/nawierzchnie.h"
 
 namespace tarvo2::projekt {
 namespace {
@@ -126,6 +128,29 @@ void ZbudujPelnyProjekt() {
   kTrasa.PlikPodkladu = "mapa.dxf";
   kTrasa.rPodklad = true;
   kTrasa.krokSiatka = 25.0f;
+  // A pavement of three layers and one kerb.
+  DaneNawierzchni n3;
+  naw::WyczyscNawierzchnie(n3);
+  n3.Opis = "Jezdnia KR3";
+  n3.Typ = 'N';
+  n3.Numer = 12;
+  n3.IloscWarstw = 3;
+  n3.Warstwy[0] = {4.0f, "SMA"};
+  n3.Warstwy[1] = {8.0f, "AC16W"};
+  n3.Warstwy[2] = {20.0f, "PODB"};
+  n3.Skosy[2] = {1.5, 'S'};
+  n3.Odsadzki[1] = 5.0f;
+  n3.H = 32.0f;
+  KatalogNawierzchni.push_back(n3);
+  IloscNawierzchni = static_cast<int32_t>(KatalogNawierzchni.size());
+  DaneKraweznika k;
+  k.Opis = "Krawężnik 15x30";
+  k.Typ = 'K';
+  k.Numer = 5;
+  k.ks1 = 15;
+  k.kh1 = 30;
+  KatalogKraweznikow.push_back(k);
+  IloscKraweznikow = static_cast<int32_t>(KatalogKraweznikow.size());
 }
 
 class ProjektTest : public ::testing::Test {
@@ -167,7 +192,11 @@ TEST_F(ProjektTest, PustyProjektZgodnyZPlikiemWzorcowym) {
   ASSERT_TRUE(f);
   std::stringstream s;
   s << f.rdbuf();
-  EXPECT_EQ(Bajty(), s.str());
+  const std::string b = Bajty();
+  EXPECT_EQ(b, s.str());
+  if (b != s.str()) {  // the file written now, for a look beside the fixture
+    std::ofstream(::testing::TempDir() + "pusty_teraz.tvr", std::ios::binary) << b;
+  }
 }
 
 TEST_F(ProjektTest, PelnyProjektWracaBezZmian) {
@@ -218,6 +247,50 @@ TEST_F(ProjektTest, PelnyProjektWracaBezZmian) {
   EXPECT_EQ(LukiPodkladu.at(0).KatKonca, 1.25);
   EXPECT_EQ(kTrasa.PlikPodkladu, "mapa.dxf");
   EXPECT_FLOAT_EQ(kTrasa.krokSiatka, 25.0f);
+  const int32_t in = naw::ZnajdzNawierzchnie(12, 'N');
+  ASSERT_GE(in, 0);
+  const auto& n3 = KatalogNawierzchni[static_cast<size_t>(in)];
+  EXPECT_EQ(n3.IloscWarstw, 3);
+  EXPECT_EQ(n3.Warstwy[1].Material, "AC16W");
+  EXPECT_EQ(n3.Skosy[2].Rodzaj, 'S');
+  EXPECT_DOUBLE_EQ(n3.Skosy[2].Wartosc, 1.5);
+  EXPECT_EQ(n3.Warstwy[3].Material, "xxx");  // layers after those read
+  EXPECT_FLOAT_EQ(n3.Warstwy[3].Grubosc, 0.0f);
+  ASSERT_EQ(KatalogKraweznikow.size(), 1u);
+  EXPECT_EQ(KatalogKraweznikow[0].Opis, "Krawężnik 15x30");
+  EXPECT_EQ(ProjektZmieniony, 0);
+}
+
+TEST_F(ProjektTest, PowtorzonyKraweznikDostajeNumer100) {
+  ZbudujPelnyProjekt();
+  KatalogKraweznikow.push_back(KatalogKraweznikow[0]);
+  const std::string a = Bajty();
+  ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
+  ASSERT_EQ(KatalogKraweznikow.size(), 2u);
+  EXPECT_EQ(KatalogKraweznikow[0].Numer, 5);
+  EXPECT_EQ(KatalogKraweznikow[1].Numer, 100);
+}
+
+TEST_F(ProjektTest, PlikiBibliotek) {
+  namespace fs = std::filesystem;
+  const fs::path kat = fs::temp_directory_path() / "tarvo2_biblioteki_test";
+  fs::create_directories(kat);
+  ZbudujPelnyProjekt();
+  std::string kom;
+  ASSERT_TRUE(ZapiszBibliotekeNaw((kat / "b.naw").string(), kom)) << kom;
+  ASSERT_TRUE(ZapiszBibliotekeKraw((kat / "b.kra").string(), kom)) << kom;
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(WczytajBibliotekeNaw((kat / "b.naw").string(), false, kom)) << kom;
+  ASSERT_TRUE(WczytajBibliotekeKraw((kat / "b.kra").string(), kom)) << kom;
+  EXPECT_GE(naw::ZnajdzNawierzchnie(12, 'N'), 0);
+  EXPECT_EQ(KatalogKraweznikow.size(), 1u);
+  // Reading the same library again replaces by type and number: nothing doubles.
+  ASSERT_TRUE(WczytajBibliotekeNaw((kat / "b.naw").string(), false, kom));
+  EXPECT_EQ(std::count_if(KatalogNawierzchni.begin(), KatalogNawierzchni.end(),
+                          [](const DaneNawierzchni& n) { return n.Typ == 'N' && n.Numer == 12; }),
+            1);
+  EXPECT_FALSE(WczytajBibliotekeNaw((kat / "brak.naw").string(), false, kom));
+  fs::remove_all(kat);
 }
 
 TEST_F(ProjektTest, OdczytDwaRazyDajeTenSamProjekt) {

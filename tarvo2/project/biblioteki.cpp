@@ -1,0 +1,278 @@
+#include "tarvo2/project/biblioteki.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/platform/color.h"
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/sections/nawierzchnie.h"
+
+namespace tarvo2::projekt {
+
+namespace {
+
+std::string G(double v) { return F("###0.0##", v); }
+double NumDef(const std::string& s, double def) { return txt::StrToFloatDef(s, def); }
+
+}  // namespace
+
+void ZapiszMatPod(PisarzLinii& w) {
+  w.ZapiszLinie("###___MatPod_v1");
+  w.ZapiszLinie(std::to_string(RodzajeMaterialow.size()));
+  for (const auto& r : RodzajeMaterialow) {
+    w.ZapiszLinie(r.Kod + " " + r.Nazwa);
+    w.ZapiszLinie(plat::ColorToString(r.Kolor));
+  }
+  w.ZapiszPusta();
+}
+
+void ZapiszMat(PisarzLinii& w) {
+  w.ZapiszLinie("###___Mat_v1");
+  w.ZapiszLinie(std::to_string(Materialy.size()));
+  for (const auto& m : Materialy) {
+    w.ZapiszLinie(m.Kod + " " + m.Nazwa);
+    w.ZapiszLinie(F("###0.0#", m.GruboscDomyslna));
+    w.ZapiszLinie(plat::ColorToString(m.Kolor));
+    w.ZapiszLinie(m.Opis1);
+    w.ZapiszLinie(m.Opis2);
+    w.ZapiszLinie(m.Uwagi1);
+    w.ZapiszLinie(m.Uwagi2);
+  }
+  w.ZapiszPusta();
+}
+
+void ZapiszNaw(PisarzLinii& w) {
+  w.ZapiszLinie("###___Naw_v1");
+  w.ZapiszLinie(std::to_string(KatalogNawierzchni.size()));
+  for (const auto& n : KatalogNawierzchni) {
+    w.ZapiszLinie(n.Opis);
+    w.ZapiszLinie(G(n.H));
+    w.ZapiszLinie(G(n.Rezerwa));
+    w.ZapiszLinie(std::string(1, n.Typ) + std::to_string(n.Numer));
+    w.ZapiszTN(n.Schodkowanie);
+    const int32_t lw = std::clamp(n.IloscWarstw, -1, 10);
+    w.ZapiszLinie(std::to_string(lw));
+    for (int32_t i = 0; i < lw; ++i) {
+      const auto k = static_cast<size_t>(i);
+      w.ZapiszLinie(n.Warstwy[k].Material);
+      w.ZapiszLinie(G(n.Warstwy[k].Grubosc));
+      w.ZapiszLinie(G(n.Odsadzki[k]));
+      w.ZapiszLinie(std::string(1, n.Skosy[k].Rodzaj) + G(n.Skosy[k].Wartosc));
+    }
+    const int32_t ls = std::clamp(n.IloscWarstwOds, 0, 10);
+    w.ZapiszLinie(std::to_string(ls));
+    for (int32_t i = 0; i < ls; ++i) {
+      w.ZapiszLinie(n.WarstwyOds[static_cast<size_t>(i)].Material);
+      w.ZapiszLinie(G(n.WarstwyOds[static_cast<size_t>(i)].Grubosc));
+    }
+    w.ZapiszLinie(G(n.onaw));
+    w.ZapiszLinie(G(n.hods));
+    w.ZapiszPusta();
+  }
+}
+
+void ZapiszKra(PisarzLinii& w) {
+  w.ZapiszLinie("###___Kra_v1");
+  w.ZapiszLinie(std::to_string(KatalogKraweznikow.size()));
+  for (const auto& k : KatalogKraweznikow) {
+    w.ZapiszLinie(k.Opis);
+    w.ZapiszLinie(std::string(1, k.Typ));
+    w.ZapiszLinie(std::to_string(k.Numer));
+    w.ZapiszLinie(std::to_string(k.dy));
+    w.ZapiszTN(k.NaPlask);
+    w.ZapiszTN(k.ZeSciekiem);
+    for (int32_t v : {k.ks1, k.ks2, k.kh1, k.kh2, k.SzerokoscPods, k.ph1, k.ls1, k.ls2, k.lh11,
+                      k.lh12, k.lh2, k.SzerokoscLawa, k.PodsypkaLawa, k.ss1, k.sh1, k.sph1})
+      w.ZapiszLinie(std::to_string(v));
+    w.ZapiszPusta();
+  }
+}
+
+void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b) {
+  const int32_t n = c.Licznik("rodzajów materiałów");
+  for (int32_t i = 0; i < n; ++i) {
+    const std::string l = c.Czytaj();
+    RodzajMaterialu r;
+    r.Kod = txt::Copy(l, 1, 2);
+    r.Nazwa = txt::Cut(txt::Copy(l, 4, 100000), 100);
+    r.Kolor = c.Kolor();
+    b.Rodzaje.push_back(std::move(r));
+  }
+  b.JestRodzaje = true;
+}
+
+void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
+  const int32_t n = c.Licznik("materiałów");
+  for (int32_t i = 0; i < n; ++i) {
+    const std::string l = c.Czytaj();
+    DaneMaterialu m;
+    m.Kod = txt::Copy(l, 1, 2);
+    m.Nazwa = txt::Cut(txt::Copy(l, 4, 100000), 25);
+    m.GruboscDomyslna = static_cast<float>(std::max(0.0, NumDef(c.Czytaj(), 0.0)));
+    m.Kolor = c.Kolor();
+    m.Opis1 = c.Tekst(255);
+    m.Opis2 = c.Tekst(255);
+    m.Uwagi1 = c.Tekst(255);
+    m.Uwagi2 = c.Tekst(255);
+    b.Materialy.push_back(std::move(m));
+  }
+  b.JestMaterialy = true;
+}
+
+void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
+  const int32_t n = c.Licznik("nawierzchni");
+  for (int32_t i = 0; i < n; ++i) {
+    DaneNawierzchni r;
+    naw::WyczyscNawierzchnie(r);
+    r.Opis = c.Tekst(100);
+    r.H = static_cast<float>(NumDef(c.Czytaj(), 0.0));
+    r.Rezerwa = static_cast<float>(NumDef(c.Czytaj(), -1.0));
+    const std::string tn = c.Czytaj();
+    r.Typ = tn.empty() ? ' ' : tn[0];
+    r.Numer = tn.empty() ? -1 : txt::StrToIntDef(tn.substr(1), -1);
+    r.Schodkowanie = c.TN();
+    int32_t lw = txt::StrToIntDef(c.Czytaj(), -1);
+    if (lw > 10) c.Blad("liczba warstw nawierzchni " + std::to_string(lw) + " poza zakresem 0..10 (plik uszkodzony).");
+    r.IloscWarstw = lw;
+    for (int32_t k = 0; k < lw; ++k) {
+      const auto j = static_cast<size_t>(k);
+      r.Warstwy[j].Material = c.Tekst(25);
+      r.Warstwy[j].Grubosc = static_cast<float>(NumDef(c.Czytaj(), -1.0));
+      r.Odsadzki[j] = static_cast<float>(NumDef(c.Czytaj(), 0.0));
+      const std::string s = c.Czytaj();
+      r.Skosy[j].Rodzaj = s.empty() ? ' ' : s[0];
+      r.Skosy[j].Wartosc = s.empty() ? 0.0 : NumDef(s.substr(1), 0.0);
+    }
+    const int32_t ls = txt::StrToIntDef(c.Czytaj(), -1);
+    if (ls > 10) c.Blad("liczba schodków nawierzchni " + std::to_string(ls) + " poza zakresem 0..10 (plik uszkodzony).");
+    r.IloscWarstwOds = ls;
+    for (int32_t k = 0; k < ls; ++k) {
+      r.WarstwyOds[static_cast<size_t>(k)].Material = c.Tekst(25);
+      r.WarstwyOds[static_cast<size_t>(k)].Grubosc = static_cast<float>(NumDef(c.Czytaj(), 0.0));
+    }
+    r.onaw = static_cast<float>(NumDef(c.Czytaj(), 0.0));
+    r.hods = static_cast<float>(NumDef(c.Czytaj(), 0.0));
+    c.Czytaj();  // the empty line after the pavement
+    b.Nawierzchnie.push_back(std::move(r));
+  }
+  b.JestNawierzchnie = true;
+}
+
+void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
+  const int32_t n = c.Licznik("krawężników");
+  for (int32_t i = 0; i < n; ++i) {
+    DaneKraweznika k;
+    k.Opis = c.Tekst(100);
+    k.Typ = c.Znak();
+    k.Numer = c.Calkowita();
+    k.dy = c.Calkowita();
+    k.NaPlask = c.TN();
+    k.ZeSciekiem = c.TN();
+    for (int32_t* v : {&k.ks1, &k.ks2, &k.kh1, &k.kh2, &k.SzerokoscPods, &k.ph1, &k.ls1, &k.ls2,
+                       &k.lh11, &k.lh12, &k.lh2, &k.SzerokoscLawa, &k.PodsypkaLawa, &k.ss1, &k.sh1,
+                       &k.sph1})
+      *v = c.Calkowita();
+    c.Czytaj();  // the empty line after the kerb
+    b.Krawezniki.push_back(std::move(k));
+  }
+  b.JestKrawezniki = true;
+}
+
+bool WczytajBlokBiblioteki(CzytnikLinii& c, BlokiBiblioteki& b) {
+  const std::string& l = c.Biezaca();
+  if (l == "###___MatPod_v1") WczytajMatPod(c, b);
+  else if (l == "###___Mat_v1") WczytajMat(c, b);
+  else if (l == "###___Naw_v1") WczytajNaw(c, b);
+  else if (l == "###___Kra_v1") WczytajKra(c, b);
+  else return false;
+  return true;
+}
+
+std::vector<std::string> DodajDoKatalogu(const BlokiBiblioteki& b, bool zastap) {
+  std::vector<std::string> odmowy;
+  for (const auto& r : b.Rodzaje) nawmat::DodajRodzaj(r.Kod, r.Nazwa, r.Kolor);
+  for (const auto& m : b.Materialy)
+    nawmat::DodajZmienMaterial(m.Kod, m.Nazwa, m.Opis1, m.Opis2, m.Uwagi1, m.Uwagi2,
+                               m.GruboscDomyslna, m.Kolor);
+  for (const auto& n : b.Nawierzchnie) {
+    NawierzchniaRobocza = n;
+    for (int32_t k = std::max(n.IloscWarstw, 0); k < 10; ++k) {
+      NawierzchniaRobocza.Warstwy[static_cast<size_t>(k)].Material = "xxx";
+      NawierzchniaRobocza.Warstwy[static_cast<size_t>(k)].Grubosc = 0.0f;
+    }
+    const size_t przed = KatalogNawierzchni.size();
+    const std::string kom = zastap ? naw::ZapiszNawierzchnie() : naw::DodajNawierzchnie();
+    if (!zastap && KatalogNawierzchni.size() == przed) odmowy.push_back(kom);
+  }
+  for (const auto& k : b.Krawezniki) {
+    KraweznikRoboczy = k;
+    const size_t przed = KatalogKraweznikow.size();
+    const std::string kom = zastap ? naw::ZapiszKraweznik() : naw::DodajKraweznik();
+    if (!zastap && KatalogKraweznikow.size() == przed) odmowy.push_back(kom);
+  }
+  return odmowy;
+}
+
+namespace {
+
+bool CzytajPlik(const std::string& sciezka, BlokiBiblioteki& b, std::string& komunikat) {
+  std::ifstream f(sciezka, std::ios::binary);
+  if (!f) {
+    komunikat = "Nie można otworzyć pliku " + sciezka;
+    return false;
+  }
+  std::ostringstream s;
+  s << f.rdbuf();
+  try {
+    CzytnikLinii c(s.str(), std::filesystem::path(sciezka).filename().string());
+    while (c.CzytajJesliJest()) WczytajBlokBiblioteki(c, b);
+  } catch (const BladPliku& e) {
+    komunikat = e.Komunikat;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ZapiszBibliotekeNaw(const std::string& sciezka, std::string& komunikat) {
+  PisarzLinii w;
+  ZapiszMatPod(w);
+  ZapiszMat(w);
+  ZapiszNaw(w);
+  if (!w.ZapiszDoPliku(sciezka, komunikat)) return false;
+  komunikat = "Zapisano: " + sciezka;
+  return true;
+}
+
+bool ZapiszBibliotekeKraw(const std::string& sciezka, std::string& komunikat) {
+  PisarzLinii w;
+  ZapiszKra(w);
+  if (!w.ZapiszDoPliku(sciezka, komunikat)) return false;
+  komunikat = "Zapisano: " + sciezka;
+  return true;
+}
+
+bool WczytajBibliotekeNaw(const std::string& sciezka, bool dodaj, std::string& komunikat) {
+  BlokiBiblioteki b;
+  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  b.Krawezniki.clear();
+  DodajDoKatalogu(b, !dodaj);
+  komunikat = "Wczytano nawierzchnie.";
+  return true;
+}
+
+bool WczytajBibliotekeKraw(const std::string& sciezka, std::string& komunikat) {
+  BlokiBiblioteki b;
+  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  BlokiBiblioteki k;
+  k.Krawezniki = std::move(b.Krawezniki);
+  DodajDoKatalogu(k, true);
+  komunikat = "Wczytano krawężniki(obrzeża).";
+  return true;
+}
+
+}  // namespace tarvo2::projekt

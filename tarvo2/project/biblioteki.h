@@ -1,0 +1,50 @@
+// Pavement library blocks: material kinds "###___MatPod_v1", materials "###___Mat_v1", pavements
+// "###___Naw_v1" and kerbs "###___Kra_v1". The same blocks close a project file and make up the
+// library files ("naw": kinds, materials, pavements; "kra": kerbs).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/project/linie.h"
+
+namespace tarvo2::projekt {
+
+// The blocks as read, before they join the catalogue.
+struct BlokiBiblioteki {
+  std::vector<RodzajMaterialu> Rodzaje;
+  std::vector<DaneMaterialu> Materialy;
+  std::vector<DaneNawierzchni> Nawierzchnie;
+  std::vector<DaneKraweznika> Krawezniki;
+  bool JestRodzaje = false, JestMaterialy = false, JestNawierzchnie = false, JestKrawezniki = false;
+};
+
+void ZapiszMatPod(PisarzLinii& w);
+void ZapiszMat(PisarzLinii& w);
+void ZapiszNaw(PisarzLinii& w);
+void ZapiszKra(PisarzLinii& w);
+
+// Each reads the block after its marker line (already read). Counts that do not convert or lie
+// beyond a capacity stop the read; other bad numbers take their defaults.
+void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b);
+void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b);
+void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b);
+void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b);
+// Tests the current line against the four markers and reads the block; false when none matched.
+bool WczytajBlokBiblioteki(CzytnikLinii& c, BlokiBiblioteki& b);
+
+// Adds the blocks to the catalogue: kinds kept when present, materials added or changed,
+// pavements added (renumbered on a clash) or, with zastap, replacing the same type and number,
+// kerbs likewise. Layers after those read get the material "xxx" and thickness 0. Returns the
+// refusals of the catalogue.
+std::vector<std::string> DodajDoKatalogu(const BlokiBiblioteki& b, bool zastap);
+
+// Library files: write through a temporary file; read all blocks before the catalogue changes.
+bool ZapiszBibliotekeNaw(const std::string& sciezka, std::string& komunikat);
+bool ZapiszBibliotekeKraw(const std::string& sciezka, std::string& komunikat);
+// dodaj: pavements added (renumbered on a clash); else replacing by type and number.
+bool WczytajBibliotekeNaw(const std::string& sciezka, bool dodaj, std::string& komunikat);
+bool WczytajBibliotekeKraw(const std::string& sciezka, std::string& komunikat);
+
+}  // namespace tarvo2::projekt
