@@ -1,0 +1,88 @@
+// "Opcje wyświetlania niweleta" (TOpcjeN): every display setting of the profile sheet. Controls
+// carry the names of the settings' controls; each showing reloads them from the settings and an
+// apply (Zastosuj) reads them back with their conversions and limits, then redraws.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/platform/printer.h"
+
+namespace tarvo2 {
+
+class TOpcjeN : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TOpcjeN(QWidget* parent = nullptr);
+
+  // Number fields by control name (QComboBox editable or QLineEdit).
+  QWidget* Pole(const std::string& nazwa) const;
+  QString Tekst(const std::string& nazwa) const;
+  void UstawTekst(const std::string& nazwa, const QString& t);
+  QCheckBox* Przelacznik(const std::string& nazwa) const;
+
+  QComboBox* SkalaPion;
+  QComboBox* SkalaPoziom;
+  QComboBox* CB_kGNiw_hYPP;
+  QComboBox* CB_LTab;
+  QComboBox* CB_hTabWierzcholek;
+  QLineEdit* E_PPRecznie;
+  QRadioButton* RB_PPAuto;
+  QRadioButton* RB_PPRecznie;
+  QCheckBox* RB_PPZmienny;
+  QCheckBox* CB_BezGrubosciEkran;
+  QCheckBox* CB_DowPik;
+  QRadioButton* RB_ArkuszUser;
+  QRadioButton* RB_ArkuszAuto;
+  QLabel* L_PP;
+  QLabel* L_OpisArkuszAUTO;
+  QComboBox* CB_Dow1;
+  QComboBox* CB_Dow2;
+  QLabel* L_Dow1;
+  QLabel* L_Dow2;
+  QTableWidget* SG_PP;
+  QPushButton* B_WprowadzPP;
+  QPushButton* Powrot;
+  QPushButton* B_Przerys;
+  QPushButton* Button1;            // "Wartości domyślne"
+  QPushButton* ZmienKolorReset;    // "Kolory domyślne"
+  QPushButton* UstawCzarne;        // "Wszystkie czarne"
+  // Colour samples by name (S_kNiw, sKra, Shape_RzeNiw, ...): the colour they show.
+  std::map<std::string, int32_t> Probki;
+
+  // Printer metrics for the automatic sheet label; the profile redraw after an apply.
+  std::function<plat::PrinterMetrics()> Drukarka;
+  std::function<void()> PrzerysujNiwelete;
+
+  void FormShow();
+  void Zastosuj();
+  void PokazTabelePP();
+  void PrzyjmijTabelePP();
+  void PokazDowol1();
+  void PokazDowol2();
+  void CB_Dow1Change();
+  void CB_Dow2Change();
+  void Krok(const std::string& przycisk);  // step buttons by name
+  void Wstawwiersz1Click();
+  void Usuwiersz1Click();
+  void PokazPP();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  std::map<std::string, QWidget*> pola_;
+  std::map<std::string, QCheckBox*> przelaczniki_;
+};
+
+}  // namespace tarvo2
