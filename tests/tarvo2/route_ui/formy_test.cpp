@@ -1,0 +1,166 @@
+// The route table form and the plan options dialog driven headless through their controls.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidgetItem>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/paint_box.h"
+#include "common/platform/qt/string_grid.h"
+#include "tarvo2/core/dxf_warstwy.h"
+#include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/route/plan_ekran.h"
+#include "tarvo2/route/plan_rysuj.h"
+#include "tarvo2/route/ui/opcje_forma.h"
+#include "tarvo2/route/ui/plan_strona.h"
+#include "tarvo2/route/ui/trasa_forma.h"
+
+namespace tarvo2 {
+namespace {
+
+class Formy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZmienneProg.NowyProjekt();
+    DomyslneWarstwyDXF_TT();
+    PolaczeniaPlanu = {};
+    PolaczeniaTabeliTrasy = {};
+    WarstwyPlanu = {};
+    box.resize(400, 300);
+    PodlaczPlan(box);
+    UstawWidokPoczatkowyT(400, 300);
+  }
+  void TearDown() override {
+    PolaczeniaPlanu = {};
+    PlotnoT = nullptr;
+    PlotnoEkranuT = nullptr;
+  }
+  // Types a text into a cell as the user does (the cell's item changes).
+  static void Wpisz(plat::StringGrid* g, int kol, int wiersz, const char* tekst) {
+    g->SetCol(kol);
+    g->SetRow(wiersz);
+    g->item(wiersz, kol)->setText(QString::fromUtf8(tekst));
+  }
+  plat::PaintBox box;
+  plat::ScriptedQuestionPort pytania;
+  plat::QuestionPortGuard straz{pytania};
+};
+
+TEST_F(Formy, ThreeVerticesTypedAndAppliedGiveAComputedRouteOnThePlan) {
+  TfTrasa f;
+  f.show();
+  ASSERT_EQ(f.SG_Wsp->RowCount(), 201);
+  ASSERT_EQ(f.SG_Wsp->ColCount(), 10);
+  EXPECT_EQ(f.SG_Wsp->Cells(3, 0), "    Y");
+  Wpisz(f.SG_Wsp, 2, 1, "5000");
+  Wpisz(f.SG_Wsp, 3, 1, "3000");
+  Wpisz(f.SG_Wsp, 2, 2, "5000");
+  Wpisz(f.SG_Wsp, 3, 2, "3300");
+  Wpisz(f.SG_Wsp, 4, 2, "150");
+  Wpisz(f.SG_Wsp, 5, 2, "80");
+  Wpisz(f.SG_Wsp, 6, 2, "80");
+  Wpisz(f.SG_Wsp, 2, 3, "5300");
+  Wpisz(f.SG_Wsp, 3, 3, "3300");
+  EXPECT_EQ(f.SG_Wsp->Cells(0, 1), "*");
+  f.B_Przerys->click();
+  EXPECT_TRUE(pytania.Messages().empty());
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  EXPECT_DOUBLE_EQ(ZalomyDane[1].WspY, 3300);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].A1, 80);
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  ASSERT_EQ(ZalomyTrasy.size(), 3u);
+  EXPECT_EQ(ZalomyTrasy[1].JestKlotoida, 1);
+  EXPECT_EQ(f.SG_Wsp->Cells(0, 3), "3");
+  EXPECT_EQ(f.SG_Wsp->Cells(4, 2), "150,00");
+  // the plan was redrawn into the paint box's bitmap: not the light grey of the cleared plan
+  // everywhere, since the route lies inside the view after centring on it
+  SrodekEkranuXT = (ZalomyTrasy[0].x + ZalomyTrasy[2].x) / 2;
+  SrodekEkranuYT = (ZalomyTrasy[0].y + ZalomyTrasy[2].y) / 2;
+  SkalaEkranuT = 1000;
+  PrzerysujPlan();
+  const plat::Bitmap b = box.BitmapCanvas().ToBitmap();
+  ASSERT_EQ(b.Width(), 400);
+  int kolorowe = 0;
+  for (plat::TColor c : b.Pixels())
+    if (c == kTrasa.kKlotki || c == kTrasa.kLuki) ++kolorowe;
+  EXPECT_GT(kolorowe, 20);
+}
+
+TEST_F(Formy, BadCellShowsTheLastMessageAndPopupCommandsWork) {
+  TfTrasa f;
+  f.show();
+  Wpisz(f.SG_Wsp, 2, 1, "10");
+  Wpisz(f.SG_Wsp, 3, 1, "2x");
+  f.B_Przerys->click();
+  EXPECT_EQ(pytania.Messages(), (std::vector<std::string>{"Błędna wsp. Y, pozycja 1!"}));
+  EXPECT_TRUE(ZalomyDane.empty());
+  f.ZamieXY1->trigger();
+  EXPECT_EQ(f.SG_Wsp->Cells(2, 1), "2x");
+  EXPECT_EQ(f.SG_Wsp->Cells(3, 1), "10");
+  f.PytanieWprowadz = [](const std::string& pytanie, std::string& prefiks, std::string& od) {
+    EXPECT_EQ(pytanie, "Wprowadz ...");
+    prefiks = "P";
+    od = "7";
+    return true;
+  };
+  f.Wstawnropisyzprefiksem1->trigger();
+  EXPECT_EQ(f.SG_Wsp->Cells(1, 1), "P7");
+  f.SG_Wsp->SetRow(1);
+  f.UsunWierszTrasa->trigger();  // a new row: the grid moves up
+  EXPECT_EQ(f.SG_Wsp->Cells(2, 1), "");
+}
+
+TEST_F(Formy, DefaultsAndCriteriaBoxes) {
+  TfTrasa f;
+  f.show();
+  EXPECT_FALSE(f.CB_W[0]->isEnabled());
+  EXPECT_TRUE(f.CB_W[0]->isChecked());
+  f.CB_W[4]->click();
+  EXPECT_EQ(DaneUstawieniaTrasy.W5, 1);
+  f.E_PikPocz->setText("123,5");
+  f.B_Przerys->click();
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, 123.5f);
+  EXPECT_EQ(f.E_PikPocz->text().toStdString(), "123,50");
+  f.UstawRozmiarCzcionki(10);
+  EXPECT_EQ(f.SG_Wsp->ColWidths(2), 108);
+}
+
+TEST_F(Formy, OptionsDialogAppliesItsRules) {
+  TOpcjeT d;
+  d.show();
+  auto* h = qobject_cast<QLineEdit*>(d.Kontrolka("CB_kTrasa_h_wsp"));
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->text().toStdString(), "0,40");
+  h->setText("0.05");
+  auto* odst = qobject_cast<QLineEdit*>(d.Kontrolka("CB_kTrasa_OdsPik"));
+  d.B_Przerys->click();
+  EXPECT_FLOAT_EQ(kTrasa.h_wsp, 0.1f);
+  d.WypelnijKontrolki();
+  EXPECT_EQ(h->text().toStdString(), "0,10");
+  qobject_cast<QPushButton*>(d.findChild<QPushButton*>("B_PowiekszPik"))->click();
+  EXPECT_EQ(odst->text().toStdString(), "10,50");
+  EXPECT_FLOAT_EQ(kTrasa.OdsPik, 10.5f);
+  auto* kraw = qobject_cast<QCheckBox*>(d.Kontrolka("CB_rKraw"));
+  kraw->click();
+  EXPECT_TRUE(kTrasa.rKraw);
+  pytania.AnswerColor(plat::RGB(1, 2, 3));
+  d.KliknijKsztalt("S_kLuki");
+  EXPECT_EQ(kTrasa.kLuki, plat::RGB(0, 0, 255));  // taken at the next apply
+  d.ZapiszOpcje();
+  EXPECT_EQ(kTrasa.kLuki, plat::RGB(1, 2, 3));
+  d.B_KoloryDomyslne->click();
+  d.ZapiszOpcje();
+  EXPECT_EQ(kTrasa.kLuki, plat::RGB(0, 0, 255));
+  d.E_hmin->setText("");
+  d.E_hmax->setText("");
+  d.close();
+  EXPECT_FALSE(d.isVisible());
+}
+
+}  // namespace
+}  // namespace tarvo2
