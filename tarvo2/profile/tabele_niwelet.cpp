@@ -7,6 +7,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_porty.h"
@@ -30,6 +31,9 @@ PortyTabel Domyslne() {
   p.PrzerysujNiwelete = [] {
     if (wlNiw.Zmieniona) PrzeliczNiwelety();
   };
+  p.WprowadzPola = [](const std::string&, const std::vector<std::string>&,
+                      std::vector<std::string>&) { return false; };
+  p.RzednaPrzekroju = [](int32_t, bool, float, double&) { return false; };
   return p;
 }
 PortyTabel g_porty = Domyslne();
@@ -385,6 +389,63 @@ bool UsunWierszFormy(plat::StringTable& t, LiniaTabeli l, int32_t i, int32_t y) 
   UsunPunkt(l, i, k);
   g_porty.PrzerysujNiwelete();
   WypelnijSiatkeLinii(t, l, i);
+  return true;
+}
+
+bool WstawRzednePrzekrojow(LiniaTabeli l, int32_t i, bool projektowane) {
+  if (l == LiniaTabeli::Niweleta || l == LiniaTabeli::Teren || !PrawidlowyProfil(l, i)) {
+    Porty().Komunikat(l == LiniaTabeli::Niweleta && projektowane
+                          ? "Nie można wprowadzać projektownych rzędnych do niwelety głównej"
+                          : "Nie można wprowadzać terenu do niwelety głównej");
+    return false;
+  }
+  if (LiczbaPunktowLinii(l, i) > 0 &&
+      !Porty().PytanieTakNie("Aktualna definicja niwelety zostanie usunięta, operacji nie można "
+                             "cofnąć. Kontynuacja?"))
+    return false;
+  std::vector<std::string> pola = {txt::FormatFloat("#############0.00", wlNiw.PikPoczatkowy),
+                                   txt::FormatFloat("#############0.00", wlNiw.PikKoncowy), ""};
+  if (!g_porty.WprowadzPola(projektowane ? "Rzedne projektowane z przekrojów."
+                                         : "Rzedne terenu z przekrojów.",
+                            {"Pik. start", "Pik. koniec", "Odcięta"}, pola))
+    return false;
+  double v[3] = {0.0, 0.0, 0.0};
+  for (int k = 0; k < 3; ++k) {
+    if (k >= static_cast<int>(pola.size()) ||
+        !txt::TryStrToFloat(Funkcje.PoprawSeparator(pola[k]), v[k])) {
+      Porty().Komunikat("Nieprawidłowe dane!");
+      return false;
+    }
+  }
+  const float start = static_cast<float>(v[0]), koniec = static_cast<float>(v[1]),
+              odc = static_cast<float>(v[2]);
+  std::vector<std::pair<double, double>> punkty;
+  for (size_t nr = 0; nr < TabelaPP.size(); ++nr) {
+    const double pik = TabelaPP[nr].Pikietaz;
+    if (pik < start || pik > koniec) continue;
+    double rze = 0.0;
+    if (!g_porty.RzednaPrzekroju(static_cast<int32_t>(nr), projektowane, odc, rze)) continue;
+    punkty.push_back({pik, rze});
+  }
+  if (static_cast<int32_t>(punkty.size()) > MaxPunktowNiwDod) {
+    Porty().Komunikat("Maksymalna ilość punktów dla niwelet dodatkowych wynosi " +
+                      std::to_string(MaxPunktowNiwDod) + "!");
+    return false;
+  }
+  if (l == LiniaTabeli::XYRO) {
+    auto& p = NiweletyXYRO[i];
+    p.Liczba = 0;
+    for (const auto& [pik, rze] : punkty) p.Wierzcholki[p.Liczba++] = PunktNiwelety{pik, rze, 0.0, ""};
+    p.DoPrzeliczenia = true;
+  } else {
+    auto& p = NiweletyXY[i];
+    p.Liczba = 0;
+    for (const auto& [pik, rze] : punkty) p.Punkty[p.Liczba++] = PunktNiweletyXY{pik, rze};
+  }
+  wlNiw.Zmieniona = true;
+  Porty().ProjektZmieniony();
+  KasujCofanie();
+  g_porty.PrzerysujNiwelete();
   return true;
 }
 

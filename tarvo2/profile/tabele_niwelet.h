@@ -29,6 +29,14 @@ struct PortyTabel {
   std::function<void(const std::vector<std::string>& linie)> PokazOpis;
   std::function<void(const std::string& tekst)> KomunikatOkna;
   std::function<void()> PrzerysujNiwelete;
+  // The three-field input form (question, labels, texts in and out); true when accepted.
+  // Default: not accepted.
+  std::function<bool(const std::string& pytanie, const std::vector<std::string>& etykiety,
+                     std::vector<std::string>& wartosci)>
+      WprowadzPola;
+  // Level of cross-section nr (index in TabelaPP) at offset odc: existing terrain, or the design
+  // line when projektowana; false when not found. Default: never found.
+  std::function<bool(int32_t nr, bool projektowana, float odc, double& rzedna)> RzednaPrzekroju;
 };
 PortyTabel& PortyTabelNiw();
 void PrzywrocDomyslnePortyTabel();
@@ -73,6 +81,18 @@ void WstawWierszFormy(plat::StringTable& t, int32_t y);
 // "Usuń wiersz" of a form at row y. A row without a point closes up; a point is deleted after
 // the full check and the confirmation. True when the grid or the model changed.
 bool UsunWierszFormy(plat::StringTable& t, LiniaTabeli l, int32_t i, int32_t y);
+
+// Named checks of the terrain line (the XY form while the terrain line is shown).
+inline TWynikWpisu SprawdzLiczbyTerenu(plat::StringTable& t) { return SprawdzLiczby(t, LiniaTabeli::Teren); }
+inline TWynikWpisu SprawdzDaneTerenu(plat::StringTable& t, bool* bladKolejnosci = nullptr) {
+  return SprawdzDane(t, LiniaTabeli::Teren, bladKolejnosci);
+}
+
+// "Wstaw rzędne terenu / projektowane z przekrojów": replaces profile (l, i) by the levels of
+// the cross-sections between two chainages at one offset (refused for the main lines). More
+// sections than a profile holds are refused with the capacity message, leaving the profile as
+// it was. True when the profile was replaced.
+bool WstawRzednePrzekrojow(LiniaTabeli l, int32_t i, bool projektowane);
 
 // The clipboard split: tab-separated cells and lines become one value per line. False when the
 // text is damaged (an empty line).

@@ -1,5 +1,6 @@
 #include "tarvo2/profile/ui/edycja_niwelet.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -111,12 +112,26 @@ TEdycjaNiwBaza::TEdycjaNiwBaza(bool xyro, QWidget* parent) : QDialog(parent), xy
   dodaj("Przepisz dane do tekstu", "Ctrl+T", &TEdycjaNiwBaza::PrzepiszDaneDoTekstu);
   dodaj(xyro ? "Sprawdź poprawność wpisów" : "Sprawdz poprawność wpisów", "Ctrl+S",
         &TEdycjaNiwBaza::SprawdzPoprawnosc);
+  connect(PM_Siatka->addAction(QString::fromUtf8("Wstaw rzędne terenu z przekrojów")),
+          &QAction::triggered, this, [this] { RzedneZPrzekrojow(false); });
+  connect(PM_Siatka->addAction(QString::fromUtf8("Wstaw rzędne projektowane z przekrojów")),
+          &QAction::triggered, this, [this] { RzedneZPrzekrojow(true); });
+  // entering and leaving the grid (its cell editor counts as the grid)
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* stary, QWidget* nowy) {
+    auto wSiatce = [this](QWidget* w) { return w && (w == SG_Niw || SG_Niw->isAncestorOf(w)); };
+    if (!wSiatce(stary) && wSiatce(nowy)) SG_NiwEnter();
+    if (wSiatce(stary) && !wSiatce(nowy) && nowy && isAncestorOf(nowy)) SG_NiwExit();
+  });
   connect(SG_Niw, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PM_Siatka->popup(SG_Niw->viewport()->mapToGlobal(p)); });
 
   SG_Niw->onKeyPress = [this](char32_t&) { SG_NiwKeyPress(); };
   SG_Niw->onKeyUp = [this](uint16_t& k, plat::ShiftState) { SG_NiwKeyUp(k); };
-  SG_Niw->onSelectCell = [this](int32_t, int32_t r, bool&) { SG_NiwSelectCell(r); };
+  SG_Niw->onSelectCell = [this](int32_t c, int32_t r, bool&) {
+    if (!xyro_)  // SG_NiwClick of the XY form
+      SG_Niw->setToolTip(QString("(Kolumna %1 ;wiersz %2)").arg(c).arg(r));
+    SG_NiwSelectCell(r);
+  };
   connect(B_Wprowadz, &QPushButton::clicked, this, [this] { B_WprowadzClick(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -127,7 +142,7 @@ TEdycjaNiwBaza::TEdycjaNiwBaza(bool xyro, QWidget* parent) : QDialog(parent), xy
   connect(mUsun, &QAction::triggered, this, [this] { M_UsunClick(); });
   connect(mNazwa, &QAction::triggered, this, [this] { M_ZmienNazweClick(); });
   connect(CB_NazwaInna, &QComboBox::currentTextChanged, this, [this] { CB_NazwaInnaChange(); });
-  connect(CB_PokazInna, &QCheckBox::toggled, this, [this] { UstawTabele(14); });
+  connect(CB_PokazInna, &QCheckBox::toggled, this, [this] { UstawTabele(h_); });
   for (QCheckBox* b : {CB_Rysuj, CB_PiszSpadki, CB_PiszRzedne, CB_PiszPik})
     connect(b, &QCheckBox::clicked, this, [this] { CB_RysujMouseUp(); });
   connect(ShapeNiw, &QPushButton::clicked, this, [this] { ShapeNiwMouseDown(); });
@@ -146,6 +161,7 @@ void TEdycjaNiwBaza::UstawStatus(const std::string& s) {
 }
 
 void TEdycjaNiwBaza::UstawTabele(int32_t h) {
+  h_ = h;
   const int32_t r = h + 8;
   plat::StringTable t = SG_Niw->ToTable();
   t.SetDefaultRowHeight(r);
@@ -384,6 +400,10 @@ void TEdycjaNiwBaza::SprawdzPoprawnosc() {
   const TWynikWpisu w = SprawdzDane();
   if (w.Ok) Porty().Komunikat(xyro_ ? "Dane niwelety prawidłowe" : "Dane niwelety prawidłowe.");
   else Porty().Komunikat(w.Komunikat);
+}
+
+void TEdycjaNiwBaza::RzedneZPrzekrojow(bool projektowane) {
+  if (WstawRzednePrzekrojow(Linia(), indeks_, projektowane)) PokazNiwelete(indeks_);
 }
 
 // ---- list and navigation --------------------------------------------------------------------

@@ -80,6 +80,8 @@ class TEdycjaNiwBaza : public QDialog {
   void WstawSchowekKolumna();
   void PrzepiszDaneDoTekstu();
   void SprawdzPoprawnosc();
+  // "Wstaw rzędne terenu z przekrojów" (false) / "Wstaw rzędne projektowane z przekrojów" (true).
+  void RzedneZPrzekrojow(bool projektowane);
   void Button3Click();
   void Button4Click();
   void WybierzZListy(int32_t pozycja);  // mouse down in the profile list
@@ -110,6 +112,7 @@ class TEdycjaNiwBaza : public QDialog {
   bool zamykanie_ = false;
   std::string status_;
   plat::TColor kolor_ = 0;  // colour of the swatch
+  int32_t h_ = 14;          // grid font height
 };
 
 class TEdycjaNiwXYROpis : public TEdycjaNiwBaza {

@@ -5,6 +5,7 @@
 #include "common/text/numbers.h"
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_obl.h"
+#include "tarvo2/core/przekroje_dane.h"
 
 using namespace tarvo2;
 
@@ -280,4 +281,102 @@ TEST_F(TabeleTest, ListaKolumnFormyXYRO) {
       "", "R=", "----------------", "0", "10", "----------------", "koniec R",
       "", "Opis", "----------------", "", "b", "----------------", "koniec opis"};
   EXPECT_EQ(l, oczekiwane);
+}
+
+// ---- levels from the cross-sections ------------------------------------------------------------
+
+class RzednePrzekrojowTest : public TabeleTest {
+ protected:
+  void SetUp() override {
+    TabeleTest::SetUp();
+    TabelaPP.clear();
+    for (double pik : {0.0, 10.0, 20.0, 30.0, 40.0}) {
+      DanePrzekroju d;
+      d.Pikietaz = pik;
+      TabelaPP.push_back(d);
+    }
+    wlNiw.PikPoczatkowy = 5;
+    wlNiw.PikKoncowy = 1234.5;
+    auto& p = PortyTabelNiw();
+    p.WprowadzPola = [this](const std::string& q, const std::vector<std::string>& e,
+                            std::vector<std::string>& w) {
+      pytania.push_back(q);
+      etykiety = e;
+      poczatkowe = w;
+      w = pola;
+      return przyjete;
+    };
+    // section 2 has no level at the offset; the level is 100 + station / 10 + offset
+    p.RzednaPrzekroju = [this](int32_t nr, bool proj, float odc, double& rze) {
+      projektowane = proj;
+      if (nr == 2) return false;
+      rze = 100.0 + TabelaPP[nr].Pikietaz / 10.0 + odc;
+      return true;
+    };
+  }
+  void TearDown() override {
+    TabelaPP.clear();
+    TabeleTest::TearDown();
+  }
+  std::vector<std::string> pola = {"5", "35,0", "1.5"}, etykiety, poczatkowe;
+  bool przyjete = true, projektowane = false;
+};
+
+TEST_F(RzednePrzekrojowTest, ProfilXYZPrzekrojowWZakresie) {
+  NiweletyXY[0].Liczba = 1;
+  EXPECT_TRUE(WstawRzednePrzekrojow(LiniaTabeli::XY, 0, true)) << (komunikaty.empty() ? "" : komunikaty[0]);
+  ASSERT_EQ(pytania.size(), 2u);
+  EXPECT_EQ(pytania[0],
+            "Aktualna definicja niwelety zostanie usunięta, operacji nie można cofnąć. Kontynuacja?");
+  EXPECT_EQ(pytania[1], "Rzedne projektowane z przekrojów.");
+  EXPECT_EQ(etykiety, (std::vector<std::string>{"Pik. start", "Pik. koniec", "Odcięta"}));
+  EXPECT_EQ(poczatkowe, (std::vector<std::string>{"5,00", "1234,50", ""}));
+  EXPECT_TRUE(projektowane);
+  ASSERT_EQ(NiweletyXY[0].Liczba, 2);  // stations 10 and 30 (0 and 40 outside, 20 not found)
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[0].Pik, 10.0);
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[1].Rze, 104.5);
+  EXPECT_TRUE(projektZmieniony);
+  EXPECT_EQ(przerysowania, 1);  // the redraw recomputes the changed profile
+}
+
+TEST_F(RzednePrzekrojowTest, OdmowyIBledy) {
+  struct P {
+    const char* nazwa;
+    LiniaTabeli linia;
+    int32_t i;
+    bool proj;
+    std::vector<std::string> pola;
+    std::string komunikat;
+  };
+  const std::vector<P> przypadki = {
+      {"glowna teren", LiniaTabeli::Niweleta, -1, false, {}, "Nie można wprowadzać terenu do niwelety głównej"},
+      {"glowna proj", LiniaTabeli::Niweleta, -1, true, {},
+       "Nie można wprowadzać projektownych rzędnych do niwelety głównej"},
+      {"teren", LiniaTabeli::Teren, -1, true, {}, "Nie można wprowadzać terenu do niwelety głównej"},
+      {"zle pole", LiniaTabeli::XYRO, 0, false, {"5", "x", "0"}, "Nieprawidłowe dane!"},
+  };
+  for (const auto& p : przypadki) {
+    SetUp();
+    komunikaty.clear();
+    NiweletyXYRO.push_back(NiweletaXYRO{});
+    NiweletyXYRO[0].Liczba = 1;
+    NiweletyXYRO[0].Wierzcholki[0].Pik = 7;
+    if (!p.pola.empty()) pola = p.pola;
+    EXPECT_FALSE(WstawRzednePrzekrojow(p.linia, p.i, p.proj)) << p.nazwa;
+    ASSERT_EQ(komunikaty.size(), 1u) << p.nazwa;
+    EXPECT_EQ(komunikaty[0], p.komunikat) << p.nazwa;
+    EXPECT_EQ(NiweletyXYRO[0].Liczba, 1) << p.nazwa;
+  }
+  // more matching sections than a profile holds: refused, the profile kept
+  SetUp();
+  NiweletyXYRO.push_back(NiweletaXYRO{});
+  TabelaPP.assign(302, DanePrzekroju{});  // 301 levels found
+  pola = {"0", "0", "0"};
+  EXPECT_FALSE(WstawRzednePrzekrojow(LiniaTabeli::XYRO, 0, false));
+  EXPECT_EQ(komunikaty.back(), "Maksymalna ilość punktów dla niwelet dodatkowych wynosi 300!");
+  EXPECT_EQ(NiweletyXYRO[0].Liczba, 0);
+  TabelaPP.resize(301);
+  EXPECT_TRUE(WstawRzednePrzekrojow(LiniaTabeli::XYRO, 0, false));
+  EXPECT_EQ(NiweletyXYRO[0].Liczba, 300);  // the whole capacity (section 2 has no level)
+  EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[299].Rze, 100.0);
 }
