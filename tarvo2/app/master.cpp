@@ -399,13 +399,13 @@ void TMaster::FormShow()
 {
     // view defaults: plan 25 around (0, 0); profile and cross-sections fit a 42.5 x 28.5 box
     // into the screen less 200 pixels across and 150 down
-    WidokT = Widok{25.0, 0.0, 0.0};
+    UstawWidok(kStronaPlan, Widok{25.0, 0.0, 0.0});
     const double sw = std::max(BitmapaN().Width() - 200, 1);
     const double sh = std::max(BitmapaN().Height() - 150, 1);
-    WidokN.s = std::max(42.5 * 1000.0 / sw, 28.5 * 1000.0 / sh);
-    WidokN.cx = 42.5 / 2;
-    WidokN.cy = 28.5 / 2;
-    WidokPP = WidokN;
+    const Widok arkusze{std::max(42.5 * 1000.0 / sw, 28.5 * 1000.0 / sh), 42.5 / 2, 28.5 / 2};
+    UstawWidok(kStronaNiweleta, arkusze);
+    UstawWidok(kStronaPrzekroje, arkusze);
+    TrybPrzesuwania = Przeciaganie = OknoOczekuje = OknoAktywne = false;
 
     RysujEkranStartowy();
     PanelStatusu1->setText(QStringLiteral("Velmo - projektowanie dróg, wersja z dnia 14 maj 2024"));

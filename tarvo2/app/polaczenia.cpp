@@ -1,0 +1,168 @@
+#include "tarvo2/app/polaczenia.h"
+
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <limits>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/qt_dialogs.h"
+#include "common/text/numbers.h"
+#include "tarvo2/app/formularze.h"
+#include "tarvo2/app/master.h"
+#include "tarvo2/core/nmt_stan.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/profile/arkusz_n.h"
+#include "tarvo2/profile/ekran_n.h"
+#include "tarvo2/project/projekt.h"
+#include "tarvo2/route/plan_ekran.h"
+#include "tarvo2/route/plan_rysuj.h"
+
+namespace tarvo2::app {
+
+namespace {
+
+const char* kMaska = "############0.00";
+
+void PolaczPlan(TMaster& m)
+{
+    auto& v = m.Widoki[kStronaPlan];
+    v.Pobierz = [] { return Widok{SkalaEkranuT, SrodekEkranuXT, SrodekEkranuYT}; };
+    v.Ustaw = [](const Widok& w) {
+        SkalaEkranuT = w.s;
+        SrodekEkranuXT = w.cx;
+        SrodekEkranuYT = w.cy;
+    };
+    v.Przerysuj = [&m] {
+        PlotnoEkranuT = &m.P_RysT->OverlayCanvas();
+        PrzerysujPlan(m.P_RysT->BitmapCanvas(), m.P_RysT->width(), m.P_RysT->height());
+    };
+    v.EkranNaX = [](int32_t k) { return EkranT.EkranNaXT(k); };
+    v.EkranNaY = [](int32_t r) { return EkranT.EkranNaYT(r); };
+    CzcionkaT = &TabelaLiterRomans;
+    PlotnoEkranuT = &m.P_RysT->OverlayCanvas();
+    PolaczeniaPlanu.OdswiezEkran = [&m] { m.P_RysT->ShowBitmap(); };
+    PolaczeniaPlanu.FokusPolecenia = [&m] { m.E_PolecenieT->setFocus(); };
+
+    m.ZakresTrasy = [] {
+        if (DaneUstawieniaTrasy.LiczbaZalomow <= 1)
+            return std::optional<Zakres>();
+        return std::optional<Zakres>(Zakres{DaneUstawieniaTrasy.MinX, DaneUstawieniaTrasy.MinY,
+                                            DaneUstawieniaTrasy.MaxX, DaneUstawieniaTrasy.MaxY});
+    };
+    m.ZakresNMT = [] {
+        if (!WlasnosciNMT.Wczytany || PunktyNMT.empty())
+            return std::optional<Zakres>();
+        Zakres z{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                 std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+        for (const auto& p : PunktyNMT) {
+            z.xmin = std::min(z.xmin, p.x);
+            z.xmax = std::max(z.xmax, p.x);
+            z.ymin = std::min(z.ymin, p.y);
+            z.ymax = std::max(z.ymax, p.y);
+        }
+        return std::optional<Zakres>(z);
+    };
+    m.ZakresSkanu = [] {
+        if (!wlSkan.Wczytany || !wlSkan.Pokaz)
+            return std::optional<Zakres>();
+        return std::optional<Zakres>(Zakres{std::min(wlSkan.x1, wlSkan.x2),
+                                            std::min(wlSkan.y1, wlSkan.y2),
+                                            std::max(wlSkan.x1, wlSkan.x2),
+                                            std::max(wlSkan.y1, wlSkan.y2)});
+    };
+}
+
+void PolaczNiwelete(TMaster& m)
+{
+    auto& v = m.Widoki[kStronaNiweleta];
+    v.Pobierz = [] {
+        return Widok{tarvo2::WidokN.SkalaWidokuN, tarvo2::WidokN.SrodekWidokuXN,
+                     tarvo2::WidokN.SrodekWidokuYN};
+    };
+    v.Ustaw = [](const Widok& w) {
+        tarvo2::WidokN.SkalaWidokuN = w.s;
+        tarvo2::WidokN.SrodekWidokuXN = w.cx;
+        tarvo2::WidokN.SrodekWidokuYN = w.cy;
+    };
+    v.EkranNaX = [](int32_t k) { return tarvo2::EkranNaX(k); };
+    v.EkranNaY = [](int32_t r) { return tarvo2::EkranNaY(r); };
+    v.TekstStatusu = [](int32_t x, int32_t y) {
+        return "Pik=" + txt::FormatFloat(kMaska, EkranNaPik(x)) +
+               " Rze=" + txt::FormatFloat(kMaska, EkranNaRzedna(y, x)) +
+               ";  X=" + txt::FormatFloat(kMaska, tarvo2::EkranNaX(x)) +
+               " Y=" + txt::FormatFloat(kMaska, EkranNaYZmiennyPP(y, x));
+    };
+    WyjsciaN().Ekran = &m.Podglad->BitmapCanvas();
+    WyjsciaN().Litery = &TabelaLiterRomans;
+    const plat::PrinterMetrics drukarka = plat::CurrentPrinterMetrics();
+    m.PrzerysujNiwelete = [&m, drukarka] {
+        TPrzerysowanieN p;
+        p.Ekran = &m.Podglad->BitmapCanvas();
+        p.Szerokosc = m.Podglad->width();
+        p.Wysokosc = m.Podglad->height();
+        p.Drukarka = drukarka;
+        WyjsciaN().Ekran = p.Ekran;
+        PrzerysujNiweleteNa(p);
+        m.TrybArkuszaN = tarvo2::WidokN.TrybArkuszaN;
+        m.Podglad->ShowBitmap();
+        m.UstawDostepnosc();
+    };
+    m.ZakresDanychN = [] {
+        const WlasnosciNiwelety* w = wlNiw.Liczba > 0 ? &wlNiw : wlTer.Liczba > 0 ? &wlTer : nullptr;
+        if (!w)
+            return std::optional<Zakres>();
+        return std::optional<Zakres>(ZakresNiwelety(w->PikPoczatkowy, w->PikKoncowy, w->RzednaMin,
+                                                    w->RzednaMax, kGNiw.hTabela,
+                                                    [](double p) { return PikNaX(p); },
+                                                    [](double r) { return RzednaNaY(r); }));
+    };
+}
+
+void PolaczProjekt(TMaster& m)
+{
+    m.ZapiszProjekt = [&m](const std::string& path, int tryb) {
+        const projekt::WynikZapisu w = projekt::ZapiszProjekt(path, tryb != 0);
+        for (const auto& k : w.Komunikaty)
+            m.Komunikat(k);
+        if (w.Ok && tryb == 0) {
+            m.DodajOstatniPlik(path);
+            m.setWindowTitle(QString::fromStdString(path));
+        }
+        return w.Ok;
+    };
+    m.OdczytajProjekt = [&m](const std::string& path) {
+        const projekt::WynikOdczytu w = projekt::OdczytajProjekt(path);
+        if (!w.Odczytano)
+            return;
+        if (w.Ok)
+            for (QPlainTextEdit* pane : {m.RE_PoleceniaT, m.RE_Polecenia, m.RE_PoleceniaPP}) {
+                pane->clear();
+                pane->setProperty("maLinie", false);
+            }
+        for (const auto& k : w.Komunikaty)
+            m.Komunikat(k);
+        if (w.Ok) {
+            m.DodajOstatniPlik(path);
+            m.setWindowTitle(QString::fromStdString(path));
+        } else if (!w.Blad.empty()) {
+            plat::Questions().ShowMessage(w.Blad, plat::MessageKind::Error);
+        }
+        m.Przerysuj(m.PC_Glowny->currentIndex());
+        m.UstawDostepnosc();
+    };
+}
+
+}  // namespace
+
+void PolaczPodsystemy(TMaster& m)
+{
+    PolaczPlan(m);
+    PolaczNiwelete(m);
+    PolaczProjekt(m);
+}
+
+}  // namespace tarvo2::app
