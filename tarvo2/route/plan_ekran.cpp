@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/fonts/stroke_text.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr double kDwaPi = 6.283185308;
 constexpr double kPi = 3.141592654;
 // Glyph rows are stored from the descender; the base line lies this many units up.
-constexpr int32_t kLiniaBazowa = 17;
+constexpr int32_t kLiniaBazowa = fonts::kLiniaBazowa;
 
 int32_t Obetnij(double v) { return txt::ClampTruncToInt(v); }
 
