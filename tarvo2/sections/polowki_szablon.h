@@ -1,0 +1,72 @@
+// Half-section template editing over a plain table of strings: the 50 x 3 grid of the template
+// editor (column c is row c+1 of the half; grid rows: distance, slope, layer), its check and
+// normal form, new half, column insert/delete, text replacement and the sorted name list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/string_table.h"
+#include "tarvo2/sections/plik_polowek.h"
+
+namespace tarvo2::polowki {
+
+inline constexpr int32_t kKolumnSiatki = 50;
+inline constexpr int32_t kWierszDlugosc = 0;
+inline constexpr int32_t kWierszSpadek = 1;
+inline constexpr int32_t kWierszWarstwa = 2;
+
+inline constexpr std::string_view kZapisana = "(Połówka zapisana)";
+inline constexpr std::string_view kNiezapisana = "(Połówka niezapisana)";
+
+// Result of the template check and of the layer normal form: ok flag and message (or form).
+struct WynikSprawdzeniaPolowki {
+  uint8_t Ok = 1;
+  std::string Komunikat;  // at most 255 characters
+};
+
+// A grid of the editor's shape: 50 columns, 3 rows, no fixed cells.
+plat::StringTable NowaSiatkaPolowki();
+
+// Layer normal form of an upper-case layer text (ok flag and form; on failure the form names
+// what is wrong: "nawierzchni N", "HUMUSU", "WARSTWY", ...).
+WynikSprawdzeniaPolowki NormalizujWarstwe(std::string_view warstwa);
+
+// Checks and normalises the template in the grid (texts rewritten in place). On a faulty
+// distance number, negative distance or faulty "%"/":" slope the grid's current cell moves to
+// that cell. Numbers are written with `dokladnosc` decimals and the program separator.
+WynikSprawdzeniaPolowki SprawdzPolowke(plat::StringTable& pol, int32_t dokladnosc);
+// The same with the decimals of the main grade line settings.
+WynikSprawdzeniaPolowki SprawdzPolowke(plat::StringTable& pol);
+
+// Empties all 50 columns and the name.
+void WyczyscPolowke(plat::StringTable& pol, std::string& nazwa);
+// "Nowa połówka": with the first two distance texts filled asks "Czy usunąć istniejące
+// wpisy?"; the grid is cleared only on "Tak" (a closed question keeps the template). True when
+// cleared.
+bool NowaPolowka(plat::StringTable& pol, std::string& nazwa);
+
+// Inserts an empty column at the current one (the last column's texts fall off).
+void WstawKolumne(plat::StringTable& pol);
+// Deletes the current column: at once when it is empty, otherwise after the question (only
+// "Tak"). True when deleted.
+bool UsunKolumne(plat::StringTable& pol);
+
+// "Zmiana": normalises both texts in place; empty -> message "Pola edycyjne zmiany nie mogą
+// być puste." and false. Otherwise whole-text replacement in the chosen rows; true.
+bool ZmienTeksty(plat::StringTable& pol, std::string& z, std::string& na, bool dlugosc,
+                 bool spadek, bool warstwa);
+
+// Grid <-> rows (rows up to the first empty distance text; at most 50 placed).
+std::vector<WierszPolowki> WierszeSiatki(const plat::StringTable& pol);
+void UstawWierszeSiatki(plat::StringTable& pol, const std::vector<WierszPolowki>& wiersze);
+
+// The order of a sorted list box: case-insensitive, duplicates kept.
+std::vector<std::string> PosortujNazwy(std::vector<std::string> nazwy);
+// Index of the first entry equal to the name, -1 when none.
+int32_t IndeksNazwy(const std::vector<std::string>& lista, std::string_view nazwa);
+
+}  // namespace tarvo2::polowki
