@@ -12,6 +12,7 @@
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/tabelka_arkusza_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/project/biblioteki.h"
@@ -79,6 +80,7 @@ struct ModelProjektu {
   std::vector<WlasnosciSkany> Skany;
   WlasnosciNiwelety wlNiw;  // precision only ("UstawNPPDokl")
   WlasnosciTGNiw wlTGNiw;
+  TTabelkaArkusz Tabelka;
 };
 
 }  // namespace tarvo2::projekt

@@ -268,9 +268,9 @@ void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
     z.WspY = p[0].Pik;
     z.WspX = p[0].Rze;
     c.Pkt(p[1]);
-    z.R = static_cast<float>(p[1].Pik);
-    z.A1 = static_cast<float>(p[1].Rze);
-    z.A2 = static_cast<float>(p[1].R);
+    z.A1 = static_cast<float>(p[1].Pik);  // A1;A2;R in record order, as Pelago writes it
+    z.A2 = static_cast<float>(p[1].Rze);
+    z.R = static_cast<float>(p[1].R);
     c.Pkt(p[2]);
     z.PoszerzenieL = static_cast<float>(p[2].Pik);
     z.PoszerzenieP = static_cast<float>(p[2].Rze);
@@ -305,9 +305,9 @@ void WczytajTrase2000(CzytnikLinii& c, ModelProjektu& m) {
     z.WspY = p[0].Pik;
     z.WspX = p[0].Rze;
     c.Pkt(p[1]);
-    z.R = static_cast<float>(p[1].Pik);
-    z.A1 = static_cast<float>(p[1].Rze);
-    z.A2 = static_cast<float>(p[1].R);
+    z.A1 = static_cast<float>(p[1].Pik);  // A1;A2;R in record order, as Pelago writes it
+    z.A2 = static_cast<float>(p[1].Rze);
+    z.R = static_cast<float>(p[1].R);
     c.Pkt(p[2]);
     z.PoszerzenieL = static_cast<float>(p[2].Pik);
     z.PoszerzenieP = static_cast<float>(p[2].Rze);
@@ -571,6 +571,16 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
                        &m.wlNiw.dEleD, &m.wlNiw.dKilo, &m.wlPPWidok.PPdRze, &m.wlPPWidok.PPdTer,
                        &m.wlPPWidok.PPdOdc})
       *v = Dokladnosc(c);
+  } else if (s == "TabelkaArkuszPP_2000") {
+    auto& t = m.Tabelka;
+    t.RysujTab = c.TN();
+    t.NazwaTab = c.Czytaj();
+    t.Wstawiona = c.TN();
+    for (float* v : {&t.Odcieta, &t.Rzedna, &t.SkalaX, &t.SkalaY}) *v = c.LiczbaF();
+    t.KotwicaPoziom = c.Znak();
+    t.KotwicaPion = c.Znak();
+    for (double* v : {&t.ZasiegL, &t.ZasiegP, &t.ZasiegD, &t.ZasiegG}) *v = c.Liczba();
+    m.Komunikaty.push_back("Wczytano tabela arkusz PP.");
   } else if (s == "Zapis2_Ustawy_wlTGNiw") {
     auto& t = m.wlTGNiw;
     for (bool* b : {&t.rZjaz, &t.rZjazPik, &t.rZjazRze, &t.rZjazPrzed, &t.rZjazOpis}) *b = c.TN();
@@ -843,6 +853,8 @@ void Zastosuj(ModelProjektu& m) {
     wlPPWidok.PPdOdc = m.wlPPWidok.PPdOdc;
   }
   if (jest("Zapis2_Ustawy_wlTGNiw")) wlTGNiw = m.wlTGNiw;
+  ResetujTabelkeArkusza();
+  if (jest("TabelkaArkuszPP_2000")) TabelkaArkusz = m.Tabelka;
   // The catalogue starts from the reset (standard kinds and materials) and takes the project's
   // blocks: pavements and kerbs added, renumbered on a clash.
   for (auto& odmowa : DodajDoKatalogu(m.Biblioteka, false)) m.Komunikaty.push_back(odmowa);

@@ -9,6 +9,7 @@
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/tabelka_arkusza_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -352,6 +353,21 @@ void ZapiszKluczeB(PisarzLinii& w) {
   for (int i = 0; i < 6; ++i) w.ZapiszLinie(D2(1.0));
 }
 
+// ---- sheet title table -----------------------------------------------------------------
+
+void ZapiszTabelkeArkusza(PisarzLinii& w) {
+  const auto& t = TabelkaArkusz;
+  const char* f = "#############0.00";
+  Sekcja(w, "TabelkaArkuszPP_2000");
+  w.ZapiszTN(t.RysujTab);
+  w.ZapiszLinie(t.NazwaTab);
+  w.ZapiszTN(t.Wstawiona);
+  for (float v : {t.Odcieta, t.Rzedna, t.SkalaX, t.SkalaY}) w.ZapiszLinie(F(f, v));
+  w.ZapiszLinie(std::string(1, t.KotwicaPoziom));
+  w.ZapiszLinie(std::string(1, t.KotwicaPion));
+  for (double v : {t.ZasiegL, t.ZasiegP, t.ZasiegD, t.ZasiegG}) w.ZapiszLinie(F(f, v));
+}
+
 // ---- route ------------------------------------------------------------------------------
 
 void ZapiszListyTrasy(PisarzLinii& w) {
@@ -401,7 +417,7 @@ void ZapiszTrase2000(PisarzLinii& w) {
   for (const auto& z : ZalomyDane) {
     w.ZapiszLinie(z.Opis);
     w.ZapiszLinie(NF(z.WspY) + ";" + NF(z.WspX));
-    w.ZapiszLinie(NF(z.R) + ";" + NF(z.A1) + ";" + NF(z.A2));
+    w.ZapiszLinie(NF(z.A1) + ";" + NF(z.A2) + ";" + NF(z.R));  // record order, as Pelago
     w.ZapiszLinie(NF(z.PoszerzenieL) + ";" + NF(z.PoszerzenieP) + ";" + NF(z.SpadekLuk));
   }
   w.ZapiszPusta();
@@ -417,7 +433,7 @@ void ZapiszTrase2020(PisarzLinii& w) {
   for (const auto& z : ZalomyDane) {
     w.ZapiszLinie(z.Opis);
     w.ZapiszLinie(NF(z.WspY) + ";" + NF(z.WspX));
-    w.ZapiszLinie(NF(z.R) + ";" + NF(z.A1) + ";" + NF(z.A2));
+    w.ZapiszLinie(NF(z.A1) + ";" + NF(z.A2) + ";" + NF(z.R));  // record order, as Pelago
     w.ZapiszLinie(NF(z.PoszerzenieL) + ";" + NF(z.PoszerzenieP) + ";" + NF(z.SpadekLuk));
     w.ZapiszLinie(NF(z.SpadekNajazdL) + ";" + NF(z.SpadekNajazdP) + ";" + NF(z.Rampa1));
     w.ZapiszLinie(NF(z.SpadekZjazdL) + ";" + NF(z.SpadekZjazdP) + ";" + NF(z.Rampa2));
@@ -559,6 +575,7 @@ PisarzLinii ZbudujProjekt() {
   if (!TabelaPP.empty()) ZapiszPrzekroje(w);
   ZapiszUstawPPDodatki(w);
   ZapiszKluczeA(w);
+  if (TabelkaArkusz.Wstawiona) ZapiszTabelkeArkusza(w);
   ZapiszKluczeB(w);
   if (!ZalomyDane.empty()) {
     ZapiszTrase2000(w);

@@ -10,6 +10,7 @@
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/tabelka_arkusza_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/biblioteki.h"
@@ -167,6 +168,7 @@ class ProjektTest : public ::testing::Test {
     txt::SetDecimalSeparator(',');
     Haki = zapisane_;
     ZmienneProg.NowyProjekt();
+    ResetujTabelkeArkusza();
   }
   HakiProjektu zapisane_;
 };
@@ -261,6 +263,61 @@ TEST_F(ProjektTest, PelnyProjektWracaBezZmian) {
   EXPECT_EQ(ProjektZmieniony, 0);
 }
 
+TEST_F(ProjektTest, TabelkaArkuszaZapisanaGdyWstawiona) {
+  ZbudujPelnyProjekt();
+  ResetujTabelkeArkusza();
+  EXPECT_EQ(TekstProjektu().find("TabelkaArkuszPP_2000"), std::string::npos);
+  TabelkaArkusz.Wstawiona = true;
+  TabelkaArkusz.RysujTab = true;
+  TabelkaArkusz.NazwaTab = "Tabelka GDDKiA";
+  TabelkaArkusz.KotwicaPion = 'G';
+  TabelkaArkusz.KotwicaPoziom = 'P';
+  TabelkaArkusz.SkalaX = 0.125f;
+  TabelkaArkusz.ZasiegG = 4.5;
+  const std::string t = TekstProjektu();
+  EXPECT_NE(t.find("TabelkaArkuszPP_2000\r\nT\r\nTabelka GDDKiA\r\nT\r\n0.00\r\n0.00\r\n0.13\r\n"
+                   "1.00\r\nP\r\nG\r\n"),
+            std::string::npos);
+  ResetujTabelkeArkusza();
+  ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "p.tvr").Ok);
+  EXPECT_TRUE(TabelkaArkusz.Wstawiona);
+  EXPECT_EQ(TabelkaArkusz.KotwicaPion, 'G');
+  EXPECT_FLOAT_EQ(TabelkaArkusz.SkalaX, 0.13f);  // two decimals in the file
+  EXPECT_DOUBLE_EQ(TabelkaArkusz.ZasiegG, 4.5);
+  EXPECT_EQ(TekstProjektu(), t);
+}
+
+// A project written by the terrain editor's export: its own header, numbers with three decimals,
+// sections without NORMALNA and its own plan section, which is skipped.
+TEST_F(ProjektTest, EksportEdytoraTerenuOtwieraSie) {
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w =
+      OdczytajProjekt(std::string(DROGI_FIXTURES) + "/project/eksport_pelago.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(NazwaProjektu, "Eksport NMT 2.0.0");
+  ASSERT_EQ(WierszeNiwelety.size(), 3u);
+  EXPECT_EQ(WierszeNiwelety[1].Opis, "W1");
+  EXPECT_DOUBLE_EQ(txt::StrToFloatDef(WierszeNiwelety[1].R, 0), 2500.0);
+  EXPECT_EQ(WierszeTerenu.size(), 2u);
+  ASSERT_EQ(TabelaPP.size(), 2u);
+  EXPECT_DOUBLE_EQ(TabelaPP[1].Pikietaz, 40.0);
+  EXPECT_EQ(TabelaPP[0].Teren.Ilosc, 3);
+  EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[2].Typ.Wartosc, 0.25f);
+  EXPECT_EQ(TabelaPP[0].Teren.Pkt[2].Typ.Litera, 'N');
+  EXPECT_EQ(TabelaPP[0].PktPowierzchniowe.Ilosc, 2);
+  EXPECT_EQ(TabelaPP[0].NazwaPolowkiL, "jezdnia 3.5");
+  EXPECT_EQ(TabelaPP[0].PolowkaL[1].Spadek, "-8,00");
+  EXPECT_EQ(TabelaPP[1].PolowkaL[0].Dlugosc, "");
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  EXPECT_DOUBLE_EQ(ZalomyDane[1].WspY, 5300.0);
+  EXPECT_DOUBLE_EQ(ZalomyDane[1].WspX, 6400.0);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].A1, 80.0f);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].R, 250.0f);
+  EXPECT_EQ(KrawLT.size(), 1u);
+  ASSERT_EQ(TabPdk.size(), 1u);
+  EXPECT_FLOAT_EQ(TabPdk[0].Vp, 60.0f);
+}
+
 TEST_F(ProjektTest, PowtorzonyKraweznikDostajeNumer100) {
   ZbudujPelnyProjekt();
   KatalogKraweznikow.push_back(KatalogKraweznikow[0]);
@@ -326,6 +383,7 @@ TEST_F(ProjektTest, ObcietyPlikNieRuszaOtwartegoProjektu) {
   // The open project: something else.
   auto otworz = [] {
     ZmienneProg.NowyProjekt();
+    ResetujTabelkeArkusza();
     KomentarzProjektu.clear();
     NazwaProjektu = "otwarty";
     ZalomyDane.resize(1);
