@@ -70,6 +70,36 @@ void UstawWidokPoczatkowyT(int32_t szerokosc, int32_t wysokosc) {
   PolowaWysokosciEkranu = wysokosc * 0.5;
 }
 
+void ZoomWszystkoT(int32_t szerokosc, int32_t wysokosc) {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool jest = false;
+  if (DaneUstawieniaTrasy.LiczbaZalomow >= 2) {
+    x1 = DaneUstawieniaTrasy.MinX;
+    y1 = DaneUstawieniaTrasy.MinY;
+    x2 = DaneUstawieniaTrasy.MaxX;
+    y2 = DaneUstawieniaTrasy.MaxY;
+    jest = true;
+  }
+  if (!jest && PolaczeniaPlanu.ZakresNMT) jest = PolaczeniaPlanu.ZakresNMT(x1, y1, x2, y2);
+  if (!jest && PolaczeniaPlanu.ZakresSkanu) jest = PolaczeniaPlanu.ZakresSkanu(x1, y1, x2, y2);
+  if (!jest) {
+    SkalaEkranuT = 25.0;
+    SrodekEkranuXT = 0.0;
+    SrodekEkranuYT = 0.0;
+    return;
+  }
+  SrodekEkranuXT = (x1 + x2) / 2;
+  SrodekEkranuYT = (y1 + y2) / 2;
+  // A paint box narrower than the margin, or extents of one point, would give a scale of zero or
+  // below (and infinite pixels): the scale is then left as it was.
+  const int32_t w = szerokosc - 10 > 0 ? szerokosc - 10 : 1;
+  const int32_t h = wysokosc - 10 > 0 ? wysokosc - 10 : 1;
+  const float sx = static_cast<float>(std::fabs(x2 - x1) * 1000.0 / w);
+  const float sy = static_cast<float>(std::fabs(y2 - y1) * 1000.0 / h);
+  const float s = sx > sy ? sx : sy;
+  if (s > 0.0f) SkalaEkranuT = s;
+}
+
 // ---- transforms --------------------------------------------------------------------------
 
 int32_t TEkranT::EkranXT(double x) const {

@@ -40,6 +40,10 @@ extern const fonts::TabelaLiter* CzcionkaT;
 
 // Sets the view state as the main window does when it is first shown.
 void UstawWidokPoczatkowyT(int32_t szerokosc, int32_t wysokosc);
+// "Zoom all" of the plan page for a paint box of the given size: the route extents when the route
+// has at least two vertices, else the terrain model's, else the scan's; none: scale 25 at (0, 0).
+// Sets scale and centre only (the caller redraws).
+void ZoomWszystkoT(int32_t szerokosc, int32_t wysokosc);
 
 class TEkranT {
  public:
@@ -94,6 +98,10 @@ struct TPolaczeniaPlanu {
   std::function<void()> AutoZapis;
   // Keyboard focus to the plan command line.
   std::function<void()> FokusPolecenia;
+  // Extents (x1, y1, x2, y2) of the loaded terrain model and of the loaded scan for "zoom all";
+  // false (or empty) when there is none.
+  std::function<bool(double&, double&, double&, double&)> ZakresNMT;
+  std::function<bool(double&, double&, double&, double&)> ZakresSkanu;
 };
 extern TPolaczeniaPlanu PolaczeniaPlanu;
 

@@ -249,3 +249,40 @@ TEST_F(PlanEkran, ScreenMarksDrawOnThePaintBoxOnly) {
 
 }  // namespace
 }  // namespace tarvo2
+
+namespace tarvo2 {
+namespace {
+
+TEST(ZoomWszystko, FitsTheRouteExtentsOrFallsBack) {
+  ZmienneProg.NowyProjekt();
+  PolaczeniaPlanu = {};
+  SkalaEkranuT = 7;
+  SrodekEkranuXT = 5;
+  ZoomWszystkoT(1010, 510);
+  EXPECT_DOUBLE_EQ(SkalaEkranuT, 25);
+  EXPECT_DOUBLE_EQ(SrodekEkranuXT, 0);
+  DaneUstawieniaTrasy.LiczbaZalomow = 2;
+  DaneUstawieniaTrasy.MinX = 0;
+  DaneUstawieniaTrasy.MaxX = 500;
+  DaneUstawieniaTrasy.MinY = 100;
+  DaneUstawieniaTrasy.MaxY = 200;
+  ZoomWszystkoT(1010, 510);
+  EXPECT_DOUBLE_EQ(SkalaEkranuT, 500.0);  // 500 m over 1000 px wins over 100 m over 500 px
+  EXPECT_DOUBLE_EQ(SrodekEkranuXT, 250);
+  EXPECT_DOUBLE_EQ(SrodekEkranuYT, 150);
+  DaneUstawieniaTrasy.MaxX = 0;
+  DaneUstawieniaTrasy.MaxY = 100;
+  ZoomWszystkoT(5, 5);  // one point in a tiny box: the scale stays usable
+  EXPECT_DOUBLE_EQ(SkalaEkranuT, 500.0);
+  DaneUstawieniaTrasy.LiczbaZalomow = 0;
+  PolaczeniaPlanu.ZakresSkanu = [](double& a, double& b, double& c, double& d) {
+    a = 0, b = 0, c = 100, d = 50;
+    return true;
+  };
+  ZoomWszystkoT(110, 110);
+  EXPECT_DOUBLE_EQ(SkalaEkranuT, 1000.0);
+  PolaczeniaPlanu = {};
+}
+
+}  // namespace
+}  // namespace tarvo2
