@@ -117,7 +117,7 @@ TEdycjaNiwBaza::TEdycjaNiwBaza(bool xyro, QWidget* parent) : QDialog(parent), xy
   connect(PM_Siatka->addAction(QString::fromUtf8("Wstaw rzędne projektowane z przekrojów")),
           &QAction::triggered, this, [this] { RzedneZPrzekrojow(true); });
   // entering and leaving the grid (its cell editor counts as the grid)
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* stary, QWidget* nowy) {
+  fokus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* stary, QWidget* nowy) {
     auto wSiatce = [this](QWidget* w) { return w && (w == SG_Niw || SG_Niw->isAncestorOf(w)); };
     if (!wSiatce(stary) && wSiatce(nowy)) SG_NiwEnter();
     if (wSiatce(stary) && !wSiatce(nowy) && nowy && isAncestorOf(nowy)) SG_NiwExit();
@@ -148,6 +148,8 @@ TEdycjaNiwBaza::TEdycjaNiwBaza(bool xyro, QWidget* parent) : QDialog(parent), xy
   connect(ShapeNiw, &QPushButton::clicked, this, [this] { ShapeNiwMouseDown(); });
   if (xyro) connect(E_GrNiw, &QLineEdit::textEdited, this, [this] { ZapiszWlasciwosci(); });
 }
+
+TEdycjaNiwBaza::~TEdycjaNiwBaza() { disconnect(fokus_); }
 
 LiniaTabeli TEdycjaNiwBaza::Linia() const {
   if (indeks_ < 0) return xyro_ ? LiniaTabeli::Niweleta : LiniaTabeli::Teren;
@@ -341,11 +343,17 @@ void TEdycjaNiwBaza::SG_NiwKeyUp(uint16_t key) {
 
 void TEdycjaNiwBaza::SG_NiwSelectCell(int32_t row) {
   if (brudny_ && row != wiersz_) {
-    const TWynikWpisu w = SprawdzDane();
-    if (w.Ok) WprowadzZmiany();
-    else UstawStatus(w.Komunikat);
     wiersz_ = -1;
     brudny_ = false;
+    // The take refills the grid: it runs once the grid has moved to the new cell.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          const TWynikWpisu w = SprawdzDane();
+          if (w.Ok) WprowadzZmiany();
+          else UstawStatus(w.Komunikat);
+        },
+        Qt::QueuedConnection);
     return;
   }
   wiersz_ = row;

@@ -30,6 +30,7 @@ class TEdycjaNiwBaza : public QDialog {
 
  public:
   TEdycjaNiwBaza(bool xyro, QWidget* parent);
+  ~TEdycjaNiwBaza() override;
 
   // The name input form (question, text in and out); true when accepted. Tests replace it.
   static std::function<bool(const std::string& pytanie, std::string& tekst)> PytanieWprowadz;
@@ -113,6 +114,7 @@ class TEdycjaNiwBaza : public QDialog {
   std::string status_;
   plat::TColor kolor_ = 0;  // colour of the swatch
   int32_t h_ = 14;          // grid font height
+  QMetaObject::Connection fokus_;
 };
 
 class TEdycjaNiwXYROpis : public TEdycjaNiwBaza {

@@ -238,3 +238,19 @@ TEST_F(FormularzeTest, FormaXYTerenIListaProfili) {
   EXPECT_EQ(IloscNiwXY(), 2);
   EXPECT_EQ(f.Indeks(), -1);
 }
+
+TEST_F(FormularzeTest, FormaXYROBiorZmianePoZmianieWiersza) {
+  WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
+  wlNiw.Liczba = 2;
+  wlNiw.Zmieniona = true;
+  TEdycjaNiwXYROpis f;
+  f.show();
+  Wpisz(f.SG_Niw, 2, 3, "105");
+  Klawisz(f.SG_Niw, 2, Qt::Key_Delete);
+  EXPECT_EQ(f.SG_Niw->Cells(0, 2), "2*");
+  f.SG_Niw->setCurrentCell(1, 2);  // the user selects a cell of another row
+  QApplication::processEvents();
+  EXPECT_EQ(WierszeNiwelety[1].Rze, "105,00");
+  EXPECT_EQ(f.SG_Niw->Cells(0, 2), "2");
+  EXPECT_EQ(f.SG_Niw->Row(), 1);
+}
