@@ -218,8 +218,8 @@ void TMaster::UtworzMenu()
         const std::string name = "OstatniPlik" + std::to_string(k + 1);
         M_OstatniPlik[k] = NowaAkcja(name.c_str(), QString());
         connect(M_OstatniPlik[k], &QAction::triggered, this, [this, k] {
-            if (k < OstatniePliki.Wpisy().size() && OdczytajProjekt)
-                OdczytajProjekt(OstatniePliki.Wpisy()[k]);
+            if (k < OstatniePliki.Wpisy().size())
+                OtworzOstatni(OstatniePliki.Wpisy()[k]);
         });
     }
     M_Pliki->addSeparator();
@@ -547,16 +547,7 @@ int TMaster::ZapytajZapisz()
         std::string ext = path.size() >= 3 ? path.substr(path.size() - 3) : path;
         std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
         if (ext == "NIW") {
-            if (fNotki) {
-                fNotki->UstawTekst({"Dane zostaną zapisane do formatu wersji 2.2.0.0",
-                                    "Ich odczytanie będzie możliwe tylko tej i kolejnych edycjach "
-                                    "programu",
-                                    "", "",
-                                    "Kontynuacja - potwiedzenie,  Zamknij - skasowanie polecenia."});
-                odp = fNotki->exec();
-            } else {
-                odp = mrNo;
-            }
+            odp = OstrzezenieNIW();
             if (plat::IsYes(odp))
                 path = path.substr(0, path.size() - 3) + "tvr";
         }

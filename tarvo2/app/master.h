@@ -49,6 +49,19 @@ public:
     void DodajOstatniPlik(const std::string& path);
     // The unsaved-changes question; returns the modal result (2 = cancel).
     int ZapytajZapisz();
+    // File commands: new, open, save, save as, import of a previous-generation profile file,
+    // save the design as existing terrain, open a recent file.
+    void TB_NowyClick();
+    void TB_OtworzClick();
+    void TB_SaveClick();
+    void M_ZapiszASClick();
+    void M_OdczytTarvo1Click();
+    void M_ZapiszProjIstnClick();
+    void OtworzOstatni(const std::string& path);
+    // The warning before a previous-generation file is saved in the current format; modal result.
+    int OstrzezenieNIW();
+    // Writes the designed cross-sections as existing terrain (path); true when written.
+    std::function<bool(const std::string&)> ZapiszProjektIstn;
 
     // --- lifecycle (called by the window events)
     void FormCreate();

@@ -173,6 +173,15 @@ void TMaster::UtworzWidoki()
     klik("TB_Pomniejsz", [this] { ZoomKrok(PC_Glowny->currentIndex(), 1.2); });
     klik("TB_Pan", [this] { TB_PanClick(); });
     klik("TB_Okno", [this] { TB_OknoClick(); });
+    for (const char* n : {"M_Nowy", "TB_Nowy"})
+        klik(n, [this] { TB_NowyClick(); });
+    for (const char* n : {"M_Otworz", "TB_Otworz"})
+        klik(n, [this] { TB_OtworzClick(); });
+    for (const char* n : {"M_Zapisz", "TB_Save"})
+        klik(n, [this] { TB_SaveClick(); });
+    klik("M_ZapiszAS", [this] { M_ZapiszASClick(); });
+    klik("M_OdczytTarvo1", [this] { M_OdczytTarvo1Click(); });
+    klik("M_ZapiszProjIstn", [this] { M_ZapiszProjIstnClick(); });
     klik("TB_Cofnij", [this] {
         if (Cofnij)
             Cofnij();

@@ -1,0 +1,161 @@
+// The project file commands of the main window: new, open, save, save as, import, save the
+// design as existing terrain and the recent files.
+#include <QAction>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+#include "common/files/pliki_tekstowe.h"
+#include "common/platform/dialogs.h"
+#include "tarvo2/app/dialogi.h"
+#include "tarvo2/app/formularze.h"
+#include "tarvo2/app/master.h"
+#include "tarvo2/app/rdzen.h"
+
+namespace tarvo2::app {
+
+namespace {
+
+constexpr const char* kPytanie = "Tarvo. Pytanie?";
+
+bool KoncowkaNIW(const std::string& path)
+{
+    if (path.size() < 3)
+        return false;
+    std::string ext = path.substr(path.size() - 3);
+    std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
+    return ext == "NIW";
+}
+
+plat::FileRequest ZapisTvr()
+{
+    plat::FileRequest r;
+    r.filter = "Pliki TARVO2|*.tvr";
+    r.defaultExt = "tvr";
+    return r;
+}
+
+// The save dialog and, for an existing file, the overwrite question; the path is empty when
+// nothing was chosen. Returns the answer (yes for a new file).
+int WybierzPlikZapisu(std::string& path)
+{
+    path.clear();
+    if (!plat::Questions().AskSaveFile(ZapisTvr(), path)) {
+        path.clear();
+        return mrNo;
+    }
+    if (files::PlikIstnieje(path))
+        return plat::Questions().AskYesNo("Plik " + path + " już istnieje nadpisać?", kPytanie);
+    return mrYes;
+}
+
+}  // namespace
+
+int TMaster::OstrzezenieNIW()
+{
+    if (!fNotki)
+        return mrNo;
+    fNotki->UstawTekst({"Dane zostaną zapisane do formatu wersji 2.2.0.0",
+                        "Ich odczytanie będzie możliwe tylko tej i kolejnych edycjach programu",
+                        "", "", "Kontynuacja - potwiedzenie,  Zamknij - skasowanie polecenia."});
+    return fNotki->exec();
+}
+
+void TMaster::TB_NowyClick()
+{
+    if (ProjektZmieniony && ProjektZmieniony() && ZapytajZapisz() == mrCancel)
+        return;
+    rdzen::NowyProjekt();
+    setWindowTitle(QStringLiteral(".."));
+    PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    UstawDostepnosc();
+    for (QPlainTextEdit* pane : {RE_PoleceniaT, RE_Polecenia, RE_PoleceniaPP}) {
+        pane->clear();
+        pane->setProperty("maLinie", false);
+    }
+    OpuszczonoDane = false;
+    Przerysuj(kStronaNiweleta);
+}
+
+void TMaster::TB_OtworzClick()
+{
+    if (ProjektZmieniony && ProjektZmieniony() && ZapytajZapisz() == mrCancel)
+        return;
+    plat::FileRequest r;
+    r.filter = "Pliki TARVO|*.tvr|Pliki niwelety tarvo1|*.niw|Wszystkie Pliki|*.*";
+    r.defaultExt = "tvr";
+    r.initialDir = FolderProgramu + "KatTest/";
+    std::string path;
+    if (plat::Questions().AskOpenFile(r, path) && !path.empty() && OdczytajProjekt)
+        OdczytajProjekt(path);
+    Przerysuj(kStronaNiweleta);
+}
+
+void TMaster::M_OdczytTarvo1Click()
+{
+    plat::FileRequest r;
+    r.filter = "Pliki niwelety tarvo1|*.niw";
+    r.defaultExt = "niw";
+    std::string path;
+    if (plat::Questions().AskOpenFile(r, path) && !path.empty()) {
+        if (OdczytajProjekt)
+            OdczytajProjekt(path);
+        Przerysuj(kStronaNiweleta);
+    }
+}
+
+void TMaster::TB_SaveClick()
+{
+    std::string path;
+    int odp = mrYes;
+    const std::string caption = windowTitle().toStdString();
+    if (caption != "..") {
+        path = caption;
+        if (KoncowkaNIW(path)) {
+            odp = OstrzezenieNIW();
+            if (plat::IsYes(odp)) {
+                path = path.substr(0, path.size() - 3) + "tvr";
+                if (files::PlikIstnieje(path))
+                    odp = plat::Questions().AskYesNo("Plik " + path + " już istnieje nadpisać?",
+                                                     kPytanie);
+            }
+        }
+    } else {
+        odp = WybierzPlikZapisu(path);
+    }
+    if (plat::IsYes(odp) && !path.empty() && ZapiszProjekt)
+        ZapiszProjekt(path, 0);
+}
+
+void TMaster::M_ZapiszASClick()
+{
+    std::string path;
+    const int odp = WybierzPlikZapisu(path);
+    if (plat::IsYes(odp) && !path.empty() && ZapiszProjekt)
+        ZapiszProjekt(path, 0);
+}
+
+void TMaster::M_ZapiszProjIstnClick()
+{
+    std::string path;
+    const int odp = WybierzPlikZapisu(path);
+    if (plat::IsYes(odp) && !path.empty() && ZapiszProjektIstn)
+        ZapiszProjektIstn(path);
+}
+
+void TMaster::OtworzOstatni(const std::string& path)
+{
+    if (ProjektZmieniony && ProjektZmieniony() && TB_Save->isEnabled() &&
+        ZapytajZapisz() == mrCancel)
+        return;
+    if (files::PlikIstnieje(path)) {
+        if (OdczytajProjekt)
+            OdczytajProjekt(path);
+        Przerysuj(kStronaNiweleta);
+    } else {
+        plat::Questions().ShowMessage("Plik o podanej nazwie " + path + " nie istnieje!",
+                                      plat::MessageKind::Warning);
+    }
+}
+
+}  // namespace tarvo2::app
