@@ -86,7 +86,7 @@ void Przebieg1(plat::StringTable& t, int32_t cp, int32_t cr, int32_t cR, TWynikW
     t.SetCells(cr, r, Funkcje.UsunSpacje(Funkcje.PoprawSeparator(t.Cells(cr, r))));
     std::string R = "0";
     if (cR > 0) {
-      t.SetCells(cR, r, Funkcje.UsunSpacje(Funkcje.PoprawSeparator(t.Cells(cR, r))));
+      t.SetCells(cR, r, Funkcje.UsunSpacje(t.Cells(cR, r)));  // no separator fix
       if (t.Cells(cR, r).empty()) t.SetCells(cR, r, "0");
       R = t.Cells(cR, r);
     }
@@ -246,11 +246,11 @@ void SprawdzWierszTabeli(int32_t row, const std::string& pik, TWynikWpisu& wynik
                          std::vector<std::string>& raport) {
   wynik = {1, ""};
   double v = 0.0;
-  if (!txt::TryStrToFloat(pik, v))
+  if (!LiczbaSystemowa(pik, v))
     Niepowodzenie(wynik, "Błędny pikietaż " + pik + " !    pozycja " + Nr(row), raport);
-  if (!txt::TryStrToFloat(rze, v))
+  if (!LiczbaSystemowa(rze, v))
     Niepowodzenie(wynik, "Błędna rzedna " + rze + " !    pozycja " + Nr(row), raport);
-  if (!txt::TryStrToFloat(r, v))
+  if (!LiczbaSystemowa(r, v))
     Niepowodzenie(wynik, "Błędny promien " + r + " !    pozycja " + Nr(row), raport);
 }
 

@@ -43,12 +43,6 @@ bool Wypelniona(const plat::StringTable& t, int32_t c, int32_t r) { return !t.Ce
 // Conversion of a cell whose separator was fixed (either separator accepted).
 bool Liczba(const std::string& s, double& v) { return txt::TryStrToFloat(s, v); }
 
-// Conversion of a text as typed: only the program's decimal separator is a separator.
-bool LiczbaJakWpisano(const std::string& s, double& v) {
-  const char inny = txt::DecimalSeparator() == ',' ? '.' : ',';
-  if (s.find(inny) != std::string::npos) return false;
-  return txt::TryStrToFloat(s, v);
-}
 
 double Wartosc(const std::string& s) { return txt::StrToFloatDef(s, 0.0); }
 double WartoscXY(const std::string& s) { return s == "-" ? PrzerwaXY : Wartosc(s); }
@@ -119,6 +113,12 @@ void UsunPunkt(LiniaTabeli l, int32_t i, int32_t k) {
 
 PortyTabel& PortyTabelNiw() { return g_porty; }
 void PrzywrocDomyslnePortyTabel() { g_porty = Domyslne(); }
+
+bool LiczbaSystemowa(const std::string& s, double& v) {
+  const char inny = txt::DecimalSeparator() == ',' ? '.' : ',';
+  if (s.find(inny) != std::string::npos) return false;
+  return txt::TryStrToFloat(s, v);
+}
 
 const char* const kBladSchowka =
     "Wystąpił problem z danymi w schowku (sugerowane sa pojedyńcze kolumny lub wiersze)!";
@@ -240,7 +240,7 @@ TWynikWpisu SprawdzLiczby(plat::StringTable& t, LiniaTabeli l) {
     if (FormaXYRO(l)) {
       if (!Liczba(t.Cells(cp, r), v)) Niepowodzenie(w, "Błędny pikietaż! pozycja " + Nr(r));
       if (!Liczba(t.Cells(cr, r), v)) Niepowodzenie(w, "Błędna rzedna! pozycja " + Nr(r));
-      if (!LiczbaJakWpisano(t.Cells(4, r), v)) Niepowodzenie(w, "Błędny promień! pozycja " + Nr(r));
+      if (!LiczbaSystemowa(t.Cells(4, r), v)) Niepowodzenie(w, "Błędny promień! pozycja " + Nr(r));
     } else {
       if (!Liczba(t.Cells(cp, r), v)) Niepowodzenie(w, "Błędny pik. pozycja " + Nr(r));
       if (l == LiniaTabeli::XY && t.Cells(cr, r) == "-") {

@@ -45,6 +45,9 @@ void PrzywrocDomyslnePortyTabel();
 // (".0", ".000", ".0000" at 1, 3, 4), precision of the main grade line.
 std::string LiczbaTabeli(double v);
 
+// A number text as typed: only the program's decimal separator is accepted.
+bool LiczbaSystemowa(const std::string& s, double& v);
+
 // Column of chainage and level of a line's grid.
 int32_t KolumnaPik(LiniaTabeli l);
 int32_t KolumnaRze(LiniaTabeli l);
