@@ -87,6 +87,7 @@ struct TUstawieniaRysNiw {
   float hTabela = 0.0f;             // height of the band table, written by the sheet drawing
   float SkalaSpadkow = 0.0f;        // vertical factor of the cross-fall diagrams
   uint8_t SpadkiOK = 0;             // the route's cross-falls are valid
+  uint8_t rOpisZalomowR0 = 1;       // deflection of route vertices without arc in the band
 
   bool operator==(const TUstawieniaRysNiw&) const = default;
 };

@@ -11,6 +11,7 @@
 #include "tarvo2/dxf/aci.h"
 #include "tarvo2/dxf/dxf_writer.h"
 #include "tarvo2/core/dxf_warstwy_stan.h"
+#include "tarvo2/core/plan_stan.h"
 #include "tarvo2/profile/niweleta_geom.h"
 #include "tarvo2/profile/opcje_n.h"
 
@@ -183,6 +184,7 @@ void UstawKoloryDXF() {
   k[kOpisLuki] = 250;
   k[kSchematPP] = KolorRGBNaACI(kPrzek());
   k[kRzedneWyroznione] = KolorRGBNaACI(wlOpisyTab.KolorWyroznienia);
+  NazwyWarstwyDXF_TT.Kolory[kSlotTrasyTT] = KolorRGBNaACI(kTrasa.kProste);
   for (NiweletaXY& n : NiweletyXY) n.IndeksKoloru = KolorRGBNaACI(n.Kolor);
   for (NiweletaXYRO& n : NiweletyXYRO) {
     n.IndeksKoloru = KolorRGBNaACI(n.Kolor);

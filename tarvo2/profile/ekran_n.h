@@ -70,6 +70,8 @@ enum KolorWarstwyN : int32_t {
   kTabliczki, kStyczne, kKratki, kZjazdy, kSkrzyzowania, kBudynki, kMosty, kInne, kPrzepusty,
   kOpis, kOpisLuki, kRzedneWyroznione, kSchematPP
 };
+// Colour slot of the route elements ("OsProste") in NazwyWarstwyDXF_TT.
+constexpr size_t kSlotTrasyTT = 2;
 // Default layer names and prefix "NN_" when the table is still empty.
 void UzupelnijWarstwyN();
 // Colour slots from the display colours (and the additional profiles' colour indexes).

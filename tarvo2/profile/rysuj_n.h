@@ -13,6 +13,7 @@
 
 #include "common/platform/color.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/trasa_stan.h"
 
 namespace tarvo2 {
 
@@ -34,10 +35,6 @@ struct TDodatkiRysunkuN {
   std::function<bool(double& pik, double& rze)> PunktPanelu;
   // Caption of the main window for the DXF file header.
   std::function<std::string()> TytulOkna;
-  // Route data of the element row of the route and the cross-fall rows; false: no route.
-  std::function<bool(double& pikPocz, double& pikKon)> Trasa;
-  // Cross-fall point lists of the edges (station, cross-fall %).
-  std::function<std::vector<std::pair<float, float>>(bool lewa)> SpadkiKrawedzi;
 };
 TDodatkiRysunkuN& DodatkiRysunkuN();
 
@@ -57,6 +54,8 @@ class TEkranN {
   void ZnakKilometra(double x, double y);
   void ZnakHektometra(double x, double y);
   void SpadkiKrawedzi(bool lewa, plat::TColor kolor, double y);
+  void ElementTrasyWTabeli(const std::string& nazwa, const TZalomTrasy& z, plat::TColor kolor,
+                           double poprzedniKoniec, double wys, double gora);
   void ElementNiweletyWTabeli(const ElementNiwelety& e, plat::TColor kolor, int32_t d,
                               int32_t indeksKoloru, float grubosc, double poprzedniKLK,
                               double wys, double gora);

@@ -9,9 +9,14 @@
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/opcje_n.h"
+#include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/profile/rysuj_n.h"
 
 namespace tarvo2 {
+
+void StacjeZalomu(const TZalomTrasy& z, double s[4]);
+double KoniecWyjscia(const TZalomTrasy& z);
 
 namespace {
 
@@ -120,14 +125,18 @@ void TEkranN::RysujTabele() {
         wiersz("E. NIW. " + nn.Nazwa, o.hwe, [&] { wierszElementowXYRO(nn, f, true); });
   if (Pas(pTabRzeTERE))
     wiersz("RZĘDNE TERENU", o.hw, [&] { if (wartosci) RzedneTerenuWTabeli(o.hw, f); });
-  double pikTrasyP = 0, pikTrasyK = 0;
-  const bool trasa = DodatkiRysunkuN().Trasa && DodatkiRysunkuN().Trasa(pikTrasyP, pikTrasyK);
+  const bool trasa = DaneUstawieniaTrasy.TrasaPoprawna != 0;
   if (ok && Pas(pTabElemTRAS))
     wiersz("ELEMENTY TRASY", o.hwe, [&] {
-      if (trasa && !ElementyNiwelety.empty()) {
+      if (!trasa) return;
+      if (!ElementyNiwelety.empty()) {
         const double x0 = PikNaX(ElementyNiwelety[0].Pik);
         LiniaZmiennyPP(0, x0, f, x0, f - o.hwe, 0.2f);
       }
+      const size_t n = std::min(ZalomyTrasy.size(), ZalomyDane.size());
+      for (size_t i = 1; i < n; ++i)
+        ElementTrasyWTabeli(ZalomyDane[i].Opis, ZalomyTrasy[i], kTrasa.kProste,
+                            KoniecWyjscia(ZalomyTrasy[i - 1]), o.hwe, f);
     });
   if (ok && kGNiw.rTabSpadkiGTrasa) {
     if (kGNiw.SpadkiOK && kGNiw.razemTabSpadkiGTrasa) {
@@ -171,17 +180,100 @@ void TEkranN::RysujTabele() {
 }
 
 void TEkranN::SpadkiKrawedzi(bool lewa, plat::TColor kolor, double y) {
-  double p0 = 0, p1 = 0;
-  if (!DodatkiRysunkuN().Trasa || !DodatkiRysunkuN().Trasa(p0, p1)) return;
   const float g = gOpisy();
   const double s = kGNiw.SkalaSpadkow;
-  LiniaN(0x808080, PikNaX(p0), y, PikNaX(p1), y, g);
-  if (!DodatkiRysunkuN().SpadkiKrawedzi) return;
-  const auto pkt = DodatkiRysunkuN().SpadkiKrawedzi(lewa);
-  for (const auto& [pik, sp] : pkt) LiniaN(0x808080, PikNaX(pik), y + s, PikNaX(pik), y - s, g);
+  LiniaN(0x808080, PikNaX(DaneUstawieniaTrasy.PikPoczatkowy), y,
+         PikNaX(DaneUstawieniaTrasy.PikKoncowy), y, g);
+  const std::vector<TPunktSpadku>& pkt = lewa ? WykresSpadkowL : WykresSpadkowP;
+  for (const TPunktSpadku& p : pkt) LiniaN(0x808080, PikNaX(p.Pik), y + s, PikNaX(p.Pik), y - s, g);
   for (size_t i = 1; i < pkt.size(); ++i)
-    LiniaN(kolor, PikNaX(pkt[i - 1].first), y + s * pkt[i - 1].second, PikNaX(pkt[i].first),
-           y + s * pkt[i].second, g);
+    LiniaN(kolor, PikNaX(pkt[i - 1].Pik), y + s * pkt[i - 1].Spadek, PikNaX(pkt[i].Pik),
+           y + s * pkt[i].Spadek, g);
+}
+
+// Characteristic stations of a computed route vertex: start of the entry transition, start and
+// end of the arc, end of the exit transition (all at the vertex without arc and transitions).
+void StacjeZalomu(const TZalomTrasy& z, double s[4]) {
+  if (z.JestKlotoida) {
+    s[0] = z.PikPK1;
+    s[1] = z.PikKK1;
+    s[2] = z.PikPK2;
+    s[3] = z.PikKK2;
+  } else if (z.JestLuk) {
+    s[0] = s[1] = z.PikPLK;
+    s[2] = s[3] = z.PikKLK;
+  } else {
+    s[0] = s[1] = s[2] = s[3] = z.PikZalomu;
+  }
+}
+double KoniecWyjscia(const TZalomTrasy& z) {
+  double s[4];
+  StacjeZalomu(z, s);
+  return s[3];
+}
+
+void TEkranN::ElementTrasyWTabeli(const std::string& nazwa, const TZalomTrasy& z,
+                                  plat::TColor kolor, double poprzedniKoniec, double H,
+                                  double y0) {
+  const TOpisyTabN& o = wlOpisyTab;
+  const float g = gOpisy();
+  double s[4];
+  StacjeZalomu(z, s);
+  const double xP = PikNaX(poprzedniKoniec);
+  const double x1 = PikNaX(s[0]), x2 = PikNaX(s[1]), x3 = PikNaX(s[2]), x4 = PikNaX(s[3]);
+  const double xM = (x2 + x3) / 2;
+  const double yMid = y0 - 0.5 * H, yUp = y0 - 0.1 * H, yDown = y0 - 0.9 * H;
+  const double t = y0 - 0.45 * H, w = y0 - 0.75 * H, a = y0 - 0.65 * H;
+  const int32_t d = wlNiw.Dokladnosc;
+  const double waski = 0.75 * o.we;
+  const int32_t kolorTT = NazwyWarstwyDXF_TT.Kolory[kSlotTrasyTT];
+  KolorDXF = kolorTT;
+  LiniaN(kolor, xP, yMid, x1, yMid, g);
+  KolorDXF = 0;
+  if (std::abs(s[0] - poprzedniKoniec) > 0.01)
+    TekstN("L=" + LiczbaN(s[0] - poprzedniKoniec, 12, d), 0, (xP + x1) / 2 - 0.5, yMid, o.he, waski,
+           0, 0.2f);
+  const bool wznoszacy = z.ZakretWPrawo != 0;
+  const double yS = wznoszacy ? yUp : yDown;
+  KolorDXF = kolorTT;
+  if (z.JestKlotoida) {
+    LiniaN(kolor, x1, yMid, x2, yS, g);
+    LiniaN(kolor, x2, yS, x3, yS, g);
+    LiniaN(kolor, x3, yS, x4, yMid, g);
+    KolorDXF = 0;
+    const double yA = wznoszacy ? a : t, yL = wznoszacy ? y0 - 0.95 * H : w;
+    TekstN("A=" + LiczbaN(z.Klotoida1.A, 12, d), 0, x2 - 1.5, yA, o.he, waski, 0, 0.2f);
+    TekstN("L=" + LiczbaN(z.Klotoida1.L, 12, d), 0, x2 - 1.5, yL, o.he, waski, 0, 0.2f);
+    TekstN("A=" + LiczbaN(z.Klotoida2.A, 12, d), 0, x3 + 0.3, yA, o.he, waski, 0, 0.2f);
+    TekstN("L=" + LiczbaN(z.Klotoida2.L, 12, d), 0, x3 + 0.3, yL, o.he, waski, 0, 0.2f);
+  } else if (z.JestLuk) {
+    LiniaN(kolor, x2, yS, x3, yS, g);
+  }
+  KolorDXF = 0;
+  if (z.JestKlotoida || z.JestLuk) {
+    const std::string t1 = "g[g]=" + LiczbaN(z.KatZwrotu * 63.661977228445607385, 12, d) +
+                           "; R=" + LiczbaN(z.R, 12, d);
+    const std::string t2 = "T=" + LiczbaN(z.T, 12, d) + "; B=" + LiczbaN(z.B, 12, d) +
+                           " L=" + LiczbaN(z.DlugoscLuku, 12, d);
+    if (wznoszacy) {
+      TekstN(t1, 0, xM - 1.0, t, o.he, o.we, 0, 0.2f);
+      TekstN(t2, 0, xM - 1.2, w, o.he, o.we, 0, 0.2f);
+    } else {
+      TekstN(t1, 0, xM - 1.0, y0 - 0.35 * H, o.he, o.we, 0, 0.2f);
+      TekstN(t2, 0, xM - 1.2, a, o.he, o.we, 0, 0.2f);
+    }
+  }
+  for (double x : {x1, x2, x3, x4}) LiniaN(o.KolorOpisow, x, y0 - H, x, y0, g);
+  if (DaneUstawieniaTrasy.PikKoncowy - 5 > s[3]) {
+    TekstN(nazwa, 0, x2 + 0.3, t, o.he, o.we, 0, 0.2f);
+    if (kGNiw.rOpisZalomowR0 && z.R < 0.01f) {
+      const double grady = std::abs(z.KatZwrotu) * 63.661977228445607385;
+      TekstN((z.KatZwrotu > 0 ? "P g[g]=" : "L g[g]=") + txt::FormatFloat("##0.0000", grady), 0,
+             x2 + 0.01, yDown, o.he, o.we, 0, 0.2f);
+    }
+  } else {
+    TekstN(nazwa, 0, x2 - 0.75, t, o.he, o.we, 0, 0.2f);
+  }
 }
 
 namespace {

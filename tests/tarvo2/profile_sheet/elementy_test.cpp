@@ -6,6 +6,7 @@
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/core/trasa_stan.h"
 
 using namespace tarvo2;
 
@@ -165,6 +166,27 @@ TEST_F(ElementyTest, ValueRowsFollowTheZoomThreshold) {
   WidokN.PoziomPP = 250;
   const auto e2 = Dxf([] { EkranN.RysujTabele(); }, "pp.dxf");
   EXPECT_TRUE(Tekst(e2, "P.P.  =  250.00"));
+}
+
+TEST_F(ElementyTest, RouteVertexWithoutArcShowsItsNameAndDeflection) {
+  DaneUstawieniaTrasy.PikKoncowy = 500;
+  TZalomTrasy z;
+  z.PikZalomu = 200;
+  z.KatZwrotu = -0.1;
+  const auto e = Dxf([&] { EkranN.ElementTrasyWTabeli("W1", z, 0, 0, 1.3, 0); });
+  const EncjaDxf* nazwa = Tekst(e, "W1");
+  ASSERT_TRUE(nazwa);
+  EXPECT_NEAR(nazwa->Liczba(10), PikNaX(200) + 0.3, 1e-6);
+  const EncjaDxf* kat = Tekst(e, "L g[g]=");
+  ASSERT_TRUE(kat);
+  EXPECT_EQ(kat->Tekst(1), "L g[g]=" + txt::FormatFloat("##0.0000", 0.1 * 63.661977228445607385));
+  EXPECT_TRUE(Tekst(e, "L=200,00"));  // the straight from the previous vertex
+  // Within 5 m of the route's end: the name left of the arc start, no angle.
+  DaneUstawieniaTrasy.PikKoncowy = 203;
+  const auto e2 = Dxf([&] { EkranN.ElementTrasyWTabeli("W1", z, 0, 0, 1.3, 0); }, "koniec.dxf");
+  ASSERT_TRUE(Tekst(e2, "W1"));
+  EXPECT_NEAR(Tekst(e2, "W1")->Liczba(10), PikNaX(200) - 0.75, 1e-6);
+  EXPECT_FALSE(Tekst(e2, "L g[g]="));
 }
 
 }  // namespace
