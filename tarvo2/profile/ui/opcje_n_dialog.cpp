@@ -1,5 +1,6 @@
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
 
+#include <QColorDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -246,6 +247,21 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
   auto* cbObl = new QCheckBox(Q("Roboty ziemne, frezowania i wyrów."), tresc);
   przelaczniki_["CB_rObliczeniaPP"] = cbObl;
   dodaj("CB_rObliczeniaPP", cbObl, Q(""));
+  for (const PoleKoloru& p : PolaKolorow()) {
+    auto* b = new QPushButton(tresc);
+    b->setFixedWidth(40);
+    PrzyciskiProbek[p.nazwa] = b;
+    dodaj(p.nazwa, b);
+    const std::string n = p.nazwa;
+    connect(b, &QPushButton::clicked, this, [this, n] { KliknijProbke(n); });
+  }
+  WybierzKolor = [this](int32_t& kolor) {
+    const QColor c = QColorDialog::getColor(
+        QColor(plat::GetRValue(kolor), plat::GetGValue(kolor), plat::GetBValue(kolor)), this);
+    if (!c.isValid()) return false;
+    kolor = plat::RGB(c.red(), c.green(), c.blue());
+    return true;
+  };
   L_PP = new QLabel(tresc);
   dodaj("L_PP", L_PP, Q("P.P."));
   L_OpisArkuszAUTO = new QLabel(tresc);
@@ -332,6 +348,7 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
     Probki["S_kMasBilansPom"] = plat::RGB(200, 150, 150);
     Probki["S_kRaC"] = plat::RGB(128, 128, 128);
     Probki["S_kRaG"] = plat::RGB(255, 0, 0);
+    PokazProbki();
     const std::string sep(1, txt::DecimalSeparator());
     UstawTekst("E_gTer", Q("0" + sep + "2"));
     UstawTekst("E_gNiw", Q("0" + sep + "5"));
@@ -347,6 +364,7 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
     for (const char* n : {"S_kSty", "S_kTer", "S_kNiw", "S_kPom", "S_kMasBilans",
                           "S_kMasBilansPom", "S_kRaC", "S_kRaG"})
       Probki[n] = plat::clBlack;
+    PokazProbki();
   });
 }
 
@@ -368,6 +386,24 @@ void TOpcjeN::UstawTekst(const std::string& nazwa, const QString& t) {
 QCheckBox* TOpcjeN::Przelacznik(const std::string& nazwa) const {
   auto it = przelaczniki_.find(nazwa);
   return it == przelaczniki_.end() ? nullptr : it->second;
+}
+
+void TOpcjeN::KliknijProbke(const std::string& nazwa) {
+  int32_t kolor = Probki[nazwa];
+  if (WybierzKolor && WybierzKolor(kolor)) {
+    Probki[nazwa] = kolor;
+    PokazProbki();
+  }
+}
+
+void TOpcjeN::PokazProbki() {
+  for (auto& [n, b] : PrzyciskiProbek) {
+    const int32_t k = Probki[n];
+    b->setStyleSheet(QString("background-color: rgb(%1,%2,%3)")
+                         .arg(plat::GetRValue(k))
+                         .arg(plat::GetGValue(k))
+                         .arg(plat::GetBValue(k)));
+  }
 }
 
 void TOpcjeN::PokazPP() {
@@ -395,6 +431,7 @@ void TOpcjeN::FormShow() {
   for (const PoleBajtu& p : PolaBajtow()) przelaczniki_[p.nazwa]->setChecked(p.wartosc() != 0);
   przelaczniki_["CB_rObliczeniaPP"]->setChecked(wlNiw.rObliczeniaPP);
   for (const PoleKoloru& p : PolaKolorow()) Probki[p.nazwa] = p.wartosc();
+  PokazProbki();
   PokazPP();
   PokazTabelePP();
   const plat::PrinterMetrics m = Drukarka ? Drukarka() : plat::FallbackPrinterMetrics();

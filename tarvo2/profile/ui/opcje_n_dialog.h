@@ -59,6 +59,12 @@ class TOpcjeN : public QDialog {
   QPushButton* UstawCzarne;        // "Wszystkie czarne"
   // Colour samples by name (S_kNiw, sKra, Shape_RzeNiw, ...): the colour they show.
   std::map<std::string, int32_t> Probki;
+  // The sample buttons by name; a click opens the colour choice preset with the sample's colour.
+  std::map<std::string, QPushButton*> PrzyciskiProbek;
+  // Colour choice (default: the Qt colour dialog); false when the user cancels.
+  std::function<bool(int32_t& kolor)> WybierzKolor;
+  void KliknijProbke(const std::string& nazwa);
+  void PokazProbki();
 
   // Printer metrics for the automatic sheet label; the profile redraw after an apply.
   std::function<plat::PrinterMetrics()> Drukarka;

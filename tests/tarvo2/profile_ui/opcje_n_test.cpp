@@ -132,6 +132,18 @@ TEST_F(OpcjeNTest, ClosingByTheFrameAppliesNothing) {
   EXPECT_EQ(f.Tekst("E_gNiw"), "0,50");  // each showing reloads the settings
 }
 
+TEST_F(OpcjeNTest, ColourSampleTakesTheChosenColourAtTheNextApply) {
+  f.WybierzKolor = [](int32_t& k) {
+    EXPECT_EQ(k, plat::RGB(0, 0, 128));  // preset with the sample's colour
+    k = plat::RGB(1, 2, 3);
+    return true;
+  };
+  f.PrzyciskiProbek["S_kNiw"]->click();
+  EXPECT_EQ(kGNiw.kNiw, plat::RGB(0, 0, 128));
+  f.B_Przerys->click();
+  EXPECT_EQ(kGNiw.kNiw, plat::RGB(1, 2, 3));
+}
+
 TEST_F(OpcjeNTest, DefaultsAndBlackColours) {
   f.UstawCzarne->click();
   f.B_Przerys->click();
