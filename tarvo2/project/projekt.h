@@ -31,6 +31,12 @@ struct WynikOdczytu {
 // handles the recent files and the caption after a successful non-autosave write).
 WynikZapisu ZapiszProjekt(const std::string& sciezka, bool autosave);
 
+// The project for the following design stage: each section's terrain becomes the terrain merged
+// with its computed design line, without design points or half-sections; only the current route
+// section; no title table, scans or kerb block. The unsaved-changes flag is not touched.
+WynikZapisu ZapiszProjektIstn(const std::string& sciezka);
+PisarzLinii ZbudujProjektIstn();
+
 // Opens a project by extension: "TVR" (any case) reads the current layout; any other extension
 // reads nothing. On success the caller puts the file first in the recent files and sets the
 // caption; the unsaved-changes flag is as the reset leaves it.

@@ -722,6 +722,7 @@ void Zastosuj(ModelProjektu& m) {
     IloscPP = static_cast<int32_t>(TabelaPP.size());
   }
   NrBiezacegoPP = TabelaPP.empty() ? -1 : 0;
+  KopiaBiezacegoPP = TabelaPP.empty() ? DanePrzekroju{} : TabelaPP[0];
   for (auto& p : TabelaPP) p.Obliczony = 0;
 
   if (m.JestTrasa) {

@@ -551,6 +551,57 @@ void ZapiszPodklad(PisarzLinii& w) {
   w.ZapiszPusta();
 }
 
+// The terrain of the following stage: terrain left of the design line, the design line itself
+// (designed surfaces become existing ones: D -> N, S -> B), terrain right of it. The last design
+// point takes the type of the terrain segment that contains its offset.
+ListaPktPrzekroju TerenIstniejacy(const DanePrzekroju& p) {
+  const ListaPktPrzekroju& t = p.Teren;
+  const ListaPktPrzekroju& d = p.Proj;
+  const int32_t nt = std::clamp(t.Ilosc, 0, MaxPktPrzekroju);
+  const int32_t nd = std::clamp(d.Ilosc, 0, MaxPktPrzekroju);
+  if (nd == 0) return t;
+  const double lewy = d.MinOdc, prawy = d.MaxOdc;
+  std::vector<PktPrzekroju> wynik;
+  for (int32_t i = 1; i <= nt; ++i)
+    if (t.Pkt[static_cast<size_t>(i)].Odc < lewy) wynik.push_back(t.Pkt[static_cast<size_t>(i)]);
+  for (int32_t i = 1; i <= nd; ++i) {
+    PktPrzekroju q = d.Pkt[static_cast<size_t>(i)];
+    if (q.Typ.Litera == 'D') q.Typ.Litera = 'N';
+    if (q.Typ.Litera == 'S') q.Typ.Litera = 'B';
+    if (i == nd) {
+      for (int32_t j = 1; j < nt; ++j) {
+        const auto& a = t.Pkt[static_cast<size_t>(j)];
+        const auto& b = t.Pkt[static_cast<size_t>(j + 1)];
+        if (q.Odc >= a.Odc && q.Odc < b.Odc) {
+          q.Typ = a.Typ;
+          break;
+        }
+      }
+    }
+    wynik.push_back(q);
+  }
+  for (int32_t i = 1; i <= nt; ++i)
+    if (t.Pkt[static_cast<size_t>(i)].Odc > prawy) wynik.push_back(t.Pkt[static_cast<size_t>(i)]);
+  // The list holds 100 points; a longer merge is cut at the capacity.
+  ListaPktPrzekroju l;
+  l.Ilosc = std::min<int32_t>(static_cast<int32_t>(wynik.size()), MaxPktPrzekroju);
+  for (int32_t i = 0; i < l.Ilosc; ++i) l.Pkt[static_cast<size_t>(i + 1)] = wynik[static_cast<size_t>(i)];
+  return l;
+}
+
+void ZapiszPrzekrojIstn(PisarzLinii& w, size_t i) {
+  const auto& p = TabelaPP[i];
+  w.ZapiszLinie(kKlucz + "PP" + std::to_string(i + 1));
+  w.ZapiszLinie(F("###########0.00", p.Pikietaz));
+  w.ZapiszLinie(F("###########0.00", 0.0));
+  ZapiszPunkty(w, TerenIstniejacy(p));
+  w.ZapiszLinie("0");
+  w.ZapiszPusta();
+  w.ZapiszLinie("0");
+  w.ZapiszPusta();
+  w.ZapiszLinie("0");
+}
+
 }  // namespace
 
 void ZapiszPrzekrojPP(PisarzLinii& w, int32_t nr) {
@@ -594,6 +645,49 @@ PisarzLinii ZbudujProjekt() {
   ZapiszUstawNPPDokl(w);
   ZapiszUstawyTGNiw(w);
   return w;
+}
+
+PisarzLinii ZbudujProjektIstn() {
+  PisarzLinii w;
+  Naglowek(w);
+  ZapiszNiwelety(w);
+  if (!ObiektyN.empty()) ZapiszObiektyN(w);
+  if (!TabelaPP.empty()) {
+    Sekcja(w, "PPALL_2000");
+    w.ZapiszLinie(std::to_string(TabelaPP.size()));
+    for (size_t i = 0; i < TabelaPP.size(); ++i) ZapiszPrzekrojIstn(w, i);
+  }
+  ZapiszUstawPPDodatki(w);
+  Klucz(w, "wlPP.rBloki");
+  w.ZapiszTN(wlPP.rBloki != 0);
+  Klucz(w, "wlPP.RoznicaWykNas");
+  w.ZapiszTN(wlPP.RoznicaWykNas != 0);
+  if (!ZalomyDane.empty()) {
+    // Only the current route section (its writer appends the design-parameter table).
+    ZapiszTrase2020(w);
+  }
+  ZapiszHwPP(w);
+  if (!LinieN.empty() || !OpisyN.empty() || !DefinicjeBlokowN.empty() || !DefinicjeBlokowPP.empty())
+    ZapiszOpisyN(w);
+  if (!LiniePodkladu.empty() || !LukiPodkladu.empty()) ZapiszPodklad(w);
+  w.ZapiszPusta();
+  ZapiszMatPod(w);
+  ZapiszMat(w);
+  ZapiszNaw(w);
+  ZapiszUstawNPPDokl(w);
+  return w;
+}
+
+WynikZapisu ZapiszProjektIstn(const std::string& sciezka) {
+  WynikZapisu wynik;
+  std::string blad;
+  if (!ZbudujProjektIstn().ZapiszDoPliku(sciezka, blad)) {
+    wynik.Komunikaty.push_back(blad);
+    return wynik;
+  }
+  wynik.Ok = true;
+  wynik.Komunikaty.push_back("Zapisano Projekt->Istniejący: " + sciezka);
+  return wynik;
 }
 
 WynikZapisu ZapiszProjekt(const std::string& sciezka, bool autosave) {

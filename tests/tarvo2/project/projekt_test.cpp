@@ -318,6 +318,35 @@ TEST_F(ProjektTest, EksportEdytoraTerenuOtwieraSie) {
   EXPECT_FLOAT_EQ(TabPdk[0].Vp, 60.0f);
 }
 
+TEST_F(ProjektTest, ProjektIstniejacyZLiniiProjektowej) {
+  ZbudujPelnyProjekt();
+  // Section 1: terrain -10..10, computed design line -4..4 with designed surfaces.
+  auto& p = TabelaPP[0];
+  p.Teren.Pkt[1].Typ = {0.0f, 'H', -1};
+  p.Teren.Pkt[2].Typ = {0.0f, 'G', -1};
+  p.Proj.Ilosc = 3;
+  p.Proj.Pkt[1] = {-4.0f, 100.0f, {0.0f, 'D', -1}};
+  p.Proj.Pkt[2] = {0.0f, 100.1f, {0.0f, 'S', -1}};
+  p.Proj.Pkt[3] = {4.0f, 100.0f, {0.0f, 'D', -1}};
+  p.Proj.MinOdc = -4.0;
+  p.Proj.MaxOdc = 4.0;
+  const std::string t = ZbudujProjektIstn().Tekst();
+  const std::string oczekiwany =
+      "__________PP1\r\n100.00\r\n0.00\r\n5\r\n-10.00;99.00\r\n0.00H\r\n-4.00;100.00\r\n0.00N\r\n"
+      "0.00;100.10\r\n0.00B\r\n4.00;100.00\r\n0.00G\r\n10.00;99.25\r\n0.00 \r\n0\r\n\r\n0\r\n\r\n0\r\n";
+  EXPECT_NE(t.find(oczekiwany), std::string::npos);
+  EXPECT_EQ(t.find("PPALL_2200_NORMALNA"), std::string::npos);
+  EXPECT_EQ(t.find("TRASA_2000\r\n"), std::string::npos);
+  EXPECT_NE(t.find("TRASA_2020"), std::string::npos);
+  EXPECT_EQ(t.find("###___Kra_v1"), std::string::npos);
+  EXPECT_NE(t.find("__________wlPP.rBloki\r\nN\r\n__________wlPP.RoznicaWykNas\r\nN\r\n"),
+            std::string::npos);
+  // It reads back as a project.
+  ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "istn.tvr").Ok);
+  EXPECT_EQ(TabelaPP.at(0).Teren.Ilosc, 5);
+  EXPECT_EQ(TabelaPP.at(0).PktPowierzchniowe.Ilosc, 0);
+}
+
 TEST_F(ProjektTest, PowtorzonyKraweznikDostajeNumer100) {
   ZbudujPelnyProjekt();
   KatalogKraweznikow.push_back(KatalogKraweznikow[0]);
