@@ -110,4 +110,44 @@ struct TSchowekPP {
 };
 extern std::array<TSchowekPP, 3> SchowkiPP;
 
+// View state of the cross-section sheet: screen zoom and centre, printer metrics, the sheet and
+// its number, the three output switches, the scale factors and the switches of the drawing
+// order. One global; back to the new-project state with ResetujWidokPrzekrojow().
+struct TWidokPrzekrojow {
+  double SkalaPP = 20.0;  // sheet cm per 1000 screen pixels
+  double SrodekXPP = 10.0, SrodekYPP = 15.0;
+  double PolSzerokoscEkranu = 0.0, PolWysokoscEkranu = 0.0;
+  int32_t SzerokoscPodgladuPP = 0;  // width of the paint box, pixels
+  int32_t DpiDrukarkiX = 300, DpiDrukarkiY = 300;
+  double PikseleNaCmDrukarkiX = 300.0 * 0.3937007874015748;
+  double PikseleNaCmDrukarkiY = 300.0 * 0.3937007874015748;
+  double SzerokoscArkusza = 21.0, WysokoscArkusza = 29.7;  // cm
+  uint8_t WyjscieEkranPP = 1, WyjscieDrukPP = 0, WyjscieDxfPP = 0;
+  int32_t NrArkuszaPP = 0;
+  int32_t LiczbaArkuszyPP = 1;
+  bool TrybArkuszaPP = false;
+  float OdstepArkuszyDXF = 5.0f;
+  uint8_t BezGrubosciEKRAN = 0;
+  float SkalaPoziom = 1.0f, SkalaPion = 1.0f;  // sheet cm per metre (1:100 = 1.0)
+  float WspAkso = 1.0f;
+  // Switches of the drawing order of a section.
+  uint8_t LPomoc = 1, rLPomocSPOD = 0, Grafiki = 1, PoziomyDN = 0, RysujProj = 1, RysujTeren = 1,
+          Tab = 1, RoznicePT = 0, Spadki = 0, rSpadkiSkarpy = 0, rRzednaGNiw = 0,
+          TrasaSpadSzer = 0, TrasaElement = 0, rRoznicaTeren0 = 0, rPik = 1, rSkale = 1, rNr = 1,
+          rRzedneRowy = 0, RysujGranice = 0, rPrMapa = 0;
+  uint8_t rWyniesGrFrez = 0, WyniesGrFrezWyzej = 1, rWyniesProj = 0, rWyniesKons = 0,
+          rWyniesFrez = 0;
+  float kPP_ptt = 0.25f;  // pen width of titles, mm
+  // Colours and widths the drawing needs beside kPP.
+  plat::TColor kPrj = plat::RGB(0, 0, 255);
+  float gTer = 0.25f;
+  plat::TColor wNCho = plat::RGB(180, 180, 200), wNKrw = plat::RGB(150, 150, 200),
+               wNObz = plat::RGB(150, 120, 200), wNSek = plat::RGB(200, 150, 150),
+               wICho = plat::RGB(180, 180, 200), wIBet = plat::RGB(180, 180, 190),
+               wINeU = plat::RGB(130, 150, 130), wGruz = plat::RGB(150, 50, 50),
+               kIGru = plat::RGB(150, 50, 50);
+};
+inline TWidokPrzekrojow WidokPP;
+inline void ResetujWidokPrzekrojow() { WidokPP = TWidokPrzekrojow{}; }
+
 }  // namespace tarvo2

@@ -1,0 +1,326 @@
+// Drawing of one cross-section: frame, layout, drawing order, terrain, design and auxiliary
+// lines, header texts, drawing limits and the neighbouring sections of the axonometric display.
+#include "tarvo2/sections/rys_pp_przekroj.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/text/numbers.h"
+#include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/dxf/dxf_writer.h"
+#include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/porty_przekrojow.h"
+#include "tarvo2/sections/rys_pp.h"
+
+namespace tarvo2 {
+
+TRysPrzekroje RysPrzekroje;
+
+TDodatkiRysunkuPP& DodatkiRysunkuPP() {
+  static TDodatkiRysunkuPP d;
+  return d;
+}
+
+int32_t LiczbaWierszyTabeliPP() {
+  int32_t n = 0;
+  for (uint8_t w : wlPP.rTabWiersze) n += w ? 1 : 0;
+  return n;
+}
+
+float WysokoscTabeliPP() {
+  return static_cast<float>(LiczbaWierszyTabeliPP()) * wlPPWidok.kPP_hw;
+}
+
+namespace {
+
+bool PoprawnyNr(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
+
+void Wywolaj(const std::function<void(int32_t)>& f, int32_t nr) {
+  if (f) f(nr);
+}
+
+}  // namespace
+
+// ---- transforms -------------------------------------------------------------------------------
+
+double TRysPrzekroje::OdcNaX(double odc) const {
+  return (odc - OdcPocz) * SkalaPoziomWUzyciu() + XBazowy;
+}
+
+double TRysPrzekroje::RzednaNaY(double rze) const {
+  return (rze - PoziomPorownawczy) * SkalaPionWUzyciu() + YBazowy;
+}
+
+double TRysPrzekroje::EkranNaOdc(int32_t px) const {
+  return (PPRysowanie.EkranNaX(px) - XBazowy) / SkalaPoziomWUzyciu() + OdcPocz;
+}
+
+double TRysPrzekroje::EkranNaRzedna(int32_t py) const {
+  return (PPRysowanie.EkranNaY(py) - YBazowy) / SkalaPionWUzyciu() + PoziomPorownawczy;
+}
+
+int32_t TRysPrzekroje::OdcNaEkranX(double odc) const { return PPRysowanie.EkranX(OdcNaX(odc)); }
+
+int32_t TRysPrzekroje::RzednaNaEkranY(double rze) const {
+  return PPRysowanie.EkranY(RzednaNaY(rze));
+}
+
+// ---- layout -----------------------------------------------------------------------------------
+
+void TRysPrzekroje::UstawUkladPrzekroju(int32_t nr) {
+  if (!PoprawnyNr(nr)) return;
+  DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  XBazowy = s.ArkuszX;
+  YBazowy = s.ArkuszY;
+  OblPP.ObliczZakresPrzekroju(nr);
+  OdcPocz = static_cast<float>(s.ZakresMinOdc);
+  const int32_t poziom = txt::ClampTruncToInt(s.ZakresMinRze - wlPPWidok.hYPP / SkalaPionWUzyciu());
+  s.PoziomPorownawczy = poziom;
+  PoziomPorownawczy = poziom;
+  const TWidokPrzekrojow& v = WidokPP;
+  s.ArkuszMinX = static_cast<double>(XBazowy) - wlPPWidok.LTab - wlPPWidok.dxTabL;
+  s.ArkuszMaxX = OdcNaX(s.ZakresMaxOdc) + wlPPWidok.dxTabP;
+  s.ArkuszMaxY = RzednaNaY(s.ZakresMaxRze);
+  s.ArkuszMinY = static_cast<double>(YBazowy) - WysokoscTabeliPP();
+  if (v.RoznicePT || v.Spadki || v.rRzednaGNiw) s.ArkuszMaxY += 0.9;
+  if (v.rWyniesGrFrez && v.WyniesGrFrezWyzej) s.ArkuszMaxY += 0.8;
+  const float hw = wlPPWidok.kPP_hw;
+  if (wlPP.rTabWiersze[0] && v.rWyniesProj) s.ArkuszMaxY += hw;
+  if (wlPP.rTabWiersze[3] && v.rWyniesKons) s.ArkuszMaxY += hw;
+  if (wlPP.rTabWiersze[1] && v.rWyniesFrez) s.ArkuszMaxY += hw;
+  s.WysokoscRysunku = static_cast<float>(s.ArkuszMaxY - s.ArkuszMinY);
+  s.SzerokoscRysunku = static_cast<float>(s.ArkuszMaxX - s.ArkuszMinX);
+}
+
+// ---- drawing ----------------------------------------------------------------------------------
+
+void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
+  if (NrBiezacegoPP < 0 || NrBiezacegoPP >= static_cast<int32_t>(TabelaPP.size()) ||
+      !PoprawnyNr(nr)) {
+    if (plat::Canvas* e = WyjsciaPP().Ekran) e->font.height = 12;
+    OpisBitmapaTlo(15, 10, "BRAK przekrojów!");
+    return;
+  }
+  if (TabelaPP[static_cast<size_t>(nr)].Obliczony == 0) OblPP.ObliczPrzekroj(nr);
+  const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  XBazowy = s.ArkuszX;
+  YBazowy = s.ArkuszY;
+  PoziomPorownawczy = s.PoziomPorownawczy;
+  OdcPocz = static_cast<float>(s.ZakresMinOdc);
+  WierszLegendy = 0;
+
+  const TWidokPrzekrojow& v = WidokPP;
+  const TDodatkiRysunkuPP& d = DodatkiRysunkuPP();
+  const bool normalna = wlPP.Normalna != 0;
+  if (v.LPomoc) LiniePomocnicze(nr);
+  if (v.Grafiki) Wywolaj(d.Grafiki, nr);
+  if (v.PoziomyDN) Wywolaj(d.PoziomyDN, nr);
+  if (wlPP.rBloki) Wywolaj(d.BlokiPrzekroju, nr);
+  if (normalna) {
+    Wywolaj(d.MakroPrzekroju, nr);
+  } else if (v.RysujProj) {
+    Wywolaj(d.NawierzchnieProj, nr);
+  }
+  if (v.RysujTeren) RysujTeren(nr);
+  if (normalna) {
+    Wywolaj(d.OpisyMakro, nr);
+  } else if (v.RysujProj) {
+    RysujLinieProj(nr);
+  }
+  if (v.Tab) Wywolaj(d.Tabela, nr);
+  if (v.RoznicePT) Wywolaj(d.RoznicePT, nr);
+  if (v.Spadki) Wywolaj(d.Spadki, nr);
+  if (v.rSpadkiSkarpy) Wywolaj(d.SpadkiSkarpy, nr);
+  UstawWarstwePP(wprTabela);
+  if (v.rRzednaGNiw) Wywolaj(d.RzednaGNiw, nr);
+  if (d.TrasaObliczona && d.TrasaObliczona()) {
+    if (v.TrasaSpadSzer) Wywolaj(d.TrasaSpadSzer, nr);
+    if (v.TrasaElement && d.OpisTrasyNaPik) {
+      PPRysowanie.Tekst(d.OpisTrasyNaPik(s.Pikietaz), plat::clBlack, XBazowy + 0.5, YBazowy, 0.4,
+                        0.3, 0.0, 0.2f);
+    }
+  }
+  if (v.rRoznicaTeren0) Wywolaj(d.RoznicaTeren0, nr);
+  NaglowekPrzekroju(nr);
+  if (v.rRzedneRowy) Wywolaj(d.RzedneRowy, nr);
+  if (v.RysujGranice) GraniceRysunkowe(nr);
+  if (wlPP.rBloki) Wywolaj(d.BlokiNaRysunku, nr);
+  if (v.rPrMapa) Wywolaj(d.PrzecieciaMapy, nr);
+}
+
+void TRysPrzekroje::NaglowekPrzekroju(int32_t nr) {
+  if (!PoprawnyNr(nr)) return;
+  const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  const TWidokPrzekrojow& v = WidokPP;
+  const double x = static_cast<double>(XBazowy) - wlPPWidok.dxTabL - wlPPWidok.LTab;
+  const double t = s.ArkuszMaxY;
+  const double h = wlPPWidok.kPP_ht, w = wlPPWidok.kPP_wt;
+  if (v.rPik) {
+    PPRysowanie.Tekst("Pik = " + Funkcje.PikietazNaTekst(s.Pikietaz), plat::clBlack, x, t - 0.5,
+                      h, w, 0.0, v.kPP_ptt);
+  }
+  if (v.rSkale) {
+    const std::string tekst = "Skala 1:" +
+                              txt::FormatFloat("########0", 100.0 / SkalaPionWUzyciu()) + "/" +
+                              txt::FormatFloat("########0", 100.0 / SkalaPoziomWUzyciu());
+    PPRysowanie.Tekst(tekst, plat::clBlack, x, t - 2.0 * h - 0.1, h, w, 0.0, v.kPP_ptt);
+  }
+  if (v.rNr) {
+    PPRysowanie.Tekst("Nr PP = " + txt::IntToStr(nr + 1), plat::clBlack, x, t - 3.0 * h - 0.3, h,
+                      w, 0.0, v.kPP_ptt);
+  }
+}
+
+namespace {
+
+// The segments of a point list as coloured lines on a layer, after the per-segment outlines.
+void RysujListe(const ListaPktPrzekroju& l, int32_t nr,
+                const std::function<void(int32_t, int32_t)>& obrys, int32_t warstwa,
+                plat::TColor kolor, float grubosc) {
+  if (l.Ilosc < 2) return;
+  if (obrys) {
+    for (int32_t k = 2; k <= l.Ilosc; ++k) obrys(nr, k - 1);
+  }
+  UstawWarstwePP(warstwa);
+  for (int32_t k = 2; k <= l.Ilosc; ++k) {
+    const PktPrzekroju& a = l.Pkt[static_cast<size_t>(k - 1)];
+    const PktPrzekroju& b = l.Pkt[static_cast<size_t>(k)];
+    PPRysowanie.LiniaKolor(kolor, RysPrzekroje.OdcNaX(a.Odc), RysPrzekroje.RzednaNaY(a.Rze),
+                           RysPrzekroje.OdcNaX(b.Odc), RysPrzekroje.RzednaNaY(b.Rze), grubosc);
+  }
+}
+
+}  // namespace
+
+void TRysPrzekroje::RysujTeren(int32_t nr) {
+  if (!PoprawnyNr(nr)) return;
+  RysujListe(TabelaPP[static_cast<size_t>(nr)].Teren, nr, DodatkiRysunkuPP().ObrysWarstwyIstn,
+             wpTEREN, kPP.kTer, WidokPP.gTer);
+}
+
+void TRysPrzekroje::RysujLinieProj(int32_t nr) {
+  if (!PoprawnyNr(nr)) return;
+  RysujListe(TabelaPP[static_cast<size_t>(nr)].Proj, nr, DodatkiRysunkuPP().ObrysWarstwyProj,
+             wpPROJEKT, WidokPP.kPrj, kPP.gPrj);
+}
+
+void TRysPrzekroje::LiniePomocnicze(int32_t nr) {
+  if (!PoprawnyNr(nr)) return;
+  const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  const TWidokPrzekrojow& v = WidokPP;
+  UstawWarstwePP(wprPomoc);
+  const double y0 = RzednaNaY(PoziomPorownawczy);
+  auto pion = [&](double odc, double rze) {
+    const double x = OdcNaX(odc);
+    PPRysowanie.LiniaKolor(kPP.kPom, x, RzednaNaY(rze), x, y0, kPP.gPom);
+  };
+  auto lista = [&](const ListaPktPrzekroju& l, bool spod) {
+    for (int32_t k = 1; k <= l.Ilosc; ++k) {
+      const PktPrzekroju& p = l.Pkt[static_cast<size_t>(k)];
+      double t = 0.0;
+      if (spod) {
+        if (k == 1) {
+          t = p.Typ.Wartosc;
+        } else if (k == l.Ilosc) {
+          t = l.Pkt[static_cast<size_t>(k - 1)].Typ.Wartosc;
+        } else {
+          t = std::max(p.Typ.Wartosc, l.Pkt[static_cast<size_t>(k - 1)].Typ.Wartosc);
+        }
+      }
+      pion(p.Odc, p.Rze - t);
+    }
+  };
+  if (wlPP.Normalna) {
+    // Element lines of the normal method belong to its own module; the terrain points here.
+    if (v.RysujTeren) lista(s.Teren, false);
+    return;
+  }
+  const bool spod = v.rLPomocSPOD != 0;
+  if (v.RysujTeren) lista(s.Teren, spod);
+  if (v.RysujProj) lista(s.Proj, spod);
+}
+
+void TRysPrzekroje::GraniceRysunkowe(int32_t nr) {
+  if (!PoprawnyNr(nr)) return;
+  const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  UstawWarstwePP(wprGranicePrzekroju);
+  PPRysowanie.Prostokat(plat::clRed, plat::clRed, s.ArkuszMinX, s.ArkuszMinY, s.ArkuszMaxX,
+                        s.ArkuszMaxY, false, 0.1);
+  PPRysowanie.Tekst("l=" + txt::FormatFloat("#####0.00", s.SzerokoscRysunku), plat::clRed,
+                    s.ArkuszMaxX + 0.1, s.ArkuszMinY + 0.5, 0.4, 0.3, 0.0, 0.15f);
+  PPRysowanie.Tekst("h=" + txt::FormatFloat("#####0.00", s.WysokoscRysunku), plat::clRed,
+                    s.ArkuszMaxX + 0.1, s.ArkuszMinY, 0.4, 0.3, 0.0, 0.15f);
+}
+
+void TRysPrzekroje::RysujPrzekrojSasiedni(int32_t nr, float dPik, float odc0, float y, float x) {
+  if (NrBiezacegoPP < 0 || NrBiezacegoPP >= static_cast<int32_t>(TabelaPP.size()) ||
+      !PoprawnyNr(nr)) {
+    return;
+  }
+  const float d = dPik * 0.707f * WidokPP.WspAkso;
+  XBazowy = x - d;
+  YBazowy = y - d;
+  OdcPocz = odc0;
+  const TWidokPrzekrojow& v = WidokPP;
+  if (v.LPomoc) LiniePomocnicze(nr);
+  if (v.RysujTeren) RysujTeren(nr);
+  if (v.RysujProj) RysujLinieProj(nr);
+  const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  PPRysowanie.LiniaKolor(plat::clBlack, OdcNaX(s.ZakresMinOdc), YBazowy, OdcNaX(s.ZakresMaxOdc),
+                         YBazowy, 0.2);
+  if (v.rRzednaGNiw) Wywolaj(DodatkiRysunkuPP().RzednaGNiw, nr);
+}
+
+// ---- bitmap labels ----------------------------------------------------------------------------
+
+namespace {
+
+void OpisBitmapa(int32_t x, int32_t y, const std::string& tekst, plat::TColor tlo) {
+  plat::Canvas* e = WyjsciaPP().Ekran;
+  if (!e) return;
+  e->brush.style = plat::BrushStyle::Solid;
+  e->brush.color = tlo;
+  e->TextOut(x, y, tekst);
+}
+
+}  // namespace
+
+void TRysPrzekroje::OpisBitmapaZolty(int32_t x, int32_t y, const std::string& tekst) {
+  OpisBitmapa(x, y, tekst, plat::RGB(255, 255, 0));
+}
+
+void TRysPrzekroje::OpisBitmapaCzerwony(int32_t x, int32_t y, const std::string& tekst) {
+  OpisBitmapa(x, y, tekst, plat::RGB(210, 120, 120));
+}
+
+void TRysPrzekroje::OpisBitmapaTlo(int32_t x, int32_t y, const std::string& tekst) {
+  OpisBitmapa(x, y, tekst, kPP.kTlo);
+}
+
+// ---- hooks of the computation -----------------------------------------------------------------
+
+void ZainstalujPortyWidokuPP() {
+  PortyPrzekrojow& p = PortyPP();
+  p.UstawUkladPrzekroju = [](int32_t nr) { RysPrzekroje.UstawUkladPrzekroju(nr); };
+  p.OdcNaX = [](double odc) { return RysPrzekroje.OdcNaX(odc); };
+  p.RysujKawalek = [](int32_t rodzaj, const TCzworokatXY& c) {
+    plat::TColor kolor = kPP.wWyk;
+    int32_t warstwa = wpwWykop;
+    switch (rodzaj) {
+      case kKawalekNasyp: kolor = kPP.wNap; warstwa = wpwNasyp; break;
+      case kKawalekNasypDowoz: kolor = kPP.wNasDow; warstwa = wpwNasypDowoz; break;
+      case kKawalekFrezowanie: kolor = kPP.wFrez; warstwa = wpwFrezowania; break;
+      case kKawalekWyrownawcza: kolor = kPP.wWyrn; warstwa = wpwWypelniajaca; break;
+      case kKawalekPodbudowa: kolor = kPP.wPodb; warstwa = wpwPodbudowa; break;
+      default: break;
+    }
+    UstawWarstwePP(warstwa);
+    PPRysowanie.Czworokat({PunktPP{c.x1, c.y1}, PunktPP{c.x2, c.y2}, PunktPP{c.x3, c.y3},
+                           PunktPP{c.x4, c.y4}},
+                          kolor, kolor, true);
+  };
+}
+
+}  // namespace tarvo2
