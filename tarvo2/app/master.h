@@ -151,9 +151,10 @@ public:
         std::function<std::string(int32_t, int32_t)> TekstStatusu;
     };
     std::array<PolaczeniaWidoku, 4> Widoki;
-    // Boxes of zoom to extents: plan (route with more than one vertex, terrain model, scan),
-    // profile data (see ZakresNiwelety), the current cross-section's drawing box.
-    std::function<std::optional<Zakres>()> ZakresTrasy, ZakresNMT, ZakresSkanu;
+    // Zoom to extents of the plan for the paint-box size (route, terrain model or scan; sets the
+    // plan's view state); empty: scale 25 around (0, 0). Boxes of the profile data (see
+    // ZakresNiwelety) and of the current cross-section's drawing.
+    std::function<void(int32_t, int32_t)> DopasujPlan;
     std::function<std::optional<Zakres>()> ZakresDanychN, ZakresPrzekroju;
     std::function<bool()> RysujArkuszPP;      // cross-section display option "Rysuj arkusz"
     double ArkuszPP_W = 21.0, ArkuszPP_H = 29.7;

@@ -222,8 +222,12 @@ void TMaster::ZoomWszystko()
         return f ? f() : std::optional<Zakres>{};
     };
     if (page == kStronaPlan) {
-        w = ZoomWszystkoPlan(z(ZakresTrasy), z(ZakresNMT), z(ZakresSkanu), box->width(),
-                             box->height(), was);
+        if (DopasujPlan) {
+            DopasujPlan(box->width(), box->height());
+            w = PobierzWidok(page);
+        } else {
+            w = Widok{25.0, 0.0, 0.0};
+        }
     } else if (page == kStronaNiweleta) {
         Zakres box1 = kZakresDomyslnyN;
         if (TrybArkuszaN)

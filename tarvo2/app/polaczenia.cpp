@@ -3,7 +3,6 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
-#include <limits>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_dialogs.h"
@@ -47,32 +46,28 @@ void PolaczPlan(TMaster& m)
     PolaczeniaPlanu.OdswiezEkran = [&m] { m.P_RysT->ShowBitmap(); };
     PolaczeniaPlanu.FokusPolecenia = [&m] { m.E_PolecenieT->setFocus(); };
 
-    m.ZakresTrasy = [] {
-        if (DaneUstawieniaTrasy.LiczbaZalomow <= 1)
-            return std::optional<Zakres>();
-        return std::optional<Zakres>(Zakres{DaneUstawieniaTrasy.MinX, DaneUstawieniaTrasy.MinY,
-                                            DaneUstawieniaTrasy.MaxX, DaneUstawieniaTrasy.MaxY});
-    };
-    m.ZakresNMT = [] {
+    m.DopasujPlan = [](int32_t w, int32_t h) { ZoomWszystkoT(w, h); };
+    PolaczeniaPlanu.ZakresNMT = [](double& x1, double& y1, double& x2, double& y2) {
         if (!WlasnosciNMT.Wczytany || PunktyNMT.empty())
-            return std::optional<Zakres>();
-        Zakres z{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                 std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+            return false;
+        x1 = x2 = PunktyNMT.front().x;
+        y1 = y2 = PunktyNMT.front().y;
         for (const auto& p : PunktyNMT) {
-            z.xmin = std::min(z.xmin, p.x);
-            z.xmax = std::max(z.xmax, p.x);
-            z.ymin = std::min(z.ymin, p.y);
-            z.ymax = std::max(z.ymax, p.y);
+            x1 = std::min(x1, p.x);
+            x2 = std::max(x2, p.x);
+            y1 = std::min(y1, p.y);
+            y2 = std::max(y2, p.y);
         }
-        return std::optional<Zakres>(z);
+        return true;
     };
-    m.ZakresSkanu = [] {
+    PolaczeniaPlanu.ZakresSkanu = [](double& x1, double& y1, double& x2, double& y2) {
         if (!wlSkan.Wczytany || !wlSkan.Pokaz)
-            return std::optional<Zakres>();
-        return std::optional<Zakres>(Zakres{std::min(wlSkan.x1, wlSkan.x2),
-                                            std::min(wlSkan.y1, wlSkan.y2),
-                                            std::max(wlSkan.x1, wlSkan.x2),
-                                            std::max(wlSkan.y1, wlSkan.y2)});
+            return false;
+        x1 = wlSkan.x1;
+        y1 = wlSkan.y1;
+        x2 = wlSkan.x2;
+        y2 = wlSkan.y2;
+        return true;
     };
 }
 

@@ -39,16 +39,6 @@ Widok DopasujWidok(const Zakres& z, int32_t szerokosc, int32_t wysokosc, int32_t
     return v;
 }
 
-Widok ZoomWszystkoPlan(const std::optional<Zakres>& trasa, const std::optional<Zakres>& nmt,
-                       const std::optional<Zakres>& skan, int32_t szerokosc, int32_t wysokosc,
-                       const Widok& poprzedni)
-{
-    for (const auto* z : {&trasa, &nmt, &skan})
-        if (z->has_value())
-            return DopasujWidok(**z, szerokosc, wysokosc, 10, poprzedni);
-    return Widok{25.0, 0.0, 0.0};
-}
-
 Zakres ZakresNiwelety(double pikMin, double pikMax, double rzednaMin, double rzednaMax,
                       double wysokoscTabeli, const std::function<double(double)>& PikNaX,
                       const std::function<double(double)>& RzednaNaY)

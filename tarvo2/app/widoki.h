@@ -40,12 +40,6 @@ struct Przeksztalcenie {
 Widok DopasujWidok(const Zakres& z, int32_t szerokosc, int32_t wysokosc, int32_t margines,
                    const Widok& poprzedni);
 
-// The plan's box to fit, in order of preference: the route (when it holds more than one
-// vertex), the terrain model, the raster scan; none: the plan gets scale 25 around (0, 0).
-Widok ZoomWszystkoPlan(const std::optional<Zakres>& trasa, const std::optional<Zakres>& nmt,
-                       const std::optional<Zakres>& skan, int32_t szerokosc, int32_t wysokosc,
-                       const Widok& poprzedni);
-
 // The profile's box from its data extents through the sheet transforms: x from PikNaX(smallest
 // station) - 6 to PikNaX(largest) + 2, y from RzednaNaY(lowest level) - band height - 10 to
 // RzednaNaY(highest level) + 2.

@@ -125,7 +125,7 @@ TEST_F(WidokiTest, PopupMenusHoldTheirItemsInOrder)
     EXPECT_EQ(texts(m->PM_ZoomPP), pp);
 }
 
-TEST_F(WidokiTest, PlanZoomToExtentsPrefersRouteThenTerrain)
+TEST_F(WidokiTest, PlanZoomToExtentsThroughThePlanUnit)
 {
     Strona(kStronaPlan);
     m->WidokT = Widok{3.0, 7.0, 7.0};
@@ -133,15 +133,10 @@ TEST_F(WidokiTest, PlanZoomToExtentsPrefersRouteThenTerrain)
     EXPECT_DOUBLE_EQ(m->WidokT.s, 25.0);
     EXPECT_DOUBLE_EQ(m->WidokT.cx, 0.0);
     EXPECT_DOUBLE_EQ(m->WidokT.cy, 0.0);
-
-    // a route of one vertex gives no box: the terrain model is fitted
-    m->ZakresTrasy = [] { return std::optional<Zakres>(); };
-    m->ZakresNMT = [] { return std::optional<Zakres>(Zakres{100, 200, 300, 260}); };
+    std::pair<int, int> size{0, 0};
+    m->DopasujPlan = [&](int32_t w, int32_t h) { size = {w, h}; };
     m->ZoomWszystko();
-    const double w = m->P_RysT->width() - 10, h = m->P_RysT->height() - 10;
-    EXPECT_DOUBLE_EQ(m->WidokT.cx, 200.0);
-    EXPECT_DOUBLE_EQ(m->WidokT.cy, 230.0);
-    EXPECT_DOUBLE_EQ(m->WidokT.s, std::max(200 * 1000 / w, 60 * 1000 / h));
+    EXPECT_EQ(size, std::make_pair(m->P_RysT->width(), m->P_RysT->height()));
     EXPECT_EQ(redraws[kStronaPlan], 2);
 }
 

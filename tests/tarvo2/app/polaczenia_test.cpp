@@ -6,6 +6,7 @@
 
 #include "folder_programu.h"
 #include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/route/plan_ekran.h"
@@ -51,14 +52,17 @@ TEST_F(PolaczenieTest, PlanZoomToExtentsFitsTheRouteAndDraws)
     // the plan background is drawn into the paint box's bitmap
     EXPECT_EQ(m->BitmapaT().GetPixel(m->P_RysT->width() / 2, m->P_RysT->height() / 2),
               plat::TColor(0xDCDCDC));
-    tarvo2::DaneUstawieniaTrasy.LiczbaZalomow = 2;
-    tarvo2::DaneUstawieniaTrasy.MinX = 100;
-    tarvo2::DaneUstawieniaTrasy.MaxX = 300;
-    tarvo2::DaneUstawieniaTrasy.MinY = 50;
-    tarvo2::DaneUstawieniaTrasy.MaxY = 70;
-    const auto z = m->ZakresTrasy();
-    ASSERT_TRUE(z.has_value());
-    EXPECT_DOUBLE_EQ(z->xmax, 300.0);
+    // a route of one vertex: the terrain model is fitted
+    tarvo2::DaneUstawieniaTrasy.LiczbaZalomow = 1;
+    tarvo2::WlasnosciNMT.Wczytany = true;
+    tarvo2::PunktyNMT = {{100, 200, 0, 0}, {300, 260, 0, 0}, {150, 230, 0, 0}};
+    m->ZoomWszystko();
+    const double w = m->P_RysT->width() - 10, h = m->P_RysT->height() - 10;
+    EXPECT_DOUBLE_EQ(tarvo2::SrodekEkranuXT, 200.0);
+    EXPECT_DOUBLE_EQ(tarvo2::SrodekEkranuYT, 230.0);
+    EXPECT_NEAR(tarvo2::SkalaEkranuT, std::max(200 * 1000 / w, 60 * 1000 / h), 1e-4);
+    tarvo2::PunktyNMT.clear();
+    tarvo2::WlasnosciNMT = {};
     tarvo2::DaneUstawieniaTrasy = {};
 }
 

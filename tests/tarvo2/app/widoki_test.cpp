@@ -48,25 +48,6 @@ TEST(DopasujWidok, LargerOfTheTwoScalesAndTheMiddle)
     }
 }
 
-TEST(ZoomWszystkoPlan, RouteThenTerrainThenScanThenDefault)
-{
-    const Widok was{7.0, 9.0, 9.0};
-    const Zakres trasa{0, 0, 1000, 100}, nmt{100, 100, 300, 200}, skan{0, 0, 10, 10};
-    Widok v = ZoomWszystkoPlan(std::nullopt, std::nullopt, std::nullopt, 1010, 510, was);
-    EXPECT_DOUBLE_EQ(v.s, 25.0);
-    EXPECT_DOUBLE_EQ(v.cx, 0.0);
-    EXPECT_DOUBLE_EQ(v.cy, 0.0);
-    v = ZoomWszystkoPlan(std::nullopt, nmt, skan, 1010, 510, was);
-    EXPECT_DOUBLE_EQ(v.cx, 200.0);
-    EXPECT_DOUBLE_EQ(v.cy, 150.0);
-    EXPECT_DOUBLE_EQ(v.s, 200.0);  // 200 * 1000 / 1000 against 100 * 1000 / 500
-    v = ZoomWszystkoPlan(trasa, nmt, skan, 1010, 510, was);
-    EXPECT_DOUBLE_EQ(v.s, 1000.0);
-    EXPECT_DOUBLE_EQ(v.cx, 500.0);
-    v = ZoomWszystkoPlan(std::nullopt, std::nullopt, skan, 1010, 510, was);
-    EXPECT_DOUBLE_EQ(v.cx, 5.0);
-}
-
 TEST(ZakresNiwelety, SheetBoxWithMarginsAndBandTable)
 {
     auto pikNaX = [](double pik) { return 5.0 + pik / 100.0; };
