@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 
+#include "../route/dxf_czytnik.h"
 #include "arkusz_test_wspolne.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/dxf_warstwy_stan.h"
@@ -55,6 +56,10 @@ TEST_F(MalyProfilTest, DxfOfTheSheetHasTheLayersInDrawingOrderAndTheBandValues) 
   ASSERT_TRUE(DXFKoniec()) << DXFBlad();
   const auto e = CzytajDxf(plik);
   ASSERT_FALSE(e.empty());
+  // The plan's strict reader takes the same file.
+  const test::PlikDXF strict = test::CzytajDXF(plik);
+  EXPECT_TRUE(strict.ok) << strict.blad;
+  EXPECT_EQ(strict.encje.size(), e.size());
   // Order of the parts: first appearance of each layer.
   std::vector<std::string> kolejnosc;
   for (const auto& x : e) {
