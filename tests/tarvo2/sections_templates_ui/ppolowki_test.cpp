@@ -1,0 +1,137 @@
+// The half-section template editor driven headless: define a template through the grid and
+// buttons, save it to a "pol" file, load it back, and apply it to a section.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidgetItem>
+#include <filesystem>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/string_grid.h"
+#include "common/text/numbers.h"
+#include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/plik_polowek.h"
+#include "tarvo2/sections/pproj_polowki.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tests/tarvo2/sections/pomoc.h"
+
+namespace tarvo2 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FormaPolowek : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::NowyStan(100.0);
+    katalog_ = fs::temp_directory_path() / "ppolowki_forma_test";
+    fs::remove_all(katalog_);
+    fs::create_directories(katalog_);
+    plik_ = (katalog_ / "nowy.pol").string();
+  }
+  void TearDown() override { fs::remove_all(katalog_); }
+
+  static void Wpisz(plat::StringGrid* g, int kol, int wiersz, const char* tekst) {
+    g->SetCol(kol);
+    g->SetRow(wiersz);
+    g->item(wiersz, kol)->setText(QString::fromUtf8(tekst));
+  }
+  static std::string Tekst(const QString& s) { return s.toUtf8().toStdString(); }
+
+  txt::DecimalSeparatorGuard sep_{','};
+  plat::ScriptedQuestionPort pytania_;
+  plat::QuestionPortGuard guard_{pytania_};
+  fs::path katalog_;
+  std::string plik_;
+};
+
+TEST_F(FormaPolowek, DefineSaveLoadAndApply) {
+  TfPPolowki f;
+  pytania_.AnswerFile(plik_);
+  f.B_NowyPlikPolowek->click();
+  ASSERT_EQ(wlPP.NazwaPlikuPolowek, plik_);
+  EXPECT_EQ(Tekst(f.windowTitle()), plik_);
+
+  Wpisz(f.pol, 0, 0, "3.5");
+  Wpisz(f.pol, 0, 1, "-2%");
+  Wpisz(f.pol, 0, 2, "0");
+  Wpisz(f.pol, 1, 0, "teren");
+  Wpisz(f.pol, 1, 1, "1:1.5");
+  Wpisz(f.pol, 1, 2, "0");
+  f.E_NazwaPolowki->setText("JEZDNIA");
+  f.BZapiszPolowke->click();
+  EXPECT_EQ(Tekst(f.Zapisano->text()), "(Połówka zapisana)");
+  EXPECT_EQ(f.pol->Cells(0, 0), "3,50");
+  EXPECT_EQ(f.pol->Cells(1, 0), "T");
+  ASSERT_EQ(f.L_Polowki->count(), 1);
+  EXPECT_EQ(Tekst(f.L_Polowki->item(0)->text()), "JEZDNIA");
+
+  // New half: Escape on the question keeps the template; "Tak" clears it.
+  pytania_.AnswerCancel();
+  f.BWyczyscWpisy->click();
+  EXPECT_EQ(f.pol->Cells(0, 0), "3,50");
+  pytania_.AnswerYes();
+  f.BWyczyscWpisy->click();
+  EXPECT_EQ(f.pol->Cells(0, 0), "");
+  EXPECT_TRUE(f.E_NazwaPolowki->text().isEmpty());
+
+  // Load it back from the list.
+  f.L_Polowki->setCurrentRow(0);
+  f.L_PolowkiClick();
+  EXPECT_EQ(f.pol->Cells(1, 1), "1:1,5");
+  EXPECT_EQ(Tekst(f.E_NazwaPolowki->text()), "JEZDNIA");
+
+  // Apply left and right to a section over flat terrain at 99 below a grade line at 100.
+  const int32_t nr = test::DodajPrzekroj(20.0);
+  test::UstawListe(TabelaPP[0].Teren, {{-20, 99.0f}, {20, 99.0f}});
+  EXPECT_TRUE(pproj::WstawLewaPolowke(nr, "JEZDNIA", "0").Zmieniono);
+  EXPECT_TRUE(pproj::WstawPrawaPolowke(nr, "JEZDNIA", "0").Zmieniono);
+  OblPP.ObliczPrzekroj(nr);
+  const double zKr = 100.0 - 0.02 * 3.5;
+  const double xSk = 3.5 + (zKr - 99.0) * 1.5;
+  const ListaPktPrzekroju& p = TabelaPP[0].Proj;
+  ASSERT_EQ(p.Ilosc, 5);
+  EXPECT_NEAR(p.Pkt[1].Odc, -xSk, 1e-4);
+  EXPECT_NEAR(p.Pkt[5].Odc, xSk, 1e-4);
+  EXPECT_NEAR(p.Pkt[2].Rze, zKr, 1e-4);
+  // Fill: two trapezoids under the lanes and two slope triangles; no cut.
+  const double nasyp = 2.0 * ((1.0 + (zKr - 99.0)) * 0.5 * 3.5 + (zKr - 99.0) * (xSk - 3.5) * 0.5);
+  EXPECT_NEAR(TabelaPP[0].PowNasyp, nasyp, 1e-3);
+  EXPECT_NEAR(TabelaPP[0].PowWykop, 0.0, 1e-6);
+}
+
+TEST_F(FormaPolowek, CheckFailureShownAndColumnsEdited) {
+  TfPPolowki f;
+  Wpisz(f.pol, 0, 0, "T");
+  Wpisz(f.pol, 0, 1, "1:1");
+  Wpisz(f.pol, 0, 2, "0");
+  Wpisz(f.pol, 1, 0, "2");
+  Wpisz(f.pol, 1, 1, "2%");
+  Wpisz(f.pol, 1, 2, "0");
+  f.BPrzerys->click();
+  EXPECT_EQ(f.KomunikatSchematu(),
+            "Definiowanie skarpy do terenu dopuszczone jest wyłącznie na końcu połówki!");
+  // Save without a file says so and writes nothing.
+  f.E_NazwaPolowki->setText("X");
+  f.BZapiszPolowke->click();
+  f.pol->SetCol(0);
+  f.Wstawkolumn1Click();
+  EXPECT_EQ(f.pol->Cells(1, 0), "T");
+  EXPECT_EQ(f.pol->Cells(0, 0), "");
+  f.Usukolumn1Click();
+  EXPECT_EQ(f.pol->Cells(0, 0), "T");
+  // The failure before it kept "2" from its fixed form.
+  f.E_ZmienZ->setText("2");
+  f.E_ZmienNA->setText("3");
+  f.CB_Dlugosc->setChecked(true);
+  f.Zmien->click();
+  EXPECT_EQ(f.pol->Cells(1, 0), "3");
+  EXPECT_EQ(Tekst(f.Zapisano->text()), "(Połówka niezapisana)");
+}
+
+}  // namespace
+}  // namespace tarvo2
