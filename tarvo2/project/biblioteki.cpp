@@ -16,6 +16,12 @@ namespace {
 
 std::string G(double v) { return F("###0.0##", v); }
 double NumDef(const std::string& s, double def) { return txt::StrToFloatDef(s, def); }
+// A letter followed by a text (appended, not concatenated: GCC 12 misreports the latter).
+std::string ZnakITekst(char c, const std::string& t) {
+  std::string s(1, c);
+  s.append(t);
+  return s;
+}
 
 }  // namespace
 
@@ -51,7 +57,7 @@ void ZapiszNaw(PisarzLinii& w) {
     w.ZapiszLinie(n.Opis);
     w.ZapiszLinie(G(n.H));
     w.ZapiszLinie(G(n.Rezerwa));
-    w.ZapiszLinie(std::string(1, n.Typ) + std::to_string(n.Numer));
+    w.ZapiszLinie(ZnakITekst(n.Typ, std::to_string(n.Numer)));
     w.ZapiszTN(n.Schodkowanie);
     const int32_t lw = std::clamp(n.IloscWarstw, -1, 10);
     w.ZapiszLinie(std::to_string(lw));
@@ -60,7 +66,7 @@ void ZapiszNaw(PisarzLinii& w) {
       w.ZapiszLinie(n.Warstwy[k].Material);
       w.ZapiszLinie(G(n.Warstwy[k].Grubosc));
       w.ZapiszLinie(G(n.Odsadzki[k]));
-      w.ZapiszLinie(std::string(1, n.Skosy[k].Rodzaj) + G(n.Skosy[k].Wartosc));
+      w.ZapiszLinie(ZnakITekst(n.Skosy[k].Rodzaj, G(n.Skosy[k].Wartosc)));
     }
     const int32_t ls = std::clamp(n.IloscWarstwOds, 0, 10);
     w.ZapiszLinie(std::to_string(ls));

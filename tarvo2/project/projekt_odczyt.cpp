@@ -64,7 +64,8 @@ void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
 
 void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("niwelet dodatkowych");
-  m.XYRO.assign(static_cast<size_t>(n), NiweletaXYRO{});
+  m.XYRO.clear();
+  m.XYRO.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
   for (auto& x : m.XYRO) {
     c.Czytaj();
@@ -92,7 +93,8 @@ void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
 
 void WczytajDNiw(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("niwelet dodatkowych XY");
-  m.XY.assign(static_cast<size_t>(n), NiweletaXY{});
+  m.XY.clear();
+  m.XY.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
   for (auto& x : m.XY) {
     c.Czytaj();
@@ -169,7 +171,8 @@ void WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w) {
 
 void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("przekrojów");
-  m.PP.assign(static_cast<size_t>(n), DanePrzekroju{});
+  m.PP.clear();
+  m.PP.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
   for (auto& pp : m.PP) {
     c.Czytaj();
