@@ -7,6 +7,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/text/numbers.h"
+#include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/nmt_stan.h"
@@ -16,6 +17,7 @@
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/arkusz_n.h"
 #include "tarvo2/profile/ekran_n.h"
+#include "tarvo2/profile/undo_redo.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/plan_rysuj.h"
@@ -105,6 +107,16 @@ void PolaczNiwelete(TMaster& m)
         m.TrybArkuszaN = tarvo2::WidokN.TrybArkuszaN;
         m.Podglad->ShowBitmap();
         m.UstawDostepnosc();
+    };
+    m.Cofnij = [] { NUndoRedo.Cofnij(); };
+    m.Przywroc = [] { NUndoRedo.Przywroc(); };
+    m.ListaCofania = [] {
+        if (!Opis)
+            return;
+        Opis->Wyczysc();
+        for (const auto& l : NUndoRedo.Lista())
+            Opis->Dodaj(l);
+        Opis->exec();
     };
     m.ZakresDanychN = [] {
         const WlasnosciNiwelety* w = wlNiw.Liczba > 0 ? &wlNiw : wlTer.Liczba > 0 ? &wlTer : nullptr;

@@ -1,6 +1,9 @@
 #include "tarvo2/app/rdzen.h"
 
 #include "common/text/datetime.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 
@@ -17,7 +20,7 @@ std::array<std::string, 5> PlikUst;
 
 void NowyProjekt() { tarvo2::ZmienneProg.NowyProjekt(); }
 bool ProjektZmieniony() { return tarvo2::ProjektZmieniony != 0; }
-int LiczbaPrzekrojow() { return 0; }
+int LiczbaPrzekrojow() { return tarvo2::IloscPP; }
 
 void UstawUstawienia(const UstawieniaProgramu& s)
 {
@@ -75,9 +78,9 @@ bool ZapiszSzablony(const std::string&) { return true; }
 void KasujTrybyT() { tarvo2::ZmienneProg.KasujTrybyT(); }
 void KasujTrybyN() { tarvo2::ZmienneProg.KasujTrybyN(); }
 void KasujTrybyPP() { tarvo2::ZmienneProg.KasujTrybyPP(); }
-int KursorCofania() { return -1; }
-int LiczbaKrokowCofania() { return 0; }
-bool TrasaPoprawna() { return false; }
+int KursorCofania() { return tarvo2::cofkaPoz; }
+int LiczbaKrokowCofania() { return tarvo2::CofkaIlosc; }
+bool TrasaPoprawna() { return tarvo2::DaneUstawieniaTrasy.TrasaPoprawna != 0; }
 bool MapaNiepusta() { return false; }
 void WylaczPodgladSkarp() {}
 

@@ -6,6 +6,7 @@
 
 #include "folder_programu.h"
 #include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
@@ -64,6 +65,26 @@ TEST_F(PolaczenieTest, PlanZoomToExtentsFitsTheRouteAndDraws)
     tarvo2::PunktyNMT.clear();
     tarvo2::WlasnosciNMT = {};
     tarvo2::DaneUstawieniaTrasy = {};
+}
+
+TEST_F(PolaczenieTest, UndoButtonsFollowTheJournal)
+{
+    m->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    tarvo2::cofkaPoz = -1;
+    tarvo2::CofkaIlosc = 3;
+    m->UstawDostepnosc();
+    EXPECT_FALSE(m->Akcja("TB_Cofnij")->isEnabled());
+    EXPECT_TRUE(m->Akcja("TB_Przod")->isEnabled());
+    tarvo2::cofkaPoz = 2;
+    m->UstawDostepnosc();
+    EXPECT_TRUE(m->Akcja("TB_Cofnij")->isEnabled());
+    EXPECT_FALSE(m->Akcja("TB_Przod")->isEnabled());
+    m->TrybArkuszaN = true;  // sheet mode: no profile editing
+    m->UstawDostepnosc();
+    EXPECT_FALSE(m->Akcja("TB_Cofnij")->isEnabled());
+    m->TrybArkuszaN = false;
+    tarvo2::cofkaPoz = -1;
+    tarvo2::CofkaIlosc = 0;
 }
 
 TEST_F(PolaczenieTest, ProfileRedrawPaintsTheBitmap)
