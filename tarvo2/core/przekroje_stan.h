@@ -146,6 +146,17 @@ struct TWidokPrzekrojow {
                wICho = plat::RGB(180, 180, 200), wIBet = plat::RGB(180, 180, 190),
                wINeU = plat::RGB(130, 150, 130), wGruz = plat::RGB(150, 50, 50),
                kIGru = plat::RGB(150, 50, 50);
+  // The sheet of the view: paper, size, neighbours, header and footer (texts and fonts).
+  uint8_t rArkusz = 0, rArkuszUser = 0;
+  float BArkusz = 21.0f, HArkusz = 29.7f;
+  float BArkuszDrukarki = 21.0f, HArkuszDrukarki = 29.7f;
+  float MarginesLewy = 0.3f, MarginesPrawy = 0.3f, MarginesGorny = 0.3f, MarginesDolny = 0.5f;
+  uint8_t Poprzed = 0, Nastep = 0, Nastep2 = 0;
+  std::array<std::string, 3> Nagl{}, Stop{};
+  std::string NazwaFontNagl = "Arial", NazwaFontStop = "Arial";
+  int32_t HFontNagl = -24, HFontStop = -16;
+  int32_t WyrownanieNagl = 2, WyrownanieStop = 2;
+  uint8_t RysujTab = 0;
 };
 inline TWidokPrzekrojow WidokPP;
 inline void ResetujWidokPrzekrojow() { WidokPP = TWidokPrzekrojow{}; }
