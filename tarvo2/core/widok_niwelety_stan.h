@@ -132,7 +132,20 @@ struct TWidokNiwelety {
   bool trybPrzesuwaniaN = false;    // the vertex-move dialog is open
 };
 inline TWidokNiwelety WidokN;
-// Back to the new-project state (the new-project reset calls it).
-inline void ResetujWidokNiwelety() { WidokN = TWidokNiwelety{}; }
+// Back to the new-project state (the new-project reset calls it). What belongs to the machine,
+// not to the project, stays: the printer metrics and sheet, and the size of the drawing area.
+inline void ResetujWidokNiwelety() {
+  TWidokNiwelety w{};
+  w.PolSzerokosciEkranu = WidokN.PolSzerokosciEkranu;
+  w.PolWysokosciEkranu = WidokN.PolWysokosciEkranu;
+  w.SzerokoscPodgladu = WidokN.SzerokoscPodgladu;
+  w.DrukarkaDpiX = WidokN.DrukarkaDpiX;
+  w.DrukarkaDpiY = WidokN.DrukarkaDpiY;
+  w.DrukarkaPikseliNaCmX = WidokN.DrukarkaPikseliNaCmX;
+  w.DrukarkaPikseliNaCmY = WidokN.DrukarkaPikseliNaCmY;
+  w.ArkuszSzerokosc = WidokN.ArkuszSzerokosc;
+  w.ArkuszWysokosc = WidokN.ArkuszWysokosc;
+  WidokN = w;
+}
 
 }  // namespace tarvo2

@@ -174,8 +174,9 @@ void TZmienneProg::NowyProjekt() {
   az.CzasUtworzenia = txt::Time();
   az.DataUtworzenia = txt::Date();
 
-  // 4-5. Main profile, terrain line, profile tables and objects.
+  // 4-5. Main profile, terrain line, profile tables and objects; the sheet view of the profile.
   ResetujStanNiwelety();
+  ResetujWidokNiwelety();
 
   // 6. Profile table text sizes and the two default XY profiles.
   wlOpisyTab = TOpisyTabN{};

@@ -370,5 +370,21 @@ TEST(TrybyMyszy, KazdyWidokKasujeSwojeIPrzesuwanie) {
   EXPECT_FALSE(PrzesuwanieWidoku);
 }
 
+TEST_F(NowyProjektTest, WidokArkuszaNiweletyWracaAleDrukarkaZostaje) {
+  WidokN.TrybArkuszaN = true;
+  WidokN.BiezacyArkuszN = 3;
+  WidokN.PoziomPP = 120;
+  WidokN.DrukarkaDpiX = 600;
+  WidokN.ArkuszWysokosc = 42.0;
+  WidokN.PolSzerokosciEkranu = 800;
+  ZmienneProg.NowyProjekt();
+  EXPECT_FALSE(WidokN.TrybArkuszaN);
+  EXPECT_EQ(WidokN.BiezacyArkuszN, 0);
+  EXPECT_EQ(WidokN.PoziomPP, 0);
+  EXPECT_EQ(WidokN.DrukarkaDpiX, 600);
+  EXPECT_DOUBLE_EQ(WidokN.ArkuszWysokosc, 42.0);
+  EXPECT_DOUBLE_EQ(WidokN.PolSzerokosciEkranu, 800);
+}
+
 }  // namespace
 }  // namespace tarvo2
