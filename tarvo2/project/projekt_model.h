@@ -80,6 +80,11 @@ struct ModelProjektu {
   std::vector<WlasnosciSkany> Skany;
   WlasnosciNiwelety wlNiw;  // precision only ("UstawNPPDokl")
   WlasnosciTGNiw wlTGNiw;
+  TOpisyTabN wlOpisyTab;
+  TWidokNiwelety WidokN;
+  std::string FormatLiczb;
+  bool ZapisDrogowyN = true;
+  int32_t ZapisDrogowyUklad = 1;
   TTabelkaArkusz Tabelka;
 };
 

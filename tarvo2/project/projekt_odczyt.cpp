@@ -8,6 +8,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/project/projekt_model.h"
 #include "tarvo2/project/sekcje.h"
@@ -18,6 +19,9 @@ namespace tarvo2::projekt {
 std::vector<std::string> KomentarzProjektu;
 
 namespace {
+
+// A switch of the staged profile settings.
+void ZapamietajPas(TUstawieniaRysNiw& k, PasN p, bool v) { k.rPasy[static_cast<size_t>(p)] = v; }
 
 std::string Tx(double v) { return txt::FormatFloat("###############.00##", v); }
 
@@ -446,7 +450,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
   auto& p = m.wlPP;
   auto& w = m.wlPPWidok;
   if (k == "kGNiw.dDowol") {
-    c.TN();
+    ZapamietajPas(m.kGNiw, pdDowol, c.TN());
     m.kGNiw.Indeks1 = c.Calkowita();
     m.kGNiw.Indeks2 = c.Calkowita();
     m.kGNiw.RodzajTekstu1 = c.Znak();
@@ -457,7 +461,9 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     p.NasDow = c.TN();
     p.NasDowLitery = c.Czytaj();
     m.kPP.wNasDow = c.Kolor();
-  } else if (k == "kGNiw.rRzednePP" || k == "wlPP.rPoziomyDN_Lewa" || k == "wlPP_rWyniesGrFrez") {
+  } else if (k == "kGNiw.rRzednePP") {
+    ZapamietajPas(m.kGNiw, pRzednePP, c.TN());
+  } else if (k == "wlPP.rPoziomyDN_Lewa" || k == "wlPP_rWyniesGrFrez") {
     c.TN();
   } else if (k == "wlPP.rBloki") {
     p.rBloki = c.TN();
@@ -500,8 +506,8 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
                      &m.wlMas.FrWhmax_Bilans})
       *v = c.LiczbaF();
   } else if (k == "wlSpW2020") {
-    c.TN();
-    c.TN();
+    m.kGNiw.rTabSpadkiGTrasa = c.TN();
+    m.kGNiw.razemTabSpadkiGTrasa = c.TN();
     m.kTrasa.rRampPrz = c.TN();
   } else if (k == "wlWAR2000v1") {
     auto& r = m.wlWAR;
@@ -552,7 +558,71 @@ int32_t Dokladnosc(CzytnikLinii& c) {
   return std::max(v, 0);
 }
 
+void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m) {
+  auto& k = m.kGNiw;
+  m.WidokN.SkalaWidokuN = c.Liczba();
+  m.WidokN.SrodekWidokuXN = c.Liczba();
+  m.WidokN.SrodekWidokuYN = c.Liczba();
+  k.Wartosc2 = c.LiczbaF();  // horizontal and vertical scale factors
+  k.Wartosc3 = c.LiczbaF();
+  k.kGNiw_xo = c.LiczbaF();
+  k.kGNiw_yo = c.LiczbaF();
+  c.Czytaj();  // profile DXF name: built from the project name
+  m.wlNiw.Dokladnosc = c.Calkowita();
+  k.PPRecznie = static_cast<float>(c.Calkowita());
+  k.Przelacznik2 = c.TN();
+  ZapamietajPas(k, pRamka, c.TN());
+  ZapamietajPas(k, pArkusz, c.TN());
+  ZapamietajPas(k, pArkuszUser, c.TN());
+  k.ArkuszX_User = c.LiczbaF();
+  k.ArkuszY_User = c.LiczbaF();
+  m.wlNiw.MarginesArkusza = c.LiczbaF();
+  m.wlNiw.DrukZaklad = c.TN();
+  m.ZapisDrogowyN = c.TN();
+  m.FormatLiczb = c.Czytaj();
+  m.ZapisDrogowyUklad = c.Calkowita();
+  c.Czytaj();  // "__________otRysN"
+  k.Przelacznik1 = c.TN();
+  k.kGNiw_hYPP = static_cast<float>(c.Calkowita());
+  k.LTab = c.LiczbaF();
+  auto& o = m.wlOpisyTab;
+  for (float* v : {&o.h, &o.w, &o.hw, &o.he, &o.we, &o.hwe, &o.ht, &o.wt, &o.hz, &o.wz, &o.ho, &o.wo})
+    *v = c.LiczbaF();
+  c.Czytaj();  // "__________rtRysN"
+  for (PasN p : {pTabRzePROJ, pTabRzeTERE, pTabElemGNiw, pTabElemTRAS, pTabOdleg, pTabKiloHekto,
+                 pTabElemNiwD, pTabNiwD_POD})
+    ZapamietajPas(k, p, c.TN());
+  k.hTabWierzcholek = c.LiczbaF();
+  c.Czytaj();  // "__________kRysN"
+  auto& d = k.KoloryDodatkowe;  // object colours as the profile options name them
+  for (plat::TColor* v : {&k.kTlo, &k.kNiw, &k.kTer, &k.kSty, &k.kPom, &d[1], &d[2], &d[3], &d[7],
+                          &d[6], &d[5], &d[4], &d[0], &k.kRaG, &k.kRaC, &k.kMasBilans,
+                          &k.kMasBilansPom})
+    *v = c.Kolor();
+  c.Czytaj();  // "__________rRysN"
+  for (PasN p : {pKrat, pSkrz, pBudn, pZjaz, pMost, pInne, pPrze, pNiwD, pRoznicaNT, pLinie, pOpisy,
+                 pTabWierzcholka, pLukiPik, pLukiKoleczka, pHektoRzedne, pSchemPP, pPoziomy,
+                 pPoziomyEkran, pBloki})
+    ZapamietajPas(k, p, c.TN());
+  c.Czytaj();  // "__________gRysN"
+  for (float* v : {&k.gNiw, &k.gTer, &k.gSty, &k.gPom, &k.gTra, &k.gKra, &k.gZja, &k.gSkr, &k.gBud,
+                   &k.gMos, &k.gIne, &k.gPrz, &k.gPoP})
+    *v = c.LiczbaF();
+  c.Czytaj();  // "__________gMasN"
+  m.wlMas.rMas = c.TN();
+  m.wlMas.Mas_yo = c.LiczbaF();
+  m.wlMas.Mas_xo = c.LiczbaF();
+  m.wlMas.hmax_Slupki = c.LiczbaF();
+  m.wlMas.hmax_Bilans = c.LiczbaF();
+  m.Klucze.insert("UstawN_2000");
+  m.Komunikaty.push_back("Wczytano ustawienia niwelety.");
+}
+
 bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu& m) {
+  if (s == "UstawN_2000") {
+    WczytajUstawN(c, m);
+    return true;
+  }
   if (s == "NawierzchniePP_2000") {
     m.wlPP.rWarstwyNaw = c.TN();
     m.wlPP.rWarstwyWart = c.TN();
@@ -700,6 +770,37 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
 void Zastosuj(ModelProjektu& m) {
   ZmienneProg.NowyProjekt();
   NazwaProjektu = m.Nazwa;
+  auto jest = [&](const char* k) { return m.Klucze.count(k) != 0; };
+  if (jest("UstawN_2000")) {
+    const uint8_t dDowol = kGNiw.rPasy[pdDowol];
+    const uint8_t rzednePP = kGNiw.rPasy[pRzednePP];
+    const float sx = kGNiw.rTabSpadkiGTrasa, razem = kGNiw.razemTabSpadkiGTrasa;
+    kGNiw = m.kGNiw;
+    // Fields of single keys keep the reset's values unless their key was read.
+    if (!jest("kGNiw.dDowol")) kGNiw.rPasy[pdDowol] = dDowol;
+    if (!jest("kGNiw.rRzednePP")) kGNiw.rPasy[pRzednePP] = rzednePP;
+    if (!jest("wlSpW2020")) {
+      kGNiw.rTabSpadkiGTrasa = static_cast<uint8_t>(sx);
+      kGNiw.razemTabSpadkiGTrasa = static_cast<uint8_t>(razem);
+    }
+    wlOpisyTab = m.wlOpisyTab;
+    WidokN.SkalaWidokuN = m.WidokN.SkalaWidokuN;
+    WidokN.SrodekWidokuXN = m.WidokN.SrodekWidokuXN;
+    WidokN.SrodekWidokuYN = m.WidokN.SrodekWidokuYN;
+    wlNiw.Dokladnosc = m.wlNiw.Dokladnosc;
+    wlNiw.MarginesArkusza = m.wlNiw.MarginesArkusza;
+    wlNiw.DrukZaklad = m.wlNiw.DrukZaklad;
+    ZapisDrogowyN = m.ZapisDrogowyN;
+    FormatLiczb = m.FormatLiczb;
+    ZapisDrogowyUklad = m.ZapisDrogowyUklad;
+    wlMas.rMas = m.wlMas.rMas;
+    wlMas.Mas_yo = m.wlMas.Mas_yo;
+    wlMas.Mas_xo = m.wlMas.Mas_xo;
+    wlMas.hmax_Slupki = m.wlMas.hmax_Slupki;
+    wlMas.hmax_Bilans = m.wlMas.hmax_Bilans;
+  }
+  // The sheet's working start is the stored horizontal shift.
+  WidokN.PoczatekRysunkuX = kGNiw.kGNiw_xo;
   if (Haki.UstawKomentarz) Haki.UstawKomentarz(m.Komentarz);
   KomentarzProjektu = m.Komentarz;
 
@@ -752,14 +853,19 @@ void Zastosuj(ModelProjektu& m) {
   if (m.JestLukiPodk) LukiPodkladu = std::move(m.LukiPodk);
 
   // Keys: only the fields of the keys read.
-  auto jest = [&](const char* k) { return m.Klucze.count(k) != 0; };
   if (jest("kGNiw.dDowol")) {
+    kGNiw.rPasy[pdDowol] = m.kGNiw.rPasy[pdDowol];
     kGNiw.Indeks1 = m.kGNiw.Indeks1;
     kGNiw.Indeks2 = m.kGNiw.Indeks2;
     kGNiw.RodzajTekstu1 = m.kGNiw.RodzajTekstu1;
     kGNiw.RodzajTekstu2 = m.kGNiw.RodzajTekstu2;
     kGNiw.Wartosc1 = m.kGNiw.Wartosc1;
     kGNiw.kDowol = m.kGNiw.kDowol;
+  }
+  if (jest("kGNiw.rRzednePP")) kGNiw.rPasy[pRzednePP] = m.kGNiw.rPasy[pRzednePP];
+  if (jest("wlSpW2020")) {
+    kGNiw.rTabSpadkiGTrasa = m.kGNiw.rTabSpadkiGTrasa;
+    kGNiw.razemTabSpadkiGTrasa = m.kGNiw.razemTabSpadkiGTrasa;
   }
   if (jest("wlPP.NasDow")) {
     wlPP.NasDow = m.wlPP.NasDow;

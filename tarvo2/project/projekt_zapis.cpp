@@ -13,6 +13,7 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/project/biblioteki.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/project/sekcje.h"
@@ -180,6 +181,69 @@ void ZapiszPrzekroje(PisarzLinii& w) {
   w.ZapiszPusta();
 }
 
+void Klucz(PisarzLinii& w, const char* k);
+
+// ---- profile view settings ("UstawN_2000") -----------------------------------------------
+
+void ZapiszUstawN(PisarzLinii& w) {
+  auto f6 = [&](double v) { w.ZapiszLinie(F("######0.00", v)); };
+  auto f2 = [&](double v) { w.ZapiszLinie(F("##0.00", v)); };
+  auto tn = [&](PasN p) { w.ZapiszTN(Pas(p)); };
+  Sekcja(w, "UstawN_2000");
+  f6(WidokN.SkalaWidokuN);
+  f6(WidokN.SrodekWidokuXN);
+  f6(WidokN.SrodekWidokuYN);
+  f6(WspPoziomy());
+  f6(WspPionowy());
+  f6(kGNiw.kGNiw_xo);
+  f6(kGNiw.kGNiw_yo);
+  w.ZapiszLinie("");  // the profile DXF name is built from the project name (wldxf)
+  w.ZapiszLinie(std::to_string(wlNiw.Dokladnosc));
+  w.ZapiszLinie(std::to_string(static_cast<int32_t>(txt::Round(kGNiw.PPRecznie))));
+  w.ZapiszTN(BezGrubosciEkran());
+  tn(pRamka);
+  tn(pArkusz);
+  tn(pArkuszUser);
+  f6(kGNiw.ArkuszX_User);
+  f6(kGNiw.ArkuszY_User);
+  f6(wlNiw.MarginesArkusza);
+  w.ZapiszTN(wlNiw.DrukZaklad);
+  w.ZapiszTN(ZapisDrogowyN);
+  w.ZapiszLinie(FormatLiczb);
+  w.ZapiszLinie(std::to_string(ZapisDrogowyUklad));
+  Klucz(w, "otRysN");
+  w.ZapiszTN(PPAuto());
+  w.ZapiszLinie(std::to_string(static_cast<int32_t>(txt::Round(kGNiw.kGNiw_hYPP))));
+  f2(kGNiw.LTab);
+  const auto& o = wlOpisyTab;
+  for (float v : {o.h, o.w, o.hw, o.he, o.we, o.hwe, o.ht, o.wt, o.hz, o.wz, o.ho, o.wo}) f2(v);
+  Klucz(w, "rtRysN");
+  for (PasN p : {pTabRzePROJ, pTabRzeTERE, pTabElemGNiw, pTabElemTRAS, pTabOdleg, pTabKiloHekto,
+                 pTabElemNiwD, pTabNiwD_POD})
+    tn(p);
+  f2(kGNiw.hTabWierzcholek);
+  Klucz(w, "kRysN");
+  for (plat::TColor c : {kGNiw.kTlo, kGNiw.kNiw, kGNiw.kTer, kGNiw.kSty, kGNiw.kPom, kKra(), kZja(),
+                         kSkr(), kPrz(), kIne(), kMos(), kBud(), kPrzek(), kGNiw.kRaG, kGNiw.kRaC,
+                         kGNiw.kMasBilans, kGNiw.kMasBilansPom})
+    w.ZapiszLinie(K(c));
+  Klucz(w, "rRysN");
+  for (PasN p : {pKrat, pSkrz, pBudn, pZjaz, pMost, pInne, pPrze, pNiwD, pRoznicaNT, pLinie, pOpisy,
+                 pTabWierzcholka, pLukiPik, pLukiKoleczka, pHektoRzedne, pSchemPP, pPoziomy,
+                 pPoziomyEkran, pBloki})
+    tn(p);
+  Klucz(w, "gRysN");
+  for (float v : {kGNiw.gNiw, kGNiw.gTer, kGNiw.gSty, kGNiw.gPom, kGNiw.gTra, kGNiw.gKra, kGNiw.gZja,
+                  kGNiw.gSkr, kGNiw.gBud, kGNiw.gMos, kGNiw.gIne, kGNiw.gPrz, kGNiw.gPoP})
+    f2(v);
+  Klucz(w, "gMasN");
+  w.ZapiszTN(wlMas.rMas != 0);
+  f2(wlMas.Mas_yo);
+  f2(wlMas.Mas_xo);
+  f2(wlMas.hmax_Slupki);
+  f2(wlMas.hmax_Bilans);
+}
+
 // ---- display-settings sections that the program keeps ----------------------------------
 
 void ZapiszUstawPPDodatki(PisarzLinii& w) {
@@ -228,7 +292,7 @@ std::string D2(double v) { return F("###########0.00", v); }
 void ZapiszKluczeA(PisarzLinii& w) {
   w.ZapiszPusta();
   Klucz(w, "kGNiw.dDowol");
-  w.ZapiszTN(false);  // the row of differences is not part of the profile settings yet
+  w.ZapiszTN(Pas(pdDowol));
   w.ZapiszLinie(std::to_string(kGNiw.Indeks1));
   w.ZapiszLinie(std::to_string(kGNiw.Indeks2));
   w.ZapiszLinie(std::string(1, kGNiw.RodzajTekstu1));
@@ -242,7 +306,7 @@ void ZapiszKluczeA(PisarzLinii& w) {
   w.ZapiszLinie(K(kPP.wNasDow));
   w.ZapiszPusta();
   Klucz(w, "kGNiw.rRzednePP");
-  w.ZapiszTN(false);
+  w.ZapiszTN(Pas(pRzednePP));
   w.ZapiszPusta();
   Klucz(w, "wlPP.rBloki");
   w.ZapiszTN(wlPP.rBloki != 0);
@@ -308,8 +372,8 @@ void ZapiszKluczeB(PisarzLinii& w) {
     w.ZapiszLinie(D2(v));
   w.ZapiszPusta();
   Klucz(w, "wlSpW2020");
-  w.ZapiszTN(false);
-  w.ZapiszTN(false);
+  w.ZapiszTN(kGNiw.rTabSpadkiGTrasa != 0);
+  w.ZapiszTN(kGNiw.razemTabSpadkiGTrasa != 0);
   w.ZapiszTN(kTrasa.rRampPrz);
   w.ZapiszPusta();
   Klucz(w, "wlWAR2000v1");
@@ -622,6 +686,7 @@ PisarzLinii ZbudujProjekt() {
   PisarzLinii w;
   Naglowek(w);
   ZapiszNiwelety(w);
+  ZapiszUstawN(w);
   if (!ObiektyN.empty()) ZapiszObiektyN(w);
   if (!TabelaPP.empty()) ZapiszPrzekroje(w);
   ZapiszUstawPPDodatki(w);
@@ -651,6 +716,7 @@ PisarzLinii ZbudujProjektIstn() {
   PisarzLinii w;
   Naglowek(w);
   ZapiszNiwelety(w);
+  ZapiszUstawN(w);
   if (!ObiektyN.empty()) ZapiszObiektyN(w);
   if (!TabelaPP.empty()) {
     Sekcja(w, "PPALL_2000");

@@ -12,6 +12,8 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/tabelka_arkusza_stan.h"
 #include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/biblioteki.h"
 #include "tarvo2/project/projekt.h"
@@ -345,6 +347,37 @@ TEST_F(ProjektTest, ProjektIstniejacyZLiniiProjektowej) {
   ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "istn.tvr").Ok);
   EXPECT_EQ(TabelaPP.at(0).Teren.Ilosc, 5);
   EXPECT_EQ(TabelaPP.at(0).PktPowierzchniowe.Ilosc, 0);
+}
+
+TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
+  ZbudujPelnyProjekt();
+  FormatLiczb = "#############0.000";
+  ZapisDrogowyN = false;
+  ZapisDrogowyUklad = 3;
+  WidokN.SkalaWidokuN = 35.5;
+  WidokN.SrodekWidokuXN = 120.25;
+  kGNiw.kGNiw_xo = 7.0f;
+  UstawPas(pLukiKoleczka, false);
+  UstawPas(pRzednePP, true);
+  kZja() = plat::clFuchsia;
+  wlOpisyTab.hz = 0.6f;
+  wlMas.rMas = 1;
+  const std::string a = Bajty();
+  EXPECT_NE(a.find("5000.250;6000.500"), std::string::npos);  // three decimals
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
+  EXPECT_EQ(FormatLiczb, "#############0.000");
+  EXPECT_FALSE(ZapisDrogowyN);
+  EXPECT_EQ(ZapisDrogowyUklad, 3);
+  EXPECT_DOUBLE_EQ(WidokN.SkalaWidokuN, 35.5);
+  EXPECT_DOUBLE_EQ(WidokN.SrodekWidokuXN, 120.25);
+  EXPECT_DOUBLE_EQ(WidokN.PoczatekRysunkuX, 7.0);
+  EXPECT_FALSE(Pas(pLukiKoleczka));
+  EXPECT_TRUE(Pas(pRzednePP));
+  EXPECT_EQ(kZja(), plat::clFuchsia);
+  EXPECT_FLOAT_EQ(wlOpisyTab.hz, 0.6f);
+  EXPECT_EQ(wlMas.rMas, 1);
+  EXPECT_EQ(Bajty(), a);
 }
 
 TEST_F(ProjektTest, PowtorzonyKraweznikDostajeNumer100) {
