@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -253,6 +254,26 @@ void TMaster::UtworzMenu()
     for (auto [n, c] : {std::pair{"TB_Powieksz", "Powiększ"}, {"TB_Pomniejsz", "Pomniejsz"},
                         {"TB_Wszystko", "Wszystko"}, {"TB_Pan", "Przesuń"}, {"TB_Okno", "Okno"}})
         ToolBarZoom->addAction(NowaAkcja(n, QString::fromUtf8(c)));
+
+    // profile sheet mode: navigation, sheet list, print, DXF and leave (shown in sheet mode)
+    ToolBarArkuszN = addToolBar(QStringLiteral("Arkusze niwelety"));
+    ToolBarArkuszN->setObjectName("ToolBarArkuszN");
+    ToolBarArkuszN->addAction(NowaAkcja("B_ArkuszNprev", QStringLiteral("Poprzedni")));
+    CB_ArkuszeN = new QComboBox(ToolBarArkuszN);
+    CB_ArkuszeN->setObjectName("CB_ArkuszeN");
+    CB_ArkuszeN->setMinimumContentsLength(10);
+    {
+        QAction* cb = ToolBarArkuszN->addWidget(CB_ArkuszeN);
+        cb->setObjectName("CB_ArkuszeN");
+        akcje_["CB_ArkuszeN"] = cb;
+    }
+    for (auto [n, c] : {std::pair{"B_ArkuszNnext", "Następny"}, {"B_UstawieniaDrukN", "Ustawienia"},
+                        {"B_DrukArkuszN", "Drukuj"}, {"B_DrukWszystkoN", "Drukuj wszystko"},
+                        {"B_EksportNIW", "Eksport do dxf"}, {"B_DrukKoniecN", "Koniec"}})
+        ToolBarArkuszN->addAction(NowaAkcja(n, QString::fromUtf8(c)));
+    M_Eksport = menuBar()->addMenu(QStringLiteral("Eksport"));
+    M_Eksport->addAction(NowaAkcja("M_EkspN", QStringLiteral("Eksport/Drukuj NIWELETA")));
+    M_Eksport->addAction(NowaAkcja("M_EkspT", QStringLiteral("Eksport TRASA")));
 
     // commands whose states the command-state routine sets; their own subsystems fill them in
     for (const char* n :

@@ -1,23 +1,32 @@
 #include "tarvo2/app/polaczenia.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/ustawienia_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/arkusz_n.h"
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/undo_redo.h"
+#include "tarvo2/profile/ui/druk_n_qt.h"
+#include "tarvo2/profile/ui/ustaw_n.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/plan_rysuj.h"
@@ -129,6 +138,101 @@ void PolaczNiwelete(TMaster& m)
     };
 }
 
+void ListaArkuszyN(TMaster& m, const std::vector<std::string>& lista)
+{
+    QSignalBlocker b(m.CB_ArkuszeN);
+    m.CB_ArkuszeN->clear();
+    for (const auto& s : lista)
+        m.CB_ArkuszeN->addItem(QString::fromStdString(s));
+    m.CB_ArkuszeN->setCurrentIndex(0);
+}
+
+void PokazArkuszN(TMaster& m, int32_t k)
+{
+    {
+        QSignalBlocker b(m.CB_ArkuszeN);
+        m.CB_ArkuszeN->setCurrentText(QString::fromStdString("Arkusz " + txt::IntToStr(k + 1)));
+    }
+    m.PrzerysujNiwelete();
+}
+
+void TrybArkuszaN(TMaster& m, bool on)
+{
+    tarvo2::WidokN.TrybArkuszaN = on;
+    m.TrybArkuszaN = on;
+    m.UstawDostepnosc();
+    wlNiw.Zmieniona = true;
+    m.PrzerysujNiwelete();
+}
+
+void PolaczArkuszeN(TMaster& m)
+{
+    auto klik = [&m](const char* name, std::function<void()> f) {
+        QObject::connect(m.Akcja(name), &QAction::triggered, &m, std::move(f));
+    };
+    auto ustawienia = [&m] {
+        if (PokazUstawieniaDrukuN)
+            PokazUstawieniaDrukuN(m);
+        TrybArkuszaN(m, true);
+        m.ZoomWszystko();
+    };
+    klik("M_EkspN", [&m, ustawienia] {
+        if (!wlNiw.Poprawna) {
+            plat::Questions().ShowMessage(wlNiw.OpisBledu, plat::MessageKind::Warning);
+            return;
+        }
+        ustawienia();
+    });
+    klik("B_UstawieniaDrukN", ustawienia);
+    klik("B_DrukKoniecN", [&m] { TrybArkuszaN(m, false); });
+    klik("B_ArkuszNnext", [&m] { PokazArkuszN(m, ArkuszNastepnyN()); });
+    klik("B_ArkuszNprev", [&m] { PokazArkuszN(m, ArkuszPoprzedniN()); });
+    QObject::connect(m.CB_ArkuszeN, &QComboBox::textActivated, &m, [&m](const QString& t) {
+        WybierzArkuszN(t.toStdString());
+        m.PrzerysujNiwelete();
+    });
+    auto baza = [&m] { return NazwaDoTytuluN(NazwaProjektu, m.windowTitle().toStdString()); };
+    auto przerysuj = [&m] { m.PrzerysujNiwelete(); };
+    klik("B_DrukArkuszN", [baza, przerysuj] {
+        QPrinter drukarka(QPrinter::HighResolution);
+        TZadanieDrukuQt zadanie(drukarka);
+        DrukujArkuszN(zadanie, TytulArkuszaN(baza(), tarvo2::WidokN.BiezacyArkuszN + 1), przerysuj);
+    });
+    klik("B_DrukWszystkoN", [baza, przerysuj] {
+        QPrinter drukarka(QPrinter::HighResolution);
+        TZadanieDrukuQt zadanie(drukarka);
+        DrukujWszystkoN(zadanie, TytulWszystkichN(baza()), przerysuj);
+    });
+    klik("B_EksportNIW", [&m, przerysuj] {
+        const std::string path =
+            SciezkaDXF("", NazwaPlikuDXF('N', m.windowTitle().toStdString(), m.FolderProgramu));
+        const WynikEksportu w = EksportujNiweleteDXF(path, przerysuj);
+        if (w.ok) {
+            m.Komunikat(path);
+            m.Komunikat("Eksport NIWELETA");
+        } else {
+            m.Komunikat(w.Komunikat);
+        }
+    });
+    klik("M_EkspT", [&m] {
+        const std::string path =
+            SciezkaDXF("", NazwaPlikuDXF('T', m.windowTitle().toStdString(), m.FolderProgramu));
+        TTrasaDoDXF t;
+        t.Poprawna = [] { return DaneUstawieniaTrasy.TrasaPoprawna != 0; };
+        t.ObliczTrase = [] { OblTrasa.ObliczTrase(); };
+        t.UstawKoloryDXF = [] { UstawKoloryDXF_TT(); };
+        t.WyjscieDXF = [](bool on) { WyjscieDXF_T = on ? 1 : 0; };
+        t.Przerysuj = [&m] { m.Przerysuj(kStronaPlan); };
+        const WynikEksportu w = EksportujTraseDXF(path, t);
+        if (w.ok) {
+            m.Komunikat(path);
+            m.Komunikat("Eksport TRASA");
+        } else {
+            m.Komunikat(w.Komunikat);
+        }
+    });
+}
+
 void PolaczProjekt(TMaster& m)
 {
     m.ZapiszProjekt = [&m](const std::string& path, int tryb) {
@@ -170,6 +274,48 @@ void PolaczPodsystemy(TMaster& m)
     PolaczPlan(m);
     PolaczNiwelete(m);
     PolaczProjekt(m);
+    PolaczArkuszeN(m);
+}
+
+std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {
+    TUstawN d(&m);
+    d.ListaArkuszy = [&m](const std::vector<std::string>& l) { ListaArkuszyN(m, l); };
+    d.exec();
+};
+
+std::string NazwaPlikuDXF(char litera, const std::string& tytul, const std::string& folderProgramu)
+{
+    const bool zPliku = txt::Length(tytul) >= 3 && tytul != "..";
+    std::string folder;
+    if (wldxf.dirAuto) {
+        const size_t p = tytul.find_last_of("/\\");
+        folder = zPliku && p != std::string::npos ? tytul.substr(0, p + 1) : std::string();
+    } else {
+        folder = wldxf.DirDxf;
+    }
+    if (txt::Length(folder) < 3)
+        folder = folderProgramu + "Przyklady/";
+    // the project's name: the caption's file name without its last four characters
+    std::string projekt;
+    if (zPliku) {
+        const size_t p = tytul.find_last_of("/\\");
+        const std::string plik = p == std::string::npos ? tytul : tytul.substr(p + 1);
+        const size_t n = txt::Length(plik);
+        projekt = n > 4 ? txt::Copy(plik, 1, static_cast<int>(n - 4)) : std::string();
+    }
+    const std::string& koncowka = litera == 'N' ? wldxf.NazN : litera == 'P' ? wldxf.NazP : wldxf.NazT;
+    const bool np = litera == 'N' ? wldxf.NpN : litera == 'P' ? wldxf.NpP : wldxf.NpT;
+    std::string nazwa;
+    if (wldxf.NazwyDomyslne) {
+        if (!zPliku)
+            return folder + "Test.dxf";
+        nazwa = projekt + (litera == 'N' ? "_NIW" : litera == 'P' ? "_PPNiw" : "_TRASA");
+    } else {
+        nazwa = np ? projekt + koncowka : koncowka;
+        if (txt::Length(nazwa) < 3)
+            nazwa = "Test";
+    }
+    return folder + nazwa + ".dxf";
 }
 
 }  // namespace tarvo2::app

@@ -3,10 +3,23 @@
 // The program calls it once after creating the window; tests may leave the window unconnected.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace tarvo2::app {
 
 class TMaster;
 
 void PolaczPodsystemy(TMaster& m);
+
+// The default DXF path of a view ('N' profile, 'P' cross-sections, 'T' plan) from the DXF
+// settings, the window caption (the project file or "..") and the program folder: the project's
+// folder or the DXF folder (the program's "Przyklady/" when shorter than 3 characters), the
+// project's file name with the view's ending, or "Test.dxf" for a project without a file.
+std::string NazwaPlikuDXF(char litera, const std::string& tytul, const std::string& folderProgramu);
+
+// Shows the profile print settings modally (tests replace it); the sheet list it produces goes
+// into the main window's sheet box.
+extern std::function<void(TMaster&)> PokazUstawieniaDrukuN;
 
 }  // namespace tarvo2::app

@@ -1,11 +1,15 @@
 // The window connected to the plan and profile drawing and to the project files.
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QComboBox>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include "folder_programu.h"
 #include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -114,6 +118,81 @@ TEST_F(PolaczenieTest, SaveAndOpenSetCaptionAndRecentFiles)
     m->setWindowTitle("..");
     m->OdczytajProjekt(Folder() + "x.txt");
     EXPECT_EQ(m->windowTitle(), "..");
+}
+
+}  // namespace
+}  // namespace tarvo2::app
+
+namespace tarvo2::app {
+namespace {
+
+TEST(NazwaPlikuDXF, ProjectFolderAndNameWithTheViewEnding)
+{
+    const tarvo2::WlasciwosciDXF was = tarvo2::wldxf;
+    tarvo2::wldxf = {};
+    EXPECT_EQ(NazwaPlikuDXF('N', "/p/d/proj.tvr", "/prog/"), "/p/d/proj_NIW.dxf");
+    EXPECT_EQ(NazwaPlikuDXF('P', "C:\\d\\proj.tvr", "/prog/"), "C:\\d\\proj_PPNiw.dxf");
+    EXPECT_EQ(NazwaPlikuDXF('T', "..", "/prog/"), "/prog/Przyklady/Test.dxf");
+    tarvo2::wldxf.dirAuto = 0;
+    tarvo2::wldxf.DirDxf = "/dxf/";
+    EXPECT_EQ(NazwaPlikuDXF('T', "/p/proj.tvr", "/prog/"), "/dxf/proj_TRASA.dxf");
+    tarvo2::wldxf.NazwyDomyslne = 0;
+    tarvo2::wldxf.NpT = 0;
+    tarvo2::wldxf.NazT = "ab";  // too short a name
+    EXPECT_EQ(NazwaPlikuDXF('T', "/p/proj.tvr", "/prog/"), "/dxf/Test.dxf");
+    tarvo2::wldxf.NpN = 1;
+    tarvo2::wldxf.NazN = "-profil";
+    EXPECT_EQ(NazwaPlikuDXF('N', "/p/proj.tvr", "/prog/"), "/dxf/proj-profil.dxf");
+    tarvo2::wldxf = was;
+}
+
+TEST_F(PolaczenieTest, ProfileExportWithoutDataWritesNothing)
+{
+    m->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    m->Akcja("B_EksportNIW")->trigger();
+    EXPECT_EQ(m->RE_Polecenia->document()->firstBlock().text().toStdString(),
+              "Brak danych (lub nieprawidłowe dane) niwelety!");
+    EXPECT_FALSE(fs::exists(Folder() + "Przyklady/Test.dxf"));
+}
+
+TEST_F(PolaczenieTest, SheetModeOfAnInvalidProfileShowsItsMessage)
+{
+    m->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    tarvo2::wlNiw.Poprawna = false;
+    tarvo2::wlNiw.OpisBledu = "Niweleta musi składać się z min. 2 punktów";
+    m->Akcja("M_EkspN")->trigger();
+    EXPECT_FALSE(m->TrybArkuszaN);
+    ASSERT_EQ(port_->Messages().size(), 1u);
+    EXPECT_EQ(port_->Messages()[0], "Niweleta musi składać się z min. 2 punktów");
+}
+
+TEST_F(PolaczenieTest, SheetModeNavigationAndLeave)
+{
+    m->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    auto was = PokazUstawieniaDrukuN;
+    PokazUstawieniaDrukuN = [](TMaster& mm) {
+        tarvo2::WidokN.LiczbaArkuszyN = 3;
+        tarvo2::WidokN.BiezacyArkuszN = 0;
+        mm.CB_ArkuszeN->clear();
+        mm.CB_ArkuszeN->addItems({"Arkusz 1", "Arkusz 2", "Arkusz 3"});
+    };
+    m->Akcja("B_UstawieniaDrukN")->trigger();
+    EXPECT_TRUE(m->TrybArkuszaN);
+    EXPECT_TRUE(tarvo2::WidokN.TrybArkuszaN);
+    EXPECT_TRUE(m->Akcja("B_ArkuszNnext")->isVisible());
+    EXPECT_FALSE(m->Akcja("TB_WstawPunktNiw")->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        m->Akcja("B_ArkuszNnext")->trigger();
+    EXPECT_EQ(tarvo2::WidokN.BiezacyArkuszN, 2);  // the last sheet stays
+    EXPECT_EQ(m->CB_ArkuszeN->currentText(), "Arkusz 3");
+    m->Akcja("B_ArkuszNprev")->trigger();
+    EXPECT_EQ(m->CB_ArkuszeN->currentText(), "Arkusz 2");
+    m->Akcja("B_DrukKoniecN")->trigger();
+    EXPECT_FALSE(m->TrybArkuszaN);
+    EXPECT_FALSE(m->Akcja("B_ArkuszNnext")->isVisible());
+    PokazUstawieniaDrukuN = was;
+    tarvo2::WidokN.LiczbaArkuszyN = 1;
+    tarvo2::WidokN.BiezacyArkuszN = 0;
 }
 
 }  // namespace
