@@ -157,6 +157,10 @@ struct TWidokPrzekrojow {
   int32_t HFontNagl = -24, HFontStop = -16;
   int32_t WyrownanieNagl = 2, WyrownanieStop = 2;
   uint8_t RysujTab = 0;
+  // Ordinate table: datum text and line, colour of lines and numbers, pen of the numbers (mm).
+  uint8_t rPP = 1;
+  plat::TColor kTab = 0;
+  float kPP_pt = 0.18f;
 };
 inline TWidokPrzekrojow WidokPP;
 inline void ResetujWidokPrzekrojow() { WidokPP = TWidokPrzekrojow{}; }

@@ -13,6 +13,7 @@
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/rys_pp.h"
+#include "tarvo2/sections/rys_pp_tabela.h"
 
 namespace tarvo2 {
 
@@ -129,8 +130,20 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
   } else if (v.RysujProj) {
     RysujLinieProj(nr);
   }
-  if (v.Tab) Wywolaj(d.Tabela, nr);
-  if (v.RoznicePT) Wywolaj(d.RoznicePT, nr);
+  if (v.Tab) {
+    if (d.Tabela) {
+      d.Tabela(nr);
+    } else {
+      TabelaRzednych(nr);
+    }
+  }
+  if (v.RoznicePT) {
+    if (d.RoznicePT) {
+      d.RoznicePT(nr);
+    } else {
+      OpisyRoznicRzednych(nr);
+    }
+  }
   if (v.Spadki) Wywolaj(d.Spadki, nr);
   if (v.rSpadkiSkarpy) Wywolaj(d.SpadkiSkarpy, nr);
   UstawWarstwePP(wprTabela);
@@ -305,6 +318,7 @@ void ZainstalujPortyWidokuPP() {
   PortyPrzekrojow& p = PortyPP();
   p.UstawUkladPrzekroju = [](int32_t nr) { RysPrzekroje.UstawUkladPrzekroju(nr); };
   p.OdcNaX = [](double odc) { return RysPrzekroje.OdcNaX(odc); };
+  p.PrzygotujTabeleRzednych = [](int32_t nr) { PrzygotujTabeleRzednych(nr); };
   p.RysujKawalek = [](int32_t rodzaj, const TCzworokatXY& c) {
     plat::TColor kolor = kPP.wWyk;
     int32_t warstwa = wpwWykop;

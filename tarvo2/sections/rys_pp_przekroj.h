@@ -20,8 +20,8 @@ struct TDodatkiRysunkuPP {
   std::function<void(int32_t)> MakroPrzekroju;      // normal method: pavements
   std::function<void(int32_t)> NawierzchnieProj;    // designed pavements and material legend
   std::function<void(int32_t)> OpisyMakro;          // normal method: labels
-  std::function<void(int32_t)> Tabela;              // ordinate table
-  std::function<void(int32_t)> RoznicePT;           // level differences
+  std::function<void(int32_t)> Tabela;              // ordinate table (empty: the built-in one)
+  std::function<void(int32_t)> RoznicePT;           // level differences (empty: built-in)
   std::function<void(int32_t)> Spadki;              // cross-fall labels
   std::function<void(int32_t)> SpadkiSkarpy;        // slope labels
   std::function<void(int32_t)> RzednaGNiw;          // profile level mark
@@ -68,6 +68,17 @@ class TRysPrzekroje {
   void GraniceRysunkowe(int32_t nr);
   void NaglowekPrzekroju(int32_t nr);
   void RysujPrzekrojSasiedni(int32_t nr, float dPik, float odc0, float y, float x);
+
+  // ---- ordinate table ----
+  void TabelaRzednych(int32_t nr);
+  void OpisyRoznicRzednych(int32_t nr);
+  void WierszRzednychProj(float h, float y);
+  void WierszRzednychFrez(float h, float y);
+  void WierszRzednychPodb(float h, float y);
+  void WierszRzednychKons(float h, float y);
+  void WierszRzednychTeren(float h, float y);
+  void WierszOdleglosci(float h, float y);
+  void GrubosciFrezowania(int32_t nr);
 
   void OpisBitmapaZolty(int32_t x, int32_t y, const std::string& tekst);
   void OpisBitmapaCzerwony(int32_t x, int32_t y, const std::string& tekst);

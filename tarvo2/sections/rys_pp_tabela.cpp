@@ -1,0 +1,264 @@
+// Ordinate table of a cross-section: row lists, the table and its rows, milling thicknesses and
+// level differences.
+#include "tarvo2/sections/rys_pp_tabela.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/text/numbers.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/rys_pp.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
+
+namespace tarvo2 {
+
+std::vector<WpisTabeliPP> ListaRzednychProj;
+std::vector<WpisTabeliPP> ListaRzednychKons;
+std::vector<WpisTabeliPP> ListaRzednychTeren;
+std::vector<WpisTabeliPP> ListaOdleglosci;
+std::vector<WpisWarstwyPP> ListaRzednychFrez;
+std::vector<WpisWarstwyPP> ListaRzednychPodb;
+std::vector<WpisRoznicyPP> ListaRoznic;
+
+namespace {
+
+constexpr int32_t kMaxPrzebiegow = 1000;
+
+int32_t DRze() { return DokladnoscN(wlPPWidok.PPdRze); }
+int32_t DTer() { return DokladnoscN(wlPPWidok.PPdTer); }
+int32_t DOdc() { return DokladnoscN(wlPPWidok.PPdOdc); }
+
+template <class T>
+void Rozsun(std::vector<T>& l) {
+  std::vector<float> x;
+  x.reserve(l.size());
+  for (const T& e : l) x.push_back(e.XOpisu);
+  RozsunOpisy(x, wlPPWidok.kPP_h);
+  for (size_t k = 0; k < l.size(); ++k) l[k].XOpisu = x[k];
+}
+
+void DodajWpis(std::vector<WpisTabeliPP>& l, double odc, double wartosc) {
+  const auto x = static_cast<float>(RysPrzekroje.OdcNaX(odc));
+  l.push_back({x, static_cast<float>(wartosc), x});
+}
+
+void Porzadkuj(std::vector<WpisTabeliPP>& l) {
+  std::stable_sort(l.begin(), l.end(), [](const WpisTabeliPP& a, const WpisTabeliPP& b) {
+    return a.XZnacznika < b.XZnacznika;
+  });
+  std::vector<WpisTabeliPP> w;
+  for (const WpisTabeliPP& e : l) {
+    if (!w.empty() && std::fabs(e.XZnacznika - w.back().XZnacznika) < 0.01f &&
+        std::fabs(e.Wartosc - w.back().Wartosc) < 0.01f) {
+      continue;
+    }
+    w.push_back(e);
+  }
+  l = std::move(w);
+  Rozsun(l);
+}
+
+std::vector<WpisWarstwyPP> ZListyWarstw(const std::vector<RzednaWarstwy>& z) {
+  std::vector<WpisWarstwyPP> l;
+  for (const RzednaWarstwy& r : z) {
+    const auto x = static_cast<float>(RysPrzekroje.OdcNaX(r.Odc));
+    l.push_back({x, r.Odc, r.Rze, x, r.Roznica});
+  }
+  std::stable_sort(l.begin(), l.end(), [](const WpisWarstwyPP& a, const WpisWarstwyPP& b) {
+    return a.XZnacznika < b.XZnacznika;
+  });
+  Rozsun(l);
+  return l;
+}
+
+void Liczba(double v, int32_t d, plat::TColor kolor, double x, double y) {
+  PPRysowanie.Tekst(LiczbaTabeliPP(v, d), kolor, x, y, wlPPWidok.kPP_h, wlPPWidok.kPP_w, 90.0,
+                    WidokPP.kPP_pt);
+}
+
+void Tytul(const std::string& t, double x, double y) {
+  PPRysowanie.Tekst(t, plat::clBlack, x, y, wlPPWidok.kPP_ht, wlPPWidok.kPP_wt, 0.0,
+                    WidokPP.kPP_ptt);
+}
+
+void Znacznik(double x, double y) {
+  PPRysowanie.LiniaKolor(WidokPP.kTab, x, y, x, y - 0.1, WidokPP.kPP_pt);
+}
+
+void Wiersz(const std::vector<WpisTabeliPP>& l, float h, float y, int32_t d, plat::TColor kolor) {
+  for (const WpisTabeliPP& e : l) {
+    Liczba(e.Wartosc, d, kolor, e.XOpisu, y - h + 0.15);
+    Znacznik(e.XZnacznika, y);
+  }
+}
+
+void WierszWarstw(const std::vector<WpisWarstwyPP>& l, float h, float y) {
+  for (const WpisWarstwyPP& e : l) {
+    Liczba(e.Rze, DRze(), WidokPP.kTab, e.XOpisu, y - h + 0.15);
+    Znacznik(e.XZnacznika, y);
+  }
+}
+
+}  // namespace
+
+std::string LiczbaTabeliPP(double v, int32_t d) {
+  return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 12, d);
+}
+
+void RozsunOpisy(std::vector<float>& x, float h) {
+  const float odstep = 0.8f * h;
+  if (!(odstep > 0.0f)) return;
+  for (int32_t przebieg = 0; przebieg < kMaxPrzebiegow; ++przebieg) {
+    bool zmiana = false;
+    for (size_t k = 1; k < x.size(); ++k) {
+      if (x[k] - x[k - 1] < odstep) {
+        const float m = (x[k] + x[k - 1]) / 2.0f;
+        x[k - 1] = m - 0.41f * h;
+        x[k] = m + 0.41f * h;
+        zmiana = true;
+      }
+    }
+    if (!zmiana) return;
+  }
+}
+
+void PrzygotujTabeleRzednych(int32_t nr) {
+  ListaRzednychProj.clear();
+  ListaRzednychKons.clear();
+  ListaRzednychTeren.clear();
+  ListaOdleglosci.clear();
+  ListaRoznic.clear();
+  if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size())) {
+    ListaRzednychFrez.clear();
+    ListaRzednychPodb.clear();
+    return;
+  }
+  const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  const ListaPktPrzekroju& p = s.Proj;
+  const ListaPktPrzekroju& t = s.Teren;
+  for (int32_t k = 1; k <= p.Ilosc; ++k) {
+    const PktPrzekroju& q = p.Pkt[static_cast<size_t>(k)];
+    DodajWpis(ListaRzednychProj, q.Odc, q.Rze);
+    // Formation under the pavement: the thicker of the two layers meeting at the point.
+    float g = q.Typ.Wartosc;
+    if (k == p.Ilosc && k > 1) g = p.Pkt[static_cast<size_t>(k - 1)].Typ.Wartosc;
+    if (k > 1 && k < p.Ilosc) g = std::max(g, p.Pkt[static_cast<size_t>(k - 1)].Typ.Wartosc);
+    DodajWpis(ListaRzednychKons, q.Odc, q.Rze - g);
+    DodajWpis(ListaOdleglosci, q.Odc, q.Odc);
+  }
+  for (int32_t k = 1; k <= t.Ilosc; ++k) {
+    const PktPrzekroju& q = t.Pkt[static_cast<size_t>(k)];
+    DodajWpis(ListaRzednychTeren, q.Odc, q.Rze);
+    DodajWpis(ListaOdleglosci, q.Odc, q.Odc);
+  }
+  Porzadkuj(ListaRzednychProj);
+  Porzadkuj(ListaRzednychKons);
+  Porzadkuj(ListaRzednychTeren);
+  Porzadkuj(ListaOdleglosci);
+  ListaRzednychFrez = ZListyWarstw(RzedneFrezowania);
+  ListaRzednychPodb = ZListyWarstw(RzednePodbudowy);
+}
+
+// ---- rows -------------------------------------------------------------------------------------
+
+void TRysPrzekroje::WierszRzednychProj(float h, float y) {
+  Wiersz(ListaRzednychProj, h, y, DRze(), kPP.PRze);
+}
+void TRysPrzekroje::WierszRzednychFrez(float h, float y) { WierszWarstw(ListaRzednychFrez, h, y); }
+void TRysPrzekroje::WierszRzednychPodb(float h, float y) { WierszWarstw(ListaRzednychPodb, h, y); }
+void TRysPrzekroje::WierszRzednychKons(float h, float y) {
+  Wiersz(ListaRzednychKons, h, y, DRze(), WidokPP.kTab);
+}
+void TRysPrzekroje::WierszRzednychTeren(float h, float y) {
+  Wiersz(ListaRzednychTeren, h, y, DTer(), WidokPP.kTab);
+}
+void TRysPrzekroje::WierszOdleglosci(float h, float y) {
+  Wiersz(ListaOdleglosci, h, y, DOdc(), WidokPP.kTab);
+}
+
+void TRysPrzekroje::TabelaRzednych(int32_t nr) {
+  if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size())) return;
+  const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  const TWidokPrzekrojow& v = WidokPP;
+  const double xT = static_cast<double>(XBazowy) - wlPPWidok.dxTabL;
+  const double xL = xT - wlPPWidok.LTab;
+  const double xR = OdcNaX(s.ZakresMaxOdc) + wlPPWidok.dxTabP;
+  UstawWarstwePP(wprTabela);
+  if (v.rPP) {
+    Tytul("P.P.  =  " + txt::IntToStr(PoziomPorownawczy) + txt::DecimalSeparator() + "00",
+          xL + 0.5, YBazowy + 0.15);
+  }
+  if (WysokoscTabeliPP() > 0.0f || v.rPP) {
+    PPRysowanie.LiniaKolor(plat::clBlack, xT, YBazowy, xR, YBazowy, 0.18);
+    PPRysowanie.LiniaKolor(plat::clBlack, xL, YBazowy, xT, YBazowy, 0.18);
+  }
+  const float h = wlPPWidok.kPP_hw;
+  float y = YBazowy;
+  auto yW = static_cast<float>(s.ArkuszMaxY);
+  auto wTabeli = [&](const std::string& tytul, void (TRysPrzekroje::*wiersz)(float, float),
+                     bool obniz) {
+    PPRysowanie.Klamra(plat::clBlack, xT, y, xR, y - h, 0.18);
+    PPRysowanie.Klamra(plat::clBlack, xL, y, xT, y - h, 0.18);
+    Tytul(tytul, xL + 0.2, y - h + 0.15);
+    (this->*wiersz)(h, y);
+    if (obniz) y -= h;
+  };
+  auto wyniesiony = [&](const std::string& tytul, void (TRysPrzekroje::*wiersz)(float, float),
+                        bool obniz) {
+    Tytul(tytul, static_cast<double>(XBazowy) - 1.5, yW - h + 0.15);
+    (this->*wiersz)(h, yW);
+    if (obniz) yW -= h;
+  };
+  const auto& r = wlPP.rTabWiersze;
+  if (r[0]) {
+    if (v.rWyniesProj) {
+      wyniesiony("PROJ.", &TRysPrzekroje::WierszRzednychProj, true);
+    } else {
+      wTabeli("RZĘDNE PROJ.", &TRysPrzekroje::WierszRzednychProj, true);
+    }
+  }
+  if (r[1]) {
+    if (v.rWyniesFrez) {
+      wyniesiony("FREZ", &TRysPrzekroje::WierszRzednychFrez, true);
+    } else {
+      wTabeli("RZĘDNE FREZ", &TRysPrzekroje::WierszRzednychFrez, true);
+    }
+  }
+  if (r[2]) wTabeli("RZĘDNE PODB.", &TRysPrzekroje::WierszRzednychPodb, true);
+  if (v.rWyniesGrFrez) GrubosciFrezowania(nr);
+  if (r[3]) {
+    if (v.rWyniesKons) {
+      wyniesiony("KONS.", &TRysPrzekroje::WierszRzednychKons, false);
+    } else {
+      wTabeli("RZĘDNE KONS.", &TRysPrzekroje::WierszRzednychKons, true);
+    }
+  }
+  if (r[4]) wTabeli("RZĘDNE TEREN", &TRysPrzekroje::WierszRzednychTeren, true);
+  if (r[5]) wTabeli("ODLEGŁOŚCI", &TRysPrzekroje::WierszOdleglosci, false);
+}
+
+void TRysPrzekroje::GrubosciFrezowania(int32_t nr) {
+  UstawWarstwePP(wprTabRoznice);
+  for (const WpisWarstwyPP& e : ListaRzednychFrez) {
+    WynikRzednej t, p;
+    OblPP.RzednaTerenuNaOdc(nr, t, e.Odc);
+    OblPP.RzednaProjNaOdc(nr, p, e.Odc);
+    double yS = RzednaNaY(std::max(t.Rzedna, p.Rzedna));
+    if (WidokPP.RoznicePT) yS += 0.5;
+    if (WidokPP.Spadki) yS += 0.35;
+    Liczba(e.Grubosc, DRze(), WidokPP.kTab, e.XOpisu, yS + 0.15);
+  }
+}
+
+void TRysPrzekroje::OpisyRoznicRzednych(int32_t nr) {
+  (void)nr;
+  UstawWarstwePP(wprTabRoznice);
+  for (const WpisRoznicyPP& e : ListaRoznic) {
+    Liczba(e.Wartosc, DRze(), WidokPP.kTab, e.XOpisu, e.YOpisu + 0.2);
+  }
+}
+
+}  // namespace tarvo2
