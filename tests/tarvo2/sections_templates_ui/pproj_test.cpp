@@ -1,0 +1,149 @@
+// The designed-section editor driven headless: a template defined and saved in the template
+// editor, applied left and right by clicking the lists, navigation and the method pages.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidgetItem>
+#include <filesystem>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/string_grid.h"
+#include "common/text/numbers.h"
+#include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/pproj_forma.h"
+#include "tests/tarvo2/sections/pomoc.h"
+
+namespace tarvo2 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EdytorPP : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::NowyStan(100.0);
+    PortyPP().PrzerysujPP = [this] { ++przerysowania; };
+    katalog_ = fs::temp_directory_path() / "pproj_forma_test";
+    fs::remove_all(katalog_);
+    fs::create_directories(katalog_);
+    plik_ = (katalog_ / "drogi.pol").string();
+    for (double pik : {0.0, 20.0, 40.0}) {
+      const int32_t nr = test::DodajPrzekroj(pik);
+      test::UstawListe(TabelaPP[static_cast<size_t>(nr)].Teren, {{-20, 99.0f}, {20, 99.0f}});
+    }
+    NrBiezacegoPP = 1;
+  }
+  void TearDown() override { fs::remove_all(katalog_); }
+
+  static void Wpisz(plat::StringGrid* g, int kol, int wiersz, const char* tekst) {
+    g->SetCol(kol);
+    g->SetRow(wiersz);
+    g->item(wiersz, kol)->setText(QString::fromUtf8(tekst));
+  }
+  static std::string Tekst(const QString& s) { return s.toUtf8().toStdString(); }
+
+  void Zdefiniuj(TfPPolowki& f) {
+    pytania_.AnswerFile(plik_);
+    f.B_NowyPlikPolowek->click();
+    Wpisz(f.pol, 0, 0, "3.5");
+    Wpisz(f.pol, 0, 1, "-2%");
+    Wpisz(f.pol, 0, 2, "0");
+    Wpisz(f.pol, 1, 0, "T");
+    Wpisz(f.pol, 1, 1, "1:1.5");
+    Wpisz(f.pol, 1, 2, "0");
+    f.E_NazwaPolowki->setText("JEZDNIA");
+    f.BZapiszPolowke->click();
+  }
+
+  txt::DecimalSeparatorGuard sep_{','};
+  plat::ScriptedQuestionPort pytania_;
+  plat::QuestionPortGuard guard_{pytania_};
+  fs::path katalog_;
+  std::string plik_;
+  int przerysowania = 0;
+};
+
+TEST_F(EdytorPP, DefineApplyAndCompute) {
+  TfPPolowki fp;
+  TfPProj f(&fp);
+  Zdefiniuj(fp);
+  f.FormShow();
+  EXPECT_EQ(Tekst(f.windowTitle()), plik_);
+  ASSERT_EQ(f.L_PolLewa->count(), 1);
+  EXPECT_EQ(f.CB_Pik->count(), 3);
+  EXPECT_EQ(Tekst(f.CB_Pik->currentText()), "20,00");
+  EXPECT_EQ(f.PC_WyborMetody->currentIndex(), 0);
+  EXPECT_EQ(Tekst(f.SB_Kom->currentMessage()), "Rzędne: Niweleta = 100,00; Teren = ---");
+
+  emit f.L_PolLewa->itemClicked(f.L_PolLewa->item(0));
+  emit f.L_PolPrawa->itemClicked(f.L_PolPrawa->item(0));
+  EXPECT_EQ(Tekst(f.L_Lewa->text()), "L : JEZDNIA");
+  EXPECT_EQ(Tekst(f.L_Prawa->text()), "P: JEZDNIA");
+  EXPECT_EQ(TabelaPP[1].NazwaPolowkiL, "JEZDNIA");
+  EXPECT_EQ(TabelaPP[0].NazwaPolowkiL, "");
+
+  OblPP.ObliczPrzekroj(1);
+  const double zKr = 100.0 - 0.02 * 3.5;
+  const double xSk = 3.5 + (zKr - 99.0) * 1.5;
+  const ListaPktPrzekroju& p = TabelaPP[1].Proj;
+  ASSERT_EQ(p.Ilosc, 5);
+  EXPECT_NEAR(p.Pkt[1].Odc, -xSk, 1e-4);
+  EXPECT_NEAR(p.Pkt[3].Rze, 100.0, 1e-4);
+  EXPECT_NEAR(p.Pkt[5].Odc, xSk, 1e-4);
+  const double nasyp = 2.0 * ((1.0 + (zKr - 99.0)) * 0.5 * 3.5 + (zKr - 99.0) * (xSk - 3.5) * 0.5);
+  EXPECT_NEAR(TabelaPP[1].PowNasyp, nasyp, 1e-3);
+  EXPECT_NEAR(TabelaPP[1].PowWykop, 0.0, 1e-6);
+
+  // Range replacement onto the sections without a half on the right.
+  f.CB_PikStart->setCurrentText("0");
+  f.CB_PikKoniec->setCurrentText("40");
+  f.CB_NazwaAktualna->setCurrentText("____Brak____");
+  f.CB_NazwaNowa->setCurrentText("JEZDNIA");
+  f.B_WstawPrawe->click();
+  EXPECT_EQ(TabelaPP[0].NazwaPolowkiP, "JEZDNIA");
+  EXPECT_EQ(TabelaPP[2].NazwaPolowkiP, "JEZDNIA");
+  EXPECT_EQ(TabelaPP[0].NazwaPolowkiL, "");
+
+  f.B_UsunLewa->click();
+  EXPECT_EQ(TabelaPP[1].NazwaPolowkiL, "");
+  EXPECT_EQ(Tekst(f.L_Lewa->text()), "LEWA POŁÓWKA ");
+}
+
+TEST_F(EdytorPP, NavigationAndPages) {
+  TfPPolowki fp;
+  TfPProj f(&fp);
+  f.FormShow();
+  f.BB_Next->click();
+  EXPECT_EQ(NrBiezacegoPP, 2);
+  f.BB_Next->click();
+  EXPECT_EQ(NrBiezacegoPP, 2);
+  EXPECT_EQ(Tekst(f.CB_Pik->currentText()), "40,00");
+  f.CB_Pik->setCurrentText("9");
+  f.CB_PikSelect();
+  EXPECT_EQ(NrBiezacegoPP, 0);
+  f.PC_WyborMetody->setCurrentIndex(2);
+  EXPECT_EQ(wlPP.Normalna, 1);
+  EXPECT_EQ(wlPP.Polowkowa, 1);
+  f.PC_WyborMetody->setCurrentIndex(1);
+  EXPECT_EQ(wlPP.Normalna, 0);
+  EXPECT_EQ(wlPP.Polowkowa, 0);
+  f.CB_PokazTerenIst->click();
+  EXPECT_TRUE(f.GB_Teren->isHidden());
+  EXPECT_EQ(f.SG_Ter->Cells(1, 0), "20,00");
+  f.E_dxPol->setText("0.75");
+  wlPP.Polowkowa = 1;
+  f.B_PrzerysPOW->click();
+  EXPECT_FLOAT_EQ(TabelaPP[0].OdcOsi, 0.75f);
+}
+
+}  // namespace
+}  // namespace tarvo2
