@@ -1,0 +1,184 @@
+// Sheet layout of the cross-sections.
+#include "tarvo2/sections/ekran_pp_uklad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
+
+namespace tarvo2 {
+
+std::vector<MiejscePP> RozmiescPrzekroje(TrybUkladuPP tryb, const ArkuszUkladuPP& a,
+                                         const std::vector<std::pair<double, double>>& pudelka) {
+  std::vector<MiejscePP> wynik;
+  wynik.reserve(pudelka.size());
+  const double x0 = a.MLef;
+  switch (tryb) {
+    case TrybUkladuPP::JedenPrzekroj: {
+      int32_t arkusz = 0;
+      for (const auto& [w, h] : pudelka) {
+        (void)w;
+        const double r = a.MTop + h + a.dy;
+        wynik.push_back({arkusz++, x0, a.H - r});
+      }
+      break;
+    }
+    case TrybUkladuPP::DwaPrzekroje: {
+      double r = a.MTop;
+      int32_t arkusz = -1;
+      for (size_t i = 0; i < pudelka.size(); ++i) {
+        if (i % 2 == 0) {
+          ++arkusz;
+          r = a.MTop;
+        }
+        r += pudelka[i].second + a.dy;
+        wynik.push_back({arkusz, x0, a.H - r});
+      }
+      break;
+    }
+    case TrybUkladuPP::MaxKolumna: {
+      double r = a.MTop;
+      int32_t arkusz = 0;
+      for (const auto& [w, h] : pudelka) {
+        (void)w;
+        r += h + a.dy;
+        if (r > a.H - a.MBot) {
+          ++arkusz;
+          r = a.MTop + h + a.dy;
+        }
+        wynik.push_back({arkusz, x0, a.H - r});
+      }
+      break;
+    }
+    case TrybUkladuPP::Max2Kolumny: {
+      double r = 0.0, e = 0.0;
+      int32_t arkusz = -1, kolumna = 1;
+      bool pierwszy = true;
+      for (const auto& [w, h] : pudelka) {
+        r += h + a.dy;
+        if (pierwszy || r > a.H - a.MBot) {
+          r = a.MTop + h + a.dy;
+          if (kolumna == 1) {
+            ++arkusz;
+            kolumna = 0;
+            e = a.MLef + w;
+          } else {
+            kolumna = 1;
+          }
+          pierwszy = false;
+        }
+        if (kolumna == 0) {
+          e = std::max(e, a.MLef + w);
+          wynik.push_back({arkusz, x0, a.H - r});
+        } else {
+          wynik.push_back({arkusz, e + a.dx, a.H - r});
+        }
+      }
+      break;
+    }
+    case TrybUkladuPP::Max: {
+      double s = a.W + 1.0, r = a.MTop + a.H + 1.0, m = 0.0;
+      int32_t arkusz = -1;
+      size_t i = 0;
+      while (i < pudelka.size()) {
+        const auto [w, h] = pudelka[i];
+        if (s + w > a.W - a.MRht) {
+          ++arkusz;
+          s = a.MLef;
+          r = a.MTop;
+        }
+        r += h + a.dy;
+        if (r <= a.H - a.MBot) {
+          m = std::max(m, w);
+          wynik.push_back({arkusz, s, a.H - r + a.dy});
+          ++i;
+          continue;
+        }
+        r = a.MTop;
+        if (m < 0.01) {
+          wynik.push_back({arkusz, s, a.H - h - a.MTop + a.dy});
+          m = w;
+          ++i;
+        }
+        s += m + a.dx;
+        m = 0.0;
+      }
+      break;
+    }
+  }
+  return wynik;
+}
+
+std::vector<std::string> UlozPrzekrojeNaArkuszach(TrybUkladuPP tryb, const ArkuszUkladuPP& a) {
+  WidokPP.BArkuszDrukarki = static_cast<float>(a.W);
+  WidokPP.HArkuszDrukarki = static_cast<float>(a.H);
+  std::vector<std::pair<double, double>> pudelka;
+  for (DanePrzekroju& s : TabelaPP) {
+    s.NrArkusza = -1;
+    pudelka.emplace_back(s.SzerokoscRysunku, s.WysokoscRysunku);
+  }
+  const std::vector<MiejscePP> m = RozmiescPrzekroje(tryb, a, pudelka);
+  int32_t ostatni = 0;
+  for (size_t i = 0; i < m.size() && i < TabelaPP.size(); ++i) {
+    DanePrzekroju& s = TabelaPP[i];
+    s.NrArkusza = m[i].NrArkusza;
+    s.ArkuszX = static_cast<float>(m[i].Lewa + wlPPWidok.LTab + wlPPWidok.dxTabL);
+    s.ArkuszY = static_cast<float>(m[i].Dol + WysokoscTabeliPP());
+    ostatni = std::max(ostatni, m[i].NrArkusza);
+  }
+  WidokPP.LiczbaArkuszyPP = ostatni + 1;
+  WidokPP.NrArkuszaPP = 0;
+  std::vector<std::string> lista;
+  for (int32_t k = 1; k <= WidokPP.LiczbaArkuszyPP; ++k) lista.push_back("Arkusz " + txt::IntToStr(k));
+  for (int32_t i = 0; i < static_cast<int32_t>(TabelaPP.size()); ++i) {
+    RysPrzekroje.UstawUkladPrzekroju(i);
+  }
+  return lista;
+}
+
+namespace {
+
+std::string Separator(const std::string& t) {
+  std::string s = txt::Trim(t);
+  for (char& c : s) {
+    if (c == '.' || c == ',') c = txt::DecimalSeparator();
+  }
+  return s;
+}
+
+}  // namespace
+
+double MarginesZTekstu(std::string& tekst) {
+  tekst = Separator(tekst);
+  double v = 0.0;
+  if (!txt::TryStrToFloat(tekst, v)) {
+    tekst = "0";
+    v = 0.0;
+  }
+  return std::fabs(v);
+}
+
+double RozmiarZTekstu(std::string& tekst, const char* domyslny) {
+  tekst = Separator(tekst);
+  double v = 0.0;
+  if (!txt::TryStrToFloat(tekst, v)) {
+    tekst = domyslny;
+    txt::TryStrToFloat(tekst, v);
+  }
+  return v;
+}
+
+int32_t PoprawkaNrZTekstu(std::string& tekst) {
+  int32_t v = 0;
+  if (!txt::TryStrToInt(txt::Trim(tekst), v)) {
+    tekst = "1";
+    v = 1;
+  }
+  return v;
+}
+
+}  // namespace tarvo2

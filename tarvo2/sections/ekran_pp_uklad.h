@@ -1,0 +1,50 @@
+// Placement of the cross-sections on numbered sheets by the five layout modes of the sheet
+// layout dialog, and the dialog's checks of margins, sizes and the first sheet number.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvo2 {
+
+enum class TrybUkladuPP : int32_t {
+  JedenPrzekroj,  // "1 przekrój na arkuszu"
+  DwaPrzekroje,   // "2 przekroje na arkuszu"
+  MaxKolumna,     // "max przekroi w 1 kolumnie"
+  Max2Kolumny,    // "max przekroi w 2 kolumnach"
+  Max,            // "max przekroi w max kolumnach"
+};
+
+struct ArkuszUkladuPP {
+  double W = 21.0, H = 29.7;                             // sheet, cm
+  double MTop = 0.0, MBot = 0.0, MLef = 0.0, MRht = 0.0;  // margins
+  double dx = 0.5, dy = 0.5;                             // gaps
+};
+
+// Where a section's drawing box goes: its sheet and the box's left and bottom edges (cm).
+struct MiejscePP {
+  int32_t NrArkusza = 0;
+  double Lewa = 0.0;
+  double Dol = 0.0;
+  bool operator==(const MiejscePP&) const = default;
+};
+
+// Places boxes (width, height) in order.
+std::vector<MiejscePP> RozmiescPrzekroje(TrybUkladuPP tryb, const ArkuszUkladuPP& a,
+                                         const std::vector<std::pair<double, double>>& pudelka);
+
+// Lays out every section of the table: sheet numbers, origins (right of the title column,
+// above the table), LiczbaArkuszyPP, NrArkuszaPP = 0, the sheet size used, and every section
+// laid out again. Returns the entries of the sheet list ("Arkusz 1", ...).
+std::vector<std::string> UlozPrzekrojeNaArkuszach(TrybUkladuPP tryb, const ArkuszUkladuPP& a);
+
+// A margin or gap typed in an edit: separators normalised; not a number gives "0" (tekst is
+// rewritten) and 0; the value is stored as its absolute value.
+double MarginesZTekstu(std::string& tekst);
+// A sheet size typed in an edit: not a number resets the edit to `domyslny` ("28", "21").
+double RozmiarZTekstu(std::string& tekst, const char* domyslny);
+// The first sheet number: not an integer resets the edit to "1" and gives 1.
+int32_t PoprawkaNrZTekstu(std::string& tekst);
+
+}  // namespace tarvo2

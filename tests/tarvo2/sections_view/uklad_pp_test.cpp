@@ -1,0 +1,106 @@
+// Sheet layout of the cross-sections: the five modes, oversize sections, the sheet list and the
+// checks of the dialog's edits.
+#include <gtest/gtest.h>
+
+#include "common/text/numbers.h"
+#include "tarvo2/sections/ekran_pp_uklad.h"
+#include "wspolne.h"
+
+namespace tarvo2::test {
+namespace {
+
+ArkuszUkladuPP Arkusz() {
+  ArkuszUkladuPP a;
+  a.W = 21.0;
+  a.H = 29.7;
+  a.MTop = a.MBot = 1.0;
+  a.MLef = a.MRht = 1.0;
+  a.dx = 0.5;
+  a.dy = 0.5;
+  return a;
+}
+
+struct PrzypadekUkladu {
+  const char* opis;
+  TrybUkladuPP tryb;
+  std::vector<std::pair<double, double>> pudelka;
+  std::vector<MiejscePP> oczekiwane;
+};
+
+TEST(UkladArkuszyPP, PlacementByMode) {
+  const double H = 29.7;
+  const std::vector<PrzypadekUkladu> przypadki = {
+      {"one a sheet", TrybUkladuPP::JedenPrzekroj, {{10, 8}, {10, 8}, {10, 8}},
+       {{0, 1, H - 9.5}, {1, 1, H - 9.5}, {2, 1, H - 9.5}}},
+      {"two a sheet", TrybUkladuPP::DwaPrzekroje, {{10, 8}, {10, 8}, {10, 8}},
+       {{0, 1, H - 9.5}, {0, 1, H - 18}, {1, 1, H - 9.5}}},
+      {"one column: three fit, the fourth opens sheet 1", TrybUkladuPP::MaxKolumna,
+       {{10, 8}, {10, 8}, {10, 8}, {10, 8}},
+       {{0, 1, H - 9.5}, {0, 1, H - 18}, {0, 1, H - 26.5}, {1, 1, H - 9.5}}},
+      {"two columns", TrybUkladuPP::Max2Kolumny,
+       {{8, 8}, {9, 8}, {7, 8}, {6, 8}, {6, 8}, {6, 8}, {6, 8}},
+       {{0, 1, H - 9.5}, {0, 1, H - 18}, {0, 1, H - 26.5},
+        {0, 10.5, H - 9.5}, {0, 10.5, H - 18}, {0, 10.5, H - 26.5}, {1, 1, H - 9.5}}},
+      {"max columns", TrybUkladuPP::Max, {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
+       {{0, 1, H - 9.5 + 0.5}, {0, 1, H - 18 + 0.5}, {0, 1, H - 26.5 + 0.5},
+        {0, 9.5, H - 9.5 + 0.5}, {0, 9.5, H - 18 + 0.5}}},
+      {"max columns: a section taller than the sheet stands alone at the top",
+       TrybUkladuPP::Max, {{5, 8}, {5, 35}, {5, 8}},
+       {{0, 1, H - 9.5 + 0.5}, {0, 6.5, H - 35 - 1 + 0.5}, {0, 12, H - 9.5 + 0.5}}},
+      {"max columns: a section wider than the sheet opens a new sheet",
+       TrybUkladuPP::Max, {{5, 8}, {30, 8}},
+       {{0, 1, H - 9.5 + 0.5}, {1, 1, H - 9.5 + 0.5}}},
+  };
+  for (const auto& p : przypadki) {
+    const auto m = RozmiescPrzekroje(p.tryb, Arkusz(), p.pudelka);
+    ASSERT_EQ(m.size(), p.oczekiwane.size()) << p.opis;
+    for (size_t i = 0; i < m.size(); ++i) {
+      EXPECT_EQ(m[i].NrArkusza, p.oczekiwane[i].NrArkusza) << p.opis << " " << i;
+      EXPECT_NEAR(m[i].Lewa, p.oczekiwane[i].Lewa, 1e-9) << p.opis << " " << i;
+      EXPECT_NEAR(m[i].Dol, p.oczekiwane[i].Dol, 1e-9) << p.opis << " " << i;
+    }
+  }
+}
+
+TEST(UkladArkuszyPP, SectionsOfTheTableGetSheetsAndOrigins) {
+  NowyWidok(nullptr);
+  for (int i = 0; i < 5; ++i) DodajSekcje(100 + 20 * i, 5, 5, {{-5, 102}, {5, 103}}, {});
+  for (int i = 0; i < 5; ++i) RysPrzekroje.UstawUkladPrzekroju(i);
+  const float h = TabelaPP[0].WysokoscRysunku;
+  const auto lista = UlozPrzekrojeNaArkuszach(TrybUkladuPP::JedenPrzekroj, Arkusz());
+  EXPECT_EQ(lista, (std::vector<std::string>{"Arkusz 1", "Arkusz 2", "Arkusz 3", "Arkusz 4",
+                                             "Arkusz 5"}));
+  EXPECT_EQ(WidokPP.LiczbaArkuszyPP, 5);
+  EXPECT_EQ(WidokPP.NrArkuszaPP, 0);
+  for (int i = 0; i < 5; ++i) {
+    const DanePrzekroju& s = TabelaPP[static_cast<size_t>(i)];
+    EXPECT_EQ(s.NrArkusza, i);
+    EXPECT_NEAR(s.ArkuszX, 1 + 4.0 + 0.5, 1e-5);
+    EXPECT_NEAR(s.ArkuszY, 29.7 - (1 + h + 0.5) + WysokoscTabeliPP(), 1e-4);
+    // Laid out again at the new origin: the box's left edge is the placed one.
+    EXPECT_NEAR(s.ArkuszMinX, 1.0, 1e-5);
+  }
+}
+
+TEST(UkladArkuszyPP, EditsOfTheDialog) {
+  txt::DecimalSeparatorGuard g(',');
+  std::string t = "-2";
+  EXPECT_EQ(MarginesZTekstu(t), 2.0);
+  t = "abc";
+  EXPECT_EQ(MarginesZTekstu(t), 0.0);
+  EXPECT_EQ(t, "0");
+  t = "1.5";
+  EXPECT_EQ(MarginesZTekstu(t), 1.5);
+  EXPECT_EQ(t, "1,5");
+  t = "x";
+  EXPECT_EQ(RozmiarZTekstu(t, "28"), 28.0);
+  EXPECT_EQ(t, "28");
+  t = "2.5";
+  EXPECT_EQ(PoprawkaNrZTekstu(t), 1);
+  EXPECT_EQ(t, "1");
+  t = " 7";
+  EXPECT_EQ(PoprawkaNrZTekstu(t), 7);
+}
+
+}  // namespace
+}  // namespace tarvo2::test
