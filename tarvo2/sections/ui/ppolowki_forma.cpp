@@ -1,5 +1,7 @@
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -238,16 +240,24 @@ void TfPPolowki::BZapiszPolowkeClick() {
 
 void TfPPolowki::UsunPolowkeClick() {
   QListWidgetItem* it = L_Polowki->currentItem();
-  if (it == nullptr) return;
-  const std::string nazwa = S(it->text());
-  const polowki::WynikPliku w = polowki::UsunPolowkeZPliku(wlPP.NazwaPlikuPolowek, nazwa);
-  if (!w.Ok) {
-    if (!w.Komunikat.empty()) plat::Questions().ShowMessage(w.Komunikat);
+  if (it == nullptr || !it->isSelected()) {
+    plat::Questions().ShowMessage("Nie wskazano polowki do usunięcia");
+    RysujPolowke(-1);
     return;
   }
-  std::vector<std::string> nowe;
-  polowki::NazwyPolowek(wlPP.NazwaPlikuPolowek, nowe);
-  UstawNazwyPolowek(std::move(nowe));
+  const std::string nazwa = S(it->text());
+  if (plat::IsYes(plat::Questions().AskYesNo("Usuwanie polowki " + nazwa + ". Kontynuowac?", ""))) {
+    const polowki::WynikPliku w = polowki::UsunPolowkeZPliku(wlPP.NazwaPlikuPolowek, nazwa);
+    if (w.Ok) {
+      // One entry of the name leaves the list (the file loses every half of that name).
+      const auto i = std::find(nazwy_.begin(), nazwy_.end(), nazwa);
+      if (i != nazwy_.end()) nazwy_.erase(i);
+      OdswiezListe();
+    } else if (!w.Komunikat.empty()) {
+      plat::Questions().ShowMessage(w.Komunikat);
+    }
+  }
+  RysujPolowke(-1);
 }
 
 void TfPPolowki::B_NowyPlikPolowekClick() {

@@ -16,6 +16,7 @@
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/plik_polowek.h"
 #include "tarvo2/sections/pproj_polowki.h"
+#include <vector>
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tests/tarvo2/sections/pomoc.h"
 
@@ -131,6 +132,43 @@ TEST_F(FormaPolowek, CheckFailureShownAndColumnsEdited) {
   f.Zmien->click();
   EXPECT_EQ(f.pol->Cells(1, 0), "3");
   EXPECT_EQ(Tekst(f.Zapisano->text()), "(Połówka niezapisana)");
+}
+
+}  // namespace
+}  // namespace tarvo2
+
+namespace tarvo2 {
+namespace {
+
+TEST_F(FormaPolowek, DeleteAsksAndRemovesOneEntry) {
+  const std::string plik = (katalog_ / "dwa.pol").string();
+  std::vector<std::string> linie;
+  for (const char* n : {"B", "A", "A"}) {
+    auto b = polowki::LinieBloku(polowki::PolowkaPliku{n, {{"1,00", "2%", "0,00"}}});
+    linie.insert(linie.end(), b.begin(), b.end());
+  }
+  ASSERT_TRUE(polowki::ZapiszLinie(plik, linie).Ok);
+  TfPPolowki f;
+  pytania_.AnswerFile(plik);
+  f.B_ZmienPlik->click();
+  ASSERT_EQ(f.L_Polowki->count(), 3);
+  EXPECT_EQ(Tekst(f.L_Polowki->item(0)->text()), "A");
+  f.L_Polowki->clearSelection();
+  f.L_Polowki->setCurrentRow(-1);
+  f.UsunPolowke->click();
+  EXPECT_EQ(pytania_.Messages().back(), "Nie wskazano polowki do usunięcia");
+  f.L_Polowki->setCurrentRow(0);
+  pytania_.AnswerNo();
+  f.UsunPolowke->click();
+  EXPECT_EQ(pytania_.Asked().back().text, "Usuwanie polowki A. Kontynuowac?");
+  EXPECT_EQ(f.L_Polowki->count(), 3);
+  f.L_Polowki->setCurrentRow(0);
+  pytania_.AnswerYes();
+  f.UsunPolowke->click();
+  EXPECT_EQ(f.L_Polowki->count(), 2);
+  std::vector<std::string> nazwy;
+  polowki::NazwyPolowek(plik, nazwy);
+  EXPECT_EQ(nazwy, std::vector<std::string>{"B"});
 }
 
 }  // namespace
