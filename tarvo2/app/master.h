@@ -159,6 +159,8 @@ public:
     std::function<void(int32_t, int32_t)> DopasujPlan;
     std::function<std::optional<Zakres>()> ZakresDanychN, ZakresPrzekroju;
     std::function<bool()> RysujArkuszPP;      // cross-section display option "Rysuj arkusz"
+    // Cross-section sheet size (cm); empty: ArkuszPP_W x ArkuszPP_H.
+    std::function<void(double&, double&)> RozmiarArkuszaPP;
     double ArkuszPP_W = 21.0, ArkuszPP_H = 29.7;
     // Profile object panel: visible, and the point picked under the pointer.
     std::function<bool()> PanelObiektuWidoczny;

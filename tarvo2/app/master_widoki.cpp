@@ -238,7 +238,10 @@ void TMaster::ZoomWszystko()
     } else {
         Zakres box1 = kZakresDomyslnyN;
         if (TrybArkuszaPP || (RysujArkuszPP && RysujArkuszPP())) {
-            box1 = Zakres{-1.0, -1.0, ArkuszPP_W + 1.0, ArkuszPP_H + 1.0};
+            double aw = ArkuszPP_W, ah = ArkuszPP_H;
+            if (RozmiarArkuszaPP)
+                RozmiarArkuszaPP(aw, ah);
+            box1 = Zakres{-1.0, -1.0, aw + 1.0, ah + 1.0};
         } else if (auto d = z(ZakresPrzekroju)) {
             box1 = Zakres{d->xmin - 1.0, d->ymin - 2.0, d->xmax + 1.0, d->ymax + 2.0};
         }

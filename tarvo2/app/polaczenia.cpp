@@ -17,6 +17,7 @@
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
@@ -29,6 +30,10 @@
 #include "tarvo2/profile/ui/ustaw_n.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/route/plan_ekran.h"
+#include "tarvo2/sections/ekran_pp.h"
+#include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/rys_pp.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/route/plan_rysuj.h"
 
 namespace tarvo2::app {
@@ -233,6 +238,49 @@ void PolaczArkuszeN(TMaster& m)
     });
 }
 
+void PolaczPrzekroje(TMaster& m)
+{
+    auto& v = m.Widoki[kStronaPrzekroje];
+    v.Pobierz = [] {
+        return Widok{tarvo2::WidokPP.SkalaPP, tarvo2::WidokPP.SrodekXPP, tarvo2::WidokPP.SrodekYPP};
+    };
+    v.Ustaw = [](const Widok& w) {
+        tarvo2::WidokPP.SkalaPP = w.s;
+        tarvo2::WidokPP.SrodekXPP = w.cx;
+        tarvo2::WidokPP.SrodekYPP = w.cy;
+    };
+    WyjsciaPP().Ekran = &m.P_RysP->BitmapCanvas();
+    WyjsciaPP().Litery = &TabelaLiterRomans;
+    EkranPPPorty().KopiujNaEkran = [&m] { m.P_RysP->ShowBitmap(); };
+    EkranPPPorty().FokusPolecenia = [&m] { m.E_PoleceniePP->setFocus(); };
+    v.Przerysuj = [&m] {
+        WyjsciaPP().Ekran = &m.P_RysP->BitmapCanvas();
+        EkranPPPorty().SzerokoscPola = m.P_RysP->width();
+        EkranPPPorty().WysokoscPola = m.P_RysP->height();
+        PrzerysujPP();
+    };
+    v.OdswiezEkran = [&m] { m.P_RysP->ShowBitmap(); };
+    v.EkranNaX = [](int32_t k) { return PPRysowanie.EkranNaX(k); };
+    v.EkranNaY = [](int32_t r) { return PPRysowanie.EkranNaY(r); };
+    v.TekstStatusu = [](int32_t x, int32_t y) {
+        return "Odc=" + txt::FormatFloat(kMaska, RysPrzekroje.EkranNaOdc(x)) +
+               " Rze=" + txt::FormatFloat(kMaska, RysPrzekroje.EkranNaRzedna(y)) +
+               "  X=" + txt::FormatFloat(kMaska, PPRysowanie.EkranNaX(x)) +
+               " Y=" + txt::FormatFloat(kMaska, PPRysowanie.EkranNaY(y));
+    };
+    m.RysujArkuszPP = [] { return tarvo2::WidokPP.rArkusz != 0; };
+    m.RozmiarArkuszaPP = [](double& w, double& h) {
+        w = tarvo2::WidokPP.SzerokoscArkusza;
+        h = tarvo2::WidokPP.WysokoscArkusza;
+    };
+    // the plan page computes the sections without messages and the route before its redraw
+    m.PrzeliczPlan = [] {
+        WynikObliczenPP wynik;
+        OblPP.ObliczPrzekroje(0, wynik);
+        OblTrasa.ObliczTrase();
+    };
+}
+
 void PolaczProjekt(TMaster& m)
 {
     m.ZapiszProjekt = [&m](const std::string& path, int tryb) {
@@ -273,6 +321,7 @@ void PolaczPodsystemy(TMaster& m)
 {
     PolaczPlan(m);
     PolaczNiwelete(m);
+    PolaczPrzekroje(m);
     PolaczProjekt(m);
     PolaczArkuszeN(m);
 }

@@ -9,6 +9,7 @@
 
 #include "folder_programu.h"
 #include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
@@ -125,6 +126,21 @@ TEST_F(PolaczenieTest, SaveAndOpenSetCaptionAndRecentFiles)
 
 namespace tarvo2::app {
 namespace {
+
+TEST_F(PolaczenieTest, CrossSectionViewZoomsToItsSheetAndRedraws)
+{
+    m->PC_Glowny->setCurrentIndex(kStronaPlan);  // sections and route computed, plan drawn
+    m->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    tarvo2::WidokPP.rArkusz = 1;
+    tarvo2::WidokPP.SzerokoscArkusza = 42.0;
+    tarvo2::WidokPP.WysokoscArkusza = 29.7;
+    m->P_RysP->BitmapCanvas().Fill(plat::clFuchsia);
+    m->ZoomWszystko();
+    EXPECT_DOUBLE_EQ(tarvo2::WidokPP.SrodekXPP, 21.0);
+    EXPECT_DOUBLE_EQ(tarvo2::WidokPP.SrodekYPP, 29.7 / 2);
+    EXPECT_NE(m->P_RysP->BitmapCanvas().GetPixel(1, 1), plat::clFuchsia);
+    tarvo2::ResetujWidokPrzekrojow();
+}
 
 TEST(NazwaPlikuDXF, ProjectFolderAndNameWithTheViewEnding)
 {
