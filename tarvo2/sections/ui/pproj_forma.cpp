@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "common/platform/qt/string_grid.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
@@ -291,6 +293,7 @@ TfPProj::TfPProj(TfPPolowki* polowki, QWidget* parent) : QDialog(parent), polowk
     wlPP.Makroniwelacja = on ? 1 : 0;
     P_Makro->setVisible(on);
   });
+  connect(SG_Ter, &QTableWidget::cellClicked, this, [this] { SG_TerClick(); });
   SG_Ter->onKeyUp = [this](uint16_t& key, plat::ShiftState) {
     if (key == 0x1B) B_Zamknij->setFocus();
   };
@@ -534,6 +537,39 @@ void TfPProj::B_PrzerysPOWClick() {
   } else {
     plat::Questions().ShowMessage("Błędne dane! " + k);
   }
+}
+
+void TfPProj::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    B_FiltrujClick();
+    e->accept();
+    return;
+  }
+  QDialog::keyReleaseEvent(e);
+}
+
+void TfPProj::UstawCzcionke(int32_t h) {
+  const int32_t wiersz = h + 8;
+  SG_Pow->SetDefaultRowHeight(wiersz);
+  QFont f = SG_Pow->font();
+  f.setPixelSize(h > 0 ? h : 1);
+  SG_Pow->setFont(f);
+  for (int32_t c = 0; c < SG_Pow->ColCount(); ++c)
+    SG_Pow->SetColWidths(c, static_cast<int32_t>((h + 8) * 3.2));
+  const int32_t wysokosc = (h + 10) * SG_Pow->RowCount() + 17;
+  SG_Pow->setMinimumHeight(wysokosc);
+  if (wysokosc + 255 > 368) resize(width(), wysokosc + 255);
+}
+
+void TfPProj::SG_TerClick() {
+  const int32_t c = SG_Ter->Col();
+  const std::string odc = SG_Ter->Cells(c, 0), rze = SG_Ter->Cells(c, 1), war = SG_Ter->Cells(c, 2);
+  if (odc.empty() || rze.empty() || war.empty()) return;
+  double x = 0.0, z = 0.0;
+  if (!txt::TryStrToFloat(Funkcje.PoprawSeparator(odc), x) ||
+      !txt::TryStrToFloat(Funkcje.PoprawSeparator(rze), z))
+    return;
+  if (ZaznaczPunktTerenu) ZaznaczPunktTerenu(x, z, war);
 }
 
 void TfPProj::CB_PokazTerenIstClick() { GB_Teren->setVisible(CB_PokazTerenIst->isChecked()); }

@@ -105,6 +105,8 @@ class TfPProj : public QDialog {
       ListyGlowne;  // L_LewPOL, L_PraPol
   std::function<void()> OtworzMakro;
   std::function<void()> OtworzNawierzchnie;
+  // Marks a terrain point on the cross-section view (offset, elevation, layer text).
+  std::function<void(double odc, double rze, const std::string& warstwa)> ZaznaczPunktTerenu;
 
   // Methods used by other parts.
   void WczytajPolowki(std::string& komunikat);
@@ -112,6 +114,8 @@ class TfPProj : public QDialog {
   void PokazPolowki(int32_t nr);
   void PokazRzedne(int32_t nr);
   void PokazTeren(int32_t nr);
+  // Grid font height h in pixels: rows h + 8, default column width trunc((h + 8) * 3.2).
+  void UstawCzcionke(int32_t h);
   void ZapamietajFiltry(const std::string& lewy, const std::string& prawy);
   std::string WstawLewaPolowke(const std::string& nazwa);
   std::string WstawPrawaPolowke(const std::string& nazwa);
@@ -125,6 +129,7 @@ class TfPProj : public QDialog {
   void B_ZamknijClick();
   void B_PrzerysPOWClick();
   void CB_PokazTerenIstClick();
+  void SG_TerClick();
   void B_DefPolowekClick();
   void CB_FiltryClick();
   void B_FiltrujClick();
@@ -134,6 +139,8 @@ class TfPProj : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // FormKeyUp: Enter in any control reads the names again and remembers the filters.
+  void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
   void Przesun(int32_t krok);

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include "common/platform/qt/string_grid.h"
 #include "common/text/numbers.h"
 #include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/plik_polowek.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
 #include "tests/tarvo2/sections/pomoc.h"
@@ -143,6 +146,49 @@ TEST_F(EdytorPP, NavigationAndPages) {
   wlPP.Polowkowa = 1;
   f.B_PrzerysPOW->click();
   EXPECT_FLOAT_EQ(TabelaPP[0].OdcOsi, 0.75f);
+}
+
+TEST_F(EdytorPP, TerrainClickMarksPointAndEnterFilters) {
+  TfPPolowki fp;
+  TfPProj f(&fp);
+  f.FormShow();
+  double odc = 0.0, rze = 0.0;
+  std::string war;
+  f.ZaznaczPunktTerenu = [&](double x, double z, const std::string& w) {
+    odc = x;
+    rze = z;
+    war = w;
+  };
+  f.SG_Ter->SetCol(1);
+  f.SG_TerClick();
+  EXPECT_DOUBLE_EQ(odc, 20.0);
+  EXPECT_DOUBLE_EQ(rze, 99.0);
+  EXPECT_EQ(war, "0,00 ");
+  f.SG_Ter->SetCol(5);  // no point there: nothing marked
+  odc = -1.0;
+  f.SG_TerClick();
+  EXPECT_DOUBLE_EQ(odc, -1.0);
+
+  std::vector<polowki::PolowkaPliku> p = {{"ABX", {}}, {"XAB", {}}};
+  std::vector<std::string> linie;
+  for (const auto& b : p) {
+    auto l = polowki::LinieBloku(b);
+    linie.insert(linie.end(), l.begin(), l.end());
+  }
+  ASSERT_TRUE(polowki::ZapiszLinie(plik_, linie).Ok);
+  wlPP.NazwaPlikuPolowek = plik_;
+  f.CB_Filtry->click();
+  EXPECT_FALSE(f.B_Filtruj->isHidden());
+  f.CB_Filtr_LPol->setCurrentText("AB");
+  f.CB_Pocz_LPol->setChecked(true);
+  QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(&f, &enter);
+  ASSERT_EQ(f.L_PolLewa->count(), 1);
+  EXPECT_EQ(Tekst(f.L_PolLewa->item(0)->text()), "ABX");
+  EXPECT_EQ(f.L_PolPrawa->count(), 2);
+  EXPECT_EQ(f.CB_Filtr_LPol->findText("AB"), 0);
+  EXPECT_EQ(Tekst(f.SB_Kom->currentMessage()),
+            "    LEWE znaleziono  1  z  2      PRAWE znaleziono  0  z  2");
 }
 
 }  // namespace
