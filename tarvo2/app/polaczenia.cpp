@@ -293,6 +293,12 @@ void PolaczProjekt(TMaster& m)
         }
         return w.Ok;
     };
+    m.ZapiszProjektIstn = [&m](const std::string& path) {
+        const projekt::WynikZapisu w = projekt::ZapiszProjektIstn(path);
+        for (const auto& k : w.Komunikaty)
+            m.Komunikat(k);
+        return w.Ok;
+    };
     m.OdczytajProjekt = [&m](const std::string& path) {
         const projekt::WynikOdczytu w = projekt::OdczytajProjekt(path);
         if (!w.Odczytano)

@@ -2,6 +2,7 @@
 
 #include "common/text/datetime.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
@@ -82,6 +83,6 @@ int KursorCofania() { return tarvo2::cofkaPoz; }
 int LiczbaKrokowCofania() { return tarvo2::CofkaIlosc; }
 bool TrasaPoprawna() { return tarvo2::DaneUstawieniaTrasy.TrasaPoprawna != 0; }
 bool MapaNiepusta() { return false; }
-void WylaczPodgladSkarp() {}
+void WylaczPodgladSkarp() { tarvo2::kTrasa.PodgladSkarp = false; }
 
 }  // namespace tarvo2::app::rdzen

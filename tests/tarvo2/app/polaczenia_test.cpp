@@ -13,6 +13,7 @@
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
+#include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/route/plan_ekran.h"
@@ -90,6 +91,15 @@ TEST_F(PolaczenieTest, UndoButtonsFollowTheJournal)
     m->TrybArkuszaN = false;
     tarvo2::cofkaPoz = -1;
     tarvo2::CofkaIlosc = 0;
+}
+
+TEST_F(PolaczenieTest, CommandStatesSwitchTheSlopePreviewOff)
+{
+    tarvo2::kTrasa.PodgladSkarp = true;
+    m->PC_Glowny->setCurrentIndex(kStronaPlan);
+    EXPECT_FALSE(tarvo2::kTrasa.PodgladSkarp);
+    EXPECT_TRUE(m->Akcja("M_TrasaDefiniowanie")->isEnabled());
+    EXPECT_FALSE(m->Akcja("M_WczytajMapa")->isEnabled());  // the route is not valid
 }
 
 TEST_F(PolaczenieTest, ProfileRedrawPaintsTheBitmap)
