@@ -113,12 +113,23 @@ TfPPolowki::TfPPolowki(QWidget* parent) : QDialog(parent) {
   Zapisz1->setShortcut(QKeySequence("Ctrl+Z"));
   PMPolowki->addSeparator();
   auto* lista = PMPolowki->addAction(Q("Lista nawierzchni"));
-  PMPolowki->addAction(Q("Pokaż podglad nawierzchni"));
+  auto* podglad = PMPolowki->addAction(Q("Pokaż podglad nawierzchni"));
   PMPolowki->addSeparator();
-  PMPolowki->addAction(Q("Pomniejsz"))->setShortcut(QKeySequence("Ctrl+O"));
-  PMPolowki->addAction(Q("Powiększ"))->setShortcut(QKeySequence("Ctrl+P"));
+  auto* pomniejsz = PMPolowki->addAction(Q("Pomniejsz"));
+  pomniejsz->setShortcut(QKeySequence("Ctrl+O"));
+  auto* powieksz = PMPolowki->addAction(Q("Powiększ"));
+  powieksz->setShortcut(QKeySequence("Ctrl+P"));
   PMPolowki->addSeparator();
-  PMPolowki->addAction(Q("RESET"));
+  auto* reset = PMPolowki->addAction(Q("RESET"));
+  auto hak = [this](QAction* a, std::function<void()> TfPPolowki::*h) {
+    connect(a, &QAction::triggered, this, [this, h] {
+      if (this->*h) (this->*h)();
+    });
+  };
+  hak(podglad, &TfPPolowki::PodgladNawierzchni);
+  hak(pomniejsz, &TfPPolowki::Pomniejsz);
+  hak(powieksz, &TfPPolowki::Powieksz);
+  hak(reset, &TfPPolowki::Reset);
   for (QAction* a : PMPolowki->actions()) {
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     pol->addAction(a);

@@ -83,6 +83,11 @@ class TfPPolowki : public QDialog {
   // Buttons that open other windows (pavement catalogue and its list).
   std::function<void()> OtworzNawierzchnie;
   std::function<void()> ListaNawierzchni;
+  // Pop-up items of the preview: zoom out, zoom in, pavement picture, diagnostic report.
+  std::function<void()> Pomniejsz;
+  std::function<void()> Powieksz;
+  std::function<void()> PodgladNawierzchni;
+  std::function<void()> Reset;
 
   void BPrzerysClick();
   void BZapiszPolowkeClick();
