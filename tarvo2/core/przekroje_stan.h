@@ -161,6 +161,11 @@ struct TWidokPrzekrojow {
   uint8_t rPP = 1;
   plat::TColor kTab = 0;
   float kPP_pt = 0.18f;
+  // Fills and legends: per-item switches, the sheet legend, the existing kerb and edging fills.
+  uint8_t HumusIstn = 1, INaw = 1, IBet = 1, INeU = 1, IKrw = 1, IObz = 1, ICho = 1, Gruz = 1,
+          HumusProj = 1, rCho = 1, rBet = 1, rSek = 1, rNPrj = 1, rKrw = 1, rObz = 1, rPodb = 0,
+          WykopNasyp = 1, Frez = 0, LegendaArk = 1;
+  plat::TColor wIKrw = plat::RGB(170, 170, 220), wIObz = plat::RGB(180, 150, 220);
 };
 inline TWidokPrzekrojow WidokPP;
 inline void ResetujWidokPrzekrojow() { WidokPP = TWidokPrzekrojow{}; }

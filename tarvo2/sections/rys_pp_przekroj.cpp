@@ -116,7 +116,13 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
   const TDodatkiRysunkuPP& d = DodatkiRysunkuPP();
   const bool normalna = wlPP.Normalna != 0;
   if (v.LPomoc) LiniePomocnicze(nr);
-  if (v.Grafiki) Wywolaj(d.Grafiki, nr);
+  if (v.Grafiki) {
+    if (d.Grafiki) {
+      d.Grafiki(nr);
+    } else {
+      Grafiki(nr);
+    }
+  }
   if (v.PoziomyDN) Wywolaj(d.PoziomyDN, nr);
   if (wlPP.rBloki) Wywolaj(d.BlokiPrzekroju, nr);
   if (normalna) {
@@ -209,8 +215,17 @@ void RysujListe(const ListaPktPrzekroju& l, int32_t nr,
 
 void TRysPrzekroje::RysujTeren(int32_t nr) {
   if (!PoprawnyNr(nr)) return;
-  RysujListe(TabelaPP[static_cast<size_t>(nr)].Teren, nr, DodatkiRysunkuPP().ObrysWarstwyIstn,
-             wpTEREN, kPP.kTer, WidokPP.gTer);
+  std::function<void(int32_t, int32_t)> obrys = DodatkiRysunkuPP().ObrysWarstwyIstn;
+  if (!obrys) {
+    obrys = [](int32_t n, int32_t k) {
+      const ListaPktPrzekroju& t = TabelaPP[static_cast<size_t>(n)].Teren;
+      const PktPrzekroju& a = t.Pkt[static_cast<size_t>(k)];
+      const PktPrzekroju& b = t.Pkt[static_cast<size_t>(k + 1)];
+      RysPrzekroje.ObrysWarstwyIstn(a.Typ, a.Odc, a.Rze, b.Odc, b.Rze);
+    };
+  }
+  RysujListe(TabelaPP[static_cast<size_t>(nr)].Teren, nr, obrys, wpTEREN, kPP.kTer,
+             WidokPP.gTer);
 }
 
 void TRysPrzekroje::RysujLinieProj(int32_t nr) {

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "common/platform/color.h"
+#include "tarvo2/core/geometria_typy.h"
 
 namespace tarvo2 {
 
 // Parts of a section drawn by other modules, called at their places of the drawing order
 // (empty: nothing drawn). Each gets the section index.
 struct TDodatkiRysunkuPP {
-  std::function<void(int32_t)> Grafiki;             // fills and legends
+  std::function<void(int32_t)> Grafiki;             // fills and legends (empty: built-in)
   std::function<void(int32_t)> PoziomyDN;           // levels of additional profiles
   std::function<void(int32_t)> BlokiPrzekroju;      // blocks under the drawing
   std::function<void(int32_t)> MakroPrzekroju;      // normal method: pavements
@@ -30,7 +31,8 @@ struct TDodatkiRysunkuPP {
   std::function<void(int32_t)> RzedneRowy;          // ditch levels
   std::function<void(int32_t)> BlokiNaRysunku;      // blocks on top
   std::function<void(int32_t)> PrzecieciaMapy;      // map intersections
-  // Per-segment outlines under the terrain and design lines (segment k: points k-1, k).
+  // Per-segment outlines under the terrain and design lines (segment k: points k-1, k; the
+  // terrain one empty: the built-in outline of the existing layer).
   std::function<void(int32_t nr, int32_t k)> ObrysWarstwyIstn;
   std::function<void(int32_t nr, int32_t k)> ObrysWarstwyProj;
   // Route: computed flag and the route description at a station.
@@ -79,6 +81,18 @@ class TRysPrzekroje {
   void WierszRzednychTeren(float h, float y);
   void WierszOdleglosci(float h, float y);
   void GrubosciFrezowania(int32_t nr);
+
+  // ---- fills and legend ----
+  void Grafiki(int32_t nr);
+  void PasWarstwy(plat::TColor kolor, float t, float x1, float z1, float x2, float z2);
+  void ObrysWarstwyIstn(const TTypNawierzchni& typ, float x1, float z1, float x2, float z2);
+  void PozycjaLegendy(int32_t nr, const std::string& ekran, const std::string& arkusz,
+                      plat::TColor kolorTekstu, plat::TColor wypelnienie);
+  // A legend entry stating the width ("mb") or the area ("m2") by HumusM2.
+  void LegendaIlosci(int32_t nr, const std::string& krotka, const std::string& dluga,
+                     float szerokosc, float pole, plat::TColor wypelnienie);
+  void HumusIstniejacy(int32_t nr);
+  void Nakladki(int32_t nr);
 
   void OpisBitmapaZolty(int32_t x, int32_t y, const std::string& tekst);
   void OpisBitmapaCzerwony(int32_t x, int32_t y, const std::string& tekst);

@@ -55,6 +55,7 @@ TEST_F(WidokArkuszaPP, HeaderLinesOneCentimetreHigh) {
 }
 
 TEST_F(WidokArkuszaPP, SingleSectionWithoutPaper) {
+  WidokPP.Grafiki = 0;
   DodajSekcje(100, 6, 8, {{-5, 102}, {5, 103}}, {});
   EkranPPPorty().SzerokoscPola = 640;
   EkranPPPorty().WysokoscPola = 480;

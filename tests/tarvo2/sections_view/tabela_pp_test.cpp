@@ -119,6 +119,7 @@ TEST_F(TabelaPPTest, DesignRowCarriedOutAboveTheSection) {
 TEST_F(TabelaPPTest, NoRowsAndNoDatumDrawNothing) {
   wlPP.rTabWiersze = {0, 0, 0, 0, 0, 0};
   WidokPP.rPP = 0;
+  WidokPP.Grafiki = 0;
   WidokPP.RysujTeren = 0;
   WidokPP.RysujProj = 0;
   WidokPP.rPik = WidokPP.rSkale = WidokPP.rNr = 0;

@@ -1,0 +1,151 @@
+// Layer fills and the quantity legend: units by HumusM2, legend rows under the header lines,
+// screen legend only for a single section, existing humus clipped to the design, outlines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../route/dxf_czytnik.h"
+#include "common/text/numbers.h"
+#include "tarvo2/dxf/dxf_writer.h"
+#include "wspolne.h"
+
+namespace tarvo2::test {
+namespace {
+
+using plat::CallKind;
+
+class WypelnieniaPP : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NowyWidok(&ekran);
+    txt::SetDecimalSeparator(',');
+    // Everything off but what a case switches on.
+    TWidokPrzekrojow& v = WidokPP;
+    v.HumusIstn = v.INaw = v.IBet = v.INeU = v.IKrw = v.IObz = v.ICho = v.Gruz = v.HumusProj =
+        v.rCho = v.rBet = v.rSek = v.rNPrj = v.rKrw = v.rObz = v.rPodb = v.WykopNasyp = v.Frez = 0;
+    nr = DodajSekcje(100, 6, 8, {{-6, 102}, {-2, 101.5f}, {2, 101.5f}, {6, 102}},
+                     {{-3, 102.5f}, {3, 102.5f}});
+    TabelaPP[0].Teren.Pkt[1].Typ = {0.3f, 'H', -1};
+    TabelaPP[0].Teren.Pkt[2].Typ = {0.3f, 'H', -1};
+    TabelaPP[0].SzerHumusProj = 4.5f;
+    TabelaPP[0].PowHumusProj = 0.675f;
+    RysPrzekroje.UstawUkladPrzekroju(nr);
+    RysPrzekroje.XBazowy = TabelaPP[0].ArkuszX;
+    RysPrzekroje.YBazowy = TabelaPP[0].ArkuszY;
+    RysPrzekroje.WierszLegendy = 0;
+  }
+  std::vector<std::string> TekstyEkranu() const {
+    std::vector<std::string> t;
+    for (const auto& c : ekran.CallsOf(CallKind::TextOut)) t.push_back(c.text);
+    return t;
+  }
+  plat::RecordingCanvas ekran{800, 600};
+  int32_t nr = 0;
+};
+
+TEST_F(WypelnieniaPP, LegendUnitsFollowHumusM2) {
+  WidokPP.HumusProj = 1;
+  wlPP.HumusM2 = 1;
+  RysPrzekroje.Grafiki(nr);
+  EXPECT_EQ(TekstyEkranu(),
+            (std::vector<std::string>{"Szerokość HUMUS PROJEKTOWANY 4,50mb"}));
+  ekran.ClearCalls();
+  wlPP.HumusM2 = 0;
+  RysPrzekroje.WierszLegendy = 0;
+  RysPrzekroje.Grafiki(nr);
+  EXPECT_EQ(TekstyEkranu(),
+            (std::vector<std::string>{"Pole powierzchni HUMUS PROJEKTOWANY 0,68m2"}));
+}
+
+TEST_F(WypelnieniaPP, CutAndFillEntriesWithAndWithoutImportedFill) {
+  WidokPP.WykopNasyp = 1;
+  wlPP.HumusM2 = 1;  // cut and fill state areas anyway
+  RysPrzekroje.Grafiki(nr);
+  auto t = TekstyEkranu();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0], "Pole powierzchni NASYP 0,00m2");
+  EXPECT_EQ(t[1], "Pole powierzchni WYKOP 0,00m2");
+  // Screen boxes stack 30 pixels apart.
+  const auto r = ekran.CallsOf(CallKind::Rectangle);
+  ASSERT_GE(r.size(), 2u);
+  EXPECT_EQ(r[r.size() - 1].points[0], (plat::Point{10, 40}));
+  ekran.ClearCalls();
+  wlPP.NasDow = 1;
+  RysPrzekroje.WierszLegendy = 0;
+  RysPrzekroje.Grafiki(nr);
+  EXPECT_EQ(TekstyEkranu().size(), 3u);
+  EXPECT_EQ(RysPrzekroje.WierszLegendy, 3);
+  // In sheet mode no screen legend.
+  ekran.ClearCalls();
+  WidokPP.TrybArkuszaPP = true;
+  RysPrzekroje.Grafiki(nr);
+  EXPECT_TRUE(TekstyEkranu().empty());
+}
+
+TEST_F(WypelnieniaPP, SheetLegendBoxUnderTheLastHeaderLine) {
+  WidokPP.HumusProj = 1;
+  const std::string plik = TymczasowyPlik("wypelnienia_pp_legenda.dxf");
+  ASSERT_TRUE(DXFNaglowek(plik));
+  WidokPP.WyjscieDxfPP = 1;
+  RysPrzekroje.Grafiki(nr);
+  WidokPP.WyjscieDxfPP = 0;
+  ASSERT_TRUE(DXFKoniec());
+  const PlikDXF d = CzytajDXF(plik);
+  std::filesystem::remove(plik);
+  ASSERT_TRUE(d.ok) << d.blad;
+  const double dy = 29.7 + 5.0;
+  const DanePrzekroju& s = TabelaPP[0];
+  bool legenda = false;
+  for (const EncjaDXF& e : d.encje) {
+    if (e.warstwa == "PP_Legenda" && e.typ == "LINE") {
+      legenda = true;
+      EXPECT_EQ(e.kolor, 7);
+    }
+    if (e.typ == "TEXT") {
+      EXPECT_EQ(e.tekst, "Hum. proj.= 0,68m2");
+      // rNr on: T = 2.0 whatever rPik and rSkale say; first row.
+      EXPECT_NEAR(e.liczby.at(20), s.ArkuszMaxY - 2.0 - 0.4 - dy + 0.2 * 0.3, 1e-5);
+      EXPECT_NEAR(e.liczby.at(10), s.ArkuszMinX + 0.6, 1e-5);
+    }
+  }
+  EXPECT_TRUE(legenda);
+}
+
+TEST_F(WypelnieniaPP, ExistingHumusOnlyUnderTheDesign) {
+  WidokPP.HumusIstn = 1;
+  RysPrzekroje.Grafiki(nr);
+  const auto p = ekran.CallsOf(CallKind::Polygon);
+  // Segments -6..-2 (crossing the design's left end -3) and -2..2 (inside); 2..6 has no humus.
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].points[0].x, RysPrzekroje.OdcNaEkranX(-3.0));
+  EXPECT_EQ(p[0].points[3].x, RysPrzekroje.OdcNaEkranX(-2.0));
+  // The cut end takes the terrain elevation at -3: 102 - 0.5 * 3/4 = 101.625.
+  EXPECT_EQ(p[0].points[0].y, RysPrzekroje.RzednaNaEkranY(101.625));
+  EXPECT_EQ(p[0].points[1].y, RysPrzekroje.RzednaNaEkranY(101.625 - 0.3f));
+  // Design line moved wholly right of the humus: no strip, the legend stays.
+  ekran.ClearCalls();
+  TabelaPP[0].Proj.MinOdc = 2.5;
+  RysPrzekroje.WierszLegendy = 0;
+  RysPrzekroje.HumusIstniejacy(nr);
+  EXPECT_TRUE(ekran.CallsOf(CallKind::Polygon).empty());
+  EXPECT_EQ(TekstyEkranu().size(), 1u);
+}
+
+TEST_F(WypelnieniaPP, ExistingLayerOutline) {
+  struct Przypadek {
+    TTypNawierzchni typ;
+    float x2;
+    size_t linie;
+  } przypadki[] = {
+      {{0.3f, 'H', -1}, 2.0f, 3}, {{0.0f, 'H', -1}, 2.0f, 0}, {{0.3f, 'N', -1}, 0.005f, 0},
+      {{0.3f, 'X', -1}, 2.0f, 0}, {{0.2f, 'G', -1}, 2.0f, 3},
+  };
+  for (const auto& p : przypadki) {
+    ekran.ClearCalls();
+    RysPrzekroje.ObrysWarstwyIstn(p.typ, 0.0f, 101.0f, p.x2, 101.0f);
+    EXPECT_EQ(ekran.CallsOf(CallKind::LineTo).size(), p.linie) << p.typ.Litera;
+  }
+}
+
+}  // namespace
+}  // namespace tarvo2::test
