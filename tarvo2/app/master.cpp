@@ -213,6 +213,24 @@ void TMaster::UtworzMenu()
         a->setEnabled(false);
     M_Pliki->addActions({nowy, otworz, M_Zapisz, M_ZapiszAS, import, M_ZapiszProjIstn});
     M_Pliki->addSeparator();
+    QAction* up = NowaAkcja("M_UstawieniaProgramu", QStringLiteral("Ustawienia programu"));
+    up->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* zo = NowaAkcja("Zapiszopcjedopliku1",
+                            QStringLiteral("Zapisz opcje wyświetlania do pliku ..."));
+    zo->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
+    QAction* ow = NowaAkcja("M_OdczytOpcjiWszystko",
+                            QStringLiteral("Odczyt opcje wyświetlania wszystko"));
+    ow->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
+    QAction* on = NowaAkcja("M_OdczytOpcjiNiweleta",
+                            QStringLiteral("Odczyt opcje wyświetlania NIWELETA"));
+    on->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N));
+    QAction* op = NowaAkcja("M_OdczytOpcjiPrzekroje",
+                            QStringLiteral("Odczyt opcje wyświetlania PRZEKROJE"));
+    op->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    QAction* ot = NowaAkcja("M_OdczytOpcjiTrasa", QStringLiteral("Odczyt opcje wyświetlania TRASA"));
+    ot->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
+    M_Pliki->addActions({up, zo, ow, on, op, ot});
+    M_Pliki->addSeparator();
     M_Pliki->addAction(oprog);
     M_Pliki->addSeparator();
     for (size_t k = 0; k < M_OstatniPlik.size(); ++k) {
@@ -231,7 +249,11 @@ void TMaster::UtworzMenu()
             OProgramie->exec();
     });
 
-    for (const char* m : {"Projekt", "Niweleta", "Plan", "Niweleta edycja", "Obiekty",
+    QMenu* projekt = menuBar()->addMenu(QStringLiteral("Projekt"));
+    QAction* uprj = NowaAkcja("M_UstawieniaProjektu", QStringLiteral("Ustawienia projektu (dokl, dxf)"));
+    uprj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    projekt->addAction(uprj);
+    for (const char* m : {"Niweleta", "Plan", "Niweleta edycja", "Obiekty",
                           "Przekroje poprzeczne", "Pomoc"})
         menuBar()->addMenu(QString::fromUtf8(m));
 

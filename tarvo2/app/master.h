@@ -63,6 +63,13 @@ public:
     int OstrzezenieNIW();
     // Writes the designed cross-sections as existing terrain (path); true when written.
     std::function<bool(const std::string&)> ZapiszProjektIstn;
+    // Display-settings files: write all (path), read (path, profile, plan, cross-sections;
+    // returns the report text); the program and project settings dialogs.
+    std::function<bool(const std::string&)> ZapiszUstawienia;
+    std::function<std::string(const std::string&, bool, bool, bool)> OdczytajUstawienia;
+    std::function<void()> PokazUstawieniaProgramu, PokazUstawieniaProjektu;
+    void Zapiszopcjedopliku1Click();
+    void OdczytOpcji(bool niweleta, bool trasa, bool przekroje);
 
     // --- lifecycle (called by the window events)
     void FormCreate();

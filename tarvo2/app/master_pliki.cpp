@@ -143,6 +143,43 @@ void TMaster::M_ZapiszProjIstnClick()
         ZapiszProjektIstn(path);
 }
 
+namespace {
+
+plat::FileRequest PlikUstawien()
+{
+    plat::FileRequest r;
+    r.filter = "Pliki ustawienia v2|*.ust|Wszystkie pliki|*.*";
+    r.defaultExt = "ust";
+    return r;
+}
+
+}  // namespace
+
+void TMaster::Zapiszopcjedopliku1Click()
+{
+    std::string path;
+    if (!plat::Questions().AskSaveFile(PlikUstawien(), path) || path.empty())
+        return;
+    int odp = mrYes;
+    if (files::PlikIstnieje(path))
+        odp = plat::Questions().AskYesNo("Plik " + path + "    istnieje, NADPISAĆ?", kPytanie);
+    if (plat::IsYes(odp)) {
+        if (ZapiszUstawienia)
+            ZapiszUstawienia(path);
+    } else {
+        Komunikat("Zapis ustawien ANULOWANO.");
+    }
+}
+
+void TMaster::OdczytOpcji(bool niweleta, bool trasa, bool przekroje)
+{
+    std::string path;
+    if (!plat::Questions().AskOpenFile(PlikUstawien(), path) || path.empty())
+        return;
+    if (OdczytajUstawienia)
+        Komunikat(OdczytajUstawienia(path, niweleta, trasa, przekroje));
+}
+
 void TMaster::OtworzOstatni(const std::string& path)
 {
     if (ProjektZmieniony && ProjektZmieniony() && TB_Save->isEnabled() &&

@@ -182,6 +182,19 @@ void TMaster::UtworzWidoki()
     klik("M_ZapiszAS", [this] { M_ZapiszASClick(); });
     klik("M_OdczytTarvo1", [this] { M_OdczytTarvo1Click(); });
     klik("M_ZapiszProjIstn", [this] { M_ZapiszProjIstnClick(); });
+    klik("Zapiszopcjedopliku1", [this] { Zapiszopcjedopliku1Click(); });
+    klik("M_OdczytOpcjiWszystko", [this] { OdczytOpcji(true, true, true); });
+    klik("M_OdczytOpcjiNiweleta", [this] { OdczytOpcji(true, false, false); });
+    klik("M_OdczytOpcjiTrasa", [this] { OdczytOpcji(false, true, false); });
+    klik("M_OdczytOpcjiPrzekroje", [this] { OdczytOpcji(false, false, true); });
+    klik("M_UstawieniaProgramu", [this] {
+        if (PokazUstawieniaProgramu)
+            PokazUstawieniaProgramu();
+    });
+    klik("M_UstawieniaProjektu", [this] {
+        if (PokazUstawieniaProjektu)
+            PokazUstawieniaProjektu();
+    });
     klik("TB_Cofnij", [this] {
         if (Cofnij)
             Cofnij();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,56 @@ TEST_F(PlikiTest, RecentMenuFollowsTheList)
     EXPECT_EQ(m->M_OstatniPlik[3]->text(), "4. 3.tvr");
     m->DodajOstatniPlik("/a/5.TVR");  // letter case counts
     EXPECT_EQ(m->OstatniePliki.Wpisy()[1], "/a/5.tvr");
+}
+
+}  // namespace
+}  // namespace tarvo2::app
+
+namespace tarvo2::app {
+namespace {
+
+TEST_F(PlikiTest, DisplaySettingsWriteAsksBeforeOverwritingAndSaysWhenCancelled)
+{
+    m->show();
+    QApplication::processEvents();
+    std::vector<std::string> zapisane;
+    m->ZapiszUstawienia = [&](const std::string& p) {
+        zapisane.push_back(p);
+        return true;
+    };
+    const std::string path = Folder() + "u.ust";
+    Utworz(path);
+    port_->AnswerFile(path);
+    port_->AnswerNo();
+    m->Akcja("Zapiszopcjedopliku1")->trigger();
+    EXPECT_TRUE(zapisane.empty());
+    EXPECT_EQ(port_->Asked()[1].text, "Plik " + path + "    istnieje, NADPISAĆ?");
+    EXPECT_EQ(m->RE_Polecenia->document()->firstBlock().text().toStdString(),
+              "Zapis ustawien ANULOWANO.");
+    port_->AnswerFile(path);
+    port_->AnswerYes();
+    m->Akcja("Zapiszopcjedopliku1")->trigger();
+    EXPECT_EQ(zapisane, std::vector<std::string>{path});
+}
+
+TEST_F(PlikiTest, DisplaySettingsReadWithTheSwitchesOfTheItem)
+{
+    m->show();
+    QApplication::processEvents();
+    std::vector<std::string> calls;
+    m->OdczytajUstawienia = [&](const std::string& p, bool n, bool t, bool pp) {
+        calls.push_back(p + (n ? " N" : "") + (t ? " T" : "") + (pp ? " P" : ""));
+        return std::string("Odczytano ") + p;
+    };
+    port_->AnswerFile("/u/a.ust");
+    m->Akcja("M_OdczytOpcjiWszystko")->trigger();
+    port_->AnswerFile("/u/b.ust");
+    m->Akcja("M_OdczytOpcjiTrasa")->trigger();
+    port_->AnswerCancel();
+    m->Akcja("M_OdczytOpcjiNiweleta")->trigger();
+    EXPECT_EQ(calls, (std::vector<std::string>{"/u/a.ust N T P", "/u/b.ust T"}));
+    EXPECT_EQ(m->RE_Polecenia->document()->firstBlock().text().toStdString(), "Odczytano /u/b.ust");
+    EXPECT_EQ(port_->Asked()[0].request.filter, "Pliki ustawienia v2|*.ust|Wszystkie pliki|*.*");
 }
 
 }  // namespace
