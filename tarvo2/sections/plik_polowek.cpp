@@ -326,7 +326,7 @@ WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string&
   if (!znaleziono) return Blad("");
   wiersze = WierszeParametrow{};
   for (size_t k = 0; k < wybrane.size(); ++k) {
-    wiersze[k + 1] = WierszParametru{txt::Cut(wybrane[k].Dlugosc, MaxDlugoscKomorki),
+    wiersze[k] = WierszParametru{txt::Cut(wybrane[k].Dlugosc, MaxDlugoscKomorki),
                                      txt::Cut(wybrane[k].Spadek, MaxDlugoscKomorki),
                                      txt::Cut(wybrane[k].Warstwa, MaxDlugoscKomorki)};
   }

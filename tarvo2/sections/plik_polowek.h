@@ -85,8 +85,9 @@ WynikPliku ZapiszPolowke(const std::string& sciezka, bool sprawdzenieOk,
 // "Nowy plik połówek" after the save dialog: an existing file is emptied only on "Tak".
 WynikPliku NowyPlikPoPytaniu(const std::string& sciezka, bool& utworzono);
 
-// Copies the named half into the left or right rows of a section (rows 1..N, each text cut to
-// 10 characters) after emptying all 51 rows. A block starts only at a name line that follows a
+// Copies the named half into the left or right rows of a section (the file's rows 1..N go to
+// slots 0..N-1, where the section computation reads them; each text cut to 10 characters) after
+// emptying all 51 rows. A block starts only at a name line that follows a
 // header; a later block of the name replaces an earlier one. False when the name is not found
 // or the file is bad (the rows are then untouched).
 WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string& nazwa,

@@ -237,15 +237,16 @@ TEST_F(PlikPolowek, CopyIntoSectionRowsStartsOnlyAtANameAfterAHeader) {
   WierszeParametrow r{};
   r[50].Dlugosc = "stare";
   ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "2", r).Ok);
-  EXPECT_EQ(r[1].Dlugosc, "1234567890");
-  EXPECT_EQ(r[1].Spadek, "spTG");
-  EXPECT_EQ(r[2].Dlugosc, "");
+  // The first row of the file goes to slot 0, where the section computation starts reading.
+  EXPECT_EQ(r[0].Dlugosc, "1234567890");
+  EXPECT_EQ(r[0].Spadek, "spTG");
+  EXPECT_EQ(r[1].Dlugosc, "");
   EXPECT_EQ(r[50].Dlugosc, "");
   ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "A", r).Ok);
-  EXPECT_EQ(r[2].Spadek, "1:1,5");
-  r[1].Dlugosc = "x";
+  EXPECT_EQ(r[1].Spadek, "1:1,5");
+  r[0].Dlugosc = "x";
   EXPECT_FALSE(KopiujPolowkeDoWierszy(plik_, "brak", r).Ok);
-  EXPECT_EQ(r[1].Dlugosc, "x");
+  EXPECT_EQ(r[0].Dlugosc, "x");
 }
 
 TEST_F(PlikPolowek, NewFileOverwritesOnlyOnYes) {
