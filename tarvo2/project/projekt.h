@@ -7,6 +7,7 @@
 // replaces it only when complete.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ struct HakiProjektu {
   // The project comment memo of the project settings dialog (written under "__________Komentarz").
   std::function<std::vector<std::string>()> PobierzKomentarz;
   std::function<void(const std::vector<std::string>&)> UstawKomentarz;
+  // The plan view's zoom and centre (scale, x, y), kept by the plan view: written into
+  // "UstawT_2000" and handed back after a read. Empty: zeros written, nothing handed back.
+  std::function<std::array<double, 3>()> PobierzWidokPlanu;
+  std::function<void(const std::array<double, 3>&)> UstawWidokPlanu;
 };
 extern HakiProjektu Haki;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
@@ -83,6 +84,9 @@ struct ModelProjektu {
   TOpisyTabN wlOpisyTab;
   TWidokNiwelety WidokN;
   std::string FormatLiczb;
+  std::array<double, 3> WidokPlanu{};
+  TUstawieniaTrasy Trasa;  // route defaults of "UstawT_2000"
+  TWlasnosciNMT NMT;
   bool ZapisDrogowyN = true;
   int32_t ZapisDrogowyUklad = 1;
   TTabelkaArkusz Tabelka;

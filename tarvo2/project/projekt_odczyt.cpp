@@ -9,6 +9,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/opcje_n.h"
+#include "tarvo2/project/pola_ustawien.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/project/projekt_model.h"
 #include "tarvo2/project/sekcje.h"
@@ -618,7 +619,77 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m) {
   m.Komunikaty.push_back("Wczytano ustawienia niwelety.");
 }
 
+void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m) {
+  auto& t = m.kTrasa;
+  auto& u = m.Trasa;
+  for (double& v : m.WidokPlanu) v = c.Liczba();
+  c.Czytaj();  // the cross-section DXF name: built from the project name
+  u.PikPoczatkowy = c.LiczbaF();
+  u.PikKoncowy = c.LiczbaF();
+  for (float* v : {&u.aL, &u.aP, &u.SpL, &u.SpP, &u.SpDomysl, &u.PoszerzenieLDomyslne,
+                   &u.PoszerzeniePDomyslne})
+    *v = c.LiczbaF();
+  c.Pomin(3);  // two lines "T" and "__________WarKT"
+  for (uint8_t* b : {&u.W3, &u.W4, &u.W5, &u.W6, &u.W8}) *b = c.TN();
+  c.Czytaj();  // "__________KKrwT"
+  for (float* v : {&u.OdsunP, &u.RLp, &u.RPp, &u.OdsunK, &u.RLk, &u.RPk}) *v = c.LiczbaF();
+  c.Czytaj();  // "__________kT"
+  for (auto p : kKoloryT) t.*p = c.Kolor();
+  c.Czytaj();  // "__________rT"
+  for (auto p : kPrzelacznikiT) t.*p = c.TN();
+  c.Czytaj();  // "__________otT"
+  for (auto p : kOpisyT1) t.*p = c.LiczbaF();
+  t.rOdnosnikPik = c.TN();
+  for (auto p : kOpisyT2) t.*p = c.LiczbaF();
+  c.Czytaj();  // "__________rtT"
+  for (auto p : kTabelaT) t.*p = c.TN();
+  t.wspr_hk = c.LiczbaF();
+  t.rNMT = c.TN();
+  c.Czytaj();  // "__________oNMT"
+  auto& n = m.NMT;
+  n.NazwaPliku = c.Czytaj();
+  for (uint8_t* b : {&n.rRze, &n.rROp, &n.rRNr, &n.rLin, &n.rTro}) *b = c.TN();
+  n.hpkt = c.Calkowita();
+  n.TrueType = c.TN();
+  m.Klucze.insert("UstawT_2000");
+  m.Komunikaty.push_back("Wczytano ustawienia trasa.");
+}
+
+void WczytajUstaw2010_05(CzytnikLinii& c, ModelProjektu& m) {
+  auto& t = m.kTrasa;
+  for (auto p : kOpracowanie) t.*p = c.TN();
+  t.PoczOpraTEXT = c.Tekst(100);
+  t.koncOpraTEXT = c.Tekst(100);
+  t.PikPoczOpra = c.LiczbaF();
+  t.PikKoncOpra = c.LiczbaF();
+  for (auto p : kMetraz) t.*p = c.TN();
+  t.metrazlOdnosnik10 = c.LiczbaF();
+  t.metrazlOdnosnik100 = c.LiczbaF();
+  m.Klucze.insert("Ustaw_2010_2018_05");
+}
+
+void WczytajUstaw2010_06(CzytnikLinii& c, ModelProjektu& m) {
+  auto& t = m.kTrasa;
+  t.wspZalomKM = c.TN();
+  t.wspOpisZTabeli = c.TN();
+  t.wspNrOd = c.Calkowita();
+  t.wspOznUSER = c.Tekst(10);
+  m.Klucze.insert("Ustaw_2010_2018_06");
+}
+
 bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu& m) {
+  if (s == "UstawT_2000") {
+    WczytajUstawT(c, m);
+    return true;
+  }
+  if (s == "Ustaw_2010_2018_05") {
+    WczytajUstaw2010_05(c, m);
+    return true;
+  }
+  if (s == "Ustaw_2010_2018_06") {
+    WczytajUstaw2010_06(c, m);
+    return true;
+  }
   if (s == "UstawN_2000") {
     WczytajUstawN(c, m);
     return true;
@@ -798,6 +869,44 @@ void Zastosuj(ModelProjektu& m) {
     wlMas.Mas_xo = m.wlMas.Mas_xo;
     wlMas.hmax_Slupki = m.wlMas.hmax_Slupki;
     wlMas.hmax_Bilans = m.wlMas.hmax_Bilans;
+  }
+  if (jest("UstawT_2000")) {
+    const KoloryTrasa& t = m.kTrasa;
+    Przepisz(kTrasa, t, kKoloryT);
+    Przepisz(kTrasa, t, kPrzelacznikiT);
+    Przepisz(kTrasa, t, kOpisyT1);
+    Przepisz(kTrasa, t, kOpisyT2);
+    Przepisz(kTrasa, t, kTabelaT);
+    kTrasa.rOdnosnikPik = t.rOdnosnikPik;
+    kTrasa.wspr_hk = t.wspr_hk;
+    kTrasa.rNMT = t.rNMT;
+    auto& u = DaneUstawieniaTrasy;
+    const auto& r = m.Trasa;
+    u.PikPoczatkowy = r.PikPoczatkowy, u.PikKoncowy = r.PikKoncowy;
+    u.aL = r.aL, u.aP = r.aP, u.SpL = r.SpL, u.SpP = r.SpP, u.SpDomysl = r.SpDomysl;
+    u.PoszerzenieLDomyslne = r.PoszerzenieLDomyslne;
+    u.PoszerzeniePDomyslne = r.PoszerzeniePDomyslne;
+    u.W3 = r.W3, u.W4 = r.W4, u.W5 = r.W5, u.W6 = r.W6, u.W8 = r.W8;
+    u.OdsunP = r.OdsunP, u.RLp = r.RLp, u.RPp = r.RPp;
+    u.OdsunK = r.OdsunK, u.RLk = r.RLk, u.RPk = r.RPk;
+    WlasnosciNMT.NazwaPliku = m.NMT.NazwaPliku;
+    WlasnosciNMT.rRze = m.NMT.rRze, WlasnosciNMT.rROp = m.NMT.rROp;
+    WlasnosciNMT.rRNr = m.NMT.rRNr, WlasnosciNMT.rLin = m.NMT.rLin, WlasnosciNMT.rTro = m.NMT.rTro;
+    WlasnosciNMT.hpkt = m.NMT.hpkt, WlasnosciNMT.TrueType = m.NMT.TrueType;
+    if (Haki.UstawWidokPlanu) Haki.UstawWidokPlanu(m.WidokPlanu);
+  }
+  if (jest("Ustaw_2010_2018_05")) {
+    const KoloryTrasa& t = m.kTrasa;
+    Przepisz(kTrasa, t, kOpracowanie);
+    Przepisz(kTrasa, t, kMetraz);
+    kTrasa.PoczOpraTEXT = t.PoczOpraTEXT, kTrasa.koncOpraTEXT = t.koncOpraTEXT;
+    kTrasa.PikPoczOpra = t.PikPoczOpra, kTrasa.PikKoncOpra = t.PikKoncOpra;
+    kTrasa.metrazlOdnosnik10 = t.metrazlOdnosnik10;
+    kTrasa.metrazlOdnosnik100 = t.metrazlOdnosnik100;
+  }
+  if (jest("Ustaw_2010_2018_06")) {
+    kTrasa.wspZalomKM = m.kTrasa.wspZalomKM, kTrasa.wspOpisZTabeli = m.kTrasa.wspOpisZTabeli;
+    kTrasa.wspNrOd = m.kTrasa.wspNrOd, kTrasa.wspOznUSER = m.kTrasa.wspOznUSER;
   }
   // The sheet's working start is the stored horizontal shift.
   WidokN.PoczatekRysunkuX = kGNiw.kGNiw_xo;

@@ -53,7 +53,12 @@ void PrzeliczPrzekrojeDomyslnie() {
 
 }  // namespace
 
-HakiProjektu Haki{[] { PrzeliczNiwelety(); }, PrzeliczTraseDomyslnie, PrzeliczPrzekrojeDomyslnie,
-                  {}, {}};
+HakiProjektu Haki = [] {
+  HakiProjektu h;
+  h.PrzeliczNiwelety = [] { PrzeliczNiwelety(); };
+  h.PrzeliczTrase = PrzeliczTraseDomyslnie;
+  h.PrzeliczPrzekroje = PrzeliczPrzekrojeDomyslnie;
+  return h;
+}();
 
 }  // namespace tarvo2::projekt

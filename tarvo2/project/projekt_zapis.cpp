@@ -5,6 +5,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
@@ -15,6 +16,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/project/biblioteki.h"
+#include "tarvo2/project/pola_ustawien.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/project/sekcje.h"
 
@@ -522,10 +524,60 @@ void ZapiszTrase2020(PisarzLinii& w) {
   }
 }
 
-void ZapiszHwPP(PisarzLinii& w) {
+void ZapiszUstawT(PisarzLinii& w) {
+  auto f6 = [&](double v) { w.ZapiszLinie(F2(v)); };
+  const auto& t = kTrasa;
+  const auto& u = DaneUstawieniaTrasy;
+  const std::array<double, 3> widok =
+      Haki.PobierzWidokPlanu ? Haki.PobierzWidokPlanu() : std::array<double, 3>{};
+  Sekcja(w, "UstawT_2000");
+  for (double v : widok) f6(v);
+  w.ZapiszLinie("");  // the cross-section DXF name: built from the project name (wldxf)
+  w.ZapiszLinie(F("#########0.00", u.PikPoczatkowy));
+  w.ZapiszLinie(F("#########0.00", u.PikKoncowy));
+  for (float v : {u.aL, u.aP, u.SpL, u.SpP, u.SpDomysl, u.PoszerzenieLDomyslne,
+                  u.PoszerzeniePDomyslne})
+    f6(v);
+  w.ZapiszTN(true);
+  w.ZapiszTN(true);
+  Klucz(w, "WarKT");
+  for (uint8_t b : {u.W3, u.W4, u.W5, u.W6, u.W8}) w.ZapiszTN(b != 0);
+  Klucz(w, "KKrwT");
+  for (float v : {u.OdsunP, u.RLp, u.RPp, u.OdsunK, u.RLk, u.RPk}) f6(v);
+  Klucz(w, "kT");
+  for (auto p : kKoloryT) w.ZapiszLinie(K(t.*p));
+  Klucz(w, "rT");
+  for (auto p : kPrzelacznikiT) w.ZapiszTN(t.*p);
+  Klucz(w, "otT");
+  for (auto p : kOpisyT1) f6(t.*p);
+  w.ZapiszTN(t.rOdnosnikPik);
+  for (auto p : kOpisyT2) f6(t.*p);
+  Klucz(w, "rtT");
+  for (auto p : kTabelaT) w.ZapiszTN(t.*p);
+  f6(t.wspr_hk);
+  w.ZapiszTN(t.rNMT);
+  Klucz(w, "oNMT");
+  const auto& n = WlasnosciNMT;
+  w.ZapiszLinie(n.NazwaPliku);
+  for (uint8_t b : {n.rRze, n.rROp, n.rRNr, n.rLin, n.rTro}) w.ZapiszTN(b != 0);
+  w.ZapiszLinie(std::to_string(n.hpkt));
+  w.ZapiszTN(n.TrueType != 0);
   Sekcja(w, "hwPP_2000");
-  for (float v : {kTrasa.h_PPt, kTrasa.w_PPt, kTrasa.h_PPp, kTrasa.w_PPp, kTrasa.h_Niw, kTrasa.w_Niw})
-    w.ZapiszLinie(F2(v));
+  for (auto p : kHwPP) f6(t.*p);
+  Sekcja(w, "Ustaw_2010_2018_05");
+  for (auto p : kOpracowanie) w.ZapiszTN(t.*p);
+  w.ZapiszLinie(t.PoczOpraTEXT);
+  w.ZapiszLinie(t.koncOpraTEXT);
+  f6(t.PikPoczOpra);
+  f6(t.PikKoncOpra);
+  for (auto p : kMetraz) w.ZapiszTN(t.*p);
+  f6(t.metrazlOdnosnik10);
+  f6(t.metrazlOdnosnik100);
+  Sekcja(w, "Ustaw_2010_2018_06");
+  w.ZapiszTN(t.wspZalomKM);
+  w.ZapiszTN(t.wspOpisZTabeli);
+  w.ZapiszLinie(std::to_string(t.wspNrOd));
+  w.ZapiszLinie(t.wspOznUSER);
 }
 
 // ---- descriptions, lines, blocks --------------------------------------------------------
@@ -697,7 +749,7 @@ PisarzLinii ZbudujProjekt() {
     ZapiszTrase2000(w);
     ZapiszTrase2020(w);
   }
-  ZapiszHwPP(w);
+  ZapiszUstawT(w);
   if (!LinieN.empty() || !OpisyN.empty() || !DefinicjeBlokowN.empty() || !DefinicjeBlokowPP.empty())
     ZapiszOpisyN(w);
   if (!LiniePodkladu.empty() || !LukiPodkladu.empty()) ZapiszPodklad(w);
@@ -732,7 +784,7 @@ PisarzLinii ZbudujProjektIstn() {
     // Only the current route section (its writer appends the design-parameter table).
     ZapiszTrase2020(w);
   }
-  ZapiszHwPP(w);
+  ZapiszUstawT(w);
   if (!LinieN.empty() || !OpisyN.empty() || !DefinicjeBlokowN.empty() || !DefinicjeBlokowPP.empty())
     ZapiszOpisyN(w);
   if (!LiniePodkladu.empty() || !LukiPodkladu.empty()) ZapiszPodklad(w);

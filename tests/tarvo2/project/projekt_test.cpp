@@ -7,6 +7,7 @@
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
@@ -362,7 +363,18 @@ TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   kZja() = plat::clFuchsia;
   wlOpisyTab.hz = 0.6f;
   wlMas.rMas = 1;
+  kTrasa.kKlotki = plat::clLime;
+  kTrasa.rSkarpy = true;
+  kTrasa.koncOpraTEXT = "KONIEC ODCINKA";
+  kTrasa.wspOznUSER = "Z";
+  DaneUstawieniaTrasy.SpDomysl = 6.0f;
+  DaneUstawieniaTrasy.W5 = 1;
+  WlasnosciNMT.NazwaPliku = "teren.nmt";
+  std::array<double, 3> widokPlanu{250.0, 5100.5, 6100.25};
+  Haki.PobierzWidokPlanu = [&] { return widokPlanu; };
+  Haki.UstawWidokPlanu = [&](const std::array<double, 3>& w) { widokPlanu = w; };
   const std::string a = Bajty();
+  widokPlanu = {};
   EXPECT_NE(a.find("5000.250;6000.500"), std::string::npos);  // three decimals
   ZmienneProg.NowyProjekt();
   ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
@@ -377,6 +389,14 @@ TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   EXPECT_EQ(kZja(), plat::clFuchsia);
   EXPECT_FLOAT_EQ(wlOpisyTab.hz, 0.6f);
   EXPECT_EQ(wlMas.rMas, 1);
+  EXPECT_EQ(kTrasa.kKlotki, plat::clLime);
+  EXPECT_TRUE(kTrasa.rSkarpy);
+  EXPECT_EQ(kTrasa.koncOpraTEXT, "KONIEC ODCINKA");
+  EXPECT_EQ(kTrasa.wspOznUSER, "Z");
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.SpDomysl, 6.0f);
+  EXPECT_EQ(DaneUstawieniaTrasy.W5, 1);
+  EXPECT_EQ(WlasnosciNMT.NazwaPliku, "teren.nmt");
+  EXPECT_DOUBLE_EQ(widokPlanu[1], 5100.5);
   EXPECT_EQ(Bajty(), a);
 }
 
@@ -567,6 +587,9 @@ TEST_F(ProjektTest, TabelaParametrowDwaWierszeZPredkosciaPonizej1) {
 TEST_F(ProjektTest, PrzeliczenieDomyslnePoOdczycie) {
   Haki = zapisane_;
   ZbudujPelnyProjekt();
+  // The first read computes what the file keeps of the computation (the route's end chainage).
+  ASSERT_TRUE(OdczytajProjektZTekstu(Bajty(), "p.tvr").Ok);
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
   const std::string a = Bajty();
   ZmienneProg.NowyProjekt();
   const WynikOdczytu w = OdczytajProjektZTekstu(a, "p.tvr");
