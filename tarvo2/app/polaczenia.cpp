@@ -330,6 +330,19 @@ void PolaczPodsystemy(TMaster& m)
     PolaczPrzekroje(m);
     PolaczProjekt(m);
     PolaczArkuszeN(m);
+    // the drawing units keep no pointer into a window that is gone
+    QObject::connect(&m, &QObject::destroyed, [] {
+        PlotnoT = nullptr;
+        PlotnoEkranuT = nullptr;
+        PolaczeniaPlanu.OdswiezEkran = nullptr;
+        PolaczeniaPlanu.FokusPolecenia = nullptr;
+        PolaczeniaPlanu.ZakresNMT = nullptr;
+        PolaczeniaPlanu.ZakresSkanu = nullptr;
+        WyjsciaN().Ekran = nullptr;
+        WyjsciaPP().Ekran = nullptr;
+        EkranPPPorty().KopiujNaEkran = nullptr;
+        EkranPPPorty().FokusPolecenia = nullptr;
+    });
 }
 
 std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {

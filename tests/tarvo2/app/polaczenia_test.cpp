@@ -39,6 +39,15 @@ protected:
     std::unique_ptr<TMaster> m;
 };
 
+TEST_F(PolaczenieTest, DrawingUnitsForgetTheWindowWhenItIsGone)
+{
+    EXPECT_EQ(tarvo2::PlotnoEkranuT, &m->P_RysT->OverlayCanvas());
+    m.reset();
+    EXPECT_EQ(tarvo2::PlotnoEkranuT, nullptr);
+    EXPECT_EQ(tarvo2::PlotnoT, nullptr);
+    EXPECT_FALSE(tarvo2::PolaczeniaPlanu.OdswiezEkran);
+}
+
 TEST_F(PolaczenieTest, ViewStateLivesInTheDrawingUnits)
 {
     // first show: plan 25 around (0, 0); the profile fitted into the screen
