@@ -166,6 +166,9 @@ struct TWidokPrzekrojow {
           HumusProj = 1, rCho = 1, rBet = 1, rSek = 1, rNPrj = 1, rKrw = 1, rObz = 1, rPodb = 0,
           WykopNasyp = 1, Frez = 0, LegendaArk = 1;
   plat::TColor wIKrw = plat::RGB(170, 170, 220), wIObz = plat::RGB(180, 150, 220);
+  // Printing all sheets makes one print job; the name of the sheet's title-table block.
+  uint8_t DoJedenPlik = 1;
+  std::string NazwaTab;
 };
 inline TWidokPrzekrojow WidokPP;
 inline void ResetujWidokPrzekrojow() { WidokPP = TWidokPrzekrojow{}; }
