@@ -1,6 +1,7 @@
 #include "tarvo2/app/polaczenia.h"
 
 #include <QComboBox>
+#include <QVBoxLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSignalBlocker>
@@ -26,7 +27,9 @@
 #include "tarvo2/profile/arkusz_n.h"
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/undo_redo.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/ui/druk_n_qt.h"
+#include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/profile/ui/ustaw_n.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/route/plan_ekran.h"
@@ -281,6 +284,23 @@ void PolaczPrzekroje(TMaster& m)
     };
 }
 
+void PolaczStroneDanych(TMaster& m)
+{
+    QWidget* page = m.PC_Glowny->widget(kStronaDane);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* strona = new StronaDanych(page);
+    strona->setObjectName("StronaDanych");
+    v->addWidget(strona);
+    m.WypelnijDane = [strona] { strona->Wejdz(); };
+    // after the data page was once left: edited tables are checked and taken, then the profile
+    // data recomputed
+    m.WprowadzTabele = [strona] {
+        strona->Opusc();
+        PrzeliczNiwelety();
+    };
+}
+
 void PolaczProjekt(TMaster& m)
 {
     m.ZapiszProjekt = [&m](const std::string& path, int tryb) {
@@ -328,6 +348,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczPlan(m);
     PolaczNiwelete(m);
     PolaczPrzekroje(m);
+    PolaczStroneDanych(m);
     PolaczProjekt(m);
     PolaczArkuszeN(m);
     // the drawing units keep no pointer into a window that is gone

@@ -48,6 +48,16 @@ TEST_F(PolaczenieTest, DrawingUnitsForgetTheWindowWhenItIsGone)
     EXPECT_FALSE(tarvo2::PolaczeniaPlanu.OdswiezEkran);
 }
 
+TEST_F(PolaczenieTest, DataPageHoldsTheTablesAndIsLeftCleanly)
+{
+    auto* strona = m->PC_Glowny->widget(kStronaDane)->findChild<QWidget*>("StronaDanych");
+    ASSERT_NE(strona, nullptr);
+    m->PC_Glowny->setCurrentIndex(kStronaDane);
+    EXPECT_TRUE(strona->isVisible());
+    m->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    EXPECT_TRUE(m->OpuszczonoDane);
+}
+
 TEST_F(PolaczenieTest, ViewStateLivesInTheDrawingUnits)
 {
     // first show: plan 25 around (0, 0); the profile fitted into the screen
