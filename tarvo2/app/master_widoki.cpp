@@ -146,8 +146,7 @@ void TMaster::UtworzWidoki()
         box->setCursor(Qt::CrossCursor);
         box->onMouseDown = [this, page](plat::MouseButton b, plat::ShiftState s, int32_t x,
                                         int32_t y) {
-            if (s & plat::ssDouble)
-                return;  // the double click has its own handler
+            // the second press of a double click comes here too, after the double-click handler
             MyszWcisnieta(page, b, s, x, y);
         };
         box->onMouseMove = [this, page](plat::ShiftState s, int32_t x, int32_t y) {

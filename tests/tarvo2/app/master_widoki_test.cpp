@@ -269,9 +269,10 @@ TEST_F(WidokiTest, ProfileMouseRoutingAndDoubleClick)
     Mysz(m->Podglad, QEvent::MouseButtonDblClick, {13, 23}, Qt::LeftButton, Qt::LeftButton);
     Mysz(m->Podglad, QEvent::MouseMove, {14, 24}, Qt::NoButton, Qt::NoButton);
     Mysz(m->Podglad, QEvent::MouseButtonDblClick, {14, 24}, Qt::LeftButton, Qt::LeftButton);
+    // as in VCL the double click is followed by a press with the double flag
     EXPECT_EQ(calls, (std::vector<std::string>{"down 10,20", "move 11,21", "info 12,22",
-                                               "section 13,23", "show 13,23", "move 14,24",
-                                               "edit 14,24"}));
+                                               "section 13,23", "show 13,23", "down 13,23",
+                                               "move 14,24", "edit 14,24", "down 14,24"}));
 }
 
 TEST_F(WidokiTest, ProfilePickWhileObjectPanelIsVisible)
