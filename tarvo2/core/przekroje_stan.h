@@ -169,6 +169,9 @@ struct TWidokPrzekrojow {
   // Printing all sheets makes one print job; the name of the sheet's title-table block.
   uint8_t DoJedenPlik = 1;
   std::string NazwaTab;
+  // Map intersections: description text and whether the offset is written.
+  std::string PrOpis;
+  uint8_t rPrOdcieta = 0;
 };
 inline TWidokPrzekrojow WidokPP;
 inline void ResetujWidokPrzekrojow() { WidokPP = TWidokPrzekrojow{}; }

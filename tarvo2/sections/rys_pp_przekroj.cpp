@@ -150,10 +150,28 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
       OpisyRoznicRzednych(nr);
     }
   }
-  if (v.Spadki) Wywolaj(d.Spadki, nr);
-  if (v.rSpadkiSkarpy) Wywolaj(d.SpadkiSkarpy, nr);
+  if (v.Spadki) {
+    if (d.Spadki) {
+      d.Spadki(nr);
+    } else {
+      OpisySpadkowNawierzchni(nr);
+    }
+  }
+  if (v.rSpadkiSkarpy) {
+    if (d.SpadkiSkarpy) {
+      d.SpadkiSkarpy(nr);
+    } else {
+      OpisySpadkowSkarp(nr);
+    }
+  }
   UstawWarstwePP(wprTabela);
-  if (v.rRzednaGNiw) Wywolaj(d.RzednaGNiw, nr);
+  if (v.rRzednaGNiw) {
+    if (d.RzednaGNiw) {
+      d.RzednaGNiw(nr);
+    } else {
+      RzednaNiwelety(nr);
+    }
+  }
   if (d.TrasaObliczona && d.TrasaObliczona()) {
     if (v.TrasaSpadSzer) Wywolaj(d.TrasaSpadSzer, nr);
     if (v.TrasaElement && d.OpisTrasyNaPik) {
@@ -161,12 +179,30 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
                         0.3, 0.0, 0.2f);
     }
   }
-  if (v.rRoznicaTeren0) Wywolaj(d.RoznicaTeren0, nr);
+  if (v.rRoznicaTeren0) {
+    if (d.RoznicaTeren0) {
+      d.RoznicaTeren0(nr);
+    } else {
+      OstrzezenieRoznicyTerenu(nr);
+    }
+  }
   NaglowekPrzekroju(nr);
-  if (v.rRzedneRowy) Wywolaj(d.RzedneRowy, nr);
+  if (v.rRzedneRowy) {
+    if (d.RzedneRowy) {
+      d.RzedneRowy(nr);
+    } else {
+      RzedneRowow(nr);
+    }
+  }
   if (v.RysujGranice) GraniceRysunkowe(nr);
   if (wlPP.rBloki) Wywolaj(d.BlokiNaRysunku, nr);
-  if (v.rPrMapa) Wywolaj(d.PrzecieciaMapy, nr);
+  if (v.rPrMapa) {
+    if (d.PrzecieciaMapy) {
+      d.PrzecieciaMapy(nr);
+    } else {
+      PrzecieciaMapy(nr);
+    }
+  }
 }
 
 void TRysPrzekroje::NaglowekPrzekroju(int32_t nr) {
@@ -298,7 +334,13 @@ void TRysPrzekroje::RysujPrzekrojSasiedni(int32_t nr, float dPik, float odc0, fl
   const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
   PPRysowanie.LiniaKolor(plat::clBlack, OdcNaX(s.ZakresMinOdc), YBazowy, OdcNaX(s.ZakresMaxOdc),
                          YBazowy, 0.2);
-  if (v.rRzednaGNiw) Wywolaj(DodatkiRysunkuPP().RzednaGNiw, nr);
+  if (v.rRzednaGNiw) {
+    if (DodatkiRysunkuPP().RzednaGNiw) {
+      DodatkiRysunkuPP().RzednaGNiw(nr);
+    } else {
+      RzednaNiwelety(nr);
+    }
+  }
 }
 
 // ---- bitmap labels ----------------------------------------------------------------------------

@@ -94,6 +94,18 @@ class TRysPrzekroje {
   void HumusIstniejacy(int32_t nr);
   void Nakladki(int32_t nr);
 
+  // ---- labels and marks ----
+  void OpisySpadkowNawierzchni(int32_t nr);
+  void OpisySpadkowSkarp(int32_t nr);
+  void OpisSpadkuProcent(plat::TColor kolor, float pioro, float spadek, float x1, float z1,
+                         float x2, float z2);
+  // False (nothing drawn) for a level segment (|dz| below 1e-6).
+  bool OpisSpadkuSkarpy(plat::TColor kolor, float pioro, float x1, float z1, float x2, float z2);
+  void RzednaNiwelety(int32_t nr);
+  void RzedneRowow(int32_t nr);
+  void PrzecieciaMapy(int32_t nr);
+  void OstrzezenieRoznicyTerenu(int32_t nr);
+
   void OpisBitmapaZolty(int32_t x, int32_t y, const std::string& tekst);
   void OpisBitmapaCzerwony(int32_t x, int32_t y, const std::string& tekst);
   void OpisBitmapaTlo(int32_t x, int32_t y, const std::string& tekst);
