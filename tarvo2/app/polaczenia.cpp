@@ -35,6 +35,7 @@
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/sections/ekran_pp.h"
 #include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/rys_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/route/plan_rysuj.h"
@@ -271,6 +272,15 @@ void PolaczPrzekroje(TMaster& m)
                "  X=" + txt::FormatFloat(kMaska, PPRysowanie.EkranNaX(x)) +
                " Y=" + txt::FormatFloat(kMaska, PPRysowanie.EkranNaY(y));
     };
+    // the window's own while it lives; the previous hooks come back when it is destroyed
+    auto przerysujPP = PortyPP().PrzerysujPP;
+    auto tytul = PortyPP().TytulOknaGlownego;
+    QObject::connect(&m, &QObject::destroyed, [przerysujPP, tytul] {
+        PortyPP().PrzerysujPP = przerysujPP;
+        PortyPP().TytulOknaGlownego = tytul;
+    });
+    PortyPP().PrzerysujPP = [&m] { m.Przerysuj(kStronaPrzekroje); };
+    PortyPP().TytulOknaGlownego = [&m] { return m.windowTitle().toStdString(); };
     m.RysujArkuszPP = [] { return tarvo2::WidokPP.rArkusz != 0; };
     m.RozmiarArkuszaPP = [](double& w, double& h) {
         w = tarvo2::WidokPP.SzerokoscArkusza;
