@@ -46,6 +46,23 @@ WynikOdczytu OdczytajProjekt2000(const std::string& sciezka);
 // The same from bytes already in memory (tests, the import from another program).
 WynikOdczytu OdczytajProjektZTekstu(const std::string& bajty, const std::string& nazwa);
 
+// Settings file ("ust"): the look of the profile and plan views and the precisions, carried from
+// one project to another. The message says whether the file was there before.
+WynikZapisu ZapiszUstawienia(const std::string& sciezka);
+PisarzLinii ZbudujUstawienia();
+// Reads the chosen views' settings. The whole file is read first; on any failure nothing changes
+// and the message is "Plik nie zawiera poprawnej informacji o ustawieniach.". On success the
+// project counts as changed and the chosen views are recomputed through the hooks.
+struct WynikUstawien {
+  bool Ok = false;
+  std::string Komunikat;  // "Odczyt ustawien z pliku: <file>    zakres: (niweleta) ..."
+  std::string Blad;       // file and line of a failure
+};
+WynikUstawien OdczytajUstawienia(const std::string& sciezka, bool niweleta, bool przekroje,
+                                 bool trasa);
+WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::string& nazwa,
+                                        bool niweleta, bool przekroje, bool trasa);
+
 // The whole text a write would put in the file (UTF-8, CR LF).
 PisarzLinii ZbudujProjekt();
 

@@ -559,18 +559,21 @@ int32_t Dokladnosc(CzytnikLinii& c) {
   return std::max(v, 0);
 }
 
-void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m) {
+// plik: the settings file's variant (see the writer).
+void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   auto& k = m.kGNiw;
-  m.WidokN.SkalaWidokuN = c.Liczba();
-  m.WidokN.SrodekWidokuXN = c.Liczba();
-  m.WidokN.SrodekWidokuYN = c.Liczba();
+  if (!plik) {
+    m.WidokN.SkalaWidokuN = c.Liczba();
+    m.WidokN.SrodekWidokuXN = c.Liczba();
+    m.WidokN.SrodekWidokuYN = c.Liczba();
+  }
   k.Wartosc2 = c.LiczbaF();  // horizontal and vertical scale factors
   k.Wartosc3 = c.LiczbaF();
   k.kGNiw_xo = c.LiczbaF();
   k.kGNiw_yo = c.LiczbaF();
-  c.Czytaj();  // profile DXF name: built from the project name
+  if (!plik) c.Czytaj();  // profile DXF name: built from the project name
   m.wlNiw.Dokladnosc = c.Calkowita();
-  k.PPRecznie = static_cast<float>(c.Calkowita());
+  if (!plik) k.PPRecznie = static_cast<float>(c.Calkowita());
   k.Przelacznik2 = c.TN();
   ZapamietajPas(k, pRamka, c.TN());
   ZapamietajPas(k, pArkusz, c.TN());
@@ -583,8 +586,10 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m) {
   m.FormatLiczb = c.Czytaj();
   m.ZapisDrogowyUklad = c.Calkowita();
   c.Czytaj();  // "__________otRysN"
-  k.Przelacznik1 = c.TN();
-  k.kGNiw_hYPP = static_cast<float>(c.Calkowita());
+  if (!plik) {
+    k.Przelacznik1 = c.TN();
+    k.kGNiw_hYPP = static_cast<float>(c.Calkowita());
+  }
   k.LTab = c.LiczbaF();
   auto& o = m.wlOpisyTab;
   for (float* v : {&o.h, &o.w, &o.hw, &o.he, &o.we, &o.hwe, &o.ht, &o.wt, &o.hz, &o.wz, &o.ho, &o.wo})
@@ -615,24 +620,39 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m) {
   m.wlMas.Mas_xo = c.LiczbaF();
   m.wlMas.hmax_Slupki = c.LiczbaF();
   m.wlMas.hmax_Bilans = c.LiczbaF();
+  if (plik) {
+    c.Czytaj();  // "__________wlFrW2000"
+    m.wlMas.rFrW = c.TN();
+    for (float* v : {&m.wlMas.FrW_xo, &m.wlMas.FrW_yo, &m.wlMas.FrWhmax_Slupki,
+                     &m.wlMas.FrWhmax_Bilans})
+      *v = c.LiczbaF();
+    c.Czytaj();  // "__________sxyObiektN"
+    for (int i = 0; i < 6; ++i) c.Liczba();
+    return;
+  }
   m.Klucze.insert("UstawN_2000");
   m.Komunikaty.push_back("Wczytano ustawienia niwelety.");
 }
 
-void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m) {
+void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   auto& t = m.kTrasa;
   auto& u = m.Trasa;
-  for (double& v : m.WidokPlanu) v = c.Liczba();
-  c.Czytaj();  // the cross-section DXF name: built from the project name
-  u.PikPoczatkowy = c.LiczbaF();
-  u.PikKoncowy = c.LiczbaF();
+  if (!plik) {
+    for (double& v : m.WidokPlanu) v = c.Liczba();
+    c.Czytaj();  // the cross-section DXF name: built from the project name
+    u.PikPoczatkowy = c.LiczbaF();
+    u.PikKoncowy = c.LiczbaF();
+  }
   for (float* v : {&u.aL, &u.aP, &u.SpL, &u.SpP, &u.SpDomysl, &u.PoszerzenieLDomyslne,
                    &u.PoszerzeniePDomyslne})
     *v = c.LiczbaF();
-  c.Pomin(3);  // two lines "T" and "__________WarKT"
-  for (uint8_t* b : {&u.W3, &u.W4, &u.W5, &u.W6, &u.W8}) *b = c.TN();
-  c.Czytaj();  // "__________KKrwT"
-  for (float* v : {&u.OdsunP, &u.RLp, &u.RPp, &u.OdsunK, &u.RLk, &u.RPk}) *v = c.LiczbaF();
+  c.Pomin(2);  // two lines "T"
+  if (!plik) {
+    c.Czytaj();  // "__________WarKT"
+    for (uint8_t* b : {&u.W3, &u.W4, &u.W5, &u.W6, &u.W8}) *b = c.TN();
+    c.Czytaj();  // "__________KKrwT"
+    for (float* v : {&u.OdsunP, &u.RLp, &u.RPp, &u.OdsunK, &u.RLk, &u.RPk}) *v = c.LiczbaF();
+  }
   c.Czytaj();  // "__________kT"
   for (auto p : kKoloryT) t.*p = c.Kolor();
   c.Czytaj();  // "__________rT"
@@ -651,6 +671,7 @@ void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m) {
   for (uint8_t* b : {&n.rRze, &n.rROp, &n.rRNr, &n.rLin, &n.rTro}) *b = c.TN();
   n.hpkt = c.Calkowita();
   n.TrueType = c.TN();
+  if (plik) return;
   m.Klucze.insert("UstawT_2000");
   m.Komunikaty.push_back("Wczytano ustawienia trasa.");
 }
@@ -1126,6 +1147,136 @@ WynikOdczytu OdczytajProjektZTekstu(const std::string& bajty, const std::string&
   wynik.Komunikaty.push_back("Gotowy.");
   wynik.Ok = true;
   return wynik;
+}
+
+WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::string& nazwa,
+                                        bool niweleta, bool przekroje, bool trasa) {
+  WynikUstawien wynik;
+  wynik.Komunikat = "Odczyt ustawien z pliku: " + nazwa + "    zakres:";
+  // The staged records start from the open project: what the file does not carry stays.
+  ModelProjektu m;
+  m.kGNiw = kGNiw;
+  m.wlOpisyTab = wlOpisyTab;
+  m.wlNiw = wlNiw;
+  m.wlMas = wlMas;
+  m.FormatLiczb = FormatLiczb;
+  m.ZapisDrogowyN = ZapisDrogowyN;
+  m.ZapisDrogowyUklad = ZapisDrogowyUklad;
+  m.kTrasa = kTrasa;
+  m.Trasa = DaneUstawieniaTrasy;
+  m.NMT = WlasnosciNMT;
+  m.wlPP = wlPP;
+  m.wlPPWidok = wlPPWidok;
+  m.kPP = kPP;
+  bool jestN = false, jestT = false, jestDokl = false;
+  try {
+    CzytnikLinii c(bajty, nazwa);
+    while (c.CzytajJesliJest()) {
+      const std::string l = c.Biezaca();
+      if (l == kSekcja + "UstawPP_2000_2014_12") {
+        if (przekroje) wynik.Komunikat += " (przekroje)";
+      } else if (przekroje && (l == kKlucz + "wlPP.Marginesy" ||
+                               l == kKlucz + "wlPP_rWyniesGrFrez" ||
+                               l == kKlucz + "wlPP_rSpadkiSkarpy" || l == kKlucz + "wlPP.NasDow")) {
+        WczytajKlucz(l.substr(kKlucz.size()), c, m);
+      } else if (l == kSekcja + "UstawN_2000_2014_12") {
+        if (niweleta) {
+          WczytajUstawN(c, m, true);
+          jestN = true;
+          wynik.Komunikat += " (niweleta)";
+        }
+      } else if (l == kKlucz + "kGNiw.rRzednePP") {
+        WczytajKlucz(l.substr(kKlucz.size()), c, m);
+      } else if (l == kSekcja + "UstawT_2000_2014_12") {
+        if (trasa) {
+          WczytajUstawT(c, m, true);
+          c.Czytaj();  // "hwPP_2000"
+          for (auto p : kHwPP) m.kTrasa.*p = c.LiczbaF();
+          c.Czytaj();
+          WczytajUstaw2010_05(c, m);
+          c.Czytaj();
+          WczytajUstaw2010_06(c, m);
+          jestT = true;
+          wynik.Komunikat += " (trasa)";
+        }
+      } else if (l == kSekcja + "UstawNPPDokl") {
+        if (niweleta || przekroje) jestDokl = WczytajSekcjeUstawien("UstawNPPDokl", c, m);
+      }
+    }
+  } catch (const BladPliku& b) {
+    wynik.Komunikat = "Plik nie zawiera poprawnej informacji o ustawieniach.";
+    wynik.Blad = b.Komunikat;
+    return wynik;
+  }
+  // Put in place.
+  auto jest = [&](const char* k) { return m.Klucze.count(k) != 0; };
+  if (jestN) {
+    const uint8_t dDowol = kGNiw.rPasy[pdDowol];
+    kGNiw = m.kGNiw;
+    kGNiw.rPasy[pdDowol] = dDowol;
+    wlOpisyTab = m.wlOpisyTab;
+    wlNiw.Dokladnosc = m.wlNiw.Dokladnosc;
+    wlNiw.MarginesArkusza = m.wlNiw.MarginesArkusza;
+    wlNiw.DrukZaklad = m.wlNiw.DrukZaklad;
+    ZapisDrogowyN = m.ZapisDrogowyN;
+    FormatLiczb = m.FormatLiczb;
+    ZapisDrogowyUklad = m.ZapisDrogowyUklad;
+    wlMas = m.wlMas;
+  }
+  if (jest("kGNiw.rRzednePP")) kGNiw.rPasy[pRzednePP] = m.kGNiw.rPasy[pRzednePP];
+  if (przekroje) {
+    if (jest("wlPP.Marginesy")) {
+      wlPPWidok.MTop = m.wlPPWidok.MTop, wlPPWidok.MBot = m.wlPPWidok.MBot;
+      wlPPWidok.MLef = m.wlPPWidok.MLef, wlPPWidok.MRht = m.wlPPWidok.MRht;
+      wlPPWidok.dx = m.wlPPWidok.dx, wlPPWidok.dy = m.wlPPWidok.dy;
+    }
+    if (jest("wlPP_rSpadkiSkarpy")) {
+      wlPPWidok.minLSpSkarpa = m.wlPPWidok.minLSpSkarpa;
+      wlPPWidok.minPrSpSkarpa = m.wlPPWidok.minPrSpSkarpa;
+    }
+    if (jest("wlPP.NasDow")) {
+      wlPP.NasDow = m.wlPP.NasDow;
+      wlPP.NasDowLitery = m.wlPP.NasDowLitery;
+      kPP.wNasDow = m.kPP.wNasDow;
+    }
+  }
+  if (jestT) {
+    kTrasa = m.kTrasa;
+    DaneUstawieniaTrasy = m.Trasa;
+    WlasnosciNMT = m.NMT;
+  }
+  if (jestDokl) {
+    wlNiw.GlDokl = m.wlNiw.GlDokl;
+    wlNiw.dGNiw = m.wlNiw.dGNiw, wlNiw.dTer = m.wlNiw.dTer, wlNiw.dEle = m.wlNiw.dEle;
+    wlNiw.dNiw = m.wlNiw.dNiw, wlNiw.dEleD = m.wlNiw.dEleD, wlNiw.dKilo = m.wlNiw.dKilo;
+    wlPPWidok.PPdRze = m.wlPPWidok.PPdRze;
+    wlPPWidok.PPdTer = m.wlPPWidok.PPdTer;
+    wlPPWidok.PPdOdc = m.wlPPWidok.PPdOdc;
+  }
+  ProjektZmieniony = 1;
+  if (niweleta) {
+    wlNiw.Zmieniona = true;
+    if (Haki.PrzeliczNiwelety) Haki.PrzeliczNiwelety();
+  }
+  if (przekroje && Haki.PrzeliczPrzekroje) Haki.PrzeliczPrzekroje();
+  if (trasa && Haki.PrzeliczTrase) Haki.PrzeliczTrase(false);
+  wynik.Ok = true;
+  return wynik;
+}
+
+WynikUstawien OdczytajUstawienia(const std::string& sciezka, bool niweleta, bool przekroje,
+                                 bool trasa) {
+  std::ifstream f(sciezka, std::ios::binary);
+  if (!f) {
+    WynikUstawien w;
+    w.Komunikat = "Plik nie zawiera poprawnej informacji o ustawieniach.";
+    w.Blad = "Nie można otworzyć pliku " + sciezka;
+    return w;
+  }
+  std::ostringstream bufor;
+  bufor << f.rdbuf();
+  WynikUstawien w = OdczytajUstawieniaZTekstu(bufor.str(), sciezka, niweleta, przekroje, trasa);
+  return w;
 }
 
 WynikOdczytu OdczytajProjekt2000(const std::string& sciezka) {

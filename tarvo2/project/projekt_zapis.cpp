@@ -1,4 +1,5 @@
 // Writer of the project file: header, then the sections in their fixed order.
+#include <filesystem>
 #include <string>
 
 #include "common/platform/color.h"
@@ -29,7 +30,7 @@ std::string F2(double v) { return F("######0.00", v); }
 std::string K(plat::TColor c) { return plat::ColorToString(c); }
 double Num(const std::string& s) { return txt::StrToFloatDef(s, 0.0); }
 
-void Naglowek(PisarzLinii& w) {
+void Naglowek(PisarzLinii& w, bool projekt = true) {
   const std::string kreska(46, '_');
   w.ZapiszLinie(kreska);
   w.ZapiszLinie("     TARVO 2.2.0.0");
@@ -40,6 +41,7 @@ void Naglowek(PisarzLinii& w) {
   w.ZapiszPusta();
   w.ZapiszLinie(" Ręczna modyfikacja pliku WZBRONIONA!");
   w.ZapiszPusta();
+  if (!projekt) return;
   w.ZapiszLinie(kKlucz + "NazwaProjektu");
   w.ZapiszLinie(NazwaProjektu);
   const std::vector<std::string> kom =
@@ -187,21 +189,26 @@ void Klucz(PisarzLinii& w, const char* k);
 
 // ---- profile view settings ("UstawN_2000") -----------------------------------------------
 
-void ZapiszUstawN(PisarzLinii& w) {
+// plik: the settings file's variant ("UstawN_2000_2014_12"), without the view position, the
+// DXF name, the manual reference level and its automatic switch, with the keys that the project
+// file keeps apart.
+void ZapiszUstawN(PisarzLinii& w, bool plik = false) {
   auto f6 = [&](double v) { w.ZapiszLinie(F("######0.00", v)); };
   auto f2 = [&](double v) { w.ZapiszLinie(F("##0.00", v)); };
   auto tn = [&](PasN p) { w.ZapiszTN(Pas(p)); };
-  Sekcja(w, "UstawN_2000");
-  f6(WidokN.SkalaWidokuN);
-  f6(WidokN.SrodekWidokuXN);
-  f6(WidokN.SrodekWidokuYN);
+  Sekcja(w, plik ? "UstawN_2000_2014_12" : "UstawN_2000");
+  if (!plik) {
+    f6(WidokN.SkalaWidokuN);
+    f6(WidokN.SrodekWidokuXN);
+    f6(WidokN.SrodekWidokuYN);
+  }
   f6(WspPoziomy());
   f6(WspPionowy());
   f6(kGNiw.kGNiw_xo);
   f6(kGNiw.kGNiw_yo);
-  w.ZapiszLinie("");  // the profile DXF name is built from the project name (wldxf)
+  if (!plik) w.ZapiszLinie("");  // the profile DXF name is built from the project name (wldxf)
   w.ZapiszLinie(std::to_string(wlNiw.Dokladnosc));
-  w.ZapiszLinie(std::to_string(static_cast<int32_t>(txt::Round(kGNiw.PPRecznie))));
+  if (!plik) w.ZapiszLinie(std::to_string(static_cast<int32_t>(txt::Round(kGNiw.PPRecznie))));
   w.ZapiszTN(BezGrubosciEkran());
   tn(pRamka);
   tn(pArkusz);
@@ -214,8 +221,10 @@ void ZapiszUstawN(PisarzLinii& w) {
   w.ZapiszLinie(FormatLiczb);
   w.ZapiszLinie(std::to_string(ZapisDrogowyUklad));
   Klucz(w, "otRysN");
-  w.ZapiszTN(PPAuto());
-  w.ZapiszLinie(std::to_string(static_cast<int32_t>(txt::Round(kGNiw.kGNiw_hYPP))));
+  if (!plik) {
+    w.ZapiszTN(PPAuto());
+    w.ZapiszLinie(std::to_string(static_cast<int32_t>(txt::Round(kGNiw.kGNiw_hYPP))));
+  }
   f2(kGNiw.LTab);
   const auto& o = wlOpisyTab;
   for (float v : {o.h, o.w, o.hw, o.he, o.we, o.hwe, o.ht, o.wt, o.hz, o.wz, o.ho, o.wo}) f2(v);
@@ -244,6 +253,17 @@ void ZapiszUstawN(PisarzLinii& w) {
   f2(wlMas.Mas_xo);
   f2(wlMas.hmax_Slupki);
   f2(wlMas.hmax_Bilans);
+  if (plik) {
+    Klucz(w, "wlFrW2000");
+    w.ZapiszTN(wlMas.rFrW != 0);
+    for (float v : {wlMas.FrW_xo, wlMas.FrW_yo, wlMas.FrWhmax_Slupki, wlMas.FrWhmax_Bilans})
+      w.ZapiszLinie(F("###########0.00", v));
+    Klucz(w, "sxyObiektN");
+    for (int i = 0; i < 6; ++i) w.ZapiszLinie(F("###########0.00", 1.0));
+    w.ZapiszPusta();
+    Klucz(w, "kGNiw.rRzednePP");
+    w.ZapiszTN(Pas(pRzednePP));
+  }
 }
 
 // ---- display-settings sections that the program keeps ----------------------------------
@@ -524,26 +544,37 @@ void ZapiszTrase2020(PisarzLinii& w) {
   }
 }
 
-void ZapiszUstawT(PisarzLinii& w) {
+// plik: the settings file's variant ("UstawT_2000_2014_12"): without the view position, the DXF
+// name, the design range, the clothoid criteria and the kerb returns; the three sections after it
+// follow without empty lines.
+void ZapiszUstawT(PisarzLinii& w, bool plik = false) {
   auto f6 = [&](double v) { w.ZapiszLinie(F2(v)); };
   const auto& t = kTrasa;
   const auto& u = DaneUstawieniaTrasy;
-  const std::array<double, 3> widok =
-      Haki.PobierzWidokPlanu ? Haki.PobierzWidokPlanu() : std::array<double, 3>{};
-  Sekcja(w, "UstawT_2000");
-  for (double v : widok) f6(v);
-  w.ZapiszLinie("");  // the cross-section DXF name: built from the project name (wldxf)
-  w.ZapiszLinie(F("#########0.00", u.PikPoczatkowy));
-  w.ZapiszLinie(F("#########0.00", u.PikKoncowy));
+  auto sekcja = [&](const char* nazwa) {
+    if (plik) w.ZapiszLinie(kSekcja + nazwa);
+    else Sekcja(w, nazwa);
+  };
+  Sekcja(w, plik ? "UstawT_2000_2014_12" : "UstawT_2000");
+  if (!plik) {
+    const std::array<double, 3> widok =
+        Haki.PobierzWidokPlanu ? Haki.PobierzWidokPlanu() : std::array<double, 3>{};
+    for (double v : widok) f6(v);
+    w.ZapiszLinie("");  // the cross-section DXF name: built from the project name (wldxf)
+    w.ZapiszLinie(F("#########0.00", u.PikPoczatkowy));
+    w.ZapiszLinie(F("#########0.00", u.PikKoncowy));
+  }
   for (float v : {u.aL, u.aP, u.SpL, u.SpP, u.SpDomysl, u.PoszerzenieLDomyslne,
                   u.PoszerzeniePDomyslne})
     f6(v);
   w.ZapiszTN(true);
   w.ZapiszTN(true);
-  Klucz(w, "WarKT");
-  for (uint8_t b : {u.W3, u.W4, u.W5, u.W6, u.W8}) w.ZapiszTN(b != 0);
-  Klucz(w, "KKrwT");
-  for (float v : {u.OdsunP, u.RLp, u.RPp, u.OdsunK, u.RLk, u.RPk}) f6(v);
+  if (!plik) {
+    Klucz(w, "WarKT");
+    for (uint8_t b : {u.W3, u.W4, u.W5, u.W6, u.W8}) w.ZapiszTN(b != 0);
+    Klucz(w, "KKrwT");
+    for (float v : {u.OdsunP, u.RLp, u.RPp, u.OdsunK, u.RLk, u.RPk}) f6(v);
+  }
   Klucz(w, "kT");
   for (auto p : kKoloryT) w.ZapiszLinie(K(t.*p));
   Klucz(w, "rT");
@@ -562,9 +593,9 @@ void ZapiszUstawT(PisarzLinii& w) {
   for (uint8_t b : {n.rRze, n.rROp, n.rRNr, n.rLin, n.rTro}) w.ZapiszTN(b != 0);
   w.ZapiszLinie(std::to_string(n.hpkt));
   w.ZapiszTN(n.TrueType != 0);
-  Sekcja(w, "hwPP_2000");
+  sekcja("hwPP_2000");
   for (auto p : kHwPP) f6(t.*p);
-  Sekcja(w, "Ustaw_2010_2018_05");
+  sekcja("Ustaw_2010_2018_05");
   for (auto p : kOpracowanie) w.ZapiszTN(t.*p);
   w.ZapiszLinie(t.PoczOpraTEXT);
   w.ZapiszLinie(t.koncOpraTEXT);
@@ -573,7 +604,7 @@ void ZapiszUstawT(PisarzLinii& w) {
   for (auto p : kMetraz) w.ZapiszTN(t.*p);
   f6(t.metrazlOdnosnik10);
   f6(t.metrazlOdnosnik100);
-  Sekcja(w, "Ustaw_2010_2018_06");
+  sekcja("Ustaw_2010_2018_06");
   w.ZapiszTN(t.wspZalomKM);
   w.ZapiszTN(t.wspOpisZTabeli);
   w.ZapiszLinie(std::to_string(t.wspNrOd));
@@ -805,6 +836,30 @@ WynikZapisu ZapiszProjektIstn(const std::string& sciezka) {
   }
   wynik.Ok = true;
   wynik.Komunikaty.push_back("Zapisano Projekt->Istniejący: " + sciezka);
+  return wynik;
+}
+
+PisarzLinii ZbudujUstawienia() {
+  PisarzLinii w;
+  Naglowek(w, false);
+  ZapiszUstawN(w, true);
+  ZapiszUstawT(w, true);
+  ZapiszUstawNPPDokl(w);
+  return w;
+}
+
+WynikZapisu ZapiszUstawienia(const std::string& sciezka) {
+  WynikZapisu wynik;
+  std::error_code ec;
+  const bool istnial = std::filesystem::exists(sciezka, ec);
+  std::string blad;
+  if (!ZbudujUstawienia().ZapiszDoPliku(sciezka, blad)) {
+    wynik.Komunikaty.push_back(blad);
+    return wynik;
+  }
+  wynik.Ok = true;
+  wynik.Komunikaty.push_back(istnial ? "Napisano plik o ustawieniach do : " + sciezka
+                                     : "Zapisano info o ustawieniach do pliku: " + sciezka);
   return wynik;
 }
 

@@ -639,3 +639,62 @@ TEST_F(ProjektTest, NieznaneSekcjeIKluczePomijane) {
 
 }  // namespace
 }  // namespace tarvo2::projekt
+
+namespace tarvo2::projekt {
+namespace {
+
+size_t LinieSekcji(const std::string& t, const std::string& od, const std::string& doLinii) {
+  const size_t a = t.find(od);
+  const size_t b = t.find(doLinii, a);
+  size_t n = 0;
+  for (size_t i = a; i < b; ++i) n += t[i] == '\n';
+  return n;  // lines after the section line (the last ends at doLinii)
+}
+
+TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
+  ZmienneProg.NowyProjekt();
+  const std::string t = ZbudujUstawienia().Tekst();
+  const std::string s = std::string(30, '_');
+  // 111 lines through the object scale factors, then an empty line and the elevations key.
+  EXPECT_EQ(LinieSekcji(t, s + "UstawN_2000_2014_12", "\r\n\r\n__________kGNiw.rRzednePP"), 111u);
+  EXPECT_EQ(LinieSekcji(t, s + "UstawT_2000_2014_12", "\r\n\r\n" + s + "UstawNPPDokl"), 109u);
+  EXPECT_EQ(t.find("NazwaProjektu"), std::string::npos);
+
+  // A look carried to another project.
+  kZja() = plat::clFuchsia;
+  UstawPas(pRzednePP, true);
+  FormatLiczb = "#############0.000";
+  kTrasa.kKlotki = plat::clLime;
+  wlNiw.dKilo = 4;
+  const std::string plik = txt::Utf8ToCp1250(ZbudujUstawienia().Tekst());
+  ZmienneProg.NowyProjekt();
+  WierszeNiwelety = {{"0", "100", "", "0"}};
+  WynikUstawien w = OdczytajUstawieniaZTekstu(plik, "a.ust", false, false, true);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(w.Komunikat, "Odczyt ustawien z pliku: a.ust    zakres: (trasa)");
+  EXPECT_EQ(kTrasa.kKlotki, plat::clLime);
+  EXPECT_NE(kZja(), plat::clFuchsia);   // profile not chosen
+  EXPECT_TRUE(Pas(pRzednePP));          // taken whatever the choice
+  EXPECT_EQ(wlNiw.dKilo, 2);            // precisions only with profile or sections
+  EXPECT_EQ(ProjektZmieniony, 1);
+  EXPECT_EQ(WierszeNiwelety.size(), 1u);  // no project data touched
+  w = OdczytajUstawieniaZTekstu(plik, "a.ust", true, true, true);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(w.Komunikat, "Odczyt ustawien z pliku: a.ust    zakres: (niweleta) (trasa)");
+  EXPECT_EQ(kZja(), plat::clFuchsia);
+  EXPECT_EQ(FormatLiczb, "#############0.000");
+  EXPECT_EQ(wlNiw.dKilo, 4);
+
+  // A damaged file changes nothing.
+  std::string zly = ZbudujUstawienia().Tekst();
+  zly.replace(zly.find("clLime"), 6, "zielony");
+  kTrasa.kKlotki = plat::clRed;
+  w = OdczytajUstawieniaZTekstu(txt::Utf8ToCp1250(zly), "z.ust", true, true, true);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Komunikat, "Plik nie zawiera poprawnej informacji o ustawieniach.");
+  EXPECT_NE(w.Blad.find("z.ust, linia "), std::string::npos);
+  EXPECT_EQ(kTrasa.kKlotki, plat::clRed);
+}
+
+}  // namespace
+}  // namespace tarvo2::projekt
