@@ -174,6 +174,22 @@ struct TWidokPrzekrojow {
   uint8_t rPrOdcieta = 0;
 };
 inline TWidokPrzekrojow WidokPP;
-inline void ResetujWidokPrzekrojow() { WidokPP = TWidokPrzekrojow{}; }
+// What belongs to the machine, not to the project, stays: the printer metrics and sheet, and the
+// size of the drawing area.
+inline void ResetujWidokPrzekrojow() {
+  TWidokPrzekrojow w{};
+  w.PolSzerokoscEkranu = WidokPP.PolSzerokoscEkranu;
+  w.PolWysokoscEkranu = WidokPP.PolWysokoscEkranu;
+  w.SzerokoscPodgladuPP = WidokPP.SzerokoscPodgladuPP;
+  w.DpiDrukarkiX = WidokPP.DpiDrukarkiX;
+  w.DpiDrukarkiY = WidokPP.DpiDrukarkiY;
+  w.PikseleNaCmDrukarkiX = WidokPP.PikseleNaCmDrukarkiX;
+  w.PikseleNaCmDrukarkiY = WidokPP.PikseleNaCmDrukarkiY;
+  w.SzerokoscArkusza = WidokPP.SzerokoscArkusza;
+  w.WysokoscArkusza = WidokPP.WysokoscArkusza;
+  w.BArkuszDrukarki = WidokPP.BArkuszDrukarki;
+  w.HArkuszDrukarki = WidokPP.HArkuszDrukarki;
+  WidokPP = w;
+}
 
 }  // namespace tarvo2

@@ -204,6 +204,7 @@ void TZmienneProg::NowyProjekt() {
   // 10-12. Cross-section view settings and colours; section messages.
   wlPPWidok = TUstawieniaWidokuPP{};
   kPP = TKoloryPrzekrojow{};
+  ResetujWidokPrzekrojow();
   KomunikatyPrzekroje.clear();
 
   // 13. Route, plan and terrain model.

@@ -386,5 +386,20 @@ TEST_F(NowyProjektTest, WidokArkuszaNiweletyWracaAleDrukarkaZostaje) {
   EXPECT_DOUBLE_EQ(WidokN.PolSzerokosciEkranu, 800);
 }
 
+TEST_F(NowyProjektTest, WidokPrzekrojowWracaAleDrukarkaZostaje) {
+  WidokPP.TrybArkuszaPP = true;
+  WidokPP.NrArkuszaPP = 2;
+  WidokPP.WyjscieDxfPP = 1;
+  WidokPP.DpiDrukarkiY = 600;
+  WidokPP.HArkuszDrukarki = 42.0f;
+  ZmienneProg.NowyProjekt();
+  EXPECT_FALSE(WidokPP.TrybArkuszaPP);
+  EXPECT_EQ(WidokPP.NrArkuszaPP, 0);
+  EXPECT_EQ(WidokPP.WyjscieDxfPP, 0);
+  EXPECT_EQ(WidokPP.WyjscieEkranPP, 1);
+  EXPECT_EQ(WidokPP.DpiDrukarkiY, 600);
+  EXPECT_FLOAT_EQ(WidokPP.HArkuszDrukarki, 42.0f);
+}
+
 }  // namespace
 }  // namespace tarvo2
