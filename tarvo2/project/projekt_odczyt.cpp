@@ -1308,7 +1308,8 @@ WynikOdczytu OdczytajProjekt(const std::string& sciezka) {
                  [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
   if (rozsz == "TVR") return OdczytajProjekt2000(sciezka);
   WynikOdczytu w;
-  w.Blad = "Nieznany rodzaj pliku: " + sciezka;
+  w.Blad = rozsz == "NIW" ? "Pliki starszej wersji (NIW) nie są jeszcze odczytywane: " + sciezka
+                          : "Nieznany rodzaj pliku: " + sciezka;
   w.Komunikaty.push_back(w.Blad);
   return w;
 }

@@ -572,6 +572,24 @@ TEST_F(ProjektTest, StaraTrasaDostajeRampyNieZadane) {
   EXPECT_FLOAT_EQ(ZalomyDane[1].R, 300.0f);
 }
 
+TEST_F(ProjektTest, StaraTrasaPrzeliczonaDostajeSpadkiZalomow) {
+  Haki = zapisane_;
+  ZbudujPelnyProjekt();
+  std::string t = TekstProjektu();
+  const size_t a = t.find("\r\n______________________________TRASA_2020");
+  const size_t b = t.find("\r\n______________________________hwPP_2000");
+  t.erase(a, b - a);  // TRASA_2020, its design parameters and the plan settings
+  ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "stary.tvr").Ok);
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  const TZalomDane& z = ZalomyDane[1];
+  EXPECT_EQ(z.WydluzDoKlotoidy1, 1);
+  EXPECT_EQ(z.WydluzDoKlotoidy2, 1);
+  EXPECT_FLOAT_EQ(z.Rampa1, NieZadano);
+  // Entry and exit cross-falls come from the computed route, not from the -1000 marks.
+  EXPECT_GT(z.SpadekNajazdL, -100.0f);
+  EXPECT_GT(z.SpadekZjazdP, -100.0f);
+}
+
 TEST_F(ProjektTest, TabelaParametrowDwaWierszeZPredkosciaPonizej1) {
   ZbudujPelnyProjekt();
   TabPdk[1].Vp = 0.5f;
