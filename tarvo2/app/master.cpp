@@ -213,6 +213,9 @@ void TMaster::UtworzMenu()
         a->setEnabled(false);
     M_Pliki->addActions({nowy, otworz, M_Zapisz, M_ZapiszAS, import, M_ZapiszProjIstn});
     M_Pliki->addSeparator();
+    M_Pliki->addAction(NowaAkcja("M_EkspN", QStringLiteral("Eksport/Drukuj NIWELETA")));
+    M_Pliki->addAction(NowaAkcja("M_EkspT", QStringLiteral("Eksport TRASA")));
+    M_Pliki->addSeparator();
     QAction* up = NowaAkcja("M_UstawieniaProgramu", QStringLiteral("Ustawienia programu"));
     up->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction* zo = NowaAkcja("Zapiszopcjedopliku1",
@@ -293,9 +296,6 @@ void TMaster::UtworzMenu()
                         {"B_DrukArkuszN", "Drukuj"}, {"B_DrukWszystkoN", "Drukuj wszystko"},
                         {"B_EksportNIW", "Eksport do dxf"}, {"B_DrukKoniecN", "Koniec"}})
         ToolBarArkuszN->addAction(NowaAkcja(n, QString::fromUtf8(c)));
-    M_Eksport = menuBar()->addMenu(QStringLiteral("Eksport"));
-    M_Eksport->addAction(NowaAkcja("M_EkspN", QStringLiteral("Eksport/Drukuj NIWELETA")));
-    M_Eksport->addAction(NowaAkcja("M_EkspT", QStringLiteral("Eksport TRASA")));
 
     // commands whose states the command-state routine sets; their own subsystems fill them in
     for (const char* n :

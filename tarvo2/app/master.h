@@ -128,7 +128,7 @@ public:
     QAction* M_ZapiszProjIstn = nullptr;
     std::array<QAction*, 4> M_OstatniPlik{};
     QToolBar* ToolBarPliki = nullptr; QToolBar* ToolBarOpcje = nullptr; QToolBar* ToolBarZoom = nullptr;
-    QToolBar* ToolBarArkuszN = nullptr; QComboBox* CB_ArkuszeN = nullptr; QMenu* M_Eksport = nullptr;
+    QToolBar* ToolBarArkuszN = nullptr; QComboBox* CB_ArkuszeN = nullptr;
     // Every named command (tool button or menu item) by its name.
     QAction* Akcja(const std::string& name) const;
 

@@ -39,6 +39,9 @@
 #include "tarvo2/sections/rys_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/route/plan_rysuj.h"
+#include "tarvo2/route/ui/opcje_forma.h"
+#include "tarvo2/route/ui/plan_strona.h"
+#include "tarvo2/route/ui/trasa_forma.h"
 
 namespace tarvo2::app {
 
@@ -55,18 +58,33 @@ void PolaczPlan(TMaster& m)
         SrodekEkranuXT = w.cx;
         SrodekEkranuYT = w.cy;
     };
-    v.Przerysuj = [&m] {
-        PlotnoEkranuT = &m.P_RysT->OverlayCanvas();
-        PrzerysujPlan(m.P_RysT->BitmapCanvas(), m.P_RysT->width(), m.P_RysT->height());
-    };
+    PodlaczPlan(*m.P_RysT);
+    v.Przerysuj = [] { PrzerysujPlan(); };
     v.EkranNaX = [](int32_t k) { return EkranT.EkranNaXT(k); };
     v.EkranNaY = [](int32_t r) { return EkranT.EkranNaYT(r); };
     CzcionkaT = &TabelaLiterRomans;
-    PlotnoEkranuT = &m.P_RysT->OverlayCanvas();
-    PolaczeniaPlanu.OdswiezEkran = [&m] { m.P_RysT->ShowBitmap(); };
     PolaczeniaPlanu.FokusPolecenia = [&m] { m.E_PolecenieT->setFocus(); };
 
     m.DopasujPlan = [](int32_t w, int32_t h) { ZoomWszystkoT(w, h); };
+
+    // the route table and the plan display options, each with the slope preview off
+    auto trasa = [&m] {
+        kTrasa.PodgladSkarp = false;
+        TfTrasa d(&m);
+        d.exec();
+        m.Przerysuj(kStronaPlan);
+        m.UstawDostepnosc();
+    };
+    auto opcje = [&m] {
+        kTrasa.PodgladSkarp = false;
+        TOpcjeT d(&m);
+        d.exec();
+        m.Przerysuj(kStronaPlan);
+    };
+    for (const char* n : {"TB_TrasaWsp", "M_TrasaDefiniowanie"})
+        QObject::connect(m.Akcja(n), &QAction::triggered, &m, trasa);
+    for (const char* n : {"TB_TrasaOpcje", "M_TrasaOpcjeWyswietlania"})
+        QObject::connect(m.Akcja(n), &QAction::triggered, &m, opcje);
     PolaczeniaPlanu.ZakresNMT = [](double& x1, double& y1, double& x2, double& y2) {
         if (!WlasnosciNMT.Wczytany || PunktyNMT.empty())
             return false;
@@ -366,6 +384,7 @@ void PolaczPodsystemy(TMaster& m)
         PlotnoT = nullptr;
         PlotnoEkranuT = nullptr;
         PolaczeniaPlanu.OdswiezEkran = nullptr;
+        PolaczeniaPlanu.PrzygotujBitmape = nullptr;
         PolaczeniaPlanu.FokusPolecenia = nullptr;
         PolaczeniaPlanu.ZakresNMT = nullptr;
         PolaczeniaPlanu.ZakresSkanu = nullptr;

@@ -1,6 +1,8 @@
 // The window connected to the plan and profile drawing and to the project files.
 #include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QComboBox>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -119,6 +121,24 @@ TEST_F(PolaczenieTest, CommandStatesSwitchTheSlopePreviewOff)
     EXPECT_FALSE(tarvo2::kTrasa.PodgladSkarp);
     EXPECT_TRUE(m->Akcja("M_TrasaDefiniowanie")->isEnabled());
     EXPECT_FALSE(m->Akcja("M_WczytajMapa")->isEnabled());  // the route is not valid
+}
+
+TEST_F(PolaczenieTest, RouteTableOpensModallyWithThePreviewOffAndRedrawsThePlan)
+{
+    m->PC_Glowny->setCurrentIndex(kStronaPlan);
+    tarvo2::kTrasa.PodgladSkarp = true;
+    m->BitmapaT().Fill(plat::clFuchsia);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            shown = QString::fromUtf8(w->metaObject()->className());
+            static_cast<QDialog*>(w)->reject();
+        }
+    });
+    m->Akcja("TB_TrasaWsp")->trigger();
+    EXPECT_EQ(shown, "tarvo2::TfTrasa");
+    EXPECT_FALSE(tarvo2::kTrasa.PodgladSkarp);
+    EXPECT_NE(m->BitmapaT().GetPixel(1, 1), plat::clFuchsia);
 }
 
 TEST_F(PolaczenieTest, ProfileRedrawPaintsTheBitmap)
