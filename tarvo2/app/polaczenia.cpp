@@ -347,6 +347,20 @@ void PolaczProjekt(TMaster& m)
             m.Komunikat(k);
         return w.Ok;
     };
+    m.ZapiszUstawienia = [&m](const std::string& path) {
+        const projekt::WynikZapisu w = projekt::ZapiszUstawienia(path);
+        for (const auto& k : w.Komunikaty)
+            m.Komunikat(k);
+        return w.Ok;
+    };
+    m.OdczytajUstawienia = [&m](const std::string& path, bool niweleta, bool trasa,
+                                bool przekroje) {
+        const projekt::WynikUstawien w =
+            projekt::OdczytajUstawienia(path, niweleta, przekroje, trasa);
+        if (w.Ok)
+            m.Przerysuj(m.PC_Glowny->currentIndex());
+        return w.Komunikat.empty() ? w.Blad : w.Komunikat;
+    };
     m.OdczytajProjekt = [&m](const std::string& path) {
         const projekt::WynikOdczytu w = projekt::OdczytajProjekt(path);
         if (!w.Odczytano)

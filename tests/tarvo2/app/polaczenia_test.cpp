@@ -141,6 +141,18 @@ TEST_F(PolaczenieTest, RouteTableOpensModallyWithThePreviewOffAndRedrawsThePlan)
     EXPECT_NE(m->BitmapaT().GetPixel(1, 1), plat::clFuchsia);
 }
 
+TEST_F(PolaczenieTest, DisplaySettingsFileWrittenAndReadBack)
+{
+    m->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    const std::string path = Folder() + "widok.ust";
+    ASSERT_TRUE(m->ZapiszUstawienia(path));
+    EXPECT_TRUE(fs::exists(path));
+    const std::string raport = m->OdczytajUstawienia(path, true, false, false);
+    EXPECT_NE(raport.find("widok.ust"), std::string::npos) << raport;
+    EXPECT_EQ(m->OdczytajUstawienia(Folder() + "brak.ust", true, true, true),
+              "Plik nie zawiera poprawnej informacji o ustawieniach.");
+}
+
 TEST_F(PolaczenieTest, ProfileRedrawPaintsTheBitmap)
 {
     m->PC_Glowny->setCurrentIndex(kStronaNiweleta);
