@@ -1,6 +1,6 @@
 // The title table placed on the cross-section sheet (the sheet layout dialog sets it; the project
-// file keeps it under "TabelkaArkuszPP_2000"), with the two cross-section view settings that
-// belong to it: draw the table and the table's name as chosen.
+// file keeps it under "TabelkaArkuszPP_2000"). Whether it is drawn and the table's name as chosen
+// are the cross-section view's (WidokPP.RysujTab, WidokPP.NazwaTab).
 #pragma once
 
 #include <string>
@@ -8,8 +8,6 @@
 namespace tarvo2 {
 
 struct TTabelkaArkusz {
-  bool RysujTab = false;     // wlPP.RysujTab: draw the title table ("Rysuj")
-  std::string NazwaTab;      // wlPP.NazwaTab: the title table's name as chosen
   bool Wstawiona = false;    // a title table has been inserted
   char KotwicaPion = ' ';    // 'G' top of the sheet, 'D' bottom, ' ' at the given elevation
   char KotwicaPoziom = ' ';  // 'L' left, 'P' right, ' ' at the given offset

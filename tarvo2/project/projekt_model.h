@@ -90,6 +90,8 @@ struct ModelProjektu {
   bool ZapisDrogowyN = true;
   int32_t ZapisDrogowyUklad = 1;
   TTabelkaArkusz Tabelka;
+  TWidokPrzekrojow WidokPP;
+  std::vector<WpisRemontu> Remonty;
 };
 
 }  // namespace tarvo2::projekt

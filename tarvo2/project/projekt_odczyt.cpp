@@ -542,6 +542,8 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     }
     if (m.wlSkan.NrSkanu < -1 || m.wlSkan.NrSkanu >= static_cast<int32_t>(m.Skany.size()))
       m.wlSkan.NrSkanu = -1;
+  } else if (k == "__________wlPP.rArkusz") {
+    m.WidokPP.rArkusz = c.TN();
   } else if (k == "sxyObiektN") {
     for (int i = 0; i < 6; ++i) c.Liczba();
   } else {
@@ -634,6 +636,95 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   m.Komunikaty.push_back("Wczytano ustawienia niwelety.");
 }
 
+// "UstawPP_2000": the values the program has fields for; the others are read and dropped.
+void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m) {
+  auto& v = m.WidokPP;
+  auto& u = m.wlPPWidok;
+  auto& k = m.kPP;
+  auto tn = [&](uint8_t& b) { b = c.TN(); };
+  v.SkalaPP = c.Liczba();
+  v.SrodekXPP = c.Liczba();
+  v.SrodekYPP = c.Liczba();
+  v.SkalaPoziom = c.LiczbaF();
+  v.SkalaPion = c.LiczbaF();
+  m.wlPP.NazwaPlikuPolowek = c.Czytaj();
+  c.Czytaj();  // the cross-section DXF name: built from the project name
+  tn(m.wlPP.Polowkowa);
+  tn(v.BezGrubosciEKRAN);
+  c.TN();  // the printer's sheet: the opposite of the user's
+  tn(v.rArkuszUser);
+  v.BArkusz = c.LiczbaF();
+  v.HArkusz = c.LiczbaF();
+  tn(v.rSkale);
+  tn(v.rPik);
+  tn(v.rNr);
+  tn(m.wlPP.HumusM2);
+  c.Czytaj();  // "__________otRysPP"
+  for (float* x : {&u.LTab, &u.hYPP, &u.kPP_h, &u.kPP_w, &u.kPP_hw, &u.kPP_ht, &u.kPP_wt})
+    *x = c.LiczbaF();
+  c.Czytaj();  // "__________rtRysPP"
+  auto& r = m.wlPP.rTabWiersze;
+  for (uint8_t* b : {&r[0], &r[3], &r[1], &r[4], &r[5], &v.rWyniesProj, &v.rWyniesKons,
+                     &v.rWyniesFrez})
+    tn(*b);
+  c.Czytaj();  // "__________rnRysPP"
+  uint8_t rezerwa = 0;
+  for (uint8_t* b : {&v.WykopNasyp, &v.HumusIstn, &v.HumusProj, &v.Gruz, &v.INaw, &v.rNPrj,
+                     &v.Frez, &m.wlPP.Nakladki, &v.rBet, &v.rSek, &v.rCho, &v.rKrw, &v.rObz,
+                     &rezerwa, &v.IBet, &v.INeU, &v.ICho, &v.IKrw, &v.IObz})
+    tn(*b);
+  c.Czytaj();  // "__________wRysPP"
+  plat::TColor zbedny = 0;
+  for (plat::TColor* x : {&k.wWyk, &k.wNap, &k.wScie, &k.wWiaz, &k.wWyrn, &k.wINaw, &v.wGruz,
+                          &k.wFrez, &k.wHIst, &k.wHPrj, &k.wPNaw, &zbedny})
+    *x = c.Kolor();
+  c.Czytaj();  // "__________kRysPP"
+  for (plat::TColor* x : {&k.kTlo, &v.kPrj, &k.kPom, &k.kTer, &k.PRze, &k.kRaC, &k.kRaG, &k.kIHum,
+                          &k.kINaw, &v.kIGru, &k.kIKrw, &k.kIObz, &k.kINeU, &k.kICho, &k.kIBet,
+                          &k.kPHum, &k.kPNaw, &zbedny, &k.kPBet, &k.kPKrw, &k.kPObz, &k.kPSek,
+                          &zbedny})
+    *x = c.Kolor();
+  c.Czytaj();  // "__________rRysPP"
+  for (uint8_t* b : {&v.RysujTeren, &v.RysujProj, &v.Tab, &v.Grafiki, &v.Poprzed, &v.Nastep,
+                     &v.Nastep2})
+    tn(*b);
+  v.WspAkso = c.LiczbaF();
+  for (uint8_t* b : {&v.LegendaArk, &v.RysujGranice, &v.RoznicePT, &v.PoziomyDN, &v.Spadki,
+                     &v.LPomoc, &v.rRzednaGNiw, &v.TrasaSpadSzer, &v.TrasaElement})
+    tn(*b);
+  u.minLSp = c.LiczbaF();
+  c.Czytaj();  // "__________gRysPP"
+  float zbednaG = 0.0f;
+  for (float* x : {&k.gPrj, &v.gTer, &k.gPom, &k.gRaC, &k.gRaG, &zbednaG, &k.gPBet, &k.gPCho,
+                   &k.gPSek, &zbednaG, &k.gPObz, &k.gPHum, &zbednaG, &k.gINaw, &zbednaG, &k.gICho,
+                   &k.gIGru, &k.gIKrw, &zbednaG, &k.gIHum, &k.gINeU})
+    *x = c.LiczbaF();
+  c.Czytaj();  // "__________tRemPP"
+  m.Remonty.assign(static_cast<size_t>(c.Licznik("wierszy tabeli remontów")), {});
+  PktOpisRRealSpr p1, p2;
+  for (auto& t : m.Remonty) {
+    c.Pkt(p1);
+    c.Pkt(p2);
+    t = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze), static_cast<float>(p2.Pik),
+         static_cast<float>(p2.Rze)};
+  }
+  c.Czytaj();  // "__________wydPP"
+  u.PoprawkaNR = static_cast<float>(c.Calkowita());
+  tn(v.DoJedenPlik);
+  for (auto& t : v.Nagl) t = c.Czytaj();
+  for (auto& t : v.Stop) t = c.Czytaj();
+  v.NazwaFontNagl = c.Czytaj();
+  v.HFontNagl = c.Calkowita();
+  v.WyrownanieNagl = c.Calkowita();
+  v.NazwaFontStop = c.Czytaj();
+  v.HFontStop = c.Calkowita();
+  v.WyrownanieStop = c.Calkowita();
+  for (int32_t* x : {&v.WyrownanieNagl, &v.WyrownanieStop})
+    if (*x < 1 || *x > 3) *x = 2;  // other values read as centre
+  m.Klucze.insert("UstawPP_2000");
+  m.Komunikaty.push_back("Wczytano ustawienia przekroje.");
+}
+
 void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   auto& t = m.kTrasa;
   auto& u = m.Trasa;
@@ -699,6 +790,10 @@ void WczytajUstaw2010_06(CzytnikLinii& c, ModelProjektu& m) {
 }
 
 bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu& m) {
+  if (s == "UstawPP_2000") {
+    WczytajUstawPP(c, m);
+    return true;
+  }
   if (s == "UstawT_2000") {
     WczytajUstawT(c, m);
     return true;
@@ -738,8 +833,8 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
       *v = Dokladnosc(c);
   } else if (s == "TabelkaArkuszPP_2000") {
     auto& t = m.Tabelka;
-    t.RysujTab = c.TN();
-    t.NazwaTab = c.Czytaj();
+    m.WidokPP.RysujTab = c.TN();
+    m.WidokPP.NazwaTab = c.Czytaj();
     t.Wstawiona = c.TN();
     for (float* v : {&t.Odcieta, &t.Rzedna, &t.SkalaX, &t.SkalaY}) *v = c.LiczbaF();
     t.KotwicaPoziom = c.Znak();
@@ -929,6 +1024,47 @@ void Zastosuj(ModelProjektu& m) {
     kTrasa.wspZalomKM = m.kTrasa.wspZalomKM, kTrasa.wspOpisZTabeli = m.kTrasa.wspOpisZTabeli;
     kTrasa.wspNrOd = m.kTrasa.wspNrOd, kTrasa.wspOznUSER = m.kTrasa.wspOznUSER;
   }
+  if (jest("UstawPP_2000")) {
+    auto& v = WidokPP;
+    const auto& w = m.WidokPP;
+    v.SkalaPP = w.SkalaPP, v.SrodekXPP = w.SrodekXPP, v.SrodekYPP = w.SrodekYPP;
+    v.SkalaPoziom = w.SkalaPoziom, v.SkalaPion = w.SkalaPion;
+    v.BezGrubosciEKRAN = w.BezGrubosciEKRAN, v.rArkuszUser = w.rArkuszUser;
+    v.BArkusz = w.BArkusz, v.HArkusz = w.HArkusz;
+    v.rSkale = w.rSkale, v.rPik = w.rPik, v.rNr = w.rNr;
+    v.rWyniesProj = w.rWyniesProj, v.rWyniesKons = w.rWyniesKons, v.rWyniesFrez = w.rWyniesFrez;
+    v.WykopNasyp = w.WykopNasyp, v.HumusIstn = w.HumusIstn, v.HumusProj = w.HumusProj;
+    v.Gruz = w.Gruz, v.INaw = w.INaw, v.rNPrj = w.rNPrj, v.Frez = w.Frez, v.rBet = w.rBet;
+    v.rSek = w.rSek, v.rCho = w.rCho, v.rKrw = w.rKrw, v.rObz = w.rObz, v.IBet = w.IBet;
+    v.INeU = w.INeU, v.ICho = w.ICho, v.IKrw = w.IKrw, v.IObz = w.IObz;
+    v.wGruz = w.wGruz, v.kPrj = w.kPrj, v.kIGru = w.kIGru, v.gTer = w.gTer;
+    v.RysujTeren = w.RysujTeren, v.RysujProj = w.RysujProj, v.Tab = w.Tab, v.Grafiki = w.Grafiki;
+    v.Poprzed = w.Poprzed, v.Nastep = w.Nastep, v.Nastep2 = w.Nastep2, v.WspAkso = w.WspAkso;
+    v.LegendaArk = w.LegendaArk, v.RysujGranice = w.RysujGranice, v.RoznicePT = w.RoznicePT;
+    v.PoziomyDN = w.PoziomyDN, v.Spadki = w.Spadki, v.LPomoc = w.LPomoc;
+    v.rRzednaGNiw = w.rRzednaGNiw, v.TrasaSpadSzer = w.TrasaSpadSzer;
+    v.TrasaElement = w.TrasaElement, v.DoJedenPlik = w.DoJedenPlik;
+    v.Nagl = w.Nagl, v.Stop = w.Stop;
+    v.NazwaFontNagl = w.NazwaFontNagl, v.HFontNagl = w.HFontNagl;
+    v.WyrownanieNagl = w.WyrownanieNagl, v.NazwaFontStop = w.NazwaFontStop;
+    v.HFontStop = w.HFontStop, v.WyrownanieStop = w.WyrownanieStop;
+    wlPP.NazwaPlikuPolowek = m.wlPP.NazwaPlikuPolowek;
+    wlPP.Polowkowa = m.wlPP.Polowkowa, wlPP.HumusM2 = m.wlPP.HumusM2;
+    wlPP.rTabWiersze = m.wlPP.rTabWiersze, wlPP.Nakladki = m.wlPP.Nakladki;
+    const auto& u = m.wlPPWidok;
+    wlPPWidok.LTab = u.LTab, wlPPWidok.hYPP = u.hYPP, wlPPWidok.kPP_h = u.kPP_h;
+    wlPPWidok.kPP_w = u.kPP_w, wlPPWidok.kPP_hw = u.kPP_hw, wlPPWidok.kPP_ht = u.kPP_ht;
+    wlPPWidok.kPP_wt = u.kPP_wt, wlPPWidok.minLSp = u.minLSp, wlPPWidok.PoprawkaNR = u.PoprawkaNR;
+    // Colours and widths: the record as read (it started from the new-project values).
+    const plat::TColor wNasDow = kPP.wNasDow, wPodb = kPP.wPodb;
+    kPP = m.kPP;
+    kPP.wNasDow = wNasDow, kPP.wPodb = wPodb;  // their keys below decide
+    if (!m.Remonty.empty()) {
+      tRemPP = m.Remonty;
+      IloscRemPP = static_cast<int32_t>(tRemPP.size());
+    }
+  }
+  if (jest("__________wlPP.rArkusz")) WidokPP.rArkusz = m.WidokPP.rArkusz;
   // The sheet's working start is the stored horizontal shift.
   WidokN.PoczatekRysunkuX = kGNiw.kGNiw_xo;
   if (Haki.UstawKomentarz) Haki.UstawKomentarz(m.Komentarz);
@@ -1094,7 +1230,11 @@ void Zastosuj(ModelProjektu& m) {
   }
   if (jest("Zapis2_Ustawy_wlTGNiw")) wlTGNiw = m.wlTGNiw;
   ResetujTabelkeArkusza();
-  if (jest("TabelkaArkuszPP_2000")) TabelkaArkusz = m.Tabelka;
+  if (jest("TabelkaArkuszPP_2000")) {
+    TabelkaArkusz = m.Tabelka;
+    WidokPP.RysujTab = m.WidokPP.RysujTab;
+    WidokPP.NazwaTab = m.WidokPP.NazwaTab;
+  }
   // The catalogue starts from the reset (standard kinds and materials) and takes the project's
   // blocks: pavements and kerbs added, renumbered on a clash.
   for (auto& odmowa : DodajDoKatalogu(m.Biblioteka, false)) m.Komunikaty.push_back(odmowa);

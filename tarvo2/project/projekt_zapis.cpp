@@ -266,6 +266,90 @@ void ZapiszUstawN(PisarzLinii& w, bool plik = false) {
   }
 }
 
+// ---- cross-section view settings ("UstawPP_2000") ----------------------------------------
+// Values the program has no field for are written with their new-project value and dropped
+// when read, so the layout stays line-exact.
+
+void ZapiszUstawPP(PisarzLinii& w) {
+  auto f6 = [&](double v) { w.ZapiszLinie(F("######0.00", v)); };
+  auto tn = [&](bool b) { w.ZapiszTN(b); };
+  auto k = [&](plat::TColor c) { w.ZapiszLinie(K(c)); };
+  const auto& v = WidokPP;
+  const auto& u = wlPPWidok;
+  Sekcja(w, "UstawPP_2000");
+  f6(v.SkalaPP);
+  f6(v.SrodekXPP);
+  f6(v.SrodekYPP);
+  f6(v.SkalaPoziom);
+  f6(v.SkalaPion);
+  w.ZapiszLinie(wlPP.NazwaPlikuPolowek);
+  w.ZapiszLinie("");  // the cross-section DXF name: built from the project name (wldxf)
+  tn(wlPP.Polowkowa != 0);
+  tn(v.BezGrubosciEKRAN != 0);
+  tn(v.rArkuszUser == 0);  // the printer's sheet when not the user's
+  tn(v.rArkuszUser != 0);
+  f6(v.BArkusz);
+  f6(v.HArkusz);
+  tn(v.rSkale != 0);
+  tn(v.rPik != 0);
+  tn(v.rNr != 0);
+  tn(wlPP.HumusM2 != 0);
+  Klucz(w, "otRysPP");
+  for (float x : {u.LTab, u.hYPP, u.kPP_h, u.kPP_w, u.kPP_hw, u.kPP_ht, u.kPP_wt}) f6(x);
+  Klucz(w, "rtRysPP");
+  const auto& r = wlPP.rTabWiersze;  // design, milling, base course, construction, terrain, distances
+  for (uint8_t b : {r[0], r[3], r[1], r[4], r[5], v.rWyniesProj, v.rWyniesKons, v.rWyniesFrez})
+    tn(b != 0);
+  Klucz(w, "rnRysPP");
+  for (uint8_t b : {v.WykopNasyp, v.HumusIstn, v.HumusProj, v.Gruz, v.INaw, v.rNPrj, v.Frez,
+                    wlPP.Nakladki, v.rBet, v.rSek, v.rCho, v.rKrw, v.rObz, uint8_t{0}, v.IBet,
+                    v.INeU, v.ICho, v.IKrw, v.IObz})
+    tn(b != 0);
+  Klucz(w, "wRysPP");
+  for (plat::TColor c : {kPP.wWyk, kPP.wNap, kPP.wScie, kPP.wWiaz, kPP.wWyrn, kPP.wINaw, v.wGruz,
+                         kPP.wFrez, kPP.wHIst, kPP.wHPrj, kPP.wPNaw, plat::RGB(180, 180, 180)})
+    k(c);
+  Klucz(w, "kRysPP");
+  for (plat::TColor c : {kPP.kTlo, v.kPrj, kPP.kPom, kPP.kTer, kPP.PRze, kPP.kRaC, kPP.kRaG,
+                         kPP.kIHum, kPP.kINaw, v.kIGru, kPP.kIKrw, kPP.kIObz, kPP.kINeU, kPP.kICho,
+                         kPP.kIBet, kPP.kPHum, kPP.kPNaw, plat::RGB(180, 180, 200), kPP.kPBet, kPP.kPKrw, kPP.kPObz,
+                         kPP.kPSek, kPP.kPNaw})
+    k(c);
+  Klucz(w, "rRysPP");
+  for (uint8_t b : {v.RysujTeren, v.RysujProj, v.Tab, v.Grafiki, v.Poprzed, v.Nastep, v.Nastep2})
+    tn(b != 0);
+  f6(v.WspAkso);
+  for (uint8_t b : {v.LegendaArk, v.RysujGranice, v.RoznicePT, v.PoziomyDN, v.Spadki, v.LPomoc,
+                    v.rRzednaGNiw, v.TrasaSpadSzer, v.TrasaElement})
+    tn(b != 0);
+  f6(u.minLSp);
+  Klucz(w, "gRysPP");
+  for (float x : {kPP.gPrj, v.gTer, kPP.gPom, kPP.gRaC, kPP.gRaG, 0.2f, kPP.gPBet, kPP.gPCho,
+                  kPP.gPSek, 0.2f, kPP.gPObz, kPP.gPHum, 0.2f, kPP.gINaw, 0.2f, kPP.gICho,
+                  kPP.gIGru, kPP.gIKrw, 0.2f, kPP.gIHum, kPP.gINeU})
+    f6(x);
+  Klucz(w, "tRemPP");
+  w.ZapiszLinie(std::to_string(tRemPP.size()));
+  for (const auto& t : tRemPP) {
+    w.ZapiszLinie(F("#############0.00", t.Pikietaz) + ";" + F2(t.MinFrez));
+    w.ZapiszLinie(F2(t.GrScieralna) + ";" + F2(t.GrWiazaca));
+  }
+  Klucz(w, "wydPP");
+  w.ZapiszLinie(std::to_string(static_cast<int32_t>(txt::Round(u.PoprawkaNR))));
+  tn(v.DoJedenPlik != 0);
+  for (const auto& t : v.Nagl) w.ZapiszLinie(t);
+  for (const auto& t : v.Stop) w.ZapiszLinie(t);
+  w.ZapiszLinie(v.NazwaFontNagl);
+  w.ZapiszLinie(std::to_string(v.HFontNagl));
+  w.ZapiszLinie(std::to_string(v.WyrownanieNagl));
+  w.ZapiszLinie(v.NazwaFontStop);
+  w.ZapiszLinie(std::to_string(v.HFontStop));
+  w.ZapiszLinie(std::to_string(v.WyrownanieStop));
+  w.ZapiszPusta();
+  w.ZapiszLinie(std::string(20, '_') + "wlPP.rArkusz");
+  tn(v.rArkusz != 0);
+}
+
 // ---- display-settings sections that the program keeps ----------------------------------
 
 void ZapiszUstawPPDodatki(PisarzLinii& w) {
@@ -445,8 +529,8 @@ void ZapiszTabelkeArkusza(PisarzLinii& w) {
   const auto& t = TabelkaArkusz;
   const char* f = "#############0.00";
   Sekcja(w, "TabelkaArkuszPP_2000");
-  w.ZapiszTN(t.RysujTab);
-  w.ZapiszLinie(t.NazwaTab);
+  w.ZapiszTN(WidokPP.RysujTab != 0);
+  w.ZapiszLinie(WidokPP.NazwaTab);
   w.ZapiszTN(t.Wstawiona);
   for (float v : {t.Odcieta, t.Rzedna, t.SkalaX, t.SkalaY}) w.ZapiszLinie(F(f, v));
   w.ZapiszLinie(std::string(1, t.KotwicaPoziom));
@@ -772,6 +856,7 @@ PisarzLinii ZbudujProjekt() {
   ZapiszUstawN(w);
   if (!ObiektyN.empty()) ZapiszObiektyN(w);
   if (!TabelaPP.empty()) ZapiszPrzekroje(w);
+  ZapiszUstawPP(w);
   ZapiszUstawPPDodatki(w);
   ZapiszKluczeA(w);
   if (TabelkaArkusz.Wstawiona) ZapiszTabelkeArkusza(w);
@@ -806,6 +891,7 @@ PisarzLinii ZbudujProjektIstn() {
     w.ZapiszLinie(std::to_string(TabelaPP.size()));
     for (size_t i = 0; i < TabelaPP.size(); ++i) ZapiszPrzekrojIstn(w, i);
   }
+  ZapiszUstawPP(w);
   ZapiszUstawPPDodatki(w);
   Klucz(w, "wlPP.rBloki");
   w.ZapiszTN(wlPP.rBloki != 0);

@@ -11,6 +11,7 @@
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/tabelka_arkusza_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
@@ -271,8 +272,8 @@ TEST_F(ProjektTest, TabelkaArkuszaZapisanaGdyWstawiona) {
   ResetujTabelkeArkusza();
   EXPECT_EQ(TekstProjektu().find("TabelkaArkuszPP_2000"), std::string::npos);
   TabelkaArkusz.Wstawiona = true;
-  TabelkaArkusz.RysujTab = true;
-  TabelkaArkusz.NazwaTab = "Tabelka GDDKiA";
+  WidokPP.RysujTab = 1;
+  WidokPP.NazwaTab = "Tabelka GDDKiA";
   TabelkaArkusz.KotwicaPion = 'G';
   TabelkaArkusz.KotwicaPoziom = 'P';
   TabelkaArkusz.SkalaX = 0.125f;
@@ -284,6 +285,7 @@ TEST_F(ProjektTest, TabelkaArkuszaZapisanaGdyWstawiona) {
   ResetujTabelkeArkusza();
   ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "p.tvr").Ok);
   EXPECT_TRUE(TabelkaArkusz.Wstawiona);
+  EXPECT_EQ(WidokPP.NazwaTab, "Tabelka GDDKiA");
   EXPECT_EQ(TabelkaArkusz.KotwicaPion, 'G');
   EXPECT_FLOAT_EQ(TabelkaArkusz.SkalaX, 0.13f);  // two decimals in the file
   EXPECT_DOUBLE_EQ(TabelkaArkusz.ZasiegG, 4.5);
@@ -397,6 +399,40 @@ TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   EXPECT_EQ(DaneUstawieniaTrasy.W5, 1);
   EXPECT_EQ(WlasnosciNMT.NazwaPliku, "teren.nmt");
   EXPECT_DOUBLE_EQ(widokPlanu[1], 5100.5);
+  EXPECT_EQ(Bajty(), a);
+}
+
+TEST_F(ProjektTest, UstawieniaPrzekrojowIRemonty) {
+  ZbudujPelnyProjekt();
+  WidokPP.SkalaPP = 42.5;
+  WidokPP.SkalaPion = 2.0f;
+  WidokPP.Nagl[1] = "Droga powiatowa";
+  WidokPP.HFontStop = -12;
+  WidokPP.LegendaArk = 0;
+  WidokPP.rArkusz = 1;
+  wlPP.rTabWiersze[3] = 1;
+  kPP.kTer = plat::clOlive;
+  kPP.gPSek = 0.35f;
+  wlPPWidok.minLSp = 2.5f;
+  tRemPP.push_back({150.0f, 0.03f, 0.05f, 0.06f});
+  IloscRemPP = 2;
+  const std::string a = Bajty();
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
+  EXPECT_DOUBLE_EQ(WidokPP.SkalaPP, 42.5);
+  EXPECT_FLOAT_EQ(WidokPP.SkalaPion, 2.0f);
+  EXPECT_EQ(WidokPP.Nagl[1], "Droga powiatowa");
+  EXPECT_EQ(WidokPP.HFontStop, -12);
+  EXPECT_EQ(WidokPP.LegendaArk, 0);
+  EXPECT_EQ(WidokPP.rArkusz, 1);
+  EXPECT_EQ(wlPP.rTabWiersze[3], 1);
+  EXPECT_EQ(kPP.kTer, plat::clOlive);
+  EXPECT_FLOAT_EQ(kPP.gPSek, 0.35f);
+  EXPECT_FLOAT_EQ(wlPPWidok.minLSp, 2.5f);
+  ASSERT_EQ(tRemPP.size(), 2u);
+  EXPECT_EQ(IloscRemPP, 2);
+  EXPECT_FLOAT_EQ(tRemPP[1].Pikietaz, 150.0f);
+  EXPECT_FLOAT_EQ(tRemPP[1].GrWiazaca, 0.06f);
   EXPECT_EQ(Bajty(), a);
 }
 
