@@ -464,8 +464,10 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     m.kPP.wNasDow = c.Kolor();
   } else if (k == "kGNiw.rRzednePP") {
     ZapamietajPas(m.kGNiw, pRzednePP, c.TN());
-  } else if (k == "wlPP.rPoziomyDN_Lewa" || k == "wlPP_rWyniesGrFrez") {
+  } else if (k == "wlPP.rPoziomyDN_Lewa") {
     c.TN();
+  } else if (k == "wlPP_rWyniesGrFrez") {
+    m.WidokPP.rWyniesGrFrez = c.TN();
   } else if (k == "wlPP.rBloki") {
     p.rBloki = c.TN();
   } else if (k == "wlPP.RoznicaWykNas") {
@@ -476,29 +478,29 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     w.dxTabL = c.LiczbaF();
     w.dxTabP = c.LiczbaF();
   } else if (k == "wlPP.rRoznicaTeren0") {
-    c.TN();
+    m.WidokPP.rRoznicaTeren0 = c.TN();
     w.DopRoznica0 = std::max(c.LiczbaF(), 0.001f);
   } else if (k == "wlPP.PrzecieciaMapa2000") {
-    c.TN();
-    c.TN();
-    c.Czytaj();
+    m.WidokPP.rPrMapa = c.TN();
+    m.WidokPP.rPrOdcieta = c.TN();
+    m.WidokPP.PrOpis = c.Czytaj();
     w.PrZakresMin = c.LiczbaF();
     w.PrZakresMax = c.LiczbaF();
   } else if (k == "wlPP.rRzedneRowy") {
-    c.TN();
-    c.TN();
+    m.WidokPP.rLPomocSPOD = c.TN();
+    m.WidokPP.rRzedneRowy = c.TN();
   } else if (k == "wlPP.RemontGlob") {
     p.RemontGlob = c.TN();
   } else if (k == "wlPP.rPodb") {
-    c.TN();
-    c.TN();
+    m.WidokPP.rPodb = c.TN();
+    c.TN();  // the bottom line of the designed pavement: drawn always
     m.kPP.wPodb = c.Kolor();
   } else if (k == "wlPP.RoznicaNawPROJ") {
     p.RoznicaNawPROJ = c.TN();
   } else if (k == "wlPP.Marginesy") {
     for (float* v : {&w.MTop, &w.MBot, &w.MLef, &w.MRht, &w.dx, &w.dy}) *v = c.LiczbaF();
   } else if (k == "wlPP_rSpadkiSkarpy") {
-    c.TN();
+    m.WidokPP.rSpadkiSkarpy = c.TN();
     w.minLSpSkarpa = c.LiczbaF();
     w.minPrSpSkarpa = c.LiczbaF();
   } else if (k == "wlFrW2000") {
@@ -1145,13 +1147,27 @@ void Zastosuj(ModelProjektu& m) {
     wlPPWidok.dxTabL = m.wlPPWidok.dxTabL;
     wlPPWidok.dxTabP = m.wlPPWidok.dxTabP;
   }
-  if (jest("wlPP.rRoznicaTeren0")) wlPPWidok.DopRoznica0 = m.wlPPWidok.DopRoznica0;
+  if (jest("wlPP.rRoznicaTeren0")) {
+    WidokPP.rRoznicaTeren0 = m.WidokPP.rRoznicaTeren0;
+    wlPPWidok.DopRoznica0 = m.wlPPWidok.DopRoznica0;
+  }
+  if (jest("wlPP.rRzedneRowy")) {
+    WidokPP.rLPomocSPOD = m.WidokPP.rLPomocSPOD;
+    WidokPP.rRzedneRowy = m.WidokPP.rRzedneRowy;
+  }
+  if (jest("wlPP_rWyniesGrFrez")) WidokPP.rWyniesGrFrez = m.WidokPP.rWyniesGrFrez;
   if (jest("wlPP.PrzecieciaMapa2000")) {
+    WidokPP.rPrMapa = m.WidokPP.rPrMapa;
+    WidokPP.rPrOdcieta = m.WidokPP.rPrOdcieta;
+    WidokPP.PrOpis = m.WidokPP.PrOpis;
     wlPPWidok.PrZakresMin = m.wlPPWidok.PrZakresMin;
     wlPPWidok.PrZakresMax = m.wlPPWidok.PrZakresMax;
   }
   if (jest("wlPP.RemontGlob")) wlPP.RemontGlob = m.wlPP.RemontGlob;
-  if (jest("wlPP.rPodb")) kPP.wPodb = m.kPP.wPodb;
+  if (jest("wlPP.rPodb")) {
+    WidokPP.rPodb = m.WidokPP.rPodb;
+    kPP.wPodb = m.kPP.wPodb;
+  }
   if (jest("wlPP.RoznicaNawPROJ")) wlPP.RoznicaNawPROJ = m.wlPP.RoznicaNawPROJ;
   if (jest("wlPP.Marginesy")) {
     wlPPWidok.MTop = m.wlPPWidok.MTop;
@@ -1162,6 +1178,7 @@ void Zastosuj(ModelProjektu& m) {
     wlPPWidok.dy = m.wlPPWidok.dy;
   }
   if (jest("wlPP_rSpadkiSkarpy")) {
+    WidokPP.rSpadkiSkarpy = m.WidokPP.rSpadkiSkarpy;
     wlPPWidok.minLSpSkarpa = m.wlPPWidok.minLSpSkarpa;
     wlPPWidok.minPrSpSkarpa = m.wlPPWidok.minPrSpSkarpa;
   }
@@ -1308,6 +1325,7 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
   m.wlPP = wlPP;
   m.wlPPWidok = wlPPWidok;
   m.kPP = kPP;
+  m.WidokPP = WidokPP;
   bool jestN = false, jestT = false, jestDokl = false;
   try {
     CzytnikLinii c(bajty, nazwa);
@@ -1370,7 +1388,9 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
       wlPPWidok.MLef = m.wlPPWidok.MLef, wlPPWidok.MRht = m.wlPPWidok.MRht;
       wlPPWidok.dx = m.wlPPWidok.dx, wlPPWidok.dy = m.wlPPWidok.dy;
     }
+    if (jest("wlPP_rWyniesGrFrez")) WidokPP.rWyniesGrFrez = m.WidokPP.rWyniesGrFrez;
     if (jest("wlPP_rSpadkiSkarpy")) {
+      WidokPP.rSpadkiSkarpy = m.WidokPP.rSpadkiSkarpy;
       wlPPWidok.minLSpSkarpa = m.wlPPWidok.minLSpSkarpa;
       wlPPWidok.minPrSpSkarpa = m.wlPPWidok.minPrSpSkarpa;
     }
