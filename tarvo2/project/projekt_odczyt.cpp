@@ -639,18 +639,22 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
 }
 
 // "UstawPP_2000": the values the program has fields for; the others are read and dropped.
-void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m) {
+void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   auto& v = m.WidokPP;
   auto& u = m.wlPPWidok;
   auto& k = m.kPP;
   auto tn = [&](uint8_t& b) { b = c.TN(); };
-  v.SkalaPP = c.Liczba();
-  v.SrodekXPP = c.Liczba();
-  v.SrodekYPP = c.Liczba();
+  if (!plik) {
+    v.SkalaPP = c.Liczba();
+    v.SrodekXPP = c.Liczba();
+    v.SrodekYPP = c.Liczba();
+  }
   v.SkalaPoziom = c.LiczbaF();
   v.SkalaPion = c.LiczbaF();
-  m.wlPP.NazwaPlikuPolowek = c.Czytaj();
-  c.Czytaj();  // the cross-section DXF name: built from the project name
+  if (!plik) {
+    m.wlPP.NazwaPlikuPolowek = c.Czytaj();
+    c.Czytaj();  // the cross-section DXF name: built from the project name
+  }
   tn(m.wlPP.Polowkowa);
   tn(v.BezGrubosciEKRAN);
   c.TN();  // the printer's sheet: the opposite of the user's
@@ -701,6 +705,28 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m) {
                    &k.gPSek, &zbednaG, &k.gPObz, &k.gPHum, &zbednaG, &k.gINaw, &zbednaG, &k.gICho,
                    &k.gIGru, &k.gIKrw, &zbednaG, &k.gIHum, &k.gINeU})
     *x = c.LiczbaF();
+  if (plik) {
+    c.Pomin(2);  // empty line, "__________wlPP.2014_12v2"
+    tn(m.wlPP.rBloki);
+    tn(m.wlPP.RoznicaWykNas);
+    c.TN();
+    u.dxTabL = c.LiczbaF();
+    u.dxTabP = c.LiczbaF();
+    tn(v.rRoznicaTeren0);
+    u.DopRoznica0 = std::max(c.LiczbaF(), 0.001f);
+    tn(v.rPrMapa);
+    tn(v.rPrOdcieta);
+    v.PrOpis = c.Czytaj();
+    u.PrZakresMin = c.LiczbaF();
+    u.PrZakresMax = c.LiczbaF();
+    tn(v.rLPomocSPOD);
+    tn(v.rRzedneRowy);
+    tn(m.wlPP.RemontGlob);
+    tn(v.rPodb);
+    c.TN();
+    k.wPodb = c.Kolor();
+    return;
+  }
   c.Czytaj();  // "__________tRemPP"
   m.Remonty.assign(static_cast<size_t>(c.Licznik("wierszy tabeli remontów")), {});
   PktOpisRRealSpr p1, p2;
@@ -1326,13 +1352,17 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
   m.wlPPWidok = wlPPWidok;
   m.kPP = kPP;
   m.WidokPP = WidokPP;
-  bool jestN = false, jestT = false, jestDokl = false;
+  bool jestN = false, jestT = false, jestDokl = false, jestPP = false;
   try {
     CzytnikLinii c(bajty, nazwa);
     while (c.CzytajJesliJest()) {
       const std::string l = c.Biezaca();
       if (l == kSekcja + "UstawPP_2000_2014_12") {
-        if (przekroje) wynik.Komunikat += " (przekroje)";
+        if (przekroje) {
+          WczytajUstawPP(c, m, true);
+          jestPP = true;
+          wynik.Komunikat += " (przekroje)";
+        }
       } else if (przekroje && (l == kKlucz + "wlPP.Marginesy" ||
                                l == kKlucz + "wlPP_rWyniesGrFrez" ||
                                l == kKlucz + "wlPP_rSpadkiSkarpy" || l == kKlucz + "wlPP.NasDow")) {
@@ -1382,6 +1412,17 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
     wlMas = m.wlMas;
   }
   if (jest("kGNiw.rRzednePP")) kGNiw.rPasy[pRzednePP] = m.kGNiw.rPasy[pRzednePP];
+  if (jestPP) {
+    // The records as staged: they started from the open project, so what the file does not
+    // carry stays.
+    WidokPP = m.WidokPP;
+    wlPPWidok = m.wlPPWidok;
+    kPP = m.kPP;
+    wlPP.Polowkowa = m.wlPP.Polowkowa, wlPP.HumusM2 = m.wlPP.HumusM2;
+    wlPP.rTabWiersze = m.wlPP.rTabWiersze, wlPP.Nakladki = m.wlPP.Nakladki;
+    wlPP.rBloki = m.wlPP.rBloki, wlPP.RoznicaWykNas = m.wlPP.RoznicaWykNas;
+    wlPP.RemontGlob = m.wlPP.RemontGlob;
+  }
   if (przekroje) {
     if (jest("wlPP.Marginesy")) {
       wlPPWidok.MTop = m.wlPPWidok.MTop, wlPPWidok.MBot = m.wlPPWidok.MBot;

@@ -270,20 +270,27 @@ void ZapiszUstawN(PisarzLinii& w, bool plik = false) {
 // Values the program has no field for are written with their new-project value and dropped
 // when read, so the layout stays line-exact.
 
-void ZapiszUstawPP(PisarzLinii& w) {
+// plik: the settings file's variant ("UstawPP_2000_2014_12"): without the view position, the
+// half-section library and the DXF name; after the line widths the block "wlPP.2014_12v2" and
+// the four keys instead of the renovation table and the print settings.
+void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
   auto f6 = [&](double v) { w.ZapiszLinie(F("######0.00", v)); };
   auto tn = [&](bool b) { w.ZapiszTN(b); };
   auto k = [&](plat::TColor c) { w.ZapiszLinie(K(c)); };
   const auto& v = WidokPP;
   const auto& u = wlPPWidok;
-  Sekcja(w, "UstawPP_2000");
-  f6(v.SkalaPP);
-  f6(v.SrodekXPP);
-  f6(v.SrodekYPP);
+  Sekcja(w, plik ? "UstawPP_2000_2014_12" : "UstawPP_2000");
+  if (!plik) {
+    f6(v.SkalaPP);
+    f6(v.SrodekXPP);
+    f6(v.SrodekYPP);
+  }
   f6(v.SkalaPoziom);
   f6(v.SkalaPion);
-  w.ZapiszLinie(wlPP.NazwaPlikuPolowek);
-  w.ZapiszLinie("");  // the cross-section DXF name: built from the project name (wldxf)
+  if (!plik) {
+    w.ZapiszLinie(wlPP.NazwaPlikuPolowek);
+    w.ZapiszLinie("");  // the cross-section DXF name: built from the project name (wldxf)
+  }
   tn(wlPP.Polowkowa != 0);
   tn(v.BezGrubosciEKRAN != 0);
   tn(v.rArkuszUser == 0);  // the printer's sheet when not the user's
@@ -328,6 +335,46 @@ void ZapiszUstawPP(PisarzLinii& w) {
                   kPP.gPSek, 0.2f, kPP.gPObz, kPP.gPHum, 0.2f, kPP.gINaw, 0.2f, kPP.gICho,
                   kPP.gIGru, kPP.gIKrw, 0.2f, kPP.gIHum, kPP.gINeU})
     f6(x);
+  if (plik) {
+    const auto d2 = [&](double x) { w.ZapiszLinie(F("###########0.00", x)); };
+    w.ZapiszPusta();
+    Klucz(w, "wlPP.2014_12v2");
+    tn(wlPP.rBloki != 0);
+    tn(wlPP.RoznicaWykNas != 0);
+    tn(false);
+    d2(u.dxTabL);
+    d2(u.dxTabP);
+    tn(v.rRoznicaTeren0 != 0);
+    w.ZapiszLinie(F("###########0.00###", u.DopRoznica0));
+    tn(v.rPrMapa != 0);
+    tn(v.rPrOdcieta != 0);
+    w.ZapiszLinie(v.PrOpis);
+    d2(u.PrZakresMin);
+    d2(u.PrZakresMax);
+    tn(v.rLPomocSPOD != 0);
+    tn(v.rRzedneRowy != 0);
+    tn(wlPP.RemontGlob != 0);
+    tn(v.rPodb != 0);
+    tn(true);
+    k(kPP.wPodb);
+    w.ZapiszPusta();
+    Klucz(w, "wlPP.Marginesy");
+    for (float x : {u.MTop, u.MBot, u.MLef, u.MRht, u.dx, u.dy}) d2(x);
+    w.ZapiszPusta();
+    Klucz(w, "wlPP_rWyniesGrFrez");
+    tn(v.rWyniesGrFrez != 0);
+    w.ZapiszPusta();
+    Klucz(w, "wlPP_rSpadkiSkarpy");
+    tn(v.rSpadkiSkarpy != 0);
+    d2(u.minLSpSkarpa);
+    d2(u.minPrSpSkarpa);
+    w.ZapiszPusta();
+    Klucz(w, "wlPP.NasDow");
+    tn(wlPP.NasDow != 0);
+    w.ZapiszLinie(wlPP.NasDowLitery);
+    k(kPP.wNasDow);
+    return;
+  }
   Klucz(w, "tRemPP");
   w.ZapiszLinie(std::to_string(tRemPP.size()));
   for (const auto& t : tRemPP) {
@@ -929,6 +976,7 @@ PisarzLinii ZbudujUstawienia() {
   PisarzLinii w;
   Naglowek(w, false);
   ZapiszUstawN(w, true);
+  ZapiszUstawPP(w, true);
   ZapiszUstawT(w, true);
   ZapiszUstawNPPDokl(w);
   return w;

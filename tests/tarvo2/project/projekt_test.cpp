@@ -712,6 +712,8 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   // 111 lines through the object scale factors, then an empty line and the elevations key.
   EXPECT_EQ(LinieSekcji(t, s + "UstawN_2000_2014_12", "\r\n\r\n__________kGNiw.rRzednePP"), 111u);
   EXPECT_EQ(LinieSekcji(t, s + "UstawT_2000_2014_12", "\r\n\r\n" + s + "UstawNPPDokl"), 109u);
+  // 147 lines through the "wlPP.2014_12v2" values, then the four keys.
+  EXPECT_EQ(LinieSekcji(t, s + "UstawPP_2000_2014_12", "\r\n\r\n__________wlPP.Marginesy"), 147u);
   EXPECT_EQ(t.find("NazwaProjektu"), std::string::npos);
 
   // A look carried to another project.
@@ -720,6 +722,9 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   FormatLiczb = "#############0.000";
   kTrasa.kKlotki = plat::clLime;
   wlNiw.dKilo = 4;
+  WidokPP.LegendaArk = 0;
+  WidokPP.rPrOdcieta = 1;
+  wlPPWidok.MTop = 1.5f;
   const std::string plik = txt::Utf8ToCp1250(ZbudujUstawienia().Tekst());
   ZmienneProg.NowyProjekt();
   WierszeNiwelety = {{"0", "100", "", "0"}};
@@ -734,7 +739,11 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   EXPECT_EQ(WierszeNiwelety.size(), 1u);  // no project data touched
   w = OdczytajUstawieniaZTekstu(plik, "a.ust", true, true, true);
   ASSERT_TRUE(w.Ok) << w.Blad;
-  EXPECT_EQ(w.Komunikat, "Odczyt ustawien z pliku: a.ust    zakres: (niweleta) (trasa)");
+  EXPECT_EQ(w.Komunikat,
+            "Odczyt ustawien z pliku: a.ust    zakres: (niweleta) (przekroje) (trasa)");
+  EXPECT_EQ(WidokPP.LegendaArk, 0);
+  EXPECT_EQ(WidokPP.rPrOdcieta, 1);
+  EXPECT_FLOAT_EQ(wlPPWidok.MTop, 1.5f);
   EXPECT_EQ(kZja(), plat::clFuchsia);
   EXPECT_EQ(FormatLiczb, "#############0.000");
   EXPECT_EQ(wlNiw.dKilo, 4);
