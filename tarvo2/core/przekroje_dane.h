@@ -153,7 +153,7 @@ struct WlasnosciPrzekroje {
   float WysTabeli = 0.0f;
   float hOpisowTabeli = 0.35f;
   uint8_t NasDow = 0;
-  std::string NasDowLitery;
+  std::string NasDowLitery = "NSBK";  // surface-type letters of imported fill (a new project: "NSBK")
   uint8_t rBloki = 0;
   uint8_t RemontGlob = 1;
   float DopRoznicaTerenu = 0.1f;

@@ -9,6 +9,7 @@
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/tabelka_arkusza_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
@@ -205,6 +206,7 @@ void TZmienneProg::NowyProjekt() {
   wlPPWidok = TUstawieniaWidokuPP{};
   kPP = TKoloryPrzekrojow{};
   ResetujWidokPrzekrojow();
+  ResetujTabelkeArkusza();
   KomunikatyPrzekroje.clear();
 
   // 13. Route, plan and terrain model.
