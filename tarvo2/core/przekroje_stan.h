@@ -172,6 +172,11 @@ struct TWidokPrzekrojow {
   // Map intersections: description text and whether the offset is written.
   std::string PrOpis;
   uint8_t rPrOdcieta = 0;
+  // Pavement layers: the bottom line under asphalt-concrete segments, the outline colours of
+  // footway and verge layers; additional-profile levels written on the left of the sheet.
+  uint8_t rSpodNawProj = 1;
+  plat::TColor kPCho = plat::RGB(150, 180, 180), kPPob = plat::RGB(150, 150, 100);
+  uint8_t rPoziomyDN_Lewa = 0;
 };
 inline TWidokPrzekrojow WidokPP;
 // What belongs to the machine, not to the project, stays: the printer metrics and sheet, and the

@@ -123,12 +123,22 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
       Grafiki(nr);
     }
   }
-  if (v.PoziomyDN) Wywolaj(d.PoziomyDN, nr);
+  if (v.PoziomyDN) {
+    if (d.PoziomyDN) {
+      d.PoziomyDN(nr);
+    } else {
+      PoziomyNiweletDodatkowych(nr);
+    }
+  }
   if (wlPP.rBloki) Wywolaj(d.BlokiPrzekroju, nr);
   if (normalna) {
     Wywolaj(d.MakroPrzekroju, nr);
   } else if (v.RysujProj) {
-    Wywolaj(d.NawierzchnieProj, nr);
+    if (d.NawierzchnieProj) {
+      d.NawierzchnieProj(nr);
+    } else {
+      RysujNawierzchnieProj(nr);
+    }
   }
   if (v.RysujTeren) RysujTeren(nr);
   if (normalna) {
@@ -173,7 +183,13 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
     }
   }
   if (d.TrasaObliczona && d.TrasaObliczona()) {
-    if (v.TrasaSpadSzer) Wywolaj(d.TrasaSpadSzer, nr);
+    if (v.TrasaSpadSzer) {
+      if (d.TrasaSpadSzer) {
+        d.TrasaSpadSzer(nr);
+      } else {
+        SchematTrasy(nr);
+      }
+    }
     if (v.TrasaElement && d.OpisTrasyNaPik) {
       PPRysowanie.Tekst(d.OpisTrasyNaPik(s.Pikietaz), plat::clBlack, XBazowy + 0.5, YBazowy, 0.4,
                         0.3, 0.0, 0.2f);
@@ -266,8 +282,17 @@ void TRysPrzekroje::RysujTeren(int32_t nr) {
 
 void TRysPrzekroje::RysujLinieProj(int32_t nr) {
   if (!PoprawnyNr(nr)) return;
-  RysujListe(TabelaPP[static_cast<size_t>(nr)].Proj, nr, DodatkiRysunkuPP().ObrysWarstwyProj,
-             wpPROJEKT, WidokPP.kPrj, kPP.gPrj);
+  std::function<void(int32_t, int32_t)> obrys = DodatkiRysunkuPP().ObrysWarstwyProj;
+  if (!obrys) {
+    obrys = [](int32_t n, int32_t k) {
+      const ListaPktPrzekroju& p = TabelaPP[static_cast<size_t>(n)].Proj;
+      const PktPrzekroju& a = p.Pkt[static_cast<size_t>(k)];
+      const PktPrzekroju& b = p.Pkt[static_cast<size_t>(k + 1)];
+      RysPrzekroje.ObrysWarstwyProj(a.Typ, a.Odc, a.Rze, b.Odc, b.Rze);
+    };
+  }
+  RysujListe(TabelaPP[static_cast<size_t>(nr)].Proj, nr, obrys, wpPROJEKT, WidokPP.kPrj,
+             kPP.gPrj);
 }
 
 void TRysPrzekroje::LiniePomocnicze(int32_t nr) {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "common/platform/canvas.h"
 #include "common/platform/color.h"
 #include "tarvo2/core/geometria_typy.h"
 
@@ -16,23 +18,23 @@ namespace tarvo2 {
 // (empty: nothing drawn). Each gets the section index.
 struct TDodatkiRysunkuPP {
   std::function<void(int32_t)> Grafiki;             // fills and legends (empty: built-in)
-  std::function<void(int32_t)> PoziomyDN;           // levels of additional profiles
+  std::function<void(int32_t)> PoziomyDN;           // additional profiles (empty: built-in)
   std::function<void(int32_t)> BlokiPrzekroju;      // blocks under the drawing
   std::function<void(int32_t)> MakroPrzekroju;      // normal method: pavements
-  std::function<void(int32_t)> NawierzchnieProj;    // designed pavements and material legend
+  std::function<void(int32_t)> NawierzchnieProj;    // pavements and legend (empty: built-in)
   std::function<void(int32_t)> OpisyMakro;          // normal method: labels
   std::function<void(int32_t)> Tabela;              // ordinate table (empty: the built-in one)
   std::function<void(int32_t)> RoznicePT;           // level differences (empty: built-in)
   std::function<void(int32_t)> Spadki;              // cross-fall labels
   std::function<void(int32_t)> SpadkiSkarpy;        // slope labels
   std::function<void(int32_t)> RzednaGNiw;          // profile level mark
-  std::function<void(int32_t)> TrasaSpadSzer;       // route scheme
+  std::function<void(int32_t)> TrasaSpadSzer;       // route scheme (empty: built-in)
   std::function<void(int32_t)> RoznicaTeren0;       // terrain-difference warning
   std::function<void(int32_t)> RzedneRowy;          // ditch levels
   std::function<void(int32_t)> BlokiNaRysunku;      // blocks on top
   std::function<void(int32_t)> PrzecieciaMapy;      // map intersections
-  // Per-segment outlines under the terrain and design lines (segment k: points k-1, k; the
-  // terrain one empty: the built-in outline of the existing layer).
+  // Per-segment outlines under the terrain and design lines (k: the segment's first point, the
+  // segment runs to point k + 1; empty: the built-in outline of the existing or designed layer).
   std::function<void(int32_t nr, int32_t k)> ObrysWarstwyIstn;
   std::function<void(int32_t nr, int32_t k)> ObrysWarstwyProj;
   // Route: computed flag and the route description at a station.
@@ -106,6 +108,42 @@ class TRysPrzekroje {
   void PrzecieciaMapy(int32_t nr);
   void OstrzezenieRoznicyTerenu(int32_t nr);
 
+  void PoziomyNiweletDodatkowych(int32_t nr);
+  void SchematTrasy(int32_t nr);
+
+  // ---- pavement layers and codes ----
+  // Layers of catalogue pavement p under the design segment (left end first); draw and/or add
+  // every piece to the material sums.
+  void RysujNawierzchnie(bool lewaWolna, bool prawaWolna, float x1, float y1, float x2, float y2,
+                         bool rysuj, bool sumuj, int32_t p);
+  // The part of a layer between depths dUp and dLo (cm) beside a free edge, in a zone w (cm)
+  // wide at dUp narrowing by the slope a, cut by the stepped-zone materials.
+  void WarstwySkrajne(char strona, bool rysuj, int32_t p, bool sumuj, double a, float dLo,
+                      float dUp, float w, float x1, float y1, float x2, float y2);
+  void NawierzchniaOdcinka(const TTypNawierzchni& typ, float x1, float y1, float x2, float y2);
+  void ObrysWarstwyProj(const TTypNawierzchni& typ, float x1, float y1, float x2, float y2);
+  void OpisNawierzchni(const std::string& kod, const std::string& drugi, plat::TColor kolor,
+                       float rze, float odc);
+  void RysujNawierzchnieProj(int32_t nr);
+
+  // ---- screen marks on the paint box (never printed nor exported) ----
+  void ZnacznikWyboru(int32_t mx, int32_t my, const std::string& tekst, double odc, double rze);
+  void ZnacznikUsuwania(int32_t mx, int32_t my, const std::string& tekst, double odc,
+                        double rze);
+  void OpisEkranRamka(int32_t x, int32_t y, const std::string& tekst);
+  void OpisEkranZolty(int32_t x, int32_t y, const std::string& tekst);
+  void OpisEkranSzary(int32_t x, int32_t y, const std::string& tekst);
+  void ZnacznikPunkt(int32_t r, double odc, double rze);
+  void OpisPunkt(int32_t dx, const std::string& tekst, double odc, double rze);
+  void OpisPunktZolty(int32_t dx, int32_t dy, const std::string& tekst, double odc, double rze);
+  void OpisPunktSzary(int32_t dx, int32_t dy, const std::string& tekst, double odc, double rze);
+  void LiniaPP(int32_t grubosc, plat::TColor kolor, double odc1, double rze1, double odc2,
+               double rze2);
+  void LiniaEkran(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t grubosc,
+                  plat::TColor kolor);
+  void LiniaSwiat(int32_t grubosc, plat::TColor kolor, double x1, double y1, double x2,
+                  double y2);
+
   void OpisBitmapaZolty(int32_t x, int32_t y, const std::string& tekst);
   void OpisBitmapaCzerwony(int32_t x, int32_t y, const std::string& tekst);
   void OpisBitmapaTlo(int32_t x, int32_t y, const std::string& tekst);
@@ -115,5 +153,21 @@ extern TRysPrzekroje RysPrzekroje;
 // Installs the view's hooks of the section computation (layout, measured pieces, offset to
 // sheet x).
 void ZainstalujPortyWidokuPP();
+
+// The paint box the screen marks draw on and the status-bar panel they write to; the main
+// window sets them (null / empty: nothing).
+struct TZnacznikiPP {
+  plat::Canvas* Plotno = nullptr;
+  std::function<void(int32_t panel, const std::string& tekst)> PasekStanu;
+};
+TZnacznikiPP& ZnacznikiPP();
+
+// Spreads label heights (sheet cm, in list order) until consecutive ones lie 0.35 apart: a close
+// pair moves to its mean -/+ 0.51 x 0.35.
+void RozsunEtykietyPoziomow(std::vector<double>& y);
+
+// Free edges and catalogue number of a design point's surface-type number: 10001..20000 left
+// edge free, 20001..30000 right, above 30000 both; the number less the ten-thousands.
+void DekodujKrawedzieNawierzchni(int32_t numer, bool& lewa, bool& prawa, int32_t& katalog);
 
 }  // namespace tarvo2

@@ -204,6 +204,8 @@ TEST(NazwyWarstwPP, ForbiddenCharactersReplaced) {
 
 TEST_F(PrymitywyPP, DxfEntitiesOfASheetStack) {
   const std::string plik = TymczasowyPlik("rys_pp_test_prymitywy.dxf");
+  // The sheet height survives the reset (machine state): earlier tests may have changed it.
+  WidokPP.WysokoscArkusza = 29.7;
   WidokPP.WyjscieDrukPP = 0;
   ASSERT_TRUE(DXFNaglowek(plik));
   WidokPP.WyjscieDxfPP = 1;
