@@ -1,6 +1,8 @@
 #include "tarvo2/sections/teren_pp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
@@ -427,6 +429,234 @@ void UsunKolumneSiatki(plat::StringTable& s, int32_t k) {
     for (int32_t r = 0; r < kWierszeSiatki; ++r) s.SetCells(c, r, s.Cells(c + 1, r));
   }
   for (int32_t r = 0; r < kWierszeSiatki; ++r) s.SetCells(n - 1, r, "");
+}
+
+}  // namespace tarvo2::terenpp
+
+// ---- whole-table operations of the editor's pop-up menu ----
+
+namespace tarvo2::terenpp {
+
+namespace {
+
+constexpr const char* kZmianaPrzekroju = "Zmieniono definicję przekroju";
+
+// The terrain elevation of section nr at an offset (its end level beyond its ends).
+float RzednaTerenu(int32_t nr, float odc) {
+  WynikRzednej w;
+  OblPP.RzednaTerenuNaOdc(nr, w, odc);
+  return static_cast<float>(w.Rzedna);
+}
+
+}  // namespace
+
+std::vector<std::string> TekstDanych(const plat::StringTable& s, std::string_view pik) {
+  std::vector<std::string> linie = {"", "Przekrój " + std::string(pik), "----------------"};
+  for (int32_t r = 1; r <= 3; ++r) {
+    std::string l;
+    for (int32_t k = 0; k < s.ColCount() && !s.Cells(k, r).empty(); ++k) l += s.Cells(k, r) + "\t";
+    linie.push_back(l);
+  }
+  linie.push_back("----------------");
+  return linie;
+}
+
+TWynikTerenu WstawPoprzedni(int32_t nr, plat::StringTable& s) {
+  if (!PoprawnyNr(nr)) return TWynikTerenu{false, ""};
+  if (nr == 0) return TWynikTerenu{false, "Nie ma poprzedniego przekroju!"};
+  if (Teren(nr - 1).Ilosc <= 0) {
+    return TWynikTerenu{false, "Definicja poprzedniego przekroju nie ma wprowadzonego terenu!"};
+  }
+  bool pusta = true;
+  for (int32_t k = 0; k < 2 && k < s.ColCount(); ++k) {
+    for (int32_t r = 0; r <= 2; ++r) pusta = pusta && s.Cells(k, r).empty();
+  }
+  if (!pusta && !plat::IsYes(plat::Questions().AskYesNo(
+                    "Aktualna zawartość tabeli zostanie usunięta. Kontynuować?", ""))) {
+    return TWynikTerenu{false, ""};
+  }
+  Teren(nr).Pkt = Teren(nr - 1).Pkt;
+  Teren(nr).Ilosc = Teren(nr - 1).Ilosc;
+  WypelnijTabele(nr, s);
+  OznaczZmianePrzekrojow(kZmianaPrzekroju, nr);
+  return TWynikTerenu{};
+}
+
+namespace {
+
+// The common frame of the offset shift and the elevation change.
+TWynikTerenu ZmianaCalosci(int32_t nr, plat::StringTable& s, const PytanieTekstu& pytaj,
+                           const std::string& pytanie, const std::string& blad, bool odcinki) {
+  if (!PoprawnyNr(nr)) return TWynikTerenu{false, ""};
+  TWynikTerenu w{false, ""};
+  std::string tekst;
+  if (pytaj && pytaj(pytanie, tekst)) {
+    double v = 0.0;
+    if (!Liczba(tekst, v)) {
+      w = TWynikTerenu{false, blad};
+    } else {
+      ListaPktPrzekroju& l = Teren(nr);
+      if (v != 0.0) {
+        for (int32_t k = 0; k < l.Ilosc; ++k) {
+          PktPrzekroju& p = Pkt(l, k);
+          if (odcinki) {
+            p.Odc = static_cast<float>(p.Odc + v);
+          } else {
+            TWynikTerenu z;
+            const std::string warstwa = TypNawierzchniNaTekst(p.Typ);
+            ZmienPunkt(nr, k, warstwa, z, static_cast<float>(p.Rze + v), p.Odc);
+          }
+        }
+      }
+      OznaczZmianePrzekrojow(kZmianaPrzekroju, nr);
+      w = TWynikTerenu{};
+    }
+  }
+  WypelnijTabele(nr, s);
+  return w;
+}
+
+}  // namespace
+
+TWynikTerenu PrzesunOdcinki(int32_t nr, plat::StringTable& s, const PytanieTekstu& pytaj) {
+  return ZmianaCalosci(nr, s, pytaj, "Podaj wartość przesunięcia odciętych terenu.",
+                       "Nieprawidłowa (lub brak) wartości przesunięcia odciętych.", true);
+}
+
+TWynikTerenu ZmienRzedne(int32_t nr, plat::StringTable& s, const PytanieTekstu& pytaj) {
+  return ZmianaCalosci(nr, s, pytaj, "Podaj dh[m] rzędnych terenu.",
+                       "Nieprawidłowa (lub brak) różnicy rzędnych", false);
+}
+
+std::vector<std::string> WpisyWarstw(const plat::StringTable& s) {
+  std::vector<std::string> w;
+  for (int32_t k = 0; k < s.ColCount() && !s.Cells(k, 3).empty(); ++k) {
+    const std::string t = s.Cells(k, 3);
+    if (std::find(w.begin(), w.end(), t) == w.end()) w.push_back(t);
+  }
+  return w;
+}
+
+TWynikTerenu ZmienWpisy(int32_t nr, plat::StringTable& s, std::string_view aktualny,
+                        std::string_view nowy) {
+  if (aktualny.empty()) return TWynikTerenu{false, "Pole z aktualną daną nie może być puste."};
+  for (int32_t k = 0; k < s.ColCount(); ++k) {
+    if (s.Cells(k, 3) != aktualny) continue;
+    s.SetCells(k, 3, nowy);
+    OznaczKolumne(s, k);
+  }
+  return WprowadzTabele(nr, s);
+}
+
+float GenerujDOdc = 0.05f;
+float GenerujDWys = 0.08f;
+
+void ResetujGenerowanieTerenu() {
+  GenerujDOdc = 0.05f;
+  GenerujDWys = 0.08f;
+}
+
+void InterpolujTeren(int32_t nr) {
+  if (!PoprawnyNr(nr) || !PoprawnyNr(nr - 1) || !PoprawnyNr(nr + 1)) return;
+  const ListaPktPrzekroju& lp = Teren(nr - 1);
+  const ListaPktPrzekroju& ln = Teren(nr + 1);
+  if (lp.Ilosc < 1 || ln.Ilosc < 1) return;
+  const float sp = static_cast<float>(TabelaPP[static_cast<size_t>(nr - 1)].Pikietaz);
+  const float si = static_cast<float>(TabelaPP[static_cast<size_t>(nr)].Pikietaz);
+  const float sn = static_cast<float>(TabelaPP[static_cast<size_t>(nr + 1)].Pikietaz);
+  // Neighbours at one station have no ratio: the mean of the two is taken.
+  const float t = sn != sp ? (si - sp) / (sn - sp) : 0.5f;
+  const PktPrzekroju& p0 = lp.Pkt[1];
+  const PktPrzekroju& n0 = ln.Pkt[1];
+  const PktPrzekroju& pk = lp.Pkt[static_cast<size_t>(lp.Ilosc)];
+  const PktPrzekroju& nk = ln.Pkt[static_cast<size_t>(ln.Ilosc)];
+  const float x0 = p0.Odc + t * (n0.Odc - p0.Odc), z0 = p0.Rze + t * (n0.Rze - p0.Rze);
+  const float xk = pk.Odc + t * (nk.Odc - pk.Odc), zk = pk.Rze + t * (nk.Rze - pk.Rze);
+  const float dx = std::max(GenerujDOdc, 0.01f);
+  const float dh = std::max(GenerujDWys, 0.001f);
+  const TTypNawierzchni brak{0.0f, ' ', -1};
+  auto z = [&](float x) {
+    const float zp = RzednaTerenu(nr - 1, x), zn = RzednaTerenu(nr + 1, x);
+    return zp + t * (zn - zp);
+  };
+  const float minX = std::max(p0.Odc, n0.Odc), maxX = std::min(pk.Odc, nk.Odc);
+  ListaPktPrzekroju& l = Teren(nr);
+  for (int32_t k = 0; k < MaxPktPrzekroju; ++k) Pkt(l, k) = PustyPunkt();
+  Pkt(l, 0) = PktPrzekroju{x0, z0, brak};
+  l.Ilosc = 1;
+  for (float x = x0 + dx; x < xk; x += dx) {
+    if (!(x > minX && x < maxX)) continue;
+    const float zx = z(x);
+    const float x2 = x + 0.05f, z2 = z(x2);
+    const PktPrzekroju& o = Pkt(l, l.Ilosc - 1);
+    const float linia = o.Rze + (z2 - o.Rze) * (x - o.Odc) / (x2 - o.Odc);
+    if (std::fabs(zx - linia) > dh && l.Ilosc < 98) {
+      Pkt(l, l.Ilosc) = PktPrzekroju{x, zx, brak};
+      ++l.Ilosc;
+    }
+  }
+  Pkt(l, l.Ilosc) = PktPrzekroju{xk, zk, brak};
+  ++l.Ilosc;
+}
+
+void GenerujTeren(int32_t nr, TWynikTerenu& wynik) {
+  wynik = TWynikTerenu{};
+  if (!PoprawnyNr(nr)) {
+    wynik = TWynikTerenu{false, ""};
+    return;
+  }
+  const int32_t ostatni = static_cast<int32_t>(TabelaPP.size()) - 1;
+  std::string kom;
+  if (nr == 0) kom = "Nie zdefiniowano poprzedniego przekroju!";
+  if (nr == ostatni) kom = "Nie zdefiniowano następnego przekroju!";
+  bool ok = txt::Length(kom) <= 2;
+  if (ok) {
+    if (Teren(nr - 1).Ilosc < 2) kom = "Poprzedni przekrój musi posiadać minimum dwa punkty !";
+    if (Teren(nr + 1).Ilosc < 2) kom = "Następny przekrój musi posiadać minimum dwa punkty !";
+    ok = txt::Length(kom) <= 2;
+  }
+  if (ok && Teren(nr).Ilosc > 0 &&
+      !plat::IsYes(plat::Questions().AskYesNo(" Zamienić istniejącą definicję ?", ""))) {
+    ok = false;
+    kom.clear();
+  }
+  if (ok) {
+    InterpolujTeren(nr);
+    OznaczZmianePrzekrojow(kZmianaPrzekroju, nr);
+  }
+  wynik = TWynikTerenu{ok, kom};
+}
+
+ZnacznikTerenu ZnacznikPunktu(std::string_view odc, std::string_view rze, std::string_view war) {
+  ZnacznikTerenu m;
+  double x = 0.0, z = 0.0;
+  const bool jestOdc = !odc.empty(), jestRze = !rze.empty();
+  if ((jestOdc && !Liczba(odc, x)) || (jestRze && !Liczba(rze, z))) return m;
+  m.Odc = static_cast<float>(x);
+  m.Rze = static_cast<float>(z);
+  if (jestOdc) m.OpisOdc = "Odc. =" + txt::FormatFloat("#####0.00", x);
+  if (jestRze) m.OpisRze = "Rze. =" + txt::FormatFloat("#####0.00", z);
+  if (jestOdc && jestRze) {
+    m.rodzaj = ZnacznikTerenu::Rodzaj::Krzyz;
+    m.OpisWar = "Wa. =" + std::string(war);
+  } else if (jestRze) {
+    m.rodzaj = ZnacznikTerenu::Rodzaj::Pozioma;
+  } else if (jestOdc) {
+    m.rodzaj = ZnacznikTerenu::Rodzaj::Pionowa;
+  }
+  return m;
+}
+
+UkladSiatki Uklad(int32_t h, int32_t szerokoscFormy) {
+  UkladSiatki u;
+  u.WysokoscWiersza = h + 8;
+  u.WysokoscSiatki = (h + 10) * kWierszeSiatki + 17;
+  u.SzerokoscKolumny = static_cast<int32_t>(std::trunc((h + 8) * 3.2));
+  u.LewaSiatki = std::abs(3 * h) + 5;
+  u.SzerokoscSiatki = szerokoscFormy - u.LewaSiatki - 10;
+  u.GoryEtykiet = {h + 12, 2 * h + 22, 3 * h + 32};
+  u.WysokoscFormy = u.WysokoscSiatki + 90;
+  return u;
 }
 
 }  // namespace tarvo2::terenpp

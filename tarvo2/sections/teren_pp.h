@@ -5,7 +5,9 @@
 // clipboard paste. Point indices are 0-based (point k lives in slot k + 1 of the section list).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,5 +81,72 @@ TWynikTerenu WklejSchowek(int32_t nr, plat::StringTable& s, std::string_view tek
 TWynikTerenu WstawKolumne(plat::StringTable& s, int32_t k);
 // "Usuń kolumnę" of a column without a point number: the grid columns move left.
 void UsunKolumneSiatki(plat::StringTable& s, int32_t k);
+
+// ---- whole-table operations of the editor's pop-up menu ----
+
+// Asks a one-line text (question, the text to edit); false when cancelled.
+using PytanieTekstu = std::function<bool(const std::string& pytanie, std::string& tekst)>;
+
+// "Przepisz dane do tekstu": the lines of the listing (an empty line, "Przekrój " + station
+// text, a rule, offsets, elevations and layer texts of the consecutive filled cells from the
+// first column, each value followed by a tab, a closing rule).
+std::vector<std::string> TekstDanych(const plat::StringTable& s, std::string_view pik);
+
+// "Wstaw poprzedni": section nr takes the whole terrain of section nr - 1 (all slots and the
+// count), asking first when the first two grid columns hold anything; the grid is refilled.
+// Ok false with an empty message when the user declines.
+TWynikTerenu WstawPoprzedni(int32_t nr, plat::StringTable& s);
+
+// "Przesuń odciete" / "Zmień rzedne (+/-)" after the table check: asks the value, adds it to
+// every offset (directly) or every elevation (point by point, each with its own layer text),
+// books the change and refills the grid (also when cancelled or refused).
+TWynikTerenu PrzesunOdcinki(int32_t nr, plat::StringTable& s, const PytanieTekstu& pytaj);
+TWynikTerenu ZmienRzedne(int32_t nr, plat::StringTable& s, const PytanieTekstu& pytaj);
+
+// "Zmień wpisy z ... na ... ": the layer texts the first box lists (those of the columns from
+// the first up to the first empty layer cell, without repeats); the box starts with the
+// current column's layer text.
+std::vector<std::string> WpisyWarstw(const plat::StringTable& s);
+// Replaces every layer cell equal to aktualny by nowy, marks those columns and commits.
+TWynikTerenu ZmienWpisy(int32_t nr, plat::StringTable& s, std::string_view aktualny,
+                        std::string_view nowy);
+
+// Settings of the terrain generation: offset step and height tolerance [m] (commands GDO(
+// and GDH(); a new project: 0.05 and 0.08).
+extern float GenerujDOdc;
+extern float GenerujDWys;
+void ResetujGenerowanieTerenu();
+
+// The interpolation of section nr's terrain between sections nr - 1 and nr + 1 by station:
+// first and last points, and the points where the interpolated ground bends by more than the
+// height tolerance (at most 99 points, all without a layer). No checks, no bookkeeping.
+void InterpolujTeren(int32_t nr);
+// "Generuj teren": the neighbour checks, the replace question, the interpolation and the
+// change bookkeeping ("Zmieniono definicję przekroju").
+void GenerujTeren(int32_t nr, TWynikTerenu& wynik);
+
+// The point mark on the view for one grid column (offset, elevation and layer cells).
+struct ZnacznikTerenu {
+  enum class Rodzaj { Brak, Krzyz, Pozioma, Pionowa };
+  Rodzaj rodzaj = Rodzaj::Brak;
+  float Odc = 0.0f;
+  float Rze = 0.0f;
+  std::string OpisOdc;  // "Odc. =" + offset "#####0.00"
+  std::string OpisRze;  // "Rze. =" + elevation "#####0.00"
+  std::string OpisWar;  // "Wa. =" + layer cell
+};
+ZnacznikTerenu ZnacznikPunktu(std::string_view odc, std::string_view rze, std::string_view war);
+
+// Layout of the grid and its labels for the font height h and the form's width.
+struct UkladSiatki {
+  int32_t WysokoscWiersza = 0;
+  int32_t WysokoscSiatki = 0;
+  int32_t SzerokoscKolumny = 0;
+  int32_t LewaSiatki = 0;
+  int32_t SzerokoscSiatki = 0;
+  std::array<int32_t, 3> GoryEtykiet{};  // offsets from the grid top: ODC., RZĘ., WAR.
+  int32_t WysokoscFormy = 0;
+};
+UkladSiatki Uklad(int32_t h, int32_t szerokoscFormy);
 
 }  // namespace tarvo2::terenpp

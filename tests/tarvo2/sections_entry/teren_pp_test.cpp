@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -243,6 +246,324 @@ TEST_F(TerenPP, InsertColumnNeverLosesAPoint) {
   UsunKolumneSiatki(s, 0);
   EXPECT_EQ(s.Cells(0, 1), "1");
   EXPECT_EQ(s.Cells(98, 2), "5");
+}
+
+
+// ---- whole-table operations of the pop-up menu ----
+
+class TerenMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZmienneProg.NowyProjekt();
+    ResetujGenerowanieTerenu();
+    for (double pik : {0.0, 20.0, 40.0}) ASSERT_TRUE(listapp::DodajPrzekroj(pik).Ok);
+  }
+  void TearDown() override {
+    ZmienneProg.NowyProjekt();
+    ResetujGenerowanieTerenu();
+  }
+  static ListaPktPrzekroju& T(int32_t nr) { return TabelaPP[static_cast<size_t>(nr)].Teren; }
+  static void Ustaw(int32_t nr, std::vector<std::array<float, 2>> pkt, const char* w = "0,30H") {
+    for (const auto& p : pkt) {
+      TWynikTerenu r;
+      DodajPunkt(nr, w, false, r, p[1], p[0]);
+      ASSERT_TRUE(r.Ok) << r.Komunikat;
+    }
+  }
+  static PktPrzekroju Pt(int32_t nr, int32_t k) { return T(nr).Pkt[static_cast<size_t>(k) + 1]; }
+  txt::DecimalSeparatorGuard sep_{','};
+  plat::ScriptedQuestionPort port_;
+  plat::QuestionPortGuard g_{port_};
+};
+
+TEST_F(TerenMenu, TextListingOfTheFilledCells) {
+  Ustaw(0, {{{-1.5f, 100}}, {{2, 101.25f}}});
+  plat::StringTable s = NowaSiatka();
+  WypelnijTabele(0, s);
+  s.SetCells(4, 1, "9");  // after an empty column: not listed
+  EXPECT_EQ(TekstDanych(s, "0,00"),
+            (std::vector<std::string>{"", "Przekrój 0,00", "----------------", "-1,50\t2,00\t",
+                                      "100,00\t101,25\t", "0,30H\t0,30H\t",
+                                      "----------------"}));
+}
+
+TEST_F(TerenMenu, PreviousSectionCopy) {
+  struct P {
+    int32_t nr;
+    bool poprzedniMaTeren;
+    bool siatkaPelna;
+    int odpowiedz;  // 0 = no question expected
+    bool ok;
+    const char* komunikat;
+    int32_t ilosc;
+  };
+  const std::vector<P> przypadki = {
+      {0, true, false, 0, false, "Nie ma poprzedniego przekroju!", 3},
+      {1, false, false, 0, false,
+       "Definicja poprzedniego przekroju nie ma wprowadzonego terenu!", 0},
+      {1, true, false, 0, true, "", 3},
+      {1, true, true, plat::mrNo, false, "", 1},
+      {1, true, true, plat::mrYes, true, "", 3},
+  };
+  for (const P& p : przypadki) {
+    SetUp();
+    if (p.poprzedniMaTeren) Ustaw(0, {{{-5, 1}}, {{0, 2}}, {{5, 3}}});
+    if (p.siatkaPelna) Ustaw(1, {{{7, 7}}});
+    plat::StringTable s = NowaSiatka();
+    WypelnijTabele(p.nr, s);
+    if (p.odpowiedz != 0) port_.AnswerModal(p.odpowiedz);
+    const size_t pytania = port_.Asked().size();
+    wlPP.OpisZmiany.clear();
+    TabelaPP[1].Obliczony = 1;
+    TWynikTerenu w = WstawPoprzedni(p.nr, s);
+    EXPECT_EQ(w.Ok, p.ok) << p.komunikat;
+    EXPECT_EQ(w.Komunikat, p.komunikat);
+    EXPECT_EQ(port_.Asked().size() - pytania, p.odpowiedz != 0 ? 1u : 0u);
+    if (p.odpowiedz != 0) {
+      EXPECT_EQ(port_.Asked().back().text,
+                "Aktualna zawartość tabeli zostanie usunięta. Kontynuować?");
+    }
+    EXPECT_EQ(T(p.nr).Ilosc, p.ilosc);
+    if (p.ok) {
+      EXPECT_EQ(Pt(1, 2).Rze, 3.0f);
+      EXPECT_EQ(s.Cells(2, 2), "3,00");
+      EXPECT_EQ(TabelaPP[1].Obliczony, 0);
+      EXPECT_EQ(wlPP.OpisZmiany, "Zmieniono definicję przekroju");
+    }
+  }
+}
+
+TEST_F(TerenMenu, ShiftOffsetsAndChangeElevations) {
+  struct P {
+    bool odcinki;
+    bool przyjmij;
+    const char* tekst;
+    bool ok;
+    const char* komunikat;
+    std::array<float, 2> odc;
+    std::array<float, 2> rze;
+  };
+  const std::vector<P> przypadki = {
+      {true, true, "1.5", true, "", {{-0.5f, 4}}, {{10, 11}}},
+      {true, true, " ", false, "Nieprawidłowa (lub brak) wartości przesunięcia odciętych.",
+       {{-2, 2.5f}}, {{10, 11}}},
+      {true, false, "3", false, "", {{-2, 2.5f}}, {{10, 11}}},
+      {true, true, "0", true, "", {{-2, 2.5f}}, {{10, 11}}},
+      {false, true, "-0,25", true, "", {{-2, 2.5f}}, {{9.75f, 10.75f}}},
+      {false, true, "x", false, "Nieprawidłowa (lub brak) różnicy rzędnych", {{-2, 2.5f}},
+       {{10, 11}}},
+  };
+  for (const P& p : przypadki) {
+    SetUp();
+    Ustaw(1, {{{-2, 10}}}, "0,30H");
+    Ustaw(1, {{{2.5f, 11}}}, "0,00");  // no layer: its own text goes back in unchanged
+    plat::StringTable s = NowaSiatka();
+    WypelnijTabele(1, s);
+    s.SetCells(0, 1, "99");  // an uncommitted edit is thrown away by the refill
+    std::string pytanie;
+    PytanieTekstu pytaj = [&](const std::string& q, std::string& t) {
+      pytanie = q;
+      EXPECT_EQ(t, "");
+      t = p.tekst;
+      return p.przyjmij;
+    };
+    wlPP.OpisZmiany.clear();
+    TWynikTerenu w = p.odcinki ? PrzesunOdcinki(1, s, pytaj) : ZmienRzedne(1, s, pytaj);
+    EXPECT_EQ(pytanie, p.odcinki ? "Podaj wartość przesunięcia odciętych terenu."
+                                 : "Podaj dh[m] rzędnych terenu.");
+    EXPECT_EQ(w.Ok, p.ok) << p.tekst;
+    EXPECT_EQ(w.Komunikat, p.komunikat);
+    EXPECT_EQ(Pt(1, 0).Odc, p.odc[0]) << p.tekst;
+    EXPECT_EQ(Pt(1, 1).Odc, p.odc[1]);
+    EXPECT_EQ(Pt(1, 0).Rze, p.rze[0]);
+    EXPECT_EQ(Pt(1, 1).Rze, p.rze[1]);
+    EXPECT_EQ(Pt(1, 0).Typ.Litera, 'H');
+    EXPECT_EQ(Pt(1, 1).Typ.Numer, -1);
+    EXPECT_EQ(s.Cells(0, 1), txt::FormatFloat("#############0.00", p.odc[0]));
+    EXPECT_EQ(wlPP.OpisZmiany, p.ok ? "Zmieniono definicję przekroju" : "");
+  }
+}
+
+TEST_F(TerenMenu, ReplaceLayerTexts) {
+  Ustaw(1, {{{-2, 10}}, {{0, 10}}}, "0,30H");
+  Ustaw(1, {{{2, 10}}}, "0,10N");
+  Ustaw(1, {{{4, 10}}}, "0,30H");
+  plat::StringTable s = NowaSiatka();
+  WypelnijTabele(1, s);
+  EXPECT_EQ(WpisyWarstw(s), (std::vector<std::string>{"0,30H", "0,10N"}));
+  s.SetCells(2, 3, "");  // the list stops at the first empty layer cell
+  EXPECT_EQ(WpisyWarstw(s), (std::vector<std::string>{"0,30H"}));
+  WypelnijTabele(1, s);
+  struct P {
+    const char* z;
+    const char* na;
+    const char* komunikat;
+    std::array<char, 4> litery;
+  };
+  const std::vector<P> przypadki = {
+      {"", "0,2G", "Pole z aktualną daną nie może być puste.", {'H', 'H', 'N', 'H'}},
+      {"0,30H", "0,2G", "", {'G', 'G', 'N', 'G'}},
+      // a text that fails the layer check keeps those points as they were
+      {"0,10N", "0,10D", "Nieprawidłowy opis warstwy", {'G', 'G', 'N', 'G'}},
+  };
+  for (const P& p : przypadki) {
+    TWynikTerenu w = ZmienWpisy(1, s, p.z, p.na);
+    EXPECT_EQ(w.Komunikat, p.komunikat) << p.z;
+    for (int32_t k = 0; k < 4; ++k) EXPECT_EQ(Pt(1, k).Typ.Litera, p.litery[k]) << p.z << k;
+  }
+  EXPECT_EQ(s.Cells(0, 3), "0,20G");
+  EXPECT_EQ(s.Cells(2, 3), "0,10N");
+  EXPECT_EQ(s.Cells(0, 0), "1");
+}
+
+TEST_F(TerenMenu, ReplaceCommitsNewColumnsUpToTheHundredPointLimit) {
+  for (int i = 0; i < 100; ++i) Ustaw(1, {{{static_cast<float>(i), 1}}});
+  plat::StringTable s = NowaSiatka();
+  WypelnijTabele(1, s);
+  s.SetCells(99, 0, "*");  // a new column over the last one: the grid shows 100 columns only
+  s.SetCells(99, 1, "200");
+  s.SetCells(99, 2, "1");
+  s.SetCells(99, 3, "0,30H");
+  TWynikTerenu w = ZmienWpisy(1, s, "0,30H", "0,30N");
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Komunikat, "Maksymalna ilość punktów w przekroju!");
+  EXPECT_EQ(T(1).Ilosc, 100);
+  EXPECT_EQ(Pt(1, 98).Typ.Litera, 'N');
+}
+
+TEST_F(TerenMenu, GenerationChecks) {
+  struct P {
+    int32_t nr;
+    int32_t przekroje;  // sections kept from the three
+    std::array<int32_t, 3> punkty;
+    int odpowiedz;
+    bool ok;
+    const char* komunikat;
+  };
+  const std::vector<P> przypadki = {
+      {0, 3, {{2, 2, 2}}, 0, false, "Nie zdefiniowano poprzedniego przekroju!"},
+      {0, 1, {{2, 0, 0}}, 0, false, "Nie zdefiniowano następnego przekroju!"},
+      {2, 3, {{2, 2, 2}}, 0, false, "Nie zdefiniowano następnego przekroju!"},
+      {1, 3, {{1, 0, 2}}, 0, false, "Poprzedni przekrój musi posiadać minimum dwa punkty !"},
+      {1, 3, {{1, 0, 1}}, 0, false, "Następny przekrój musi posiadać minimum dwa punkty !"},
+      {1, 3, {{2, 1, 2}}, plat::mrNo, false, ""},
+      {1, 3, {{2, 1, 2}}, plat::mrYes, true, ""},
+      {1, 3, {{2, 0, 2}}, 0, true, ""},
+  };
+  for (const P& p : przypadki) {
+    SetUp();
+    TabelaPP.resize(static_cast<size_t>(p.przekroje));
+    for (int32_t nr = 0; nr < p.przekroje; ++nr) {
+      for (int32_t k = 0; k < p.punkty[static_cast<size_t>(nr)]; ++k) {
+        Ustaw(nr, {{{static_cast<float>(10 * k - 5), 100}}});
+      }
+    }
+    if (p.odpowiedz != 0) port_.AnswerModal(p.odpowiedz);
+    const size_t pytania = port_.Asked().size();
+    TWynikTerenu w;
+    GenerujTeren(p.nr, w);
+    EXPECT_EQ(w.Ok, p.ok) << p.komunikat;
+    EXPECT_EQ(w.Komunikat, p.komunikat);
+    EXPECT_EQ(port_.Asked().size() - pytania, p.odpowiedz != 0 ? 1u : 0u);
+    if (p.odpowiedz != 0) {
+      EXPECT_EQ(port_.Asked().back().text, " Zamienić istniejącą definicję ?");
+    }
+    if (p.nr == 1 && p.przekroje == 3) {
+      EXPECT_EQ(T(1).Ilosc, p.ok ? 2 : p.punkty[1]);
+    }
+  }
+}
+
+TEST_F(TerenMenu, GenerationBetweenNeighbours) {
+  // Straight neighbours: the halfway section gets their mean end points and nothing else.
+  Ustaw(0, {{{-10, 100}}, {{8, 102}}});
+  Ustaw(2, {{{-6, 104}}, {{12, 110}}});
+  TWynikTerenu w;
+  GenerujTeren(1, w);
+  ASSERT_TRUE(w.Ok);
+  ASSERT_EQ(T(1).Ilosc, 2);
+  EXPECT_FLOAT_EQ(Pt(1, 0).Odc, -8);
+  EXPECT_FLOAT_EQ(Pt(1, 0).Rze, 102);
+  EXPECT_FLOAT_EQ(Pt(1, 1).Odc, 10);
+  EXPECT_FLOAT_EQ(Pt(1, 1).Rze, 106);
+  EXPECT_EQ(Pt(1, 0).Typ.Numer, -1);
+  EXPECT_EQ(TabelaPP[1].Obliczony, 0);
+  EXPECT_EQ(wlPP.OpisZmiany, "Zmieniono definicję przekroju");
+
+  // A sharp V in both neighbours: one point is kept at the bottom, within one step of it, on
+  // the interpolated ground z = 82 + 2|x|; a quarter of the way the ratio is 0.25.
+  SetUp();
+  Ustaw(0, {{{-10, 100}}, {{0, 80}}, {{10, 100}}});
+  Ustaw(2, {{{-10, 104}}, {{0, 84}}, {{10, 104}}});
+  GenerujTeren(1, w);
+  ASSERT_EQ(T(1).Ilosc, 3);
+  EXPECT_LE(std::fabs(Pt(1, 1).Odc), 0.05f + 1e-4f);
+  EXPECT_NEAR(Pt(1, 1).Rze, 82 + 2 * std::fabs(Pt(1, 1).Odc), 1e-3);
+  EXPECT_FLOAT_EQ(Pt(1, 2).Rze, 102);
+  TabelaPP[1].Pikietaz = 10.0;
+  InterpolujTeren(1);
+  EXPECT_FLOAT_EQ(Pt(1, 0).Rze, 101);
+
+  // Outside one neighbour's range no point is made, even where the other one bends.
+  SetUp();
+  Ustaw(0, {{{-10, 100}}, {{-6, 90}}, {{10, 90}}});
+  Ustaw(2, {{{-5, 90}}, {{5, 90}}});
+  InterpolujTeren(1);
+  ASSERT_GE(T(1).Ilosc, 2);
+  for (int32_t k = 1; k + 1 < T(1).Ilosc; ++k) {
+    EXPECT_GT(Pt(1, k).Odc, -5.0f);
+    EXPECT_LT(Pt(1, k).Odc, 5.0f);
+  }
+
+  // A saw-tooth keeps at most 97 points between the ends.
+  SetUp();
+  GenerujDOdc = 0.001f;  // below the minimum step of 0.01
+  for (int32_t k = 0; k < 100; ++k) {
+    const float x = static_cast<float>(k) * 0.6f;
+    Ustaw(0, {{{x, (k % 2) ? 10.0f : 0.0f}}});
+    Ustaw(2, {{{x, (k % 2) ? 10.0f : 0.0f}}});
+  }
+  InterpolujTeren(1);
+  EXPECT_EQ(T(1).Ilosc, 99);
+  EXPECT_FLOAT_EQ(Pt(1, 98).Odc, 99 * 0.6f);
+}
+
+TEST_F(TerenMenu, PointMarkOfAColumn) {
+  using R = ZnacznikTerenu::Rodzaj;
+  struct P {
+    const char* odc;
+    const char* rze;
+    R rodzaj;
+    const char* opisOdc;
+    const char* opisRze;
+    const char* opisWar;
+  };
+  const std::vector<P> przypadki = {
+      {"-2.5", "101,256", R::Krzyz, "Odc. =-2,50", "Rze. =101,26", "Wa. =0,30H"},
+      {"", "101", R::Pozioma, "", "Rze. =101,00", ""},
+      {"3", "", R::Pionowa, "Odc. =3,00", "", ""},
+      {"", "", R::Brak, "", "", ""},
+      {"x", "101", R::Brak, "", "", ""},
+  };
+  for (const P& p : przypadki) {
+    ZnacznikTerenu m = ZnacznikPunktu(p.odc, p.rze, "0,30H");
+    EXPECT_EQ(m.rodzaj, p.rodzaj) << p.odc;
+    EXPECT_EQ(m.OpisOdc, p.opisOdc);
+    EXPECT_EQ(m.OpisRze, p.opisRze);
+    EXPECT_EQ(m.OpisWar, p.opisWar);
+  }
+}
+
+TEST_F(TerenMenu, GridLayoutForAFontHeight) {
+  UkladSiatki u = Uklad(13, 800);
+  EXPECT_EQ(u.WysokoscWiersza, 21);
+  EXPECT_EQ(u.WysokoscSiatki, 23 * 4 + 17);
+  EXPECT_EQ(u.SzerokoscKolumny, 67);  // trunc(21 * 3.2)
+  EXPECT_EQ(u.LewaSiatki, 44);
+  EXPECT_EQ(u.SzerokoscSiatki, 746);
+  EXPECT_EQ(u.GoryEtykiet, (std::array<int32_t, 3>{25, 48, 71}));
+  EXPECT_EQ(u.WysokoscFormy, 109 + 90);
+  EXPECT_EQ(Uklad(-8, 100).LewaSiatki, 29);
 }
 
 }  // namespace
