@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
+#include <QTabWidget>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
@@ -172,31 +174,73 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
   setObjectName("TOpcjeN");
   setWindowTitle(Q("Opcje wyświetlania niweleta"));
   auto* glowny = new QVBoxLayout(this);
-  auto* obszar = new QScrollArea(this);
-  auto* tresc = new QWidget(obszar);
-  auto* siatka = new QGridLayout(tresc);
-  obszar->setWidget(tresc);
-  obszar->setWidgetResizable(true);
-  glowny->addWidget(obszar);
-  int wiersz = 0;
-  auto dodaj = [&](const std::string& nazwa, QWidget* w, const QString& podpis = {}) {
-    w->setObjectName(Q(nazwa));
-    siatka->addWidget(new QLabel(podpis.isEmpty() ? Q(nazwa) : podpis, tresc), wiersz, 0);
-    siatka->addWidget(w, wiersz, 1);
-    ++wiersz;
+  PC_WlasciwosciRysNiw = new QTabWidget(this);
+  PC_WlasciwosciRysNiw->setObjectName("PC_WlasciwosciRysNiw");
+  glowny->addWidget(PC_WlasciwosciRysNiw);
+
+  // One page: a scrolling grid of rows (caption, control, further controls).
+  struct Strona {
+    QWidget* tresc;
+    QGridLayout* siatka;
+    int wiersz = 0;
   };
-  auto combo = [&](const std::vector<const char*>& lista) {
-    auto* c = new QComboBox(tresc);
+  auto nowaStrona = [this](const char* nazwa, const char* podpis) {
+    auto* obszar = new QScrollArea;
+    obszar->setObjectName(Q(nazwa));
+    auto* tresc = new QWidget(obszar);
+    auto* siatka = new QGridLayout(tresc);
+    obszar->setWidget(tresc);
+    obszar->setWidgetResizable(true);
+    PC_WlasciwosciRysNiw->addTab(obszar, Q(podpis));
+    return Strona{tresc, siatka, 0};
+  };
+  Strona tabelka = nowaStrona("TS_Tabelka", "Tabelka");
+  Strona elementy = nowaStrona("TS_Elementy", "Elementy");
+  Strona opisy = nowaStrona("TS_Opisy", "Opisy (rozmiary)");
+  Strona kolory = nowaStrona("TS_Kolory", "Kolory");
+
+  auto wiersz = [](Strona& s, const QString& podpis, std::initializer_list<QWidget*> w) {
+    if (!podpis.isEmpty()) s.siatka->addWidget(new QLabel(podpis, s.tresc), s.wiersz, 0);
+    int k = 1;
+    for (QWidget* x : w) {
+      x->setParent(s.tresc);
+      s.siatka->addWidget(x, s.wiersz, k++);
+    }
+    ++s.wiersz;
+  };
+  auto tytul = [](Strona& s, const QString& t) {
+    auto* l = new QLabel("<b>" + t + "</b>", s.tresc);
+    s.siatka->addWidget(l, s.wiersz++, 0, 1, 4);
+  };
+  auto combo = [](const std::vector<const char*>& lista) {
+    auto* c = new QComboBox;
     c->setEditable(true);
     for (const char* s : lista) c->addItem(Q(s));
     return c;
   };
+  // Step buttons "+" and "-", each applying after writing the new value into its control.
+  auto krok = [this](const char* plus, const char* minus) {
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (const char* n : {plus, minus}) {
+      auto* b = new QPushButton(Q(n == plus ? "+" : "-"), w);
+      b->setObjectName(Q(n));
+      b->setFixedWidth(28);
+      PrzyciskiKrokow[n] = b;
+      const std::string nazwa = n;
+      connect(b, &QPushButton::clicked, this, [this, nazwa] { Krok(nazwa); });
+      l->addWidget(b);
+    }
+    return w;
+  };
+
   SkalaPion = combo({"10", "20", "25", "50", "100", "200", "500"});
   SkalaPoziom = combo({"50", "100", "200", "500", "1000", "2000"});
   CB_kGNiw_hYPP = combo({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
-  dodaj("SkalaPion", SkalaPion, Q("Pionowa  1:"));
-  dodaj("SkalaPoziom", SkalaPoziom, Q("Pozioma  1:"));
-  dodaj("CB_kGNiw_hYPP", CB_kGNiw_hYPP, Q("AUTO hmin[cm] ="));
+  SkalaPion->setObjectName("SkalaPion");
+  SkalaPoziom->setObjectName("SkalaPoziom");
+  CB_kGNiw_hYPP->setObjectName("CB_kGNiw_hYPP");
   SkalaPion->setCurrentText("50");
   SkalaPoziom->setCurrentText("500");
   CB_kGNiw_hYPP->setCurrentText("6");
@@ -205,56 +249,237 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
     if (!p.lista.empty())
       w = combo(p.lista);
     else
-      w = new QLineEdit(tresc);
+      w = new QLineEdit;
+    w->setObjectName(Q(p.nazwa));
     pola_[p.nazwa] = w;
-    dodaj(p.nazwa, w);
   }
   CB_LTab = static_cast<QComboBox*>(pola_["CB_LTab"]);
   CB_hTabWierzcholek = static_cast<QComboBox*>(pola_["CB_hTabWierzcholek"]);
   CB_LTab->setCurrentText("4,0");
   CB_hTabWierzcholek->setCurrentText("6");
-  E_PPRecznie = new QLineEdit(tresc);
-  dodaj("E_PPRecznie", E_PPRecznie, Q("Ręcznie [m]"));
-  RB_PPAuto = new QRadioButton(Q("AUTO"), tresc);
-  RB_PPRecznie = new QRadioButton(Q("Ręcznie"), tresc);
-  dodaj("RB_PPAuto", RB_PPAuto);
-  dodaj("RB_PPRecznie", RB_PPRecznie);
-  RB_PPZmienny = new QCheckBox(Q("Zmienny PP"), tresc);
-  dodaj("RB_PPZmienny", RB_PPZmienny);
-  CB_BezGrubosciEkran = new QCheckBox(Q("Bez grubości na ekranie"), tresc);
-  dodaj("CB_BezGrubosciEkran", CB_BezGrubosciEkran);
-  CB_DowPik = new QCheckBox(Q("włącz pik. 2-iej niwelety"), tresc);
-  dodaj("CB_DowPik", CB_DowPik);
-  auto* grupaArkusza = new QWidget(tresc);
-  RB_ArkuszUser = new QRadioButton(Q("Rysuj arkusz (rozmiar użytkownika)"), grupaArkusza);
-  RB_ArkuszAuto = new QRadioButton(Q("Rysuj arkusz (roz. arkusza aktywnej drukarki)"), grupaArkusza);
-  auto* la = new QHBoxLayout(grupaArkusza);
-  la->addWidget(RB_ArkuszUser);
-  la->addWidget(RB_ArkuszAuto);
-  RB_ArkuszUser->setObjectName("RB_ArkuszUser");
-  RB_ArkuszAuto->setObjectName("RB_ArkuszAuto");
-  dodaj("GB_Arkusz", grupaArkusza, Q("Arkusz"));
   for (const PolePasa& p : PolaPasow()) {
-    auto* c = new QCheckBox(Q(p.podpis), tresc);
+    auto* c = new QCheckBox(Q(p.podpis));
+    c->setObjectName(Q(p.nazwa));
     przelaczniki_[p.nazwa] = c;
-    dodaj(p.nazwa, c, Q(""));
   }
   for (const PoleBajtu& p : PolaBajtow()) {
-    auto* c = new QCheckBox(Q(p.podpis), tresc);
+    auto* c = new QCheckBox(Q(p.podpis));
+    c->setObjectName(Q(p.nazwa));
     przelaczniki_[p.nazwa] = c;
-    dodaj(p.nazwa, c, Q(""));
   }
-  auto* cbObl = new QCheckBox(Q("Roboty ziemne, frezowania i wyrów."), tresc);
+  auto* cbObl = new QCheckBox(Q("Roboty ziemne, frezowania i wyrów."));
+  cbObl->setObjectName("CB_rObliczeniaPP");
   przelaczniki_["CB_rObliczeniaPP"] = cbObl;
-  dodaj("CB_rObliczeniaPP", cbObl, Q(""));
+  auto pole = [this](const char* n) { return pola_.at(n); };
+  auto prz = [this](const char* n) -> QWidget* { return przelaczniki_.at(n); };
+
+  // ---- "Tabelka": scales, placement, reference level, table rows, difference row -----------
+  tytul(tabelka, Q("Skala"));
+  wiersz(tabelka, Q("Pionowa  1:"), {SkalaPion});
+  wiersz(tabelka, Q("Pozioma  1:"), {SkalaPoziom});
+  tytul(tabelka, Q("Przesunięcie rysunku"));
+  wiersz(tabelka, Q("Poziomo [cm]"), {pole("E_kGNiw_xo"), krok("B_powieksz_xo", "B_pomiejsz_xo")});
+  wiersz(tabelka, Q("Pionowo [cm]"), {pole("E_kGNiw_yo"), krok("B_powieksz_yo", "B_pomiejsz_yo")});
+  tytul(tabelka, Q("P.P."));
+  auto* grupaPP = new QWidget;  // the three choices of the reference level exclude each other
+  auto* lpp = new QGridLayout(grupaPP);
+  lpp->setContentsMargins(0, 0, 0, 0);
+  RB_PPAuto = new QRadioButton(Q("AUTO"), grupaPP);
+  RB_PPAuto->setObjectName("RB_PPAuto");
+  RB_PPRecznie = new QRadioButton(Q("Ręcznie"), grupaPP);
+  RB_PPRecznie->setObjectName("RB_PPRecznie");
+  RB_PPZmienny = new QRadioButton(Q("Zmienny PP"), grupaPP);
+  RB_PPZmienny->setObjectName("RB_PPZmienny");
+  E_PPRecznie = new QLineEdit(grupaPP);
+  E_PPRecznie->setObjectName("E_PPRecznie");
+  L_PP = new QLabel(grupaPP);
+  L_PP->setObjectName("L_PP");
+  CB_kGNiw_hYPP->setParent(grupaPP);
+  lpp->addWidget(RB_PPAuto, 0, 0);
+  lpp->addWidget(new QLabel(Q("AUTO hmin[cm] ="), grupaPP), 0, 1);
+  lpp->addWidget(CB_kGNiw_hYPP, 0, 2);
+  QWidget* krokPP = krok("B_Powieksz_hYPP", "B_Pomniejsz_hYPP");
+  krokPP->setParent(grupaPP);
+  lpp->addWidget(krokPP, 0, 3);
+  lpp->addWidget(L_PP, 0, 4);
+  lpp->addWidget(RB_PPRecznie, 1, 0);
+  lpp->addWidget(new QLabel(Q("Ręcznie [m]"), grupaPP), 1, 1);
+  lpp->addWidget(E_PPRecznie, 1, 2);
+  lpp->addWidget(RB_PPZmienny, 2, 0);
+  SG_PP = new QTableWidget(26, 3, grupaPP);
+  SG_PP->setObjectName("SG_PP");
+  SG_PP->setHorizontalHeaderLabels({Q("Lp"), Q(" PIK."), Q(" PP")});
+  SG_PP->verticalHeader()->hide();
+  SG_PP->setColumnWidth(0, 25);
+  SG_PP->setColumnWidth(1, 80);
+  SG_PP->setColumnWidth(2, 45);
+  SG_PP->setFixedWidth(25 + 80 + 45 + 24);
+  SG_PP->setMinimumHeight(200);
+  B_WprowadzPP = new QPushButton(Q("Wprowadź"), grupaPP);
+  B_WprowadzPP->setObjectName("B_WprowadzPP");
+  lpp->addWidget(SG_PP, 3, 0, 1, 3);
+  lpp->addWidget(B_WprowadzPP, 3, 3, Qt::AlignTop);
+  tabelka.siatka->addWidget(grupaPP, tabelka.wiersz++, 0, 1, 4);
+  // The grid's pop-up menu.
+  PopupMenuPP = new QMenu(SG_PP);
+  PopupMenuPP->setObjectName("PopupMenuPP");
+  Wstawwiersz1 = PopupMenuPP->addAction(Q("Wstaw wiersz"));
+  Wstawwiersz1->setObjectName("Wstawwiersz1");
+  Usuwiersz1 = PopupMenuPP->addAction(Q("Usuń wiersz"));
+  Usuwiersz1->setObjectName("Usuwiersz1");
+  SG_PP->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(SG_PP, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    PopupMenuPP->popup(SG_PP->viewport()->mapToGlobal(p));
+  });
+  connect(Wstawwiersz1, &QAction::triggered, this, [this] { Wstawwiersz1Click(); });
+  connect(Usuwiersz1, &QAction::triggered, this, [this] { Usuwiersz1Click(); });
+  tytul(tabelka, Q("Tabelka"));
+  wiersz(tabelka, Q("Szerokość tabelki  [cm]"), {CB_LTab});
+  for (const char* n : {"CB_rTabRzePROJ", "CB_rTabRzeTERE", "CB_rTabElemGNiw", "CB_rTabOdleg",
+                        "CB_rTabKiloHekto", "CB_rTabElemNiwD", "CB_rTabNiwD_POD", "CB_HektoRzedne",
+                        "CB_rRzednePP", "CB_SchemPP", "CB_rRoznicaNT"})
+    wiersz(tabelka, {}, {prz(n)});
+  wiersz(tabelka, {}, {prz("CB_rTabElemTRAS"), prz("CB_rTabSpadkiGTrasa"),
+                       prz("CB_razemTabSpadkiGTrasa")});
+  CB_Dow1 = new QComboBox;
+  CB_Dow1->setObjectName("CB_Dow1");
+  CB_Dow2 = new QComboBox;
+  CB_Dow2->setObjectName("CB_Dow2");
+  L_Dow1 = new QLabel(Q(".."));
+  L_Dow1->setObjectName("L_Dow1");
+  L_Dow2 = new QLabel(Q(".."));
+  L_Dow2->setObjectName("L_Dow2");
+  CB_DowPik = new QCheckBox(Q("włącz pik. 2-iej niwelety"));
+  CB_DowPik->setObjectName("CB_DowPik");
+  wiersz(tabelka, {}, {prz("CB_rdDowol")});
+  wiersz(tabelka, {}, {CB_Dow1, L_Dow1});
+  wiersz(tabelka, {}, {CB_Dow2, L_Dow2});
+  wiersz(tabelka, {}, {CB_DowPik});
+  CB_BezGrubosciEkran = new QCheckBox(Q("Bez grubości na ekranie"));
+  CB_BezGrubosciEkran->setObjectName("CB_BezGrubosciEkran");
+  wiersz(tabelka, {}, {CB_BezGrubosciEkran});
+
+  // ---- "Elementy": additional profiles, objects, user drawing, marks, sheets, charts ---------
+  tytul(elementy, Q("Elementy"));
+  for (const char* n : {"CB_rNiwD", "CB_Krat", "CB_Zjaz", "CB_Skrz", "CB_Budn", "CB_Most",
+                        "CB_Inne", "CB_Prze", "CB_rLinie", "CB_rOpisy", "CB_rBloki"})
+    wiersz(elementy, {}, {prz(n)});
+  wiersz(elementy, {}, {prz("CB_TabWierzcholka"), CB_hTabWierzcholek});
+  for (const char* n : {"CB_LukiPik", "CB_LukiKoleczka", "CB_rPoziomy", "CB_rPoziomyEkran"})
+    wiersz(elementy, {}, {prz(n)});
+  tytul(elementy, Q("Arkusz"));
+  wiersz(elementy, {}, {prz("CB_rArkusz"), prz("CB_rRamka")});
+  RB_ArkuszUser = new QRadioButton(Q("Rysuj arkusz (rozmiar użytkownika)"));
+  RB_ArkuszAuto = new QRadioButton(Q("Rysuj arkusz (roz. arkusza aktywnej drukarki)"));
+  RB_ArkuszUser->setObjectName("RB_ArkuszUser");
+  RB_ArkuszAuto->setObjectName("RB_ArkuszAuto");
+  auto* grupaArkusza = new QWidget;
+  auto* la = new QVBoxLayout(grupaArkusza);
+  la->setContentsMargins(0, 0, 0, 0);
+  RB_ArkuszUser->setParent(grupaArkusza);
+  RB_ArkuszAuto->setParent(grupaArkusza);
+  la->addWidget(RB_ArkuszAuto);
+  la->addWidget(RB_ArkuszUser);
+  elementy.siatka->addWidget(grupaArkusza, elementy.wiersz++, 0, 1, 4);
+  L_OpisArkuszAUTO = new QLabel;
+  L_OpisArkuszAUTO->setObjectName("L_OpisArkuszAUTO");
+  wiersz(elementy, {}, {L_OpisArkuszAUTO});
+  wiersz(elementy, Q("b"), {pole("E_ArkuszX_User")});
+  wiersz(elementy, Q("h"), {pole("E_ArkuszY_User")});
+  tytul(elementy, Q("Wykresy"));
+  wiersz(elementy, {}, {prz("CB_rObliczeniaPP")});
+  wiersz(elementy, {}, {prz("CB_rWykresMas")});
+  wiersz(elementy, Q("xo [cm]"), {pole("E_Mas_xo"), krok("B_PowiekszMas_xo", "B_PomniejszMas_xo")});
+  wiersz(elementy, Q("yo [cm]"), {pole("E_Mas_yo"), krok("B_PowiekszMas_yo", "B_PomniejszMas_yo")});
+  wiersz(elementy, Q("hmax słupki [cm]"), {pole("E_hmax_Slupki")});
+  wiersz(elementy, Q("hmax bilans [cm]"), {pole("E_hmax_Bilans")});
+  wiersz(elementy, {}, {prz("CB_rWykresFrW")});
+  wiersz(elementy, Q("xo [cm]"), {pole("E_FrW_xo"), krok("B_PowiekszFrW_xo", "B_PomniejszFrW_xo")});
+  wiersz(elementy, Q("yo [cm]"), {pole("E_FrW_yo"), krok("B_PowiekszFrW_yo", "B_PomniejszFrW_yo")});
+  wiersz(elementy, Q("hmax słupki [cm]"), {pole("E_FrWhmax_Slupki")});
+  wiersz(elementy, Q("hmax bilans [cm]"), {pole("E_FrWhmax_Bilans")});
+
+  // ---- "Opisy (rozmiary)": text heights and widths with their step buttons ------------------
+  opisy.siatka->addWidget(new QLabel(Q("h ="), opisy.tresc), 0, 1);
+  opisy.siatka->addWidget(new QLabel(Q("s ="), opisy.tresc), 0, 2);
+  opisy.siatka->addWidget(new QLabel(Q("h wiersz ="), opisy.tresc), 0, 3);
+  opisy.wiersz = 1;
+  wiersz(opisy, Q("Rzędne i odległości w tabelce"),
+         {pole("CB_wlOpisyTab_h"), pole("CB_wlOpisyTab_w"), pole("CB_wlOpisyTab_hw"),
+          krok("B_PowiekszOpisy", "B_PomniejszOpisy")});
+  wiersz(opisy, Q("Elementy niwelety i trasy"),
+         {pole("CB_wlOpisyTab_he"), pole("CB_wlOpisyTab_we"), pole("CB_wlOpisyTab_hwe"),
+          krok("B_PowiekszOpisuElem", "B_PomniejszOpisyElem")});
+  auto* pusty1 = new QWidget;
+  auto* pusty2 = new QWidget;
+  auto* pusty3 = new QWidget;
+  wiersz(opisy, Q("Pikietaż, skale, tytuły wierszy"),
+         {pole("CB_wlOpisyTab_ht"), pole("CB_wlOpisyTab_wt"), pusty1,
+          krok("B_PowiekszTytul", "B_PomniejszTytul")});
+  wiersz(opisy, Q("Załomy i tabliczki wierzchołków"),
+         {pole("CB_wlOpisyTab_hz"), pole("CB_wlOpisyTab_wz"), pusty2,
+          krok("B_PowiekszZalom", "B_PomniejszZalom")});
+  wiersz(opisy, Q("Obiekty"),
+         {pole("CB_wlOpisyTab_ho"), pole("CB_wlOpisyTab_wo"), pusty3,
+          krok("B_PowiekszOpisObiekt", "B_PomniejszOpisObiekt")});
+  Button1 = new QPushButton(Q("Wartości domyślne"));
+  Button1->setObjectName("Button1");
+  wiersz(opisy, {}, {Button1});
+
+  // ---- "Kolory": colour samples and line widths ---------------------------------------------
   for (const PoleKoloru& p : PolaKolorow()) {
-    auto* b = new QPushButton(tresc);
+    auto* b = new QPushButton;
+    b->setObjectName(Q(p.nazwa));
     b->setFixedWidth(40);
     PrzyciskiProbek[p.nazwa] = b;
-    dodaj(p.nazwa, b);
     const std::string n = p.nazwa;
     connect(b, &QPushButton::clicked, this, [this, n] { KliknijProbke(n); });
   }
+  struct WierszKoloru {
+    const char* podpis;
+    const char* probka;
+    const char* grubosc;
+  };
+  static const WierszKoloru kWierszeKolorow[] = {
+      {"tło", "S_kTlo", nullptr},
+      {"Ramka gruba", "S_kRaG", nullptr},
+      {"Ramka cienka", "S_kRaC", nullptr},
+      {"Niweleta", "S_kNiw", "E_gNiw"},
+      {"Niweleta (styczne)", "S_kSty", "E_gSty"},
+      {"Teren", "S_kTer", "E_gTer"},
+      {"Linie pomocnicze", "S_kPom", "E_gPom"},
+      {"Trasa", nullptr, "E_gTra"},
+      {"Przekroje", "sPrzek", "E_gPoP"},
+      {"Kratki", "sKra", "E_gKra"},
+      {"Zjazdy", "sZja", "E_gZja"},
+      {"Skrzyżowania", "sSkr", "E_gSkr"},
+      {"Budynki", "sBud", "E_gBud"},
+      {"Mosty", "sMos", "E_gMos"},
+      {"Inne obiekty", "sIne", "E_gIne"},
+      {"Przepusty", "sPrz", "E_gPrz"},
+      {"Bilans mas", "S_kMasBilans", nullptr},
+      {"Bilans mas (linie pomocnicze)", "S_kMasBilansPom", nullptr},
+      {"Różnica rzędnych niwelet", "S_kDowol", nullptr},
+      {"Kolor zaznaczonych rzędnych niwelety", "Shape_RzeNiw", nullptr},
+  };
+  kolory.siatka->addWidget(new QLabel(Q("kolor"), kolory.tresc), 0, 1);
+  kolory.siatka->addWidget(new QLabel(Q("grubość [mm]"), kolory.tresc), 0, 2);
+  kolory.wiersz = 1;
+  for (const WierszKoloru& w : kWierszeKolorow) {
+    QWidget* probka = w.probka ? static_cast<QWidget*>(PrzyciskiProbek.at(w.probka)) : new QWidget;
+    if (w.grubosc)
+      wiersz(kolory, Q(w.podpis), {probka, pole(w.grubosc)});
+    else
+      wiersz(kolory, Q(w.podpis), {probka});
+  }
+  ZmienKolorReset = new QPushButton(Q("Kolory domyślne"));
+  ZmienKolorReset->setObjectName("ZmienKolorReset");
+  UstawCzarne = new QPushButton(Q("Wszystkie czarne"));
+  UstawCzarne->setObjectName("UstawCzarne");
+  UstawCzarne->setToolTip(Q("Ustawia wszystkie kolory na czarny"));
+  wiersz(kolory, {}, {ZmienKolorReset, UstawCzarne});
+  for (Strona* s : {&tabelka, &elementy, &opisy, &kolory}) s->siatka->setRowStretch(s->wiersz, 1);
+
   WybierzKolor = [this](int32_t& kolor) {
     const QColor c = QColorDialog::getColor(
         QColor(plat::GetRValue(kolor), plat::GetGValue(kolor), plat::GetBValue(kolor)), this);
@@ -262,37 +487,15 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
     kolor = plat::RGB(c.red(), c.green(), c.blue());
     return true;
   };
-  L_PP = new QLabel(tresc);
-  dodaj("L_PP", L_PP, Q("P.P."));
-  L_OpisArkuszAUTO = new QLabel(tresc);
-  dodaj("L_OpisArkuszAUTO", L_OpisArkuszAUTO, Q(""));
-  CB_Dow1 = new QComboBox(tresc);
-  CB_Dow2 = new QComboBox(tresc);
-  L_Dow1 = new QLabel(Q(".."), tresc);
-  L_Dow2 = new QLabel(Q(".."), tresc);
-  dodaj("CB_Dow1", CB_Dow1);
-  dodaj("L_Dow1", L_Dow1);
-  dodaj("CB_Dow2", CB_Dow2);
-  dodaj("L_Dow2", L_Dow2);
-  SG_PP = new QTableWidget(26, 3, tresc);
-  SG_PP->setHorizontalHeaderLabels({Q("Lp"), Q(" PIK."), Q(" PP")});
-  SG_PP->setColumnWidth(0, 25);
-  SG_PP->setColumnWidth(1, 80);
-  SG_PP->setColumnWidth(2, 45);
-  SG_PP->setFixedWidth(25 + 80 + 45 + 24);
-  dodaj("SG_PP", SG_PP, Q(""));
-  B_WprowadzPP = new QPushButton(Q("Wprowadź"), tresc);
-  dodaj("B_WprowadzPP", B_WprowadzPP, Q(""));
 
   auto* przyciski = new QHBoxLayout;
-  Button1 = new QPushButton(Q("Wartości domyślne"), this);
-  ZmienKolorReset = new QPushButton(Q("Kolory domyślne"), this);
-  UstawCzarne = new QPushButton(Q("Wszystkie czarne"), this);
-  UstawCzarne->setToolTip(Q("Ustawia wszystkie kolory na czarny"));
   B_Przerys = new QPushButton(Q("Przerys"), this);
+  B_Przerys->setObjectName("B_Przerys");
   Powrot = new QPushButton(Q("Powrót"), this);
-  for (QPushButton* b : {Button1, ZmienKolorReset, UstawCzarne, B_Przerys, Powrot})
-    przyciski->addWidget(b);
+  Powrot->setObjectName("Powrot");
+  przyciski->addStretch(1);
+  przyciski->addWidget(B_Przerys);
+  przyciski->addWidget(Powrot);
   glowny->addLayout(przyciski);
 
   Drukarka = [] { return plat::CurrentPrinterMetrics(); };
@@ -313,7 +516,7 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
   for (QComboBox* c : {SkalaPion, SkalaPoziom, CB_kGNiw_hYPP})
     connect(c, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Zastosuj(); });
   connect(CB_kGNiw_hYPP, &QComboBox::currentTextChanged, this, [this] { PokazPP(); });
-  connect(RB_PPZmienny, &QCheckBox::toggled, this, [this](bool on) {
+  connect(RB_PPZmienny, &QRadioButton::toggled, this, [this](bool on) {
     SG_PP->setVisible(on);
     B_WprowadzPP->setVisible(on);
   });
@@ -324,6 +527,7 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
   for (const PoleBajtu& p : PolaBajtow())
     connect(przelaczniki_[p.nazwa], &QCheckBox::clicked, this, [this] { Zastosuj(); });
   connect(cbObl, &QCheckBox::clicked, this, [this] { Zastosuj(); });
+  connect(CB_DowPik, &QCheckBox::clicked, this, [this] { Zastosuj(); });
   connect(CB_Dow1, &QComboBox::textActivated, this, [this] { CB_Dow1Change(); });
   connect(CB_Dow2, &QComboBox::textActivated, this, [this] { CB_Dow2Change(); });
   connect(Button1, &QPushButton::clicked, this, [this] {
@@ -627,6 +831,11 @@ void TOpcjeN::Krok(const std::string& przycisk) {
     Zastosuj();
     return;
   }
+}
+
+int TOpcjeN::PokazNaStronie(int strona) {
+  if (strona >= 0 && strona < PC_WlasciwosciRysNiw->count()) PC_WlasciwosciRysNiw->setCurrentIndex(strona);
+  return exec();
 }
 
 void TOpcjeN::showEvent(QShowEvent* e) {

@@ -8,8 +8,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
 #include <map>
@@ -25,6 +27,13 @@ class TOpcjeN : public QDialog {
  public:
   explicit TOpcjeN(QWidget* parent = nullptr);
 
+  // Pages of PC_WlasciwosciRysNiw.
+  enum Strona { sTabelka = 0, sElementy = 1, sOpisy = 2, sKolory = 3 };
+  QTabWidget* PC_WlasciwosciRysNiw;
+  // Shows the form modally, first turning to the given page (other numbers keep the page shown
+  // last); returns the modal result.
+  int PokazNaStronie(int strona = -1);
+
   // Number fields by control name (QComboBox editable or QLineEdit).
   QWidget* Pole(const std::string& nazwa) const;
   QString Tekst(const std::string& nazwa) const;
@@ -39,7 +48,7 @@ class TOpcjeN : public QDialog {
   QLineEdit* E_PPRecznie;
   QRadioButton* RB_PPAuto;
   QRadioButton* RB_PPRecznie;
-  QCheckBox* RB_PPZmienny;
+  QRadioButton* RB_PPZmienny;  // third choice of the reference level beside AUTO and typed
   QCheckBox* CB_BezGrubosciEkran;
   QCheckBox* CB_DowPik;
   QRadioButton* RB_ArkuszUser;
@@ -51,6 +60,11 @@ class TOpcjeN : public QDialog {
   QLabel* L_Dow1;
   QLabel* L_Dow2;
   QTableWidget* SG_PP;
+  QMenu* PopupMenuPP;       // the grid's pop-up menu
+  QAction* Wstawwiersz1;    // "Wstaw wiersz"
+  QAction* Usuwiersz1;      // "Usuń wiersz"
+  // Step buttons by name (B_powieksz_xo, B_PomniejszOpisy, ...).
+  std::map<std::string, QPushButton*> PrzyciskiKrokow;
   QPushButton* B_WprowadzPP;
   QPushButton* Powrot;
   QPushButton* B_Przerys;
