@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
+#include "common/platform/qt/qt_dialogs.h"
 #include "common/platform/recording_canvas.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
@@ -85,6 +88,65 @@ TEST_F(ArkuszUiTest, PrintAllSheetsToPdfGivesOnePagePerSheet) {
   EXPECT_EQ(WidokN.DrukarkaDpiX, 300);
   EXPECT_NEAR(WidokN.DrukarkaPikseliNaCmX, 300 / 2.54, 1e-9);
   EXPECT_EQ(StronyPdf(plik), 3);
+}
+
+// Page sizes of a PDF in points, from its /MediaBox entries.
+std::vector<std::pair<double, double>> RozmiaryStronPdf(const std::string& plik) {
+  std::ifstream f(plik, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  const std::string s = ss.str();
+  std::vector<std::pair<double, double>> w;
+  const std::regex wzor(R"(/MediaBox\s*\[\s*([-0-9.]+)\s+([-0-9.]+)\s+([-0-9.]+)\s+([-0-9.]+)\s*\])");
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), wzor); it != std::sregex_iterator(); ++it)
+    w.push_back({std::stod((*it)[3]) - std::stod((*it)[1]), std::stod((*it)[4]) - std::stod((*it)[2])});
+  return w;
+}
+
+// The automatic sheet is the printer's page: its width in cm is page pixels / (dpi / 2.54), the
+// count Trunc(length / (width - margin)) + 1, and every sheet is one page of that size.
+TEST_F(ArkuszUiTest, AutomaticSheetFromThePdfPageGivesOnePagePerSheetOfThatSize) {
+  struct Przypadek {
+    double szerMm;
+    double wysMm;
+    int32_t dpi;
+  };
+  const Przypadek przypadki[] = {{210, 297, 300}, {297, 210, 300}, {210, 297, 150}};
+  for (const Przypadek& p : przypadki) {
+    UstawPas(pArkuszUser, false);
+    wlNiw.MarginesArkusza = 1;
+    const std::string plik =
+        (std::filesystem::temp_directory_path() / "drogi_psheet_auto.pdf").string();
+    std::filesystem::remove(plik);
+    QPrinter drukarka(QPrinter::HighResolution);
+    plat::ConfigurePdfPrinter(drukarka, plik, p.szerMm, p.wysMm, p.dpi);
+    const plat::PrinterMetrics m = plat::PrinterMetricsOf(drukarka);
+    UstawMetrykiDrukarki(m);
+    UstawRozmiarArkusza(m);
+    // Independent sheet metrics: the page in cm from the millimetres asked for.
+    EXPECT_NEAR(WidokN.ArkuszSzerokosc, p.szerMm / 10.0, 0.02) << p.szerMm;
+    EXPECT_NEAR(WidokN.ArkuszWysokosc, p.wysMm / 10.0, 0.02) << p.wysMm;
+    EXPECT_NEAR(WidokN.DrukarkaPikseliNaCmX, p.dpi / 2.54, 1e-9);
+    EXPECT_NEAR(WidokN.DrukarkaPikseliNaCmY, p.dpi / 2.54, 1e-9);
+    PrzeliczArkusze();
+    const int32_t arkusze = static_cast<int32_t>(std::trunc(
+                                DlugoscRysunkuNiwelety() / (WidokN.ArkuszSzerokosc - 1.0))) + 1;
+    ASSERT_EQ(WidokN.LiczbaArkuszyN, arkusze);
+    EXPECT_EQ(arkusze, p.szerMm < 250 ? 3 : 2);  // 45 cm of drawing
+    WidokN.TrybArkuszaN = true;
+    TZadanieDrukuQt zadanie(drukarka);
+    // The redraw asks the same printer for the sheet size.
+    const auto przerysuj = [this, m] { PrzerysujNiweleteNa({&ekran, 800, 600, m}); };
+    ASSERT_TRUE(DrukujWszystkoN(zadanie, "NOWY PROJEKT ArkuszALL", przerysuj));
+    EXPECT_EQ(StronyPdf(plik), arkusze);
+    EXPECT_EQ(WidokN.LiczbaArkuszyN, arkusze);
+    const auto rozmiary = RozmiaryStronPdf(plik);
+    ASSERT_GE(rozmiary.size(), static_cast<size_t>(arkusze));
+    for (const auto& [b, h] : rozmiary) {
+      EXPECT_NEAR(b, p.szerMm / 25.4 * 72, 1.0);
+      EXPECT_NEAR(h, p.wysMm / 25.4 * 72, 1.0);
+    }
+  }
 }
 
 TEST_F(ArkuszUiTest, PrintSettingsDialogFixesSheetAndCount) {
