@@ -1,6 +1,11 @@
 #include "tarvo2/sections/ui/przekroje_teren.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFocusEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,7 +15,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_dialogs.h"
@@ -20,6 +27,7 @@
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/teren_pp.h"
+#include "tarvo2/sections/ui/przekroje_lista.h"
 
 namespace tarvo2 {
 
@@ -51,21 +59,21 @@ TfPTeren::TfPTeren(QWidget* parent) : QDialog(parent) {
     gora->addWidget(w);
   }
   glowny->addLayout(gora);
-  auto* srodek = new QGridLayout();
-  srodek->addWidget(new QLabel("ODC.", this), 1, 0);
-  srodek->addWidget(new QLabel("RZĘ.", this), 2, 0);
-  srodek->addWidget(new QLabel("WAR.", this), 3, 0);
-  SG_Ter = new plat::StringGrid(this);
+  P_Siatka = new QWidget(this);
+  L_Odc = new QLabel("ODC.", P_Siatka);
+  L_Rze = new QLabel("RZĘ.", P_Siatka);
+  L_War = new QLabel("WAR.", P_Siatka);
+  SG_Ter = new plat::StringGrid(P_Siatka);
   SG_Ter->setObjectName("SG_Ter");
   SG_Ter->FromTable(terenpp::NowaSiatka());
   SG_Ter->SetEditing(true);
-  srodek->addWidget(SG_Ter, 0, 1, 4, 1);
-  glowny->addLayout(srodek);
+  glowny->addWidget(P_Siatka);
   L_OpisRzedne = new QLabel(this);
   glowny->addWidget(L_OpisRzedne);
   SB_Kom = new QLabel(this);
   SB_Kom->setObjectName("SB_Kom");
   glowny->addWidget(SB_Kom);
+  resize(800, 300);
   UstawCzcionke(13);
 
   PM_Teren = new QMenu(this);
@@ -82,7 +90,67 @@ TfPTeren::TfPTeren(QWidget* parent) : QDialog(parent) {
   pozycja("Wstaw kolumnę", "Ctrl+W", [this] { WstawKolumne(); });
   pozycja("Usuń kolumnę", "Ctrl+Q", [this] { UsunKolumne(); });
   pozycja("Wstaw schowek (wiersz)", "Ctrl+V", [this] { WklejSchowek(plat::ClipboardText()); });
+  pozycja("Przepisz dane do tekstu", "Ctrl+T", [this] { PrzepiszDoTekstu(); });
+  pozycja("Wstaw poprzedni", "Ctrl+P", [this] { WstawPoprzedni(); });
+  pozycja("Kopiuj przekrój teren", nullptr, [this] { Polecenie("cPP"); });
+  pozycja("Wstaw przekrój teren", "Ctrl+A", [this] { Polecenie("vTT"); });
+  pozycja("Przesuń odciete", "Ctrl+O", [this] { PrzesunOdciete(); });
+  pozycja("Zmień rzedne (+/-)", "Ctrl+R", [this] { ZmienRzedne(); });
+  pozycja("Zmień wpisy z ... na ... ", "Ctrl+Z", [this] { ZmienWpisy(); });
+  pozycja("Generuj teren", "Ctrl+G", [this] { GenerujTeren(); });
+  pozycja("Dane z Pomiaru", nullptr, [this] { DaneZPomiaruClick(); });
+  pozycja("Lista Przekrojów", "Ctrl+L", [this] { ListaPrzekrojowClick(); });
+  pozycja("Zoom wszystko", "Ctrl+Alt+A", [this] {
+    if (ZoomWszystko) ZoomWszystko();
+  });
+  pozycja("Powiększ", "Ctrl+Alt+Z", [this] {
+    if (Powieksz) Powieksz();
+  });
+  pozycja("Pomniejsz", "Ctrl+Alt+X", [this] {
+    if (Pomniejsz) Pomniejsz();
+  });
   pozycja("Sprawdź poprawność wpisy", "Ctrl+S", [this] { SprawdzPoprawnosc(); });
+  connect(SG_Ter, &QTableWidget::cellClicked, this, [this] { SG_TerClick(); });
+  PytanieWartosci = [this](const std::string& pytanie, std::string& tekst) {
+    bool ok = false;
+    const QString t =
+        QInputDialog::getText(this, windowTitle(), Q(pytanie), QLineEdit::Normal, Q(tekst), &ok);
+    if (ok) tekst = t.toStdString();
+    return ok;
+  };
+  PytanieZamiany = [this](const std::vector<std::string>& pozycje, std::string& aktualny,
+                          std::string& nowy) {
+    QDialog d(this);
+    auto* l = new QGridLayout(&d);
+    l->addWidget(new QLabel("Zmiana wpisów w tabeli.", &d), 0, 0, 1, 2);
+    l->addWidget(new QLabel("Zapis aktualny ................", &d), 1, 0);
+    l->addWidget(new QLabel("Zamień na .....................", &d), 2, 0);
+    auto* cb1 = new QComboBox(&d);
+    auto* cb2 = new QComboBox(&d);
+    for (QComboBox* cb : {cb1, cb2}) {
+      cb->setEditable(true);
+      for (const std::string& p : pozycje) cb->addItem(Q(p));
+    }
+    cb1->setEditText(Q(aktualny));
+    cb2->setEditText("");
+    l->addWidget(cb1, 1, 1);
+    l->addWidget(cb2, 2, 1);
+    auto* b = new QPushButton("Wprowadź", &d);
+    l->addWidget(b, 3, 1);
+    connect(b, &QPushButton::clicked, &d, &QDialog::accept);
+    if (d.exec() != QDialog::Accepted) return false;
+    aktualny = cb1->currentText().toStdString();
+    nowy = cb2->currentText().toStdString();
+    return true;
+  };
+  SG_Ter->installEventFilter(this);
+  for (QWidget* w : {static_cast<QWidget*>(CB_Pik), static_cast<QWidget*>(BB_Prev),
+                     static_cast<QWidget*>(BB_Next), static_cast<QWidget*>(CB_DomyslHumus),
+                     static_cast<QWidget*>(E_DslWarstwa), static_cast<QWidget*>(B_Przerys),
+                     static_cast<QWidget*>(B_Wprowadz),
+                     static_cast<QWidget*>(PrzekrojeIstnPowrot)}) {
+    w->installEventFilter(this);
+  }
   SG_Ter->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(SG_Ter, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PM_Teren->popup(SG_Ter->viewport()->mapToGlobal(p)); });
@@ -162,11 +230,61 @@ void TfPTeren::Przerysuj() {
 }
 
 void TfPTeren::UstawCzcionke(int32_t h) {
-  SG_Ter->SetDefaultRowHeight(h + 8);
-  for (int32_t c = 0; c < SG_Ter->ColCount(); ++c) {
-    SG_Ter->SetColWidths(c, static_cast<int32_t>(std::trunc((h + 8) * 3.2)));
+  wysokoscCzcionki_ = h;
+  const terenpp::UkladSiatki u = terenpp::Uklad(h, width());
+  SG_Ter->SetDefaultRowHeight(u.WysokoscWiersza);
+  for (int32_t c = 0; c < SG_Ter->ColCount(); ++c) SG_Ter->SetColWidths(c, u.SzerokoscKolumny);
+  for (QWidget* w : {static_cast<QWidget*>(SG_Ter), static_cast<QWidget*>(L_Odc),
+                     static_cast<QWidget*>(L_Rze), static_cast<QWidget*>(L_War)}) {
+    QFont f = w->font();
+    f.setPixelSize(h != 0 ? std::abs(h) : 1);
+    w->setFont(f);
   }
-  SG_Ter->setMinimumHeight((h + 10) * terenpp::kWierszeSiatki + 17);
+  const int32_t lewa = u.LewaSiatki - P_Siatka->x();
+  SG_Ter->setGeometry(lewa, 0, std::max(u.SzerokoscSiatki, 10), u.WysokoscSiatki);
+  QLabel* etykiety[3] = {L_Odc, L_Rze, L_War};
+  for (int i = 0; i < 3; ++i) {
+    etykiety[i]->setGeometry(0, u.GoryEtykiet[static_cast<size_t>(i)], std::max(lewa - 2, 1),
+                             u.WysokoscWiersza);
+  }
+  P_Siatka->setFixedHeight(u.WysokoscSiatki);
+  resize(width(), u.WysokoscFormy);
+}
+
+void TfPTeren::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  const terenpp::UkladSiatki u = terenpp::Uklad(wysokoscCzcionki_, width());
+  SG_Ter->setGeometry(SG_Ter->x(), 0, std::max(u.SzerokoscSiatki, 10), u.WysokoscSiatki);
+}
+
+bool TfPTeren::eventFilter(QObject* o, QEvent* e) {
+  if (o == SG_Ter && e->type() == QEvent::FocusOut) {
+    const auto* f = static_cast<QFocusEvent*>(e);
+    if (f->reason() != Qt::PopupFocusReason) {
+      QWidget* nowy = QApplication::focusWidget();
+      if (nowy == nullptr || !SG_Ter->isAncestorOf(nowy)) SG_TerExit();
+    }
+    return false;
+  }
+  if (o != SG_Ter && e->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+    if (k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
+      Nastepny(k == Qt::Key_PageUp ? 1 : -1);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+QAction* TfPTeren::Pozycja(const std::string& tekst) const {
+  for (QAction* a : PM_Teren->actions()) {
+    if (a->text().toStdString() == tekst) return a;
+  }
+  return nullptr;
 }
 
 void TfPTeren::WypelnijTabele(int32_t nr) {
@@ -295,7 +413,7 @@ void TfPTeren::SprawdzPoprawnosc() {
   plat::Questions().ShowMessage(w.Ok ? std::string("Dane terenu prawidłowe.") : w.Komunikat);
 }
 
-void TfPTeren::showEvent(QShowEvent* e) {
+void TfPTeren::Otwarcie() {
   CB_Pik->clear();
   for (const DanePrzekroju& p : TabelaPP) {
     CB_Pik->addItem(Q(txt::FormatFloat("############0.00", p.Pikietaz)));
@@ -306,7 +424,124 @@ void TfPTeren::showEvent(QShowEvent* e) {
     WypelnijTabele(NrBiezacegoPP);
   }
   Przerysuj();
+}
+
+void TfPTeren::showEvent(QShowEvent* e) {
+  Otwarcie();
   QDialog::showEvent(e);
+}
+
+bool TfPTeren::sprawdzTabeleCalosci(terenpp::TWynikTerenu& w) {
+  auto t = SG_Ter->ToTable();
+  w = terenpp::SprawdzTabele(t, domyslHumus(), dslWarstwa());
+  if (!w.Ok) plat::Questions().ShowMessage(w.Komunikat);
+  return w.Ok;
+}
+
+void TfPTeren::PrzepiszDoTekstu() {
+  UjscieTekstu& r = RaportPP();
+  r.Wyczysc();
+  r.UstawCzcionke("Courier New", 8);
+  for (const std::string& l : terenpp::TekstDanych(SG_Ter->ToTable(),
+                                                   CB_Pik->currentText().toStdString())) {
+    r.Dodaj(l);
+  }
+  r.Pokaz();
+}
+
+void TfPTeren::WstawPoprzedni() {
+  auto t = SG_Ter->ToTable();
+  const terenpp::TWynikTerenu w = terenpp::WstawPoprzedni(NrBiezacegoPP, t);
+  SG_Ter->FromTable(t);
+  if (w.Ok) {
+    SB_Kom->clear();
+    OpisRzednych(NrBiezacegoPP);
+    Przerysuj();
+  } else if (!w.Komunikat.empty()) {
+    plat::Questions().ShowMessage(w.Komunikat);
+  }
+}
+
+void TfPTeren::Polecenie(const std::string& polecenie) {
+  if (WykonajPolecenie) WykonajPolecenie(polecenie);
+  // The command may have changed the current section: the grid shows it as it now stands.
+  if (!TabelaPP.empty()) WypelnijTabele(NrBiezacegoPP);
+}
+
+void TfPTeren::PrzesunOdciete() {
+  terenpp::TWynikTerenu w;
+  if (!sprawdzTabeleCalosci(w)) return;
+  auto t = SG_Ter->ToTable();
+  w = terenpp::PrzesunOdcinki(NrBiezacegoPP, t, PytanieWartosci);
+  SG_Ter->FromTable(t);
+  if (!w.Komunikat.empty()) plat::Questions().ShowMessage(w.Komunikat);
+  Przerysuj();
+}
+
+void TfPTeren::ZmienRzedne() {
+  terenpp::TWynikTerenu w;
+  if (!sprawdzTabeleCalosci(w)) return;
+  auto t = SG_Ter->ToTable();
+  w = terenpp::ZmienRzedne(NrBiezacegoPP, t, PytanieWartosci);
+  SG_Ter->FromTable(t);
+  if (!w.Komunikat.empty()) plat::Questions().ShowMessage(w.Komunikat);
+  Przerysuj();
+}
+
+void TfPTeren::ZmienWpisy() {
+  terenpp::TWynikTerenu w;
+  if (!sprawdzTabeleCalosci(w)) return;
+  auto t = SG_Ter->ToTable();
+  std::string aktualny = t.Cells(SG_Ter->Col(), 3), nowy;
+  if (!PytanieZamiany || !PytanieZamiany(terenpp::WpisyWarstw(t), aktualny, nowy)) return;
+  w = terenpp::ZmienWpisy(NrBiezacegoPP, t, aktualny, nowy);
+  SG_Ter->FromTable(t);
+  if (!w.Ok && !w.Komunikat.empty()) plat::Questions().ShowMessage(w.Komunikat);
+  if (!aktualny.empty()) Przerysuj();
+}
+
+void TfPTeren::GenerujTeren() {
+  terenpp::TWynikTerenu w;
+  terenpp::GenerujTeren(NrBiezacegoPP, w);
+  if (w.Ok) {
+    WypelnijTabele(NrBiezacegoPP);
+  } else if (!w.Komunikat.empty()) {
+    if (DodajDoHistorii) DodajDoHistorii(w.Komunikat);
+    plat::Questions().ShowMessage(w.Komunikat);
+  }
+  Przerysuj();
+}
+
+void TfPTeren::DaneZPomiaruClick() {
+  if (DaneZPomiaru) DaneZPomiaru();
+  if (!TabelaPP.empty()) WypelnijTabele(NrBiezacegoPP);
+}
+
+void TfPTeren::ListaPrzekrojowClick() {
+  if (ListaPrzekrojow) {
+    ListaPrzekrojow();
+  } else {
+    TfPrzekrojeLista lista(this);
+    lista.exec();
+  }
+  Otwarcie();
+}
+
+void TfPTeren::SG_TerClick() {
+  const int32_t c = SG_Ter->Col();
+  const terenpp::ZnacznikTerenu m =
+      terenpp::ZnacznikPunktu(SG_Ter->Cells(c, 1), SG_Ter->Cells(c, 2), SG_Ter->Cells(c, 3));
+  if (ZaznaczPunkt) ZaznaczPunkt(m);
+}
+
+void TfPTeren::SG_TerExit() {
+  if (TabelaPP.empty()) return;
+  auto t = SG_Ter->ToTable();
+  if (!terenpp::SprawdzTabele(t, domyslHumus(), dslWarstwa()).Ok) return;
+  terenpp::WprowadzTabele(NrBiezacegoPP, t);
+  B_Wprowadz->setVisible(false);
+  SG_Ter->FromTable(t);
+  Przerysuj();
 }
 
 }  // namespace tarvo2

@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "tarvo2/sections/teren_pp.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QAction;
 
 namespace plat {
 class StringGrid;
@@ -39,9 +43,37 @@ class TfPTeren : public QDialog {
   QLabel* L_OpisRzedne = nullptr;
   QMenu* PM_Teren = nullptr;
 
+  QWidget* P_Siatka = nullptr;  // the grid with its row labels, placed by UstawCzcionke
+  QLabel* L_Odc = nullptr;
+  QLabel* L_Rze = nullptr;
+  QLabel* L_War = nullptr;
+
   // Redraw of the cross-section view; the main window showing section nr.
   std::function<void()> PrzerysujPP;
   std::function<void(int32_t nr)> UstawBiezacyPrzekroj;
+  // The one-line input (question, text); default: a Qt text input.
+  terenpp::PytanieTekstu PytanieWartosci;
+  // The combo input of "Zmień wpisy z ... na ... " (items of the first box, its text, the new
+  // text); default: a small two-box dialog.
+  std::function<bool(const std::vector<std::string>& pozycje, std::string& aktualny,
+                     std::string& nowy)>
+      PytanieZamiany;
+  // A command put at the top of the view's command history and executed ("cPP", "vTT").
+  std::function<void(const std::string& polecenie)> WykonajPolecenie;
+  // A line of the main window's message history.
+  std::function<void(const std::string& linia)> DodajDoHistorii;
+  // The point mark of a grid column on the view (the view copy is restored first; Brak leaves
+  // only that).
+  std::function<void(const terenpp::ZnacznikTerenu& m)> ZaznaczPunkt;
+  // The levelling-survey form, modally.
+  std::function<void()> DaneZPomiaru;
+  // The section list, modally; default: TfPrzekrojeLista.
+  std::function<void()> ListaPrzekrojow;
+  // Zoom of the view: extents, in, out.
+  std::function<void()> ZoomWszystko, Powieksz, Pomniejsz;
+
+  // The pop-up item with this text (nullptr when none).
+  QAction* Pozycja(const std::string& tekst) const;
 
   void WypelnijTabele(int32_t nr);
   void OpisRzednych(int32_t nr);
@@ -55,9 +87,25 @@ class TfPTeren : public QDialog {
   void WstawKolumne();
   void UsunKolumne();
   void SprawdzPoprawnosc();
+  void PrzepiszDoTekstu();
+  void WstawPoprzedni();
+  void Polecenie(const std::string& polecenie);
+  void PrzesunOdciete();
+  void ZmienRzedne();
+  void ZmienWpisy();
+  void GenerujTeren();
+  void DaneZPomiaruClick();
+  void ListaPrzekrojowClick();
+  void SG_TerClick();
+  // Leaving the grid: commits when the table check passes, else nothing.
+  void SG_TerExit();
+  // The opening steps: stations into CB_Pik, the grid of the current section, a redraw.
+  void Otwarcie();
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Przerysuj();
@@ -65,6 +113,8 @@ class TfPTeren : public QDialog {
   std::string dslWarstwa() const;
   int32_t kolumnaEdytowana_ = -1;
   bool edytowano_ = false;
+  int32_t wysokoscCzcionki_ = 13;
+  bool sprawdzTabeleCalosci(terenpp::TWynikTerenu& w);
 };
 
 }  // namespace tarvo2
