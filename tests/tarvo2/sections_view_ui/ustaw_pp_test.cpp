@@ -1,0 +1,128 @@
+// The sheet dialog driven through its controls, and printing all sheets to PDF: one page per
+// sheet.
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "../sections_view/wspolne.h"
+#include "common/platform/qt/qt_canvas.h"
+#include "common/text/numbers.h"
+#include "tarvo2/sections/ekran_pp.h"
+#include "tarvo2/sections/ui/ustaw_pp.h"
+
+namespace tarvo2::test {
+namespace {
+
+class UstawPPForma : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NowyWidok(&ekran);
+    EkranPPPorty() = TEkranPPPorty{};
+    PortyPP().RzednaNiweletyGlownej = [](WynikRzednej& w, double pik) {
+      w.Poprawna = true;
+      w.Pik = pik;
+      w.Rzedna = 100.0;
+    };
+    txt::SetDecimalSeparator(',');
+  }
+  plat::RecordingCanvas ekran{800, 600};
+};
+
+TEST_F(UstawPPForma, ControlsEditTheSheetStateAndOkLaysTheSectionsOut) {
+  for (int k = 0; k < 3; ++k) DodajSekcje(100 + 20 * k, 6, 8, {{-5, 102}, {5, 103}}, {});
+  TfUstawPP f;
+  f.Drukarka = [] { return plat::FallbackPrinterMetrics(); };
+  std::vector<std::string> lista;
+  f.ListaArkuszy = [&](const std::vector<std::string>& l) { lista = l; };
+  int32_t przerysowania = 0;
+  f.Przerysuj = [&] { ++przerysowania; };
+  f.show();
+  EXPECT_EQ(f.E_BArkusz->text().toStdString(), "21,00");
+  f.E_MTop->setText("1,5");
+  f.E_MLef->setText("abc");  // not a number: the fallback
+  f.RB_RecznieArkusz->setChecked(true);
+  f.E_BArkusz->setText("30");
+  f.E_HArkusz->setText("20");
+  f.E_Nagl[0]->setText("Droga gminna");
+  f.E_Stop[2]->setText("Arkusz #nr#");
+  f.RB_NL->setChecked(true);
+  f.RB_SR->setChecked(true);
+  f.CB_DoJedenPlik->setChecked(false);
+  f.CB_RysujTab->setChecked(true);
+  f.E_PoprawkaNR->setText("5");
+  f.RB_JedenPrzek->setChecked(true);
+  f.Powrot->click();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_FLOAT_EQ(wlPPWidok.MTop, 1.5f);
+  EXPECT_EQ(f.E_MLef->text().toStdString(), "0");
+  EXPECT_FLOAT_EQ(wlPPWidok.MLef, 0.0f);
+  EXPECT_EQ(WidokPP.rArkuszUser, 1);
+  EXPECT_FLOAT_EQ(WidokPP.BArkusz, 30.0f);
+  EXPECT_FLOAT_EQ(WidokPP.HArkusz, 20.0f);
+  EXPECT_EQ(WidokPP.Nagl[0], "Droga gminna");
+  EXPECT_EQ(WidokPP.Stop[2], "Arkusz #nr#");
+  EXPECT_EQ(WidokPP.WyrownanieNagl, 1);
+  EXPECT_EQ(WidokPP.WyrownanieStop, 3);
+  EXPECT_EQ(WidokPP.DoJedenPlik, 0);
+  EXPECT_EQ(WidokPP.RysujTab, 1);
+  EXPECT_FLOAT_EQ(wlPPWidok.PoprawkaNR, 5.0f);
+  // One section per sheet, in station order.
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(TabelaPP[static_cast<size_t>(k)].NrArkusza, k);
+  EXPECT_FALSE(lista.empty());
+  EXPECT_EQ(przerysowania, 1);
+  // Shown again, the controls read the state back.
+  f.show();
+  EXPECT_EQ(f.E_MTop->text().toStdString(), "1,50");
+  EXPECT_TRUE(f.RB_RecznieArkusz->isChecked());
+  EXPECT_TRUE(f.RB_NL->isChecked());
+  EXPECT_EQ(f.E_Nagl[0]->text().toStdString(), "Droga gminna");
+  f.reject();
+}
+
+int32_t StronyPdf(const std::string& plik) {
+  std::ifstream f(plik, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  const std::string t = s.str();
+  const std::regex strona("/Type\\s*/Page(?![a-zA-Z])");
+  return static_cast<int32_t>(
+      std::distance(std::sregex_iterator(t.begin(), t.end(), strona), std::sregex_iterator()));
+}
+
+TEST_F(UstawPPForma, PrintingAllSheetsToPdfGivesOnePagePerSheet) {
+  WidokPP.TrybArkuszaPP = true;
+  WidokPP.Tab = 0;
+  DodajSekcje(100, 6, 8, {{-5, 102}, {5, 103}}, {}, 0);
+  DodajSekcje(120, 6, 8, {{-6, 104}, {6, 104.5f}}, {}, 1);
+  DodajSekcje(140, 6, 8, {{-4, 99}, {4, 98.5f}}, {}, 2);
+  const std::string plik = TymczasowyPlik("ustaw_pp_test_arkusze.pdf");
+  std::filesystem::remove(plik);
+  {
+    QPrinter drukarka(QPrinter::HighResolution);
+    plat::ConfigurePdfPrinter(drukarka, plik, 210.0, 297.0, 300);
+    plat::QtPrinterCanvas kanwa(drukarka);
+    ASSERT_TRUE(kanwa.Active());
+    EkranPPPorty().NowaStrona = [&] { return kanwa.NewPage(); };
+    plat::PrinterMetrics m;
+    m.dpiX = m.dpiY = 300;
+    m.pageWidth = 2480;
+    m.pageHeight = 3508;
+    m.fromPrinter = true;
+    DrukujPP(kanwa, m, true);
+    kanwa.EndDoc();
+  }
+  EkranPPPorty().NowaStrona = nullptr;
+  EXPECT_EQ(WidokPP.WyjscieDrukPP, 0);
+  EXPECT_EQ(WyjsciaPP().Drukarka, nullptr);
+  ASSERT_TRUE(std::filesystem::exists(plik));
+  EXPECT_EQ(StronyPdf(plik), 3);
+  std::filesystem::remove(plik);
+}
+
+}  // namespace
+}  // namespace tarvo2::test
