@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,37 @@
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
 
+namespace {
+
+// Every event handler of the program runs under this guard: an exception that leaves one (a
+// dialog of a subsystem included) is written to the main window's message pane.
+class TAplikacja : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override
+    {
+        bool wynik = false;
+        auto zglos = [](const std::string& w) {
+            if (tarvo2::app::Master)
+                tarvo2::app::Master->ZglosBlad(w);
+        };
+        try {
+            wynik = QApplication::notify(o, e);
+        } catch (const std::exception& ex) {
+            zglos(ex.what());
+        } catch (...) {
+            zglos("");
+        }
+        return wynik;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TAplikacja app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvo2"));
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i)
         params.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QStandardPaths>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,11 +18,15 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <exception>
+#include <filesystem>
+#include <fstream>
 
 #include "common/platform/dialogs.h"
 #include "tarvo2/app/dialogi.h"
@@ -74,7 +80,64 @@ bool DrukarkaDomyslna(double& w, double& h)
     return std::isfinite(w) && std::isfinite(h);
 }
 
+// Whether files can be created in the folder: a probe file is created and removed.
+bool FolderZapisywalny(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(fs::path(folder), ec))
+        return false;
+    const fs::path probe = fs::path(folder) / ".tarvo_zapis.tmp";
+    bool ok = false;
+    {
+        std::ofstream f(probe, std::ios::binary | std::ios::trunc);
+        ok = static_cast<bool>(f) && static_cast<bool>(f << 'x');
+    }
+    fs::remove(probe, ec);
+    return ok;
+}
+
+// The user's configuration folder of the program (created when missing), with a trailing '/'.
+std::string FolderKonfiguracjiUzytkownika()
+{
+    QString f = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (f.isEmpty())
+        f = QDir::homePath() + QStringLiteral("/.config/Tarvo2");
+    QDir().mkpath(f);
+    std::string s = f.toStdString();
+    if (s.back() != '/')
+        s += '/';
+    return s;
+}
+
 }  // namespace
+
+void TMaster::ZglosBlad(const std::string& what)
+{
+    const std::string text = "Błąd: " + (what.empty() ? std::string("nieznany wyjątek") : what);
+    QPlainTextEdit* pane = PanelKomunikatow(PC_Glowny ? PC_Glowny->currentIndex() : kStronaNiweleta);
+    if (!pane)
+        pane = RE_Polecenia;
+    if (pane)
+        WstawNaGore(pane, text);
+}
+
+void TMaster::Chron(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ZglosBlad(e.what());
+    } catch (...) {
+        ZglosBlad("");
+    }
+}
+
+void TMaster::PolaczAkcje(const std::string& name, std::function<void()> f)
+{
+    if (QAction* a = Akcja(name))
+        connect(a, &QAction::triggered, this, [this, f = std::move(f)] { Chron(f); });
+}
 
 TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWidget* parent)
     : QMainWindow(parent), FolderProgramu(std::move(programFolder)), Parametry(std::move(params))
@@ -86,6 +149,10 @@ TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWi
     UtworzKontrolki();
     UtworzMenu();
     UtworzWidoki();
+    ZmienPrzekroj = [this](int krok) { krok < 0 ? BB_PrevClick() : BB_NextClick(); };
+    OdswiezListePP = [this] { OdswiezListePrzekrojow(); };
+    for (const char* n : {"TB_PrzekrojeLista", "M_PrzekrojeLista"})
+        PolaczAkcje(n, [this] { TB_PrzekrojeListaClick(); });
     FormCreate();
 }
 
@@ -168,8 +235,16 @@ void TMaster::UtworzKontrolki()
     P_PrzekrojePP = new QWidget(boxRow);
     P_PrzekrojePP->setObjectName("P_PrzekrojePP");
     P_PrzekrojePP->setFixedWidth(160);
-    auto* lLewa = new QLabel(QStringLiteral("Lewa"), P_PrzekrojePP);
-    lLewa->move(4, 2);
+    L_Lewa = new QLabel(QStringLiteral("Lewa"), P_PrzekrojePP);
+    L_Lewa->setObjectName("L_Lewa");
+    L_Lewa->move(4, 2);
+    auto* zamknij = new QToolButton(P_PrzekrojePP);
+    zamknij->setObjectName("I_ZamkPP");
+    zamknij->setText(QStringLiteral("x"));
+    zamknij->setAutoRaise(true);
+    zamknij->setGeometry(140, 0, 18, 18);
+    I_ZamkPP = zamknij;
+    connect(zamknij, &QToolButton::clicked, this, [this] { Chron([this] { I_ZamkPPClick(); }); });
     L_LewPOL = new QListWidget(P_PrzekrojePP);
     L_LewPOL->setObjectName("L_LewPOL");
     L_Prawa = new QLabel(QStringLiteral("Prawa"), P_PrzekrojePP);
@@ -178,12 +253,38 @@ void TMaster::UtworzKontrolki()
     L_PraPol->setObjectName("L_PraPol");
     h->addWidget(P_PrzekrojePP);
     v->insertWidget(0, boxRow, 1);
+    connect(L_LewPOL, &QListWidget::itemClicked, this, [this] { Chron([this] { L_LewPOLClick(); }); });
+    connect(L_PraPol, &QListWidget::itemClicked, this, [this] { Chron([this] { L_PraPolClick(); }); });
+
+    ToolBarNrPP = new QToolBar(przekroje);
+    ToolBarNrPP->setObjectName("ToolBarNrPP");
+    QAction* prev = NowaAkcja("BB_Prev", QStringLiteral("Poprzedni"));
+    ToolBarNrPP->addAction(prev);
+    CB_nrPP = new QComboBox(ToolBarNrPP);
+    CB_nrPP->setObjectName("CB_nrPP");
+    CB_nrPP->setEditable(true);
+    CB_nrPP->setInsertPolicy(QComboBox::NoInsert);
+    CB_nrPP->setMinimumContentsLength(14);
+    {
+        QAction* cb = ToolBarNrPP->addWidget(CB_nrPP);
+        cb->setObjectName("CB_nrPP");
+        akcje_["CB_nrPP"] = cb;
+    }
+    QAction* next = NowaAkcja("BB_Next", QStringLiteral("Następny"));
+    ToolBarNrPP->addAction(next);
+    v->insertWidget(1, ToolBarNrPP);
+    connect(prev, &QAction::triggered, this, [this] { Chron([this] { BB_PrevClick(); }); });
+    connect(next, &QAction::triggered, this, [this] { Chron([this] { BB_NextClick(); }); });
+    connect(CB_nrPP, &QComboBox::activated, this, [this] { Chron([this] { CB_nrPPSelect(); }); });
+    connect(CB_nrPP->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { Chron([this] { CB_nrPPSelect(); }); });
     PC_Glowny->addTab(przekroje, QStringLiteral("Przekroje poprzeczne"));
     setCentralWidget(PC_Glowny);
 
     // the program opens on the profile page, where the start screen is drawn
     PC_Glowny->setCurrentIndex(kStronaNiweleta);
-    connect(PC_Glowny, &QTabWidget::currentChanged, this, [this](int p) { PC_GlownyChange(p); });
+    connect(PC_Glowny, &QTabWidget::currentChanged, this,
+            [this](int p) { Chron([this, p] { PC_GlownyChange(p); }); });
 
     PanelStatusu0 = new QLabel(this);
     PanelStatusu0->setMinimumWidth(420);
@@ -240,25 +341,43 @@ void TMaster::UtworzMenu()
         const std::string name = "OstatniPlik" + std::to_string(k + 1);
         M_OstatniPlik[k] = NowaAkcja(name.c_str(), QString());
         connect(M_OstatniPlik[k], &QAction::triggered, this, [this, k] {
-            if (k < OstatniePliki.Wpisy().size())
-                OtworzOstatni(OstatniePliki.Wpisy()[k]);
+            Chron([this, k] {
+                if (k < OstatniePliki.Wpisy().size())
+                    OtworzOstatni(OstatniePliki.Wpisy()[k]);
+            });
         });
     }
     M_Pliki->addSeparator();
     M_Pliki->addAction(koniec);
     connect(koniec, &QAction::triggered, this, &QWidget::close);
-    connect(oprog, &QAction::triggered, this, [] {
-        if (OProgramie)
-            OProgramie->exec();
+    connect(oprog, &QAction::triggered, this, [this] {
+        Chron([] {
+            if (OProgramie)
+                OProgramie->exec();
+        });
     });
 
     QMenu* projekt = menuBar()->addMenu(QStringLiteral("Projekt"));
     QAction* uprj = NowaAkcja("M_UstawieniaProjektu", QStringLiteral("Ustawienia projektu (dokl, dxf)"));
     uprj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     projekt->addAction(uprj);
-    for (const char* m : {"Niweleta", "Plan", "Niweleta edycja", "Obiekty",
-                          "Przekroje poprzeczne", "Pomoc"})
+    for (const char* m : {"Niweleta", "Plan", "Niweleta edycja", "Obiekty"})
         menuBar()->addMenu(QString::fromUtf8(m));
+    M_Przekroje = menuBar()->addMenu(QStringLiteral("Przekroje poprzeczne"));
+    M_Przekroje->setObjectName("M_Przekroje");
+    for (auto [n, c] : {std::pair{"M_PrzekrojeLista", "Lista przekrojów"},
+                        {"M_PrzekrojeTeren", "Teren istniejący"},
+                        {"M_PrzekrojeProj", "Przekroje projektowane"},
+                        {"M_PrzekrojeOpcje", "Opcje wyświetania przekrojów"},
+                        {"m_Nawierzchnie", "Nawierzchnie"},
+                        {"M_ObliczenieRobotZiemnych", "Obliczenie robót ziemnych"},
+                        {"M_KomunikatyPP", "PRZEKROJE Lista komunikatów (błędów)."},
+                        {"M_DrukujPrzekroje", "Eksport/Drukuj PRZEKROJE"},
+                        {"M_DodajBlokPP", "Dodaj blok"}, {"M_EdytujBlokPP", "Edytuj blok"},
+                        {"M_UsunBlokPP", "Usun blok"}})
+        M_Przekroje->addAction(NowaAkcja(n, QString::fromUtf8(c)));
+    Akcja("M_KomunikatyPP")->setShortcut(QKeySequence(Qt::Key_F11));
+    menuBar()->addMenu(QStringLiteral("Pomoc"));
 
     ToolBarPliki = addToolBar(QStringLiteral("Pliki"));
     ToolBarPliki->setObjectName("ToolBarPliki");
@@ -273,6 +392,14 @@ void TMaster::UtworzMenu()
     ToolBarOpcje->addAction(NowaAkcja("TB_Cofnij", QStringLiteral("Cofnij")));
     ToolBarOpcje->addAction(NowaAkcja("TB_Przod", QStringLiteral("Przywróć")));
     ToolBarOpcje->addAction(NowaAkcja("TB_ListaCofka", QStringLiteral("Lista zmian")));
+
+    ToolBarPrzekroje = addToolBar(QStringLiteral("Przekroje"));
+    ToolBarPrzekroje->setObjectName("ToolBarPrzekroje");
+    for (auto [n, c] : {std::pair{"TB_PrzekrojeLista", "Lista przekrojów"},
+                        {"TB_PTeren", "Teren istniejący"}, {"TB_PProj", "Przekroje projektowane"},
+                        {"TB_OpcjeWysPP", "Opcje wyświetlania przekrojów"},
+                        {"TB_Nawierzchnie", "Nawierzchnie"}})
+        ToolBarPrzekroje->addAction(NowaAkcja(n, QString::fromUtf8(c)));
 
     ToolBarZoom = addToolBar(QStringLiteral("Zoom"));
     ToolBarZoom->setObjectName("ToolBarZoom");
@@ -371,10 +498,24 @@ void TMaster::FormCreate()
 
     rdzen::NowyProjekt();
 
+    // settings and recent files are written in Dane/, or in the user's configuration folder when
+    // Dane/ is not writable; read from there when written there before, else from Dane/
+    const std::string dane = FolderProgramu + "Dane/";
+    FolderUstawien = dane;
+    if (!FolderZapisywalny(dane)) {
+        FolderUstawien = FolderKonfiguracjiUzytkownika();
+        Komunikat("Folder " + dane + " jest tylko do odczytu: ustawienia i lista ostatnich "
+                  "plików są zapisywane w " + FolderUstawien);
+    }
+    auto doOdczytu = [&](const char* plik) {
+        const std::string u = FolderUstawien + plik;
+        return FolderUstawien != dane && files::PlikIstnieje(u) ? u : dane + plik;
+    };
+
     // recent files: the last line read ends up first
     OstatniePliki.Wyczysc();
     std::vector<std::string> linie;
-    if (files::CzytajLinie(FolderProgramu + "Dane/Tarvo.Lpk", linie))
+    if (files::CzytajLinie(doOdczytu("Tarvo.Lpk"), linie))
         for (const auto& l : linie)
             DodajOstatniPlik(l);
 
@@ -382,7 +523,7 @@ void TMaster::FormCreate()
 
     Ustawienia = UstawieniaDomyslne(FolderProgramu);
     CzasOstatniegoZapisu = static_cast<double>(std::time(nullptr));
-    if (files::CzytajLinie(FolderProgramu + "Dane/Tarvo.Kat", linie))
+    if (files::CzytajLinie(doOdczytu("Tarvo.Kat"), linie))
         CzytajKonfiguracje(linie, Ustawienia);
     rdzen::UstawUstawienia(Ustawienia);
 
@@ -511,9 +652,10 @@ void TMaster::FormDestroy()
         s = QImage();
 
     rdzen::PobierzUstawienia(Ustawienia);
-    bool ok = files::ZapiszLinie(FolderProgramu + "Dane/Tarvo.Lpk", OstatniePliki.Zapisz());
+    const std::string folder = FolderUstawien.empty() ? FolderProgramu + "Dane/" : FolderUstawien;
+    bool ok = files::ZapiszLinie(folder + "Tarvo.Lpk", OstatniePliki.Zapisz());
     if (ok)
-        ok = files::ZapiszLinie(FolderProgramu + "Dane/Tarvo.Kat", ZapiszKonfiguracje(Ustawienia));
+        ok = files::ZapiszLinie(folder + "Tarvo.Kat", ZapiszKonfiguracje(Ustawienia));
     if (ok)
         ok = rdzen::ZapiszSzablony(Ustawienia.PlikSzablon);
     if (!ok)
@@ -525,19 +667,22 @@ void TMaster::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (!pokazany_) {
         pokazany_ = true;
-        FormShow();
+        Chron([this] { FormShow(); });
     }
 }
 
 void TMaster::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    FormResize();
+    Chron([this] { FormResize(); });
 }
 
 void TMaster::closeEvent(QCloseEvent* e)
 {
-    if (FormCloseQuery())
+    // a failing question keeps the window open with the error in its pane
+    bool zamknij = false;
+    Chron([this, &zamknij] { zamknij = FormCloseQuery(); });
+    if (zamknij)
         e->accept();
     else
         e->ignore();
@@ -667,6 +812,13 @@ void TMaster::WykonajLiniePolecen(int page)
 }
 
 bool TMaster::eventFilter(QObject* o, QEvent* e)
+{
+    bool wynik = true;  // an event whose handler failed counts as handled
+    Chron([&] { wynik = FiltrZdarzen(o, e); });
+    return wynik;
+}
+
+bool TMaster::FiltrZdarzen(QObject* o, QEvent* e)
 {
     for (int page : {kStronaPlan, kStronaNiweleta, kStronaPrzekroje}) {
         QLineEdit* line = LiniaPolecen(page);

@@ -46,6 +46,15 @@ public:
     void Komunikat(const std::string& text);
     // Enabled and visible states of the commands from the page, the sheet modes and the data.
     void UstawDostepnosc();
+    // Runs a handler or a command: an exception it throws is written to the message pane (the
+    // profile pane while the data page is shown) and the program carries on.
+    void Chron(const std::function<void()>& f);
+    void ZglosBlad(const std::string& what);
+    // Connects the named command (tool button or menu item) to a handler run under the guard.
+    void PolaczAkcje(const std::string& name, std::function<void()> f);
+    // Where the settings file and the recent-file list are written: Dane/ beside the program, or
+    // the user's configuration folder when Dane/ is not writable (with a trailing '/').
+    std::string FolderUstawien;
     // Puts the path first in the recent-file list and its menu entries.
     void DodajOstatniPlik(const std::string& path);
     // The unsaved-changes question; returns the modal result (2 = cancel).
@@ -121,7 +130,10 @@ public:
     QLineEdit* E_PolecenieT = nullptr; QLineEdit* E_Polecenie = nullptr; QLineEdit* E_PoleceniePP = nullptr;
     QLabel* StaticText9 = nullptr; QLabel* StaticText5 = nullptr; QLabel* StaticText7 = nullptr;
     QWidget* P_PrzekrojePP = nullptr; QListWidget* L_LewPOL = nullptr; QListWidget* L_PraPol = nullptr;
-    QLabel* L_Prawa = nullptr;
+    QLabel* L_Lewa = nullptr; QLabel* L_Prawa = nullptr; QWidget* I_ZamkPP = nullptr;
+    // the current section's station between "Poprzedni" and "Następny" under the drawing
+    QToolBar* ToolBarNrPP = nullptr; QComboBox* CB_nrPP = nullptr;
+    QToolBar* ToolBarPrzekroje = nullptr; QMenu* M_Przekroje = nullptr;
     QLabel* PanelStatusu0 = nullptr; QLabel* PanelStatusu1 = nullptr;
     QMenu* M_Pliki = nullptr;
     QAction* TB_Save = nullptr; QAction* M_Zapisz = nullptr; QAction* M_ZapiszAS = nullptr;
@@ -139,6 +151,26 @@ public:
     void WykonajLiniePolecen(int page);
     // Number of cross-sections of the project (for the cross-section command line).
     std::function<int()> LiczbaPrzekrojow;
+
+    // --- cross-section page: the current section and the half-section lists
+    // Shows the current section: its station in the section forms (hook) and in CB_nrPP, the
+    // work copy, and the half names selected in the side panel's lists.
+    void UstawBiezacyPrzekroj();
+    // Refills CB_nrPP, keeps the current index in range, shows the section, marks every section
+    // for computing again and redraws (the page-change step OdswiezListePP calls it).
+    void OdswiezListePrzekrojow();
+    void BB_NextClick();
+    void BB_PrevClick();
+    void CB_nrPPSelect();
+    void L_LewPOLClick();
+    void L_PraPolClick();
+    void I_ZamkPPClick();
+    void TB_PrzekrojeListaClick();
+    // Hooks of the section forms: the station text into their station boxes, applying a left or
+    // right half to the current section (returns the message), the section list dialog.
+    std::function<void(const std::string&)> PikietazDoForm;
+    std::function<std::string(const std::string&)> WstawLewaPolowke, WstawPrawaPolowke;
+    std::function<void()> PokazListePrzekrojow;
 
     // --- views: the drawing subsystems install these hooks per page (0 plan, 1 profile,
     // 3 cross-sections); each may be empty.
@@ -217,6 +249,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    bool FiltrZdarzen(QObject* o, QEvent* e);
 
 private:
     void UtworzKontrolki();

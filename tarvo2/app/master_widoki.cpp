@@ -113,25 +113,25 @@ void TMaster::UtworzWidoki()
             return a;
         };
         connect(add("Rezygnuj", QStringLiteral("Rezygnuj")), &QAction::triggered, this,
-                [this, page] { Rezygnuj(page); });
+                [this, page] { Chron([this, page] { Rezygnuj(page); }); });
         m->addSeparator();
         panItem = add("Przesun", pan);
         panItem->setCheckable(true);
         connect(panItem, &QAction::toggled, this,
-                [this, page](bool on) { PrzelaczPrzesuwanie(page, on); });
+                [this, page](bool on) { Chron([=, this] { PrzelaczPrzesuwanie(page, on); }); });
         connect(add("Okno", QStringLiteral("Okno")), &QAction::triggered, this, [this, page, box] {
             OknoOczekuje = true;
             box->setCursor(Qt::DragMoveCursor);
             (void)page;
         });
         connect(add("Wszystko", QStringLiteral("Wszystko")), &QAction::triggered, this,
-                [this] { ZoomWszystko(); });
+                [this] { Chron([this] { ZoomWszystko(); }); });
         m->addSeparator();
         const bool plan = page != kStronaNiweleta;  // plan and cross-sections step 0.7 / 1.3
         connect(add("Powieksz", QStringLiteral("Powiększ")), &QAction::triggered, this,
-                [this, page, plan] { ZoomKrok(page, plan ? 0.7 : 0.8); });
+                [this, page, plan] { Chron([=, this] { ZoomKrok(page, plan ? 0.7 : 0.8); }); });
         connect(add("Pomniejsz", QStringLiteral("Pomniejsz")), &QAction::triggered, this,
-                [this, page, plan] { ZoomKrok(page, plan ? 1.3 : 1.2); });
+                [this, page, plan] { Chron([=, this] { ZoomKrok(page, plan ? 1.3 : 1.2); }); });
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(box, &QWidget::customContextMenuRequested, this,
                 [m, box](const QPoint& p) { m->popup(box->mapToGlobal(p)); });
@@ -147,26 +147,27 @@ void TMaster::UtworzWidoki()
         box->onMouseDown = [this, page](plat::MouseButton b, plat::ShiftState s, int32_t x,
                                         int32_t y) {
             // the second press of a double click comes here too, after the double-click handler
-            MyszWcisnieta(page, b, s, x, y);
+            Chron([=, this] { MyszWcisnieta(page, b, s, x, y); });
         };
         box->onMouseMove = [this, page](plat::ShiftState s, int32_t x, int32_t y) {
-            MyszRuch(page, s, x, y);
+            Chron([=, this] { MyszRuch(page, s, x, y); });
         };
         box->onMouseUp = [this, page](plat::MouseButton b, plat::ShiftState s, int32_t x,
-                                      int32_t y) { MyszZwolniona(page, b, s, x, y); };
+                                      int32_t y) {
+            Chron([=, this] { MyszZwolniona(page, b, s, x, y); });
+        };
         if (page != kStronaPrzekroje)
             box->onDblClick = [this, page](plat::ShiftState, int32_t, int32_t) {
-                MyszDwuklik(page);
+                Chron([=, this] { MyszDwuklik(page); });
             };
         box->onMouseWheel = [this](plat::ShiftState, int32_t delta, int32_t, int32_t) {
-            return Kolko120(delta);
+            bool handled = true;
+            Chron([&] { handled = Kolko120(delta); });
+            return handled;
         };
     }
 
-    auto klik = [this](const char* name, std::function<void()> f) {
-        if (QAction* a = Akcja(name))
-            connect(a, &QAction::triggered, this, std::move(f));
-    };
+    auto klik = [this](const char* name, std::function<void()> f) { PolaczAkcje(name, std::move(f)); };
     klik("TB_Wszystko", [this] { ZoomWszystko(); });
     klik("TB_Powieksz", [this] { ZoomKrok(PC_Glowny->currentIndex(), 0.8); });
     klik("TB_Pomniejsz", [this] { ZoomKrok(PC_Glowny->currentIndex(), 1.2); });
@@ -301,7 +302,9 @@ void TMaster::KolkoPowiadomienie(bool wDol)
 
 void TMaster::wheelEvent(QWheelEvent* e)
 {
-    if (Kolko120(e->angleDelta().y()))
+    bool handled = true;
+    Chron([&] { handled = Kolko120(e->angleDelta().y()); });
+    if (handled)
         e->accept();
     else
         QMainWindow::wheelEvent(e);

@@ -62,6 +62,11 @@ void PolaczPlan(TMaster& m)
     v.Przerysuj = [] { PrzerysujPlan(); };
     v.EkranNaX = [](int32_t k) { return EkranT.EkranNaXT(k); };
     v.EkranNaY = [](int32_t r) { return EkranT.EkranNaYT(r); };
+    // geodetic readout: X is the northing, Y the easting, both with the project's global offsets
+    v.TekstStatusu = [](int32_t x, int32_t y) {
+        return "X=" + txt::FormatFloat(kMaska, EkranT.EkranNaYT(y) + DaneUstawieniaTrasy.PrzesuniecieY) +
+               " Y=" + txt::FormatFloat(kMaska, EkranT.EkranNaXT(x) + DaneUstawieniaTrasy.PrzesuniecieX);
+    };
     CzcionkaT = &TabelaLiterRomans;
     PolaczeniaPlanu.FokusPolecenia = [&m] { m.E_PolecenieT->setFocus(); };
 
@@ -82,9 +87,9 @@ void PolaczPlan(TMaster& m)
         m.Przerysuj(kStronaPlan);
     };
     for (const char* n : {"TB_TrasaWsp", "M_TrasaDefiniowanie"})
-        QObject::connect(m.Akcja(n), &QAction::triggered, &m, trasa);
+        m.PolaczAkcje(n, trasa);
     for (const char* n : {"TB_TrasaOpcje", "M_TrasaOpcjeWyswietlania"})
-        QObject::connect(m.Akcja(n), &QAction::triggered, &m, opcje);
+        m.PolaczAkcje(n, opcje);
     PolaczeniaPlanu.ZakresNMT = [](double& x1, double& y1, double& x2, double& y2) {
         if (!WlasnosciNMT.Wczytany || PunktyNMT.empty())
             return false;
@@ -195,7 +200,7 @@ void TrybArkuszaN(TMaster& m, bool on)
 void PolaczArkuszeN(TMaster& m)
 {
     auto klik = [&m](const char* name, std::function<void()> f) {
-        QObject::connect(m.Akcja(name), &QAction::triggered, &m, std::move(f));
+        m.PolaczAkcje(name, std::move(f));
     };
     auto ustawienia = [&m] {
         if (PokazUstawieniaDrukuN)
@@ -215,8 +220,10 @@ void PolaczArkuszeN(TMaster& m)
     klik("B_ArkuszNnext", [&m] { PokazArkuszN(m, ArkuszNastepnyN()); });
     klik("B_ArkuszNprev", [&m] { PokazArkuszN(m, ArkuszPoprzedniN()); });
     QObject::connect(m.CB_ArkuszeN, &QComboBox::textActivated, &m, [&m](const QString& t) {
-        WybierzArkuszN(t.toStdString());
-        m.PrzerysujNiwelete();
+        m.Chron([&m, t] {
+            WybierzArkuszN(t.toStdString());
+            m.PrzerysujNiwelete();
+        });
     });
     auto baza = [&m] { return NazwaDoTytuluN(NazwaProjektu, m.windowTitle().toStdString()); };
     auto przerysuj = [&m] { m.PrzerysujNiwelete(); };
