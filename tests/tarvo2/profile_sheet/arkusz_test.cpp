@@ -109,6 +109,61 @@ TEST_F(MalyProfilTest, DxfOfTheSheetHasTheLayersInDrawingOrderAndTheBandValues) 
   EXPECT_EQ(kola, 1 + 3);
 }
 
+// The same sheet read by the strict reader only: every grade-line vertex lies on the grade line
+// computed here (grades +2 % and -2 %, crest curve R = 1000 m with tangent length about
+// R |i1 - i2| / 2 = 20 m; the circle puts the tangent points 4 mm nearer the vertex than the
+// parabola does), and the layers carry the colour indexes of their settings.
+TEST_F(MalyProfilTest, StrictDxfHasTheGradeLineVerticesAndTheLayerColours) {
+  UstawKoloryDXF();
+  const std::string plik = PlikTymczasowy("arkusz_scisly.dxf");
+  ASSERT_TRUE(DXFNaglowek(plik));
+  StanWidokuN.WyjscieDXF = 1;
+  EkranN.RysujNiwelete();
+  StanWidokuN.WyjscieDXF = 0;
+  ASSERT_TRUE(DXFKoniec()) << DXFBlad();
+  const test::PlikDXF d = test::CzytajDXF(plik);
+  ASSERT_TRUE(d.ok) << d.blad;
+  auto rzedna = [](double pik) {
+    if (pik <= 80) return 100 + 0.02 * pik;
+    if (pik >= 120) return 102 - 0.02 * (pik - 100);
+    return 100 + 0.02 * pik - (pik - 80) * (pik - 80) / (2 * 1000.0);
+  };
+  const double x0 = PikNaX(0), skala = PikNaX(1) - PikNaX(0);
+  const double y0 = RzednaNaY(0), skalaY = RzednaNaY(1) - RzednaNaY(0);
+  int linie = 0;
+  bool styczna80 = false, styczna120 = false, wierzcholek = false;
+  std::set<int> koloryTabeli;  // rows may take the colour of their line; the grid is 250
+  for (const auto& e : d.encje) {
+    if (e.typ == "LINE" && e.warstwa == "NN_NIWELETA") {
+      ++linie;
+      EXPECT_EQ(e.kolor, 5);  // navy grade line
+      for (auto [kx, ky] : {std::pair{10, 20}, std::pair{11, 21}}) {
+        const double pik = (e.liczby.at(kx) - x0) / skala;
+        EXPECT_NEAR((e.liczby.at(ky) - y0) / skalaY, rzedna(pik), 1e-4) << pik;
+        if (std::abs(pik - 80) < 0.01) styczna80 = true;
+        if (std::abs(pik - 120) < 0.01) styczna120 = true;
+      }
+    }
+    if (e.typ == "LINE" && e.warstwa == "NN_nStyczne")
+      for (auto [kx, ky] : {std::pair{10, 20}, std::pair{11, 21}})
+        if (std::abs(e.liczby.at(kx) - PikNaX(100)) < 1e-6 &&
+            std::abs(e.liczby.at(ky) - RzednaNaY(102)) < 1e-6)
+          wierzcholek = true;
+    if (e.warstwa == "NN_nTabela") koloryTabeli.insert(e.kolor);
+  }
+  EXPECT_GE(linie, 3);
+  EXPECT_TRUE(styczna80);
+  EXPECT_TRUE(styczna120);
+  EXPECT_TRUE(wierzcholek);  // the tangents meet at the vertex
+  EXPECT_TRUE(koloryTabeli.count(250));
+  // Band row titles and values are texts of the table layer.
+  std::set<std::string> teksty;
+  for (const auto& e : d.encje)
+    if (e.typ == "TEXT" && e.warstwa == "NN_nTabela") teksty.insert(e.tekst);
+  for (const char* t : {"RZĘDNE NIWELETY", "ODLEGŁOŚCI"}) EXPECT_TRUE(teksty.count(t)) << t;
+  for (const auto& l : EtykietyRzednychN) EXPECT_TRUE(teksty.count(LiczbaN(l.Wartosc, 12, 2)));
+}
+
 TEST_F(MalyProfilTest, ScreenDrawingStaysOnScreenOnly) {
   EkranN.RysujNiwelete();
   EXPECT_GT(Odcinki(ekran).size(), 50u);
