@@ -177,6 +177,10 @@ struct WlasnosciPrzekroje {
   uint8_t rKodyNaw = 0;
   uint8_t rWarstwyWart = 0;
   uint8_t rWarstwyNaw = 0;
+  // Terrain generation of a section ("GDO(", "GDH("): offset step and height tolerance, metres.
+  // Not stored in files; a new project starts from these values.
+  float GenerujDOdc = 0.05f;
+  float GenerujDWys = 0.08f;
 };
 
 // One entry of the repair table (entry 0: the global values).

@@ -548,12 +548,10 @@ TWynikTerenu ZmienWpisy(int32_t nr, plat::StringTable& s, std::string_view aktua
   return WprowadzTabele(nr, s);
 }
 
-float GenerujDOdc = 0.05f;
-float GenerujDWys = 0.08f;
-
 void ResetujGenerowanieTerenu() {
-  GenerujDOdc = 0.05f;
-  GenerujDWys = 0.08f;
+  const WlasnosciPrzekroje domyslne{};
+  wlPP.GenerujDOdc = domyslne.GenerujDOdc;
+  wlPP.GenerujDWys = domyslne.GenerujDWys;
 }
 
 void InterpolujTeren(int32_t nr) {
@@ -572,8 +570,8 @@ void InterpolujTeren(int32_t nr) {
   const PktPrzekroju& nk = ln.Pkt[static_cast<size_t>(ln.Ilosc)];
   const float x0 = p0.Odc + t * (n0.Odc - p0.Odc), z0 = p0.Rze + t * (n0.Rze - p0.Rze);
   const float xk = pk.Odc + t * (nk.Odc - pk.Odc), zk = pk.Rze + t * (nk.Rze - pk.Rze);
-  const float dx = std::max(GenerujDOdc, 0.01f);
-  const float dh = std::max(GenerujDWys, 0.001f);
+  const float dx = std::max(wlPP.GenerujDOdc, 0.01f);
+  const float dh = std::max(wlPP.GenerujDWys, 0.001f);
   const TTypNawierzchni brak{0.0f, ' ', -1};
   auto z = [&](float x) {
     const float zp = RzednaTerenu(nr - 1, x), zn = RzednaTerenu(nr + 1, x);

@@ -111,10 +111,9 @@ std::vector<std::string> WpisyWarstw(const plat::StringTable& s);
 TWynikTerenu ZmienWpisy(int32_t nr, plat::StringTable& s, std::string_view aktualny,
                         std::string_view nowy);
 
-// Settings of the terrain generation: offset step and height tolerance [m] (commands GDO(
-// and GDH(); a new project: 0.05 and 0.08).
-extern float GenerujDOdc;
-extern float GenerujDWys;
+// Settings of the terrain generation: offset step and height tolerance [m] are kept in
+// wlPP.GenerujDOdc and wlPP.GenerujDWys (commands GDO( and GDH(); a new project: 0.05 and 0.08).
+// Back to those values:
 void ResetujGenerowanieTerenu();
 
 // The interpolation of section nr's terrain between sections nr - 1 and nr + 1 by station:

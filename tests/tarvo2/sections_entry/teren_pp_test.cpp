@@ -517,7 +517,7 @@ TEST_F(TerenMenu, GenerationBetweenNeighbours) {
 
   // A saw-tooth keeps at most 97 points between the ends.
   SetUp();
-  GenerujDOdc = 0.001f;  // below the minimum step of 0.01
+  wlPP.GenerujDOdc = 0.001f;  // below the minimum step of 0.01
   for (int32_t k = 0; k < 100; ++k) {
     const float x = static_cast<float>(k) * 0.6f;
     Ustaw(0, {{{x, (k % 2) ? 10.0f : 0.0f}}});
