@@ -8,6 +8,12 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/wiadomosci.h"
+#include "tarvo2/sections/ui/pobliczenia.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/pproj_forma.h"
+#include "tarvo2/sections/ui/przekroje_lista.h"
+#include "tarvo2/sections/ui/przekroje_teren.h"
+#include "tarvo2/sections/ui/ustaw_pp.h"
 
 namespace tarvo2::app {
 
@@ -20,6 +26,12 @@ TfNotki* fNotki = nullptr;
 TPytanieTakNieKasuj* PytanieTakNieKasuj = nullptr;
 TOProgramie* OProgramie = nullptr;
 TfWCombo* fWCombo = nullptr;
+tarvo2::TfPrzekrojeLista* fPrzekrojeLista = nullptr;
+tarvo2::TfPProj* fPProj = nullptr;
+tarvo2::TfPPolowki* fPPolowki = nullptr;
+tarvo2::TfPTeren* fPTeren = nullptr;
+tarvo2::TfPObliczenia* fPObliczenia = nullptr;
+tarvo2::TfUstawPP* fUstawPP = nullptr;
 
 fonts::TabelaLiter TabelaLiterRomans{};
 fonts::TabelaLiter TabelaLiterGreeks{};
@@ -61,7 +73,15 @@ void UtworzFormularze(const std::string& programFolder, const std::vector<std::s
     Utworz(PytanieTakNie);
     Utworz(Opis);
     Utworz(PytanieWprowadz);
+    Utworz(fPrzekrojeLista);
+    // the designed-section editor works with the template editor, which is made just before it
+    Utworz(fPPolowki);
+    fPProj = new tarvo2::TfPProj(fPPolowki);
+    Utworzone().push_back(fPProj);
+    Utworz(fPTeren);
+    Utworz(fPObliczenia);
     Utworz(fWprowadz);
+    Utworz(fUstawPP);
     Utworz(fNotki);
     Utworz(PytanieTakNieKasuj);
     Utworz(OProgramie);
@@ -91,6 +111,12 @@ void ZwolnijFormularze()
     PytanieTakNieKasuj = nullptr;
     OProgramie = nullptr;
     fWCombo = nullptr;
+    fPrzekrojeLista = nullptr;
+    fPProj = nullptr;
+    fPPolowki = nullptr;
+    fPTeren = nullptr;
+    fPObliczenia = nullptr;
+    fUstawPP = nullptr;
     if (portPytan) {
         plat::SetQuestionPort(poprzedniPort);
         tarvo2::UstawObslugeWiadomosci(poprzedniaObsluga);

@@ -7,6 +7,15 @@
 
 #include "common/fonts/stroke_font.h"
 
+namespace tarvo2 {
+class TfPrzekrojeLista;
+class TfPProj;
+class TfPPolowki;
+class TfPTeren;
+class TfPObliczenia;
+class TfUstawPP;
+}  // namespace tarvo2
+
 namespace tarvo2::app {
 
 class TMaster;
@@ -28,6 +37,14 @@ extern TfNotki* fNotki;
 extern TPytanieTakNieKasuj* PytanieTakNieKasuj;
 extern TOProgramie* OProgramie;
 extern TfWCombo* fWCombo;
+// The cross-section forms: section list, designed sections and their half-section templates,
+// existing terrain, quantities, sheet settings.
+extern tarvo2::TfPrzekrojeLista* fPrzekrojeLista;
+extern tarvo2::TfPProj* fPProj;
+extern tarvo2::TfPPolowki* fPPolowki;
+extern tarvo2::TfPTeren* fPTeren;
+extern tarvo2::TfPObliczenia* fPObliczenia;
+extern tarvo2::TfUstawPP* fUstawPP;
 
 // The two stroke-font tables read at start: texts are drawn with the first (Romans); the second
 // holds the Greek letters.

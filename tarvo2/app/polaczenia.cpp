@@ -1,12 +1,16 @@
 #include "tarvo2/app/polaczenia.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QVBoxLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <memory>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_dialogs.h"
@@ -39,6 +43,13 @@
 #include "tarvo2/sections/rys_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/route/plan_rysuj.h"
+#include "tarvo2/sections/ui/pobliczenia.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/pproj_forma.h"
+#include "tarvo2/sections/ui/przekroje_lista.h"
+#include "tarvo2/sections/ui/przekroje_teren.h"
+#include "tarvo2/sections/ui/ustaw_pp.h"
+#include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/route/ui/opcje_forma.h"
 #include "tarvo2/route/ui/plan_strona.h"
 #include "tarvo2/route/ui/trasa_forma.h"
@@ -289,6 +300,15 @@ void PolaczPrzekroje(TMaster& m)
         PrzerysujPP();
     };
     v.OdswiezEkran = [&m] { m.P_RysP->ShowBitmap(); };
+    // zoom all: the current section's drawing box on the sheet, laid out afresh
+    m.ZakresPrzekroju = [] {
+        const int32_t nr = NrBiezacegoPP;
+        if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size()))
+            return std::optional<Zakres>();
+        RysPrzekroje.UstawUkladPrzekroju(nr);
+        const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+        return std::optional<Zakres>(Zakres{s.ArkuszMinX, s.ArkuszMinY, s.ArkuszMaxX, s.ArkuszMaxY});
+    };
     v.EkranNaX = [](int32_t k) { return PPRysowanie.EkranNaX(k); };
     v.EkranNaY = [](int32_t r) { return PPRysowanie.EkranNaY(r); };
     v.TekstStatusu = [](int32_t x, int32_t y) {
@@ -317,6 +337,187 @@ void PolaczPrzekroje(TMaster& m)
         OblPP.ObliczPrzekroje(0, wynik);
         OblTrasa.ObliczTrase();
     };
+}
+
+// The report window as the text sink of the cross-section reports.
+class RaportWOknie : public UjscieTekstu {
+public:
+    void Wyczysc() override
+    {
+        if (Opis)
+            Opis->Wyczysc();
+    }
+    void Dodaj(const std::string& linia) override
+    {
+        if (Opis)
+            Opis->Dodaj(linia);
+    }
+    void UstawCzcionke(const std::string& nazwa, int32_t wysokosc) override
+    {
+        if (!Opis)
+            return;
+        QFont f(QString::fromStdString(nazwa));
+        if (wysokosc > 0)
+            f.setPixelSize(wysokosc);
+        Opis->Tekst->setFont(f);
+    }
+    void Pokaz() override
+    {
+        if (Opis)
+            Opis->exec();
+    }
+};
+
+void WypelnijListe(QListWidget* l, const std::vector<std::string>& nazwy)
+{
+    QSignalBlocker b(l);
+    l->clear();
+    for (const auto& n : nazwy)
+        l->addItem(QString::fromStdString(n));
+}
+
+// The cross-section forms made at start: their hooks to the main window and its commands.
+void PolaczFormyPrzekrojow(TMaster& m)
+{
+    static RaportWOknie raport;
+    PortyPP().Raport = &raport;
+    PortyPP().Komunikat = [](const std::string& t) { plat::Questions().ShowMessage(t); };
+    QObject::connect(&m, &QObject::destroyed, [] {
+        PortyPP().Raport = nullptr;
+        PortyPP().Komunikat = nullptr;
+    });
+    auto przerysujPP = [&m] { m.Przerysuj(kStronaPrzekroje); };
+
+    // the current section's station in the station boxes of the terrain and design editors
+    m.PikietazDoForm = [](const std::string& t) {
+        for (QComboBox* cb : {fPTeren ? fPTeren->CB_Pik : nullptr, fPProj ? fPProj->CB_Pik : nullptr})
+            if (cb) {
+                QSignalBlocker b(cb);
+                if (cb->isEditable())
+                    cb->setEditText(QString::fromStdString(t));
+                else
+                    cb->setCurrentText(QString::fromStdString(t));
+            }
+    };
+    m.WstawLewaPolowke = [](const std::string& n) {
+        return fPProj ? fPProj->WstawLewaPolowke(n) : std::string();
+    };
+    m.WstawPrawaPolowke = [](const std::string& n) {
+        return fPProj ? fPProj->WstawPrawaPolowke(n) : std::string();
+    };
+
+    // section list: the program's value and range dialogs; after closing the main window takes
+    // the stations, shows the current section and redraws
+    m.PokazListePrzekrojow = [] {
+        if (fPrzekrojeLista)
+            fPrzekrojeLista->exec();
+    };
+    fPrzekrojeLista->PytanieWprowadz = [](const std::string& pytanie, std::string& wartosc) {
+        PytanieWprowadz->Pytanie->setText(QString::fromStdString(pytanie));
+        PytanieWprowadz->E_opis->setText(QString::fromStdString(wartosc));
+        const int r = PytanieWprowadz->exec();
+        wartosc = PytanieWprowadz->E_opis->text().toStdString();
+        return r;
+    };
+    fPrzekrojeLista->PytanieZakres = [](const std::vector<std::string>& stacje, std::string& od,
+                                        std::string& doPik) {
+        fWCombo->Pytanie->setText(QStringLiteral("Usuwanie przekrojów z zakresu."));
+        fWCombo->L_opis1->setText(QStringLiteral("Przekrój od (włącznie) ......."));
+        fWCombo->L_opis2->setText(QStringLiteral("Przekrój do (włącznie) ......."));
+        for (QComboBox* cb : {fWCombo->CB_Dana1, fWCombo->CB_Dana2}) {
+            cb->clear();
+            for (const auto& s : stacje)
+                cb->addItem(QString::fromStdString(s));
+        }
+        const int r = fWCombo->exec();
+        od = fWCombo->CB_Dana1->currentText().toStdString();
+        doPik = fWCombo->CB_Dana2->currentText().toStdString();
+        return r;
+    };
+    fPrzekrojeLista->PoZamknieciu = [&m](const std::vector<std::string>& stacje) {
+        {
+            QSignalBlocker b(m.CB_nrPP);
+            m.CB_nrPP->clear();
+            for (const auto& s : stacje)
+                m.CB_nrPP->addItem(QString::fromStdString(s));
+        }
+        const int32_t n = static_cast<int32_t>(TabelaPP.size());
+        if (n > 0 && NrBiezacegoPP < 0)
+            NrBiezacegoPP = 0;
+        if (NrBiezacegoPP > n - 1)
+            NrBiezacegoPP = n - 1;
+        m.UstawBiezacyPrzekroj();
+        m.Przerysuj(kStronaPrzekroje);
+        m.Przerysuj(kStronaNiweleta);
+        m.UstawDostepnosc();
+    };
+
+    fPTeren->PrzerysujPP = przerysujPP;
+    fPTeren->UstawBiezacyPrzekroj = [&m](int32_t nr) {
+        NrBiezacegoPP = nr;
+        m.UstawBiezacyPrzekroj();
+    };
+    fPProj->UstawBiezacyPrzekroj = [&m] { m.UstawBiezacyPrzekroj(); };
+    fPProj->ListyGlowne = [&m](const std::vector<std::string>& l, const std::vector<std::string>& p) {
+        WypelnijListe(m.L_LewPOL, l);
+        WypelnijListe(m.L_PraPol, p);
+    };
+    PodlaczOknoObliczen(*fPObliczenia);
+    fUstawPP->Przerysuj = przerysujPP;
+
+    auto teren = [&m] {
+        fPTeren->exec();
+        m.Przerysuj(kStronaPrzekroje);
+        m.UstawDostepnosc();
+    };
+    auto proj = [&m] {
+        fPProj->exec();
+        m.Przerysuj(kStronaPrzekroje);
+        m.UstawDostepnosc();
+    };
+    for (const char* n : {"TB_PTeren", "M_PrzekrojeTeren"})
+        m.PolaczAkcje(n, teren);
+    for (const char* n : {"TB_PProj", "M_PrzekrojeProj"})
+        m.PolaczAkcje(n, proj);
+    m.PolaczAkcje("M_ObliczenieRobotZiemnych", [&m] {
+        OblPP.ObliczWszystkie();
+        WynikObliczenPP w;
+        OblPP.ObliczPrzekroje(1, w);
+        m.Przerysuj(kStronaPrzekroje);
+    });
+    m.PolaczAkcje("M_KomunikatyPP", [] {
+        OblPP.SprawdzPrzekroje();
+        OblPP.ListaKomunikatow();
+    });
+    // sheets: the checks pass -> sheet settings and sheet mode; otherwise the quantity window
+    m.PolaczAkcje("M_DrukujPrzekroje", [&m] {
+        OblPP.ObliczWszystkie();
+        WynikObliczenPP w;
+        OblPP.ObliczPrzekroje(0, w);
+        if (w.Ok) {
+            fUstawPP->exec();
+            m.TrybArkuszaPP = true;
+            tarvo2::WidokPP.TrybArkuszaPP = true;
+            m.UstawDostepnosc();
+            m.Przerysuj(kStronaPrzekroje);
+        } else {
+            fPObliczenia->exec();
+        }
+    });
+    m.PolaczAkcje("UstawieniaDrukP", [] { fUstawPP->exec(); });
+    m.PolaczAkcje("KoniecDrukP", [&m] {
+        m.TrybArkuszaPP = false;
+        tarvo2::WidokPP.TrybArkuszaPP = false;
+        m.UstawDostepnosc();
+        m.Przerysuj(kStronaPrzekroje);
+    });
+    // words posted to the cross-section command interpreter
+    for (auto [n, slowo] : {std::pair{"M_DodajBlokPP", "dbl"}, {"M_EdytujBlokPP", "ebl"},
+                            {"M_UsunBlokPP", "ubl"}, {"TB_Nawierzchnie", "naw"}})
+        m.PolaczAkcje(n, [&m, s = std::string(slowo)] {
+            if (m.WykonajPolecenie)
+                m.WykonajPolecenie(kStronaPrzekroje, s);
+        });
 }
 
 void PolaczStroneDanych(TMaster& m)
@@ -400,6 +601,8 @@ void PolaczPodsystemy(TMaster& m)
     PolaczStroneDanych(m);
     PolaczProjekt(m);
     PolaczArkuszeN(m);
+    if (fPrzekrojeLista && fPProj && fPTeren && fPObliczenia && fUstawPP && Opis)
+        PolaczFormyPrzekrojow(m);
     // the drawing units keep no pointer into a window that is gone
     QObject::connect(&m, &QObject::destroyed, [] {
         PlotnoT = nullptr;
