@@ -465,7 +465,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
   } else if (k == "kGNiw.rRzednePP") {
     ZapamietajPas(m.kGNiw, pRzednePP, c.TN());
   } else if (k == "wlPP.rPoziomyDN_Lewa") {
-    c.TN();
+    m.WidokPP.rPoziomyDN_Lewa = c.TN();
   } else if (k == "wlPP_rWyniesGrFrez") {
     m.WidokPP.rWyniesGrFrez = c.TN();
   } else if (k == "wlPP.rBloki") {
@@ -493,7 +493,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     p.RemontGlob = c.TN();
   } else if (k == "wlPP.rPodb") {
     m.WidokPP.rPodb = c.TN();
-    c.TN();  // the bottom line of the designed pavement: drawn always
+    m.WidokPP.rSpodNawProj = c.TN();
     m.kPP.wPodb = c.Kolor();
   } else if (k == "wlPP.RoznicaNawPROJ") {
     p.RoznicaNawPROJ = c.TN();
@@ -709,7 +709,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
     c.Pomin(2);  // empty line, "__________wlPP.2014_12v2"
     tn(m.wlPP.rBloki);
     tn(m.wlPP.RoznicaWykNas);
-    c.TN();
+    tn(v.rPoziomyDN_Lewa);
     u.dxTabL = c.LiczbaF();
     u.dxTabP = c.LiczbaF();
     tn(v.rRoznicaTeren0);
@@ -723,7 +723,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
     tn(v.rRzedneRowy);
     tn(m.wlPP.RemontGlob);
     tn(v.rPodb);
-    c.TN();
+    tn(v.rSpodNawProj);
     k.wPodb = c.Kolor();
     return;
   }
@@ -1190,8 +1190,10 @@ void Zastosuj(ModelProjektu& m) {
     wlPPWidok.PrZakresMax = m.wlPPWidok.PrZakresMax;
   }
   if (jest("wlPP.RemontGlob")) wlPP.RemontGlob = m.wlPP.RemontGlob;
+  if (jest("wlPP.rPoziomyDN_Lewa")) WidokPP.rPoziomyDN_Lewa = m.WidokPP.rPoziomyDN_Lewa;
   if (jest("wlPP.rPodb")) {
     WidokPP.rPodb = m.WidokPP.rPodb;
+    WidokPP.rSpodNawProj = m.WidokPP.rSpodNawProj;
     kPP.wPodb = m.kPP.wPodb;
   }
   if (jest("wlPP.RoznicaNawPROJ")) wlPP.RoznicaNawPROJ = m.wlPP.RoznicaNawPROJ;

@@ -341,7 +341,7 @@ void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
     Klucz(w, "wlPP.2014_12v2");
     tn(wlPP.rBloki != 0);
     tn(wlPP.RoznicaWykNas != 0);
-    tn(false);
+    tn(v.rPoziomyDN_Lewa != 0);
     d2(u.dxTabL);
     d2(u.dxTabP);
     tn(v.rRoznicaTeren0 != 0);
@@ -355,7 +355,7 @@ void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
     tn(v.rRzedneRowy != 0);
     tn(wlPP.RemontGlob != 0);
     tn(v.rPodb != 0);
-    tn(true);
+    tn(v.rSpodNawProj != 0);
     k(kPP.wPodb);
     w.ZapiszPusta();
     Klucz(w, "wlPP.Marginesy");
@@ -468,7 +468,7 @@ void ZapiszKluczeA(PisarzLinii& w) {
   w.ZapiszTN(wlPP.RoznicaWykNas != 0);
   w.ZapiszPusta();
   Klucz(w, "wlPP.rPoziomyDN_Lewa");
-  w.ZapiszTN(false);
+  w.ZapiszTN(WidokPP.rPoziomyDN_Lewa != 0);
   w.ZapiszPusta();
   Klucz(w, "wlPP.rTabRzePodb");
   w.ZapiszTN(wlPP.rTabWiersze[2] != 0);
@@ -497,7 +497,7 @@ void ZapiszKluczeA(PisarzLinii& w) {
   w.ZapiszPusta();
   Klucz(w, "wlPP.rPodb");
   w.ZapiszTN(WidokPP.rPodb != 0);
-  w.ZapiszTN(true);
+  w.ZapiszTN(WidokPP.rSpodNawProj != 0);
   w.ZapiszLinie(K(kPP.wPodb));
   w.ZapiszPusta();
   Klucz(w, "wlPP.RoznicaNawPROJ");

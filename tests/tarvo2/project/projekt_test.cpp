@@ -410,6 +410,8 @@ TEST_F(ProjektTest, UstawieniaPrzekrojowIRemonty) {
   WidokPP.HFontStop = -12;
   WidokPP.LegendaArk = 0;
   WidokPP.rArkusz = 1;
+  WidokPP.rPoziomyDN_Lewa = 1;  // both off their new-project values
+  WidokPP.rSpodNawProj = 0;
   wlPP.rTabWiersze[3] = 1;
   kPP.kTer = plat::clOlive;
   kPP.gPSek = 0.35f;
@@ -425,6 +427,8 @@ TEST_F(ProjektTest, UstawieniaPrzekrojowIRemonty) {
   EXPECT_EQ(WidokPP.HFontStop, -12);
   EXPECT_EQ(WidokPP.LegendaArk, 0);
   EXPECT_EQ(WidokPP.rArkusz, 1);
+  EXPECT_EQ(WidokPP.rPoziomyDN_Lewa, 1);
+  EXPECT_EQ(WidokPP.rSpodNawProj, 0);
   EXPECT_EQ(wlPP.rTabWiersze[3], 1);
   EXPECT_EQ(kPP.kTer, plat::clOlive);
   EXPECT_FLOAT_EQ(kPP.gPSek, 0.35f);
@@ -724,6 +728,8 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   wlNiw.dKilo = 4;
   WidokPP.LegendaArk = 0;
   WidokPP.rPrOdcieta = 1;
+  WidokPP.rPoziomyDN_Lewa = 1;
+  WidokPP.rSpodNawProj = 0;
   wlPPWidok.MTop = 1.5f;
   const std::string plik = txt::Utf8ToCp1250(ZbudujUstawienia().Tekst());
   ZmienneProg.NowyProjekt();
@@ -743,6 +749,8 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
             "Odczyt ustawien z pliku: a.ust    zakres: (niweleta) (przekroje) (trasa)");
   EXPECT_EQ(WidokPP.LegendaArk, 0);
   EXPECT_EQ(WidokPP.rPrOdcieta, 1);
+  EXPECT_EQ(WidokPP.rPoziomyDN_Lewa, 1);
+  EXPECT_EQ(WidokPP.rSpodNawProj, 0);
   EXPECT_FLOAT_EQ(wlPPWidok.MTop, 1.5f);
   EXPECT_EQ(kZja(), plat::clFuchsia);
   EXPECT_EQ(FormatLiczb, "#############0.000");
