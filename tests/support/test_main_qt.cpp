@@ -1,12 +1,19 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "osobny_tmp.h"
+
 // Window tests run without a display: the offscreen platform unless the caller chose another.
 int main(int argc, char** argv)
 {
+    drogi_test::OsobnyTmp tmp;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    return result;
 }
