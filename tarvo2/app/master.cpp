@@ -728,6 +728,8 @@ int TMaster::ZapytajZapisz()
                                                 "Tarvo. Pytanie?");
     if (!plat::IsYes(odp))
         return odp;
+    // "Tak" was answered: from here on, unless the project is really written, the command that
+    // asked must stop (cancel), or the changes would be lost without the user wanting it.
     std::string path;
     const std::string caption = windowTitle().toStdString();
     if (caption != "..") {
@@ -735,20 +737,23 @@ int TMaster::ZapytajZapisz()
         std::string ext = path.size() >= 3 ? path.substr(path.size() - 3) : path;
         std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
         if (ext == "NIW") {
-            odp = OstrzezenieNIW();
-            if (plat::IsYes(odp))
-                path = path.substr(0, path.size() - 3) + "tvr";
+            if (!plat::IsYes(OstrzezenieNIW()))
+                return mrCancel;
+            path = path.substr(0, path.size() - 3) + "tvr";
         }
     } else {
         plat::FileRequest r;
         r.filter = "Pliki TARVO2|*.tvr";
         r.defaultExt = "tvr";
-        if (plat::Questions().AskSaveFile(r, path) && files::PlikIstnieje(path))
-            odp = plat::Questions().AskYesNo("Plik " + path + " już istnieje nadpisać?",
-                                             "Tarvo. Pytanie?");
+        if (!plat::Questions().AskSaveFile(r, path) || path.empty())
+            return mrCancel;
+        if (files::PlikIstnieje(path) &&
+            !plat::IsYes(plat::Questions().AskYesNo("Plik " + path + " już istnieje nadpisać?",
+                                                    "Tarvo. Pytanie?")))
+            return mrCancel;
     }
-    if (plat::IsYes(odp) && !path.empty() && ZapiszProjekt)
-        ZapiszProjekt(path, 0);
+    if (!ZapiszProjekt || !ZapiszProjekt(path, 0))
+        return mrCancel;
     return odp;
 }
 

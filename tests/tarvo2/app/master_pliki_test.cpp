@@ -133,6 +133,108 @@ TEST_F(PlikiTest, NewCancelledLeavesEverything)
     EXPECT_EQ(m->windowTitle(), "/x/p.tvr");
 }
 
+// "Tak" to the unsaved question while the project is not written in the end (save dialog
+// cancelled, overwrite refused, writing failed): the command that asked stops and the project
+// stays as it was.
+struct NieZapisano {
+    const char* nazwa;
+    bool plikIstnieje;   // the chosen file exists (overwrite question follows)
+    bool zapisUdany;     // what the writer reports
+    bool anulujDialog;   // the save dialog is cancelled
+};
+
+class ZapisNieudany : public PlikiTest, public ::testing::WithParamInterface<NieZapisano> {
+protected:
+    void SetUp() override
+    {
+        PlikiTest::SetUp();
+        m->ZapiszProjekt = [this](const std::string& p, int tryb) {
+            zapisy.emplace_back(p, tryb);
+            return GetParam().zapisUdany;
+        };
+        zmieniony = true;
+    }
+    // Queues "Tak" and the answers that end without a written project.
+    void Odpowiedz()
+    {
+        const NieZapisano& c = GetParam();
+        const std::string path = Folder() + "zapis.tvr";
+        if (c.plikIstnieje)
+            Utworz(path);
+        port_->AnswerYes();
+        if (c.anulujDialog) {
+            port_->AnswerCancel();
+            return;
+        }
+        port_->AnswerFile(path);
+        if (c.plikIstnieje)
+            port_->AnswerNo();
+    }
+};
+
+TEST_P(ZapisNieudany, NewStopsAndTheProjectStays)
+{
+    m->show();
+    QApplication::processEvents();
+    m->PC_Glowny->setCurrentIndex(kStronaPlan);
+    m->Komunikat("zostaje");
+    Odpowiedz();
+    przerysowania = 0;
+    m->Akcja("TB_Nowy")->trigger();
+    // a reset would clear the panes and show the profile page
+    EXPECT_EQ(m->PC_Glowny->currentIndex(), kStronaPlan);
+    EXPECT_FALSE(m->RE_PoleceniaT->toPlainText().isEmpty());
+    EXPECT_EQ(przerysowania, 0);
+    EXPECT_EQ(port_->Pending(), 0u);
+
+    // the same with a project that has its file and a failing writer
+    if (GetParam().zapisUdany)
+        return;
+    m->setWindowTitle("/x/p.tvr");
+    port_->AnswerYes();
+    m->TB_NowyClick();
+    EXPECT_EQ(m->windowTitle(), "/x/p.tvr");
+    EXPECT_FALSE(m->RE_PoleceniaT->toPlainText().isEmpty());
+}
+
+TEST_P(ZapisNieudany, OpenStopsBeforeItsDialog)
+{
+    Odpowiedz();
+    port_->AnswerFile("/p/q.tvr");  // would be the open dialog's answer
+    m->Akcja("TB_Otworz")->trigger();
+    EXPECT_TRUE(odczyty.empty());
+    EXPECT_EQ(przerysowania, 0);
+    EXPECT_EQ(port_->Pending(), 1u);  // the open dialog was never run
+}
+
+TEST_P(ZapisNieudany, CloseQueryKeepsTheWindow)
+{
+    m->show();
+    QApplication::processEvents();
+    Odpowiedz();
+    EXPECT_FALSE(m->close());
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(port_->Pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tak, ZapisNieudany,
+    ::testing::Values(NieZapisano{"DialogCancelled", false, true, true},
+                      NieZapisano{"OverwriteRefused", true, true, false},
+                      NieZapisano{"WriteFailed", false, false, false}),
+    [](const ::testing::TestParamInfo<NieZapisano>& i) { return std::string(i.param.nazwa); });
+
+TEST_F(PlikiTest, NewWithChangesAnsweredTakSavesAndGoesOn)
+{
+    zmieniony = true;
+    port_->AnswerYes();
+    port_->AnswerFile(Folder() + "n.tvr");
+    m->TB_NowyClick();
+    ASSERT_EQ(zapisy.size(), 1u);
+    EXPECT_EQ(zapisy[0], std::make_pair(Folder() + "n.tvr", 0));
+    EXPECT_EQ(m->windowTitle(), "..");  // then reset to a new project
+}
+
 TEST_F(PlikiTest, OpenAsksForTheFileInTheExamplesFolder)
 {
     port_->AnswerFile("/p/q.tvr");
