@@ -67,21 +67,28 @@ void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
   m.JestGTer = true;
 }
 
+// The head of an additional profile, alike for both kinds: key line, name, colour (and the
+// tangent colour of a profile with curves), drawing switches, line width.
+template <typename Niweleta>
+void WczytajNaglowekNiwDod(CzytnikLinii& c, Niweleta& x) {
+  c.Czytaj();
+  x.Nazwa = c.Tekst(255);
+  x.Kolor = c.Kolor();
+  if constexpr (requires { x.Kolor2; }) x.Kolor2 = c.Kolor();
+  x.Rysowana = c.TN();
+  x.PiszSpadki = c.TN();
+  x.PiszRzedne = c.TN();
+  x.PiszPik = c.TN();
+  x.Grubosc = c.LiczbaF();
+}
+
 void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("niwelet dodatkowych");
   m.XYRO.clear();
   m.XYRO.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
   for (auto& x : m.XYRO) {
-    c.Czytaj();
-    x.Nazwa = c.Tekst(255);
-    x.Kolor = c.Kolor();
-    x.Kolor2 = c.Kolor();
-    x.Rysowana = c.TN();
-    x.PiszSpadki = c.TN();
-    x.PiszRzedne = c.TN();
-    x.PiszPik = c.TN();
-    x.Grubosc = c.LiczbaF();
+    WczytajNaglowekNiwDod(c, x);
     x.Liczba = c.Licznik(MaxPunktowNiwDod, "wierzchołków niwelety dodatkowej");
     for (int32_t k = 0; k < x.Liczba; ++k) {
       c.Pkt(p);
@@ -102,14 +109,7 @@ void WczytajDNiw(CzytnikLinii& c, ModelProjektu& m) {
   m.XY.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
   for (auto& x : m.XY) {
-    c.Czytaj();
-    x.Nazwa = c.Tekst(255);
-    x.Kolor = c.Kolor();
-    x.Rysowana = c.TN();
-    x.PiszSpadki = c.TN();
-    x.PiszRzedne = c.TN();
-    x.PiszPik = c.TN();
-    x.Grubosc = c.LiczbaF();
+    WczytajNaglowekNiwDod(c, x);
     x.Liczba = c.Licznik(MaxPunktowNiwDod, "punktów niwelety XY");
     for (int32_t k = 0; k < x.Liczba; ++k) {
       c.Pkt(p);
@@ -266,23 +266,29 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
   }
 }
 
+// The lines both route sections start a break point with: description, coordinates, A1;A2;R
+// and the widenings with the curve's cross-fall (p: three parsed lines, p[0]..p[2]).
+void WczytajZalom(CzytnikLinii& c, TZalomDane& z, PktOpisRRealSpr* p) {
+  z.Opis = c.Tekst(15);
+  c.Pkt(p[0]);
+  z.WspY = p[0].Pik;
+  z.WspX = p[0].Rze;
+  c.Pkt(p[1]);
+  z.A1 = static_cast<float>(p[1].Pik);  // A1;A2;R in record order, as Pelago writes it
+  z.A2 = static_cast<float>(p[1].Rze);
+  z.R = static_cast<float>(p[1].R);
+  c.Pkt(p[2]);
+  z.PoszerzenieL = static_cast<float>(p[2].Pik);
+  z.PoszerzenieP = static_cast<float>(p[2].Rze);
+  z.SpadekLuk = static_cast<float>(p[2].R);
+}
+
 void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
   m.StaraTrasa = false;
   m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy")), {});
   PktOpisRRealSpr p[5];
   for (auto& z : m.Zalomy) {
-    z.Opis = c.Tekst(15);
-    c.Pkt(p[0]);
-    z.WspY = p[0].Pik;
-    z.WspX = p[0].Rze;
-    c.Pkt(p[1]);
-    z.A1 = static_cast<float>(p[1].Pik);  // A1;A2;R in record order, as Pelago writes it
-    z.A2 = static_cast<float>(p[1].Rze);
-    z.R = static_cast<float>(p[1].R);
-    c.Pkt(p[2]);
-    z.PoszerzenieL = static_cast<float>(p[2].Pik);
-    z.PoszerzenieP = static_cast<float>(p[2].Rze);
-    z.SpadekLuk = static_cast<float>(p[2].R);
+    WczytajZalom(c, z, p);
     c.Pkt(p[3]);
     z.SpadekNajazdL = static_cast<float>(p[3].Pik);
     z.SpadekNajazdP = static_cast<float>(p[3].Rze);
@@ -307,20 +313,7 @@ void WczytajTrase2000(CzytnikLinii& c, ModelProjektu& m) {
   zero.Rampa1 = zero.Rampa2 = 0.0f;
   m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy")), zero);
   PktOpisRRealSpr p[3];
-  for (auto& z : m.Zalomy) {
-    z.Opis = c.Tekst(15);
-    c.Pkt(p[0]);
-    z.WspY = p[0].Pik;
-    z.WspX = p[0].Rze;
-    c.Pkt(p[1]);
-    z.A1 = static_cast<float>(p[1].Pik);  // A1;A2;R in record order, as Pelago writes it
-    z.A2 = static_cast<float>(p[1].Rze);
-    z.R = static_cast<float>(p[1].R);
-    c.Pkt(p[2]);
-    z.PoszerzenieL = static_cast<float>(p[2].Pik);
-    z.PoszerzenieP = static_cast<float>(p[2].Rze);
-    z.SpadekLuk = static_cast<float>(p[2].R);
-  }
+  for (auto& z : m.Zalomy) WczytajZalom(c, z, p);
   c.Pomin(2);
   const int32_t nr = c.Licznik(static_cast<int32_t>(m.Zalomy.size()), "ramp załomów");
   PktOpisRRealSpr r;
@@ -982,6 +975,48 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
 
 // ---- putting the model in place ---------------------------------------------------------
 
+// The profile section's table texts, precision, sheet margin and number notation: the project
+// file and the settings file put them in place alike.
+void PrzyjmijOpisyN(const ModelProjektu& m) {
+  wlOpisyTab = m.wlOpisyTab;
+  wlNiw.Dokladnosc = m.wlNiw.Dokladnosc;
+  wlNiw.MarginesArkusza = m.wlNiw.MarginesArkusza;
+  wlNiw.DrukZaklad = m.wlNiw.DrukZaklad;
+  ZapisDrogowyN = m.ZapisDrogowyN;
+  FormatLiczb = m.FormatLiczb;
+  ZapisDrogowyUklad = m.ZapisDrogowyUklad;
+}
+
+// The fields of one key (or small section) that the project file and the settings file both
+// carry; nothing when the key was not read.
+void PrzyjmijKlucz(const std::string& k, const ModelProjektu& m) {
+  if (m.Klucze.count(k) == 0) return;
+  if (k == "kGNiw.rRzednePP") {
+    kGNiw.rPasy[pRzednePP] = m.kGNiw.rPasy[pRzednePP];
+  } else if (k == "wlPP.Marginesy") {
+    wlPPWidok.MTop = m.wlPPWidok.MTop, wlPPWidok.MBot = m.wlPPWidok.MBot;
+    wlPPWidok.MLef = m.wlPPWidok.MLef, wlPPWidok.MRht = m.wlPPWidok.MRht;
+    wlPPWidok.dx = m.wlPPWidok.dx, wlPPWidok.dy = m.wlPPWidok.dy;
+  } else if (k == "wlPP_rWyniesGrFrez") {
+    WidokPP.rWyniesGrFrez = m.WidokPP.rWyniesGrFrez;
+  } else if (k == "wlPP_rSpadkiSkarpy") {
+    WidokPP.rSpadkiSkarpy = m.WidokPP.rSpadkiSkarpy;
+    wlPPWidok.minLSpSkarpa = m.wlPPWidok.minLSpSkarpa;
+    wlPPWidok.minPrSpSkarpa = m.wlPPWidok.minPrSpSkarpa;
+  } else if (k == "wlPP.NasDow") {
+    wlPP.NasDow = m.wlPP.NasDow;
+    wlPP.NasDowLitery = m.wlPP.NasDowLitery;
+    kPP.wNasDow = m.kPP.wNasDow;
+  } else if (k == "UstawNPPDokl") {
+    wlNiw.GlDokl = m.wlNiw.GlDokl;
+    wlNiw.dGNiw = m.wlNiw.dGNiw, wlNiw.dTer = m.wlNiw.dTer, wlNiw.dEle = m.wlNiw.dEle;
+    wlNiw.dNiw = m.wlNiw.dNiw, wlNiw.dEleD = m.wlNiw.dEleD, wlNiw.dKilo = m.wlNiw.dKilo;
+    wlPPWidok.PPdRze = m.wlPPWidok.PPdRze;
+    wlPPWidok.PPdTer = m.wlPPWidok.PPdTer;
+    wlPPWidok.PPdOdc = m.wlPPWidok.PPdOdc;
+  }
+}
+
 void Zastosuj(ModelProjektu& m) {
   ZmienneProg.NowyProjekt();
   NazwaProjektu = m.Nazwa;
@@ -998,16 +1033,10 @@ void Zastosuj(ModelProjektu& m) {
       kGNiw.rTabSpadkiGTrasa = static_cast<uint8_t>(sx);
       kGNiw.razemTabSpadkiGTrasa = static_cast<uint8_t>(razem);
     }
-    wlOpisyTab = m.wlOpisyTab;
+    PrzyjmijOpisyN(m);
     WidokN.SkalaWidokuN = m.WidokN.SkalaWidokuN;
     WidokN.SrodekWidokuXN = m.WidokN.SrodekWidokuXN;
     WidokN.SrodekWidokuYN = m.WidokN.SrodekWidokuYN;
-    wlNiw.Dokladnosc = m.wlNiw.Dokladnosc;
-    wlNiw.MarginesArkusza = m.wlNiw.MarginesArkusza;
-    wlNiw.DrukZaklad = m.wlNiw.DrukZaklad;
-    ZapisDrogowyN = m.ZapisDrogowyN;
-    FormatLiczb = m.FormatLiczb;
-    ZapisDrogowyUklad = m.ZapisDrogowyUklad;
     wlMas.rMas = m.wlMas.rMas;
     wlMas.Mas_yo = m.wlMas.Mas_yo;
     wlMas.Mas_xo = m.wlMas.Mas_xo;
@@ -1156,16 +1185,12 @@ void Zastosuj(ModelProjektu& m) {
     kGNiw.Wartosc1 = m.kGNiw.Wartosc1;
     kGNiw.kDowol = m.kGNiw.kDowol;
   }
-  if (jest("kGNiw.rRzednePP")) kGNiw.rPasy[pRzednePP] = m.kGNiw.rPasy[pRzednePP];
+  PrzyjmijKlucz("kGNiw.rRzednePP", m);
   if (jest("wlSpW2020")) {
     kGNiw.rTabSpadkiGTrasa = m.kGNiw.rTabSpadkiGTrasa;
     kGNiw.razemTabSpadkiGTrasa = m.kGNiw.razemTabSpadkiGTrasa;
   }
-  if (jest("wlPP.NasDow")) {
-    wlPP.NasDow = m.wlPP.NasDow;
-    wlPP.NasDowLitery = m.wlPP.NasDowLitery;
-    kPP.wNasDow = m.kPP.wNasDow;
-  }
+  PrzyjmijKlucz("wlPP.NasDow", m);
   if (jest("wlPP.rBloki")) wlPP.rBloki = m.wlPP.rBloki;
   if (jest("wlPP.RoznicaWykNas")) wlPP.RoznicaWykNas = m.wlPP.RoznicaWykNas;
   if (jest("wlPP.rTabRzePodb")) wlPP.rTabWiersze[2] = m.wlPP.rTabWiersze[2];
@@ -1181,7 +1206,7 @@ void Zastosuj(ModelProjektu& m) {
     WidokPP.rLPomocSPOD = m.WidokPP.rLPomocSPOD;
     WidokPP.rRzedneRowy = m.WidokPP.rRzedneRowy;
   }
-  if (jest("wlPP_rWyniesGrFrez")) WidokPP.rWyniesGrFrez = m.WidokPP.rWyniesGrFrez;
+  PrzyjmijKlucz("wlPP_rWyniesGrFrez", m);
   if (jest("wlPP.PrzecieciaMapa2000")) {
     WidokPP.rPrMapa = m.WidokPP.rPrMapa;
     WidokPP.rPrOdcieta = m.WidokPP.rPrOdcieta;
@@ -1197,19 +1222,8 @@ void Zastosuj(ModelProjektu& m) {
     kPP.wPodb = m.kPP.wPodb;
   }
   if (jest("wlPP.RoznicaNawPROJ")) wlPP.RoznicaNawPROJ = m.wlPP.RoznicaNawPROJ;
-  if (jest("wlPP.Marginesy")) {
-    wlPPWidok.MTop = m.wlPPWidok.MTop;
-    wlPPWidok.MBot = m.wlPPWidok.MBot;
-    wlPPWidok.MLef = m.wlPPWidok.MLef;
-    wlPPWidok.MRht = m.wlPPWidok.MRht;
-    wlPPWidok.dx = m.wlPPWidok.dx;
-    wlPPWidok.dy = m.wlPPWidok.dy;
-  }
-  if (jest("wlPP_rSpadkiSkarpy")) {
-    WidokPP.rSpadkiSkarpy = m.WidokPP.rSpadkiSkarpy;
-    wlPPWidok.minLSpSkarpa = m.wlPPWidok.minLSpSkarpa;
-    wlPPWidok.minPrSpSkarpa = m.wlPPWidok.minPrSpSkarpa;
-  }
+  PrzyjmijKlucz("wlPP.Marginesy", m);
+  PrzyjmijKlucz("wlPP_rSpadkiSkarpy", m);
   if (jest("wlFrW2000")) {
     wlMas.rFrW = m.wlMas.rFrW;
     wlMas.FrW_xo = m.wlMas.FrW_xo;
@@ -1265,14 +1279,7 @@ void Zastosuj(ModelProjektu& m) {
     wlPP.MakroPrawa = m.wlPP.MakroPrawa;
     wlPP.DhMakro = m.wlPP.DhMakro;
   }
-  if (jest("UstawNPPDokl")) {
-    wlNiw.GlDokl = m.wlNiw.GlDokl;
-    wlNiw.dGNiw = m.wlNiw.dGNiw, wlNiw.dTer = m.wlNiw.dTer, wlNiw.dEle = m.wlNiw.dEle;
-    wlNiw.dNiw = m.wlNiw.dNiw, wlNiw.dEleD = m.wlNiw.dEleD, wlNiw.dKilo = m.wlNiw.dKilo;
-    wlPPWidok.PPdRze = m.wlPPWidok.PPdRze;
-    wlPPWidok.PPdTer = m.wlPPWidok.PPdTer;
-    wlPPWidok.PPdOdc = m.wlPPWidok.PPdOdc;
-  }
+  PrzyjmijKlucz("UstawNPPDokl", m);
   if (jest("Zapis2_Ustawy_wlTGNiw")) wlTGNiw = m.wlTGNiw;
   ResetujTabelkeArkusza();
   if (jest("TabelkaArkuszPP_2000")) {
@@ -1399,21 +1406,14 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
     return wynik;
   }
   // Put in place.
-  auto jest = [&](const char* k) { return m.Klucze.count(k) != 0; };
   if (jestN) {
     const uint8_t dDowol = kGNiw.rPasy[pdDowol];
     kGNiw = m.kGNiw;
     kGNiw.rPasy[pdDowol] = dDowol;
-    wlOpisyTab = m.wlOpisyTab;
-    wlNiw.Dokladnosc = m.wlNiw.Dokladnosc;
-    wlNiw.MarginesArkusza = m.wlNiw.MarginesArkusza;
-    wlNiw.DrukZaklad = m.wlNiw.DrukZaklad;
-    ZapisDrogowyN = m.ZapisDrogowyN;
-    FormatLiczb = m.FormatLiczb;
-    ZapisDrogowyUklad = m.ZapisDrogowyUklad;
+    PrzyjmijOpisyN(m);
     wlMas = m.wlMas;
   }
-  if (jest("kGNiw.rRzednePP")) kGNiw.rPasy[pRzednePP] = m.kGNiw.rPasy[pRzednePP];
+  PrzyjmijKlucz("kGNiw.rRzednePP", m);
   if (jestPP) {
     // The records as staged: they started from the open project, so what the file does not
     // carry stays.
@@ -1425,37 +1425,15 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
     wlPP.rBloki = m.wlPP.rBloki, wlPP.RoznicaWykNas = m.wlPP.RoznicaWykNas;
     wlPP.RemontGlob = m.wlPP.RemontGlob;
   }
-  if (przekroje) {
-    if (jest("wlPP.Marginesy")) {
-      wlPPWidok.MTop = m.wlPPWidok.MTop, wlPPWidok.MBot = m.wlPPWidok.MBot;
-      wlPPWidok.MLef = m.wlPPWidok.MLef, wlPPWidok.MRht = m.wlPPWidok.MRht;
-      wlPPWidok.dx = m.wlPPWidok.dx, wlPPWidok.dy = m.wlPPWidok.dy;
-    }
-    if (jest("wlPP_rWyniesGrFrez")) WidokPP.rWyniesGrFrez = m.WidokPP.rWyniesGrFrez;
-    if (jest("wlPP_rSpadkiSkarpy")) {
-      WidokPP.rSpadkiSkarpy = m.WidokPP.rSpadkiSkarpy;
-      wlPPWidok.minLSpSkarpa = m.wlPPWidok.minLSpSkarpa;
-      wlPPWidok.minPrSpSkarpa = m.wlPPWidok.minPrSpSkarpa;
-    }
-    if (jest("wlPP.NasDow")) {
-      wlPP.NasDow = m.wlPP.NasDow;
-      wlPP.NasDowLitery = m.wlPP.NasDowLitery;
-      kPP.wNasDow = m.kPP.wNasDow;
-    }
-  }
+  if (przekroje)
+    for (const char* k : {"wlPP.Marginesy", "wlPP_rWyniesGrFrez", "wlPP_rSpadkiSkarpy", "wlPP.NasDow"})
+      PrzyjmijKlucz(k, m);
   if (jestT) {
     kTrasa = m.kTrasa;
     DaneUstawieniaTrasy = m.Trasa;
     WlasnosciNMT = m.NMT;
   }
-  if (jestDokl) {
-    wlNiw.GlDokl = m.wlNiw.GlDokl;
-    wlNiw.dGNiw = m.wlNiw.dGNiw, wlNiw.dTer = m.wlNiw.dTer, wlNiw.dEle = m.wlNiw.dEle;
-    wlNiw.dNiw = m.wlNiw.dNiw, wlNiw.dEleD = m.wlNiw.dEleD, wlNiw.dKilo = m.wlNiw.dKilo;
-    wlPPWidok.PPdRze = m.wlPPWidok.PPdRze;
-    wlPPWidok.PPdTer = m.wlPPWidok.PPdTer;
-    wlPPWidok.PPdOdc = m.wlPPWidok.PPdOdc;
-  }
+  if (jestDokl) PrzyjmijKlucz("UstawNPPDokl", m);
   ProjektZmieniony = 1;
   if (niweleta) {
     wlNiw.Zmieniona = true;

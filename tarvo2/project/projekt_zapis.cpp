@@ -62,6 +62,25 @@ void Sekcja(PisarzLinii& w, const char* nazwa) {
 
 // ---- profile ----------------------------------------------------------------------------
 
+// The head of an additional profile, alike for both kinds: key line, name, colour (and the
+// tangent colour of a profile with curves), drawing switches, line width, point count.
+// Returns the count written.
+template <typename Niweleta>
+int32_t ZapiszNaglowekNiwDod(PisarzLinii& w, const std::string& klucz, const Niweleta& n) {
+  w.ZapiszLinie(kKlucz + klucz);
+  w.ZapiszLinie(n.Nazwa);
+  w.ZapiszLinie(K(n.Kolor));
+  if constexpr (requires { n.Kolor2; }) w.ZapiszLinie(K(n.Kolor2));
+  w.ZapiszTN(n.Rysowana);
+  w.ZapiszTN(n.PiszSpadki);
+  w.ZapiszTN(n.PiszRzedne);
+  w.ZapiszTN(n.PiszPik);
+  w.ZapiszLinie(F("######0.00", n.Grubosc));
+  const int32_t ile = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
+  w.ZapiszLinie(std::to_string(ile));
+  return ile;
+}
+
 void ZapiszNiwelety(PisarzLinii& w) {
   Sekcja(w, "GNiw_2000");
   w.ZapiszLinie(std::to_string(WierszeNiwelety.size()));
@@ -82,17 +101,7 @@ void ZapiszNiwelety(PisarzLinii& w) {
     w.ZapiszLinie(std::to_string(NiweletyXYRO.size()));
     for (size_t i = 0; i < NiweletyXYRO.size(); ++i) {
       const auto& n = NiweletyXYRO[i];
-      w.ZapiszLinie(kKlucz + "N" + std::to_string(i + 1));
-      w.ZapiszLinie(n.Nazwa);
-      w.ZapiszLinie(K(n.Kolor));
-      w.ZapiszLinie(K(n.Kolor2));
-      w.ZapiszTN(n.Rysowana);
-      w.ZapiszTN(n.PiszSpadki);
-      w.ZapiszTN(n.PiszRzedne);
-      w.ZapiszTN(n.PiszPik);
-      w.ZapiszLinie(F("######0.00", n.Grubosc));
-      const int32_t ile = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
-      w.ZapiszLinie(std::to_string(ile));
+      const int32_t ile = ZapiszNaglowekNiwDod(w, "N" + std::to_string(i + 1), n);
       for (int32_t k = 0; k < ile; ++k) {
         const auto& p = n.Wierzcholki[static_cast<size_t>(k)];
         w.ZapiszLinie(NF(p.Pik) + ";" + NF(p.Rze) + ";" + NF(p.R) + ";" + p.Opis);
@@ -103,16 +112,7 @@ void ZapiszNiwelety(PisarzLinii& w) {
   w.ZapiszLinie(std::to_string(NiweletyXY.size()));
   for (size_t i = 0; i < NiweletyXY.size(); ++i) {
     const auto& n = NiweletyXY[i];
-    w.ZapiszLinie(kKlucz + "D" + std::to_string(i + 1));
-    w.ZapiszLinie(n.Nazwa);
-    w.ZapiszLinie(K(n.Kolor));
-    w.ZapiszTN(n.Rysowana);
-    w.ZapiszTN(n.PiszSpadki);
-    w.ZapiszTN(n.PiszRzedne);
-    w.ZapiszTN(n.PiszPik);
-    w.ZapiszLinie(F("######0.00", n.Grubosc));
-    const int32_t ile = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
-    w.ZapiszLinie(std::to_string(ile));
+    const int32_t ile = ZapiszNaglowekNiwDod(w, "D" + std::to_string(i + 1), n);
     for (int32_t k = 0; k < ile; ++k) {
       const auto& p = n.Punkty[static_cast<size_t>(k)];
       w.ZapiszLinie(NF(p.Pik) + ";" + NF(p.Rze));
@@ -628,15 +628,19 @@ void ZapiszListyTrasy(PisarzLinii& w) {
   }
 }
 
+// The lines both route sections start a break point with: description, coordinates, A1;A2;R,
+// the widenings with the curve's cross-fall.
+void ZapiszZalom(PisarzLinii& w, const TZalomDane& z) {
+  w.ZapiszLinie(z.Opis);
+  w.ZapiszLinie(NF(z.WspY) + ";" + NF(z.WspX));
+  w.ZapiszLinie(NF(z.A1) + ";" + NF(z.A2) + ";" + NF(z.R));  // record order, as Pelago
+  w.ZapiszLinie(NF(z.PoszerzenieL) + ";" + NF(z.PoszerzenieP) + ";" + NF(z.SpadekLuk));
+}
+
 void ZapiszTrase2000(PisarzLinii& w) {
   Sekcja(w, "TRASA_2000");
   w.ZapiszLinie(std::to_string(ZalomyDane.size()));
-  for (const auto& z : ZalomyDane) {
-    w.ZapiszLinie(z.Opis);
-    w.ZapiszLinie(NF(z.WspY) + ";" + NF(z.WspX));
-    w.ZapiszLinie(NF(z.A1) + ";" + NF(z.A2) + ";" + NF(z.R));  // record order, as Pelago
-    w.ZapiszLinie(NF(z.PoszerzenieL) + ";" + NF(z.PoszerzenieP) + ";" + NF(z.SpadekLuk));
-  }
+  for (const auto& z : ZalomyDane) ZapiszZalom(w, z);
   w.ZapiszPusta();
   Klucz(w, "RamUserT");
   w.ZapiszLinie(std::to_string(ZalomyDane.size()));
@@ -648,10 +652,7 @@ void ZapiszTrase2020(PisarzLinii& w) {
   Sekcja(w, "TRASA_2020");
   w.ZapiszLinie(std::to_string(ZalomyDane.size()));
   for (const auto& z : ZalomyDane) {
-    w.ZapiszLinie(z.Opis);
-    w.ZapiszLinie(NF(z.WspY) + ";" + NF(z.WspX));
-    w.ZapiszLinie(NF(z.A1) + ";" + NF(z.A2) + ";" + NF(z.R));  // record order, as Pelago
-    w.ZapiszLinie(NF(z.PoszerzenieL) + ";" + NF(z.PoszerzenieP) + ";" + NF(z.SpadekLuk));
+    ZapiszZalom(w, z);
     w.ZapiszLinie(NF(z.SpadekNajazdL) + ";" + NF(z.SpadekNajazdP) + ";" + NF(z.Rampa1));
     w.ZapiszLinie(NF(z.SpadekZjazdL) + ";" + NF(z.SpadekZjazdP) + ";" + NF(z.Rampa2));
     w.ZapiszTN(z.WydluzDoKlotoidy1 != 0);
@@ -880,6 +881,19 @@ void ZapiszPrzekrojIstn(PisarzLinii& w, size_t i) {
   w.ZapiszLinie("0");
 }
 
+// After the route settings both project kinds carry the same sections: descriptions, lines and
+// blocks, the underlay map (each only when it holds something), then the material and pavement
+// libraries.
+void ZapiszRysunekIMaterialy(PisarzLinii& w) {
+  if (!LinieN.empty() || !OpisyN.empty() || !DefinicjeBlokowN.empty() || !DefinicjeBlokowPP.empty())
+    ZapiszOpisyN(w);
+  if (!LiniePodkladu.empty() || !LukiPodkladu.empty()) ZapiszPodklad(w);
+  w.ZapiszPusta();
+  ZapiszMatPod(w);
+  ZapiszMat(w);
+  ZapiszNaw(w);
+}
+
 }  // namespace
 
 void ZapiszPrzekrojPP(PisarzLinii& w, int32_t nr) {
@@ -913,13 +927,7 @@ PisarzLinii ZbudujProjekt() {
     ZapiszTrase2020(w);
   }
   ZapiszUstawT(w);
-  if (!LinieN.empty() || !OpisyN.empty() || !DefinicjeBlokowN.empty() || !DefinicjeBlokowPP.empty())
-    ZapiszOpisyN(w);
-  if (!LiniePodkladu.empty() || !LukiPodkladu.empty()) ZapiszPodklad(w);
-  w.ZapiszPusta();
-  ZapiszMatPod(w);
-  ZapiszMat(w);
-  ZapiszNaw(w);
+  ZapiszRysunekIMaterialy(w);
   w.ZapiszPusta();
   ZapiszKra(w);
   ZapiszUstawNPPDokl(w);
@@ -949,13 +957,7 @@ PisarzLinii ZbudujProjektIstn() {
     ZapiszTrase2020(w);
   }
   ZapiszUstawT(w);
-  if (!LinieN.empty() || !OpisyN.empty() || !DefinicjeBlokowN.empty() || !DefinicjeBlokowPP.empty())
-    ZapiszOpisyN(w);
-  if (!LiniePodkladu.empty() || !LukiPodkladu.empty()) ZapiszPodklad(w);
-  w.ZapiszPusta();
-  ZapiszMatPod(w);
-  ZapiszMat(w);
-  ZapiszNaw(w);
+  ZapiszRysunekIMaterialy(w);
   ZapiszUstawNPPDokl(w);
   return w;
 }
