@@ -22,7 +22,12 @@
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/profile/niweleta_edycja.h"
+#include "tarvo2/profile/niweleta_obl.h"
+#include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/route/ui/trasa_forma.h"
@@ -107,6 +112,62 @@ protected:
         return 2 * (300 - T) + 2 * L + R * (alfa - 2 * tau);
     }
 
+    // The data page's tables: a grade line of four vertices with one vertical curve at the
+    // second, and a terrain line; typed into the grids of the page.
+    tarvo2::StronaDanych* StronaDanych() const
+    {
+        return Master->findChild<tarvo2::StronaDanych*>("StronaDanych");
+    }
+    void WpiszNiwelete()
+    {
+        Master->PC_Glowny->setCurrentIndex(kStronaDane);
+        tarvo2::StronaDanych* s = StronaDanych();
+        ASSERT_NE(s, nullptr);
+        const char* niw[4][3] = {{"0", "100", ""}, {"200", "104", "5000"}, {"400", "98", ""},
+                                 {"600", "100", ""}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                Wpisz(s->SG_Niw, 2 + c, r + 1, niw[r][c]);
+        const char* ter[3][2] = {{"0", "99"}, {"300", "101"}, {"600", "99.5"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                Wpisz(s->SG_Ter, 1 + c, r + 1, ter[r][c]);
+        // leaving the page takes the edited tables
+        Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+        QApplication::processEvents();
+    }
+    // Pixels of the profile bitmap that are neither the view's background nor a sheet's white.
+    int PikseleNiwelety() const
+    {
+        int n = 0;
+        const plat::Bitmap b = Master->BitmapaN().ToBitmap();
+        // the bitmap is screen-sized; the page's box is its top-left part
+        for (int32_t y = 0; y < std::min(b.Height(), Master->Podglad->height()); ++y)
+            for (int32_t x = 0; x < std::min(b.Width(), Master->Podglad->width()); ++x) {
+                const plat::TColor c = b.Pixel(x, y);
+                if (c != kGNiw.kTlo && c != plat::clWhite)
+                    ++n;
+            }
+        return n;
+    }
+    // Level of a crest curve of radius R tangent to the grades g1 and g2 meeting at (xv, yv),
+    // at chainage x inside the curve.
+    static double RzednaLuku(double xv, double yv, double g1, double g2, double R, double x)
+    {
+        const double t1 = std::atan(g1), t2 = std::atan(g2);
+        const double T = R * std::tan(std::abs(t1 - t2) / 2);
+        const double px = xv - T * std::cos(t1), py = yv - T * std::sin(t1);
+        const double xc = px + R * std::sin(t1), yc = py - R * std::cos(t1);
+        return yc + std::sqrt(R * R - (x - xc) * (x - xc));
+    }
+    static double Rzedna(double pik)
+    {
+        tarvo2::WynikRzednej w;
+        tarvo2::RzednaNiweletyGlownej(w, pik);
+        EXPECT_TRUE(w.Poprawna) << pik;
+        return w.Rzedna;
+    }
+
     fs::path folder_;
     plat::ScriptedQuestionPort port_;
     plat::QuestionPort* poprzedni_ = nullptr;
@@ -168,6 +229,49 @@ TEST_F(Program, ProjectSavedThroughTheFileCommandOpensAgainWithItsRoute)
     EXPECT_FLOAT_EQ(ZalomyDane[1].R, 150);
     Master->PC_Glowny->setCurrentIndex(kStronaPlan);
     EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, koniec, 1e-3);
+}
+
+
+TEST_F(Program, ProfileTypedOnTheDataPageIsComputedDrawnAndUndone)
+{
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    QApplication::processEvents();
+    Master->Przerysuj(kStronaNiweleta);  // the empty profile ("BRAK danych ...")
+    const int pusty = PikseleNiwelety();
+    WpiszNiwelete();
+    ASSERT_EQ(WierszeNiwelety.size(), 4u);
+    ASSERT_EQ(WierszeTerenu.size(), 3u);
+    ASSERT_TRUE(wlNiw.Poprawna);
+    EXPECT_EQ(StronaDanych()->GB_Niw->title().toStdString(), "Niweleta");  // taken
+
+    // levels on the curve against the circle tangent to both grades; a straight grade beyond
+    const double g1 = 4.0 / 200, g2 = -6.0 / 200;
+    for (double pik : {150.0, 200.0, 260.0})
+        EXPECT_NEAR(Rzedna(pik), RzednaLuku(200, 104, g1, g2, 5000, pik), 1e-3) << pik;
+    EXPECT_NEAR(Rzedna(500), 99.0, 1e-6);
+    tarvo2::WynikRzednej t;
+    tarvo2::RzednaTerenuNiwelety(t, 150);
+    EXPECT_NEAR(t.Rzedna, 100.0, 1e-4);
+
+    // the profile page drew the lines
+    EXPECT_GT(PikseleNiwelety(), pusty + 200);
+
+    // an edit of the third vertex, then the window's undo command brings the typed line back
+    const std::vector<WierszNiwelety> wpisana = WierszeNiwelety;
+    ASSERT_TRUE(tarvo2::ZmienPunktGNiw(2, "", 400, 95, 0));
+    Master->Przerysuj(kStronaNiweleta);
+    EXPECT_NE(WierszeNiwelety[2].Rze, wpisana[2].Rze);
+    QAction* cofnij = Master->Akcja("TB_Cofnij");
+    ASSERT_TRUE(cofnij->isEnabled());
+    cofnij->trigger();
+    ASSERT_EQ(WierszeNiwelety.size(), wpisana.size());
+    for (size_t k = 0; k < wpisana.size(); ++k) {
+        EXPECT_DOUBLE_EQ(tarvo2::TekstNaLiczbeNiw(WierszeNiwelety[k].Pik),
+                         tarvo2::TekstNaLiczbeNiw(wpisana[k].Pik)) << k;
+        EXPECT_DOUBLE_EQ(tarvo2::TekstNaLiczbeNiw(WierszeNiwelety[k].Rze),
+                         tarvo2::TekstNaLiczbeNiw(wpisana[k].Rze)) << k;
+    }
+    EXPECT_NEAR(Rzedna(500), 99.0, 1e-6);  // recomputed from the restored line
 }
 
 }  // namespace
