@@ -148,13 +148,15 @@ WynikPliku NazwyPolowek(const std::string& sciezka, std::vector<std::string>& na
   return w;
 }
 
-WynikPliku WczytajPolowke(const std::string& sciezka, const std::string& nazwa,
-                          PolowkaPliku& wynik) {
-  std::vector<std::string> linie;
+namespace {
+
+// Walks the file's blocks and takes the rows of the last block named `nazwa` as stored, at most
+// `limit` of them (the rows past it are stepped over). A block with that name that is cut short
+// or has a bad count fails the walk; no such block gives a failure with an empty message.
+WynikPliku WierszeBloku(const std::vector<std::string>& linie, const std::string& nazwa,
+                        int32_t limit, std::vector<WierszPolowki>& wybrane) {
   WynikPliku w;
-  if (!CzytajLinie(sciezka, linie, w)) return w;
   bool znaleziono = false;
-  PolowkaPliku p;
   size_t i = 0;
   while (i < linie.size()) {
     if (!JestNaglowkiem(linie[i]) || i + 1 >= linie.size()) {
@@ -169,19 +171,34 @@ WynikPliku WczytajPolowke(const std::string& sciezka, const std::string& nazwa,
     if (!CzytajIlosc(linie[i], n, w)) return w;
     ++i;
     if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nazwa));
-    p = PolowkaPliku{};
-    p.Nazwa = nz;
+    wybrane.clear();
     for (int32_t k = 0; k < n; ++k) {
-      if (k < kMaxWierszyEdytora) {
-        p.Wiersze.push_back(WierszPolowki{Funkcje.PoprawSeparator(linie[i]),
-                                          Funkcje.PoprawSeparator(linie[i + 1]),
-                                          Funkcje.PoprawSeparator(linie[i + 2])});
-      }
+      if (k < limit) wybrane.push_back(WierszPolowki{linie[i], linie[i + 1], linie[i + 2]});
       i += 3;
     }
     znaleziono = true;
   }
   if (!znaleziono) return Blad("");
+  return WynikPliku{};
+}
+
+}  // namespace
+
+WynikPliku WczytajPolowke(const std::string& sciezka, const std::string& nazwa,
+                          PolowkaPliku& wynik) {
+  std::vector<std::string> linie;
+  WynikPliku w;
+  if (!CzytajLinie(sciezka, linie, w)) return w;
+  std::vector<WierszPolowki> wybrane;
+  w = WierszeBloku(linie, nazwa, kMaxWierszyEdytora, wybrane);
+  if (!w.Ok) return w;
+  PolowkaPliku p;
+  p.Nazwa = nazwa;
+  for (const WierszPolowki& r : wybrane) {
+    p.Wiersze.push_back(WierszPolowki{Funkcje.PoprawSeparator(r.Dlugosc),
+                                      Funkcje.PoprawSeparator(r.Spadek),
+                                      Funkcje.PoprawSeparator(r.Warstwa)});
+  }
   wynik = std::move(p);
   return WynikPliku{};
 }
@@ -293,37 +310,13 @@ WynikPliku NowyPlikPoPytaniu(const std::string& sciezka, bool& utworzono) {
 
 WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string& nazwa,
                                   WierszeParametrow& wiersze) {
-  PolowkaPliku p;
   std::vector<std::string> linie;
   WynikPliku w;
   if (!CzytajLinie(sciezka, linie, w)) return w;
-  // The same block walk as the loader, keeping every row up to the section's limit.
-  bool znaleziono = false;
+  // Every row up to the section's limit, as stored.
   std::vector<WierszPolowki> wybrane;
-  size_t i = 0;
-  while (i < linie.size()) {
-    if (!JestNaglowkiem(linie[i]) || i + 1 >= linie.size()) {
-      ++i;
-      continue;
-    }
-    const std::string& nz = linie[i + 1];
-    i += 2;
-    if (nz != nazwa) continue;
-    if (i >= linie.size()) return Blad(Niepelna(nazwa));
-    int32_t n = 0;
-    if (!CzytajIlosc(linie[i], n, w)) return w;
-    ++i;
-    if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nazwa));
-    wybrane.clear();
-    for (int32_t k = 0; k < n; ++k) {
-      if (k < MaxWierszyWypelnionych) {
-        wybrane.push_back(WierszPolowki{linie[i], linie[i + 1], linie[i + 2]});
-      }
-      i += 3;
-    }
-    znaleziono = true;
-  }
-  if (!znaleziono) return Blad("");
+  w = WierszeBloku(linie, nazwa, MaxWierszyWypelnionych, wybrane);
+  if (!w.Ok) return w;
   wiersze = WierszeParametrow{};
   for (size_t k = 0; k < wybrane.size(); ++k) {
     wiersze[k] = WierszParametru{txt::Cut(wybrane[k].Dlugosc, MaxDlugoscKomorki),
