@@ -78,6 +78,54 @@ std::vector<float> Wartosci(float DanePrzekroju::*pole) {
 std::string N(double v) { return PoleLiczby(v, 11, 9); }
 std::string C(double pik) { return PolePikietazu(pik, 16, 13); }
 
+// The head of a quantity table: the title between rules of `szer` dashes, the project lines,
+// the two column lines between rules.
+void NaglowekTabeli(UjscieTekstu& r, int32_t szer, const std::string& tytul,
+                    const std::string& kolumny1, const std::string& kolumny2) {
+  r.Dodaj(Kreski(szer));
+  r.Dodaj(tytul);
+  r.Dodaj(Kreski(szer));
+  r.Dodaj("");
+  Naglowek(r);
+  r.Dodaj("");
+  r.Dodaj(Kreski(szer));
+  r.Dodaj(kolumny1);
+  r.Dodaj(kolumny2);
+  r.Dodaj(Kreski(szer));
+  r.Dodaj("");
+}
+
+// How the rows of a one-value interval table are laid out: the number and chainage fields and
+// the blanks between them. Two-line layout: the interval line (blanks before d, between d and
+// q), then the section line (blanks before the value, before S). One-line layout: the first
+// section (blanks before the value, before S), the later ones (blanks before d, q and S).
+struct UkladWierszy {
+  std::string (*liczba)(double);
+  std::string (*pikietaz)(double);
+  int32_t dwaD, dwaQ, dwaV, dwaS;
+  int32_t jedenV, jedenS0, jedenD, jedenQ, jedenS;
+};
+
+// Writes the rows of the values v (one per section) and returns the intervals for the sum.
+Przedzialy PiszWiersze(UjscieTekstu& r, const std::vector<float>& v, const UkladWierszy& u,
+                       bool jednowierszowa) {
+  const auto n = u.liczba;
+  Przedzialy p = Licz(v);
+  for (size_t i = 0; i < v.size(); ++i) {
+    const std::string pik = u.pikietaz(TabelaPP[i].Pikietaz);
+    if (!jednowierszowa) {
+      if (i >= 1) r.Dodaj(Sp(u.dwaD) + n(p.d[i]) + Sp(u.dwaQ) + n(p.q[i]));
+      r.Dodaj(pik + Sp(u.dwaV) + n(v[i]) + Sp(u.dwaS) + n(p.S[i]));
+    } else if (i == 0) {
+      r.Dodaj(pik + Sp(u.jedenV) + n(v[i]) + Sp(u.jedenS0) + n(p.S[i]));
+    } else {
+      r.Dodaj(pik + Sp(u.jedenV) + n(v[i]) + Sp(u.jedenD) + n(p.d[i]) + Sp(u.jedenQ) +
+              n(p.q[i]) + Sp(u.jedenS) + n(p.S[i]));
+    }
+  }
+  return p;
+}
+
 struct TabelaA {
   const char* tytul1;
   const char* tytul0;
@@ -102,32 +150,12 @@ void PiszRamkeA(const TabelaA& t, bool jednowierszowa) {
   const int32_t jD = m2 ? t.jedenD : std.jedenD;
   const int32_t jQ = m2 ? t.jedenQ : std.jedenQ;
   const int32_t jS = m2 ? t.jedenS : std.jedenS;
-  r.Dodaj(Kreski(95));
-  r.Dodaj(m2 ? t.tytul1 : t.tytul0);
-  r.Dodaj(Kreski(95));
-  r.Dodaj("");
-  Naglowek(r);
-  r.Dodaj("");
-  r.Dodaj(Kreski(95));
-  r.Dodaj(m2 ? "    PIKIETAŻ       SZEROKOŚĆ         ODLEGŁOŚĆ            POWIERZCHNIA "
-             : "    PIKIETAŻ       POWIERZCHNIA      ODLEGŁOŚĆ            OBJĘTOŚCI ");
-  r.Dodaj(m2 ? t.kolumny1 : t.kolumny0);
-  r.Dodaj(Kreski(95));
-  r.Dodaj("");
-  const std::vector<float> v = Wartosci(m2 ? t.szer : t.pow);
-  const Przedzialy p = Licz(v);
-  for (size_t i = 0; i < v.size(); ++i) {
-    const double pik = TabelaPP[i].Pikietaz;
-    if (!jednowierszowa) {
-      if (i >= 1) r.Dodaj(Sp(34) + N(p.d[i]) + Sp(4) + N(p.q[i]));
-      r.Dodaj(C(pik) + Sp(1) + N(v[i]) + Sp(dwaS) + N(p.S[i]));
-    } else if (i == 0) {
-      r.Dodaj(C(pik) + Sp(1) + N(v[i]) + Sp(jedenS0) + N(p.S[i]));
-    } else {
-      r.Dodaj(C(pik) + Sp(1) + N(v[i]) + Sp(jD) + N(p.d[i]) + Sp(jQ) + N(p.q[i]) + Sp(jS) +
-              N(p.S[i]));
-    }
-  }
+  NaglowekTabeli(r, 95, m2 ? t.tytul1 : t.tytul0,
+                 m2 ? "    PIKIETAŻ       SZEROKOŚĆ         ODLEGŁOŚĆ            POWIERZCHNIA "
+                    : "    PIKIETAŻ       POWIERZCHNIA      ODLEGŁOŚĆ            OBJĘTOŚCI ",
+                 m2 ? t.kolumny1 : t.kolumny0);
+  const Przedzialy p = PiszWiersze(r, Wartosci(m2 ? t.szer : t.pow),
+                                   {N, C, 34, 4, 1, dwaS, 1, jedenS0, jD, jQ, jS}, jednowierszowa);
   r.Dodaj(Kreski(95));
   r.Dodaj((m2 ? t.suma1 : t.suma0) + N(p.S.empty() ? 0.0f : p.S.back()));
   if (jednowierszowa)
@@ -144,31 +172,11 @@ void PiszRamkeB(const char* tytul, const char* kolumny, const std::string& suma,
   if (podbudowa) r.UstawCzcionke("Courier New", 8);
   r.Dodaj("");
   if (podbudowa) r.Dodaj("");
-  r.Dodaj(Kreski(88));
-  r.Dodaj(tytul);
-  r.Dodaj(Kreski(88));
-  r.Dodaj("");
-  Naglowek(r);
-  r.Dodaj("");
-  r.Dodaj(Kreski(88));
-  r.Dodaj("   PIKIETAŻ     POLE POWIERZCHNI  ODLEGŁOŚĆ        OBJĘTOŚĆ           BILANS");
-  r.Dodaj(kolumny);
-  r.Dodaj(Kreski(88));
-  r.Dodaj("");
-  const std::vector<float> v = Wartosci(pole);
-  const Przedzialy p = Licz(v);
-  for (size_t i = 0; i < v.size(); ++i) {
-    const double pik = TabelaPP[i].Pikietaz;
-    if (!jednowierszowa) {
-      if (i >= 1) r.Dodaj(Sp(32) + N(p.d[i]) + Sp(6) + N(p.q[i]));
-      r.Dodaj(C(pik) + Sp(1) + N(v[i]) + Sp(39) + N(p.S[i]));
-    } else if (i == 0) {
-      r.Dodaj(C(pik) + Sp(1) + N(v[i]) + Sp(37) + N(p.S[i]));
-    } else {
-      r.Dodaj(C(pik) + Sp(1) + N(v[i]) + Sp(5) + N(p.d[i]) + Sp(5) + N(p.q[i]) + Sp(5) +
-              N(p.S[i]));
-    }
-  }
+  NaglowekTabeli(r, 88, tytul,
+                 "   PIKIETAŻ     POLE POWIERZCHNI  ODLEGŁOŚĆ        OBJĘTOŚĆ           BILANS",
+                 kolumny);
+  const Przedzialy p =
+      PiszWiersze(r, Wartosci(pole), {N, C, 32, 6, 1, 39, 1, 37, 5, 5, 5}, jednowierszowa);
   r.Dodaj(Kreski(88));
   r.Dodaj(suma + N(p.S.empty() ? 0.0f : p.S.back()));
   r.Dodaj("");
@@ -186,19 +194,11 @@ void PiszRobotyZiemne(bool makro, bool jednowierszowa) {
   r.Wyczysc();
   r.UstawCzcionke("Courier New", 8);
   r.Dodaj("");
-  r.Dodaj(Kreski(93));
-  r.Dodaj(makro ? "  TABELA ROBÓT ZIEMNYCH     MAKRONIWELACJA" : "  TABELA ROBÓT ZIEMNYCH ");
-  r.Dodaj(Kreski(93));
-  r.Dodaj("");
-  Naglowek(r);
-  r.Dodaj("");
-  r.Dodaj(Kreski(93));
-  r.Dodaj("                POWIERZCHNIE[m2]  ODLEGŁOŚĆ    OBJĘTOŚCI[m3]     ZUŻYCIE");
-  r.Dodaj(
+  NaglowekTabeli(
+      r, 93, makro ? "  TABELA ROBÓT ZIEMNYCH     MAKRONIWELACJA" : "  TABELA ROBÓT ZIEMNYCH ",
+      "                POWIERZCHNIE[m2]  ODLEGŁOŚĆ    OBJĘTOŚCI[m3]     ZUŻYCIE",
       "   PIKIETAŻ     NASYP     WYKOP     [m]       NASYP     WYKOP   NA MIEJSCU  NADMIAR(*) "
       "BILANS");
-  r.Dodaj(Kreski(93));
-  r.Dodaj("");
   auto n7 = [](double v) { return PoleLiczby(v, 9, 7); };
   auto n8 = [](double v) { return PoleLiczby(v, 9, 8); };
   auto ch = [](double pik) { return PolePikietazu(pik, 12, 11); };
@@ -258,32 +258,13 @@ void PiszRobotyZiemne(bool makro, bool jednowierszowa) {
     r.Dodaj("z gruntu dowiezionego zestawiono w oddzielnej tabeli.");
     r.Dodaj("");
     r.Dodaj("");
-    r.Dodaj(Kreski(88));
-    r.Dodaj("  TABELA NASYPY GRUNTEM Z DOWOZU (podsypka) ");
-    r.Dodaj(Kreski(88));
-    r.Dodaj("");
-    Naglowek(r);
-    r.Dodaj("");
-    r.Dodaj(Kreski(88));
-    r.Dodaj("   PIKIETAŻ     POLE POWIERZCHNI  ODLEGŁOŚĆ        OBJĘTOŚĆ           BILANS");
-    r.Dodaj("                 NASYP DOWÓZ[m2]     [m]         NASYP DOWÓZ[m3]        [m3]");
-    r.Dodaj(Kreski(88));
-    r.Dodaj("");
+    NaglowekTabeli(
+        r, 88, "  TABELA NASYPY GRUNTEM Z DOWOZU (podsypka) ",
+        "   PIKIETAŻ     POLE POWIERZCHNI  ODLEGŁOŚĆ        OBJĘTOŚĆ           BILANS",
+        "                 NASYP DOWÓZ[m2]     [m]         NASYP DOWÓZ[m3]        [m3]");
     auto n9 = [](double v) { return PoleLiczby(v, 9, 9); };
-    const std::vector<float> A = Wartosci(&DanePrzekroju::PowNasypDowoz);
-    const Przedzialy p = Licz(A);
-    for (size_t i = 0; i < A.size(); ++i) {
-      const double pik = TabelaPP[i].Pikietaz;
-      if (!jednowierszowa) {
-        if (i >= 1) r.Dodaj(Sp(32) + n9(p.d[i]) + Sp(6) + n9(p.q[i]));
-        r.Dodaj(ch(pik) + Sp(1) + n9(A[i]) + Sp(46) + n9(p.S[i]));
-      } else if (i == 0) {
-        r.Dodaj(ch(pik) + Sp(4) + n9(A[i]) + Sp(41) + n9(p.S[i]));
-      } else {
-        r.Dodaj(ch(pik) + Sp(4) + n9(A[i]) + Sp(5) + n9(p.d[i]) + Sp(8) + n9(p.q[i]) + Sp(10) +
-                n9(p.S[i]));
-      }
-    }
+    const Przedzialy p = PiszWiersze(r, Wartosci(&DanePrzekroju::PowNasypDowoz),
+                                     {n9, ch, 32, 6, 1, 46, 4, 41, 5, 8, 10}, jednowierszowa);
     r.Dodaj(Kreski(88));
     r.Dodaj(Sp(45) + "SUMA : NASYP DOWÓZ[m3] =" + n9(p.S.empty() ? 0.0f : p.S.back()));
     r.Dodaj("");
