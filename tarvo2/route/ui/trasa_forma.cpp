@@ -227,6 +227,9 @@ TfTrasa::TfTrasa(QWidget* parent) : QDialog(parent) {
   PytanieWprowadz = [this](const std::string& p, std::string& a, std::string& b) {
     return DomyslnePytanie(this, p, a, b);
   };
+  // The controls take the table's texts first: resizing the font copies the controls back into
+  // the table, which must not carry the combo boxes' first list items over the defaults.
+  ZTabeli();
   UstawRozmiarCzcionki(10);
   ZTabeli();
 }

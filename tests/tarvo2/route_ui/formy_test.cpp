@@ -1,6 +1,7 @@
 // The route table form and the plan options dialog driven headless through their controls.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -128,6 +129,25 @@ TEST_F(Formy, DefaultsAndCriteriaBoxes) {
   EXPECT_EQ(f.E_PikPocz->text().toStdString(), "123,50");
   f.UstawRozmiarCzcionki(10);
   EXPECT_EQ(f.SG_Wsp->ColWidths(2), 108);
+}
+
+TEST_F(Formy, NewFormShowsTheDefaultDesignParametersAndKeepsThem) {
+  TfTrasa f;
+  f.show();
+  EXPECT_EQ(f.VP_predkosc->currentText().toStdString(), "50");
+  EXPECT_EQ(f.param_k->currentText().toStdString(), "0,5");
+  EXPECT_EQ(f.delta_p->currentText().toStdString(), "0,009");
+  EXPECT_EQ(f.param_b->currentText().toStdString(), "3,00");
+  EXPECT_EQ(f.Param_i->text().toStdString(), "0,05");
+  EXPECT_EQ(f.Odsun_Hmin->currentText().toStdString(), "0,5");
+  EXPECT_EQ(f.Odsun_Hmax->currentText().toStdString(), "2,5");
+  // Applying the table must not replace the design parameters by the lists' first items.
+  f.B_Przerys->click();
+  ASSERT_FALSE(TabPdk.empty());
+  EXPECT_FLOAT_EQ(TabPdk[0].Vp, 50.0f);
+  EXPECT_FLOAT_EQ(TabPdk[0].Hmax, 2.5f);
+  EXPECT_FLOAT_EQ(TabPdk[0].Hmin, 0.5f);
+  EXPECT_FLOAT_EQ(TabPdk[0].ParamB, 3.0f);
 }
 
 TEST_F(Formy, OptionsDialogAppliesItsRules) {
