@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -24,6 +25,10 @@
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/sections/ui/przekroje_lista.h"
+#include "tarvo2/sections/ui/przekroje_teren.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_obl.h"
@@ -168,6 +173,65 @@ protected:
         return w.Rzedna;
     }
 
+    // Sections every 20 m from 0 to 200 through the section list opened by its button.
+    void DodajPrzekroje()
+    {
+        Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+        QApplication::processEvents();
+        bool dodano = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<tarvo2::TfPrzekrojeLista*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            f->E_PikP->setText("0");
+            f->E_PikK->setText("200");
+            f->E_dPik->setText("20");
+            f->B_DodajPrzekrojKrokl->click();
+            dodano = true;
+            f->B_Powrot->click();
+            if (f->isVisible())
+                f->reject();
+        });
+        Master->Akcja("TB_PrzekrojeLista")->trigger();
+        ASSERT_TRUE(dodano);
+    }
+    // The terrain of the current section typed into the terrain editor's grid (columns are
+    // points; rows offset, level, layer) and taken by its redraw button.
+    void WpiszTerenPrzekroju()
+    {
+        bool wpisano = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<tarvo2::TfPTeren*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            const char* pkt[3][2] = {{"-15", "99.5"}, {"0", "100.2"}, {"15", "99.8"}};
+            for (int c = 0; c < 3; ++c) {
+                Wpisz(f->SG_Ter, c, 1, pkt[c][0]);
+                Wpisz(f->SG_Ter, c, 2, pkt[c][1]);
+                Wpisz(f->SG_Ter, c, 3, "0,30H");
+            }
+            wpisano = f->PrzerysClick();
+            f->PrzekrojeIstnPowrot->click();
+            if (f->isVisible())
+                f->reject();
+        });
+        Master->Akcja("TB_PTeren")->trigger();
+        ASSERT_TRUE(wpisano) << (port_.Messages().empty() ? "" : port_.Messages().back());
+    }
+    // Pixels of the cross-section page's box that differ from its most frequent colour.
+    int PikselePrzekroju() const
+    {
+        const plat::Bitmap b = Master->BitmapaPP().ToBitmap();
+        std::map<plat::TColor, int> ile;
+        const int32_t w = std::min(b.Width(), Master->P_RysP->width());
+        const int32_t h = std::min(b.Height(), Master->P_RysP->height());
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                ++ile[b.Pixel(x, y)];
+        int naj = 0;
+        for (const auto& [c, n] : ile)
+            naj = std::max(naj, n);
+        return w * h - naj;
+    }
+
     fs::path folder_;
     plat::ScriptedQuestionPort port_;
     plat::QuestionPort* poprzedni_ = nullptr;
@@ -272,6 +336,30 @@ TEST_F(Program, ProfileTypedOnTheDataPageIsComputedDrawnAndUndone)
                          tarvo2::TekstNaLiczbeNiw(wpisana[k].Rze)) << k;
     }
     EXPECT_NEAR(Rzedna(500), 99.0, 1e-6);  // recomputed from the restored line
+}
+
+
+TEST_F(Program, SectionsAddedTypedAndDrawn)
+{
+    WpiszTrase();
+    WpiszNiwelete();
+    DodajPrzekroje();
+    ASSERT_EQ(TabelaPP.size(), 11u);
+    for (size_t k = 0; k < TabelaPP.size(); ++k)
+        EXPECT_NEAR(TabelaPP[k].Pikietaz, 20.0 * k, 1e-4);
+    EXPECT_EQ(Master->CB_nrPP->count(), 11);
+    ASSERT_EQ(NrBiezacegoPP, 0);
+    Master->Przerysuj(kStronaPrzekroje);
+    const int pusty = PikselePrzekroju();
+
+    WpiszTerenPrzekroju();
+    const ListaPktPrzekroju& t = TabelaPP[0].Teren;
+    ASSERT_GE(t.Ilosc, 3);
+    EXPECT_NEAR(t.MinOdc, -15, 1e-4);
+    EXPECT_NEAR(t.MaxOdc, 15, 1e-4);
+    EXPECT_NEAR(t.MaxRze, 100.2, 1e-4);
+    Master->Przerysuj(kStronaPrzekroje);
+    EXPECT_GT(PikselePrzekroju(), pusty + 50);
 }
 
 }  // namespace
