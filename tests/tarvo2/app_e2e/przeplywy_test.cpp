@@ -362,5 +362,43 @@ TEST_F(Program, SectionsAddedTypedAndDrawn)
     EXPECT_GT(PikselePrzekroju(), pusty + 50);
 }
 
+
+TEST_F(Program, ProjectWithProfileAndSectionsOpensAgainWithThem)
+{
+    WpiszTrase();
+    WpiszNiwelete();
+    DodajPrzekroje();
+    WpiszTerenPrzekroju();
+    const double naLuku = Rzedna(150);
+    const ListaPktPrzekroju teren = TabelaPP[0].Teren;
+    const std::string plik = (folder_ / "pelny.tvr").string();
+    port_.AnswerFile(plik);
+    Master->Akcja("M_ZapiszAS")->trigger();
+    ASSERT_TRUE(fs::exists(plik));
+
+    Master->Akcja("TB_Nowy")->trigger();
+    EXPECT_TRUE(TabelaPP.empty());
+    EXPECT_TRUE(WierszeNiwelety.empty());
+
+    port_.AnswerFile(plik);
+    Master->Akcja("TB_Otworz")->trigger();
+    ASSERT_EQ(Master->windowTitle().toStdString(), plik);
+    ASSERT_EQ(WierszeNiwelety.size(), 4u);
+    ASSERT_EQ(WierszeTerenu.size(), 3u);
+    EXPECT_NEAR(Rzedna(150), naLuku, 1e-4);
+    ASSERT_EQ(TabelaPP.size(), 11u);
+    EXPECT_NEAR(TabelaPP[10].Pikietaz, 200, 1e-4);
+    const ListaPktPrzekroju& t = TabelaPP[0].Teren;
+    ASSERT_EQ(t.Ilosc, teren.Ilosc);
+    for (int32_t k = 0; k <= t.Ilosc; ++k) {
+        EXPECT_FLOAT_EQ(t.Pkt[k].Odc, teren.Pkt[k].Odc) << k;
+        EXPECT_FLOAT_EQ(t.Pkt[k].Rze, teren.Pkt[k].Rze) << k;
+    }
+    // the cross-section page lists them again
+    Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    QApplication::processEvents();
+    EXPECT_EQ(Master->CB_nrPP->count(), 11);
+}
+
 }  // namespace
 }  // namespace tarvo2::app
