@@ -2,6 +2,7 @@
 // the cross-fall diagrams.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
@@ -30,18 +31,46 @@ void UstawWyjscieRampy(TSpadkiWiersz& w, float L, float P) {
   w.SpadekP = P;
 }
 
+// Length from a ramp's outer end to the point where its outer cross-fall has turned: the
+// outer falls eL, eP of one side of the curve (entry or exit) against the curve's fall s.
+// None when the falls fit no case (a zero outer fall).
+std::optional<double> OdcinekOdwrocenia(double eL, double eP, double s) {
+  if (eL * eP > 0.0 && eL * s > 0.0) return 0.0;
+  if (eL * eP > 0.0 && eL * s < 0.0) return 2.0 * std::fabs(eL) / 0.1;
+  if (eL * eP < 0.0) return (s < 0.0 ? 2.0 * std::fabs(eP) : 2.0 * std::fabs(eL)) / 0.1;
+  return std::nullopt;
+}
+
+// Rates of one ramp (entry or exit) from its outer falls eL, eP to the curve's fall s: the
+// outer part (length dlZewn) turns the outer fall, the inner part (dlWewn) takes it to s.
+// The rates stay as they are when the falls fit no case.
+void TempaRampy(double eL, double eP, double s, double dlZewn, double dlWewn, float& iZewn,
+                float& iWewn) {
+  const double as = std::fabs(s);
+  if ((eL * eP >= 0.0 && eL * s >= 0.0) || (eL * eP > 0.0 && eL * s < 0.0)) {
+    iZewn = Tempo(2.0 * std::fabs(eL), dlZewn);
+    iWewn = Tempo(as - std::fabs(eL), dlWewn);
+  } else if (eL * eP < 0.0) {
+    const double e = s < 0.0 ? eP : eL;
+    iZewn = Tempo(2.0 * std::fabs(e), dlZewn);
+    iWewn = Tempo(as - std::fabs(e), dlWewn);
+  }
+}
+
+// Chainage of the diagram point where a ramp (entry or exit) holds its outer fall on one side:
+// eL, eP its outer falls, e the side's one, s the curve's fall; rr the point of the turned fall,
+// zewn the ramp's outer end.
+float PikSpadkuZewnetrznego(float eL, float eP, float e, double s, bool lewa, bool wPrawo,
+                            float rr, float zewn) {
+  if (std::fabs(eP - eL) <= 0.1f) return e * s > 0.0 ? rr : zewn;
+  if (lewa) return wPrawo ? zewn : rr;
+  return wPrawo ? rr : zewn;
+}
+
 }  // namespace
 
 TSpadkiWiersz TOblRAM::SpadekZRampNaPik(float pik) const {
-  const auto& d = DaneUstawieniaTrasy;
-  TSpadkiWiersz w;
-  w.Przejscie = 0;
-  w.Pik = pik;
-  w.SpadekL = d.SpL;
-  w.SpadekP = d.SpP;
-  w.Lmin = -100.0f;
-  w.L = -100.0f;
-  w.LZadana = -1.0f;
+  TSpadkiWiersz w = SpadekDomyslny(pik, -100.0f);
   if (RampyT.size() < 2) return w;
   const double s = pik;
   for (size_t i = 1; i + 1 < RampyT.size(); ++i) {
@@ -207,19 +236,10 @@ void TOblRAM::RampaNajazdZDlugosci(int32_t i, float h) const {
   const double eP = r.SpadekNajazdP;
   const double s = r.SpadekLuk;
   if (h <= 0.0f || eL == 0.0 || eP == 0.0) return;
-  const double plk = ZalomyTrasy[i].PikPLK;
-  if (eL * eP > 0.0 && eL * s > 0.0) {
-    r.RS1 = r.RR1 = static_cast<float>(plk - h);
-  } else if (eL * eP > 0.0 && eL * s < 0.0) {
-    r.RS1 = static_cast<float>(plk - h);
-    r.RR1 = static_cast<float>(r.RS1 + 2.0 * std::fabs(eL) / 0.1);
-  } else if (eL * eP < 0.0) {
-    const double t = s < 0.0 ? 2.0 * std::fabs(eP) : 2.0 * std::fabs(eL);
-    r.RS1 = static_cast<float>(plk - h);
-    r.RR1 = static_cast<float>(r.RS1 + t / 0.1);
-  } else {
-    return;
-  }
+  const std::optional<double> odcinek = OdcinekOdwrocenia(eL, eP, s);
+  if (!odcinek) return;
+  r.RS1 = static_cast<float>(ZalomyTrasy[i].PikPLK - h);
+  r.RR1 = static_cast<float>(r.RS1 + *odcinek);
   r.L1 = h;
 }
 
@@ -233,19 +253,10 @@ void TOblRAM::RampaZjazdZDlugosci(int32_t i, float h) const {
   const double xP = r.SpadekZjazdP;
   const double s = r.SpadekLuk;
   if (h <= 0.0f || xL == 0.0 || xP == 0.0) return;
-  const double klk = ZalomyTrasy[i].PikKLK;
-  if (xL * xP > 0.0 && xL * s > 0.0) {
-    r.RK2 = r.RR2 = static_cast<float>(klk + h);
-  } else if (xL * xP > 0.0 && xL * s < 0.0) {
-    r.RK2 = static_cast<float>(klk + h);
-    r.RR2 = static_cast<float>(r.RK2 - 2.0 * std::fabs(xL) / 0.1);
-  } else if (xL * xP < 0.0) {
-    const double t = s < 0.0 ? 2.0 * std::fabs(xP) : 2.0 * std::fabs(xL);
-    r.RK2 = static_cast<float>(klk + h);
-    r.RR2 = static_cast<float>(r.RK2 - t / 0.1);
-  } else {
-    return;
-  }
+  const std::optional<double> odcinek = OdcinekOdwrocenia(xL, xP, s);
+  if (!odcinek) return;
+  r.RK2 = static_cast<float>(ZalomyTrasy[i].PikKLK + h);
+  r.RR2 = static_cast<float>(r.RK2 - *odcinek);
   r.L2 = h;
 }
 
@@ -309,39 +320,14 @@ void TOblRAM::UwzglednijDlugosciRamp(int32_t i) const {
 void TOblRAM::NachyleniaRampy(const TRampa& r, int32_t i, TRampa& wynik) const {
   TRampa k = r;
   const double s = k.SpadekLuk;
-  const double as = std::fabs(s);
   k.iR11 = 0.0f;
   k.iR12 = 0.0f;
   k.iR21 = 0.0f;
   k.iR22 = 0.0f;
-  {
-    const double eL = k.SpadekNajazdL;
-    const double eP = k.SpadekNajazdP;
-    const double dl1 = static_cast<double>(k.RR1) - k.RS1;
-    const double dl2 = static_cast<double>(k.RK1) - k.RR1;
-    if ((eL * eP >= 0.0 && eL * s >= 0.0) || (eL * eP > 0.0 && eL * s < 0.0)) {
-      k.iR11 = Tempo(2.0 * std::fabs(eL), dl1);
-      k.iR12 = Tempo(as - std::fabs(eL), dl2);
-    } else if (eL * eP < 0.0) {
-      const double e = s < 0.0 ? eP : eL;
-      k.iR11 = Tempo(2.0 * std::fabs(e), dl1);
-      k.iR12 = Tempo(as - std::fabs(e), dl2);
-    }
-  }
-  {
-    const double xL = k.SpadekZjazdL;
-    const double xP = k.SpadekZjazdP;
-    const double dl1 = static_cast<double>(k.RK2) - k.RR2;
-    const double dl2 = static_cast<double>(k.RR2) - k.RS2;
-    if ((xL * xP >= 0.0 && xL * s >= 0.0) || (xL * xP > 0.0 && xL * s < 0.0)) {
-      k.iR21 = Tempo(2.0 * std::fabs(xL), dl1);
-      k.iR22 = Tempo(as - std::fabs(xL), dl2);
-    } else if (xL * xP < 0.0) {
-      const double x = s < 0.0 ? xP : xL;
-      k.iR21 = Tempo(2.0 * std::fabs(x), dl1);
-      k.iR22 = Tempo(as - std::fabs(x), dl2);
-    }
-  }
+  TempaRampy(k.SpadekNajazdL, k.SpadekNajazdP, s, static_cast<double>(k.RR1) - k.RS1,
+             static_cast<double>(k.RK1) - k.RR1, k.iR11, k.iR12);
+  TempaRampy(k.SpadekZjazdL, k.SpadekZjazdP, s, static_cast<double>(k.RK2) - k.RR2,
+             static_cast<double>(k.RR2) - k.RS2, k.iR21, k.iR22);
   const bool wPrawo = i >= 0 && static_cast<size_t>(i) < ZalomyTrasy.size() &&
                       ZalomyTrasy[i].ZakretWPrawo != 0;
   if (!wPrawo) {
@@ -433,29 +419,17 @@ void TOblRAM::ObliczWykresySpadkow() const {
       const bool wPrawo = ZalomyTrasy[i].ZakretWPrawo != 0;
       if (r.OkNajazd != 0 && r.L1 > 0.01f) {
         const float e = lewa ? r.SpadekNajazdL : r.SpadekNajazdP;
-        float pik = 0.0f;
-        if (std::fabs(r.SpadekNajazdP - r.SpadekNajazdL) <= 0.1f) {
-          pik = e * s > 0.0 ? r.RR1 : r.RS1;
-        } else if (lewa) {
-          pik = wPrawo ? r.RS1 : r.RR1;
-        } else {
-          pik = wPrawo ? r.RR1 : r.RS1;
-        }
-        wykres.push_back({pik, e, 0});
+        wykres.push_back({PikSpadkuZewnetrznego(r.SpadekNajazdL, r.SpadekNajazdP, e, s, lewa,
+                                                wPrawo, r.RR1, r.RS1),
+                          e, 0});
       }
       wykres.push_back({r.RK1, r.SpadekLuk, 1});
       wykres.push_back({r.RS2, r.SpadekLuk, 0});
       if (r.OkZjazd != 0 && r.L2 > 0.01f) {
         const float x = lewa ? r.SpadekZjazdL : r.SpadekZjazdP;
-        float pik = 0.0f;
-        if (std::fabs(r.SpadekZjazdP - r.SpadekZjazdL) <= 0.1f) {
-          pik = x * s > 0.0 ? r.RR2 : r.RK2;
-        } else if (lewa) {
-          pik = wPrawo ? r.RK2 : r.RR2;
-        } else {
-          pik = wPrawo ? r.RR2 : r.RK2;
-        }
-        wykres.push_back({pik, x, 1});
+        wykres.push_back({PikSpadkuZewnetrznego(r.SpadekZjazdL, r.SpadekZjazdP, x, s, lewa,
+                                                wPrawo, r.RR2, r.RK2),
+                          x, 1});
       }
     }
     wykres.push_back({d.PikKoncowy, strony(SpadekPoprzeczny(d.PikKoncowy)), 0});

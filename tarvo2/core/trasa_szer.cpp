@@ -85,16 +85,20 @@ float TOblRAM::SzerokoscCalkowitaP(float pik) const {
   return OdKrawPNaPik(pik) + PoszerzeniePNaPik(pik);
 }
 
-TSpadkiWiersz TOblRAM::SpadekZeSpadkowNaPik(float pik) const {
-  const auto& d = DaneUstawieniaTrasy;
+TSpadkiWiersz SpadekDomyslny(float pik, float zrodlo) {
   TSpadkiWiersz w;
   w.Przejscie = 0;
   w.Pik = pik;
-  w.SpadekL = d.SpL;
-  w.SpadekP = d.SpP;
-  w.Lmin = -99.0f;
+  w.SpadekL = DaneUstawieniaTrasy.SpL;
+  w.SpadekP = DaneUstawieniaTrasy.SpP;
+  w.Lmin = zrodlo;
   w.L = -100.0f;
   w.LZadana = -1.0f;
+  return w;
+}
+
+TSpadkiWiersz TOblRAM::SpadekZeSpadkowNaPik(float pik) const {
+  TSpadkiWiersz w = SpadekDomyslny(pik, -99.0f);
   const auto& t = SpadT;
   if (t.empty()) return w;
   const double s = pik;

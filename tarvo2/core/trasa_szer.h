@@ -63,4 +63,8 @@ class TOblRAM {
 
 extern TOblRAM OblRAM;
 
+// The lookup result where nothing decides: the default cross-falls at pik, no transition,
+// nothing behind, no deciding row; zrodlo is the source written to Lmin (-100 ramps, -99 SpadT).
+TSpadkiWiersz SpadekDomyslny(float pik, float zrodlo);
+
 }  // namespace tarvo2
