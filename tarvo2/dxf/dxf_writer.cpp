@@ -91,6 +91,13 @@ void DxfPlik::WierszTekstu(std::string_view utf8) { Wiersz(txt::Utf8ToCp1250(utf
 
 void DxfPlik::WierszLiczby(double v) { Wiersz(txt::FormatDxfNumber(v)); }
 
+void DxfPlik::Liczby(std::initializer_list<std::pair<std::string_view, double>> pary) {
+  for (const auto& [kod, v] : pary) {
+    Wiersz(kod);
+    WierszLiczby(v);
+  }
+}
+
 void DxfPlik::PoczatekEncji(std::string_view typ, std::string_view warstwa, int32_t kolor,
                             std::string_view podklasa) {
   Wiersz("0");
@@ -109,68 +116,43 @@ void DxfPlik::Linia(std::string_view warstwa, int32_t kolor, double x1, double y
                     double y2) {
   if (!otwarty_) return;
   PoczatekEncji("LINE", warstwa, kolor, "AcDbLine");
-  Wiersz("10");
-  WierszLiczby(x1);
-  Wiersz("20");
-  WierszLiczby(y1);
-  Wiersz("11");
-  WierszLiczby(x2);
-  Wiersz("21");
-  WierszLiczby(y2);
+  Liczby({{"10", x1}, {"20", y1}, {"11", x2}, {"21", y2}});
 }
 
 void DxfPlik::Tekst(std::string_view warstwa, int32_t kolor, std::string_view tekst, double x,
                     double y, double kat, double wspSzerokosci, double wysokosc) {
   if (!otwarty_) return;
   PoczatekEncji("TEXT", warstwa, kolor, "AcDbText");
-  Wiersz("10");
-  WierszLiczby(x);
-  Wiersz("20");
-  WierszLiczby(y);
-  Wiersz("40");
-  WierszLiczby(wysokosc);
+  Liczby({{"10", x}, {"20", y}, {"40", wysokosc}});
   Wiersz("1");
   WierszTekstu(tekst);
-  Wiersz("50");
-  WierszLiczby(kat);
-  Wiersz("41");
-  WierszLiczby(wspSzerokosci);
+  Liczby({{"50", kat}, {"41", wspSzerokosci}});
 }
 
 void DxfPlik::Luk(std::string_view warstwa, int32_t kolor, double xs, double ys, double r,
                   double katPocz, double katKon) {
   if (!otwarty_) return;
   PoczatekEncji("ARC", warstwa, kolor, "AcDbCircle");
-  Wiersz("10");
-  WierszLiczby(xs);
-  Wiersz("20");
-  WierszLiczby(ys);
-  Wiersz("40");
-  WierszLiczby(r);
-  Wiersz("50");
-  WierszLiczby(katPocz);
-  Wiersz("51");
-  WierszLiczby(katKon);
+  Liczby({{"10", xs}, {"20", ys}, {"40", r}, {"50", katPocz}, {"51", katKon}});
 }
 
 void DxfPlik::Okrag(std::string_view warstwa, int32_t kolor, double xs, double ys, double r) {
   if (!otwarty_) return;
   PoczatekEncji("CIRCLE", warstwa, kolor, "AcDbCircle");
-  Wiersz("10");
-  WierszLiczby(xs);
-  Wiersz("20");
-  WierszLiczby(ys);
-  Wiersz("40");
-  WierszLiczby(r);
+  Liczby({{"10", xs}, {"20", ys}, {"40", r}});
 }
 
-void DxfPlik::Wierzcholek3D(std::string_view warstwa, double x, double y, double z) {
+void DxfPlik::PoczatekCzesci3D(std::string_view typ, std::string_view warstwa) {
   Wiersz("  0");
-  Wiersz("VERTEX");
+  Wiersz(typ);
   Wiersz("100");
   Wiersz("AcDbEntity");
   Wiersz("  8");
   WierszTekstu(warstwa);
+}
+
+void DxfPlik::Wierzcholek3D(std::string_view warstwa, double x, double y, double z) {
+  PoczatekCzesci3D("VERTEX", warstwa);
   Wiersz("100");
   Wiersz("AcDbVertex");
   Wiersz("100");
@@ -188,12 +170,7 @@ void DxfPlik::Wierzcholek3D(std::string_view warstwa, double x, double y, double
 void DxfPlik::Polilinia3D(std::string_view warstwa, double x1, double y1, double z1, double x2,
                           double y2, double z2, double x3, double y3, double z3) {
   if (!otwarty_) return;
-  Wiersz("  0");
-  Wiersz("POLYLINE");
-  Wiersz("100");
-  Wiersz("AcDbEntity");
-  Wiersz("  8");
-  WierszTekstu(warstwa);
+  PoczatekCzesci3D("POLYLINE", warstwa);
   Wiersz("100");
   Wiersz("AcDb3dPolyline");
   Wiersz(" 66");
@@ -209,12 +186,7 @@ void DxfPlik::Polilinia3D(std::string_view warstwa, double x1, double y1, double
   Wierzcholek3D(warstwa, x1, y1, z1);
   Wierzcholek3D(warstwa, x2, y2, z2);
   Wierzcholek3D(warstwa, x3, y3, z3);
-  Wiersz("  0");
-  Wiersz("SEQEND");
-  Wiersz("100");
-  Wiersz("AcDbEntity");
-  Wiersz("  8");
-  WierszTekstu(warstwa);
+  PoczatekCzesci3D("SEQEND", warstwa);
 }
 
 // ---- program-wide writer --------------------------------------------------------------------

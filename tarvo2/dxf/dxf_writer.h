@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/platform/color.h"
 #include "tarvo2/dxf/aci.h"
@@ -59,8 +61,12 @@ class DxfPlik {
   void Wiersz(std::string_view bajty);           // one line as it is, CR LF added
   void WierszTekstu(std::string_view utf8);      // UTF-8 text as windows-1250
   void WierszLiczby(double v);                   // the 23-character scientific form
+  // Group codes, each followed by its number in the scientific form.
+  void Liczby(std::initializer_list<std::pair<std::string_view, double>> pary);
   void PoczatekEncji(std::string_view typ, std::string_view warstwa, int32_t kolor,
                      std::string_view podklasa);
+  // Head of a part of a 3D polyline (padded group codes): type, entity marker, layer.
+  void PoczatekCzesci3D(std::string_view typ, std::string_view warstwa);
   void Wierzcholek3D(std::string_view warstwa, double x, double y, double z);
 
   std::ofstream plik_;
