@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/platform/color.h"
 #include "common/text/numbers.h"
@@ -225,15 +223,13 @@ std::vector<std::string> DodajDoKatalogu(const BlokiBiblioteki& b, bool zastap) 
 namespace {
 
 bool CzytajPlik(const std::string& sciezka, BlokiBiblioteki& b, std::string& komunikat) {
-  std::ifstream f(sciezka, std::ios::binary);
-  if (!f) {
+  std::string bajty;
+  if (!CzytajBajtyPliku(sciezka, bajty)) {
     komunikat = "Nie można otworzyć pliku " + sciezka;
     return false;
   }
-  std::ostringstream s;
-  s << f.rdbuf();
   try {
-    CzytnikLinii c(s.str(), std::filesystem::path(sciezka).filename().string());
+    CzytnikLinii c(bajty, std::filesystem::path(sciezka).filename().string());
     while (c.CzytajJesliJest()) WczytajBlokBiblioteki(c, b);
   } catch (const BladPliku& e) {
     komunikat = e.Komunikat;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "common/text/cp1250.h"
@@ -25,6 +26,15 @@ std::string PisarzLinii::Tekst() const {
     s += "\r\n";
   }
   return s;
+}
+
+bool CzytajBajtyPliku(const std::string& sciezka, std::string& bajty) {
+  std::ifstream f(sciezka, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream bufor;
+  bufor << f.rdbuf();
+  bajty = bufor.str();
+  return true;
 }
 
 bool PisarzLinii::ZapiszDoPliku(const std::string& sciezka, std::string& blad) const {

@@ -14,6 +14,9 @@
 
 namespace tarvo2::projekt {
 
+// The whole file as its bytes; false when it cannot be opened.
+bool CzytajBajtyPliku(const std::string& sciezka, std::string& bajty);
+
 // Output of the section writers: the lines of a project file, or of one listing for the report
 // window (the cross-section listing command takes Linie() instead of a file).
 class PisarzLinii {

@@ -2,8 +2,6 @@
 // is replaced only when the parse succeeded.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -1447,17 +1445,14 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
 
 WynikUstawien OdczytajUstawienia(const std::string& sciezka, bool niweleta, bool przekroje,
                                  bool trasa) {
-  std::ifstream f(sciezka, std::ios::binary);
-  if (!f) {
+  std::string bajty;
+  if (!CzytajBajtyPliku(sciezka, bajty)) {
     WynikUstawien w;
     w.Komunikat = "Plik nie zawiera poprawnej informacji o ustawieniach.";
     w.Blad = "Nie można otworzyć pliku " + sciezka;
     return w;
   }
-  std::ostringstream bufor;
-  bufor << f.rdbuf();
-  WynikUstawien w = OdczytajUstawieniaZTekstu(bufor.str(), sciezka, niweleta, przekroje, trasa);
-  return w;
+  return OdczytajUstawieniaZTekstu(bajty, sciezka, niweleta, przekroje, trasa);
 }
 
 WynikOdczytu OdczytajProjekt2000(const std::string& sciezka) {
@@ -1470,15 +1465,13 @@ WynikOdczytu OdczytajProjekt2000(const std::string& sciezka) {
                         "path :" + std::filesystem::path(sciezka).parent_path().string()};
     return wynik;
   }
-  std::ifstream f(sciezka, std::ios::binary);
-  std::ostringstream bufor;
-  if (f) bufor << f.rdbuf();
-  if (!f) {
+  std::string bajty;
+  if (!CzytajBajtyPliku(sciezka, bajty)) {
     wynik.Blad = "Nie można odczytać pliku " + sciezka;
     wynik.Komunikaty.push_back(wynik.Blad);
     return wynik;
   }
-  WynikOdczytu w = OdczytajProjektZTekstu(bufor.str(), NazwaPliku(sciezka));
+  WynikOdczytu w = OdczytajProjektZTekstu(bajty, NazwaPliku(sciezka));
   w.Komunikaty.insert(w.Komunikaty.begin(), "Odczyt danych z pliku: " + sciezka);
   return w;
 }
