@@ -1,7 +1,10 @@
 #include "tarvo2/app/rdzen.h"
 
 #include "common/text/datetime.h"
+#include "tarvo2/core/dxf_warstwy.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -73,8 +76,28 @@ void PobierzUstawienia(UstawieniaProgramu& s)
     s.PlikUst = PlikUst;
 }
 
-void DomyslneWarstwyDXF() {}
-void UstawArkusze(double, double, double, double) {}
+void DomyslneWarstwyDXF()
+{
+    tarvo2::DomyslneWarstwyDXF_N();
+    tarvo2::DomyslneWarstwyDXF_PP();
+    tarvo2::DomyslneWarstwyDXF_TT();
+}
+
+// The printer's sheet goes to the profile and the cross-section settings; the user-defined
+// sheet of both starts as given.
+void UstawArkusze(double drukW, double drukH, double uzytkW, double uzytkH)
+{
+    tarvo2::WidokN.ArkuszSzerokosc = drukW;
+    tarvo2::WidokN.ArkuszWysokosc = drukH;
+    tarvo2::kGNiw.ArkuszX_User = static_cast<float>(uzytkW);
+    tarvo2::kGNiw.ArkuszY_User = static_cast<float>(uzytkH);
+    tarvo2::WidokPP.SzerokoscArkusza = drukW;
+    tarvo2::WidokPP.WysokoscArkusza = drukH;
+    tarvo2::WidokPP.BArkuszDrukarki = static_cast<float>(drukW);
+    tarvo2::WidokPP.HArkuszDrukarki = static_cast<float>(drukH);
+    tarvo2::WidokPP.BArkusz = static_cast<float>(uzytkW);
+    tarvo2::WidokPP.HArkusz = static_cast<float>(uzytkH);
+}
 bool ZapiszSzablony(const std::string&) { return true; }
 void KasujTrybyT() { tarvo2::ZmienneProg.KasujTrybyT(); }
 void KasujTrybyN() { tarvo2::ZmienneProg.KasujTrybyN(); }

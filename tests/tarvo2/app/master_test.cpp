@@ -20,7 +20,11 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "common/files/pliki_tekstowe.h"
+#include "tarvo2/core/dxf_warstwy.h"
+#include "tarvo2/core/dxf_warstwy_stan.h"
+#include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
 
 
 namespace tarvo2::app {
@@ -64,6 +68,26 @@ TEST_F(FolderProgramuTest, PrinterSheetFromThePrinter)
     EXPECT_DOUBLE_EQ(m->ArkuszDrukarkiW, 20.3);
     EXPECT_DOUBLE_EQ(m->ArkuszDrukarkiH, 28.9);
     EXPECT_DOUBLE_EQ(m->ArkuszUzytkownikaW, 21.0);
+    // the printer sheet reaches the profile and the cross-section settings
+    EXPECT_DOUBLE_EQ(WidokN.ArkuszSzerokosc, 20.3);
+    EXPECT_DOUBLE_EQ(WidokN.ArkuszWysokosc, 28.9);
+    EXPECT_FLOAT_EQ(kGNiw.ArkuszX_User, 21.0f);
+    EXPECT_DOUBLE_EQ(WidokPP.SzerokoscArkusza, 20.3);
+    EXPECT_FLOAT_EQ(WidokPP.HArkuszDrukarki, 28.9f);
+    EXPECT_FLOAT_EQ(WidokPP.HArkusz, 29.7f);
+}
+
+TEST_F(FolderProgramuTest, DxfLayerNamesHaveTheirDefaultsAfterStart)
+{
+    NazwyWarstwyDXF = {};
+    NazwyWarstwyDXF_PP = {};
+    NazwyWarstwyDXF_TT = {};
+    auto m = Nowy();
+    EXPECT_EQ(NazwyWarstwyDXF.Prefiks, "NN_");
+    EXPECT_EQ(NazwyWarstwyDXF_PP.Prefiks, "PP_");
+    EXPECT_EQ(NazwyWarstwyDXF_TT.Prefiks, "TT_");
+    EXPECT_FALSE(NazwyWarstwyDXF_TT.Nazwy[0].empty());
+    EXPECT_FALSE(NazwyWarstwyDXF_PP.Nazwy[51].empty());
 }
 
 TEST_F(FolderProgramuTest, MissingSettingsGiveDefaultsAndDestroyWritesAll23Keys)
