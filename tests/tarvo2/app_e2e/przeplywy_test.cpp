@@ -243,8 +243,11 @@ TEST_F(Program, RouteTypedInTheTableIsComputedDrawnAndExported)
     ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
     ASSERT_EQ(ZalomyTrasy.size(), 3u);
     EXPECT_NEAR(ZalomyTrasy[0].PikZalomu, 0.0, 1e-9);
-    // the route's end chainage (a Single) agrees with the series to about a centimetre
-    EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, DlugoscTrasy(150, 80), 0.02);
+    // A = 80 lies within the default limits 79.77 to 119.29 for R = 150, so the typed clothoids
+    // are kept; the end chainage (a Single) agrees with the series to a millimetre
+    EXPECT_DOUBLE_EQ(ZalomyTrasy[1].Klotoida1.A, 80);
+    EXPECT_DOUBLE_EQ(ZalomyTrasy[1].Klotoida2.A, 80);
+    EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, DlugoscTrasy(150, 80), 1e-3);
 
     // zoom all on the plan draws the route into the page's bitmap
     Master->ZoomWszystko();
