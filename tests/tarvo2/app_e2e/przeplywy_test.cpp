@@ -195,7 +195,10 @@ protected:
         ASSERT_TRUE(dodano);
     }
     // The terrain of the current section typed into the terrain editor's grid (columns are
-    // points; rows offset, level, layer) and taken by its redraw button.
+    // points; rows offset, level, layer) and taken by its redraw button. Every point needs its
+    // layer text: an empty layer cell fails the layer check ("Nieprawidłowa definicja WARSTWY na
+    // pozycji nr " + the last such column) unless "Dsl. war." is ticked, which fills it with the
+    // default layer "0,30H"; a number without a letter ("0,30") is the no-layer value.
     void WpiszTerenPrzekroju()
     {
         bool wpisano = false;
