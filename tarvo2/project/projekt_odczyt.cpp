@@ -616,13 +616,10 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   m.wlMas.hmax_Slupki = c.LiczbaF();
   m.wlMas.hmax_Bilans = c.LiczbaF();
   if (plik) {
-    c.Czytaj();  // "__________wlFrW2000"
-    m.wlMas.rFrW = c.TN();
-    for (float* v : {&m.wlMas.FrW_xo, &m.wlMas.FrW_yo, &m.wlMas.FrWhmax_Slupki,
-                     &m.wlMas.FrWhmax_Bilans})
-      *v = c.LiczbaF();
-    c.Czytaj();  // "__________sxyObiektN"
-    for (int i = 0; i < 6; ++i) c.Liczba();
+    for (const char* klucz : {"wlFrW2000", "sxyObiektN"}) {
+      c.Czytaj();  // the key line
+      WczytajKlucz(klucz, c, m);
+    }
     return;
   }
   m.Klucze.insert("UstawN_2000");
@@ -698,24 +695,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
     *x = c.LiczbaF();
   if (plik) {
     c.Pomin(2);  // empty line, "__________wlPP.2014_12v2"
-    tn(m.wlPP.rBloki);
-    tn(m.wlPP.RoznicaWykNas);
-    tn(v.rPoziomyDN_Lewa);
-    u.dxTabL = c.LiczbaF();
-    u.dxTabP = c.LiczbaF();
-    tn(v.rRoznicaTeren0);
-    u.DopRoznica0 = std::max(c.LiczbaF(), 0.001f);
-    tn(v.rPrMapa);
-    tn(v.rPrOdcieta);
-    v.PrOpis = c.Czytaj();
-    u.PrZakresMin = c.LiczbaF();
-    u.PrZakresMax = c.LiczbaF();
-    tn(v.rLPomocSPOD);
-    tn(v.rRzedneRowy);
-    tn(m.wlPP.RemontGlob);
-    tn(v.rPodb);
-    tn(v.rSpodNawProj);
-    k.wPodb = c.Kolor();
+    for (const char* klucz : kKluczeBlokuPP) WczytajKlucz(klucz, c, m);
     return;
   }
   c.Czytaj();  // "__________tRemPP"

@@ -185,7 +185,100 @@ void ZapiszPrzekroje(PisarzLinii& w) {
   w.ZapiszPusta();
 }
 
-void Klucz(PisarzLinii& w, const char* k);
+void Klucz(PisarzLinii& w, const char* k) { w.ZapiszLinie(kKlucz + k); }
+std::string D2(double v) { return F("###########0.00", v); }
+
+// The values of one single key, as they follow its key line (the settings file also writes some
+// of them in a row without key lines).
+void ZapiszWartosciKlucza(PisarzLinii& w, std::string_view k) {
+  const auto& v = WidokPP;
+  const auto& u = wlPPWidok;
+  auto tn = [&](bool b) { w.ZapiszTN(b); };
+  auto d2 = [&](double x) { w.ZapiszLinie(D2(x)); };
+  if (k == "kGNiw.dDowol") {
+    tn(Pas(pdDowol));
+    w.ZapiszLinie(std::to_string(kGNiw.Indeks1));
+    w.ZapiszLinie(std::to_string(kGNiw.Indeks2));
+    w.ZapiszLinie(std::string(1, kGNiw.RodzajTekstu1));
+    w.ZapiszLinie(std::string(1, kGNiw.RodzajTekstu2));
+    w.ZapiszLinie(std::to_string(kGNiw.Wartosc1));
+    w.ZapiszLinie(K(kGNiw.kDowol));
+  } else if (k == "wlPP.NasDow") {
+    tn(wlPP.NasDow != 0);
+    w.ZapiszLinie(wlPP.NasDowLitery);
+    w.ZapiszLinie(K(kPP.wNasDow));
+  } else if (k == "kGNiw.rRzednePP") {
+    tn(Pas(pRzednePP));
+  } else if (k == "wlPP.rBloki") {
+    tn(wlPP.rBloki != 0);
+  } else if (k == "wlPP.RoznicaWykNas") {
+    tn(wlPP.RoznicaWykNas != 0);
+  } else if (k == "wlPP.rPoziomyDN_Lewa") {
+    tn(v.rPoziomyDN_Lewa != 0);
+  } else if (k == "wlPP.rTabRzePodb") {
+    tn(wlPP.rTabWiersze[2] != 0);
+  } else if (k == "wlPP.dxTabL") {
+    d2(u.dxTabL);
+    d2(u.dxTabP);
+  } else if (k == "wlPP.rRoznicaTeren0") {
+    tn(v.rRoznicaTeren0 != 0);
+    w.ZapiszLinie(F("###########0.00###", u.DopRoznica0));
+  } else if (k == "wlPP.PrzecieciaMapa2000") {
+    tn(v.rPrMapa != 0);
+    tn(v.rPrOdcieta != 0);
+    w.ZapiszLinie(v.PrOpis);
+    d2(u.PrZakresMin);
+    d2(u.PrZakresMax);
+  } else if (k == "wlPP.rRzedneRowy") {
+    tn(v.rLPomocSPOD != 0);
+    tn(v.rRzedneRowy != 0);
+  } else if (k == "wlPP.RemontGlob") {
+    tn(wlPP.RemontGlob != 0);
+  } else if (k == "wlPP.rPodb") {
+    tn(v.rPodb != 0);
+    tn(v.rSpodNawProj != 0);
+    w.ZapiszLinie(K(kPP.wPodb));
+  } else if (k == "wlPP.RoznicaNawPROJ") {
+    tn(wlPP.RoznicaNawPROJ != 0);
+  } else if (k == "wlPP.Marginesy") {
+    for (float x : {u.MTop, u.MBot, u.MLef, u.MRht, u.dx, u.dy}) d2(x);
+  } else if (k == "wlPP_rWyniesGrFrez") {
+    tn(v.rWyniesGrFrez != 0);
+  } else if (k == "wlPP_rSpadkiSkarpy") {
+    tn(v.rSpadkiSkarpy != 0);
+    d2(u.minLSpSkarpa);
+    d2(u.minPrSpSkarpa);
+  } else if (k == "wlFrW2000") {
+    tn(wlMas.rFrW != 0);
+    for (float x : {wlMas.FrW_xo, wlMas.FrW_yo, wlMas.FrWhmax_Slupki, wlMas.FrWhmax_Bilans}) d2(x);
+  } else if (k == "wlSpW2020") {
+    tn(kGNiw.rTabSpadkiGTrasa != 0);
+    tn(kGNiw.razemTabSpadkiGTrasa != 0);
+    tn(kTrasa.rRampPrz);
+  } else if (k == "wlWAR2000v1") {
+    tn(wlWAR.AutoAktualizacja);
+    for (float x : {wlWAR.hmin, wlWAR.hmax, wlWAR.dh, wlWAR.dPikLuki, wlWAR.dPikStart,
+                    wlWAR.dPikKoniec})
+      d2(x);
+    tn(wlWAR.rTroWAR);
+    tn(wlWAR.rWAR);
+    tn(wlWAR.KolorLegenda);
+    w.ZapiszLinie(K(wlWAR.WARKolor));
+  } else if (k == "wlWAR2000v1_2018_09_21") {
+    d2(wlWAR.dPikProste);
+  } else if (k == "kTrasa.rSiatka") {
+    tn(kTrasa.rSiatka);
+    d2(kTrasa.krokSiatka);
+  } else if (k == "sxyObiektN") {
+    for (int i = 0; i < 6; ++i) d2(1.0);  // the object scales the program does not keep
+  }
+}
+
+// A single key: its key line and its values.
+void ZapiszKlucz(PisarzLinii& w, const char* k) {
+  Klucz(w, k);
+  ZapiszWartosciKlucza(w, k);
+}
 
 // ---- profile view settings ("UstawN_2000") -----------------------------------------------
 
@@ -254,15 +347,10 @@ void ZapiszUstawN(PisarzLinii& w, bool plik = false) {
   f2(wlMas.hmax_Slupki);
   f2(wlMas.hmax_Bilans);
   if (plik) {
-    Klucz(w, "wlFrW2000");
-    w.ZapiszTN(wlMas.rFrW != 0);
-    for (float v : {wlMas.FrW_xo, wlMas.FrW_yo, wlMas.FrWhmax_Slupki, wlMas.FrWhmax_Bilans})
-      w.ZapiszLinie(F("###########0.00", v));
-    Klucz(w, "sxyObiektN");
-    for (int i = 0; i < 6; ++i) w.ZapiszLinie(F("###########0.00", 1.0));
+    ZapiszKlucz(w, "wlFrW2000");
+    ZapiszKlucz(w, "sxyObiektN");
     w.ZapiszPusta();
-    Klucz(w, "kGNiw.rRzednePP");
-    w.ZapiszTN(Pas(pRzednePP));
+    ZapiszKlucz(w, "kGNiw.rRzednePP");
   }
 }
 
@@ -336,43 +424,14 @@ void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
                   kPP.gIGru, kPP.gIKrw, 0.2f, kPP.gIHum, kPP.gINeU})
     f6(x);
   if (plik) {
-    const auto d2 = [&](double x) { w.ZapiszLinie(F("###########0.00", x)); };
     w.ZapiszPusta();
     Klucz(w, "wlPP.2014_12v2");
-    tn(wlPP.rBloki != 0);
-    tn(wlPP.RoznicaWykNas != 0);
-    tn(v.rPoziomyDN_Lewa != 0);
-    d2(u.dxTabL);
-    d2(u.dxTabP);
-    tn(v.rRoznicaTeren0 != 0);
-    w.ZapiszLinie(F("###########0.00###", u.DopRoznica0));
-    tn(v.rPrMapa != 0);
-    tn(v.rPrOdcieta != 0);
-    w.ZapiszLinie(v.PrOpis);
-    d2(u.PrZakresMin);
-    d2(u.PrZakresMax);
-    tn(v.rLPomocSPOD != 0);
-    tn(v.rRzedneRowy != 0);
-    tn(wlPP.RemontGlob != 0);
-    tn(v.rPodb != 0);
-    tn(v.rSpodNawProj != 0);
-    k(kPP.wPodb);
-    w.ZapiszPusta();
-    Klucz(w, "wlPP.Marginesy");
-    for (float x : {u.MTop, u.MBot, u.MLef, u.MRht, u.dx, u.dy}) d2(x);
-    w.ZapiszPusta();
-    Klucz(w, "wlPP_rWyniesGrFrez");
-    tn(v.rWyniesGrFrez != 0);
-    w.ZapiszPusta();
-    Klucz(w, "wlPP_rSpadkiSkarpy");
-    tn(v.rSpadkiSkarpy != 0);
-    d2(u.minLSpSkarpa);
-    d2(u.minPrSpSkarpa);
-    w.ZapiszPusta();
-    Klucz(w, "wlPP.NasDow");
-    tn(wlPP.NasDow != 0);
-    w.ZapiszLinie(wlPP.NasDowLitery);
-    k(kPP.wNasDow);
+    for (const char* klucz : kKluczeBlokuPP) ZapiszWartosciKlucza(w, klucz);
+    for (const char* klucz :
+         {"wlPP.Marginesy", "wlPP_rWyniesGrFrez", "wlPP_rSpadkiSkarpy", "wlPP.NasDow"}) {
+      w.ZapiszPusta();
+      ZapiszKlucz(w, klucz);
+    }
     return;
   }
   Klucz(w, "tRemPP");
@@ -439,112 +498,23 @@ void ZapiszUstawyTGNiw(PisarzLinii& w) {
 
 // ---- single keys ------------------------------------------------------------------------
 
-void Klucz(PisarzLinii& w, const char* k) { w.ZapiszLinie(kKlucz + k); }
-std::string D2(double v) { return F("###########0.00", v); }
-
 void ZapiszKluczeA(PisarzLinii& w) {
-  w.ZapiszPusta();
-  Klucz(w, "kGNiw.dDowol");
-  w.ZapiszTN(Pas(pdDowol));
-  w.ZapiszLinie(std::to_string(kGNiw.Indeks1));
-  w.ZapiszLinie(std::to_string(kGNiw.Indeks2));
-  w.ZapiszLinie(std::string(1, kGNiw.RodzajTekstu1));
-  w.ZapiszLinie(std::string(1, kGNiw.RodzajTekstu2));
-  w.ZapiszLinie(std::to_string(kGNiw.Wartosc1));
-  w.ZapiszLinie(K(kGNiw.kDowol));
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.NasDow");
-  w.ZapiszTN(wlPP.NasDow != 0);
-  w.ZapiszLinie(wlPP.NasDowLitery);
-  w.ZapiszLinie(K(kPP.wNasDow));
-  w.ZapiszPusta();
-  Klucz(w, "kGNiw.rRzednePP");
-  w.ZapiszTN(Pas(pRzednePP));
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.rBloki");
-  w.ZapiszTN(wlPP.rBloki != 0);
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.RoznicaWykNas");
-  w.ZapiszTN(wlPP.RoznicaWykNas != 0);
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.rPoziomyDN_Lewa");
-  w.ZapiszTN(WidokPP.rPoziomyDN_Lewa != 0);
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.rTabRzePodb");
-  w.ZapiszTN(wlPP.rTabWiersze[2] != 0);
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.dxTabL");
-  w.ZapiszLinie(D2(wlPPWidok.dxTabL));
-  w.ZapiszLinie(D2(wlPPWidok.dxTabP));
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.rRoznicaTeren0");
-  w.ZapiszTN(WidokPP.rRoznicaTeren0 != 0);
-  w.ZapiszLinie(F("###########0.00###", wlPPWidok.DopRoznica0));
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.PrzecieciaMapa2000");
-  w.ZapiszTN(WidokPP.rPrMapa != 0);
-  w.ZapiszTN(WidokPP.rPrOdcieta != 0);
-  w.ZapiszLinie(WidokPP.PrOpis);
-  w.ZapiszLinie(D2(wlPPWidok.PrZakresMin));
-  w.ZapiszLinie(D2(wlPPWidok.PrZakresMax));
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.rRzedneRowy");
-  w.ZapiszTN(WidokPP.rLPomocSPOD != 0);
-  w.ZapiszTN(WidokPP.rRzedneRowy != 0);
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.RemontGlob");
-  w.ZapiszTN(wlPP.RemontGlob != 0);
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.rPodb");
-  w.ZapiszTN(WidokPP.rPodb != 0);
-  w.ZapiszTN(WidokPP.rSpodNawProj != 0);
-  w.ZapiszLinie(K(kPP.wPodb));
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.RoznicaNawPROJ");
-  w.ZapiszTN(wlPP.RoznicaNawPROJ != 0);
-  w.ZapiszPusta();
-  Klucz(w, "wlPP.Marginesy");
-  for (float v : {wlPPWidok.MTop, wlPPWidok.MBot, wlPPWidok.MLef, wlPPWidok.MRht, wlPPWidok.dx,
-                  wlPPWidok.dy})
-    w.ZapiszLinie(D2(v));
+  for (const char* k : {"kGNiw.dDowol", "wlPP.NasDow", "kGNiw.rRzednePP", "wlPP.rBloki",
+                        "wlPP.RoznicaWykNas", "wlPP.rPoziomyDN_Lewa", "wlPP.rTabRzePodb",
+                        "wlPP.dxTabL", "wlPP.rRoznicaTeren0", "wlPP.PrzecieciaMapa2000",
+                        "wlPP.rRzedneRowy", "wlPP.RemontGlob", "wlPP.rPodb",
+                        "wlPP.RoznicaNawPROJ", "wlPP.Marginesy"}) {
+    w.ZapiszPusta();
+    ZapiszKlucz(w, k);
+  }
 }
 
 void ZapiszKluczeB(PisarzLinii& w) {
-  w.ZapiszPusta();
-  w.ZapiszLinie(kKlucz + "wlPP_rWyniesGrFrez");
-  w.ZapiszTN(WidokPP.rWyniesGrFrez != 0);
-  w.ZapiszPusta();
-  w.ZapiszLinie(kKlucz + "wlPP_rSpadkiSkarpy");
-  w.ZapiszTN(WidokPP.rSpadkiSkarpy != 0);
-  w.ZapiszLinie(D2(wlPPWidok.minLSpSkarpa));
-  w.ZapiszLinie(D2(wlPPWidok.minPrSpSkarpa));
-  w.ZapiszPusta();
-  Klucz(w, "wlFrW2000");
-  w.ZapiszTN(wlMas.rFrW != 0);
-  for (float v : {wlMas.FrW_xo, wlMas.FrW_yo, wlMas.FrWhmax_Slupki, wlMas.FrWhmax_Bilans})
-    w.ZapiszLinie(D2(v));
-  w.ZapiszPusta();
-  Klucz(w, "wlSpW2020");
-  w.ZapiszTN(kGNiw.rTabSpadkiGTrasa != 0);
-  w.ZapiszTN(kGNiw.razemTabSpadkiGTrasa != 0);
-  w.ZapiszTN(kTrasa.rRampPrz);
-  w.ZapiszPusta();
-  Klucz(w, "wlWAR2000v1");
-  w.ZapiszTN(wlWAR.AutoAktualizacja);
-  for (float v : {wlWAR.hmin, wlWAR.hmax, wlWAR.dh, wlWAR.dPikLuki, wlWAR.dPikStart,
-                  wlWAR.dPikKoniec})
-    w.ZapiszLinie(D2(v));
-  w.ZapiszTN(wlWAR.rTroWAR);
-  w.ZapiszTN(wlWAR.rWAR);
-  w.ZapiszTN(wlWAR.KolorLegenda);
-  w.ZapiszLinie(K(wlWAR.WARKolor));
-  w.ZapiszPusta();
-  Klucz(w, "wlWAR2000v1_2018_09_21");
-  w.ZapiszLinie(D2(wlWAR.dPikProste));
-  w.ZapiszPusta();
-  Klucz(w, "kTrasa.rSiatka");
-  w.ZapiszTN(kTrasa.rSiatka);
-  w.ZapiszLinie(D2(kTrasa.krokSiatka));
+  for (const char* k : {"wlPP_rWyniesGrFrez", "wlPP_rSpadkiSkarpy", "wlFrW2000", "wlSpW2020",
+                        "wlWAR2000v1", "wlWAR2000v1_2018_09_21", "kTrasa.rSiatka"}) {
+    w.ZapiszPusta();
+    ZapiszKlucz(w, k);
+  }
   if (wlSkan.Wczytany) {
     w.ZapiszPusta();
     Klucz(w, "wlSkan2000v1");
@@ -566,8 +536,7 @@ void ZapiszKluczeB(PisarzLinii& w) {
       for (double v : {s.x1, s.y2, s.x2, s.y1, s.xb, s.yb}) w.ZapiszLinie(D2(v));
     }
   }
-  Klucz(w, "sxyObiektN");
-  for (int i = 0; i < 6; ++i) w.ZapiszLinie(D2(1.0));
+  ZapiszKlucz(w, "sxyObiektN");
 }
 
 // ---- sheet title table -----------------------------------------------------------------
@@ -948,10 +917,8 @@ PisarzLinii ZbudujProjektIstn() {
   }
   ZapiszUstawPP(w);
   ZapiszUstawPPDodatki(w);
-  Klucz(w, "wlPP.rBloki");
-  w.ZapiszTN(wlPP.rBloki != 0);
-  Klucz(w, "wlPP.RoznicaWykNas");
-  w.ZapiszTN(wlPP.RoznicaWykNas != 0);
+  ZapiszKlucz(w, "wlPP.rBloki");
+  ZapiszKlucz(w, "wlPP.RoznicaWykNas");
   if (!ZalomyDane.empty()) {
     // Only the current route section (its writer appends the design-parameter table).
     ZapiszTrase2020(w);
