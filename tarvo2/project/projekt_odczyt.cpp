@@ -342,6 +342,25 @@ void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
 
 // ---- descriptions, lines, blocks --------------------------------------------------------
 
+// A block library as the project keeps it: section line, then its text lines under a count.
+void WczytajTekstBlokow(CzytnikLinii& c, std::vector<std::string>& tekst) {
+  c.Pomin(2);
+  tekst.assign(static_cast<size_t>(c.Licznik("linii biblioteki bloków")), {});
+  for (auto& l : tekst) l = c.Czytaj();
+}
+
+// The scales and the reach left, right, down, up of an inserted block, alike for profile and
+// cross-section blocks.
+template <typename Blok>
+void WczytajSkaleIZasieg(CzytnikLinii& c, Blok& b) {
+  b.sx = c.LiczbaF();
+  b.sy = c.LiczbaF();
+  b.ZasiegL = c.Liczba();
+  b.ZasiegP = c.Liczba();
+  b.ZasiegD = c.Liczba();
+  b.ZasiegG = c.Liczba();
+}
+
 void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   m.Opisy.assign(static_cast<size_t>(c.Licznik("opisów niwelety")), {});
   for (auto& o : m.Opisy) {
@@ -364,26 +383,17 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     l.Rze2 = c.Liczba();
     l.Grubosc = c.LiczbaF();
   }
-  c.Pomin(2);
-  m.TekstBlokowN.assign(static_cast<size_t>(c.Licznik("linii biblioteki bloków")), {});
-  for (auto& l : m.TekstBlokowN) l = c.Czytaj();
+  WczytajTekstBlokow(c, m.TekstBlokowN);
   m.BlokiNiw.assign(static_cast<size_t>(c.Licznik("bloków niwelety")), {});
   for (auto& b : m.BlokiNiw) {
     b.Nazwa = c.Tekst(255);
     b.Rodzaj = c.Znak();
     b.Pik = c.LiczbaF();
     b.Rzedna = c.LiczbaF();
-    b.sx = c.LiczbaF();
-    b.sy = c.LiczbaF();
-    b.ZasiegL = c.Liczba();
-    b.ZasiegP = c.Liczba();
-    b.ZasiegD = c.Liczba();
-    b.ZasiegG = c.Liczba();
+    WczytajSkaleIZasieg(c, b);
     b.Przebieg = c.TN();
   }
-  c.Pomin(2);
-  m.TekstBlokowPP.assign(static_cast<size_t>(c.Licznik("linii biblioteki bloków")), {});
-  for (auto& l : m.TekstBlokowPP) l = c.Czytaj();
+  WczytajTekstBlokow(c, m.TekstBlokowPP);
   m.BlokiPrz.assign(static_cast<size_t>(c.Licznik("bloków przekrojów")), {});
   for (auto& b : m.BlokiPrz) {
     b.Nazwa = c.Tekst(255);
@@ -392,12 +402,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     b.Rodzaj = c.Znak();
     b.Odcieta = c.LiczbaF();
     b.Rzedna = c.LiczbaF();
-    b.sx = c.LiczbaF();
-    b.sy = c.LiczbaF();
-    b.ZasiegL = c.Liczba();
-    b.ZasiegP = c.Liczba();
-    b.ZasiegD = c.Liczba();
-    b.ZasiegG = c.Liczba();
+    WczytajSkaleIZasieg(c, b);
     b.NaRysunku = c.TN();
   }
   m.JestOpisy = true;

@@ -714,6 +714,13 @@ void ZapiszUstawT(PisarzLinii& w, bool plik = false) {
 
 // ---- descriptions, lines, blocks --------------------------------------------------------
 
+// A block library as the project keeps it: section line, then its text lines under a count.
+void ZapiszTekstBlokow(PisarzLinii& w, const char* sekcja, const std::vector<std::string>& tekst) {
+  Sekcja(w, sekcja);
+  w.ZapiszLinie(std::to_string(tekst.size()));
+  for (const auto& l : tekst) w.ZapiszLinie(l);
+}
+
 void ZapiszOpisyN(PisarzLinii& w) {
   const char* f7 = "#######0.00";
   Sekcja(w, "OpisyN_2000");
@@ -735,9 +742,7 @@ void ZapiszOpisyN(PisarzLinii& w) {
     for (double v : {l.Pik1, l.Rze1, l.Pik2, l.Rze2}) w.ZapiszLinie(D2(v));
     w.ZapiszLinie(F(f7, l.Grubosc));
   }
-  Sekcja(w, "BlokiN_2000");
-  w.ZapiszLinie(std::to_string(DefinicjeBlokowN.size()));
-  for (const auto& l : DefinicjeBlokowN) w.ZapiszLinie(l);
+  ZapiszTekstBlokow(w, "BlokiN_2000", DefinicjeBlokowN);
   w.ZapiszLinie(std::to_string(BlokiN.size()));
   for (const auto& b : BlokiN) {
     w.ZapiszLinie(b.Nazwa);
@@ -747,9 +752,7 @@ void ZapiszOpisyN(PisarzLinii& w) {
       w.ZapiszLinie(D2(v));
     w.ZapiszTN(b.Przebieg);
   }
-  Sekcja(w, "BlokiPP_2000");
-  w.ZapiszLinie(std::to_string(DefinicjeBlokowPP.size()));
-  for (const auto& l : DefinicjeBlokowPP) w.ZapiszLinie(l);
+  ZapiszTekstBlokow(w, "BlokiPP_2000", DefinicjeBlokowPP);
   w.ZapiszLinie(std::to_string(BlokiPP.size()));
   for (const auto& b : BlokiPP) {
     w.ZapiszLinie(b.Nazwa);
