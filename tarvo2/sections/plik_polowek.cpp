@@ -150,12 +150,15 @@ WynikPliku NazwyPolowek(const std::string& sciezka, std::vector<std::string>& na
 
 namespace {
 
-// Walks the file's blocks and takes the rows of the last block named `nazwa` as stored, at most
-// `limit` of them (the rows past it are stepped over). A block with that name that is cut short
-// or has a bad count fails the walk; no such block gives a failure with an empty message.
-WynikPliku WierszeBloku(const std::vector<std::string>& linie, const std::string& nazwa,
-                        int32_t limit, std::vector<WierszPolowki>& wybrane) {
+// Reads the file and walks its blocks, taking the rows of the last block named `nazwa` as
+// stored, at most `limit` of them (the rows past it are stepped over). A file that cannot be
+// read, or a block with that name that is cut short or has a bad count, fails the walk; no such
+// block gives a failure with an empty message.
+WynikPliku WierszeBloku(const std::string& sciezka, const std::string& nazwa, int32_t limit,
+                        std::vector<WierszPolowki>& wybrane) {
+  std::vector<std::string> linie;
   WynikPliku w;
+  if (!CzytajLinie(sciezka, linie, w)) return w;
   bool znaleziono = false;
   size_t i = 0;
   while (i < linie.size()) {
@@ -186,11 +189,8 @@ WynikPliku WierszeBloku(const std::vector<std::string>& linie, const std::string
 
 WynikPliku WczytajPolowke(const std::string& sciezka, const std::string& nazwa,
                           PolowkaPliku& wynik) {
-  std::vector<std::string> linie;
-  WynikPliku w;
-  if (!CzytajLinie(sciezka, linie, w)) return w;
   std::vector<WierszPolowki> wybrane;
-  w = WierszeBloku(linie, nazwa, kMaxWierszyEdytora, wybrane);
+  WynikPliku w = WierszeBloku(sciezka, nazwa, kMaxWierszyEdytora, wybrane);
   if (!w.Ok) return w;
   PolowkaPliku p;
   p.Nazwa = nazwa;
@@ -310,12 +310,9 @@ WynikPliku NowyPlikPoPytaniu(const std::string& sciezka, bool& utworzono) {
 
 WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string& nazwa,
                                   WierszeParametrow& wiersze) {
-  std::vector<std::string> linie;
-  WynikPliku w;
-  if (!CzytajLinie(sciezka, linie, w)) return w;
   // Every row up to the section's limit, as stored.
   std::vector<WierszPolowki> wybrane;
-  w = WierszeBloku(linie, nazwa, MaxWierszyWypelnionych, wybrane);
+  const WynikPliku w = WierszeBloku(sciezka, nazwa, MaxWierszyWypelnionych, wybrane);
   if (!w.Ok) return w;
   wiersze = WierszeParametrow{};
   for (size_t k = 0; k < wybrane.size(); ++k) {
