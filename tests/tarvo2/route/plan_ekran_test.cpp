@@ -136,7 +136,7 @@ fonts::TabelaLiter CzcionkaTestowa() {
 }
 
 TEST_F(PlanEkran, HorizontalStrokeTextFromTheBaseLine) {
-  const fonts::TabelaLiter t = CzcionkaTestowa();
+  static const fonts::TabelaLiter t = CzcionkaTestowa();
   CzcionkaT = &t;
   // width 25 px, height 10 px: sx = 0.5, sy = 0.2; advance = trunc(0.5*40) + trunc(0.5) = 20
   EkranT.RysujTekstPoziomyT("A A", 0, 0, 25, 10);
@@ -150,7 +150,7 @@ TEST_F(PlanEkran, HorizontalStrokeTextFromTheBaseLine) {
 }
 
 TEST_F(PlanEkran, TextsStartingOutsideThePaintBoxColumnsAreSkipped) {
-  const fonts::TabelaLiter t = CzcionkaTestowa();
+  static const fonts::TabelaLiter t = CzcionkaTestowa();
   CzcionkaT = &t;
   SkalaEkranuT = 1000;
   struct P {
@@ -166,7 +166,7 @@ TEST_F(PlanEkran, TextsStartingOutsideThePaintBoxColumnsAreSkipped) {
 }
 
 TEST_F(PlanEkran, RotatedTextAtZeroMatchesAndAtNinetyRunsUp) {
-  const fonts::TabelaLiter t = CzcionkaTestowa();
+  static const fonts::TabelaLiter t = CzcionkaTestowa();
   CzcionkaT = &t;
   EkranT.RysujTekstT("AA", 0, 0, 25, 10, 0);
   auto l = Linie();
