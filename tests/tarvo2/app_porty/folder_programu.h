@@ -1,0 +1,63 @@
+// A program folder of its own for each test of the main window, with the fonts of the built Dane
+// folder and a scripted question port.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/files/pliki_tekstowe.h"
+#include "common/platform/dialogs.h"
+#include "tarvo2/app/master.h"
+
+namespace tarvo2::app {
+
+namespace fs = std::filesystem;
+
+// A program folder of its own for each test, with the fonts of the built Dane folder.
+class FolderProgramuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        folder_ = fs::temp_directory_path() / ("tarvo2_app_" + std::to_string(rd()));
+        fs::create_directories(folder_ / "Dane");
+        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
+            std::error_code ec;
+            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
+        }
+        port_.emplace();
+        guard_.emplace(*port_);
+    }
+    void TearDown() override
+    {
+        guard_.reset();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::string Folder() const { return folder_.string() + "/"; }
+    std::string Dane(const char* name) const { return (folder_ / "Dane" / name).string(); }
+    std::unique_ptr<TMaster> Nowy(std::vector<std::string> params = {})
+    {
+        auto m = std::make_unique<TMaster>(Folder(), std::move(params));
+        m->ZapytajDrukarke = [](double&, double&) { return false; };
+        return m;
+    }
+    static std::vector<std::string> Linie(const std::string& path)
+    {
+        std::vector<std::string> l;
+        files::CzytajLinie(path, l);
+        return l;
+    }
+
+    fs::path folder_;
+    std::optional<plat::ScriptedQuestionPort> port_;
+    std::optional<plat::QuestionPortGuard> guard_;
+};
+
+}  // namespace tarvo2::app
