@@ -1,5 +1,7 @@
 #include "tarvo2/app/dialogi.h"
 
+#include <QTextCursor>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -445,15 +447,27 @@ TOpis::TOpis(QWidget* parent) : DialogTarvo(parent)
     resize(800, 600);
 }
 
-void TOpis::Wyczysc() { Tekst->clear(); }
+void TOpis::Wyczysc()
+{
+    Tekst->clear();
+    liczbaLinii_ = 0;
+}
 
-void TOpis::Dodaj(const std::string& line) { Tekst->appendPlainText(Q(line)); }
+void TOpis::Dodaj(const std::string& line)
+{
+    QTextCursor c(Tekst->document());
+    c.movePosition(QTextCursor::End);
+    if (liczbaLinii_ > 0 || !Tekst->document()->isEmpty())
+        c.insertBlock();
+    c.insertText(Q(line));
+    ++liczbaLinii_;
+}
 
 std::vector<std::string> TOpis::Linie() const
 {
     std::vector<std::string> out;
     const QString all = Tekst->toPlainText();
-    if (all.isEmpty() && Tekst->document()->blockCount() <= 1)
+    if (all.isEmpty() && liczbaLinii_ == 0)
         return out;
     for (const QString& s : all.split(QLatin1Char('\n')))
         out.push_back(s.toStdString());

@@ -154,6 +154,11 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // Lines added by Dodaj since the last clearing: the first one goes into the document's one
+    // empty block, so that a report may open with an empty line.
+    int64_t liczbaLinii_ = 0;
 };
 
 class TOProgramie : public DialogTarvo {

@@ -50,28 +50,12 @@ void CzcionkaRaportu()
     Opis->Tekst->setFont(f);
 }
 
-// Puts a line at the end of the report text. The first line after clearing replaces the
-// document's one empty block, so that a report may open with an empty line (appending to an
-// empty text would drop it).
-void DopiszLinie(const std::string& linia, bool pierwsza)
-{
-    if (pierwsza) {
-        Opis->Tekst->setPlainText(Q(linia));
-        return;
-    }
-    QTextCursor c(Opis->Tekst->document());
-    c.movePosition(QTextCursor::End);
-    c.insertBlock();
-    c.insertText(Q(linia));
-}
-
 // The report window as the route reports see it. Without the window (a program started without
 // its forms, or forms already freed) the lines go to the built-in collector.
 class OknoRaportuTrasy : public TOknoRaportu {
 public:
     void Wyczysc() override
     {
-        linie_ = 0;
         if (!Opis) {
             RaportDomyslny().Wyczysc();
             return;
@@ -85,8 +69,7 @@ public:
             RaportDomyslny().Dodaj(linia);
             return;
         }
-        DopiszLinie(linia, linie_ == 0 && Opis->Tekst->document()->isEmpty());
-        ++linie_;
+        Opis->Dodaj(linia);
     }
     void Pokaz() override
     {
@@ -95,9 +78,6 @@ public:
         else
             RaportDomyslny().Pokaz();
     }
-
-private:
-    int64_t linie_ = 0;  // lines added since the last clearing
 };
 
 bool PoprawnyPrzekroj(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
@@ -191,8 +171,8 @@ void PolaczStroneDanych(TMaster& m)
                 return;
             Opis->Wyczysc();
             CzcionkaRaportu();
-            for (size_t i = 0; i < linie.size(); ++i)
-                DopiszLinie(linie[i], i == 0);
+            for (const std::string& l : linie)
+                Opis->Dodaj(l);
             Opis->exec();
         };
     p.KomunikatOkna = [&m](const std::string& t) { m.Komunikat(t); };

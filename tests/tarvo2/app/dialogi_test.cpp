@@ -115,6 +115,20 @@ TEST(OknoOpisu, CopiesToClipboardAndWritesTabela)
     std::filesystem::remove_all(dir);
 }
 
+TEST(OknoOpisu, EmptyLinesAreKeptAlsoAtTheStart)
+{
+    TOpis o;
+    o.Dodaj("");
+    EXPECT_EQ(o.Linie(), (std::vector<std::string>{""}));
+    o.Dodaj("tabela");
+    o.Dodaj("");
+    EXPECT_EQ(o.Linie(), (std::vector<std::string>{"", "tabela", ""}));
+    o.Wyczysc();
+    EXPECT_TRUE(o.Linie().empty());
+    o.Dodaj("a");
+    EXPECT_EQ(o.Linie(), (std::vector<std::string>{"a"}));
+}
+
 TEST(OknoOpisu, MissingWorkingFolderKeepsTheWindowAndSaysWhy)
 {
     plat::ScriptedQuestionPort port;
