@@ -1,5 +1,7 @@
 #include "tarvo2/app/polaczenia.h"
 
+#include "tarvo2/app/porty.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -617,6 +619,9 @@ void PolaczPodsystemy(TMaster& m)
         EkranPPPorty().KopiujNaEkran = nullptr;
         EkranPPPorty().FokusPolecenia = nullptr;
     });
+    // the libraries' hooks into the program (section view, profile sheet, data page, reports,
+    // route computation), after the wiring above that they rely on
+    PolaczPorty(m);
 }
 
 std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {

@@ -18,6 +18,7 @@
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/route/plan_ekran.h"
 
 namespace tarvo2::app {
@@ -245,25 +246,32 @@ TEST_F(PolaczenieTest, SheetModeOfAnInvalidProfileShowsItsMessage)
 
 TEST_F(PolaczenieTest, SheetModeNavigationAndLeave)
 {
+    // a grade line long enough for several sheets: the sheet count comes from the data
+    tarvo2::WierszeNiwelety = {{"0", "100", "", "0"}, {"2000", "110", "", "0"}};
+    tarvo2::wlNiw.Liczba = 2;
+    tarvo2::wlNiw.Zmieniona = true;
     m->PC_Glowny->setCurrentIndex(kStronaNiweleta);
     auto was = PokazUstawieniaDrukuN;
     PokazUstawieniaDrukuN = [](TMaster& mm) {
-        tarvo2::WidokN.LiczbaArkuszyN = 3;
+        tarvo2::PrzeliczNiwelety();
         tarvo2::WidokN.BiezacyArkuszN = 0;
         mm.CB_ArkuszeN->clear();
-        mm.CB_ArkuszeN->addItems({"Arkusz 1", "Arkusz 2", "Arkusz 3"});
+        for (int i = 1; i <= tarvo2::WidokN.LiczbaArkuszyN; ++i)
+            mm.CB_ArkuszeN->addItem(QStringLiteral("Arkusz %1").arg(i));
     };
     m->Akcja("B_UstawieniaDrukN")->trigger();
+    const int n = tarvo2::WidokN.LiczbaArkuszyN;
+    ASSERT_GE(n, 2);
     EXPECT_TRUE(m->TrybArkuszaN);
     EXPECT_TRUE(tarvo2::WidokN.TrybArkuszaN);
     EXPECT_TRUE(m->Akcja("B_ArkuszNnext")->isVisible());
     EXPECT_FALSE(m->Akcja("TB_WstawPunktNiw")->isEnabled());
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < n; ++i)
         m->Akcja("B_ArkuszNnext")->trigger();
-    EXPECT_EQ(tarvo2::WidokN.BiezacyArkuszN, 2);  // the last sheet stays
-    EXPECT_EQ(m->CB_ArkuszeN->currentText(), "Arkusz 3");
+    EXPECT_EQ(tarvo2::WidokN.BiezacyArkuszN, n - 1);  // the last sheet stays
+    EXPECT_EQ(m->CB_ArkuszeN->currentText(), QStringLiteral("Arkusz %1").arg(n));
     m->Akcja("B_ArkuszNprev")->trigger();
-    EXPECT_EQ(m->CB_ArkuszeN->currentText(), "Arkusz 2");
+    EXPECT_EQ(m->CB_ArkuszeN->currentText(), QStringLiteral("Arkusz %1").arg(n - 1));
     m->Akcja("B_DrukKoniecN")->trigger();
     EXPECT_FALSE(m->TrybArkuszaN);
     EXPECT_FALSE(m->Akcja("B_ArkuszNnext")->isVisible());
