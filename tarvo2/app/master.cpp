@@ -570,12 +570,15 @@ void TMaster::RysujEkranStartowy()
     c.pen.color = plat::clBlack;
     c.pen.style = plat::PenStyle::Solid;
     c.brush.style = plat::BrushStyle::Solid;
+    // The sheets stand on their corner points and rise by their height, so that both show in the
+    // view's first-show box of 42.5 x 28.5 cm (drawn downwards from y = 0 they would lie below the
+    // visible part); the black copy 0.3 cm to the right and down shows as the shadow.
     for (double x0 : {0.0, 23.0}) {
         const double y0 = 0.0;
         c.brush.color = plat::clBlack;
-        prostokat(x0 + 0.3, y0 - 0.3, x0 + ArkuszN_W + 0.3, y0 - ArkuszN_H - 0.3);
+        prostokat(x0 + 0.3, y0 - 0.3, x0 + ArkuszN_W + 0.3, y0 + ArkuszN_H - 0.3);
         c.brush.color = plat::clWhite;
-        prostokat(x0, y0, x0 + ArkuszN_W, y0 - ArkuszN_H);
+        prostokat(x0, y0, x0 + ArkuszN_W, y0 + ArkuszN_H);
     }
 }
 

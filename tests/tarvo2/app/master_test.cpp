@@ -47,8 +47,18 @@ TEST_F(FolderProgramuTest, StartsShowsAndClosesCleanly)
     EXPECT_TRUE(m->TB_Save->isEnabled());
     EXPECT_TRUE(m->M_ZapiszProjIstn->isEnabled());
     EXPECT_TRUE(m->KomunikatyStartu.empty());
-    // start screen: grey 220 on the profile bitmap
+    // start screen: grey 220 on the profile bitmap, with the two white sheets in view
     EXPECT_EQ(m->BitmapaN().GetPixel(5, 5), plat::RGB(220, 220, 220));
+    {
+        auto& b = m->BitmapaN();
+        // the middle of the screen lies on the first sheet, left of the gap between the two
+        EXPECT_EQ(b.GetPixel(b.Width() / 2 - 60, b.Height() / 2), plat::clWhite);
+        int biale = 0;
+        for (int y = 0; y < b.Height(); y += 4)
+            for (int x = 0; x < b.Width(); x += 4)
+                biale += b.GetPixel(x, y) == plat::clWhite;
+        EXPECT_GT(biale, (b.Width() / 4) * (b.Height() / 4) / 4);
+    }
     EXPECT_DOUBLE_EQ(m->ArkuszDrukarkiW, 21.0);
     EXPECT_DOUBLE_EQ(m->ArkuszDrukarkiH, 29.7);
     EXPECT_TRUE(m->close());
