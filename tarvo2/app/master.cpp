@@ -560,8 +560,9 @@ void TMaster::RysujEkranStartowy()
                       "spadkach trasy w załomach trasy zapisanych w tej wersji. ");
 
     // two sheets with their shadows, through the profile view's transform
-    const double w = Podglad->width() > 0 ? Podglad->width() : c.Width();
-    const double h = Podglad->height() > 0 ? Podglad->height() : c.Height();
+    // at first show the origin pixel is the middle of the profile bitmap (screen size)
+    const double w = c.Width();
+    const double h = c.Height();
     const Przeksztalcenie p{WidokN, w / 2, h / 2};
     auto prostokat = [&](double x1, double y1, double x2, double y2) {
         const int32_t k1 = p.Kolumna(x1), k2 = p.Kolumna(x2), r1 = p.Wiersz(y1), r2 = p.Wiersz(y2);
