@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "common/platform/recording_canvas.h"
-#include "folder_programu.h"
+#include "../app/folder_programu.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/polaczenia.h"
