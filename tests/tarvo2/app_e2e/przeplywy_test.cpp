@@ -2,6 +2,9 @@
 // every form made at start and every subsystem wired as the program does it.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -20,6 +23,9 @@
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/core/funkcje.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
@@ -27,6 +33,10 @@
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/app/dialogi.h"
+#include "tarvo2/sections/ui/pobliczenia.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/pproj_forma.h"
 #include "tarvo2/sections/ui/przekroje_lista.h"
 #include "tarvo2/sections/ui/przekroje_teren.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
@@ -235,6 +245,85 @@ protected:
         return w * h - naj;
     }
 
+    // The same terrain typed into every section, stepping through them with "Następny"; the
+    // layer "0" is the no-layer value, so no humus strip lies under the earthworks.
+    void WpiszTerenWszystkich()
+    {
+        bool wpisano = true;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<tarvo2::TfPTeren*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            for (size_t k = 0; k < TabelaPP.size(); ++k) {
+                for (int c = 0; c < 3; ++c) {
+                    Wpisz(f->SG_Ter, c, 1, kTeren[c][0]);
+                    Wpisz(f->SG_Ter, c, 2, kTeren[c][1]);
+                    Wpisz(f->SG_Ter, c, 3, "0");
+                }
+                wpisano = f->PrzerysClick() && wpisano;
+                f->BB_Next->click();
+            }
+            f->PrzekrojeIstnPowrot->click();
+            if (f->isVisible())
+                f->reject();
+        });
+        Master->Akcja("TB_PTeren")->trigger();
+        ASSERT_TRUE(wpisano) << (port_.Messages().empty() ? "" : port_.Messages().back());
+    }
+    // Terrain points (offset, level) of every section.
+    static constexpr const char* kTeren[3][2] = {{"-15", "99.5"}, {"0", "100.2"}, {"15", "99.8"}};
+
+    // A half defined in the template editor opened from the designed-section editor: a 3.5 m
+    // lane falling 2 %, then a 1:1.5 slope to the terrain; saved in a new half-section file
+    // named through the file dialog, then applied left and right to every section.
+    void ZdefiniujIZastosujPolowke(const std::string& plik)
+    {
+        bool zastosowano = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<tarvo2::TfPProj*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            bool zapisano = false;
+            QTimer::singleShot(0, [&] {
+                auto* p = qobject_cast<tarvo2::TfPPolowki*>(QApplication::activeModalWidget());
+                ASSERT_NE(p, nullptr);
+                port_.AnswerFile(plik);
+                p->B_NowyPlikPolowek->click();
+                EXPECT_EQ(p->windowTitle().toStdString(), plik);
+                const char* kol[2][3] = {{"3.5", "-2%", "0"}, {"T", "1:1.5", "0"}};
+                for (int c = 0; c < 2; ++c)
+                    for (int r = 0; r < 3; ++r)
+                        Wpisz(p->pol, c, r, kol[c][r]);
+                p->E_NazwaPolowki->setText(QStringLiteral("jezdnia"));
+                p->BPrzerys->click();
+                EXPECT_EQ(p->KomunikatSchematu(), "");
+                p->BZapiszPolowke->click();
+                zapisano = p->Zapisano->text() == QStringLiteral("(Połówka zapisana)");
+                EXPECT_EQ(p->L_Polowki->count(), 1);
+                p->BPowrot->click();
+                if (p->isVisible())
+                    p->reject();
+            });
+            f->B_DefPolowek->click();
+            EXPECT_TRUE(zapisano);
+            ASSERT_EQ(f->L_PolLewa->count(), 1);
+            ASSERT_EQ(f->L_PolPrawa->count(), 1);
+            // back to the first section ("Poprzedni" stops there), then each in turn
+            for (size_t k = 0; k < TabelaPP.size(); ++k)
+                f->BB_Prev->click();
+            ASSERT_EQ(NrBiezacegoPP, 0);
+            for (size_t k = 0; k < TabelaPP.size(); ++k) {
+                emit f->L_PolLewa->itemClicked(f->L_PolLewa->item(0));
+                emit f->L_PolPrawa->itemClicked(f->L_PolPrawa->item(0));
+                f->BB_Next->click();
+            }
+            zastosowano = true;
+            f->B_Zamknij->click();
+            if (f->isVisible())
+                f->reject();
+        });
+        Master->Akcja("TB_PProj")->trigger();
+        ASSERT_TRUE(zastosowano);
+    }
+
     fs::path folder_;
     plat::ScriptedQuestionPort port_;
     plat::QuestionPort* poprzedni_ = nullptr;
@@ -366,6 +455,107 @@ TEST_F(Program, SectionsAddedTypedAndDrawn)
     EXPECT_NEAR(t.MaxRze, 100.2, 1e-4);
     Master->Przerysuj(kStronaPrzekroje);
     EXPECT_GT(PikselePrzekroju(), pusty + 50);
+}
+
+
+// Cut area between the terrain polyline of the sections and a design of a 3.5 m lane each side
+// falling 2 % from the axis level z0 and 1:1.5 cut slopes up to the terrain (terrain above the
+// design over the whole width): the shoelace area of the closed outline.
+double PoleWykopu(double z0)
+{
+    auto teren = [](double x) {
+        return x <= 0 ? 100.2 + (100.2 - 99.5) / 15 * x : 100.2 - (100.2 - 99.8) / 15 * x;
+    };
+    // slope foot at +/-3.5, rising 1/1.5 outward until it meets the terrain
+    const double zl = z0 - 0.07;
+    const double kL = (100.2 - 99.5) / 15, kP = (100.2 - 99.8) / 15;
+    const double xP = (100.2 - zl + 3.5 / 1.5) / (1 / 1.5 + kP);
+    const double xL = -(100.2 - zl + 3.5 / 1.5) / (1 / 1.5 + kL);
+    const std::vector<std::pair<double, double>> obrys = {
+        {xL, teren(xL)}, {0, 100.2}, {xP, teren(xP)}, {3.5, zl}, {0, z0}, {-3.5, zl}};
+    double a = 0;
+    for (size_t i = 0; i < obrys.size(); ++i) {
+        const auto& [x1, y1] = obrys[i];
+        const auto& [x2, y2] = obrys[(i + 1) % obrys.size()];
+        a += x1 * y2 - x2 * y1;
+    }
+    return std::abs(a) / 2;
+}
+
+TEST_F(Program, SectionsDesignedWithAHalfTemplateGiveEarthworks)
+{
+    WpiszTrase();
+    WpiszNiwelete();
+    DodajPrzekroje();
+    ASSERT_EQ(TabelaPP.size(), 11u);
+    WpiszTerenWszystkich();
+    for (const auto& s : TabelaPP)
+        ASSERT_EQ(s.Teren.Ilosc, 3) << s.Pikietaz;
+
+    const std::string plik = (folder_ / "szablony.pol").string();
+    ZdefiniujIZastosujPolowke(plik);
+    ASSERT_TRUE(fs::exists(plik));
+    for (const auto& s : TabelaPP) {
+        EXPECT_EQ(s.NazwaPolowkiL, "jezdnia") << s.Pikietaz;
+        EXPECT_EQ(s.NazwaPolowkiP, "jezdnia") << s.Pikietaz;
+    }
+
+    // the computation's window: its log, then the earthwork table in the report window
+    std::string log;
+    std::vector<std::string> tabela;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<tarvo2::TfPObliczenia*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        log = f->TekstKomunikatow();
+        ASSERT_TRUE(f->B_RobotyZiemne->isEnabled());
+        QTimer::singleShot(0, [&] {
+            auto* o = qobject_cast<TOpis*>(QApplication::activeModalWidget());
+            ASSERT_NE(o, nullptr);
+            tabela = o->Linie();
+            o->reject();
+        });
+        f->B_RobotyZiemne->click();
+        f->B_Zamknij->click();
+        if (f->isVisible())
+            f->reject();
+    });
+    Master->Akcja("M_ObliczenieRobotZiemnych")->trigger();
+    EXPECT_NE(log.find("Przekroje poprzeczne zdefiniowane prawidłowo."), std::string::npos) << log;
+
+    // the first section lies at the grade line's start level 100: all cut
+    EXPECT_NEAR(TabelaPP[0].PowWykop, PoleWykopu(100), 1e-2);
+    EXPECT_NEAR(TabelaPP[0].PowNasyp, 0, 1e-3);
+    // the grade line rises about 3 m to the section at 200: fill there
+    EXPECT_GT(TabelaPP[10].PowNasyp, 10);
+
+    // a row per section beginning with its chainage, and the totals
+    size_t wiersze = 0;
+    std::string razem;
+    for (const auto& s : TabelaPP) {
+        const std::string pik = tarvo2::Funkcje.PikietazNaTekst(s.Pikietaz);
+        for (const auto& l : tabela)
+            if (txt::Trim(l).rfind(pik, 0) == 0) {
+                ++wiersze;
+                break;
+            }
+    }
+    for (const auto& l : tabela)
+        if (txt::Trim(l).rfind("RAZEM", 0) == 0)
+            razem = l;
+    std::ostringstream cala;
+    for (const auto& l : tabela)
+        cala << l << "\n";
+    EXPECT_NE(cala.str().find("TABELA ROBÓT ZIEMNYCH"), std::string::npos) << cala.str();
+    ASSERT_FALSE(razem.empty()) << cala.str();
+    std::istringstream r(razem.substr(razem.find("RAZEM") + 5));
+    double nasyp = 0, wykop = 0;
+    std::string t1, t2;
+    r >> t1 >> t2;
+    ASSERT_TRUE(txt::TryStrToFloat(t1, nasyp)) << razem;
+    ASSERT_TRUE(txt::TryStrToFloat(t2, wykop)) << razem;
+    EXPECT_GT(nasyp, 100) << razem;
+    EXPECT_GT(wykop, 10) << razem;
+    EXPECT_EQ(wiersze, TabelaPP.size()) << cala.str();
 }
 
 
