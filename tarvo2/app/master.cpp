@@ -291,6 +291,8 @@ void TMaster::UtworzKontrolki()
     PanelStatusu1 = new QLabel(this);
     statusBar()->addWidget(PanelStatusu0);
     statusBar()->addWidget(PanelStatusu1, 1);
+    PanelStatusu2 = new QLabel(this);
+    statusBar()->addWidget(PanelStatusu2, 1);
 }
 
 void TMaster::UtworzMenu()
@@ -423,6 +425,22 @@ void TMaster::UtworzMenu()
                         {"B_DrukArkuszN", "Drukuj"}, {"B_DrukWszystkoN", "Drukuj wszystko"},
                         {"B_EksportNIW", "Eksport do dxf"}, {"B_DrukKoniecN", "Koniec"}})
         ToolBarArkuszN->addAction(NowaAkcja(n, QString::fromUtf8(c)));
+
+    ToolBarArkuszP = addToolBar(QStringLiteral("Arkusze przekrojów"));
+    ToolBarArkuszP->setObjectName("ToolBarArkuszP");
+    ToolBarArkuszP->addAction(NowaAkcja("ArkuszPPrev", QStringLiteral("Poprzedni")));
+    CB_ArkuszeP = new QComboBox(ToolBarArkuszP);
+    CB_ArkuszeP->setObjectName("CB_ArkuszeP");
+    CB_ArkuszeP->setMinimumContentsLength(10);
+    {
+        QAction* cb = ToolBarArkuszP->addWidget(CB_ArkuszeP);
+        cb->setObjectName("CB_ArkuszeP");
+        akcje_["CB_ArkuszeP"] = cb;
+    }
+    for (auto [n, c] : {std::pair{"ArkuszPNext", "Następny"}, {"UstawieniaDrukP", "Ustawienia"},
+                        {"DrukArkuszP", "Drukuj"}, {"DrukWszystkoP", "Drukuj wszystko"},
+                        {"EksportdxfPP", "Eksport do dxf "}, {"KoniecDrukP", "Koniec"}})
+        ToolBarArkuszP->addAction(NowaAkcja(n, QString::fromUtf8(c)));
 
     // commands whose states the command-state routine sets; their own subsystems fill them in
     for (const char* n :

@@ -26,6 +26,7 @@
 class QAction;
 class QComboBox;
 class QMenu;
+class QPrinter;
 
 namespace tarvo2::app {
 
@@ -141,6 +142,13 @@ public:
     std::array<QAction*, 4> M_OstatniPlik{};
     QToolBar* ToolBarPliki = nullptr; QToolBar* ToolBarOpcje = nullptr; QToolBar* ToolBarZoom = nullptr;
     QToolBar* ToolBarArkuszN = nullptr; QComboBox* CB_ArkuszeN = nullptr;
+    // cross-section sheet mode: navigation, sheet list, print, DXF and leave
+    QToolBar* ToolBarArkuszP = nullptr; QComboBox* CB_ArkuszeP = nullptr;
+    // The third status-bar panel: hints of the cross-section view's marks.
+    QLabel* PanelStatusu2 = nullptr;
+    // Sets up the printer of a print job (the chosen printer; tests print to PDF); false
+    // cancels the job. Empty: the default printer.
+    std::function<bool(QPrinter&)> UstawDrukarke;
     // Every named command (tool button or menu item) by its name.
     QAction* Akcja(const std::string& name) const;
 

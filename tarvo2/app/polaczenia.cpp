@@ -2,6 +2,7 @@
 
 #include "tarvo2/app/porty.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/qt_canvas.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -593,6 +595,138 @@ void PolaczProjekt(TMaster& m)
     };
 }
 
+// ---- cross-section sheets: navigation, the sheet list, printing and the DXF export
+
+void PokazArkuszPP(TMaster& m, int32_t k)
+{
+    const int32_t n = std::max<int32_t>(tarvo2::WidokPP.LiczbaArkuszyPP, 1);
+    tarvo2::WidokPP.NrArkuszaPP = std::clamp<int32_t>(k, 0, n - 1);
+    {
+        QSignalBlocker b(m.CB_ArkuszeP);
+        const int32_t i = tarvo2::WidokPP.NrArkuszaPP;
+        if (i < m.CB_ArkuszeP->count())
+            m.CB_ArkuszeP->setCurrentIndex(i);
+    }
+    m.Przerysuj(kStronaPrzekroje);
+}
+
+// The base of the print titles: the project name, else the caption's file name without its
+// extension, else "NOWY PROJEKT".
+std::string BazaTytuluPP(TMaster& m)
+{
+    return NazwaDoTytuluN(NazwaProjektu, m.windowTitle().toStdString());
+}
+
+std::string TytulArkuszaPP(TMaster& m, int32_t indeks)
+{
+    return TytulArkuszaN(BazaTytuluPP(m),
+                         indeks + static_cast<int32_t>(txt::Round(tarvo2::wlPPWidok.PoprawkaNR)));
+}
+
+std::string TytulWszystkichPP(TMaster& m)
+{
+    if (!NazwaProjektu.empty())
+        return NazwaProjektu + " ArkuszeALL ";
+    return BazaTytuluPP(m) + " Arkusz ALL";
+}
+
+// One print job on the chosen printer: the canvas, the metrics and a new page between sheets.
+// False when the printer was refused or the job did not start.
+bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
+{
+    QPrinter drukarka(QPrinter::HighResolution);
+    if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
+        return false;
+    drukarka.setDocName(QString::fromStdString(tytul));
+    plat::QtPrinterCanvas plotno(drukarka);
+    if (!plotno.Active())
+        return false;
+    auto nowaStrona = EkranPPPorty().NowaStrona;
+    EkranPPPorty().NowaStrona = [&plotno] { return plotno.NewPage(); };
+    DrukujPP(plotno, plat::PrinterMetricsOf(drukarka), wszystkie);
+    EkranPPPorty().NowaStrona = nowaStrona;
+    plotno.EndDoc();
+    return true;
+}
+
+void PolaczArkuszePP(TMaster& m)
+{
+    fUstawPP->ListaArkuszy = [&m](const std::vector<std::string>& lista) {
+        QSignalBlocker b(m.CB_ArkuszeP);
+        m.CB_ArkuszeP->clear();
+        for (const auto& s : lista)
+            m.CB_ArkuszeP->addItem(QString::fromStdString(s));
+        m.CB_ArkuszeP->setCurrentIndex(0);
+    };
+    m.PolaczAkcje("ArkuszPNext", [&m] { PokazArkuszPP(m, tarvo2::WidokPP.NrArkuszaPP + 1); });
+    m.PolaczAkcje("ArkuszPPrev", [&m] { PokazArkuszPP(m, tarvo2::WidokPP.NrArkuszaPP - 1); });
+    QObject::connect(m.CB_ArkuszeP, &QComboBox::activated, &m, [&m](int i) {
+        m.Chron([&m, i] {
+            if (i < 0)
+                return;
+            PokazArkuszPP(m, i);
+            if (QAction* a = m.Akcja("ArkuszPNext"))
+                for (QObject* w : a->associatedObjects())
+                    if (auto* widget = qobject_cast<QWidget*>(w))
+                        widget->setFocus();
+        });
+    });
+    m.PolaczAkcje("DrukArkuszP", [&m] {
+        DrukujPPNaDrukarce(m, TytulArkuszaPP(m, tarvo2::WidokPP.NrArkuszaPP), false);
+    });
+    m.PolaczAkcje("DrukWszystkoP", [&m] {
+        if (tarvo2::WidokPP.DoJedenPlik != 0) {
+            DrukujPPNaDrukarce(m, TytulWszystkichPP(m), true);
+            return;
+        }
+        // a job per sheet, each with its own title
+        const int32_t pokazany = tarvo2::WidokPP.NrArkuszaPP;
+        const int32_t n = PoliczArkuszePP();
+        for (int32_t a = 0; a < n; ++a) {
+            tarvo2::WidokPP.NrArkuszaPP = a;
+            if (!DrukujPPNaDrukarce(m, TytulArkuszaPP(m, a), false))
+                break;
+        }
+        tarvo2::WidokPP.NrArkuszaPP = pokazany;
+        m.Przerysuj(kStronaPrzekroje);
+    });
+    m.PolaczAkcje("EksportdxfPP", [&m] {
+        const std::string path =
+            SciezkaDXF("", NazwaPlikuDXF('P', m.windowTitle().toStdString(), m.FolderProgramu));
+        TPrzekrojeDoDXF pp;
+        pp.UstawKoloryDXF = [] { PPRysowanie.UstawKoloryDXF(); };
+        pp.WyjscieDXF = [](bool on) { tarvo2::WidokPP.WyjscieDxfPP = on ? 1 : 0; };
+        pp.LiczbaArkuszy = [] {
+            tarvo2::WidokPP.LiczbaArkuszyPP = PoliczArkuszePP();
+            return tarvo2::WidokPP.LiczbaArkuszyPP;
+        };
+        pp.BiezacyArkusz = [] { return tarvo2::WidokPP.NrArkuszaPP; };
+        pp.UstawArkusz = [](int32_t k) { tarvo2::WidokPP.NrArkuszaPP = k; };
+        pp.Przerysuj = [&m] { m.Przerysuj(kStronaPrzekroje); };
+        const WynikEksportu w = EksportujPrzekrojeDXF(path, pp, [&m] { m.PrzerysujNiwelete(); });
+        if (w.ok) {
+            m.Komunikat(path);
+            m.Komunikat("Eksport PRZEKROJE (Niweleta)");
+        } else {
+            m.Komunikat(w.Komunikat);
+        }
+    });
+
+    // screen marks of the cross-section view on its paint box, their hints in the status bar;
+    // the route's computed flag for the route scheme of a section
+    ZnacznikiPP().Plotno = &m.P_RysP->OverlayCanvas();
+    ZnacznikiPP().PasekStanu = [&m](int32_t panel, const std::string& t) {
+        QLabel* l = panel <= 0 ? m.PanelStatusu0 : panel == 1 ? m.PanelStatusu1 : m.PanelStatusu2;
+        l->setText(QString::fromStdString(t));
+    };
+    DodatkiRysunkuPP().TrasaObliczona = [] { return DaneUstawieniaTrasy.TrasaPoprawna != 0; };
+    QObject::connect(&m, &QObject::destroyed, [] {
+        ZnacznikiPP().Plotno = nullptr;
+        ZnacznikiPP().PasekStanu = nullptr;
+        DodatkiRysunkuPP().TrasaObliczona = nullptr;
+    });
+}
+
 }  // namespace
 
 void PolaczPodsystemy(TMaster& m)
@@ -605,6 +739,8 @@ void PolaczPodsystemy(TMaster& m)
     PolaczArkuszeN(m);
     if (fPrzekrojeLista && fPProj && fPTeren && fPObliczenia && fUstawPP && Opis)
         PolaczFormyPrzekrojow(m);
+    if (fUstawPP)
+        PolaczArkuszePP(m);
     // the drawing units keep no pointer into a window that is gone
     QObject::connect(&m, &QObject::destroyed, [] {
         PlotnoT = nullptr;

@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QComboBox>
+#include <regex>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -34,6 +38,10 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/app/dialogi.h"
+#include "common/platform/qt/qt_canvas.h"
+#include "tarvo2/core/dxf_warstwy_stan.h"
+#include "tarvo2/sections/rys_pp.h"
+#include "tarvo2/sections/ui/ustaw_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
@@ -184,7 +192,7 @@ protected:
     }
 
     // Sections every 20 m from 0 to 200 through the section list opened by its button.
-    void DodajPrzekroje()
+    void DodajPrzekroje(const char* pikK = "200")
     {
         Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
         QApplication::processEvents();
@@ -193,7 +201,7 @@ protected:
             auto* f = qobject_cast<tarvo2::TfPrzekrojeLista*>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
             f->E_PikP->setText("0");
-            f->E_PikK->setText("200");
+            f->E_PikK->setText(pikK);
             f->E_dPik->setText("20");
             f->B_DodajPrzekrojKrokl->click();
             dodano = true;
@@ -556,6 +564,97 @@ TEST_F(Program, SectionsDesignedWithAHalfTemplateGiveEarthworks)
     EXPECT_GT(nasyp, 100) << razem;
     EXPECT_GT(wykop, 10) << razem;
     EXPECT_EQ(wiersze, TabelaPP.size()) << cala.str();
+}
+
+
+TEST_F(Program, CrossSectionSheetsAreSteppedPrintedAndExported)
+{
+    WpiszTrase();
+    WpiszNiwelete();
+    DodajPrzekroje("20");
+    ASSERT_EQ(TabelaPP.size(), 2u);
+    WpiszTerenWszystkich();
+    ZdefiniujIZastosujPolowke((folder_ / "szablony.pol").string());
+
+    // sheet mode: the checks pass, the sheet settings place one section on each sheet
+    bool ulozono = false;
+    QTimer::singleShot(0, [&] {
+        auto* u = qobject_cast<tarvo2::TfUstawPP*>(QApplication::activeModalWidget());
+        ASSERT_NE(u, nullptr);
+        u->RB_JedenPrzek->setChecked(true);
+        ulozono = true;
+        u->Powrot->click();
+        if (u->isVisible())
+            u->accept();
+    });
+    Master->Akcja("M_DrukujPrzekroje")->trigger();
+    ASSERT_TRUE(ulozono);
+    ASSERT_TRUE(Master->TrybArkuszaPP);
+    ASSERT_EQ(Master->CB_ArkuszeP->count(), 2);
+    EXPECT_EQ(Master->CB_ArkuszeP->itemText(1).toStdString(), "Arkusz 2");
+    EXPECT_EQ(tarvo2::WidokPP.NrArkuszaPP, 0);
+
+    // "Następny" and "Poprzedni" stop at the last and the first sheet
+    for (auto [akcja, nr] : {std::pair{"ArkuszPNext", 1}, {"ArkuszPNext", 1}, {"ArkuszPPrev", 0},
+                             {"ArkuszPPrev", 0}}) {
+        Master->Akcja(akcja)->trigger();
+        EXPECT_EQ(tarvo2::WidokPP.NrArkuszaPP, nr) << akcja;
+        EXPECT_EQ(Master->CB_ArkuszeP->currentIndex(), nr) << akcja;
+    }
+
+    // all sheets into one PDF job: a page per sheet; the shown sheet stays
+    Master->Akcja("ArkuszPNext")->trigger();
+    const std::string pdf = (folder_ / "przekroje.pdf").string();
+    Master->UstawDrukarke = [&](QPrinter& p) {
+        plat::ConfigurePdfPrinter(p, pdf, 210, 297, 150);
+        return true;
+    };
+    Master->Akcja("DrukWszystkoP")->trigger();
+    EXPECT_EQ(tarvo2::WidokPP.NrArkuszaPP, 1);
+    std::ifstream f(pdf, std::ios::binary);
+    ASSERT_TRUE(f.good()) << pdf;
+    std::stringstream tresc;
+    tresc << f.rdbuf();
+    const std::string t = tresc.str();
+    const std::regex strona("/Type\\s*/Page[^s]");
+    EXPECT_EQ(std::distance(std::sregex_iterator(t.begin(), t.end(), strona), std::sregex_iterator()), 2);
+
+    // one sheet: one page
+    fs::remove(pdf);
+    Master->Akcja("DrukArkuszP")->trigger();
+    std::ifstream f1(pdf, std::ios::binary);
+    std::stringstream tresc1;
+    tresc1 << f1.rdbuf();
+    const std::string t1 = tresc1.str();
+    EXPECT_EQ(std::distance(std::sregex_iterator(t1.begin(), t1.end(), strona), std::sregex_iterator()), 1);
+
+    // the DXF export of all sheets with the profile: the sections' terrain on its layer
+    Master->Akcja("EksportdxfPP")->trigger();
+    const QTextBlock b0 = Master->RE_PoleceniaPP->document()->firstBlock();
+    ASSERT_EQ(b0.text().toStdString(), "Eksport PRZEKROJE (Niweleta)");
+    const std::string dxf = b0.next().text().toStdString();
+    std::ifstream d(dxf);
+    ASSERT_TRUE(d.good()) << dxf;
+    std::stringstream dt;
+    dt << d.rdbuf();
+    const std::string warstwa =
+        NazwyWarstwyDXF_PP.Prefiks + NazwyWarstwyDXF_PP.Nazwy[tarvo2::wpTEREN];
+    // group code 8 (layer) then the name, lines ending in CR LF
+    const std::string kod = "\r\n8\r\n" + warstwa + "\r\n";
+    const std::string dtekst = dt.str();
+    size_t ile = 0;
+    for (size_t p = dtekst.find(kod); p != std::string::npos; p = dtekst.find(kod, p + 1))
+        ++ile;
+    EXPECT_GE(ile, 4u) << warstwa;  // two terrain segments in each of the two sections
+    EXPECT_EQ(tarvo2::WidokPP.NrArkuszaPP, 1);
+
+    // a second export onto the existing file asks first; "Nie" keeps it
+    port_.AnswerNo();
+    Master->Akcja("EksportdxfPP")->trigger();
+    EXPECT_EQ(Master->RE_PoleceniaPP->document()->firstBlock().text().toStdString(),
+              "Rezygnacja, nie nadpisano pliku " + dxf);
+    ASSERT_FALSE(port_.Asked().empty());
+    EXPECT_EQ(port_.Asked().back().text, "Plik " + dxf + " istnieje. Zamienić?");
 }
 
 
