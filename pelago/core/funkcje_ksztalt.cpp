@@ -8,44 +8,49 @@
 namespace pelago {
 
 namespace {
-constexpr float kPIs = 3.141592654f;
-float U(float x, float a, float b) { return (x - a) / (b - a); }
+// The profiles take and give Singles; the expression between them is evaluated wider and
+// rounded once at the end, so 1 - u at u = 0.8 is 0.2 and not a hair below it.
+constexpr double kPId = 3.141592654;
+double U(float x, float a, float b) {
+  return (static_cast<double>(x) - a) / (static_cast<double>(b) - a);
+}
+float S(double v) { return static_cast<float>(v); }
 }  // namespace
 
 float TFunkcje::ProfilCosMalejacy(float x, float a, float b) const {
   if (x < a) return 1.0f;
   if (x > b) return 0.0f;
-  return std::cos(U(x, a, b) * kPIs / 2.0f);
+  return S(std::cos(U(x, a, b) * kPId / 2.0));
 }
 
 float TFunkcje::ProfilSinRosnacy(float x, float a, float b) const {
   if (x < a) return 0.0f;
   if (x > b) return 1.0f;
-  return std::sin(U(x, a, b) * kPIs / 2.0f);
+  return S(std::sin(U(x, a, b) * kPId / 2.0));
 }
 
 float TFunkcje::ProfilSinus(float x, float a, float b) const {
   if (x < a || x > b) return 0.0f;
-  return std::sin(U(x, a, b) * kPIs);
+  return S(std::sin(U(x, a, b) * kPId));
 }
 
 float TFunkcje::ProfilLiniowyMalejacy(float x, float a, float b) const {
   if (x < a) return 1.0f;
   if (x > b) return 0.0f;
-  return 1.0f - U(x, a, b);
+  return S(1.0 - U(x, a, b));
 }
 
 float TFunkcje::ProfilLiniowyRosnacy(float x, float a, float b) const {
   if (x < a) return 0.0f;
   if (x > b) return 1.0f;
-  return U(x, a, b);
+  return S(U(x, a, b));
 }
 
 float TFunkcje::ProfilTrojkatny(float x, float a, float b) const {
   if (x < a || x > b) return 0.0f;
-  const float m = (a + b) / 2.0f;
-  if (x < m) return (x - a) / ((b - a) / 2.0f);
-  return 1.0f - (x - m) / (b - m);
+  const double m = (static_cast<double>(a) + b) / 2.0;
+  if (x < m) return S((static_cast<double>(x) - a) / ((static_cast<double>(b) - a) / 2.0));
+  return S(1.0 - (x - m) / (b - m));
 }
 
 float TFunkcje::FunkcjaProfilu(int32_t nr, float x, float a, float b) const {
