@@ -446,11 +446,7 @@ void TMaster::UtworzMenu()
                         {"TB_Wszystko", "Wszystko"}, {"TB_Pan", "Przesuń"}, {"TB_Okno", "Okno"}})
         ToolBarZoom->addAction(NowaAkcja(n, QString::fromUtf8(c)));
 
-    addToolBar(ToolBarTrasa);
-    addToolBar(ToolBarNiweleta);
-    // the sheet tool bars have a row of their own, shown only in their sheet mode, so that all
-    // their buttons stay visible on a narrow screen
-    addToolBarBreak();
+    UlozPaskiNarzedzi();
 
     // profile sheet mode: navigation, sheet list, print, DXF and leave (shown in sheet mode)
     ToolBarArkuszN = addToolBar(QStringLiteral("Arkusze niwelety"));

@@ -310,6 +310,7 @@ private:
     void UtworzMenu();
     void UtworzMenuPolecen(QMenu* projekt);
     void UtworzMenuPomocy();
+    void UlozPaskiNarzedzi();
     bool polaczeniaZakonczone_ = false;
     bool projektZParametru_ = false;
     std::unique_ptr<QPrinter> drukarka_;
