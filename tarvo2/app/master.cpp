@@ -166,6 +166,7 @@ TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWi
         else
             OdpowiedzPolecenia(page, "Nieznane polecenie");
     };
+    UstawDrukowanie();
     UtworzKontrolki();
     UtworzMenu();
     UtworzWidoki();
@@ -255,14 +256,22 @@ void TMaster::UtworzKontrolki()
     P_PrzekrojePP = new QWidget(boxRow);
     P_PrzekrojePP->setObjectName("P_PrzekrojePP");
     P_PrzekrojePP->setFixedWidth(160);
+    // the two half-section lists share the panel's height, each under its label; a layout
+    // places them whenever the panel is shown or resized (also while the page was hidden)
+    auto* panel = new QVBoxLayout(P_PrzekrojePP);
+    panel->setContentsMargins(2, 2, 2, 2);
+    panel->setSpacing(2);
+    auto* naglowek = new QHBoxLayout;
+    naglowek->setContentsMargins(0, 0, 0, 0);
     L_Lewa = new QLabel(QStringLiteral("Lewa"), P_PrzekrojePP);
     L_Lewa->setObjectName("L_Lewa");
-    L_Lewa->move(4, 2);
+    naglowek->addWidget(L_Lewa, 1);
     auto* zamknij = new QToolButton(P_PrzekrojePP);
     zamknij->setObjectName("I_ZamkPP");
     zamknij->setText(QStringLiteral("x"));
     zamknij->setAutoRaise(true);
-    zamknij->setGeometry(140, 0, 18, 18);
+    zamknij->setFixedSize(18, 18);
+    naglowek->addWidget(zamknij);
     I_ZamkPP = zamknij;
     connect(zamknij, &QToolButton::clicked, this, [this] { Chron([this] { I_ZamkPPClick(); }); });
     L_LewPOL = new QListWidget(P_PrzekrojePP);
@@ -271,6 +280,10 @@ void TMaster::UtworzKontrolki()
     L_Prawa->setObjectName("L_Prawa");
     L_PraPol = new QListWidget(P_PrzekrojePP);
     L_PraPol->setObjectName("L_PraPol");
+    panel->addLayout(naglowek);
+    panel->addWidget(L_LewPOL, 1);
+    panel->addWidget(L_Prawa);
+    panel->addWidget(L_PraPol, 1);
     h->addWidget(P_PrzekrojePP);
     v->insertWidget(0, boxRow, 1);
     connect(L_LewPOL, &QListWidget::itemClicked, this, [this] { Chron([this] { L_LewPOLClick(); }); });
@@ -433,11 +446,7 @@ void TMaster::UtworzMenu()
                         {"TB_Wszystko", "Wszystko"}, {"TB_Pan", "Przesuń"}, {"TB_Okno", "Okno"}})
         ToolBarZoom->addAction(NowaAkcja(n, QString::fromUtf8(c)));
 
-    addToolBar(ToolBarTrasa);
-    addToolBar(ToolBarNiweleta);
-    // the sheet tool bars have a row of their own, shown only in their sheet mode, so that all
-    // their buttons stay visible on a narrow screen
-    addToolBarBreak();
+    UlozPaskiNarzedzi();
 
     // profile sheet mode: navigation, sheet list, print, DXF and leave (shown in sheet mode)
     ToolBarArkuszN = addToolBar(QStringLiteral("Arkusze niwelety"));
@@ -658,6 +667,11 @@ void TMaster::FormShow()
     rdzen::UstawArkusze(pw, ph, 21.0, 29.7);
 
     UstawDostepnosc();
+    // a project named on the command line shows its profile at once, not the start screen
+    if (projektZParametru_ && PrzerysujNiwelete && PC_Glowny->currentIndex() == kStronaNiweleta) {
+        ZoomWszystko();
+        return;
+    }
     Podglad->ShowBitmap();
 }
 
@@ -672,17 +686,13 @@ void TMaster::FormResize()
                 OdczytajProjekt(path);
             if (PrzerysujNiwelete)
                 PrzerysujNiwelete();
+            projektZParametru_ = true;
         } catch (...) {
             // a project named on the command line that cannot be opened leaves the new project
         }
     }
     PierwszaZmianaRozmiaru = false;
 
-    const int h = P_PrzekrojePP->height() / 2;
-    const int w = P_PrzekrojePP->width() - 4;
-    L_LewPOL->setGeometry(2, 20, w, std::max(h - 39, 0));
-    L_Prawa->move(4, h - 5);
-    L_PraPol->setGeometry(2, h + 19, w, std::max(h - 39, 0));
 }
 
 bool TMaster::FormCloseQuery()
