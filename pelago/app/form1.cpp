@@ -21,6 +21,9 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/app/dialogi.h"
+#include "pelago/app/formularze.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_okno.h"
@@ -196,6 +199,32 @@ const Przycisk kPrzyciskiWidocznosci[] = {
 };
 
 }  // namespace
+
+void DoModelu(const UstawieniaDXF& u)
+{
+    pelago::wldxf.NazwyDomyslne = u.NazwaAuto ? 1 : 0;
+    pelago::wldxf.dirAuto = u.dirAuto ? 1 : 0;
+    pelago::wldxf.NazN = u.NazN;
+    pelago::wldxf.NazP = u.NazP;
+    pelago::wldxf.NazT = u.NazT;
+    pelago::wldxf.NpN = u.NpN ? 1 : 0;
+    pelago::wldxf.NpP = u.NpP ? 1 : 0;
+    pelago::wldxf.NpT = u.NpT ? 1 : 0;
+    pelago::wldxf.DirDxf = u.DirDxf;
+}
+
+void ZModelu(UstawieniaDXF& u)
+{
+    u.NazwaAuto = pelago::wldxf.NazwyDomyslne != 0;
+    u.dirAuto = pelago::wldxf.dirAuto != 0;
+    u.NazN = pelago::wldxf.NazN;
+    u.NazP = pelago::wldxf.NazP;
+    u.NazT = pelago::wldxf.NazT;
+    u.NpN = pelago::wldxf.NpN != 0;
+    u.NpP = pelago::wldxf.NpP != 0;
+    u.NpT = pelago::wldxf.NpT != 0;
+    u.DirDxf = pelago::wldxf.DirDxf;
+}
 
 bool ZapisWMiejscu(const std::string& tytul)
 {
@@ -573,6 +602,8 @@ void TForm1::FormCreate()
 {
     // 1-2: DXF settings, from the settings file when it exists (from the user's folder when
     // the settings were moved there because Dane/ is not writable)
+    // the libraries reach this window from the first reset on
+    PolaczOkno(*this);
     wldxf = UstawieniaDXFDomyslne(FolderProgramu);
     const std::string dane = FolderProgramu + "Dane/";
     bool przeniesione = false;
@@ -580,6 +611,7 @@ void TForm1::FormCreate()
     std::vector<std::string> linie;
     if (files::CzytajLinie(plat::PlikDoOdczytu(dane, FolderUstawien, "NMT.Kat"), linie))
         CzytajUstawieniaDXF(linie, wldxf);
+    DoModelu(wldxf);
     // 3
     txt::SetDecimalSeparator(',');
     // 4: the stroke font
@@ -631,11 +663,8 @@ void TForm1::FormCreate()
     SkalaWidoku = 25.0;
     SrodekWidokuX = SrodekWidokuY = 0.0;
     TrybPrzesuwania = TrybOkna = Przesuwanie = OknoRozpoczete = false;
-    // 11: drawing defaults and the new-model reset (which makes TEREN active and redraws)
-    model::DomyslneUstawieniaRysunku();
+    // 11: drawing defaults and the new-model reset (caption "..", TEREN active, redraw)
     model::DaneDomyslne();
-    setWindowTitle(QStringLiteral(".."));
-    UstawAktywnyTeren("TEREN");
     // 12-13: maximised; without a window manager the maximised state alone gives no size
     if (QScreen* s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());
@@ -698,11 +727,13 @@ void TForm1::FormDestroy()
         Ekran() = {};
     // the libraries and the interpreter no longer reach this window
     OknoGlowne() = TOknoGlowne{};
+    PrzywrocDomyslnePortyZm();
     Polecenia().WstawDoHistorii = nullptr;
     Polecenia().PokazListe = nullptr;
     Polecenia().PoPoleceniu = nullptr;
     BitmapaRysunku().SetSize(0, 0);
     BitmapaPodgladu = QImage();
+    ZModelu(wldxf);
     const std::string folder = FolderUstawien.empty() ? FolderProgramu + "Dane/" : FolderUstawien;
     bool ok = files::ZapiszLinie(folder + "PlikiMenu.Lpk", OstatniePliki.Zapisz());
     if (ok)
@@ -877,8 +908,6 @@ void TForm1::BNowyClick()
     if (!PytanieZapisu())
         return;
     model::DaneDomyslne();
-    setWindowTitle(QStringLiteral(".."));
-    UstawAktywnyTeren("TEREN");
     AnulujOperacje();
     UstawDostepnosc();
     UstawPrzyciskiWarstw();

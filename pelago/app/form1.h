@@ -46,6 +46,11 @@ inline constexpr const char* kFiltrOdczytu =
 extern fonts::TabelaLiter TabelaLiter;
 extern fonts::TabelaLiter TabelaLiterSkalowana;
 
+// The DXF settings as the settings file holds them, to and from the model's wldxf (which the
+// drawing-options dialog edits).
+void DoModelu(const UstawieniaDXF& u);
+void ZModelu(UstawieniaDXF& u);
+
 // Whether Save writes in place: the caption is not the program title and ends in "MTP" in any
 // letter case.
 bool ZapisWMiejscu(const std::string& tytul);

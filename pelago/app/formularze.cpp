@@ -4,6 +4,7 @@
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_wprowadz.h"
+#include "pelago/core/zmienne_porty.h"
 
 namespace pelago::app {
 
@@ -63,6 +64,21 @@ void PolaczOkno(TForm1& f)
     o.UstawPrzyciskiWarstw = [&f] { f.UstawPrzyciskiWarstw(); };
     o.DodajOstatniPlik = [&f](const std::string& p) { f.DodajOstatniPlik(p); };
 
+    // what the model-state operations ask of the window
+    PortyZmiennych& z = PortyZm();
+    z.UstawTytul = [&f](const std::string& t) { f.setWindowTitle(QString::fromStdString(t)); };
+    z.UstawAktywnyTeren = [&f](const std::string& n) { f.UstawAktywnyTeren(n); };
+    z.UstawPomoceRysowania = [&f](const TPomoceRysowania&) { f.PokazPrzelaczniki(); };
+    z.AnulujOperacje = [&f] { f.AnulujOperacje(); };
+    z.KomunikatLog = [&f](const std::string& t) { f.KomunikatLog(t); };
+    z.DodajOpis = [&f](const std::string& t) {
+        if (f.Opis)
+            f.Opis->Dodaj(t);
+    };
+    z.PytanieTakNie = [](const std::string& q) {
+        return plat::Questions().AskYesNo(q, "Tarvo. Pytanie?") == plat::mrYes;
+    };
+
     TPolecenia& p = Polecenia();
     p.WstawDoHistorii = [&f](const std::string& t) { f.WstawDoHistorii(t); };
     p.PokazListe = [&f](const std::vector<std::string>& l) { f.PokazListe(l); };
@@ -71,7 +87,6 @@ void PolaczOkno(TForm1& f)
         f.UstawDostepnosc();
         f.Przerysuj();
     };
-    f.UstawDostepnosc();
 }
 
 }  // namespace pelago::app

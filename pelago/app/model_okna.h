@@ -3,6 +3,7 @@
 // between the window and the model records.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/platform/color.h"

@@ -149,7 +149,7 @@ void Linia(double x1, double y1, double x2, double y2)
 
 void LiniaPodglad(double x1, double y1, double x2, double y2) { LiniaNa(Podglad(), x1, y1, x2, y2); }
 
-void OdcinekPodglad(const TOdcinek& o) { LiniaPodglad(o.x1, o.y1, o.x2, o.y2); }
+void OdcinekPodglad(const TOdcinek& o) { LiniaPodglad(o.X1, o.Y1, o.X2, o.Y2); }
 
 void Tekst(std::string_view tekst, double x, double y, double h, double w, double kat)
 {

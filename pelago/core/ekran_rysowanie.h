@@ -12,6 +12,7 @@
 
 #include "common/fonts/stroke_font.h"
 #include "common/platform/canvas.h"
+#include "pelago/core/geometria_typy.h"
 
 namespace pelago {
 
@@ -38,10 +39,6 @@ struct WyjscieDXFEkranu {
 };
 WyjscieDXFEkranu& DXFEkranu();
 bool ZapisDXFWlaczony();
-
-struct TOdcinek {
-    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-};
 
 // ---- lines and texts
 void Linia(double x1, double y1, double x2, double y2);

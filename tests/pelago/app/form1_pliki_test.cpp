@@ -18,6 +18,8 @@
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
 
 namespace fs = std::filesystem;
 
@@ -348,6 +350,66 @@ TEST_F(Okno, ActiveSurfaceAndSwitches)
     f_->B_WprowadzClick();
     Polecenia().WprowadzWspolrzedne = nullptr;
     EXPECT_EQ(got, "@12.50,7.00");
+}
+
+}  // namespace
+}  // namespace pelago::app
+
+namespace pelago::app {
+namespace {
+
+TEST_F(Okno, EnabledStatesFollowTheData)
+{
+    ZmienneProg.NowyModel();
+    f_->UstawAktywnyTeren("TEREN");
+    auto punkt = [](double x, double y) {
+        TPunktNMT p;
+        p.X = x;
+        p.Y = y;
+        return p;
+    };
+    for (int i = 0; i < 2; ++i)
+        TEREN.DodajPunkt(punkt(i, 0.0));
+    f_->UstawDostepnosc();
+    for (const char* n : {"M_UsunPunkt", "m_EdytujRzed", "M_DodajLinieUzyt"})
+        EXPECT_FALSE(f_->Akcja(n)->isEnabled()) << n;
+    TEREN.DodajPunkt(punkt(0.0, 1.0));
+    f_->UstawDostepnosc();
+    for (const char* n : {"M_UsunPunkt", "m_EdytujRzed", "M_DodajLinieUzyt"})
+        EXPECT_TRUE(f_->Akcja(n)->isEnabled()) << n;
+    EXPECT_FALSE(f_->Akcja("M_UsunTroj")->isEnabled());
+    EXPECT_FALSE(f_->Akcja("TB_PokazPrzekroj")->isEnabled());
+    // PROJ triangles of a model not generated leave the triangle commands off
+    WspP.DodajTrojkat(TTrojkatNMT{});
+    f_->UstawAktywnyTeren("PROJ");
+    f_->UstawDostepnosc();
+    EXPECT_FALSE(f_->Akcja("M_UsunTroj")->isEnabled());
+    EXPECT_FALSE(f_->Akcja("TB_UsunTroj")->isEnabled());
+    wlpro.genWSP = 1;
+    f_->UstawDostepnosc();
+    EXPECT_TRUE(f_->Akcja("M_UsunTroj")->isEnabled());
+    EXPECT_TRUE(f_->Akcja("TB_UsunTroj")->isEnabled());
+    // a menu item of a word no group knows stays disabled until a group registers it
+    EXPECT_FALSE(f_->Akcja("m_lxyzT")->isEnabled());
+    Polecenia().Rejestruj(GrupaPolecen::Dane, [](const SlowoPolecenia&, std::string&) {}, {"LXYZT"});
+    f_->UstawDostepnosc();
+    EXPECT_TRUE(f_->Akcja("m_lxyzT")->isEnabled());
+    Polecenia().UsunGrupy();
+    ZmienneProg.NowyModel();
+}
+
+TEST_F(Okno, NewResetsTheModelAndTheButtons)
+{
+    f_->UstawAktywnyTeren("PROJ");
+    wlpro.rMapa = 0;
+    model::UstawZmieniony(false);
+    f_->BNowyClick();
+    EXPECT_EQ(Tytul(), "..");
+    EXPECT_EQ(wlpro.AktywnyTeren, 1);
+    EXPECT_EQ(f_->CB_Aktualny->currentText(), "Teren istniejący");
+    EXPECT_FALSE(f_->PrzyciskiWarstw[0]->isChecked());  // the map switch is on again
+    EXPECT_TRUE(f_->PrzyciskiWarstw[5]->isChecked());   // info texts off by default
+    EXPECT_FALSE(model::Zmieniony());
 }
 
 }  // namespace
