@@ -209,6 +209,7 @@ class Generator {
     for (int32_t k : rdzen) {
       if (sektorowy) {
         int32_t naj[4];
+        blokery_.clear();
         Sektory(k, r, teta, naj);
         for (int s = 0; s < 4; ++s) {
           if (naj[s] >= 0) DodajLinieRobocza(k, naj[s]);
@@ -278,7 +279,8 @@ class Generator {
                         }
                       });
     std::sort(kandydaci_.begin(), kandydaci_.end());
-    for (const auto& c : kandydaci_) DodajLinieRobocza(c.second, k);
+    blokery_.clear();
+    for (const auto& c : kandydaci_) DodajLinieRobocza(c.second, k, true);
   }
 
   bool LiniaRobocza(int32_t l) const {
@@ -287,18 +289,51 @@ class Generator {
     return zewn_.W(n.XA, n.YA) || zewn_.W(n.XB, n.YB);
   }
 
-  void DodajLinieRobocza(int32_t p, int32_t q) {
-    const TPunktNMT a = NMT.Punkty[U(p)];
-    const TPunktNMT b = NMT.Punkty[U(q)];
-    // A work line crossing p-q.
-    bool wolna = lin_.PoOdcinku(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](const std::vector<int32_t>& kom) {
+  // Whether a work line crosses a-b. The lines that blocked earlier candidates of the same core
+  // point are tried first: the lines around a point block most of its far candidates.
+  bool Przecina(const TPunktNMT& a, const TPunktNMT& b, bool odKonca) {
+    const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
+    const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
+    auto test = [&](int32_t l) {
+      const TLiniaNMT& n = NMT.Linie[U(l)];
+      // The crossing lies inside both first-coordinate ranges; the second coordinates are
+      // compared with a margin far above rounding.
+      if (std::max(n.XA, n.XB) < xmin || std::min(n.XA, n.XB) > xmax) return false;
+      if (std::max(n.YA, n.YB) < ymin || std::min(n.YA, n.YB) > ymax) return false;
+      return nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB);
+    };
+    for (int32_t l : blokery_) {
+      if (test(l)) return true;
+    }
+    int32_t znaleziona = -1;
+    auto komorka = [&](const std::vector<int32_t>& kom) {
       for (int32_t l : kom) {
-        const TLiniaNMT& n = NMT.Linie[U(l)];
         if (!LiniaRobocza(l)) continue;
-        if (nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) return false;
+        if (test(l)) {
+          znaleziona = l;
+          return false;
+        }
       }
       return true;
-    });
+    };
+    if (odKonca) {
+      lin_.PoOdcinku(b.X, b.Y, a.X, a.Y, kEpsLinii, komorka);
+    } else {
+      lin_.PoOdcinku(a.X, a.Y, b.X, b.Y, kEpsLinii, komorka);
+    }
+    if (znaleziona < 0) return false;
+    if (blokery_.size() < 24) {
+      blokery_.push_back(znaleziona);
+    } else {
+      blokery_[nastepnyBloker_++ % blokery_.size()] = znaleziona;
+    }
+    return true;
+  }
+
+  void DodajLinieRobocza(int32_t p, int32_t q, bool odKonca = false) {
+    const TPunktNMT a = NMT.Punkty[U(p)];
+    const TPunktNMT b = NMT.Punkty[U(q)];
+    bool wolna = !Przecina(a, b, odKonca);
     if (!wolna) return;
     // A work line joining the two points already.
     lin_.WProstokacie(a.X - 1e-5, a.Y - 1e-5, a.X + 1e-5, a.Y + 1e-5,
@@ -614,6 +649,8 @@ class Generator {
   TOknoNMT rdzen_, zewn_;
   int32_t pierwszaNowa_ = 0;
   std::vector<std::pair<int64_t, int32_t>> kandydaci_;
+  std::vector<int32_t> blokery_;  // lines that blocked candidates of the current core point
+  size_t nastepnyBloker_ = 0;
   std::vector<std::vector<std::pair<int32_t, int32_t>>> sasiedzi_;
 };
 
