@@ -6,6 +6,7 @@
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
@@ -25,7 +26,7 @@ void Kopiuj(const TZbiorNMT& z, TZbiorNMT& do_, const char* log) {
   do_.IloscPunktow = z.IloscPunktow;
   do_.IloscLinii = z.IloscLinii;
   do_.IloscTrojkatow = z.IloscTrojkatow;
-  PortyNMT().KomunikatLog(log);
+  PortyZm().KomunikatLog(log);
 }
 
 float LiczbaLubDomyslna(const std::string& t, float domyslna) {
@@ -108,7 +109,7 @@ std::string TGenNMTLogika::GenerujAKTYWNY(char litera, const TUstawieniaFormyNMT
     wlpro.genTRASAPOL = 0;
     if (PortyNMT().PrzepiszPunktyProjektowe) {
       for (const std::string& k : PortyNMT().PrzepiszPunktyProjektowe()) {
-        PortyNMT().KomunikatLog(k);
+        PortyZm().KomunikatLog(k);
       }
     }
     UstawAktywnyTeren("PROJ");

@@ -1,6 +1,6 @@
 // The plane-geometry routines the TIN code relies on, with the TIN tolerances (0.009 for
-// segment crossings, 1e-7 inside ranges, 0.0001 for direction angles). Kept here until the
-// model-wide utility object carries them; each behaves as its namesake there.
+// segment crossings, 1e-7 inside ranges, 0.0001 for direction angles): the utility object's
+// (Funkcje), in the short forms the TIN loops call; the small ones inline.
 #pragma once
 
 #include <algorithm>

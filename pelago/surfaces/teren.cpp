@@ -7,6 +7,7 @@
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"

@@ -7,24 +7,15 @@
 #include <vector>
 
 #include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
+#include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/porty_nmt.h"
 
 namespace pelago::testy {
 
 inline void CzystyModel() {
-  TEREN.Oproznij();
-  WspP.Oproznij();
-  WspW.Oproznij();
-  NMT.Oproznij();
-  wlpro = TWlPro{};
-  wlNMT = TUstawieniaNMT{};
-  wlT = DaneUstawieniaWyswietlaniaNMT{};
-  wlP = DaneUstawieniaWyswietlaniaNMT{};
-  DaneUstawieniaTrasy = TDaneUstawieniaTrasy{};
-  Warstwice.Oproznij();
-  PoziomyWarstwic.Oproznij();
-  PktWsp.Oproznij();
-  PktDom.Oproznij();
+  PrzywrocDomyslnePortyZm();
+  ZmienneProg.DaneDomyslne();
   ResetujPortyNMT();
 }
 
