@@ -22,6 +22,24 @@ TPortyNMT Domyslne() {
   };
   p.ZamknijGenerowanie = [] {};
   p.PrzepiszPunktyProjektowe = [] { return std::vector<std::string>{}; };
+  p.Wprowadz = [](TZapytanieWartosci&) { return false; };
+  p.OsTrasy = [] { return TOsTrasy{}; };
+  p.KolorRGBNaACI = [](int32_t kolor) {
+    // The nearest of the seven basic DXF colours by squared distance.
+    static const int32_t rgb[7][3] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
+                                      {0, 0, 255},   {255, 0, 255}, {255, 255, 255}};
+    const int32_t r = kolor & 0xFF, g = (kolor >> 8) & 0xFF, b = (kolor >> 16) & 0xFF;
+    int32_t best = 7, dmin = -1;
+    for (int32_t i = 0; i < 7; ++i) {
+      const int32_t d = (r - rgb[i][0]) * (r - rgb[i][0]) + (g - rgb[i][1]) * (g - rgb[i][1]) +
+                        (b - rgb[i][2]) * (b - rgb[i][2]);
+      if (dmin < 0 || d < dmin) {
+        dmin = d;
+        best = i + 1;
+      }
+    }
+    return best;
+  };
   return p;
 }
 
