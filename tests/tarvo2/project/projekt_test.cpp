@@ -816,8 +816,10 @@ TEST_F(ProjektTest, UszkodzoneIWrogiePlikiOdrzuconeBezStraty) {
       {"bez nagłówka", txt::Utf8ToCp1250(pelny.substr(pelny.find("__________NazwaProjektu"))), "linia 1: brak nagłówka"},
       {"licznik do następnej sekcji", zamien(ter, "______________________________GTer_2000\r\n50\r\n"),
        "większa niż liczba linii do następnej sekcji"},
+      // The terrain line holds at most 300 points, so a count as large as the rest of the file is
+      // refused by the capacity check before anything is read or allocated.
       {"licznik równy liniom do końca", zamien(ter, "______________________________GTer_2000\r\n" + std::to_string(liniiDalej) + "\r\n"),
-       "większa niż liczba linii do następnej sekcji"},
+       "poza zakresem 0..300"},
       {"zła linia punktu", zamien("0.00;99.50", "0.00;9x9.50"), "Nieprawidłowy zapis"},
       {"obcy format liczb", zamien("\r\n############0.00\r\n", "\r\n#,##0.00\r\n"), "nie jest dozwolonym formatem liczb"},
       {"obcy format liczb 2", zamien("\r\n############0.00\r\n", "\r\n)0.00\r\n"), "nie jest dozwolonym formatem liczb"},
