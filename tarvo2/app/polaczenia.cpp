@@ -22,6 +22,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
+#include "tarvo2/app/plan_polaczenia.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
@@ -758,6 +759,7 @@ void PolaczPodsystemy(TMaster& m)
     // the libraries' hooks into the program (section view, profile sheet, data page, reports,
     // route computation), after the wiring above that they rely on
     PolaczPorty(m);
+    PolaczEkranPlanu(m);
 }
 
 std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {
