@@ -1,8 +1,5 @@
 #include "tarvo2/app/plan_polaczenia.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <memory>
 
@@ -31,20 +28,6 @@ namespace tarvo2::app {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The result line of a plan command goes under the command (line 1 of the pane).
-void WstawJakoDruga(QPlainTextEdit* pane, const std::string& text)
-{
-    if (!pane->property("maLinie").toBool() || pane->document()->isEmpty()) {
-        pane->setPlainText(Q(text));
-        pane->setProperty("maLinie", true);
-    } else {
-        QTextCursor c(pane->document()->firstBlock());
-        c.movePosition(QTextCursor::EndOfBlock);
-        c.insertText(QLatin1Char('\n') + Q(text));
-    }
-    pane->moveCursor(QTextCursor::Start);
-}
 
 bool Wprowadz(TMaster& m, const std::string& pytanie, const std::vector<std::string>& etykiety,
               std::vector<std::string>& wartosci)
@@ -86,14 +69,8 @@ void PolaczEkranPlanu(TMaster& m)
     v.Edytuj = [](int32_t x, int32_t y) { EkranT.EdytujZalom(x, y); };
     v.KasujTryby = [] { ZmienneProg.KasujTrybyT(); };
 
-    // the plan's command line; the other pages keep whatever interpreter they have
-    auto inne = m.WykonajPolecenie;
-    m.WykonajPolecenie = [inne](int strona, const std::string& linia) {
-        if (strona == kStronaPlan)
-            EkranT.WykonajPolecenie(linia);
-        else if (inne)
-            inne(strona, linia);
-    };
+    // the plan's command line
+    v.WykonajPolecenie = [](const std::string& linia) { EkranT.WykonajPolecenie(linia); };
 
     TPolaczeniaEkranuT& h = PolaczeniaEkranuT;
     // the plan code keeps no hook into a window that is gone
@@ -101,10 +78,7 @@ void PolaczEkranPlanu(TMaster& m)
         PolaczeniaEkranuT = {};
         PolaczeniaTabeliTrasy.PokazZalom = nullptr;
     });
-    h.Komunikat = [&m](const std::string& t) {
-        if (m.RE_PoleceniaT)
-            WstawJakoDruga(m.RE_PoleceniaT, t);
-    };
+    h.Komunikat = [&m](const std::string& t) { m.OdpowiedzPolecenia(kStronaPlan, t); };
     h.Wprowadz = [&m](const std::string& p, const std::vector<std::string>& e,
                       std::vector<std::string>& w) { return Wprowadz(m, p, e, w); };
     h.PytanieWprowadz = [&m](const std::string& pytanie, std::string& wartosc) {
@@ -157,6 +131,7 @@ void PolaczEkranPlanu(TMaster& m)
     };
     h.Parametry = parametry;
     m.PolaczAkcje("TB_TrasaParametry", [parametry] { parametry(-1); });
+    m.PolaczAkcje("M_Poszerzenia", [parametry] { parametry(1); });
     m.PolaczAkcje("M_RampyiSpadki", [parametry] { parametry(2); });
     PolaczeniaTabeliTrasy.PokazZalom = zalom;
     h.PokazPrzekroj = [&m](int32_t indeks) {

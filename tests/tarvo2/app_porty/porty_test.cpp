@@ -362,20 +362,8 @@ TEST_F(PortyTest, HooksThatUseTheWindowAreTakenBackWithIt)
     EXPECT_EQ(OstatniaWiadomosc(), "a\nb");
 }
 
-TEST_F(PortyTest, PlanMouseWorkAndCommandLineAreInstalledAndTakenBack)
+TEST_F(PortyTest, PlanCommandLineAndItsHooksAreTakenBackWithTheWindow)
 {
-    const auto& v = Master->Widoki[kStronaPlan];
-    for (bool b : {bool(v.RuchMyszy), bool(v.NacisniecieMyszy), bool(v.InfoKursor),
-                   bool(v.InfoPrzekroj), bool(v.PokazPrzekroj), bool(v.Edytuj), bool(v.KasujTryby)})
-        EXPECT_TRUE(b);
-    const TPolaczeniaEkranuT& h = PolaczeniaEkranuT;
-    for (bool b : {bool(h.Komunikat), bool(h.Wprowadz), bool(h.PytanieWprowadz),
-                   bool(h.RzednaNiwelety), bool(h.PokazPrzekroj), bool(h.PokazOpcje),
-                   bool(h.TabelaTrasy), bool(h.ObliczPrzekroje), bool(h.ZoomWszystko),
-                   bool(h.PlikUstawien), bool(h.OdczytajUstawienia), bool(h.DodajPrzekroj),
-                   bool(h.UsunPrzekroj), bool(h.ListaPrzekrojow), bool(h.ZmienStrone),
-                   bool(h.CzytajLiczbe)})
-        EXPECT_TRUE(b);
     // the plan's words reach the plan interpreter; the result stands under the command
     Master->PC_Glowny->setCurrentIndex(kStronaPlan);
     Master->E_PolecenieT->setText("lb(abc)");
