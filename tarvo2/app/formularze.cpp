@@ -8,6 +8,8 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/wiadomosci.h"
+#include "tarvo2/route/ui/parametry_forma.h"
+#include "tarvo2/route/ui/zalom_forma.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
@@ -32,6 +34,8 @@ tarvo2::TfPPolowki* fPPolowki = nullptr;
 tarvo2::TfPTeren* fPTeren = nullptr;
 tarvo2::TfPObliczenia* fPObliczenia = nullptr;
 tarvo2::TfUstawPP* fUstawPP = nullptr;
+tarvo2::TfTZalom* fTZalom = nullptr;
+tarvo2::TfTrasaParametry* fTrasaParametry = nullptr;
 
 fonts::TabelaLiter TabelaLiterRomans{};
 fonts::TabelaLiter TabelaLiterGreeks{};
@@ -82,10 +86,12 @@ void UtworzFormularze(const std::string& programFolder, const std::vector<std::s
     Utworz(fPObliczenia);
     Utworz(fWprowadz);
     Utworz(fUstawPP);
+    Utworz(fTrasaParametry);
     Utworz(fNotki);
     Utworz(PytanieTakNieKasuj);
     Utworz(OProgramie);
     Utworz(fWCombo);
+    Utworz(fTZalom);
 
     Opis->FolderProgramu = programFolder;
     Opis->KatalogRoboczy = [] { return Master ? Master->Ustawienia.Dir : std::string(); };
@@ -117,6 +123,8 @@ void ZwolnijFormularze()
     fPTeren = nullptr;
     fPObliczenia = nullptr;
     fUstawPP = nullptr;
+    fTZalom = nullptr;
+    fTrasaParametry = nullptr;
     if (portPytan) {
         plat::SetQuestionPort(poprzedniPort);
         tarvo2::UstawObslugeWiadomosci(poprzedniaObsluga);

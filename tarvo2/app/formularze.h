@@ -14,6 +14,8 @@ class TfPPolowki;
 class TfPTeren;
 class TfPObliczenia;
 class TfUstawPP;
+class TfTZalom;
+class TfTrasaParametry;
 }  // namespace tarvo2
 
 namespace tarvo2::app {
@@ -45,6 +47,10 @@ extern tarvo2::TfPPolowki* fPPolowki;
 extern tarvo2::TfPTeren* fPTeren;
 extern tarvo2::TfPObliczenia* fPObliczenia;
 extern tarvo2::TfUstawPP* fUstawPP;
+// The route vertex dialog.
+extern tarvo2::TfTZalom* fTZalom;
+// The design parameters, kerbs, cross-falls and ramps.
+extern tarvo2::TfTrasaParametry* fTrasaParametry;
 
 // The two stroke-font tables read at start: texts are drawn with the first (Romans); the second
 // holds the Greek letters.

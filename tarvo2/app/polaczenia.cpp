@@ -23,6 +23,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
+#include "tarvo2/app/plan_polaczenia.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
@@ -92,6 +93,7 @@ void PolaczPlan(TMaster& m)
     auto trasa = [&m] {
         kTrasa.PodgladSkarp = false;
         TfTrasa d(&m);
+        d.KomunikatPlanu = [&m](const std::string& t) { m.Komunikat(t); };
         d.UstawRozmiarCzcionki(m.Ustawienia.hFontGlobal, m.Ustawienia.dxTabGlobal);
         d.exec();
         m.Przerysuj(kStronaPlan);
@@ -768,6 +770,8 @@ void PolaczPodsystemy(TMaster& m)
     // the libraries' hooks into the program (section view, profile sheet, data page, reports,
     // route computation), after the wiring above that they rely on
     PolaczPorty(m);
+    // the plan page's mouse work, command line and route forms
+    PolaczEkranPlanu(m);
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
     m.ZakonczPolaczenia();

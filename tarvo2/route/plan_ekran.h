@@ -82,6 +82,32 @@ class TEkranT {
   void ZnacznikTrasyEkranT(plat::TColor kolor, double pik, double dlugosc, double lewa,
                            double prawa) const;
   void ProstokatObroconyEkranT(double x, double y, double a, double b, double teta) const;
+
+  // ---- mouse work on the plan (cursor pixel of the paint box) ----
+  void RuchMyszy(int32_t x, int32_t y) const;
+  void InfoKursor(int32_t x, int32_t y) const;
+  void InfoPrzekroj(int32_t x, int32_t y) const;
+  void NacisniecieMyszy(int32_t x, int32_t y) const;
+  void PokazPrzekroj(int32_t x, int32_t y) const;
+  void EdytujZalom(int32_t x, int32_t y) const;
+  void InfoZalom(int32_t x, int32_t y) const;
+  void InfoDodajSpadek(int32_t x, int32_t y) const;
+  void InfoSpadek(int32_t x, int32_t y, char tryb) const;
+  void InfoDodajRampe(int32_t x, int32_t y) const;
+  void InfoRampa(int32_t x, int32_t y, char tryb) const;
+  TWynikWpisu DodajSpadek(double pik) const;
+  TWynikWpisu ZmienSpadek(int32_t wiersz) const;
+  TWynikWpisu UsunSpadek(int32_t wiersz) const;
+  TWynikWpisu DodajRampe(double pik) const;
+  TWynikWpisu ZmienRampe(int32_t koniec) const;
+  TWynikWpisu UsunRampe(int32_t koniec) const;
+  // Route-surface triangle containing the point (on its sides too; the last of several); -1 none.
+  int32_t TrojkatPodKursorem(double x, double y) const;
+
+  // ---- typed commands ----
+  void WykonajPolecenie(const std::string& linia) const;
+  void TabelaSpadkowRamp() const;
+  void TabelaSzerokosciSpadkow() const;
 };
 
 extern TEkranT EkranT;

@@ -157,6 +157,7 @@ TfTrasa::TfTrasa(QWidget* parent) : QDialog(parent) {
   ObliczKlotkiA->setObjectName("ObliczKlotkiA");
   gk->addWidget(ObliczKlotkiA, 11, 0, 1, 2);
   prawa->addWidget(kryteria);
+  UtworzGrupeDXF(prawa);
 
   auto* przyciski = new QHBoxLayout;
   B_Przerys = new QPushButton("Przerys(sprawdzenie)", this);

@@ -15,6 +15,8 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
+class QRadioButton;
+class QBoxLayout;
 
 namespace plat {
 class StringGrid;
@@ -58,7 +60,20 @@ class TfTrasa : public QDialog {
   QAction* ZamieXY1 = nullptr;
   QAction* pm_OdwrocWpisy = nullptr;
 
+  // "Dane z pliku DXF r2000"
+  QPushButton* B_OdczytPOLYLINE = nullptr;
+  QPushButton* B_OdczytZALOMY = nullptr;
+  QCheckBox* CB_WyborWarstwy = nullptr;
+  QRadioButton* miejsc2 = nullptr;
+  QRadioButton* miejsc3 = nullptr;
+
   TTabelaTrasy Tabela;
+
+  // The layer question of the polyline import (question; layer in and out; true on OK). The
+  // default shows a small dialog; tests replace it.
+  std::function<bool(const std::string& pytanie, std::string& warstwa)> PytanieWarstwa;
+  // A line for the plan's message pane; empty: a message box.
+  std::function<void(const std::string&)> KomunikatPlanu;
 
   // The value-input dialog of the numbering command (question; prefix and start number in and
   // out; true on OK). The default shows a small dialog; tests replace it.
@@ -81,6 +96,8 @@ class TfTrasa : public QDialog {
   void ZamieXY1Click();
   void pm_OdwrocWpisyClick();
   void SG_WspDblClick();
+  void B_OdczytPOLYLINEClick();
+  void B_OdczytZALOMYClick();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -89,6 +106,7 @@ class TfTrasa : public QDialog {
  private:
   void DoTabeli();  // grid and edits -> Tabela
   void ZTabeli();   // Tabela -> grid and edits
+  void UtworzGrupeDXF(QBoxLayout* rodzic);
   bool wTrakcie_ = false;
 };
 

@@ -44,6 +44,7 @@
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/niweleta_porty.h"
 #include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/profile/tabele_niwelet.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/route/plan_ekran.h"
@@ -176,8 +177,25 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(PolaczeniaTabeliTrasy, PokazBledyTrasy, Zainstalowany),
              HAK(PolaczeniaTabeliTrasy, UstawDostepnosc, Zainstalowany),
              HAK(PolaczeniaTabeliTrasy, PrzerysujPlan, Zainstalowany),
-             HAK(PolaczeniaTabeliTrasy, PokazZalom, BezWlasciciela)},
+             HAK(PolaczeniaTabeliTrasy, PokazZalom, Zainstalowany)},
             LiczbaPol<TPolaczeniaTabeliTrasy>());
+
+    const TPolaczeniaEkranuT& et = PolaczeniaEkranuT;
+    Sprawdz("PolaczeniaEkranuT",
+            {HAK(et, Komunikat, Zainstalowany), HAK(et, Wprowadz, Zainstalowany),
+             HAK(et, PytanieWprowadz, Zainstalowany), HAK(et, RzednaNiwelety, Zainstalowany),
+             HAK(et, EdytujZalom, Zainstalowany), HAK(et, PokazPrzekroj, Zainstalowany),
+             HAK(et, PokazOpcje, Zainstalowany), HAK(et, Skarpy, BezWlasciciela),
+             HAK(et, TabelaTrasy, Zainstalowany), HAK(et, Parametry, Zainstalowany),
+             HAK(et, ObliczPrzekroje, Zainstalowany), HAK(et, PrzeliczKreskiSkarp, BezWlasciciela),
+             HAK(et, ZoomWszystko, Zainstalowany),
+             HAK(et, GenerujTrojkatyIWarstwice, BezWlasciciela),
+             HAK(et, ZapiszTrojkatyDXF, BezWlasciciela), HAK(et, WybierzSkan, BezWlasciciela),
+             HAK(et, OdczytajUstawienia, Zainstalowany), HAK(et, PlikUstawien, Zainstalowany),
+             HAK(et, DodajPrzekroj, Zainstalowany), HAK(et, UsunPrzekroj, Zainstalowany),
+             HAK(et, ListaPrzekrojow, Zainstalowany), HAK(et, ZmienStrone, Zainstalowany),
+             HAK(et, CzytajLiczbe, Zainstalowany)},
+            LiczbaPol<TPolaczeniaEkranuT>());
 
     Sprawdz("PolaczeniaPlanu",
             {HAK(PolaczeniaPlanu, PrzygotujBitmape, Zainstalowany),
@@ -277,6 +295,11 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     EXPECT_TRUE(pp.Przerysuj);
     EXPECT_TRUE(pp.OdswiezEkran);
     EXPECT_TRUE(pp.WykonajPolecenie);
+    EXPECT_TRUE(plan.WykonajPolecenie);
+    for (bool b : {bool(plan.RuchMyszy), bool(plan.NacisniecieMyszy), bool(plan.InfoKursor),
+                   bool(plan.InfoPrzekroj), bool(plan.PokazPrzekroj), bool(plan.Edytuj),
+                   bool(plan.KasujTryby)})
+        EXPECT_TRUE(b);
     for (const auto& [nazwa, f] :
          std::vector<std::pair<const char*, bool>>{
              {"OdczytajProjekt", static_cast<bool>(Master->OdczytajProjekt)},
@@ -343,14 +366,15 @@ void Wpisz(QLineEdit* line, const char* tekst)
 
 TEST_F(Podlaczenia, CommandLinesReachTheirPageInterpreterOrSayTheWordIsUnknown)
 {
-    // the plan and the profile have no interpreter of their own yet
-    for (int strona : {kStronaPlan, kStronaNiweleta}) {
-        Master->PC_Glowny->setCurrentIndex(strona);
-        Wpisz(Master->LiniaPolecen(strona), "ZA");
-        EXPECT_EQ(LiniePanelu(Master->PanelKomunikatow(strona)),
-                  (std::vector<std::string>{"ZA", "Nieznane polecenie"}))
-            << strona;
-    }
+    // the profile has no interpreter of its own yet; the plan answers its words
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    Wpisz(Master->LiniaPolecen(kStronaNiweleta), "ZA");
+    EXPECT_EQ(LiniePanelu(Master->PanelKomunikatow(kStronaNiweleta)),
+              (std::vector<std::string>{"ZA", "Nieznane polecenie"}));
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    Wpisz(Master->LiniaPolecen(kStronaPlan), "ZA");
+    EXPECT_EQ(LiniePanelu(Master->PanelKomunikatow(kStronaPlan)),
+              (std::vector<std::string>{"ZA", "Zoom wszystko."}));
     // the cross-section page with a section: its words reply under the command
     TabelaPP.assign(1, DanePrzekroju{});
     IloscPP = 1;

@@ -35,6 +35,8 @@
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/profile/tabele_niwelet.h"
+#include "tarvo2/route/plan_ekran.h"
+#include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/rys_pp.h"
@@ -358,6 +360,24 @@ TEST_F(PortyTest, HooksThatUseTheWindowAreTakenBackWithIt)
     // the data page's report falls back to the message box
     PortyTabelNiw().PokazOpis({"a", "b"});
     EXPECT_EQ(OstatniaWiadomosc(), "a\nb");
+}
+
+TEST_F(PortyTest, PlanCommandLineAndItsHooksAreTakenBackWithTheWindow)
+{
+    // the plan's words reach the plan interpreter; the result stands under the command
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    Master->E_PolecenieT->setText("lb(abc)");
+    Master->WykonajLiniePolecen(kStronaPlan);
+    EXPECT_EQ(Master->RE_PoleceniaT->document()->findBlockByNumber(1).text().toStdString(),
+              "Nieprawidłowy zapis");
+    // the section words reach the section list
+    Master->E_PolecenieT->setText("dpp(12.5)");
+    Master->WykonajLiniePolecen(kStronaPlan);
+    ASSERT_EQ(TabelaPP.size(), 1u);
+    EXPECT_DOUBLE_EQ(TabelaPP[0].Pikietaz, 12.5);
+    ZwolnijFormularze();
+    EXPECT_FALSE(PolaczeniaEkranuT.Komunikat);
+    EXPECT_FALSE(PolaczeniaEkranuT.Wprowadz);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// Route vertices from DXF files: the polyline's straights and arcs (the arc becomes the tangent
+// intersection with its radius), the vertex texts, the refusals, and the grid rows written.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <fstream>
+#include "common/text/numbers.h"
+#include "tarvo2/route/trasa_dxf.h"
+#include "tarvo2/route/trasa_tabela.h"
+
+namespace tarvo2 {
+namespace {
+
+std::vector<std::string> Plik(const char* nazwa) {
+  std::vector<std::string> l;
+  std::ifstream f(std::string(DROGI_FIXTURES) + "/route/" + nazwa, std::ios::binary);
+  EXPECT_TRUE(f.good()) << nazwa;
+  std::string s;
+  while (std::getline(f, s)) {
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    l.push_back(s);
+  }
+  return l;
+}
+
+const std::string kWarstwa = "TT__TrasaOpis";
+
+TEST(TrasaDXF, FourPointPolylineGivesFourPlainRows) {
+  const auto l = Plik("polilinia_4pkt.dxf");
+  EXPECT_EQ(dxftrasa::LiczPolilinie(l, "OS"), 1);
+  EXPECT_EQ(dxftrasa::LiczPolilinie(l, "os"), 1);
+  EXPECT_EQ(dxftrasa::LiczPolilinie(l, "Os"), 0);
+  const dxftrasa::TWynikDXF w = dxftrasa::CzytajPolilinie(l, "OS");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(w.Punkty.size(), 4u);
+  EXPECT_DOUBLE_EQ(w.Punkty[2].X, 100);
+  EXPECT_DOUBLE_EQ(w.Punkty[2].Y, 200);
+  for (const auto& p : w.Punkty) EXPECT_EQ(p.R, 0.0);
+  // one plain-case trace line per point, counting 1 to 4 with the list counts 0 to 3
+  int n = 0;
+  for (const auto& s : w.Slad)
+    if (s.find(" ipxdf = ") != std::string::npos) {
+      EXPECT_EQ(s.rfind(std::to_string(n + 1) + " ipxdf = " + std::to_string(n) + "   POLY (wa = OS", 0),
+                0u)
+          << s;
+      ++n;
+    }
+  EXPECT_EQ(n, 4);
+
+  plat::StringTable t(kKolumnyTrasy, kWierszeTrasy);
+  txt::DecimalSeparatorGuard g(',');
+  dxftrasa::WpiszDoTabeli(t, w.Punkty, false);
+  EXPECT_EQ(t.Cells(0, 3), "*");
+  EXPECT_EQ(t.Cells(2, 3), "200,00");  // X (northing) is the drawing's y
+  EXPECT_EQ(t.Cells(3, 3), "100,00");  // Y (easting) its x
+  EXPECT_EQ(t.Cells(4, 3), "0,00");
+  EXPECT_EQ(t.Cells(1, 3), "");
+  EXPECT_EQ(t.Cells(0, 5), "");
+}
+
+TEST(TrasaDXF, ArcBetweenStraightsBecomesTheTangentIntersectionWithItsRadius) {
+  const double b = std::tan(22.5 * std::acos(-1.0) / 180.0);
+  // radius from the chord (100,0)-(110,10) and the bulge, and the tangents y = 0 and x = 110
+  const double c = std::hypot(10.0, 10.0);
+  const double R = c * (1 + b * b) / (4 * std::fabs(b));
+  EXPECT_NEAR(dxftrasa::PromienLuku(TOdcinek{100, 0, 110, 10}, b), R, 1e-6);
+  EXPECT_NEAR(dxftrasa::PromienLuku(TOdcinek{110, 10, 100, 0}, -b), R, 1e-6);
+  EXPECT_EQ(dxftrasa::PromienLuku(TOdcinek{0, 0, 10, 0}, 0.0001), 0.0);
+  const dxftrasa::TWynikDXF w = dxftrasa::CzytajPolilinie(Plik("polilinia_luk.dxf"), kWarstwa);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(w.Punkty.size(), 3u);
+  EXPECT_NEAR(w.Punkty[0].X, 0, 1e-9);
+  EXPECT_NEAR(w.Punkty[1].X, 110, 1e-6);
+  EXPECT_NEAR(w.Punkty[1].Y, 0, 1e-6);
+  EXPECT_NEAR(w.Punkty[1].R, 10, 1e-4);
+  EXPECT_NEAR(w.Punkty[1].R, R, 1e-6);
+  EXPECT_NEAR(w.Punkty[2].X, 110, 1e-9);
+  EXPECT_NEAR(w.Punkty[2].Y, 100, 1e-9);
+  EXPECT_EQ(w.Punkty[2].R, 0.0);
+}
+
+TEST(TrasaDXF, TinyBulgeLeavesAPlainVertexAndAnArcAtTheStartKeepsItsEnds) {
+  dxftrasa::TWynikDXF w = dxftrasa::CzytajPolilinie(Plik("polilinia_maly_luk.dxf"), kWarstwa);
+  ASSERT_TRUE(w.Ok);
+  ASSERT_EQ(w.Punkty.size(), 4u);
+  EXPECT_EQ(w.Punkty[2].R, 0.0);
+  EXPECT_DOUBLE_EQ(w.Punkty[2].X, 200);
+  w = dxftrasa::CzytajPolilinie(Plik("polilinia_luk_na_poczatku.dxf"), kWarstwa);
+  ASSERT_TRUE(w.Ok);
+  ASSERT_EQ(w.Punkty.size(), 3u);
+  EXPECT_DOUBLE_EQ(w.Punkty[0].X, 100);
+  EXPECT_DOUBLE_EQ(w.Punkty[1].X, 110);
+  EXPECT_DOUBLE_EQ(w.Punkty[1].Y, 10);
+  EXPECT_EQ(w.Punkty[1].R, 0.0);
+  EXPECT_DOUBLE_EQ(w.Punkty[2].Y, 100);
+}
+
+TEST(TrasaDXF, BadGroupCodeFailsWithoutPoints) {
+  const dxftrasa::TWynikDXF w = dxftrasa::CzytajPolilinie(Plik("polilinia_zly_kod.dxf"), kWarstwa);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_FALSE(w.Blad.empty());
+  EXPECT_FALSE(dxftrasa::CzytajPolilinie({"0", "SECTION"}, kWarstwa).Ok);
+}
+
+TEST(TrasaDXF, VertexTextsGiveTheirRowsAndRadii) {
+  const dxftrasa::TWynikDXF w = dxftrasa::CzytajZalomy(Plik("zalomy.dxf"));
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(w.Punkty.size(), 12u);
+  EXPECT_DOUBLE_EQ(w.Punkty[0].X, 10.5);
+  EXPECT_DOUBLE_EQ(w.Punkty[0].Y, 20.25);
+  EXPECT_EQ(w.Punkty[0].R, 0.0);
+  EXPECT_DOUBLE_EQ(w.Punkty[11].X, 5012345.6789);
+  EXPECT_DOUBLE_EQ(w.Punkty[11].R, 350);
+  EXPECT_EQ(w.Punkty[5].X, -99999.0);  // a row no text named
+  plat::StringTable t(kKolumnyTrasy, kWierszeTrasy);
+  txt::DecimalSeparatorGuard g(',');
+  dxftrasa::WpiszDoTabeli(t, w.Punkty, true);
+  EXPECT_EQ(t.Cells(3, 12), "5012345,679");
+  EXPECT_EQ(t.Cells(4, 12), "350,00");
+  EXPECT_EQ(t.Cells(0, 6), "");
+  dxftrasa::WpiszDoTabeli(t, w.Punkty, false);
+  EXPECT_EQ(t.Cells(3, 12), "5012345,68");
+}
+
+TEST(TrasaDXF, AVertexTextAboveTheTableIsRefused) {
+  const dxftrasa::TWynikDXF w = dxftrasa::CzytajZalomy(Plik("zalomy_201.dxf"));
+  EXPECT_FALSE(w.Ok);
+  EXPECT_NE(w.Blad.find("200"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvo2

@@ -1,0 +1,74 @@
+// The design-parameters form driven through its controls: a parameter row added by "Dodaj", a
+// kerb typed into the left grid and applied by Enter, the ramp lengths applied on closing.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "common/platform/qt/string_grid.h"
+#include "common/text/numbers.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/route/plan_ekran.h"
+#include "tarvo2/route/plan_rysuj.h"
+#include "tarvo2/route/ui/parametry_forma.h"
+
+namespace tarvo2 {
+namespace {
+
+class FormaParametrow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZmienneProg.NowyProjekt();
+    PolaczeniaPlanu = {};
+  }
+  txt::DecimalSeparatorGuard przecinek{','};
+};
+
+TEST_F(FormaParametrow, AddsARowThroughTheEntryFields) {
+  TfTrasaParametry f;
+  f.FormShow();
+  f.E_Pik->setText("120");
+  f.CB_VProj->setEditText("70");
+  f.DodajWpis->click();
+  ASSERT_EQ(TabPdk.size(), 2u);
+  EXPECT_FLOAT_EQ(TabPdk[1].Pik, 120);
+  EXPECT_FLOAT_EQ(TabPdk[1].Vp, 70);
+  EXPECT_EQ(f.SG_Tab->Cells(0, 1), "120,00");
+  EXPECT_EQ(f.SG_Tab->Cells(1, 1), "70");
+  EXPECT_FALSE(f.Domyslne->isEnabled());
+}
+
+TEST_F(FormaParametrow, KerbTypedAndEnterAppliesIt) {
+  KrawLT = {{0, 3.5f, 0}};
+  TfTrasaParametry f;
+  f.Pages->setCurrentIndex(1);
+  f.FormShow();
+  EXPECT_EQ(f.SG_KrawL->Cells(0, 1), "1");
+  f.SG_KrawL->SetCells(0, 2, "*");
+  f.SG_KrawL->SetCells(1, 2, "80");
+  f.SG_KrawL->SetCells(2, 2, "4");
+  f.SG_KrawL->SetCells(3, 2, "");
+  f.EnterKrawL();
+  ASSERT_EQ(KrawLT.size(), 2u);
+  EXPECT_FLOAT_EQ(KrawLT[1].Pik, 80);
+  EXPECT_FLOAT_EQ(KrawLT[1].Odleglosc, 4);
+  EXPECT_EQ(f.SG_KrawL->Cells(0, 2), "2");
+  EXPECT_EQ(f.SG_KrawL->Cells(3, 2), "0,00");
+}
+
+TEST_F(FormaParametrow, ClosingTakesTheRoundingEdits) {
+  TfTrasaParametry f;
+  f.FormShow();
+  f.E_RLp->setText("abc");
+  f.E_OdsunK->setText("2,5");
+  f.Button7->click();
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.RLp, 6.0f);
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.OdsunK, 2.5f);
+}
+
+}  // namespace
+}  // namespace tarvo2
