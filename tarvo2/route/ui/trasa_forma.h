@@ -90,6 +90,7 @@ class TfTrasa : public QDialog {
   void DoTabeli();  // grid and edits -> Tabela
   void ZTabeli();   // Tabela -> grid and edits
   bool wTrakcie_ = false;
+  bool enterWSiatce_ = false;
 };
 
 }  // namespace tarvo2
