@@ -612,7 +612,9 @@ void TMaster::FormShow()
 {
     // view defaults: plan 25 around (0, 0); profile and cross-sections fit a 42.5 x 28.5 box
     // into the screen less 200 pixels across and 150 down
-    UstawWidok(kStronaPlan, Widok{25.0, 0.0, 0.0});
+    // (a project opened from the command line before the first show keeps its saved plan view)
+    if (!projektZParametru_)
+        UstawWidok(kStronaPlan, Widok{25.0, 0.0, 0.0});
     const double sw = std::max(BitmapaN().Width() - 200, 1);
     const double sh = std::max(BitmapaN().Height() - 150, 1);
     const Widok arkusze{std::max(42.5 * 1000.0 / sw, 28.5 * 1000.0 / sh), 42.5 / 2, 28.5 / 2};

@@ -238,6 +238,7 @@ void PolaczArkuszeN(TMaster& m)
     klik("B_DrukKoniecN", [&m] { TrybArkuszaN(m, false); });
     klik("B_ArkuszNnext", [&m] { PokazArkuszN(m, ArkuszNastepnyN()); });
     klik("B_ArkuszNprev", [&m] { PokazArkuszN(m, ArkuszPoprzedniN()); });
+    m.OznaczPolaczona("CB_ArkuszeN");
     QObject::connect(m.CB_ArkuszeN, &QComboBox::textActivated, &m, [&m](const QString& t) {
         m.Chron([&m, t] {
             WybierzArkuszN(t.toStdString());
@@ -672,6 +673,7 @@ void PolaczArkuszePP(TMaster& m)
     };
     m.PolaczAkcje("ArkuszPNext", [&m] { PokazArkuszPP(m, tarvo2::WidokPP.NrArkuszaPP + 1); });
     m.PolaczAkcje("ArkuszPPrev", [&m] { PokazArkuszPP(m, tarvo2::WidokPP.NrArkuszaPP - 1); });
+    m.OznaczPolaczona("CB_ArkuszeP");
     QObject::connect(m.CB_ArkuszeP, &QComboBox::activated, &m, [&m](int i) {
         m.Chron([&m, i] {
             if (i < 0)

@@ -218,8 +218,15 @@ TfTrasa::TfTrasa(QWidget* parent) : QDialog(parent) {
       ZTabeli();
     }
   };
+  // Enter acts on its release only when it was pressed in the grid too: the release of the Enter
+  // that closed a message box would otherwise check the table again and bring the box back.
+  SG_Wsp->onKeyDown = [this](uint16_t& key, plat::ShiftState) {
+    if (key == 13) enterWSiatce_ = true;
+  };
   SG_Wsp->onKeyUp = [this](uint16_t& key, plat::ShiftState) {
     if (key != 13 || wTrakcie_) return;
+    if (!enterWSiatce_) return;
+    enterWSiatce_ = false;
     DoTabeli();
     Tabela.SG_WspKeyUpEnter();
     ZTabeli();

@@ -108,6 +108,7 @@ class TfTrasa : public QDialog {
   void ZTabeli();   // Tabela -> grid and edits
   void UtworzGrupeDXF(QBoxLayout* rodzic);
   bool wTrakcie_ = false;
+  bool enterWSiatce_ = false;
 };
 
 }  // namespace tarvo2

@@ -86,7 +86,8 @@ TEST_F(FolderProgramuTest, ProjectNamedOnTheCommandLineShowsItsProfileAtOnce)
 {
     auto m = Nowy({"/projekty/droga.tvr"});
     int rysunki = 0;
-    m->OdczytajProjekt = [](const std::string&) {};
+    // the reader hands back the plan view saved in the project
+    m->OdczytajProjekt = [&](const std::string&) { m->UstawWidok(kStronaPlan, Widok{7.5, 120.0, -30.0}); };
     m->PrzerysujNiwelete = [&] {
         ++rysunki;
         m->BitmapaN().brush.color = plat::clRed;
@@ -98,6 +99,11 @@ TEST_F(FolderProgramuTest, ProjectNamedOnTheCommandLineShowsItsProfileAtOnce)
     EXPECT_GE(rysunki, 2);  // after the read, and again after the first show
     // the start screen (grey with its texts) was not drawn over the profile
     EXPECT_EQ(m->BitmapaN().ToBitmap().Pixel(5, 5), plat::clRed);
+    // and the plan shows where it was saved, not the start view
+    const Widok plan = m->PobierzWidok(kStronaPlan);
+    EXPECT_DOUBLE_EQ(plan.s, 7.5);
+    EXPECT_DOUBLE_EQ(plan.cx, 120.0);
+    EXPECT_DOUBLE_EQ(plan.cy, -30.0);
 }
 
 }  // namespace

@@ -342,6 +342,25 @@ TEST_F(Podlaczenia, EveryMenuItemAndToolButtonIsConnectedOrDisabled)
             }
         }
     }
+    // the sheet lists and the sheet buttons are usable in their sheet modes
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    Master->TrybArkuszaN = true;
+    Master->UstawDostepnosc();
+    for (const char* n : {"B_ArkuszNprev", "CB_ArkuszeN", "B_ArkuszNnext", "B_UstawieniaDrukN",
+                          "B_DrukArkuszN", "B_DrukWszystkoN", "B_EksportNIW", "B_DrukKoniecN"})
+        EXPECT_TRUE(Master->Akcja(n)->isEnabled()) << n;
+    Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    Master->TrybArkuszaPP = true;
+    Master->UstawDostepnosc();
+    for (const char* n : {"ArkuszPPrev", "CB_ArkuszeP", "ArkuszPNext", "UstawieniaDrukP",
+                          "DrukArkuszP", "DrukWszystkoP", "EksportdxfPP", "KoniecDrukP"})
+        EXPECT_TRUE(Master->Akcja(n)->isEnabled()) << n;
+    Master->TrybArkuszaPP = false;
+    std::string wylaczone;
+    for (QAction* a : akcje)
+        if (!Master->Zbudowana(a))
+            wylaczone += a->objectName().toStdString() + " ";
+    RecordProperty("niezbudowane", wylaczone);
     // every menu of the menu bar has items
     for (QAction* m : Master->menuBar()->actions())
         if (m->menu()) {

@@ -1,7 +1,9 @@
 // The route table form and the plan options dialog driven headless through their controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -114,6 +116,24 @@ TEST_F(Formy, BadCellShowsTheLastMessageAndPopupCommandsWork) {
   f.SG_Wsp->SetRow(1);
   f.UsunWierszTrasa->trigger();  // a new row: the grid moves up
   EXPECT_EQ(f.SG_Wsp->Cells(2, 1), "");
+}
+
+TEST_F(Formy, EnterChecksTheTableOnceAndTheEnterThatClosedTheMessageDoesNot) {
+  TfTrasa f;
+  f.show();
+  Wpisz(f.SG_Wsp, 2, 1, "10");  // Y of the row still missing
+  auto klawisz = [&f](QEvent::Type t) {
+    QKeyEvent e(t, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(f.SG_Wsp, &e);
+  };
+  klawisz(QEvent::KeyPress);
+  klawisz(QEvent::KeyRelease);
+  ASSERT_FALSE(pytania.Messages().empty());
+  EXPECT_EQ(pytania.Messages().back(), "Błędna wsp. Y, pozycja 1!");
+  // the message box took the press of the Enter that closed it; only its release reaches the grid
+  const size_t przed = pytania.Messages().size();
+  klawisz(QEvent::KeyRelease);
+  EXPECT_EQ(pytania.Messages().size(), przed);
 }
 
 TEST_F(Formy, DefaultsAndCriteriaBoxes) {
