@@ -94,6 +94,11 @@ public:
     void RysujPlan();
     void PokazBitmape();
     void PokazWszystko();
+    // The contour lines of the active surface and their legend (DXF lines on their level's
+    // layer while DXF output is on).
+    void RysujWarstwice();
+    // The quick drawing of the working triangulation while it is built.
+    void RysujTrojkatyPostep();
     void Powiksz1Click();
     void Pomniejsz1Click();
     void Przesu1Click();

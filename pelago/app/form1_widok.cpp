@@ -13,6 +13,8 @@
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/funkcje.h"
+#include "pelago/core/zmienne.h"
 
 namespace pelago::app {
 
@@ -131,6 +133,59 @@ void TForm1::RysujPlan()
             c.brush.color = plat::RGB(255, 255, 0);
             c.TextOut(700, 10, "Dane NIEZAPISANE");
         }
+    }
+    PokazBitmape();
+}
+
+void TForm1::RysujWarstwice()
+{
+    if (ZapisDXFWlaczony()) {
+        const std::string prefiks = wlP.rWarstwice ? WarstwyTERENY.PrefiksPROJ : WarstwyTERENY.PrefiksISTN;
+        for (const auto& o : Warstwice) {
+            if (o.Poziom < 0 || o.Poziom >= PoziomyWarstwic.Ilosc)
+                continue;
+            const TPoziomWarstwicy& p = PoziomyWarstwic[o.Poziom];
+            DXFWarstwa = prefiks + "war" + Funkcje.LiczbaNaNazwe(p.Rzedna);
+            DXFKolor = p.KolorDXF;
+            Linia(o.X1, o.Y1, o.X2, o.Y2);
+        }
+        return;
+    }
+    plat::Canvas& c = BitmapaRysunku();
+    for (const auto& o : Warstwice) {
+        if (o.Poziom < 0 || o.Poziom >= PoziomyWarstwic.Ilosc)
+            continue;
+        c.pen.color = PoziomyWarstwic[o.Poziom].Kolor;
+        Linia(o.X1, o.Y1, o.X2, o.Y2);
+    }
+    if (PoziomyWarstwic.Ilosc >= 2 && WarstwyPlanu().RysujLegende) {
+        const double krok = PoziomyWarstwic[1].Rzedna - PoziomyWarstwic[0].Rzedna;
+        WarstwyPlanu().RysujLegende(10, 10, krok, PoziomyWarstwic[PoziomyWarstwic.Ilosc - 1].Rzedna,
+                                    PoziomyWarstwic[0].Rzedna);
+    }
+}
+
+void TForm1::RysujTrojkatyPostep()
+{
+    plat::Canvas& c = BitmapaRysunku();
+    const int32_t w = RysT->width(), h = RysT->height();
+    PolSzerokosci = w * 0.5;
+    PolWysokosci = h * 0.5;
+    c.pen.color = plat::clBlack;
+    c.brush.style = plat::BrushStyle::Solid;
+    c.brush.color = plat::RGB(220, 220, 220);
+    c.Rectangle(0, 0, w, h);
+    c.pen.color = plat::RGB(120, 100, 100);
+    c.brush.color = plat::RGB(210, 210, 210);
+    for (int32_t i = 0; i < NMT.IloscTrojkatow && i < static_cast<int32_t>(NMT.Trojkaty.size()); ++i) {
+        const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
+        const plat::Point p[3] = {EkranXY(t.X1, t.Y1), EkranXY(t.X2, t.Y2), EkranXY(t.X3, t.Y3)};
+        c.Polygon(p);
+    }
+    c.pen.color = plat::RGB(120, 100, 100);
+    for (int32_t i = 0; i < NMT.IloscLinii && i < static_cast<int32_t>(NMT.Linie.size()); ++i) {
+        const TLiniaNMT& l = NMT.Linie[static_cast<size_t>(i)];
+        Linia(l.XA, l.YA, l.XB, l.YB);
     }
     PokazBitmape();
 }

@@ -3,6 +3,7 @@
 // nothing (what the tests of the libraries use).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ struct TWarstwyPlanu {
     std::function<void()> Troj2ZLinie;               // their edges
     std::function<void()> TerenNiwelety;             // terrain-line points of the profile
     std::function<void()> ZnacznikPunktu;            // the point edit marker (panel shown)
+    // The contour legend at (x, y): step, top and bottom level.
+    std::function<void(int32_t, int32_t, double, double, double)> RysujLegende;
     std::function<std::vector<std::string>()> Statystyki;  // the diagnostic lines
     // The sheet drawing of the cross-sections: draw the current sheet; zoom to all of it.
     std::function<void()> RysujArkusz;

@@ -17,6 +17,7 @@
 #include "pelago/app/form1.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
@@ -410,6 +411,38 @@ TEST_F(Okno, NewResetsTheModelAndTheButtons)
     EXPECT_FALSE(f_->PrzyciskiWarstw[0]->isChecked());  // the map switch is on again
     EXPECT_TRUE(f_->PrzyciskiWarstw[5]->isChecked());   // info texts off by default
     EXPECT_FALSE(model::Zmieniony());
+}
+
+}  // namespace
+}  // namespace pelago::app
+
+namespace pelago::app {
+namespace {
+
+TEST_F(Okno, ContoursInTheirColoursWithTheLegend)
+{
+    f_->show();
+    QApplication::processEvents();
+    SkalaWidoku = 25.0;
+    SrodekWidokuX = SrodekWidokuY = 0.0;
+    f_->RysujPlan();
+    Warstwice.Oproznij();
+    PoziomyWarstwic.Oproznij();
+    PoziomyWarstwic.Dodaj({100.0f, plat::RGB(0, 0, 255), 5});
+    PoziomyWarstwic.Dodaj({100.5f, plat::RGB(255, 0, 0), 1});
+    PoziomyWarstwic.Dodaj({101.0f, plat::RGB(0, 128, 0), 3});
+    Warstwice.Dodaj({-1.0, 0.0, 1.0, 0.0, 1});
+    std::vector<double> legenda;
+    WarstwyPlanu().RysujLegende = [&](int32_t x, int32_t y, double krok, double gora, double dol) {
+        legenda = {double(x), double(y), krok, gora, dol};
+    };
+    f_->RysujWarstwice();
+    WarstwyPlanu().RysujLegende = nullptr;
+    EXPECT_EQ(legenda, (std::vector<double>{10, 10, 0.5, 101.0, 100.0}));
+    const int32_t X = EkranX(0.0), Y = EkranY(0.0);
+    EXPECT_EQ(f_->BitmapaRysunku().GetPixel(X, Y), plat::RGB(255, 0, 0));
+    Warstwice.Oproznij();
+    PoziomyWarstwic.Oproznij();
 }
 
 }  // namespace
