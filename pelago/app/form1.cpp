@@ -382,8 +382,11 @@ void TForm1::UtworzPaskiNarzedzi()
         return t;
     };
     for (const char* n : {"ToolBarPliki", "ToolBarGenerowanie", "ToolBarTrasa", "ToolBarEdycja",
-                          "ToolBarZoom", "ToolBar1", "TB_Widocznosc"})
+                          "ToolBarZoom", "ToolBar1"})
         pasek(n);
+    // the layer buttons and the surface selector on a second row
+    addToolBarBreak();
+    pasek("TB_Widocznosc");
     for (const auto& p : kPrzyciski) {
         QAction* a = NowaAkcja(nullptr, p.caption, p.name);
         a->setToolTip(QString::fromUtf8(p.hint));
@@ -665,6 +668,7 @@ void TForm1::FormCreate()
     TrybPrzesuwania = TrybOkna = Przesuwanie = OknoRozpoczete = false;
     // 11: drawing defaults and the new-model reset (caption "..", TEREN active, redraw)
     model::DaneDomyslne();
+    UstawPrzyciskiWarstw();
     // 12-13: maximised; without a window manager the maximised state alone gives no size
     if (QScreen* s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());

@@ -24,6 +24,7 @@
 #include "common/platform/widok.h"
 #include "pelago/app/konfiguracja.h"
 #include "pelago/app/tryby.h"
+#include "pelago/core/ekran_widok.h"
 
 class QAction;
 class QLabel;
@@ -232,7 +233,7 @@ private:
     std::map<QAction*, std::string> slowa_;  // items that post a command word
     bool pokazany_ = false;
     bool zniszczony_ = false;
-    int32_t kolkoReszta_ = 0;
+    ::pelago::KolkoMyszy kolko_;  // whole wheel notches out of 120-unit deltas
     plat::Widok widokArkusza_;
 };
 

@@ -111,7 +111,7 @@ void TForm1::RysujPlan()
     if (StanEdycji.CzekaNaBaze || StanEdycji.CzekaNaCel) {
         P_Wprowadz->show();
         E1->setFocus();
-    } else if (P_Wprowadz->isVisible()) {
+    } else {
         P_Wprowadz->hide();
         E_Polecenie->setFocus();
     }
@@ -218,9 +218,7 @@ void TForm1::Pomniejsz1Click() { ZoomKrok(kPomniejsz); }
 
 void TForm1::KolkoMyszy(int32_t delta)
 {
-    kolkoReszta_ += delta;
-    const int32_t n = kolkoReszta_ / 120;
-    kolkoReszta_ -= n * 120;
+    const int32_t n = kolko_.Dodaj(delta);
     for (int32_t i = 0; i < std::abs(n); ++i)
         ZoomKrok(n < 0 ? kKolkoWDol : kKolkoWGore);
 }

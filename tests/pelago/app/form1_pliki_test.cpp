@@ -273,6 +273,21 @@ TEST_F(Okno, ZoomButtonsWheelAndWindow)
     EXPECT_NEAR(SrodekWidokuX, -1.0, 1e-12);
     EXPECT_NEAR(SrodekWidokuY, -1.0, 1e-12);
     EXPECT_FALSE(f_->TrybPrzesuwania);
+    // pan with the left button through the mouse events of the drawing area
+    SrodekWidokuX = SrodekWidokuY = 0.0;
+    f_->Akcja("BPan")->trigger();
+    auto mysz = [this](QEvent::Type t, int x, int y, Qt::MouseButtons bs) {
+        const QPointF p(x, y);
+        QMouseEvent e(t, p, f_->RysT->mapToGlobal(p), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      bs, Qt::NoModifier);
+        QApplication::sendEvent(f_->RysT, &e);
+    };
+    mysz(QEvent::MouseButtonPress, 100, 100, Qt::LeftButton);
+    mysz(QEvent::MouseMove, 120, 80, Qt::LeftButton);
+    mysz(QEvent::MouseMove, 140, 60, Qt::LeftButton);
+    mysz(QEvent::MouseButtonRelease, 140, 60, Qt::NoButton);
+    EXPECT_NEAR(SrodekWidokuX, -1.0, 1e-12);
+    EXPECT_NEAR(SrodekWidokuY, -1.0, 1e-12);
     // cancelling leaves pan and zoom-window mode on
     f_->Akcja("BPan")->trigger();
     f_->Akcja("BOkno")->trigger();
@@ -351,6 +366,12 @@ TEST_F(Okno, ActiveSurfaceAndSwitches)
     f_->B_WprowadzClick();
     Polecenia().WprowadzWspolrzedne = nullptr;
     EXPECT_EQ(got, "@12.50,7.00");
+    // a help document that is missing gives the message box only
+    f_->Akcja("Ist")->trigger();
+    ASSERT_FALSE(port_.Messages().empty());
+    EXPECT_EQ(port_.Messages().back(), "Brak pliku " + folder_.string() + "/IPdfsNMT/InstrVID200.pdf");
+    // the info switch starts off: its button is down
+    EXPECT_TRUE(f_->PrzyciskiWarstw[5]->isChecked());
 }
 
 }  // namespace
