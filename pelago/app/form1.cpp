@@ -571,6 +571,10 @@ void TForm1::UtworzKontrolki()
     for (QWidget* wdg : std::initializer_list<QWidget*>{B_ArkuszPPrev, CB_ArkuszeP, B_ArkuszPnext, B_UstawieniaDrukP, B_KoniecDrukP})
         ra->addWidget(wdg);
     connect(B_KoniecDrukP, &QPushButton::clicked, this, [this] { Chron([this] { B_KoniecDrukPClick(); }); });
+    connect(B_ArkuszPnext, &QPushButton::clicked, this, [this] { Chron([this] { B_ArkuszPnextClick(); }); });
+    connect(B_ArkuszPPrev, &QPushButton::clicked, this, [this] { Chron([this] { B_ArkuszPPrevClick(); }); });
+    connect(B_UstawieniaDrukP, &QPushButton::clicked, this, [this] { Chron([this] { B_UstawieniaDrukPClick(); }); });
+    connect(CB_ArkuszeP, &QComboBox::activated, this, [this] { Chron([this] { CB_ArkuszePChange(); }); });
     P_Arkusze->hide();
 
     // coordinate input of the screen edit commands

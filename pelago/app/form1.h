@@ -115,6 +115,12 @@ public:
     void UstawPrzyciskiWarstw();
     bool WlaczTrybArkuszy(std::string& komunikat);
     void B_KoniecDrukPClick();
+    // "Następny" (+1) and "Poprzedni" (-1); a choice in the sheet list; "Ustawienia".
+    void ArkuszKrok(int32_t krok);
+    void B_ArkuszPnextClick() { ArkuszKrok(1); }
+    void B_ArkuszPPrevClick() { ArkuszKrok(-1); }
+    void CB_ArkuszePChange();
+    void B_UstawieniaDrukPClick();
 
     // ---- states
     std::string UstawAktywnyTeren(const std::string& nazwa);
@@ -226,7 +232,6 @@ private:
     void KoniecPrzesuwania(int32_t x, int32_t y);
     void KoniecOkna(int32_t x, int32_t y);
     void ZoomKrok(double f);
-    plat::Widok* WidokBiezacy();
     void OdswiezDostepnoscSlow();
     std::vector<std::string> log_;
     std::map<std::string, QAction*> akcje_;
@@ -234,7 +239,6 @@ private:
     bool pokazany_ = false;
     bool zniszczony_ = false;
     ::pelago::KolkoMyszy kolko_;  // whole wheel notches out of 120-unit deltas
-    plat::Widok widokArkusza_;
 };
 
 }  // namespace pelago::app

@@ -202,12 +202,23 @@ void TForm1::PokazWszystko()
     Przerysuj();
 }
 
-plat::Widok* TForm1::WidokBiezacy() { return TrybArkuszy ? &widokArkusza_ : nullptr; }
+namespace {
+
+// The sheet view of the cross-section sheets (centre and scale of the model state).
+plat::Widok WidokArkusza() { return {WidokSkala, WidokX0, WidokY0}; }
+void UstawWidokArkusza(const plat::Widok& w)
+{
+    WidokSkala = w.s;
+    WidokX0 = w.cx;
+    WidokY0 = w.cy;
+}
+
+}  // namespace
 
 void TForm1::ZoomKrok(double f)
 {
     if (TrybArkuszy)
-        widokArkusza_.s *= f;
+        WidokSkala *= f;
     else
         SkalaWidoku *= f;
     Przerysuj();
@@ -250,7 +261,7 @@ void TForm1::RysTMouseDown(plat::MouseButton b, plat::ShiftState s, int32_t x, i
         PunktStartuX = x;
         PunktStartuY = h - y;
         Przesuwanie = true;
-        const plat::Widok w = TrybArkuszy ? widokArkusza_ : WidokPlanu();
+        const plat::Widok w = TrybArkuszy ? WidokArkusza() : WidokPlanu();
         SrodekStartuX = w.cx;
         SrodekStartuY = w.cy;
     };
@@ -288,10 +299,10 @@ void TForm1::RysTMouseMove(plat::ShiftState s, int32_t x, int32_t y)
         "X=" + Liczba12(yr + model::PrzesuniecieY()) + " Y=" + Liczba12(xr + model::PrzesuniecieX()) +
         ";   Xr= " + Liczba12(yr) + " Yr= " + Liczba12(xr)));
     if (TrybPrzesuwania && Przesuwanie) {
-        const plat::Widok start{TrybArkuszy ? widokArkusza_.s : SkalaWidoku, SrodekStartuX, SrodekStartuY};
+        const plat::Widok start{TrybArkuszy ? WidokSkala : SkalaWidoku, SrodekStartuX, SrodekStartuY};
         const plat::Widok w = plat::PrzesunWidok(start, PunktStartuX, PunktStartuY, x, y, RysT->height());
         if (TrybArkuszy)
-            widokArkusza_ = w;
+            UstawWidokArkusza(w);
         else
             UstawWidokPlanu(w);
         Przerysuj();
@@ -308,10 +319,10 @@ void TForm1::RysTMouseMove(plat::ShiftState s, int32_t x, int32_t y)
 
 void TForm1::KoniecPrzesuwania(int32_t x, int32_t y)
 {
-    const plat::Widok start{TrybArkuszy ? widokArkusza_.s : SkalaWidoku, SrodekStartuX, SrodekStartuY};
+    const plat::Widok start{TrybArkuszy ? WidokSkala : SkalaWidoku, SrodekStartuX, SrodekStartuY};
     const plat::Widok w = plat::PrzesunWidok(start, PunktStartuX, PunktStartuY, x, y, RysT->height());
     if (TrybArkuszy)
-        widokArkusza_ = w;
+        UstawWidokArkusza(w);
     else
         UstawWidokPlanu(w);
     RysT->setCursor(Qt::CrossCursor);
@@ -325,11 +336,11 @@ void TForm1::KoniecOkna(int32_t x, int32_t y)
     const int32_t w = RysT->width(), h = RysT->height();
     PolSzerokosci = w * 0.5;
     PolWysokosci = h * 0.5;
-    const plat::Widok biezacy = TrybArkuszy ? widokArkusza_ : WidokPlanu();
+    const plat::Widok biezacy = TrybArkuszy ? WidokArkusza() : WidokPlanu();
     const plat::Przeksztalcenie t{biezacy, w * 0.5, h * 0.5};
     const plat::Widok nowy = WidokOkna(t, PunktStartuX, PunktStartuY, x, h - y, w, h);
     if (TrybArkuszy)
-        widokArkusza_ = nowy;
+        UstawWidokArkusza(nowy);
     else
         UstawWidokPlanu(nowy);
     TrybOkna = false;
@@ -375,10 +386,20 @@ bool TForm1::WlaczTrybArkuszy(std::string& komunikat)
         komunikat = "Brak przekrojów.";
         return false;
     }
+    auto& L = WarstwyPlanu();
+    if (L.UstawieniaArkusza)
+        L.UstawieniaArkusza();
+    CB_ArkuszeP->clear();
+    if (L.ListaArkuszy)
+        for (const auto& t : L.ListaArkuszy())
+            CB_ArkuszeP->addItem(QString::fromStdString(t));
+    if (L.BiezacyArkusz)
+        CB_ArkuszeP->setCurrentIndex(L.BiezacyArkusz());
     P_Arkusze->adjustSize();
     P_Arkusze->move(0, RysT->height() - P_Arkusze->height());
     P_Arkusze->show();
     TrybArkuszy = true;
+    WidokArkuszyPP = 1;
     if (WarstwyPlanu().UstawWidokArkusza)
         WarstwyPlanu().UstawWidokArkusza();
     Przerysuj();
@@ -389,7 +410,36 @@ void TForm1::B_KoniecDrukPClick()
 {
     P_Arkusze->hide();
     TrybArkuszy = false;
+    WidokArkuszyPP = 0;
     Przerysuj();
+}
+
+void TForm1::ArkuszKrok(int32_t krok)
+{
+    auto& L = WarstwyPlanu();
+    if (!L.BiezacyArkusz || !L.UstawArkusz)
+        return;
+    const int32_t n = CB_ArkuszeP->count();
+    const int32_t i = L.BiezacyArkusz() + krok;
+    if (i < 0 || i > n - 1)
+        return;
+    L.UstawArkusz(i);
+    CB_ArkuszeP->setCurrentIndex(i);
+    Przerysuj();
+}
+
+void TForm1::CB_ArkuszePChange()
+{
+    if (WarstwyPlanu().UstawArkusz)
+        WarstwyPlanu().UstawArkusz(CB_ArkuszeP->currentIndex());
+    Przerysuj();
+    B_ArkuszPPrev->setFocus();
+}
+
+void TForm1::B_UstawieniaDrukPClick()
+{
+    if (WarstwyPlanu().UstawieniaArkusza)
+        WarstwyPlanu().UstawieniaArkusza();
 }
 
 }  // namespace pelago::app

@@ -61,6 +61,12 @@ struct TWarstwyPlanu {
     std::function<void()> RysujArkusz;
     std::function<void()> UstawWidokArkusza;
     std::function<bool(std::string&)> ObliczPrzekroje;  // false: "Brak przekrojów."
+    // The sheets: their texts for the sheet list, the current index and its change; the sheet
+    // settings window shown modally.
+    std::function<std::vector<std::string>()> ListaArkuszy;
+    std::function<int32_t()> BiezacyArkusz;
+    std::function<void(int32_t)> UstawArkusz;
+    std::function<void()> UstawieniaArkusza;
 };
 TWarstwyPlanu& WarstwyPlanu();
 

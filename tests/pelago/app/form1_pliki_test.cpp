@@ -468,3 +468,58 @@ TEST_F(Okno, ContoursInTheirColoursWithTheLegend)
 
 }  // namespace
 }  // namespace pelago::app
+
+namespace pelago::app {
+namespace {
+
+TEST_F(Okno, SheetModeStepsThroughTheSheetsAndReturnsToThePlan)
+{
+    f_->show();
+    QApplication::processEvents();
+    auto& L = WarstwyPlanu();
+    int32_t nr = 0, rysowania = 0, obliczenia = 0;
+    bool sa = false;
+    L.ObliczPrzekroje = [&](std::string&) {
+        ++obliczenia;
+        return sa;
+    };
+    L.ListaArkuszy = [] { return std::vector<std::string>{"1", "2", "3"}; };
+    L.BiezacyArkusz = [&] { return nr; };
+    L.UstawArkusz = [&](int32_t i) { nr = i; };
+    L.RysujArkusz = [&] { ++rysowania; };
+    SkalaWidoku = 25.0;
+    std::string m;
+    EXPECT_FALSE(f_->WlaczTrybArkuszy(m));
+    EXPECT_EQ(m, "Brak przekrojów.");
+    EXPECT_FALSE(f_->TrybArkuszy);
+    sa = true;
+    EXPECT_TRUE(f_->WlaczTrybArkuszy(m));
+    EXPECT_TRUE(f_->TrybArkuszy);
+    EXPECT_EQ(WidokArkuszyPP, 1);
+    EXPECT_TRUE(f_->P_Arkusze->isVisible());
+    EXPECT_EQ(f_->CB_ArkuszeP->count(), 3);
+    EXPECT_TRUE(f_->WlaczTrybArkuszy(m));  // a second time changes nothing
+    EXPECT_EQ(obliczenia, 2);
+    f_->B_ArkuszPPrev->click();
+    EXPECT_EQ(nr, 0);
+    f_->B_ArkuszPnext->click();
+    f_->B_ArkuszPnext->click();
+    f_->B_ArkuszPnext->click();
+    EXPECT_EQ(nr, 2);
+    EXPECT_EQ(f_->CB_ArkuszeP->currentIndex(), 2);
+    // zoom acts on the sheet view
+    WidokSkala = 10.0;
+    const int32_t przed = rysowania;
+    f_->Powiksz1Click();
+    EXPECT_DOUBLE_EQ(WidokSkala, 7.0);
+    EXPECT_DOUBLE_EQ(SkalaWidoku, 25.0);
+    EXPECT_EQ(rysowania, przed + 1);
+    f_->B_KoniecDrukP->click();
+    EXPECT_FALSE(f_->TrybArkuszy);
+    EXPECT_FALSE(f_->P_Arkusze->isVisible());
+    EXPECT_DOUBLE_EQ(SkalaWidoku, 25.0);
+    L = TWarstwyPlanu{};
+}
+
+}  // namespace
+}  // namespace pelago::app
