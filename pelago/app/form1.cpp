@@ -332,6 +332,8 @@ void TForm1::UtworzMenu()
     akcje_["m_pol"]->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     akcje_["M_DaneTrasy"]->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     akcje_["m_ParametryTrasy"]->setEnabled(false);
+    na("M_PokazRzedneDlaNiw", [this] { PrzelacznikRzednych(false, false); });
+    na("M_PokazRzednePrzekroje", [this] { PrzelacznikRzednych(true, false); });
 
     // switches of the drawing aids
     na("m_Orto", [this] { model::UstawWlaczona(model::Pomoc::Orto, !model::Wlaczona(model::Pomoc::Orto)); PokazPrzelaczniki(); });
@@ -421,6 +423,9 @@ void TForm1::UtworzPaskiNarzedzi()
     }
     for (const char* n : {"M_EdytujTroj"})
         na(n, [this] { akcje_["TB_EdytujTroj"]->trigger(); });
+    na("TB_PokazRzedneDlaNiw", [this] { PrzelacznikRzednych(false, false); });
+    na("TB_PokazRzedneDlaNiwPodg", [this] { PrzelacznikRzednych(false, true); });
+    na("TB_PokazRzedneDlaPrzek", [this] { PrzelacznikRzednych(true, false); });
 
     QToolBar* w = PaskiNarzedzi["TB_Widocznosc"];
     for (int i = 0; i < 6; ++i) {

@@ -133,6 +133,10 @@ public:
     void PokazPrzelaczniki();
     void PrzelaczPomoc(int pomoc, const char* wlaczone, const char* wylaczone);
     void CB_SiatkaSkokSelect();
+    // The profile-levels and section-levels switches: a click while on turns off and redraws;
+    // while off hands "oblnt" ("oblnte" with the preview, then the preview window) or
+    // "oblppt" to the interpreter, which computes and draws them.
+    void PrzelacznikRzednych(bool przekroje, bool podglad);
 
     // ---- command line and menus
     void E_PolecenieKeyDown(int key);
@@ -168,6 +172,7 @@ public:
     std::function<void(int32_t, int32_t)> EdycjaDwuklik;
     std::function<void()> PokazHistorie;  // the history view in the report window
     std::function<void()> WykonajEdycje;  // runs the screen edit command (after a DEL window)
+    std::function<void()> PokazPodgladPrzekroju;  // the cross-section preview window, modal
 
     // --- state
     std::string FolderProgramu;

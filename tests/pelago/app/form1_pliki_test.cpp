@@ -523,3 +523,40 @@ TEST_F(Okno, SheetModeStepsThroughTheSheetsAndReturnsToThePlan)
 
 }  // namespace
 }  // namespace pelago::app
+
+namespace pelago::app {
+namespace {
+
+TEST_F(Okno, ProfileLevelsSwitchComputesOnAndTurnsOff)
+{
+    std::vector<std::string> slowa;
+    Polecenia().UsunGrupy();
+    Polecenia().Rejestruj(GrupaPolecen::Obliczenia, [&](const SlowoPolecenia& s, std::string& k) {
+        if (s.slowo == "OBLNT") {
+            slowa.push_back(s.slowo);
+            rT.rTerenNiw = 1;
+            k = "Obliczono rzędne terenu niwelety.";
+        }
+    }, {"OBLNT"});
+    rT.rTerenNiw = 0;
+    // enabled with TEREN triangles and a computed route once the word is known
+    f_->UstawDostepnosc();
+    EXPECT_FALSE(f_->Akcja("TB_PokazRzedneDlaNiw")->isEnabled());
+    TEREN.DodajTrojkat(TTrojkatNMT{});
+    DaneUstawieniaTrasy.TrasaPoprawna = 1;
+    f_->UstawDostepnosc();
+    EXPECT_TRUE(f_->Akcja("TB_PokazRzedneDlaNiw")->isEnabled());
+    EXPECT_TRUE(f_->Akcja("M_PokazRzedneDlaNiw")->isEnabled());
+    EXPECT_FALSE(f_->Akcja("TB_PokazRzedneDlaPrzek")->isEnabled());  // "oblppt" not known
+    f_->Akcja("TB_PokazRzedneDlaNiw")->trigger();
+    EXPECT_EQ(slowa, (std::vector<std::string>{"OBLNT"}));
+    EXPECT_EQ(rT.rTerenNiw, 1);
+    f_->Akcja("TB_PokazRzedneDlaNiw")->trigger();
+    EXPECT_EQ(slowa.size(), 1u);  // off again without the computation
+    EXPECT_EQ(rT.rTerenNiw, 0);
+    Polecenia().UsunGrupy();
+    ZmienneProg.NowyModel();
+}
+
+}  // namespace
+}  // namespace pelago::app
