@@ -332,6 +332,8 @@ void TForm1::UtworzMenu()
     akcje_["m_pol"]->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     akcje_["M_DaneTrasy"]->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     akcje_["m_ParametryTrasy"]->setEnabled(false);
+    na("M_PokazRzedneDlaNiw", [this] { PrzelacznikRzednych(false, false); });
+    na("M_PokazRzednePrzekroje", [this] { PrzelacznikRzednych(true, false); });
 
     // switches of the drawing aids
     na("m_Orto", [this] { model::UstawWlaczona(model::Pomoc::Orto, !model::Wlaczona(model::Pomoc::Orto)); PokazPrzelaczniki(); });
@@ -382,8 +384,11 @@ void TForm1::UtworzPaskiNarzedzi()
         return t;
     };
     for (const char* n : {"ToolBarPliki", "ToolBarGenerowanie", "ToolBarTrasa", "ToolBarEdycja",
-                          "ToolBarZoom", "ToolBar1", "TB_Widocznosc"})
+                          "ToolBarZoom", "ToolBar1"})
         pasek(n);
+    // the layer buttons and the surface selector on a second row
+    addToolBarBreak();
+    pasek("TB_Widocznosc");
     for (const auto& p : kPrzyciski) {
         QAction* a = NowaAkcja(nullptr, p.caption, p.name);
         a->setToolTip(QString::fromUtf8(p.hint));
@@ -418,6 +423,9 @@ void TForm1::UtworzPaskiNarzedzi()
     }
     for (const char* n : {"M_EdytujTroj"})
         na(n, [this] { akcje_["TB_EdytujTroj"]->trigger(); });
+    na("TB_PokazRzedneDlaNiw", [this] { PrzelacznikRzednych(false, false); });
+    na("TB_PokazRzedneDlaNiwPodg", [this] { PrzelacznikRzednych(false, true); });
+    na("TB_PokazRzedneDlaPrzek", [this] { PrzelacznikRzednych(true, false); });
 
     QToolBar* w = PaskiNarzedzi["TB_Widocznosc"];
     for (int i = 0; i < 6; ++i) {
@@ -568,6 +576,10 @@ void TForm1::UtworzKontrolki()
     for (QWidget* wdg : std::initializer_list<QWidget*>{B_ArkuszPPrev, CB_ArkuszeP, B_ArkuszPnext, B_UstawieniaDrukP, B_KoniecDrukP})
         ra->addWidget(wdg);
     connect(B_KoniecDrukP, &QPushButton::clicked, this, [this] { Chron([this] { B_KoniecDrukPClick(); }); });
+    connect(B_ArkuszPnext, &QPushButton::clicked, this, [this] { Chron([this] { B_ArkuszPnextClick(); }); });
+    connect(B_ArkuszPPrev, &QPushButton::clicked, this, [this] { Chron([this] { B_ArkuszPPrevClick(); }); });
+    connect(B_UstawieniaDrukP, &QPushButton::clicked, this, [this] { Chron([this] { B_UstawieniaDrukPClick(); }); });
+    connect(CB_ArkuszeP, &QComboBox::activated, this, [this] { Chron([this] { CB_ArkuszePChange(); }); });
     P_Arkusze->hide();
 
     // coordinate input of the screen edit commands
@@ -665,6 +677,7 @@ void TForm1::FormCreate()
     TrybPrzesuwania = TrybOkna = Przesuwanie = OknoRozpoczete = false;
     // 11: drawing defaults and the new-model reset (caption "..", TEREN active, redraw)
     model::DaneDomyslne();
+    UstawPrzyciskiWarstw();
     // 12-13: maximised; without a window manager the maximised state alone gives no size
     if (QScreen* s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());

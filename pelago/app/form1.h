@@ -24,6 +24,7 @@
 #include "common/platform/widok.h"
 #include "pelago/app/konfiguracja.h"
 #include "pelago/app/tryby.h"
+#include "pelago/core/ekran_widok.h"
 
 class QAction;
 class QLabel;
@@ -94,6 +95,11 @@ public:
     void RysujPlan();
     void PokazBitmape();
     void PokazWszystko();
+    // The contour lines of the active surface and their legend (DXF lines on their level's
+    // layer while DXF output is on).
+    void RysujWarstwice();
+    // The quick drawing of the working triangulation while it is built.
+    void RysujTrojkatyPostep();
     void Powiksz1Click();
     void Pomniejsz1Click();
     void Przesu1Click();
@@ -109,6 +115,12 @@ public:
     void UstawPrzyciskiWarstw();
     bool WlaczTrybArkuszy(std::string& komunikat);
     void B_KoniecDrukPClick();
+    // "Następny" (+1) and "Poprzedni" (-1); a choice in the sheet list; "Ustawienia".
+    void ArkuszKrok(int32_t krok);
+    void B_ArkuszPnextClick() { ArkuszKrok(1); }
+    void B_ArkuszPPrevClick() { ArkuszKrok(-1); }
+    void CB_ArkuszePChange();
+    void B_UstawieniaDrukPClick();
 
     // ---- states
     std::string UstawAktywnyTeren(const std::string& nazwa);
@@ -121,6 +133,10 @@ public:
     void PokazPrzelaczniki();
     void PrzelaczPomoc(int pomoc, const char* wlaczone, const char* wylaczone);
     void CB_SiatkaSkokSelect();
+    // The profile-levels and section-levels switches: a click while on turns off and redraws;
+    // while off hands "oblnt" ("oblnte" with the preview, then the preview window) or
+    // "oblppt" to the interpreter, which computes and draws them.
+    void PrzelacznikRzednych(bool przekroje, bool podglad);
 
     // ---- command line and menus
     void E_PolecenieKeyDown(int key);
@@ -156,6 +172,7 @@ public:
     std::function<void(int32_t, int32_t)> EdycjaDwuklik;
     std::function<void()> PokazHistorie;  // the history view in the report window
     std::function<void()> WykonajEdycje;  // runs the screen edit command (after a DEL window)
+    std::function<void()> PokazPodgladPrzekroju;  // the cross-section preview window, modal
 
     // --- state
     std::string FolderProgramu;
@@ -220,15 +237,13 @@ private:
     void KoniecPrzesuwania(int32_t x, int32_t y);
     void KoniecOkna(int32_t x, int32_t y);
     void ZoomKrok(double f);
-    plat::Widok* WidokBiezacy();
     void OdswiezDostepnoscSlow();
     std::vector<std::string> log_;
     std::map<std::string, QAction*> akcje_;
     std::map<QAction*, std::string> slowa_;  // items that post a command word
     bool pokazany_ = false;
     bool zniszczony_ = false;
-    int32_t kolkoReszta_ = 0;
-    plat::Widok widokArkusza_;
+    ::pelago::KolkoMyszy kolko_;  // whole wheel notches out of 120-unit deltas
 };
 
 }  // namespace pelago::app

@@ -43,8 +43,7 @@ void NaGore(QPlainTextEdit* pane, const std::string& text)
 // Commands whose windows or operations come with later parts of the program: shown, disabled.
 const std::set<std::string> kNiezbudowane = {
     "TB_GenWSP", "TB_Baza", "TB_ListaRzednychProj", "TB_DodajPunkt", "M_DodajPunkt",
-    "TB_PokazRzedneDlaNiw", "TB_PokazRzedneDlaNiwPodg", "TB_PokazRzedneDlaPrzek",
-    "M_PokazRzedneDlaNiw", "M_PokazRzednePrzekroje", "m_ParametryTrasy", "m_EdytujSiatke"};
+    "m_ParametryTrasy", "m_EdytujSiatke"};
 
 std::string Tekst(float v) { return txt::FormatFloat("############0.00", v); }
 
@@ -202,6 +201,13 @@ void TForm1::UstawDostepnosc()
     slowoAktywne("TB_EdytujTroj", "znt", "znp");
     if (QAction* a = Akcja("M_EdytujTroj"))
         a->setEnabled(a->isEnabled() && Akcja("TB_EdytujTroj")->isEnabled());
+    // the level switches compute through their words
+    for (const auto& [n, w] : {std::pair{"TB_PokazRzedneDlaNiw", "oblnt"}, std::pair{"M_PokazRzedneDlaNiw", "oblnt"},
+                               std::pair{"TB_PokazRzedneDlaNiwPodg", "oblnte"},
+                               std::pair{"TB_PokazRzedneDlaPrzek", "oblppt"}, std::pair{"M_PokazRzednePrzekroje", "oblppt"}})
+        if (QAction* a = Akcja(n); a && a->isEnabled())
+            a->setEnabled(Polecenia().ZnaneSlowo(w) && (std::string(n) != "TB_PokazRzedneDlaNiwPodg" ||
+                                                        static_cast<bool>(PokazPodgladPrzekroju)));
     if (QAction* a = Akcja("m_EksportPOL_tvr"))
         a->setEnabled(static_cast<bool>(EksportPolowekTVR));
     if (QAction* a = Akcja("m_EdytujSiatke"))
@@ -252,6 +258,22 @@ void TForm1::PoZaznaczeniuOknem()
         StanEdycji.CzekaNaBaze = true;
     else if (p == "DEL" && WykonajEdycje)
         WykonajEdycje();
+}
+
+void TForm1::PrzelacznikRzednych(bool przekroje, bool podglad)
+{
+    const bool on = przekroje ? model::RzednePrzekrojow() : model::RzedneNiwelety();
+    if (on) {
+        if (przekroje)
+            model::UstawRzednePrzekrojow(false);
+        else
+            model::UstawRzedneNiwelety(false);
+        Przerysuj();
+        return;
+    }
+    WykonajPolecenie(przekroje ? "oblppt" : (podglad ? "oblnte" : "oblnt"));
+    if (podglad && PokazPodgladPrzekroju)
+        PokazPodgladPrzekroju();
 }
 
 // ---- drawing-aid switches ------------------------------------------------------------------

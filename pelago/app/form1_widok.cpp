@@ -13,6 +13,8 @@
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/funkcje.h"
+#include "pelago/core/zmienne.h"
 
 namespace pelago::app {
 
@@ -109,7 +111,7 @@ void TForm1::RysujPlan()
     if (StanEdycji.CzekaNaBaze || StanEdycji.CzekaNaCel) {
         P_Wprowadz->show();
         E1->setFocus();
-    } else if (P_Wprowadz->isVisible()) {
+    } else {
         P_Wprowadz->hide();
         E_Polecenie->setFocus();
     }
@@ -135,6 +137,59 @@ void TForm1::RysujPlan()
     PokazBitmape();
 }
 
+void TForm1::RysujWarstwice()
+{
+    if (ZapisDXFWlaczony()) {
+        const std::string prefiks = wlP.rWarstwice ? WarstwyTERENY.PrefiksPROJ : WarstwyTERENY.PrefiksISTN;
+        for (const auto& o : Warstwice) {
+            if (o.Poziom < 0 || o.Poziom >= PoziomyWarstwic.Ilosc)
+                continue;
+            const TPoziomWarstwicy& p = PoziomyWarstwic[o.Poziom];
+            DXFWarstwa = prefiks + "war" + Funkcje.LiczbaNaNazwe(p.Rzedna);
+            DXFKolor = p.KolorDXF;
+            Linia(o.X1, o.Y1, o.X2, o.Y2);
+        }
+        return;
+    }
+    plat::Canvas& c = BitmapaRysunku();
+    for (const auto& o : Warstwice) {
+        if (o.Poziom < 0 || o.Poziom >= PoziomyWarstwic.Ilosc)
+            continue;
+        c.pen.color = PoziomyWarstwic[o.Poziom].Kolor;
+        Linia(o.X1, o.Y1, o.X2, o.Y2);
+    }
+    if (PoziomyWarstwic.Ilosc >= 2 && WarstwyPlanu().RysujLegende) {
+        const double krok = PoziomyWarstwic[1].Rzedna - PoziomyWarstwic[0].Rzedna;
+        WarstwyPlanu().RysujLegende(10, 10, krok, PoziomyWarstwic[PoziomyWarstwic.Ilosc - 1].Rzedna,
+                                    PoziomyWarstwic[0].Rzedna);
+    }
+}
+
+void TForm1::RysujTrojkatyPostep()
+{
+    plat::Canvas& c = BitmapaRysunku();
+    const int32_t w = RysT->width(), h = RysT->height();
+    PolSzerokosci = w * 0.5;
+    PolWysokosci = h * 0.5;
+    c.pen.color = plat::clBlack;
+    c.brush.style = plat::BrushStyle::Solid;
+    c.brush.color = plat::RGB(220, 220, 220);
+    c.Rectangle(0, 0, w, h);
+    c.pen.color = plat::RGB(120, 100, 100);
+    c.brush.color = plat::RGB(210, 210, 210);
+    for (int32_t i = 0; i < NMT.IloscTrojkatow && i < static_cast<int32_t>(NMT.Trojkaty.size()); ++i) {
+        const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
+        const plat::Point p[3] = {EkranXY(t.X1, t.Y1), EkranXY(t.X2, t.Y2), EkranXY(t.X3, t.Y3)};
+        c.Polygon(p);
+    }
+    c.pen.color = plat::RGB(120, 100, 100);
+    for (int32_t i = 0; i < NMT.IloscLinii && i < static_cast<int32_t>(NMT.Linie.size()); ++i) {
+        const TLiniaNMT& l = NMT.Linie[static_cast<size_t>(i)];
+        Linia(l.XA, l.YA, l.XB, l.YB);
+    }
+    PokazBitmape();
+}
+
 void TForm1::PokazWszystko()
 {
     if (TrybArkuszy) {
@@ -147,12 +202,23 @@ void TForm1::PokazWszystko()
     Przerysuj();
 }
 
-plat::Widok* TForm1::WidokBiezacy() { return TrybArkuszy ? &widokArkusza_ : nullptr; }
+namespace {
+
+// The sheet view of the cross-section sheets (centre and scale of the model state).
+plat::Widok WidokArkusza() { return {WidokSkala, WidokX0, WidokY0}; }
+void UstawWidokArkusza(const plat::Widok& w)
+{
+    WidokSkala = w.s;
+    WidokX0 = w.cx;
+    WidokY0 = w.cy;
+}
+
+}  // namespace
 
 void TForm1::ZoomKrok(double f)
 {
     if (TrybArkuszy)
-        widokArkusza_.s *= f;
+        WidokSkala *= f;
     else
         SkalaWidoku *= f;
     Przerysuj();
@@ -163,9 +229,7 @@ void TForm1::Pomniejsz1Click() { ZoomKrok(kPomniejsz); }
 
 void TForm1::KolkoMyszy(int32_t delta)
 {
-    kolkoReszta_ += delta;
-    const int32_t n = kolkoReszta_ / 120;
-    kolkoReszta_ -= n * 120;
+    const int32_t n = kolko_.Dodaj(delta);
     for (int32_t i = 0; i < std::abs(n); ++i)
         ZoomKrok(n < 0 ? kKolkoWDol : kKolkoWGore);
 }
@@ -197,7 +261,7 @@ void TForm1::RysTMouseDown(plat::MouseButton b, plat::ShiftState s, int32_t x, i
         PunktStartuX = x;
         PunktStartuY = h - y;
         Przesuwanie = true;
-        const plat::Widok w = TrybArkuszy ? widokArkusza_ : WidokPlanu();
+        const plat::Widok w = TrybArkuszy ? WidokArkusza() : WidokPlanu();
         SrodekStartuX = w.cx;
         SrodekStartuY = w.cy;
     };
@@ -235,10 +299,10 @@ void TForm1::RysTMouseMove(plat::ShiftState s, int32_t x, int32_t y)
         "X=" + Liczba12(yr + model::PrzesuniecieY()) + " Y=" + Liczba12(xr + model::PrzesuniecieX()) +
         ";   Xr= " + Liczba12(yr) + " Yr= " + Liczba12(xr)));
     if (TrybPrzesuwania && Przesuwanie) {
-        const plat::Widok start{TrybArkuszy ? widokArkusza_.s : SkalaWidoku, SrodekStartuX, SrodekStartuY};
+        const plat::Widok start{TrybArkuszy ? WidokSkala : SkalaWidoku, SrodekStartuX, SrodekStartuY};
         const plat::Widok w = plat::PrzesunWidok(start, PunktStartuX, PunktStartuY, x, y, RysT->height());
         if (TrybArkuszy)
-            widokArkusza_ = w;
+            UstawWidokArkusza(w);
         else
             UstawWidokPlanu(w);
         Przerysuj();
@@ -255,10 +319,10 @@ void TForm1::RysTMouseMove(plat::ShiftState s, int32_t x, int32_t y)
 
 void TForm1::KoniecPrzesuwania(int32_t x, int32_t y)
 {
-    const plat::Widok start{TrybArkuszy ? widokArkusza_.s : SkalaWidoku, SrodekStartuX, SrodekStartuY};
+    const plat::Widok start{TrybArkuszy ? WidokSkala : SkalaWidoku, SrodekStartuX, SrodekStartuY};
     const plat::Widok w = plat::PrzesunWidok(start, PunktStartuX, PunktStartuY, x, y, RysT->height());
     if (TrybArkuszy)
-        widokArkusza_ = w;
+        UstawWidokArkusza(w);
     else
         UstawWidokPlanu(w);
     RysT->setCursor(Qt::CrossCursor);
@@ -272,11 +336,11 @@ void TForm1::KoniecOkna(int32_t x, int32_t y)
     const int32_t w = RysT->width(), h = RysT->height();
     PolSzerokosci = w * 0.5;
     PolWysokosci = h * 0.5;
-    const plat::Widok biezacy = TrybArkuszy ? widokArkusza_ : WidokPlanu();
+    const plat::Widok biezacy = TrybArkuszy ? WidokArkusza() : WidokPlanu();
     const plat::Przeksztalcenie t{biezacy, w * 0.5, h * 0.5};
     const plat::Widok nowy = WidokOkna(t, PunktStartuX, PunktStartuY, x, h - y, w, h);
     if (TrybArkuszy)
-        widokArkusza_ = nowy;
+        UstawWidokArkusza(nowy);
     else
         UstawWidokPlanu(nowy);
     TrybOkna = false;
@@ -322,10 +386,20 @@ bool TForm1::WlaczTrybArkuszy(std::string& komunikat)
         komunikat = "Brak przekrojów.";
         return false;
     }
+    auto& L = WarstwyPlanu();
+    if (L.UstawieniaArkusza)
+        L.UstawieniaArkusza();
+    CB_ArkuszeP->clear();
+    if (L.ListaArkuszy)
+        for (const auto& t : L.ListaArkuszy())
+            CB_ArkuszeP->addItem(QString::fromStdString(t));
+    if (L.BiezacyArkusz)
+        CB_ArkuszeP->setCurrentIndex(L.BiezacyArkusz());
     P_Arkusze->adjustSize();
     P_Arkusze->move(0, RysT->height() - P_Arkusze->height());
     P_Arkusze->show();
     TrybArkuszy = true;
+    WidokArkuszyPP = 1;
     if (WarstwyPlanu().UstawWidokArkusza)
         WarstwyPlanu().UstawWidokArkusza();
     Przerysuj();
@@ -336,7 +410,36 @@ void TForm1::B_KoniecDrukPClick()
 {
     P_Arkusze->hide();
     TrybArkuszy = false;
+    WidokArkuszyPP = 0;
     Przerysuj();
+}
+
+void TForm1::ArkuszKrok(int32_t krok)
+{
+    auto& L = WarstwyPlanu();
+    if (!L.BiezacyArkusz || !L.UstawArkusz)
+        return;
+    const int32_t n = CB_ArkuszeP->count();
+    const int32_t i = L.BiezacyArkusz() + krok;
+    if (i < 0 || i > n - 1)
+        return;
+    L.UstawArkusz(i);
+    CB_ArkuszeP->setCurrentIndex(i);
+    Przerysuj();
+}
+
+void TForm1::CB_ArkuszePChange()
+{
+    if (WarstwyPlanu().UstawArkusz)
+        WarstwyPlanu().UstawArkusz(CB_ArkuszeP->currentIndex());
+    Przerysuj();
+    B_ArkuszPPrev->setFocus();
+}
+
+void TForm1::B_UstawieniaDrukPClick()
+{
+    if (WarstwyPlanu().UstawieniaArkusza)
+        WarstwyPlanu().UstawieniaArkusza();
 }
 
 }  // namespace pelago::app

@@ -4,6 +4,8 @@
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_wprowadz.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 
 namespace pelago::app {
@@ -59,6 +61,10 @@ void PolaczOkno(TForm1& f)
     o.UstawDostepnosc = [&f] { f.UstawDostepnosc(); };
     o.AnulujOperacje = [&f] { f.AnulujOperacje(); };
     o.PokazWszystko = [&f] { f.PokazWszystko(); };
+    o.RysujWarstwice = [&f] { f.RysujWarstwice(); };
+    o.RysujTrojkatyPostep = [&f] { f.RysujTrojkatyPostep(); };
+    // the primitives follow the DXF output switch of the DXF writer
+    DXFEkranu().ZapisDXF = [] { return DXFWlaczony != 0; };
     o.UstawTytul = [&f](const std::string& t) { f.setWindowTitle(QString::fromStdString(t)); };
     o.Tytul = [&f] { return f.windowTitle().toStdString(); };
     o.UstawPrzyciskiWarstw = [&f] { f.UstawPrzyciskiWarstw(); };

@@ -129,3 +129,10 @@ void UsunZaznaczenie()
 void PokazObiektyGeneratorow() { wlpro.rGeneratory = 1; }
 
 }  // namespace pelago::app::model
+
+namespace pelago::app::model {
+bool RzedneNiwelety() { return rT.rTerenNiw != 0; }
+void UstawRzedneNiwelety(bool on) { rT.rTerenNiw = on ? 1 : 0; }
+bool RzednePrzekrojow() { return rT.rRzeTerPP != 0; }
+void UstawRzednePrzekrojow(bool on) { rT.rRzeTerPP = on ? 1 : 0; }
+}  // namespace pelago::app::model

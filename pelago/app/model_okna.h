@@ -81,3 +81,11 @@ void UsunZaznaczenie();
 // Switches on the drawing of the generator objects.
 void PokazObiektyGeneratorow();
 }  // namespace pelago::app::model
+
+namespace pelago::app::model {
+// The plan switches of the terrain levels along the profile and at the cross-sections.
+bool RzedneNiwelety();
+void UstawRzedneNiwelety(bool on);
+bool RzednePrzekrojow();
+void UstawRzednePrzekrojow(bool on);
+}  // namespace pelago::app::model

@@ -3,6 +3,7 @@
 // nothing (what the tests of the libraries use).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,11 +54,19 @@ struct TWarstwyPlanu {
     std::function<void()> Troj2ZLinie;               // their edges
     std::function<void()> TerenNiwelety;             // terrain-line points of the profile
     std::function<void()> ZnacznikPunktu;            // the point edit marker (panel shown)
+    // The contour legend at (x, y): step, top and bottom level.
+    std::function<void(int32_t, int32_t, double, double, double)> RysujLegende;
     std::function<std::vector<std::string>()> Statystyki;  // the diagnostic lines
     // The sheet drawing of the cross-sections: draw the current sheet; zoom to all of it.
     std::function<void()> RysujArkusz;
     std::function<void()> UstawWidokArkusza;
     std::function<bool(std::string&)> ObliczPrzekroje;  // false: "Brak przekrojów."
+    // The sheets: their texts for the sheet list, the current index and its change; the sheet
+    // settings window shown modally.
+    std::function<std::vector<std::string>()> ListaArkuszy;
+    std::function<int32_t()> BiezacyArkusz;
+    std::function<void(int32_t)> UstawArkusz;
+    std::function<void()> UstawieniaArkusza;
 };
 TWarstwyPlanu& WarstwyPlanu();
 

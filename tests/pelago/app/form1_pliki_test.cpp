@@ -17,6 +17,7 @@
 #include "pelago/app/form1.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
@@ -272,6 +273,21 @@ TEST_F(Okno, ZoomButtonsWheelAndWindow)
     EXPECT_NEAR(SrodekWidokuX, -1.0, 1e-12);
     EXPECT_NEAR(SrodekWidokuY, -1.0, 1e-12);
     EXPECT_FALSE(f_->TrybPrzesuwania);
+    // pan with the left button through the mouse events of the drawing area
+    SrodekWidokuX = SrodekWidokuY = 0.0;
+    f_->Akcja("BPan")->trigger();
+    auto mysz = [this](QEvent::Type t, int x, int y, Qt::MouseButtons bs) {
+        const QPointF p(x, y);
+        QMouseEvent e(t, p, f_->RysT->mapToGlobal(p), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      bs, Qt::NoModifier);
+        QApplication::sendEvent(f_->RysT, &e);
+    };
+    mysz(QEvent::MouseButtonPress, 100, 100, Qt::LeftButton);
+    mysz(QEvent::MouseMove, 120, 80, Qt::LeftButton);
+    mysz(QEvent::MouseMove, 140, 60, Qt::LeftButton);
+    mysz(QEvent::MouseButtonRelease, 140, 60, Qt::NoButton);
+    EXPECT_NEAR(SrodekWidokuX, -1.0, 1e-12);
+    EXPECT_NEAR(SrodekWidokuY, -1.0, 1e-12);
     // cancelling leaves pan and zoom-window mode on
     f_->Akcja("BPan")->trigger();
     f_->Akcja("BOkno")->trigger();
@@ -350,6 +366,12 @@ TEST_F(Okno, ActiveSurfaceAndSwitches)
     f_->B_WprowadzClick();
     Polecenia().WprowadzWspolrzedne = nullptr;
     EXPECT_EQ(got, "@12.50,7.00");
+    // a help document that is missing gives the message box only
+    f_->Akcja("Ist")->trigger();
+    ASSERT_FALSE(port_.Messages().empty());
+    EXPECT_EQ(port_.Messages().back(), "Brak pliku " + folder_.string() + "/IPdfsNMT/InstrVID200.pdf");
+    // the info switch starts off: its button is down
+    EXPECT_TRUE(f_->PrzyciskiWarstw[5]->isChecked());
 }
 
 }  // namespace
@@ -410,6 +432,130 @@ TEST_F(Okno, NewResetsTheModelAndTheButtons)
     EXPECT_FALSE(f_->PrzyciskiWarstw[0]->isChecked());  // the map switch is on again
     EXPECT_TRUE(f_->PrzyciskiWarstw[5]->isChecked());   // info texts off by default
     EXPECT_FALSE(model::Zmieniony());
+}
+
+}  // namespace
+}  // namespace pelago::app
+
+namespace pelago::app {
+namespace {
+
+TEST_F(Okno, ContoursInTheirColoursWithTheLegend)
+{
+    f_->show();
+    QApplication::processEvents();
+    SkalaWidoku = 25.0;
+    SrodekWidokuX = SrodekWidokuY = 0.0;
+    f_->RysujPlan();
+    Warstwice.Oproznij();
+    PoziomyWarstwic.Oproznij();
+    PoziomyWarstwic.Dodaj({100.0f, plat::RGB(0, 0, 255), 5});
+    PoziomyWarstwic.Dodaj({100.5f, plat::RGB(255, 0, 0), 1});
+    PoziomyWarstwic.Dodaj({101.0f, plat::RGB(0, 128, 0), 3});
+    Warstwice.Dodaj({-1.0, 0.0, 1.0, 0.0, 1});
+    std::vector<double> legenda;
+    WarstwyPlanu().RysujLegende = [&](int32_t x, int32_t y, double krok, double gora, double dol) {
+        legenda = {double(x), double(y), krok, gora, dol};
+    };
+    f_->RysujWarstwice();
+    WarstwyPlanu().RysujLegende = nullptr;
+    EXPECT_EQ(legenda, (std::vector<double>{10, 10, 0.5, 101.0, 100.0}));
+    const int32_t X = EkranX(0.0), Y = EkranY(0.0);
+    EXPECT_EQ(f_->BitmapaRysunku().GetPixel(X, Y), plat::RGB(255, 0, 0));
+    Warstwice.Oproznij();
+    PoziomyWarstwic.Oproznij();
+}
+
+}  // namespace
+}  // namespace pelago::app
+
+namespace pelago::app {
+namespace {
+
+TEST_F(Okno, SheetModeStepsThroughTheSheetsAndReturnsToThePlan)
+{
+    f_->show();
+    QApplication::processEvents();
+    auto& L = WarstwyPlanu();
+    int32_t nr = 0, rysowania = 0, obliczenia = 0;
+    bool sa = false;
+    L.ObliczPrzekroje = [&](std::string&) {
+        ++obliczenia;
+        return sa;
+    };
+    L.ListaArkuszy = [] { return std::vector<std::string>{"1", "2", "3"}; };
+    L.BiezacyArkusz = [&] { return nr; };
+    L.UstawArkusz = [&](int32_t i) { nr = i; };
+    L.RysujArkusz = [&] { ++rysowania; };
+    SkalaWidoku = 25.0;
+    std::string m;
+    EXPECT_FALSE(f_->WlaczTrybArkuszy(m));
+    EXPECT_EQ(m, "Brak przekrojów.");
+    EXPECT_FALSE(f_->TrybArkuszy);
+    sa = true;
+    EXPECT_TRUE(f_->WlaczTrybArkuszy(m));
+    EXPECT_TRUE(f_->TrybArkuszy);
+    EXPECT_EQ(WidokArkuszyPP, 1);
+    EXPECT_TRUE(f_->P_Arkusze->isVisible());
+    EXPECT_EQ(f_->CB_ArkuszeP->count(), 3);
+    EXPECT_TRUE(f_->WlaczTrybArkuszy(m));  // a second time changes nothing
+    EXPECT_EQ(obliczenia, 2);
+    f_->B_ArkuszPPrev->click();
+    EXPECT_EQ(nr, 0);
+    f_->B_ArkuszPnext->click();
+    f_->B_ArkuszPnext->click();
+    f_->B_ArkuszPnext->click();
+    EXPECT_EQ(nr, 2);
+    EXPECT_EQ(f_->CB_ArkuszeP->currentIndex(), 2);
+    // zoom acts on the sheet view
+    WidokSkala = 10.0;
+    const int32_t przed = rysowania;
+    f_->Powiksz1Click();
+    EXPECT_DOUBLE_EQ(WidokSkala, 7.0);
+    EXPECT_DOUBLE_EQ(SkalaWidoku, 25.0);
+    EXPECT_EQ(rysowania, przed + 1);
+    f_->B_KoniecDrukP->click();
+    EXPECT_FALSE(f_->TrybArkuszy);
+    EXPECT_FALSE(f_->P_Arkusze->isVisible());
+    EXPECT_DOUBLE_EQ(SkalaWidoku, 25.0);
+    L = TWarstwyPlanu{};
+}
+
+}  // namespace
+}  // namespace pelago::app
+
+namespace pelago::app {
+namespace {
+
+TEST_F(Okno, ProfileLevelsSwitchComputesOnAndTurnsOff)
+{
+    std::vector<std::string> slowa;
+    Polecenia().UsunGrupy();
+    Polecenia().Rejestruj(GrupaPolecen::Obliczenia, [&](const SlowoPolecenia& s, std::string& k) {
+        if (s.slowo == "OBLNT") {
+            slowa.push_back(s.slowo);
+            rT.rTerenNiw = 1;
+            k = "Obliczono rzędne terenu niwelety.";
+        }
+    }, {"OBLNT"});
+    rT.rTerenNiw = 0;
+    // enabled with TEREN triangles and a computed route once the word is known
+    f_->UstawDostepnosc();
+    EXPECT_FALSE(f_->Akcja("TB_PokazRzedneDlaNiw")->isEnabled());
+    TEREN.DodajTrojkat(TTrojkatNMT{});
+    DaneUstawieniaTrasy.TrasaPoprawna = 1;
+    f_->UstawDostepnosc();
+    EXPECT_TRUE(f_->Akcja("TB_PokazRzedneDlaNiw")->isEnabled());
+    EXPECT_TRUE(f_->Akcja("M_PokazRzedneDlaNiw")->isEnabled());
+    EXPECT_FALSE(f_->Akcja("TB_PokazRzedneDlaPrzek")->isEnabled());  // "oblppt" not known
+    f_->Akcja("TB_PokazRzedneDlaNiw")->trigger();
+    EXPECT_EQ(slowa, (std::vector<std::string>{"OBLNT"}));
+    EXPECT_EQ(rT.rTerenNiw, 1);
+    f_->Akcja("TB_PokazRzedneDlaNiw")->trigger();
+    EXPECT_EQ(slowa.size(), 1u);  // off again without the computation
+    EXPECT_EQ(rT.rTerenNiw, 0);
+    Polecenia().UsunGrupy();
+    ZmienneProg.NowyModel();
 }
 
 }  // namespace

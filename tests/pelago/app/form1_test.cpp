@@ -203,3 +203,43 @@ TEST_F(Form1Test, CloseQuestionOnlyWhileModified)
 
 }  // namespace
 }  // namespace pelago::app
+
+#include <QStandardPaths>
+#include <fstream>
+
+namespace pelago::app {
+namespace {
+
+TEST_F(Form1Test, UnwritableDaneSendsTheSettingsToTheUserFolderAndSaysSoOnce)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const std::string konfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+    fs::remove_all(konfig);
+    // Dane/ is a plain file: nothing can be written in it (folder permissions do not stop root)
+    fs::remove_all(folder_ / "Dane");
+    std::ofstream(folder_ / "Dane") << "x";
+    {
+        TForm1 f(Folder());
+        EXPECT_EQ(f.FolderUstawien, konfig + "/");
+        const QString pane = f.RE_Polecenia->toPlainText();
+        EXPECT_EQ(pane.count(QStringLiteral("tylko do odczytu")), 1) << pane.toStdString();
+        EXPECT_EQ(TabelaLiter['A'].count, 0);  // no font: empty glyphs, the start goes on
+        f.DodajOstatniPlik("/m/a.mtp");
+    }
+    std::vector<std::string> lines;
+    EXPECT_TRUE(files::CzytajLinie(konfig + "/NMT.Kat", lines));
+    EXPECT_EQ(lines.size(), 16u);
+    ASSERT_TRUE(files::CzytajLinie(konfig + "/PlikiMenu.Lpk", lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"/m/a.mtp"});
+    {
+        TForm1 f(Folder());  // the next start reads them back from there
+        ASSERT_EQ(f.OstatniePliki.Wpisy().size(), 1u);
+    }
+    for (const auto& m : port_.Messages())
+        EXPECT_EQ(m.find("Zapisanie ustawień"), std::string::npos) << m;
+    fs::remove_all(konfig);
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+}  // namespace
+}  // namespace pelago::app

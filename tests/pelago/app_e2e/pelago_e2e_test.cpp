@@ -19,6 +19,8 @@
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne_porty.h"
+#include "pelago/core/zmienne_prog.h"
 
 namespace fs = std::filesystem;
 
@@ -113,11 +115,19 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     const TOknoGlowne& o = OknoGlowne();
     EXPECT_TRUE(o.Komunikat && o.KomunikatLog && o.Przerysuj && o.PokazBitmape && o.PiszNaRysunku &&
                 o.PiszInfo && o.PiszLegende && o.UstawAktywnyTeren && o.UstawDostepnosc &&
-                o.AnulujOperacje && o.PokazWszystko && o.UstawTytul && o.Tytul &&
+                o.AnulujOperacje && o.PokazWszystko && o.RysujWarstwice && o.RysujTrojkatyPostep &&
+                o.UstawTytul && o.Tytul &&
                 o.UstawPrzyciskiWarstw && o.DodajOstatniPlik);
     const TPolecenia& p = Polecenia();
     EXPECT_TRUE(p.WstawDoHistorii && p.PokazListe && p.PoPoleceniu);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
+    EXPECT_TRUE(DXFEkranu().ZapisDXF);
+    const PortyZmiennych& z = PortyZm();
+    EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
+                z.KomunikatLog && z.DodajOpis && z.PytanieTakNie);
+    // the new-model reset reaches the window
+    ZmienneProg.NowyModel();
+    EXPECT_EQ(form1->windowTitle(), "..");
     o.UstawTytul("/d/x.mtp");
     EXPECT_EQ(form1->windowTitle(), "/d/x.mtp");
     o.Komunikat("z biblioteki");
