@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -81,7 +82,8 @@ TfParametryProj::TfParametryProj(QWidget* parent) : QDialog(parent) {
     SG_TabelaRemonty->SetColWidths(c, szer[c]);
     SG_TabelaRemonty->SetCells(c, 0, tytuly[c]);
   }
-  SG_TabelaRemonty->setMinimumWidth(78 + 3 * 79 + 2 * SG_TabelaRemonty->frameWidth() + 20);
+  SG_TabelaRemonty->setMinimumWidth(78 + 3 * 79 + 2 * SG_TabelaRemonty->frameWidth() +
+                                     SG_TabelaRemonty->verticalScrollBar()->sizeHint().width() + 4);
   lokal->addWidget(SG_TabelaRemonty, 1);
   auto* wpis = new QVBoxLayout;
   auto* pola = new QGridLayout;
