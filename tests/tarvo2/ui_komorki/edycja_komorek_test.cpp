@@ -229,8 +229,9 @@ TEST_F(EdycjaKomorek, TypedValueLandsInTheSelectedCell) {
       for (int32_t k = 1; k <= t.Ilosc; ++k) {
         EXPECT_EQ(t.Pkt[static_cast<size_t>(k)].Typ.Litera, 'H') << k;
         EXPECT_FLOAT_EQ(t.Pkt[static_cast<size_t>(k)].Typ.Wartosc, 0.30f) << k;
-        if (!p.rzedne.empty())
+        if (!p.rzedne.empty()) {
           EXPECT_FLOAT_EQ(t.Pkt[static_cast<size_t>(k)].Rze, p.rzedne[static_cast<size_t>(k - 1)]) << k;
+        }
       }
     }
   }
