@@ -246,6 +246,13 @@ bool StringGrid::HandleKey(QKeyEvent* e, QObject* target) {
     // The handler refilled the grid, which ended the edit: the key has nothing left to do.
     if (target != this && state() != QAbstractItemView::EditingState) return true;
   }
+  // Esc in the cell editor drops the edit: the cell gets back the text it had before (the item
+  // still holds it; the delegate then closes the editor without writing).
+  if (target != this && e->key() == Qt::Key_Escape && state() == QAbstractItemView::EditingState) {
+    const int r = currentRow(), c = currentColumn();
+    if (QTableWidgetItem* it = item(r, c)) EditorTextChanged(c, r, it->text().toStdString());
+    return false;
+  }
   // Tab and Shift+Tab walk the editable cells row by row: past the end of a row to the first
   // editable cell of the next one (never into the fixed columns, never staying put).
   if (editing_ && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {

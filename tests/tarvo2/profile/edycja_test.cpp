@@ -256,7 +256,9 @@ TEST_F(NiweletaTest, KrokPozaZakresemPorzuconyZKomunikatem) {
   for (const Przypadek& p : przypadki) {
     SetUp();
     p.edycje();
-    if (!p.cofnij) ASSERT_TRUE(NUndoRedo.Cofnij()) << p.nazwa;
+    if (!p.cofnij) {
+      ASSERT_TRUE(NUndoRedo.Cofnij()) << p.nazwa;
+    }
     p.zmiana();
     const auto niw = WierszeNiwelety;
     const auto ter = WierszeTerenu;

@@ -171,6 +171,9 @@ TEST_F(EdycjaKomorek, TypedValueLandsInTheSelectedCell) {
       {"data: Tab across the row", Siatka::Niweleta,
        {Klik(2, 3), Pisz("200"), Klawisz(Tab), Pisz("99"), Klawisz(Tab), Klawisz(Tab), Pisz("1")},
        {{2, 3, "200"}, {3, 3, "99"}, {1, 4, "1"}}},
+      {"data: Esc drops the edit", Siatka::Niweleta,
+       {Klik(3, 2), Pisz("77"), Klawisz(Qt::Key_Escape), Klik(2, 3), Pisz("5")},
+       {{2, 3, "5"}}},
       {"data: click, type, focus elsewhere", Siatka::Niweleta,
        {Klik(3, 1), Pisz("99"), Fokus()},
        {{3, 1, "99"}}},
@@ -226,8 +229,9 @@ TEST_F(EdycjaKomorek, TypedValueLandsInTheSelectedCell) {
       for (int32_t k = 1; k <= t.Ilosc; ++k) {
         EXPECT_EQ(t.Pkt[static_cast<size_t>(k)].Typ.Litera, 'H') << k;
         EXPECT_FLOAT_EQ(t.Pkt[static_cast<size_t>(k)].Typ.Wartosc, 0.30f) << k;
-        if (!p.rzedne.empty())
+        if (!p.rzedne.empty()) {
           EXPECT_FLOAT_EQ(t.Pkt[static_cast<size_t>(k)].Rze, p.rzedne[static_cast<size_t>(k - 1)]) << k;
+        }
       }
     }
   }
