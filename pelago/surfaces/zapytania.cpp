@@ -152,6 +152,60 @@ double PowierzchniaPROJ(char litera) {
   return s;
 }
 
+TSiatkaTrojkatow::TSiatkaTrojkatow(const TZbiorNMT& z) : z_(z) {
+  if (z.IloscTrojkatow == 0) {
+    poczatki_.assign(2, 0);
+    return;
+  }
+  double x1 = z.Trojkaty[0].X1, y1 = z.Trojkaty[0].Y1;
+  x0_ = x1;
+  y0_ = y1;
+  for (const TTrojkatNMT& t : z.Trojkaty) {
+    x0_ = std::min({x0_, t.X1, t.X2, t.X3});
+    y0_ = std::min({y0_, t.Y1, t.Y2, t.Y3});
+    x1 = std::max({x1, t.X1, t.X2, t.X3});
+    y1 = std::max({y1, t.Y1, t.Y2, t.Y3});
+  }
+  g_ = std::max(std::sqrt((x1 - x0_) * (y1 - y0_) / z.IloscTrojkatow) * 2.0, 1e-3);
+  g_ = std::max(g_, std::max(x1 - x0_, y1 - y0_) / 4000.0);
+  nx_ = static_cast<int32_t>((x1 - x0_) / g_) + 1;
+  ny_ = static_cast<int32_t>((y1 - y0_) / g_) + 1;
+  auto kx = [&](double x) { return std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1); };
+  auto ky = [&](double y) { return std::clamp(static_cast<int32_t>(std::floor((y - y0_) / g_)), 0, ny_ - 1); };
+  std::vector<int32_t> ile(static_cast<size_t>(nx_) * static_cast<size_t>(ny_) + 1, 0);
+  auto kazda = [&](const TTrojkatNMT& t, auto&& f) {
+    const int32_t c1 = kx(std::min({t.X1, t.X2, t.X3})), c2 = kx(std::max({t.X1, t.X2, t.X3}));
+    const int32_t r1 = ky(std::min({t.Y1, t.Y2, t.Y3})), r2 = ky(std::max({t.Y1, t.Y2, t.Y3}));
+    for (int32_t r = r1; r <= r2; ++r) {
+      for (int32_t c = c1; c <= c2; ++c) f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + U(c));
+    }
+  };
+  for (const TTrojkatNMT& t : z.Trojkaty) kazda(t, [&](size_t k) { ++ile[k + 1]; });
+  for (size_t k = 1; k < ile.size(); ++k) ile[k] += ile[k - 1];
+  poczatki_ = ile;
+  trojkaty_.assign(U(ile.back()), 0);
+  for (int32_t i = z.IloscTrojkatow - 1; i >= 0; --i) {
+    kazda(z.Trojkaty[U(i)], [&](size_t k) { trojkaty_[U(ile[k]++)] = i; });
+  }
+}
+
+int32_t TSiatkaTrojkatow::OstatniTrojkat(double x, double y) const {
+  if (trojkaty_.empty()) return -1;
+  // A point of a triangle lies in its bounding box, so in one of the cells it was put in.
+  const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1);
+  const int32_t cy = std::clamp(static_cast<int32_t>(std::floor((y - y0_) / g_)), 0, ny_ - 1);
+  const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx);
+  int32_t w = -1;
+  for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
+    const int32_t t = trojkaty_[U(j)];
+    if (WTrojkacie(z_.Trojkaty[U(t)], x, y)) {
+      w = t;
+      break;
+    }
+  }
+  return w;
+}
+
 // ---- terrain line -----------------------------------------------------------------------------
 
 void PrzecieciaCieciwy(const TCieciwaOsi& c) {

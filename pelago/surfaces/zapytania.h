@@ -33,6 +33,20 @@ int32_t ZnajdzPunktPROJXYZ(double x, double y, double z);
 int32_t ZnajdzPunktPROJXY(double x, double y);
 double PowierzchniaPROJ(char litera);
 
+// A grid over the triangles of one set for many point queries (cut and fill, sampling,
+// benchmarks): the same answer as the scan of the set, the last containing triangle.
+class TSiatkaTrojkatow {
+ public:
+  explicit TSiatkaTrojkatow(const TZbiorNMT& z);
+  int32_t OstatniTrojkat(double x, double y) const;
+
+ private:
+  const TZbiorNMT& z_;
+  double x0_ = 0, y0_ = 0, g_ = 1;
+  int32_t nx_ = 1, ny_ = 1;
+  std::vector<int32_t> poczatki_, trojkaty_;  // per cell, triangles in falling index order
+};
+
 // ---- terrain line ------------------------------------------------------------------------------
 void ObliczTerenNiweletyTrasa(uint8_t pytaj, TWynikWpisu& wynik);
 void ObliczTerenNiweletyProsta(uint8_t pytaj, std::string& komunikat, float pikPocz, double xk,

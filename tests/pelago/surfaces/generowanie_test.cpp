@@ -210,3 +210,29 @@ TEST(Generowanie, PunktBlizejNiz1cmBlokujeLinie) {
 
 }  // namespace
 }  // namespace pelago
+
+namespace pelago {
+namespace {
+
+// A model file may carry a search distance of 0: generation uses 1 m, as the advanced tab.
+TEST(Generowanie, OdlegloscZeroJakJedenMetr) {
+  for (float r : {0.0f, -5.0f}) {
+    CzystyModel();
+    testy::UstawPunkty(NMT, testy::Siatka(4, 0.5));
+    wlNMT.Odleglosc = r;
+    OblNMT.GenerujLinie();
+    OblNMT.GenerujTrojkaty();
+    TZbiorNMT zero = NMT;
+    CzystyModel();
+    testy::UstawPunkty(NMT, testy::Siatka(4, 0.5));
+    wlNMT.Odleglosc = 1.0f;
+    OblNMT.GenerujLinie();
+    OblNMT.GenerujTrojkaty();
+    EXPECT_GT(NMT.IloscTrojkatow, 0);
+    EXPECT_EQ(zero.Linie, NMT.Linie) << r;
+    EXPECT_EQ(zero.Trojkaty, NMT.Trojkaty) << r;
+  }
+}
+
+}  // namespace
+}  // namespace pelago

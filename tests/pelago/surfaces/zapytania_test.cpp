@@ -6,6 +6,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
+#include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/zapytania.h"
 #include "pomoc_testow.h"
 
@@ -223,6 +224,27 @@ TEST(Zapytania, PowierzchniaPROJ) {
   WspP.Trojkaty[0].Typ.Litera = 'H';
   EXPECT_DOUBLE_EQ(PowierzchniaPROJ('A'), 400.0);
   EXPECT_DOUBLE_EQ(PowierzchniaPROJ('H'), 50.0);
+}
+
+}  // namespace
+}  // namespace pelago
+
+namespace pelago {
+namespace {
+
+TEST(Zapytania, SiatkaTrojkatowJakPrzegladanie) {
+  Teren();
+  const TSiatkaTrojkatow s(TEREN);
+  for (double x = -1; x <= 21; x += 0.5) {
+    for (double y = -1; y <= 21; y += 0.5) {
+      int32_t w = -1;
+      for (int32_t t = 0; t < TEREN.IloscTrojkatow; ++t) {
+        const auto& tr = TEREN.Trojkaty[t];
+        if (nmtgeo::PunktWTrojkacieXY(x, y, tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3)) w = t;
+      }
+      ASSERT_EQ(s.OstatniTrojkat(x, y), w) << x << " " << y;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/porty_nmt.h"
+#include "pelago/surfaces/ui/gen_nmt_form.h"
+
+namespace pelago {
+namespace {
+
+void Punkty() {
+  PrzywrocDomyslnePortyZm();
+  ZmienneProg.DaneDomyslne();
+  ResetujPortyNMT();
+  std::mt19937 g(5);
+  std::uniform_real_distribution<double> u(0, 100);
+  for (int i = 0; i < 60; ++i) {
+    TPunktNMT p;
+    p.X = u(g);
+    p.Y = u(g);
+    p.Z = 100 + u(g) / 10;
+    TEREN.DodajPunkt(p);
+  }
+}
+
+TEST(GenNMTForma, Metoda2GenerujNMT) {
+  // What the function gives for "Metoda 2" on these points.
+  Punkty();
+  TUstawieniaFormyNMT u;
+  u.Metoda = 1;
+  const std::string oczekiwany = GenNMT.GenerujAKTYWNY('T', u);
+  const int32_t linii = TEREN.IloscLinii, trojkatow = TEREN.IloscTrojkatow;
+  ASSERT_GT(trojkatow, 0);
+
+  Punkty();
+  TGenNMT f;
+  std::string komunikat;
+  f.Komunikat = [&](const std::string& k) { komunikat = k; };
+  f.show();
+  ASSERT_EQ(f.CB_Aktualny->currentText().toStdString(), "Teren istniejący");
+  f.RB_Metoda[0]->click();
+  ASSERT_EQ(f.RB_Metoda[0]->text().toStdString(), "Metoda 2");
+  f.B_GenerujNMT->click();
+  EXPECT_EQ(komunikat, oczekiwany);
+  EXPECT_EQ(TEREN.IloscLinii, linii);
+  EXPECT_EQ(TEREN.IloscTrojkatow, trojkatow);
+  EXPECT_FLOAT_EQ(wlNMT.KatySektorow[0], 0.7853982f);
+  EXPECT_FALSE(f.isVisible());
+
+  // The check of the fresh model: the report ends "OK. Model prawidłowy".
+  std::vector<std::string> raport;
+  PortyNMT().PokazRaport = [&](const std::vector<std::string>& r) { raport = r; };
+  f.show();
+  f.B_SprawdzNMT->click();
+  ASSERT_FALSE(raport.empty());
+  EXPECT_EQ(raport.back(), "OK. Model prawidłowy");
+  EXPECT_FALSE(f.B_RysPodzialALL->isEnabled());
+  EXPECT_TRUE(f.B_RysPodzialALL->isVisible());
+}
+
+TEST(GenNMTForma, OdlegloscZSuwaka) {
+  Punkty();
+  TGenNMT f;
+  f.show();
+  EXPECT_EQ(f.OdlegloscPrzeszukiwania->text().toStdString(), "80");
+  f.ScrollBar1->setValue(120);
+  EXPECT_EQ(wlNMT.Odleglosc, 120.0f);
+  f.PC_Metoda->setCurrentIndex(1);
+  f.CB_L[0]->setEditText("0,005");
+  f.CB_WSzukaj[1]->setChecked(false);
+  GenNMT.CzytajUstawienia(f.Ustawienia());
+  EXPECT_EQ(wlNMT.L[0], 0.01f);
+  EXPECT_EQ(wlNMT.Przejscia[1], 0);
+  EXPECT_EQ(wlNMT.Odleglosc, 120.0f);
+}
+
+}  // namespace
+}  // namespace pelago
