@@ -8,6 +8,7 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/wiadomosci.h"
+#include "tarvo2/sections/ui/parametry_proj.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
@@ -30,6 +31,7 @@ tarvo2::TfPrzekrojeLista* fPrzekrojeLista = nullptr;
 tarvo2::TfPProj* fPProj = nullptr;
 tarvo2::TfPPolowki* fPPolowki = nullptr;
 tarvo2::TfPTeren* fPTeren = nullptr;
+tarvo2::TfParametryProj* fParametryProj = nullptr;
 tarvo2::TfPObliczenia* fPObliczenia = nullptr;
 tarvo2::TfUstawPP* fUstawPP = nullptr;
 
@@ -79,6 +81,7 @@ void UtworzFormularze(const std::string& programFolder, const std::vector<std::s
     fPProj = new tarvo2::TfPProj(fPPolowki);
     Utworzone().push_back(fPProj);
     Utworz(fPTeren);
+    Utworz(fParametryProj);
     Utworz(fPObliczenia);
     Utworz(fWprowadz);
     Utworz(fUstawPP);
@@ -115,6 +118,7 @@ void ZwolnijFormularze()
     fPProj = nullptr;
     fPPolowki = nullptr;
     fPTeren = nullptr;
+    fParametryProj = nullptr;
     fPObliczenia = nullptr;
     fUstawPP = nullptr;
     if (portPytan) {

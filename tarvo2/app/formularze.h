@@ -12,6 +12,7 @@ class TfPrzekrojeLista;
 class TfPProj;
 class TfPPolowki;
 class TfPTeren;
+class TfParametryProj;
 class TfPObliczenia;
 class TfUstawPP;
 }  // namespace tarvo2
@@ -43,6 +44,7 @@ extern tarvo2::TfPrzekrojeLista* fPrzekrojeLista;
 extern tarvo2::TfPProj* fPProj;
 extern tarvo2::TfPPolowki* fPPolowki;
 extern tarvo2::TfPTeren* fPTeren;
+extern tarvo2::TfParametryProj* fParametryProj;  // repair parameters
 extern tarvo2::TfPObliczenia* fPObliczenia;
 extern tarvo2::TfUstawPP* fUstawPP;
 

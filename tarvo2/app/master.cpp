@@ -408,6 +408,7 @@ void TMaster::UtworzMenu()
                         {"M_PrzekrojeTeren", "Teren istniejący"},
                         {"M_PrzekrojeProj", "Przekroje projektowane"},
                         {"M_PrzekrojeOpcje", "Opcje wyświetania przekrojów"},
+                        {"M_PrzekrojeModernizacje", "Modernizacje ustawienia"},
                         {"m_Nawierzchnie", "Nawierzchnie"},
                         {"M_ObliczenieRobotZiemnych", "Obliczenie robót ziemnych"},
                         {"M_KomunikatyPP", "PRZEKROJE Lista komunikatów (błędów)."},
@@ -437,6 +438,7 @@ void TMaster::UtworzMenu()
     for (auto [n, c] : {std::pair{"TB_PrzekrojeLista", "Lista przekrojów"},
                         {"TB_PTeren", "Teren istniejący"}, {"TB_PProj", "Przekroje projektowane"},
                         {"TB_OpcjeWysPP", "Opcje wyświetlania przekrojów"},
+                        {"TB_ParametryPrzekroje", "Opcje modernizacji"},
                         {"TB_Nawierzchnie", "Nawierzchnie"}})
         ToolBarPrzekroje->addAction(NowaAkcja(n, QString::fromUtf8(c)));
 

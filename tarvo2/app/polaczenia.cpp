@@ -43,6 +43,8 @@
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/sections/ekran_pp.h"
+#include "tarvo2/sections/ui/parametry_proj.h"
+#include "tarvo2/sections/ekran_pp_uklad.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/rys_pp.h"
@@ -516,7 +518,10 @@ void PolaczFormyPrzekrojow(TMaster& m)
         }
     });
     m.PolaczAkcje("UstawieniaDrukP", [] { fUstawPP->exec(); });
+    for (const char* n : {"TB_ParametryPrzekroje", "M_PrzekrojeModernizacje"})
+        m.PolaczAkcje(n, [] { fParametryProj->exec(); });  // TB_ParametryPrzekrojeClick
     m.PolaczAkcje("KoniecDrukP", [&m] {
+        PrzywrocPolozeniaPojedynczePP();
         m.TrybArkuszaPP = false;
         tarvo2::WidokPP.TrybArkuszaPP = false;
         m.UstawDostepnosc();

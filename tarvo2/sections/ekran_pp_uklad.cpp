@@ -140,6 +140,19 @@ std::vector<std::string> UlozPrzekrojeNaArkuszach(TrybUkladuPP tryb, const Arkus
   return lista;
 }
 
+void PrzywrocPolozeniaPojedynczePP() {
+  for (DanePrzekroju& s : TabelaPP) {
+    s.ArkuszX = 1.0f + wlPPWidok.LTab + wlPPWidok.dxTabL;
+    s.ArkuszY = 1.0f + WysokoscTabeliPP();
+  }
+  for (int32_t i = 0; i < static_cast<int32_t>(TabelaPP.size()); ++i) {
+    RysPrzekroje.UstawUkladPrzekroju(i);
+  }
+  if (NrBiezacegoPP >= 0 && NrBiezacegoPP < static_cast<int32_t>(TabelaPP.size())) {
+    TabelaPP[static_cast<size_t>(NrBiezacegoPP)].Obliczony = 0;
+  }
+}
+
 namespace {
 
 std::string Separator(const std::string& t) {

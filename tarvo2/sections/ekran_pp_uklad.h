@@ -39,6 +39,11 @@ std::vector<MiejscePP> RozmiescPrzekroje(TrybUkladuPP tryb, const ArkuszUkladuPP
 // laid out again. Returns the entries of the sheet list ("Arkusz 1", ...).
 std::vector<std::string> UlozPrzekrojeNaArkuszach(TrybUkladuPP tryb, const ArkuszUkladuPP& a);
 
+// Leaving the sheet mode ("Koniec"): every section gets back its single-section origin (1 cm
+// right of the table's title column and gap, 1 cm above the table) and is laid out again; the
+// current section is marked for recomputation.
+void PrzywrocPolozeniaPojedynczePP();
+
 // A margin or gap typed in an edit: separators normalised; not a number gives "0" (tekst is
 // rewritten) and 0; the value is stored as its absolute value.
 double MarginesZTekstu(std::string& tekst);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -34,10 +35,22 @@ TfPPolowki::TfPPolowki(QWidget* parent) : QDialog(parent) {
   setObjectName("fPPolowki");
   auto* glowny = new QVBoxLayout(this);
   auto* grupa = new QGroupBox(Q("DEFINICJA POŁÓWKI PRZEKROJU POPRZECZNEGO"), this);
-  auto* gl = new QGridLayout(grupa);
-  gl->addWidget(new QLabel(Q("DŁUGOŚĆ:")), 0, 0);
-  gl->addWidget(new QLabel(Q("SPADEK:")), 1, 0);
-  gl->addWidget(new QLabel(Q("WARSTWA:")), 2, 0);
+  // The row labels stand in a column of their own whose rows take the grid's row heights (set
+  // again whenever the form is shown, the grid's font may have changed), so each label lines up
+  // with its grid row.
+  auto* gl = new QHBoxLayout(grupa);
+  auto* etykiety = new QVBoxLayout;
+  ukladEtykiet_ = etykiety;
+  etykiety->setContentsMargins(0, 0, 0, 0);
+  etykiety->setSpacing(0);
+  for (const char* t : {"DŁUGOŚĆ:", "SPADEK:", "WARSTWA:"}) {
+    auto* l = new QLabel(Q(t), grupa);
+    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    etykiety->addWidget(l);
+    EtykietyWierszy.push_back(l);
+  }
+  etykiety->addStretch(1);
+  gl->addLayout(etykiety);
   pol = new plat::StringGrid(grupa);
   pol->setObjectName("pol");
   pol->SetColCount(polowki::kKolumnSiatki);
@@ -45,7 +58,8 @@ TfPPolowki::TfPPolowki(QWidget* parent) : QDialog(parent) {
   pol->SetFixedCols(0);
   pol->SetFixedRows(0);
   pol->SetEditing(true);
-  gl->addWidget(pol, 0, 1, 3, 1);
+  gl->addWidget(pol, 1, Qt::AlignTop);
+  UlozEtykietyWierszy();
   glowny->addWidget(grupa);
 
   auto* wiersz = new QHBoxLayout;
@@ -225,7 +239,21 @@ void TfPPolowki::WyczyscPolowke() {
   Schemat->BitmapCanvas().Fill(plat::clWhite);
 }
 
+void TfPPolowki::UlozEtykietyWierszy() {
+  // The grid's frame above the first row, then one label per row at that row's height; the
+  // grid keeps exactly its three rows and the scroll bar in view.
+  const int ramka = pol->frameWidth();
+  ukladEtykiet_->setContentsMargins(0, ramka, 0, 0);
+  int wysokosc = 2 * ramka;
+  for (int r = 0; r < static_cast<int>(EtykietyWierszy.size()) && r < pol->rowCount(); ++r) {
+    EtykietyWierszy[static_cast<size_t>(r)]->setFixedHeight(pol->rowHeight(r));
+    wysokosc += pol->rowHeight(r);
+  }
+  pol->setFixedHeight(wysokosc + pol->horizontalScrollBar()->sizeHint().height());
+}
+
 void TfPPolowki::showEvent(QShowEvent* e) {
+  UlozEtykietyWierszy();
   QDialog::showEvent(e);
   UstawTytul();
   RysujPolowke(-1);

@@ -16,6 +16,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QVBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -39,6 +40,7 @@ class TfPPolowki : public QDialog {
   QListWidget* L_Polowki = nullptr;
   plat::PaintBox* Schemat = nullptr;
   QLabel* Zapisano = nullptr;
+  std::vector<QLabel*> EtykietyWierszy;  // DŁUGOŚĆ, SPADEK, WARSTWA beside the grid rows
   QCheckBox* CB_PokazKlik = nullptr;
   QLineEdit* E_ZmienZ = nullptr;
   QLineEdit* E_ZmienNA = nullptr;
@@ -108,6 +110,8 @@ class TfPPolowki : public QDialog {
 
  private:
   void OdswiezListe();
+  void UlozEtykietyWierszy();
+  QVBoxLayout* ukladEtykiet_ = nullptr;
   std::vector<std::string> nazwy_;
   std::string komunikatSchematu_;
 };

@@ -29,6 +29,8 @@
 #include "common/platform/qt/string_grid.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
+#include "tarvo2/sections/ui/parametry_proj.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
@@ -655,6 +657,39 @@ TEST_F(Program, CrossSectionSheetsAreSteppedPrintedAndExported)
               "Rezygnacja, nie nadpisano pliku " + dxf);
     ASSERT_FALSE(port_.Asked().empty());
     EXPECT_EQ(port_.Asked().back().text, "Plik " + dxf + " istnieje. Zamienić?");
+
+    // "Koniec": the sheet mode ends and every section is back at its single-section origin
+    Master->Akcja("KoniecDrukP")->trigger();
+    EXPECT_FALSE(Master->TrybArkuszaPP);
+    for (const DanePrzekroju& p : TabelaPP) {
+        EXPECT_NEAR(p.ArkuszX, 1.0 + wlPPWidok.LTab + wlPPWidok.dxTabL, 1e-5);
+        EXPECT_NEAR(p.ArkuszY, 1.0 + tarvo2::WysokoscTabeliPP(), 1e-5);
+    }
+}
+
+
+TEST_F(Program, RepairParametersFromTheToolButtonAndTheMenu)
+{
+    WpiszTrase();
+    WpiszNiwelete();
+    DodajPrzekroje("20");  // the cross-section commands work once there are sections
+    for (const char* akcja : {"TB_ParametryPrzekroje", "M_PrzekrojeModernizacje"}) {
+        Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+        QApplication::processEvents();
+        ASSERT_TRUE(Master->Akcja(akcja)->isEnabled()) << akcja;
+        bool pokazano = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<tarvo2::TfParametryProj*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            pokazano = true;
+            f->E_GrScie->setText("0,05");
+            f->B_Powrot->click();
+        });
+        tRemPP[0].GrScieralna = 0.04f;
+        Master->Akcja(akcja)->trigger();
+        EXPECT_TRUE(pokazano) << akcja;
+        EXPECT_FLOAT_EQ(tRemPP[0].GrScieralna, 0.05f) << akcja;
+    }
 }
 
 

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidgetItem>
+#include <QCoreApplication>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/platform/dialogs.h"
@@ -49,6 +51,34 @@ class FormaPolowek : public ::testing::Test {
   fs::path katalog_;
   std::string plik_;
 };
+
+// The row labels DŁUGOŚĆ, SPADEK, WARSTWA stand level with their grid rows, also after the
+// grid's rows grew (a larger table font) and the form was shown again.
+TEST_F(FormaPolowek, RowLabelsLineUpWithTheGridRows) {
+  TfPPolowki f;
+  for (const int wysokosc : {0, 34}) {
+    if (wysokosc > 0) {
+      f.hide();
+      f.pol->SetDefaultRowHeight(wysokosc);
+    }
+    f.resize(900, 600);
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.EtykietyWierszy.size(), 3u);
+    const char* teksty[] = {"DŁUGOŚĆ:", "SPADEK:", "WARSTWA:"};
+    for (int r = 0; r < 3; ++r) {
+      QLabel* l = f.EtykietyWierszy[static_cast<size_t>(r)];
+      EXPECT_EQ(l->text().toStdString(), teksty[r]);
+      const QRect w = f.pol->visualRect(f.pol->model()->index(r, 0));
+      const int yWiersza = f.pol->viewport()->mapTo(&f, w.center()).y();
+      const int yEtykiety = l->mapTo(&f, l->rect().center()).y();
+      EXPECT_LE(std::abs(yWiersza - yEtykiety), 1) << teksty[r] << " row height " << w.height();
+      EXPECT_EQ(l->height(), f.pol->rowHeight(r)) << teksty[r];
+    }
+    // the three rows are all in view
+    EXPECT_GE(f.pol->viewport()->height(), 3 * f.pol->rowHeight(0));
+  }
+}
 
 TEST_F(FormaPolowek, DefineSaveLoadAndApply) {
   TfPPolowki f;

@@ -82,6 +82,29 @@ TEST(UkladArkuszyPP, SectionsOfTheTableGetSheetsAndOrigins) {
   }
 }
 
+// "Koniec" of the sheet mode: every section is back at its single-section origin, laid out
+// there, and the current one is recomputed at the next redraw.
+TEST(UkladArkuszyPP, LeavingTheSheetModeRestoresSingleSectionOrigins) {
+  NowyWidok(nullptr);
+  for (int i = 0; i < 3; ++i) DodajSekcje(100 + 20 * i, 5, 5, {{-5, 102}, {5, 103}}, {});
+  for (int i = 0; i < 3; ++i) RysPrzekroje.UstawUkladPrzekroju(i);
+  UlozPrzekrojeNaArkuszach(TrybUkladuPP::JedenPrzekroj, Arkusz());
+  ASSERT_GT(TabelaPP[2].ArkuszY, 10.0f);  // placed near the top of its sheet
+  NrBiezacegoPP = 1;
+  PrzywrocPolozeniaPojedynczePP();
+  for (int i = 0; i < 3; ++i) {
+    const DanePrzekroju& s = TabelaPP[static_cast<size_t>(i)];
+    EXPECT_NEAR(s.ArkuszX, 1 + 4.0 + 0.5, 1e-5) << i;
+    EXPECT_NEAR(s.ArkuszY, 1 + WysokoscTabeliPP(), 1e-5) << i;
+    // laid out at that origin: the box's left edge 1 cm from the sheet's left edge, its bottom
+    // 1 cm above the sheet's bottom
+    EXPECT_NEAR(s.ArkuszMinX, 1.0, 1e-5) << i;
+    EXPECT_NEAR(s.ArkuszMinY, 1.0, 1e-5) << i;
+  }
+  EXPECT_EQ(TabelaPP[1].Obliczony, 0);
+  EXPECT_EQ(TabelaPP[0].Obliczony, 1);
+}
+
 TEST(UkladArkuszyPP, EditsOfTheDialog) {
   txt::DecimalSeparatorGuard g(',');
   std::string t = "-2";
