@@ -28,7 +28,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/platform/chron.h"
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/folder_ustawien.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "common/files/pliki_tekstowe.h"
@@ -80,35 +82,7 @@ bool DrukarkaDomyslna(double& w, double& h)
     return std::isfinite(w) && std::isfinite(h);
 }
 
-// Whether files can be created in the folder: a probe file is created and removed.
-bool FolderZapisywalny(const std::string& folder)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(fs::path(folder), ec))
-        return false;
-    const fs::path probe = fs::path(folder) / ".tarvo_zapis.tmp";
-    bool ok = false;
-    {
-        std::ofstream f(probe, std::ios::binary | std::ios::trunc);
-        ok = static_cast<bool>(f) && static_cast<bool>(f << 'x');
-    }
-    fs::remove(probe, ec);
-    return ok;
-}
-
-// The user's configuration folder of the program (created when missing), with a trailing '/'.
-std::string FolderKonfiguracjiUzytkownika()
-{
-    QString f = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (f.isEmpty())
-        f = QDir::homePath() + QStringLiteral("/.config/Tarvo2");
-    QDir().mkpath(f);
-    std::string s = f.toStdString();
-    if (s.back() != '/')
-        s += '/';
-    return s;
-}
+std::string FolderKonfiguracjiUzytkownika() { return plat::FolderKonfiguracjiUzytkownika("Tarvo2"); }
 
 }  // namespace
 
@@ -124,13 +98,7 @@ void TMaster::ZglosBlad(const std::string& what)
 
 void TMaster::Chron(const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ZglosBlad(e.what());
-    } catch (...) {
-        ZglosBlad("");
-    }
+    plat::Chron(f, [this](const std::string& what) { ZglosBlad(what); });
 }
 
 void TMaster::PolaczAkcje(const std::string& name, std::function<void()> f,
@@ -561,7 +529,7 @@ void TMaster::FormCreate()
     // Dane/ is not writable; read from there when written there before, else from Dane/
     const std::string dane = FolderProgramu + "Dane/";
     FolderUstawien = dane;
-    if (!FolderZapisywalny(dane)) {
+    if (!plat::FolderZapisywalny(dane)) {
         FolderUstawien = FolderKonfiguracjiUzytkownika();
         Komunikat("Folder " + dane + " jest tylko do odczytu: ustawienia i lista ostatnich "
                   "plików są zapisywane w " + FolderUstawien);

@@ -40,6 +40,21 @@ std::string Niepelna(const std::string& nazwa) {
   return "Niepełna definicja połówki - " + nazwa;
 }
 
+// The rows of a block, 3 lines each from `od`, must end before the next block's header: a row
+// count running past it marks a damaged block (else the next block would be taken for rows, and
+// lost when the file is written again).
+bool WierszePrzedNaglowkiem(const std::vector<std::string>& linie, size_t od, int32_t n,
+                            const std::string& nazwa, WynikPliku& w) {
+  const size_t koniec = std::min(linie.size(), od + 3 * static_cast<size_t>(n));
+  for (size_t k = od; k < koniec; ++k)
+    if (JestNaglowkiem(linie[k])) {
+      w = Blad("Uszkodzona definicja połówki - " + nazwa + ": liczba wierszy " +
+               std::to_string(n) + " sięga następnego nagłówka w linii " + std::to_string(k + 1));
+      return false;
+    }
+  return true;
+}
+
 std::string UnikalnaNazwaTymczasowa(const fs::path& folder) {
   static std::atomic<uint32_t> licznik{0};
   const auto czas = static_cast<uint64_t>(
@@ -79,8 +94,10 @@ std::vector<std::string> LinieBloku(const PolowkaPliku& p) {
 
 bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, WynikPliku& w) {
   linie.clear();
-  std::ifstream f(sciezka, std::ios::binary);
-  if (!f) {
+  std::error_code ec;
+  std::ifstream f;
+  if (fs::is_regular_file(sciezka, ec)) f.open(sciezka, std::ios::binary);  // never a folder
+  if (!f.is_open()) {
     w = Blad(BrakPliku(sciezka));
     return false;
   }
@@ -182,6 +199,7 @@ WynikPliku WierszeBloku(const std::string& sciezka, const std::string& nazwa, in
     int32_t n = 0;
     if (!CzytajIlosc(linie[i], n, w)) return w;
     ++i;
+    if (!WierszePrzedNaglowkiem(linie, i, n, nazwa, w)) return w;
     if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nazwa));
     wybrane.clear();
     for (int32_t k = 0; k < n; ++k) {
@@ -231,6 +249,7 @@ WynikPliku BezPolowki(const std::vector<std::string>& linie, const std::string& 
     int32_t n = 0;
     if (!CzytajIlosc(linie[i + 2], n, w)) return w;
     i += 3;
+    if (!WierszePrzedNaglowkiem(linie, i, n, nz, w)) return w;
     if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nz));
     if (nz != nazwa) {
       wynik.emplace_back(kNaglowek);
