@@ -203,7 +203,7 @@ std::string WykonajPolecenie(const std::string& polecenie) {
     if (!a.Ok) {
       kom = a.Blad;
     } else {
-      const auto w = listapp::DodajPrzekroj(static_cast<float>(a.x));
+      const auto w = listapp::DodajPrzekroj(a.x);
       kom = w.Ok ? "Dodaj przekroj pik. " + txt::FormatFloat(kMaskaPik, a.x) : w.Komunikat;
       listaZmieniona = true;
     }
