@@ -43,6 +43,7 @@
 #include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/sections/tabele_pp.h"
 #include "tarvo2/sections/teren_pp.h"
+#include "tarvo2/sections/polecenia_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
 #include "tarvo2/sections/ui/przekroje_teren.h"
@@ -135,14 +136,7 @@ bool ParametryRaportu(const std::array<std::string, 3>& teksty, float& start, fl
 
 std::string PolecenieWidokuPP(const std::string& polecenie)
 {
-    const std::string s = txt::UpperCase(polecenie);
-    std::string odpowiedz = "Nieznane polecenie";
-    for (const SlowoPP& w : SlowaPP())
-        if (s == w.slowo) {
-            w.wykonaj();
-            odpowiedz = w.odpowiedz;
-        }
-    return odpowiedz;
+    return poleceniapp::WykonajPolecenie(polecenie);
 }
 
 bool SlowoPPZnane(const std::string& slowo)
@@ -236,14 +230,7 @@ void PolaczMenu(TMaster& m)
         [&m] { return static_cast<bool>(m.RaportRzedneNiwelety); });
 
     // ---- cross-sections: the page's command line and the words of its menu items
-    m.Widoki[kStronaPrzekroje].WykonajPolecenie = [&m](const std::string& polecenie) {
-        const std::string odpowiedz = PolecenieWidokuPP(polecenie);
-        m.OdpowiedzPolecenia(kStronaPrzekroje, odpowiedz);
-        const int32_t nr = NrBiezacegoPP;
-        if (nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()))
-            TabelaPP[static_cast<size_t>(nr)].Obliczony = 0;
-        m.Przerysuj(kStronaPrzekroje);
-    };
+    PolaczPoleceniaPP(m);
     if (fPTeren) {
         fPTeren->WykonajPolecenie = [&m](const std::string& p) { m.WstawPolecenie(kStronaPrzekroje, p); };
         fPTeren->DodajDoHistorii = [&m](const std::string& l) { m.Komunikat(l); };

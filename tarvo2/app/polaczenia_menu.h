@@ -15,14 +15,16 @@ namespace tarvo2::app {
 class TMaster;
 
 void PolaczMenu(TMaster& m);
+// The cross-section page's command interpreter and its window hooks.
+void PolaczPoleceniaPP(TMaster& m);
 
 // The three texts of a report-parameter dialog (start, end, step), each with either decimal
 // sign; false when one is no number.
 bool ParametryRaportu(const std::array<std::string, 3>& teksty, float& start, float& koniec,
                       float& krok);
 
-// Runs a word of the cross-section command line that exists so far (quantity tables, checks)
-// and returns its reply, "Nieznane polecenie" for any other word.
+// Runs a line through the cross-section command interpreter and returns its reply.
+// SlowoPPZnane: the menu words whose command the interpreter carries out (quantity tables, checks).
 std::string PolecenieWidokuPP(const std::string& polecenie);
 bool SlowoPPZnane(const std::string& slowo);
 

@@ -31,6 +31,8 @@
 #include "tarvo2/app/polaczenia_menu.h"
 #include "tarvo2/profile/ui/ustaw_n.h"
 #include "tarvo2/sections/ui/ustaw_pp.h"
+#include "common/text/numbers.h"
+#include "tarvo2/sections/polecenia_pp.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
@@ -272,6 +274,15 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(NaglowekRaportu, TytulOkna, Zainstalowany), HAK(NaglowekRaportu, Czas, Wbudowany)},
             LiczbaPol<TNaglowekRaportu>());
 
+    const auto& pol = poleceniapp::PolaczeniaPolecenPP();
+    Sprawdz("PolaczeniaPolecenPP",
+            {HAK(pol, Odpowiedz, Zainstalowany), HAK(pol, Przerysuj, Zainstalowany),
+             HAK(pol, ZoomWszystko, Zainstalowany), HAK(pol, PokazPikietaz, Zainstalowany),
+             HAK(pol, OdswiezListe, Zainstalowany), HAK(pol, PokazOpis, Zainstalowany),
+             HAK(pol, PokazFormularz, Zainstalowany), HAK(pol, TabelaHumusu, Zainstalowany),
+             HAK(pol, TabelaNakladki, Zainstalowany), HAK(pol, ZmienStrone, Zainstalowany)},
+            LiczbaPol<poleceniapp::TPolaczeniaPolecenPP>());
+
     const projekt::HakiProjektu& h = projekt::Haki;
     Sprawdz("projekt::Haki",
             {HAK(h, PrzeliczNiwelety, Wbudowany), HAK(h, PrzeliczTrase, Wbudowany),
@@ -412,6 +423,50 @@ TEST_F(Podlaczenia, CommandLinesReachTheirPageInterpreterOrSayTheWordIsUnknown)
     EXPECT_EQ(LiniePanelu(pane).at(0), "sprpp");
     EXPECT_EQ(LiniePanelu(pane).at(1), "Sprawdź przekroje.");
     EXPECT_EQ(LiniePanelu(pane).at(2), "xyz");
+}
+
+TEST_F(Podlaczenia, TypedCrossSectionWordsChangeTheModelTheListAndTheHistory)
+{
+    TabelaPP.assign(1, DanePrzekroju{});
+    IloscPP = 1;
+    NrBiezacegoPP = 0;
+    Master->OdswiezListePrzekrojow();
+    Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    QPlainTextEdit* pane = Master->RE_PoleceniaPP;
+
+    const uint8_t hatch = WidokPP.WykopNasyp;
+    Wpisz(Master->E_PoleceniePP, "rwn");
+    EXPECT_EQ(LiniePanelu(pane).at(0), "rwn");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Włącz/wyłącz wykop i nasyp.");
+    EXPECT_EQ(WidokPP.WykopNasyp, hatch ? 0 : 1);
+
+    Wpisz(Master->E_PoleceniePP, "dpp(20)");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Dodaj przekroj pik. 20" + std::string(1, txt::DecimalSeparator()) + "00");
+    ASSERT_EQ(TabelaPP.size(), 2u);
+    EXPECT_EQ(Master->CB_nrPP->count(), 2);
+
+    Wpisz(Master->E_PoleceniePP, "/19");
+    EXPECT_EQ(NrBiezacegoPP, 1);
+
+    Wpisz(Master->E_PoleceniePP, "upp(20)");
+    EXPECT_EQ(TabelaPP.size(), 1u);
+    EXPECT_EQ(Master->CB_nrPP->count(), 1);
+
+    // the help list in the report window
+    std::vector<std::string> pomoc;
+    QTimer::singleShot(0, [&pomoc] {
+        pomoc = Opis->Linie();
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    Wpisz(Master->E_PoleceniePP, "?");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Pomoc, lista polecen.");
+    ASSERT_GE(pomoc.size(), 2u);
+    EXPECT_EQ(pomoc.at(1), "Lista polecen programu ver.  2.2.0.0");
+
+    // a word whose work is not in the program yet says so
+    Wpisz(Master->E_PoleceniePP, "zn");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Polecenie zn nie jest jeszcze dostępne w programie.");
 }
 
 TEST_F(Podlaczenia, WordsOfTheCrossSectionLineAreMatchedWhole)
