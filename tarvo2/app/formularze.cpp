@@ -9,6 +9,7 @@
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/wiadomosci.h"
 #include "tarvo2/route/ui/parametry_forma.h"
+#include "tarvo2/route/ui/skarpy_forma.h"
 #include "tarvo2/route/ui/zalom_forma.h"
 #include "tarvo2/sections/ui/parametry_proj.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
@@ -38,6 +39,7 @@ tarvo2::TfPObliczenia* fPObliczenia = nullptr;
 tarvo2::TfUstawPP* fUstawPP = nullptr;
 tarvo2::TfTZalom* fTZalom = nullptr;
 tarvo2::TfTrasaParametry* fTrasaParametry = nullptr;
+tarvo2::TfSkarpy* fSkarpy = nullptr;
 
 fonts::TabelaLiter TabelaLiterRomans{};
 fonts::TabelaLiter TabelaLiterGreeks{};
@@ -90,6 +92,7 @@ void UtworzFormularze(const std::string& programFolder, const std::vector<std::s
     Utworz(fWprowadz);
     Utworz(fUstawPP);
     Utworz(fTrasaParametry);
+    Utworz(fSkarpy);
     Utworz(fNotki);
     Utworz(PytanieTakNieKasuj);
     Utworz(OProgramie);
@@ -129,6 +132,7 @@ void ZwolnijFormularze()
     fUstawPP = nullptr;
     fTZalom = nullptr;
     fTrasaParametry = nullptr;
+    fSkarpy = nullptr;
     if (portPytan) {
         plat::SetQuestionPort(poprzedniPort);
         tarvo2::UstawObslugeWiadomosci(poprzedniaObsluga);

@@ -17,6 +17,7 @@ class TfPObliczenia;
 class TfUstawPP;
 class TfTZalom;
 class TfTrasaParametry;
+class TfSkarpy;
 }  // namespace tarvo2
 
 namespace tarvo2::app {
@@ -53,6 +54,7 @@ extern tarvo2::TfUstawPP* fUstawPP;
 extern tarvo2::TfTZalom* fTZalom;
 // The design parameters, kerbs, cross-falls and ramps.
 extern tarvo2::TfTrasaParametry* fTrasaParametry;
+extern tarvo2::TfSkarpy* fSkarpy;
 
 // The two stroke-font tables read at start: texts are drawn with the first (Romans); the second
 // holds the Greek letters.

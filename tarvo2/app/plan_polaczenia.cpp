@@ -9,6 +9,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/parsery.h"
@@ -17,6 +18,7 @@
 #include "tarvo2/route/plan_rysuj.h"
 #include "tarvo2/route/ui/opcje_forma.h"
 #include "tarvo2/route/ui/parametry_forma.h"
+#include "tarvo2/route/ui/skarpy_forma.h"
 #include "tarvo2/route/trasa_tabela.h"
 #include "tarvo2/route/ui/trasa_forma.h"
 #include "tarvo2/route/ui/zalom_forma.h"
@@ -56,6 +58,30 @@ bool Wprowadz(TMaster& m, const std::string& pytanie, const std::vector<std::str
     return true;
 }
 
+// The slope definitions form from the plan's command, the menu item and the tool button; the
+// rebuild of the slope strokes for the route computation, the project reader and "OBLSK".
+void PolaczSkarpy(TMaster& m)
+{
+    auto skarpy = [&m] {
+        if (!fSkarpy)
+            return;
+        fSkarpy->exec();
+        m.Przerysuj(kStronaPlan);
+        m.UstawDostepnosc();
+    };
+    PolaczeniaEkranuT.Skarpy = skarpy;
+    m.PolaczAkcje("M_Skarpy", skarpy);
+    m.PolaczAkcje("TB_TrasaSkarpy", skarpy);
+    auto przelicz = [] {
+        if (fSkarpy)
+            fSkarpy->PrzeliczKreskiSkarp();
+        else
+            skarpy::PrzeliczKreskiSkarp();
+    };
+    PolaczeniaEkranuT.PrzeliczKreskiSkarp = przelicz;
+    PolaczeniaTrasy.PrzeliczKreskiSkarp = przelicz;
+}
+
 }  // namespace
 
 void PolaczEkranPlanu(TMaster& m)
@@ -77,6 +103,7 @@ void PolaczEkranPlanu(TMaster& m)
     QObject::connect(&m, &QObject::destroyed, [] {
         PolaczeniaEkranuT = {};
         PolaczeniaTabeliTrasy.PokazZalom = nullptr;
+        PolaczeniaTrasy.PrzeliczKreskiSkarp = nullptr;
     });
     h.Komunikat = [&m](const std::string& t) { m.OdpowiedzPolecenia(kStronaPlan, t); };
     h.Wprowadz = [&m](const std::string& p, const std::vector<std::string>& e,
@@ -134,6 +161,7 @@ void PolaczEkranPlanu(TMaster& m)
     m.PolaczAkcje("M_Poszerzenia", [parametry] { parametry(1); });
     m.PolaczAkcje("M_RampyiSpadki", [parametry] { parametry(2); });
     PolaczeniaTabeliTrasy.PokazZalom = zalom;
+    PolaczSkarpy(m);
     h.PokazPrzekroj = [&m](int32_t indeks) {
         NrBiezacegoPP = indeks;
         m.PC_Glowny->setCurrentIndex(kStronaPrzekroje);

@@ -8,6 +8,7 @@
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/project/pola_ustawien.h"
@@ -1288,6 +1289,8 @@ void PrzeliczPoOdczycie(bool staraTrasa) {
   if (Haki.PrzeliczNiwelety) Haki.PrzeliczNiwelety();
   if (Haki.PrzeliczTrase) Haki.PrzeliczTrase(staraTrasa);
   if (Haki.PrzeliczPrzekroje) Haki.PrzeliczPrzekroje();
+  // the slope hatch of the project read (its cross-section slopes need the computed sections)
+  if (PolaczeniaTrasy.PrzeliczKreskiSkarp) PolaczeniaTrasy.PrzeliczKreskiSkarp();
 }
 
 std::string NazwaPliku(const std::string& sciezka) {

@@ -5,12 +5,19 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -23,7 +30,9 @@
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/route/ui/skarpy_forma.h"
 #include "tarvo2/route/ui/trasa_forma.h"
 
 namespace tarvo2::app {
@@ -139,6 +148,65 @@ TEST_F(MenuPlanu, RouteWhoseCurveDoesNotFitListsItsMessagesOnPrzerys)
     EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
     EXPECT_TRUE(lista);
     EXPECT_FALSE(linie.empty());
+}
+
+TEST_F(MenuPlanu, SlopesItemAndButtonOpenTheSlopeFormWhoseSlopeIsDrawnOnThePlan)
+{
+    WpiszTrase({{"5000", "3000"}, {"5300", "3000"}});
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    QAction* a = Pozycja(QStringLiteral("Plan"), QStringLiteral("Skarpy"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    ASSERT_TRUE(Master->Akcja("TB_TrasaSkarpy")->isEnabled());
+    bool otwarta = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TfSkarpy*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        otwarta = true;
+        f->E_NazwaSkarpy->setText(QStringLiteral("lewa"));
+        f->CB_PikStart->setEditText(QStringLiteral("50"));
+        f->CB_PikKoniec->setEditText(QStringLiteral("250"));
+        f->CB_OdlSkarpaP->setEditText(QStringLiteral("-6"));
+        f->CB_OdlSkarpaK->setEditText(QStringLiteral("-6"));
+        f->CB_SzerSkarpaP->setEditText(QStringLiteral("-3"));
+        f->CB_SzerSkarpaK->setEditText(QStringLiteral("-3"));
+        f->CB_RysSkarpy->click();
+        f->B_DodajSkarpe->click();
+        f->B_Powrot->click();
+    });
+    a->trigger();
+    ASSERT_TRUE(otwarta);
+    ASSERT_EQ(SkarpyT.size(), 1u);
+    EXPECT_TRUE(kTrasa.rSkarpy);
+    ASSERT_FALSE(KreskiSkarp.empty());
+    // left of the straight route, between 6 and 9 m from its axis (signed by the cross product
+    // with the direction of travel)
+    const TPunktXY p0 = OblTrasa.PunktTrasyNaPik(0);
+    const TPunktXY p1 = OblTrasa.PunktTrasyNaPik(DaneUstawieniaTrasy.PikKoncowy);
+    const double dl = std::hypot(p1.x - p0.x, p1.y - p0.y);
+    auto lewo = [&](double x, double y) {
+        return ((p1.x - p0.x) * (y - p0.y) - (p1.y - p0.y) * (x - p0.x)) / dl;
+    };
+    for (const KreskaSkarpy& k : KreskiSkarp) {
+        EXPECT_GE(std::min(lewo(k.x1, k.y1), lewo(k.x2, k.y2)), 6.0 - 1e-3);
+        EXPECT_LE(std::max(lewo(k.x1, k.y1), lewo(k.x2, k.y2)), 9.0 + 1e-3);
+    }
+    // the route computation rebuilds them while the slope layer is on
+    KreskiSkarp.clear();
+    DaneUstawieniaTrasy.TrasaAktualna = 0;
+    Master->Akcja("TB_Wszystko")->trigger();
+    EXPECT_FALSE(KreskiSkarp.empty());
+
+    // the tool button opens the same form
+    bool przycisk = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TfSkarpy*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        przycisk = f->LB_ListaSkarp->count() == 1;
+        f->B_Powrot->click();
+    });
+    Master->Akcja("TB_TrasaSkarpy")->trigger();
+    EXPECT_TRUE(przycisk);
 }
 
 }  // namespace

@@ -170,8 +170,9 @@ TEST_F(PortyTest, RouteComputationAsksTheSectionsForTheLimitOfWorks)
     }
     // subsystems this program does not have yet are left out
     EXPECT_FALSE(PolaczeniaTrasy.UzgodnijWspolrzedneNMT);
-    EXPECT_FALSE(PolaczeniaTrasy.PrzeliczKreskiSkarp);
     EXPECT_FALSE(PolaczeniaTrasy.GenerujTrojkatyIWarstwice);
+    // the slope hatch is rebuilt by the program (installed with the plan page)
+    EXPECT_TRUE(PolaczeniaTrasy.PrzeliczKreskiSkarp);
 }
 
 TEST_F(PortyTest, ProfileRecomputeUsesTheSheetTransformsAndTheSectionStations)

@@ -13,6 +13,7 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/tabelka_arkusza_stan.h"
+#include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/opcje_n.h"
@@ -484,6 +485,18 @@ TEST_F(ProjektTest, OdczytDwaRazyDajeTenSamProjekt) {
   ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
   ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
   EXPECT_EQ(Bajty(), a);
+}
+
+TEST_F(ProjektTest, OdczytPrzeliczaKreskiSkarpPoPrzekrojach) {
+  ZmienneProg.NowyProjekt();
+  const std::string a = Bajty();
+  std::vector<std::string> kolejnosc;
+  Haki.PrzeliczPrzekroje = [&] { kolejnosc.push_back("przekroje"); };
+  PolaczeniaTrasy.PrzeliczKreskiSkarp = [&] { kolejnosc.push_back("skarpy"); };
+  const bool ok = OdczytajProjektZTekstu(a, "p.tvr").Ok;
+  PolaczeniaTrasy.PrzeliczKreskiSkarp = nullptr;
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(kolejnosc, (std::vector<std::string>{"przekroje", "skarpy"}));
 }
 
 TEST_F(ProjektTest, SeparatorPrzecinkaCzytanyPrzySeparatorzeKropki) {
