@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/dxf_warstwy_stan.h"
@@ -12,6 +13,7 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/dxf/aci.h"
 #include "tarvo2/dxf/dxf_writer.h"
+#include "tarvo2/route/indeks_elementow.h"
 #include "tarvo2/route/plan_ekran.h"
 
 namespace tarvo2 {
@@ -473,9 +475,13 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
   const double qx = EkranT.EkranNaXT(kolumna), qy = EkranT.EkranNaYT(wiersz);
   TElementWskazanyT prosta, luk, klot;
   prosta.Odleglosc = luk.Odleglosc = klot.Odleglosc = 9999.0;
-  const int32_t n = Liczba();
+  // Only the elements the grid index gives as within reach of the point (not every vertex).
+  static thread_local std::vector<int32_t> kandProste, kandLuki;
+  indeks_planu::Kandydaci(qx, qy, kandProste, kandLuki);
   // 1. straights
-  for (int32_t i = 1; i < n; ++i) {
+  const int32_t n = Liczba();
+  for (int32_t i : kandProste) {
+    if (i >= n) break;
     const TZalomTrasy& a = ZalomyTrasy[i - 1];
     const TZalomTrasy& b = ZalomyTrasy[i];
     const TPunktXY p1 = a.JestKlotoida ? a.PunktKK2 : (a.JestLuk ? a.PunktKLK : TPunktXY{a.x, a.y});
@@ -504,7 +510,8 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
     }
   }
   // 2. arcs and 3. clothoids of the interior vertices
-  for (int32_t i = 1; i < n - 1; ++i) {
+  for (int32_t i : kandLuki) {
+    if (i >= n - 1) break;
     const TZalomTrasy& z = ZalomyTrasy[i];
     const TTrojkatXY t{ZalomyTrasy[i - 1].x, ZalomyTrasy[i - 1].y, z.x, z.y,
                        ZalomyTrasy[i + 1].x, ZalomyTrasy[i + 1].y};
