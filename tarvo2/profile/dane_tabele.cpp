@@ -71,7 +71,7 @@ ProfilTabeli WypelnijInna(plat::StringTable& t, const std::string& nazwa, bool p
 
 void PoZapisie(const std::string& uwaga, const std::string& komunikat) {
   wlNiw.Zmieniona = true;
-  KasujCofanie();
+  KasujCofke();
   Porty().PrzekrojeNieaktualne(uwaga);
   PortyTabelNiw().KomunikatOkna(komunikat);
   Porty().ProjektZmieniony();

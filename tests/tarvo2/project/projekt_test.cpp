@@ -354,7 +354,7 @@ TEST_F(ProjektTest, ProjektIstniejacyZLiniiProjektowej) {
 
 TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   ZbudujPelnyProjekt();
-  FormatLiczb = "#############0.000";
+  FormatRzednych = "#############0.000";
   ZapisDrogowyN = false;
   ZapisDrogowyUklad = 3;
   WidokN.SkalaWidokuN = 35.5;
@@ -380,7 +380,7 @@ TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   EXPECT_NE(a.find("5000.250;6000.500"), std::string::npos);  // three decimals
   ZmienneProg.NowyProjekt();
   ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
-  EXPECT_EQ(FormatLiczb, "#############0.000");
+  EXPECT_EQ(FormatRzednych, "#############0.000");
   EXPECT_FALSE(ZapisDrogowyN);
   EXPECT_EQ(ZapisDrogowyUklad, 3);
   EXPECT_DOUBLE_EQ(WidokN.SkalaWidokuN, 35.5);
@@ -729,7 +729,7 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   // A look carried to another project.
   kZja() = plat::clFuchsia;
   UstawPas(pRzednePP, true);
-  FormatLiczb = "#############0.000";
+  FormatRzednych = "#############0.000";
   kTrasa.kKlotki = plat::clLime;
   wlNiw.dKilo = 4;
   WidokPP.LegendaArk = 0;
@@ -759,7 +759,7 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   EXPECT_EQ(WidokPP.rSpodNawProj, 0);
   EXPECT_FLOAT_EQ(wlPPWidok.MTop, 1.5f);
   EXPECT_EQ(kZja(), plat::clFuchsia);
-  EXPECT_EQ(FormatLiczb, "#############0.000");
+  EXPECT_EQ(FormatRzednych, "#############0.000");
   EXPECT_EQ(wlNiw.dKilo, 4);
 
   // A damaged file changes nothing.
