@@ -885,3 +885,25 @@ TEST_F(ProjektTest, PlikUstawienNiebedacyNimOdrzucony) {
 
 }  // namespace
 }  // namespace tarvo2::projekt
+
+namespace tarvo2::projekt {
+namespace {
+
+// A user's text of underscores (even one like a section line of an unknown name) inside a list
+// is no section line: the project saves and opens again.
+TEST_F(ProjektTest, TekstZPodkresleniamiWOpisieNieJestSekcja) {
+  ZbudujPelnyProjekt();
+  OpisyN[0].Tekst = std::string(40, '_');
+  OpisyN.push_back(OpisyN[0]);
+  OpisyN[1].Tekst = std::string(30, '_') + "Uwagi";
+  KomentarzProjektu = {std::string(30, '_') + "GNiw_2000"};  // a comment may hold any line
+  const std::string a = Bajty();
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjektZTekstu(a, "p.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(Bajty(), a);
+  EXPECT_EQ(OpisyN.at(1).Tekst, std::string(30, '_') + "Uwagi");
+}
+
+}  // namespace
+}  // namespace tarvo2::projekt
