@@ -38,15 +38,17 @@ void KmIMetry(float pik, int64_t& km, float& metry) {
   metry = m;
 }
 
-// "hh", "nn" ... digits only, or the reader fails.
-int CzescLiczbowa(std::string_view tekst, int od, int ile) {
+// "hh", "nn" ... digits only, or the reader fails with "'text' nie jest prawidłową ...".
+int CzescLiczbowa(std::string_view tekst, int od, int ile, const char* czym) {
   const std::string s = txt::Copy(tekst, od, ile);
-  if (static_cast<int>(s.size()) != ile) throw std::invalid_argument("'" + std::string(tekst) + "'");
-  for (char c : s) {
-    if (c < '0' || c > '9') throw std::invalid_argument("'" + std::string(tekst) + "'");
-  }
+  bool ok = static_cast<int>(s.size()) == ile;
+  for (char c : s) ok = ok && c >= '0' && c <= '9';
+  if (!ok) throw std::invalid_argument("'" + std::string(tekst) + "' nie jest " + czym);
   return std::stoi(s);
 }
+
+constexpr char kData[] = "prawidłową datą";
+constexpr char kCzas[] = "prawidłowym czasem";
 
 }  // namespace
 
@@ -256,23 +258,23 @@ std::string TFunkcje::CzasNaTekstKrotki(txt::TDateTime t) const {
 }
 
 txt::TDateTime TFunkcje::TekstNaDate(std::string_view tekst) const {
-  const int r = CzescLiczbowa(tekst, 1, 4);
-  const int m = CzescLiczbowa(tekst, 6, 2);
-  const int d = CzescLiczbowa(tekst, 9, 2);
+  const int r = CzescLiczbowa(tekst, 1, 4, kData);
+  const int m = CzescLiczbowa(tekst, 6, 2, kData);
+  const int d = CzescLiczbowa(tekst, 9, 2, kData);
   txt::TDateTime w = 0.0;
   if (!txt::TryEncodeDate(r, m, d, w)) {
-    throw std::invalid_argument("'" + std::string(tekst) + "' nie jest prawidłową datą");
+    throw std::invalid_argument("'" + std::string(tekst) + "' nie jest " + kData);
   }
   return w;
 }
 
 txt::TDateTime TFunkcje::TekstNaCzas(std::string_view tekst) const {
-  const int h = CzescLiczbowa(tekst, 1, 2);
-  const int n = CzescLiczbowa(tekst, 4, 2);
-  const int s = CzescLiczbowa(tekst, 7, 2);
+  const int h = CzescLiczbowa(tekst, 1, 2, kCzas);
+  const int n = CzescLiczbowa(tekst, 4, 2, kCzas);
+  const int s = CzescLiczbowa(tekst, 7, 2, kCzas);
   txt::TDateTime w = 0.0;
   if (!txt::TryEncodeTime(h, n, s, 0, w)) {
-    throw std::invalid_argument("'" + std::string(tekst) + "' nie jest prawidłowym czasem");
+    throw std::invalid_argument("'" + std::string(tekst) + "' nie jest " + kCzas);
   }
   return w;
 }

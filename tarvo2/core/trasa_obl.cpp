@@ -139,6 +139,7 @@ void TOblTrasa::ObliczTrase() {
   d.TrasaAktualna = 1;
   const size_t n = ZalomyDane.size();
   d.LiczbaZalomow = static_cast<int32_t>(n);
+  RampyPoprawne = 0;  // until the check after a sound computation says otherwise
   if (n == 0) {
     ZalomyTrasy.clear();
     d.TrasaPoprawna = 0;

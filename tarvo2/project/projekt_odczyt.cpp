@@ -30,7 +30,7 @@ std::string Tx(double v) { return txt::FormatFloat("###############.00##", v); }
 // ---- profile ----------------------------------------------------------------------------
 
 void WczytajGNiw(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("wierzchołków niwelety");
+  const int32_t n = c.Licznik(MaxPunktowNiw, "wierzchołków niwelety");
   m.WierszeNiw.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
   for (auto& w : m.WierszeNiw) {
@@ -57,7 +57,7 @@ void WczytajZmPP(CzytnikLinii& c, ModelProjektu& m) {
 }
 
 void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("punktów terenu");
+  const int32_t n = c.Licznik(MaxPunktowNiw, "punktów terenu");
   m.WierszeTer.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
   for (auto& w : m.WierszeTer) {

@@ -30,7 +30,7 @@ std::string BrakPliku(const std::string& sciezka) {
 // The count line as the number reader takes it (blanks around allowed, "07" is 7).
 bool CzytajIlosc(const std::string& tekst, int32_t& n, WynikPliku& w) {
   if (!txt::TryStrToInt(tekst, n) || n < 0) {
-    w = Blad("'" + tekst + "' is not a valid integer value");
+    w = Blad("'" + tekst + "' nie jest prawidłową liczbą całkowitą");
     return false;
   }
   return true;
@@ -168,9 +168,11 @@ WynikPliku NazwyPolowek(const std::string& sciezka, std::vector<std::string>& na
 namespace {
 
 // Reads the file and walks its blocks, taking the rows of the last block named `nazwa` as
-// stored, at most `limit` of them (the rows past it are stepped over). A file that cannot be
-// read, or a block with that name that is cut short or has a bad count, fails the walk; no such
-// block gives a failure with an empty message.
+// stored, at most `limit` of them (the rows past it are stepped over). Only the line after a
+// header names a block, and the rows of every block are stepped over whole, so a row text equal
+// to the name (a distance "T") is never taken for a block. A file that cannot be read, or a
+// block with that name that is cut short or has a bad count, fails the walk; no such block
+// gives a failure with an empty message. This is the one walk every reader of templates uses.
 WynikPliku WierszeBloku(const std::string& sciezka, const std::string& nazwa, int32_t limit,
                         std::vector<WierszPolowki>& wybrane) {
   std::vector<std::string> linie;
@@ -185,7 +187,14 @@ WynikPliku WierszeBloku(const std::string& sciezka, const std::string& nazwa, in
     }
     const std::string& nz = linie[i + 1];
     i += 2;
-    if (nz != nazwa) continue;
+    if (nz != nazwa) {
+      // Another block: step over its rows when its count is sound (else go on line by line).
+      int32_t m = 0;
+      if (i < linie.size() && txt::TryStrToInt(linie[i], m) && m >= 0 &&
+          i + 1 + 3 * static_cast<size_t>(m) <= linie.size())
+        i += 1 + 3 * static_cast<size_t>(m);
+      continue;
+    }
     if (i >= linie.size()) return Blad(Niepelna(nazwa));
     int32_t n = 0;
     if (!CzytajIlosc(linie[i], n, w)) return w;

@@ -202,6 +202,12 @@ TEST_F(Teksty, BadDatesAndTimesAreErrorsForTheCaller) {
     EXPECT_THROW(Funkcje.TekstNaCzas(z), std::invalid_argument) << z;
   }
   EXPECT_THROW(Funkcje.TekstNaDateCzas("2024-03-07"), std::invalid_argument);
+  try {
+    Funkcje.TekstNaDate("2024/3/7");
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "'2024/3/7' nie jest prawidłową datą");
+  }
 }
 
 TEST_F(Teksty, SkalujLiteryCapsAndCaches) {

@@ -169,6 +169,13 @@ TEST_F(Zakresy, RecentringAModelWithARouteAndOffsetPoints) {
   EXPECT_LT(ZakresRysunku.Xmax, 10000);
 }
 
+TEST_F(Zakresy, CoordinateTextAfterAMoveOfTheNorthings) {
+  PrzesunDane(0, -5600000);
+  EXPECT_EQ(Funkcje.XNaTekst(0), "X(N)=5600000,00");
+  EXPECT_EQ(Funkcje.YNaTekst(0), "Y(E)=0,00");
+  EXPECT_DOUBLE_EQ(Funkcje.TekstNaX("5600001,5", -1), 1.5);
+}
+
 TEST_F(Zakresy, ThePlainMoveMovesEveryStoredCoordinate) {
   PunktTEREN(1, 2, 3);
   TLiniaNMT l;

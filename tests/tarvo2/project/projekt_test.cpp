@@ -412,7 +412,7 @@ TEST_F(ProjektTest, UstawieniaPrzekrojowIRemonty) {
   WidokPP.rArkusz = 1;
   WidokPP.rPoziomyDN_Lewa = 1;  // both off their new-project values
   WidokPP.rSpodNawProj = 0;
-  wlPP.rTabWiersze[3] = 1;
+  wlPP.rTabWiersze[3] = 0;
   kPP.kTer = plat::clOlive;
   kPP.gPSek = 0.35f;
   wlPPWidok.minLSp = 2.5f;
@@ -429,7 +429,7 @@ TEST_F(ProjektTest, UstawieniaPrzekrojowIRemonty) {
   EXPECT_EQ(WidokPP.rArkusz, 1);
   EXPECT_EQ(WidokPP.rPoziomyDN_Lewa, 1);
   EXPECT_EQ(WidokPP.rSpodNawProj, 0);
-  EXPECT_EQ(wlPP.rTabWiersze[3], 1);
+  EXPECT_EQ(wlPP.rTabWiersze[3], 0);
   EXPECT_EQ(kPP.kTer, plat::clOlive);
   EXPECT_FLOAT_EQ(kPP.gPSek, 0.35f);
   EXPECT_FLOAT_EQ(wlPPWidok.minLSp, 2.5f);
@@ -551,6 +551,9 @@ TEST_F(ProjektTest, UszkodzonyPlikDajeKomunikatZLiniaIZostawiaProjekt) {
       {"__________D1\r\nLewy rów\r\nclGreen\r\nT\r\nT\r\nT\r\nT\r\n0.20\r\n2\r\n",
        "__________D1\r\nLewy rów\r\nclGreen\r\nT\r\nT\r\nT\r\nT\r\n0.20\r\n301\r\n",
        "poza zakresem 0..300"},
+      {"GNiw_2000\r\n3\r\n", "GNiw_2000\r\n301\r\n",
+       "wierzchołków niwelety 301 poza zakresem 0..300"},
+      {"GTer_2000\r\n2\r\n", "GTer_2000\r\n301\r\n", "punktów terenu 301 poza zakresem 0..300"},
       {"jezdnia L\r\n2\r\n", "jezdnia L\r\n52\r\n", "poza zakresem 0..51"},
       {"__________RamUserT\r\n3\r\n", "__________RamUserT\r\n4\r\n", "poza zakresem 0..3"},
       {"__________Ver.\r\n1\r\n", "__________Ver.\r\njeden\r\n", "linia 17"},
@@ -813,8 +816,10 @@ TEST_F(ProjektTest, UszkodzoneIWrogiePlikiOdrzuconeBezStraty) {
       {"bez nagłówka", txt::Utf8ToCp1250(pelny.substr(pelny.find("__________NazwaProjektu"))), "linia 1: brak nagłówka"},
       {"licznik do następnej sekcji", zamien(ter, "______________________________GTer_2000\r\n50\r\n"),
        "większa niż liczba linii do następnej sekcji"},
+      // The terrain line holds at most 300 points, so a count as large as the rest of the file is
+      // refused by the capacity check before anything is read or allocated.
       {"licznik równy liniom do końca", zamien(ter, "______________________________GTer_2000\r\n" + std::to_string(liniiDalej) + "\r\n"),
-       "większa niż liczba linii do następnej sekcji"},
+       "poza zakresem 0..300"},
       {"zła linia punktu", zamien("0.00;99.50", "0.00;9x9.50"), "Nieprawidłowy zapis"},
       {"obcy format liczb", zamien("\r\n############0.00\r\n", "\r\n#,##0.00\r\n"), "nie jest dozwolonym formatem liczb"},
       {"obcy format liczb 2", zamien("\r\n############0.00\r\n", "\r\n)0.00\r\n"), "nie jest dozwolonym formatem liczb"},

@@ -191,8 +191,8 @@ TEST_F(PlikPolowek, BadOrTruncatedFilesAreReportedAndKept) {
     std::string komunikat;
   };
   const std::vector<P> przypadki = {
-      {"Definicja po\xb3\xf3wki2\r\nA\r\nxx\r\n", "'xx' is not a valid integer value"},
-      {"Definicja po\xb3\xf3wki2\r\nA\r\n-1\r\n", "'-1' is not a valid integer value"},
+      {"Definicja po\xb3\xf3wki2\r\nA\r\nxx\r\n", "'xx' nie jest prawidłową liczbą całkowitą"},
+      {"Definicja po\xb3\xf3wki2\r\nA\r\n-1\r\n", "'-1' nie jest prawidłową liczbą całkowitą"},
       {"Definicja po\xb3\xf3wki2\r\nA\r\n2\r\n1\r\n2\r\n3\r\n4\r\n",
        "Niepełna definicja połówki - A"},
       {"Definicja po\xb3\xf3wki2\r\nA\r\n", "Niepełna definicja połówki - A"},
