@@ -2,11 +2,13 @@
 # make run-pelago set up, build and start Pelago
 # make test       set up, build and run every test headless
 # make build      build the programs only
+# make fuzz       build the fuzz targets with clang's libFuzzer and the sanitizers and run each
+#                 for FUZZ_TIME seconds (cases found go to build-fuzz/znalezione/<target>/)
 BUILD      ?= build
 TESTBUILD  ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps build run run-pelago test bench clean
+.PHONY: deps build run run-pelago test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -35,5 +37,16 @@ bench: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 	@echo "Benchmarks are in $(BUILD)/bench/"
 
+FUZZBUILD  ?= build-fuzz
+FUZZ_TIME  ?= 300
+FUZZ_TARGETS = fuzz_projekt fuzz_ustawienia fuzz_biblioteki fuzz_polowki fuzz_czcionki fuzz_liczby fuzz_schowek
+
+fuzz:
+	@scripts/install-deps --fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DDROGI_FUZZ=ON -DDROGI_SANITIZE=ON -DDROGI_BENCH=OFF
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@scripts/fuzz $(FUZZBUILD) $(FUZZ_TIME) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD) $(TESTBUILD)
+	rm -rf $(BUILD) $(TESTBUILD) $(FUZZBUILD)

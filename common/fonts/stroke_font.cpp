@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -53,8 +54,10 @@ LiteraWektorowa OdczytajLitere(std::span<const uint8_t, kRozmiarLitery> rekord) 
 }
 
 bool WczytajCzcionke(const std::string& path, TabelaLiter& table, std::string& error) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  if (!in) {
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) in.open(std::filesystem::path(path), std::ios::binary);
+  if (!in.is_open()) {
     error = "Nie można odczytać pliku czcionki: " + path;
     return false;
   }
@@ -73,7 +76,12 @@ bool WczytajCzcionke(const std::string& path, TabelaLiter& table, std::string& e
     std::span<const uint8_t, kRozmiarLitery> rekord(bytes.data() + n * kRozmiarLitery, kRozmiarLitery);
     LiteraWektorowa l = OdczytajLitere(rekord);
     l.count = l.LiczbaKresek();
-    if (!std::isfinite(l.width)) l.width = 0.0f;
+    // A width that is no number or far beyond the glyph's own coordinates marks a damaged file:
+    // texts measured with it would run off to infinity.
+    if (!std::isfinite(l.width) || l.width < 0.0f || l.width > kMaksSzerokoscLitery) {
+      error = "Plik czcionki jest uszkodzony (szerokość znaku " + std::to_string(n) + "): " + path;
+      return false;
+    }
     (*fresh)[n] = l;
   }
   table = *fresh;

@@ -54,10 +54,14 @@ void ZapiszLitere(const LiteraWektorowa& litera, std::span<uint8_t, kRozmiarLite
 // through LiczbaKresek(), which never exceeds the capacity.
 LiteraWektorowa OdczytajLitere(std::span<const uint8_t, kRozmiarLitery> rekord);
 
-// Reads a font file: its first 256 records into the table. A file that cannot be opened or holds
-// fewer than 256 whole records gives false, a Polish message with the path in `error`, and leaves
-// the table untouched. Bytes after the 256th record are ignored. A stroke count outside 0..150
-// is limited to that range and a width that is not a finite number becomes 0.
+// The largest plausible advance of a glyph (glyph coordinates are bytes, 0..255).
+constexpr float kMaksSzerokoscLitery = 1024.0f;
+
+// Reads a font file: its first 256 records into the table. A file that cannot be opened (a
+// folder too), holds fewer than 256 whole records or has a glyph width that is not a finite
+// number in 0..kMaksSzerokoscLitery gives false, a Polish message with the path in `error`, and
+// leaves the table untouched. Bytes after the 256th record are ignored. A stroke count outside
+// 0..150 is limited to that range.
 bool WczytajCzcionke(const std::string& path, TabelaLiter& table, std::string& error);
 
 // Writes the table as a font file (a temporary file beside the target, renamed over it when

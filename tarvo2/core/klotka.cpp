@@ -337,13 +337,17 @@ TPunktNaKlotoidzie Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, double 
   TPunktXY pocz = poprz, kon = poprz;
   double najlepszy = std::numeric_limits<double>::infinity();
   double s0 = 0.0;
+  const double ca = std::cos(az), sa = std::sin(az);
   for (int32_t i = 1; i <= n; ++i) {
     const double s = i * h;
     TPunktXY p{x0, y0};
     if (A != 0.0) {
       double xl = 0, yl = 0;
       SzeregKlotoidy(A, s, odwr ? 3 : 4, xl, yl);
-      p = k.PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
+      if (odwr) yl = -yl;
+      // The placement turned by az, as PunktLokalnyNaGlobalny does it for x > 0.
+      p = xl > 0.0 ? TPunktXY{x0 + xl * ca - yl * sa, y0 + xl * sa + yl * ca}
+                   : k.PunktLokalnyNaGlobalny(x0, y0, xl, yl, az);
     }
     const double wynik = k.Odleglosc(px, py, poprz.x, poprz.y) + k.Odleglosc(px, py, p.x, p.y);
     if (wynik < najlepszy) {

@@ -113,7 +113,7 @@ void UstawDomyslneNiweletyXY() {
   }
 }
 
-void KasujCofanie() {
+void KasujCofke() {
   PustyKrok = KrokCofki{};
   PustyKrok.NN = PustyKrok.PP;
   Cofka.clear();

@@ -357,12 +357,12 @@ extern ZaznaczenieNiwelety ZaznaczenieNZapis;
 // (main: not computed, "Brak danych o niwelecie!", decimals 2, GlDokl on), rows, element lists,
 // label lists, XYRO profiles, objects, lines, descriptions, reference-level table emptied, current
 // indexes -1. Does not touch the XY profiles (UstawDomyslneNiweletyXY), the journal
-// (KasujCofanie), the selection (KasujZaznaczenieNiwelety), the message list or view settings.
+// (KasujCofke), the selection (KasujZaznaczenieNiwelety), the message list or view settings.
 void ResetujStanNiwelety();
 // The two default XY profiles "Lewy rów" and "Prawy rów"; current XY profile -1.
 void UstawDomyslneNiweletyXY();
 // Empties the undo journal: PustyKrok blank, cofkaPoz -1, CofkaIlosc 0.
-void KasujCofanie();
+void KasujCofke();
 // Clears the profile selection and copies it into the saved selection (journal untouched).
 void KasujZaznaczenieNiwelety();
 

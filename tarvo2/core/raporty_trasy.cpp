@@ -278,8 +278,8 @@ void TOblTrasa::RaportWspolrzedneKrok(float od, float do_, float krok) const {
     const TPunktXY p = PunktTrasyNaPik(s);
     TLiniaRaportu l(26);
     l.DoKolumny(Pik(s), 11);
-    l.DoKolumny(txt::FormatFloat(FormatLiczb, p.y + DaneUstawieniaTrasy.PrzesuniecieY), 27);
-    l.DoKolumny(txt::FormatFloat(FormatLiczb, p.x + DaneUstawieniaTrasy.PrzesuniecieX), 44);
+    l.DoKolumny(txt::FormatFloat(FormatRzednych, p.y + DaneUstawieniaTrasy.PrzesuniecieY), 27);
+    l.DoKolumny(txt::FormatFloat(FormatRzednych, p.x + DaneUstawieniaTrasy.PrzesuniecieX), 44);
     Dodaj(l.Tekst());
   }
   OknoRaportu().Pokaz();

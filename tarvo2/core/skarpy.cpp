@@ -96,7 +96,7 @@ void SkrocKoniec(std::vector<TElementTrasyPom>& l, const std::vector<TElementTra
 }  // namespace
 
 void TOblSkarpy::BudujLinieKrawedzi() const {
-  const auto& p = WierszeLiniiSkarpy;
+  const auto& p = PunktySkarpy;
   if (p.size() < 2) return;
   LiniaKrawedzi(p[0].Pik, p[0].Odsuniecie, p[0].Strona);
   for (size_t i = 1; i < p.size(); ++i) {

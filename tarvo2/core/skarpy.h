@@ -2,7 +2,7 @@
 // a width further out), their end treatment, the stations of the top line and the hatch strokes
 // between the lines. Stateless; reached through the one global instance `OblSkarpy`.
 //
-// Source rows: WierszeLiniiSkarpy (trasa_stan.h), one row a point of the slope description:
+// Source rows: PunktySkarpy (trasa_stan.h), one row a point of the slope description:
 // Pik = chainage, Odsuniecie = distance l of the top edge from the axis, Strona = the signed width
 // z (the bottom edge lies at l + z). The limit of earthworks passes -1 (left) or +1 (right) as z.
 // Sideways distances are positive to the right of the route.

@@ -463,7 +463,7 @@ void TOblTrasa::SprawdzTrasePoObliczeniu() {
 void TOblTrasa::ObliczGraniceRobot() {
   LiniaGornaSkarpy.clear();
   LiniaDolnaSkarpy.clear();
-  WierszeLiniiSkarpy.clear();
+  PunktySkarpy.clear();
   KreskiSkarpy.clear();
   GranicaRobot.clear();
   const std::vector<TGranicaPrzekroju> przekroje =
@@ -476,13 +476,13 @@ void TOblTrasa::ObliczGraniceRobot() {
                                       LiniaGornaSkarpy[m + 1].x, LiniaGornaSkarpy[m + 1].y});
     }
   };
-  for (const auto& p : przekroje) WierszeLiniiSkarpy.push_back({p.Pik, p.OdsuniecieL, -1.0f});
+  for (const auto& p : przekroje) PunktySkarpy.push_back({p.Pik, p.OdsuniecieL, -1.0f});
   OblSkarpy.BudujLinieKrawedzi();
   dodajLinie();
   LiniaGornaSkarpy.clear();
   LiniaDolnaSkarpy.clear();
-  WierszeLiniiSkarpy.clear();
-  for (const auto& p : przekroje) WierszeLiniiSkarpy.push_back({p.Pik, p.OdsuniecieP, 1.0f});
+  PunktySkarpy.clear();
+  for (const auto& p : przekroje) PunktySkarpy.push_back({p.Pik, p.OdsuniecieP, 1.0f});
   OblSkarpy.BudujLinieKrawedzi();
   dodajLinie();
 }

@@ -261,13 +261,12 @@ extern std::vector<TElementTrasyPom> LiniaGornaSkarpy;
 extern std::vector<TElementTrasyPom> LiniaDolnaSkarpy;
 
 // Source row of a slope edge line: chainage, offset, side (-1 left, +1 right).
-struct TWierszLiniiSkarpy {
+struct PunktSkarpy {
   float Pik = 0.0f;
   float Odsuniecie = 0.0f;
   float Strona = 0.0f;
 };
-extern std::vector<TWierszLiniiSkarpy> WierszeLiniiSkarpy;
-extern std::vector<TPunktXY> PunktySkarpy;
+extern std::vector<PunktSkarpy> PunktySkarpy;
 
 // One hatch stroke of a slope.
 struct KreskaSkarpy {

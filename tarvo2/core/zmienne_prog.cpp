@@ -23,7 +23,7 @@ std::vector<TKomunikat> KomunikatyPrzekroje;
 std::vector<TKomunikat> KomunikatyTrasy;
 
 std::string NazwaProjektu;
-std::string FormatLiczb = "############0.00";
+std::string FormatRzednych = "############0.00";
 uint8_t ProjektZmieniony = 0;
 bool ZapisDrogowyN = true;
 int32_t ZapisDrogowyUklad = 1;
@@ -80,7 +80,7 @@ void TZmienneProg::KasujTrybyPP() {
 
 void TZmienneProg::KasujZaznaczenieN() {
   KasujZaznaczenieNiwelety();  // selection cleared and copied into the saved selection
-  KasujCofanie();              // journal empty, cursor -1
+  KasujCofke();              // journal empty, cursor -1
 }
 
 void TZmienneProg::DomyslneNiweletyXY() { UstawDomyslneNiweletyXY(); }
@@ -135,7 +135,6 @@ void TZmienneProg::DomyslneTabele() {
   ResetujKrawezniki();
   LiniaGornaSkarpy.clear();
   LiniaDolnaSkarpy.clear();
-  WierszeLiniiSkarpy.clear();
   PunktySkarpy.clear();
   KreskiSkarpy.clear();
   KreskiSkarp.clear();
@@ -195,7 +194,7 @@ void TZmienneProg::NowyProjekt() {
   // 9. Chainage notation, number format, profile messages, cross-section table.
   ZapisDrogowyN = true;
   ZapisDrogowyUklad = 1;
-  FormatLiczb = "############0.00";
+  FormatRzednych = "############0.00";
   KomunikatyNiwelety.clear();
   SchowkiPP = {};
   // The section colours first: the standard fill materials take the fill colours from them, so
@@ -233,5 +232,7 @@ void TZmienneProg::NowyProjekt() {
   // 16. Not modified.
   ProjektZmieniony = 0;
 }
+
+void TZmienneProg::KasujCofke() { tarvo2::KasujCofke(); }
 
 }  // namespace tarvo2

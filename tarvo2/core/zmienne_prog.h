@@ -29,7 +29,7 @@ extern std::vector<TKomunikat> KomunikatyTrasy;
 
 // Project scalars.
 extern std::string NazwaProjektu;      // saved under "__________NazwaProjektu"
-extern std::string FormatLiczb;        // number format of project files and reports
+extern std::string FormatRzednych;        // number format of project files and reports
 extern uint8_t ProjektZmieniony;       // set by every edit, cleared by reset and save
 extern bool ZapisDrogowyN;             // road notation of chainages (CB_ZapisDrogowyN)
 extern int32_t ZapisDrogowyUklad;      // layout 1..4 (RB_Drogowy1 .. RB_Drogowy4)
@@ -85,6 +85,8 @@ class TZmienneProg {
   void KasujTrybyN();
   void KasujTrybyT();
   void KasujTrybyPP();
+  // Empties the profile's undo journal (the free function of niweleta_stan.h).
+  void KasujCofke();
   void DodajBladNiwelety(std::string_view tekst, uint8_t flaga, float pozycja1, float pozycja2);
   void DodajBladPrzekroje(std::string_view tekst, uint8_t flaga, float pozycja1, float pozycja2);
   void DodajBladTrasy(std::string_view tekst, uint8_t flaga, float pozycja1, float pozycja2);

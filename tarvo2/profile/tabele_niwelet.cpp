@@ -444,7 +444,7 @@ bool WstawRzednePrzekrojow(LiniaTabeli l, int32_t i, bool projektowane) {
   }
   wlNiw.Zmieniona = true;
   Porty().ProjektZmieniony();
-  KasujCofanie();
+  KasujCofke();
   g_porty.PrzerysujNiwelete();
   return true;
 }

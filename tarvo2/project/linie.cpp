@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -107,12 +109,27 @@ CzytnikLinii::CzytnikLinii(std::string_view bajty, std::string nazwaPliku)
     linie_.emplace_back(tekst, start, koniec - start);
     start = k + 1;
   }
-  static const std::string kSekcja(30, '_');
+  // The section lines the programs write: a count running into one of them is damaged. (Only
+  // these names: a user's text of underscores inside a list is no section line.)
+  static const std::set<std::string, std::less<>> kSekcje = [] {
+    std::set<std::string, std::less<>> s;
+    for (const char* n :
+         {"GNiw_2000", "zmPP_2000", "GTer_2000", "NNiw_2000", "DNiw_2000", "ObiektyN_2000",
+          "UstawN_2000", "PPALL_2000", "PPALL_2200_NORMALNA", "UstawPP_2000",
+          "UstawPP_2200_NORMALNA1", "UstawPP_2200_MAKRO", "TabelkaArkuszPP_2000", "TRASA_2000",
+          "TRASA_2020", "UstawT_2000", "OpisyN_2000", "LinieN_2000", "BlokiN_2000",
+          "BlokiPP_2000", "TRASA_2000_TabPdk", "PodkladT_2000", "Zapis2_Ustawy_wlTGNiw",
+          "hwPP_2000", "Ustaw_2010_2018_05", "Ustaw_2010_2018_06", "UstawNPPDokl",
+          "NawierzchniePP_2000", "UstawPP_2000_2014_12", "UstawN_2000_2014_12",
+          "UstawT_2000_2014_12"})
+      s.insert(std::string(30, '_') + n);
+    return s;
+  }();
   nastepnaSekcja_.resize(linie_.size() + 1);
   uint32_t nast = static_cast<uint32_t>(linie_.size());
   nastepnaSekcja_[linie_.size()] = nast;
   for (size_t i = linie_.size(); i-- > 0;) {
-    if (linie_[i].size() > kSekcja.size() && linie_[i].compare(0, kSekcja.size(), kSekcja) == 0)
+    if (linie_[i].size() > 30 && linie_[i][0] == '_' && kSekcje.count(linie_[i]) != 0)
       nast = static_cast<uint32_t>(i);
     nastepnaSekcja_[i] = nast;
   }
@@ -178,7 +195,7 @@ void CzytnikLinii::Pkt(PktOpisRRealSpr& p) {
     Blad("\"" + s + "\": liczba poza zakresem (plik uszkodzony).");
 }
 
-std::string CzytnikLinii::FormatLiczb() {
+std::string CzytnikLinii::FormatRzednych() {
   const std::string& s = Czytaj();
   if (!PoprawnyFormatLiczb(s))
     Blad("\"" + s + "\" nie jest dozwolonym formatem liczb (plik uszkodzony).");

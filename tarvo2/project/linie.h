@@ -112,7 +112,7 @@ class CzytnikLinii {
   void Pkt(PktOpisRRealSpr& p);
   // The number-format picture of the project settings: one of the pictures the settings dialog
   // offers, anything else stops the read with its line.
-  std::string FormatLiczb();
+  std::string FormatRzednych();
 
   [[noreturn]] void Blad(std::string_view opis) const;
 

@@ -83,7 +83,7 @@ struct ModelProjektu {
   WlasnosciTGNiw wlTGNiw;
   TOpisyTabN wlOpisyTab;
   TWidokNiwelety WidokN;
-  std::string FormatLiczb;
+  std::string FormatRzednych;
   std::array<double, 3> WidokPlanu{};
   TUstawieniaTrasy Trasa;  // route defaults of "UstawT_2000"
   TWlasnosciNMT NMT;

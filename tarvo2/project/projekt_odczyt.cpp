@@ -587,7 +587,7 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   m.wlNiw.MarginesArkusza = c.LiczbaF();
   m.wlNiw.DrukZaklad = c.TN();
   m.ZapisDrogowyN = c.TN();
-  m.FormatLiczb = c.FormatLiczb();
+  m.FormatRzednych = c.FormatRzednych();
   m.ZapisDrogowyUklad = c.Calkowita();
   c.Czytaj();  // "__________otRysN"
   if (!plik) {
@@ -972,7 +972,7 @@ void PrzyjmijOpisyN(const ModelProjektu& m) {
   wlNiw.MarginesArkusza = m.wlNiw.MarginesArkusza;
   wlNiw.DrukZaklad = m.wlNiw.DrukZaklad;
   ZapisDrogowyN = m.ZapisDrogowyN;
-  FormatLiczb = m.FormatLiczb;
+  FormatRzednych = m.FormatRzednych;
   ZapisDrogowyUklad = m.ZapisDrogowyUklad;
 }
 
@@ -1371,7 +1371,7 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
   m.wlOpisyTab = wlOpisyTab;
   m.wlNiw = wlNiw;
   m.wlMas = wlMas;
-  m.FormatLiczb = FormatLiczb;
+  m.FormatRzednych = FormatRzednych;
   m.ZapisDrogowyN = ZapisDrogowyN;
   m.ZapisDrogowyUklad = ZapisDrogowyUklad;
   m.kTrasa = kTrasa;

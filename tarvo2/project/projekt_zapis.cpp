@@ -25,7 +25,7 @@ namespace tarvo2::projekt {
 
 namespace {
 
-std::string NF(double v) { return F(FormatLiczb, v); }
+std::string NF(double v) { return F(FormatRzednych, v); }
 std::string F2(double v) { return F("######0.00", v); }
 std::string K(plat::TColor c) { return plat::ColorToString(c); }
 double Num(const std::string& s) { return txt::StrToFloatDef(s, 0.0); }
@@ -311,7 +311,7 @@ void ZapiszUstawN(PisarzLinii& w, bool plik = false) {
   f6(wlNiw.MarginesArkusza);
   w.ZapiszTN(wlNiw.DrukZaklad);
   w.ZapiszTN(ZapisDrogowyN);
-  w.ZapiszLinie(FormatLiczb);
+  w.ZapiszLinie(FormatRzednych);
   w.ZapiszLinie(std::to_string(ZapisDrogowyUklad));
   Klucz(w, "otRysN");
   if (!plik) {

@@ -1,5 +1,7 @@
 #include "tarvo2/route/plan_ekran.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "common/fonts/stroke_text.h"
@@ -245,10 +247,10 @@ void TEkranT::ZnacznikTrasyT(plat::TColor kolor, double pik, double dlugosc, dou
 
 int32_t TEkranT::SzerokoscTekstuT(std::string_view tekst, float szerokosc) const {
   if (!CzcionkaT) return 0;
-  int32_t suma = 0;
+  int64_t suma = 0;  // summed wide and clamped once: a long text never overflows
   for (unsigned char z : txt::Utf8ToCp1250(tekst))
-    suma += Obetnij(szerokosc * (*CzcionkaT)[z].width / 50.0) + Obetnij(szerokosc / 50.0);
-  return suma;
+    suma += static_cast<int64_t>(Obetnij(szerokosc * (*CzcionkaT)[z].width / 50.0)) + Obetnij(szerokosc / 50.0);
+  return static_cast<int32_t>(std::clamp<int64_t>(suma, INT32_MIN, INT32_MAX));
 }
 
 double TEkranT::DlugoscTekstuT(std::string_view tekst, float szerokosc) const {

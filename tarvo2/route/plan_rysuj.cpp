@@ -1,7 +1,9 @@
 #include "tarvo2/route/plan_rysuj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/dxf_warstwy_stan.h"
@@ -12,6 +14,7 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/dxf/aci.h"
 #include "tarvo2/dxf/dxf_writer.h"
+#include "tarvo2/route/indeks_elementow.h"
 #include "tarvo2/route/plan_ekran.h"
 
 namespace tarvo2 {
@@ -467,15 +470,41 @@ void NajblizszyZalomT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wynik)
   }
 }
 
+namespace {
+// Chords of the coarse search along a clothoid; the foot found is then refined on the clothoid
+// itself, so a few chords are enough.
+constexpr int32_t kKrokiKlotoidy = 10;
+
+// Whether a curve of length L between a and b may come nearer to (x, y) than `najlepsza`: every
+// point of it lies in the ellipse with foci a and b and major axis L, so within its semi-minor
+// axis of the chord. A curve that cannot win is not searched.
+bool MozeBycBlizej(const TPunktXY& a, const TPunktXY& b, double L, double x, double y,
+                   double najlepsza) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double cc = dx * dx + dy * dy;
+  double u = cc > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / cc : 0.0;
+  u = std::min(1.0, std::max(0.0, u));
+  const double ex = a.x + u * dx - x, ey = a.y + u * dy - y;
+  const double doCieciwy = std::sqrt(ex * ex + ey * ey);
+  const double polowa = 0.5 * L, c = 0.5 * std::sqrt(cc);
+  const double b2 = polowa > c ? std::sqrt(polowa * polowa - c * c) : 0.0;
+  return !(doCieciwy - b2 - 1e-6 >= najlepsza);
+}
+}  // namespace
+
 void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wynik) {
   wynik.Rodzaj = ' ';
   wynik.Pik = 999999.0;
   const double qx = EkranT.EkranNaXT(kolumna), qy = EkranT.EkranNaYT(wiersz);
   TElementWskazanyT prosta, luk, klot;
   prosta.Odleglosc = luk.Odleglosc = klot.Odleglosc = 9999.0;
-  const int32_t n = Liczba();
+  // Only the elements the grid index gives as within reach of the point (not every vertex).
+  static thread_local std::vector<int32_t> kandProste, kandLuki;
+  indeks_planu::Kandydaci(qx, qy, kandProste, kandLuki);
   // 1. straights
-  for (int32_t i = 1; i < n; ++i) {
+  const int32_t n = Liczba();
+  for (int32_t i : kandProste) {
+    if (i >= n) break;
     const TZalomTrasy& a = ZalomyTrasy[i - 1];
     const TZalomTrasy& b = ZalomyTrasy[i];
     const TPunktXY p1 = a.JestKlotoida ? a.PunktKK2 : (a.JestLuk ? a.PunktKLK : TPunktXY{a.x, a.y});
@@ -504,7 +533,8 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
     }
   }
   // 2. arcs and 3. clothoids of the interior vertices
-  for (int32_t i = 1; i < n - 1; ++i) {
+  for (int32_t i : kandLuki) {
+    if (i >= n - 1) break;
     const TZalomTrasy& z = ZalomyTrasy[i];
     const TTrojkatXY t{ZalomyTrasy[i - 1].x, ZalomyTrasy[i - 1].y, z.x, z.y,
                        ZalomyTrasy[i + 1].x, ZalomyTrasy[i + 1].y};
@@ -532,12 +562,14 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
     const double zasiegK = std::max(zasieg1, zasieg2);
     if (z.JestKlotoida && Funkcje.PunktPrzyTrojkacie(t, qx, qy, zasiegK)) {
       if (Funkcje.PunktPrzyOdcinku(z.PunktPK1.x, z.PunktPK1.y, z.PunktKK1.x, z.PunktKK1.y, qx, qy,
-                                   zasieg1)) {
+                                   zasieg1) &&
+          MozeBycBlizej(z.PunktPK1, z.PunktKK1, z.Klotoida1.L, qx, qy,
+                        std::min({prosta.Odleglosc, luk.Odleglosc, klot.Odleglosc}))) {
         const TPunktNaKlotoidzie k =
             z.Klotoida1Odwr
-                ? OblKlotka.NajblizszyPunktKlotoidyOdwr(50, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
+                ? OblKlotka.NajblizszyPunktKlotoidyOdwr(kKrokiKlotoidy, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
                                                        z.KierunekPK1, z.Klotoida1.R, z.Klotoida1.A)
-                : OblKlotka.NajblizszyPunktKlotoidy(50, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
+                : OblKlotka.NajblizszyPunktKlotoidy(kKrokiKlotoidy, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
                                                     z.KierunekPK1, z.Klotoida1.R, z.Klotoida1.A);
         if (k.Odleglosc < klot.Odleglosc && k.Odleglosc < 100.0 && k.Dlugosc >= 0.0 &&
             k.Dlugosc <= k.L) {
@@ -556,12 +588,14 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
         }
       }
       if (Funkcje.PunktPrzyOdcinku(z.PunktKK2.x, z.PunktKK2.y, z.PunktPK2.x, z.PunktPK2.y, qx, qy,
-                                   zasieg2)) {
+                                   zasieg2) &&
+          MozeBycBlizej(z.PunktKK2, z.PunktPK2, z.Klotoida2.L, qx, qy,
+                        std::min({prosta.Odleglosc, luk.Odleglosc, klot.Odleglosc}))) {
         const TPunktNaKlotoidzie k =
             z.Klotoida2Odwr
-                ? OblKlotka.NajblizszyPunktKlotoidyOdwr(50, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
+                ? OblKlotka.NajblizszyPunktKlotoidyOdwr(kKrokiKlotoidy, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
                                                        z.KierunekKK2, z.Klotoida2.R, z.Klotoida2.A)
-                : OblKlotka.NajblizszyPunktKlotoidy(50, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
+                : OblKlotka.NajblizszyPunktKlotoidy(kKrokiKlotoidy, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
                                                     z.KierunekKK2, z.Klotoida2.R, z.Klotoida2.A);
         if (k.Odleglosc < klot.Odleglosc && k.Odleglosc < 100.0 && k.Dlugosc >= 0.0 &&
             k.Dlugosc <= k.L) {

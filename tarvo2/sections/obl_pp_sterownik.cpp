@@ -15,7 +15,7 @@ namespace tarvo2 {
 
 namespace {
 
-std::string Pik(double v) { return txt::FormatFloat(FormatLiczb, v); }
+std::string Pik(double v) { return txt::FormatFloat(FormatRzednych, v); }
 std::string Pik2(double v) { return txt::FormatFloat("###########0.00", v); }
 
 // Inserts `co` into `s` so that it ends in column `kolumna` (1-based), as Delphi Insert does

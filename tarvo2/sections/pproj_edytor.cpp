@@ -84,11 +84,11 @@ std::string TekstRzednych(int32_t nr) {
   std::string s = "Rzędne: Niweleta =";
   WynikRzednej w;
   if (PortyPP().RzednaNiweletyGlownej) PortyPP().RzednaNiweletyGlownej(w, pik);
-  s += w.Poprawna ? " " + txt::FormatFloat(FormatLiczb, w.Rzedna) : " ---";
+  s += w.Poprawna ? " " + txt::FormatFloat(FormatRzednych, w.Rzedna) : " ---";
   s += "; Teren =";
   WynikRzednej t;
   if (PortyPP().RzednaTerenuNiwelety) PortyPP().RzednaTerenuNiwelety(t, pik);
-  s += t.Poprawna ? " " + txt::FormatFloat(FormatLiczb, t.Rzedna) : " ---";
+  s += t.Poprawna ? " " + txt::FormatFloat(FormatRzednych, t.Rzedna) : " ---";
   return s;
 }
 
@@ -101,8 +101,8 @@ void PokazTeren(int32_t nr, plat::StringTable& t) {
   if (t.ColCount() < n) t.SetColCount(n);
   for (int32_t i = 1; i <= n; ++i) {
     const PktPrzekroju& p = l.Pkt[static_cast<size_t>(i)];
-    t.SetCells(i - 1, 0, txt::FormatFloat(FormatLiczb, p.Odc));
-    t.SetCells(i - 1, 1, txt::FormatFloat(FormatLiczb, p.Rze));
+    t.SetCells(i - 1, 0, txt::FormatFloat(FormatRzednych, p.Odc));
+    t.SetCells(i - 1, 1, txt::FormatFloat(FormatRzednych, p.Rze));
     t.SetCells(i - 1, 2, txt::FormatFloat("####0.00", p.Typ.Wartosc) + std::string(1, p.Typ.Litera));
   }
 }

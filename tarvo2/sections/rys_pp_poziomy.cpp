@@ -62,7 +62,7 @@ void TRysPrzekroje::PoziomyNiweletDodatkowych(int32_t nr) {
     const double y = RzednaNaY(w.Rzedna);
     PPRysowanie.LiniaKolor(kolor, OdcNaX(s.Proj.MinOdc), y, OdcNaX(s.Proj.MaxOdc), y, grubosc);
     etykiety.push_back({przedrostek + txt::IntToStr(k) + ".  " + nazwa + "   " +
-                            txt::FormatFloat(FormatLiczb, w.Rzedna),
+                            txt::FormatFloat(FormatRzednych, w.Rzedna),
                         y});
     pioro = grubosc;
   };

@@ -278,7 +278,7 @@ void TEdycjaNiwBaza::UsunNiwelete(int32_t j) {
   if (!xyro_ && j >= 0 && j < IloscNiwXY()) NiweletyXY.erase(NiweletyXY.begin() + j);
   PokazNiwelete(-1);
   WypelnijListy();
-  KasujCofanie();
+  KasujCofke();
   PortyTabelNiw().PrzerysujNiwelete();
 }
 

@@ -156,7 +156,6 @@ TEST_F(FontFileTest, CountsOutsideCapacityAreLimitedOnRead) {
   auto t = std::make_unique<TabelaLiter>();
   (*t)[65].count = 100000;
   (*t)[66].count = -5;
-  (*t)[67].width = std::bit_cast<float>(0x7FC00000u);  // NaN
   const std::string path = (dir_ / "Bad.Lzs").string();
   std::string error;
   ASSERT_TRUE(fonts::ZapiszCzcionke(path, *t, error));
@@ -164,7 +163,26 @@ TEST_F(FontFileTest, CountsOutsideCapacityAreLimitedOnRead) {
   ASSERT_TRUE(fonts::WczytajCzcionke(path, *back, error));
   EXPECT_EQ((*back)[65].count, 150);
   EXPECT_EQ((*back)[66].count, 0);
-  EXPECT_EQ((*back)[67].width, 0.0f);
+}
+
+TEST_F(FontFileTest, WidthsThatAreNoNumberOrImplausibleRefuseTheFile) {
+  const float zle[] = {std::bit_cast<float>(0x7FC00000u), std::bit_cast<float>(0x7F800000u),
+                       -1.0f, 1e30f, 2000.0f};
+  for (float w : zle) {
+    auto t = std::make_unique<TabelaLiter>();
+    (*t)[67].width = w;
+    const std::string path = (dir_ / "Bad.Lzs").string();
+    std::string error;
+    ASSERT_TRUE(fonts::ZapiszCzcionke(path, *t, error));
+    auto back = std::make_unique<TabelaLiter>();
+    (*back)[1].width = 7.0f;
+    EXPECT_FALSE(fonts::WczytajCzcionke(path, *back, error)) << w;
+    EXPECT_EQ(error, "Plik czcionki jest uszkodzony (szerokość znaku 67): " + path);
+    EXPECT_EQ((*back)[1].width, 7.0f);  // the table is untouched
+  }
+  std::string error;
+  auto back = std::make_unique<TabelaLiter>();
+  EXPECT_FALSE(fonts::WczytajCzcionke(dir_.string(), *back, error));  // a folder is no font
 }
 
 TEST_F(FontFileTest, WritingIntoAMissingFolderFailsWithThePath) {

@@ -107,7 +107,7 @@ TEST_F(NowyProjektTest, TrasaIPlan) {
 TEST_F(NowyProjektTest, NiweletaIWidokNiwelety) {
   EXPECT_TRUE(NazwaProjektu.empty());
   EXPECT_EQ(ProjektZmieniony, 0);
-  EXPECT_EQ(FormatLiczb, "############0.00");
+  EXPECT_EQ(FormatRzednych, "############0.00");
   EXPECT_TRUE(ZapisDrogowyN);
   EXPECT_EQ(ZapisDrogowyUklad, 1);
   EXPECT_FALSE(wlNiw.Poprawna);
@@ -229,7 +229,7 @@ TEST_F(NowyProjektTest, DrugiResetPoZmianachDajeTenSamStan) {
   kPP.kTer = 5;
   NazwaProjektu = "Droga";
   ProjektZmieniony = 1;
-  FormatLiczb = "#############0.000";
+  FormatRzednych = "#############0.000";
   ZapisDrogowyN = false;
   ZapisDrogowyUklad = 3;
   ZmienneProg.DodajBladTrasy("x", 1, 0, 0);
@@ -265,7 +265,7 @@ TEST_F(NowyProjektTest, DrugiResetPoZmianachDajeTenSamStan) {
   EXPECT_TRUE(BlokiN.empty() && LiniePodkladu.empty());
   EXPECT_TRUE(NazwaProjektu.empty());
   EXPECT_EQ(ProjektZmieniony, 0);
-  EXPECT_EQ(FormatLiczb, "############0.00");
+  EXPECT_EQ(FormatRzednych, "############0.00");
   EXPECT_TRUE(ZapisDrogowyN);
   EXPECT_EQ(ZapisDrogowyUklad, 1);
 }

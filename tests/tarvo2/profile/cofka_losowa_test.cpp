@@ -45,7 +45,7 @@ TEST_F(NiweletaTest, LosoweEdycjeCofnijWszystkoPrzywrocWszystko) {
     DodajPunktGNiw("K", 1000, 105, 0);
     DodajPunktGTer(0, 99);
     DodajPunktGTer(1000, 104);
-    KasujCofanie();
+    KasujCofke();
     const Stan poczatek = Zrzut();
 
     std::mt19937 los(ziarno);

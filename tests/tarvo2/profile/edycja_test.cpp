@@ -190,7 +190,7 @@ TEST_F(NiweletaTest, CofkaObiektowIListaFormularza) {
   const auto l = NUndoRedo.Lista();
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[1], "  Poz. =0   ObiektNDodaj");
-  KasujCofanie();
+  KasujCofke();
   const auto pusta = NUndoRedo.Lista();
   EXPECT_EQ(pusta[1], "Brak pozycji cofki do wyświetlenia");
 }

@@ -19,7 +19,7 @@ class NiweletaTest : public ::testing::Test {
   void SetUp() override {
     tarvo2::ResetujStanNiwelety();
     tarvo2::UstawDomyslneNiweletyXY();
-    tarvo2::KasujCofanie();
+    tarvo2::KasujCofke();
     tarvo2::KasujZaznaczenieNiwelety();
     tarvo2::PrzywrocDomyslnePorty();
     auto& p = tarvo2::Porty();

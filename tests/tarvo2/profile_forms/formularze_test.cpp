@@ -37,7 +37,7 @@ class FormularzeTest : public ::testing::Test {
   void SetUp() override {
     ResetujStanNiwelety();
     UstawDomyslneNiweletyXY();
-    KasujCofanie();
+    KasujCofke();
     PrzywrocDomyslnePorty();
     PrzywrocDomyslnePortyTabel();
     auto& p = Porty();

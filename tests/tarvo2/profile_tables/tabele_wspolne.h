@@ -19,7 +19,7 @@ class TabeleTest : public ::testing::Test {
   void SetUp() override {
     tarvo2::ResetujStanNiwelety();
     tarvo2::UstawDomyslneNiweletyXY();
-    tarvo2::KasujCofanie();
+    tarvo2::KasujCofke();
     tarvo2::PrzywrocDomyslnePorty();
     tarvo2::PrzywrocDomyslnePortyTabel();
     auto& p = tarvo2::Porty();

@@ -355,7 +355,7 @@ TEST_F(ProjektTest, ProjektIstniejacyZLiniiProjektowej) {
 
 TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   ZbudujPelnyProjekt();
-  FormatLiczb = "#############0.000";
+  FormatRzednych = "#############0.000";
   ZapisDrogowyN = false;
   ZapisDrogowyUklad = 3;
   WidokN.SkalaWidokuN = 35.5;
@@ -381,7 +381,7 @@ TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   EXPECT_NE(a.find("5000.250;6000.500"), std::string::npos);  // three decimals
   ZmienneProg.NowyProjekt();
   ASSERT_TRUE(OdczytajProjektZTekstu(a, "p.tvr").Ok);
-  EXPECT_EQ(FormatLiczb, "#############0.000");
+  EXPECT_EQ(FormatRzednych, "#############0.000");
   EXPECT_FALSE(ZapisDrogowyN);
   EXPECT_EQ(ZapisDrogowyUklad, 3);
   EXPECT_DOUBLE_EQ(WidokN.SkalaWidokuN, 35.5);
@@ -745,7 +745,7 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   // A look carried to another project.
   kZja() = plat::clFuchsia;
   UstawPas(pRzednePP, true);
-  FormatLiczb = "#############0.000";
+  FormatRzednych = "#############0.000";
   kTrasa.kKlotki = plat::clLime;
   wlNiw.dKilo = 4;
   WidokPP.LegendaArk = 0;
@@ -775,7 +775,7 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   EXPECT_EQ(WidokPP.rSpodNawProj, 0);
   EXPECT_FLOAT_EQ(wlPPWidok.MTop, 1.5f);
   EXPECT_EQ(kZja(), plat::clFuchsia);
-  EXPECT_EQ(FormatLiczb, "#############0.000");
+  EXPECT_EQ(FormatRzednych, "#############0.000");
   EXPECT_EQ(wlNiw.dKilo, 4);
 
   // A damaged file changes nothing.
@@ -899,6 +899,28 @@ TEST_F(ProjektTest, PlikUstawienNiebedacyNimOdrzucony) {
   // A folder is not a settings file.
   EXPECT_FALSE(OdczytajUstawienia(::testing::TempDir(), true, true, true).Ok);
   EXPECT_EQ(ProjektZmieniony, 0);
+}
+
+}  // namespace
+}  // namespace tarvo2::projekt
+
+namespace tarvo2::projekt {
+namespace {
+
+// A user's text of underscores (even one like a section line of an unknown name) inside a list
+// is no section line: the project saves and opens again.
+TEST_F(ProjektTest, TekstZPodkresleniamiWOpisieNieJestSekcja) {
+  ZbudujPelnyProjekt();
+  OpisyN[0].Tekst = std::string(40, '_');
+  OpisyN.push_back(OpisyN[0]);
+  OpisyN[1].Tekst = std::string(30, '_') + "Uwagi";
+  KomentarzProjektu = {std::string(30, '_') + "GNiw_2000"};  // a comment may hold any line
+  const std::string a = Bajty();
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjektZTekstu(a, "p.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(Bajty(), a);
+  EXPECT_EQ(OpisyN.at(1).Tekst, std::string(30, '_') + "Uwagi");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(SkarpyTest, VerticesAtTheRouteEnds) {
 }
 
 TEST_F(SkarpyTest, StraightNeedsOnlyItsEndVertices) {
-  WierszeLiniiSkarpy = {{10, 3, 2}, {80, 3, 2}};
+  PunktySkarpy = {{10, 3, 2}, {80, 3, 2}};
   OblSkarpy.BudujLinieKrawedzi();
   ASSERT_EQ(LiniaGornaSkarpy.size(), 2u);
   EXPECT_NEAR(LiniaGornaSkarpy[1].x, 80.0, 1e-4);

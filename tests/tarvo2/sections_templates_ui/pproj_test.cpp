@@ -208,7 +208,7 @@ TEST_F(EdytorPP, TerrainGridShowsAllHundredPoints) {
   ASSERT_GE(f.SG_Ter->ColCount(), 100);
   for (int32_t c : {0, 44, 45, 98, 99}) {
     ASSERT_NE(f.SG_Ter->item(0, c), nullptr) << c;
-    EXPECT_EQ(Tekst(f.SG_Ter->item(0, c)->text()), txt::FormatFloat(FormatLiczb, -49.0 + c)) << c;
+    EXPECT_EQ(Tekst(f.SG_Ter->item(0, c)->text()), txt::FormatFloat(FormatRzednych, -49.0 + c)) << c;
   }
   double odc = 0.0;
   f.ZaznaczPunktTerenu = [&](double x, double, const std::string&) { odc = x; };

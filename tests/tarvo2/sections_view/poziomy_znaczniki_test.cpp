@@ -80,7 +80,7 @@ TEST_F(DxfOpisow, AdditionalProfileLevelsWithNamesAcrossTheDesign) {
     w.Poprawna = true;
     w.Rzedna = 101.25;
   };
-  FormatLiczb = "#############0.00";
+  FormatRzednych = "#############0.00";
   RysPrzekroje.UstawUkladPrzekroju(nr);
   const PlikDXF d = Rysuj([&] { RysPrzekroje.PoziomyNiweletDodatkowych(nr); });
   ASSERT_TRUE(d.ok) << d.blad;
