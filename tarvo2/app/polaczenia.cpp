@@ -1,6 +1,7 @@
 #include "tarvo2/app/polaczenia.h"
 
 #include "tarvo2/app/porty.h"
+#include "tarvo2/app/profil_polaczenia.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -758,6 +759,7 @@ void PolaczPodsystemy(TMaster& m)
     // the libraries' hooks into the program (section view, profile sheet, data page, reports,
     // route computation), after the wiring above that they rely on
     PolaczPorty(m);
+    PolaczProfil(m);
 }
 
 std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {

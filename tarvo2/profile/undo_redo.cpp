@@ -171,13 +171,13 @@ void Zastosuj(const KrokCofki& k, bool cofnij) {
     p->DoPrzeliczenia = true;
   } else if (n == "ObiektNDodaj") {
     if (cofnij) Usun(ObiektyN, NN.Nr);
-    else Wstaw(ObiektyN, NN.Nr, ObiektZKroku(NN, 0.0f));
+    else Wstaw(ObiektyN, NN.Nr, ObiektZKroku(NN, NN.Odc));
   } else if (n == "ObiektNUsun") {
-    if (cofnij) Wstaw(ObiektyN, PP.Nr, ObiektZKroku(PP, 0.0f));
+    if (cofnij) Wstaw(ObiektyN, PP.Nr, ObiektZKroku(PP, PP.Odc));
     else Usun(ObiektyN, PP.Nr);
   } else if (n == "ObiektNZmien") {
     const ElementKroku& e = cofnij ? PP : NN;
-    if (auto* o = Element(ObiektyN, e.Nr)) *o = ObiektZKroku(e, o->Odc);
+    if (auto* o = Element(ObiektyN, e.Nr)) *o = ObiektZKroku(e, e.Odc);
   } else if (n == "LinNDodaj") {
     if (cofnij) Usun(LinieN, NN.Nr);
     else Wstaw(LinieN, NN.Nr, LiniaZKroku(NN));
