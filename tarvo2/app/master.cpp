@@ -133,10 +133,24 @@ void TMaster::Chron(const std::function<void()>& f)
     }
 }
 
-void TMaster::PolaczAkcje(const std::string& name, std::function<void()> f)
+void TMaster::PolaczAkcje(const std::string& name, std::function<void()> f,
+                          std::function<bool()> warunek)
+{
+    QAction* a = Akcja(name);
+    if (!a)
+        return;
+    connect(a, &QAction::triggered, this, [this, f = std::move(f)] { Chron(f); });
+    a->setProperty("polaczona", true);
+    if (warunek)
+        warunki_[name] = std::move(warunek);
+    if (polaczeniaZakonczone_)
+        a->setEnabled(Zbudowana(a));
+}
+
+void TMaster::OznaczPolaczona(const std::string& name)
 {
     if (QAction* a = Akcja(name))
-        connect(a, &QAction::triggered, this, [this, f = std::move(f)] { Chron(f); });
+        a->setProperty("polaczona", true);
 }
 
 TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWidget* parent)
@@ -146,6 +160,12 @@ TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWi
     ZapytajDrukarke = DrukarkaDomyslna;
     ProjektZmieniony = [] { return rdzen::ProjektZmieniony(); };
     LiczbaPrzekrojow = [] { return rdzen::LiczbaPrzekrojow(); };
+    WykonajPolecenie = [this](int page, const std::string& polecenie) {
+        if (page >= 0 && page < static_cast<int>(Widoki.size()) && Widoki[page].WykonajPolecenie)
+            Widoki[page].WykonajPolecenie(polecenie);
+        else
+            OdpowiedzPolecenia(page, "Nieznane polecenie");
+    };
     UtworzKontrolki();
     UtworzMenu();
     UtworzWidoki();
@@ -275,6 +295,8 @@ void TMaster::UtworzKontrolki()
     v->insertWidget(1, ToolBarNrPP);
     connect(prev, &QAction::triggered, this, [this] { Chron([this] { BB_PrevClick(); }); });
     connect(next, &QAction::triggered, this, [this] { Chron([this] { BB_NextClick(); }); });
+    for (QAction* a : {prev, next, akcje_["CB_nrPP"]})
+        a->setProperty("polaczona", true);
     connect(CB_nrPP, &QComboBox::activated, this, [this] { Chron([this] { CB_nrPPSelect(); }); });
     connect(CB_nrPP->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { Chron([this] { CB_nrPPSelect(); }); });
@@ -342,6 +364,7 @@ void TMaster::UtworzMenu()
     for (size_t k = 0; k < M_OstatniPlik.size(); ++k) {
         const std::string name = "OstatniPlik" + std::to_string(k + 1);
         M_OstatniPlik[k] = NowaAkcja(name.c_str(), QString());
+        M_OstatniPlik[k]->setProperty("polaczona", true);
         connect(M_OstatniPlik[k], &QAction::triggered, this, [this, k] {
             Chron([this, k] {
                 if (k < OstatniePliki.Wpisy().size())
@@ -352,6 +375,8 @@ void TMaster::UtworzMenu()
     M_Pliki->addSeparator();
     M_Pliki->addAction(koniec);
     connect(koniec, &QAction::triggered, this, &QWidget::close);
+    koniec->setProperty("polaczona", true);
+    oprog->setProperty("polaczona", true);
     connect(oprog, &QAction::triggered, this, [this] {
         Chron([] {
             if (OProgramie)
@@ -363,8 +388,7 @@ void TMaster::UtworzMenu()
     QAction* uprj = NowaAkcja("M_UstawieniaProjektu", QStringLiteral("Ustawienia projektu (dokl, dxf)"));
     uprj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     projekt->addAction(uprj);
-    for (const char* m : {"Niweleta", "Plan", "Niweleta edycja", "Obiekty"})
-        menuBar()->addMenu(QString::fromUtf8(m));
+    UtworzMenuPolecen(projekt);
     M_Przekroje = menuBar()->addMenu(QStringLiteral("Przekroje poprzeczne"));
     M_Przekroje->setObjectName("M_Przekroje");
     for (auto [n, c] : {std::pair{"M_PrzekrojeLista", "Lista przekrojów"},
@@ -379,7 +403,7 @@ void TMaster::UtworzMenu()
                         {"M_UsunBlokPP", "Usun blok"}})
         M_Przekroje->addAction(NowaAkcja(n, QString::fromUtf8(c)));
     Akcja("M_KomunikatyPP")->setShortcut(QKeySequence(Qt::Key_F11));
-    menuBar()->addMenu(QStringLiteral("Pomoc"));
+    UtworzMenuPomocy();
 
     ToolBarPliki = addToolBar(QStringLiteral("Pliki"));
     ToolBarPliki->setObjectName("ToolBarPliki");
@@ -408,6 +432,12 @@ void TMaster::UtworzMenu()
     for (auto [n, c] : {std::pair{"TB_Powieksz", "Powiększ"}, {"TB_Pomniejsz", "Pomniejsz"},
                         {"TB_Wszystko", "Wszystko"}, {"TB_Pan", "Przesuń"}, {"TB_Okno", "Okno"}})
         ToolBarZoom->addAction(NowaAkcja(n, QString::fromUtf8(c)));
+
+    addToolBar(ToolBarTrasa);
+    addToolBar(ToolBarNiweleta);
+    // the sheet tool bars have a row of their own, shown only in their sheet mode, so that all
+    // their buttons stay visible on a narrow screen
+    addToolBarBreak();
 
     // profile sheet mode: navigation, sheet list, print, DXF and leave (shown in sheet mode)
     ToolBarArkuszN = addToolBar(QStringLiteral("Arkusze niwelety"));
@@ -958,10 +988,13 @@ void TMaster::UstawDostepnosc()
                    !TrybArkuszaPP;
     const bool L = page == kStronaPrzekroje && !TrybArkuszaPP;
     const bool T = page == kStronaPlan;
-    auto en = [this](std::initializer_list<const char*> names, bool on) {
+    std::vector<QAction*> ustawione;
+    auto en = [this, &ustawione](std::initializer_list<const char*> names, bool on) {
         for (const char* n : names)
-            if (QAction* a = Akcja(n))
-                a->setEnabled(on);
+            if (QAction* a = Akcja(n)) {
+                a->setEnabled(on && (!polaczeniaZakonczone_ || Zbudowana(a)));
+                ustawione.push_back(a);
+            }
     };
     auto vis = [this](std::initializer_list<const char*> names, bool on) {
         for (const char* n : names)
@@ -993,6 +1026,8 @@ void TMaster::UstawDostepnosc()
          "EksportdxfPP", "DrukWszystkoP", "DrukArkuszP"},
         TrybArkuszaPP);
     vis({"BB_Prev", "CB_nrPP", "BB_Next"}, !TrybArkuszaPP);
+    ToolBarArkuszP->setVisible(TrybArkuszaPP);
+    ToolBarArkuszN->setVisible(TrybArkuszaN);
     vis({"B_ArkuszNprev", "B_ArkuszNnext", "CB_ArkuszeN", "B_UstawieniaDrukN", "B_DrukWszystkoN",
          "B_DrukArkuszN", "B_EksportNIW", "B_DrukKoniecN"},
         TrybArkuszaN);
@@ -1005,6 +1040,12 @@ void TMaster::UstawDostepnosc()
        T);
     en({"M_WczytajMapa"}, T && rdzen::TrasaPoprawna());
     en({"M_UsunMapa"}, T && rdzen::MapaNiepusta());
+    // commands outside the rules above: usable while built and their condition holds
+    if (polaczeniaZakonczone_)
+        for (const auto& [name, a] : akcje_)
+            if (std::find(ustawione.begin(), ustawione.end(), a) == ustawione.end() &&
+                (!Zbudowana(a) || warunki_.count(name)))
+                a->setEnabled(Zbudowana(a));
     rdzen::WylaczPodgladSkarp();
 }
 

@@ -52,7 +52,32 @@ public:
     void Chron(const std::function<void()>& f);
     void ZglosBlad(const std::string& what);
     // Connects the named command (tool button or menu item) to a handler run under the guard.
-    void PolaczAkcje(const std::string& name, std::function<void()> f);
+    // With a condition the command is usable only while it holds (a hook it needs installed).
+    void PolaczAkcje(const std::string& name, std::function<void()> f,
+                     std::function<bool()> warunek = {});
+    // Marks a command connected elsewhere (a widget's own signal).
+    void OznaczPolaczona(const std::string& name);
+    // Called once after the program connected its subsystems: every command that nothing
+    // connected is a feature not built yet and stays visible and disabled from now on.
+    void ZakonczPolaczenia();
+    // Whether the command is connected and its condition holds.
+    bool Zbudowana(const QAction* a) const;
+    bool PolaczeniaZakonczone() const { return polaczeniaZakonczone_; }
+    // Every command of the menus and tool bars (named or not).
+    std::vector<QAction*> WszystkieAkcje() const;
+    // Opens a help document of the program folder ("IPdfs/...") with the desktop's viewer; a
+    // missing file is reported with its path. The opener may be replaced (tests).
+    void OtworzPomoc(const std::string& plik);
+    std::function<bool(const std::string&)> OtworzDokument;
+    // Grid fonts of every form from the program settings (hFontGlobal, dxTabGlobal).
+    void UstawCzcionkiTabel();
+    std::function<void(int32_t, int32_t)> CzcionkiTabelForm;
+    // The tool bars of the route and of the profile.
+    QToolBar* ToolBarTrasa = nullptr; QToolBar* ToolBarNiweleta = nullptr;
+    // Inserts the text as the second line of a page's message pane (the reply under the command).
+    void OdpowiedzPolecenia(int page, const std::string& text);
+    // A fixed word of a menu item run on a page's interpreter as if typed.
+    void WstawPolecenie(int page, const std::string& slowo);
     // Where the settings file and the recent-file list are written: Dane/ beside the program, or
     // the user's configuration folder when Dane/ is not writable (with a trailing '/').
     std::string FolderUstawien;
@@ -93,10 +118,15 @@ public:
     std::function<void(const std::string&)> OdczytajProjekt;
     // Writes the project (path, mode); true when written.
     std::function<bool(const std::string&, int)> ZapiszProjekt;
-    // The command interpreter of a page (0 plan, 1 profile, 3 cross-sections).
+    // The command interpreter of a page (0 plan, 1 profile, 3 cross-sections); by default it
+    // hands the word to the page's own interpreter (Widoki[page].WykonajPolecenie) and answers
+    // "Nieznane polecenie" while that page has none.
     std::function<void(int, const std::string&)> WykonajPolecenie;
     // Redraw of the profile.
     std::function<void()> PrzerysujNiwelete;
+    // The grade line's levels report (difference of tangents, step, end, start); the menu item
+    // "Rzedne niwelety txt" asks for these and is usable once the report is installed.
+    std::function<void(bool, float, float, float)> RaportRzedneNiwelety;
     // Printer page size in centimetres; false without a printer.
     std::function<bool(double&, double&)> ZapytajDrukarke;
     // Whether the project has unsaved changes.
@@ -198,6 +228,9 @@ public:
         std::function<void(int32_t, int32_t)> InfoPrzekrojPP, InfoSpadekPP;
         // Text of the first status-bar panel for the pointer; empty: none.
         std::function<std::string(int32_t, int32_t)> TekstStatusu;
+        // The page's command interpreter: runs the word (the command is already the pane's
+        // first line) and writes its reply. Empty: every word is unknown.
+        std::function<void(const std::string&)> WykonajPolecenie;
     };
     std::array<PolaczeniaWidoku, 4> Widoki;
     // Zoom to extents of the plan for the paint-box size (route, terrain model or scan; sets the
@@ -262,6 +295,10 @@ protected:
 private:
     void UtworzKontrolki();
     void UtworzMenu();
+    void UtworzMenuPolecen(QMenu* projekt);
+    void UtworzMenuPomocy();
+    bool polaczeniaZakonczone_ = false;
+    std::map<std::string, std::function<bool()>> warunki_;
     QWidget* StronaRysunku(plat::PaintBox*& box, QPlainTextEdit*& pane, QLineEdit*& line,
                            QLabel*& help, const char* boxName, const char* paneName,
                            const char* lineName, const char* helpName);

@@ -1,6 +1,7 @@
 #include "tarvo2/app/polaczenia.h"
 
 #include "tarvo2/app/porty.h"
+#include "tarvo2/app/polaczenia_menu.h"
 #include "tarvo2/app/profil_polaczenia.h"
 
 #include <QAction>
@@ -92,6 +93,7 @@ void PolaczPlan(TMaster& m)
     auto trasa = [&m] {
         kTrasa.PodgladSkarp = false;
         TfTrasa d(&m);
+        d.UstawRozmiarCzcionki(m.Ustawienia.hFontGlobal, m.Ustawienia.dxTabGlobal);
         d.exec();
         m.Przerysuj(kStronaPlan);
         m.UstawDostepnosc();
@@ -517,12 +519,12 @@ void PolaczFormyPrzekrojow(TMaster& m)
         m.Przerysuj(kStronaPrzekroje);
     });
     // words posted to the cross-section command interpreter
+    // (usable once the page's interpreter knows the word)
     for (auto [n, slowo] : {std::pair{"M_DodajBlokPP", "dbl"}, {"M_EdytujBlokPP", "ebl"},
                             {"M_UsunBlokPP", "ubl"}, {"TB_Nawierzchnie", "naw"}})
-        m.PolaczAkcje(n, [&m, s = std::string(slowo)] {
-            if (m.WykonajPolecenie)
-                m.WykonajPolecenie(kStronaPrzekroje, s);
-        });
+        m.PolaczAkcje(
+            n, [&m, s = std::string(slowo)] { m.WstawPolecenie(kStronaPrzekroje, s); },
+            [s = std::string(slowo)] { return SlowoPPZnane(s); });
 }
 
 void PolaczStroneDanych(TMaster& m)
@@ -759,7 +761,11 @@ void PolaczPodsystemy(TMaster& m)
     // the libraries' hooks into the program (section view, profile sheet, data page, reports,
     // route computation), after the wiring above that they rely on
     PolaczPorty(m);
+    // the profile page's command line, mouse work and drawing hooks
     PolaczProfil(m);
+    // the menu commands and the remaining window hooks; what nothing connected stays disabled
+    PolaczMenu(m);
+    m.ZakonczPolaczenia();
 }
 
 std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {

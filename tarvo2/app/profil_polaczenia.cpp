@@ -19,6 +19,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/mysz_n.h"
 #include "tarvo2/profile/operacje_n.h"
 #include "tarvo2/profile/polecenia_n.h"
@@ -37,20 +38,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The line colour sample of the profile page ("L(" and "LKOL").
 plat::TColor kolorLinii = plat::clBlack;
-
-// Line 1 of a history pane: just below the command the caller put on top.
-void WstawPodGore(QPlainTextEdit* pane, const std::string& text)
-{
-    if (!pane->property("maLinie").toBool()) {
-        pane->setPlainText(Q(text));
-        pane->setProperty("maLinie", true);
-    } else {
-        QTextCursor c(pane->document()->firstBlock());
-        c.movePosition(QTextCursor::EndOfBlock);
-        c.insertText(QLatin1Char('\n') + Q(text));
-    }
-    pane->moveCursor(QTextCursor::Start);
-}
 
 void WstawNaGore(QPlainTextEdit* pane, const std::string& text)
 {
@@ -89,7 +76,7 @@ std::string Rozmiar(int w, int h)
 void PolaczPolecenia(TMaster& m)
 {
     PortyPolecenN& p = PortyPolecen();
-    p.WynikPolecenia = [&m](const std::string& t) { WstawPodGore(m.RE_Polecenia, t); };
+    p.WynikPolecenia = [&m](const std::string& t) { m.OdpowiedzPolecenia(kStronaNiweleta, t); };
     p.Komunikat = [&m](const std::string& t) { WstawNaGore(m.RE_Polecenia, t); };
     p.Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
     p.Raport = PokazRaport;
@@ -138,8 +125,7 @@ void PolaczPolecenia(TMaster& m)
     p.PlikUstawien = [&m](int32_t n) {
         return n >= 1 && n <= 5 ? m.Ustawienia.PlikUst[static_cast<size_t>(n - 1)] : std::string();
     };
-    if (m.OdczytajUstawienia)
-        p.OdczytajUstawienia = [&m](const std::string& s, bool niw, bool pp, bool trasa) {
+    p.OdczytajUstawienia = [&m](const std::string& s, bool niw, bool pp, bool trasa) {
             return m.OdczytajUstawienia ? m.OdczytajUstawienia(s, niw, trasa, pp) : std::string();
         };
     p.ZoomWszystko = [&m] { m.ZoomWszystko(); };
@@ -212,6 +198,31 @@ void PolaczMysz(TMaster& m)
     };
 }
 
+// Edit commands of the profile tool bar and menus that switch a pick mode on: every other mode
+// off first, the object panel hidden, the profile redrawn. The commands that open the object
+// panel or the vertex-move dialog stay disabled until those are built.
+void PolaczKomendyEdycji(TMaster& m)
+{
+    auto tryb = [&m](TrybN t, std::function<bool()> warunek) {
+        return [&m, t, warunek] {
+            ZmienneProg.KasujTrybyN();
+            if (!warunek || warunek())
+                UstawTrybN(t);
+            if (m.UkryjPanelObiektu)
+                m.UkryjPanelObiektu();
+            m.Przerysuj(kStronaNiweleta);
+        };
+    };
+    auto dwa = [] { return wlNiw.Liczba > 1 && wlNiw.Poprawna; };
+    for (const char* n : {"TB_WstawPunktNiw_Wskazanie", "M_WstawPunktNiwWskazanie"})
+        m.PolaczAkcje(n, tryb(trybDodajWierzcholekN, dwa));
+    for (const char* n : {"TB_UsunPunktNiw", "M_UsunPunktNiw"})
+        m.PolaczAkcje(n, tryb(trybUsunWierzcholekN, {}));
+    for (const char* n : {"TB_UsunObiekt", "M_UsunObiekt"})
+        m.PolaczAkcje(n, tryb(trybUsunObiektN, {}));
+    m.PolaczAkcje("M_UsunPunktTeren", tryb(trybUsunPunktTerenuN, {}));
+}
+
 void PolaczRysunek()
 {
     TDodatkiRysunkuN& d = DodatkiRysunkuN();
@@ -231,14 +242,11 @@ void PolaczProfil(TMaster& m)
     PolaczPolecenia(m);
     PolaczOperacje(m);
     PolaczMysz(m);
-    // the profile page's words go to the profile interpreter, the other pages' where they went
-    auto poprzednie = m.WykonajPolecenie;
-    m.WykonajPolecenie = [poprzednie](int page, const std::string& s) {
-        if (page == kStronaNiweleta)
-            EkranN.WykonajPolecenie(s);
-        else if (poprzednie)
-            poprzednie(page, s);
+    // the profile page's interpreter (the menu words of the objects menu use it too)
+    m.Widoki[kStronaNiweleta].WykonajPolecenie = [](const std::string& s) {
+        EkranN.WykonajPolecenie(s);
     };
+    PolaczKomendyEdycji(m);
     QObject::connect(&m, &QObject::destroyed, [] {
         PrzywrocDomyslnePortyPolecen();
         PrzywrocDomyslnePortyOperacji();

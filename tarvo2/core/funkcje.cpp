@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/plaska.h"
 #include "common/text/numbers.h"
+#include "common/text/teksty.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/stale.h"
@@ -25,24 +27,6 @@ bool LiczbaBezPoprawki(std::string_view s, double& v) {
     if ((c == '.' || c == ',') && c != sep) return false;
   }
   return txt::TryStrToFloat(s, v);
-}
-
-// Number of whole steps of 10000 that bring the value within [-granica, granica].
-double PrzesuniecieDoZakresu(double srednia, double granica) {
-  double przes = 0.0;
-  if (!std::isfinite(srednia)) return 0.0;
-  if (srednia > granica) {
-    double n = std::ceil((srednia - granica) / 10000.0);
-    przes = -n * 10000.0;
-    while (srednia + przes > granica) przes -= 10000.0;
-    while (srednia + przes + 10000.0 <= granica) przes += 10000.0;
-  } else if (srednia < -granica) {
-    double n = std::ceil((-granica - srednia) / 10000.0);
-    przes = n * 10000.0;
-    while (srednia + przes < -granica) przes += 10000.0;
-    while (srednia + przes - 10000.0 >= -granica) przes -= 10000.0;
-  }
-  return przes;
 }
 
 // The common core of the line intersections (steps 2 to 5), tolerance e, parallel limit
@@ -100,15 +84,11 @@ bool WPudle(double px, double py, double x1, double y1, double x2, double y2, do
 
 // ============================== number texts ==================================================
 
-std::string TFunkcje::LiczbaNaTekst(double v) const { return txt::FormatFloat(kMaskaLiczby, v); }
+std::string TFunkcje::LiczbaNaTekst(double v) const { return txt::LiczbaNaTekst(v); }
 
-std::string TFunkcje::LiczbaNaTekstZwiezle(double v) const {
-  return txt::FormatFloat("############0.##", v);
-}
+std::string TFunkcje::LiczbaNaTekstZwiezle(double v) const { return txt::LiczbaNaTekstZwiezle(v); }
 
-std::string TFunkcje::LiczbaNaTekst4(double v) const {
-  return txt::FormatFloat("############0.00##", v);
-}
+std::string TFunkcje::LiczbaNaTekst4(double v) const { return txt::LiczbaNaTekst4(v); }
 
 std::string TFunkcje::PikietazNaTekst(double pik) const {
   return PikietazNaTekst(pik, ZapisDrogowyN, ZapisDrogowyUklad, wlNiw.Dokladnosc);
@@ -195,16 +175,11 @@ std::string TFunkcje::Spacje(int32_t n) const {
 // ============================== text to number ================================================
 
 double TFunkcje::TekstNaLiczbe(std::string_view tekst, double domyslna) const {
-  double v = domyslna;
-  if (!txt::TryStrToFloat(PoprawSeparator(tekst), v)) return domyslna;
-  return v;
+  return txt::TekstNaLiczbe(tekst, domyslna);
 }
 
 float TFunkcje::TekstNaLiczbeS(std::string_view tekst, float domyslna) const {
-  double v = 0.0;
-  if (!txt::TryStrToFloat(PoprawSeparator(tekst), v)) return domyslna;
-  if (!(std::fabs(v) <= 3.4028234663852886e38)) return domyslna;  // outside Single
-  return static_cast<float>(v);
+  return txt::TekstNaLiczbeS(tekst, domyslna);
 }
 
 float TFunkcje::TekstNaLiczbeMin(std::string_view tekst, float domyslna, float minimum) const {
@@ -213,15 +188,10 @@ float TFunkcje::TekstNaLiczbeMin(std::string_view tekst, float domyslna, float m
   return v;
 }
 
-bool TFunkcje::CzyLiczba(std::string_view tekst) const {
-  double v = 0.0;
-  return txt::TryStrToFloat(PoprawSeparator(tekst), v);
-}
+bool TFunkcje::CzyLiczba(std::string_view tekst) const { return txt::CzyLiczba(tekst); }
 
 int32_t TFunkcje::TekstNaCalkowita(std::string_view tekst, int32_t domyslna) const {
-  int32_t v = domyslna;
-  if (!txt::TryStrToInt(tekst, v)) return domyslna;
-  return v;
+  return txt::TekstNaCalkowita(tekst, domyslna);
 }
 
 int32_t TFunkcje::TekstNaCalkowitaMin(std::string_view tekst, int32_t domyslna,
@@ -281,19 +251,7 @@ bool TFunkcje::TekstNaCzas(std::string_view tekst, txt::TDateTime& wynik) const 
 }
 
 std::string TFunkcje::LiczbaPoSlowie(std::string_view tekst, std::string_view slowo) const {
-  const std::string duze = txt::UpperCase(tekst);
-  const int p = txt::Pos(txt::UpperCase(slowo), duze);
-  if (p == 0) return "";
-  const std::u32string cp = txt::ToCodePoints(duze);
-  const size_t start = static_cast<size_t>(p - 1 + 2);
-  size_t koniec = start;
-  while (koniec < cp.size()) {
-    const char32_t c = cp[koniec];
-    if (!((c >= U'0' && c <= U'9') || c == U'.' || c == U',')) break;
-    ++koniec;
-  }
-  if (start >= cp.size()) return "";
-  return txt::FromCodePoints(cp.substr(start, koniec - start));
+  return txt::LiczbaPoSlowie(tekst, slowo);
 }
 
 // ============================== slopes ========================================================
@@ -370,21 +328,10 @@ TWynikWpisu TFunkcje::SprawdzOpisSpadku(std::string_view tekst) const {
 // ============================== text cleaners =================================================
 
 std::string TFunkcje::PoprawSeparator(std::string_view tekst) const {
-  std::string s(tekst);
-  const char sep = txt::DecimalSeparator();
-  for (char& c : s) {
-    if (c == '.' || c == ',') c = sep;
-  }
-  return s;
+  return txt::PoprawSeparator(tekst);
 }
 
-std::string TFunkcje::UsunSpacje(std::string_view tekst) const {
-  std::string s;
-  for (char c : tekst) {
-    if (c != ' ') s += c;
-  }
-  return s;
-}
+std::string TFunkcje::UsunSpacje(std::string_view tekst) const { return txt::UsunSpacje(tekst); }
 
 std::string TFunkcje::UsunSpacjeDoNawiasu(std::string_view tekst) const {
   const size_t p = tekst.find(')');
@@ -404,17 +351,11 @@ std::string TFunkcje::UsunSpacjePozaCudzyslowem(std::string_view tekst) const {
 }
 
 std::string TFunkcje::UsunSpacjeKoncowe(std::string_view tekst) const {
-  size_t n = tekst.size();
-  while (n > 0 && tekst[n - 1] == ' ') --n;
-  return std::string(tekst.substr(0, n));
+  return txt::UsunSpacjeKoncowe(tekst);
 }
 
 std::string TFunkcje::UsunGwiazdki(std::string_view tekst) const {
-  std::string s;
-  for (char c : tekst) {
-    if (c != '*') s += c;
-  }
-  return s;
+  return txt::UsunGwiazdki(tekst);
 }
 
 std::string TFunkcje::TylkoLiteryCyfry(std::string_view tekst) const {
@@ -494,7 +435,7 @@ bool TFunkcje::ZakresyNachodza(double a1, double a2, double b1, double b2) const
 // ============================== distances, angles =============================================
 
 double TFunkcje::Odleglosc(double x1, double y1, double x2, double y2) const {
-  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+  return geo::Odleglosc(x1, y1, x2, y2);
 }
 
 double TFunkcje::OdlegloscPunktow(const TPunktXY& a, const TPunktXY& b) const {
@@ -503,48 +444,23 @@ double TFunkcje::OdlegloscPunktow(const TPunktXY& a, const TPunktXY& b) const {
 
 double TFunkcje::OdlegloscOdOdcinka(double x1, double y1, double x2, double y2, double px,
                                     double py) const {
-  if (px < std::min(x1, x2) - 10 || px > std::max(x1, x2) + 10 || py < std::min(y1, y2) - 10 ||
-      py > std::max(y1, y2) + 10) {
-    return 10000.0;
-  }
-  if (std::fabs(x2 - x1) < 0.001) return std::fabs((x1 + x2) / 2 - px);
-  if (std::fabs(y2 - y1) < 0.001) return std::fabs((y1 + y2) / 2 - py);
-  const double k = (y1 - y2) / (x1 - x2);
-  const double b = y1 - k * x1;
-  return std::fabs(py - k * px - b) / std::sqrt(1 + k * k);
+  return geo::OdlegloscOdOdcinka(x1, y1, x2, y2, px, py);
 }
 
 double TFunkcje::Azymut(double x1, double y1, double x2, double y2) const {
-  const double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(dx) < 0.0001) {
-    if (dy > 0) return PI_POL;
-    if (dy < 0) return PI_3POL;
-    return 0.0;  // coincident points have no direction
-  }
-  double t = std::atan(dy / dx);
-  if (dx < 0) t += PI_L;
-  if (dx > 0 && dy < 0) t += PI_2;
-  return t;
+  // Coincident points have no direction: 0 here (the shared routine gives 3pi/2).
+  if (std::fabs(x2 - x1) < 0.0001 && y2 == y1) return 0.0;
+  return geo::Azymut(x1, y1, x2, y2);
 }
 
 double TFunkcje::AzymutPunktow(double x1, double y1, double x2, double y2) const {
-  const double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(dx) < 0.0001 && std::fabs(dy) < 0.0001) return 0.0;
-  if (std::fabs(dy) < 0.0001 && dx < 0) return PI_L;
-  return Azymut(x1, y1, x2, y2);
+  return geo::AzymutPunktow(x1, y1, x2, y2);
 }
 
 double TFunkcje::KatProstej(double x1, double y1, double x2, double y2) const {
-  const double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(dy) < 0.01) {
-    if (dx > 0) return PI_POL;
-    if (dx < 0) return PI_3POL;
-    return 0.0;  // coincident points have no direction
-  }
-  double t = std::atan(dx / dy);
-  if (dy < 0) t += PI_L;
-  if (dy > 0 && dx < 0) t += PI_2;
-  return t;
+  // Coincident points have no direction: 0 here (the shared routine gives 3pi/2).
+  if (std::fabs(y2 - y1) < 0.01 && x2 == x1) return 0.0;
+  return geo::KatProstej(x1, y1, x2, y2);
 }
 
 double TFunkcje::KatProstejEkran(double x1, double y1, double x2, double y2) const {
@@ -577,19 +493,13 @@ TPunktXY TFunkcje::RzutPunktuNaProsta(double k, double b, double px, double py) 
 
 TPunktXY TFunkcje::RzutPunktuNaProsta2P(double x1, double y1, double x2, double y2, double px,
                                         double py) const {
-  if (std::fabs(x2 - x1) < 0.001) return TPunktXY{(x1 + x2) / 2, py};
-  if (std::fabs(y2 - y1) < 0.001) return TPunktXY{px, (y1 + y2) / 2};
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double t = ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy);
-  return TPunktXY{x1 + t * dx, y1 + t * dy};
+  const geo::Punkt p = geo::RzutPunktuNaProsta2P(x1, y1, x2, y2, px, py);
+  return TPunktXY{p.x, p.y};
 }
 
 TProstaABC TFunkcje::SymetralnaOdcinka(double x1, double y1, double x2, double y2) const {
-  TProstaABC p;
-  p.a = x2 - x1;
-  p.b = y2 - y1;
-  p.c = -(p.a * (x1 + x2) / 2 + p.b * (y1 + y2) / 2);
-  return p;
+  const geo::ProstaABC p = geo::SymetralnaOdcinka(x1, y1, x2, y2);
+  return TProstaABC{p.a, p.b, p.c};
 }
 
 TPunktXY TFunkcje::ObrocPunkt(double cx, double cy, double px, double py, float kat) const {
@@ -637,20 +547,14 @@ double TFunkcje::InterpolacjaR(const TPunktXY& p1, const TPunktXY& p2, double x)
 
 bool TFunkcje::PunktyWspolliniowe(double x1, double y1, double x2, double y2, double x3,
                                   double y3) const {
-  const double d12 = std::fabs(x1 - x2), d23 = std::fabs(x2 - x3);
-  if (d12 < 0.01 && d23 < 0.01) return true;
-  if (d12 <= 0.01 || d23 <= 0.01) return false;
-  double k1 = 0, b1 = 0, k2 = 0, b2 = 0;
-  ProstaPrzez2Punkty(x1, y1, x2, y2, k1, b1);
-  ProstaPrzez2Punkty(x2, y2, x3, y3, k2, b2);
-  return std::fabs(k1 - k2) < 0.01;
+  return geo::PunktyWspolliniowe(x1, y1, x2, y2, x3, y3);
 }
 
 // ============================== areas =========================================================
 
 double TFunkcje::PoleTrojkata(double x1, double y1, double x2, double y2, double x3,
                               double y3) const {
-  return std::fabs((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)) / 2;
+  return geo::PoleTrojkata(x1, y1, x2, y2, x3, y3);
 }
 
 double TFunkcje::PoleCzworokata(double x1, double y1, double x2, double y2, double x3, double y3,
@@ -716,58 +620,36 @@ bool TFunkcje::PunktPrzyTrojkacie(const TTrojkatXY& t, double px, double py,
 
 TLukOkregu TFunkcje::LukPrzez3Punkty(double x1, double y1, double x2, double y2, double x3,
                                      double y3) const {
+  const geo::Luk g = geo::LukPrzez3Punkty(x1, y1, x2, y2, x3, y3);
   TLukOkregu l;
   l.Promien = -1;
-  const TWynikPrzeciecia w =
-      PrzeciecieProstychABC(SymetralnaOdcinka(x1, y1, x2, y2), SymetralnaOdcinka(x2, y2, x3, y3));
-  if (w.Znaleziono == 0) return l;
-  l.SrodekX = w.x;
-  l.SrodekY = w.y;
-  l.Promien = Odleglosc(w.x, w.y, x2, y2);
-  l.KatPoczatku = KatProstejEkran(w.x, w.y, x1, y1);
-  l.KatKonca = KatProstejEkran(w.x, w.y, x3, y3);
-  if (l.KatKonca < l.KatPoczatku) l.KatKonca += PI_2;
+  if (g.r < 0) return l;  // collinear: the other fields stay unwritten
+  l.SrodekX = g.xs;
+  l.SrodekY = g.ys;
+  l.Promien = g.r;
+  l.KatPoczatku = g.katPocz;
+  l.KatKonca = g.katKon;
   return l;
 }
 
-namespace {
-// sqrt(r^2 - (x - cx)^2) with single-precision intermediates; 0 outside the circle.
-float PierwiastekOkregu(double cx, double r, double x) {
-  const float dx = static_cast<float>(x - cx);
-  const float rf = static_cast<float>(r);
-  const float d = rf * rf - dx * dx;
-  return d > 0.0f ? std::sqrt(d) : 0.0f;
-}
-}  // namespace
-
 double TFunkcje::RzednaOkreguDolna(double cx, double cy, double r, double x) const {
-  return cy - PierwiastekOkregu(cx, r, x);
+  return geo::RzednaOkreguDolna(cx, cy, r, x);
 }
 
 double TFunkcje::RzednaOkreguGorna(double cx, double cy, double r, double x) const {
-  return cy + PierwiastekOkregu(cx, r, x);
+  return geo::RzednaOkreguGorna(cx, cy, r, x);
 }
-
-namespace {
-TPunktXY SrodekStyczny(double k1, double k2, double b1, double b2, double r, double znak) {
-  if (k1 == k2) return TPunktXY{1e9, 1e8};  // parallel lines: no tangent circle
-  const double s1 = znak * r * std::sqrt(1 + k1 * k1);
-  const double s2 = znak * r * std::sqrt(1 + k2 * k2);
-  TPunktXY p;
-  p.x = (b1 - b2 + s1 - s2) / (k2 - k1);
-  p.y = b1 + k1 * p.x + s1;
-  return p;
-}
-}  // namespace
 
 TPunktXY TFunkcje::SrodekLukuStycznego1(double k1, double k2, double b1, double b2,
                                         double r) const {
-  return SrodekStyczny(k1, k2, b1, b2, r, -1.0);
+  const geo::Punkt p = geo::SrodekLukuStycznego1(k1, k2, b1, b2, r);
+  return TPunktXY{p.x, p.y};
 }
 
 TPunktXY TFunkcje::SrodekLukuStycznego2(double k1, double k2, double b1, double b2,
                                         double r) const {
-  return SrodekStyczny(k1, k2, b1, b2, r, 1.0);
+  const geo::Punkt p = geo::SrodekLukuStycznego2(k1, k2, b1, b2, r);
+  return TPunktXY{p.x, p.y};
 }
 
 TWynikProstaLuk TFunkcje::PrzeciecieProstejZLukiemXY(double x1, double y1, double x2, double y2,
@@ -826,23 +708,15 @@ TWynikProstaLuk TFunkcje::PrzeciecieProstejZLukiemXY(double x1, double y1, doubl
 TWynikPrzeciecia TFunkcje::PrzeciecieProstych(double x1, double y1, double x2, double y2,
                                               double x3, double y3, double x4,
                                               double y4) const {
-  constexpr double e = 0.001;
-  TWynikPrzeciecia w;
-  if (Odleglosc(x1, y1, x2, y2) < e || Odleglosc(x3, y3, x4, y4) < e) return w;
-  PrzecieciePodstawowe(x1, y1, x2, y2, x3, y3, x4, y4, e, w);
-  return w;
+  const geo::Przeciecie p = geo::PrzeciecieProstych(x1, y1, x2, y2, x3, y3, x4, y4);
+  return TWynikPrzeciecia{p.znaleziono, p.x, p.y};
 }
 
 TWynikPrzeciecia TFunkcje::PrzeciecieProstychPrzesun(double x1, double y1, double x2, double y2,
                                                      double x3, double y3, double x4,
                                                      double y4) const {
-  const double px = PrzesuniecieDoZakresu((x1 + x2 + x3 + x4) / 4, 9999.99);
-  const double py = PrzesuniecieDoZakresu((y1 + y2 + y3 + y4) / 4, 9999.99);
-  TWynikPrzeciecia w = PrzeciecieProstych(x1 + px, y1 + py, x2 + px, y2 + py, x3 + px, y3 + py,
-                                          x4 + px, y4 + py);
-  w.x -= px;
-  w.y -= py;
-  return w;
+  const geo::Przeciecie p = geo::PrzeciecieProstychPrzesun(x1, y1, x2, y2, x3, y3, x4, y4);
+  return TWynikPrzeciecia{p.znaleziono, p.x, p.y};
 }
 
 TWynikPrzeciecia TFunkcje::PrzeciecieProstejZOdcinkiem(double x1, double y1, double x2,
@@ -893,13 +767,9 @@ TWynikPrzeciecia TFunkcje::PrzeciecieOdsunietych(const TOdcinek& o1, const TOdci
 
 TWynikPrzeciecia TFunkcje::PrzeciecieProstychABC(const TProstaABC& p1,
                                                  const TProstaABC& p2) const {
-  TWynikPrzeciecia w;
-  const double det = p1.a * p2.b - p2.a * p1.b;
-  if (std::fabs(det) <= 1e-5) return w;
-  w.x = (p1.b * p2.c - p2.b * p1.c) / det;
-  w.y = (p2.a * p1.c - p1.a * p2.c) / det;
-  w.Znaleziono = 1;
-  return w;
+  const geo::Przeciecie p = geo::PrzeciecieProstychABC(geo::ProstaABC{p1.a, p1.b, p1.c},
+                                                       geo::ProstaABC{p2.a, p2.b, p2.c});
+  return TWynikPrzeciecia{p.znaleziono, p.x, p.y};
 }
 
 }  // namespace tarvo2

@@ -8,6 +8,9 @@
 #include "tarvo2/profile/etykiety.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_porty.h"
+#include "tarvo2/profile/tabele_niwelet.h"
+#include "tarvo2/core/wiadomosci.h"
+#include "tarvo2/core/zmienne_prog.h"
 
 namespace tarvo2 {
 
@@ -133,6 +136,18 @@ std::vector<std::string> RaportKomunikatowNiwelety(const std::vector<std::string
     l.push_back(txt::TrimRight(nr + "  " + komunikaty[i]));
   }
   return l;
+}
+
+void PokazKomunikatyNiwelety() {
+  std::vector<std::string> teksty;
+  teksty.reserve(KomunikatyNiwelety.size());
+  for (const TKomunikat& k : KomunikatyNiwelety) teksty.push_back(k.Tekst);
+  const std::vector<std::string> linie = RaportKomunikatowNiwelety(teksty);
+  if (linie.empty()) {
+    PokazWiadomosc("Brak komunikatów (błędów).");
+    return;
+  }
+  if (PortyTabelNiw().PokazOpis) PortyTabelNiw().PokazOpis(linie);
 }
 
 }  // namespace tarvo2

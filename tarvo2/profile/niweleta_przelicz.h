@@ -13,5 +13,8 @@ void PrzeliczNiwelety();
 void SprawdzNiwelete();
 // Lines of the message report (empty list: none; the caller shows "Brak komunikatów (błędów).").
 std::vector<std::string> RaportKomunikatowNiwelety(const std::vector<std::string>& komunikaty);
+// Shows the profile message list in the report window, or the message "Brak komunikatów
+// (błędów)." when it is empty.
+void PokazKomunikatyNiwelety();
 
 }  // namespace tarvo2

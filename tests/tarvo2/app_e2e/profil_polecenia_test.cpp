@@ -22,6 +22,10 @@
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/profile/ekran_n.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
+#include <QAction>
 #include "tarvo2/profile/undo_redo.h"
 
 namespace tarvo2::app {
@@ -107,6 +111,38 @@ TEST_F(StronaProfilu, TypedWordsChangeTheModelAndAnswerUnderTheCommand)
     EXPECT_EQ(Linia(0), "Zmieniono dane niwelety (reset PRZYWRÓĆ/COFNIJ).");
     EXPECT_EQ(Linia(1), "Nieznane polecenie");
     EXPECT_EQ(WierszeNiwelety[1].Rze, "105,00");
+}
+
+void Mysz(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons held)
+{
+    QMouseEvent e(t, QPointF(p), w->mapToGlobal(QPointF(p)), b, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(StronaProfilu, AClickBetweenTwoVerticesInsertsOneAndTheUndoButtonTakesItBack)
+{
+    Wpisz("dw");
+    ASSERT_TRUE(JestTrybN(trybDodajWierzcholekN));
+    // a point above the tangent half-way between the first two vertices, on screen
+    const QPoint p(EkranN.PikNaEkranX(100), EkranN.RzednaNaEkranY(100, 102.5));
+    ASSERT_GT(p.x(), 0);
+    ASSERT_LT(p.x(), Master->Podglad->width());
+    ASSERT_GT(p.y(), 0);
+    ASSERT_LT(p.y(), Master->Podglad->height());
+    Mysz(Master->Podglad, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(Master->Podglad->OverlayCanvas().Empty());  // the insertion preview
+    Mysz(Master->Podglad, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    Mysz(Master->Podglad, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(WierszeNiwelety.size(), 4u);
+    const double pik = TekstNaLiczbeNiw(WierszeNiwelety[1].Pik);
+    EXPECT_NEAR(pik, 100.0, 2.0);
+    EXPECT_NEAR(TekstNaLiczbeNiw(WierszeNiwelety[1].Rze), 102.5, 0.2);
+    EXPECT_TRUE(wlNiw.Poprawna);
+    QAction* cofnij = Master->Akcja("TB_Cofnij");
+    ASSERT_NE(cofnij, nullptr);
+    ASSERT_TRUE(cofnij->isEnabled());
+    cofnij->trigger();
+    EXPECT_EQ(WierszeNiwelety.size(), 3u);
 }
 
 }  // namespace

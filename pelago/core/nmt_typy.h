@@ -1,0 +1,168 @@
+// Records of the triangulated terrain models (TIN): points, lines (triangle edges and break
+// lines), triangles, the surface type they carry, and the small records the model operations
+// exchange with their callers. Coordinates are internal metres: X the easting, Y the northing,
+// Z the level.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pelago {
+
+// Surface type: a number (such as a layer thickness) followed by a letter H G N D B C S K O P E;
+// letter ' ' means no type, Indeks -1 no catalogue index. 9 bytes in the model files.
+struct TTypNawierzchni {
+  float Wartosc = 0.0f;
+  char Litera = ' ';
+  int32_t Indeks = -1;
+
+  bool operator==(const TTypNawierzchni&) const = default;
+};
+
+// A model point. Ref is -1 for a point entered, imported or made by an operation (inside the
+// generator's work copies the index of the point in the NMT working set); Opis holds at most 20
+// characters.
+struct TPunktNMT {
+  double X = 0.0;
+  double Y = 0.0;
+  double Z = 0.0;
+  uint8_t Znacznik = 0;  // 1: marked for local retriangulation
+  int32_t Ref = -1;
+  std::string Opis;
+
+  bool operator==(const TPunktNMT&) const = default;
+};
+
+// A model line: a triangle edge or a break line, with copies of its end points' coordinates.
+struct TLiniaNMT {
+  int32_t Numer = 0;  // own index when inserted as a break line; 0 for generated lines
+  int32_t PunktA = 0;
+  int32_t PunktB = 0;
+  double XA = 0.0, YA = 0.0;
+  double XB = 0.0, YB = 0.0;
+  double ZA = 0.0, ZB = 0.0;
+  float Wartosc = 0.0f;       // carried by the model file
+  uint8_t Uzytkownika = 0;    // 1: a break line given by the user
+  uint8_t StronaUjemna = 0;   // a triangle lies on the negative side ("LEWA")
+  uint8_t StronaDodatnia = 0; // a triangle lies on the positive side ("PRAWA")
+  uint8_t Flaga3 = 0;         // carried by the model file
+  uint8_t Flaga4 = 0;
+  uint8_t DoUsuniecia = 0;    // set only while a deletion pass runs
+
+  bool operator==(const TLiniaNMT&) const = default;
+};
+
+// Light grey of generated triangles: red, green and blue 210 (0x00BBGGRR).
+constexpr int32_t kKolorTrojkataGenerowanego = 210 | (210 << 8) | (210 << 16);
+
+// A model triangle. Linia k is the line opposite corner k.
+struct TTrojkatNMT {
+  int32_t Linia1 = 0, Linia2 = 0, Linia3 = 0;
+  int32_t Punkt1 = 0, Punkt2 = 0, Punkt3 = 0;
+  double X1 = 0.0, Y1 = 0.0;
+  double X2 = 0.0, Y2 = 0.0;
+  double X3 = 0.0, Y3 = 0.0;
+  double Z1 = 0.0, Z2 = 0.0, Z3 = 0.0;
+  double XS = 0.0, YS = 0.0;  // centre: the mean of the three corners
+  TTypNawierzchni Typ{0.0f, ' ', -1};
+  uint8_t DoUsuniecia = 0;
+  int32_t Kolor = kKolorTrojkataGenerowanego;
+
+  bool operator==(const TTrojkatNMT&) const = default;
+};
+
+// Result of an entry operation: Ok 1 when done, and a message for the message pane (at most
+// 255 characters).
+struct TWynikWpisu {
+  uint8_t Ok = 0;
+  std::string Komunikat;
+};
+
+// A snap result. Empty: Znaleziony 0, X and Y minus ten million, Indeks -1.
+struct TPunktWskazany {
+  uint8_t Znaleziony = 0;
+  double X = -10000000.0;
+  double Y = -10000000.0;
+  double Z = 0.0;
+  int32_t Indeks = -1;
+  int32_t Odleglosc = 0;  // pixels to the cursor, truncated
+  char Rodzaj = ' ';      // 'K' end point, 'S' midpoint, 'C' arc centre, ...
+};
+
+// The snap result with the strictly smaller distance wins; on equal distance `a` stays.
+inline const TPunktWskazany& BlizszyWskazany(const TPunktWskazany& a, const TPunktWskazany& b) {
+  if (!b.Znaleziony) return a;
+  if (!a.Znaleziony) return b;
+  return b.Odleglosc < a.Odleglosc ? b : a;
+}
+
+struct TPunktXYZ {
+  double X = 0.0;
+  double Y = 0.0;
+  double Z = 0.0;
+
+  bool operator==(const TPunktXYZ&) const = default;
+};
+
+// A flagged 3-D point (KlikEdit, search results): Jest 0 none, otherwise the kind of click.
+struct TPunktJest {
+  uint8_t Jest = 0;
+  double X = 0.0;
+  double Y = 0.0;
+  double Z = 0.0;
+
+  bool operator==(const TPunktJest&) const = default;
+};
+
+// One model set: three lists with their counts. The counts always equal the lengths; append
+// through the Dodaj* helpers (length count + 1, then count + 1) and never hold a reference
+// into a list across an append.
+struct TZbiorNMT {
+  std::vector<TPunktNMT> Punkty;
+  std::vector<TLiniaNMT> Linie;
+  std::vector<TTrojkatNMT> Trojkaty;
+  int32_t IloscPunktow = 0;
+  int32_t IloscLinii = 0;
+  int32_t IloscTrojkatow = 0;
+
+  int32_t DodajPunkt(const TPunktNMT& p) {
+    Punkty.resize(static_cast<std::size_t>(IloscPunktow) + 1);
+    Punkty[static_cast<std::size_t>(IloscPunktow)] = p;
+    return IloscPunktow++;
+  }
+  int32_t DodajLinie(const TLiniaNMT& l) {
+    Linie.resize(static_cast<std::size_t>(IloscLinii) + 1);
+    Linie[static_cast<std::size_t>(IloscLinii)] = l;
+    return IloscLinii++;
+  }
+  int32_t DodajTrojkat(const TTrojkatNMT& t) {
+    Trojkaty.resize(static_cast<std::size_t>(IloscTrojkatow) + 1);
+    Trojkaty[static_cast<std::size_t>(IloscTrojkatow)] = t;
+    return IloscTrojkatow++;
+  }
+  void UsunPunkty() { Punkty.clear(); IloscPunktow = 0; }
+  void UsunLinie() { Linie.clear(); IloscLinii = 0; }
+  void UsunTrojkaty() { Trojkaty.clear(); IloscTrojkatow = 0; }
+  void Oproznij() { UsunPunkty(); UsunLinie(); UsunTrojkaty(); }
+  bool Spojny() const {
+    return IloscPunktow == static_cast<int32_t>(Punkty.size()) &&
+           IloscLinii == static_cast<int32_t>(Linie.size()) &&
+           IloscTrojkatow == static_cast<int32_t>(Trojkaty.size());
+  }
+};
+
+// The four model sets: TEREN the existing ground, WspP the design surface as shown and
+// computed with, WspW the model of the typed design points, NMT the working set that every
+// TIN operation edits.
+extern TZbiorNMT TEREN;
+extern TZbiorNMT WspP;
+extern TZbiorNMT WspW;
+extern TZbiorNMT NMT;
+
+// Side of point P against the line through A and B: when YB != YA
+// s = (PX - XA) - (PY - YA) * (XB - XA) / (YB - YA), else s = PY - YA. Positive towards growing
+// X (growing Y for a line parallel to the X axis), whatever the direction A-B.
+double StronaPunktu(double px, double py, double xa, double ya, double xb, double yb);
+
+}  // namespace pelago

@@ -1,0 +1,156 @@
+// Records of the design points, the calculation triangles, the contours, the half-sections and
+// the profiles of the terrain editor, with the fields the state operations touch. Their owners
+// add their own fields here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pelago/core/generatory_typy.h"
+#include "pelago/core/nmt_typy.h"
+
+namespace pelago {
+
+// A design point by coordinates; its first six fields are laid out as a TPunktNMT.
+struct TPunktPROJ {
+  double X = 0.0;
+  double Y = 0.0;
+  double Z = 0.0;
+  uint8_t Znacznik = 0;
+  int32_t Ref = -1;  // index of its copy among the WspW points; -1 = not copied
+  std::string Opis;
+  uint8_t Teren = 0;  // the level text held the letter T
+  TRzednaWpis Rzedna;
+
+  bool operator==(const TPunktPROJ&) const = default;
+};
+
+// A design point by chainage and offset along the offset base.
+struct TPunktDomiar {
+  double X = 0.0;
+  double Y = 0.0;
+  double Z = 0.0;
+  uint8_t Znacznik = 0;
+  int32_t Ref = -1;
+  std::string Opis;
+  float Pik = 0.0f;
+  float Domiar = 0.0f;
+  uint8_t Teren = 0;
+  TRzednaWpis Rzedna;
+
+  bool operator==(const TPunktDomiar&) const = default;
+};
+
+// One vertex of a calculation triangle: position, existing level, design level.
+struct TPunkt2Z {
+  double X = 0.0, Y = 0.0, ZT = 0.0, ZP = 0.0;
+};
+
+// A calculation triangle of the cut and fill.
+struct TTroj2Z {
+  std::array<TPunkt2Z, 3> P{};
+  TTypNawierzchni TypT;
+  TTypNawierzchni TypP;
+  float ObjNasyp = 0.0f;
+  float ObjWykop = 0.0f;
+  float PoleNasyp = 0.0f;
+  float PoleWykop = 0.0f;
+  float Pole = 0.0f;
+  int32_t IloscNasyp = 0;
+  int32_t IloscWykop = 0;
+  std::string Przypadek;  // at most 3 characters
+};
+
+// One contour piece and its level index.
+struct TOdcinekWarstwicy {
+  double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;
+  int32_t Poziom = 0;
+};
+
+// One contour level: level, colour, DXF colour index.
+struct TPoziomWarstwicy {
+  float Rzedna = 0.0f;
+  int32_t Kolor = 0;
+  int32_t KolorDXF = 0;
+};
+
+// One cell of a half-section row: a value and a kind letter.
+struct TKomorkaPolowki {
+  float Wartosc = 0.0f;
+  char Rodzaj = ' ';
+
+  bool operator==(const TKomorkaPolowki&) const = default;
+};
+
+struct SegmentPolowki {
+  TKomorkaPolowki OdlPocz, OdlKon, SpadPocz, SpadKon;
+  TTypNawierzchni Warstwa;
+
+  bool operator==(const SegmentPolowki&) const = default;
+};
+
+// A named half-section definition (51 rows, IloscWierszy of them used).
+struct DefinicjaPolowki {
+  std::string Nazwa;  // at most 150 characters
+  double Data = 0.0;
+  int32_t IloscWierszy = 0;
+  std::array<SegmentPolowki, 51> Wiersze{};
+
+  bool operator==(const DefinicjaPolowki&) const = default;
+};
+
+// A half-section assigned along the route between two chainages.
+struct TPrzypisaniePolowki {
+  float PikOd = 0.0f;
+  float PikDo = 0.0f;
+  std::string Nazwa;
+
+  bool operator==(const TPrzypisaniePolowki&) const = default;
+};
+
+// A profile vertex of the XYRO kind: station, level, vertical-curve radius.
+struct TWierzcholekXYRO {
+  double X = 0.0;
+  double Y = 0.0;
+  double R = 0.0;
+};
+
+// A profile given by vertices with vertical curves; the profile code adds the elements.
+struct NiweletaXYRO {
+  std::string Nazwa;
+  int32_t IloscPunktow = 0;
+  std::vector<TWierzcholekXYRO> Punkty;
+  uint8_t Zmieniona = 0;
+};
+
+// A profile given by plain points.
+struct NiweletaXY {
+  std::string Nazwa;
+  int32_t IloscPunktow = 0;
+  std::vector<TWierzcholekXYRO> Punkty;
+};
+
+// A point of a line sampled along a profile: chainage and level.
+struct TPunktPikRze {
+  double Pik = 0.0;
+  double Rze = 0.0;
+};
+
+// A label of the profile preview.
+struct TEtykietaPodgladu {
+  double X = 0.0;
+  double Y = 0.0;
+  std::string Tekst;
+};
+
+// A slope strip of the design surface: inner and outer points on two sections.
+struct TPasSkarpy {
+  std::array<TPunktXYZ, 4> P{};
+  float Spadek1 = 0.0f;
+  float Spadek2 = 0.0f;
+  TTypNawierzchni Warstwa;
+};
+
+}  // namespace pelago

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pelago/core/funkcje.h"
+#include "pelago/core/zmienne.h"
+
+namespace pelago {
+namespace {
+
+constexpr double PI = 3.141592654;
+
+// ---- independent formulas ---------------------------------------------------------------------
+
+// Lines a1 x + b1 y = c1 and a2 x + b2 y = c2 through two point pairs, by Cramer's rule.
+bool Cramer(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+            double y4, double& x, double& y) {
+  const double a1 = y2 - y1, b1 = x1 - x2, c1 = a1 * x1 + b1 * y1;
+  const double a2 = y4 - y3, b2 = x3 - x4, c2 = a2 * x3 + b2 * y3;
+  const double det = a1 * b2 - a2 * b1;
+  if (det == 0) return false;
+  x = (c1 * b2 - c2 * b1) / det;
+  y = (a1 * c2 - a2 * c1) / det;
+  return true;
+}
+
+// Barycentric coordinates of P in triangle 1-2-3.
+void Barycentryczne(double px, double py, double x1, double y1, double x2, double y2, double x3,
+                    double y3, double& l1, double& l2, double& l3) {
+  const double det = (y2 - y3) * (x1 - x3) + (x3 - x2) * (y1 - y3);
+  l1 = ((y2 - y3) * (px - x3) + (x3 - x2) * (py - y3)) / det;
+  l2 = ((y3 - y1) * (px - x3) + (x1 - x3) * (py - y3)) / det;
+  l3 = 1 - l1 - l2;
+}
+
+// Circumcentre by the standard determinant formula.
+void Okrag(double ax, double ay, double bx, double by, double cx, double cy, double& ux,
+           double& uy) {
+  const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+  const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+  ux = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
+  uy = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
+}
+
+// Level at (x, y) on the plane through three points: the 4x4 determinant
+// |x y z 1; x1 y1 z1 1; ...| = 0 solved for z by cofactor expansion along the first row.
+double ZPlaszczyzny(const TPunktXYZ& p1, const TPunktXYZ& p2, const TPunktXYZ& p3, double x,
+                    double y) {
+  auto det3 = [](double a, double b, double c, double d, double e, double f, double g, double h,
+                 double i) { return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g); };
+  const double mx = det3(p1.Y, p1.Z, 1, p2.Y, p2.Z, 1, p3.Y, p3.Z, 1);
+  const double my = det3(p1.X, p1.Z, 1, p2.X, p2.Z, 1, p3.X, p3.Z, 1);
+  const double mz = det3(p1.X, p1.Y, 1, p2.X, p2.Y, 1, p3.X, p3.Y, 1);
+  const double m1 = det3(p1.X, p1.Y, p1.Z, p2.X, p2.Y, p2.Z, p3.X, p3.Y, p3.Z);
+  // x*mx - y*my + z*mz - m1 = 0
+  return (m1 - x * mx + y * my) / mz;
+}
+
+// ---- tests ----------------------------------------------------------------------------------------
+
+TEST(Geometria, DirectionAnglesAtTheirTolerances) {
+  struct P {
+    double x2, y2, azymut, azymutPkt, katProstej;
+  };
+  const P tab[] = {
+      {0, 5, PI / 2, PI / 2, 0},
+      {0, -5, 4.712388981, 4.712388981, PI},
+      {0, 0, 4.712388981, 0, 4.712388981},   // coincident points
+      {-5, 0, PI, PI, 4.712388981},
+      {5, 0, 0, 0, PI / 2},
+      {1, -1, 7 * PI / 4, 7 * PI / 4, 3 * PI / 4},
+      {0.00005, 3, PI / 2, PI / 2, std::atan(0.00005 / 3)},
+      {3, 0.005, std::atan(0.005 / 3), std::atan(0.005 / 3), PI / 2},  // within KatProstej's 0.01
+  };
+  for (const P& p : tab) {
+    EXPECT_NEAR(Funkcje.Azymut(0, 0, p.x2, p.y2), p.azymut, 1e-9) << p.x2 << " " << p.y2;
+    EXPECT_NEAR(Funkcje.AzymutPunktow(0, 0, p.x2, p.y2), p.azymutPkt, 1e-9) << p.x2 << " " << p.y2;
+    EXPECT_NEAR(Funkcje.KatProstej(0, 0, p.x2, p.y2), p.katProstej, 1e-9) << p.x2 << " " << p.y2;
+  }
+  EXPECT_NEAR(Funkcje.KatProstejEkran(0, 0, 5, 0), 4.712388981, 1e-9);
+  EXPECT_NEAR(Funkcje.KatProstejEkran(0, 0, -5, 0), PI / 2, 1e-9);
+  EXPECT_NEAR(Funkcje.KatProstejEkran(0, 0, -1, 1), PI / 4, 1e-9);  // from +y towards -x
+  EXPECT_NEAR(Funkcje.CosKataMiedzy(5.5, 0.5), std::cos(0.5 + 6.283185308 - 5.5), 1e-12);
+}
+
+TEST(Geometria, RotationOffsetsAndLocalPoints) {
+  const TPunktXY c = Funkcje.ObrocPunkt(3, 4, 3, 4, 1.0);
+  EXPECT_EQ(c, (TPunktXY{3, 4}));
+  const TPunktXY r = Funkcje.ObrocPunkt(2, 1, 1, 1, PI / 2);
+  EXPECT_NEAR(r.X, 1, 1e-9);
+  EXPECT_NEAR(r.Y, 2, 1e-9);
+  struct D {
+    double x1, y1, f, e, ox, oy;
+  };
+  const D tab[] = {{10, 0, 3, 2, 3, -2}, {0, 10, 3, 2, -2, 3}, {0, -10, 3, 2, -2, -3},
+                   {-10, 0, 3, 2, -3, 2}, {0, 0, 3, 2, 0, 0}};
+  for (const D& d : tab) {
+    const TPunktXY p = Funkcje.PunktZDomiaru(0, 0, d.x1, d.y1, d.f, d.e);
+    EXPECT_NEAR(p.X, d.ox, 1e-9) << d.x1 << " " << d.y1;
+    EXPECT_NEAR(p.Y, d.oy, 1e-9) << d.x1 << " " << d.y1;
+  }
+  // On a slanted base the point stays f along and abs(e) across.
+  const TPunktXY s = Funkcje.PunktZDomiaru(1, 1, 4, 5, 10, 3);
+  EXPECT_NEAR((s.X - 1) * 0.6 + (s.Y - 1) * 0.8, 10, 1e-9);
+  EXPECT_NEAR(std::fabs((s.X - 1) * 0.8 - (s.Y - 1) * 0.6), 3, 1e-9);
+  const TPunktXY g = Funkcje.PunktLokalnyNaGlobalny(PI / 2, 3, 4, 10, 20);
+  EXPECT_NEAR(g.X, 10 - 4, 1e-8);
+  EXPECT_NEAR(g.Y, 20 + 3, 1e-8);
+}
+
+TEST(Geometria, SegmentsOffsetsAndProjections) {
+  const TOdcinek o{0, 0, 10, 0};
+  const TOdcinek p = Funkcje.OdcinekRownolegly(o, 2);
+  EXPECT_NEAR(p.Y1, -2, 1e-9);  // to the right of the direction
+  EXPECT_NEAR(p.Y2, -2, 1e-9);
+  const TPunktXY n = Funkcje.PunktNaOdcinku(TOdcinek{0, 0, 3, 4}, 5, 1);
+  EXPECT_NEAR(n.X, 3 + 0.8, 1e-9);
+  EXPECT_NEAR(n.Y, 4 - 0.6, 1e-9);
+  // A base of equal points: the start plus the offset, never NaN.
+  const TPunktXY z = Funkcje.PunktNaOdcinku(TOdcinek{5, 5, 5, 5}, 3, 0);
+  EXPECT_EQ(z, (TPunktXY{5, 5}));
+  const TPunktXY z2 = Funkcje.PunktNaOdcinku(TOdcinek{5, 5, 5, 5}, 3, 2);
+  EXPECT_TRUE(std::isfinite(z2.X) && std::isfinite(z2.Y));
+  EXPECT_NEAR(Funkcje.Odleglosc(5, 5, z2.X, z2.Y), 2, 1e-9);
+  EXPECT_EQ(Funkcje.PunktPodzialuOdcinka(1, 4, TOdcinek{0, 0, 8, 4}), (TPunktXY{2, 1}));
+  EXPECT_EQ(Funkcje.PunktPodzialuOdcinka(1, 4, TOdcinek{1, 1, 1.0005, 1}), (TPunktXY{1, 1}));
+  const TPunktXYZ d3 = Funkcje.PunktPodzialuOdcinka3D(1, 4, {0, 0, 10}, {8, 6, 30});
+  EXPECT_NEAR(d3.Z, 15, 1e-9);
+
+  const TRzutNaOdcinek r = Funkcje.RzutPunktuNaOdcinek(TOdcinek{0, 0, 10, 10}, 10, 0);
+  EXPECT_NEAR(r.XR, 5, 1e-9);
+  EXPECT_NEAR(r.YR, 5, 1e-9);
+  EXPECT_NEAR(r.Odsuniecie, std::sqrt(50.0), 1e-9);
+  EXPECT_NEAR(r.Stacja, std::sqrt(50.0), 1e-9);
+  const TRzutNaOdcinek r2 = Funkcje.RzutPunktuNaOdcinek(TOdcinek{0, 0, 10, 10}, -3, -1);
+  EXPECT_NEAR(r2.Stacja, -std::sqrt(8.0), 1e-9);  // before the start
+  EXPECT_LT(r2.Odsuniecie, 0);
+  const TPunktXY f = Funkcje.RzutPunktuNaProsta(1, 2, 4, 0);  // y = 2 + x
+  EXPECT_NEAR(f.Y - f.X, 2, 1e-12);
+  EXPECT_NEAR((4 - f.X) + (0 - f.Y), 0, 1e-12);  // perpendicular
+  EXPECT_EQ(Funkcje.ProstaKierunkowa(1, 1, 1.0005, 9), (TProstaKierunkowa{0, 1000000, 0}));
+  EXPECT_EQ(Funkcje.ProstaKierunkowa(0, 1, 2, 5), (TProstaKierunkowa{1, 2, 1}));
+  EXPECT_DOUBLE_EQ(Funkcje.InterpolujLiniowo(1, 5, 1.0005, 9, 3), 5);
+  EXPECT_DOUBLE_EQ(Funkcje.InterpolujLiniowo(0, 0, 10, 5, 4), 2);
+  EXPECT_DOUBLE_EQ(Funkcje.SpadekProcent(0, 1, 10, 0.5), -5);  // (h1 - h2) / (s1 - s2)
+  EXPECT_DOUBLE_EQ(Funkcje.SpadekProcent(3, 1, 3 + 1e-8, 0.5), 0);
+}
+
+TEST(Geometria, SidesAndDistances) {
+  // IloczynWektorowy depends on the direction; StronaPunktu does not.
+  EXPECT_GT(Funkcje.IloczynWektorowy(0, 0, 0, 10, 1, 5), 0);
+  EXPECT_LT(Funkcje.IloczynWektorowy(0, 10, 0, 0, 1, 5), 0);
+  EXPECT_GT(Funkcje.StronaPunktu(1, 5, 0, 10, 0, 0), 0);
+  EXPECT_DOUBLE_EQ(Funkcje.OdlegloscOdOdcinka(0, 0, 10, 0, 21, 0), 10000);  // 11 beyond the end
+  EXPECT_DOUBLE_EQ(Funkcje.OdlegloscOdOdcinka(0, 0, 10, 0, 15, 3), 3);
+  EXPECT_DOUBLE_EQ(Funkcje.OdlegloscOdOdcinkaScisle(0, 0, 10, 0, 15, 3), 10000);
+  EXPECT_NEAR(Funkcje.OdlegloscOdOdcinka(0, 0, 10, 10, 10, 0), std::sqrt(50.0), 1e-9);
+  EXPECT_TRUE(Funkcje.PunktPrzyOdcinku(0.5, 10.4, 0, 0, 0, 10, 0));
+  EXPECT_FALSE(Funkcje.PunktPrzyOdcinku(0.5, 10.5, 0, 0, 0, 10, 0));  // strictly inside
+  EXPECT_TRUE(Funkcje.PunktPrzyTrojkacie(0.1, -0.05, 0, 0, 0, 4, 0, 0, 3));
+}
+
+TEST(Geometria, PointInTriangleAgainstBarycentric) {
+  const double t[6] = {1, 1, 9, 2, 4, 8};
+  for (double px = 0; px <= 10; px += 0.37) {
+    for (double py = 0; py <= 9; py += 0.41) {
+      double l1 = 0, l2 = 0, l3 = 0;
+      Barycentryczne(px, py, t[0], t[1], t[2], t[3], t[4], t[5], l1, l2, l3);
+      const bool wewnatrz = l1 >= 0 && l2 >= 0 && l3 >= 0;
+      EXPECT_EQ(Funkcje.PunktWTrojkacieXY(px, py, t[0], t[1], t[2], t[3], t[4], t[5]), wewnatrz)
+          << px << " " << py;
+      const double pole = Funkcje.PoleTrojkata(t[0], t[1], t[2], t[3], t[4], t[5]);
+      const bool scisle = l1 * pole > 0.0011 && l2 * pole > 0.0011 && l3 * pole > 0.0011;
+      const bool zewnatrz = l1 < -1e-4 || l2 < -1e-4 || l3 < -1e-4;
+      const bool w = Funkcje.PunktWewnatrzTrojkata(px, py, t[0], t[1], t[2], t[3], t[4], t[5]);
+      if (scisle) {
+        EXPECT_TRUE(w) << px << " " << py;
+      }
+      if (zewnatrz) {
+        EXPECT_FALSE(w) << px << " " << py;
+      }
+    }
+  }
+  // A corner and an edge point: on the triangle, but not strictly inside.
+  EXPECT_TRUE(Funkcje.PunktWTrojkacieXY(1, 1, t[0], t[1], t[2], t[3], t[4], t[5]));
+  EXPECT_FALSE(Funkcje.PunktWewnatrzTrojkata(5, 1.5, t[0], t[1], t[2], t[3], t[4], t[5]));
+}
+
+TEST(Geometria, AreasAndPlanesAgainstDeterminants) {
+  const TPunktXYZ a{2, 1, 10}, b{7, 3, 12.5}, c{3, 6, 9};
+  const double shoelace = 0.5 * std::fabs(a.X * (b.Y - c.Y) + b.X * (c.Y - a.Y) + c.X * (a.Y - b.Y));
+  EXPECT_NEAR(Funkcje.PoleTrojkataR(a, b, c), shoelace, 1e-12);
+  const TPlaszczyzna p = Funkcje.PlaszczyznaZ3Punktow(a, b, c);
+  for (const TPunktXYZ& q : {a, b, c}) EXPECT_NEAR(p.A * q.X + p.B * q.Y + p.C * q.Z + p.D, 0, 1e-9);
+  NMT.Oproznij();
+  TTrojkatNMT t;
+  t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
+  t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
+  t.X3 = c.X; t.Y3 = c.Y; t.Z3 = c.Z;
+  NMT.DodajTrojkat(t);
+  for (double x : {2.5, 4.0, 6.1}) {
+    for (double y : {1.5, 3.0, 5.0}) {
+      EXPECT_NEAR(Funkcje.RzednaWTrojkacie(0, x, y), ZPlaszczyzny(a, b, c, x, y), 1e-9);
+    }
+  }
+  EXPECT_EQ(Funkcje.RzednaWTrojkacie(5, 1, 1), -999);
+  TEREN.Oproznij();
+  for (const TPunktXYZ& q : {a, b, c}) {
+    TPunktNMT pn;
+    pn.X = q.X;
+    pn.Y = q.Y;
+    pn.Z = q.Z;
+    TEREN.DodajPunkt(pn);
+  }
+  const TPlaszczyzna pt = Funkcje.PlaszczyznaTEREN(0, 1, 2);
+  EXPECT_DOUBLE_EQ(pt.D, p.D);
+  NMT.Oproznij();
+  TEREN.Oproznij();
+}
+
+TEST(Geometria, FirstLevelOfASeries) {
+  struct P {
+    bool dolny;
+    double h, v, w;
+  };
+  const P tab[] = {{false, 0.5, 12.3, 12.5}, {true, 0.5, 12.3, 12.0}, {false, 1, 12, 12},
+                   {false, 0.5, -3.2, -3.0}, {true, 2, -3.2, -4.0}};
+  for (const P& p : tab) EXPECT_NEAR(Funkcje.PierwszyPoziom(p.dolny, p.h, p.v), p.w, 1e-9) << p.v;
+  EXPECT_EQ(Funkcje.PierwszyPoziom(false, 0, 3.3), 3.3);  // no step: no series
+}
+
+TEST(Geometria, LineIntersectionsAgainstCramer) {
+  struct P {
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+  };
+  const P tab[] = {{0, 0, 10, 10, 0, 10, 10, 0},
+                   {1, 2, 7, 3, 2, -5, 4, 9},
+                   {5603412.7, 6012501.3, 5603512.7, 6012551.3, 5603450, 6012400, 5603460, 6012700},
+                   {0, 0, 0.0005, 10, -5, 3, 5, 4}};
+  for (const P& c : tab) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(Cramer(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, x, y));
+    const double tol = 1e-6 * std::max(1.0, std::fabs(x));
+    const TWynikPrzeciecia w2 = Funkcje.PrzeciecieOdcinkow2(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3,
+                                                            c.x4, c.y4);
+    EXPECT_EQ(w2.Znaleziony, 1);
+    if (std::fabs(c.x2 - c.x1) >= 0.001) {  // a near-vertical line is taken as vertical
+      EXPECT_NEAR(w2.X, x, tol);
+      EXPECT_NEAR(w2.Y, y, tol);
+    }
+    const TWynikPrzeciecia pr = Funkcje.PrzeciecieProstychPrzesun(c.x1, c.y1, c.x2, c.y2, c.x3,
+                                                                  c.y3, c.x4, c.y4);
+    if (std::fabs(c.x2 - c.x1) >= 0.001) {
+      EXPECT_NEAR(pr.X, x, 1e-6);
+      EXPECT_NEAR(pr.Y, y, 1e-6);
+    }
+    const TPunktXY xy = Funkcje.PrzeciecieProstychXY(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
+    EXPECT_NEAR(xy.Y, w2.Y, tol);
+  }
+  // The general form: bisectors of two chords meet in the circumcentre.
+  double ux = 0, uy = 0;
+  Okrag(1, 2, 6, 1, 4, 7, ux, uy);
+  const TWynikPrzeciecia s = Funkcje.PrzeciecieProstychABC(Funkcje.SymetralnaOdcinka(1, 2, 6, 1),
+                                                           Funkcje.SymetralnaOdcinka(6, 1, 4, 7));
+  EXPECT_EQ(s.Znaleziony, 1);
+  EXPECT_NEAR(s.X, ux, 1e-9);
+  EXPECT_NEAR(s.Y, uy, 1e-9);
+  EXPECT_EQ(Funkcje.PrzeciecieProstychABC({1, 1, 0}, {2, 2, 5}).Znaleziony, 0);
+}
+
+TEST(Geometria, SegmentIntersectionsKeepTheirTolerances) {
+  struct P {
+    const char* opis;
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    int nmt, odcinkow, odcinkow2, przecinaja, xy;
+  };
+  const P tab[] = {
+      {"crossing", 0, 0, 10, 10, 0, 10, 10, 0, 1, 1, 1, 1, 1},
+      {"shared end", 0, 0, 10, 10, 10, 10, 20, 0, 0, 1, 1, 0, 0},
+      {"0.005 from an end", 0, 0, 10, 0, 9.995, -5, 9.995, 5, 0, 1, 1, 1, 1},
+      {"apart", 0, 0, 10, 0, 20, -5, 21, 5, 0, 0, 1, 0, 0},
+      {"vertical and horizontal", 5, -5, 5, 5, 0, 0, 10, 0, 1, 1, 1, 1, 1},
+      {"both vertical", 0, 0, 0, 10, 1, 0, 1, 10, 0, 0, 0, 0, 0},
+  };
+  for (const P& c : tab) {
+    EXPECT_EQ(Funkcje.PrzeciecieOdcinkowNMT(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4)
+                  .Znaleziony, c.nmt) << c.opis;
+    EXPECT_EQ(Funkcje.PrzeciecieOdcinkow(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4)
+                  .Znaleziony, c.odcinkow) << c.opis;
+    EXPECT_EQ(Funkcje.PrzeciecieOdcinkow2(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4)
+                  .Znaleziony, c.odcinkow2) << c.opis;
+    EXPECT_EQ(Funkcje.OdcinkiPrzecinajaSie(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4),
+              c.przecinaja == 1) << c.opis;
+    EXPECT_EQ(Funkcje.PrzeciecieOdcinkowXY(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4)
+                  .Znaleziony, c.xy) << c.opis;
+  }
+  const TWynikPrzeciecia pion = Funkcje.PrzeciecieOdcinkow2(0, 0, 0, 10, 1, 0, 1, 10);
+  EXPECT_EQ(pion.X, 1000000000.0);
+  EXPECT_EQ(pion.Y, 100000000.0);
+  // The point found just past an end is still returned by PrzeciecieOdcinkowXY.
+  const TWynikPrzeciecia za = Funkcje.PrzeciecieOdcinkowXY(0, 0, 10, 0, 12, -5, 12, 5);
+  EXPECT_EQ(za.Znaleziony, 0);
+  EXPECT_NEAR(za.X, 12, 1e-9);
+  // Moved segments: both lines moved 1 to their right.
+  const TWynikPrzeciecia rw = Funkcje.PrzeciecieOdcinkowRownoleglych(TOdcinek{0, 0, 10, 0},
+                                                                     TOdcinek{10, 0, 10, 10}, 1);
+  EXPECT_NEAR(rw.X, 11, 1e-9);
+  EXPECT_NEAR(rw.Y, -1, 1e-9);
+}
+
+TEST(Geometria, CirclesAgainstTheCircumcentre) {
+  struct P {
+    double x1, y1, x2, y2, x3, y3;
+  };
+  const P tab[] = {{0, 10, 10, 0, 0, -10}, {1, 2, 6, 1, 4, 7}, {-3, 0, 0, 3.5, 3, 0.2}};
+  for (const P& c : tab) {
+    double ux = 0, uy = 0;
+    Okrag(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, ux, uy);
+    const TLukOkregu l = Funkcje.LukPrzez3Punkty(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+    EXPECT_NEAR(l.XS, ux, 1e-9);
+    EXPECT_NEAR(l.YS, uy, 1e-9);
+    EXPECT_NEAR(l.R, std::hypot(c.x1 - ux, c.y1 - uy), 1e-9);
+    EXPECT_GE(l.KatKon, l.KatPocz);
+  }
+  EXPECT_EQ(Funkcje.LukPrzez3Punkty(0, 0, 1, 1, 2, 2).R, -1);
+  // Circle of radius 5 at (1, 2): the ordinates at x = 4 are 2 -+ 4.
+  EXPECT_NEAR(Funkcje.RzednaOkreguDolna(4, 5, 1, 2), -2, 1e-5);
+  EXPECT_NEAR(Funkcje.RzednaOkreguGorna(4, 5, 1, 2), 6, 1e-5);
+  // Tangent circle of radius 2 to y = 0 and y = x: its centre is 2 from both lines.
+  const TPunktXY s = Funkcje.SrodekLukuStycznego2(2, 0, 0, 1, 0);
+  EXPECT_NEAR(std::fabs(s.Y), 2, 1e-9);
+  EXPECT_NEAR(std::fabs(s.Y - s.X) / std::sqrt(2.0), 2, 1e-9);
+}
+
+TEST(Geometria, LineAndCircle) {
+  // Segment along the first axis through a circle of radius 5 at the origin.
+  TPrzeciecieZOkregiem w = Funkcje.PrzeciecieProstejZOkregiem(TOdcinek{-10, 0, 3, 0}, 0, 0, 5, 0,
+                                                              6.283185308);
+  EXPECT_EQ(w.Jest1, 1);
+  EXPECT_NEAR(w.X1, -5, 1e-9);
+  EXPECT_EQ(w.Jest2, 0);  // x = 5 lies beyond the segment
+  EXPECT_NEAR(w.Kat1, PI, 1e-9);
+  EXPECT_EQ(w.WZakresie1, 1);
+  w = Funkcje.PrzeciecieProstejZOkregiem(TOdcinek{3, -10, 3, 10}, 0, 0, 5, 0, PI);
+  EXPECT_EQ(w.Jest1, 1);
+  EXPECT_NEAR(w.Y1, 4, 1e-9);
+  EXPECT_EQ(w.WZakresie1, 1);
+  EXPECT_EQ(w.Jest2, 1);
+  EXPECT_EQ(w.WZakresie2, 0);  // at -4 the angle is past pi
+  EXPECT_TRUE(Funkcje.OdcinekPrzecinaLuk(TOdcinek{3, -10, 3, 10}, TLukOkregu{0, 0, 5, 0, PI}));
+  EXPECT_FALSE(Funkcje.OdcinekPrzecinaLuk(TOdcinek{3, -10, 3, 0}, TLukOkregu{0, 0, 5, 0, PI}));
+  // An arc running past 2pi: the angle of the second part is stored plus 2pi.
+  const TPrzeciecieZOkregiem a = Funkcje.PrzeciecieProstejZLukiem(
+      TOdcinek{-10, 3, 10, 3}, TLukOkregu{0, 0, 5, 5.5, 6.283185308 + 1.0});
+  ASSERT_EQ(a.Jest1 + a.Jest2, 2);
+  const double k1 = Funkcje.KatProstejEkran(0, 0, a.X1, a.Y1);
+  const double k2 = Funkcje.KatProstejEkran(0, 0, a.X2, a.Y2);
+  EXPECT_EQ(a.WZakresie1 + a.WZakresie2, 1);
+  EXPECT_NEAR(std::min(k1, k2) + 6.283185308, a.WZakresie1 ? a.Kat1 : a.Kat2, 1e-9);
+}
+
+TEST(Geometria, WindowTests) {
+  OknoZaznaczenia = TOkno{{0, 0, 0}, {10, 5, 0}};
+  EXPECT_TRUE(Funkcje.PunktWOknie({10, 5}));
+  EXPECT_FALSE(Funkcje.WspWOknie(10.01, 2));
+  EXPECT_TRUE(Funkcje.OdcinekPrzecinaOkno({-5, 2, 5, 2}));
+  EXPECT_TRUE(Funkcje.OdcinekPrzecinaOkno({5, -2, 5, 2}));
+  EXPECT_FALSE(Funkcje.OdcinekPrzecinaOkno({1, 1, 9, 4}));   // wholly inside
+  EXPECT_TRUE(Funkcje.LukPrzecinaOkno({0, 0, 3, 0, 6.283185308}));
+  EXPECT_TRUE(Funkcje.ProstokatyNakladajaSie({-5, -5, 0, 0}, 10, 5, 0, 0));  // touching
+  EXPECT_FALSE(Funkcje.ProstokatyNakladajaSie({-5, -5, -1, -1}, 10, 5, 0, 0));
+  EXPECT_TRUE(Funkcje.ZakresyNakladajaSie(5, 1, 0, 1));
+  EXPECT_FALSE(Funkcje.ZakresyNakladajaSie(5, 1, 0, 6));  // only c and d are tested
+  OknoZaznaczenia = TOkno{};
+}
+
+TEST(Geometria, CollinearPoints) {
+  EXPECT_TRUE(Funkcje.PunktyWspolliniowe(0, 0, 0.005, 5, 0.001, 9));
+  EXPECT_FALSE(Funkcje.PunktyWspolliniowe(0, 0, 0.005, 5, 3, 9));
+  EXPECT_TRUE(Funkcje.PunktyWspolliniowe(0, 0, 1, 2, 3, 6.005));
+  EXPECT_FALSE(Funkcje.PunktyWspolliniowe(0, 0, 1, 2, 3, 6.1));
+}
+
+}  // namespace
+}  // namespace pelago

@@ -1,0 +1,560 @@
+// After the program's start-up every hook between a library and the window is installed, each one
+// listed here by name; a hook struct that grows a member not listed here fails, so that a hook
+// added later is not forgotten. Every menu item and tool button is connected or disabled.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "../app/folder_programu.h"
+#include "tarvo2/app/dialogi.h"
+#include "tarvo2/app/formularze.h"
+#include "tarvo2/app/polaczenia_menu.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/wiadomosci.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/raporty_trasy.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/profile/ekran_n.h"
+#include "tarvo2/profile/mysz_n.h"
+#include "tarvo2/profile/niweleta_porty.h"
+#include "tarvo2/profile/operacje_n.h"
+#include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/profile/tabele_niwelet.h"
+#include "tarvo2/project/projekt.h"
+#include "tarvo2/route/plan_ekran.h"
+#include "tarvo2/route/plan_rysuj.h"
+#include "tarvo2/route/trasa_tabela.h"
+#include "tarvo2/sections/ekran_pp.h"
+#include "tarvo2/sections/porty_przekrojow.h"
+#include "tarvo2/sections/rys_pp.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
+
+namespace tarvo2::app {
+namespace {
+
+// The number of members of an aggregate: the longest brace list of "anything" it accepts.
+struct Cokolwiek {
+    template <class T>
+    operator T() const;
+};
+template <class T, class... A>
+consteval std::size_t LiczbaPol()
+{
+    if constexpr (requires { T{A{}..., Cokolwiek{}}; })
+        return LiczbaPol<T, A..., Cokolwiek>();
+    else
+        return sizeof...(A);
+}
+
+// What the program does with a hook at start.
+enum class Stan {
+    Zainstalowany,   // installed by the program (or the library's working default)
+    Wbudowany,       // empty on purpose: the library then does its own built-in work
+    Zadanie,         // set only for the length of a job (printing, a redraw)
+    BezWlasciciela,  // the feature behind it is not in this program yet
+    Dane,            // a value, not a hook
+};
+
+struct Hak {
+    const char* nazwa;
+    bool zainstalowany;
+    Stan stan;
+};
+
+#define HAK(s, pole, st) Hak{#pole, static_cast<bool>((s).pole), Stan::st}
+#define DANA(pole) Hak{#pole, true, Stan::Dane}
+
+void Sprawdz(const char* struktura, const std::vector<Hak>& haki, std::size_t pola)
+{
+    SCOPED_TRACE(struktura);
+    EXPECT_EQ(haki.size(), pola) << "a member of " << struktura
+                                 << " is not listed in the wiring test";
+    for (const Hak& h : haki)
+        if (h.stan == Stan::Zainstalowany) {
+            EXPECT_TRUE(h.zainstalowany) << struktura << "." << h.nazwa << " is not installed";
+        }
+}
+
+class Podlaczenia : public FolderProgramuTest {
+protected:
+    void SetUp() override
+    {
+        FolderProgramuTest::SetUp();
+        PrzywrocDomyslnePorty();
+        PrzywrocDomyslnePortyPP();
+        PrzywrocDomyslnePortyTabel();
+        // as main() starts the program
+        UtworzFormularze(Folder(), {});
+        plat::SetQuestionPort(&*port_);
+        Master->ZapytajDrukarke = [](double&, double&) { return false; };
+        PolaczPodsystemy(*Master);
+        Master->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        ZwolnijFormularze();
+        FolderProgramuTest::TearDown();
+    }
+};
+
+TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
+{
+    const PortyNiwelety& n = Porty();
+    Sprawdz("Porty()",
+            {HAK(n, Komunikat, Zainstalowany), HAK(n, PytanieTakNie, Zainstalowany),
+             HAK(n, ProjektZmieniony, Zainstalowany), HAK(n, PrzekrojeNieaktualne, Zainstalowany),
+             HAK(n, DodajBladNiwelety, Zainstalowany), HAK(n, KasujBledyNiwelety, Zainstalowany),
+             HAK(n, Trasa, Zainstalowany), HAK(n, PikietazePrzekrojow, Zainstalowany),
+             HAK(n, PikNaX, Zainstalowany), HAK(n, RzednaNaY, Zainstalowany),
+             HAK(n, PrzeliczPoziomOdniesienia, Zainstalowany), HAK(n, PrzeliczBloki, Zainstalowany),
+             HAK(n, PrzeliczPoEtykietach, Zainstalowany), HAK(n, CofkaBloku, Zainstalowany)},
+            LiczbaPol<PortyNiwelety>());
+
+    const PortyPrzekrojow& p = PortyPP();
+    Sprawdz("PortyPP()",
+            {HAK(p, OdKrawL, Zainstalowany), HAK(p, OdKrawP, Zainstalowany),
+             HAK(p, PoszerzenieL, Zainstalowany), HAK(p, PoszerzenieP, Zainstalowany),
+             HAK(p, SpadekPoprzeczny, Zainstalowany), HAK(p, PunktTrasyNaPik, Zainstalowany),
+             HAK(p, KierunekTrasyNaPik, Zainstalowany), HAK(p, RzednaNiweletyGlownej, Zainstalowany),
+             HAK(p, RzednaTerenuNiwelety, Zainstalowany), HAK(p, RzednaNiweletyNr, Zainstalowany),
+             HAK(p, RzednaNiweletyXYNr, Zainstalowany), HAK(p, ZakresNiwelety, Zainstalowany),
+             HAK(p, PrzecieciaMapyWlaczone, Zainstalowany), HAK(p, IloscLiniiPodkladu, Zainstalowany),
+             HAK(p, LiniePrzeciec, Zainstalowany), HAK(p, UstawRzedneBlokow, Zainstalowany),
+             HAK(p, ZakresBlokow, Zainstalowany), HAK(p, RysujKawalek, Zainstalowany),
+             HAK(p, OdcNaX, Zainstalowany), HAK(p, UstawUkladPrzekroju, Zainstalowany),
+             HAK(p, PrzygotujTabeleRzednych, Zainstalowany), HAK(p, PrzerysujPP, Zainstalowany),
+             HAK(p, ObliczNormalna, Zainstalowany), HAK(p, ProjektNormalnej, Zainstalowany),
+             HAK(p, ZakresElementow, Zainstalowany), HAK(p, WyczyscElementy, Zainstalowany),
+             HAK(p, KomunikatyObliczen, Zainstalowany), HAK(p, PokazOknoObliczen, Zainstalowany),
+             HAK(p, Raport, Zainstalowany), HAK(p, Komunikat, Zainstalowany),
+             HAK(p, TytulOknaGlownego, Zainstalowany), HAK(p, Teraz, Zainstalowany),
+             HAK(p, PorownanieTerenuWlaczone, Zainstalowany)},
+            LiczbaPol<PortyPrzekrojow>());
+
+    const PortyTabel& t = PortyTabelNiw();
+    Sprawdz("PortyTabelNiw()",
+            {HAK(t, PokazOpis, Zainstalowany), HAK(t, KomunikatOkna, Zainstalowany),
+             HAK(t, PrzerysujNiwelete, Zainstalowany), HAK(t, WprowadzPola, Zainstalowany),
+             HAK(t, RzednaPrzekroju, Zainstalowany)},
+            LiczbaPol<PortyTabel>());
+
+    Sprawdz("PolaczeniaTrasy",
+            {HAK(PolaczeniaTrasy, UzgodnijWspolrzedneNMT, BezWlasciciela),
+             HAK(PolaczeniaTrasy, PrzeliczKreskiSkarp, BezWlasciciela),
+             HAK(PolaczeniaTrasy, PrzekrojeObliczone, Zainstalowany),
+             HAK(PolaczeniaTrasy, GranicePrzekrojow, Zainstalowany),
+             HAK(PolaczeniaTrasy, GenerujTrojkatyIWarstwice, BezWlasciciela)},
+            LiczbaPol<TPolaczeniaTrasy>());
+
+    Sprawdz("PolaczeniaTabeliTrasy",
+            {HAK(PolaczeniaTabeliTrasy, PokazBledyTrasy, Zainstalowany),
+             HAK(PolaczeniaTabeliTrasy, UstawDostepnosc, Zainstalowany),
+             HAK(PolaczeniaTabeliTrasy, PrzerysujPlan, Zainstalowany),
+             HAK(PolaczeniaTabeliTrasy, PokazZalom, BezWlasciciela)},
+            LiczbaPol<TPolaczeniaTabeliTrasy>());
+
+    Sprawdz("PolaczeniaPlanu",
+            {HAK(PolaczeniaPlanu, PrzygotujBitmape, Zainstalowany),
+             HAK(PolaczeniaPlanu, ZakonczBitmape, Wbudowany),
+             HAK(PolaczeniaPlanu, OdswiezEkran, Zainstalowany),
+             HAK(PolaczeniaPlanu, AutoZapis, BezWlasciciela),
+             HAK(PolaczeniaPlanu, FokusPolecenia, Zainstalowany),
+             HAK(PolaczeniaPlanu, ZakresNMT, Zainstalowany),
+             HAK(PolaczeniaPlanu, ZakresSkanu, Zainstalowany)},
+            LiczbaPol<TPolaczeniaPlanu>());
+
+    const TWarstwyPlanu& w = WarstwyPlanu;
+    Sprawdz("WarstwyPlanu",
+            {HAK(w, RysujSkany, BezWlasciciela), HAK(w, RysujNMT, BezWlasciciela),
+             HAK(w, RysujTrojkatyTrasy, BezWlasciciela), HAK(w, RysujWarstwice, BezWlasciciela),
+             HAK(w, RysujSiatke, BezWlasciciela), HAK(w, RysujWspolrzedneZalomow, BezWlasciciela),
+             HAK(w, RysujHektometraz, BezWlasciciela), HAK(w, RysujPikietazePunktow, BezWlasciciela),
+             HAK(w, RysujGraniceOpracowania, BezWlasciciela),
+             HAK(w, RysujWspolrzedneLukow, BezWlasciciela),
+             HAK(w, RysujSchematPrzekrojow, BezWlasciciela), HAK(w, RysujOpisyLukow, BezWlasciciela),
+             HAK(w, RysujSpadkiPoprzeczne, BezWlasciciela), HAK(w, RysujPikietazeRamp, BezWlasciciela),
+             HAK(w, RysujZjazdy, BezWlasciciela), HAK(w, RysujKratki, BezWlasciciela),
+             HAK(w, RysujRzedneNiwelety, BezWlasciciela), HAK(w, RysujOpisyNiwelety, BezWlasciciela),
+             HAK(w, RysujRzedneProjPP, BezWlasciciela), HAK(w, RysujRzedneTerenuPP, BezWlasciciela),
+             HAK(w, SaPunktyNMT, BezWlasciciela), HAK(w, RysujPunktyNMT, BezWlasciciela),
+             HAK(w, RysujPodklad, BezWlasciciela)},
+            LiczbaPol<TWarstwyPlanu>());
+
+    const TDodatkiRysunkuN& dn = DodatkiRysunkuN();
+    Sprawdz("DodatkiRysunkuN()",
+            {HAK(dn, RysujBlokiN, BezWlasciciela), HAK(dn, RysujBlokiN2, BezWlasciciela),
+             HAK(dn, RysujObiekty, Zainstalowany), HAK(dn, RysujLinie, Zainstalowany),
+             HAK(dn, RysujOpisy, Zainstalowany), HAK(dn, RysujSchematPP, Zainstalowany),
+             HAK(dn, RysujWykresMas, Zainstalowany), HAK(dn, RysujWykresFrW, Zainstalowany),
+             HAK(dn, RysujPodglad, BezWlasciciela), HAK(dn, TrybTabliczek, BezWlasciciela),
+             HAK(dn, PunktPanelu, BezWlasciciela), HAK(dn, TytulOkna, Zainstalowany)},
+            LiczbaPol<TDodatkiRysunkuN>());
+
+    const PortyPolecenN& pn = PortyPolecen();
+    Sprawdz("PortyPolecen()",
+            {HAK(pn, WynikPolecenia, Zainstalowany), HAK(pn, Komunikat, Zainstalowany),
+             HAK(pn, Przerysuj, Zainstalowany), HAK(pn, Raport, Zainstalowany),
+             HAK(pn, PanelWstaw, BezWlasciciela), HAK(pn, PanelTyp, BezWlasciciela),
+             HAK(pn, PanelUloz, BezWlasciciela), HAK(pn, PanelPokaz, BezWlasciciela),
+             HAK(pn, PokazObiekt, BezWlasciciela), HAK(pn, PytanieTakNie, Wbudowany),
+             HAK(pn, KolorLinii, Zainstalowany), HAK(pn, WybierzKolorLinii, Zainstalowany),
+             HAK(pn, Formularz, Zainstalowany), HAK(pn, DodajNiweleteXYRO, BezWlasciciela),
+             HAK(pn, DodajNiweleteXY, BezWlasciciela), HAK(pn, EdytujNiweleteXYRO, BezWlasciciela),
+             HAK(pn, EdytujNiweleteXY, BezWlasciciela), HAK(pn, DodajPrzekroj, Zainstalowany),
+             HAK(pn, UsunPrzekroj, Zainstalowany), HAK(pn, ObliczPrzekroje, Zainstalowany),
+             HAK(pn, SprawdzRzedneTerenu, Zainstalowany), HAK(pn, ListaPrzekrojow, BezWlasciciela),
+             HAK(pn, TypyNasypuZDowozem, BezWlasciciela), HAK(pn, PoleceniePP, BezWlasciciela),
+             HAK(pn, PlikUstawien, Zainstalowany), HAK(pn, OdczytajUstawienia, Zainstalowany),
+             HAK(pn, ZoomWszystko, Zainstalowany), HAK(pn, WysokoscPodgladu, Zainstalowany),
+             HAK(pn, ResetEkranu, BezWlasciciela), HAK(pn, InfoSys, Zainstalowany),
+             HAK(pn, Strona, Zainstalowany), HAK(pn, PokazKomunikaty, Wbudowany),
+             HAK(pn, Przyklady, BezWlasciciela), HAK(pn, ListaBlokow, BezWlasciciela),
+             HAK(pn, DefinicjeBlokow, BezWlasciciela), HAK(pn, ListaBlokowZakres, BezWlasciciela),
+             HAK(pn, ListaBlokowN, BezWlasciciela), HAK(pn, ListaSzablonow, BezWlasciciela)},
+            LiczbaPol<PortyPolecenN>());
+
+    const PortyOperacjiN& po = PortyOperacji();
+    Sprawdz("PortyOperacji()",
+            {HAK(po, DopuszczalnaRoznica, Zainstalowany), HAK(po, TerenPrzekrojow, Zainstalowany),
+             HAK(po, UstawRozniceTerenu, Zainstalowany), HAK(po, Notki, Zainstalowany),
+             HAK(po, OdwrocPrzekroje, BezWlasciciela), HAK(po, OdwrocTrase, BezWlasciciela),
+             HAK(po, OdwrocBloki, BezWlasciciela), HAK(po, PrzesunPrzekroje, BezWlasciciela),
+             HAK(po, PrzesunTrase, BezWlasciciela), HAK(po, PrzesunBloki, BezWlasciciela),
+             HAK(po, Przerysuj, Zainstalowany)},
+            LiczbaPol<PortyOperacjiN>());
+
+    const TZnacznikiN& zn = ZnacznikiN();
+    Sprawdz("ZnacznikiN()",
+            {DANA(Plotno), HAK(zn, OdswiezEkran, Zainstalowany),
+             HAK(zn, PasekStanu, Zainstalowany), HAK(zn, PanelObiektuWidoczny, Zainstalowany),
+             HAK(zn, PrzesunWierzcholek, BezWlasciciela), HAK(zn, BlokiN, BezWlasciciela),
+             HAK(zn, UsunBlokN, BezWlasciciela), HAK(zn, PokazPrzekrojNr, Zainstalowany)},
+            LiczbaPol<TZnacznikiN>());
+    EXPECT_TRUE(zn.Plotno);
+
+    const TDodatkiRysunkuPP& dp = DodatkiRysunkuPP();
+    Sprawdz("DodatkiRysunkuPP()",
+            {HAK(dp, Grafiki, Wbudowany), HAK(dp, PoziomyDN, Wbudowany),
+             HAK(dp, BlokiPrzekroju, BezWlasciciela), HAK(dp, MakroPrzekroju, BezWlasciciela),
+             HAK(dp, NawierzchnieProj, Wbudowany), HAK(dp, OpisyMakro, BezWlasciciela),
+             HAK(dp, Tabela, Wbudowany), HAK(dp, RoznicePT, Wbudowany),
+             HAK(dp, Spadki, BezWlasciciela), HAK(dp, SpadkiSkarpy, BezWlasciciela),
+             HAK(dp, RzednaGNiw, BezWlasciciela), HAK(dp, TrasaSpadSzer, Wbudowany),
+             HAK(dp, RoznicaTeren0, BezWlasciciela), HAK(dp, RzedneRowy, BezWlasciciela),
+             HAK(dp, BlokiNaRysunku, BezWlasciciela), HAK(dp, PrzecieciaMapy, BezWlasciciela),
+             HAK(dp, ObrysWarstwyIstn, BezWlasciciela), HAK(dp, ObrysWarstwyProj, BezWlasciciela),
+             HAK(dp, TrasaObliczona, Zainstalowany), HAK(dp, OpisTrasyNaPik, Zainstalowany)},
+            LiczbaPol<TDodatkiRysunkuPP>());
+
+    const TZnacznikiPP& z = ZnacznikiPP();
+    Sprawdz("ZnacznikiPP()", {HAK(z, Plotno, Zainstalowany), HAK(z, PasekStanu, Zainstalowany)},
+            LiczbaPol<TZnacznikiPP>());
+
+    const TEkranPPPorty& e = EkranPPPorty();
+    Sprawdz("EkranPPPorty()",
+            {DANA(SzerokoscPola), DANA(WysokoscPola), HAK(e, KopiujNaEkran, Zainstalowany),
+             HAK(e, FokusPolecenia, Zainstalowany), HAK(e, AutoZapis, BezWlasciciela),
+             HAK(e, TabelkaArkusza, BezWlasciciela), HAK(e, NowaStrona, Zadanie)},
+            LiczbaPol<TEkranPPPorty>());
+
+    const TWyjsciaN& wn = WyjsciaN();
+    Sprawdz("WyjsciaN()",
+            {HAK(wn, Ekran, Zainstalowany), HAK(wn, Drukarka, Zadanie), HAK(wn, Litery, Zainstalowany)},
+            LiczbaPol<TWyjsciaN>());
+    const TWyjsciaPP& wp = WyjsciaPP();
+    Sprawdz("WyjsciaPP()",
+            {HAK(wp, Ekran, Zainstalowany), HAK(wp, Drukarka, Zadanie), HAK(wp, Litery, Zainstalowany)},
+            LiczbaPol<TWyjsciaPP>());
+
+    Sprawdz("NaglowekRaportu",
+            {HAK(NaglowekRaportu, TytulOkna, Zainstalowany), HAK(NaglowekRaportu, Czas, Wbudowany)},
+            LiczbaPol<TNaglowekRaportu>());
+
+    const projekt::HakiProjektu& h = projekt::Haki;
+    Sprawdz("projekt::Haki",
+            {HAK(h, PrzeliczNiwelety, Wbudowany), HAK(h, PrzeliczTrase, Wbudowany),
+             HAK(h, PrzeliczPrzekroje, Wbudowany), HAK(h, PobierzKomentarz, BezWlasciciela),
+             HAK(h, UstawKomentarz, BezWlasciciela), HAK(h, PobierzWidokPlanu, Zainstalowany),
+             HAK(h, UstawWidokPlanu, Zainstalowany)},
+            LiczbaPol<projekt::HakiProjektu>());
+
+    // the window's own hooks of its pages
+    const auto& plan = Master->Widoki[kStronaPlan];
+    const auto& niw = Master->Widoki[kStronaNiweleta];
+    const auto& pp = Master->Widoki[kStronaPrzekroje];
+    for (const auto* v : {&plan, &niw, &pp}) {
+        EXPECT_TRUE(v->Pobierz);
+        EXPECT_TRUE(v->Ustaw);
+        EXPECT_TRUE(v->EkranNaX);
+        EXPECT_TRUE(v->EkranNaY);
+        EXPECT_TRUE(v->TekstStatusu);
+    }
+    EXPECT_TRUE(plan.Przerysuj);
+    EXPECT_TRUE(pp.Przerysuj);
+    EXPECT_TRUE(pp.OdswiezEkran);
+    EXPECT_TRUE(pp.WykonajPolecenie);
+    EXPECT_TRUE(niw.WykonajPolecenie);
+    for (const auto& h : {niw.RuchMyszy, niw.ZwolnienieMyszy, niw.NacisniecieMyszy, niw.InfoKursor,
+                          niw.InfoPrzekroj, niw.PokazPrzekroj, niw.Edytuj})
+        EXPECT_TRUE(h);
+    for (const auto& [nazwa, f] :
+         std::vector<std::pair<const char*, bool>>{
+             {"OdczytajProjekt", static_cast<bool>(Master->OdczytajProjekt)},
+             {"ZapiszProjekt", static_cast<bool>(Master->ZapiszProjekt)},
+             {"ZapiszProjektIstn", static_cast<bool>(Master->ZapiszProjektIstn)},
+             {"ZapiszUstawienia", static_cast<bool>(Master->ZapiszUstawienia)},
+             {"OdczytajUstawienia", static_cast<bool>(Master->OdczytajUstawienia)},
+             {"WykonajPolecenie", static_cast<bool>(Master->WykonajPolecenie)},
+             {"PrzerysujNiwelete", static_cast<bool>(Master->PrzerysujNiwelete)},
+             {"DopasujPlan", static_cast<bool>(Master->DopasujPlan)},
+             {"ZakresDanychN", static_cast<bool>(Master->ZakresDanychN)},
+             {"ZakresPrzekroju", static_cast<bool>(Master->ZakresPrzekroju)},
+             {"Cofnij", static_cast<bool>(Master->Cofnij)},
+             {"Przywroc", static_cast<bool>(Master->Przywroc)},
+             {"ListaCofania", static_cast<bool>(Master->ListaCofania)},
+             {"WprowadzTabele", static_cast<bool>(Master->WprowadzTabele)},
+             {"PrzeliczPlan", static_cast<bool>(Master->PrzeliczPlan)},
+             {"WypelnijDane", static_cast<bool>(Master->WypelnijDane)},
+             {"OdswiezListePP", static_cast<bool>(Master->OdswiezListePP)},
+             {"PikietazDoForm", static_cast<bool>(Master->PikietazDoForm)},
+             {"WstawLewaPolowke", static_cast<bool>(Master->WstawLewaPolowke)},
+             {"PokazListePrzekrojow", static_cast<bool>(Master->PokazListePrzekrojow)},
+             {"CzcionkiTabelForm", static_cast<bool>(Master->CzcionkiTabelForm)},
+             {"OtworzDokument", static_cast<bool>(Master->OtworzDokument)}})
+        EXPECT_TRUE(f) << "TMaster." << nazwa << " is not installed";
+}
+
+TEST_F(Podlaczenia, EveryMenuItemAndToolButtonIsConnectedOrDisabled)
+{
+    const std::vector<QAction*> akcje = Master->WszystkieAkcje();
+    ASSERT_GT(akcje.size(), 100u);
+    for (int strona : {kStronaPlan, kStronaNiweleta, kStronaDane, kStronaPrzekroje}) {
+        Master->PC_Glowny->setCurrentIndex(strona);
+        QApplication::processEvents();
+        for (QAction* a : akcje) {
+            if (a->isEnabled()) {
+                EXPECT_TRUE(Master->Zbudowana(a))
+                    << a->objectName().toStdString() << " \"" << a->text().toStdString()
+                    << "\" is enabled on page " << strona << " but does nothing";
+            }
+        }
+    }
+    // every menu of the menu bar has items
+    for (QAction* m : Master->menuBar()->actions())
+        if (m->menu()) {
+            EXPECT_FALSE(m->menu()->actions().isEmpty()) << m->text().toStdString();
+        }
+}
+
+std::vector<std::string> LiniePanelu(const QPlainTextEdit* pane)
+{
+    std::vector<std::string> l;
+    for (QTextBlock b = pane->document()->firstBlock(); b.isValid(); b = b.next())
+        l.push_back(b.text().toStdString());
+    return l;
+}
+
+void Wpisz(QLineEdit* line, const char* tekst)
+{
+    line->setText(QString::fromUtf8(tekst));
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(line, &k);
+}
+
+TEST_F(Podlaczenia, CommandLinesReachTheirPageInterpreterOrSayTheWordIsUnknown)
+{
+    // the plan has no interpreter of its own yet
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    Wpisz(Master->LiniaPolecen(kStronaPlan), "ZA");
+    EXPECT_EQ(LiniePanelu(Master->PanelKomunikatow(kStronaPlan)),
+              (std::vector<std::string>{"ZA", "Nieznane polecenie"}));
+    // the profile's interpreter answers its words and says which it does not know
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    Wpisz(Master->LiniaPolecen(kStronaNiweleta), "ZA");
+    Wpisz(Master->LiniaPolecen(kStronaNiweleta), "XYZ");
+    EXPECT_EQ(LiniePanelu(Master->PanelKomunikatow(kStronaNiweleta)),
+              (std::vector<std::string>{"XYZ", "Nieznane polecenie", "ZA", "Zoom wszystko."}));
+    // the cross-section page with a section: its words reply under the command
+    TabelaPP.assign(1, DanePrzekroju{});
+    IloscPP = 1;
+    NrBiezacegoPP = 0;
+    Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    QPlainTextEdit* pane = Master->RE_PoleceniaPP;
+    Wpisz(Master->E_PoleceniePP, "xyz");
+    EXPECT_EQ(LiniePanelu(pane).at(0), "xyz");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Nieznane polecenie");
+    port_->AnswerModal(mrOk);  // whatever the check shows
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    Wpisz(Master->E_PoleceniePP, "sprpp");
+    EXPECT_EQ(LiniePanelu(pane).at(0), "sprpp");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Sprawdź przekroje.");
+    EXPECT_EQ(LiniePanelu(pane).at(2), "xyz");
+}
+
+TEST_F(Podlaczenia, WordsOfTheCrossSectionLineAreMatchedWhole)
+{
+    for (auto [slowo, znane] : std::vector<std::pair<const char*, bool>>{
+             {"TABZ", true}, {"tabz1", true}, {"TabG", true}, {"TABF1", true}, {"TABP", true},
+             {"TABH", true}, {"TABN1", true}, {"TAB", true}, {"SPRPP", true}, {"OBLALL", true},
+             {"TABZ ", false}, {" TABZ", false}, {"TABX", false}, {"dbl", false}, {"naw", false}})
+        EXPECT_EQ(SlowoPPZnane(slowo), znane) << slowo;
+    EXPECT_EQ(PolecenieWidokuPP("TABQ"), "Nieznane polecenie");
+    // the menu items whose word the line does not know yet are disabled
+    TabelaPP.assign(1, DanePrzekroju{});
+    IloscPP = 1;
+    Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    for (const char* n : {"M_DodajBlokPP", "M_EdytujBlokPP", "M_UsunBlokPP", "TB_Nawierzchnie"})
+        EXPECT_FALSE(Master->Akcja(n)->isEnabled()) << n;
+    EXPECT_TRUE(Master->Akcja("TB_PTeren")->isEnabled());
+}
+
+TEST_F(Podlaczenia, HelpOpensTheDocumentOrNamesTheMissingFile)
+{
+    std::vector<std::string> otwarte;
+    Master->OtworzDokument = [&](const std::string& p) {
+        otwarte.push_back(p);
+        return true;
+    };
+    Master->Akcja("M_PomocPlan")->trigger();
+    EXPECT_TRUE(otwarte.empty());
+    ASSERT_FALSE(port_->Messages().empty());
+    EXPECT_EQ(port_->Messages().back(), "Brak pliku " + Folder() + "IPdfs/Inst2_Plan.pdf");
+
+    std::filesystem::create_directories(folder_ / "IPdfs");
+    std::ofstream(folder_ / "IPdfs" / "Skarpy Tarvo.pdf") << "%PDF-1.4\n";
+    const size_t przed = port_->Messages().size();
+    Master->Akcja("M_PomocSkarpy")->trigger();
+    EXPECT_EQ(otwarte, std::vector<std::string>{Folder() + "IPdfs/Skarpy Tarvo.pdf"});
+    EXPECT_EQ(port_->Messages().size(), przed);
+}
+
+TEST_F(Podlaczenia, StepReportParametersAreCheckedBeforeTheReport)
+{
+    float a = 0, b = 0, c = 0;
+    EXPECT_TRUE(ParametryRaportu({"0,00", "125.5", "1,00"}, a, b, c));
+    EXPECT_FLOAT_EQ(b, 125.5f);
+    EXPECT_FLOAT_EQ(c, 1.0f);
+    for (const auto& t : std::vector<std::array<std::string, 3>>{
+             {"0", "100", "abc"}, {"", "100", "1"}, {"0", "1x", "1"}})
+        EXPECT_FALSE(ParametryRaportu(t, a, b, c)) << t[0] << "|" << t[1] << "|" << t[2];
+
+    // through the menu: the dialog offers the route's chainages, "abc" gives the message only
+    DaneUstawieniaTrasy.PikPoczatkowy = 0.0f;
+    DaneUstawieniaTrasy.PikKoncowy = 250.0f;
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    std::string start, koniec, krok;
+    bool opcjaWidoczna = true;
+    QTimer::singleShot(0, [&] {
+        start = fWprowadz->E_dana1->text().toStdString();
+        koniec = fWprowadz->E_dana2->text().toStdString();
+        krok = fWprowadz->E_dana3->text().toStdString();
+        opcjaWidoczna = fWprowadz->CB_Opcja1->isVisibleTo(fWprowadz);
+        fWprowadz->E_dana3->setText(QStringLiteral("abc"));
+        fWprowadz->B_Wprowadz->click();
+    });
+    Master->Akcja("M_TrasaWspDlaKrokuDoTxt")->trigger();
+    EXPECT_EQ(start, "0,00");
+    EXPECT_EQ(koniec, "250,00");
+    EXPECT_EQ(krok, "1,00");
+    EXPECT_FALSE(opcjaWidoczna);
+    ASSERT_FALSE(port_->Messages().empty());
+    EXPECT_EQ(port_->Messages().back(), "Nieprawidłowe dane!");
+}
+
+TEST_F(Podlaczenia, LevelsReportAsksItsParametersOnceTheReportIsThere)
+{
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    EXPECT_FALSE(Master->Akcja("M_RzedneNiweletyTXT")->isEnabled());
+    std::vector<float> dostal;
+    bool opcja = false;
+    Master->RaportRzedneNiwelety = [&](bool o, float krok, float koniec, float start) {
+        opcja = o;
+        dostal = {krok, koniec, start};
+    };
+    Master->UstawDostepnosc();
+    ASSERT_TRUE(Master->Akcja("M_RzedneNiweletyTXT")->isEnabled());
+    QString pytanie;
+    QTimer::singleShot(0, [&] {
+        pytanie = fWprowadz->Pytanie->text();
+        fWprowadz->E_dana1->setText(QStringLiteral("10.5"));
+        fWprowadz->E_dana2->setText(QStringLiteral("90"));
+        fWprowadz->E_dana3->setText(QStringLiteral("2,5"));
+        fWprowadz->CB_Opcja1->setChecked(true);
+        fWprowadz->B_Wprowadz->click();
+    });
+    Master->Akcja("M_RzedneNiweletyTXT")->trigger();
+    EXPECT_EQ(pytanie.toStdString(), "Rzedne niwelety głównej, podaj parametry.");
+    EXPECT_TRUE(opcja);
+    EXPECT_EQ(dostal, (std::vector<float>{2.5f, 90.0f, 10.5f}));
+}
+
+TEST_F(Podlaczenia, MessageListsOfTheRouteAndTheProfile)
+{
+    // an empty profile list says so in a message box
+    KomunikatyNiwelety.clear();
+    PokazKomunikatyNiwelety();
+    ASSERT_FALSE(port_->Messages().empty());
+    EXPECT_EQ(port_->Messages().back(), "Brak komunikatów (błędów).");
+    // a filled one goes to the report window, numbered
+    ZmienneProg.DodajBladNiwelety("Pierwszy", 1, 0, 0);
+    ZmienneProg.DodajBladNiwelety("Drugi", 1, 0, 0);
+    QTimer::singleShot(0, [] { Opis->done(mrOk); });
+    PokazKomunikatyNiwelety();
+    const std::vector<std::string> l = Opis->Linie();
+    EXPECT_NE(std::find(l.begin(), l.end(), "  1  Pierwszy"), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "  2  Drugi"), l.end());
+
+    // the route table's check on a bad route opens the route message list
+    ASSERT_TRUE(PolaczeniaTabeliTrasy.PokazBledyTrasy);
+    ZalomyDane.assign(2, TZalomDane{});  // two vertices in one place
+    DaneUstawieniaTrasy.LiczbaZalomow = 2;
+    bool pokazany = false;
+    QTimer::singleShot(0, [&] {
+        pokazany = Opis->isVisible();
+        Opis->done(mrOk);
+    });
+    PolaczeniaTabeliTrasy.PokazBledyTrasy();
+    EXPECT_TRUE(pokazany);
+}
+
+TEST_F(Podlaczenia, CaptionAndPlanViewReachTheLibraries)
+{
+    Master->setWindowTitle(QStringLiteral("/projekty/droga.tvr"));
+    EXPECT_EQ(DodatkiRysunkuN().TytulOkna(), "/projekty/droga.tvr");
+    SkalaEkranuT = 12.5;
+    SrodekEkranuXT = 100.0;
+    SrodekEkranuYT = -40.0;
+    EXPECT_EQ(projekt::Haki.PobierzWidokPlanu(), (std::array<double, 3>{12.5, 100.0, -40.0}));
+    projekt::Haki.UstawWidokPlanu({30.0, 1.0, 2.0});
+    EXPECT_DOUBLE_EQ(SkalaEkranuT, 30.0);
+    EXPECT_DOUBLE_EQ(SrodekEkranuYT, 2.0);
+}
+
+}  // namespace
+}  // namespace tarvo2::app
