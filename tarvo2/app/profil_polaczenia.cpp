@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QGuiApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,12 +17,14 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
+#include "tarvo2/app/panel_obiektu.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/mysz_n.h"
 #include "tarvo2/profile/operacje_n.h"
+#include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/polecenia_n.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
@@ -223,6 +226,91 @@ void PolaczKomendyEdycji(TMaster& m)
     m.PolaczAkcje("M_UsunPunktTeren", tryb(trybUsunPunktTerenuN, {}));
 }
 
+// The object panel beside the profile drawing, its hooks and the commands that open it.
+void PolaczPanel(TMaster& m)
+{
+    QWidget* strona = m.Podglad->parentWidget();
+    auto* v = strona ? qobject_cast<QVBoxLayout*>(strona->layout()) : nullptr;
+    if (!v)
+        return;
+    auto* panel = new PanelObiektuN(strona);
+    v->removeWidget(m.Podglad);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    h->addWidget(m.Podglad, 1);
+    h->addWidget(panel);
+    v->insertLayout(0, h, 1);
+    panel->Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    panel->Komunikat = [](const std::string& t) { plat::Questions().ShowMessage(t); };
+    panel->WybierzKolor = [panel](plat::TColor& k) {
+        const QColor c = QColorDialog::getColor(
+            QColor(plat::GetRValue(k), plat::GetGValue(k), plat::GetBValue(k)), panel);
+        if (!c.isValid())
+            return false;
+        k = plat::RGB(c.red(), c.green(), c.blue());
+        return true;
+    };
+    m.PanelObiektuWidoczny = [panel] { return panel->isVisible(); };
+    m.WskazPunktObiektu = [panel](int32_t x, int32_t y) {
+        panel->WskazPunkt(EkranNaPik(x), EkranNaRzedna(y, x));
+    };
+    m.UkryjPanelObiektu = [panel] { panel->hide(); };
+    PortyPolecenN& p = PortyPolecen();
+    p.PanelWstaw = [panel] { panel->TrybWstawiania(); };
+    p.PanelTyp = [panel](const std::string& typ) { panel->UstawTyp(typ); };
+    p.PanelUloz = [panel] { panel->UstawPanelObiektu(); };
+    p.PanelPokaz = [panel](bool pokaz) {
+        if (pokaz && !panel->isVisible()) {
+            panel->show();
+            panel->P_EditResize();
+        } else if (!pokaz) {
+            panel->hide();
+        }
+    };
+    p.PokazObiekt = [panel](int32_t nr, char litera) { panel->PokazObiekt(nr, litera); };
+    DodatkiRysunkuN().PunktPanelu = [panel](double& pik, double& rze) {
+        if (!panel->isVisible() || !panel->Wskazany)
+            return false;
+        pik = panel->PikWskazany;
+        rze = panel->RzeWskazana;
+        return true;
+    };
+    // the commands that open the panel or pick into it
+    auto nowy = [&m, panel](const char* typ) {
+        return [&m, panel, typ] {
+            ZmienneProg.KasujTrybyN();
+            panel->TrybWstawiania();
+            panel->UstawTyp(typ);
+            panel->show();
+            panel->P_EditResize();
+            m.Przerysuj(kStronaNiweleta);
+        };
+    };
+    for (const char* n : {"TB_WstawPunktNiw", "M_WstawPunktNiw"})
+        m.PolaczAkcje(n, nowy("Niweleta punkt"));
+    m.PolaczAkcje("M_WstawPunktTeren", nowy("Teren punkt"));
+    for (const char* n : {"TB_DodajObiekt", "M_DodajObiekt"})
+        m.PolaczAkcje(n, [&m, panel] {
+            panel->TrybWstawiania();
+            panel->show();
+            panel->P_EditResize();
+            m.Przerysuj(kStronaNiweleta);
+        });
+    auto tryb = [&m, panel](TrybN t) {
+        return [&m, panel, t] {
+            ZmienneProg.KasujTrybyN();
+            UstawTrybN(t);
+            panel->hide();
+            m.Przerysuj(kStronaNiweleta);
+        };
+    };
+    for (const char* n : {"TB_ZmienObiekt", "M_EdycjaObiekt"})
+        m.PolaczAkcje(n, tryb(trybZmienObiektN));
+    m.PolaczAkcje("M_ZmienPunktGNiw", tryb(trybZmienPunktNPanel));
+    m.PolaczAkcje("M_ZmiepunktTERENUpanelboczny", tryb(trybZmienPunktTerenuPanel));
+}
+
 void PolaczRysunek()
 {
     TDodatkiRysunkuN& d = DodatkiRysunkuN();
@@ -242,6 +330,7 @@ void PolaczProfil(TMaster& m)
     PolaczPolecenia(m);
     PolaczOperacje(m);
     PolaczMysz(m);
+    PolaczPanel(m);
     // the profile page's interpreter (the menu words of the objects menu use it too)
     m.Widoki[kStronaNiweleta].WykonajPolecenie = [](const std::string& s) {
         EkranN.WykonajPolecenie(s);

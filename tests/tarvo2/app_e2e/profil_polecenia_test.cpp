@@ -23,6 +23,12 @@
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/polecenia_n.h"
 #include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/profile/opcje_n.h"
+#include "tarvo2/app/panel_obiektu.h"
+#include "common/platform/qt/qt_canvas.h"
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include <QAction>
@@ -143,6 +149,39 @@ TEST_F(StronaProfilu, AClickBetweenTwoVerticesInsertsOneAndTheUndoButtonTakesItB
     ASSERT_TRUE(cofnij->isEnabled());
     cofnij->trigger();
     EXPECT_EQ(WierszeNiwelety.size(), 3u);
+}
+
+TEST_F(StronaProfilu, AGratingAddedThroughThePanelIsDrawn)
+{
+    Wpisz("dk");
+    EXPECT_EQ(Linia(1), "Dodaj kratkę.");
+    auto* panel = Master->findChild<PanelObiektuN*>("P_Edit");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->CB_Typ->currentText(), QStringLiteral("Kratka"));
+    EXPECT_EQ(panel->L_Nr->text(), QStringLiteral("-1"));
+    QApplication::processEvents();
+    // a click into the drawing picks the point the panel copies into its rows
+    const QPoint p(EkranN.PikNaEkranX(150), EkranN.RzednaNaEkranY(150, 102));
+    Mysz(Master->Podglad, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    Mysz(Master->Podglad, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(panel->Wskazany);
+    panel->I_Pisz1->click();
+    panel->I_Wstaw->click();
+    ASSERT_EQ(ObiektyN.size(), 1u);
+    EXPECT_EQ(ObiektyN[0].Rodzaj, 'K');
+    EXPECT_NEAR(ObiektyN[0].Pik, 150.0, 1.0);
+    EXPECT_NEAR(ObiektyN[0].Rze, 102.0, 0.1);
+    // the grate's colour on the sheet just left of its point
+    const QImage& obraz = Master->BitmapaN().Image();
+    const int x = EkranN.PikNaEkranX(ObiektyN[0].Pik), y = EkranN.RzednaNaEkranY(ObiektyN[0].Pik, ObiektyN[0].Rze);
+    const QRgb kratka = qRgb(plat::GetRValue(kKra()), plat::GetGValue(kKra()), plat::GetBValue(kKra()));
+    int zielone = 0;
+    for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -2; dy <= 30; ++dy)
+            if (obraz.valid(x + dx, y + dy) && (obraz.pixel(x + dx, y + dy) & 0xFFFFFF) == (kratka & 0xFFFFFF))
+                ++zielone;
+    EXPECT_GT(zielone, 5);
 }
 
 }  // namespace

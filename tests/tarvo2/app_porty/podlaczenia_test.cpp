@@ -210,16 +210,16 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(dn, RysujOpisy, Zainstalowany), HAK(dn, RysujSchematPP, Zainstalowany),
              HAK(dn, RysujWykresMas, Zainstalowany), HAK(dn, RysujWykresFrW, Zainstalowany),
              HAK(dn, RysujPodglad, BezWlasciciela), HAK(dn, TrybTabliczek, BezWlasciciela),
-             HAK(dn, PunktPanelu, BezWlasciciela), HAK(dn, TytulOkna, Zainstalowany)},
+             HAK(dn, PunktPanelu, Zainstalowany), HAK(dn, TytulOkna, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuN>());
 
     const PortyPolecenN& pn = PortyPolecen();
     Sprawdz("PortyPolecen()",
             {HAK(pn, WynikPolecenia, Zainstalowany), HAK(pn, Komunikat, Zainstalowany),
              HAK(pn, Przerysuj, Zainstalowany), HAK(pn, Raport, Zainstalowany),
-             HAK(pn, PanelWstaw, BezWlasciciela), HAK(pn, PanelTyp, BezWlasciciela),
-             HAK(pn, PanelUloz, BezWlasciciela), HAK(pn, PanelPokaz, BezWlasciciela),
-             HAK(pn, PokazObiekt, BezWlasciciela), HAK(pn, PytanieTakNie, Wbudowany),
+             HAK(pn, PanelWstaw, Zainstalowany), HAK(pn, PanelTyp, Zainstalowany),
+             HAK(pn, PanelUloz, Zainstalowany), HAK(pn, PanelPokaz, Zainstalowany),
+             HAK(pn, PokazObiekt, Zainstalowany), HAK(pn, PytanieTakNie, Wbudowany),
              HAK(pn, KolorLinii, Zainstalowany), HAK(pn, WybierzKolorLinii, Zainstalowany),
              HAK(pn, Formularz, Zainstalowany), HAK(pn, DodajNiweleteXYRO, BezWlasciciela),
              HAK(pn, DodajNiweleteXY, BezWlasciciela), HAK(pn, EdytujNiweleteXYRO, BezWlasciciela),
@@ -317,6 +317,9 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     EXPECT_TRUE(pp.OdswiezEkran);
     EXPECT_TRUE(pp.WykonajPolecenie);
     EXPECT_TRUE(niw.WykonajPolecenie);
+    EXPECT_TRUE(Master->PanelObiektuWidoczny);
+    EXPECT_TRUE(Master->WskazPunktObiektu);
+    EXPECT_TRUE(Master->UkryjPanelObiektu);
     for (const auto& h : {niw.RuchMyszy, niw.ZwolnienieMyszy, niw.NacisniecieMyszy, niw.InfoKursor,
                           niw.InfoPrzekroj, niw.PokazPrzekroj, niw.Edytuj})
         EXPECT_TRUE(h);
