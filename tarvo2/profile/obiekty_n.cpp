@@ -20,7 +20,7 @@ KrokCofki NowyKrok(const char* nazwa) {
   return k;
 }
 
-void ObrazObiektu(ElementKroku& e, const ObiektNiwelety& o, int32_t nr) {
+void ObrazObiektuKroku(ElementKroku& e, const ObiektNiwelety& o, int32_t nr) {
   e.typ = o.Rodzaj;
   e.X = o.Pik;
   e.X2 = o.Pik2;
@@ -37,7 +37,7 @@ void ObrazObiektu(ElementKroku& e, const ObiektNiwelety& o, int32_t nr) {
   e.Nr = nr;
 }
 
-void ObrazLinii(ElementKroku& e, const LiniaNiwelety& l, int32_t nr) {
+void ObrazLiniiKroku(ElementKroku& e, const LiniaNiwelety& l, int32_t nr) {
   e.X = l.Pik1;
   e.Y = l.Rze1;
   e.X2 = l.Pik2;
@@ -47,7 +47,7 @@ void ObrazLinii(ElementKroku& e, const LiniaNiwelety& l, int32_t nr) {
   e.Nr = nr;
 }
 
-void ObrazOpisu(ElementKroku& e, const OpisNiwelety& o, int32_t nr) {
+void ObrazOpisuKroku(ElementKroku& e, const OpisNiwelety& o, int32_t nr) {
   e.X = o.Pik;
   e.Y = o.Rze;
   e.R = o.Grubosc;
@@ -83,25 +83,25 @@ void TEdycjaObiektN::DodajObiekt(const ObiektNiwelety& o) {
   ObiektyN.back().Opis = txt::Cut(o.Opis, 100);
   ObiektyN.back().Zapas.clear();
   KrokCofki k = NowyKrok("ObiektNDodaj");
-  ObrazObiektu(k.NN, ObiektyN.back(), IloscObiektowN() - 1);
+  ObrazObiektuKroku(k.NN, ObiektyN.back(), IloscObiektowN() - 1);
   NUndoRedo.DodajKrok(k);
 }
 
 void TEdycjaObiektN::ZmienObiekt(int32_t nr, const ObiektNiwelety& o) {
   if (!Poprawny(ObiektyN, nr)) return;
   KrokCofki k = NowyKrok("ObiektNZmien");
-  ObrazObiektu(k.PP, ObiektyN[static_cast<size_t>(nr)], nr);
+  ObrazObiektuKroku(k.PP, ObiektyN[static_cast<size_t>(nr)], nr);
   ObiektyN[static_cast<size_t>(nr)] = o;
   ObiektyN[static_cast<size_t>(nr)].Opis = txt::Cut(o.Opis, 100);
   ObiektyN[static_cast<size_t>(nr)].Zapas.clear();
-  ObrazObiektu(k.NN, ObiektyN[static_cast<size_t>(nr)], nr);
+  ObrazObiektuKroku(k.NN, ObiektyN[static_cast<size_t>(nr)], nr);
   NUndoRedo.DodajKrok(k);
 }
 
 void TEdycjaObiektN::UsunObiekt(int32_t nr) {
   if (!Poprawny(ObiektyN, nr)) return;
   KrokCofki k = NowyKrok("ObiektNUsun");
-  ObrazObiektu(k.PP, ObiektyN[static_cast<size_t>(nr)], nr);
+  ObrazObiektuKroku(k.PP, ObiektyN[static_cast<size_t>(nr)], nr);
   ObiektyN.erase(ObiektyN.begin() + nr);
   NUndoRedo.DodajKrok(k);
 }
@@ -128,7 +128,7 @@ void TEdycjaObiektN::DodajObiektPikNr(char litera, int32_t typ, double pik, doub
 void TEdycjaObiektN::DodajLinia(const LiniaNiwelety& l) {
   LinieN.push_back(l);
   KrokCofki k = NowyKrok("LinNDodaj");
-  ObrazLinii(k.NN, l, IloscLiniiN() - 1);
+  ObrazLiniiKroku(k.NN, l, IloscLiniiN() - 1);
   NUndoRedo.DodajKrok(k);
 }
 
@@ -144,9 +144,9 @@ void TEdycjaObiektN::DodajLiniaRek(const LiniaNSpr& l) {
 void TEdycjaObiektN::ZmienLinia(int32_t nr, const LiniaNiwelety& l) {
   if (!Poprawny(LinieN, nr)) return;
   KrokCofki k = NowyKrok("LinNZmien");
-  ObrazLinii(k.PP, LinieN[static_cast<size_t>(nr)], nr);
+  ObrazLiniiKroku(k.PP, LinieN[static_cast<size_t>(nr)], nr);
   LinieN[static_cast<size_t>(nr)] = l;
-  ObrazLinii(k.NN, l, nr);
+  ObrazLiniiKroku(k.NN, l, nr);
   NUndoRedo.DodajKrok(k);
 }
 
@@ -158,7 +158,7 @@ void TEdycjaObiektN::ZmienLiniaWsp(int32_t nr, plat::TColor kolor, double pik1, 
 void TEdycjaObiektN::UsunLinia(int32_t nr) {
   if (!Poprawny(LinieN, nr)) return;
   KrokCofki k = NowyKrok("LinNUsun");
-  ObrazLinii(k.PP, LinieN[static_cast<size_t>(nr)], nr);
+  ObrazLiniiKroku(k.PP, LinieN[static_cast<size_t>(nr)], nr);
   LinieN.erase(LinieN.begin() + nr);
   NUndoRedo.DodajKrok(k);
 }
@@ -167,7 +167,7 @@ void TEdycjaObiektN::DodajOpis(const OpisNiwelety& o) {
   OpisyN.push_back(o);
   OpisyN.back().Tekst = txt::Cut(o.Tekst, 255);
   KrokCofki k = NowyKrok("OpisNDodaj");
-  ObrazOpisu(k.NN, OpisyN.back(), IloscOpisowN() - 1);
+  ObrazOpisuKroku(k.NN, OpisyN.back(), IloscOpisowN() - 1);
   NUndoRedo.DodajKrok(k);
 }
 
@@ -188,10 +188,10 @@ void TEdycjaObiektN::DodajOpisWsp(const std::string& tekst, plat::TColor kolor, 
 void TEdycjaObiektN::ZmienOpis(int32_t nr, const OpisNiwelety& o) {
   if (!Poprawny(OpisyN, nr)) return;
   KrokCofki k = NowyKrok("OpisNZmien");
-  ObrazOpisu(k.PP, OpisyN[static_cast<size_t>(nr)], nr);
+  ObrazOpisuKroku(k.PP, OpisyN[static_cast<size_t>(nr)], nr);
   OpisyN[static_cast<size_t>(nr)] = o;
   OpisyN[static_cast<size_t>(nr)].Tekst = txt::Cut(o.Tekst, 255);
-  ObrazOpisu(k.NN, OpisyN[static_cast<size_t>(nr)], nr);
+  ObrazOpisuKroku(k.NN, OpisyN[static_cast<size_t>(nr)], nr);
   NUndoRedo.DodajKrok(k);
 }
 
@@ -212,7 +212,7 @@ void TEdycjaObiektN::ZmienOpisWsp(int32_t nr, const std::string& tekst, double p
 void TEdycjaObiektN::UsunOpis(int32_t nr) {
   if (!Poprawny(OpisyN, nr)) return;
   KrokCofki k = NowyKrok("OpisNUsun");
-  ObrazOpisu(k.PP, OpisyN[static_cast<size_t>(nr)], nr);
+  ObrazOpisuKroku(k.PP, OpisyN[static_cast<size_t>(nr)], nr);
   OpisyN.erase(OpisyN.begin() + nr);
   NUndoRedo.DodajKrok(k);
 }
