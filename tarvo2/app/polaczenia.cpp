@@ -2,6 +2,7 @@
 
 #include "tarvo2/app/porty.h"
 #include "tarvo2/app/polaczenia_menu.h"
+#include "tarvo2/app/profil_polaczenia.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -779,6 +780,8 @@ void PolaczPodsystemy(TMaster& m)
     PolaczPorty(m);
     // the plan page's mouse work, command line and route forms
     PolaczEkranPlanu(m);
+    // the profile page's command line, mouse work and drawing hooks
+    PolaczProfil(m);
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
     m.ZakonczPolaczenia();

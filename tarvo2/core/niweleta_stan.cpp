@@ -20,6 +20,8 @@ int32_t nrNXY = -1;
 NiweletaXY NiweletaXYBiezaca;
 
 std::vector<ObiektNiwelety> ObiektyN;
+TWskazanyPunktN WskazanyPunktN;
+std::array<float, 6> sxyObiektN{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 std::vector<LiniaNiwelety> LinieN;
 std::vector<OpisNiwelety> OpisyN;
 std::vector<WpisZmiennyPP> ListaZmiennyPP;
@@ -89,6 +91,8 @@ void ResetujStanNiwelety() {
   NiweletaXYROBiezaca.Poprawna = false;
 
   ObiektyN.clear();
+  sxyObiektN.fill(1.0f);
+  WskazanyPunktN = TWskazanyPunktN{};
   LinieN.clear();
   OpisyN.clear();
   ListaZmiennyPP.clear();

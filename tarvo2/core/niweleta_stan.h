@@ -256,6 +256,7 @@ struct ElementKroku {
   char typ = ' ';
   int32_t NrTypu = 0;
   std::string Zapas;   // up to 5 characters
+  float Odc = 0.0f;    // offset of a grate (object steps)
 };
 
 // A whole line as a table take leaves it: the list of its kind only (the others stay empty).
@@ -319,6 +320,8 @@ extern std::vector<ObiektNiwelety> ObiektyN;
 extern std::vector<LiniaNiwelety> LinieN;
 extern std::vector<OpisNiwelety> OpisyN;
 extern std::vector<WpisZmiennyPP> ListaZmiennyPP;
+// Symbol size factors of the objects: sx, sy of grates, of driveways, of junctions (1 each).
+extern std::array<float, 6> sxyObiektN;
 inline int32_t IloscObiektowN() { return static_cast<int32_t>(ObiektyN.size()); }
 inline int32_t IloscLiniiN() { return static_cast<int32_t>(LinieN.size()); }
 inline int32_t IloscOpisowN() { return static_cast<int32_t>(OpisyN.size()); }
@@ -346,6 +349,13 @@ extern std::vector<KrokCofki> Cofka;
 extern int32_t CofkaIlosc;  // steps held
 extern int32_t cofkaPoz;    // newest applied step, -1 none
 extern KrokCofki PustyKrok;
+
+// The last pick of the profile's mouse work: found flag and the picked (or nearest) index.
+struct TWskazanyPunktN {
+  uint8_t Znaleziony = 0;
+  int32_t Nr = 0;
+};
+extern TWskazanyPunktN WskazanyPunktN;
 
 // Profile selection and its saved copy.
 extern ZaznaczenieNiwelety ZaznaczenieN;

@@ -129,6 +129,7 @@ struct TWidokNiwelety {
   double ZakresBlokowMaxX = 0.0, ZakresBlokowMaxY = 0.0;
   double ZakresBlokowMinX = 0.0, ZakresBlokowMinY = 0.0;
   bool trybPrzesuwaniaN = false;    // the vertex-move dialog is open
+  bool trybPromieniaN = false;      // the vertex-move dialog changes the radius
 };
 inline TWidokNiwelety WidokN;
 // Back to the new-project state (the new-project reset calls it). What belongs to the machine,

@@ -79,11 +79,84 @@ class TEkranN {
   void KrzyzykPunktu();
   int32_t PikNaEkranX(double pik);
   int32_t RzednaNaEkranY(double pik, double rze);
+
+  // The profile command line (polecenia_n.h) and its height shifts; each shift writes its
+  // result line.
+  void WykonajPolecenie(const std::string& polecenie);
+  void PrzesunRzedneNiwelety(double dh, std::string& wynik);
+  void PrzesunRzedneTerenu(double dh, std::string& wynik);
+  void PrzesunRzedneObiektow(double dh, std::string& wynik);
+  void PrzesunRzedneNiwelXYRO(double dh, std::string& wynik);
+  void PrzesunRzedneNiwelXY(double dh, std::string& wynik);
+
+  // Objects, user lines and descriptions, the cross-section scheme (the sheet's hooks).
+  void RysujObiekty();
+  void RysujKratke(int32_t i);
+  void RysujZjazd(int32_t i);
+  void RysujSkrzyzowanie(int32_t i);
+  void RysujBudynek(int32_t i);
+  void RysujMost(int32_t i);
+  void RysujPrzepust(int32_t i);
+  void RysujInny(int32_t i);
+  void RysujLinieUzytkownika();
+  void RysujOpisyUzytkownika();
+  void RysujSchematPP();
+
+  // Earthwork charts (wykresy_n.cpp).
+  void WykresMas();
+  void WykresFrW();
+  void RamkaWykresu(const std::string& tytul, const std::string& gorny, const std::string& dolny,
+                    double yo, double xo);
+  void PikietyWykresu(double yo, double xo);
+  void SlupkiDolne(char rodzaj, double yo, double xo, double skala);
+  void SlupkiGorne(char rodzaj, double yo, double xo, double skala);
+  void LiniaBilansuMas(double yo, double xo, double skala);
+  void LinieBilansuFrW(double yo, double xo, double skala);
+
+  // Mouse work (mysz_n.h): x, y are paint-box pixels.
+  void RuchMyszy(int32_t x, int32_t y);
+  void ZwolnienieMyszy(int32_t x, int32_t y);
+  void NacisniecieMyszy(int32_t x, int32_t y);
+  void InfoKursor(int32_t x, int32_t y);
+  void InfoPrzekroj(int32_t x, int32_t y);
+  void PokazPrzekroj(int32_t x);
+  void EdytujObiekt(int32_t x, int32_t y);
+  void OdswiezEkran();
+  // Pick searches: found flag and index (the nearest item's when not found).
+  struct WynikWskazania ZnajdzObiekt(int32_t x, int32_t y);
+  struct WynikWskazania ZnajdzBlok(int32_t x, int32_t y);
+  struct WynikWskazania ZnajdzLinie(int32_t x, int32_t y);
+  struct WynikWskazania ZnajdzOpis(int32_t x, int32_t y);
+  struct WynikWskazania ZnajdzWierzcholek(int32_t x, int32_t y);
+  struct WynikWskazania ZnajdzPunktTerenu(int32_t x, int32_t y);
+  // Insertion previews: the row to insert (Pik and Rze empty when nothing is to be inserted).
+  WierszNiwelety PodgladWstawWskazanie(int32_t x, int32_t y);
+  WierszNiwelety PodgladWstawSpadek(int32_t x, int32_t y);
+  // Marks on the paint box.
+  void TekstKolor(int32_t x, int32_t y, plat::TColor kolor, const std::string& tekst);
+  void TekstZolty(int32_t x, int32_t y, const std::string& tekst);
+  void TekstOstrzezenie(int32_t x, int32_t y, const std::string& tekst);
+  void LiniaEkranN(plat::TColor kolor, float grubosc, double x1, double y1, double x2, double y2);
+  void LiniaPiksele(int32_t x1, int32_t y1, int32_t grubosc, plat::TColor kolor, int32_t y2,
+                    int32_t x2);
+  void PodpisKursora(int32_t c, int32_t r, const std::string& tekst);
+  void PodpowiedzEkran(int32_t c, int32_t r, const std::string& tekst);
+  void RamkaEkranowa(int32_t c, int32_t r, const std::string& s1, const std::string& s2,
+                     const std::string& s3, const std::string& s4);
+  void ZaznaczDoWyboru(int32_t c, int32_t r, const std::string& tekst, double rze, double pik);
+  void ZaznaczDoUsuniecia(int32_t c, int32_t r, const std::string& tekst, double rze, double pik);
+  void ZaznaczLinieEdycja(int32_t nr);
+  void ZaznaczLinieUsun(int32_t nr);
+  void ZaznaczWierzcholek(int32_t c, int32_t r, int32_t nr, double rze, double pik);
 };
 extern TEkranN EkranN;
 
 // Grey-blue of the level lines.
 constexpr plat::TColor kNiebieskiSzaryN = 0x9696B4;
+
+// Scale of the mass-haul chart's balance line: hmax_Bilans over the largest |running balance|,
+// 1 when the balance stays 0.
+double SkalaBilansuMas();
 
 // Decimals of a kind of number (Dokladnosc while GlDokl is on).
 int32_t DokladnoscN(int32_t wlasna);

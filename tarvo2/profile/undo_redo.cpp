@@ -189,15 +189,15 @@ bool Zastosuj(const KrokCofki& k, bool cofnij) {
     p->DoPrzeliczenia = true;
   } else if (n == "ObiektNDodaj") {
     if (cofnij) ok = Usun(ObiektyN, NN.Nr);
-    else ok = Wstaw(ObiektyN, NN.Nr, ObiektZKroku(NN, 0.0f));
+    else ok = Wstaw(ObiektyN, NN.Nr, ObiektZKroku(NN, NN.Odc));
   } else if (n == "ObiektNUsun") {
-    if (cofnij) ok = Wstaw(ObiektyN, PP.Nr, ObiektZKroku(PP, 0.0f));
+    if (cofnij) ok = Wstaw(ObiektyN, PP.Nr, ObiektZKroku(PP, PP.Odc));
     else ok = Usun(ObiektyN, PP.Nr);
   } else if (n == "ObiektNZmien") {
     const ElementKroku& e = cofnij ? PP : NN;
     auto* o = Element(ObiektyN, e.Nr);
     if (!o) return false;
-    *o = ObiektZKroku(e, o->Odc);
+    *o = ObiektZKroku(e, e.Odc);
   } else if (n == "LinNDodaj") {
     if (cofnij) ok = Usun(LinieN, NN.Nr);
     else ok = Wstaw(LinieN, NN.Nr, LiniaZKroku(NN));

@@ -44,7 +44,10 @@
 #include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/profile/ekran_n.h"
+#include "tarvo2/profile/mysz_n.h"
 #include "tarvo2/profile/niweleta_porty.h"
+#include "tarvo2/profile/operacje_n.h"
+#include "tarvo2/profile/polecenia_n.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/profile/tabele_niwelet.h"
@@ -229,12 +232,54 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     const TDodatkiRysunkuN& dn = DodatkiRysunkuN();
     Sprawdz("DodatkiRysunkuN()",
             {HAK(dn, RysujBlokiN, BezWlasciciela), HAK(dn, RysujBlokiN2, BezWlasciciela),
-             HAK(dn, RysujObiekty, BezWlasciciela), HAK(dn, RysujLinie, BezWlasciciela),
-             HAK(dn, RysujOpisy, BezWlasciciela), HAK(dn, RysujSchematPP, BezWlasciciela),
-             HAK(dn, RysujWykresMas, BezWlasciciela), HAK(dn, RysujWykresFrW, BezWlasciciela),
+             HAK(dn, RysujObiekty, Zainstalowany), HAK(dn, RysujLinie, Zainstalowany),
+             HAK(dn, RysujOpisy, Zainstalowany), HAK(dn, RysujSchematPP, Zainstalowany),
+             HAK(dn, RysujWykresMas, Zainstalowany), HAK(dn, RysujWykresFrW, Zainstalowany),
              HAK(dn, RysujPodglad, BezWlasciciela), HAK(dn, TrybTabliczek, BezWlasciciela),
-             HAK(dn, PunktPanelu, BezWlasciciela), HAK(dn, TytulOkna, Zainstalowany)},
+             HAK(dn, PunktPanelu, Zainstalowany), HAK(dn, TytulOkna, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuN>());
+
+    const PortyPolecenN& pn = PortyPolecen();
+    Sprawdz("PortyPolecen()",
+            {HAK(pn, WynikPolecenia, Zainstalowany), HAK(pn, Komunikat, Zainstalowany),
+             HAK(pn, Przerysuj, Zainstalowany), HAK(pn, Raport, Zainstalowany),
+             HAK(pn, PanelWstaw, Zainstalowany), HAK(pn, PanelTyp, Zainstalowany),
+             HAK(pn, PanelUloz, Zainstalowany), HAK(pn, PanelPokaz, Zainstalowany),
+             HAK(pn, PokazObiekt, Zainstalowany), HAK(pn, PytanieTakNie, Wbudowany),
+             HAK(pn, KolorLinii, Zainstalowany), HAK(pn, WybierzKolorLinii, Zainstalowany),
+             HAK(pn, Formularz, Zainstalowany), HAK(pn, DodajNiweleteXYRO, BezWlasciciela),
+             HAK(pn, DodajNiweleteXY, BezWlasciciela), HAK(pn, EdytujNiweleteXYRO, BezWlasciciela),
+             HAK(pn, EdytujNiweleteXY, BezWlasciciela), HAK(pn, DodajPrzekroj, Zainstalowany),
+             HAK(pn, UsunPrzekroj, Zainstalowany), HAK(pn, ObliczPrzekroje, Zainstalowany),
+             HAK(pn, SprawdzRzedneTerenu, Zainstalowany), HAK(pn, ListaPrzekrojow, BezWlasciciela),
+             HAK(pn, TypyNasypuZDowozem, BezWlasciciela), HAK(pn, PoleceniePP, BezWlasciciela),
+             HAK(pn, PlikUstawien, Zainstalowany), HAK(pn, OdczytajUstawienia, Zainstalowany),
+             HAK(pn, ZoomWszystko, Zainstalowany), HAK(pn, WysokoscPodgladu, Zainstalowany),
+             HAK(pn, ResetEkranu, BezWlasciciela), HAK(pn, InfoSys, Zainstalowany),
+             HAK(pn, Strona, Zainstalowany), HAK(pn, PokazKomunikaty, Wbudowany),
+             HAK(pn, Przyklady, BezWlasciciela), HAK(pn, ListaBlokow, BezWlasciciela),
+             HAK(pn, DefinicjeBlokow, BezWlasciciela), HAK(pn, ListaBlokowZakres, BezWlasciciela),
+             HAK(pn, ListaBlokowN, BezWlasciciela), HAK(pn, ListaSzablonow, BezWlasciciela)},
+            LiczbaPol<PortyPolecenN>());
+
+    const PortyOperacjiN& po = PortyOperacji();
+    Sprawdz("PortyOperacji()",
+            {HAK(po, DopuszczalnaRoznica, Zainstalowany), HAK(po, TerenPrzekrojow, Zainstalowany),
+             HAK(po, UstawRozniceTerenu, Zainstalowany), HAK(po, Notki, Zainstalowany),
+             HAK(po, OdwrocPrzekroje, BezWlasciciela), HAK(po, OdwrocTrase, BezWlasciciela),
+             HAK(po, OdwrocBloki, BezWlasciciela), HAK(po, PrzesunPrzekroje, BezWlasciciela),
+             HAK(po, PrzesunTrase, BezWlasciciela), HAK(po, PrzesunBloki, BezWlasciciela),
+             HAK(po, Przerysuj, Zainstalowany)},
+            LiczbaPol<PortyOperacjiN>());
+
+    const TZnacznikiN& zn = ZnacznikiN();
+    Sprawdz("ZnacznikiN()",
+            {DANA(Plotno), HAK(zn, OdswiezEkran, Zainstalowany),
+             HAK(zn, PasekStanu, Zainstalowany), HAK(zn, PanelObiektuWidoczny, Zainstalowany),
+             HAK(zn, PrzesunWierzcholek, BezWlasciciela), HAK(zn, BlokiN, BezWlasciciela),
+             HAK(zn, UsunBlokN, BezWlasciciela), HAK(zn, PokazPrzekrojNr, Zainstalowany)},
+            LiczbaPol<TZnacznikiN>());
+    EXPECT_TRUE(zn.Plotno);
 
     const TDodatkiRysunkuPP& dp = DodatkiRysunkuPP();
     Sprawdz("DodatkiRysunkuPP()",
@@ -311,6 +356,13 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
                    bool(plan.InfoPrzekroj), bool(plan.PokazPrzekroj), bool(plan.Edytuj),
                    bool(plan.KasujTryby)})
         EXPECT_TRUE(b);
+    EXPECT_TRUE(niw.WykonajPolecenie);
+    EXPECT_TRUE(Master->PanelObiektuWidoczny);
+    EXPECT_TRUE(Master->WskazPunktObiektu);
+    EXPECT_TRUE(Master->UkryjPanelObiektu);
+    for (const auto& h : {niw.RuchMyszy, niw.ZwolnienieMyszy, niw.NacisniecieMyszy, niw.InfoKursor,
+                          niw.InfoPrzekroj, niw.PokazPrzekroj, niw.Edytuj})
+        EXPECT_TRUE(h);
     for (const auto& [nazwa, f] :
          std::vector<std::pair<const char*, bool>>{
              {"OdczytajProjekt", static_cast<bool>(Master->OdczytajProjekt)},
@@ -396,15 +448,17 @@ void Wpisz(QLineEdit* line, const char* tekst)
 
 TEST_F(Podlaczenia, CommandLinesReachTheirPageInterpreterOrSayTheWordIsUnknown)
 {
-    // the profile has no interpreter of its own yet; the plan answers its words
-    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
-    Wpisz(Master->LiniaPolecen(kStronaNiweleta), "ZA");
-    EXPECT_EQ(LiniePanelu(Master->PanelKomunikatow(kStronaNiweleta)),
-              (std::vector<std::string>{"ZA", "Nieznane polecenie"}));
+    // the plan and profile pages answer their words through their own interpreters
     Master->PC_Glowny->setCurrentIndex(kStronaPlan);
     Wpisz(Master->LiniaPolecen(kStronaPlan), "ZA");
     EXPECT_EQ(LiniePanelu(Master->PanelKomunikatow(kStronaPlan)),
               (std::vector<std::string>{"ZA", "Zoom wszystko."}));
+    // the profile's interpreter answers its words and says which it does not know
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    Wpisz(Master->LiniaPolecen(kStronaNiweleta), "ZA");
+    Wpisz(Master->LiniaPolecen(kStronaNiweleta), "XYZ");
+    EXPECT_EQ(LiniePanelu(Master->PanelKomunikatow(kStronaNiweleta)),
+              (std::vector<std::string>{"XYZ", "Nieznane polecenie", "ZA", "Zoom wszystko."}));
     // the cross-section page with a section: its words reply under the command
     TabelaPP.assign(1, DanePrzekroju{});
     IloscPP = 1;

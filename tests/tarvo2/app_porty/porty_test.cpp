@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tarvo2/profile/operacje_n.h"
+#include "tarvo2/profile/polecenia_n.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -379,6 +382,22 @@ TEST_F(PortyTest, PlanCommandLineAndItsHooksAreTakenBackWithTheWindow)
     ZwolnijFormularze();
     EXPECT_FALSE(PolaczeniaEkranuT.Komunikat);
     EXPECT_FALSE(PolaczeniaEkranuT.Wprowadz);
+}
+
+TEST_F(PortyTest, ProfileCommandLineAndWholeProjectOperationsAreWired)
+{
+    const PortyPolecenN& p = PortyPolecen();
+    EXPECT_TRUE(p.WynikPolecenia && p.Komunikat && p.Przerysuj && p.Raport && p.KolorLinii &&
+                p.WybierzKolorLinii && p.Formularz && p.DodajPrzekroj && p.UsunPrzekroj &&
+                p.ObliczPrzekroje && p.SprawdzRzedneTerenu && p.PlikUstawien && p.ZoomWszystko &&
+                p.WysokoscPodgladu && p.InfoSys && p.Strona);
+    const PortyOperacjiN& o = PortyOperacji();
+    EXPECT_TRUE(o.DopuszczalnaRoznica && o.TerenPrzekrojow && o.UstawRozniceTerenu && o.Notki &&
+                o.Przerysuj);
+    // a word typed on the profile page reaches the profile interpreter
+    ASSERT_TRUE(Master->WykonajPolecenie);
+    Master->WykonajPolecenie(kStronaNiweleta, "sxk(2)");
+    EXPECT_FLOAT_EQ(sxyObiektN[0], 2.0f);
 }
 
 }  // namespace

@@ -1,0 +1,293 @@
+#include "tarvo2/app/panel_obiektu.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/text/numbers.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/profile/panel_n.h"
+#include "tarvo2/profile/undo_redo.h"
+
+namespace tarvo2::app {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string D(double v) { return LiczbaNaTekstNiw(v, wlNiw.Dokladnosc); }
+}  // namespace
+
+PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("P_Edit");
+    setFixedWidth(241);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 4, 4, 4);
+    CB_Typ = new QComboBox(this);
+    CB_Typ->setObjectName("CB_Typ");
+    v->addWidget(CB_Typ);
+    L_Operacja = new QLabel(QStringLiteral("Dodaj"), this);
+    L_Operacja->setObjectName("L_Operacja");
+    L_Nr = new QLabel(QStringLiteral("-1"), this);
+    L_Nr->setObjectName("L_Nr");
+    auto* op = new QHBoxLayout;
+    op->addWidget(L_Operacja);
+    op->addStretch(1);
+    op->addWidget(L_Nr);
+    v->addLayout(op);
+    SG_Dane = new QTableWidget(0, 2, this);
+    SG_Dane->setObjectName("SG_Dane");
+    SG_Dane->horizontalHeader()->hide();
+    SG_Dane->verticalHeader()->hide();
+    SG_Dane->setColumnWidth(0, 65);
+    SG_Dane->setColumnWidth(1, 135);
+    v->addWidget(SG_Dane, 1);
+    auto* punkt = new QGridLayout;
+    L_pik = new QLabel(QStringLiteral("..."), this);
+    L_pik->setObjectName("L_pik");
+    L_Rze = new QLabel(QStringLiteral("..."), this);
+    L_Rze->setObjectName("L_Rze");
+    auto strzalka = [this](const char* nazwa, Qt::ArrowType a) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(nazwa);
+        b->setArrowType(a);
+        return b;
+    };
+    I_Prev = strzalka("I_Prev", Qt::LeftArrow);
+    I_Next = strzalka("I_Next", Qt::RightArrow);
+    I_Dol = strzalka("I_Dol", Qt::DownArrow);
+    I_Gora = strzalka("I_Gora", Qt::UpArrow);
+    I_Pisz1 = new QPushButton(QStringLiteral("<-"), this);
+    I_Pisz1->setObjectName("I_Pisz1");
+    I_Pisz2 = new QPushButton(QStringLiteral("<-"), this);
+    I_Pisz2->setObjectName("I_Pisz2");
+    punkt->addWidget(new QLabel(QStringLiteral("Pik."), this), 0, 0);
+    punkt->addWidget(L_pik, 0, 1);
+    punkt->addWidget(I_Prev, 0, 2);
+    punkt->addWidget(I_Next, 0, 3);
+    punkt->addWidget(new QLabel(QStringLiteral("Rze."), this), 1, 0);
+    punkt->addWidget(L_Rze, 1, 1);
+    punkt->addWidget(I_Dol, 1, 2);
+    punkt->addWidget(I_Gora, 1, 3);
+    punkt->addWidget(I_Pisz1, 2, 0, 1, 2);
+    punkt->addWidget(I_Pisz2, 2, 2, 1, 2);
+    v->addLayout(punkt);
+    Shape = new QPushButton(this);
+    Shape->setObjectName("Shape");
+    Shape->setFixedHeight(16);
+    v->addWidget(Shape);
+    I_Wstaw = new QPushButton(QStringLiteral("Wstaw"), this);
+    I_Wstaw->setObjectName("I_Wstaw");
+    I_Zamk = new QPushButton(QStringLiteral("Zamknij X"), this);
+    I_Zamk->setObjectName("I_Zamk");
+    v->addWidget(I_Wstaw);
+    v->addWidget(I_Zamk);
+
+    connect(CB_Typ, &QComboBox::currentTextChanged, this, [this] {
+        if (ukladanie_)
+            return;
+        L_Nr->setText(QStringLiteral("-1"));
+        UstawPanelObiektu();
+    });
+    connect(I_Wstaw, &QPushButton::clicked, this, [this] { I_WstawClick(); });
+    connect(I_Zamk, &QPushButton::clicked, this, [this] { I_ZamkClick(); });
+    connect(I_Pisz1, &QPushButton::clicked, this, [this] { I_Pisz1Click(); });
+    connect(I_Pisz2, &QPushButton::clicked, this, [this] { I_Pisz2Click(); });
+    for (auto [b, dp, dr] : {std::tuple{I_Prev, -1, 0}, {I_Next, 1, 0}, {I_Dol, 0, -1},
+                             {I_Gora, 0, 1}})
+        connect(b, &QToolButton::clicked, this,
+                [this, dp, dr] { Strzalka(dp, dr, QGuiApplication::keyboardModifiers()); });
+    connect(Shape, &QPushButton::clicked, this, [this] {
+        plat::TColor k = Kolor;
+        if (WybierzKolor && WybierzKolor(k)) {
+            Kolor = k;
+            PokazKolor();
+        }
+    });
+    PokazKolor();
+    hide();
+}
+
+void PanelObiektuN::PokazKolor()
+{
+    Shape->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3)")
+                             .arg(plat::GetRValue(Kolor))
+                             .arg(plat::GetGValue(Kolor))
+                             .arg(plat::GetBValue(Kolor)));
+}
+
+void PanelObiektuN::P_EditResize()
+{
+    const QString biezacy = CB_Typ->currentText();
+    {
+        QSignalBlocker b(CB_Typ);
+        CB_Typ->clear();
+        CB_Typ->addItems({QStringLiteral("Niweleta punkt"), QStringLiteral("Teren punkt")});
+        if (wlTer.Liczba > 1 || wlNiw.Liczba > 1)
+            CB_Typ->addItems({QStringLiteral("-"), QStringLiteral("Kratka"), QStringLiteral("Zjazd"),
+                              QString::fromUtf8("Skrzyżowanie"), QStringLiteral("Budynek"),
+                              QStringLiteral("Most"), QStringLiteral("Przepust"),
+                              QStringLiteral("Inny"), QStringLiteral("-"), QStringLiteral("Linia"),
+                              QStringLiteral("Opis"), QStringLiteral("Blok")});
+        const int i = CB_Typ->findText(biezacy);
+        CB_Typ->setCurrentIndex(i >= 0 ? i : 0);
+    }
+    UstawPanelObiektu();
+    Wskazany = false;
+}
+
+void PanelObiektuN::UstawTyp(const std::string& typ)
+{
+    if (CB_Typ->findText(Q(typ)) < 0)
+        P_EditResize();
+    QSignalBlocker b(CB_Typ);
+    const int i = CB_Typ->findText(Q(typ));
+    if (i >= 0)
+        CB_Typ->setCurrentIndex(i);
+}
+
+void PanelObiektuN::Wiersze(const std::vector<std::pair<std::string, std::string>>& w)
+{
+    SG_Dane->setRowCount(static_cast<int>(w.size()));
+    for (int r = 0; r < static_cast<int>(w.size()); ++r) {
+        auto* p = new QTableWidgetItem(Q(w[static_cast<size_t>(r)].first));
+        p->setFlags(p->flags() & ~Qt::ItemIsEditable);
+        SG_Dane->setItem(r, 0, p);
+        SG_Dane->setItem(r, 1, new QTableWidgetItem(Q(w[static_cast<size_t>(r)].second)));
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> PanelObiektuN::Wiersze() const
+{
+    std::vector<std::pair<std::string, std::string>> w;
+    for (int r = 0; r < SG_Dane->rowCount(); ++r) {
+        const QTableWidgetItem* p = SG_Dane->item(r, 0);
+        const QTableWidgetItem* t = SG_Dane->item(r, 1);
+        w.push_back({p ? p->text().toStdString() : std::string(),
+                     t ? t->text().toStdString() : std::string()});
+    }
+    return w;
+}
+
+void PanelObiektuN::UstawPanelObiektu()
+{
+    const std::string typ = CB_Typ->currentText().toStdString();
+    const char l = LiteraRodzaju(typ);
+    CB_Typ->setEnabled(true);
+    I_Pisz2->setVisible(l == 'B' || l == 'M' || l == 'A');
+    Shape->setVisible(l == 'A' || l == 'O');
+    Wiersze(WierszePanelu(typ));
+    if (L_Nr->text().toInt() < 0) {
+        I_Wstaw->setText(QStringLiteral("Wstaw"));
+        L_Operacja->setText(QStringLiteral("Dodaj"));
+    } else {
+        I_Wstaw->setText(QString::fromUtf8("Zmień"));
+        L_Operacja->setText(QStringLiteral("Edycja"));
+        CB_Typ->setEnabled(false);
+    }
+}
+
+void PanelObiektuN::TrybWstawiania()
+{
+    L_Nr->setText(QStringLiteral("-1"));
+    I_Wstaw->setText(QStringLiteral("Wstaw"));
+    L_Operacja->setText(QStringLiteral("Dodaj"));
+    CB_Typ->setEnabled(true);
+}
+
+void PanelObiektuN::PokazObiekt(int32_t nr, char litera)
+{
+    ukladanie_ = true;
+    UstawTyp(RodzajLitery(litera));
+    ukladanie_ = false;
+    L_Nr->setText(QString::number(nr));
+    show();
+    UstawPanelObiektu();
+    const ElementPanelu e = ElementDoPanelu(litera, nr);
+    Wiersze(e.Wiersze);
+    if (litera == 'A' || litera == 'O') {
+        Kolor = e.Kolor;
+        PokazKolor();
+    }
+    WskazPunkt(e.Pik, e.Rze);
+}
+
+void PanelObiektuN::WskazPunkt(double pik, double rze)
+{
+    PikWskazany = pik;
+    RzeWskazana = rze;
+    Wskazany = true;
+    L_pik->setText(Q(D(pik)));
+    L_Rze->setText(Q(D(rze)));
+    if (Przerysuj)
+        Przerysuj();
+}
+
+void PanelObiektuN::Strzalka(int kierunekPik, int kierunekRze, Qt::KeyboardModifiers mods)
+{
+    const double k = KrokStrzalki(mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
+    WskazPunkt(PikWskazany + kierunekPik * k, RzeWskazana + kierunekRze * k);
+}
+
+void PanelObiektuN::I_Pisz1Click()
+{
+    for (int r = 0; r < SG_Dane->rowCount(); ++r) {
+        const QString p = SG_Dane->item(r, 0)->text();
+        if (p == QStringLiteral("Pik."))
+            SG_Dane->item(r, 1)->setText(L_pik->text());
+        if (p == QStringLiteral("Rze."))
+            SG_Dane->item(r, 1)->setText(L_Rze->text());
+    }
+}
+
+void PanelObiektuN::I_Pisz2Click()
+{
+    for (int r = 0; r < SG_Dane->rowCount(); ++r) {
+        const QString p = SG_Dane->item(r, 0)->text();
+        if (p == QStringLiteral("Pik2."))
+            SG_Dane->item(r, 1)->setText(L_pik->text());
+        if (p == QStringLiteral("Rze2."))
+            SG_Dane->item(r, 1)->setText(L_Rze->text());
+    }
+}
+
+void PanelObiektuN::I_WstawClick()
+{
+    const std::string typ = CB_Typ->currentText().toStdString();
+    std::vector<WierszPanelu> w = Wiersze();
+    const int32_t nr = L_Nr->text().toInt();
+    const std::string blad = ZastosujPanel(typ, w, nr, Kolor);
+    Wiersze(w);  // the corrected separators
+    if (!blad.empty()) {
+        if (Komunikat)
+            Komunikat(blad);
+        if (nr >= 0)
+            TrybWstawiania();  // the element is gone: nothing is selected any more
+        return;
+    }
+    if (nr < 0) {
+        WyczyscPoDodaniu(w);
+        Wiersze(w);
+    } else {
+        TrybWstawiania();
+        hide();
+    }
+    Wskazany = false;
+    if (Przerysuj)
+        Przerysuj();
+}
+
+void PanelObiektuN::I_ZamkClick()
+{
+    hide();
+    if (Przerysuj)
+        Przerysuj();
+}
+
+}  // namespace tarvo2::app

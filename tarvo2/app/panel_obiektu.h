@@ -1,0 +1,74 @@
+// The object panel P_Edit beside the profile drawing: the kind of element, its rows, the point
+// picked in the drawing with its arrows and copy buttons, the colour sample, Apply ("Wstaw" or
+// "Zmień") and Close. The rows, their check and Apply are tarvo2/profile/panel_n.h.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "common/platform/color.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace tarvo2::app {
+
+class PanelObiektuN : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanelObiektuN(QWidget* parent = nullptr);
+
+    QComboBox* CB_Typ;
+    QTableWidget* SG_Dane;
+    QLabel* L_pik;
+    QLabel* L_Rze;
+    QLabel* L_Operacja;
+    QLabel* L_Nr;
+    QPushButton* I_Wstaw;
+    QPushButton* I_Zamk;
+    QPushButton* I_Pisz1;
+    QPushButton* I_Pisz2;
+    QPushButton* Shape;
+    QToolButton* I_Prev;
+    QToolButton* I_Next;
+    QToolButton* I_Gora;
+    QToolButton* I_Dol;
+
+    // The picked point (PunktPaneluN): flag, station and level.
+    bool Wskazany = false;
+    double PikWskazany = 0.0, RzeWskazana = 0.0;
+    plat::TColor Kolor = plat::clBlack;
+
+    // Fills the kind list (P_EditResize) and lays the panel out for the kind in CB_Typ.
+    void P_EditResize();
+    void UstawPanelObiektu();
+    // Insert mode: L_Nr "-1", "Wstaw", "Dodaj".
+    void TrybWstawiania();
+    void UstawTyp(const std::string& typ);
+    void PokazObiekt(int32_t nr, char litera);
+    void WskazPunkt(double pik, double rze);
+    void I_WstawClick();
+    void I_ZamkClick();
+    void I_Pisz1Click();
+    void I_Pisz2Click();
+    // An arrow moves the picked point (station: -1 / +1 of kierunekPik, level: kierunekRze).
+    void Strzalka(int kierunekPik, int kierunekRze, Qt::KeyboardModifiers mods);
+
+    // The profile redrawn; a message box; the colour dialog.
+    std::function<void()> Przerysuj;
+    std::function<void(const std::string&)> Komunikat;
+    std::function<bool(plat::TColor&)> WybierzKolor;
+
+private:
+    void Wiersze(const std::vector<std::pair<std::string, std::string>>& w);
+    std::vector<std::pair<std::string, std::string>> Wiersze() const;
+    void PokazKolor();
+    bool ukladanie_ = false;
+};
+
+}  // namespace tarvo2::app

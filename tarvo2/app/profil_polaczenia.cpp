@@ -1,0 +1,346 @@
+#include "tarvo2/app/profil_polaczenia.h"
+
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/qt_canvas.h"
+#include "common/text/numbers.h"
+#include "tarvo2/app/dialogi.h"
+#include "tarvo2/app/formularze.h"
+#include "tarvo2/app/master.h"
+#include "tarvo2/app/panel_obiektu.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/mysz_n.h"
+#include "tarvo2/profile/operacje_n.h"
+#include "tarvo2/profile/ekran_n.h"
+#include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/profile/ui/opcje_n_dialog.h"
+#include "tarvo2/sections/lista_pp.h"
+#include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/ui/pobliczenia.h"
+#include "tarvo2/sections/ui/przekroje_lista.h"
+
+namespace tarvo2::app {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The line colour sample of the profile page ("L(" and "LKOL").
+plat::TColor kolorLinii = plat::clBlack;
+
+void WstawNaGore(QPlainTextEdit* pane, const std::string& text)
+{
+    if (!pane->property("maLinie").toBool()) {
+        pane->setPlainText(Q(text));
+        pane->setProperty("maLinie", true);
+    } else {
+        QTextCursor c(pane->document());
+        c.movePosition(QTextCursor::Start);
+        c.insertText(Q(text) + QLatin1Char('\n'));
+    }
+    pane->moveCursor(QTextCursor::Start);
+}
+
+void PokazRaport(const std::vector<std::string>& linie, bool courier)
+{
+    if (!Opis)
+        return;
+    Opis->Wyczysc();
+    if (courier) {
+        QFont f(QStringLiteral("Courier New"));
+        f.setStyleHint(QFont::TypeWriter);
+        f.setPixelSize(12);
+        Opis->Tekst->setFont(f);
+    }
+    for (const std::string& l : linie)
+        Opis->Dodaj(l);
+    Opis->exec();
+}
+
+std::string Rozmiar(int w, int h)
+{
+    return "WxH (pixel)  = (" + txt::IntToStr(w) + "," + txt::IntToStr(h) + ")";
+}
+
+void PolaczPolecenia(TMaster& m)
+{
+    PortyPolecenN& p = PortyPolecen();
+    p.WynikPolecenia = [&m](const std::string& t) { m.OdpowiedzPolecenia(kStronaNiweleta, t); };
+    p.Komunikat = [&m](const std::string& t) { WstawNaGore(m.RE_Polecenia, t); };
+    p.Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    p.Raport = PokazRaport;
+    p.KolorLinii = [] { return kolorLinii; };
+    p.WybierzKolorLinii = [&m] {
+        const QColor start(plat::GetRValue(kolorLinii), plat::GetGValue(kolorLinii),
+                           plat::GetBValue(kolorLinii));
+        const QColor c = QColorDialog::getColor(start, &m);
+        if (c.isValid())
+            kolorLinii = plat::RGB(c.red(), c.green(), c.blue());
+    };
+    p.Formularz = [&m](const std::string& forma, int32_t strona) {
+        if (forma == "TOpcjeN") {
+            TOpcjeN d(&m);
+            d.PokazNaStronie(strona);
+            return true;
+        }
+        if (forma == "TfPrzekrojeLista" && fPrzekrojeLista) {
+            fPrzekrojeLista->exec();
+            return true;
+        }
+        if (forma == "TfPObliczenia" && fPObliczenia) {
+            fPObliczenia->exec();
+            return true;
+        }
+        return false;
+    };
+    p.DodajPrzekroj = [&m](double pik, std::string& tekst) {
+        const listapp::WynikPP w = listapp::DodajPrzekroj(pik);
+        tekst = w.Komunikat;
+        if (w.Ok && m.OdswiezListePP)
+            m.OdswiezListePP();
+        return w.Ok;
+    };
+    p.UsunPrzekroj = [&m](int32_t nr) {
+        listapp::UsunPrzekroj(nr);
+        if (m.OdswiezListePP)
+            m.OdswiezListePP();
+    };
+    p.ObliczPrzekroje = [](bool raport) {
+        WynikObliczenPP w;
+        OblPP.ObliczPrzekroje(raport ? 1 : 0, w);
+        return wlPP.PrzekrojeObliczone != 0;
+    };
+    p.SprawdzRzedneTerenu = [] { OblPP.SprawdzRzedneTerenu(wlPP.DopRoznicaTerenu); };
+    p.PlikUstawien = [&m](int32_t n) {
+        return n >= 1 && n <= 5 ? m.Ustawienia.PlikUst[static_cast<size_t>(n - 1)] : std::string();
+    };
+    p.OdczytajUstawienia = [&m](const std::string& s, bool niw, bool pp, bool trasa) {
+            return m.OdczytajUstawienia ? m.OdczytajUstawienia(s, niw, trasa, pp) : std::string();
+        };
+    p.ZoomWszystko = [&m] { m.ZoomWszystko(); };
+    p.WysokoscPodgladu = [&m] { return m.Podglad->height(); };
+    p.InfoSys = [&m] {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const QSize e = s ? s->size() : QSize();
+        return std::vector<std::string>{
+            "Rozmiar EKRAN(screen)", Rozmiar(e.width(), e.height()), "Rozmiar PAINTBOX(podglad)",
+            Rozmiar(m.Podglad->width(), m.Podglad->height()), "Rozmiar BITMAPA(podglad)",
+            Rozmiar(m.BitmapaN().Image().width(), m.BitmapaN().Image().height())};
+    };
+    p.Strona = [&m](int32_t s) { m.PC_Glowny->setCurrentIndex(s); };
+}
+
+void PolaczOperacje(TMaster& m)
+{
+    PortyOperacjiN& o = PortyOperacji();
+    o.DopuszczalnaRoznica = [] { return static_cast<double>(wlPP.DopRoznicaTerenu); };
+    o.TerenPrzekrojow = [] {
+        std::vector<TerenPrzekroju> l;
+        l.reserve(TabelaPP.size());
+        for (int32_t i = 0; i < static_cast<int32_t>(TabelaPP.size()); ++i) {
+            WynikRzednej w;
+            OblPP.RzednaTerenuNaOdc(i, w, 0.0f);
+            l.push_back({TabelaPP[static_cast<size_t>(i)].Pikietaz, w.Poprawna, w.Rzedna});
+        }
+        return l;
+    };
+    o.UstawRozniceTerenu = [](int32_t nr, double roznica) {
+        if (nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()))
+            TabelaPP[static_cast<size_t>(nr)].RoznicaTerenuOs = static_cast<float>(roznica);
+    };
+    if (fNotki)
+        o.Notki = [](const std::vector<std::string>& l) {
+            if (!fNotki)
+                return false;
+            fNotki->UstawTekst(l);
+            return plat::IsYes(fNotki->exec());
+        };
+    o.Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+}
+
+void PolaczMysz(TMaster& m)
+{
+    auto& v = m.Widoki[kStronaNiweleta];
+    v.RuchMyszy = [](int32_t x, int32_t y) { EkranN.RuchMyszy(x, y); };
+    v.ZwolnienieMyszy = [](int32_t x, int32_t y) { EkranN.ZwolnienieMyszy(x, y); };
+    v.NacisniecieMyszy = [](int32_t x, int32_t y) { EkranN.NacisniecieMyszy(x, y); };
+    v.InfoKursor = [](int32_t x, int32_t y) { EkranN.InfoKursor(x, y); };
+    v.InfoPrzekroj = [](int32_t x, int32_t y) { EkranN.InfoPrzekroj(x, y); };
+    v.PokazPrzekroj = [](int32_t x, int32_t) { EkranN.PokazPrzekroj(x); };
+    v.Edytuj = [](int32_t x, int32_t y) { EkranN.EdytujObiekt(x, y); };
+    TZnacznikiN& z = ZnacznikiN();
+    z.Plotno = &m.Podglad->OverlayCanvas();
+    z.OdswiezEkran = [&m] { m.Podglad->OverlayCanvas().Clear(); };
+    z.PasekStanu = [&m](int32_t panel, const std::string& t) {
+        QLabel* l = panel <= 0 ? m.PanelStatusu0 : panel == 1 ? m.PanelStatusu1 : m.PanelStatusu2;
+        l->setText(Q(t));
+    };
+    z.PanelObiektuWidoczny = [&m] { return m.PanelObiektuWidoczny && m.PanelObiektuWidoczny(); };
+    z.PokazPrzekrojNr = [&m](int32_t nr) {
+        if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size()))
+            return;
+        NrBiezacegoPP = nr;
+        m.PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+        if (m.OdswiezListePP)
+            m.OdswiezListePP();
+        m.UstawDostepnosc();
+    };
+}
+
+// Edit commands of the profile tool bar and menus that switch a pick mode on: every other mode
+// off first, the object panel hidden, the profile redrawn. The commands that open the object
+// panel or the vertex-move dialog stay disabled until those are built.
+void PolaczKomendyEdycji(TMaster& m)
+{
+    auto tryb = [&m](TrybN t, std::function<bool()> warunek) {
+        return [&m, t, warunek] {
+            ZmienneProg.KasujTrybyN();
+            if (!warunek || warunek())
+                UstawTrybN(t);
+            if (m.UkryjPanelObiektu)
+                m.UkryjPanelObiektu();
+            m.Przerysuj(kStronaNiweleta);
+        };
+    };
+    auto dwa = [] { return wlNiw.Liczba > 1 && wlNiw.Poprawna; };
+    for (const char* n : {"TB_WstawPunktNiw_Wskazanie", "M_WstawPunktNiwWskazanie"})
+        m.PolaczAkcje(n, tryb(trybDodajWierzcholekN, dwa));
+    for (const char* n : {"TB_UsunPunktNiw", "M_UsunPunktNiw"})
+        m.PolaczAkcje(n, tryb(trybUsunWierzcholekN, {}));
+    for (const char* n : {"TB_UsunObiekt", "M_UsunObiekt"})
+        m.PolaczAkcje(n, tryb(trybUsunObiektN, {}));
+    m.PolaczAkcje("M_UsunPunktTeren", tryb(trybUsunPunktTerenuN, {}));
+}
+
+// The object panel beside the profile drawing, its hooks and the commands that open it.
+void PolaczPanel(TMaster& m)
+{
+    QWidget* strona = m.Podglad->parentWidget();
+    auto* v = strona ? qobject_cast<QVBoxLayout*>(strona->layout()) : nullptr;
+    if (!v)
+        return;
+    auto* panel = new PanelObiektuN(strona);
+    v->removeWidget(m.Podglad);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    h->addWidget(m.Podglad, 1);
+    h->addWidget(panel);
+    v->insertLayout(0, h, 1);
+    panel->Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    panel->Komunikat = [](const std::string& t) { plat::Questions().ShowMessage(t); };
+    panel->WybierzKolor = [panel](plat::TColor& k) {
+        const QColor c = QColorDialog::getColor(
+            QColor(plat::GetRValue(k), plat::GetGValue(k), plat::GetBValue(k)), panel);
+        if (!c.isValid())
+            return false;
+        k = plat::RGB(c.red(), c.green(), c.blue());
+        return true;
+    };
+    m.PanelObiektuWidoczny = [panel] { return panel->isVisible(); };
+    m.WskazPunktObiektu = [panel](int32_t x, int32_t y) {
+        panel->WskazPunkt(EkranNaPik(x), EkranNaRzedna(y, x));
+    };
+    m.UkryjPanelObiektu = [panel] { panel->hide(); };
+    PortyPolecenN& p = PortyPolecen();
+    p.PanelWstaw = [panel] { panel->TrybWstawiania(); };
+    p.PanelTyp = [panel](const std::string& typ) { panel->UstawTyp(typ); };
+    p.PanelUloz = [panel] { panel->UstawPanelObiektu(); };
+    p.PanelPokaz = [panel](bool pokaz) {
+        if (pokaz && !panel->isVisible()) {
+            panel->show();
+            panel->P_EditResize();
+        } else if (!pokaz) {
+            panel->hide();
+        }
+    };
+    p.PokazObiekt = [panel](int32_t nr, char litera) { panel->PokazObiekt(nr, litera); };
+    DodatkiRysunkuN().PunktPanelu = [panel](double& pik, double& rze) {
+        if (!panel->isVisible() || !panel->Wskazany)
+            return false;
+        pik = panel->PikWskazany;
+        rze = panel->RzeWskazana;
+        return true;
+    };
+    // the commands that open the panel or pick into it
+    auto nowy = [&m, panel](const char* typ) {
+        return [&m, panel, typ] {
+            ZmienneProg.KasujTrybyN();
+            panel->TrybWstawiania();
+            panel->UstawTyp(typ);
+            panel->show();
+            panel->P_EditResize();
+            m.Przerysuj(kStronaNiweleta);
+        };
+    };
+    for (const char* n : {"TB_WstawPunktNiw", "M_WstawPunktNiw"})
+        m.PolaczAkcje(n, nowy("Niweleta punkt"));
+    m.PolaczAkcje("M_WstawPunktTeren", nowy("Teren punkt"));
+    for (const char* n : {"TB_DodajObiekt", "M_DodajObiekt"})
+        m.PolaczAkcje(n, [&m, panel] {
+            panel->TrybWstawiania();
+            panel->show();
+            panel->P_EditResize();
+            m.Przerysuj(kStronaNiweleta);
+        });
+    auto tryb = [&m, panel](TrybN t) {
+        return [&m, panel, t] {
+            ZmienneProg.KasujTrybyN();
+            UstawTrybN(t);
+            panel->hide();
+            m.Przerysuj(kStronaNiweleta);
+        };
+    };
+    for (const char* n : {"TB_ZmienObiekt", "M_EdycjaObiekt"})
+        m.PolaczAkcje(n, tryb(trybZmienObiektN));
+    m.PolaczAkcje("M_ZmienPunktGNiw", tryb(trybZmienPunktNPanel));
+    m.PolaczAkcje("M_ZmiepunktTERENUpanelboczny", tryb(trybZmienPunktTerenuPanel));
+}
+
+void PolaczRysunek()
+{
+    TDodatkiRysunkuN& d = DodatkiRysunkuN();
+    d.RysujObiekty = [] { EkranN.RysujObiekty(); };
+    d.RysujLinie = [] { EkranN.RysujLinieUzytkownika(); };
+    d.RysujOpisy = [] { EkranN.RysujOpisyUzytkownika(); };
+    d.RysujSchematPP = [] { EkranN.RysujSchematPP(); };
+    d.RysujWykresMas = [] { EkranN.WykresMas(); };
+    d.RysujWykresFrW = [] { EkranN.WykresFrW(); };
+}
+
+}  // namespace
+
+void PolaczProfil(TMaster& m)
+{
+    PolaczRysunek();
+    PolaczPolecenia(m);
+    PolaczOperacje(m);
+    PolaczMysz(m);
+    PolaczPanel(m);
+    // the profile page's interpreter (the menu words of the objects menu use it too)
+    m.Widoki[kStronaNiweleta].WykonajPolecenie = [](const std::string& s) {
+        EkranN.WykonajPolecenie(s);
+    };
+    PolaczKomendyEdycji(m);
+    QObject::connect(&m, &QObject::destroyed, [] {
+        PrzywrocDomyslnePortyPolecen();
+        PrzywrocDomyslnePortyOperacji();
+        PrzywrocDomyslneZnacznikiN();
+    });
+}
+
+}  // namespace tarvo2::app

@@ -1,0 +1,210 @@
+#include "tarvo2/profile/operacje_n.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/niweleta_edycja.h"
+#include "tarvo2/profile/niweleta_obl.h"
+#include "tarvo2/profile/niweleta_porty.h"
+
+namespace tarvo2 {
+
+PortyOperacjiN& PortyOperacji() {
+  static PortyOperacjiN p;
+  return p;
+}
+void PrzywrocDomyslnePortyOperacji() { PortyOperacji() = PortyOperacjiN{}; }
+
+std::string FormatRzednychN() {
+  const int32_t d = std::clamp(wlNiw.Dokladnosc, 1, 4);
+  return "#############0." + std::string(static_cast<size_t>(d), '0');
+}
+
+namespace {
+
+constexpr double kTolPik = 0.009;
+
+// Inserts `tekst` into `w` so that its last character stands in 1-based column `koniec`.
+void DoKolumny(std::string& w, const std::string& tekst, int32_t koniec) {
+  const int32_t dl = static_cast<int32_t>(txt::Length(tekst));
+  w = txt::Insert(tekst, w, std::max(1, koniec - dl + 1));
+}
+
+std::string F2(double v) { return txt::FormatFloat("###########0.00", v); }
+
+// Terrain points within the tolerance of a station.
+std::vector<int32_t> PunktyTerenuPrzy(double pik) {
+  std::vector<int32_t> r;
+  for (size_t k = 0; k < WierszeTerenu.size(); ++k)
+    if (std::fabs(TekstNaLiczbeNiw(WierszeTerenu[k].Pik) - pik) < kTolPik)
+      r.push_back(static_cast<int32_t>(k));
+  return r;
+}
+
+template <typename W>
+void OdwrocWiersze(std::vector<W>& l, float L, size_t max) {
+  for (auto& w : l)
+    w.Pik = txt::Cut(txt::FormatFloat(FormatRzednychN(), L - TekstNaLiczbeNiw(w.Pik)), max);
+  std::reverse(l.begin(), l.end());
+}
+template <typename W>
+void PrzesunWiersze(std::vector<W>& l, float d, size_t max) {
+  for (auto& w : l)
+    w.Pik = txt::Cut(txt::FormatFloat(FormatRzednychN(), TekstNaLiczbeNiw(w.Pik) + d), max);
+}
+
+bool PortyPikietazu(bool odwroc) {
+  const PortyOperacjiN& p = PortyOperacji();
+  return odwroc ? (p.OdwrocPrzekroje && p.OdwrocTrase && p.OdwrocBloki)
+                : (p.PrzesunPrzekroje && p.PrzesunTrase && p.PrzesunBloki);
+}
+
+}  // namespace
+
+std::vector<std::string> LiniePoprawyTerenu(const std::vector<TerenPrzekroju>& pp, double d) {
+  const std::string kreski = "-------------------------------------------------------------------";
+  std::vector<std::string> l = {
+      "Sprawdzenie rzędnych terenu niwelety i przekrojów. Dopuszczalna różnica [m]: " +
+          txt::FormatFloat("###########0.00##", d),
+      kreski, "   Pik.      Rze. Niw.    Rze. PP   różnica     opis", kreski};
+  for (const auto& p : pp) {
+    if (!p.Znaleziony) continue;
+    WynikRzednej t;
+    RzednaTerenuNiwelety(t, p.Pik);
+    if (!t.Poprawna) continue;
+    const double roznica = t.Rzedna - p.Rzedna;
+    if (std::fabs(roznica) <= d) continue;
+    std::string w(45, ' ');
+    DoKolumny(w, F2(p.Pik), 10);
+    DoKolumny(w, F2(t.Rzedna), 20);
+    DoKolumny(w, F2(p.Rzedna), 32);
+    DoKolumny(w, txt::FormatFloat("###########0.0000", roznica), 43);
+    const std::string opis = PunktyTerenuPrzy(p.Pik).empty()
+                                 ? "Dodaję pik. " + F2(p.Pik) + "  rze. " + F2(p.Rzedna)
+                                 : "Zmiana " + F2(t.Rzedna) + " na " + F2(p.Rzedna);
+    w = txt::Insert(opis, w, 46);
+    l.push_back(txt::TrimRight(w));
+  }
+  return l;
+}
+
+void PoprawTerenNiwelety() {
+  PortyOperacjiN& p = PortyOperacji();
+  if (!p.TerenPrzekrojow) {
+    Porty().Komunikat("POPTER - polecenie niedostępne w tej wersji programu.");
+    return;
+  }
+  const double d = p.DopuszczalnaRoznica ? p.DopuszczalnaRoznica() : 0.0;
+  const std::vector<TerenPrzekroju> pp = p.TerenPrzekrojow();
+  // Differences stored in the sections (0 where a level is missing).
+  std::vector<double> roznice(pp.size(), 0.0);
+  std::vector<bool> zmien(pp.size(), false);
+  for (size_t i = 0; i < pp.size(); ++i) {
+    WynikRzednej t;
+    RzednaTerenuNiwelety(t, pp[i].Pik);
+    if (pp[i].Znaleziony && t.Poprawna) {
+      roznice[i] = t.Rzedna - pp[i].Rzedna;
+      zmien[i] = std::fabs(roznice[i]) > d;
+    }
+    if (p.UstawRozniceTerenu) p.UstawRozniceTerenu(static_cast<int32_t>(i), roznice[i]);
+  }
+  std::vector<std::string> l = LiniePoprawyTerenu(pp, d);
+  l.push_back("");
+  l.push_back("Kontynuacja wprowadzi zmiany oraz doda punkty.");
+  if (!p.Notki || !p.Notki(l)) return;
+  for (size_t i = pp.size(); i-- > 0;) {
+    if (!zmien[i]) continue;
+    const std::vector<int32_t> punkty = PunktyTerenuPrzy(pp[i].Pik);
+    if (punkty.empty()) {
+      DodajPunktGTer(pp[i].Pik, pp[i].Rzedna);
+    } else {
+      for (int32_t k : punkty)
+        ZmienPunktGTer(k, static_cast<float>(TekstNaLiczbeNiw(WierszeTerenu[static_cast<size_t>(k)].Pik)),
+                       static_cast<float>(pp[i].Rzedna));
+    }
+  }
+  wlTer.Zmieniona = true;
+  wlNiw.Zmieniona = true;
+  Porty().ProjektZmieniony();
+  if (p.Przerysuj) p.Przerysuj();
+}
+
+bool OdwrocPikietaz(float L) {
+  if (!PortyPikietazu(true)) return false;
+  OdwrocWiersze(WierszeNiwelety, L, 100);
+  OdwrocWiersze(WierszeTerenu, L, 12);
+  for (auto& n : NiweletyXYRO) {
+    const int32_t k = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
+    for (int32_t i = 0; i < k; ++i) {
+      auto& w = n.Wierzcholki[static_cast<size_t>(i)];
+      w.Pik = L - w.Pik;
+    }
+    std::reverse(n.Wierzcholki.begin(), n.Wierzcholki.begin() + k);
+    n.DoPrzeliczenia = true;
+  }
+  for (auto& n : NiweletyXY) {
+    const int32_t k = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
+    for (int32_t i = 0; i < k; ++i) {
+      auto& w = n.Punkty[static_cast<size_t>(i)];
+      w.Pik = L - w.Pik;
+    }
+    std::reverse(n.Punkty.begin(), n.Punkty.begin() + k);
+  }
+  for (auto& o : ObiektyN) {
+    o.Pik = L - o.Pik;
+    o.Pik2 = L - o.Pik2;
+    if (o.Rodzaj == 'Z') o.sx = -o.sx;
+  }
+  for (auto& l : LinieN) {
+    l.Pik1 = L - l.Pik1;
+    l.Pik2 = L - l.Pik2;
+  }
+  for (auto& o : OpisyN) o.Pik = L - o.Pik;
+  PortyOperacji().OdwrocBloki(L);
+  wlNiw.Zmieniona = true;
+  wlTer.Zmieniona = true;
+  KasujCofanie();
+  PortyOperacji().OdwrocPrzekroje(L);
+  PortyOperacji().OdwrocTrase(L);
+  Porty().ProjektZmieniony();
+  return true;
+}
+
+bool Repikietaz(float d) {
+  if (!PortyPikietazu(false)) return false;
+  PrzesunWiersze(WierszeNiwelety, d, 100);
+  PrzesunWiersze(WierszeTerenu, d, 12);
+  for (auto& n : NiweletyXYRO) {
+    const int32_t k = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
+    for (int32_t i = 0; i < k; ++i) n.Wierzcholki[static_cast<size_t>(i)].Pik += d;
+    n.DoPrzeliczenia = true;
+  }
+  for (auto& n : NiweletyXY) {
+    const int32_t k = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
+    for (int32_t i = 0; i < k; ++i) n.Punkty[static_cast<size_t>(i)].Pik += d;
+  }
+  for (auto& o : ObiektyN) {
+    o.Pik += d;
+    o.Pik2 += d;
+  }
+  for (auto& l : LinieN) {
+    l.Pik1 += d;
+    l.Pik2 += d;
+  }
+  for (auto& o : OpisyN) o.Pik += d;
+  PortyOperacji().PrzesunBloki(d);
+  for (auto& w : ListaZmiennyPP) w.Pik += d;
+  wlNiw.Zmieniona = true;
+  wlTer.Zmieniona = true;
+  KasujCofanie();
+  PortyOperacji().PrzesunPrzekroje(d);
+  PortyOperacji().PrzesunTrase(d);
+  if (d != 0.0f) Porty().ProjektZmieniony();
+  return true;
+}
+
+}  // namespace tarvo2

@@ -1,0 +1,188 @@
+// The profile page driven as a user does: words typed into its command line and mouse clicks
+// on its drawing, with every form made at start and every subsystem wired as the program does.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "common/platform/dialogs.h"
+#include "tarvo2/app/formularze.h"
+#include "tarvo2/app/master.h"
+#include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/niweleta_obl.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/profile/opcje_n.h"
+#include "tarvo2/app/panel_obiektu.h"
+#include "common/platform/qt/qt_canvas.h"
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include "tarvo2/profile/ekran_n.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
+#include <QAction>
+#include "tarvo2/profile/undo_redo.h"
+
+namespace tarvo2::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StronaProfilu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        folder_ = fs::temp_directory_path() / ("tarvo2_profil_" + std::to_string(rd()));
+        fs::create_directories(folder_ / "Dane");
+        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
+            std::error_code ec;
+            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
+        }
+        UtworzFormularze(folder_.string() + "/", {});
+        PolaczPodsystemy(*Master);
+        Master->ZapytajDrukarke = [](double&, double&) { return false; };
+        Master->resize(1000, 700);
+        Master->show();
+        QApplication::processEvents();
+        // a grade line of three vertices and a terrain line
+        WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}, {"400", "100", "", "0"}};
+        wlNiw.Liczba = 3;
+        WierszeTerenu = {{"0", "99"}, {"400", "101"}};
+        wlTer.Liczba = 2;
+        wlNiw.Zmieniona = true;
+        Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+        QApplication::processEvents();
+        Master->Przerysuj(kStronaNiweleta);
+    }
+    void TearDown() override
+    {
+        ZwolnijFormularze();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    void Wpisz(const QString& tekst)
+    {
+        Master->E_Polecenie->setText(tekst);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(Master->E_Polecenie, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(Master->E_Polecenie, &release);
+    }
+    std::string Linia(int n) const
+    {
+        return Master->RE_Polecenia->document()->findBlockByNumber(n).text().toStdString();
+    }
+    fs::path folder_;
+};
+
+TEST_F(StronaProfilu, TypedWordsChangeTheModelAndAnswerUnderTheCommand)
+{
+    ASSERT_TRUE(wlNiw.Poprawna);
+    Wpisz("dn(100,103),0,nowy");
+    EXPECT_EQ(Linia(0), "dn(100,103),0,nowy");
+    EXPECT_EQ(Linia(1), "Dodaj niweleta główna pik.= 100,00;  rze.=103,00;  R.=0,00  nowy");
+    ASSERT_EQ(WierszeNiwelety.size(), 4u);
+    EXPECT_EQ(WierszeNiwelety[1].Opis, "nowy");
+
+    Wpisz("dw");
+    EXPECT_EQ(Linia(0), "dw");
+    EXPECT_EQ(Linia(1), "Dodaj wierzchołek niwelety.");
+    EXPECT_TRUE(JestTrybN(trybDodajWierzcholekN));
+
+    Wpisz("u");
+    EXPECT_EQ(Linia(1), "Cofnij/Undo.");
+    EXPECT_EQ(WierszeNiwelety.size(), 3u);
+    EXPECT_EQ(AktywnyTrybN(), -1);
+
+    // a blank repeats line 0 of the history; after a height shift that is its note
+    Wpisz("zndh(1)");
+    EXPECT_EQ(Linia(0), "Zmieniono dane niwelety (reset PRZYWRÓĆ/COFNIJ).");
+    // the result goes in as line 1, under the note that went on top meanwhile
+    EXPECT_EQ(Linia(1), "Zmieniono rzędne niwelety o dh=1,00.");
+    EXPECT_EQ(Linia(2), "zndh(1)");
+    EXPECT_EQ(WierszeNiwelety[1].Rze, "105,00");
+    Wpisz(" ");
+    EXPECT_EQ(Linia(0), "Zmieniono dane niwelety (reset PRZYWRÓĆ/COFNIJ).");
+    EXPECT_EQ(Linia(1), "Nieznane polecenie");
+    EXPECT_EQ(WierszeNiwelety[1].Rze, "105,00");
+}
+
+void Mysz(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons held)
+{
+    QMouseEvent e(t, QPointF(p), w->mapToGlobal(QPointF(p)), b, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(StronaProfilu, AClickBetweenTwoVerticesInsertsOneAndTheUndoButtonTakesItBack)
+{
+    Wpisz("dw");
+    ASSERT_TRUE(JestTrybN(trybDodajWierzcholekN));
+    // a point above the tangent half-way between the first two vertices, on screen
+    const QPoint p(EkranN.PikNaEkranX(100), EkranN.RzednaNaEkranY(100, 102.5));
+    ASSERT_GT(p.x(), 0);
+    ASSERT_LT(p.x(), Master->Podglad->width());
+    ASSERT_GT(p.y(), 0);
+    ASSERT_LT(p.y(), Master->Podglad->height());
+    Mysz(Master->Podglad, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(Master->Podglad->OverlayCanvas().Empty());  // the insertion preview
+    Mysz(Master->Podglad, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    Mysz(Master->Podglad, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(WierszeNiwelety.size(), 4u);
+    const double pik = TekstNaLiczbeNiw(WierszeNiwelety[1].Pik);
+    EXPECT_NEAR(pik, 100.0, 2.0);
+    EXPECT_NEAR(TekstNaLiczbeNiw(WierszeNiwelety[1].Rze), 102.5, 0.2);
+    EXPECT_TRUE(wlNiw.Poprawna);
+    QAction* cofnij = Master->Akcja("TB_Cofnij");
+    ASSERT_NE(cofnij, nullptr);
+    ASSERT_TRUE(cofnij->isEnabled());
+    cofnij->trigger();
+    EXPECT_EQ(WierszeNiwelety.size(), 3u);
+}
+
+TEST_F(StronaProfilu, AGratingAddedThroughThePanelIsDrawn)
+{
+    Wpisz("dk");
+    EXPECT_EQ(Linia(1), "Dodaj kratkę.");
+    auto* panel = Master->findChild<PanelObiektuN*>("P_Edit");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->CB_Typ->currentText(), QStringLiteral("Kratka"));
+    EXPECT_EQ(panel->L_Nr->text(), QStringLiteral("-1"));
+    QApplication::processEvents();
+    // a click into the drawing picks the point the panel copies into its rows
+    const QPoint p(EkranN.PikNaEkranX(150), EkranN.RzednaNaEkranY(150, 102));
+    Mysz(Master->Podglad, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    Mysz(Master->Podglad, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(panel->Wskazany);
+    panel->I_Pisz1->click();
+    panel->I_Wstaw->click();
+    ASSERT_EQ(ObiektyN.size(), 1u);
+    EXPECT_EQ(ObiektyN[0].Rodzaj, 'K');
+    EXPECT_NEAR(ObiektyN[0].Pik, 150.0, 1.0);
+    EXPECT_NEAR(ObiektyN[0].Rze, 102.0, 0.1);
+    // the grate's colour on the sheet just left of its point
+    const QImage& obraz = Master->BitmapaN().Image();
+    const int x = EkranN.PikNaEkranX(ObiektyN[0].Pik), y = EkranN.RzednaNaEkranY(ObiektyN[0].Pik, ObiektyN[0].Rze);
+    const QRgb kratka = qRgb(plat::GetRValue(kKra()), plat::GetGValue(kKra()), plat::GetBValue(kKra()));
+    int zielone = 0;
+    for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -2; dy <= 30; ++dy)
+            if (obraz.valid(x + dx, y + dy) && (obraz.pixel(x + dx, y + dy) & 0xFFFFFF) == (kratka & 0xFFFFFF))
+                ++zielone;
+    EXPECT_GT(zielone, 5);
+}
+
+}  // namespace
+}  // namespace tarvo2::app
