@@ -167,7 +167,7 @@ bool OdwrocPikietaz(float L) {
   PortyOperacji().OdwrocBloki(L);
   wlNiw.Zmieniona = true;
   wlTer.Zmieniona = true;
-  KasujCofanie();
+  KasujCofke();
   PortyOperacji().OdwrocPrzekroje(L);
   PortyOperacji().OdwrocTrase(L);
   Porty().ProjektZmieniony();
@@ -200,7 +200,7 @@ bool Repikietaz(float d) {
   for (auto& w : ListaZmiennyPP) w.Pik += d;
   wlNiw.Zmieniona = true;
   wlTer.Zmieniona = true;
-  KasujCofanie();
+  KasujCofke();
   PortyOperacji().PrzesunPrzekroje(d);
   PortyOperacji().PrzesunTrase(d);
   if (d != 0.0f) Porty().ProjektZmieniony();

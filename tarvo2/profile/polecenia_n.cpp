@@ -897,7 +897,7 @@ std::string PodniesTekst(const std::string& rze, double dh, size_t max) {
 }
 
 void PoPrzesunieciu(const std::string& uwaga, const std::string& notka) {
-  KasujCofanie();
+  KasujCofke();
   Porty().PrzekrojeNieaktualne(uwaga);
   Wywolaj(P().Komunikat, notka);
   wlNiw.Zmieniona = true;

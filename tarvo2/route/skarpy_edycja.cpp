@@ -381,9 +381,9 @@ void WpiszOstatniOpis(plat::StringTable& t) {
   for (int32_t r = 1; r <= WierszeTabeliSkarpy; ++r)
     for (int32_t c = 1; c <= 3; ++c) t.SetCells(c, r, "");
   const int32_t n =
-      std::min<int32_t>(static_cast<int32_t>(WierszeLiniiSkarpy.size()), WierszeTabeliSkarpy);
+      std::min<int32_t>(static_cast<int32_t>(PunktySkarpy.size()), WierszeTabeliSkarpy);
   for (int32_t i = 0; i < n; ++i) {
-    const TWierszLiniiSkarpy& w = WierszeLiniiSkarpy[static_cast<size_t>(i)];
+    const PunktSkarpy& w = PunktySkarpy[static_cast<size_t>(i)];
     t.SetCells(1, i + 1, txt::FormatFloat("######0.0#", w.Pik));
     t.SetCells(2, i + 1, txt::FormatFloat("######0.0#", w.Odsuniecie));
     t.SetCells(3, i + 1, txt::FormatFloat("######0.0#", w.Strona));
@@ -403,11 +403,11 @@ void SkarpaZOdleglosci(const DefinicjaSkarpy& d) {
 
 void SkarpaZTabeli(const DefinicjaSkarpy& d) {
   WyczyscLinie();
-  WierszeLiniiSkarpy.clear();
+  PunktySkarpy.clear();
   const int32_t n = std::clamp(d.IloscWierszy, 0, static_cast<int32_t>(d.Tabela.size()));
   for (int32_t i = 0; i < n; ++i) {
     const auto& w = d.Tabela[static_cast<size_t>(i)];
-    WierszeLiniiSkarpy.push_back({w.Pik, w.Odl, w.Szer});
+    PunktySkarpy.push_back({w.Pik, w.Odl, w.Szer});
   }
   OblSkarpy.BudujLinieKrawedzi();
   Wykoncz(d, false);
@@ -417,7 +417,7 @@ void SkarpaZPrzekrojow(const DefinicjaSkarpy& d) {
   WyczyscLinie();
   SzukajKrawedziSkarpy(d.PikOd, d.PikDo, d.MinSzer, d.MinSpadek, d.OdsuniecieStart,
                        d.DopPrzesuniecie, F(d.DopPrzesuniecie));
-  if (WierszeLiniiSkarpy.size() < 2) return;
+  if (PunktySkarpy.size() < 2) return;
   OblSkarpy.BudujLinieKrawedzi();
   Wykoncz(d, true);
 }
@@ -434,7 +434,7 @@ std::vector<std::string> SzukajKrawedziSkarpy(double start, double koniec, doubl
                                               double c0, double d, const std::string& dTekst,
                                               double* startowy, bool pikTekst) {
   std::vector<std::string> l;
-  WierszeLiniiSkarpy.clear();
+  PunktySkarpy.clear();
   if (wlPP.PrzekrojeObliczone == 0) return l;
   double srodek = c0;
   double poprzedni = 0.0;
@@ -488,7 +488,7 @@ std::vector<std::string> SzukajKrawedziSkarpy(double start, double koniec, doubl
     poprzedni = bq;
     const double lg = bq > 0.0 ? bx2 : bx1;
     const double z = (bq > 0.0 ? bx1 : bx2) - lg;
-    WierszeLiniiSkarpy.push_back(
+    PunktySkarpy.push_back(
         {static_cast<float>(ch), static_cast<float>(lg), static_cast<float>(z)});
     l.push_back("Pik. " + F(ch) + "  l=" + F(lg) + "  szer=" + F(z) + "    Najbliższa odc.(" +
                 F(bx1) + "," + F(bx2) + ")  " + F(bq * 100.0) + "%");
@@ -507,7 +507,7 @@ std::vector<std::string> OpisSkarpy(const TPolaSkarpy& p, double* startowy) {
   l.push_back(kreski);
   l.emplace_back();
   if (wlPP.PrzekrojeObliczone == 0) {
-    WierszeLiniiSkarpy.clear();
+    PunktySkarpy.clear();
     l.emplace_back("Do obliczenia skarpy potrzebne są prawidłowo definiowane przekroje!");
     return l;
   }
@@ -519,13 +519,13 @@ std::vector<std::string> OpisSkarpy(const TPolaSkarpy& p, double* startowy) {
                                       Wartosc(p.MinSpad) * 0.01, Wartosc(p.OdcPocz),
                                       Wartosc(p.DopPrzes), p.DopPrzes, startowy, true);
   l.insert(l.end(), s.begin(), s.end());
-  if (WierszeLiniiSkarpy.size() < 2) {
+  if (PunktySkarpy.size() < 2) {
     l.emplace_back("Nie można stworzyć skarpy, zmień warunki początkowe!");
   } else {
     l.emplace_back();
-    l.push_back("Opis skarpy( " + std::to_string(WierszeLiniiSkarpy.size()) +
+    l.push_back("Opis skarpy( " + std::to_string(PunktySkarpy.size()) +
                 " - punktów węzłowych):");
-    for (const TWierszLiniiSkarpy& w : WierszeLiniiSkarpy)
+    for (const PunktSkarpy& w : PunktySkarpy)
       l.push_back("Pik. " + F(w.Pik) + "  l=" + F(w.Odsuniecie) + "  szer=" + F(w.Strona));
   }
   return l;

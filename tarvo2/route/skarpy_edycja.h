@@ -72,7 +72,7 @@ void SkarpaZTabeli(const DefinicjaSkarpy& d);
 void SkarpaZPrzekrojow(const DefinicjaSkarpy& d);
 void ObliczSkarpe(const DefinicjaSkarpy& d);
 
-// The search of the face in the designed cross-sections: points into WierszeLiniiSkarpy, the
+// The search of the face in the designed cross-sections: points into PunktySkarpy, the
 // description lines returned. dTekst is the allowed shift as typed; startowy receives the
 // midpoint found in the first section (unchanged when none is searched). pikTekst writes the
 // chainage of a section line (two decimals when false).

@@ -32,7 +32,7 @@ TEST_F(PoleceniaTest, UndoAndRedoKeepTheGrateOffset) {
   ASSERT_TRUE(NUndoRedo.Przywroc());
   EXPECT_FLOAT_EQ(ObiektyN[1].Odc, 7.0f);
   // an addition undone and redone
-  KasujCofanie();
+  KasujCofke();
   EdycjaObiektN.DodajObiekt(Kratka(30, 1.25f));
   ASSERT_TRUE(NUndoRedo.Cofnij());
   ASSERT_EQ(ObiektyN.size(), 2u);

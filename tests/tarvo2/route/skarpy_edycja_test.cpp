@@ -210,9 +210,9 @@ TEST_F(Skarpy, TableRowsInsertedRemovedAndFilledFromTheLastSearch) {
   EXPECT_EQ(t.Cells(1, 29), "29");
   EXPECT_EQ(t.Cells(1, 30), "");
 
-  WierszeLiniiSkarpy.clear();
+  PunktySkarpy.clear();
   for (int i = 0; i < 35; ++i)
-    WierszeLiniiSkarpy.push_back({static_cast<float>(i * 10), 5.25f, -2.0f});
+    PunktySkarpy.push_back({static_cast<float>(i * 10), 5.25f, -2.0f});
   skarpy::WpiszOstatniOpis(t);
   EXPECT_EQ(t.Cells(1, 1), "0,0");
   EXPECT_EQ(t.Cells(2, 1), "5,25");
@@ -314,11 +314,11 @@ TEST_F(Skarpy, SearchFollowsTheFaceThroughTheSections) {
   double start = 0;
   const auto l = skarpy::SzukajKrawedziSkarpy(0, 200, 0.05, 0.1, 0, 2, "2", &start);
   EXPECT_DOUBLE_EQ(start, 6.0);
-  ASSERT_EQ(WierszeLiniiSkarpy.size(), 3u);
+  ASSERT_EQ(PunktySkarpy.size(), 3u);
   // a falling segment: its upper end is x1, the width runs to x2
-  EXPECT_FLOAT_EQ(WierszeLiniiSkarpy[2].Pik, 70);
-  EXPECT_FLOAT_EQ(WierszeLiniiSkarpy[2].Odsuniecie, 5.5f);
-  EXPECT_FLOAT_EQ(WierszeLiniiSkarpy[2].Strona, 2);
+  EXPECT_FLOAT_EQ(PunktySkarpy[2].Pik, 70);
+  EXPECT_FLOAT_EQ(PunktySkarpy[2].Odsuniecie, 5.5f);
+  EXPECT_FLOAT_EQ(PunktySkarpy[2].Strona, 2);
   const std::vector<std::string> oczekiwane = {
       " Pik. 10,00", " odc(5,00,7,00)  -200,00%", " odc(7,00,17,00)  -60,00%", "",
       "Start odc. pocz.=6,00",
@@ -333,7 +333,7 @@ TEST_F(Skarpy, SearchFollowsTheFaceThroughTheSections) {
   // not computed: nothing found
   wlPP.PrzekrojeObliczone = 0;
   EXPECT_TRUE(skarpy::SzukajKrawedziSkarpy(0, 200, 0.05, 0.1, 0, 2, "2").empty());
-  EXPECT_TRUE(WierszeLiniiSkarpy.empty());
+  EXPECT_TRUE(PunktySkarpy.empty());
 }
 
 TEST_F(Skarpy, RebuildGathersEverySlopeAndSkipsASearchOfOnePoint) {
