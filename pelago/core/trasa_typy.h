@@ -184,12 +184,33 @@ struct TLukKrawedzi {
   double KatPocz = 0.0, KatKon = 0.0;
 };
 
-// An element of the auxiliary route: the vertex, its fillet radius and what the computation
-// derives.
+// A fillet arc tangent to two straights at a corner: the arc fields of TZalomTrasy from
+// Etykieta to ZwrotPrawy, with the same meanings.
+struct TLukStyczny {
+  std::string Etykieta;
+  TPunktXY PunktPLK, PunktKLK, PunktSLK;
+  char Cwiartka = ' ';
+  double XS = 0.0, YS = 0.0;
+  double B = 0.0;
+  double T = 0.0;
+  double L = 0.0;
+  double Gamma = 0.0;
+  double R = 0.0;
+  double KatPoczatkowy = 0.0, KatKoncowy = 0.0;
+  uint8_t ZwrotPrawy = 0;
+};
+
+// An element of the auxiliary route: the vertex, the total length (last element only), the
+// fillet flag, the stations of the fillet's ends (of the vertex without a fillet) and the fillet;
+// the typed radius is the fillet's R.
 struct TElementTrasyPom {
   double X = 0.0;
   double Y = 0.0;
-  double R = 0.0;
+  double PikKoncowy = 0.0;
+  uint8_t JestLuk = 0;
+  double PikPoczLuku = 0.0;
+  double PikKonLuku = 0.0;
+  TLukStyczny Luk;
 };
 
 // A route station: chainage and its point.
