@@ -80,6 +80,15 @@ class TOblTrasa {
   void InfoNaPik(const TDanePikiety& d) const;
   TPunktNaLuku PikPunktuNaLuku(TZalomTrasy z, double px, double py) const;
 
+  // ---- element reports (raporty_trasy.cpp), into the report window -------------------------------
+  // Both clear the window, write, show it and answer the status text for the message pane.
+  std::string RaportElementyTrasySkrocony(uint8_t zWspolrzednymi) const;
+  std::string RaportElementyTrasy(uint8_t zWspolrzednymi) const;
+  // The curve table of one computed vertex (appended only).
+  void RaportParametryZalomu(int32_t i) const;
+  // The coordinate line of a vertex, as entered.
+  void WierszZalomu(int32_t i) const;
+
  private:
   void PikietazElementu(int32_t i, double d) const;
 };
