@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/geometry/trasa_geometria.h"
 #include "common/platform/dialogs.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
@@ -83,9 +84,8 @@ TParametryKlotoidy TOblKlotka::TablicaKlotoidy(double R, double A) const {
 
 TPunktXY TOblKlotka::PunktLokalnyNaGlobalny(double x0, double y0, double u, double v,
                                             double a) const {
-  const double r = std::sqrt(u * u + v * v);
-  const double fi = (u == 0.0) ? 0.0 : std::atan(v / u);
-  return TPunktXY{x0 + r * std::cos(a + fi), y0 + r * std::sin(a + fi)};
+  const geo::Punkt p = geo::PunktLokalnyNaGlobalny(x0, y0, u, v, a);
+  return TPunktXY{p.x, p.y};
 }
 
 TPunktXY TOblKlotka::PunktKlotoidy(double x0, double y0, double a, double /*R*/, double A,
@@ -229,18 +229,13 @@ double TOblKlotka::Odleglosc(double x1, double y1, double x2, double y2) const {
 }
 
 TProstaKQ TOblKlotka::ProstaPrzezPunkty(double x1, double y1, double x2, double y2) const {
-  if (std::fabs(x1 - x2) > 0.01) {
-    const double k = (y1 - y2) / (x1 - x2);
-    return TProstaKQ{k, y1 - k * x1};
-  }
-  return TProstaKQ{1000000000.0, 0.0};
+  const geo::ProstaKQ p = geo::ProstaKQPrzezPunkty(x1, y1, x2, y2);
+  return TProstaKQ{p.k, p.q};
 }
 
 TPunktXY TOblKlotka::RzutPunktuNaProsta(double k, double q, double px, double py) const {
-  if (k == 0.0) return TPunktXY{px, q};
-  const double m = -1.0 / k;
-  const double x = ((py - m * px) - q) / (k - m);
-  return TPunktXY{x, k * x + q};
+  const geo::Punkt p = geo::RzutNaProstaKQ(k, q, px, py);
+  return TPunktXY{p.x, p.y};
 }
 
 TPunktXY TOblKlotka::PunktNaOkregu(double cx, double cy, double r, double a) const {
@@ -253,12 +248,12 @@ TPunktXY TOblKlotka::PunktNaOkreguWprost(double cx, double cy, double r, double 
 
 bool TOblKlotka::PrzeciecieProstych(double k1, double q1, double k2, double q2,
                                     TPunktXY& wynik) const {
-  if (k1 == k2) {
+  geo::Punkt p{wynik.X, wynik.Y};
+  if (!geo::PrzeciecieProstychKQ(k1, q1, k2, q2, p)) {
     plat::Questions().ShowMessage("Proste równoległe");
     return false;
   }
-  const double x = (q2 - q1) / (k1 - k2);
-  wynik = TPunktXY{x, k1 * x + q1};
+  wynik = TPunktXY{p.x, p.y};
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "pelago/core/funkcje.h"
 #include "pelago/core/klotka.h"
@@ -35,18 +36,20 @@ PortyTrasy& Porty() {
   return p;
 }
 
-// The station queries find elements by binary search on the chainages; the index says whether
-// the computed table's chainages run in order (else every element is visited).
+// The station queries find elements by binary search on the chainages, kept in a compact copy;
+// the index says whether the computed table's chainages run in order (else every element is
+// visited).
 struct IndeksPikietazu {
   const TZalomTrasy* dane = nullptr;
   int32_t ilosc = -1;
   uint64_t pokolenie = 0;
   bool uporzadkowany = false;
+  std::vector<double> pk1, kk2;
 };
 uint64_t pokolenieTrasy = 1;
 IndeksPikietazu indeks;
 
-bool Uporzadkowana() {
+const IndeksPikietazu& Indeks() {
   const TZalomTrasy* dane = ZalomyTrasy.Dane.data();
   if (indeks.dane != dane || indeks.ilosc != ZalomyTrasy.Ilosc ||
       indeks.pokolenie != pokolenieTrasy) {
@@ -54,12 +57,17 @@ bool Uporzadkowana() {
     indeks.ilosc = ZalomyTrasy.Ilosc;
     indeks.pokolenie = pokolenieTrasy;
     indeks.uporzadkowany = ZalomyTrasy.Spojna();
-    for (int32_t k = 1; k < ZalomyTrasy.Ilosc && indeks.uporzadkowany; ++k) {
-      indeks.uporzadkowany = ZalomyTrasy[k - 1].PikPK1 <= ZalomyTrasy[k].PikPK1 &&
-                             ZalomyTrasy[k - 1].PikKK2 <= ZalomyTrasy[k].PikKK2;
+    indeks.pk1.clear();
+    indeks.kk2.clear();
+    for (int32_t k = 0; k < ZalomyTrasy.Ilosc && indeks.uporzadkowany; ++k) {
+      const TZalomTrasy& z = ZalomyTrasy[k];
+      if (k > 0 && !(indeks.pk1.back() <= z.PikPK1 && indeks.kk2.back() <= z.PikKK2))
+        indeks.uporzadkowany = false;
+      indeks.pk1.push_back(z.PikPK1);
+      indeks.kk2.push_back(z.PikKK2);
     }
   }
-  return indeks.uporzadkowany;
+  return indeks;
 }
 
 // Chainages of the element from the base where the tangent polygon passes the previous vertex.
@@ -438,17 +446,15 @@ TPunktXY TOblTrasa::PunktTrasyNaPik(double s) const {
   const int32_t n = ZalomyTrasy.Ilosc;
   if (n == 0) return p;
   int32_t k0 = 0, k1 = n - 1, p0 = 1, p1 = n - 1;
-  if (Uporzadkowana()) {
-    const auto b = ZalomyTrasy.begin(), e = ZalomyTrasy.end();
+  const IndeksPikietazu& ix = Indeks();
+  if (ix.uporzadkowany) {
     // Curves need PikPK1 <= s <= PikKK2; straights PikKK2 of k-1 <= s <= PikPK1 of k.
-    const auto poKK2 = [](double v, const TZalomTrasy& z) { return v < z.PikKK2; };
-    const auto przedKK2 = [](const TZalomTrasy& z, double v) { return z.PikKK2 < v; };
-    const auto poPK1 = [](double v, const TZalomTrasy& z) { return v < z.PikPK1; };
-    const auto przedPK1 = [](const TZalomTrasy& z, double v) { return z.PikPK1 < v; };
-    k0 = static_cast<int32_t>(std::lower_bound(b, e, s, przedKK2) - b);
-    k1 = static_cast<int32_t>(std::upper_bound(b, e, s, poPK1) - b) - 1;
-    p0 = std::max<int32_t>(1, static_cast<int32_t>(std::lower_bound(b, e, s, przedPK1) - b));
-    p1 = std::min<int32_t>(n - 1, static_cast<int32_t>(std::upper_bound(b, e, s, poKK2) - b));
+    const auto pb = ix.pk1.begin(), pe = ix.pk1.end();
+    const auto kb = ix.kk2.begin(), ke = ix.kk2.end();
+    k0 = static_cast<int32_t>(std::lower_bound(kb, ke, s) - kb);
+    k1 = static_cast<int32_t>(std::upper_bound(pb, pe, s) - pb) - 1;
+    p0 = std::max<int32_t>(1, static_cast<int32_t>(std::lower_bound(pb, pe, s) - pb));
+    p1 = std::min<int32_t>(n - 1, static_cast<int32_t>(std::upper_bound(kb, ke, s) - kb));
   }
   for (int32_t k = k0; k <= k1; ++k) NaKrzywej(ZalomyTrasy[k], s, p);
   for (int32_t k = p0; k <= p1; ++k) NaProstej(k, s, p);

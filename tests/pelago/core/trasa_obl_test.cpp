@@ -82,6 +82,14 @@ TEST_F(TrasaTest, Scenarios) {
        {}, 200.0},
       {"start 1000", {Zal("A", 0, 0), Zal("B", 100, 0), Zal("C", 100, 100)}, 1000, 1, {},
        1200.0},
+      // Two right-angle arcs whose tangents fill the straight between them exactly, and the
+      // same 0.02 m apart.
+      {"styk krzywych",
+       {Zal("A", 0, 0), Zal("B", 100, 0, 50), Zal("C", 100, 100, 50), Zal("D", 0, 100)}, 0, 0,
+       {{100, 0, " Załom B poz. 2 oraz  załom C poz. 3 Zachodzą na siebie", 1}}, kBrak},
+      {"krzywe 0.02 od siebie",
+       {Zal("A", 0, 0), Zal("B", 100, 0, 49.99f), Zal("C", 100, 100, 49.99f), Zal("D", 0, 100)},
+       0, 1, {}, 300.0 - 4 * 49.99 + 2 * 49.99 * 1.570796327},
       {"nakladanie",
        {Zal("A", 0, 0), Zal("P", 100, 0, 200), Zal("Q", 150, 60, 200), Zal("D", 300, 60)}, 0, 0,
        {{100, 0, " Załom P poz. 2 oraz  załom Q poz. 3 Zachodzą na siebie", 1}}, kBrak},
