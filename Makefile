@@ -14,8 +14,9 @@ deps:
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# the programs with their program folder only (the tests are built by make test)
 build: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target Tarvo2 Pelago dane_files foldery_programu
 
 run: build
 	@scripts/start $(BUILD)/bin/Tarvo2 $(ARGS)
@@ -30,7 +31,8 @@ test: deps $(TESTBUILD)/build.ninja
 	cmake --build $(TESTBUILD) -j $(JOBS)
 	cd $(TESTBUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
 	@echo "Benchmarks are in $(BUILD)/bench/"
 
 clean:

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "common/files/zapis_bezpieczny.h"
 #include "common/text/cp1250.h"
 
 namespace files {
@@ -13,6 +14,9 @@ namespace files {
 bool CzytajLinie(const std::string& path, std::vector<std::string>& lines)
 {
     lines.clear();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;  // a folder is never read as a file
     std::ifstream f(path, std::ios::binary);
     if (!f)
         return false;
@@ -34,31 +38,13 @@ bool CzytajLinie(const std::string& path, std::vector<std::string>& lines)
 
 bool ZapiszLinie(const std::string& path, const std::vector<std::string>& lines)
 {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f)
-            return false;
-        for (const auto& l : lines) {
-            const std::string b = txt::Utf8ToCp1250(l);
-            f.write(b.data(), static_cast<std::streamsize>(b.size()));
-            f.write("\r\n", 2);
-        }
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
+    std::string bytes;
+    for (const auto& l : lines) {
+        bytes += txt::Utf8ToCp1250(l);
+        bytes += "\r\n";
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    std::string blad;
+    return ZapiszBajty(path, bytes, blad);
 }
 
 bool PlikIstnieje(const std::string& path)

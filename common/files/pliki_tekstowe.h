@@ -14,8 +14,8 @@ namespace files {
 // be opened (lines is then empty).
 bool CzytajLinie(const std::string& path, std::vector<std::string>& lines);
 
-// Writes the lines (each ended by CR LF, in windows-1250) into path + ".tmp" and renames that over
-// the target. false on any failure; the target is then left as it was.
+// Writes the lines (each ended by CR LF, in windows-1250) safely (zapis_bezpieczny.h): a new
+// file beside the target renamed over it. false on any failure; the target is then left as it was.
 bool ZapiszLinie(const std::string& path, const std::vector<std::string>& lines);
 
 // true for an existing regular file.

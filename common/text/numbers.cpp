@@ -1,5 +1,6 @@
 #include "common/text/numbers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -580,7 +581,15 @@ bool TryStrToFloat(std::string_view text, double& v) {
   if (res.ec == std::errc::result_out_of_range) {
     // Tell an underflow (reads as zero, as Delphi does) from an overflow (rejected).
     size_t epos = plain.find('e');
-    long exponent = epos == std::string::npos ? 0 : std::strtol(plain.c_str() + epos + 1, nullptr, 10);
+    // The exponent is read saturated: its digits may be far more than any integer holds.
+    long exponent = 0;
+    if (epos != std::string::npos) {
+      size_t k = epos + 1;
+      const bool minus = k < plain.size() && plain[k] == '-';
+      if (k < plain.size() && (plain[k] == '-' || plain[k] == '+')) ++k;
+      for (; k < plain.size(); ++k) exponent = std::min(exponent * 10 + (plain[k] - '0'), 100000000L);
+      if (minus) exponent = -exponent;
+    }
     size_t dot = plain.find('.');
     long intLen = long((dot == std::string::npos ? (epos == std::string::npos ? plain.size() : epos) : dot) -
                        size_t(first - plain.data()));

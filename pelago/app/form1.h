@@ -1,19 +1,29 @@
-// The main window of the terrain editor: one drawing area over a screen-sized off-screen
-// bitmap, the message pane and the command line under it, menus and the status bar.
+// The main window of the terrain editor: the drawing area over a screen-sized off-screen bitmap,
+// menus and tool bars that post command words, the message pane and the command line under the
+// drawing, the status bar. The window's creation prepares the settings, fonts, recent files,
+// the view and the empty model; its destruction writes the settings back.
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/fonts/stroke_font.h"
-#include "pelago/app/konfiguracja.h"
+#include "common/platform/input.h"
 #include "common/platform/qt/paint_box.h"
+#include "common/platform/widok.h"
+#include "pelago/app/konfiguracja.h"
+#include "pelago/app/tryby.h"
 
 class QAction;
 class QLabel;
@@ -21,13 +31,29 @@ class QMenu;
 
 namespace pelago::app {
 
+class TOpis;
+class TFormaOProgramie;
+
 // The caption after start; Save writes in place only when the caption is a model file path.
 inline constexpr const char* kTytulProgramu = "Dozadaruzi Vorer Ozarav 2.0.0";
+inline constexpr const char* kPytanieZapisu = "Zmieniono dane w modelu!  ZAPISAĆ?";
+inline constexpr const char* kFiltrZapisu = "Pliki Modelu Terenu 2|*.mtp|Wszystkie pliki|*.*";
+inline constexpr const char* kFiltrOdczytu =
+    "Pliki Model Terenu 2|*.mtp|Pliki Numerycznego Modelu Terenu|*.nmt|Wszystkie pliki|*.*";
 
 // The stroke font of the terrain editor: as read, and the working copy rescaled for the current
 // letter size (its glyph 0 width holds the size code of the last rescaling; -1 after loading).
 extern fonts::TabelaLiter TabelaLiter;
 extern fonts::TabelaLiter TabelaLiterSkalowana;
+
+// The DXF settings as the settings file holds them, to and from the model's wldxf (which the
+// drawing-options dialog edits).
+void DoModelu(const UstawieniaDXF& u);
+void ZModelu(UstawieniaDXF& u);
+
+// Whether Save writes in place: the caption is not the program title and ends in "MTP" in any
+// letter case.
+bool ZapisWMiejscu(const std::string& tytul);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -36,59 +62,173 @@ public:
     explicit TForm1(std::string programFolder, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Inserts a non-empty text as the new first line of the message pane and of the hidden log.
+    // ---- messages and drawing texts
     void Komunikat(const std::string& text);
-    // Inserts a non-empty text as the first line of the hidden log only.
     void KomunikatLog(const std::string& text);
     const std::vector<std::string>& Log() const { return log_; }
-    // Puts a model file at the top of the recent-file entries.
+    // Inserts a line at the top of the command history (not the log).
+    void WstawDoHistorii(const std::string& text);
+    void PiszNaRysunku(const std::string& text);
+    void PiszInfo(const std::string& text);
+    void PiszLegende(const std::string& text, plat::BrushStyle styl, plat::TColor kolor);
+    int32_t LiniaTekstu = 10;
+
+    // ---- files
     void DodajOstatniPlik(const std::string& path);
-    // Copies the off-screen bitmap onto the drawing area.
+    void WczytajPlik(const std::string& path, std::string& komunikat);
+    void WczytajZDialogu(const std::string& rodzaj, std::string& komunikat);
+    void TB_SaveClick();
+    // Save As: true when the model was written.
+    bool ZapiszJako(std::string& komunikat);
+    void M_SaveAsClick();
+    void BNowyClick();
+    void Koniec2Click();
+    // The save question before New, Open, a recent file and closing: true when the command may
+    // go on ("Nie", or "Tak" and the model was written).
+    bool PytanieZapisu();
+    // Save by the Save rule; true when written.
+    bool ZapiszWgReguly(std::string& komunikat);
+
+    // ---- view
+    void Przerysuj();
+    void RysujPlan();
     void PokazBitmape();
+    void PokazWszystko();
+    void Powiksz1Click();
+    void Pomniejsz1Click();
+    void Przesu1Click();
+    void Okno1Click();
+    void Rezygnuj1Click();
+    // A wheel delta (120 per notch, positive away from the user).
+    void KolkoMyszy(int32_t delta);
+    void RysTMouseDown(plat::MouseButton b, plat::ShiftState s, int32_t x, int32_t y);
+    void RysTMouseMove(plat::ShiftState s, int32_t x, int32_t y);
+    void RysTMouseUp(plat::MouseButton b, plat::ShiftState s, int32_t x, int32_t y);
+    void PodgladDblClick();
+    void WarstwaClick(int idx);
+    void UstawPrzyciskiWarstw();
+    bool WlaczTrybArkuszy(std::string& komunikat);
+    void B_KoniecDrukPClick();
+
+    // ---- states
+    std::string UstawAktywnyTeren(const std::string& nazwa);
+    void CB_AktualnySelect();
+    void UstawDostepnosc();
+    void AnulujOperacje();
+    void UsunZaznaczenie();
+    std::string UstawPolecenieEdycji(bool okno, const std::string& slowo);
+    void PoZaznaczeniuOknem();
+    void PokazPrzelaczniki();
+    void PrzelaczPomoc(int pomoc, const char* wlaczone, const char* wylaczone);
+    void CB_SiatkaSkokSelect();
+
+    // ---- command line and menus
+    void E_PolecenieKeyDown(int key);
+    void B_WprowadzClick();
+    void PokazPlikPomocy(const std::string& dokument);
+    void m_EksportPOL_tvrClick();
+    void WykonajPolecenie(const std::string& linia);
+    void PokazListe(const std::vector<std::string>& linie);
+    // The named menu item or tool button.
+    QAction* Akcja(const std::string& name) const;
+    // Runs a handler: an exception it throws goes to the message pane.
+    void Chron(const std::function<void()>& f);
 
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
     void FormDestroy();
+    // The start screen painted when the about window is created.
+    void EkranStartowy();
 
     // --- connections to the other subsystems (empty until they exist)
-    std::function<void(const std::string&)> WykonajPolecenie;  // command interpreter
-    std::function<bool()> ModelZmieniony;                      // the model's modified flag
-    std::function<void()> Zapisz;                              // Save (in place or Save As)
-    std::function<void(const std::string&)> WczytajPlik;       // open a recent file
+    // Writer and loader of the model file: the message comes back; true on success.
+    std::function<bool(const std::string&, std::string&)> ZapiszProjektNMT;
+    std::function<bool(const std::string&, std::string&)> WczytajProjektNMT;
+    // Half-section export into the file (the field writers switched to file output).
+    std::function<void(const std::string&)> EksportPolowekTVR;
+    // The mouse operations of the drawing area (click, Shift-click, move, Shift-move, double
+    // click edit); the typed point input.
+    std::function<void(plat::MouseButton, plat::ShiftState, int32_t, int32_t)> OperacjaKlik;
+    std::function<void(plat::MouseButton, plat::ShiftState, int32_t, int32_t)> OperacjaShiftKlik;
+    std::function<void(plat::ShiftState, int32_t, int32_t)> OperacjaRuch;
+    std::function<void(plat::ShiftState, int32_t, int32_t)> OperacjaShiftRuch;
+    std::function<void(int32_t, int32_t)> EdycjaDwuklik;
+    std::function<void()> PokazHistorie;  // the history view in the report window
+    std::function<void()> WykonajEdycje;  // runs the screen edit command (after a DEL window)
 
     // --- state
     std::string FolderProgramu;
+    std::string FolderUstawien;
     UstawieniaDXF wldxf;
     OstatniePlikiMenu OstatniePliki;
     QImage BitmapaPodgladu;
-    // The screen-sized off-screen bitmap of the drawing area; drawing code paints the view here.
     plat::QtImageCanvas& BitmapaRysunku() { return RysT->BitmapCanvas(); }
-    double SkalaWidoku = 25.0;
-    double SrodekWidokuX = 0.0, SrodekWidokuY = 0.0;
     bool TrybPrzesuwania = false, TrybOkna = false, Przesuwanie = false, OknoRozpoczete = false;
+    bool TrybArkuszy = false;
+    int32_t PunktStartuX = 0, PunktStartuY = 0;
+    double SrodekStartuX = 0.0, SrodekStartuY = 0.0;
+    int32_t PunktNacisnieciaX = 0, PunktNacisnieciaY = 0;
+    double SumaCzasow = 0.0;
+    int32_t LiczbaPrzerysowan = 0;
+    TTrybyOperacji Tryby;
+    TStanEdycjiEkranu StanEdycji;
     std::vector<std::string> KomunikatyStartu;
+    TOpis* Opis = nullptr;  // the report window (created with the other windows)
+    TFormaOProgramie* FormaOProgramie = nullptr;
 
     // --- controls
     plat::PaintBox* RysT = nullptr;
+    QWidget* P_Edit = nullptr;
     QWidget* P_PoleceniaN = nullptr;
     QPlainTextEdit* RE_Polecenia = nullptr;
+    QPlainTextEdit* MemoSecret = nullptr;
     QLineEdit* E_Polecenie = nullptr;
+    QLabel* StaticText15 = nullptr;
+    QCheckBox* CB_Snap = nullptr; QCheckBox* CB_Orto = nullptr; QCheckBox* CB_siatka = nullptr;
+    QCheckBox* CB_AutoUzup = nullptr; QCheckBox* CB_RysujNMT1 = nullptr;
+    QComboBox* CB_SiatkaSkok = nullptr;
+    QComboBox* CB_Aktualny = nullptr;
     std::array<QLabel*, 3> StatusBar1{};
     QMenu* Pliki = nullptr;
+    QMenu* MenuZoom = nullptr;
     std::array<QAction*, 4> OstatniePlikiAkcje{};
+    std::array<QAction*, 6> PrzyciskiWarstw{};  // TB_rMapa .. TB_rInfo
+    std::map<std::string, QToolBar*> PaskiNarzedzi;
+    QWidget* P_Wprowadz = nullptr;
+    QLineEdit* E1 = nullptr; QLineEdit* E2 = nullptr;
+    QPushButton* B_Wprowadz = nullptr;
+    QWidget* P_Arkusze = nullptr;  // the five sheet controls
+    QPushButton* B_ArkuszPPrev = nullptr; QPushButton* B_ArkuszPnext = nullptr;
+    QPushButton* B_UstawieniaDrukP = nullptr; QPushButton* B_KoniecDrukP = nullptr;
+    QComboBox* CB_ArkuszeP = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void UtworzKontrolki();
+    void UtworzMenu();
+    void UtworzPaskiNarzedzi();
+    void UtworzPanelPolecen();
+    QAction* NowaAkcja(QMenu* menu, const char* caption, const std::string& name);
+    void Slowo(QAction* a, const std::string& word);
     void OdswiezMenuOstatnich();
+    void KoniecPrzesuwania(int32_t x, int32_t y);
+    void KoniecOkna(int32_t x, int32_t y);
+    void ZoomKrok(double f);
+    plat::Widok* WidokBiezacy();
+    void OdswiezDostepnoscSlow();
     std::vector<std::string> log_;
+    std::map<std::string, QAction*> akcje_;
+    std::map<QAction*, std::string> slowa_;  // items that post a command word
     bool pokazany_ = false;
     bool zniszczony_ = false;
+    int32_t kolkoReszta_ = 0;
+    plat::Widok widokArkusza_;
 };
 
 }  // namespace pelago::app

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pelago/app/form1.h"
+#include "pelago/app/formularze.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +13,8 @@ int main(int argc, char** argv)
         folder += '/';
     // the windows of the program, created once in their order; the main window first
     auto* form1 = new pelago::app::TForm1(folder);
+    pelago::app::Formularze f = pelago::app::UtworzFormularze(form1);
+    pelago::app::ZainstalujPorty(f);
     form1->show();
     const int rc = app.exec();
     delete form1;

@@ -63,6 +63,16 @@ struct TTroj2Z {
   std::string Przypadek;  // at most 3 characters
 };
 
+// One point of the terrain line along an axis: chainage, level and position (Single each).
+struct TPunktTerenuNiwelety {
+  float Pik = 0.0f;
+  float Rze = 0.0f;
+  float X = 0.0f;
+  float Y = 0.0f;
+
+  bool operator==(const TPunktTerenuNiwelety&) const = default;
+};
+
 // One contour piece and its level index.
 struct TOdcinekWarstwicy {
   double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;

@@ -85,6 +85,8 @@ int32_t NrNiweletyXY = -1;
 TLista<float> PikiPodzialu;
 std::vector<TEtykietaPodgladu> EtykietyPodgladu1, EtykietyPodgladu2;
 TLista<TPunktPikRze> LiniaTerenuNiw;
+TLista<TPunktTerenuNiwelety> TerenNiwelety;
+TLista<TPunktTerenuNiwelety> TerenNiweletyElim;
 TLista<TPunktPikRze> LiniaProjNiw;
 TLista<PrzekrojPoprzeczny> Przekroje;
 TLista<TOdcinekWarstwicy> Warstwice;

@@ -426,6 +426,8 @@ extern int32_t NrNiweletyXY;
 extern TLista<float> PikiPodzialu;          // stations of the current profile subdivision
 extern std::vector<TEtykietaPodgladu> EtykietyPodgladu1, EtykietyPodgladu2;
 extern TLista<TPunktPikRze> LiniaTerenuNiw; // terrain line sampled along a profile
+extern TLista<TPunktTerenuNiwelety> TerenNiwelety;       // terrain line along an axis
+extern TLista<TPunktTerenuNiwelety> TerenNiweletyElim;   // its eliminated points
 extern TLista<TPunktPikRze> LiniaProjNiw;   // design line sampled along a profile
 extern TLista<PrzekrojPoprzeczny> Przekroje;
 extern TLista<TOdcinekWarstwicy> Warstwice;       // contour pieces

@@ -163,6 +163,8 @@ void TZmienneProg::DaneDomyslne() const {
   GranicaRobot.Oproznij();
   PasySkarp.Oproznij();
   LiniaTerenuNiw.Oproznij();
+  TerenNiwelety.Oproznij();
+  TerenNiweletyElim.Oproznij();
   DXFWlaczony = 0;
   // The rest of the model's lists start empty too.
   LiniaProjNiw.Oproznij();

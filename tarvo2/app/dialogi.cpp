@@ -151,36 +151,10 @@ bool PortPytanTarvo::AskColor(plat::TColor& color)
 
 // ---------------------------------------------------------------------------------------------
 
-DialogTarvo::DialogTarvo(QWidget* parent) : QDialog(parent) { setModal(true); }
-
-void DialogTarvo::keyPressEvent(QKeyEvent* e)
+DialogTarvo::DialogTarvo(QWidget* parent) : plat::DialogBazowy(parent)
 {
-    if (JestEnter(e->key())) {
-        done(mrOk);
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        done(mrCancel);
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void DialogTarvo::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (QScreen* s = screen()) {
-        const QRect g = s->availableGeometry();
-        move(g.center() - rect().center());
-    }
-}
-
-QPushButton* DialogTarvo::Przycisk(const QString& caption, int result)
-{
-    auto* b = new QPushButton(caption, this);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
-    return b;
+    enterZamyka = true;
+    escZamyka = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,95 +386,17 @@ bool TfNotki::eventFilter(QObject* o, QEvent* e)
 
 // ---------------------------------------------------------------------------------------------
 
-TOpis::TOpis(QWidget* parent) : DialogTarvo(parent)
+TOpis::TOpis(QWidget* parent) : plat::OknoRaportu(parent)
 {
-    setObjectName("Opis");
-    setWindowTitle(QStringLiteral("Opis"));
-    Tekst = new QPlainTextEdit(this);
-    Tekst->setObjectName("Tekst");
-    Tekst->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Tekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Tekst->installEventFilter(this);
-    CB_Zamknij = new QCheckBox(QStringLiteral("Zamknij po skopiowaniu"), this);
-    CB_Zamknij->setObjectName("CB_Zamknij");
-    CB_Zamknij->setChecked(true);
-    B_Powrot = Przycisk(QStringLiteral("Powrót"), mrCancel);
-    B_Kopiuj = new QPushButton(QStringLiteral("Kopiuj do schowka"), this);
-    B_Kopiuj->setAutoDefault(false);
-    connect(B_Kopiuj, &QPushButton::clicked, this, [this] { B_KopiujClick(); });
+    enterZamyka = true;
+    escZamyka = true;
     B_Notatnik = new QPushButton(QStringLiteral("Pokaż tekst w notatniku"), this);
     B_Notatnik->setAutoDefault(false);
     connect(B_Notatnik, &QPushButton::clicked, this, [this] { B_NotatnikClick(); });
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(Tekst);
-    auto* row = new QHBoxLayout;
-    row->addWidget(B_Powrot);
-    row->addWidget(B_Kopiuj);
-    row->addWidget(CB_Zamknij);
-    row->addStretch();
-    row->addWidget(B_Notatnik);
-    l->addLayout(row);
+    RzadPrzyciskow->addWidget(B_Notatnik);
     OtworzPlik = [](const std::string& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
     };
-    resize(800, 600);
-}
-
-void TOpis::Wyczysc()
-{
-    Tekst->clear();
-    liczbaLinii_ = 0;
-}
-
-void TOpis::Dodaj(const std::string& line)
-{
-    QTextCursor c(Tekst->document());
-    c.movePosition(QTextCursor::End);
-    if (liczbaLinii_ > 0 || !Tekst->document()->isEmpty())
-        c.insertBlock();
-    c.insertText(Q(line));
-    ++liczbaLinii_;
-}
-
-std::vector<std::string> TOpis::Linie() const
-{
-    std::vector<std::string> out;
-    const QString all = Tekst->toPlainText();
-    if (all.isEmpty() && liczbaLinii_ == 0)
-        return out;
-    for (const QString& s : all.split(QLatin1Char('\n')))
-        out.push_back(s.toStdString());
-    return out;
-}
-
-void TOpis::showEvent(QShowEvent* e)
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(12);  // 9 points on a 96 dpi screen
-    Tekst->setFont(f);
-    if (QScreen* s = screen())
-        resize(width(), std::max(200, s->geometry().height() - 50));
-    DialogTarvo::showEvent(e);
-}
-
-bool TOpis::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Tekst && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        done(mrCancel);
-        return true;
-    }
-    return DialogTarvo::eventFilter(o, e);
-}
-
-void TOpis::B_KopiujClick()
-{
-    Tekst->selectAll();
-    QApplication::clipboard()->setText(Tekst->toPlainText());
-    if (CB_Zamknij->isChecked())
-        done(mrOk);
 }
 
 void TOpis::B_NotatnikClick()

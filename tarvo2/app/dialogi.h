@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/dialog_bazowy.h"
 
 namespace tarvo2::app {
 
@@ -26,17 +27,10 @@ using plat::mrYes;
 
 // Shared behaviour: Enter closes with 1, Esc (and the window's close button) with 2, the form
 // opens in the middle of the screen.
-class DialogTarvo : public QDialog {
+class DialogTarvo : public plat::DialogBazowy {
     Q_OBJECT
 public:
     explicit DialogTarvo(QWidget* parent = nullptr);
-    void reject() override { done(mrCancel); }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    // A push button that closes the form with the given result.
-    QPushButton* Przycisk(const QString& caption, int result);
 };
 
 class TPytanieTakNie : public DialogTarvo {
@@ -128,20 +122,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
-// The report window: any report is written into Tekst line by line and shown.
-class TOpis : public DialogTarvo {
+// The report window: any report is written into Tekst line by line and shown (the window is
+// shared with the terrain editor; Tarvo2 adds the editor button and Enter/Esc closing).
+class TOpis : public plat::OknoRaportu {
     Q_OBJECT
 public:
     explicit TOpis(QWidget* parent = nullptr);
-    void Wyczysc();
-    void Dodaj(const std::string& line);
-    std::vector<std::string> Linie() const;
-    QPlainTextEdit* Tekst;
-    QCheckBox* CB_Zamknij;
-    QPushButton* B_Powrot;
-    QPushButton* B_Kopiuj;
     QPushButton* B_Notatnik;
-    void B_KopiujClick();
     void B_NotatnikClick();
 
     // The working folder (az.Dir) at the time of the click; the program folder is used when it
@@ -150,15 +137,6 @@ public:
     std::string FolderProgramu;
     // Opens a file with the desktop's default application; false on failure.
     std::function<bool(const std::string&)> OtworzPlik;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    // Lines added by Dodaj since the last clearing: the first one goes into the document's one
-    // empty block, so that a report may open with an empty line.
-    int64_t liczbaLinii_ = 0;
 };
 
 class TOProgramie : public DialogTarvo {

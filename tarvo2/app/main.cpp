@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <exception>
 #include <string>
@@ -39,6 +42,12 @@ int main(int argc, char** argv)
 {
     TAplikacja app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo2"));
+    // Qt's own texts (file dialogs, OK and Cancel) in Polish; English when the translation is
+    // not installed
+    QTranslator qtPl;
+    if (qtPl.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtPl);
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i)
         params.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());

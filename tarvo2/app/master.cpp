@@ -28,7 +28,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/platform/chron.h"
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/folder_ustawien.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "common/files/pliki_tekstowe.h"
@@ -80,35 +82,7 @@ bool DrukarkaDomyslna(double& w, double& h)
     return std::isfinite(w) && std::isfinite(h);
 }
 
-// Whether files can be created in the folder: a probe file is created and removed.
-bool FolderZapisywalny(const std::string& folder)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(fs::path(folder), ec))
-        return false;
-    const fs::path probe = fs::path(folder) / ".tarvo_zapis.tmp";
-    bool ok = false;
-    {
-        std::ofstream f(probe, std::ios::binary | std::ios::trunc);
-        ok = static_cast<bool>(f) && static_cast<bool>(f << 'x');
-    }
-    fs::remove(probe, ec);
-    return ok;
-}
-
-// The user's configuration folder of the program (created when missing), with a trailing '/'.
-std::string FolderKonfiguracjiUzytkownika()
-{
-    QString f = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (f.isEmpty())
-        f = QDir::homePath() + QStringLiteral("/.config/Tarvo2");
-    QDir().mkpath(f);
-    std::string s = f.toStdString();
-    if (s.back() != '/')
-        s += '/';
-    return s;
-}
+std::string FolderKonfiguracjiUzytkownika() { return plat::FolderKonfiguracjiUzytkownika("Tarvo2"); }
 
 }  // namespace
 
@@ -124,13 +98,7 @@ void TMaster::ZglosBlad(const std::string& what)
 
 void TMaster::Chron(const std::function<void()>& f)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ZglosBlad(e.what());
-    } catch (...) {
-        ZglosBlad("");
-    }
+    plat::Chron(f, [this](const std::string& what) { ZglosBlad(what); });
 }
 
 void TMaster::PolaczAkcje(const std::string& name, std::function<void()> f,
@@ -166,6 +134,7 @@ TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWi
         else
             OdpowiedzPolecenia(page, "Nieznane polecenie");
     };
+    UstawDrukowanie();
     UtworzKontrolki();
     UtworzMenu();
     UtworzWidoki();
@@ -255,14 +224,22 @@ void TMaster::UtworzKontrolki()
     P_PrzekrojePP = new QWidget(boxRow);
     P_PrzekrojePP->setObjectName("P_PrzekrojePP");
     P_PrzekrojePP->setFixedWidth(160);
+    // the two half-section lists share the panel's height, each under its label; a layout
+    // places them whenever the panel is shown or resized (also while the page was hidden)
+    auto* panel = new QVBoxLayout(P_PrzekrojePP);
+    panel->setContentsMargins(2, 2, 2, 2);
+    panel->setSpacing(2);
+    auto* naglowek = new QHBoxLayout;
+    naglowek->setContentsMargins(0, 0, 0, 0);
     L_Lewa = new QLabel(QStringLiteral("Lewa"), P_PrzekrojePP);
     L_Lewa->setObjectName("L_Lewa");
-    L_Lewa->move(4, 2);
+    naglowek->addWidget(L_Lewa, 1);
     auto* zamknij = new QToolButton(P_PrzekrojePP);
     zamknij->setObjectName("I_ZamkPP");
     zamknij->setText(QStringLiteral("x"));
     zamknij->setAutoRaise(true);
-    zamknij->setGeometry(140, 0, 18, 18);
+    zamknij->setFixedSize(18, 18);
+    naglowek->addWidget(zamknij);
     I_ZamkPP = zamknij;
     connect(zamknij, &QToolButton::clicked, this, [this] { Chron([this] { I_ZamkPPClick(); }); });
     L_LewPOL = new QListWidget(P_PrzekrojePP);
@@ -271,6 +248,10 @@ void TMaster::UtworzKontrolki()
     L_Prawa->setObjectName("L_Prawa");
     L_PraPol = new QListWidget(P_PrzekrojePP);
     L_PraPol->setObjectName("L_PraPol");
+    panel->addLayout(naglowek);
+    panel->addWidget(L_LewPOL, 1);
+    panel->addWidget(L_Prawa);
+    panel->addWidget(L_PraPol, 1);
     h->addWidget(P_PrzekrojePP);
     v->insertWidget(0, boxRow, 1);
     connect(L_LewPOL, &QListWidget::itemClicked, this, [this] { Chron([this] { L_LewPOLClick(); }); });
@@ -433,11 +414,7 @@ void TMaster::UtworzMenu()
                         {"TB_Wszystko", "Wszystko"}, {"TB_Pan", "Przesuń"}, {"TB_Okno", "Okno"}})
         ToolBarZoom->addAction(NowaAkcja(n, QString::fromUtf8(c)));
 
-    addToolBar(ToolBarTrasa);
-    addToolBar(ToolBarNiweleta);
-    // the sheet tool bars have a row of their own, shown only in their sheet mode, so that all
-    // their buttons stay visible on a narrow screen
-    addToolBarBreak();
+    UlozPaskiNarzedzi();
 
     // profile sheet mode: navigation, sheet list, print, DXF and leave (shown in sheet mode)
     ToolBarArkuszN = addToolBar(QStringLiteral("Arkusze niwelety"));
@@ -550,7 +527,7 @@ void TMaster::FormCreate()
     // Dane/ is not writable; read from there when written there before, else from Dane/
     const std::string dane = FolderProgramu + "Dane/";
     FolderUstawien = dane;
-    if (!FolderZapisywalny(dane)) {
+    if (!plat::FolderZapisywalny(dane)) {
         FolderUstawien = FolderKonfiguracjiUzytkownika();
         Komunikat("Folder " + dane + " jest tylko do odczytu: ustawienia i lista ostatnich "
                   "plików są zapisywane w " + FolderUstawien);
@@ -658,6 +635,11 @@ void TMaster::FormShow()
     rdzen::UstawArkusze(pw, ph, 21.0, 29.7);
 
     UstawDostepnosc();
+    // a project named on the command line shows its profile at once, not the start screen
+    if (projektZParametru_ && PrzerysujNiwelete && PC_Glowny->currentIndex() == kStronaNiweleta) {
+        ZoomWszystko();
+        return;
+    }
     Podglad->ShowBitmap();
 }
 
@@ -672,17 +654,13 @@ void TMaster::FormResize()
                 OdczytajProjekt(path);
             if (PrzerysujNiwelete)
                 PrzerysujNiwelete();
+            projektZParametru_ = true;
         } catch (...) {
             // a project named on the command line that cannot be opened leaves the new project
         }
     }
     PierwszaZmianaRozmiaru = false;
 
-    const int h = P_PrzekrojePP->height() / 2;
-    const int w = P_PrzekrojePP->width() - 4;
-    L_LewPOL->setGeometry(2, 20, w, std::max(h - 39, 0));
-    L_Prawa->move(4, h - 5);
-    L_PraPol->setGeometry(2, h + 19, w, std::max(h - 39, 0));
 }
 
 bool TMaster::FormCloseQuery()

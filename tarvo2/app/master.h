@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -179,6 +180,18 @@ public:
     // Sets up the printer of a print job (the chosen printer; tests print to PDF); false
     // cancels the job. Empty: the default printer.
     std::function<bool(QPrinter&)> UstawDrukarke;
+    // The program's printer (the choices of the printer set-up carry over to every job).
+    QPrinter& DrukarkaProgramu();
+    // The default of UstawDrukarke: the chosen or default printer; without one the message
+    // kBrakDrukarki and the print dialog (a printer or a PDF file). False: no job.
+    bool WybierzDrukarke(QPrinter& p);
+    // "Ustawienia drukarki" of the sheet dialogs: the printer and page set-up.
+    void UstawieniaDrukarki();
+    // The platform's print dialog and printer/page set-up (tests answer them); true on OK.
+    std::function<bool(QPrinter&)> DialogDrukowania, DialogUstawienDrukarki;
+    static constexpr const char* kBrakDrukarki =
+        "Brak drukarki domyślnej albo nie można jej uruchomić. Wybierz drukarkę lub zapis do "
+        "pliku PDF.";
     // Every named command (tool button or menu item) by its name.
     QAction* Akcja(const std::string& name) const;
 
@@ -297,7 +310,11 @@ private:
     void UtworzMenu();
     void UtworzMenuPolecen(QMenu* projekt);
     void UtworzMenuPomocy();
+    void UlozPaskiNarzedzi();
     bool polaczeniaZakonczone_ = false;
+    bool projektZParametru_ = false;
+    std::unique_ptr<QPrinter> drukarka_;
+    void UstawDrukowanie();
     std::map<std::string, std::function<bool()>> warunki_;
     QWidget* StronaRysunku(plat::PaintBox*& box, QPlainTextEdit*& pane, QLineEdit*& line,
                            QLabel*& help, const char* boxName, const char* paneName,

@@ -111,25 +111,33 @@ void TMaster::UtworzMenuPolecen(QMenu* projekt)
     // the route and profile tool bars
     ToolBarTrasa = new QToolBar(QStringLiteral("Trasa"), this);
     ToolBarTrasa->setObjectName("ToolBarTrasa");
-    for (auto [n, c] : {std::pair{"TB_TrasaWsp", "Dane trasy"},
-                        {"TB_TrasaOpcje", "Opcje wyświetlania trasy"},
-                        {"TB_TrasaParametry", "Parametry trasy"}, {"TB_TrasaSkarpy", "Skarpy"},
-                        {"TB_NMT", "NMT"}})
-        ToolBarTrasa->addAction(NowaAkcja(n, QString::fromUtf8(c)));
+    // tool buttons carry a short caption and the full name as their hint
+    auto przycisk = [this](QToolBar* pasek, const char* n, const char* krotki, const char* pelny) {
+        QAction* a = NowaAkcja(n, QString::fromUtf8(krotki));
+        a->setToolTip(QString::fromUtf8(pelny));
+        pasek->addAction(a);
+    };
+    for (auto [n, k, c] : {std::tuple{"TB_TrasaWsp", "Dane trasy", "Dane trasy"},
+                           {"TB_TrasaOpcje", "Opcje trasy", "Opcje wyświetlania trasy"},
+                           {"TB_TrasaParametry", "Parametry trasy", "Parametry trasy"},
+                           {"TB_TrasaSkarpy", "Skarpy", "Skarpy"}, {"TB_NMT", "NMT", "NMT"}})
+        przycisk(ToolBarTrasa, n, k, c);
     ToolBarNiweleta = new QToolBar(QStringLiteral("Niweleta"), this);
     ToolBarNiweleta->setObjectName("ToolBarNiweleta");
-    for (auto [n, c] : {std::pair{"TB_NiwelXY", "Tabela TEREN"},
-                        {"TB_NiwelXYRO", "Tabela NIWELETY"},
-                        {"TB_OpcjeWysN", "Opcje wyświetlania niwelety"},
-                        {"TB_WstawPunktNiw", "Wstaw punkt NIWELETY"},
-                        {"TB_WstawPunktNiw_Wskazanie", "Wstaw punkt NIWELETY - WSKAZANIE"},
-                        {"TB_WstawPunktNiw_Spadek", "Wstaw punkt NIWELETY - SPADEK"},
-                        {"TB_UsunPunktNiw", "Usuń punkt NIWELETY"},
-                        {"TB_ZmienWierzcholekN", "Zmień wierzchołek NIWELETY"},
-                        {"TB_ZmienPromienN", "Zmień promień NIWELETY"},
-                        {"TB_DodajObiekt", "Dodaj obiekt"}, {"TB_ZmienObiekt", "Edycja obiektu"},
-                        {"TB_UsunObiekt", "Usuń obiekt"}})
-        ToolBarNiweleta->addAction(NowaAkcja(n, QString::fromUtf8(c)));
+    for (auto [n, k, c] :
+         {std::tuple{"TB_NiwelXY", "Teren", "Tabela TEREN"},
+          {"TB_NiwelXYRO", "Niweleta", "Tabela NIWELETY"},
+          {"TB_OpcjeWysN", "Opcje niwelety", "Opcje wyświetlania niwelety"},
+          {"TB_WstawPunktNiw", "Wstaw punkt", "Wstaw punkt NIWELETY"},
+          {"TB_WstawPunktNiw_Wskazanie", "Wskaż", "Wstaw punkt NIWELETY - WSKAZANIE"},
+          {"TB_WstawPunktNiw_Spadek", "Spadek", "Wstaw punkt NIWELETY - SPADEK"},
+          {"TB_UsunPunktNiw", "Usuń punkt", "Usuń punkt NIWELETY"},
+          {"TB_ZmienWierzcholekN", "Wierzchołek", "Zmień wierzchołek NIWELETY"},
+          {"TB_ZmienPromienN", "Promień", "Zmień promień NIWELETY"},
+          {"TB_DodajObiekt", "Dodaj obiekt", "Dodaj obiekt"},
+          {"TB_ZmienObiekt", "Edycja obiektu", "Edycja obiektu"},
+          {"TB_UsunObiekt", "Usuń obiekt", "Usuń obiekt"}})
+        przycisk(ToolBarNiweleta, n, k, c);
 
     // objects menu words passed to the profile interpreter, usable once it is there
     for (auto [n, slowo] :
@@ -163,6 +171,27 @@ void TMaster::UtworzMenuPomocy()
         PolaczAkcje(n, [this, p = std::string(plik)] { OtworzPomoc(p); });
     }
     OtworzDokument = [](const std::string& path) { return plat::OpenDocument(path); };
+}
+
+void TMaster::UlozPaskiNarzedzi()
+{
+    // row 1: files, undo, zoom; row 2: route and cross-sections; row 3: profile; row 4: the
+    // sheet bar of the sheet mode (hidden outside it) -- so that no button hides behind an
+    // overflow on a screen 1280 pixels wide
+    for (auto [n, k] : {std::pair{"TB_PTeren", "Teren istn."}, {"TB_PProj", "Przekroje proj."},
+                        {"TB_OpcjeWysPP", "Opcje przekrojów"}})
+        if (QAction* a = Akcja(n)) {
+            a->setToolTip(a->text());
+            a->setText(QString::fromUtf8(k));
+        }
+    removeToolBar(ToolBarPrzekroje);
+    addToolBarBreak();
+    addToolBar(ToolBarTrasa);
+    addToolBar(ToolBarPrzekroje);
+    ToolBarPrzekroje->show();
+    addToolBarBreak();
+    addToolBar(ToolBarNiweleta);
+    addToolBarBreak();
 }
 
 void TMaster::OtworzPomoc(const std::string& plik)

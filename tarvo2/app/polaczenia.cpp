@@ -244,13 +244,17 @@ void PolaczArkuszeN(TMaster& m)
     });
     auto baza = [&m] { return NazwaDoTytuluN(NazwaProjektu, m.windowTitle().toStdString()); };
     auto przerysuj = [&m] { m.PrzerysujNiwelete(); };
-    klik("B_DrukArkuszN", [baza, przerysuj] {
+    klik("B_DrukArkuszN", [&m, baza, przerysuj] {
         QPrinter drukarka(QPrinter::HighResolution);
+        if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
+            return;
         TZadanieDrukuQt zadanie(drukarka);
         DrukujArkuszN(zadanie, TytulArkuszaN(baza(), tarvo2::WidokN.BiezacyArkuszN + 1), przerysuj);
     });
-    klik("B_DrukWszystkoN", [baza, przerysuj] {
+    klik("B_DrukWszystkoN", [&m, baza, przerysuj] {
         QPrinter drukarka(QPrinter::HighResolution);
+        if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
+            return;
         TZadanieDrukuQt zadanie(drukarka);
         DrukujWszystkoN(zadanie, TytulWszystkichN(baza()), przerysuj);
     });
@@ -641,8 +645,11 @@ bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
         return false;
     drukarka.setDocName(QString::fromStdString(tytul));
     plat::QtPrinterCanvas plotno(drukarka);
-    if (!plotno.Active())
+    if (!plotno.Active()) {
+        plat::Questions().ShowMessage("Nie można rozpocząć drukowania: " + tytul,
+                                      plat::MessageKind::Warning);
         return false;
+    }
     auto nowaStrona = EkranPPPorty().NowaStrona;
     EkranPPPorty().NowaStrona = [&plotno] { return plotno.NewPage(); };
     DrukujPP(plotno, plat::PrinterMetricsOf(drukarka), wszystkie);
@@ -653,6 +660,7 @@ bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
 
 void PolaczArkuszePP(TMaster& m)
 {
+    fUstawPP->UstawieniaDrukarki = [&m] { m.UstawieniaDrukarki(); };
     fUstawPP->ListaArkuszy = [&m](const std::vector<std::string>& lista) {
         QSignalBlocker b(m.CB_ArkuszeP);
         m.CB_ArkuszeP->clear();
@@ -768,6 +776,7 @@ void PolaczPodsystemy(TMaster& m)
 std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {
     TUstawN d(&m);
     d.ListaArkuszy = [&m](const std::vector<std::string>& l) { ListaArkuszyN(m, l); };
+    d.UstawieniaDrukarki = [&m] { m.UstawieniaDrukarki(); };
     d.exec();
 };
 

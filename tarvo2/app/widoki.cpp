@@ -7,20 +7,6 @@
 
 namespace tarvo2::app {
 
-int32_t Przeksztalcenie::Kolumna(double x) const
-{
-    return txt::ClampTruncToInt((x - w.cx) * 1000.0 / w.s + ox);
-}
-
-int32_t Przeksztalcenie::Wiersz(double y) const
-{
-    return txt::ClampTruncToInt(oy - (y - w.cy) * 1000.0 / w.s);
-}
-
-double Przeksztalcenie::X(int32_t kolumna) const { return (kolumna - ox) * w.s / 1000.0 + w.cx; }
-
-double Przeksztalcenie::Y(int32_t wiersz) const { return (oy - wiersz) * w.s / 1000.0 + w.cy; }
-
 Widok DopasujWidok(const Zakres& z, int32_t szerokosc, int32_t wysokosc, int32_t margines,
                    const Widok& poprzedni)
 {
@@ -49,16 +35,6 @@ Zakres ZakresNiwelety(double pikMin, double pikMax, double rzednaMin, double rze
     z.ymax = RzednaNaY(rzednaMax) + 2.0;
     z.ymin = RzednaNaY(rzednaMin) - wysokoscTabeli - 10.0;
     return z;
-}
-
-Widok PrzesunWidok(const Widok& naStarcie, int32_t startKolumna, int32_t startWierszOdDolu,
-                   int32_t x, int32_t y, int32_t wysokosc)
-{
-    Widok v = naStarcie;
-    v.cx = static_cast<double>(startKolumna - x) * naStarcie.s / 1000.0 + naStarcie.cx;
-    v.cy = static_cast<double>(startWierszOdDolu + y - wysokosc) * naStarcie.s / 1000.0 +
-           naStarcie.cy;
-    return v;
 }
 
 Widok ZoomOknem(RodzajWidoku rodzaj, const Widok& w, int32_t k1, int32_t r1, int32_t k2,

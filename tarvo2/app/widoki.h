@@ -10,28 +10,18 @@
 #include <functional>
 #include <optional>
 
+#include "common/platform/widok.h"
+
 namespace tarvo2::app {
 
-// Scale and centre of one view.
-struct Widok {
-    double s = 25.0;
-    double cx = 0.0;
-    double cy = 0.0;
-};
+// The view, its transform and the pan are shared with the terrain editor.
+using plat::Przeksztalcenie;
+using plat::PrzesunWidok;
+using plat::Widok;
 
 // A box in view units.
 struct Zakres {
     double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
-};
-
-// The view's pixel <-> unit transform with its origin pixel.
-struct Przeksztalcenie {
-    Widok w;
-    double ox = 0.0, oy = 0.0;
-    int32_t Kolumna(double x) const;
-    int32_t Wiersz(double y) const;
-    double X(int32_t kolumna) const;
-    double Y(int32_t wiersz) const;
 };
 
 // Centre = the middle of the box; s = the larger of |dx| * 1000 / (width - margin) and
@@ -49,11 +39,6 @@ Zakres ZakresNiwelety(double pikMin, double pikMax, double rzednaMin, double rze
 
 // The default sheet box of the profile and of a cross-section page without a current section.
 inline constexpr Zakres kZakresDomyslnyN{0.0, 0.0, 22.0, 28.5};
-
-// Pan by drag: the centre for the pointer at (x, y) given the start point (column, row counted
-// from the bottom of the paint box), the centre at the start and the paint-box height.
-Widok PrzesunWidok(const Widok& naStarcie, int32_t startKolumna, int32_t startWierszOdDolu,
-                   int32_t x, int32_t y, int32_t wysokosc);
 
 enum class RodzajWidoku { Plan, Arkusz };
 

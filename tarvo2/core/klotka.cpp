@@ -1,5 +1,6 @@
 #include "tarvo2/core/klotka.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,15 +16,46 @@ TOblKlotka OblKlotka;
 
 namespace {
 
-// Local clothoid coordinates at length s: x with `wyrazyX` terms (3 or 4), y with three terms.
+// Local clothoid coordinates at length s: x from the series' first `wyrazyX` terms (3 or 4), y
+// from its first three, then further terms of both while the next one still counts (above 1e-12
+// of the value), so that long clothoids of sharp bends stay on the curve.
 inline void SzeregKlotoidy(double A, double s, int wyrazyX, double& x, double& y) {
   const double t = s * s / (A * A);
   const double t2 = t * t;
   const double t4 = t2 * t2;
   double px = 1.0 - t2 / 40.0 + t4 / 3456.0;
   if (wyrazyX >= 4) px -= t4 * t2 / 599040.0;
+  double py = t / 6.0 - t2 * t / 336.0 + t4 * t / 42240.0;
+  // Term n of x: (-1)^n t^2n / ((4n+1) (2n)! 4^n); of y: (-1)^n t^(2n+1) / ((4n+3) (2n+1)! 2^(2n+1)).
+  // c holds t^k / (k! 2^k) for the power k reached.
+  double c = t4 * t2 / (720.0 * 64.0);  // k = 6
+  int k = 6;
+  int n = 3;
+  if (wyrazyX >= 4) {
+    c *= t / (7.0 * 2.0);  // k = 7: the y term of n = 3 comes next
+    k = 7;
+  } else {
+    // The fourth x term first, then continue as with four.
+    const double wx = -c / 13.0;
+    if (std::fabs(wx) > 1e-12 * std::fabs(px)) px += wx;
+    c *= t / (7.0 * 2.0);
+    k = 7;
+  }
+  for (; n < 40; ++n) {
+    // y term of n (power 2n+1 = k).
+    const double wy = ((n % 2) ? -c : c) / (4.0 * n + 3.0);
+    py += wy;
+    c *= t / ((k + 1) * 2.0);
+    ++k;
+    // x term of n+1 (power 2n+2 = k).
+    const double wx = ((n + 1) % 2 ? -c : c) / (4.0 * (n + 1) + 1.0);
+    px += wx;
+    c *= t / ((k + 1) * 2.0);
+    ++k;
+    if (std::fabs(wy) <= 1e-12 * std::fabs(py) && std::fabs(wx) <= 1e-12 * std::fabs(px)) break;
+  }
   x = s * px;
-  y = s * (t / 6.0 - t2 * t / 336.0 + t4 * t / 42240.0);
+  y = s * py;
 }
 
 // Arc angle of point F seen from C: from +y towards +x (right-hand) or towards -x (left-hand),
@@ -271,8 +303,9 @@ TElementyKlotoidy TOblKlotka::ElementyKlotoidy(double R, double A) const {
   const double L2 = L * L;
   const double L4 = L2 * L2;
   const double A4 = A2 * A2;
-  e.xk = L - L4 * L / (40 * A4) + L4 * L4 * L / (3456 * A4 * A4);
-  e.yk = L2 * L / (6 * A2) - L4 * L2 * L / (336 * A4 * A2);
+  (void)L4;
+  (void)A4;
+  SzeregKlotoidy(A, L, 4, e.xk, e.yk);  // the end point by the same series as every point
   const double st = std::sin(e.tau), ct = std::cos(e.tau), tt = std::tan(e.tau);
   e.H = e.yk + R * ct - R;
   e.Xs = e.xk - R * st;
@@ -326,6 +359,35 @@ TPunktNaKlotoidzie Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, double 
   w.y = rzut.y;
   w.Odleglosc = k.Odleglosc(px, py, rzut.x, rzut.y);
   w.Dlugosc = s0 + k.Odleglosc(pocz.x, pocz.y, rzut.x, rzut.y);
+  // The foot on the chord is refined to the foot on the clothoid itself: the length moves by
+  // the offset along the clothoid's tangent until it stays (a point metres off the axis would
+  // else be placed a few centimetres along).
+  if (A != 0.0 && L > 0.0 && std::isfinite(w.Dlugosc)) {
+    double s = std::min(std::max(w.Dlugosc, 0.0), L);
+    double poza = s;
+    TPunktXY c{x0, y0};
+    for (int i = 0; i < 12; ++i) {
+      double xl = 0, yl = 0;
+      SzeregKlotoidy(A, s, 4, xl, yl);
+      c = k.PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
+      const double th = s * s / (2.0 * A * A);
+      const double kt = az + (odwr ? -th : th);
+      const double ds = (px - c.x) * std::cos(kt) + (py - c.y) * std::sin(kt);
+      poza = s + ds;
+      const double nowa = std::min(std::max(poza, 0.0), L);
+      if (std::fabs(nowa - s) < 1e-10) break;
+      s = nowa;
+    }
+    double xl = 0, yl = 0;
+    SzeregKlotoidy(A, s, 4, xl, yl);
+    c = k.PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
+    w.x = c.x;
+    w.y = c.y;
+    w.Odleglosc = k.Odleglosc(px, py, c.x, c.y);
+    // A foot beyond an end keeps its length outside 0..L, so that the pick leaves it to the
+    // neighbouring element.
+    w.Dlugosc = (poza < -1e-6 || poza > L + 1e-6) ? poza : s;
+  }
   w.Dlugosc2 = w.Dlugosc;
   w.L = L;
   return w;

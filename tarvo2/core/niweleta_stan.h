@@ -21,6 +21,9 @@ namespace tarvo2 {
 
 // Capacity of an additional profile (XYRO vertices, XY points).
 constexpr int32_t MaxPunktowNiwDod = 300;
+// Vertices of the main grade line and points of its terrain line, whichever way they come in
+// (project file, data-page table, typed or pointed point).
+constexpr int32_t MaxPunktowNiw = 300;
 // Level at or below this marks a gap of an XY profile; the editors write PrzerwaXY.
 constexpr double GranicaPrzerwyXY = -9999.0;
 constexpr double PrzerwaXY = -10000.0;
@@ -255,10 +258,22 @@ struct ElementKroku {
   std::string Zapas;   // up to 5 characters
 };
 
+// A whole line as a table take leaves it: the list of its kind only (the others stay empty).
+struct ObrazLinii {
+  std::vector<WierszNiwelety> Niw;
+  std::vector<WierszTerenu> Ter;
+  std::vector<PunktNiwelety> XYRO;
+  std::vector<PunktNiweletyXY> XY;
+};
+
 struct KrokCofki {
   std::string nazwa;   // up to 30 characters
   ElementKroku PP;     // before the edit
   ElementKroku NN;     // after the edit
+  // Steps of the data-page table takes ("TabelaGNiw", "TabelaGTer", "TabelaNiwXYRO",
+  // "TabelaNiwXY", the profile index in NN.sx): the whole line before and after the take.
+  ObrazLinii LiniaPP;
+  ObrazLinii LiniaNN;
 };
 
 // ---- profile selection ------------------------------------------------------------------

@@ -146,7 +146,7 @@ struct WlasnosciPrzekroje {
   std::string OpisZmiany;  // at most 60 characters
   // Ordinate table rows: design levels, milling, base-course levels, construction, terrain
   // levels, distances; the three combined-row switches pair with the first three rows.
-  std::array<uint8_t, 6> rTabWiersze{1, 0, 0, 0, 1, 1};
+  std::array<uint8_t, 6> rTabWiersze{1, 0, 0, 1, 1, 1};  // PROJ, FREZ, PODB, KONS, TEREN, ODL.
   std::array<uint8_t, 3> rTabPolaczone{0, 0, 0};
   float hWierszaTabeli = 1.0f;
   int32_t IloscWierszyTabeli = 0;

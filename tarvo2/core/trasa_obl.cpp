@@ -33,15 +33,14 @@ void BladTrasy(const std::string& tekst, uint8_t flaga = 1) {
 
 std::string Nr(int64_t v) { return txt::IntToStr(v); }
 
-// Offset of one coordinate: whole steps of 10000 while the value is above 9999.
+// Offset of one coordinate: as many whole steps of 10000 as bring the value to 9999 or below,
+// counted in one step (a loop would run for ever on a huge coordinate).
 double PrzesuniecieWspolrzednej(double v) {
-  double przes = 0.0;
-  if (!std::isfinite(v)) return 0.0;
-  while (v > 9999.0) {
-    v -= 10000.0;
-    przes += 10000.0;
-  }
-  return przes;
+  if (!std::isfinite(v) || v <= 9999.0) return 0.0;
+  double n = std::ceil((v - 9999.0) / 10000.0);
+  if (v - n * 10000.0 > 9999.0) n += 1.0;
+  if (n > 1.0 && v - (n - 1.0) * 10000.0 <= 9999.0) n -= 1.0;
+  return n * 10000.0;
 }
 
 void WszystkiePunktyWWierzcholku(TZalomTrasy& z) {
@@ -140,6 +139,7 @@ void TOblTrasa::ObliczTrase() {
   d.TrasaAktualna = 1;
   const size_t n = ZalomyDane.size();
   d.LiczbaZalomow = static_cast<int32_t>(n);
+  RampyPoprawne = 0;  // until the check after a sound computation says otherwise
   if (n == 0) {
     ZalomyTrasy.clear();
     d.TrasaPoprawna = 0;

@@ -1,5 +1,6 @@
 // Route queries at a chainage: axis point, direction, azimuth, element description, and the
 // projection of a point onto the arc of a vertex.
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/numbers.h"
@@ -98,18 +99,41 @@ double TOblTrasa::KierunekTrasyNaPik(double pik) const {
 
 double TOblTrasa::AzymutTrasyNaPik(double pik) const {
   const auto& d = DaneUstawieniaTrasy;
+  const auto& zt = ZalomyTrasy;
   double s = pik;
-  if (d.PikPoczatkowy + 0.06 > s) s = d.PikPoczatkowy + 0.05;
-  if (d.PikKoncowy - 0.06 < s) s = d.PikKoncowy - 0.05;
-  const TPunktXY p1 = PunktTrasyNaPik(s - 0.05);
-  const TPunktXY p2 = PunktTrasyNaPik(s + 0.05);
+  if (s < d.PikPoczatkowy) s = d.PikPoczatkowy;
+  if (s > d.PikKoncowy) s = d.PikKoncowy;
+  // The element holding the chainage: the tangent is taken on it alone, from two of its points
+  // a millimetre apart, never across the joint with the next element.
+  double a = d.PikPoczatkowy, b = d.PikKoncowy;
+  auto w = [&](double od, double do_) {
+    if (od <= s && s <= do_) a = od, b = do_;
+  };
+  size_t od = 0, do_ = 0;
+  indeks::ZalomyWokol(s, od, do_);
+  for (size_t i = od; i < do_; ++i) {
+    const TZalomTrasy& z = zt[i];
+    if (z.JestKlotoida != 0) {
+      w(z.PikPK1, z.PikKK1);
+      w(z.PikKK1, z.PikPK2);
+      w(z.PikPK2, z.PikKK2);
+    } else if (z.JestLuk != 0) {
+      w(z.PikKK1, z.PikPK2);
+    }
+  }
+  indeks::ProsteWokol(s, od, do_);
+  for (size_t i = od; i < do_; ++i) w(zt[i - 1].PikKK2, zt[i].PikPK1);
+  const double h = 1e-3;
+  double s1 = std::max(a, s - h), s2 = std::min(b, s + h);
+  if (s2 - s1 < h) s1 = s - h, s2 = s + h;  // an element shorter than the step
+  const TPunktXY p1 = PunktTrasyNaPik(s1);
+  const TPunktXY p2 = PunktTrasyNaPik(s2);
   const double dx = p2.x - p1.x;
   const double dy = p2.y - p1.y;
-  if (std::fabs(dx) <= 0.001) return dy >= 0.0 ? PI_POL : PI_3POL;
-  double t = std::atan(dy / dx);
+  if (dx == 0.0 && dy == 0.0) return 0.0;
+  double t = std::atan2(dy, dx);
   if (!std::isfinite(t)) return 0.0;
-  if (dx < 0.0) t += PI_L;
-  if (dx > 0.0 && dy < 0.0) t += PI_2;
+  if (t < 0.0) t += PI_2;
   return t;
 }
 
@@ -176,21 +200,20 @@ void TOblTrasa::PikPunktuNaLuku(TZalomTrasy v, TRzutNaLuk& rzut, double px, doub
   const double a1 = v.KatPoczatku;
   const double a2 = v.KatKonca;
   const bool wPrawo = v.ZakretWPrawo != 0;
-  double t = wPrawo ? Funkcje.KatProstej(v.Srodek.x, v.Srodek.y, px, py)
-                    : Funkcje.KatProstejEkran(v.Srodek.x, v.Srodek.y, px, py);
-  if (a1 >= 0.0 && a2 >= 0.0) {
-    if (a1 <= t && t <= a2) rzut.NaLuku = 1;
-  } else if (a1 < 0.0 && a2 > 0.0) {
-    if (t <= PI_L) {
-      if (t <= a2) rzut.NaLuku = 1;
-    } else {
-      t -= PI_2;
-      if (t > a1) rzut.NaLuku = 1;
-    }
-  } else {
-    t -= PI_2;
-    if (a1 <= t && t <= a2) rzut.NaLuku = 1;
+  const double t0 = wPrawo ? Funkcje.KatProstej(v.Srodek.x, v.Srodek.y, px, py)
+                           : Funkcje.KatProstejEkran(v.Srodek.x, v.Srodek.y, px, py);
+  // The angle from the arc's start, turned the arc's way, in [0, 2pi): the arc holds the point
+  // when it is within the arc's sweep, wherever the start and end angles lie (through 0, past 2pi).
+  double zakres = a2 - a1;
+  if (zakres < 0.0) zakres = std::fmod(zakres, PI_2) + PI_2;
+  double d = std::fmod(t0 - a1, PI_2);
+  if (d < 0.0) d += PI_2;
+  if (d <= zakres + 1e-12) {
+    rzut.NaLuku = 1;
+  } else if (PI_2 - d < d - zakres) {
+    d -= PI_2;  // before the start rather than past the end
   }
+  const double t = a1 + d;
   rzut.Dlugosc = (t - a1) * R;
   if (wPrawo) {
     rzut.x = v.Srodek.x + R * std::sin(t);

@@ -86,7 +86,6 @@ struct TUstawieniaRysNiw {
   uint8_t razemTabSpadkiGTrasa = 0; // both edges in one band
   float hTabela = 0.0f;             // height of the band table, written by the sheet drawing
   float SkalaSpadkow = 0.0f;        // vertical factor of the cross-fall diagrams
-  uint8_t SpadkiOK = 0;             // the route's cross-falls are valid
   uint8_t rOpisZalomowR0 = 1;       // deflection of route vertices without arc in the band
 
   bool operator==(const TUstawieniaRysNiw&) const = default;

@@ -198,13 +198,15 @@ void TZmienneProg::NowyProjekt() {
   FormatLiczb = "############0.00";
   KomunikatyNiwelety.clear();
   SchowkiPP = {};
+  // The section colours first: the standard fill materials take the fill colours from them, so
+  // that a project read twice gets the same library.
+  kPP = TKoloryPrzekrojow{};
   // Section table, current section, wlPP, repair table, the emptied pavement library with its
   // standard kinds and materials.
   ResetujStanPrzekrojow();
 
   // 10-12. Cross-section view settings and colours; section messages.
   wlPPWidok = TUstawieniaWidokuPP{};
-  kPP = TKoloryPrzekrojow{};
   ResetujWidokPrzekrojow();
   ResetujTabelkeArkusza();
   KomunikatyPrzekroje.clear();

@@ -1,5 +1,6 @@
 #include "tarvo2/dxf/dxf_writer.h"
 
+#include <cmath>
 #include <system_error>
 
 #include "common/text/cp1250.h"
@@ -7,36 +8,28 @@
 
 namespace tarvo2 {
 
-namespace {
-
-void UsunPlik(const std::filesystem::path& p) {
-  std::error_code ec;
-  std::filesystem::remove(p, ec);
-}
-
-}  // namespace
-
 DxfPlik::~DxfPlik() { Porzuc(); }
 
 bool DxfPlik::Otworz(const std::string& cel) {
   Porzuc();
   cel_ = std::filesystem::path(cel);
-  tymczasowy_ = cel_;
-  tymczasowy_ += ".~tmp";
   blad_zapisu_ = false;
+  if (!zapis_.Otworz(cel, blad_)) return false;
   plik_.clear();
-  plik_.open(tymczasowy_, std::ios::out | std::ios::binary | std::ios::trunc);
+  plik_.open(zapis_.Tymczasowy(), std::ios::out | std::ios::binary | std::ios::trunc);
   if (!plik_.is_open()) {
     plik_.clear();
+    zapis_.Porzuc();
     blad_ = "Nie można utworzyć pliku " + cel;
     return false;
   }
   otwarty_ = true;
+  nieskonczona_ = false;
   blad_.clear();
-  Wiersz("0");
-  Wiersz("SECTION");
-  Wiersz("2");
-  Wiersz("ENTITIES");
+  // The code page first, so that other readers show the Polish letters of the windows-1250 texts.
+  for (const char* w : {"0", "SECTION", "2", "HEADER", "9", "$DWGCODEPAGE", "3", "ANSI_1250", "0",
+                        "ENDSEC", "0", "SECTION", "2", "ENTITIES"})
+    Wiersz(w);
   return true;
 }
 
@@ -57,17 +50,13 @@ bool DxfPlik::Zamknij() {
   otwarty_ = false;
   const std::string nazwa = cel_.string();
   if (blad_zapisu_) {
-    UsunPlik(tymczasowy_);
-    blad_ = "Błąd zapisu pliku " + nazwa;
+    zapis_.Porzuc();
+    blad_ = nieskonczona_ ? "Eksport do pliku " + nazwa +
+                                " przerwany: skala lub współrzędna nie jest liczbą skończoną."
+                          : "Błąd zapisu pliku " + nazwa;
     return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(tymczasowy_, cel_, ec);
-  if (ec) {
-    UsunPlik(tymczasowy_);
-    blad_ = "Nie można zastąpić pliku " + nazwa;
-    return false;
-  }
+  if (!zapis_.Zatwierdz(blad_)) return false;
   blad_.clear();
   return true;
 }
@@ -77,7 +66,7 @@ void DxfPlik::Porzuc() {
   plik_.close();
   plik_.clear();
   otwarty_ = false;
-  UsunPlik(tymczasowy_);
+  zapis_.Porzuc();
 }
 
 void DxfPlik::Wiersz(std::string_view bajty) {
@@ -89,7 +78,14 @@ void DxfPlik::Wiersz(std::string_view bajty) {
 
 void DxfPlik::WierszTekstu(std::string_view utf8) { Wiersz(txt::Utf8ToCp1250(utf8)); }
 
-void DxfPlik::WierszLiczby(double v) { Wiersz(txt::FormatDxfNumber(v)); }
+void DxfPlik::WierszLiczby(double v) {
+  if (!std::isfinite(v)) {
+    // No reader takes "INF" or "NAN": the export stops and the target stays as it was.
+    nieskonczona_ = blad_zapisu_ = true;
+    return;
+  }
+  Wiersz(txt::FormatDxfNumber(v));
+}
 
 void DxfPlik::Liczby(std::initializer_list<std::pair<std::string_view, double>> pary) {
   for (const auto& [kod, v] : pary) {
@@ -152,6 +148,7 @@ void DxfPlik::PoczatekCzesci3D(std::string_view typ, std::string_view warstwa) {
 }
 
 void DxfPlik::Wierzcholek3D(std::string_view warstwa, double x, double y, double z) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) nieskonczona_ = blad_zapisu_ = true;
   PoczatekCzesci3D("VERTEX", warstwa);
   Wiersz("100");
   Wiersz("AcDbVertex");

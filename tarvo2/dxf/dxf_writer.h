@@ -19,6 +19,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/files/zapis_bezpieczny.h"
 #include "common/platform/color.h"
 #include "tarvo2/dxf/aci.h"
 
@@ -33,7 +34,9 @@ class DxfPlik {
   DxfPlik& operator=(const DxfPlik&) = delete;
 
   // Starts a new file for the target path (an unfinished previous one is abandoned first) and
-  // writes the section head. False when the temporary file cannot be created.
+  // writes the HEADER section with the code page ($DWGCODEPAGE ANSI_1250) and the head of the
+  // ENTITIES section. A number that is not finite, written later, stops the export: Zamknij then
+  // fails with a message and the target stays as it was. False when the temporary file cannot be created.
   bool Otworz(const std::string& cel);
   // Writes the section tail, closes the temporary file and renames it over the target. False
   // (and the target untouched, the temporary file removed) when no file was open, any write
@@ -46,7 +49,7 @@ class DxfPlik {
   // The reason of the last failure ("" after a successful Otworz/Zamknij).
   const std::string& Blad() const { return blad_; }
   // Path of the temporary file of the open export ("" when none).
-  std::string SciezkaTymczasowa() const { return otwarty_ ? tymczasowy_.string() : std::string(); }
+  std::string SciezkaTymczasowa() const { return otwarty_ ? zapis_.Tymczasowy() : std::string(); }
 
   void Linia(std::string_view warstwa, int32_t kolor, double x1, double y1, double x2, double y2);
   void Tekst(std::string_view warstwa, int32_t kolor, std::string_view tekst, double x, double y,
@@ -71,9 +74,10 @@ class DxfPlik {
 
   std::ofstream plik_;
   std::filesystem::path cel_;
-  std::filesystem::path tymczasowy_;
+  files::ZapisBezpieczny zapis_;
   bool otwarty_ = false;
   bool blad_zapisu_ = false;
+  bool nieskonczona_ = false;  // a number that is not finite stopped the export
   std::string blad_;
 };
 

@@ -6,8 +6,10 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_porty.h"
 #include "tarvo2/profile/tabele_niwelet.h"
+#include "tarvo2/profile/undo_redo.h"
 
 namespace tarvo2 {
 
@@ -69,9 +71,17 @@ ProfilTabeli WypelnijInna(plat::StringTable& t, const std::string& nazwa, bool p
   return p;
 }
 
-void PoZapisie(const std::string& uwaga, const std::string& komunikat) {
+// A take is one undo step holding the whole line before and after it.
+KrokCofki KrokTabeli(const char* nazwa, int32_t indeks = 0) {
+  KrokCofki k = PustyKrok;
+  k.nazwa = nazwa;
+  k.PP.sx = k.NN.sx = static_cast<float>(indeks);
+  return k;
+}
+
+void PoZapisie(const std::string& uwaga, const std::string& komunikat, const KrokCofki& krok) {
+  NUndoRedo.DodajKrok(krok);
   wlNiw.Zmieniona = true;
-  KasujCofanie();
   Porty().PrzekrojeNieaktualne(uwaga);
   PortyTabelNiw().KomunikatOkna(komunikat);
   Porty().ProjektZmieniony();
@@ -93,6 +103,19 @@ void Przebieg1(plat::StringTable& t, int32_t cp, int32_t cr, int32_t cR, TWynikW
     TWynikWpisu wr;
     SprawdzWierszTabeli(r, t.Cells(cp, r), wr, R, t.Cells(cr, r), raport);
     if (!wr.Ok) w = wr;
+  }
+}
+
+// Pass 0: the main grade line and its terrain line hold at most MaxPunktowNiw points.
+void PrzebiegLimit(const plat::StringTable& t, int32_t cp, int32_t cr, bool teren, TWynikWpisu& w,
+                   std::vector<std::string>& raport) {
+  int32_t n = 0;
+  for (int32_t r = 1; r < t.RowCount(); ++r) {
+    if (!Wyp(t, cp, r) && !Wyp(t, cr, r)) continue;
+    if (++n > MaxPunktowNiw) {
+      Niepowodzenie(w, KomunikatMaksNiw(teren) + "     pozycja " + Nr(r), raport);
+      return;
+    }
   }
 }
 
@@ -256,14 +279,16 @@ void SprawdzWierszTabeli(int32_t row, const std::string& pik, TWynikWpisu& wynik
 
 TWynikWpisu SprawdzTabeleGNiw(DaneStrony& s, std::vector<std::string>& raport) {
   TWynikWpisu w{1, ""};
-  Przebieg1(s.SG_Niw, 2, 3, 4, w, raport);
+  PrzebiegLimit(s.SG_Niw, 2, 3, false, w, raport);
+  if (w.Ok) Przebieg1(s.SG_Niw, 2, 3, 4, w, raport);
   if (w.Ok) Przebieg2(s.SG_Niw, 2, 3, true, w, raport);
   return w;
 }
 
 TWynikWpisu SprawdzTabeleGTer(DaneStrony& s, std::vector<std::string>& raport) {
   TWynikWpisu w{1, ""};
-  Przebieg1(s.SG_Ter, 1, 2, 0, w, raport);
+  PrzebiegLimit(s.SG_Ter, 1, 2, true, w, raport);
+  if (w.Ok) Przebieg1(s.SG_Ter, 1, 2, 0, w, raport);
   if (w.Ok) Przebieg2(s.SG_Ter, 1, 2, false, w, raport);
   return w;
 }
@@ -320,6 +345,8 @@ TWynikWpisu PokazSprawdzenieInna(DaneStrony& s) { return PokazSprawdzenie(s, Tab
 
 void WprowadzTabeleGNiw(DaneStrony& s) {
   const auto& t = s.SG_Niw;
+  KrokCofki krok = KrokTabeli("TabelaGNiw");
+  krok.LiniaPP.Niw = WierszeNiwelety;
   WierszeNiwelety.clear();
   for (int32_t r = 1; r < t.RowCount(); ++r) {
     if (!Wyp(t, 2, r) || !Wyp(t, 3, r)) continue;
@@ -331,12 +358,14 @@ void WprowadzTabeleGNiw(DaneStrony& s) {
   if (WierszeNiwelety.size() >= 2) WierszeNiwelety.back().R = "0";
   wlNiw.Liczba = static_cast<int32_t>(WierszeNiwelety.size());
   s.NiwZmieniona = false;
-  PoZapisie("Zmieniono definicję niwelety!",
-            "Wprowadzono dane niwelety głównej (reset PRZYWRÓĆ/COFNIJ).");
+  krok.LiniaNN.Niw = WierszeNiwelety;
+  PoZapisie("Zmieniono definicję niwelety!", "Wprowadzono dane niwelety głównej.", krok);
 }
 
 void WprowadzTabeleGTer(DaneStrony& s) {
   const auto& t = s.SG_Ter;
+  KrokCofki krok = KrokTabeli("TabelaGTer");
+  krok.LiniaPP.Ter = WierszeTerenu;
   WierszeTerenu.clear();
   for (int32_t r = 1; r < t.RowCount(); ++r) {
     if (!Wyp(t, 1, r) || !Wyp(t, 2, r)) continue;
@@ -344,7 +373,8 @@ void WprowadzTabeleGTer(DaneStrony& s) {
   }
   wlTer.Liczba = static_cast<int32_t>(WierszeTerenu.size());
   s.TerZmieniona = false;
-  PoZapisie("Zmieniono definicję Terenu!", "Wprowadzono dane terenu (reset PRZYWRÓĆ/COFNIJ).");
+  krok.LiniaNN.Ter = WierszeTerenu;
+  PoZapisie("Zmieniono definicję Terenu!", "Wprowadzono dane terenu.", krok);
 }
 
 bool WprowadzTabeleInna(DaneStrony& s) {
@@ -364,6 +394,9 @@ bool WprowadzTabeleInnaXYRO(DaneStrony& s, int32_t i) {
     return false;
   }
   NiweletaXYRO& p = NiweletyXYRO[i];
+  KrokCofki krok = KrokTabeli("TabelaNiwXYRO", i);
+  krok.LiniaPP.XYRO.assign(p.Wierzcholki.begin(),
+                           p.Wierzcholki.begin() + std::clamp(p.Liczba, 0, MaxPunktowNiwDod));
   p.Liczba = 0;
   for (int32_t r : wiersze) {
     PunktNiwelety& v = p.Wierzcholki[p.Liczba++];
@@ -376,8 +409,9 @@ bool WprowadzTabeleInnaXYRO(DaneStrony& s, int32_t i) {
   if (p.Liczba >= 2) p.Wierzcholki[p.Liczba - 1].R = 0.0;
   p.DoPrzeliczenia = true;
   s.Inna1Zmieniona = false;
-  PoZapisie("Zmieniono definicję niwelety dodatkowej!",
-            "Wprowadzono dane niwelety " + p.Nazwa + "(reset PRZYWRÓĆ/COFNIJ).");
+  krok.LiniaNN.XYRO.assign(p.Wierzcholki.begin(), p.Wierzcholki.begin() + p.Liczba);
+  PoZapisie("Zmieniono definicję niwelety dodatkowej!", "Wprowadzono dane niwelety " + p.Nazwa + ".",
+            krok);
   return true;
 }
 
@@ -392,6 +426,9 @@ bool WprowadzTabeleInnaXY(DaneStrony& s, int32_t i) {
     return false;
   }
   NiweletaXY& p = NiweletyXY[i];
+  KrokCofki krok = KrokTabeli("TabelaNiwXY", i);
+  krok.LiniaPP.XY.assign(p.Punkty.begin(),
+                         p.Punkty.begin() + std::clamp(p.Liczba, 0, MaxPunktowNiwDod));
   p.Liczba = 0;
   for (int32_t r : wiersze) {
     PunktNiweletyXY& v = p.Punkty[p.Liczba++];
@@ -399,8 +436,9 @@ bool WprowadzTabeleInnaXY(DaneStrony& s, int32_t i) {
     v.Rze = t.Cells(2, r) == "-" ? PrzerwaXY : Wartosc(t.Cells(2, r));
   }
   s.Inna1Zmieniona = false;
-  PoZapisie("Zmieniono definicję niwelety dodatkowej!",
-            "Wprowadzono dane niwelety " + p.Nazwa + "(reset PRZYWRÓĆ/COFNIJ).");
+  krok.LiniaNN.XY.assign(p.Punkty.begin(), p.Punkty.begin() + p.Liczba);
+  PoZapisie("Zmieniono definicję niwelety dodatkowej!", "Wprowadzono dane niwelety " + p.Nazwa + ".",
+            krok);
   return true;
 }
 

@@ -102,6 +102,11 @@ bool Potwierdz(double pik, double rze) {
 
 }  // namespace
 
+std::string KomunikatMaksNiw(bool teren) {
+  return std::string("Maksymalna ilość punktów ") + (teren ? "terenu" : "niwelety") +
+         " wynosi " + std::to_string(MaxPunktowNiw) + "!";
+}
+
 double TolerancjaPikietazu() {
   switch (wlNiw.Dokladnosc) {
     case 4: return 0.00009;
@@ -118,6 +123,10 @@ bool DodajPunktGNiw(const std::string& opis, double pik, double rze, double r) {
 
 bool DodajPunktGNiwRek(const PunktNiwelety& p) {
   auto& l = WierszeNiwelety;
+  if (static_cast<int32_t>(l.size()) >= MaxPunktowNiw) {
+    Porty().Komunikat(KomunikatMaksNiw(false));
+    return false;
+  }
   if (!l.empty() && JestTakiPik(l, p.Pik, -1)) {
     Porty().Komunikat(kTenSamPik);
     return false;
@@ -181,6 +190,10 @@ bool UsunPunktGNiw(int32_t k, bool potwierdz) {
 
 bool DodajPunktGTer(double pik, double rze) {
   auto& l = WierszeTerenu;
+  if (static_cast<int32_t>(l.size()) >= MaxPunktowNiw) {
+    Porty().Komunikat(KomunikatMaksNiw(true));
+    return false;
+  }
   if (!l.empty() && JestTakiPik(l, pik, -1)) {
     Porty().Komunikat(kTenSamPik);
     return false;

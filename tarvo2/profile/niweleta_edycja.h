@@ -14,6 +14,9 @@ namespace tarvo2 {
 // Two stations are one when they differ by less than this (by wlNiw.Dokladnosc).
 double TolerancjaPikietazu();
 
+// Message refusing a vertex of the main grade line (or a terrain point) past MaxPunktowNiw.
+std::string KomunikatMaksNiw(bool teren);
+
 bool DodajPunktGNiw(const std::string& opis, double pik, double rze, double r);
 bool DodajPunktGNiwRek(const PunktNiwelety& p);
 bool ZmienPunktGNiw(int32_t k, const std::string& opis, double pik, double rze, double r);

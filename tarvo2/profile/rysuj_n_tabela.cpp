@@ -139,12 +139,14 @@ void TEkranN::RysujTabele() {
                             KoniecWyjscia(ZalomyTrasy[i - 1]), o.hwe, f);
     });
   if (ok && kGNiw.rTabSpadkiGTrasa) {
-    if (kGNiw.SpadkiOK && kGNiw.razemTabSpadkiGTrasa) {
+    // The route check decides whether the ramps, and so the cross-fall diagrams, are sound.
+    const bool spadkiOK = trasa && RampyPoprawne != 0;
+    if (spadkiOK && kGNiw.razemTabSpadkiGTrasa) {
       wiersz("KRAWĘDZIE", o.hw, [&] {
         SpadkiKrawedzi(true, 255, f - o.hw / 2);
         SpadkiKrawedzi(false, 0x008000, f - o.hw / 2);
       });
-    } else if (kGNiw.SpadkiOK) {
+    } else if (spadkiOK) {
       wiersz("KRAWĘDŹ LEWA", o.hw, [&] { SpadkiKrawedzi(true, 255, f - o.hw / 2); });
       wiersz("KRAWĘDŹ PRAWA", o.hw, [&] { SpadkiKrawedzi(false, 0x008000, f - o.hw / 2); });
     } else {

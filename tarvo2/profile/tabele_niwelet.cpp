@@ -461,24 +461,24 @@ bool PodzielSchowek(const std::string& tekst, std::vector<std::string>& wartosci
     linie.push_back(l);
     pocz = kon + 1;
   }
-  bool zmiana = true;
-  while (zmiana) {
-    zmiana = false;
-    for (size_t n = linie.size(); n-- > 0;) {
-      std::string& l = linie[n];
-      if (!l.empty() && l.back() == '\t') {
-        l.pop_back();
-        zmiana = true;
-      }
+  // Each line falls apart at its tabs, from the last one back; a tab ending what is left of the
+  // line is dropped first. One walk along each line (the cells of a large block paste at once).
+  std::vector<std::string> komorki;
+  komorki.reserve(linie.size());
+  std::vector<std::string> koncowki;
+  for (std::string& l : linie) {
+    koncowki.clear();
+    for (;;) {
+      if (!l.empty() && l.back() == '\t') l.pop_back();
       const size_t tab = l.rfind('\t');
-      if (tab != std::string::npos) {
-        std::string reszta = l.substr(tab + 1);
-        l.erase(tab);
-        linie.insert(linie.begin() + static_cast<std::ptrdiff_t>(n) + 1, std::move(reszta));
-        zmiana = true;
-      }
+      if (tab == std::string::npos) break;
+      koncowki.push_back(l.substr(tab + 1));
+      l.erase(tab);
     }
+    komorki.push_back(std::move(l));
+    for (size_t k = koncowki.size(); k-- > 0;) komorki.push_back(std::move(koncowki[k]));
   }
+  linie = std::move(komorki);
   for (const auto& l : linie)
     if (l.empty()) return false;
   wartosci = std::move(linie);

@@ -12,20 +12,29 @@ namespace tarvo2 {
 
 TNUndoRedo NUndoRedo;
 
+const char* const kKrokCofkiPozaZakresem =
+    "Krok cofki nie pasuje do aktualnych danych niwelety i został usunięty z listy, dane bez zmian.";
+
 std::string LiczbaNaTekstNiw(double v, int32_t dokladnosc) {
   return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 12, dokladnosc);
 }
 
 namespace {
 
+// Each list action reports false, changing nothing, when the stored position does not fit the
+// list as it is now (the data changed without a journal step): such a step is never applied
+// somewhere else.
 template <typename T>
-void Wstaw(std::vector<T>& l, int32_t i, const T& e) {
-  i = std::clamp<int32_t>(i, 0, static_cast<int32_t>(l.size()));
+bool Wstaw(std::vector<T>& l, int32_t i, const T& e) {
+  if (i < 0 || i > static_cast<int32_t>(l.size())) return false;
   l.insert(l.begin() + i, e);
+  return true;
 }
 template <typename T>
-void Usun(std::vector<T>& l, int32_t i) {
-  if (i >= 0 && i < static_cast<int32_t>(l.size())) l.erase(l.begin() + i);
+bool Usun(std::vector<T>& l, int32_t i) {
+  if (i < 0 || i >= static_cast<int32_t>(l.size())) return false;
+  l.erase(l.begin() + i);
+  return true;
 }
 template <typename T>
 T* Element(std::vector<T>& l, int32_t i) {
@@ -34,19 +43,20 @@ T* Element(std::vector<T>& l, int32_t i) {
 
 // Fixed-capacity tables of the additional profiles.
 template <typename A>
-void WstawStala(A& tab, int32_t& liczba, int32_t i, const typename A::value_type& e) {
-  if (liczba >= MaxPunktowNiwDod) return;
-  i = std::clamp(i, 0, liczba);
+bool WstawStala(A& tab, int32_t& liczba, int32_t i, const typename A::value_type& e) {
+  if (liczba >= MaxPunktowNiwDod || i < 0 || i > liczba) return false;
   for (int32_t k = liczba; k > i; --k) tab[k] = tab[k - 1];
   tab[i] = e;
   ++liczba;
+  return true;
 }
 template <typename A>
-void UsunStala(A& tab, int32_t& liczba, int32_t i) {
-  if (i < 0 || i >= liczba) return;
+bool UsunStala(A& tab, int32_t& liczba, int32_t i) {
+  if (i < 0 || i >= liczba) return false;
   for (int32_t k = i; k < liczba - 1; ++k) tab[k] = tab[k + 1];
   tab[liczba - 1] = typename A::value_type{};
   --liczba;
+  return true;
 }
 
 WierszNiwelety WierszZKroku(const ElementKroku& e) {
@@ -115,92 +125,136 @@ double PikWiersza(const WierszNiwelety& w) { return TekstNaLiczbeNiw(w.Pik); }
 double PikTerenu(const WierszTerenu& w) { return TekstNaLiczbeNiw(w.Pik); }
 
 // Applies the step: undo writes PP, redo NN (positions as the journal defines them).
-void Zastosuj(const KrokCofki& k, bool cofnij) {
+bool Zastosuj(const KrokCofki& k, bool cofnij) {
+  bool ok = true;
   const std::string& n = k.nazwa;
   const ElementKroku& PP = k.PP;
   const ElementKroku& NN = k.NN;
   if (n == "GNiwDodaj") {
-    if (cofnij) Usun(WierszeNiwelety, NN.Nr);
-    else Wstaw(WierszeNiwelety, NN.Nr, WierszZKroku(NN));
+    if (cofnij) ok = Usun(WierszeNiwelety, NN.Nr);
+    else ok = Wstaw(WierszeNiwelety, NN.Nr, WierszZKroku(NN));
   } else if (n == "GNiwUsun") {
-    if (cofnij) Wstaw(WierszeNiwelety, PP.Nr, WierszZKroku(PP));
-    else Usun(WierszeNiwelety, PP.Nr);
+    if (cofnij) ok = Wstaw(WierszeNiwelety, PP.Nr, WierszZKroku(PP));
+    else ok = Usun(WierszeNiwelety, PP.Nr);
   } else if (n == "GNiwZmien") {
-    if (auto* w = Element(WierszeNiwelety, cofnij ? NN.Nr : PP.Nr)) *w = WierszZKroku(cofnij ? PP : NN);
+    auto* w = Element(WierszeNiwelety, cofnij ? NN.Nr : PP.Nr);
+    if (!w) return false;
+    *w = WierszZKroku(cofnij ? PP : NN);
     Sortuj(WierszeNiwelety, PikWiersza);
   } else if (n == "GTerDodaj") {
-    if (cofnij) Usun(WierszeTerenu, NN.Nr);
-    else Wstaw(WierszeTerenu, NN.Nr, TerenZKroku(NN));
+    if (cofnij) ok = Usun(WierszeTerenu, NN.Nr);
+    else ok = Wstaw(WierszeTerenu, NN.Nr, TerenZKroku(NN));
   } else if (n == "GTerUsun") {
-    if (cofnij) Wstaw(WierszeTerenu, PP.Nr, TerenZKroku(PP));
-    else Usun(WierszeTerenu, PP.Nr);
+    if (cofnij) ok = Wstaw(WierszeTerenu, PP.Nr, TerenZKroku(PP));
+    else ok = Usun(WierszeTerenu, PP.Nr);
   } else if (n == "GTerZmien") {
-    if (auto* w = Element(WierszeTerenu, cofnij ? NN.Nr : PP.Nr)) *w = TerenZKroku(cofnij ? PP : NN);
+    auto* w = Element(WierszeTerenu, cofnij ? NN.Nr : PP.Nr);
+    if (!w) return false;
+    *w = TerenZKroku(cofnij ? PP : NN);
     Sortuj(WierszeTerenu, PikTerenu);
   } else if (n.rfind("DNiwXY", 0) == 0) {
     auto* p = Element(NiweletyXY, static_cast<int32_t>(txt::Trunc(NN.sx)));
-    if (!p) return;
+    if (!p) return false;
     auto pkt = [](const ElementKroku& e) { return PunktNiweletyXY{e.X, e.Y}; };
     if (n == "DNiwXYDodaj") {
-      if (cofnij) UsunStala(p->Punkty, p->Liczba, NN.Nr);
-      else WstawStala(p->Punkty, p->Liczba, NN.Nr, pkt(NN));
+      if (cofnij) ok = UsunStala(p->Punkty, p->Liczba, NN.Nr);
+      else ok = WstawStala(p->Punkty, p->Liczba, NN.Nr, pkt(NN));
     } else if (n == "DNiwXYUsun") {
-      if (cofnij) WstawStala(p->Punkty, p->Liczba, PP.Nr, pkt(PP));
-      else UsunStala(p->Punkty, p->Liczba, PP.Nr);
+      if (cofnij) ok = WstawStala(p->Punkty, p->Liczba, PP.Nr, pkt(PP));
+      else ok = UsunStala(p->Punkty, p->Liczba, PP.Nr);
     } else if (n == "DNiwXYZmien") {
       const int32_t i = cofnij ? NN.Nr : PP.Nr;
-      if (i >= 0 && i < p->Liczba) p->Punkty[i] = pkt(cofnij ? PP : NN);
+      if (i < 0 || i >= p->Liczba) return false;
+      p->Punkty[i] = pkt(cofnij ? PP : NN);
       SortujStala(p->Punkty, p->Liczba, [](const PunktNiweletyXY& a) { return a.Pik; });
     }
   } else if (n.rfind("DNiw", 0) == 0) {
     auto* p = Element(NiweletyXYRO, static_cast<int32_t>(txt::Trunc(NN.sx)));
-    if (!p) return;
+    if (!p) return false;
     if (n == "DNiwDodaj") {
-      if (cofnij) UsunStala(p->Wierzcholki, p->Liczba, NN.Nr);
-      else WstawStala(p->Wierzcholki, p->Liczba, NN.Nr, PunktZKroku(NN));
+      if (cofnij) ok = UsunStala(p->Wierzcholki, p->Liczba, NN.Nr);
+      else ok = WstawStala(p->Wierzcholki, p->Liczba, NN.Nr, PunktZKroku(NN));
     } else if (n == "DNiwUsun") {
-      if (cofnij) WstawStala(p->Wierzcholki, p->Liczba, PP.Nr, PunktZKroku(PP));
-      else UsunStala(p->Wierzcholki, p->Liczba, PP.Nr);
+      if (cofnij) ok = WstawStala(p->Wierzcholki, p->Liczba, PP.Nr, PunktZKroku(PP));
+      else ok = UsunStala(p->Wierzcholki, p->Liczba, PP.Nr);
     } else if (n == "DNiwZmien") {
       const int32_t i = cofnij ? NN.Nr : PP.Nr;
-      if (i >= 0 && i < p->Liczba) p->Wierzcholki[i] = PunktZKroku(cofnij ? PP : NN);
+      if (i < 0 || i >= p->Liczba) return false;
+      p->Wierzcholki[i] = PunktZKroku(cofnij ? PP : NN);
       SortujStala(p->Wierzcholki, p->Liczba, [](const PunktNiwelety& a) { return a.Pik; });
     } else {
-      return;
+      return true;
     }
+    if (!ok) return false;
     p->DoPrzeliczenia = true;
   } else if (n == "ObiektNDodaj") {
-    if (cofnij) Usun(ObiektyN, NN.Nr);
-    else Wstaw(ObiektyN, NN.Nr, ObiektZKroku(NN, 0.0f));
+    if (cofnij) ok = Usun(ObiektyN, NN.Nr);
+    else ok = Wstaw(ObiektyN, NN.Nr, ObiektZKroku(NN, 0.0f));
   } else if (n == "ObiektNUsun") {
-    if (cofnij) Wstaw(ObiektyN, PP.Nr, ObiektZKroku(PP, 0.0f));
-    else Usun(ObiektyN, PP.Nr);
+    if (cofnij) ok = Wstaw(ObiektyN, PP.Nr, ObiektZKroku(PP, 0.0f));
+    else ok = Usun(ObiektyN, PP.Nr);
   } else if (n == "ObiektNZmien") {
     const ElementKroku& e = cofnij ? PP : NN;
-    if (auto* o = Element(ObiektyN, e.Nr)) *o = ObiektZKroku(e, o->Odc);
+    auto* o = Element(ObiektyN, e.Nr);
+    if (!o) return false;
+    *o = ObiektZKroku(e, o->Odc);
   } else if (n == "LinNDodaj") {
-    if (cofnij) Usun(LinieN, NN.Nr);
-    else Wstaw(LinieN, NN.Nr, LiniaZKroku(NN));
+    if (cofnij) ok = Usun(LinieN, NN.Nr);
+    else ok = Wstaw(LinieN, NN.Nr, LiniaZKroku(NN));
   } else if (n == "LinNUsun") {
-    if (cofnij) Wstaw(LinieN, PP.Nr, LiniaZKroku(PP));
-    else Usun(LinieN, PP.Nr);
+    if (cofnij) ok = Wstaw(LinieN, PP.Nr, LiniaZKroku(PP));
+    else ok = Usun(LinieN, PP.Nr);
   } else if (n == "LinNZmien") {
     const ElementKroku& e = cofnij ? PP : NN;
-    if (auto* l = Element(LinieN, e.Nr)) *l = LiniaZKroku(e);
+    auto* l = Element(LinieN, e.Nr);
+    if (!l) return false;
+    *l = LiniaZKroku(e);
   } else if (n == "OpisNDodaj") {
-    if (cofnij) Usun(OpisyN, NN.Nr);
-    else Wstaw(OpisyN, NN.Nr, OpisZKroku(NN));
+    if (cofnij) ok = Usun(OpisyN, NN.Nr);
+    else ok = Wstaw(OpisyN, NN.Nr, OpisZKroku(NN));
   } else if (n == "OpisNUsun") {
-    if (cofnij) Wstaw(OpisyN, PP.Nr, OpisZKroku(PP));
-    else Usun(OpisyN, PP.Nr);
+    if (cofnij) ok = Wstaw(OpisyN, PP.Nr, OpisZKroku(PP));
+    else ok = Usun(OpisyN, PP.Nr);
   } else if (n == "OpisNZmien") {
     const ElementKroku& e = cofnij ? PP : NN;
-    if (auto* o = Element(OpisyN, e.Nr)) *o = OpisZKroku(e);
+    auto* o = Element(OpisyN, e.Nr);
+    if (!o) return false;
+    *o = OpisZKroku(e);
+  } else if (n == "TabelaGNiw") {
+    WierszeNiwelety = (cofnij ? k.LiniaPP : k.LiniaNN).Niw;
+  } else if (n == "TabelaGTer") {
+    WierszeTerenu = (cofnij ? k.LiniaPP : k.LiniaNN).Ter;
+  } else if (n == "TabelaNiwXYRO") {
+    auto* p = Element(NiweletyXYRO, static_cast<int32_t>(txt::Trunc(NN.sx)));
+    const auto& l = (cofnij ? k.LiniaPP : k.LiniaNN).XYRO;
+    if (!p || static_cast<int32_t>(l.size()) > MaxPunktowNiwDod) return false;
+    std::copy(l.begin(), l.end(), p->Wierzcholki.begin());
+    std::fill(p->Wierzcholki.begin() + static_cast<ptrdiff_t>(l.size()), p->Wierzcholki.end(),
+              PunktNiwelety{});
+    p->Liczba = static_cast<int32_t>(l.size());
+    p->DoPrzeliczenia = true;
+  } else if (n == "TabelaNiwXY") {
+    auto* p = Element(NiweletyXY, static_cast<int32_t>(txt::Trunc(NN.sx)));
+    const auto& l = (cofnij ? k.LiniaPP : k.LiniaNN).XY;
+    if (!p || static_cast<int32_t>(l.size()) > MaxPunktowNiwDod) return false;
+    std::copy(l.begin(), l.end(), p->Punkty.begin());
+    std::fill(p->Punkty.begin() + static_cast<ptrdiff_t>(l.size()), p->Punkty.end(),
+              PunktNiweletyXY{});
+    p->Liczba = static_cast<int32_t>(l.size());
   } else if (n == "BlokNDodaj" || n == "BlokNUsun" || n == "BlokNZmien") {
     Porty().CofkaBloku(k, cofnij);
   }
   wlNiw.Liczba = static_cast<int32_t>(WierszeNiwelety.size());
   wlTer.Liczba = static_cast<int32_t>(WierszeTerenu.size());
+  return ok;
+}
+
+// A step that no longer fits its list is taken out of the journal with a message; the data stay
+// as they are.
+void Porzuc(int32_t i) {
+  Cofka.erase(Cofka.begin() + i);
+  --CofkaIlosc;
+  Porty().Komunikat(kKrokCofkiPozaZakresem);
 }
 
 void Oznacz() {
@@ -236,7 +290,11 @@ bool TNUndoRedo::Cofnij() {
     Porty().Komunikat("Koniec Undo");
     return false;
   }
-  Zastosuj(Cofka[cofkaPoz], true);
+  if (!Zastosuj(Cofka[cofkaPoz], true)) {
+    Porzuc(cofkaPoz);
+    --cofkaPoz;
+    return false;
+  }
   Oznacz();
   --cofkaPoz;
   return true;
@@ -247,8 +305,11 @@ bool TNUndoRedo::Przywroc() {
     Porty().Komunikat("Koniec Redo");
     return false;
   }
+  if (!Zastosuj(Cofka[cofkaPoz + 1], false)) {
+    Porzuc(cofkaPoz + 1);
+    return false;
+  }
   ++cofkaPoz;
-  Zastosuj(Cofka[cofkaPoz], false);
   Oznacz();
   return true;
 }

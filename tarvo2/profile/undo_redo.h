@@ -14,7 +14,8 @@ class TNUndoRedo {
  public:
   // Registers a step (after the edit has been applied); discards the redo steps.
   void DodajKrok(const KrokCofki& krok);
-  // Undoes the step at cofkaPoz ("Koniec Undo" when there is none). False when nothing done.
+  // Undoes the step at cofkaPoz ("Koniec Undo" when there is none). False when nothing done;
+  // a step whose position is out of range is dropped with kKrokCofkiPozaZakresem.
   bool Cofnij();
   // Re-applies the step after cofkaPoz ("Koniec Redo" when there is none).
   bool Przywroc();
@@ -23,6 +24,10 @@ class TNUndoRedo {
 };
 
 extern TNUndoRedo NUndoRedo;
+
+// Message of an undo or redo step whose stored position or profile does not fit the lists as
+// they are now: the step is taken out of the journal and nothing is applied.
+extern const char* const kKrokCofkiPozaZakresem;
 
 // Row texts as the edits and the journal write them: fixed, 12 significant digits,
 // `dokladnosc` decimals, the system decimal separator.

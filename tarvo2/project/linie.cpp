@@ -1,11 +1,13 @@
 #include "tarvo2/project/linie.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "common/files/zapis_bezpieczny.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -29,6 +31,8 @@ std::string PisarzLinii::Tekst() const {
 }
 
 bool CzytajBajtyPliku(const std::string& sciezka, std::string& bajty) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(sciezka, ec)) return false;  // a folder is no file
   std::ifstream f(sciezka, std::ios::binary);
   if (!f) return false;
   std::ostringstream bufor;
@@ -38,35 +42,7 @@ bool CzytajBajtyPliku(const std::string& sciezka, std::string& bajty) {
 }
 
 bool PisarzLinii::ZapiszDoPliku(const std::string& sciezka, std::string& blad) const {
-  namespace fs = std::filesystem;
-  const std::string bajty = txt::Utf8ToCp1250(Tekst());
-  const fs::path cel(sciezka);
-  fs::path tymczasowy = cel;
-  tymczasowy += ".tmp~";
-  {
-    std::ofstream f(tymczasowy, std::ios::binary | std::ios::trunc);
-    if (!f) {
-      blad = "Nie można utworzyć pliku: " + tymczasowy.string();
-      return false;
-    }
-    f.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
-    f.flush();
-    if (!f) {
-      blad = "Błąd zapisu pliku: " + tymczasowy.string();
-      f.close();
-      std::error_code ec;
-      fs::remove(tymczasowy, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tymczasowy, cel, ec);
-  if (ec) {
-    blad = "Nie można zastąpić pliku " + sciezka + ": " + ec.message();
-    fs::remove(tymczasowy, ec);
-    return false;
-  }
-  return true;
+  return files::ZapiszBajty(sciezka, txt::Utf8ToCp1250(Tekst()), blad);
 }
 
 bool TekstTNNaLogiczna(std::string_view s) { return s == "T"; }
@@ -131,6 +107,38 @@ CzytnikLinii::CzytnikLinii(std::string_view bajty, std::string nazwaPliku)
     linie_.emplace_back(tekst, start, koniec - start);
     start = k + 1;
   }
+  static const std::string kSekcja(30, '_');
+  nastepnaSekcja_.resize(linie_.size() + 1);
+  uint32_t nast = static_cast<uint32_t>(linie_.size());
+  nastepnaSekcja_[linie_.size()] = nast;
+  for (size_t i = linie_.size(); i-- > 0;) {
+    if (linie_[i].size() > kSekcja.size() && linie_[i].compare(0, kSekcja.size(), kSekcja) == 0)
+      nast = static_cast<uint32_t>(i);
+    nastepnaSekcja_[i] = nast;
+  }
+}
+
+size_t CzytnikLinii::LiniiDoSekcji() const {
+  if (poz_ >= linie_.size()) return 0;
+  return nastepnaSekcja_[poz_] - poz_;
+}
+
+bool PoprawnyFormatLiczb(std::string_view f) {
+  return f == "#############0.0" || f == "#############0.00" || f == "#############0.000" ||
+         f == "#############0.0000" || f == "############0.00";
+}
+
+std::string PowodOdrzuceniaPliku(std::string_view b) {
+  if (b.empty()) return "plik jest pusty.";
+  if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF')))
+    return "plik zapisany w UTF-16, a nie jako plik projektu.";
+  if (b.find('\0') != std::string_view::npos) return "plik binarny, a nie plik projektu.";
+  if (b.find('\n') == std::string_view::npos && b.find('\r') != std::string_view::npos)
+    return "nieprawidłowe końce linii (sam znak CR), plik nie jest plikiem projektu.";
+  const size_t k = b.find_first_of("\r\n");
+  if (b.substr(0, k) != std::string(46, '_'))
+    return "brak nagłówka pliku projektu, plik nie jest plikiem projektu.";
+  return {};
 }
 
 void CzytnikLinii::Blad(std::string_view opis) const {
@@ -157,7 +165,24 @@ double CzytnikLinii::Liczba() {
   const std::string& s = Czytaj();
   double v = 0.0;
   if (!txt::TryStrToFloat(s, v)) Blad("\"" + s + "\" nie jest prawidłową liczbą.");
+  if (std::fabs(v) > MaksWartosc)
+    Blad("liczba \"" + s + "\" poza zakresem (plik uszkodzony).");
   return v;
+}
+
+void CzytnikLinii::Pkt(PktOpisRRealSpr& p) {
+  const std::string& s = Czytaj();
+  TekstNaPktOpisR(s, p);
+  if (!p.Ok) Blad("\"" + s + "\": " + p.Blad + " punktu (plik uszkodzony).");
+  if (std::fabs(p.Pik) > MaksWartosc || std::fabs(p.Rze) > MaksWartosc || std::fabs(p.R) > MaksWartosc)
+    Blad("\"" + s + "\": liczba poza zakresem (plik uszkodzony).");
+}
+
+std::string CzytnikLinii::FormatLiczb() {
+  const std::string& s = Czytaj();
+  if (!PoprawnyFormatLiczb(s))
+    Blad("\"" + s + "\" nie jest dozwolonym formatem liczb (plik uszkodzony).");
+  return s;
 }
 
 int32_t CzytnikLinii::Calkowita() {
@@ -167,11 +192,22 @@ int32_t CzytnikLinii::Calkowita() {
   return v;
 }
 
-int32_t CzytnikLinii::Licznik(int32_t max, std::string_view czego) {
+int32_t CzytnikLinii::Licznik(int32_t max, std::string_view czego, int32_t liniNaWpis) {
   const int32_t n = Calkowita();
   if (n < 0 || n > max)
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
          std::to_string(max) + " (plik uszkodzony).");
+  if (static_cast<int64_t>(n) * std::max(liniNaWpis, 1) > static_cast<int64_t>(LiniiDoSekcji()))
+    Blad("liczba " + std::string(czego) + " " + std::to_string(n) +
+         " większa niż liczba linii do następnej sekcji (plik uszkodzony).");
+  return n;
+}
+
+int32_t CzytnikLinii::LicznikTekstu(std::string_view czego) {
+  const int32_t n = Calkowita();
+  if (n < 0 || static_cast<size_t>(n) > linie_.size() - std::min(poz_, linie_.size()))
+    Blad("liczba " + std::string(czego) + " " + std::to_string(n) +
+         " większa niż liczba linii pliku (plik uszkodzony).");
   return n;
 }
 

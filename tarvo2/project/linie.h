@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,18 @@ struct PktR {
 };
 PktR TekstNaPktR(std::string_view tekst);
 
+// The largest number a project file may hold: no chainage, length, level or coordinate of a
+// road comes near it, and steps and labels over such a range stay finite.
+inline constexpr double MaksWartosc = 1e8;
+
+// The number-format pictures of the project settings (precision 0.0 to 0.0000, and the
+// new-project default).
+bool PoprawnyFormatLiczb(std::string_view format);
+
+// A file that cannot be a project file: empty, binary, UTF-16, with bare CR line ends or without
+// the project header. Returns the reason, empty when the bytes may be read.
+std::string PowodOdrzuceniaPliku(std::string_view bajty);
+
 // A damaged file: the read stops, the open project stays.
 struct BladPliku {
   std::string Komunikat;
@@ -75,27 +88,40 @@ class CzytnikLinii {
     for (int i = 0; i < n; ++i) Czytaj();
   }
 
+  // A number of the file; beyond MaksWartosc (no length, level or coordinate of a road comes
+  // near it) it is a bad number of a damaged file, as is one outside a Single's range.
   double Liczba();
   float LiczbaF() { return static_cast<float>(Liczba()); }
   int32_t Calkowita();
-  // A count checked against the capacity of the list it fills.
-  int32_t Licznik(int32_t max, std::string_view czego);
-  // A count of a list without a fixed capacity: each entry takes at least one line, so a count
-  // above the lines left marks a damaged file.
-  int32_t Licznik(std::string_view czego) {
-    return Licznik(static_cast<int32_t>(std::min<size_t>(linie_.size() - std::min(poz_, linie_.size()), 100000000)), czego);
+  // A count checked against the capacity of the list it fills and against the lines of the
+  // section left (each entry takes at least liniNaWpis lines before the next section line).
+  int32_t Licznik(int32_t max, std::string_view czego, int32_t liniNaWpis = 1);
+  // A count of a list without a fixed capacity, checked against the lines of the section left.
+  int32_t Licznik(std::string_view czego, int32_t liniNaWpis = 1) {
+    return Licznik(INT32_MAX, czego, liniNaWpis);
   }
+  // A count of free text lines (a comment, a block library): only against the lines left in the
+  // file, as such a text may hold any line.
+  int32_t LicznikTekstu(std::string_view czego);
   bool TN() { return TekstTNNaLogiczna(Czytaj()); }
   char Znak();  // first character of a one-character line (UTF-8 single byte or '?')
   plat::TColor Kolor();
   std::string Tekst(size_t maxZnakow = 0);
-  // Parses a point line into p; a line that does not parse keeps what p held.
-  void Pkt(PktOpisRRealSpr& p) { TekstNaPktOpisR(Czytaj(), p); }
+  // Parses a point line into p; a line that does not parse, or holds a number beyond
+  // MaksWartosc, stops the read with its line.
+  void Pkt(PktOpisRRealSpr& p);
+  // The number-format picture of the project settings: one of the pictures the settings dialog
+  // offers, anything else stops the read with its line.
+  std::string FormatLiczb();
 
   [[noreturn]] void Blad(std::string_view opis) const;
 
  private:
+  // Lines from poz_ to the next section line (or the end of the file).
+  size_t LiniiDoSekcji() const;
+
   std::vector<std::string> linie_;
+  std::vector<uint32_t> nastepnaSekcja_;  // per line: index of the next section line at or after it
   size_t poz_ = 0;
   std::string biezaca_;
   std::string nazwa_;

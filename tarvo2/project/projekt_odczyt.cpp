@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <new>
+
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -27,7 +30,7 @@ std::string Tx(double v) { return txt::FormatFloat("###############.00##", v); }
 // ---- profile ----------------------------------------------------------------------------
 
 void WczytajGNiw(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("wierzchołków niwelety");
+  const int32_t n = c.Licznik(MaxPunktowNiw, "wierzchołków niwelety");
   m.WierszeNiw.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
   for (auto& w : m.WierszeNiw) {
@@ -54,7 +57,7 @@ void WczytajZmPP(CzytnikLinii& c, ModelProjektu& m) {
 }
 
 void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("punktów terenu");
+  const int32_t n = c.Licznik(MaxPunktowNiw, "punktów terenu");
   m.WierszeTer.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
   for (auto& w : m.WierszeTer) {
@@ -81,7 +84,7 @@ void WczytajNaglowekNiwDod(CzytnikLinii& c, Niweleta& x) {
 }
 
 void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("niwelet dodatkowych");
+  const int32_t n = c.Licznik("niwelet dodatkowych", 9);
   m.XYRO.clear();
   m.XYRO.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
@@ -102,7 +105,7 @@ void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
 }
 
 void WczytajDNiw(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("niwelet dodatkowych XY");
+  const int32_t n = c.Licznik("niwelet dodatkowych XY", 9);
   m.XY.clear();
   m.XY.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
@@ -118,7 +121,7 @@ void WczytajDNiw(CzytnikLinii& c, ModelProjektu& m) {
 }
 
 void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("obiektów niwelety");
+  const int32_t n = c.Licznik("obiektów niwelety", 11);
   m.Obiekty.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
   for (auto& o : m.Obiekty) {
@@ -149,7 +152,7 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
 // ---- cross-sections ---------------------------------------------------------------------
 
 void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
-  l.Ilosc = c.Licznik(MaxPktPrzekroju, "punktów przekroju");
+  l.Ilosc = c.Licznik(MaxPktPrzekroju, "punktów przekroju", 2);
   for (int32_t k = 1; k <= l.Ilosc; ++k) {
     auto& pk = l.Pkt[static_cast<size_t>(k)];
     c.Pkt(p);
@@ -162,7 +165,7 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
 }
 
 void WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w) {
-  const int32_t n = c.Licznik(MaxWierszyPolowki, "wierszy połówki");
+  const int32_t n = c.Licznik(MaxWierszyPolowki, "wierszy połówki", 3);
   w = {};
   for (int32_t k = 0; k < n; ++k) {
     auto& r = w[static_cast<size_t>(k)];
@@ -173,7 +176,7 @@ void WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w) {
 }
 
 void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("przekrojów");
+  const int32_t n = c.Licznik("przekrojów", 9);
   m.PP.clear();
   m.PP.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
@@ -216,7 +219,7 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
     }
   }
   c.Pomin(2);
-  m.Spadki.assign(static_cast<size_t>(c.Licznik("wierszy spadków")), {});
+  m.Spadki.assign(static_cast<size_t>(c.Licznik("wierszy spadków", 4)), {});
   for (auto& s : m.Spadki) {
     c.Pkt(p1);
     s.Pik = static_cast<float>(p1.Pik);
@@ -231,7 +234,7 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
     s.Przejscie = c.TN() ? 1 : 0;
   }
   c.Pomin(2);
-  m.Skarpy.assign(static_cast<size_t>(c.Licznik("definicji skarp")), {});
+  m.Skarpy.assign(static_cast<size_t>(c.Licznik("definicji skarp", 20)), {});
   PktOpisRRealSpr q[7];
   for (auto& s : m.Skarpy) {
     auto para = [&](PktOpisRRealSpr& r, float& a, float& b) {
@@ -283,7 +286,7 @@ void WczytajZalom(CzytnikLinii& c, TZalomDane& z, PktOpisRRealSpr* p) {
 
 void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
   m.StaraTrasa = false;
-  m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy")), {});
+  m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy", 9)), {});
   PktOpisRRealSpr p[5];
   for (auto& z : m.Zalomy) {
     WczytajZalom(c, z, p);
@@ -309,7 +312,7 @@ void WczytajTrase2000(CzytnikLinii& c, ModelProjektu& m) {
   zero.PoszerzenieL = zero.PoszerzenieP = zero.SpadekLuk = 0.0f;
   zero.SpadekNajazdL = zero.SpadekNajazdP = zero.SpadekZjazdL = zero.SpadekZjazdP = 0.0f;
   zero.Rampa1 = zero.Rampa2 = 0.0f;
-  m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy")), zero);
+  m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy", 4)), zero);
   PktOpisRRealSpr p[3];
   for (auto& z : m.Zalomy) WczytajZalom(c, z, p);
   c.Pomin(2);
@@ -325,7 +328,7 @@ void WczytajTrase2000(CzytnikLinii& c, ModelProjektu& m) {
 }
 
 void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
-  m.Pdk.assign(static_cast<size_t>(c.Licznik("wierszy parametrów projektowych")), {});
+  m.Pdk.assign(static_cast<size_t>(c.Licznik("wierszy parametrów projektowych", 8)), {});
   for (auto& r : m.Pdk) {
     r.Pik = c.LiczbaF();
     r.Vp = c.LiczbaF();
@@ -345,7 +348,7 @@ void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
 // A block library as the project keeps it: section line, then its text lines under a count.
 void WczytajTekstBlokow(CzytnikLinii& c, std::vector<std::string>& tekst) {
   c.Pomin(2);
-  tekst.assign(static_cast<size_t>(c.Licznik("linii biblioteki bloków")), {});
+  tekst.assign(static_cast<size_t>(c.LicznikTekstu("linii biblioteki bloków")), {});
   for (auto& l : tekst) l = c.Czytaj();
 }
 
@@ -362,7 +365,7 @@ void WczytajSkaleIZasieg(CzytnikLinii& c, Blok& b) {
 }
 
 void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
-  m.Opisy.assign(static_cast<size_t>(c.Licznik("opisów niwelety")), {});
+  m.Opisy.assign(static_cast<size_t>(c.Licznik("opisów niwelety", 8)), {});
   for (auto& o : m.Opisy) {
     o.Tekst = c.Tekst(255);
     o.Grubosc = c.LiczbaF();
@@ -374,7 +377,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     o.Kat = c.LiczbaF();
   }
   c.Pomin(2);
-  m.Linie.assign(static_cast<size_t>(c.Licznik("linii niwelety")), {});
+  m.Linie.assign(static_cast<size_t>(c.Licznik("linii niwelety", 6)), {});
   for (auto& l : m.Linie) {
     l.Kolor = c.Kolor();
     l.Pik1 = c.Liczba();
@@ -384,7 +387,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     l.Grubosc = c.LiczbaF();
   }
   WczytajTekstBlokow(c, m.TekstBlokowN);
-  m.BlokiNiw.assign(static_cast<size_t>(c.Licznik("bloków niwelety")), {});
+  m.BlokiNiw.assign(static_cast<size_t>(c.Licznik("bloków niwelety", 11)), {});
   for (auto& b : m.BlokiNiw) {
     b.Nazwa = c.Tekst(255);
     b.Rodzaj = c.Znak();
@@ -394,7 +397,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     b.Przebieg = c.TN();
   }
   WczytajTekstBlokow(c, m.TekstBlokowPP);
-  m.BlokiPrz.assign(static_cast<size_t>(c.Licznik("bloków przekrojów")), {});
+  m.BlokiPrz.assign(static_cast<size_t>(c.Licznik("bloków przekrojów", 13)), {});
   for (auto& b : m.BlokiPrz) {
     b.Nazwa = c.Tekst(255);
     b.NrPrzekroju = c.Calkowita();
@@ -420,7 +423,7 @@ void WczytajPodkladT(CzytnikLinii& c, ModelProjektu& m) {
   m.kTrasa.kPodklad = c.Kolor();
   m.Klucze.insert("PodkladT_2000");
   c.Czytaj();
-  m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu")), {});
+  m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu", 4)), {});
   for (auto& l : m.LiniePodk) {
     l.x1 = c.Liczba();
     l.y1 = c.Liczba();
@@ -429,7 +432,7 @@ void WczytajPodkladT(CzytnikLinii& c, ModelProjektu& m) {
     l.Warstwa = 0;
   }
   c.Czytaj();
-  m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu")), {});
+  m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu", 5)), {});
   for (auto& l : m.LukiPodk) {
     l.x = c.Liczba();
     l.y = c.Liczba();
@@ -533,7 +536,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
   } else if (k == "Skany2000v1") {
     m.wlSkan.rRamki = c.TN();
     m.wlSkan.NrSkanu = c.Calkowita();
-    m.Skany.assign(static_cast<size_t>(c.Licznik("skanów")), {});
+    m.Skany.assign(static_cast<size_t>(c.Licznik("skanów", 7)), {});
     for (auto& s : m.Skany) {
       s.Plik = c.Czytaj();
       for (double* v : {&s.x1, &s.y2, &s.x2, &s.y1, &s.xb, &s.yb}) *v = c.Liczba();
@@ -583,7 +586,7 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   m.wlNiw.MarginesArkusza = c.LiczbaF();
   m.wlNiw.DrukZaklad = c.TN();
   m.ZapisDrogowyN = c.TN();
-  m.FormatLiczb = c.Czytaj();
+  m.FormatLiczb = c.FormatLiczb();
   m.ZapisDrogowyUklad = c.Calkowita();
   c.Czytaj();  // "__________otRysN"
   if (!plik) {
@@ -704,7 +707,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
     return;
   }
   c.Czytaj();  // "__________tRemPP"
-  m.Remonty.assign(static_cast<size_t>(c.Licznik("wierszy tabeli remontów")), {});
+  m.Remonty.assign(static_cast<size_t>(c.Licznik("wierszy tabeli remontów", 2)), {});
   PktOpisRRealSpr p1, p2;
   for (auto& t : m.Remonty) {
     c.Pkt(p1);
@@ -908,7 +911,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
         const int32_t nr = c.Calkowita();
         kom("Zapis z wersji nr " + std::to_string(nr) + " ; oznaczenie : " + c.Czytaj());
       } else if (k == "Komentarz") {
-        const int32_t n = c.Licznik("linii komentarza");
+        const int32_t n = c.LicznikTekstu("linii komentarza");
         for (int32_t i = 0; i < n; ++i) m.Komentarz.push_back(c.Czytaj());
       } else {
         WczytajKlucz(k, c, m);
@@ -916,7 +919,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
       continue;
     }
     if (l == "#DxfWa200PODKLAD#") {
-      m.Warstwy.assign(static_cast<size_t>(c.Licznik("warstw podkładu")), {});
+      m.Warstwy.assign(static_cast<size_t>(c.Licznik("warstw podkładu", 3)), {});
       for (auto& w : m.Warstwy) {
         w.Nazwa = c.Tekst(255);
         w.Kolor = c.Kolor();
@@ -924,20 +927,22 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
       }
       m.JestWarstwy = true;
     } else if (l == "#Linie200PODKLAD#") {
-      m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu")), {});
+      m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu", 3)), {});
       for (auto& x : m.LiniePodk) {
         x.Warstwa = c.Calkowita();
-        const PktR a = TekstNaPktR(c.Czytaj());
-        const PktR b = TekstNaPktR(c.Czytaj());
+        PktOpisRRealSpr a, b;
+        c.Pkt(a);
+        c.Pkt(b);
         x.x1 = a.Pik, x.y1 = a.Rze, x.x2 = b.Pik, x.y2 = b.Rze;
       }
       m.JestLiniePodk = true;
     } else if (l == "#Luki200PODKLAD#") {
-      m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu")), {});
+      m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu", 3)), {});
       for (auto& x : m.LukiPodk) {
         x.Warstwa = c.Calkowita();
-        const PktR s = TekstNaPktR(c.Czytaj());
-        const PktR k = TekstNaPktR(c.Czytaj());
+        PktOpisRRealSpr s, k;
+        c.Pkt(s);
+        c.Pkt(k);
         x.x = s.Pik, x.y = s.Rze;
         x.KatPoczatku = k.Pik, x.KatKonca = k.Rze, x.R = k.R;
       }
@@ -1294,27 +1299,56 @@ std::string NazwaPliku(const std::string& sciezka) {
 WynikOdczytu OdczytajProjektZTekstu(const std::string& bajty, const std::string& nazwa) {
   WynikOdczytu wynik;
   wynik.Odczytano = true;
+  auto odmowa = [&](std::string blad) {
+    wynik.Blad = std::move(blad);
+    wynik.Komunikaty.push_back(wynik.Blad);
+    wynik.Komunikaty.push_back("Projekt nie został wczytany; otwarty projekt pozostaje bez zmian.");
+    return wynik;
+  };
+  if (const std::string powod = PowodOdrzuceniaPliku(bajty); !powod.empty())
+    return odmowa("Plik " + nazwa + ", linia 1: " + powod);
   ModelProjektu m;
   try {
     CzytnikLinii c(bajty, nazwa);
     Czytaj(c, m);
   } catch (const BladPliku& b) {
     wynik.Komunikaty = std::move(m.Komunikaty);
-    wynik.Blad = b.Komunikat;
-    wynik.Komunikaty.push_back(b.Komunikat);
-    wynik.Komunikaty.push_back("Projekt nie został wczytany; otwarty projekt pozostaje bez zmian.");
-    return wynik;
-  } catch (const std::exception& e) {
-    wynik.Blad = "Plik " + nazwa + ": " + e.what();
-    wynik.Komunikaty.push_back(wynik.Blad);
-    return wynik;
+    return odmowa(b.Komunikat);
+  } catch (const std::bad_alloc&) {
+    return odmowa("Za mało pamięci do odczytu pliku " + nazwa + ".");
+  } catch (const std::exception&) {
+    return odmowa("Plik " + nazwa + ": odczyt nie powiódł się (plik uszkodzony).");
   }
+  // The open project as its file would hold it: put back when the recomputation of the read
+  // one fails, so that opening is all or nothing.
+  const std::string otwarty = txt::Utf8ToCp1250(ZbudujProjekt().Tekst());
+  const uint8_t zmienionyOtwarty = ProjektZmieniony;
   const bool stara = m.StaraTrasa && m.JestTrasa;
   wynik.Komunikaty = m.Komunikaty;
-  Zastosuj(m);
-  wynik.Komunikaty.insert(wynik.Komunikaty.end(), m.Komunikaty.begin() + static_cast<std::ptrdiff_t>(wynik.Komunikaty.size()), m.Komunikaty.end());
-  wynik.Komunikaty.push_back("Obliczenia.");
-  PrzeliczPoOdczycie(stara);
+  std::string blad;
+  try {
+    Zastosuj(m);
+    wynik.Komunikaty.insert(wynik.Komunikaty.end(), m.Komunikaty.begin() + static_cast<std::ptrdiff_t>(wynik.Komunikaty.size()), m.Komunikaty.end());
+    wynik.Komunikaty.push_back("Obliczenia.");
+    PrzeliczPoOdczycie(stara);
+  } catch (const std::bad_alloc&) {
+    blad = "Za mało pamięci do obliczenia projektu z pliku " + nazwa + ".";
+  } catch (const std::exception&) {
+    blad = "Plik " + nazwa + ": obliczenia projektu nie powiodły się.";
+  }
+  if (!blad.empty()) {
+    try {
+      ModelProjektu poprzedni;
+      CzytnikLinii c(otwarty, nazwa);
+      Czytaj(c, poprzedni);
+      Zastosuj(poprzedni);
+      PrzeliczPoOdczycie(poprzedni.StaraTrasa && poprzedni.JestTrasa);
+    } catch (...) {
+      // The open project was computed before; its data are back even if its drawing is not.
+    }
+    ProjektZmieniony = zmienionyOtwarty;
+    return odmowa(blad);
+  }
   ProjektZmieniony = 0;  // a project just read counts as saved
   // The normal method computes its sections when they are drawn.
   if (wlPP.Normalna)
@@ -1345,10 +1379,16 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
   m.kPP = kPP;
   m.WidokPP = WidokPP;
   bool jestN = false, jestT = false, jestDokl = false, jestPP = false;
+  bool plikUstawien = false;  // one of the settings file's sections was found
   try {
+    if (const std::string powod = PowodOdrzuceniaPliku(bajty); !powod.empty())
+      throw BladPliku{"Plik " + nazwa + ", linia 1: " + powod};
     CzytnikLinii c(bajty, nazwa);
     while (c.CzytajJesliJest()) {
       const std::string l = c.Biezaca();
+      for (const char* s : {"UstawPP_2000_2014_12", "UstawN_2000_2014_12", "UstawT_2000_2014_12",
+                            "UstawNPPDokl"})
+        if (l == kSekcja + s) plikUstawien = true;
       if (l == kSekcja + "UstawPP_2000_2014_12") {
         if (przekroje) {
           WczytajUstawPP(c, m, true);
@@ -1386,6 +1426,15 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
   } catch (const BladPliku& b) {
     wynik.Komunikat = "Plik nie zawiera poprawnej informacji o ustawieniach.";
     wynik.Blad = b.Komunikat;
+    return wynik;
+  } catch (const std::bad_alloc&) {
+    wynik.Komunikat = "Plik nie zawiera poprawnej informacji o ustawieniach.";
+    wynik.Blad = "Za mało pamięci do odczytu pliku " + nazwa + ".";
+    return wynik;
+  }
+  if (!plikUstawien) {
+    wynik.Komunikat = "Plik nie zawiera poprawnej informacji o ustawieniach.";
+    wynik.Blad = "Plik " + nazwa + ": brak sekcji ustawień, plik nie jest plikiem ustawień.";
     return wynik;
   }
   // Put in place.
@@ -1431,7 +1480,8 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
 WynikUstawien OdczytajUstawienia(const std::string& sciezka, bool niweleta, bool przekroje,
                                  bool trasa) {
   std::string bajty;
-  if (!CzytajBajtyPliku(sciezka, bajty)) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(sciezka, ec) || !CzytajBajtyPliku(sciezka, bajty)) {
     WynikUstawien w;
     w.Komunikat = "Plik nie zawiera poprawnej informacji o ustawieniach.";
     w.Blad = "Nie można otworzyć pliku " + sciezka;

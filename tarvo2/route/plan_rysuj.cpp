@@ -480,7 +480,12 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
     const TZalomTrasy& b = ZalomyTrasy[i];
     const TPunktXY p1 = a.JestKlotoida ? a.PunktKK2 : (a.JestLuk ? a.PunktKLK : TPunktXY{a.x, a.y});
     const TPunktXY p2 = b.JestKlotoida ? b.PunktPK1 : (b.JestLuk ? b.PunktPLK : TPunktXY{b.x, b.y});
-    if (!Funkcje.PunktPrzyOdcinku(p1.x, p1.y, p2.x, p2.y, qx, qy, 0.0)) continue;
+    // The point's foot must fall on the straight (a box of its end points would miss a straight
+    // parallel to an axis).
+    const double ux = p2.x - p1.x, uy = p2.y - p1.y;
+    const double uu = ux * ux + uy * uy;
+    const double u = uu > 0.0 ? ((qx - p1.x) * ux + (qy - p1.y) * uy) / uu : -1.0;
+    if (u < 0.0 || u > 1.0) continue;
     const TPunktXY f = Funkcje.RzutPunktuNaProsta2P(p1.x, p1.y, p2.x, p2.y, qx, qy);
     const double d = Funkcje.Odleglosc(qx, qy, f.x, f.y);
     if (d < 100.0 && d < prosta.Odleglosc) {
@@ -521,16 +526,21 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
         luk.yKon = z.PunktKLK.y;
       }
     }
-    if (z.JestKlotoida && Funkcje.PunktPrzyTrojkacie(t, qx, qy, 0.0)) {
+    // A clothoid bulges out of the box of its end points: the box gets a margin of the reach
+    // and of half the clothoid's length; the point found must lie on the clothoid itself.
+    const double zasieg1 = 100.0 + 0.5 * z.Klotoida1.L, zasieg2 = 100.0 + 0.5 * z.Klotoida2.L;
+    const double zasiegK = std::max(zasieg1, zasieg2);
+    if (z.JestKlotoida && Funkcje.PunktPrzyTrojkacie(t, qx, qy, zasiegK)) {
       if (Funkcje.PunktPrzyOdcinku(z.PunktPK1.x, z.PunktPK1.y, z.PunktKK1.x, z.PunktKK1.y, qx, qy,
-                                   0.0)) {
+                                   zasieg1)) {
         const TPunktNaKlotoidzie k =
             z.Klotoida1Odwr
                 ? OblKlotka.NajblizszyPunktKlotoidyOdwr(50, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
                                                        z.KierunekPK1, z.Klotoida1.R, z.Klotoida1.A)
                 : OblKlotka.NajblizszyPunktKlotoidy(50, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
                                                     z.KierunekPK1, z.Klotoida1.R, z.Klotoida1.A);
-        if (k.Odleglosc < klot.Odleglosc) {
+        if (k.Odleglosc < klot.Odleglosc && k.Odleglosc < 100.0 && k.Dlugosc >= 0.0 &&
+            k.Dlugosc <= k.L) {
           klot.x = k.x;
           klot.y = k.y;
           klot.Odleglosc = k.Odleglosc;
@@ -546,14 +556,15 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
         }
       }
       if (Funkcje.PunktPrzyOdcinku(z.PunktKK2.x, z.PunktKK2.y, z.PunktPK2.x, z.PunktPK2.y, qx, qy,
-                                   0.0)) {
+                                   zasieg2)) {
         const TPunktNaKlotoidzie k =
             z.Klotoida2Odwr
                 ? OblKlotka.NajblizszyPunktKlotoidyOdwr(50, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
                                                        z.KierunekKK2, z.Klotoida2.R, z.Klotoida2.A)
                 : OblKlotka.NajblizszyPunktKlotoidy(50, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
                                                     z.KierunekKK2, z.Klotoida2.R, z.Klotoida2.A);
-        if (k.Odleglosc < klot.Odleglosc) {
+        if (k.Odleglosc < klot.Odleglosc && k.Odleglosc < 100.0 && k.Dlugosc >= 0.0 &&
+            k.Dlugosc <= k.L) {
           const double L = z.Klotoida2.L;
           klot.x = k.x;
           klot.y = k.y;

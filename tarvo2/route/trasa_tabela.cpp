@@ -1,6 +1,7 @@
 #include "tarvo2/route/trasa_tabela.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/platform/dialogs.h"
@@ -48,9 +49,11 @@ std::string BezGwiazdek(const std::string& s) {
   return w;
 }
 
+// A number of the table; beyond 1e8 (no coordinate, radius or parameter of a road comes near
+// it) it is refused like a bad number.
 bool Liczba(const std::string& s) {
-  double v;
-  return txt::TryStrToFloat(s, v);
+  double v = 0.0;
+  return txt::TryStrToFloat(s, v) && std::fabs(v) <= 1e8;
 }
 
 double Wartosc(const std::string& s, double domyslna) { return txt::StrToFloatDef(s, domyslna); }

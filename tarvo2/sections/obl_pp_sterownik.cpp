@@ -9,6 +9,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
 
 namespace tarvo2 {
 
@@ -30,11 +31,7 @@ std::string WstawDoKolumny(const std::string& s, const std::string& co, int kolu
 void TOblPP::ObliczPrzekroje(uint8_t pokaz, WynikObliczenPP& wynik) {
   UjscieTekstu& log = KomunikatyObliczenPP();
   // 1. Height of the ordinate table.
-  int32_t wiersze = 0;
-  for (uint8_t w : wlPP.rTabWiersze) wiersze += w ? 1 : 0;
-  for (size_t i = 0; i < 3; ++i)
-    if (wlPP.rTabPolaczone[i] && wlPP.rTabWiersze[i]) --wiersze;
-  wiersze = std::max(wiersze, 0);
+  const int32_t wiersze = LiczbaWierszyTabeliPP();
   wlPP.IloscWierszyTabeli = wiersze;
   wlPP.WysTabeli = static_cast<float>(wiersze) * wlPP.hWierszaTabeli;
   // 2.

@@ -30,7 +30,7 @@ std::string BrakPliku(const std::string& sciezka) {
 // The count line as the number reader takes it (blanks around allowed, "07" is 7).
 bool CzytajIlosc(const std::string& tekst, int32_t& n, WynikPliku& w) {
   if (!txt::TryStrToInt(tekst, n) || n < 0) {
-    w = Blad("'" + tekst + "' is not a valid integer value");
+    w = Blad("'" + tekst + "' nie jest prawidłową liczbą całkowitą");
     return false;
   }
   return true;
@@ -38,6 +38,21 @@ bool CzytajIlosc(const std::string& tekst, int32_t& n, WynikPliku& w) {
 
 std::string Niepelna(const std::string& nazwa) {
   return "Niepełna definicja połówki - " + nazwa;
+}
+
+// The rows of a block, 3 lines each from `od`, must end before the next block's header: a row
+// count running past it marks a damaged block (else the next block would be taken for rows, and
+// lost when the file is written again).
+bool WierszePrzedNaglowkiem(const std::vector<std::string>& linie, size_t od, int32_t n,
+                            const std::string& nazwa, WynikPliku& w) {
+  const size_t koniec = std::min(linie.size(), od + 3 * static_cast<size_t>(n));
+  for (size_t k = od; k < koniec; ++k)
+    if (JestNaglowkiem(linie[k])) {
+      w = Blad("Uszkodzona definicja połówki - " + nazwa + ": liczba wierszy " +
+               std::to_string(n) + " sięga następnego nagłówka w linii " + std::to_string(k + 1));
+      return false;
+    }
+  return true;
 }
 
 std::string UnikalnaNazwaTymczasowa(const fs::path& folder) {
@@ -79,8 +94,10 @@ std::vector<std::string> LinieBloku(const PolowkaPliku& p) {
 
 bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, WynikPliku& w) {
   linie.clear();
-  std::ifstream f(sciezka, std::ios::binary);
-  if (!f) {
+  std::error_code ec;
+  std::ifstream f;
+  if (fs::is_regular_file(sciezka, ec)) f.open(sciezka, std::ios::binary);  // never a folder
+  if (!f.is_open()) {
     w = Blad(BrakPliku(sciezka));
     return false;
   }
@@ -151,9 +168,11 @@ WynikPliku NazwyPolowek(const std::string& sciezka, std::vector<std::string>& na
 namespace {
 
 // Reads the file and walks its blocks, taking the rows of the last block named `nazwa` as
-// stored, at most `limit` of them (the rows past it are stepped over). A file that cannot be
-// read, or a block with that name that is cut short or has a bad count, fails the walk; no such
-// block gives a failure with an empty message.
+// stored, at most `limit` of them (the rows past it are stepped over). Only the line after a
+// header names a block, and the rows of every block are stepped over whole, so a row text equal
+// to the name (a distance "T") is never taken for a block. A file that cannot be read, or a
+// block with that name that is cut short or has a bad count, fails the walk; no such block
+// gives a failure with an empty message. This is the one walk every reader of templates uses.
 WynikPliku WierszeBloku(const std::string& sciezka, const std::string& nazwa, int32_t limit,
                         std::vector<WierszPolowki>& wybrane) {
   std::vector<std::string> linie;
@@ -168,11 +187,19 @@ WynikPliku WierszeBloku(const std::string& sciezka, const std::string& nazwa, in
     }
     const std::string& nz = linie[i + 1];
     i += 2;
-    if (nz != nazwa) continue;
+    if (nz != nazwa) {
+      // Another block: step over its rows when its count is sound (else go on line by line).
+      int32_t m = 0;
+      if (i < linie.size() && txt::TryStrToInt(linie[i], m) && m >= 0 &&
+          i + 1 + 3 * static_cast<size_t>(m) <= linie.size())
+        i += 1 + 3 * static_cast<size_t>(m);
+      continue;
+    }
     if (i >= linie.size()) return Blad(Niepelna(nazwa));
     int32_t n = 0;
     if (!CzytajIlosc(linie[i], n, w)) return w;
     ++i;
+    if (!WierszePrzedNaglowkiem(linie, i, n, nazwa, w)) return w;
     if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nazwa));
     wybrane.clear();
     for (int32_t k = 0; k < n; ++k) {
@@ -222,6 +249,7 @@ WynikPliku BezPolowki(const std::vector<std::string>& linie, const std::string& 
     int32_t n = 0;
     if (!CzytajIlosc(linie[i + 2], n, w)) return w;
     i += 3;
+    if (!WierszePrzedNaglowkiem(linie, i, n, nz, w)) return w;
     if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nz));
     if (nz != nazwa) {
       wynik.emplace_back(kNaglowek);

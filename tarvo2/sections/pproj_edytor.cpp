@@ -1,5 +1,6 @@
 #include "tarvo2/sections/pproj_edytor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/numbers.h"
@@ -96,7 +97,7 @@ void PokazTeren(int32_t nr, plat::StringTable& t) {
     for (int32_t r = 0; r < 3; ++r) t.SetCells(c, r, "");
   if (!Poprawny(nr)) return;
   const ListaPktPrzekroju& l = TabelaPP[static_cast<size_t>(nr)].Teren;
-  const int32_t n = std::min<int32_t>(l.Ilosc, MaxPktPrzekroju - 1);
+  const int32_t n = std::clamp<int32_t>(l.Ilosc, 0, MaxPktPrzekroju);  // every point, 1..100
   if (t.ColCount() < n) t.SetColCount(n);
   for (int32_t i = 1; i <= n; ++i) {
     const PktPrzekroju& p = l.Pkt[static_cast<size_t>(i)];

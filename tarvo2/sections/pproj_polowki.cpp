@@ -15,7 +15,6 @@ namespace tarvo2::pproj {
 namespace {
 
 constexpr size_t kMaxNazwy = 80;
-constexpr size_t kMaxKomorki = 10;
 
 bool Poprawny(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
 
@@ -38,36 +37,7 @@ std::string BladPliku(const std::string& sciezka) {
 
 polowki::WynikPliku CzytajSzablon(const std::string& sciezka, std::string_view nazwa,
                                   WierszeParametrow& wiersze) {
-  std::vector<std::string> linie;
-  polowki::WynikPliku w;
-  if (!polowki::CzytajLinie(sciezka, linie, w)) return w;
-  bool znaleziono = false;
-  WierszeParametrow wynik{};
-  size_t i = 0;
-  while (i < linie.size()) {
-    if (linie[i] != nazwa) {
-      ++i;
-      continue;
-    }
-    int32_t n = 0;
-    if (i + 1 >= linie.size() || !txt::TryStrToInt(txt::Trim(linie[i + 1]), n) || n < 0 ||
-        i + 2 + 3 * static_cast<size_t>(n) > linie.size()) {
-      return polowki::WynikPliku{false, "Niepełna definicja połówki " + std::string(nazwa) +
-                                            " w pliku " + sciezka};
-    }
-    i += 2;
-    wynik = WierszeParametrow{};
-    for (int32_t k = 0; k < n; ++k, i += 3) {
-      if (k >= MaxWierszyPolowki) continue;
-      wynik[static_cast<size_t>(k)] =
-          WierszParametru{txt::Cut(linie[i], kMaxKomorki), txt::Cut(linie[i + 1], kMaxKomorki),
-                          txt::Cut(linie[i + 2], kMaxKomorki)};
-    }
-    znaleziono = true;
-  }
-  if (!znaleziono) return polowki::WynikPliku{false, ""};
-  wiersze = wynik;
-  return polowki::WynikPliku{};
+  return polowki::KopiujPolowkeDoWierszy(sciezka, std::string(nazwa), wiersze);
 }
 
 int32_t Filtruj(const std::vector<std::string>& nazwy, std::string_view filtr, bool odPoczatku,

@@ -60,9 +60,10 @@ struct EtykietyPolowek {
 EtykietyPolowek Etykiety(const DanePrzekroju& p);
 
 // Reads the template of that name into rows 0..N-1 (the rest emptied), each text cut to 10
-// characters, at most 51 rows. Every line equal to the name starts a block (name, count, three
-// lines per row); the last block wins. Ok false with an empty message when the name is not
-// there, with a message when the file cannot be read or a block is incomplete; rows untouched.
+// characters, at most 50 rows, through the block walk of the half-section file (only the line
+// after a header names a block; the last block wins). Ok false with an empty message when the
+// name is not there, with a message when the file cannot be read or the block is incomplete;
+// rows untouched.
 polowki::WynikPliku CzytajSzablon(const std::string& sciezka, std::string_view nazwa,
                                   WierszeParametrow& wiersze);
 

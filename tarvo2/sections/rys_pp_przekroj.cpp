@@ -25,9 +25,14 @@ TDodatkiRysunkuPP& DodatkiRysunkuPP() {
 }
 
 int32_t LiczbaWierszyTabeliPP() {
+  const auto& r = wlPP.rTabWiersze;
   int32_t n = 0;
-  for (uint8_t w : wlPP.rTabWiersze) n += w ? 1 : 0;
-  return n;
+  for (uint8_t w : r) n += w ? 1 : 0;
+  // Rows carried out above the section stand in the drawing box, not under the datum line.
+  if (r[0] && WidokPP.rWyniesProj) --n;
+  if (r[1] && WidokPP.rWyniesFrez) --n;
+  if (r[3] && WidokPP.rWyniesKons) --n;
+  return std::max(n, 0);
 }
 
 float WysokoscTabeliPP() {

@@ -43,8 +43,10 @@ struct TDodatkiRysunkuPP {
 };
 TDodatkiRysunkuPP& DodatkiRysunkuPP();
 
-// Number of ordinate-table rows switched on: all six rows (design, milling, base course,
-// construction, terrain, distances). The one count for the table, its layout and the commands.
+// Number of ordinate-table rows kept under the section: the rows switched on among the six
+// (design, milling, base course, construction, terrain, distances), less the design, milling
+// and construction rows carried out above the section. The one count for the table, its layout,
+// the computation and the commands.
 int32_t LiczbaWierszyTabeliPP();
 // Height of the ordinate table (rows x row height), cm.
 float WysokoscTabeliPP();

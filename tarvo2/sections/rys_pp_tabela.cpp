@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/przekroje_dane.h"
@@ -139,15 +140,23 @@ void PrzygotujTabeleRzednych(int32_t nr) {
   const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
   const ListaPktPrzekroju& p = s.Proj;
   const ListaPktPrzekroju& t = s.Teren;
-  for (int32_t k = 1; k <= p.Ilosc; ++k) {
+  const int32_t n = std::clamp<int32_t>(p.Ilosc, 0, MaxPktPrzekroju);
+  for (int32_t k = 1; k <= n; ++k) {
     const PktPrzekroju& q = p.Pkt[static_cast<size_t>(k)];
     DodajWpis(ListaRzednychProj, q.Odc, q.Rze);
-    // Formation under the pavement: the thicker of the two layers meeting at the point.
-    float g = q.Typ.Wartosc;
-    if (k == p.Ilosc && k > 1) g = p.Pkt[static_cast<size_t>(k - 1)].Typ.Wartosc;
-    if (k > 1 && k < p.Ilosc) g = std::max(g, p.Pkt[static_cast<size_t>(k - 1)].Typ.Wartosc);
-    DodajWpis(ListaRzednychKons, q.Odc, q.Rze - g);
     DodajWpis(ListaOdleglosci, q.Odc, q.Odc);
+  }
+  // Construction levels: under every design segment of a pavement, kerb or edging (letters N, B,
+  // K, O, S, C) wider than 0.009 m, both its ends lowered by the segment's thickness. Other
+  // segments (slopes, ditches, terrain) have no construction under them.
+  for (int32_t k = 1; k < n; ++k) {
+    const PktPrzekroju& a = p.Pkt[static_cast<size_t>(k)];
+    const PktPrzekroju& b = p.Pkt[static_cast<size_t>(k + 1)];
+    if (std::string_view("NBKOSC").find(a.Typ.Litera) == std::string_view::npos ||
+        a.Typ.Litera == '\0' || !(std::fabs(b.Odc - a.Odc) > 0.009))
+      continue;
+    DodajWpis(ListaRzednychKons, a.Odc, a.Rze - a.Typ.Wartosc);
+    DodajWpis(ListaRzednychKons, b.Odc, b.Rze - a.Typ.Wartosc);
   }
   for (int32_t k = 1; k <= t.Ilosc; ++k) {
     const PktPrzekroju& q = t.Pkt[static_cast<size_t>(k)];

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QStyledItemDelegate>
 
@@ -11,10 +12,26 @@
 namespace plat {
 namespace {
 
-// Passes the key events of the in-place editor to the grid's handlers first.
+// Passes the key events of the in-place editor to the grid's handlers first, and hands every
+// change of the editor's text to the grid at once, so the cell texts are those the user sees
+// (as in a VCL grid, where Cells follow the in-place editor key by key).
 class GridDelegate : public QStyledItemDelegate {
  public:
   explicit GridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      const int row = index.row(), col = index.column();
+      StringGrid* grid = grid_;
+      QObject::connect(line, &QLineEdit::textEdited, grid, [grid, row, col](const QString& t) {
+        grid->EditorTextChanged(col, row, t.toStdString());
+      });
+    }
+    grid_->SetOpenEditor(editor);
+    return editor;
+  }
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
@@ -73,6 +90,7 @@ int32_t StringGrid::Col() const { return table_.Col(); }
 int32_t StringGrid::Row() const { return table_.Row(); }
 
 void StringGrid::SetCol(int32_t c) {
+  EndEdit(true);  // an edit in progress is kept before the current cell moves
   table_.SetCol(c);
   updating_ = true;
   setCurrentCell(table_.Row(), table_.Col());
@@ -80,6 +98,7 @@ void StringGrid::SetCol(int32_t c) {
 }
 
 void StringGrid::SetRow(int32_t r) {
+  EndEdit(true);
   table_.SetRow(r);
   updating_ = true;
   setCurrentCell(table_.Row(), table_.Col());
@@ -114,6 +133,29 @@ void StringGrid::FromTable(const StringTable& t) {
   Rebuild();
 }
 
+void StringGrid::SetOpenEditor(QWidget* editor) { editor_ = editor; }
+
+void StringGrid::EditorTextChanged(int32_t col, int32_t row, const std::string& text) {
+  if (col < 0 || row < 0 || col >= table_.ColCount() || row >= table_.RowCount()) return;
+  if (table_.Cells(col, row) == text) return;
+  table_.SetCells(col, row, text);
+  if (onSetEditText) onSetEditText(col, row, text);
+}
+
+void StringGrid::EndEdit(bool commit) {
+  QWidget* editor = editor_.data();
+  editor_ = nullptr;
+  if (editor == nullptr || state() != QAbstractItemView::EditingState) return;
+  if (commit) commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void StringGrid::MoveCurrent(int32_t col, int32_t row) {
+  if (col < 0 || row < 0 || col >= table_.ColCount() || row >= table_.RowCount()) return;
+  EndEdit(true);
+  setCurrentCell(row, col);  // through OnCurrentCellChanged, so onSelectCell is asked
+}
+
 void StringGrid::ShowCell(int32_t col, int32_t row) {
   const bool wasUpdating = updating_;
   updating_ = true;
@@ -139,6 +181,8 @@ void StringGrid::ShowCell(int32_t col, int32_t row) {
 }
 
 void StringGrid::Rebuild() {
+  // The texts are replaced as a whole: an editor still open would write its old text back.
+  EndEdit(false);
   updating_ = true;
   setColumnCount(table_.ColCount());
   setRowCount(table_.RowCount());
@@ -169,6 +213,13 @@ void StringGrid::OnCurrentCellChanged(int row, int col, int previousRow, int pre
   }
   table_.SetCol(col);
   table_.SetRow(row);
+  // The handler may have refilled the grid, which puts the current cell back where it was; the
+  // cell the user moved to stays the current one, so what is typed next lands there.
+  if (currentRow() != row || currentColumn() != col) {
+    updating_ = true;
+    setCurrentCell(row, col);
+    updating_ = false;
+  }
 }
 
 void StringGrid::OnItemChanged(QTableWidgetItem* it) {
@@ -192,6 +243,29 @@ bool StringGrid::HandleKey(QKeyEvent* e, QObject* target) {
     uint16_t key = VirtualKeyFromQt(*e);
     onKeyDown(key, shift);
     if (key == 0) return true;
+    // The handler refilled the grid, which ended the edit: the key has nothing left to do.
+    if (target != this && state() != QAbstractItemView::EditingState) return true;
+  }
+  // Tab and Shift+Tab walk the editable cells row by row: past the end of a row to the first
+  // editable cell of the next one (never into the fixed columns, never staying put).
+  if (editing_ && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+    const bool wstecz = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+    int32_t c = table_.Col(), r = table_.Row();
+    if (!wstecz) {
+      if (++c >= table_.ColCount()) {
+        c = table_.FixedCols();
+        ++r;
+      }
+    } else if (--c < table_.FixedCols()) {
+      c = table_.ColCount() - 1;
+      --r;
+    }
+    if (r >= table_.FixedRows() && r < table_.RowCount()) {
+      MoveCurrent(c, r);
+    } else {
+      EndEdit(true);
+    }
+    return true;
   }
   if (onKeyPress && !e->text().isEmpty()) {
     const char32_t original = e->text().toUcs4().value(0);

@@ -4,6 +4,7 @@
 // the counts are kept as in a VCL grid.
 #pragma once
 
+#include <QPointer>
 #include <QTableWidget>
 #include <functional>
 #include <string>
@@ -63,6 +64,15 @@ class StringGrid : public QTableWidget {
   // Handles a key event for the grid or its editor (target); true when the event was swallowed.
   bool HandleKey(QKeyEvent* e, QObject* target);
 
+  // The in-place editor: its text goes into the cell at every change (onSetEditText follows),
+  // so Cells, ToTable and the key handlers always see what the user typed.
+  void SetOpenEditor(QWidget* editor);
+  void EditorTextChanged(int32_t col, int32_t row, const std::string& text);
+  // Ends an open edit, keeping the typed text (commit) or not.
+  void EndEdit(bool commit);
+  // Moves the current cell as the user does (onSelectCell may refuse), ending an open edit.
+  void MoveCurrent(int32_t col, int32_t row);
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -77,6 +87,7 @@ class StringGrid : public QTableWidget {
   bool editing_ = false;
   bool updating_ = false;
   bool forwarding_ = false;
+  QPointer<QWidget> editor_;
 };
 
 }  // namespace plat

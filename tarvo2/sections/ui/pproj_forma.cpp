@@ -162,7 +162,7 @@ TfPProj::TfPProj(TfPPolowki* polowki, QWidget* parent) : QDialog(parent), polowk
     auto* gt = new QVBoxLayout(GB_Teren);
     SG_Ter = new plat::StringGrid;
     SG_Ter->setObjectName("SG_Ter");
-    SG_Ter->SetColCount(45);
+    SG_Ter->SetColCount(MaxPktPrzekroju);  // one column per terrain point, all 100
     SG_Ter->SetRowCount(3);
     SG_Ter->SetFixedCols(0);
     SG_Ter->SetFixedRows(0);

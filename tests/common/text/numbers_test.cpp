@@ -320,6 +320,10 @@ TEST(TryStrToFloat, AcceptRejectTable) {
       {"1E", false, 0},       {"-", false, 0},          {",", false, 0},
       {"1 000", false, 0},    {"1e400", false, 0},      {"E5", false, 0},
       {"0x10", false, 0},     {"--1", false, 0},        {"1e+", false, 0},
+      // Exponents with more digits than any integer holds: too large is refused, too small
+      // reads as zero.
+      {"1E99999999999999999999", false, 0},   {"-1e+99999999999999999999999999", false, 0},
+      {"1E-99999999999999999999", true, 0.0}, {"0,001E9223372036854775807", false, 0},
   };
   for (char sep : {',', '.'}) {
     DecimalSeparatorGuard g(sep);

@@ -1,4 +1,7 @@
 #include "pelago/app/form1.h"
+#include "pelago/app/model_okna.h"
+#include "pelago/app/polecenia.h"
+#include "pelago/core/ekran_widok.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -109,7 +112,7 @@ TEST_F(Form1Test, StartsShowsAndClosesAndWritesSettings)
         EXPECT_TRUE(f.KomunikatyStartu.empty());
         EXPECT_GT(TabelaLiter['A'].count, 0);
         EXPECT_EQ(TabelaLiterSkalowana[0].width, -1.0f);
-        EXPECT_DOUBLE_EQ(f.SkalaWidoku, 25.0);
+        EXPECT_DOUBLE_EQ(pelago::SkalaWidoku, 25.0);
         EXPECT_TRUE(f.close());
     }
     std::vector<std::string> lines;
@@ -153,35 +156,45 @@ TEST_F(Form1Test, KomunikatInsertsAtTopAndIgnoresEmptyText)
     f.Komunikat("b");
     f.KomunikatLog("tylko log");
     EXPECT_EQ(f.RE_Polecenia->toPlainText(), "b\na");
-    EXPECT_EQ(f.Log(), (std::vector<std::string>{"tylko log", "b", "a"}));
+    // the log also holds what the start wrote under them
+    ASSERT_GE(f.Log().size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(f.Log().begin(), f.Log().begin() + 3),
+              (std::vector<std::string>{"tylko log", "b", "a"}));
 }
 
 TEST_F(Form1Test, CommandLinePassesTheTypedText)
 {
     TForm1 f(Folder());
     std::string got;
-    f.WykonajPolecenie = [&](const std::string& c) { got = c; };
-    f.E_Polecenie->setText("OBL");
+    Polecenia().UsunGrupy();
+    Polecenia().Rejestruj(GrupaPolecen::Obliczenia, [&](const SlowoPolecenia&, std::string&) {
+        got = Polecenia().TekstPolecenia;
+    });
+    f.E_Polecenie->setText("obl");
     QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(f.E_Polecenie, &k);
-    EXPECT_EQ(got, "OBL");
+    Polecenia().UsunGrupy();
+    EXPECT_EQ(got, "obl");
     EXPECT_TRUE(f.E_Polecenie->text().isEmpty());
 }
 
 TEST_F(Form1Test, CloseQuestionOnlyWhileModified)
 {
     TForm1 f(Folder());
-    bool modified = true;
     int saves = 0;
-    f.ModelZmieniony = [&] { return modified; };
-    f.Zapisz = [&] { ++saves; };
+    f.setWindowTitle("/m/a.mtp");
+    f.ZapiszProjektNMT = [&](const std::string&, std::string&) {
+        ++saves;
+        model::UstawZmieniony(false);
+        return true;
+    };
+    model::UstawZmieniony(true);
     f.show();
     port_.AnswerCancel();
     EXPECT_FALSE(f.close());
     port_.AnswerYes();
     EXPECT_TRUE(f.close());
     EXPECT_EQ(saves, 1);
-    modified = false;
     f.show();
     EXPECT_TRUE(f.close());
     ASSERT_EQ(port_.Asked().size(), 2u);

@@ -6,6 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +29,8 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/polaczenia_menu.h"
+#include "tarvo2/profile/ui/ustaw_n.h"
+#include "tarvo2/sections/ui/ustaw_pp.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
@@ -502,6 +508,77 @@ TEST_F(Podlaczenia, CaptionAndPlanViewReachTheLibraries)
     projekt::Haki.UstawWidokPlanu({30.0, 1.0, 2.0});
     EXPECT_DOUBLE_EQ(SkalaEkranuT, 30.0);
     EXPECT_DOUBLE_EQ(SrodekEkranuYT, 2.0);
+}
+
+}  // namespace
+}  // namespace tarvo2::app
+
+namespace tarvo2::app {
+namespace {
+
+TEST_F(Podlaczenia, PrintingWithoutAPrinterSaysSoAndOffersThePrintDialogsPdfFile)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    const std::string pdf = (folder_ / "arkusz.pdf").string();
+    int dialogi = 0;
+    // the print dialog as a test printer port: the user chooses output to a PDF file
+    Master->DialogDrukowania = [&](QPrinter& p) {
+        ++dialogi;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(pdf));
+        return true;
+    };
+    QPrinter zadanie(QPrinter::HighResolution);
+    ASSERT_TRUE(Master->UstawDrukarke(zadanie));
+    EXPECT_EQ(dialogi, 1);
+    ASSERT_FALSE(port_->Messages().empty());
+    EXPECT_EQ(port_->Messages().back(), TMaster::kBrakDrukarki);
+    EXPECT_EQ(zadanie.outputFileName().toStdString(), pdf);
+    {
+        QPainter p(&zadanie);
+        ASSERT_TRUE(p.isActive());
+        p.drawLine(0, 0, 1000, 1000);
+    }
+    std::ifstream f(pdf, std::ios::binary);
+    std::string naglowek(5, '\0');
+    f.read(naglowek.data(), 5);
+    EXPECT_EQ(naglowek, "%PDF-");
+    // the next job keeps the chosen file without asking again
+    QPrinter drugie(QPrinter::HighResolution);
+    ASSERT_TRUE(Master->UstawDrukarke(drugie));
+    EXPECT_EQ(dialogi, 1);
+    // the dialog cancelled: no job
+    Master->DrukarkaProgramu().setOutputFileName(QString());
+    Master->DialogDrukowania = [](QPrinter&) { return false; };
+    QPrinter trzecie(QPrinter::HighResolution);
+    EXPECT_FALSE(Master->UstawDrukarke(trzecie));
+}
+
+TEST_F(Podlaczenia, PrinterSetUpOfBothSheetDialogsOpensThePlatformSetUp)
+{
+    std::vector<QPrinter*> ustawienia;
+    Master->DialogUstawienDrukarki = [&](QPrinter& p) {
+        ustawienia.push_back(&p);
+        return true;
+    };
+    // cross-section sheets
+    QTimer::singleShot(0, [] {
+        fUstawPP->Button2->click();
+        fUstawPP->reject();
+    });
+    fUstawPP->exec();
+    // profile sheets
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TUstawN*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->Ustawienia->click();
+        d->reject();
+    });
+    PokazUstawieniaDrukuN(*Master);
+    ASSERT_EQ(ustawienia.size(), 2u);
+    EXPECT_EQ(ustawienia[0], &Master->DrukarkaProgramu());
+    EXPECT_EQ(ustawienia[1], &Master->DrukarkaProgramu());
 }
 
 }  // namespace

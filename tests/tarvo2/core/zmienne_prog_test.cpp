@@ -403,3 +403,28 @@ TEST_F(NowyProjektTest, WidokPrzekrojowWracaAleDrukarkaZostaje) {
 
 }  // namespace
 }  // namespace tarvo2
+
+namespace tarvo2 {
+namespace {
+
+// The standard fill materials take the fill colours of the reset, not those of the project
+// before it: a reset after a project with other fill colours gives the same library.
+TEST(NowyProjektKolejnosc, MaterialyNasypuMajaKoloryResetu) {
+  ZmienneProg.NowyProjekt();
+  auto kolor = [](const char* nazwa) {
+    for (const auto& m : Materialy)
+      if (m.Nazwa == nazwa) return m.Kolor;
+    return plat::TColor(-1);
+  };
+  const plat::TColor nasyp = kolor("RZN"), dowoz = kolor("RZND");
+  EXPECT_EQ(nasyp, TKoloryPrzekrojow{}.wNap);
+  EXPECT_EQ(dowoz, TKoloryPrzekrojow{}.wNasDow);
+  kPP.wNap = plat::RGB(1, 2, 3);
+  kPP.wNasDow = plat::RGB(4, 5, 6);
+  ZmienneProg.NowyProjekt();
+  EXPECT_EQ(kolor("RZN"), nasyp);
+  EXPECT_EQ(kolor("RZND"), dowoz);
+}
+
+}  // namespace
+}  // namespace tarvo2

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ namespace fs = std::filesystem;
 
 namespace tarvo2 {
 namespace {
+
+// The HEADER section every export starts with: the code page of its texts.
+const std::string kNaglowek =
+    "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$DWGCODEPAGE\r\n3\r\nANSI_1250\r\n0\r\nENDSEC\r\n";
 
 std::string CzytajBajty(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -113,7 +118,7 @@ TEST_F(DxfWriterTest, ExportThatDrawsNothingHasEightLines) {
   const fs::path cel = katalog_ / "pusty.dxf";
   ASSERT_TRUE(DXFNaglowek(cel.string()));
   ASSERT_TRUE(DXFKoniec());
-  EXPECT_EQ(CzytajBajty(cel), "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+  EXPECT_EQ(CzytajBajty(cel), kNaglowek + "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
 }
 
 TEST_F(DxfWriterTest, LineOnLayerTerenIsEighteenLines) {
@@ -124,8 +129,8 @@ TEST_F(DxfWriterTest, LineOnLayerTerenIsEighteenLines) {
   DXFLinia(0, 0, 1, 0);
   ASSERT_TRUE(DXFKoniec());
   const std::vector<std::string> w = Wiersze(CzytajBajty(cel));
-  ASSERT_EQ(w.size(), 4u + 18u + 4u);
-  const std::vector<std::string> linia(w.begin() + 4, w.begin() + 22);
+  ASSERT_EQ(w.size(), 10u + 4u + 18u + 4u);
+  const std::vector<std::string> linia(w.begin() + 14, w.begin() + 32);
   const std::string zero = " 0.00000000000000E+0000";
   const std::vector<std::string> oczekiwane = {
       "0",  "LINE", "100", "AcDbEntity",   "8",  "TEREN",                  "62", "3",  "100",
@@ -144,10 +149,10 @@ TEST_F(DxfWriterTest, LayerAndColourKeepTheirValuesAcrossExports) {
   DXFOkrag(1, 2, 3);
   ASSERT_TRUE(DXFKoniec());
   const std::vector<std::string> w = Wiersze(CzytajBajty(b));
-  ASSERT_GT(w.size(), 11u);
-  EXPECT_EQ(w[5], "CIRCLE");
-  EXPECT_EQ(w[9], "PP_wWypelaniaj\xB9" "ca");  // windows-1250 byte of "ą"
-  EXPECT_EQ(w[11], "42");
+  ASSERT_GT(w.size(), 21u);
+  EXPECT_EQ(w[15], "CIRCLE");
+  EXPECT_EQ(w[19], "PP_wWypelaniaj\xB9" "ca");  // windows-1250 byte of "ą"
+  EXPECT_EQ(w[21], "42");
 }
 
 // ---- failures never leave a half-written file over a good one ----------------------------
@@ -186,10 +191,10 @@ TEST_F(DxfWriterTest, UnwritableFolderLeavesTheOldFileIntact) {
 TEST_F(DxfWriterTest, TargetThatCannotBeReplacedLeavesItAndNoTemporaryFile) {
   const fs::path cel = katalog_ / "folder.dxf";  // a folder of that name cannot be replaced
   fs::create_directories(cel / "w_srodku");
-  ASSERT_TRUE(DXFNaglowek(cel.string()));
+  EXPECT_FALSE(DXFNaglowek(cel.string()));
+  EXPECT_NE(DXFBlad().find("to nie jest zwykły plik"), std::string::npos) << DXFBlad();
   DXFLinia(0, 0, 1, 1);
   EXPECT_FALSE(DXFKoniec());
-  EXPECT_NE(DXFBlad().find("Nie można zastąpić pliku"), std::string::npos);
   EXPECT_TRUE(fs::is_directory(cel / "w_srodku"));
   EXPECT_TRUE(InnePliki(cel).empty());
 }
@@ -235,7 +240,7 @@ TEST_F(DxfWriterTest, SecondHeaderWithoutEndDropsTheFirstFile) {
   ASSERT_TRUE(DXFNaglowek(b.string()));
   ASSERT_TRUE(DXFKoniec());
   EXPECT_EQ(CzytajBajty(a), "dobry plik");
-  EXPECT_EQ(CzytajBajty(b), "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+  EXPECT_EQ(CzytajBajty(b), kNaglowek + "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
   std::vector<std::string> pliki;
   for (const auto& e : fs::directory_iterator(katalog_)) pliki.push_back(e.path().filename().string());
   std::sort(pliki.begin(), pliki.end());
@@ -249,7 +254,7 @@ TEST_F(DxfWriterTest, SuccessfulExportReplacesAnExistingFile) {
   ASSERT_TRUE(DXFNaglowek(cel.string()));
   ASSERT_TRUE(DXFKoniec());
   EXPECT_TRUE(DXFBlad().empty());
-  EXPECT_EQ(CzytajBajty(cel), "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+  EXPECT_EQ(CzytajBajty(cel), kNaglowek + "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
 }
 
 TEST_F(DxfWriterTest, EntityWritesWithoutAnOpenFileAreIgnored) {
@@ -309,6 +314,51 @@ TEST(DxfLiczbaTest, UsesTheProgramDecimalSeparator) {
 TEST(DxfLiczbaTest, EntityNumbersIgnoreTheDecimalSeparator) {
   txt::DecimalSeparatorGuard przecinek(',');
   EXPECT_EQ(txt::FormatDxfNumber(-0.2), "-2.00000000000000E-0001");
+}
+
+// The code page stands in a HEADER section before the entities, so that other readers show the
+// Polish letters of the windows-1250 texts.
+TEST_F(DxfWriterTest, CodePageInTheHeaderBeforeTheEntities) {
+  const fs::path cel = katalog_ / "polskie.dxf";
+  ASSERT_TRUE(DXFNaglowek(cel.string()));
+  DXFTekst("Łódź", 0, 0, 0, 1, 1);
+  ASSERT_TRUE(DXFKoniec()) << DXFBlad();
+  const std::vector<std::string> w = Wiersze(CzytajBajty(cel));
+  const auto header = std::find(w.begin(), w.end(), "HEADER");
+  const auto strona = std::find(w.begin(), w.end(), "$DWGCODEPAGE");
+  const auto encje = std::find(w.begin(), w.end(), "ENTITIES");
+  ASSERT_NE(header, w.end());
+  ASSERT_NE(strona, w.end());
+  ASSERT_LT(strona, encje);
+  EXPECT_LT(header, strona);
+  EXPECT_EQ(*(strona - 1), "9");
+  EXPECT_EQ(*(strona + 1), "3");
+  EXPECT_EQ(*(strona + 2), "ANSI_1250");
+  EXPECT_EQ(*(strona + 4), "ENDSEC");  // the header closed before the entities begin
+  EXPECT_NE(std::find(w.begin(), w.end(), "\xA3\xF3" "d\x9F"), w.end());  // "Łódź" in windows-1250
+}
+
+// A scale or a coordinate that is not finite stops the export with a message; no "INF" or "NAN"
+// reaches a file and an existing file stays.
+TEST_F(DxfWriterTest, NonFiniteNumberStopsTheExport) {
+  const double zle[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()};
+  for (double z : zle) {
+    const fs::path cel = katalog_ / "stary.dxf";
+    ZapiszBajty(cel, "dobry plik");
+    ASSERT_TRUE(DXFNaglowek(cel.string()));
+    DXFLinia(0, 0, 1, 1);
+    DXFTekst("skala", 0, 0, 0, z, 2.5);  // width factor
+    DXFLinia(0, 0, 1, 1);
+    EXPECT_FALSE(DXFKoniec());
+    EXPECT_NE(DXFBlad().find("nie jest liczbą skończoną"), std::string::npos) << DXFBlad();
+    EXPECT_EQ(CzytajBajty(cel), "dobry plik");
+    EXPECT_TRUE(InnePliki(cel).empty());
+    ASSERT_TRUE(DXFNaglowek(cel.string()));
+    DXFPolilinia3D(0, 0, 0, z, 1, 0, 0, 1, 1);
+    EXPECT_FALSE(DXFKoniec());
+    EXPECT_EQ(CzytajBajty(cel), "dobry plik");
+  }
 }
 
 }  // namespace

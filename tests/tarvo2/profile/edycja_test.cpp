@@ -1,4 +1,6 @@
 // Point edits, the undo journal and the recompute checks.
+#include <functional>
+
 #include "niweleta_test_wspolne.h"
 
 using namespace tarvo2;
@@ -227,4 +229,53 @@ TEST_F(NiweletaTest, RaportKomunikatow) {
   const auto l = RaportKomunikatowNiwelety({"abc  "});
   ASSERT_EQ(l.size(), 7u);
   EXPECT_EQ(l[6], "  1  abc");
+}
+
+// A step whose stored position no longer fits its list (the list was changed without a step)
+// is taken out of the journal with the message and applied nowhere else.
+TEST_F(NiweletaTest, KrokPozaZakresemPorzuconyZKomunikatem) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> edycje;  // the journalled edits
+    bool cofnij;                   // undo (else: one undo, then the tested redo)
+    std::function<void()> zmiana;  // the change behind the journal's back
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"undo of an addition", [] { DodajPunktGNiw("A", 0, 10, 0); DodajPunktGNiw("B", 100, 11, 0); },
+       true, [] { WierszeNiwelety.pop_back(); }},
+      {"undo of a deletion", [] { DodajPunktGNiw("A", 0, 10, 0); DodajPunktGNiw("B", 100, 11, 0);
+                                  DodajPunktGNiw("C", 200, 12, 0); UsunPunktGNiw(2, false); },
+       true, [] { WierszeNiwelety.erase(WierszeNiwelety.begin()); }},
+      {"undo of a change", [] { DodajPunktGTer(0, 10); DodajPunktGTer(50, 10);
+                                ZmienPunktGTer(1, 60, 11); },
+       true, [] { WierszeTerenu.pop_back(); }},
+      {"redo of an addition", [] { DodajPunktGTer(0, 10); DodajPunktGTer(50, 10);
+                                   DodajPunktGTer(70, 10); },
+       false, [] { WierszeTerenu.pop_back(); }},
+  };
+  for (const Przypadek& p : przypadki) {
+    SetUp();
+    p.edycje();
+    if (!p.cofnij) ASSERT_TRUE(NUndoRedo.Cofnij()) << p.nazwa;
+    p.zmiana();
+    const auto niw = WierszeNiwelety;
+    const auto ter = WierszeTerenu;
+    const int32_t ilosc = CofkaIlosc, poz = cofkaPoz;
+    komunikaty.clear();
+    EXPECT_FALSE(p.cofnij ? NUndoRedo.Cofnij() : NUndoRedo.Przywroc()) << p.nazwa;
+    EXPECT_EQ(komunikaty, std::vector<std::string>{kKrokCofkiPozaZakresem}) << p.nazwa;
+    EXPECT_EQ(WierszeNiwelety.size(), niw.size()) << p.nazwa;
+    for (size_t i = 0; i < std::min(niw.size(), WierszeNiwelety.size()); ++i)
+      EXPECT_EQ(WierszeNiwelety[i].Pik, niw[i].Pik) << p.nazwa;
+    EXPECT_EQ(WierszeTerenu.size(), ter.size()) << p.nazwa;
+    for (size_t i = 0; i < std::min(ter.size(), WierszeTerenu.size()); ++i)
+      EXPECT_EQ(WierszeTerenu[i].Pik, ter[i].Pik) << p.nazwa;
+    EXPECT_EQ(CofkaIlosc, ilosc - 1) << p.nazwa;
+    EXPECT_EQ(static_cast<int32_t>(Cofka.size()), CofkaIlosc) << p.nazwa;
+    EXPECT_EQ(cofkaPoz, p.cofnij ? poz - 1 : poz) << p.nazwa;
+  }
+  // The dropped redo step is gone: nothing is left to redo.
+  komunikaty.clear();
+  EXPECT_FALSE(NUndoRedo.Przywroc());
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Koniec Redo"});
 }

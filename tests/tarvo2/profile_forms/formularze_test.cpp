@@ -100,7 +100,7 @@ TEST_F(FormularzeTest, StronaDanychPrzyjmujeNiweleteITeren) {
   ASSERT_EQ(WierszeNiwelety.size(), 4u);
   EXPECT_EQ(WierszeNiwelety[1].R, "2000");
   EXPECT_TRUE(projektZmieniony);
-  EXPECT_EQ(komunikatyOkna.back(), "Wprowadzono dane niwelety głównej (reset PRZYWRÓĆ/COFNIJ).");
+  EXPECT_EQ(komunikatyOkna.back(), "Wprowadzono dane niwelety głównej.");
   ASSERT_TRUE(s.Opusc());  // the edited terrain is taken on leaving the page
   EXPECT_EQ(Tekst(s.GB_Ter->title()), "Teren");
   EXPECT_EQ(WierszeTerenu.size(), 2u);
@@ -114,11 +114,14 @@ TEST_F(FormularzeTest, StronaDanychPrzyjmujeNiweleteITeren) {
   EXPECT_NEAR(w.Rzedna, yc + std::sqrt(R * R - 20.0 * 20.0), 1e-6);
   RzednaNiweletyGlownej(w, 100.0);
   EXPECT_NEAR(w.Rzedna, yc + R, 1e-6);
-  // entering the page again shows the computed line; the take empties the undo journal
+  // entering the page again shows the computed line; each take is one undo step
   s.Wejdz();
   EXPECT_EQ(s.SG_Niw->Cells(2, 3), "200,00");
-  EXPECT_FALSE(NUndoRedo.Cofnij());
+  ASSERT_TRUE(NUndoRedo.Cofnij());  // the terrain
   EXPECT_EQ(WierszeNiwelety.size(), 4u);
+  EXPECT_TRUE(WierszeTerenu.empty());
+  ASSERT_TRUE(NUndoRedo.Cofnij());  // the grade line
+  EXPECT_TRUE(WierszeNiwelety.empty());
 }
 
 TEST_F(FormularzeTest, StronaDanychBlednaTabelaZostaje) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -95,6 +96,13 @@ inline std::vector<EncjaDxf> CzytajDxf(const std::string& sciezka) {
     p = q + 2;
   }
   std::vector<EncjaDxf> w;
+  // The HEADER section with the code page comes first.
+  const std::vector<std::string> naglowek = {"0", "SECTION", "2", "HEADER", "9", "$DWGCODEPAGE",
+                                             "3", "ANSI_1250", "0", "ENDSEC"};
+  EXPECT_GE(linie.size(), naglowek.size());
+  if (linie.size() < naglowek.size()) return w;
+  EXPECT_TRUE(std::equal(naglowek.begin(), naglowek.end(), linie.begin()));
+  linie.erase(linie.begin(), linie.begin() + static_cast<std::ptrdiff_t>(naglowek.size()));
   EXPECT_EQ(linie.size() % 2, 0u);
   EXPECT_GE(linie.size(), 8u);
   if (linie.size() < 8) return w;

@@ -6,6 +6,7 @@
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 
 using namespace tarvo2;
@@ -187,6 +188,61 @@ TEST_F(ElementyTest, RouteVertexWithoutArcShowsItsNameAndDeflection) {
   ASSERT_TRUE(Tekst(e2, "W1"));
   EXPECT_NEAR(Tekst(e2, "W1")->Liczba(10), PikNaX(200) - 0.75, 1e-6);
   EXPECT_FALSE(Tekst(e2, "L g[g]="));
+}
+
+// A route with a superelevated curve: the band of the edges carries both cross-fall diagrams,
+// the check of the route being what makes them valid.
+TEST_F(ElementyTest, RouteWithRampsGivesTheCrossFallDiagrams) {
+  auto zalom = [](double e, double n, float R) {
+    TZalomDane z;
+    z.WspY = e;
+    z.WspX = n;
+    z.R = R;
+    z.KopiujNajazd = 1;
+    z.SpadekLuk = R > 0 ? 5.0f : 0.0f;
+    return z;
+  };
+  DaneUstawieniaTrasy.aL = DaneUstawieniaTrasy.aP = 3.5f;
+  ZalomyDane = {zalom(0, 0, 0), zalom(1000, 0, 300), zalom(2000, -1000, 0)};
+  DaneUstawieniaTrasy.LiczbaZalomow = 3;
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  ASSERT_GE(WykresSpadkowL.size(), 2u);
+  ASSERT_GE(WykresSpadkowP.size(), 2u);
+  wlNiw.Poprawna = true;
+  kGNiw.rTabSpadkiGTrasa = 1;
+  kGNiw.SkalaSpadkow = 0.1f;
+  auto tytuly = [&](const std::vector<EncjaDxf>& e) {
+    std::vector<std::string> t;
+    for (const auto* x : Teksty(e))
+      if (x->Tekst(1).rfind("KRAWĘD", 0) == 0 || x->Tekst(1).rfind("Spadki", 0) == 0)
+        t.push_back(x->Tekst(1));
+    return t;
+  };
+  kGNiw.razemTabSpadkiGTrasa = 0;
+  const auto dwa = Dxf([] { EkranN.RysujTabele(); }, "spadki2.dxf");
+  EXPECT_EQ(tytuly(dwa), (std::vector<std::string>{"KRAWĘDŹ LEWA", "KRAWĘDŹ PRAWA"}));
+  kGNiw.razemTabSpadkiGTrasa = 1;
+  const auto razem = Dxf([] { EkranN.RysujTabele(); }, "spadki1.dxf");
+  EXPECT_EQ(tytuly(razem), (std::vector<std::string>{"KRAWĘDZIE"}));
+  // On screen the left diagram is red and the right one green, one segment per step.
+  ekran.ClearCalls();
+  EkranN.RysujTabele();
+  size_t czerwone = 0, zielone = 0;
+  for (const auto& k : ekran.CallsOf(plat::CallKind::LineTo)) {
+    if (k.pen.color == 255) ++czerwone;
+    if (k.pen.color == 0x008000) ++zielone;
+  }
+  EXPECT_EQ(czerwone, WykresSpadkowL.size() - 1);
+  EXPECT_EQ(zielone, WykresSpadkowP.size() - 1);
+  // A route whose check fails (a ramp before the route start) gives the message instead.
+  DaneUstawieniaTrasy.PikPoczatkowy = 0;
+  ZalomyDane = {zalom(0, 0, 0), zalom(60, 0, 300), zalom(2000, -1000, 0)};
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(RampyPoprawne, 0);
+  const auto zle = Dxf([] { EkranN.RysujTabele(); }, "spadki0.dxf");
+  ASSERT_EQ(tytuly(zle).size(), 2u);
+  EXPECT_EQ(tytuly(zle)[1].rfind("Spadki niepawidłowe", 0), 0u);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The data page's tables: fill, checks with their report lines, whole-line takes, rows, paste
 // and listings, and a grade line typed, taken and recomputed.
+#include <algorithm>
 #include <cmath>
 
 #include "tabele_wspolne.h"
 
+#include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 
@@ -135,11 +137,14 @@ TEST_F(TabeleTest, PrzyjecieNiweletyGlownejIPrzeliczenie) {
   EXPECT_EQ(wlTer.Liczba, 2);
   EXPECT_TRUE(wlNiw.Zmieniona);
   EXPECT_TRUE(projektZmieniony);
-  EXPECT_EQ(CofkaIlosc, 0);  // a take empties the journal
+  // each take is one undo step after the step that was there
+  ASSERT_EQ(CofkaIlosc, 3);
+  EXPECT_EQ(Cofka[1].nazwa, "TabelaGNiw");
+  EXPECT_EQ(Cofka[2].nazwa, "TabelaGTer");
   EXPECT_EQ(uwaga, "Zmieniono definicję Terenu!");
   EXPECT_EQ(komunikatyOkna,
-            (std::vector<std::string>{"Wprowadzono dane niwelety głównej (reset PRZYWRÓĆ/COFNIJ).",
-                                      "Wprowadzono dane terenu (reset PRZYWRÓĆ/COFNIJ)."}));
+            (std::vector<std::string>{"Wprowadzono dane niwelety głównej.",
+                                      "Wprowadzono dane terenu."}));
   EXPECT_EQ(PodpisGNiw(s), "Niweleta");
   EXPECT_EQ(PodpisGTer(s), "Teren");
 
@@ -157,12 +162,15 @@ TEST_F(TabeleTest, PrzyjecieNiweletyGlownejIPrzeliczenie) {
   RzednaTerenuNiwelety(w, 150.0);
   EXPECT_NEAR(w.Rzedna, 99.5, 1e-9);
 
-  // the refilled page shows the computed values; the take cannot be undone
+  // the refilled page shows the computed values; the takes are undone one by one
   WejdzNaStrone(s);
   EXPECT_EQ(s.SG_Niw.Cells(2, 3), "200,00");
   EXPECT_EQ(s.SG_Niw.Cells(4, 2), "2000,00");
-  EXPECT_FALSE(NUndoRedo.Cofnij());
+  ASSERT_TRUE(NUndoRedo.Cofnij());
   EXPECT_EQ(WierszeNiwelety.size(), 4u);
+  EXPECT_TRUE(WierszeTerenu.empty());
+  ASSERT_TRUE(NUndoRedo.Cofnij());
+  EXPECT_TRUE(WierszeNiwelety.empty());
 }
 
 TEST_F(TabeleTest, NieudanePrzyjecieZachowujeTabele) {
@@ -204,7 +212,7 @@ TEST_F(TabeleTest, PrzyjecieProfiluXYROIPojemnosc) {
   EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[1].R, 5.0);
   EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[299].R, 0.0);
   EXPECT_TRUE(NiweletyXYRO[0].DoPrzeliczenia);
-  EXPECT_EQ(komunikatyOkna.back(), "Wprowadzono dane niwelety N(reset PRZYWRÓĆ/COFNIJ).");
+  EXPECT_EQ(komunikatyOkna.back(), "Wprowadzono dane niwelety N.");
   EXPECT_EQ(PodpisInna1(s), "N1");
   // a 301st row: the table grows and the take refuses with the capacity message
   WstawWierszTabeli(s, TabelaDanych::Inna1, 300);
@@ -284,4 +292,112 @@ TEST(UkladTabel, CzcionkaIDodatkowaSzerokosc) {
   const UkladTabeli t = UkladTabeliGTer(14, 0);
   EXPECT_EQ(t.Kolumny, (std::vector<int32_t>{33, 88, 66}));
   EXPECT_EQ(t.Szerokosc, 33 + 88 + 66 + 25);
+}
+
+// Taking a table of the data page is one undo step: undo brings the whole line back as it was
+// before the take, redo takes it again, for each kind of line.
+TEST_F(TabeleTest, CofnijPrzyjecieTabeli) {
+  NiweletyXYRO.push_back(NiweletaXYRO{});
+  NiweletyXYRO[0].Nazwa = "N";
+  NiweletyXYRO[0].Liczba = 1;
+  NiweletyXYRO[0].Wierzcholki[0] = PunktNiwelety{5.0, 7.0, 0.0, "stary"};
+  Niweleta({{0, 100, 0}, {50, 101, 0}});
+  WierszeTerenu = {{"0,00", "99,00"}};
+  wlTer.Liczba = 1;
+  DaneStrony s;
+  s.TekstInna1 = "N";
+  WejdzNaStrone(s);
+  struct Przypadek {
+    TabelaDanych tabela;
+    std::vector<std::vector<std::string>> wiersze;  // columns from 1
+  };
+  const std::vector<Przypadek> przypadki = {
+      {TabelaDanych::GNiw, {{"a", "0", "90", "0"}, {"b", "100", "91", "0"}, {"c", "200", "92", "0"}}},
+      {TabelaDanych::GTer, {{"0", "80"}, {"100", "81"}}},
+      {TabelaDanych::Inna1, {{"x", "10", "1", "0"}, {"y", "20", "2", "0"}}},
+  };
+  for (const Przypadek& p : przypadki) {
+    const auto niw = WierszeNiwelety;
+    const auto ter = WierszeTerenu;
+    const int32_t xyro = NiweletyXYRO[0].Liczba;
+    const double xyroPik = NiweletyXYRO[0].Wierzcholki[0].Pik;
+    plat::StringTable& t = p.tabela == TabelaDanych::GNiw   ? s.SG_Niw
+                           : p.tabela == TabelaDanych::GTer ? s.SG_Ter
+                                                            : s.SG_Inna1;
+    for (int32_t r = 1; r < t.RowCount(); ++r)
+      for (int32_t c = 1; c < t.ColCount(); ++c) t.SetCells(c, r, "");
+    for (size_t r = 0; r < p.wiersze.size(); ++r) {
+      Wpisz(t, static_cast<int32_t>(r) + 1, p.wiersze[r]);
+    }
+    OznaczZmiane(s, p.tabela);
+    const bool ok = p.tabela == TabelaDanych::GNiw   ? WprowadzGNiw(s)
+                    : p.tabela == TabelaDanych::GTer ? WprowadzGTer(s)
+                                                     : WprowadzInna(s);
+    ASSERT_TRUE(ok);
+    const auto niwPo = WierszeNiwelety;
+    const auto terPo = WierszeTerenu;
+    const int32_t xyroPo = NiweletyXYRO[0].Liczba;
+    ASSERT_GE(cofkaPoz, 0);  // undo is available
+    uwaga.clear();
+    ASSERT_TRUE(NUndoRedo.Cofnij());
+    EXPECT_EQ(uwaga, "Operacja UNDO/REDO!");
+    ASSERT_EQ(WierszeNiwelety.size(), niw.size());
+    for (size_t i = 0; i < niw.size(); ++i) EXPECT_EQ(WierszeNiwelety[i].Pik, niw[i].Pik);
+    ASSERT_EQ(WierszeTerenu.size(), ter.size());
+    for (size_t i = 0; i < ter.size(); ++i) EXPECT_EQ(WierszeTerenu[i].Rze, ter[i].Rze);
+    EXPECT_EQ(wlNiw.Liczba, static_cast<int32_t>(niw.size()));
+    EXPECT_EQ(wlTer.Liczba, static_cast<int32_t>(ter.size()));
+    EXPECT_EQ(NiweletyXYRO[0].Liczba, xyro);
+    EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[0].Pik, xyroPik);
+    ASSERT_TRUE(NUndoRedo.Przywroc());
+    ASSERT_EQ(WierszeNiwelety.size(), niwPo.size());
+    for (size_t i = 0; i < niwPo.size(); ++i) EXPECT_EQ(WierszeNiwelety[i].Pik, niwPo[i].Pik);
+    ASSERT_EQ(WierszeTerenu.size(), terPo.size());
+    EXPECT_EQ(NiweletyXYRO[0].Liczba, xyroPo);
+  }
+  // After the three takes: three undos bring back the lines of the start.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(NUndoRedo.Cofnij());
+  ASSERT_EQ(WierszeNiwelety.size(), 2u);
+  EXPECT_EQ(WierszeTerenu.size(), 1u);
+  EXPECT_EQ(NiweletyXYRO[0].Liczba, 1);
+  EXPECT_EQ(NiweletyXYRO[0].Wierzcholki[0].Opis, "stary");
+}
+
+// The main grade line and its terrain line take at most 300 points, from a table as from a
+// typed point: the 301st is refused with the message and nothing changes.
+TEST_F(TabeleTest, TrzysetnyPierwszyPunktOdrzucony) {
+  for (const bool teren : {false, true}) {
+    SetUp();
+    raporty.clear();
+    DaneStrony s;
+    WejdzNaStrone(s);
+    plat::StringTable& t = teren ? s.SG_Ter : s.SG_Niw;
+    const int32_t kp = teren ? 1 : 2;
+    t.SetRowCount(320);  // rows added as "Wstaw wiersz" adds them
+    for (int32_t r = 1; r <= 301; ++r) {
+      t.SetCells(kp, r, std::to_string(r));
+      t.SetCells(kp + 1, r, "100");
+    }
+    OznaczZmiane(s, teren ? TabelaDanych::GTer : TabelaDanych::GNiw);
+    EXPECT_FALSE(teren ? WprowadzGTer(s) : WprowadzGNiw(s));
+    ASSERT_EQ(raporty.size(), 1u);
+    EXPECT_NE(std::find(raporty[0].begin(), raporty[0].end(),
+                        KomunikatMaksNiw(teren) + "     pozycja 301"),
+              raporty[0].end());
+    EXPECT_TRUE((teren ? WierszeTerenu.size() : WierszeNiwelety.size()) == 0u);
+    // 300 rows are taken
+    t.SetCells(kp, 301, "");
+    t.SetCells(kp + 1, 301, "");
+    ASSERT_TRUE(teren ? WprowadzGTer(s) : WprowadzGNiw(s));
+    ASSERT_EQ(teren ? wlTer.Liczba : wlNiw.Liczba, 300);
+    // a typed point past them is refused
+    komunikaty.clear();
+    const int32_t kroki = CofkaIlosc;
+    EXPECT_FALSE(teren ? DodajPunktGTer(1000, 100) : DodajPunktGNiw("", 1000, 100, 0));
+    EXPECT_EQ(komunikaty, std::vector<std::string>{KomunikatMaksNiw(teren)});
+    EXPECT_EQ(teren ? WierszeTerenu.size() : WierszeNiwelety.size(), 300u);
+    EXPECT_EQ(CofkaIlosc, kroki);
+  }
+  EXPECT_EQ(KomunikatMaksNiw(false), "Maksymalna ilość punktów niwelety wynosi 300!");
+  EXPECT_EQ(KomunikatMaksNiw(true), "Maksymalna ilość punktów terenu wynosi 300!");
 }

@@ -412,7 +412,7 @@ TEST_F(ProjektTest, UstawieniaPrzekrojowIRemonty) {
   WidokPP.rArkusz = 1;
   WidokPP.rPoziomyDN_Lewa = 1;  // both off their new-project values
   WidokPP.rSpodNawProj = 0;
-  wlPP.rTabWiersze[3] = 1;
+  wlPP.rTabWiersze[3] = 0;
   kPP.kTer = plat::clOlive;
   kPP.gPSek = 0.35f;
   wlPPWidok.minLSp = 2.5f;
@@ -429,7 +429,7 @@ TEST_F(ProjektTest, UstawieniaPrzekrojowIRemonty) {
   EXPECT_EQ(WidokPP.rArkusz, 1);
   EXPECT_EQ(WidokPP.rPoziomyDN_Lewa, 1);
   EXPECT_EQ(WidokPP.rSpodNawProj, 0);
-  EXPECT_EQ(wlPP.rTabWiersze[3], 1);
+  EXPECT_EQ(wlPP.rTabWiersze[3], 0);
   EXPECT_EQ(kPP.kTer, plat::clOlive);
   EXPECT_FLOAT_EQ(kPP.gPSek, 0.35f);
   EXPECT_FLOAT_EQ(wlPPWidok.minLSp, 2.5f);
@@ -469,6 +469,12 @@ TEST_F(ProjektTest, PlikiBibliotek) {
                           [](const DaneNawierzchni& n) { return n.Typ == 'N' && n.Numer == 12; }),
             1);
   EXPECT_FALSE(WczytajBibliotekeNaw((kat / "brak.naw").string(), false, kom));
+  // A folder is never read as a library or a project.
+  fs::create_directories(kat / "folder.naw");
+  fs::create_directories(kat / "folder.tvr");
+  EXPECT_FALSE(WczytajBibliotekeNaw((kat / "folder.naw").string(), false, kom));
+  EXPECT_FALSE(WczytajBibliotekeKraw((kat / "folder.naw").string(), kom));
+  EXPECT_FALSE(OdczytajProjekt((kat / "folder.tvr").string()).Ok);
   fs::remove_all(kat);
 }
 
@@ -545,6 +551,9 @@ TEST_F(ProjektTest, UszkodzonyPlikDajeKomunikatZLiniaIZostawiaProjekt) {
       {"__________D1\r\nLewy rów\r\nclGreen\r\nT\r\nT\r\nT\r\nT\r\n0.20\r\n2\r\n",
        "__________D1\r\nLewy rów\r\nclGreen\r\nT\r\nT\r\nT\r\nT\r\n0.20\r\n301\r\n",
        "poza zakresem 0..300"},
+      {"GNiw_2000\r\n3\r\n", "GNiw_2000\r\n301\r\n",
+       "wierzchołków niwelety 301 poza zakresem 0..300"},
+      {"GTer_2000\r\n2\r\n", "GTer_2000\r\n301\r\n", "punktów terenu 301 poza zakresem 0..300"},
       {"jezdnia L\r\n2\r\n", "jezdnia L\r\n52\r\n", "poza zakresem 0..51"},
       {"__________RamUserT\r\n3\r\n", "__________RamUserT\r\n4\r\n", "poza zakresem 0..3"},
       {"__________Ver.\r\n1\r\n", "__________Ver.\r\njeden\r\n", "linia 17"},
@@ -765,6 +774,118 @@ TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   EXPECT_EQ(w.Komunikat, "Plik nie zawiera poprawnej informacji o ustawieniach.");
   EXPECT_NE(w.Blad.find("z.ust, linia "), std::string::npos);
   EXPECT_EQ(kTrasa.kKlotki, plat::clRed);
+}
+
+}  // namespace
+}  // namespace tarvo2::projekt
+
+namespace tarvo2::projekt {
+namespace {
+
+// Damaged and hostile files: each is refused with the file's name (and the line where the file
+// tells), the open project stays as it was, and its next save reads back to the same project.
+struct Wrogi {
+  const char* nazwa;
+  std::string bajty;
+  const char* oczekiwane;
+};
+
+TEST_F(ProjektTest, UszkodzoneIWrogiePlikiOdrzuconeBezStraty) {
+  ZbudujPelnyProjekt();
+  const std::string pelny = TekstProjektu();
+  auto zamien = [&](const std::string& szukaj, const std::string& na) {
+    const size_t i = pelny.find(szukaj);
+    EXPECT_NE(i, std::string::npos) << szukaj;
+    std::string t = pelny;
+    if (i != std::string::npos) t.replace(i, szukaj.size(), na);
+    return txt::Utf8ToCp1250(t);
+  };
+  const std::string ter = "______________________________GTer_2000\r\n2\r\n";
+  const size_t poTerenie = pelny.find(ter) + ter.size();
+  const size_t liniiDalej =
+      static_cast<size_t>(std::count(pelny.begin() + static_cast<std::ptrdiff_t>(poTerenie), pelny.end(), '\n'));
+  std::string cr = pelny;
+  for (size_t i = cr.find("\r\n"); i != std::string::npos; i = cr.find("\r\n", i + 1)) cr.erase(i + 1, 1);
+  std::string utf16 = "\xFF\xFE";
+  for (char ch : pelny.substr(0, 400)) utf16 += std::string{ch, '\0'};
+  const Wrogi przypadki[] = {
+      {"pusty", "", "linia 1: plik jest pusty"},
+      {"binarny", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10) + std::string(200, '\x90'), "linia 1: plik binarny"},
+      {"UTF-16", utf16, "linia 1: plik zapisany w UTF-16"},
+      {"same CR", txt::Utf8ToCp1250(cr), "linia 1: nieprawidłowe końce linii"},
+      {"bez nagłówka", txt::Utf8ToCp1250(pelny.substr(pelny.find("__________NazwaProjektu"))), "linia 1: brak nagłówka"},
+      {"licznik do następnej sekcji", zamien(ter, "______________________________GTer_2000\r\n50\r\n"),
+       "większa niż liczba linii do następnej sekcji"},
+      // The terrain line holds at most 300 points, so a count as large as the rest of the file is
+      // refused by the capacity check before anything is read or allocated.
+      {"licznik równy liniom do końca", zamien(ter, "______________________________GTer_2000\r\n" + std::to_string(liniiDalej) + "\r\n"),
+       "poza zakresem 0..300"},
+      {"zła linia punktu", zamien("0.00;99.50", "0.00;9x9.50"), "Nieprawidłowy zapis"},
+      {"obcy format liczb", zamien("\r\n############0.00\r\n", "\r\n#,##0.00\r\n"), "nie jest dozwolonym formatem liczb"},
+      {"obcy format liczb 2", zamien("\r\n############0.00\r\n", "\r\n)0.00\r\n"), "nie jest dozwolonym formatem liczb"},
+      {"1E39 w polu Single", zamien("__________wlPP.dxTabL\r\n0.50\r\n", "__________wlPP.dxTabL\r\n1E39\r\n"), "poza zakresem"},
+      {"współrzędna 1e15", zamien("5000.25;6000.50", "1e15;6000.50"), "poza zakresem"},
+      {"pikieta 1E11", zamien("600.00;101.00", "1E11;101.00"), "poza zakresem"},
+      {"wykładnik ponad zakres", zamien("600.00;101.00", "1E99999999999999999999;101.00"), "Nieprawidłowy zapis"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ZbudujPelnyProjekt();
+    NazwaProjektu = "otwarty";
+    ProjektZmieniony = 1;
+    const std::string przed = Bajty();
+    const WynikOdczytu w = OdczytajProjektZTekstu(p.bajty, "zly.tvr");
+    EXPECT_FALSE(w.Ok);
+    EXPECT_NE(w.Blad.find("zly.tvr, linia "), std::string::npos) << w.Blad;
+    EXPECT_NE(w.Blad.find(p.oczekiwane), std::string::npos) << w.Blad;
+    EXPECT_EQ(Bajty(), przed);
+    EXPECT_EQ(ProjektZmieniony, 1);
+    // The next save opens again with the same values.
+    ASSERT_TRUE(OdczytajProjektZTekstu(przed, "otwarty.tvr").Ok);
+    EXPECT_EQ(Bajty(), przed);
+  }
+}
+
+// Opening is all or nothing: a recomputation that fails (here out of memory) puts the open
+// project back and says so in Polish.
+TEST_F(ProjektTest, NieudanePrzeliczenieZostawiaOtwartyProjekt) {
+  ZbudujPelnyProjekt();
+  const std::string nowy = Bajty();
+  ZmienneProg.NowyProjekt();
+  NazwaProjektu = "otwarty";
+  ZalomyDane.resize(1);
+  DaneUstawieniaTrasy.LiczbaZalomow = 1;
+  ProjektZmieniony = 1;
+  const std::string przed = Bajty();
+  int wywolania = 0;
+  Haki.PrzeliczTrase = [&](bool) {
+    if (++wywolania == 1) throw std::bad_alloc();
+  };
+  const WynikOdczytu w = OdczytajProjektZTekstu(nowy, "duzy.tvr");
+  EXPECT_FALSE(w.Ok);
+  EXPECT_NE(w.Blad.find("Za mało pamięci"), std::string::npos) << w.Blad;
+  EXPECT_NE(w.Blad.find("duzy.tvr"), std::string::npos) << w.Blad;
+  EXPECT_EQ(Bajty(), przed);
+  EXPECT_EQ(NazwaProjektu, "otwarty");
+  EXPECT_EQ(ProjektZmieniony, 1);
+  EXPECT_EQ(wywolania, 2);  // the open project was computed again
+}
+
+TEST_F(ProjektTest, PlikUstawienNiebedacyNimOdrzucony) {
+  ZbudujPelnyProjekt();
+  ProjektZmieniony = 0;
+  const std::string przed = Bajty();
+  const std::string tylkoNaglowek = Bajty().substr(0, Bajty().find("______________________________GNiw_2000"));
+  for (const std::string& bajty : {tylkoNaglowek, std::string(), std::string("abc\r\n")}) {
+    const WynikUstawien w = OdczytajUstawieniaZTekstu(bajty, "obcy.ust", true, true, true);
+    EXPECT_FALSE(w.Ok);
+    EXPECT_EQ(w.Komunikat, "Plik nie zawiera poprawnej informacji o ustawieniach.");
+    EXPECT_EQ(ProjektZmieniony, 0);
+    EXPECT_EQ(Bajty(), przed);
+  }
+  // A folder is not a settings file.
+  EXPECT_FALSE(OdczytajUstawienia(::testing::TempDir(), true, true, true).Ok);
+  EXPECT_EQ(ProjektZmieniony, 0);
 }
 
 }  // namespace

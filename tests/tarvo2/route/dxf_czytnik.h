@@ -3,6 +3,7 @@
 // colour, numbers by group code and text.
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -44,6 +45,14 @@ inline PlikDXF CzytajDXF(const std::string& sciezka) {
     l.pop_back();
     linie.push_back(l);
   }
+  // The HEADER section carries the code page and nothing else.
+  const std::vector<std::string> naglowek = {"0", "SECTION", "2", "HEADER", "9", "$DWGCODEPAGE",
+                                             "3", "ANSI_1250", "0", "ENDSEC"};
+  if (linie.size() < naglowek.size() || !std::equal(naglowek.begin(), naglowek.end(), linie.begin())) {
+    wynik.blad = "no code page header";
+    return wynik;
+  }
+  linie.erase(linie.begin(), linie.begin() + static_cast<std::ptrdiff_t>(naglowek.size()));
   if (linie.size() < 8 || linie.size() % 2 != 0) {
     wynik.blad = "odd line count";
     return wynik;

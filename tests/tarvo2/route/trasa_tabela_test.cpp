@@ -66,6 +66,11 @@ TEST_F(TabelaTrasy, CheckReportsTheLastFailure) {
       {{{"*", "", "x", "y"}}, false, "Błędna wsp. Y, pozycja 1!"},        // last in the row wins
       {{{"*", "", "x", "1"}, {"*", "", "1", "1", "r"}}, false, "Błędny promień, pozycja 2!"},
       {{{"*", "", "1.5", "2,5", "3.0"}}, true, ""},
+      // Beyond the range a road can have: refused, so that no computation loops over it.
+      {{{"*", "", "1e15", "200"}}, false, "Błędna wsp. X, pozycja 1!"},
+      {{{"*", "", "100", "-1E11"}}, false, "Błędna wsp. Y, pozycja 1!"},
+      {{{"*", "", "100", "200", "1E39"}}, false, "Błędny promień, pozycja 1!"},
+      {{{"*", "", "100000000", "-100000000"}}, true, ""},
   };
   for (const auto& p : przypadki) {
     TTabelaTrasy tab;

@@ -1,6 +1,8 @@
 // Route computation: scenarios with the chainages of the main points and the messages.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 
 #include "tarvo2/core/plan_stan.h"
@@ -157,6 +159,20 @@ TEST_F(TrasaTest, OffsetInWholeTenThousands) {
   EXPECT_NEAR(ZalomyTrasy[0].x, -0.5, 1e-9);
   EXPECT_NEAR(DaneUstawieniaTrasy.MinX, -0.5, 1e-9);
   EXPECT_NEAR(DaneUstawieniaTrasy.MaxX, 99.5, 1e-9);
+}
+
+// The offset is the number of whole 10000 steps that bring the coordinate to 9999 or below,
+// also for coordinates far beyond any survey (the computation ends and stays exact).
+TEST_F(TrasaTest, OffsetOfAnyCoordinateInOneStep) {
+  const std::pair<double, double> przypadki[] = {
+      {9999.0, 0.0},      {9999.5, 10000.0},  {19999.0, 10000.0}, {19999.5, 20000.0},
+      {20000.0, 20000.0}, {5400000.0, 5400000.0}, {-25000.0, 0.0},
+      {1e15, 1e15},       {1e15 + 12345.0, 1e15 + 10000.0}};
+  for (const auto& [v, oczekiwane] : przypadki) {
+    Oblicz({Zalom(v, 0.0), Zalom(v + 100.0, 0.0)});
+    EXPECT_EQ(DaneUstawieniaTrasy.PrzesuniecieX, oczekiwane) << v;
+    EXPECT_LE(v - DaneUstawieniaTrasy.PrzesuniecieX, 9999.0) << v;
+  }
 }
 
 TEST_F(TrasaTest, ResizedTableGetsStartChainageOnFirstVertex) {

@@ -93,11 +93,17 @@ TEST_F(ZapytaniaTest, DirectionsOnStraightsAndCurves) {
   EXPECT_NEAR(OblTrasa.AzymutTrasyNaPik(s), radial + M_PI / 2.0, 1e-4);
 }
 
-TEST_F(ZapytaniaTest, VerticalChordGivesTheRoundedConstants) {
+// The direction comes from the element's own tangent: a straight near north or south keeps its
+// small deviation (it is not snapped to north or south).
+TEST_F(ZapytaniaTest, NearlyVerticalStraightKeepsItsOwnDirection) {
   Oblicz({Zalom(0, 0), Zalom(0, 100)});
-  EXPECT_EQ(OblTrasa.AzymutTrasyNaPik(50.0), 1.570796327);
+  EXPECT_NEAR(OblTrasa.AzymutTrasyNaPik(50.0), M_PI / 2.0, 1e-9);
   Oblicz({Zalom(0, 100), Zalom(0, 0)});
-  EXPECT_EQ(OblTrasa.AzymutTrasyNaPik(50.0), 4.712388981);
+  EXPECT_NEAR(OblTrasa.AzymutTrasyNaPik(50.0), 3.0 * M_PI / 2.0, 1e-9);
+  Oblicz({Zalom(0, 0), Zalom(0.7, 100)});  // 0.007 rad east of north
+  EXPECT_NEAR(OblTrasa.AzymutTrasyNaPik(50.0), std::atan2(100.0, 0.7), 1e-7);
+  Oblicz({Zalom(0, 100), Zalom(-0.7, 0)});
+  EXPECT_NEAR(OblTrasa.AzymutTrasyNaPik(50.0), std::atan2(-100.0, -0.7) + 2.0 * M_PI, 1e-7);
 }
 
 TEST_F(ZapytaniaTest, ClampingBeforeTheStartAndAfterTheEnd) {

@@ -191,11 +191,16 @@ TEST_F(PlikPolowek, BadOrTruncatedFilesAreReportedAndKept) {
     std::string komunikat;
   };
   const std::vector<P> przypadki = {
-      {"Definicja po\xb3\xf3wki2\r\nA\r\nxx\r\n", "'xx' is not a valid integer value"},
-      {"Definicja po\xb3\xf3wki2\r\nA\r\n-1\r\n", "'-1' is not a valid integer value"},
+      {"Definicja po\xb3\xf3wki2\r\nA\r\nxx\r\n", "'xx' nie jest prawidłową liczbą całkowitą"},
+      {"Definicja po\xb3\xf3wki2\r\nA\r\n-1\r\n", "'-1' nie jest prawidłową liczbą całkowitą"},
       {"Definicja po\xb3\xf3wki2\r\nA\r\n2\r\n1\r\n2\r\n3\r\n4\r\n",
        "Niepełna definicja połówki - A"},
       {"Definicja po\xb3\xf3wki2\r\nA\r\n", "Niepełna definicja połówki - A"},
+      // A row count running past the next header: the next half is never taken for rows (and
+      // lost when the file is written again).
+      {"Definicja po\xb3\xf3wki2\r\nA\r\n2\r\n1\r\n2\r\n3\r\nDefinicja po\xb3\xf3wki2\r\nB\r\n"
+       "1\r\n1\r\n2\r\n3\r\n",
+       "Uszkodzona definicja połówki - A: liczba wierszy 2 sięga następnego nagłówka w linii 7"},
   };
   for (const P& p : przypadki) {
     Zapisz(plik_, p.tresc);
@@ -207,6 +212,18 @@ TEST_F(PlikPolowek, BadOrTruncatedFilesAreReportedAndKept) {
     EXPECT_EQ(Bajty(plik_), p.tresc);
     EXPECT_EQ(IloscPlikow(), 1u);
   }
+}
+
+TEST_F(PlikPolowek, BlockRunningIntoTheNextIsRefusedOnReadAndAFolderIsNoFile) {
+  Zapisz(plik_, "Definicja po\xb3\xf3wki2\r\nA\r\n2\r\n1\r\n2\r\n3\r\nDefinicja po\xb3\xf3wki2\r\nB\r\n"
+                "1\r\n1\r\n2\r\n3\r\n");
+  PolowkaPliku p;
+  const WynikPliku w = WczytajPolowke(plik_, "A", p);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_NE(w.Komunikat.find("linii 7"), std::string::npos) << w.Komunikat;
+  EXPECT_FALSE(WczytajPolowke(folder_.string(), "A", p).Ok);
+  EXPECT_FALSE(UsunPolowkeZPliku(folder_.string(), "A").Ok);
+  EXPECT_TRUE(fs::is_directory(folder_));
 }
 
 TEST_F(PlikPolowek, FailedWriteKeepsTheOldFile) {

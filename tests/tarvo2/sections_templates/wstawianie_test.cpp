@@ -92,6 +92,33 @@ TEST_F(Wstawianie, LastBlockWinsAndEmptyTemplateEmptiesRows) {
   EXPECT_EQ(TabelaPP[0].PolowkaL[0].Dlugosc, "");
 }
 
+// A template whose name is also a row text of another template ("T", the distance to the
+// terrain) is found by its header, whichever template comes first, on insert and on update.
+TEST_F(Wstawianie, TemplateNamedLikeARowTextIsApplied) {
+  const polowki::PolowkaPliku t{"T", {{"2,00", "-3%", "0"}}};
+  for (const auto& kolejnosc : {std::vector<polowki::PolowkaPliku>{t, kJezdnia},
+                                std::vector<polowki::PolowkaPliku>{kJezdnia, t}}) {
+    SetUp();
+    Zapisz(kolejnosc);
+    const int32_t nr = Przekroj(0.0, 99.0f);
+    const WynikOperacji w = WstawLewaPolowke(nr, "T", "0");
+    EXPECT_EQ(w.Komunikat, "Wprowadzono lewą połówkę : T");
+    EXPECT_EQ(TabelaPP[0].NazwaPolowkiL, "T");
+    EXPECT_EQ(TabelaPP[0].PolowkaL[0].Dlugosc, "2,00");
+    EXPECT_EQ(TabelaPP[0].PolowkaL[0].Spadek, "-3%");
+    EXPECT_EQ(TabelaPP[0].PolowkaL[1].Dlugosc, "");
+    // the update from the file reads the edited template by the same walk
+    polowki::PolowkaPliku t2 = t;
+    t2.Wiersze[0].Dlugosc = "2,50";
+    Zapisz({kolejnosc[0].Nazwa == "T" ? t2 : kJezdnia, kolejnosc[0].Nazwa == "T" ? kJezdnia : t2});
+    Aktualizuj(false, false, nr, "0");
+    EXPECT_EQ(TabelaPP[0].PolowkaL[0].Dlugosc, "2,50");
+    // the template JEZDNIA is read whole, its row "T" included
+    WstawPrawaPolowke(nr, "JEZDNIA", "");
+    EXPECT_EQ(TabelaPP[0].PolowkaP[1].Dlugosc, "T");
+  }
+}
+
 TEST_F(Wstawianie, NormalFlagChoosesNormalRows) {
   Zapisz({kJezdnia});
   const int32_t nr = Przekroj(0.0, 99.0f);

@@ -19,6 +19,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
 #include "common/text/numbers.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/plik_polowek.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
@@ -189,6 +190,31 @@ TEST_F(EdytorPP, TerrainClickMarksPointAndEnterFilters) {
   EXPECT_EQ(f.CB_Filtr_LPol->findText("AB"), 0);
   EXPECT_EQ(Tekst(f.SB_Kom->currentMessage()),
             "    LEWE znaleziono  1  z  2      PRAWE znaleziono  0  z  2");
+}
+
+// A section with the full 100 terrain points: the terrain grid shows every one of them, the
+// last in column 99, and a click there marks it.
+TEST_F(EdytorPP, TerrainGridShowsAllHundredPoints) {
+  ListaPktPrzekroju& t = TabelaPP[1].Teren;
+  t = ListaPktPrzekroju{};
+  for (int32_t i = 1; i <= MaxPktPrzekroju; ++i) {
+    t.Pkt[static_cast<size_t>(i)].Odc = -50.0 + i;
+    t.Pkt[static_cast<size_t>(i)].Rze = 99.0f;
+  }
+  t.Ilosc = MaxPktPrzekroju;
+  TfPPolowki fp;
+  TfPProj f(&fp);
+  f.FormShow();
+  ASSERT_GE(f.SG_Ter->ColCount(), 100);
+  for (int32_t c : {0, 44, 45, 98, 99}) {
+    ASSERT_NE(f.SG_Ter->item(0, c), nullptr) << c;
+    EXPECT_EQ(Tekst(f.SG_Ter->item(0, c)->text()), txt::FormatFloat(FormatLiczb, -49.0 + c)) << c;
+  }
+  double odc = 0.0;
+  f.ZaznaczPunktTerenu = [&](double x, double, const std::string&) { odc = x; };
+  f.SG_Ter->SetCol(99);
+  f.SG_TerClick();
+  EXPECT_DOUBLE_EQ(odc, 50.0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../route/dxf_czytnik.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/dxf/dxf_writer.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "wspolne.h"
@@ -65,12 +66,23 @@ TEST_F(RysunekPP, DrawingBox) {
   WidokPP.RoznicePT = 1;
   RysPrzekroje.UstawUkladPrzekroju(nr);
   EXPECT_NEAR(TabelaPP[0].WysokoscRysunku, h0 + 0.9f, 1e-5);
+  // The design row carried out: one row more above the section, one row less under it.
   WidokPP.rWyniesProj = 1;
   RysPrzekroje.UstawUkladPrzekroju(nr);
-  EXPECT_NEAR(TabelaPP[0].WysokoscRysunku, h0 + 1.9f, 1e-5);
-  EXPECT_EQ(LiczbaWierszyTabeliPP(), 3);
+  EXPECT_NEAR(TabelaPP[0].WysokoscRysunku, h0 + 0.9f, 1e-5);
+  EXPECT_NEAR(TabelaPP[0].ArkuszMinY, 8 - 2 * 1.0, 1e-6);
+  EXPECT_EQ(LiczbaWierszyTabeliPP(), 2);
   wlPP.rTabWiersze = {1, 1, 1, 1, 1, 1};
-  EXPECT_EQ(LiczbaWierszyTabeliPP(), 6);  // the base-course row counts too
+  EXPECT_EQ(LiczbaWierszyTabeliPP(), 5);  // the base-course row counts, the carried one not
+  WidokPP.rWyniesFrez = WidokPP.rWyniesKons = 1;
+  EXPECT_EQ(LiczbaWierszyTabeliPP(), 3);
+  wlPP.rTabWiersze = {1, 0, 0, 0, 0, 0};
+  EXPECT_EQ(LiczbaWierszyTabeliPP(), 0);
+  WidokPP.rWyniesProj = WidokPP.rWyniesFrez = WidokPP.rWyniesKons = 0;
+  // A new project shows the design, construction, terrain and distance rows.
+  ZmienneProg.NowyProjekt();
+  EXPECT_EQ(wlPP.rTabWiersze, (std::array<uint8_t, 6>{1, 0, 0, 1, 1, 1}));
+  EXPECT_EQ(LiczbaWierszyTabeliPP(), 4);
 }
 
 TEST_F(RysunekPP, StepsInTheirOrder) {

@@ -59,9 +59,39 @@ TEST_F(TabelaPPTest, RowListsOfTheSection) {
   ASSERT_EQ(ListaOdleglosci.size(), 5u);
   EXPECT_FLOAT_EQ(ListaOdleglosci[0].XZnacznika, 6.0f);
   EXPECT_FLOAT_EQ(ListaOdleglosci[2].Wartosc, 0.0f);
-  EXPECT_NEAR(ListaRzednychKons[1].Wartosc, 102.06f, 1e-4);  // the thicker layer at the crown
-  EXPECT_NEAR(ListaRzednychKons[2].Wartosc, 102.0f, 1e-4);   // the previous layer at the end
+  EXPECT_TRUE(ListaRzednychKons.empty());  // no segment of the design line has a pavement letter
   EXPECT_FLOAT_EQ(ListaRzednychProj[0].XZnacznika, static_cast<float>((-3 + 5) + 6));
+}
+
+// The construction row: both ends of every pavement, kerb or edging segment (N, B, K, O, S, C)
+// wider than 0.009 m, lowered by the segment's thickness; nothing under other segments.
+TEST_F(TabelaPPTest, ConstructionLevelsFromPavementSegmentsOnly) {
+  struct Przypadek {
+    char litera;
+    float szerokosc;
+    bool wpisy;
+  };
+  const Przypadek przypadki[] = {{'N', 3.0f, true},  {'B', 3.0f, true},   {'K', 0.2f, true},
+                                 {'O', 0.2f, true},  {'S', 1.0f, true},   {'C', 1.0f, true},
+                                 {'K', 0.009f, false}, {'G', 3.0f, false}, {' ', 3.0f, false},
+                                 {'H', 3.0f, false}};
+  for (const Przypadek& p : przypadki) {
+    ListaPktPrzekroju& l = TabelaPP[0].Proj;
+    Lista(l, {{-4, 100.0f}, {0, 101.0f, 0.3f}, {p.szerokosc, 101.2f}, {5, 100.0f}});
+    l.Pkt[1].Typ.Litera = 'G';
+    l.Pkt[2].Typ.Litera = p.litera;
+    l.Pkt[3].Typ.Litera = 'G';
+    PrzygotujTabeleRzednych(nr);
+    if (!p.wpisy) {
+      EXPECT_TRUE(ListaRzednychKons.empty()) << p.litera << " " << p.szerokosc;
+      continue;
+    }
+    ASSERT_EQ(ListaRzednychKons.size(), 2u) << p.litera;
+    EXPECT_FLOAT_EQ(ListaRzednychKons[0].XZnacznika, RysPrzekroje.OdcNaX(0.0)) << p.litera;
+    EXPECT_NEAR(ListaRzednychKons[0].Wartosc, 101.0f - 0.3f, 1e-5) << p.litera;
+    EXPECT_NEAR(ListaRzednychKons[1].XZnacznika, RysPrzekroje.OdcNaX(p.szerokosc), 1e-5);
+    EXPECT_NEAR(ListaRzednychKons[1].Wartosc, 101.2f - 0.3f, 1e-5) << p.litera;
+  }
 }
 
 TEST_F(TabelaPPTest, TableRowsAndDatumText) {
@@ -77,9 +107,10 @@ TEST_F(TabelaPPTest, TableRowsAndDatumText) {
   const double dy = 29.7 + 5.0;
   ASSERT_TRUE(teksty.count("P.P.  =  98,00"));
   EXPECT_NEAR(teksty["P.P.  =  98,00"].liczby.at(20), 8 + 0.15 + 0.2 * 0.5 - dy, 1e-5);
-  // Default rows: design, terrain, distances, one row height each below the datum line.
-  const char* tytuly[] = {"RZĘDNE PROJ.", "RZĘDNE TEREN", "ODLEGŁOŚCI"};
-  for (int k = 0; k < 3; ++k) {
+  // Default rows: design, construction, terrain, distances, one row height each below the datum
+  // line.
+  const char* tytuly[] = {"RZĘDNE PROJ.", "RZĘDNE KONS.", "RZĘDNE TEREN", "ODLEGŁOŚCI"};
+  for (int k = 0; k < 4; ++k) {
     ASSERT_TRUE(teksty.count(tytuly[k])) << tytuly[k];
     EXPECT_NEAR(teksty[tytuly[k]].liczby.at(20), 8 - (k + 1) * 1.0 + 0.15 + 0.1 - dy, 1e-5);
     EXPECT_NEAR(teksty[tytuly[k]].liczby.at(10), 6 - 0.5 - 4 + 0.2, 1e-5);
@@ -106,7 +137,7 @@ TEST_F(TabelaPPTest, DesignRowCarriedOutAboveTheSection) {
       EXPECT_NEAR(e.liczby.at(10), 6 - 1.5, 1e-5);
       EXPECT_NEAR(e.liczby.at(20), top - 1.0 + 0.15 + 0.1 - dy, 1e-5);
     }
-    if (e.tekst == "RZĘDNE TEREN") {
+    if (e.tekst == "RZĘDNE KONS.") {
       teren = true;  // moved up into the first row
       EXPECT_NEAR(e.liczby.at(20), 8 - 1.0 + 0.15 + 0.1 - dy, 1e-5);
     }

@@ -1,0 +1,146 @@
+#include "common/platform/qt/dialog_bazowy.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFont>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "common/platform/dialogs.h"
+
+namespace plat {
+
+DialogBazowy::DialogBazowy(QWidget* parent) : QDialog(parent) { setModal(true); }
+
+void DialogBazowy::reject() { done(mrCancel); }
+
+void DialogBazowy::keyPressEvent(QKeyEvent* e)
+{
+    const int k = e->key();
+    if (enterZamyka && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+        done(mrOk);
+        return;
+    }
+    if (k == Qt::Key_Escape) {
+        if (escZamyka)
+            done(mrCancel);
+        e->accept();
+        return;
+    }
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        // Enter presses the focused button and nothing else
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
+            b->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void DialogBazowy::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (QScreen* s = screen()) {
+        const QRect g = s->availableGeometry();
+        move(g.center() - rect().center());
+    }
+}
+
+QPushButton* DialogBazowy::Przycisk(const QString& caption, int result)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+    return b;
+}
+
+OknoRaportu::OknoRaportu(QWidget* parent) : DialogBazowy(parent)
+{
+    setObjectName("Opis");
+    setWindowTitle(QStringLiteral("Opis"));
+    Tekst = new QPlainTextEdit(this);
+    Tekst->setObjectName("Tekst");
+    Tekst->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Tekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Tekst->installEventFilter(this);
+    CB_Zamknij = new QCheckBox(QStringLiteral("Zamknij po skopiowaniu"), this);
+    CB_Zamknij->setObjectName("CB_Zamknij");
+    CB_Zamknij->setChecked(true);
+    B_Powrot = Przycisk(QStringLiteral("Powrót"), mrCancel);
+    B_Kopiuj = new QPushButton(QStringLiteral("Kopiuj do schowka"), this);
+    B_Kopiuj->setAutoDefault(false);
+    connect(B_Kopiuj, &QPushButton::clicked, this, [this] { B_KopiujClick(); });
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Tekst);
+    RzadPrzyciskow = new QHBoxLayout;
+    RzadPrzyciskow->addWidget(B_Powrot);
+    RzadPrzyciskow->addWidget(B_Kopiuj);
+    RzadPrzyciskow->addWidget(CB_Zamknij);
+    RzadPrzyciskow->addStretch();
+    l->addLayout(RzadPrzyciskow);
+    resize(800, 600);
+}
+
+void OknoRaportu::Wyczysc()
+{
+    Tekst->clear();
+    liczbaLinii_ = 0;
+}
+
+void OknoRaportu::Dodaj(const std::string& line)
+{
+    QTextCursor c(Tekst->document());
+    c.movePosition(QTextCursor::End);
+    if (liczbaLinii_ > 0 || !Tekst->document()->isEmpty())
+        c.insertBlock();
+    c.insertText(QString::fromStdString(line));
+    ++liczbaLinii_;
+}
+
+std::vector<std::string> OknoRaportu::Linie() const
+{
+    std::vector<std::string> out;
+    const QString all = Tekst->toPlainText();
+    if (all.isEmpty() && liczbaLinii_ == 0)
+        return out;
+    for (const QString& s : all.split(QLatin1Char('\n')))
+        out.push_back(s.toStdString());
+    return out;
+}
+
+void OknoRaportu::showEvent(QShowEvent* e)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPixelSize(12);
+    Tekst->setFont(f);
+    if (QScreen* s = screen())
+        resize(width(), std::max(200, s->geometry().height() - 50));
+    DialogBazowy::showEvent(e);
+}
+
+bool OknoRaportu::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Tekst && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        done(mrCancel);
+        return true;
+    }
+    return DialogBazowy::eventFilter(o, e);
+}
+
+void OknoRaportu::B_KopiujClick()
+{
+    Tekst->selectAll();
+    QApplication::clipboard()->setText(Tekst->toPlainText());
+    if (CB_Zamknij->isChecked())
+        done(mrOk);
+}
+
+}  // namespace plat

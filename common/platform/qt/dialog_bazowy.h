@@ -1,0 +1,65 @@
+// The base of the small modal forms of both programs, and the report window they share.
+// A form opens in the middle of the screen; closing it with its close box gives modal result 2;
+// its buttons close it with their modal results and are never default buttons, so Enter presses
+// the focused button. Enter and Esc close the form only where a program switches them on.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class DialogBazowy : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogBazowy(QWidget* parent = nullptr);
+    void reject() override;
+
+    // Enter anywhere in the form closes it with 1 (not for the report window's pane), Esc with
+    // 2. Both off by default.
+    bool enterZamyka = false;
+    bool escZamyka = false;
+
+    // A push button that closes the form with the given result (no default button).
+    QPushButton* Przycisk(const QString& caption, int result);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+};
+
+// The report window: a text pane that reports are written into line by line, "Powrót",
+// "Kopiuj do schowka" (copies the whole text, then closes when "Zamknij po skopiowaniu" is on)
+// and Esc in the pane, which closes it. Courier New, the screen's height less 50 pixels.
+class OknoRaportu : public DialogBazowy {
+    Q_OBJECT
+public:
+    explicit OknoRaportu(QWidget* parent = nullptr);
+    void Wyczysc();
+    void Dodaj(const std::string& line);
+    std::vector<std::string> Linie() const;
+    void B_KopiujClick();
+
+    QPlainTextEdit* Tekst;
+    QCheckBox* CB_Zamknij;
+    QPushButton* B_Powrot;
+    QPushButton* B_Kopiuj;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // The row of buttons under the pane, for a program's own buttons.
+    QHBoxLayout* RzadPrzyciskow = nullptr;
+
+private:
+    int64_t liczbaLinii_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,342 @@
+// The drawing area of the main window: the plan repaint, zoom, wheel, pan, zoom window, mouse
+// routing with the coordinate readout, the layer buttons and the cross-section sheet mode.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QWheelEvent>
+
+#include "common/text/numbers.h"
+#include "pelago/app/form1.h"
+#include "pelago/app/model_okna.h"
+#include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/ekran_widok.h"
+
+namespace pelago::app {
+
+namespace {
+
+std::string Liczba12(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 12, 3); }
+
+}  // namespace
+
+void TForm1::Przerysuj()
+{
+    if (TrybArkuszy) {
+        if (WarstwyPlanu().RysujArkusz)
+            WarstwyPlanu().RysujArkusz();
+        PokazBitmape();
+        return;
+    }
+    RysujPlan();
+}
+
+void TForm1::PokazBitmape()
+{
+    Ekran().szerokosc = RysT->width();
+    Ekran().wysokosc = RysT->height();
+    RysT->ShowBitmap();
+}
+
+void TForm1::RysujPlan()
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    plat::Canvas& c = BitmapaRysunku();
+    const int32_t w = RysT->width(), h = RysT->height();
+    Ekran().szerokosc = w;
+    Ekran().wysokosc = h;
+    PolSzerokosci = w * 0.5;
+    PolWysokosci = h * 0.5;
+    // clear
+    c.pen = plat::Pen{};
+    c.pen.color = plat::clBlack;
+    c.brush.style = plat::BrushStyle::Solid;
+    c.brush.color = model::KolorPodkladu();
+    c.Rectangle(0, 0, w, h);
+    CzynnikLiter = static_cast<float>(100.0 / SkalaWidoku);
+    c.font.color = plat::clBlack;
+    LiniaTekstu = 10;
+    c.pen.width = 1;
+    c.brush.style = plat::BrushStyle::Solid;
+    c.pen.color = model::KolorKrawedziTEREN();
+    const bool teren = model::Pokazana(model::Warstwa::TEREN);
+    const bool proj = model::Pokazana(model::Warstwa::PROJ);
+    // filled TEREN triangles: only those whose box meets the view are drawn
+    if (model::TrojkatyTERENWlaczone() && model::AktywnyTeren() == 1 && teren) {
+        const double x0 = EkranNaX(0), x1 = EkranNaX(w), y0 = EkranNaY(h), y1 = EkranNaY(0);
+        const int32_t n = model::LiczbaTrojkatowTEREN();
+        double x[3], y[3];
+        plat::TColor kolor = 0;
+        bool zazn = false;
+        for (int32_t i = 0; i < n; ++i) {
+            model::TrojkatTEREN(i, x, y, kolor, zazn);
+            if (std::max({x[0], x[1], x[2]}) < x0 || std::min({x[0], x[1], x[2]}) > x1 ||
+                std::max({y[0], y[1], y[2]}) < y0 || std::min({y[0], y[1], y[2]}) > y1)
+                continue;
+            c.brush.color = zazn ? plat::RGB(255, 0, 0) : kolor;
+            const plat::Point p[3] = {EkranXY(x[0], y[0]), EkranXY(x[1], y[1]), EkranXY(x[2], y[2])};
+            c.Polygon(p);
+        }
+    }
+    auto& L = WarstwyPlanu();
+    if (model::TrojkatyPROJWlaczone() && model::AktywnyTeren() == 2 && proj && L.TrojkatyPROJ)
+        L.TrojkatyPROJ();
+    if (model::Pokazana(model::Warstwa::Mapa) && !ZapisDXFWlaczony() && L.Mapa)
+        PiszInfo(L.Mapa());
+    if (teren && L.TEREN)
+        PiszInfo(L.TEREN());
+    if (proj && L.PROJ)
+        PiszInfo(L.PROJ());
+    if (model::Pokazana(model::Warstwa::Trasa) && L.Trasa)
+        PiszInfo(L.Trasa());
+    if (!model::Pokazana(model::Warstwa::Obliczenia)) {
+        PiszInfo("OBLICZENIA : Brak obliczeń trojkątów TEREN i PROJ");
+    } else if (L.Troj2ZObliczone && L.Troj2ZObliczone()) {
+        if (L.WykopNasyp)
+            L.WykopNasyp();
+        if (L.Troj2ZLinie)
+            L.Troj2ZLinie();
+    }
+    if (model::RysujTerenNiwelety() && L.TerenNiwelety)
+        L.TerenNiwelety();
+    SymbolOsiXY();
+    if (P_Edit->isVisible() && L.ZnacznikPunktu)
+        L.ZnacznikPunktu();
+    // the coordinate panel while the screen edit command waits for a point
+    if (StanEdycji.CzekaNaBaze || StanEdycji.CzekaNaCel) {
+        P_Wprowadz->show();
+        E1->setFocus();
+    } else if (P_Wprowadz->isVisible()) {
+        P_Wprowadz->hide();
+        E_Polecenie->setFocus();
+    }
+    if (MemoSecret->isVisible()) {
+        if (L.Statystyki) {
+            const auto s = L.Statystyki();
+            for (size_t i = 0; i < s.size() && i < 5; ++i)
+                c.TextOut(100, h - 80 + 15 * static_cast<int32_t>(i), s[i]);
+        }
+        const double dni = zegar.nsecsElapsed() / 1e9 / 86400.0;
+        SumaCzasow += dni;
+        ++LiczbaPrzerysowan;
+        StatusBar1[2]->setText(QString::fromStdString(
+            " Czas  przerys = " + txt::FormatFloat("############0.00##", dni * 100000) +
+            "   x60  " + txt::FormatFloat("0.000", dni * 86400.0 * 60) + " Czas  sredni = " +
+            txt::FormatFloat("############0.00##", SumaCzasow / LiczbaPrzerysowan * 100000)));
+        if (model::Zmieniony()) {
+            c.brush.style = plat::BrushStyle::Solid;
+            c.brush.color = plat::RGB(255, 255, 0);
+            c.TextOut(700, 10, "Dane NIEZAPISANE");
+        }
+    }
+    PokazBitmape();
+}
+
+void TForm1::PokazWszystko()
+{
+    if (TrybArkuszy) {
+        if (WarstwyPlanu().UstawWidokArkusza)
+            WarstwyPlanu().UstawWidokArkusza();
+    } else {
+        const model::Zakres z = model::ObliczZakresRysunku(false);
+        UstawWidokPlanu(WidokWszystko(z.xmin, z.ymin, z.xmax, z.ymax, RysT->width(), RysT->height()));
+    }
+    Przerysuj();
+}
+
+plat::Widok* TForm1::WidokBiezacy() { return TrybArkuszy ? &widokArkusza_ : nullptr; }
+
+void TForm1::ZoomKrok(double f)
+{
+    if (TrybArkuszy)
+        widokArkusza_.s *= f;
+    else
+        SkalaWidoku *= f;
+    Przerysuj();
+}
+
+void TForm1::Powiksz1Click() { ZoomKrok(kPowieksz); }
+void TForm1::Pomniejsz1Click() { ZoomKrok(kPomniejsz); }
+
+void TForm1::KolkoMyszy(int32_t delta)
+{
+    kolkoReszta_ += delta;
+    const int32_t n = kolkoReszta_ / 120;
+    kolkoReszta_ -= n * 120;
+    for (int32_t i = 0; i < std::abs(n); ++i)
+        ZoomKrok(n < 0 ? kKolkoWDol : kKolkoWGore);
+}
+
+void TForm1::wheelEvent(QWheelEvent* e)
+{
+    Chron([&] { KolkoMyszy(e->angleDelta().y()); });
+    e->accept();
+}
+
+void TForm1::Przesu1Click()
+{
+    TrybPrzesuwania = true;
+    RysT->setCursor(Qt::OpenHandCursor);
+}
+
+void TForm1::Okno1Click()
+{
+    TrybOkna = true;
+    RysT->setCursor(Qt::DragMoveCursor);
+}
+
+void TForm1::Rezygnuj1Click() { AnulujOperacje(); }
+
+void TForm1::RysTMouseDown(plat::MouseButton b, plat::ShiftState s, int32_t x, int32_t y)
+{
+    const int32_t h = RysT->height();
+    auto startPrzesuwania = [&] {
+        PunktStartuX = x;
+        PunktStartuY = h - y;
+        Przesuwanie = true;
+        const plat::Widok w = TrybArkuszy ? widokArkusza_ : WidokPlanu();
+        SrodekStartuX = w.cx;
+        SrodekStartuY = w.cy;
+    };
+    if (b == plat::MouseButton::Middle) {
+        TrybPrzesuwania = true;
+        RysT->setCursor(Qt::OpenHandCursor);
+        startPrzesuwania();
+    } else if (b == plat::MouseButton::Left) {
+        const plat::ShiftState bez = s & ~(plat::ssLeft | plat::ssDouble);
+        if (TrybPrzesuwania) {
+            startPrzesuwania();
+        } else if (TrybOkna) {
+            PunktStartuX = x;
+            PunktStartuY = h - y;
+            OknoRozpoczete = true;
+        } else if (bez == plat::ssShift) {
+            if (OperacjaShiftKlik)
+                OperacjaShiftKlik(b, s, x, y);
+        } else if (OperacjaKlik) {
+            OperacjaKlik(b, s, x, y);
+        }
+    }
+    if (!TrybPrzesuwania && !TrybOkna && !Przesuwanie && !OknoRozpoczete) {
+        PunktNacisnieciaX = x;
+        PunktNacisnieciaY = y;
+        if (b == plat::MouseButton::Right)
+            MenuZoom->popup(RysT->mapToGlobal(QPoint(x, y)));
+    }
+}
+
+void TForm1::RysTMouseMove(plat::ShiftState s, int32_t x, int32_t y)
+{
+    const double yr = EkranNaY(y), xr = EkranNaX(x);
+    StatusBar1[1]->setText(QString::fromStdString(
+        "X=" + Liczba12(yr + model::PrzesuniecieY()) + " Y=" + Liczba12(xr + model::PrzesuniecieX()) +
+        ";   Xr= " + Liczba12(yr) + " Yr= " + Liczba12(xr)));
+    if (TrybPrzesuwania && Przesuwanie) {
+        const plat::Widok start{TrybArkuszy ? widokArkusza_.s : SkalaWidoku, SrodekStartuX, SrodekStartuY};
+        const plat::Widok w = plat::PrzesunWidok(start, PunktStartuX, PunktStartuY, x, y, RysT->height());
+        if (TrybArkuszy)
+            widokArkusza_ = w;
+        else
+            UstawWidokPlanu(w);
+        Przerysuj();
+        return;
+    }
+    const plat::ShiftState bez = s & ~(plat::ssLeft | plat::ssRight | plat::ssMiddle);
+    if (bez == plat::ssShift) {
+        if (OperacjaShiftRuch)
+            OperacjaShiftRuch(s, x, y);
+    } else if (OperacjaRuch) {
+        OperacjaRuch(s, x, y);
+    }
+}
+
+void TForm1::KoniecPrzesuwania(int32_t x, int32_t y)
+{
+    const plat::Widok start{TrybArkuszy ? widokArkusza_.s : SkalaWidoku, SrodekStartuX, SrodekStartuY};
+    const plat::Widok w = plat::PrzesunWidok(start, PunktStartuX, PunktStartuY, x, y, RysT->height());
+    if (TrybArkuszy)
+        widokArkusza_ = w;
+    else
+        UstawWidokPlanu(w);
+    RysT->setCursor(Qt::CrossCursor);
+    TrybPrzesuwania = false;
+    Przesuwanie = false;
+    Przerysuj();
+}
+
+void TForm1::KoniecOkna(int32_t x, int32_t y)
+{
+    const int32_t w = RysT->width(), h = RysT->height();
+    PolSzerokosci = w * 0.5;
+    PolWysokosci = h * 0.5;
+    const plat::Widok biezacy = TrybArkuszy ? widokArkusza_ : WidokPlanu();
+    const plat::Przeksztalcenie t{biezacy, w * 0.5, h * 0.5};
+    const plat::Widok nowy = WidokOkna(t, PunktStartuX, PunktStartuY, x, h - y, w, h);
+    if (TrybArkuszy)
+        widokArkusza_ = nowy;
+    else
+        UstawWidokPlanu(nowy);
+    TrybOkna = false;
+    OknoRozpoczete = false;
+    RysT->setCursor(Qt::CrossCursor);
+    Przerysuj();
+}
+
+void TForm1::RysTMouseUp(plat::MouseButton, plat::ShiftState, int32_t x, int32_t y)
+{
+    if (TrybPrzesuwania) {
+        KoniecPrzesuwania(x, y);
+    } else if (TrybOkna && OknoRozpoczete) {
+        KoniecOkna(x, y);
+    }
+    UstawDostepnosc();
+}
+
+void TForm1::PodgladDblClick()
+{
+    AnulujOperacje();
+    if (EdycjaDwuklik)
+        EdycjaDwuklik(PunktNacisnieciaX, PunktNacisnieciaY);
+}
+
+void TForm1::WarstwaClick(int idx)
+{
+    model::UstawPokazana(static_cast<model::Warstwa>(idx), !PrzyciskiWarstw[idx]->isChecked());
+    Przerysuj();
+}
+
+void TForm1::UstawPrzyciskiWarstw()
+{
+    for (int i = 0; i < 6; ++i)
+        PrzyciskiWarstw[i]->setChecked(!model::Pokazana(static_cast<model::Warstwa>(i)));
+}
+
+bool TForm1::WlaczTrybArkuszy(std::string& komunikat)
+{
+    if (TrybArkuszy)
+        return true;
+    if (!WarstwyPlanu().ObliczPrzekroje || !WarstwyPlanu().ObliczPrzekroje(komunikat)) {
+        komunikat = "Brak przekrojów.";
+        return false;
+    }
+    P_Arkusze->adjustSize();
+    P_Arkusze->move(0, RysT->height() - P_Arkusze->height());
+    P_Arkusze->show();
+    TrybArkuszy = true;
+    if (WarstwyPlanu().UstawWidokArkusza)
+        WarstwyPlanu().UstawWidokArkusza();
+    Przerysuj();
+    return true;
+}
+
+void TForm1::B_KoniecDrukPClick()
+{
+    P_Arkusze->hide();
+    TrybArkuszy = false;
+    Przerysuj();
+}
+
+}  // namespace pelago::app

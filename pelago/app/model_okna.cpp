@@ -1,0 +1,131 @@
+#include "pelago/app/model_okna.h"
+
+#include "pelago/core/zakresy.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+
+namespace pelago::app::model {
+
+bool Zmieniony() { return wlpro.ZapisacDoPliku != 0; }
+void UstawZmieniony(bool z) { wlpro.ZapisacDoPliku = z ? 1 : 0; }
+int32_t AktywnyTeren() { return wlpro.AktywnyTeren; }
+void UstawAktywnyTerenModelu(int32_t t) { wlpro.AktywnyTeren = t; }
+
+namespace {
+
+uint8_t& Przelacznik(Warstwa w)
+{
+    switch (w) {
+    case Warstwa::Mapa: return wlpro.rMapa;
+    case Warstwa::TEREN: return wlpro.rTEREN;
+    case Warstwa::PROJ: return wlpro.rPROJ;
+    case Warstwa::Trasa: return wlpro.rTrasa;
+    case Warstwa::Obliczenia: return wlpro.rObliczenia;
+    case Warstwa::Info: break;
+    }
+    return wlpro.rInfo;
+}
+
+uint8_t& Przelacznik(Pomoc p)
+{
+    switch (p) {
+    case Pomoc::Snapy: return Pomoce.Snapy;
+    case Pomoc::Orto: return Pomoce.Orto;
+    case Pomoc::Siatka: return Pomoce.Siatka;
+    case Pomoc::AutoUzupelnianie: return wlNMT.Przelacznik;
+    case Pomoc::SnapKoniec: return Pomoce.SnapKoniec;
+    case Pomoc::SnapSrodek: return Pomoce.SnapSrodek;
+    case Pomoc::SnapCentrum: return Pomoce.SnapCentrum;
+    case Pomoc::SnapPktProjekt: return Pomoce.SnapWspP;
+    case Pomoc::SnapPktProj: return Pomoce.SnapPktWspP;
+    case Pomoc::SnapPktDomiar: return Pomoce.SnapPktDom;
+    case Pomoc::SnapPktTeren: break;
+    }
+    return Pomoce.SnapPktWspT;
+}
+
+}  // namespace
+
+bool Pokazana(Warstwa w) { return Przelacznik(w) != 0; }
+void UstawPokazana(Warstwa w, bool on) { Przelacznik(w) = on ? 1 : 0; }
+bool Wlaczona(Pomoc p) { return Przelacznik(p) != 0; }
+void UstawWlaczona(Pomoc p, bool on) { Przelacznik(p) = on ? 1 : 0; }
+float KrokSiatki() { return Pomoce.KrokSiatki; }
+void UstawKrokSiatki(float k) { Pomoce.KrokSiatki = k; }
+
+Liczniki Policz()
+{
+    Liczniki n;
+    n.punktyTEREN = TEREN.IloscPunktow;
+    n.trojkatyTEREN = TEREN.IloscTrojkatow;
+    for (int32_t i = 0; i < NMT.IloscLinii && i < static_cast<int32_t>(NMT.Linie.size()); ++i)
+        if (NMT.Linie[static_cast<size_t>(i)].Uzytkownika) {
+            n.liniaUzytkownikaWZbiorze = true;
+            break;
+        }
+    n.punktyWspPROJ = PktWsp.Ilosc;
+    n.punktyDomiarPROJ = PktDom.Ilosc;
+    n.trojkatyPROJ = WspP.IloscTrojkatow;
+    n.projWygenerowany = wlpro.genWSP || wlpro.genOBIEKT || wlpro.genTRASAPOL;
+    n.trasaObliczona = DaneUstawieniaTrasy.TrasaPoprawna != 0;
+    n.obiektyGeneratorow = GenSiatki.Ilosc + GenLinie.Ilosc + GenLuki.Ilosc + GenCentra.Ilosc + GenTrojkaty.Ilosc;
+    return n;
+}
+
+Zakres ObliczZakresRysunku(bool wszystkie)
+{
+    pelago::ObliczZakresRysunku(wszystkie);
+    return {ZakresRysunku.Xmin, ZakresRysunku.Ymin, ZakresRysunku.Xmax, ZakresRysunku.Ymax};
+}
+
+plat::TColor KolorPodkladu() { return kT.K[0]; }
+plat::TColor KolorKrawedziTEREN() { return wlT.KolorLinii; }
+bool TrojkatyTERENWlaczone() { return wlT.rTrojkaty != 0; }
+bool TrojkatyPROJWlaczone() { return wlP.rTrojkaty != 0; }
+bool RysujTerenNiwelety() { return rT.rTerenNiw != 0; }
+
+int32_t LiczbaTrojkatowTEREN() { return std::min<int32_t>(TEREN.IloscTrojkatow, static_cast<int32_t>(TEREN.Trojkaty.size())); }
+
+void TrojkatTEREN(int32_t i, double (&x)[3], double (&y)[3], plat::TColor& kolor, bool& zaznaczony)
+{
+    const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+    x[0] = t.X1;
+    x[1] = t.X2;
+    x[2] = t.X3;
+    y[0] = t.Y1;
+    y[1] = t.Y2;
+    y[2] = t.Y3;
+    kolor = t.Kolor;
+    // a triangle marked for deletion is the selected one
+    zaznaczony = t.DoUsuniecia != 0;
+}
+
+void DomyslneUstawieniaRysunku() { ZmienneProg.DomyslneUstawieniaRysunku(); }
+void DaneDomyslne() { ZmienneProg.NowyModel(); }
+
+double PrzesuniecieX() { return DaneUstawieniaTrasy.PrzesX2; }
+double PrzesuniecieY() { return DaneUstawieniaTrasy.PrzesY2; }
+
+void AktywnyDoNMT()
+{
+    // the working set takes the active surface: TEREN, or the design set in use (the typed
+    // design points' model while the surface is made from them)
+    if (wlpro.AktywnyTeren == 2)
+        NMT = wlpro.genWSP ? WspW : WspP;
+    else
+        NMT = TEREN;
+}
+
+void UsunZaznaczenie()
+{
+    for (auto& g : GenSiatki) g.Zaznaczony = 0;
+    for (auto& g : GenLinie) g.Zaznaczony = 0;
+    for (auto& g : GenCentra) g.Zaznaczony = 0;
+    for (auto& g : GenLuki) g.Zaznaczony = 0;
+    for (auto& g : GenTrojkaty) g.Zaznaczony = 0;
+    for (auto& z : ZalomyDane) z.Zaznaczony = 0;
+}
+
+void PokazObiektyGeneratorow() { wlpro.rGeneratory = 1; }
+
+}  // namespace pelago::app::model

@@ -1,0 +1,87 @@
+// The drawing primitives of the terrain editor's plan: lines, stroke-font texts, info boxes, the
+// axis symbol, arcs as chords, arrows, crosses and marks, in world metres through the plan
+// transform (ekran_widok.h). Three targets: the off-screen bitmap of the drawing area, the
+// overlay surface drawn on directly (routines ending in Podglad), and the DXF output, which
+// Linia writes beside the bitmap and Tekst instead of it while DXF output is on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/fonts/stroke_font.h"
+#include "common/platform/canvas.h"
+#include "pelago/core/geometria_typy.h"
+
+namespace pelago {
+
+// Where the primitives draw. Set by the main window at start; tests point it at recording
+// canvases.
+struct CeleEkranu {
+    plat::Canvas* bitmapa = nullptr;  // the off-screen bitmap of the drawing area
+    plat::Canvas* podglad = nullptr;  // the surface drawn on directly
+    int32_t szerokosc = 0;            // width and height of the drawing area
+    int32_t wysokosc = 0;
+    const fonts::TabelaLiter* litery = nullptr;            // stroke font as read
+    const fonts::TabelaLiter* literySkalowane = nullptr;   // working copy in pixels
+};
+CeleEkranu& Ekran();
+
+// The DXF output seen by the primitives; the DXF writer installs it. Empty: DXF output off.
+struct WyjscieDXFEkranu {
+    std::function<bool()> ZapisDXF;  // DXF output on
+    std::function<void(double x1, double y1, double x2, double y2)> DXFLiniaGlob;
+    // TEXT entity: insertion point (world), height, width factor, angle in degrees
+    std::function<void(const std::string& tekst, double x, double y, double wysokosc,
+                       double szerokosc, double kat)>
+        DXFTekstGlob;
+};
+WyjscieDXFEkranu& DXFEkranu();
+bool ZapisDXFWlaczony();
+
+// ---- lines and texts
+void Linia(double x1, double y1, double x2, double y2);
+void LiniaPodglad(double x1, double y1, double x2, double y2);
+void OdcinekPodglad(const TOdcinek& o);
+// A world text of height h and width w (metres) at an angle (degrees).
+void Tekst(std::string_view tekst, double x, double y, double h, double w, double kat);
+void TekstPodglad(std::string_view tekst, int32_t x, int32_t y);
+void TekstTloPodglad(std::string_view tekst, int32_t x, int32_t y);
+// Stroke texts at a screen point with width and height factors.
+void TekstLitery(std::string_view tekst, float W, float H, float X, float Y);
+void TekstLiteryPionowo(std::string_view tekst, float W, float H, float X, float Y);
+void TekstLiteryObrot(std::string_view tekst, float W, float H, float X, float Y, float kat);
+void TekstSkalowany(std::string_view tekst, double x, double y);
+void TekstLiterySkalowane(std::string_view tekst, float X, float Y);
+// A screen-font text of a world height h (metres).
+void TekstSkala(std::string_view tekst, plat::TColor kolor, double x, double y, double h);
+
+// ---- boxes and symbols
+void RamkaInfo(int32_t X, int32_t Y, std::string_view s1, std::string_view s2 = {},
+               std::string_view s3 = {}, std::string_view s4 = {});
+void SymbolOsiXY();
+
+// ---- arcs (angles in radians)
+// From north, counter-clockwise: the point of angle a is (cx - r sin a, cy + r cos a).
+void Luk(int32_t n, float cx, float cy, float r, float a1, float a2);
+// Mathematical angles (from +x, counter-clockwise).
+void LukAzymut(int32_t n, float cx, float cy, float r, float b1, float b2);
+void LukZmiennyPromien(int32_t n, float cx, float cy, float r1, float r2, float b1, float b2);
+void LukPodglad(int32_t n, float cx, float cy, float r, float a1, float a2);
+void LukAzymutPodglad(int32_t n, float cx, float cy, float r, float b1, float b2);
+
+// ---- arrows and marks
+void StrzalkaRysunek(plat::TColor kolorPiora, plat::TColor kolorWypelnienia, double x, double y,
+                     double sx, double sy, double kat, bool wypelniona);
+void Strzalka(plat::TColor kolorPiora, plat::TColor kolorWypelnienia, double x, double y,
+              double sx, double sy, double kat, bool wypelniona);
+void GrotStrzalki(float x, float y, float dlugosc, float polSzerokosci, float kat);
+void StrzalkaPionowa(double x, double y, double szerokosc, double dlugosc);
+void StrzalkaPozioma(double x, double y, double dlugosc, double szerokosc);
+void TrojkatWypelniony(plat::TColor kolor, double x1, double y1, double x2, double y2, double x3,
+                       double y3);
+void Krzyzyk(double x, double y, double polRozmiaru);
+void ZnakTrojkat(int32_t a, int32_t b, double x, double y, plat::TColor kolor);
+
+}  // namespace pelago

@@ -1,0 +1,370 @@
+#include "pelago/surfaces/gen_nmt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
+#include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
+#include "pelago/surfaces/porty_nmt.h"
+
+namespace pelago {
+
+TGenNMTLogika GenNMT;
+
+namespace {
+
+size_t U(int32_t i) { return static_cast<size_t>(i); }
+
+void Kopiuj(const TZbiorNMT& z, TZbiorNMT& do_, const char* log) {
+  do_.Punkty.assign(z.Punkty.begin(), z.Punkty.begin() + z.IloscPunktow);
+  do_.Linie.assign(z.Linie.begin(), z.Linie.begin() + z.IloscLinii);
+  do_.Trojkaty.assign(z.Trojkaty.begin(), z.Trojkaty.begin() + z.IloscTrojkatow);
+  do_.IloscPunktow = z.IloscPunktow;
+  do_.IloscLinii = z.IloscLinii;
+  do_.IloscTrojkatow = z.IloscTrojkatow;
+  PortyZm().KomunikatLog(log);
+}
+
+float LiczbaLubDomyslna(const std::string& t, float domyslna) {
+  double v = 0.0;
+  if (!txt::TryStrToFloat(txt::NormalizeSeparators(t), v)) return domyslna;
+  return static_cast<float>(v);
+}
+
+}  // namespace
+
+void TGenNMTLogika::ISTN_Do_NMT() const { Kopiuj(TEREN, NMT, "Kopiowanie  ISTN_Do_NMT"); }
+void TGenNMTLogika::NMT_Do_ISTN() const { Kopiuj(NMT, TEREN, "Kopiowanie  NMT_Do_ISTN"); }
+void TGenNMTLogika::PROJ_Do_NMT() const {
+  if (wlpro.genWSP) {
+    Kopiuj(WspW, NMT, "Kopiowanie  WspW_Do_NMT");
+  } else {
+    Kopiuj(WspP, NMT, "Kopiowanie  WspP_Do_NMT");
+  }
+}
+void TGenNMTLogika::NMT_Do_PROJ() const {
+  if (wlpro.genWSP) Kopiuj(NMT, WspW, "Kopiowanie  NMT_Do_WspW");
+  Kopiuj(NMT, WspP, "Kopiowanie  NMT_Do_WspP");
+}
+void TGenNMTLogika::WspW_Do_WspP() const { Kopiuj(WspW, WspP, "Kopiowanie  WspW_Do_WspP"); }
+
+void TGenNMTLogika::AKTYWNY_Do_NMT() const {
+  if (wlpro.AktywnyTeren == 1) ISTN_Do_NMT();
+  if (wlpro.AktywnyTeren == 2) PROJ_Do_NMT();
+  PortyNMT().UstawDostepnosc();
+}
+
+void TGenNMTLogika::NMT_Do_AKTYWNY() const {
+  if (wlpro.AktywnyTeren == 1) NMT_Do_ISTN();
+  if (wlpro.AktywnyTeren == 2) NMT_Do_PROJ();
+  PortyNMT().UstawDostepnosc();
+}
+
+void TGenNMTLogika::UstawAktywnyTeren(const std::string& teren) const {
+  wlpro.AktywnyTeren = teren == "PROJ" ? 2 : 1;
+  AKTYWNY_Do_NMT();
+}
+
+void TGenNMTLogika::CzytajUstawienia(const TUstawieniaFormyNMT& u) const {
+  if (!u.Zaawansowane) {
+    wlNMT.Przejscia = {1, 1, 1, 1};
+    wlNMT.KatySektorow = {0.0f, 0.0f, 0.0f, 0.0f};
+    wlNMT.L = {0.1f, 0.25f, 0.5f, 0.75f};
+    switch (u.Metoda) {
+      case 1:
+        wlNMT.KatySektorow.fill(0.7853982f);
+        break;
+      case 2:
+        wlNMT.KatySektorow.fill(-0.7853982f);
+        break;
+      case 3:
+        wlNMT.Przejscia = {1, 0, 0, 1};
+        break;
+      case 4:
+        wlNMT.L = {0.05f, 0.1f, 0.25f, 0.75f};
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  const float dom[4] = {0.1f, 0.25f, 0.5f, 0.75f};
+  for (size_t k = 0; k < 4; ++k) {
+    wlNMT.L[k] = std::max(LiczbaLubDomyslna(u.L[k], dom[k]), 0.01f);
+    wlNMT.Przejscia[k] = u.Przejscia[k] ? 1 : 0;
+  }
+  wlNMT.Odleglosc = std::max(LiczbaLubDomyslna(u.Odleglosc, 80.0f), 1.0f);
+}
+
+std::string TGenNMTLogika::GenerujAKTYWNY(char litera, const TUstawieniaFormyNMT& u) const {
+  if (litera == 'A') litera = wlpro.AktywnyTeren == 2 ? 'P' : 'T';
+  std::string prefiks;
+  if (litera == 'P') {
+    wlpro.genWSP = 1;
+    wlpro.genOBIEKT = 0;
+    wlpro.genTRASAPOL = 0;
+    if (PortyNMT().PrzepiszPunktyProjektowe) {
+      for (const std::string& k : PortyNMT().PrzepiszPunktyProjektowe()) {
+        PortyZm().KomunikatLog(k);
+      }
+    }
+    UstawAktywnyTeren("PROJ");
+    PortyNMT().Przerysuj();
+    ZerowanieDanychNMT('P', "TGenNMT.GenerujAKTYWNY");
+    prefiks = "PROJ. ";
+  } else {
+    UstawAktywnyTeren("TEREN");
+    ZerowanieDanychNMT('T', "TGenNMT.GenerujAKTYWNY");
+    prefiks = "TEREN ";
+  }
+  CzytajUstawienia(u);
+  OblNMT.GenerujLinie();
+  OblNMT.GenerujTrojkaty();
+  NMT_Do_AKTYWNY();
+  PortyNMT().UstawDostepnosc();
+  const std::string k = prefiks + "Wygenerowano " + txt::IntToStr(NMT.IloscLinii) +
+                        "  linii nieciągłości oraz " + txt::IntToStr(NMT.IloscTrojkatow) +
+                        "  trojkatów.";
+  PortyNMT().ZamknijGenerowanie();
+  PortyNMT().Przerysuj();
+  return k;
+}
+
+std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
+                                                       std::string& komunikat) const {
+  std::vector<std::string> r;
+  if (litera == 'P') {
+    UstawAktywnyTeren("PROJ");
+    komunikat = "Sprawdzenie PROJ";
+  } else {
+    UstawAktywnyTeren("TEREN");
+    komunikat = "Sprawdzenie TEREN";
+  }
+  using txt::IntToStr;
+  r.push_back("________________ " + komunikat);
+  r.push_back("Wsp. ... ilosc = " + IntToStr(NMT.IloscPunktow));
+  r.push_back("Linie ... ilosc = " + IntToStr(NMT.IloscLinii));
+  auto poprawnyPunkt = [](int32_t p) { return p >= 0 && p < NMT.IloscPunktow; };
+  auto poprawnaLinia = [](int32_t l) { return l >= 0 && l < NMT.IloscLinii; };
+  // Side markers of the triangles' lines.
+  for (int przebieg = 0; przebieg < (napraw ? 2 : 1); ++przebieg) {
+    for (const TTrojkatNMT& t : NMT.Trojkaty) {
+      const int32_t lin[3] = {t.Linia1, t.Linia2, t.Linia3};
+      const int32_t pkt[3] = {t.Punkt1, t.Punkt2, t.Punkt3};
+      for (int k = 0; k < 3; ++k) {
+        if (!poprawnaLinia(lin[k]) || !poprawnyPunkt(pkt[k])) continue;
+        TLiniaNMT& l = NMT.Linie[U(lin[k])];
+        const TPunktNMT& p = NMT.Punkty[U(pkt[k])];
+        const double s = StronaPunktu(p.X, p.Y, l.XA, l.YA, l.XB, l.YB);
+        if (s > 0 && !l.StronaDodatnia) {
+          if (przebieg == 0) r.push_back("błąd linia znacznik PRAWA nr " + IntToStr(lin[k]));
+          else l.StronaDodatnia = 1;
+        }
+        if (s < 0 && !l.StronaUjemna) {
+          if (przebieg == 0) r.push_back("błąd linia znacznik LEWA nr " + IntToStr(lin[k]));
+          else l.StronaUjemna = 1;
+        }
+      }
+    }
+  }
+  // Markers without triangles.
+  std::vector<std::vector<int32_t>> trojLinii(U(NMT.IloscLinii));
+  for (int32_t t = 0; t < NMT.IloscTrojkatow; ++t) {
+    const TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
+    for (int32_t l : {tr.Linia1, tr.Linia2, tr.Linia3}) {
+      if (poprawnaLinia(l)) trojLinii[U(l)].push_back(t);
+    }
+  }
+  for (int32_t i = 0; i < NMT.IloscLinii; ++i) {
+    TLiniaNMT& l = NMT.Linie[U(i)];
+    const int32_t n = static_cast<int32_t>(trojLinii[U(i)].size()) - l.StronaUjemna -
+                      l.StronaDodatnia;
+    if (n == -2) {
+      r.push_back("Włączone znaczniki OBA   linia nr " + IntToStr(i + 1));
+      if (napraw) l.StronaUjemna = l.StronaDodatnia = 0;
+    } else if (n == -1) {
+      bool ujemna = false, dodatnia = false;
+      for (int32_t t : trojLinii[U(i)]) {
+        const TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
+        int32_t nar = tr.Linia1 == i ? tr.Punkt1 : tr.Linia2 == i ? tr.Punkt2 : tr.Punkt3;
+        if (!poprawnyPunkt(nar)) continue;
+        const TPunktNMT& p = NMT.Punkty[U(nar)];
+        const double s = StronaPunktu(p.X, p.Y, l.XA, l.YA, l.XB, l.YB);
+        if (s >= 0) dodatnia = true;
+        else ujemna = true;
+      }
+      if (!ujemna) {
+        r.push_back("Włączony znacznik LEWY  linia nr " + IntToStr(i + 1));
+        if (napraw) l.StronaUjemna = 0;
+      }
+      if (!dodatnia) {
+        r.push_back("Włączony znacznik PRAWY  linia nr " + IntToStr(i + 1));
+        if (napraw) l.StronaDodatnia = 0;
+      }
+    }
+  }
+  // Small triangles.
+  for (int32_t t = 0; t < NMT.IloscTrojkatow; ++t) {
+    const TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
+    const double pole = nmtgeo::PoleTrojkata(tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3);
+    if (pole < 0.01) {
+      r.push_back("Pole trój mniejsze niż 0.01m2 nr troj " + IntToStr(t) + "      pole = " +
+                  LiczbaNaTekst4(pole));
+    }
+  }
+  // Triangle levels.
+  for (int przebieg = 0; przebieg < (napraw ? 2 : 1); ++przebieg) {
+    for (int32_t t = 0; t < NMT.IloscTrojkatow; ++t) {
+      TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
+      double* z[3] = {&tr.Z1, &tr.Z2, &tr.Z3};
+      const int32_t pkt[3] = {tr.Punkt1, tr.Punkt2, tr.Punkt3};
+      for (int k = 0; k < 3; ++k) {
+        if (!poprawnyPunkt(pkt[k])) continue;
+        const double zp = NMT.Punkty[U(pkt[k])].Z;
+        if (std::fabs(*z[k] - zp) > 0.009) {
+          if (przebieg == 0) {
+            r.push_back("błąd troj RZEDNA! Z" + IntToStr(k + 1) + " nr " + IntToStr(t));
+          } else {
+            *z[k] = zp;
+          }
+        }
+      }
+    }
+  }
+  // Line coordinates.
+  std::vector<int32_t> zle;
+  for (int32_t i = 0; i < NMT.IloscLinii; ++i) {
+    const TLiniaNMT& l = NMT.Linie[U(i)];
+    bool zla = !poprawnyPunkt(l.PunktA) || !poprawnyPunkt(l.PunktB);
+    if (!zla) {
+      const TPunktNMT& a = NMT.Punkty[U(l.PunktA)];
+      const TPunktNMT& b = NMT.Punkty[U(l.PunktB)];
+      zla = std::fabs(l.XA - a.X) > 0.009 || std::fabs(l.YA - a.Y) > 0.009 ||
+            std::fabs(l.XB - b.X) > 0.009 || std::fabs(l.YB - b.Y) > 0.009;
+    }
+    if (zla) {
+      r.push_back("błąd linia WSPÓŁRZĘDNE!  nr " + IntToStr(i));
+      zle.push_back(i);
+    }
+  }
+  if (napraw) {
+    for (auto it = zle.rbegin(); it != zle.rend(); ++it) OblNMT.UsunLinieNMT(*it, false);
+  }
+  // Line levels.
+  for (int przebieg = 0; przebieg < (napraw ? 2 : 1); ++przebieg) {
+    for (int32_t i = 0; i < NMT.IloscLinii; ++i) {
+      TLiniaNMT& l = NMT.Linie[U(i)];
+      if (!poprawnyPunkt(l.PunktA) || !poprawnyPunkt(l.PunktB)) continue;
+      const double za = NMT.Punkty[U(l.PunktA)].Z, zb = NMT.Punkty[U(l.PunktB)].Z;
+      if (std::fabs(l.ZA - za) > 0.009) {
+        if (przebieg == 0) {
+          r.push_back("błąd linia RZEDNA! Z1 = " + LiczbaNaTekst(l.ZA) + " powinnio być  wsp.z = " +
+                      LiczbaNaTekst(za) + " nr " + IntToStr(i));
+        } else {
+          l.ZA = za;
+        }
+      }
+      if (std::fabs(l.ZB - zb) > 0.009) {
+        if (przebieg == 0) {
+          r.push_back("błąd linia RZEDNA! Z2 = " + LiczbaNaTekst(l.ZB) + " powinnio być  wsp.z = " +
+                      LiczbaNaTekst(zb) + " nr " + IntToStr(i));
+        } else {
+          l.ZB = zb;
+        }
+      }
+    }
+  }
+  r.push_back("Trojkaty ... ilosc = " + IntToStr(NMT.IloscTrojkatow));
+  for (int32_t t = 0; t < NMT.IloscTrojkatow; ++t) {
+    const TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
+    const int32_t pkt[3] = {tr.Punkt1, tr.Punkt2, tr.Punkt3};
+    const double xy[3][2] = {{tr.X1, tr.Y1}, {tr.X2, tr.Y2}, {tr.X3, tr.Y3}};
+    bool zly = false;
+    for (int k = 0; k < 3; ++k) {
+      if (!poprawnyPunkt(pkt[k])) {
+        zly = true;
+        continue;
+      }
+      const TPunktNMT& p = NMT.Punkty[U(pkt[k])];
+      if (std::fabs(xy[k][0] - p.X) > 0.009 || std::fabs(xy[k][1] - p.Y) > 0.009) zly = true;
+    }
+    if (zly) r.push_back("błąd trojkat WSPÓŁRZĘDNE  nr " + IntToStr(t));
+  }
+  r.push_back("_________________ Koniec");
+  if (r.size() == 5) {
+    r.push_back("");
+    r.push_back("OK. Model prawidłowy");
+  } else if (napraw) {
+    r.push_back("");
+    r.push_back("Błędy zostały usunięte.");
+  } else {
+    r.push_back("");
+    r.push_back("Błędy zostaną usunięte w przypadku włączonej opcji \"Usuń błędy\"");
+  }
+  PortyNMT().PokazRaport(r);
+  return r;
+}
+
+void TGenNMTLogika::UsunLinieTrojNMT(bool liniiUzytkownika, bool projektowany) const {
+  if (liniiUzytkownika) {
+    const int odp = plat::Questions().AskYesNo("Potwierdź usunięcie linii użytkownika!", "");
+    if (plat::IsYes(odp)) {
+      NMT.UsunLinie();
+      NMT.UsunTrojkaty();
+    }
+  } else {
+    NMT.UsunTrojkaty();
+    // User lines first in their order (a stable partition), the rest cut off.
+    std::vector<TLiniaNMT> uz;
+    for (const TLiniaNMT& l : NMT.Linie) {
+      if (l.Uzytkownika) {
+        uz.push_back(l);
+        uz.back().StronaUjemna = uz.back().StronaDodatnia = 0;
+      }
+    }
+    NMT.Linie = std::move(uz);
+    NMT.IloscLinii = static_cast<int32_t>(NMT.Linie.size());
+  }
+  if (projektowany) NMT_Do_PROJ();
+  else NMT_Do_ISTN();
+  PortyNMT().Przerysuj();
+}
+
+void TGenNMTLogika::WprowadzNAW_NMTTroj(double x1, double y1, double x2, double y2) const {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  TTypNawierzchni typ;
+  int32_t kolor = 0;
+  if (wlpro.AktywnyTeren == 1) {
+    ZerowanieDanychNMT('T', "TGenNMT.WprowadzNAW_NMTTroj");
+    typ = TekstNaTypNawierzchni(wlT.TypDomyslny);
+    kolor = KolorTypuNawierzchniTEREN(typ);
+  } else {
+    ZerowanieDanychNMT('P', "TGenNMT.WprowadzNAW_NMTTroj");
+    typ = TekstNaTypNawierzchni(wlP.TypDomyslny);
+    kolor = KolorTypuNawierzchni(typ);
+  }
+  for (TTrojkatNMT& t : NMT.Trojkaty) {
+    if (x1 < t.XS && t.XS < x2 && y1 < t.YS && t.YS < y2) {
+      t.Typ = typ;
+      t.Kolor = kolor;
+    }
+  }
+}
+
+void TGenNMTLogika::UsunMaleTrojkaty() const {
+  for (int32_t t = NMT.IloscTrojkatow - 1; t >= 0; --t) {
+    if (t >= NMT.IloscTrojkatow) continue;
+    const TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
+    if (nmtgeo::PoleTrojkata(tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3) < 0.01) {
+      OblNMT.UsunNMTTroj(t);
+    }
+  }
+  NMT_Do_AKTYWNY();
+}
+
+}  // namespace pelago

@@ -1,0 +1,340 @@
+// Editing primitives of the NMT working set.
+#include "pelago/surfaces/obl_nmt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/porty_nmt.h"
+
+namespace pelago {
+
+TOblNMT OblNMT;
+
+namespace {
+
+using nmtgeo::PoleTrojkata;
+
+size_t U(int32_t i) { return static_cast<size_t>(i); }
+
+// Sides of a triangle's lines: the side value of corner k against line k.
+float StronaNaroznika(const TTrojkatNMT& t, int k) {
+  const double x = k == 1 ? t.X1 : k == 2 ? t.X2 : t.X3;
+  const double y = k == 1 ? t.Y1 : k == 2 ? t.Y2 : t.Y3;
+  const int32_t l = k == 1 ? t.Linia1 : k == 2 ? t.Linia2 : t.Linia3;
+  if (l < 0 || l >= NMT.IloscLinii) return 0.0f;
+  const TLiniaNMT& n = NMT.Linie[U(l)];
+  return static_cast<float>(StronaPunktu(x, y, n.XA, n.YA, n.XB, n.YB));
+}
+
+// Switches off, on each of the triangle's lines, the marker of the side its opposite corner
+// lies on.
+void ZwolnijStrony(const TTrojkatNMT& t) {
+  for (int k = 1; k <= 3; ++k) {
+    const int32_t l = k == 1 ? t.Linia1 : k == 2 ? t.Linia2 : t.Linia3;
+    if (l < 0 || l >= NMT.IloscLinii) continue;
+    const double x = k == 1 ? t.X1 : k == 2 ? t.X2 : t.X3;
+    const double y = k == 1 ? t.Y1 : k == 2 ? t.Y2 : t.Y3;
+    TLiniaNMT& n = NMT.Linie[U(l)];
+    const double s = StronaPunktu(x, y, n.XA, n.YA, n.XB, n.YB);
+    if (s > 0) n.StronaDodatnia = 0;
+    if (s < 0) n.StronaUjemna = 0;
+  }
+}
+
+// Line indexes of the triangles after removing the lines whose flag is set in `usuwane`:
+// each index moves down by the number of removed lines at or below it.
+void PrzenumerujLinieTrojkatow(const std::vector<uint8_t>& usuwane) {
+  std::vector<int32_t> ile(usuwane.size() + 1, 0);
+  for (size_t i = 0; i < usuwane.size(); ++i) ile[i + 1] = ile[i] + usuwane[i];
+  auto nowy = [&](int32_t l) {
+    if (l < 0) return l;
+    const size_t k = std::min(U(l) + 1, usuwane.size());
+    return l - ile[k];
+  };
+  for (TTrojkatNMT& t : NMT.Trojkaty) {
+    t.Linia1 = nowy(t.Linia1);
+    t.Linia2 = nowy(t.Linia2);
+    t.Linia3 = nowy(t.Linia3);
+  }
+}
+
+bool TenSamPunktNMT(double x1, double y1, double x2, double y2) {
+  return static_cast<float>(std::fabs(x1 - x2)) < 0.009f &&
+         static_cast<float>(std::fabs(y1 - y2)) < 0.009f;
+}
+
+}  // namespace
+
+float OdlegloscGenerowania() { return std::max(wlNMT.Odleglosc, 1.0f); }
+
+uint8_t TOblNMT::DodajLinieNMT(int32_t a, int32_t b, bool przebuduj, bool przerysuj) const {
+  for (TPunktNMT& p : NMT.Punkty) p.Znacznik = 0;
+  bool byla = false;
+  for (TLiniaNMT& l : NMT.Linie) {
+    if ((l.PunktA == a && l.PunktB == b) || (l.PunktA == b && l.PunktB == a)) {
+      l.Uzytkownika = 1;
+      byla = true;
+    }
+  }
+  if (byla) {
+    if (przerysuj) PortyNMT().Przerysuj();
+    return 0;
+  }
+  const TPunktNMT pa = NMT.Punkty[U(a)];
+  const TPunktNMT pb = NMT.Punkty[U(b)];
+  for (int32_t i = NMT.IloscLinii - 1; i >= 0; --i) {
+    const TLiniaNMT& l = NMT.Linie[U(i)];
+    if (nmtgeo::PrzeciecieOdcinkowNMT(pa.X, pa.Y, pb.X, pb.Y, l.XA, l.YA, l.XB, l.YB)) {
+      UsunNMTTrojLINIA(i);
+    }
+  }
+  TLiniaNMT n;
+  n.PunktA = a;
+  n.PunktB = b;
+  n.XA = pa.X;
+  n.YA = pa.Y;
+  n.XB = pb.X;
+  n.YB = pb.Y;
+  n.ZA = pa.Z;
+  n.ZB = pb.Z;
+  n.Uzytkownika = 1;
+  n.Numer = NMT.IloscLinii;
+  NMT.DodajLinie(n);
+  NMT.Punkty[U(a)].Znacznik = 1;
+  NMT.Punkty[U(b)].Znacznik = 1;
+  wlpro.ZapisacDoPliku = 1;
+  if (przebuduj && NMT.IloscTrojkatow > 0) PrzebudujLokalnie();
+  if (przerysuj) PortyNMT().Przerysuj();
+  return 1;
+}
+
+void TOblNMT::UsunLinieNMT(int32_t linia, bool przebuduj) const {
+  for (TPunktNMT& p : NMT.Punkty) p.Znacznik = 0;
+  UsunNMTTrojLINIA(linia);
+  if (przebuduj) PrzebudujLokalnie();
+}
+
+void TOblNMT::UsunNMTTrojLINIA(int32_t linia) const {
+  if (linia < 0 || linia >= NMT.IloscLinii) return;
+  for (TTrojkatNMT& t : NMT.Trojkaty) {
+    if (t.Linia1 == linia || t.Linia2 == linia || t.Linia3 == linia) {
+      ZwolnijStrony(t);
+      t.DoUsuniecia = 1;
+    }
+  }
+  for (TTrojkatNMT& t : NMT.Trojkaty) {
+    if (t.Linia1 >= linia) --t.Linia1;
+    if (t.Linia2 >= linia) --t.Linia2;
+    if (t.Linia3 >= linia) --t.Linia3;
+  }
+  std::vector<TTrojkatNMT> zostaja;
+  zostaja.reserve(NMT.Trojkaty.size());
+  for (const TTrojkatNMT& t : NMT.Trojkaty) {
+    if (t.DoUsuniecia) {
+      for (int32_t p : {t.Punkt1, t.Punkt2, t.Punkt3}) {
+        if (p >= 0 && p < NMT.IloscPunktow) NMT.Punkty[U(p)].Znacznik = 1;
+      }
+    } else {
+      zostaja.push_back(t);
+    }
+  }
+  NMT.Trojkaty = std::move(zostaja);
+  NMT.IloscTrojkatow = static_cast<int32_t>(NMT.Trojkaty.size());
+  NMT.Linie.erase(NMT.Linie.begin() + linia);
+  NMT.IloscLinii = static_cast<int32_t>(NMT.Linie.size());
+  ZerowanieDanychNMT('A', "TOblNMT.UsunNMTTrojLINIA");
+}
+
+void TOblNMT::UsunNMTTroj(int32_t trojkat) const {
+  if (trojkat < 0 || trojkat >= NMT.IloscTrojkatow) return;
+  ZwolnijStrony(NMT.Trojkaty[U(trojkat)]);
+  NMT.Trojkaty[U(trojkat)].DoUsuniecia = 1;
+  UsunLinieBezTrojNMT(true);
+  for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i) {
+    if (NMT.Trojkaty[U(i)].DoUsuniecia) {
+      NMT.Trojkaty.erase(NMT.Trojkaty.begin() + i);
+      NMT.IloscTrojkatow = static_cast<int32_t>(NMT.Trojkaty.size());
+      ZerowanieDanychNMT('A', "TOblNMT.UsunNMTTroj");
+    }
+  }
+}
+
+void TOblNMT::UsunLinieBezTrojNMT(bool zostawUzytkownika) const {
+  std::vector<uint8_t> usuwane(NMT.Linie.size(), 0);
+  bool jest = false;
+  for (size_t i = 0; i < NMT.Linie.size(); ++i) {
+    const TLiniaNMT& l = NMT.Linie[i];
+    if (!l.StronaDodatnia && !l.StronaUjemna && !(zostawUzytkownika && l.Uzytkownika)) {
+      usuwane[i] = 1;
+      jest = true;
+    }
+  }
+  if (!jest) return;
+  PrzenumerujLinieTrojkatow(usuwane);
+  std::vector<TLiniaNMT> zostaja;
+  zostaja.reserve(NMT.Linie.size());
+  int32_t usunietych = 0;
+  for (size_t i = 0; i < NMT.Linie.size(); ++i) {
+    if (usuwane[i]) {
+      ++usunietych;
+    } else {
+      zostaja.push_back(NMT.Linie[i]);
+      zostaja.back().DoUsuniecia = 0;
+    }
+  }
+  NMT.Linie = std::move(zostaja);
+  NMT.IloscLinii = static_cast<int32_t>(NMT.Linie.size());
+  for (int32_t i = 0; i < usunietych; ++i) {
+    ZerowanieDanychNMT('A', "TOblNMT.UsunLinieBezTrojNMT");
+  }
+}
+
+int32_t TOblNMT::DodajPunktNMT(const std::string& opis, double x, double y, double z) const {
+  TPunktNMT p;
+  p.X = x;
+  p.Y = y;
+  p.Z = z;
+  p.Znacznik = 0;
+  p.Ref = -1;
+  p.Opis = opis.substr(0, 20);
+  return NMT.DodajPunkt(p);
+}
+
+int32_t TOblNMT::DodajLinieWsp(int32_t a, int32_t b, double xa, double ya, double xb, double yb,
+                               double za, double zb) const {
+  TLiniaNMT l;
+  l.Numer = 0;
+  l.PunktA = a;
+  l.PunktB = b;
+  l.XA = xa;
+  l.YA = ya;
+  l.XB = xb;
+  l.YB = yb;
+  l.ZA = za;
+  l.ZB = zb;
+  return NMT.DodajLinie(l);
+}
+
+int32_t TOblNMT::DodajTrojkatLinie(int32_t l1, int32_t l2, int32_t l3, int32_t p1, int32_t p2,
+                                   int32_t p3, double z1, double z2, double z3, int32_t kolor,
+                                   const std::string& typ) const {
+  const TPunktNMT& a = NMT.Punkty[U(p1)];
+  const TPunktNMT& b = NMT.Punkty[U(p2)];
+  const TPunktNMT& c = NMT.Punkty[U(p3)];
+  if (!(PoleTrojkata(a.X, a.Y, b.X, b.Y, c.X, c.Y) > wlpro.MinPoleTrojkata)) return 0;
+  TTrojkatNMT t;
+  t.Linia1 = l1;
+  t.Linia2 = l2;
+  t.Linia3 = l3;
+  t.Punkt1 = p1;
+  t.Punkt2 = p2;
+  t.Punkt3 = p3;
+  t.X1 = a.X;
+  t.Y1 = a.Y;
+  t.X2 = b.X;
+  t.Y2 = b.Y;
+  t.X3 = c.X;
+  t.Y3 = c.Y;
+  t.Z1 = z1;
+  t.Z2 = z2;
+  t.Z3 = z3;
+  t.XS = (a.X + b.X + c.X) / 3;
+  t.YS = (a.Y + b.Y + c.Y) / 3;
+  t.Typ = TekstNaTypNawierzchni(typ);
+  t.DoUsuniecia = 0;
+  t.Kolor = kolor;
+  for (int k = 1; k <= 3; ++k) {
+    const float s = StronaNaroznika(t, k);
+    const int32_t l = k == 1 ? l1 : k == 2 ? l2 : l3;
+    if (s > 0) NMT.Linie[U(l)].StronaDodatnia = 1;
+    if (s < 0) NMT.Linie[U(l)].StronaUjemna = 1;
+  }
+  NMT.DodajTrojkat(t);
+  return 1;
+}
+
+int32_t TOblNMT::DodajTrojkatNMT(const TPunktXYZ& p1, const TPunktXYZ& p2, const TPunktXYZ& p3,
+                                 int32_t kolor, const std::string& typ) const {
+  if (!(PoleTrojkata(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y) > wlpro.MinPoleTrojkata)) return 0;
+  const TPunktXYZ v[3] = {p1, p2, p3};
+  int32_t pkt[3] = {-1, -1, -1};
+  for (int k = 0; k < 3; ++k) {
+    for (int32_t i = 0; i < NMT.IloscPunktow; ++i) {
+      const TPunktNMT& p = NMT.Punkty[U(i)];
+      if (TenSamPunktNMT(p.X, p.Y, v[k].X, v[k].Y)) pkt[k] = i;
+    }
+  }
+  // Edges P1-P2, P2-P3, P3-P1.
+  const int kr[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+  int32_t lin[3] = {-1, -1, -1};
+  for (int k = 0; k < 3; ++k) {
+    const TPunktXYZ& a = v[kr[k][0]];
+    const TPunktXYZ& b = v[kr[k][1]];
+    for (int32_t i = 0; i < NMT.IloscLinii; ++i) {
+      const TLiniaNMT& l = NMT.Linie[U(i)];
+      if ((TenSamPunktNMT(l.XA, l.YA, a.X, a.Y) && TenSamPunktNMT(l.XB, l.YB, b.X, b.Y)) ||
+          (TenSamPunktNMT(l.XA, l.YA, b.X, b.Y) && TenSamPunktNMT(l.XB, l.YB, a.X, a.Y))) {
+        lin[k] = i;
+      }
+    }
+  }
+  // Refusal: a point inside, or a line crossing an edge.
+  for (int32_t i = 0; i < NMT.IloscPunktow; ++i) {
+    if (i == pkt[0] || i == pkt[1] || i == pkt[2]) continue;
+    const TPunktNMT& p = NMT.Punkty[U(i)];
+    if (nmtgeo::PunktWewnatrzTrojkata(p.X, p.Y, p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y)) return 0;
+  }
+  const double xmax = std::max({p1.X, p2.X, p3.X}) + 1, xmin = std::min({p1.X, p2.X, p3.X}) - 1;
+  const double ymax = std::max({p1.Y, p2.Y, p3.Y}) + 1, ymin = std::min({p1.Y, p2.Y, p3.Y}) - 1;
+  for (int32_t i = 0; i < NMT.IloscLinii; ++i) {
+    const TLiniaNMT& l = NMT.Linie[U(i)];
+    if (!nmtgeo::ProstokatyNakladajaSie(l.XA, l.YA, l.XB, l.YB, xmax, ymax, xmin, ymin)) continue;
+    for (int k = 0; k < 3; ++k) {
+      if (lin[k] == i) continue;
+      const TPunktXYZ& a = v[kr[k][0]];
+      const TPunktXYZ& b = v[kr[k][1]];
+      if (nmtgeo::PrzeciecieOdcinkowNMT(a.X, a.Y, b.X, b.Y, l.XA, l.YA, l.XB, l.YB)) return 0;
+    }
+  }
+  // The same triangle asked for twice: its three lines already carry a triangle on the sides
+  // it would take. Storing it again would double its area, volumes and contours.
+  if (lin[0] >= 0 && lin[1] >= 0 && lin[2] >= 0) {
+    bool wszystkieZajete = true;
+    for (int k = 0; k < 3; ++k) {
+      const TPunktXYZ& naprzeciw = v[(kr[k][1] + 1) % 3];
+      const TLiniaNMT& l = NMT.Linie[U(lin[k])];
+      const float s =
+          static_cast<float>(StronaPunktu(naprzeciw.X, naprzeciw.Y, l.XA, l.YA, l.XB, l.YB));
+      const bool zajeta = (s > 0 && l.StronaDodatnia) || (s < 0 && l.StronaUjemna);
+      if (!zajeta) wszystkieZajete = false;
+    }
+    if (wszystkieZajete) return 0;
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (pkt[k] < 0) pkt[k] = DodajPunktNMT("", v[k].X, v[k].Y, v[k].Z);
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (lin[k] >= 0) continue;
+    const int a = kr[k][0], b = kr[k][1];
+    lin[k] = DodajLinieWsp(pkt[a], pkt[b], v[a].X, v[a].Y, v[b].X, v[b].Y, v[a].Z, v[b].Z);
+  }
+  return DodajTrojkatLinie(lin[0], lin[1], lin[2], pkt[2], pkt[0], pkt[1], p3.Z, p1.Z, p2.Z,
+                           kolor, typ);
+}
+
+int32_t TOblNMT::DodajTrojkatySiatki(const std::string& typ, int32_t kolor) const {
+  int32_t n = 0;
+  const auto& w = SiatkaWezlow.W;
+  for (int32_t r = 1; r < SiatkaWezlow.Wiersze; ++r) {
+    for (int32_t c = 1; c < SiatkaWezlow.Kolumny; ++c) {
+      n += DodajTrojkatNMT(w[U(r - 1)][U(c - 1)], w[U(r)][U(c - 1)], w[U(r)][U(c)], kolor, typ);
+      n += DodajTrojkatNMT(w[U(r - 1)][U(c - 1)], w[U(r - 1)][U(c)], w[U(r)][U(c)], kolor, typ);
+    }
+  }
+  return n;
+}
+
+}  // namespace pelago

@@ -1,0 +1,50 @@
+// TOblNMT: the operations on the NMT working set (one global instance `OblNMT`, no fields):
+// break-line and triangle insertion, deletions with their renumbering, the grid
+// triangulation, and generation (lines by sector searches in cells, then every triangle whose
+// sides are lines and which holds no point), with the local rebuild around marked points.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "pelago/core/nmt_typy.h"
+
+namespace pelago {
+
+class TOblNMT {
+ public:
+  // ---- editing primitives -------------------------------------------------------------------
+  // A user break line between two NMT points: 1 appended, 0 an existing line made a user line.
+  uint8_t DodajLinieNMT(int32_t a, int32_t b, bool przebuduj, bool przerysuj) const;
+  // Deletes a line with its triangles; with rebuild, rebuilds around the marked points.
+  void UsunLinieNMT(int32_t linia, bool przebuduj) const;
+  void UsunNMTTrojLINIA(int32_t linia) const;
+  void UsunNMTTroj(int32_t trojkat) const;
+  void UsunLinieBezTrojNMT(bool zostawUzytkownika) const;
+  // A triangle by three vertices, reusing points and lines within 0.009 m: 1 added, 0 refused.
+  int32_t DodajTrojkatNMT(const TPunktXYZ& p1, const TPunktXYZ& p2, const TPunktXYZ& p3,
+                          int32_t kolor, const std::string& typ) const;
+  // Two triangles per cell of the node grid `SiatkaWezlow`; the number added.
+  int32_t DodajTrojkatySiatki(const std::string& typ, int32_t kolor) const;
+  int32_t DodajPunktNMT(const std::string& opis, double x, double y, double z) const;
+  int32_t DodajLinieWsp(int32_t a, int32_t b, double xa, double ya, double xb, double yb,
+                        double za, double zb) const;
+  int32_t DodajTrojkatLinie(int32_t l1, int32_t l2, int32_t l3, int32_t p1, int32_t p2,
+                            int32_t p3, double z1, double z2, double z3, int32_t kolor,
+                            const std::string& typ) const;
+
+  // ---- generation -----------------------------------------------------------------------------
+  // Both halves read the settings of wlNMT (search distance at least 1 m) and add to what the
+  // NMT set holds; fewer than 4 points give nothing.
+  void GenerujLinie() const;
+  void GenerujTrojkaty() const;
+  // Lines and triangles around the points whose mark is set.
+  void PrzebudujLokalnie() const;
+};
+
+extern TOblNMT OblNMT;
+
+// The search distance generation uses: wlNMT's, at least 1 m (a model file may carry 0).
+float OdlegloscGenerowania();
+
+}  // namespace pelago

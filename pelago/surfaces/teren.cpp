@@ -1,0 +1,328 @@
+#include "pelago/surfaces/teren.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/porty_nmt.h"
+
+namespace pelago {
+
+TdTEREN dTEREN;
+
+namespace {
+
+size_t U(int32_t i) { return static_cast<size_t>(i); }
+
+void ZwolnijStrony(const TTrojkatNMT& t) {
+  const int32_t lin[3] = {t.Linia1, t.Linia2, t.Linia3};
+  const double xy[3][2] = {{t.X1, t.Y1}, {t.X2, t.Y2}, {t.X3, t.Y3}};
+  for (int k = 0; k < 3; ++k) {
+    if (lin[k] < 0 || lin[k] >= TEREN.IloscLinii) continue;
+    TLiniaNMT& l = TEREN.Linie[U(lin[k])];
+    const double s = StronaPunktu(xy[k][0], xy[k][1], l.XA, l.YA, l.XB, l.YB);
+    if (s > 0) l.StronaDodatnia = 0;
+    if (s < 0) l.StronaUjemna = 0;
+  }
+}
+
+std::string BezSpacji(const std::string& s) {
+  std::string w;
+  for (char c : s) {
+    if (c != ' ') w += c;
+  }
+  return w;
+}
+
+// Cut to 20 characters without splitting a UTF-8 character.
+std::string Utnij20(const std::string& s) {
+  size_t znaki = 0, i = 0;
+  while (i < s.size() && znaki < 20) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    ++znaki;
+  }
+  return s.substr(0, std::min(i, s.size()));
+}
+
+}  // namespace
+
+int32_t PunktTERENwXY(double x, double y) {
+  int32_t w = -1;
+  for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) {
+    const TPunktNMT& p = TEREN.Punkty[U(i)];
+    if (std::fabs(p.X - x) < 0.009 && std::fabs(p.Y - y) < 0.009) w = i;
+  }
+  return w;
+}
+
+int32_t PunktTERENwXYZ(double x, double y, double z) {
+  int32_t w = -1;
+  for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) {
+    const TPunktNMT& p = TEREN.Punkty[U(i)];
+    if (std::fabs(p.X - x) < 0.009 && std::fabs(p.Y - y) < 0.009 && std::fabs(p.Z - z) < 0.009) {
+      w = i;
+    }
+  }
+  return w;
+}
+
+int32_t TrojkatTERENwXY(double x, double y) {
+  int32_t w = -1;
+  for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
+    const TTrojkatNMT& t = TEREN.Trojkaty[U(i)];
+    if (nmtgeo::PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) w = i;
+  }
+  return w;
+}
+
+void RzednaTERENwXY(double x, double y, uint8_t& jest, double& z) {
+  const int32_t t = TrojkatTERENwXY(x, y);
+  if (t < 0) {
+    jest = 0;
+    z = -1000000.0;
+    return;
+  }
+  const TTrojkatNMT& tr = TEREN.Trojkaty[U(t)];
+  jest = 1;
+  z = nmtgeo::RzednaPlaszczyzny({tr.X1, tr.Y1, tr.Z1}, {tr.X2, tr.Y2, tr.Z2},
+                                {tr.X3, tr.Y3, tr.Z3}, x, y);
+}
+
+void TdTEREN::DodajPunktTEREN(const std::string& opis, bool dziel, double x, double y, double z,
+                              bool zmianaZ, bool kopiuj, TWynikWpisu& wynik) const {
+  wynik.Ok = 1;
+  wynik.Komunikat.clear();
+  if (zmianaZ) {
+    ZmianaZ(wynik, x, y, z);
+  } else {
+    const int32_t i = PunktTERENwXY(x, y);
+    if (i >= 0) {
+      wynik.Komunikat = "Powtarza się wpis " + txt::IntToStr(i + 1) + " " +
+                        WspolrzedneNaTekst(x, y) + " Z = " + LiczbaNaTekstZwiezle(z);
+      wynik.Ok = 0;
+    }
+  }
+  if (!wynik.Komunikat.empty()) return;
+  wynik.Ok = 1;
+  if (TEREN.IloscTrojkatow > 0) {
+    const int32_t t = TrojkatTERENwXY(x, y);
+    if (t >= 0) {
+      if (dziel) {
+        UsunTrojT_Wsp(x, y);
+      } else {
+        wynik.Ok = 0;
+        wynik.Komunikat = " Punkt w trojkącie nr " + txt::IntToStr(t + 1) + " pomijam.";
+        return;
+      }
+    }
+  }
+  TPunktNMT p;
+  p.X = x;
+  p.Y = y;
+  p.Z = z;
+  p.Ref = -1;
+  p.Opis = Utnij20(BezSpacji(opis));
+  TEREN.DodajPunkt(p);
+  wynik.Komunikat = "Dodano punkt TEREN " + WspolrzedneNaTekst(x, y) + "  Rze =" +
+                    LiczbaNaTekstZwiezle(z) + "  " + opis;
+  if (kopiuj) GenNMT.ISTN_Do_NMT();
+}
+
+void TdTEREN::ZmianaZ(TWynikWpisu& wynik, double x, double y, double z) const {
+  wynik.Ok = 0;
+  wynik.Komunikat.clear();
+  const int32_t i = PunktTERENwXY(x, y);
+  if (i < 0) return;
+  wynik.Ok = 1;
+  TPunktNMT& p = TEREN.Punkty[U(i)];
+  if (std::fabs(p.Z - z) <= 0.009) {
+    wynik.Komunikat =
+        "Istnieje pkt terenu " + WspolrzedneNaTekst(x, y) + "; Z = " + LiczbaNaTekstZwiezle(p.Z);
+    return;
+  }
+  wynik.Komunikat = "Zmieniono pkt terenu " + WspolrzedneNaTekst(x, y) + "  z " +
+                    LiczbaNaTekstZwiezle(p.Z) + " na " + LiczbaNaTekstZwiezle(z);
+  p.Z = z;
+  ZerowanieDanychNMT('T', "TdTEREN.ZmianaZ");
+}
+
+void TdTEREN::WstawPunktTEREN(const std::string& opis, double x, double y, double z) const {
+  TPunktNMT p;
+  p.X = x;
+  p.Y = y;
+  p.Z = z;
+  p.Ref = -1;
+  p.Opis = Utnij20(opis);
+  TEREN.DodajPunkt(p);
+}
+
+void TdTEREN::ZmienPunktTEREN(int32_t i, const std::string& opis, double x, double y, double z,
+                              TWynikWpisu& wynik) const {
+  if (i < 0 || i >= TEREN.IloscPunktow) return;
+  TPunktNMT& p = TEREN.Punkty[U(i)];
+  p.X = x;
+  p.Y = y;
+  p.Z = z;
+  p.Ref = -1;
+  p.Opis = Utnij20(opis);
+  wynik.Ok = 1;
+  wynik.Komunikat = "111Zmieniono punkt TEREN " + WspolrzedneNaTekst(x, y) + "  Rze =" +
+                    LiczbaNaTekstZwiezle(z) + "  " + opis;
+  ZerowanieDanychNMT('T', "dTEREN.ZmienPunktTEREN");
+  for (TLiniaNMT& l : TEREN.Linie) {
+    if (l.PunktA == i) {
+      l.XA = x;
+      l.YA = y;
+      l.ZA = z;
+    }
+    if (l.PunktB == i) {
+      l.XB = x;
+      l.YB = y;
+      l.ZB = z;
+    }
+  }
+  for (TTrojkatNMT& t : TEREN.Trojkaty) {
+    if (t.Punkt1 == i) {
+      t.X1 = x;
+      t.Y1 = y;
+      t.Z1 = z;
+    }
+    if (t.Punkt2 == i) {
+      t.X2 = x;
+      t.Y2 = y;
+      t.Z2 = z;
+    }
+    if (t.Punkt3 == i) {
+      t.X3 = x;
+      t.Y3 = y;
+      t.Z3 = z;
+    }
+  }
+  GenNMT.ISTN_Do_NMT();
+}
+
+void TdTEREN::UsunPunktTEREN(int32_t i, TWynikWpisu& wynik) const {
+  if (i < 0 || i >= TEREN.IloscPunktow) return;
+  wynik.Ok = 1;
+  const TPunktNMT& p = TEREN.Punkty[U(i)];
+  const int odp = plat::Questions().AskYesNo("Potwierdz usunięcie punktu terenu " +
+                                                 WspolrzedneNaTekst(p.X, p.Y) + "  Rze " +
+                                                 LiczbaNaTekstZwiezle(p.Z),
+                                             "");
+  if (plat::IsYes(odp)) {
+    UsunWspT(i, wynik);
+  } else {
+    wynik.Komunikat = "ANULOWANO.";
+  }
+}
+
+void TdTEREN::UsunWspT(int32_t a, TWynikWpisu& wynik) const {
+  if (a < 0 || a >= TEREN.IloscPunktow) return;
+  for (int32_t l = TEREN.IloscLinii - 1; l >= 0; --l) {
+    if (l >= TEREN.IloscLinii) continue;
+    if (TEREN.Linie[U(l)].PunktA == a || TEREN.Linie[U(l)].PunktB == a) {
+      TWynikWpisu w;
+      UsunLinieT(l, w);
+    }
+  }
+  for (TLiniaNMT& l : TEREN.Linie) {
+    if (l.PunktA > a) --l.PunktA;
+    if (l.PunktB > a) --l.PunktB;
+  }
+  for (TTrojkatNMT& t : TEREN.Trojkaty) {
+    if (t.Punkt1 > a) --t.Punkt1;
+    if (t.Punkt2 > a) --t.Punkt2;
+    if (t.Punkt3 > a) --t.Punkt3;
+  }
+  TEREN.Punkty.erase(TEREN.Punkty.begin() + a);
+  TEREN.IloscPunktow = static_cast<int32_t>(TEREN.Punkty.size());
+  GenNMT.AKTYWNY_Do_NMT();
+  wynik.Ok = 1;
+  wynik.Komunikat = "Usunięto współrzędną teren nr = " + txt::IntToStr(a + 1) +
+                    ";  ilość wsp. = " + txt::IntToStr(TEREN.IloscPunktow);
+  ZerowanieDanychNMT('T', "dTEREN.UsunWspT");
+}
+
+void TdTEREN::UsunLinieT(int32_t l, TWynikWpisu& wynik) const {
+  if (l < 0 || l >= TEREN.IloscLinii) return;
+  for (TTrojkatNMT& t : TEREN.Trojkaty) {
+    if (t.Linia1 == l || t.Linia2 == l || t.Linia3 == l) {
+      ZwolnijStrony(t);
+      t.DoUsuniecia = 1;
+    }
+  }
+  for (TTrojkatNMT& t : TEREN.Trojkaty) {
+    if (t.Linia1 >= l) --t.Linia1;
+    if (t.Linia2 >= l) --t.Linia2;
+    if (t.Linia3 >= l) --t.Linia3;
+  }
+  std::vector<TTrojkatNMT> zostaja;
+  for (const TTrojkatNMT& t : TEREN.Trojkaty) {
+    if (t.DoUsuniecia) {
+      for (int32_t p : {t.Punkt1, t.Punkt2, t.Punkt3}) {
+        if (p >= 0 && p < TEREN.IloscPunktow) TEREN.Punkty[U(p)].Znacznik = 1;
+      }
+    } else {
+      zostaja.push_back(t);
+    }
+  }
+  TEREN.Trojkaty = std::move(zostaja);
+  TEREN.IloscTrojkatow = static_cast<int32_t>(TEREN.Trojkaty.size());
+  TEREN.Linie.erase(TEREN.Linie.begin() + l);
+  TEREN.IloscLinii = static_cast<int32_t>(TEREN.Linie.size());
+  wynik.Ok = 1;
+  wynik.Komunikat = "Usunięto linieT nr = " + txt::IntToStr(l) + ";  ilość linii = " +
+                    txt::IntToStr(TEREN.IloscLinii);
+}
+
+void TdTEREN::UsunTrojT_Wsp(double x, double y) const {
+  const int32_t t = TrojkatTERENwXY(x, y);
+  if (t < 0) return;
+  ZwolnijStrony(TEREN.Trojkaty[U(t)]);
+  TEREN.Trojkaty[U(t)].DoUsuniecia = 1;
+  UsunLinieBezTrojT(true);
+  for (int32_t i = TEREN.IloscTrojkatow - 1; i >= 0; --i) {
+    if (TEREN.Trojkaty[U(i)].DoUsuniecia) TEREN.Trojkaty.erase(TEREN.Trojkaty.begin() + i);
+  }
+  TEREN.IloscTrojkatow = static_cast<int32_t>(TEREN.Trojkaty.size());
+  ZerowanieDanychNMT('T', "TdTEREN.UsunTrojT_Wsp");
+}
+
+void TdTEREN::UsunLinieBezTrojT(bool zostawUzytkownika) const {
+  std::vector<uint8_t> usuwane(TEREN.Linie.size(), 0);
+  for (size_t i = 0; i < TEREN.Linie.size(); ++i) {
+    const TLiniaNMT& l = TEREN.Linie[i];
+    if (!l.StronaDodatnia && !l.StronaUjemna && !(zostawUzytkownika && l.Uzytkownika)) {
+      usuwane[i] = 1;
+    }
+  }
+  std::vector<int32_t> ile(usuwane.size() + 1, 0);
+  for (size_t i = 0; i < usuwane.size(); ++i) ile[i + 1] = ile[i] + usuwane[i];
+  auto nowy = [&](int32_t l) {
+    if (l < 0) return l;
+    return l - ile[std::min(U(l) + 1, usuwane.size())];
+  };
+  for (TTrojkatNMT& t : TEREN.Trojkaty) {
+    t.Linia1 = nowy(t.Linia1);
+    t.Linia2 = nowy(t.Linia2);
+    t.Linia3 = nowy(t.Linia3);
+  }
+  std::vector<TLiniaNMT> zostaja;
+  for (size_t i = 0; i < TEREN.Linie.size(); ++i) {
+    if (!usuwane[i]) {
+      zostaja.push_back(TEREN.Linie[i]);
+      zostaja.back().DoUsuniecia = 0;
+    }
+  }
+  TEREN.Linie = std::move(zostaja);
+  TEREN.IloscLinii = static_cast<int32_t>(TEREN.Linie.size());
+}
+
+}  // namespace pelago

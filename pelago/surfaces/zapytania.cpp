@@ -1,0 +1,370 @@
+#include "pelago/surfaces/zapytania.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/text/numbers.h"
+#include "pelago/core/funkcje.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/geometria_nmt.h"
+
+namespace pelago {
+
+namespace {
+
+size_t U(int32_t i) { return static_cast<size_t>(i); }
+
+TPunktXYZ Pkt(const TZbiorNMT& z, int32_t i) {
+  if (i < 0 || i >= z.IloscPunktow) return {};
+  const TPunktNMT& p = z.Punkty[U(i)];
+  return {p.X, p.Y, p.Z};
+}
+
+double RzednaTrojkata(const TZbiorNMT& z, int32_t t, double x, double y) {
+  const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+  return nmtgeo::RzednaPlaszczyzny(Pkt(z, tr.Punkt1), Pkt(z, tr.Punkt2), Pkt(z, tr.Punkt3), x, y);
+}
+
+bool WTrojkacie(const TTrojkatNMT& t, double x, double y) {
+  return nmtgeo::PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+}
+
+void PunktNa(const TZbiorNMT& z, double pik, double x, double y, TPunktNaPowierzchni& w) {
+  w = TPunktNaPowierzchni{};
+  w.Pik = pik;
+  for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
+    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+    if (!WTrojkacie(tr, x, y)) continue;
+    w.Znaleziony = 1;
+    w.X = x;
+    w.Y = y;
+    w.Z = RzednaTrojkata(z, t, x, y);
+    w.Typ = tr.Typ;
+  }
+}
+
+void RzednaSpodu(const TZbiorNMT& z, double x, double y, uint8_t& jest, double& xo, double& yo,
+                 double& rz) {
+  jest = 0;
+  for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
+    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+    if (!WTrojkacie(tr, x, y)) continue;
+    jest = 1;
+    xo = x;
+    yo = y;
+    rz = RzednaTrojkata(z, t, x, y) - tr.Typ.Wartosc;
+    return;
+  }
+}
+
+void Probka(double pik, double x, double y) {
+  TPunktNaPowierzchni w;
+  PunktNaTEREN(pik, x, y, w);
+  if (!w.Znaleziony) return;
+  TerenNiwelety.Dodaj({static_cast<float>(pik), static_cast<float>(w.Z), static_cast<float>(w.X),
+                       static_cast<float>(w.Y)});
+}
+
+void UsunZ(TLista<TPunktTerenuNiwelety>& l, int32_t i) {
+  l.Dane.erase(l.Dane.begin() + i);
+  --l.Ilosc;
+}
+
+std::string TekstEliminacji() {
+  const int32_t zost = TerenNiwelety.Ilosc, elim = TerenNiweletyElim.Ilosc;
+  return "(eliminacja hdop=" + txt::FormatFloat("#0.000", wlNMT.EliminacjaH) +
+         " ; lmax=" + txt::FormatFloat("#0.00", wlNMT.EliminacjaL) + ") " +
+         txt::IntToStr(zost + elim) + " - " + txt::IntToStr(elim) + " = " + txt::IntToStr(zost) +
+         " szt.";
+}
+
+void Zakoncz() {
+  SortujIPrzerzedz();
+  if (wlNMT.Eliminacja) Eliminuj(wlNMT.EliminacjaH, wlNMT.EliminacjaL);
+}
+
+}  // namespace
+
+double RzednaTrojkataTEREN(int32_t t, double x, double y) { return RzednaTrojkata(TEREN, t, x, y); }
+double RzednaTrojkataPROJ(int32_t t, double x, double y) { return RzednaTrojkata(WspP, t, x, y); }
+void PunktNaTEREN(double pik, double x, double y, TPunktNaPowierzchni& w) {
+  PunktNa(TEREN, pik, x, y, w);
+}
+void PunktNaPROJ(double pik, double x, double y, TPunktNaPowierzchni& w) {
+  PunktNa(WspP, pik, x, y, w);
+}
+void RzednaSpoduTEREN(double x, double y, uint8_t& jest, double& xo, double& yo, double& z) {
+  RzednaSpodu(TEREN, x, y, jest, xo, yo, z);
+}
+void RzednaSpoduPROJ(double x, double y, uint8_t& jest, double& xo, double& yo, double& z) {
+  RzednaSpodu(WspP, x, y, jest, xo, yo, z);
+}
+
+int32_t TrojkatPROJwXY(double x, double y) {
+  int32_t w = -1;
+  for (int32_t t = 0; t < WspP.IloscTrojkatow; ++t) {
+    if (WTrojkacie(WspP.Trojkaty[U(t)], x, y)) w = t;
+  }
+  return w;
+}
+
+void RzednaPROJwXY(double x, double y, uint8_t& jest, double& z) {
+  const int32_t t = TrojkatPROJwXY(x, y);
+  if (t < 0) {
+    jest = 0;
+    z = -1000000.0;
+    return;
+  }
+  const TTrojkatNMT& tr = WspP.Trojkaty[U(t)];
+  jest = 1;
+  z = nmtgeo::RzednaPlaszczyzny({tr.X1, tr.Y1, tr.Z1}, {tr.X2, tr.Y2, tr.Z2},
+                                {tr.X3, tr.Y3, tr.Z3}, x, y);
+}
+
+int32_t ZnajdzPunktPROJXYZ(double x, double y, double z) {
+  int32_t w = -1;
+  for (int32_t i = 0; i < PktWsp.Ilosc; ++i) {
+    const TPunktPROJ& p = PktWsp[i];
+    if (std::fabs(p.X - x) < 0.009 && std::fabs(p.Y - y) < 0.009 && std::fabs(p.Z - z) < 0.009) {
+      w = i;
+    }
+  }
+  return w;
+}
+
+int32_t ZnajdzPunktPROJXY(double x, double y) {
+  int32_t w = -1;
+  for (int32_t i = 0; i < PktWsp.Ilosc; ++i) {
+    const TPunktPROJ& p = PktWsp[i];
+    if (std::fabs(p.X - x) < 0.009 && std::fabs(p.Y - y) < 0.009) w = i;
+  }
+  return w;
+}
+
+double PowierzchniaPROJ(char litera) {
+  double s = 0;
+  for (const TTrojkatNMT& t : WspP.Trojkaty) {
+    if (litera == 'A' || t.Typ.Litera == litera) {
+      s += nmtgeo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+    }
+  }
+  return s;
+}
+
+// ---- terrain line -----------------------------------------------------------------------------
+
+void PrzecieciaCieciwy(const TCieciwaOsi& c) {
+  const double x1 = c.X1, y1 = c.Y1, x2 = c.X2, y2 = c.Y2;
+  const double xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+  const double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+  const bool pion1 = std::fabs(x2 - x1) < 0.001;
+  for (const TLiniaNMT& l : TEREN.Linie) {
+    if (std::max(l.XA, l.XB) < xmin - 1 || std::min(l.XA, l.XB) > xmax + 1 ||
+        std::max(l.YA, l.YB) < ymin - 1 || std::min(l.YA, l.YB) > ymax + 1)
+      continue;
+    const bool pion2 = std::fabs(l.XB - l.XA) < 0.001;
+    if (pion1 && pion2) continue;
+    double x = 0, y = 0;
+    if (pion1) {
+      const double k2 = (l.YB - l.YA) / (l.XB - l.XA);
+      x = x1;
+      y = l.YA + k2 * (x - l.XA);
+    } else if (pion2) {
+      const double k1 = (y2 - y1) / (x2 - x1);
+      x = l.XA;
+      y = y1 + k1 * (x - x1);
+    } else {
+      const double k1 = (y2 - y1) / (x2 - x1), k2 = (l.YB - l.YA) / (l.XB - l.XA);
+      if (k1 == k2) continue;
+      const double q1 = y1 - k1 * x1, q2 = l.YA - k2 * l.XA;
+      x = (q2 - q1) / (k1 - k2);
+      y = k1 * x + q1;
+    }
+    auto wewnatrz = [&](double ax, double ay, double bx, double by, bool pion) {
+      if (pion) return y > std::min(ay, by) + 1e-7 && y < std::max(ay, by) - 1e-7;
+      return x > std::min(ax, bx) + 1e-7 && x < std::max(ax, bx) - 1e-7;
+    };
+    if (!wewnatrz(x1, y1, x2, y2, pion1) || !wewnatrz(l.XA, l.YA, l.XB, l.YB, pion2)) continue;
+    const double dab = nmtgeo::Odleglosc(l.XA, l.YA, l.XB, l.YB);
+    const double z = l.ZA + nmtgeo::Odleglosc(x, y, l.XA, l.YA) / dab * (l.ZB - l.ZA);
+    const double pik = c.Pik1 + c.Znak * nmtgeo::Odleglosc(x1, y1, x, y);
+    TerenNiwelety.Dodaj({static_cast<float>(pik), static_cast<float>(z), static_cast<float>(x),
+                         static_cast<float>(y)});
+  }
+}
+
+std::vector<TCieciwaOsi> CieciwyLuku(uint8_t kierunek, double pikPocz, double katKon,
+                                     double katPocz, double r, double xs, double ys) {
+  constexpr double krok = std::numbers::pi / 360.0;  // 0.5 degree
+  std::vector<TCieciwaOsi> w;
+  double a0 = katPocz, a1 = katKon;
+  double znak = 1;
+  if (!kierunek) {
+    a0 = 2 * std::numbers::pi - katPocz;
+    a1 = 2 * std::numbers::pi - katKon;
+    znak = -1;
+  }
+  const double kat = std::fabs(a1 - a0);
+  double obr = 0;
+  while (obr < kat) {
+    const double nast = std::min(obr + krok, kat);
+    const double b0 = a0 + znak * obr, b1 = nast >= kat ? a1 : a0 + znak * nast;
+    w.push_back({xs + r * std::cos(b0), ys + r * std::sin(b0), xs + r * std::cos(b1),
+                 ys + r * std::sin(b1), pikPocz + r * obr, 1});
+    obr = nast;
+  }
+  return w;
+}
+
+std::vector<TCieciwaOsi> CieciwyKlotoidy(bool wejsciowa, double a, double r, double x0,
+                                         double y0, double kat, bool lewa, double pikPocz) {
+  std::vector<TCieciwaOsi> w;
+  if (!(a > 0) || !(r > 0)) return w;
+  const double L = a * a / r;
+  const double a2 = a * a, a4 = a2 * a2, a6 = a4 * a2, a8 = a4 * a4, a10 = a8 * a2;
+  auto punkt = [&](double l, double& x, double& y) {
+    const double u = l - std::pow(l, 5) / (40 * a4) + std::pow(l, 9) / (3456 * a8);
+    double v = std::pow(l, 3) / (6 * a2) - std::pow(l, 7) / (336 * a6) +
+               std::pow(l, 11) / (42240 * a10);
+    if (!lewa) v = -v;
+    x = x0 + u * std::cos(kat) - v * std::sin(kat);
+    y = y0 + u * std::sin(kat) + v * std::cos(kat);
+  };
+  for (int i = 0; i < 50; ++i) {
+    const double l1 = L * i / 50, l2 = L * (i + 1) / 50;
+    TCieciwaOsi c;
+    punkt(l1, c.X1, c.Y1);
+    punkt(l2, c.X2, c.Y2);
+    c.Pik1 = wejsciowa ? pikPocz + l1 : pikPocz + L - l1;
+    c.Znak = wejsciowa ? 1 : -1;
+    w.push_back(c);
+  }
+  return w;
+}
+
+void SortujIPrzerzedz() {
+  auto& d = TerenNiwelety.Dane;
+  std::stable_sort(d.begin(), d.begin() + TerenNiwelety.Ilosc,
+                   [](const TPunktTerenuNiwelety& a, const TPunktTerenuNiwelety& b) {
+                     return a.Pik < b.Pik;
+                   });
+  for (int32_t i = TerenNiwelety.Ilosc - 1; i >= 1; --i) {
+    const auto& a = TerenNiwelety[i - 1];
+    const auto& b = TerenNiwelety[i];
+    if (std::fabs(b.Pik - a.Pik) < 0.05 && std::fabs(b.Rze - a.Rze) < 0.0099) {
+      UsunZ(TerenNiwelety, i - 1);
+    }
+  }
+}
+
+void Eliminuj(float hdop, float lmax) {
+  int32_t i = 1;
+  while (i < TerenNiwelety.Ilosc - 2) {
+    const auto& p0 = TerenNiwelety[i - 1];
+    const auto& p1 = TerenNiwelety[i];
+    const auto& p2 = TerenNiwelety[i + 1];
+    const double g1 = static_cast<double>(p1.Pik) - p0.Pik, g2 = static_cast<double>(p2.Pik) - p1.Pik;
+    bool zostaje = std::fabs(g1) >= lmax && std::fabs(g2) >= lmax;
+    if (!zostaje) {
+      const double z = Funkcje.InterpolujLiniowo(p0.Pik, p0.Rze, p2.Pik, p2.Rze, p1.Pik);
+      const double g = std::min(g1, g2);
+      const double tol = 0.6 * hdop + 0.4 * hdop * (g / lmax);
+      zostaje = std::fabs(z - p1.Rze) >= tol;
+    }
+    if (!zostaje) {
+      TerenNiweletyElim.Dodaj(p1);
+      UsunZ(TerenNiwelety, i);
+    }
+    ++i;
+  }
+}
+
+void UstawEliminacje() {
+  TZapytanieWartosci z;
+  z.Tytul = " Parametry eliminacja";
+  z.Etykiety = {" hdop <0.01,0.1>m =", " lmax <0.1,10.0>m = "};
+  z.Wartosci = {txt::FormatFloat("#0.000", wlNMT.EliminacjaH),
+                txt::FormatFloat("#0.00", wlNMT.EliminacjaL)};
+  z.PoleWyboru = true;
+  z.TekstWyboru = "Włącz eliminację";
+  z.Wybor = wlNMT.Eliminacja != 0;
+  if (!PortyNMT().Wprowadz(z)) return;
+  z.Wartosci.resize(2);
+  wlNMT.EliminacjaH = Funkcje.TekstNaLiczbeZakres(z.Wartosci[0], 1.0f, 0.001f, 0.01f);
+  wlNMT.EliminacjaL = Funkcje.TekstNaLiczbeMin(z.Wartosci[1], 0.01f, 5.0f);
+  wlNMT.Eliminacja = z.Wybor ? 1 : 0;
+}
+
+void ObliczTerenNiweletyTrasa(uint8_t pytaj, TWynikWpisu& wynik) {
+  TerenNiwelety.Oproznij();
+  TerenNiweletyElim.Oproznij();
+  if (DaneUstawieniaTrasy.TrasaPoprawna) {
+    if (pytaj) UstawEliminacje();
+    const TOsTrasy os = PortyNMT().OsTrasy();
+    Probka(os.PikPocz, os.XPocz, os.YPocz);
+    for (const TCieciwaOsi& c : os.Cieciwy) PrzecieciaCieciwy(c);
+    Probka(os.PikKon, os.XKon, os.YKon);
+  }
+  Zakoncz();
+  if (TerenNiwelety.Ilosc == 0) {
+    wynik.Ok = 0;
+    wynik.Komunikat =
+        "Do obliczenia terenu niwelety potrzebne są teren istniejący oraz prawidłowa definicja "
+        "trasy.";
+    return;
+  }
+  wynik.Ok = 1;
+  wlpro.ObliczonaLiniaNiw = 1;
+  wynik.Komunikat = wlNMT.Eliminacja
+                        ? "Obliczono teren niwelety dla trasy głównej. Punktów " + TekstEliminacji()
+                        : "Obliczono teren niwelety dla trasy głównej. Punktów (eliminacja "
+                          "wyłączona) = " +
+                              txt::IntToStr(TerenNiwelety.Ilosc) + " szt.";
+}
+
+namespace {
+
+void KomunikatOsi(std::string& komunikat) {
+  if (TerenNiwelety.Ilosc == 0) {
+    komunikat = "Brak przecięć z terenem istniejącym.";
+    return;
+  }
+  wlpro.ObliczonaLiniaNiw = 1;
+  rT.rTerenNiw = 1;
+  komunikat = wlNMT.Eliminacja ? "Obliczono teren. Punktów " + TekstEliminacji()
+                               : "Obliczono teren. Punktów (eliminacja wyłączona) = " +
+                                     txt::IntToStr(TerenNiwelety.Ilosc) + " szt.";
+}
+
+}  // namespace
+
+void ObliczTerenNiweletyProsta(uint8_t pytaj, std::string& komunikat, float pikPocz, double xk,
+                               double yk, double xp, double yp) {
+  TerenNiwelety.Oproznij();
+  TerenNiweletyElim.Oproznij();
+  if (pytaj) UstawEliminacje();
+  Probka(pikPocz, xp, yp);
+  PrzecieciaCieciwy({xp, yp, xk, yk, pikPocz, 1});
+  Probka(pikPocz + nmtgeo::Odleglosc(xp, yp, xk, yk), xk, yk);
+  Zakoncz();
+  KomunikatOsi(komunikat);
+}
+
+void ObliczTerenNiweletyLuk(uint8_t kierunek, uint8_t pytaj, std::string& komunikat,
+                            float pikPocz, float katKon, float katPocz, double r, double xs,
+                            double ys) {
+  TerenNiwelety.Oproznij();
+  TerenNiweletyElim.Oproznij();
+  if (pytaj) UstawEliminacje();
+  Probka(pikPocz, xs + r * std::cos(katPocz), ys + r * std::sin(katPocz));
+  for (const TCieciwaOsi& c : CieciwyLuku(kierunek, pikPocz, katKon, katPocz, r, xs, ys)) {
+    PrzecieciaCieciwy(c);
+  }
+  Probka(pikPocz + r * (static_cast<double>(katKon) - katPocz), xs + r * std::cos(katKon),
+         ys + r * std::sin(katKon));
+  Zakoncz();
+  KomunikatOsi(komunikat);
+}
+
+}  // namespace pelago

@@ -1,0 +1,61 @@
+// Questions about a surface at a plan position (containing triangle, level, level under the
+// surface layer, design point there, area of one surface type) and the terrain line: the
+// existing-ground levels along an axis where it crosses the TEREN lines, sorted, thinned and
+// optionally eliminated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pelago/core/nmt_typy.h"
+#include "pelago/core/punkty_typy.h"
+#include "pelago/surfaces/porty_nmt.h"
+
+namespace pelago {
+
+struct TPunktNaPowierzchni {
+  uint8_t Znaleziony = 0;
+  double X = 0, Y = 0, Z = 0;
+  double Pik = 0;
+  TTypNawierzchni Typ;
+};
+
+double RzednaTrojkataTEREN(int32_t t, double x, double y);
+double RzednaTrojkataPROJ(int32_t t, double x, double y);
+void PunktNaTEREN(double pik, double x, double y, TPunktNaPowierzchni& w);
+void PunktNaPROJ(double pik, double x, double y, TPunktNaPowierzchni& w);
+void RzednaSpoduTEREN(double x, double y, uint8_t& jest, double& xo, double& yo, double& z);
+void RzednaSpoduPROJ(double x, double y, uint8_t& jest, double& xo, double& yo, double& z);
+int32_t TrojkatPROJwXY(double x, double y);
+void RzednaPROJwXY(double x, double y, uint8_t& jest, double& z);
+int32_t ZnajdzPunktPROJXYZ(double x, double y, double z);
+int32_t ZnajdzPunktPROJXY(double x, double y);
+double PowierzchniaPROJ(char litera);
+
+// ---- terrain line ------------------------------------------------------------------------------
+void ObliczTerenNiweletyTrasa(uint8_t pytaj, TWynikWpisu& wynik);
+void ObliczTerenNiweletyProsta(uint8_t pytaj, std::string& komunikat, float pikPocz, double xk,
+                               double yk, double xp, double yp);
+void ObliczTerenNiweletyLuk(uint8_t kierunek, uint8_t pytaj, std::string& komunikat,
+                            float pikPocz, float katKon, float katPocz, double r, double xs,
+                            double ys);
+// The elimination settings through the value dialog.
+void UstawEliminacje();
+
+// Steps of the terrain line, exposed for the route's own pieces and for tests.
+// Appends the TEREN crossings of one chord.
+void PrzecieciaCieciwy(const TCieciwaOsi& c);
+// Chords of an arc at every 0.5 degrees (angles counter-clockwise from +X; direction 0 turns
+// the other way: the angles become 2pi minus the given ones and decrease).
+std::vector<TCieciwaOsi> CieciwyLuku(uint8_t kierunek, double pikPocz, double katKon,
+                                     double katPocz, double r, double xs, double ys);
+// 50 chords of a clothoid of parameter a ending (wejsciowa) or starting at radius r, its
+// origin at (x0, y0) with tangent direction kat (counter-clockwise from +X), turning left when
+// lewa; the chainage of the clothoid's start point pikPocz.
+std::vector<TCieciwaOsi> CieciwyKlotoidy(bool wejsciowa, double a, double r, double x0,
+                                         double y0, double kat, bool lewa, double pikPocz);
+void SortujIPrzerzedz();
+void Eliminuj(float hdop, float lmax);
+
+}  // namespace pelago

@@ -1,0 +1,83 @@
+// The printer of the program: the one chosen in "Ustawienia drukarki" of the sheet dialogs, or
+// the default printer; without one (or when it cannot start) the user is told so and offered the
+// print dialog, whose output to a PDF file works as well as a printer.
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "common/platform/dialogs.h"
+#include "tarvo2/app/master.h"
+
+namespace tarvo2::app {
+
+namespace {
+
+// Whether the printer has somewhere to print: a PDF file, or an installed printer.
+bool MaCel(const QPrinter& p)
+{
+    if (p.outputFormat() == QPrinter::PdfFormat)
+        return !p.outputFileName().isEmpty();
+    return !p.printerName().isEmpty() && !QPrinterInfo::printerInfo(p.printerName()).isNull();
+}
+
+void Kopiuj(const QPrinter& z, QPrinter& na)
+{
+    na.setOutputFormat(z.outputFormat());
+    if (z.outputFormat() == QPrinter::PdfFormat)
+        na.setOutputFileName(z.outputFileName());
+    else
+        na.setPrinterName(z.printerName());
+    na.setPageLayout(z.pageLayout());
+    na.setCopyCount(z.copyCount());
+}
+
+}  // namespace
+
+QPrinter& TMaster::DrukarkaProgramu()
+{
+    if (!drukarka_)
+        drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *drukarka_;
+}
+
+void TMaster::UstawDrukowanie()
+{
+    DialogDrukowania = [this](QPrinter& p) {
+        QPrintDialog d(&p, this);
+        d.setWindowTitle(QStringLiteral("Drukowanie"));
+        return d.exec() == QDialog::Accepted;
+    };
+    DialogUstawienDrukarki = [this](QPrinter& p) {
+        QPageSetupDialog d(&p, this);
+        return d.exec() == QDialog::Accepted;
+    };
+    UstawDrukarke = [this](QPrinter& p) { return WybierzDrukarke(p); };
+}
+
+bool TMaster::WybierzDrukarke(QPrinter& p)
+{
+    QPrinter& w = DrukarkaProgramu();
+    if (!MaCel(w)) {
+        const QPrinterInfo domyslna = QPrinterInfo::defaultPrinter();
+        if (!domyslna.isNull()) {
+            w.setOutputFormat(QPrinter::NativeFormat);
+            w.setPrinterName(domyslna.printerName());
+        }
+    }
+    if (!MaCel(w)) {
+        plat::Questions().ShowMessage(kBrakDrukarki, plat::MessageKind::Warning);
+        if (!DialogDrukowania || !DialogDrukowania(w) || !MaCel(w))
+            return false;
+    }
+    Kopiuj(w, p);
+    return true;
+}
+
+void TMaster::UstawieniaDrukarki()
+{
+    if (DialogUstawienDrukarki)
+        DialogUstawienDrukarki(DrukarkaProgramu());
+}
+
+}  // namespace tarvo2::app

@@ -1,0 +1,416 @@
+// The main window driven through its controls: the save question around New, Open, a recent
+// file and Close, the Save rule, the view commands and the drawing texts.
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+
+#include "common/files/pliki_tekstowe.h"
+#include "common/platform/dialogs.h"
+#include "pelago/app/form1.h"
+#include "pelago/app/model_okna.h"
+#include "pelago/app/polecenia.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+
+namespace fs = std::filesystem;
+
+namespace pelago::app {
+namespace {
+
+class Okno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        folder_ = fs::temp_directory_path() / ("pelago_okno_" + std::to_string(rd()));
+        fs::create_directories(folder_ / "Dane");
+        std::error_code ec;
+        fs::copy_file(fs::path(DROGI_DANE) / "Litery.Lzs", folder_ / "Dane/Litery.Lzs", ec);
+        guard_.emplace(port_);
+        f_.emplace(folder_.string() + "/");
+        f_->resize(1000, 700);
+        f_->ZapiszProjektNMT = [this](const std::string& p, std::string& m) {
+            zapisy.push_back(p);
+            if (!zapisOk) {
+                m = "Błąd zapisu";
+                return false;
+            }
+            m = "Zapisano dane do pliku : " + p;
+            model::UstawZmieniony(false);
+            f_->setWindowTitle(QString::fromStdString(p));
+            f_->DodajOstatniPlik(p);
+            return true;
+        };
+        f_->WczytajProjektNMT = [this](const std::string& p, std::string& m) {
+            odczyty.push_back(p);
+            m = "Wczytano " + p;
+            model::UstawZmieniony(false);
+            f_->setWindowTitle(QString::fromStdString(p));
+            f_->DodajOstatniPlik(p);
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        f_.reset();
+        guard_.reset();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::string Plik(const char* n) const { return (folder_ / n).string(); }
+    void Utworz(const std::string& p) { std::ofstream(p) << "x"; }
+    std::string Tytul() const { return f_->windowTitle().toStdString(); }
+
+    fs::path folder_;
+    plat::ScriptedQuestionPort port_;
+    std::optional<plat::QuestionPortGuard> guard_;
+    std::optional<TForm1> f_;
+    std::vector<std::string> zapisy, odczyty;
+    bool zapisOk = true;
+};
+
+TEST(RegulaZapisu, CaptionsThatSaveInPlace)
+{
+    EXPECT_FALSE(ZapisWMiejscu(kTytulProgramu));
+    EXPECT_FALSE(ZapisWMiejscu(".."));
+    EXPECT_TRUE(ZapisWMiejscu("/d/x.mtp"));
+    EXPECT_TRUE(ZapisWMiejscu("/d/x.MTP"));
+    EXPECT_TRUE(ZapisWMiejscu("/d/x.Mtp"));
+    EXPECT_FALSE(ZapisWMiejscu("/d/x.nmt"));
+}
+
+TEST_F(Okno, SaveQuestionDecisionTable)
+{
+    enum Polecenie { Nowy, Otworz, Ostatni, Zamknij };
+    enum ZapiszJako { Zapisany, Anulowany, Odrzucony, Nieudany };
+    const std::string a = Plik("a.mtp"), b = Plik("b.mtp"), istniejacy = Plik("jest.mtp");
+    Utworz(a);
+    Utworz(istniejacy);
+    for (int pol = Nowy; pol <= Zamknij; ++pol)
+        for (bool zmieniony : {false, true})
+            for (int odp : {plat::mrYes, plat::mrNo, plat::mrCancel})
+                for (int zj = Zapisany; zj <= Nieudany; ++zj) {
+                    if ((!zmieniony || odp != plat::mrYes) && zj != Zapisany)
+                        continue;
+                    SCOPED_TRACE(testing::Message() << "polecenie " << pol << " zmieniony " << zmieniony
+                                                    << " odp " << odp << " zapisz jako " << zj);
+                    f_->setWindowTitle("/m/stary.nmt");  // Save goes to Save As
+                    model::UstawZmieniony(zmieniony);
+                    zapisy.clear();
+                    odczyty.clear();
+                    zapisOk = zj != Nieudany;
+                    const size_t pytania = port_.Asked().size();
+                    if (zmieniony) {
+                        port_.AnswerModal(odp);
+                        if (odp == plat::mrYes) {
+                            if (zj == Anulowany) {
+                                port_.AnswerCancel();
+                            } else if (zj == Odrzucony) {
+                                port_.AnswerFile(istniejacy);
+                                port_.AnswerNo();
+                            } else {
+                                port_.AnswerFile(b);
+                            }
+                        }
+                    }
+                    bool dalej = false;
+                    switch (pol) {
+                    case Nowy:
+                        f_->BNowyClick();
+                        dalej = Tytul() == "..";
+                        break;
+                    case Otworz: {
+                        port_.AnswerFile(a);
+                        std::string m;
+                        f_->WczytajZDialogu("mtp", m);
+                        dalej = !odczyty.empty();
+                        if (!dalej) {
+                            EXPECT_EQ(m, "Anulowano odczyt.");
+                        }
+                        break;
+                    }
+                    case Ostatni: {
+                        std::string m;
+                        f_->WczytajPlik(a, m);
+                        dalej = !odczyty.empty();
+                        break;
+                    }
+                    case Zamknij:
+                        f_->show();
+                        dalej = f_->close();
+                        break;
+                    }
+                    const bool oczekiwane = !zmieniony || odp == plat::mrNo || (odp == plat::mrYes && zj == Zapisany);
+                    EXPECT_EQ(dalej, oczekiwane);
+                    const bool zapytano = port_.Asked().size() > pytania &&
+                        port_.Asked()[pytania].kind == plat::ScriptedQuestionPort::Kind::YesNoCancel;
+                    EXPECT_EQ(zapytano, zmieniony);
+                    if (zmieniony) {
+                        EXPECT_EQ(port_.Asked()[pytania].text, kPytanieZapisu);
+                    }
+                    if (zmieniony && odp == plat::mrYes && zj == Zapisany) {
+                        EXPECT_EQ(zapisy, (std::vector<std::string>{b}));
+                    }
+                    if (zj == Odrzucony) {
+                        EXPECT_TRUE(zapisy.empty());
+                    }
+                    // the open dialog of a cancelled Open is not shown: drop its answer
+                    while (port_.Pending() > 0) {
+                        std::string p;
+                        port_.AskOpenFile({}, p);
+                    }
+                }
+    EXPECT_EQ(port_.Unanswered(), 0);
+}
+
+TEST_F(Okno, SaveRuleAndRecentEntries)
+{
+    const std::string a = Plik("a.MTP");
+    f_->setWindowTitle(QString::fromStdString(a));
+    f_->TB_SaveClick();  // in place, no dialog
+    EXPECT_EQ(zapisy, (std::vector<std::string>{a}));
+    EXPECT_TRUE(port_.Asked().empty());
+    EXPECT_EQ(f_->RE_Polecenia->toPlainText().toStdString(), "Zapisano dane do pliku : " + a);
+    // after New, Save goes to Save As, whose default extension is mtp
+    f_->BNowyClick();
+    EXPECT_EQ(Tytul(), "..");
+    port_.AnswerCancel();
+    f_->TB_SaveClick();
+    ASSERT_EQ(port_.Asked().size(), 1u);
+    EXPECT_EQ(port_.Asked()[0].request.defaultExt, "mtp");
+    EXPECT_EQ(port_.Asked()[0].request.filter, kFiltrZapisu);
+    // the recent entries after saves and loads
+    const std::string b = Plik("b.mtp");
+    Utworz(b);
+    std::string m;
+    f_->WczytajPlik(b, m);
+    EXPECT_EQ(m, "Wczytano " + b);
+    EXPECT_EQ(f_->OstatniePliki.Wpisy(), (std::vector<std::string>{b, a}));
+    f_->WczytajPlik(Plik("brak.mtp"), m);
+    EXPECT_EQ(m, "Plik : " + Plik("brak.mtp") + " nie istnieje! ");
+    // Save As onto an existing file: overwrite answered
+    port_.AnswerFile(a);
+    port_.AnswerYes();
+    Utworz(a);
+    EXPECT_TRUE(f_->ZapiszJako(m));
+    EXPECT_EQ(m, "NADPISANO plik " + a + ".");
+    EXPECT_EQ(f_->OstatniePliki.Wpisy(), (std::vector<std::string>{a, b}));
+    port_.AnswerFile(a);
+    port_.AnswerNo();
+    model::UstawZmieniony(true);
+    EXPECT_FALSE(f_->ZapiszJako(m));
+    EXPECT_EQ(m, "Anulowano zapis plik " + a + ".");
+    EXPECT_TRUE(model::Zmieniony());
+    // Import asks for the older layout
+    model::UstawZmieniony(false);
+    port_.AnswerCancel();
+    f_->WczytajZDialogu("nmt", m);
+    EXPECT_EQ(port_.Asked().back().request.filterIndex, 2);
+    EXPECT_EQ(m, "Anulowano odczyt.");
+}
+
+TEST_F(Okno, ZoomButtonsWheelAndWindow)
+{
+    f_->show();
+    QApplication::processEvents();
+    SkalaWidoku = 25.0;
+    SrodekWidokuX = SrodekWidokuY = 0.0;
+    f_->Akcja("BPowieksz")->trigger();
+    f_->Akcja("Powiksz1")->trigger();
+    EXPECT_NEAR(SkalaWidoku, 25.0 * 0.49, 1e-9);
+    f_->Akcja("Pomniejsz1")->trigger();
+    EXPECT_NEAR(SkalaWidoku, 25.0 * 0.49 * 1.4, 1e-9);
+    // wheel: one notch down and one up, the first arriving as two touchpad steps
+    SkalaWidoku = 25.0;
+    auto kolko = [this](int delta) {
+        QWheelEvent e(QPointF(100, 100), f_->RysT->mapToGlobal(QPointF(100, 100)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f_->RysT, &e);
+    };
+    kolko(-60);
+    EXPECT_DOUBLE_EQ(SkalaWidoku, 25.0);
+    kolko(-60);
+    kolko(120);
+    EXPECT_NEAR(SkalaWidoku, 25.0 * 0.99, 1e-9);
+    // zoom window dragged both ways gives the same view
+    const int32_t H = f_->RysT->height();
+    auto okno = [&](int x1, int y1, int x2, int y2) {
+        SkalaWidoku = 25.0;
+        SrodekWidokuX = SrodekWidokuY = 0.0;
+        f_->Akcja("BOkno")->trigger();
+        f_->RysTMouseDown(plat::MouseButton::Left, plat::ssLeft, x1, y1);
+        f_->RysTMouseUp(plat::MouseButton::Left, 0, x2, y2);
+        EXPECT_FALSE(f_->TrybOkna);
+        return plat::Widok{SkalaWidoku, SrodekWidokuX, SrodekWidokuY};
+    };
+    const plat::Widok a = okno(100, 100, 400, 300);
+    const plat::Widok b = okno(400, 300, 100, 100);
+    EXPECT_DOUBLE_EQ(a.s, b.s);
+    EXPECT_DOUBLE_EQ(a.cx, b.cx);
+    EXPECT_DOUBLE_EQ(a.cy, b.cy);
+    EXPECT_NEAR(a.s, 300 * 0.025, 1e-5);
+    // one click: a 25 x 25 pixel window ending at the click
+    const plat::Widok c = okno(300, 200, 300, 200);
+    const int32_t W = f_->RysT->width();
+    EXPECT_NEAR(c.cx, (300 - 12.5 - W * 0.5) * 0.025, 1e-9);
+    EXPECT_NEAR(c.cy, (H * 0.5 - (200 + 12.5)) * 0.025, 1e-9);
+    EXPECT_NEAR(c.s, 25 * 0.025 * W / H, 1e-5);
+    // pan by the middle button: the point under the mouse follows it
+    SkalaWidoku = 25.0;
+    SrodekWidokuX = SrodekWidokuY = 0.0;
+    f_->RysTMouseDown(plat::MouseButton::Middle, plat::ssMiddle, 100, 100);
+    f_->RysTMouseUp(plat::MouseButton::Middle, 0, 140, 60);
+    EXPECT_NEAR(SrodekWidokuX, -1.0, 1e-12);
+    EXPECT_NEAR(SrodekWidokuY, -1.0, 1e-12);
+    EXPECT_FALSE(f_->TrybPrzesuwania);
+    // cancelling leaves pan and zoom-window mode on
+    f_->Akcja("BPan")->trigger();
+    f_->Akcja("BOkno")->trigger();
+    f_->Akcja("Rezygnuj1")->trigger();
+    EXPECT_TRUE(f_->TrybPrzesuwania);
+    EXPECT_TRUE(f_->TrybOkna);
+    EXPECT_FALSE(f_->P_Edit->isVisible());
+}
+
+TEST_F(Okno, DrawingTextRowsAndLegend)
+{
+    f_->show();
+    QApplication::processEvents();
+    f_->RysujPlan();
+    EXPECT_EQ(f_->LiniaTekstu, 10);
+    f_->PiszNaRysunku("a");
+    EXPECT_EQ(f_->LiniaTekstu, 30);
+    f_->PiszNaRysunku("b");
+    f_->PiszNaRysunku("c");
+    EXPECT_EQ(f_->LiniaTekstu, 70);
+    f_->PiszLegende("nasyp", plat::BrushStyle::Solid, plat::RGB(0, 255, 0));
+    EXPECT_EQ(f_->LiniaTekstu, 100);
+    plat::Canvas& c = f_->BitmapaRysunku();
+    EXPECT_EQ(c.GetPixel(10, 73), plat::clBlack);   // box from row 73
+    EXPECT_EQ(c.GetPixel(39, 96), plat::clBlack);   // to row 96 (97 excluded)
+    EXPECT_EQ(c.GetPixel(25, 85), plat::RGB(0, 255, 0));
+    EXPECT_NE(c.GetPixel(25, 97), plat::clBlack);
+    // the info line only with the info switch on and two characters or more
+    const int32_t l = f_->LiniaTekstu;
+    model::UstawPokazana(model::Warstwa::Info, false);
+    f_->PiszInfo("abc");
+    EXPECT_EQ(f_->LiniaTekstu, l);
+    model::UstawPokazana(model::Warstwa::Info, true);
+    f_->PiszInfo("a");
+    EXPECT_EQ(f_->LiniaTekstu, l);
+    f_->PiszInfo("ab");
+    EXPECT_EQ(f_->LiniaTekstu, l + 20);
+    model::UstawPokazana(model::Warstwa::Info, false);
+}
+
+TEST_F(Okno, ActiveSurfaceAndSwitches)
+{
+    EXPECT_EQ(f_->UstawAktywnyTeren("proj"), "Aktywny teren projektowany");
+    EXPECT_EQ(model::AktywnyTeren(), 2);
+    EXPECT_EQ(f_->CB_Aktualny->currentText(), "Teren projektowany");
+    EXPECT_EQ(f_->UstawAktywnyTeren("teren"), "Aktywny teren istniejący");
+    EXPECT_EQ(model::AktywnyTeren(), 1);
+    // a layer button that is down hides its layer
+    f_->PrzyciskiWarstw[1]->trigger();
+    EXPECT_FALSE(model::Pokazana(model::Warstwa::TEREN));
+    f_->UstawAktywnyTeren("TEREN");
+    EXPECT_TRUE(model::Pokazana(model::Warstwa::TEREN));
+    EXPECT_FALSE(f_->PrzyciskiWarstw[1]->isChecked());
+    // grid step list
+    model::UstawWlaczona(model::Pomoc::Siatka, false);
+    f_->CB_SiatkaSkok->setCurrentText("0,50");
+    f_->CB_SiatkaSkokSelect();
+    EXPECT_FLOAT_EQ(model::KrokSiatki(), 0.5f);
+    EXPECT_TRUE(model::Wlaczona(model::Pomoc::Siatka));
+    EXPECT_TRUE(f_->CB_siatka->isChecked());
+    EXPECT_EQ(f_->RE_Polecenia->toPlainText().toStdString(), "GRID (siatka) włączone l = 0,50[m].");
+    // function keys switch without a message
+    const bool snapy = model::Wlaczona(model::Pomoc::Snapy);
+    f_->E_PolecenieKeyDown(Qt::Key_F3);
+    EXPECT_NE(model::Wlaczona(model::Pomoc::Snapy), snapy);
+    EXPECT_EQ(f_->CB_Snap->isChecked(), !snapy);
+    // the coordinate input hands a relative point with points as decimal separators
+    std::string got;
+    f_->E1->setText("12,5");
+    f_->E2->setText("7");
+    Polecenia().UsunGrupy();
+    Polecenia().WprowadzWspolrzedne = [&](const std::string& t) {
+        got = t;
+        return true;
+    };
+    f_->B_WprowadzClick();
+    Polecenia().WprowadzWspolrzedne = nullptr;
+    EXPECT_EQ(got, "@12.50,7.00");
+}
+
+}  // namespace
+}  // namespace pelago::app
+
+namespace pelago::app {
+namespace {
+
+TEST_F(Okno, EnabledStatesFollowTheData)
+{
+    ZmienneProg.NowyModel();
+    f_->UstawAktywnyTeren("TEREN");
+    auto punkt = [](double x, double y) {
+        TPunktNMT p;
+        p.X = x;
+        p.Y = y;
+        return p;
+    };
+    for (int i = 0; i < 2; ++i)
+        TEREN.DodajPunkt(punkt(i, 0.0));
+    f_->UstawDostepnosc();
+    for (const char* n : {"M_UsunPunkt", "m_EdytujRzed", "M_DodajLinieUzyt"})
+        EXPECT_FALSE(f_->Akcja(n)->isEnabled()) << n;
+    TEREN.DodajPunkt(punkt(0.0, 1.0));
+    f_->UstawDostepnosc();
+    for (const char* n : {"M_UsunPunkt", "m_EdytujRzed", "M_DodajLinieUzyt"})
+        EXPECT_TRUE(f_->Akcja(n)->isEnabled()) << n;
+    EXPECT_FALSE(f_->Akcja("M_UsunTroj")->isEnabled());
+    EXPECT_FALSE(f_->Akcja("TB_PokazPrzekroj")->isEnabled());
+    // PROJ triangles of a model not generated leave the triangle commands off
+    WspP.DodajTrojkat(TTrojkatNMT{});
+    f_->UstawAktywnyTeren("PROJ");
+    f_->UstawDostepnosc();
+    EXPECT_FALSE(f_->Akcja("M_UsunTroj")->isEnabled());
+    EXPECT_FALSE(f_->Akcja("TB_UsunTroj")->isEnabled());
+    wlpro.genWSP = 1;
+    f_->UstawDostepnosc();
+    EXPECT_TRUE(f_->Akcja("M_UsunTroj")->isEnabled());
+    EXPECT_TRUE(f_->Akcja("TB_UsunTroj")->isEnabled());
+    // a menu item of a word no group knows stays disabled until a group registers it
+    EXPECT_FALSE(f_->Akcja("m_lxyzT")->isEnabled());
+    Polecenia().Rejestruj(GrupaPolecen::Dane, [](const SlowoPolecenia&, std::string&) {}, {"LXYZT"});
+    f_->UstawDostepnosc();
+    EXPECT_TRUE(f_->Akcja("m_lxyzT")->isEnabled());
+    Polecenia().UsunGrupy();
+    ZmienneProg.NowyModel();
+}
+
+TEST_F(Okno, NewResetsTheModelAndTheButtons)
+{
+    f_->UstawAktywnyTeren("PROJ");
+    wlpro.rMapa = 0;
+    model::UstawZmieniony(false);
+    f_->BNowyClick();
+    EXPECT_EQ(Tytul(), "..");
+    EXPECT_EQ(wlpro.AktywnyTeren, 1);
+    EXPECT_EQ(f_->CB_Aktualny->currentText(), "Teren istniejący");
+    EXPECT_FALSE(f_->PrzyciskiWarstw[0]->isChecked());  // the map switch is on again
+    EXPECT_TRUE(f_->PrzyciskiWarstw[5]->isChecked());   // info texts off by default
+    EXPECT_FALSE(model::Zmieniony());
+}
+
+}  // namespace
+}  // namespace pelago::app

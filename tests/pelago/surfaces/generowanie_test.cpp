@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "generuj_wzorzec.h"
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
+#include "pomoc_testow.h"
+
+namespace pelago {
+namespace {
+
+using testy::CzystyModel;
+
+TUstawieniaFormyNMT Metoda(int m) {
+  TUstawieniaFormyNMT u;
+  u.Metoda = m;
+  return u;
+}
+
+// What generation guarantees, checked on the NMT set.
+void SprawdzGwarancje(const TZbiorNMT& z) {
+  ASSERT_TRUE(z.Spojny());
+  // Each side of a line carries at most one triangle, and the marker says so.
+  std::map<std::pair<int32_t, int>, int> strony;
+  for (const auto& t : z.Trojkaty) {
+    const int32_t lin[3] = {t.Linia1, t.Linia2, t.Linia3};
+    const int32_t nar[3] = {t.Punkt1, t.Punkt2, t.Punkt3};
+    for (int k = 0; k < 3; ++k) {
+      const auto& l = z.Linie[lin[k]];
+      const auto& p = z.Punkty[nar[k]];
+      const double s = StronaPunktu(p.X, p.Y, l.XA, l.YA, l.XB, l.YB);
+      ASSERT_NE(s, 0.0);
+      const int strona = s > 0 ? 1 : -1;
+      EXPECT_EQ((++strony[std::make_pair(lin[k], strona)]), 1) << "line " << lin[k];
+      EXPECT_EQ(strona > 0 ? l.StronaDodatnia : l.StronaUjemna, 1);
+      // Line k joins the two other corners.
+      const int32_t a = nar[(k + 1) % 3], b = nar[(k + 2) % 3];
+      EXPECT_TRUE((l.PunktA == a && l.PunktB == b) || (l.PunktA == b && l.PunktB == a));
+    }
+    // No point inside or on the triangle.
+    for (int32_t o = 0; o < z.IloscPunktow; ++o) {
+      if (o == t.Punkt1 || o == t.Punkt2 || o == t.Punkt3) continue;
+      ASSERT_FALSE(nmtgeo::PunktWTrojkacieXY(z.Punkty[o].X, z.Punkty[o].Y, t.X1, t.Y1, t.X2,
+                                             t.Y2, t.X3, t.Y3));
+    }
+  }
+  // No two lines cross.
+  for (int32_t i = 0; i < z.IloscLinii; ++i) {
+    for (int32_t j = i + 1; j < z.IloscLinii; ++j) {
+      const auto& a = z.Linie[i];
+      const auto& b = z.Linie[j];
+      ASSERT_FALSE(nmtgeo::OdcinkiPrzecinajaSie(a.XA, a.YA, a.XB, a.YB, b.XA, b.YA, b.XB, b.YB))
+          << i << " x " << j;
+    }
+  }
+}
+
+struct Zestaw {
+  const char* nazwa;
+  std::vector<TPunktNMT> punkty;
+  std::vector<std::pair<int32_t, int32_t>> linie;  // user lines
+  float R;
+};
+
+// Break lines from a few points to their nearest neighbours (no two of them crossing).
+std::vector<std::pair<int32_t, int32_t>> LinieDoNajblizszych(const std::vector<TPunktNMT>& v) {
+  std::vector<std::pair<int32_t, int32_t>> w;
+  for (int32_t a : {0, 20, 40, 60, 80, 100}) {
+    int32_t b = -1;
+    double d = 1e9;
+    for (int32_t i = 0; i < static_cast<int32_t>(v.size()); ++i) {
+      const double e = nmtgeo::Odleglosc(v[a].X, v[a].Y, v[i].X, v[i].Y);
+      if (i != a && e < d) {
+        d = e;
+        b = i;
+      }
+    }
+    w.push_back({a, b});
+  }
+  return w;
+}
+
+std::vector<Zestaw> Zestawy() {
+  std::vector<Zestaw> z;
+  z.push_back({"losowe", testy::Losowe(300, 150.0, 7), {}, 20.0f});
+  z.push_back({"losowe_R80", testy::Losowe(70, 120.0, 11), {}, 80.0f});
+  z.push_back({"siatka", testy::Siatka(12, 5.0), {}, 20.0f});
+  z.push_back({"siatka_R80", testy::Siatka(9, 10.0), {}, 80.0f});
+  z.push_back({"z_liniami", testy::Losowe(250, 150.0, 3), LinieDoNajblizszych(testy::Losowe(250, 150.0, 3)), 25.0f});
+  return z;
+}
+
+class GenerowanieMetody : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
+  const auto [nrZestawu, metoda] = GetParam();
+  const Zestaw zs = Zestawy()[static_cast<size_t>(nrZestawu)];
+  CzystyModel();
+  testy::UstawPunkty(NMT, zs.punkty);
+  for (auto [a, b] : zs.linie) {
+    // Break lines only between points that are not too far apart to stay meaningful.
+    testy::DodajLinieUzytkownika(NMT, a, b);
+  }
+  wlNMT.Odleglosc = zs.R;
+  GenNMT.CzytajUstawienia(Metoda(metoda));
+  TZbiorNMT wzor = NMT;
+  OblNMT.GenerujLinie();
+  wzorzec::Generator(wzor).GenerujLinie();
+  ASSERT_EQ(NMT.IloscLinii, wzor.IloscLinii) << zs.nazwa;
+  for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
+  OblNMT.GenerujTrojkaty();
+  wzorzec::Generator(wzor).GenerujTrojkaty();
+  ASSERT_EQ(NMT.IloscTrojkatow, wzor.IloscTrojkatow) << zs.nazwa;
+  for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) {
+    ASSERT_EQ(NMT.Trojkaty[i], wzor.Trojkaty[i]) << i;
+  }
+  for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
+  EXPECT_GT(NMT.IloscTrojkatow, 0);
+  SprawdzGwarancje(NMT);
+  // User lines are never crossed and stay.
+  for (size_t k = 0; k < zs.linie.size(); ++k) EXPECT_EQ(NMT.Linie[k].Uzytkownika, 1);
+  // The check finds nothing.
+  TEREN = NMT;
+  std::string kom;
+  const auto r = GenNMT.SprawdzenieNMT('T', false, kom);
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_EQ(r.back(), "OK. Model prawidłowy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 5)));
+
+TEST(Generowanie, KwadratDajePiecLiniiIDwaTrojkaty) {
+  CzystyModel();
+  testy::UstawPunkty(TEREN, {testy::Pkt(0, 0, 1), testy::Pkt(10, 0, 2), testy::Pkt(10, 10, 3),
+                             testy::Pkt(0, 10, 4)});
+  const std::string k = GenNMT.GenerujAKTYWNY('T', Metoda(0));
+  EXPECT_EQ(TEREN.IloscLinii, 5);
+  EXPECT_EQ(TEREN.IloscTrojkatow, 2);
+  EXPECT_EQ(k, "TEREN Wygenerowano 5  linii nieciągłości oraz 2  trojkatów.");
+  // Generating again keeps the counts.
+  EXPECT_EQ(GenNMT.GenerujAKTYWNY('T', Metoda(0)),
+            "TEREN Wygenerowano 5  linii nieciągłości oraz 2  trojkatów.");
+  EXPECT_EQ(TEREN.IloscLinii, 5);
+  EXPECT_EQ(TEREN.IloscTrojkatow, 2);
+  // Both triangles together cover the square: 50 + 50 m2.
+  double pole = 0;
+  for (const auto& t : TEREN.Trojkaty) pole += nmtgeo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+  EXPECT_DOUBLE_EQ(pole, 100.0);
+}
+
+TEST(Generowanie, MniejNizCzteryPunktyNicNieDaja) {
+  CzystyModel();
+  testy::UstawPunkty(TEREN, {testy::Pkt(0, 0, 1), testy::Pkt(10, 0, 2), testy::Pkt(10, 10, 3)});
+  EXPECT_EQ(GenNMT.GenerujAKTYWNY('T', Metoda(0)),
+            "TEREN Wygenerowano 0  linii nieciągłości oraz 0  trojkatów.");
+}
+
+TEST(Generowanie, LiniaUzytkownikaNigdyNiePrzecinana) {
+  CzystyModel();
+  // A square with a user line along the diagonal the generator would not choose first.
+  testy::UstawPunkty(TEREN, {testy::Pkt(0, 0, 1), testy::Pkt(10, 0, 2), testy::Pkt(10, 10, 3),
+                             testy::Pkt(0, 10, 4), testy::Pkt(5, 20, 4), testy::Pkt(5, -10, 4)});
+  testy::DodajLinieUzytkownika(TEREN, 1, 3);
+  GenNMT.GenerujAKTYWNY('T', Metoda(0));
+  SprawdzGwarancje(TEREN);
+  const auto& u = TEREN.Linie[0];
+  EXPECT_EQ(u.Uzytkownika, 1);
+  // Triangles on both sides of it.
+  EXPECT_EQ(u.StronaDodatnia, 1);
+  EXPECT_EQ(u.StronaUjemna, 1);
+}
+
+TEST(Generowanie, Metoda4PostepWPasmach) {
+  CzystyModel();
+  testy::UstawPunkty(TEREN, testy::Siatka(4, 10.0));
+  std::vector<int32_t> linie;
+  PortyNMT().PokazPostep = [&](int32_t l, int32_t) { linie.push_back(l); };
+  GenNMT.GenerujAKTYWNY('T', Metoda(3));
+  // One cell (extent 30 < R): passes 1 and 4 start at 0 and 33, the last at 66; the triangle
+  // half shows 100.
+  ASSERT_GE(linie.size(), 4u);
+  EXPECT_EQ(linie[0], 0 + 33);  // start 0, width 33, cell 1 of 1
+  EXPECT_EQ(linie[1], 33 + 33);
+  EXPECT_EQ(linie[2], 66 + 34);
+  EXPECT_EQ(linie.back(), 100);
+}
+
+TEST(Generowanie, PunktBlizejNiz1cmBlokujeLinie) {
+  CzystyModel();
+  // Points A and B on a diagonal with a third point beside the middle of A-B: 0.0057 m off
+  // blocks the line A-B, 0.028 m off does not.
+  for (double odsuniecie : {0.004, 0.02}) {
+    CzystyModel();
+    testy::UstawPunkty(NMT, {testy::Pkt(0, 0, 1), testy::Pkt(10, 10, 1),
+                             testy::Pkt(5 + odsuniecie, 5 - odsuniecie, 1),
+                             testy::Pkt(15, -5, 1)});
+    OblNMT.GenerujLinie();
+    bool ab = false;
+    for (const auto& l : NMT.Linie) {
+      if ((l.PunktA == 0 && l.PunktB == 1) || (l.PunktA == 1 && l.PunktB == 0)) ab = true;
+    }
+    EXPECT_EQ(ab, odsuniecie > 0.01) << odsuniecie;
+  }
+}
+
+}  // namespace
+}  // namespace pelago

@@ -1,0 +1,71 @@
+// Fixtures of the TIN tests: a clean model state and point sets.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/porty_nmt.h"
+
+namespace pelago::testy {
+
+inline void CzystyModel() {
+  PrzywrocDomyslnePortyZm();
+  ZmienneProg.DaneDomyslne();
+  ResetujPortyNMT();
+}
+
+inline TPunktNMT Pkt(double x, double y, double z) {
+  TPunktNMT p;
+  p.X = x;
+  p.Y = y;
+  p.Z = z;
+  return p;
+}
+
+inline std::vector<TPunktNMT> Losowe(int n, double bok, uint32_t ziarno) {
+  std::mt19937 g(ziarno);
+  std::uniform_real_distribution<double> u(0.0, bok), z(100.0, 110.0);
+  std::vector<TPunktNMT> v;
+  for (int i = 0; i < n; ++i) {
+    const double x = u(g), y = u(g);
+    v.push_back(Pkt(x, y, z(g)));
+  }
+  return v;
+}
+
+// A square grid with equal distances, rows in order.
+inline std::vector<TPunktNMT> Siatka(int n, double krok) {
+  std::vector<TPunktNMT> v;
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n; ++i) v.push_back(Pkt(i * krok, j * krok, 100.0 + 0.1 * i + 0.05 * j));
+  }
+  return v;
+}
+
+inline void UstawPunkty(TZbiorNMT& z, const std::vector<TPunktNMT>& v) {
+  z.Oproznij();
+  for (const auto& p : v) z.DodajPunkt(p);
+}
+
+// A user line between two points of the set, as break-line insertion stores it.
+inline void DodajLinieUzytkownika(TZbiorNMT& z, int32_t a, int32_t b) {
+  TLiniaNMT l;
+  l.PunktA = a;
+  l.PunktB = b;
+  l.XA = z.Punkty[a].X;
+  l.YA = z.Punkty[a].Y;
+  l.XB = z.Punkty[b].X;
+  l.YB = z.Punkty[b].Y;
+  l.ZA = z.Punkty[a].Z;
+  l.ZB = z.Punkty[b].Z;
+  l.Uzytkownika = 1;
+  l.Numer = z.IloscLinii;
+  z.DodajLinie(l);
+}
+
+}  // namespace pelago::testy

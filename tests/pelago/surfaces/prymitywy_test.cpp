@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
+#include "pomoc_testow.h"
+
+namespace pelago {
+namespace {
+
+using testy::CzystyModel;
+
+// Crossing strictly inside both segments, by orientations (independent of the model code).
+bool Przecinaja(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                double dy) {
+  auto o = [](double px, double py, double qx, double qy, double rx, double ry) {
+    const double v = (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    return v > 1e-9 ? 1 : v < -1e-9 ? -1 : 0;
+  };
+  return o(ax, ay, bx, by, cx, cy) * o(ax, ay, bx, by, dx, dy) < 0 &&
+         o(cx, cy, dx, dy, ax, ay) * o(cx, cy, dx, dy, bx, by) < 0;
+}
+
+// The model check of the working set finds nothing.
+void ModelPoprawny() {
+  GenNMT.NMT_Do_ISTN();
+  wlpro.AktywnyTeren = 1;
+  std::string k;
+  const auto r = GenNMT.SprawdzenieNMT('T', false, k);
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r.back(), "OK. Model prawidłowy") << [&] {
+    std::string s;
+    for (const auto& l : r) s += l + "\n";
+    return s;
+  }();
+}
+
+TPunktXYZ V(double x, double y, double z = 100) { return {x, y, z}; }
+
+TEST(Prymitywy, LiniaIstniejacaStajeSieLiniaUzytkownika) {
+  CzystyModel();
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(V(0, 0), V(10, 0), V(0, 10), 0, ""), 1);
+  const int32_t linii = NMT.IloscLinii;
+  EXPECT_EQ(OblNMT.DodajLinieNMT(1, 0, true, false), 0);
+  EXPECT_EQ(NMT.IloscLinii, linii);
+  EXPECT_EQ(NMT.IloscTrojkatow, 1);
+  int uzytkownika = 0;
+  for (const auto& l : NMT.Linie) uzytkownika += l.Uzytkownika;
+  EXPECT_EQ(uzytkownika, 1);
+  ModelPoprawny();
+}
+
+TEST(Prymitywy, LiniaNieciaglosciPrzezTrzyLinie) {
+  CzystyModel();
+  // L(0,0) and R(30,0) with a strip of four triangles between them; the lines T1-B1, T1-B2
+  // and T2-B2 cross L-R.
+  const TPunktXYZ L = V(0, 0), R = V(30, 0), T1 = V(10, 10), T2 = V(20, 10), B1 = V(10, -10),
+                  B2 = V(20, -10);
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(L, T1, B1, 0, ""), 1);
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(T1, B1, B2, 0, ""), 1);
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(T1, T2, B2, 0, ""), 1);
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(T2, B2, R, 0, ""), 1);
+  // One triangle far away, so that the rebuild runs.
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(V(200, 200), V(210, 200), V(200, 210), 0, ""), 1);
+  ModelPoprawny();
+  GenNMT.ISTN_Do_NMT();
+  int przeciete = 0;
+  for (const auto& l : NMT.Linie) przeciete += Przecinaja(0, 0, 30, 0, l.XA, l.YA, l.XB, l.YB);
+  ASSERT_EQ(przeciete, 3);
+  const int32_t linii = NMT.IloscLinii;
+  // Points: L 0, T1 1, B1 2, B2 3, T2 4, R 5.
+  EXPECT_EQ(OblNMT.DodajLinieNMT(0, 5, false, false), 1);
+  EXPECT_EQ(NMT.IloscLinii, linii - 3 + 1);
+  EXPECT_EQ(NMT.IloscTrojkatow, 1);
+  const TLiniaNMT& u = NMT.Linie.back();
+  EXPECT_EQ(u.Uzytkownika, 1);
+  EXPECT_EQ(u.Numer, NMT.IloscLinii - 1);
+  for (const auto& l : NMT.Linie) EXPECT_FALSE(Przecinaja(0, 0, 30, 0, l.XA, l.YA, l.XB, l.YB));
+  // With rebuild the gap is filled again and nothing crosses the break line.
+  CzystyModel();
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(L, T1, B1, 0, ""), 1);
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(T1, B1, B2, 0, ""), 1);
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(T1, T2, B2, 0, ""), 1);
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(T2, B2, R, 0, ""), 1);
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(V(200, 200), V(210, 200), V(200, 210), 0, ""), 1);
+  EXPECT_EQ(OblNMT.DodajLinieNMT(0, 5, true, false), 1);
+  EXPECT_GT(NMT.IloscTrojkatow, 1);
+  for (const auto& l : NMT.Linie) EXPECT_FALSE(Przecinaja(0, 0, 30, 0, l.XA, l.YA, l.XB, l.YB));
+  ModelPoprawny();
+}
+
+TEST(Prymitywy, PunktPonownieUzytyLubNowy) {
+  struct Przypadek {
+    double odsuniecie;
+    int32_t punktow;
+  };
+  for (const Przypadek p : {Przypadek{0.005, 3}, Przypadek{0.02, 4}}) {
+    CzystyModel();
+    testy::UstawPunkty(NMT, {testy::Pkt(0, 0, 100), testy::Pkt(10, 0, 100), testy::Pkt(0, 10, 100)});
+    // The third vertex beside the existing point (0, 10), moved away from the triangle.
+    ASSERT_EQ(OblNMT.DodajTrojkatNMT(V(0, 0), V(10, 0), V(-p.odsuniecie, 10 + p.odsuniecie), 0,
+                                     ""),
+              1);
+    EXPECT_EQ(NMT.IloscPunktow, p.punktow) << p.odsuniecie;
+    EXPECT_EQ(NMT.IloscLinii, 3);
+    ModelPoprawny();
+  }
+}
+
+TEST(Prymitywy, PoleRowneMinimumNieJestDodawane) {
+  CzystyModel();
+  EXPECT_EQ(OblNMT.DodajTrojkatNMT(V(0, 0), V(1, 0), V(0, 0.02), 0, ""), 0);
+  EXPECT_EQ(NMT.IloscPunktow, 0);
+  EXPECT_EQ(OblNMT.DodajTrojkatNMT(V(0, 0), V(1, 0), V(0, 0.0201), 0, ""), 1);
+}
+
+TEST(Prymitywy, TenSamTrojkatDwaRazyJestOdrzucony) {
+  CzystyModel();
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(V(0, 0), V(10, 0), V(0, 10), 0, ""), 1);
+  EXPECT_EQ(OblNMT.DodajTrojkatNMT(V(0, 0), V(10, 0), V(0, 10), 0, ""), 0);
+  EXPECT_EQ(OblNMT.DodajTrojkatNMT(V(10, 0), V(0, 10), V(0, 0), 0, ""), 0);
+  EXPECT_EQ(NMT.IloscTrojkatow, 1);
+  // A neighbour on the free side of the shared line is still added.
+  EXPECT_EQ(OblNMT.DodajTrojkatNMT(V(10, 0), V(0, 10), V(10, 10), 0, ""), 1);
+  EXPECT_EQ(NMT.IloscTrojkatow, 2);
+  ModelPoprawny();
+}
+
+TEST(Prymitywy, TrojkatNaroznikiILinie) {
+  CzystyModel();
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT(V(0, 0, 1), V(10, 0, 2), V(0, 10, 3), 0x123456, "0,25H"), 1);
+  const TTrojkatNMT& t = NMT.Trojkaty[0];
+  // Corners (P3, P1, P2) opposite lines (P1P2, P2P3, P3P1).
+  EXPECT_EQ(t.Punkt1, 2);
+  EXPECT_EQ(t.Punkt2, 0);
+  EXPECT_EQ(t.Punkt3, 1);
+  EXPECT_EQ(t.Z1, 3);
+  EXPECT_EQ(t.Z2, 1);
+  EXPECT_EQ(t.Z3, 2);
+  EXPECT_EQ(t.Kolor, 0x123456);
+  EXPECT_EQ(t.Typ.Litera, 'H');
+  EXPECT_FLOAT_EQ(t.Typ.Wartosc, 0.25f);
+  EXPECT_DOUBLE_EQ(t.XS, 10.0 / 3);
+  const TLiniaNMT& l1 = NMT.Linie[t.Linia1];
+  EXPECT_TRUE((l1.PunktA == 0 && l1.PunktB == 1));
+}
+
+TEST(Prymitywy, SiatkaTrzyNaTrzyDajeOsiem) {
+  CzystyModel();
+  SiatkaWezlow.Wiersze = 3;
+  SiatkaWezlow.Kolumny = 3;
+  SiatkaWezlow.W.assign(3, std::vector<TPunktXYZ>(3));
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) SiatkaWezlow.W[r][c] = V(c * 5.0, r * 5.0, 100 + r + c);
+  }
+  EXPECT_EQ(OblNMT.DodajTrojkatySiatki("", 0), 8);
+  EXPECT_EQ(NMT.IloscTrojkatow, 8);
+  EXPECT_EQ(NMT.IloscPunktow, 9);
+  EXPECT_EQ(NMT.IloscLinii, 16);
+  ModelPoprawny();
+}
+
+class Usuwanie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CzystyModel();
+    SiatkaWezlow.Wiersze = 3;
+    SiatkaWezlow.Kolumny = 3;
+    SiatkaWezlow.W.assign(3, std::vector<TPunktXYZ>(3));
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 3; ++c) SiatkaWezlow.W[r][c] = V(c * 5.0, r * 5.0, 100 + r + c);
+    }
+    ASSERT_EQ(OblNMT.DodajTrojkatySiatki("", 0), 8);
+  }
+};
+
+TEST_F(Usuwanie, TrojkatZLiniamiBezTrojkatow) {
+  // The first triangle (0,0) (0,5) (5,5) has one outer line, (0,0)-(0,5): it goes with it.
+  OblNMT.UsunNMTTroj(0);
+  EXPECT_EQ(NMT.IloscTrojkatow, 7);
+  EXPECT_EQ(NMT.IloscLinii, 15);
+  for (const auto& l : NMT.Linie) EXPECT_FALSE(l.XA == 0 && l.XB == 0 && l.YA + l.YB == 5);
+  ModelPoprawny();
+}
+
+TEST_F(Usuwanie, LiniaUzytkownikaZostaje) {
+  NMT.Linie[0].Uzytkownika = 1;  // an outer line of triangle 0
+  OblNMT.UsunNMTTroj(0);
+  EXPECT_EQ(NMT.IloscTrojkatow, 7);
+  EXPECT_EQ(NMT.IloscLinii, 16);
+  EXPECT_EQ(NMT.Linie[0].Uzytkownika, 1);
+  ModelPoprawny();
+}
+
+TEST_F(Usuwanie, LiniaZJejTrojkatami) {
+  // An inner line carries two triangles.
+  int32_t wewn = -1;
+  for (int32_t i = 0; i < NMT.IloscLinii; ++i) {
+    if (NMT.Linie[i].StronaDodatnia && NMT.Linie[i].StronaUjemna) wewn = i;
+  }
+  ASSERT_GE(wewn, 0);
+  OblNMT.UsunNMTTrojLINIA(wewn);
+  EXPECT_EQ(NMT.IloscTrojkatow, 6);
+  EXPECT_EQ(NMT.IloscLinii, 15);
+  int oznaczone = 0;
+  for (const auto& p : NMT.Punkty) oznaczone += p.Znacznik;
+  EXPECT_EQ(oznaczone, 4);
+  ModelPoprawny();
+  // Lines without triangles are then gone too.
+  GenNMT.ISTN_Do_NMT();
+  OblNMT.UsunLinieBezTrojNMT(false);
+  ModelPoprawny();
+  EXPECT_EQ(wlpro.ZapisacDoPliku, 1);
+}
+
+TEST(Prymitywy, UsunLinieITrojkatyZostawiaLinieUzytkownika) {
+  CzystyModel();
+  testy::UstawPunkty(TEREN, testy::Siatka(4, 10.0));
+  testy::DodajLinieUzytkownika(TEREN, 0, 5);
+  testy::DodajLinieUzytkownika(TEREN, 6, 11);
+  GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+  ASSERT_GT(TEREN.IloscTrojkatow, 0);
+  GenNMT.ISTN_Do_NMT();
+  GenNMT.UsunLinieTrojNMT(false, false);
+  ASSERT_EQ(TEREN.IloscLinii, 2);
+  EXPECT_EQ(TEREN.IloscTrojkatow, 0);
+  for (const auto& l : TEREN.Linie) {
+    EXPECT_EQ(l.Uzytkownika, 1);
+    EXPECT_EQ(l.StronaDodatnia, 0);
+    EXPECT_EQ(l.StronaUjemna, 0);
+  }
+}
+
+}  // namespace
+}  // namespace pelago

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
+#include "pomoc_testow.h"
+
+namespace pelago {
+namespace {
+
+using testy::CzystyModel;
+
+std::vector<std::string> Sprawdz(bool napraw) {
+  std::string k;
+  auto r = GenNMT.SprawdzenieNMT('T', napraw, k);
+  EXPECT_EQ(k, "Sprawdzenie TEREN");
+  return r;
+}
+
+bool Zawiera(const std::vector<std::string>& r, const std::string& s) {
+  for (const auto& l : r) {
+    if (l == s) return true;
+  }
+  return false;
+}
+
+void Siatka3() {
+  CzystyModel();
+  testy::UstawPunkty(TEREN, testy::Siatka(3, 10.0));
+  GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+}
+
+TEST(Sprawdzenie, PustyIWygenerowanyModel) {
+  CzystyModel();
+  std::vector<std::string> r = Sprawdz(false);
+  EXPECT_EQ(r, (std::vector<std::string>{"________________ Sprawdzenie TEREN", "Wsp. ... ilosc = 0",
+                                          "Linie ... ilosc = 0", "Trojkaty ... ilosc = 0",
+                                          "_________________ Koniec", "", "OK. Model prawidłowy"}));
+  Siatka3();
+  r = Sprawdz(false);
+  EXPECT_EQ(r.size(), 7u);
+  EXPECT_EQ(r[1], "Wsp. ... ilosc = 9");
+  EXPECT_EQ(r.back(), "OK. Model prawidłowy");
+}
+
+TEST(Sprawdzenie, ObaZnacznikiBezTrojkata) {
+  CzystyModel();
+  testy::UstawPunkty(TEREN, testy::Siatka(2, 10.0));
+  testy::DodajLinieUzytkownika(TEREN, 0, 1);
+  TEREN.Linie[0].StronaDodatnia = TEREN.Linie[0].StronaUjemna = 1;
+  auto r = Sprawdz(false);
+  EXPECT_TRUE(Zawiera(r, "Włączone znaczniki OBA   linia nr 1"));
+  EXPECT_EQ(r.back(), "Błędy zostaną usunięte w przypadku włączonej opcji \"Usuń błędy\"");
+  r = Sprawdz(true);
+  EXPECT_EQ(r.back(), "Błędy zostały usunięte.");
+  EXPECT_EQ(NMT.Linie[0].StronaDodatnia, 0);
+  EXPECT_EQ(NMT.Linie[0].StronaUjemna, 0);
+  // One marker without a triangle gives both one-sided messages.
+  TEREN.Linie[0].StronaDodatnia = 1;
+  TEREN.Linie[0].StronaUjemna = 0;
+  r = Sprawdz(false);
+  EXPECT_TRUE(Zawiera(r, "Włączony znacznik LEWY  linia nr 1"));
+  EXPECT_TRUE(Zawiera(r, "Włączony znacznik PRAWY  linia nr 1"));
+}
+
+TEST(Sprawdzenie, MalyTrojkatZostaje) {
+  CzystyModel();
+  wlpro.MinPoleTrojkata = 0.001;
+  ASSERT_EQ(OblNMT.DodajTrojkatNMT({0, 0, 1}, {1, 0, 1}, {0, 0.01, 1}, 0, ""), 1);
+  GenNMT.NMT_Do_ISTN();
+  auto r = Sprawdz(true);
+  EXPECT_TRUE(Zawiera(r, "Pole trój mniejsze niż 0.01m2 nr troj 0      pole = 0,005")) << r[3];
+  EXPECT_EQ(NMT.IloscTrojkatow, 1);
+}
+
+TEST(Sprawdzenie, PrzesunietyPunktUsuwaLinie) {
+  Siatka3();
+  // Point 4 (the middle) moved by 0.05 m without its lines.
+  TEREN.Punkty[4].X += 0.05;
+  int linii = 0;
+  for (const auto& l : TEREN.Linie) linii += (l.PunktA == 4 || l.PunktB == 4);
+  ASSERT_GT(linii, 0);
+  auto r = Sprawdz(false);
+  int bledy = 0;
+  for (const auto& l : r) bledy += l.rfind("błąd linia WSPÓŁRZĘDNE!  nr ", 0) == 0;
+  EXPECT_EQ(bledy, linii);
+  const int32_t przed = NMT.IloscLinii;
+  Sprawdz(true);
+  EXPECT_EQ(NMT.IloscLinii, przed - linii);
+  for (const auto& l : NMT.Linie) EXPECT_TRUE(l.PunktA != 4 && l.PunktB != 4);
+  // The triangles at the point went with them; what is left checks clean after the copy back.
+  GenNMT.NMT_Do_ISTN();
+  EXPECT_EQ(Sprawdz(false).back(), "OK. Model prawidłowy");
+}
+
+TEST(Sprawdzenie, RzednaTrojkataNizej) {
+  Siatka3();
+  const double z = TEREN.Punkty[TEREN.Trojkaty[0].Punkt2].Z;
+  TEREN.Trojkaty[0].Z2 = z - 0.02;
+  auto r = Sprawdz(false);
+  EXPECT_TRUE(Zawiera(r, "błąd troj RZEDNA! Z2 nr 0"));
+  TEREN.Trojkaty[0].Z2 = z - 0.005;  // within 0.009: still equal
+  r = Sprawdz(false);
+  EXPECT_EQ(r.back(), "OK. Model prawidłowy");
+  TEREN.Trojkaty[0].Z2 = z - 0.02;
+  Sprawdz(true);
+  EXPECT_EQ(NMT.Trojkaty[0].Z2, NMT.Punkty[NMT.Trojkaty[0].Punkt2].Z);
+}
+
+}  // namespace
+}  // namespace pelago

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
+#include "pelago/surfaces/zapytania.h"
+#include "pomoc_testow.h"
+
+namespace pelago {
+namespace {
+
+using testy::CzystyModel;
+
+// A 3 x 3 grid of 10 m with uneven levels, generated as TEREN.
+void Teren() {
+  CzystyModel();
+  std::vector<TPunktNMT> v;
+  const double z[9] = {100, 101, 103, 100.5, 102, 101, 99, 100, 104};
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) v.push_back(testy::Pkt(i * 10.0, j * 10.0, z[j * 3 + i]));
+  }
+  testy::UstawPunkty(TEREN, v);
+  GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+  ASSERT_EQ(TEREN.IloscTrojkatow, 8);
+}
+
+double Barycentrycznie(const TTrojkatNMT& t, double x, double y) {
+  const double d = (t.Y2 - t.Y3) * (t.X1 - t.X3) + (t.X3 - t.X2) * (t.Y1 - t.Y3);
+  const double a = ((t.Y2 - t.Y3) * (x - t.X3) + (t.X3 - t.X2) * (y - t.Y3)) / d;
+  const double b = ((t.Y3 - t.Y1) * (x - t.X3) + (t.X1 - t.X3) * (y - t.Y3)) / d;
+  return a * t.Z1 + b * t.Z2 + (1 - a - b) * t.Z3;
+}
+
+bool Wewnatrz(const TTrojkatNMT& t, double x, double y) {
+  auto s = [](double ax, double ay, double bx, double by, double px, double py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+  };
+  const double a = s(t.X1, t.Y1, t.X2, t.Y2, x, y), b = s(t.X2, t.Y2, t.X3, t.Y3, x, y),
+               c = s(t.X3, t.Y3, t.X1, t.Y1, x, y);
+  return (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
+}
+
+TEST(Zapytania, PunktNaTERENJakInterpolacja) {
+  Teren();
+  for (double x = 0.5; x < 20; x += 3.1) {
+    for (double y = 0.3; y < 20; y += 2.7) {
+      TPunktNaPowierzchni w;
+      PunktNaTEREN(123.0, x, y, w);
+      ASSERT_EQ(w.Znaleziony, 1);
+      int ostatni = -1;
+      for (int t = 0; t < TEREN.IloscTrojkatow; ++t) {
+        if (Wewnatrz(TEREN.Trojkaty[t], x, y)) ostatni = t;
+      }
+      ASSERT_GE(ostatni, 0);
+      EXPECT_NEAR(w.Z, Barycentrycznie(TEREN.Trojkaty[ostatni], x, y), 1e-9);
+      EXPECT_EQ(w.Pik, 123.0);
+    }
+  }
+  TPunktNaPowierzchni w;
+  PunktNaTEREN(0, 30, 30, w);
+  EXPECT_EQ(w.Znaleziony, 0);
+}
+
+TEST(Zapytania, WspolnaKrawedzPozniejszyIWczesniejszy) {
+  Teren();
+  // Layer thicknesses tell the triangles apart.
+  for (int t = 0; t < TEREN.IloscTrojkatow; ++t) TEREN.Trojkaty[t].Typ.Wartosc = 0.1f * (t + 1);
+  const TLiniaNMT* l = nullptr;
+  for (const auto& k : TEREN.Linie) {
+    if (k.StronaDodatnia && k.StronaUjemna) {
+      l = &k;
+      break;
+    }
+  }
+  ASSERT_NE(l, nullptr);
+  const double x = (l->XA + l->XB) / 2, y = (l->YA + l->YB) / 2;
+  int pierwszy = -1, ostatni = -1;
+  for (int t = 0; t < TEREN.IloscTrojkatow; ++t) {
+    if (Wewnatrz(TEREN.Trojkaty[t], x, y)) {
+      if (pierwszy < 0) pierwszy = t;
+      ostatni = t;
+    }
+  }
+  ASSERT_NE(pierwszy, ostatni);
+  TPunktNaPowierzchni w;
+  PunktNaTEREN(0, x, y, w);
+  EXPECT_FLOAT_EQ(w.Typ.Wartosc, 0.1f * (ostatni + 1));
+  uint8_t jest = 0;
+  double xo = 0, yo = 0, z = 0;
+  RzednaSpoduTEREN(x, y, jest, xo, yo, z);
+  EXPECT_EQ(jest, 1);
+  EXPECT_NEAR(z, w.Z - 0.1f * (pierwszy + 1), 1e-6);
+}
+
+TEST(Zapytania, ProstaPrzezPunktTINNieDajePunktu) {
+  Teren();
+  // Along y = 5 the straight crosses the vertical lines and the diagonals; along the grid
+  // diagonal it passes through the middle point (10, 10) and gets nothing there.
+  std::string k;
+  ObliczTerenNiweletyProsta(0, k, 0.0f, 20, 20, 0, 0);
+  for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) {
+    const auto& p = TerenNiwelety[i];
+    EXPECT_FALSE(std::fabs(p.X - 10) < 1e-3 && std::fabs(p.Y - 10) < 1e-3) << i;
+  }
+  EXPECT_EQ(k.rfind("Obliczono teren. Punktów (eliminacja wyłączona) = ", 0), 0u) << k;
+  // Every point lies on the surface.
+  for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) {
+    const auto& p = TerenNiwelety[i];
+    TPunktNaPowierzchni w;
+    PunktNaTEREN(0, p.X, p.Y, w);
+    EXPECT_NEAR(p.Rze, w.Z, 1e-3);
+    EXPECT_NEAR(p.Pik, std::hypot(p.X, p.Y), 1e-3);
+  }
+  ObliczTerenNiweletyProsta(0, k, 0.0f, 50, 50, 40, 40);
+  EXPECT_EQ(k, "Brak przecięć z terenem istniejącym.");
+}
+
+void Lista(const std::vector<std::pair<float, float>>& v) {
+  TerenNiwelety.Oproznij();
+  TerenNiweletyElim.Oproznij();
+  for (auto [p, z] : v) TerenNiwelety.Dodaj({p, z, 0, 0});
+}
+
+std::vector<float> Piki() {
+  std::vector<float> w;
+  for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) w.push_back(TerenNiwelety[i].Pik);
+  return w;
+}
+
+TEST(Zapytania, PrzerzedzanieTabela) {
+  struct Przypadek {
+    std::vector<std::pair<float, float>> we;
+    std::vector<float> wy;
+  };
+  const std::vector<Przypadek> tab = {
+      {{{10.0f, 5.0f}, {10.03f, 5.005f}}, {10.03f}},
+      {{{10.0f, 5.0f}, {10.03f, 5.02f}}, {10.0f, 10.03f}},
+      {{{1.0f, 5.0f}, {1.02f, 5.0f}, {1.04f, 5.0f}}, {1.04f}},
+      {{{3.0f, 1.0f}, {1.0f, 1.0f}, {2.0f, 1.0f}}, {1.0f, 2.0f, 3.0f}},
+  };
+  for (const auto& p : tab) {
+    Lista(p.we);
+    SortujIPrzerzedz();
+    EXPECT_EQ(Piki(), p.wy);
+  }
+}
+
+TEST(Zapytania, EliminacjaCoDrugiego) {
+  std::vector<std::pair<float, float>> v;
+  for (int i = 0; i < 11; ++i) v.push_back({i * 0.5f, 100.0f + 0.02f * i * 0.5f});
+  Lista(v);
+  Eliminuj(0.02f, 1.0f);
+  // The second, fourth, ... go; the first and the last two stay.
+  EXPECT_EQ(Piki(), (std::vector<float>{0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 4.5f, 5.0f}));
+  EXPECT_EQ(TerenNiweletyElim.Ilosc, 4);
+  // Points far apart stay.
+  v.clear();
+  for (int i = 0; i < 6; ++i) v.push_back({i * 2.0f, 100.0f});
+  Lista(v);
+  Eliminuj(0.02f, 1.0f);
+  EXPECT_EQ(TerenNiwelety.Ilosc, 6);
+}
+
+TEST(Zapytania, UstawEliminacjePrzezDialog) {
+  CzystyModel();
+  PortyNMT().Wprowadz = [](TZapytanieWartosci& z) {
+    EXPECT_EQ(z.Tytul, " Parametry eliminacja");
+    EXPECT_EQ(z.Wartosci[0], "0,020");
+    EXPECT_EQ(z.Wartosci[1], "1,00");
+    z.Wartosci = {"5", "abc"};
+    z.Wybor = true;
+    return true;
+  };
+  UstawEliminacje();
+  EXPECT_EQ(wlNMT.EliminacjaH, 1.0f);
+  EXPECT_EQ(wlNMT.EliminacjaL, 5.0f);
+  EXPECT_EQ(wlNMT.Eliminacja, 1);
+}
+
+TEST(Zapytania, TrasaBezTerenu) {
+  CzystyModel();
+  TWynikWpisu w;
+  ObliczTerenNiweletyTrasa(0, w);
+  EXPECT_EQ(w.Ok, 0);
+  EXPECT_EQ(w.Komunikat,
+            "Do obliczenia terenu niwelety potrzebne są teren istniejący oraz prawidłowa definicja "
+            "trasy.");
+  Teren();
+  DaneUstawieniaTrasy.TrasaPoprawna = 1;
+  PortyNMT().OsTrasy = [] {
+    TOsTrasy o;
+    o.XPocz = 1;
+    o.YPocz = 5;
+    o.PikPocz = 100;
+    o.XKon = 19;
+    o.YKon = 5;
+    o.PikKon = 118;
+    o.Cieciwy = {{1, 5, 19, 5, 100, 1}};
+    return o;
+  };
+  ObliczTerenNiweletyTrasa(0, w);
+  EXPECT_EQ(w.Ok, 1);
+  EXPECT_EQ(TerenNiwelety[0].Pik, 100.0f);
+  EXPECT_EQ(TerenNiwelety[TerenNiwelety.Ilosc - 1].Pik, 118.0f);
+  EXPECT_EQ(w.Komunikat, "Obliczono teren niwelety dla trasy głównej. Punktów (eliminacja "
+                         "wyłączona) = " + std::to_string(TerenNiwelety.Ilosc) + " szt.");
+}
+
+TEST(Zapytania, LukCieciwyCoPolStopnia) {
+  const auto c = CieciwyLuku(1, 10.0, 0.1, 0.0, 100.0, 0, 0);
+  // 0.1 rad is 5.73 degrees: 12 chords, the last ending at the end angle.
+  ASSERT_EQ(c.size(), 12u);
+  EXPECT_NEAR(c.back().X2, 100 * std::cos(0.1), 1e-9);
+  EXPECT_NEAR(c[1].Pik1, 10.0 + 100 * std::numbers::pi / 360, 1e-9);
+}
+
+TEST(Zapytania, PowierzchniaPROJ) {
+  Teren();
+  WspP = TEREN;
+  WspP.Trojkaty[0].Typ.Litera = 'H';
+  EXPECT_DOUBLE_EQ(PowierzchniaPROJ('A'), 400.0);
+  EXPECT_DOUBLE_EQ(PowierzchniaPROJ('H'), 50.0);
+}
+
+}  // namespace
+}  // namespace pelago

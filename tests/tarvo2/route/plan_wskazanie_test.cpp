@@ -1,0 +1,208 @@
+// Plan picks, points and directions at a chainage, against an independent construction of the
+// route: straights, the symmetric clothoids by Fresnel integrals (Simpson quadrature here) and the
+// arc by the circle formula.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/route/plan_ekran.h"
+#include "tarvo2/route/plan_rysuj.h"
+
+namespace tarvo2 {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Wektor {
+  double x, y;
+};
+Wektor operator+(Wektor a, Wektor b) { return {a.x + b.x, a.y + b.y}; }
+Wektor operator-(Wektor a, Wektor b) { return {a.x - b.x, a.y - b.y}; }
+Wektor operator*(double k, Wektor a) { return {k * a.x, k * a.y}; }
+Wektor Kierunek(double kat) { return {std::cos(kat), std::sin(kat)}; }
+
+// Fresnel integrals of the clothoid with parameter A: x = int cos(u^2 / 2A^2), y = int sin(...)
+// from 0 to l, by Simpson's rule.
+void Fresnel(double A, double l, double& x, double& y) {
+  const int n = 4000;
+  const double h = l / n;
+  x = y = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    const double u = i * h;
+    const double w = (i == 0 || i == n) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+    const double f = u * u / (2.0 * A * A);
+    x += w * std::cos(f);
+    y += w * std::sin(f);
+  }
+  x *= h / 3.0;
+  y *= h / 3.0;
+}
+
+// A vertex with two equal clothoids, built from its definition alone.
+struct Luk {
+  Wektor V0, V1, V2;
+  double teta1;        // direction of the entry straight
+  double sigma;        // +1 turning left, -1 turning right
+  double R, A, L, alfa;
+  double pikPK1, pikKK1, pikPK2, pikKK2, pikKoniec;
+  Wektor PK1, KK2, S;  // clothoid ends and the arc's centre
+
+  Luk(Wektor v1, double teta, double alfaStopnie, double sig, double r, double a)
+      : V1(v1), teta1(teta), sigma(sig), R(r), A(a) {
+    alfa = alfaStopnie * kPi / 180.0;
+    const Wektor u1 = Kierunek(teta1), u2 = Kierunek(teta1 + sigma * alfa);
+    V0 = V1 - 2000.0 * u1;
+    V2 = V1 + 2000.0 * u2;
+    L = A * A / R;
+    const double tau = L / (2.0 * R);
+    double xk = 0, yk = 0;
+    Fresnel(A, L, xk, yk);
+    const double Xs = xk - R * std::sin(tau);
+    const double H = yk - R * (1.0 - std::cos(tau));
+    const double T = Xs + (R + H) * std::tan(alfa / 2.0);
+    PK1 = V1 - T * u1;
+    KK2 = V1 + T * u2;
+    S = PK1 + Xs * u1 + sigma * (R + H) * Kierunek(teta1 + kPi / 2);
+    pikPK1 = 2000.0 - T;
+    pikKK1 = pikPK1 + L;
+    pikPK2 = pikKK1 + R * (alfa - 2.0 * tau);
+    pikKK2 = pikPK2 + L;
+    pikKoniec = pikKK2 + 2000.0 - T;
+  }
+  // Point and direction of the axis at a chainage.
+  void Os(double s, Wektor& p, double& kat) const {
+    const Wektor u1 = Kierunek(teta1), u2 = Kierunek(teta1 + sigma * alfa);
+    const Wektor n1 = Kierunek(teta1 + kPi / 2), n2 = Kierunek(teta1 + sigma * alfa + kPi / 2);
+    double x = 0, y = 0;
+    if (s <= pikPK1) {
+      p = PK1 - (pikPK1 - s) * u1;
+      kat = teta1;
+    } else if (s <= pikKK1) {
+      const double l = s - pikPK1;
+      Fresnel(A, l, x, y);
+      p = PK1 + x * u1 + sigma * y * n1;
+      kat = teta1 + sigma * l * l / (2 * A * A);
+    } else if (s <= pikPK2) {
+      const double fi = teta1 + sigma * (L / (2 * R) + (s - pikKK1) / R);  // tangent direction
+      p = S - sigma * R * Kierunek(fi + kPi / 2);
+      kat = fi;
+    } else if (s <= pikKK2) {
+      const double l = pikKK2 - s;
+      Fresnel(A, l, x, y);
+      p = KK2 - x * u2 + sigma * y * n2;
+      kat = teta1 + sigma * (alfa - l * l / (2 * A * A));
+    } else {
+      p = KK2 + (s - pikKK2) * u2;
+      kat = teta1 + sigma * alfa;
+    }
+  }
+};
+
+double RoznicaKata(double a, double b) {
+  double d = std::fmod(a - b, 2 * kPi);
+  if (d > kPi) d -= 2 * kPi;
+  if (d < -kPi) d += 2 * kPi;
+  return d;
+}
+
+class PlanWskazanie : public ::testing::Test {
+ protected:
+  void SetUp() override { ZmienneProg.NowyProjekt(); }
+  void TearDown() override { ZmienneProg.NowyProjekt(); }
+  static void Oblicz(const Luk& k) {
+    ZalomyDane.assign(3, TZalomDane{});
+    const Wektor v[3] = {k.V0, k.V1, k.V2};
+    for (int i = 0; i < 3; ++i) {
+      ZalomyDane[static_cast<size_t>(i)].WspY = v[i].x;
+      ZalomyDane[static_cast<size_t>(i)].WspX = v[i].y;
+    }
+    ZalomyDane[1].R = static_cast<float>(k.R);
+    ZalomyDane[1].A1 = ZalomyDane[1].A2 = static_cast<float>(k.A);
+    DaneUstawieniaTrasy.LiczbaZalomow = 3;
+    DaneUstawieniaTrasy.PikPoczatkowy = 0.0f;
+    // The parameters as given: no design rule bounds them here.
+    auto& d = DaneUstawieniaTrasy;
+    d.W3 = d.W4 = d.W5 = d.W6 = d.W8 = 0;
+    OblTrasa.ObliczTrase();
+  }
+  // The pick at a world point: the view is centred on it, one pixel is a millimetre.
+  static TElementWskazanyT Wskaz(Wektor q) {
+    SkalaEkranuT = 1.0;
+    PolowaSzerokosciEkranu = 0;
+    PolowaWysokosciEkranu = 0;
+    SrodekEkranuXT = q.x;
+    SrodekEkranuYT = q.y;
+    TElementWskazanyT w;
+    NajblizszyElementT(0, 0, w);
+    return w;
+  }
+};
+
+struct PrzypadekLuku {
+  const char* opis;
+  double teta;   // entry direction [degrees]
+  double alfa;   // deflection [degrees]
+  double sigma;  // +1 left, -1 right
+  double R, A;
+};
+
+// Arcs through angle 0 and past 2pi in both turning senses, straights parallel to the axes, a
+// hairpin whose clothoids bulge out of the box of their ends (tau about 0.9 rad); points on the
+// axis and 3.5 m left and right of it, on every element.
+TEST_F(PlanWskazanie, PickTableAgainstIndependentProjection) {
+  const PrzypadekLuku przypadki[] = {
+      {"east, turning left", 0, 60, 1, 150, 100},
+      {"east, turning right", 0, 60, -1, 150, 100},
+      {"north, left, arc through 0", 90, 70, 1, 120, 90},
+      {"north, right, arc through 0", 90, 70, -1, 120, 90},
+      {"west, left", 180, 80, 1, 200, 120},
+      {"south, right", 270, 80, -1, 200, 120},
+      {"north-west, left past 2pi", 135, 100, 1, 100, 80},
+      {"south-east, right past 2pi", 315, 100, -1, 100, 80},
+      {"south-west, left", 225, 45, 1, 300, 150},
+      {"hairpin left", 20, 170, 1, 50, 75},
+      {"hairpin right", 200, 170, -1, 60, 75},
+  };
+  const Wektor srodek{5432000.0, 6512000.0};  // coordinates as large as a real survey's
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const Luk k(srodek, p.teta * kPi / 180.0, p.alfa, p.sigma, p.R, p.A);
+    Oblicz(k);
+    ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+    // The plan works in coordinates less the route's offset.
+    const Wektor przes{DaneUstawieniaTrasy.PrzesuniecieX, DaneUstawieniaTrasy.PrzesuniecieY};
+    // The main points: the computed route puts them where the construction does.
+    EXPECT_NEAR(ZalomyTrasy[1].PikKK2, k.pikKK2, 0.01);
+    std::vector<double> piki;
+    const double granice[] = {0.0, k.pikPK1, k.pikKK1, k.pikPK2, k.pikKK2, k.pikKoniec};
+    for (int e = 0; e < 5; ++e)
+      for (double f : {0.1, 0.37, 0.5, 0.81, 0.93}) piki.push_back(granice[e] + f * (granice[e + 1] - granice[e]));
+    for (double s : piki) {
+      Wektor os{};
+      double kat = 0;
+      k.Os(s, os, kat);
+      SCOPED_TRACE("chainage " + std::to_string(s));
+      // Point and direction at the chainage.
+      const TPunktXY pt = OblTrasa.PunktTrasyNaPik(s);
+      EXPECT_NEAR(pt.x, os.x - przes.x, 0.002);
+      EXPECT_NEAR(pt.y, os.y - przes.y, 0.002);
+      EXPECT_NEAR(RoznicaKata(OblTrasa.KierunekTrasyNaPik(s), kat), 0.0, 2e-5);
+      for (double o : {0.0, 3.5, -3.5}) {
+        const Wektor q = os + o * Kierunek(kat + kPi / 2) - przes;
+        const TElementWskazanyT w = Wskaz(q);
+        SCOPED_TRACE("offset " + std::to_string(o));
+        ASSERT_NE(w.Rodzaj, ' ');
+        EXPECT_NEAR(w.Pik, s, 0.02);
+        EXPECT_NEAR(w.Odleglosc, std::fabs(o), 0.11);  // a clothoid's distance carries 0.1 of bias
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvo2
