@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "pelago/core/geometria_typy.h"
+
 namespace pelago {
 
 // A route vertex as entered (global coordinates).
@@ -32,14 +34,93 @@ struct TZalomDane {
   bool operator==(const TZalomDane&) const = default;
 };
 
-// A computed vertex (internal coordinates). The route computation fills the rest of its fields.
+// The elements of one clothoid of parameter A running into an arc of radius R (local frame: x
+// along the tangent at the clothoid's origin, y across it). `Rez1`, `Rez2` and `Z` are not filled
+// by the element table; the arc layout writes the arc's external distance into `Z` of the entry
+// clothoid.
+struct TParametryKlotoidy {
+  double R = 0.0, A = 0.0, L = 0.0;
+  double Tau = 0.0;  // tangent angle at the end
+  double X = 0.0, Y = 0.0;  // end point
+  double H = 0.0;           // shift of the arc
+  double Xs = 0.0, Ys = 0.0;  // arc centre
+  double T = 0.0, Td = 0.0, Tk = 0.0, N = 0.0, U = 0.0, V = 0.0;
+  double Rez1 = 0.0, Rez2 = 0.0;
+  double Z = 0.0;
+};
+
+// A computed vertex (internal coordinates: as entered minus the coordinate shift). Main points:
+// PK1 start of the entry clothoid, KK1 its end = PLK arc start, SLK arc middle, KLK arc end = PK2
+// start of the exit clothoid, KK2 its end. Arc angles: with ZwrotPrawy 1 a point at t is
+// (XS + R sin t, YS + R cos t), with 0 (XS + R sin(2pi - t), YS + R cos(2pi - t)).
 struct TZalomTrasy {
   std::string Opis;
   double X = 0.0;
   double Y = 0.0;
   double PikW = 0.0;
+  float PoszL = 0.0f, PoszP = 0.0f;
   uint8_t JestLuk = 0;
+  double OpisX = 0.0, OpisY = 0.0;
+  double PikPLK = 0.0, PikKLK = 0.0, PikSLK = 0.0;
+  std::string Etykieta;
+  TPunktXY PunktPLK, PunktKLK, PunktSLK;
+  char Cwiartka = ' ';
+  double XS = 0.0, YS = 0.0;
+  double B = 0.0;
+  double T = 0.0;
+  double L = 0.0;
+  double Gamma = 0.0;
   double R = 0.0;
+  double KatPoczatkowy = 0.0, KatKoncowy = 0.0;
+  uint8_t ZwrotPrawy = 0;
+  uint8_t JestKlotoida = 0;
+  TParametryKlotoidy Klotoida1;
+  TPunktXY PunktKK1, PunktPK1;
+  double Amin = 0.0, Amax = 0.0;
+  double PikPK1 = 0.0, PikKK1 = 0.0;
+  uint8_t ZwrotK1 = 0;
+  double AzymutK1 = 0.0;
+  double T1 = 0.0;
+  double OpisK1X = 0.0, OpisK1Y = 0.0;
+  TParametryKlotoidy Klotoida2;
+  TPunktXY PunktPK2, PunktKK2;
+  double PikPK2 = 0.0, PikKK2 = 0.0;
+  uint8_t ZwrotK2 = 0;
+  double AzymutK2 = 0.0;
+  double T2 = 0.0;
+  double OpisK2X = 0.0, OpisK2Y = 0.0;
+};
+
+// The nearest point of a clothoid to a given point. Marker 'K' for the clothoid with positive
+// ordinates, 'L' for the mirrored one.
+struct TNajblizszyPunktKlotoidy {
+  double X = 0.0, Y = 0.0;
+  char Znak = ' ';
+  double Odleglosc = 0.0;
+  double Dlugosc = 0.0;
+  double Dlugosc2 = 0.0;
+  double L = 0.0;
+};
+
+// One station: axis point, edge points, chainage, levels, cross-falls (per cent), direction and
+// the total widths (carriageway width plus the absolute widening).
+struct TDanePikiety {
+  double X = 0.0, Y = 0.0;
+  double XL = 0.0, YL = 0.0;
+  double XP = 0.0, YP = 0.0;
+  float Pik = 0.0f;
+  float H = 0.0f, HL = 0.0f, HP = 0.0f;
+  float SpL = 0.0f, SpP = 0.0f;
+  float Azymut = 0.0f;
+  float SzerL = 0.0f, SzerP = 0.0f;
+};
+
+// A point measured against the arc of one vertex.
+struct TPunktNaLuku {
+  uint8_t Wewnatrz = 0;
+  TPunktXY Punkt;
+  double Dlugosc = 0.0;
+  double Odleglosc = 0.0;
 };
 
 // One row of the design parameters by chainage (TabPdk).
@@ -103,12 +184,33 @@ struct TLukKrawedzi {
   double KatPocz = 0.0, KatKon = 0.0;
 };
 
-// An element of the auxiliary route: the vertex, its fillet radius and what the computation
-// derives.
+// A fillet arc tangent to two straights at a corner: the arc fields of TZalomTrasy from
+// Etykieta to ZwrotPrawy, with the same meanings.
+struct TLukStyczny {
+  std::string Etykieta;
+  TPunktXY PunktPLK, PunktKLK, PunktSLK;
+  char Cwiartka = ' ';
+  double XS = 0.0, YS = 0.0;
+  double B = 0.0;
+  double T = 0.0;
+  double L = 0.0;
+  double Gamma = 0.0;
+  double R = 0.0;
+  double KatPoczatkowy = 0.0, KatKoncowy = 0.0;
+  uint8_t ZwrotPrawy = 0;
+};
+
+// An element of the auxiliary route: the vertex, the total length (last element only), the
+// fillet flag, the stations of the fillet's ends (of the vertex without a fillet) and the fillet;
+// the typed radius is the fillet's R.
 struct TElementTrasyPom {
   double X = 0.0;
   double Y = 0.0;
-  double R = 0.0;
+  double PikKoncowy = 0.0;
+  uint8_t JestLuk = 0;
+  double PikPoczLuku = 0.0;
+  double PikKonLuku = 0.0;
+  TLukStyczny Luk;
 };
 
 // A route station: chainage and its point.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/geometry/trasa_geometria.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/stale.h"
@@ -320,9 +321,8 @@ TElementyKlotoidy TOblKlotka::ElementyKlotoidy(double R, double A) const {
 
 TPunktXY TOblKlotka::PunktLokalnyNaGlobalny(double x0, double y0, double xl, double yl,
                                             double az) const {
-  const double r = std::sqrt(xl * xl + yl * yl);
-  const double fi = xl != 0.0 ? std::atan(yl / xl) : 0.0;
-  return TPunktXY{x0 + r * std::cos(az + fi), y0 + r * std::sin(az + fi)};
+  const geo::Punkt p = geo::PunktLokalnyNaGlobalny(x0, y0, xl, yl, az);
+  return TPunktXY{p.x, p.y};
 }
 
 namespace {
@@ -430,11 +430,11 @@ double TOblKlotka::Odleglosc(double x1, double y1, double x2, double y2) const {
 }
 
 TProstaKB TOblKlotka::ProstaKB(double x1, double y1, double x2, double y2) const {
-  if (std::fabs(x1 - x2) <= 0.01) return TProstaKB{1e9, 0.0};
-  TProstaKB p;
-  p.k = (y1 - y2) / (x1 - x2);
-  p.b = y1 - p.k * x1;
-  return p;
+  const geo::ProstaKQ p = geo::ProstaKQPrzezPunkty(x1, y1, x2, y2);
+  TProstaKB w;
+  w.k = p.k;
+  w.b = p.q;
+  return w;
 }
 
 TSrodkiLukow TOblKlotka::SrodkiLukow(double x1, double y1, double x2, double y2, double x3,
@@ -474,12 +474,8 @@ TSrodkiLukow TOblKlotka::SrodkiLukow(double x1, double y1, double x2, double y2,
 }
 
 TPunktXY TOblKlotka::RzutNaProstaKB(double k, double b, double px, double py) const {
-  if (k == 0.0) return TPunktXY{px, b};
-  const double f = -1.0 / k;
-  TPunktXY p;
-  p.x = (py - f * px - b) / (k - f);
-  p.y = b + k * p.x;
-  return p;
+  const geo::Punkt p = geo::RzutNaProstaKQ(k, b, px, py);
+  return TPunktXY{p.x, p.y};
 }
 
 TPunktXY TOblKlotka::PunktNaLuku(double xc, double yc, double r, double teta) const {
@@ -492,12 +488,12 @@ TPunktXY TOblKlotka::PunktNaLukuOdwr(double xc, double yc, double r, double teta
 
 bool TOblKlotka::PrzeciecieProstychKB(double k1, double b1, double k2, double b2,
                                       TPunktXY& wynik) const {
-  if (k1 == k2) {
+  geo::Punkt p{wynik.x, wynik.y};
+  if (!geo::PrzeciecieProstychKQ(k1, b1, k2, b2, p)) {
     PokazWiadomosc("Proste równoległe");
     return false;
   }
-  wynik.x = (b2 - b1) / (k1 - k2);
-  wynik.y = k1 * wynik.x + b1;
+  wynik = TPunktXY{p.x, p.y};
   return true;
 }
 

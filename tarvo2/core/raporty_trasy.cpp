@@ -24,17 +24,6 @@ TOknoRaportu*& ZainstalowaneOkno() {
   return okno;
 }
 
-std::vector<std::string> Znaki(std::string_view s) {
-  std::vector<std::string> z;
-  for (size_t i = 0; i < s.size();) {
-    size_t j = i + 1;
-    while (j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) ++j;
-    z.emplace_back(s.substr(i, j - i));
-    i = j;
-  }
-  return z;
-}
-
 constexpr double kGrady = 63.661977228445607;  // grads per radian
 
 // Length, radius, clothoid element: fixed, 2 decimals, at most 12 significant digits.
@@ -125,12 +114,6 @@ void LiniaEtykiety(std::string_view etykieta, int32_t kolumna) {
 
 // ---- the report window ------------------------------------------------------------------
 
-std::string TRaportWLiniach::Tekst() const {
-  std::string s;
-  for (const auto& l : Linie) s += l + "\n";
-  return s;
-}
-
 TRaportWLiniach& RaportDomyslny() {
   static TRaportWLiniach r;
   return r;
@@ -146,30 +129,6 @@ TOknoRaportu& OknoRaportu() {
   TOknoRaportu* o = ZainstalowaneOkno();
   return o != nullptr ? *o : RaportDomyslny();
 }
-
-TLiniaRaportu::TLiniaRaportu(int32_t szerokosc)
-    : znaki_(static_cast<size_t>(std::max(0, szerokosc)), std::string(" ")) {}
-
-TLiniaRaportu& TLiniaRaportu::OdKolumny(std::string_view tekst, int32_t kolumna) {
-  const std::vector<std::string> z = Znaki(tekst);
-  const size_t start = static_cast<size_t>(std::max(1, kolumna) - 1);
-  if (znaki_.size() < start + z.size()) znaki_.resize(start + z.size(), std::string(" "));
-  for (size_t i = 0; i < z.size(); ++i) znaki_[start + i] = z[i];
-  return *this;
-}
-
-TLiniaRaportu& TLiniaRaportu::DoKolumny(std::string_view wartosc, int32_t kolumna) {
-  const int32_t n = static_cast<int32_t>(txt::Length(wartosc));
-  return OdKolumny(wartosc, std::max(1, kolumna - n + 1));
-}
-
-std::string TLiniaRaportu::Tekst() const {
-  std::string s;
-  for (const auto& z : znaki_) s += z;
-  return s;
-}
-
-std::string TLiniaRaportu::TekstBezSpacjiKoncowych() const { return txt::TrimRight(Tekst()); }
 
 // ---- reports ------------------------------------------------------------------------------
 

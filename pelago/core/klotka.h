@@ -1,0 +1,114 @@
+// TOblKlotka: the clothoid geometry of the terrain editor's route: the element table, points from
+// the series, placing a local point in the plane, the nearest point of a clothoid, the limits W1
+// to W8 of the clothoid parameter, the small plane helpers and the arc with two clothoids at a
+// vertex. Stateless; one global instance `OblKlotka`. The limits read the current design
+// parameters (VProj .. OdsunHmax) and the switches of DaneUstawieniaTrasy.
+//
+// Differences from Tarvo2's clothoid unit, kept on purpose: the series are truncated (4 + 3 terms
+// for points, 3 + 2 in the element table, 3 terms of x in the mirrored search) where Tarvo2's add
+// terms on sharp bends; the nearest-point search keeps its sentinel lengths unless the best chord
+// measure is below 20; chainage-side values are Doubles.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "pelago/core/geometria_typy.h"
+#include "pelago/core/trasa_typy.h"
+
+namespace pelago {
+
+// A line y = k x + q; k = 1e9 marks a line along the second axis.
+struct TProstaKQ {
+  double k = 0.0;
+  double q = 0.0;
+};
+
+// Four candidate centres of a circle tangent to two lines: 0 on the + parallels of both, 1 on
+// the - parallels, 2 on the - parallel of line 1 and the + of line 2, 3 the reverse.
+struct TSrodkiLuku {
+  double X[4] = {0.0, 0.0, 0.0, 0.0};
+  double Y[4] = {0.0, 0.0, 0.0, 0.0};
+};
+
+struct TZakresA {
+  float Amin = 0.0f;
+  float Amax = 0.0f;
+};
+
+class TOblKlotka {
+ public:
+  // ---- clothoid -----------------------------------------------------------------------------
+  // Fills R, A, L, Tau, X, Y, H, Xs, Ys, T, Td, Tk, N, U, V; leaves the last three fields.
+  void TablicaKlotoidy(double R, double A, TParametryKlotoidy& wynik) const;
+  TParametryKlotoidy TablicaKlotoidy(double R, double A) const;
+  // Point at length s of the clothoid from (x0, y0) in direction a, ordinate positive (to the
+  // left of a). R is not used.
+  TPunktXY PunktKlotoidy(double x0, double y0, double a, double R, double A, double s) const;
+  // The same with the ordinate negated.
+  TPunktXY PunktKlotoidyOdwr(double x0, double y0, double a, double R, double A, double s) const;
+  // phi = arctan(v/u) (principal value, 0 for u exactly 0): a negative u lands on the far side.
+  TPunktXY PunktLokalnyNaGlobalny(double x0, double y0, double u, double v, double a) const;
+  TNajblizszyPunktKlotoidy NajblizszyPunktKlotoidy(int32_t n, double px, double py, double x0,
+                                                   double y0, double a, double R,
+                                                   double A) const;
+  TNajblizszyPunktKlotoidy NajblizszyPunktKlotoidyOdwr(int32_t n, double px, double py,
+                                                       double x0, double y0, double a, double R,
+                                                       double A) const;
+
+  // ---- limits of A (Single arguments and results) --------------------------------------------
+  float AminDynamiki(float V, float k) const;                 // W1
+  float AminRampy(float R, float p, float b, float i) const;  // W2
+  float AminEstetyki(float R) const;                          // W3
+  float AminOdsuniecia(float R, float Hmin) const;            // W4
+  float AminProporcji(float R, float Luk) const;              // W5
+  float AmaxOdsuniecia(float R, float Hmax) const;            // W6
+  float AmaxGeometrii(float R, float gamma) const;            // W7
+  float AmaxProporcji(float R, float Luk) const;              // W8
+  // A criterion with no finite value (k or p not above 0, say) is not applied.
+  TZakresA ZakresA(float V, float R, float k, float p, float b, float i, float Hmin, float Hmax,
+                   float gamma, float Luk) const;
+
+  // ---- plane helpers -------------------------------------------------------------------------
+  double Azymut(double x1, double y1, double x2, double y2) const;
+  double Odleglosc(double x1, double y1, double x2, double y2) const;
+  TProstaKQ ProstaPrzezPunkty(double x1, double y1, double x2, double y2) const;
+  TPunktXY RzutPunktuNaProsta(double k, double q, double px, double py) const;
+  TPunktXY PunktNaOkregu(double cx, double cy, double r, double a) const;       // mirrored
+  TPunktXY PunktNaOkreguWprost(double cx, double cy, double r, double a) const;  // (sin, cos)
+  // Equal slopes: "Proste równoległe" through the question port, wynik unchanged, false.
+  bool PrzeciecieProstych(double k1, double q1, double k2, double q2, TPunktXY& wynik) const;
+  TSrodkiLuku SrodkiLukuStycznego(double x1, double y1, double x2, double y2, double x3,
+                                  double y3, double x4, double y4, double r) const;
+
+  // ---- arc with clothoids at a vertex ------------------------------------------------------------
+  // The vertex is the intersection of the two lines; parallel lines lay nothing. The variant is
+  // chosen at 0.01.
+  void LukZKlotoidami(TZalomTrasy& z, float x1, float y1, float x2, float y2, float x3, float y3,
+                      float x4, float y4, float R, float A1, float A2) const;
+  void LukZKlotoidami1Pion(TZalomTrasy& z, double x1, double y1, double xW, double yW, double x4,
+                           double y4, double R, double A1, double A2) const;
+  void LukZKlotoidami2Pion(TZalomTrasy& z, double x1, double y1, double xW, double yW, double x4,
+                           double y4, double R, double A1, double A2) const;
+  void LukZKlotoidamiOgolny(TZalomTrasy& z, double x1, double y1, double xW, double yW,
+                            double x4, double y4, double R, double A1, double A2) const;
+
+  enum class Wariant { Pion1, Pion2, Ogolny };
+  // The case row of a variant: number (0 when none holds), letter and turn flag; a later row
+  // that also holds wins.
+  struct Przypadek {
+    int Numer = 0;
+    char Cwiartka = ' ';
+    uint8_t ZwrotPrawy = 0;
+  };
+  Przypadek WybierzPrzypadek(Wariant w, double x1, double y1, double xW, double yW, double x4,
+                             double y4) const;
+
+ private:
+  void Luk(TZalomTrasy& z, Wariant w, double x1, double y1, double xW, double yW, double x4,
+           double y4, double R, double A1, double A2) const;
+};
+
+extern TOblKlotka OblKlotka;
+
+}  // namespace pelago
