@@ -359,39 +359,34 @@ void TEkranN::RamkaEkranowa(int32_t c, int32_t r, const std::string& s1, const s
   if (!s4.empty()) k->TextOut(c, r + 2 * lh, s4);
 }
 
+namespace {
+// The square over a picked point with the object's text beside the cursor; the two marks differ
+// in their pen and text-background colours.
+void ZnacznikWskazania(plat::Canvas* k, int32_t x, int32_t y, int32_t c, int32_t r,
+                       const std::string& tekst, plat::TColor pioro, plat::TColor tlo) {
+  if (!k) return;
+  k->pen.width = 2;
+  k->pen.color = pioro;
+  k->pen.style = plat::PenStyle::Solid;
+  k->brush.style = plat::BrushStyle::Clear;
+  k->Rectangle(x - 6, y - 6, x + 6, y + 6);
+  k->brush.style = plat::BrushStyle::Solid;
+  k->brush.color = tlo;
+  k->TextOut(c + 10, r - 20, tekst);
+  k->pen.width = 1;
+}
+}  // namespace
+
 void TEkranN::ZaznaczDoWyboru(int32_t c, int32_t r, const std::string& tekst, double rze,
                               double pik) {
-  plat::Canvas* k = C();
-  if (k) {
-    k->pen.width = 2;
-    k->pen.color = 0x00FFFF;
-    k->pen.style = plat::PenStyle::Solid;
-    k->brush.style = plat::BrushStyle::Clear;
-    const int32_t x = PikNaEkranX(pik), y = RzednaNaEkranY(pik, rze);
-    k->Rectangle(x - 6, y - 6, x + 6, y + 6);
-    k->brush.style = plat::BrushStyle::Solid;
-    k->brush.color = 0x00FFFF;
-    k->TextOut(c + 10, r - 20, tekst);
-    k->pen.width = 1;
-  }
+  ZnacznikWskazania(C(), PikNaEkranX(pik), RzednaNaEkranY(pik, rze), c, r, tekst, 0x00FFFF,
+                    0x00FFFF);
   Pasek(2, tekst + " Naciśnij LEWY klawisz myszy aby wybrać.");
 }
 
 void TEkranN::ZaznaczDoUsuniecia(int32_t c, int32_t r, const std::string& tekst, double rze,
                                  double pik) {
-  plat::Canvas* k = C();
-  if (k) {
-    k->pen.width = 2;
-    k->pen.color = 255;
-    k->pen.style = plat::PenStyle::Solid;
-    k->brush.style = plat::BrushStyle::Clear;
-    const int32_t x = PikNaEkranX(pik), y = RzednaNaEkranY(pik, rze);
-    k->Rectangle(x - 6, y - 6, x + 6, y + 6);
-    k->brush.style = plat::BrushStyle::Solid;
-    k->brush.color = 0x6464C8;
-    k->TextOut(c + 10, r - 20, tekst);
-    k->pen.width = 1;
-  }
+  ZnacznikWskazania(C(), PikNaEkranX(pik), RzednaNaEkranY(pik, rze), c, r, tekst, 255, 0x6464C8);
   Pasek(2, tekst + " Naciśnij LEWY klawisz myszy aby USUNĄĆ.");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
@@ -33,20 +34,28 @@ double Wartosc(const std::string& tekst) {
 
 std::string F(double v) { return txt::FormatFloat("0.00", v); }
 
-// The four end-piece and hatch combos, each failing one writing its message.
-void SprawdzKonce(TPolaSkarpy& p, std::string& blad, bool& liczby) {
-  struct Test {
-    std::string* pole;
-    const char* komunikat;
-  };
-  for (const Test& t : {Test{&p.LsPocz, "Wymagana wartość liczbowa dlugość końcówki początek!"},
-                        Test{&p.LsKonc, "Wymagana wartość liczbowa dlugość końcówki koniec!"},
-                        Test{&p.WspKresk, "Wymagana wartość liczbowa współczynnika kreskowania!"},
-                        Test{&p.OdlKresk, "Wymagana wartość liczbowa odleglości kreskowania!"}})
+// One numeric field and the message it gives when it is not a number.
+struct TestPola {
+  std::string* pole;
+  const char* komunikat;
+};
+
+// Every field is tested in order; each failing one writes its message (the last one stays).
+void SprawdzLiczby(std::initializer_list<TestPola> testy, std::string& blad, bool& liczby) {
+  for (const TestPola& t : testy)
     if (!Liczba(*t.pole)) {
       blad = t.komunikat;
       liczby = false;
     }
+}
+
+// The four end-piece and hatch combos.
+void SprawdzKonce(TPolaSkarpy& p, std::string& blad, bool& liczby) {
+  SprawdzLiczby({{&p.LsPocz, "Wymagana wartość liczbowa dlugość końcówki początek!"},
+                 {&p.LsKonc, "Wymagana wartość liczbowa dlugość końcówki koniec!"},
+                 {&p.WspKresk, "Wymagana wartość liczbowa współczynnika kreskowania!"},
+                 {&p.OdlKresk, "Wymagana wartość liczbowa odleglości kreskowania!"}},
+                blad, liczby);
 }
 
 void ZakresyKoncow(const TPolaSkarpy& p, std::string& blad) {
@@ -123,21 +132,13 @@ plat::StringTable NowaTabela() {
 TWynikWpisu SprawdzOdleglosci(TPolaSkarpy& p) {
   std::string blad;
   bool liczby = true;
-  struct Test {
-    std::string* pole;
-    const char* komunikat;
-  };
-  for (const Test& t :
-       {Test{&p.PikStart, "Wymagana wartość liczbowa pikietaż początkowy skarpy!"},
-        Test{&p.PikKoniec, "Wymagana wartość liczbowa pikietaż końcowy skarpy!"},
-        Test{&p.OdlP, "Wymagana wartość liczbowa odleglość poczatkowa!"},
-        Test{&p.OdlK, "Wymagana wartość liczbowa odleglość końcowa!"},
-        Test{&p.SzerK, "Wymagana wartość liczbowa szerokość końcowa!"},
-        Test{&p.SzerP, "Wymagana wartość liczbowa szerokość poczatkowa!"}})
-    if (!Liczba(*t.pole)) {
-      blad = t.komunikat;
-      liczby = false;
-    }
+  SprawdzLiczby({{&p.PikStart, "Wymagana wartość liczbowa pikietaż początkowy skarpy!"},
+                 {&p.PikKoniec, "Wymagana wartość liczbowa pikietaż końcowy skarpy!"},
+                 {&p.OdlP, "Wymagana wartość liczbowa odleglość poczatkowa!"},
+                 {&p.OdlK, "Wymagana wartość liczbowa odleglość końcowa!"},
+                 {&p.SzerK, "Wymagana wartość liczbowa szerokość końcowa!"},
+                 {&p.SzerP, "Wymagana wartość liczbowa szerokość poczatkowa!"}},
+                blad, liczby);
   SprawdzKonce(p, blad, liczby);
   if (liczby) {
     if (Wartosc(p.PikKoniec) - Wartosc(p.PikStart) < 5.0)
@@ -150,21 +151,13 @@ TWynikWpisu SprawdzOdleglosci(TPolaSkarpy& p) {
 TWynikWpisu SprawdzPrzekroje(TPolaSkarpy& p) {
   std::string blad;
   bool liczby = true;
-  struct Test {
-    std::string* pole;
-    const char* komunikat;
-  };
-  for (const Test& t :
-       {Test{&p.PikStart, "Wymagana wartość liczbowa pikietaż początkowy skarpy!"},
-        Test{&p.PikKoniec, "Wymagana wartość liczbowa pikietaż końcowy skarpy!"},
-        Test{&p.MinSpad, "Wymagana wartość liczbowa minimalny spadek skarpy!"},
-        Test{&p.MinSzer, "Wymagana wartość liczbowa minimalna szerokość skarpy!"},
-        Test{&p.DopPrzes, "Wymagana wartość liczbowa dopuszczalne przesunięcie skarpy!"},
-        Test{&p.OdcPocz, "Wymagana wartość liczbowa odcięta początkowa skarpy!"}})
-    if (!Liczba(*t.pole)) {
-      blad = t.komunikat;
-      liczby = false;
-    }
+  SprawdzLiczby({{&p.PikStart, "Wymagana wartość liczbowa pikietaż początkowy skarpy!"},
+                 {&p.PikKoniec, "Wymagana wartość liczbowa pikietaż końcowy skarpy!"},
+                 {&p.MinSpad, "Wymagana wartość liczbowa minimalny spadek skarpy!"},
+                 {&p.MinSzer, "Wymagana wartość liczbowa minimalna szerokość skarpy!"},
+                 {&p.DopPrzes, "Wymagana wartość liczbowa dopuszczalne przesunięcie skarpy!"},
+                 {&p.OdcPocz, "Wymagana wartość liczbowa odcięta początkowa skarpy!"}},
+                blad, liczby);
   SprawdzKonce(p, blad, liczby);
   if (liczby) {
     if (Wartosc(p.PikKoniec) - Wartosc(p.PikStart) < 5.0)
