@@ -784,6 +784,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczProfil(m);
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
+    PolaczPlikiRobocze(m);
     m.ZakonczPolaczenia();
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/parsery.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/obl_pp.h"
@@ -341,6 +343,59 @@ WynikRoboczy WczytajPrzekrojDoSchowka(const std::string& plik, double pik) {
   w.Komunikat = w.Ok ? "Wczytano do schowka przekrój Pik = " + P2(pik)
                      : "W pliku roboczym nie ma przekroju  Pik = " + P2(pik);
   return w;
+}
+
+// ---- command words -----------------------------------------------------------------------
+
+bool PolecenieRobocze(const std::string& linia, std::string& odpowiedz) {
+  const std::string duze = txt::UpperCase(linia);
+  const std::string p5 = duze.substr(0, 5);
+  auto wynik = [&](const WynikRoboczy& w) {
+    odpowiedz = w.Blad.empty() ? w.Komunikat : w.Komunikat + " " + w.Blad;
+    return true;
+  };
+  const std::string kWskazanie = "Wskazanie plik roboczy czytania przekrojów ";
+  if (duze == "ZAPP") return wynik(ZapiszPrzekrojRoboczy(PlikRoboczyZapisu()));
+  if (duze == "ZAPPALL") return wynik(ZapiszPrzekrojeRobocze(PlikRoboczyZapisu()));
+  if (p5 == "LOAA(" || p5 == "LOPP(" || p5 == "LOTT(") {
+    tarvo2::PktOpisRRealSpr a;
+    TEkranNParsery::CzytajPktOpis(linia, a);
+    if (!a.Ok) {
+      odpowiedz = a.Blad;
+      return true;
+    }
+    return wynik(WczytajPrzekrojeRobocze(PlikRoboczyOdczytu(), duze, a.x, a.y));
+  }
+  if (p5 == "LOSS(") {
+    tarvo2::PktOpisRRealSpr a;
+    TEkranNParsery::CzytajLiczbe(linia, a);
+    if (!a.Ok) {
+      odpowiedz = a.Blad;
+      return true;
+    }
+    return wynik(WczytajPrzekrojDoSchowka(PlikRoboczyOdczytu(), a.x));
+  }
+  if (duze == "LOAA" || duze == "LOPP" || duze == "LOTT")
+    return wynik(WczytajPrzekrojRoboczy(PlikRoboczyOdczytu(), duze));
+  if (duze == "LOIN" || duze == "LOINFO")
+    return wynik(ListaPrzekrojowRoboczych(PlikRoboczyOdczytu()));
+  if (duze == "LOFI" || duze == "LOFILE") {
+    std::string plik;
+    auto& h = PortyRobocze();
+    if (h.WybierzPlik && h.WybierzPlik(plik) && !plik.empty()) {
+      UstawPlikRoboczyOdczytu(plik);
+      odpowiedz = kWskazanie + ": " + PlikRoboczyOdczytu();
+    } else {
+      odpowiedz = kWskazanie + "ANULOWANO";
+    }
+    return true;
+  }
+  if (duze == "LORE" || duze == "LORESET") {
+    UstawPlikRoboczyOdczytu("");
+    odpowiedz = kWskazanie + ": " + PlikRoboczyOdczytu();
+    return true;
+  }
+  return false;
 }
 
 // ---- built-in services ------------------------------------------------------------------

@@ -67,6 +67,8 @@ struct PortyPlikuRoboczego {
   // The notes window shown modally with the lines; true when the user confirmed (results 1 and
   // 6). Built-in: yes.
   std::function<bool(const std::vector<std::string>&)> Potwierdz;
+  // The open dialog of working files; false when cancelled. Built-in: cancelled.
+  std::function<bool(std::string& plik)> WybierzPlik;
 };
 PortyPlikuRoboczego& PortyRobocze();
 
@@ -88,6 +90,12 @@ WynikRoboczy WczytajPrzekrojeRobocze(const std::string& plik, std::string_view s
 WynikRoboczy WczytajPrzekrojRoboczy(const std::string& plik, std::string_view slowo);
 // LOSS(: the stored section at the station into the clipboard (the last match of the file).
 WynikRoboczy WczytajPrzekrojDoSchowka(const std::string& plik, double pik);
+
+// The command words of the working file on the cross-section command line: "ZAPP", "ZAPPALL",
+// "LOAA", "LOPP", "LOTT", "LOAA(a,b", "LOPP(a,b", "LOTT(a,b", "LOSS(s", "LOIN", "LOINFO", "LOFI",
+// "LOFILE", "LORE", "LORESET" (any letter case). False when the line is none of them; else the
+// work is done and odpowiedz holds the reply (with the reason of a read failure appended).
+bool PolecenieRobocze(const std::string& linia, std::string& odpowiedz);
 
 // Reads the block after the current "__________PP" line into p: station, dxPol, terrain points,
 // design points, left name, all 51 rows of both halves emptied, left rows, right name, right

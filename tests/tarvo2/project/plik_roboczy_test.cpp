@@ -287,5 +287,41 @@ TEST_F(PlikRoboczyTest, ConfirmationWritesTheStoredSectionOut) {
   EXPECT_EQ(notki, oczek);
 }
 
+TEST_F(PlikRoboczyTest, CommandWords) {
+  Trzy();
+  std::string odp;
+  EXPECT_FALSE(PolecenieRobocze("ZAPPX", odp));
+  ASSERT_TRUE(PolecenieRobocze("zappall", odp));
+  EXPECT_EQ(odp, "Zapisano  pik. 0,00 - 40,00  3szt. do " + PlikRoboczyZapisu());
+  Pusty();
+  ASSERT_TRUE(PolecenieRobocze("LOTT(0,20)", odp));
+  EXPECT_EQ(odp, "Wczytanie przekrojów 2szt. TEREN.");
+  ASSERT_EQ(TabelaPP.size(), 2u);
+  EXPECT_EQ(TabelaPP[1].PktPowierzchniowe.Ilosc, 0);
+  EXPECT_EQ(TabelaPP[1].Teren.Ilosc, 2);
+  ASSERT_TRUE(PolecenieRobocze("LOSS(40)", odp));
+  EXPECT_EQ(odp, "Wczytano do schowka przekrój Pik = 40,00");
+  ASSERT_TRUE(PolecenieRobocze("LOAA(x,20)", odp));
+  EXPECT_EQ(TabelaPP.size(), 2u);
+  ASSERT_TRUE(PolecenieRobocze("LOFI", odp));
+  EXPECT_EQ(odp, "Wskazanie plik roboczy czytania przekrojów ANULOWANO");
+  PortyRobocze().WybierzPlik = [this](std::string& p) {
+    p = (kat / "inny.ppr").string();
+    return true;
+  };
+  ASSERT_TRUE(PolecenieRobocze("lofile", odp));
+  EXPECT_EQ(odp, "Wskazanie plik roboczy czytania przekrojów : " + (kat / "inny.ppr").string());
+  ASSERT_TRUE(PolecenieRobocze("LOIN", odp));
+  EXPECT_EQ(odp.substr(0, 35), "Odczyt z pliku roboczego anulowany!");
+  ASSERT_TRUE(PolecenieRobocze("LORESET", odp));
+  EXPECT_EQ(PlikRoboczyOdczytu(), PlikRoboczyZapisu());
+  ASSERT_TRUE(PolecenieRobocze("LOINFO", odp));
+  EXPECT_EQ(odp, "Info, lista przekroje w pliku roboczym.");
+  NrBiezacegoPP = 0;
+  ASSERT_TRUE(PolecenieRobocze("LOPP", odp));
+  EXPECT_EQ(odp, "Wczytanie przekroju Pik = 0,00 PROJ..");
+  EXPECT_EQ(TabelaPP[0].PktPowierzchniowe.Ilosc, 1);
+}
+
 }  // namespace
 }  // namespace tarvo2::projekt

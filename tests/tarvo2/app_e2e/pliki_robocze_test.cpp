@@ -1,0 +1,147 @@
+// The working file of copied sections typed on the cross-section page, and the timed backup
+// written by the redraws of the three views, in the whole program.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "common/text/datetime.h"
+#include "tarvo2/app/dialogi.h"
+#include "tarvo2/app/formularze.h"
+#include "tarvo2/app/master.h"
+#include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/ustawienia_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/sections/lista_pp.h"
+
+namespace tarvo2::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlikiRobocze : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        folder_ = fs::temp_directory_path() / ("tarvo2_robocze_" + std::to_string(rd()));
+        fs::create_directories(folder_ / "Dane");
+        fs::create_directories(folder_ / "Robocze");
+        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
+            std::error_code ec;
+            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
+        }
+        UtworzFormularze(folder_.string() + "/", {});
+        PolaczPodsystemy(*Master);
+        Master->resize(1000, 700);
+        Master->show();
+        QApplication::processEvents();
+        az.Dir = (folder_ / "Robocze").string() + "/";
+        az.PlikRoboczy = az.Dir + "schowekPP.ppr";
+        az.wlacz = false;
+    }
+    void TearDown() override
+    {
+        az.wlacz = false;
+        ZwolnijFormularze();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    void Wpisz(const QString& tekst)
+    {
+        Master->E_PoleceniePP->setText(tekst);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(Master->E_PoleceniePP, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(Master->E_PoleceniePP, &release);
+    }
+    std::string Linia(int n) const
+    {
+        return Master->RE_PoleceniaPP->document()->findBlockByNumber(n).text().toStdString();
+    }
+    // Answers the notes window's confirmation with "Kontynuacja" (or "Zamknij").
+    void OdpowiedzNotkom(bool tak)
+    {
+        QTimer::singleShot(0, [tak] {
+            auto* n = qobject_cast<TfNotki*>(QApplication::activeModalWidget());
+            ASSERT_NE(n, nullptr);
+            (tak ? n->B_Kontynuacja : n->B_Zamknij)->click();
+        });
+    }
+    fs::path folder_;
+};
+
+TEST_F(PlikiRobocze, SectionsWrittenToTheWorkingFileComeBackAfterConfirmation)
+{
+    Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    QApplication::processEvents();
+    // the page takes no command before the first section
+    Wpisz("ZAPPALL");
+    EXPECT_EQ(Linia(0), "BRAK PRZEKROJÓW!");
+    listapp::DodajPrzekroj(0.0);
+    Master->OdswiezListePrzekrojow();
+    Wpisz("DPP(20)");
+    ASSERT_EQ(TabelaPP.size(), 2u) << Linia(0) << " / " << Linia(1);
+    TabelaPP[1].Teren.Ilosc = 2;
+    TabelaPP[1].Teren.Pkt[1] = {-5.0f, 100.0f, {}};
+    TabelaPP[1].Teren.Pkt[2] = {5.0f, 101.0f, {}};
+    Wpisz("zappall");
+    EXPECT_EQ(Linia(1), "Zapisano  pik. 0,00 - 20,00  2szt. do " + az.Dir + "schowekPP.ppr");
+    ASSERT_TRUE(fs::exists(az.Dir + "schowekPP.ppr"));
+
+    Wpisz("UPP(20)");
+    ASSERT_EQ(TabelaPP.size(), 1u);
+    OdpowiedzNotkom(false);
+    Wpisz("LOAA(0,20)");
+    EXPECT_EQ(Linia(1), "Anulowano wczytanie przekrojów!");
+    EXPECT_EQ(TabelaPP.size(), 1u);
+    OdpowiedzNotkom(true);
+    Wpisz("LOAA(0,20)");
+    EXPECT_EQ(Linia(1), "Wczytanie przekrojów 2szt. TEREN PROJ..");
+    ASSERT_EQ(TabelaPP.size(), 2u);
+    EXPECT_FLOAT_EQ(TabelaPP[1].Teren.Pkt[2].Rze, 101.0f);
+    EXPECT_EQ(Master->CB_nrPP->count(), 2);
+
+    // other words still reach the page's interpreter
+    Wpisz("xyz123");
+    EXPECT_EQ(Linia(1), "Nieznane polecenie");
+}
+
+TEST_F(PlikiRobocze, EachViewsRedrawWritesTheBackupOnceTheIntervalHasPassed)
+{
+    az.wlacz = true;
+    az.dtime = 10.0 / 1440.0;
+    const char* kopia = "Nowy_backup.tvr";
+    for (int strona : {kStronaPlan, kStronaNiweleta, kStronaPrzekroje}) {
+        SCOPED_TRACE(strona);
+        fs::remove(az.Dir + kopia);
+        Master->PC_Glowny->setCurrentIndex(strona);
+        QApplication::processEvents();
+        // within the interval: nothing
+        az.DataOstatniegoZapisu = txt::Date();
+        az.CzasOstatniegoZapisu = txt::Time();
+        Master->Przerysuj(strona);
+        EXPECT_FALSE(fs::exists(az.Dir + kopia));
+        // the interval has passed since the last backup
+        az.CzasOstatniegoZapisu = -1;
+        ProjektZmieniony = 1;
+        Master->Przerysuj(strona);
+        EXPECT_TRUE(fs::exists(az.Dir + kopia));
+        EXPECT_EQ(ProjektZmieniony, 1);
+        EXPECT_EQ(Master->windowTitle().toStdString(), "..");
+    }
+}
+
+}  // namespace
+}  // namespace tarvo2::app
