@@ -10,6 +10,7 @@
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
+#include "tarvo2/app/ustawienia_programu.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/project/autozapis.h"
 #include "tarvo2/project/plik_roboczy.h"
@@ -76,6 +77,9 @@ void PolaczPlikiRobocze(TMaster& m)
         if (dalej)
             dalej(polecenie);
     };
+
+    // the program settings dialog and the description templates
+    PolaczUstawieniaProgramu(m);
 
     QObject::connect(&m, &QObject::destroyed, [] {
         projekt::PortyAutoZapisu().SciezkaProjektu = nullptr;

@@ -10,6 +10,7 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/szablony.h"
 
 namespace tarvo2::app::rdzen {
 
@@ -98,7 +99,13 @@ void UstawArkusze(double drukW, double drukH, double uzytkW, double uzytkH)
     tarvo2::WidokPP.BArkusz = static_cast<float>(uzytkW);
     tarvo2::WidokPP.HArkusz = static_cast<float>(uzytkH);
 }
-bool ZapiszSzablony(const std::string&) { return true; }
+// The templates go back to the file they were read from (the path of the settings may have
+// changed since), and only when there are two or more.
+bool ZapiszSzablony(const std::string&)
+{
+    std::string komunikat;
+    return projekt::ZapiszSzablonyPrzyWyjsciu(komunikat);
+}
 void KasujTrybyT() { tarvo2::ZmienneProg.KasujTrybyT(); }
 void KasujTrybyN() { tarvo2::ZmienneProg.KasujTrybyN(); }
 void KasujTrybyPP() { tarvo2::ZmienneProg.KasujTrybyPP(); }
