@@ -11,6 +11,7 @@
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/app/ustawienia_programu.h"
+#include "tarvo2/app/ustawienia_projektu.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/project/autozapis.h"
 #include "tarvo2/project/plik_roboczy.h"
@@ -80,6 +81,7 @@ void PolaczPlikiRobocze(TMaster& m)
 
     // the program settings dialog and the description templates
     PolaczUstawieniaProgramu(m);
+    PolaczUstawieniaProjektu(m);
 
     QObject::connect(&m, &QObject::destroyed, [] {
         projekt::PortyAutoZapisu().SciezkaProjektu = nullptr;
