@@ -13,6 +13,7 @@
 #include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/project/pola_ustawien.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/project/projekt_niw.h"
 #include "tarvo2/project/projekt_model.h"
 #include "tarvo2/project/sekcje.h"
 #include "tarvo2/sections/obl_pp.h"
@@ -1529,9 +1530,9 @@ WynikOdczytu OdczytajProjekt(const std::string& sciezka) {
   std::transform(rozsz.begin(), rozsz.end(), rozsz.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
   if (rozsz == "TVR") return OdczytajProjekt2000(sciezka);
+  if (rozsz == "NIW") return OdczytajProjekt1XXX(sciezka);
   WynikOdczytu w;
-  w.Blad = rozsz == "NIW" ? "Pliki starszej wersji (NIW) nie są jeszcze odczytywane: " + sciezka
-                          : "Nieznany rodzaj pliku: " + sciezka;
+  w.Blad = "Nieznany rodzaj pliku: " + sciezka;
   w.Komunikaty.push_back(w.Blad);
   return w;
 }

@@ -15,11 +15,14 @@
 #include <fstream>
 #include <random>
 
+#include "common/text/cp1250.h"
 #include "common/text/datetime.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
+#include "common/platform/dialogs.h"
+#include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -141,6 +144,35 @@ TEST_F(PlikiRobocze, EachViewsRedrawWritesTheBackupOnceTheIntervalHasPassed)
         EXPECT_EQ(ProjektZmieniony, 1);
         EXPECT_EQ(Master->windowTitle().toStdString(), "..");
     }
+}
+
+TEST_F(PlikiRobocze, AnOlderFileOpenedFromTheMenuShowsItsProfileAndSections)
+{
+    const std::string plik = (folder_ / "stary.niw").string();
+    {
+        std::ofstream f(plik, std::ios::binary);
+        f << txt::Utf8ToCp1250(
+            "Niweleta\n3\na\n0\n100\n0\nb\n100\n102\n0\nc\n200\n101\n0\n"
+             "Teren\n2\n0\n99\n200\n100\n"
+             "PPPikietaże\n1\n0\n100\n"
+             "PPTeren\n1\n1\n-10\n99\n0H\n10\n99\n0H\n1\n-10\n100\n0H\n10\n100\n0H\n");
+    }
+    plat::ScriptedQuestionPort port;
+    plat::QuestionPortGuard g(port);
+    port.AnswerFile(plik);
+    ASSERT_TRUE(Master->Akcja("M_OdczytTarvo1")->isEnabled());
+    Master->Akcja("M_OdczytTarvo1")->trigger();
+    EXPECT_EQ(port.Asked().size(), 1u) << port.Asked().back().text;
+    EXPECT_EQ(Master->windowTitle().toStdString(), plik);
+    ASSERT_EQ(WierszeNiwelety.size(), 3u);
+    EXPECT_TRUE(wlNiw.Poprawna);
+    ASSERT_EQ(TabelaPP.size(), 2u);
+    EXPECT_EQ(TabelaPP[1].Teren.Ilosc, 2);
+    const QPlainTextEdit* pane = Master->PanelKomunikatow(Master->PC_Glowny->currentIndex());
+    EXPECT_EQ(pane->document()->findBlockByNumber(0).text().toStdString(), "Gotowy.");
+    Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    QApplication::processEvents();
+    EXPECT_EQ(Master->CB_nrPP->count(), 2);
 }
 
 }  // namespace
