@@ -8,10 +8,12 @@
 // model in place, followed by the same recomputation as the current layout.
 //
 // Read: the main profile, the terrain line, the scale denominators ("NUstawienia"), the profile
-// objects, the two ditch profiles, the additional profiles, and the cross-sections (stations,
-// terrain and design points, half-sections and their names, the section method). The remaining
-// blocks of the older layout (profile and cross-section display settings, repair parameters,
-// variable reference level, route, slopes, profile texts, lines and blocks) are skipped.
+// objects, the two ditch profiles, the additional profiles, the cross-sections (stations, terrain
+// and design points, half-sections and their names, the section method) and the route (edges,
+// kerbs, cross-falls, clothoid criteria, widths and falls, design parameters, vertices). The
+// remaining blocks of the older layout (profile and cross-section display settings, repair
+// parameters, variable reference level, slopes, profile texts, lines and blocks) are passed over
+// and their data keep the new-project state.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "common/text/teksty.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/sections/lista_pp.h"
@@ -37,6 +38,17 @@ struct ModelNiw {
   std::optional<std::string> PlikPolowek;
   std::optional<bool> Polowkowa;
   std::vector<std::string> Komunikaty;  // notes of the read (refused stations)
+  // route
+  std::optional<std::vector<TOdKrawWpis>> KrawL, KrawP;
+  std::optional<std::array<float, 6>> Krawezniki;  // offset, RL, RP at the start, then the end
+  std::optional<std::vector<TSpadkiWiersz>> Spadki;
+  std::optional<std::array<uint8_t, 3>> Warunki;  // W3, W4, W6
+  std::optional<std::array<float, 6>> Wlasciwosci;  // al, ap, spL, spP, default fall, widening
+  std::optional<std::array<float, 7>> Parametry;   // VP, k, delta p, b, i, Hmin, Hmax of row 1
+  std::optional<std::vector<TParametryProjWiersz>> TabelaPdk;  // rows 2 and on
+  std::vector<TZalomDane> Zalomy;
+  bool JestTrasa = false;
+  std::optional<float> PikPoczatkowy;
 };
 
 // The file's lines with the reader's position; every failure names the key and the line.
@@ -388,6 +400,126 @@ void UstawieniaWys(Linie& l, ModelNiw&) {
   for (int i = 0; i < 43; ++i) l.Krotka();
 }
 
+// ---- route ------------------------------------------------------------------------------
+
+std::vector<TOdKrawWpis> Krawedz(Linie& l) {
+  const int32_t n = l.Licznik(100000, 3, "punktów krawędzi", true);
+  std::vector<TOdKrawWpis> w(static_cast<size_t>(n));
+  for (auto& k : w) {
+    k.Pik = static_cast<float>(l.Liczba());
+    k.Odleglosc = static_cast<float>(l.Liczba());
+    k.Promien = static_cast<float>(l.Liczba());
+  }
+  return w;
+}
+
+void Krawezniki(Linie& l, ModelNiw& m) {
+  m.KrawL = Krawedz(l);
+  m.KrawP = Krawedz(l);
+  std::array<float, 6> k{};
+  l.Krotka();
+  for (int i = 0; i < 3; ++i) k[static_cast<size_t>(i)] = static_cast<float>(l.Liczba());
+  l.Krotka();
+  for (int i = 3; i < 6; ++i) k[static_cast<size_t>(i)] = static_cast<float>(l.Liczba());
+  m.Krawezniki = k;
+}
+
+void RampyUser(Linie& l, ModelNiw&) {
+  const int32_t n = l.Licznik(100000, 2, "wierzchołków");
+  l.Krotka();
+  l.Krotka();
+  for (int32_t i = 0; i < 2 * n; ++i) l.Liczba();  // the driver sets the ramps not set
+}
+
+void Spadki(Linie& l, ModelNiw& m) {
+  const int32_t n = l.Licznik(100000, 8, "wierszy spadków", true);
+  std::vector<TSpadkiWiersz> w(static_cast<size_t>(n));
+  for (auto& s : w) {
+    auto f = [&] { return static_cast<float>(l.Liczba()); };
+    s.Pik = f();
+    s.SpadekL = f();
+    s.SpadekP = f();
+    s.Lmax = f();
+    s.Lmin = f();
+    s.LZadana = f();
+    s.L = f();
+    s.Przejscie = l.Krotka() == "True" ? 1 : 0;
+  }
+  m.Spadki = std::move(w);
+}
+
+void WarunkiA(Linie& l, ModelNiw& m) {
+  l.Krotka();
+  l.Krotka();
+  std::array<uint8_t, 3> w{};
+  for (auto& b : w) b = l.Krotka() == "false" ? 0 : 1;
+  m.Warunki = w;
+}
+
+template <int Pominiete>
+void Wlasciwosci(Linie& l, ModelNiw& m) {
+  for (int i = 0; i < Pominiete; ++i) l.Krotka();
+  std::array<float, 6> w{};
+  for (auto& v : w) v = static_cast<float>(l.Liczba());
+  m.Wlasciwosci = w;
+}
+
+void Parametry(Linie& l, ModelNiw& m) {
+  const double vp = l.Liczba();
+  if (vp <= 10.0) return;  // the following lines are scanned as ordinary lines
+  std::array<float, 7> p{};
+  p[0] = static_cast<float>(vp);
+  for (size_t i = 1; i < 7; ++i) p[i] = static_cast<float>(l.Liczba());
+  m.Parametry = p;
+}
+
+void ParametryTabela(Linie& l, ModelNiw& m) {
+  l.Krotka();
+  const int32_t n = l.Licznik(100000, 8, "wierszy parametrów");
+  std::vector<TParametryProjWiersz> w(static_cast<size_t>(n));
+  for (auto& r : w) {
+    auto f = [&] { return static_cast<float>(l.Liczba()); };
+    r.Pik = f();
+    r.Vp = f();
+    r.DeltaP = f();
+    r.ParamK = f();
+    r.ParamB = f();
+    r.ParamI = f();
+    r.Hmin = f();
+    r.Hmax = f();
+  }
+  if (w.size() == 1 && w[0].Vp < 1.0f) w.clear();
+  m.TabelaPdk = std::move(w);
+}
+
+void Wspolrzedne(Linie& l, ModelNiw& m) {
+  const int32_t n = l.Licznik(100000, 10, "wierzchołków trasy");
+  for (int32_t i = 0; i < n; ++i) {
+    TZalomDane z;
+    z.Opis = txt::Cut(l.Krotka(), 15);
+    z.WspX = l.Liczba();
+    z.WspY = l.Liczba();
+    z.R = static_cast<float>(l.Liczba());
+    const std::string a1 = l.Krotka();
+    z.A1 = a1 == "Puste1" ? 0.0f : static_cast<float>(l.Liczba(a1));
+    const std::string a2 = l.Krotka();
+    z.A2 = a2 == "Puste2" ? 0.0f : static_cast<float>(l.Liczba(a2));
+    const std::string sp = l.Krotka();
+    z.SpadekLuk = sp.empty() || sp == "Puste3" ? -1.0f : static_cast<float>(l.Liczba(sp));
+    const std::string po = l.Krotka();
+    if (po.empty() || po == "Puste4") {
+      z.PoszerzenieL = z.PoszerzenieP = NieZadano;
+    } else {
+      z.PoszerzenieL = z.PoszerzenieP = static_cast<float>(l.Liczba(po) / 2.0);
+    }
+    l.Krotka();
+    l.Krotka();
+    m.Zalomy.push_back(std::move(z));
+    m.JestTrasa = true;
+  }
+  if (n > 0) m.PikPoczatkowy = static_cast<float>(l.Liczba());
+}
+
 void Czytaj(Linie& l, ModelNiw& m) {
   Skanuj(l, m, {{"Niweleta", Niweleta}, {"Teren", Teren}, {"NUstawienia", NUstawienia},
                 {"NiweletaUstawienia_1281", NiweletaUstawienia},
@@ -406,6 +538,11 @@ void Czytaj(Linie& l, ModelNiw& m) {
                 {"PUstawieniaModernizacje", Modernizacje},
                 {"*PUstawieniaModernizacje_Tabela", ModernizacjeTabela},
                 {"PPPowProj", PunktyPP<false>}, {"PUstawieniaWys1277", UstawieniaWys}});
+  Skanuj(l, m, {{"TrasaKrawezniki_1281", Krawezniki}, {"TrasaRampyUser_1281", RampyUser},
+                {"TrasaSpadki_1281_v2", Spadki}, {"WarunkiA", WarunkiA},
+                {"TrasaWlasciwosci_1281", Wlasciwosci<4>},
+                {"TrasaWlasciwosci_1281_v2", Wlasciwosci<5>}, {"TrasaParametry", Parametry},
+                {"TrasaParametryTabela", ParametryTabela}, {"TrasaWspolrzedne", Wspolrzedne}});
 }
 
 void Zastosuj(ModelNiw& m) {
@@ -438,6 +575,35 @@ void Zastosuj(ModelNiw& m) {
   if (m.PlikPolowek) wlPP.NazwaPlikuPolowek = *m.PlikPolowek;
   if (m.Polowkowa) wlPP.Polowkowa = *m.Polowkowa ? 1 : 0;
   wlNiw.Zmieniona = true;
+
+  auto& u = DaneUstawieniaTrasy;
+  if (m.KrawL) KrawLT = std::move(*m.KrawL);
+  if (m.KrawP) KrawPT = std::move(*m.KrawP);
+  if (m.Krawezniki) {
+    const auto& k = *m.Krawezniki;
+    u.OdsunP = k[0], u.RLp = k[1], u.RPp = k[2], u.OdsunK = k[3], u.RLk = k[4], u.RPk = k[5];
+  }
+  if (m.Spadki) SpadT = std::move(*m.Spadki);
+  if (m.Warunki) u.W3 = (*m.Warunki)[0], u.W4 = (*m.Warunki)[1], u.W6 = (*m.Warunki)[2];
+  if (m.Wlasciwosci) {
+    const auto& w = *m.Wlasciwosci;
+    u.aL = w[0], u.aP = w[1], u.SpL = w[2], u.SpP = w[3], u.SpDomysl = w[4];
+    u.PoszerzenieLDomyslne = u.PoszerzeniePDomyslne = w[5] / 2.0f;
+  }
+  if (TabPdk.empty()) TabPdk.resize(1);
+  if (m.Parametry) {
+    const auto& p = *m.Parametry;
+    auto& r = TabPdk[0];
+    r.Vp = p[0], r.ParamK = p[1], r.DeltaP = p[2], r.ParamB = p[3], r.ParamI = p[4];
+    r.Hmin = p[5], r.Hmax = p[6];
+  }
+  if (m.TabelaPdk) {
+    TabPdk.resize(1);
+    for (auto& r : *m.TabelaPdk) TabPdk.push_back(r);
+  }
+  ZalomyDane = std::move(m.Zalomy);
+  u.LiczbaZalomow = static_cast<int32_t>(ZalomyDane.size());
+  if (m.PikPoczatkowy) u.PikPoczatkowy = *m.PikPoczatkowy;
 }
 
 }  // namespace
@@ -469,6 +635,8 @@ WynikOdczytu OdczytajProjekt1XXXZTekstu(const std::string& bajty, const std::str
   w.Komunikaty.push_back("Obliczenia.");
   try {
     if (Haki.PrzeliczNiwelety) Haki.PrzeliczNiwelety();
+    // the older route lacks the vertices' ramps and entry and exit falls: derived on computing
+    if (Haki.PrzeliczTrase) Haki.PrzeliczTrase(true);
     if (Haki.PrzeliczPrzekroje) Haki.PrzeliczPrzekroje();
   } catch (const std::exception&) {
     w.Komunikaty.push_back("Plik " + nazwa + ": obliczenia projektu nie powiodły się.");

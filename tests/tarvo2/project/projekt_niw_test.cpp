@@ -8,6 +8,7 @@
 #include "common/text/cp1250.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/opcje_n.h"
 
@@ -151,6 +152,50 @@ TEST_F(ProjektNiw, EdgeCases) {
   EXPECT_EQ(w.Komunikaty.at(2), "Niwelety dodatkowe błędne, pominięto.");
   const auto d = Czytaj("PPPikietaże\n1\n0\n0,005\n");
   EXPECT_EQ(d.Komunikaty.at(3), "Przekrój na pik. 0,01 już istnieje, jego dane pominięto.");
+}
+
+TEST_F(ProjektNiw, Route) {
+  const std::string plik =
+      "TrasaWlasciwosci_1281\n1\n2\n3\n4\n3,5\n3,25\n2\n-2\n4\n1.0\n"
+      "TrasaParametry\n10\n"
+      "TrasaParametryTabela\nx\n1\n100\n0.5\n0\n0\n0\n0\n0\n0\n"
+      "TrasaSpadki_1281_v2\n-1\n"
+      "TrasaWspolrzedne\n3\n"
+      "W1\n5000\n3000\n0\nPuste1\nPuste2\nPuste3\nPuste4\n\n\n"
+      "W2\n5300\n3000\n150\n80\n80\n\n1\n\n\n"
+      "W3\n5300\n3300\n0\nPuste1\nPuste2\nPuste3\nPuste4\n\n\n"
+      "100\n";
+  const auto w = Czytaj(plik);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.aL, 3.5f);
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PoszerzenieLDomyslne, 0.5f);
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PoszerzeniePDomyslne, 0.5f);
+  ASSERT_EQ(TabPdk.size(), 1u);
+  EXPECT_FLOAT_EQ(TabPdk[0].Vp, TParametryProjWiersz{}.Vp);
+  EXPECT_TRUE(SpadT.empty());
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  EXPECT_DOUBLE_EQ(ZalomyDane[1].WspX, 5300.0);
+  EXPECT_DOUBLE_EQ(ZalomyDane[1].WspY, 3000.0);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].PoszerzenieL, 0.5f);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].SpadekLuk, -1.0f);
+  EXPECT_FLOAT_EQ(ZalomyDane[0].PoszerzenieP, -1000.0f);
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, 100.0f);
+  // the route was computed: both ramps not set and the three switches on
+  for (const auto& z : ZalomyDane) {
+    EXPECT_FLOAT_EQ(z.Rampa1, -1000.0f);
+    EXPECT_EQ(z.WydluzDoKlotoidy1, 1);
+  }
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  // no vertices: no start chainage line
+  ZmienneProg.NowyProjekt();
+  const auto z = Czytaj("TrasaWspolrzedne\n0\nNiweleta\n1\na\n0\n100\n0\n");
+  ASSERT_TRUE(z.Ok) << z.Blad;
+  EXPECT_EQ(WierszeNiwelety.size(), 1u);
+  // a bad number inside the route: refused, nothing of the file taken
+  ZmienneProg.NowyProjekt();
+  const auto b = Czytaj("Niweleta\n1\na\n0\n100\n0\nTrasaWspolrzedne\n1\nW\nx\n");
+  EXPECT_FALSE(b.Ok);
+  EXPECT_TRUE(WierszeNiwelety.empty());
 }
 
 // Damaged files: refused with key and line, the open project as it was.
