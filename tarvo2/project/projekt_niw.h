@@ -10,10 +10,10 @@
 // Read: the main profile, the terrain line, the scale denominators ("NUstawienia"), the profile
 // objects, the two ditch profiles, the additional profiles, the cross-sections (stations, terrain
 // and design points, half-sections and their names, the section method) and the route (edges,
-// kerbs, cross-falls, clothoid criteria, widths and falls, design parameters, vertices). The
-// remaining blocks of the older layout (profile and cross-section display settings, repair
-// parameters, variable reference level, slopes, profile texts, lines and blocks) are passed over
-// and their data keep the new-project state.
+// kerbs, cross-falls, clothoid criteria, widths and falls, design parameters, vertices), the
+// slopes, and the profile's texts and lines. The remaining blocks of the older layout (profile
+// and cross-section display settings, repair parameters, variable reference level, placed blocks
+// and block libraries) are passed over and their data keep the new-project state.
 #pragma once
 
 #include <string>

@@ -49,6 +49,9 @@ struct ModelNiw {
   std::vector<TZalomDane> Zalomy;
   bool JestTrasa = false;
   std::optional<float> PikPoczatkowy;
+  std::optional<std::vector<DefinicjaSkarpy>> Skarpy;
+  std::optional<std::vector<OpisNiwelety>> Opisy;
+  std::optional<std::vector<LiniaNiwelety>> LinieN;
 };
 
 // The file's lines with the reader's position; every failure names the key and the line.
@@ -520,6 +523,93 @@ void Wspolrzedne(Linie& l, ModelNiw& m) {
   if (n > 0) m.PikPoczatkowy = static_cast<float>(l.Liczba());
 }
 
+// ---- slopes, profile texts and lines ----------------------------------------------------
+
+void Skarpy(Linie& l, ModelNiw& m) {
+  const int32_t n = l.Licznik(100000, 29, "skarp", true);
+  std::vector<DefinicjaSkarpy> w(static_cast<size_t>(n));
+  for (auto& d : w) {
+    auto f = [&] { return static_cast<float>(l.Liczba()); };
+    auto b = [&] { return l.Krotka() == "True"; };
+    d.PikOd = f();
+    d.PikDo = f();
+    d.Nazwa = txt::Cut(l.Krotka(), 120);
+    d.TrybOdleglosci = b();
+    d.TrybTabeli = b();
+    d.TrybPrzekrojow = b();
+    d.SzerPocz = f();
+    d.SzerKon = f();
+    d.OdlPocz = f();
+    d.OdlKon = f();
+    d.MinSzer = f();
+    d.MinSpadek = f();
+    d.OdsuniecieStart = f();
+    d.DopPrzesuniecie = f();
+    d.LskPocz = f();
+    d.LskKon = f();
+    d.RozstawKresek = f();
+    d.WspKresek = f();
+    d.ZmiennyRozstaw = b();
+    for (bool* x : {&d.WydluzGoraPocz, &d.WydluzDolPocz, &d.WydluzGoraKon, &d.WydluzDolKon,
+                    &d.SkrocGoraPocz, &d.SkrocDolPocz, &d.SkrocGoraKon, &d.SkrocDolKon})
+      *x = b();
+    const std::string ile = l.Krotka();
+    int32_t wiersze = 0;
+    if (!txt::TryStrToInt(txt::Trim(ile), wiersze)) l.Blad("\"" + ile + "\" nie jest liczbą całkowitą");
+    const int32_t t = l.Licznik(static_cast<int32_t>(d.Tabela.size()), 3, "wierszy tabeli skarpy", true);
+    d.IloscWierszy = std::clamp(wiersze, 0, t);
+    for (int32_t i = 0; i < t; ++i) {
+      auto& r = d.Tabela[static_cast<size_t>(i)];
+      r.Pik = f();
+      r.Odl = f();
+      r.Szer = f();
+    }
+  }
+  m.Skarpy = std::move(w);
+}
+
+plat::TColor Kolor(Linie& l) {
+  const std::string s = l.Krotka();
+  int32_t k = 0;
+  if (!txt::TryStrToInt(txt::Trim(txt::PoprawSeparator(s)), k))
+    l.Blad("\"" + s + "\" nie jest kolorem");
+  return static_cast<plat::TColor>(k);
+}
+
+void CzytajOpisyN(Linie& l, ModelNiw& m) {
+  const int32_t n = l.Licznik(100000, 11, "opisów");
+  std::vector<OpisNiwelety> w(static_cast<size_t>(n));
+  for (auto& o : w) {
+    l.Krotka();
+    l.Krotka();
+    o.Tekst = l.Krotka();
+    o.Grubosc = static_cast<float>(l.Liczba());
+    o.Wysokosc = static_cast<float>(l.Liczba());
+    o.Szerokosc = static_cast<float>(l.Liczba() * 0.35);
+    o.Kolor = Kolor(l);
+    o.Pik = l.Liczba();
+    o.Rze = l.Liczba();
+    o.Kat = static_cast<float>(l.Liczba());
+    l.Krotka();
+  }
+  m.Opisy = std::move(w);
+}
+
+void LinieNiw(Linie& l, ModelNiw& m) {
+  const int32_t n = l.Licznik(100000, 7, "linii");
+  std::vector<LiniaNiwelety> w(static_cast<size_t>(n));
+  for (auto& x : w) {
+    x.Kolor = Kolor(l);
+    x.Pik1 = l.Liczba();
+    x.Rze1 = l.Liczba();
+    x.Pik2 = l.Liczba();
+    x.Rze2 = l.Liczba();
+    x.Grubosc = static_cast<float>(l.Liczba());
+    l.Krotka();
+  }
+  m.LinieN = std::move(w);
+}
+
 void Czytaj(Linie& l, ModelNiw& m) {
   Skanuj(l, m, {{"Niweleta", Niweleta}, {"Teren", Teren}, {"NUstawienia", NUstawienia},
                 {"NiweletaUstawienia_1281", NiweletaUstawienia},
@@ -538,11 +628,13 @@ void Czytaj(Linie& l, ModelNiw& m) {
                 {"PUstawieniaModernizacje", Modernizacje},
                 {"*PUstawieniaModernizacje_Tabela", ModernizacjeTabela},
                 {"PPPowProj", PunktyPP<false>}, {"PUstawieniaWys1277", UstawieniaWys}});
+  Skanuj(l, m, {{"*OpisyN", CzytajOpisyN}, {"*LinieN", LinieNiw}});
   Skanuj(l, m, {{"TrasaKrawezniki_1281", Krawezniki}, {"TrasaRampyUser_1281", RampyUser},
                 {"TrasaSpadki_1281_v2", Spadki}, {"WarunkiA", WarunkiA},
                 {"TrasaWlasciwosci_1281", Wlasciwosci<4>},
                 {"TrasaWlasciwosci_1281_v2", Wlasciwosci<5>}, {"TrasaParametry", Parametry},
                 {"TrasaParametryTabela", ParametryTabela}, {"TrasaWspolrzedne", Wspolrzedne}});
+  Skanuj(l, m, {{"TrasaSkarpy_1281", Skarpy}});
 }
 
 void Zastosuj(ModelNiw& m) {
@@ -604,6 +696,9 @@ void Zastosuj(ModelNiw& m) {
   ZalomyDane = std::move(m.Zalomy);
   u.LiczbaZalomow = static_cast<int32_t>(ZalomyDane.size());
   if (m.PikPoczatkowy) u.PikPoczatkowy = *m.PikPoczatkowy;
+  if (m.Skarpy) SkarpyT = std::move(*m.Skarpy);
+  if (m.Opisy) OpisyN = std::move(*m.Opisy);
+  if (m.LinieN) LinieN = std::move(*m.LinieN);
 }
 
 }  // namespace

@@ -198,6 +198,43 @@ TEST_F(ProjektNiw, Route) {
   EXPECT_TRUE(WierszeNiwelety.empty());
 }
 
+TEST_F(ProjektNiw, SlopesTextsAndLines) {
+  std::string skarpa = "TrasaSkarpy_1281\n0\n10\n90\nnasyp\nTrue\nfalse\nTRUE\n";
+  for (int i = 0; i < 12; ++i) skarpa += std::to_string(i + 1) + "\n";
+  skarpa += "True\n";
+  for (int i = 0; i < 8; ++i) skarpa += (i == 1 ? "True\n" : "x\n");
+  skarpa += "2\n1\n10\n1\n2\n20\n3\n4\n";
+  const std::string plik = skarpa +
+                           "*OpisyN\n1\nx\nx\ntekst\n0,3\n2\n10\n255\n100\n101,5\n45\nx\n"
+                           "*LinieN\n1\n65280\n0\n100\n50\n101\n0,5\nx\n";
+  const auto w = Czytaj(plik);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(SkarpyT.size(), 1u);
+  const auto& s = SkarpyT[0];
+  EXPECT_EQ(s.Nazwa, "nasyp");
+  EXPECT_TRUE(s.TrybOdleglosci);
+  EXPECT_FALSE(s.TrybTabeli);
+  EXPECT_FALSE(s.TrybPrzekrojow);  // only "True"
+  EXPECT_FLOAT_EQ(s.SzerPocz, 1.0f);
+  EXPECT_FLOAT_EQ(s.WspKresek, 12.0f);
+  EXPECT_TRUE(s.ZmiennyRozstaw);
+  EXPECT_TRUE(s.WydluzDolPocz);
+  EXPECT_EQ(s.IloscWierszy, 2);
+  EXPECT_FLOAT_EQ(s.Tabela[1].Szer, 4.0f);
+  ASSERT_EQ(OpisyN.size(), 1u);
+  EXPECT_EQ(OpisyN[0].Tekst, "tekst");
+  EXPECT_FLOAT_EQ(OpisyN[0].Szerokosc, 3.5f);  // sx x 0.35
+  EXPECT_EQ(OpisyN[0].Kolor, 255);
+  EXPECT_DOUBLE_EQ(OpisyN[0].Rze, 101.5);
+  ASSERT_EQ(LinieN.size(), 1u);
+  EXPECT_EQ(LinieN[0].Kolor, 65280);
+  EXPECT_FLOAT_EQ(LinieN[0].Grubosc, 0.5f);
+  // a slope table beyond 31 rows is refused
+  const auto z = Czytaj(skarpa.substr(0, skarpa.rfind("2\n1\n10")) + "2\n31\n");
+  EXPECT_FALSE(z.Ok);
+  EXPECT_NE(z.Blad.find("większa niż 31"), std::string::npos) << z.Blad;
+}
+
 // Damaged files: refused with key and line, the open project as it was.
 TEST_F(ProjektNiw, DamagedFilesAreRefusedAndTheOpenProjectStays) {
   const std::vector<std::pair<std::string, std::string>> t = {
