@@ -12,7 +12,9 @@
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/app/ustawienia_programu.h"
 #include "tarvo2/app/ustawienia_projektu.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/autozapis.h"
 #include "tarvo2/project/plik_roboczy.h"
 #include "tarvo2/route/plan_ekran.h"
@@ -78,6 +80,18 @@ void PolaczPlikiRobocze(TMaster& m)
         if (dalej)
             dalej(polecenie);
     };
+
+    // "Usun podklad": the underlay map's lines and arcs emptied (no empty entry left behind)
+    m.PolaczAkcje("M_UsunMapa", [&m] {
+        if (!plat::IsYes(plat::Questions().AskYesNo("Potwierdź usuwanie elementów podkładu!",
+                                                    "Tarvo. Pytanie?")))
+            return;
+        LiniePodkladu.clear();
+        LukiPodkladu.clear();
+        ProjektZmieniony = 1;
+        m.Przerysuj(kStronaPlan);
+        m.UstawDostepnosc();
+    });
 
     // the program settings dialog and the description templates
     PolaczUstawieniaProgramu(m);

@@ -2,6 +2,7 @@
 
 #include "common/text/datetime.h"
 #include "tarvo2/core/dxf_warstwy.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
@@ -112,7 +113,7 @@ void KasujTrybyPP() { tarvo2::ZmienneProg.KasujTrybyPP(); }
 int KursorCofania() { return tarvo2::cofkaPoz; }
 int LiczbaKrokowCofania() { return tarvo2::CofkaIlosc; }
 bool TrasaPoprawna() { return tarvo2::DaneUstawieniaTrasy.TrasaPoprawna != 0; }
-bool MapaNiepusta() { return false; }
+bool MapaNiepusta() { return !tarvo2::LiniePodkladu.empty() || !tarvo2::LukiPodkladu.empty(); }
 void WylaczPodgladSkarp() { tarvo2::kTrasa.PodgladSkarp = false; }
 
 }  // namespace tarvo2::app::rdzen

@@ -6,6 +6,7 @@
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/app/ustawienia_projektu.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/projekt.h"
@@ -109,6 +110,25 @@ TEST_F(UstawieniaProjektuTest, DxfNamesChangeAtOnce)
     // a name of two characters is not the save dialog's start
     EXPECT_EQ(pyt[0].request.initialDir, "");
     EXPECT_EQ(pyt[1].text, "Potwierdź usunięcie nazwy dla PRZEKROI.");
+}
+
+TEST_F(UstawieniaProjektuTest, RemovingTheUnderlayEmptiesBothTables)
+{
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    LiniePodkladu = {{0, 0, 10, 10, 0}, {0, 10, 10, 0, 1}};
+    LukiPodkladu = {{5, 5, 2, 0, 1, 3}};
+    Master->UstawDostepnosc();
+    QAction* a = Master->Akcja("M_UsunMapa");
+    ASSERT_TRUE(a->isEnabled());
+    port_->AnswerNo();
+    a->trigger();
+    EXPECT_EQ(LiniePodkladu.size(), 2u);
+    port_->AnswerYes();
+    a->trigger();
+    EXPECT_EQ(port_->Asked().back().text, "Potwierdź usuwanie elementów podkładu!");
+    EXPECT_TRUE(LiniePodkladu.empty());
+    EXPECT_TRUE(LukiPodkladu.empty());
+    EXPECT_FALSE(a->isEnabled());
 }
 
 }  // namespace
