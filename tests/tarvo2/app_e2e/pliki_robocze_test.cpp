@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -19,6 +21,8 @@
 #include "common/text/datetime.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
+#include "tarvo2/app/panel_obiektu.h"
+#include "tarvo2/project/szablony.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
 #include "common/platform/dialogs.h"
@@ -173,6 +177,36 @@ TEST_F(PlikiRobocze, AnOlderFileOpenedFromTheMenuShowsItsProfileAndSections)
     Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
     QApplication::processEvents();
     EXPECT_EQ(Master->CB_nrPP->count(), 2);
+}
+
+TEST_F(PlikiRobocze, TheObjectPanelOffersTheKindsTemplatesMostUsedFirst)
+{
+    projekt::Szablony = {{"K", "kratka rzadka", 1}, {" ", "dowolny", 5}, {"P", "przepust", 9},
+                         {"K", "kratka gęsta", 3}};
+    WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}};
+    wlNiw.Liczba = 2;
+    wlNiw.Zmieniona = true;
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    QApplication::processEvents();
+    Master->E_Polecenie->setText(QStringLiteral("dk"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Master->E_Polecenie, &press);
+    auto* panel = Master->findChild<PanelObiektuN*>("P_Edit");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->CB_Typ->currentText(), QStringLiteral("Kratka"));
+    ASSERT_TRUE(panel->LB_Szab->isVisibleTo(panel));
+    ASSERT_EQ(panel->LB_Szab->count(), 3);
+    EXPECT_EQ(panel->LB_Szab->item(0)->text(), QStringLiteral("dowolny"));
+    EXPECT_EQ(panel->LB_Szab->item(1)->text(), QString::fromUtf8("kratka gęsta"));
+    panel->LB_SzabClick(2);
+    bool opis = false;
+    for (int r = 0; r < panel->SG_Dane->rowCount(); ++r)
+        if (panel->SG_Dane->item(r, 0)->text() == QStringLiteral("Opis")) {
+            EXPECT_EQ(panel->SG_Dane->item(r, 1)->text(), QStringLiteral("kratka rzadka"));
+            opis = true;
+        }
+    EXPECT_TRUE(opis);
+    EXPECT_EQ(projekt::Szablony[0].Wsk, 2);
 }
 
 }  // namespace
