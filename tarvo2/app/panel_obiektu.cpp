@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QGridLayout>
+#include <QListWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/profile/panel_n.h"
 #include "tarvo2/profile/undo_redo.h"
+#include "tarvo2/project/szablony.h"
 
 namespace tarvo2::app {
 
@@ -48,6 +50,13 @@ PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
     SG_Dane->setColumnWidth(0, 65);
     SG_Dane->setColumnWidth(1, 135);
     v->addWidget(SG_Dane, 1);
+    LB_Szab = new QListWidget(this);
+    LB_Szab->setObjectName(QStringLiteral("LB_Szab"));
+    LB_Szab->setFixedHeight(75);
+    LB_Szab->hide();
+    connect(LB_Szab, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { LB_SzabClick(LB_Szab->row(i)); });
+    v->addWidget(LB_Szab);
     auto* punkt = new QGridLayout;
     L_pik = new QLabel(QStringLiteral("..."), this);
     L_pik->setObjectName("L_pik");
@@ -183,6 +192,14 @@ void PanelObiektuN::UstawPanelObiektu()
     I_Pisz2->setVisible(l == 'B' || l == 'M' || l == 'A');
     Shape->setVisible(l == 'A' || l == 'O');
     Wiersze(WierszePanelu(typ));
+    // the kind's description templates, most used first
+    LB_Szab->clear();
+    projekt::SzablonyFiltr.clear();
+    if (l != ' ' && l != 'X')  // a block lists block names instead
+        projekt::FiltrujSzablony(std::string(1, l));
+    for (const auto& t : projekt::SzablonyFiltr)
+        LB_Szab->addItem(Q(t.Tekst));
+    LB_Szab->setVisible(LB_Szab->count() > 0);
     if (L_Nr->text().toInt() < 0) {
         I_Wstaw->setText(QStringLiteral("Wstaw"));
         L_Operacja->setText(QStringLiteral("Dodaj"));
@@ -191,6 +208,19 @@ void PanelObiektuN::UstawPanelObiektu()
         L_Operacja->setText(QStringLiteral("Edycja"));
         CB_Typ->setEnabled(false);
     }
+}
+
+void PanelObiektuN::LB_SzabClick(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= static_cast<int>(projekt::SzablonyFiltr.size()))
+        return;
+    const std::string tekst = projekt::SzablonyFiltr[static_cast<size_t>(wiersz)].Tekst;
+    for (int r = 0; r < SG_Dane->rowCount(); ++r) {
+        const QTableWidgetItem* p = SG_Dane->item(r, 0);
+        if (p && p->text() == QStringLiteral("Opis"))
+            SG_Dane->setItem(r, 1, new QTableWidgetItem(Q(tekst)));
+    }
+    projekt::UzytoSzablonu(tekst);
 }
 
 void PanelObiektuN::TrybWstawiania()

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -38,6 +39,9 @@ public:
     QToolButton* I_Next;
     QToolButton* I_Gora;
     QToolButton* I_Dol;
+    // The description templates of the kind, most used first; a click puts one into "Opis".
+    QListWidget* LB_Szab;
+    void LB_SzabClick(int wiersz);
 
     // The picked point (PunktPaneluN): flag, station and level.
     bool Wskazany = false;

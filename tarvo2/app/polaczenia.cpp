@@ -266,7 +266,7 @@ void PolaczArkuszeN(TMaster& m)
     });
     klik("B_EksportNIW", [&m, przerysuj] {
         const std::string path =
-            SciezkaDXF("", NazwaPlikuDXF('N', m.windowTitle().toStdString(), m.FolderProgramu));
+            SciezkaDXF(NazwaPlikuDxfN, NazwaPlikuDXF('N', m.windowTitle().toStdString(), m.FolderProgramu));
         const WynikEksportu w = EksportujNiweleteDXF(path, przerysuj);
         if (w.ok) {
             m.Komunikat(path);
@@ -277,7 +277,7 @@ void PolaczArkuszeN(TMaster& m)
     });
     klik("M_EkspT", [&m] {
         const std::string path =
-            SciezkaDXF("", NazwaPlikuDXF('T', m.windowTitle().toStdString(), m.FolderProgramu));
+            SciezkaDXF(NazwaPlikuDxfT, NazwaPlikuDXF('T', m.windowTitle().toStdString(), m.FolderProgramu));
         TTrasaDoDXF t;
         t.Poprawna = [] { return DaneUstawieniaTrasy.TrasaPoprawna != 0; };
         t.ObliczTrase = [] { OblTrasa.ObliczTrase(); };
@@ -712,7 +712,7 @@ void PolaczArkuszePP(TMaster& m)
     });
     m.PolaczAkcje("EksportdxfPP", [&m] {
         const std::string path =
-            SciezkaDXF("", NazwaPlikuDXF('P', m.windowTitle().toStdString(), m.FolderProgramu));
+            SciezkaDXF(NazwaPlikuDxfPP, NazwaPlikuDXF('P', m.windowTitle().toStdString(), m.FolderProgramu));
         TPrzekrojeDoDXF pp;
         pp.UstawKoloryDXF = [] { PPRysowanie.UstawKoloryDXF(); };
         pp.WyjscieDXF = [](bool on) { tarvo2::WidokPP.WyjscieDxfPP = on ? 1 : 0; };
@@ -784,6 +784,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczProfil(m);
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
+    PolaczPlikiRobocze(m);
     m.ZakonczPolaczenia();
 }
 

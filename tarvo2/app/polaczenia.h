@@ -12,6 +12,10 @@ class TMaster;
 
 void PolaczPodsystemy(TMaster& m);
 
+// The timed backup in the three redraws and the working file of copied sections (its windows and
+// its command words on the cross-section page). After the menus and the page interpreters.
+void PolaczPlikiRobocze(TMaster& m);
+
 // The default DXF path of a view ('N' profile, 'P' cross-sections, 'T' plan) from the DXF
 // settings, the window caption (the project file or "..") and the program folder: the project's
 // folder or the DXF folder (the program's "Przyklady/" when shorter than 3 characters), the

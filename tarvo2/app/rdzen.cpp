@@ -2,6 +2,7 @@
 
 #include "common/text/datetime.h"
 #include "tarvo2/core/dxf_warstwy.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
@@ -10,6 +11,7 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/szablony.h"
 
 namespace tarvo2::app::rdzen {
 
@@ -98,14 +100,20 @@ void UstawArkusze(double drukW, double drukH, double uzytkW, double uzytkH)
     tarvo2::WidokPP.BArkusz = static_cast<float>(uzytkW);
     tarvo2::WidokPP.HArkusz = static_cast<float>(uzytkH);
 }
-bool ZapiszSzablony(const std::string&) { return true; }
+// The templates go back to the file they were read from (the path of the settings may have
+// changed since), and only when there are two or more.
+bool ZapiszSzablony(const std::string&)
+{
+    std::string komunikat;
+    return projekt::ZapiszSzablonyPrzyWyjsciu(komunikat);
+}
 void KasujTrybyT() { tarvo2::ZmienneProg.KasujTrybyT(); }
 void KasujTrybyN() { tarvo2::ZmienneProg.KasujTrybyN(); }
 void KasujTrybyPP() { tarvo2::ZmienneProg.KasujTrybyPP(); }
 int KursorCofania() { return tarvo2::cofkaPoz; }
 int LiczbaKrokowCofania() { return tarvo2::CofkaIlosc; }
 bool TrasaPoprawna() { return tarvo2::DaneUstawieniaTrasy.TrasaPoprawna != 0; }
-bool MapaNiepusta() { return false; }
+bool MapaNiepusta() { return !tarvo2::LiniePodkladu.empty() || !tarvo2::LukiPodkladu.empty(); }
 void WylaczPodgladSkarp() { tarvo2::kTrasa.PodgladSkarp = false; }
 
 }  // namespace tarvo2::app::rdzen

@@ -27,6 +27,7 @@ std::string FormatRzednych = "############0.00";
 uint8_t ProjektZmieniony = 0;
 bool ZapisDrogowyN = true;
 int32_t ZapisDrogowyUklad = 1;
+std::string NazwaPlikuDxfN, NazwaPlikuDxfPP, NazwaPlikuDxfT;
 int32_t FlagaStronyGlownej = 0;
 
 TTrybyT TrybyT;
@@ -194,6 +195,9 @@ void TZmienneProg::NowyProjekt() {
   // 9. Chainage notation, number format, profile messages, cross-section table.
   ZapisDrogowyN = true;
   ZapisDrogowyUklad = 1;
+  NazwaPlikuDxfN.clear();
+  NazwaPlikuDxfPP.clear();
+  NazwaPlikuDxfT.clear();
   FormatRzednych = "############0.00";
   KomunikatyNiwelety.clear();
   SchowkiPP = {};

@@ -33,6 +33,9 @@ extern std::string FormatRzednych;        // number format of project files and 
 extern uint8_t ProjektZmieniony;       // set by every edit, cleared by reset and save
 extern bool ZapisDrogowyN;             // road notation of chainages (CB_ZapisDrogowyN)
 extern int32_t ZapisDrogowyUklad;      // layout 1..4 (RB_Drogowy1 .. RB_Drogowy4)
+// DXF files of the project's exports (profile, cross-sections, route); empty: the default name of
+// the program settings. The route's is not saved with the project.
+extern std::string NazwaPlikuDxfN, NazwaPlikuDxfPP, NazwaPlikuDxfT;
 extern int32_t FlagaStronyGlownej;     // the main window's page flag
 
 // Mouse modes of the plan view (the fourteen pick modes).

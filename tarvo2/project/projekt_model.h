@@ -89,6 +89,7 @@ struct ModelProjektu {
   TWlasnosciNMT NMT;
   bool ZapisDrogowyN = true;
   int32_t ZapisDrogowyUklad = 1;
+  std::string NazwaPlikuDxfN, NazwaPlikuDxfPP;
   TTabelkaArkusz Tabelka;
   TWidokPrzekrojow WidokPP;
   std::vector<WpisRemontu> Remonty;

@@ -13,6 +13,7 @@
 #include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/project/pola_ustawien.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/project/projekt_niw.h"
 #include "tarvo2/project/projekt_model.h"
 #include "tarvo2/project/sekcje.h"
 #include "tarvo2/sections/obl_pp.h"
@@ -557,6 +558,13 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
 
 // ---- display-settings sections that the program keeps ----------------------------------
 
+// A path read from the file: backslashes become '/'.
+std::string Sciezka(std::string s) {
+  for (char& ch : s)
+    if (ch == '\\') ch = '/';
+  return s;
+}
+
 int32_t Dokladnosc(CzytnikLinii& c) {
   int32_t v = 0;
   if (!txt::TryStrToInt(c.Czytaj(), v)) v = 2;
@@ -567,7 +575,8 @@ int32_t Dokladnosc(CzytnikLinii& c) {
 void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   auto& k = m.kGNiw;
   if (!plik) {
-    m.WidokN.SkalaWidokuN = c.Liczba();
+    // a zoom that is no positive number (written too short by older versions) keeps the default
+    if (const double s = c.Liczba(); s > 0.0) m.WidokN.SkalaWidokuN = s;
     m.WidokN.SrodekWidokuXN = c.Liczba();
     m.WidokN.SrodekWidokuYN = c.Liczba();
   }
@@ -575,7 +584,7 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   k.Wartosc3 = c.LiczbaF();
   k.kGNiw_xo = c.LiczbaF();
   k.kGNiw_yo = c.LiczbaF();
-  if (!plik) c.Czytaj();  // profile DXF name: built from the project name
+  if (!plik) m.NazwaPlikuDxfN = Sciezka(c.Czytaj());  // profile DXF file (empty: the default name)
   m.wlNiw.Dokladnosc = c.Calkowita();
   if (!plik) k.PPRecznie = static_cast<float>(c.Calkowita());
   k.Przelacznik2 = c.TN();
@@ -642,7 +651,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   auto& k = m.kPP;
   auto tn = [&](uint8_t& b) { b = c.TN(); };
   if (!plik) {
-    v.SkalaPP = c.Liczba();
+    if (const double s = c.Liczba(); s > 0.0) v.SkalaPP = s;  // else the default zoom
     v.SrodekXPP = c.Liczba();
     v.SrodekYPP = c.Liczba();
   }
@@ -650,7 +659,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   v.SkalaPion = c.LiczbaF();
   if (!plik) {
     m.wlPP.NazwaPlikuPolowek = c.Czytaj();
-    c.Czytaj();  // the cross-section DXF name: built from the project name
+    m.NazwaPlikuDxfPP = Sciezka(c.Czytaj());  // cross-section DXF file (empty: the default)
   }
   tn(m.wlPP.Polowkowa);
   tn(v.BezGrubosciEKRAN);
@@ -1009,6 +1018,8 @@ void PrzyjmijKlucz(const std::string& k, const ModelProjektu& m) {
 void Zastosuj(ModelProjektu& m) {
   ZmienneProg.NowyProjekt();
   NazwaProjektu = m.Nazwa;
+  NazwaPlikuDxfN = m.NazwaPlikuDxfN;
+  NazwaPlikuDxfPP = m.NazwaPlikuDxfPP;
   auto jest = [&](const char* k) { return m.Klucze.count(k) != 0; };
   if (jest("UstawN_2000")) {
     const uint8_t dDowol = kGNiw.rPasy[pdDowol];
@@ -1519,9 +1530,9 @@ WynikOdczytu OdczytajProjekt(const std::string& sciezka) {
   std::transform(rozsz.begin(), rozsz.end(), rozsz.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
   if (rozsz == "TVR") return OdczytajProjekt2000(sciezka);
+  if (rozsz == "NIW") return OdczytajProjekt1XXX(sciezka);
   WynikOdczytu w;
-  w.Blad = rozsz == "NIW" ? "Pliki starszej wersji (NIW) nie są jeszcze odczytywane: " + sciezka
-                          : "Nieznany rodzaj pliku: " + sciezka;
+  w.Blad = "Nieznany rodzaj pliku: " + sciezka;
   w.Komunikaty.push_back(w.Blad);
   return w;
 }

@@ -27,6 +27,8 @@ namespace {
 
 std::string NF(double v) { return F(FormatRzednych, v); }
 std::string F2(double v) { return F("######0.00", v); }
+// A view's zoom: small scales need more than two decimals to come back non-zero.
+std::string Skala(double v) { return F("######0.00##########", v); }
 std::string K(plat::TColor c) { return plat::ColorToString(c); }
 double Num(const std::string& s) { return txt::StrToFloatDef(s, 0.0); }
 
@@ -291,7 +293,7 @@ void ZapiszUstawN(PisarzLinii& w, bool plik = false) {
   auto tn = [&](PasN p) { w.ZapiszTN(Pas(p)); };
   Sekcja(w, plik ? "UstawN_2000_2014_12" : "UstawN_2000");
   if (!plik) {
-    f6(WidokN.SkalaWidokuN);
+    w.ZapiszLinie(Skala(WidokN.SkalaWidokuN));
     f6(WidokN.SrodekWidokuXN);
     f6(WidokN.SrodekWidokuYN);
   }
@@ -299,7 +301,7 @@ void ZapiszUstawN(PisarzLinii& w, bool plik = false) {
   f6(WspPionowy());
   f6(kGNiw.kGNiw_xo);
   f6(kGNiw.kGNiw_yo);
-  if (!plik) w.ZapiszLinie("");  // the profile DXF name is built from the project name (wldxf)
+  if (!plik) w.ZapiszLinie(NazwaPlikuDxfN);  // empty: the default name of the program settings
   w.ZapiszLinie(std::to_string(wlNiw.Dokladnosc));
   if (!plik) w.ZapiszLinie(std::to_string(static_cast<int32_t>(txt::Round(kGNiw.PPRecznie))));
   w.ZapiszTN(BezGrubosciEkran());
@@ -369,7 +371,7 @@ void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
   const auto& u = wlPPWidok;
   Sekcja(w, plik ? "UstawPP_2000_2014_12" : "UstawPP_2000");
   if (!plik) {
-    f6(v.SkalaPP);
+    w.ZapiszLinie(Skala(v.SkalaPP));
     f6(v.SrodekXPP);
     f6(v.SrodekYPP);
   }
@@ -377,7 +379,7 @@ void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
   f6(v.SkalaPion);
   if (!plik) {
     w.ZapiszLinie(wlPP.NazwaPlikuPolowek);
-    w.ZapiszLinie("");  // the cross-section DXF name: built from the project name (wldxf)
+    w.ZapiszLinie(NazwaPlikuDxfPP);  // empty: the default name of the program settings
   }
   tn(wlPP.Polowkowa != 0);
   tn(v.BezGrubosciEKRAN != 0);
@@ -660,7 +662,9 @@ void ZapiszUstawT(PisarzLinii& w, bool plik = false) {
   if (!plik) {
     const std::array<double, 3> widok =
         Haki.PobierzWidokPlanu ? Haki.PobierzWidokPlanu() : std::array<double, 3>{};
-    for (double v : widok) f6(v);
+    w.ZapiszLinie(Skala(widok[0]));
+    f6(widok[1]);
+    f6(widok[2]);
     w.ZapiszLinie("");  // the cross-section DXF name: built from the project name (wldxf)
     w.ZapiszLinie(F("#########0.00", u.PikPoczatkowy));
     w.ZapiszLinie(F("#########0.00", u.PikKoncowy));

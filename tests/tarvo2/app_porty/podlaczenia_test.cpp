@@ -51,6 +51,8 @@
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/profile/tabele_niwelet.h"
+#include "tarvo2/project/autozapis.h"
+#include "tarvo2/project/plik_roboczy.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/plan_rysuj.h"
@@ -206,7 +208,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(PolaczeniaPlanu, PrzygotujBitmape, Zainstalowany),
              HAK(PolaczeniaPlanu, ZakonczBitmape, Wbudowany),
              HAK(PolaczeniaPlanu, OdswiezEkran, Zainstalowany),
-             HAK(PolaczeniaPlanu, AutoZapis, BezWlasciciela),
+             HAK(PolaczeniaPlanu, AutoZapis, Zainstalowany),
              HAK(PolaczeniaPlanu, FokusPolecenia, Zainstalowany),
              HAK(PolaczeniaPlanu, ZakresNMT, Zainstalowany),
              HAK(PolaczeniaPlanu, ZakresSkanu, Zainstalowany)},
@@ -259,7 +261,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(pn, Strona, Zainstalowany), HAK(pn, PokazKomunikaty, Wbudowany),
              HAK(pn, Przyklady, BezWlasciciela), HAK(pn, ListaBlokow, BezWlasciciela),
              HAK(pn, DefinicjeBlokow, BezWlasciciela), HAK(pn, ListaBlokowZakres, BezWlasciciela),
-             HAK(pn, ListaBlokowN, BezWlasciciela), HAK(pn, ListaSzablonow, BezWlasciciela)},
+             HAK(pn, ListaBlokowN, BezWlasciciela), HAK(pn, ListaSzablonow, Zainstalowany)},
             LiczbaPol<PortyPolecenN>());
 
     const PortyOperacjiN& po = PortyOperacji();
@@ -302,7 +304,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     const TEkranPPPorty& e = EkranPPPorty();
     Sprawdz("EkranPPPorty()",
             {DANA(SzerokoscPola), DANA(WysokoscPola), HAK(e, KopiujNaEkran, Zainstalowany),
-             HAK(e, FokusPolecenia, Zainstalowany), HAK(e, AutoZapis, BezWlasciciela),
+             HAK(e, FokusPolecenia, Zainstalowany), HAK(e, AutoZapis, Zainstalowany),
              HAK(e, TabelkaArkusza, BezWlasciciela), HAK(e, NowaStrona, Zadanie)},
             LiczbaPol<TEkranPPPorty>());
 
@@ -335,6 +337,19 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(h, UstawKomentarz, BezWlasciciela), HAK(h, PobierzWidokPlanu, Zainstalowany),
              HAK(h, UstawWidokPlanu, Zainstalowany)},
             LiczbaPol<projekt::HakiProjektu>());
+
+    const projekt::TPortyAutoZapisu& az = projekt::PortyAutoZapisu();
+    Sprawdz("projekt::PortyAutoZapisu()",
+            {HAK(az, Teraz, Wbudowany), HAK(az, SciezkaProjektu, Zainstalowany),
+             HAK(az, Komunikat, Zainstalowany), HAK(az, Zapisz, Wbudowany)},
+            LiczbaPol<projekt::TPortyAutoZapisu>());
+    // the clipboard record and its texts and paste belong to the section clipboard
+    const projekt::PortyPlikuRoboczego& pr = projekt::PortyRobocze();
+    Sprawdz("projekt::PortyRobocze()",
+            {HAK(pr, Bufor, Wbudowany), HAK(pr, DoSchowka, BezWlasciciela), HAK(pr, Opis, Wbudowany),
+             HAK(pr, NaEkran, Wbudowany), HAK(pr, Wstaw, Wbudowany), HAK(pr, Raport, Zainstalowany),
+             HAK(pr, Potwierdz, Zainstalowany), HAK(pr, WybierzPlik, Zainstalowany)},
+            LiczbaPol<projekt::PortyPlikuRoboczego>());
 
     // the window's own hooks of its pages
     const auto& plan = Master->Widoki[kStronaPlan];

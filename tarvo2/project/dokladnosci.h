@@ -1,0 +1,18 @@
+// Precision codes of the project settings (the number of decimals, 1 to 4) and their texts in the
+// dialog's boxes, which offer "0,0" to "0,0000" and read the point spellings alike.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvo2::projekt {
+
+// 1 "0.0", 3 "0.000", 4 "0.0000", any other code "0,00".
+std::string DokladnoscNaTekst(int32_t kod);
+// "0,0"/"0.0" 1, "0,000"/"0.000" 3, "0,0000"/"0.0000" 4, any other text 2.
+int32_t TekstNaDokladnosc(std::string_view tekst);
+// The project number format of a global code: "#############0.0" to "#############0.0000".
+std::string FormatDokladnosci(int32_t kod);
+
+}  // namespace tarvo2::projekt

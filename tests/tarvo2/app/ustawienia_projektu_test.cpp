@@ -1,0 +1,135 @@
+// The project settings dialog driven through its controls from its menu item.
+#include <QApplication>
+#include <QTimer>
+
+#include "tarvo2/app/formularze.h"
+#include "tarvo2/app/polaczenia.h"
+#include "tarvo2/app/ustawienia_projektu.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/projekt.h"
+#include "folder_programu.h"
+
+namespace tarvo2::app {
+namespace {
+
+class UstawieniaProjektuTest : public FolderProgramuTest {
+protected:
+    void SetUp() override
+    {
+        FolderProgramuTest::SetUp();
+        UtworzFormularze(Folder(), {});
+        plat::SetQuestionPort(&*port_);
+        Master->ZapytajDrukarke = [](double&, double&) { return false; };
+        PolaczPodsystemy(*Master);
+    }
+    void TearDown() override
+    {
+        ZwolnijFormularze();
+        FolderProgramuTest::TearDown();
+    }
+    // Runs f on the dialog opened from the menu.
+    void Dialog(const std::function<void(TfUProjektu&)>& f)
+    {
+        bool pokazany = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TfUProjektu*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            pokazany = true;
+            f(*d);
+            if (d->isVisible())
+                d->reject();
+        });
+        Master->Akcja("M_UstawieniaProjektu")->trigger();
+        ASSERT_TRUE(pokazany);
+    }
+};
+
+TEST_F(UstawieniaProjektuTest, ZamknijAppliesTheControlsAnyOtherCloseDoesNot)
+{
+    ASSERT_TRUE(Master->Akcja("M_UstawieniaProjektu")->isEnabled());
+    wlNiw.Dokladnosc = 3;
+    FormatRzednych = "#############0.000";
+    wlNiw.GlDokl = true;
+    ZapisDrogowyUklad = 7;
+    Dialog([](TfUProjektu& d) {
+        EXPECT_EQ(d.CB_Dokl->currentText().toStdString(), "0.000");
+        for (auto* rb : d.RB_Drogowy)
+            EXPECT_FALSE(rb->isChecked());
+        // the global switch hides the nine boxes; they are still taken
+        EXPECT_TRUE(d.CB_dTer->isHidden());
+        d.RB_GlDokl->setChecked(false);
+        EXPECT_FALSE(d.CB_dTer->isHidden());
+        d.RB_GlDokl->setChecked(true);
+        d.CB_dTer->setCurrentText(QStringLiteral("0,0000"));
+        d.CB_PPdOdc->setCurrentText(QStringLiteral("0,00000"));
+        d.E_NazwaProjekt->setText(QStringLiteral("Obwodnica"));
+        d.M_OpisProjekt->setPlainText(QStringLiteral("linia 1\nlinia 2"));
+        d.RB_Drogowy[2]->click();
+        d.B_Zamknij->click();
+    });
+    EXPECT_EQ(wlNiw.Dokladnosc, 3);
+    EXPECT_EQ(FormatRzednych, "#############0.000");
+    EXPECT_EQ(wlNiw.dTer, 4);
+    EXPECT_EQ(wlPPWidok.PPdOdc, 2);
+    EXPECT_EQ(NazwaProjektu, "Obwodnica");
+    EXPECT_EQ(ZapisDrogowyUklad, 3);
+    EXPECT_EQ(projekt::KomentarzProjektu, (std::vector<std::string>{"linia 1", "linia 2"}));
+
+    // closed without "Zamknij": nothing taken
+    Dialog([](TfUProjektu& d) {
+        d.E_NazwaProjekt->setText(QStringLiteral("inna"));
+        d.CB_Dokl->setCurrentText(QStringLiteral("0,0"));
+        d.B_Przerys->click();
+    });
+    EXPECT_EQ(NazwaProjektu, "Obwodnica");
+    EXPECT_EQ(wlNiw.Dokladnosc, 3);
+}
+
+TEST_F(UstawieniaProjektuTest, DxfNamesChangeAtOnce)
+{
+    NazwaPlikuDxfN = "ab";
+    NazwaPlikuDxfPP = "/rys/pp.dxf";
+    Dialog([this](TfUProjektu& d) {
+        port_->AnswerFile("/rys/niweleta.dxf");
+        d.B_WskazN->click();
+        EXPECT_EQ(NazwaPlikuDxfN, "/rys/niweleta.dxf");
+        EXPECT_EQ(d.L_NazwaDxfN->text().toStdString(), "/rys/niweleta.dxf");
+        port_->AnswerNo();
+        d.B_UsunP->click();
+        EXPECT_EQ(NazwaPlikuDxfPP, "/rys/pp.dxf");
+        port_->AnswerYes();
+        d.B_UsunP->click();
+        EXPECT_TRUE(NazwaPlikuDxfPP.empty());
+        EXPECT_TRUE(d.L_NazwaDxfP->text().isEmpty());
+    });
+    const auto& pyt = port_->Asked();
+    ASSERT_GE(pyt.size(), 3u);
+    // a name of two characters is not the save dialog's start
+    EXPECT_EQ(pyt[0].request.initialDir, "");
+    EXPECT_EQ(pyt[1].text, "Potwierdź usunięcie nazwy dla PRZEKROI.");
+}
+
+TEST_F(UstawieniaProjektuTest, RemovingTheUnderlayEmptiesBothTables)
+{
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    LiniePodkladu = {{0, 0, 10, 10, 0}, {0, 10, 10, 0, 1}};
+    LukiPodkladu = {{5, 5, 2, 0, 1, 3}};
+    Master->UstawDostepnosc();
+    QAction* a = Master->Akcja("M_UsunMapa");
+    ASSERT_TRUE(a->isEnabled());
+    port_->AnswerNo();
+    a->trigger();
+    EXPECT_EQ(LiniePodkladu.size(), 2u);
+    port_->AnswerYes();
+    a->trigger();
+    EXPECT_EQ(port_->Asked().back().text, "Potwierdź usuwanie elementów podkładu!");
+    EXPECT_TRUE(LiniePodkladu.empty());
+    EXPECT_TRUE(LukiPodkladu.empty());
+    EXPECT_FALSE(a->isEnabled());
+}
+
+}  // namespace
+}  // namespace tarvo2::app
