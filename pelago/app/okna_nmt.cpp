@@ -162,6 +162,7 @@ void UtworzOknaNMT(Formularze& f)
     t.WyczyscOpis = [opis] { opis->Wyczysc(); };
     t.PokazOpis = [opis] { opis->exec(); };
 
+    form1.UstawDostepnosc();
     QObject::connect(&form1, &QObject::destroyed, [] {
         ResetujPortyNMT();
         ResetujPortyBazy();

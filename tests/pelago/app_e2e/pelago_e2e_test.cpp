@@ -147,6 +147,8 @@ TEST_F(Pelago, TerrainWindowsAndTheirHooksReachTheMainWindow)
     auto* form1 = new TForm1(folder_.string() + "/");
     Formularze okna = UtworzFormularze(form1);
     ASSERT_TRUE(okna.fBazaDomiarowa && okna.fLRzed && okna.GenNMTOkno);
+    // enabled from the start
+    EXPECT_TRUE(form1->Akcja("TB_Baza")->isEnabled());
     form1->show();
     QApplication::processEvents();
 
