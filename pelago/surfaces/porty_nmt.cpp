@@ -6,6 +6,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/proj.h"
 
 namespace pelago {
 
@@ -21,7 +22,12 @@ TPortyNMT Domyslne() {
     for (const std::string& l : r) PortyZm().DodajOpis(l);
   };
   p.ZamknijGenerowanie = [] {};
-  p.PrzepiszPunktyProjektowe = [] { return std::vector<std::string>{}; };
+  p.PrzepiszPunktyProjektowe = [] {
+    TWynikWpisu dom, wsp;
+    dPROJ.PrzepiszPktDomDoNMT(dom);
+    dPROJ.PrzepiszPktWspDoNMT(wsp);
+    return std::vector<std::string>{dom.Komunikat, wsp.Komunikat};
+  };
   p.Wprowadz = [](TZapytanieWartosci&) { return false; };
   p.OsTrasy = [] { return TOsTrasy{}; };
   p.KolorRGBNaACI = [](int32_t kolor) {

@@ -48,7 +48,7 @@ struct TPortyNMT {
   // model state's report hook).
   std::function<void(const std::vector<std::string>&)> PokazRaport;
   std::function<void()> ZamknijGenerowanie;               // hide the generation form
-  // Offset points, then design points, copied into WspW; their messages (empty: nothing to do).
+  // Offset points, then design points, copied into WspW; their messages (default: TdPROJ's copies).
   std::function<std::vector<std::string>()> PrzepiszPunktyProjektowe;
   // The value dialog shown modally: true on OK (default: Cancel).
   std::function<bool(TZapytanieWartosci&)> Wprowadz;
