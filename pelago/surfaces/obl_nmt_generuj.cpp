@@ -156,7 +156,9 @@ class Generator {
     for (int32_t i = 0; i < NMT.IloscPunktow; ++i) {
       pkt_.DodajPunkt(i, NMT.Punkty[U(i)].X, NMT.Punkty[U(i)].Y);
     }
+    sasiedzi_.clear();
     for (int32_t i = 0; i < NMT.IloscLinii; ++i) RejestrujLinie(i);
+    BudujSasiadow();
   }
 
   int32_t KomX(double x) const { return Komorka(x, Xmin_, w_); }
@@ -262,9 +264,13 @@ class Generator {
                       });
   }
 
-  // Every work point within r of k (distance rounded to single precision), in work order.
+  // Every work point within r of k (distance rounded to single precision), in work order. A
+  // candidate that the work line closing its angular gap between two neighbours of k crosses is
+  // refused by the scan whatever is tried before it (lines are only added), so it is dropped
+  // before the tries; the crossing is decided by the same test the scan uses.
   void Polacz(int32_t k, float r) {
     const TPunktNMT pk = NMT.Punkty[U(k)];
+    BudujPierscien(k);
     kandydaci_.clear();
     const double rr = static_cast<double>(r) + 1e-3;
     pkt_.WProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr,
@@ -272,15 +278,65 @@ class Generator {
                         for (int32_t i : kom) {
                           if (i == k) continue;
                           const TPunktNMT& q = NMT.Punkty[U(i)];
+                          if (static_cast<float>(nmtgeo::Odleglosc(pk.X, pk.Y, q.X, q.Y)) > r) continue;
                           if (!zewn_.W(q.X, q.Y)) continue;
-                          if (static_cast<float>(nmtgeo::Odleglosc(pk.X, pk.Y, q.X, q.Y)) <= r) {
-                            kandydaci_.push_back({Ranga(i), i});
-                          }
+                          if (OdcietyPierscieniem(pk, q)) continue;
+                          kandydaci_.push_back({Ranga(i), i});
                         }
                       });
     std::sort(kandydaci_.begin(), kandydaci_.end());
     blokery_.clear();
     for (const auto& c : kandydaci_) DodajLinieRobocza(c.second, k, true);
+  }
+
+  // A monotone stand-in for the direction angle of (dx, dy), in [0, 4).
+  static double PseudoKat(double dx, double dy) {
+    const double s = std::fabs(dx) + std::fabs(dy);
+    if (!(s > 0)) return 0.0;
+    const double p = dx / s;
+    return dy >= 0 ? 1.0 - p : 3.0 + p;
+  }
+
+  // The neighbours of k by work lines in angular order, and for each gap to the next neighbour
+  // the work line joining the two (-1 none).
+  void BudujPierscien(int32_t k) {
+    pierscien_.clear();
+    if (U(k) >= sasiedzi_.size()) return;
+    const TPunktNMT& pk = NMT.Punkty[U(k)];
+    for (const auto& [s, l] : sasiedzi_[U(k)]) {
+      if (s == k || !LiniaRobocza(l)) continue;
+      const TPunktNMT& q = NMT.Punkty[U(s)];
+      pierscien_.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
+    }
+    std::sort(pierscien_.begin(), pierscien_.end(),
+              [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
+    const size_t n = pierscien_.size();
+    if (n < 2) return;
+    for (size_t i = 0; i < n; ++i) {
+      const int32_t a = pierscien_[i].punkt, b = pierscien_[(i + 1) % n].punkt;
+      if (a == b) continue;
+      for (const auto& [s, l] : sasiedzi_[U(a)]) {
+        if (s == b && LiniaRobocza(l)) {
+          pierscien_[i].linia = l;
+          break;
+        }
+      }
+    }
+  }
+
+  // Whether the work line of q's gap in the ring crosses q-k (the scan's crossing test).
+  bool OdcietyPierscieniem(const TPunktNMT& pk, const TPunktNMT& q) const {
+    const size_t n = pierscien_.size();
+    if (n < 2) return false;
+    const double kat = PseudoKat(q.X - pk.X, q.Y - pk.Y);
+    // the last element not after kat; before the first: the gap from the last to the first
+    auto it = std::upper_bound(pierscien_.begin(), pierscien_.end(), kat,
+                               [](double v, const ElementPierscienia& e) { return v < e.kat; });
+    const size_t i = it == pierscien_.begin() ? n - 1 : static_cast<size_t>(it - pierscien_.begin()) - 1;
+    const int32_t l = pierscien_[i].linia;
+    if (l < 0) return false;
+    const TLiniaNMT& m = NMT.Linie[U(l)];
+    return nmtgeo::OdcinkiPrzecinajaSie(q.X, q.Y, pk.X, pk.Y, m.XA, m.YA, m.XB, m.YB);
   }
 
   bool LiniaRobocza(int32_t l) const {
@@ -333,6 +389,13 @@ class Generator {
   void DodajLinieRobocza(int32_t p, int32_t q, bool odKonca = false) {
     const TPunktNMT a = NMT.Punkty[U(p)];
     const TPunktNMT b = NMT.Punkty[U(q)];
+    // A work line between the two points by their indexes joins them (the three tests are all
+    // needed, so the cheapest refusal goes first).
+    if (U(p) < sasiedzi_.size()) {
+      for (const auto& [s, l] : sasiedzi_[U(p)]) {
+        if (s == q && LiniaRobocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) return;
+      }
+    }
     bool wolna = !Przecina(a, b, odKonca);
     if (!wolna) return;
     // A work line joining the two points already.
@@ -652,6 +715,12 @@ class Generator {
   std::vector<int32_t> blokery_;  // lines that blocked candidates of the current core point
   size_t nastepnyBloker_ = 0;
   std::vector<std::vector<std::pair<int32_t, int32_t>>> sasiedzi_;
+  struct ElementPierscienia {
+    double kat;
+    int32_t punkt;
+    int32_t linia;
+  };
+  std::vector<ElementPierscienia> pierscien_;
 };
 
 }  // namespace
