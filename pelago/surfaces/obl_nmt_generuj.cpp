@@ -66,6 +66,33 @@ class Siatka {
     if (xy_.empty()) xy_.resize(komorki_.size());
     xy_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx)].push_back({x, y, i});
   }
+  // The points of the cells within r of (x, y) on both axes, ring by ring outwards from the
+  // cell of (x, y); a ring all of whose points lie farther than limit() is not visited, nor
+  // are the rings after it.
+  template <class G, class F>
+  void PunktyOdSrodka(double x, double y, double r, G&& limit, F&& f) const {
+    if (xy_.empty()) return;
+    const int32_t cx = KX(x), cy = KY(y);
+    const int32_t c1 = KX(x - r), c2 = KX(x + r), r1 = KY(y - r), r2 = KY(y + r);
+    const int32_t mmax = std::max({cx - c1, c2 - cx, cy - r1, r2 - cy});
+    auto komorka = [&](int32_t c, int32_t w) {
+      for (const PunktSiatki& p : xy_[static_cast<size_t>(w) * static_cast<size_t>(nx_) + U(c)]) f(p);
+    };
+    for (int32_t m = 0; m <= mmax; ++m) {
+      if (m >= 1 && (m - 1) * g_ > limit()) break;
+      const int32_t ca = std::max(c1, cx - m), cb = std::min(c2, cx + m);
+      const int32_t wa = std::max(r1, cy - m), wb = std::min(r2, cy + m);
+      for (int32_t c = ca; c <= cb; ++c) {
+        if (c == cx - m || c == cx + m) {
+          for (int32_t w = wa; w <= wb; ++w) komorka(c, w);
+        } else {
+          if (cy - m >= r1) komorka(c, cy - m);
+          if (m > 0 && cy + m <= r2) komorka(c, cy + m);
+        }
+      }
+    }
+  }
+
   // The points of the cells that a rectangle touches, with their coordinates.
   template <class F>
   void PunktyWProstokacie(double xmin, double ymin, double xmax, double ymax, F&& f) const {
@@ -271,7 +298,7 @@ class Generator {
     const TPunktNMT& pk = NMT.Punkty[U(k)];
     // a point farther than every sector's best so far wins no sector (ties need d <= best)
     double najdalej = r;
-    pkt_.PunktyWProstokacie(pk.X - r - 1e-3, pk.Y - r - 1e-3, pk.X + r + 1e-3, pk.Y + r + 1e-3,
+    pkt_.PunktyOdSrodka(pk.X, pk.Y, r + 1e-3, [&] { return najdalej; },
                             [&](const PunktSiatki& q) {
                               const int32_t i = q.i;
                               if (i == k) return;
@@ -342,16 +369,40 @@ class Generator {
               [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
     const size_t n = pierscien_.size();
     if (n < 2) return;
+    dodatkowe_.clear();
     for (size_t i = 0; i < n; ++i) {
       const int32_t a = pierscien_[i].punkt, b = pierscien_[(i + 1) % n].punkt;
       if (a == b) continue;
-      for (const auto& [s, l] : sasiedzi_[U(a)]) {
-        if (s == b && LiniaRobocza(l)) {
-          pierscien_[i].linia = l;
-          break;
-        }
+      pierscien_[i].linia = LiniaRoboczaMiedzy(a, b);
+      if (pierscien_[i].linia >= 0) continue;
+      // an open gap: closed by two work lines a-m and m-b through a point m seen inside it
+      const double od = pierscien_[i].kat;
+      const double do_ = i + 1 < n ? pierscien_[i + 1].kat : pierscien_[0].kat + 4.0;
+      for (const auto& [m, lam] : sasiedzi_[U(a)]) {
+        if (m == k || m == b || !LiniaRobocza(lam)) continue;
+        const TPunktNMT& q = NMT.Punkty[U(m)];
+        double kat = PseudoKat(q.X - pk.X, q.Y - pk.Y);
+        if (kat <= od) kat += 4.0;
+        if (!(od < kat && kat < do_)) continue;
+        const int32_t lmb = LiniaRoboczaMiedzy(m, b);
+        if (lmb < 0) continue;
+        pierscien_[i].linia = lam;
+        dodatkowe_.push_back({kat >= 4.0 ? kat - 4.0 : kat, m, lmb});
+        break;
       }
     }
+    if (dodatkowe_.empty()) return;
+    pierscien_.insert(pierscien_.end(), dodatkowe_.begin(), dodatkowe_.end());
+    std::sort(pierscien_.begin(), pierscien_.end(),
+              [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
+  }
+
+  // A work line joining a and b (the first in the list at a); -1 none.
+  int32_t LiniaRoboczaMiedzy(int32_t a, int32_t b) const {
+    for (const auto& [s, l] : sasiedzi_[U(a)]) {
+      if (s == b && LiniaRobocza(l)) return l;
+    }
+    return -1;
   }
 
   // Whether the work line of q's gap in the ring crosses q-k (the scan's crossing test).
@@ -770,7 +821,7 @@ class Generator {
     int32_t punkt;
     int32_t linia;
   };
-  std::vector<ElementPierscienia> pierscien_;
+  std::vector<ElementPierscienia> pierscien_, dodatkowe_;
   std::vector<std::vector<int32_t>*> komorkiLinii_;
   std::vector<int64_t> wspolniOd_;
   std::vector<int32_t> wspolniIle_;
