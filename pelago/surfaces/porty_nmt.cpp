@@ -6,6 +6,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/os_trasy.h"
 #include "pelago/surfaces/proj.h"
 
 namespace pelago {
@@ -29,7 +30,7 @@ TPortyNMT Domyslne() {
     return std::vector<std::string>{dom.Komunikat, wsp.Komunikat};
   };
   p.Wprowadz = [](TZapytanieWartosci&) { return false; };
-  p.OsTrasy = [] { return TOsTrasy{}; };
+  p.OsTrasy = [] { return OsObliczonejTrasy(); };
   p.KolorRGBNaACI = [](int32_t kolor) {
     // The nearest of the seven basic DXF colours by squared distance.
     static const int32_t rgb[7][3] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
