@@ -41,7 +41,9 @@ std::vector<double> Piki() {
   const double dl = DaneUstawieniaTrasy.PikKon;
   std::vector<double> piki(100000);
   for (std::size_t i = 0; i < piki.size(); ++i)
-    piki[i] = dl * static_cast<double>((i * 7919) % 100000) / 100000.0;
+    // a station's chainage is a Single: the point, the direction and the station record are
+    // asked of the same value
+    piki[i] = static_cast<float>(dl * static_cast<double>((i * 7919) % 100000) / 100000.0);
   return piki;
 }
 

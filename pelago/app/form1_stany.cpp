@@ -40,7 +40,8 @@ void NaGore(QPlainTextEdit* pane, const std::string& text)
     pane->moveCursor(QTextCursor::Start);
 }
 
-// Commands whose windows or operations come with later parts of the program: shown, disabled.
+// Commands whose windows or operations come with later parts of the program: shown, disabled
+// until the window that serves them marks them with the property "zbudowana".
 const std::set<std::string> kNiezbudowane = {
     "TB_GenWSP", "TB_Baza", "TB_ListaRzednychProj", "TB_DodajPunkt", "M_DodajPunkt",
     "m_ParametryTrasy", "m_EdytujSiatke"};
@@ -184,7 +185,7 @@ void TForm1::UstawDostepnosc()
             a->setProperty("regula", r->second);
             on = r->second;
         }
-        if (kNiezbudowane.count(name))
+        if (kNiezbudowane.count(name) && !a->property("zbudowana").toBool())
             on = false;
         auto s = slowa_.find(a);
         if (s != slowa_.end() && !Polecenia().ZnaneSlowo(s->second))

@@ -1,6 +1,7 @@
 #include "pelago/app/formularze.h"
 
 #include "pelago/app/model_okna.h"
+#include "pelago/app/okna_nmt.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_wprowadz.h"
@@ -26,7 +27,7 @@ Formularze UtworzFormularze(TForm1* form1)
     f.PytanieTakNieKasuj = new TPytanieTakNieKasuj(form1);  // 8
     f.Opis = new TOpis(form1);  // 9
     form1->Opis = f.Opis;
-    // 10 TfBazaDomiarowa, 11 TfLRzed, 12 TGenNMT
+    UtworzOknaNMT(f);  // 10 TfBazaDomiarowa, 11 TfLRzed, 12 TGenNMT
     f.PytanieWprowadz = new TPytanieWprowadz(form1);  // 13
     // 14 TfPrzekroje, 15 TUstawieniePrzekroje, 16 TfTrasa, 17 TfGSia
     f.fWprowadz = new TfWprowadz(form1);  // 18

@@ -5,6 +5,12 @@
 #include "pelago/app/dialogi.h"
 #include "pelago/app/form1.h"
 
+namespace pelago {
+class TfBazaDomiarowa;
+class TfLRzed;
+class TGenNMT;
+}  // namespace pelago
+
 namespace pelago::app {
 
 struct Formularze {
@@ -14,6 +20,9 @@ struct Formularze {
     TPytanieTak* PytanieTak = nullptr;             // 6
     TPytanieTakNieKasuj* PytanieTakNieKasuj = nullptr;  // 8
     TOpis* Opis = nullptr;                         // 9
+    TfBazaDomiarowa* fBazaDomiarowa = nullptr;     // 10
+    TfLRzed* fLRzed = nullptr;                     // 11
+    TGenNMT* GenNMTOkno = nullptr;                 // 12
     TPytanieWprowadz* PytanieWprowadz = nullptr;   // 13
     TfWprowadz* fWprowadz = nullptr;               // 18
 };

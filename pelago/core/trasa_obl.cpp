@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstddef>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct IndeksPikietazu {
   int32_t ilosc = -1;
   uint64_t pokolenie = 0;
   bool uporzadkowany = false;
+  uint64_t wersja = 0;  // grows with every rebuild
   std::vector<double> pk1, kk2;
 };
 uint64_t pokolenieTrasy = 1;
@@ -56,6 +58,7 @@ const IndeksPikietazu& Indeks() {
     indeks.dane = dane;
     indeks.ilosc = ZalomyTrasy.Ilosc;
     indeks.pokolenie = pokolenieTrasy;
+    ++indeks.wersja;
     indeks.uporzadkowany = ZalomyTrasy.Spojna();
     indeks.pk1.clear();
     indeks.kk2.clear();
@@ -438,7 +441,84 @@ void TOblTrasa::PikietazeZalomu(const TZalomTrasy& zrodlo, TZalomTrasy& wynik, f
 
 // ---- geometry at a chainage ---------------------------------------------------------------------
 
-TPunktXY TOblTrasa::PunktTrasyNaPik(double s) const {
+namespace {
+
+// The answer of the last query of a kind, kept while the computed route is the same: the station
+// builders ask the point, the direction and the station record of one chainage in turn.
+template <class T>
+struct OstatnieZapytanie {
+  const TZalomTrasy* dane = nullptr;
+  int32_t ilosc = -1;
+  uint64_t pokolenie = 0;
+  double start = 0.0, koniec = 0.0, s = 0.0;
+  T wynik{};
+
+  bool Trafione(double pik) const {
+    return dane == ZalomyTrasy.Dane.data() && ilosc == ZalomyTrasy.Ilosc &&
+           pokolenie == pokolenieTrasy && start == DaneUstawieniaTrasy.PikPocz &&
+           koniec == DaneUstawieniaTrasy.PikKon && s == pik;
+  }
+  void Zapamietaj(double pik, const T& w) {
+    dane = ZalomyTrasy.Dane.data();
+    ilosc = ZalomyTrasy.Ilosc;
+    pokolenie = pokolenieTrasy;
+    start = DaneUstawieniaTrasy.PikPocz;
+    koniec = DaneUstawieniaTrasy.PikKon;
+    s = pik;
+    wynik = w;
+  }
+};
+OstatnieZapytanie<TPunktXY> ostatniPunkt;
+OstatnieZapytanie<double> ostatniAzymut;
+
+// The element ranges of the last search and the open chainage interval in which they stay the
+// same (the direction probes and the station record ask near the last chainage).
+struct OstatnieZakresy {
+  uint64_t wersja = 0;
+  double od = 0.0, do_ = 0.0;
+  int32_t k0 = 0, k1 = 0, p0 = 0, p1 = 0;
+};
+OstatnieZakresy ostatnieZakresy;
+
+// The ranges of curves (k0..k1, PikPK1 <= s <= PikKK2) and straights (p0..p1) that may hold s.
+void Zakresy(const IndeksPikietazu& ix, double s, int32_t& k0, int32_t& k1, int32_t& p0,
+             int32_t& p1) {
+  OstatnieZakresy& o = ostatnieZakresy;
+  if (o.wersja == ix.wersja && o.od < s && s < o.do_) {
+    k0 = o.k0;
+    k1 = o.k1;
+    p0 = o.p0;
+    p1 = o.p1;
+    return;
+  }
+  const auto pb = ix.pk1.begin(), pe = ix.pk1.end();
+  const auto kb = ix.kk2.begin(), ke = ix.kk2.end();
+  const int32_t n = static_cast<int32_t>(ix.pk1.size());
+  const int32_t kMniej = static_cast<int32_t>(std::lower_bound(kb, ke, s) - kb);   // KK2 < s
+  const int32_t pNieWiecej = static_cast<int32_t>(std::upper_bound(pb, pe, s) - pb);  // PK1 <= s
+  const int32_t pMniej = static_cast<int32_t>(std::lower_bound(pb, pe, s) - pb);   // PK1 < s
+  const int32_t kNieWiecej = static_cast<int32_t>(std::upper_bound(kb, ke, s) - kb);  // KK2 <= s
+  k0 = kMniej;
+  k1 = pNieWiecej - 1;
+  p0 = std::max<int32_t>(1, pMniej);
+  p1 = std::min<int32_t>(n - 1, kNieWiecej);
+  // each count stays while s stays strictly between its neighbouring chainages
+  const double inf = std::numeric_limits<double>::infinity();
+  const auto przed = [&](const std::vector<double>& v, int32_t i) { return i > 0 ? v[static_cast<size_t>(i - 1)] : -inf; };
+  const auto za = [&](const std::vector<double>& v, int32_t i) { return i < n ? v[static_cast<size_t>(i)] : inf; };
+  o.wersja = ix.wersja;
+  o.od = std::max({przed(ix.kk2, kMniej), przed(ix.pk1, pNieWiecej), przed(ix.pk1, pMniej),
+                   przed(ix.kk2, kNieWiecej)});
+  o.do_ = std::min({za(ix.kk2, kMniej), za(ix.pk1, pNieWiecej), za(ix.pk1, pMniej),
+                    za(ix.kk2, kNieWiecej)});
+  o.k0 = k0;
+  o.k1 = k1;
+  o.p0 = p0;
+  o.p1 = p1;
+}
+
+// The axis point at s (no memory of the last answer).
+TPunktXY PunktNaPik(double s) {
   TPunktXY p;
   const double start = DaneUstawieniaTrasy.PikPocz, koniec = DaneUstawieniaTrasy.PikKon;
   if (!(s > start)) s = start + 0.001;
@@ -447,32 +527,45 @@ TPunktXY TOblTrasa::PunktTrasyNaPik(double s) const {
   if (n == 0) return p;
   int32_t k0 = 0, k1 = n - 1, p0 = 1, p1 = n - 1;
   const IndeksPikietazu& ix = Indeks();
-  if (ix.uporzadkowany) {
-    // Curves need PikPK1 <= s <= PikKK2; straights PikKK2 of k-1 <= s <= PikPK1 of k.
-    const auto pb = ix.pk1.begin(), pe = ix.pk1.end();
-    const auto kb = ix.kk2.begin(), ke = ix.kk2.end();
-    k0 = static_cast<int32_t>(std::lower_bound(kb, ke, s) - kb);
-    k1 = static_cast<int32_t>(std::upper_bound(pb, pe, s) - pb) - 1;
-    p0 = std::max<int32_t>(1, static_cast<int32_t>(std::lower_bound(pb, pe, s) - pb));
-    p1 = std::min<int32_t>(n - 1, static_cast<int32_t>(std::upper_bound(kb, ke, s) - kb));
-  }
+  // Curves need PikPK1 <= s <= PikKK2; straights PikKK2 of k-1 <= s <= PikPK1 of k.
+  if (ix.uporzadkowany) Zakresy(ix, s, k0, k1, p0, p1);
   for (int32_t k = k0; k <= k1; ++k) NaKrzywej(ZalomyTrasy[k], s, p);
   for (int32_t k = p0; k <= p1; ++k) NaProstej(k, s, p);
   return p;
 }
 
+}  // namespace
+
+TPunktXY TOblTrasa::PunktTrasyNaPik(double s) const {
+  if (ostatniPunkt.Trafione(s)) return ostatniPunkt.wynik;
+  const TPunktXY p = PunktNaPik(s);
+  ostatniPunkt.Zapamietaj(s, p);
+  return p;
+}
+
 double TOblTrasa::AzymutTrasyNaPik(double s) const {
+  if (ostatniAzymut.Trafione(s)) return ostatniAzymut.wynik;
+  const double pik = s;
   const double start = DaneUstawieniaTrasy.PikPocz, koniec = DaneUstawieniaTrasy.PikKon;
   if (start + 0.06 > s) s = start + 0.05;
   if (!(koniec - 0.06 >= s)) s = koniec - 0.05;
-  const TPunktXY a = PunktTrasyNaPik(s - 0.03);
-  const TPunktXY b = PunktTrasyNaPik(s + 0.03);
+  const TPunktXY a = PunktNaPik(s - 0.03);
+  const TPunktXY b = PunktNaPik(s + 0.03);
   const double dx = b.X - a.X, dy = b.Y - a.Y;
-  if (!(std::fabs(dx) > 0.001)) return dy >= 0.0 ? kPI2 : k3PI2;
-  double t = std::atan(dy / dx);
-  if (!std::isfinite(t)) return 0.0;
-  if (dx < 0.0) t += kPI;
-  else if (dx > 0.0 && dy < 0.0) t += k2PI;
+  double t = 0.0;
+  if (!(std::fabs(dx) > 0.001)) {
+    t = dy >= 0.0 ? kPI2 : k3PI2;
+  } else {
+    t = std::atan(dy / dx);
+    if (!std::isfinite(t)) {
+      t = 0.0;
+    } else if (dx < 0.0) {
+      t += kPI;
+    } else if (dx > 0.0 && dy < 0.0) {
+      t += k2PI;
+    }
+  }
+  ostatniAzymut.Zapamietaj(pik, t);
   return t;
 }
 

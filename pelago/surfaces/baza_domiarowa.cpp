@@ -6,6 +6,8 @@
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/surfaces/proj.h"
+#include "pelago/surfaces/rzedne_glowne.h"
 
 namespace pelago {
 
@@ -14,7 +16,12 @@ namespace {
 TPortyBazy Domyslne() {
   TPortyBazy p;
   p.PunktOsi = [](double, double& x, double& y, double& k) { x = y = k = 0.0; };
-  p.ZmienPunktDomiaru = [](int32_t i) { PolozeniePunktuDomiaru(i); };
+  p.ZmienPunktDomiaru = [](int32_t i) {
+    if (i < 0 || i >= PktDom.Ilosc) return;
+    const TPunktDomiar q = PktDom[i];
+    TWynikWpisu w;
+    dPROJ.ZmienPunktDOMIAR(i, RzednaNaTekst(q.Rzedna), q.Opis, q.Pik, q.Domiar, false, w);
+  };
   p.Przerysuj = [] {};
   return p;
 }

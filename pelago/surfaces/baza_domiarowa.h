@@ -15,7 +15,7 @@ struct TPortyBazy {
   // The axis point and direction (counter-clockwise from +X) at a chainage of the valid route.
   std::function<void(double pik, double& x, double& y, double& kierunek)> PunktOsi;
   // Re-entry of offset point i with its own level text, description, chainage and offset
-  // (the design-point editing's change operation); default: its position recomputed.
+  // (the design-point editing's change operation, TdPROJ.ZmienPunktDOMIAR).
   std::function<void(int32_t i)> ZmienPunktDomiaru;
   std::function<void()> Przerysuj;
 };

@@ -32,6 +32,13 @@ struct TOknoNMT {
   bool W(double x, double y) const { return xmin <= x && x < xmax && ymin <= y && y < ymax; }
 };
 
+// A point of the point grid with its coordinates kept beside its index (the searches read the
+// coordinates of many points and few of their records).
+struct PunktSiatki {
+  double x, y;
+  int32_t i;
+};
+
 // A regular grid over the model's extent; cell (cx, cy) of a coordinate by one formula, so
 // registration and queries agree.
 class Siatka {
@@ -43,6 +50,7 @@ class Siatka {
     nx_ = static_cast<int32_t>(std::min((x1 - x0) / g_, 4.0e6)) + 1;
     ny_ = static_cast<int32_t>(std::min((y1 - y0) / g_, 4.0e6)) + 1;
     komorki_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_), {});
+    xy_.clear();
   }
   int32_t KX(double x) const { return Ogranicz(std::floor((x - x0_) / g_), nx_); }
   int32_t KY(double y) const { return Ogranicz(std::floor((y - y0_) / g_), ny_); }
@@ -52,7 +60,50 @@ class Siatka {
   const std::vector<int32_t>& K(int32_t cx, int32_t cy) const {
     return komorki_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx)];
   }
-  void DodajPunkt(int32_t i, double x, double y) { K(KX(x), KY(y)).push_back(i); }
+  void DodajPunkt(int32_t i, double x, double y) {
+    const int32_t cx = KX(x), cy = KY(y);
+    K(cx, cy).push_back(i);
+    if (xy_.empty()) xy_.resize(komorki_.size());
+    xy_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx)].push_back({x, y, i});
+  }
+  // The points of the cells within r of (x, y) on both axes, ring by ring outwards from the
+  // cell of (x, y); a ring all of whose points lie farther than limit() is not visited, nor
+  // are the rings after it.
+  template <class G, class F>
+  void PunktyOdSrodka(double x, double y, double r, G&& limit, F&& f) const {
+    if (xy_.empty()) return;
+    const int32_t cx = KX(x), cy = KY(y);
+    const int32_t c1 = KX(x - r), c2 = KX(x + r), r1 = KY(y - r), r2 = KY(y + r);
+    const int32_t mmax = std::max({cx - c1, c2 - cx, cy - r1, r2 - cy});
+    auto komorka = [&](int32_t c, int32_t w) {
+      for (const PunktSiatki& p : xy_[static_cast<size_t>(w) * static_cast<size_t>(nx_) + U(c)]) f(p);
+    };
+    for (int32_t m = 0; m <= mmax; ++m) {
+      if (m >= 1 && (m - 1) * g_ > limit()) break;
+      const int32_t ca = std::max(c1, cx - m), cb = std::min(c2, cx + m);
+      const int32_t wa = std::max(r1, cy - m), wb = std::min(r2, cy + m);
+      for (int32_t c = ca; c <= cb; ++c) {
+        if (c == cx - m || c == cx + m) {
+          for (int32_t w = wa; w <= wb; ++w) komorka(c, w);
+        } else {
+          if (cy - m >= r1) komorka(c, cy - m);
+          if (m > 0 && cy + m <= r2) komorka(c, cy + m);
+        }
+      }
+    }
+  }
+
+  // The points of the cells that a rectangle touches, with their coordinates.
+  template <class F>
+  void PunktyWProstokacie(double xmin, double ymin, double xmax, double ymax, F&& f) const {
+    if (xy_.empty()) return;
+    const int32_t c1 = KX(xmin), c2 = KX(xmax), r1 = KY(ymin), r2 = KY(ymax);
+    for (int32_t r = r1; r <= r2; ++r) {
+      for (int32_t c = c1; c <= c2; ++c) {
+        for (const PunktSiatki& p : xy_[static_cast<size_t>(r) * static_cast<size_t>(nx_) + U(c)]) f(p);
+      }
+    }
+  }
 
   // The cells a segment widened by e passes, column by column from the segment's start, and in
   // each column from the start's side.
@@ -104,6 +155,7 @@ class Siatka {
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<std::vector<int32_t>> komorki_;
+  std::vector<std::vector<PunktSiatki>> xy_;
 };
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
@@ -138,7 +190,9 @@ class Generator {
     return true;
   }
 
-  void BudujIndeksy() {
+  // The point grid, the line grid (not for the triangle half: `zLiniami` false) and the lines
+  // at each point.
+  void BudujIndeksy(bool zLiniami = true) {
     double x0 = Xmin_, y0 = Ymin_, x1 = Xmax_, y1 = Ymax_;
     if (NMT.IloscPunktow == 0) x0 = y0 = x1 = y1 = 0;
     for (const TLiniaNMT& l : NMT.Linie) {
@@ -156,7 +210,11 @@ class Generator {
     for (int32_t i = 0; i < NMT.IloscPunktow; ++i) {
       pkt_.DodajPunkt(i, NMT.Punkty[U(i)].X, NMT.Punkty[U(i)].Y);
     }
-    for (int32_t i = 0; i < NMT.IloscLinii; ++i) RejestrujLinie(i);
+    sasiedzi_.clear();
+    if (zLiniami) {
+      for (int32_t i = 0; i < NMT.IloscLinii; ++i) RejestrujLinie(i);
+    }
+    BudujSasiadow();
   }
 
   int32_t KomX(double x) const { return Komorka(x, Xmin_, w_); }
@@ -238,49 +296,128 @@ class Generator {
       rb[s] = 0;
     }
     const TPunktNMT& pk = NMT.Punkty[U(k)];
-    pkt_.WProstokacie(pk.X - r - 1e-3, pk.Y - r - 1e-3, pk.X + r + 1e-3, pk.Y + r + 1e-3,
-                      [&](const std::vector<int32_t>& kom) {
-                        for (int32_t i : kom) {
-                          if (i == k) continue;
-                          const TPunktNMT& pi_ = NMT.Punkty[U(i)];
-                          if (!zewn_.W(pi_.X, pi_.Y)) continue;
-                          const double d = nmtgeo::Odleglosc(pk.X, pk.Y, pi_.X, pi_.Y);
-                          if (!(d < r)) continue;
-                          const double kat = nmtgeo::AzymutPunktow(pi_.X, pi_.Y, pk.X, pk.Y);
-                          int64_t ranga = -1;
-                          for (int s = 0; s < 4; ++s) {
-                            if (!(a[s] <= kat && kat <= b[s])) continue;
-                            if (d > best[s]) continue;
-                            if (ranga < 0) ranga = Ranga(i);
-                            if (d < best[s] || (naj[s] >= 0 && ranga < rb[s])) {
-                              best[s] = d;
-                              naj[s] = i;
-                              rb[s] = ranga;
-                            }
-                          }
-                        }
-                      });
+    // a point farther than every sector's best so far wins no sector (ties need d <= best)
+    double najdalej = r;
+    pkt_.PunktyOdSrodka(pk.X, pk.Y, r + 1e-3, [&] { return najdalej; },
+                            [&](const PunktSiatki& q) {
+                              const int32_t i = q.i;
+                              if (i == k) return;
+                              const double d = nmtgeo::Odleglosc(pk.X, pk.Y, q.x, q.y);
+                              if (!(d < r) || d > najdalej) return;
+                              if (!zewn_.W(q.x, q.y)) return;
+                              const double kat = nmtgeo::AzymutPunktow(q.x, q.y, pk.X, pk.Y);
+                              int64_t ranga = -1;
+                              bool zmiana = false;
+                              for (int s = 0; s < 4; ++s) {
+                                if (!(a[s] <= kat && kat <= b[s])) continue;
+                                if (d > best[s]) continue;
+                                if (ranga < 0) ranga = rdzen_.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i;
+                                if (d < best[s] || (naj[s] >= 0 && ranga < rb[s])) {
+                                  best[s] = d;
+                                  naj[s] = i;
+                                  rb[s] = ranga;
+                                  zmiana = true;
+                                }
+                              }
+                              if (zmiana) najdalej = std::max({best[0], best[1], best[2], best[3]});
+                            });
   }
 
-  // Every work point within r of k (distance rounded to single precision), in work order.
+  // Every work point within r of k (distance rounded to single precision), in work order. A
+  // candidate that the work line closing its angular gap between two neighbours of k crosses is
+  // refused by the scan whatever is tried before it (lines are only added), so it is dropped
+  // before the tries; the crossing is decided by the same test the scan uses.
   void Polacz(int32_t k, float r) {
     const TPunktNMT pk = NMT.Punkty[U(k)];
+    BudujPierscien(k);
     kandydaci_.clear();
     const double rr = static_cast<double>(r) + 1e-3;
-    pkt_.WProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr,
-                      [&](const std::vector<int32_t>& kom) {
-                        for (int32_t i : kom) {
-                          if (i == k) continue;
-                          const TPunktNMT& q = NMT.Punkty[U(i)];
-                          if (!zewn_.W(q.X, q.Y)) continue;
-                          if (static_cast<float>(nmtgeo::Odleglosc(pk.X, pk.Y, q.X, q.Y)) <= r) {
-                            kandydaci_.push_back({Ranga(i), i});
-                          }
-                        }
-                      });
+    pkt_.PunktyWProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr,
+                            [&](const PunktSiatki& q) {
+                              const int32_t i = q.i;
+                              if (i == k) return;
+                              if (static_cast<float>(nmtgeo::Odleglosc(pk.X, pk.Y, q.x, q.y)) > r) return;
+                              if (!zewn_.W(q.x, q.y)) return;
+                              if (OdcietyPierscieniem(pk, q.x, q.y)) return;
+                              kandydaci_.push_back({rdzen_.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
+                            });
     std::sort(kandydaci_.begin(), kandydaci_.end());
     blokery_.clear();
     for (const auto& c : kandydaci_) DodajLinieRobocza(c.second, k, true);
+  }
+
+  // A monotone stand-in for the direction angle of (dx, dy), in [0, 4).
+  static double PseudoKat(double dx, double dy) {
+    const double s = std::fabs(dx) + std::fabs(dy);
+    if (!(s > 0)) return 0.0;
+    const double p = dx / s;
+    return dy >= 0 ? 1.0 - p : 3.0 + p;
+  }
+
+  // The neighbours of k by work lines in angular order, and for each gap to the next neighbour
+  // the work line joining the two (-1 none).
+  void BudujPierscien(int32_t k) {
+    pierscien_.clear();
+    if (U(k) >= sasiedzi_.size()) return;
+    const TPunktNMT& pk = NMT.Punkty[U(k)];
+    for (const auto& [s, l] : sasiedzi_[U(k)]) {
+      if (s == k || !LiniaRobocza(l)) continue;
+      const TPunktNMT& q = NMT.Punkty[U(s)];
+      pierscien_.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
+    }
+    std::sort(pierscien_.begin(), pierscien_.end(),
+              [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
+    const size_t n = pierscien_.size();
+    if (n < 2) return;
+    dodatkowe_.clear();
+    for (size_t i = 0; i < n; ++i) {
+      const int32_t a = pierscien_[i].punkt, b = pierscien_[(i + 1) % n].punkt;
+      if (a == b) continue;
+      pierscien_[i].linia = LiniaRoboczaMiedzy(a, b);
+      if (pierscien_[i].linia >= 0) continue;
+      // an open gap: closed by two work lines a-m and m-b through a point m seen inside it
+      const double od = pierscien_[i].kat;
+      const double do_ = i + 1 < n ? pierscien_[i + 1].kat : pierscien_[0].kat + 4.0;
+      for (const auto& [m, lam] : sasiedzi_[U(a)]) {
+        if (m == k || m == b || !LiniaRobocza(lam)) continue;
+        const TPunktNMT& q = NMT.Punkty[U(m)];
+        double kat = PseudoKat(q.X - pk.X, q.Y - pk.Y);
+        if (kat <= od) kat += 4.0;
+        if (!(od < kat && kat < do_)) continue;
+        const int32_t lmb = LiniaRoboczaMiedzy(m, b);
+        if (lmb < 0) continue;
+        pierscien_[i].linia = lam;
+        dodatkowe_.push_back({kat >= 4.0 ? kat - 4.0 : kat, m, lmb});
+        break;
+      }
+    }
+    if (dodatkowe_.empty()) return;
+    pierscien_.insert(pierscien_.end(), dodatkowe_.begin(), dodatkowe_.end());
+    std::sort(pierscien_.begin(), pierscien_.end(),
+              [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
+  }
+
+  // A work line joining a and b (the first in the list at a); -1 none.
+  int32_t LiniaRoboczaMiedzy(int32_t a, int32_t b) const {
+    for (const auto& [s, l] : sasiedzi_[U(a)]) {
+      if (s == b && LiniaRobocza(l)) return l;
+    }
+    return -1;
+  }
+
+  // Whether the work line of q's gap in the ring crosses q-k (the scan's crossing test).
+  bool OdcietyPierscieniem(const TPunktNMT& pk, double qx, double qy) const {
+    const size_t n = pierscien_.size();
+    if (n < 2) return false;
+    const double kat = PseudoKat(qx - pk.X, qy - pk.Y);
+    // the last element not after kat; before the first: the gap from the last to the first
+    auto it = std::upper_bound(pierscien_.begin(), pierscien_.end(), kat,
+                               [](double v, const ElementPierscienia& e) { return v < e.kat; });
+    const size_t i = it == pierscien_.begin() ? n - 1 : static_cast<size_t>(it - pierscien_.begin()) - 1;
+    const int32_t l = pierscien_[i].linia;
+    if (l < 0) return false;
+    const TLiniaNMT& m = NMT.Linie[U(l)];
+    return nmtgeo::OdcinkiPrzecinajaSie(qx, qy, pk.X, pk.Y, m.XA, m.YA, m.XB, m.YB);
   }
 
   bool LiniaRobocza(int32_t l) const {
@@ -333,6 +470,13 @@ class Generator {
   void DodajLinieRobocza(int32_t p, int32_t q, bool odKonca = false) {
     const TPunktNMT a = NMT.Punkty[U(p)];
     const TPunktNMT b = NMT.Punkty[U(q)];
+    // A work line between the two points by their indexes joins them (the three tests are all
+    // needed, so the cheapest refusal goes first).
+    if (U(p) < sasiedzi_.size()) {
+      for (const auto& [s, l] : sasiedzi_[U(p)]) {
+        if (s == q && LiniaRobocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) return;
+      }
+    }
     bool wolna = !Przecina(a, b, odKonca);
     if (!wolna) return;
     // A work line joining the two points already.
@@ -373,7 +517,8 @@ class Generator {
 
   void RejestrujLinie(int32_t l) {
     const TLiniaNMT& n = NMT.Linie[U(l)];
-    std::vector<std::vector<int32_t>*> kom;
+    std::vector<std::vector<int32_t>*>& kom = komorkiLinii_;
+    kom.clear();
     lin_.PoOdcinku(n.XA, n.YA, n.XB, n.YB, kEpsLinii, [&](const std::vector<int32_t>& k) {
       kom.push_back(const_cast<std::vector<int32_t>*>(&k));
       return true;
@@ -386,6 +531,7 @@ class Generator {
 
   // ---- triangles ------------------------------------------------------------------------
   void BudujSasiadow() {
+    wspolniOd_.clear();
     sasiedzi_.assign(U(NMT.IloscPunktow), {});
     for (int32_t l = 0; l < NMT.IloscLinii; ++l) DodajSasiada(l);
   }
@@ -394,6 +540,7 @@ class Generator {
     if (n.PunktA < 0 || n.PunktA >= NMT.IloscPunktow || n.PunktB < 0 ||
         n.PunktB >= NMT.IloscPunktow)
       return;
+    wspolniOd_.clear();  // a new line may join new pairs
     sasiedzi_[U(n.PunktA)].push_back({n.PunktB, l});
     sasiedzi_[U(n.PunktB)].push_back({n.PunktA, l});
   }
@@ -407,7 +554,6 @@ class Generator {
   }
 
   void GenerujTrojkatyKomorek() {
-    BudujSasiadow();
     // Lines by the cells of their two ends.
     std::unordered_map<int64_t, std::vector<int32_t>> linieKom;
     auto kluczL = [&](double x, double y) {
@@ -471,31 +617,56 @@ class Generator {
     }
   }
 
+  // The points joined to both ends of line l (set order), computed once per line; beside each,
+  // whether its try is settled. A try of line l with point p that was made once, or failed on
+  // what the triangle half never changes (the distances, the joining lines), fails again
+  // whenever it is repeated (a triangle made takes the side of l towards p), so it is made only
+  // once: the triangles and their order are those of the plain search.
+  std::pair<size_t, size_t> Wspolni(int32_t l) {
+    if (wspolniOd_.size() != U(NMT.IloscLinii)) {
+      wspolniOd_.assign(U(NMT.IloscLinii), -1);
+      wspolniIle_.assign(U(NMT.IloscLinii), 0);
+      wspolni_.clear();
+      wspolniZalatwione_.clear();
+    }
+    if (wspolniOd_[U(l)] < 0) {
+      const TLiniaNMT& n = NMT.Linie[U(l)];
+      const int32_t a = n.PunktA, b = n.PunktB;
+      const size_t od = wspolni_.size();
+      for (const auto& [s, li] : sasiedzi_[U(a)]) {
+        if (s == a || s == b) continue;
+        for (const auto& [t, lj] : sasiedzi_[U(b)]) {
+          if (t == s) {
+            wspolni_.push_back(s);
+            break;
+          }
+        }
+      }
+      std::sort(wspolni_.begin() + static_cast<std::ptrdiff_t>(od), wspolni_.end());
+      wspolni_.erase(std::unique(wspolni_.begin() + static_cast<std::ptrdiff_t>(od), wspolni_.end()),
+                     wspolni_.end());
+      wspolniZalatwione_.resize(wspolni_.size(), 0);
+      wspolniOd_[U(l)] = static_cast<int64_t>(od);
+      wspolniIle_[U(l)] = static_cast<int32_t>(wspolni_.size() - od);
+    }
+    return {static_cast<size_t>(wspolniOd_[U(l)]), U(wspolniIle_[U(l)])};
+  }
+
   // The triangle search over the work lines `linie` (set order) and the work points of `okno`.
   void SzukajTrojkatow(const std::vector<int32_t>& linie, const TOknoNMT& okno) {
     const double zasieg = 1.45 * static_cast<double>(R_);
-    std::vector<int32_t> wsp;
     for (int32_t l : linie) {
       const TLiniaNMT& n = NMT.Linie[U(l)];
       if (n.StronaUjemna && n.StronaDodatnia) continue;
       const int32_t a = n.PunktA, b = n.PunktB;
       if (a < 0 || a >= NMT.IloscPunktow || b < 0 || b >= NMT.IloscPunktow) continue;
-      // The points joined to both ends, in set order.
-      wsp.clear();
-      for (const auto& [s, li] : sasiedzi_[U(a)]) {
-        if (s == a || s == b) continue;
-        for (const auto& [t, lj] : sasiedzi_[U(b)]) {
-          if (t == s) {
-            wsp.push_back(s);
-            break;
-          }
-        }
-      }
-      std::sort(wsp.begin(), wsp.end());
-      wsp.erase(std::unique(wsp.begin(), wsp.end()), wsp.end());
-      for (int32_t p : wsp) {
+      const auto [od, ile] = Wspolni(l);
+      for (size_t j = od; j < od + ile; ++j) {
+        if (wspolniZalatwione_[j]) continue;
+        const int32_t p = wspolni_[j];
         const TPunktNMT& pp = NMT.Punkty[U(p)];
         if (!okno.W(pp.X, pp.Y)) continue;
+        wspolniZalatwione_[j] = 1;
         const TPunktNMT& pa = NMT.Punkty[U(a)];
         const TPunktNMT& pb = NMT.Punkty[U(b)];
         const double d1 = nmtgeo::Odleglosc(pp.X, pp.Y, pa.X, pa.Y);
@@ -513,19 +684,12 @@ class Generator {
     const TPunktNMT& B = NMT.Punkty[U(b)];
     const TPunktNMT& A = NMT.Punkty[U(a)];
     bool jest = false;
-    pkt_.WProstokacie(std::min({P.X, B.X, A.X}), std::min({P.Y, B.Y, A.Y}),
-                      std::max({P.X, B.X, A.X}), std::max({P.Y, B.Y, A.Y}),
-                      [&](const std::vector<int32_t>& kom) {
-                        if (jest) return;
-                        for (int32_t o : kom) {
-                          if (o == p || o == b || o == a) continue;
-                          const TPunktNMT& c = NMT.Punkty[U(o)];
-                          if (nmtgeo::PunktWTrojkacieXY(c.X, c.Y, P.X, P.Y, B.X, B.Y, A.X, A.Y)) {
-                            jest = true;
-                            return;
-                          }
-                        }
-                      });
+    pkt_.PunktyWProstokacie(std::min({P.X, B.X, A.X}), std::min({P.Y, B.Y, A.Y}),
+                            std::max({P.X, B.X, A.X}), std::max({P.Y, B.Y, A.Y}),
+                            [&](const PunktSiatki& c) {
+                              if (jest || c.i == p || c.i == b || c.i == a) return;
+                              if (nmtgeo::PunktWTrojkacieXY(c.x, c.y, P.X, P.Y, B.X, B.Y, A.X, A.Y)) jest = true;
+                            });
     return jest;
   }
 
@@ -652,6 +816,17 @@ class Generator {
   std::vector<int32_t> blokery_;  // lines that blocked candidates of the current core point
   size_t nastepnyBloker_ = 0;
   std::vector<std::vector<std::pair<int32_t, int32_t>>> sasiedzi_;
+  struct ElementPierscienia {
+    double kat;
+    int32_t punkt;
+    int32_t linia;
+  };
+  std::vector<ElementPierscienia> pierscien_, dodatkowe_;
+  std::vector<std::vector<int32_t>*> komorkiLinii_;
+  std::vector<int64_t> wspolniOd_;
+  std::vector<int32_t> wspolniIle_;
+  std::vector<int32_t> wspolni_;
+  std::vector<uint8_t> wspolniZalatwione_;
 };
 
 }  // namespace
@@ -659,6 +834,8 @@ class Generator {
 void TOblNMT::GenerujLinie() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
+  // a triangulation of n points has about 3n lines and 2n triangles
+  NMT.Linie.reserve(std::max(NMT.Linie.size(), 3 * NMT.Punkty.size() + 16));
   g.BudujIndeksy();
   int32_t n = 1;
   for (uint8_t p : wlNMT.Przejscia) n += p ? 1 : 0;
@@ -679,7 +856,8 @@ void TOblNMT::GenerujLinie() const {
 void TOblNMT::GenerujTrojkaty() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
-  g.BudujIndeksy();
+  g.BudujIndeksy(false);
+  NMT.Trojkaty.reserve(std::max(NMT.Trojkaty.size(), 2 * NMT.Punkty.size() + 16));
   g.GenerujTrojkatyKomorek();
 }
 

@@ -6,6 +6,8 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/os_trasy.h"
+#include "pelago/surfaces/proj.h"
 
 namespace pelago {
 
@@ -21,9 +23,14 @@ TPortyNMT Domyslne() {
     for (const std::string& l : r) PortyZm().DodajOpis(l);
   };
   p.ZamknijGenerowanie = [] {};
-  p.PrzepiszPunktyProjektowe = [] { return std::vector<std::string>{}; };
+  p.PrzepiszPunktyProjektowe = [] {
+    TWynikWpisu dom, wsp;
+    dPROJ.PrzepiszPktDomDoNMT(dom);
+    dPROJ.PrzepiszPktWspDoNMT(wsp);
+    return std::vector<std::string>{dom.Komunikat, wsp.Komunikat};
+  };
   p.Wprowadz = [](TZapytanieWartosci&) { return false; };
-  p.OsTrasy = [] { return TOsTrasy{}; };
+  p.OsTrasy = [] { return OsObliczonejTrasy(); };
   p.KolorRGBNaACI = [](int32_t kolor) {
     // The nearest of the seven basic DXF colours by squared distance.
     static const int32_t rgb[7][3] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},    {0, 255, 255},

@@ -48,11 +48,12 @@ struct TPortyNMT {
   // model state's report hook).
   std::function<void(const std::vector<std::string>&)> PokazRaport;
   std::function<void()> ZamknijGenerowanie;               // hide the generation form
-  // Offset points, then design points, copied into WspW; their messages (empty: nothing to do).
+  // Offset points, then design points, copied into WspW; their messages (default: TdPROJ's copies).
   std::function<std::vector<std::string>()> PrzepiszPunktyProjektowe;
   // The value dialog shown modally: true on OK (default: Cancel).
   std::function<bool(TZapytanieWartosci&)> Wprowadz;
-  // The computed route's chords (called only when the route is valid).
+  // The computed route's chords (called only when the route is valid; default: the computed
+  // main route, os_trasy.h).
   std::function<TOsTrasy()> OsTrasy;
   // DXF colour index of a colour (default: the nearest of the basic palette).
   std::function<int32_t(int32_t)> KolorRGBNaACI;

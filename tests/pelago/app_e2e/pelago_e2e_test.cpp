@@ -16,6 +16,13 @@
 #include "pelago/app/formularze.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/core/raporty_trasy.h"
+#include "pelago/core/trasa_obl.h"
+#include "pelago/surfaces/baza_domiarowa.h"
+#include "pelago/surfaces/porty_nmt.h"
+#include "pelago/surfaces/ui/baza_form.h"
+#include "pelago/surfaces/ui/gen_nmt_form.h"
+#include "pelago/surfaces/ui/rzedne_form.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
@@ -133,6 +140,96 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     o.Komunikat("z biblioteki");
     EXPECT_EQ(Gora(*form1), "z biblioteki");
     delete form1;
+}
+
+TEST_F(Pelago, TerrainWindowsAndTheirHooksReachTheMainWindow)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    Formularze okna = UtworzFormularze(form1);
+    ASSERT_TRUE(okna.fBazaDomiarowa && okna.fLRzed && okna.GenNMTOkno);
+    // enabled from the start
+    EXPECT_TRUE(form1->Akcja("TB_Baza")->isEnabled());
+    form1->show();
+    QApplication::processEvents();
+
+    // the TIN code's hooks: progress panel on the drawing bitmap, the report window, closing
+    // the generation window
+    const QRgb szary = qRgb(0xC0, 0xC0, 0xC0);
+    EXPECT_NE(form1->BitmapaRysunku().Image().pixel(6, 60), szary);
+    PortyNMT().PokazPostep(33, 0);
+    EXPECT_EQ(form1->BitmapaRysunku().Image().pixel(6, 60), szary);
+    std::vector<std::string> raport;
+    QTimer::singleShot(0, [&] {
+        raport = okna.Opis->Linie();
+        okna.Opis->B_Powrot->click();
+    });
+    PortyNMT().PokazRaport({"a", "b"});
+    EXPECT_EQ(raport, (std::vector<std::string>{"a", "b"}));
+    // the route reports and the station information write into the same window
+    PortyTr().WyczyscOpis();
+    OknoRaportu().Dodaj("raport trasy");
+    EXPECT_EQ(okna.Opis->Linie(), (std::vector<std::string>{"raport trasy"}));
+    QTimer::singleShot(0, [&] { okna.Opis->B_Powrot->click(); });
+    PortyTr().PokazOpis();
+    EXPECT_NE(&OknoRaportu(), static_cast<txt::TOknoRaportu*>(&RaportDomyslny()));
+
+    // no points: the triangulation button is disabled; the two others open their windows
+    ZmienneProg.NowyModel();
+    form1->UstawDostepnosc();
+    EXPECT_FALSE(form1->Akcja("TB_GenWSP")->isEnabled());
+    EXPECT_TRUE(form1->Akcja("TB_Baza")->isEnabled());
+    EXPECT_TRUE(form1->Akcja("TB_ListaRzednychProj")->isEnabled());
+    bool bazaWidoczna = false, rzedneWidoczne = false;
+    std::string start;
+    QTimer::singleShot(0, [&] {
+        bazaWidoczna = okna.fBazaDomiarowa->isVisible();
+        start = okna.fBazaDomiarowa->SG_Baza->Cells(0, 1);
+        okna.fBazaDomiarowa->Button2->click();
+    });
+    form1->Akcja("TB_Baza")->trigger();
+    EXPECT_TRUE(bazaWidoczna);
+    EXPECT_EQ(start, "Start");
+    QTimer::singleShot(0, [&] {
+        rzedneWidoczne = okna.fLRzed->isVisible();
+        okna.fLRzed->Button2->click();
+    });
+    form1->Akcja("TB_ListaRzednychProj")->trigger();
+    EXPECT_TRUE(rzedneWidoczne);
+
+    // TEREN points: the triangulation window from its button, "Generuj NMT"
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 5; ++i) {
+            TPunktNMT p;
+            p.X = i * 10.0 + (j % 2) * 3.0;
+            p.Y = j * 10.0;
+            p.Z = 100.0 + i;
+            TEREN.DodajPunkt(p);
+        }
+    form1->UstawDostepnosc();
+    ASSERT_TRUE(form1->Akcja("TB_GenWSP")->isEnabled());
+    QTimer::singleShot(0, [&] { okna.GenNMTOkno->B_GenerujNMT->click(); });
+    form1->Akcja("TB_GenWSP")->trigger();
+    EXPECT_FALSE(okna.GenNMTOkno->isVisible());
+    EXPECT_GT(TEREN.IloscTrojkatow, 0);
+    EXPECT_EQ(Gora(*form1), "TEREN Wygenerowano " + std::to_string(TEREN.IloscLinii) +
+                                "  linii nieciągłości oraz " + std::to_string(TEREN.IloscTrojkatow) +
+                                "  trojkatów.");
+    // the check of the fresh model in the report window
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            raport = okna.Opis->Linie();
+            okna.Opis->B_Powrot->click();
+        });
+        okna.GenNMTOkno->B_SprawdzNMT->click();
+        okna.GenNMTOkno->B_Powrot->click();
+    });
+    form1->Akcja("TB_GenWSP")->trigger();
+    ASSERT_FALSE(raport.empty());
+    EXPECT_EQ(raport.back(), "OK. Model prawidłowy");
+    model::UstawZmieniony(false);
+    delete form1;
+    // the libraries are back on their defaults
+    EXPECT_EQ(&OknoRaportu(), static_cast<txt::TOknoRaportu*>(&RaportDomyslny()));
 }
 
 }  // namespace

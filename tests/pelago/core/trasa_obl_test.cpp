@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -247,6 +249,51 @@ TEST_F(StacjeTest, PointsAgainstTheGeometry) {
   const TPunktIOdsuniecie po = OblTrasa.PunktIOdsuniecieNaPik(100.0, -2.0);
   EXPECT_NEAR(po.Y, 0.0, 1e-9);
   EXPECT_NEAR(po.YO, 2.0, 1e-6);
+}
+
+// The queries remember their last answers and element ranges: the answers must not depend on the
+// order of the questions, and a recomputed route answers anew.
+TEST_F(StacjeTest, AnswersDoNotDependOnTheOrderOfQuestions) {
+  const TZalomTrasy& w = ZalomyTrasy[1];
+  std::vector<double> piki = {w.PikPK1, w.PikKK1, w.PikPK2, w.PikKK2, 0.0,
+                              DaneUstawieniaTrasy.PikKon};
+  for (int i = 0; i <= 400; ++i) piki.push_back(DaneUstawieniaTrasy.PikKon * i / 400.0);
+  for (double d : {-0.03, 0.03, -1e-9, 1e-9}) {
+    for (double s : {w.PikPK1, w.PikKK1, w.PikPK2, w.PikKK2}) piki.push_back(s + d);
+  }
+  // each answer alone (the memory emptied by a recompute before each)
+  std::vector<TPunktXY> punkty;
+  std::vector<double> azymuty;
+  for (double s : piki) {
+    OblTrasa.ObliczTrase();
+    punkty.push_back(OblTrasa.PunktTrasyNaPik(s));
+    OblTrasa.ObliczTrase();
+    azymuty.push_back(OblTrasa.AzymutTrasyNaPik(s));
+  }
+  // forwards, backwards and interleaved, as the station builders ask
+  std::vector<size_t> kolejnosc(piki.size());
+  for (size_t i = 0; i < piki.size(); ++i) kolejnosc[i] = i;
+  for (int przebieg = 0; przebieg < 3; ++przebieg) {
+    if (przebieg == 1) std::reverse(kolejnosc.begin(), kolejnosc.end());
+    if (przebieg == 2) {
+      for (size_t i = 0; i + 7 < kolejnosc.size(); i += 7) std::swap(kolejnosc[i], kolejnosc[i + 7]);
+    }
+    for (size_t i : kolejnosc) {
+      const TPunktXY p = OblTrasa.PunktTrasyNaPik(piki[i]);
+      EXPECT_EQ(p.X, punkty[i].X) << piki[i];
+      EXPECT_EQ(p.Y, punkty[i].Y) << piki[i];
+      EXPECT_EQ(OblTrasa.AzymutTrasyNaPik(piki[i]), azymuty[i]) << piki[i];
+      EXPECT_EQ(OblTrasa.PunktTrasyNaPik(piki[i]).X, punkty[i].X);
+    }
+  }
+  // a moved vertex: the same chainage answers the new route
+  const double s = 100.0;
+  const TPunktXY przed = OblTrasa.PunktTrasyNaPik(s);
+  ZalomyDane[0].Y = -50.0;
+  OblTrasa.ObliczTrase();
+  const TPunktXY po = OblTrasa.PunktTrasyNaPik(s);
+  EXPECT_NE(po.Y, przed.Y);
+  EXPECT_LT(po.Y, 0.0);
 }
 
 TEST_F(TrasaTest, DirectionsDueNorthSouthWest) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -64,6 +66,9 @@ struct Zestaw {
   std::vector<TPunktNMT> punkty;
   std::vector<std::pair<int32_t, int32_t>> linie;  // user lines
   float R;
+  // The model check's tolerances (0.009 m and the like) flag what the generator makes of points
+  // closer than them to other lines; such sets skip that last check.
+  bool sprawdzenie = true;
 };
 
 // Break lines from a few points to their nearest neighbours (no two of them crossing).
@@ -91,6 +96,17 @@ std::vector<Zestaw> Zestawy() {
   z.push_back({"siatka", testy::Siatka(12, 5.0), {}, 20.0f});
   z.push_back({"siatka_R80", testy::Siatka(9, 10.0), {}, 80.0f});
   z.push_back({"z_liniami", testy::Losowe(250, 150.0, 3), LinieDoNajblizszych(testy::Losowe(250, 150.0, 3)), 25.0f});
+  // dense: about 120 points within the search distance of each point
+  z.push_back({"gesto", testy::Losowe(300, 70.0, 21), {}, 25.0f});
+  // a grid moved by less than a millimetre: nearly collinear and nearly equal distances
+  std::vector<TPunktNMT> drgania = testy::Siatka(11, 4.0);
+  std::mt19937 g(5);
+  std::uniform_real_distribution<double> u(-1e-4, 1e-4);
+  for (TPunktNMT& p : drgania) {
+    p.X += u(g);
+    p.Y += u(g);
+  }
+  z.push_back({"siatka_drgania", drgania, {}, 15.0f, false});
   return z;
 }
 
@@ -124,6 +140,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   // User lines are never crossed and stay.
   for (size_t k = 0; k < zs.linie.size(); ++k) EXPECT_EQ(NMT.Linie[k].Uzytkownika, 1);
   // The check finds nothing.
+  if (!zs.sprawdzenie) return;
   TEREN = NMT;
   std::string kom;
   const auto r = GenNMT.SprawdzenieNMT('T', false, kom);
@@ -132,7 +149,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 5)));
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Range(0, 5)));
 
 TEST(Generowanie, KwadratDajePiecLiniiIDwaTrojkaty) {
   CzystyModel();

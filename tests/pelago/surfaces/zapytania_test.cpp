@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include <string>
 #include <vector>
 
@@ -8,6 +11,9 @@
 #include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/zapytania.h"
+#include "pelago/core/trasa_obl.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/os_trasy.h"
 #include "pomoc_testow.h"
 
 namespace pelago {
@@ -208,6 +214,78 @@ TEST(Zapytania, TrasaBezTerenu) {
   EXPECT_EQ(TerenNiwelety[TerenNiwelety.Ilosc - 1].Pik, 118.0f);
   EXPECT_EQ(w.Komunikat, "Obliczono teren niwelety dla trasy głównej. Punktów (eliminacja "
                          "wyłączona) = " + std::to_string(TerenNiwelety.Ilosc) + " szt.");
+}
+
+// A route A - W - B with an arc of 200 m and clothoids of 100 at W, over a plane of existing
+// ground z = 100 + 0.01 x + 0.02 y.
+TEST(Zapytania, OsObliczonejTrasyICieciwyNaPlaszczyznie) {
+  CzystyModel();
+  ZmienneProg.NowyModel();
+  std::vector<TPunktNMT> v;
+  for (int j = 0; j <= 8; ++j) {
+    for (int i = 0; i <= 10; ++i) {
+      v.push_back(testy::Pkt(-50.0 + i * 100.0, -50.0 + j * 100.0,
+                             100.0 + 0.01 * (-50.0 + i * 100.0) + 0.02 * (-50.0 + j * 100.0)));
+    }
+  }
+  testy::UstawPunkty(TEREN, v);
+  wlNMT.Odleglosc = 150.0f;
+  GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+  ASSERT_GT(TEREN.IloscTrojkatow, 100);
+  const double a = 0.6;
+  std::vector<TZalomDane> z(3);
+  z[1].X = 500;
+  z[1].R = 200;
+  z[1].A1 = z[1].A2 = 100;
+  z[2].X = 500 + 400 * std::cos(a);
+  z[2].Y = 400 * std::sin(a);
+  ZalomyDane = z;
+  DaneUstawieniaTrasy.IloscZalomow = 3;
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  const TZalomTrasy& w = ZalomyTrasy[1];
+  ASSERT_EQ(w.JestKlotoida, 1);
+
+  const TOsTrasy os = OsObliczonejTrasy();
+  const double kat = std::fabs(w.KatKoncowy - w.KatPoczatkowy);
+  const size_t nLuk = static_cast<size_t>(std::ceil(kat / (std::numbers::pi / 360.0)));
+  ASSERT_EQ(os.Cieciwy.size(), 1 + 50 + nLuk + 50 + 1);
+  EXPECT_EQ(os.XPocz, 0.0);
+  EXPECT_EQ(os.PikKon, DaneUstawieniaTrasy.PikKon);
+  double dlugosc = 0;
+  for (size_t i = 0; i < os.Cieciwy.size(); ++i) {
+    const TCieciwaOsi& c = os.Cieciwy[i];
+    dlugosc += std::hypot(c.X2 - c.X1, c.Y2 - c.Y1);
+    if (i + 1 < os.Cieciwy.size()) {
+      EXPECT_NEAR(c.X2, os.Cieciwy[i + 1].X1, 1e-9);
+      EXPECT_NEAR(c.Y2, os.Cieciwy[i + 1].Y1, 1e-9);
+      EXPECT_LT(c.Pik1, os.Cieciwy[i + 1].Pik1);
+    }
+    // the arc's chords end on its circle
+    if (i > 50 && i <= 50 + nLuk) {
+      EXPECT_NEAR(std::hypot(c.X1 - w.XS, c.Y1 - w.YS), 200.0, 1e-5);
+      EXPECT_NEAR(std::hypot(c.X2 - w.XS, c.Y2 - w.YS), 200.0, 1e-5);
+    }
+  }
+  // the chords are as long as the route, less what they cut off the curves
+  EXPECT_NEAR(dlugosc, DaneUstawieniaTrasy.PikKon - DaneUstawieniaTrasy.PikPocz, 0.01);
+  EXPECT_NEAR(os.Cieciwy.back().X2, z[2].X, 1e-9);
+  EXPECT_NEAR(os.Cieciwy.front().X1, 0.0, 1e-9);
+
+  // the terrain line along the route takes the plane's levels where the chords cross the lines
+  TWynikWpisu wynik;
+  ObliczTerenNiweletyTrasa(0, wynik);
+  ASSERT_EQ(wynik.Ok, 1);
+  ASSERT_GT(TerenNiwelety.Ilosc, 10);
+  EXPECT_EQ(TerenNiwelety[0].Pik, 0.0f);
+  for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) {
+    const TPunktTerenuNiwelety& p = TerenNiwelety[i];
+    EXPECT_NEAR(p.Rze, 100.0 + 0.01 * p.X + 0.02 * p.Y, 2e-3) << i;
+    if (i > 0) {
+      EXPECT_GE(p.Pik, TerenNiwelety[i - 1].Pik);
+    }
+  }
+  ZmienneProg.NowyModel();
 }
 
 TEST(Zapytania, LukCieciwyCoPolStopnia) {

@@ -1,0 +1,176 @@
+#include "pelago/app/okna_nmt.h"
+
+#include <QAction>
+#include <QObject>
+
+#include <string>
+#include <vector>
+
+#include "common/platform/canvas.h"
+#include "common/text/numbers.h"
+#include "common/text/raport.h"
+#include "pelago/app/dialogi.h"
+#include "pelago/app/form1.h"
+#include "pelago/app/formularze.h"
+#include "pelago/core/ekran_wprowadz.h"
+#include "pelago/core/raporty_trasy.h"
+#include "pelago/core/trasa_obl.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/baza_domiarowa.h"
+#include "pelago/surfaces/porty_nmt.h"
+#include "pelago/surfaces/ui/baza_form.h"
+#include "pelago/surfaces/ui/gen_nmt_form.h"
+#include "pelago/surfaces/ui/rzedne_form.h"
+
+namespace pelago::app {
+
+namespace {
+
+// The route reports through the report window; without it (the window already freed) the lines
+// go to the built-in collector.
+class OknoRaportuPelago : public txt::TOknoRaportu {
+public:
+    TOpis* Opis = nullptr;
+    void Wyczysc() override
+    {
+        if (Opis)
+            Opis->Wyczysc();
+        else
+            RaportDomyslny().Wyczysc();
+    }
+    void Dodaj(const std::string& linia) override
+    {
+        if (Opis)
+            Opis->Dodaj(linia);
+        else
+            RaportDomyslny().Dodaj(linia);
+    }
+    void Pokaz() override
+    {
+        if (Opis)
+            Opis->exec();
+        else
+            RaportDomyslny().Pokaz();
+    }
+};
+
+OknoRaportuPelago& OknoRaportuTras()
+{
+    static OknoRaportuPelago okno;
+    return okno;
+}
+
+// The progress panel of the generation, drawn on the drawing area's bitmap and shown.
+void RysujPanelPostepu(TForm1& f, int32_t linie, int32_t trojkaty)
+{
+    plat::Canvas& c = f.BitmapaRysunku();
+    c.font.name = "Arial";
+    c.font.SetHeight(15);
+    c.font.color = plat::clRed;
+    const std::string pierwszy = "Generowanie linii nieciągłości - Proszę czekać!";
+    c.pen.color = plat::clRed;
+    c.brush.style = plat::BrushStyle::Solid;
+    c.brush.color = plat::clLtGray;
+    c.Rectangle(5, 5, c.TextWidth(pierwszy) + 20, 70);
+    c.brush.style = plat::BrushStyle::Clear;
+    const std::string w[6] = {pierwszy,
+                              "Procent zaawansowania - " + txt::IntToStr(linie) + "%",
+                              "Linii:= " + txt::IntToStr(NMT.IloscLinii),
+                              "Generowanie trójkątów - Proszę czekać!",
+                              "Procent zaawansowania - " + txt::IntToStr(trojkaty) + "%",
+                              "Trójkątów:= " + txt::IntToStr(NMT.IloscTrojkatow)};
+    const int32_t y[6] = {10, 30, 50, 80, 100, 120};
+    for (int k = 0; k < 6; ++k)
+        c.TextOut(10, y[k], w[k]);
+    f.PokazBitmape();
+}
+
+void PolaczPrzycisk(TForm1& f, const char* nazwa, std::function<void()> akcja)
+{
+    QAction* a = f.Akcja(nazwa);
+    if (!a)
+        return;
+    a->setProperty("zbudowana", true);
+    QObject::connect(a, &QAction::triggered, &f, [&f, akcja = std::move(akcja)] { f.Chron(akcja); });
+}
+
+}  // namespace
+
+void UtworzOknaNMT(Formularze& f)
+{
+    TForm1& form1 = *f.Form1;
+    f.fBazaDomiarowa = new TfBazaDomiarowa(&form1);  // 10
+    f.fLRzed = new TfLRzed(&form1);                    // 11
+    f.GenNMTOkno = new TGenNMT(&form1);                // 12
+    TfBazaDomiarowa* baza = f.fBazaDomiarowa;
+    TfLRzed* rzedne = f.fLRzed;
+    TGenNMT* gen = f.GenNMTOkno;
+    TOpis* opis = f.Opis;
+
+    gen->Komunikat = [&form1](const std::string& t) { form1.Komunikat(t); };
+    // the pick of the base on the drawing area comes with the mouse operations
+    baza->B_WskazBaza->setEnabled(false);
+
+    PolaczPrzycisk(form1, "TB_GenWSP", [gen] { gen->exec(); });
+    PolaczPrzycisk(form1, "TB_Baza", [&form1, baza] {
+        form1.AnulujOperacje();
+        baza->WypelnijZBazy();
+        baza->exec();
+    });
+    PolaczPrzycisk(form1, "TB_ListaRzednychProj", [rzedne] { rzedne->exec(); });
+
+    TPortyNMT& n = PortyNMT();
+    n.Przerysuj = [&form1] { form1.Przerysuj(); };
+    n.RysujTrojkatyPostep = [&form1] { form1.RysujTrojkatyPostep(); };
+    n.PokazPostep = [&form1](int32_t l, int32_t t) { RysujPanelPostepu(form1, l, t); };
+    n.UstawDostepnosc = [&form1] { form1.UstawDostepnosc(); };
+    n.PokazRaport = [opis](const std::vector<std::string>& linie) {
+        opis->Wyczysc();
+        for (const std::string& l : linie)
+            opis->Dodaj(l);
+        opis->exec();
+    };
+    n.ZamknijGenerowanie = [gen] { gen->hide(); };
+    n.Wprowadz = [](TZapytanieWartosci& z) {
+        ZapytanieWartosci w;
+        w.pytanie = z.Tytul;
+        w.etykiety = z.Etykiety;
+        w.wartosci = z.Wartosci;
+        w.zOpcja = z.PoleWyboru;
+        w.opisOpcji = z.TekstWyboru;
+        w.opcja = z.Wybor;
+        if (!Wartosci().Wprowadz(w))
+            return false;
+        z.Wartosci = w.wartosci;
+        z.Wybor = w.opcja;
+        return true;
+    };
+
+    TPortyBazy& b = PortyBazy();
+    b.PunktOsi = [](double pik, double& x, double& y, double& kierunek) {
+        const TPunktXY p = OblTrasa.PunktTrasyNaPik(pik);
+        x = p.X;
+        y = p.Y;
+        kierunek = OblTrasa.AzymutTrasyNaPik(pik);
+    };
+    b.Przerysuj = [&form1] { form1.Przerysuj(); };
+
+    // the route reports and the station information in the report window
+    OknoRaportuTras().Opis = opis;
+    UstawOknoRaportu(&OknoRaportuTras());
+    PortyTrasy& t = PortyTr();
+    t.WyczyscOpis = [opis] { opis->Wyczysc(); };
+    t.PokazOpis = [opis] { opis->exec(); };
+
+    form1.UstawDostepnosc();
+    QObject::connect(&form1, &QObject::destroyed, [] {
+        ResetujPortyNMT();
+        ResetujPortyBazy();
+        OknoRaportuTras().Opis = nullptr;
+        UstawOknoRaportu(nullptr);
+        PortyTr().WyczyscOpis = [] {};
+        PortyTr().PokazOpis = [] {};
+    });
+}
+
+}  // namespace pelago::app
