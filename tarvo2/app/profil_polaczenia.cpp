@@ -26,6 +26,8 @@
 #include "tarvo2/profile/operacje_n.h"
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/profile/raporty_n.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/sections/lista_pp.h"
@@ -322,6 +324,25 @@ void PolaczRysunek()
     d.RysujWykresFrW = [] { EkranN.WykresFrW(); };
 }
 
+// The grade-line reports of the "Niweleta" menu, on the grade line as it stands.
+void PolaczRaporty(TMaster& m)
+{
+    auto raport = [&m](const char* nazwa, void (*f)()) {
+        m.PolaczAkcje(nazwa, [f] {
+            PrzeliczNiwelety();
+            f();
+        });
+    };
+    raport("M_ElementyGNiw", RaportElementyNiwelety);
+    raport("M_OdleglosciGNiw", RaportOdleglosciNiwelety);
+    raport("M_OdleglosciSpadekGNiw", RaportOdleglosciSpadkiNiwelety);
+    raport("M_OdleglosciSpadekRoznicaGNiw", RaportZalomyNiwelety);
+    m.RaportRzedneNiwelety = [](bool wielobok, float krok, float doPik, float od) {
+        PrzeliczNiwelety();
+        RaportRzedneNiwelety(wielobok, od, doPik, krok);
+    };
+}
+
 }  // namespace
 
 void PolaczProfil(TMaster& m)
@@ -336,6 +357,7 @@ void PolaczProfil(TMaster& m)
         EkranN.WykonajPolecenie(s);
     };
     PolaczKomendyEdycji(m);
+    PolaczRaporty(m);
     QObject::connect(&m, &QObject::destroyed, [] {
         PrzywrocDomyslnePortyPolecen();
         PrzywrocDomyslnePortyOperacji();

@@ -593,31 +593,38 @@ TEST_F(Podlaczenia, StepReportParametersAreCheckedBeforeTheReport)
     EXPECT_EQ(port_->Messages().back(), "Nieprawidłowe dane!");
 }
 
-TEST_F(Podlaczenia, LevelsReportAsksItsParametersOnceTheReportIsThere)
+TEST_F(Podlaczenia, LevelsReportAsksItsParametersAndListsTheLevels)
 {
     Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
-    EXPECT_FALSE(Master->Akcja("M_RzedneNiweletyTXT")->isEnabled());
-    std::vector<float> dostal;
-    bool opcja = false;
-    Master->RaportRzedneNiwelety = [&](bool o, float krok, float koniec, float start) {
-        opcja = o;
-        dostal = {krok, koniec, start};
-    };
-    Master->UstawDostepnosc();
     ASSERT_TRUE(Master->Akcja("M_RzedneNiweletyTXT")->isEnabled());
+    for (const char* n : {"M_ElementyGNiw", "M_OdleglosciGNiw", "M_OdleglosciSpadekGNiw",
+                          "M_OdleglosciSpadekRoznicaGNiw"})
+        EXPECT_TRUE(Master->Akcja(n)->isEnabled()) << n;
+    // a 2 % grade line from 0 to 100
+    WierszeNiwelety = {{"0,00", "100,00", "", "0,00"}, {"100,00", "102,00", "", "0,00"}};
+    wlNiw.Liczba = 2;
+    wlNiw.Zmieniona = true;
     QString pytanie;
+    std::vector<std::string> linie;
     QTimer::singleShot(0, [&] {
         pytanie = fWprowadz->Pytanie->text();
         fWprowadz->E_dana1->setText(QStringLiteral("10.5"));
         fWprowadz->E_dana2->setText(QStringLiteral("90"));
-        fWprowadz->E_dana3->setText(QStringLiteral("2,5"));
-        fWprowadz->CB_Opcja1->setChecked(true);
+        fWprowadz->E_dana3->setText(QStringLiteral("40"));
+        fWprowadz->CB_Opcja1->setChecked(false);
         fWprowadz->B_Wprowadz->click();
+        QTimer::singleShot(0, [&] {
+            linie = Opis->Linie();
+            Opis->done(mrOk);
+        });
     });
     Master->Akcja("M_RzedneNiweletyTXT")->trigger();
     EXPECT_EQ(pytanie.toStdString(), "Rzedne niwelety głównej, podaj parametry.");
-    EXPECT_TRUE(opcja);
-    EXPECT_EQ(dostal, (std::vector<float>{2.5f, 90.0f, 10.5f}));
+    // start 10.5, end 90, step 40: 10.5, 50.5 and 90 is passed (90.5)
+    ASSERT_GE(linie.size(), 3u);
+    EXPECT_EQ(linie[1], "       RZEDNE NIWELETY");
+    EXPECT_EQ(linie[linie.size() - 2], "   0+010,50    100,21");
+    EXPECT_EQ(linie.back(), "   0+050,50    101,01");
 }
 
 TEST_F(Podlaczenia, MessageListsOfTheRouteAndTheProfile)
