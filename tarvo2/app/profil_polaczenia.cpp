@@ -172,6 +172,7 @@ void PolaczOperacje(TMaster& m)
             return plat::IsYes(fNotki->exec());
         };
     o.Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    o.ObliczPrzekroj = [](int32_t nr) { OblPP.ObliczPrzekroj(nr); };
 }
 
 void PolaczMysz(TMaster& m)

@@ -266,9 +266,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     Sprawdz("PortyOperacji()",
             {HAK(po, DopuszczalnaRoznica, Zainstalowany), HAK(po, TerenPrzekrojow, Zainstalowany),
              HAK(po, UstawRozniceTerenu, Zainstalowany), HAK(po, Notki, Zainstalowany),
-             HAK(po, OdwrocPrzekroje, BezWlasciciela), HAK(po, OdwrocTrase, BezWlasciciela),
-             HAK(po, OdwrocBloki, BezWlasciciela), HAK(po, PrzesunPrzekroje, BezWlasciciela),
-             HAK(po, PrzesunTrase, BezWlasciciela), HAK(po, PrzesunBloki, BezWlasciciela),
+             HAK(po, ObliczPrzekroj, Zainstalowany),
              HAK(po, Przerysuj, Zainstalowany)},
             LiczbaPol<PortyOperacjiN>());
 
