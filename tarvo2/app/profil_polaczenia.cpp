@@ -30,6 +30,8 @@
 #include "tarvo2/profile/raporty_n.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
+#include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
+#include "tarvo2/profile/przesun_wierzcholek.h"
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
@@ -186,6 +188,14 @@ void PolaczMysz(TMaster& m)
     v.PokazPrzekroj = [](int32_t x, int32_t) { EkranN.PokazPrzekroj(x); };
     v.Edytuj = [](int32_t x, int32_t y) { EkranN.EdytujObiekt(x, y); };
     TZnacznikiN& z = ZnacznikiN();
+    // the vertex-move dialog of ZW and ZR, the page following every key
+    PrzesuwanieWierzcholka.Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    PrzesuwanieWierzcholka.Pomoc = [](const std::vector<std::string>& l) { PokazRaport(l, true); };
+    z.PrzesunWierzcholek = [&m] {
+        TPrzesunWierzcholek d(&m);
+        d.exec();
+        return true;
+    };
     z.Plotno = &m.Podglad->OverlayCanvas();
     z.OdswiezEkran = [&m] { m.Podglad->OverlayCanvas().Clear(); };
     z.PasekStanu = [&m](int32_t panel, const std::string& t) {
@@ -205,8 +215,7 @@ void PolaczMysz(TMaster& m)
 }
 
 // Edit commands of the profile tool bar and menus that switch a pick mode on: every other mode
-// off first, the object panel hidden, the profile redrawn. The commands that open the object
-// panel or the vertex-move dialog stay disabled until those are built.
+// off first, the object panel hidden, the profile redrawn.
 void PolaczKomendyEdycji(TMaster& m)
 {
     auto tryb = [&m](TrybN t, std::function<bool()> warunek) {
@@ -227,6 +236,10 @@ void PolaczKomendyEdycji(TMaster& m)
     for (const char* n : {"TB_UsunObiekt", "M_UsunObiekt"})
         m.PolaczAkcje(n, tryb(trybUsunObiektN, {}));
     m.PolaczAkcje("M_UsunPunktTeren", tryb(trybUsunPunktTerenuN, {}));
+    for (const char* n : {"TB_ZmienWierzcholekN", "M_ZmienWierzcholekN"})
+        m.PolaczAkcje(n, tryb(trybZmienWierzcholekN, dwa));
+    for (const char* n : {"TB_ZmienPromienN", "M_ZmienPromienN"})
+        m.PolaczAkcje(n, tryb(trybZmienPromienN, dwa));
 }
 
 // The object panel beside the profile drawing, its hooks and the commands that open it.
@@ -323,6 +336,7 @@ void PolaczRysunek()
     d.RysujSchematPP = [] { EkranN.RysujSchematPP(); };
     d.RysujWykresMas = [] { EkranN.WykresMas(); };
     d.RysujWykresFrW = [] { EkranN.WykresFrW(); };
+    d.RysujPodglad = [] { EkranN.PodgladPrzesunieciaWierzcholka(); };
 }
 
 // The grade-line reports of the "Niweleta" menu, on the grade line as it stands.
@@ -363,6 +377,8 @@ void PolaczProfil(TMaster& m)
         PrzywrocDomyslnePortyPolecen();
         PrzywrocDomyslnePortyOperacji();
         PrzywrocDomyslneZnacznikiN();
+        PrzesuwanieWierzcholka.Przerysuj = nullptr;
+        PrzesuwanieWierzcholka.Pomoc = nullptr;
     });
 }
 

@@ -77,6 +77,8 @@ class TEkranN {
   void TekstTloArkusz(int32_t kolumna, int32_t wiersz, const std::string& tekst);
   void PodsumowanieRobot();
   void KrzyzykPunktu();
+  // The vertex-move dialog's working copy over the grade line (przesun_wierzcholek.h).
+  void PodgladPrzesunieciaWierzcholka();
   int32_t PikNaEkranX(double pik);
   int32_t RzednaNaEkranY(double pik, double rze);
 

@@ -48,6 +48,7 @@
 #include "tarvo2/profile/niweleta_porty.h"
 #include "tarvo2/profile/operacje_n.h"
 #include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/profile/przesun_wierzcholek.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/profile/tabele_niwelet.h"
@@ -235,7 +236,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(dn, RysujObiekty, Zainstalowany), HAK(dn, RysujLinie, Zainstalowany),
              HAK(dn, RysujOpisy, Zainstalowany), HAK(dn, RysujSchematPP, Zainstalowany),
              HAK(dn, RysujWykresMas, Zainstalowany), HAK(dn, RysujWykresFrW, Zainstalowany),
-             HAK(dn, RysujPodglad, BezWlasciciela), HAK(dn, TrybTabliczek, BezWlasciciela),
+             HAK(dn, RysujPodglad, Zainstalowany), HAK(dn, TrybTabliczek, BezWlasciciela),
              HAK(dn, PunktPanelu, Zainstalowany), HAK(dn, TytulOkna, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuN>());
 
@@ -274,10 +275,13 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     Sprawdz("ZnacznikiN()",
             {DANA(Plotno), HAK(zn, OdswiezEkran, Zainstalowany),
              HAK(zn, PasekStanu, Zainstalowany), HAK(zn, PanelObiektuWidoczny, Zainstalowany),
-             HAK(zn, PrzesunWierzcholek, BezWlasciciela), HAK(zn, BlokiN, BezWlasciciela),
+             HAK(zn, PrzesunWierzcholek, Zainstalowany), HAK(zn, BlokiN, BezWlasciciela),
              HAK(zn, UsunBlokN, BezWlasciciela), HAK(zn, PokazPrzekrojNr, Zainstalowany)},
             LiczbaPol<TZnacznikiN>());
     EXPECT_TRUE(zn.Plotno);
+    // the vertex-move dialog redraws the page and shows its help
+    EXPECT_TRUE(PrzesuwanieWierzcholka.Przerysuj);
+    EXPECT_TRUE(PrzesuwanieWierzcholka.Pomoc);
 
     const TDodatkiRysunkuPP& dp = DodatkiRysunkuPP();
     Sprawdz("DodatkiRysunkuPP()",
