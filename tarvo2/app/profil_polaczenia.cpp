@@ -28,6 +28,8 @@
 #include "tarvo2/profile/polecenia_n.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/raporty_n.h"
+#include "tarvo2/profile/info_pp_n.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
@@ -358,6 +360,59 @@ void PolaczRaporty(TMaster& m)
     };
 }
 
+// The Shift and Ctrl readouts over the cross-section view and the section queries they read.
+// The normal method's segment lists and outlines have no owner yet.
+void PolaczInfoPP(TMaster& m)
+{
+    auto& v = m.Widoki[kStronaPrzekroje];
+    v.InfoPrzekrojPP = [](int32_t x, int32_t y) { EkranN.InfoPrzekrojPP(x, y); };
+    v.InfoSpadekPP = [](int32_t x, int32_t y) { EkranN.InfoSpadekPP(x, y); };
+    TPrzekrojN& p = PrzekrojN();
+    p.OdswiezEkranPP = [&m] { m.P_RysP->ShowBitmap(); };
+    p.EkranNaOdc = [](int32_t x) { return RysPrzekroje.EkranNaOdc(x); };
+    p.RzednaProjNaOdc = [](float o) {
+        WynikRzednej w;
+        OblPP.RzednaProjNaOdc(NrBiezacegoPP, w, o);
+        return w;
+    };
+    p.RzednaTerenuNaOdc = [](float o) {
+        WynikRzednej w;
+        OblPP.RzednaTerenuNaOdc(NrBiezacegoPP, w, o);
+        return w;
+    };
+    p.TypProjNaOdc = [](float o) {
+        TTypNawierzchni t;
+        OblPP.TypNawierzchniProjNaOdc(NrBiezacegoPP, t, o);
+        return t;
+    };
+    p.TypTerenuNaOdc = [](float o) {
+        TTypNawierzchni t;
+        OblPP.TypNawierzchniTerenuNaOdc(NrBiezacegoPP, t, o);
+        return t;
+    };
+    p.SegmentProjNaOdc = [](float o) { return OblPP.SegmentProjNaOdc(NrBiezacegoPP, o); };
+    p.SegmentTerenuNaOdc = [](float o) { return OblPP.SegmentTerenuNaOdc(NrBiezacegoPP, o); };
+    p.OpisEkranZolty = [](int32_t x, int32_t y, const std::string& t) {
+        RysPrzekroje.OpisEkranZolty(x, y, t);
+    };
+    p.OpisEkranSzary = [](int32_t x, int32_t y, const std::string& t) {
+        RysPrzekroje.OpisEkranSzary(x, y, t);
+    };
+    p.OpisPunktZolty = [](int32_t dx, int32_t dy, const std::string& t, double o, double r) {
+        RysPrzekroje.OpisPunktZolty(dx, dy, t, o, r);
+    };
+    p.OpisPunktSzary = [](int32_t dx, int32_t dy, const std::string& t, double o, double r) {
+        RysPrzekroje.OpisPunktSzary(dx, dy, t, o, r);
+    };
+    p.LiniaPP = [](int32_t g, plat::TColor k, double o1, double r1, double o2, double r2) {
+        RysPrzekroje.LiniaPP(g, k, o1, r1, o2, r2);
+    };
+    p.LiniaEkran = [](int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t g, plat::TColor k) {
+        RysPrzekroje.LiniaEkran(x1, y1, x2, y2, g, k);
+    };
+    p.ZnacznikPunkt = [](int32_t r, double o, double rz) { RysPrzekroje.ZnacznikPunkt(r, o, rz); };
+}
+
 }  // namespace
 
 void PolaczProfil(TMaster& m)
@@ -373,12 +428,14 @@ void PolaczProfil(TMaster& m)
     };
     PolaczKomendyEdycji(m);
     PolaczRaporty(m);
+    PolaczInfoPP(m);
     QObject::connect(&m, &QObject::destroyed, [] {
         PrzywrocDomyslnePortyPolecen();
         PrzywrocDomyslnePortyOperacji();
         PrzywrocDomyslneZnacznikiN();
         PrzesuwanieWierzcholka.Przerysuj = nullptr;
         PrzesuwanieWierzcholka.Pomoc = nullptr;
+        PrzywrocDomyslnyPrzekrojN();
     });
 }
 

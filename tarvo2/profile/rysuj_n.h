@@ -150,6 +150,16 @@ class TEkranN {
   void ZaznaczLinieEdycja(int32_t nr);
   void ZaznaczLinieUsun(int32_t nr);
   void ZaznaczWierzcholek(int32_t c, int32_t r, int32_t nr, double rze, double pik);
+  // Readouts over the cross-section view (info_pp_n.h): x, y are its paint-box pixels.
+  void InfoPrzekrojPP(int32_t x, int32_t y);
+  void InfoSpadekPP(int32_t x, int32_t y);
+  void OdswiezEkranPP();
+  void RysujObrysKrawL(const TTypNawierzchni& typ, double odc, double rze);
+  void RysujObrysKrawP(const TTypNawierzchni& typ, double odc, double rze);
+  void RysujObrysNawL(const TTypNawierzchni& typ, double odc1, double rze1, double odc2,
+                      double rze2);
+  void RysujObrysNawP(const TTypNawierzchni& typ, double odc1, double rze1, double odc2,
+                      double rze2);
 };
 extern TEkranN EkranN;
 

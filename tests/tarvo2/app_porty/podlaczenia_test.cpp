@@ -48,6 +48,7 @@
 #include "tarvo2/profile/niweleta_porty.h"
 #include "tarvo2/profile/operacje_n.h"
 #include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/profile/info_pp_n.h"
 #include "tarvo2/profile/przesun_wierzcholek.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/route/plan_polaczenia.h"
@@ -283,6 +284,20 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     EXPECT_TRUE(PrzesuwanieWierzcholka.Przerysuj);
     EXPECT_TRUE(PrzesuwanieWierzcholka.Pomoc);
 
+    const TPrzekrojN& px = PrzekrojN();
+    Sprawdz("PrzekrojN()",
+            {HAK(px, OdswiezEkranPP, Zainstalowany), HAK(px, EkranNaOdc, Zainstalowany),
+             HAK(px, RzednaProjNaOdc, Zainstalowany), HAK(px, RzednaTerenuNaOdc, Zainstalowany),
+             HAK(px, TypProjNaOdc, Zainstalowany), HAK(px, TypTerenuNaOdc, Zainstalowany),
+             HAK(px, SegmentProjNaOdc, Zainstalowany), HAK(px, SegmentTerenuNaOdc, Zainstalowany),
+             HAK(px, OpisEkranZolty, Zainstalowany), HAK(px, OpisEkranSzary, Zainstalowany),
+             HAK(px, OpisPunktZolty, Zainstalowany), HAK(px, OpisPunktSzary, Zainstalowany),
+             HAK(px, LiniaPP, Zainstalowany), HAK(px, LiniaEkran, Zainstalowany),
+             HAK(px, ZnacznikPunkt, Zainstalowany), HAK(px, SegmentyProj, BezWlasciciela),
+             HAK(px, SegmentyNaw, BezWlasciciela), HAK(px, ObrysKraw, BezWlasciciela),
+             HAK(px, ObrysNawierzchni, BezWlasciciela)},
+            LiczbaPol<TPrzekrojN>());
+
     const TDodatkiRysunkuPP& dp = DodatkiRysunkuPP();
     Sprawdz("DodatkiRysunkuPP()",
             {HAK(dp, Grafiki, Wbudowany), HAK(dp, PoziomyDN, Wbudowany),
@@ -353,6 +368,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     EXPECT_TRUE(pp.Przerysuj);
     EXPECT_TRUE(pp.OdswiezEkran);
     EXPECT_TRUE(pp.WykonajPolecenie);
+    EXPECT_TRUE(pp.InfoPrzekrojPP);
+    EXPECT_TRUE(pp.InfoSpadekPP);
     EXPECT_TRUE(plan.WykonajPolecenie);
     for (bool b : {bool(plan.RuchMyszy), bool(plan.NacisniecieMyszy), bool(plan.InfoKursor),
                    bool(plan.InfoPrzekroj), bool(plan.PokazPrzekroj), bool(plan.Edytuj),
