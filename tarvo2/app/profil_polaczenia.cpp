@@ -28,6 +28,9 @@
 #include "tarvo2/profile/polecenia_n.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/raporty_n.h"
+#include "tarvo2/profile/obiekty_n.h"
+#include "tarvo2/core/funkcje.h"
+#include "common/text/datetime.h"
 #include "tarvo2/profile/info_pp_n.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/profile/rysuj_n.h"
@@ -326,6 +329,56 @@ void PolaczPanel(TMaster& m)
     for (const char* n : {"TB_ZmienObiekt", "M_EdycjaObiekt"})
         m.PolaczAkcje(n, tryb(trybZmienObiektN));
     m.PolaczAkcje("M_ZmienPunktGNiw", tryb(trybZmienPunktNPanel));
+    // a vertex at a grade: the pick mode and the grade asked for (a new vertex in the panel
+    // while the grade line has at most one)
+    for (const char* n : {"TB_WstawPunktNiw_Spadek", "M_WstawPunktNiwSpadek"})
+        m.PolaczAkcje(n, [&m, panel, nowy] {
+            if (wlNiw.Liczba <= 1) {
+                nowy("Niweleta punkt")();
+                return;
+            }
+            ZmienneProg.KasujTrybyN();
+            UstawTrybN(trybDodajWierzcholekSpadekN);
+            panel->hide();
+            m.Przerysuj(kStronaNiweleta);
+            if (!PytanieWprowadz)
+                return;
+            PytanieWprowadz->Pytanie->setText(QString::fromUtf8("Wprowadź spadek w %"));
+            PytanieWprowadz->E_opis->setText(Q(txt::FormatFloat("##0.00", wlNiw.SpadekWstawiania)));
+            if (!plat::IsYes(PytanieWprowadz->exec()))
+                return;
+            double v = 0.0;
+            wlNiw.SpadekWstawiania =
+                txt::TryStrToFloat(Funkcje.PoprawSeparator(PytanieWprowadz->E_opis->text().toStdString()), v)
+                    ? static_cast<float>(v)
+                    : 0.5f;
+        });
+    // the object table of the chosen kinds, numbered from a shift
+    m.PolaczAkcje("M_ListaObiektow", [&m] {
+        if (!fWprowadz)
+            return;
+        TfWprowadz& f = *fWprowadz;
+        f.Pytanie->setText(QStringLiteral("Wprowadź oznaczenia brak - wszystko."));
+        f.UstawPola2("np. K-kratki,SP - Skrzyżownia i przepusty", "", "Przesunięcie numeracji", "0");
+        f.PokazPola(2, false);
+        if (!plat::IsYes(f.exec()))
+            return;
+        std::string rodzaje;
+        for (QChar c : f.E_dana1->text().toUpper())
+            if (!c.isSpace())
+                rodzaje += QString(c).toStdString();
+        int32_t start = 0;
+        if (!txt::TryStrToInt(f.E_dana2->text().toStdString(), start)) {
+            plat::Questions().ShowMessage("Nieprawidłowe dane!");
+            return;
+        }
+        if (rodzaje.empty())
+            rodzaje = "ALL";
+        const std::string tytul = EdycjaObiektN.ZbudujTabele(rodzaje);
+        PokazRaport(EdycjaObiektN.RaportTabeli(tytul, start, NazwaProjektu, m.windowTitle().toStdString(),
+                                               txt::DateToStr(txt::Date()), txt::TimeToStr(txt::Time())),
+                    true);
+    });
     m.PolaczAkcje("M_ZmiepunktTERENUpanelboczny", tryb(trybZmienPunktTerenuPanel));
 }
 
