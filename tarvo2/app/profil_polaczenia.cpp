@@ -36,6 +36,7 @@
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
+#include "tarvo2/profile/ui/edycja_obiekt.h"
 #include "tarvo2/profile/przesun_wierzcholek.h"
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/obl_pp.h"
@@ -85,6 +86,16 @@ std::string Rozmiar(int w, int h)
     return "WxH (pixel)  = (" + txt::IntToStr(w) + "," + txt::IntToStr(h) + ")";
 }
 
+// The object manager, modal; the profile follows every edit.
+void PokazMenadzerObiektow(TMaster& m)
+{
+    TEdycjaObiekt d(&m);
+    d.Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    d.Raport = [](const std::vector<std::string>& l) { PokazRaport(l, true); };
+    d.exec();
+    m.Przerysuj(kStronaNiweleta);
+}
+
 void PolaczPolecenia(TMaster& m)
 {
     PortyPolecenN& p = PortyPolecen();
@@ -108,6 +119,10 @@ void PolaczPolecenia(TMaster& m)
         }
         if (forma == "TfPrzekrojeLista" && fPrzekrojeLista) {
             fPrzekrojeLista->exec();
+            return true;
+        }
+        if (forma == "TEdycjaObiekt") {
+            PokazMenadzerObiektow(m);
             return true;
         }
         if (forma == "TfPObliczenia" && fPObliczenia) {
@@ -353,6 +368,7 @@ void PolaczPanel(TMaster& m)
                     ? static_cast<float>(v)
                     : 0.5f;
         });
+    m.PolaczAkcje("M_MenadzerObiektow", [&m] { PokazMenadzerObiektow(m); });
     // the object table of the chosen kinds, numbered from a shift
     m.PolaczAkcje("M_ListaObiektow", [&m] {
         if (!fWprowadz)
