@@ -6,6 +6,10 @@
 #include <QListWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -13,7 +17,9 @@
 #include <QVBoxLayout>
 
 #include "common/text/numbers.h"
+#include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/panel_n.h"
 #include "tarvo2/profile/undo_redo.h"
 #include "tarvo2/project/szablony.h"
@@ -87,6 +93,24 @@ PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
     punkt->addWidget(I_Pisz1, 2, 0, 1, 2);
     punkt->addWidget(I_Pisz2, 2, 2, 1, 2);
     v->addLayout(punkt);
+    I_podtyp = new QLabel(this);
+    I_podtyp->setObjectName("I_podtyp");
+    I_podtyp->setFixedSize(200, 80);
+    I_podtyp->installEventFilter(this);
+    I_podtyp->hide();
+    v->addWidget(I_podtyp);
+    PM_Rzedne = new QMenu(this);
+    PM_Rzedne->setObjectName("PM_Rzedne");
+    connect(PM_Rzedne->addAction(QString::fromUtf8("Rzędna niwelety")), &QAction::triggered, this,
+            [this] { M_WstawRzednaNiweletyClick(); });
+    connect(PM_Rzedne->addAction(QStringLiteral("Rzedna terenu")), &QAction::triggered, this,
+            [this] { M_WstawRzednaTerenClick(); });
+    PM_Rzedne->addSeparator();
+    connect(PM_Rzedne->addAction(QString::fromUtf8("Wstaw (zmień)")), &QAction::triggered, this,
+            [this] { I_WstawClick(); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PM_Rzedne->popup(mapToGlobal(p)); });
     Shape = new QPushButton(this);
     Shape->setObjectName("Shape");
     Shape->setFixedHeight(16);
@@ -200,6 +224,9 @@ void PanelObiektuN::UstawPanelObiektu()
     for (const auto& t : projekt::SzablonyFiltr)
         LB_Szab->addItem(Q(t.Tekst));
     LB_Szab->setVisible(LB_Szab->count() > 0);
+
+    I_podtyp->setVisible(l == 'Z' || l == 'S' || l == 'I');
+    PokazSzkic();
     if (L_Nr->text().toInt() < 0) {
         I_Wstaw->setText(QStringLiteral("Wstaw"));
         L_Operacja->setText(QStringLiteral("Dodaj"));
@@ -245,8 +272,111 @@ void PanelObiektuN::PokazObiekt(int32_t nr, char litera)
         Kolor = e.Kolor;
         PokazKolor();
     }
+    PokazSzkic();
     WskazPunkt(e.Pik, e.Rze);
 }
+
+QString PanelObiektuN::Wartosc(const QString& podpis) const
+{
+    for (int r = 0; r < SG_Dane->rowCount(); ++r)
+        if (SG_Dane->item(r, 0) && SG_Dane->item(r, 0)->text() == podpis && SG_Dane->item(r, 1))
+            return SG_Dane->item(r, 1)->text();
+    return {};
+}
+
+void PanelObiektuN::UstawWartosc(const QString& podpis, const QString& v)
+{
+    for (int r = 0; r < SG_Dane->rowCount(); ++r)
+        if (SG_Dane->item(r, 0) && SG_Dane->item(r, 0)->text() == podpis && SG_Dane->item(r, 1))
+            SG_Dane->item(r, 1)->setText(v);
+}
+
+// The sketch of the kind: a driveway on its side (by "L/P"), a junction (two halves) or the
+// other objects (eight cells), with the variant numbers where a click picks them.
+void PanelObiektuN::PokazSzkic()
+{
+    const char l = LiteraRodzaju(CB_Typ->currentText().toStdString());
+    if (l != 'Z' && l != 'S' && l != 'I')
+        return;
+    QPixmap p(200, 80);
+    p.fill(QColor(200, 200, 200));
+    QPainter g(&p);
+    g.setPen(Qt::black);
+    if (l == 'S') {
+        g.drawLine(100, 0, 100, 80);
+        g.drawText(QRect(0, 0, 100, 80), Qt::AlignCenter, QStringLiteral("1"));
+        g.drawText(QRect(100, 0, 100, 80), Qt::AlignCenter, QStringLiteral("2"));
+    } else {
+        g.drawLine(0, 40, 200, 40);
+        for (int k = 1; k < 4; ++k)
+            g.drawLine(50 * k, 0, 50 * k, 80);
+        const int cele = l == 'Z' ? 7 : 8;
+        for (int v = 1; v <= cele; ++v)
+            g.drawText(QRect(((v - 1) % 4) * 50, v > 4 ? 40 : 0, 50, 40), Qt::AlignCenter,
+                       QString::number(v));
+        if (l == 'Z') {
+            const bool lewy = Wartosc(QStringLiteral("L/P")).contains(QLatin1Char('L'));
+            g.drawText(QRect(150, 40, 50, 40), Qt::AlignCenter,
+                       lewy ? QStringLiteral("L") : QStringLiteral("P"));
+        }
+    }
+    g.drawRect(0, 0, 199, 79);
+    I_podtyp->setPixmap(p);
+}
+
+void PanelObiektuN::I_podtypMouseDown(int x, int y)
+{
+    const int32_t v = PodtypZeSzkicu(CB_Typ->currentText().toStdString(), x, y);
+    if (v > 0)
+        UstawWartosc(QStringLiteral("Typ"), QString::number(v));
+}
+
+void PanelObiektuN::I_podtypDblClick()
+{
+    if (LiteraRodzaju(CB_Typ->currentText().toStdString()) != 'Z')
+        return;
+    const bool lewy = Wartosc(QStringLiteral("L/P")).contains(QLatin1Char('L'));
+    UstawWartosc(QStringLiteral("L/P"), lewy ? QStringLiteral("P") : QStringLiteral("L"));
+    PokazSzkic();
+}
+
+bool PanelObiektuN::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == I_podtyp) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            I_podtypMouseDown(static_cast<int>(m->position().x()), static_cast<int>(m->position().y()));
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            I_podtypDblClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void PanelObiektuN::RzednaZLinii(bool niweleta)
+{
+    double pik = 0.0;
+    WynikRzednej w;
+    const bool liczba = txt::TryStrToFloat(Funkcje.PoprawSeparator(L_pik->text().toStdString()), pik);
+    if (liczba) {
+        if (niweleta)
+            RzednaNiweletyGlownej(w, pik);
+        else
+            RzednaTerenuNiwelety(w, pik);
+    }
+    if (liczba && w.Poprawna) {
+        WskazPunkt(pik, w.Rzedna);
+    } else {
+        Wskazany = false;
+        L_Rze->setText(QStringLiteral("..."));
+    }
+}
+
+void PanelObiektuN::M_WstawRzednaNiweletyClick() { RzednaZLinii(true); }
+void PanelObiektuN::M_WstawRzednaTerenClick() { RzednaZLinii(false); }
 
 void PanelObiektuN::WskazPunkt(double pik, double rze)
 {

@@ -13,6 +13,8 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+
+class QMenu;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -43,6 +45,11 @@ public:
     QListWidget* LB_Szab;
     void LB_SzabClick(int wiersz);
 
+    // The variant sketch (200 x 80) of driveways, junctions and other objects, and the popup of
+    // the picked point ("Rzędna niwelety", "Rzedna terenu", "Wstaw (zmień)").
+    QLabel* I_podtyp;
+    QMenu* PM_Rzedne;
+
     // The picked point (PunktPaneluN): flag, station and level.
     bool Wskazany = false;
     double PikWskazany = 0.0, RzeWskazana = 0.0;
@@ -62,6 +69,13 @@ public:
     void I_Pisz2Click();
     // An arrow moves the picked point (station: -1 / +1 of kierunekPik, level: kierunekRze).
     void Strzalka(int kierunekPik, int kierunekRze, Qt::KeyboardModifiers mods);
+    // A click on the sketch writes the variant into "Typ"; a double-click on a driveway's sketch
+    // changes its side.
+    void I_podtypMouseDown(int x, int y);
+    void I_podtypDblClick();
+    // The picked level taken from the grade line or the terrain line at the picked station.
+    void M_WstawRzednaNiweletyClick();
+    void M_WstawRzednaTerenClick();
 
     // The profile redrawn; a message box; the colour dialog.
     std::function<void()> Przerysuj;
@@ -72,6 +86,11 @@ private:
     void Wiersze(const std::vector<std::pair<std::string, std::string>>& w);
     std::vector<std::pair<std::string, std::string>> Wiersze() const;
     void PokazKolor();
+    void PokazSzkic();
+    void RzednaZLinii(bool niweleta);
+    QString Wartosc(const QString& podpis) const;
+    void UstawWartosc(const QString& podpis, const QString& v);
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool ukladanie_ = false;
 };
 

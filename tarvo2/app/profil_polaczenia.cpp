@@ -26,8 +26,18 @@
 #include "tarvo2/profile/operacje_n.h"
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/profile/raporty_n.h"
+#include "tarvo2/profile/obiekty_n.h"
+#include "tarvo2/core/funkcje.h"
+#include "common/text/datetime.h"
+#include "tarvo2/profile/info_pp_n.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
+#include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
+#include "tarvo2/profile/ui/edycja_obiekt.h"
+#include "tarvo2/profile/przesun_wierzcholek.h"
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
@@ -76,6 +86,16 @@ std::string Rozmiar(int w, int h)
     return "WxH (pixel)  = (" + txt::IntToStr(w) + "," + txt::IntToStr(h) + ")";
 }
 
+// The object manager, modal; the profile follows every edit.
+void PokazMenadzerObiektow(TMaster& m)
+{
+    TEdycjaObiekt d(&m);
+    d.Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    d.Raport = [](const std::vector<std::string>& l) { PokazRaport(l, true); };
+    d.exec();
+    m.Przerysuj(kStronaNiweleta);
+}
+
 void PolaczPolecenia(TMaster& m)
 {
     PortyPolecenN& p = PortyPolecen();
@@ -99,6 +119,10 @@ void PolaczPolecenia(TMaster& m)
         }
         if (forma == "TfPrzekrojeLista" && fPrzekrojeLista) {
             fPrzekrojeLista->exec();
+            return true;
+        }
+        if (forma == "TEdycjaObiekt") {
+            PokazMenadzerObiektow(m);
             return true;
         }
         if (forma == "TfPObliczenia" && fPObliczenia) {
@@ -170,6 +194,7 @@ void PolaczOperacje(TMaster& m)
             return plat::IsYes(fNotki->exec());
         };
     o.Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    o.ObliczPrzekroj = [](int32_t nr) { OblPP.ObliczPrzekroj(nr); };
 }
 
 void PolaczMysz(TMaster& m)
@@ -183,6 +208,14 @@ void PolaczMysz(TMaster& m)
     v.PokazPrzekroj = [](int32_t x, int32_t) { EkranN.PokazPrzekroj(x); };
     v.Edytuj = [](int32_t x, int32_t y) { EkranN.EdytujObiekt(x, y); };
     TZnacznikiN& z = ZnacznikiN();
+    // the vertex-move dialog of ZW and ZR, the page following every key
+    PrzesuwanieWierzcholka.Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    PrzesuwanieWierzcholka.Pomoc = [](const std::vector<std::string>& l) { PokazRaport(l, true); };
+    z.PrzesunWierzcholek = [&m] {
+        TPrzesunWierzcholek d(&m);
+        d.exec();
+        return true;
+    };
     z.Plotno = &m.Podglad->OverlayCanvas();
     z.OdswiezEkran = [&m] { m.Podglad->OverlayCanvas().Clear(); };
     z.PasekStanu = [&m](int32_t panel, const std::string& t) {
@@ -202,8 +235,7 @@ void PolaczMysz(TMaster& m)
 }
 
 // Edit commands of the profile tool bar and menus that switch a pick mode on: every other mode
-// off first, the object panel hidden, the profile redrawn. The commands that open the object
-// panel or the vertex-move dialog stay disabled until those are built.
+// off first, the object panel hidden, the profile redrawn.
 void PolaczKomendyEdycji(TMaster& m)
 {
     auto tryb = [&m](TrybN t, std::function<bool()> warunek) {
@@ -224,6 +256,10 @@ void PolaczKomendyEdycji(TMaster& m)
     for (const char* n : {"TB_UsunObiekt", "M_UsunObiekt"})
         m.PolaczAkcje(n, tryb(trybUsunObiektN, {}));
     m.PolaczAkcje("M_UsunPunktTeren", tryb(trybUsunPunktTerenuN, {}));
+    for (const char* n : {"TB_ZmienWierzcholekN", "M_ZmienWierzcholekN"})
+        m.PolaczAkcje(n, tryb(trybZmienWierzcholekN, dwa));
+    for (const char* n : {"TB_ZmienPromienN", "M_ZmienPromienN"})
+        m.PolaczAkcje(n, tryb(trybZmienPromienN, dwa));
 }
 
 // The object panel beside the profile drawing, its hooks and the commands that open it.
@@ -308,6 +344,57 @@ void PolaczPanel(TMaster& m)
     for (const char* n : {"TB_ZmienObiekt", "M_EdycjaObiekt"})
         m.PolaczAkcje(n, tryb(trybZmienObiektN));
     m.PolaczAkcje("M_ZmienPunktGNiw", tryb(trybZmienPunktNPanel));
+    // a vertex at a grade: the pick mode and the grade asked for (a new vertex in the panel
+    // while the grade line has at most one)
+    for (const char* n : {"TB_WstawPunktNiw_Spadek", "M_WstawPunktNiwSpadek"})
+        m.PolaczAkcje(n, [&m, panel, nowy] {
+            if (wlNiw.Liczba <= 1) {
+                nowy("Niweleta punkt")();
+                return;
+            }
+            ZmienneProg.KasujTrybyN();
+            UstawTrybN(trybDodajWierzcholekSpadekN);
+            panel->hide();
+            m.Przerysuj(kStronaNiweleta);
+            if (!PytanieWprowadz)
+                return;
+            PytanieWprowadz->Pytanie->setText(QString::fromUtf8("Wprowadź spadek w %"));
+            PytanieWprowadz->E_opis->setText(Q(txt::FormatFloat("##0.00", wlNiw.SpadekWstawiania)));
+            if (!plat::IsYes(PytanieWprowadz->exec()))
+                return;
+            double v = 0.0;
+            wlNiw.SpadekWstawiania =
+                txt::TryStrToFloat(Funkcje.PoprawSeparator(PytanieWprowadz->E_opis->text().toStdString()), v)
+                    ? static_cast<float>(v)
+                    : 0.5f;
+        });
+    m.PolaczAkcje("M_MenadzerObiektow", [&m] { PokazMenadzerObiektow(m); });
+    // the object table of the chosen kinds, numbered from a shift
+    m.PolaczAkcje("M_ListaObiektow", [&m] {
+        if (!fWprowadz)
+            return;
+        TfWprowadz& f = *fWprowadz;
+        f.Pytanie->setText(QStringLiteral("Wprowadź oznaczenia brak - wszystko."));
+        f.UstawPola2("np. K-kratki,SP - Skrzyżownia i przepusty", "", "Przesunięcie numeracji", "0");
+        f.PokazPola(2, false);
+        if (!plat::IsYes(f.exec()))
+            return;
+        std::string rodzaje;
+        for (QChar c : f.E_dana1->text().toUpper())
+            if (!c.isSpace())
+                rodzaje += QString(c).toStdString();
+        int32_t start = 0;
+        if (!txt::TryStrToInt(f.E_dana2->text().toStdString(), start)) {
+            plat::Questions().ShowMessage("Nieprawidłowe dane!");
+            return;
+        }
+        if (rodzaje.empty())
+            rodzaje = "ALL";
+        const std::string tytul = EdycjaObiektN.ZbudujTabele(rodzaje);
+        PokazRaport(EdycjaObiektN.RaportTabeli(tytul, start, NazwaProjektu, m.windowTitle().toStdString(),
+                                               txt::DateToStr(txt::Date()), txt::TimeToStr(txt::Time())),
+                    true);
+    });
     m.PolaczAkcje("M_ZmiepunktTERENUpanelboczny", tryb(trybZmienPunktTerenuPanel));
 }
 
@@ -320,6 +407,79 @@ void PolaczRysunek()
     d.RysujSchematPP = [] { EkranN.RysujSchematPP(); };
     d.RysujWykresMas = [] { EkranN.WykresMas(); };
     d.RysujWykresFrW = [] { EkranN.WykresFrW(); };
+    d.RysujPodglad = [] { EkranN.PodgladPrzesunieciaWierzcholka(); };
+}
+
+// The grade-line reports of the "Niweleta" menu, on the grade line as it stands.
+void PolaczRaporty(TMaster& m)
+{
+    auto raport = [&m](const char* nazwa, void (*f)()) {
+        m.PolaczAkcje(nazwa, [f] {
+            PrzeliczNiwelety();
+            f();
+        });
+    };
+    raport("M_ElementyGNiw", RaportElementyNiwelety);
+    raport("M_OdleglosciGNiw", RaportOdleglosciNiwelety);
+    raport("M_OdleglosciSpadekGNiw", RaportOdleglosciSpadkiNiwelety);
+    raport("M_OdleglosciSpadekRoznicaGNiw", RaportZalomyNiwelety);
+    m.RaportRzedneNiwelety = [](bool wielobok, float krok, float doPik, float od) {
+        PrzeliczNiwelety();
+        RaportRzedneNiwelety(wielobok, od, doPik, krok);
+    };
+}
+
+// The Shift and Ctrl readouts over the cross-section view and the section queries they read.
+// The normal method's segment lists and outlines have no owner yet.
+void PolaczInfoPP(TMaster& m)
+{
+    auto& v = m.Widoki[kStronaPrzekroje];
+    v.InfoPrzekrojPP = [](int32_t x, int32_t y) { EkranN.InfoPrzekrojPP(x, y); };
+    v.InfoSpadekPP = [](int32_t x, int32_t y) { EkranN.InfoSpadekPP(x, y); };
+    TPrzekrojN& p = PrzekrojN();
+    p.OdswiezEkranPP = [&m] { m.P_RysP->ShowBitmap(); };
+    p.EkranNaOdc = [](int32_t x) { return RysPrzekroje.EkranNaOdc(x); };
+    p.RzednaProjNaOdc = [](float o) {
+        WynikRzednej w;
+        OblPP.RzednaProjNaOdc(NrBiezacegoPP, w, o);
+        return w;
+    };
+    p.RzednaTerenuNaOdc = [](float o) {
+        WynikRzednej w;
+        OblPP.RzednaTerenuNaOdc(NrBiezacegoPP, w, o);
+        return w;
+    };
+    p.TypProjNaOdc = [](float o) {
+        TTypNawierzchni t;
+        OblPP.TypNawierzchniProjNaOdc(NrBiezacegoPP, t, o);
+        return t;
+    };
+    p.TypTerenuNaOdc = [](float o) {
+        TTypNawierzchni t;
+        OblPP.TypNawierzchniTerenuNaOdc(NrBiezacegoPP, t, o);
+        return t;
+    };
+    p.SegmentProjNaOdc = [](float o) { return OblPP.SegmentProjNaOdc(NrBiezacegoPP, o); };
+    p.SegmentTerenuNaOdc = [](float o) { return OblPP.SegmentTerenuNaOdc(NrBiezacegoPP, o); };
+    p.OpisEkranZolty = [](int32_t x, int32_t y, const std::string& t) {
+        RysPrzekroje.OpisEkranZolty(x, y, t);
+    };
+    p.OpisEkranSzary = [](int32_t x, int32_t y, const std::string& t) {
+        RysPrzekroje.OpisEkranSzary(x, y, t);
+    };
+    p.OpisPunktZolty = [](int32_t dx, int32_t dy, const std::string& t, double o, double r) {
+        RysPrzekroje.OpisPunktZolty(dx, dy, t, o, r);
+    };
+    p.OpisPunktSzary = [](int32_t dx, int32_t dy, const std::string& t, double o, double r) {
+        RysPrzekroje.OpisPunktSzary(dx, dy, t, o, r);
+    };
+    p.LiniaPP = [](int32_t g, plat::TColor k, double o1, double r1, double o2, double r2) {
+        RysPrzekroje.LiniaPP(g, k, o1, r1, o2, r2);
+    };
+    p.LiniaEkran = [](int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t g, plat::TColor k) {
+        RysPrzekroje.LiniaEkran(x1, y1, x2, y2, g, k);
+    };
+    p.ZnacznikPunkt = [](int32_t r, double o, double rz) { RysPrzekroje.ZnacznikPunkt(r, o, rz); };
 }
 
 }  // namespace
@@ -336,10 +496,15 @@ void PolaczProfil(TMaster& m)
         EkranN.WykonajPolecenie(s);
     };
     PolaczKomendyEdycji(m);
+    PolaczRaporty(m);
+    PolaczInfoPP(m);
     QObject::connect(&m, &QObject::destroyed, [] {
         PrzywrocDomyslnePortyPolecen();
         PrzywrocDomyslnePortyOperacji();
         PrzywrocDomyslneZnacznikiN();
+        PrzesuwanieWierzcholka.Przerysuj = nullptr;
+        PrzesuwanieWierzcholka.Pomoc = nullptr;
+        PrzywrocDomyslnyPrzekrojN();
     });
 }
 

@@ -304,6 +304,7 @@ extern std::vector<ElementNiwelety> ElementyNiwelety;  // computed main grade li
 // Working copy of the main grade line for the vertex-move dialog.
 struct TNiweletaRobocza {
   std::vector<ElementNiwelety> Elementy;
+  int32_t Pozycja = 0;  // the edited element (vertex-move dialog)
   bool Poprawna = false;
   std::string OpisBledu;
 };

@@ -6,6 +6,10 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_obl.h"
@@ -57,10 +61,21 @@ void PrzesunWiersze(std::vector<W>& l, float d, size_t max) {
     w.Pik = txt::Cut(txt::FormatFloat(FormatRzednychN(), TekstNaLiczbeNiw(w.Pik) + d), max);
 }
 
-bool PortyPikietazu(bool odwroc) {
-  const PortyOperacjiN& p = PortyOperacji();
-  return odwroc ? (p.OdwrocPrzekroje && p.OdwrocTrase && p.OdwrocBloki)
-                : (p.PrzesunPrzekroje && p.PrzesunTrase && p.PrzesunBloki);
+// A section point list (slots 1..n) reversed with its offsets negated; the surface type of a
+// segment stays with the point that now starts it, the last point gets the empty type.
+void OdwrocPunkty(ListaPktPrzekroju& l) {
+  const int32_t n = std::clamp(l.Ilosc, 0, MaxPktPrzekroju);
+  if (n == 0) return;
+  std::vector<PktPrzekroju> stare(l.Pkt.begin() + 1, l.Pkt.begin() + 1 + n);
+  for (int32_t j = 1; j <= n; ++j) {
+    PktPrzekroju& p = l.Pkt[static_cast<size_t>(j)];
+    p.Odc = -stare[static_cast<size_t>(n - j)].Odc;
+    p.Rze = stare[static_cast<size_t>(n - j)].Rze;
+    p.Typ = j < n ? stare[static_cast<size_t>(n - j - 1)].Typ : TTypNawierzchni{0.0f, ' ', -1};
+  }
+  const double maxOdc = l.MaxOdc;
+  l.MaxOdc = -l.MinOdc;
+  l.MinOdc = -maxOdc;
 }
 
 }  // namespace
@@ -133,8 +148,56 @@ void PoprawTerenNiwelety() {
   if (p.Przerysuj) p.Przerysuj();
 }
 
-bool OdwrocPikietaz(float L) {
-  if (!PortyPikietazu(true)) return false;
+void OdwrocPrzekroje(float L) {
+  std::reverse(TabelaPP.begin(), TabelaPP.end());
+  for (auto& p : TabelaPP) {
+    p.Pikietaz = L - p.Pikietaz;
+    std::swap(p.NazwaPolowkiL, p.NazwaPolowkiP);
+    std::swap(p.PolowkaL, p.PolowkaP);
+    OdwrocPunkty(p.Teren);
+    OdwrocPunkty(p.PktPowierzchniowe);
+    p.OdcOsi = -p.OdcOsi;
+    p.Obliczony = 0;
+  }
+  if (NrBiezacegoPP >= 0 && NrBiezacegoPP < static_cast<int32_t>(TabelaPP.size()))
+    NrBiezacegoPP = static_cast<int32_t>(TabelaPP.size()) - 1 - NrBiezacegoPP;
+  if (PortyOperacji().ObliczPrzekroj)
+    for (int32_t i = 0; i < static_cast<int32_t>(TabelaPP.size()); ++i)
+      PortyOperacji().ObliczPrzekroj(i);
+}
+
+void OdwrocTrase(float L) {
+  DaneUstawieniaTrasy.PikPoczatkowy = L - DaneUstawieniaTrasy.PikKoncowy;
+  std::reverse(ZalomyDane.begin(), ZalomyDane.end());
+  // driven the other way, a vertex's entry clothoid is its exit one and left is right
+  for (auto& z : ZalomyDane) {
+    std::swap(z.A1, z.A2);
+    std::swap(z.WydluzDoKlotoidy1, z.WydluzDoKlotoidy2);
+    std::swap(z.PoszerzenieL, z.PoszerzenieP);
+  }
+  DaneUstawieniaTrasy.TrasaAktualna = 0;
+  OblTrasa.ObliczTrase();
+}
+
+void PrzesunPrzekroje(float d) {
+  for (auto& p : TabelaPP) p.Pikietaz += d;
+}
+
+void PrzesunTrase(float d) {
+  DaneUstawieniaTrasy.PikPoczatkowy += d;
+  for (auto* l : {&KrawLT, &KrawPT})
+    for (auto& k : *l) k.Pik += d;
+  OblTrasa.ObliczTrase();
+  for (auto& s : SpadT) s.Pik += d;
+  for (size_t i = 1; i < TabPdk.size(); ++i) TabPdk[i].Pik += d;
+  for (auto& s : SkarpyT) {
+    s.PikOd += d;
+    s.PikDo += d;
+    for (auto& w : s.Tabela) w.Pik += d;
+  }
+}
+
+void OdwrocPikietaz(float L) {
   OdwrocWiersze(WierszeNiwelety, L, 100);
   OdwrocWiersze(WierszeTerenu, L, 12);
   for (auto& n : NiweletyXYRO) {
@@ -164,18 +227,19 @@ bool OdwrocPikietaz(float L) {
     l.Pik2 = L - l.Pik2;
   }
   for (auto& o : OpisyN) o.Pik = L - o.Pik;
-  PortyOperacji().OdwrocBloki(L);
+  for (auto& b : BlokiN) {
+    b.Pik = L - b.Pik;
+    b.sx = -b.sx;
+  }
   wlNiw.Zmieniona = true;
   wlTer.Zmieniona = true;
   KasujCofke();
-  PortyOperacji().OdwrocPrzekroje(L);
-  PortyOperacji().OdwrocTrase(L);
+  OdwrocPrzekroje(L);
+  OdwrocTrase(L);
   Porty().ProjektZmieniony();
-  return true;
 }
 
-bool Repikietaz(float d) {
-  if (!PortyPikietazu(false)) return false;
+void Repikietaz(float d) {
   PrzesunWiersze(WierszeNiwelety, d, 100);
   PrzesunWiersze(WierszeTerenu, d, 12);
   for (auto& n : NiweletyXYRO) {
@@ -196,15 +260,14 @@ bool Repikietaz(float d) {
     l.Pik2 += d;
   }
   for (auto& o : OpisyN) o.Pik += d;
-  PortyOperacji().PrzesunBloki(d);
+  for (auto& b : BlokiN) b.Pik += d;
   for (auto& w : ListaZmiennyPP) w.Pik += d;
   wlNiw.Zmieniona = true;
   wlTer.Zmieniona = true;
   KasujCofke();
-  PortyOperacji().PrzesunPrzekroje(d);
-  PortyOperacji().PrzesunTrase(d);
+  PrzesunPrzekroje(d);
+  PrzesunTrase(d);
   if (d != 0.0f) Porty().ProjektZmieniony();
-  return true;
 }
 
 }  // namespace tarvo2

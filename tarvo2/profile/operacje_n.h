@@ -1,8 +1,8 @@
 // Operations on the whole project started from the profile command line: the terrain line
 // corrected from the cross-sections (POPTER), the chainage reversed (ODW) and shifted (REP).
-// The profile's own lists are handled here; the cross-sections, the route and the placed
-// blocks through the hooks of PortyOperacjiN(), which the program installs. Without them the
-// two chainage operations refuse, so that a project is never left half converted.
+// ODW and REP convert every list of the project kept by chainage (profiles, objects, placed
+// blocks, cross-sections, the route with its chainage tables); a section is computed again
+// through the hook ObliczPrzekroj, which the program installs.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +26,8 @@ struct PortyOperacjiN {
   std::function<std::vector<TerenPrzekroju>()> TerenPrzekrojow;
   std::function<void(int32_t nr, double roznica)> UstawRozniceTerenu;
   std::function<bool(const std::vector<std::string>&)> Notki;
-  // ODW: the sections, the route and the placed blocks reversed about L.
-  std::function<void(float L)> OdwrocPrzekroje, OdwrocTrase, OdwrocBloki;
-  // REP: the sections, the route with its edge, cross-fall, parameter and slope lists, and the
-  // placed blocks shifted by d.
-  std::function<void(float d)> PrzesunPrzekroje, PrzesunTrase, PrzesunBloki;
+  // ODW: cross-section nr computed again after its reversal.
+  std::function<void(int32_t nr)> ObliczPrzekroj;
   // The profile page redrawn.
   std::function<void()> Przerysuj;
 };
@@ -43,8 +40,16 @@ std::string FormatRzednychN();
 // The lines POPTER shows before it asks to go on (header and the sections that differ).
 std::vector<std::string> LiniePoprawyTerenu(const std::vector<TerenPrzekroju>& pp, double d);
 void PoprawTerenNiwelety();
-// False (nothing changed) when a hook the operation needs is missing.
-bool OdwrocPikietaz(float L);
-bool Repikietaz(float d);
+// Every chainage s becomes L - s and every list kept by chainage is reversed.
+void OdwrocPikietaz(float L);
+// Every chainage s becomes s + d (ProjektZmieniony only when d is not 0; the undo journal is
+// emptied in any case).
+void Repikietaz(float d);
+
+// The parts of ODW and REP outside the profile, each usable alone.
+void OdwrocPrzekroje(float L);
+void OdwrocTrase(float L);
+void PrzesunPrzekroje(float d);
+void PrzesunTrase(float d);
 
 }  // namespace tarvo2

@@ -823,8 +823,8 @@ void ShiftWords(Polecenie& c) {
     if (!w.Ok) {
       c.wynik = w.Blad;
     } else {
-      c.wynik = Repikietaz(static_cast<float>(w.x)) ? "Repikiet dPik = " + F(w.x)
-                                                    : NiedostepnePolecenie("REP");
+      Repikietaz(static_cast<float>(w.x));
+      c.wynik = "Repikiet dPik = " + F(w.x);
     }
   }
   if (c.Przedrostek("ODW(")) {
@@ -833,14 +833,14 @@ void ShiftWords(Polecenie& c) {
     if (!w.Ok) {
       c.wynik = w.Blad;
     } else {
-      c.wynik = OdwrocPikietaz(static_cast<float>(w.x)) ? "Obwróć Pik = " + F(w.x)
-                                                        : NiedostepnePolecenie("ODW");
+      OdwrocPikietaz(static_cast<float>(w.x));
+      c.wynik = "Obwróć Pik = " + F(w.x);
     }
   }
   if (c.Cale("ODW")) {
     const double koniec = wlNiw.PikKoncowy;
-    c.wynik = OdwrocPikietaz(static_cast<float>(koniec)) ? "Obwróć Pik = " + F(koniec)
-                                                         : NiedostepnePolecenie("ODW");
+    OdwrocPikietaz(static_cast<float>(koniec));
+    c.wynik = "Obwróć Pik = " + F(koniec);
   }
 }
 

@@ -77,6 +77,8 @@ class TEkranN {
   void TekstTloArkusz(int32_t kolumna, int32_t wiersz, const std::string& tekst);
   void PodsumowanieRobot();
   void KrzyzykPunktu();
+  // The vertex-move dialog's working copy over the grade line (przesun_wierzcholek.h).
+  void PodgladPrzesunieciaWierzcholka();
   int32_t PikNaEkranX(double pik);
   int32_t RzednaNaEkranY(double pik, double rze);
 
@@ -148,6 +150,16 @@ class TEkranN {
   void ZaznaczLinieEdycja(int32_t nr);
   void ZaznaczLinieUsun(int32_t nr);
   void ZaznaczWierzcholek(int32_t c, int32_t r, int32_t nr, double rze, double pik);
+  // Readouts over the cross-section view (info_pp_n.h): x, y are its paint-box pixels.
+  void InfoPrzekrojPP(int32_t x, int32_t y);
+  void InfoSpadekPP(int32_t x, int32_t y);
+  void OdswiezEkranPP();
+  void RysujObrysKrawL(const TTypNawierzchni& typ, double odc, double rze);
+  void RysujObrysKrawP(const TTypNawierzchni& typ, double odc, double rze);
+  void RysujObrysNawL(const TTypNawierzchni& typ, double odc1, double rze1, double odc2,
+                      double rze2);
+  void RysujObrysNawP(const TTypNawierzchni& typ, double odc1, double rze1, double odc2,
+                      double rze2);
 };
 extern TEkranN EkranN;
 

@@ -83,6 +83,7 @@ struct ModelProjektu {
   WlasnosciTGNiw wlTGNiw;
   TOpisyTabN wlOpisyTab;
   TWidokNiwelety WidokN;
+  std::array<float, 6> sxyObiektN{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
   std::string FormatRzednych;
   std::array<double, 3> WidokPlanu{};
   TUstawieniaTrasy Trasa;  // route defaults of "UstawT_2000"

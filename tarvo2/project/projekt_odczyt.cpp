@@ -548,7 +548,11 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
   } else if (k == "__________wlPP.rArkusz") {
     m.WidokPP.rArkusz = c.TN();
   } else if (k == "sxyObiektN") {
-    for (int i = 0; i < 6; ++i) c.Liczba();
+    // symbol size factors; one outside the range the commands allow is taken as 1
+    for (float& v : m.sxyObiektN) {
+      v = c.LiczbaF();
+      if (!(v >= 0.1f && v <= 5.0f)) v = 1.0f;
+    }
   } else {
     return false;
   }
@@ -1232,6 +1236,7 @@ void Zastosuj(ModelProjektu& m) {
     wlMas.FrWhmax_Bilans = m.wlMas.FrWhmax_Bilans;
   }
   if (jest("wlSpW2020")) kTrasa.rRampPrz = m.kTrasa.rRampPrz;
+  if (jest("sxyObiektN")) sxyObiektN = m.sxyObiektN;
   if (jest("wlWAR2000v1")) {
     const float dPikProste = wlWAR.dPikProste;
     wlWAR = m.wlWAR;

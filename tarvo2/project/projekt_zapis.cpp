@@ -272,7 +272,7 @@ void ZapiszWartosciKlucza(PisarzLinii& w, std::string_view k) {
     tn(kTrasa.rSiatka);
     d2(kTrasa.krokSiatka);
   } else if (k == "sxyObiektN") {
-    for (int i = 0; i < 6; ++i) d2(1.0);  // the object scales the program does not keep
+    for (float x : sxyObiektN) d2(x);
   }
 }
 

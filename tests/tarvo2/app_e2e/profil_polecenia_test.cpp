@@ -33,6 +33,12 @@
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include <QAction>
 #include "tarvo2/profile/undo_redo.h"
+#include "tarvo2/app/dialogi.h"
+#include "tarvo2/profile/obiekty_n.h"
+#include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
 
 namespace tarvo2::app {
 namespace {
@@ -182,6 +188,127 @@ TEST_F(StronaProfilu, AGratingAddedThroughThePanelIsDrawn)
             if (obraz.valid(x + dx, y + dy) && (obraz.pixel(x + dx, y + dy) & 0xFFFFFF) == (kratka & 0xFFFFFF))
                 ++zielone;
     EXPECT_GT(zielone, 5);
+}
+
+TEST_F(StronaProfilu, ZwOpensTheVertexMoveDialogAndEnterMovesTheVertex)
+{
+    Wpisz("zw");
+    EXPECT_EQ(Linia(1), "Zmien wierzchołek niwelety.");
+    QApplication::processEvents();
+    std::string odczyt;
+    bool podglad = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TPrzesunWierzcholek*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        podglad = WidokN.trybPrzesuwaniaN;
+        QKeyEvent pgUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+        QApplication::sendEvent(d, &pgUp);
+        QKeyEvent gora(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(d, &gora);
+        odczyt = d->L_PikRze->text().toStdString();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d, &enter);
+    });
+    const QPoint p(EkranN.PikNaEkranX(200), EkranN.RzednaNaEkranY(200, 104));
+    Mysz(Master->Podglad, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    Mysz(Master->Podglad, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(podglad);
+    EXPECT_EQ(odczyt, "Pik = 200,00  Rze = 104,10  R = 0,00");
+    EXPECT_EQ(WierszeNiwelety[1].Rze, "104,10");
+    EXPECT_FALSE(WidokN.trybPrzesuwaniaN);
+    // the tool buttons of both modes are usable
+    EXPECT_TRUE(Master->Akcja("TB_ZmienWierzcholekN")->isEnabled());
+    EXPECT_TRUE(Master->Akcja("M_ZmienPromienN")->isEnabled());
+}
+
+TEST_F(StronaProfilu, PanelSketchPopupAndArrows)
+{
+    Wpisz("dsk");
+    auto* panel = Master->findChild<PanelObiektuN*>("P_Edit");
+    ASSERT_NE(panel, nullptr);
+    panel->UstawTyp(std::string("Skrzyżowanie"));
+    panel->UstawPanelObiektu();
+    ASSERT_FALSE(panel->I_podtyp->isHidden());
+    auto typ = [panel] {
+        for (int r = 0; r < panel->SG_Dane->rowCount(); ++r)
+            if (panel->SG_Dane->item(r, 0)->text() == QStringLiteral("Typ"))
+                return panel->SG_Dane->item(r, 1)->text().toStdString();
+        return std::string();
+    };
+    // the junction sketch's lower right quarter gives 2
+    Mysz(panel->I_podtyp, QEvent::MouseButtonPress, QPoint(170, 60), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(typ(), "2");
+    Mysz(panel->I_podtyp, QEvent::MouseButtonPress, QPoint(20, 10), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(typ(), "1");
+    // a driveway's sketch: a double-click changes its side
+    panel->UstawTyp("Zjazd");
+    panel->UstawPanelObiektu();
+    auto strona = [panel] {
+        for (int r = 0; r < panel->SG_Dane->rowCount(); ++r)
+            if (panel->SG_Dane->item(r, 0)->text() == QStringLiteral("L/P"))
+                return panel->SG_Dane->item(r, 1)->text().toStdString();
+        return std::string();
+    };
+    EXPECT_EQ(strona(), "L");
+    Mysz(panel->I_podtyp, QEvent::MouseButtonDblClick, QPoint(20, 10), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(strona(), "P");
+    Mysz(panel->I_podtyp, QEvent::MouseButtonPress, QPoint(170, 60), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(typ(), "1");  // the lower right cell of a driveway changes nothing
+    // the popup takes the grade line's level at the picked station
+    panel->WskazPunkt(100, 0);
+    panel->PM_Rzedne->actions()[0]->trigger();
+    EXPECT_EQ(panel->L_Rze->text().toStdString(), "102,00");
+    EXPECT_TRUE(panel->Wskazany);
+    EXPECT_DOUBLE_EQ(panel->RzeWskazana, 102.0);
+    panel->PM_Rzedne->actions()[1]->trigger();
+    EXPECT_EQ(panel->L_Rze->text().toStdString(), "99,50");  // terrain 99 at 0, 101 at 400
+    panel->L_pik->setText(QStringLiteral("abc"));
+    panel->PM_Rzedne->actions()[0]->trigger();
+    EXPECT_EQ(panel->L_Rze->text().toStdString(), "...");
+    EXPECT_FALSE(panel->Wskazany);
+    // Shift + Ctrl on the up arrow: exactly 1 m
+    panel->WskazPunkt(100, 102);
+    panel->Strzalka(0, 1, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(panel->RzeWskazana, 103.0);
+}
+
+TEST_F(StronaProfilu, VertexAtAGradeAndTheObjectList)
+{
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(PytanieWprowadz->isVisible());
+        EXPECT_EQ(PytanieWprowadz->Pytanie->text().toStdString(), "Wprowadź spadek w %");
+        EXPECT_EQ(PytanieWprowadz->E_opis->text().toStdString(), "0,50");
+        PytanieWprowadz->E_opis->setText(QStringLiteral("2.5"));
+        PytanieWprowadz->B_Wprowadz->click();
+    });
+    Master->Akcja("TB_WstawPunktNiw_Spadek")->trigger();
+    EXPECT_FLOAT_EQ(wlNiw.SpadekWstawiania, 2.5f);
+    EXPECT_TRUE(JestTrybN(trybDodajWierzcholekSpadekN));
+
+    EdycjaObiektN.DodajObiektPik('K', "kratka", 300, 102);
+    EdycjaObiektN.DodajObiektPik('P', "przepust", 100, 101);
+    EdycjaObiektN.DodajObiektPik('S', "skrzyzowanie", 200, 104);
+    std::vector<std::string> linie;
+    QTimer::singleShot(0, [&] {
+        fWprowadz->E_dana1->setText(QStringLiteral(" s p"));
+        fWprowadz->E_dana2->setText(QStringLiteral("10"));
+        fWprowadz->B_Wprowadz->click();
+        QTimer::singleShot(0, [&] {
+            linie = Opis->Linie();
+            Opis->done(mrOk);
+        });
+    });
+    Master->Akcja("M_ListaObiektow")->trigger();
+    auto jest = [&](const std::string& t) {
+        for (const auto& l : linie)
+            if (l.find(t) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(jest("przepust"));
+    EXPECT_TRUE(jest("skrzyzowanie"));
+    EXPECT_FALSE(jest("kratka"));
+    EXPECT_TRUE(jest(EdycjaObiektN.WierszTabeli(11, ObiektyN[1]).substr(0, 3)));
 }
 
 }  // namespace

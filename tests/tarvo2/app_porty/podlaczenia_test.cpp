@@ -48,6 +48,8 @@
 #include "tarvo2/profile/niweleta_porty.h"
 #include "tarvo2/profile/operacje_n.h"
 #include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/profile/info_pp_n.h"
+#include "tarvo2/profile/przesun_wierzcholek.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/profile/tabele_niwelet.h"
@@ -237,7 +239,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(dn, RysujObiekty, Zainstalowany), HAK(dn, RysujLinie, Zainstalowany),
              HAK(dn, RysujOpisy, Zainstalowany), HAK(dn, RysujSchematPP, Zainstalowany),
              HAK(dn, RysujWykresMas, Zainstalowany), HAK(dn, RysujWykresFrW, Zainstalowany),
-             HAK(dn, RysujPodglad, BezWlasciciela), HAK(dn, TrybTabliczek, BezWlasciciela),
+             HAK(dn, RysujPodglad, Zainstalowany), HAK(dn, TrybTabliczek, BezWlasciciela),
              HAK(dn, PunktPanelu, Zainstalowany), HAK(dn, TytulOkna, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuN>());
 
@@ -268,9 +270,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     Sprawdz("PortyOperacji()",
             {HAK(po, DopuszczalnaRoznica, Zainstalowany), HAK(po, TerenPrzekrojow, Zainstalowany),
              HAK(po, UstawRozniceTerenu, Zainstalowany), HAK(po, Notki, Zainstalowany),
-             HAK(po, OdwrocPrzekroje, BezWlasciciela), HAK(po, OdwrocTrase, BezWlasciciela),
-             HAK(po, OdwrocBloki, BezWlasciciela), HAK(po, PrzesunPrzekroje, BezWlasciciela),
-             HAK(po, PrzesunTrase, BezWlasciciela), HAK(po, PrzesunBloki, BezWlasciciela),
+             HAK(po, ObliczPrzekroj, Zainstalowany),
              HAK(po, Przerysuj, Zainstalowany)},
             LiczbaPol<PortyOperacjiN>());
 
@@ -278,10 +278,27 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     Sprawdz("ZnacznikiN()",
             {DANA(Plotno), HAK(zn, OdswiezEkran, Zainstalowany),
              HAK(zn, PasekStanu, Zainstalowany), HAK(zn, PanelObiektuWidoczny, Zainstalowany),
-             HAK(zn, PrzesunWierzcholek, BezWlasciciela), HAK(zn, BlokiN, BezWlasciciela),
+             HAK(zn, PrzesunWierzcholek, Zainstalowany), HAK(zn, BlokiN, BezWlasciciela),
              HAK(zn, UsunBlokN, BezWlasciciela), HAK(zn, PokazPrzekrojNr, Zainstalowany)},
             LiczbaPol<TZnacznikiN>());
     EXPECT_TRUE(zn.Plotno);
+    // the vertex-move dialog redraws the page and shows its help
+    EXPECT_TRUE(PrzesuwanieWierzcholka.Przerysuj);
+    EXPECT_TRUE(PrzesuwanieWierzcholka.Pomoc);
+
+    const TPrzekrojN& px = PrzekrojN();
+    Sprawdz("PrzekrojN()",
+            {HAK(px, OdswiezEkranPP, Zainstalowany), HAK(px, EkranNaOdc, Zainstalowany),
+             HAK(px, RzednaProjNaOdc, Zainstalowany), HAK(px, RzednaTerenuNaOdc, Zainstalowany),
+             HAK(px, TypProjNaOdc, Zainstalowany), HAK(px, TypTerenuNaOdc, Zainstalowany),
+             HAK(px, SegmentProjNaOdc, Zainstalowany), HAK(px, SegmentTerenuNaOdc, Zainstalowany),
+             HAK(px, OpisEkranZolty, Zainstalowany), HAK(px, OpisEkranSzary, Zainstalowany),
+             HAK(px, OpisPunktZolty, Zainstalowany), HAK(px, OpisPunktSzary, Zainstalowany),
+             HAK(px, LiniaPP, Zainstalowany), HAK(px, LiniaEkran, Zainstalowany),
+             HAK(px, ZnacznikPunkt, Zainstalowany), HAK(px, SegmentyProj, BezWlasciciela),
+             HAK(px, SegmentyNaw, BezWlasciciela), HAK(px, ObrysKraw, BezWlasciciela),
+             HAK(px, ObrysNawierzchni, BezWlasciciela)},
+            LiczbaPol<TPrzekrojN>());
 
     const TDodatkiRysunkuPP& dp = DodatkiRysunkuPP();
     Sprawdz("DodatkiRysunkuPP()",
@@ -366,6 +383,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     EXPECT_TRUE(pp.Przerysuj);
     EXPECT_TRUE(pp.OdswiezEkran);
     EXPECT_TRUE(pp.WykonajPolecenie);
+    EXPECT_TRUE(pp.InfoPrzekrojPP);
+    EXPECT_TRUE(pp.InfoSpadekPP);
     EXPECT_TRUE(plan.WykonajPolecenie);
     for (bool b : {bool(plan.RuchMyszy), bool(plan.NacisniecieMyszy), bool(plan.InfoKursor),
                    bool(plan.InfoPrzekroj), bool(plan.PokazPrzekroj), bool(plan.Edytuj),
@@ -608,31 +627,38 @@ TEST_F(Podlaczenia, StepReportParametersAreCheckedBeforeTheReport)
     EXPECT_EQ(port_->Messages().back(), "Nieprawidłowe dane!");
 }
 
-TEST_F(Podlaczenia, LevelsReportAsksItsParametersOnceTheReportIsThere)
+TEST_F(Podlaczenia, LevelsReportAsksItsParametersAndListsTheLevels)
 {
     Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
-    EXPECT_FALSE(Master->Akcja("M_RzedneNiweletyTXT")->isEnabled());
-    std::vector<float> dostal;
-    bool opcja = false;
-    Master->RaportRzedneNiwelety = [&](bool o, float krok, float koniec, float start) {
-        opcja = o;
-        dostal = {krok, koniec, start};
-    };
-    Master->UstawDostepnosc();
     ASSERT_TRUE(Master->Akcja("M_RzedneNiweletyTXT")->isEnabled());
+    for (const char* n : {"M_ElementyGNiw", "M_OdleglosciGNiw", "M_OdleglosciSpadekGNiw",
+                          "M_OdleglosciSpadekRoznicaGNiw"})
+        EXPECT_TRUE(Master->Akcja(n)->isEnabled()) << n;
+    // a 2 % grade line from 0 to 100
+    WierszeNiwelety = {{"0,00", "100,00", "", "0,00"}, {"100,00", "102,00", "", "0,00"}};
+    wlNiw.Liczba = 2;
+    wlNiw.Zmieniona = true;
     QString pytanie;
+    std::vector<std::string> linie;
     QTimer::singleShot(0, [&] {
         pytanie = fWprowadz->Pytanie->text();
         fWprowadz->E_dana1->setText(QStringLiteral("10.5"));
         fWprowadz->E_dana2->setText(QStringLiteral("90"));
-        fWprowadz->E_dana3->setText(QStringLiteral("2,5"));
-        fWprowadz->CB_Opcja1->setChecked(true);
+        fWprowadz->E_dana3->setText(QStringLiteral("40"));
+        fWprowadz->CB_Opcja1->setChecked(false);
         fWprowadz->B_Wprowadz->click();
+        QTimer::singleShot(0, [&] {
+            linie = Opis->Linie();
+            Opis->done(mrOk);
+        });
     });
     Master->Akcja("M_RzedneNiweletyTXT")->trigger();
     EXPECT_EQ(pytanie.toStdString(), "Rzedne niwelety głównej, podaj parametry.");
-    EXPECT_TRUE(opcja);
-    EXPECT_EQ(dostal, (std::vector<float>{2.5f, 90.0f, 10.5f}));
+    // start 10.5, end 90, step 40: 10.5, 50.5 and 90 is passed (90.5)
+    ASSERT_GE(linie.size(), 3u);
+    EXPECT_EQ(linie[1], "       RZEDNE NIWELETY");
+    EXPECT_EQ(linie[linie.size() - 2], "   0+010,50    100,21");
+    EXPECT_EQ(linie.back(), "   0+050,50    101,01");
 }
 
 TEST_F(Podlaczenia, MessageListsOfTheRouteAndTheProfile)

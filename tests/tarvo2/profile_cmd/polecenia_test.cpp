@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "polecenia_wspolne.h"
+#include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/opcje_n.h"
@@ -193,21 +194,18 @@ TEST_F(PoleceniaTest, HeightShifts) {
   EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[1].Rze, PrzerwaXY);  // gaps stay
 }
 
-TEST_F(PoleceniaTest, ReversingNeedsTheWholeProject) {
+TEST_F(PoleceniaTest, ReversingFromTheCommandLine) {
   ProstaNiweleta();
-  EXPECT_EQ(Wykonaj("odw"), "ODW - polecenie niedostępne w tej wersji programu.");
-  EXPECT_EQ(WierszeNiwelety[0].Pik, "0,00");
-  std::vector<float> przekrojeL, trasaL, blokiL;
-  auto& o = PortyOperacji();
-  o.OdwrocPrzekroje = [&](float L) { przekrojeL.push_back(L); };
-  o.OdwrocTrase = [&](float L) { trasaL.push_back(L); };
-  o.OdwrocBloki = [&](float L) { blokiL.push_back(L); };
+  std::vector<int32_t> obliczone;
+  PortyOperacji().ObliczPrzekroj = [&](int32_t nr) { obliczone.push_back(nr); };
+  TabelaPP.resize(2);
+  TabelaPP[0].Pikietaz = 50;
+  TabelaPP[1].Pikietaz = 150;
   Wykonaj("dl(150,5)");
   EXPECT_EQ(Wykonaj("odwx"), "Nieznane polecenie");
   EXPECT_EQ(Wykonaj("odw"), "Obwróć Pik = 400,00");
-  EXPECT_EQ(przekrojeL, std::vector<float>{400.0f});
-  EXPECT_EQ(trasaL, std::vector<float>{400.0f});
-  EXPECT_EQ(blokiL, std::vector<float>{400.0f});
+  EXPECT_EQ(obliczone, (std::vector<int32_t>{0, 1}));
+  EXPECT_DOUBLE_EQ(TabelaPP[0].Pikietaz, 250.0);
   ASSERT_EQ(WierszeNiwelety.size(), 3u);
   EXPECT_EQ(WierszeNiwelety[0].Pik, "0,00");
   EXPECT_EQ(WierszeNiwelety[0].Rze, "100,00");
@@ -217,6 +215,9 @@ TEST_F(PoleceniaTest, ReversingNeedsTheWholeProject) {
   EXPECT_FLOAT_EQ(ObiektyN[0].Pik, 250.0f);
   EXPECT_FLOAT_EQ(ObiektyN[0].sx, 1.0f);  // the left driveway is now on the right
   EXPECT_EQ(CofkaIlosc, 0);
+  EXPECT_EQ(Wykonaj("rep(-10)"), "Repikiet dPik = -10,00");
+  EXPECT_EQ(WierszeNiwelety[2].Pik, "390,00");
+  EXPECT_DOUBLE_EQ(TabelaPP[1].Pikietaz, 340.0);
 }
 
 TEST_F(PoleceniaTest, PickModesAndTheirConditions) {

@@ -373,6 +373,7 @@ TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   DaneUstawieniaTrasy.SpDomysl = 6.0f;
   DaneUstawieniaTrasy.W5 = 1;
   WlasnosciNMT.NazwaPliku = "teren.nmt";
+  sxyObiektN = {0.5f, 2.0f, 1.25f, 3.0f, 0.1f, 5.0f};
   std::array<double, 3> widokPlanu{250.0, 5100.5, 6100.25};
   Haki.PobierzWidokPlanu = [&] { return widokPlanu; };
   Haki.UstawWidokPlanu = [&](const std::array<double, 3>& w) { widokPlanu = w; };
@@ -400,7 +401,18 @@ TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   EXPECT_EQ(DaneUstawieniaTrasy.W5, 1);
   EXPECT_EQ(WlasnosciNMT.NazwaPliku, "teren.nmt");
   EXPECT_DOUBLE_EQ(widokPlanu[1], 5100.5);
+  EXPECT_EQ(sxyObiektN, (std::array<float, 6>{0.5f, 2.0f, 1.25f, 3.0f, 0.1f, 5.0f}));
   EXPECT_EQ(Bajty(), a);
+  // the symbol sizes as written, and a factor outside 0.1 .. 5 read as 1
+  const std::string klucz = "__________sxyObiektN\r\n";
+  const size_t k = a.find(klucz);
+  ASSERT_NE(k, std::string::npos);
+  EXPECT_EQ(a.substr(k + klucz.size(), 36), "0.50\r\n2.00\r\n1.25\r\n3.00\r\n0.10\r\n5.00\r\n");
+  std::string b = a;
+  b.replace(k + klucz.size(), 6, "0.00\r\n");
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(OdczytajProjektZTekstu(b, "p.tvr").Ok);
+  EXPECT_EQ(sxyObiektN, (std::array<float, 6>{1.0f, 2.0f, 1.25f, 3.0f, 0.1f, 5.0f}));
 }
 
 TEST_F(ProjektTest, UstawieniaPrzekrojowIRemonty) {

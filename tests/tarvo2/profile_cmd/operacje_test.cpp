@@ -1,0 +1,214 @@
+// ODW and REP on a small project holding one item of every list kept by chainage.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "polecenia_wspolne.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
+
+namespace tarvo2 {
+namespace {
+
+TZalomDane Zalom(double e, double n, float R = 0, float A1 = 0, float A2 = 0) {
+  TZalomDane z;
+  z.WspY = e;
+  z.WspX = n;
+  z.R = R;
+  z.A1 = A1;
+  z.A2 = A2;
+  z.KopiujNajazd = 1;
+  return z;
+}
+
+class OperacjeTest : public PoleceniaTest {
+ protected:
+  void SetUp() override {
+    PoleceniaTest::SetUp();
+    Porty().ProjektZmieniony = [this] { ++zmiany; };
+    PortyOperacji().ObliczPrzekroj = [this](int32_t nr) { obliczone.push_back(nr); };
+    Niweleta({{0, 100, 0}, {150, 103, 0}, {400, 100, 0}});
+    Teren({{0, 99}, {300, 101}, {400, 102}});
+    NiweletyXYRO.resize(1);
+    NiweletyXYRO[0].Liczba = 2;
+    NiweletyXYRO[0].Wierzcholki[0].Pik = 10;
+    NiweletyXYRO[0].Wierzcholki[0].R = 500;
+    NiweletyXYRO[0].Wierzcholki[1].Pik = 90;
+    NiweletyXYRO[0].DoPrzeliczenia = false;
+    NiweletyXY.resize(1);
+    NiweletyXY[0].Liczba = 2;
+    NiweletyXY[0].Punkty[0] = {20, 5};
+    NiweletyXY[0].Punkty[1] = {60, 6};
+    ObiektyN = {ObiektNiwelety{}, ObiektNiwelety{}};
+    ObiektyN[0].Rodzaj = 'Z';
+    ObiektyN[0].Pik = 100;
+    ObiektyN[0].sx = -1;
+    ObiektyN[1].Rodzaj = 'M';
+    ObiektyN[1].Pik = 200;
+    ObiektyN[1].Pik2 = 230;
+    ObiektyN[1].sx = 1;
+    LinieN.resize(1);
+    LinieN[0].Pik1 = 5;
+    LinieN[0].Pik2 = 25;
+    OpisyN.resize(1);
+    OpisyN[0].Pik = 33;
+    BlokiN.resize(1);
+    BlokiN[0].Pik = 70;
+    BlokiN[0].sx = 2;
+    ListaZmiennyPP = {WpisZmiennyPP{0, 120, 90, 0}};
+    // two sections: the first with a terrain line of three points and a kerb type on its
+    // first segment, a shifted axis and different half-section templates
+    TabelaPP.resize(2);
+    DanePrzekroju& a = TabelaPP[0];
+    a.Pikietaz = 100;
+    a.Obliczony = 1;
+    a.OdcOsi = 1.5f;
+    a.Teren.Ilosc = 3;
+    a.Teren.Pkt[1] = {-10, 99, {0.2f, 'K', 4}};
+    a.Teren.Pkt[2] = {0, 100, {0.0f, 'N', 2}};
+    a.Teren.Pkt[3] = {12, 101, {0.0f, ' ', -1}};
+    a.Teren.MinOdc = -10;
+    a.Teren.MaxOdc = 12;
+    a.NazwaPolowkiL = "LEWA";
+    a.NazwaPolowkiP = "PRAWA";
+    a.PolowkaL[0].Dlugosc = "3,5";
+    a.PolowkaP[0].Dlugosc = "4";
+    TabelaPP[1].Pikietaz = 300;
+    NrBiezacegoPP = 0;
+    // a route of 2 straights and a curve with unequal clothoids
+    ZalomyDane = {Zalom(0, 0), Zalom(1000, 0, 300, 150, 200), Zalom(2000, 1000)};
+    ZalomyDane[1].PoszerzenieL = 0.5f;
+    DaneUstawieniaTrasy.PikPoczatkowy = 10;
+    OblTrasa.ObliczTrase();
+    KrawLT = {TOdKrawWpis{40, 3, 0}};
+    KrawPT = {TOdKrawWpis{60, 3, 0}};
+    SpadT = {TSpadkiWiersz{}};
+    SpadT[0].Pik = 80;
+    TabPdk.resize(2);
+    TabPdk[0].Pik = 0;
+    TabPdk[1].Pik = 500;
+    SkarpyT.resize(1);
+    SkarpyT[0].PikOd = 100;
+    SkarpyT[0].PikDo = 200;
+    SkarpyT[0].Tabela[3].Pik = 150;
+    // one undo step
+    Wykonaj("dl(150,5)");
+    ASSERT_GT(CofkaIlosc, 0);
+    zmiany = 0;
+  }
+  void TearDown() override {
+    TabelaPP.clear();
+    ZalomyDane.clear();
+    PoleceniaTest::TearDown();
+  }
+  int zmiany = 0;
+  std::vector<int32_t> obliczone;
+};
+
+TEST_F(OperacjeTest, ReversalTurnsEveryListAround) {
+  const double koniecTrasy = DaneUstawieniaTrasy.PikKoncowy;
+  const double dlugosc = koniecTrasy - 10;
+  ASSERT_GT(dlugosc, 2000.0);
+  OdwrocPikietaz(400);
+  // the profile rows, reversed and formatted
+  ASSERT_EQ(WierszeNiwelety.size(), 3u);
+  EXPECT_EQ(WierszeNiwelety[0].Pik, "0,00");
+  EXPECT_EQ(WierszeNiwelety[1].Pik, "250,00");
+  EXPECT_EQ(WierszeNiwelety[1].Rze, "103,00");
+  EXPECT_EQ(WierszeTerenu[0].Pik, "0,00");
+  EXPECT_EQ(WierszeTerenu[0].Rze, "102,00");
+  EXPECT_EQ(WierszeTerenu[1].Pik, "100,00");
+  EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[0].Pik, 310.0);
+  EXPECT_FLOAT_EQ(NiweletyXYRO[0].Wierzcholki[1].R, 500.0f);  // the radius stays with its vertex
+  EXPECT_TRUE(NiweletyXYRO[0].DoPrzeliczenia);
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[0].Pik, 340.0);
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[0].Rze, 6.0);
+  EXPECT_FLOAT_EQ(ObiektyN[0].Pik, 300.0f);
+  EXPECT_FLOAT_EQ(ObiektyN[0].sx, 1.0f);  // driveways change side
+  EXPECT_FLOAT_EQ(ObiektyN[1].Pik2, 170.0f);
+  EXPECT_FLOAT_EQ(ObiektyN[1].sx, 1.0f);  // other kinds keep it
+  EXPECT_DOUBLE_EQ(LinieN[0].Pik1, 395.0);
+  EXPECT_DOUBLE_EQ(OpisyN[0].Pik, 367.0);
+  EXPECT_DOUBLE_EQ(BlokiN[0].Pik, 330.0);
+  EXPECT_FLOAT_EQ(BlokiN[0].sx, -2.0f);
+  EXPECT_EQ(CofkaIlosc, 0);
+  EXPECT_EQ(zmiany, 1);
+  // sections: order, stations, halves exchanged, terrain reversed with the types following
+  // their segments, the axis mirrored, each computed again
+  ASSERT_EQ(TabelaPP.size(), 2u);
+  EXPECT_DOUBLE_EQ(TabelaPP[0].Pikietaz, 100.0);
+  const DanePrzekroju& a = TabelaPP[1];
+  EXPECT_DOUBLE_EQ(a.Pikietaz, 300.0);
+  EXPECT_EQ(a.NazwaPolowkiL, "PRAWA");
+  EXPECT_EQ(a.PolowkaL[0].Dlugosc, "4");
+  EXPECT_EQ(a.PolowkaP[0].Dlugosc, "3,5");
+  EXPECT_FLOAT_EQ(a.OdcOsi, -1.5f);
+  EXPECT_EQ(a.Obliczony, 0);
+  EXPECT_EQ(NrBiezacegoPP, 1);
+  ASSERT_EQ(a.Teren.Ilosc, 3);
+  EXPECT_FLOAT_EQ(a.Teren.Pkt[1].Odc, -12.0f);
+  EXPECT_FLOAT_EQ(a.Teren.Pkt[1].Rze, 101.0f);
+  EXPECT_EQ(a.Teren.Pkt[1].Typ.Litera, 'N');  // the segment 0..12 now runs -12..0
+  EXPECT_EQ(a.Teren.Pkt[2].Typ.Litera, 'K');
+  EXPECT_FLOAT_EQ(a.Teren.Pkt[2].Typ.Wartosc, 0.2f);
+  EXPECT_EQ(a.Teren.Pkt[3].Typ.Numer, -1);
+  EXPECT_FLOAT_EQ(a.Teren.Pkt[3].Odc, 10.0f);
+  EXPECT_DOUBLE_EQ(a.Teren.MinOdc, -12.0);
+  EXPECT_EQ(obliczone, (std::vector<int32_t>{0, 1}));
+  // the route: reversed vertices with their clothoids exchanged, starting at L - old end
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  EXPECT_DOUBLE_EQ(ZalomyDane[0].WspY, 2000.0);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].A1, 200.0f);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].A2, 150.0f);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].PoszerzenieP, 0.5f);
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, static_cast<float>(400 - koniecTrasy));
+  EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, 400 - 10, 0.01);
+}
+
+TEST_F(OperacjeTest, ReversalAtTheLastStationKeepsAscendingOrder) {
+  OdwrocPikietaz(400);
+  for (size_t k = 1; k < WierszeNiwelety.size(); ++k)
+    EXPECT_LT(TekstNaLiczbeNiw(WierszeNiwelety[k - 1].Pik), TekstNaLiczbeNiw(WierszeNiwelety[k].Pik));
+  EXPECT_LT(TabelaPP[0].Pikietaz, TabelaPP[1].Pikietaz);
+}
+
+TEST_F(OperacjeTest, ShiftMovesEveryChainage) {
+  const double koniecTrasy = DaneUstawieniaTrasy.PikKoncowy;
+  Repikietaz(-5);
+  EXPECT_EQ(WierszeNiwelety[1].Pik, "145,00");
+  EXPECT_EQ(WierszeTerenu[2].Pik, "395,00");
+  EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Wierzcholki[0].Pik, 5.0);
+  EXPECT_DOUBLE_EQ(NiweletyXY[0].Punkty[1].Pik, 55.0);
+  EXPECT_FLOAT_EQ(ObiektyN[1].Pik2, 225.0f);
+  EXPECT_FLOAT_EQ(ObiektyN[0].sx, -1.0f);
+  EXPECT_DOUBLE_EQ(LinieN[0].Pik2, 20.0);
+  EXPECT_DOUBLE_EQ(OpisyN[0].Pik, 28.0);
+  EXPECT_DOUBLE_EQ(BlokiN[0].Pik, 65.0);
+  EXPECT_FLOAT_EQ(ListaZmiennyPP[0].Pik, 115.0f);
+  EXPECT_DOUBLE_EQ(TabelaPP[1].Pikietaz, 295.0);
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, 5.0f);
+  EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, koniecTrasy - 5, 0.01);
+  EXPECT_FLOAT_EQ(KrawLT[0].Pik, 35.0f);
+  EXPECT_FLOAT_EQ(KrawPT[0].Pik, 55.0f);
+  EXPECT_FLOAT_EQ(SpadT[0].Pik, 75.0f);
+  EXPECT_FLOAT_EQ(TabPdk[0].Pik, 0.0f);  // the default row stays
+  EXPECT_FLOAT_EQ(TabPdk[1].Pik, 495.0f);
+  EXPECT_FLOAT_EQ(SkarpyT[0].PikOd, 95.0f);
+  EXPECT_FLOAT_EQ(SkarpyT[0].PikDo, 195.0f);
+  EXPECT_FLOAT_EQ(SkarpyT[0].Tabela[3].Pik, 145.0f);
+  EXPECT_EQ(CofkaIlosc, 0);
+  EXPECT_EQ(zmiany, 1);
+}
+
+TEST_F(OperacjeTest, ShiftByZeroOnlyEmptiesTheJournal) {
+  Repikietaz(0);
+  EXPECT_EQ(zmiany, 0);
+  EXPECT_EQ(CofkaIlosc, 0);
+  EXPECT_EQ(WierszeNiwelety[1].Pik, "150,00");
+}
+
+}  // namespace
+}  // namespace tarvo2
