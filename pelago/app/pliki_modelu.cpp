@@ -31,6 +31,7 @@ void PolaczPlikiModelu(TForm1& f)
                 okno->WczytajZDialogu("nmt", komunikat);
         },
         {"LOAD", "LMTP", "LOADNMT", "LNMT"});
+    f.UstawDostepnosc();  // the open items and buttons post these words
 }
 
 }  // namespace pelago::app
