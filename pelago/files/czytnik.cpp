@@ -7,6 +7,16 @@
 
 namespace pelago::pliki {
 
+bool CzytnikNMT::LiniaSekcji(const std::string& l) {
+  static const char* const kNazwy[] = {"TRASA_2020", "TRASA_2000", "TRASA_2000_TabPdk", "UstawT_VID2000",
+                                       "NNiw_2000",  "DNiw_2000",  "GNiw_2000",         "GTer_2000",
+                                       "PPALL_2000"};
+  if (l.size() <= 30 || l.compare(0, 30, std::string(30, '_')) != 0) return false;
+  for (const char* n : kNazwy)
+    if (l.compare(30, std::string::npos, n) == 0) return true;
+  return false;
+}
+
 double CzytnikNMT::LiczbaDomyslna(double domyslna, double min) {
   double v = domyslna;
   if (!txt::TryStrToFloat(txt::NormalizeSeparators(Czytaj()), v) || std::fabs(v) > MaksWartosc)

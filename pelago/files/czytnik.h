@@ -15,8 +15,11 @@ using files::BladPliku;
 
 class CzytnikNMT : public files::CzytnikLinii {
  public:
+  // Counts are checked against the lines up to the next section marker of the route, profile
+  // and cross-section blocks (30 underscores and the name), otherwise against the file's end.
   CzytnikNMT(std::string_view bajty, std::string nazwaPliku)
-      : files::CzytnikLinii(bajty, std::move(nazwaPliku), nullptr) {}
+      : files::CzytnikLinii(bajty, std::move(nazwaPliku), LiniaSekcji) {}
+  static bool LiniaSekcji(const std::string& linia);
 
   // The current line shared by the section readers and the tag loops.
   const std::string& BiezacaLinia() const { return Biezaca(); }
