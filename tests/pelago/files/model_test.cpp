@@ -50,6 +50,10 @@ TEST_F(ModelPlik, PustyModelLiniaWLinie) {
   const std::string oczekiwany = Bajty(Fixture("pusty.mtp"));
   ASSERT_FALSE(oczekiwany.empty());
   EXPECT_EQ(txt::Utf8ToCp1250(testy::TekstModelu()), oczekiwany);
+  const auto linie = testy::LinieModelu();
+  files::CzytnikLinii c(oczekiwany, "pusty.mtp", nullptr);
+  for (size_t i = 0; i < linie.size() && c.CzytajJesliJest(); ++i)
+    ASSERT_EQ(linie[i], c.Biezaca()) << "linia " << i + 1;
 }
 
 // What a load gives, compared field by field through the writer's own lines and the lists.

@@ -23,6 +23,14 @@ inline void CzystyModel() {
   pliki::PrzywrocDomyslnePorty();
   OknoGlowne() = TOknoGlowne{};
   ResetujPortyNMT();
+  // what the new-model reset leaves as the last model had it
+  DaneUstawieniaTrasy = TDaneUstawieniaTrasy{};
+  SrodekWidokuX = SrodekWidokuY = 0.0;
+  SkalaWidoku = 25.0;
+  wlT = wlP = DaneUstawieniaWyswietlaniaNMT{};
+  wlpro = TWlPro{};
+  kT = TKoloryTrasy{};
+  rT = TRysowanieTrasy{};
   ZmienneProg.NowyModel();
   pliki::ZegarZapisu() = [] { return txt::EncodeDate(2026, 12, 12) + txt::EncodeTime(10, 20, 30, 0); };
 }
