@@ -2,6 +2,7 @@
 
 #include "pelago/app/model_okna.h"
 #include "pelago/app/okna_nmt.h"
+#include "pelago/app/pliki_modelu.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_wprowadz.h"
@@ -33,6 +34,7 @@ Formularze UtworzFormularze(TForm1* form1)
     f.fWprowadz = new TfWprowadz(form1);  // 18
     // 19 TWczytanieMap .. 32 TfGenRonW
     PolaczOkno(*form1);
+    PolaczPlikiModelu(*form1);
     return f;
 }
 

@@ -32,6 +32,15 @@ struct TGenSiatka {
   TRzednaWpis Rzedna;
   TTypNawierzchni Typ;
   uint8_t Zaznaczony = 0;
+  // Carried by the model file.
+  std::string Nazwa;                    // at most 20 characters
+  double Przes0X = 0.0, Przes0Y = 0.0;  // shift of the zero point
+  uint8_t Flaga = 0;
+  std::array<double, 2> Para{};         // a further pair of the grid
+  double KierunekSpadku = 0.0;          // fall direction, degrees
+  double Spadek = 0.0;                  // fall, a fraction
+  double Wartosc = 0.0;
+  double SpadekX = 0.0, SpadekY = 0.0;  // fall x cos and fall x sin of the direction
 
   bool operator==(const TGenSiatka&) const = default;
 };
@@ -45,8 +54,15 @@ struct TGenLinia {
   std::array<TRzednaWpis, 2> Rzedne{};
   TTypNawierzchni Typ;
   std::string Nazwa;
-  std::string Tekst;
+  std::string Tekst;  // name of the profile giving the levels
   uint8_t Zaznaczony = 0;
+  // Carried by the model file.
+  double PikP = 0.0;             // start chainage
+  double Wartosc = 0.0;
+  std::string PolowkaL, PolowkaP;  // half-section names, at most 80 characters
+  uint8_t ZNiwelety = 0;         // levels from the profile
+  uint8_t ZFunkcji = 0;          // levels from the shape functions
+  uint8_t ZPolowek = 0;          // cross-sections from the half-sections
 
   bool operator==(const TGenLinia&) const = default;
 };
@@ -60,8 +76,15 @@ struct TGenLuk {
   std::array<TRzednaWpis, 2> Rzedne{};
   TTypNawierzchni Typ;
   std::array<uint8_t, 3> Przelaczniki{};
-  std::string Tekst;
+  std::string Tekst;  // name of the profile giving the levels
   uint8_t Zaznaczony = 0;
+  // Carried by the model file.
+  std::string Nazwa;
+  std::array<float, 4> Szerokosci{};  // widths L1, L2, P1, P2
+  std::array<double, 2> ParaLuku{};
+  double WartoscLuku = 0.0;
+  std::array<double, 2> Para2{};
+  std::string PolowkaL, PolowkaP;
 
   bool operator==(const TGenLuk&) const = default;
 };
@@ -76,6 +99,11 @@ struct TGenCentrum {
   TTypNawierzchni Typ;
   uint8_t Przelacznik = 0;
   uint8_t Zaznaczony = 0;
+  // Carried by the model file.
+  std::string Nazwa;
+  double Wartosc2 = 0.0;
+  std::array<double, 2> Para{};
+  uint8_t Przelacznik2 = 0;
 
   bool operator==(const TGenCentrum&) const = default;
 };
@@ -89,10 +117,32 @@ struct TGenTrojkat {
   bool operator==(const TGenTrojkat&) const = default;
 };
 
+// A plan point of the roundabout records.
+struct TPunktXY2 {
+  double X = 0.0;
+  double Y = 0.0;
+
+  bool operator==(const TPunktXY2&) const = default;
+};
+
 // A roundabout of the first kind: its centre.
 struct TRondo {
   TPunktXYZ Srodek;
   uint8_t Zaznaczony = 0;
+  // Carried by the model file.
+  std::string Nazwa;
+  int32_t IloscWlotow = 4;  // entries and exits
+  std::array<double, 4> R{9.0, 12.0, 10.5, 7.5};
+  std::array<std::array<double, 5>, 6> Tabele{};
+  TTypNawierzchni Typ;
+  uint8_t Przelacznik1 = 0;
+  std::array<TPunktXY2, 15> Punkty{};
+  std::array<std::array<double, 3>, 5> Trojki{};
+  std::string Tekst2;
+  std::array<double, 3> Trzy{};
+  uint8_t Przelacznik2 = 0;
+  TTypNawierzchni TypOpaski;
+  double Ostatnia = 1.5;
 
   bool operator==(const TRondo&) const = default;
 };
@@ -111,6 +161,20 @@ struct TRondoW {
   std::vector<TRondoWWierzcholek> Wierzcholki;
   int32_t IloscWierzcholkow = 0;
   uint8_t Zaznaczony = 0;
+  // Carried by the model file (the file holds 8 ring vertices; IloscWierzcholkow of them count).
+  std::string Nazwa;
+  int32_t IloscWlotow = 4;
+  std::array<double, 2> Para{};
+  std::array<std::array<double, 5>, 6> Tabele{};
+  TTypNawierzchni Typ;
+  uint8_t Przelacznik1 = 0;
+  std::array<TPunktXY2, 15> Punkty{};
+  std::array<std::array<double, 3>, 5> Trojki{};
+  std::string Tekst2;
+  std::array<double, 3> Trzy{};
+  uint8_t Przelacznik2 = 0;
+  TTypNawierzchni TypOpaski;
+  double Ostatnia = 1.5;
 
   bool operator==(const TRondoW&) const = default;
 };

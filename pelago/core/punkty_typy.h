@@ -125,21 +125,37 @@ struct TWierzcholekXYRO {
   double X = 0.0;
   double Y = 0.0;
   double R = 0.0;
+  std::string Opis;  // at most 100 characters
+
+  bool operator==(const TWierzcholekXYRO&) const = default;
 };
 
 // A profile given by vertices with vertical curves; the profile code adds the elements.
 struct NiweletaXYRO {
   std::string Nazwa;
-  int32_t IloscPunktow = 0;
+  int32_t IloscPunktow = 0;  // at most 301
   std::vector<TWierzcholekXYRO> Punkty;
   uint8_t Zmieniona = 0;
+  // The three state flags after the count, and the drawing properties.
+  std::array<uint8_t, 3> Flagi{1, 0, 0};
+  int32_t Kolor1 = 255;
+  int32_t Kolor2 = 0x808080;
+  std::array<uint8_t, 4> Przelaczniki{1, 1, 1, 1};
+  double Grubosc = 0.2;
+
+  bool operator==(const NiweletaXYRO&) const = default;
 };
 
 // A profile given by plain points.
 struct NiweletaXY {
   std::string Nazwa;
-  int32_t IloscPunktow = 0;
+  int32_t IloscPunktow = 0;  // at most 300
   std::vector<TWierzcholekXYRO> Punkty;
+  int32_t Kolor = 255;
+  std::array<uint8_t, 4> Przelaczniki{1, 1, 1, 1};
+  double Grubosc = 0.2;
+
+  bool operator==(const NiweletaXY&) const = default;
 };
 
 // A point of a line sampled along a profile: chainage and level.

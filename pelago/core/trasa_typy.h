@@ -152,6 +152,10 @@ struct TSpadkiWiersz {
   float Pik = 0.0f;
   float SpL = 0.0f;
   float SpP = 0.0f;
+  // The ramp of the row: ramp-row flag, longest and shortest admissible length, the length
+  // used and the length requested (-1 none).
+  uint8_t Rampa = 0;
+  float LMax = 0.0f, LMin = 0.0f, LUzyta = 0.0f, LZadana = -1.0f;
 
   bool operator==(const TSpadkiWiersz&) const = default;
 };

@@ -28,6 +28,8 @@
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/files/model_plik.h"
+#include "pelago/files/porty_plikow.h"
 
 namespace fs = std::filesystem;
 
@@ -132,6 +134,17 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     const PortyZmiennych& z = PortyZm();
     EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
                 z.KomunikatLog && z.DodajOpis && z.PytanieTakNie);
+    // the model file: save and load installed, the load words known; the computations the
+    // model file asks for have no owner yet (the generators, profiles, cross-sections and
+    // half-sections install them), and a hook added later fails here until it is listed
+    EXPECT_TRUE(form1->ZapiszProjektNMT && form1->WczytajProjektNMT);
+    for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT"})
+        EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
+    const pliki::PortyPlikow& pp = pliki::Porty();
+    EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
+                 pp.ObliczRonda || pp.ObliczElementyXYRO || pp.ObliczPrzekroje || pp.PrzygotujNiwelete ||
+                 pp.InterpolujPolowke || pp.WybierzZListy);
+    static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
     // the new-model reset reaches the window
     ZmienneProg.NowyModel();
     EXPECT_EQ(form1->windowTitle(), "..");
@@ -230,6 +243,32 @@ TEST_F(Pelago, TerrainWindowsAndTheirHooksReachTheMainWindow)
     delete form1;
     // the libraries are back on their defaults
     EXPECT_EQ(&OknoRaportu(), static_cast<txt::TOknoRaportu*>(&RaportDomyslny()));
+}
+
+TEST_F(Pelago, SaveAsThenOpenGivesTheSameModel)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    pliki::ZegarZapisu() = [] { return 46000.5; };
+    TEREN.DodajPunkt({5600001.0, 6010002.0, 100.5, 0, -1, "p1"});
+    TEREN.DodajPunkt({5600021.0, 6010002.0, 101.5, 0, -1, "p2"});
+    TEREN.DodajPunkt({5600001.0, 6010032.0, 102.5, 0, -1, "p3"});
+    const std::string plik = (folder_ / "model.mtp").string();
+    port_.AnswerFile(plik);
+    form1->Akcja("M_SaveAs")->trigger();
+    EXPECT_EQ(Gora(*form1), "Zapisano dane do pliku : " + plik);
+    EXPECT_EQ(form1->windowTitle().toStdString(), plik);
+    ZmienneProg.NowyModel();
+    EXPECT_EQ(TEREN.IloscPunktow, 0);
+    port_.AnswerFile(plik);
+    Wpisz(*form1, "load");
+    EXPECT_EQ(TEREN.IloscPunktow, 3);
+    EXPECT_DOUBLE_EQ(TEREN.Punkty[2].Y + DaneUstawieniaTrasy.PrzesY1, 6010032.0);
+    EXPECT_EQ(TEREN.Punkty[1].Opis, "p2");
+    EXPECT_EQ(form1->windowTitle().toStdString(), plik);
+    EXPECT_FALSE(model::Zmieniony());
+    delete form1;
+    ZmienneProg.NowyModel();
 }
 
 }  // namespace

@@ -312,7 +312,7 @@ TEST_F(ProjektTest, EksportEdytoraTerenuOtwieraSie) {
   EXPECT_EQ(TabelaPP[0].Teren.Pkt[2].Typ.Litera, 'N');
   EXPECT_EQ(TabelaPP[0].PktPowierzchniowe.Ilosc, 2);
   EXPECT_EQ(TabelaPP[0].NazwaPolowkiL, "jezdnia 3.5");
-  EXPECT_EQ(TabelaPP[0].PolowkaL[1].Spadek, "-8,00");
+  EXPECT_EQ(TabelaPP[0].PolowkaL[1].Spadek, "-0,08");
   EXPECT_EQ(TabelaPP[1].PolowkaL[0].Dlugosc, "");
   ASSERT_EQ(ZalomyDane.size(), 3u);
   EXPECT_DOUBLE_EQ(ZalomyDane[1].WspY, 5300.0);

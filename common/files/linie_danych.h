@@ -1,0 +1,126 @@
+// Line layer of the programs' data files (Tarvo2's project file, Pelago's model file and their
+// exchange): one value per line, CR LF, windows-1250 on disk and UTF-8 in memory. The writer
+// collects lines and puts the file in place only when it is complete; the reader holds the whole
+// file as lines and reports every bad value with the file's name and the number of the line.
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/platform/color.h"
+
+namespace files {
+
+// The whole file as its bytes; false when it cannot be opened.
+bool CzytajBajtyPliku(const std::string& sciezka, std::string& bajty);
+
+// Output of the section writers: the lines of a data file, or of one listing for a report
+// window.
+class PisarzLinii {
+ public:
+  void ZapiszLinie(std::string_view tekst);
+  void ZapiszTN(bool b);
+  void ZapiszPusta() { ZapiszLinie({}); }
+  const std::vector<std::string>& Linie() const { return linie_; }
+  void Rezerwuj(size_t n) { linie_.reserve(n); }
+  // The whole text, CR LF after every line, still UTF-8.
+  std::string Tekst() const;
+  // Writes the text converted to windows-1250 into a temporary file beside the path and renames
+  // it over the path when complete; on failure the old file stays and the message says why.
+  bool ZapiszDoPliku(const std::string& sciezka, std::string& blad) const;
+
+ private:
+  std::vector<std::string> linie_;
+};
+
+// The parsed point line "a;b[;c[;opis]]".
+struct PktOpisRRealSpr {
+  double Pik = 0.0;
+  double Rze = 0.0;
+  double R = 0.0;
+  std::string Opis;  // at most 100 characters
+  bool Ok = false;
+  std::string Blad;
+};
+
+// Point line "a;b[;c[;opis]]": the third number and the description are cleared first; a number
+// that does not convert stops the parse with Ok false and "Nieprawidłowy zapis", and the first
+// two numbers keep what p held where the parse did not reach them.
+void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p);
+
+// The largest number a data file may hold: no chainage, length, level or coordinate of a road
+// comes near it, and steps and labels over such a range stay finite.
+inline constexpr double MaksWartosc = 1e8;
+
+// A damaged file: the read stops, the open project or model stays.
+struct BladPliku {
+  std::string Komunikat;
+};
+
+class CzytnikLinii {
+ public:
+  // Splits the windows-1250 bytes into UTF-8 lines (CR LF, LF or a lone last line). czySekcja
+  // tells the section lines of the format: a count running into one of them is damaged.
+  CzytnikLinii(std::string_view bajty, std::string nazwaPliku,
+               const std::function<bool(const std::string&)>& czySekcja);
+
+  bool Koniec() const { return poz_ >= linie_.size(); }
+  // The next line; past the end of the file the read stops with "koniec pliku".
+  const std::string& Czytaj();
+  // Reads the next line only when there is one (a pass of the dispatch loop).
+  bool CzytajJesliJest();
+  const std::string& Biezaca() const { return biezaca_; }
+  size_t NrLinii() const { return poz_; }  // number of the line read last (1-based)
+  size_t IloscLinii() const { return linie_.size(); }
+  // Goes back to the start of the file (a further pass over the same lines).
+  void NaPoczatek() {
+    poz_ = 0;
+    biezaca_.clear();
+  }
+  void Pomin(int n) {
+    for (int i = 0; i < n; ++i) Czytaj();
+  }
+
+  // A number of the file; beyond MaksWartosc it is a bad number of a damaged file, as is one
+  // outside a Single's range.
+  double Liczba();
+  float LiczbaF() { return static_cast<float>(Liczba()); }
+  int32_t Calkowita();
+  // A count checked against the capacity of the list it fills and against the lines of the
+  // section left (each entry takes at least liniNaWpis lines before the next section line).
+  int32_t Licznik(int32_t max, std::string_view czego, int32_t liniNaWpis = 1);
+  int32_t Licznik(std::string_view czego, int32_t liniNaWpis = 1) {
+    return Licznik(INT32_MAX, czego, liniNaWpis);
+  }
+  // A count of free text lines: only against the lines left in the file.
+  int32_t LicznikTekstu(std::string_view czego);
+  // "T" is true, anything else false.
+  bool TN();
+  char Znak();  // first character of a one-character line (UTF-8 single byte or '?')
+  plat::TColor Kolor();
+  std::string Tekst(size_t maxZnakow = 0);
+  // Parses a point line into p; a line that does not parse, or holds a number beyond
+  // MaksWartosc, stops the read with its line.
+  void Pkt(PktOpisRRealSpr& p);
+
+  [[noreturn]] void Blad(std::string_view opis) const;
+  const std::string& NazwaPliku() const { return nazwa_; }
+
+ protected:
+  // Lines from poz_ to the next section line (or the end of the file).
+  size_t LiniiDoSekcji() const;
+
+ private:
+  std::vector<std::string> linie_;
+  std::vector<uint32_t> nastepnaSekcja_;  // per line: index of the next section line at or after it
+  size_t poz_ = 0;
+  std::string biezaca_;
+  std::string nazwa_;
+};
+
+}  // namespace files

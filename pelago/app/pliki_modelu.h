@@ -1,0 +1,13 @@
+// The model file reached from the main window: Open ("Odczyt", "Otwórz", the command words
+// LOAD, LMTP, LOADNMT, LNMT), Save and Save as go to the model file's writer and loader.
+#pragma once
+
+namespace pelago::app {
+
+class TForm1;
+
+// Connects the window's save and load services and registers the load words in the data group
+// (once per program).
+void PolaczPlikiModelu(TForm1& f);
+
+}  // namespace pelago::app

@@ -1,0 +1,1008 @@
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "common/text/datetime.h"
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/trasa_obl.h"
+#include "pelago/core/zakresy.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/files/model_plik.h"
+#include "pelago/files/porty_plikow.h"
+#include "pelago/files/trasa_blok.h"
+#include "pelago/road/polowki_tekst.h"
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/nawierzchnie.h"
+#include "pelago/surfaces/obl_nmt.h"
+
+namespace pelago::pliki {
+
+namespace {
+
+// The whole model state a load replaces, set aside until the new model is complete.
+#define STAN_MODELU(X)                                                                            \
+  X(TEREN) X(WspP) X(WspW) X(NMT) X(wlpro) X(DaneUstawieniaTrasy) X(kT) X(rT) X(wlT) X(wlP)          \
+  X(wlPP) X(WidokArkuszyPP) X(wlNMT) X(wlGen) X(VProj) X(ParamK) X(ParamP) X(ParamB) X(ParamI)       \
+  X(OdsunHmin) X(OdsunHmax) X(PikietazWKm) X(MaskaRzednych) X(ZakresTerenu) X(ZakresProj)            \
+  X(ZakresRysunku) X(ZakresMapyR) X(ZakresTroj2Z) X(WidokX0) X(WidokY0) X(WidokSkala) X(Pomoce)     \
+  X(OknoZaznaczenia) X(KlikEdit) X(MapaWarstwy) X(MapaLinie) X(MapaLuki) X(SiatkaWezlow) X(PktDom)  \
+  X(PktWsp) X(PktPlik) X(RzedneGlowne) X(Troj2Z) X(LinieWykopu) X(LinieNasypu) X(ZalomyDane)        \
+  X(ZalomyTrasy) X(TabPdk) X(OdKrawL) X(OdKrawP) X(Spadki) X(Rampy) X(KrawedzL) X(KrawedzP)         \
+  X(OdcinkiKrawedzi) X(LukiKrawedzi) X(TrasaPom) X(PikiTrasy) X(PikiTrasyRob) X(GranicaRobot)       \
+  X(PasySkarp) X(Polowki) X(Pol_PROJ) X(PrzypisaniaL) X(PrzypisaniaP) X(NiweletyXYRO)               \
+  X(NiweletaXYROBiezaca) X(NrNiweletyXYRO) X(NiweletyXY) X(NiweletaXYBiezaca) X(NrNiweletyXY)        \
+  X(PikiPodzialu) X(EtykietyPodgladu1) X(EtykietyPodgladu2) X(LiniaTerenuNiw) X(TerenNiwelety)       \
+  X(TerenNiweletyElim) X(LiniaProjNiw) X(Przekroje) X(Warstwice) X(PoziomyWarstwic)                 \
+  X(WarstwiceAktualne) X(GenLinie) X(GenLuki) X(GenSiatki) X(GenCentra) X(GenTrojkaty) X(Ronda)      \
+  X(RondaW) X(RondaWKrawedzie) X(RondaWOpisy) X(FunkcjeCentralne) X(FunkcjeLiniowe) X(Komunikaty)   \
+  X(EdGenLinia) X(EdGenLuk) X(EdGenCentrum) X(EdGenSiatka) X(EdRondo) X(EdRondoW)                   \
+  X(EdFunkcjaCentralna) X(EdFunkcjaLiniowa) X(SrodekWidokuX) X(SrodekWidokuY) X(SkalaWidoku)        \
+  X(OstatniaTrasa2000)
+
+struct StanModelu {
+#define POLE(n) decltype(n) n##_ = n;
+  STAN_MODELU(POLE)
+#undef POLE
+  void Przywroc() const {
+#define WROC(n) n = n##_;
+    STAN_MODELU(WROC)
+#undef WROC
+  }
+};
+
+// The window hooks of the reset, quiet while the new model is read (the reset's caption and
+// active surface reach the window only when the load went through).
+struct CichePorty {
+  PortyZmiennych stare = PortyZm();
+  CichePorty() {
+    PortyZmiennych& p = PortyZm();
+    p.UstawTytul = [](const std::string&) {};
+    p.UstawAktywnyTeren = [](const std::string& n) {
+      wlpro.AktywnyTeren = (n == "PROJ" || n == "proj") ? 2 : 1;
+    };
+    p.UstawPomoceRysowania = [](const TPomoceRysowania&) {};
+    p.AnulujOperacje = [] {};
+  }
+  ~CichePorty() { PortyZm() = stare; }
+};
+
+constexpr int32_t kMaks = 50000000;  // no list of a model comes near it
+
+// The map as the file holds it, put into the model after the re-centring.
+struct MapaPliku {
+  bool jest = false;
+  std::vector<TMapaWarstwa> warstwy;
+  std::vector<TMapaLinia> linie;
+  std::vector<TMapaLuk> luki;
+  bool jest111 = false;
+  std::vector<TMapaLinia> linie111;
+  std::vector<TMapaLuk> luki111;
+};
+
+class Loader {
+ public:
+  Loader(CzytnikNMT& c) : c_(c) {}
+
+  void CzytajWszystko();
+  MapaPliku mapa;
+  bool wlPror1 = false;
+
+ private:
+  CzytnikNMT& c_;
+
+  int32_t Indeks(int32_t v, int32_t ile, const char* czego) {
+    if (v < 0 || v >= ile)
+      c_.Blad("indeks " + std::string(czego) + " " + std::to_string(v) + " poza zakresem 0.." +
+              std::to_string(ile - 1) + " (plik uszkodzony).");
+    return v;
+  }
+  TTypNawierzchni Typ() {
+    const std::string& s = c_.Czytaj();
+    try {
+      return TekstNaTypNawierzchni(s);
+    } catch (const std::exception&) {
+      c_.Blad("\"" + s + "\" nie jest prawidłowym typem nawierzchni.");
+    }
+  }
+  TTypNawierzchni Kod() { return TekstNaKod(c_.Czytaj()); }
+  uint8_t L() { return c_.Logiczna() ? 1 : 0; }
+
+  void Punkt(TPunktNMT& p) {
+    p.X = c_.Liczba();
+    p.Y = c_.Liczba();
+    p.Z = c_.Liczba();
+    p.Znacznik = L();
+    p.Ref = c_.Calkowita();
+    p.Opis = txt::Cut(c_.Czytaj(), 20);
+  }
+  void Punkty(TZbiorNMT& z) {
+    const int32_t n = c_.Licznik(kMaks, "punktów", 6);
+    z.UsunPunkty();
+    z.Punkty.resize(static_cast<size_t>(n));
+    z.IloscPunktow = n;
+    for (auto& p : z.Punkty) Punkt(p);
+  }
+  void LiniaNMT(TLiniaNMT& l, int32_t baza) {
+    l = TLiniaNMT{};
+    l.XA = c_.Liczba();
+    l.YA = c_.Liczba();
+    l.ZA = c_.Liczba();
+    l.PunktA = c_.Calkowita() - baza;
+    l.XB = c_.Liczba();
+    l.YB = c_.Liczba();
+    l.ZB = c_.Liczba();
+    l.PunktB = c_.Calkowita() - baza;
+    l.Wartosc = c_.LiczbaF();
+    for (uint8_t* b : {&l.Uzytkownika, &l.StronaUjemna, &l.StronaDodatnia, &l.Flaga3, &l.Flaga4, &l.DoUsuniecia})
+      *b = L();
+  }
+  void LinieTEREN(int32_t baza) {
+    const int32_t n = c_.Licznik(kMaks, "linii", 15);
+    TEREN.UsunLinie();
+    TEREN.Linie.resize(static_cast<size_t>(n));
+    TEREN.IloscLinii = n;
+    for (auto& l : TEREN.Linie) {
+      LiniaNMT(l, baza);
+      Indeks(l.PunktA, TEREN.IloscPunktow, "punktu linii");
+      Indeks(l.PunktB, TEREN.IloscPunktow, "punktu linii");
+    }
+  }
+  void TrojkatyTEREN(int32_t baza) {
+    const int32_t n = c_.Licznik(kMaks, "trójkątów", 11);
+    TEREN.UsunTrojkaty();
+    TEREN.Trojkaty.resize(static_cast<size_t>(n));
+    TEREN.IloscTrojkatow = n;
+    for (auto& t : TEREN.Trojkaty) {
+      t = TTrojkatNMT{};
+      for (int32_t* v : {&t.Linia1, &t.Linia2, &t.Linia3})
+        *v = Indeks(c_.Calkowita() - baza, TEREN.IloscLinii, "linii trójkąta");
+      for (int32_t* v : {&t.Punkt1, &t.Punkt2, &t.Punkt3})
+        *v = Indeks(c_.Calkowita() - baza, TEREN.IloscPunktow, "punktu trójkąta");
+      t.XS = c_.Liczba();
+      t.YS = c_.Liczba();
+      t.Typ = Typ();
+      t.DoUsuniecia = L();
+      t.Kolor = c_.KolorPliku();
+    }
+    RegulaV(TEREN);
+  }
+  static void RegulaV(TZbiorNMT& z) {
+    for (auto& t : z.Trojkaty) {
+      const TPunktNMT& a = z.Punkty[static_cast<size_t>(t.Punkt1)];
+      const TPunktNMT& b = z.Punkty[static_cast<size_t>(t.Punkt2)];
+      const TPunktNMT& d = z.Punkty[static_cast<size_t>(t.Punkt3)];
+      t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
+      t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
+      t.X3 = d.X; t.Y3 = d.Y; t.Z3 = d.Z;
+    }
+  }
+  void LinieP3D(TZbiorNMT& z) {
+    const int32_t n = c_.Licznik(kMaks, "linii", 9);
+    z.UsunLinie();
+    z.Linie.resize(static_cast<size_t>(n));
+    z.IloscLinii = n;
+    for (auto& l : z.Linie) {
+      l = TLiniaNMT{};
+      TPunktXYZ p = c_.Punkt3D();
+      l.XA = p.X; l.YA = p.Y; l.ZA = p.Z;
+      p = c_.Punkt3D();
+      l.XB = p.X; l.YB = p.Y; l.ZB = p.Z;
+      p = c_.Punkt3D();
+      l.PunktA = Indeks(static_cast<int32_t>(txt::Trunc(p.X)), z.IloscPunktow, "punktu linii");
+      l.PunktB = Indeks(static_cast<int32_t>(txt::Trunc(p.Y)), z.IloscPunktow, "punktu linii");
+      l.Wartosc = c_.LiczbaF();
+      for (uint8_t* b : {&l.Uzytkownika, &l.StronaUjemna, &l.StronaDodatnia, &l.Flaga3, &l.Flaga4}) *b = L();
+    }
+  }
+  void TrojkatyP3D(TZbiorNMT& z) {
+    const int32_t n = c_.Licznik(kMaks, "trójkątów", 8);
+    z.UsunTrojkaty();
+    z.Trojkaty.resize(static_cast<size_t>(n));
+    z.IloscTrojkatow = n;
+    for (auto& t : z.Trojkaty) {
+      t = TTrojkatNMT{};
+      TPunktXYZ p = c_.Punkt3D();
+      t.Linia1 = Indeks(static_cast<int32_t>(p.X), z.IloscLinii, "linii trójkąta");
+      t.Linia2 = Indeks(static_cast<int32_t>(p.Y), z.IloscLinii, "linii trójkąta");
+      t.Linia3 = Indeks(static_cast<int32_t>(p.Z), z.IloscLinii, "linii trójkąta");
+      p = c_.Punkt3D();
+      t.Punkt1 = Indeks(static_cast<int32_t>(p.X), z.IloscPunktow, "punktu trójkąta");
+      t.Punkt2 = Indeks(static_cast<int32_t>(p.Y), z.IloscPunktow, "punktu trójkąta");
+      t.Punkt3 = Indeks(static_cast<int32_t>(p.Z), z.IloscPunktow, "punktu trójkąta");
+      p = c_.Punkt3D();
+      t.X1 = p.X; t.Y1 = p.Y; t.Z1 = p.Z;
+      p = c_.Punkt3D();
+      t.X2 = p.X; t.Y2 = p.Y; t.Z2 = p.Z;
+      p = c_.Punkt3D();
+      t.X3 = p.X; t.Y3 = p.Y; t.Z3 = p.Z;
+      p = c_.Punkt3D();
+      t.XS = p.X;
+      t.YS = p.Y;
+      t.Typ = Typ();
+      t.Kolor = c_.KolorPliku();
+    }
+    RegulaC(z);
+  }
+
+ public:
+  static void RegulaC(TZbiorNMT& z) {
+    for (auto& t : z.Trojkaty) {
+      t.XS = (t.X1 + t.X2 + t.X3) / 3.0;
+      t.YS = (t.Y1 + t.Y2 + t.Y3) / 3.0;
+    }
+  }
+
+ private:
+  void Ustawienia(DaneUstawieniaWyswietlaniaNMT& u, bool proj) {
+    for (int32_t* k : {&u.KolorLinii, &u.KolorGranic, &u.KolorLiniiUzytk, &u.KolorPunktow, &u.KolorOpisow,
+                       &u.KolorNumerow})
+      *k = c_.KolorPliku();
+    for (uint8_t* b : {&u.rRzedne, &u.rOpisy, &u.rNumery, &u.rTrojkaty, &u.rLinie, &u.rGranice, &u.rStalyTekst})
+      *b = L();
+    u.WysokoscTekstu = c_.LiczbaDomyslna(0.3, 0.001);
+    u.rWarstwice = L();
+    u.WarstwiceTypy = txt::Cut(c_.Czytaj(), 25);
+    u.WarstwiceMin = static_cast<float>(c_.LiczbaDomyslna(0.0));
+    u.WarstwiceMax = static_cast<float>(c_.LiczbaDomyslna(0.0));
+    u.WarstwiceKrok = static_cast<float>(c_.LiczbaDomyslna(0.0));
+    u.TypDomyslny = txt::Cut(c_.Czytaj(), 25);
+    u.PlikZrodlowy = c_.Czytaj();
+    const std::string d = c_.Czytaj();
+    const std::string g = c_.Czytaj();
+    auto liczba = [](const std::string& s, size_t od, size_t ile) {
+      return txt::StrToIntDef(s.size() >= od + ile ? s.substr(od, ile) : std::string(), 0);
+    };
+    txt::TDateTime data = 0.0, czas = 0.0;
+    txt::TryEncodeDate(liczba(d, 0, 4), liczba(d, 5, 2), liczba(d, 8, 2), data);
+    txt::TryEncodeTime(liczba(g, 0, 2), liczba(g, 3, 2), liczba(g, 6, 2), 0, czas);
+    u.DataPliku = data + czas;
+    for (int32_t& k : u.KoloryTypow) k = c_.KolorPliku();
+    if (!proj) return;
+    for (uint8_t* b : {&wlpro.rGenTrojkaty, &wlpro.rGenCentra, &wlpro.rGenLinie, &wlpro.rGenLuki,
+                       &wlpro.rGenSiatki, &wlpro.rFunkcjeKsztaltu})
+      *b = L();
+    c_.Czytaj();
+    u.Kolor1 = c_.KolorPliku();
+    u.Kolor2 = c_.KolorPliku();
+    for (uint8_t* b : {&u.Przelaczniki[3], &u.Przelaczniki[4], &u.Przelaczniki[0], &u.Przelaczniki[1]}) *b = L();
+  }
+
+  void AktywnyTeren(int32_t v) { wlpro.AktywnyTeren = v == 2 ? 2 : 1; }
+
+  void WlPro() {
+    AktywnyTeren(c_.Calkowita());
+    for (uint8_t* b : {&wlpro.rMapa, &wlpro.rTEREN, &wlpro.rPROJ, &wlpro.rTrasa, &wlpro.rObliczenia, &wlpro.rInfo,
+                       &wlpro.genWSP, &wlpro.genOBIEKT, &wlpro.genTRASAPOL})
+      *b = L();
+  }
+
+  void Niwelety(bool xyro) {
+    const int32_t n = c_.Licznik(100000, "niwelet", 8);
+    if (xyro) {
+      NiweletyXYRO.Oproznij();
+    } else {
+      NiweletyXY.Oproznij();
+    }
+    for (int32_t k = 0; k < n; ++k) {
+      c_.Czytaj();  // key line
+      std::string nazwa = c_.Czytaj();
+      if (xyro) {
+        NiweletaXYRO v;
+        v.Nazwa = nazwa;
+        v.Kolor1 = c_.KolorPliku();
+        v.Kolor2 = c_.KolorPliku();
+        for (int i : {3, 0, 1, 2}) v.Przelaczniki[static_cast<size_t>(i)] = L();
+        v.Grubosc = c_.Liczba();
+        v.IloscPunktow = c_.Licznik(301, "wierzchołków niwelety");
+        v.Punkty.resize(static_cast<size_t>(v.IloscPunktow));
+        PktOpisRRealSpr p;
+        for (auto& w : v.Punkty) {
+          files::TekstNaPktOpisR(c_.Czytaj(), p);
+          w = {p.Pik, p.Rze, p.R, p.Opis};
+        }
+        NiweletyXYRO.Dodaj(v);
+      } else {
+        NiweletaXY v;
+        v.Nazwa = nazwa;
+        v.Kolor = c_.KolorPliku();
+        for (int i : {3, 0, 1, 2}) v.Przelaczniki[static_cast<size_t>(i)] = L();
+        v.Grubosc = c_.Liczba();
+        v.IloscPunktow = c_.Licznik(300, "punktów niwelety");
+        v.Punkty.resize(static_cast<size_t>(v.IloscPunktow));
+        PktOpisRRealSpr p;
+        for (auto& w : v.Punkty) {
+          files::TekstNaPktOpisR(c_.Czytaj(), p);
+          w = {p.Pik, p.Rze, 0.0, {}};
+        }
+        NiweletyXY.Dodaj(v);
+      }
+    }
+  }
+
+  DefinicjaPolowki Polowka(bool v2) {
+    DefinicjaPolowki d;
+    try {
+      const SegmentPolowki zero{TekstNaOdl("0"), TekstNaOdl("0"), TekstNaSpadek("0"), TekstNaSpadek("0"),
+                                TekstNaKod("0")};
+      d.Wiersze.fill(zero);
+      d.Nazwa = txt::Cut(c_.Czytaj(), 150);
+      const std::string data = c_.Czytaj();
+      txt::TDateTime dd = 0.0, tt = 0.0;
+      if (data.size() >= 10 && txt::TryStrToDate(data.substr(0, 10), dd)) {
+        if (data.size() > 11) txt::TryStrToTime(data.substr(11), tt);
+      }
+      d.Data = dd + tt;
+      if (!v2) c_.Czytaj();
+      d.IloscWierszy = c_.Licznik(51, "wierszy połówki", 5);
+      for (int32_t i = 0; i < d.IloscWierszy; ++i) {
+        SegmentPolowki& s = d.Wiersze[static_cast<size_t>(i)];
+        s.OdlPocz = TekstNaOdl(c_.Czytaj());
+        s.SpadPocz = TekstNaSpadek(c_.Czytaj());
+        s.Warstwa = TekstNaKod(c_.Czytaj());
+        s.OdlKon = TekstNaOdl(c_.Czytaj());
+        s.SpadKon = TekstNaSpadek(c_.Czytaj());
+      }
+    } catch (const std::invalid_argument&) {
+      c_.Blad("\"" + c_.BiezacaLinia() + "\" nie jest prawidłową komórką połówki.");
+    }
+    return d;
+  }
+  void Polowki(TLista<DefinicjaPolowki>& l, bool v2) {
+    const int32_t n = c_.LicznikDomyslny(100000, "połówek", 4);
+    l.Oproznij();
+    for (int32_t i = 0; i < n; ++i) l.Dodaj(Polowka(v2));
+  }
+  void Przypisania(std::vector<TPrzypisaniePolowki>& l) {
+    const int32_t n = c_.LicznikDomyslny(kMaks, "przypisań połówek", 1);
+    l.assign(static_cast<size_t>(n), {});
+    for (auto& p : l) {
+      TLiczbaIOpis r;
+      if (!TekstNaLiczbaIOpis(c_.Czytaj(), r)) c_.Blad("\"" + c_.BiezacaLinia() + "\" nie jest prawidłową liczbą.");
+      p.PikOd = p.PikDo = r.Liczba;
+      p.Nazwa = r.Opis;
+    }
+  }
+
+  void PktDomiar(bool v2) {
+    const int32_t n = c_.Licznik(kMaks, "punktów", 6);
+    PktDom.Oproznij();
+    for (int32_t i = 0; i < n; ++i) {
+      TPunktDomiar p;
+      TPunktXYZ a = c_.Punkt3D();
+      p.Pik = static_cast<float>(a.X);
+      p.Domiar = static_cast<float>(a.Y);
+      a = c_.Punkt3D();
+      p.Rzedna.Indeks = static_cast<int32_t>(txt::Trunc(a.X));
+      p.Rzedna.Wartosc = static_cast<float>(a.Y);
+      p.Teren = L();
+      p.Opis = txt::Cut(c_.Czytaj(), 20);
+      a = c_.Punkt3D();
+      p.X = a.X; p.Y = a.Y; p.Z = a.Z;
+      if (v2) p.Ref = c_.Calkowita();
+      else { c_.Czytaj(); p.Ref = -1; }
+      p.Znacznik = 0;
+      PktDom.Dodaj(p);
+    }
+  }
+  void PktWspol(bool v2) {
+    const int32_t n = c_.Licznik(kMaks, "punktów", 5);
+    PktWsp.Oproznij();
+    for (int32_t i = 0; i < n; ++i) {
+      TPunktPROJ p;
+      TPunktXYZ a = c_.Punkt3D();
+      p.X = a.X; p.Y = a.Y; p.Z = a.Z;
+      a = c_.Punkt3D();
+      p.Rzedna.Indeks = static_cast<int32_t>(txt::Trunc(a.X));
+      p.Rzedna.Wartosc = static_cast<float>(a.Y);
+      p.Teren = L();
+      p.Opis = txt::Cut(c_.Czytaj(), 20);
+      if (v2) p.Ref = c_.Calkowita();
+      else { c_.Czytaj(); p.Ref = -1; }
+      p.Znacznik = 0;
+      PktWsp.Dodaj(p);
+    }
+  }
+
+  void FunkcjeCentr(bool stare) {
+    const int32_t n = c_.LicznikDomyslny(kMaks, "funkcji kształtu", 4);
+    FunkcjeCentralne.Oproznij();
+    for (int32_t i = 0; i < n; ++i) {
+      TFunkcjaKsztaltuCentralna f;
+      TPunktXYZ p = c_.Punkt3D();
+      f.X = p.X;
+      f.Y = p.Y;
+      p = c_.Punkt3D();
+      f.r = static_cast<float>(p.X);
+      if (stare) {
+        f.h = static_cast<float>(p.Y);
+        f.sp = f.r != 0.0f ? f.h / f.r : 0.0f;
+      } else {
+        f.sp = static_cast<float>(p.Y);
+        f.h = f.r * f.sp;
+      }
+      f.Typ = c_.Calkowita();
+      const std::string& z = c_.Czytaj();
+      f.Rodzaj = z.empty() ? ' ' : z[0];
+      FunkcjeCentralne.Dodaj(f);
+    }
+  }
+  void FunkcjeLin() {
+    const int32_t n = c_.LicznikDomyslny(kMaks, "funkcji kształtu", 4);
+    FunkcjeLiniowe.Oproznij();
+    for (int32_t i = 0; i < n; ++i) {
+      TFunkcjaKsztaltuLiniowa f;
+      TPunktXYZ p = c_.Punkt3D();
+      f.X = p.X; f.Y = p.Y;
+      p = c_.Punkt3D();
+      f.Zasieg = p.X; f.alfa = p.Y;
+      p = c_.Punkt3D();
+      f.spP = p.X; f.spL = p.Y;
+      p = c_.Punkt3D();
+      f.dx = p.X; f.dy = p.Y;
+      FunkcjeLiniowe.Dodaj(f);
+    }
+  }
+
+  void Siatki();
+  void GLinie();
+  void GLuki();
+  void GCentra();
+  void Ronda1(int wersja);
+  void RondaW2(int wersja);
+  void WlGen();
+  void WlVid();
+  void StarePunkty();
+  void StareUzup();
+  void StarePikietaze();
+  void StareDomiary();
+  void OpcjeNMT111();
+  void Podklad(int sekcja);
+  void Podklad111(bool linie);
+};
+
+void Loader::Siatki() {
+  const int32_t n = c_.LicznikDomyslny(kMaks, "siatek", 14);
+  GenSiatki.Oproznij();
+  for (int32_t i = 0; i < n; ++i) {
+    TGenSiatka g;
+    g.Nazwa = txt::Cut(c_.Czytaj(), 20);
+    for (auto& p : g.Narozniki) p = c_.Punkt3D();
+    TPunktXYZ p = c_.Punkt3D();
+    g.IloscN = static_cast<int32_t>(txt::Trunc(p.X));
+    g.IloscM = static_cast<int32_t>(txt::Trunc(p.Y));
+    p = c_.Punkt3D();
+    g.Rozmiar1 = p.X; g.Rozmiar2 = p.Y;
+    p = c_.Punkt3D();
+    g.Przes0X = p.X; g.Przes0Y = p.Y;
+    g.Rzedna = c_.Rzedna();
+    g.Flaga = L();
+    p = c_.Punkt3D();
+    g.Para = {p.X, p.Y};
+    p = c_.Punkt3D();
+    g.KierunekSpadku = p.X;
+    g.Spadek = p.Y;
+    g.Wartosc = c_.LiczbaDomyslna(0.0);
+    g.Typ = Kod();
+    const double kat = g.KierunekSpadku * M_PI / 180.0;
+    g.SpadekX = g.Spadek * std::cos(kat);
+    g.SpadekY = g.Spadek * std::sin(kat);
+    g.Zaznaczony = 0;
+    GenSiatki.Dodaj(g);
+  }
+}
+
+void Loader::GLinie() {
+  const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów liniowych", 18);
+  GenLinie.Oproznij();
+  for (int32_t i = 0; i < n; ++i) {
+    TGenLinia g;
+    g.Nazwa = txt::Cut(c_.Czytaj(), 20);
+    g.Punkty[1] = c_.Punkt3D();
+    g.Punkty[2] = c_.Punkt3D();
+    TPunktXYZ p = c_.Punkt3D();
+    g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y)),
+                static_cast<int32_t>(txt::Trunc(p.Z))};
+    for (size_t k = 0; k < 4; ++k) {
+      p = c_.Punkt3D();
+      g.Szerokosci[k] = static_cast<float>(p.X);
+      g.Spadki[k] = static_cast<float>(p.Y);
+    }
+    g.Rzedne[0] = c_.Rzedna();
+    g.Rzedne[1] = c_.Rzedna();
+    p = c_.Punkt3D();
+    g.PikP = p.X;
+    g.Wartosc = p.Y;
+    g.PolowkaL = txt::Cut(c_.Czytaj(), 80);
+    g.PolowkaP = txt::Cut(c_.Czytaj(), 80);
+    g.Typ = Kod();
+    g.Tekst = c_.Czytaj();
+    g.ZNiwelety = L();
+    g.ZFunkcji = L();
+    g.ZPolowek = L();
+    // the corner points are the generator's: until it computes them they lie on the start
+    for (size_t k : {0u, 3u, 4u, 5u, 6u}) g.Punkty[k] = g.Punkty[1];
+    if (Porty().PrzeliczGenLinia) Porty().PrzeliczGenLinia(g);
+    GenLinie.Dodaj(g);
+  }
+}
+
+void Loader::GLuki() {
+  const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów łuków", 21);
+  GenLuki.Oproznij();
+  for (int32_t i = 0; i < n; ++i) {
+    TGenLuk g;
+    g.Nazwa = txt::Cut(c_.Czytaj(), 20);
+    for (size_t k = 0; k < 3; ++k) g.Punkty[k] = c_.Punkt3D();
+    TPunktXYZ p = c_.Punkt3D();
+    g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y)),
+                static_cast<int32_t>(txt::Trunc(p.Z))};
+    for (size_t k = 0; k < 4; ++k) {
+      p = c_.Punkt3D();
+      g.Szerokosci[k] = static_cast<float>(p.X);
+      g.Spadki[k] = static_cast<float>(p.Y);
+    }
+    g.Rzedne[0] = c_.Rzedna();
+    g.Rzedne[1] = c_.Rzedna();
+    p = c_.Punkt3D();
+    g.ParaLuku = {p.X, p.Y};
+    g.WartoscLuku = c_.LiczbaDomyslna(0.0);
+    p = c_.Punkt3D();
+    g.Para2 = {p.X, p.Y};
+    g.PolowkaL = txt::Cut(c_.Czytaj(), 80);
+    g.PolowkaP = txt::Cut(c_.Czytaj(), 80);
+    g.Typ = Kod();
+    g.Tekst = c_.Czytaj();
+    for (auto& b : g.Przelaczniki) b = L();
+    for (size_t k : {3u, 4u, 5u, 6u}) g.Punkty[k] = g.Punkty[0];
+    if (Porty().PrzeliczGenLuk) Porty().PrzeliczGenLuk(g);
+    GenLuki.Dodaj(g);
+  }
+}
+
+void Loader::GCentra() {
+  const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów centralnych", 17);
+  GenCentra.Oproznij();
+  for (int32_t i = 0; i < n; ++i) {
+    TGenCentrum g;
+    g.Nazwa = txt::Cut(c_.Czytaj(), 20);
+    for (auto& p : g.Punkty) p = c_.Punkt3D();
+    const TPunktXYZ p = c_.Punkt3D();
+    g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y))};
+    for (auto& r : g.Rzedne) r = c_.Rzedna();
+    g.Przelacznik = L();
+    g.Wartosc = static_cast<float>(c_.LiczbaDomyslna(0.0));
+    g.Wartosc2 = c_.LiczbaDomyslna(0.0);
+    const TPunktXYZ q = c_.Punkt3D();
+    g.Para = {q.X, q.Y};
+    g.Przelacznik2 = L();
+    g.Typ = Kod();
+    GenCentra.Dodaj(g);
+  }
+}
+
+// Roundabout tail: carriageway type, first switch, 15 points, 5 triples, text, three reals,
+// second switch, apron type, the last real.
+template <class T, class C>
+void CzytajOgon(C& c, T& r) {
+  r.Typ = TekstNaKod(c.Czytaj());
+  r.Przelacznik1 = c.Logiczna() ? 1 : 0;
+  for (auto& p : r.Punkty) {
+    const TPunktXYZ a = c.Punkt3D();
+    p = {a.X, a.Y};
+  }
+  for (auto& t : r.Trojki) {
+    const TPunktXYZ a = c.Punkt3D();
+    t = {a.X, a.Y, a.Z};
+  }
+  r.Tekst2 = c.Czytaj();
+  const TPunktXYZ a = c.Punkt3D();
+  r.Trzy = {a.X, a.Y, a.Z};
+  r.Przelacznik2 = c.Logiczna() ? 1 : 0;
+  r.TypOpaski = TekstNaKod(c.Czytaj());
+  r.Ostatnia = c.LiczbaDomyslna(1.5, 0.5);
+}
+
+void Loader::Ronda1(int wersja) {
+  const int linii = wersja == 6 ? 64 : wersja == 5 ? 59 : 54;
+  const int32_t n = c_.LicznikDomyslny(kMaks, "rond", linii);
+  TLista<TRondo> l;
+  for (int32_t i = 0; i < n; ++i) {
+    TRondo r;
+    r.Nazwa = txt::Cut(c_.Czytaj(), 20);
+    const TPunktXYZ s = c_.Punkt3D();
+    r.Srodek.X = s.X;
+    r.Srodek.Y = s.Y;
+    r.IloscWlotow = c_.CalkowitaDomyslna(2, 2);
+    const double dom[4] = {9.0, 10.5, 12.0, 7.5}, min[4] = {4.0, 3.0, 2.0, 1.0};
+    const int poz[4] = {0, 2, 1, 3};
+    for (int k = 0; k < 4; ++k) r.R[static_cast<size_t>(poz[k])] = c_.LiczbaDomyslna(dom[k], min[k]);
+    std::vector<int> tabele = wersja == 6 ? std::vector<int>{0, 1, 2, 4, 3, 5}
+                              : wersja == 5 ? std::vector<int>{0, 2, 4, 3, 5}
+                                            : std::vector<int>{0, 2, 4, 5};
+    for (int t : tabele)
+      for (double& v : r.Tabele[static_cast<size_t>(t)]) v = c_.LiczbaDomyslna(0.0, 0.0);
+    if (wersja == 4) r.Tabele[3] = r.Tabele[4];
+    CzytajOgon(c_, r);
+    l.Dodaj(r);
+  }
+  if (wersja != 5) Ronda = l;  // r5 is read past: r6 follows it
+}
+
+void Loader::RondaW2(int wersja) {
+  const int32_t n = c_.LicznikDomyslny(kMaks, "rond", wersja == 1 ? 69 : 64);
+  RondaW.Oproznij();
+  for (int32_t i = 0; i < n; ++i) {
+    TRondoW r;
+    r.Nazwa = txt::Cut(c_.Czytaj(), 20);
+    r.IloscWierzcholkow = std::min(c_.CalkowitaDomyslna(2, 2), 8);
+    r.Wierzcholki.resize(8);
+    for (auto& v : r.Wierzcholki) {
+      const TPunktXYZ p = c_.Punkt3D();
+      v = {p.X, p.Y, p.Z};
+    }
+    r.Wierzcholki.resize(static_cast<size_t>(r.IloscWierzcholkow));  // the rest are no vertices
+    r.IloscWlotow = c_.CalkowitaDomyslna(4, 4);
+    const TPunktXYZ p = c_.Punkt3D();
+    r.Para = {p.X, p.Y};
+    std::vector<int> tabele = wersja == 1 ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{0, 2, 3, 4, 5};
+    for (int t : tabele)
+      for (double& v : r.Tabele[static_cast<size_t>(t)]) v = c_.LiczbaDomyslna(0.0, 0.0);
+    if (wersja == 0) r.Tabele[1] = r.Tabele[0];
+    CzytajOgon(c_, r);
+    RondaW.Dodaj(r);
+  }
+}
+
+void Loader::WlGen() {
+  for (float* k : {&wlGen.KrokProste, &wlGen.KrokLuki, &wlGen.KrokKlotoidy, &wlGen.KrokStyczne,
+                   &wlGen.KrokLukiPionowe, &wlGen.Krok6})
+    *k = static_cast<float>(c_.LiczbaDomyslna(*k, 1.0));
+  wlGen.Tekst = c_.Czytaj();
+}
+
+void Loader::WlVid() {
+  wlNMT.Eliminacja = L();
+  wlNMT.EliminacjaH = static_cast<float>(c_.LiczbaDomyslna(0.0, 0.0));
+  wlNMT.EliminacjaL = static_cast<float>(c_.LiczbaDomyslna(0.0, 0.0));
+  wlNMT.Odleglosc = static_cast<float>(c_.LiczbaDomyslna(0.0, 0.0));
+  for (auto& b : wlNMT.Przejscia) b = L();
+  for (auto& v : wlNMT.L) v = static_cast<float>(c_.LiczbaDomyslna(0.0, 0.0));
+  for (auto& v : wlNMT.KatySektorow) v = static_cast<float>(c_.LiczbaDomyslna(0.0, 0.0));
+}
+
+void Loader::StarePunkty() {
+  const int32_t n = c_.Licznik(kMaks, "punktów", 4);
+  TEREN.UsunPunkty();
+  TEREN.Punkty.resize(static_cast<size_t>(n));
+  TEREN.IloscPunktow = n;
+  for (auto& p : TEREN.Punkty) {
+    p = TPunktNMT{};
+    p.X = c_.Liczba();
+    p.Y = c_.Liczba();
+    p.Z = c_.Liczba();
+    p.Znacznik = c_.Czytaj() == "T" ? 1 : 0;
+    p.Ref = 0;
+  }
+}
+
+void Loader::StareUzup() {
+  const int32_t n = c_.Licznik(kMaks, "punktów", 2);
+  if (n != TEREN.IloscPunktow)
+    c_.Blad("liczba punktów " + std::to_string(n) + " różna od liczby punktów terenu " +
+            std::to_string(TEREN.IloscPunktow) + " (plik uszkodzony).");
+  for (auto& p : TEREN.Punkty) {
+    p.Ref = c_.Calkowita();
+    p.Opis = txt::Cut(c_.Czytaj(), 20);
+  }
+}
+
+void Loader::StarePikietaze() {
+  int32_t n = c_.Calkowita();
+  if (n < 0) n = 0;
+  if (static_cast<int64_t>(n) * 3 > static_cast<int64_t>(c_.IloscLinii() - c_.NrLinii()))
+    c_.Blad("liczba przekrojów " + std::to_string(n) + " większa niż liczba linii pliku (plik uszkodzony).");
+  Przekroje.Oproznij();
+  for (int32_t i = 0; i < n; ++i) {
+    PrzekrojPoprzeczny p;
+    p.Pik = c_.LiczbaF();
+    p.SzerL = c_.LiczbaF();
+    p.SzerP = c_.LiczbaF();
+    p.Teren.Jest = 0;
+    p.Proj.Jest = 0;
+    p.Lewa = 5.0f;
+    p.Prawa = 10.0f;
+    Przekroje.Dodaj(p);
+  }
+}
+
+void Loader::StareDomiary() {
+  const int32_t n = c_.Licznik(kMaks, "punktów", 10);
+  PktDom.Oproznij();
+  for (int32_t i = 0; i < n; ++i) {
+    TPunktDomiar p;
+    p.Pik = c_.LiczbaF();
+    p.Domiar = c_.LiczbaF();
+    p.Rzedna.Indeks = c_.Calkowita();
+    p.Rzedna.Wartosc = -99999.0f;
+    p.Teren = L();
+    p.Opis = txt::Cut(c_.Czytaj(), 20);
+    p.X = c_.Liczba();
+    p.Y = c_.Liczba();
+    p.Z = c_.Liczba();
+    p.Ref = c_.Calkowita();
+    c_.Czytaj();
+    PktDom.Dodaj(p);
+  }
+}
+
+void Loader::OpcjeNMT111() {
+  auto prawda = [this] { return c_.Czytaj() == "TRUE" ? uint8_t{1} : uint8_t{0}; };
+  c_.Czytaj();
+  for (uint8_t* b : {&rT.rWierzcholki, &rT.rLukiKonce, &rT.rLukiOpis, &rT.rPikCharakt, &rT.rHekto, &rT.rSchemPP})
+    *b = prawda();
+  c_.Pomin(7);
+  kT.K[22] = c_.Calkowita();
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 17, 11}) kT.K[static_cast<size_t>(k)] = c_.Calkowita();
+  for (uint8_t* b : {&wlT.rRzedne, &wlT.rNumery, &wlT.rOpisy, &wlT.rLinie, &wlT.rTrojkaty, &wlT.rWarstwice,
+                     &wlT.rGranice})
+    *b = prawda();
+  wlT.WysokoscTekstu = c_.Calkowita() / 100.0;
+  c_.Pomin(4);
+  wlpro.PoprzeczkiPrzed = prawda();
+  wlpro.PoprzeczkiPo = prawda();
+  wlpro.IloscPoprzeczekPo = c_.Calkowita();
+  wlpro.IloscPoprzeczekPrzed = c_.Calkowita();
+  wlpro.RozstawPoprzeczek = static_cast<float>(c_.Calkowita());
+  wlNMT.Eliminacja = prawda();
+  wlNMT.EliminacjaH = c_.LiczbaF();
+  wlNMT.EliminacjaL = c_.LiczbaF();
+  c_.Czytaj();  // the road-notation switch: no record of this model holds it
+}
+
+void Loader::Podklad(int sekcja) {
+  mapa.jest = true;
+  if (sekcja == 0) {
+    const int32_t n = c_.Licznik(kMaks, "warstw mapy", 3);
+    mapa.warstwy.assign(static_cast<size_t>(n), {});
+    for (auto& w : mapa.warstwy) {
+      w.Nazwa = c_.Czytaj();
+      w.Kolor = c_.KolorPliku();
+      w.Widoczna = L();
+    }
+  } else if (sekcja == 1) {
+    const int32_t n = c_.Licznik(kMaks, "linii mapy", 3);
+    mapa.linie.assign(static_cast<size_t>(n), {});
+    for (auto& l : mapa.linie) {
+      l.Warstwa = c_.Calkowita();
+      TPunktXYZ p = c_.Punkt3D();
+      l.X1 = p.X; l.Y1 = p.Y;
+      p = c_.Punkt3D();
+      l.X2 = p.X; l.Y2 = p.Y;
+    }
+  } else {
+    const int32_t n = c_.Licznik(kMaks, "łuków mapy", 3);
+    mapa.luki.assign(static_cast<size_t>(n), {});
+    for (auto& l : mapa.luki) {
+      l.Warstwa = c_.Calkowita();
+      TPunktXYZ p = c_.Punkt3D();
+      l.XS = p.X; l.YS = p.Y;
+      p = c_.Punkt3D();
+      l.KatPocz = p.X; l.KatKon = p.Y; l.R = p.Z;
+    }
+  }
+}
+
+void Loader::Podklad111(bool linie) {
+  mapa.jest111 = true;
+  const int32_t n = c_.Licznik(kMaks - 1, "elementów mapy", 4);
+  if (linie) {
+    mapa.linie111.assign(static_cast<size_t>(n) + 1, {});
+    for (auto& l : mapa.linie111) {
+      l.X1 = c_.Liczba(); l.Y1 = c_.Liczba(); l.X2 = c_.Liczba(); l.Y2 = c_.Liczba();
+    }
+  } else {
+    mapa.luki111.assign(static_cast<size_t>(n) + 1, {});
+    for (auto& l : mapa.luki111) {
+      l.XS = c_.Liczba(); l.YS = c_.Liczba(); l.R = c_.Liczba(); l.KatPocz = c_.Liczba(); l.KatKon = c_.Liczba();
+    }
+  }
+}
+
+void Loader::CzytajWszystko() {
+  c_.Pomin(8);
+  while (c_.CzytajJesliJest()) {
+    const std::string& l = c_.BiezacaLinia();
+    if (l.empty()) continue;
+    // The tags one after another, as the file's layout orders them; each reader reads its
+    // section by its layout, so a text inside a section is never taken for a tag.
+    if (l == "#ParamWyswietlania#") {
+      SrodekWidokuX = c_.Liczba();
+      SrodekWidokuY = c_.Liczba();
+      SkalaWidoku = c_.Liczba();
+    } else if (l == "#Wspolrzedne#") StarePunkty();
+    else if (l == "#WspolrzedneUzup1#") StareUzup();
+    else if (l == "#Linie#") LinieTEREN(1);
+    else if (l == "#Trojkaty#") TrojkatyTEREN(1);
+    else if (l == "#Wspolrzedne200TEREN#") Punkty(TEREN);
+    else if (l == "#Linie200TEREN#") LinieTEREN(0);
+    else if (l == "#Trojkaty200TEREN#") TrojkatyTEREN(0);
+    else if (l == "#Wspolrzedne200PROJ#") Punkty(WspP);
+    else if (l == "#Linie200PROJ#P3D") LinieP3D(WspP);
+    else if (l == "#Trojkaty200PROJ#P3D") TrojkatyP3D(WspP);
+    else if (l == "#Wspolrzedne200PROJ_W#") Punkty(WspW);
+    else if (l == "#Linie200PROJ_W#P3D") LinieP3D(WspW);
+    else if (l == "#Trojkaty200PROJ_W#P3D") TrojkatyP3D(WspW);
+    else if (l == "______________________________NNiw_2000") Niwelety(true);
+    else if (l == "______________________________DNiw_2000") Niwelety(false);
+    else if (l == "#Pikietaże#") StarePikietaze();
+    else if (CzytajSekcjeTrasy1XXX(c_, true)) {}
+    else if (l == "OpcjeWyswietlania_NMT111") OpcjeNMT111();
+    else if (l == "______________________________TRASA_2000") WczytajTrasa2000(c_, false);
+    else if (l == "______________________________TRASA_2020") WczytajTrasa2020(c_);
+    else if (l == "______________________________TRASA_2000_TabPdk") WczytajTabPdk(c_);
+    else if (l == "______________________________UstawT_VID2000") WczytajUstawT(c_);
+    else if (l == "__________kT") WczytajKoloryTrasy(c_);
+    else if (l == "__________rT") WczytajPrzelacznikiTrasy(c_);
+    else if (l == "__________SkarpyT") c_.Czytaj();
+    else if (l == "#wlT200#r1") Ustawienia(wlT, false);
+    else if (l == "#wlP200#r1") Ustawienia(wlP, true);
+    else if (l == "#BazaDom200#v1") {
+      wlpro.rBaza = L();
+      TPunktXYZ p = c_.Punkt3D({wlpro.BazaA.X, wlpro.BazaA.Y, 0.0});
+      wlpro.BazaA = {p.X, p.Y};
+      p = c_.Punkt3D({wlpro.BazaB.X, wlpro.BazaB.Y, 0.0});
+      wlpro.BazaB = {p.X, p.Y};
+    } else if (l == "#RzedneGlowne200#") {
+      const int32_t n = c_.Licznik(kMaks, "rzędnych", 2);
+      RzedneGlowne.Oproznij();
+      for (int32_t i = 0; i < n; ++i) {
+        TRzednaGlowna r;
+        r.Nazwa = c_.Czytaj();
+        r.Rzedna = c_.LiczbaF();
+        RzedneGlowne.Dodaj(r);
+      }
+    } else if (l == "#PunktyProjektowaneDOMIAR200#") StareDomiary();
+    else if (l == "#PktDom#v1") PktDomiar(false);
+    else if (l == "#PktDom#v2") PktDomiar(true);
+    else if (l == "#PktWsp#v1") PktWspol(false);
+    else if (l == "#PktWsp#v2") PktWspol(true);
+    else if (l == "#AktywnyTeren200#") AktywnyTeren(c_.Calkowita());
+    else if (l == "#wlPro200#r1") { WlPro(); wlPror1 = true; }
+    else if (l == "#wlPro200#r2") WlPro();
+    else if (l == "#wlVID200#r1") WlVid();
+    else if (l == "#FunkcjeKształtu200#P3D") FunkcjeCentr(true);
+    else if (l == "#Funkk200#r1") FunkcjeCentr(false);
+    else if (l == "#Funks200#r1") FunkcjeLin();
+    else if (l == "#PP200#r1") {
+      const int32_t n = c_.LicznikDomyslny(kMaks, "przekrojów", 3);
+      Przekroje.Oproznij();
+      for (int32_t i = 0; i < n; ++i) {
+        PrzekrojPoprzeczny p;
+        p.Pik = static_cast<float>(c_.LiczbaDomyslna(0.0));
+        p.SzerL = static_cast<float>(c_.LiczbaDomyslna(0.0));
+        p.SzerP = static_cast<float>(c_.LiczbaDomyslna(0.0));
+        Przekroje.Dodaj(p);
+      }
+    } else if (l == "#Polowki200#v1") Polowki(pelago::Polowki, false);
+    else if (l == "#Polowki200#v2") Polowki(pelago::Polowki, true);
+    else if (l == "#PolowkiPROJ200#v2") Polowki(Pol_PROJ, true);
+    else if (l == "#PolL#v1") Przypisania(PrzypisaniaL);
+    else if (l == "#PolP#v1") Przypisania(PrzypisaniaP);
+    else if (l == "#GSia200#r1") Siatki();
+    else if (l == "#GLin200#r1") GLinie();
+    else if (l == "#GLuk200#r1") GLuki();
+    else if (l == "#GCen200#r1") GCentra();
+    else if (l == "#wlGen200#r1") WlGen();
+    else if (l == "#GRon200#r4") Ronda1(4);
+    else if (l == "#GRon200#r5") Ronda1(5);
+    else if (l == "#GRon200#r6") Ronda1(6);
+    else if (l == "#GRnW200#r0") RondaW2(0);
+    else if (l == "#GRnW200#r1") RondaW2(1);
+    else if (l == "#DxfWa200PODKLAD#") Podklad(0);
+    else if (l == "#Linie200PODKLAD#") Podklad(1);
+    else if (l == "#Luki200PODKLAD#") Podklad(2);
+    else if (l == "LinieGranice_NMT111") Podklad111(true);
+    else if (l == "LukiGranice_NMT111") Podklad111(false);
+  }
+}
+
+// The repair and recomputation after the file: what the file does not carry.
+void Napraw(Loader& ld) {
+  wlpro.ZapisacDoPliku = 0;
+  if (ld.wlPror1) {
+    if (wlpro.genTRASAPOL) {
+      wlpro.genWSP = 0;
+      wlpro.genOBIEKT = 0;
+    } else {
+      WspW = WspP;
+    }
+  }
+  Loader::RegulaC(WspP);
+  GenNMT.AKTYWNY_Do_NMT();
+  int32_t usuniete = 0;
+  for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i) {
+    const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
+    if (std::fabs(nmtgeo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) < 0.001) {
+      OblNMT.UsunNMTTroj(i);
+      ++usuniete;
+    }
+  }
+  if (usuniete > 0)
+    Komunikat(" Usunięto " + std::to_string(usuniete) + " trójkątów miniejszych niż 0.001m2");
+  GenNMT.NMT_Do_AKTYWNY();
+  std::string log;
+  PrzesunUkladWspolrzednych(log);
+  if (PortyZm().KomunikatLog) PortyZm().KomunikatLog(log);
+  MapaPliku& m = ld.mapa;
+  if (m.jest) {
+    MapaWarstwy = m.warstwy;
+    MapaLinie = m.linie;
+    MapaLuki = m.luki;
+    const double ox = DaneUstawieniaTrasy.PrzesX1, oy = DaneUstawieniaTrasy.PrzesY1;
+    for (auto& l : MapaLinie) {
+      l.X1 -= ox; l.Y1 -= oy; l.X2 -= ox; l.Y2 -= oy;
+    }
+    for (auto& l : MapaLuki) {
+      l.XS -= ox; l.YS -= oy;
+    }
+  }
+  if (m.jest111) {
+    MapaWarstwy.assign(1, TMapaWarstwa{"PodkladNMT111", 128 | (128 << 8) | (128 << 16), 1});
+    MapaLinie = m.linie111;
+    MapaLuki = m.luki111;
+  }
+  ZakresMapy();
+  if (DaneUstawieniaTrasy.IloscZalomow > 1) OblTrasa.ObliczTrase();
+  if (Porty().ObliczElementyXYRO)
+    for (auto& n : NiweletyXYRO) Porty().ObliczElementyXYRO(n);
+  if (Porty().ObliczRondo)
+    for (auto& r : Ronda) Porty().ObliczRondo(r);
+  if (Porty().ObliczRondoW)
+    for (auto& r : RondaW) Porty().ObliczRondoW(r);
+  if (Porty().ObliczRonda) Porty().ObliczRonda();
+}
+
+}  // namespace
+
+bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
+  std::string bajty;
+  if (!files::CzytajBajtyPliku(sciezka, bajty)) {
+    komunikat = "Plik : " + sciezka + " nie istnieje! ";
+    return false;
+  }
+  const StanModelu stan;
+  {
+    const CichePorty cicho;
+    try {
+      ZmienneProg.NowyModel();
+      CzytnikNMT c(bajty, sciezka);
+      Loader ld(c);
+      ld.CzytajWszystko();
+      Napraw(ld);
+    } catch (const BladPliku& b) {
+      stan.Przywroc();
+      komunikat = b.Komunikat;
+      return false;
+    }
+  }
+  wlpro.ZapisacDoPliku = 0;
+  komunikat = "Wczytano dane z pliku : " + sciezka;
+  TOknoGlowne& o = OknoGlowne();
+  const int32_t aktywny = wlpro.AktywnyTeren;
+  if (PortyZm().UstawAktywnyTeren) PortyZm().UstawAktywnyTeren(aktywny == 2 ? "PROJ" : "TEREN");
+  wlpro.ZapisacDoPliku = 0;
+  if (PortyZm().UstawPomoceRysowania) PortyZm().UstawPomoceRysowania(Pomoce);
+  if (o.AnulujOperacje) o.AnulujOperacje();
+  if (o.UstawPrzyciskiWarstw) o.UstawPrzyciskiWarstw();
+  if (o.UstawTytul) o.UstawTytul(sciezka);
+  if (o.DodajOstatniPlik) o.DodajOstatniPlik(sciezka);
+  return true;
+}
+
+}  // namespace pelago::pliki

@@ -1,0 +1,37 @@
+// The terrain-model file of Pelago ("mtp"; the older "nmt" is read too): one whole model, its
+// writer and its loader, and the triangle file ("T3D") that hands the existing-ground triangles
+// to other programs.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "common/text/datetime.h"
+#include "pelago/files/pola.h"
+
+namespace pelago::pliki {
+
+// The clock of the save-date line (replaced by the tests).
+std::function<txt::TDateTime()>& ZegarZapisu();
+
+// Every line of the model file as the writer gives it.
+void ZapiszModel(PisarzLinii& w);
+// The design objects: shape functions, generators and roundabouts.
+void ZapiszObiektyPROJ(PisarzLinii& w);
+
+// Writes the model to the path (a temporary file beside it, renamed over it when complete);
+// then clears the change flag, sets the caption and the recent-file entry. On failure the file,
+// caption, change flag and recent files stay as they were and the message says why.
+bool ZapiszProjektNMT(const std::string& sciezka, std::string& komunikat);
+
+// Loads the file into a fresh model that replaces the open one only when the file and its
+// repair went through; a damaged file leaves the open model, caption and change flag as they
+// were and the message names the file and the line.
+bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat);
+
+// The triangle file: 72 bytes per existing-ground triangle, nine little-endian doubles (the
+// three vertices' x, y, z in model coordinates).
+std::string BajtyPlikuTrojkatow();
+bool ZapiszPlikTrojkatow(const std::string& sciezka, std::string& komunikat);
+
+}  // namespace pelago::pliki

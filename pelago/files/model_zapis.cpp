@@ -1,0 +1,562 @@
+#include <array>
+#include <cstring>
+
+#include "common/files/zapis_bezpieczny.h"
+#include "common/text/datetime.h"
+#include "common/text/numbers.h"
+#include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/files/model_plik.h"
+#include "pelago/files/trasa_blok.h"
+#include "pelago/road/polowki_tekst.h"
+#include "pelago/surfaces/nawierzchnie.h"
+
+namespace pelago::pliki {
+
+std::function<txt::TDateTime()>& ZegarZapisu() {
+  static std::function<txt::TDateTime()> z = [] { return txt::Now(); };
+  return z;
+}
+
+namespace {
+
+const std::string kSekcja(30, '_');
+
+void Tag(PisarzLinii& w, const char* tag) { w.ZapiszLinie(tag); }
+void Licznik(PisarzLinii& w, size_t n) { w.ZapiszLinie(std::to_string(n)); }
+void Calk(PisarzLinii& w, int64_t n) { w.ZapiszLinie(std::to_string(n)); }
+void TN(PisarzLinii& w, uint8_t b) { w.ZapiszTN(b != 0); }
+
+std::string Ramka(const std::string& tekst) {
+  std::string s = "*" + tekst;
+  s.resize(66, ' ');
+  return s + "*";
+}
+
+void Naglowek(PisarzLinii& w) {
+  const std::string gwiazdki(67, '*');
+  w.ZapiszLinie(gwiazdki);
+  w.ZapiszLinie("*                 DANE PROGRAMU NMT 2.X.X                         *");
+  w.ZapiszLinie(Ramka("                 Pelago - model terenu"));
+  w.ZapiszLinie(Ramka(""));
+  w.ZapiszLinie(gwiazdki);
+  w.ZapiszLinie("*  UWAGA!                                                         *");
+  w.ZapiszLinie("*               Nie należy zmieniać wpisów w pliku!               *");
+  w.ZapiszLinie(gwiazdki);
+  w.ZapiszLinie("2.0.0");
+  const txt::TDateTime t = ZegarZapisu()();
+  w.ZapiszLinie("Data zapisu " + txt::DateToStr(t) + ", godz. " + txt::TimeToStr(t));
+  w.ZapiszPusta();
+}
+
+void Punkty(PisarzLinii& w, const char* tag, const TZbiorNMT& z) {
+  const double ox = PrzesuniecieX(), oy = PrzesuniecieY();
+  Tag(w, tag);
+  Calk(w, z.IloscPunktow);
+  for (int32_t i = 0; i < z.IloscPunktow; ++i) {
+    const TPunktNMT& p = z.Punkty[static_cast<size_t>(i)];
+    w.ZapiszLinie(F3(p.X + ox));
+    w.ZapiszLinie(F3(p.Y + oy));
+    w.ZapiszLinie(F3(p.Z));
+    TN(w, p.Znacznik);
+    Calk(w, p.Ref);
+    w.ZapiszLinie(p.Opis);
+  }
+  w.ZapiszPusta();
+}
+
+void ZapiszTEREN(PisarzLinii& w) {
+  const double ox = PrzesuniecieX(), oy = PrzesuniecieY();
+  Punkty(w, "#Wspolrzedne200TEREN#", TEREN);
+  Tag(w, "#Linie200TEREN#");
+  Calk(w, TEREN.IloscLinii);
+  for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
+    const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
+    w.ZapiszLinie(F3(l.XA + ox));
+    w.ZapiszLinie(F3(l.YA + oy));
+    w.ZapiszLinie(F3(l.ZA));
+    Calk(w, l.PunktA);
+    w.ZapiszLinie(F3(l.XB + ox));
+    w.ZapiszLinie(F3(l.YB + oy));
+    w.ZapiszLinie(F3(l.ZB));
+    Calk(w, l.PunktB);
+    w.ZapiszLinie(F3(l.Wartosc));
+    for (uint8_t b : {l.Uzytkownika, l.StronaUjemna, l.StronaDodatnia, l.Flaga3, l.Flaga4, l.DoUsuniecia})
+      TN(w, b);
+  }
+  w.ZapiszPusta();
+  Tag(w, "#Trojkaty200TEREN#");
+  Calk(w, TEREN.IloscTrojkatow);
+  for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
+    const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+    for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) Calk(w, v);
+    w.ZapiszLinie(F3(t.XS + ox));
+    w.ZapiszLinie(F3(t.YS + oy));
+    w.ZapiszLinie(TypNawierzchniNaTekst(t.Typ));
+    TN(w, t.DoUsuniecia);
+    PiszKolor(w, t.Kolor);
+  }
+  w.ZapiszPusta();
+}
+
+void ZbiorP3D(PisarzLinii& w, const TZbiorNMT& z, const char* tagP, const char* tagL, const char* tagT,
+              bool pustaNaKoncu) {
+  Punkty(w, tagP, z);
+  Tag(w, tagL);
+  Calk(w, z.IloscLinii);
+  for (int32_t i = 0; i < z.IloscLinii; ++i) {
+    const TLiniaNMT& l = z.Linie[static_cast<size_t>(i)];
+    PiszPunktXYZ(w, l.XA, l.YA, l.ZA);
+    PiszPunktXYZ(w, l.XB, l.YB, l.ZB);
+    PiszTrzyCalkowite(w, l.PunktA, l.PunktB, -1);
+    w.ZapiszLinie(F(kR0004, l.Wartosc));
+    for (uint8_t b : {l.Uzytkownika, l.StronaUjemna, l.StronaDodatnia, l.Flaga3, l.Flaga4}) TN(w, b);
+  }
+  w.ZapiszPusta();
+  Tag(w, tagT);
+  Calk(w, z.IloscTrojkatow);
+  for (int32_t i = 0; i < z.IloscTrojkatow; ++i) {
+    const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
+    PiszTrzyCalkowite(w, t.Linia1, t.Linia2, t.Linia3);
+    PiszTrzyCalkowite(w, t.Punkt1, t.Punkt2, t.Punkt3);
+    PiszPunktXYZ(w, t.X1, t.Y1, t.Z1);
+    PiszPunktXYZ(w, t.X2, t.Y2, t.Z2);
+    PiszPunktXYZ(w, t.X3, t.Y3, t.Z3);
+    PiszPunktXY(w, t.XS, t.YS);
+    w.ZapiszLinie(TypNawierzchniNaTekst(t.Typ));
+    PiszKolor(w, t.Kolor);
+  }
+  if (pustaNaKoncu) w.ZapiszPusta();
+}
+
+void Ustawienia(PisarzLinii& w, const DaneUstawieniaWyswietlaniaNMT& u) {
+  for (int32_t k : {u.KolorLinii, u.KolorGranic, u.KolorLiniiUzytk, u.KolorPunktow, u.KolorOpisow, u.KolorNumerow})
+    PiszKolor(w, k);
+  for (uint8_t b : {u.rRzedne, u.rOpisy, u.rNumery, u.rTrojkaty, u.rLinie, u.rGranice, u.rStalyTekst}) TN(w, b);
+  w.ZapiszLinie(F(kR00, u.WysokoscTekstu));
+  TN(w, u.rWarstwice);
+  w.ZapiszLinie(u.WarstwiceTypy);
+  for (double v : {static_cast<double>(u.WarstwiceMin), static_cast<double>(u.WarstwiceMax),
+                   static_cast<double>(u.WarstwiceKrok)})
+    w.ZapiszLinie(F(kR00, v));
+  w.ZapiszLinie(u.TypDomyslny);
+  w.ZapiszLinie(u.PlikZrodlowy);
+  w.ZapiszLinie(txt::FormatDateTime("yyyy-mm-dd", u.DataPliku));
+  w.ZapiszLinie(txt::FormatDateTime("hh:nn:ss", u.DataPliku));
+  for (int32_t k : u.KoloryTypow) PiszKolor(w, k);
+}
+
+void ZapiszUstawieniaWyswietlania(PisarzLinii& w) {
+  Tag(w, "#wlT200#r1");
+  Ustawienia(w, wlT);
+  w.ZapiszPusta();
+  Tag(w, "#wlP200#r1");
+  Ustawienia(w, wlP);
+  for (uint8_t b : {wlpro.rGenTrojkaty, wlpro.rGenCentra, wlpro.rGenLinie, wlpro.rGenLuki, wlpro.rGenSiatki,
+                    wlpro.rFunkcjeKsztaltu})
+    TN(w, b);
+  w.ZapiszLinie("T");
+  PiszKolor(w, wlP.Kolor1);
+  PiszKolor(w, wlP.Kolor2);
+  for (uint8_t b : {wlP.Przelaczniki[3], wlP.Przelaczniki[4], wlP.Przelaczniki[0], wlP.Przelaczniki[1]}) TN(w, b);
+  w.ZapiszPusta();
+}
+
+void ZapiszPROJ(PisarzLinii& w) {
+  ZapiszUstawieniaWyswietlania(w);
+  ZbiorP3D(w, WspP, "#Wspolrzedne200PROJ#", "#Linie200PROJ#P3D", "#Trojkaty200PROJ#P3D", false);
+  ZbiorP3D(w, WspW, "#Wspolrzedne200PROJ_W#", "#Linie200PROJ_W#P3D", "#Trojkaty200PROJ_W#P3D", true);
+}
+
+void ZapiszPodklad(PisarzLinii& w) {
+  Tag(w, "#DxfWa200PODKLAD#");
+  Licznik(w, MapaWarstwy.size());
+  for (const auto& m : MapaWarstwy) {
+    w.ZapiszLinie(m.Nazwa);
+    PiszKolor(w, m.Kolor);
+    TN(w, m.Widoczna);
+  }
+  w.ZapiszPusta();
+  Tag(w, "#Linie200PODKLAD#");
+  Licznik(w, MapaLinie.size());
+  for (const auto& l : MapaLinie) {
+    Calk(w, l.Warstwa);
+    PiszPunktXYDokl(w, l.X1, l.Y1);
+    PiszPunktXYDokl(w, l.X2, l.Y2);
+  }
+  w.ZapiszPusta();
+  Tag(w, "#Luki200PODKLAD#");
+  Licznik(w, MapaLuki.size());
+  for (const auto& l : MapaLuki) {
+    Calk(w, l.Warstwa);
+    PiszPunktXYDokl(w, l.XS, l.YS);
+    w.ZapiszLinie(F(kR0004, l.KatPocz) + ";" + F(kR0004, l.KatKon) + ";" + F(kR0004, l.R));
+  }
+  w.ZapiszPusta();
+}
+
+void BazaDom(PisarzLinii& w) {
+  Tag(w, "#BazaDom200#v1");
+  TN(w, wlpro.rBaza);
+  PiszPunktXYDokl(w, wlpro.BazaA.X, wlpro.BazaA.Y);
+  PiszPunktXYDokl(w, wlpro.BazaB.X, wlpro.BazaB.Y);
+  w.ZapiszPusta();
+}
+
+void Przypisania(PisarzLinii& w, const char* tag, const std::vector<TPrzypisaniePolowki>& l) {
+  if (l.empty()) return;
+  Tag(w, tag);
+  Licznik(w, l.size());
+  for (const auto& p : l) PiszLiczbaIOpis(w, {p.PikOd, p.Nazwa});
+  w.ZapiszPusta();
+}
+
+void ZapiszNiweletyDodatkowe(PisarzLinii& w) {
+  if (NiweletyXYRO.Ilosc > 0) {
+    w.ZapiszPusta();
+    w.ZapiszLinie(kSekcja + "NNiw_2000");
+    Calk(w, NiweletyXYRO.Ilosc);
+    for (int32_t n = 0; n < NiweletyXYRO.Ilosc; ++n) {
+      const NiweletaXYRO& v = NiweletyXYRO[n];
+      w.ZapiszLinie(std::string(10, '_') + "N" + std::to_string(n + 1));
+      w.ZapiszLinie(v.Nazwa);
+      PiszKolor(w, v.Kolor1);
+      PiszKolor(w, v.Kolor2);
+      for (int k : {3, 0, 1, 2}) TN(w, v.Przelaczniki[static_cast<size_t>(k)]);
+      w.ZapiszLinie(F("######0.00", v.Grubosc));
+      Calk(w, v.IloscPunktow);
+      for (int32_t i = 0; i < v.IloscPunktow && i < static_cast<int32_t>(v.Punkty.size()); ++i) {
+        const auto& p = v.Punkty[static_cast<size_t>(i)];
+        w.ZapiszLinie(F(kMaskaRzednej, p.X) + ";" + F(kMaskaRzednej, p.Y) + ";" + F(kMaskaRzednej, p.R) + ";" + p.Opis);
+      }
+    }
+  }
+  if (NiweletyXY.Ilosc > 0) {
+    w.ZapiszPusta();
+    w.ZapiszLinie(kSekcja + "DNiw_2000");
+    Calk(w, NiweletyXY.Ilosc);
+    for (int32_t n = 0; n < NiweletyXY.Ilosc; ++n) {
+      const NiweletaXY& v = NiweletyXY[n];
+      w.ZapiszLinie(std::string(10, '_') + "D" + std::to_string(n + 1));
+      w.ZapiszLinie(v.Nazwa);
+      PiszKolor(w, v.Kolor);
+      for (int k : {3, 0, 1, 2}) TN(w, v.Przelaczniki[static_cast<size_t>(k)]);
+      w.ZapiszLinie(F("######0.00", v.Grubosc));
+      Calk(w, v.IloscPunktow);
+      for (int32_t i = 0; i < v.IloscPunktow && i < static_cast<int32_t>(v.Punkty.size()); ++i) {
+        const auto& p = v.Punkty[static_cast<size_t>(i)];
+        w.ZapiszLinie(F(kMaskaRzednej, p.X) + ";" + F(kMaskaRzednej, p.Y));
+      }
+    }
+  }
+}
+
+void Polowki2(PisarzLinii& w, const char* tag, const TLista<DefinicjaPolowki>& l) {
+  Tag(w, tag);
+  Calk(w, l.Ilosc);
+  for (const auto& d : l) {
+    w.ZapiszLinie(d.Nazwa);
+    w.ZapiszLinie(txt::FormatDateTime("yyyy-mm-dd hh:nn:ss", d.Data));
+    Calk(w, d.IloscWierszy);
+    for (int32_t i = 0; i < d.IloscWierszy && i < 51; ++i) {
+      const SegmentPolowki& s = d.Wiersze[static_cast<size_t>(i)];
+      w.ZapiszLinie(OdlNaTekst(s.OdlPocz));
+      w.ZapiszLinie(SpadekNaTekst(s.SpadPocz));
+      w.ZapiszLinie(WartoscZnakNaTekst(s.Warstwa));
+      w.ZapiszLinie(OdlNaTekst(s.OdlKon));
+      w.ZapiszLinie(SpadekNaTekst(s.SpadKon));
+    }
+  }
+}
+
+void ZapiszPolowki(PisarzLinii& w) {
+  if (Polowki.Ilosc == 0) return;
+  Polowki2(w, "#Polowki200#v2", Polowki);
+  w.ZapiszPusta();
+  Polowki2(w, "#PolowkiPROJ200#v2", Pol_PROJ);
+}
+
+// ---- design objects ---------------------------------------------------------------------------
+
+std::string R2(double v) { return F(kR2, v); }
+
+void Plaskie(PisarzLinii& w, const TPunktXY2& p) { PiszTrzyLiczby(w, p.X, p.Y, -1.0); }
+
+template <class T>
+void RondoOgon(PisarzLinii& w, const T& r) {
+  w.ZapiszLinie(WartoscZnakNaTekst(r.Typ));
+  TN(w, r.Przelacznik1);
+  for (const auto& p : r.Punkty) Plaskie(w, p);
+  for (const auto& t : r.Trojki) PiszTrzyLiczby(w, t[0], t[1], t[2]);
+  w.ZapiszLinie(r.Tekst2);
+  PiszTrzyLiczby(w, r.Trzy[0], r.Trzy[1], r.Trzy[2]);
+  TN(w, r.Przelacznik2);
+  w.ZapiszLinie(WartoscZnakNaTekst(r.TypOpaski));
+  w.ZapiszLinie(F(kR00, r.Ostatnia));
+}
+
+template <class T>
+void Tabele(PisarzLinii& w, const T& r, std::initializer_list<int> kolejnosc) {
+  for (int k : kolejnosc)
+    for (double v : r.Tabele[static_cast<size_t>(k)]) w.ZapiszLinie(F(kR0004, v));
+}
+
+void Ronda1(PisarzLinii& w, const char* tag, std::initializer_list<int> tabele) {
+  w.ZapiszPusta();
+  Tag(w, tag);
+  Calk(w, Ronda.Ilosc);
+  for (const TRondo& r : Ronda) {
+    w.ZapiszLinie(r.Nazwa);
+    PiszPunktXYDokl(w, r.Srodek.X, r.Srodek.Y);
+    Calk(w, r.IloscWlotow);
+    for (int k : {0, 2, 1, 3}) w.ZapiszLinie(F(kR00, r.R[static_cast<size_t>(k)]));
+    Tabele(w, r, tabele);
+    RondoOgon(w, r);
+  }
+}
+
+void RondaW2(PisarzLinii& w, const char* tag, std::initializer_list<int> tabele) {
+  Tag(w, tag);
+  Calk(w, RondaW.Ilosc);
+  for (const TRondoW& r : RondaW) {
+    w.ZapiszLinie(r.Nazwa);
+    Calk(w, r.IloscWierzcholkow);
+    for (size_t i = 0; i < 8; ++i) {
+      const TRondoWWierzcholek v = i < r.Wierzcholki.size() ? r.Wierzcholki[i] : TRondoWWierzcholek{};
+      PiszPunktXYZ(w, v.X, v.Y, v.R);
+    }
+    Calk(w, r.IloscWlotow);
+    PiszTrzyLiczby(w, r.Para[0], r.Para[1], 0.0);
+    Tabele(w, r, tabele);
+    RondoOgon(w, r);
+  }
+}
+
+}  // namespace
+
+void ZapiszObiektyPROJ(PisarzLinii& w) {
+  Tag(w, "#Funkk200#r1");
+  Calk(w, FunkcjeCentralne.Ilosc);
+  for (const auto& f : FunkcjeCentralne) {
+    PiszPunktXYDokl(w, f.X, f.Y);
+    PiszDwieLiczbyDokl(w, f.r, f.sp);
+    Calk(w, f.Typ);
+    w.ZapiszLinie(std::string(1, f.Rodzaj));
+  }
+  w.ZapiszPusta();
+  Tag(w, "#Funks200#r1");
+  Calk(w, FunkcjeLiniowe.Ilosc);
+  for (const auto& f : FunkcjeLiniowe) {
+    PiszPunktXYDokl(w, f.X, f.Y);
+    PiszDwieLiczbyDokl(w, f.Zasieg, f.alfa);
+    PiszDwieLiczbyDokl(w, f.spP, f.spL);
+    PiszDwieLiczbyDokl(w, f.dx, f.dy);
+  }
+  w.ZapiszPusta();
+  Tag(w, "#GSia200#r1");
+  Calk(w, GenSiatki.Ilosc);
+  for (const auto& g : GenSiatki) {
+    w.ZapiszLinie(g.Nazwa);
+    for (const auto& p : g.Narozniki) PiszPunkt3D(w, p);
+    PiszTrzyCalkowite(w, g.IloscN, g.IloscM, 0);
+    PiszDwieLiczbyDokl(w, g.Rozmiar1, g.Rozmiar2);
+    PiszDwieLiczbyDokl(w, g.Przes0X, g.Przes0Y);
+    PiszCalkowitaIDwieLiczby(w, g.Rzedna);
+    TN(w, g.Flaga);
+    PiszDwieLiczbyDokl(w, g.Para[0], g.Para[1]);
+    PiszDwieLiczbyDokl(w, g.KierunekSpadku, g.Spadek);
+    w.ZapiszLinie(R2(g.Wartosc));
+    w.ZapiszLinie(WartoscZnakNaTekst(g.Typ));
+  }
+  w.ZapiszPusta();
+  Tag(w, "#GLin200#r1");
+  Calk(w, GenLinie.Ilosc);
+  for (const auto& g : GenLinie) {
+    w.ZapiszLinie(g.Nazwa);
+    PiszPunkt3D(w, g.Punkty[1]);
+    PiszPunkt3D(w, g.Punkty[2]);
+    PiszTrzyCalkowite(w, g.Ilosci[0], g.Ilosci[1], g.Ilosci[2]);
+    for (size_t i = 0; i < 4; ++i) PiszDwieLiczbyDokl(w, g.Szerokosci[i], g.Spadki[i]);
+    PiszCalkowitaIDwieLiczby(w, g.Rzedne[0]);
+    PiszCalkowitaIDwieLiczby(w, g.Rzedne[1]);
+    PiszDwieLiczbyDokl(w, g.PikP, g.Wartosc);
+    w.ZapiszLinie(g.PolowkaL);
+    w.ZapiszLinie(g.PolowkaP);
+    w.ZapiszLinie(WartoscZnakNaTekst(g.Typ));
+    w.ZapiszLinie(g.Tekst);
+    for (uint8_t b : {g.ZNiwelety, g.ZFunkcji, g.ZPolowek}) TN(w, b);
+  }
+  w.ZapiszPusta();
+  Tag(w, "#GLuk200#r1");
+  Calk(w, GenLuki.Ilosc);
+  for (const auto& g : GenLuki) {
+    w.ZapiszLinie(g.Nazwa);
+    for (size_t i = 0; i < 3; ++i) PiszPunkt3D(w, g.Punkty[i]);
+    PiszTrzyCalkowite(w, g.Ilosci[0], g.Ilosci[1], g.Ilosci[2]);
+    for (size_t i = 0; i < 4; ++i) PiszDwieLiczbyDokl(w, g.Szerokosci[i], g.Spadki[i]);
+    PiszCalkowitaIDwieLiczby(w, g.Rzedne[0]);
+    PiszCalkowitaIDwieLiczby(w, g.Rzedne[1]);
+    PiszDwieLiczbyDokl(w, g.ParaLuku[0], g.ParaLuku[1]);
+    w.ZapiszLinie(R2(g.WartoscLuku));
+    PiszDwieLiczbyDokl(w, g.Para2[0], g.Para2[1]);
+    w.ZapiszLinie(g.PolowkaL);
+    w.ZapiszLinie(g.PolowkaP);
+    w.ZapiszLinie(WartoscZnakNaTekst(g.Typ));
+    w.ZapiszLinie(g.Tekst);
+    for (uint8_t b : g.Przelaczniki) TN(w, b);
+  }
+  w.ZapiszPusta();
+  Tag(w, "#GCen200#r1");
+  Calk(w, GenCentra.Ilosc);
+  for (const auto& g : GenCentra) {
+    w.ZapiszLinie(g.Nazwa);
+    for (const auto& p : g.Punkty) PiszPunkt3D(w, p);
+    PiszTrzyCalkowite(w, g.Ilosci[0], g.Ilosci[1], 0);
+    for (const auto& r : g.Rzedne) PiszCalkowitaIDwieLiczby(w, r);
+    TN(w, g.Przelacznik);
+    w.ZapiszLinie(R2(g.Wartosc));
+    w.ZapiszLinie(R2(g.Wartosc2));
+    PiszDwieLiczbyDokl(w, g.Para[0], g.Para[1]);
+    TN(w, g.Przelacznik2);
+    w.ZapiszLinie(WartoscZnakNaTekst(g.Typ));
+  }
+  w.ZapiszPusta();
+  if (Ronda.Ilosc > 0) {
+    Ronda1(w, "#GRon200#r4", {0, 2, 4, 5});
+    Ronda1(w, "#GRon200#r5", {0, 2, 4, 3, 5});
+    Ronda1(w, "#GRon200#r6", {0, 1, 2, 4, 3, 5});
+  }
+  if (RondaW.Ilosc > 0) {
+    w.ZapiszPusta();
+    RondaW2(w, "#GRnW200#r0", {0, 2, 3, 4, 5});
+    w.ZapiszPusta();
+    RondaW2(w, "#GRnW200#r1", {0, 1, 2, 3, 4, 5});
+  }
+  w.ZapiszPusta();
+}
+
+void ZapiszModel(PisarzLinii& w) {
+  Naglowek(w);
+  Tag(w, "#ParamWyswietlania#");
+  w.ZapiszLinie(F3(SrodekWidokuX));
+  w.ZapiszLinie(F3(SrodekWidokuY));
+  w.ZapiszLinie(F3(SkalaWidoku));
+  w.ZapiszPusta();
+  ZapiszTEREN(w);
+  ZapiszPROJ(w);
+  if (DaneUstawieniaTrasy.IloscZalomow >= 1) ZapiszBlokTrasy(w);
+  if (!MapaLinie.empty() || !MapaLuki.empty()) ZapiszPodklad(w);
+  BazaDom(w);
+  ZapiszObiektyPROJ(w);
+  Przypisania(w, "#PolL#v1", PrzypisaniaL);
+  Przypisania(w, "#PolP#v1", PrzypisaniaP);
+  Tag(w, "#RzedneGlowne200#");
+  Calk(w, RzedneGlowne.Ilosc);
+  for (const auto& r : RzedneGlowne) {
+    w.ZapiszLinie(r.Nazwa);
+    w.ZapiszLinie(F("#############0.00", static_cast<float>(r.Rzedna)));
+  }
+  w.ZapiszPusta();
+  Tag(w, "#PktDom#v2");
+  Calk(w, PktDom.Ilosc);
+  for (const auto& p : PktDom) {
+    PiszDwieLiczby(w, p.Pik, p.Domiar);
+    PiszDwieLiczby(w, p.Rzedna.Indeks, p.Rzedna.Wartosc);
+    TN(w, p.Teren);
+    w.ZapiszLinie(p.Opis);
+    PiszPunktXYZ(w, p.X, p.Y, p.Z);
+    Calk(w, p.Ref);
+  }
+  w.ZapiszPusta();
+  Tag(w, "#PktWsp#v2");
+  Calk(w, PktWsp.Ilosc);
+  for (const auto& p : PktWsp) {
+    PiszPunktXYZ(w, p.X, p.Y, p.Z);
+    PiszDwieLiczby(w, p.Rzedna.Indeks, p.Rzedna.Wartosc);
+    TN(w, p.Teren);
+    w.ZapiszLinie(p.Opis);
+    Calk(w, p.Ref);
+  }
+  w.ZapiszPusta();
+  ZapiszNiweletyDodatkowe(w);
+  ZapiszPolowki(w);
+  Tag(w, "#AktywnyTeren200#");
+  Calk(w, wlpro.AktywnyTeren);
+  w.ZapiszPusta();
+  Tag(w, "#wlPro200#r2");
+  Calk(w, wlpro.AktywnyTeren);
+  for (uint8_t b : {wlpro.rMapa, wlpro.rTEREN, wlpro.rPROJ, wlpro.rTrasa, wlpro.rObliczenia, wlpro.rInfo,
+                    wlpro.genWSP, wlpro.genOBIEKT, wlpro.genTRASAPOL})
+    TN(w, b);
+  w.ZapiszPusta();
+  BazaDom(w);
+  Tag(w, "#PP200#r1");
+  Calk(w, Przekroje.Ilosc);
+  for (const auto& p : Przekroje) {
+    w.ZapiszLinie(F("#######0.00", p.Pik));
+    w.ZapiszLinie(F("#######0.00", p.SzerL));
+    w.ZapiszLinie(F("#######0.00", p.SzerP));
+  }
+  w.ZapiszPusta();
+  Tag(w, "#wlGen200#r1");
+  for (float v : {wlGen.KrokProste, wlGen.KrokLuki, wlGen.KrokKlotoidy, wlGen.KrokStyczne, wlGen.KrokLukiPionowe,
+                  wlGen.Krok6})
+    w.ZapiszLinie(F("#######0.00", v));
+  w.ZapiszLinie(wlGen.Tekst);
+  w.ZapiszPusta();
+  Tag(w, "#wlVID200#r1");
+  TN(w, wlNMT.Eliminacja);
+  w.ZapiszLinie(F("#######0.000", wlNMT.EliminacjaH));
+  w.ZapiszLinie(F("#######0.000", wlNMT.EliminacjaL));
+  w.ZapiszLinie(F("#######0.000", wlNMT.Odleglosc));
+  for (uint8_t b : wlNMT.Przejscia) TN(w, b);
+  for (float v : wlNMT.L) w.ZapiszLinie(F("#######0.000", v));
+  for (float v : wlNMT.KatySektorow) w.ZapiszLinie(F("#######0.000", v));
+}
+
+bool ZapiszProjektNMT(const std::string& sciezka, std::string& komunikat) {
+  PisarzLinii w;
+  w.Rezerwuj(static_cast<size_t>(TEREN.IloscPunktow) * 6 + static_cast<size_t>(TEREN.IloscLinii) * 15 +
+             static_cast<size_t>(TEREN.IloscTrojkatow) * 11 + 1000);
+  ZapiszModel(w);
+  std::string blad;
+  if (!w.ZapiszDoPliku(sciezka, blad)) {
+    komunikat = blad;
+    return false;
+  }
+  wlpro.ZapisacDoPliku = 0;
+  if (OknoGlowne().UstawTytul) OknoGlowne().UstawTytul(sciezka);
+  if (OknoGlowne().DodajOstatniPlik) OknoGlowne().DodajOstatniPlik(sciezka);
+  komunikat = "Zapisano dane do pliku : " + sciezka;
+  return true;
+}
+
+// ---- triangle file ------------------------------------------------------------------------------
+
+std::string BajtyPlikuTrojkatow() {
+  std::string b;
+  b.reserve(static_cast<size_t>(TEREN.IloscTrojkatow) * 72);
+  auto dodaj = [&b](double v) {
+    uint64_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    for (int i = 0; i < 8; ++i) b.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+  };
+  for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
+    const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+    for (double v : {t.X1, t.Y1, t.Z1, t.X2, t.Y2, t.Z2, t.X3, t.Y3, t.Z3}) dodaj(v);
+  }
+  return b;
+}
+
+bool ZapiszPlikTrojkatow(const std::string& sciezka, std::string& komunikat) {
+  std::string blad;
+  if (!files::ZapiszBajty(sciezka, BajtyPlikuTrojkatow(), blad)) {
+    komunikat = blad;
+    return false;
+  }
+  komunikat = "Zapisano do pliku trojkątów : " + sciezka;
+  return true;
+}
+
+}  // namespace pelago::pliki

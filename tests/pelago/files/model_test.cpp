@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
+
+#include "common/files/linie_danych.h"
+#include "common/text/cp1250.h"
+#include "pelago/files/model_plik.h"
+#include "tests/pelago/files/pomoc_plikow.h"
+
+namespace pelago::pliki {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Fixture(const std::string& nazwa) {
+  return std::string(DROGI_FIXTURES) + "/pelago/" + nazwa;
+}
+
+class ModelPlik : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testy::CzystyModel();
+    folder_ = fs::temp_directory_path() / ("pelago_pliki_" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+    testy::CzystyModel();
+  }
+  std::string Sciezka(const std::string& n) const { return (folder_ / n).string(); }
+  static std::string Bajty(const std::string& p) {
+    std::string b;
+    files::CzytajBajtyPliku(p, b);
+    return b;
+  }
+  static void Zapisz(const std::string& p, const std::string& tekstUtf8) {
+    std::ofstream(p, std::ios::binary) << txt::Utf8ToCp1250(tekstUtf8);
+  }
+  fs::path folder_;
+};
+
+TEST_F(ModelPlik, PustyModelLiniaWLinie) {
+  const std::string oczekiwany = Bajty(Fixture("pusty.mtp"));
+  ASSERT_FALSE(oczekiwany.empty());
+  EXPECT_EQ(txt::Utf8ToCp1250(testy::TekstModelu()), oczekiwany);
+  const auto linie = testy::LinieModelu();
+  files::CzytnikLinii c(oczekiwany, "pusty.mtp", nullptr);
+  for (size_t i = 0; i < linie.size() && c.CzytajJesliJest(); ++i)
+    ASSERT_EQ(linie[i], c.Biezaca()) << "linia " << i + 1;
+}
+
+// What a load gives, compared field by field through the writer's own lines and the lists.
+struct Migawka {
+  std::vector<std::string> linie;
+  double px, py;
+  int32_t punkty, linieT, trojkaty, aktywny;
+};
+Migawka Zrob() {
+  return {testy::LinieModelu(), DaneUstawieniaTrasy.PrzesX1, DaneUstawieniaTrasy.PrzesY1, TEREN.IloscPunktow,
+          TEREN.IloscLinii, TEREN.IloscTrojkatow, wlpro.AktywnyTeren};
+}
+
+TEST_F(ModelPlik, ZapisOdczytZapisDajeTeSameBajty) {
+  for (const auto& [ox, oy] : {std::pair{0.0, 0.0}, std::pair{5600000.0, 6010000.0}}) {
+    testy::CzystyModel();
+    testy::PelnyModel(ox, oy);
+    const std::string plik = Sciezka("model.mtp");
+    std::string m;
+    ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+    EXPECT_EQ(m, "Zapisano dane do pliku : " + plik);
+    const std::string pierwszy = Bajty(plik);
+    wlpro.ZapisacDoPliku = 1;
+    ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
+    EXPECT_EQ(m, "Wczytano dane z pliku : " + plik);
+    EXPECT_EQ(wlpro.ZapisacDoPliku, 0);
+    const Migawka a = Zrob();
+    // absolute coordinates come back, the model re-centred near the origin
+    EXPECT_DOUBLE_EQ(TEREN.Punkty[1].X + DaneUstawieniaTrasy.PrzesX1, ox + 20.0);
+    EXPECT_DOUBLE_EQ(TEREN.Punkty[1].Y + DaneUstawieniaTrasy.PrzesY1, oy + 0.0);
+    EXPECT_LT(std::abs(TEREN.Punkty[1].X), 10000.0);
+    EXPECT_EQ(TEREN.Punkty[1].Opis, "Łódź");
+    EXPECT_EQ(TEREN.Punkty[0].Opis, "A;b");
+    EXPECT_EQ(TEREN.Punkty[0].Ref, 7);
+    EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].Z2, 101.5);  // vertices from the points
+    EXPECT_EQ(TEREN.Trojkaty[0].Typ.Litera, 'H');
+    EXPECT_EQ(TEREN.Trojkaty[0].Kolor, 0x00FF00);
+    ASSERT_EQ(ZalomyDane.size(), 3u);
+    EXPECT_FLOAT_EQ(ZalomyDane[1].A1, 60.0f);
+    EXPECT_FLOAT_EQ(ZalomyDane[1].LR2, 45.0f);
+    EXPECT_EQ(ZalomyDane[1].WydluzK1, 1);
+    ASSERT_EQ(TabPdk.Ilosc, 2);
+    EXPECT_FLOAT_EQ(TabPdk[1].Pik, 500.5f);
+    EXPECT_NEAR(FunkcjeCentralne[0].sp, 0.006, 1e-9);  // more than two decimals kept
+    EXPECT_NEAR(FunkcjeCentralne[0].h, 0.3, 1e-6);
+    EXPECT_NEAR(FunkcjeLiniowe[0].alfa, 0.785398, 1e-9);
+    EXPECT_NEAR(GenSiatki[0].SpadekX, 0.025 * std::cos(M_PI / 4), 1e-12);
+    ASSERT_EQ(Ronda.Ilosc, 1);
+    EXPECT_DOUBLE_EQ(Ronda[0].Tabele[1][2], 12.5);  // the r6 tables win
+    EXPECT_DOUBLE_EQ(Ronda[0].R[1], 20.0);
+    EXPECT_DOUBLE_EQ(RondaW[0].Tabele[1][2], 3.5);
+    EXPECT_EQ(NiweletyXYRO[0].Punkty[2].Opis, "koniec");
+    EXPECT_EQ(NiweletyXYRO[0].Przelaczniki, (std::array<uint8_t, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(Polowki[0].Wiersze[1].SpadPocz.Rodzaj, ':');
+    EXPECT_EQ(Przekroje.Ilosc, 2);
+    EXPECT_FLOAT_EQ(Przekroje[1].SzerP, 15.5f);
+    ASSERT_EQ(MapaLinie.size(), 1u);
+    EXPECT_DOUBLE_EQ(MapaLinie[0].X1 + DaneUstawieniaTrasy.PrzesX1, ox + 10.0);
+    ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+    EXPECT_EQ(Bajty(plik), pierwszy) << "offset " << ox;
+    ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
+    const Migawka b = Zrob();
+    EXPECT_EQ(a.linie, b.linie);
+    EXPECT_EQ(a.px, b.px);
+    EXPECT_EQ(a.punkty, b.punkty);
+  }
+}
+
+TEST_F(ModelPlik, PunktZPrzesunieciemZapisanyBezwzglednie) {
+  DaneUstawieniaTrasy.PrzesX2 = 5000000.0;
+  TEREN.DodajPunkt(testy::P(12.5, 1, 2));
+  const auto l = testy::LinieModelu();
+  EXPECT_EQ(l[18], "5000012,500");
+}
+
+TEST_F(ModelPlik, ZapisWMiejscuPrzezPlikTymczasowy) {
+  // a target that may not be replaced: the message names it, the flag and caption stay
+  const std::string plik = Sciezka("m.mtp");
+  fs::create_directory(plik);
+  wlpro.ZapisacDoPliku = 1;
+  std::string tytul = "stary";
+  OknoGlowne().UstawTytul = [&](const std::string& t) { tytul = t; };
+  std::string m;
+  EXPECT_FALSE(ZapiszProjektNMT(plik, m));
+  EXPECT_NE(m.find(plik), std::string::npos) << m;
+  EXPECT_EQ(wlpro.ZapisacDoPliku, 1);
+  EXPECT_EQ(tytul, "stary");
+  // an existing file is replaced whole, and no temporary file stays beside it
+  const std::string drugi = Sciezka("n.mtp");
+  Zapisz(drugi, "stary");
+  ASSERT_TRUE(ZapiszProjektNMT(drugi, m)) << m;
+  EXPECT_EQ(Bajty(drugi), txt::Utf8ToCp1250(testy::TekstModelu()));
+  EXPECT_EQ(tytul, drugi);
+  int plikow = 0;
+  for (const auto& e : fs::directory_iterator(folder_)) plikow += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(plikow, 1);
+}
+
+// A damaged file: the load stops with the file and the line, the open model stays.
+TEST_F(ModelPlik, UszkodzonyPlikZostawiaOtwartyModel) {
+  testy::PelnyModel(5600000.0, 6010000.0);
+  const std::vector<std::string> linie = testy::LinieModelu();
+  wlpro.ZapisacDoPliku = 1;
+  std::string tytul = "otwarty.mtp";
+  OknoGlowne().UstawTytul = [&](const std::string& t) { tytul = t; };
+  PortyZm().UstawTytul = OknoGlowne().UstawTytul;
+  const std::vector<std::string> przed = testy::LinieModelu();
+  auto sprawdz = [&](const std::vector<std::string>& plik, const std::string& opis) {
+    const std::string p = Sciezka("zly.mtp");
+    std::string t;
+    for (const auto& l : plik) t += l + "\r\n";
+    Zapisz(p, t);
+    std::string m;
+    EXPECT_FALSE(WczytajProjektNMT(p, m)) << opis;
+    EXPECT_NE(m.find("Plik " + p + ", linia "), std::string::npos) << opis << ": " << m;
+    EXPECT_EQ(testy::LinieModelu(), przed) << opis;
+    EXPECT_EQ(wlpro.ZapisacDoPliku, 1) << opis;
+    EXPECT_EQ(tytul, "otwarty.mtp") << opis;
+  };
+  // cut right after every count line of a section that holds records
+  int ciec = 0;
+  for (size_t i = 8; i + 1 < linie.size(); ++i) {
+    const std::string& l = linie[i];
+    const bool tag = !l.empty() && (l[0] == '#' || l.rfind("______________________________", 0) == 0);
+    if (!tag || linie[i + 1] == "0") continue;
+    if (l == "#ParamWyswietlania#" || l.rfind("#BazaDom", 0) == 0 || l.rfind("#wl", 0) == 0 ||
+        l == "#AktywnyTeren200#")
+      continue;  // settings sections: no count
+    // after the count, and inside the first record (a one-line record is whole there)
+    for (long k : {2L, 3L}) {
+      if (k == 3 && (l == "#PolL#v1" || l == "#PolP#v1")) continue;
+      sprawdz(std::vector<std::string>(linie.begin(), linie.begin() + static_cast<long>(i) + k), "cięcie po " + l);
+    }
+    ++ciec;
+  }
+  EXPECT_GE(ciec, 20);
+  struct Zmiana {
+    const char* tag;
+    int przesuniecie;
+    const char* tekst;
+  };
+  for (const Zmiana& z : {Zmiana{"#Wspolrzedne200TEREN#", 1, "999999999"},  // count over the lines
+                          Zmiana{"#Wspolrzedne200TEREN#", 2, "56x"},          // a bad number
+                          Zmiana{"#Linie200TEREN#", 5, "6"},                  // point index past the points
+                          Zmiana{"#Trojkaty200TEREN#", 2, "-1"},              // line index below 0
+                          Zmiana{"#Trojkaty200PROJ#P3D", 3, "0;1;7"},         // point index past the points
+                          Zmiana{"#Polowki200#v2", 4, "52"},                  // rows over 51
+                          Zmiana{"______________________________NNiw_2000", 11, "302"},
+                          Zmiana{"#RzedneGlowne200#", 1, "-1"}}) {
+    std::vector<std::string> plik = linie;
+    size_t i = 0;
+    while (i < plik.size() && plik[i] != z.tag) ++i;
+    ASSERT_LT(i, plik.size()) << z.tag;
+    plik[i + static_cast<size_t>(z.przesuniecie)] = z.tekst;
+    sprawdz(plik, std::string(z.tag) + " " + z.tekst);
+  }
+}
+
+TEST_F(ModelPlik, StaryUkladTerenuIndeksyOdJedynki) {
+  const std::string p = Sciezka("stary.nmt");
+  std::string t;
+  for (int i = 0; i < 8; ++i) t += "*\r\n";
+  t += "#Wspolrzedne#\r\n3\r\n0\r\n0\r\n10\r\nT\r\n10\r\n0\r\n11\r\nN\r\n0\r\n10\r\n12\r\nTRUE\r\n";
+  t += "#WspolrzedneUzup1#\r\n3\r\n5\r\na\r\n6\r\nb\r\n7\r\nc\r\n";
+  auto linia = [](int a, int b) {
+    return std::string("0\r\n0\r\n0\r\n") + std::to_string(a) + "\r\n0\r\n0\r\n0\r\n" + std::to_string(b) +
+           "\r\n0\r\nN\r\nN\r\nN\r\nN\r\nN\r\nN\r\n";
+  };
+  t += "#Linie#\r\n3\r\n" + linia(1, 2) + linia(2, 3) + linia(3, 1);
+  t += "#Trojkaty#\r\n1\r\n2\r\n3\r\n1\r\n1\r\n2\r\n3\r\n0\r\n0\r\n0,00 \r\nN\r\nclSilver\r\n";
+  t += "OpcjeWyswietlania_NMT111\r\n";
+  for (int i = 1; i <= 48; ++i) t += (i == 35 ? std::string("30") : i >= 15 && i <= 27 ? "255" : i >= 42 && i <= 47 ? "1" : "TRUE") + "\r\n";
+  Zapisz(p, t);
+  std::string m;
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  ASSERT_EQ(TEREN.IloscPunktow, 3);
+  EXPECT_EQ(TEREN.Punkty[0].Znacznik, 1);
+  EXPECT_EQ(TEREN.Punkty[2].Znacznik, 0);  // only exactly "T"
+  EXPECT_EQ(TEREN.Punkty[1].Opis, "b");
+  EXPECT_EQ(TEREN.Linie[2].PunktA, 2);
+  EXPECT_EQ(TEREN.Linie[2].PunktB, 0);
+  ASSERT_EQ(TEREN.IloscTrojkatow, 1);
+  EXPECT_EQ(TEREN.Trojkaty[0].Punkt1, 0);
+  EXPECT_EQ(TEREN.Trojkaty[0].Linia1, 1);
+  EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].Z3 , 12.0);
+  EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].X2 + DaneUstawieniaTrasy.PrzesX1, 10.0);
+  EXPECT_DOUBLE_EQ(wlT.WysokoscTekstu, 0.3);
+}
+
+TEST_F(ModelPlik, MalyTrojkatAktywnegoTerenuUsuniety) {
+  // 0,0005 m2 in TEREN (active), the same in PROJ (inactive)
+  testy::Trojkat(TEREN, testy::P(0, 0, 0), testy::P(0.1, 0, 0), testy::P(0, 0.01, 0));
+  testy::Trojkat(TEREN, testy::P(0, 0, 0), testy::P(10, 0, 0), testy::P(0, 10, 0));
+  testy::Trojkat(WspP, testy::P(0, 0, 0), testy::P(0.1, 0, 0), testy::P(0, 0.01, 0));
+  std::vector<std::string> komunikaty;
+  const std::string p = Sciezka("maly.mtp");
+  std::string m;
+  ASSERT_TRUE(ZapiszProjektNMT(p, m));
+  OknoGlowne().Komunikat = [&](const std::string& k) { komunikaty.push_back(k); };
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  EXPECT_EQ(TEREN.IloscTrojkatow, 1);
+  EXPECT_EQ(WspP.IloscTrojkatow, 1);
+  EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), " Usunięto 1 trójkątów miniejszych niż 0.001m2"),
+            komunikaty.end());
+}
+
+TEST_F(ModelPlik, WlProR1BezTrasyPolKopiujePROJDoPROJW) {
+  testy::Trojkat(WspP, testy::P(0, 0, 1), testy::P(10, 0, 1), testy::P(0, 10, 1));
+  std::vector<std::string> l = testy::LinieModelu();
+  for (auto& s : l)
+    if (s == "#wlPro200#r2") s = "#wlPro200#r1";
+  for (size_t i = 0; i < l.size(); ++i)
+    if (l[i] == "#AktywnyTeren200#") l[i + 1] = "3";
+  std::string t;
+  for (const auto& s : l) t += s + "\r\n";
+  const std::string p = Sciezka("r1.mtp");
+  Zapisz(p, t);
+  std::string m;
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  EXPECT_EQ(WspW.IloscTrojkatow, 1);
+  EXPECT_EQ(WspW.IloscPunktow, 3);
+  EXPECT_EQ(wlpro.AktywnyTeren, 1);
+}
+
+TEST_F(ModelPlik, TylkoRondaR4) {
+  TRondo r;
+  r.Tabele[2] = {1, 2, 3, 4, 5};
+  r.Tabele[4] = {6, 7, 8, 9, 10};
+  r.R = {1, 1, 1, 1};
+  Ronda.Dodaj(r);
+  std::vector<std::string> l = testy::LinieModelu();
+  // keep r4, drop r5 and r6 (54 lines + tag + count each)
+  auto it = std::find(l.begin(), l.end(), "#GRon200#r5");
+  ASSERT_NE(it, l.end());
+  l.erase(it - 1, it + 2 * (2 + 59) - 0 + 2);
+  std::string t;
+  for (const auto& s : l) t += s + "\r\n";
+  const std::string p = Sciezka("r4.mtp");
+  Zapisz(p, t);
+  std::string m;
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  ASSERT_EQ(Ronda.Ilosc, 1);
+  EXPECT_EQ(Ronda[0].Tabele[3], Ronda[0].Tabele[4]);
+  EXPECT_EQ(Ronda[0].Tabele[4], (std::array<double, 5>{6, 7, 8, 9, 10}));
+  EXPECT_EQ(Ronda[0].Tabele[1], TRondo{}.Tabele[1]);
+  // radii of 1 read as their lower limits, in file order 4, 3, 2, 1
+  EXPECT_EQ(Ronda[0].R, (std::array<double, 4>{4, 2, 3, 1}));
+}
+
+TEST_F(ModelPlik, PlikTrojkatow) {
+  const std::string p = Sciezka("t.T3D");
+  std::string m;
+  ASSERT_TRUE(ZapiszPlikTrojkatow(p, m));
+  EXPECT_EQ(m, "Zapisano do pliku trojkątów : " + p);
+  EXPECT_EQ(fs::file_size(p), 0u);
+  DaneUstawieniaTrasy.PrzesX1 = DaneUstawieniaTrasy.PrzesX2 = 5000000.0;
+  for (int k = 0; k < 3; ++k)
+    testy::Trojkat(TEREN, testy::P(k, 1, 2), testy::P(k + 3.5, 4, 5), testy::P(k, 7.25, -8));
+  testy::Trojkat(WspP, testy::P(0, 0, 0), testy::P(1, 0, 0), testy::P(0, 1, 0));
+  ASSERT_TRUE(ZapiszPlikTrojkatow(p, m));
+  const std::string b = Bajty(p);
+  ASSERT_EQ(b.size(), 216u);
+  auto liczba = [&](size_t off) {
+    uint64_t u = 0;
+    for (int i = 7; i >= 0; --i) u = (u << 8) | static_cast<uint8_t>(b[off + static_cast<size_t>(i)]);
+    double v;
+    std::memcpy(&v, &u, 8);
+    return v;
+  };
+  for (int k = 0; k < 3; ++k) {
+    const size_t r = 72u * static_cast<size_t>(k);
+    const double oczekiwane[9] = {double(k), 1, 2, k + 3.5, 4, 5, double(k), 7.25, -8};
+    for (size_t i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(liczba(r + 8 * i), oczekiwane[i]) << k << " " << i;
+  }
+}
+
+}  // namespace
+}  // namespace pelago::pliki

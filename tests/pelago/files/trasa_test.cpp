@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "common/text/cp1250.h"
+#include "pelago/files/trasa_blok.h"
+#include "tests/pelago/files/pomoc_plikow.h"
+
+namespace pelago::pliki {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BlokTrasy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testy::CzystyModel();
+    folder_ = fs::temp_directory_path() / ("pelago_trasa_" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+    testy::CzystyModel();
+  }
+  std::string Plik(const std::string& nazwa, const std::vector<std::string>& linie) {
+    std::string t;
+    for (const auto& l : linie) t += l + "\r\n";
+    const std::string p = (folder_ / nazwa).string();
+    std::ofstream(p, std::ios::binary) << txt::Utf8ToCp1250(t);
+    return p;
+  }
+  static std::vector<std::string> Blok() {
+    PisarzLinii w;
+    ZapiszBlokTrasy(w);
+    return w.Linie();
+  }
+  fs::path folder_;
+};
+
+TEST_F(BlokTrasy, PustaTrasaIPelnaWracaBezZmian) {
+  const std::vector<std::string> pusty = Blok();
+  ASSERT_GE(pusty.size(), 6u);
+  EXPECT_EQ(pusty[1], "______________________________TRASA_2020");
+  EXPECT_EQ(pusty[2], "0");
+  EXPECT_EQ(pusty[4], "__________KrawLT");
+  testy::PelnyModel(5600000.0, 6010000.0);
+  const std::vector<std::string> pelny = Blok();
+  const auto zalomy = ZalomyDane;
+  const auto l = OdKrawL, p = OdKrawP;
+  const auto s = Spadki;
+  const auto tab = TabPdk.Dane;
+  const auto u = DaneUstawieniaTrasy;
+  const auto k = kT;
+  const auto r = rT;
+  testy::CzystyModel();
+  std::string m;
+  ASSERT_TRUE(WczytajTraseTVR(Plik("t.tvr", pelny), m)) << m;
+  EXPECT_EQ(m, "Wczytano definicję trasy z pliku : " + (folder_ / "t.tvr").string() + " z v2020");
+  EXPECT_EQ(ZalomyDane, zalomy);
+  EXPECT_EQ(DaneUstawieniaTrasy.IloscZalomow, 3);
+  EXPECT_EQ(OdKrawL, l);
+  EXPECT_EQ(OdKrawP, p);
+  EXPECT_EQ(Spadki, s);
+  EXPECT_EQ(TabPdk.Dane, tab);
+  EXPECT_EQ(DaneUstawieniaTrasy.PikPocz, u.PikPocz);
+  EXPECT_EQ(DaneUstawieniaTrasy.WarunekW5, 0);
+  EXPECT_EQ(kT.K[1], k.K[1]);
+  EXPECT_EQ(kT.K[18], k.K[18]);
+  EXPECT_EQ(rT.rKrawezniki, r.rKrawezniki);
+  EXPECT_EQ(Blok(), pelny);
+}
+
+TEST_F(BlokTrasy, TabelaParametrowDwaWiersze) {
+  for (const auto& [vp, wierszy] : {std::pair{"0", 1}, std::pair{"1", 2}}) {
+    testy::CzystyModel();
+    const std::string p = Plik("t.tvr", {"______________________________TRASA_2000_TabPdk", "2", "0", "60", "0,009",
+                                         "0,5", "3", "0,05", "0,5", "2,5", "100", vp, "0,009", "0,5", "3", "0,05",
+                                         "0,5", "2,5"});
+    std::string m;
+    ASSERT_TRUE(WczytajTraseTVR(p, m)) << m;
+    EXPECT_EQ(TabPdk.Ilosc, wierszy) << vp;
+    EXPECT_FLOAT_EQ(TabPdk[0].Hmin, 0.5f);  // Hmin before Hmax in the file
+    EXPECT_FLOAT_EQ(TabPdk[0].Hmax, 2.5f);
+  }
+}
+
+TEST_F(BlokTrasy, Trasa2000ZachowujeSpadekLukuNiedodatni) {
+  ZalomyDane.resize(1);
+  ZalomyDane[0].SpLuk = 7.0f;
+  const std::string p = Plik("s.tvr", {"______________________________TRASA_2000", "2", "A", "1;2", "0;0;100", "1;1;0",
+                                       "B", "3;4", "0;0;0", "1;1;-3", "", "__________Rampy", "1", "30;40", "",
+                                       "__________KrawLT", "0", "", "__________KrawPT", "0", "", "__________SpadT",
+                                       "0"});
+  std::string m;
+  ASSERT_TRUE(WczytajTraseTVR(p, m)) << m;
+  ASSERT_EQ(ZalomyDane.size(), 2u);
+  EXPECT_FLOAT_EQ(ZalomyDane[0].SpLuk, 7.0f);  // kept
+  EXPECT_FLOAT_EQ(ZalomyDane[1].SpLuk, 0.0f);  // a new vertex
+  EXPECT_FLOAT_EQ(ZalomyDane[0].LR1, 30.0f);
+  EXPECT_NE(m.find(" z v2000 lub v2010"), std::string::npos);
+}
+
+TEST_F(BlokTrasy, StaryPlikNIW) {
+  const std::string p = Plik("stary.NIW", {"TrasaWspolrzedne", "2", "A", "6000", "5000", "0", "Puste1", "Puste2", "Puste3",
+                                          "Puste4", "x", "x", "B", "6100", "5100", "300", "50", "60", "", "3,0", "x",
+                                          "x", "1000", "TrasaParametry", "10", "WarunkiA", "x", "x", "false", "TAK",
+                                          "false"});
+  const auto tabela = TabPdk.Dane;
+  std::string m;
+  ASSERT_TRUE(WczytajTrasaZPliku(p, m)) << m;
+  EXPECT_EQ(m, "Wczytano definicję trasy z pliku : " + p + " z v1.X.X.X");
+  ASSERT_EQ(ZalomyDane.size(), 2u);
+  EXPECT_DOUBLE_EQ(ZalomyDane[0].X, 5000.0);  // north first in the file
+  EXPECT_DOUBLE_EQ(ZalomyDane[0].Y, 6000.0);
+  EXPECT_FLOAT_EQ(ZalomyDane[0].PoszL, -1000.0f);
+  EXPECT_FLOAT_EQ(ZalomyDane[0].SpLuk, -1.0f);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].PoszP, 1.5f);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].A2, 60.0f);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].SpLuk, -1.0f);  // an empty line
+  EXPECT_EQ(ZalomyDane[1].KopiujSp1DoSp2, 1);
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PikPocz, 1000.0f);
+  EXPECT_EQ(TabPdk.Dane, tabela);  // Vp of 10 or less takes nothing
+  EXPECT_EQ(DaneUstawieniaTrasy.WarunekW3, 0);
+  EXPECT_EQ(DaneUstawieniaTrasy.WarunekW4, 1);
+  EXPECT_EQ(DaneUstawieniaTrasy.WarunekW6, 0);
+}
+
+TEST_F(BlokTrasy, WyborCzytnikaPoRozszerzeniu) {
+  const std::vector<std::string> blok = Blok();
+  std::string m = "x";
+  EXPECT_FALSE(WczytajTrasaZPliku(Plik("a.txt", blok), m));
+  EXPECT_EQ(m, "");
+  EXPECT_TRUE(WczytajTrasaZPliku(Plik("a.TvR", blok), m));
+  EXPECT_NE(m.find(" z v2020"), std::string::npos);
+}
+
+TEST_F(BlokTrasy, UszkodzonyPlikNieZmieniaTrasy) {
+  testy::PelnyModel();
+  const auto zalomy = ZalomyDane;
+  std::vector<std::string> blok = Blok();
+  blok[2] = "9";  // more vertices than the block holds
+  std::string m;
+  const std::string p = Plik("z.tvr", blok);
+  EXPECT_FALSE(WczytajTraseTVR(p, m));
+  EXPECT_NE(m.find("Plik " + p + ", linia 3"), std::string::npos) << m;
+  EXPECT_EQ(ZalomyDane, zalomy);
+}
+
+}  // namespace
+}  // namespace pelago::pliki

@@ -1,0 +1,335 @@
+// Pelago's export read by Tarvo2's project reader, and Tarvo2's project read by Pelago's route
+// and profile readers; the export's own rules (overwrite question, half-section file).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "common/files/linie_danych.h"
+#include "common/platform/dialogs.h"
+#include "common/text/cp1250.h"
+#include "common/text/numbers.h"
+#include "pelago/files/eksport.h"
+#include "pelago/files/trasa_blok.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/projekt.h"
+#include "tests/pelago/files/pomoc_plikow.h"
+
+namespace pelago::pliki {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The small model of the export fixture: a route of three vertices, the main profile, the
+// terrain line, two cross-sections with a left half-section on the first.
+void ModelEksportu() {
+  testy::CzystyModel();
+  ZalomyDane.clear();
+  TZalomDane z;
+  z.Opis = "P";
+  z.X = 5000.0;
+  z.Y = 6000.0;
+  ZalomyDane.push_back(z);
+  z.Opis = "W1";
+  z.X = 5300.0;
+  z.Y = 6400.0;
+  z.A1 = z.A2 = 80.0f;
+  z.R = 250.0f;
+  ZalomyDane.push_back(z);
+  z = TZalomDane{};
+  z.Opis = "K";
+  z.X = 5700.0;
+  z.Y = 6450.0;
+  ZalomyDane.push_back(z);
+  DaneUstawieniaTrasy.IloscZalomow = 3;
+  DaneUstawieniaTrasy.TrasaPoprawna = 1;
+  OdKrawL = {{0.0f, 3.5f, 0.0f}};
+  OdKrawP = {{0.0f, 3.5f, 0.0f}};
+  TSpadkiWiersz s;
+  s.Pik = 120.0f;
+  s.SpL = 2.0f;
+  s.SpP = -2.0f;
+  s.LMax = 60.0f;
+  s.LMin = 20.0f;
+  s.LUzyta = 30.0f;
+  s.Rampa = 1;
+  Spadki = {s};
+  TabPdk.Oproznij();
+  TParametryProjWiersz r;
+  r.V = 60.0f;
+  TabPdk.Dodaj(r);
+  NiweletaXYRO n;
+  n.Nazwa = "Glowna";
+  n.Punkty = {{0, 101.25, 0, ""}, {150, 103, 2500, "W1"}, {400, 100.5, 0, ""}};
+  n.IloscPunktow = 3;
+  NiweletyXYRO.Dodaj(n);
+  wlGen.Tekst = "Glowna";
+  LiniaTerenuNiw.Dodaj({0.0, 100.0});
+  LiniaTerenuNiw.Dodaj({400.0, 99.8});
+  for (float pik : {20.0f, 40.0f}) {
+    PrzekrojPoprzeczny p;
+    p.Pik = pik;
+    p.Teren.Ilosc = 3;
+    p.Teren.P[0] = {-12.0f, 99.5f, {0.0f, 'H', -1}};
+    p.Teren.P[1] = {0.0f, 100.0f, {0.25f, 'N', -1}};
+    p.Teren.P[2] = {12.0f, 99.7f, {0.0f, ' ', -1}};
+    p.Proj.Ilosc = 2;
+    p.Proj.P[0] = {-3.5f, 101.0f, {0.0f, 'N', -1}};
+    p.Proj.P[1] = {3.5f, 101.0f, {0.0f, ' ', -1}};
+    Przekroje.Dodaj(p);
+  }
+  DefinicjaPolowki d;
+  d.Nazwa = "jezdnia 3.5";
+  d.IloscWierszy = 2;
+  d.Wiersze[0] = {{3.5f, ' '}, {3.5f, ' '}, {-0.02f, ' '}, {-0.02f, ' '}, {0.0f, 'N', -1}};
+  d.Wiersze[1] = {{1.0f, ' '}, {1.0f, ' '}, {-0.08f, ' '}, {-0.08f, ' '}, {0.0f, ' ', -1}};
+  Polowki.Dodaj(d);
+  PrzypisaniaL = {{0.0f, 30.0f, "jezdnia 3.5"}};
+}
+
+class Wymiana : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("pelago_wymiana_" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    haki_ = tarvo2::projekt::Haki;
+    tarvo2::projekt::Haki.PrzeliczNiwelety = nullptr;
+    tarvo2::projekt::Haki.PrzeliczTrase = nullptr;
+    tarvo2::projekt::Haki.PrzeliczPrzekroje = nullptr;
+    guard_ = std::make_unique<plat::QuestionPortGuard>(port_);
+    ModelEksportu();
+  }
+  void TearDown() override {
+    guard_.reset();
+    tarvo2::projekt::Haki = haki_;
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+    testy::CzystyModel();
+    tarvo2::ZmienneProg.NowyProjekt();
+  }
+  std::string Sciezka(const std::string& n) const { return (folder_ / n).string(); }
+  static std::string Bajty(const std::string& p) {
+    std::string b;
+    files::CzytajBajtyPliku(p, b);
+    return b;
+  }
+  fs::path folder_;
+  tarvo2::projekt::HakiProjektu haki_;
+  plat::ScriptedQuestionPort port_;
+  std::unique_ptr<plat::QuestionPortGuard> guard_;
+};
+
+TEST_F(Wymiana, EksportJakWzorzec) {
+  const std::string p = Sciezka("e.tvr");
+  std::string m;
+  ASSERT_TRUE(EksportTVR(p, m)) << m;
+  EXPECT_EQ(m, "Zapis (eksport) " + p);
+  EXPECT_EQ(Bajty(p), Bajty(std::string(DROGI_FIXTURES) + "/project/eksport_pelago.tvr"));
+}
+
+TEST_F(Wymiana, BezTrasyLubNiweletyNicNieZapisuje) {
+  for (int i = 0; i < 2; ++i) {
+    ModelEksportu();
+    if (i == 0) wlGen.Tekst.clear();
+    else DaneUstawieniaTrasy.TrasaPoprawna = 0;
+    std::string m;
+    EXPECT_FALSE(EksportTVR(Sciezka("x.tvr"), m));
+    EXPECT_EQ(m, "Żeby zapisać plik do formatu *.tvr niezbędna jest zdefiniowana trasa i niweleta(2 punkty)");
+    EXPECT_FALSE(fs::exists(Sciezka("x.tvr")));
+  }
+}
+
+TEST_F(Wymiana, IstniejacyPlikTylkoPoPytaniu) {
+  const std::string p = Sciezka("e.tvr");
+  std::ofstream(p) << "stary";
+  port_.AnswerNo();
+  std::string m;
+  EXPECT_FALSE(EksportTVR(p, m));
+  EXPECT_EQ(m, "Anulowano eksport.");
+  ASSERT_EQ(port_.Asked().size(), 1u);
+  EXPECT_EQ(port_.Asked()[0].text, "Plik " + p + " istnieje. NADPISAĆ?");
+  EXPECT_EQ(Bajty(p), "stary");
+  port_.AnswerYes();
+  EXPECT_TRUE(EksportTVR(p, m)) << m;
+  EXPECT_NE(Bajty(p), "stary");
+}
+
+TEST_F(Wymiana, PlikPolowekBezPowtorzen) {
+  // the same definition at 20, 25 and 30 (its stretch 0..30): its second row changes along
+  // the stretch, the first stays: written once
+  Przekroje[1].Pik = 25.0f;
+  PrzekrojPoprzeczny p;
+  p.Pik = 30.0f;
+  Przekroje.Dodaj(p);
+  Polowki[0].Wiersze[1].OdlKon = {3.0f, ' '};
+  const std::string plik = Sciezka("p.pol");
+  std::string m;
+  ASSERT_TRUE(EksportPolowekTVR(plik, m)) << m;
+  std::vector<std::string> linie;
+  files::CzytnikLinii c(Bajty(plik), plik, nullptr);
+  int definicji = 0;
+  while (c.CzytajJesliJest()) definicji += c.Biezaca() == "Definicja połówki2";
+  EXPECT_EQ(definicji, 1);
+  // no cross-sections: an empty file
+  Przekroje.Oproznij();
+  ASSERT_TRUE(EksportPolowekTVR(plik, m));
+  EXPECT_EQ(fs::file_size(plik), 0u);
+  // one matching row is enough
+  TPolowkaEksport a{"A", 1, {{{1, ' '}, {0.02f, ' '}, {}}, {{2, ' '}, {0.02f, ' '}, {}}}};
+  TPolowkaEksport b{"A", 1, {{{1.005f, ' '}, {0.025f, ' '}, {}}, {{2, ' '}, {0.02f, ' '}, {}}}};
+  TPolowkaEksport c2{"A", 0, {{{1.5f, ' '}, {0.02f, ' '}, {}}}};
+  WyczyscPolowkiZapisane();
+  EXPECT_FALSE(DodajPolowkeUnikalna(a));
+  EXPECT_TRUE(DodajPolowkeUnikalna(b));
+  EXPECT_FALSE(DodajPolowkeUnikalna(c2));
+}
+
+TEST_F(Wymiana, PrzekrojBezPolowkiIKluczeNumerowane) {
+  PisarzLinii w;
+  EksportPrzekrojow(w);
+  const auto& l = w.Linie();
+  EXPECT_EQ(l[1], "______________________________PPALL_2000");
+  EXPECT_EQ(l[2], "2");
+  EXPECT_EQ(l[3], "__________PP1");
+  EXPECT_EQ(l[4], "20,00");
+  EXPECT_EQ(l[5], "0,00");
+  const auto pp2 = std::find(l.begin(), l.end(), "__________PP2");
+  ASSERT_NE(pp2, l.end());
+  // the second section (40) lies past the left stretch: an empty line and 0, likewise right
+  EXPECT_EQ(std::vector<std::string>(l.end() - 4, l.end()), (std::vector<std::string>{"", "0", "", "0"}));
+}
+
+// Pelago's export opens in Tarvo2 with the same route, profile and terrain line; Tarvo2's own
+// file gives Pelago the same route and profiles back.
+TEST_F(Wymiana, Tarvo2CzytaEksportIOdwrotnie) {
+  const std::string p = Sciezka("e.tvr");
+  std::string m;
+  ASSERT_TRUE(EksportTVR(p, m)) << m;
+  tarvo2::ZmienneProg.NowyProjekt();
+  const auto w = tarvo2::projekt::OdczytajProjekt(p);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(tarvo2::ZalomyDane.size(), ZalomyDane.size());
+  for (size_t i = 0; i < ZalomyDane.size(); ++i) {
+    const auto& a = ZalomyDane[i];
+    const auto& b = tarvo2::ZalomyDane[i];
+    EXPECT_EQ(b.Opis, a.Opis);
+    EXPECT_DOUBLE_EQ(b.WspY, a.X);
+    EXPECT_DOUBLE_EQ(b.WspX, a.Y);
+    EXPECT_FLOAT_EQ(b.A1, a.A1);
+    EXPECT_FLOAT_EQ(b.A2, a.A2);
+    EXPECT_FLOAT_EQ(b.R, a.R);
+  }
+  ASSERT_EQ(tarvo2::KrawLT.size(), 1u);
+  EXPECT_FLOAT_EQ(tarvo2::KrawLT[0].Odleglosc, 3.5f);
+  ASSERT_EQ(tarvo2::SpadT.size(), 1u);
+  EXPECT_FLOAT_EQ(tarvo2::SpadT[0].Pik, 120.0f);
+  EXPECT_FLOAT_EQ(tarvo2::SpadT[0].SpadekP, -2.0f);
+  EXPECT_FLOAT_EQ(tarvo2::SpadT[0].L, 30.0f);
+  EXPECT_EQ(tarvo2::SpadT[0].Przejscie, 1);
+  ASSERT_EQ(tarvo2::TabPdk.size(), 1u);
+  EXPECT_FLOAT_EQ(tarvo2::TabPdk[0].Vp, 60.0f);
+  ASSERT_EQ(tarvo2::WierszeNiwelety.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& a = NiweletyXYRO[0].Punkty[i];
+    const auto& b = tarvo2::WierszeNiwelety[i];
+    EXPECT_DOUBLE_EQ(txt::StrToFloatDef(b.Pik, -1), a.X);
+    EXPECT_DOUBLE_EQ(txt::StrToFloatDef(b.Rze, -1), a.Y);
+    EXPECT_DOUBLE_EQ(txt::StrToFloatDef(b.R, -1), a.R);
+    EXPECT_EQ(b.Opis, a.Opis);
+  }
+  ASSERT_EQ(tarvo2::WierszeTerenu.size(), 2u);
+  EXPECT_DOUBLE_EQ(txt::StrToFloatDef(tarvo2::WierszeTerenu[1].Rze, -1), 99.8);
+  ASSERT_EQ(tarvo2::TabelaPP.size(), 2u);
+  EXPECT_EQ(tarvo2::TabelaPP[0].NazwaPolowkiL, "jezdnia 3.5");
+
+  // back: Tarvo2 writes its project (with one additional profile of each kind)
+  tarvo2::NiweletaXYRO xyro;
+  xyro.Nazwa = "Rów L";
+  xyro.Liczba = 2;
+  xyro.Wierzcholki[0] = {};
+  xyro.Wierzcholki[0].Pik = 10.0;
+  xyro.Wierzcholki[0].Rze = 99.0;
+  xyro.Wierzcholki[1].Pik = 300.0;
+  xyro.Wierzcholki[1].Rze = 98.25;
+  tarvo2::NiweletyXYRO.push_back(xyro);
+  tarvo2::NiweletaXY xy;
+  xy.Nazwa = "Ściek";
+  xy.Liczba = 2;
+  xy.Punkty[0] = {5.0, 100.5};
+  xy.Punkty[1] = {15.0, 100.25};
+  tarvo2::NiweletyXY.push_back(xy);
+  const std::string t = Sciezka("z_tarvo2.tvr");
+  ASSERT_TRUE(tarvo2::projekt::ZapiszProjekt(t, false).Ok);
+
+  const auto zalomy = ZalomyDane;
+  const auto profil = NiweletyXYRO[0].Punkty;
+  testy::CzystyModel();
+  ASSERT_TRUE(WczytajTraseTVR(t, m)) << m;
+  ASSERT_EQ(ZalomyDane.size(), zalomy.size());
+  for (size_t i = 0; i < zalomy.size(); ++i) {
+    EXPECT_DOUBLE_EQ(ZalomyDane[i].X, zalomy[i].X);
+    EXPECT_DOUBLE_EQ(ZalomyDane[i].Y, zalomy[i].Y);
+    EXPECT_FLOAT_EQ(ZalomyDane[i].A1, zalomy[i].A1);
+    EXPECT_FLOAT_EQ(ZalomyDane[i].R, zalomy[i].R);
+  }
+  EXPECT_EQ(OdKrawL.size(), 1u);
+  ASSERT_EQ(Spadki.size(), 1u);
+  EXPECT_FLOAT_EQ(Spadki[0].LUzyta, 30.0f);
+  EXPECT_EQ(TabPdk.Ilosc, 1);
+
+  ASSERT_TRUE(WczytajGNiwTVR(t, "NiwZ_z_tarvo2", m)) << m;
+  ASSERT_EQ(NiweletyXYRO.Ilosc, 1);
+  EXPECT_EQ(NiweletyXYRO[0].Nazwa, "NiwZ_z_tarvo2");
+  ASSERT_EQ(NiweletyXYRO[0].IloscPunktow, 3);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Punkty[i].X, profil[i].X);
+    EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Punkty[i].Y, profil[i].Y);
+    EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Punkty[i].R, profil[i].R);
+  }
+  std::vector<std::string> oferowane;
+  std::string chce = "Rów L";
+  Porty().WybierzZListy = [&](const std::string&, const std::vector<std::string>& l, std::string& w) {
+    oferowane = l;
+    w = chce;
+    return true;
+  };
+  ASSERT_TRUE(WczytajNNiwTVR(t, m)) << m;
+  EXPECT_NE(std::find(oferowane.begin(), oferowane.end(), "Rów L"), oferowane.end());
+  EXPECT_EQ(m, "Wczytano niweletę Rów L z pliku " + t);
+  ASSERT_EQ(NiweletaXYROBiezaca.IloscPunktow, 2);
+  EXPECT_DOUBLE_EQ(NiweletaXYROBiezaca.Punkty[1].Y, 98.25);
+  chce = "Ściek";
+  ASSERT_TRUE(WczytajDNiwTVR(t, m)) << m;
+  EXPECT_EQ(NiweletaXYBiezaca.Nazwa, "Ściek");
+  ASSERT_EQ(NiweletaXYBiezaca.IloscPunktow, 2);
+  EXPECT_DOUBLE_EQ(NiweletaXYBiezaca.Punkty[0].Y, 100.5);
+  // a cancelled choice leaves the current profile as it was
+  Porty().WybierzZListy = [](const std::string&, const std::vector<std::string>&, std::string&) { return false; };
+  EXPECT_FALSE(WczytajDNiwTVR(t, m));
+  EXPECT_EQ(m, "Anulowano wczytanie niwelety XYRO.");
+  EXPECT_EQ(NiweletaXYBiezaca.Nazwa, "Ściek");
+}
+
+TEST_F(Wymiana, NiweletaGlowna301PunktowObcieta) {
+  std::vector<std::string> l = {std::string(30, '_') + "GNiw_2000", "301"};
+  for (int i = 0; i < 301; ++i) l.push_back(std::to_string(i) + ";100;0;");
+  std::string t;
+  for (const auto& s : l) t += s + "\r\n";
+  const std::string p = Sciezka("g.tvr");
+  std::ofstream(p, std::ios::binary) << t;
+  std::vector<std::string> komunikaty;
+  OknoGlowne().Komunikat = [&](const std::string& k) { komunikaty.push_back(k); };
+  std::string m;
+  NiweletyXYRO.Oproznij();
+  ASSERT_TRUE(WczytajGNiwTVR(p, "Nowa", m)) << m;
+  EXPECT_EQ(NiweletyXYRO[0].IloscPunktow, 300);
+  EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), "Niweleta może mieć tylko 300 punktów."), komunikaty.end());
+}
+
+}  // namespace
+}  // namespace pelago::pliki
