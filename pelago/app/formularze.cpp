@@ -2,6 +2,8 @@
 
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/app/polecenia_dxf.h"
+#include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_wprowadz.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -63,8 +65,8 @@ void PolaczOkno(TForm1& f)
     o.PokazWszystko = [&f] { f.PokazWszystko(); };
     o.RysujWarstwice = [&f] { f.RysujWarstwice(); };
     o.RysujTrojkatyPostep = [&f] { f.RysujTrojkatyPostep(); };
-    // the primitives follow the DXF output switch of the DXF writer
-    DXFEkranu().ZapisDXF = [] { return DXFWlaczony != 0; };
+    // the primitives write through the DXF writer while its output switch is on
+    PodlaczDXFEkranu();
     o.UstawTytul = [&f](const std::string& t) { f.setWindowTitle(QString::fromStdString(t)); };
     o.Tytul = [&f] { return f.windowTitle().toStdString(); };
     o.UstawPrzyciskiWarstw = [&f] { f.UstawPrzyciskiWarstw(); };
@@ -93,6 +95,7 @@ void PolaczOkno(TForm1& f)
         f.UstawDostepnosc();
         f.Przerysuj();
     };
+    PolaczPoleceniaDXF(f);
 }
 
 }  // namespace pelago::app

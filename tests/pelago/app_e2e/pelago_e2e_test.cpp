@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 
@@ -16,7 +17,9 @@
 #include "pelago/app/formularze.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
+#include "pelago/core/nmt_typy.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne_porty.h"
@@ -121,7 +124,9 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     const TPolecenia& p = Polecenia();
     EXPECT_TRUE(p.WstawDoHistorii && p.PokazListe && p.PoPoleceniu);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
-    EXPECT_TRUE(DXFEkranu().ZapisDXF);
+    EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
+    EXPECT_TRUE(Polecenia().ZnaneSlowo("EKSP") && Polecenia().ZnaneSlowo("ZPDXF") &&
+                Polecenia().ZnaneSlowo("ZTDXF"));
     const PortyZmiennych& z = PortyZm();
     EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
                 z.KomunikatLog && z.DodajOpis && z.PytanieTakNie);
@@ -132,6 +137,56 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_EQ(form1->windowTitle(), "/d/x.mtp");
     o.Komunikat("z biblioteki");
     EXPECT_EQ(Gora(*form1), "z biblioteki");
+    delete form1;
+}
+
+
+TEST_F(Pelago, PlanAndTrianglesExportedToDxfByCommandWords)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->show();
+    QApplication::processEvents();
+    const std::string model = (folder_ / "Droga.mtp").string();
+    OknoGlowne().UstawTytul(model);
+    // a plan layer drawing one line and one text through the primitives
+    WarstwyPlanu().TEREN = [] {
+        WarstwaDXF = "NMT_ISTN_linie";
+        Linia(1.0, 2.0, 3.0, 4.0);
+        Tekst("Ab", 1.0, 2.0, 1.0, 1.0, 0.0);
+        return std::string();
+    };
+    EXPECT_TRUE(form1->Akcja("M_EksportPLANDoDxf")->isEnabled());
+    form1->Akcja("M_EksportPLANDoDxf")->trigger();
+    const fs::path plan = folder_ / "Droga_PLAN.dxf";
+    EXPECT_EQ(Gora(*form1), "Eksport przekroje do : " + plan.string());
+    std::string dxf;
+    ASSERT_TRUE(files::PlikIstnieje(plan.string()));
+    {
+        std::ifstream f(plan, std::ios::binary);
+        dxf.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    EXPECT_NE(dxf.find("LINE\r\n100\r\nAcDbEntity\r\n8\r\nNMT_ISTN_linie"), std::string::npos);
+    EXPECT_NE(dxf.find("TEXT"), std::string::npos);
+    EXPECT_EQ(WarstwaDXF, "NMT_ISTN_linie");
+    EXPECT_EQ(ZapisDXF, 0);
+    WarstwyPlanu().TEREN = nullptr;
+
+    // the design triangles through the save dialog
+    Wpisz(*form1, "zpdxf");
+    EXPECT_EQ(Gora(*form1), "Brak wygenerowanych trojkątów.");
+    TTrojkatNMT t;
+    t.X2 = 1.0;
+    t.Y3 = 1.0;
+    WspP.DodajTrojkat(t);
+    const fs::path troj = folder_ / "t.dxf";
+    port_.AnswerFile(troj.string());
+    Wpisz(*form1, "zpdxf");
+    EXPECT_EQ(Gora(*form1), "Zapis  troj do pliku " + troj.string());
+    EXPECT_TRUE(files::PlikIstnieje(troj.string()));
+    EXPECT_EQ(port_.Asked().back().kind, plat::ScriptedQuestionPort::Kind::SaveFile);
+    Wpisz(*form1, "ztdxf");
+    EXPECT_EQ(Gora(*form1), "Brak wygenerowanych trojkątów. ");
     delete form1;
 }
 
