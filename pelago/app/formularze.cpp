@@ -3,6 +3,7 @@
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_dxf.h"
+#include "pelago/app/warstwy_planu.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_wprowadz.h"
@@ -96,6 +97,7 @@ void PolaczOkno(TForm1& f)
         f.Przerysuj();
     };
     PolaczPoleceniaDXF(f);
+    PolaczWarstwyPlanu(f);
 }
 
 }  // namespace pelago::app

@@ -17,6 +17,10 @@
 #include "pelago/app/formularze.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/app/warstwy_planu.h"
+#include "pelago/files/mapa.h"
+#include "pelago/files/ui/wczytanie_map.h"
+#include "pelago/screen/ui/opcje_rysunkowe.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/nmt_typy.h"
@@ -125,8 +129,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(p.WstawDoHistorii && p.PokazListe && p.PoPoleceniu);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
-    EXPECT_TRUE(Polecenia().ZnaneSlowo("EKSP") && Polecenia().ZnaneSlowo("ZPDXF") &&
-                Polecenia().ZnaneSlowo("ZTDXF"));
+    for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
+        EXPECT_TRUE(Polecenia().ZnaneSlowo(w)) << w;
+    const TWarstwyPlanu& L = WarstwyPlanu();
+    EXPECT_TRUE(L.TEREN && L.Mapa && L.TerenNiwelety && L.RysujLegende);
+    EXPECT_TRUE(FormaMapy() && FormaOpcji());
     const PortyZmiennych& z = PortyZm();
     EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
                 z.KomunikatLog && z.DodajOpis && z.PytanieTakNie);
@@ -149,13 +156,22 @@ TEST_F(Pelago, PlanAndTrianglesExportedToDxfByCommandWords)
     QApplication::processEvents();
     const std::string model = (folder_ / "Droga.mtp").string();
     OknoGlowne().UstawTytul(model);
-    // a plan layer drawing one line and one text through the primitives
-    WarstwyPlanu().TEREN = [] {
-        WarstwaDXF = "NMT_ISTN_linie";
-        Linia(1.0, 2.0, 3.0, 4.0);
-        Tekst("Ab", 1.0, 2.0, 1.0, 1.0, 0.0);
-        return std::string();
-    };
+    // the existing ground: two break lines and a labelled point
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}}) {
+        TPunktNMT p;
+        p.X = x;
+        p.Y = y;
+        p.Z = 100.5;
+        TEREN.DodajPunkt(p);
+    }
+    for (auto [a, b] : {std::pair{0, 1}, {1, 2}}) {
+        TLiniaNMT l;
+        l.XA = TEREN.Punkty[a].X;
+        l.YA = TEREN.Punkty[a].Y;
+        l.XB = TEREN.Punkty[b].X;
+        l.YB = TEREN.Punkty[b].Y;
+        TEREN.DodajLinie(l);
+    }
     EXPECT_TRUE(form1->Akcja("M_EksportPLANDoDxf")->isEnabled());
     form1->Akcja("M_EksportPLANDoDxf")->trigger();
     const fs::path plan = folder_ / "Droga_PLAN.dxf";
@@ -167,10 +183,9 @@ TEST_F(Pelago, PlanAndTrianglesExportedToDxfByCommandWords)
         dxf.assign(std::istreambuf_iterator<char>(f), {});
     }
     EXPECT_NE(dxf.find("LINE\r\n100\r\nAcDbEntity\r\n8\r\nNMT_ISTN_linie"), std::string::npos);
-    EXPECT_NE(dxf.find("TEXT"), std::string::npos);
-    EXPECT_EQ(WarstwaDXF, "NMT_ISTN_linie");
+    EXPECT_NE(dxf.find("TEXT\r\n100\r\nAcDbEntity\r\n8\r\nNMT_ISTN_pkt\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("\r\n1\r\n100,50\r\n"), std::string::npos);
     EXPECT_EQ(ZapisDXF, 0);
-    WarstwyPlanu().TEREN = nullptr;
 
     // the design triangles through the save dialog
     Wpisz(*form1, "zpdxf");
@@ -187,6 +202,35 @@ TEST_F(Pelago, PlanAndTrianglesExportedToDxfByCommandWords)
     EXPECT_EQ(port_.Asked().back().kind, plat::ScriptedQuestionPort::Kind::SaveFile);
     Wpisz(*form1, "ztdxf");
     EXPECT_EQ(Gora(*form1), "Brak wygenerowanych trojkątów. ");
+
+    // the options: a label height typed and "Powrót"
+    QTimer::singleShot(0, [] {
+        FormaOpcji()->ISTN.CB_roz->setCurrentText("0,5");
+        FormaOpcji()->Powrot->click();
+    });
+    Wpisz(*form1, "op");
+    EXPECT_EQ(Gora(*form1), "Opcje wyświetlania.");
+    EXPECT_NEAR(wlT.WysokoscTekstu, 0.5, 1e-6);
+    // the map form: a DXF laid under the model
+    {
+        std::ofstream f(folder_ / "mapa.dxf", std::ios::binary);
+        for (const char* w : {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "100", "AcDbEntity", "8",
+                              "Rowy", "10", "0.05", "20", "0", "11", "10", "21", "0.05", "0", "ENDSEC",
+                              "0", "EOF"})
+            f << w << "\r\n";
+    }
+    QTimer::singleShot(0, [this] {
+        TWczytanieMap* m = FormaMapy();
+        m->setWindowTitle(QString::fromStdString((folder_ / "mapa.dxf").string()));
+        m->E_Warstwa->setText("ro");
+        m->B_Wprowadz->click();
+        m->B_Powrot->click();
+    });
+    Wpisz(*form1, "lmapa");
+    ASSERT_EQ(LiniaPodkladu.size(), 1u);
+    Wpisz(*form1, "mtol");
+    EXPECT_EQ(Gora(*form1),
+              "Znaleziono 1 (z 1) linii mapy możliwych do dodania jako linie NC, tolerancja 0,10 .");
     delete form1;
 }
 
