@@ -7,6 +7,7 @@
 #include "pelago/core/zakresy.h"
 #include "pelago/files/mapa.h"
 #include "pelago/files/ui/wczytanie_map.h"
+#include "pelago/screen/proj_plan.h"
 #include "pelago/screen/teren_plan.h"
 #include "pelago/screen/ui/opcje_rysunkowe.h"
 #include "pelago/surfaces/warstwice.h"
@@ -45,6 +46,7 @@ TWczytanieMap* FormaMapy() { return mapa; }
 void PolaczWarstwyPlanu(TForm1& f)
 {
     PodlaczWarstwyTEREN();
+    PodlaczWarstwyPROJ();
     okno = &f;
     if (!mapa || mapa->parent() != &f) {
         mapa = new TWczytanieMap(&f);

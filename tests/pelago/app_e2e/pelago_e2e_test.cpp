@@ -20,6 +20,7 @@
 #include "pelago/app/warstwy_planu.h"
 #include "pelago/files/mapa.h"
 #include "pelago/files/ui/wczytanie_map.h"
+#include "pelago/screen/proj_plan.h"
 #include "pelago/screen/ui/opcje_rysunkowe.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
@@ -132,7 +133,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
         EXPECT_TRUE(Polecenia().ZnaneSlowo(w)) << w;
     const TWarstwyPlanu& L = WarstwyPlanu();
-    EXPECT_TRUE(L.TEREN && L.Mapa && L.TerenNiwelety && L.RysujLegende);
+    EXPECT_TRUE(L.TEREN && L.Mapa && L.TerenNiwelety && L.RysujLegende && L.PROJ && L.TrojkatyPROJ &&
+                L.Statystyki);
+    // the generator drawings have no owner yet: their issue installs them
+    const TRysunkiGeneratorow& g = RysunkiGeneratorow();
+    EXPECT_FALSE(g.FunkcjeKsztaltu || g.Centra || g.Linie || g.Luki || g.Siatki || g.Trojkaty || g.Ronda);
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     const PortyZmiennych& z = PortyZm();
     EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
