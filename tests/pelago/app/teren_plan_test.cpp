@@ -97,8 +97,8 @@ TEST_F(WarstwyTeren, MapArcAcrossZeroAndHiddenLayers) {
   const auto l = bitmapa_.CallsOf(plat::CallKind::LineTo);
   ASSERT_FALSE(l.empty());
   // 20 degrees of chords ending at +10 degrees; the hidden layer's line is not drawn
-  EXPECT_NEAR(l.back().points[0].x, EkranX(10 * std::cos(10 * pi / 180)), 1);
-  EXPECT_NEAR(l.back().points[0].y, EkranY(10 * std::sin(10 * pi / 180)), 1);
+  EXPECT_NEAR(l.back().points[1].x, EkranX(10 * std::cos(10 * pi / 180)), 1);
+  EXPECT_NEAR(l.back().points[1].y, EkranY(10 * std::sin(10 * pi / 180)), 1);
   for (const auto& c : l) EXPECT_GE(c.points[0].x, EkranX(9.0));
   const auto m = bitmapa_.CallsOf(plat::CallKind::MoveTo);
   ASSERT_FALSE(m.empty());
