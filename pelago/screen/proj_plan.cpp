@@ -10,6 +10,7 @@
 #include "pelago/core/funkcje.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/surfaces/rysunki_generatorow.h"
 #include "pelago/surfaces/rzedne_glowne.h"
 
 namespace pelago {
@@ -390,6 +391,18 @@ std::string OpisAktywnychTrybow() {
 }
 
 void PodlaczWarstwyPROJ() {
+  TRysunkiGeneratorow& g = RysunkiGeneratorow();
+  g.FunkcjeKsztaltu = [] {
+    RysujFunkcjeKsztaltuCentralne();
+    RysujFunkcjeKsztaltuLiniowe();
+  };
+  g.Siatki = [] {
+    for (int32_t i = 0; i < GenSiatki.Ilosc; ++i)
+      RysujSiatke(GenSiatki.Dane[static_cast<size_t>(i)], plat::RGB(128, 128, 128), plat::RGB(200, 150, 150));
+  };
+  g.Trojkaty = [] {
+    for (int32_t i = 0; i < GenTrojkaty.Ilosc; ++i) RysujGTro(GenTrojkaty.Dane[static_cast<size_t>(i)]);
+  };
   TWarstwyPlanu& L = WarstwyPlanu();
   L.PROJ = [] {
     std::string k;

@@ -97,6 +97,29 @@ void Model() {
   wlpro.rBaza = 1;
   wlpro.BazaA = {0.0, -10.0};
   wlpro.BazaB = {25.0, -10.0};
+  // one generator object of each kind drawn here: shape functions, a grid, a design triangle
+  TFunkcjaKsztaltuCentralna fc;
+  fc.X = 60.0;
+  fc.Y = 20.0;
+  fc.h = 1.0f;
+  fc.r = 5.0f;
+  FunkcjeCentralne.Dodaj(fc);
+  TFunkcjaKsztaltuLiniowa fl;
+  fl.X = 70.0;
+  fl.Y = 20.0;
+  fl.Zasieg = 4.0;
+  fl.spP = 0.02;
+  fl.spL = -0.03;
+  fl.alfa = 0.5;
+  FunkcjeLiniowe.Dodaj(fl);
+  TGenSiatka g;
+  g.Narozniki = {TPunktXYZ{0, 30, 100}, TPunktXYZ{20, 30, 100.5}, TPunktXYZ{20, 40, 101}, TPunktXYZ{0, 40, 100.25}};
+  g.IloscN = 2;
+  g.IloscM = 1;
+  GenSiatki.Dodaj(g);
+  TGenTrojkat t;
+  t.Wierzcholki = {TPunktXYZ{30, 30, 100}, TPunktXYZ{35, 30, 100}, TPunktXYZ{30, 35, 101}};
+  GenTrojkaty.Dodaj(t);
   WarstwaPodkladu = {{"Budynki", plat::RGB(255, 0, 0), 1}};
   LiniaPodkladu = {{0, 0, 50, 50, 0}};
 }
@@ -106,6 +129,7 @@ TEST(DxfWzorzec, PlanOfASmallModel) {
   plat::RecordingCanvas bitmapa(800, 600), podglad(800, 600);
   Ekran() = {&bitmapa, &podglad, 800, 600, nullptr, nullptr};
   PodlaczDXFEkranu();
+  PodlaczWarstwyPROJ();  // the generator drawings
   const fs::path plik = fs::temp_directory_path() / "plan.dxf";
   std::string k;
   ASSERT_TRUE(EksportPlanuDXF(plik.string(), [] {

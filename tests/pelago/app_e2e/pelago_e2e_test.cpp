@@ -135,9 +135,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     const TWarstwyPlanu& L = WarstwyPlanu();
     EXPECT_TRUE(L.TEREN && L.Mapa && L.TerenNiwelety && L.RysujLegende && L.PROJ && L.TrojkatyPROJ &&
                 L.Statystyki);
-    // the generator drawings have no owner yet: their issue installs them
+    // shape functions, grids and triangles are drawn; line and arc bands, centres and
+    // roundabouts have no owner yet: their generators' issue installs them
     const TRysunkiGeneratorow& g = RysunkiGeneratorow();
-    EXPECT_FALSE(g.FunkcjeKsztaltu || g.Centra || g.Linie || g.Luki || g.Siatki || g.Trojkaty || g.Ronda);
+    EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty);
+    EXPECT_FALSE(g.Centra || g.Linie || g.Luki || g.Ronda);
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     const PortyZmiennych& z = PortyZm();
     EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
