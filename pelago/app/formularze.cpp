@@ -4,6 +4,9 @@
 #include "pelago/app/okna_nmt.h"
 #include "pelago/app/pliki_modelu.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/app/polecenia_dxf.h"
+#include "pelago/app/warstwy_planu.h"
+#include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_wprowadz.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -66,8 +69,8 @@ void PolaczOkno(TForm1& f)
     o.PokazWszystko = [&f] { f.PokazWszystko(); };
     o.RysujWarstwice = [&f] { f.RysujWarstwice(); };
     o.RysujTrojkatyPostep = [&f] { f.RysujTrojkatyPostep(); };
-    // the primitives follow the DXF output switch of the DXF writer
-    DXFEkranu().ZapisDXF = [] { return DXFWlaczony != 0; };
+    // the primitives write through the DXF writer while its output switch is on
+    PodlaczDXFEkranu();
     o.UstawTytul = [&f](const std::string& t) { f.setWindowTitle(QString::fromStdString(t)); };
     o.Tytul = [&f] { return f.windowTitle().toStdString(); };
     o.UstawPrzyciskiWarstw = [&f] { f.UstawPrzyciskiWarstw(); };
@@ -96,6 +99,8 @@ void PolaczOkno(TForm1& f)
         f.UstawDostepnosc();
         f.Przerysuj();
     };
+    PolaczPoleceniaDXF(f);
+    PolaczWarstwyPlanu(f);
 }
 
 }  // namespace pelago::app

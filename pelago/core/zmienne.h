@@ -251,7 +251,10 @@ struct NazwyWarstwDXF_TERENY {
   std::string PrefiksISTN = "NMT_ISTN_";
   std::string PrefiksPROJ = "NMT_PROJ_";
   std::string PrefiksOBL = "NMT_OBL_";
+  // Kolor of "linie" .. "nrpkt" is the existing ground's colour index; the design surface's
+  // six (linie, granice, linieuser, pkt, pktopis, nrpkt) are KoloryPROJ.
   std::vector<TWarstwaDXF> W;
+  std::array<int32_t, 6> KoloryPROJ{};
 };
 struct NazwyWarstwDXF_PRZEKROJE {
   std::string Prefiks = "PP_";

@@ -313,6 +313,7 @@ void TZmienneProg::NazwyWarstwTERENY() const {
                              "Rondo_Rzedne"});
   WarstwyTERENY.W[0].Kolor = 1;
   WarstwyTERENY.W[1].Kolor = 1;
+  WarstwyTERENY.KoloryPROJ = {};
 }
 
 void TZmienneProg::NazwyWarstwPRZEKROJE() const {

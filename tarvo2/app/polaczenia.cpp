@@ -1,5 +1,6 @@
 #include "tarvo2/app/polaczenia.h"
 
+#include "common/dxf/nazwa_pliku.h"
 #include "tarvo2/app/porty.h"
 #include "tarvo2/app/polaczenia_menu.h"
 #include "tarvo2/app/profil_polaczenia.h"
@@ -797,37 +798,16 @@ std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {
 
 std::string NazwaPlikuDXF(char litera, const std::string& tytul, const std::string& folderProgramu)
 {
-    const bool zPliku = txt::Length(tytul) >= 3 && tytul != "..";
-    std::string folder;
-    if (wldxf.dirAuto) {
-        const size_t p = tytul.find_last_of("/\\");
-        folder = zPliku && p != std::string::npos ? tytul.substr(0, p + 1) : std::string();
-    } else {
-        folder = wldxf.DirDxf;
-    }
-    if (txt::Length(folder) < 3)
-        folder = folderProgramu + "Przyklady/";
-    // the project's name: the caption's file name without its last four characters
-    std::string projekt;
-    if (zPliku) {
-        const size_t p = tytul.find_last_of("/\\");
-        const std::string plik = p == std::string::npos ? tytul : tytul.substr(p + 1);
-        const size_t n = txt::Length(plik);
-        projekt = n > 4 ? txt::Copy(plik, 1, static_cast<int>(n - 4)) : std::string();
-    }
-    const std::string& koncowka = litera == 'N' ? wldxf.NazN : litera == 'P' ? wldxf.NazP : wldxf.NazT;
-    const bool np = litera == 'N' ? wldxf.NpN : litera == 'P' ? wldxf.NpP : wldxf.NpT;
-    std::string nazwa;
-    if (wldxf.NazwyDomyslne) {
-        if (!zPliku)
-            return folder + "Test.dxf";
-        nazwa = projekt + (litera == 'N' ? "_NIW" : litera == 'P' ? "_PPNiw" : "_TRASA");
-    } else {
-        nazwa = np ? projekt + koncowka : koncowka;
-        if (txt::Length(nazwa) < 3)
-            nazwa = "Test";
-    }
-    return folder + nazwa + ".dxf";
+    // the rule shared with Pelago; Tarvo2's examples folder and endings
+    dxf::RegulaNazwyDXF r;
+    r.nazwaAuto = wldxf.NazwyDomyslne;
+    r.dirAuto = wldxf.dirAuto;
+    r.dirDxf = wldxf.DirDxf;
+    r.czescNazwy = litera == 'N' ? wldxf.NazN : litera == 'P' ? wldxf.NazP : wldxf.NazT;
+    r.zNazwaProjektu = litera == 'N' ? wldxf.NpN : litera == 'P' ? wldxf.NpP : wldxf.NpT;
+    r.koncowka = litera == 'N' ? "_NIW" : litera == 'P' ? "_PPNiw" : "_TRASA";
+    r.folderZastepczy = folderProgramu + "Przyklady/";
+    return dxf::NazwaPlikuDXF(r, tytul);
 }
 
 }  // namespace tarvo2::app

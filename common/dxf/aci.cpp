@@ -1,8 +1,8 @@
-#include "tarvo2/dxf/aci.h"
+#include "common/dxf/aci.h"
 
 #include <cstdlib>
 
-namespace tarvo2 {
+namespace dxf {
 
 const std::array<WpisPaletyACI, 172> PaletaACI = {{
     {1, 255, 0, 0}, {2, 255, 255, 0}, {3, 0, 255, 0}, {4, 0, 255, 255}, {5, 0, 0, 255},
@@ -62,4 +62,4 @@ int32_t KolorRGBNaACI(plat::TColor kolor) {
   return najlepszy->indeks;
 }
 
-}  // namespace tarvo2
+}  // namespace dxf

@@ -1,0 +1,66 @@
+#include "common/dxf/czytnik_par.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "common/text/numbers.h"
+
+namespace dxf {
+
+bool CzytnikParDXF::Otworz(const std::string& sciezka) {
+  std::ifstream f(sciezka, std::ios::binary);
+  if (!f) {
+    blad_ = "Nie można otworzyć pliku " + sciezka;
+    return false;
+  }
+  std::ostringstream s;
+  s << f.rdbuf();
+  Ustaw(s.str());
+  return true;
+}
+
+void CzytnikParDXF::Ustaw(std::string bajty) {
+  bajty_ = std::move(bajty);
+  poz_ = 0;
+  wiersz_ = 0;
+  blad_.clear();
+  Kod = 0;
+  Wartosc.clear();
+}
+
+bool CzytnikParDXF::Linia(std::string& linia) {
+  if (poz_ >= bajty_.size()) return false;
+  size_t k = bajty_.find('\n', poz_);
+  if (k == std::string::npos) k = bajty_.size();
+  size_t e = k;
+  if (e > poz_ && bajty_[e - 1] == '\r') --e;
+  linia.assign(bajty_, poz_, e - poz_);
+  poz_ = k + 1;
+  ++wiersz_;
+  return true;
+}
+
+bool CzytnikParDXF::Nastepna() {
+  if (!blad_.empty()) return false;
+  std::string kod;
+  if (!Linia(kod)) return false;
+  int32_t k = 0;
+  if (!txt::TryStrToInt(kod, k) || kod.find('$') != std::string::npos ||
+      kod.find('x') != std::string::npos || kod.find('X') != std::string::npos) {
+    blad_ = "Błędny kod grupy w wierszu " + std::to_string(wiersz_) + ": \"" + kod + "\"";
+    return false;
+  }
+  Kod = k;
+  if (!Linia(Wartosc)) Wartosc.clear();  // a code on the last line: an empty value
+  return true;
+}
+
+bool CzytnikParDXF::Szukaj(std::string_view wartosc) {
+  while (Nastepna())
+    if (Wartosc == wartosc) return true;
+  return false;
+}
+
+bool LiczbaDXF(std::string_view wartosc, double& v) { return txt::TryStrToFloat(wartosc, v); }
+
+}  // namespace dxf

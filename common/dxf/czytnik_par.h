@@ -1,0 +1,43 @@
+// Reading a DXF file as pairs of lines (group code, value), shared by the imports of both
+// programs: the code is an integer that may carry leading (and trailing) blanks, the value is
+// the line as it stands (CR and LF removed) and is compared exactly; texts stay windows-1250
+// bytes for the caller to convert. The whole file is read at once; nothing throws.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dxf {
+
+class CzytnikParDXF {
+ public:
+  // Reads the file; false (Blad says why) when it cannot be read.
+  bool Otworz(const std::string& sciezka);
+  // Takes the bytes of a file already read.
+  void Ustaw(std::string bajty);
+  // The next pair into Kod and Wartosc; false at the end of the file, or when the code line is
+  // not an integer (Blad is then set and reading stops).
+  bool Nastepna();
+  // Reads pairs until one whose value is `wartosc` ("ENTITIES"); false when the file ends first.
+  bool Szukaj(std::string_view wartosc);
+
+  int32_t Kod = 0;
+  std::string Wartosc;
+  const std::string& Blad() const { return blad_; }
+  // 1-based number of the line of the current value.
+  size_t Wiersz() const { return wiersz_; }
+
+ private:
+  bool Linia(std::string& linia);
+  std::string bajty_;
+  size_t poz_ = 0;
+  size_t wiersz_ = 0;
+  std::string blad_;
+};
+
+// A value as a number, with '.' or ',' as the decimal point; false when it is none.
+bool LiczbaDXF(std::string_view wartosc, double& v);
+
+}  // namespace dxf

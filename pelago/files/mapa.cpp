@@ -1,0 +1,358 @@
+#include "pelago/files/mapa.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "common/dxf/czytnik_par.h"
+#include "common/text/cp1250.h"
+#include "common/text/numbers.h"
+#include "common/text/teksty.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/ekran_wprowadz.h"
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
+
+namespace pelago {
+
+double MapaPrzesX = 0.0;
+double MapaPrzesY = 0.0;
+
+namespace {
+
+bool Blisko(double a, double b) { return std::fabs(a - b) <= 0.01; }
+
+// ASCII capitals (Polish letters stay as they are).
+std::string Duze(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string F3(double v) { return txt::FormatFloat("0.000", v); }
+
+// One entity: the pairs up to the next code 0 (left current for the caller).
+struct Encja {
+  std::string warstwa;
+  double v[6] = {0, 0, 0, 0, 0, 0};  // 10, 20, 11|40, 21|50, 51
+  bool ok = true;
+};
+
+bool CzytajEncje(dxf::CzytnikParDXF& c, bool luk, Encja& e, bool& koniec) {
+  koniec = false;
+  for (;;) {
+    if (!c.Nastepna()) {
+      koniec = true;
+      return c.Blad().empty();
+    }
+    if (c.Kod == 0) return true;
+    int i = -1;
+    switch (c.Kod) {
+      case 8: e.warstwa = txt::Cp1250ToUtf8(c.Wartosc); break;
+      case 10: i = 0; break;
+      case 20: i = 1; break;
+      case 11: i = luk ? -1 : 2; break;
+      case 21: i = luk ? -1 : 3; break;
+      case 40: i = luk ? 2 : -1; break;
+      case 50: i = luk ? 3 : -1; break;
+      case 51: i = luk ? 4 : -1; break;
+      default: break;
+    }
+    if (i >= 0 && !dxf::LiczbaDXF(c.Wartosc, e.v[i])) return false;
+  }
+}
+
+}  // namespace
+
+int32_t IndeksWarstwy(const std::string& nazwa, plat::TColor kolor) {
+  for (size_t i = 0; i < WarstwaPodkladu.size(); ++i)
+    if (WarstwaPodkladu[i].Nazwa == nazwa) return static_cast<int32_t>(i);
+  WarstwaPodkladu.push_back(TMapaWarstwa{nazwa, kolor, 1});
+  return static_cast<int32_t>(WarstwaPodkladu.size()) - 1;
+}
+
+void DodajLinieMapy(double x1, double y1, double x2, double y2, int32_t warstwa, TWynikWpisu& w) {
+  const double dx = DaneUstawieniaTrasy.PrzesX2, dy = DaneUstawieniaTrasy.PrzesY2;
+  TMapaLinia l{x1 - dx, y1 - dy, x2 - dx, y2 - dy, warstwa};
+  for (const TMapaLinia& m : LiniaPodkladu) {
+    const bool tak = Blisko(m.X1, l.X1) && Blisko(m.Y1, l.Y1) && Blisko(m.X2, l.X2) && Blisko(m.Y2, l.Y2);
+    const bool odwr = Blisko(m.X1, l.X2) && Blisko(m.Y1, l.Y2) && Blisko(m.X2, l.X1) && Blisko(m.Y2, l.Y1);
+    if (tak || odwr) {
+      w.Ok = 0;
+      w.Komunikat = "Powtórka";
+      return;
+    }
+  }
+  LiniaPodkladu.push_back(l);
+  w.Ok = 1;
+  w.Komunikat.clear();
+}
+
+void DodajLukMapy(double xs, double ys, double r, double katPocz, double katKon, int32_t warstwa,
+                  TWynikWpisu& w) {
+  TMapaLuk l{xs - DaneUstawieniaTrasy.PrzesX2, ys - DaneUstawieniaTrasy.PrzesY2, r, katPocz, katKon,
+             warstwa};
+  for (const TMapaLuk& m : LukPodkladu) {
+    if (Blisko(m.XS, l.XS) && Blisko(m.YS, l.YS) && Blisko(m.R, l.R)) {
+      w.Ok = 0;
+      w.Komunikat = "Powtórka";
+      return;
+    }
+  }
+  LukPodkladu.push_back(l);
+  w.Ok = 1;
+  w.Komunikat.clear();
+}
+
+bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool dodaj,
+                      TLicznikiMapy& n, std::vector<std::string>& podglad) {
+  const std::string f = Duze(filtr);
+  dxf::CzytnikParDXF c;
+  if (!c.Otworz(sciezka)) return false;
+  if (!c.Szukaj("ENTITIES")) return c.Blad().empty();
+  bool koniec = !c.Nastepna();
+  while (!koniec) {
+    if (c.Kod != 0 || (c.Wartosc != "LINE" && c.Wartosc != "ARC")) {
+      koniec = !c.Nastepna();
+      continue;
+    }
+    const bool luk = c.Wartosc == "ARC";
+    Encja e;
+    if (!CzytajEncje(c, luk, e, koniec)) return false;
+    if (Duze(e.warstwa).find(f) == std::string::npos) continue;
+    TWynikWpisu w;
+    if (!luk) {
+      podglad.push_back("LINIA (" + e.warstwa + ") X1= " + F3(e.v[0]) + " Y1= " + F3(e.v[1]) +
+                        " X2= " + F3(e.v[2]) + " Y2= " + F3(e.v[3]));
+      ++n.LinieListowane;
+      if (dodaj) {
+        DodajLinieMapy(e.v[0], e.v[1], e.v[2], e.v[3], IndeksWarstwy(e.warstwa, 0x808080), w);
+        if (w.Ok) ++n.LinieDodane;
+      }
+    } else {
+      const double ap = e.v[3] * 3.141592654 / 180.0, ak = e.v[4] * 3.141592654 / 180.0;
+      podglad.push_back("ŁUK   (" + e.warstwa + ") X= " + F3(e.v[0]) + " Y= " + F3(e.v[1]) +
+                        " R= " + F3(e.v[2]) + " Ap= " + F3(ap) + " Ak= " + F3(ak));
+      ++n.LukiListowane;
+      if (dodaj) {
+        DodajLukMapy(e.v[0], e.v[1], e.v[2], ap, ak, IndeksWarstwy(e.warstwa, 0x808080), w);
+        if (w.Ok) ++n.LukiDodane;
+      }
+    }
+  }
+  return c.Blad().empty();
+}
+
+bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad) {
+  podglad.clear();
+  dxf::CzytnikParDXF c;
+  if (!c.Otworz(sciezka)) return false;
+  if (!c.Szukaj("ENTITIES")) return c.Blad().empty();
+  while (c.Nastepna()) {
+    if (c.Kod != 100 || c.Wartosc != "AcDbEntity") continue;
+    if (!c.Nastepna()) break;
+    if (c.Kod != 8) continue;
+    const std::string w = txt::Cp1250ToUtf8(c.Wartosc);
+    if (std::find(podglad.begin(), podglad.end(), w) == podglad.end()) podglad.push_back(w);
+  }
+  return c.Blad().empty();
+}
+
+namespace {
+
+// The NMT points in square cells of the tolerance, for the nearest point within it.
+class SiatkaPunktow {
+ public:
+  explicit SiatkaPunktow(double bok) : bok_(bok) {
+    for (int32_t i = 0; i < NMT.IloscPunktow && i < static_cast<int32_t>(NMT.Punkty.size()); ++i)
+      komorki_[Klucz(Kx(NMT.Punkty[static_cast<size_t>(i)].X), Kx(NMT.Punkty[static_cast<size_t>(i)].Y))]
+          .push_back(i);
+  }
+  // The point strictly nearer than the tolerance; of equally near ones the first; -1 for none.
+  int32_t Najblizszy(double x, double y) const {
+    int32_t wynik = -1;
+    double dmin = bok_;
+    const int64_t cx = Kx(x), cy = Kx(y);
+    for (int64_t i = cx - 1; i <= cx + 1; ++i)
+      for (int64_t j = cy - 1; j <= cy + 1; ++j) {
+        const auto it = komorki_.find(Klucz(i, j));
+        if (it == komorki_.end()) continue;
+        for (int32_t k : it->second) {
+          const TPunktNMT& p = NMT.Punkty[static_cast<size_t>(k)];
+          const double d = std::hypot(p.X - x, p.Y - y);
+          if (d < dmin || (d == dmin && wynik >= 0 && k < wynik)) {
+            dmin = d;
+            wynik = k;
+          }
+        }
+      }
+    return wynik;
+  }
+
+ private:
+  int64_t Kx(double v) const { return static_cast<int64_t>(std::floor(v / bok_)); }
+  static uint64_t Klucz(int64_t i, int64_t j) {
+    return (static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(j);
+  }
+  double bok_;
+  std::unordered_map<uint64_t, std::vector<int32_t>> komorki_;
+};
+
+}  // namespace
+
+void MapaNaLinieNC(bool dodaj, std::string& komunikat) {
+  if (Ekran().podglad) Ekran().podglad->pen.color = 255;
+  const double tol = std::clamp(static_cast<double>(wlNMT.Mapa), 0.01, 2.0);
+  const SiatkaPunktow s(tol);
+  int32_t znalezione = 0, dodane = 0;
+  for (const TMapaLinia& l : LiniaPodkladu) {
+    const int32_t a = s.Najblizszy(l.X1, l.Y1);
+    const int32_t b = s.Najblizszy(l.X2, l.Y2);
+    if (a < 0 || b < 0 || a == b) continue;
+    ++znalezione;
+    if (dodaj) {
+      if (OblNMT.DodajLinieNMT(a, b, false, false) == 1) ++dodane;
+    } else {
+      const TPunktNMT& p = NMT.Punkty[static_cast<size_t>(a)];
+      const TPunktNMT& q = NMT.Punkty[static_cast<size_t>(b)];
+      LiniaPodglad(p.X, p.Y, q.X, q.Y);
+    }
+  }
+  if (dodaj) {
+    komunikat = "Znaleziono " + std::to_string(znalezione) + " linii mapy, dodano " +
+                std::to_string(dodane) + " linii NC.";
+    GenNMT.NMT_Do_AKTYWNY();
+  } else {
+    komunikat = "Znaleziono " + std::to_string(znalezione) + " (z " +
+                std::to_string(LiniaPodkladu.size()) +
+                ") linii mapy możliwych do dodania jako linie NC, tolerancja " +
+                txt::FormatFloat("############0.00", wlNMT.Mapa) + " .";
+  }
+}
+
+void UstawTolerancje(std::string& komunikat) {
+  std::string t = txt::FormatFloat("############0.00", wlNMT.Mapa);
+  if (!Wartosci().ZapytajTekst(" Wprowadź wartość dopuszczalnej tolerancji.", t)) {
+    komunikat = "Anulowano zmianę tolerancji.";
+    return;
+  }
+  double v = 0.0;
+  if (txt::TryStrToFloat(t, v)) wlNMT.Mapa = static_cast<float>(std::clamp(v, 0.01, 2.0));
+  komunikat = "Ustawiono tolerancję wyszukiwania na : " + txt::FormatFloat("############0.00", wlNMT.Mapa);
+}
+
+void PrzesunMape(std::string& komunikat, double dx, double dy) {
+  for (TMapaLinia& l : LiniaPodkladu) {
+    l.X1 -= dx;
+    l.X2 -= dx;
+    l.Y1 -= dy;
+    l.Y2 -= dy;
+  }
+  for (TMapaLuk& l : LukPodkladu) {
+    l.XS -= dx;
+    l.YS -= dy;
+  }
+  MapaPrzesX = dx;
+  MapaPrzesY = dy;
+  komunikat = "Mapa przesunięta dx = " + txt::FormatFloat("############0.00", -dx) +
+              "  dy = " + txt::FormatFloat("############0.00", -dy);
+}
+
+namespace {
+
+bool Widoczna(int32_t w) {
+  return w >= 0 && w < static_cast<int32_t>(WarstwaPodkladu.size()) &&
+         WarstwaPodkladu[static_cast<size_t>(w)].Widoczna;
+}
+
+// The nearest candidate on the screen, strictly; found within 20 pixels in x and in y.
+class Szukanie {
+ public:
+  Szukanie(int32_t x, int32_t y, TPunktWskazany& p, char rodzaj) : x_(x), y_(y), p_(p) {
+    p_ = TPunktWskazany{};
+    p_.Rodzaj = rodzaj;
+  }
+  void Kandydat(double x, double y, int32_t indeks) {
+    const int64_t sx = EkranX(x), sy = EkranY(y);
+    const int64_t d = (sx - x_) * (sx - x_) + (sy - y_) * (sy - y_);
+    const int64_t dn = (bx_ - x_) * (bx_ - x_) + (by_ - y_) * (by_ - y_);
+    if (d < dn) {
+      bx_ = sx;
+      by_ = sy;
+      p_.X = x;
+      p_.Y = y;
+      p_.Indeks = indeks;
+    }
+  }
+  ~Szukanie() {
+    const double dx = static_cast<double>(bx_ - x_), dy = static_cast<double>(by_ - y_);
+    p_.Odleglosc = txt::ClampTruncToInt(std::sqrt(dx * dx + dy * dy));
+    p_.Znaleziony = std::llabs(bx_ - x_) < 20 && std::llabs(by_ - y_) < 20;
+  }
+
+ private:
+  int64_t x_, y_;
+  TPunktWskazany& p_;
+  int64_t bx_ = -1000000000, by_ = -1000000000;
+};
+
+}  // namespace
+
+void NajblizszySrodekLuku(int32_t x, int32_t y, TPunktWskazany& p) {
+  Szukanie s(x, y, p, 'C');
+  for (size_t i = 0; i < LukPodkladu.size(); ++i)
+    s.Kandydat(LukPodkladu[i].XS, LukPodkladu[i].YS, static_cast<int32_t>(i));
+}
+
+void NajblizszySrodekBoku(int32_t x, int32_t y, TPunktWskazany& p) {
+  Szukanie s(x, y, p, 'S');
+  for (size_t i = 0; i < LukPodkladu.size(); ++i) {
+    const TMapaLuk& l = LukPodkladu[i];
+    if (!Widoczna(l.Warstwa)) continue;
+    const double a = (l.KatPocz + l.KatKon) / 2;
+    s.Kandydat(l.XS + l.R * std::cos(a), l.YS + l.R * std::sin(a), static_cast<int32_t>(i));
+  }
+  for (size_t i = 0; i < LiniaPodkladu.size(); ++i) {
+    const TMapaLinia& l = LiniaPodkladu[i];
+    if (Widoczna(l.Warstwa))
+      s.Kandydat((l.X1 + l.X2) / 2, (l.Y1 + l.Y2) / 2, static_cast<int32_t>(i));
+  }
+}
+
+void NajblizszyKoniec(int32_t x, int32_t y, TPunktWskazany& p) {
+  Szukanie s(x, y, p, 'K');
+  for (size_t i = 0; i < LiniaPodkladu.size(); ++i) {
+    const TMapaLinia& l = LiniaPodkladu[i];
+    if (!Widoczna(l.Warstwa)) continue;
+    s.Kandydat(l.X1, l.Y1, static_cast<int32_t>(i));
+    s.Kandydat(l.X2, l.Y2, static_cast<int32_t>(i));
+  }
+  for (size_t i = 0; i < LukPodkladu.size(); ++i) {
+    const TMapaLuk& l = LukPodkladu[i];
+    if (!Widoczna(l.Warstwa)) continue;
+    s.Kandydat(l.XS + l.R * std::cos(l.KatPocz), l.YS + l.R * std::sin(l.KatPocz), static_cast<int32_t>(i));
+    s.Kandydat(l.XS + l.R * std::cos(l.KatKon), l.YS + l.R * std::sin(l.KatKon), static_cast<int32_t>(i));
+  }
+}
+
+std::string RysujMape() {
+  plat::Canvas* c = Ekran().bitmapa;
+  if (c) c->pen.color = plat::RGB(128, 128, 128);
+  for (const TMapaLuk& l : LukPodkladu) {
+    if (!Widoczna(l.Warstwa)) continue;
+    if (c) c->pen.color = WarstwaPodkladu[static_cast<size_t>(l.Warstwa)].Kolor;
+    double a1 = l.KatPocz;
+    if (a1 >= l.KatKon) a1 -= 2 * 3.141592654;
+    LukAzymut(72, static_cast<float>(l.XS), static_cast<float>(l.YS), static_cast<float>(l.R),
+              static_cast<float>(a1), static_cast<float>(l.KatKon));
+  }
+  for (const TMapaLinia& l : LiniaPodkladu) {
+    if (!Widoczna(l.Warstwa)) continue;
+    if (c) c->pen.color = WarstwaPodkladu[static_cast<size_t>(l.Warstwa)].Kolor;
+    Linia(l.X1, l.Y1, l.X2, l.Y2);
+  }
+  return LukPodkladu.empty() && LiniaPodkladu.empty() ? "MAPA : Brak " : "";
+}
+
+}  // namespace pelago

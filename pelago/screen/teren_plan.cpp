@@ -1,0 +1,288 @@
+#include "pelago/screen/teren_plan.h"
+
+#include <cmath>
+
+#include "common/text/numbers.h"
+#include "pelago/core/dxf_pelago.h"
+#include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/funkcje.h"
+#include "pelago/core/nmt_typy.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/files/mapa.h"
+
+namespace pelago {
+
+TKoloryRysowania KoloryRysTEREN;
+
+TTrybyRysowania& TrybyRysowania() {
+  static TTrybyRysowania t;
+  return t;
+}
+
+namespace {
+
+plat::Canvas* Bitmapa() { return Ekran().bitmapa; }
+
+void Pioro(plat::TColor k) {
+  if (Bitmapa()) Bitmapa()->pen.color = k;
+}
+
+// Layer prefix + name of the surface table, with that name's colour index.
+void WarstwaTERENY(const std::string& prefiks, const char* nazwa) {
+  WarstwaDXF = prefiks + nazwa;
+  for (const TWarstwaDXF& w : WarstwyTERENY.W)
+    if (w.Nazwa == nazwa) KolorDXF = w.Kolor;
+}
+
+std::string F2(double v, const char* maska) { return txt::FormatFloat(maska, v); }
+
+// The point's number as labelled: its place in the model, from 1 (the points keep no number of
+// their own).
+std::string Numer(int32_t i) { return std::to_string(i + 1); }
+
+}  // namespace
+
+void UstawKoloryTEREN() {
+  TKoloryRysowania& k = KoloryRysTEREN;
+  if (wlpro.AktywnyTeren == 1) {
+    k = {wlT.KolorLinii, wlT.KolorGranic, wlT.KolorLiniiUzytk, wlT.KolorPunktow, wlT.KolorOpisow,
+         wlT.KolorNumerow};
+  } else {
+    k = {plat::RGB(185, 185, 185), plat::RGB(160, 160, 160), plat::RGB(170, 170, 200),
+         plat::RGB(150, 150, 150), plat::RGB(150, 150, 150), plat::RGB(150, 150, 150)};
+  }
+}
+
+std::string RysujTEREN() {
+  std::string komunikat;
+  UstawKoloryTEREN();
+  const TKoloryRysowania& k = KoloryRysTEREN;
+  const std::string& prefiks = WarstwyTERENY.PrefiksISTN;
+  Pioro(plat::RGB(50, 50, 50));
+  if (wlpro.AktywnyTeren == 1 && TrybyRysowania().WyborTrojkatow && Bitmapa()) {
+    // pick crosses: on the bitmap only
+    plat::Canvas& c = *Bitmapa();
+    for (int32_t i = 0; i < TEREN.IloscTrojkatow && i < static_cast<int32_t>(TEREN.Trojkaty.size()); ++i) {
+      const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+      c.MoveTo(EkranX(t.XS - 0.5), EkranY(t.YS));
+      c.LineTo(EkranX(t.XS + 0.5), EkranY(t.YS));
+      c.MoveTo(EkranX(t.XS), EkranY(t.YS - 0.5));
+      c.LineTo(EkranX(t.XS), EkranY(t.YS + 0.5));
+    }
+  }
+  if (Bitmapa()) Bitmapa()->pen.width = 1;
+  const int32_t nl = std::min(TEREN.IloscLinii, static_cast<int32_t>(TEREN.Linie.size()));
+  WarstwaTERENY(prefiks, "linie");
+  if (wlT.rLinie) {
+    for (int32_t i = 0; i < nl; ++i) {
+      const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
+      Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
+      Linia(l.XA, l.YA, l.XB, l.YB);
+    }
+  }
+  WarstwaTERENY(prefiks, "granice");
+  if (wlT.rGranice) {
+    Pioro(k.Granica);
+    if (nl >= 2) {
+      for (int32_t i = 0; i < nl; ++i) {
+        const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
+        if ((l.StronaUjemna != 0) != (l.StronaDodatnia != 0)) Linia(l.XA, l.YA, l.XB, l.YB);
+      }
+    }
+  }
+  if (TEREN.IloscPunktow <= 0) {
+    komunikat = "TEREN : Brak";
+  } else if (!TrybyRysowania().Przesuwanie && (wlT.rRzedne || wlT.rNumery || wlT.rOpisy)) {
+    if (wlT.rStalyTekst)
+      RysujOpisyPunktowEkran();
+    else
+      RysujOpisyPunktow();
+  }
+  if (wlT.rWarstwice && OknoGlowne().RysujWarstwice) OknoGlowne().RysujWarstwice();
+  return komunikat;
+}
+
+void RysujOpisyPunktowEkran() {
+  if (ZapisDXFWlaczony() || !Bitmapa()) return;  // screen-font labels never reach a DXF
+  plat::Canvas& c = *Bitmapa();
+  const TKoloryRysowania& k = KoloryRysTEREN;
+  const int32_t h = std::abs(c.font.height);
+  c.brush.style = plat::BrushStyle::Clear;
+  const int32_t n = std::min(TEREN.IloscPunktow, static_cast<int32_t>(TEREN.Punkty.size()));
+  for (int32_t i = 0; i < n; ++i) {
+    const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+    const int32_t px = EkranX(p.X), py = EkranY(p.Y);
+    int32_t L = 0, N = 0;
+    if (wlT.rRzedne) {
+      c.font.color = k.Punktu;
+      c.TextOut(px + 5, py - h, F2(p.Z, "#######0.00"));
+      L = 1;
+    }
+    if (wlT.rNumery) {
+      c.font.color = k.NrPunktu;
+      c.TextOut(px + 5, py + static_cast<int32_t>(txt::Trunc(L * h - 0.75 * h)), Numer(i));
+      N = 1;
+    }
+    if (wlT.rOpisy) {
+      c.font.color = k.OpisPunktu;
+      c.TextOut(px + 5, py + static_cast<int32_t>(txt::Trunc((L + N) * h - 0.75 * h)), p.Opis);
+    }
+  }
+  c.pen.color = k.Punktu;
+  for (int32_t i = 0; i < n; ++i) {
+    const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+    const int32_t px = EkranX(p.X), py = EkranY(p.Y);
+    c.MoveTo(px, py);
+    c.LineTo(px - 3, py - 5);
+    c.LineTo(px + 3, py - 5);
+    c.LineTo(px, py);
+  }
+  c.brush.style = plat::BrushStyle::Solid;
+}
+
+void RysujOpisyPunktow() {
+  const TKoloryRysowania& k = KoloryRysTEREN;
+  const std::string& prefiks = WarstwyTERENY.PrefiksISTN;
+  const int32_t n = std::min(TEREN.IloscPunktow, static_cast<int32_t>(TEREN.Punkty.size()));
+  const double roz = wlT.WysokoscTekstu;
+  if (ZapisDXFWlaczony()) {
+    const double h = roz / 15.0, w = 0.7 * h;
+    if (wlT.rRzedne) {
+      WarstwaTERENY(prefiks, "pkt");
+      for (int32_t i = 0; i < n; ++i) {
+        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+        DXFZnakGlob(p.X, p.Y, 0.25 * h);
+        Tekst(F2(p.Z, "#####0.00"), p.X, p.Y, h, w, 0.0);
+      }
+    }
+    if (wlT.rNumery) {
+      WarstwaTERENY(prefiks, "nrpkt");
+      for (int32_t i = 0; i < n; ++i) {
+        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+        Tekst(Numer(i), p.X, p.Y - h, h, w, 0.0);
+      }
+    }
+    if (wlT.rOpisy) {
+      WarstwaTERENY(prefiks, "pktopis");
+      for (int32_t i = 0; i < n; ++i) {
+        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+        Tekst(p.Opis, p.X, p.Y - 2 * h, h, w, 0.0);
+      }
+    }
+    return;
+  }
+  const double h = roz, w = 0.7 * h;
+  Pioro(k.Punktu);
+  Funkcje.SkalujLitery(static_cast<float>(w * CzynnikLiter), static_cast<float>(h * CzynnikLiter));
+  const double a = roz * 1000.0 / SkalaWidoku, b = 1.5 * a;
+  if (b > 0.9) {
+    for (int32_t i = 0; i < n; ++i) {
+      const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+      ZnakTrojkat(txt::ClampTruncToInt(a), txt::ClampTruncToInt(b), p.X, p.Y, k.Punktu);
+    }
+  }
+  if (wlT.rRzedne)
+    for (int32_t i = 0; i < n; ++i) {
+      const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+      TekstSkalowany(F2(p.Z, "#####0.00"), p.X, p.Y);
+    }
+  if (wlT.rNumery) {
+    Pioro(k.NrPunktu);
+    for (int32_t i = 0; i < n; ++i) {
+      const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+      Tekst(Numer(i), p.X, p.Y - h, h, w, 0.0);
+    }
+  }
+  if (wlT.rOpisy) {
+    Pioro(k.OpisPunktu);
+    for (int32_t i = 0; i < n; ++i) {
+      const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+      Tekst(p.Opis, p.X, p.Y - 2 * h, h, w, 0.0);
+    }
+  }
+}
+
+void RysujPunktyTerenuNiwelety() {
+  auto napis = [](const std::string& t) {
+    if (OknoGlowne().PiszNaRysunku) OknoGlowne().PiszNaRysunku(t);
+  };
+  if (TerenNiwelety.Ilosc <= 0) {
+    napis(TEREN.IloscLinii > 0 && DaneUstawieniaTrasy.TrasaPoprawna
+              ? "Punkty terenu niwelety nieobliczone."
+              : "Brak trójkątów terenu istniejącego lub def. trasy nieprawidłowa.");
+    return;
+  }
+  plat::Canvas* c = Bitmapa();
+  auto opis = [](const TPunktTerenuNiwelety& p) {
+    return F2(p.Rze, "#####0.00") + " pik=" + F2(p.Pik, "#####0.00");
+  };
+  if (c) {
+    c->pen.width = 1;
+    c->pen.color = plat::RGB(255, 0, 0);
+    c->brush.color = plat::RGB(255, 255, 0);
+    for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) {
+      const TPunktTerenuNiwelety& p = TerenNiwelety.Dane[static_cast<size_t>(i)];
+      const int32_t px = EkranX(p.X), py = EkranY(p.Y);
+      c->Ellipse(px - 3, py - 3, px + 3, py + 3);
+      c->TextOut(px + 5, py - 5, opis(p));
+    }
+    c->brush.color = plat::RGB(230, 120, 120);
+    c->pen.color = plat::RGB(255, 0, 0);
+  }
+  for (int32_t i = 0; i < TerenNiweletyElim.Ilosc; ++i) {
+    const TPunktTerenuNiwelety& p = TerenNiweletyElim.Dane[static_cast<size_t>(i)];
+    Linia(p.X - 2.0, p.Y, p.X + 2.0, p.Y);
+    Linia(p.X, p.Y - 2.0, p.X, p.Y + 2.0);
+    if (c) c->TextOut(EkranX(p.X) + 5, EkranY(p.Y) - 5, opis(p));
+  }
+  napis("Ilość wszystkich punktów = : " + std::to_string(TerenNiwelety.Ilosc + TerenNiweletyElim.Ilosc));
+  napis("Ilość usuniętych = : " + std::to_string(TerenNiweletyElim.Ilosc));
+  napis("Ilość końcowa = : " + std::to_string(TerenNiwelety.Ilosc));
+  napis(wlNMT.Eliminacja ? "Eliminacja : włączona. hdop = " + F2(wlNMT.EliminacjaH, "####0.000") +
+                               "   lmax = " + F2(wlNMT.EliminacjaL, "####0.00")
+                         : std::string("Eliminacja : wyłączona."));
+}
+
+void RysujLegende(int32_t x, int32_t y, double krok, double gora, double dol) {
+  plat::Canvas* c = Bitmapa();
+  if (!c || !(krok > 0.0) || !(gora >= dol) || !std::isfinite(gora - dol)) return;
+  c->font.height = 12;
+  c->font.color = plat::clBlack;
+  const int64_t maks = Ekran().wysokosc / 18 - 3;
+  int64_t wiersze = txt::Trunc((gora - dol) / krok) + 1;
+  while (wiersze > maks && maks > 0) {
+    krok *= 2;
+    wiersze = txt::Trunc((gora - dol) / krok) + 1;
+  }
+  if (wiersze > maks) return;  // no room for a single row
+  c->pen.color = plat::clBlack;
+  c->brush.style = plat::BrushStyle::Solid;
+  c->brush.color = plat::clBtnFace;
+  c->Rectangle(x, y, x + 100, y + static_cast<int32_t>(wiersze + 2) * 18);
+  c->TextOut(x + 3, y + 1, "LEGENDA:");
+  int32_t m = 1;
+  for (double v = gora; v >= dol; v -= krok, ++m) {
+    const plat::TColor k = Funkcje.KolorSkali(v, dol, gora);
+    c->pen.color = k;
+    c->brush.style = plat::BrushStyle::Solid;
+    c->brush.color = k;
+    c->Rectangle(x + 4, y + 18 * m + 6, x + 30, y + 18 * m + 9);
+    c->brush.style = plat::BrushStyle::Clear;
+    c->TextOut(x + 38, y + 18 * m, F2(v, "#####0.00"));
+  }
+  c->brush.style = plat::BrushStyle::Solid;
+}
+
+void PodlaczWarstwyTEREN() {
+  TWarstwyPlanu& L = WarstwyPlanu();
+  L.TEREN = [] { return RysujTEREN(); };
+  L.Mapa = [] { return RysujMape(); };
+  L.TerenNiwelety = [] { RysujPunktyTerenuNiwelety(); };
+  L.RysujLegende = [](int32_t x, int32_t y, double krok, double gora, double dol) {
+    RysujLegende(x, y, krok, gora, dol);
+  };
+}
+
+}  // namespace pelago
