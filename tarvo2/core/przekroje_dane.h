@@ -255,7 +255,13 @@ struct RodzajMaterialu {
 extern std::vector<DanePrzekroju> TabelaPP;
 extern int32_t IloscPP;          // always TabelaPP.size()
 extern int32_t NrBiezacegoPP;    // -1 when there is no section
-extern DanePrzekroju KopiaBiezacegoPP;
+extern DanePrzekroju KopiaBiezacegoPP;  // the current section as it was when it became current
+// Whole-section buffers: the section clipboard and the section last read from the working file.
+// A buffer whose station is not above -100000 is empty; a new project sets -100001.
+extern DanePrzekroju SchowekPP;
+extern DanePrzekroju PrzekrojRoboczy;
+inline constexpr double kPikPustegoBufora = -100001.0;
+inline bool BuforPusty(const DanePrzekroju& p) { return !(p.Pikietaz > -100000.0); }
 extern std::vector<SumaMaterialu> SumyMaterialow;
 extern std::vector<std::vector<float>> SzerokosciMatPP;  // [section][material]
 extern std::vector<std::vector<float>> PolaMatPP;

@@ -196,7 +196,6 @@ void TZmienneProg::NowyProjekt() {
   ZapisDrogowyUklad = 1;
   FormatRzednych = "############0.00";
   KomunikatyNiwelety.clear();
-  SchowkiPP = {};
   // The section colours first: the standard fill materials take the fill colours from them, so
   // that a project read twice gets the same library.
   kPP = TKoloryPrzekrojow{};
