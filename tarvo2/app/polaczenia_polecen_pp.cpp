@@ -14,9 +14,12 @@
 #include "common/platform/dialogs.h"
 #include "tarvo2/project/linie.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/sections/mysz_pp.h"
 #include "tarvo2/sections/polecenia_pp.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/opcje_pp_forma.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
+#include "tarvo2/sections/ui/ustaw_pp.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
 #include "tarvo2/sections/ui/przekroje_teren.h"
 
@@ -118,7 +121,19 @@ void PolaczPoleceniaPP(TMaster& m)
             Opis->Dodaj(l);
         Opis->exec();
     };
+    // the display options dialog: made at start, opened by the menu item, the tool button and "OP"
+    static TOpcjeWyswietlaniaPrzekrojow* opcje = nullptr;
+    opcje = new TOpcjeWyswietlaniaPrzekrojow(&m);
+    opcje->Przerysuj = [&m] { m.Przerysuj(kStronaPrzekroje); };
+    for (const char* a : {"M_PrzekrojeOpcje", "TB_OpcjeWysPP"})
+        m.PolaczAkcje(a, [] { opcje->exec(); });
+    if (fUstawPP)
+        fUstawPP->OpcjeWyswietlania = [] { opcje->exec(); };
     h.PokazFormularz = [&m](const std::string& slowo) {
+        if (slowo == "OP") {
+            opcje->exec();
+            return true;
+        }
         if (slowo == "PPL") {
             m.TB_PrzekrojeListaClick();
             return true;
@@ -131,7 +146,7 @@ void PolaczPoleceniaPP(TMaster& m)
             fPProj->exec();
             return true;
         }
-        return false;  // the options dialog, the pavement library and the macro form: not yet
+        return false;  // the pavement library and the macro form: not yet
     };
     h.TabelaHumusu = [](bool j) {
         if (fPObliczenia)
@@ -143,6 +158,8 @@ void PolaczPoleceniaPP(TMaster& m)
     };
     h.ZmienStrone = [&m](int strona) { m.PC_Glowny->setCurrentIndex(strona); };
     PolaczEdycjePP(m);
+    m.Widoki[kStronaPrzekroje].RuchMyszy = [](int32_t x, int32_t y) { RuchMyszyPP(x, y); };
+    m.Widoki[kStronaPrzekroje].ZwolnienieMyszy = [](int32_t x, int32_t y) { ZwolnienieMyszyPP(x, y); };
     m.Widoki[kStronaPrzekroje].WykonajPolecenie = [](const std::string& polecenie) {
         poleceniapp::WykonajPolecenie(polecenie);
     };

@@ -124,6 +124,7 @@ struct DanePrzekroju {
   float WysokoscRysunku = 0.0f;
   float SzerokoscRysunku = 0.0f;
   std::array<WynikRzednej, 7> PrzecieciaMapy{};  // entries 1..3 left, 4..6 right (0 unused)
+  int32_t WierszeLegendy = 0;  // rows of the sheet legend at the last drawing (not stored)
 };
 
 // Per-material sums of the section computed last.

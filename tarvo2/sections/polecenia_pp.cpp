@@ -16,6 +16,7 @@
 #include "tarvo2/profile/parsery.h"
 #include "tarvo2/sections/edycja_pp.h"
 #include "tarvo2/sections/lista_pp.h"
+#include "tarvo2/sections/mysz_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/teren_pp.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
@@ -156,7 +157,7 @@ void Wywolaj(const std::function<void()>& f) {
 bool Niedostepne(const Dopasowanie& d) {
   // terrain edits of the section (elimination, rubble strips, narrowing, generation with
   // rubble), the design point of the surface method, blocks placed by hand
-  for (const char* w : {"EL", "ZNALL", "ZN", "ZL", "ZP", "USTAWBLOKI", "DBL", "EBL", "ZBL", "UBL"})
+  for (const char* w : {"EL", "ZNALL", "ZN", "ZL", "ZP", "USTAWBLOKI", "DBL"})
     if (d.W(w)) return true;
   for (const char* w : {"EL(", "ZN(", "ZL(", "ZP(", "DP("})
     if (d.P(3, w)) return true;
@@ -577,6 +578,19 @@ void RodzinaM(const Dopasowanie& d, std::string& kom) {
         ProjektZmieniony = 1;
       }
     }
+  }
+  if (d.W("EBL") || d.W("ZBL")) {
+    // the pick opens the block form; without it the word is not available
+    if (MyszPPPorty().EdytujBlok) {
+      TrybyPP.TrybEdycjiBloku = 1;
+      kom = "Zmien blok.";
+    } else {
+      kom = NiedostepnePolecenie(d.Linia());
+    }
+  }
+  if (d.W("UBL")) {
+    TrybyPP.TrybUsuwaniaBloku = 1;
+    kom = "Usun blok.";
   }
   if (d.W("SPRTER")) {
     OblPP.SprawdzRzedneTerenu(wlPP.DopRoznicaTerenu);
