@@ -16,6 +16,7 @@
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/sections/mysz_pp.h"
 #include "tarvo2/sections/polecenia_pp.h"
+#include "tarvo2/sections/tabele_pp.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/opcje_pp_forma.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
@@ -93,6 +94,15 @@ void PolaczEdycjePP(TMaster& m)
             fPProj->OtworzPlikPolowek(k);
         return k;
     };
+    // the humus, overlay and material tables of the quantity form
+    if (fPObliczenia) {
+        fPObliczenia->PiszTabeleHumusu = [](bool j) { PObliczenia.PiszTabeleHumusu(j); };
+        fPObliczenia->PiszTabeleHumusuMakro = [](bool j) { PObliczenia.PiszTabeleHumusuMakro(j); };
+        fPObliczenia->PiszTabeleNakladki = [](bool j) { PObliczenia.PiszTabeleNakladki(j); };
+        fPObliczenia->PiszTabeleMaterialow = [](int32_t mat, bool m2) {
+            PObliczenia.PiszTabeleMaterialow(mat, m2, fPObliczenia->CB_TrybJednowierszowy->isChecked());
+        };
+    }
     h.DefiniujPolowki = [] {
         if (fPPolowki)
             fPPolowki->exec();
