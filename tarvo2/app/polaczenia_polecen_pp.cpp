@@ -15,6 +15,8 @@
 #include "tarvo2/project/linie.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/sections/mysz_pp.h"
+#include "common/platform/qt/paint_box.h"
+#include "tarvo2/sections/podglad_polowki.h"
 #include "tarvo2/sections/polecenia_pp.h"
 #include "tarvo2/sections/tabele_pp.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
@@ -101,6 +103,33 @@ void PolaczEdycjePP(TMaster& m)
         fPObliczenia->PiszTabeleNakladki = [](bool j) { PObliczenia.PiszTabeleNakladki(j); };
         fPObliczenia->PiszTabeleMaterialow = [](int32_t mat, bool m2) {
             PObliczenia.PiszTabeleMaterialow(mat, m2, fPObliczenia->CB_TrybJednowierszowy->isChecked());
+        };
+    }
+    // the half-section preview of the template editor, its zoom and its report
+    if (fPPolowki) {
+        static TPodgladPolowki podglad;
+        podglad = TPodgladPolowki{};
+        fPPolowki->RysujSchemat = [](plat::Canvas& c, const std::vector<polowki::WierszPolowki>& w,
+                                     int32_t k) {
+            podglad.PokazKlik = fPPolowki->CB_PokazKlik->isChecked();
+            podglad.RysujPolowke(c, fPPolowki->Schemat->height(), w, k);
+        };
+        fPPolowki->Pomniejsz = [] {
+            podglad.Pomniejsz();
+            fPPolowki->RysujPolowke(-1);
+        };
+        fPPolowki->Powieksz = [] {
+            podglad.Powieksz();
+            fPPolowki->RysujPolowke(-1);
+        };
+        fPPolowki->Reset = [] {
+            const plat::PaintBox* s = fPPolowki->Schemat;
+            auto& b = const_cast<plat::PaintBox*>(s)->BitmapCanvas();
+            const std::vector<std::string> l =
+                RaportPodgladu(b.Image().height(), b.Image().width(), s->height(), s->width(),
+                               podglad.SkalaPodgladu, s->isVisible(), s->x(), s->y());
+            if (poleceniapp::PolaczeniaPolecenPP().PokazOpis)
+                poleceniapp::PolaczeniaPolecenPP().PokazOpis(l);
         };
     }
     h.DefiniujPolowki = [] {
