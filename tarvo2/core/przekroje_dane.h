@@ -124,6 +124,7 @@ struct DanePrzekroju {
   float WysokoscRysunku = 0.0f;
   float SzerokoscRysunku = 0.0f;
   std::array<WynikRzednej, 7> PrzecieciaMapy{};  // entries 1..3 left, 4..6 right (0 unused)
+  int32_t WierszeLegendy = 0;  // rows of the sheet legend at the last drawing (not stored)
 };
 
 // Per-material sums of the section computed last.
@@ -255,7 +256,13 @@ struct RodzajMaterialu {
 extern std::vector<DanePrzekroju> TabelaPP;
 extern int32_t IloscPP;          // always TabelaPP.size()
 extern int32_t NrBiezacegoPP;    // -1 when there is no section
-extern DanePrzekroju KopiaBiezacegoPP;
+extern DanePrzekroju KopiaBiezacegoPP;  // the current section as it was when it became current
+// Whole-section buffers: the section clipboard and the section last read from the working file.
+// A buffer whose station is not above -100000 is empty; a new project sets -100001.
+extern DanePrzekroju SchowekPP;
+extern DanePrzekroju PrzekrojRoboczy;
+inline constexpr double kPikPustegoBufora = -100001.0;
+inline bool BuforPusty(const DanePrzekroju& p) { return !(p.Pikietaz > -100000.0); }
 extern std::vector<SumaMaterialu> SumyMaterialow;
 extern std::vector<std::vector<float>> SzerokosciMatPP;  // [section][material]
 extern std::vector<std::vector<float>> PolaMatPP;

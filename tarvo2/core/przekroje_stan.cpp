@@ -4,6 +4,5 @@ namespace tarvo2 {
 
 TUstawieniaWidokuPP wlPPWidok;
 TKoloryPrzekrojow kPP;
-std::array<TSchowekPP, 3> SchowkiPP;
 
 }  // namespace tarvo2

@@ -101,15 +101,6 @@ struct TKoloryPrzekrojow {
 };
 extern TKoloryPrzekrojow kPP;
 
-// The three section clipboard records (copied sections): cleared by the reset.
-struct TSchowekPP {
-  bool Pelny = false;
-  double Pik = 0.0;
-
-  bool operator==(const TSchowekPP&) const = default;
-};
-extern std::array<TSchowekPP, 3> SchowkiPP;
-
 // View state of the cross-section sheet: screen zoom and centre, printer metrics, the sheet and
 // its number, the three output switches, the scale factors and the switches of the drawing
 // order. One global; back to the new-project state with ResetujWidokPrzekrojow().

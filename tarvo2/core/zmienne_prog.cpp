@@ -200,7 +200,6 @@ void TZmienneProg::NowyProjekt() {
   NazwaPlikuDxfT.clear();
   FormatRzednych = "############0.00";
   KomunikatyNiwelety.clear();
-  SchowkiPP = {};
   // The section colours first: the standard fill materials take the fill colours from them, so
   // that a project read twice gets the same library.
   kPP = TKoloryPrzekrojow{};

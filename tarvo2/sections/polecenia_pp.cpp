@@ -1,5 +1,6 @@
 #include "tarvo2/sections/polecenia_pp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -13,7 +14,13 @@
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/parsery.h"
+#include "tarvo2/sections/edycja_pp.h"
 #include "tarvo2/sections/lista_pp.h"
+#include "tarvo2/sections/mysz_pp.h"
+#include "tarvo2/sections/porty_przekrojow.h"
+#include "tarvo2/sections/teren_pp.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "common/platform/dialogs.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/sections/tabele_pp.h"
@@ -142,33 +149,466 @@ const std::vector<std::pair<const char*, uint8_t* (*)()>>& PrzelacznikiN() {
   return t;
 }
 
-// Words of the editing commands whose work is not in the program yet: they answer so.
-bool SlowoDoZrobienia(const Dopasowanie& d) {
-  for (const char* w :
-       {"ZKPL", "ZKPP", "ZKPOW", "ZKPOWTEST", "ZKPOWALL", "ZKPLALL", "ZKPPALL", "ZNALL", "ZN", "ZL",
-        "ZP", "DT0", "DTO", "DT0ALL", "DTOALL", "EL", "HFREZ", "EE", "ZZ", "ZZVV", "VVZZ", "ZAPP",
-        "ZAPPALL", "LOAA", "LOPP", "LOTT", "LOIN", "LOINFO", "LOFI", "LOFILE", "LORE", "LORESET",
-        "CPP", "KPP", "SS", "SSPP", "BLOKI", "USTAWBLOKI", "DEFBLOKI", "BLOKIALL", "DBL", "EBL", "ZBL",
-        "UBL", "SPRTER", "LISTAPKTALL", "LISTATERALL", "?POLOWKI", "PA"})
-    if (d.W(w)) return true;
-  for (const char* w : {"DT(", "DP(", "EL(", "ZN(", "ZL(", "ZP(", "WAA", "VAA", "WPP", "VPP",
-                        "WTT", "VTT", "EE(", "TNN", "LPP"})
-    if (d.P(3, w)) return true;
-  for (const char* w : {"GDO(", "GDH(", "DTT(", "ZTE(", "ZTL(", "ZTP(", "NASD", "EKPP", "CPP(",
-                        "KPP(", "ZWA(", "TWA(", "GGRU", "LPOL", "DPOL", "POL+", "POL-", "FIL+", "FIL-"})
-    if (d.P(4, w)) return true;
-  for (const char* w : {"DCPP(", "DKPP(", "LOAA(", "LOPP(", "LOTT(", "LOSS("})
-    if (d.P(5, w)) return true;
-  for (const char* w : {"ZTE", "ZTL", "ZTP"})
-    if (d.D(3, w)) return true;
-  return d.PN(4, "ZMDH", 5) || d.PN(4, "ZTDH", 5) || d.PN(4, "ZMDH", 8) || d.PN(4, "ZTDH", 8) ||
-         d.PN(4, "ZWAA", 7) || d.PN(4, "TWAA", 7) || d.PN(3, "FIL", 4) || d.PN(3, "FLP", 4) ||
-         d.PN(4, "FLPS", 5) || d.PN(3, "FPP", 4) || d.PN(4, "FPPS", 5) || d.D(4, "UST") ||
-         d.D(7, "UST") || d.Duze().starts_with("NRBUSUN");
-}
-
 void Wywolaj(const std::function<void()>& f) {
   if (f) f();
+}
+
+// Words whose work belongs to parts of the program not built yet: they answer so.
+bool Niedostepne(const Dopasowanie& d) {
+  // terrain edits of the section (elimination, rubble strips, narrowing, generation with
+  // rubble), the design point of the surface method, blocks placed by hand
+  for (const char* w : {"EL", "ZNALL", "ZN", "ZL", "ZP", "USTAWBLOKI", "DBL"})
+    if (d.W(w)) return true;
+  for (const char* w : {"EL(", "ZN(", "ZL(", "ZP(", "DP("})
+    if (d.P(3, w)) return true;
+  for (const char* w : {"ZTE(", "ZTL(", "ZTP(", "GGRU"})
+    if (d.P(4, w)) return true;
+  for (const char* w : {"ZTE", "ZTL", "ZTP"})
+    if (d.D(3, w)) return true;
+  return false;
+}
+
+// Words of the section working file, built with the working file itself.
+bool PlikRoboczy(const Dopasowanie& d) {
+  for (const char* w : {"ZAPP", "ZAPPALL", "LOAA", "LOPP", "LOTT", "LOIN", "LOINFO", "LOFI",
+                        "LOFILE", "LORE", "LORESET"})
+    if (d.W(w)) return true;
+  for (const char* w : {"LOAA(", "LOPP(", "LOTT(", "LOSS("})
+    if (d.P(5, w)) return true;
+  return false;
+}
+
+std::string Pik(double v) { return txt::FormatFloat(kMaskaPik, v); }
+std::string F2(double v) { return txt::FormatFloat("###0.00", v); }
+
+// Family B: generation values and single terrain points.
+void RodzinaB(const Dopasowanie& d, std::string& kom) {
+  PktOpisRRealSpr a;
+  if (d.P(4, "GDO(") || d.P(4, "GDH(")) {
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    if (!a.Ok) {
+      kom = a.Blad;
+    } else if (d.P(4, "GDO(")) {
+      wlPP.GenerujDOdc = static_cast<float>(a.x);
+      kom = "Generowanie dOdcięta=" + F2(wlPP.GenerujDOdc);
+    } else {
+      wlPP.GenerujDWys = static_cast<float>(a.x);
+      kom = "Generowanie dWysokość=" + F2(wlPP.GenerujDWys);
+    }
+  }
+  auto dodaj = [&](const std::string& warstwa, double rze, double odc) {
+    terenpp::TWynikTerenu w;
+    terenpp::DodajPunkt(NrBiezacegoPP, warstwa, false, w, static_cast<float>(rze),
+                        static_cast<float>(odc));
+    kom = w.Ok ? "Dodawanie terenu odc.=" + F2(odc) + "; rze.=" + F2(rze) + "; wa.=" + warstwa
+               : w.Komunikat;
+  };
+  if (d.P(4, "DTT(")) {
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    if (!a.Ok) {
+      kom = a.Blad;
+    } else if (PoprawnyNr(NrBiezacegoPP)) {
+      WynikRzednej r;
+      OblPP.RzednaTerenuNaOdc(NrBiezacegoPP, r, static_cast<float>(a.x));
+      TTypNawierzchni t;
+      OblPP.TypNawierzchniTerenuNaOdc(NrBiezacegoPP, t, static_cast<float>(a.x));
+      dodaj(txt::Cut(Funkcje.WartoscNaTekst(t), 100), r.Rzedna, a.x);
+    }
+  }
+  if (d.P(3, "DT(")) {
+    TEkranNParsery::CzytajPktOpis(d.Linia(), a);
+    if (!a.Ok)
+      kom = a.Blad;
+    else if (PoprawnyNr(NrBiezacegoPP))
+      dodaj(a.Opis, a.y, a.x);
+  }
+}
+
+void RaportNaEkran(void (*f)(UjscieTekstu&)) {
+  if (UjscieTekstu* r = PortyPP().Raport) {
+    f(*r);
+    r->Pokaz();
+  }
+}
+
+// Family G: terrain edits and the end slopes of the surface method.
+void RodzinaG(const Dopasowanie& d, std::string& kom) {
+  auto& h = PolaczeniaPolecenPP();
+  const int32_t nr = NrBiezacegoPP;
+  if (d.W("ZKPL")) kom = edycjapp::SkarpaDoTerenu(nr, true, false, true, false);
+  if (d.W("ZKPP")) kom = edycjapp::SkarpaDoTerenu(nr, false, true, true, false);
+  if (d.W("ZKPOW")) kom = edycjapp::SkarpaDoTerenu(nr, true, true, true, false);
+  if (d.W("ZKPOWTEST")) {
+    std::vector<std::string> l{" Zmiana końcówki przekrojów met. powierzchniowa - TEST.", ""};
+    for (size_t i = 0; i < TabelaPP.size(); ++i)
+      l.push_back(edycjapp::SkarpaDoTerenu(static_cast<int32_t>(i), true, true, true, true));
+    if (h.PokazOpis) h.PokazOpis(l);
+    kom = "Zmiana koncówki przekrojów met. powierzchniowa wszystkie przekroje, TEST.";
+  }
+  struct Wszystkie {
+    const char* slowo;
+    bool lewa, prawa;
+    const char* odp;
+  };
+  for (const Wszystkie& w : {
+           Wszystkie{"ZKPOWALL", true, true,
+                     "Zmiana koncówki przekrojów met. powierzchniowa wszystkie przekroje."},
+           Wszystkie{"ZKPLALL", true, false,
+                     "Zmiana koncówki przekrojów met. powierzchniowa wszystkie przekroje LEWA strona."},
+           Wszystkie{"ZKPPALL", false, true,
+                     "Zmiana koncówki przekrojów met. powierzchniowa wszystkie przekroje PRAWA strona."},
+       }) {
+    if (!d.W(w.slowo)) continue;
+    for (size_t i = 0; i < TabelaPP.size(); ++i)
+      edycjapp::SkarpaDoTerenu(static_cast<int32_t>(i), w.lewa, w.prawa, true, false);
+    kom = w.odp;
+  }
+  if (d.W("DT0") || d.W("DTO")) kom = terenpp::DodajRzednaNiwelety(nr).Komunikat;
+  if (d.W("DT0ALL") || d.W("DTOALL")) {
+    const int32_t biezacy = NrBiezacegoPP;
+    for (size_t i = 0; i < TabelaPP.size(); ++i) {
+      NrBiezacegoPP = static_cast<int32_t>(i);
+      terenpp::DodajRzednaNiwelety(NrBiezacegoPP);
+    }
+    NrBiezacegoPP = biezacy;
+    kom = "Dodanie zmiana rzędnej z niwelety na odciętej 0.00 terenu. Wszystkie przekroje.";
+  }
+  if (d.W("HFREZ")) {
+    Przelacz(WidokPP.WyniesGrFrezWyzej);
+    kom = "Włącz/wyłącz podwyższenie gr. frezowania";
+  }
+}
+
+// Family H: settings files and imported fill.
+void RodzinaH(const Dopasowanie& d, std::string& kom) {
+  auto& h = PolaczeniaPolecenPP();
+  if (d.D(4, "UST") || d.D(7, "UST")) {
+    const bool wszystko = d.Linia().size() == 7;
+    const char c = d.Linia().back();
+    const int32_t nr = (c >= '0' && c <= '9') ? c - '0' : 0;
+    if (nr < 1 || nr > 5)
+      kom = "Nieprawidłowy nr ustawienia, dopuszczalny zakres 1-5.";
+    else if ((h.PlikUstawien ? txt::Length(h.PlikUstawien(nr)) : 0) < 2)
+      kom = "Ustawienie o numerze " + std::to_string(nr) + " nie ma przypisanego pliku.";
+    else if (h.OdczytajUstawienia)
+      kom = h.OdczytajUstawienia(nr, wszystko);
+  }
+  if (d.P(3, "TNN")) {
+    std::string tekst = wlPP.NasDowLitery;
+    if (h.Wprowadz &&
+        h.Wprowadz("Wprowadź typy nawierzchni projektowanych dla nasypu z dowozem (np. B-beton).",
+                   tekst)) {
+      wlPP.NasDowLitery = Funkcje.UsunSpacje(txt::UpperCase(tekst));
+      wlPP.PrzekrojeObliczone = 0;
+      kom = "Wprowadzono typy nawierzchni dla nasypy z dowozem: " + wlPP.NasDowLitery;
+    } else {
+      kom = "ANULOWANO. Wprowadź typy nawierzchni dla nasypy z dowozem";
+    }
+  }
+  if (d.P(4, "NASD")) {
+    wlPP.PrzekrojeObliczone = 0;
+    Przelacz(wlPP.NasDow);
+    kom = "Włącz/wyłącz nasypy z dowozem (naw:" + wlPP.NasDowLitery + ").";
+  }
+}
+
+// Family I: sections and the section clipboard.
+void RodzinaI(Dopasowanie& d, std::string& kom, bool& listaZmieniona) {
+  auto& h = PolaczeniaPolecenPP();
+  PktOpisRRealSpr a;
+  const int32_t nr = NrBiezacegoPP;
+  if (d.P(4, "DPP(")) {
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    if (!a.Ok) {
+      kom = a.Blad;
+    } else {
+      const auto w = listapp::DodajPrzekroj(a.x);
+      kom = w.Ok ? "Dodaj przekroj pik. " + Pik(a.x) : w.Komunikat;
+      listaZmieniona = true;
+    }
+  }
+  struct Wklejanie {
+    const char *a, *b;
+    bool teren, proj;
+  };
+  for (const Wklejanie& w : {Wklejanie{"WAA", "VAA", true, true}, Wklejanie{"WPP", "VPP", false, true},
+                             Wklejanie{"WTT", "VTT", true, false}}) {
+    if (!d.P(3, w.a) && !d.P(3, w.b)) continue;
+    if (BuforPusty(SchowekPP))
+      kom = "Schowek jest pusty.";
+    else if (PoprawnyNr(nr))
+      kom = edycjapp::WstawSchowek(nr, w.teren, w.proj);
+  }
+  if (d.W("EE") && PoprawnyNr(nr))
+    edycjapp::PokazDanePrzekroju(TabelaPP[static_cast<size_t>(nr)], "Aktualny przekrój", kom);
+  if (d.W("ZZ")) edycjapp::PokazDanePrzekroju(KopiaBiezacegoPP, "Kopia zapasowa przekroju", kom);
+  if (d.W("ZZVV") || d.W("VVZZ")) {
+    if (PoprawnyNr(nr) && h.PokazNotki && h.PokazNotki(edycjapp::PokazKopieDoPrzywrocenia())) {
+      TabelaPP[static_cast<size_t>(nr)] = KopiaBiezacegoPP;
+      kom = "Przywrócono zawartość przekroju :" + Pik(KopiaBiezacegoPP.Pikietaz);
+    } else {
+      kom = "Anulowano przywracanie przekroju";
+    }
+  }
+  if (d.P(3, "EE(")) {
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    if (!a.Ok) {
+      kom = a.Blad;
+    } else {
+      const int32_t n = PrzekrojNaPik(a.x);
+      if (n < 0) {
+        kom = "BRAK przekroju " + Pik(a.x);
+      } else {
+        if (TabelaPP[static_cast<size_t>(n)].Obliczony == 0) OblPP.ObliczPrzekroj(n);
+        const DanePrzekroju& p = TabelaPP[static_cast<size_t>(n)];
+        edycjapp::PokazDanePrzekroju(p, "Przekrój " + Pik(p.Pikietaz), kom);
+      }
+    }
+  }
+  if (d.P(5, "DCPP(") || d.P(5, "DKPP(")) {
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    if (!a.Ok) {
+      kom = a.Blad;
+    } else {
+      // the current section is found again by its station: the new one may sort before it
+      const bool jest = PoprawnyNr(nr);
+      const double pikBiezacy = jest ? TabelaPP[static_cast<size_t>(nr)].Pikietaz : 0.0;
+      const auto w = listapp::DodajPrzekroj(a.x);
+      if (!w.Ok) {
+        kom = w.Komunikat;
+      } else {
+        const int32_t nowy = PrzekrojNaPik(a.x);
+        if (jest) edycjapp::KopiujPrzekroj(PrzekrojNaPik(pikBiezacy), nowy);
+        kom = "Dodaj przekroj pik. " + Pik(TabelaPP[static_cast<size_t>(nowy)].Pikietaz) +
+              " i kopiuj wpisy z aktualnego " + Pik(pikBiezacy) + ".";
+        listaZmieniona = true;
+      }
+    }
+  }
+  if (d.P(4, "UPP(")) {
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    if (!a.Ok) {
+      kom = a.Blad;
+    } else {
+      const int32_t n = PrzekrojNaPik(a.x);
+      if (n < 0) {
+        kom = "Przekroj pik. " + Pik(a.x) + " nie istnieje.";
+      } else {
+        kom = "Usuniecie przekroj pik. " + Pik(TabelaPP[static_cast<size_t>(n)].Pikietaz);
+        listapp::UsunPrzekroj(n);
+        listapp::UniewaznijPrzekroje();
+      }
+      listaZmieniona = true;
+    }
+  }
+  if (d.P(4, "EKPP") && PoprawnyNr(NrBiezacegoPP)) {
+    if (h.ZapisPrzekroju && h.PokazOpis) h.PokazOpis(h.ZapisPrzekroju(NrBiezacegoPP));
+    kom = "Pik. " + Pik(TabelaPP[static_cast<size_t>(NrBiezacegoPP)].Pikietaz) +
+          " na ekran (format zapisu).";
+  }
+}
+
+// Family J: the section working file.
+void RodzinaJ(const Dopasowanie& d, std::string& kom) {
+  if (PlikRoboczy(d)) kom = NiedostepnePolecenie(d.Linia());
+}
+
+// Family K: lists and the clipboard.
+void RodzinaK(const Dopasowanie& d, std::string& kom) {
+  PktOpisRRealSpr a;
+  if (d.P(3, "LPP")) RaportNaEkran(edycjapp::ListaPrzekrojow);
+  if (d.W("CPP") || d.W("KPP")) {
+    if (PoprawnyNr(NrBiezacegoPP)) {
+      SchowekPP = TabelaPP[static_cast<size_t>(NrBiezacegoPP)];
+      kom = "Skopiowano przekrój " + txt::FormatFloat("########0.00", SchowekPP.Pikietaz) +
+            " do schowka.";
+    } else {
+      kom = "Brak przekroju do skopiowania!";
+    }
+  }
+  if (d.P(4, "CPP(") || d.P(4, "KPP(")) {
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    if (!a.Ok) {
+      kom = a.Blad;
+    } else {
+      const int32_t n = PrzekrojNaPik(a.x);
+      if (n < 0) {
+        kom = "Przekroj pik. " + Pik(a.x) + " nie istnieje.";
+      } else {
+        SchowekPP = TabelaPP[static_cast<size_t>(n)];
+        kom = "Kopiuj do schowka przekroj pik. " + Pik(SchowekPP.Pikietaz);
+      }
+    }
+  }
+  if (d.W("SS") || d.W("SSPP")) edycjapp::PokazSchowek(kom);
+}
+
+// Family L: levels, layers and the half-section panel.
+void RodzinaL(const Dopasowanie& d, std::string& kom) {
+  auto& h = PolaczeniaPolecenPP();
+  PktOpisRRealSpr a;
+  const int32_t nr = NrBiezacegoPP;
+  auto poziom = [&](std::string (*f)(int32_t, double), bool wszystkie, const char* tekst) {
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    if (!a.Ok) {
+      kom = a.Blad;
+      return;
+    }
+    if (!wszystkie) {
+      kom = f(nr, a.x);
+      return;
+    }
+    for (size_t i = 0; i < TabelaPP.size(); ++i) f(static_cast<int32_t>(i), a.x);
+    kom = tekst + F2(a.x) + " w " + std::to_string(TabelaPP.size()) + " przekrojach.";
+  };
+  if (d.PN(4, "ZMDH", 5)) poziom(edycjapp::ZmienRzedneProj, false, "");
+  if (d.PN(4, "ZTDH", 5)) poziom(edycjapp::ZmienRzedneTerenu, false, "");
+  if (d.PN(4, "ZMDH", 8))
+    poziom(edycjapp::ZmienRzedneProj, true, "Zmieniono rzędne projektowane met. powierzchniowa o ");
+  if (d.PN(4, "ZTDH", 8)) poziom(edycjapp::ZmienRzedneTerenu, true, "Zmieniono rzędne teren o ");
+  if (d.P(4, "ZWA(")) kom = edycjapp::ZmienWarstweProj(d.Duze());
+  if (d.P(4, "TWA(")) kom = edycjapp::ZmienWarstweTerenu(d.Duze());
+  if (d.PN(4, "ZWAA", 7)) kom = edycjapp::ZmienWarstweProjAll(d.Duze(), h.PokazNotki);
+  if (d.PN(4, "TWAA", 7)) kom = edycjapp::ZmienWarstweTerenuAll(d.Duze(), h.PokazNotki);
+  if (d.P(4, "LPOL")) kom = h.OtworzPlikPolowek ? h.OtworzPlikPolowek() : NiedostepnePolecenie("LPOL");
+  if (d.P(4, "DPOL")) {
+    Wywolaj(h.DefiniujPolowki);
+    kom = "Definowanie połówek";
+  }
+  if (d.P(4, "POL+") || d.P(4, "POL-")) {
+    const bool polowkowa = d.P(4, "POL+");
+    wlPP.Polowkowa = polowkowa ? 1 : 0;
+    wlPP.PrzekrojeObliczone = 0;
+    if (h.StronaMetody) h.StronaMetody(polowkowa ? 0 : 1);
+    kom = polowkowa ? "Metoda połówkowa" : "Metoda powierzchniowa";
+  }
+  if (d.W("PA")) {
+    Wywolaj(h.PrzelaczPanel);
+    kom = "Panel przekroje włacz/wyłącz";
+  }
+  using OB = std::optional<bool>;
+  using OT = std::optional<std::string>;
+  auto filtry = [&](OB wl, OT lewy, OT prawy, OB poczL, OB poczP) {
+    ZmianaFiltrowPolowek z;
+    z.Wlaczone = wl;
+    z.Lewy = std::move(lewy);
+    z.Prawy = std::move(prawy);
+    z.OdPoczatkuL = poczL;
+    z.OdPoczatkuP = poczP;
+    return h.FiltryPolowek ? h.FiltryPolowek(z) : std::string();
+  };
+  if (d.P(4, "FIL+")) kom = "Filtry połówek włączone  " + filtry(true, {}, {}, {}, {});
+  if (d.P(4, "FIL-")) {
+    filtry(false, {}, {}, {}, {});
+    kom = "Filtry połówek wyłączone";
+  }
+  std::string tekst;
+  TEkranNParsery::TekstWNawiasach(d.Linia(), tekst);
+  if (d.PN(3, "FIL", 4))
+    kom = filtry(true, tekst, tekst, false, false);
+  if (d.PN(3, "FLP", 4)) kom = filtry(true, tekst, {}, false, {});
+  if (d.PN(4, "FLPS", 5)) kom = filtry(true, tekst, {}, true, {});
+  if (d.PN(3, "FPP", 4)) kom = filtry(true, {}, tekst, {}, false);
+  if (d.PN(4, "FPPS", 5)) kom = filtry(true, {}, tekst, {}, true);
+}
+
+// Family M: help, blocks and reports.
+void RodzinaM(const Dopasowanie& d, std::string& kom) {
+  auto& h = PolaczeniaPolecenPP();
+  if (d.W("?") || d.W("LISTA") || d.W("POMOC")) {
+    if (h.PokazOpis) h.PokazOpis(ListaPolecen());
+    kom = "Pomoc, lista polecen.";
+  }
+  const char* f = "#########0.00";
+  if (d.W("BLOKI")) {
+    if (PoprawnyNr(NrBiezacegoPP)) {
+      std::vector<std::string> l{
+          "", "BLOKI przekroj " + txt::FormatFloat("#############0.00",
+                                                   TabelaPP[static_cast<size_t>(NrBiezacegoPP)].Pikietaz),
+          ""};
+      for (size_t i = 0; i < BlokiPP.size(); ++i) {
+        const BlokPP& b = BlokiPP[i];
+        if (b.NrPrzekroju != NrBiezacegoPP) continue;
+        l.push_back(std::to_string(i + 1) + ". " + b.Nazwa + "    odc=" + txt::FormatFloat(f, b.Odcieta) +
+                    "    rze=" + txt::FormatFloat(f, b.Rzedna) + "  sx=" + txt::FormatFloat(f, b.sx) +
+                    "  sy=" + txt::FormatFloat(f, b.sy) + "  minX=" + txt::FormatFloat(f, b.ZasiegL) +
+                    "  maxX=" + txt::FormatFloat(f, b.ZasiegP) + "  minY=" +
+                    txt::FormatFloat(f, b.ZasiegD) + "  maxY=" + txt::FormatFloat(f, b.ZasiegG));
+      }
+      if (h.PokazOpis) h.PokazOpis(l);
+    }
+    kom = "Lista bloki przekrój ...";
+  }
+  if (d.W("DEFBLOKI")) {
+    std::vector<std::string> l{"", "DEFINICJE BLOKI PRZEKROJE", ""};
+    l.insert(l.end(), DefinicjeBlokowPP.begin(), DefinicjeBlokowPP.end());
+    if (h.PokazOpis) h.PokazOpis(l);
+    kom = "Definicje bloki.";
+  }
+  if (d.W("BLOKIALL")) {
+    std::vector<std::string> l{"", "BLOKI ALL", ""};
+    for (size_t i = 0; i < BlokiPP.size(); ++i) {
+      const BlokPP& b = BlokiPP[i];
+      const double pik = PoprawnyNr(b.NrPrzekroju) ? TabelaPP[static_cast<size_t>(b.NrPrzekroju)].Pikietaz
+                                                    : static_cast<double>(b.Pik);
+      l.push_back(std::to_string(i + 1) + ". " + b.Nazwa + " pik=" + Pik(pik) + "    odc=" +
+                  txt::FormatFloat(f, b.Odcieta) + "    rze=" + txt::FormatFloat(f, b.Rzedna));
+    }
+    if (h.PokazOpis) h.PokazOpis(l);
+    kom = "Lista bloki wszystkie ...";
+  }
+  if (d.Duze().starts_with("NRBUSUN")) {
+    PktOpisRRealSpr a;
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    const double n = std::trunc(a.x) - 1;
+    if (!a.Ok || !(n >= 0 && n < static_cast<double>(BlokiPP.size()))) {
+      kom = "Nie ma bloku o podanym numerze!";
+    } else {
+      const auto i = static_cast<size_t>(n);
+      const BlokPP& b = BlokiPP[i];
+      const double pik = PoprawnyNr(b.NrPrzekroju) ? TabelaPP[static_cast<size_t>(b.NrPrzekroju)].Pikietaz
+                                                    : static_cast<double>(b.Pik);
+      const int32_t dok = std::clamp(wlNiw.Dokladnosc, 1, 4);
+      const std::string opis = b.Nazwa + "  PP=" + Pik(pik) + " odc.=" +
+                               txt::FloatToStrF(b.Odcieta, txt::FloatFormat::Fixed, 12, dok) + "[m]; Rzed.=" +
+                               txt::FloatToStrF(b.Rzedna, txt::FloatFormat::Fixed, 12, dok) + "[m].";
+      kom = "Usun " + opis;
+      if (plat::IsYes(plat::Questions().AskYesNo("Potwierdz usuń blok " + opis, ""))) {
+        BlokiPP.erase(BlokiPP.begin() + static_cast<std::ptrdiff_t>(i));
+        ProjektZmieniony = 1;
+      }
+    }
+  }
+  if (d.W("EBL") || d.W("ZBL")) {
+    // the pick opens the block form; without it the word is not available
+    if (MyszPPPorty().EdytujBlok) {
+      TrybyPP.TrybEdycjiBloku = 1;
+      kom = "Zmien blok.";
+    } else {
+      kom = NiedostepnePolecenie(d.Linia());
+    }
+  }
+  if (d.W("UBL")) {
+    TrybyPP.TrybUsuwaniaBloku = 1;
+    kom = "Usun blok.";
+  }
+  if (d.W("SPRTER")) {
+    OblPP.SprawdzRzedneTerenu(wlPP.DopRoznicaTerenu);
+    kom = "Sprawdz rzedne terenu niwelety i przekroje.";
+  }
+  if (d.W("LISTAPKTALL")) {
+    RaportNaEkran(edycjapp::ListaPunktowProj);
+    kom = "Lista punktów terenu i proj.(odcięte) wszystko.";
+  }
+  if (d.W("LISTATERALL")) {
+    RaportNaEkran(edycjapp::ListaPunktowTerenu);
+    kom = "Lista punktów terenu(odcięte) i proj. wszystko.";
+  }
+  if (d.W("?POLOWKI")) {
+    RaportNaEkran(edycjapp::ListaPolowek);
+    kom = "Lista połówek w projekcie.";
+  }
+  if (Niedostepne(d)) kom = NiedostepnePolecenie(d.Linia());
 }
 
 }  // namespace
@@ -196,36 +636,7 @@ std::string WykonajPolecenie(const std::string& polecenie) {
   }
   if (d.P(3, "NAW")) formularz("NAW", "Dodawanie, edycja nawierzchnie.");
 
-  // B: sections added and deleted by station
-  if (d.P(4, "DPP(")) {
-    PktOpisRRealSpr a;
-    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
-    if (!a.Ok) {
-      kom = a.Blad;
-    } else {
-      const auto w = listapp::DodajPrzekroj(a.x);
-      kom = w.Ok ? "Dodaj przekroj pik. " + txt::FormatFloat(kMaskaPik, a.x) : w.Komunikat;
-      listaZmieniona = true;
-    }
-  }
-  if (d.P(4, "UPP(")) {
-    PktOpisRRealSpr a;
-    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
-    if (!a.Ok) {
-      kom = a.Blad;
-    } else {
-      const int32_t nr = PrzekrojNaPik(a.x);
-      if (nr < 0) {
-        kom = "Przekroj pik. " + txt::FormatFloat(kMaskaPik, a.x) + " nie istnieje.";
-      } else {
-        kom = "Usuniecie przekroj pik. " +
-              txt::FormatFloat(kMaskaPik, TabelaPP[static_cast<size_t>(nr)].Pikietaz);
-        listapp::UsunPrzekroj(nr);
-        listapp::UniewaznijPrzekroje();
-      }
-      listaZmieniona = true;
-    }
-  }
+  RodzinaB(d, kom);
 
   // C: go to the nearest section
   if (d.Linia().size() > 1 && d.Linia()[0] == '/') {
@@ -337,12 +748,14 @@ std::string WykonajPolecenie(const std::string& polecenie) {
     kom = p.komunikat;
   }
 
-  // the editing words not in the program yet, and the help list
-  if (SlowoDoZrobienia(d)) kom = NiedostepnePolecenie(d.Linia());
-  if (d.W("?") || d.W("LISTA") || d.W("POMOC")) {
-    if (h.PokazOpis) h.PokazOpis(ListaPolecen());
-    kom = "Pomoc, lista polecen.";
-  }
+  // G to M: the editing families
+  RodzinaG(d, kom);
+  RodzinaH(d, kom);
+  RodzinaI(d, kom, listaZmieniona);
+  RodzinaJ(d, kom);
+  RodzinaK(d, kom);
+  RodzinaL(d, kom);
+  RodzinaM(d, kom);
 
   // 3. the reply; 4. the table rows; 5. the section drawn anew
   if (h.Odpowiedz) h.Odpowiedz(kom);

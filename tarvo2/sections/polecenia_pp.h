@@ -5,11 +5,20 @@
 // PolaczeniaPolecenPP(), installed by the main window at start.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tarvo2::poleceniapp {
+
+// A change of the half-section filters of the design-section editor: only the set fields change.
+struct ZmianaFiltrowPolowek {
+  std::optional<bool> Wlaczone;
+  std::optional<std::string> Lewy, Prawy;
+  std::optional<bool> OdPoczatkuL, OdPoczatkuP;
+};
 
 struct TPolaczeniaPolecenPP {
   // The reply, inserted as line 1 of the page's command history.
@@ -31,6 +40,24 @@ struct TPolaczeniaPolecenPP {
   std::function<void(bool)> TabelaHumusu, TabelaNakladki;
   // The main window switches to its plan (0) or profile (1) page.
   std::function<void(int)> ZmienStrone;
+  // The notes window filled with the lines and shown modally; true when answered OK.
+  std::function<bool(const std::vector<std::string>&)> PokazNotki;
+  // The one-line input dialog (question, the text to edit); false when cancelled.
+  std::function<bool(const std::string& pytanie, std::string& tekst)> Wprowadz;
+  // The settings file of slot 1..5 and the reading of its cross-section settings (all views
+  // with wszystko); the reading returns its report.
+  std::function<std::string(int32_t nr)> PlikUstawien;
+  std::function<std::string(int32_t nr, bool wszystko)> OdczytajUstawienia;
+  // Section nr written in the project-file layout.
+  std::function<std::vector<std::string>(int32_t nr)> ZapisPrzekroju;
+  // The side panel of the cross-section page shown or hidden (half lists reloaded when shown).
+  std::function<void()> PrzelaczPanel;
+  // The design-section editor: its method page (0 half-section, 1 surface method), the half
+  // filters (returns the reload message), the half-section file and the template form.
+  std::function<void(int32_t strona)> StronaMetody;
+  std::function<std::string(const ZmianaFiltrowPolowek&)> FiltryPolowek;
+  std::function<std::string()> OtworzPlikPolowek;
+  std::function<void()> DefiniujPolowki;
 };
 TPolaczeniaPolecenPP& PolaczeniaPolecenPP();
 

@@ -96,8 +96,37 @@ void TRysPrzekroje::UstawUkladPrzekroju(int32_t nr) {
   if (wlPP.rTabWiersze[0] && v.rWyniesProj) s.ArkuszMaxY += hw;
   if (wlPP.rTabWiersze[3] && v.rWyniesKons) s.ArkuszMaxY += hw;
   if (wlPP.rTabWiersze[1] && v.rWyniesFrez) s.ArkuszMaxY += hw;
+  if (v.LegendaArk) {
+    const double legenda = static_cast<double>(YBazowy) + kOdstepLegendyOdTabeli +
+                           WysokoscNaglowkaPP() + 0.4 * WierszeLegendyPP(nr);
+    if (s.ArkuszMaxY < legenda) s.ArkuszMaxY = legenda;
+  }
   s.WysokoscRysunku = static_cast<float>(s.ArkuszMaxY - s.ArkuszMinY);
   s.SzerokoscRysunku = static_cast<float>(s.ArkuszMaxX - s.ArkuszMinX);
+}
+
+double WysokoscNaglowkaPP() {
+  const TWidokPrzekrojow& v = WidokPP;
+  double T = 0.0;
+  if (v.rPik) T = 0.7;
+  if (v.rSkale) T = 1.4;
+  if (v.rNr) T = 2.0;
+  return T;
+}
+
+int32_t WierszeLegendyPP(int32_t nr) {
+  if (nr < 0 || static_cast<size_t>(nr) >= TabelaPP.size()) return 0;
+  const TWidokPrzekrojow& v = WidokPP;
+  int32_t n = 0;
+  if (v.Grafiki) {
+    const bool normalna = wlPP.Normalna != 0;
+    for (uint8_t w : {v.HumusIstn, v.Gruz, v.INeU, v.HumusProj, v.rCho, v.rBet, v.rSek, v.rNPrj, v.Frez})
+      n += w ? 1 : 0;
+    if (!normalna && v.rPodb) ++n;
+    if (v.WykopNasyp) n += wlPP.NasDow ? 3 : 2;
+    if (wlPP.Nakladki) n += 3;
+  }
+  return std::max(n, TabelaPP[static_cast<size_t>(nr)].WierszeLegendy);
 }
 
 // ---- drawing ----------------------------------------------------------------------------------
@@ -224,6 +253,8 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
       PrzecieciaMapy(nr);
     }
   }
+  // the next layout keeps room for the rows the data gave (materials, warnings)
+  TabelaPP[static_cast<size_t>(nr)].WierszeLegendy = WierszLegendy;
 }
 
 void TRysPrzekroje::NaglowekPrzekroju(int32_t nr) {

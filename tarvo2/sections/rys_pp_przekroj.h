@@ -14,6 +14,18 @@
 
 namespace tarvo2 {
 
+struct DanePrzekroju;
+
+// The sheet legend of a section runs down in rows 0.4 cm apart from under the header lines; the
+// layout keeps its last row this far above the ordinate table's top line, clear of the table's
+// captions and datum text, raising the drawing box of a low section.
+inline constexpr double kOdstepLegendyOdTabeli = 0.6;
+// Height of the header lines above the legend (pik, scale, number: the lowest that is on).
+double WysokoscNaglowkaPP();
+// Rows of the sheet legend of section nr: those its switches give (fills, cut and fill,
+// milling, overlays), or as many as its last drawing wrote when that was more.
+int32_t WierszeLegendyPP(int32_t nr);
+
 // Parts of a section drawn by other modules, called at their places of the drawing order
 // (empty: nothing drawn). Each gets the section index.
 struct TDodatkiRysunkuPP {

@@ -1,6 +1,7 @@
 #include "tarvo2/sections/tabele_pp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/text/datetime.h"
@@ -276,6 +277,129 @@ void PiszRobotyZiemne(bool makro, bool jednowierszowa) {
   r.Pokaz();
 }
 
+// The humus tables' number fields: 12 significant digits before the exponent form.
+std::string NH(double v) { return PoleLiczby(v, 11, 9, 12); }
+std::string NHs(double v) { return PoleLiczby(v, 11, 10, 12); }
+std::string N98(double v) { return PoleLiczby(v, 9, 8); }
+
+// The material's entries of one of the per-section arrays.
+std::vector<float> WartosciMaterialu(const std::vector<std::vector<float>>& tab, int32_t m) {
+  std::vector<float> v(TabelaPP.size(), 0.0f);
+  for (size_t i = 0; i < v.size() && i < tab.size(); ++i)
+    if (m >= 0 && static_cast<size_t>(m) < tab[i].size()) v[i] = tab[i][static_cast<size_t>(m)];
+  return v;
+}
+
+void PiszTabeleMaterialu(bool j, int32_t m, bool m2) {
+  if (m < 0 || static_cast<size_t>(m) >= Materialy.size()) return;
+  const DaneMaterialu& mat = Materialy[static_cast<size_t>(m)];
+  UjscieTekstu& r = RaportPP();
+  auto liczba = [](double v) { return Funkcje.LiczbaWKolumnie(15, 12, v); };
+  auto pik = [](double p) { return Funkcje.TekstWKolumnie(Funkcje.PikietazNaTekst(p), 15, 12); };
+  r.Dodaj(Kreski(95));
+  r.Dodaj(m2 ? "  TABELA  " + mat.Opis1 + " " + mat.Opis2 + " " + " (powierzchniowo)"
+             : "  TABELA  " + mat.Opis1 + " " + mat.Opis2);
+  r.Dodaj(Kreski(95));
+  r.Dodaj("");
+  Naglowek(r);
+  r.Dodaj("");
+  r.Dodaj(Kreski(95));
+  if (m2) {
+    r.Dodaj("    PIKIETAŻ       SZEROKOŚĆ         ODLEGŁOŚĆ              POWIERZCHNIA ");
+    r.Dodaj("                      [mb]               [m]               [m2]       BILANS[m2]");
+  } else {
+    r.Dodaj("    PIKIETAŻ       POWIERZCHNIA         ODLEGŁOŚĆ              OBJĘTOŚĆ ");
+    r.Dodaj("                      [m2]               [m]               [m3]       BILANS[m3]");
+  }
+  r.Dodaj(Kreski(95));
+  r.Dodaj("");
+  const std::vector<float> v = WartosciMaterialu(m2 ? SzerokosciMatPP : PolaMatPP, m);
+  const Przedzialy p = Licz(v);
+  for (size_t i = 0; i < v.size(); ++i) {
+    const std::string c = pik(TabelaPP[i].Pikietaz);
+    if (!j) {
+      if (i >= 1) r.Dodaj(Sp(33) + liczba(p.d[i]) + Sp(4) + liczba(p.q[i]));
+      r.Dodaj(c + liczba(v[i]) + Sp(36) + liczba(p.S[i]));
+    } else if (i == 0) {
+      r.Dodaj(c + liczba(v[i]) + Sp(37) + liczba(p.S[i]));
+    } else {
+      r.Dodaj(c + liczba(v[i]) + Sp(2) + liczba(p.d[i]) + Sp(4) + liczba(p.q[i]) + Sp(1) +
+              liczba(p.S[i]));
+    }
+  }
+  r.Dodaj(Kreski(95));
+  r.Dodaj(Sp(48) + (m2 ? "SUMA       [m2] =" : "SUMA       [m3] =") +
+          liczba(p.S.empty() ? 0.0f : p.S.back()));
+  if (j)
+    r.Dodaj(m2 ? "(Tabela jednowierszowa. Odległości, pola dotyczą przekroju poprzedniego z "
+                 "aktualnym.)"
+               : "(Tabela jednowierszowa. Odległości, objętości dotyczą przekroju poprzedniego z "
+                 "aktualnym.)");
+  r.Dodaj("");
+  if (mat.Kod == "HP") r.Dodaj("Humus projektowany jest już uwzględniony w tabeli głównej tabeli.)");
+  if (mat.Kod == "N1") r.Dodaj("Nasyp jest już uwzględniony w tabeli głównej tabeli.)");
+  if (mat.Kod == "N2") r.Dodaj("Nasyp dowóz jest już uwzględniony w tabeli głównej tabeli.)");
+  r.Dodaj("");
+}
+
+void PiszHumus(bool makro, bool j) {
+  UjscieTekstu& r = RaportPP();
+  r.Wyczysc();
+  r.UstawCzcionke("Courier New", 8);
+  const bool m2 = wlPP.HumusM2 == 1;
+  r.Dodaj("");
+  NaglowekTabeli(
+      r, 95,
+      !m2 ? "  TABELA HUMUSU "
+      : makro ? "  TABELA HUMUSU (uwzględnia pochylenie terenu)     MARKONIWELACJA"
+              : "  TABELA HUMUSU (uwzględnia pochylenie terenu)",
+      m2 ? "    PIKIETAŻ             SZEROKOŚCI            ODLEGŁOŚĆ               POWIERZCHNIA"
+         : "    PIKIETAŻ             POWIERZCHNIE          ODLEGŁOŚĆ               OBJĘTOŚCI",
+      m2 ? "                  HUM.ISTN.[mb] HUM.PROJ.[mb]     [m]         HUM.ISTN.[m2]    "
+           "HUM.PROJ.[m2]"
+         : "                  HUM.ISTN.[m2] HUM.PROJ.[m2]     [m]      OBJ.HUM.ISTN.[m3]  "
+           "OBJ.HUM.PROJ.[m3]");
+  const std::vector<float> E = Wartosci(
+      makro ? (m2 ? &DanePrzekroju::SzerHumusMakro : &DanePrzekroju::PowHumusMakro)
+            : (m2 ? &DanePrzekroju::SzerHumusIstn : &DanePrzekroju::PowHumusIstn));
+  const std::vector<float> P =
+      Wartosci(m2 ? &DanePrzekroju::SzerHumusProj : &DanePrzekroju::PowHumusProj);
+  const Przedzialy pe = Licz(E), pp = Licz(P);
+  for (size_t i = 0; i < E.size(); ++i) {
+    const std::string c = C(TabelaPP[i].Pikietaz);
+    if (makro) {
+      if (!j) {
+        if (i >= 1) r.Dodaj(Sp(47) + NH(pe.d[i]) + Sp(5) + NH(pe.q[i]));
+        r.Dodaj(c + Sp(1) + NH(E[i]) + (m2 ? "" : " "));
+      } else if (i == 0) {
+        r.Dodaj(c + Sp(1) + NH(E[i]));
+      } else {
+        r.Dodaj(c + Sp(1) + NH(E[i]) + Sp(6) + NH(pe.d[i]) + Sp(5) + NH(pe.q[i]));
+      }
+    } else if (!j) {
+      if (i >= 1) r.Dodaj(Sp(47) + NH(pe.d[i]) + Sp(5) + NH(pe.q[i]) + Sp(5) + NH(pp.q[i]));
+      r.Dodaj(c + Sp(1) + NH(E[i]) + Sp(1) + NH(P[i]));
+    } else if (i == 0) {
+      r.Dodaj(c + Sp(1) + NH(E[i]) + Sp(1) + NH(P[i]));
+    } else {
+      r.Dodaj(c + Sp(1) + NH(E[i]) + Sp(1) + NH(P[i]) + Sp(6) + NH(pe.d[i]) + Sp(5) +
+              NH(pe.q[i]) + Sp(5) + NH(pp.q[i]));
+    }
+  }
+  r.Dodaj(Kreski(95));
+  const float SE = pe.S.empty() ? 0.0f : pe.S.back(), SP = pp.S.empty() ? 0.0f : pp.S.back();
+  std::string suma = m2 ? Sp(25) + "SUMY : HUMUS ISTNIEJĄCY[m2] =" + NHs(SE)
+                        : Sp(26) + "SUMY : HUMUS ISTNIEJĄCY[m3] =" + NHs(SE);
+  if (!makro) suma += (m2 ? " PROJEKTOWANY[m2] =" : " PROJEKTOWANY[m3] =") + NHs(SP);
+  r.Dodaj(suma);
+  r.Dodaj("");
+  if (j)
+    r.Dodaj(
+        "(Tabela jednowierszowa. Odległości, objętości dotyczą przekroju poprzedniego z "
+        "aktualnym.)");
+  r.Pokaz();
+}
+
 }  // namespace
 
 void TPObliczenia::PiszTabeleScieku(bool j) {
@@ -411,6 +535,72 @@ bool TPObliczenia::WykonajPolecenie(const std::string& slowo) {
   if (rdzen == "TABF") return TabelaFrezowania(jeden), true;
   if (rdzen == "TABP") return TabelaPodbudowy(jeden), true;
   return false;
+}
+
+}  // namespace tarvo2
+
+namespace tarvo2 {
+
+void TPObliczenia::PiszTabeleHumusu(bool j) { PiszHumus(false, j); }
+void TPObliczenia::PiszTabeleHumusuMakro(bool j) { PiszHumus(true, j); }
+
+void TPObliczenia::PiszTabeleNakladki(bool j) {
+  UjscieTekstu& r = RaportPP();
+  r.Wyczysc();
+  r.Dodaj("");
+  NaglowekTabeli(
+      r, 94, "  TABELA NAKŁADKI ",
+      "                   POWIERZCHNIE WARSTWA [m2]      ODLEGŁOŚĆ          OBJĘTOŚCI [m3]",
+      "    PIKIETAŻ      WYRÓW.    WIĄŻĄCA     ŚCIERAL.     [m]        WYRÓWN.  WIĄŻĄCA  "
+      "ŚCIERAL.");
+  const std::vector<float> A1 = Wartosci(&DanePrzekroju::PowWyrownawcza),
+                           A2 = Wartosci(&DanePrzekroju::PowWiazaca),
+                           A3 = Wartosci(&DanePrzekroju::PowScieralna);
+  const Przedzialy p1 = Licz(A1), p2 = Licz(A2), p3 = Licz(A3);
+  for (size_t i = 0; i < A1.size(); ++i) {
+    const std::string c = C(TabelaPP[i].Pikietaz);
+    if (!j) {
+      if (i >= 1)
+        r.Dodaj(Sp(49) + N98(p1.d[i]) + Sp(2) + N98(p1.q[i]) + Sp(2) + N98(p2.q[i]) + Sp(2) +
+                N98(p3.q[i]));
+      r.Dodaj(c + Sp(1) + N98(A1[i]) + Sp(1) + N98(A2[i]) + N98(A3[i]));
+    } else {
+      std::string l = c + Sp(1) + N98(A1[i]) + Sp(1) + N98(A2[i]) + Sp(1) + N98(A3[i]);
+      if (i >= 1)
+        l += Sp(2) + N98(p1.d[i]) + Sp(2) + N98(p1.q[i]) + Sp(2) + N98(p2.q[i]) + Sp(2) +
+             N98(p3.q[i]);
+      r.Dodaj(l);
+    }
+  }
+  r.Dodaj(Kreski(94));
+  auto S = [](const Przedzialy& p) { return p.S.empty() ? 0.0f : p.S.back(); };
+  r.Dodaj("      SUMA : WYRÓWNAWCZA[m3] = " + N98(S(p1)) + "; " + "WIĄŻĄCA[m3] = " + N98(S(p2)) +
+          "; " + "SCIERALNA[m3] = " + N98(S(p3)));
+  r.Dodaj("");
+  if (j)
+    r.Dodaj(
+        "(Tabela jednowierszowa, Odległości, objętości dotyczą przekroju poprzedniego z "
+        "aktualnym.)");
+  r.Pokaz();
+}
+
+void TPObliczenia::PiszTabeleMaterialuM2(bool j, int32_t m) { PiszTabeleMaterialu(j, m, true); }
+void TPObliczenia::PiszTabeleMaterialuM3(bool j, int32_t m) { PiszTabeleMaterialu(j, m, false); }
+
+void TPObliczenia::PiszTabeleMaterialow(int32_t m, bool m2, bool j) {
+  UjscieTekstu& r = RaportPP();
+  r.Wyczysc();
+  if (m >= 0) {
+    PiszTabeleMaterialu(j, m, m2);
+  } else {
+    const auto& tab = m2 ? SzerokosciMatPP : PolaMatPP;
+    for (size_t k = 0; k < Materialy.size(); ++k) {
+      const std::vector<float> v = WartosciMaterialu(tab, static_cast<int32_t>(k));
+      if (std::any_of(v.begin(), v.end(), [](float x) { return std::fabs(x) > 0.01f; }))
+        PiszTabeleMaterialu(j, static_cast<int32_t>(k), m2);
+    }
+  }
+  r.Pokaz();
 }
 
 }  // namespace tarvo2

@@ -28,6 +28,17 @@ class TPObliczenia {
   void PiszTabeleGruzu(bool jednowierszowa);
   void PiszTabelePodbudowy(bool jednowierszowa);
   void PiszTabeleFrezowania(bool jednowierszowa);
+  // Humus (existing and designed), humus of macro-levelling, overlays (levelling, binder and
+  // wearing courses): several quantities per section, each with its own total.
+  void PiszTabeleHumusu(bool jednowierszowa);
+  void PiszTabeleHumusuMakro(bool jednowierszowa);
+  void PiszTabeleNakladki(bool jednowierszowa);
+  // One material's table (widths and areas, or areas and volumes), appended to the report text.
+  void PiszTabeleMaterialuM2(bool jednowierszowa, int32_t material);
+  void PiszTabeleMaterialuM3(bool jednowierszowa, int32_t material);
+  // The report of one material (index), or of every material found in the sections (-1; those
+  // within 0.01 everywhere left out), shown in the report window.
+  void PiszTabeleMaterialow(int32_t material, bool m2, bool jednowierszowa);
   // Earthwork tables.
   void PiszTabeleRobotZiemnych(bool jednowierszowa);
   void PiszTabeleRobotZiemnychMakro(bool jednowierszowa);

@@ -344,7 +344,12 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(pol, ZoomWszystko, Zainstalowany), HAK(pol, PokazPikietaz, Zainstalowany),
              HAK(pol, OdswiezListe, Zainstalowany), HAK(pol, PokazOpis, Zainstalowany),
              HAK(pol, PokazFormularz, Zainstalowany), HAK(pol, TabelaHumusu, Zainstalowany),
-             HAK(pol, TabelaNakladki, Zainstalowany), HAK(pol, ZmienStrone, Zainstalowany)},
+             HAK(pol, TabelaNakladki, Zainstalowany), HAK(pol, ZmienStrone, Zainstalowany),
+             HAK(pol, PokazNotki, Zainstalowany), HAK(pol, Wprowadz, Zainstalowany),
+             HAK(pol, PlikUstawien, Zainstalowany), HAK(pol, OdczytajUstawienia, Zainstalowany),
+             HAK(pol, ZapisPrzekroju, Zainstalowany), HAK(pol, PrzelaczPanel, Zainstalowany),
+             HAK(pol, StronaMetody, Zainstalowany), HAK(pol, FiltryPolowek, Zainstalowany),
+             HAK(pol, OtworzPlikPolowek, Zainstalowany), HAK(pol, DefiniujPolowki, Zainstalowany)},
             LiczbaPol<poleceniapp::TPolaczeniaPolecenPP>());
 
     const projekt::HakiProjektu& h = projekt::Haki;

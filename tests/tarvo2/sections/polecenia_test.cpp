@@ -86,13 +86,12 @@ TEST_F(Polecenia, RepliesOfTypedWords) {
            {"zn", "Polecenie zn nie jest jeszcze dostępne w programie."},
            {"zte(-5,5)", "Polecenie zte(-5,5) nie jest jeszcze dostępne w programie."},
            {"ztex", nieznane},  // "ZTE" alone needs a line of three characters
-           {"zmdh(0.1)", "Polecenie zmdh(0.1) nie jest jeszcze dostępne w programie."},
-           {"zmdhALL(0.1)", "Polecenie zmdhALL(0.1) nie jest jeszcze dostępne w programie."},
+           {"zmdh(0.1)", "Zmieniono rzędne projektowane met. powierzchniowa o 0.10 w przekroju :0.00."},
+           {"zmdhALL(0.1)", "Zmieniono rzędne projektowane met. powierzchniowa o 0.10 w 1 przekrojach."},
            {"zmdhxx", nieznane},
-           {"fil(ab)", "Polecenie fil(ab) nie jest jeszcze dostępne w programie."},
-           {"ust3", "Polecenie ust3 nie jest jeszcze dostępne w programie."},
+           {"ust3", "Ustawienie o numerze 3 nie ma przypisanego pliku."},
            {"ust33", nieznane},
-           {"nrbusun(2.9)", "Polecenie nrbusun(2.9) nie jest jeszcze dostępne w programie."},
+           {"nrbusun(2.9)", "Nie ma bloku o podanym numerze!"},
        }) {
     historia.clear();
     const int przed = przerysowania;

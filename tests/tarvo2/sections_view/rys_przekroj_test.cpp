@@ -52,6 +52,7 @@ TEST_F(RysunekPP, DatumLevel) {
 }
 
 TEST_F(RysunekPP, DrawingBox) {
+  WidokPP.LegendaArk = 0;  // no sheet legend: the box is the section's own (see the legend test)
   const int32_t nr = DodajSekcje(100, 6, 8, {{-5, 102}, {0, 101}, {5, 103}}, {{-3, 102.5f}, {3, 102.5f}});
   wlPP.rTabWiersze = {1, 0, 0, 0, 1, 1};
   RysPrzekroje.UstawUkladPrzekroju(nr);

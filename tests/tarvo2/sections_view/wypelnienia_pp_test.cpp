@@ -111,6 +111,44 @@ TEST_F(WypelnieniaPP, SheetLegendBoxUnderTheLastHeaderLine) {
   EXPECT_TRUE(legenda);
 }
 
+TEST_F(WypelnieniaPP, LowDrawingIsRaisedSoThatTheLegendClearsTheTable) {
+  // the section's own box reaches 4.5 cm over the table's top line; under the 2 cm of header
+  // lines there is room for 4 rows above the table's captions
+  WidokPP.LegendaArk = 0;
+  RysPrzekroje.UstawUkladPrzekroju(nr);
+  const double wlasna = TabelaPP[0].ArkuszMaxY;
+  EXPECT_NEAR(wlasna - 8.0, 4.5, 1e-5);
+  WidokPP.LegendaArk = 1;
+  struct Przypadek {
+    std::vector<uint8_t*> pola;
+    int32_t wiersze;
+  };
+  TWidokPrzekrojow& v = WidokPP;
+  for (const Przypadek& p : std::vector<Przypadek>{
+           {{&v.HumusProj}, 1},
+           {{&v.WykopNasyp, &v.HumusIstn, &v.HumusProj}, 4},
+           {{&v.WykopNasyp, &wlPP.NasDow, &v.HumusIstn, &v.Gruz, &v.INeU, &v.Frez, &wlPP.Nakladki}, 10},
+           {{&v.rCho, &v.rBet, &v.rSek, &v.rNPrj, &v.rPodb, &v.HumusProj}, 6}}) {
+    for (uint8_t* u : p.pola) *u = 1;
+    // the rows the layout expects are the rows the fills write
+    RysPrzekroje.UstawUkladPrzekroju(nr);
+    EXPECT_EQ(WierszeLegendyPP(nr), p.wiersze);
+    const DanePrzekroju& s = TabelaPP[0];
+    EXPECT_NEAR(s.ArkuszMaxY, std::max(wlasna, 8.0 + 0.6 + 2.0 + 0.4 * p.wiersze), 1e-5);
+    RysPrzekroje.YBazowy = s.ArkuszY;
+    RysPrzekroje.WierszLegendy = 0;
+    RysPrzekroje.Grafiki(nr);
+    EXPECT_EQ(RysPrzekroje.WierszLegendy, p.wiersze);
+    // the lowest box ends above the table's captions and datum text
+    EXPECT_GE(s.ArkuszMaxY - 2.0 - 0.4 * RysPrzekroje.WierszLegendy, 8.0 + 0.6 - 1e-6);
+    for (uint8_t* u : p.pola) *u = 0;
+  }
+  // rows only the data gives (materials, warnings) count from the last drawing on
+  TabelaPP[0].WierszeLegendy = 9;
+  RysPrzekroje.UstawUkladPrzekroju(nr);
+  EXPECT_NEAR(TabelaPP[0].ArkuszMaxY, 8.0 + 0.6 + 2.0 + 0.4 * 9, 1e-5);
+}
+
 TEST_F(WypelnieniaPP, ExistingHumusOnlyUnderTheDesign) {
   WidokPP.HumusIstn = 1;
   RysPrzekroje.Grafiki(nr);
