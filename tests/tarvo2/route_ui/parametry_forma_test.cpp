@@ -39,7 +39,51 @@ TEST_F(FormaParametrow, AddsARowThroughTheEntryFields) {
   EXPECT_FLOAT_EQ(TabPdk[1].Vp, 70);
   EXPECT_EQ(f.SG_Tab->Cells(0, 1), "120,00");
   EXPECT_EQ(f.SG_Tab->Cells(1, 1), "70");
-  EXPECT_FALSE(f.Domyslne->isEnabled());
+}
+
+// "Wstaw domyślne" puts the route table's default design values into the entry fields; only
+// "Dodaj" adds them.
+TEST_F(FormaParametrow, InsertDefaultsFillsTheEntryFieldsAndDodajAddsThem) {
+  TabPdk.assign(1, TParametryProjWiersz{});
+  TParametryProjWiersz& d = TabPdk[0];
+  d.Vp = 70;
+  d.DeltaP = 0.007f;
+  d.ParamK = 0.3f;
+  d.ParamB = 2.5f;
+  d.ParamI = 0.04f;
+  d.Hmin = 0.6f;
+  d.Hmax = 2.0f;
+  TfTrasaParametry f;
+  f.FormShow();
+  for (QComboBox* c : {f.CB_VProj, f.CB_delta_p, f.CB_param_k, f.CB_param_b, f.CB_Param_i,
+                       f.CB_Odsun_Hmin, f.CB_Odsun_Hmax})
+    c->setEditText("x");
+  f.E_Pik->setText("200");
+  ASSERT_TRUE(f.Domyslne->isEnabled());
+  f.Domyslne->click();
+  EXPECT_EQ(f.CB_VProj->currentText().toStdString(), "70");
+  EXPECT_EQ(f.CB_delta_p->currentText().toStdString(), "0,007");
+  EXPECT_EQ(f.CB_param_k->currentText().toStdString(), "0,3");
+  EXPECT_EQ(f.CB_param_b->currentText().toStdString(), "2,50");
+  EXPECT_EQ(f.CB_Param_i->currentText().toStdString(), "0,04");
+  EXPECT_EQ(f.CB_Odsun_Hmin->currentText().toStdString(), "0,6");
+  EXPECT_EQ(f.CB_Odsun_Hmax->currentText().toStdString(), "2,0");
+  EXPECT_EQ(f.E_Pik->text().toStdString(), "200");
+  EXPECT_EQ(TabPdk.size(), 1u);
+  f.DodajWpis->click();
+  ASSERT_EQ(TabPdk.size(), 2u);
+  EXPECT_FLOAT_EQ(TabPdk[1].Pik, 200);
+  EXPECT_FLOAT_EQ(TabPdk[1].Vp, 70);
+  EXPECT_FLOAT_EQ(TabPdk[1].DeltaP, 0.007f);
+  EXPECT_FLOAT_EQ(TabPdk[1].ParamB, 2.5f);
+  EXPECT_FLOAT_EQ(TabPdk[1].Hmin, 0.6f);
+  EXPECT_FLOAT_EQ(TabPdk[1].Hmax, 2.0f);
+  // Without a default row the controls' initial texts.
+  TabPdk.clear();
+  f.Domyslne->click();
+  EXPECT_EQ(f.CB_VProj->currentText().toStdString(), "50");
+  EXPECT_EQ(f.CB_delta_p->currentText().toStdString(), "0,009");
+  EXPECT_EQ(f.CB_Odsun_Hmax->currentText().toStdString(), "2,5");
 }
 
 TEST_F(FormaParametrow, KerbTypedAndEnterAppliesIt) {
