@@ -244,6 +244,10 @@ TfTrasaParametry::TfTrasaParametry(QWidget* parent) : QDialog(parent) {
     });
     B_WprowadzSpadki->setVisible(!ok);
   });
+  // leaving a list grid applies it when its check passes
+  SG_KrawL->onExit = [this] { OpuscKrawL(); };
+  SG_KrawP->onExit = [this] { OpuscKrawP(); };
+  SG_Spadki->onExit = [this] { OpuscSpadki(); };
 
   // pop-up menus of the list grids
   auto menu = [this](plat::StringGrid* g, std::vector<std::pair<const char*, std::function<void()>>> p) {
@@ -346,6 +350,8 @@ void TfTrasaParametry::PodlaczSiatke(plat::StringGrid* g, StanSiatki& s, bool sp
   g->onKeyUp = [enter](uint16_t& key, plat::ShiftState) {
     if (key == 13) enter();
   };
+  // entering the grid starts with no edited row
+  g->onEnter = [&s] { s = {}; };
 }
 
 std::array<std::string, 6> TfTrasaParametry::Wyokraglenia() const {

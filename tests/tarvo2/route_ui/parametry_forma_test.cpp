@@ -2,7 +2,9 @@
 // kerb typed into the left grid and applied by Enter, the ramp lengths applied on closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -102,6 +104,44 @@ TEST_F(FormaParametrow, KerbTypedAndEnterAppliesIt) {
   EXPECT_FLOAT_EQ(KrawLT[1].Odleglosc, 4);
   EXPECT_EQ(f.SG_KrawL->Cells(0, 2), "2");
   EXPECT_EQ(f.SG_KrawL->Cells(3, 2), "0,00");
+}
+
+// Kerb rows 0 and 100: a row 50 typed below them through the grid's editor and the grid left
+// for another control gives the list 0, 50, 100 and the markers 1, 2, 3.
+TEST_F(FormaParametrow, LeavingTheKerbGridAppliesIt) {
+  KrawLT = {{0, 3.5f, 0}, {100, 3.5f, 0}};
+  TfTrasaParametry f;
+  f.Pages->setCurrentIndex(1);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QCoreApplication::processEvents();
+  f.SG_KrawL->setFocus();
+  QCoreApplication::processEvents();
+  auto wpisz = [&](int kol, const char* tekst) {
+    f.SG_KrawL->setCurrentCell(3, kol);
+    f.SG_KrawL->editItem(f.SG_KrawL->item(3, kol));
+    QCoreApplication::processEvents();
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    for (const char* c = tekst; *c; ++c) {
+      const QString z(QChar::fromLatin1(*c));
+      QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, z), r(QEvent::KeyRelease, 0, Qt::NoModifier, z);
+      QCoreApplication::sendEvent(e, &p);
+      QCoreApplication::sendEvent(e, &r);
+    }
+  };
+  wpisz(1, "50");
+  wpisz(2, "4");
+  EXPECT_EQ(f.SG_KrawL->Cells(0, 3), "*");
+  EXPECT_EQ(KrawLT.size(), 2u);
+  f.E_OdsunP->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(KrawLT.size(), 3u);
+  EXPECT_FLOAT_EQ(KrawLT[1].Pik, 50);
+  EXPECT_FLOAT_EQ(KrawLT[1].Odleglosc, 4);
+  EXPECT_FLOAT_EQ(KrawLT[2].Pik, 100);
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(f.SG_KrawL->Cells(0, r), std::to_string(r));
+  f.hide();
 }
 
 TEST_F(FormaParametrow, ClosingTakesTheRoundingEdits) {
