@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@
 #include <QWheelEvent>
 #include <vector>
 
+#include "common/platform/qt/dialog_bazowy.h"
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/platform/qt/string_grid.h"
@@ -199,6 +201,22 @@ TEST(StringGrid, LeavingAndEnteringTheGridAreReported) {
   g->setFocus();
   QCoreApplication::processEvents();
   EXPECT_EQ(zdarzenia.back(), "enter");
+}
+
+// The report window, which also shows the command lines' help, writes in a fixed-pitch font:
+// its columns stay in line.
+TEST(OknoRaportu, ShowsItsTextInAFixedPitchFont) {
+  OknoRaportu o;
+  o.Dodaj("iiii|");
+  o.Dodaj("MMMM|");
+  o.show();
+  QCoreApplication::processEvents();
+  const QFont f = o.Tekst->font();
+  EXPECT_TRUE(QFontInfo(f).fixedPitch()) << QFontInfo(f).family().toStdString();
+  const QFontMetrics m(f);
+  EXPECT_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("MMMM")));
+  EXPECT_EQ(QFontInfo(CzcionkaStalejSzerokosci(8)).pixelSize(), 8);
+  o.hide();
 }
 
 TEST(PaintBox, PaintsBitmapAndOverlayAndForwardsMouse) {
