@@ -44,10 +44,7 @@ void CzcionkaRaportu()
 {
     if (!Opis)
         return;
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(8);
-    Opis->Tekst->setFont(f);
+    Opis->Tekst->setFont(plat::CzcionkaStalejSzerokosci(8));
 }
 
 // The report window as the route reports see it. Without the window (a program started without

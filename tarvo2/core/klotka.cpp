@@ -291,6 +291,44 @@ TPunktXY TOblKlotka::PunktKlotoidyOdwr(double x0, double y0, double az, double /
   return PunktLokalnyNaGlobalny(x0, y0, x, -y, az);
 }
 
+namespace {
+// The coefficients of the clothoid series: of x (-1)^n / ((4n+1) (2n)! 4^n), of y
+// (-1)^n / ((4n+3) (2n+1)! 2^(2n+1)), so that a point costs multiplications only.
+struct WspolczynnikiSzeregu {
+  double x[40], y[40];
+  WspolczynnikiSzeregu() {
+    double silnia = 1.0, potega = 1.0;  // (2n)!, 4^n
+    for (int n = 0; n < 40; ++n) {
+      const double znak = (n % 2) ? -1.0 : 1.0;
+      if (n > 0) {
+        silnia *= (2.0 * n - 1.0) * (2.0 * n);
+        potega *= 4.0;
+      }
+      x[n] = znak / ((4.0 * n + 1.0) * silnia * potega);
+      y[n] = znak / ((4.0 * n + 3.0) * silnia * (2.0 * n + 1.0) * potega * 2.0);
+    }
+  }
+};
+const WspolczynnikiSzeregu kSzereg;
+}  // namespace
+
+void TOblKlotka::PunktWlasnyKlotoidy(double A, double s, double& x, double& y) const {
+  x = y = 0.0;
+  if (A == 0.0) return;
+  const double t = s * s / (A * A), t2 = t * t;
+  double px = 0.0, py = 0.0, p = 1.0;  // p = t^2n
+  for (int n = 0; n < 40; ++n) {
+    const double wx = kSzereg.x[n] * p, wy = kSzereg.y[n] * p * t;
+    px += wx;
+    py += wy;
+    if (n >= 3 && std::fabs(wx) <= 1e-12 * std::fabs(px) && std::fabs(wy) <= 1e-12 * std::fabs(py))
+      break;
+    p *= t2;
+  }
+  x = s * px;
+  y = s * py;
+}
+
 TElementyKlotoidy TOblKlotka::ElementyKlotoidy(double R, double A) const {
   TElementyKlotoidy e;
   e.R = R;

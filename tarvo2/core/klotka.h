@@ -52,6 +52,10 @@ class TOblKlotka {
   // Local point (xl along az, yl to its left) to the plane; phi = arctan(yl / xl), so a negative
   // xl places the point reflected through the origin.
   TPunktXY PunktLokalnyNaGlobalny(double x0, double y0, double xl, double yl, double az) const;
+  // Point at length s of the clothoid with parameter A in its own frame (x along the start
+  // direction, y to its left): the series every clothoid point uses, to the same precision,
+  // with its coefficients tabled (the plan pick's search calls it many times).
+  void PunktWlasnyKlotoidy(double A, double s, double& x, double& y) const;
   TPunktNaKlotoidzie NajblizszyPunktKlotoidy(int32_t n, double px, double py, double x0,
                                              double y0, double az, double R, double A) const;
   TPunktNaKlotoidzie NajblizszyPunktKlotoidyOdwr(int32_t n, double px, double py, double x0,

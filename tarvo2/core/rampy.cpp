@@ -2,7 +2,10 @@
 // the cross-fall diagrams.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
@@ -69,76 +72,157 @@ float PikSpadkuZewnetrznego(float eL, float eP, float e, double s, bool lewa, bo
 
 }  // namespace
 
-TSpadkiWiersz TOblRAM::SpadekZRampNaPik(float pik) const {
-  TSpadkiWiersz w = SpadekDomyslny(pik, -100.0f);
-  if (RampyT.size() < 2) return w;
-  const double s = pik;
-  for (size_t i = 1; i + 1 < RampyT.size(); ++i) {
-    const TRampa& r = RampyT[i];
-    const double sl = r.SpadekLuk;
-    const double asl = std::fabs(sl);
-    const bool rampa = asl > 1.99 && asl < 100.0;
-    if (s > r.RS1 && rampa) {
-      w.Przejscie = 0;
-      w.LZadana = static_cast<float>(i);
-      if (r.OkZjazd != 0) {
-        w.L = static_cast<float>(s - r.RK2);
-        UstawWyjscieRampy(w, r.SpadekZjazdL, r.SpadekZjazdP);
-      } else {
-        w.L = static_cast<float>(s - r.RS2);
-        UstawWyjscieRampy(w, r.SpadekLuk, r.SpadekLuk);
-      }
-    }
-    if (r.RS1 < s && s < r.RK1 && r.OkNajazd != 0) {
-      w.Przejscie = 1;
-      w.L = -1.0f;
-      w.LZadana = static_cast<float>(i);
-      if (s >= r.RR1) {
-        const float v = ZnakJak(asl - std::fabs((r.RK1 - s) * r.iR12), sl);
-        UstawWyjscieRampy(w, v, v);
-      } else {
-        const double dd = r.RR1 - s;
-        const double eL = r.SpadekNajazdL;
-        const double eP = r.SpadekNajazdP;
-        if (eL * eP > 0.0 && eL * sl < 0.0) {
-          const float v = ZnakJak(std::fabs(eL) - std::fabs(dd * r.iR11), sl);
-          UstawWyjscieRampy(w, v, v);
-        } else if (sl > 0.0) {
-          UstawWyjscieRampy(w, static_cast<float>(eL),
-                            static_cast<float>(eL - std::fabs(dd * r.iR11)));
-        } else {
-          UstawWyjscieRampy(w, static_cast<float>(eP + std::fabs(dd * r.iR11)),
-                            static_cast<float>(eP));
-        }
-      }
-    }
-    if (r.RK1 <= s && s <= r.RS2 && static_cast<double>(r.RS2) - r.RK1 > 0.001) {
-      w.Przejscie = 1;
-      w.L = -10.0f;
-      w.LZadana = static_cast<float>(i);
+namespace {
+
+uint64_t licznikRamp = 0;  // counts the ramp computations
+
+// The cross-fall of ramp i at chainage s written into w when the chainage lies in its reach;
+// whether it did.
+bool SpadekRampy(size_t i, double s, TSpadkiWiersz& w) {
+  bool jest = false;
+  const TRampa& r = RampyT[i];
+  const double sl = r.SpadekLuk;
+  const double asl = std::fabs(sl);
+  const bool rampa = asl > 1.99 && asl < 100.0;
+  if (s > r.RS1 && rampa) {
+    jest = true;
+    w.Przejscie = 0;
+    w.LZadana = static_cast<float>(i);
+    if (r.OkZjazd != 0) {
+      w.L = static_cast<float>(s - r.RK2);
+      UstawWyjscieRampy(w, r.SpadekZjazdL, r.SpadekZjazdP);
+    } else {
+      w.L = static_cast<float>(s - r.RS2);
       UstawWyjscieRampy(w, r.SpadekLuk, r.SpadekLuk);
     }
-    if (r.RS2 < s && s < r.RK2 && r.OkZjazd != 0) {
-      w.Przejscie = 1;
-      w.L = -2.0f;
-      w.LZadana = static_cast<float>(i);
-      if (s <= r.RR2) {
-        const float v = ZnakJak(asl - std::fabs((s - r.RS2) * r.iR22), sl);
+  }
+  if (r.RS1 < s && s < r.RK1 && r.OkNajazd != 0) {
+    jest = true;
+    w.Przejscie = 1;
+    w.L = -1.0f;
+    w.LZadana = static_cast<float>(i);
+    if (s >= r.RR1) {
+      const float v = ZnakJak(asl - std::fabs((r.RK1 - s) * r.iR12), sl);
+      UstawWyjscieRampy(w, v, v);
+    } else {
+      const double dd = r.RR1 - s;
+      const double eL = r.SpadekNajazdL;
+      const double eP = r.SpadekNajazdP;
+      if (eL * eP > 0.0 && eL * sl < 0.0) {
+        const float v = ZnakJak(std::fabs(eL) - std::fabs(dd * r.iR11), sl);
         UstawWyjscieRampy(w, v, v);
+      } else if (sl > 0.0) {
+        UstawWyjscieRampy(w, static_cast<float>(eL),
+                          static_cast<float>(eL - std::fabs(dd * r.iR11)));
       } else {
-        const double dd = s - r.RR2;
-        const double xL = r.SpadekZjazdL;
-        const double xP = r.SpadekZjazdP;
-        if (xL * xP > 0.0 && xL * sl < 0.0) {
-          const float v = ZnakJak(std::fabs(xL) - std::fabs(dd * r.iR21), sl);
-          UstawWyjscieRampy(w, v, v);
-        } else if (sl > 0.0) {
-          UstawWyjscieRampy(w, r.SpadekZjazdL, static_cast<float>(xL - std::fabs(dd * r.iR21)));
-        } else {
-          UstawWyjscieRampy(w, static_cast<float>(xP + std::fabs(dd * r.iR21)), r.SpadekZjazdP);
-        }
+        UstawWyjscieRampy(w, static_cast<float>(eP + std::fabs(dd * r.iR11)),
+                          static_cast<float>(eP));
       }
     }
+  }
+  if (r.RK1 <= s && s <= r.RS2 && static_cast<double>(r.RS2) - r.RK1 > 0.001) {
+    jest = true;
+    w.Przejscie = 1;
+    w.L = -10.0f;
+    w.LZadana = static_cast<float>(i);
+    UstawWyjscieRampy(w, r.SpadekLuk, r.SpadekLuk);
+  }
+  if (r.RS2 < s && s < r.RK2 && r.OkZjazd != 0) {
+    jest = true;
+    w.Przejscie = 1;
+    w.L = -2.0f;
+    w.LZadana = static_cast<float>(i);
+    if (s <= r.RR2) {
+      const float v = ZnakJak(asl - std::fabs((s - r.RS2) * r.iR22), sl);
+      UstawWyjscieRampy(w, v, v);
+    } else {
+      const double dd = s - r.RR2;
+      const double xL = r.SpadekZjazdL;
+      const double xP = r.SpadekZjazdP;
+      if (xL * xP > 0.0 && xL * sl < 0.0) {
+        const float v = ZnakJak(std::fabs(xL) - std::fabs(dd * r.iR21), sl);
+        UstawWyjscieRampy(w, v, v);
+      } else if (sl > 0.0) {
+        UstawWyjscieRampy(w, r.SpadekZjazdL, static_cast<float>(xL - std::fabs(dd * r.iR21)));
+      } else {
+        UstawWyjscieRampy(w, static_cast<float>(xP + std::fabs(dd * r.iR21)), r.SpadekZjazdP);
+      }
+    }
+  }
+  return jest;
+}
+
+// The ramps by the lowest chainage at which each can hold a point: of vertex i, the lowest of
+// its start points (a ramp that holds no chainage: none). A ramp may reach back over its
+// neighbours, so the lows are not ordered; their minima from each vertex to the last are, and
+// give by binary search the last vertex that may hold a chainage.
+struct IndeksRamp {
+  const TRampa* dane = nullptr;
+  size_t n = 0;
+  uint64_t licznik = 0;
+  double odcisk = 0.0;
+  std::vector<double> najnizszy;   // per vertex
+  std::vector<double> minimumOd;   // minimum of najnizszy from the vertex to the last
+};
+
+double OdciskRamp() {
+  const auto& t = RampyT;
+  const size_t n = t.size();
+  double o = static_cast<double>(n);
+  for (size_t i : {size_t{1}, size_t{2}, n / 2, n - 3, n - 2}) {
+    if (i >= n) continue;
+    const TRampa& r = t[i];
+    o = o * 31.0 + r.RS1 + 3.0 * r.RK1 + 5.0 * r.RS2 + 7.0 * r.RK2 + 11.0 * r.RR1 + 13.0 * r.RR2 +
+        17.0 * r.SpadekLuk + 19.0 * r.OkNajazd + 23.0 * r.OkZjazd;
+  }
+  return o;
+}
+
+const IndeksRamp& Ramy() {
+  static IndeksRamp ix;
+  const auto& t = RampyT;
+  const double odcisk = OdciskRamp();
+  if (ix.dane == t.data() && ix.n == t.size() && ix.licznik == licznikRamp && ix.odcisk == odcisk)
+    return ix;
+  ix.dane = t.data();
+  ix.n = t.size();
+  ix.licznik = licznikRamp;
+  ix.odcisk = odcisk;
+  const size_t n = t.size();
+  constexpr double brak = std::numeric_limits<double>::infinity();
+  ix.najnizszy.assign(n, brak);
+  ix.minimumOd.assign(n + 1, brak);
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const TRampa& r = t[i];
+    double d = std::min({static_cast<double>(r.RS1), static_cast<double>(r.RK1),
+                         static_cast<double>(r.RS2)});
+    if (!(d == d)) d = -brak;  // a damaged value: always looked at
+    ix.najnizszy[i] = d;
+  }
+  for (size_t i = n; i-- > 0;) ix.minimumOd[i] = std::min(ix.najnizszy[i], ix.minimumOd[i + 1]);
+  return ix;
+}
+
+}  // namespace
+
+TSpadkiWiersz TOblRAM::SpadekZRampNaPik(float pik) const {
+  TSpadkiWiersz w = SpadekDomyslny(pik, -100.0f);
+  const size_t n = RampyT.size();
+  if (n < 2) return w;
+  const double s = pik;
+  // The last ramp that holds the chainage gives the fall. A short table is scanned; a long one
+  // is searched from the last vertex that may hold it backwards.
+  if (n <= 32) {
+    for (size_t i = 1; i + 1 < n; ++i) SpadekRampy(i, s, w);
+    return w;
+  }
+  const IndeksRamp& ix = Ramy();
+  const auto p = std::partition_point(ix.minimumOd.begin() + 1, ix.minimumOd.begin() + (n - 1),
+                                      [&](double m) { return m <= s; });
+  for (size_t i = static_cast<size_t>(p - ix.minimumOd.begin()); i-- > 1;) {
+    if (!(ix.najnizszy[i] <= s)) continue;
+    TSpadkiWiersz v = w;
+    if (SpadekRampy(i, s, v)) return v;
   }
   return w;
 }
@@ -341,6 +425,7 @@ void TOblRAM::NachyleniaRampy(const TRampa& r, int32_t i, TRampa& wynik) const {
 }
 
 void TOblRAM::ObliczRampy() const {
+  ++licznikRamp;
   const auto& d = DaneUstawieniaTrasy;
   const size_t n = std::min(ZalomyTrasy.size(), ZalomyDane.size());
   RampyT.assign(n, TRampa{});

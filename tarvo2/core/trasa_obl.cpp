@@ -15,6 +15,11 @@
 namespace tarvo2 {
 
 TOblTrasa OblTrasa;
+
+namespace {
+uint64_t licznikObliczen = 0;
+}
+uint64_t WersjaObliczeniaTrasy() { return licznikObliczen; }
 TPolaczeniaTrasy PolaczeniaTrasy;
 
 namespace {
@@ -134,6 +139,7 @@ std::string OpisZalomu(size_t i) {
 // ---- computation -------------------------------------------------------------------------
 
 void TOblTrasa::ObliczTrase() {
+  ++licznikObliczen;
   KomunikatyTrasy.clear();
   auto& d = DaneUstawieniaTrasy;
   d.TrasaAktualna = 1;

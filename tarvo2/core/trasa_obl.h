@@ -92,7 +92,7 @@ class TOblTrasa {
   double AzymutTrasyNaPik(double pik) const;
   void OpisTrasyNaPik(double pik, std::string& opis) const;
   std::string OpisTrasyNaPik(double pik) const;
-  void PikPunktuNaLuku(TZalomTrasy v, TRzutNaLuk& rzut, double px, double py) const;
+  void PikPunktuNaLuku(const TZalomTrasy& v, TRzutNaLuk& rzut, double px, double py) const;
 
   // ---- reports (written to the report window, raporty_trasy.h) ---------------------------
   void RaportBledowTrasy() const;
@@ -110,5 +110,8 @@ class TOblTrasa {
 };
 
 extern TOblTrasa OblTrasa;
+
+// Counts the route computations: an index built from the computed table is stale when it changed.
+uint64_t WersjaObliczeniaTrasy();
 
 }  // namespace tarvo2

@@ -190,7 +190,7 @@ std::string TOblTrasa::OpisTrasyNaPik(double pik) const {
   return s;
 }
 
-void TOblTrasa::PikPunktuNaLuku(TZalomTrasy v, TRzutNaLuk& rzut, double px, double py) const {
+void TOblTrasa::PikPunktuNaLuku(const TZalomTrasy& v, TRzutNaLuk& rzut, double px, double py) const {
   rzut.NaLuku = 0;
   rzut.x = -1.0;
   rzut.y = -1.0;

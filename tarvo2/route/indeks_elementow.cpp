@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 
 namespace tarvo2::indeks_planu {
@@ -23,20 +24,16 @@ struct Ramka {
   }
 };
 
-// An element: kind (0 straight, 1 curve), number, its box widened by the reach.
+// An element: kind (0 straight, 1 curve), number, its box.
 struct Element {
   int rodzaj;
   int32_t nr;
   Ramka r;
 };
 
+// A grid of the elements' boxes widened by a margin: a cell lists every element that may lie
+// within the margin of a point of the cell.
 struct Siatka {
-  // What the index was built from.
-  const TZalomTrasy* dane = nullptr;
-  size_t n = 0;
-  double odcisk = 0.0;
-  bool zbudowana = false;
-  // The grid.
   double x0 = 0, y0 = 0, bok = 1;
   int64_t nx = 0, ny = 0;
   std::vector<uint32_t> poczatki;  // per cell, index into wpisy (nx * ny + 1 entries)
@@ -44,8 +41,19 @@ struct Siatka {
   std::vector<int32_t> poza;       // elements whose box is not finite: always candidates
 };
 
-Siatka& Indeks() {
-  static Siatka s;
+struct Indeks {
+  // What the index was built from.
+  const TZalomTrasy* dane = nullptr;
+  size_t n = 0;
+  double odcisk = 0.0;
+  uint64_t wersja = 0;
+  bool zbudowana = false;
+  Siatka blisko, daleko;
+  std::vector<KlotoidaPiku> klotoidy;  // 2 per vertex: clothoid 1, clothoid 2
+};
+
+Indeks& Biezacy() {
+  static Indeks s;
   return s;
 }
 
@@ -62,33 +70,36 @@ double Odcisk() {
   return o;
 }
 
-void Zbuduj(Siatka& s) {
-  const auto& zt = ZalomyTrasy;
-  const size_t n = zt.size();
-  std::vector<Element> el;
-  el.reserve(2 * n);
-  for (size_t i = 1; i < n; ++i) {
-    const TZalomTrasy& a = zt[i - 1];
-    const TZalomTrasy& b = zt[i];
-    Ramka r;
-    r.Dodaj(a.JestKlotoida ? a.PunktKK2 : (a.JestLuk ? a.PunktKLK : TPunktXY{a.x, a.y}));
-    r.Dodaj(b.JestKlotoida ? b.PunktPK1 : (b.JestLuk ? b.PunktPLK : TPunktXY{b.x, b.y}));
-    el.push_back({0, static_cast<int32_t>(i), r});
-  }
-  for (size_t i = 1; i + 1 < n; ++i) {
-    const TZalomTrasy& z = zt[i];
-    if (!z.JestLuk && !z.JestKlotoida) continue;
-    // A curve turning less than half a turn lies in the triangle of its ends and the vertex.
-    Ramka r;
-    for (const TPunktXY& p : {z.PunktPK1, z.PunktKK1, z.PunktPLK, z.PunktSLK, z.PunktKLK,
-                              z.PunktPK2, z.PunktKK2, TPunktXY{z.x, z.y}})
-      r.Dodaj(p);
-    el.push_back({1, static_cast<int32_t>(i), r});
-  }
+KlotoidaPiku PrzygotujKlotoide(const TPunktXY& p0, double az, double R, double A, bool odwr) {
+  KlotoidaPiku k;
+  if (!std::isfinite(p0.x) || !std::isfinite(p0.y) || !std::isfinite(az) || !std::isfinite(R) ||
+      !std::isfinite(A))
+    return k;
+  k.jest = true;
+  k.odwr = odwr;
+  k.x0 = p0.x;
+  k.y0 = p0.y;
+  k.cosAz = std::cos(az);
+  k.sinAz = std::sin(az);
+  k.A = A;
+  k.L = (R != 0.0 && A != 0.0) ? A * A / R : 0.0;
+  if (!std::isfinite(k.L) || k.L < 0.0) k.L = 0.0;
+  for (int i = 0; i <= kProbkiKlotoidy; ++i)
+    OblKlotka.PunktWlasnyKlotoidy(A, k.L * i / kProbkiKlotoidy, k.lx[i], k.ly[i]);
+  const double u = k.lx[kProbkiKlotoidy], v = odwr ? -k.ly[kProbkiKlotoidy] : k.ly[kProbkiKlotoidy];
+  k.a = p0;
+  k.b = {p0.x + u * k.cosAz - v * k.sinAz, p0.y + u * k.sinAz + v * k.cosAz};
+  const double c = 0.5 * std::sqrt(u * u + v * v), polowa = 0.5 * k.L;
+  k.polosMala = polowa > c ? std::sqrt(polowa * polowa - c * c) : 0.0;
+  return k;
+}
+
+void ZbudujSiatke(Siatka& s, std::vector<Element> el, double margines, double najmniejszyBok) {
+  auto kod = [](const Element& e) { return e.rodzaj == 0 ? e.nr : -1 - e.nr; };
   s.poza.clear();
   Ramka calosc;
   for (Element& e : el) {
-    e.r.x1 -= kZasieg, e.r.y1 -= kZasieg, e.r.x2 += kZasieg, e.r.y2 += kZasieg;
+    e.r.x1 -= margines, e.r.y1 -= margines, e.r.x2 += margines, e.r.y2 += margines;
     if (e.r.Skonczona()) {
       calosc.Dodaj({e.r.x1, e.r.y1});
       calosc.Dodaj({e.r.x2, e.r.y2});
@@ -97,14 +108,13 @@ void Zbuduj(Siatka& s) {
   s.nx = s.ny = 0;
   s.poczatki.assign(1, 0);
   s.wpisy.clear();
-  auto kod = [](const Element& e) { return e.rodzaj == 0 ? e.nr : -1 - e.nr; };
   if (!calosc.Skonczona()) {
     for (const Element& e : el) s.poza.push_back(kod(e));
     return;
   }
-  // Cells of about the size that gives a few cells per element, at least 50 m.
+  // Cells of about the size that gives a few cells per element, not below the given size.
   const double w = calosc.x2 - calosc.x1, h = calosc.y2 - calosc.y1;
-  s.bok = std::max(50.0, std::sqrt(w * h / static_cast<double>(4 * el.size() + 1)));
+  s.bok = std::max(najmniejszyBok, std::sqrt(w * h / static_cast<double>(4 * el.size() + 1)));
   while ((w / s.bok + 1.0) * (h / s.bok + 1.0) > 4.0e6) s.bok *= 2.0;
   s.x0 = calosc.x1;
   s.y0 = calosc.y1;
@@ -141,21 +151,69 @@ void Zbuduj(Siatka& s) {
   }
 }
 
+void Zbuduj(Indeks& s) {
+  const auto& zt = ZalomyTrasy;
+  const size_t n = zt.size();
+  s.klotoidy.assign(2 * n, KlotoidaPiku{});
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const TZalomTrasy& z = zt[i];
+    if (!z.JestKlotoida) continue;
+    s.klotoidy[2 * i] = PrzygotujKlotoide(z.PunktPK1, z.KierunekPK1, z.Klotoida1.R, z.Klotoida1.A,
+                                          z.Klotoida1Odwr != 0);
+    s.klotoidy[2 * i + 1] = PrzygotujKlotoide(z.PunktKK2, z.KierunekKK2, z.Klotoida2.R,
+                                              z.Klotoida2.A, z.Klotoida2Odwr != 0);
+  }
+  std::vector<Element> el;
+  el.reserve(2 * n);
+  for (size_t i = 1; i < n; ++i) {
+    const TZalomTrasy& a = zt[i - 1];
+    const TZalomTrasy& b = zt[i];
+    Ramka r;
+    r.Dodaj(a.JestKlotoida ? a.PunktKK2 : (a.JestLuk ? a.PunktKLK : TPunktXY{a.x, a.y}));
+    r.Dodaj(b.JestKlotoida ? b.PunktPK1 : (b.JestLuk ? b.PunktPLK : TPunktXY{b.x, b.y}));
+    el.push_back({0, static_cast<int32_t>(i), r});
+  }
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const TZalomTrasy& z = zt[i];
+    if (!z.JestLuk && !z.JestKlotoida) continue;
+    // A curve turning less than half a turn lies in the triangle of its ends and the vertex;
+    // a clothoid lies within its ellipse (its chord widened by the half minor axis).
+    Ramka r;
+    for (const TPunktXY& p : {z.PunktPK1, z.PunktKK1, z.PunktPLK, z.PunktSLK, z.PunktKLK,
+                              z.PunktPK2, z.PunktKK2, TPunktXY{z.x, z.y}})
+      r.Dodaj(p);
+    for (int k = 0; k < 2; ++k) {
+      const KlotoidaPiku& kl = s.klotoidy[2 * i + k];
+      if (!kl.jest) continue;
+      const double m = kl.polosMala;
+      r.Dodaj({std::min(kl.a.x, kl.b.x) - m, std::min(kl.a.y, kl.b.y) - m});
+      r.Dodaj({std::max(kl.a.x, kl.b.x) + m, std::max(kl.a.y, kl.b.y) + m});
+    }
+    el.push_back({1, static_cast<int32_t>(i), r});
+  }
+  ZbudujSiatke(s.blisko, el, kBlisko, 2.0 * kBlisko);
+  ZbudujSiatke(s.daleko, std::move(el), kZasieg, 50.0);
+}
+
 }  // namespace
 
-void Kandydaci(double x, double y, std::vector<int32_t>& proste, std::vector<int32_t>& luki) {
+void Kandydaci(double x, double y, bool blisko, std::vector<int32_t>& proste,
+               std::vector<int32_t>& luki) {
   proste.clear();
   luki.clear();
-  Siatka& s = Indeks();
+  Indeks& ix = Biezacy();
   const double odcisk = Odcisk();
-  if (!s.zbudowana || s.dane != ZalomyTrasy.data() || s.n != ZalomyTrasy.size() ||
-      !(s.odcisk == odcisk)) {
-    Zbuduj(s);
-    s.dane = ZalomyTrasy.data();
-    s.n = ZalomyTrasy.size();
-    s.odcisk = odcisk;
-    s.zbudowana = true;
+  const uint64_t wersja = WersjaObliczeniaTrasy();
+  if (!ix.zbudowana || ix.dane != ZalomyTrasy.data() || ix.n != ZalomyTrasy.size() ||
+      !(ix.odcisk == odcisk) || ix.wersja != wersja) {
+    Zbuduj(ix);
+    ix.dane = ZalomyTrasy.data();
+    ix.n = ZalomyTrasy.size();
+    ix.odcisk = odcisk;
+    ix.wersja = wersja;
+    ix.zbudowana = true;
   }
+  const Siatka& s = blisko ? ix.blisko : ix.daleko;
   auto dodaj = [&](int32_t k) {
     if (k >= 0) proste.push_back(k);
     else luki.push_back(-1 - k);
@@ -172,6 +230,96 @@ void Kandydaci(double x, double y, std::vector<int32_t>& proste, std::vector<int
     std::sort(proste.begin(), proste.end());
     std::sort(luki.begin(), luki.end());
   }
+}
+
+const KlotoidaPiku& Klotoida(int32_t i, int ktora) {
+  static const KlotoidaPiku brak;
+  const Indeks& s = Biezacy();
+  const size_t k = 2 * static_cast<size_t>(i) + (ktora == 2 ? 1 : 0);
+  return (i >= 0 && k < s.klotoidy.size()) ? s.klotoidy[k] : brak;
+}
+
+double DolnaGranica(const KlotoidaPiku& k, double x, double y) {
+  const double dx = k.b.x - k.a.x, dy = k.b.y - k.a.y;
+  const double cc = dx * dx + dy * dy;
+  double u = cc > 0.0 ? ((x - k.a.x) * dx + (y - k.a.y) * dy) / cc : 0.0;
+  u = std::min(1.0, std::max(0.0, u));
+  const double ex = k.a.x + u * dx - x, ey = k.a.y + u * dy - y;
+  return std::sqrt(ex * ex + ey * ey) - k.polosMala - 1e-6;
+}
+
+TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, double y) {
+  TPunktNaKlotoidzie w;
+  w.Rodzaj = k.odwr ? 'L' : 'K';
+  w.L = k.L;
+  // The point in the clothoid's own frame, mirrored for a clothoid bending right.
+  const double dx = x - k.x0, dy = y - k.y0;
+  const double u = dx * k.cosAz + dy * k.sinAz;
+  const double v = k.odwr ? dx * k.sinAz - dy * k.cosAz : -dx * k.sinAz + dy * k.cosAz;
+  if (!(k.L > 0.0) || k.A == 0.0) {
+    w.x = k.x0;
+    w.y = k.y0;
+    w.Odleglosc = std::sqrt(dx * dx + dy * dy);
+    return w;
+  }
+  // 1. the nearest sample, and of its two chords the one the point's foot falls on
+  const double h = k.L / kProbkiKlotoidy;
+  double najlepszy = std::numeric_limits<double>::infinity();
+  int j = 0;
+  for (int i = 0; i <= kProbkiKlotoidy; ++i) {
+    const double ex = u - k.lx[i], ey = v - k.ly[i];
+    const double d2 = ex * ex + ey * ey;
+    if (d2 < najlepszy) {
+      najlepszy = d2;
+      j = i;
+    }
+  }
+  auto naCieciwie = [&](int c) {  // parameter of the foot on chord c (samples c - 1 and c)
+    const double cx = k.lx[c] - k.lx[c - 1], cy = k.ly[c] - k.ly[c - 1];
+    const double cc = cx * cx + cy * cy;
+    return cc > 0.0 ? ((u - k.lx[c - 1]) * cx + (v - k.ly[c - 1]) * cy) / cc : 0.0;
+  };
+  double s = j * h;
+  if (j < kProbkiKlotoidy) {
+    const double t = naCieciwie(j + 1);
+    if (t > 0.0) s = (j + std::min(t, 1.0)) * h;
+  }
+  if (j > 0 && s == j * h) {
+    const double t = naCieciwie(j);
+    if (t < 1.0) s = (j - 1 + std::max(t, 0.0)) * h;
+  }
+  // 2. Newton's method on g(s) = (P - C(s)) . T(s), g'(s) = -1 + kappa(s) (P - C(s)) . N(s),
+  // kept within the clothoid; near the centre of curvature a plain step along the tangent.
+  const double A2 = k.A * k.A;
+  double poza = s, px = 0.0, py = 0.0;
+  bool policzony = false;
+  for (int i = 0; i < 20; ++i) {
+    OblKlotka.PunktWlasnyKlotoidy(k.A, s, px, py);
+    const double th = s * s / (2.0 * A2);
+    const double ct = std::cos(th), st = std::sin(th);
+    const double ex = u - px, ey = v - py;
+    const double g = ex * ct + ey * st;
+    const double mian = 1.0 - (s / A2) * (ey * ct - ex * st);
+    poza = s + (mian > 0.25 ? g / mian : g);
+    const double nowa = std::min(std::max(poza, 0.0), k.L);
+    policzony = true;
+    if (std::fabs(nowa - s) < 1e-9) break;
+    policzony = false;
+    // Newton's method converges quadratically: after a step this small, the next one is below
+    // a nanometre, so the point at the new length is the foot.
+    const bool ostatni = nowa == poza && std::fabs(nowa - s) < 1e-4;
+    s = nowa;
+    if (ostatni) break;
+  }
+  if (!policzony) OblKlotka.PunktWlasnyKlotoidy(k.A, s, px, py);
+  const double pv = k.odwr ? -py : py;
+  w.x = k.x0 + px * k.cosAz - pv * k.sinAz;
+  w.y = k.y0 + px * k.sinAz + pv * k.cosAz;
+  const double ex = x - w.x, ey = y - w.y;
+  w.Odleglosc = std::sqrt(ex * ex + ey * ey);
+  w.Dlugosc = (poza < -1e-6 || poza > k.L + 1e-6) ? poza : s;
+  w.Dlugosc2 = w.Dlugosc;
+  return w;
 }
 
 }  // namespace tarvo2::indeks_planu

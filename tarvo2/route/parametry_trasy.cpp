@@ -10,6 +10,7 @@
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/route/trasa_tabela.h"
 #include "tarvo2/route/spadki_edycja.h"
 
 namespace tarvo2::parametry {
@@ -95,6 +96,30 @@ void WypelnijParametry(plat::StringTable& sg) {
     sg.SetCells(6, r, F("###########0.0", w.Hmin));
     sg.SetCells(7, r, F("###########0.0", w.Hmax));
   }
+}
+
+TPolaParametrow ParametryDomyslne() {
+  TPolaParametrow p;
+  if (TabPdk.empty()) {
+    const TPolaUstawienTrasy d;
+    p.VProj = d.VP_predkosc;
+    p.DeltaP = d.delta_p;
+    p.ParamK = d.param_k;
+    p.ParamB = d.param_b;
+    p.ParamI = d.Param_i;
+    p.Hmax = d.Odsun_Hmax;
+    p.Hmin = d.Odsun_Hmin;
+    return p;
+  }
+  const TParametryProjWiersz& w = TabPdk[0];
+  p.VProj = F("#############0", w.Vp);
+  p.DeltaP = F("#########0.000", w.DeltaP);
+  p.ParamK = F("###########0.0", w.ParamK);
+  p.ParamB = F("##########0.00", w.ParamB);
+  p.ParamI = F("##########0.00", w.ParamI);
+  p.Hmax = F("###########0.0", w.Hmax);
+  p.Hmin = F("###########0.0", w.Hmin);
+  return p;
 }
 
 void DodajWpis(const TPolaParametrow& p) {

@@ -30,6 +30,10 @@ struct TPolaParametrow {
   std::string Pik, VProj, DeltaP, ParamK, ParamB, ParamI, Hmax, Hmin;
 };
 void DodajWpis(const TPolaParametrow& p);
+// "Wstaw domyślne": the route table's default design values (row 0, which the route table
+// writes from its default controls) as those controls show them; without row 0 the controls'
+// initial texts. The chainage is left empty: the caller keeps its own.
+TPolaParametrow ParametryDomyslne();
 // Deletes the selected row r after the question; false with the message when r is no entry.
 bool UsunWpis(int32_t r, TWynikWpisu& wynik);
 

@@ -471,36 +471,22 @@ void NajblizszyZalomT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wynik)
 }
 
 namespace {
-// Chords of the coarse search along a clothoid; the foot found is then refined on the clothoid
-// itself, so a few chords are enough.
-constexpr int32_t kKrokiKlotoidy = 10;
+// A curve element that may hold the pick: a lower bound of its distance, the vertex and the
+// element (0 arc, 1 clothoid 1, 2 clothoid 2).
+struct KandydatKrzywej {
+  double granica;
+  int32_t numer;
+  int32_t element;
+};
 
-// Whether a curve of length L between a and b may come nearer to (x, y) than `najlepsza`: every
-// point of it lies in the ellipse with foci a and b and major axis L, so within its semi-minor
-// axis of the chord. A curve that cannot win is not searched.
-bool MozeBycBlizej(const TPunktXY& a, const TPunktXY& b, double L, double x, double y,
-                   double najlepsza) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double cc = dx * dx + dy * dy;
-  double u = cc > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / cc : 0.0;
-  u = std::min(1.0, std::max(0.0, u));
-  const double ex = a.x + u * dx - x, ey = a.y + u * dy - y;
-  const double doCieciwy = std::sqrt(ex * ex + ey * ey);
-  const double polowa = 0.5 * L, c = 0.5 * std::sqrt(cc);
-  const double b2 = polowa > c ? std::sqrt(polowa * polowa - c * c) : 0.0;
-  return !(doCieciwy - b2 - 1e-6 >= najlepsza);
-}
-}  // namespace
-
-void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wynik) {
+// The pick among the given candidates (see NajblizszyElementT).
+void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
+           const std::vector<int32_t>& kandLuki, std::vector<KandydatKrzywej>& krzywe,
+           TElementWskazanyT& wynik) {
   wynik.Rodzaj = ' ';
   wynik.Pik = 999999.0;
-  const double qx = EkranT.EkranNaXT(kolumna), qy = EkranT.EkranNaYT(wiersz);
   TElementWskazanyT prosta, luk, klot;
   prosta.Odleglosc = luk.Odleglosc = klot.Odleglosc = 9999.0;
-  // Only the elements the grid index gives as within reach of the point (not every vertex).
-  static thread_local std::vector<int32_t> kandProste, kandLuki;
-  indeks_planu::Kandydaci(qx, qy, kandProste, kandLuki);
   // 1. straights
   const int32_t n = Liczba();
   for (int32_t i : kandProste) {
@@ -532,16 +518,59 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
       prosta.Pik = prosta.Dlugosc + a.PikKK2;
     }
   }
-  // 2. arcs and 3. clothoids of the interior vertices
+  // 2. arcs and 3. clothoids of the interior vertices, nearest bound first: a curve whose bound
+  // is not below the best distance found cannot win and is not searched.
+  // Room for an arc and two clothoids per vertex, kept from pick to pick.
+  if (krzywe.size() < 3 * kandLuki.size()) krzywe.resize(3 * kandLuki.size());
+  size_t ile = 0;
   for (int32_t i : kandLuki) {
     if (i >= n - 1) break;
     const TZalomTrasy& z = ZalomyTrasy[i];
-    const TTrojkatXY t{ZalomyTrasy[i - 1].x, ZalomyTrasy[i - 1].y, z.x, z.y,
-                       ZalomyTrasy[i + 1].x, ZalomyTrasy[i + 1].y};
-    if (z.JestLuk && Funkcje.PunktPrzyTrojkacie(t, qx, qy, 100.0)) {
+    if (z.JestLuk) {
+      const double dx = qx - z.Srodek.x, dy = qy - z.Srodek.y;
+      const double g = std::fabs(std::sqrt(dx * dx + dy * dy) - z.R) - 1e-6;
+      if (g < 100.0) krzywe[ile++] = {g, i, 0};
+    }
+    if (z.JestKlotoida) {
+      for (int32_t k = 1; k <= 2; ++k) {
+        const indeks_planu::KlotoidaPiku& kl = indeks_planu::Klotoida(i, k);
+        if (!kl.jest) continue;
+        const double g = indeks_planu::DolnaGranica(kl, qx, qy);
+        if (g < 100.0) krzywe[ile++] = {g, i, k};
+      }
+    }
+  }
+  // Few elements: insertion sort by bound, then vertex and element.
+  for (size_t a = 1; a < ile; ++a) {
+    const KandydatKrzywej e = krzywe[a];
+    size_t b = a;
+    for (; b > 0; --b) {
+      const KandydatKrzywej& p = krzywe[b - 1];
+      if (p.granica < e.granica ||
+          (p.granica == e.granica && (p.numer < e.numer || (p.numer == e.numer && p.element < e.element))))
+        break;
+      krzywe[b] = p;
+    }
+    krzywe[b] = e;
+  }
+  // Of equal distances the first vertex and element in route order wins, as in a scan.
+  auto wczesniej = [](const TElementWskazanyT& e, int32_t numer, int32_t element, char rodzaj) {
+    const int32_t r = rodzaj == 'K' ? 1 : 2;
+    return numer < e.Numer || (numer == e.Numer && element < r);
+  };
+  for (size_t c = 0; c < ile; ++c) {
+    const KandydatKrzywej& kk = krzywe[c];
+    if (kk.granica >= std::min({prosta.Odleglosc, luk.Odleglosc, klot.Odleglosc, 100.0})) break;
+    const int32_t i = kk.numer;
+    const TZalomTrasy& z = ZalomyTrasy[i];
+    if (kk.element == 0) {
+      const TTrojkatXY t{ZalomyTrasy[i - 1].x, ZalomyTrasy[i - 1].y, z.x, z.y,
+                         ZalomyTrasy[i + 1].x, ZalomyTrasy[i + 1].y};
+      if (!Funkcje.PunktPrzyTrojkacie(t, qx, qy, 100.0)) continue;
       TRzutNaLuk r;
       OblTrasa.PikPunktuNaLuku(z, r, qx, qy);
-      if (r.NaLuku && r.Odleglosc < luk.Odleglosc) {
+      if (r.NaLuku && (r.Odleglosc < luk.Odleglosc ||
+                       (r.Odleglosc == luk.Odleglosc && luk.Rodzaj == 'A' && i < luk.Numer))) {
         luk.Rodzaj = 'A';
         luk.x = r.x;
         luk.y = r.y;
@@ -555,65 +584,38 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
         luk.xKon = z.PunktKLK.x;
         luk.yKon = z.PunktKLK.y;
       }
+      continue;
     }
-    // A clothoid bulges out of the box of its end points: the box gets a margin of the reach
-    // and of half the clothoid's length; the point found must lie on the clothoid itself.
-    const double zasieg1 = 100.0 + 0.5 * z.Klotoida1.L, zasieg2 = 100.0 + 0.5 * z.Klotoida2.L;
-    const double zasiegK = std::max(zasieg1, zasieg2);
-    if (z.JestKlotoida && Funkcje.PunktPrzyTrojkacie(t, qx, qy, zasiegK)) {
-      if (Funkcje.PunktPrzyOdcinku(z.PunktPK1.x, z.PunktPK1.y, z.PunktKK1.x, z.PunktKK1.y, qx, qy,
-                                   zasieg1) &&
-          MozeBycBlizej(z.PunktPK1, z.PunktKK1, z.Klotoida1.L, qx, qy,
-                        std::min({prosta.Odleglosc, luk.Odleglosc, klot.Odleglosc}))) {
-        const TPunktNaKlotoidzie k =
-            z.Klotoida1Odwr
-                ? OblKlotka.NajblizszyPunktKlotoidyOdwr(kKrokiKlotoidy, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
-                                                       z.KierunekPK1, z.Klotoida1.R, z.Klotoida1.A)
-                : OblKlotka.NajblizszyPunktKlotoidy(kKrokiKlotoidy, qx, qy, z.PunktPK1.x, z.PunktPK1.y,
-                                                    z.KierunekPK1, z.Klotoida1.R, z.Klotoida1.A);
-        if (k.Odleglosc < klot.Odleglosc && k.Odleglosc < 100.0 && k.Dlugosc >= 0.0 &&
-            k.Dlugosc <= k.L) {
-          klot.x = k.x;
-          klot.y = k.y;
-          klot.Odleglosc = k.Odleglosc;
-          klot.Rodzaj = 'K';
-          klot.Numer = i;
-          klot.Pik = z.PikPK1 + k.Dlugosc;
-          klot.Dlugosc = k.Dlugosc;
-          klot.DlugoscElementu = k.L;
-          klot.xPocz = z.PunktPK1.x;
-          klot.yPocz = z.PunktPK1.y;
-          klot.xKon = z.PunktPLK.x;
-          klot.yKon = z.PunktPLK.y;
-        }
-      }
-      if (Funkcje.PunktPrzyOdcinku(z.PunktKK2.x, z.PunktKK2.y, z.PunktPK2.x, z.PunktPK2.y, qx, qy,
-                                   zasieg2) &&
-          MozeBycBlizej(z.PunktKK2, z.PunktPK2, z.Klotoida2.L, qx, qy,
-                        std::min({prosta.Odleglosc, luk.Odleglosc, klot.Odleglosc}))) {
-        const TPunktNaKlotoidzie k =
-            z.Klotoida2Odwr
-                ? OblKlotka.NajblizszyPunktKlotoidyOdwr(kKrokiKlotoidy, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
-                                                       z.KierunekKK2, z.Klotoida2.R, z.Klotoida2.A)
-                : OblKlotka.NajblizszyPunktKlotoidy(kKrokiKlotoidy, qx, qy, z.PunktKK2.x, z.PunktKK2.y,
-                                                    z.KierunekKK2, z.Klotoida2.R, z.Klotoida2.A);
-        if (k.Odleglosc < klot.Odleglosc && k.Odleglosc < 100.0 && k.Dlugosc >= 0.0 &&
-            k.Dlugosc <= k.L) {
-          const double L = z.Klotoida2.L;
-          klot.x = k.x;
-          klot.y = k.y;
-          klot.Odleglosc = k.Odleglosc;
-          klot.Rodzaj = 'L';
-          klot.Numer = i;
-          klot.Pik = z.PikPK2 + L - k.Dlugosc;
-          klot.Dlugosc = L - k.Dlugosc;
-          klot.DlugoscElementu = L;
-          klot.xPocz = z.PunktKLK.x;
-          klot.yPocz = z.PunktKLK.y;
-          klot.xKon = z.PunktKK2.x;
-          klot.yKon = z.PunktKK2.y;
-        }
-      }
+    // The point found must lie on the clothoid itself.
+    const TPunktNaKlotoidzie k =
+        indeks_planu::NajblizszyNaKlotoidzie(indeks_planu::Klotoida(i, kk.element), qx, qy);
+    if (!(k.Odleglosc < 100.0 && k.Dlugosc >= 0.0 && k.Dlugosc <= k.L)) continue;
+    if (!(k.Odleglosc < klot.Odleglosc ||
+          (k.Odleglosc == klot.Odleglosc && klot.Rodzaj != ' ' && wczesniej(klot, i, kk.element, klot.Rodzaj))))
+      continue;
+    klot.x = k.x;
+    klot.y = k.y;
+    klot.Odleglosc = k.Odleglosc;
+    klot.Numer = i;
+    if (kk.element == 1) {
+      klot.Rodzaj = 'K';
+      klot.Pik = z.PikPK1 + k.Dlugosc;
+      klot.Dlugosc = k.Dlugosc;
+      klot.DlugoscElementu = k.L;
+      klot.xPocz = z.PunktPK1.x;
+      klot.yPocz = z.PunktPK1.y;
+      klot.xKon = z.PunktPLK.x;
+      klot.yKon = z.PunktPLK.y;
+    } else {
+      const double L = z.Klotoida2.L;
+      klot.Rodzaj = 'L';
+      klot.Pik = z.PikPK2 + L - k.Dlugosc;
+      klot.Dlugosc = L - k.Dlugosc;
+      klot.DlugoscElementu = L;
+      klot.xPocz = z.PunktKLK.x;
+      klot.yPocz = z.PunktKLK.y;
+      klot.xKon = z.PunktKK2.x;
+      klot.yKon = z.PunktKK2.y;
     }
   }
   // 4. choice
@@ -626,6 +628,21 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
   if (prosta.Rodzaj == 'P' && prosta.Odleglosc < klot.Odleglosc &&
       prosta.Odleglosc < luk.Odleglosc)
     wynik = prosta;
+}
+}  // namespace
+
+void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wynik) {
+  const double qx = EkranT.EkranNaXT(kolumna), qy = EkranT.EkranNaYT(wiersz);
+  // Only the elements the grid index gives as within reach of the point (not every vertex):
+  // first those near it; a pick that wins there by less than the near reach cannot lose to an
+  // element further away, else the whole reach is asked.
+  static std::vector<int32_t> kandProste, kandLuki;  // kept: no allocation per pick
+  static std::vector<KandydatKrzywej> krzywe;
+  indeks_planu::Kandydaci(qx, qy, true, kandProste, kandLuki);
+  Wskaz(qx, qy, kandProste, kandLuki, krzywe, wynik);
+  if (wynik.Rodzaj != ' ' && wynik.Odleglosc < indeks_planu::kBlisko) return;
+  indeks_planu::Kandydaci(qx, qy, false, kandProste, kandLuki);
+  Wskaz(qx, qy, kandProste, kandLuki, krzywe, wynik);
 }
 
 }  // namespace tarvo2

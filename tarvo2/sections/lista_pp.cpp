@@ -40,22 +40,63 @@ DanePrzekroju NowyPrzekroj(double pik) {
   return p;
 }
 
-WynikPP DodajPrzekroj(double pik) {
-  WynikPP w;
-  for (const DanePrzekroju& p : TabelaPP) {
-    if (TaSamaStacja(pik, p.Pikietaz)) w = WynikPP{false, Duplikat(pik)};
+namespace {
+
+// Whether the stations never decrease along the table (the order the sort leaves).
+bool Posortowana() {
+  for (size_t i = 0; i + 1 < TabelaPP.size(); ++i) {
+    if (TabelaPP[i].Pikietaz > TabelaPP[i + 1].Pikietaz) return false;
   }
-  if (!w.Ok) return w;
-  TabelaPP.push_back(NowyPrzekroj(pik));
+  return true;
+}
+
+// Adds a section. On a table known to be sorted the duplicate is looked for by binary search
+// and the section goes in after every station not above its own, which is where the sort would
+// put it; else it is appended and the table sorted. Blocks are re-bound when `bloki`.
+WynikPP Dodaj(double pik, bool& posortowana, bool bloki) {
+  if (!posortowana) {
+    WynikPP w;
+    for (const DanePrzekroju& p : TabelaPP) {
+      if (TaSamaStacja(pik, p.Pikietaz)) w = WynikPP{false, Duplikat(pik)};
+    }
+    if (!w.Ok) return w;
+    TabelaPP.push_back(NowyPrzekroj(pik));
+    SortujPrzekroje();
+    posortowana = true;
+    return w;
+  }
+  const double tol = static_cast<double>(kTolerancjaPik);
+  const double zapas = 1e-9 * std::max(1.0, std::fabs(pik));
+  auto od = std::partition_point(TabelaPP.begin(), TabelaPP.end(), [&](const DanePrzekroju& p) {
+    return p.Pikietaz < pik - tol - zapas;
+  });
+  for (auto it = od; it != TabelaPP.end() && it->Pikietaz < pik + tol + zapas; ++it) {
+    if (TaSamaStacja(pik, it->Pikietaz)) return WynikPP{false, Duplikat(pik)};
+  }
+  auto gdzie = std::partition_point(od, TabelaPP.end(),
+                                    [&](const DanePrzekroju& p) { return !(pik < p.Pikietaz); });
+  TabelaPP.insert(gdzie, NowyPrzekroj(pik));
   Synchronizuj();
-  SortujPrzekroje();
+  if (bloki) PrzypiszBloki();
+  return WynikPP{};
+}
+
+WynikPP DodajZRzedna(double pik, bool wstawRzedna, bool& posortowana, bool bloki) {
+  WynikPP w = Dodaj(pik, posortowana, bloki);
+  if (w.Ok && wstawRzedna) terenpp::DodajRzednaNiweletyNaPik(static_cast<float>(pik));
   return w;
 }
 
+}  // namespace
+
+WynikPP DodajPrzekroj(double pik) {
+  bool posortowana = Posortowana();
+  return Dodaj(pik, posortowana, true);
+}
+
 WynikPP DodajPrzekrojZRzedna(double pik, bool wstawRzedna) {
-  WynikPP w = DodajPrzekroj(pik);
-  if (w.Ok && wstawRzedna) terenpp::DodajRzednaNiweletyNaPik(static_cast<float>(pik));
-  return w;
+  bool posortowana = Posortowana();
+  return DodajZRzedna(pik, wstawRzedna, posortowana, true);
 }
 
 void SortujPrzekroje() {
@@ -196,12 +237,14 @@ WynikPP DodajPrzekrojeKrokiem(std::string_view odT, std::string_view doT,
   const double b = static_cast<float>(doPik);
   const double k = static_cast<float>(krok);
   int32_t n = 0;
+  bool posortowana = Posortowana();
   for (int64_t i = 0;; ++i) {
     const double p = a + static_cast<double>(i) * k;
     if (!(p < b)) break;
-    if (DodajPrzekrojZRzedna(p, wstawRzedna).Ok) ++n;
+    if (DodajZRzedna(p, wstawRzedna, posortowana, false).Ok) ++n;
   }
-  if (DodajPrzekrojZRzedna(b, wstawRzedna).Ok) ++n;
+  if (DodajZRzedna(b, wstawRzedna, posortowana, false).Ok) ++n;
+  PrzypiszBloki();
   if (dodane) *dodane = n;
   return w;
 }
@@ -236,9 +279,11 @@ WynikPP DodajPrzekrojeTrasa(const PunktyTrasy& p, bool wstawRzedna, int32_t* dod
     return WynikPP{false, "Brak lub błędna definicja trasy!"};
   }
   int32_t n = 0;
+  bool posortowana = Posortowana();
   for (double pik : PikietazePunktowTrasy(p)) {
-    if (DodajPrzekrojZRzedna(pik, wstawRzedna).Ok) ++n;
+    if (DodajZRzedna(pik, wstawRzedna, posortowana, false).Ok) ++n;
   }
+  PrzypiszBloki();
   UniewaznijPrzekroje();
   if (dodane) *dodane = n;
   return WynikPP{};
@@ -247,9 +292,11 @@ WynikPP DodajPrzekrojeTrasa(const PunktyTrasy& p, bool wstawRzedna, int32_t* dod
 int32_t DodajPrzekrojeTeren(bool wstawRzedna) {
   int32_t n = 0;
   const std::vector<PunktTerenuN> punkty = PunktyTerenuN;
+  bool posortowana = Posortowana();
   for (const PunktTerenuN& t : punkty) {
-    if (DodajPrzekrojZRzedna(t.Pik, wstawRzedna).Ok) ++n;
+    if (DodajZRzedna(t.Pik, wstawRzedna, posortowana, false).Ok) ++n;
   }
+  PrzypiszBloki();
   return n;
 }
 

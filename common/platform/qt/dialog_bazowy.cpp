@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextCursor>
@@ -114,12 +116,23 @@ std::vector<std::string> OknoRaportu::Linie() const
     return out;
 }
 
-void OknoRaportu::showEvent(QShowEvent* e)
+QFont CzcionkaStalejSzerokosci(int pixelSize)
 {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(12);
-    Tekst->setFont(f);
+    f.setFixedPitch(true);
+    f.setPixelSize(pixelSize);
+    if (!QFontInfo(f).fixedPitch()) {
+        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setFixedPitch(true);
+        f.setPixelSize(pixelSize);
+    }
+    return f;
+}
+
+void OknoRaportu::showEvent(QShowEvent* e)
+{
+    Tekst->setFont(CzcionkaStalejSzerokosci(12));
     if (QScreen* s = screen())
         resize(width(), std::max(200, s->geometry().height() - 50));
     DialogBazowy::showEvent(e);

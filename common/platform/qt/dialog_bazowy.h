@@ -4,6 +4,8 @@
 // the focused button. Enter and Esc close the form only where a program switches them on.
 #pragma once
 
+#include <QFont>
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -34,6 +36,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 };
+
+// A fixed-pitch font of the given pixel size: Courier New where it is installed, else the
+// system's fixed font, so that every character is as wide as the next and the columns of the
+// reports and the help lists stay in line.
+QFont CzcionkaStalejSzerokosci(int pixelSize);
 
 // The report window: a text pane that reports are written into line by line, "Powrót",
 // "Kopiuj do schowka" (copies the whole text, then closes when "Zamknij po skopiowaniu" is on)

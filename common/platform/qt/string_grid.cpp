@@ -1,5 +1,6 @@
 #include "common/platform/qt/string_grid.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -58,7 +59,26 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QTableWidget::currentCellChanged, this, &StringGrid::OnCurrentCellChanged);
   connect(this, &QTableWidget::itemChanged, this, &StringGrid::OnItemChanged);
+  focus_ = connect(qApp, &QApplication::focusChanged, this, &StringGrid::OnFocusChanged);
   Rebuild();
+}
+
+// The focus leaves the grid while the widget is taken down: no longer this grid's business.
+StringGrid::~StringGrid() { disconnect(focus_); }
+
+bool StringGrid::Holds(const QWidget* w) const { return w != nullptr && (w == this || isAncestorOf(w)); }
+
+void StringGrid::OnFocusChanged(QWidget* old, QWidget* now) {
+  if (old == nullptr || now == nullptr || old->window() != window() || now->window() != window())
+    return;
+  const bool bylo = Holds(old), jest = Holds(now);
+  if (bylo == jest) return;
+  if (jest) {
+    if (onEnter) onEnter();
+    return;
+  }
+  EndEdit(true);
+  if (onExit) onExit();
 }
 
 void StringGrid::SetColCount(int32_t n) {

@@ -19,6 +19,7 @@ class StringGrid : public QTableWidget {
 
  public:
   explicit StringGrid(QWidget* parent = nullptr);
+  ~StringGrid() override;
 
   int32_t ColCount() const { return table_.ColCount(); }
   int32_t RowCount() const { return table_.RowCount(); }
@@ -60,6 +61,12 @@ class StringGrid : public QTableWidget {
   std::function<void(uint16_t& key, ShiftState shift)> onKeyUp;
   // After the user changed a cell's text.
   std::function<void(int32_t col, int32_t row, const std::string& text)> onSetEditText;
+  // The focus came to the grid (or its in-place editor) from another control of the same
+  // window, or left them for another control of that window: a cell being edited is ended,
+  // keeping its text, before onExit. A message box or another window taking the focus, and its
+  // return, are neither.
+  std::function<void()> onEnter;
+  std::function<void()> onExit;
 
   // Handles a key event for the grid or its editor (target); true when the event was swallowed.
   bool HandleKey(QKeyEvent* e, QObject* target);
@@ -82,12 +89,15 @@ class StringGrid : public QTableWidget {
   void ShowCell(int32_t col, int32_t row);
   void OnCurrentCellChanged(int row, int col, int previousRow, int previousCol);
   void OnItemChanged(QTableWidgetItem* item);
+  void OnFocusChanged(QWidget* old, QWidget* now);
+  bool Holds(const QWidget* w) const;
 
   StringTable table_;
   bool editing_ = false;
   bool updating_ = false;
   bool forwarding_ = false;
   QPointer<QWidget> editor_;
+  QMetaObject::Connection focus_;
 };
 
 }  // namespace plat

@@ -26,6 +26,7 @@ namespace tarvo2 {
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QComboBox* Lista(QWidget* rodzic, const char* nazwa, const char* tekst,
                  std::initializer_list<const char*> pozycje) {
@@ -133,8 +134,6 @@ TfTrasaParametry::TfTrasaParametry(QWidget* parent) : QDialog(parent) {
   DodajWpis = Przycisk(gp, "DodajWpis", "Dodaj");
   lp->addWidget(DodajWpis, w++, 0, 1, 2);
   Domyslne = Przycisk(os, "Domyslne", "Wstaw domyślne");
-  // the route table's default design values are copied only while that form is open
-  Domyslne->setEnabled(false);
   Usun = Przycisk(os, "Usun", "Usuń");
   auto* prawa = new QVBoxLayout;
   prawa->addWidget(gp);
@@ -218,6 +217,7 @@ TfTrasaParametry::TfTrasaParametry(QWidget* parent) : QDialog(parent) {
   glowny->addLayout(dol);
 
   connect(DodajWpis, &QPushButton::clicked, this, [this] { DodajWpisClick(); });
+  connect(Domyslne, &QPushButton::clicked, this, [this] { DomyslneClick(); });
   connect(Usun, &QPushButton::clicked, this, [this] { UsunClick(); });
   connect(B_Przerys, &QPushButton::clicked, this, [this] { B_PrzerysClick(); });
   connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
@@ -244,6 +244,10 @@ TfTrasaParametry::TfTrasaParametry(QWidget* parent) : QDialog(parent) {
     });
     B_WprowadzSpadki->setVisible(!ok);
   });
+  // leaving a list grid applies it when its check passes
+  SG_KrawL->onExit = [this] { OpuscKrawL(); };
+  SG_KrawP->onExit = [this] { OpuscKrawP(); };
+  SG_Spadki->onExit = [this] { OpuscSpadki(); };
 
   // pop-up menus of the list grids
   auto menu = [this](plat::StringGrid* g, std::vector<std::pair<const char*, std::function<void()>>> p) {
@@ -346,6 +350,8 @@ void TfTrasaParametry::PodlaczSiatke(plat::StringGrid* g, StanSiatki& s, bool sp
   g->onKeyUp = [enter](uint16_t& key, plat::ShiftState) {
     if (key == 13) enter();
   };
+  // entering the grid starts with no edited row
+  g->onEnter = [&s] { s = {}; };
 }
 
 std::array<std::string, 6> TfTrasaParametry::Wyokraglenia() const {
@@ -411,6 +417,17 @@ void TfTrasaParametry::DodajWpisClick() {
   p.Hmin = S(CB_Odsun_Hmin->currentText());
   parametry::DodajWpis(p);
   NaTabeli(SG_Tab, parametry::WypelnijParametry);
+}
+
+void TfTrasaParametry::DomyslneClick() {
+  const parametry::TPolaParametrow p = parametry::ParametryDomyslne();
+  CB_VProj->setEditText(Q(p.VProj));
+  CB_delta_p->setEditText(Q(p.DeltaP));
+  CB_param_k->setEditText(Q(p.ParamK));
+  CB_param_b->setEditText(Q(p.ParamB));
+  CB_Param_i->setEditText(Q(p.ParamI));
+  CB_Odsun_Hmax->setEditText(Q(p.Hmax));
+  CB_Odsun_Hmin->setEditText(Q(p.Hmin));
 }
 
 void TfTrasaParametry::UsunClick() {

@@ -69,6 +69,7 @@ class TfTrasaParametry : public QDialog {
   void FormShow();
   void FormClose();
   void DodajWpisClick();
+  void DomyslneClick();
   void UsunClick();
   void B_PrzerysClick();
   void Button6Click();

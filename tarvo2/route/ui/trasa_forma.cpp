@@ -218,6 +218,16 @@ TfTrasa::TfTrasa(QWidget* parent) : QDialog(parent) {
       ZTabeli();
     }
   };
+  SG_Wsp->onEnter = [this] {
+    if (!wTrakcie_) Tabela.SG_WspEnter();
+  };
+  // leaving the grid stores the table when it is valid (silently otherwise)
+  SG_Wsp->onExit = [this] {
+    if (wTrakcie_) return;
+    DoTabeli();
+    Tabela.SG_WspExit();
+    ZTabeli();
+  };
   // Enter acts on its release only when it was pressed in the grid too: the release of the Enter
   // that closed a message box would otherwise check the table again and bring the box back.
   SG_Wsp->onKeyDown = [this](uint16_t& key, plat::ShiftState) {

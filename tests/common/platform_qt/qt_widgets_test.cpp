@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QWheelEvent>
 #include <vector>
 
+#include "common/platform/qt/dialog_bazowy.h"
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/platform/qt/string_grid.h"
@@ -141,6 +145,78 @@ TEST(StringGrid, EditingReportsNewText) {
   g.item(1, 1)->setText(QStringLiteral("99"));  // as the in-place editor commits
   EXPECT_EQ(seen, "1,1=99");
   EXPECT_EQ(g.Cells(1, 1), "99");
+}
+
+// Leaving the grid for another control of its window ends the edit with the typed text kept and
+// tells the owner; coming back tells it too. Another window taking the focus is neither.
+TEST(StringGrid, LeavingAndEnteringTheGridAreReported) {
+  QWidget okno;
+  auto* lay = new QVBoxLayout(&okno);
+  auto* g = new StringGrid(&okno);
+  auto* pole = new QLineEdit(&okno);
+  lay->addWidget(g);
+  lay->addWidget(pole);
+  g->FromTable(SampleTable());
+  g->SetEditing(true);
+  std::vector<std::string> zdarzenia;
+  g->onEnter = [&] { zdarzenia.push_back("enter"); };
+  g->onExit = [&] { zdarzenia.push_back("exit " + g->Cells(2, 1)); };
+  okno.show();
+  QApplication::setActiveWindow(&okno);
+  QCoreApplication::processEvents();
+  pole->setFocus();
+  QCoreApplication::processEvents();
+  zdarzenia.clear();
+  g->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(zdarzenia, (std::vector<std::string>{"enter"}));
+  // Type into cell (2, 1) through its in-place editor.
+  g->setCurrentCell(1, 2);
+  g->editItem(g->item(1, 2));
+  QCoreApplication::processEvents();
+  auto* edytor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(edytor, nullptr);
+  ASSERT_NE(edytor, pole);
+  edytor->selectAll();
+  SendKey(edytor, Qt::Key_4, QStringLiteral("4"));
+  SendKey(edytor, Qt::Key_2, QStringLiteral("2"));
+  EXPECT_EQ(g->Cells(2, 1), "42");
+  // Another window takes the focus and gives it back: no leaving, the edit goes on.
+  QWidget inne;
+  auto* poleInne = new QLineEdit(&inne);
+  inne.show();
+  QApplication::setActiveWindow(&inne);
+  poleInne->setFocus();
+  QCoreApplication::processEvents();
+  QApplication::setActiveWindow(&okno);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(zdarzenia.size(), 1u);
+  // The user clicks into the other edit of the window.
+  pole->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(zdarzenia, (std::vector<std::string>{"enter", "exit 42"}));
+  EXPECT_EQ(g->findChild<QLineEdit*>(), nullptr);  // the in-place editor is closed
+  EXPECT_EQ(g->Cells(2, 1), "42");
+  EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("42"));
+  g->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(zdarzenia.back(), "enter");
+}
+
+// The report window, which also shows the command lines' help, writes in a fixed-pitch font:
+// its columns stay in line.
+TEST(OknoRaportu, ShowsItsTextInAFixedPitchFont) {
+  OknoRaportu o;
+  o.Dodaj("iiii|");
+  o.Dodaj("MMMM|");
+  o.show();
+  QCoreApplication::processEvents();
+  const QFont f = o.Tekst->font();
+  EXPECT_TRUE(QFontInfo(f).fixedPitch()) << QFontInfo(f).family().toStdString();
+  const QFontMetrics m(f);
+  EXPECT_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("MMMM")));
+  EXPECT_EQ(QFontInfo(CzcionkaStalejSzerokosci(8)).pixelSize(), 8);
+  o.hide();
 }
 
 TEST(PaintBox, PaintsBitmapAndOverlayAndForwardsMouse) {

@@ -3,6 +3,7 @@
 // arc by the circle formula.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -202,6 +203,62 @@ TEST_F(PlanWskazanie, PickTableAgainstIndependentProjection) {
       }
     }
   }
+}
+
+// A long zigzag of clothoid curves: points near the axis and far from it (past the near reach of
+// the index) are picked at the nearest point of the axis, found here by sampling the axis every
+// 25 cm, then every 2 mm around the nearest sample; after a vertex changes and the route is recomputed, the picks follow the new axis.
+TEST_F(PlanWskazanie, LongRouteNearAndFarPointsAndRecomputation) {
+  ZalomyDane.clear();
+  for (int i = 0; i < 40; ++i) {
+    TZalomDane z;
+    z.WspY = 5600000.0 + i * 100.0;
+    z.WspX = 7430000.0 + (i % 2) * 60.0;
+    if (i > 0 && i < 39) {
+      z.R = 60.0f;
+      z.A1 = z.A2 = 45.0f;
+    }
+    ZalomyDane.push_back(z);
+  }
+  DaneUstawieniaTrasy.LiczbaZalomow = 40;
+  auto& d = DaneUstawieniaTrasy;
+  d.W3 = d.W4 = d.W5 = d.W6 = d.W8 = 0;
+  auto sprawdz = [&](double od, double doPik) {
+    OblTrasa.ObliczTrase();
+    ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+    const double koniec = DaneUstawieniaTrasy.PikKoncowy;
+    for (double s = od; s < doPik; s += 51.3) {
+      const TPunktXY p = OblTrasa.PunktTrasyNaPik(s);
+      const double kat = OblTrasa.KierunekTrasyNaPik(s);
+      for (double o : {0.0, 3.5, -3.5, 9.95, -10.05, 40.0, -60.0}) {
+        SCOPED_TRACE("chainage " + std::to_string(s) + " offset " + std::to_string(o));
+        const Wektor q = Wektor{p.x, p.y} + o * Kierunek(kat + kPi / 2);
+        double dmin = 1e300, tmin = 0.0;
+        auto probka = [&](double t) {
+          const TPunktXY a = OblTrasa.PunktTrasyNaPik(t);
+          const double dd = std::hypot(a.x - q.x, a.y - q.y);
+          if (dd < dmin) dmin = dd, tmin = t;
+        };
+        for (double t = std::max(0.0, s - 120.0); t <= std::min(koniec, s + 120.0); t += 0.25) probka(t);
+        for (double t = tmin - 0.25; t <= tmin + 0.25; t += 0.002) probka(t);
+        const TElementWskazanyT w = Wskaz(q);
+        ASSERT_NE(w.Rodzaj, ' ');
+        const double bias = (w.Rodzaj == 'K' || w.Rodzaj == 'L') ? 0.1 : 0.0;
+        const TPunktXY f = OblTrasa.PunktTrasyNaPik(w.Pik);
+        const double df = std::hypot(f.x - q.x, f.y - q.y);
+        EXPECT_NEAR(df, w.Odleglosc - bias, 0.002);
+        EXPECT_GE(df, dmin - 0.002);
+        EXPECT_LE(df, dmin + 0.1 + 0.002);
+      }
+    }
+  };
+  sprawdz(0.5, 4100.0);
+  // Vertex 7, in the middle of the route, gets a larger curve.
+  ZalomyDane[7].R = 68.0f;
+  ZalomyDane[7].A1 = ZalomyDane[7].A2 = 46.0f;
+  OblTrasa.ObliczTrase();
+  const double s7 = ZalomyTrasy[7].PikPK1;
+  sprawdz(s7 - 30.0, s7 + 160.0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tarvo2/core/trasa_szer.h"
 #include "trasa_test_wspolne.h"
@@ -204,6 +205,63 @@ TEST_F(SzerokosciTest, RampInProgressBeatsTheListOtherwiseTheNearerDefinition) {
   EXPECT_EQ(w.Lmin, -99.0f);
   EXPECT_NEAR(w.L, 10.0f, 1e-5);
   EXPECT_EQ(w.SpadekL, 3.0f);
+}
+
+// A long route whose ramps are long enough to reach back over the previous curve: the fall at
+// every chainage is the one of the last vertex whose ramp holds it. The reference asks each ramp
+// alone, in a table of that one vertex.
+TEST_F(SzerokosciTest, LongRouteTakesTheLastRampThatHoldsTheChainage) {
+  DaneUstawieniaTrasy.aL = DaneUstawieniaTrasy.aP = 3.5f;
+  std::vector<TZalomDane> z;
+  for (int i = 0; i < 60; ++i) {
+    auto v = Zalom(i * 120.0, (i % 2) * 50.0, (i > 0 && i < 59) ? 150.0f : 0.0f);
+    v.SpadekLuk = static_cast<float>(3 + i % 5);
+    if (i % 7 == 3) v.Rampa1 = 400.0f;  // an entry ramp reaching back over three vertices
+    z.push_back(v);
+  }
+  Oblicz(z);
+  ASSERT_EQ(RampyT.size(), 60u);
+  const std::vector<TRampa> ramy = RampyT;
+  int siegaWstecz = 0, przedPoprzednia = 0;
+  for (size_t i = 2; i + 1 < ramy.size(); ++i) {
+    siegaWstecz += ramy[i].RS1 < ramy[i - 1].RK2;
+    przedPoprzednia += ramy[i].RS1 < ramy[i - 1].RS1;
+  }
+  ASSERT_GT(siegaWstecz, 5);      // ramps overlap their neighbours
+  ASSERT_GT(przedPoprzednia, 3);  // and some start before the previous one
+  const double koniec = DaneUstawieniaTrasy.PikKoncowy;
+  std::vector<TSpadkiWiersz> wyniki;
+  std::vector<float> piki;
+  for (double s = -20.0; s < koniec + 20.0; s += 7.3) piki.push_back(static_cast<float>(s));
+  for (float s : piki) wyniki.push_back(OblRAM.SpadekPoprzeczny(s));
+  for (size_t k = 0; k < piki.size(); ++k) {
+    SCOPED_TRACE(piki[k]);
+    TSpadkiWiersz oczekiwany;
+    bool jest = false;
+    for (size_t i = 1; i + 1 < ramy.size(); ++i) {
+      RampyT.assign(3, TRampa{});
+      RampyT[1] = ramy[i];
+      TSpadkiWiersz w = OblRAM.SpadekZRampNaPik(piki[k]);
+      if (w.LZadana == 1.0f) {
+        w.LZadana = static_cast<float>(i);
+        oczekiwany = w;
+        jest = true;
+      }
+    }
+    RampyT = ramy;
+    const TSpadkiWiersz r = OblRAM.SpadekZRampNaPik(piki[k]);
+    ASSERT_EQ(r.LZadana == -1.0f, !jest);
+    if (!jest) continue;
+    EXPECT_EQ(r.LZadana, oczekiwany.LZadana);
+    EXPECT_EQ(r.Przejscie, oczekiwany.Przejscie);
+    EXPECT_EQ(r.L, oczekiwany.L);
+    EXPECT_EQ(r.SpadekL, oczekiwany.SpadekL);
+    EXPECT_EQ(r.SpadekP, oczekiwany.SpadekP);
+    // the applied fall agrees with the ramp's where the ramp is in progress
+    if (r.Przejscie == 1) {
+      EXPECT_EQ(wyniki[k].SpadekL, r.SpadekL);
+    }
+  }
 }
 
 }  // namespace

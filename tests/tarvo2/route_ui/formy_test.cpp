@@ -136,6 +136,36 @@ TEST_F(Formy, EnterChecksTheTableOnceAndTheEnterThatClosedTheMessageDoesNot) {
   EXPECT_EQ(pytania.Messages().size(), przed);
 }
 
+// Leaving the route table's grid for another control stores a valid table, silently keeps an
+// invalid one unstored.
+TEST_F(Formy, LeavingTheGridStoresAValidTable) {
+  TfTrasa f;
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QCoreApplication::processEvents();
+  f.SG_Wsp->setFocus();
+  QCoreApplication::processEvents();
+  Wpisz(f.SG_Wsp, 2, 1, "5000");
+  Wpisz(f.SG_Wsp, 3, 1, "3000");
+  Wpisz(f.SG_Wsp, 2, 2, "5100");
+  Wpisz(f.SG_Wsp, 3, 2, "3200");
+  EXPECT_TRUE(ZalomyDane.empty());
+  f.E_PikPocz->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(ZalomyDane.size(), 2u);
+  EXPECT_DOUBLE_EQ(ZalomyDane[1].WspX, 5100);
+  EXPECT_DOUBLE_EQ(ZalomyDane[1].WspY, 3200);
+  f.SG_Wsp->setFocus();
+  QCoreApplication::processEvents();
+  Wpisz(f.SG_Wsp, 2, 3, "5200");
+  Wpisz(f.SG_Wsp, 3, 3, "3x");
+  f.B_Przerys->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ZalomyDane.size(), 2u);
+  EXPECT_TRUE(pytania.Messages().empty());
+  EXPECT_EQ(f.SG_Wsp->Cells(3, 3), "3x");
+}
+
 TEST_F(Formy, DefaultsAndCriteriaBoxes) {
   TfTrasa f;
   f.show();

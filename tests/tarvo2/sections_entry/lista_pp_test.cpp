@@ -100,6 +100,38 @@ TEST_F(ListaPP, ExistingStationsAreSkippedSilently) {
   EXPECT_EQ(Stacje(), (std::vector<double>{0, 10.004, 20}));
 }
 
+TEST_F(ListaPP, AddGoesWhereTheSortPutsItAndRebindsBlocks) {
+  // A table as read from a file, out of order: the first add sorts it, equal stations keep
+  // their order (told apart by their offset).
+  for (double p : {30.0, 10.0, 20.0, 10.0}) TabelaPP.push_back(NowyPrzekroj(p));
+  TabelaPP[1].OdcOsi = 1.0f;
+  TabelaPP[3].OdcOsi = 2.0f;
+  IloscPP = 4;
+  ASSERT_TRUE(DodajPrzekroj(25.0).Ok);
+  EXPECT_EQ(Stacje(), (std::vector<double>{10, 10, 20, 25, 30}));
+  EXPECT_EQ(TabelaPP[0].OdcOsi, 1.0f);
+  EXPECT_EQ(TabelaPP[1].OdcOsi, 2.0f);
+  // A sorted table: a block on 30 follows its section as sections go in before it, by step.
+  BlokiPP.push_back(BlokPP{});
+  BlokiPP.back().NrPrzekroju = 4;
+  BlokiPP.back().Pik = 30.0f;
+  int32_t n = 0;
+  ASSERT_TRUE(DodajPrzekrojeKrokiem("0", "40", "5", false, &n).Ok);
+  EXPECT_EQ(n, 5);  // 0, 5, 15, 35, 40; the others exist
+  EXPECT_EQ(Stacje(), (std::vector<double>{0, 5, 10, 10, 15, 20, 25, 30, 35, 40}));
+  EXPECT_EQ(BlokiPP[0].NrPrzekroju, 7);
+  EXPECT_EQ(IloscPP, 10);
+  // Neighbours within the tolerance on either side are refused, just outside it accepted.
+  EXPECT_FALSE(DodajPrzekroj(29.9915).Ok);
+  EXPECT_FALSE(DodajPrzekroj(30.0085).Ok);
+  EXPECT_TRUE(DodajPrzekroj(30.0095).Ok);
+  EXPECT_TRUE(DodajPrzekroj(-1.0).Ok);
+  EXPECT_EQ(TabelaPP.front().Pikietaz, -1.0);
+  EXPECT_EQ(TabelaPP[8].Pikietaz, 30.0);
+  EXPECT_EQ(TabelaPP[9].Pikietaz, 30.0095);
+  EXPECT_EQ(BlokiPP[0].NrPrzekroju, 8);
+}
+
 TEST_F(ListaPP, ChangeStationResortsAndMovesBlocks) {
   for (double p : {0.0, 10.0, 20.0}) ASSERT_TRUE(DodajPrzekroj(p).Ok);
   BlokiPP.push_back(BlokPP{});
