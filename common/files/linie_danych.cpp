@@ -1,6 +1,8 @@
 #include "common/files/linie_danych.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,9 +15,98 @@
 
 namespace files {
 
-void PisarzLinii::ZapiszLinie(std::string_view tekst) { linie_.emplace_back(tekst); }
+PisarzLinii::PisarzLinii() = default;
+PisarzLinii::~PisarzLinii() {
+  if (plik_ != nullptr) std::fclose(plik_);
+}
+PisarzLinii::PisarzLinii(PisarzLinii&& o) noexcept
+    : linie_(std::move(o.linie_)), zapis_(std::move(o.zapis_)), plik_(o.plik_), bufor_(std::move(o.bufor_)),
+      bladZapisu_(o.bladZapisu_), sciezka_(std::move(o.sciezka_)) {
+  o.plik_ = nullptr;
+}
+PisarzLinii& PisarzLinii::operator=(PisarzLinii&& o) noexcept {
+  if (this != &o) {
+    if (plik_ != nullptr) std::fclose(plik_);
+    linie_ = std::move(o.linie_);
+    zapis_ = std::move(o.zapis_);
+    plik_ = o.plik_;
+    o.plik_ = nullptr;
+    bufor_ = std::move(o.bufor_);
+    bladZapisu_ = o.bladZapisu_;
+    sciezka_ = std::move(o.sciezka_);
+  }
+  return *this;
+}
 
-void PisarzLinii::ZapiszTN(bool b) { linie_.emplace_back(b ? "T" : "N"); }
+namespace {
+bool Ascii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+}  // namespace
+
+void PisarzLinii::Oproznij() {
+  if (plik_ == nullptr || bufor_.empty()) return;
+  if (std::fwrite(bufor_.data(), 1, bufor_.size(), plik_) != bufor_.size()) bladZapisu_ = true;
+  bufor_.clear();
+}
+
+void PisarzLinii::ZapiszLinie(std::string_view tekst) {
+  if (plik_ == nullptr) {
+    linie_.emplace_back(tekst);
+    return;
+  }
+  if (Ascii(tekst)) bufor_.append(tekst);
+  else bufor_ += txt::Utf8ToCp1250(tekst);
+  bufor_ += "\r\n";
+  if (bufor_.size() >= (1u << 20)) Oproznij();
+}
+
+void PisarzLinii::ZapiszTN(bool b) { ZapiszLinie(b ? "T" : "N"); }
+
+bool PisarzLinii::OtworzPlik(const std::string& sciezka, std::string& blad) {
+  zapis_ = std::make_unique<ZapisBezpieczny>();
+  if (!zapis_->Otworz(sciezka, blad)) {
+    zapis_.reset();
+    return false;
+  }
+  plik_ = std::fopen(zapis_->Tymczasowy().c_str(), "wb");
+  if (plik_ == nullptr) {
+    blad = "Nie można utworzyć pliku " + sciezka + ".";
+    zapis_.reset();
+    return false;
+  }
+  sciezka_ = sciezka;
+  bladZapisu_ = false;
+  bufor_.reserve(1u << 20);
+  for (const auto& l : linie_) {
+    bufor_ += txt::Utf8ToCp1250(l);
+    bufor_ += "\r\n";
+  }
+  linie_.clear();
+  return true;
+}
+
+bool PisarzLinii::Zatwierdz(std::string& blad) {
+  if (plik_ == nullptr || !zapis_) {
+    blad = "Nie można zapisać pliku " + sciezka_ + ".";
+    return false;
+  }
+  Oproznij();
+  bool ok = !bladZapisu_;
+  ok = std::fflush(plik_) == 0 && ok;
+  ok = std::fclose(plik_) == 0 && ok;
+  plik_ = nullptr;
+  if (!ok) {
+    blad = "Błąd zapisu pliku " + sciezka_ + ".";
+    zapis_.reset();  // the temporary file goes, the target stays
+    return false;
+  }
+  const bool z = zapis_->Zatwierdz(blad);
+  zapis_.reset();
+  return z;
+}
 
 std::string PisarzLinii::Tekst() const {
   std::string s;
@@ -34,10 +125,18 @@ bool CzytajBajtyPliku(const std::string& sciezka, std::string& bajty) {
   if (!std::filesystem::is_regular_file(sciezka, ec)) return false;  // a folder is no file
   std::ifstream f(sciezka, std::ios::binary);
   if (!f) return false;
-  std::ostringstream bufor;
-  bufor << f.rdbuf();
-  bajty = bufor.str();
-  return true;
+  // read in one go into a string of the file's size (a model file may hold hundreds of MB)
+  const auto rozmiar = std::filesystem::file_size(sciezka, ec);
+  bajty.clear();
+  if (!ec) {
+    bajty.resize(static_cast<size_t>(rozmiar));
+    f.read(bajty.data(), static_cast<std::streamsize>(rozmiar));
+    bajty.resize(static_cast<size_t>(f.gcount()));
+    if (f.gcount() < static_cast<std::streamsize>(rozmiar)) return !f.bad();
+  }
+  char bufor[1 << 16];  // what grew since the size was taken
+  while (f.read(bufor, sizeof bufor) || f.gcount() > 0) bajty.append(bufor, static_cast<size_t>(f.gcount()));
+  return !f.bad();
 }
 
 bool PisarzLinii::ZapiszDoPliku(const std::string& sciezka, std::string& blad) const {
@@ -88,29 +187,37 @@ void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p) {
 
 CzytnikLinii::CzytnikLinii(std::string_view bajty, std::string nazwaPliku,
                            const std::function<bool(const std::string&)>& czySekcja)
-    : nazwa_(std::move(nazwaPliku)) {
-  const std::string tekst = txt::Cp1250ToUtf8(bajty);
+    : bajty_(bajty), nazwa_(std::move(nazwaPliku)) {
+  Przygotuj(czySekcja);
+}
+
+CzytnikLinii::CzytnikLinii(std::string&& bajty, std::string nazwaPliku,
+                           const std::function<bool(const std::string&)>& czySekcja)
+    : bajty_(std::move(bajty)), nazwa_(std::move(nazwaPliku)) {
+  Przygotuj(czySekcja);
+}
+
+void CzytnikLinii::Przygotuj(const std::function<bool(const std::string&)>& czySekcja) {
+  const size_t n = bajty_.size();
   size_t start = 0;
-  while (start < tekst.size()) {
-    size_t k = tekst.find('\n', start);
-    if (k == std::string::npos) k = tekst.size();
-    size_t koniec = k;
-    if (koniec > start && tekst[koniec - 1] == '\r') --koniec;
-    linie_.emplace_back(tekst, start, koniec - start);
-    start = k + 1;
-  }
-  nastepnaSekcja_.resize(linie_.size() + 1);
-  uint32_t nast = static_cast<uint32_t>(linie_.size());
-  nastepnaSekcja_[linie_.size()] = nast;
-  for (size_t i = linie_.size(); i-- > 0;) {
-    if (czySekcja && czySekcja(linie_[i])) nast = static_cast<uint32_t>(i);
-    nastepnaSekcja_[i] = nast;
+  while (start < n) {
+    const void* k = std::memchr(bajty_.data() + start, '\n', n - start);
+    const size_t koniec = k ? static_cast<size_t>(static_cast<const char*>(k) - bajty_.data()) : n;
+    if (czySekcja && bajty_[start] == '_') {
+      size_t stop = koniec;
+      if (stop > start && bajty_[stop - 1] == '\r') --stop;
+      if (czySekcja(txt::Cp1250ToUtf8(std::string_view(bajty_).substr(start, stop - start))))
+        sekcje_.push_back(ilosc_);
+    }
+    ++ilosc_;
+    start = koniec + 1;
   }
 }
 
 size_t CzytnikLinii::LiniiDoSekcji() const {
-  if (poz_ >= linie_.size()) return 0;
-  return nastepnaSekcja_[poz_] - poz_;
+  if (poz_ >= ilosc_) return 0;
+  const auto it = std::lower_bound(sekcje_.begin(), sekcje_.end(), poz_);
+  return (it == sekcje_.end() ? ilosc_ : *it) - poz_;
 }
 
 void CzytnikLinii::Blad(std::string_view opis) const {
@@ -118,12 +225,21 @@ void CzytnikLinii::Blad(std::string_view opis) const {
 }
 
 const std::string& CzytnikLinii::Czytaj() {
-  if (poz_ >= linie_.size()) {
-    poz_ = linie_.size() + 1;
+  if (poz_ >= ilosc_) {
+    poz_ = ilosc_ + 1;
     throw BladPliku{"Plik " + nazwa_ + ", linia " + std::to_string(poz_) +
                     ": nieoczekiwany koniec pliku (plik niekompletny)."};
   }
-  biezaca_ = linie_[poz_++];
+  const size_t n = bajty_.size();
+  const void* k = std::memchr(bajty_.data() + kursor_, '\n', n - kursor_);
+  const size_t koniec = k ? static_cast<size_t>(static_cast<const char*>(k) - bajty_.data()) : n;
+  size_t stop = koniec;
+  if (stop > kursor_ && bajty_[stop - 1] == '\r') --stop;
+  const std::string_view linia = std::string_view(bajty_).substr(kursor_, stop - kursor_);
+  if (Ascii(linia)) biezaca_.assign(linia);
+  else biezaca_ = txt::Cp1250ToUtf8(linia);
+  kursor_ = koniec + 1;
+  ++poz_;
   return biezaca_;
 }
 
@@ -170,7 +286,7 @@ int32_t CzytnikLinii::Licznik(int32_t max, std::string_view czego, int32_t liniN
 
 int32_t CzytnikLinii::LicznikTekstu(std::string_view czego) {
   const int32_t n = Calkowita();
-  if (n < 0 || static_cast<size_t>(n) > linie_.size() - std::min(poz_, linie_.size()))
+  if (n < 0 || static_cast<size_t>(n) > ilosc_ - std::min(poz_, ilosc_))
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) +
          " większa niż liczba linii pliku (plik uszkodzony).");
   return n;

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,23 +21,42 @@ namespace files {
 // The whole file as its bytes; false when it cannot be opened.
 bool CzytajBajtyPliku(const std::string& sciezka, std::string& bajty);
 
+class ZapisBezpieczny;
+
 // Output of the section writers: the lines of a data file, or of one listing for a report
-// window.
+// window. Held in memory, or (for large files) streamed into the file as they come.
 class PisarzLinii {
  public:
+  PisarzLinii();
+  ~PisarzLinii();
+  PisarzLinii(PisarzLinii&&) noexcept;
+  PisarzLinii& operator=(PisarzLinii&&) noexcept;
+
   void ZapiszLinie(std::string_view tekst);
   void ZapiszTN(bool b);
   void ZapiszPusta() { ZapiszLinie({}); }
   const std::vector<std::string>& Linie() const { return linie_; }
-  void Rezerwuj(size_t n) { linie_.reserve(n); }
   // The whole text, CR LF after every line, still UTF-8.
   std::string Tekst() const;
   // Writes the text converted to windows-1250 into a temporary file beside the path and renames
   // it over the path when complete; on failure the old file stays and the message says why.
   bool ZapiszDoPliku(const std::string& sciezka, std::string& blad) const;
 
+  // Streaming: from here on every line goes (windows-1250, CR LF) into a temporary file beside
+  // the path; Zatwierdz renames it over the path when everything was written. The lines are not
+  // kept. A writer dropped before Zatwierdz leaves the old file as it was.
+  bool OtworzPlik(const std::string& sciezka, std::string& blad);
+  bool Zatwierdz(std::string& blad);
+
  private:
+  void Oproznij();
+
   std::vector<std::string> linie_;
+  std::unique_ptr<ZapisBezpieczny> zapis_;
+  std::FILE* plik_ = nullptr;
+  std::string bufor_;
+  bool bladZapisu_ = false;
+  std::string sciezka_;
 };
 
 // The parsed point line "a;b[;c[;opis]]".
@@ -64,22 +85,26 @@ struct BladPliku {
 
 class CzytnikLinii {
  public:
-  // Splits the windows-1250 bytes into UTF-8 lines (CR LF, LF or a lone last line). czySekcja
-  // tells the section lines of the format: a count running into one of them is damaged.
+  // The windows-1250 bytes as UTF-8 lines (CR LF, LF or a lone last line), each converted when
+  // it is read. czySekcja tells the section lines of the format (lines beginning with '_'): a
+  // count running into one of them is damaged.
   CzytnikLinii(std::string_view bajty, std::string nazwaPliku,
                const std::function<bool(const std::string&)>& czySekcja);
+  CzytnikLinii(std::string&& bajty, std::string nazwaPliku,
+               const std::function<bool(const std::string&)>& czySekcja);
 
-  bool Koniec() const { return poz_ >= linie_.size(); }
+  bool Koniec() const { return poz_ >= ilosc_; }
   // The next line; past the end of the file the read stops with "koniec pliku".
   const std::string& Czytaj();
   // Reads the next line only when there is one (a pass of the dispatch loop).
   bool CzytajJesliJest();
   const std::string& Biezaca() const { return biezaca_; }
   size_t NrLinii() const { return poz_; }  // number of the line read last (1-based)
-  size_t IloscLinii() const { return linie_.size(); }
+  size_t IloscLinii() const { return ilosc_; }
   // Goes back to the start of the file (a further pass over the same lines).
   void NaPoczatek() {
     poz_ = 0;
+    kursor_ = 0;
     biezaca_.clear();
   }
   void Pomin(int n) {
@@ -116,8 +141,12 @@ class CzytnikLinii {
   size_t LiniiDoSekcji() const;
 
  private:
-  std::vector<std::string> linie_;
-  std::vector<uint32_t> nastepnaSekcja_;  // per line: index of the next section line at or after it
+  void Przygotuj(const std::function<bool(const std::string&)>& czySekcja);
+
+  std::string bajty_;
+  size_t kursor_ = 0;            // byte offset of the next line
+  size_t ilosc_ = 0;             // lines of the file
+  std::vector<size_t> sekcje_;   // indices of the section lines, ascending
   size_t poz_ = 0;
   std::string biezaca_;
   std::string nazwa_;

@@ -530,7 +530,31 @@ std::string NormalizeSeparators(std::string_view s) {
   return out;
 }
 
+// The common shape of the data files, "-123,456" or "123.456" (no blanks, no exponent), read
+// without building the normalized copies; anything else goes the general way.
+static bool ProstaLiczba(std::string_view t, double& v) {
+  if (t.empty() || t.size() > 40) return false;
+  char buf[48];
+  size_t n = 0, i = 0;
+  const bool neg = t[0] == '-';
+  if (neg) ++i;
+  size_t cyfry = 0;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') buf[n++] = t[i++], ++cyfry;
+  if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+    buf[n++] = '.';
+    ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') buf[n++] = t[i++], ++cyfry;
+  }
+  if (i != t.size() || cyfry == 0) return false;
+  double r = 0.0;
+  const auto res = std::from_chars(buf, buf + n, r, std::chars_format::general);
+  if (res.ec != std::errc() || res.ptr != buf + n) return false;
+  v = neg ? -r : r;
+  return true;
+}
+
 bool TryStrToFloat(std::string_view text, double& v) {
+  if (ProstaLiczba(text, v)) return true;
   const char sep = g_decimalSeparator;
   std::string norm(text);
   for (char& c : norm) {

@@ -1,13 +1,64 @@
 #include "pelago/app/pliki_modelu.h"
 
+#include "common/platform/dialogs.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/core/trasa_obl.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/files/eksport.h"
 #include "pelago/files/model_plik.h"
+#include "pelago/files/trasa_blok.h"
 
 namespace pelago::app {
 
 namespace {
+
 TForm1* okno = nullptr;  // the window the load words go to: the last one connected
+
+// "SAVETVR": the project file for Tarvo2, its path from the save dialog.
+void EksportDoTVR(std::string& komunikat)
+{
+    if (wlGen.Tekst.empty() || !DaneUstawieniaTrasy.TrasaPoprawna) {
+        komunikat = "Żeby zapisać plik do formatu *.tvr niezbędna jest zdefiniowana trasa i niweleta(2 punkty)";
+        return;
+    }
+    plat::FileRequest r;
+    r.title = "Zapisz";
+    r.filter = "Pliki TARVO2|*.tvr";
+    r.defaultExt = "tvr";
+    std::string path;
+    if (!plat::Questions().AskSaveFile(r, path)) {
+        komunikat = "Anulowano eksport.";
+        return;
+    }
+    pliki::EksportTVR(path, komunikat);
+}
+
+// "LOADTRASA": the route of a Tarvo2 project or of an older route file, recomputed.
+void WczytajTrase(std::string& komunikat)
+{
+    plat::FileRequest r;
+    r.title = "Odczyt";
+    r.filter = "Pliki TARVO2|*.tvr|Pliki niw|*.niw|Wszystkie pliki|*.*";
+    r.defaultExt = "tvr";
+    std::string path;
+    if (!plat::Questions().AskOpenFile(r, path)) {
+        komunikat = "Anulowano wczytanie danych trasy.";
+        return;
+    }
+    ZmienneProg.DomyslneUstawieniaRysunku();
+    std::string m;
+    if (!pliki::WczytajTrasaZPliku(path, m)) {
+        komunikat = m;
+        return;
+    }
+    if (DaneUstawieniaTrasy.IloscZalomow > 1)
+        OblTrasa.ObliczTrase();
+    ZmienneProg.ZerowanieDanych("P", "WczytajTrasaTARVO");
+    komunikat = "Wczytano dane trasy z pliku : " + path;
+}
+
 }  // namespace
 
 void PolaczPlikiModelu(TForm1& f)
@@ -17,6 +68,11 @@ void PolaczPlikiModelu(TForm1& f)
     };
     f.WczytajProjektNMT = [](const std::string& sciezka, std::string& komunikat) {
         return pliki::WczytajProjektNMT(sciezka, komunikat);
+    };
+    f.EksportPolowekTVR = [](const std::string& sciezka) {
+        std::string m;
+        pliki::EksportPolowekTVR(sciezka, m);
+        okno->Komunikat(m);
     };
     okno = &f;
     TPolecenia& p = Polecenia();
@@ -29,8 +85,12 @@ void PolaczPlikiModelu(TForm1& f)
                 okno->WczytajZDialogu("mtp", komunikat);
             else if (s.slowo == "LOADNMT" || s.slowo == "LNMT")
                 okno->WczytajZDialogu("nmt", komunikat);
+            else if (s.slowo == "SAVETVR")
+                EksportDoTVR(komunikat);
+            else if (s.slowo == "LOADTRASA" || s.slowo == "LTRASA")
+                WczytajTrase(komunikat);
         },
-        {"LOAD", "LMTP", "LOADNMT", "LNMT"});
+        {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"});
     f.UstawDostepnosc();  // the open items and buttons post these words
 }
 

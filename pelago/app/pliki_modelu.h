@@ -1,5 +1,7 @@
 // The model file reached from the main window: Open ("Odczyt", "Otwórz", the command words
-// LOAD, LMTP, LOADNMT, LNMT), Save and Save as go to the model file's writer and loader.
+// LOAD, LMTP, LOADNMT, LNMT), Save and Save as go to the model file's writer and loader; the
+// exchange with Tarvo2: "Eksport do *.tvr" (SAVETVR), "Eksport połówek dla *.tvr" and the route
+// import (LOADTRASA, LTRASA).
 #pragma once
 
 namespace pelago::app {

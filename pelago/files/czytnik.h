@@ -19,6 +19,8 @@ class CzytnikNMT : public files::CzytnikLinii {
   // and cross-section blocks (30 underscores and the name), otherwise against the file's end.
   CzytnikNMT(std::string_view bajty, std::string nazwaPliku)
       : files::CzytnikLinii(bajty, std::move(nazwaPliku), LiniaSekcji) {}
+  CzytnikNMT(std::string&& bajty, std::string nazwaPliku)
+      : files::CzytnikLinii(std::move(bajty), std::move(nazwaPliku), LiniaSekcji) {}
   static bool LiniaSekcji(const std::string& linia);
 
   // The current line shared by the section readers and the tag loops.

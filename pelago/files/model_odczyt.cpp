@@ -45,12 +45,14 @@ namespace {
   X(EdFunkcjaCentralna) X(EdFunkcjaLiniowa) X(SrodekWidokuX) X(SrodekWidokuY) X(SkalaWidoku)        \
   X(OstatniaTrasa2000)
 
+// Moved aside, not copied: the reset that follows gives every global its default anyway, and a
+// model of a million points is not copied twice per load.
 struct StanModelu {
-#define POLE(n) decltype(n) n##_ = n;
+#define POLE(n) decltype(n) n##_ = std::move(n);
   STAN_MODELU(POLE)
 #undef POLE
-  void Przywroc() const {
-#define WROC(n) n = n##_;
+  void Przywroc() {
+#define WROC(n) n = std::move(n##_);
     STAN_MODELU(WROC)
 #undef WROC
   }
@@ -145,13 +147,15 @@ class Loader {
   void LinieTEREN(int32_t baza) {
     const int32_t n = c_.Licznik(kMaks, "linii", 15);
     TEREN.UsunLinie();
-    TEREN.Linie.resize(static_cast<size_t>(n));
-    TEREN.IloscLinii = n;
-    for (auto& l : TEREN.Linie) {
+    TEREN.Linie.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+      TLiniaNMT l;
       LiniaNMT(l, baza);
       Indeks(l.PunktA, TEREN.IloscPunktow, "punktu linii");
       Indeks(l.PunktB, TEREN.IloscPunktow, "punktu linii");
+      TEREN.Linie.push_back(l);
     }
+    TEREN.IloscLinii = n;
   }
   void TrojkatyTEREN(int32_t baza) {
     const int32_t n = c_.Licznik(kMaks, "trójkątów", 11);
@@ -924,18 +928,25 @@ void Napraw(Loader& ld) {
     }
   }
   Loader::RegulaC(WspP);
-  GenNMT.AKTYWNY_Do_NMT();
-  int32_t usuniete = 0;
-  for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i) {
-    const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
-    if (std::fabs(nmtgeo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) < 0.001) {
-      OblNMT.UsunNMTTroj(i);
-      ++usuniete;
+  // The tiny triangles of the active surface go through the working set; without any the
+  // surface stays as read (the working set gets its copy when the window makes the surface
+  // active, right after the load).
+  const TZbiorNMT& aktywny = wlpro.AktywnyTeren == 2 ? WspP : TEREN;
+  auto maly = [](const TTrojkatNMT& t) {
+    return std::fabs(nmtgeo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) < 0.001;
+  };
+  if (std::any_of(aktywny.Trojkaty.begin(), aktywny.Trojkaty.end(), maly)) {
+    GenNMT.AKTYWNY_Do_NMT();
+    int32_t usuniete = 0;
+    for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i) {
+      if (maly(NMT.Trojkaty[static_cast<size_t>(i)])) {
+        OblNMT.UsunNMTTroj(i);
+        ++usuniete;
+      }
     }
-  }
-  if (usuniete > 0)
     Komunikat(" Usunięto " + std::to_string(usuniete) + " trójkątów miniejszych niż 0.001m2");
-  GenNMT.NMT_Do_AKTYWNY();
+    GenNMT.NMT_Do_AKTYWNY();
+  }
   std::string log;
   PrzesunUkladWspolrzednych(log);
   if (PortyZm().KomunikatLog) PortyZm().KomunikatLog(log);
@@ -976,12 +987,12 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
     komunikat = "Plik : " + sciezka + " nie istnieje! ";
     return false;
   }
-  const StanModelu stan;
+  StanModelu stan;
   {
     const CichePorty cicho;
     try {
       ZmienneProg.NowyModel();
-      CzytnikNMT c(bajty, sciezka);
+      CzytnikNMT c(std::move(bajty), sciezka);
       Loader ld(c);
       ld.CzytajWszystko();
       Napraw(ld);

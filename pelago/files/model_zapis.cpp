@@ -516,12 +516,15 @@ void ZapiszModel(PisarzLinii& w) {
 }
 
 bool ZapiszProjektNMT(const std::string& sciezka, std::string& komunikat) {
+  // streamed: a model of a million points does not pass through memory as lines
   PisarzLinii w;
-  w.Rezerwuj(static_cast<size_t>(TEREN.IloscPunktow) * 6 + static_cast<size_t>(TEREN.IloscLinii) * 15 +
-             static_cast<size_t>(TEREN.IloscTrojkatow) * 11 + 1000);
-  ZapiszModel(w);
   std::string blad;
-  if (!w.ZapiszDoPliku(sciezka, blad)) {
+  if (!w.OtworzPlik(sciezka, blad)) {
+    komunikat = blad;
+    return false;
+  }
+  ZapiszModel(w);
+  if (!w.Zatwierdz(blad)) {
     komunikat = blad;
     return false;
   }

@@ -157,8 +157,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the model file: save and load installed, the load words known; the computations the
     // model file asks for have no owner yet (the generators, profiles, cross-sections and
     // half-sections install them), and a hook added later fails here until it is listed
-    EXPECT_TRUE(form1->ZapiszProjektNMT && form1->WczytajProjektNMT);
-    for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT"})
+    EXPECT_TRUE(form1->ZapiszProjektNMT && form1->WczytajProjektNMT && form1->EksportPolowekTVR);
+    for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"})
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
     EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
@@ -287,6 +287,20 @@ TEST_F(Pelago, SaveAsThenOpenGivesTheSameModel)
     EXPECT_EQ(TEREN.Punkty[1].Opis, "p2");
     EXPECT_EQ(form1->windowTitle().toStdString(), plik);
     EXPECT_FALSE(model::Zmieniony());
+    // the route goes to Tarvo2 only with a route and its profile
+    Wpisz(*form1, "savetvr");
+    EXPECT_EQ(Gora(*form1),
+              "Żeby zapisać plik do formatu *.tvr niezbędna jest zdefiniowana trasa i niweleta(2 punkty)");
+    // and a route comes back from a project file
+    const std::string tvr = (folder_ / "trasa.tvr").string();
+    files::ZapiszLinie(tvr, {"______________________________TRASA_2020", "2", "A", "5600000;6010000", "0;0;0",
+                             "-1000;-1000;-1", "0;0;-1000", "0;0;-1000", "N", "N", "N", "B", "5600100;6010000",
+                             "0;0;0", "-1000;-1000;-1", "0;0;-1000", "0;0;-1000", "N", "N", "N", "",
+                             "__________KrawLT", "0", "", "__________KrawPT", "0", "", "__________SpadT", "0"});
+    port_.AnswerFile(tvr);
+    Wpisz(*form1, "loadtrasa");
+    EXPECT_EQ(Gora(*form1), "Wczytano dane trasy z pliku : " + tvr);
+    EXPECT_EQ(DaneUstawieniaTrasy.IloscZalomow, 2);
     delete form1;
     ZmienneProg.NowyModel();
 }

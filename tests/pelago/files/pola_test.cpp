@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
+#include "common/text/numbers.h"
+
 #include "pelago/files/pola.h"
 #include "pelago/road/polowki_tekst.h"
 #include "tests/pelago/files/pomoc_plikow.h"
@@ -144,6 +149,26 @@ TEST(KomorkiPolowki, TekstyWObieStrony) {
     EXPECT_EQ(t.Litera, k.litera) << k.tekst;
     EXPECT_EQ(t.Indeks, -1);
   }
+}
+
+}  // namespace
+}  // namespace pelago::pliki
+
+namespace pelago::pliki {
+namespace {
+
+// The model file's three-decimal form is the general formatter's, value for value.
+TEST(PolaPlikow, F3JakFormatOgolny) {
+  std::mt19937_64 g(7);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> wartosci = {0.0005, 0.0015, 1.0005, 2.675, 1234.5675, -0.0005, 0.001, -0.001, 9.9995,
+                                  99999.9995, 5600000.1235, 6010000.0005, 0.0004999, 1e-3, 12.5, -7.0};
+  for (int i = 0; i < 200000; ++i) {
+    const double skala = std::pow(10.0, static_cast<int>(g() % 14) - 4);
+    wartosci.push_back(u(g) * skala);
+    wartosci.push_back(std::round(u(g) * skala * 2000.0) / 2000.0);  // ties of the fourth decimal
+  }
+  for (double v : wartosci) ASSERT_EQ(F3(v), txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3)) << v;
 }
 
 }  // namespace
