@@ -99,6 +99,17 @@ void PokazOpcje(TOpcjeRysunku& k) {
   t.hdop = Funkcje.PoprawSeparator(txt::FormatFloat("####0.000", wlNMT.EliminacjaH));
   t.lmax = Funkcje.PoprawSeparator(txt::FormatFloat("####0.00", wlNMT.EliminacjaL));
   k.rBaza = wlpro.rBaza;
+  TOpcjePrzekrojow& p = k.Przekroje;
+  p.Font_hw = L2(wlPP.WartH);
+  p.Font_ww = L2(wlPP.WartW);
+  p.hw = L2(wlPP.Wspolczynnik);
+  p.Font_ho = L2(wlPP.OpisH);
+  p.Font_wo = L2(wlPP.OpisW);
+  p.SkalaX = std::to_string(txt::Trunc(wlPP.SkalaH));
+  p.SkalaY = std::to_string(txt::Trunc(wlPP.SkalaV));
+  p.kPROJ = wlPP.KolorProj;
+  p.kISTN = wlPP.KolorTeren;
+  p.kPomoc = wlPP.KolorPomoc;
 }
 
 void PrzepiszOpcje(const TOpcjeRysunku& k) {
@@ -149,6 +160,33 @@ void PrzepiszOpcje(const TOpcjeRysunku& k) {
   // 7. the surface colours
   for (auto [o, d] : {std::pair{&k.T, &wlT}, {&k.P, &wlP}})
     Kolory(*d, o->kLinie, o->kGranica, o->kLinieUser, o->kPunktu, o->kOpisPunktu, o->kNrPunktu);
+  // 8. the cross-section sheet (rows Baza, row height Wspolczynnik, table height BazaRazy)
+  const TOpcjePrzekrojow& pp = k.Przekroje;
+  auto liczba = [](const std::string& t, float d) { return Funkcje.TekstNaLiczbeS(Funkcje.PoprawSeparator(t), d); };
+  wlPP.OpisH = liczba(pp.Font_ho, 0.48f);
+  wlPP.OpisW = liczba(pp.Font_wo, 0.37f);
+  wlPP.WartH = liczba(pp.Font_hw, 0.3f);
+  wlPP.WartW = liczba(pp.Font_ww, 0.25f);
+  wlPP.Wspolczynnik = liczba(pp.hw, 1.0f);
+  wlPP.BazaRazy = wlPP.Baza * wlPP.Wspolczynnik;
+  // a scale of 0 or below is read as unreadable: 100 (100 / scale would not be finite)
+  auto skala = [&](const std::string& t) {
+    const float v = liczba(t, 100.0f);
+    return v > 0.0f ? v : 100.0f;
+  };
+  wlPP.SkalaH = skala(pp.SkalaX);
+  wlPP.SkalaV = skala(pp.SkalaY);
+  wlPP.OdwrH = 100.0f / wlPP.SkalaH;
+  wlPP.OdwrV = 100.0f / wlPP.SkalaV;
+  wlPP.KolorProj = pp.kPROJ;
+  wlPP.KolorTeren = pp.kISTN;
+  wlPP.KolorPomoc = pp.kPomoc;
+}
+
+std::string RozmiarPrzekroju(const std::string& tekst, double domyslny, bool wiekszy) {
+  double v = Funkcje.TekstNaLiczbe(Funkcje.PoprawSeparator(tekst), domyslny);
+  v = wiekszy ? v * 1.05 : v / 1.05;
+  return txt::FormatFloat("#######0.00", v);
 }
 
 void PokazOpcjeDxf(TOpcjeDxf& k) {

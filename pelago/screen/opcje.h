@@ -36,10 +36,17 @@ struct TOpcjePodgladu {
   std::string PPZa = "2", PPPrzed = "1", PoprzeczWspOdl = "5";
 };
 
+// Page "Przekroje": the cross-section sheet's texts, scales and colours.
+struct TOpcjePrzekrojow {
+  std::string Font_hw, Font_ww, hw, Font_ho, Font_wo, SkalaX, SkalaY;
+  plat::TColor kPROJ = 0, kISTN = 0, kPomoc = 0;
+};
+
 struct TOpcjeRysunku {
   TOpcjePowierzchni T, P;
   TOpcjeTrasy Trasa;
   TOpcjePodgladu Podglad;
+  TOpcjePrzekrojow Przekroje;
   bool rBaza = false;
 };
 
@@ -66,6 +73,9 @@ void UstawieniaDomyslne(TOpcjeRysunku& k);
 // The contour levels offered between the lowest and the highest level of a surface with the
 // step: empty when there are 80 steps or more between the first and the last.
 std::vector<std::string> ListaPoziomowWarstwic(double zmin, double zmax, double krok);
+// "+" (times 1.05) or "-" (divided by 1.05) of a text size list of page "Przekroje", shown
+// "#######0.00"; bad text: the default.
+std::string RozmiarPrzekroju(const std::string& tekst, double domyslny, bool wiekszy);
 // The label height after "+" (divided by 0.9) or "-" (times 0.9), as the list shows it.
 std::string RozmiarOpisow(const std::string& tekst, double biezacy, bool wiekszy);
 

@@ -244,12 +244,80 @@ TOpcjeRysunkowe::TOpcjeRysunkowe(QWidget* parent) : QDialog(parent) {
   connect(SB_hdop, &QScrollBar::valueChanged, this, suwak);
   connect(SB_lmax, &QScrollBar::valueChanged, this, suwak);
 
-  // ---- Przekroje: not built here; the sheet settings keep their own defaults
+  // ---- Przekroje
   Przekroje = new QWidget;
   auto* lpp = new QVBoxLayout(Przekroje);
-  for (const char* g : {"Opisy", "Skale", "Kolory"}) lpp->addWidget(new QGroupBox(g));
-  Przekroje->setEnabled(false);
+  auto* opisy = new QGroupBox("Opisy");
+  auto* lo = new QGridLayout(opisy);
+  lo->addWidget(new QLabel(QString::fromUtf8("Rzędne, odległości w tabeli")), 0, 0, 1, 4);
+  CB_Font_hw = Lista({"0,2", "0,25", "0,3", "0,35", "0,4", "0,5", "0,6", "0,75"});
+  CB_Font_ww = Lista({"0,2", "0,25", "0,3", "0,35", "0,4", "0,5", "0,6", "0,75"});
+  CB_hw = Lista({"0,75", "1,0", "1,25", "1,5", "1,75"});
+  lo->addWidget(new QLabel("h="), 1, 0);
+  lo->addWidget(CB_Font_hw, 1, 1);
+  lo->addWidget(new QLabel("s="), 1, 2);
+  lo->addWidget(CB_Font_ww, 1, 3);
+  lo->addWidget(new QLabel("h wiersz ="), 2, 0);
+  lo->addWidget(CB_hw, 2, 1);
+  B_PowiekszOpisy = new QPushButton("+");
+  B_PomniejszOpisy = new QPushButton("-");
+  lo->addWidget(B_PowiekszOpisy, 2, 2);
+  lo->addWidget(B_PomniejszOpisy, 2, 3);
+  lo->addWidget(new QLabel(QString::fromUtf8("Pik, skala, tytuły wierszy")), 3, 0, 1, 4);
+  CB_Font_ho = Lista({"0,35", "0,4", "0,48", "0,5", "0,6", "0,75", "1,0"});
+  CB_Font_wo = Lista({"0,3", "0,37", "0,4", "0,5", "0,6", "0,75"});
+  lo->addWidget(new QLabel("h="), 4, 0);
+  lo->addWidget(CB_Font_ho, 4, 1);
+  lo->addWidget(new QLabel("s="), 4, 2);
+  lo->addWidget(CB_Font_wo, 4, 3);
+  B_PowiekszTytul = new QPushButton("+");
+  B_PomniejszTytul = new QPushButton("-");
+  lo->addWidget(B_PowiekszTytul, 5, 2);
+  lo->addWidget(B_PomniejszTytul, 5, 3);
+  lpp->addWidget(opisy);
+  auto* skale = new QGroupBox("Skale");
+  auto* ls = new QGridLayout(skale);
+  CB_SkalaY = Lista({"10", "20", "25", "50", "100", "200", "250", "500"});
+  CB_SkalaX = Lista({"50", "100", "200", "250", "500", "1000", "2000"});
+  ls->addWidget(new QLabel("Pionowa  1:"), 0, 0);
+  ls->addWidget(CB_SkalaY, 0, 1);
+  ls->addWidget(new QLabel("Pozioma  1:"), 1, 0);
+  ls->addWidget(CB_SkalaX, 1, 1);
+  lpp->addWidget(skale);
+  auto* kolory = new QGroupBox("Kolory");
+  auto* lk2 = new QGridLayout(kolory);
+  s_kPROJ = new Probka;
+  s_kISTN = new Probka;
+  s_kPomoc = new Probka;
+  lk2->addWidget(new QLabel("Teren PROJEKTOWANY"), 0, 0);
+  lk2->addWidget(s_kPROJ, 0, 1);
+  lk2->addWidget(new QLabel(QString::fromUtf8("Teren ISTNIEJĄCY")), 1, 0);
+  lk2->addWidget(s_kISTN, 1, 1);
+  lk2->addWidget(new QLabel("Linie pomocnicze"), 2, 0);
+  lk2->addWidget(s_kPomoc, 2, 1);
+  lpp->addWidget(kolory);
   Strony->addTab(Przekroje, "Przekroje");
+  auto przekroj = [](QComboBox* c, double d, bool wiekszy) {
+    Tekst(c, RozmiarPrzekroju(S(c->currentText()), d, wiekszy));
+  };
+  connect(B_PowiekszOpisy, &QPushButton::clicked, this, [this, przekroj] {
+    przekroj(CB_Font_hw, 0.3, true);
+    przekroj(CB_Font_ww, 0.25, true);
+    przekroj(CB_hw, 1.0, true);
+  });
+  connect(B_PomniejszOpisy, &QPushButton::clicked, this, [this, przekroj] {
+    przekroj(CB_Font_hw, 0.3, false);
+    przekroj(CB_Font_ww, 0.25, false);
+    przekroj(CB_hw, 1.0, false);
+  });
+  connect(B_PowiekszTytul, &QPushButton::clicked, this, [this, przekroj] {
+    przekroj(CB_Font_ho, 0.48, true);
+    przekroj(CB_Font_wo, 0.37, true);
+  });
+  connect(B_PomniejszTytul, &QPushButton::clicked, this, [this, przekroj] {
+    przekroj(CB_Font_ho, 0.48, false);
+    przekroj(CB_Font_wo, 0.37, false);
+  });
 
   // ---- Dxf
   auto* dxf = new QWidget;
@@ -312,6 +380,9 @@ TOpcjeRysunkowe::TOpcjeRysunkowe(QWidget* parent) : QDialog(parent) {
   connect(B_UstawieniaDomyslne, &QPushButton::clicked, this, [this] {
     TOpcjeRysunku k = Kontrolki();
     UstawieniaDomyslne(k);
+    k.Przekroje.kPROJ = wlPP.KolorProj;  // the sheet swatches reloaded from the settings
+    k.Przekroje.kISTN = wlPP.KolorTeren;
+    k.Przekroje.kPomoc = wlPP.KolorPomoc;
     UstawKontrolki(k);
     CB_PoprzeczkiZA->setChecked(true);
     CB_PoprzeczkiPRZED->setChecked(true);
@@ -384,6 +455,17 @@ TOpcjeRysunku TOpcjeRysunkowe::Kontrolki() const {
   t.NiwEliminacja = CB_NiwEliminacja->isChecked();
   t.hdop = S(L_helim->text());
   t.lmax = S(L_lelim->text());
+  TOpcjePrzekrojow& p = k.Przekroje;
+  p.Font_hw = S(CB_Font_hw->currentText());
+  p.Font_ww = S(CB_Font_ww->currentText());
+  p.hw = S(CB_hw->currentText());
+  p.Font_ho = S(CB_Font_ho->currentText());
+  p.Font_wo = S(CB_Font_wo->currentText());
+  p.SkalaX = S(CB_SkalaX->currentText());
+  p.SkalaY = S(CB_SkalaY->currentText());
+  p.kPROJ = s_kPROJ->Kolor();
+  p.kISTN = s_kISTN->Kolor();
+  p.kPomoc = s_kPomoc->Kolor();
   return k;
 }
 
@@ -438,6 +520,17 @@ void TOpcjeRysunkowe::UstawKontrolki(const TOpcjeRysunku& k) {
   CB_NiwEliminacja->setChecked(t.NiwEliminacja);
   L_helim->setText(Q(t.hdop));
   L_lelim->setText(Q(t.lmax));
+  const TOpcjePrzekrojow& p = k.Przekroje;
+  Tekst(CB_Font_hw, p.Font_hw);
+  Tekst(CB_Font_ww, p.Font_ww);
+  Tekst(CB_hw, p.hw);
+  Tekst(CB_Font_ho, p.Font_ho);
+  Tekst(CB_Font_wo, p.Font_wo);
+  Tekst(CB_SkalaX, p.SkalaX);
+  Tekst(CB_SkalaY, p.SkalaY);
+  s_kPROJ->UstawKolor(p.kPROJ);
+  s_kISTN->UstawKolor(p.kISTN);
+  s_kPomoc->UstawKolor(p.kPomoc);
 }
 
 void TOpcjeRysunkowe::PoziomyWarstwicGrupy(Grupa& g, bool teren) {

@@ -63,8 +63,11 @@ class TOpcjeRysunkowe : public QDialog {
   QScrollBar *SB_hdop, *SB_lmax;
   QLabel *L_helim, *L_lelim;
   QPushButton* B_Odswiez;
-  // page "Przekroje" (not built: its controls stay visible and disabled)
+  // page "Przekroje"
   QWidget* Przekroje;
+  QComboBox *CB_Font_hw, *CB_Font_ww, *CB_hw, *CB_Font_ho, *CB_Font_wo, *CB_SkalaX, *CB_SkalaY;
+  QPushButton *B_PowiekszOpisy, *B_PomniejszOpisy, *B_PowiekszTytul, *B_PomniejszTytul;
+  Probka *s_kPROJ, *s_kISTN, *s_kPomoc;
   // page "Dxf"
   QRadioButton *RB_NazwaAuto, *RB_NazwaReczna, *RB_DirAuto, *RB_DirWskazanie;
   QLineEdit *E_NazT, *E_NazPP;

@@ -102,6 +102,31 @@ TEST_F(Opcje, LabelHeightButtonsSwatchesAndLevels) {
   d_.close();
 }
 
+TEST_F(Opcje, CrossSectionPageScalesAndSizes) {
+  struct S {
+    const char* tekst;
+    float skala;
+  };
+  for (const S& t : {S{"200", 200.0f}, S{"0", 100.0f}, S{"-5", 100.0f}, S{"x", 100.0f}}) {
+    d_.show();
+    d_.CB_SkalaX->setCurrentText(t.tekst);
+    d_.B_Przerys->click();
+    EXPECT_EQ(wlPP.SkalaH, t.skala) << t.tekst;
+    EXPECT_FLOAT_EQ(wlPP.OdwrH, 100.0f / t.skala);
+    d_.close();
+  }
+  d_.show();
+  EXPECT_EQ(d_.CB_Font_hw->currentText().toStdString(), "0,30");
+  d_.B_PowiekszOpisy->click();
+  EXPECT_NE(d_.CB_Font_hw->currentText().toStdString(), "0,30");
+  EXPECT_EQ(d_.CB_hw->currentText().toStdString(), "1,05");
+  EXPECT_FLOAT_EQ(wlPP.WartH, 0.3f);  // the lists change; the values at the next apply
+  d_.CB_hw->setCurrentText("1,5");
+  d_.Powrot->click();
+  EXPECT_FLOAT_EQ(wlPP.Wspolczynnik, 1.5f);
+  EXPECT_FLOAT_EQ(wlPP.BazaRazy, wlPP.Baza * 1.5f);
+}
+
 TEST_F(Opcje, DxfPageAndTheRoadChainageSwitch) {
   d_.show();
   d_.RB_NazwaReczna->setChecked(true);
