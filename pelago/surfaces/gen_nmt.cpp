@@ -6,6 +6,9 @@
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
@@ -365,6 +368,29 @@ void TGenNMTLogika::UsunMaleTrojkaty() const {
     }
   }
   NMT_Do_AKTYWNY();
+}
+
+void TGenNMTLogika::PokazPodzial() const {
+  PortyNMT().Przerysuj();
+  const std::vector<TKomorkaPodzialu> komorki = OblNMT.PodzialKomorek();
+  plat::Canvas* c = Ekran().bitmapa;
+  if (c) {
+    c->pen.color = plat::clRed;
+    c->pen.style = plat::PenStyle::Solid;
+  }
+  const float w = static_cast<float>(50.0 / SkalaWidoku), h = static_cast<float>(30.0 / SkalaWidoku);
+  for (const TKomorkaPodzialu& k : komorki) {
+    Linia(k.XMin, k.YMin, k.XMax, k.YMin);
+    Linia(k.XMax, k.YMin, k.XMax, k.YMax);
+    Linia(k.XMax, k.YMax, k.XMin, k.YMax);
+    Linia(k.XMin, k.YMax, k.XMin, k.YMin);
+    TekstLitery("X=" + txt::IntToStr(k.I) + "; Y=" + txt::IntToStr(k.J) +
+                    ";  pkt = " + txt::IntToStr(k.PunktyRdzenia),
+                w, h, static_cast<float>(EkranX(k.XMin)), static_cast<float>(EkranY(k.YMin)));
+    TekstLitery("pkt = " + txt::IntToStr(k.PunktyRobocze) + "  ln = " + txt::IntToStr(k.LinieRobocze),
+                w, h, static_cast<float>(EkranX(k.XMin)), static_cast<float>(EkranY(k.YMin - 6.0)));
+  }
+  if (OknoGlowne().PokazBitmape) OknoGlowne().PokazBitmape();
 }
 
 }  // namespace pelago

@@ -50,6 +50,9 @@ class TGenNMTLogika {
   void WprowadzNAW_NMTTroj(double x1, double y1, double x2, double y2) const;
   // Deletes every NMT triangle under 0.01 m2, then copies back to the active surface.
   void UsunMaleTrojkaty() const;
+  // "Pokaż podział": a redraw, then on the drawing area every cell of generation's division
+  // that holds points, outlined in red with its numbers and counts; the bitmap shown.
+  void PokazPodzial() const;
 };
 
 extern TGenNMTLogika GenNMT;

@@ -6,10 +6,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pelago/core/nmt_typy.h"
 
 namespace pelago {
+
+// One cell of generation's division that holds points: its numbers (from 1), its window, the
+// points inside it, and the work set of a line pass (the points of the cell and its eight
+// neighbours, the lines with an end there).
+struct TKomorkaPodzialu {
+  int32_t I = 0, J = 0;
+  double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+  int32_t PunktyRdzenia = 0, PunktyRobocze = 0, LinieRobocze = 0;
+};
 
 class TOblNMT {
  public:
@@ -40,6 +50,8 @@ class TOblNMT {
   void GenerujTrojkaty() const;
   // Lines and triangles around the points whose mark is set.
   void PrzebudujLokalnie() const;
+  // The cells of generation's division that hold points, column by column.
+  std::vector<TKomorkaPodzialu> PodzialKomorek() const;
 };
 
 extern TOblNMT OblNMT;

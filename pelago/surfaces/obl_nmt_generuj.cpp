@@ -739,6 +739,40 @@ class Generator {
     }
   }
 
+  // ---- the division shown -------------------------------------------------------------------
+  void Podzial(std::vector<TKomorkaPodzialu>& w) const {
+    const auto komorki = KomorkiZPunktami();
+    std::unordered_map<int64_t, size_t> indeks;
+    for (const auto& [klucz, rdzen] : komorki) {
+      const int32_t i = KluczI(klucz), j = KluczJ(klucz);
+      const TOknoNMT o = OknoKomorki(i, j);
+      indeks[klucz] = w.size();
+      w.push_back({i, j, o.xmin, o.ymin, o.xmax, o.ymax, static_cast<int32_t>(rdzen.size()), 0, 0});
+    }
+    // the outer window of a cell is exactly the cell and its eight neighbours
+    auto dodaj = [&](int32_t ci, int32_t cj, int32_t TKomorkaPodzialu::*pole) {
+      for (int32_t a = ci - 1; a <= ci + 1; ++a) {
+        for (int32_t b = cj - 1; b <= cj + 1; ++b) {
+          const auto it = indeks.find(Klucz(a, b));
+          if (it != indeks.end()) ++(w[it->second].*pole);
+        }
+      }
+    };
+    for (const TPunktNMT& p : NMT.Punkty) dodaj(KomX(p.X), KomY(p.Y), &TKomorkaPodzialu::PunktyRobocze);
+    for (const TLiniaNMT& l : NMT.Linie) {
+      const int32_t ai = KomX(l.XA), aj = KomY(l.YA), bi = KomX(l.XB), bj = KomY(l.YB);
+      for (int32_t a = bi - 1; a <= bi + 1; ++a) {
+        for (int32_t b = bj - 1; b <= bj + 1; ++b) {
+          // counted once: by end A where A lies in the window, else by end B
+          if (std::abs(a - ai) <= 1 && std::abs(b - aj) <= 1) continue;
+          const auto it = indeks.find(Klucz(a, b));
+          if (it != indeks.end()) ++w[it->second].LinieRobocze;
+        }
+      }
+      dodaj(ai, aj, &TKomorkaPodzialu::LinieRobocze);
+    }
+  }
+
   // ---- local rebuild ----------------------------------------------------------------------
   void Lokalnie() {
     bool jest = false;
@@ -859,6 +893,14 @@ void TOblNMT::GenerujTrojkaty() const {
   g.BudujIndeksy(false);
   NMT.Trojkaty.reserve(std::max(NMT.Trojkaty.size(), 2 * NMT.Punkty.size() + 16));
   g.GenerujTrojkatyKomorek();
+}
+
+std::vector<TKomorkaPodzialu> TOblNMT::PodzialKomorek() const {
+  Generator g(OdlegloscGenerowania());
+  std::vector<TKomorkaPodzialu> w;
+  if (!g.Przygotuj()) return w;
+  g.Podzial(w);
+  return w;
 }
 
 void TOblNMT::PrzebudujLokalnie() const {

@@ -82,7 +82,6 @@ TGenNMT::TGenNMT(QWidget* parent) : QDialog(parent) {
   B_UsunLinieTrojNMT = new QPushButton("Usuń linie i trójkąty");
   CB_UsunLinieUzytkownika = new QCheckBox("Usuń linie użytkownika");
   B_RysPodzialALL = new QPushButton("Pokaż podział");
-  B_RysPodzialALL->setEnabled(false);
   Button1 = new QPushButton("usuń troj<0.01");
   Button1->setVisible(false);
   B_Powrot = new QPushButton("Powrót");
@@ -99,6 +98,7 @@ TGenNMT::TGenNMT(QWidget* parent) : QDialog(parent) {
   connect(CB_Aktualny, QOverload<int>::of(&QComboBox::activated), this,
           [this] { CB_AktualnySelect(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(B_RysPodzialALL, &QPushButton::clicked, this, [this] { B_RysPodzialALLClick(); });
   connect(B_Powrot, &QPushButton::clicked, this, [this] { B_PowrotClick(); });
   connect(RB_standard, &QRadioButton::clicked, this, [this] { RB_standardClick(); });
 }
@@ -168,6 +168,8 @@ void TGenNMT::CB_AktualnySelect() {
 }
 
 void TGenNMT::Button1Click() { GenNMT.UsunMaleTrojkaty(); }
+
+void TGenNMT::B_RysPodzialALLClick() { GenNMT.PokazPodzial(); }
 
 void TGenNMT::B_PowrotClick() { hide(); }
 

@@ -41,7 +41,7 @@ class TGenNMT : public QDialog {
   QCheckBox* CB_UsunBledy;
   QPushButton* B_UsunLinieTrojNMT;
   QCheckBox* CB_UsunLinieUzytkownika;
-  QPushButton* B_RysPodzialALL;  // the cell preview draws on the plan: not built yet
+  QPushButton* B_RysPodzialALL;  // "Pokaż podział": the cell division on the plan
   QPushButton* Button1;          // hidden: "usuń troj<0.01"
   QPushButton* B_Powrot;
 
@@ -55,6 +55,7 @@ class TGenNMT : public QDialog {
   void B_UsunLinieTrojNMTClick();
   void CB_AktualnySelect();
   void Button1Click();
+  void B_RysPodzialALLClick();
   void B_PowrotClick();
   void RB_standardClick() {}
 

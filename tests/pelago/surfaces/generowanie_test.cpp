@@ -151,6 +151,57 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
                          ::testing::Combine(::testing::Range(0, 7), ::testing::Range(0, 5)));
 
+// The division shown by "Pokaż podział" against the cells and windows computed here.
+TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
+  CzystyModel();
+  testy::UstawPunkty(NMT, testy::Losowe(200, 100.0, 9));
+  wlNMT.Odleglosc = 20.0f;
+  GenNMT.CzytajUstawienia(Metoda(0));
+  OblNMT.GenerujLinie();
+  const auto komorki = OblNMT.PodzialKomorek();
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const auto& p : NMT.Punkty) {
+    x0 = std::min(x0, p.X);
+    y0 = std::min(y0, p.Y);
+    x1 = std::max(x1, p.X);
+    y1 = std::max(y1, p.Y);
+  }
+  const int nX = static_cast<int>((x1 - x0) / 20.0) + 1, nY = static_cast<int>((y1 - y0) / 20.0) + 1;
+  const double w = (x1 - x0) / nX + 0.1, h = (y1 - y0) / nY + 0.1;
+  auto wOknie = [](double x, double y, double a, double b, double c, double d) {
+    return a <= x && x < c && b <= y && y < d;
+  };
+  size_t zPunktami = 0, k = 0;
+  for (int i = 1; i <= nX; ++i) {
+    for (int j = 1; j <= nY; ++j) {
+      const double a = x0 + (i - 1) * w, b = y0 + (j - 1) * h, c = x0 + i * w, d = y0 + j * h;
+      // the outer window: the cell and its eight neighbours
+      const double oa = x0 + (i - 2) * w, ob = y0 + (j - 2) * h, oc = x0 + (i + 1) * w,
+                   od = y0 + (j + 1) * h;
+      int rdzen = 0, robocze = 0, linie = 0;
+      for (const auto& p : NMT.Punkty) {
+        rdzen += wOknie(p.X, p.Y, a, b, c, d);
+        robocze += wOknie(p.X, p.Y, oa, ob, oc, od);
+      }
+      if (rdzen == 0) continue;
+      for (const auto& l : NMT.Linie) {
+        linie += wOknie(l.XA, l.YA, oa, ob, oc, od) || wOknie(l.XB, l.YB, oa, ob, oc, od);
+      }
+      ++zPunktami;
+      ASSERT_LT(k, komorki.size());
+      EXPECT_EQ(komorki[k].I, i);
+      EXPECT_EQ(komorki[k].J, j);
+      EXPECT_NEAR(komorki[k].XMin, a, 1e-9);
+      EXPECT_NEAR(komorki[k].YMax, d, 1e-9);
+      EXPECT_EQ(komorki[k].PunktyRdzenia, rdzen);
+      EXPECT_EQ(komorki[k].PunktyRobocze, robocze);
+      EXPECT_EQ(komorki[k].LinieRobocze, linie) << i << " " << j;
+      ++k;
+    }
+  }
+  EXPECT_EQ(komorki.size(), zPunktami);
+}
+
 TEST(Generowanie, KwadratDajePiecLiniiIDwaTrojkaty) {
   CzystyModel();
   testy::UstawPunkty(TEREN, {testy::Pkt(0, 0, 1), testy::Pkt(10, 0, 2), testy::Pkt(10, 10, 3),

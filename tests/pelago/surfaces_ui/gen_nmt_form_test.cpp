@@ -9,6 +9,10 @@
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
 #include "pelago/surfaces/ui/gen_nmt_form.h"
+#include "common/platform/recording_canvas.h"
+#include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/surfaces/obl_nmt.h"
 
 namespace pelago {
 namespace {
@@ -59,8 +63,23 @@ TEST(GenNMTForma, Metoda2GenerujNMT) {
   f.B_SprawdzNMT->click();
   ASSERT_FALSE(raport.empty());
   EXPECT_EQ(raport.back(), "OK. Model prawidłowy");
-  EXPECT_FALSE(f.B_RysPodzialALL->isEnabled());
   EXPECT_TRUE(f.B_RysPodzialALL->isVisible());
+
+  // "Pokaż podział": each cell with points outlined in red on the drawing area, then shown
+  plat::RecordingCanvas plan;
+  Ekran().bitmapa = &plan;
+  int pokazano = 0;
+  OknoGlowne().PokazBitmape = [&] { ++pokazano; };
+  ASSERT_TRUE(f.B_RysPodzialALL->isEnabled());
+  f.B_RysPodzialALL->click();
+  Ekran() = {};
+  OknoGlowne() = TOknoGlowne{};
+  const size_t komorek = OblNMT.PodzialKomorek().size();
+  ASSERT_GT(komorek, 0u);
+  size_t czerwone = 0;
+  for (const auto& c : plan.CallsOf(plat::CallKind::LineTo)) czerwone += c.pen.color == plat::clRed;
+  EXPECT_EQ(czerwone, 4 * komorek);
+  EXPECT_EQ(pokazano, 1);
 }
 
 TEST(GenNMTForma, OdlegloscZSuwaka) {
