@@ -260,6 +260,24 @@ TEST_F(Edycja, ImportedFillTypesAndBlockLists) {
   DefinicjeBlokowPP.clear();
 }
 
+TEST_F(Edycja, SinglePointsOfTheTerrainAndTheDesign) {
+  Przekroj(0.0, {{-3, 100}, {3, 100}});
+  EXPECT_EQ(WykonajPolecenie("DP(1,100.5),0.4N"),
+            "Dodawanie powierzchniowa odc.=1.00; rze.=100.50; wa.=0.4N");
+  const ListaPktPrzekroju& p = TabelaPP[0].PktPowierzchniowe;
+  ASSERT_EQ(p.Ilosc, 3);
+  EXPECT_FLOAT_EQ(Pkt(p, 1).Odc, 1.0f);  // in offset order
+  EXPECT_FLOAT_EQ(Pkt(p, 1).Typ.Wartosc, 0.4f);
+  EXPECT_EQ(Pkt(p, 1).Typ.Litera, 'N');
+  EXPECT_EQ(WykonajPolecenie("dp(2,100),xyz"), "Nieprawidłowy opis warstwy");
+  EXPECT_EQ(p.Ilosc, 3);
+  EXPECT_EQ(WykonajPolecenie("DT(5,98.5),0,30H"), "Dodawanie terenu odc.=5.00; rze.=98.50; wa.=0,30H");
+  EXPECT_EQ(TabelaPP[0].Teren.Ilosc, 4);
+  // the terrain's own level and layer at an offset: between -20 (99) and 0 (99) it is 99
+  EXPECT_EQ(WykonajPolecenie("DTT(-10)").rfind("Dodawanie terenu odc.=-10.00; rze.=99.00; wa.=", 0), 0u);
+  EXPECT_EQ(TabelaPP[0].Teren.Ilosc, 5);
+}
+
 TEST_F(Edycja, SectionReportsByStationAndInTheFileLayout) {
   Przekroj(10.0, {{-3, 100}, {3, 100}});
   EXPECT_EQ(WykonajPolecenie("EE(11)"), "BRAK przekroju 11.00");
