@@ -353,6 +353,38 @@ TEST_F(Edycja, LayerReplacementInOneSection) {
   EXPECT_EQ(WykonajPolecenie("ZWA(,0.6N)"), "Brak definicji WARSTWY!");
 }
 
+TEST_F(Edycja, DesignLayerCheckTakesCatalogueReferences) {
+  struct Przypadek {
+    const char* tekst;
+    bool ok;
+    const char* wynik;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{{"N3", true, "N3"},
+                                                   {"N3L", true, "N3l"},
+                                                   {"N3P", true, "N3p"},
+                                                   {"N3LP", true, "N3lp"},
+                                                   {"K12", true, "K12"},
+                                                   {"NX", false, "nawierzchni N"},
+                                                   {"0,4N", true, "0,4N"},
+                                                   {"ABC", false, "Nieprawidłowa definicja WARSTWY!"},
+                                                   {"", false, "Brak definicji WARSTWY!"}}) {
+    const terenpp::TWynikTerenu w = edycjapp::SprawdzWarstweProj(p.tekst);
+    EXPECT_EQ(w.Ok, p.ok) << p.tekst;
+    EXPECT_EQ(w.Komunikat, p.wynik) << p.tekst;
+  }
+  // a catalogue pavement replaced by another in the design
+  Przekroj(0.0, {{-3, 100}, {3, 100}});
+  TTypNawierzchni n3;
+  ASSERT_TRUE(OblPP.TekstNaTypNawierzchni("N3", 'P', n3));
+  TabelaPP[0].PktPowierzchniowe.Pkt[1].Typ = n3;
+  EXPECT_EQ(WykonajPolecenie("zwa(n3,n4)"), "Zmieniono wpisy warstwy (1 szt.) w przekroju z N3 na N4.");
+  TTypNawierzchni n4;
+  ASSERT_TRUE(OblPP.TekstNaTypNawierzchni("N4", 'P', n4));
+  EXPECT_EQ(TabelaPP[0].PktPowierzchniowe.Pkt[1].Typ.Numer, n4.Numer);
+  EXPECT_NE(n4.Numer, n3.Numer);
+  EXPECT_EQ(WykonajPolecenie("twa(n3,n4)"), " Nieprawidłowa definicja WARSTWY!");
+}
+
 TEST_F(Edycja, LayerReplacementInAllSectionsAfterThePreview) {
   TTypNawierzchni n04, n04b;
   ASSERT_TRUE(OblPP.TekstNaTypNawierzchni("0.4N", 'P', n04));
