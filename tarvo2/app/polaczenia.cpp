@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QSignalBlocker>
 
+#include <cstdlib>
 #include <algorithm>
 #include <memory>
 
@@ -374,8 +375,8 @@ public:
         if (!Opis)
             return;
         QFont f(QString::fromStdString(nazwa));
-        if (wysokosc > 0)
-            f.setPixelSize(wysokosc);
+        if (wysokosc != 0)  // a negative height is the character height in pixels
+            f.setPixelSize(std::abs(wysokosc));
         Opis->Tekst->setFont(f);
     }
     void Pokaz() override

@@ -1,5 +1,6 @@
 #include "tarvo2/sections/edycja_pp.h"
 
+#include <cctype>
 #include <cmath>
 #include <string_view>
 #include <unordered_set>
@@ -98,7 +99,7 @@ struct ZmianaWarstwy {
   TTypNawierzchni tStary, tNowy;
 };
 
-bool CzytajZmiane(const std::string& polecenie, ZmianaWarstwy& z, std::string& kom) {
+bool CzytajZmiane(const std::string& polecenie, ZmianaWarstwy& z, std::string& kom, bool teren) {
   const size_t a = polecenie.find('('), b = polecenie.find(','), c = polecenie.find(')');
   if (a == std::string::npos || b == std::string::npos || c == std::string::npos || !(a < b) ||
       !(b < c)) {
@@ -109,7 +110,7 @@ bool CzytajZmiane(const std::string& polecenie, ZmianaWarstwy& z, std::string& k
   z.nowy = polecenie.substr(b + 1, c - b - 1);
   bool ok = true;
   for (const std::string* t : {&z.stary, &z.nowy}) {
-    const terenpp::TWynikTerenu w = terenpp::SprawdzWarstwe(*t);
+    const terenpp::TWynikTerenu w = teren ? terenpp::SprawdzWarstwe(*t) : SprawdzWarstweProj(*t);
     if (!w.Ok) {
       kom = w.Komunikat;
       ok = false;
@@ -155,7 +156,7 @@ void ZaksiegujWarstwe(bool teren) {
 std::string ZmienWarstwe(bool teren, const std::string& polecenie) {
   std::string kom;
   ZmianaWarstwy z;
-  if (!CzytajZmiane(polecenie, z, kom)) return kom;
+  if (!CzytajZmiane(polecenie, z, kom, teren)) return kom;
   const int32_t n = ZamienWarstwe(teren, NrBiezacegoPP, z);
   if (n < 1) {
     return teren ? "W terenie istniejącym nie występuje warstwa : " + z.stary
@@ -172,7 +173,7 @@ std::string ZmienWarstwe(bool teren, const std::string& polecenie) {
 std::string ZmienWarstweAll(bool teren, const std::string& polecenie, const OknoNotatek& notki) {
   std::string kom;
   ZmianaWarstwy z;
-  if (!CzytajZmiane(polecenie, z, kom)) return kom;
+  if (!CzytajZmiane(polecenie, z, kom, teren)) return kom;
   std::vector<std::string> l{"",
                              teren ? "Zamiana warstwy teren istniejący z " + z.stary + " na " +
                                          z.nowy + "."
@@ -285,6 +286,47 @@ double RzednaTerenu(int32_t nr, double odc) {
 }
 
 }  // namespace
+
+terenpp::TWynikTerenu SprawdzWarstweProj(std::string_view tekst) {
+  if (tekst.empty()) return {false, "Brak definicji WARSTWY!"};
+  constexpr std::string_view kLitery = "HNDBCSKOP";
+  const char c0 = tekst[0];
+  if (kLitery.find(c0) != std::string_view::npos) {
+    std::string reszta(tekst.substr(1));
+    int32_t strona = 0;
+    for (const auto& [u, v] : {std::pair<char, int32_t>{'L', 10000}, {'P', 20000}}) {
+      for (size_t i = 1; i < reszta.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(reszta[i])) == u) {
+          reszta.erase(i, 1);
+          strona += v;
+          break;
+        }
+    }
+    double v = 0.0;
+    if (!txt::TryStrToFloat(terenpp::PoprawSeparator(reszta), v))
+      return {false, std::string("nawierzchni ") + c0};
+    std::string n = std::string(1, c0) + std::to_string(static_cast<int64_t>(std::trunc(v)));
+    if (strona >= 30000)
+      n += "lp";
+    else if (strona >= 20000)
+      n += "p";
+    else if (strona >= 10000)
+      n += "l";
+    return {true, n};
+  }
+  std::string_view wartosc = tekst;
+  for (char c : kLitery) {
+    const size_t p = tekst.find(c);
+    if (p != std::string_view::npos) {
+      wartosc = tekst.substr(0, p);
+      break;
+    }
+  }
+  double v = 0.0;
+  if (!txt::TryStrToFloat(terenpp::PoprawSeparator(wartosc), v))
+    return {false, "Nieprawidłowa definicja WARSTWY!"};
+  return {true, std::string(tekst)};
+}
 
 int32_t WierszeWUzyciu(const WierszeParametrow& w) {
   int32_t n = 0;

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/sections/teren_pp.h"
 
 namespace tarvo2 {
 class UjscieTekstu;
@@ -50,6 +52,10 @@ void PokazSchowek(std::string& kom);
 int32_t WierszeWUzyciu(const WierszeParametrow& w);
 // Copies only the design part of a section (points, half-sections, offset of the halves).
 void KopiujProjekt(DanePrzekroju& cel, const DanePrzekroju& zrodlo);
+
+// The layer check of the surface-method design: a catalogue reference (letter, number, side
+// marks "l"/"p", normalised in the message) or a value before its letter.
+terenpp::TWynikTerenu SprawdzWarstweProj(std::string_view tekst);
 
 // ---- bulk edits ----------------------------------------------------------------------------
 // The clipboard into section nr, asking first when data would be replaced.

@@ -159,7 +159,7 @@ bool Niedostepne(const Dopasowanie& d) {
   // rubble), the design point of the surface method, blocks placed by hand
   for (const char* w : {"EL", "ZNALL", "ZN", "ZL", "ZP", "USTAWBLOKI", "DBL"})
     if (d.W(w)) return true;
-  for (const char* w : {"EL(", "ZN(", "ZL(", "ZP(", "DP("})
+  for (const char* w : {"EL(", "ZN(", "ZL(", "ZP("})
     if (d.P(3, w)) return true;
   for (const char* w : {"ZTE(", "ZTL(", "ZTP(", "GGRU"})
     if (d.P(4, w)) return true;
@@ -213,6 +213,18 @@ void RodzinaB(const Dopasowanie& d, std::string& kom) {
       TTypNawierzchni t;
       OblPP.TypNawierzchniTerenuNaOdc(NrBiezacegoPP, t, static_cast<float>(a.x));
       dodaj(txt::Cut(Funkcje.WartoscNaTekst(t), 100), r.Rzedna, a.x);
+    }
+  }
+  if (d.P(3, "DP(")) {
+    TEkranNParsery::CzytajPktOpis(d.Linia(), a);
+    if (!a.Ok) {
+      kom = a.Blad;
+    } else if (PoprawnyNr(NrBiezacegoPP)) {
+      terenpp::TWynikTerenu w;
+      terenpp::DodajPunktProj(NrBiezacegoPP, a.Opis, false, w, static_cast<float>(a.y),
+                              static_cast<float>(a.x));
+      kom = w.Ok ? "Dodawanie powierzchniowa odc.=" + F2(a.x) + "; rze.=" + F2(a.y) + "; wa.=" + a.Opis
+                 : w.Komunikat;
     }
   }
   if (d.P(3, "DT(")) {

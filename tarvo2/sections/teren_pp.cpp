@@ -82,14 +82,10 @@ TWynikTerenu SprawdzWarstwe(std::string_view tekst) {
 
 void ZmianaTerenu(int32_t nr, std::string_view opis) { OznaczZmianePrzekrojow(opis, nr); }
 
-void DodajPunkt(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTerenu& wynik,
-                float rze, float odc) {
-  wynik = TWynikTerenu{};
-  if (!PoprawnyNr(nr)) {
-    wynik = TWynikTerenu{false, ""};
-    return;
-  }
-  ListaPktPrzekroju& l = Teren(nr);
+namespace {
+// A point put into a list by its offset (after an equal offset, or before it with przedRownym).
+void WstawPunkt(ListaPktPrzekroju& l, std::string_view warstwa, bool przedRownym,
+                TWynikTerenu& wynik, float rze, float odc) {
   const int32_t n = l.Ilosc;
   int32_t q = 0;
   if (n > 0) {
@@ -112,7 +108,30 @@ void DodajPunkt(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTe
   for (int32_t k = n; k > q; --k) Pkt(l, k) = Pkt(l, k - 1);
   l.Ilosc = n + 1;
   Pkt(l, q) = PktPrzekroju{odc, rze, t};
-  ZmianaTerenu(nr);
+}
+}  // namespace
+
+void DodajPunkt(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTerenu& wynik,
+                float rze, float odc) {
+  wynik = TWynikTerenu{};
+  if (!PoprawnyNr(nr)) {
+    wynik = TWynikTerenu{false, ""};
+    return;
+  }
+  WstawPunkt(Teren(nr), warstwa, przedRownym, wynik, rze, odc);
+  if (wynik.Ok) ZmianaTerenu(nr);
+}
+
+void DodajPunktProj(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTerenu& wynik,
+                    float rze, float odc) {
+  wynik = TWynikTerenu{};
+  if (!PoprawnyNr(nr)) {
+    wynik = TWynikTerenu{false, ""};
+    return;
+  }
+  WstawPunkt(TabelaPP[static_cast<size_t>(nr)].PktPowierzchniowe, warstwa, przedRownym, wynik, rze,
+             odc);
+  if (wynik.Ok) OznaczZmianePrzekrojow("Zmieniono definicję przekroju", nr);
 }
 
 void ZmienPunkt(int32_t nr, int32_t a, std::string_view warstwa, TWynikTerenu& wynik, float rze,

@@ -42,6 +42,9 @@ TWynikTerenu SprawdzWarstwe(std::string_view tekst);
 // "*" marks of the columns between the old and the new place follow their points.
 void DodajPunkt(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTerenu& wynik,
                 float rze, float odc);
+// The same for a design point of the surface method (the layer checked as a terrain layer).
+void DodajPunktProj(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTerenu& wynik,
+                    float rze, float odc);
 void ZmienPunkt(int32_t nr, int32_t a, std::string_view warstwa, TWynikTerenu& wynik, float rze,
                 float odc, plat::StringTable* siatka = nullptr);
 void UsunPunkt(int32_t nr, int32_t a);

@@ -21,6 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tarvo2/sections/mysz_pp.h"
+#include "tarvo2/sections/ui/pobliczenia.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/ustaw_pp.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -313,6 +318,18 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(dp, ObrysWarstwyIstn, BezWlasciciela), HAK(dp, ObrysWarstwyProj, BezWlasciciela),
              HAK(dp, TrasaObliczona, Zainstalowany), HAK(dp, OpisTrasyNaPik, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuPP>());
+
+    // the block picks open the block form of the block subsystem, not built yet
+    const TMyszPPPorty& mp = MyszPPPorty();
+    Sprawdz("MyszPPPorty()",
+            {HAK(mp, EdytujBlok, BezWlasciciela), HAK(mp, WstawBlokWPunkcie, BezWlasciciela)},
+            LiczbaPol<TMyszPPPorty>());
+    // the writers of the quantity form, the template preview and the sheet dialog's options
+    EXPECT_TRUE(fPObliczenia->PiszTabeleHumusu && fPObliczenia->PiszTabeleHumusuMakro &&
+                fPObliczenia->PiszTabeleNakladki && fPObliczenia->PiszTabeleMaterialow);
+    EXPECT_TRUE(fPPolowki->RysujSchemat && fPPolowki->Pomniejsz && fPPolowki->Powieksz &&
+                fPPolowki->Reset);
+    EXPECT_TRUE(fUstawPP->OpcjeWyswietlania);
 
     const TZnacznikiPP& z = ZnacznikiPP();
     Sprawdz("ZnacznikiPP()", {HAK(z, Plotno, Zainstalowany), HAK(z, PasekStanu, Zainstalowany)},

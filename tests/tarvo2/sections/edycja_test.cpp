@@ -211,6 +211,94 @@ TEST_F(Edycja, RestoreTheBackupCopyOnlyWhenConfirmed) {
   EXPECT_FLOAT_EQ(Pkt(TabelaPP[0].PktPowierzchniowe, 0).Rze, 100.0f);
 }
 
+TEST_F(Edycja, ImportedFillTypesAndBlockLists) {
+  Przekroj(0.0);
+  Przekroj(20.0);
+  auto& h = poleceniapp::PolaczeniaPolecenPP();
+  std::string pytanie;
+  h.Wprowadz = [&](const std::string& p, std::string& t) {
+    pytanie = p;
+    EXPECT_EQ(t, "NSBK");  // the current text to edit
+    t = "b c d";
+    return true;
+  };
+  wlPP.PrzekrojeObliczone = 1;
+  EXPECT_EQ(WykonajPolecenie("tnn"), "Wprowadzono typy nawierzchni dla nasypy z dowozem: BCD");
+  EXPECT_EQ(pytanie, "Wprowadź typy nawierzchni projektowanych dla nasypu z dowozem (np. B-beton).");
+  EXPECT_EQ(wlPP.NasDowLitery, "BCD");
+  EXPECT_EQ(wlPP.PrzekrojeObliczone, 0);
+  h.Wprowadz = [](const std::string&, std::string& t) {
+    t = "XX";
+    return false;
+  };
+  EXPECT_EQ(WykonajPolecenie("TNN"), "ANULOWANO. Wprowadź typy nawierzchni dla nasypy z dowozem");
+  EXPECT_EQ(wlPP.NasDowLitery, "BCD");
+  EXPECT_EQ(WykonajPolecenie("nasd"), "Włącz/wyłącz nasypy z dowozem (naw:BCD).");
+  EXPECT_EQ(wlPP.NasDow, 1);
+
+  for (const auto& [nazwa, nr] : std::vector<std::pair<const char*, int32_t>>{{"A", 1}, {"B", 0}}) {
+    BlokPP b;
+    b.Nazwa = nazwa;
+    b.NrPrzekroju = nr;
+    b.Odcieta = 1.5;
+    b.Rzedna = 100.25;
+    BlokiPP.push_back(b);
+  }
+  NrBiezacegoPP = 1;
+  EXPECT_EQ(WykonajPolecenie("BLOKI"), "Lista bloki przekrój ...");
+  ASSERT_EQ(opis.size(), 4u);
+  EXPECT_EQ(opis[1], "BLOKI przekroj 20.00");
+  EXPECT_TRUE(opis[3].starts_with("1. A    odc=1.50    rze=100.25  sx=1.00  sy=1.00  minX=0.00"))
+      << opis[3];
+  EXPECT_EQ(WykonajPolecenie("blokiall"), "Lista bloki wszystkie ...");
+  EXPECT_EQ(opis, (std::vector<std::string>{"", "BLOKI ALL", "",
+                                            "1. A pik=20.00    odc=1.50    rze=100.25",
+                                            "2. B pik=0.00    odc=1.50    rze=100.25"}));
+  DefinicjeBlokowPP = {"linia 1", "linia 2"};
+  EXPECT_EQ(WykonajPolecenie("DEFBLOKI"), "Definicje bloki.");
+  EXPECT_EQ(opis, (std::vector<std::string>{"", "DEFINICJE BLOKI PRZEKROJE", "", "linia 1", "linia 2"}));
+  DefinicjeBlokowPP.clear();
+}
+
+TEST_F(Edycja, SinglePointsOfTheTerrainAndTheDesign) {
+  Przekroj(0.0, {{-3, 100}, {3, 100}});
+  EXPECT_EQ(WykonajPolecenie("DP(1,100.5),0.4N"),
+            "Dodawanie powierzchniowa odc.=1.00; rze.=100.50; wa.=0.4N");
+  const ListaPktPrzekroju& p = TabelaPP[0].PktPowierzchniowe;
+  ASSERT_EQ(p.Ilosc, 3);
+  EXPECT_FLOAT_EQ(Pkt(p, 1).Odc, 1.0f);  // in offset order
+  EXPECT_FLOAT_EQ(Pkt(p, 1).Typ.Wartosc, 0.4f);
+  EXPECT_EQ(Pkt(p, 1).Typ.Litera, 'N');
+  EXPECT_EQ(WykonajPolecenie("dp(2,100),xyz"), "Nieprawidłowy opis warstwy");
+  EXPECT_EQ(p.Ilosc, 3);
+  EXPECT_EQ(WykonajPolecenie("DT(5,98.5),0,30H"), "Dodawanie terenu odc.=5.00; rze.=98.50; wa.=0,30H");
+  EXPECT_EQ(TabelaPP[0].Teren.Ilosc, 4);
+  // the terrain's own level and layer at an offset: between -20 (99) and 0 (99) it is 99
+  EXPECT_EQ(WykonajPolecenie("DTT(-10)").rfind("Dodawanie terenu odc.=-10.00; rze.=99.00; wa.=", 0), 0u);
+  EXPECT_EQ(TabelaPP[0].Teren.Ilosc, 5);
+}
+
+TEST_F(Edycja, SectionReportsByStationAndInTheFileLayout) {
+  Przekroj(10.0, {{-3, 100}, {3, 100}});
+  EXPECT_EQ(WykonajPolecenie("EE(11)"), "BRAK przekroju 11.00");
+  EXPECT_EQ(WykonajPolecenie("ee(10.004)"), "Dane przekroju na ekran.");
+  ASSERT_GE(raport.Linie.size(), 2u);
+  EXPECT_EQ(raport.Linie[1], "      Przekrój 10.00");
+  EXPECT_EQ(TabelaPP[0].Obliczony, 0);  // marked again for the redraw after the word
+  EXPECT_EQ(WykonajPolecenie("EE"), "Dane przekroju na ekran.");
+  EXPECT_EQ(raport.Linie[1], "      Aktualny przekrój");
+  KopiaBiezacegoPP = TabelaPP[0];
+  EXPECT_EQ(WykonajPolecenie("ZZ"), "Dane przekroju na ekran.");
+  EXPECT_EQ(raport.Linie[1], "      Kopia zapasowa przekroju");
+  poleceniapp::PolaczeniaPolecenPP().ZapisPrzekroju = [](int32_t nr) {
+    return std::vector<std::string>{"PP" + std::to_string(nr + 1)};
+  };
+  EXPECT_EQ(WykonajPolecenie("EKPP"), "Pik. 10.00 na ekran (format zapisu).");
+  EXPECT_EQ(opis, std::vector<std::string>{"PP1"});
+  EXPECT_EQ(WykonajPolecenie("lpp"), "Nieznane polecenie");
+  EXPECT_EQ(raport.Linie, (std::vector<std::string>{"", " 1.      10.00"}));
+}
+
 // ---- bulk edits --------------------------------------------------------------------------------
 
 TEST_F(Edycja, LevelShiftOfAllTwelveSections) {
@@ -263,6 +351,38 @@ TEST_F(Edycja, LayerReplacementInOneSection) {
   EXPECT_EQ(WykonajPolecenie("TWA(0.4N)0.5N,"), "Nieprawidłowy opis warstw do zmiany.");
   EXPECT_EQ(WykonajPolecenie("zwa(0.5N,0.6N)"), "W przekroju nie występuje warstwa : 0.5N");
   EXPECT_EQ(WykonajPolecenie("ZWA(,0.6N)"), "Brak definicji WARSTWY!");
+}
+
+TEST_F(Edycja, DesignLayerCheckTakesCatalogueReferences) {
+  struct Przypadek {
+    const char* tekst;
+    bool ok;
+    const char* wynik;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{{"N3", true, "N3"},
+                                                   {"N3L", true, "N3l"},
+                                                   {"N3P", true, "N3p"},
+                                                   {"N3LP", true, "N3lp"},
+                                                   {"K12", true, "K12"},
+                                                   {"NX", false, "nawierzchni N"},
+                                                   {"0,4N", true, "0,4N"},
+                                                   {"ABC", false, "Nieprawidłowa definicja WARSTWY!"},
+                                                   {"", false, "Brak definicji WARSTWY!"}}) {
+    const terenpp::TWynikTerenu w = edycjapp::SprawdzWarstweProj(p.tekst);
+    EXPECT_EQ(w.Ok, p.ok) << p.tekst;
+    EXPECT_EQ(w.Komunikat, p.wynik) << p.tekst;
+  }
+  // a catalogue pavement replaced by another in the design
+  Przekroj(0.0, {{-3, 100}, {3, 100}});
+  TTypNawierzchni n3;
+  ASSERT_TRUE(OblPP.TekstNaTypNawierzchni("N3", 'P', n3));
+  TabelaPP[0].PktPowierzchniowe.Pkt[1].Typ = n3;
+  EXPECT_EQ(WykonajPolecenie("zwa(n3,n4)"), "Zmieniono wpisy warstwy (1 szt.) w przekroju z N3 na N4.");
+  TTypNawierzchni n4;
+  ASSERT_TRUE(OblPP.TekstNaTypNawierzchni("N4", 'P', n4));
+  EXPECT_EQ(TabelaPP[0].PktPowierzchniowe.Pkt[1].Typ.Numer, n4.Numer);
+  EXPECT_NE(n4.Numer, n3.Numer);
+  EXPECT_EQ(WykonajPolecenie("twa(n3,n4)"), " Nieprawidłowa definicja WARSTWY!");
 }
 
 TEST_F(Edycja, LayerReplacementInAllSectionsAfterThePreview) {
