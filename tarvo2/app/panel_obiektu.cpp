@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/profile/niweleta_obl.h"
+#include "tarvo2/profile/szablony_n.h"
 #include "tarvo2/profile/panel_n.h"
 #include "tarvo2/profile/undo_redo.h"
 
@@ -90,6 +92,13 @@ PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
     I_podtyp->installEventFilter(this);
     I_podtyp->hide();
     v->addWidget(I_podtyp);
+    LB_Szab = new QListWidget(this);
+    LB_Szab->setObjectName("LB_Szab");
+    LB_Szab->setFixedHeight(75);
+    LB_Szab->hide();
+    v->addWidget(LB_Szab);
+    connect(LB_Szab, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { LB_SzabDblClick(LB_Szab->row(i)); });
     PM_Rzedne = new QMenu(this);
     PM_Rzedne->setObjectName("PM_Rzedne");
     connect(PM_Rzedne->addAction(QString::fromUtf8("Rzędna niwelety")), &QAction::triggered, this,
@@ -209,6 +218,14 @@ void PanelObiektuN::UstawPanelObiektu()
     Wiersze(WierszePanelu(typ));
     I_podtyp->setVisible(l == 'Z' || l == 'S' || l == 'I');
     PokazSzkic();
+    // the kind's templates
+    LB_Szab->clear();
+    if (std::string("KZSBMPI").find(l) != std::string::npos && l != ' ') {
+        FiltrujSzablony(l);
+        for (const TSzablonOpisu& t : SzablonyFiltr)
+            LB_Szab->addItem(Q(t.Tekst));
+    }
+    LB_Szab->setVisible(LB_Szab->count() > 0);
     if (L_Nr->text().toInt() < 0) {
         I_Wstaw->setText(QStringLiteral("Wstaw"));
         L_Operacja->setText(QStringLiteral("Dodaj"));
@@ -342,6 +359,20 @@ void PanelObiektuN::RzednaZLinii(bool niweleta)
         Wskazany = false;
         L_Rze->setText(QStringLiteral("..."));
     }
+}
+
+void PanelObiektuN::LB_SzabDblClick(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= LB_Szab->count())
+        return;
+    const QString t = LB_Szab->item(wiersz)->text();
+    for (int r = 0; r < SG_Dane->rowCount(); ++r)
+        if (SG_Dane->item(r, 0) && SG_Dane->item(r, 0)->text() == QStringLiteral("Opis")) {
+            SG_Dane->item(r, 1)->setText(t);
+            SG_Dane->setCurrentCell(r, 1);
+            SG_Dane->editItem(SG_Dane->item(r, 1));
+        }
+    UzyjSzablonu(t.toStdString());
 }
 
 void PanelObiektuN::M_WstawRzednaNiweletyClick() { RzednaZLinii(true); }

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QTableWidget;
@@ -43,6 +44,8 @@ public:
     // the picked point ("Rzędna niwelety", "Rzedna terenu", "Wstaw (zmień)").
     QLabel* I_podtyp;
     QMenu* PM_Rzedne;
+    // The description templates of the kind (most used first).
+    QListWidget* LB_Szab;
 
     // The picked point (PunktPaneluN): flag, station and level.
     bool Wskazany = false;
@@ -70,6 +73,8 @@ public:
     // The picked level taken from the grade line or the terrain line at the picked station.
     void M_WstawRzednaNiweletyClick();
     void M_WstawRzednaTerenClick();
+    // A double-click on a template: its text into "Opis", being edited; the template counted.
+    void LB_SzabDblClick(int wiersz);
 
     // The profile redrawn; a message box; the colour dialog.
     std::function<void()> Przerysuj;

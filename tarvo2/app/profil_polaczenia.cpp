@@ -28,6 +28,9 @@
 #include "tarvo2/profile/polecenia_n.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/raporty_n.h"
+#include "tarvo2/profile/szablony_n.h"
+#include "common/files/pliki_tekstowe.h"
+#include "common/text/strings.h"
 #include "tarvo2/profile/obiekty_n.h"
 #include "tarvo2/core/funkcje.h"
 #include "common/text/datetime.h"
@@ -269,6 +272,15 @@ void PolaczPanel(TMaster& m)
     auto* v = strona ? qobject_cast<QVBoxLayout*>(strona->layout()) : nullptr;
     if (!v)
         return;
+    // the description templates the panel offers
+    {
+        std::vector<std::string> linie;
+        const std::string& plik = m.Ustawienia.PlikSzablon;
+        if (files::CzytajLinie(plik, linie))
+            Szablony = CzytajSzablony(linie);
+        else if (txt::Length(plik) > 3)
+            m.Komunikat("Plik : " + plik + "   nie istnieje.");
+    }
     auto* panel = new PanelObiektuN(strona);
     v->removeWidget(m.Podglad);
     auto* h = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "tarvo2/app/rdzen.h"
 
+#include "common/files/pliki_tekstowe.h"
+#include "tarvo2/profile/szablony_n.h"
 #include "common/text/datetime.h"
 #include "tarvo2/core/dxf_warstwy.h"
 #include "tarvo2/core/niweleta_stan.h"
@@ -98,7 +100,10 @@ void UstawArkusze(double drukW, double drukH, double uzytkW, double uzytkH)
     tarvo2::WidokPP.BArkusz = static_cast<float>(uzytkW);
     tarvo2::WidokPP.HArkusz = static_cast<float>(uzytkH);
 }
-bool ZapiszSzablony(const std::string&) { return true; }
+bool ZapiszSzablony(const std::string& path)
+{
+    return tarvo2::Szablony.size() < 2 || files::ZapiszLinie(path, tarvo2::LinieSzablonow(tarvo2::Szablony));
+}
 void KasujTrybyT() { tarvo2::ZmienneProg.KasujTrybyT(); }
 void KasujTrybyN() { tarvo2::ZmienneProg.KasujTrybyN(); }
 void KasujTrybyPP() { tarvo2::ZmienneProg.KasujTrybyPP(); }
