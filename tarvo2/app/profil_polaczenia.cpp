@@ -30,7 +30,6 @@
 #include "tarvo2/profile/raporty_n.h"
 #include "tarvo2/profile/szablony_n.h"
 #include "common/files/pliki_tekstowe.h"
-#include "common/text/strings.h"
 #include "tarvo2/profile/obiekty_n.h"
 #include "tarvo2/core/funkcje.h"
 #include "common/text/datetime.h"
@@ -276,11 +275,11 @@ void PolaczPanel(TMaster& m)
     {
         std::vector<std::string> linie;
         const std::string& plik = m.Ustawienia.PlikSzablon;
+        // a missing file leaves the list empty (it is made at the first writing)
         if (files::CzytajLinie(plik, linie))
             Szablony = CzytajSzablony(linie);
-        else if (txt::Length(plik) > 3)
-            m.Komunikat("Plik : " + plik + "   nie istnieje.");
     }
+    PortyPolecen().ListaSzablonow = [] { return ListaSzablonowN(); };
     auto* panel = new PanelObiektuN(strona);
     v->removeWidget(m.Podglad);
     auto* h = new QHBoxLayout;

@@ -39,6 +39,12 @@ std::vector<std::string> LinieSzablonow(const std::vector<TSzablonOpisu>& s) {
   return l;
 }
 
+std::vector<std::string> ListaSzablonowN() {
+  std::vector<std::string> l = LinieSzablonow(Szablony);
+  l.insert(l.begin(), txt::IntToStr(static_cast<int64_t>(Szablony.size())));
+  return l;
+}
+
 void FiltrujSzablony(char typ) {
   SzablonyFiltr.clear();
   for (const TSzablonOpisu& s : Szablony)

@@ -23,6 +23,8 @@ extern std::vector<TSzablonOpisu> SzablonyFiltr;
 std::vector<TSzablonOpisu> CzytajSzablony(const std::vector<std::string>& linie);
 // The file's lines of the templates.
 std::vector<std::string> LinieSzablonow(const std::vector<TSzablonOpisu>& s);
+// The listing of the LSZ command: the number of templates, then each as in the file.
+std::vector<std::string> ListaSzablonowN();
 // SzablonyFiltr: the templates of the letter or of the blank letter, most used first (equal
 // counts in file order).
 void FiltrujSzablony(char typ);

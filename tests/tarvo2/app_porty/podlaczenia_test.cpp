@@ -261,7 +261,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(pn, Strona, Zainstalowany), HAK(pn, PokazKomunikaty, Wbudowany),
              HAK(pn, Przyklady, BezWlasciciela), HAK(pn, ListaBlokow, BezWlasciciela),
              HAK(pn, DefinicjeBlokow, BezWlasciciela), HAK(pn, ListaBlokowZakres, BezWlasciciela),
-             HAK(pn, ListaBlokowN, BezWlasciciela), HAK(pn, ListaSzablonow, BezWlasciciela)},
+             HAK(pn, ListaBlokowN, BezWlasciciela), HAK(pn, ListaSzablonow, Zainstalowany)},
             LiczbaPol<PortyPolecenN>());
 
     const PortyOperacjiN& po = PortyOperacji();

@@ -31,6 +31,10 @@ TEST(Szablony, LinesReadFilteredAndCounted) {
   EXPECT_EQ(Szablony[3].Wsk, 3);
   EXPECT_EQ(LinieSzablonow(Szablony)[2], "1; ;każdy typ");
   EXPECT_EQ(LinieSzablonow(Szablony)[3], "3; ;wpust");
+  const std::vector<std::string> lsz = ListaSzablonowN();
+  ASSERT_EQ(lsz.size(), 7u);
+  EXPECT_EQ(lsz[0], "6");
+  EXPECT_EQ(lsz[1], "3;K;kratka ściekowa");
   Szablony.clear();
   SzablonyFiltr.clear();
 }
