@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,6 +100,8 @@ PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
     I_podtyp->installEventFilter(this);
     I_podtyp->hide();
     v->addWidget(I_podtyp);
+    connect(LB_Szab, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { LB_SzabDblClick(LB_Szab->row(i)); });
     PM_Rzedne = new QMenu(this);
     PM_Rzedne->setObjectName("PM_Rzedne");
     connect(PM_Rzedne->addAction(QString::fromUtf8("Rzędna niwelety")), &QAction::triggered, this,
@@ -373,6 +376,19 @@ void PanelObiektuN::RzednaZLinii(bool niweleta)
         Wskazany = false;
         L_Rze->setText(QStringLiteral("..."));
     }
+}
+
+void PanelObiektuN::LB_SzabDblClick(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= LB_Szab->count())
+        return;
+    // the template goes in as a click puts it, then its cell opens for editing
+    LB_SzabClick(wiersz);
+    for (int r = 0; r < SG_Dane->rowCount(); ++r)
+        if (SG_Dane->item(r, 0) && SG_Dane->item(r, 0)->text() == QStringLiteral("Opis")) {
+            SG_Dane->setCurrentCell(r, 1);
+            SG_Dane->editItem(SG_Dane->item(r, 1));
+        }
 }
 
 void PanelObiektuN::M_WstawRzednaNiweletyClick() { RzednaZLinii(true); }

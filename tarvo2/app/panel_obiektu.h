@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 
+
 class QMenu;
 class QPushButton;
 class QTableWidget;
@@ -49,6 +50,7 @@ public:
     // the picked point ("Rzędna niwelety", "Rzedna terenu", "Wstaw (zmień)").
     QLabel* I_podtyp;
     QMenu* PM_Rzedne;
+    // The description templates of the kind (most used first).
 
     // The picked point (PunktPaneluN): flag, station and level.
     bool Wskazany = false;
@@ -76,6 +78,8 @@ public:
     // The picked level taken from the grade line or the terrain line at the picked station.
     void M_WstawRzednaNiweletyClick();
     void M_WstawRzednaTerenClick();
+    // A double-click on a template: its text into "Opis", being edited; the template counted.
+    void LB_SzabDblClick(int wiersz);
 
     // The profile redrawn; a message box; the colour dialog.
     std::function<void()> Przerysuj;

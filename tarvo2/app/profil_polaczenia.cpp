@@ -28,6 +28,8 @@
 #include "tarvo2/profile/polecenia_n.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/raporty_n.h"
+#include "tarvo2/project/szablony.h"
+#include "common/files/pliki_tekstowe.h"
 #include "tarvo2/profile/obiekty_n.h"
 #include "tarvo2/core/funkcje.h"
 #include "common/text/datetime.h"
@@ -269,6 +271,12 @@ void PolaczPanel(TMaster& m)
     auto* v = strona ? qobject_cast<QVBoxLayout*>(strona->layout()) : nullptr;
     if (!v)
         return;
+    // LSZ: the number of description templates, then each as in the file
+    PortyPolecen().ListaSzablonow = [] {
+        std::vector<std::string> l = projekt::LinieSzablonow(projekt::Szablony);
+        l.insert(l.begin(), txt::IntToStr(static_cast<int64_t>(projekt::Szablony.size())));
+        return l;
+    };
     auto* panel = new PanelObiektuN(strona);
     v->removeWidget(m.Podglad);
     auto* h = new QHBoxLayout;

@@ -206,6 +206,9 @@ bool TPrzesuwanieWierzcholka::FormKeyDown(KlawiszPW k) {
     p.Pik = e->Pik;
     p.Rze = e->Rzedna;
     p.R = static_cast<double>(e->R);
+    // the moved vertex keeps its description
+    if (WskazanyPunktN.Nr >= 0 && WskazanyPunktN.Nr < static_cast<int32_t>(WierszeNiwelety.size()))
+      p.Opis = WierszeNiwelety[static_cast<size_t>(WskazanyPunktN.Nr)].Opis;
     ZmienPunktGNiwRek(WskazanyPunktN.Nr, p);
     zamknij = true;
   }

@@ -35,6 +35,8 @@
 #include "tarvo2/profile/undo_redo.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/profile/obiekty_n.h"
+#include "tarvo2/project/szablony.h"
+#include <QListWidget>
 #include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
 #include <QLabel>
 #include <QMenu>
@@ -309,6 +311,29 @@ TEST_F(StronaProfilu, VertexAtAGradeAndTheObjectList)
     EXPECT_TRUE(jest("skrzyzowanie"));
     EXPECT_FALSE(jest("kratka"));
     EXPECT_TRUE(jest(EdycjaObiektN.WierszTabeli(11, ObiektyN[1]).substr(0, 3)));
+}
+
+TEST_F(StronaProfilu, APanelTemplateGoesIntoTheDescriptionAndIsCounted)
+{
+    projekt::Szablony = projekt::CzytajLinieSzablonow({"1;K;kratka ściekowa", "4;K;wpust", "2;M;most", "0; ;dowolny"});
+    Wpisz("dk");
+    auto* panel = Master->findChild<PanelObiektuN*>("P_Edit");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->LB_Szab->isHidden());
+    ASSERT_EQ(panel->LB_Szab->count(), 3);
+    EXPECT_EQ(panel->LB_Szab->item(0)->text().toStdString(), "wpust");
+    panel->LB_SzabDblClick(0);
+    std::string opis;
+    for (int r = 0; r < panel->SG_Dane->rowCount(); ++r)
+        if (panel->SG_Dane->item(r, 0)->text() == QStringLiteral("Opis"))
+            opis = panel->SG_Dane->item(r, 1)->text().toStdString();
+    EXPECT_EQ(opis, "wpust");
+    EXPECT_EQ(projekt::Szablony[1].Wsk, 5);
+    // a kind without templates hides the list
+    panel->UstawTyp("Linia");
+    panel->UstawPanelObiektu();
+    EXPECT_TRUE(panel->LB_Szab->isHidden());
+    projekt::Szablony.clear();
 }
 
 }  // namespace

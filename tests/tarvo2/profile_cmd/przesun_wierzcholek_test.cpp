@@ -149,10 +149,12 @@ TEST_F(PrzesunTest, EnterWritesOneUndoStepAndEscNothing) {
   EXPECT_EQ(WierszeNiwelety[3].Rze, "106,00");
   EXPECT_EQ(CofkaIlosc, kroki);
 
+  WierszeNiwelety[3].Opis = "W4";
   Otworz(3, false);
   p.FormKeyDown(KlawiszPW::Gora);
   p.FormKeyDown(KlawiszPW::Prawo);
   EXPECT_TRUE(p.FormKeyDown(KlawiszPW::Enter));
+  EXPECT_EQ(WierszeNiwelety[3].Opis, "W4");  // the description stays with the vertex
   EXPECT_EQ(WierszeNiwelety[3].Pik, "600,10");
   EXPECT_EQ(WierszeNiwelety[3].Rze, "106,10");
   EXPECT_EQ(CofkaIlosc, kroki + 1);
