@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/luk_pionowy.h"
 #include "pelago/core/generatory_typy.h"
 #include "pelago/core/nmt_typy.h"
 
@@ -120,26 +121,59 @@ struct TPrzypisaniePolowki {
   bool operator==(const TPrzypisaniePolowki&) const = default;
 };
 
-// A profile vertex of the XYRO kind: station, level, vertical-curve radius.
+// A profile vertex: station (X), level (Y), vertical-curve radius and description (at most 100
+// characters). XY profiles use X and Y only; a level of -9999 or less is a gap.
 struct TWierzcholekXYRO {
   double X = 0.0;
   double Y = 0.0;
   double R = 0.0;
+  std::string Opis;
 };
 
-// A profile given by vertices with vertical curves; the profile code adds the elements.
+// The element of a profile vertex, shared with Tarvo2.
+using ElementNiwelety = geo::ElementNiwelety;
+
+// A profile given by vertices with vertical curves (at most 301). Vertex k (counted from 1) is
+// Punkty[k - 1]; element k (from 0) belongs to vertex k + 1. The range holds 0.01 / -0.01 while
+// the profile has no vertices.
 struct NiweletaXYRO {
+  double PikKoncowy = -0.01;
+  double RzednaMax = 0.0;
+  double PikPoczatkowy = 0.01;
+  double RzednaMin = 0.0;
   std::string Nazwa;
   int32_t IloscPunktow = 0;
   std::vector<TWierzcholekXYRO> Punkty;
   uint8_t Zmieniona = 0;
+  uint8_t Poprawna = 0;
+  std::string OpisBledu;
+  int32_t Kolor = 0;
+  int32_t Kolor2 = 0;
+  float GruboscLinii = 1.0f;
+  std::array<uint8_t, 4> Przelaczniki{};
+  std::vector<ElementNiwelety> Elementy;
 };
 
-// A profile given by plain points.
+// A profile given by plain points (at most 300), point k (from 1) is Punkty[k - 1].
 struct NiweletaXY {
+  double PikKoncowy = -0.01;
+  double RzednaMax = 0.0;
+  double PikPoczatkowy = 0.01;
+  double RzednaMin = 0.0;
   std::string Nazwa;
   int32_t IloscPunktow = 0;
+  uint8_t Flaga = 0;
   std::vector<TWierzcholekXYRO> Punkty;
+  int32_t Kolor = 0;
+  float GruboscLinii = 1.0f;
+  std::array<uint8_t, 4> Przelaczniki{};
+};
+
+// The answer of a level query on a profile.
+struct WynikRzednej {
+  uint8_t Poprawny = 0;
+  double Pik = 0.0;
+  double Rzedna = 0.0;
 };
 
 // A point of a line sampled along a profile: chainage and level.
