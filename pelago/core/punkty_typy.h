@@ -182,11 +182,14 @@ struct TPunktPikRze {
   double Rze = 0.0;
 };
 
-// A label of the profile preview.
+// A label of the profile preview: its preview x, its value (a station reduced into its hundred
+// metres, or a level) and the position the placement gives it.
 struct TEtykietaPodgladu {
-  double X = 0.0;
-  double Y = 0.0;
-  std::string Tekst;
+  float X = 0.0f;
+  float Wartosc = 0.0f;
+  float Polozenie = 0.0f;
+
+  bool operator==(const TEtykietaPodgladu&) const = default;
 };
 
 // A slope strip of the design surface: inner and outer points on two sections.

@@ -122,6 +122,7 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(p.WstawDoHistorii && p.PokazListe && p.PoPoleceniu);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF);
+    EXPECT_TRUE(WarstwyPlanu().Trasa);
     const PortyZmiennych& z = PortyZm();
     EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
                 z.KomunikatLog && z.DodajOpis && z.PytanieTakNie);
