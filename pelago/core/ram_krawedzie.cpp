@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/geometry/jezdnia.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/funkcje_luki.h"
 #include "pelago/core/ram_obl.h"
@@ -34,7 +35,7 @@ TPunktXY Naroznik(const TZalomTrasy& z, double w, double xp, double yp, double x
 }
 
 float PromienOdsuniety(const TZalomTrasy& z, float d) {
-  return static_cast<float>(z.ZwrotPrawy ? z.R - d : z.R + d);
+  return static_cast<float>(geo::PromienOdsuniety(z.R, z.ZwrotPrawy != 0, d));
 }
 
 }  // namespace

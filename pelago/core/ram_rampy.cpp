@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/geometry/jezdnia.h"
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/ram_obl.h"
@@ -29,12 +30,7 @@ void Szesc(TRampa& r, float pik) { r.RS1 = r.RR1 = r.RK1 = r.RS2 = r.RR2 = r.RK2
 
 }  // namespace
 
-float TOblRAM::SpadekWzglednyDopuszczalny(float V) {
-  if (V >= 99.0f) return 0.009f;
-  if (V >= 79.0f) return 0.01f;
-  if (V >= 59.0f) return 0.016f;
-  return 0.02f;
-}
+float TOblRAM::SpadekWzglednyDopuszczalny(float V) { return geo::PochylenieDopuszczalne(V); }
 
 TRampa TOblRAM::ObliczRampeZalomu(const TZalomTrasy& z, float szerL, float szerP, float spL1,
                                   float spP1, float a, float spL2, float spP2, float V) const {

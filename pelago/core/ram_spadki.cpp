@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/geometry/jezdnia.h"
 #include "pelago/core/ram_obl.h"
 #include "pelago/core/zmienne.h"
 
@@ -53,17 +54,15 @@ float Szerokosc(const std::vector<TOdKrawWpis>& lista, float domyslna, float x) 
 }
 
 float Poszerzenie(float x, bool lewe) {
-  float w = 0.0f;
+  double w = 0.0;
   for (int32_t i = 0; i < ZalomyTrasy.Ilosc; ++i) {
     const TZalomTrasy& z = ZalomyTrasy[i];
-    const float p = lewe ? z.PoszL : z.PoszP;
     const float ts = static_cast<float>(z.PikPK1), sc = static_cast<float>(z.PikKK1);
     const float cs = static_cast<float>(z.PikPK2), st = static_cast<float>(z.PikKK2);
-    if (ts < x && x < sc) w = p * (x - ts) / (sc - ts);
-    if (std::fabs(sc - cs) > 0.01f && sc <= x && x <= cs) w = p;
-    if (cs < x && x < st) w = p - p * (x - cs) / (st - cs);
+    geo::PoszerzenieNaKrzywej(x, ts, sc, cs, st, lewe ? z.PoszL : z.PoszP,
+                              std::fabs(sc - cs) > 0.01f, w);
   }
-  return w;
+  return static_cast<float>(w);
 }
 
 }  // namespace
@@ -171,12 +170,7 @@ WynikSpadku TOblRAM::SpadekZRamp(float x) const {
 WynikSpadku TOblRAM::SpadekPoprzeczny(float x) const {
   const WynikSpadku a = SpadekZeSpadkow(x);
   const WynikSpadku b = SpadekZRamp(x);
-  if (b.WRampie) return b;
-  if (a.WRampie) return a;
-  if (a.Odl > 0.0f && b.Odl < 0.0f) return a;
-  if (b.Odl > 0.0f && a.Odl < 0.0f) return b;
-  if (a.Odl < b.Odl) return a;
-  return b;
+  return geo::SpadekZWierszy(b.WRampie, b.Odl, a.WRampie, a.Odl) ? a : b;
 }
 
 float TOblRAM::SzerokoscJezdniL(float x) const {
