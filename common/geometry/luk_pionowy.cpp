@@ -69,4 +69,22 @@ double RzednaNaLuku(const ElementNiwelety& e, double x) {
   return e.Wypukly ? e.RzednaSrodka + s : e.RzednaSrodka - s;
 }
 
+void RzednaOdcinkaXY(double x, double s1, double r1, double s2, double r2, double& rzedna,
+                     bool& poprawna) {
+  const double a = static_cast<float>(s1), b = static_cast<float>(s2);
+  const bool jest1 = r1 > -9999.0, jest2 = r2 > -9999.0;
+  if (jest1 && jest2) {
+    const double h1 = static_cast<float>(r1), h2 = static_cast<float>(r2);
+    rzedna = std::fabs(b - a) < 0.001 ? (h1 + h2) / 2.0 : h1 + (h2 - h1) * (x - a) / (b - a);
+  } else if (std::fabs(x - s1) <= 0.001 && jest1) {
+    rzedna = r1;
+  } else if (std::fabs(x - s2) <= 0.001 && jest2) {
+    rzedna = r2;
+  } else {
+    poprawna = false;
+    if (!jest1) rzedna = r2;
+    if (!jest2) rzedna = r1;
+  }
+}
+
 }  // namespace geo

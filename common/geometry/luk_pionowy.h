@@ -53,4 +53,12 @@ void ObliczLukPionowy(ElementNiwelety& e, double x0, double y0, double x1, doubl
 // Level on the curve of e at station x (the upper circle on a crest, the lower in a sag).
 double RzednaNaLuku(const ElementNiwelety& e, double x);
 
+// Level at x on the segment (s1, r1)-(s2, r2) of an XY profile that brackets x, as both programs
+// answer it: the stations come rounded to single precision; two real levels (above -9999) are
+// interpolated between their single-precision values (the mean when the stations lie within
+// 0.001); with a gap, the real end within 0.001 of x gives its level, else the answer is not
+// valid and carries the level of the real end (of the first end when both are gaps).
+void RzednaOdcinkaXY(double x, double s1, double r1, double s2, double r2, double& rzedna,
+                     bool& poprawna);
+
 }  // namespace geo

@@ -229,22 +229,13 @@ void RzednaNiweletyXYNr(int32_t indeks, WynikRzednej& w, double x) {
     return;
   }
   const float xs = static_cast<float>(x);
+  bool poprawny = w.Poprawny != 0;
   for (int32_t i = 1; i < n; ++i) {
     const float s1 = static_cast<float>(P(i).X), s2 = static_cast<float>(P(i + 1).X);
     if (!(s1 <= xs && xs <= s2)) continue;
-    const float h1 = static_cast<float>(P(i).Y), h2 = static_cast<float>(P(i + 1).Y);
-    const bool jest1 = P(i).Y > -9999.0, jest2 = P(i + 1).Y > -9999.0;
-    if (jest1 && jest2) {
-      w.Rzedna = s2 - s1 == 0.0f ? h1 : h1 + (h2 - h1) * (xs - s1) / (s2 - s1);
-    } else if (jest1 && std::fabs(x - P(i).X) < 0.001) {
-      w.Rzedna = P(i).Y;
-    } else if (jest2 && std::fabs(x - P(i + 1).X) < 0.001) {
-      w.Rzedna = P(i + 1).Y;
-    } else {
-      w.Poprawny = 0;
-      w.Rzedna = jest1 ? P(i).Y : P(i + 1).Y;
-    }
+    geo::RzednaOdcinkaXY(x, P(i).X, P(i).Y, P(i + 1).X, P(i + 1).Y, w.Rzedna, poprawny);
   }
+  w.Poprawny = poprawny ? 1 : 0;
 }
 
 int32_t IndeksElementuNiwelety(double x) {

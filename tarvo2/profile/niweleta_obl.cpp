@@ -432,20 +432,9 @@ void RzednaNiweletyXYNr(int32_t i, WynikRzednej& w, double pik) {
   int32_t j = std::max<int32_t>(0, static_cast<int32_t>(it - pk) - 1);
   for (; j + 1 < n && s(j) <= pik; ++j) {
     if (s(j + 1) < pik) continue;
-    const double r1 = pk[j].Rze, r2 = pk[j + 1].Rze;
-    const bool ok1 = r1 > GranicaPrzerwyXY, ok2 = r2 > GranicaPrzerwyXY;
-    if (ok1 && ok2) {
-      w.Rzedna = niw::Interpolacja(s(j), static_cast<float>(r1), s(j + 1), static_cast<float>(r2),
-                                   pik);
-    } else if (std::fabs(pik - pk[j].Pik) <= 0.001 && ok1) {
-      w.Rzedna = r1;
-    } else if (std::fabs(pik - pk[j + 1].Pik) <= 0.001 && ok2) {
-      w.Rzedna = r2;
-    } else {
-      w.Poprawna = false;
-      if (!ok1) w.Rzedna = r2;
-      if (!ok2) w.Rzedna = r1;
-    }
+    // The segment's rule is shared with Pelago (GranicaPrzerwyXY is its -9999).
+    geo::RzednaOdcinkaXY(pik, pk[j].Pik, pk[j].Rze, pk[j + 1].Pik, pk[j + 1].Rze, w.Rzedna,
+                         w.Poprawna);
   }
 }
 
