@@ -19,6 +19,7 @@
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
 
@@ -133,6 +134,12 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_EQ(form1->windowTitle(), "/d/x.mtp");
     o.Komunikat("z biblioteki");
     EXPECT_EQ(Gora(*form1), "z biblioteki");
+    // the route layer answers the info line: no route, then a route that fails its checks
+    EXPECT_EQ(WarstwyPlanu().Trasa(), "TRASA : Brak danych trasy.");
+    ZalomyDane.assign(1, TZalomDane{});
+    DaneUstawieniaTrasy.IloscZalomow = 1;
+    EXPECT_EQ(WarstwyPlanu().Trasa(), "TRASA : Dane trasy błędne.");
+    ZmienneProg.NowyModel();
     delete form1;
 }
 
