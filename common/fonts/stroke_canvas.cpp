@@ -1,5 +1,8 @@
 #include "common/fonts/stroke_canvas.h"
 
+#include "common/text/numbers.h"
+#include "common/text/cp1250.h"
+
 namespace fonts {
 
 namespace {
@@ -20,6 +23,20 @@ void RysujOdcinki(plat::Canvas& canvas, std::span<const Odcinek> odcinki, const 
 void RysujTekst(plat::Canvas& canvas, const TabelaLiter& table, std::string_view utf8, const UlozenieTekstu& u,
                 const NaPiksel& naPiksel) {
   KreskiTekstu(table, utf8, u, [&](const Odcinek& o) { Rysuj(canvas, o, naPiksel); });
+}
+
+void RysujTekstPoziomyPiksele(plat::Canvas& canvas, const TabelaLiter& table, std::string_view utf8,
+                              int32_t kolumna, int32_t wiersz, double sx, double sy) {
+  const auto T = [](double v) { return txt::ClampTruncToInt(v); };
+  double p = kolumna;
+  for (unsigned char z : txt::Utf8ToCp1250(utf8)) {
+    const LiteraWektorowa& g = table[z];
+    for (int32_t k = 0; k < g.LiczbaKresek(); ++k) {
+      canvas.MoveTo(T(p + g.x1[k] * sx), T(wiersz - (g.y1[k] - kLiniaBazowa) * sy));
+      canvas.LineTo(T(p + g.x2[k] * sx), T(wiersz - (g.y2[k] - kLiniaBazowa) * sy));
+    }
+    p += T(sx * g.width) + T(sx);
+  }
 }
 
 }  // namespace fonts

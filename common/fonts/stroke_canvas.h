@@ -21,4 +21,11 @@ void RysujOdcinki(plat::Canvas& canvas, std::span<const Odcinek> odcinki, const 
 void RysujTekst(plat::Canvas& canvas, const TabelaLiter& table, std::string_view utf8, const UlozenieTekstu& u,
                 const NaPiksel& naPiksel);
 
+// A horizontal text in pixels, as both programs write their plan texts: from column `kolumna`
+// on the base-line row `wiersz`, glyph point (gx, gy) at (trunc(p + sx gx), trunc(wiersz -
+// sy (gy - kLiniaBazowa))) (clamped to the int range); after each glyph p advances by
+// trunc(sx width) + trunc(sx), one extra design unit.
+void RysujTekstPoziomyPiksele(plat::Canvas& canvas, const TabelaLiter& table, std::string_view utf8,
+                              int32_t kolumna, int32_t wiersz, double sx, double sy);
+
 }  // namespace fonts

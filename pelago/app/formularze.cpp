@@ -10,6 +10,7 @@
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_wprowadz.h"
 #include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/trasa_rysuj.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 
@@ -75,6 +76,13 @@ void PolaczOkno(TForm1& f)
     o.Tytul = [&f] { return f.windowTitle().toStdString(); };
     o.UstawPrzyciskiWarstw = [&f] { f.UstawPrzyciskiWarstw(); };
     o.DodajOstatniPlik = [&f](const std::string& p) { f.DodajOstatniPlik(p); };
+
+    // the route on the plan: its layers, and the message for the info line
+    WarstwyPlanu().Trasa = [] {
+        std::string komunikat;
+        RysujTrase(komunikat);
+        return komunikat;
+    };
 
     // what the model-state operations ask of the window
     PortyZmiennych& z = PortyZm();

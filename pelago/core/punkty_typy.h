@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/luk_pionowy.h"
 #include "pelago/core/generatory_typy.h"
 #include "pelago/core/nmt_typy.h"
 
@@ -120,7 +121,8 @@ struct TPrzypisaniePolowki {
   bool operator==(const TPrzypisaniePolowki&) const = default;
 };
 
-// A profile vertex of the XYRO kind: station, level, vertical-curve radius.
+// A profile vertex: station (X), level (Y), vertical-curve radius and description (at most 100
+// characters). XY profiles use X and Y only; a level of -9999 or less is a gap.
 struct TWierzcholekXYRO {
   double X = 0.0;
   double Y = 0.0;
@@ -130,8 +132,17 @@ struct TWierzcholekXYRO {
   bool operator==(const TWierzcholekXYRO&) const = default;
 };
 
-// A profile given by vertices with vertical curves; the profile code adds the elements.
+// The element of a profile vertex, shared with Tarvo2.
+using ElementNiwelety = geo::ElementNiwelety;
+
+// A profile given by vertices with vertical curves (at most 301). Vertex k (counted from 1) is
+// Punkty[k - 1]; element k (from 0) belongs to vertex k + 1. The range holds 0.01 / -0.01 while
+// the profile has no vertices.
 struct NiweletaXYRO {
+  double PikKoncowy = -0.01;
+  double RzednaMax = 0.0;
+  double PikPoczatkowy = 0.01;
+  double RzednaMin = 0.0;
   std::string Nazwa;
   int32_t IloscPunktow = 0;  // at most 301
   std::vector<TWierzcholekXYRO> Punkty;
@@ -142,14 +153,23 @@ struct NiweletaXYRO {
   int32_t Kolor2 = 0x808080;
   std::array<uint8_t, 4> Przelaczniki{1, 1, 1, 1};
   double Grubosc = 0.2;
+  // Computed, not stored: the state of the last computation and the elements.
+  uint8_t Poprawna = 0;
+  std::string OpisBledu;
+  std::vector<ElementNiwelety> Elementy;
 
   bool operator==(const NiweletaXYRO&) const = default;
 };
 
-// A profile given by plain points.
+// A profile given by plain points (at most 300), point k (from 1) is Punkty[k - 1].
 struct NiweletaXY {
+  double PikKoncowy = -0.01;
+  double RzednaMax = 0.0;
+  double PikPoczatkowy = 0.01;
+  double RzednaMin = 0.0;
   std::string Nazwa;
   int32_t IloscPunktow = 0;  // at most 300
+  uint8_t Flaga = 0;
   std::vector<TWierzcholekXYRO> Punkty;
   int32_t Kolor = 255;
   std::array<uint8_t, 4> Przelaczniki{1, 1, 1, 1};
@@ -158,17 +178,27 @@ struct NiweletaXY {
   bool operator==(const NiweletaXY&) const = default;
 };
 
+// The answer of a level query on a profile.
+struct WynikRzednej {
+  uint8_t Poprawny = 0;
+  double Pik = 0.0;
+  double Rzedna = 0.0;
+};
+
 // A point of a line sampled along a profile: chainage and level.
 struct TPunktPikRze {
   double Pik = 0.0;
   double Rze = 0.0;
 };
 
-// A label of the profile preview.
+// A label of the profile preview: its preview x, its value (a station reduced into its hundred
+// metres, or a level) and the position the placement gives it.
 struct TEtykietaPodgladu {
-  double X = 0.0;
-  double Y = 0.0;
-  std::string Tekst;
+  float X = 0.0f;
+  float Wartosc = 0.0f;
+  float Polozenie = 0.0f;
+
+  bool operator==(const TEtykietaPodgladu&) const = default;
 };
 
 // A slope strip of the design surface: inner and outer points on two sections.

@@ -8,6 +8,8 @@
 
 #include "pelago/core/funkcje.h"
 #include "pelago/core/klotka.h"
+#include "pelago/core/niweleta_obl.h"
+#include "pelago/core/ram_obl.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
@@ -20,13 +22,22 @@ namespace {
 
 PortyTrasy Domyslne() {
   PortyTrasy p;
-  p.KrawedzieIRampy = [] {};
-  p.RzednaNiwelety = [](float) { return 0.0f; };
-  p.SpadekPoprzeczny = [](float, float& l, float& r) { l = r = 0.0f; };
-  p.SzerokoscJezdniL = [](float) { return 0.0f; };
-  p.SzerokoscJezdniP = [](float) { return 0.0f; };
-  p.PoszerzenieLNaPik = [](float) { return 0.0f; };
-  p.PoszerzeniePNaPik = [](float) { return 0.0f; };
+  // The carriageway and the profile of this library answer by default.
+  p.KrawedzieIRampy = [] { OblRAM.KrawedzieIRampy(); };
+  p.RzednaNiwelety = [](float pik) {
+    WynikRzednej w;
+    RzednaNiweletyNazwa(wlGen.Tekst, w, pik);
+    return static_cast<float>(w.Rzedna);
+  };
+  p.SpadekPoprzeczny = [](float pik, float& l, float& r) {
+    const WynikSpadku w = OblRAM.SpadekPoprzeczny(pik);
+    l = w.SpL;
+    r = w.SpP;
+  };
+  p.SzerokoscJezdniL = [](float pik) { return OblRAM.SzerokoscJezdniL(pik); };
+  p.SzerokoscJezdniP = [](float pik) { return OblRAM.SzerokoscJezdniP(pik); };
+  p.PoszerzenieLNaPik = [](float pik) { return OblRAM.PoszerzenieLNaPik(pik); };
+  p.PoszerzeniePNaPik = [](float pik) { return OblRAM.PoszerzeniePNaPik(pik); };
   p.WyczyscOpis = [] {};
   p.PokazOpis = [] {};
   return p;

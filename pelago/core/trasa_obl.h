@@ -21,8 +21,8 @@
 
 namespace pelago {
 
-// What the route asks of the profiles, cross-falls, ramps and edges. The defaults do nothing
-// (levels, cross-falls and widths 0); those computations install theirs.
+// What the route asks of the profiles, cross-falls, ramps and edges. The defaults are this
+// library's own (the profile named in wlGen, TOblRAM); tests may replace them.
 struct PortyTrasy {
   // The edge lines and the ramps of a route that passed its checks (the last step before the
   // route becomes valid).

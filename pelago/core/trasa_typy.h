@@ -147,34 +147,59 @@ struct TOdKrawWpis {
   bool operator==(const TOdKrawWpis&) const = default;
 };
 
-// A cross-fall row: chainage and the left and right cross-falls in per cent.
+// A cross-fall row: the left and right cross-falls (per cent, positive falling to the left) in
+// force from its chainage to the next row's. A row with the ramp flag ends a user ramp that starts
+// at the previous row; plain rows have the four length fields 0.
 struct TSpadkiWiersz {
+  uint8_t Rampa = 0;
   float Pik = 0.0f;
   float SpL = 0.0f;
   float SpP = 0.0f;
-  // The ramp of the row: ramp-row flag, longest and shortest admissible length, the length
-  // used and the length requested (-1 none).
-  uint8_t Rampa = 0;
-  float LMax = 0.0f, LMin = 0.0f, LUzyta = 0.0f, LZadana = -1.0f;
+  float Lmax = 0.0f;       // longest admissible ramp length
+  float Lmin = 0.0f;       // shortest admissible ramp length
+  float L = 0.0f;          // the length used
+  float LZadana = 0.0f;    // the length asked for, -1 automatic
 
   bool operator==(const TSpadkiWiersz&) const = default;
 };
 
-// A ramp between two chainages.
+// The superelevation ramp of one route vertex: approach RS1 (start), RR1 (phase change), RK1
+// (= arc start); exit RS2 (= arc end), RR2, RK2. Lengths in metres, falls in per cent, rises in
+// centimetres.
 struct TRampa {
-  float PikPocz = 0.0f;
-  float PikKon = 0.0f;
-  float SpL1 = 0.0f, SpL2 = 0.0f;
-  float SpP1 = 0.0f, SpP2 = 0.0f;
+  uint8_t JestRampa = 0;   // the arc is superelevated (|arc fall| > 1.99)
+  float SzerL = 0.0f, SzerP = 0.0f;
+  float SpL1 = 0.0f, SpP1 = 0.0f;  // approach falls
+  float SpLuk = 0.0f;              // arc fall, negative on a clockwise curve
+  float SpL2 = 0.0f, SpP2 = 0.0f;  // exit falls
+  float Rezerwa = 0.0f;
+  float LminP1 = 0.0f, LmaxP1 = 0.0f, LminP2 = 0.0f, LmaxP2 = 0.0f;
+  float PrzyrostP1 = 0.0f, PrzyrostP2 = 0.0f;
+  float LminL1 = 0.0f, LmaxL1 = 0.0f, LminL2 = 0.0f, LmaxL2 = 0.0f;
+  float PrzyrostL1 = 0.0f, PrzyrostL2 = 0.0f;
+  float iDop = 0.0f;               // allowed relative slope of an edge
+  float iMinL = 0.0f, iMinP = 0.0f;
+  float L1 = 0.0f, L2 = 0.0f;
+  float iR11 = 0.0f, iR12 = 0.0f, iR21 = 0.0f, iR22 = 0.0f;
+  uint8_t Ok1 = 0, Ok2 = 0;
+  float RS1 = 0.0f, RR1 = 0.0f, RK1 = 0.0f;
+  float RS2 = 0.0f, RR2 = 0.0f, RK2 = 0.0f;
 
   bool operator==(const TRampa&) const = default;
 };
 
-// A kerb edge at a vertex of the edge line.
-struct TKrawedzZalomu {
-  double X = 0.0;
-  double Y = 0.0;
-  double R = 0.0;
+// The answer of a cross-fall query. Znacznik: -99 from the rows, -100 from the ramps. Odl: the
+// chainage minus where the governing definition begins, or a phase: -100 nothing applies, -20
+// inside a user ramp, -1 approach, -10 arc, -2 exit.
+struct WynikSpadku {
+  uint8_t WRampie = 0;
+  float Pik = 0.0f;
+  float SpL = 0.0f;
+  float SpP = 0.0f;
+  float Nieustawione = 0.0f;
+  float Znacznik = 0.0f;
+  float Odl = 0.0f;
+  float Indeks = 0.0f;
 };
 
 // A straight piece of a kerb line for drawing.
@@ -202,6 +227,22 @@ struct TLukStyczny {
   double R = 0.0;
   double KatPoczatkowy = 0.0, KatKoncowy = 0.0;
   uint8_t ZwrotPrawy = 0;
+};
+
+// The edge of one side at one route vertex: the axis arc moved sideways (a middle vertex) or the
+// rounding of the end piece (first and last vertex), where the edge enters and leaves the curve,
+// and the corrections of the transitions. Without an arc at a middle vertex only Luk.R is set, 0.
+struct TKrawedzZalomu {
+  double X = 0.0;
+  double Y = 0.0;
+  uint8_t JestLuk = 0;
+  TLukStyczny Luk;
+  uint8_t JestKlotoida = 0;
+  float A1 = 0.0f, A2 = 0.0f;
+  TPunktXY PunktWej;
+  float PrzesWejX = 0.0f, PrzesWejY = 0.0f;
+  TPunktXY PunktWyj;
+  float PrzesWyjX = 0.0f, PrzesWyjY = 0.0f;
 };
 
 // An element of the auxiliary route: the vertex, the total length (last element only), the

@@ -81,8 +81,17 @@ void PrzesunPochodne(double dx, double dy) {
   for (TZalomTrasy& z : ZalomyTrasy) Przesun(z.X, z.Y, dx, dy);
   for (TPikTrasy& p : PikiTrasy) Przesun(p.X, p.Y, dx, dy);
   for (TPikTrasy& p : PikiTrasyRob) Przesun(p.X, p.Y, dx, dy);
-  for (TKrawedzZalomu& k : KrawedzL) Przesun(k.X, k.Y, dx, dy);
-  for (TKrawedzZalomu& k : KrawedzP) Przesun(k.X, k.Y, dx, dy);
+  for (auto* kr : {&KrawedzL, &KrawedzP}) {
+    for (TKrawedzZalomu& k : *kr) {
+      Przesun(k.X, k.Y, dx, dy);
+      Przesun(k.PunktWej.X, k.PunktWej.Y, dx, dy);
+      Przesun(k.PunktWyj.X, k.PunktWyj.Y, dx, dy);
+      for (TPunktXY* p : {&k.Luk.PunktPLK, &k.Luk.PunktKLK, &k.Luk.PunktSLK}) {
+        Przesun(p->X, p->Y, dx, dy);
+      }
+      Przesun(k.Luk.XS, k.Luk.YS, dx, dy);
+    }
+  }
   for (TOdcinekKrawedzi& o : OdcinkiKrawedzi) {
     Przesun(o.X1, o.Y1, dx, dy);
     Przesun(o.X2, o.Y2, dx, dy);

@@ -427,7 +427,7 @@ extern TLista<NiweletaXY> NiweletyXY;
 extern NiweletaXY NiweletaXYBiezaca;
 extern int32_t NrNiweletyXY;
 extern TLista<float> PikiPodzialu;          // stations of the current profile subdivision
-extern std::vector<TEtykietaPodgladu> EtykietyPodgladu1, EtykietyPodgladu2;
+extern std::vector<TEtykietaPodgladu> EtykietyPodgladu1, EtykietyPodgladu2;  // stations, levels
 extern TLista<TPunktPikRze> LiniaTerenuNiw; // terrain line sampled along a profile
 extern TLista<TPunktTerenuNiwelety> TerenNiwelety;       // terrain line along an axis
 extern TLista<TPunktTerenuNiwelety> TerenNiweletyElim;   // its eliminated points

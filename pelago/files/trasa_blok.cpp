@@ -59,10 +59,10 @@ void CzytajSpadki(CzytnikNMT& c) {
     s.SpL = static_cast<float>(p.Y);
     s.SpP = static_cast<float>(p.Z);
     p = c.Punkt3D();
-    s.LMax = static_cast<float>(p.X);
-    s.LMin = static_cast<float>(p.Y);
+    s.Lmax = static_cast<float>(p.X);
+    s.Lmin = static_cast<float>(p.Y);
     p = c.Punkt3D();
-    s.LUzyta = static_cast<float>(p.X);
+    s.L = static_cast<float>(p.X);
     s.LZadana = static_cast<float>(p.Y);
     s.Rampa = c.Logiczna() ? 1 : 0;
   }
@@ -102,8 +102,8 @@ void ZapiszBlokTrasy(PisarzLinii& w) {
   w.ZapiszLinie(std::to_string(Spadki.size()));
   for (const auto& s : Spadki) {
     w.ZapiszLinie(R(s.Pik) + ";" + F6(s.SpL) + ";" + F6(s.SpP));
-    w.ZapiszLinie(F6(s.LMax) + ";" + F6(s.LMin));
-    w.ZapiszLinie(F6(s.LUzyta) + ";" + F6(s.LZadana));
+    w.ZapiszLinie(F6(s.Lmax) + ";" + F6(s.Lmin));
+    w.ZapiszLinie(F6(s.L) + ";" + F6(s.LZadana));
     w.ZapiszTN(s.Rampa != 0);
   }
   w.ZapiszPusta();

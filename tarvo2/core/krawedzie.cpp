@@ -2,6 +2,7 @@
 // lines along the straights.
 #include <cmath>
 
+#include "common/geometry/jezdnia.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
 #include "tarvo2/core/krawedzie_luk.h"
@@ -153,7 +154,7 @@ void TOblRAM::KrawedzZalomu(const TZalomTrasy& z, TKrawedzZalomu& k, double szer
 
 void TOblRAM::LukKrawedzi(const TZalomTrasy& z, TLukZalomu& luk, double e) const {
   const double R = z.R;
-  const double nowyR = z.ZakretWPrawo != 0 ? R - e : R + e;
+  const double nowyR = geo::PromienOdsuniety(R, z.ZakretWPrawo != 0, e);
   const double skala = R != 0.0 ? nowyR / R : 0.0;
   luk.Etykieta = z.Etykieta;
   luk.Kwadrant = z.Kwadrant;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/luk_pionowy.h"
 #include "common/platform/color.h"
 
 namespace tarvo2 {
@@ -59,27 +60,8 @@ struct PunktNiwelety {
 };
 
 // One computed vertex of a grade line.
-struct ElementNiwelety {
-  double Pik = 0.0;
-  double Rzedna = 0.0;
-  double PikKLK = 0.0;     // curve end (the vertex when there is no curve)
-  double RzednaKLK = 0.0;
-  double PikPLK = 0.0;     // curve start (the vertex when there is no curve)
-  double RzednaPLK = 0.0;
-  float AzymutPLK = 0.0f;  // direction of PLK seen from the centre, radians
-  float AzymutKLK = 0.0f;
-  bool JestLuk = false;
-  bool BladLuku = false;   // radius between equal grades, or overlapping curves
-  float Spadek = 0.0f;     // percent, tangent that ends at this vertex
-  float R = 0.0f;          // 0 = no curve
-  bool Wypukly = false;    // crest
-  bool Wklesly = false;    // sag
-  bool Ekstremum = false;  // grade changes sign inside the curve
-  double PikSrodka = 0.0;  // centre of the circle
-  double RzednaSrodka = 0.0;
-  double T = 0.0;          // tangent length
-  double B = 0.0;          // external distance
-};
+// The element at one vertex: the record both programs share (common/geometry/luk_pionowy.h).
+using ElementNiwelety = geo::ElementNiwelety;
 
 // Settings and state of one line (two globals: wlNiw main grade line, wlTer terrain line).
 struct WlasnosciNiwelety {

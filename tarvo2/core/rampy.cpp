@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/geometry/jezdnia.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
 
@@ -14,12 +15,7 @@ namespace tarvo2 {
 
 namespace {
 
-float PochylenieDop(float V) {
-  if (V >= 99.0f) return 0.009f;
-  if (V >= 79.0f) return 0.01f;
-  if (V >= 59.0f) return 0.016f;
-  return 0.02f;
-}
+float PochylenieDop(float V) { return geo::PochylenieDopuszczalne(V); }
 
 float ZnakJak(double v, double wzor) { return static_cast<float>(wzor < 0.0 ? -v : v); }
 
@@ -230,13 +226,7 @@ TSpadkiWiersz TOblRAM::SpadekZRampNaPik(float pik) const {
 TSpadkiWiersz TOblRAM::SpadekPoprzeczny(float pik) const {
   const TSpadkiWiersz r = SpadekZRampNaPik(pik);
   const TSpadkiWiersz s = SpadekZeSpadkowNaPik(pik);
-  if (r.Przejscie == 1) return r;
-  if (s.Przejscie == 1) return s;
-  const float pR = r.L;
-  const float pS = s.L;
-  if (pS > 0.0f && pR < 0.0f) return s;
-  if (pR > 0.0f && pS < 0.0f) return r;
-  return pS < pR ? s : r;
+  return geo::SpadekZWierszy(r.Przejscie == 1, r.L, s.Przejscie == 1, s.L) ? s : r;
 }
 
 void TOblRAM::RampaZalomu(const TZalomTrasy& z, TRampa& r, float wL, float wR, float eL,

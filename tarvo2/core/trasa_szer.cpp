@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/jezdnia.h"
 #include "tarvo2/core/trasa_szer.h"
 #include "tarvo2/core/trasa_zapytania_indeks.h"
 
@@ -44,25 +45,14 @@ float PoszerzenieNaPik(float pik, bool lewe) {
   double w = 0.0;
   for (size_t i = od; i < do_; ++i) {
     const TZalomTrasy& z = ZalomyTrasy[i];
-    const double p = lewe ? z.PoszerzenieL : z.PoszerzenieP;
-    if (z.PikPK1 < s && s < z.PikKK1) {
-      w = p * (s - z.PikPK1) / (static_cast<double>(z.PikKK1) - z.PikPK1);
-    } else if (z.PikKK1 <= s && s <= z.PikPK2) {
-      if (z.DlugoscLuku > 0.01) w = p;
-    } else if (z.PikPK2 < s && s < z.PikKK2) {
-      w = p - p * (s - z.PikPK2) / (static_cast<double>(z.PikKK2) - z.PikPK2);
-    }
+    geo::PoszerzenieNaKrzywej(s, z.PikPK1, z.PikKK1, z.PikPK2, z.PikKK2,
+                              lewe ? z.PoszerzenieL : z.PoszerzenieP, z.DlugoscLuku > 0.01, w);
   }
   return static_cast<float>(w);
 }
 
-// iDop, the admissible relative slope of a ramp edge, by the design speed.
-float DopuszczalnePochylenie(float V) {
-  if (V >= 99.0f) return 0.009f;
-  if (V >= 79.0f) return 0.01f;
-  if (V >= 59.0f) return 0.016f;
-  return 0.02f;
-}
+// iDop, the admissible relative slope of a ramp edge, by the design speed (shared with Pelago).
+float DopuszczalnePochylenie(float V) { return geo::PochylenieDopuszczalne(V); }
 
 }  // namespace
 

@@ -20,25 +20,6 @@ double Odleglosc(double x1, double y1, double x2, double y2) {
   return std::hypot(x2 - x1, y2 - y1);
 }
 
-void ProstaPrzez2Punkty(double& k, double& b, double x1, double y1, double x2, double y2) {
-  k = (y1 - y2) / (x1 - x2);
-  b = y1 - k * x1;
-}
-
-void SrodekLukuStycznego(double& xc, double& yc, double k1, double k2, double b1, double b2,
-                         double R, bool ponizej) {
-  const double s = ponizej ? -1.0 : 1.0;
-  const double b1p = b1 + s * R * std::sqrt(1.0 + k1 * k1);
-  const double b2p = b2 + s * R * std::sqrt(1.0 + k2 * k2);
-  xc = (b1p - b2p) / (k2 - k1);
-  yc = k1 * xc + b1p;
-}
-
-void RzutPunktuNaProsta(double& x, double& y, double k, double b, double px, double py) {
-  x = (px + k * py - k * b) / (k * k + 1.0);
-  y = k * x + b;
-}
-
 double KatProstej(double x1, double y1, double x2, double y2) {
   const double pi = std::numbers::pi;
   const double d1 = x2 - x1;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "common/geometry/luk_pionowy.h"
+
 namespace tarvo2::niw {
 
 // Grade in percent from (x1, y1) to (x2, y2), computed from values rounded to single precision;
@@ -19,16 +21,10 @@ double Interpolacja(double x1, double y1, double x2, double y2, double x);
 
 double Odleglosc(double x1, double y1, double x2, double y2);
 
-// Line y = k*x + b through two points of different stations.
-void ProstaPrzez2Punkty(double& k, double& b, double x1, double y1, double x2, double y2);
-
-// Centre of the circle of radius R tangent to y = k1 x + b1 and y = k2 x + b2: below both lines
-// (Ponizej: crest) or above both (sag).
-void SrodekLukuStycznego(double& xc, double& yc, double k1, double k2, double b1, double b2,
-                         double R, bool ponizej);
-
-// Foot of the perpendicular from (px, py) to y = k x + b.
-void RzutPunktuNaProsta(double& x, double& y, double k, double b, double px, double py);
+// The line helpers of the vertical curve are shared with Pelago.
+using geo::ProstaPrzez2Punkty;
+using geo::RzutPunktuNaProsta;
+using geo::SrodekLukuStycznego;
 
 // Direction of (x2, y2) seen from (x1, y1), from rising level towards rising station, [0, 2pi).
 double KatProstej(double x1, double y1, double x2, double y2);

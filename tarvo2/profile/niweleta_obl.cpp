@@ -195,38 +195,9 @@ std::string OpisElementu(const ElementNiwelety* e, int32_t n, double x) {
 
 void ObliczLukPionowy(ElementNiwelety& e, double x0, double y0, double x1, double y1, double x2,
                       double y2, double R) {
-  e.Pik = x1;
-  e.Rzedna = y1;
-  e.R = static_cast<float>(R);
-  e.Wypukly = e.Wklesly = e.Ekstremum = false;
-  const float g1 = niw::SpadekProcentD(x0, y0, x1, y1);
-  const float g2 = niw::SpadekProcentD(x1, y1, x2, y2);
-  if (g1 > g2) e.Wypukly = true;
-  else e.Wklesly = true;
-  e.Spadek = g1;
-  if (R == 0.0) {
-    e.JestLuk = false;
-    e.PikPLK = e.PikKLK = x1;
-    e.RzednaPLK = e.RzednaKLK = y1;
-    return;
-  }
-  e.JestLuk = true;
-  e.Ekstremum = (g1 > 0 && g2 < 0) || (g1 < 0 && g2 > 0);
-  double k1, b1, k2, b2;
-  niw::ProstaPrzez2Punkty(k1, b1, x0, y0, x1, y1);
-  niw::ProstaPrzez2Punkty(k2, b2, x1, y1, x2, y2);
-  double xc, yc;
-  niw::SrodekLukuStycznego(xc, yc, k1, k2, b1, b2, R, e.Wypukly);
-  e.PikSrodka = xc;
-  e.RzednaSrodka = yc;
-  niw::RzutPunktuNaProsta(e.PikPLK, e.RzednaPLK, k1, b1, xc, yc);
-  niw::RzutPunktuNaProsta(e.PikKLK, e.RzednaKLK, k2, b2, xc, yc);
-  e.AzymutPLK = static_cast<float>(niw::KatProstej(xc, yc, e.PikPLK, e.RzednaPLK));
-  e.AzymutKLK = static_cast<float>(niw::KatProstej(xc, yc, e.PikKLK, e.RzednaKLK));
-  e.T = (niw::Odleglosc(x1, y1, e.PikKLK, e.RzednaKLK) +
-         niw::Odleglosc(x1, y1, e.PikPLK, e.RzednaPLK)) /
-        2.0;
-  e.B = niw::Odleglosc(x1, y1, xc, yc) - R;
+  // Tarvo2 takes both grades from the points rounded to single precision.
+  geo::ObliczLukPionowy(e, x0, y0, x1, y1, x2, y2, R, niw::SpadekProcentD(x0, y0, x1, y1),
+                        niw::SpadekProcentD(x1, y1, x2, y2));
 }
 
 double TekstNaLiczbeNiw(const std::string& s) { return txt::StrToFloatDef(s, 0.0); }
@@ -461,20 +432,9 @@ void RzednaNiweletyXYNr(int32_t i, WynikRzednej& w, double pik) {
   int32_t j = std::max<int32_t>(0, static_cast<int32_t>(it - pk) - 1);
   for (; j + 1 < n && s(j) <= pik; ++j) {
     if (s(j + 1) < pik) continue;
-    const double r1 = pk[j].Rze, r2 = pk[j + 1].Rze;
-    const bool ok1 = r1 > GranicaPrzerwyXY, ok2 = r2 > GranicaPrzerwyXY;
-    if (ok1 && ok2) {
-      w.Rzedna = niw::Interpolacja(s(j), static_cast<float>(r1), s(j + 1), static_cast<float>(r2),
-                                   pik);
-    } else if (std::fabs(pik - pk[j].Pik) <= 0.001 && ok1) {
-      w.Rzedna = r1;
-    } else if (std::fabs(pik - pk[j + 1].Pik) <= 0.001 && ok2) {
-      w.Rzedna = r2;
-    } else {
-      w.Poprawna = false;
-      if (!ok1) w.Rzedna = r2;
-      if (!ok2) w.Rzedna = r1;
-    }
+    // The segment's rule is shared with Pelago (GranicaPrzerwyXY is its -9999).
+    geo::RzednaOdcinkaXY(pik, pk[j].Pik, pk[j].Rze, pk[j + 1].Pik, pk[j + 1].Rze, w.Rzedna,
+                         w.Poprawna);
   }
 }
 

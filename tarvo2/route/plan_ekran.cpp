@@ -4,7 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "common/fonts/stroke_canvas.h"
 #include "common/fonts/stroke_text.h"
+#include "common/platform/widok.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
@@ -104,21 +106,21 @@ void ZoomWszystkoT(int32_t szerokosc, int32_t wysokosc) {
 
 // ---- transforms --------------------------------------------------------------------------
 
-int32_t TEkranT::EkranXT(double x) const {
-  return Obetnij((x - SrodekEkranuXT) * 1000.0 / SkalaEkranuT + PolowaSzerokosciEkranu);
+// The plan transform both programs share (common/platform/widok.h).
+namespace {
+plat::Przeksztalcenie PrzeksztalcenieT() {
+  return {{SkalaEkranuT, SrodekEkranuXT, SrodekEkranuYT}, PolowaSzerokosciEkranu,
+          PolowaWysokosciEkranu};
 }
+}  // namespace
 
-int32_t TEkranT::EkranYT(double y) const {
-  return Obetnij(PolowaWysokosciEkranu - (y - SrodekEkranuYT) * 1000.0 / SkalaEkranuT);
-}
+int32_t TEkranT::EkranXT(double x) const { return PrzeksztalcenieT().Kolumna(x); }
 
-double TEkranT::EkranNaXT(int32_t kolumna) const {
-  return (kolumna - PolowaSzerokosciEkranu) * SkalaEkranuT / 1000.0 + SrodekEkranuXT;
-}
+int32_t TEkranT::EkranYT(double y) const { return PrzeksztalcenieT().Wiersz(y); }
 
-double TEkranT::EkranNaYT(int32_t wiersz) const {
-  return (PolowaWysokosciEkranu - wiersz) * SkalaEkranuT / 1000.0 + SrodekEkranuYT;
-}
+double TEkranT::EkranNaXT(int32_t kolumna) const { return PrzeksztalcenieT().X(kolumna); }
+
+double TEkranT::EkranNaYT(int32_t wiersz) const { return PrzeksztalcenieT().Y(wiersz); }
 
 void TEkranT::PikNaEkranT(double pik, int32_t& kolumna, int32_t& wiersz) const {
   TPunktXY p = OblTrasa.PunktTrasyNaPik(pik);
@@ -189,16 +191,9 @@ void TEkranT::RysujTekstPoziomyT(std::string_view tekst, double x, double y, flo
   if (!PlotnoT || !CzcionkaT) return;
   const int32_t c = EkranXT(x), r = EkranYT(y);
   if (!(c > -1 && c < SzerokoscEkranuT)) return;
-  const double sx = szerokosc / 50.0, sy = wysokosc / 50.0;
-  double p = c;
-  for (unsigned char z : txt::Utf8ToCp1250(tekst)) {
-    const fonts::LiteraWektorowa& g = (*CzcionkaT)[z];
-    for (int32_t k = 0; k < g.LiczbaKresek(); ++k) {
-      PlotnoT->MoveTo(Obetnij(p + g.x1[k] * sx), Obetnij(r - (g.y1[k] - kLiniaBazowa) * sy));
-      PlotnoT->LineTo(Obetnij(p + g.x2[k] * sx), Obetnij(r - (g.y2[k] - kLiniaBazowa) * sy));
-    }
-    p += Obetnij(sx * g.width) + Obetnij(sx);
-  }
+  // The stroke loop is shared with Pelago; Tarvo2 clips on the column only.
+  fonts::RysujTekstPoziomyPiksele(*PlotnoT, *CzcionkaT, tekst, c, r, szerokosc / 50.0,
+                                  wysokosc / 50.0);
 }
 
 void TEkranT::RysujTekstT(std::string_view tekst, double x, double y, float szerokosc,

@@ -35,6 +35,7 @@
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/files/model_plik.h"
@@ -151,6 +152,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty);
     EXPECT_FALSE(g.Centra || g.Linie || g.Luki || g.Ronda);
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
+    EXPECT_TRUE(DXFEkranu().ZapisDXF);
+    EXPECT_TRUE(WarstwyPlanu().Trasa);
     const PortyZmiennych& z = PortyZm();
     EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
                 z.KomunikatLog && z.DodajOpis && z.PytanieTakNie);
@@ -172,6 +175,12 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_EQ(form1->windowTitle(), "/d/x.mtp");
     o.Komunikat("z biblioteki");
     EXPECT_EQ(Gora(*form1), "z biblioteki");
+    // the route layer answers the info line: no route, then a route that fails its checks
+    EXPECT_EQ(WarstwyPlanu().Trasa(), "TRASA : Brak danych trasy.");
+    ZalomyDane.assign(1, TZalomDane{});
+    DaneUstawieniaTrasy.IloscZalomow = 1;
+    EXPECT_EQ(WarstwyPlanu().Trasa(), "TRASA : Dane trasy błędne.");
+    ZmienneProg.NowyModel();
     delete form1;
 }
 

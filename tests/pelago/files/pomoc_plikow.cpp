@@ -69,9 +69,9 @@ void PelnyModel(double ox, double oy) {
   s.Pik = 100.0f;
   s.SpL = 2.0f;
   s.SpP = -2.0f;
-  s.LMax = 80.0f;
-  s.LMin = 20.0f;
-  s.LUzyta = 40.0f;
+  s.Lmax = 80.0f;
+  s.Lmin = 20.0f;
+  s.L = 40.0f;
   s.LZadana = -1.0f;
   s.Rampa = 1;
   Spadki = {s};

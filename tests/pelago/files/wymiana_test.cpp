@@ -54,9 +54,9 @@ void ModelEksportu() {
   s.Pik = 120.0f;
   s.SpL = 2.0f;
   s.SpP = -2.0f;
-  s.LMax = 60.0f;
-  s.LMin = 20.0f;
-  s.LUzyta = 30.0f;
+  s.Lmax = 60.0f;
+  s.Lmin = 20.0f;
+  s.L = 30.0f;
   s.Rampa = 1;
   Spadki = {s};
   TabPdk.Oproznij();
@@ -279,7 +279,7 @@ TEST_F(Wymiana, Tarvo2CzytaEksportIOdwrotnie) {
   }
   EXPECT_EQ(OdKrawL.size(), 1u);
   ASSERT_EQ(Spadki.size(), 1u);
-  EXPECT_FLOAT_EQ(Spadki[0].LUzyta, 30.0f);
+  EXPECT_FLOAT_EQ(Spadki[0].L, 30.0f);
   EXPECT_EQ(TabPdk.Ilosc, 1);
 
   ASSERT_TRUE(WczytajGNiwTVR(t, "NiwZ_z_tarvo2", m)) << m;
