@@ -7,7 +7,11 @@
 #pragma once
 
 #include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <stdexcept>
 #include <functional>
 #include <string>
 #include <utility>
@@ -47,8 +51,125 @@ struct WierszParametru {
   std::string Dlugosc;
   std::string Spadek;
   std::string Warstwa;
+  bool operator==(const WierszParametru&) const = default;
 };
-using WierszeParametrow = std::array<WierszParametru, MaxWierszyPolowki>;
+
+// The rows of a template: MaxWierszyPolowki rows, used as an array of that size. Rows are kept
+// only up to the last one written, so that a section whose templates fill a few rows takes a
+// few rows of memory (thousands of sections are read and moved at once); a row never written
+// reads as empty. Once a row is written the room for all rows is reserved, so a reference to a
+// row stays valid while others are written.
+class WierszeParametrow {
+ public:
+  using value_type = WierszParametru;
+  using size_type = size_t;
+  using difference_type = std::ptrdiff_t;
+  using reference = WierszParametru&;
+  using const_reference = const WierszParametru&;
+  using iterator = WierszParametru*;
+
+  class const_iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = WierszParametru;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const WierszParametru*;
+    using reference = const WierszParametru&;
+    const_iterator() = default;
+    const_iterator(const WierszeParametrow* w, size_t i) : w_(w), i_(i) {}
+    reference operator*() const { return (*w_)[i_]; }
+    pointer operator->() const { return &(*w_)[i_]; }
+    reference operator[](difference_type n) const { return (*w_)[i_ + static_cast<size_t>(n)]; }
+    const_iterator& operator++() { ++i_; return *this; }
+    const_iterator operator++(int) { const_iterator t = *this; ++i_; return t; }
+    const_iterator& operator--() { --i_; return *this; }
+    const_iterator operator--(int) { const_iterator t = *this; --i_; return t; }
+    const_iterator& operator+=(difference_type n) { i_ += static_cast<size_t>(n); return *this; }
+    const_iterator& operator-=(difference_type n) { i_ -= static_cast<size_t>(n); return *this; }
+    friend const_iterator operator+(const_iterator a, difference_type n) { return a += n; }
+    friend const_iterator operator+(difference_type n, const_iterator a) { return a += n; }
+    friend const_iterator operator-(const_iterator a, difference_type n) { return a -= n; }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+      return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+    friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.i_ <=> b.i_; }
+
+   private:
+    const WierszeParametrow* w_ = nullptr;
+    size_t i_ = 0;
+  };
+
+  WierszeParametrow() = default;
+  WierszeParametrow(const WierszeParametrow& o) { Kopiuj(o); }
+  WierszeParametrow(WierszeParametrow&&) noexcept = default;
+  WierszeParametrow& operator=(const WierszeParametrow& o) {
+    if (this != &o) Kopiuj(o);
+    return *this;
+  }
+  WierszeParametrow& operator=(WierszeParametrow&&) noexcept = default;
+
+  static constexpr size_type size() noexcept { return MaxWierszyPolowki; }
+  static constexpr size_type max_size() noexcept { return MaxWierszyPolowki; }
+  static constexpr bool empty() noexcept { return false; }
+
+  const_reference operator[](size_type i) const { return i < w_.size() ? w_[i] : Pusty(); }
+  reference operator[](size_type i) {
+    Rosnij(i + 1);
+    return w_[i];
+  }
+  const_reference at(size_type i) const {
+    if (i >= size()) throw std::out_of_range("WierszeParametrow");
+    return (*this)[i];
+  }
+  reference at(size_type i) {
+    if (i >= size()) throw std::out_of_range("WierszeParametrow");
+    return (*this)[i];
+  }
+  const_reference front() const { return (*this)[0]; }
+  reference front() { return (*this)[0]; }
+  const_reference back() const { return (*this)[size() - 1]; }
+  reference back() { return (*this)[size() - 1]; }
+
+  iterator begin() { return data(); }
+  iterator end() { return data() + size(); }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+  const_iterator cbegin() const { return begin(); }
+  const_iterator cend() const { return end(); }
+  WierszParametru* data() {
+    Rosnij(size());
+    return w_.data();
+  }
+  void fill(const WierszParametru& v) {
+    Rosnij(size());
+    for (auto& w : w_) w = v;
+  }
+
+  friend bool operator==(const WierszeParametrow& a, const WierszeParametrow& b) {
+    for (size_t i = 0; i < size(); ++i)
+      if (!(a[i] == b[i])) return false;
+    return true;
+  }
+
+ private:
+  static const WierszParametru& Pusty() {
+    static const WierszParametru pusty;
+    return pusty;
+  }
+  void Rosnij(size_t n) {
+    if (w_.size() >= n) return;
+    if (w_.capacity() < size()) w_.reserve(size());
+    w_.resize(n);
+  }
+  void Kopiuj(const WierszeParametrow& o) {
+    w_.clear();
+    if (o.w_.empty()) return;
+    if (w_.capacity() < size()) w_.reserve(size());
+    w_.assign(o.w_.begin(), o.w_.end());
+  }
+  std::vector<WierszParametru> w_;
+};
 
 // The cross-section record; fields in the order of the project's record.
 struct DanePrzekroju {
