@@ -7,13 +7,14 @@
 // and the open project stays as it was. Only a complete read resets the project and puts the
 // model in place, followed by the same recomputation as the current layout.
 //
-// Read: the main profile, the terrain line, the scale denominators ("NUstawienia"), the profile
-// objects, the two ditch profiles, the additional profiles, the cross-sections (stations, terrain
-// and design points, half-sections and their names, the section method) and the route (edges,
-// kerbs, cross-falls, clothoid criteria, widths and falls, design parameters, vertices), the
-// slopes, and the profile's texts and lines. The remaining blocks of the older layout (profile
-// and cross-section display settings, repair parameters, variable reference level, placed blocks
-// and block libraries) are passed over and their data keep the new-project state.
+// Read: the main profile, the terrain line, the scales and the profile display settings, the
+// variable reference level, the profile objects, the two ditch profiles, the additional
+// profiles, the cross-sections (stations, terrain and design points, half-sections and their
+// names, the section method, the repair table), the route (edges, kerbs, cross-falls, clothoid
+// criteria, widths and falls, design parameters, vertices), the slopes, and the profile's texts
+// and lines. The remaining blocks of the older layout (the
+// cross-section display settings "PUstawieniaWys1277", placed blocks and block libraries) are
+// passed over and their data keep the new-project state.
 #pragma once
 
 #include <string>

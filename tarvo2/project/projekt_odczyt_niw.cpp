@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "common/text/cp1250.h"
@@ -11,6 +12,7 @@
 #include "common/text/teksty.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/opcje_n.h"
@@ -52,6 +54,8 @@ struct ModelNiw {
   std::optional<std::vector<DefinicjaSkarpy>> Skarpy;
   std::optional<std::vector<OpisNiwelety>> Opisy;
   std::optional<std::vector<LiniaNiwelety>> LinieN;
+  // Settings of the older blocks, put in place in file order after the reset.
+  std::vector<std::function<void()>> Ustawienia;
 };
 
 // The file's lines with the reader's position; every failure names the key and the line.
@@ -177,13 +181,70 @@ void NUstawienia(Linie& l, ModelNiw& m) {
 
 void NiweletaUstawienia(Linie& l, ModelNiw& m) {
   NUstawienia(l, m);
-  for (int i = 2; i < 40; ++i) l.Krotka();  // display settings: the defaults stay
+  std::array<double, 40> v{};
+  std::array<bool, 41> b{};  // b[k]: line k is exactly "true"
+  auto liczba = [&](int k) { v[static_cast<size_t>(k)] = l.Liczba(); };
+  auto tn = [&](int k) { b[static_cast<size_t>(k)] = l.Krotka() == "true"; };
+  liczba(3);
+  l.Krotka();
+  liczba(5);
+  liczba(6);
+  liczba(7);
+  liczba(8);
+  tn(9);
+  const std::string h = l.Krotka();
+  int32_t hYPP = 0;
+  if (!txt::TryStrToInt(txt::Trim(h), hYPP)) l.Blad("\"" + h + "\" nie jest liczbą całkowitą");
+  const std::string r = l.Krotka();
+  const double reczny = r.empty() ? 0.0 : std::trunc(l.Liczba(r));
+  for (int k = 12; k <= 18; ++k) tn(k);
+  for (int k = 19; k <= 30; ++k) l.Krotka();
+  for (int k = 31; k <= 34; ++k) tn(k);
+  l.Krotka();
+  for (int k = 36; k <= 38; ++k) tn(k);
+  liczba(39);  // mass diagram x, then y
+  v[0] = l.Liczba();
+  m.Ustawienia.push_back([v, b, hYPP, reczny] {
+    if (v[3] > 0.0) WidokN.SkalaWidokuN = v[3];
+    WidokN.SrodekWidokuXN = v[5];
+    WidokN.SrodekWidokuYN = v[6];
+    kGNiw.kGNiw_xo = static_cast<float>(v[7]);
+    kGNiw.kGNiw_yo = static_cast<float>(v[8]);
+    kGNiw.Przelacznik1 = b[9] ? 1 : 0;
+    kGNiw.kGNiw_hYPP = static_cast<float>(hYPP);
+    kGNiw.PPRecznie = static_cast<float>(reczny);
+    kGNiw.Przelacznik2 = b[12] ? 1 : 0;
+    const PasN obiekty[] = {pZjaz, pSkrz, pKrat, pBudn, pInne, pPrze};
+    for (int k = 0; k < 6; ++k) UstawPas(obiekty[k], b[static_cast<size_t>(13 + k)]);
+    UstawPas(pPoziomy, b[31]);
+    UstawPas(pOpisy, b[32]);
+    UstawPas(pLinie, b[33]);
+    UstawPas(pArkusz, b[34]);
+    UstawPas(pRamka, b[36]);
+    UstawPas(pSchemPP, b[37]);
+    wlMas.rMas = b[38] ? 1 : 0;
+    wlMas.Mas_xo = static_cast<float>(v[39]);
+    wlMas.Mas_yo = static_cast<float>(v[0]);
+  });
 }
 
-void ListaZmiennyPP(Linie& l, ModelNiw&) {
-  l.Krotka();
+void CzytajListeZmiennyPP(Linie& l, ModelNiw& m) {
+  const bool wlaczony = txt::UpperCase(l.Krotka()) == "TRUE";
   const int32_t n = l.Licznik(100000, 1, "wierszy poziomu porównawczego");
-  for (int32_t i = 0; i < n; ++i) l.Krotka();
+  std::vector<WpisZmiennyPP> w;
+  for (int32_t i = 0; i < n; ++i) {
+    PktOpisRRealSpr p;
+    TekstNaPktOpisR(l.Krotka(), p);
+    if (!p.Ok) continue;
+    WpisZmiennyPP z;
+    z.Pik = static_cast<float>(p.Pik);
+    z.Rzedna = static_cast<float>(p.Rze);
+    w.push_back(z);
+  }
+  m.Ustawienia.push_back([wlaczony, w = std::move(w)] {
+    kGNiw.PPZmienny = wlaczony ? 1 : 0;
+    tarvo2::ListaZmiennyPP = w;
+  });
 }
 
 // ---- objects ----------------------------------------------------------------------------
@@ -389,15 +450,45 @@ void Metoda(Linie& l, ModelNiw& m) { m.Polowkowa = l.Krotka() != "powierzchniowa
 
 // Blocks whose settings the program keeps at their defaults: their lines are passed over so
 // that no value line is taken for a key.
-void Modernizacje(Linie& l, ModelNiw&) {
-  for (int i = 0; i < 3; ++i) l.Liczba();
+// The first repair row's three thicknesses.
+std::array<float, 3> Grubosci(Linie& l) {
+  std::array<float, 3> g{};
+  for (auto& x : g) x = static_cast<float>(l.Liczba());
+  return g;
 }
-void ModernizacjeTabela(Linie& l, ModelNiw&) {
-  for (int i = 0; i < 3; ++i) l.Liczba();
+void UstawPierwszyRemont(const std::array<float, 3>& g) {
+  if (tRemPP.empty()) tRemPP.resize(1);
+  tRemPP[0].MinFrez = g[0];
+  tRemPP[0].GrScieralna = g[1];
+  tRemPP[0].GrWiazaca = g[2];
+  IloscRemPP = static_cast<int32_t>(tRemPP.size());
+}
+void Modernizacje(Linie& l, ModelNiw& m) {
+  const auto g = Grubosci(l);
+  m.Ustawienia.push_back([g] {
+    UstawPierwszyRemont(g);
+    wlPP.RemontGlob = 1;
+  });
+}
+void ModernizacjeTabela(Linie& l, ModelNiw& m) {
+  const auto g = Grubosci(l);
   l.Krotka();
-  l.Krotka();
-  const int32_t n = l.Licznik(100000, 4, "wierszy tabeli modernizacji");
-  for (int32_t i = 0; i < 4 * n; ++i) l.Liczba();
+  const bool wylacz = l.Krotka() == "true";
+  const int32_t n = l.Licznik(10000, 4, "wierszy tabeli modernizacji");
+  std::vector<WpisRemontu> w(static_cast<size_t>(n));
+  for (auto& r : w) {
+    r.Pikietaz = static_cast<float>(l.Liczba());
+    r.MinFrez = static_cast<float>(l.Liczba());
+    r.GrScieralna = static_cast<float>(l.Liczba());
+    r.GrWiazaca = static_cast<float>(l.Liczba());
+  }
+  m.Ustawienia.push_back([g, wylacz, w = std::move(w)] {
+    UstawPierwszyRemont(g);
+    wlPP.RemontGlob = wylacz ? 0 : 1;
+    tRemPP.resize(1);
+    tRemPP.insert(tRemPP.end(), w.begin(), w.end());
+    IloscRemPP = static_cast<int32_t>(tRemPP.size());
+  });
 }
 void UstawieniaWys(Linie& l, ModelNiw&) {
   for (int i = 0; i < 43; ++i) l.Krotka();
@@ -613,7 +704,7 @@ void LinieNiw(Linie& l, ModelNiw& m) {
 void Czytaj(Linie& l, ModelNiw& m) {
   Skanuj(l, m, {{"Niweleta", Niweleta}, {"Teren", Teren}, {"NUstawienia", NUstawienia},
                 {"NiweletaUstawienia_1281", NiweletaUstawienia},
-                {"###ListaZmiennyPP", ListaZmiennyPP}});
+                {"###ListaZmiennyPP", CzytajListeZmiennyPP}});
   Skanuj(l, m, {{"***Kratki***1274", Obiekty<'K', pKrat>},
                 {"***Wjazdy***1274", Obiekty<'Z', pZjaz>},
                 {"***Skrzyżowania***1274", Obiekty<'S', pSkrz>},
@@ -649,6 +740,7 @@ void Zastosuj(ModelNiw& m) {
   }
   if (m.WspPion) WspPionowy() = *m.WspPion;
   if (m.WspPoz) WspPoziomy() = *m.WspPoz;
+  for (const auto& f : m.Ustawienia) f();
   for (auto& o : m.Obiekty) ObiektyN.push_back(std::move(o));
   for (PasN p : m.PasyObiektow) UstawPas(p, true);
   for (size_t i = 0; i < 2; ++i)

@@ -9,6 +9,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/opcje_n.h"
 
@@ -40,6 +41,11 @@ WynikOdczytu Czytaj(const std::string& utf8) {
 class ProjektNiw : public ::testing::Test {
  protected:
   void SetUp() override { ZmienneProg.NowyProjekt(); }
+  // The reset keeps the route's computed end; the tests after these start without a route.
+  void TearDown() override {
+    ZmienneProg.NowyProjekt();
+    DaneUstawieniaTrasy = TUstawieniaTrasy{};
+  }
 };
 
 TEST_F(ProjektNiw, HandMadeFileFillsProfileObjectsDitchAndSections) {
@@ -233,6 +239,47 @@ TEST_F(ProjektNiw, SlopesTextsAndLines) {
   const auto z = Czytaj(skarpa.substr(0, skarpa.rfind("2\n1\n10")) + "2\n31\n");
   EXPECT_FALSE(z.Ok);
   EXPECT_NE(z.Blad.find("większa niż 31"), std::string::npos) << z.Blad;
+}
+
+TEST_F(ProjektNiw, ProfileSettingsReferenceLevelAndRepairs) {
+  std::string u = "NiweletaUstawienia_1281\n100\n1000\n15,5\nx\n3\n4\n1,5\n2,5\ntrue\n7\n\nfalse\n";
+  // 13..18: driveways, junctions, gratings, buildings, other, culverts
+  u += "true\nfalse\ntrue\nTrue\ntrue\nfalse\n";
+  for (int i = 19; i <= 30; ++i) u += "x\n";
+  u += "true\nfalse\ntrue\ntrue\nx\nfalse\ntrue\ntrue\n12\n34\n";
+  u += "###ListaZmiennyPP\ntrue\n3\n0;100\n50\n100;101\n";
+  u += "*PUstawieniaModernizacje_Tabela\n0,05\n0,04\n0,03\nx\ntrue\n1\n100\n0,02\n0,05\n0,06\n";
+  const auto w = Czytaj(u);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_FLOAT_EQ(WspPionowy(), 1.0f);
+  EXPECT_FLOAT_EQ(WspPoziomy(), 0.1f);
+  EXPECT_DOUBLE_EQ(WidokN.SkalaWidokuN, 15.5);
+  EXPECT_FLOAT_EQ(kGNiw.kGNiw_xo, 1.5f);
+  EXPECT_TRUE(PPAuto());
+  EXPECT_FLOAT_EQ(kGNiw.kGNiw_hYPP, 7.0f);
+  EXPECT_FLOAT_EQ(kGNiw.PPRecznie, 0.0f);  // an empty line
+  EXPECT_TRUE(Pas(pZjaz));
+  EXPECT_FALSE(Pas(pSkrz));
+  EXPECT_FALSE(Pas(pBudn));  // "True" is not "true"
+  EXPECT_TRUE(Pas(pPoziomy));
+  EXPECT_FALSE(Pas(pOpisy));
+  EXPECT_FALSE(Pas(pRamka));
+  EXPECT_TRUE(Pas(pSchemPP));
+  EXPECT_EQ(wlMas.rMas, 1);
+  EXPECT_FLOAT_EQ(wlMas.Mas_xo, 12.0f);
+  EXPECT_FLOAT_EQ(wlMas.Mas_yo, 34.0f);
+  EXPECT_EQ(kGNiw.PPZmienny, 1);
+  ASSERT_EQ(ListaZmiennyPP.size(), 2u);  // the line without a level is skipped
+  EXPECT_FLOAT_EQ(ListaZmiennyPP[1].Rzedna, 101.0f);
+  ASSERT_EQ(tRemPP.size(), 2u);
+  EXPECT_FLOAT_EQ(tRemPP[0].GrWiazaca, 0.03f);
+  EXPECT_FLOAT_EQ(tRemPP[1].Pikietaz, 100.0f);
+  EXPECT_EQ(wlPP.RemontGlob, 0);
+  // a count of 0 leaves one repair row
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(Czytaj("*PUstawieniaModernizacje_Tabela\n0\n0\n0\nx\nx\n0\n").Ok);
+  EXPECT_EQ(tRemPP.size(), 1u);
+  EXPECT_EQ(wlPP.RemontGlob, 1);
 }
 
 // Damaged files: refused with key and line, the open project as it was.
