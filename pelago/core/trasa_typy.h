@@ -158,7 +158,7 @@ struct TSpadkiWiersz {
   float Lmax = 0.0f;       // longest admissible ramp length
   float Lmin = 0.0f;       // shortest admissible ramp length
   float L = 0.0f;          // the length used
-  float LZadana = 0.0f;    // the length asked for, -1 automatic
+  float LZadana = -1.0f;   // the length asked for, -1 (below 0) automatic
 
   bool operator==(const TSpadkiWiersz&) const = default;
 };

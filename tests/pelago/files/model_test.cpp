@@ -10,6 +10,7 @@
 
 #include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
+#include "pelago/core/trasa_obl.h"
 #include "pelago/files/model_plik.h"
 #include "tests/pelago/files/pomoc_plikow.h"
 
@@ -71,6 +72,9 @@ TEST_F(ModelPlik, ZapisOdczytZapisDajeTeSameBajty) {
   for (const auto& [ox, oy] : {std::pair{0.0, 0.0}, std::pair{5600000.0, 6010000.0}}) {
     testy::CzystyModel();
     testy::PelnyModel(ox, oy);
+    // the loader recomputes the route, and the computation lays the ramps' falls into the
+    // vertices: the model is saved as computed, as the window always has it
+    OblTrasa.ObliczTrase();
     const std::string plik = Sciezka("model.mtp");
     std::string m;
     ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;

@@ -129,6 +129,10 @@ TEST_F(Wymiana, EksportJakWzorzec) {
   std::string m;
   ASSERT_TRUE(EksportTVR(p, m)) << m;
   EXPECT_EQ(m, "Zapis (eksport) " + p);
+  // DROGI_ZAPISZ_WZORCE=1 makes this export the new golden file
+  if (std::getenv("DROGI_ZAPISZ_WZORCE"))
+    fs::copy_file(p, std::string(DROGI_FIXTURES) + "/project/eksport_pelago.tvr",
+                  fs::copy_options::overwrite_existing);
   EXPECT_EQ(Bajty(p), Bajty(std::string(DROGI_FIXTURES) + "/project/eksport_pelago.tvr"));
 }
 

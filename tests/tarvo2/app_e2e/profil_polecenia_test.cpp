@@ -329,10 +329,11 @@ TEST_F(StronaProfilu, APanelTemplateGoesIntoTheDescriptionAndIsCounted)
             opis = panel->SG_Dane->item(r, 1)->text().toStdString();
     EXPECT_EQ(opis, "wpust");
     EXPECT_EQ(projekt::Szablony[1].Wsk, 5);
-    // a kind without templates hides the list
+    // a kind without templates of its own lists only those of any kind
     panel->UstawTyp("Linia");
     panel->UstawPanelObiektu();
-    EXPECT_TRUE(panel->LB_Szab->isHidden());
+    ASSERT_EQ(panel->LB_Szab->count(), 1);
+    EXPECT_EQ(panel->LB_Szab->item(0)->text().toStdString(), "dowolny");
     projekt::Szablony.clear();
 }
 
