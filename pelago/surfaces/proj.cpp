@@ -10,6 +10,7 @@
 #include "common/text/strings.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/surfaces/teren.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/baza_domiarowa.h"
@@ -87,35 +88,7 @@ void PrzeniesWspW(int32_t ref, double x, double y, double z) {
   p.X = x;
   p.Y = y;
   p.Z = z;
-  for (TLiniaNMT& l : WspW.Linie) {
-    if (l.PunktA == ref) {
-      l.XA = x;
-      l.YA = y;
-      l.ZA = z;
-    }
-    if (l.PunktB == ref) {
-      l.XB = x;
-      l.YB = y;
-      l.ZB = z;
-    }
-  }
-  for (TTrojkatNMT& t : WspW.Trojkaty) {
-    if (t.Punkt1 == ref) {
-      t.X1 = x;
-      t.Y1 = y;
-      t.Z1 = z;
-    }
-    if (t.Punkt2 == ref) {
-      t.X2 = x;
-      t.Y2 = y;
-      t.Z2 = z;
-    }
-    if (t.Punkt3 == ref) {
-      t.X3 = x;
-      t.Y3 = y;
-      t.Z3 = z;
-    }
-  }
+  PrzeniesPunktWLiniachITrojkatach(WspW, ref, x, y, z);
 }
 
 // The WspW points in cells of 1 m, for the duplicate test of the copy (within 0.01 m).

@@ -176,35 +176,7 @@ void TdTEREN::ZmienPunktTEREN(int32_t i, const std::string& opis, double x, doub
   wynik.Komunikat = "111Zmieniono punkt TEREN " + WspolrzedneNaTekst(x, y) + "  Rze =" +
                     LiczbaNaTekstZwiezle(z) + "  " + opis;
   ZerowanieDanychNMT('T', "dTEREN.ZmienPunktTEREN");
-  for (TLiniaNMT& l : TEREN.Linie) {
-    if (l.PunktA == i) {
-      l.XA = x;
-      l.YA = y;
-      l.ZA = z;
-    }
-    if (l.PunktB == i) {
-      l.XB = x;
-      l.YB = y;
-      l.ZB = z;
-    }
-  }
-  for (TTrojkatNMT& t : TEREN.Trojkaty) {
-    if (t.Punkt1 == i) {
-      t.X1 = x;
-      t.Y1 = y;
-      t.Z1 = z;
-    }
-    if (t.Punkt2 == i) {
-      t.X2 = x;
-      t.Y2 = y;
-      t.Z2 = z;
-    }
-    if (t.Punkt3 == i) {
-      t.X3 = x;
-      t.Y3 = y;
-      t.Z3 = z;
-    }
-  }
+  PrzeniesPunktWLiniachITrojkatach(TEREN, i, x, y, z);
   GenNMT.ISTN_Do_NMT();
 }
 
@@ -323,6 +295,38 @@ void TdTEREN::UsunLinieBezTrojT(bool zostawUzytkownika) const {
   }
   TEREN.Linie = std::move(zostaja);
   TEREN.IloscLinii = static_cast<int32_t>(TEREN.Linie.size());
+}
+
+void PrzeniesPunktWLiniachITrojkatach(TZbiorNMT& zbior, int32_t i, double x, double y, double z) {
+  for (TLiniaNMT& l : zbior.Linie) {
+    if (l.PunktA == i) {
+      l.XA = x;
+      l.YA = y;
+      l.ZA = z;
+    }
+    if (l.PunktB == i) {
+      l.XB = x;
+      l.YB = y;
+      l.ZB = z;
+    }
+  }
+  for (TTrojkatNMT& t : zbior.Trojkaty) {
+    if (t.Punkt1 == i) {
+      t.X1 = x;
+      t.Y1 = y;
+      t.Z1 = z;
+    }
+    if (t.Punkt2 == i) {
+      t.X2 = x;
+      t.Y2 = y;
+      t.Z2 = z;
+    }
+    if (t.Punkt3 == i) {
+      t.X3 = x;
+      t.Y3 = y;
+      t.Z3 = z;
+    }
+  }
 }
 
 }  // namespace pelago

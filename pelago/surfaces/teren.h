@@ -29,6 +29,9 @@ class TdTEREN {
 
 extern TdTEREN dTEREN;
 
+// Every line end and triangle vertex of the set that refers to point i takes its new place.
+void PrzeniesPunktWLiniachITrojkatach(TZbiorNMT& zbior, int32_t i, double x, double y, double z);
+
 // Index of the last TEREN point within 0.009 m in X and Y (and, for XYZ, in Z); -1 none.
 int32_t PunktTERENwXY(double x, double y);
 int32_t PunktTERENwXYZ(double x, double y, double z);
