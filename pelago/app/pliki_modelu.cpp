@@ -35,6 +35,21 @@ void EksportDoTVR(std::string& komunikat)
     pliki::EksportTVR(path, komunikat);
 }
 
+// "SAVETROJT": the existing ground's triangles for other programs, its path from the save dialog.
+void ZapiszTrojkaty(std::string& komunikat)
+{
+    plat::FileRequest r;
+    r.title = "Zapisz";
+    r.filter = "Pliki trójkątów|*.T3D|Wszystkie pliki|*.*";
+    r.defaultExt = "T3D";
+    std::string path;
+    if (!plat::Questions().AskSaveFile(r, path)) {
+        komunikat = "Anulowano zapis do pliku trójkątów.";
+        return;
+    }
+    pliki::ZapiszPlikTrojkatow(path, komunikat);
+}
+
 // "LOADTRASA": the route of a Tarvo2 project or of an older route file, recomputed.
 void WczytajTrase(std::string& komunikat)
 {
@@ -89,8 +104,10 @@ void PolaczPlikiModelu(TForm1& f)
                 EksportDoTVR(komunikat);
             else if (s.slowo == "LOADTRASA" || s.slowo == "LTRASA")
                 WczytajTrase(komunikat);
+            else if (s.slowo == "SAVETROJT")
+                ZapiszTrojkaty(komunikat);
         },
-        {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"});
+        {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA", "SAVETROJT"});
     f.UstawDostepnosc();  // the open items and buttons post these words
 }
 

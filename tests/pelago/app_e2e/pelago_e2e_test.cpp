@@ -274,6 +274,37 @@ TEST_F(Pelago, TerrainWindowsAndTheirHooksReachTheMainWindow)
     EXPECT_EQ(&OknoRaportu(), static_cast<txt::TOknoRaportu*>(&RaportDomyslny()));
 }
 
+TEST_F(Pelago, TheTriangleFileIsWrittenOnItsWord)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    Formularze okna = UtworzFormularze(form1);
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 5; ++i) {
+            TPunktNMT p;
+            p.X = i * 10.0 + (j % 2) * 3.0;
+            p.Y = j * 10.0;
+            p.Z = 100.0 + i;
+            TEREN.DodajPunkt(p);
+        }
+    form1->UstawDostepnosc();
+    QTimer::singleShot(0, [&] { okna.GenNMTOkno->B_GenerujNMT->click(); });
+    form1->Akcja("TB_GenWSP")->trigger();
+    ASSERT_GT(TEREN.IloscTrojkatow, 0);
+    // cancelled: nothing written
+    Wpisz(*form1, "savetrojt");
+    EXPECT_EQ(Gora(*form1), "Anulowano zapis do pliku trójkątów.");
+    const std::string plik = (folder_ / "teren.T3D").string();
+    port_.AnswerFile(plik);
+    Wpisz(*form1, "savetrojt");
+    EXPECT_EQ(Gora(*form1), "Zapisano do pliku trojkątów : " + plik);
+    ASSERT_TRUE(fs::exists(plik));
+    EXPECT_EQ(fs::file_size(plik), 72u * static_cast<uintmax_t>(TEREN.IloscTrojkatow));
+    EXPECT_EQ(port_.Asked().back().request.filter, "Pliki trójkątów|*.T3D|Wszystkie pliki|*.*");
+    model::UstawZmieniony(false);
+    delete form1;
+    ZmienneProg.NowyModel();
+}
+
 TEST_F(Pelago, SaveAsThenOpenGivesTheSameModel)
 {
     auto* form1 = new TForm1(folder_.string() + "/");
