@@ -63,6 +63,8 @@ PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
     LB_Szab->hide();
     connect(LB_Szab, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { LB_SzabClick(LB_Szab->row(i)); });
+    connect(LB_Szab, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { LB_SzabDblClick(LB_Szab->row(i)); });
     v->addWidget(LB_Szab);
     auto* punkt = new QGridLayout;
     L_pik = new QLabel(QStringLiteral("..."), this);
@@ -100,8 +102,6 @@ PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
     I_podtyp->installEventFilter(this);
     I_podtyp->hide();
     v->addWidget(I_podtyp);
-    connect(LB_Szab, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* i) { LB_SzabDblClick(LB_Szab->row(i)); });
     PM_Rzedne = new QMenu(this);
     PM_Rzedne->setObjectName("PM_Rzedne");
     connect(PM_Rzedne->addAction(QString::fromUtf8("Rzędna niwelety")), &QAction::triggered, this,
@@ -382,8 +382,8 @@ void PanelObiektuN::LB_SzabDblClick(int wiersz)
 {
     if (wiersz < 0 || wiersz >= LB_Szab->count())
         return;
-    // the template goes in as a click puts it, then its cell opens for editing
-    LB_SzabClick(wiersz);
+    // the click that starts a double-click has put the template in and counted it: only the
+    // cell opens for editing
     for (int r = 0; r < SG_Dane->rowCount(); ++r)
         if (SG_Dane->item(r, 0) && SG_Dane->item(r, 0)->text() == QStringLiteral("Opis")) {
             SG_Dane->setCurrentCell(r, 1);

@@ -322,7 +322,9 @@ TEST_F(StronaProfilu, APanelTemplateGoesIntoTheDescriptionAndIsCounted)
     ASSERT_FALSE(panel->LB_Szab->isHidden());
     ASSERT_EQ(panel->LB_Szab->count(), 3);
     EXPECT_EQ(panel->LB_Szab->item(0)->text().toStdString(), "wpust");
-    panel->LB_SzabDblClick(0);
+    // a double-click as the list sends it: the click, then the double-click
+    emit panel->LB_Szab->itemClicked(panel->LB_Szab->item(0));
+    emit panel->LB_Szab->itemDoubleClicked(panel->LB_Szab->item(0));
     std::string opis;
     for (int r = 0; r < panel->SG_Dane->rowCount(); ++r)
         if (panel->SG_Dane->item(r, 0)->text() == QStringLiteral("Opis"))
