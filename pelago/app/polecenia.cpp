@@ -141,6 +141,12 @@ void TPolecenia::UsunGrupy()
     for (auto& g : grupy_)
         g.clear();
     slowa_.clear();
+    warunki_.clear();
+}
+
+void TPolecenia::UstawWarunek(const std::string& slowo, std::function<bool()> dostepne)
+{
+    warunki_[DuzeLitery(slowo)] = std::move(dostepne);
 }
 
 bool TPolecenia::ZnaneSlowo(const std::string& slowo) const
@@ -149,9 +155,11 @@ bool TPolecenia::ZnaneSlowo(const std::string& slowo) const
     if (s == "?" || s == "LISTA" || s == "POMOC")
         return true;
     for (const auto& w : slowa_) {
-        if (w == s)
-            return true;
-        if (!w.empty() && w.back() == '(' && s.compare(0, w.size(), w) == 0)
+        const bool pasuje = w == s || (!w.empty() && w.back() == '(' && s.compare(0, w.size(), w) == 0);
+        if (!pasuje)
+            continue;
+        const auto war = warunki_.find(w);
+        if (war == warunki_.end() || !war->second || war->second())
             return true;
     }
     return false;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     void Rejestruj(GrupaPolecen g, CzescGrupy czesc, std::vector<std::string> slowa = {});
     // Whether a registered part (or the interpreter itself) knows the word (any letter case).
     bool ZnaneSlowo(const std::string& slowo) const;
+    // A registered word known only while `dostepne` answers true (a word whose operation
+    // belongs to a subsystem that may not be installed).
+    void UstawWarunek(const std::string& slowo, std::function<bool()> dostepne);
     void UsunGrupy();
 
     // The last line handed in, as it came (letter case kept).
@@ -109,6 +113,7 @@ public:
 private:
     std::array<std::vector<CzescGrupy>, kLiczbaGrup> grupy_;
     std::vector<std::string> slowa_;
+    std::map<std::string, std::function<bool()>> warunki_;
 };
 
 // The interpreter of the program.

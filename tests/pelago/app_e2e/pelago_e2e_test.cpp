@@ -17,6 +17,7 @@
 #include "pelago/app/formularze.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/app/porty_polecen.h"
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/surfaces/baza_domiarowa.h"
@@ -168,6 +169,22 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
                  pp.ObliczRonda || pp.ObliczElementyXYRO || pp.ObliczPrzekroje || pp.PrzygotujNiwelete ||
                  pp.InterpolujPolowke || pp.WybierzZListy);
     static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
+    // the operations of other subsystems the command words reach: none installed yet (each
+    // owner installs its own at window creation and moves its hook to the installed list)
+    const TPortyPolecen& pc = PortyPolecen();
+    EXPECT_FALSE(pc.WczytajDane || pc.WczytajGNiwTARVO || pc.WczytajNXYROTARVO || pc.WczytajNXYTARVO ||
+                 pc.GenerujPROJ || pc.GenerujTEREN);
+    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
+                 pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy ||
+                 pc.OtworzPanelEdycji);
+    EXPECT_FALSE(pc.ObliczTroj2Z || pc.PokazGenerowaniePROJzTrasy || pc.GenerujPROJzTrasy ||
+                 pc.ObliczPrzekroje || pc.WprowadzPodzialTrasy || pc.WprowadzPodzialNiwelety ||
+                 pc.GenerujPikiTrasy);
+    EXPECT_FALSE(pc.ZmienTypNawierzchni || pc.EksportPrzekrojeDXF);
+    EXPECT_FALSE(pc.PokazMenadzerTrasy || pc.PokazEdytorPolowek || pc.OtworzPlikPOL ||
+                 pc.PokazListePrzekrojow || pc.PokazEdytorXYRO || pc.PokazEdytorXY ||
+                 pc.DodajNiweleteXYRO || pc.DodajNiweleteXY);
+    static_assert(sizeof(TPortyPolecen) == 32 * sizeof(std::function<void()>));
     // the new-model reset reaches the window
     ZmienneProg.NowyModel();
     EXPECT_EQ(form1->windowTitle(), "..");
