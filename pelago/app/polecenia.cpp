@@ -133,7 +133,7 @@ void TPolecenia::Rejestruj(GrupaPolecen g, CzescGrupy czesc, std::vector<std::st
 {
     grupy_[static_cast<size_t>(g)].push_back(std::move(czesc));
     for (auto& w : slowa)
-        slowa_.push_back(DuzeLitery(w));
+        slowa_.push_back({DuzeLitery(w), {}});
 }
 
 void TPolecenia::UsunGrupy()
@@ -141,12 +141,14 @@ void TPolecenia::UsunGrupy()
     for (auto& g : grupy_)
         g.clear();
     slowa_.clear();
-    warunki_.clear();
 }
 
 void TPolecenia::UstawWarunek(const std::string& slowo, std::function<bool()> dostepne)
 {
-    warunki_[DuzeLitery(slowo)] = std::move(dostepne);
+    const std::string s = DuzeLitery(slowo);
+    for (auto& w : slowa_)
+        if (w.tekst == s)
+            w.dostepne = dostepne;
 }
 
 bool TPolecenia::ZnaneSlowo(const std::string& slowo) const
@@ -154,12 +156,10 @@ bool TPolecenia::ZnaneSlowo(const std::string& slowo) const
     const std::string s = DuzeLitery(slowo);
     if (s == "?" || s == "LISTA" || s == "POMOC")
         return true;
-    for (const auto& w : slowa_) {
+    for (const auto& e : slowa_) {
+        const std::string& w = e.tekst;
         const bool pasuje = w == s || (!w.empty() && w.back() == '(' && s.compare(0, w.size(), w) == 0);
-        if (!pasuje)
-            continue;
-        const auto war = warunki_.find(w);
-        if (war == warunki_.end() || !war->second || war->second())
+        if (pasuje && (!e.dostepne || e.dostepne()))
             return true;
     }
     return false;

@@ -189,6 +189,10 @@ TEST_F(Dyspozytor, AWordWithAConditionIsKnownOnlyWhileItHolds)
     EXPECT_TRUE(p.ZnaneSlowo("wpro(12)"));
     p.UstawWarunek("TEST", nullptr);  // an empty condition does not hide the word
     EXPECT_TRUE(p.ZnaneSlowo("TEST"));
+    // a later registration of the word without a condition makes it known
+    zainstalowane = false;
+    p.Rejestruj(GrupaPolecen::Deweloper, [](const SlowoPolecenia&, std::string&) {}, {"WPRO("});
+    EXPECT_TRUE(p.ZnaneSlowo("WPRO(1)"));
 }
 
 TEST_F(Dyspozytor, PairsGoToThePointInput)
