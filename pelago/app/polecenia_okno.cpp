@@ -31,12 +31,28 @@ void PolaczPoleceniaOkna(TForm1& f)
         if (!okno)
             return;
         okno->PokazPrzelaczniki();
-        okno->CB_SiatkaSkok->setCurrentText(
-            QString::fromStdString(txt::FormatFloat("############0.##", model::KrokSiatki())));
+        // the step shown in its box (a step not in the list is added to it)
+        const QString t = QString::fromStdString(txt::FormatFloat("############0.##", model::KrokSiatki()));
+        QComboBox* cb = okno->CB_SiatkaSkok;
+        int i = cb->findText(t);
+        if (i < 0) {
+            cb->addItem(t);
+            i = cb->count() - 1;
+        }
+        cb->setCurrentIndex(i);
     };
     o.PokazTrase = [] {
         if (okno)
             okno->UstawPrzyciskiWarstw();
+    };
+    // F2 and a double click on the history: its lines in the report window
+    f.PokazHistorie = [] {
+        if (!okno)
+            return;
+        std::vector<std::string> l;
+        for (const QString& s : okno->RE_Polecenia->toPlainText().split(QLatin1Char('\n')))
+            l.push_back(s.toStdString());
+        okno->PokazListe(l);
     };
     TPolecenia& p = Polecenia();
     if (!p.ZnaneSlowo("WGS"))
