@@ -46,6 +46,8 @@ void PoleceniaInfo(const SlowoPolecenia& s, std::string& k)
         k = ListaPunktowPrzekrojow();
     if (w == "INFOPP")
         k = ListaPrzekrojow();
+    if (w == "LISTAPP")
+        k = ListaPunktowProjektowanych();
     if (w == "LISTATT")
         k = ListaPunktowTerenu();
     if (w == "LISTASIA")
@@ -64,6 +66,10 @@ void PoleceniaInfo(const SlowoPolecenia& s, std::string& k)
         k = InfoNiweleta();
     if (w == "LISTAFK" || w == "LFK")
         k = ListaFunkcjiKsztaltu();
+    if (w == "LISTAPOL")
+        k = ListaPolowek(false);
+    if (w == "LISTAPOLSEG")
+        k = ListaPolowek(true);
     if (w == "LISTATERNIW") {
         TWynikWpisu r;
         ObliczTerenNiweletyTrasa(0, r);
@@ -78,9 +84,9 @@ void RejestrujGrupyPolecen(TPolecenia& p)
     grupy::interpreter = &p;
     p.Rejestruj(GrupaPolecen::Raporty, PoleceniaInfo,
                 {"INFO", "INFOT", "LISTAPT", "INFO2Z", "INFOTRASA", "INFORAMPY", "INFOM", "ELEMTS", "ELEMTSW",
-                 "ELEMT", "ELEMTW", "PUNKTYPP", "INFOPP", "LISTATT", "LISTASIA", "LISTALIN",
+                 "ELEMT", "ELEMTW", "PUNKTYPP", "INFOPP", "LISTAPP", "LISTATT", "LISTASIA", "LISTALIN",
                  "LISTACEN", "LISTAWEZ", "LISTALUK", "LISTATRO", "INFONIW", "INFONN", "LISTAFK", "LFK",
-                 "LISTATERNIW", "LISTAPIKT"});
+                 "LISTAPOL", "LISTAPOLSEG", "LISTATERNIW", "LISTAPIKT"});
     p.Rejestruj(GrupaPolecen::Dane, PoleceniaPliki,
                 {"LXYZT", "LWT", "LXYZP", "LWP", "USUNMAPA", "LNIW(", "LNIW", "LNXYRO", "LNXY", "USUNTT",
                  "USUNTTWSPALL", "USUNPP", "USUNPPWSPALL", "WPRO", "WPRO(", "WTER", "WTER("});

@@ -12,7 +12,9 @@
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/zakresy.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/road/polowki_tekst.h"
 #include "pelago/surfaces/nawierzchnie.h"
+#include "pelago/surfaces/rzedne_glowne.h"
 #include "pelago/surfaces/zapytania.h"
 
 namespace pelago {
@@ -407,6 +409,103 @@ std::string ListaLuki()
     }
     Pokaz(l);
     return "Lista Łuki.";
+}
+
+// ---- half-sections and design points ----------------------------------------------------------
+
+namespace {
+
+void WierszePolowek(const TLista<DefinicjaPolowki>& lista, bool segmenty, std::vector<std::string>& l)
+{
+    l.push_back("Lp.        nazwa                                       segmenty");
+    for (int32_t i = 0; i < lista.Ilosc; ++i) {
+        const DefinicjaPolowki& d = lista[i];
+        l.push_back(TWierszRaportu(75)
+                        .DoKolumny(N(i + 1) + ".", 3)
+                        .OdKolumny(d.Nazwa, 6)
+                        .DoKolumny(N(d.IloscWierszy), 59)
+                        .Tekst());
+        if (!segmenty)
+            continue;
+        for (int32_t j = 0; j < d.IloscWierszy && j < static_cast<int32_t>(d.Wiersze.size()); ++j) {
+            const SegmentPolowki& w = d.Wiersze[static_cast<size_t>(j)];
+            const std::string o1 = OdlNaTekst(w.OdlPocz), o2 = OdlNaTekst(w.OdlKon);
+            const std::string s1 = SpadekNaTekst(w.SpadPocz), s2 = SpadekNaTekst(w.SpadKon);
+            const std::string kod = WartoscZnakNaTekst(w.Warstwa);
+            if (o1 == o2 && s1 == s2)
+                l.push_back("       (" + o1 + ";" + s1 + ";" + kod + ")");
+            else
+                l.push_back("       (" + o1 + ";" + s1 + ";" + kod + ";" + o2 + ";" + s2 + ")   zmienna");
+        }
+    }
+}
+
+// The level column of a design point: "T = " and Z for a point on the terrain, Z for a plain
+// level, the entry's text for a level given by reference.
+std::string KolumnaRzednej(uint8_t teren, double z, const TRzednaWpis& r)
+{
+    if (teren)
+        return "T = " + F("#######0.00", z);
+    if (r.Indeks < 0)
+        return F(k19, z);
+    return RzednaNaTekst(r);
+}
+
+}  // namespace
+
+std::string ListaPolowek(bool segmenty)
+{
+    // the main list stays sorted by name
+    std::stable_sort(Polowki.Dane.begin(), Polowki.Dane.begin() + Polowki.Ilosc,
+                     [](const DefinicjaPolowki& a, const DefinicjaPolowki& b) { return a.Nazwa < b.Nazwa; });
+    std::vector<std::string> l = {"", Kreski(63), "       Lista połówek", Kreski(63)};
+    WierszePolowek(Polowki, segmenty, l);
+    l.insert(l.end(), {"", Kreski(63), "       Lista połówek (przypisanych do trasy)", Kreski(63)});
+    WierszePolowek(Pol_PROJ, segmenty, l);
+    Pokaz(l);
+    return "Lista polowek.";
+}
+
+std::string ListaPunktowProjektowanych()
+{
+    std::vector<std::string> l = {
+        "", "Lista punktów projektowanych",
+        "Punkty te służą do generowania trójkatów terenu PROJ. (projektowanego) bezpośrednio ze współrzędnych.", "",
+        "Współrzędne:", ""};
+    auto wiersz = [](int32_t i, const std::string& a, const std::string& b, const std::string& z, int32_t ref,
+                     const std::string& opis) {
+        return TWierszRaportu(53)
+            .DoKolumny(N(i) + ".", 7)
+            .DoKolumny(a, 19)
+            .DoKolumny(b, 34)
+            .DoKolumny(z, 49)
+            .DoKolumny(F("##################0", ref), 64)
+            .OdKolumny(opis, 71)
+            .Tekst();
+    };
+    if (PktWsp.Ilosc <= 0) {
+        l.push_back("BRAK punktów!");
+    } else {
+        l.insert(l.end(), {"  Lp.             X              Y              Z", ""});
+        for (int32_t i = 0; i < PktWsp.Ilosc; ++i) {
+            const TPunktPROJ& p = PktWsp[i];
+            l.push_back(wiersz(i + 1, F(k19, p.Y + DaneUstawieniaTrasy.PrzesY2), F(k19, p.X + DaneUstawieniaTrasy.PrzesX2),
+                               KolumnaRzednej(p.Teren, p.Z, p.Rzedna), p.Ref, p.Opis));
+        }
+    }
+    l.insert(l.end(), {"", "Domiar:", ""});
+    if (PktDom.Ilosc <= 0) {
+        l.push_back("BRAK punktów!");
+    } else {
+        l.insert(l.end(), {"  Lp.           Pik            Odc              Z", ""});
+        for (int32_t i = 0; i < PktDom.Ilosc; ++i) {
+            const TPunktDomiar& p = PktDom[i];
+            l.push_back(wiersz(i + 1, F(k19, p.Pik), F(k19, p.Domiar), KolumnaRzednej(p.Teren, p.Z, p.Rzedna), p.Ref,
+                               p.Opis));
+        }
+    }
+    Pokaz(l);
+    return "Lista punktów projektowanych : współrzędne i domiarowe";
 }
 
 // ---- information reports ----------------------------------------------------------------------

@@ -50,6 +50,8 @@ std::string ListaSiatka();                        // "LISTASIA"
 std::string ListaLinie();                         // "LISTALIN"
 std::string ListaCentrum();                       // "LISTACEN", "LISTAWEZ"
 std::string ListaLuki();                          // "LISTALUK"
+std::string ListaPolowek(bool segmenty);          // "LISTAPOL", "LISTAPOLSEG" (the list left sorted)
+std::string ListaPunktowProjektowanych();         // "LISTAPP"
 
 // ---- information reports
 std::string InfoDane();                           // "INFO"

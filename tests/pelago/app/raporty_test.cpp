@@ -433,5 +433,74 @@ TEST_F(Raporty, ShapeFunctionsAndTriangleGenerators)
                                                  "   3.          0,00           0,00              0"}));
 }
 
+TEST_F(Raporty, HalfSectionListSortsTheMainListByName)
+{
+    DefinicjaPolowki b;
+    b.Nazwa = "b-pol";
+    b.IloscWierszy = 2;
+    b.Wiersze[0].OdlPocz = b.Wiersze[0].OdlKon = {3.5f, ' '};
+    b.Wiersze[0].Warstwa = {0.3f, 'N', -1};
+    b.Wiersze[1].OdlPocz = {1.0f, ' '};
+    b.Wiersze[1].OdlKon = {2.0f, ' '};
+    Polowki.Dodaj(b);
+    DefinicjaPolowki a;
+    a.Nazwa = "a-pol";
+    Polowki.Dodaj(a);
+    Pol_PROJ.Dodaj(b);
+    EXPECT_EQ(ListaPolowek(false), "Lista polowek.");
+    const std::string k63(63, '-');
+    const std::string naglowek = "Lp.        nazwa                                       segmenty";
+    EXPECT_EQ(r.Linie, (std::vector<std::string>{"", k63, "       Lista połówek", k63, naglowek,
+                                                 " 1.  a-pol" + std::string(48, ' ') + "0",
+                                                 " 2.  b-pol" + std::string(48, ' ') + "2", "", k63,
+                                                 "       Lista połówek (przypisanych do trasy)", k63, naglowek,
+                                                 " 1.  b-pol" + std::string(48, ' ') + "2"}));
+    // the list stays sorted for what reads it next
+    EXPECT_EQ(Polowki[0].Nazwa, "a-pol");
+    ListaPolowek(true);
+    ASSERT_GE(r.Linie.size(), 9u);
+    EXPECT_EQ(r.Linie[7].rfind("       (3,50;", 0), 0u);  // start and end agree: the short form
+    EXPECT_EQ(r.Linie[7].substr(r.Linie[7].size() - 7), ";0,30N)");
+    EXPECT_EQ(r.Linie[8].rfind("       (1,00;", 0), 0u);
+    EXPECT_EQ(r.Linie[8].substr(r.Linie[8].size() - 11), ")   zmienna");
+}
+
+TEST_F(Raporty, DesignPointList)
+{
+    EXPECT_EQ(ListaPunktowProjektowanych(), "Lista punktów projektowanych : współrzędne i domiarowe");
+    const std::vector<std::string> pusta = {
+        "", "Lista punktów projektowanych",
+        "Punkty te służą do generowania trójkatów terenu PROJ. (projektowanego) bezpośrednio ze współrzędnych.", "",
+        "Współrzędne:", "", "BRAK punktów!", "", "Domiar:", "", "BRAK punktów!"};
+    EXPECT_EQ(r.Linie, pusta);
+    TPunktPROJ p;
+    p.X = 1.0;
+    p.Y = 2.0;
+    p.Z = 3.5;
+    p.Opis = "p1";
+    PktWsp.Dodaj(p);
+    p.Teren = 1;
+    PktWsp.Dodaj(p);
+    TPunktDomiar d;
+    d.Pik = 12.0f;
+    d.Domiar = -3.0f;
+    d.Z = 4.0;
+    d.Ref = 7;
+    PktDom.Dodaj(d);
+    ListaPunktowProjektowanych();
+    const std::vector<std::string> oczekiwane = {
+        "", "Lista punktów projektowanych",
+        "Punkty te służą do generowania trójkatów terenu PROJ. (projektowanego) bezpośrednio ze współrzędnych.", "",
+        "Współrzędne:", "", "  Lp.             X              Y              Z", "",
+        "     1." + std::string(8, ' ') + "2,00" + std::string(11, ' ') + "1,00" + std::string(11, ' ') + "3,50" +
+            std::string(13, ' ') + "-1" + std::string(5, ' ') + "p1",  // the row is short of column 71: appended
+        "     2." + std::string(8, ' ') + "2,00" + std::string(11, ' ') + "1,00" + std::string(7, ' ') + "T = 3,50" +
+            std::string(13, ' ') + "-1" + std::string(6, ' ') + "p1",
+        "", "Domiar:", "", "  Lp.           Pik            Odc              Z", "",
+        "     1." + std::string(7, ' ') + "12,00" + std::string(10, ' ') + "-3,00" + std::string(11, ' ') + "4,00" +
+            std::string(14, ' ') + "7"};
+    EXPECT_EQ(r.Linie, oczekiwane);
+}
+
 }  // namespace
 }  // namespace pelago
