@@ -94,6 +94,8 @@ void PoleceniaPliki(const SlowoPolecenia& s, std::string& k)
         Aktywny("PROJ");
         P().WczytajDane(k);
     }
+    if ((w == "PRZYKLADY" || w == "POKAZ") && OknoPolecen().OtworzPrzyklady)
+        OknoPolecen().OtworzPrzyklady(k);
     if (w == "USUNMAPA")
         ZmienneProg.UsunMape(false, k);
     if ((s.p5 == "LNIW(" || w == "LNIW") && P().WczytajGNiwTARVO) {

@@ -26,6 +26,8 @@ struct TOknoPolecen {
     std::function<bool(std::string& komunikat)> WlaczTrybArkuszy;
     // The drawing-aid check boxes and the grid-step box follow the model after a change.
     std::function<void()> PokazPomoce;
+    // "PRZYKLADY", "POKAZ": the open service of the window started in the examples folder.
+    std::function<void(std::string& komunikat)> OtworzPrzyklady;
     // The route display button released after the route manager closed.
     std::function<void()> PokazTrase;
 };

@@ -88,7 +88,7 @@ void RejestrujGrupyPolecen(TPolecenia& p)
                  "LISTACEN", "LISTAWEZ", "LISTALUK", "LISTATRO", "INFONIW", "INFONN", "LISTAFK", "LFK",
                  "LISTAPOL", "LISTAPOLSEG", "LISTATERNIW", "LISTAPIKT"});
     p.Rejestruj(GrupaPolecen::Dane, PoleceniaPliki,
-                {"LXYZT", "LWT", "LXYZP", "LWP", "USUNMAPA", "LNIW(", "LNIW", "LNXYRO", "LNXY", "USUNTT",
+                {"LXYZT", "LWT", "LXYZP", "LWP", "PRZYKLADY", "POKAZ", "USUNMAPA", "LNIW(", "LNIW", "LNXYRO", "LNXY", "USUNTT",
                  "USUNTTWSPALL", "USUNPP", "USUNPPWSPALL", "WPRO", "WPRO(", "WTER", "WTER("});
     p.Rejestruj(GrupaPolecen::Wskazania, PoleceniaWskazania,
                 {"WGS",  "WGT",   "WGL",  "WGA",  "WA3",  "WGC", "WGC2", "ODL",   "DRON", "ERON(", "URON(",

@@ -41,6 +41,12 @@ void PolaczPoleceniaOkna(TForm1& f)
         }
         cb->setCurrentIndex(i);
     };
+    o.OtworzPrzyklady = [](std::string& k) {
+        if (!okno)
+            return;
+        okno->FolderOdczytu = okno->FolderProgramu + "PrzykladyNMT/";
+        okno->WczytajZDialogu("mtp", k);
+    };
     o.PokazTrase = [] {
         if (okno)
             okno->UstawPrzyciskiWarstw();

@@ -532,6 +532,11 @@ TEST_F(Pelago, ReportsAndWordsTypedIntoTheCommandLine)
     EXPECT_EQ(Gora(*form1), "Siatka włączona l=0,5");
     EXPECT_EQ(form1->CB_SiatkaSkok->currentText(), "0,5");
     EXPECT_TRUE(form1->CB_siatka->isChecked());
+    // the examples: the open dialog starts in their folder
+    model::UstawZmieniony(false);
+    Wpisz(*form1, "przyklady");  // the dialog cancelled
+    EXPECT_EQ(Gora(*form1), "Anulowano odczyt.");
+    EXPECT_EQ(port_.Asked().back().request.initialDir, folder_.string() + "/PrzykladyNMT/");
     // a word whose operation is not installed: its menu item stays disabled
     EXPECT_FALSE(form1->Akcja("m_lxyzT")->isEnabled());
     delete form1;
