@@ -532,5 +532,31 @@ TEST_F(Grupy, ClipboardTrianglesListedAndKept)
     SchowekTrojkatow() = {};
 }
 
+TEST_F(Grupy, WordsThatLeaveNoMessageAreAnsweredAsNotRecognised)
+{
+    int log = 0, pol = 0;
+    OknoPolecen().PokazLog = [&](bool) { ++log; };
+    PortyPolecen().OtworzPlikPOL = [&](std::string&) { ++pol; };
+    for (const char* w : {"INFOM", "LISTAPIKT", "LPOL", "?LINIE", "?TROJ", "?WT", "?UWT", "MS+", "MS-"}) {
+        EXPECT_EQ(Wykonaj(w), std::string(w) + kNieznane9) << w;
+        EXPECT_NE(p.OstatniePolecenie, w);
+    }
+    EXPECT_EQ(log, 2);
+    EXPECT_EQ(pol, 1);
+    EXPECT_EQ(raport.Pokazano, 2);  // the map report and the station list were shown
+}
+
+TEST_F(Grupy, ListattShowsTheSameListAsListapt)
+{
+    TPunktNMT a;
+    a.X = 3.0;
+    TEREN.DodajPunkt(a);
+    EXPECT_EQ(Wykonaj("LISTAPT"), "Lista punktów TEREN (terenu istniejącego).");
+    const std::vector<std::string> pt = raport.Linie;
+    EXPECT_EQ(Wykonaj("listatt"), "Lista punktów TEREN (terenu istniejącego).");
+    EXPECT_EQ(raport.Linie, pt);
+    EXPECT_EQ(pt.size(), 8u);
+}
+
 }  // namespace
 }  // namespace pelago::app

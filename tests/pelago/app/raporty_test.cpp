@@ -502,5 +502,23 @@ TEST_F(Raporty, DesignPointList)
     EXPECT_EQ(r.Linie, oczekiwane);
 }
 
+TEST_F(Raporty, CentreWithAStraightEdgeListsItsPointsFromOne)
+{
+    TGenCentrum c;
+    c.Przelacznik = 0;
+    c.Ilosci = {3, 2};
+    c.Punkty[3] = {1.0, 2.0, 3.0};
+    GenCentra.Dodaj(c);
+    EXPECT_EQ(ListaCentrum(), "Lista Centrum(Węzeł).");
+    EXPECT_EQ(r.Linie, (std::vector<std::string>{
+                           "", "Lista Centrum(Węzeł) (układ geodezyjny)", "",
+                           "NR Centrum(Wezel) =1  " + std::string(37, '-'), "ile=3 ile2=2 Na=0,00",
+                           "Krawędź opisana prostą",
+                           "  Lp.          X(N)           Y(E)              Z (nr 0 środek łuku nr 3 pkt węzłowy)",
+                           "   1.          0,00           0,00              0",
+                           "   2.          0,00           0,00              0",
+                           "   3.          2,00           1,00              3"}));
+}
+
 }  // namespace
 }  // namespace pelago
