@@ -520,5 +520,46 @@ TEST_F(Raporty, CentreWithAStraightEdgeListsItsPointsFromOne)
                            "   3.          2,00           1,00              3"}));
 }
 
+TEST_F(Raporty, TerrainLineWithEliminatedPoints)
+{
+    TerenNiwelety.Dodaj({10.0f, 100.5f, 0.0f, 0.0f});
+    TerenNiweletyElim.Dodaj({12.5f, 101.0f, 0.0f, 0.0f});
+    EXPECT_EQ(ListaPunktowTerenuNiwelety(), "Lista punktów terenu niwelety.");
+    const std::string k83(83, '-');
+    EXPECT_EQ(r.Linie, (std::vector<std::string>{k83, "       LISTA PUNKTÓW TERENU NIWELETY", k83,
+                                                 "  NR        PIK.        RZE.   ", std::string(84, '-'),
+                                                 "   1      10,000       100,500", "", k83, "       LISTA ELIMINACJA",
+                                                 k83, "", "   1    12,500        101,000", "",
+                                                 "       LISTA PUNKTÓW (do kopiowania)", "       (pik start)", "10,000",
+                                                 "       (pik koniec)", "", "       (rze start)", "100,500",
+                                                 "       (rze koniec)"}));
+}
+
+TEST_F(Raporty, ProfileLists)
+{
+    NiweletaXYRO n;
+    n.Nazwa = "NN";
+    n.IloscPunktow = 1;
+    n.Punkty = {{0.0, 100.25, 0.0, ""}};
+    n.OpisBledu = "za mało punktów";
+    NiweletyXYRO.Dodaj(n);
+    n.Nazwa = "Dobra";
+    n.Poprawna = 1;
+    n.PikPoczatkowy = 0.0;
+    n.PikKoncowy = 50.5;
+    n.RzednaMin = 99.0;
+    n.RzednaMax = 101.0;
+    NiweletyXYRO.Dodaj(n);
+    EXPECT_EQ(ListaNiweletXYRO(), "Lista niwelet XYRO.");
+    EXPECT_EQ(r.Linie, (std::vector<std::string>{"", "Lista Niwelet XYRO", "", "N1  Nazwa : NN",
+                                                 "Ilość pkt : 1  Błąd : za mało punktów", "", "N2  Nazwa : Dobra",
+                                                 "Ilość pkt : 1  Dane Ok", "Eks. Pik. (0 - 50,5)  Rze. (99 - 101)"}));
+    NiweletaXYROBiezaca = NiweletyXYRO[0];
+    EXPECT_EQ(InfoNiweleta(), "InfoNN.");
+    EXPECT_EQ(r.Linie, (std::vector<std::string>{"", "Niweleta NN", "Nazwa : NN", "Ilość pkt : 1",
+                                                 "Błąd (ewe. brak danych) : za mało punktów",
+                                                 "Pik 0  Rze 100,25  R = 0"}));
+}
+
 }  // namespace
 }  // namespace pelago

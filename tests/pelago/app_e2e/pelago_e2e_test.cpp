@@ -532,6 +532,16 @@ TEST_F(Pelago, ReportsAndWordsTypedIntoTheCommandLine)
     EXPECT_EQ(Gora(*form1), "Siatka włączona l=0,5");
     EXPECT_EQ(form1->CB_SiatkaSkok->currentText(), "0,5");
     EXPECT_TRUE(form1->CB_siatka->isChecked());
+    // F2: the command history in the report window
+    std::vector<std::string> historia;
+    QTimer::singleShot(0, [&] {
+        historia = okna.Opis->Linie();
+        okna.Opis->B_Powrot->click();
+    });
+    form1->E_PolecenieKeyDown(Qt::Key_F2);
+    ASSERT_GE(historia.size(), 2u);
+    EXPECT_EQ(historia[0], "Siatka włączona l=0,5");
+    EXPECT_EQ(historia[1], "GRID(0,5)");
     // the examples: the open dialog starts in their folder
     model::UstawZmieniony(false);
     Wpisz(*form1, "przyklady");  // the dialog cancelled
