@@ -141,6 +141,7 @@ void RejestrujGrupyPolecen(TPolecenia& p)
     war({"RYSPP"}, [] { return bool(OknoPolecen().WlaczTrybArkuszy) && bool(WarstwyPlanu().ObliczPrzekroje); });
     war({"PTRA"}, [&c] { return bool(c.WprowadzPodzialTrasy); });
     war({"PNIW"}, [&c] { return bool(c.WprowadzPodzialNiwelety); });
+    war({"RPIKPO"}, [&c] { return bool(c.GenerujPikiTrasy); });
     war({"ZNT", "ZNP"}, [&c] { return bool(c.ZmienTypNawierzchni); });
     war({"EKSP_PP"}, [&c] { return bool(c.EksportPrzekrojeDXF); });
     war({"TRA", "TRASA"}, [&c] { return bool(c.PokazMenadzerTrasy); });

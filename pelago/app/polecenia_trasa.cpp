@@ -207,10 +207,10 @@ void PoleceniaTrasa(const SlowoPolecenia& s, std::string& k)
         P().WprowadzPodzialNiwelety(k);
     if (w == "WTR")
         PolecenieWTR(k);
-    if (w == "RPIKPO") {
+    if (w == "RPIKPO" && P().GenerujPikiTrasy) {
         const bool bylo = rT.rOpisyPikiet != 0;
         Odwroc(rT.rOpisyPikiet);
-        if (!bylo && P().GenerujPikiTrasy)
+        if (!bylo)
             P().GenerujPikiTrasy();
         k = "Włącz/Wyłącz rysowanie podział na odcinki trasy (generowanie terenu).";
     }

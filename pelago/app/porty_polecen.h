@@ -71,7 +71,7 @@ struct TPortyPolecen {
     // cancelled "Anulowano.".
     std::function<void(std::string& komunikat)> WprowadzPodzialTrasy;
     std::function<void(std::string& komunikat)> WprowadzPodzialNiwelety;
-    // "RPIKPO": the route stations divided anew.
+    // "RPIKPO" (the station switch inverted; when it was off) the route stations divided anew.
     std::function<void()> GenerujPikiTrasy;
 
     // ---- surfaces

@@ -453,6 +453,16 @@ TEST_F(Grupy, RouteWords)
     EXPECT_EQ(Wykonaj("trasa"), "Menadzer trasa współrzędne, parametry.");
     EXPECT_EQ(menadzer, 1);
     EXPECT_EQ(wlpro.rTrasa, 1);
+    // the station switch: the stations divided anew when it goes on
+    EXPECT_FALSE(p.ZnaneSlowo("RPIKPO"));
+    int podzial = 0;
+    PortyPolecen().GenerujPikiTrasy = [&] { ++podzial; };
+    rT.rOpisyPikiet = 0;
+    EXPECT_EQ(Wykonaj("RPIKPO"), "Włącz/Wyłącz rysowanie podział na odcinki trasy (generowanie terenu).");
+    EXPECT_EQ(rT.rOpisyPikiet, 1);
+    Wykonaj("RPIKPO");
+    EXPECT_EQ(rT.rOpisyPikiet, 0);
+    EXPECT_EQ(podzial, 1);
 }
 
 TEST_F(Grupy, DeveloperWords)
