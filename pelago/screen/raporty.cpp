@@ -106,16 +106,18 @@ double PoleTroj(const TZbiorNMT& z, const TTrojkatNMT& t)
 
 // ---- row building -------------------------------------------------------------------------------
 
-TWierszRaportu::TWierszRaportu(int32_t szerokosc)
-    : znaki_(static_cast<size_t>(std::max(0, szerokosc)), std::string(" "))
-{
-}
+TWierszRaportu::TWierszRaportu(int32_t szerokosc) : tekst_(static_cast<size_t>(std::max(0, szerokosc)), ' ') {}
 
 TWierszRaportu& TWierszRaportu::OdKolumny(std::string_view wartosc, int32_t kolumna)
 {
-    const std::vector<std::string> z = Znaki(wartosc);
-    const size_t p = std::min(static_cast<size_t>(std::max(1, kolumna) - 1), znaki_.size());
-    znaki_.insert(znaki_.begin() + static_cast<std::ptrdiff_t>(p), z.begin(), z.end());
+    // the byte offset of the character at the column (past the end: the end)
+    size_t b = 0;
+    for (int32_t c = 1; c < kolumna && b < tekst_.size(); ++c) {
+        ++b;
+        while (b < tekst_.size() && (static_cast<unsigned char>(tekst_[b]) & 0xC0) == 0x80)
+            ++b;
+    }
+    tekst_.insert(b, wartosc);
     return *this;
 }
 
@@ -126,13 +128,10 @@ TWierszRaportu& TWierszRaportu::DoKolumny(std::string_view wartosc, int32_t kolu
 
 std::string TWierszRaportu::Tekst() const
 {
-    size_t n = znaki_.size();
-    while (n > 0 && znaki_[n - 1] == " ")
+    size_t n = tekst_.size();
+    while (n > 0 && tekst_[n - 1] == ' ')
         --n;
-    std::string s;
-    for (size_t i = 0; i < n; ++i)
-        s += znaki_[i];
-    return s;
+    return tekst_.substr(0, n);
 }
 
 std::string Komorka8(std::string_view wartosc)

@@ -27,7 +27,7 @@ public:
     std::string Tekst() const;
 
 private:
-    std::vector<std::string> znaki_;
+    std::string tekst_;
 };
 
 // An eight-character cell: the value cut to 8 characters, inserted into 8 blanks at position
