@@ -444,7 +444,8 @@ void PoleceniaObliczenia(const SlowoPolecenia& s, std::string& k)
     if (w == "GENP" || w == "GENT") {
         const bool proj = w == "GENP";
         Aktywny(proj ? "PROJ" : "TEREN");
-        TUstawieniaFormyNMT u;
+        const TUstawieniaFormyNMT u =
+            OknoPolecen().UstawieniaGenerowania ? OknoPolecen().UstawieniaGenerowania() : TUstawieniaFormyNMT{};
         k = GenNMT.GenerujAKTYWNY(proj ? 'P' : 'T', u);
     }
     if (w == "SPRT" || w == "SPRP")

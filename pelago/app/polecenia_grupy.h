@@ -10,6 +10,7 @@
 
 #include "pelago/app/polecenia.h"
 #include "pelago/app/tryby.h"
+#include "pelago/surfaces/gen_nmt.h"
 
 namespace pelago::app {
 
@@ -28,6 +29,9 @@ struct TOknoPolecen {
     std::function<void()> PokazPomoce;
     // "PRZYKLADY", "POKAZ": the open service of the window started in the examples folder.
     std::function<void(std::string& komunikat)> OtworzPrzyklady;
+    // The generation settings of the TIN form as it stands ("GENP", "GENT"); empty: the form's
+    // defaults.
+    std::function<TUstawieniaFormyNMT()> UstawieniaGenerowania;
     // The route display button released after the route manager closed.
     std::function<void()> PokazTrase;
 };

@@ -6,6 +6,7 @@
 #include "pelago/app/form1.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia_grupy.h"
+#include "pelago/surfaces/ui/gen_nmt_form.h"
 
 namespace pelago::app {
 
@@ -46,6 +47,10 @@ void PolaczPoleceniaOkna(TForm1& f)
             return;
         okno->FolderOdczytu = okno->FolderProgramu + "PrzykladyNMT/";
         okno->WczytajZDialogu("mtp", k);
+    };
+    o.UstawieniaGenerowania = [] {
+        const TGenNMT* g = okno ? okno->findChild<TGenNMT*>() : nullptr;
+        return g ? g->Ustawienia() : TUstawieniaFormyNMT{};
     };
     o.PokazTrase = [] {
         if (okno)

@@ -189,7 +189,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // what the command groups ask of the window, and the history view
     const TOknoPolecen& op = OknoPolecen();
     EXPECT_TRUE(op.Tryby == &form1->Tryby && op.UstawPolecenieEdycji && op.PokazLog && op.TrybArkuszy &&
-                op.WlaczTrybArkuszy && op.PokazPomoce && op.PokazTrase && form1->PokazHistorie);
+                op.WlaczTrybArkuszy && op.PokazPomoce && op.PokazTrase && op.OtworzPrzyklady &&
+                op.UstawieniaGenerowania && form1->PokazHistorie);
     for (const char* w : {"INFO", "LISTAPT", "WGS", "DSP", "RGEN", "GENT", "TT", "WTR", "SECRET", "MS+"})
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     // the new-model reset reaches the window
@@ -515,8 +516,10 @@ TEST_F(Pelago, ReportsAndWordsTypedIntoTheCommandLine)
     EXPECT_EQ(Gora(*form1), "Wyłącz/Włącz obiekty generowanie");
     EXPECT_NE(wlpro.rGeneratory, gen);
     EXPECT_GT(form1->LiczbaPrzerysowan, przed);
-    // the existing ground triangulated
+    // the existing ground triangulated with the settings of the generation form
+    okna.GenNMTOkno->RB_Metoda[3]->setChecked(true);  // "Metoda 5": the shorter line steps
     Wpisz(*form1, "gent");
+    EXPECT_FLOAT_EQ(wlNMT.L[0], 0.05f);
     EXPECT_EQ(TEREN.IloscTrojkatow, 2);
     EXPECT_EQ(wlpro.AktywnyTeren, 1);
     // a pick word arms its mode, Esc cancels it
