@@ -189,6 +189,7 @@ void ListaPiki()
         l.push_back(TWierszRaportu(64)
                         .DoKolumny(N(i + 1), 4)
                         .DoKolumny(L(p.Pik), 16)
+                        .DoKolumny(std::string(1, p.Znacznik), 29)
                         .DoKolumny(Funkcje.WspolrzedneNaTekst(p.X, p.Y), 59)
                         .Tekst());
     }

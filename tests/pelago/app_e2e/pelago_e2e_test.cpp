@@ -232,6 +232,14 @@ TEST_F(Pelago, TerrainWindowsAndTheirHooksReachTheMainWindow)
     });
     PortyNMT().PokazRaport({"a", "b"});
     EXPECT_EQ(raport, (std::vector<std::string>{"a", "b"}));
+    // the station list of the design-surface generation is the report window's "LISTA Piki"
+    QTimer::singleShot(0, [&] {
+        raport = okna.Opis->Linie();
+        okna.Opis->B_Powrot->click();
+    });
+    PortyNMT().ListaPiki();
+    ASSERT_GE(raport.size(), 2u);
+    EXPECT_EQ(raport[1], "       LISTA Piki");
     // the route reports and the station information write into the same window
     PortyTr().WyczyscOpis();
     OknoRaportu().Dodaj("raport trasy");
