@@ -15,6 +15,7 @@
 #include "pelago/road/polowki_tekst.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/rzedne_glowne.h"
+#include "pelago/surfaces/troj2z.h"
 #include "pelago/surfaces/zapytania.h"
 
 namespace pelago {
@@ -683,14 +684,9 @@ std::string InfoObliczenia2Z()
     if (Troj2Z.Ilosc > 0) {
         const TZakresTroj2Z& z = ZakresTroj2Z;
         const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
-        double suma = 0.0, wykop = 0.0, nasyp = 0.0, pw = 0.0, pn = 0.0;
-        for (const TTroj2Z& t : Troj2Z) {
+        double suma = 0.0;
+        for (const TTroj2Z& t : Troj2Z)
             suma += t.Pole;
-            wykop += t.ObjWykop;
-            nasyp += t.ObjNasyp;
-            pw += t.PoleWykop;
-            pn += t.PoleNasyp;
-        }
         l.insert(l.end(), {"", "", "ZAKRES", ""});
         l.push_back("X         (min,max)  = (" + F(m, z.Ymin + d.PrzesY2) + " ; " + F(m, z.Ymax + d.PrzesY2) + ")");
         l.push_back("Y         (min,max)  = (" + F(m, z.Xmin + d.PrzesX2) + " ; " + F(m, z.Xmax + d.PrzesX2) + ")");
@@ -698,10 +694,31 @@ std::string InfoObliczenia2Z()
         l.push_back("Z (proj.) (min,max)  = (" + F(m, z.ZPmin) + " ; " + F(m, z.ZPmax) + ")");
         l.insert(l.end(), {"", "Powierzchnia razem = " + F("### ### ##0.00", suma) + "m2", ""});
         if (wlpro.ObliczoneTroj2Z) {
+            const TSumyTroj2Z& c = SumyTroj2Z;
             const char* e = "WYKOP ................... ............ ";
             const char* n = "NASYP ................... ............ ";
-            l.insert(l.end(), {"Trójkąty 2Z obliczone", "", e + F(m, wykop) + " m3", n + F(m, nasyp) + " m3",
-                               e + F(m, pw) + " m2", n + F(m, pn) + " m2"});
+            l.insert(l.end(), {"Trójkąty 2Z obliczone", "", e + F(m, c.ObjWykop) + " m3", n + F(m, c.ObjNasyp) + " m3",
+                               e + F(m, c.PoleWykop) + " m2", n + F(m, c.PoleNasyp) + " m2"});
+            // the existing surface types H G N and the design ones in the order of the sums
+            struct Typ {
+                const char* etykieta;
+                size_t indeks;
+            };
+            static const Typ teren[] = {{"Humus  ............ ", 0}, {"Gruz  ............. ", 1},
+                                        {"Nawierzchnia  ..... ", 2}};
+            static const Typ proj[] = {{"Humus  .......... ", 0},   {"Nawierzchnia  ... ", 2}, {"Beton  .......... ", 3},
+                                       {"Chodnik  ........ ", 4},   {"Ściek  .......... ", 8}, {"Krawężnik  ...... ", 6},
+                                       {"Obrzeże  ........ ", 5}};
+            auto tabela = [&](const char* tytul, const auto& typy, const auto& wartosci, const char* jedn) {
+                l.push_back("");
+                l.push_back(tytul);
+                for (const Typ& t : typy)
+                    l.push_back(t.etykieta + F(m, wartosci[t.indeks]) + jedn);
+            };
+            tabela("Objętości nawierzchnie isniejące:", teren, c.TerenObj, " m3");
+            tabela("Powierzchnie nawierzchnie isniejące:", teren, c.TerenPole, " m2");
+            tabela("Objętości nawierzchnie projektowane:", proj, c.ProjObj, " m3");
+            tabela("Powierzchnie nawierzchnie projektowane:", proj, c.ProjPole, " m2");
         }
     }
     if (!wlpro.ObliczoneTroj2Z || Troj2Z.Ilosc <= 0)

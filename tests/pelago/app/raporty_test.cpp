@@ -9,6 +9,7 @@
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/troj2z.h"
 
 namespace pelago {
 namespace {
@@ -559,6 +560,47 @@ TEST_F(Raporty, ProfileLists)
     EXPECT_EQ(r.Linie, (std::vector<std::string>{"", "Niweleta NN", "Nazwa : NN", "Ilość pkt : 1",
                                                  "Błąd (ewe. brak danych) : za mało punktów",
                                                  "Pik 0  Rze 100,25  R = 0"}));
+}
+
+TEST_F(Raporty, CalculationTrianglesReport)
+{
+    EXPECT_EQ(InfoObliczenia2Z(), "Info o obliczeniach na trójkątach terenu istniejącego i projektowanego.");
+    EXPECT_EQ(r.Linie.back(), "Trójkąty 2Z NIEOBLICZONE");
+    TTroj2Z t;
+    t.Pole = 12.5f;
+    Troj2Z.Dodaj(t);
+    ZakresTroj2Z = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0};
+    wlpro.ObliczoneTroj2Z = 1;
+    wlpro.MinPoleTrojkata = 0.01;
+    const TSumyTroj2Z zapis = SumyTroj2Z;
+    SumyTroj2Z.ObjWykop = 10.0f;
+    SumyTroj2Z.ObjNasyp = 20.0f;
+    SumyTroj2Z.PoleWykop = 3.0f;
+    SumyTroj2Z.PoleNasyp = 4.0f;
+    SumyTroj2Z.TerenObj = {1.0f, 2.0f, 3.0f};
+    SumyTroj2Z.TerenPole = {4.0f, 5.0f, 6.0f};
+    SumyTroj2Z.ProjObj = {10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 17.0f, 18.0f};
+    SumyTroj2Z.ProjPole = {};
+    InfoObliczenia2Z();
+    SumyTroj2Z = zapis;
+    const std::string w = "WYKOP ................... ............ ", n = "NASYP ................... ............ ";
+    const std::vector<std::string> oczekiwane = {
+        "", "Info obliczenia (trójkaty 2Z)", "", "Ilość trójkątow - 1szt.",
+        "Minimalna powierzchnia trójkątów obliczeniowych = 0,01 m2.",
+        "Łączna powierzchnia trójkątów poniżej min. = 0,00 m2.", "", "", "ZAKRES", "",
+        "X         (min,max)  = (3,00 ; 4,00)", "Y         (min,max)  = (1,00 ; 2,00)",
+        "Z (teren) (min,max)  = (5,00 ; 6,00)", "Z (proj.) (min,max)  = (7,00 ; 8,00)", "",
+        "Powierzchnia razem =   12,50m2", "", "Trójkąty 2Z obliczone", "", w + "10,00 m3", n + "20,00 m3", w + "3,00 m2",
+        n + "4,00 m2", "", "Objętości nawierzchnie isniejące:", "Humus  ............ 1,00 m3",
+        "Gruz  ............. 2,00 m3", "Nawierzchnia  ..... 3,00 m3", "", "Powierzchnie nawierzchnie isniejące:",
+        "Humus  ............ 4,00 m2", "Gruz  ............. 5,00 m2", "Nawierzchnia  ..... 6,00 m2", "",
+        "Objętości nawierzchnie projektowane:", "Humus  .......... 10,00 m3", "Nawierzchnia  ... 12,00 m3",
+        "Beton  .......... 13,00 m3", "Chodnik  ........ 14,00 m3", "Ściek  .......... 18,00 m3",
+        "Krawężnik  ...... 16,00 m3", "Obrzeże  ........ 15,00 m3", "", "Powierzchnie nawierzchnie projektowane:",
+        "Humus  .......... 0,00 m2", "Nawierzchnia  ... 0,00 m2", "Beton  .......... 0,00 m2",
+        "Chodnik  ........ 0,00 m2", "Ściek  .......... 0,00 m2", "Krawężnik  ...... 0,00 m2",
+        "Obrzeże  ........ 0,00 m2"};
+    EXPECT_EQ(r.Linie, oczekiwane);
 }
 
 }  // namespace
