@@ -116,6 +116,14 @@ TEST_F(Raporty, StationListWithoutStationsHasItsHeaderOnly)
     ListaPiki();
     EXPECT_EQ(r.Linie, (std::vector<std::string>{std::string(83, '-'), "       LISTA Piki", std::string(83, '-'),
                                                  "  NR        PIK.           ", std::string(84, '-')}));
+    TPikTrasy p;
+    p.Pik = 10.0f;
+    p.Znacznik = 'T';
+    p.X = 1.0;
+    p.Y = 2.0;
+    PikiTrasy.Dodaj(p);
+    ListaPiki();
+    EXPECT_EQ(r.Linie.back(), "   1       10,00" + std::string(12, ' ') + "T" + std::string(10, ' ') + "Y(E)=1,00; X(N)=2,00");
 }
 
 TEST_F(Raporty, CrossSectionLimitsAndCells)
