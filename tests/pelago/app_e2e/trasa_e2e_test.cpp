@@ -1,0 +1,106 @@
+// The route table reached by its word and menu item in the running program; the route then
+// drawn on the plan.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableWidgetItem>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <optional>
+#include <random>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/string_grid.h"
+#include "pelago/app/formularze.h"
+#include "pelago/app/polecenia.h"
+#include "pelago/app/trasa_polaczenia.h"
+#include "pelago/core/dxf_pelago.h"
+#include "pelago/core/trasa_rysuj.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/road/ui/trasa_form.h"
+
+namespace fs = std::filesystem;
+
+namespace pelago::app {
+namespace {
+
+class TrasaWProgramie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    folder_ = fs::temp_directory_path() / ("pelago_trasa_" + std::to_string(rd()));
+    fs::create_directories(folder_ / "Dane");
+    std::error_code ec;
+    fs::copy_file(fs::path(DROGI_DANE) / "Litery.Lzs", folder_ / "Dane/Litery.Lzs", ec);
+    guard_.emplace(port_);
+  }
+  void TearDown() override {
+    guard_.reset();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  static void Wpisz(TForm1& f, const char* tekst) {
+    f.E_Polecenie->setText(QString::fromUtf8(tekst));
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.E_Polecenie, &k);
+  }
+  static void Komorka(plat::StringGrid* g, int kol, int wiersz, const char* tekst) {
+    g->SetCol(kol);
+    g->SetRow(wiersz);
+    g->item(wiersz, kol)->setText(QString::fromUtf8(tekst));
+  }
+  fs::path folder_;
+  plat::ScriptedQuestionPort port_;
+  std::optional<plat::QuestionPortGuard> guard_;
+};
+
+TEST_F(TrasaWProgramie, TraOpensTheTableAndTheRouteIsDrawnAndExported) {
+  auto* form1 = new TForm1(folder_.string() + "/");
+  UtworzFormularze(form1);
+  form1->show();
+  QApplication::processEvents();
+  ASSERT_NE(OknoTrasy(), nullptr);
+  EXPECT_TRUE(form1->Akcja("M_DaneTrasy")->isEnabled());
+  EXPECT_TRUE(static_cast<bool>(WarstwyTrasy().RysujOs));
+
+  TfTrasa* t = OknoTrasy();
+  QTimer::singleShot(0, [t] {
+    Komorka(t->SG_Wsp, 2, 1, "5000");
+    Komorka(t->SG_Wsp, 3, 1, "3000");
+    Komorka(t->SG_Wsp, 2, 2, "5000");
+    Komorka(t->SG_Wsp, 3, 2, "3300");
+    Komorka(t->SG_Wsp, 4, 2, "150");
+    Komorka(t->SG_Wsp, 2, 3, "5300");
+    Komorka(t->SG_Wsp, 3, 3, "3300");
+    t->B_Zamknij->click();
+  });
+  Wpisz(*form1, "TRA");
+  EXPECT_FALSE(t->isVisible());
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  EXPECT_EQ(wlpro.rTrasa, 1);
+  std::string k;
+  RysujTrase(k);
+  EXPECT_EQ(k, "");
+
+  // the plan export carries the route layers
+  const std::string plik = (folder_ / "plan.dxf").string();
+  std::string m;
+  ASSERT_TRUE(EksportPlanuDXF(plik, [form1] { form1->Przerysuj(); }, m)) << m;
+  std::ifstream f(plik);
+  std::stringstream s;
+  s << f.rdbuf();
+  EXPECT_NE(s.str().find("TT_OsLuki"), std::string::npos);
+  EXPECT_NE(s.str().find("TT_OsProste"), std::string::npos);
+  EXPECT_NE(s.str().find("TT_OpisWierzcholki"), std::string::npos);
+  delete form1;
+}
+
+}  // namespace
+}  // namespace pelago::app
