@@ -14,6 +14,7 @@
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/trasa_rysuj.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/road/trasa_warstwy_spadki.h"
 
 namespace pelago {
 
@@ -548,6 +549,7 @@ void ZainstalujWarstwyTrasy() {
   w.RysujOpisyPolowek = [] { RysujSchematPolowek(); };
   w.RysujOpisyPikiet = [] { RysujPikietyGenerowania(); };
   w.RysujOpisySzerokosci = [] { RysujOdKrawedzi(); };
+  ZainstalujWarstwySpadkow();
 }
 
 }  // namespace pelago
