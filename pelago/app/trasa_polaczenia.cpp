@@ -10,6 +10,9 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/road/trasa_tabela.h"
 #include "pelago/road/trasa_warstwy.h"
+#include "pelago/core/niweleta_obl.h"
+#include "pelago/road/niw_xyro.h"
+#include "pelago/road/ui/niw_xyro_form.h"
 #include "pelago/road/ui/trasa_form.h"
 
 namespace pelago::app {
@@ -17,6 +20,7 @@ namespace pelago::app {
 namespace {
 
 TfTrasa* okno = nullptr;
+TENiwNN* oknoNN = nullptr;
 TForm1* glowne = nullptr;
 
 void PolecenieTrasa(const SlowoPolecenia& s, std::string& komunikat) {
@@ -42,12 +46,57 @@ void PolecenieProfileTarvo(const SlowoPolecenia& s, std::string& komunikat) {
   }
 }
 
+// EDN, EDN(n): the XYRO profile n (from 1) in its editor.
+void PolecenieEDN(const SlowoPolecenia& s, std::string& komunikat) {
+  if (!oknoNN) return;
+  int32_t n = 1;
+  if (s.slowo != "EDN") {
+    PktOpisRRealSpr w;
+    TTekstPolecenia::CzytajLiczbe(Polecenia().TekstPolecenia, w);
+    if (!w.ok) {
+      komunikat = w.blad;
+      return;
+    }
+    n = static_cast<int32_t>(w.x);
+  }
+  if (n < 1 || n > NiweletyXYRO.Ilosc) {
+    komunikat = "Brak niwelety o podanym numerze nr=" + std::to_string(n) +
+                "   (użyj polecenia dnn - dodaj niw. XYRO)";
+    return;
+  }
+  WybierzNiweleteXYRO(NiweletyXYRO[n - 1].Nazwa);
+  oknoNN->WypelnijTabele();
+  oknoNN->exec();
+}
+
+// DNN, DNC(name): a new XYRO profile in its editor.
+void PolecenieDNN(std::string& komunikat) {
+  if (!oknoNN) return;
+  const std::string nazwa = Funkcje.TekstWNawiasie(Polecenia().TekstPolecenia);
+  if (!EdytorNiwNN().DodajNiweleteXYRO(nazwa, -1).Ok) {
+    komunikat = "Anulowano dodawanie niwelety.";
+    return;
+  }
+  WybierzNiweleteXYRO(NiweletyXYRO[NiweletyXYRO.Ilosc - 1].Nazwa);
+  oknoNN->WypelnijTabele();
+  oknoNN->exec();
+}
+
+void PolecenieProfile(const SlowoPolecenia& s, std::string& komunikat) {
+  if (s.slowo == "EDN" || s.p4 == "EDN(")
+    PolecenieEDN(s, komunikat);
+  else if (s.slowo == "DNN" || s.p4 == "DNC(")
+    PolecenieDNN(komunikat);
+}
+
 }  // namespace
 
 TfTrasa* OknoTrasy() { return okno; }
+TENiwNN* OknoNiwelety() { return oknoNN; }
 
 void UtworzOknaTrasy(TForm1& f) {
   okno = new TfTrasa(&f);
+  oknoNN = new TENiwNN(&f);
   glowne = &f;
   TPolaczeniaTfTrasa& p = PolaczeniaTfTrasa();
   p.Przerysuj = [&f] { f.Przerysuj(); };
@@ -59,12 +108,15 @@ void UtworzOknaTrasy(TForm1& f) {
     PolaczeniaTfTrasa() = {};
     WarstwyTrasy() = {};
     okno = nullptr;
+    oknoNN = nullptr;
     glowne = nullptr;
+    EdytorNiwNN().Przerysuj = nullptr;
   });
   TPolecenia& pol = Polecenia();
   if (pol.ZnaneSlowo("TRA")) return;  // the interpreter outlives a window: registered once
   pol.Rejestruj(GrupaPolecen::Trasa, PolecenieTrasa, {"TRA", "TRASA"});
   pol.Rejestruj(GrupaPolecen::Dane, PolecenieProfileTarvo, {"LNIW", "LNIW(", "LNXYRO", "LNXY"});
+  pol.Rejestruj(GrupaPolecen::Trasa, PolecenieProfile, {"EDN", "EDN(", "DNN", "DNC("});
 }
 
 }  // namespace pelago::app

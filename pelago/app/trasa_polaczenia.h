@@ -1,10 +1,11 @@
 // The route table form of the terrain editor in the main window: created at start (place 16),
 // its hooks to the main window, the route layers of the plan, and the words that reach it
-// (TRA, TRASA; LNIW, LNIW(, LNXYRO, LNXY).
+// (TRA, TRASA; LNIW, LNIW(, LNXYRO, LNXY), and the XYRO profile editor (EDN, EDN(, DNN, DNC().
 #pragma once
 
 namespace pelago {
 class TfTrasa;
+class TENiwNN;
 }
 
 namespace pelago::app {
@@ -14,5 +15,6 @@ class TForm1;
 void UtworzOknaTrasy(TForm1& f);
 // The form created by UtworzOknaTrasy (nullptr before).
 TfTrasa* OknoTrasy();
+TENiwNN* OknoNiwelety();
 
 }  // namespace pelago::app

@@ -23,6 +23,8 @@
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/trasa_rysuj.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/core/niweleta_obl.h"
+#include "pelago/road/ui/niw_xyro_form.h"
 #include "pelago/road/ui/trasa_form.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +101,47 @@ TEST_F(TrasaWProgramie, TraOpensTheTableAndTheRouteIsDrawnAndExported) {
   EXPECT_NE(s.str().find("TT_OsLuki"), std::string::npos);
   EXPECT_NE(s.str().find("TT_OsProste"), std::string::npos);
   EXPECT_NE(s.str().find("TT_OpisWierzcholki"), std::string::npos);
+  delete form1;
+}
+
+TEST_F(TrasaWProgramie, DnnOpensTheProfileEditorAndF4AndWprowadzStoreTheProfile) {
+  auto* form1 = new TForm1(folder_.string() + "/");
+  UtworzFormularze(form1);
+  form1->show();
+  QApplication::processEvents();
+  TENiwNN* e = OknoNiwelety();
+  ASSERT_NE(e, nullptr);
+  bool wyswietlony = false;
+  QTimer::singleShot(0, [&] {
+    wyswietlony = e->isVisible();
+    Komorka(e->SG_Niw, 2, 1, "0");
+    Komorka(e->SG_Niw, 3, 1, "100");
+    Komorka(e->SG_Niw, 2, 2, "100");
+    Komorka(e->SG_Niw, 3, 2, "102");
+    Komorka(e->SG_Niw, 4, 2, "2000");
+    Komorka(e->SG_Niw, 2, 3, "250");
+    Komorka(e->SG_Niw, 3, 3, "101");
+    e->SG_Niw->setFocus();
+    QKeyEvent d(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QKeyEvent u(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier);
+    QApplication::sendEvent(e->SG_Niw, &d);
+    QApplication::sendEvent(e->SG_Niw, &u);
+    EXPECT_EQ(NiweletaXYROBiezaca.IloscPunktow, 3);
+    EXPECT_EQ(NiweletaXYROBiezaca.Poprawna, 1);
+    e->B_Wprowadz->click();
+  });
+  Wpisz(*form1, "DNC(Glowna)");
+  EXPECT_TRUE(wyswietlony);
+  EXPECT_FALSE(e->isVisible());
+  ASSERT_EQ(NiweletyXYRO.Ilosc, 1);
+  EXPECT_EQ(NiweletyXYRO[0].Nazwa, "Glowna");
+  EXPECT_EQ(NiweletyXYRO[0].IloscPunktow, 3);
+  EXPECT_DOUBLE_EQ(NiweletyXYRO[0].Punkty[1].R, 2000.0);
+
+  // EDN(2) of a missing profile
+  Wpisz(*form1, "EDN(2)");
+  EXPECT_EQ(form1->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).front().toStdString(),
+            "Brak niwelety o podanym numerze nr=2   (użyj polecenia dnn - dodaj niw. XYRO)");
   delete form1;
 }
 
