@@ -12,6 +12,8 @@
 #include "pelago/road/trasa_warstwy.h"
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/road/niw_xyro.h"
+#include "pelago/road/niw_xy.h"
+#include "pelago/road/ui/niw_xy_form.h"
 #include "pelago/road/ui/niw_xyro_form.h"
 #include "pelago/road/ui/trasa_form.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 TfTrasa* okno = nullptr;
 TENiwNN* oknoNN = nullptr;
+TENiwXY* oknoXY = nullptr;
 TForm1* glowne = nullptr;
 
 void PolecenieTrasa(const SlowoPolecenia& s, std::string& komunikat) {
@@ -82,21 +85,66 @@ void PolecenieDNN(std::string& komunikat) {
   oknoNN->exec();
 }
 
+// EDX, EDX(n): the XY profile n (from 1) in its editor.
+void PolecenieEDX(const SlowoPolecenia& s, std::string& komunikat) {
+  if (!oknoXY) return;
+  int32_t n = 1;
+  if (s.slowo != "EDX") {
+    PktOpisRRealSpr w;
+    TTekstPolecenia::CzytajLiczbe(Polecenia().TekstPolecenia, w);
+    if (!w.ok) {
+      komunikat = w.blad;
+      return;
+    }
+    n = static_cast<int32_t>(w.x);
+  }
+  if (n < 1 || n > NiweletyXY.Ilosc) {
+    komunikat = "Brak niwelety o podanym numerze nr=" + std::to_string(n) +
+                "   (użyj polecenia dnx - dodaj niw. XY)";
+    return;
+  }
+  WybierzNiweleteXY(NiweletyXY[n - 1].Nazwa);
+  oknoXY->WypelnijTabele();
+  EdytorNiwXY().PrzygotujPodglad();
+  EdytorNiwXY().ObliczZakres();
+  oknoXY->exec();
+}
+
+// DNX, DNX(name): a new XY profile in its editor.
+void PolecenieDNX(std::string& komunikat) {
+  if (!oknoXY) return;
+  const std::string nazwa = Funkcje.TekstWNawiasie(Polecenia().TekstPolecenia);
+  if (!EdytorNiwXY().DodajNiweleteXY(nazwa, -1).Ok) {
+    komunikat = "Anulowano dodawanie niwelety.";
+    return;
+  }
+  WybierzNiweleteXY(NiweletyXY[NiweletyXY.Ilosc - 1].Nazwa);
+  oknoXY->WypelnijTabele();
+  oknoXY->exec();
+  komunikat = "Dodano niweletę XY " + NiweletyXY[NiweletyXY.Ilosc - 1].Nazwa;
+}
+
 void PolecenieProfile(const SlowoPolecenia& s, std::string& komunikat) {
   if (s.slowo == "EDN" || s.p4 == "EDN(")
     PolecenieEDN(s, komunikat);
   else if (s.slowo == "DNN" || s.p4 == "DNC(")
     PolecenieDNN(komunikat);
+  else if (s.slowo == "EDX" || s.p4 == "EDX(")
+    PolecenieEDX(s, komunikat);
+  else if (s.slowo == "DNX" || s.p4 == "DNX(")
+    PolecenieDNX(komunikat);
 }
 
 }  // namespace
 
 TfTrasa* OknoTrasy() { return okno; }
 TENiwNN* OknoNiwelety() { return oknoNN; }
+TENiwXY* OknoNiweletyXY() { return oknoXY; }
 
 void UtworzOknaTrasy(TForm1& f) {
   okno = new TfTrasa(&f);
   oknoNN = new TENiwNN(&f);
+  oknoXY = new TENiwXY(&f);
   glowne = &f;
   TPolaczeniaTfTrasa& p = PolaczeniaTfTrasa();
   p.Przerysuj = [&f] { f.Przerysuj(); };
@@ -109,6 +157,8 @@ void UtworzOknaTrasy(TForm1& f) {
     WarstwyTrasy() = {};
     okno = nullptr;
     oknoNN = nullptr;
+    oknoXY = nullptr;
+    EdytorNiwXY().Przerysuj = nullptr;
     glowne = nullptr;
     EdytorNiwNN().Przerysuj = nullptr;
   });
@@ -116,7 +166,7 @@ void UtworzOknaTrasy(TForm1& f) {
   if (pol.ZnaneSlowo("TRA")) return;  // the interpreter outlives a window: registered once
   pol.Rejestruj(GrupaPolecen::Trasa, PolecenieTrasa, {"TRA", "TRASA"});
   pol.Rejestruj(GrupaPolecen::Dane, PolecenieProfileTarvo, {"LNIW", "LNIW(", "LNXYRO", "LNXY"});
-  pol.Rejestruj(GrupaPolecen::Trasa, PolecenieProfile, {"EDN", "EDN(", "DNN", "DNC("});
+  pol.Rejestruj(GrupaPolecen::Trasa, PolecenieProfile, {"EDN", "EDN(", "DNN", "DNC(", "EDX", "EDX(", "DNX", "DNX("});
 }
 
 }  // namespace pelago::app

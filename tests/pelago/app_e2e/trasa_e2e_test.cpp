@@ -24,6 +24,7 @@
 #include "pelago/core/trasa_rysuj.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/niweleta_obl.h"
+#include "pelago/road/ui/niw_xy_form.h"
 #include "pelago/road/ui/niw_xyro_form.h"
 #include "pelago/road/ui/trasa_form.h"
 
@@ -142,6 +143,36 @@ TEST_F(TrasaWProgramie, DnnOpensTheProfileEditorAndF4AndWprowadzStoreTheProfile)
   Wpisz(*form1, "EDN(2)");
   EXPECT_EQ(form1->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).front().toStdString(),
             "Brak niwelety o podanym numerze nr=2   (użyj polecenia dnn - dodaj niw. XYRO)");
+  delete form1;
+}
+
+TEST_F(TrasaWProgramie, DnxAddsAnXYProfileThroughItsEditor) {
+  auto* form1 = new TForm1(folder_.string() + "/");
+  UtworzFormularze(form1);
+  form1->show();
+  QApplication::processEvents();
+  TENiwXY* e = OknoNiweletyXY();
+  ASSERT_NE(e, nullptr);
+  QTimer::singleShot(0, [&] {
+    Komorka(e->SG_Niw, 1, 1, "0");
+    Komorka(e->SG_Niw, 2, 1, "100");
+    Komorka(e->SG_Niw, 1, 2, "10");
+    Komorka(e->SG_Niw, 2, 2, "-");
+    Komorka(e->SG_Niw, 1, 3, "20");
+    Komorka(e->SG_Niw, 2, 3, "101");
+    e->B_Powrot->click();
+  });
+  Wpisz(*form1, "DNX(Rowek)");
+  EXPECT_FALSE(e->isVisible());
+  ASSERT_EQ(NiweletyXY.Ilosc, 1);
+  EXPECT_EQ(NiweletyXY[0].IloscPunktow, 3);
+  EXPECT_EQ(NiweletyXY[0].Punkty[1].Y, -10000.0);
+  EXPECT_EQ(form1->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).front().toStdString(),
+            "Dodano niweletę XY Rowek");
+  // EDX opens it again; closing without storing keeps it
+  QTimer::singleShot(0, [&] { e->B_Rezygnuj->click(); });
+  Wpisz(*form1, "EDX");
+  EXPECT_EQ(NiweletaXYBiezaca.Nazwa, "Rowek");
   delete form1;
 }
 
