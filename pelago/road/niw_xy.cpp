@@ -11,6 +11,7 @@
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/road/niw_podglad.h"
 
 namespace pelago {
 
@@ -633,18 +634,31 @@ void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
       const TWierzcholekXYRO& a = p.Punkty[static_cast<size_t>(i)];
       if (!Przerwa(a.Y)) linia(a.X, a.Y, a.X, v.y0);
     }
-    // the reference line and the kilometre and hectometre marks
-    c.pen.color = plat::clBlack;
-    linia(PikMin, v.y0, PikMax, v.y0);
-    if (n >= 1) {
-      int32_t od = 0, do_ = 0;
-      ZakresJednostek(p.PikPoczatkowy, p.PikKoncowy, 100.0, od, do_);
-      for (int32_t h = od; h <= do_; ++h) {
-        const plat::Point q = P(100.0 * h, v.y0);
-        c.MoveTo(q.x, q.y);
-        c.LineTo(q.x, q.y + 8);
+    // grade and level labels
+    const plat::TColor kol = static_cast<plat::TColor>(p.Kolor);
+    for (int32_t i = 0; i < n; ++i) {
+      const TWierzcholekXYRO& a = p.Punkty[static_cast<size_t>(i)];
+      if (Przerwa(a.Y)) continue;
+      if (p.Przelaczniki[1]) {
+        const double x = v.PapierX(a.X), y = v.PapierY(a.Y);
+        TekstWektorowy(c, v, txt::FormatFloat("###########0.00", a.Y), kol, 0.1, 0.0, 0.2, 0.35, y,
+                       x + 0.1);
+      }
+      if (p.Przelaczniki[0] && i + 1 < n) {
+        const TWierzcholekXYRO& b = p.Punkty[static_cast<size_t>(i + 1)];
+        if (Przerwa(b.Y)) continue;
+        const double x1 = v.PapierX(a.X), y1 = v.PapierY(a.Y), x2 = v.PapierX(b.X), y2 = v.PapierY(b.Y);
+        const double kat = std::atan2(y2 - y1, x2 - x1) * 180.0 / 3.14159265358979323846;
+        TekstWektorowy(c, v, txt::FormatFloat("#####0.00#", Funkcje.SpadekProcent(a.X, a.Y, b.X, b.Y) * 0.01) + " %",
+                       kol, 0.1, kat, 0.2, 0.35, (y1 + y2) / 2.0, (x1 + x2) / 2.0);
       }
     }
+    // the band table and the kilometre markers
+    const std::vector<TPasProfilu> pasy = {{"RZĘDNE NIWELETY", 1.0, &OpisyNiwelety, nullptr},
+                                           {"RZĘDNE TEREN", 1.0, &OpisyTerenu, nullptr},
+                                           {"ODLEGŁOŚCI", 1.0, &OpisyOdleglosci, nullptr}};
+    const double dol = RysujPasyProfilu(c, v, PikMin, PikMax, pasy);
+    if (n >= 1) RysujKilometraz(c, v, p.PikPoczatkowy, p.PikKoncowy, dol, -1.75, -2.05);
   }
   c.brush.color = plat::RGB(220, 220, 220);
   c.font.color = plat::clRed;

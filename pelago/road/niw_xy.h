@@ -25,11 +25,7 @@ inline constexpr double kPrzerwaXY = -10000.0;
 inline constexpr int32_t kWierszeNiwXY = 301;
 
 // A label of the preview bands: paper x of its point, its value and where it is written.
-struct TOpisXY {
-  float X = 0.0f;
-  float Wartosc = 0.0f;
-  float Polozenie = 0.0f;
-};
+using TOpisXY = TEtykietaPodgladu;
 
 // Spreads labels apart along the band (sorted by x, near duplicates dropped, neighbours pushed to
 // 0.82 of the text height apart).

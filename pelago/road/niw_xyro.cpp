@@ -12,6 +12,7 @@
 #include "pelago/core/niweleta_raporty.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/road/niw_podglad.h"
 
 namespace pelago {
 
@@ -292,7 +293,12 @@ TWynikWpisu TEdytorNiwNN::TabelaNaNiwelete() {
 
 void TEdytorNiwNN::PrzygotujPodglad() {
   TerenNN.Oproznij();
-  for (const TPunktTerenuNiwelety& t : TerenNiwelety) TerenNN.Dodaj({t.Pik, t.Rze});
+  OpisyTerenuNN.clear();
+  for (const TPunktTerenuNiwelety& t : TerenNiwelety) {
+    TerenNN.Dodaj({t.Pik, t.Rze});
+    const float x = static_cast<float>(Widok.PapierX(t.Pik));
+    OpisyTerenuNN.push_back({x, t.Rze, x});
+  }
 }
 
 WynikRzednej TEdytorNiwNN::RzednaTerenu(double x) const {
@@ -792,13 +798,82 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
         }
       }
     }
+    // labels of the grade line
+    if (p.Poprawna && static_cast<int32_t>(p.Elementy.size()) >= n && n >= 2) {
+      const plat::TColor kol = static_cast<plat::TColor>(p.Kolor1);
+      for (int32_t k = 1; k < n; ++k) {
+        const ElementNiwelety& e = p.Elementy[static_cast<size_t>(k)];
+        if (e.JestLuk && e.R > 0.0f)
+          TekstWektorowy(c, v, "<" + txt::FormatFloat("0.00", e.Rzedna) + ">", kol, 0.2, 0.0, 0.2,
+                         0.35, v.PapierY(e.Rzedna) + (e.Wklesly ? -0.6 : 0.3), v.PapierX(e.Pik));
+      }
+      if (p.Przelaczniki[0]) {
+        for (int32_t k = 0; k + 1 < n; ++k) {
+          const ElementNiwelety& a = p.Elementy[static_cast<size_t>(k)];
+          const ElementNiwelety& b = p.Elementy[static_cast<size_t>(k + 1)];
+          const double x1 = v.PapierX(a.PikKLK), y1 = v.PapierY(a.RzednaKLK);
+          const double x2 = v.PapierX(b.PikPLK), y2 = v.PapierY(b.RzednaPLK);
+          const double kat = std::atan2(y2 - y1, x2 - x1) * 180.0 / kPi;
+          TekstWektorowy(c, v, txt::FormatFloat("#####0.00#", b.Spadek) + " %", kol, p.Grubosc, kat,
+                         0.2, 0.35, (y1 + y2) / 2.0, (x1 + x2) / 2.0);
+        }
+      }
+    }
+    // the band table and the kilometre markers
+    std::vector<TPasProfilu> pasy;
+    pasy.push_back({"RZĘDNE NIWELETY", 1.0, &EtykietyPodgladu2, nullptr});
+    pasy.push_back({"RZĘDNE TEREN", 1.0, &OpisyTerenuNN, nullptr});
+    pasy.push_back({"ELEMENTY NIWELETY", 1.3, nullptr, [&](double gora) {
+                      if (!p.Poprawna || static_cast<int32_t>(p.Elementy.size()) < n || n < 2) return;
+                      const double hh = 1.3;
+                      c.pen.color = plat::clBlack;
+                      const auto pion = [&](double x) {
+                        c.MoveTo(v.EkranX(x), v.EkranY(gora));
+                        c.LineTo(v.EkranX(x), v.EkranY(gora - hh));
+                      };
+                      pion(v.PapierX(p.Punkty[0].X));
+                      for (int32_t k = 0; k + 1 < n; ++k) {
+                        const ElementNiwelety& a = p.Elementy[static_cast<size_t>(k)];
+                        const ElementNiwelety& b = p.Elementy[static_cast<size_t>(k + 1)];
+                        const double x0 = v.PapierX(a.PikKLK), x1 = v.PapierX(b.PikPLK);
+                        const double d = x1 - x0;
+                        const double wt = d <= 1.5 ? 0.15 : 0.2;
+                        const double prawy = d > 3 ? x1 - 1.5 : d > 1.5 ? x1 - 1.0 : x1 - 0.75;
+                        const double lewy = d > 3 ? x0 + 0.5 : x0 + 0.1;
+                        const std::string L = "L=" + txt::FormatFloat("0.00", b.PikPLK - a.PikKLK);
+                        const std::string I = "i=" + txt::FormatFloat("###0.000", b.Spadek) + "%";
+                        TekstWektorowy(c, v, L, plat::clBlack, 0.2, 0.0, wt, 0.35, gora - 0.98 * hh,
+                                       b.Spadek > 0 ? prawy : lewy);
+                        TekstWektorowy(c, v, I, plat::clBlack, 0.2, 0.0, wt, 0.35, gora - 0.45 * hh,
+                                       b.Spadek > 0 ? lewy : prawy);
+                        c.pen.color = static_cast<plat::TColor>(p.Kolor1);
+                        const double ya = b.Spadek > 0 ? gora - 0.8 * hh : gora - 0.2 * hh;
+                        const double yb = b.Spadek > 0 ? gora - 0.2 * hh : gora - 0.8 * hh;
+                        c.MoveTo(v.EkranX(x0), v.EkranY(ya));
+                        c.LineTo(v.EkranX(x1), v.EkranY(yb));
+                        c.pen.color = plat::clBlack;
+                        pion(x1);
+                        if (b.JestLuk && b.R > 0.0f) {
+                          const double x2 = v.PapierX(b.PikKLK);
+                          pion(x2);
+                          const double m = (x1 + x2) / 2.0;
+                          const bool szer = x2 - x1 > 1.5;
+                          const double wl = szer ? 0.2 : 0.15;
+                          const double f = b.Wypukly ? 0.1 : 0.0;
+                          TekstWektorowy(c, v, "R=" + txt::FormatFloat("0.00", b.R), plat::clBlack, 0.2,
+                                         0.0, wl, 0.35, gora - (0.3 + f) * hh, m - (szer ? 0.5 : 0.4));
+                          TekstWektorowy(c, v, "T=" + txt::FormatFloat("0.00", b.T), plat::clBlack, 0.2,
+                                         0.0, wl, 0.35, gora - (0.6 + f) * hh, m - (szer ? 0.4 : 0.35));
+                          TekstWektorowy(c, v, "B=" + txt::FormatFloat("0.00", b.B), plat::clBlack, 0.2,
+                                         0.0, wl, 0.35, gora - (0.9 + f) * hh, m - (szer ? 0.35 : 0.3));
+                        }
+                      }
+                    }});
+    pasy.push_back({"ODLEGŁOŚCI", 1.0, &EtykietyPodgladu1, nullptr});
+    const double dol = RysujPasyProfilu(c, v, PikMin, PikMax, pasy);
+    if (n >= 1) RysujKilometraz(c, v, p.PikPoczatkowy, p.PikKoncowy, dol, -0.5, -0.8);
     // the messages of the last check
     c.brush.style = plat::BrushStyle::Solid;
-    c.brush.color = plat::RGB(220, 220, 220);
-    c.font.color = plat::clRed;
-    for (size_t i = 0; i < KomunikatyNiwelety.size(); ++i)
-      c.TextOut(10, static_cast<int32_t>(15 * (i + 1)),
-                std::to_string(i + 1) + "  " + KomunikatyNiwelety[i].Tekst);
     Status1 = ZapisanaNN ? "ok." : "Niweleta niezapamiętana";
   } else {
     TabelaNaNiwelete();

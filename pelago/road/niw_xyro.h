@@ -55,6 +55,7 @@ class TEdytorNiwNN {
   uint8_t ZapisanaNN = 1;
   std::vector<TKomunikat> KomunikatyNiwelety;
   TLista<TPunktPikRze> TerenNN;
+  std::vector<TEtykietaPodgladu> OpisyTerenuNN;  // terrain levels of the preview
   TWidokProfilu Widok;
   // extents of the preview
   double PikMax = 0.0, RzeMax = 0.0, PikMin = 0.0, RzeMin = 0.0;

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/fonts/stroke_text.h"
 #include "common/platform/dialogs.h"
+#include "common/platform/recording_canvas.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/road/niw_podglad.h"
 #include "pelago/core/ekran_wprowadz.h"
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/core/zmienne.h"
@@ -207,6 +211,35 @@ TEST_F(NiwXY, FailedStoreAndSwitchKeepTheGridAndGapsAreNeverPicked) {
   const int32_t y0 = t.Widok.EkranY(t.Widok.PapierY(100.0));
   EXPECT_EQ(t.NajblizszyWierzcholek(x0, y0), 0);
   t = TEdytorNiwXY{};
+}
+
+TEST_F(NiwXY, PreviewSheetHasItsMarkersAndSkipsTextsOutsideTheView) {
+  fonts::TabelaLiter litery{};
+  litery['1'].count = 1;
+  litery['1'].width = 10.0f;
+  litery['1'].y2[0] = fonts::kLiniaBazowa + 20;
+  plat::RecordingCanvas c(1000, 600);
+  Ekran() = {&c, &c, 1000, 600, &litery, &litery};
+  TEdytorNiwXY t;
+  Wiersze(t, {{"950", "100"}, {"2150", "101"}});
+  ASSERT_EQ(t.TabelaNaNiwelete().Ok, 1);
+  t.Widok.szerokosc = 1000;
+  t.Widok.wysokosc = 600;
+  t.PokazWszystko();
+  c.ClearCalls();
+  t.RysujPodglad(c);
+  // kilometres 1 and 2, hectometres 10 to 21: one circle each
+  EXPECT_EQ(c.CallsOf(plat::CallKind::Ellipse).size(), 2u + 12u);
+  EXPECT_EQ(c.CallsOf(plat::CallKind::Pie).size(), 2u + 12u);
+  // a text whose start lies left of -10 pixels is not drawn at all
+  c.ClearCalls();
+  TekstWektorowy(c, t.Widok, "1", plat::clBlack, 0.1, 0.0, 1.0, 1.0, 0.0,
+                 t.Widok.PapierZEkranuX(-11));
+  EXPECT_TRUE(c.CallsOf(plat::CallKind::LineTo).empty());
+  TekstWektorowy(c, t.Widok, "1", plat::clBlack, 0.1, 0.0, 1.0, 1.0, 0.0,
+                 t.Widok.PapierZEkranuX(-9));
+  EXPECT_EQ(c.CallsOf(plat::CallKind::LineTo).size(), 1u);
+  Ekran() = {};
 }
 
 }  // namespace
