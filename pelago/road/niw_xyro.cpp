@@ -727,6 +727,61 @@ void TEdytorNiwNN::B_WprowadzKlikClick() {
   if (TrybWskazania == Tryb::Edytuj) WylaczTryby();
 }
 
+// ---- marks ---------------------------------------------------------------------------------------
+
+void TEdytorNiwNN::ZnaczWiersz(int32_t r, plat::Canvas& c) {
+  if (r < 1 || r >= SG_Niw.RowCount()) return;
+  const std::string pik = SG_Niw.Cells(kPik, r), rze = SG_Niw.Cells(kRze, r), R = SG_Niw.Cells(kR, r);
+  if (pik.empty() || rze.empty() || !SprawdzWiersz(r, pik, rze, R, false).Ok) return;
+  const int32_t x = Widok.EkranX(Widok.PapierX(txt::StrToFloatDef(pik, 0.0)));
+  const int32_t y = Widok.EkranY(Widok.PapierY(txt::StrToFloatDef(rze, 0.0)));
+  c.brush.style = plat::BrushStyle::Solid;
+  c.brush.color = plat::clYellow;
+  c.font.color = plat::clBlack;
+  c.TextOut(x, y - 75, SG_Niw.Cells(kOpis, r));
+  c.TextOut(x - 30, y - 60, "Pik=");
+  c.TextOut(x, y - 60, pik);
+  c.TextOut(x - 30, y - 45, "Rze=");
+  c.TextOut(x, y - 45, rze);
+  c.TextOut(x - 30, y - 30, "R=");
+  c.TextOut(x, y - 30, R);
+  c.pen.color = plat::clYellow;
+  c.MoveTo(x - 10, y);
+  c.LineTo(x + 11, y);
+  c.MoveTo(x, y - 10);
+  c.LineTo(x, y + 11);
+}
+
+void TEdytorNiwNN::OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) {
+  const double s = Widok.PikZEkranu(x);
+  c.brush.style = plat::BrushStyle::Solid;
+  c.brush.color = plat::clYellow;
+  c.font.color = plat::clBlack;
+  c.TextOut(x + 15, y - 45, "Pik. = " + Funkcje.PikietazNaTekstZnak(static_cast<float>(s)));
+  WynikRzednej n;
+  RzednaNiweletyBiezacej(n, s);
+  Status0 = "Pik. = " + Funkcje.LiczbaNaTekst(s);
+  if (n.Poprawny) {
+    const auto P = [&](double pik, double rze) {
+      return plat::Point{Widok.EkranX(Widok.PapierX(pik)), Widok.EkranY(Widok.PapierY(rze))};
+    };
+    c.pen.color = plat::clRed;
+    const plat::Point a = P(s, n.Rzedna - 2.0), b = P(s, n.Rzedna + 2.0);
+    const plat::Point l = P(s - 3.0, n.Rzedna), p = P(s + 3.0, n.Rzedna);
+    c.MoveTo(a.x, a.y);
+    c.LineTo(b.x, b.y);
+    c.MoveTo(l.x, l.y);
+    c.LineTo(p.x, p.y);
+    c.TextOut(x + 15, y - 30, "NIW.   Rze. = " + txt::FloatToStrF(n.Rzedna, txt::FloatFormat::Fixed, 15, 3));
+    Status0 += "; N. = " + Funkcje.LiczbaNaTekst(n.Rzedna);
+  }
+  const WynikRzednej t = RzednaTerenu(s);
+  if (t.Poprawny) c.TextOut(x + 15, y - 15, "TER.   Rze. = " + Funkcje.LiczbaNaTekst(t.Rzedna));
+  std::string opis;
+  OpisPikNiwelety(opis, s);
+  c.TextOut(x + 15, y + 30, opis);
+}
+
 // ---- preview ------------------------------------------------------------------------------------
 
 void TEdytorNiwNN::PokazWszystko() {

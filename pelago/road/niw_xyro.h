@@ -117,6 +117,12 @@ class TEdytorNiwNN {
   // Enters the panel point into the grid (add) or the edited vertex (edit).
   void B_WprowadzKlikClick();
 
+  // ---- marks over the preview (drawn on the paint box's overlay)
+  // The vertex of grid row r with its texts on yellow and a yellow cross.
+  void ZnaczWiersz(int32_t r, plat::Canvas& c);
+  // The readouts at the mouse while Shift is held: station, profile and terrain levels.
+  void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c);
+
   // ---- preview
   void PokazWszystko();
   // Draws the sheet on a canvas of the view's size.

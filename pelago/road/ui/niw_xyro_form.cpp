@@ -271,6 +271,12 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
   SG_Niw->onSetEditText = [this](int32_t, int32_t, const std::string&) {
     if (!wTrakcie_) E.ZapisanaNN = 0;
   };
+  SG_Niw->onSelectCell = [this](int32_t, int32_t row, bool&) {
+    if (wTrakcie_) return;
+    DoModelu();
+    Podglad->ShowBitmap();
+    E.ZnaczWiersz(row, Podglad->OverlayCanvas());
+  };
 
   Podglad->onResize = [this] { RysujPodglad(); };
   Podglad->onMouseDown = [this](plat::MouseButton b, plat::ShiftState s, int32_t x, int32_t y) {
@@ -461,12 +467,19 @@ void TENiwNN::PodgladMouseDown(int przycisk, unsigned, int32_t x, int32_t y) {
   RysujPodglad();
 }
 
-void TENiwNN::PodgladMouseMove(unsigned, int32_t x, int32_t y) {
+void TENiwNN::PodgladMouseMove(unsigned stan, int32_t x, int32_t y) {
   const int32_t h = E.Widok.wysokosc;
   if (przeciaganie_) {
     E.Widok.srodekX = srodekX0_ + (startX_ - x) * E.Widok.z / 1000.0;
     E.Widok.srodekY = srodekY0_ + (startY_ - (h - y)) * E.Widok.z / 1000.0;
     RysujPodglad();
+    return;
+  }
+  if ((stan & (plat::ssShift | plat::ssAlt | plat::ssCtrl | plat::ssLeft | plat::ssRight | plat::ssMiddle)) ==
+      plat::ssShift) {
+    Podglad->ShowBitmap();
+    E.OdczytStacji(x, y, Podglad->OverlayCanvas());
+    StatusBar0->setText(Q(E.Status0));
     return;
   }
   const char* m = "############0.00";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/recording_canvas.h"
 #include "pelago/core/ekran_wprowadz.h"
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/core/zmienne.h"
@@ -268,6 +269,43 @@ TEST_F(NiwNN, GeneratedTestProfileFollowsTheTerrain) {
     const double teren = e.RzednaTerenu(p.Punkty[static_cast<size_t>(i)].X).Rzedna;
     EXPECT_NEAR(p.Punkty[static_cast<size_t>(i)].Y, teren, 0.5 + 1e-9);
   }
+}
+
+TEST_F(NiwNN, RowMarkAndStationReadout) {
+  Nowa();
+  W(1, "0", "100");
+  W(2, "100", "102");
+  e.SG_Niw.SetCells(1, 2, "W2");
+  ASSERT_EQ(e.TabelaNaNiwelete().Ok, 1);
+  e.TerenNN.Dodaj({0.0, 99.0});
+  e.TerenNN.Dodaj({100.0, 101.0});
+  e.Widok.szerokosc = 800;
+  e.Widok.wysokosc = 600;
+  e.PokazWszystko();
+  plat::RecordingCanvas c(800, 600);
+  e.ZnaczWiersz(2, c);
+  const auto t = c.CallsOf(plat::CallKind::TextOut);
+  ASSERT_EQ(t.size(), 7u);
+  EXPECT_EQ(t[0].text, "W2");
+  EXPECT_EQ(t[2].text, "100,00");
+  const int32_t x = e.Widok.EkranX(e.Widok.PapierX(100.0));
+  EXPECT_EQ(t[0].points[0].x, x);
+  // a row that fails its number check is not marked
+  c.ClearCalls();
+  W(3, "1x", "5");
+  e.ZnaczWiersz(3, c);
+  EXPECT_TRUE(c.CallsOf(plat::CallKind::TextOut).empty());
+  // readout at station 50: the profile at 101 and the terrain at 100
+  const int32_t x50 = e.Widok.EkranX(e.Widok.PapierX(50.0));
+  e.OdczytStacji(x50, 300, c);
+  bool niw = false, ter = false;
+  for (const auto& k : c.CallsOf(plat::CallKind::TextOut)) {
+    niw |= k.text.rfind("NIW.   Rze. = ", 0) == 0;
+    ter |= k.text.rfind("TER.   Rze. = ", 0) == 0;
+  }
+  EXPECT_TRUE(niw);
+  EXPECT_TRUE(ter);
+  EXPECT_NE(e.Status0.find("; N. = "), std::string::npos);
 }
 
 }  // namespace
