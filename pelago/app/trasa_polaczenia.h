@@ -1,7 +1,7 @@
-// The route table form of the terrain editor in the main window: created at start (place 16),
-// its hooks to the main window, the route layers of the plan, and the words that reach it
-// (TRA, TRASA; LNIW, LNIW(, LNXYRO, LNXY), the XYRO profile editor (EDN, EDN(, DNN, DNC() and the XY one (EDX, EDX(, DNX,
-// DNX().
+// The route table form and the two profile editors of the terrain editor in the main window:
+// created at start (place 16), their hooks to the main window, the route layers of the plan,
+// and the command words' hooks that reach them (TRA, TRASA; LNIW, LNXYRO, LNXY; EDN, DNN, EDX,
+// DNX).
 #pragma once
 
 namespace pelago {

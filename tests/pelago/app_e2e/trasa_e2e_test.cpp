@@ -69,6 +69,9 @@ TEST_F(TrasaWProgramie, TraOpensTheTableAndTheRouteIsDrawnAndExported) {
   form1->show();
   QApplication::processEvents();
   ASSERT_NE(OknoTrasy(), nullptr);
+  // (a second window of one test program is connected to an interpreter that knows its words
+  // already, so its enabled states come with the next update)
+  form1->UstawDostepnosc();
   EXPECT_TRUE(form1->Akcja("M_DaneTrasy")->isEnabled());
   EXPECT_TRUE(static_cast<bool>(WarstwyTrasy().RysujOs));
 
