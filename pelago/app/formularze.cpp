@@ -6,6 +6,7 @@
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_dxf.h"
 #include "pelago/app/polecenia_okno.h"
+#include "pelago/app/trasa_polaczenia.h"
 #include "pelago/app/warstwy_planu.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
@@ -35,7 +36,9 @@ Formularze UtworzFormularze(TForm1* form1)
     form1->Opis = f.Opis;
     UtworzOknaNMT(f);  // 10 TfBazaDomiarowa, 11 TfLRzed, 12 TGenNMT
     f.PytanieWprowadz = new TPytanieWprowadz(form1);  // 13
-    // 14 TfPrzekroje, 15 TUstawieniePrzekroje, 16 TfTrasa, 17 TfGSia
+    // 14 TfPrzekroje, 15 TUstawieniePrzekroje
+    UtworzOknaTrasy(*form1);  // 16 TfTrasa
+    // 17 TfGSia
     f.fWprowadz = new TfWprowadz(form1);  // 18
     // 19 TWczytanieMap .. 32 TfGenRonW
     PolaczOkno(*form1);

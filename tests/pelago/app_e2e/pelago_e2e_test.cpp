@@ -167,14 +167,17 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
     EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
-                 pp.ObliczRonda || pp.ObliczElementyXYRO || pp.ObliczPrzekroje || pp.PrzygotujNiwelete ||
+                 pp.ObliczRonda || pp.ObliczPrzekroje || pp.PrzygotujNiwelete ||
                  pp.InterpolujPolowke || pp.WybierzZListy);
+    // the profiles' elements are computed by the profile code
+    EXPECT_TRUE(pp.ObliczElementyXYRO);
     static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
     // the operations of other subsystems the command words reach: none installed yet (each
     // owner installs its own at window creation and moves its hook to the installed list)
     const TPortyPolecen& pc = PortyPolecen();
-    EXPECT_FALSE(pc.WczytajDane || pc.WczytajGNiwTARVO || pc.WczytajNXYROTARVO || pc.WczytajNXYTARVO ||
-                 pc.GenerujPROJ || pc.GenerujTEREN);
+    EXPECT_FALSE(pc.WczytajDane || pc.GenerujPROJ || pc.GenerujTEREN);
+    // installed: the route table's Tarvo2 readers
+    EXPECT_TRUE(pc.WczytajGNiwTARVO && pc.WczytajNXYROTARVO && pc.WczytajNXYTARVO);
     EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
                  pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy ||
                  pc.OtworzPanelEdycji);
@@ -182,9 +185,10 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
                  pc.ObliczPrzekroje || pc.WprowadzPodzialTrasy || pc.WprowadzPodzialNiwelety ||
                  pc.GenerujPikiTrasy);
     EXPECT_FALSE(pc.ZmienTypNawierzchni || pc.EksportPrzekrojeDXF);
-    EXPECT_FALSE(pc.PokazMenadzerTrasy || pc.PokazEdytorPolowek || pc.OtworzPlikPOL ||
-                 pc.PokazListePrzekrojow || pc.PokazEdytorXYRO || pc.PokazEdytorXY ||
-                 pc.DodajNiweleteXYRO || pc.DodajNiweleteXY);
+    EXPECT_FALSE(pc.PokazEdytorPolowek || pc.OtworzPlikPOL || pc.PokazListePrzekrojow);
+    // installed: the route table and the two profile editors
+    EXPECT_TRUE(pc.PokazMenadzerTrasy && pc.PokazEdytorXYRO && pc.PokazEdytorXY &&
+                pc.DodajNiweleteXYRO && pc.DodajNiweleteXY);
     static_assert(sizeof(TPortyPolecen) == 32 * sizeof(std::function<void()>));
     // what the command groups ask of the window, and the history view
     const TOknoPolecen& op = OknoPolecen();

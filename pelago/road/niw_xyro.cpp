@@ -1,0 +1,953 @@
+#include "pelago/road/niw_xyro.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "pelago/core/ekran_wprowadz.h"
+#include "pelago/core/funkcje.h"
+#include "pelago/core/niweleta_obl.h"
+#include "pelago/core/niweleta_raporty.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/road/niw_podglad.h"
+
+namespace pelago {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+enum Kol { kLp = 0, kOpis, kPik, kRze, kR };
+
+NiweletaXYRO& NN() { return NiweletaXYROBiezaca; }
+
+int32_t Ilosc(const NiweletaXYRO& p) { return IloscWierzcholkow(p); }
+
+void UstawIlosc(NiweletaXYRO& p, int32_t n) {
+  p.IloscPunktow = n;
+  p.Punkty.resize(static_cast<size_t>(n));
+}
+
+bool Liczba(const std::string& s, double& v) {
+  return txt::TryStrToFloat(s, v) && std::isfinite(v);
+}
+
+void Komunikat(const std::string& t) { plat::Questions().ShowMessage(t); }
+bool Pytanie(const std::string& t) {
+  return plat::IsYes(plat::Questions().AskYesNo(t, "Tarvo. Pytanie?"));
+}
+
+void DodajBlad(std::vector<TKomunikat>& k, float x, float y, const std::string& t) {
+  TKomunikat m;
+  m.X = x;
+  m.Y = y;
+  m.Tekst = txt::Cut(t, 255);
+  m.Flaga = 1;
+  k.push_back(m);
+}
+
+}  // namespace
+
+// ---- view ---------------------------------------------------------------------------------------
+
+int32_t TWidokProfilu::EkranX(double px) const {
+  return txt::ClampTruncToInt((px - srodekX) * 1000.0 / z + szerokosc / 2.0);
+}
+int32_t TWidokProfilu::EkranY(double py) const {
+  return txt::ClampTruncToInt(wysokosc / 2.0 - (py - srodekY) * 1000.0 / z);
+}
+double TWidokProfilu::PapierZEkranuX(int32_t x) const {
+  return (x - szerokosc / 2.0) * z / 1000.0 + srodekX;
+}
+double TWidokProfilu::PapierZEkranuY(int32_t y) const {
+  return (wysokosc / 2.0 - y) * z / 1000.0 + srodekY;
+}
+void TWidokProfilu::Dopasuj(double prawo, double gora) {
+  if (prawo < 1.0) prawo = 5.0;
+  if (gora < 1.0) gora = 5.0;
+  srodekX = prawo / 2.0;
+  srodekY = gora / 2.0;
+  const float a = static_cast<float>(std::fabs(prawo) * 1000.0 / std::max(1, szerokosc - 5));
+  const float b = static_cast<float>(std::fabs(gora) * 1000.0 / std::max(1, wysokosc - 5));
+  z = std::max(a, b);
+}
+
+// ---- editor -------------------------------------------------------------------------------------
+
+TEdytorNiwNN& EdytorNiwNN() {
+  static TEdytorNiwNN e;
+  return e;
+}
+
+TEdytorNiwNN::TEdytorNiwNN() : SG_Niw(5, kWierszeNiw, 1, 1) {
+  const char* t[5] = {"Lp.", "  Opis", "  Pik.", "  Rze.", "  R"};
+  for (int32_t k = 0; k < 5; ++k) SG_Niw.SetCells(k, 0, t[k]);
+  for (int32_t r = 1; r < kWierszeNiw; ++r) SG_Niw.SetCells(0, r, std::to_string(r) + ".");
+}
+
+bool TEdytorNiwNN::MaDane(int32_t r) const {
+  return !SG_Niw.Cells(kPik, r).empty() || !SG_Niw.Cells(kRze, r).empty();
+}
+
+bool TEdytorNiwNN::IstniejeNazwa(const std::string& nazwa) const {
+  for (int32_t i = 0; i < NiweletyXYRO.Ilosc; ++i)
+    if (NiweletyXYRO[i].Nazwa == nazwa) return true;
+  return false;
+}
+
+TWynikWpisu TEdytorNiwNN::DodajNiweleteXYRO(std::string nazwa, int32_t zrodlo) {
+  TWynikWpisu w;
+  w.Ok = 1;
+  bool przyjeta = true;
+  if (txt::Length(nazwa) < 2) {
+    nazwa.clear();
+    przyjeta = Wartosci().ZapytajTekst("Dodawanie niwelety XYRO, wprowadź nazwę (min. 3 znaki):",
+                                       nazwa);
+  }
+  const bool krotka = txt::Length(nazwa) < 3;
+  if (krotka && przyjeta) Komunikat("Nazwa niwelety musi składa się z min. 3 znaków");
+  const bool istnieje = IstniejeNazwa(nazwa);
+  if (istnieje) Komunikat("Istnieje już niweleta o nazwie : " + nazwa);
+  if (!przyjeta || krotka || istnieje ||
+      (zrodlo >= 0 && zrodlo >= NiweletyXYRO.Ilosc)) {
+    w.Ok = 0;
+    w.Komunikat = "Anulowano dodanie niwelety XYRO.";
+    return w;
+  }
+  NiweletaXYRO n;
+  std::string skad;
+  if (zrodlo == -1) {
+    UstawIlosc(n, 0);
+    n.Zmieniona = 1;
+    n.Poprawna = 0;
+    n.OpisBledu = "Niweleta musi składać się z min. 2 punktów";
+    n.Kolor1 = static_cast<int32_t>(plat::RGB(255, 0, 0));
+    n.Kolor2 = static_cast<int32_t>(plat::RGB(150, 150, 150));
+    n.Grubosc = 0.2;
+    n.Przelaczniki = {1, 1, 1, 1};
+  } else {
+    n = zrodlo == -2 ? NN() : NiweletyXYRO[zrodlo];
+    skad = "  i skopiowano " + n.Nazwa;
+  }
+  n.Nazwa = nazwa;
+  NiweletyXYRO.Dodaj(n);
+  w.Komunikat = txt::Cut("Dodano niweletę XYRO,nr N" + std::to_string(NiweletyXYRO.Ilosc) +
+                             " nazwa : " + nazwa + skad,
+                         255);
+  return w;
+}
+
+TWynikWpisu TEdytorNiwNN::SprawdzNazwe(const std::string& nazwa) const {
+  TWynikWpisu w;
+  w.Ok = 1;
+  w.Komunikat = "ok";
+  for (int32_t i = 0; i < NiweletyXYRO.Ilosc; ++i)
+    if (i != NrNiweletyXYRO && NiweletyXYRO[i].Nazwa == nazwa) {
+      w.Ok = 0;
+      w.Komunikat = "Istnieje już niweleta o nazwie : " + nazwa;
+    }
+  if (txt::Length(nazwa) < 3) {
+    w.Ok = 0;
+    w.Komunikat = "Nazwa niwelety musi się składać z min 3 znaków.";
+  }
+  return w;
+}
+
+void TEdytorNiwNN::Wiersz(int32_t r, const std::string& opis, double pik, double rze, double R) {
+  SG_Niw.SetCells(kOpis, r, opis);
+  SG_Niw.SetCells(kPik, r, txt::FormatFloat(MaskaRzednych, pik));
+  SG_Niw.SetCells(kRze, r, txt::FormatFloat(MaskaRzednych, rze));
+  SG_Niw.SetCells(kR, r, txt::FormatFloat(MaskaRzednych, R));
+}
+
+void TEdytorNiwNN::WypelnijTabele() {
+  for (int32_t r = 1; r < SG_Niw.RowCount(); ++r)
+    for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, r, "");
+  const NiweletaXYRO& p = NN();
+  const int32_t n = std::min(Ilosc(p), SG_Niw.RowCount() - 1);
+  for (int32_t i = 0; i < n; ++i) {
+    const TWierzcholekXYRO& v = p.Punkty[static_cast<size_t>(i)];
+    Wiersz(i + 1, v.Opis, v.X, v.Y, v.R);
+  }
+  Tytul = "N" + std::to_string(NrNiweletyXYRO + 1) + "   " + p.Nazwa;
+  NazwaCB = p.Nazwa;
+  ZapisanaNN = 1;
+}
+
+void TEdytorNiwNN::PoprawWpisy() {
+  for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
+    if (!MaDane(r)) continue;
+    for (int32_t k : {kPik, kRze, kR}) SG_Niw.SetCells(k, r, Funkcje.UsunSpacje(SG_Niw.Cells(k, r)));
+    SG_Niw.SetCells(kPik, r, Funkcje.PoprawSeparator(SG_Niw.Cells(kPik, r)));
+    SG_Niw.SetCells(kRze, r, Funkcje.PoprawSeparator(SG_Niw.Cells(kRze, r)));
+    if (SG_Niw.Cells(kR, r).empty())
+      SG_Niw.SetCells(kR, r, std::string("0") + txt::DecimalSeparator() + "00");
+  }
+}
+
+TWynikWpisu TEdytorNiwNN::SprawdzWiersz(int32_t wiersz, const std::string& pik,
+                                        const std::string& rze, const std::string& r,
+                                        bool raport) {
+  TWynikWpisu w;
+  w.Ok = 1;
+  double v = 0.0;
+  const auto blad = [&](const std::string& t) {
+    w.Ok = 0;
+    w.Komunikat = t;
+    if (raport) DodajBlad(KomunikatyNiwelety, -10000.0f, -10000.0f, t);
+  };
+  const std::string poz = " !    pozycja " + std::to_string(wiersz);
+  if (!Liczba(pik, v)) blad("Błędny pikietaż " + pik + poz);
+  if (!Liczba(rze, v)) blad("Błędna rzedna " + rze + poz);
+  if (!r.empty() && !Liczba(r, v)) blad("Błędny promien " + r + poz);
+  return w;
+}
+
+TWynikWpisu TEdytorNiwNN::SprawdzTabele() {
+  TWynikWpisu w;
+  w.Ok = 1;
+  KomunikatyNiwelety.clear();
+  PoprawWpisy();
+  int32_t zDanymi = 0;
+  for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
+    if (!MaDane(r)) continue;
+    ++zDanymi;
+    const TWynikWpisu s = SprawdzWiersz(r, SG_Niw.Cells(kPik, r), SG_Niw.Cells(kRze, r),
+                                        SG_Niw.Cells(kR, r), true);
+    if (s.Ok) {
+      for (int32_t k : {kPik, kRze, kR})
+        SG_Niw.SetCells(k, r, Funkcje.LiczbaNaTekst(txt::StrToFloatDef(SG_Niw.Cells(k, r), 0.0)));
+    } else {
+      w = s;
+    }
+  }
+  const auto blad = [&](const std::string& t) {
+    w.Ok = 0;
+    w.Komunikat = t;
+    DodajBlad(KomunikatyNiwelety, -10000.0f, -10000.0f, t);
+  };
+  if (zDanymi < 2) blad("Definicja niwelety musi składać się z min. 2 punktów (pik+rzęd).");
+  if (w.Ok) {
+    double poprz = -1e8;
+    for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
+      if (!MaDane(r)) continue;
+      const double s = txt::StrToFloatDef(SG_Niw.Cells(kPik, r), 0.0);
+      if (!(s > poprz))
+        blad("Malejący (lub równy) pikietaż " + SG_Niw.Cells(kPik, r) + " !     pozycja " +
+             std::to_string(r));
+      poprz = s;
+    }
+  }
+  if (w.Ok) {
+    for (int32_t r = 2; r + 1 < SG_Niw.RowCount(); ++r) {
+      const std::string rc = SG_Niw.Cells(kR, r);
+      double R = 0.0;
+      if (rc.empty() || !Liczba(rc, R) || !(R > 0.001)) continue;
+      // a neighbour row without numbers gives no grade: the radius test is skipped there
+      double s0, h0, s1, h1, s2, h2;
+      if (!Liczba(SG_Niw.Cells(kPik, r - 1), s0) || !Liczba(SG_Niw.Cells(kRze, r - 1), h0) ||
+          !Liczba(SG_Niw.Cells(kPik, r), s1) || !Liczba(SG_Niw.Cells(kRze, r), h1) ||
+          !Liczba(SG_Niw.Cells(kPik, r + 1), s2) || !Liczba(SG_Niw.Cells(kRze, r + 1), h2))
+        continue;
+      const double g1 = Funkcje.SpadekProcent(s0, h0, s1, h1);
+      const double g2 = Funkcje.SpadekProcent(s1, h1, s2, h2);
+      if (std::fabs(g1 - g2) < 1e-8)
+        blad("Nie można wpisać promienia między tworzące o jednakowym spadku! PIK=" +
+             SG_Niw.Cells(kPik, r) + " poz (" + std::to_string(r) + ")");
+    }
+  }
+  return w;
+}
+
+TWynikWpisu TEdytorNiwNN::TabelaNaNiwelete() {
+  const TWynikWpisu s = SprawdzTabele();
+  if (!s.Ok) return s;
+  NiweletaXYRO& p = NN();
+  std::vector<TWierzcholekXYRO> v;
+  for (int32_t r = 1; r < SG_Niw.RowCount() && static_cast<int32_t>(v.size()) < kMaksWierzcholkowNiw;
+       ++r) {
+    if (SG_Niw.Cells(kPik, r).empty() || SG_Niw.Cells(kRze, r).empty()) continue;
+    TWierzcholekXYRO w;
+    w.Opis = txt::Cut(SG_Niw.Cells(kOpis, r), 100);
+    w.X = txt::StrToFloatDef(SG_Niw.Cells(kPik, r), 0.0);
+    w.Y = txt::StrToFloatDef(SG_Niw.Cells(kRze, r), 0.0);
+    w.R = SG_Niw.Cells(kR, r).empty() ? 0.0 : txt::StrToFloatDef(SG_Niw.Cells(kR, r), 0.0);
+    v.push_back(w);
+  }
+  if (!v.empty()) v.front().R = 0.0;
+  if (v.size() >= 2) v.back().R = 0.0;
+  p.Punkty = v;
+  p.IloscPunktow = static_cast<int32_t>(v.size());
+  ObliczElementyXYRO();
+  p.Zmieniona = 1;
+  if (!p.Poprawna && !p.OpisBledu.empty())
+    DodajBlad(KomunikatyNiwelety, -10000.0f, -10000.0f, p.OpisBledu);
+  ObliczZakres();
+  TWynikWpisu w;
+  w.Ok = 1;
+  w.Komunikat = "Przerys (obliczenie) niwelety " + p.Nazwa;
+  return w;
+}
+
+void TEdytorNiwNN::PrzygotujPodglad() {
+  TerenNN.Oproznij();
+  OpisyTerenuNN.clear();
+  for (const TPunktTerenuNiwelety& t : TerenNiwelety) {
+    TerenNN.Dodaj({t.Pik, t.Rze});
+    const float x = static_cast<float>(Widok.PapierX(t.Pik));
+    OpisyTerenuNN.push_back({x, t.Rze, x});
+  }
+}
+
+WynikRzednej TEdytorNiwNN::RzednaTerenu(double x) const {
+  WynikRzednej w;
+  w.Pik = x;
+  w.Poprawny = 0;
+  const int32_t n = TerenNN.Ilosc;
+  if (n < 2) return w;
+  const TPunktPikRze& a = TerenNN[0];
+  const TPunktPikRze& b = TerenNN[n - 1];
+  w.Poprawny = (x >= a.Pik - 0.001 && x <= b.Pik + 0.001) ? 1 : 0;
+  if (x <= a.Pik) {
+    w.Rzedna = a.Rze;
+  } else if (x >= b.Pik) {
+    w.Rzedna = b.Rze;
+  } else {
+    // the first point at or beyond x, by halving (the stations rise)
+    int32_t lo = 0, hi = n - 1;
+    while (lo < hi) {
+      const int32_t m = (lo + hi) / 2;
+      if (TerenNN[m].Pik >= x) hi = m; else lo = m + 1;
+    }
+    const TPunktPikRze& p = TerenNN[lo - 1];
+    const TPunktPikRze& q = TerenNN[lo];
+    w.Rzedna = q.Pik == p.Pik ? q.Rze : p.Rze + (q.Rze - p.Rze) * (x - p.Pik) / (q.Pik - p.Pik);
+  }
+  return w;
+}
+
+void TEdytorNiwNN::ObliczZakres() {
+  PikMax = RzeMax = -1e8;
+  PikMin = RzeMin = 1e8;
+  const NiweletaXYRO& p = NN();
+  if (Ilosc(p) >= 1) {
+    PikMax = p.PikKoncowy;
+    RzeMax = p.RzednaMax;
+    PikMin = p.PikPoczatkowy;
+    RzeMin = p.RzednaMin;
+  }
+  for (const TPunktPikRze& t : TerenNN) {
+    PikMax = std::max(PikMax, t.Pik);
+    PikMin = std::min(PikMin, t.Pik);
+    RzeMax = std::max(RzeMax, t.Rze);
+    RzeMin = std::min(RzeMin, t.Rze);
+  }
+  if (PikMin > PikMax) {
+    PikMin = 0.0;
+    PikMax = 10.0;
+  }
+  if (RzeMin > RzeMax) {
+    RzeMin = 0.0;
+    RzeMax = 10.0;
+  }
+  int32_t y0 = static_cast<int32_t>(txt::Trunc(RzeMin - 3.0 / Widok.sy));
+  if (y0 <= 0) y0 -= 1;
+  Widok.y0 = y0;
+  Widok.x0 = PikMin;
+  PodgladNiwelety().PodgladX = [this](double pik) {
+    return static_cast<float>(Widok.PapierX(pik));
+  };
+  PodgladNiwelety().WysokoscOpisu = 0.35f;
+  PodgladNiwelety().Zapisana = ZapisanaNN != 0;
+  ZbierzOpisyElementow();
+  SortujOpisyNiwelety(EtykietyPodgladu2);
+  ZbierzOpisyNiwelety();
+}
+
+void TEdytorNiwNN::ZmienNiwelete(int32_t n) {
+  if (n < 0 || n >= NiweletyXYRO.Ilosc) return;
+  if (!ZapisanaNN) {
+    const TWynikWpisu w = TabelaNaNiwelete();
+    if (!w.Ok || NrNiweletyXYRO < 0 || NrNiweletyXYRO >= NiweletyXYRO.Ilosc) {
+      // the typed grid stays: the profile is not switched
+      Komunikat(" błędna  nr " + std::to_string(NrNiweletyXYRO) + "   " + NN().Nazwa + "  " +
+                w.Komunikat);
+      return;
+    }
+    NiweletyXYRO[NrNiweletyXYRO] = NN();
+    Status1 = " Zapisano Niweletę nr " + std::to_string(NrNiweletyXYRO) + "   " + NN().Nazwa;
+  }
+  NrNiweletyXYRO = n;
+  WybierzNiweleteXYRO(NiweletyXYRO[n].Nazwa);
+  ObliczZakres();
+  WypelnijTabele();
+  if (Przerysuj) Przerysuj();
+}
+
+void TEdytorNiwNN::B_DodajNNClick() {
+  const TWynikWpisu w = DodajNiweleteXYRO("", -1);
+  if (w.Ok) {
+    WybierzNiweleteXYRO(NiweletyXYRO[NiweletyXYRO.Ilosc - 1].Nazwa);
+    WypelnijTabele();
+    if (Przerysuj) Przerysuj();
+  }
+  Status1 = w.Komunikat;
+}
+
+void TEdytorNiwNN::Zrbkopiniweletyponazw1Click() { DodajNiweleteXYRO("", -2); }
+
+void TEdytorNiwNN::B_ZmienNazweNNClick() {
+  std::string nazwa = NN().Nazwa;
+  const std::string stara = nazwa;
+  if (!Wartosci().ZapytajTekst("Podaj nazwę niwelety.", nazwa) || !SprawdzNazwe(nazwa).Ok) {
+    Status1 = "Anulowano zmianę nazwy.";
+    return;
+  }
+  NazwaCB = nazwa;
+  Status1 = stara + " zmiana na " + nazwa;
+  NN().Nazwa = nazwa;
+  if (NrNiweletyXYRO >= 0 && NrNiweletyXYRO < NiweletyXYRO.Ilosc)
+    NiweletyXYRO[NrNiweletyXYRO].Nazwa = nazwa;
+}
+
+bool TEdytorNiwNN::B_UsunNNClick() {
+  if (NrNiweletyXYRO < 0 || NrNiweletyXYRO >= NiweletyXYRO.Ilosc) return false;
+  if (!Pytanie("Potwierdź usunięcie niwelety :" + NiweletyXYRO[NrNiweletyXYRO].Nazwa))
+    return false;
+  // the confirmed profile is the one removed
+  const int32_t k = NrNiweletyXYRO;
+  NiweletyXYRO.Dane.erase(NiweletyXYRO.Dane.begin() + k);
+  --NiweletyXYRO.Ilosc;
+  if (NiweletyXYRO.Ilosc == 0) {
+    NrNiweletyXYRO = -1;
+    return true;
+  }
+  NrNiweletyXYRO = std::min(k, NiweletyXYRO.Ilosc - 1);
+  WybierzNiweleteXYRO(NiweletyXYRO[NrNiweletyXYRO].Nazwa);
+  NazwaCB = NN().Nazwa;
+  ObliczZakres();
+  WypelnijTabele();
+  if (Przerysuj) Przerysuj();
+  ZapisanaNN = 1;
+  ZmienneProg.ZerowanieDanych("P", "TENiwNN.B_UsunNNClick");
+  return false;
+}
+
+bool TEdytorNiwNN::B_WprowadzClick() {
+  if (NrNiweletyXYRO < 0 || NrNiweletyXYRO >= NiweletyXYRO.Ilosc) {
+    Status1 = " NIEPRAWIDŁOWY numer " + std::to_string(NrNiweletyXYRO);
+    return false;
+  }
+  const TWynikWpisu w = TabelaNaNiwelete();
+  if (!w.Ok) {
+    // the form stays open with the grid as typed
+    Komunikat(w.Komunikat);
+    if (Przerysuj) Przerysuj();
+    return false;
+  }
+  NiweletyXYRO[NrNiweletyXYRO] = NN();
+  Status1 = " Zapisano Niweletę nr " + std::to_string(NrNiweletyXYRO) + "   " + NN().Nazwa;
+  ObliczZakres();
+  if (Przerysuj) Przerysuj();
+  if (!ZapisanaNN) ZmienneProg.ZerowanieDanych("P", "TENiwNN.B_PrzerysClick");
+  return true;
+}
+
+void TEdytorNiwNN::B_PrzerysClick() {
+  const TWynikWpisu w = TabelaNaNiwelete();
+  if (!w.Ok) {
+    if (Przerysuj) Przerysuj();
+    return;
+  }
+  ObliczZakres();
+  if (Przerysuj) Przerysuj();
+  if (!ZapisanaNN) ZmienneProg.ZerowanieDanych("P", "TENiwNN.B_PrzerysClick");
+}
+
+void TEdytorNiwNN::SprawdzWpisyGNiwClick() {
+  const TWynikWpisu w = SprawdzTabele();
+  Komunikat(w.Ok ? "Ok." : w.Komunikat);
+}
+
+void TEdytorNiwNN::B_GenTerenTGClick() {
+  PrzygotujPodglad();
+  ObliczZakres();
+  if (Przerysuj) Przerysuj();
+}
+
+void TEdytorNiwNN::UsunPunkt(int32_t k, bool pytaj) {
+  NiweletaXYRO& p = NN();
+  const int32_t n = Ilosc(p);
+  if (k >= 0 && k < n) {
+    const TWierzcholekXYRO& v = p.Punkty[static_cast<size_t>(k)];
+    const bool tak = !pytaj || Pytanie("Potwierdź usunięcie pik.=" + Funkcje.LiczbaNaTekst(v.X) +
+                                       "  rze.=" + Funkcje.LiczbaNaTekst(v.Y) + "  r.=" +
+                                       Funkcje.LiczbaNaTekst(v.R) + "?");
+    if (tak) {
+      p.Punkty.erase(p.Punkty.begin() + k);
+      p.IloscPunktow = n - 1;
+      if (!p.Punkty.empty()) p.Punkty.back().R = 0.0;
+      ZapisanaNN = 0;
+    }
+  }
+  WypelnijTabele();
+  B_PrzerysClick();
+  WylaczTryby();
+}
+
+bool TEdytorNiwNN::WstawPunkt(const std::string& opis, double pik, double rze, double R) {
+  NiweletaXYRO& p = NN();
+  const int32_t n = Ilosc(p);
+  if (n >= kMaksWierzcholkowNiw) return false;
+  for (int32_t i = 0; i < n; ++i) {
+    const TWierzcholekXYRO& v = p.Punkty[static_cast<size_t>(i)];
+    if (std::fabs(v.X - pik) < 0.001 && std::fabs(v.Y - rze) < 0.001) return false;
+  }
+  UstawIlosc(p, n);
+  int32_t gdzie = n;
+  for (int32_t i = 0; i < n; ++i)
+    if (!(p.Punkty[static_cast<size_t>(i)].X < pik)) {
+      gdzie = i;
+      break;
+    }
+  TWierzcholekXYRO v;
+  v.Opis = txt::Cut(opis, 100);
+  v.X = pik;
+  v.Y = rze;
+  v.R = R;
+  p.Punkty.insert(p.Punkty.begin() + gdzie, v);
+  p.IloscPunktow = n + 1;
+  ZapisanaNN = 0;
+  return true;
+}
+
+void TEdytorNiwNN::PrzesunRzedne(double dh) {
+  for (TWierzcholekXYRO& v : NN().Punkty) v.Y += dh;
+  WypelnijTabele();
+}
+
+void TEdytorNiwNN::CzyscNiwelete() {
+  NiweletaXYRO& p = NN();
+  UstawIlosc(p, 0);
+  p.Nazwa.clear();
+  p.Kolor1 = static_cast<int32_t>(plat::RGB(0, 0, 128));
+  p.Kolor2 = static_cast<int32_t>(plat::RGB(255, 255, 255));
+  p.Poprawna = 0;
+  p.OpisBledu = "Brak danych.";
+  p.Przelaczniki = {1, 1, 1, 1};
+  p.Zmieniona = 0;
+  p.Elementy.clear();
+}
+
+void TEdytorNiwNN::GenerujNiwelete(std::mt19937& los, double krok, double amplituda) {
+  if (TerenNN.Ilosc < 2) return;
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::uniform_int_distribution<int32_t> c(0, 9);
+  CzyscNiwelete();
+  const double koniec = TerenNN[TerenNN.Ilosc - 1].Pik;
+  double s = TerenNN[0].Pik;
+  WstawPunkt("N1", s, TerenNN[0].Rze, 0.0);
+  int32_t nr = 1;
+  while (koniec - krok > s) {
+    ++nr;
+    double R = 0.0;
+    if (koniec - s >= krok) {
+      const int32_t k = c(los);
+      R = k > 5 ? k * 100.0 : 0.0;
+    }
+    s += krok + krok * 0.1 * (0.5 - u(los));
+    const double h = RzednaTerenu(s).Rzedna + amplituda * (0.5 - u(los));
+    WstawPunkt("N" + std::to_string(nr), s, h, R);
+  }
+  ++nr;
+  WstawPunkt("N" + std::to_string(nr), koniec, TerenNN[TerenNN.Ilosc - 1].Rze, 0.0);
+  WypelnijTabele();
+}
+
+// ---- grid commands ------------------------------------------------------------------------------
+
+void TEdytorNiwNN::WstawWierszGNiwClick() {
+  const int32_t b = SG_Niw.Row();
+  if (b < 1) {
+    Komunikat("Wskaż wiersz do wstawienia.");
+    return;
+  }
+  if (MaDane(b)) SG_Niw.SetRowCount(SG_Niw.RowCount() + 1);
+  const int32_t ost = SG_Niw.RowCount() - 1;
+  for (int32_t r = ost; r > b; --r)
+    for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r - 1));
+  for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, b, "");
+  for (int32_t r = 1; r <= ost; ++r) SG_Niw.SetCells(0, r, std::to_string(r));
+}
+
+void TEdytorNiwNN::UsunWierszGNiwClick() {
+  const int32_t b = SG_Niw.Row();
+  if (b < 1) {
+    Komunikat("Wskaż wiersz do usunięcia.");
+    return;
+  }
+  if (MaDane(b) && !Pytanie("Potwierdź usunięcie  pik.=" + SG_Niw.Cells(kPik, b) +
+                            " rzed.=" + SG_Niw.Cells(kRze, b)))
+    return;
+  const int32_t ost = SG_Niw.RowCount() - 1;
+  for (int32_t r = b; r < ost; ++r)
+    for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r + 1));
+  for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, ost, "");
+  for (int32_t r = 1; r <= ost; ++r) SG_Niw.SetCells(0, r, std::to_string(r));
+}
+
+void TEdytorNiwNN::WstawSchowek(const std::string& schowek) {
+  const int32_t c = SG_Niw.Col(), r = SG_Niw.Row();
+  if (c < 1 || r < 1) {
+    Komunikat("Wskaż komórkę startową do wstawienia danych.");
+    return;
+  }
+  // lines, then every tab-separated row spread into one column in reading order
+  std::vector<std::string> linie;
+  std::string l;
+  for (char z : schowek) {
+    if (z == '\r') continue;
+    if (z == '\n') {
+      linie.push_back(l);
+      l.clear();
+    } else {
+      l += z;
+    }
+  }
+  if (!l.empty()) linie.push_back(l);
+  std::vector<std::string> kom;
+  for (std::string& s : linie) {
+    while (!s.empty() && s.back() == '\t') s.pop_back();
+    size_t p = 0;
+    while (true) {
+      const size_t t = s.find('\t', p);
+      kom.push_back(s.substr(p, t == std::string::npos ? std::string::npos : t - p));
+      if (t == std::string::npos) break;
+      p = t + 1;
+    }
+  }
+  const int32_t n = static_cast<int32_t>(kom.size());
+  bool zajete = false;
+  for (int32_t i = 0; i < n; ++i) zajete |= !SG_Niw.Cells(c, r + i).empty();
+  if (zajete && !Pytanie("W schowku znajdują się " + std::to_string(n) +
+                         " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!"))
+    return;
+  if (r + n > SG_Niw.RowCount()) SG_Niw.SetRowCount(r + n);
+  for (int32_t i = 0; i < n; ++i) SG_Niw.SetCells(c, r + i, kom[static_cast<size_t>(i)]);
+}
+
+std::vector<std::string> TEdytorNiwNN::PrzepiszDoTekstu() const {
+  std::vector<std::string> w = {"", "Niweleta", ""};
+  const struct {
+    int32_t k;
+    const char* tytul;
+    const char* koniec;
+  } bloki[] = {{kPik, "Pik.", "koniec pik."},
+               {kRze, "Rze.", "koniec rze."},
+               {kR, "R=", "koniec R"},
+               {kOpis, "Opis", "koniec opis"}};
+  for (const auto& b : bloki) {
+    w.push_back(b.tytul);
+    w.push_back("----------------");
+    for (int32_t r = 1; r < SG_Niw.RowCount(); ++r)
+      if (!SG_Niw.Cells(kPik, r).empty()) w.push_back(SG_Niw.Cells(b.k, r));
+    w.push_back("----------------");
+    w.push_back(b.koniec);
+    if (b.k != kOpis) w.push_back("");
+  }
+  return w;
+}
+
+// ---- point panel --------------------------------------------------------------------------------
+
+int32_t TEdytorNiwNN::NajblizszyWierzcholek(int32_t x, int32_t y) const {
+  const float px = static_cast<float>(Widok.PapierZEkranuX(x));
+  const float py = static_cast<float>(Widok.PapierZEkranuY(y));
+  const NiweletaXYRO& p = NN();
+  int32_t k = -1;
+  float best = 1.0f;
+  for (int32_t i = 0; i < Ilosc(p); ++i) {
+    const TWierzcholekXYRO& v = p.Punkty[static_cast<size_t>(i)];
+    const float d = std::hypot(static_cast<float>(Widok.PapierX(v.X)) - px,
+                               static_cast<float>(Widok.PapierY(v.Y)) - py);
+    if (d < best) {
+      best = d;
+      k = i;
+    }
+  }
+  return k;
+}
+
+void TEdytorNiwNN::WylaczTryby() {
+  TrybWskazania = Tryb::Brak;
+  Edytowany = -1;
+  PunktPanelu = false;
+}
+
+void TEdytorNiwNN::B_WprowadzKlikClick() {
+  PoprawWpisy();
+  bool dobra = true;
+  for (int32_t r = 1; r < SG_Niw.RowCount(); ++r)
+    if (MaDane(r) && !SprawdzWiersz(r, SG_Niw.Cells(kPik, r), SG_Niw.Cells(kRze, r),
+                                    SG_Niw.Cells(kR, r), false).Ok)
+      dobra = false;
+  if (TrybWskazania == Tryb::Dodaj && dobra) {
+    int32_t cel = -1, wstaw = 1;
+    for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
+      if (!MaDane(r)) continue;
+      const double s = txt::StrToFloatDef(SG_Niw.Cells(kPik, r), 0.0);
+      if (std::fabs(s - PanelPik) <= 0.01) {
+        cel = r;
+        break;
+      }
+      if (s < PanelPik) wstaw = r + 1;
+    }
+    if (cel < 0) {
+      const int32_t ost = SG_Niw.RowCount() - 1;
+      wstaw = std::clamp(wstaw, 1, ost);
+      for (int32_t r = ost; r > wstaw; --r)
+        for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r - 1));
+      SG_Niw.SetCells(kOpis, wstaw, "");
+      cel = wstaw;
+    }
+    SG_Niw.SetCells(kPik, cel, Funkcje.LiczbaNaTekst(PanelPik));
+    SG_Niw.SetCells(kRze, cel, Funkcje.LiczbaNaTekst(PanelRze));
+    SG_Niw.SetCells(kR, cel, Funkcje.LiczbaNaTekst(PanelR));
+  } else if (TrybWskazania == Tryb::Edytuj && Edytowany >= 0 && Edytowany < Ilosc(NN())) {
+    TWierzcholekXYRO& v = NN().Punkty[static_cast<size_t>(Edytowany)];
+    v.X = PanelPik;
+    v.Y = PanelRze;
+    v.R = PanelR;
+    WypelnijTabele();
+  }
+  ZapisanaNN = 0;
+  B_PrzerysClick();
+  if (TrybWskazania == Tryb::Edytuj) WylaczTryby();
+}
+
+// ---- marks ---------------------------------------------------------------------------------------
+
+void TEdytorNiwNN::ZnaczWiersz(int32_t r, plat::Canvas& c) {
+  if (r < 1 || r >= SG_Niw.RowCount()) return;
+  const std::string pik = SG_Niw.Cells(kPik, r), rze = SG_Niw.Cells(kRze, r), R = SG_Niw.Cells(kR, r);
+  if (pik.empty() || rze.empty() || !SprawdzWiersz(r, pik, rze, R, false).Ok) return;
+  const int32_t x = Widok.EkranX(Widok.PapierX(txt::StrToFloatDef(pik, 0.0)));
+  const int32_t y = Widok.EkranY(Widok.PapierY(txt::StrToFloatDef(rze, 0.0)));
+  c.brush.style = plat::BrushStyle::Solid;
+  c.brush.color = plat::clYellow;
+  c.font.color = plat::clBlack;
+  c.TextOut(x, y - 75, SG_Niw.Cells(kOpis, r));
+  c.TextOut(x - 30, y - 60, "Pik=");
+  c.TextOut(x, y - 60, pik);
+  c.TextOut(x - 30, y - 45, "Rze=");
+  c.TextOut(x, y - 45, rze);
+  c.TextOut(x - 30, y - 30, "R=");
+  c.TextOut(x, y - 30, R);
+  c.pen.color = plat::clYellow;
+  c.MoveTo(x - 10, y);
+  c.LineTo(x + 11, y);
+  c.MoveTo(x, y - 10);
+  c.LineTo(x, y + 11);
+}
+
+void TEdytorNiwNN::OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) {
+  const double s = Widok.PikZEkranu(x);
+  c.brush.style = plat::BrushStyle::Solid;
+  c.brush.color = plat::clYellow;
+  c.font.color = plat::clBlack;
+  c.TextOut(x + 15, y - 45, "Pik. = " + Funkcje.PikietazNaTekstZnak(static_cast<float>(s)));
+  WynikRzednej n;
+  RzednaNiweletyBiezacej(n, s);
+  Status0 = "Pik. = " + Funkcje.LiczbaNaTekst(s);
+  if (n.Poprawny) {
+    const auto P = [&](double pik, double rze) {
+      return plat::Point{Widok.EkranX(Widok.PapierX(pik)), Widok.EkranY(Widok.PapierY(rze))};
+    };
+    c.pen.color = plat::clRed;
+    const plat::Point a = P(s, n.Rzedna - 2.0), b = P(s, n.Rzedna + 2.0);
+    const plat::Point l = P(s - 3.0, n.Rzedna), p = P(s + 3.0, n.Rzedna);
+    c.MoveTo(a.x, a.y);
+    c.LineTo(b.x, b.y);
+    c.MoveTo(l.x, l.y);
+    c.LineTo(p.x, p.y);
+    c.TextOut(x + 15, y - 30, "NIW.   Rze. = " + txt::FloatToStrF(n.Rzedna, txt::FloatFormat::Fixed, 15, 3));
+    Status0 += "; N. = " + Funkcje.LiczbaNaTekst(n.Rzedna);
+  }
+  const WynikRzednej t = RzednaTerenu(s);
+  if (t.Poprawny) c.TextOut(x + 15, y - 15, "TER.   Rze. = " + Funkcje.LiczbaNaTekst(t.Rzedna));
+  std::string opis;
+  OpisPikNiwelety(opis, s);
+  c.TextOut(x + 15, y + 30, opis);
+}
+
+// ---- preview ------------------------------------------------------------------------------------
+
+void TEdytorNiwNN::PokazWszystko() {
+  const NiweletaXYRO& p = NN();
+  double prawo = 22.0, gora = 28.5;
+  if (Ilosc(p) > 0 || TerenNN.Ilosc > 0) {
+    prawo = Widok.PapierX(PikMax) + 2.0;
+    gora = Widok.PapierY(RzeMax) + 2.0;
+  }
+  Widok.Dopasuj(prawo, gora);
+  if (Przerysuj) Przerysuj();
+}
+
+void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
+  const TWidokProfilu& v = Widok;
+  const auto P = [&](double pik, double rze) {
+    return plat::Point{v.EkranX(v.PapierX(pik)), v.EkranY(v.PapierY(rze))};
+  };
+  const auto linia = [&](double s1, double h1, double s2, double h2) {
+    const plat::Point a = P(s1, h1), b = P(s2, h2);
+    c.MoveTo(a.x, a.y);
+    c.LineTo(b.x, b.y);
+  };
+  const auto pioro = [&](double mm) {
+    c.pen.width = std::max(1, txt::ClampTruncToInt(1000.0 / v.z * mm * 0.1));
+  };
+  c.brush.style = plat::BrushStyle::Solid;
+  c.brush.color = plat::RGB(220, 220, 220);
+  c.pen.color = plat::clBlack;
+  c.pen.width = 1;
+  c.Rectangle(0, 0, v.szerokosc, v.wysokosc);
+  const NiweletaXYRO& p = NN();
+  const int32_t n = Ilosc(p);
+  if (n > 0 || TerenNN.Ilosc > 0) {
+    // tangent polygon and ordinates
+    c.pen.color = plat::RGB(150, 150, 150);
+    pioro(0.1);
+    for (int32_t i = 1; i < n; ++i)
+      linia(p.Punkty[static_cast<size_t>(i - 1)].X, p.Punkty[static_cast<size_t>(i - 1)].Y,
+            p.Punkty[static_cast<size_t>(i)].X, p.Punkty[static_cast<size_t>(i)].Y);
+    for (int32_t i = 0; i < n; ++i)
+      linia(p.Punkty[static_cast<size_t>(i)].X, v.y0, p.Punkty[static_cast<size_t>(i)].X,
+            p.Punkty[static_cast<size_t>(i)].Y);
+    // terrain
+    c.pen.color = plat::clBlack;
+    pioro(p.Grubosc);
+    for (int32_t i = 1; i < TerenNN.Ilosc; ++i)
+      linia(TerenNN[i - 1].Pik, TerenNN[i - 1].Rze, TerenNN[i].Pik, TerenNN[i].Rze);
+    // the grade line with its vertical curves
+    if (p.Poprawna && static_cast<int32_t>(p.Elementy.size()) >= n && n >= 2) {
+      c.pen.color = static_cast<plat::TColor>(p.Kolor1);
+      pioro(p.Grubosc);
+      const ElementNiwelety& e1 = p.Elementy[1 < n - 1 ? 1 : static_cast<size_t>(n - 1)];
+      linia(p.Punkty[0].X, p.Punkty[0].Y, e1.PikPLK, e1.RzednaPLK);
+      for (int32_t k = 1; k < n; ++k) {
+        const ElementNiwelety& e = p.Elementy[static_cast<size_t>(k)];
+        if (e.JestLuk && e.R > 0.0f) {
+          double a0 = e.AzymutPLK, a1 = e.AzymutKLK;
+          if (e.Wypukly && a1 < a0) a1 += 2.0 * kPi;
+          for (int32_t j = 0; j < 20; ++j) {
+            const double t0 = a0 + (a1 - a0) * j / 20.0, t1 = a0 + (a1 - a0) * (j + 1) / 20.0;
+            linia(e.PikSrodka + e.R * std::sin(t0), e.RzednaSrodka + e.R * std::cos(t0),
+                  e.PikSrodka + e.R * std::sin(t1), e.RzednaSrodka + e.R * std::cos(t1));
+          }
+        }
+        if (k + 1 < n) {
+          const ElementNiwelety& f = p.Elementy[static_cast<size_t>(k + 1)];
+          linia(e.PikKLK, e.RzednaKLK, f.PikPLK, f.RzednaPLK);
+        }
+      }
+    }
+    // labels of the grade line
+    if (p.Poprawna && static_cast<int32_t>(p.Elementy.size()) >= n && n >= 2) {
+      const plat::TColor kol = static_cast<plat::TColor>(p.Kolor1);
+      for (int32_t k = 1; k < n; ++k) {
+        const ElementNiwelety& e = p.Elementy[static_cast<size_t>(k)];
+        if (e.JestLuk && e.R > 0.0f)
+          TekstWektorowy(c, v, "<" + txt::FormatFloat("0.00", e.Rzedna) + ">", kol, 0.2, 0.0, 0.2,
+                         0.35, v.PapierY(e.Rzedna) + (e.Wklesly ? -0.6 : 0.3), v.PapierX(e.Pik));
+      }
+      if (p.Przelaczniki[0]) {
+        for (int32_t k = 0; k + 1 < n; ++k) {
+          const ElementNiwelety& a = p.Elementy[static_cast<size_t>(k)];
+          const ElementNiwelety& b = p.Elementy[static_cast<size_t>(k + 1)];
+          const double x1 = v.PapierX(a.PikKLK), y1 = v.PapierY(a.RzednaKLK);
+          const double x2 = v.PapierX(b.PikPLK), y2 = v.PapierY(b.RzednaPLK);
+          const double kat = std::atan2(y2 - y1, x2 - x1) * 180.0 / kPi;
+          TekstWektorowy(c, v, txt::FormatFloat("#####0.00#", b.Spadek) + " %", kol, p.Grubosc, kat,
+                         0.2, 0.35, (y1 + y2) / 2.0, (x1 + x2) / 2.0);
+        }
+      }
+    }
+    // the band table and the kilometre markers
+    std::vector<TPasProfilu> pasy;
+    pasy.push_back({"RZĘDNE NIWELETY", 1.0, &EtykietyPodgladu2, nullptr});
+    pasy.push_back({"RZĘDNE TEREN", 1.0, &OpisyTerenuNN, nullptr});
+    pasy.push_back({"ELEMENTY NIWELETY", 1.3, nullptr, [&](double gora) {
+                      if (!p.Poprawna || static_cast<int32_t>(p.Elementy.size()) < n || n < 2) return;
+                      const double hh = 1.3;
+                      c.pen.color = plat::clBlack;
+                      const auto pion = [&](double x) {
+                        c.MoveTo(v.EkranX(x), v.EkranY(gora));
+                        c.LineTo(v.EkranX(x), v.EkranY(gora - hh));
+                      };
+                      pion(v.PapierX(p.Punkty[0].X));
+                      for (int32_t k = 0; k + 1 < n; ++k) {
+                        const ElementNiwelety& a = p.Elementy[static_cast<size_t>(k)];
+                        const ElementNiwelety& b = p.Elementy[static_cast<size_t>(k + 1)];
+                        const double x0 = v.PapierX(a.PikKLK), x1 = v.PapierX(b.PikPLK);
+                        const double d = x1 - x0;
+                        const double wt = d <= 1.5 ? 0.15 : 0.2;
+                        const double prawy = d > 3 ? x1 - 1.5 : d > 1.5 ? x1 - 1.0 : x1 - 0.75;
+                        const double lewy = d > 3 ? x0 + 0.5 : x0 + 0.1;
+                        const std::string L = "L=" + txt::FormatFloat("0.00", b.PikPLK - a.PikKLK);
+                        const std::string I = "i=" + txt::FormatFloat("###0.000", b.Spadek) + "%";
+                        TekstWektorowy(c, v, L, plat::clBlack, 0.2, 0.0, wt, 0.35, gora - 0.98 * hh,
+                                       b.Spadek > 0 ? prawy : lewy);
+                        TekstWektorowy(c, v, I, plat::clBlack, 0.2, 0.0, wt, 0.35, gora - 0.45 * hh,
+                                       b.Spadek > 0 ? lewy : prawy);
+                        c.pen.color = static_cast<plat::TColor>(p.Kolor1);
+                        const double ya = b.Spadek > 0 ? gora - 0.8 * hh : gora - 0.2 * hh;
+                        const double yb = b.Spadek > 0 ? gora - 0.2 * hh : gora - 0.8 * hh;
+                        c.MoveTo(v.EkranX(x0), v.EkranY(ya));
+                        c.LineTo(v.EkranX(x1), v.EkranY(yb));
+                        c.pen.color = plat::clBlack;
+                        pion(x1);
+                        if (b.JestLuk && b.R > 0.0f) {
+                          const double x2 = v.PapierX(b.PikKLK);
+                          pion(x2);
+                          const double m = (x1 + x2) / 2.0;
+                          const bool szer = x2 - x1 > 1.5;
+                          const double wl = szer ? 0.2 : 0.15;
+                          const double f = b.Wypukly ? 0.1 : 0.0;
+                          TekstWektorowy(c, v, "R=" + txt::FormatFloat("0.00", b.R), plat::clBlack, 0.2,
+                                         0.0, wl, 0.35, gora - (0.3 + f) * hh, m - (szer ? 0.5 : 0.4));
+                          TekstWektorowy(c, v, "T=" + txt::FormatFloat("0.00", b.T), plat::clBlack, 0.2,
+                                         0.0, wl, 0.35, gora - (0.6 + f) * hh, m - (szer ? 0.4 : 0.35));
+                          TekstWektorowy(c, v, "B=" + txt::FormatFloat("0.00", b.B), plat::clBlack, 0.2,
+                                         0.0, wl, 0.35, gora - (0.9 + f) * hh, m - (szer ? 0.35 : 0.3));
+                        }
+                      }
+                    }});
+    pasy.push_back({"ODLEGŁOŚCI", 1.0, &EtykietyPodgladu1, nullptr});
+    const double dol = RysujPasyProfilu(c, v, PikMin, PikMax, pasy);
+    if (n >= 1) RysujKilometraz(c, v, p.PikPoczatkowy, p.PikKoncowy, dol, -0.5, -0.8);
+    // the messages of the last check
+    c.brush.style = plat::BrushStyle::Solid;
+    Status1 = ZapisanaNN ? "ok." : "Niweleta niezapamiętana";
+  } else {
+    TabelaNaNiwelete();
+    c.font.color = plat::clRed;
+    for (size_t i = 0; i < KomunikatyNiwelety.size(); ++i)
+      c.TextOut(10, static_cast<int32_t>(15 * (i + 1)),
+                std::to_string(i + 1) + "  " + KomunikatyNiwelety[i].Tekst);
+    Status1 = "  nrNN = " + std::to_string(NrNiweletyXYRO);
+  }
+  if (PunktPanelu && TrybWskazania != Tryb::Brak) {
+    const plat::Point q = P(PanelPik, PanelRze);
+    c.pen.color = plat::clRed;
+    c.MoveTo(q.x - 10, q.y);
+    c.LineTo(q.x + 10, q.y);
+    c.MoveTo(q.x, q.y - 10);
+    c.LineTo(q.x, q.y + 10);
+  }
+  c.pen.width = 1;
+  c.brush.style = plat::BrushStyle::Clear;
+}
+
+}  // namespace pelago

@@ -1,0 +1,312 @@
+// The XYRO profile editor's model: list operations, checks, the working copy, terrain levels,
+// extents, grid commands and the point panel.
+#include "pelago/road/niw_xyro.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/recording_canvas.h"
+#include "pelago/core/ekran_wprowadz.h"
+#include "pelago/core/niweleta_obl.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
+#include "pelago/core/zmienne_prog.h"
+
+namespace pelago {
+namespace {
+
+class NiwNN : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PrzywrocDomyslnePortyZm();
+    ZmienneProg.NowyModel();
+    e = TEdytorNiwNN{};
+    UstawPortWartosci(&wartosci);
+  }
+  void TearDown() override {
+    UstawPortWartosci(nullptr);
+    ZmienneProg.NowyModel();
+  }
+  void W(int32_t r, const char* pik, const char* rze, const char* R = "") {
+    e.SG_Niw.SetCells(2, r, pik);
+    e.SG_Niw.SetCells(3, r, rze);
+    e.SG_Niw.SetCells(4, r, R);
+  }
+  // A stored empty profile "Glowna", current.
+  void Nowa(const std::string& nazwa = "Glowna") {
+    ASSERT_EQ(e.DodajNiweleteXYRO(nazwa, -1).Ok, 1);
+    WybierzNiweleteXYRO(nazwa);
+    e.WypelnijTabele();
+  }
+  TEdytorNiwNN e;
+  KolejkaWartosci wartosci;
+  plat::ScriptedQuestionPort pytania;
+  plat::QuestionPortGuard straz{pytania};
+};
+
+TEST_F(NiwNN, AddingProfiles) {
+  TWynikWpisu w = e.DodajNiweleteXYRO("ab", -1);
+  EXPECT_EQ(w.Ok, 0);
+  EXPECT_EQ(w.Komunikat, "Anulowano dodanie niwelety XYRO.");
+  EXPECT_TRUE(wartosci.Pytania.empty());  // a two-character name is not asked for
+  ASSERT_EQ(pytania.Messages().size(), 1u);
+  EXPECT_EQ(pytania.Messages()[0], "Nazwa niwelety musi składa się z min. 3 znaków");
+  w = e.DodajNiweleteXYRO("Glowna", -1);
+  EXPECT_EQ(w.Komunikat, "Dodano niweletę XYRO,nr N1 nazwa : Glowna");
+  ASSERT_EQ(NiweletyXYRO.Ilosc, 1);
+  EXPECT_EQ(NiweletyXYRO[0].OpisBledu, "Niweleta musi składać się z min. 2 punktów");
+  EXPECT_EQ(NiweletyXYRO[0].Kolor1, 255);
+  // a copy of the working copy under a taken name
+  NiweletaXYROBiezaca.Nazwa = "Robocza";
+  w = e.DodajNiweleteXYRO("Glowna", -2);
+  EXPECT_EQ(w.Ok, 0);
+  EXPECT_EQ(pytania.Messages().back(), "Istnieje już niweleta o nazwie : Glowna");
+  w = e.DodajNiweleteXYRO("Kopia", -2);
+  EXPECT_EQ(w.Komunikat, "Dodano niweletę XYRO,nr N2 nazwa : Kopia  i skopiowano Robocza");
+  // no name: asked
+  wartosci.Przyjmij({"Trzecia"});
+  w = e.DodajNiweleteXYRO("", 0);
+  EXPECT_EQ(w.Ok, 1);
+  EXPECT_EQ(NiweletyXYRO[2].Nazwa, "Trzecia");
+}
+
+TEST_F(NiwNN, ChecksAsATable) {
+  struct Przypadek {
+    std::vector<std::array<const char*, 3>> wiersze;
+    const char* komunikat;  // nullptr: ok
+  };
+  const Przypadek tab[] = {
+      {{{"0", "100", ""}}, "Definicja niwelety musi składać się z min. 2 punktów (pik+rzęd)."},
+      {{{"0", "100", ""}, {"0", "101", ""}}, "Malejący (lub równy) pikietaż 0,00 !     pozycja 2"},
+      {{{"0", "100", ""}, {"50", "101", "500"}, {"100", "102", ""}},
+       "Nie można wpisać promienia między tworzące o jednakowym spadku! PIK=50,00 poz (2)"},
+      {{{"0", "100", ""}, {"50", "101", "0,001"}, {"100", "102", ""}}, nullptr},
+      {{{"0", "100", ""}, {"50", "101", "500"}, {"100", "100", ""}}, nullptr},
+      {{{"0", "1x", ""}, {"50", "101", ""}}, "Błędna rzedna 1x !    pozycja 1"},
+      {{{"0", "100", "r"}, {"5q", "101", ""}}, "Błędny pikietaż 5q !    pozycja 2"},
+      {{{"0.5", "100", ""}, {"50", "101", ""}}, nullptr},
+      // a radius typed on the last data row: its missing neighbour skips the radius test
+      {{{"0", "100", ""}, {"50", "101", "300"}}, nullptr},
+  };
+  for (const Przypadek& p : tab) {
+    TEdytorNiwNN t;
+    for (size_t i = 0; i < p.wiersze.size(); ++i) {
+      t.SG_Niw.SetCells(2, static_cast<int32_t>(i) + 1, p.wiersze[i][0]);
+      t.SG_Niw.SetCells(3, static_cast<int32_t>(i) + 1, p.wiersze[i][1]);
+      t.SG_Niw.SetCells(4, static_cast<int32_t>(i) + 1, p.wiersze[i][2]);
+    }
+    const TWynikWpisu w = t.SprawdzTabele();
+    if (p.komunikat) {
+      EXPECT_EQ(w.Ok, 0) << p.komunikat;
+      EXPECT_EQ(w.Komunikat, p.komunikat);
+      EXPECT_FALSE(t.KomunikatyNiwelety.empty());
+    } else {
+      EXPECT_EQ(w.Ok, 1) << w.Komunikat;
+    }
+  }
+  TEdytorNiwNN t;
+  t.SG_Niw.SetCells(2, 1, "0.5");
+  t.SG_Niw.SetCells(3, 1, "100");
+  t.SG_Niw.SetCells(2, 2, "50");
+  t.SG_Niw.SetCells(3, 2, "101");
+  t.SprawdzTabele();
+  EXPECT_EQ(t.SG_Niw.Cells(2, 1), "0,50");
+}
+
+TEST_F(NiwNN, GridToWorkingCopyFirstRadiusAndThreeHundredRows) {
+  Nowa();
+  W(1, "0", "100", "400");
+  W(2, "100", "102", "1000");
+  W(3, "200", "100", "");
+  const TWynikWpisu w = e.TabelaNaNiwelete();
+  ASSERT_EQ(w.Ok, 1) << w.Komunikat;
+  EXPECT_EQ(w.Komunikat, "Przerys (obliczenie) niwelety Glowna");
+  ASSERT_EQ(NiweletaXYROBiezaca.IloscPunktow, 3);
+  EXPECT_EQ(NiweletaXYROBiezaca.Punkty[0].R, 0.0);
+  EXPECT_EQ(NiweletaXYROBiezaca.Punkty[1].R, 1000.0);
+  EXPECT_EQ(NiweletaXYROBiezaca.Poprawna, 1);
+
+  TEdytorNiwNN t;
+  t.SG_Niw.SetRowCount(302);
+  for (int32_t r = 1; r <= 301; ++r) {
+    t.SG_Niw.SetCells(2, r, std::to_string(r * 10));
+    t.SG_Niw.SetCells(3, r, "100");
+  }
+  ASSERT_EQ(t.TabelaNaNiwelete().Ok, 1);
+  EXPECT_EQ(NiweletaXYROBiezaca.IloscPunktow, 300);
+  EXPECT_EQ(NiweletaXYROBiezaca.Punkty[299].X, 3000.0);
+}
+
+TEST_F(NiwNN, TerrainLevelsAndReferenceLevel) {
+  e.TerenNN.Dodaj({10.0, 100.0});
+  e.TerenNN.Dodaj({20.0, 110.0});
+  e.TerenNN.Dodaj({30.0, 90.0});
+  struct P {
+    double x;
+    uint8_t ok;
+    double h;
+  };
+  for (const P& p : {P{9.9990, 1, 100.0}, P{9.998, 0, 100.0}, P{15.0, 1, 105.0},
+                     P{25.0, 1, 100.0}, P{30.001, 1, 90.0}, P{30.002, 0, 90.0}}) {
+    const WynikRzednej w = e.RzednaTerenu(p.x);
+    EXPECT_EQ(w.Poprawny, p.ok) << p.x;
+    EXPECT_NEAR(w.Rzedna, p.h, 1e-9) << p.x;
+  }
+  // smallest level 103.5 with the vertical factor 2: 103.5 - 1.5 = 102
+  e.TerenNN.Oproznij();
+  e.TerenNN.Dodaj({0.0, 103.5});
+  e.TerenNN.Dodaj({10.0, 104.0});
+  e.ObliczZakres();
+  EXPECT_EQ(e.Widok.y0, 102);
+  e.TerenNN.Oproznij();
+  e.TerenNN.Dodaj({0.0, 1.0});
+  e.TerenNN.Dodaj({10.0, 4.0});
+  e.ObliczZakres();
+  EXPECT_EQ(e.Widok.y0, -1);  // 1 - 1.5 truncates to 0, and 0 goes one lower
+}
+
+TEST_F(NiwNN, TwoColumnPasteAndRowCommands) {
+  e.SG_Niw.SetCol(2);
+  e.SG_Niw.SetRow(3);
+  e.WstawSchowek("1\t2\r\n3\t4\r\n5\t6\r\n");
+  EXPECT_TRUE(pytania.Asked().empty());
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(e.SG_Niw.Cells(2, 3 + i), std::to_string(i + 1));
+  pytania.AnswerNo();
+  e.WstawSchowek("9\n");
+  ASSERT_EQ(pytania.Asked().size(), 1u);
+  EXPECT_EQ(pytania.Asked()[0].text,
+            "W schowku znajdują się 1 dane. Taka ilość komórek zostanie zastąpiona, kontynuować!");
+  EXPECT_EQ(e.SG_Niw.Cells(2, 3), "1");
+  // deleting an empty row asks nothing
+  e.SG_Niw.SetRow(20);
+  e.UsunWierszGNiwClick();
+  EXPECT_EQ(pytania.Asked().size(), 1u);
+  // a row with data inserted before: the grid grows by one row
+  e.SG_Niw.SetRow(4);
+  e.WstawWierszGNiwClick();
+  EXPECT_EQ(e.SG_Niw.RowCount(), 302);
+  EXPECT_EQ(e.SG_Niw.Cells(2, 4), "");
+  EXPECT_EQ(e.SG_Niw.Cells(2, 5), "2");
+  const std::vector<std::string> t = e.PrzepiszDoTekstu();
+  EXPECT_EQ(t[1], "Niweleta");
+  EXPECT_EQ(t[3], "Pik.");
+}
+
+TEST_F(NiwNN, PanelPointReplacesWithinOneCentimetre) {
+  Nowa();
+  W(1, "0", "100");
+  W(2, "100", "102");
+  W(3, "200", "100");
+  e.SG_Niw.SetCells(1, 2, "srodek");
+  e.TrybWskazania = TEdytorNiwNN::Tryb::Dodaj;
+  e.PanelPik = 100.009;
+  e.PanelRze = 103.0;
+  e.B_WprowadzKlikClick();
+  EXPECT_EQ(e.SG_Niw.Cells(3, 2), "103,00");
+  EXPECT_EQ(e.SG_Niw.Cells(1, 2), "srodek");
+  EXPECT_EQ(e.SG_Niw.Cells(2, 3), "200,00");
+  // 0.011 before the next vertex: a new row in front of it
+  W(2, "100", "102");
+  e.PanelPik = 99.989;
+  e.B_WprowadzKlikClick();
+  EXPECT_EQ(e.SG_Niw.Cells(2, 2), "99,99");
+  EXPECT_EQ(e.SG_Niw.Cells(1, 2), "");
+  EXPECT_EQ(e.SG_Niw.Cells(1, 3), "srodek");
+  EXPECT_EQ(e.SG_Niw.Cells(2, 4), "200,00");
+}
+
+TEST_F(NiwNN, DeleteTakesTheConfirmedProfileAndAFailedStoreKeepsTheGrid) {
+  Nowa("Pierwsza");
+  Nowa("Druga");
+  Nowa("Trzecia");
+  WybierzNiweleteXYRO("Pierwsza");
+  e.WypelnijTabele();
+  e.NazwaCB = "Trzecia";  // the combo shows another name
+  pytania.AnswerYes();
+  EXPECT_FALSE(e.B_UsunNNClick());
+  EXPECT_EQ(pytania.Asked().back().text, "Potwierdź usunięcie niwelety :Pierwsza");
+  ASSERT_EQ(NiweletyXYRO.Ilosc, 2);
+  EXPECT_EQ(NiweletyXYRO[0].Nazwa, "Druga");
+  EXPECT_EQ(NiweletyXYRO[1].Nazwa, "Trzecia");
+  EXPECT_EQ(NiweletaXYROBiezaca.Nazwa, "Druga");
+
+  W(1, "0", "100");
+  W(2, "0", "101");
+  EXPECT_FALSE(e.B_WprowadzClick());
+  EXPECT_EQ(e.SG_Niw.Cells(2, 2), "0,00");  // still there
+  EXPECT_EQ(NiweletyXYRO[0].IloscPunktow, 0);
+  // switching with a bad grid stays on the profile
+  e.ZapisanaNN = 0;
+  e.ZmienNiwelete(1);
+  EXPECT_EQ(NrNiweletyXYRO, 0);
+  EXPECT_EQ(e.SG_Niw.Cells(2, 2), "0,00");
+  W(2, "50", "101");
+  EXPECT_TRUE(e.B_WprowadzClick());
+  EXPECT_EQ(NiweletyXYRO[0].IloscPunktow, 2);
+  // the last profile deleted: the editor closes
+  pytania.AnswerYes();
+  e.B_UsunNNClick();
+  pytania.AnswerYes();
+  EXPECT_TRUE(e.B_UsunNNClick());
+  EXPECT_EQ(NiweletyXYRO.Ilosc, 0);
+}
+
+TEST_F(NiwNN, GeneratedTestProfileFollowsTheTerrain) {
+  Nowa();
+  for (int i = 0; i <= 10; ++i) e.TerenNN.Dodaj({i * 50.0, 100.0 + i});
+  std::mt19937 los(7);
+  e.GenerujNiwelete(los);
+  const NiweletaXYRO& p = NiweletaXYROBiezaca;
+  ASSERT_GE(p.IloscPunktow, 3);
+  EXPECT_EQ(p.Punkty.front().Opis, "N1");
+  EXPECT_DOUBLE_EQ(p.Punkty.back().X, 500.0);
+  for (int32_t i = 1; i < p.IloscPunktow; ++i) {
+    EXPECT_GT(p.Punkty[static_cast<size_t>(i)].X, p.Punkty[static_cast<size_t>(i - 1)].X);
+    const double teren = e.RzednaTerenu(p.Punkty[static_cast<size_t>(i)].X).Rzedna;
+    EXPECT_NEAR(p.Punkty[static_cast<size_t>(i)].Y, teren, 0.5 + 1e-9);
+  }
+}
+
+TEST_F(NiwNN, RowMarkAndStationReadout) {
+  Nowa();
+  W(1, "0", "100");
+  W(2, "100", "102");
+  e.SG_Niw.SetCells(1, 2, "W2");
+  ASSERT_EQ(e.TabelaNaNiwelete().Ok, 1);
+  e.TerenNN.Dodaj({0.0, 99.0});
+  e.TerenNN.Dodaj({100.0, 101.0});
+  e.Widok.szerokosc = 800;
+  e.Widok.wysokosc = 600;
+  e.PokazWszystko();
+  plat::RecordingCanvas c(800, 600);
+  e.ZnaczWiersz(2, c);
+  const auto t = c.CallsOf(plat::CallKind::TextOut);
+  ASSERT_EQ(t.size(), 7u);
+  EXPECT_EQ(t[0].text, "W2");
+  EXPECT_EQ(t[2].text, "100,00");
+  const int32_t x = e.Widok.EkranX(e.Widok.PapierX(100.0));
+  EXPECT_EQ(t[0].points[0].x, x);
+  // a row that fails its number check is not marked
+  c.ClearCalls();
+  W(3, "1x", "5");
+  e.ZnaczWiersz(3, c);
+  EXPECT_TRUE(c.CallsOf(plat::CallKind::TextOut).empty());
+  // readout at station 50: the profile at 101 and the terrain at 100
+  const int32_t x50 = e.Widok.EkranX(e.Widok.PapierX(50.0));
+  e.OdczytStacji(x50, 300, c);
+  bool niw = false, ter = false;
+  for (const auto& k : c.CallsOf(plat::CallKind::TextOut)) {
+    niw |= k.text.rfind("NIW.   Rze. = ", 0) == 0;
+    ter |= k.text.rfind("TER.   Rze. = ", 0) == 0;
+  }
+  EXPECT_TRUE(niw);
+  EXPECT_TRUE(ter);
+  EXPECT_NE(e.Status0.find("; N. = "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pelago

@@ -1,0 +1,162 @@
+// Route vertices from DXF texts and from one lightweight polyline.
+#include "pelago/road/trasa_import.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/road/trasa_tabela.h"
+
+namespace pelago {
+namespace {
+
+struct Wierzcholek {
+  double x, y, b;
+};
+
+std::string Para(int kod, const std::string& w) { return std::to_string(kod) + "\n" + w + "\n"; }
+std::string L(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.10f", v);
+  return b;
+}
+
+std::string Polilinia(const std::string& warstwa, const std::vector<Wierzcholek>& w) {
+  std::string s = Para(0, "LWPOLYLINE") + Para(100, "AcDbEntity") + Para(8, warstwa) +
+                  Para(100, "AcDbPolyline") + Para(90, std::to_string(w.size())) + Para(70, "0");
+  for (const Wierzcholek& p : w) {
+    s += Para(10, L(p.x)) + Para(20, L(p.y));
+    if (p.b != 0.0) s += Para(42, L(p.b));
+  }
+  return s;
+}
+
+std::string Tekst(const std::string& t, double x, double y) {
+  return Para(0, "TEXT") + Para(100, "AcDbEntity") + Para(8, "0") + Para(100, "AcDbText") +
+         Para(10, L(x)) + Para(20, L(y)) + Para(30, "0.0") + Para(40, "2.5") + Para(1, t) +
+         Para(100, "AcDbText");
+}
+
+std::string Plik(const std::string& encje) {
+  return Para(0, "SECTION") + Para(2, "ENTITIES") + encje + Para(0, "ENDSEC") + Para(0, "EOF");
+}
+
+class ImportDXF : public ::testing::Test {
+ protected:
+  void SetUp() override { ZmienneProg.NowyModel(); }
+};
+
+TEST_F(ImportDXF, RadiusFromBulge) {
+  const double c = 10.0;
+  EXPECT_NEAR(PromienZWybrzuszenia({0, 0, c, 0}, 1.0), 5.0, 1e-9);
+  EXPECT_NEAR(PromienZWybrzuszenia({0, 0, c, 0}, -1.0), 5.0, 1e-9);
+  EXPECT_EQ(PromienZWybrzuszenia({0, 0, c, 0}, 0.00005), 0.0);
+  for (double b : {0.1, -0.35, 0.7, 2.0}) {
+    const double r = c * (1 + b * b) / (4 * std::fabs(b));
+    EXPECT_NEAR(PromienZWybrzuszenia({3, 4, 3 + 6, 4 + 8}, b), r, 1e-7) << b;
+  }
+}
+
+TEST_F(ImportDXF, StraightArcStraightBecomesTheTangentPolygon) {
+  // a left turn of 60 degrees on an arc of radius 50 starting at (100, 0)
+  const double R = 50.0, th = M_PI / 3.0;
+  const double x2 = 100.0 + R * std::sin(th), y2 = R * (1.0 - std::cos(th));
+  const double x3 = x2 + 80.0 * std::cos(th), y3 = y2 + 80.0 * std::sin(th);
+  const std::string d = Plik(Polilinia("TT__TrasaOpis", {{0, 0, 0},
+                                                         {100, 0, std::tan(th / 4.0)},
+                                                         {x2, y2, 0},
+                                                         {x3, y3, 0}}));
+  EXPECT_EQ(LiczPolilinie(d, "TT__TrasaOpis"), 1);
+  EXPECT_EQ(LiczPolilinie(d, "tt__trasaopis"), 0);  // the layer's case matters
+  const TWynikImportuDXF w = WczytajPolilinieDXF(d, "TT__TrasaOpis");
+  ASSERT_TRUE(w.Ok) << w.Komunikat;
+  ASSERT_EQ(w.Punkty.size(), 3u);
+  // the tangents meet R tan(th / 2) beyond the arc's start
+  EXPECT_NEAR(w.Punkty[1].X, 100.0 + R * std::tan(th / 2.0), 1e-6);
+  EXPECT_NEAR(w.Punkty[1].Y, 0.0, 1e-6);
+  EXPECT_NEAR(w.Punkty[1].R, R, 1e-6);
+  EXPECT_EQ(w.Punkty[1].Opis, " Wsp obliczone z przecięcia");
+  EXPECT_NEAR(w.Punkty[2].X, x3, 1e-6);
+  EXPECT_EQ(w.Punkty[0].R, 0.0);
+
+  plat::StringTable sg(kKolumnyTrasy, kWierszeTrasy);
+  sg.SetCells(2, 9, "stale");
+  WpiszPunktyDoTabeli(sg, w.Punkty, true);
+  EXPECT_EQ(sg.Cells(0, 2), "*");
+  EXPECT_EQ(sg.Cells(2, 2), "0,000");       // X column: the northing
+  EXPECT_EQ(sg.Cells(3, 2), "128,868");     // Y column: the easting
+  EXPECT_EQ(sg.Cells(4, 2), "50,00");
+  EXPECT_EQ(sg.Cells(2, 9), "");
+  EXPECT_EQ(w.Log.back().substr(0, 17), " i = 2 Pdxf X= 94");
+}
+
+TEST_F(ImportDXF, PolylineEndingWithAnArcAndOneOpeningWithIt) {
+  const std::string konczy =
+      Plik(Polilinia("T", {{0, 0, 0}, {100, 0, 1.0}, {100, 20, 0}}));
+  TWynikImportuDXF w = WczytajPolilinieDXF(konczy, "T");
+  ASSERT_TRUE(w.Ok);
+  ASSERT_EQ(w.Punkty.size(), 3u);
+  EXPECT_EQ(w.Punkty[1].R, 0.0);
+  EXPECT_NEAR(w.Punkty[2].R, 10.0, 1e-9);
+
+  // an arc from the first point: both its ends stay plain points, and the log says so
+  const std::string otwiera =
+      Plik(Polilinia("T", {{0, 0, 1.0}, {0, 20, 0}, {50, 20, 0}}));
+  w = WczytajPolilinieDXF(otwiera, "T");
+  ASSERT_TRUE(w.Ok);
+  ASSERT_EQ(w.Punkty.size(), 3u);
+  for (const PunktPdxf& p : w.Punkty) EXPECT_EQ(p.R, 0.0);
+  bool zapisano = false;
+  for (const std::string& l : w.Log) zapisano |= l.find("Łuk na początku") != std::string::npos;
+  EXPECT_TRUE(zapisano);
+}
+
+TEST_F(ImportDXF, TinyBulgeCountsAsStraight) {
+  const std::string d = Plik(Polilinia("T", {{0, 0, 0}, {10, 0, 0.00005}, {20, 1, 0}}));
+  const TWynikImportuDXF w = WczytajPolilinieDXF(d, "T");
+  ASSERT_TRUE(w.Ok);
+  ASSERT_EQ(w.Punkty.size(), 3u);
+  for (const PunktPdxf& p : w.Punkty) EXPECT_EQ(p.R, 0.0);
+}
+
+TEST_F(ImportDXF, TooLongPolylineIsRefused) {
+  std::vector<Wierzcholek> v;
+  for (int i = 0; i < 201; ++i) v.push_back({i * 10.0, (i % 2) * 3.0, 0});
+  const TWynikImportuDXF w = WczytajPolilinieDXF(Plik(Polilinia("T", v)), "T");
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Komunikat, "Tabela trasy ma tylko 200 wierszy.");
+  EXPECT_TRUE(w.Punkty.empty());
+}
+
+TEST_F(ImportDXF, VertexLabels) {
+  const std::string d = Plik(Tekst("Z001", 5.0, 12.3456) + Tekst("z003 R=250,5", 7.0, 8.0) +
+                             Tekst("Z0", 1.0, 1.0) + Tekst("ABC", 2.0, 2.0) +
+                             Tekst("Z2R=40", 3.0, 4.0));
+  const TWynikImportuDXF w = WczytajOpisyDXF(d);
+  ASSERT_TRUE(w.Ok) << w.Komunikat;
+  ASSERT_EQ(w.Punkty.size(), 3u);
+  EXPECT_DOUBLE_EQ(w.Punkty[0].X, 5.0);
+  EXPECT_DOUBLE_EQ(w.Punkty[2].R, 250.5);
+  // "Z2R=40": characters 2 to 5 are no number, so the label is dropped and row 2 stays empty
+  EXPECT_LT(w.Punkty[1].R, 0.0);
+  plat::StringTable sg(kKolumnyTrasy, kWierszeTrasy);
+  WpiszPunktyDoTabeli(sg, w.Punkty, true);
+  EXPECT_EQ(sg.Cells(2, 1), "12,346");
+  EXPECT_EQ(sg.Cells(3, 1), "5,000");
+  WpiszPunktyDoTabeli(sg, w.Punkty, false);
+  EXPECT_EQ(sg.Cells(2, 1), "12,35");
+  EXPECT_EQ(sg.Cells(4, 3), "250,50");
+  EXPECT_EQ(sg.Cells(0, 2), "");
+}
+
+TEST_F(ImportDXF, LabelBeyondTheTableIsRefused) {
+  const TWynikImportuDXF w = WczytajOpisyDXF(Plik(Tekst("Z1", 1, 1) + Tekst("Z9999", 2, 2)));
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Komunikat, "Tabela trasy ma tylko 200 wierszy.");
+}
+
+}  // namespace
+}  // namespace pelago
