@@ -12,6 +12,12 @@ namespace tarvo2 {
 
 plat::Bitmap BitmapaSkanu;
 
+namespace {
+// The file the bitmap was loaded from, and the last file tried for the current scan.
+std::string PlikObrazu;
+std::string PlikProbowany;
+}  // namespace
+
 TPortySkanow& PortySkanow() {
   static TPortySkanow p;
   return p;
@@ -37,14 +43,25 @@ bool PlikLokalny(const std::string& plik) {
 
 bool ZaladujObrazSkanu(const std::string& plik) {
   BitmapaSkanu = plat::Bitmap();
+  PlikObrazu.clear();
+  PlikProbowany = plik;
   bool ok = false;
   if (PlikLokalny(plik) && PortySkanow().WczytajObraz) {
     plat::Bitmap b;
     ok = PortySkanow().WczytajObraz(plik, b) && !b.Empty();
-    if (ok) BitmapaSkanu = std::move(b);
+    if (ok) {
+      BitmapaSkanu = std::move(b);
+      PlikObrazu = plik;
+    }
   }
   UstawRozmiar();
   return ok;
+}
+
+void ZapewnijObrazSkanu() {
+  const WlasnosciSkanTrasa& s = wlSkan;
+  if (!s.Wczytany || s.Plik == PlikObrazu || s.Plik == PlikProbowany) return;
+  ZaladujObrazSkanu(s.Plik);
 }
 
 void UstawSkanDomyslnie() {

@@ -27,6 +27,9 @@ TPortySkanow& PortySkanow();
 // Loads the current scan image: only a local file that exists and that the hook decodes; on
 // failure the bitmap is left empty (0 x 0) and false is returned.
 bool ZaladujObrazSkanu(const std::string& plik);
+// Loads the current scan's image when the bitmap holds another file's (after a project was read);
+// a file that failed is not tried again until another one becomes current.
+void ZapewnijObrazSkanu();
 
 // Initial placement of the current image: over the route's northing extent at its smallest
 // easting, or 100 m high at (0, 0) without a route or when the route's extent has no height.

@@ -32,6 +32,7 @@ void RysujSkany() {
   const WlasnosciSkanTrasa& s = wlSkan;
   plat::Canvas* c = PlotnoT;
   if (s.Wczytany && s.Pokaz) {
+    ZapewnijObrazSkanu();
     // scans are never written to DXF
     if (c && !WyjscieDXF_T) {
       if (s.rRamki) {
