@@ -190,11 +190,21 @@ struct Czytanie {
       Blad("Plik " + plik + " nie istnieje.");
       return false;
     }
-    if (!c.Otworz(plik)) {
+    // read whole in one piece (a survey map can be hundreds of megabytes)
+    std::ifstream f(plik, std::ios::binary | std::ios::ate);
+    std::string bajty;
+    const std::streamoff rozmiar = f ? static_cast<std::streamoff>(f.tellg()) : -1;
+    if (rozmiar >= 0) {
+      bajty.resize(static_cast<size_t>(rozmiar));
+      f.seekg(0);
+      f.read(bajty.data(), rozmiar);
+    }
+    if (!f || rozmiar < 0) {
       w.Zablokowany = true;
-      Blad(c.Blad());
+      Blad("Nie można otworzyć pliku " + plik);
       return false;
     }
+    c.Ustaw(std::move(bajty));
     if (!c.Szukaj("ENTITIES")) {
       if (!c.Blad().empty()) Blad(c.Blad());
       return false;
@@ -248,15 +258,32 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
   TWynikCzytaniaPodkladu w;
   Czytanie cz{{}, w};
   const std::string wzor = DuzeLiteryASCII(filtr);
-  auto pasuje = [&](const std::string& warstwa) {
-    return DuzeLiteryASCII(warstwa).find(wzor) != std::string::npos;
+  // Layer names as the file spells them (windows-1250), converted, matched and indexed once each:
+  // a survey map names the same few layers in every entity.
+  struct Warstwa {
+    std::string nazwa;
+    bool pasuje = false;
+    int32_t indeks = -1;
   };
-  auto warstwa = [&](const std::string& nazwa) {
-    return import->IndeksWarstwy(nazwa, KolorNowejWarstwyPodkladu);
+  std::unordered_map<std::string, Warstwa> warstwy;
+  std::string ostatniaSurowa;
+  Warstwa* ostatnia = nullptr;
+  auto opis = [&](const std::string& surowa) -> Warstwa& {
+    if (ostatnia && surowa == ostatniaSurowa) return *ostatnia;
+    auto [it, nowa] = warstwy.try_emplace(surowa);
+    if (nowa) {
+      it->second.nazwa = txt::Cp1250ToUtf8(surowa);
+      it->second.pasuje = DuzeLiteryASCII(it->second.nazwa).find(wzor) != std::string::npos;
+    }
+    ostatniaSurowa = surowa;
+    ostatnia = &it->second;
+    return it->second;
   };
-  auto dopisz = [&](std::string s) {
-    if (lista) w.Lista.push_back(std::move(s));
+  auto warstwa = [&](Warstwa& w) {
+    if (w.indeks < 0) w.indeks = import->IndeksWarstwy(w.nazwa, KolorNowejWarstwyPodkladu);
+    return w.indeks;
   };
+  auto dopisz = [&](std::string s) { w.Lista.push_back(std::move(s)); };
   auto wsp = [](double x1, double y1, double x2, double y2) {
     return " X1= " + F3(y1) + " Y1= " + F3(x1) + " X2= " + F3(y2) + " Y2= " + F3(x2);
   };
@@ -272,14 +299,14 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
     const std::string typ = c.Wartosc;
     if (typ == "LINE" || typ == "ARC") {
       const bool luk = typ == "ARC";
-      std::string nazwa;
+      std::string surowa;
       double v10 = 0, v20 = 0, v11 = 0, v21 = 0, v40 = 0, v50 = 0, v51 = 0;
       for (;;) {
         if (!cz.NastepnaWEncji()) break;
         if (c.Kod == 0) break;
         double* cel = nullptr;
         switch (c.Kod) {
-          case 8: nazwa = txt::Cp1250ToUtf8(c.Wartosc); break;
+          case 8: surowa = c.Wartosc; break;
           case 10: cel = &v10; break;
           case 20: cel = &v20; break;
           case 11: cel = luk ? nullptr : &v11; break;
@@ -292,17 +319,19 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
         if (cel && !cz.Liczba(*cel)) break;
       }
       if (!w.Ok) break;
-      if (pasuje(nazwa)) {
+      Warstwa& wl = opis(surowa);
+      if (wl.pasuje) {
+        const std::string& nazwa = wl.nazwa;
         if (luk) {
           const double a0 = v50 * 3.141592654 / 180, a1 = v51 * 3.141592654 / 180;
-          dopisz("ŁUK   (" + nazwa + ") X= " + F3(v20) + " Y= " + F3(v10) + " R= " + F3(v40) +
+          if (lista) dopisz("ŁUK   (" + nazwa + ") X= " + F3(v20) + " Y= " + F3(v10) + " R= " + F3(v40) +
                  " Ap= " + F3(a0) + " Ak= " + F3(a1));
           ++w.Liczniki.Luki;
-          if (import) import->DodajLukMapy(v10, v20, v40, a0, a1, warstwa(nazwa));
+          if (import) import->DodajLukMapy(v10, v20, v40, a0, a1, warstwa(wl));
         } else {
-          dopisz("LINIA (" + nazwa + ")" + wsp(v10, v20, v11, v21));
+          if (lista) dopisz("LINIA (" + nazwa + ")" + wsp(v10, v20, v11, v21));
           ++w.Liczniki.Linie;
-          if (import) import->DodajLinieMapy(v10, v20, v11, v21, warstwa(nazwa));
+          if (import) import->DodajLinieMapy(v10, v20, v11, v21, warstwa(wl));
         }
       }
       continue;  // the current pair is the next entity's code 0
@@ -310,6 +339,7 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
     if (typ == "LWPOLYLINE" || typ == "POLYLINE") {
       const bool lw = typ == "LWPOLYLINE";
       bool dopasowana = false, zamknieta = false, wWierzcholkach = false;
+      Warstwa* wl = nullptr;
       std::string nazwa;
       double px = kBrak, py = kBrak, x = kBrak, y = kBrak, b = 0.0;
       double x0 = 0, y0 = 0;  // first vertex
@@ -328,8 +358,9 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
           case 8:
             // A VERTEX names its layer too; the polyline's own layer decides.
             if (!wWierzcholkach) {
-              nazwa = txt::Cp1250ToUtf8(c.Wartosc);
-              if (pasuje(nazwa)) {
+              wl = &opis(c.Wartosc);
+              nazwa = wl->nazwa;
+              if (wl->pasuje) {
                 dopasowana = true;
                 if (lw) ++w.Liczniki.LWPolilinie;
               }
@@ -352,15 +383,15 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
               if (i == 1) x0 = x, y0 = y;
             }
             if (px <= -999999998 || py <= -999999998 || !dopasowana) break;
-            const int32_t idx = import ? warstwa(nazwa) : 0;
+            const int32_t idx = import ? warstwa(*wl) : 0;
             // The segment from a POLYLINE's own point to its first vertex is listed, never stored.
             const bool zapis = import && (lw || i > 1);
             if (std::fabs(b) < 0.000001) {
-              dopisz((lw ? std::string() : std::to_string(i) + ".  ") + "POLY (" + nazwa + ")" +
+              if (lista) dopisz((lw ? std::string() : std::to_string(i) + ".  ") + "POLY (" + nazwa + ")" +
                      wsp(px, py, x, y));
               if (zapis) import->DodajLinieMapy(px, py, x, y, idx);
             } else {
-              dopisz("POLYARC (" + nazwa + " parm = " + F3(b) + ")" + wsp(px, py, x, y));
+              if (lista) dopisz("POLYARC (" + nazwa + " parm = " + F3(b) + ")" + wsp(px, py, x, y));
               if (zapis) import->DodajLukZWybrzuszenia(px, py, x, y, idx, b);
               b = 0.0;
             }
@@ -390,7 +421,7 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
       const int32_t wierzcholki = lw ? i + 1 : i;
       if (zamknieta && dopasowana && import && wierzcholki >= 2) {
         // the closing segment: last vertex back to the first, with the last vertex's bulge
-        const int32_t idx = warstwa(nazwa);
+        const int32_t idx = warstwa(*wl);
         if (std::fabs(b) < 0.000001)
           import->DodajLinieMapy(x0, y0, x, y, idx);
         else

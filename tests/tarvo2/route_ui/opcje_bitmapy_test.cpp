@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <filesystem>
 #include <fstream>
 
@@ -53,6 +54,8 @@ TEST_F(OpcjeBitmapy, AddedScanIsListedPlacedAndScaledThroughTheTab) {
   TOpcjeT d;
   TBitmapyT& b = *d.Bitmapy;
   d.show();
+  d.PC_Opcje->setCurrentIndex(4);
+  EXPECT_EQ(d.PC_Opcje->tabText(4).toStdString(), "Bitmapy");
   EXPECT_FALSE(b.GB_Wlasciwosci->isVisibleTo(&d));  // no image yet
   EXPECT_EQ(b.L_Sciezka->text().toStdString(), "..");
   port.AnswerFile(obraz);
