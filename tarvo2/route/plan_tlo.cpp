@@ -75,11 +75,22 @@ void RysujSiatke(double x1, double y1, double x2, double y2, double krok, double
       !std::isfinite(y2))
     return;
   krok = KrokSiatki(krok);
-  const double kx = krok * std::trunc(x1 / krok), ky = krok * std::trunc(y1 / krok);
-  // A grid far larger than any screen is not drawn cross by cross for ever.
-  if ((x2 + krok - kx) / krok * (y2 + krok - ky) / krok > 4.0e6) return;
-  for (double x = kx; x < x2 + krok; x += krok)
-    for (double y = ky; y < y2 + krok; y += krok) {
+  double kx = krok * std::trunc(x1 / krok), ky = krok * std::trunc(y1 / krok);
+  double xk = x2 + krok, yk = y2 + krok;
+  // On screen only the crosses that can show are drawn: the columns and rows outside the paint
+  // box are skipped, keeping the steps of the whole grid.
+  if (!WyjscieDXF_T && SzerokoscEkranuT > 0 && WysokoscEkranuT > 0) {
+    const double wx1 = EkranT.EkranNaXT(0) - ramie, wx2 = EkranT.EkranNaXT(SzerokoscEkranuT) + ramie;
+    const double wy1 = EkranT.EkranNaYT(WysokoscEkranuT) - ramie, wy2 = EkranT.EkranNaYT(0) + ramie;
+    if (wx1 > kx) kx += krok * std::floor((wx1 - kx) / krok);
+    if (wy1 > ky) ky += krok * std::floor((wy1 - ky) / krok);
+    xk = std::min(xk, wx2 + krok);
+    yk = std::min(yk, wy2 + krok);
+  }
+  // A grid of millions of crosses (a step far too fine for its extent) is not drawn.
+  if ((xk - kx) / krok * (yk - ky) / krok > 4.0e6) return;
+  for (double x = kx; x < xk; x += krok)
+    for (double y = ky; y < yk; y += krok) {
       EkranT.RysujLinieT(x - ramie, y, x + ramie, y);
       EkranT.RysujLinieT(x, y - ramie, x, y + ramie);
     }

@@ -535,6 +535,19 @@ TEST_F(PlanOpisy, GridStartsAtTheMultipleNearerToZeroAndClampsItsStep) {
   EXPECT_EQ(Typu(e2, "LINE").size(), 2u * 3u * 2u);
 }
 
+TEST_F(PlanOpisy, GridOnScreenDrawsOnlyTheCrossesAroundThePaintBox) {
+  // scale 25: the 800 x 600 box shows x from -10 to 10 and y from -7.5 to 7.5
+  plat::RecordingCanvas plotno(800, 600);
+  PlotnoT = &plotno;
+  RysujSiatke(-1000, -1000, 1000, 1000, 10, 0.5);
+  PlotnoT = nullptr;
+  // columns -20 .. 20 and rows -10 .. 10 of the whole grid's steps: 15 crosses
+  EXPECT_EQ(plotno.CallsOf(plat::CallKind::LineTo).size(), 2u * 15u);
+  // the file gets the whole grid: 201 x 201 crosses
+  const auto e = Dxf([] { RysujSiatke(-1000, -1000, 1000, 1000, 10, 0.5); });
+  EXPECT_EQ(e.size(), 2u * 201u * 201u);
+}
+
 // ---- scans -------------------------------------------------------------------------------
 
 class Skany_ : public PlanOpisy {
