@@ -153,6 +153,80 @@ TEST_F(PlanOpisy, VertexWithoutCurveGetsItsBareChainageRightOfTheAxis) {
   EXPECT_TRUE(odnosnik);
 }
 
+TEST_F(PlanOpisy, ClothoidPointsGetTheirParametersAndTheEntryTableItsTangent) {
+  ZalomyDane.assign(3, TZalomDane{});
+  const Pkt p[] = {{12000, 34000}, {12500, 34000}, {12500, 34500}};
+  for (size_t i = 0; i < 3; ++i) {
+    ZalomyDane[i].WspY = p[i].x;
+    ZalomyDane[i].WspX = p[i].y;
+  }
+  ZalomyDane[1].R = 200;
+  ZalomyDane[1].A1 = ZalomyDane[1].A2 = 120;
+  DaneUstawieniaTrasy.LiczbaZalomow = 3;
+  DaneUstawieniaTrasy.TrasaAktualna = 0;
+  OblTrasa.ObliczTrase();
+  ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+  const TZalomTrasy& z = ZalomyTrasy[1];
+  ASSERT_TRUE(z.JestKlotoida);
+  const auto e = Dxf([] { RysujPikietazePunktow(); });
+  const EncjaDXF* pk1 = Tekst(e, "PK1  " + Funkcje.PikietazNaTekst(z.PikPK1));
+  ASSERT_NE(pk1, nullptr);
+  const KoloryTrasa& kt = kTrasa;
+  const double t = OblTrasa.KierunekTrasyNaPik(z.PikPK1);
+  Blisko(Kotwica(*pk1), Plus(Plus({z.PunktPK1.x, z.PunktPK1.y}, N(t), -kt.OdsPik), T(t), -3 * kt.h_Pik));
+  // the parameters at d1 from the axis, the second 6 h1 further back
+  const auto param = [&](const std::string& tekst) {
+    for (const auto& x : Typu(e, "TEXT")) {
+      if (x.tekst != tekst) continue;
+      const Pkt k = Kotwica(x);
+      if (std::hypot(k.x - z.PunktPK1.x, k.y - z.PunktPK1.y) < 20) return k;
+    }
+    ADD_FAILURE() << tekst;
+    return Pkt{0, 0};
+  };
+  const Pkt a = Plus({z.PunktPK1.x, z.PunktPK1.y}, N(t), -kt.OdsPikKlotka);
+  Blisko(param("A = 120,00"), a);
+  Blisko(param("R = niesk"), Plus(a, T(t), -6 * kt.h1_Pik));
+  EXPECT_NE(Tekst(e, "KK2  " + Funkcje.PikietazNaTekst(z.PikKK2)), nullptr);
+  EXPECT_NE(Tekst(e, "PK2  " + Funkcje.PikietazNaTekst(z.PikPK2)), nullptr);
+  // the entry table: its tangent from the vertex to PK1
+  const auto tab = Dxf([] { RysujOpisyLukow(); });
+  const double To = std::hypot(z.x - z.PunktPK1.x, z.y - z.PunktPK1.y);
+  EXPECT_NE(Tekst(tab, "To= " + txt::FormatFloat("#####0.00", To)), nullptr);
+  EXPECT_NE(Tekst(tab, "A= 120,00"), nullptr);
+  // the arc table of a vertex with clothoids has no T and B lines
+  for (const auto& x : Typu(tab, "TEXT")) {
+    EXPECT_NE(x.tekst.rfind("T= ", 0), 0u) << x.tekst;
+    EXPECT_NE(x.tekst.rfind("B= ", 0), 0u) << x.tekst;
+  }
+}
+
+TEST_F(PlanOpisy, OneSidedEntryRampIsLabelledAtItsPoints) {
+  ZakretR200();
+  RampyT.assign(3, TRampa{});
+  TRampa& r = RampyT[1];
+  r.Ok = r.OkNajazd = 1;
+  r.L1 = 40;
+  r.SpadekNajazdL = 2;
+  r.SpadekNajazdP = 2;  // one plane before the curve
+  r.RR1 = 20;
+  r.RS1 = 40;
+  r.RK1 = 80;
+  const auto e = Dxf([] { RysujPikietazeRamp(); });
+  const EncjaDXF* r1 = Tekst(e, "R1 RAMPA L=40,00");
+  const EncjaDXF* s1 = Tekst(e, "S1 RAMPA L=40,00");
+  ASSERT_NE(r1, nullptr);
+  ASSERT_NE(s1, nullptr);
+  Blisko(Kotwica(*r1), Plus({2020, 4000}, N(0.0), 26));
+  Blisko(Kotwica(*s1), Plus({2040, 4000}, N(0.0), 26));
+  const EncjaDXF* pik = Tekst(e, "Pik= " + Funkcje.PikietazNaTekst(40));
+  ASSERT_NE(pik, nullptr);
+  Blisko(Kotwica(*pik), Plus(Plus({2040, 4000}, N(0.0), 26), T(0.0), -3.5));
+  // "K1 RAMPA " at the end of the ramp on a plain arc
+  EXPECT_NE(Tekst(e, "K1 RAMPA "), nullptr);
+  for (const auto& x : Typu(e, "TEXT")) EXPECT_EQ(x.warstwa, "TT_SpadkiOpis");
+}
+
 TEST_F(PlanOpisy, SwitchedOffLayersDrawNothingInThePlanExport) {
   ZakretR200();
   struct Przypadek {
