@@ -27,6 +27,7 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/plan_polaczenia.h"
+#include "tarvo2/app/warstwy_planu_polaczenia.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
@@ -782,6 +783,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczPorty(m);
     // the plan page's mouse work, command line and route forms
     PolaczEkranPlanu(m);
+    PolaczWarstwyPlanu(m);
     // the profile page's command line, mouse work and drawing hooks
     PolaczProfil(m);
     // the menu commands and the remaining window hooks; what nothing connected stays disabled

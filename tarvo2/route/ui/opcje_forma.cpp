@@ -20,6 +20,8 @@
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/route/plan_opcje.h"
 #include "tarvo2/route/plan_rysuj.h"
+#include "tarvo2/route/plan_skany.h"
+#include "tarvo2/route/ui/opcje_bitmapy.h"
 
 namespace tarvo2 {
 
@@ -136,6 +138,11 @@ TOpcjeT::TOpcjeT(QWidget* parent) : QDialog(parent) {
   RB_KolorStaly->setObjectName("RB_KolorStaly");
   war->addRow(RB_KolorLegenda);
   war->addRow(RB_KolorStaly);
+
+  Bitmapy = new TBitmapyT(strony[4]->parentWidget());
+  strony[4]->addRow(Bitmapy);
+  Bitmapy->Zamknij = [this] { close(); };
+  ZapamietajSkan = [] { tarvo2::ZapamietajSkan(); };
 
   auto* dol = new QHBoxLayout;
   B_KoloryDomyslne = new QPushButton(QString::fromUtf8("Kolory domyślne"), this);
@@ -279,6 +286,7 @@ void TOpcjeT::B_PrzerysClick() {
 void TOpcjeT::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   WypelnijKontrolki();
+  Bitmapy->Pokaz();
 }
 
 void TOpcjeT::closeEvent(QCloseEvent* e) {

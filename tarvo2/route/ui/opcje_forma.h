@@ -19,6 +19,8 @@ class QWidget;
 
 namespace tarvo2 {
 
+class TBitmapyT;
+
 class TOpcjeT : public QDialog {
   Q_OBJECT
 
@@ -38,6 +40,7 @@ class TOpcjeT : public QDialog {
   QRadioButton* RB_KolorLegenda = nullptr;
   QRadioButton* RB_KolorStaly = nullptr;
   QScrollBar* SB_wlNMT_hpkt = nullptr;
+  TBitmapyT* Bitmapy = nullptr;  // the "Bitmapy" tab
 
   // Control of an option field by its name (nullptr when none).
   QWidget* Kontrolka(const std::string& nazwa) const;

@@ -16,6 +16,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
@@ -278,6 +279,29 @@ TEST_F(PolaczenieTest, SheetModeNavigationAndLeave)
     PokazUstawieniaDrukuN = was;
     tarvo2::WidokN.LiczbaArkuszyN = 1;
     tarvo2::WidokN.BiezacyArkuszN = 0;
+}
+
+TEST_F(PolaczenieTest, UnderlayMenuTurnsTheUnderlayOnAndShowsItsDialog)
+{
+    m->PC_Glowny->setCurrentIndex(kStronaPlan);
+    tarvo2::ZalomyDane.assign(2, tarvo2::TZalomDane{});
+    tarvo2::ZalomyDane[1].WspY = 100;
+    tarvo2::DaneUstawieniaTrasy.LiczbaZalomow = 2;
+    tarvo2::DaneUstawieniaTrasy.TrasaAktualna = 0;
+    tarvo2::OblTrasa.ObliczTrase();
+    tarvo2::kTrasa.rPodklad = false;
+    m->UstawDostepnosc();
+    ASSERT_TRUE(m->Akcja("M_WczytajMapa")->isEnabled());
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            shown = QString::fromUtf8(w->metaObject()->className());
+            static_cast<QDialog*>(w)->reject();
+        }
+    });
+    m->Akcja("M_WczytajMapa")->trigger();
+    EXPECT_EQ(shown, "tarvo2::TWczytanieMap");
+    EXPECT_TRUE(tarvo2::kTrasa.rPodklad);
 }
 
 }  // namespace

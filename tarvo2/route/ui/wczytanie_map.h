@@ -1,0 +1,64 @@
+// The underlay map dialog TWczytanieMap: the table of underlay layers (colour and visibility) and
+// the reading of a DXF file: its layer names, a preview of the entities a layer filter takes, and
+// the import. The reading itself is in tarvo2/dxf/podklad_dxf.h; this form moves the texts.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace plat {
+class StringGrid;
+}
+
+namespace tarvo2 {
+
+class TWczytanieMap : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TWczytanieMap(QWidget* parent = nullptr);
+
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;  // "Warstwy"
+  QWidget* TabSheet2 = nullptr;  // "Plik dxf"
+  plat::StringGrid* SG_Wa = nullptr;
+  QPushButton* B_WskazPlik = nullptr;
+  QPushButton* B_PokazWarstwy = nullptr;
+  QLabel* ST_warstwa = nullptr;
+  QLineEdit* E_Warstwa = nullptr;
+  QPushButton* B_PokazObiekty = nullptr;
+  QCheckBox* CB_UsunAktualny = nullptr;
+  QPushButton* B_Wprowadz = nullptr;
+  QPlainTextEdit* Podglad = nullptr;
+  QPushButton* B_Powrot = nullptr;
+
+  // The file the buttons work on (the caption; ".." until one is chosen).
+  std::string Plik() const;
+  // Lines of the preview pane.
+  std::vector<std::string> LiniePodgladu() const;
+
+  void OdswiezWarstwy();
+  void B_WskazPlikClick();
+  void B_PokazWarstwyClick();
+  void B_PokazObiektyClick();
+  void B_WprowadzClick();
+  void SG_WaClick(int32_t kolumna, int32_t wiersz);
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Pokaz(const std::vector<std::string>& linie);
+  bool FiltrPoprawny();
+};
+
+}  // namespace tarvo2
