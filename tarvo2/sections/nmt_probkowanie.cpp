@@ -174,7 +174,10 @@ void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TLiniaModelu& l,
     return std::min(a, b) + e < v && v < std::max(a, b) - e;
   };
   if (pionOdc || pionLin) {
-    if (!wewnatrz(cy, ey1, ey2) || !wewnatrz(cy, l.Y1, l.Y2)) return;
+    // the vertical one by its y range, the other by its x range (a level segment has no y range
+    // to hold a crossing strictly inside it)
+    if (pionLin && (!wewnatrz(cy, l.Y1, l.Y2) || !wewnatrz(cx, ex1, ex2))) return;
+    if (pionOdc && (!wewnatrz(cy, ey1, ey2) || !wewnatrz(cx, l.X1, l.X2))) return;
   } else {
     if (!wewnatrz(cx, ex1, ex2) || !wewnatrz(cx, l.X1, l.X2)) return;
   }
@@ -301,8 +304,8 @@ void SortujOdczyt() {
   for (size_t i = 1; i < p.size(); ++i) {
     if (std::fabs(p[i].Odl - p[k].Odl) < 0.05f && std::fabs(p[i].Rz - p[k].Rz) < 0.0099f)
       p[k] = std::move(p[i]);
-    else
-      p[++k] = std::move(p[i]);
+    else if (++k != i)
+      p[k] = std::move(p[i]);
   }
   p.resize(k + 1);
 }
