@@ -787,6 +787,7 @@ void PolaczPodsystemy(TMaster& m)
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
     PolaczPlikiRobocze(m);
+    PolaczNMT(m);
     m.ZakonczPolaczenia();
 }
 

@@ -180,7 +180,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             LiczbaPol<PortyTabel>());
 
     Sprawdz("PolaczeniaTrasy",
-            {HAK(PolaczeniaTrasy, UzgodnijWspolrzedneNMT, BezWlasciciela),
+            {HAK(PolaczeniaTrasy, UzgodnijWspolrzedneNMT, Zainstalowany),
              HAK(PolaczeniaTrasy, PrzeliczKreskiSkarp, Zainstalowany),
              HAK(PolaczeniaTrasy, PrzekrojeObliczone, Zainstalowany),
              HAK(PolaczeniaTrasy, GranicePrzekrojow, Zainstalowany),
@@ -223,8 +223,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
 
     const TWarstwyPlanu& w = WarstwyPlanu;
     Sprawdz("WarstwyPlanu",
-            {HAK(w, RysujSkany, BezWlasciciela), HAK(w, RysujNMT, BezWlasciciela),
-             HAK(w, RysujTrojkatyTrasy, BezWlasciciela), HAK(w, RysujWarstwice, BezWlasciciela),
+            {HAK(w, RysujSkany, BezWlasciciela), HAK(w, RysujNMT, Zainstalowany),
+             HAK(w, RysujTrojkatyTrasy, Zainstalowany), HAK(w, RysujWarstwice, Zainstalowany),
              HAK(w, RysujSiatke, BezWlasciciela), HAK(w, RysujWspolrzedneZalomow, BezWlasciciela),
              HAK(w, RysujHektometraz, BezWlasciciela), HAK(w, RysujPikietazePunktow, BezWlasciciela),
              HAK(w, RysujGraniceOpracowania, BezWlasciciela),
@@ -234,7 +234,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(w, RysujZjazdy, BezWlasciciela), HAK(w, RysujKratki, BezWlasciciela),
              HAK(w, RysujRzedneNiwelety, BezWlasciciela), HAK(w, RysujOpisyNiwelety, BezWlasciciela),
              HAK(w, RysujRzedneProjPP, BezWlasciciela), HAK(w, RysujRzedneTerenuPP, BezWlasciciela),
-             HAK(w, SaPunktyNMT, BezWlasciciela), HAK(w, RysujPunktyNMT, BezWlasciciela),
+             HAK(w, SaPunktyNMT, Zainstalowany), HAK(w, RysujPunktyNMT, Zainstalowany),
              HAK(w, RysujPodklad, BezWlasciciela)},
             LiczbaPol<TWarstwyPlanu>());
 
