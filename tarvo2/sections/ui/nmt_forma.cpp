@@ -424,8 +424,12 @@ void TfNMT::UstawOpcjeZPliku(const nmtplik::OpcjeNMT& o, bool starszy) {
   auto& w = WlasnosciNMT;
   CB_NiwEliminacja->setChecked(w.Eliminacja);
   // a position that changes runs the handler, which takes both values from the scroll bars
-  SB_hdop->setValue(static_cast<int>(std::nearbyint(static_cast<double>(w.hdop) * 1000.0)));
-  SB_lmax->setValue(static_cast<int>(std::nearbyint(static_cast<double>(w.lmax) * 10.0)));
+  // (both positions come from the values read: the first bar's handler must not put the other
+  // bar's old position into lmax before that bar is set)
+  const int ph = static_cast<int>(std::nearbyint(static_cast<double>(w.hdop) * 1000.0));
+  const int pl = static_cast<int>(std::nearbyint(static_cast<double>(w.lmax) * 10.0));
+  SB_hdop->setValue(ph);
+  SB_lmax->setValue(pl);
   if (starszy) {
     L_hdop->setText(Q(txt::FormatFloat("####0.000", SB_hdop->value() * 0.001)));
     L_Lmax->setText(Q(txt::FormatFloat("####0.00", SB_lmax->value() * 0.1)));
