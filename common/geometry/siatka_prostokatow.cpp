@@ -91,6 +91,12 @@ void SiatkaProstokatow::KandydaciPunktu(double x, double y, std::vector<int32_t>
   DodajKomorke(Kolumna(x), Wiersz(y), wynik);  // one cell: its items are ascending already
 }
 
+std::span<const int32_t> SiatkaProstokatow::KomorkaPunktu(double x, double y) const {
+  if (ilosc_ == 0 || !std::isfinite(x) || !std::isfinite(y)) return {};
+  const size_t c = static_cast<size_t>(Wiersz(y)) * kolumny_ + Kolumna(x);
+  return std::span<const int32_t>(elementy_.data() + poczatki_[c], poczatki_[c + 1] - poczatki_[c]);
+}
+
 void SiatkaProstokatow::KandydaciProstokata(const Prostokat& r, std::vector<int32_t>& wynik) const {
   wynik.clear();
   if (ilosc_ == 0) return;

@@ -13,7 +13,10 @@
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/nmt_plik.h"
+#include "common/files/pliki_tekstowe.h"
 #include "tarvo2/route/plan_nmt.h"
+#include "tarvo2/route/plan_polaczenia.h"
+#include "tarvo2/sections/trasa_warstwice.h"
 #include "tarvo2/sections/ui/nmt_forma.h"
 #include "tarvo2/sections/ui/przekroje_lista.h"
 #include "tarvo2/sections/ui/przekroje_teren.h"
@@ -38,6 +41,32 @@ void PolaczNMT(TMaster& m)
 {
     PodlaczWarstwyNMT();
     PolaczeniaTrasy.UzgodnijWspolrzedneNMT = [] { nmtplik::PrzeliczWspolrzedneNMT(); };
+    // the route surface and its contours: after each route computation (when the contour
+    // settings ask for it), by GTW, and into a DXF file of the designer's choice by ZTDXF
+    PolaczeniaTrasy.GenerujTrojkatyIWarstwice = [] { OblTrasaWarstwice.PoObliczeniuTrasy(); };
+    PolaczeniaEkranuT.GenerujTrojkatyIWarstwice = [&m] {
+        OblTrasaWarstwice.GTW();
+        m.Przerysuj(kStronaPlan);
+    };
+    PolaczeniaEkranuT.ZapiszTrojkatyDXF = []() -> std::string {
+        std::string komunikat;
+        if (TrojkatyTrasy.size() < 2) {
+            OblTrasaWarstwice.ZapiszTrojkatyDXF("", komunikat);
+            return komunikat;
+        }
+        plat::FileRequest r;
+        r.filter = "Pliki DXF|*.dxf";
+        r.defaultExt = "dxf";
+        std::string sciezka;
+        if (!plat::Questions().AskSaveFile(r, sciezka) || sciezka.empty())
+            return "";
+        if (files::PlikIstnieje(sciezka) &&
+            !plat::IsYes(plat::Questions().AskYesNo("Plik " + sciezka + " już istnieje nadpisać?",
+                                                    "Tarvo. Pytanie?")))
+            return "";
+        OblTrasaWarstwice.ZapiszTrojkatyDXF(sciezka, komunikat);
+        return komunikat;
+    };
     if (!fNMT) {
         fNMT = new TfNMT(&m);
         QObject::connect(fNMT, &QObject::destroyed, [] { fNMT = nullptr; });

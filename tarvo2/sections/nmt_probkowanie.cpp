@@ -21,12 +21,20 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // The grids of the model's triangles and break lines, rebuilt when the model changed.
+struct Wierzcholki {
+  double x1, y1, x2, y2, x3, y3;
+  double z1, z2, z3;  // the levels of its points (the triangle's copies of them)
+};
 struct Indeks {
   uint64_t wersja = 0;
   size_t trojkaty = 0, linie = 0;
   geo::SiatkaProstokatow siatkaT, siatkaL;
-  std::vector<int32_t> kandydaci;
+  // the triangles' plan vertices side by side, and which of them stand on edge
+  std::vector<Wierzcholki> wierzcholki;
+  std::vector<uint8_t> stoi;
 };
+
+bool Stoi(const TTrojkatModelu& t);
 
 Indeks& Aktualny() {
   static Indeks ix;
@@ -38,6 +46,14 @@ Indeks& Aktualny() {
       p.push_back({std::min({t.X1, t.X2, t.X3}), std::min({t.Y1, t.Y2, t.Y3}),
                    std::max({t.X1, t.X2, t.X3}), std::max({t.Y1, t.Y2, t.Y3})});
     ix.siatkaT.Zbuduj(p);
+    ix.wierzcholki.clear();
+    ix.wierzcholki.reserve(TrojkatyNMT.size());
+    ix.stoi.assign(TrojkatyNMT.size(), 0);
+    for (size_t i = 0; i < TrojkatyNMT.size(); ++i) {
+      const auto& t = TrojkatyNMT[i];
+      ix.wierzcholki.push_back({t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3, t.Z1, t.Z2, t.Z3});
+      ix.stoi[i] = Stoi(t) ? 1 : 0;
+    }
     p.clear();
     for (const auto& l : LinieNMT)
       p.push_back({std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2),
@@ -110,11 +126,12 @@ double RzednaWTrojkacie(int32_t t, double x, double y) {
 }
 
 int32_t TrojkatNaModelu(double x, double y) {
-  Indeks& ix = Aktualny();
-  ix.siatkaT.KandydaciPunktu(x, y, ix.kandydaci);
-  for (auto it = ix.kandydaci.rbegin(); it != ix.kandydaci.rend(); ++it) {
-    const TTrojkatModelu& t = TrojkatyNMT[static_cast<size_t>(*it)];
-    if (PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3) && !Stoi(t)) return *it;
+  const Indeks& ix = Aktualny();
+  const auto k = ix.siatkaT.KomorkaPunktu(x, y);
+  for (auto it = k.rbegin(); it != k.rend(); ++it) {
+    const auto i = static_cast<size_t>(*it);
+    const Wierzcholki& t = ix.wierzcholki[i];
+    if (PunktWTrojkacieXY(x, y, t.x1, t.y1, t.x2, t.y2, t.x3, t.y3) && !ix.stoi[i]) return *it;
   }
   return -1;
 }
@@ -125,7 +142,13 @@ void PunktNaModelu(TPunktZnaleziony& p, double odl, double x, double y) {
   if (t < 0) return;
   p.Jest = true;
   p.x = x, p.y = y;
-  p.z = RzednaWTrojkacie(t, x, y);
+  // the plane through the triangle's points (the index keeps their coordinates side by side)
+  const Wierzcholki& w = Aktualny().wierzcholki[static_cast<size_t>(t)];
+  const double ux = w.x2 - w.x1, uy = w.y2 - w.y1, uz = w.z2 - w.z1;
+  const double vx = w.x3 - w.x1, vy = w.y3 - w.y1, vz = w.z3 - w.z1;
+  const double A = uy * vz - uz * vy, B = uz * vx - ux * vz, C = ux * vy - uy * vx;
+  const double D = -(A * w.x1 + B * w.y1 + C * w.z1);
+  p.z = -(A * x + B * y + D) / C;
   p.Odl = odl;
   p.Naw = Obetnij(TrojkatyNMT[static_cast<size_t>(t)].Naw, 7);
 }

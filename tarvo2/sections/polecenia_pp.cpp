@@ -161,7 +161,7 @@ bool Niedostepne(const Dopasowanie& d) {
     if (d.W(w)) return true;
   for (const char* w : {"EL(", "ZN(", "ZL(", "ZP("})
     if (d.P(3, w)) return true;
-  for (const char* w : {"ZTE(", "ZTL(", "ZTP(", "GGRU"})
+  for (const char* w : {"ZTE(", "ZTL(", "ZTP("})
     if (d.P(4, w)) return true;
   for (const char* w : {"ZTE", "ZTL", "ZTP"})
     if (d.D(3, w)) return true;
@@ -184,6 +184,11 @@ std::string F2(double v) { return txt::FormatFloat("###0.00", v); }
 // Family B: generation values and single terrain points.
 void RodzinaB(const Dopasowanie& d, std::string& kom) {
   PktOpisRRealSpr a;
+  if (d.P(4, "GGRU")) {
+    terenpp::TWynikTerenu w;
+    terenpp::GenerujTerenGruz(NrBiezacegoPP, w);
+    kom = w.Komunikat;
+  }
   if (d.P(4, "GDO(") || d.P(4, "GDH(")) {
     TEkranNParsery::CzytajLiczbe(d.Linia(), a);
     if (!a.Ok) {

@@ -184,7 +184,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(PolaczeniaTrasy, PrzeliczKreskiSkarp, Zainstalowany),
              HAK(PolaczeniaTrasy, PrzekrojeObliczone, Zainstalowany),
              HAK(PolaczeniaTrasy, GranicePrzekrojow, Zainstalowany),
-             HAK(PolaczeniaTrasy, GenerujTrojkatyIWarstwice, BezWlasciciela)},
+             HAK(PolaczeniaTrasy, GenerujTrojkatyIWarstwice, Zainstalowany)},
             LiczbaPol<TPolaczeniaTrasy>());
 
     Sprawdz("PolaczeniaTabeliTrasy",
@@ -203,8 +203,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(et, TabelaTrasy, Zainstalowany), HAK(et, Parametry, Zainstalowany),
              HAK(et, ObliczPrzekroje, Zainstalowany), HAK(et, PrzeliczKreskiSkarp, Zainstalowany),
              HAK(et, ZoomWszystko, Zainstalowany),
-             HAK(et, GenerujTrojkatyIWarstwice, BezWlasciciela),
-             HAK(et, ZapiszTrojkatyDXF, BezWlasciciela), HAK(et, WybierzSkan, BezWlasciciela),
+             HAK(et, GenerujTrojkatyIWarstwice, Zainstalowany),
+             HAK(et, ZapiszTrojkatyDXF, Zainstalowany), HAK(et, WybierzSkan, BezWlasciciela),
              HAK(et, OdczytajUstawienia, Zainstalowany), HAK(et, PlikUstawien, Zainstalowany),
              HAK(et, DodajPrzekroj, Zainstalowany), HAK(et, UsunPrzekroj, Zainstalowany),
              HAK(et, ListaPrzekrojow, Zainstalowany), HAK(et, ZmienStrone, Zainstalowany),

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <random>
 
+#include "common/text/numbers.h"
+
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/trasa_obl.h"
@@ -18,6 +20,7 @@ class NmtProbkowanieTest : public ::testing::Test {
   void SetUp() override {
     ZmienneProg.NowyProjekt();
     test::NowyStan();
+    txt::SetDecimalSeparator(',');  // as on a Polish system, whatever an earlier test left
   }
 };
 
