@@ -45,7 +45,7 @@ Indeks& Aktualny() {
     for (const auto& t : TrojkatyNMT)
       p.push_back({std::min({t.X1, t.X2, t.X3}), std::min({t.Y1, t.Y2, t.Y3}),
                    std::max({t.X1, t.X2, t.X3}), std::max({t.Y1, t.Y2, t.Y3})});
-    ix.siatkaT.Zbuduj(p);
+    ix.siatkaT.Zbuduj(p, 0.5);
     ix.wierzcholki.clear();
     ix.wierzcholki.reserve(TrojkatyNMT.size());
     ix.stoi.assign(TrojkatyNMT.size(), 0);
