@@ -18,6 +18,7 @@
 #include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/sections/trasa_warstwice.h"
 #include "tarvo2/sections/ui/nmt_forma.h"
+#include "tarvo2/sections/ui/pomiar_forma.h"
 #include "tarvo2/sections/ui/przekroje_lista.h"
 #include "tarvo2/sections/ui/przekroje_teren.h"
 
@@ -105,8 +106,18 @@ void PolaczNMT(TMaster& m)
     // a page switch ends the preview of the profile's sampled points
     QObject::connect(m.PC_Glowny, &QTabWidget::currentChanged, &m,
                      [] { WlasnosciNMT.PodgladNiw = false; });
-    if (fPTeren)
+    if (fPTeren) {
         fPTeren->Notki = Notki;
+        // the levelling survey of the current section, modally
+        fPTeren->DaneZPomiaru = [] {
+            TfPomiar d(fPTeren);
+            d.PoZmianieTerenu = [] {
+                if (fPTeren->PrzerysujPP)
+                    fPTeren->PrzerysujPP();
+            };
+            d.exec();
+        };
+    }
 }
 
 }  // namespace tarvo2::app

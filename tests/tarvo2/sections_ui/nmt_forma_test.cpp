@@ -201,3 +201,47 @@ TEST_F(FormaNMT, UstawieniaProbkowania) {
 
 }  // namespace
 }  // namespace tarvo2
+
+// The levelling survey dialog driven through its controls.
+#include <QLineEdit>
+
+#include "common/platform/qt/string_grid.h"
+#include "tarvo2/sections/ui/pomiar_forma.h"
+
+namespace tarvo2 {
+namespace {
+
+TEST_F(FormaNMT, PomiarDoTerenuIZPowrotem) {
+  NrBiezacegoPP = 0;
+  TfPomiar d;
+  int zmiany = 0;
+  d.PoZmianieTerenu = [&] { ++zmiany; };
+  d.FormShow();
+  d.Reper->setText("100,00");
+  d.Baza->setText("1500");
+  d.SG_Pomiar->SetCells(0, 0, "-2");
+  d.SG_Pomiar->SetCells(0, 1, "2000");
+  d.SG_Pomiar->SetCells(1, 0, "3");
+  d.SG_Pomiar->SetCells(1, 1, "1 000");
+  d.B_PomiarDoTeren->click();
+  EXPECT_EQ(zmiany, 1);
+  ASSERT_EQ(TabelaPP[0].Teren.Ilosc, 2);
+  EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[1].Rze, 99.5f);
+  EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[2].Rze, 100.5f);
+  EXPECT_EQ(d.SG_Pomiar->Cells(1, 1), "1000");  // cleaned in place
+  d.FormShow();
+  d.Centymetry->setChecked(true);
+  d.Baza->setText("150");
+  d.B_WstawTeren->click();
+  EXPECT_EQ(d.SG_Pomiar->Cells(0, 1), "200,0");
+  EXPECT_EQ(d.windowTitle().toStdString(),
+            "Pomiar, przeliczone dane dla reper = 100,00 ; odczyt = 150 centymetry");
+  // a falling offset is refused with its message and the terrain stays
+  d.SG_Pomiar->SetCells(1, 0, "-5");
+  d.B_PomiarDoTeren->click();
+  EXPECT_EQ(port.Messages().back(), "ODCIĘTA malejąca, poz. 2");
+  EXPECT_EQ(TabelaPP[0].Teren.Ilosc, 2);
+}
+
+}  // namespace
+}  // namespace tarvo2
