@@ -389,3 +389,63 @@ TEST_F(NmtProbkowanieTest, UstawieniaDialogu) {
 
 }  // namespace
 }  // namespace tarvo2::nmt
+
+namespace tarvo2::nmt {
+namespace {
+
+// The chords along a clothoid end on the clothoid itself: a break line across the entry clothoid
+// is crossed where the true curve (Fresnel integrals by quadrature) passes, within the chord's
+// sagitta, and at its chainage along the curve.
+TEST_F(NmtProbkowanieTest, CieciwyKlotoidyNaKrzywejFresnela) {
+  ZalomyDane.assign(3, {});
+  ZalomyDane[1].WspY = 400.0;
+  ZalomyDane[2].WspY = 700.0;
+  ZalomyDane[2].WspX = 300.0;  // a left turn of 45 degrees
+  ZalomyDane[1].R = 300.0f;
+  ZalomyDane[1].A1 = ZalomyDane[1].A2 = 150.0f;
+  DaneUstawieniaTrasy.LiczbaZalomow = 3;
+  OblTrasa.ObliczTrase();
+  ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+  const TZalomTrasy& z = ZalomyTrasy[1];
+  ASSERT_TRUE(z.JestKlotoida);
+  const double A = 150.0, L = A * A / 300.0;  // 75 m
+  const TPunktXY p0 = OblTrasa.PunktTrasyNaPik(z.PikPK1);
+  // the true clothoid from PK1 along +x (the straight runs east), turning left (+y)
+  auto fresnel = [A](double s, double& x, double& y) {
+    const int n = 2000;
+    x = y = 0.0;
+    for (int k = 0; k < n; ++k) {  // midpoint rule
+      const double t = (k + 0.5) * s / n;
+      x += std::cos(t * t / (2 * A * A)) * s / n;
+      y += std::sin(t * t / (2 * A * A)) * s / n;
+    }
+  };
+  // a vertical break line across the clothoid at 2/3 of its length
+  double fx = 0, fy = 0;
+  fresnel(2.0 * L / 3.0, fx, fy);
+  const double X = p0.x + fx;
+  ZmienneProg.KasujDaneNMT();
+  const int32_t a = Punkt(-100, -200, 0), b = Punkt(900, -200, 0), c = Punkt(900, 600, 0),
+                d = Punkt(-100, 600, 0);
+  Trojkat(a, b, c);
+  Trojkat(a, c, d);
+  Linia(X, p0.y - 50, 10.0, X, p0.y + 50, 20.0);
+  PrzecieciaKlotoidy(50, z.PikPK1, z.PikKK1);
+  ASSERT_EQ(PunktyOdczytuNMT.size(), 1u);
+  const auto& q = PunktyOdczytuNMT[0];
+  // the true curve at x = X: by bisection on the arc length
+  double lo = 0, hi = L;
+  for (int i = 0; i < 60; ++i) {
+    const double m = (lo + hi) / 2;
+    fresnel(m, fx, fy);
+    (p0.x + fx < X ? lo : hi) = m;
+  }
+  fresnel(lo, fx, fy);
+  const double strzalka = (L / 50) * (L / 50) / (8 * 300.0);  // a chord's sagitta at the tightest
+  EXPECT_NEAR(q.Y, p0.y + fy, strzalka + 1e-3);
+  EXPECT_NEAR(q.Odl, z.PikPK1 + lo, 0.01);
+  EXPECT_NEAR(q.Rz, 10.0 + 10.0 * (q.Y - (p0.y - 50)) / 100.0, 1e-3);
+}
+
+}  // namespace
+}  // namespace tarvo2::nmt
