@@ -612,6 +612,7 @@ void TfNMT::WstawTerenDoNiweletyClick() {
   nmt::OdczytajOsTrasy([this](int32_t v) { Progress->setValue(v); });
   nmt::SortujOdczyt();
   nmt::EliminujOdczytNiwelety(w.hdop, w.lmax);
+  PokazDaneNMT();
   const int32_t pominiete = nmt::OdczytDoTerenuNiwelety(CB_WstawPoczKoncGNiw->isChecked());
   std::string m;
   if (w.Eliminacja)
@@ -638,6 +639,7 @@ void TfNMT::B_PokazPodgladNiwelClick() {
   nmt::OdczytajOsTrasy([this](int32_t v) { Progress->setValue(v); });
   nmt::SortujOdczyt();
   nmt::EliminujOdczytNiwelety(WlasnosciNMT.hdop, WlasnosciNMT.lmax);
+  PokazDaneNMT();
   WlasnosciNMT.PodgladNiw = true;
   Postep(false);
   close();
@@ -661,6 +663,7 @@ void TfNMT::B_PokazListaNiwelClick() {
   nmt::OdczytajOsTrasy([this](int32_t v) { Progress->setValue(v); });
   nmt::SortujOdczyt();
   nmt::EliminujOdczytNiwelety(WlasnosciNMT.hdop, WlasnosciNMT.lmax);
+  PokazDaneNMT();
   Postep(false);
   auto l = Naglowek("       LISTA PUNKTÓW TERENU NIWELETY", NazwaProjektu ? NazwaProjektu() : "",
                     TytulOkna ? TytulOkna() : "");

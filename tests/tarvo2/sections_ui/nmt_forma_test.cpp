@@ -245,3 +245,40 @@ TEST_F(FormaNMT, PomiarDoTerenuIZPowrotem) {
 
 }  // namespace
 }  // namespace tarvo2
+
+// "Dane z NMT" of the terrain editor on the current section.
+#include "tarvo2/sections/ui/przekroje_teren.h"
+
+namespace tarvo2 {
+namespace {
+
+TEST_F(FormaNMT, DaneZNMTEdytoraTerenu) {
+  ASSERT_TRUE(nmtplik::WczytajTerenMTP(kMTP).Ok);
+  WlasnosciNMT.odcMin = -3.0f;
+  WlasnosciNMT.odcMax = 3.0f;
+  NrBiezacegoPP = 1;
+  TfPTeren t;
+  std::vector<std::string> notka;
+  bool dalej = false;
+  t.Notki = [&](const std::vector<std::string>& l) {
+    notka = l;
+    return dalej;
+  };
+  t.Otwarcie();
+  EXPECT_TRUE(t.B_DaneZNMT->isVisibleTo(&t));
+  t.B_DaneZNMT->click();  // declined: nothing written
+  ASSERT_GT(notka.size(), 4u);
+  EXPECT_EQ(notka[1], " Wygenerowano ...");
+  EXPECT_EQ(TabelaPP[1].Teren.Ilosc, 0);
+  dalej = true;
+  t.B_DaneZNMT->click();
+  EXPECT_GE(TabelaPP[1].Teren.Ilosc, 3);
+  EXPECT_EQ(t.SG_Ter->Cells(0, 1), "-3,00");
+  // without a model the two buttons hide
+  ZmienneProg.KasujDaneNMT();
+  t.Otwarcie();
+  EXPECT_FALSE(t.B_DaneZNMT->isVisibleTo(&t));
+}
+
+}  // namespace
+}  // namespace tarvo2
