@@ -115,3 +115,28 @@ TEST_F(TerenZwez, Eliminacja) {
 
 }  // namespace
 }  // namespace tarvo2::terenpp
+
+#include "tarvo2/sections/polecenia_pp.h"
+
+namespace tarvo2::terenpp {
+namespace {
+
+// The typed words of the cross-section line reach the edits with their stored parameters.
+TEST_F(TerenZwez, SlowaLiniiPolecen) {
+  txt::SetDecimalSeparator('.');
+  NrBiezacegoPP = 0;
+  test::UstawListe(L(), {{-3, 100, 'H'}, {-0.5f, 100, 'N'}, {0.5f, 100, 'H'}, {3, 100, 'H'}});
+  port.AnswerYes();
+  EXPECT_EQ(poleceniapp::WykonajPolecenie("zn(0.4,0.3)"), "Zmien typ nawierzchni (odlL=0.40; odlP=0.30).");
+  EXPECT_EQ(Litery(), "HGNGHH");
+  EXPECT_FLOAT_EQ(wlPP.GruzOdlP, 0.3f);
+  EXPECT_EQ(poleceniapp::WykonajPolecenie("ZNALL"), "Zmien typ nawierzchni.");
+  EXPECT_EQ(Litery(), "HGGGHH");
+  EXPECT_EQ(poleceniapp::WykonajPolecenie("ZP(-1)"), "Zmien typ nawierzchni(strona prawa odlP=0.00).");
+  EXPECT_EQ(poleceniapp::WykonajPolecenie("EL(0.001,5)"), "Eliminacja nadmiarowych punktów (dx=0.02; dh=0.10).");
+  EXPECT_FLOAT_EQ(wlPP.EliminacjaDh, 0.1f);
+  txt::SetDecimalSeparator(',');
+}
+
+}  // namespace
+}  // namespace tarvo2::terenpp
