@@ -749,7 +749,7 @@ TEST_F(ProjektTest, SekcjeWidokowLiniaPoLinii) {
   ZbudujPelnyProjekt();
   NazwaPlikuDxfPP = "przekroje.dxf";
   DaneUstawieniaTrasy.OdsunK = 2.5f;
-  WlasnosciNMT.NazwaPliku = "teren.mtp";
+  WlasnosciNMT.PlikNMT = "teren.mtp";
   const std::string t = TekstProjektu();
   auto linie = [&](const std::string& sekcja) {
     std::vector<std::string> w;
