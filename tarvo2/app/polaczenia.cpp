@@ -116,15 +116,15 @@ void PolaczPlan(TMaster& m)
     for (const char* n : {"TB_TrasaOpcje", "M_TrasaOpcjeWyswietlania"})
         m.PolaczAkcje(n, opcje);
     PolaczeniaPlanu.ZakresNMT = [](double& x1, double& y1, double& x2, double& y2) {
-        if (!WlasnosciNMT.Wczytany || PunktyNMT.empty())
+        if (!WlasnosciNMT.JestNMT || PunktyNMT.empty())
             return false;
-        x1 = x2 = PunktyNMT.front().x;
-        y1 = y2 = PunktyNMT.front().y;
+        x1 = x2 = PunktyNMT.front().X;
+        y1 = y2 = PunktyNMT.front().Y;
         for (const auto& p : PunktyNMT) {
-            x1 = std::min(x1, p.x);
-            x2 = std::max(x2, p.x);
-            y1 = std::min(y1, p.y);
-            y2 = std::max(y2, p.y);
+            x1 = std::min(x1, p.X);
+            x2 = std::max(x2, p.X);
+            y1 = std::min(y1, p.Y);
+            y2 = std::max(y2, p.Y);
         }
         return true;
     };
@@ -789,6 +789,7 @@ void PolaczPodsystemy(TMaster& m)
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
     PolaczPlikiRobocze(m);
+    PolaczNMT(m);
     m.ZakonczPolaczenia();
 }
 

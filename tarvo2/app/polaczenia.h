@@ -16,6 +16,9 @@ void PolaczPodsystemy(TMaster& m);
 // its command words on the cross-section page). After the menus and the page interpreters.
 void PolaczPlikiRobocze(TMaster& m);
 
+// The terrain-model dialog (TB_NMT, M_NMT), the model's plan layers and the route's re-basing.
+void PolaczNMT(TMaster& m);
+
 // The default DXF path of a view ('N' profile, 'P' cross-sections, 'T' plan) from the DXF
 // settings, the window caption (the project file or "..") and the program folder: the project's
 // folder or the DXF folder (the program's "Przyklady/" when shorter than 3 characters), the

@@ -227,9 +227,8 @@ void PolaczTrase(TMaster& m)
     UstawOknoRaportu(&okno);
     NaglowekRaportu.TytulOkna = [&m] { return m.windowTitle().toStdString(); };
 
-    // the terrain model and the route triangles and contours have no owner in this program yet:
-    // UzgodnijWspolrzedneNMT and GenerujTrojkatyIWarstwice stay as they are (the slope hatch is
-    // installed with the plan page)
+    // UzgodnijWspolrzedneNMT and GenerujTrojkatyIWarstwice come with the terrain model
+    // (nmt_polaczenia.cpp), the slope hatch with the plan page
     PolaczeniaTrasy.PrzekrojeObliczone = [] { return wlPP.PrzekrojeObliczone != 0; };
     // the limit of works of each section: the ends of its computed design line, signed offsets
     PolaczeniaTrasy.GranicePrzekrojow = [] {

@@ -1,6 +1,10 @@
-// Program state of the imported terrain model (TIN of Pelago read for the profile and the
-// cross-sections): its settings WlasnosciNMT and its point, break-line and triangle arrays, and
-// the terrain points sampled along the route.
+// Program state of the imported terrain model (the existing ground of a Pelago model read for the
+// profile and the cross-sections): its settings WlasnosciNMT, its point, break-line and triangle
+// arrays, and the samples the last sampling run left along a section line or the route axis.
+//
+// Plan coordinates of the model are stored relative to the route's coordinate offset (X0, Y0 are
+// the offsets they were re-based to); elevations are absolute. The first coordinate is the
+// easting (screen-horizontal), the second the northing.
 #pragma once
 
 #include <array>
@@ -13,68 +17,102 @@
 namespace tarvo2 {
 
 struct TWlasnosciNMT {
-  bool Wczytany = false;      // a model is loaded
-  std::string NazwaPliku;     // file of the model
-  double PrzesuniecieX = 0.0; // offset the model's local coordinates are stored with
-  double PrzesuniecieY = 0.0;
-  int32_t IloscPunktow = 0;   // the model's count
-  // Display switches.
+  bool JestNMT = false;   // a model of at least 5 points is loaded
+  double X0 = 0.0;        // the route offsets the stored coordinates are relative to
+  double Y0 = 0.0;
+  std::string PlikNMT;    // path of the model file last chosen
+  double XMax = 0.0, YMax = 0.0, ZMax = 0.0, XMin = 0.0, YMin = 0.0, ZMin = 0.0;
+  // Profile thinning.
+  float hdop = 0.01f;
+  float lmax = 1.0f;
+  bool Eliminacja = true;
+  // Section thinning.
+  bool EliminacjaPP = false;
+  float hdopPP = 0.01f;
+  float lmaxPP = 1.0f;
+  bool PodgladNiw = false;  // the plan marks the profile's sampled points
+  // Display switches of the plan (stored with the plan settings).
   uint8_t rRze = 1;   // point levels
   uint8_t rROp = 0;   // point descriptions
   uint8_t rRNr = 0;   // point numbers
   uint8_t rLin = 1;   // break lines
   uint8_t rTro = 1;   // triangles
-  uint8_t TrueType = 0;
-  int32_t hpkt = 50;  // text size
-  // Tolerances of the level sampling.
-  float hdop = 0.01f;
-  float Lmax = 1.0f;
-  uint8_t NiwEliminacja = 1;
-  float hdopPP = 0.01f;
-  float LmaxPP = 1.0f;
-  uint8_t PP_Eliminacja = 0;
-  float OdcMin = -10.0f;
-  float OdcMax = 10.0f;
-  uint8_t PunktyProbkowane = 0;  // sampled terrain points are present
-  uint8_t Przelacznik1 = 1;      // the two remaining switches
-  uint8_t Przelacznik2 = 0;
-  std::array<plat::TColor, 8> Kolory{plat::RGB(170, 170, 200), plat::RGB(200, 170, 170),
-                                     plat::RGB(170, 170, 220), plat::RGB(180, 150, 220),
-                                     plat::RGB(180, 180, 190), plat::RGB(180, 180, 180),
-                                     plat::RGB(180, 180, 200), plat::RGB(150, 200, 150)};
-  std::array<int32_t, 31> Tabela{};      // the model's table of 31 Integers
+  // Section sampling: offsets of the automatic mode, the listed offsets, the two modes.
+  float odcMin = -10.0f;
+  float odcMax = 10.0f;
+  std::array<float, 31> ListaOdc{};
+  int32_t iListaOdc = 0;
+  bool TrybAUTO = true;
+  bool TrybWSKAZ = false;
+  int32_t hpkt = 50;      // plan: height of point labels
+  uint8_t TrueType = 0;   // plan: labels of constant size
+  // Plan fill of the triangles by the surface letter of their text.
+  plat::TColor KolorN = 0xC8AAAA;
+  plat::TColor KolorG = 0xAAAAC8;
+  plat::TColor KolorK = 0xDCAAAA;
+  plat::TColor KolorO = 0xDC96B4;
+  plat::TColor KolorB = 0xBEB4B4;
+  plat::TColor KolorE = 0xB4B4B4;
+  plat::TColor KolorC = 0xC8B4B4;
+  plat::TColor KolorH = 0x96C896;
 
   bool operator==(const TWlasnosciNMT&) const = default;
 };
 extern TWlasnosciNMT WlasnosciNMT;
 
-struct PunktNMT {
-  double x = 0.0, y = 0.0, z = 0.0;
-  uint8_t Flaga = 0;
+struct TPunktModelu {
+  double X = 0.0, Y = 0.0, Z = 0.0;
+  bool wLinii = false;  // an end of a break line, as the editor wrote it
 };
-struct LiniaNMT {
-  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  double z1 = 0.0, z2 = 0.0;
-  int32_t Nr1 = 0, Nr2 = 0;
+struct TLiniaModelu {
+  double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;
+  double Z1 = 0.0, Z2 = 0.0;
+  int32_t Pkt1 = 0, Pkt2 = 0;  // 0-based into PunktyNMT
+  float Wartosc = 0.0f;
+  bool Uzytkownika = false;
+  std::array<bool, 5> Flagi{};  // Flagi2 .. Flagi6, kept
 };
-struct TrojkatNMT {
-  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0;
-  double z1 = 0.0, z2 = 0.0, z3 = 0.0;
-  double x4 = 0.0, y4 = 0.0;  // the further stored point
-  std::string Typy;           // surface-type letters
-};
-// A terrain point sampled along the route: chainage, level and its plan point.
-struct PunktProbkowanyNMT {
-  double Pik = 0.0;
-  double Rze = 0.0;
-  double x = 0.0, y = 0.0;
+struct TTrojkatModelu {
+  int32_t Lin1 = 0, Lin2 = 0, Lin3 = 0;
+  int32_t Pkt1 = 0, Pkt2 = 0, Pkt3 = 0;  // 0-based into PunktyNMT
+  double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0, X3 = 0.0, Y3 = 0.0;
+  double Z1 = 0.0, Z2 = 0.0, Z3 = 0.0;
+  double XS = 0.0, YS = 0.0;
+  std::string Naw;  // surface text, at most 7 characters
+  bool Flaga = false;
+  plat::TColor Kolor = 0;
 };
 
-extern std::vector<PunktNMT> PunktyNMT;
-extern std::vector<LiniaNMT> LinieNMT;
-extern std::vector<TrojkatNMT> TrojkatyNMT;
-extern std::vector<PunktProbkowanyNMT> TerenProbkowany;
-extern std::vector<PunktProbkowanyNMT> ZnacznikiNMT1;  // the two marker arrays
-extern std::vector<PunktProbkowanyNMT> ZnacznikiNMT2;
+extern std::vector<TPunktModelu> PunktyNMT;
+extern std::vector<TLiniaModelu> LinieNMT;
+extern std::vector<TTrojkatModelu> TrojkatyNMT;
+
+// Bumped whenever the model's geometry changes (a read, a re-base, the reset): indexes built over
+// the model compare it.
+uint64_t WersjaNMT();
+void ZmienionoNMT();
+
+// One sample of the last sampling run: offset from the axis (section) or chainage (route axis),
+// elevation, plan position and the surface text of the model (at most 10 characters).
+struct TPunktOdczytuNMT {
+  float Odl = 0.0f;
+  float Rz = 0.0f;
+  float X = 0.0f;
+  float Y = 0.0f;
+  std::string Naw;
+};
+struct TPunktNiwNMT {
+  float Odl = 0.0f, Rz = 0.0f, X = 0.0f, Y = 0.0f;
+};
+// The samples (their size is LiczbaOdczytuNMT), the route-axis count before sorting, the
+// profile's kept and removed samples and the counts of the last thinning.
+extern std::vector<TPunktOdczytuNMT> PunktyOdczytuNMT;
+extern int32_t LiczbaWszystkichNMT;
+extern std::vector<TPunktNiwNMT> PunktyNiwNMT;
+extern std::vector<TPunktNiwNMT> PunktyUsunieteNMT;
+extern int32_t LiczbaNiwNMT;
+extern int32_t LiczbaUsunietychNMT;
+// Samples left out by the last write into a section (beyond its 100 points).
+extern int32_t PominieteOdczytuNMT;
 
 }  // namespace tarvo2

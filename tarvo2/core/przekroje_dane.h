@@ -303,6 +303,14 @@ struct WlasnosciPrzekroje {
   // Not stored in files; a new project starts from these values.
   float GenerujDOdc = 0.05f;
   float GenerujDWys = 0.08f;
+  // One-step terrain edits (not stored in files): rubble strip widths left and right, narrowing
+  // limits left and right, and the elimination distance and height, metres.
+  float GruzOdlL = 0.5f;
+  float GruzOdlP = 0.5f;
+  float ZwezOdlL = -10.0f;
+  float ZwezOdlP = 10.0f;
+  float EliminacjaDx = 0.3f;
+  float EliminacjaDh = 0.02f;
 };
 
 // One entry of the repair table (entry 0: the global values).

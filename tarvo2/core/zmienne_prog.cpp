@@ -93,9 +93,12 @@ void TZmienneProg::KasujDaneNMT() {
   PunktyNMT.clear();
   LinieNMT.clear();
   TrojkatyNMT.clear();
-  TerenProbkowany.clear();
-  ZnacznikiNMT1.clear();
-  ZnacznikiNMT2.clear();
+  PunktyOdczytuNMT.clear();
+  LiczbaWszystkichNMT = 0;
+  PunktyNiwNMT.clear();
+  PunktyUsunieteNMT.clear();
+  LiczbaNiwNMT = LiczbaUsunietychNMT = PominieteOdczytuNMT = 0;
+  ZmienionoNMT();
 }
 
 // ---- route and plan ---------------------------------------------------------------------

@@ -96,4 +96,9 @@ struct ModelProjektu {
   std::vector<WpisRemontu> Remonty;
 };
 
+// The route block of the TRASA_2020 layout (after its section line) into the staging model:
+// vertices, the two kerb tables, cross-falls and slopes. Also used for the route of a terrain
+// model file, which carries the block in the same layout.
+void WczytajBlokTrasy2020(CzytnikLinii& c, ModelProjektu& m);
+
 }  // namespace tarvo2::projekt

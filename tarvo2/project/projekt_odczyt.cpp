@@ -779,7 +779,7 @@ void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   t.rNMT = c.TN();
   c.Czytaj();  // "__________oNMT"
   auto& n = m.NMT;
-  n.NazwaPliku = c.Czytaj();
+  n.PlikNMT = c.Czytaj();
   for (uint8_t* b : {&n.rRze, &n.rROp, &n.rRNr, &n.rLin, &n.rTro}) *b = c.TN();
   n.hpkt = c.Calkowita();
   n.TrueType = c.TN();
@@ -1066,7 +1066,7 @@ void Zastosuj(ModelProjektu& m) {
     u.W3 = r.W3, u.W4 = r.W4, u.W5 = r.W5, u.W6 = r.W6, u.W8 = r.W8;
     u.OdsunP = r.OdsunP, u.RLp = r.RLp, u.RPp = r.RPp;
     u.OdsunK = r.OdsunK, u.RLk = r.RLk, u.RPk = r.RPk;
-    WlasnosciNMT.NazwaPliku = m.NMT.NazwaPliku;
+    WlasnosciNMT.PlikNMT = m.NMT.PlikNMT;
     WlasnosciNMT.rRze = m.NMT.rRze, WlasnosciNMT.rROp = m.NMT.rROp;
     WlasnosciNMT.rRNr = m.NMT.rRNr, WlasnosciNMT.rLin = m.NMT.rLin, WlasnosciNMT.rTro = m.NMT.rTro;
     WlasnosciNMT.hpkt = m.NMT.hpkt, WlasnosciNMT.TrueType = m.NMT.TrueType;
@@ -1314,6 +1314,8 @@ std::string NazwaPliku(const std::string& sciezka) {
 }
 
 }  // namespace
+
+void WczytajBlokTrasy2020(CzytnikLinii& c, ModelProjektu& m) { WczytajTrase2020(c, m); }
 
 WynikOdczytu OdczytajProjektZTekstu(const std::string& bajty, const std::string& nazwa) {
   WynikOdczytu wynik;

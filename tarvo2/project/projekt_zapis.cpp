@@ -694,7 +694,7 @@ void ZapiszUstawT(PisarzLinii& w, bool plik = false) {
   w.ZapiszTN(t.rNMT);
   Klucz(w, "oNMT");
   const auto& n = WlasnosciNMT;
-  w.ZapiszLinie(n.NazwaPliku);
+  w.ZapiszLinie(n.PlikNMT);
   for (uint8_t b : {n.rRze, n.rROp, n.rRNr, n.rLin, n.rTro}) w.ZapiszTN(b != 0);
   w.ZapiszLinie(std::to_string(n.hpkt));
   w.ZapiszTN(n.TrueType != 0);

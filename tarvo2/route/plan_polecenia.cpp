@@ -408,8 +408,8 @@ void TEkranT::WykonajPolecenie(const std::string& wejscie) const {
     o.Dodaj("");
     o.Dodaj(" dxTrasa = " + txt::FormatFloat(m, DaneUstawieniaTrasy.PrzesuniecieX) +
             ";   dyTrasa = " + txt::FormatFloat(m, DaneUstawieniaTrasy.PrzesuniecieY));
-    o.Dodaj(" dxNMT   = " + txt::FormatFloat(m, WlasnosciNMT.PrzesuniecieX) + ";   dyNMT   = " +
-            txt::FormatFloat(m, WlasnosciNMT.PrzesuniecieY));
+    o.Dodaj(" dxNMT   = " + txt::FormatFloat(m, WlasnosciNMT.X0) + ";   dyNMT   = " +
+            txt::FormatFloat(m, WlasnosciNMT.Y0));
     o.Pokaz();
   }
   if (L() == "TRAMP") spadki::RaportRamp();

@@ -157,14 +157,8 @@ void Wywolaj(const std::function<void()>& f) {
 bool Niedostepne(const Dopasowanie& d) {
   // terrain edits of the section (elimination, rubble strips, narrowing, generation with
   // rubble), the design point of the surface method, blocks placed by hand
-  for (const char* w : {"EL", "ZNALL", "ZN", "ZL", "ZP", "USTAWBLOKI", "DBL"})
+  for (const char* w : {"USTAWBLOKI", "DBL"})
     if (d.W(w)) return true;
-  for (const char* w : {"EL(", "ZN(", "ZL(", "ZP("})
-    if (d.P(3, w)) return true;
-  for (const char* w : {"ZTE(", "ZTL(", "ZTP(", "GGRU"})
-    if (d.P(4, w)) return true;
-  for (const char* w : {"ZTE", "ZTL", "ZTP"})
-    if (d.D(3, w)) return true;
   return false;
 }
 
@@ -181,9 +175,89 @@ bool PlikRoboczy(const Dopasowanie& d) {
 std::string Pik(double v) { return txt::FormatFloat(kMaskaPik, v); }
 std::string F2(double v) { return txt::FormatFloat("###0.00", v); }
 
+// The one-step terrain edits: rubble strips, letter replacement, narrowing, elimination.
+void RodzinaTerenu(const Dopasowanie& d, std::string& kom) {
+  auto& w = wlPP;
+  const int32_t nr = NrBiezacegoPP;
+  PktOpisRRealSpr a;
+  auto f = [](const char* m, double v) { return txt::FormatFloat(m, v); };
+  auto dwie = [&](double& x, double& y) {
+    TEkranNParsery::CzytajPktOpis(d.Linia(), a);
+    if (!a.Ok) kom = a.Blad;
+    x = a.x, y = a.y;
+    return a.Ok;
+  };
+  auto jedna = [&](double& x) {
+    TEkranNParsery::CzytajLiczbe(d.Linia(), a);
+    if (!a.Ok) kom = a.Blad;
+    x = a.x;
+    return a.Ok;
+  };
+  double x = 0.0, y = 0.0;
+  const bool el = d.W("EL"), elP = d.P(3, "EL(") && dwie(x, y);
+  if (elP) {
+    w.EliminacjaDx = static_cast<float>(std::clamp(x, 0.02, 2.0));
+    w.EliminacjaDh = static_cast<float>(std::clamp(y, 0.01, 0.1));
+  }
+  if (el || elP) {
+    terenpp::EliminujPunkty(nr, w.EliminacjaDx, w.EliminacjaDh);
+    kom = "Eliminacja nadmiarowych punktów (dx=" + f("##0.00", w.EliminacjaDx) + (elP ? "; dh=" : ";dh=") +
+          f("##0.00", w.EliminacjaDh) + ").";
+  }
+  if (d.W("ZNALL")) {
+    terenpp::ZamienLitereWarstwy(nr, 'N', 'G');
+    kom = "Zmien typ nawierzchni.";
+  }
+  const bool zn = d.W("ZN"), znP = d.P(3, "ZN(") && dwie(x, y);
+  if (znP) {
+    w.GruzOdlL = static_cast<float>(std::clamp(x, 0.0, 5.0));
+    w.GruzOdlP = static_cast<float>(std::clamp(y, 0.01, 5.0));
+  }
+  if (zn || znP) {
+    terenpp::WstawGruz(nr, 'N', 'G', w.GruzOdlP, w.GruzOdlL);
+    kom = "Zmien typ nawierzchni (odlL=" + f("##0.00", w.GruzOdlL) + "; odlP=" + f("##0.00", w.GruzOdlP) + ").";
+  }
+  const bool zl = d.W("ZL"), zlP = d.P(3, "ZL(") && jedna(x);
+  if (zlP) w.GruzOdlL = static_cast<float>(std::clamp(x, 0.0, 5.0));
+  if (zl || zlP) {
+    terenpp::WstawGruz(nr, 'N', 'G', 0.0f, w.GruzOdlL);
+    kom = "Zmien typ nawierzchni(strona lewa odlL=" + f("##0.00", w.GruzOdlL) + ").";
+  }
+  const bool zp = d.W("ZP"), zpP = d.P(3, "ZP(") && jedna(x);
+  if (zpP) w.GruzOdlP = static_cast<float>(std::clamp(x, 0.0, 5.0));
+  if (zp || zpP) {
+    terenpp::WstawGruz(nr, 'N', 'G', w.GruzOdlP, 0.0f);
+    kom = "Zmien typ nawierzchni(strona prawa odlP=" + f("##0.00", w.GruzOdlP) + ").";
+  }
+  const bool zte = d.D(3, "ZTE"), zteP = d.P(4, "ZTE(") && dwie(x, y);
+  if (zteP) w.ZwezOdlL = static_cast<float>(x), w.ZwezOdlP = static_cast<float>(y);
+  if (zte || zteP) {
+    terenpp::ZwezPrzekroj(nr, true, true, w.ZwezOdlP, w.ZwezOdlL);
+    kom = "Zwezanie terenu (odlL=" + f("###0.00", w.ZwezOdlL) + "; odlP=" + f("###0.00", w.ZwezOdlP) + ").";
+  }
+  const bool ztl = d.D(3, "ZTL"), ztlP = d.P(4, "ZTL(") && jedna(x);
+  if (ztlP) w.ZwezOdlL = static_cast<float>(x);
+  if (ztl || ztlP) {
+    terenpp::ZwezPrzekroj(nr, true, false, w.ZwezOdlP, w.ZwezOdlL);
+    kom = "Zwezanie terenu LEWA strona (odlL=" + f("###0.00", w.ZwezOdlL) + ").";
+  }
+  const bool ztp = d.D(3, "ZTP"), ztpP = d.P(4, "ZTP(") && jedna(x);
+  if (ztpP) w.ZwezOdlP = static_cast<float>(x);
+  if (ztp || ztpP) {
+    terenpp::ZwezPrzekroj(nr, false, true, w.ZwezOdlP, w.ZwezOdlL);
+    kom = "Zwezanie terenu PRAWA strona (odlP=" + f("###0.00", w.ZwezOdlP) + ").";
+  }
+}
+
 // Family B: generation values and single terrain points.
 void RodzinaB(const Dopasowanie& d, std::string& kom) {
   PktOpisRRealSpr a;
+  RodzinaTerenu(d, kom);
+  if (d.P(4, "GGRU")) {
+    terenpp::TWynikTerenu w;
+    terenpp::GenerujTerenGruz(NrBiezacegoPP, w);
+    kom = w.Komunikat;
+  }
   if (d.P(4, "GDO(") || d.P(4, "GDH(")) {
     TEkranNParsery::CzytajLiczbe(d.Linia(), a);
     if (!a.Ok) {

@@ -126,6 +126,30 @@ void InterpolujTeren(int32_t nr);
 // "Generuj teren": the neighbour checks, the replace question, the interpolation and the
 // change bookkeeping ("Zmieniono definicję przekroju").
 void GenerujTeren(int32_t nr, TWynikTerenu& wynik);
+// The rubble zone of section nr: from the first point whose segment is rubble ('G') to the end
+// of the last such segment (points 0..n-2 looked at); false when there is none.
+bool StrefaGruzu(int32_t nr, int32_t& z0, int32_t& z1);
+// The rubble zone of section nr (already interpolated) carried over from the neighbour whose
+// zone has more points, scaled to the interpolated zone edges ("ver 1": the previous section).
+void GenerujGruz(int32_t nr, TWynikTerenu& wynik);
+// GGRU: the checks of GenerujTeren, the rubble checks, the replace question, the interpolation,
+// the rubble zone and the change bookkeeping.
+void GenerujTerenGruz(int32_t nr, TWynikTerenu& wynik);
+
+// ---- one-step edits (asked through the question port) ----
+// Rubble strips of width c (left) and b (right) at the edges of the zone of letter naw: the
+// strips get the letter gruz, a point closes each strip. Refused (with the message box) when no
+// side can be done; a declined question changes nothing.
+TWynikTerenu WstawGruz(int32_t nr, char naw, char gruz, float b, float c);
+void ZamienLitereWarstwy(int32_t nr, char stara, char nowa);
+// Cuts the terrain off left of e and/or right of d (each only strictly inside the section's
+// extents), after the question.
+TWynikTerenu ZwezPrzekroj(int32_t nr, bool lewa, bool prawa, float d, float e);
+void ZwezLewa(int32_t nr, float x);
+void ZwezPrawa(int32_t nr, float x);
+// Merges the groups of points closer than dx whose levels lie within dh (walk from the right
+// end; a group reaching the left end stays), after the question.
+TWynikTerenu EliminujPunkty(int32_t nr, float dx, float dh);
 
 // The point mark on the view for one grid column (offset, elevation and layer cells).
 struct ZnacznikTerenu {

@@ -28,6 +28,11 @@
 #include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/teren_pp.h"
 #include "tarvo2/sections/ui/przekroje_lista.h"
+#include "tarvo2/core/nmt_stan.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/sections/nmt_probkowanie.h"
+#include "tarvo2/sections/ui/nmt_forma.h"
 
 namespace tarvo2 {
 
@@ -51,10 +56,15 @@ TfPTeren::TfPTeren(QWidget* parent) : QDialog(parent) {
   B_Wprowadz = new QPushButton("Wprowadź", this);
   B_Wprowadz->setVisible(false);
   PrzekrojeIstnPowrot = new QPushButton("Zamknij", this);
+  B_DaneZNMT = new QPushButton("Dane z NMT", this);
+  B_DaneZNMT->setObjectName("B_DaneZNMT");
+  B_UstawNMT = new QPushButton("Ustawienia NMT", this);
+  B_UstawNMT->setObjectName("B_UstawNMT");
   for (QWidget* w : {static_cast<QWidget*>(CB_Pik), static_cast<QWidget*>(BB_Prev),
                      static_cast<QWidget*>(BB_Next), static_cast<QWidget*>(CB_DomyslHumus),
                      static_cast<QWidget*>(E_DslWarstwa), static_cast<QWidget*>(B_Przerys),
-                     static_cast<QWidget*>(B_Wprowadz),
+                     static_cast<QWidget*>(B_Wprowadz), static_cast<QWidget*>(B_DaneZNMT),
+                     static_cast<QWidget*>(B_UstawNMT),
                      static_cast<QWidget*>(PrzekrojeIstnPowrot)}) {
     gora->addWidget(w);
   }
@@ -111,6 +121,8 @@ TfPTeren::TfPTeren(QWidget* parent) : QDialog(parent) {
   });
   pozycja("Sprawdź poprawność wpisy", "Ctrl+S", [this] { SprawdzPoprawnosc(); });
   connect(SG_Ter, &QTableWidget::cellClicked, this, [this] { SG_TerClick(); });
+  connect(B_DaneZNMT, &QPushButton::clicked, this, [this] { DaneZNMTClick(); });
+  connect(B_UstawNMT, &QPushButton::clicked, this, [this] { UstawNMTClick(); });
   PytanieWartosci = [this](const std::string& pytanie, std::string& tekst) {
     bool ok = false;
     const QString t =
@@ -423,6 +435,9 @@ void TfPTeren::Otwarcie() {
     CB_Pik->setCurrentIndex(NrBiezacegoPP);
     WypelnijTabele(NrBiezacegoPP);
   }
+  const bool nmt = TrojkatyNMT.size() >= 2 && DaneUstawieniaTrasy.TrasaPoprawna != 0;
+  B_DaneZNMT->setVisible(nmt);
+  B_UstawNMT->setVisible(nmt);
   Przerysuj();
 }
 
@@ -515,6 +530,28 @@ void TfPTeren::GenerujTeren() {
 void TfPTeren::DaneZPomiaruClick() {
   if (DaneZPomiaru) DaneZPomiaru();
   if (!TabelaPP.empty()) WypelnijTabele(NrBiezacegoPP);
+}
+
+void TfPTeren::DaneZNMTClick() {
+  const int32_t nr = NrBiezacegoPP;
+  if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size())) return;
+  const auto& w = WlasnosciNMT;
+  nmt::OdczytajPrzekroj(nr, w.odcMin, w.odcMax);
+  nmt::SortujOdczyt();
+  if (w.EliminacjaPP) nmt::EliminujOdczytPrzekroju(w.hdopPP, w.lmaxPP);
+  if (Notki && !Notki(nmt::NotkaDanychZNMT(nr))) return;
+  nmt::OdczytDoPrzekroju(nr);
+  WypelnijTabele(nr);
+  TabelaPP[static_cast<size_t>(nr)].Obliczony = 0;
+  ProjektZmieniony = 1;
+  Przerysuj();
+}
+
+void TfPTeren::UstawNMTClick() {
+  TfUstawNMT d(this);
+  d.UstawCzcionke(wysokoscCzcionki_);
+  d.PokazUstawienia();
+  d.exec();
 }
 
 void TfPTeren::ListaPrzekrojowClick() {

@@ -39,6 +39,9 @@ class TfPTeren : public QDialog {
   QPushButton* BB_Next = nullptr;
   QPushButton* BB_Prev = nullptr;
   QPushButton* PrzekrojeIstnPowrot = nullptr;
+  // Terrain from the imported model and its sampling settings (shown with a model and a route).
+  QPushButton* B_DaneZNMT = nullptr;
+  QPushButton* B_UstawNMT = nullptr;
   QLabel* SB_Kom = nullptr;
   QLabel* L_OpisRzedne = nullptr;
   QMenu* PM_Teren = nullptr;
@@ -67,6 +70,8 @@ class TfPTeren : public QDialog {
   std::function<void(const terenpp::ZnacznikTerenu& m)> ZaznaczPunkt;
   // The levelling-survey form, modally.
   std::function<void()> DaneZPomiaru;
+  // The notes window with these lines; true when left with "Kontynuacja". Empty: continue.
+  std::function<bool(const std::vector<std::string>& linie)> Notki;
   // The section list, modally; default: TfPrzekrojeLista.
   std::function<void()> ListaPrzekrojow;
   // Zoom of the view: extents, in, out.
@@ -95,6 +100,9 @@ class TfPTeren : public QDialog {
   void ZmienWpisy();
   void GenerujTeren();
   void DaneZPomiaruClick();
+  // "Dane z NMT": the current section's line sampled from the model, shown, then written.
+  void DaneZNMTClick();
+  void UstawNMTClick();
   void ListaPrzekrojowClick();
   void SG_TerClick();
   // Leaving the grid: commits when the table check passes, else nothing.

@@ -84,8 +84,8 @@ TEST_F(PolaczenieTest, PlanZoomToExtentsFitsTheRouteAndDraws)
               plat::TColor(0xDCDCDC));
     // a route of one vertex: the terrain model is fitted
     tarvo2::DaneUstawieniaTrasy.LiczbaZalomow = 1;
-    tarvo2::WlasnosciNMT.Wczytany = true;
-    tarvo2::PunktyNMT = {{100, 200, 0, 0}, {300, 260, 0, 0}, {150, 230, 0, 0}};
+    tarvo2::WlasnosciNMT.JestNMT = true;
+    tarvo2::PunktyNMT = {{100, 200, 0, false}, {300, 260, 0, false}, {150, 230, 0, false}};
     m->ZoomWszystko();
     const double w = m->P_RysT->width() - 10, h = m->P_RysT->height() - 10;
     EXPECT_DOUBLE_EQ(tarvo2::SrodekEkranuXT, 200.0);

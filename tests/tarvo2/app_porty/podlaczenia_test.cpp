@@ -180,11 +180,11 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             LiczbaPol<PortyTabel>());
 
     Sprawdz("PolaczeniaTrasy",
-            {HAK(PolaczeniaTrasy, UzgodnijWspolrzedneNMT, BezWlasciciela),
+            {HAK(PolaczeniaTrasy, UzgodnijWspolrzedneNMT, Zainstalowany),
              HAK(PolaczeniaTrasy, PrzeliczKreskiSkarp, Zainstalowany),
              HAK(PolaczeniaTrasy, PrzekrojeObliczone, Zainstalowany),
              HAK(PolaczeniaTrasy, GranicePrzekrojow, Zainstalowany),
-             HAK(PolaczeniaTrasy, GenerujTrojkatyIWarstwice, BezWlasciciela)},
+             HAK(PolaczeniaTrasy, GenerujTrojkatyIWarstwice, Zainstalowany)},
             LiczbaPol<TPolaczeniaTrasy>());
 
     Sprawdz("PolaczeniaTabeliTrasy",
@@ -203,8 +203,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(et, TabelaTrasy, Zainstalowany), HAK(et, Parametry, Zainstalowany),
              HAK(et, ObliczPrzekroje, Zainstalowany), HAK(et, PrzeliczKreskiSkarp, Zainstalowany),
              HAK(et, ZoomWszystko, Zainstalowany),
-             HAK(et, GenerujTrojkatyIWarstwice, BezWlasciciela),
-             HAK(et, ZapiszTrojkatyDXF, BezWlasciciela), HAK(et, WybierzSkan, Zainstalowany),
+             HAK(et, GenerujTrojkatyIWarstwice, Zainstalowany),
+             HAK(et, ZapiszTrojkatyDXF, Zainstalowany), HAK(et, WybierzSkan, Zainstalowany),
              HAK(et, OdczytajUstawienia, Zainstalowany), HAK(et, PlikUstawien, Zainstalowany),
              HAK(et, DodajPrzekroj, Zainstalowany), HAK(et, UsunPrzekroj, Zainstalowany),
              HAK(et, ListaPrzekrojow, Zainstalowany), HAK(et, ZmienStrone, Zainstalowany),
@@ -223,8 +223,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
 
     const TWarstwyPlanu& w = WarstwyPlanu;
     Sprawdz("WarstwyPlanu",
-            {HAK(w, RysujSkany, Zainstalowany), HAK(w, RysujNMT, BezWlasciciela),
-             HAK(w, RysujTrojkatyTrasy, BezWlasciciela), HAK(w, RysujWarstwice, BezWlasciciela),
+            {HAK(w, RysujSkany, Zainstalowany), HAK(w, RysujNMT, Zainstalowany),
+             HAK(w, RysujTrojkatyTrasy, Zainstalowany), HAK(w, RysujWarstwice, Zainstalowany),
              HAK(w, RysujSiatke, Zainstalowany), HAK(w, RysujWspolrzedneZalomow, Zainstalowany),
              HAK(w, RysujHektometraz, Zainstalowany), HAK(w, RysujPikietazePunktow, Zainstalowany),
              HAK(w, RysujGraniceOpracowania, Zainstalowany),
@@ -234,7 +234,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(w, RysujZjazdy, Zainstalowany), HAK(w, RysujKratki, Zainstalowany),
              HAK(w, RysujRzedneNiwelety, Zainstalowany), HAK(w, RysujOpisyNiwelety, Zainstalowany),
              HAK(w, RysujRzedneProjPP, Zainstalowany), HAK(w, RysujRzedneTerenuPP, Zainstalowany),
-             HAK(w, SaPunktyNMT, BezWlasciciela), HAK(w, RysujPunktyNMT, BezWlasciciela),
+             HAK(w, SaPunktyNMT, Zainstalowany), HAK(w, RysujPunktyNMT, Zainstalowany),
              HAK(w, RysujPodklad, Zainstalowany)},
             LiczbaPol<TWarstwyPlanu>());
 
@@ -575,8 +575,8 @@ TEST_F(Podlaczenia, TypedCrossSectionWordsChangeTheModelTheListAndTheHistory)
     EXPECT_EQ(pomoc.at(1), "Lista polecen programu ver.  2.2.0.0");
 
     // a word whose work is not in the program yet says so
-    Wpisz(Master->E_PoleceniePP, "zn");
-    EXPECT_EQ(LiniePanelu(pane).at(1), "Polecenie zn nie jest jeszcze dostępne w programie.");
+    Wpisz(Master->E_PoleceniePP, "dbl");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Polecenie dbl nie jest jeszcze dostępne w programie.");
 }
 
 TEST_F(Podlaczenia, WordsOfTheCrossSectionLineAreMatchedWhole)

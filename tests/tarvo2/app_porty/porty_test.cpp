@@ -171,9 +171,9 @@ TEST_F(PortyTest, RouteComputationAsksTheSectionsForTheLimitOfWorks)
     for (const TOdcinek& o : GranicaRobot) {
         EXPECT_TRUE(std::fabs(o.y1 - 10.0) < 1e-6 || std::fabs(o.y1 + 12.0) < 1e-6) << o.y1;
     }
-    // subsystems this program does not have yet are left out
-    EXPECT_FALSE(PolaczeniaTrasy.UzgodnijWspolrzedneNMT);
-    EXPECT_FALSE(PolaczeniaTrasy.GenerujTrojkatyIWarstwice);
+    // the terrain model follows the route's offset; the route contours follow the route
+    EXPECT_TRUE(PolaczeniaTrasy.UzgodnijWspolrzedneNMT);
+    EXPECT_TRUE(PolaczeniaTrasy.GenerujTrojkatyIWarstwice);
     // the slope hatch is rebuilt by the program (installed with the plan page)
     EXPECT_TRUE(PolaczeniaTrasy.PrzeliczKreskiSkarp);
 }

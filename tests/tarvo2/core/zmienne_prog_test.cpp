@@ -166,20 +166,20 @@ TEST_F(NowyProjektTest, PrzekrojeINMT) {
   EXPECT_TRUE(KomunikatyPrzekroje.empty());
   EXPECT_FALSE(Materialy.empty());  // the standard materials
 
-  EXPECT_FALSE(WlasnosciNMT.Wczytany);
+  EXPECT_FALSE(WlasnosciNMT.JestNMT);
   EXPECT_FLOAT_EQ(WlasnosciNMT.hdop, 0.01f);
-  EXPECT_FLOAT_EQ(WlasnosciNMT.Lmax, 1);
-  EXPECT_EQ(WlasnosciNMT.NiwEliminacja, 1);
-  EXPECT_EQ(WlasnosciNMT.PP_Eliminacja, 0);
-  EXPECT_EQ(WlasnosciNMT.Kolory[0], RGB(170, 170, 200));
-  EXPECT_EQ(WlasnosciNMT.Kolory[7], RGB(150, 200, 150));
-  EXPECT_FLOAT_EQ(WlasnosciNMT.OdcMin, -10);
-  EXPECT_FLOAT_EQ(WlasnosciNMT.OdcMax, 10);
+  EXPECT_FLOAT_EQ(WlasnosciNMT.lmax, 1);
+  EXPECT_TRUE(WlasnosciNMT.Eliminacja);
+  EXPECT_FALSE(WlasnosciNMT.EliminacjaPP);
+  EXPECT_EQ(WlasnosciNMT.KolorN, RGB(170, 170, 200));
+  EXPECT_EQ(WlasnosciNMT.KolorH, RGB(150, 200, 150));
+  EXPECT_FLOAT_EQ(WlasnosciNMT.odcMin, -10);
+  EXPECT_FLOAT_EQ(WlasnosciNMT.odcMax, 10);
   EXPECT_EQ(WlasnosciNMT.hpkt, 50);
   EXPECT_EQ(WlasnosciNMT.rRze, 1);
   EXPECT_EQ(WlasnosciNMT.rROp, 0);
   EXPECT_EQ(WlasnosciNMT.rTro, 1);
-  EXPECT_TRUE(PunktyNMT.empty() && TrojkatyNMT.empty() && TerenProbkowany.empty());
+  EXPECT_TRUE(PunktyNMT.empty() && TrojkatyNMT.empty() && PunktyOdczytuNMT.empty());
   EXPECT_TRUE(LiniePodkladu.empty() && BlokiN.empty() && BlokiPP.empty());
 }
 
@@ -217,7 +217,7 @@ TEST_F(NowyProjektTest, DrugiResetPoZmianachDajeTenSamStan) {
   wlWAR.dh = 1;
   wlSkan.NrSkanu = 2;
   Skany.resize(2);
-  WlasnosciNMT.Wczytany = true;
+  WlasnosciNMT.JestNMT = true;
   WlasnosciNMT.hpkt = 7;
   PunktyNMT.resize(5);
   StanWidokuN.WyjscieDXF = 1;
@@ -321,12 +321,12 @@ TEST_F(NowyProjektTest, CzesciowePrzywracania) {
   ZalomyDane.resize(3);
   DaneUstawieniaTrasy.LiczbaZalomow = 3;
   PunktyNMT.resize(10);
-  WlasnosciNMT.Wczytany = true;
+  WlasnosciNMT.JestNMT = true;
   ZmienneProg.KasujDaneNMT();
   EXPECT_EQ(ZalomyDane.size(), 3u);
   EXPECT_EQ(DaneUstawieniaTrasy.LiczbaZalomow, 3);
   EXPECT_TRUE(PunktyNMT.empty());
-  EXPECT_FALSE(WlasnosciNMT.Wczytany);
+  EXPECT_FALSE(WlasnosciNMT.JestNMT);
 
   // KasujZaznaczenieN leaves nothing to undo or redo.
   Cofka.resize(3);

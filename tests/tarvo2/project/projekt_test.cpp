@@ -372,7 +372,7 @@ TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   kTrasa.wspOznUSER = "Z";
   DaneUstawieniaTrasy.SpDomysl = 6.0f;
   DaneUstawieniaTrasy.W5 = 1;
-  WlasnosciNMT.NazwaPliku = "teren.nmt";
+  WlasnosciNMT.PlikNMT = "teren.nmt";
   sxyObiektN = {0.5f, 2.0f, 1.25f, 3.0f, 0.1f, 5.0f};
   std::array<double, 3> widokPlanu{250.0, 5100.5, 6100.25};
   Haki.PobierzWidokPlanu = [&] { return widokPlanu; };
@@ -399,7 +399,7 @@ TEST_F(ProjektTest, UstawieniaNiweletyIFormatLiczb) {
   EXPECT_EQ(kTrasa.wspOznUSER, "Z");
   EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.SpDomysl, 6.0f);
   EXPECT_EQ(DaneUstawieniaTrasy.W5, 1);
-  EXPECT_EQ(WlasnosciNMT.NazwaPliku, "teren.nmt");
+  EXPECT_EQ(WlasnosciNMT.PlikNMT, "teren.nmt");
   EXPECT_DOUBLE_EQ(widokPlanu[1], 5100.5);
   EXPECT_EQ(sxyObiektN, (std::array<float, 6>{0.5f, 2.0f, 1.25f, 3.0f, 0.1f, 5.0f}));
   EXPECT_EQ(Bajty(), a);
@@ -749,7 +749,7 @@ TEST_F(ProjektTest, SekcjeWidokowLiniaPoLinii) {
   ZbudujPelnyProjekt();
   NazwaPlikuDxfPP = "przekroje.dxf";
   DaneUstawieniaTrasy.OdsunK = 2.5f;
-  WlasnosciNMT.NazwaPliku = "teren.mtp";
+  WlasnosciNMT.PlikNMT = "teren.mtp";
   const std::string t = TekstProjektu();
   auto linie = [&](const std::string& sekcja) {
     std::vector<std::string> w;

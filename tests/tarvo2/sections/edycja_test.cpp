@@ -95,14 +95,14 @@ TEST_F(Edycja, TypedWordsOfTheEditingFamilies) {
            {"nrbusun(2.9)", "Nie ma bloku o podanym numerze!"},
            {"PA", "Panel przekroje włacz/wyłącz"},
            {"PAx", nieznane},
-           {"ZTE", "Polecenie ZTE nie jest jeszcze dostępne w programie."},
-           {"zte(-5,5)", "Polecenie zte(-5,5) nie jest jeszcze dostępne w programie."},
+           {"ZTE", "Zwezanie terenu (odlL=-10.00; odlP=10.00)."},
+           {"zte(-5,5)", "Zwezanie terenu (odlL=-5.00; odlP=5.00)."},
            {"ZTEX", nieznane},
            {"zmdhxx(0.1)", nieznane},  // the 8th character is not "("
            {"fil(ab)", "wczytano"},
            {"FIL+", "Filtry połówek włączone  wczytano"},
            {"fil-", "Filtry połówek wyłączone"},
-           {"EL(0.001,5)", "Polecenie EL(0.001,5) nie jest jeszcze dostępne w programie."},
+           {"EL(0.001,5)", "Eliminacja nadmiarowych punktów (dx=0.02; dh=0.10)."},
            {"ZAPP", "Polecenie ZAPP nie jest jeszcze dostępne w programie."},
            {"HFREZ", "Włącz/wyłącz podwyższenie gr. frezowania"},
            {"waa", "Schowek jest pusty."},  // the clipboard of a new project is empty

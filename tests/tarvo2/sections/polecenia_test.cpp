@@ -83,8 +83,8 @@ TEST_F(Polecenia, RepliesOfTypedWords) {
            {"?", "Pomoc, lista polecen."},
            {"pomoc", "Pomoc, lista polecen."},
            {"Lista", "Pomoc, lista polecen."},
-           {"zn", "Polecenie zn nie jest jeszcze dostępne w programie."},
-           {"zte(-5,5)", "Polecenie zte(-5,5) nie jest jeszcze dostępne w programie."},
+           {"zn", "Zmien typ nawierzchni (odlL=0.50; odlP=0.50)."},
+           {"zte(-5,5)", "Zwezanie terenu (odlL=-5.00; odlP=5.00)."},
            {"ztex", nieznane},  // "ZTE" alone needs a line of three characters
            {"zmdh(0.1)", "Zmieniono rzędne projektowane met. powierzchniowa o 0.10 w przekroju :0.00."},
            {"zmdhALL(0.1)", "Zmieniono rzędne projektowane met. powierzchniowa o 0.10 w 1 przekrojach."},

@@ -1,0 +1,432 @@
+#include "tarvo2/project/nmt_plik.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/files/linie_danych.h"
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/linie.h"
+#include "tarvo2/project/projekt_model.h"
+
+namespace tarvo2::nmtplik {
+
+namespace {
+
+using projekt::CzytnikLinii;
+
+struct Model {
+  std::vector<TPunktModelu> Punkty;
+  std::vector<TLiniaModelu> Linie;
+  std::vector<TTrojkatModelu> Trojkaty;
+  std::vector<size_t> LinieLinii, LinieTrojkatow;  // the file line each record starts on
+  std::vector<std::string> TekstyTarvo2;
+  size_t LiniaTekstow = 0;
+  OpcjeNMT Opcje;
+};
+
+std::string NazwaPliku(const std::string& sciezka) {
+  const size_t k = sciezka.find_last_of("/\\");
+  return k == std::string::npos ? sciezka : sciezka.substr(k + 1);
+}
+
+void PominNaglowek(CzytnikLinii& c) {
+  for (int i = 0; i < 8 && !c.Koniec(); ++i) c.Czytaj();
+}
+
+void CzytajLinie(CzytnikLinii& c, Model& m, int32_t odejmij) {
+  const int32_t n = c.Licznik("linii nieciągłości", 15);
+  m.Linie.assign(static_cast<size_t>(n), {});
+  m.LinieLinii.assign(static_cast<size_t>(n), 0);
+  for (int32_t i = 0; i < n; ++i) {
+    TLiniaModelu& l = m.Linie[static_cast<size_t>(i)];
+    m.LinieLinii[static_cast<size_t>(i)] = c.NrLinii() + 1;
+    l.X1 = c.Liczba();
+    l.Y1 = c.Liczba();
+    l.Z1 = c.Liczba();
+    l.Pkt1 = c.Calkowita() - odejmij;
+    l.X2 = c.Liczba();
+    l.Y2 = c.Liczba();
+    l.Z2 = c.Liczba();
+    l.Pkt2 = c.Calkowita() - odejmij;
+    l.Wartosc = c.LiczbaF();
+    l.Uzytkownika = c.TN();
+    for (bool& f : l.Flagi) f = c.TN();
+  }
+}
+
+void CzytajTrojkaty(CzytnikLinii& c, Model& m, int32_t odejmij) {
+  const int32_t n = c.Licznik("trójkątów", 11);
+  m.Trojkaty.assign(static_cast<size_t>(n), {});
+  m.LinieTrojkatow.assign(static_cast<size_t>(n), 0);
+  for (int32_t i = 0; i < n; ++i) {
+    TTrojkatModelu& t = m.Trojkaty[static_cast<size_t>(i)];
+    m.LinieTrojkatow[static_cast<size_t>(i)] = c.NrLinii() + 1;
+    for (int32_t* v : {&t.Lin1, &t.Lin2, &t.Lin3, &t.Pkt1, &t.Pkt2, &t.Pkt3})
+      *v = c.Calkowita() - odejmij;
+    t.XS = c.Liczba();
+    t.YS = c.Liczba();
+    t.Naw = c.Tekst(7);
+    t.Flaga = c.TN();
+    t.Kolor = c.Kolor();
+  }
+}
+
+[[noreturn]] void BladRekordu(const std::string& plik, size_t linia, const std::string& opis) {
+  throw files::BladPliku{"Plik " + plik + ", linia " + std::to_string(linia) + ": " + opis};
+}
+
+// Point numbers against the point table, vertices from the points, the texts of the older layout.
+void Uzupelnij(Model& m, const std::string& plik, int32_t pierwszy) {
+  const auto n = static_cast<int64_t>(m.Punkty.size());
+  auto zly = [n](int32_t p) { return p < 0 || p >= n; };
+  auto opis = [&](int32_t p) {
+    return "numer punktu " + std::to_string(static_cast<int64_t>(p) + pierwszy) +
+           " poza tabelą punktów (" + std::to_string(n) + " punktów, plik uszkodzony).";
+  };
+  for (size_t i = 0; i < m.Linie.size(); ++i) {
+    const TLiniaModelu& l = m.Linie[i];
+    for (int32_t p : {l.Pkt1, l.Pkt2})
+      if (zly(p)) BladRekordu(plik, m.LinieLinii[i], "linia nieciągłości: " + opis(p));
+  }
+  for (size_t i = 0; i < m.Trojkaty.size(); ++i) {
+    TTrojkatModelu& t = m.Trojkaty[i];
+    for (int32_t p : {t.Pkt1, t.Pkt2, t.Pkt3})
+      if (zly(p)) BladRekordu(plik, m.LinieTrojkatow[i], "trójkąt: " + opis(p));
+    const TPunktModelu& a = m.Punkty[static_cast<size_t>(t.Pkt1)];
+    const TPunktModelu& b = m.Punkty[static_cast<size_t>(t.Pkt2)];
+    const TPunktModelu& c = m.Punkty[static_cast<size_t>(t.Pkt3)];
+    t.X1 = a.X, t.Y1 = a.Y, t.Z1 = a.Z;
+    t.X2 = b.X, t.Y2 = b.Y, t.Z2 = b.Z;
+    t.X3 = c.X, t.Y3 = c.Y, t.Z3 = c.Z;
+  }
+  if (m.TekstyTarvo2.size() > m.Trojkaty.size())
+    BladRekordu(plik, m.LiniaTekstow,
+                "liczba opisów trójkątów " + std::to_string(m.TekstyTarvo2.size()) +
+                    " większa niż liczba trójkątów " + std::to_string(m.Trojkaty.size()) +
+                    " (plik uszkodzony).");
+  for (size_t i = 0; i < m.TekstyTarvo2.size(); ++i) m.Trojkaty[i].Naw = m.TekstyTarvo2[i];
+}
+
+void CzytajMTP(CzytnikLinii& c, Model& m) {
+  PominNaglowek(c);
+  while (c.CzytajJesliJest()) {
+    const std::string l = c.Biezaca();
+    if (l == "#Wspolrzedne200TEREN#") {
+      const int32_t n = c.Licznik("punktów", 6);
+      m.Punkty.assign(static_cast<size_t>(n), {});
+      for (auto& p : m.Punkty) {
+        p.X = c.Liczba();
+        p.Y = c.Liczba();
+        p.Z = c.Liczba();
+        p.wLinii = c.TN();
+        c.Pomin(2);  // the editor's reference and description
+      }
+    } else if (l == "#Linie200TEREN#") {
+      CzytajLinie(c, m, 0);
+    } else if (l == "#Trojkaty200TEREN#") {
+      CzytajTrojkaty(c, m, 0);
+    } else if (l == "#wlVID200#r1") {
+      m.Opcje.Jest = true;
+      m.Opcje.Eliminacja = c.TN();
+      m.Opcje.hdop = Funkcje.TekstNaLiczbeMin(c.Czytaj(), 0.0f, 0.0f);
+      m.Opcje.lmax = Funkcje.TekstNaLiczbeMin(c.Czytaj(), 0.0f, 0.0f);
+    }
+  }
+}
+
+void CzytajNMT(CzytnikLinii& c, Model& m) {
+  PominNaglowek(c);
+  while (c.CzytajJesliJest()) {
+    const std::string l = c.Biezaca();
+    if (l == "#Wspolrzedne#") {
+      const int32_t n = c.Licznik("punktów", 4);
+      m.Punkty.assign(static_cast<size_t>(n), {});
+      for (auto& p : m.Punkty) {
+        p.X = c.Liczba();
+        p.Y = c.Liczba();
+        p.Z = c.Liczba();
+        p.wLinii = c.TN();
+      }
+    } else if (l == "#Linie#") {
+      CzytajLinie(c, m, 1);
+    } else if (l == "#Trojkaty#") {
+      CzytajTrojkaty(c, m, 1);
+    } else if (l == "#TrojkatyTarvo2#") {
+      m.LiniaTekstow = c.NrLinii() + 1;
+      const int32_t n = c.Licznik("opisów trójkątów", 1);
+      m.TekstyTarvo2.clear();
+      for (int32_t i = 0; i < n; ++i) m.TekstyTarvo2.push_back(c.Tekst(7));
+    } else if (l == "OpcjeWyswietlania_NMT111") {
+      c.Pomin(43);
+      m.Opcje.Jest = true;
+      m.Opcje.Eliminacja = c.Czytaj() == "TRUE";
+      m.Opcje.hdop = c.LiczbaF();
+      m.Opcje.lmax = c.LiczbaF();
+    }
+  }
+}
+
+void Przesun(double dx, double dy) {
+  for (auto& p : PunktyNMT) p.X += dx, p.Y += dy;
+  for (auto& l : LinieNMT) l.X1 += dx, l.X2 += dx, l.Y1 += dy, l.Y2 += dy;
+  for (auto& t : TrojkatyNMT) {
+    t.X1 += dx, t.X2 += dx, t.X3 += dx, t.XS += dx;
+    t.Y1 += dy, t.Y2 += dy, t.Y3 += dy, t.YS += dy;
+  }
+}
+
+void PrzyjmijModel(Model&& m, const std::string& nazwa) {
+  ZmienneProg.KasujDaneNMT();
+  PunktyNMT = std::move(m.Punkty);
+  LinieNMT = std::move(m.Linie);
+  TrojkatyNMT = std::move(m.Trojkaty);
+  auto& w = WlasnosciNMT;
+  if (m.Opcje.Jest) {
+    w.Eliminacja = m.Opcje.Eliminacja;
+    w.hdop = m.Opcje.hdop;
+    w.lmax = m.Opcje.lmax;
+  }
+  w.JestNMT = PunktyNMT.size() >= 5;
+  w.PlikNMT = nazwa;
+  const auto& d = DaneUstawieniaTrasy;
+  Przesun(-d.PrzesuniecieX, -d.PrzesuniecieY);
+  w.X0 = d.PrzesuniecieX;
+  w.Y0 = d.PrzesuniecieY;
+  ZmienionoNMT();
+}
+
+bool CzytajBajty(const std::string& sciezka, std::string& bajty, Wynik& w) {
+  if (files::CzytajBajtyPliku(sciezka, bajty)) return true;
+  w.Blad = "Nie można otworzyć pliku " + sciezka + ".";
+  return false;
+}
+
+// ---- route ----
+
+void CzytajTrasaNMT(CzytnikLinii& c, projekt::ModelProjektu& m, float& pikPocz) {
+  const int32_t n = c.Licznik("załomów trasy", 10);
+  m.Zalomy.assign(static_cast<size_t>(n), {});
+  auto a = [&c](const char* puste) {
+    const std::string& s = c.Czytaj();
+    if (s == puste) return 0.0f;
+    double v = 0.0;
+    if (!txt::TryStrToFloat(Funkcje.PoprawSeparator(s), v) || std::fabs(v) > files::MaksWartosc)
+      c.Blad("\"" + s + "\" nie jest prawidłową liczbą.");
+    return static_cast<float>(v);
+  };
+  for (auto& z : m.Zalomy) {
+    z.Opis = c.Tekst(15);
+    z.WspX = c.Liczba();
+    z.WspY = c.Liczba();
+    z.R = c.LiczbaF();
+    z.A1 = a("Puste1");
+    z.A2 = a("Puste2");
+    c.Pomin(4);
+  }
+  pikPocz = c.LiczbaF();
+  m.KrawL.clear();
+  m.KrawP.clear();
+  m.Spadki.clear();
+  m.JestTrasa = true;
+}
+
+}  // namespace
+
+std::string RodzajPliku(const std::string& sciezka) {
+  if (sciezka.size() < 3) return "";
+  std::string k = sciezka.substr(sciezka.size() - 3);
+  for (char& ch : k)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return k == "MTP" || k == "NMT" ? k : "";
+}
+
+Wynik WczytajTerenZTekstu(const std::string& bajty, const std::string& nazwa, bool starszy) {
+  Wynik w;
+  Model m;
+  try {
+    CzytnikLinii c(bajty, NazwaPliku(nazwa));
+    if (starszy) CzytajNMT(c, m);
+    else CzytajMTP(c, m);
+    Uzupelnij(m, NazwaPliku(nazwa), starszy ? 1 : 0);
+  } catch (const files::BladPliku& b) {
+    w.Blad = b.Komunikat;
+    return w;
+  }
+  w.Opcje = m.Opcje;
+  PrzyjmijModel(std::move(m), nazwa);
+  w.Ok = true;
+  return w;
+}
+
+Wynik WczytajTerenMTP(const std::string& sciezka) {
+  Wynik w;
+  std::string b;
+  if (!CzytajBajty(sciezka, b, w)) return w;
+  return WczytajTerenZTekstu(b, sciezka, false);
+}
+
+Wynik WczytajTerenNMT(const std::string& sciezka) {
+  Wynik w;
+  std::string b;
+  if (!CzytajBajty(sciezka, b, w)) return w;
+  return WczytajTerenZTekstu(b, sciezka, true);
+}
+
+Wynik WczytajTraseZTekstu(const std::string& bajty, const std::string& nazwa, bool starszy) {
+  Wynik w;
+  projekt::ModelProjektu m;
+  float pikPocz = 0.0f;
+  bool jestPik = false;
+  try {
+    CzytnikLinii c(bajty, NazwaPliku(nazwa));
+    PominNaglowek(c);
+    while (c.CzytajJesliJest()) {
+      const std::string l = c.Biezaca();
+      if (!starszy && l == "______________________________TRASA_2020") {
+        projekt::WczytajBlokTrasy2020(c, m);
+      } else if (starszy && l == "TrasaWspolrzedne") {
+        CzytajTrasaNMT(c, m, pikPocz);
+        jestPik = true;
+      }
+    }
+  } catch (const files::BladPliku& b) {
+    w.Blad = b.Komunikat;
+    return w;
+  }
+  if (!m.JestTrasa) {
+    w.Blad = "Plik " + NazwaPliku(nazwa) + " nie zawiera danych trasy.";
+    return w;
+  }
+  ZmienneProg.DomyslneTabele();
+  ZalomyDane = std::move(m.Zalomy);
+  DaneUstawieniaTrasy.LiczbaZalomow = static_cast<int32_t>(ZalomyDane.size());
+  ZalomyTrasy.assign(ZalomyDane.size(), {});
+  if (!starszy) {
+    KrawLT = std::move(m.KrawL);
+    KrawPT = std::move(m.KrawP);
+    SpadT = std::move(m.Spadki);
+  }
+  if (jestPik) DaneUstawieniaTrasy.PikPoczatkowy = pikPocz;
+  DaneUstawieniaTrasy.TrasaAktualna = 0;
+  ProjektZmieniony = 1;
+  OblTrasa.ObliczTrase();
+  PrzeliczWspolrzedneNMT();
+  w.Ok = true;
+  return w;
+}
+
+Wynik WczytajTraseMTP(const std::string& sciezka) {
+  Wynik w;
+  std::string b;
+  if (!CzytajBajty(sciezka, b, w)) return w;
+  return WczytajTraseZTekstu(b, sciezka, false);
+}
+
+Wynik WczytajTraseNMT(const std::string& sciezka) {
+  Wynik w;
+  std::string b;
+  if (!CzytajBajty(sciezka, b, w)) return w;
+  return WczytajTraseZTekstu(b, sciezka, true);
+}
+
+void PrzeliczWspolrzedneNMT() {
+  auto& w = WlasnosciNMT;
+  const auto& d = DaneUstawieniaTrasy;
+  const double dx = w.X0 - d.PrzesuniecieX, dy = w.Y0 - d.PrzesuniecieY;
+  if (dx != 0.0 || dy != 0.0) {
+    Przesun(dx, dy);
+    ZmienionoNMT();
+  }
+  w.X0 = d.PrzesuniecieX;
+  w.Y0 = d.PrzesuniecieY;
+}
+
+namespace {
+
+// The text put into the line so that it ends in the given 1-based column.
+void WKolumnie(std::string& linia, const std::string& t, size_t kolumna) {
+  const size_t start = t.size() >= kolumna ? 0 : kolumna - t.size();
+  if (linia.size() < start + t.size()) linia.resize(start + t.size(), ' ');
+  linia.replace(start, t.size(), t);
+}
+
+std::string F12(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 12, 2); }
+
+}  // namespace
+
+DaneNMT PokazDaneNMT() {
+  DaneNMT d;
+  auto& w = WlasnosciNMT;
+  const char* f = "###########0.00";
+  const size_t n = PunktyNMT.size();
+  if (n >= 2) {
+    d.Punkty.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+      const TPunktModelu& p = PunktyNMT[i];
+      std::string l(46, ' ');
+      WKolumnie(l, std::to_string(i + 1), 3);
+      WKolumnie(l, F12(p.Y + w.Y0), 19);
+      WKolumnie(l, F12(p.X + w.X0), 34);
+      WKolumnie(l, F12(p.Z), 44);
+      d.Punkty.push_back(std::move(l));
+    }
+    w.XMax = w.XMin = PunktyNMT[0].X;
+    w.YMax = w.YMin = PunktyNMT[0].Y;
+    w.ZMax = w.ZMin = PunktyNMT[0].Z;
+    for (const auto& p : PunktyNMT) {
+      w.XMax = std::max(w.XMax, p.X), w.XMin = std::min(w.XMin, p.X);
+      w.YMax = std::max(w.YMax, p.Y), w.YMin = std::min(w.YMin, p.Y);
+      w.ZMax = std::max(w.ZMax, p.Z), w.ZMin = std::min(w.ZMin, p.Z);
+    }
+    d.LabMaxY = txt::FormatFloat(f, w.XMax + w.X0);
+    d.LabMinY = txt::FormatFloat(f, w.XMin + w.X0);
+    d.LabMaxX = txt::FormatFloat(f, w.YMax + w.Y0);
+    d.LabMinX = txt::FormatFloat(f, w.YMin + w.Y0);
+    d.LabMaxZ = txt::FormatFloat(f, w.ZMax);
+    d.LabMinZ = txt::FormatFloat(f, w.ZMin);
+    size_t uz = 0;
+    for (const auto& l : LinieNMT) uz += l.Uzytkownika ? 1 : 0;
+    d.IloscPunktow = std::to_string(n) + " punktów";
+    d.IloscLinii = std::to_string(LinieNMT.size()) + "  (w tym użytkownika - " + std::to_string(uz) +
+                   ") linii nieciągłości";
+    d.IloscTrojkatow = std::to_string(TrojkatyNMT.size()) + " trójkątów";
+  }
+  const auto& t = DaneUstawieniaTrasy;
+  if (t.TrasaPoprawna) {
+    d.TMaxY = txt::FormatFloat(f, t.MaxX + t.PrzesuniecieX);
+    d.TMinY = txt::FormatFloat(f, t.MinX + t.PrzesuniecieX);
+    d.TMaxX = txt::FormatFloat(f, t.MaxY + t.PrzesuniecieY);
+    d.TMinX = txt::FormatFloat(f, t.MinY + t.PrzesuniecieY);
+    const bool wx = t.MinX > w.XMin && t.MaxX < w.XMax;
+    const bool wy = t.MinY > w.YMin && t.MaxY < w.YMax;
+    if (wx && wy) {
+      d.OpisWspol = "Wsp. trasy zawierają się w obszarze współrzędnych NMT";
+      d.KolorOpisu = 0x000000;
+    } else if (wx || wy) {
+      d.OpisWspol = "Wsp. trasy zawierają CZĘSCIOWO się w obszarze wsp. NMT";
+      d.KolorOpisu = 0x008000;
+    } else {
+      d.OpisWspol = "Wsp. trasy NIE ZAWIERAJĄ się w obszarze wsp. NMT";
+      d.KolorOpisu = 0x0000FF;
+    }
+    for (size_t i = 0; i < ZalomyDane.size(); ++i) {
+      std::string l(36, ' ');
+      WKolumnie(l, std::to_string(i + 1), 3);
+      WKolumnie(l, txt::FormatFloat("#############0.00", ZalomyDane[i].WspX), 19);
+      WKolumnie(l, txt::FormatFloat("#############0.00", ZalomyDane[i].WspY), 34);
+      d.Trasa.push_back(std::move(l));
+    }
+  } else {
+    d.OpisWspol = "Brak danych o trasie!";
+    d.KolorOpisu = 0x0000FF;
+  }
+  d.Sciezka = w.PlikNMT;
+  return d;
+}
+
+}  // namespace tarvo2::nmtplik

@@ -1,0 +1,92 @@
+// Terrain sampling from the imported terrain model: a section line or the route axis through the
+// model's triangles and break lines, the sorting and repeat removal of the samples, the thinning
+// of section and profile samples, and the writing of the samples into a section's terrain or the
+// profile's terrain line. The samples live in PunktyOdczytuNMT (nmt_stan.h).
+//
+// Every answer is the one a scan of all triangles and break lines gives: a place takes the last
+// triangle of the list that holds it, a segment's crossings come in break-line order. The scans
+// run over grids of the triangles and of the break lines (rebuilt when the model changes), which
+// only narrow the candidates.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/platform/string_table.h"
+#include "tarvo2/core/nmt_stan.h"
+
+namespace tarvo2::nmt {
+
+// Edges and vertices count as inside.
+bool PunktWTrojkacieXY(double x, double y, double x1, double y1, double x2, double y2, double x3,
+                       double y3);
+
+struct TPlaszczyzna {
+  double A = 0.0, B = 0.0, C = 0.0, D = 0.0;
+};
+// The plane through three model points (indices into PunktyNMT).
+TPlaszczyzna PlaszczyznaTrojkata(int32_t p1, int32_t p2, int32_t p3);
+// Triangles whose plane is below this in |C| stand on edge (collinear in plan): they hold no
+// place and give no level.
+inline constexpr double kMinC = 1e-9;
+// The level of triangle t's plane at (x, y).
+double RzednaWTrojkacie(int32_t t, double x, double y);
+
+// A found sample: flag, place, level, distance along the sampled line and surface text.
+struct TPunktZnaleziony {
+  bool Jest = false;
+  double x = 0.0, y = 0.0, z = 0.0;
+  double Odl = 0.0;
+  std::string Naw;
+};
+
+// The triangle that decides at (x, y) (the last in list order that holds it), or -1.
+int32_t TrojkatNaModelu(double x, double y);
+void PunktNaModelu(TPunktZnaleziony& p, double odl, double x, double y);
+bool DodajPunktNaModelu(double odl, double x, double y);
+void DodajPunktOdczytu(const TPunktZnaleziony& p);
+
+// The crossing of the segment from (ex1, ey1) to its reference end (ex2, ey2) with one break
+// line; the distance is baza + the distance from the reference end.
+void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TLiniaModelu& l, double ex1,
+                        double ey1, double ex2, double ey2);
+// Appends the crossings of the segment with every break line (in break-line order); with ujemne
+// each distance becomes minus its absolute value.
+void PrzecieciaOdcinka(bool ujemne, double baza, double ex1, double ey1, double ex2, double ey2);
+
+// Chords of a curve of the computed route: from chainage od to do_ in kroki equal steps (a
+// clothoid: 50), each chord's distances counted from its end of the lower chainage.
+void PrzecieciaKlotoidy(int32_t kroki, double od, double do_);
+// An arc of radius R from chainage od to do_ in chords of 0.5 degree, the last one reaching do_.
+void PrzecieciaLuku(double od, double do_, double R);
+
+// Samples the line of section nr between the left and the right limit (normally odcMin, odcMax).
+void OdczytajPrzekroj(int32_t nr, double lewa, double prawa);
+// Samples the route axis; postep(v) after each computed vertex v (may be empty).
+void OdczytajOsTrasy(const std::function<void(int32_t)>& postep = {});
+void SortujOdczyt();
+void EliminujOdczytPrzekroju(float hdop, float lmax);
+void EliminujOdczytNiwelety(float hdop, float lmax);
+// The samples become section nr's terrain: at most 100 of them (the smallest offsets); returns
+// how many were left out.
+int32_t OdczytDoPrzekroju(int32_t nr);
+// The profile's kept samples become its terrain line (at most its capacity; returns how many were
+// left out); with konce and a main profile without vertices, its two end vertices are made.
+int32_t OdczytDoTerenuNiwelety(bool konce);
+
+// ---- the sampling settings dialog (TfUstawNMT) ----
+struct TUstawieniaNMTTekst {
+  std::string OdcMin;               // the two combo texts
+  std::string OdcMax;
+  std::vector<std::string> Lista;   // the cells of the offsets' grid row
+  int32_t Tryb = 0;                 // 0 RB_Auto, 1 RB_AutoWskaz, 2 RB_Wskaz
+};
+TUstawieniaNMTTekst PokazUstawienia();
+void ZapiszUstawienia(const TUstawieniaNMTTekst& t);
+
+// The lines of the notes window of "Dane z NMT" for section nr (after its sampling).
+std::vector<std::string> NotkaDanychZNMT(int32_t nr);
+
+}  // namespace tarvo2::nmt

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/files/linie_danych.h"
+#include "common/text/cp1250.h"
+#include "tarvo2/core/nmt_stan.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/nmt_plik.h"
+
+namespace tarvo2::nmtplik {
+namespace {
+
+const std::string kMTP = std::string(DROGI_FIXTURES) + "/nmt/teren.mtp";
+const std::string kNMT = std::string(DROGI_FIXTURES) + "/nmt/teren.nmt";
+
+class NmtPlikTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ZmienneProg.NowyProjekt(); }
+};
+
+// A current-layout file: 8 header lines, then the given lines.
+std::string Plik(const std::vector<std::string>& linie) {
+  std::string s;
+  for (int i = 0; i < 8; ++i) s += "naglowek\r\n";
+  for (const auto& l : linie) s += l + "\r\n";
+  return s;
+}
+
+std::vector<std::string> Punkty(int n) {
+  std::vector<std::string> l = {"#Wspolrzedne200TEREN#", std::to_string(n)};
+  for (int i = 0; i < n; ++i)
+    for (const std::string& v : {std::to_string(i), std::to_string(i * i), std::string("7,5"),
+                                 std::string("N"), std::to_string(i), std::string("")})
+      l.push_back(v);
+  return l;
+}
+
+TEST_F(NmtPlikTest, BiezacyUkladPiecPunktowCzteryTrojkatyLinia) {
+  const Wynik w = WczytajTerenMTP(kMTP);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(PunktyNMT.size(), 5u);
+  ASSERT_EQ(LinieNMT.size(), 1u);
+  ASSERT_EQ(TrojkatyNMT.size(), 4u);
+  EXPECT_TRUE(WlasnosciNMT.JestNMT);
+  EXPECT_EQ(WlasnosciNMT.PlikNMT, kMTP);
+  // either decimal separator; no route: no offset
+  EXPECT_DOUBLE_EQ(PunktyNMT[1].X, 5010.0);
+  EXPECT_DOUBLE_EQ(PunktyNMT[1].Y, 6000.0);
+  EXPECT_DOUBLE_EQ(PunktyNMT[4].Z, 104.0);
+  EXPECT_TRUE(PunktyNMT[0].wLinii);
+  EXPECT_FALSE(PunktyNMT[1].wLinii);
+  const TLiniaModelu& l = LinieNMT[0];
+  EXPECT_EQ(l.Pkt1, 0);
+  EXPECT_EQ(l.Pkt2, 4);
+  EXPECT_TRUE(l.Uzytkownika);
+  EXPECT_DOUBLE_EQ(l.Z2, 104.0);
+  // a triangle's vertices are its points'
+  const TTrojkatModelu& t = TrojkatyNMT[1];
+  EXPECT_EQ(t.Pkt1, 1);
+  EXPECT_EQ(t.Pkt3, 4);
+  EXPECT_DOUBLE_EQ(t.X2, 5010.0);
+  EXPECT_DOUBLE_EQ(t.Y2, 6010.0);
+  EXPECT_DOUBLE_EQ(t.Z3, 104.0);
+  EXPECT_EQ(t.Naw, "0,20N");
+  EXPECT_EQ(TrojkatyNMT[0].Kolor, 0xC0C0C0u);  // clSilver
+  EXPECT_EQ(TrojkatyNMT[1].Kolor, 0xC8C8C8u);
+  // the options section
+  EXPECT_TRUE(w.Opcje.Jest);
+  EXPECT_TRUE(WlasnosciNMT.Eliminacja);
+  EXPECT_FLOAT_EQ(WlasnosciNMT.hdop, 0.02f);
+  EXPECT_FLOAT_EQ(WlasnosciNMT.lmax, 1.5f);
+}
+
+TEST_F(NmtPlikTest, StarszyUkladNumeryOdJedynkiITekstyTrojkatow) {
+  const Wynik w = WczytajTerenNMT(kNMT);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(TrojkatyNMT.size(), 4u);
+  // written 1, 2, 5: the first two points and the centre
+  EXPECT_EQ(TrojkatyNMT[0].Pkt1, 0);
+  EXPECT_EQ(TrojkatyNMT[0].Pkt3, 4);
+  EXPECT_DOUBLE_EQ(TrojkatyNMT[0].X1, 5000.0);
+  EXPECT_DOUBLE_EQ(TrojkatyNMT[0].Z3, 104.0);
+  EXPECT_EQ(LinieNMT[0].Pkt1, 0);
+  EXPECT_EQ(LinieNMT[0].Pkt2, 4);
+  // "#TrojkatyTarvo2#" replaces the texts in triangle order
+  EXPECT_EQ(TrojkatyNMT[0].Naw, "0,30H");
+  EXPECT_EQ(TrojkatyNMT[3].Naw, "0,25BH");
+  EXPECT_TRUE(WlasnosciNMT.Eliminacja);  // exactly "TRUE"
+  EXPECT_FLOAT_EQ(WlasnosciNMT.hdop, 0.05f);
+  EXPECT_FLOAT_EQ(WlasnosciNMT.lmax, 2.5f);
+}
+
+TEST_F(NmtPlikTest, CzteryPunktyToNieModelATagiWNaglowkuNieCzytane) {
+  Wynik w = WczytajTerenZTekstu(Plik(Punkty(4)), "a.mtp", false);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(PunktyNMT.size(), 4u);
+  EXPECT_FALSE(WlasnosciNMT.JestNMT);
+  EXPECT_EQ(PokazDaneNMT().Punkty.size(), 4u);  // listed all the same
+  // tags within the 8 header lines are skipped
+  std::string s;
+  for (const auto& l : Punkty(5)) s += l + "\r\n";
+  w = WczytajTerenZTekstu(s, "b.mtp", false);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_TRUE(PunktyNMT.empty());
+  EXPECT_FALSE(WlasnosciNMT.JestNMT);
+}
+
+TEST_F(NmtPlikTest, UjemneHdopCzytaneJakoZero) {
+  auto l = Punkty(5);
+  for (const char* v : {"#wlVID200#r1", "N", "-0,5", "abc"}) l.push_back(v);
+  const Wynik w = WczytajTerenZTekstu(Plik(l), "a.mtp", false);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_FALSE(WlasnosciNMT.Eliminacja);
+  EXPECT_FLOAT_EQ(WlasnosciNMT.hdop, 0.0f);
+  EXPECT_FLOAT_EQ(WlasnosciNMT.lmax, 0.0f);  // not a number: the default 0
+}
+
+TEST_F(NmtPlikTest, PrzesuniecieTrasyZachowujePolozenieWSwiecie) {
+  DaneUstawieniaTrasy.PrzesuniecieX = 5000.0;
+  DaneUstawieniaTrasy.PrzesuniecieY = 6000.0;
+  ASSERT_TRUE(WczytajTerenMTP(kMTP).Ok);
+  EXPECT_DOUBLE_EQ(PunktyNMT[2].X, 10.0);
+  EXPECT_DOUBLE_EQ(PunktyNMT[2].Y, 10.0);
+  EXPECT_DOUBLE_EQ(TrojkatyNMT[1].X2, 10.0);
+  EXPECT_DOUBLE_EQ(LinieNMT[0].X2, 5.0);
+  const auto przed = PokazDaneNMT().Punkty;
+  // a route computation with another offset re-bases the model
+  DaneUstawieniaTrasy.PrzesuniecieX = 4000.0;
+  DaneUstawieniaTrasy.PrzesuniecieY = 7000.0;
+  PrzeliczWspolrzedneNMT();
+  EXPECT_DOUBLE_EQ(PunktyNMT[2].X, 1010.0);
+  EXPECT_DOUBLE_EQ(PunktyNMT[2].Y, -990.0);
+  EXPECT_DOUBLE_EQ(TrojkatyNMT[1].YS + 7000.0, 6005.0);
+  EXPECT_DOUBLE_EQ(WlasnosciNMT.X0, 4000.0);
+  EXPECT_EQ(PokazDaneNMT().Punkty, przed);  // the listed world values stay
+}
+
+TEST_F(NmtPlikTest, ListaPunktowIKolumny) {
+  ASSERT_TRUE(WczytajTerenMTP(kMTP).Ok);
+  const DaneNMT d = PokazDaneNMT();
+  ASSERT_EQ(d.Punkty.size(), 5u);
+  // number ends in column 3, the second coordinate in 19, the first in 34, the level in 44
+  EXPECT_EQ(d.Punkty[1], "  2" + std::string(9, ' ') + "6000,00" + std::string(8, ' ') + "5010,00" +
+                             std::string(4, ' ') + "101,00  ");
+  EXPECT_EQ(d.LabMaxY, "5010,00");
+  EXPECT_EQ(d.LabMinX, "6000,00");
+  EXPECT_EQ(d.LabMaxZ, "104,00");
+  EXPECT_EQ(d.IloscPunktow, "5 punktów");
+  EXPECT_EQ(d.IloscLinii, "1  (w tym użytkownika - 1) linii nieciągłości");
+  EXPECT_EQ(d.IloscTrojkatow, "4 trójkątów");
+  EXPECT_EQ(d.OpisWspol, "Brak danych o trasie!");
+}
+
+TEST_F(NmtPlikTest, TrasaCzesciowoWObszarzeModelu) {
+  ASSERT_TRUE(WczytajTerenMTP(kMTP).Ok);
+  auto& t = DaneUstawieniaTrasy;
+  t.TrasaPoprawna = 1;
+  struct Przypadek {
+    double minX, maxX, minY, maxY;
+    const char* tekst;
+    plat::TColor kolor;
+  };
+  const Przypadek p[] = {
+      {5001, 5009, 6001, 6009, "Wsp. trasy zawierają się w obszarze współrzędnych NMT", 0},
+      {5001, 5009, 5990, 6009, "Wsp. trasy zawierają CZĘSCIOWO się w obszarze wsp. NMT", 0x008000},
+      {4000, 5009, 5990, 6009, "Wsp. trasy NIE ZAWIERAJĄ się w obszarze wsp. NMT", 0x0000FF},
+      {5000, 5009, 6001, 6009, "Wsp. trasy zawierają CZĘSCIOWO się w obszarze wsp. NMT", 0x008000},
+  };
+  for (const auto& c : p) {
+    t.MinX = c.minX, t.MaxX = c.maxX, t.MinY = c.minY, t.MaxY = c.maxY;
+    const DaneNMT d = PokazDaneNMT();
+    EXPECT_EQ(d.OpisWspol, c.tekst) << c.minX << " " << c.minY;
+    EXPECT_EQ(d.KolorOpisu, c.kolor);
+  }
+}
+
+// Damaged files: the model and the route stay as they were, the message names file and line.
+TEST_F(NmtPlikTest, UszkodzonyPlikZostawiaModel) {
+  ASSERT_TRUE(WczytajTerenMTP(kMTP).Ok);
+  const auto punkty = PunktyNMT.size();
+  auto trojkat = [](const std::string& p1) {
+    return std::vector<std::string>{"#Trojkaty200TEREN#", "1", "0", "0", "0", "0", "1", p1,
+                                    "1", "1", "0,00H", "N", "clSilver"};
+  };
+  auto z = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Przypadek {
+    std::vector<std::string> linie;
+    const char* fragment;
+  };
+  const Przypadek p[] = {
+      {z(Punkty(5), {"#Wspolrzedne200TEREN#", "1", "1,5", "x", "3", "N", "", ""}), "linia 44"},
+      {{"#Wspolrzedne200TEREN#", "9", "1", "2", "3", "N", "", ""}, "większa niż liczba linii"},
+      {z(Punkty(5), trojkat("5")), "numer punktu 5 poza tabelą punktów"},
+      {z(Punkty(5), trojkat("-1")), "numer punktu -1 poza tabelą punktów"},
+      {z(Punkty(5), {"#Linie200TEREN#", "1", "0", "0", "0", "7", "1", "1", "1", "0", "0", "T",
+                     "N", "N", "N", "N", "N"}),
+       "linia nieciągłości: numer punktu 7"},
+  };
+  for (const auto& c : p) {
+    const Wynik w = WczytajTerenZTekstu(Plik(c.linie), "zly.mtp", false);
+    EXPECT_FALSE(w.Ok);
+    EXPECT_NE(w.Blad.find("zly.mtp"), std::string::npos) << w.Blad;
+    EXPECT_NE(w.Blad.find(c.fragment), std::string::npos) << w.Blad;
+    EXPECT_EQ(PunktyNMT.size(), punkty);
+    EXPECT_EQ(WlasnosciNMT.PlikNMT, kMTP);
+  }
+}
+
+TEST_F(NmtPlikTest, StarszyUkladZaDuzoTekstowTrojkatowOdrzucony) {
+  std::vector<std::string> l = {"#Wspolrzedne#", "3", "0", "0", "1", "N", "1", "0", "1", "N",
+                                "0", "1", "1", "N", "#Trojkaty#", "1", "1", "2", "3", "1", "2",
+                                "3", "0", "0", "x", "N", "clSilver", "#TrojkatyTarvo2#", "2",
+                                "0,30H", "0,30N"};
+  Wynik w = WczytajTerenZTekstu(Plik(l), "a.nmt", true);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_NE(w.Blad.find("większa niż liczba trójkątów"), std::string::npos) << w.Blad;
+  EXPECT_TRUE(TrojkatyNMT.empty());
+  l[28] = "1";
+  l.pop_back();
+  w = WczytajTerenZTekstu(Plik(l), "a.nmt", true);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(TrojkatyNMT[0].Naw, "0,30H");
+}
+
+TEST_F(NmtPlikTest, TrasaStarszegoUkladu) {
+  const Wynik w = WczytajTraseNMT(kNMT);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(ZalomyDane.size(), 2u);
+  EXPECT_EQ(ZalomyDane[0].Opis, "W1");
+  EXPECT_DOUBLE_EQ(ZalomyDane[0].WspX, 6001.0);
+  EXPECT_DOUBLE_EQ(ZalomyDane[0].WspY, 5001.0);
+  EXPECT_FLOAT_EQ(ZalomyDane[1].A1, 0.0f);  // "Puste1"
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, 100.0f);
+  EXPECT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+  EXPECT_EQ(ProjektZmieniony, 1);
+  // the model follows the route's offset
+  ASSERT_TRUE(WczytajTerenNMT(kNMT).Ok);
+  EXPECT_DOUBLE_EQ(PunktyNMT[0].X + DaneUstawieniaTrasy.PrzesuniecieX, 5000.0);
+  EXPECT_DOUBLE_EQ(WlasnosciNMT.X0, DaneUstawieniaTrasy.PrzesuniecieX);
+}
+
+TEST_F(NmtPlikTest, PlikBezTrasyZostawiaTrase) {
+  ZalomyDane.resize(2);
+  ZalomyDane[0].Opis = "A";
+  DaneUstawieniaTrasy.LiczbaZalomow = 2;
+  const Wynik w = WczytajTraseMTP(kMTP);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_NE(w.Blad.find("nie zawiera danych trasy"), std::string::npos);
+  ASSERT_EQ(ZalomyDane.size(), 2u);
+  EXPECT_EQ(ZalomyDane[0].Opis, "A");
+}
+
+TEST_F(NmtPlikTest, RodzajPoRozszerzeniu) {
+  EXPECT_EQ(RodzajPliku("a/b.mtp"), "MTP");
+  EXPECT_EQ(RodzajPliku("C.NmT"), "NMT");
+  EXPECT_EQ(RodzajPliku("c.txt"), "");
+  EXPECT_FALSE(WczytajTerenMTP("/nie/ma/takiego.mtp").Ok);
+}
+
+}  // namespace
+}  // namespace tarvo2::nmtplik

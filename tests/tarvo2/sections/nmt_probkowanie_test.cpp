@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "common/text/numbers.h"
+
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/nmt_stan.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/sections/nmt_probkowanie.h"
+#include "tests/tarvo2/sections/pomoc.h"
+
+namespace tarvo2::nmt {
+namespace {
+
+class NmtProbkowanieTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZmienneProg.NowyProjekt();
+    test::NowyStan();
+    txt::SetDecimalSeparator(',');  // as on a Polish system, whatever an earlier test left
+  }
+};
+
+int32_t Punkt(double x, double y, double z) {
+  PunktyNMT.push_back({x, y, z, false});
+  return static_cast<int32_t>(PunktyNMT.size()) - 1;
+}
+
+void Trojkat(int32_t a, int32_t b, int32_t c, const std::string& naw = "") {
+  TTrojkatModelu t;
+  t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = c;
+  const auto& p = PunktyNMT;
+  t.X1 = p[a].X, t.Y1 = p[a].Y, t.Z1 = p[a].Z;
+  t.X2 = p[b].X, t.Y2 = p[b].Y, t.Z2 = p[b].Z;
+  t.X3 = p[c].X, t.Y3 = p[c].Y, t.Z3 = p[c].Z;
+  t.Naw = naw;
+  TrojkatyNMT.push_back(t);
+  ZmienionoNMT();
+}
+
+void Linia(double x1, double y1, double z1, double x2, double y2, double z2) {
+  TLiniaModelu l;
+  l.X1 = x1, l.Y1 = y1, l.Z1 = z1, l.X2 = x2, l.Y2 = y2, l.Z2 = z2;
+  LinieNMT.push_back(l);
+  ZmienionoNMT();
+}
+
+// A plane z = 100 + 0.1 x + 0.02 y over [-50, 150] x [-50, 50] in two triangles.
+double Plaszczyzna(double x, double y) { return 100.0 + 0.1 * x + 0.02 * y; }
+void ModelPlaski() {
+  const int32_t a = Punkt(-50, -50, Plaszczyzna(-50, -50));
+  const int32_t b = Punkt(150, -50, Plaszczyzna(150, -50));
+  const int32_t c = Punkt(150, 50, Plaszczyzna(150, 50));
+  const int32_t d = Punkt(-50, 50, Plaszczyzna(-50, 50));
+  Trojkat(a, b, c, "0,30H");
+  Trojkat(a, c, d, "0,10N");
+}
+
+// A straight route of two vertices from (0, 0) eastwards to (100, 0), chainage 0 .. 100.
+void TrasaProsta() {
+  ZalomyDane.assign(2, {});
+  ZalomyDane[1].WspY = 100.0;
+  DaneUstawieniaTrasy.LiczbaZalomow = 2;
+  OblTrasa.ObliczTrase();
+  ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+  ASSERT_DOUBLE_EQ(DaneUstawieniaTrasy.PrzesuniecieX, 0.0);
+}
+
+TEST_F(NmtProbkowanieTest, PunktWTrojkacieKrawedzieIWierzcholki) {
+  struct P {
+    double x, y;
+    bool w;
+  };
+  const P p[] = {{0, 0, true},   {4, 0, true},  {0, 3, true},  {2, 0, true},  {2, 1.5, true},
+                 {1, 1, true},   {-1e-9, 1, false}, {2.1, 1.5, false}, {5, 0, false}, {0, 0, true}};
+  for (const auto& c : p) EXPECT_EQ(PunktWTrojkacieXY(c.x, c.y, 0, 0, 4, 0, 0, 3), c.w) << c.x << "," << c.y;
+  // any vertex order
+  EXPECT_TRUE(PunktWTrojkacieXY(2, 1.5, 0, 3, 4, 0, 0, 0));
+  EXPECT_FALSE(PunktWTrojkacieXY(3, 3, 0, 3, 4, 0, 0, 0));
+}
+
+TEST_F(NmtProbkowanieTest, RzednaJakInterpolacjaBarycentryczna) {
+  const int32_t a = Punkt(3, 1, 100), b = Punkt(17, 4, 104.5), c = Punkt(8, 12, 98.25);
+  Trojkat(a, b, c, "0,30H");
+  std::mt19937 g(7);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  for (int i = 0; i < 200; ++i) {
+    double l1 = u(g), l2 = u(g);
+    if (l1 + l2 > 1.0) l1 = 1.0 - l1, l2 = 1.0 - l2;
+    const double l3 = 1.0 - l1 - l2;
+    const double x = l1 * 3 + l2 * 17 + l3 * 8, y = l1 * 1 + l2 * 4 + l3 * 12;
+    TPunktZnaleziony p;
+    PunktNaModelu(p, 1.5, x, y);
+    ASSERT_TRUE(p.Jest);
+    EXPECT_NEAR(p.z, l1 * 100 + l2 * 104.5 + l3 * 98.25, 1e-9);
+    EXPECT_EQ(p.Naw, "0,30H");
+    EXPECT_DOUBLE_EQ(p.Odl, 1.5);
+  }
+}
+
+TEST_F(NmtProbkowanieTest, OstatniTrojkatNaLiscieDecydujeAStojacyPomijany) {
+  const int32_t a = Punkt(0, 0, 10), b = Punkt(10, 0, 10), c = Punkt(0, 10, 10), d = Punkt(10, 10, 20);
+  Trojkat(a, b, c, "0,30H");
+  Trojkat(b, d, c, "0,20NNNNNN");  // shares the edge b-c; text cut to 7
+  TPunktZnaleziony p;
+  PunktNaModelu(p, 0, 5, 5);  // on the shared edge
+  ASSERT_TRUE(p.Jest);
+  EXPECT_EQ(p.Naw, "0,20NNN");
+  PunktNaModelu(p, 0, 0, 0);
+  EXPECT_EQ(p.Naw, "0,30H");
+  PunktNaModelu(p, 0, 10.5, 5);
+  EXPECT_FALSE(p.Jest);
+  // a triangle standing on edge (collinear in plan) holds nothing and never divides by 0
+  const int32_t e = Punkt(0, 0, 50), f = Punkt(5, 5, 60), h = Punkt(10, 10, 70);
+  Trojkat(e, f, h, "0,00X");
+  PunktNaModelu(p, 0, 2, 2);
+  ASSERT_TRUE(p.Jest);
+  EXPECT_EQ(p.Naw, "0,30H");
+  EXPECT_NEAR(p.z, 10.0, 1e-12);
+}
+
+// An independent crossing: both segments in parametric form.
+bool Przeciecie(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                double dy, double& x, double& y) {
+  const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
+  const double den = rx * sy - ry * sx;
+  if (std::fabs(den) < 1e-12) return false;
+  const double t = ((cx - ax) * sy - (cy - ay) * sx) / den;
+  const double u = ((cx - ax) * ry - (cy - ay) * rx) / den;
+  if (t <= 1e-6 || t >= 1 - 1e-6 || u <= 1e-6 || u >= 1 - 1e-6) return false;
+  x = ax + t * rx, y = ay + t * ry;
+  return true;
+}
+
+TEST_F(NmtProbkowanieTest, PrzeciecieZLiniaJakNiezalezneRownanie) {
+  std::mt19937 g(11);
+  std::uniform_real_distribution<double> u(0.0, 100.0);
+  int przeciec = 0;
+  for (int i = 0; i < 2000; ++i) {
+    TLiniaModelu l;
+    l.X1 = u(g), l.Y1 = u(g), l.X2 = u(g), l.Y2 = u(g), l.Z1 = 50, l.Z2 = 70;
+    double ex1 = u(g), ey1 = u(g), ex2 = u(g), ey2 = u(g);
+    if (i % 10 == 0) ex2 = ex1;      // vertical segment
+    if (i % 10 == 1) l.X2 = l.X1;    // vertical break line
+    TPunktZnaleziony p;
+    PrzeciecieLiniiNMT(p, 3.0, l, ex1, ey1, ex2, ey2);
+    double x = 0, y = 0;
+    const bool jest = Przeciecie(ex1, ey1, ex2, ey2, l.X1, l.Y1, l.X2, l.Y2, x, y);
+    ASSERT_EQ(p.Jest, jest) << i;
+    if (!jest) continue;
+    ++przeciec;
+    EXPECT_NEAR(p.x, x, 1e-6);
+    EXPECT_NEAR(p.y, y, 1e-6);
+    const double t = std::hypot(x - l.X1, y - l.Y1) / std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
+    EXPECT_NEAR(p.z, 50 + 20 * t, 1e-6);
+    EXPECT_NEAR(p.Odl, 3.0 + std::hypot(x - ex2, y - ey2), 1e-6);
+  }
+  EXPECT_GT(przeciec, 200);
+  // two vertical segments never cross; a crossing at an end does not count
+  TLiniaModelu l;
+  l.X1 = 5, l.Y1 = 0, l.X2 = 5.0005, l.Y2 = 10;
+  TPunktZnaleziony p;
+  PrzeciecieLiniiNMT(p, 0, l, 5, -5, 5, 5);
+  EXPECT_FALSE(p.Jest);
+  l.X1 = 0, l.Y1 = 0, l.X2 = 10, l.Y2 = 10;
+  PrzeciecieLiniiNMT(p, 0, l, 0, 10, 5, 5);
+  EXPECT_FALSE(p.Jest);
+}
+
+// The grid answers exactly what a scan of all triangles and break lines gives.
+TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
+  std::mt19937 g(2024);
+  std::uniform_real_distribution<double> u(0.0, 500.0), r(-15.0, 15.0), z(90.0, 110.0);
+  for (int i = 0; i < 3000; ++i) {
+    const double x = u(g), y = u(g);
+    const int32_t a = Punkt(x, y, z(g));
+    const int32_t b = Punkt(x + r(g), y + r(g), z(g));
+    const int32_t c = Punkt(x + r(g), y + r(g), z(g));
+    Trojkat(a, b, c, std::to_string(i % 97));
+  }
+  for (int i = 0; i < 800; ++i) {
+    const double x = u(g), y = u(g);
+    Linia(x, y, z(g), x + 3 * r(g), y + 3 * r(g), z(g));
+  }
+  auto pelne = [](double x, double y) {
+    int32_t w = -1;
+    for (size_t i = 0; i < TrojkatyNMT.size(); ++i) {
+      const auto& t = TrojkatyNMT[i];
+      const auto pl = PlaszczyznaTrojkata(t.Pkt1, t.Pkt2, t.Pkt3);
+      if (PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3) && std::fabs(pl.C) >= kMinC)
+        w = static_cast<int32_t>(i);
+    }
+    return w;
+  };
+  std::vector<std::pair<double, double>> miejsca;
+  for (int i = 0; i < 3000; ++i) miejsca.push_back({u(g), u(g)});
+  for (size_t i = 0; i < TrojkatyNMT.size(); i += 7) {  // vertices and edge midpoints
+    const auto& t = TrojkatyNMT[i];
+    miejsca.push_back({t.X1, t.Y1});
+    miejsca.push_back({(t.X2 + t.X3) / 2, (t.Y2 + t.Y3) / 2});
+  }
+  int trafien = 0;
+  for (const auto& [x, y] : miejsca) {
+    const int32_t w = pelne(x, y);
+    ASSERT_EQ(TrojkatNaModelu(x, y), w) << x << "," << y;
+    trafien += w >= 0;
+  }
+  EXPECT_GT(trafien, 500);
+  // crossings of segments: the same samples in the same order
+  for (int i = 0; i < 300; ++i) {
+    const double x1 = u(g), y1 = u(g);
+    const double x2 = i % 3 == 0 ? x1 : u(g), y2 = u(g);
+    PunktyOdczytuNMT.clear();
+    PrzecieciaOdcinka(i % 2 == 0, 1.0, x1, y1, x2, y2);
+    std::vector<TPunktOdczytuNMT> wzor;
+    for (const auto& l : LinieNMT) {
+      TPunktZnaleziony p;
+      PrzeciecieLiniiNMT(p, 1.0, l, x1, y1, x2, y2);
+      if (!p.Jest) continue;
+      if (i % 2 == 0) p.Odl = -std::fabs(p.Odl);
+      wzor.push_back({static_cast<float>(p.Odl), static_cast<float>(p.z), static_cast<float>(p.x),
+                      static_cast<float>(p.y), ""});
+    }
+    ASSERT_EQ(PunktyOdczytuNMT.size(), wzor.size()) << i;
+    for (size_t k = 0; k < wzor.size(); ++k) {
+      EXPECT_EQ(PunktyOdczytuNMT[k].Odl, wzor[k].Odl);
+      EXPECT_EQ(PunktyOdczytuNMT[k].X, wzor[k].X);
+    }
+  }
+}
+
+TEST_F(NmtProbkowanieTest, PrzekrojPoprzecznyZModeluILinii) {
+  ModelPlaski();
+  Linia(10, -20, 90, 30, 20, 98);  // crosses the axis at chainage 20
+  TrasaProsta();
+  test::DodajPrzekroj(17.5);
+  test::DodajPrzekroj(20.0);
+  OdczytajPrzekroj(0, WlasnosciNMT.odcMin, WlasnosciNMT.odcMax);
+  SortujOdczyt();
+  ASSERT_EQ(PunktyOdczytuNMT.size(), 4u);
+  const auto& p = PunktyOdczytuNMT;
+  EXPECT_FLOAT_EQ(p[0].Odl, -10.0f);
+  // positive offsets lie right of the route (south of an eastward route)
+  EXPECT_NEAR(p[0].Rz, Plaszczyzna(17.5, 10), 1e-4);
+  EXPECT_NEAR(p[1].Rz, Plaszczyzna(17.5, 0), 1e-4);
+  EXPECT_NEAR(p[2].Odl, 5.0, 1e-5);  // the break line at (17.5, -5)
+  EXPECT_NEAR(p[2].Rz, 93.0, 1e-4);
+  EXPECT_NEAR(p[3].Rz, Plaszczyzna(17.5, -10), 1e-4);
+  // each sample's text is the surface that starts at it (the diagonal splits the square)
+  EXPECT_EQ(p[0].Naw, "0,10N");
+  EXPECT_EQ(p[3].Naw, "0,10N");
+  // a break line through the axis point itself gives no sample of its own
+  OdczytajPrzekroj(1, -10, 10);
+  EXPECT_EQ(PunktyOdczytuNMT.size(), 3u);
+  // only the list mode, with an empty list: nothing
+  WlasnosciNMT.TrybAUTO = false;
+  WlasnosciNMT.TrybWSKAZ = true;
+  OdczytajPrzekroj(0, -10, 10);
+  EXPECT_TRUE(PunktyOdczytuNMT.empty());
+  WlasnosciNMT.ListaOdc[0] = -2.5f;
+  WlasnosciNMT.ListaOdc[1] = 4.0f;
+  WlasnosciNMT.iListaOdc = 2;
+  OdczytajPrzekroj(0, -10, 10);
+  ASSERT_EQ(PunktyOdczytuNMT.size(), 2u);
+  EXPECT_NEAR(PunktyOdczytuNMT[1].Rz, Plaszczyzna(17.5, -4), 1e-4);
+  // into the section
+  OdczytDoPrzekroju(0);
+  EXPECT_EQ(TabelaPP[0].Teren.Ilosc, 2);
+  EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[1].Odc, -2.5f);
+  EXPECT_EQ(TabelaPP[0].Teren.Pkt[2].Typ.Litera, 'N');
+}
+
+TEST_F(NmtProbkowanieTest, OsTrasyProsta) {
+  ModelPlaski();
+  Linia(30, -5, 95, 30, 5, 97);   // vertical break lines crossing the axis
+  Linia(60, 5, 80, 60, -5, 82);
+  TrasaProsta();
+  OdczytajOsTrasy();
+  EXPECT_EQ(LiczbaWszystkichNMT, 4);
+  SortujOdczyt();
+  ASSERT_EQ(PunktyOdczytuNMT.size(), 4u);
+  const float pik[] = {0, 30, 60, 100};
+  const float rz[] = {100, 96, 81, 110};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(PunktyOdczytuNMT[i].Odl, pik[i], 1e-4);
+    EXPECT_NEAR(PunktyOdczytuNMT[i].Rz, rz[i], 1e-4);
+  }
+  WlasnosciNMT.Eliminacja = false;
+  EliminujOdczytNiwelety(0.01f, 1.0f);
+  OdczytDoTerenuNiwelety(true);
+  ASSERT_EQ(wlTer.Liczba, 4);
+  EXPECT_EQ(WierszeTerenu[1].Pik, "30,00");
+  EXPECT_EQ(WierszeTerenu[2].Rze, "81,00");
+  ASSERT_EQ(wlNiw.Liczba, 2);
+  EXPECT_EQ(WierszeNiwelety[1].Pik, "100,00");
+  EXPECT_EQ(WierszeNiwelety[1].R, "0,00");
+}
+
+std::vector<TPunktOdczytuNMT> Lista(std::initializer_list<std::tuple<float, float, const char*>> l) {
+  std::vector<TPunktOdczytuNMT> v;
+  for (const auto& [o, z, n] : l) v.push_back({o, z, 0, 0, n});
+  return v;
+}
+
+TEST_F(NmtProbkowanieTest, PowtorkiISortowanie) {
+  struct P {
+    std::vector<TPunktOdczytuNMT> we;
+    std::vector<float> wy;
+  };
+  const P p[] = {
+      {Lista({{5, 1, ""}, {0, 1, ""}, {5.03f, 1.005f, ""}}), {0, 5.03f}},
+      {Lista({{5, 1, ""}, {0, 1, ""}, {5.06f, 1.005f, ""}}), {0, 5, 5.06f}},
+      {Lista({{5, 1, ""}, {5.03f, 1.005f, ""}}), {5, 5.03f}},  // two: never thinned
+      {Lista({{0, 1, ""}, {5, 1, ""}, {5.03f, 1.02f, ""}}), {0, 5, 5.03f}},
+  };
+  for (const auto& c : p) {
+    PunktyOdczytuNMT = c.we;
+    SortujOdczyt();
+    ASSERT_EQ(PunktyOdczytuNMT.size(), c.wy.size());
+    for (size_t i = 0; i < c.wy.size(); ++i) EXPECT_FLOAT_EQ(PunktyOdczytuNMT[i].Odl, c.wy[i]);
+  }
+}
+
+TEST_F(NmtProbkowanieTest, PrzerzedzaniePrzekroju) {
+  struct P {
+    float z;
+    const char* tekst;
+    size_t zostaje;
+  };
+  // the middle point 0.5 m from each neighbour: allowed 0.6 h + 0.4 h * 0.5 = 0.008
+  const P p[] = {{100.007f, "0,30H", 4}, {100.0085f, "0,30H", 5}, {100.0f, "0,30N", 5}};
+  for (const auto& c : p) {
+    PunktyOdczytuNMT = Lista({{0, 100, "0,30H"}, {0.5f, c.z, c.tekst}, {1, 100, "0,30H"},
+                              {2, 101, "0,30H"}, {3, 100, "0,30H"}});
+    EliminujOdczytPrzekroju(0.01f, 1.0f);
+    EXPECT_EQ(PunktyOdczytuNMT.size(), c.zostaje) << c.z;
+    EXPECT_EQ(LiczbaNiwNMT, 5);
+    EXPECT_EQ(LiczbaUsunietychNMT, static_cast<int32_t>(5 - c.zostaje));
+  }
+  // profile thinning keeps the removed points; the last two never go
+  PunktyOdczytuNMT = Lista({{0, 100, ""}, {1, 100, ""}, {2, 100, ""}, {3, 100, ""}, {4, 100, ""}});
+  WlasnosciNMT.Eliminacja = true;
+  EliminujOdczytNiwelety(0.01f, 5.0f);
+  EXPECT_EQ(LiczbaNiwNMT, 4);  // 1 goes, 2 is skipped after it, 3 is one of the last two
+  EXPECT_EQ(LiczbaUsunietychNMT, 1);
+  EXPECT_EQ(LiczbaNiwNMT + LiczbaUsunietychNMT, 5);
+}
+
+TEST_F(NmtProbkowanieTest, StoDwadziesciaProbekDoPrzekroju) {
+  test::DodajPrzekroj(10);
+  PunktyOdczytuNMT.clear();
+  for (int i = 0; i < 120; ++i) PunktyOdczytuNMT.push_back({i * 0.5f - 30, 100, 0, 0, "0,30H"});
+  EXPECT_EQ(OdczytDoPrzekroju(0), 20);
+  EXPECT_EQ(TabelaPP[0].Teren.Ilosc, 100);
+  EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[100].Odc, 99 * 0.5f - 30);
+  const auto notka = NotkaDanychZNMT(0);
+  EXPECT_NE(notka[notka.size() - 2].find("pominięto 20"), std::string::npos);
+}
+
+TEST_F(NmtProbkowanieTest, UstawieniaDialogu) {
+  TUstawieniaNMTTekst t;
+  struct P {
+    const char* min;
+    const char* max;
+    float oMin, oMax;
+  };
+  const P p[] = {{"5", "0,5", -5, 1}, {"abc", "x", -10, 10}, {"-2000", "12.5", -1000, 12.5f}};
+  for (const auto& c : p) {
+    t.OdcMin = c.min, t.OdcMax = c.max;
+    ZapiszUstawienia(t);
+    EXPECT_FLOAT_EQ(WlasnosciNMT.odcMin, c.oMin);
+    EXPECT_FLOAT_EQ(WlasnosciNMT.odcMax, c.oMax);
+  }
+  t.Lista = {"3", "", "x", "-1,5", "2"};
+  t.Tryb = 1;
+  ZapiszUstawienia(t);
+  EXPECT_EQ(WlasnosciNMT.iListaOdc, 3);
+  EXPECT_FLOAT_EQ(WlasnosciNMT.ListaOdc[0], -1.5f);
+  EXPECT_FLOAT_EQ(WlasnosciNMT.ListaOdc[2], 3.0f);
+  EXPECT_TRUE(WlasnosciNMT.TrybAUTO && WlasnosciNMT.TrybWSKAZ);
+  const auto w = PokazUstawienia();
+  EXPECT_EQ(w.Tryb, 1);
+  EXPECT_EQ(w.OdcMin, "-1000,00");
+  EXPECT_EQ(w.Lista.size(), 3u);
+}
+
+}  // namespace
+}  // namespace tarvo2::nmt
+
+namespace tarvo2::nmt {
+namespace {
+
+// The chords along a clothoid end on the clothoid itself: a break line across the entry clothoid
+// is crossed where the true curve (Fresnel integrals by quadrature) passes, within the chord's
+// sagitta, and at its chainage along the curve.
+TEST_F(NmtProbkowanieTest, CieciwyKlotoidyNaKrzywejFresnela) {
+  ZalomyDane.assign(3, {});
+  ZalomyDane[1].WspY = 400.0;
+  ZalomyDane[2].WspY = 700.0;
+  ZalomyDane[2].WspX = 300.0;  // a left turn of 45 degrees
+  ZalomyDane[1].R = 300.0f;
+  ZalomyDane[1].A1 = ZalomyDane[1].A2 = 150.0f;
+  DaneUstawieniaTrasy.LiczbaZalomow = 3;
+  OblTrasa.ObliczTrase();
+  ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+  const TZalomTrasy& z = ZalomyTrasy[1];
+  ASSERT_TRUE(z.JestKlotoida);
+  const double A = 150.0, L = A * A / 300.0;  // 75 m
+  const TPunktXY p0 = OblTrasa.PunktTrasyNaPik(z.PikPK1);
+  // the true clothoid from PK1 along +x (the straight runs east), turning left (+y)
+  auto fresnel = [A](double s, double& x, double& y) {
+    const int n = 2000;
+    x = y = 0.0;
+    for (int k = 0; k < n; ++k) {  // midpoint rule
+      const double t = (k + 0.5) * s / n;
+      x += std::cos(t * t / (2 * A * A)) * s / n;
+      y += std::sin(t * t / (2 * A * A)) * s / n;
+    }
+  };
+  // a vertical break line across the clothoid at 2/3 of its length
+  double fx = 0, fy = 0;
+  fresnel(2.0 * L / 3.0, fx, fy);
+  const double X = p0.x + fx;
+  ZmienneProg.KasujDaneNMT();
+  const int32_t a = Punkt(-100, -200, 0), b = Punkt(900, -200, 0), c = Punkt(900, 600, 0),
+                d = Punkt(-100, 600, 0);
+  Trojkat(a, b, c);
+  Trojkat(a, c, d);
+  Linia(X, p0.y - 50, 10.0, X, p0.y + 50, 20.0);
+  PrzecieciaKlotoidy(50, z.PikPK1, z.PikKK1);
+  ASSERT_EQ(PunktyOdczytuNMT.size(), 1u);
+  const auto& q = PunktyOdczytuNMT[0];
+  // the true curve at x = X: by bisection on the arc length
+  double lo = 0, hi = L;
+  for (int i = 0; i < 60; ++i) {
+    const double m = (lo + hi) / 2;
+    fresnel(m, fx, fy);
+    (p0.x + fx < X ? lo : hi) = m;
+  }
+  fresnel(lo, fx, fy);
+  const double strzalka = (L / 50) * (L / 50) / (8 * 300.0);  // a chord's sagitta at the tightest
+  EXPECT_NEAR(q.Y, p0.y + fy, strzalka + 1e-3);
+  EXPECT_NEAR(q.Odl, z.PikPK1 + lo, 0.01);
+  EXPECT_NEAR(q.Rz, 10.0 + 10.0 * (q.Y - (p0.y - 50)) / 100.0, 1e-3);
+}
+
+}  // namespace
+}  // namespace tarvo2::nmt
