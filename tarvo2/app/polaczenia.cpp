@@ -784,6 +784,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczEkranPlanu(m);
     // the profile page's command line, mouse work and drawing hooks
     PolaczProfil(m);
+    PolaczBloki(m);
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
     PolaczPlikiRobocze(m);

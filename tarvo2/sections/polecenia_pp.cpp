@@ -1,5 +1,7 @@
 #include "tarvo2/sections/polecenia_pp.h"
 
+#include "tarvo2/sections/bloki_pp.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -157,7 +159,7 @@ void Wywolaj(const std::function<void()>& f) {
 bool Niedostepne(const Dopasowanie& d) {
   // terrain edits of the section (elimination, rubble strips, narrowing, generation with
   // rubble), the design point of the surface method, blocks placed by hand
-  for (const char* w : {"EL", "ZNALL", "ZN", "ZL", "ZP", "USTAWBLOKI", "DBL"})
+  for (const char* w : {"EL", "ZNALL", "ZN", "ZL", "ZP"})
     if (d.W(w)) return true;
   for (const char* w : {"EL(", "ZN(", "ZL(", "ZP("})
     if (d.P(3, w)) return true;
@@ -586,8 +588,7 @@ void RodzinaM(const Dopasowanie& d, std::string& kom) {
                                txt::FloatToStrF(b.Rzedna, txt::FloatFormat::Fixed, 12, dok) + "[m].";
       kom = "Usun " + opis;
       if (plat::IsYes(plat::Questions().AskYesNo("Potwierdz usuń blok " + opis, ""))) {
-        BlokiPP.erase(BlokiPP.begin() + static_cast<std::ptrdiff_t>(i));
-        ProjektZmieniony = 1;
+        blokipp::UsunBlokPP(static_cast<int32_t>(i));
       }
     }
   }
@@ -599,6 +600,10 @@ void RodzinaM(const Dopasowanie& d, std::string& kom) {
     } else {
       kom = NiedostepnePolecenie(d.Linia());
     }
+  }
+  if (d.W("USTAWBLOKI")) {
+    blokipp::UstawZakresyBlokow();
+    kom = "Przeliczenie i ustawienie zakresów bloków.";
   }
   if (d.W("UBL")) {
     TrybyPP.TrybUsuwaniaBloku = 1;
@@ -647,6 +652,7 @@ std::string WykonajPolecenie(const std::string& polecenie) {
     kom = "Dodatkowe różnice wyłącz.";
   }
   if (d.P(3, "NAW")) formularz("NAW", "Dodawanie, edycja nawierzchnie.");
+  if (d.W("DBL")) formularz("DBL", "Dodaj blok.");
 
   RodzinaB(d, kom);
 
