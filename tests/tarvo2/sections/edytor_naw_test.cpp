@@ -250,3 +250,73 @@ TEST_F(EdytorNaw, KerbPage) {
 
 }  // namespace
 }  // namespace tarvo2
+
+#include "common/platform/recording_canvas.h"
+#include "tarvo2/sections/schemat_naw.h"
+
+namespace tarvo2 {
+namespace {
+
+TEST(SchematNaw, FrameAndLeftEdgeFollowTheSteps) {
+  plat::RecordingCanvas c(400, 300);
+  TSchemat s;
+  s.Plotno = &c;
+  s.Rozmiar(400, 300);
+  s.Domyslne();
+  EXPECT_EQ(s.X0, 260);
+  EXPECT_EQ(s.Y0, 150);
+  DaneNawierzchni n;
+  n.IloscWarstw = 0;
+  RysujSchematNawierzchni(s, n);
+  auto r = c.CallsOf(plat::CallKind::Rectangle);
+  ASSERT_EQ(r.size(), 2u);  // the cleared surface and the red frame
+  EXPECT_EQ(r[1].pen.color, plat::TColor{255});
+  EXPECT_EQ(r[1].points[0].x, 260 - 180);
+  EXPECT_EQ(r[1].points[1].x, 260);
+  EXPECT_EQ(r[1].points[0].y, 150);
+  EXPECT_EQ(r[1].points[1].y, 150);
+  const auto l = c.CallsOf(plat::CallKind::LineTo);
+  ASSERT_EQ(l.size(), 1u);  // the grey line from (0, 0) to (0, 0)
+  EXPECT_EQ(l[0].points[1].x, 260);
+
+  // steps summing to 51 move the left edge to -61; a layer is filled in its material's colour
+  c.ClearCalls();
+  n.IloscWarstw = 2;
+  n.Warstwy[0] = {4.0f, "NAS"};
+  n.Warstwy[1] = {10.0f, "BRAK"};
+  n.Odsadzki[0] = 50;
+  n.Odsadzki[1] = 1;
+  n.H = 14;
+  RysujSchematNawierzchni(s, n);
+  r = c.CallsOf(plat::CallKind::Rectangle);
+  ASSERT_GE(r.size(), 4u);
+  EXPECT_EQ(r[1].points[0].x, 260 - 183);
+  // not stepped: full-width layers from the lowest up, the unknown material red
+  EXPECT_EQ(r[2].brush.color, plat::TColor{255});
+  EXPECT_EQ(r[2].points[1].x, 260);
+  EXPECT_EQ(r[3].brush.color, naw::KolorMaterialu("NAS"));
+  EXPECT_EQ(r[3].points[0].y, 150);
+  EXPECT_EQ(r[3].points[1].y, 150 + 12);
+}
+
+TEST(SchematNaw, KerbPartsAroundTheMiddle) {
+  test::NowyStan();
+  plat::RecordingCanvas c(400, 300);
+  TSchemat s;
+  s.Plotno = &c;
+  s.Rozmiar(400, 300);
+  s.Domyslne();
+  naw::KraweznikiPodstawowe();
+  RysujSchematKraw(s, KatalogKraweznikow[0]);
+  EXPECT_EQ(s.X0, 200);
+  // the body's top back corner (15, 0) gets the red dot of radius 2
+  bool kropka = false;
+  for (const auto& e : c.CallsOf(plat::CallKind::Ellipse))
+    if (e.brush.color == plat::RGB(255, 0, 0) && e.points[0].x == 200 + 45 - 2 &&
+        e.points[0].y == 150 - 2)
+      kropka = true;
+  EXPECT_TRUE(kropka);
+}
+
+}  // namespace
+}  // namespace tarvo2
