@@ -785,6 +785,7 @@ void PolaczPodsystemy(TMaster& m)
     // the profile page's command line, mouse work and drawing hooks
     PolaczProfil(m);
     PolaczBloki(m);
+    PolaczKatalog(m);
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
     PolaczPlikiRobocze(m);

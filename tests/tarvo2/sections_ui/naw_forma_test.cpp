@@ -1,0 +1,88 @@
+// The catalogue editor driven through its controls: a pavement typed in the grid is added and
+// drawn, the basic kerbs are added, both libraries saved and read back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <filesystem>
+#include <unistd.h>
+
+#include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/ustawienia_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/sections/ui/naw_forma.h"
+
+namespace tarvo2 {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FormaNaw, PavementTypedInTheGridIsAddedDrawnSavedAndReadBack) {
+  ZmienneProg.NowyProjekt();
+  txt::DecimalSeparatorGuard sep(',');
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g(port);
+  const fs::path kat = fs::temp_directory_path() / ("naw_forma_" + std::to_string(::getpid()));
+  fs::create_directories(kat);
+  {
+    TfNaw f;
+    f.show();
+    QApplication::processEvents();
+    f.CB_typ->setEditText("N");
+    f.E_nr->setText("12");
+    f.E_Nazwa->setText("Jezdnia");
+    f.SG_Naw->SetCells(1, 1, "nas");
+    f.SG_Naw->SetCells(2, 1, "4");
+    f.SG_Naw->SetCells(1, 2, "NAW");
+    f.SG_Naw->SetCells(2, 2, "6");
+    f.B_DodajNawierzchnie->click();
+    ASSERT_EQ(KatalogNawierzchni.size(), 1u);
+    EXPECT_EQ(KatalogNawierzchni[0].IloscWarstw, 2);
+    EXPECT_FLOAT_EQ(KatalogNawierzchni[0].H, 10.0f);
+    EXPECT_EQ(f.SG_Naw->Cells(1, 1), "NAS");  // normalised by the check of the redraw
+    EXPECT_EQ(f.sBar->text().toStdString(), "Dodano nawierzchnię : Jezdnia");
+    ASSERT_EQ(f.L_Naw->count(), 1);
+    EXPECT_EQ(f.L_Naw->item(0)->text().toStdString(), "N12  Jezdnia  0,10N");
+    EXPECT_EQ(f.B_DodajNawierzchnie->text().toStdString(), "Zmień : N12");
+    EXPECT_FALSE(f.Schemat->pixmap().isNull());
+    EXPECT_FALSE(f.ST_PlikNieZapisany->isHidden());
+
+    // the kerb page: the basic set, the library saved as a new file
+    f.PC_Typ->setCurrentIndex(1);
+    f.m_DodajPodatawoweKra->trigger();
+    EXPECT_EQ(f.L_Kra->count(), 9);
+    port.AnswerFile((kat / "k.kra").string());
+    f.m_saveasKra->trigger();
+    EXPECT_TRUE(fs::exists(kat / "k.kra"));
+    EXPECT_EQ(PlikKraweznikow, (kat / "k.kra").string());
+    f.PC_Typ->setCurrentIndex(0);
+    port.AnswerFile((kat / "n.naw").string());
+    f.m_saveasNaw->trigger();
+    EXPECT_TRUE(fs::exists(kat / "n.naw"));
+    EXPECT_TRUE(f.ST_PlikNieZapisany->isHidden());
+  }
+  ZmienneProg.NowyProjekt();
+  {
+    TfNaw f;
+    f.show();
+    f.PC_Typ->setCurrentIndex(1);
+    port.AnswerFile((kat / "k.kra").string());
+    f.m_loadKra->trigger();
+    EXPECT_EQ(f.L_Kra->count(), 9);
+    f.PC_Typ->setCurrentIndex(0);
+    port.AnswerFile((kat / "n.naw").string());
+    f.m_loadNaw->trigger();
+    ASSERT_EQ(KatalogNawierzchni.size(), 1u);
+    EXPECT_EQ(KatalogNawierzchni[0].Opis, "Jezdnia");
+    EXPECT_EQ(f.SG_Naw->Cells(1, 2), "NAW");
+    EXPECT_EQ(f.E_nr->text().toStdString(), "12");
+  }
+  EXPECT_EQ(port.Unanswered(), 0);
+  fs::remove_all(kat);
+  ZmienneProg.NowyProjekt();
+}
+
+}  // namespace
+}  // namespace tarvo2
