@@ -86,3 +86,38 @@ TEST(FormaNaw, PavementTypedInTheGridIsAddedDrawnSavedAndReadBack) {
 
 }  // namespace
 }  // namespace tarvo2
+
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/tabelka_arkusza_stan.h"
+#include "tarvo2/dxf/bloki.h"
+#include "tarvo2/sections/ui/ustaw_pp.h"
+
+namespace tarvo2 {
+namespace {
+
+TEST(FormaUstawPP, TitleTableLoadedFromABlockFile) {
+  ZmienneProg.NowyProjekt();
+  ResetujTabelkeArkusza();
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g(port);
+  TfUstawPP f;
+  f.Drukarka = [] { return plat::PrinterMetrics{}; };
+  EXPECT_FALSE(f.BWstawBlok->isEnabled());
+  port.AnswerFile(std::string(DROGI_FIXTURES) + "/dxf/bloki.blk");
+  f.B_WczytajBlokiLista->click();
+  ASSERT_EQ(f.CB_NazwaTab->count(), 3);
+  EXPECT_TRUE(f.BWstawBlok->isEnabled());
+  f.CB_NazwaTab->setCurrentText("Tabelka");
+  f.BWstawBlok->click();
+  EXPECT_TRUE(TabelkaArkusz.Wstawiona);
+  EXPECT_EQ(TabelkaArkusz.KotwicaPoziom, 'P');
+  EXPECT_EQ(TabelkaArkusz.KotwicaPion, 'D');
+  EXPECT_EQ(bloki::NazwyBlokowTekstu(DefinicjeBlokowPP),
+            std::vector<std::string>{bloki::kNazwaTabelki});
+  EXPECT_TRUE(port.Messages().empty());
+  ResetujTabelkeArkusza();
+  ZmienneProg.NowyProjekt();
+}
+
+}  // namespace
+}  // namespace tarvo2
