@@ -16,6 +16,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/biblioteki.h"
 #include "tarvo2/sections/nawierzchnie.h"
+#include "tarvo2/sections/ui/naw_mat_forma.h"
 
 namespace tarvo2 {
 
@@ -66,7 +67,7 @@ TfNaw::TfNaw(QWidget* parent) : QDialog(parent) {
   prawa->addWidget(Schemat, 1);
   auto* przyciski = new QHBoxLayout;
   B_Materialy = new QPushButton(Q("Materiały"), this);
-  B_Materialy->setEnabled(false);  // the material form is not in this program yet
+  B_Materialy->setObjectName("B_Materialy");
   B_ListaMatrialow = new QPushButton(Q("Lista materiałów"), this);
   B_Przerys = new QPushButton(Q("Przerys F4"), this);
   Button1 = new QPushButton(Q("Zamknij"), this);
@@ -271,14 +272,17 @@ TfNaw::TfNaw(QWidget* parent) : QDialog(parent) {
     if (ok) odp = S(t);
     return ok;
   };
+  fNawMat = new TfNawMat(this);
+  fWstawMat = new TFWstawMat(this);
   WybierzMaterial = [this] {
-    QStringList l;
-    for (const DaneMaterialu& m : Materialy) l << Q(nawmat::LiniaListy(m));
-    bool ok = false;
-    const QString w = QInputDialog::getItem(this, Q("Materiał"), Q("Materiał"), l, 0, false, &ok);
-    if (!ok) return -2;
-    return static_cast<int32_t>(l.indexOf(w));
+    const int r = fWstawMat->exec();
+    if (!plat::IsYes(r)) return -2;
+    return static_cast<int32_t>(fWstawMat->L_Mat->currentRow());
   };
+  connect(B_Materialy, &QPushButton::clicked, [this] {
+    fNawMat->exec();
+    OdswiezMaterialy();
+  });
 
   // creation
   plat::StringTable t;

@@ -26,6 +26,9 @@
 
 namespace tarvo2 {
 
+class TfNawMat;
+class TFWstawMat;
+
 class TfNaw : public QDialog {
   Q_OBJECT
  public:
@@ -77,6 +80,9 @@ class TfNaw : public QDialog {
   std::function<bool(const std::string& pytanie, std::string& odpowiedz)> Wprowadz;
   std::function<int32_t()> WybierzMaterial;
   std::function<void(const std::vector<std::string>&)> Raport;
+  // The material form and the material choice, made with the window.
+  TfNawMat* fNawMat = nullptr;
+  TFWstawMat* fWstawMat = nullptr;
 
   // ---- operations ----
   void CzytajSiatke();

@@ -121,3 +121,47 @@ TEST(FormaUstawPP, TitleTableLoadedFromABlockFile) {
 
 }  // namespace
 }  // namespace tarvo2
+
+#include <QTimer>
+
+#include "tarvo2/sections/ui/naw_mat_forma.h"
+
+namespace tarvo2 {
+namespace {
+
+TEST(FormaNawMat, MaterialEnteredAndChosenForALayer) {
+  ZmienneProg.NowyProjekt();
+  txt::DecimalSeparatorGuard sep(',');
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g(port);
+  TfNaw f;
+  f.show();
+  TfNawMat& m = *f.fNawMat;
+  m.E_Nazwa->setText("zł1");
+  m.CB_typ->setCurrentText(QString::fromStdString(RodzajeMaterialow[0].Nazwa));
+  m.B_Wprowadz->click();
+  EXPECT_EQ(m.StatusBar1->text().toStdString(),
+            "Nazwa może składać się tylko z liter bez polskich znaków i cyfr");
+  EXPECT_EQ(m.E_Nazwa->text().toStdString(), "Z1");
+  m.E_gr0->setText("7,5");
+  m.B_Wprowadz->click();
+  const int32_t i = nawmat::ZnajdzMaterial("Z1");
+  ASSERT_GE(i, 0);
+  EXPECT_FLOAT_EQ(Materialy[static_cast<size_t>(i)].GruboscDomyslna, 7.5f);
+  EXPECT_EQ(m.L_Mat->count(), static_cast<int>(Materialy.size()));
+
+  // "Wstaw materiał" in row 1 through the choice dialog
+  f.SG_Naw->SetCol(1);
+  f.SG_Naw->SetRow(1);
+  QTimer::singleShot(0, [&f, i] {
+    f.fWstawMat->L_Mat->setCurrentRow(i);
+    f.fWstawMat->B_Wstaw->click();
+  });
+  f.OperacjaSiatki("Wstaw materiał");
+  EXPECT_EQ(f.SG_Naw->Cells(1, 1), "Z1");
+  EXPECT_EQ(f.SG_Naw->Cells(2, 1), "7,5");
+  ZmienneProg.NowyProjekt();
+}
+
+}  // namespace
+}  // namespace tarvo2
