@@ -323,6 +323,24 @@ bool ZawartoscBiblioteki(const std::string& sciezka, std::vector<std::string>& l
   return true;
 }
 
+bool WczytajMaterialyNawierzchni(const std::string& sciezka, std::string& komunikat) {
+  BlokiBiblioteki b;
+  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  const DaneNawierzchni& n = NawierzchniaRobocza;
+  auto uzyty = [&n](const std::string& nazwa) {
+    for (int32_t k = 0; k < std::clamp(n.IloscWarstw, 0, 10); ++k)
+      if (n.Warstwy[static_cast<size_t>(k)].Material == nazwa) return true;
+    for (int32_t k = 0; k < std::clamp(n.IloscWarstwOds, 0, 10); ++k)
+      if (n.WarstwyOds[static_cast<size_t>(k)].Material == nazwa) return true;
+    return false;
+  };
+  for (const auto& m : b.Materialy)
+    if (uzyty(m.Nazwa))
+      nawmat::DodajZmienMaterial(m.Kod, m.Nazwa, m.Opis1, m.Opis2, m.Uwagi1, m.Uwagi2,
+                                 m.GruboscDomyslna, m.Kolor);
+  return true;
+}
+
 bool WczytajNawierzchnieNr(const std::string& sciezka, char litera, int32_t numer,
                            std::string& komunikat) {
   BlokiBiblioteki b;

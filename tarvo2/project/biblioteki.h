@@ -54,6 +54,8 @@ bool ZawartoscBiblioteki(const std::string& sciezka, std::vector<std::string>& l
 // Adds every pavement of that type and number in the file (renumbered on a clash, the layers
 // beyond its count left empty); NawierzchniaRobocza holds the last one taken, or stays reset.
 // False when the file cannot be read.
+// The materials of a library file that the layers of NawierzchniaRobocza use, added or changed.
+bool WczytajMaterialyNawierzchni(const std::string& sciezka, std::string& komunikat);
 bool WczytajNawierzchnieNr(const std::string& sciezka, char litera, int32_t numer,
                            std::string& komunikat);
 

@@ -816,6 +816,8 @@ void TfNaw::DodajWskazanaNawierzchnie() {
   if (!projekt::WczytajNawierzchnieNr(plik, odp[0], nr, kom)) return;
   OdswiezListeNawierzchni();
   PokazNawierzchnie();
+  projekt::WczytajMaterialyNawierzchni(plik, kom);
+  OdswiezMaterialy();
   RysujSchematNawierzchni();
   PokazNiezapisany(true);
 }

@@ -948,6 +948,7 @@ TEST_F(ProjektTest, ZawartoscIJednaNawierzchniaZBiblioteki) {
   const std::string plik = (kat / "b.naw").string();
   ZbudujPelnyProjekt();
   const DaneNawierzchni wzor = KatalogNawierzchni[static_cast<size_t>(naw::ZnajdzNawierzchnie(12, 'N'))];
+  nawmat::DodajZmienMaterial("NA", "SMA", "Mastyks", "", "", "", 4.0f, 0);
   std::string kom;
   ASSERT_TRUE(ZapiszBibliotekeNaw(plik, kom)) << kom;
   std::vector<std::string> l;
@@ -962,6 +963,10 @@ TEST_F(ProjektTest, ZawartoscIJednaNawierzchniaZBiblioteki) {
   // into a new project: the one pavement, its layers beyond the count left empty
   ZmienneProg.NowyProjekt();
   ASSERT_TRUE(WczytajNawierzchnieNr(plik, 'N', 12, kom)) << kom;
+  // the materials of its layers come with it
+  Materialy.clear();
+  ASSERT_TRUE(WczytajMaterialyNawierzchni(plik, kom)) << kom;
+  EXPECT_GE(nawmat::ZnajdzMaterial(wzor.Warstwy[0].Material), 0);
   const int32_t i = naw::ZnajdzNawierzchnie(12, 'N');
   ASSERT_GE(i, 0);
   const DaneNawierzchni& n = KatalogNawierzchni[static_cast<size_t>(i)];
