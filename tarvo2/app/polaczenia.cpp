@@ -784,11 +784,12 @@ void PolaczPodsystemy(TMaster& m)
     PolaczEkranPlanu(m);
     // the profile page's command line, mouse work and drawing hooks
     PolaczProfil(m);
-    PolaczBloki(m);
-    PolaczKatalog(m);
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
     PolaczPlikiRobocze(m);
+    // blocks and the catalogue editor wrap the form hooks installed above
+    PolaczBloki(m);
+    PolaczKatalog(m);
     m.ZakonczPolaczenia();
 }
 

@@ -133,3 +133,44 @@ TEST_F(BlokiIKatalog, NawOpensTheCatalogueEditor)
 
 }  // namespace
 }  // namespace tarvo2::app
+
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/sections/polecenia_pp.h"
+#include "tarvo2/sections/ui/wstaw_blok_pp.h"
+
+namespace tarvo2::app {
+namespace {
+
+TEST_F(BlokiIKatalog, DblOpensTheBlockDialogThatPlacesABlockOnTheCurrentSection)
+{
+    DanePrzekroju p;
+    p.Pikietaz = 50.0;
+    TabelaPP = {p};
+    IloscPP = 1;
+    NrBiezacegoPP = 0;
+    az.PlikBlokPP = std::string(DROGI_FIXTURES) + "/dxf/bloki.blk";
+    bool widziany = false;
+    QTimer::singleShot(0, [&widziany] {
+        auto* d = qobject_cast<TWstawBlokPP*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        widziany = true;
+        const auto l = d->LB_NazwaBloku->findItems(QString::fromUtf8("Strzałka"), Qt::MatchExactly);
+        if (!l.isEmpty())
+            d->LB_NazwaBloku->setCurrentItem(l.front());
+        d->E_Odc->setText("1,5");
+        d->E_Rze->setText("100");
+        d->B_DZBlok->click();
+    });
+    poleceniapp::WykonajPolecenie("dbl");
+    EXPECT_TRUE(widziany);
+    ASSERT_EQ(BlokiPP.size(), 1u);
+    EXPECT_EQ(BlokiPP[0].Nazwa, "Strzałka");
+    EXPECT_EQ(BlokiPP[0].NrPrzekroju, 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(BlokiPP[0].Odcieta), 1.5f);
+    EXPECT_DOUBLE_EQ(BlokiPP[0].ZasiegP, 10.0);
+    az.PlikBlokPP.clear();
+}
+
+}  // namespace
+}  // namespace tarvo2::app
