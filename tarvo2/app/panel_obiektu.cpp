@@ -24,6 +24,9 @@
 #include "tarvo2/profile/panel_n.h"
 #include "tarvo2/profile/undo_redo.h"
 #include "tarvo2/project/szablony.h"
+#include "common/platform/dialogs.h"
+#include "tarvo2/core/ustawienia_stan.h"
+#include "tarvo2/dxf/bloki.h"
 
 namespace tarvo2::app {
 
@@ -65,6 +68,15 @@ PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
             [this](QListWidgetItem* i) { LB_SzabClick(LB_Szab->row(i)); });
     connect(LB_Szab, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* i) { LB_SzabDblClick(LB_Szab->row(i)); });
+    L_NazwaBloku = new QLabel(QStringLiteral(".."), this);
+    L_NazwaBloku->setObjectName("L_NazwaBloku");
+    L_NazwaBloku->hide();
+    v->addWidget(L_NazwaBloku);
+    I_WskazPlik = new QPushButton(QString::fromUtf8("Plik bloków"), this);
+    I_WskazPlik->setObjectName("I_WskazPlik");
+    I_WskazPlik->hide();
+    connect(I_WskazPlik, &QPushButton::clicked, this, [this] { I_WskazPlikClick(); });
+    v->addWidget(I_WskazPlik);
     v->addWidget(LB_Szab);
     auto* punkt = new QGridLayout;
     L_pik = new QLabel(QStringLiteral("..."), this);
@@ -226,6 +238,12 @@ void PanelObiektuN::UstawPanelObiektu()
         projekt::FiltrujSzablony(std::string(1, l));
     for (const auto& t : projekt::SzablonyFiltr)
         LB_Szab->addItem(Q(t.Tekst));
+    const bool nowy = L_Nr->text().toInt() < 0;
+    L_NazwaBloku->setVisible(l == 'X');
+    I_WskazPlik->setVisible(l == 'X' && nowy);
+    LB_Szab->setFixedHeight(l == 'X' ? 150 : 75);
+    if (l == 'X' && nowy)
+        ListaBlokow();
     LB_Szab->setVisible(LB_Szab->count() > 0);
 
     I_podtyp->setVisible(l == 'Z' || l == 'S' || l == 'I');
@@ -242,6 +260,11 @@ void PanelObiektuN::UstawPanelObiektu()
 
 void PanelObiektuN::LB_SzabClick(int wiersz)
 {
+    if (LiteraRodzaju(CB_Typ->currentText().toStdString()) == 'X') {
+        if (wiersz >= 0 && wiersz < LB_Szab->count())
+            L_NazwaBloku->setText(LB_Szab->item(wiersz)->text());
+        return;
+    }
     if (wiersz < 0 || wiersz >= static_cast<int>(projekt::SzablonyFiltr.size()))
         return;
     const std::string tekst = projekt::SzablonyFiltr[static_cast<size_t>(wiersz)].Tekst;
@@ -271,6 +294,8 @@ void PanelObiektuN::PokazObiekt(int32_t nr, char litera)
     UstawPanelObiektu();
     const ElementPanelu e = ElementDoPanelu(litera, nr);
     Wiersze(e.Wiersze);
+    if (litera == 'X')
+        L_NazwaBloku->setText(Q(e.NazwaBloku));
     if (litera == 'A' || litera == 'O') {
         Kolor = e.Kolor;
         PokazKolor();
@@ -380,6 +405,8 @@ void PanelObiektuN::RzednaZLinii(bool niweleta)
 
 void PanelObiektuN::LB_SzabDblClick(int wiersz)
 {
+    if (LiteraRodzaju(CB_Typ->currentText().toStdString()) == 'X')
+        return;
     if (wiersz < 0 || wiersz >= LB_Szab->count())
         return;
     // the click that starts a double-click has put the template in and counted it: only the
@@ -438,7 +465,10 @@ void PanelObiektuN::I_WstawClick()
     const std::string typ = CB_Typ->currentText().toStdString();
     std::vector<WierszPanelu> w = Wiersze();
     const int32_t nr = L_Nr->text().toInt();
-    const std::string blad = ZastosujPanel(typ, w, nr, Kolor);
+    const std::string nazwa = L_NazwaBloku->text() == QStringLiteral("..")
+                                  ? std::string()
+                                  : L_NazwaBloku->text().toStdString();
+    const std::string blad = ZastosujPanel(typ, w, nr, Kolor, nazwa);
     Wiersze(w);  // the corrected separators
     if (!blad.empty()) {
         if (Komunikat)
@@ -464,6 +494,35 @@ void PanelObiektuN::I_ZamkClick()
     hide();
     if (Przerysuj)
         Przerysuj();
+}
+
+}  // namespace tarvo2::app
+
+namespace tarvo2::app {
+
+void PanelObiektuN::ListaBlokow()
+{
+    LB_Szab->clear();
+    std::vector<std::string> linie;
+    std::string blad;
+    if (az.PlikBlokN.empty() || !bloki::CzytajPlikBlokow(az.PlikBlokN, linie, blad))
+        return;
+    for (const auto& n : bloki::NazwyBlokowGrupy(bloki::BlokiPliku(linie), bloki::kWszystkieGrupy))
+        LB_Szab->addItem(Q(n));
+}
+
+void PanelObiektuN::I_WskazPlikClick()
+{
+    plat::FileRequest r;
+    r.title = "Bloki TARVO";
+    r.defaultExt = "blk";
+    r.filter = "Pliki bloków|*.blk|Pliki tekstowe|*.txt|Wszystkie pliki|*.*";
+    std::string plik;
+    if (!plat::Questions().AskOpenFile(r, plik))
+        return;
+    az.PlikBlokN = plik;
+    ListaBlokow();
+    LB_Szab->setVisible(LB_Szab->count() > 0);
 }
 
 }  // namespace tarvo2::app

@@ -45,6 +45,11 @@ public:
     // The description templates of the kind, most used first; a click puts one into "Opis".
     QListWidget* LB_Szab;
     void LB_SzabClick(int wiersz);
+    // A block's name, and the button that chooses the profile block file whose names LB_Szab lists.
+    QLabel* L_NazwaBloku;
+    QPushButton* I_WskazPlik;
+    void I_WskazPlikClick();
+    void ListaBlokow();
 
     // The variant sketch (200 x 80) of driveways, junctions and other objects, and the popup of
     // the picked point ("Rzędna niwelety", "Rzedna terenu", "Wstaw (zmień)").

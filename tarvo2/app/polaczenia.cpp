@@ -790,6 +790,9 @@ void PolaczPodsystemy(TMaster& m)
     PolaczMenu(m);
     PolaczPlikiRobocze(m);
     PolaczNMT(m);
+    // blocks and the catalogue editor wrap the form hooks installed above
+    PolaczBloki(m);
+    PolaczKatalog(m);
     m.ZakonczPolaczenia();
 }
 

@@ -11,6 +11,10 @@ namespace tarvo2::app {
 class TMaster;
 
 void PolaczPodsystemy(TMaster& m);
+// The blocks of the profile and of the sections (bloki_polaczenia.cpp).
+void PolaczBloki(TMaster& m);
+// The pavement and kerb catalogue editor (katalog_polaczenia.cpp).
+void PolaczKatalog(TMaster& m);
 
 // The timed backup in the three redraws and the working file of copied sections (its windows and
 // its command words on the cross-section page). After the menus and the page interpreters.

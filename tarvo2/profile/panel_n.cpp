@@ -1,5 +1,7 @@
 #include "tarvo2/profile/panel_n.h"
 
+#include "tarvo2/profile/bloki_n.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -153,12 +155,26 @@ std::string SprawdzPanel(const std::string& typ, std::vector<WierszPanelu>& wier
 }
 
 std::string ZastosujPanel(const std::string& typ, std::vector<WierszPanelu>& w, int32_t nr,
-                          plat::TColor kolor) {
-  const std::string blad = SprawdzPanel(typ, w);
-  if (!blad.empty()) return blad;
+                          plat::TColor kolor, const std::string& nazwaBloku) {
+  std::string blad = SprawdzPanel(typ, w);
   const char l = LiteraRodzaju(typ);
+  if (l == 'X' && nazwaBloku.empty()) blad = "Brak nazwy bloku!";
+  if (!blad.empty()) return blad;
   if (l == ' ') return "";
-  if (l == 'X') return "Bloki niweleta - niedostępne w tej wersji programu.";
+  if (l == 'X') {
+    const std::string g = txt::UpperCase(Funkcje.UsunSpacje(Tekst(w, "Rze.")));
+    const double rze = g == "P"   ? blokin::kRzednaNiweleta
+                       : g == "T" ? blokin::kRzednaTeren
+                                  : Wartosc(w, "Rze.");
+    const double tryb = Zawiera(txt::UpperCase(Tekst(w, "N/P")), "P") ? -1.0 : 1.0;
+    if (nr < 0)
+      return blokin::DodajBlokN(nazwaBloku, Wartosc(w, "Pik."), rze, Wartosc(w, "sx"),
+                                Wartosc(w, "sy"), tryb);
+    if (!blokin::ZmienBlokN(nr, nazwaBloku, Wartosc(w, "Pik."), rze, Wartosc(w, "sx"),
+                            Wartosc(w, "sy"), tryb))
+      return "Nie ma bloku o numerze " + txt::IntToStr(nr) + ".";
+    return "";
+  }
   const double pik = Wartosc(w, "Pik."), rze = Wartosc(w, "Rze.");
   if (nr < 0) {
     switch (l) {
@@ -254,6 +270,19 @@ ElementPanelu ElementDoPanelu(char l, int32_t nr) {
       e.Pik = li.Pik1;
       e.Rze = li.Rze1;
       e.Kolor = li.Kolor;
+      break;
+    }
+    case 'X': {
+      if (nr >= static_cast<int32_t>(BlokiN.size())) return e;
+      const BlokN& b = BlokiN[static_cast<size_t>(nr)];
+      Ustaw(w, "Pik.", D(b.Pik));
+      Ustaw(w, "Rze.", b.Rodzaj == 'T' || b.Rodzaj == 'P' ? std::string(1, b.Rodzaj) : D(b.Rzedna));
+      Ustaw(w, "sx", D(b.sx));
+      Ustaw(w, "sy", D(b.sy));
+      Ustaw(w, "N/P", b.Przebieg ? "N" : "P");
+      e.NazwaBloku = b.Nazwa;
+      e.Pik = b.Pik;
+      e.Rze = b.Rzedna;
       break;
     }
     case 'O': {

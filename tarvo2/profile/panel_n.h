@@ -25,8 +25,9 @@ std::vector<WierszPanelu> WierszePanelu(const std::string& typ);
 std::string SprawdzPanel(const std::string& typ, std::vector<WierszPanelu>& wiersze);
 // Apply: adds (nr < 0) or changes element nr of the kind; returns the message to show ("" when
 // done). Nothing changes when a row fails or nr names no element.
+// A block ("Blok") is placed or changed under nazwaBloku ("Brak nazwy bloku!" without one).
 std::string ZastosujPanel(const std::string& typ, std::vector<WierszPanelu>& wiersze, int32_t nr,
-                          plat::TColor kolor);
+                          plat::TColor kolor, const std::string& nazwaBloku = {});
 // After an addition: the point and description rows emptied, dx and dy back to 0.
 void WyczyscPoDodaniu(std::vector<WierszPanelu>& wiersze);
 // The rows of an existing element (letter as PokazObiekt takes it); its first point and colour.
@@ -35,6 +36,7 @@ struct ElementPanelu {
   double Pik = 0.0;
   double Rze = 0.0;
   plat::TColor Kolor = 0;
+  std::string NazwaBloku;  // a block's name
   bool Znaleziony = false;
 };
 ElementPanelu ElementDoPanelu(char litera, int32_t nr);

@@ -278,3 +278,80 @@ bool WczytajBibliotekeKraw(const std::string& sciezka, std::string& komunikat) {
 }
 
 }  // namespace tarvo2::projekt
+
+namespace tarvo2::projekt {
+
+bool ZawartoscBiblioteki(const std::string& sciezka, std::vector<std::string>& l,
+                         std::string& komunikat) {
+  BlokiBiblioteki b;
+  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  l = {"", "Zawartość pliku :" + sciezka, ""};
+  auto g = [](double v) { return F("###0.0#", v); };
+  if (b.JestMaterialy) {
+    l.insert(l.end(), {"", "Materiały : ", ""});
+    for (size_t i = 0; i < b.Materialy.size(); ++i) {
+      const DaneMaterialu& m = b.Materialy[i];
+      l.push_back(std::to_string(i + 1) + ".  " + m.Nazwa + " " +
+                  (nawmat::ZnajdzMaterial(m.Nazwa) >= 0 ? "jest" : "brak") + " gr.=" +
+                  g(m.GruboscDomyslna) + "cm. " + m.Opis1 + " " + m.Opis2);
+    }
+  }
+  if (b.JestNawierzchnie) {
+    l.insert(l.end(), {"", "Nawierzchnie : ", ""});
+    for (size_t i = 0; i < b.Nawierzchnie.size(); ++i) {
+      const DaneNawierzchni& n = b.Nawierzchnie[i];
+      l.push_back(std::to_string(i + 1) + ".  " + ZnakITekst(n.Typ, std::to_string(n.Numer)) +
+                  " " + n.Opis + " h=" + g(n.H) + "cm. " +
+                  (naw::ZnajdzNawierzchnie(n.Numer, n.Typ) >= 0
+                       ? "jest - może zostać dodana ze zmianą numeru"
+                       : "brak "));
+      for (int32_t k = 0; k < std::clamp(n.IloscWarstw, 0, 10); ++k) {
+        const WarstwaNawierzchni& w = n.Warstwy[static_cast<size_t>(k)];
+        l.push_back(std::string(23, ' ') + std::to_string(k + 1) + " " + w.Material + " " +
+                    " gr.=" + g(w.Grubosc) + "cm. ");
+      }
+      if (n.Schodkowanie && n.IloscWarstwOds > 0) {
+        l.push_back(std::string(29, ' ') + "schodkowanie");
+        for (int32_t k = 0; k < std::min(n.IloscWarstwOds, 10); ++k) {
+          const WarstwaNawierzchni& w = n.WarstwyOds[static_cast<size_t>(k)];
+          l.push_back(std::string(29, ' ') + std::to_string(k + 1) + " " + w.Material + " " +
+                      " gr.=" + g(w.Grubosc) + "cm. ");
+        }
+      }
+    }
+  }
+  return true;
+}
+
+bool WczytajMaterialyNawierzchni(const std::string& sciezka, std::string& komunikat) {
+  BlokiBiblioteki b;
+  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  const DaneNawierzchni& n = NawierzchniaRobocza;
+  auto uzyty = [&n](const std::string& nazwa) {
+    for (int32_t k = 0; k < std::clamp(n.IloscWarstw, 0, 10); ++k)
+      if (n.Warstwy[static_cast<size_t>(k)].Material == nazwa) return true;
+    for (int32_t k = 0; k < std::clamp(n.IloscWarstwOds, 0, 10); ++k)
+      if (n.WarstwyOds[static_cast<size_t>(k)].Material == nazwa) return true;
+    return false;
+  };
+  for (const auto& m : b.Materialy)
+    if (uzyty(m.Nazwa))
+      nawmat::DodajZmienMaterial(m.Kod, m.Nazwa, m.Opis1, m.Opis2, m.Uwagi1, m.Uwagi2,
+                                 m.GruboscDomyslna, m.Kolor);
+  return true;
+}
+
+bool WczytajNawierzchnieNr(const std::string& sciezka, char litera, int32_t numer,
+                           std::string& komunikat) {
+  BlokiBiblioteki b;
+  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  naw::WyczyscNawierzchnie(NawierzchniaRobocza);
+  for (const DaneNawierzchni& n : b.Nawierzchnie) {
+    if (n.Typ != litera || n.Numer != numer) continue;
+    NawierzchniaRobocza = n;
+    naw::DodajNawierzchnie();
+  }
+  return true;
+}
+
+}  // namespace tarvo2::projekt

@@ -47,4 +47,16 @@ bool ZapiszBibliotekeKraw(const std::string& sciezka, std::string& komunikat);
 bool WczytajBibliotekeNaw(const std::string& sciezka, bool dodaj, std::string& komunikat);
 bool WczytajBibliotekeKraw(const std::string& sciezka, std::string& komunikat);
 
+// The materials and pavements of a library file as the report window lists them (whether the
+// project has each one); false (komunikat says why) when the file cannot be read.
+bool ZawartoscBiblioteki(const std::string& sciezka, std::vector<std::string>& linie,
+                         std::string& komunikat);
+// Adds every pavement of that type and number in the file (renumbered on a clash, the layers
+// beyond its count left empty); NawierzchniaRobocza holds the last one taken, or stays reset.
+// False when the file cannot be read.
+// The materials of a library file that the layers of NawierzchniaRobocza use, added or changed.
+bool WczytajMaterialyNawierzchni(const std::string& sciezka, std::string& komunikat);
+bool WczytajNawierzchnieNr(const std::string& sciezka, char litera, int32_t numer,
+                           std::string& komunikat);
+
 }  // namespace tarvo2::projekt

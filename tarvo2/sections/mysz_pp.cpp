@@ -1,5 +1,7 @@
 #include "tarvo2/sections/mysz_pp.h"
 
+#include "tarvo2/sections/bloki_pp.h"
+
 #include <algorithm>
 
 #include "common/platform/dialogs.h"
@@ -105,9 +107,8 @@ void ZwolnienieMyszyPP(int32_t x, int32_t y) {
     if (WybranyBlokPP.Znaleziony &&
         plat::IsYes(plat::Questions().AskYesNo(
             "Potwierdz usunięcie bloku nazwa: " + OpisBlokuPP(WybranyBlokPP.Nr), ""))) {
-      BlokiPP.erase(BlokiPP.begin() + WybranyBlokPP.Nr);
+      blokipp::UsunBlokPP(WybranyBlokPP.Nr);
       WybranyBlokPP = TWybranyBlokPP{};
-      ProjektZmieniony = 1;
     }
     PrzerysujPP();
   } else if (TrybyPP.TrybWskazaniaPunktu) {

@@ -1,5 +1,7 @@
 #include "tarvo2/sections/polecenia_pp.h"
 
+#include "tarvo2/sections/bloki_pp.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -151,15 +153,6 @@ const std::vector<std::pair<const char*, uint8_t* (*)()>>& PrzelacznikiN() {
 
 void Wywolaj(const std::function<void()>& f) {
   if (f) f();
-}
-
-// Words whose work belongs to parts of the program not built yet: they answer so.
-bool Niedostepne(const Dopasowanie& d) {
-  // terrain edits of the section (elimination, rubble strips, narrowing, generation with
-  // rubble), the design point of the surface method, blocks placed by hand
-  for (const char* w : {"USTAWBLOKI", "DBL"})
-    if (d.W(w)) return true;
-  return false;
 }
 
 // Words of the section working file, built with the working file itself.
@@ -660,8 +653,7 @@ void RodzinaM(const Dopasowanie& d, std::string& kom) {
                                txt::FloatToStrF(b.Rzedna, txt::FloatFormat::Fixed, 12, dok) + "[m].";
       kom = "Usun " + opis;
       if (plat::IsYes(plat::Questions().AskYesNo("Potwierdz usuń blok " + opis, ""))) {
-        BlokiPP.erase(BlokiPP.begin() + static_cast<std::ptrdiff_t>(i));
-        ProjektZmieniony = 1;
+        blokipp::UsunBlokPP(static_cast<int32_t>(i));
       }
     }
   }
@@ -673,6 +665,10 @@ void RodzinaM(const Dopasowanie& d, std::string& kom) {
     } else {
       kom = NiedostepnePolecenie(d.Linia());
     }
+  }
+  if (d.W("USTAWBLOKI")) {
+    blokipp::UstawZakresyBlokow();
+    kom = "Przeliczenie i ustawienie zakresów bloków.";
   }
   if (d.W("UBL")) {
     TrybyPP.TrybUsuwaniaBloku = 1;
@@ -694,7 +690,6 @@ void RodzinaM(const Dopasowanie& d, std::string& kom) {
     RaportNaEkran(edycjapp::ListaPolowek);
     kom = "Lista połówek w projekcie.";
   }
-  if (Niedostepne(d)) kom = NiedostepnePolecenie(d.Linia());
 }
 
 }  // namespace
@@ -721,6 +716,7 @@ std::string WykonajPolecenie(const std::string& polecenie) {
     kom = "Dodatkowe różnice wyłącz.";
   }
   if (d.P(3, "NAW")) formularz("NAW", "Dodawanie, edycja nawierzchnie.");
+  if (d.W("DBL")) formularz("DBL", "Dodaj blok.");
 
   RodzinaB(d, kom);
 

@@ -1,5 +1,9 @@
 #include "tarvo2/sections/ui/ustaw_pp.h"
 
+#include "common/files/pliki_tekstowe.h"
+#include "common/platform/dialogs.h"
+#include "tarvo2/sections/bloki_pp.h"
+
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -122,6 +126,39 @@ TfUstawPP::TfUstawPP(QWidget* parent) : QDialog(parent) {
   n->addWidget(CB_DoJedenPlik);
   n->addWidget(CB_RysujTab);
   l->addLayout(n);
+  auto* tab = new QHBoxLayout;
+  CB_NazwaTab = new QComboBox(this);
+  CB_NazwaTab->setObjectName("CB_NazwaTab");
+  B_WczytajBlokiLista = new QPushButton(Q("Wczytaj bloki"), this);
+  B_WczytajBlokiLista->setObjectName("B_WczytajBlokiLista");
+  BWstawBlok = new QPushButton(Q("Wstaw"), this);
+  BWstawBlok->setObjectName("BWstawBlok");
+  BWstawBlok->setEnabled(false);
+  E_odc = Edycja(this, "E_odc");
+  E_odc->setText("P");
+  E_rzed = Edycja(this, "E_rzed");
+  E_rzed->setText("D");
+  CB_wspX = new QComboBox(this);
+  CB_wspY = new QComboBox(this);
+  CB_wspX->setObjectName("CB_wspX");
+  CB_wspY->setObjectName("CB_wspY");
+  for (QComboBox* c : {CB_wspX, CB_wspY}) {
+    c->setEditable(true);
+    for (const char* w : {"0.1", "0.2", "0.25", "0.5", "0.75", "1.00", "1.50", "2.00", "5.00",
+                          "10.00"})
+      c->addItem(w);
+    c->setCurrentText("1.00");
+  }
+  tab->addWidget(B_WczytajBlokiLista);
+  tab->addWidget(CB_NazwaTab);
+  tab->addWidget(new QLabel(Q("X="), this));
+  tab->addWidget(E_odc);
+  tab->addWidget(new QLabel(Q("Y="), this));
+  tab->addWidget(E_rzed);
+  tab->addWidget(CB_wspX);
+  tab->addWidget(CB_wspY);
+  tab->addWidget(BWstawBlok);
+  l->addLayout(tab);
   auto* t = new QVBoxLayout(gT);
   for (QRadioButton* r : {RB_JedenPrzek, RB_DwaPrzek, RB_MaxKolumna, RB_Max2Kolumny, RB_Max}) {
     t->addWidget(r);
@@ -141,6 +178,8 @@ TfUstawPP::TfUstawPP(QWidget* parent) : QDialog(parent) {
     return ok;
   };
   connect(Powrot, &QPushButton::clicked, this, [this] { accept(); });
+  connect(B_WczytajBlokiLista, &QPushButton::clicked, this, [this] { B_WczytajBlokiListaClick(); });
+  connect(BWstawBlok, &QPushButton::clicked, this, [this] { BWstawBlokClick(); });
   connect(Button1, &QPushButton::clicked, this, [this] {
     if (WybierzCzcionke) WybierzCzcionke(FontNagl);
   });
@@ -213,6 +252,8 @@ void TfUstawPP::FormShow() {
   RB_SR->setChecked(v.WyrownanieStop == 3);
   RB_SC->setChecked(v.WyrownanieStop != 1 && v.WyrownanieStop != 3);
   CB_RysujTab->setChecked(v.RysujTab);
+  if (!v.NazwaTab.empty() && CB_NazwaTab->findText(Q(v.NazwaTab)) < 0) CB_NazwaTab->addItem(Q(v.NazwaTab));
+  if (!v.NazwaTab.empty()) CB_NazwaTab->setCurrentText(Q(v.NazwaTab));
 }
 
 void TfUstawPP::ZapiszMarginesy() {
@@ -279,6 +320,7 @@ void TfUstawPP::FormClose() {
   v.WyrownanieNagl = RB_NL->isChecked() ? 1 : (RB_NR->isChecked() ? 3 : 2);
   v.WyrownanieStop = RB_SL->isChecked() ? 1 : (RB_SR->isChecked() ? 3 : 2);
   v.RysujTab = CB_RysujTab->isChecked();
+  v.NazwaTab = CB_NazwaTab->currentText().toStdString();
   plat::PrinterMetrics d = m;
   if (!m.fromPrinter) {
     d.dpiX = 300;
@@ -300,6 +342,42 @@ void TfUstawPP::showEvent(QShowEvent* e) {
 void TfUstawPP::done(int r) {
   FormClose();
   QDialog::done(r);
+}
+
+}  // namespace tarvo2
+
+namespace tarvo2 {
+
+void TfUstawPP::B_WczytajBlokiListaClick() {
+  plat::FileRequest r;
+  r.title = "Bloki TARVO";
+  r.defaultExt = "blk";
+  r.filter = "Pliki bloków|*.blk|Pliki tekstowe|*.txt|Wszystkie pliki|*.*";
+  std::string plik;
+  if (!plat::Questions().AskOpenFile(r, plik)) return;
+  const auto bloki = blokipp::BlokiPlikuPP(plik);
+  if (!files::PlikIstnieje(plik)) return;
+  plikTabelki_ = plik;
+  CB_NazwaTab->clear();
+  for (const auto& b : bloki) CB_NazwaTab->addItem(Q(b.Nazwa));
+  if (CB_NazwaTab->count() > 0) {
+    BWstawBlok->setEnabled(true);
+    CB_NazwaTab->setCurrentIndex(0);
+  }
+}
+
+void TfUstawPP::BWstawBlokClick() {
+  const std::string b = blokipp::WstawTabelkeArkusza(
+      plikTabelki_, CB_NazwaTab->currentText().toStdString(), E_odc->text().toStdString(),
+      E_rzed->text().toStdString(), CB_wspX->currentText().toStdString(),
+      CB_wspY->currentText().toStdString());
+  if (b.empty()) {
+    if (Przerysuj) Przerysuj();
+    return;
+  }
+  // an invalid placement changes nothing quietly; a missing name or file is said
+  if (b != "Nieprawidłowe dane!" || CB_NazwaTab->currentText().isEmpty() || plikTabelki_.empty())
+    plat::Questions().ShowMessage(b);
 }
 
 }  // namespace tarvo2

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
@@ -47,6 +48,14 @@ class TfUstawPP : public QDialog {
   QPushButton* Button3;  // display options
   QPushButton* Powrot;
   QCheckBox* CB_RysujTab;
+  // the sheet title table: the block file's names, its placement and scales
+  QComboBox* CB_NazwaTab;
+  QPushButton* B_WczytajBlokiLista;
+  QPushButton* BWstawBlok;
+  QLineEdit* E_odc;
+  QLineEdit* E_rzed;
+  QComboBox* CB_wspX;
+  QComboBox* CB_wspY;
   QRadioButton *RB_JedenPrzek, *RB_DwaPrzek, *RB_MaxKolumna, *RB_Max2Kolumny, *RB_Max;
   QFont FontNagl;
   QFont FontStop;
@@ -66,6 +75,11 @@ class TfUstawPP : public QDialog {
   void FormClose();
   void ZapiszMarginesy();
   void PokazArkuszDrukarki();
+  void B_WczytajBlokiListaClick();
+  void BWstawBlokClick();
+
+ private:
+  std::string plikTabelki_;
 
  protected:
   void showEvent(QShowEvent* e) override;

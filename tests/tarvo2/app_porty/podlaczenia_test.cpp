@@ -240,7 +240,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
 
     const TDodatkiRysunkuN& dn = DodatkiRysunkuN();
     Sprawdz("DodatkiRysunkuN()",
-            {HAK(dn, RysujBlokiN, BezWlasciciela), HAK(dn, RysujBlokiN2, BezWlasciciela),
+            {HAK(dn, RysujBlokiN, Zainstalowany), HAK(dn, RysujBlokiN2, Zainstalowany),
              HAK(dn, RysujObiekty, Zainstalowany), HAK(dn, RysujLinie, Zainstalowany),
              HAK(dn, RysujOpisy, Zainstalowany), HAK(dn, RysujSchematPP, Zainstalowany),
              HAK(dn, RysujWykresMas, Zainstalowany), HAK(dn, RysujWykresFrW, Zainstalowany),
@@ -266,9 +266,9 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(pn, ZoomWszystko, Zainstalowany), HAK(pn, WysokoscPodgladu, Zainstalowany),
              HAK(pn, ResetEkranu, BezWlasciciela), HAK(pn, InfoSys, Zainstalowany),
              HAK(pn, Strona, Zainstalowany), HAK(pn, PokazKomunikaty, Wbudowany),
-             HAK(pn, Przyklady, BezWlasciciela), HAK(pn, ListaBlokow, BezWlasciciela),
-             HAK(pn, DefinicjeBlokow, BezWlasciciela), HAK(pn, ListaBlokowZakres, BezWlasciciela),
-             HAK(pn, ListaBlokowN, BezWlasciciela), HAK(pn, ListaSzablonow, Zainstalowany)},
+             HAK(pn, Przyklady, BezWlasciciela), HAK(pn, ListaBlokow, Zainstalowany),
+             HAK(pn, DefinicjeBlokow, Zainstalowany), HAK(pn, ListaBlokowZakres, Zainstalowany),
+             HAK(pn, ListaBlokowN, Zainstalowany), HAK(pn, ListaSzablonow, Zainstalowany)},
             LiczbaPol<PortyPolecenN>());
 
     const PortyOperacjiN& po = PortyOperacji();
@@ -283,8 +283,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     Sprawdz("ZnacznikiN()",
             {DANA(Plotno), HAK(zn, OdswiezEkran, Zainstalowany),
              HAK(zn, PasekStanu, Zainstalowany), HAK(zn, PanelObiektuWidoczny, Zainstalowany),
-             HAK(zn, PrzesunWierzcholek, Zainstalowany), HAK(zn, BlokiN, BezWlasciciela),
-             HAK(zn, UsunBlokN, BezWlasciciela), HAK(zn, PokazPrzekrojNr, Zainstalowany)},
+             HAK(zn, PrzesunWierzcholek, Zainstalowany), HAK(zn, BlokiN, Zainstalowany),
+             HAK(zn, UsunBlokN, Zainstalowany), HAK(zn, PokazPrzekrojNr, Zainstalowany)},
             LiczbaPol<TZnacznikiN>());
     EXPECT_TRUE(zn.Plotno);
     // the vertex-move dialog redraws the page and shows its help
@@ -308,21 +308,21 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     const TDodatkiRysunkuPP& dp = DodatkiRysunkuPP();
     Sprawdz("DodatkiRysunkuPP()",
             {HAK(dp, Grafiki, Wbudowany), HAK(dp, PoziomyDN, Wbudowany),
-             HAK(dp, BlokiPrzekroju, BezWlasciciela), HAK(dp, MakroPrzekroju, BezWlasciciela),
+             HAK(dp, BlokiPrzekroju, Zainstalowany), HAK(dp, MakroPrzekroju, BezWlasciciela),
              HAK(dp, NawierzchnieProj, Wbudowany), HAK(dp, OpisyMakro, BezWlasciciela),
              HAK(dp, Tabela, Wbudowany), HAK(dp, RoznicePT, Wbudowany),
              HAK(dp, Spadki, BezWlasciciela), HAK(dp, SpadkiSkarpy, BezWlasciciela),
              HAK(dp, RzednaGNiw, BezWlasciciela), HAK(dp, TrasaSpadSzer, Wbudowany),
              HAK(dp, RoznicaTeren0, BezWlasciciela), HAK(dp, RzedneRowy, BezWlasciciela),
-             HAK(dp, BlokiNaRysunku, BezWlasciciela), HAK(dp, PrzecieciaMapy, BezWlasciciela),
+             HAK(dp, BlokiNaRysunku, Zainstalowany), HAK(dp, PrzecieciaMapy, BezWlasciciela),
              HAK(dp, ObrysWarstwyIstn, BezWlasciciela), HAK(dp, ObrysWarstwyProj, BezWlasciciela),
              HAK(dp, TrasaObliczona, Zainstalowany), HAK(dp, OpisTrasyNaPik, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuPP>());
 
-    // the block picks open the block form of the block subsystem, not built yet
+    // the block picks open the block dialog
     const TMyszPPPorty& mp = MyszPPPorty();
     Sprawdz("MyszPPPorty()",
-            {HAK(mp, EdytujBlok, BezWlasciciela), HAK(mp, WstawBlokWPunkcie, BezWlasciciela)},
+            {HAK(mp, EdytujBlok, Zainstalowany), HAK(mp, WstawBlokWPunkcie, Zainstalowany)},
             LiczbaPol<TMyszPPPorty>());
     // the writers of the quantity form, the template preview and the sheet dialog's options
     EXPECT_TRUE(fPObliczenia->PiszTabeleHumusu && fPObliczenia->PiszTabeleHumusuMakro &&
@@ -339,7 +339,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     Sprawdz("EkranPPPorty()",
             {DANA(SzerokoscPola), DANA(WysokoscPola), HAK(e, KopiujNaEkran, Zainstalowany),
              HAK(e, FokusPolecenia, Zainstalowany), HAK(e, AutoZapis, Zainstalowany),
-             HAK(e, TabelkaArkusza, BezWlasciciela), HAK(e, NowaStrona, Zadanie)},
+             HAK(e, TabelkaArkusza, Zainstalowany), HAK(e, NowaStrona, Zadanie)},
             LiczbaPol<TEkranPPPorty>());
 
     const TWyjsciaN& wn = WyjsciaN();

@@ -976,3 +976,68 @@ TEST_F(ProjektTest, TekstZPodkresleniamiWOpisieNieJestSekcja) {
 
 }  // namespace
 }  // namespace tarvo2::projekt
+
+namespace tarvo2::projekt {
+namespace {
+
+TEST_F(ProjektTest, ZawartoscIJednaNawierzchniaZBiblioteki) {
+  namespace fs = std::filesystem;
+  const fs::path kat = fs::temp_directory_path() / "tarvo2_biblioteki_nr_test";
+  fs::create_directories(kat);
+  const std::string plik = (kat / "b.naw").string();
+  ZbudujPelnyProjekt();
+  const DaneNawierzchni wzor = KatalogNawierzchni[static_cast<size_t>(naw::ZnajdzNawierzchnie(12, 'N'))];
+  nawmat::DodajZmienMaterial("NA", "SMA", "Mastyks", "", "", "", 4.0f, 0);
+  std::string kom;
+  ASSERT_TRUE(ZapiszBibliotekeNaw(plik, kom)) << kom;
+  std::vector<std::string> l;
+  ASSERT_TRUE(ZawartoscBiblioteki(plik, l, kom)) << kom;
+  EXPECT_EQ(l[1], "Zawartość pliku :" + plik);
+  EXPECT_NE(std::find(l.begin(), l.end(), "Nawierzchnie : "), l.end());
+  bool jest = false;
+  for (const auto& s : l) jest |= s.find("N12 ") != std::string::npos &&
+                                  s.find("jest - może zostać dodana ze zmianą numeru") != std::string::npos;
+  EXPECT_TRUE(jest);
+
+  // into a new project: the one pavement, its layers beyond the count left empty
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(WczytajNawierzchnieNr(plik, 'N', 12, kom)) << kom;
+  // the materials of its layers come with it
+  Materialy.clear();
+  ASSERT_TRUE(WczytajMaterialyNawierzchni(plik, kom)) << kom;
+  EXPECT_GE(nawmat::ZnajdzMaterial(wzor.Warstwy[0].Material), 0);
+  const int32_t i = naw::ZnajdzNawierzchnie(12, 'N');
+  ASSERT_GE(i, 0);
+  const DaneNawierzchni& n = KatalogNawierzchni[static_cast<size_t>(i)];
+  EXPECT_EQ(KatalogNawierzchni.size(), 1u);
+  EXPECT_EQ(n.IloscWarstw, wzor.IloscWarstw);
+  EXPECT_EQ(n.Warstwy[0].Material, wzor.Warstwy[0].Material);
+  EXPECT_FLOAT_EQ(n.H, wzor.H);
+  if (n.IloscWarstw < 10) {
+    EXPECT_FLOAT_EQ(n.Warstwy[9].Grubosc, -1.0f);
+  }
+  // lower case finds nothing; the work record stays reset
+  ASSERT_TRUE(WczytajNawierzchnieNr(plik, 'n', 12, kom));
+  EXPECT_EQ(KatalogNawierzchni.size(), 1u);
+  EXPECT_EQ(NawierzchniaRobocza.IloscWarstw, 0);
+  EXPECT_FALSE(WczytajNawierzchnieNr((kat / "brak.naw").string(), 'N', 12, kom));
+
+  // a whole library read into a new project gives the same catalogue
+  ZmienneProg.NowyProjekt();
+  ZbudujPelnyProjekt();
+  const auto przed = KatalogNawierzchni;
+  ASSERT_TRUE(ZapiszBibliotekeNaw(plik, kom));
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(WczytajBibliotekeNaw(plik, false, kom));
+  ASSERT_EQ(KatalogNawierzchni.size(), przed.size());
+  for (size_t k = 0; k < przed.size(); ++k) {
+    EXPECT_EQ(KatalogNawierzchni[k].Typ, przed[k].Typ);
+    EXPECT_EQ(KatalogNawierzchni[k].Numer, przed[k].Numer);
+    EXPECT_EQ(KatalogNawierzchni[k].Opis, przed[k].Opis);
+    EXPECT_EQ(KatalogNawierzchni[k].IloscWarstw, przed[k].IloscWarstw);
+  }
+  fs::remove_all(kat);
+}
+
+}  // namespace
+}  // namespace tarvo2::projekt
