@@ -1,11 +1,13 @@
 #include "pelago/app/teren_projekt.h"
 
-#include "common/text/numbers.h"
+#include <QPointer>
+
 #include "pelago/app/form1.h"
-#include "pelago/app/polecenia.h"
+#include "pelago/app/porty_polecen.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/piki_trasy.h"
+#include "pelago/surfaces/porty_polowek.h"
 #include "pelago/surfaces/proj_z_trasy.h"
 #include "pelago/surfaces/troj2z.h"
 #include "pelago/surfaces/ui/polz_form.h"
@@ -16,83 +18,71 @@ namespace pelago::app {
 
 namespace {
 
-TForm1* okno = nullptr;
-TfPolZ* polZ = nullptr;
-TWczytanieDanych* wczytanie = nullptr;
+// Freed with their main window; the pointers then read null.
+QPointer<TfPolZ> polZ;
+QPointer<TWczytanieDanych> wczytanie;
+
+// The buttons of TfPolZ that open other subsystems' editors follow whether those are built.
+void DostepnoscPolZ() {
+  if (!polZ) return;
+  const TPortyPolecen& c = PortyPolecen();
+  polZ->B_DefPolowki->setEnabled(bool(c.PokazEdytorPolowek));
+  polZ->B_DodajNiw->setEnabled(bool(c.DodajNiweleteXYRO) && bool(c.PokazEdytorXYRO));
+  polZ->B_EdycjaNiw->setEnabled(bool(c.PokazEdytorXYRO));
+  polZ->Button1->setEnabled(bool(c.WczytajGNiwTARVO));
+}
 
 }  // namespace
 
 TfPolZ* FormaPolZ() { return polZ; }
 TWczytanieDanych* FormaWczytania() { return wczytanie; }
 
-std::string PolecenieOBL() {
-  std::string k;
-  ObliczTroj2Z(k);
-  if (OknoGlowne().KomunikatLog)
-    OknoGlowne().KomunikatLog("Czas gen. trój2z = " + txt::FormatFloat("############0.00##", wlpro.CzasTroj2Z) +
-                              "[s]  obl.ALL = " + txt::FormatFloat("############0.00##", wlpro.CzasObliczen) + "[s]");
-  return k;
-}
-
-std::string PolecenieGT() {
-  if (polZ) polZ->exec();
-  return "Generowanie PROJ z trasy, połówek i niwelety";
-}
-
-std::string PolecenieGPT(bool skarpy) {
-  std::string k;
-  GenerujPROJzTrasy(skarpy ? 1 : 0, k);
-  return k;
-}
-
-std::string PolecenieRPIKPO() {
-  const bool bylo = rT.rOpisyPikiet != 0;
-  rT.rOpisyPikiet = bylo ? 0 : 1;
-  if (!bylo) GenerujPikiTrasy(1);
-  return "Włącz/Wyłącz rysowanie podział na odcinki trasy (generowanie terenu).";
-}
-
-std::string PolecenieWczytaj(const std::string& teren) {
-  if (okno) okno->UstawAktywnyTeren(teren);
-  std::string k;
-  if (wczytanie) wczytanie->WczytajDane(k);
-  return k;
-}
-
 void PolaczTerenProjektowy(TForm1& f) {
-  okno = &f;
   if (!polZ || polZ->parent() != &f) polZ = new TfPolZ(&f);
   if (!wczytanie || wczytanie->parent() != &f) wczytanie = new TWczytanieDanych(&f);
+
+  // the calculation on the plan
   TWarstwyPlanu& L = WarstwyPlanu();
   L.Troj2ZObliczone = [] { return wlpro.ObliczoneTroj2Z != 0 && Troj2Z.Ilosc > 0; };
   L.WykopNasyp = [] { RysujWykopNasyp(wlP.Przelaczniki[3] != 0, wlP.Przelaczniki[4] != 0); };
   L.Troj2ZLinie = [] { RysujTroj2ZLinie(); };
-  TPolecenia& p = Polecenia();
-  if (p.ZnaneSlowo("GPTS")) return;  // registered by an earlier window
-  p.Rejestruj(
-      GrupaPolecen::Dane,
-      [](const SlowoPolecenia& s, std::string& k) {
-        if (s.slowo == "LXYZT" || s.slowo == "LWT") k = PolecenieWczytaj("TEREN");
-        if (s.slowo == "LXYZP" || s.slowo == "LWP") k = PolecenieWczytaj("PROJ");
-      },
-      {"LXYZT", "LWT", "LXYZP", "LWP"});
-  p.Rejestruj(
-      GrupaPolecen::Obliczenia,
-      [](const SlowoPolecenia& s, std::string& k) {
-        if (s.slowo == "OBL") k = PolecenieOBL();
-        if (s.slowo == "GT") k = PolecenieGT();
-        if (s.slowo == "GPT") k = PolecenieGPT(false);
-        if (s.slowo == "GPTS") k = PolecenieGPT(true);
-      },
-      {"OBL", "GT", "GPT", "GPTS"});
-  p.Rejestruj(
-      GrupaPolecen::Trasa,
-      [](const SlowoPolecenia& s, std::string& k) {
-        if (s.slowo == "PTRA") WprowadzPodzialTrasy(k);
-        if (s.slowo == "PNIW") WprowadzPodzialNiwelety(k);
-        if (s.slowo == "RPIKPO") k = PolecenieRPIKPO();
-      },
-      {"PTRA", "PNIW", "RPIKPO"});
+
+  // the words
+  TPortyPolecen& c = PortyPolecen();
+  c.WczytajDane = [](std::string& k) {
+    if (wczytanie) wczytanie->WczytajDane(k);
+  };
+  c.ObliczTroj2Z = [](std::string& k, double& czasTroj, double& czasCaly) {
+    ObliczTroj2Z(k);
+    czasTroj = SumyTroj2Z.CzasPrzeciec;
+    czasCaly = SumyTroj2Z.CzasCaly;
+  };
+  c.PokazGenerowaniePROJzTrasy = [] {
+    if (!polZ) return;
+    DostepnoscPolZ();
+    polZ->exec();
+  };
+  c.GenerujPROJzTrasy = [](int32_t skarpy, std::string& k) { GenerujPROJzTrasy(skarpy ? 1 : 0, k); };
+  c.WprowadzPodzialTrasy = [](std::string& k) { WprowadzPodzialTrasy(k); };
+  c.WprowadzPodzialNiwelety = [](std::string& k) { WprowadzPodzialNiwelety(k); };
+  c.GenerujPikiTrasy = [] { GenerujPikiTrasy(1); };
+
+  // what TfPolZ opens of the route, profile and half-section editors, through their words' hooks
+  TPortyPolowek& p = PortyPolowek();
+  p.EdytujDefinicje = [] {
+    if (PortyPolecen().PokazEdytorPolowek) PortyPolecen().PokazEdytorPolowek();
+  };
+  p.DodajNiweleteXYRO = [] { return PortyPolecen().DodajNiweleteXYRO && PortyPolecen().DodajNiweleteXYRO(""); };
+  p.EdytujNiwelete = [] {
+    if (!PortyPolecen().PokazEdytorXYRO) return false;
+    PortyPolecen().PokazEdytorXYRO();
+    return true;
+  };
+  p.WczytajNiweleteTVR = [] {
+    std::string k = "Anulowano wczytanie danych niwelety.";
+    if (PortyPolecen().WczytajGNiwTARVO) PortyPolecen().WczytajGNiwTARVO("", k);
+    return k;
+  };
 }
 
 }  // namespace pelago::app

@@ -1,9 +1,8 @@
 // The cut and fill, the design surface from the route and the point import in the main window:
-// the forms TfPolZ and TWczytanieDanych, the two plan layers of the calculation, and the words
-// OBL, GT, GPT, GPTS, PTRA, PNIW, RPIKPO, LXYZT, LWT, LXYZP and LWP.
+// the forms TfPolZ and TWczytanieDanych, the two plan layers of the calculation, and the
+// operations of the words OBL, GT, GPT, GPTS, PTRA, PNIW, RPIKPO, LXYZT, LWT, LXYZP and LWP
+// installed into the interpreter's hooks (porty_polecen.h).
 #pragma once
-
-#include <string>
 
 namespace pelago {
 class TfPolZ;
@@ -14,19 +13,11 @@ namespace pelago::app {
 
 class TForm1;
 
-// Creates the two forms (once per main window), installs the plan layers and registers the
-// words.
+// Creates the two forms (once per main window) and installs the plan layers and the hooks.
 void PolaczTerenProjektowy(TForm1& f);
 
-// The forms of the main window (nullptr before PolaczTerenProjektowy).
+// The forms of the main window (nullptr before PolaczTerenProjektowy or after the window).
 TfPolZ* FormaPolZ();
 TWczytanieDanych* FormaWczytania();
-
-// The operations the words run; each answers the message for the history.
-std::string PolecenieOBL();
-std::string PolecenieGT();
-std::string PolecenieGPT(bool skarpy);
-std::string PolecenieRPIKPO();
-std::string PolecenieWczytaj(const std::string& teren);
 
 }  // namespace pelago::app

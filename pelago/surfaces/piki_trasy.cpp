@@ -185,17 +185,10 @@ int32_t GenerujPikiTrasy(uint8_t raport) {
         break;
     }
   }
-  if (raport) ListaPiki();
+  if (raport) PortyNMT().ListaPiki();
   return PikiTrasy.Ilosc;
 }
 
-void ListaPiki() {
-  std::vector<std::string> r = {"LISTA Piki", ""};
-  for (int32_t i = 0; i < PikiTrasy.Ilosc; ++i)
-    r.push_back(txt::IntToStr(i + 1) + ".  " + Funkcje.PikietazNaTekst(PikiTrasy[i].Pik) + "  " +
-                std::string(1, PikiTrasy[i].Znacznik));
-  PortyNMT().PokazRaport(r);
-}
 
 namespace {
 

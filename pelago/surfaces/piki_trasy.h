@@ -24,10 +24,9 @@ void ZagescPikiTrasy(float maks, float do_, float od);
 // The five subdivision passes in their order: 0 route arcs, 1 route clothoids, 2 route
 // straights, 3 profile vertical curves, 4 profile straights, by ascending maximum length.
 std::vector<int> KolejnoscPrzejsc();
-// Builds the whole list; with `raport` shows the station list. Answers the station count.
+// Builds the whole list; with `raport` shows the station list ("LISTA Piki", through the
+// hook). Answers the station count.
 int32_t GenerujPikiTrasy(uint8_t raport);
-// The station list report ("LISTA Piki") in the report window.
-void ListaPiki();
 
 // The maximum-length dialogs (the value port); the message for the message pane.
 void WprowadzPodzialTrasy(std::string& komunikat);

@@ -53,7 +53,7 @@ TEST(TerenProjektowy, WordsLayersAndFormsAreWired)
         historia.clear();
         Polecenia().WykonajPolecenie("GPT");
         EXPECT_EQ(wlpro.genTRASAPOL, 1);
-        EXPECT_EQ(PolecenieRPIKPO(), "Włącz/Wyłącz rysowanie podział na odcinki trasy (generowanie terenu).");
+        EXPECT_EQ(f.Akcja("m_lxyzT")->isEnabled(), true);
     }
     fs::remove_all(folder, ec);
 }
