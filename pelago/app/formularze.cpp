@@ -6,6 +6,7 @@
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_dxf.h"
 #include "pelago/app/polecenia_okno.h"
+#include "pelago/app/teren_projekt.h"
 #include "pelago/app/trasa_polaczenia.h"
 #include "pelago/app/warstwy_planu.h"
 #include "pelago/core/dxf_pelago.h"
@@ -114,6 +115,7 @@ void PolaczOkno(TForm1& f)
     PolaczPoleceniaDXF(f);
     PolaczPoleceniaOkna(f);
     PolaczWarstwyPlanu(f);
+    PolaczTerenProjektowy(f);
 }
 
 }  // namespace pelago::app

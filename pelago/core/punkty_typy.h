@@ -61,7 +61,7 @@ struct TTroj2Z {
   float Pole = 0.0f;
   int32_t IloscNasyp = 0;
   int32_t IloscWykop = 0;
-  std::string Przypadek;  // at most 3 characters
+  std::array<char, 4> Przypadek{};  // the case code: at most 3 characters, then zeros
 };
 
 // One point of the terrain line along an axis: chainage, level and position (Single each).

@@ -31,6 +31,8 @@ struct Listy {
 };
 Listy listy;
 std::string ostatniPrzypadek;
+// The case of the last overlay is kept for single calls, not inside the calculation's loop.
+bool zapiszPrzypadek = true;
 
 double Strona(double px, double py, const TWsp9& t, int a, int b) {
   return StronaPunktu(px, py, t[3 * a], t[3 * a + 1], t[3 * b], t[3 * b + 1]);
@@ -93,7 +95,7 @@ double Pole3(const P2Z& a, const P2Z& b, const P2Z& c) {
   return nmtgeo::PoleTrojkata(a.X, a.Y, b.X, b.Y, c.X, c.Y);
 }
 
-void DodajTroj2Z(const P2Z& a, const P2Z& b, const P2Z& c, const std::string& kod,
+void DodajTroj2Z(const P2Z& a, const P2Z& b, const P2Z& c, const std::array<char, 4>& kod,
                  const TTypNawierzchni& typT, const TTypNawierzchni& typP) {
   const double pole = Pole3(a, b, c);
   if (!(pole > wlpro.MinPoleTrojkata)) {
@@ -117,7 +119,17 @@ double Kat(double dx, double dy) {
   return a;
 }
 
-void Wielokat(std::vector<P2Z> p, const std::string& kod, const TTypNawierzchni& typT,
+// The overlap polygon of one pair: at most six points.
+struct Wiel {
+  std::array<P2Z, 6> p{};
+  size_t n = 0;
+  size_t size() const { return n; }
+  P2Z& operator[](size_t i) { return p[i]; }
+  auto begin() const { return p.begin(); }
+  auto end() const { return p.begin() + static_cast<std::ptrdiff_t>(n); }
+};
+
+void Wielokat(Wiel p, const std::array<char, 4>& kod, const TTypNawierzchni& typT,
               const TTypNawierzchni& typP) {
   if (p.size() == 3) {
     DodajTroj2Z(p[0], p[1], p[2], kod, typT, typP);
@@ -130,7 +142,7 @@ void Wielokat(std::vector<P2Z> p, const std::string& kod, const TTypNawierzchni&
   }
   sx /= static_cast<double>(p.size());
   sy /= static_cast<double>(p.size());
-  std::vector<double> kat(p.size());
+  std::array<double, 6> kat{};
   for (size_t i = 0; i < p.size(); ++i) kat[i] = Kat(p[i].X - sx, p[i].Y - sy);
   // Neighbour exchanges: equal angles keep their order.
   for (bool zmiana = true; zmiana;) {
@@ -395,13 +407,12 @@ void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typ
                       const TTypNawierzchni& typTeren) {
   Listy& L = listy;
   L.n1 = L.n2 = L.n3 = 0;
-  ostatniPrzypadek.clear();
   // Boxes further apart than the tolerances cannot give an inside point or a crossing.
   if (std::min({E[0], E[3], E[6]}) > std::max({D[0], D[3], D[6]}) + 0.01 ||
       std::min({D[0], D[3], D[6]}) > std::max({E[0], E[3], E[6]}) + 0.01 ||
       std::min({E[1], E[4], E[7]}) > std::max({D[1], D[4], D[7]}) + 0.01 ||
       std::min({D[1], D[4], D[7]}) > std::max({E[1], E[4], E[7]}) + 0.01) {
-    ostatniPrzypadek = "000";
+    if (zapiszPrzypadek) ostatniPrzypadek = "000";
     return;
   }
   for (int k = 0; k < 3; ++k) {
@@ -423,50 +434,55 @@ void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typ
       L.L3[L.n3++] = {x, y, Rzedna(E, x, y), Rzedna(D, x, y)};
     }
   }
-  std::string kod = {static_cast<char>('0' + L.n1), static_cast<char>('0' + L.n2),
-                     static_cast<char>('0' + L.n3)};
-  ostatniPrzypadek = kod;
+  const int kn = 100 * L.n1 + 10 * L.n2 + L.n3;
+  std::array<char, 4> k4 = {static_cast<char>('0' + L.n1), static_cast<char>('0' + L.n2),
+                            static_cast<char>('0' + L.n3), 0};
+  if (zapiszPrzypadek) ostatniPrzypadek = k4.data();
   auto a1 = [&](int i) { return L.L1[i - 1]; };
   auto a2 = [&](int i) { return L.L2[i - 1]; };
   auto a3 = [&](int i) { return L.L3[i - 1]; };
-  std::vector<P2Z> p;
+  Wiel p;
+  auto ustaw = [&p](std::initializer_list<P2Z> l) {
+    p.n = 0;
+    for (const P2Z& q : l) p.p[p.n++] = q;
+  };
   if (L.n1 == 3 && L.n3 == 0) {
-    kod = "3X0";
-    p = {a1(1), a1(2), a1(3)};
+    k4 = {'3', 'X', '0', 0};
+    ustaw({a1(1), a1(2), a1(3)});
   } else if (L.n2 == 3 && L.n3 == 0) {
-    kod = "X30";
-    p = {a2(1), a2(2), a2(3)};
-  } else if (kod == "102") p = {a1(1), a3(1), a3(2)};
-  else if (kod == "012") p = {a2(1), a3(1), a3(2)};
-  else if (kod == "003") p = {a3(1), a3(2), a3(3)};
-  else if (kod == "210") p = {a1(1), a1(2), a2(1)};
-  else if (kod == "120") p = {a1(1), a2(1), a2(2)};
-  else if (kod == "111") p = {a1(1), a2(1), a3(1)};
-  else if (kod == "201") p = {a3(1), a1(1), a1(2)};
-  else if (kod == "021") p = {a3(1), a2(1), a2(2)};
-  else if (kod == "004") p = {a3(1), a3(2), a3(3), a3(4)};
-  else if (kod == "121") p = {a1(1), a2(1), a2(2), a3(1)};
-  else if (kod == "211") p = {a1(1), a1(2), a2(1), a3(1)};
-  else if (kod == "112") p = {a1(1), a2(1), a3(1), a3(2)};
-  else if (kod == "022") p = {a2(1), a2(2), a3(1), a3(2)};
-  else if (kod == "202") p = {a1(1), a1(2), a3(1), a3(2)};
-  else if (kod == "013") p = {a2(1), a3(1), a3(2), a3(3)};
-  else if (kod == "103") p = {a1(1), a3(1), a3(2), a3(3)};
-  else if (kod == "220") p = {a1(1), a1(2), a2(1), a2(2)};
-  else if (kod == "031") p = {a2(1), a2(2), a2(3), a3(1)};
-  else if (kod == "005") p = {a3(1), a3(2), a3(3), a3(4), a3(5)};
-  else if (kod == "014") p = {a2(1), a3(1), a3(2), a3(3), a3(4)};
-  else if (kod == "104") p = {a1(1), a3(1), a3(2), a3(3), a3(4)};
-  else if (kod == "221") p = {a1(1), a1(2), a2(1), a2(2), a3(1)};
-  else if (kod == "212") p = {a1(1), a1(2), a2(1), a3(1), a3(2)};
-  else if (kod == "122") p = {a1(1), a2(1), a2(2), a3(1), a3(2)};
-  else if (kod == "113") p = {a1(1), a2(1), a3(1), a3(2), a3(3)};
-  else if (kod == "131") p = {a1(1), a2(1), a2(2), a2(3), a3(1)};
-  else if (kod == "114") p = {a1(1), a2(1), a3(1), a3(2), a3(3), a3(4)};
-  else if (kod == "006") p = {a3(1), a3(2), a3(3), a3(4), a3(5), a3(6)};
+    k4 = {'X', '3', '0', 0};
+    ustaw({a2(1), a2(2), a2(3)});
+  } else if (kn == 102) ustaw({a1(1), a3(1), a3(2)});
+  else if (kn == 12) ustaw({a2(1), a3(1), a3(2)});
+  else if (kn == 3) ustaw({a3(1), a3(2), a3(3)});
+  else if (kn == 210) ustaw({a1(1), a1(2), a2(1)});
+  else if (kn == 120) ustaw({a1(1), a2(1), a2(2)});
+  else if (kn == 111) ustaw({a1(1), a2(1), a3(1)});
+  else if (kn == 201) ustaw({a3(1), a1(1), a1(2)});
+  else if (kn == 21) ustaw({a3(1), a2(1), a2(2)});
+  else if (kn == 4) ustaw({a3(1), a3(2), a3(3), a3(4)});
+  else if (kn == 121) ustaw({a1(1), a2(1), a2(2), a3(1)});
+  else if (kn == 211) ustaw({a1(1), a1(2), a2(1), a3(1)});
+  else if (kn == 112) ustaw({a1(1), a2(1), a3(1), a3(2)});
+  else if (kn == 22) ustaw({a2(1), a2(2), a3(1), a3(2)});
+  else if (kn == 202) ustaw({a1(1), a1(2), a3(1), a3(2)});
+  else if (kn == 13) ustaw({a2(1), a3(1), a3(2), a3(3)});
+  else if (kn == 103) ustaw({a1(1), a3(1), a3(2), a3(3)});
+  else if (kn == 220) ustaw({a1(1), a1(2), a2(1), a2(2)});
+  else if (kn == 31) ustaw({a2(1), a2(2), a2(3), a3(1)});
+  else if (kn == 5) ustaw({a3(1), a3(2), a3(3), a3(4), a3(5)});
+  else if (kn == 14) ustaw({a2(1), a3(1), a3(2), a3(3), a3(4)});
+  else if (kn == 104) ustaw({a1(1), a3(1), a3(2), a3(3), a3(4)});
+  else if (kn == 221) ustaw({a1(1), a1(2), a2(1), a2(2), a3(1)});
+  else if (kn == 212) ustaw({a1(1), a1(2), a2(1), a3(1), a3(2)});
+  else if (kn == 122) ustaw({a1(1), a2(1), a2(2), a3(1), a3(2)});
+  else if (kn == 113) ustaw({a1(1), a2(1), a3(1), a3(2), a3(3)});
+  else if (kn == 131) ustaw({a1(1), a2(1), a2(2), a2(3), a3(1)});
+  else if (kn == 114) ustaw({a1(1), a2(1), a3(1), a3(2), a3(3), a3(4)});
+  else if (kn == 6) ustaw({a3(1), a3(2), a3(3), a3(4), a3(5), a3(6)});
   else return;
-  ostatniPrzypadek = kod;
-  Wielokat(std::move(p), kod, typTeren, typProj);
+  if (zapiszPrzypadek) ostatniPrzypadek = k4.data();
+  Wielokat(p, k4, typTeren, typProj);
 }
 
 void ObliczObjetosciTroj2Z(int32_t i) { Przelicz(Troj2Z[i], true, true); }
@@ -553,6 +569,9 @@ void ObliczTroj2Z(std::string& komunikat) {
   std::vector<TWsp9> proj(static_cast<size_t>(WspP.IloscTrojkatow));
   for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], proj[static_cast<size_t>(j)]);
   TSiatkaKol siatka(proj, 0.0);
+  // An existing triangle overlaps a few design triangles: room for them without regrowing.
+  Troj2Z.Dane.reserve(static_cast<size_t>(4) * static_cast<size_t>(std::max(TEREN.IloscTrojkatow, WspP.IloscTrojkatow)));
+  zapiszPrzypadek = false;
   std::vector<int32_t> kandydaci;
   const int32_t n = TEREN.IloscTrojkatow;
   for (int32_t i = 0; i < n; ++i) {
@@ -564,6 +583,7 @@ void ObliczTroj2Z(std::string& komunikat) {
       PrzetnijTrojkaty(e, proj[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
     if (i % 100 == 0) PokazPostepTroj2Z(static_cast<float>(i) / static_cast<float>(n));
   }
+  zapiszPrzypadek = true;
   const auto poPrzecieciach = Zegar::now();
   SumyTroj2Z.CzasPrzeciec = std::chrono::duration<float>(poPrzecieciach - start).count();
   wlpro.CzasTroj2Z = SumyTroj2Z.CzasPrzeciec;

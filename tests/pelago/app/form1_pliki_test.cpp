@@ -412,10 +412,10 @@ TEST_F(Okno, EnabledStatesFollowTheData)
     EXPECT_TRUE(f_->Akcja("M_UsunTroj")->isEnabled());
     EXPECT_TRUE(f_->Akcja("TB_UsunTroj")->isEnabled());
     // a menu item of a word no group knows stays disabled until a group registers it
-    EXPECT_FALSE(f_->Akcja("m_lxyzT")->isEnabled());
-    Polecenia().Rejestruj(GrupaPolecen::Dane, [](const SlowoPolecenia&, std::string&) {}, {"LXYZT"});
+    EXPECT_FALSE(f_->Akcja("m_uron")->isEnabled());
+    Polecenia().Rejestruj(GrupaPolecen::Wskazania, [](const SlowoPolecenia&, std::string&) {}, {"URON"});
     f_->UstawDostepnosc();
-    EXPECT_TRUE(f_->Akcja("m_lxyzT")->isEnabled());
+    EXPECT_TRUE(f_->Akcja("m_uron")->isEnabled());
     Polecenia().UsunGrupy();
     ZmienneProg.NowyModel();
 }

@@ -110,7 +110,7 @@ TEST_F(Pelago, HelpUnknownWordZoomAndCloseOfAModifiedModel)
     EXPECT_EQ(Gora(*form1), "Pomoc, lista polecen.");
 
     // menu items of words that no group knows yet are disabled, the view commands are not
-    EXPECT_FALSE(form1->Akcja("m_lxyzT")->isEnabled());
+    EXPECT_FALSE(form1->Akcja("m_uron")->isEnabled());
     EXPECT_TRUE(form1->Akcja("BPowieksz")->isEnabled());
 
     const double s = SkalaWidoku;
@@ -563,7 +563,7 @@ TEST_F(Pelago, ReportsAndWordsTypedIntoTheCommandLine)
     EXPECT_EQ(Gora(*form1), "Anulowano odczyt.");
     EXPECT_EQ(port_.Asked().back().request.initialDir, folder_.string() + "/PrzykladyNMT/");
     // a word whose operation is not installed: its menu item stays disabled
-    EXPECT_FALSE(form1->Akcja("m_lxyzT")->isEnabled());
+    EXPECT_FALSE(form1->Akcja("m_uron")->isEnabled());
     delete form1;
     ZmienneProg.NowyModel();
 }

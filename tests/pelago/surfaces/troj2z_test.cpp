@@ -102,7 +102,7 @@ TEST_F(Troj2ZTest, OverlayCasesGiveTheirCodeTriangleCountAndTheClippedArea) {
     EXPECT_EQ(OstatniPrzypadekTroj2Z(), p.kod) << p.nazwa;
     EXPECT_EQ(Troj2Z.Ilosc, p.trojkatow) << p.nazwa;
     EXPECT_NEAR(SumaPol(), Shoelace(Przytnij(p.d, p.e)), 1e-6) << p.nazwa;
-    for (const TTroj2Z& t : Troj2Z) EXPECT_EQ(t.Przypadek, p.kod) << p.nazwa;
+    for (const TTroj2Z& t : Troj2Z) EXPECT_EQ(std::string(t.Przypadek.data()), p.kod) << p.nazwa;
   }
 }
 

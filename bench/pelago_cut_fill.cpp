@@ -1,0 +1,74 @@
+// Cut and fill of Pelago: existing ground and design surface of n triangles each over the same
+// area (grids cut along opposite diagonals, the design shifted by half a cell, so that edges
+// cross everywhere), the whole calculation (overlay, volumes, sums, outlines).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/troj2z.h"
+
+namespace {
+
+using namespace pelago;
+
+// A grid of k x k cells of side a from (x0, y0), two triangles a cell, level f(x, y).
+template <class F>
+void Siatka(TZbiorNMT& z, int k, double a, double x0, double y0, bool przekatna, F f) {
+  z.Oproznij();
+  for (int j = 0; j <= k; ++j) {
+    for (int i = 0; i <= k; ++i) {
+      TPunktNMT p;
+      p.X = x0 + i * a;
+      p.Y = y0 + j * a;
+      p.Z = f(p.X, p.Y);
+      z.DodajPunkt(p);
+    }
+  }
+  auto n = [k](int i, int j) { return j * (k + 1) + i; };
+  z.Trojkaty.reserve(static_cast<size_t>(2 * k * k));
+  auto troj = [&z](int a1, int a2, int a3) {
+    TTrojkatNMT t;
+    const TPunktNMT &p1 = z.Punkty[static_cast<size_t>(a1)], &p2 = z.Punkty[static_cast<size_t>(a2)],
+                    &p3 = z.Punkty[static_cast<size_t>(a3)];
+    t.Punkt1 = a1;
+    t.Punkt2 = a2;
+    t.Punkt3 = a3;
+    t.X1 = p1.X; t.Y1 = p1.Y; t.Z1 = p1.Z;
+    t.X2 = p2.X; t.Y2 = p2.Y; t.Z2 = p2.Z;
+    t.X3 = p3.X; t.Y3 = p3.Y; t.Z3 = p3.Z;
+    z.DodajTrojkat(t);
+  };
+  for (int j = 0; j < k; ++j) {
+    for (int i = 0; i < k; ++i) {
+      if (przekatna) {
+        troj(n(i, j), n(i + 1, j), n(i + 1, j + 1));
+        troj(n(i, j), n(i + 1, j + 1), n(i, j + 1));
+      } else {
+        troj(n(i, j), n(i + 1, j), n(i, j + 1));
+        troj(n(i + 1, j), n(i + 1, j + 1), n(i, j + 1));
+      }
+    }
+  }
+}
+
+void BM_ObliczTroj2Z(benchmark::State& st) {
+  ZmienneProg.DaneDomyslne();
+  const int k = static_cast<int>(std::sqrt(static_cast<double>(st.range(0)) / 2.0));
+  const double a = 5.0;
+  Siatka(TEREN, k, a, 0, 0, true, [](double x, double y) { return 100 + 0.5 * std::sin(x / 40) + 0.3 * std::cos(y / 30); });
+  Siatka(WspP, k, a, a / 2, a / 2, false, [](double x, double y) { return 100 + 0.001 * (x - y); });
+  for (auto _ : st) {
+    std::string k2;
+    ObliczTroj2Z(k2);
+    benchmark::DoNotOptimize(k2);
+  }
+  st.counters["trojkaty"] = static_cast<double>(TEREN.IloscTrojkatow + WspP.IloscTrojkatow);
+  st.counters["Troj2Z"] = static_cast<double>(Troj2Z.Ilosc);
+  st.counters["przeciecia_s"] = SumyTroj2Z.CzasPrzeciec;
+}
+BENCHMARK(BM_ObliczTroj2Z)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
