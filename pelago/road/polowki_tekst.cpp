@@ -68,7 +68,10 @@ TKomorkaPolowki TekstNaSpadek(std::string_view s) {
   if (Zawiera(s, '%')) return {static_cast<float>(Liczba(BezPierwszego(s, '%')) * 0.01), '%'};
   if (Zawiera(s, ':')) {
     const size_t p = s.find(':');
-    return {static_cast<float>(Liczba(s.substr(0, p)) / Liczba(s.substr(p + 1))), ':'};
+    const double a = Liczba(s.substr(0, p)), b = Liczba(s.substr(p + 1));
+    // "a:0" has no ratio: refused like a text that is no number.
+    if (b == 0.0) throw std::invalid_argument("'" + std::string(s) + "' nie jest prawidłowym spadkiem");
+    return {static_cast<float>(a / b), ':'};
   }
   for (char c : {'N', 'D'})
     if (Zawiera(s, c))

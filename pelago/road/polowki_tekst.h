@@ -17,7 +17,7 @@ std::string SpadekNaTekst(const TKomorkaPolowki& k);
 // Surface cell: "#####0.00" of the number, then the letter unless it is blank.
 std::string WartoscZnakNaTekst(const TTypNawierzchni& t);
 // The inverses. TekstNaOdl and TekstNaSpadek throw std::invalid_argument on a number that does
-// not convert; TekstNaKod never throws (letter '.' for no valid entry).
+// not convert (and on a ratio "a:0"); TekstNaKod never throws (letter '.' for no valid entry).
 TKomorkaPolowki TekstNaOdl(std::string_view tekst);
 TKomorkaPolowki TekstNaSpadek(std::string_view tekst);
 TTypNawierzchni TekstNaKod(std::string_view tekst);
