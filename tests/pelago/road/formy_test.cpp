@@ -96,3 +96,66 @@ TEST_F(FormyTest, HalfSectionEditorEntersSavesAndReopens) {
 
 }  // namespace
 }  // namespace pelago
+
+#include "pelago/road/arkusze_pp.h"
+#include "pelago/road/przekroje.h"
+#include "pelago/road/ui/przekroje_form.h"
+#include "pelago/road/ui/ustawienie_przekroje.h"
+
+namespace pelago {
+namespace {
+
+TEST_F(FormyTest, SectionListAddsStepsAndDeletes) {
+  plat::QuestionPortGuard guard(port_);
+  TfPrzekroje f;
+  f.show();
+  f.E_Pik->setText("50");
+  f.B_DodajPrzekroj->click();
+  EXPECT_EQ(f.E_Pik->text(), "");
+  f.E_Pik->setText("50,004");
+  f.B_DodajPrzekroj->click();
+  EXPECT_EQ(port_.Messages(), (std::vector<std::string>{"Przekroj o pik. =50,00 już istnieje!"}));
+  f.CB_PikOd->setEditText("0");
+  f.CB_PikDo->setEditText("30");
+  f.E_Krok->setText("10");
+  f.DodajPrzekrojeNiwel->click();
+  EXPECT_EQ(f.ListaPP->count(), 5);
+  EXPECT_EQ(f.SG_ListaPP->Cells(0, 5), "5.       50,00");
+  f.ListaPP->setCurrentRow(4);
+  f.ListaPPClick();
+  EXPECT_EQ(f.B_UsunPrzekroj->text().toStdString(), "Usuń 50,00");
+  f.B_UsunPrzekroj->click();
+  EXPECT_EQ(f.ListaPP->count(), 4);
+  EXPECT_EQ(f.ListaPP->currentRow(), 3);
+  f.CB_szerL->setEditText("15");
+  EXPECT_FLOAT_EQ(wlPP.SzerL, -15.0f);
+}
+
+TEST_F(FormyTest, LayoutDialogPlacesSectionsWhenClosed) {
+  TUstawieniePrzekroje d;
+  for (int i = 0; i < 3; ++i) {
+    PrzekrojPoprzeczny p;
+    p.Pik = static_cast<float>(10 * i);
+    p.Teren.Ilosc = 2;
+    p.Teren.Jest = 1;
+    p.Teren.P[0] = {-10, 100, {}};
+    p.Teren.P[1] = {10, 101, {}};
+    Przekroje.Dodaj(p);
+  }
+  d.RB_JedenPrzek->setChecked(true);
+  d.E_HArkusz->setText("abc");
+  d.E_TopMarg->setText("-2");
+  d.show();
+  d.Powrot->click();
+  EXPECT_EQ(d.E_HArkusz->text(), "28");
+  EXPECT_FLOAT_EQ(ArkuszH, 28.0f);
+  EXPECT_FLOAT_EQ(ArkuszB, 60.0f);
+  EXPECT_EQ(ArkuszOstatni, 2);
+  EXPECT_EQ(Przekroje[2].Arkusz, 2);
+  // the frame height: levels 100 .. 101 over a reference level of 96, plus 0.35 and the table
+  EXPECT_NEAR(Przekroje[0].Wysokosc, 5 + 0.35 + 4, 1e-4);
+  EXPECT_NEAR(Przekroje[0].PolY, 28 - (2 + 9.35 + 0.5) + 4, 1e-4);
+}
+
+}  // namespace
+}  // namespace pelago
