@@ -159,3 +159,42 @@ TEST_F(FormyTest, LayoutDialogPlacesSectionsWhenClosed) {
 
 }  // namespace
 }  // namespace pelago
+
+#include "pelago/road/podglad_pp.h"
+#include "pelago/road/polowki_tekst.h"
+#include "pelago/road/ui/podglad_form.h"
+
+namespace pelago {
+namespace {
+
+TEST_F(FormyTest, PreviewStepsThroughStations) {
+  PrzywrocDomyslnePortyTr();
+  testy::TrasaProsta();
+  testy::NiweletaPozioma("N", 100.0);
+  testy::TerenPlaski(101.0);
+  DefinicjaPolowki d;
+  d.Nazwa = "H";
+  d.IloscWierszy = 1;
+  d.Wiersze[0] = {TekstNaOdl("3"), TekstNaOdl("3"), TekstNaSpadek("-0,02"), TekstNaSpadek("-0,02"),
+                  TekstNaKod("0,2H")};
+  Polowki.Dodaj(d);
+  PrzypisaniaP = {TPrzypisaniePolowki{0, 200, "H"}};
+  TPrzekrojPodglad okno;
+  int pokazane = 0;
+  okno.PokazModalnie = [&] { ++pokazane; };
+  okno.show();
+  PokazPolowkiNaPik(okno, 100.0);
+  EXPECT_EQ(pokazane, 1);
+  EXPECT_TRUE(okno.P_Polowki->isVisibleTo(&okno));
+  EXPECT_FALSE(okno.P_Niweleta->isVisibleTo(&okno));
+  EXPECT_EQ(PunktyPolowkiP.Ilosc, 2);
+  okno.B_Next_PIK->click();
+  EXPECT_EQ(okno.CB_Pik->currentText().toStdString(), "110,00");
+  EXPECT_FLOAT_EQ(Podglad.DanePik.Pik, 110.0f);
+  okno.RB_ZTrojPROJ->click();
+  EXPECT_EQ(Podglad.Widok, WidokPodgladu::Linia);
+  PrzywrocDomyslnePortyTr();
+}
+
+}  // namespace
+}  // namespace pelago
