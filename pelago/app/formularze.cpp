@@ -5,6 +5,7 @@
 #include "pelago/app/pliki_modelu.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_dxf.h"
+#include "pelago/app/przekroje_polaczenia.h"
 #include "pelago/app/warstwy_planu.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
@@ -33,6 +34,7 @@ Formularze UtworzFormularze(TForm1* form1)
     f.Opis = new TOpis(form1);  // 9
     form1->Opis = f.Opis;
     UtworzOknaNMT(f);  // 10 TfBazaDomiarowa, 11 TfLRzed, 12 TGenNMT
+    PolaczPrzekroje(*form1);  // 7 TPrzekrojPodglad, 14 TfPrzekroje, 15 TUstawieniePrzekroje, TfPol2
     f.PytanieWprowadz = new TPytanieWprowadz(form1);  // 13
     // 14 TfPrzekroje, 15 TUstawieniePrzekroje, 16 TfTrasa, 17 TfGSia
     f.fWprowadz = new TfWprowadz(form1);  // 18

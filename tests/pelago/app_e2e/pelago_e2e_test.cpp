@@ -165,8 +165,12 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
     EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
-                 pp.ObliczRonda || pp.ObliczElementyXYRO || pp.ObliczPrzekroje || pp.PrzygotujNiwelete ||
-                 pp.InterpolujPolowke || pp.WybierzZListy);
+                 pp.ObliczRonda || pp.ObliczElementyXYRO || pp.PrzygotujNiwelete || pp.WybierzZListy);
+    // the cross-sections and half-sections: installed with their windows
+    EXPECT_TRUE(pp.ObliczPrzekroje && pp.InterpolujPolowke);
+    EXPECT_TRUE(L.RysujArkusz && L.UstawWidokArkusza && L.ObliczPrzekroje && L.ListaArkuszy &&
+                L.BiezacyArkusz && L.UstawArkusz && L.UstawieniaArkusza);
+    EXPECT_TRUE(form1->PokazPodgladPrzekroju);
     static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
     // the new-model reset reaches the window
     ZmienneProg.NowyModel();
