@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "common/files/pliki_tekstowe.h"
@@ -131,11 +132,22 @@ TfPol2::TfPol2(QWidget* parent) : QDialog(parent) {
     plat::Chron([this, k] { SG_PolKeyUp(k); }, Komunikat);
   };
   Schemat->onResize = [this] { RysujSchemat(); };
+  L_Polowki->installEventFilter(this);
   plat::StringTable t;
   UstawSiatkePolowki(t);
   SG_Pol->FromTable(t);
   PolowkaWprowadzona = true;
   resize(900, 520);
+}
+
+bool TfPol2::eventFilter(QObject* o, QEvent* e) {
+  // Delete in the name list deletes the selected definition after the question.
+  if (o == L_Polowki && e->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+    plat::Chron([this] { Usu1Click(); }, Komunikat);
+    return true;
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void TfPol2::UstawSciezke(const std::string& s) {

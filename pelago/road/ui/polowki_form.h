@@ -84,6 +84,7 @@ class TfPol2 : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   bool Sprawdz(bool pokaz);
