@@ -14,6 +14,37 @@ namespace {
 
 size_t U(int32_t i) { return static_cast<size_t>(i); }
 
+const TIndeksPrzekrojow* indeksTEREN = nullptr;
+const TIndeksPrzekrojow* indeksPROJ = nullptr;
+
+const TIndeksPrzekrojow* Indeks(const TZbiorNMT& z) {
+  if (&z == &TEREN) return indeksTEREN;
+  if (&z == &WspP) return indeksPROJ;
+  return nullptr;
+}
+
+// The level of the set's plane of triangle t at (x, y), through its points, as the samplers
+// of the surfaces take it.
+TPunktXYZ Punkt(const TZbiorNMT& z, int32_t i) {
+  if (i < 0 || i >= z.IloscPunktow) return {};
+  const TPunktNMT& p = z.Punkty[U(i)];
+  return {p.X, p.Y, p.Z};
+}
+
+// The sampler of a set at a plan point among candidate triangles: the last containing one.
+bool PunktNa(const TZbiorNMT& z, const std::vector<int32_t>& kandydaci, double x, double y,
+             double& rz) {
+  int32_t t = -1;
+  for (int32_t k : kandydaci) {
+    const TTrojkatNMT& tr = z.Trojkaty[U(k)];
+    if (nmtgeo::PunktWTrojkacieXY(x, y, tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3)) t = k;
+  }
+  if (t < 0) return false;
+  const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+  rz = nmtgeo::RzednaPlaszczyzny(Punkt(z, tr.Punkt1), Punkt(z, tr.Punkt2), Punkt(z, tr.Punkt3), x, y);
+  return true;
+}
+
 // Inside a segment's coordinate range by more than 0.0001 m; a coordinate along which the
 // segment does not extend (a vertical or horizontal segment) is not tested.
 bool WZakresie(double x, double y, const TPunktXY& p, const TPunktXY& q) {
@@ -34,6 +65,10 @@ std::vector<int32_t> TrojkatyPrzyOdcinku(const TZbiorNMT& z, const TPunktXY& a,
   std::vector<int32_t> w;
   const double xmin = std::min(a.X, b.X) - 0.02, xmax = std::max(a.X, b.X) + 0.02;
   const double ymin = std::min(a.Y, b.Y) - 0.02, ymax = std::max(a.Y, b.Y) + 0.02;
+  if (const TIndeksPrzekrojow* ind = Indeks(z)) {
+    ind->Trojkaty(xmin, ymin, xmax, ymax, w);
+    return w;
+  }
   for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
     const TTrojkatNMT& tr = z.Trojkaty[U(t)];
     if (std::max({tr.X1, tr.X2, tr.X3}) < xmin || std::min({tr.X1, tr.X2, tr.X3}) > xmax ||
@@ -127,25 +162,31 @@ TPrzeciecieKrawedzi PrzeciecieKrawedzi(const TPunktXY& a, const TPunktXY& b, dou
 
 void PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPunktXY& b) {
   ZerujListe(l);
-  TPunktNaPowierzchni pa;
-  PunktNaTEREN(0.0, a.X, a.Y, pa);
-  if (pa.Znaleziony) Dodaj(l, s0, pa.Z);
-  for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
+  const std::vector<int32_t> kandydaci = TrojkatyPrzyOdcinku(TEREN, a, b);
+  double rz = 0.0;
+  if (PunktNa(TEREN, kandydaci, a.X, a.Y, rz)) Dodaj(l, s0, rz);
+  std::vector<int32_t> linie;
+  if (indeksTEREN) {
+    indeksTEREN->Linie(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
+                       std::max(a.Y, b.Y), linie);
+  } else {
+    linie.resize(U(TEREN.IloscLinii));
+    for (int32_t i = 0; i < TEREN.IloscLinii; ++i) linie[U(i)] = i;
+  }
+  for (int32_t i : linie) {
     const TLiniaNMT& k = TEREN.Linie[U(i)];
     const TPrzeciecieKrawedzi c =
         PrzeciecieKrawedzi(a, b, s0, {k.XA, k.YA}, k.ZA, {k.XB, k.YB}, k.ZB);
     if (c.Jest) Dodaj(l, c.Odl, c.Rz);
   }
   const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
-  TPunktNaPowierzchni pb;
-  PunktNaTEREN(0.0, b.X, b.Y, pb);
-  if (pb.Znaleziony && l.Ilosc < MaxPunktowLiniiPrzekroju) Dodaj(l, s0 + dl, pb.Z);
+  if (PunktNa(TEREN, kandydaci, b.X, b.Y, rz) && l.Ilosc < MaxPunktowLiniiPrzekroju)
+    Dodaj(l, s0 + dl, rz);
   SortujPoOdl(l);
   if (l.Ilosc == 0 || !(dl > 0.001)) {
     l.Jest = 0;
     return;
   }
-  const std::vector<int32_t> kandydaci = TrojkatyPrzyOdcinku(TEREN, a, b);
   for (int32_t i = 0; i < l.Ilosc; ++i) {
     const TPunktXY p = PunktNaOdcinku(a, b, l.P[U(i)].Odl - s0 + 0.01);
     l.P[U(i)].Typ = TypWPunkcie(TEREN, kandydaci, p.X, p.Y);
@@ -199,13 +240,10 @@ void PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b) {
 
   ZerujListe(l);
   const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
-  TPunktNaPowierzchni pa;
-  PunktNaPROJ(0.0, a.X, a.Y, pa);
-  if (pa.Znaleziony) Dodaj(l, 0.0, pa.Z);
+  double rz = 0.0;
+  if (PunktNa(WspP, kandydaci, a.X, a.Y, rz)) Dodaj(l, 0.0, rz);
   for (const PrzeciecieTrojkata& r : rob) Dodaj(l, r.Odl, r.Rz);
-  TPunktNaPowierzchni pb;
-  PunktNaPROJ(0.0, b.X, b.Y, pb);
-  if (pb.Znaleziony) Dodaj(l, dl, pb.Z);
+  if (PunktNa(WspP, kandydaci, b.X, b.Y, rz)) Dodaj(l, dl, rz);
 
   for (int32_t i = 0; i + 1 < l.Ilosc; ++i) {
     if (!(l.P[U(i + 1)].Odl - l.P[U(i)].Odl > 0.009)) continue;
@@ -226,6 +264,98 @@ void PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b) {
     l.P[U(l.Ilosc)] = PktPrzekroju{0.0f, 0.0f, TTypNawierzchni{0.0f, ' ', -1}};
   }
   l.Jest = l.Ilosc > 1 ? 1 : 0;
+}
+
+// ---- the grid index ------------------------------------------------------------------------
+
+void TIndeksPrzekrojow::Zbuduj(Siatka& s, const std::vector<std::array<double, 4>>& ramki) {
+  if (ramki.empty()) return;
+  double x0 = ramki[0][0], y0 = ramki[0][1], x1 = ramki[0][2], y1 = ramki[0][3];
+  for (const auto& r : ramki) {
+    x0 = std::min(x0, r[0]);
+    y0 = std::min(y0, r[1]);
+    x1 = std::max(x1, r[2]);
+    y1 = std::max(y1, r[3]);
+  }
+  const double pole = std::max((x1 - x0) * (y1 - y0), 1e-6);
+  s.bok = std::max(std::sqrt(pole / static_cast<double>(ramki.size())) * 2.0, 0.01);
+  s.x0 = x0;
+  s.y0 = y0;
+  s.nx = static_cast<int32_t>(std::min((x1 - x0) / s.bok + 1, 4096.0));
+  s.ny = static_cast<int32_t>(std::min((y1 - y0) / s.bok + 1, 4096.0));
+  s.bok = std::max((x1 - x0) / s.nx, (y1 - y0) / s.ny) + 1e-9;
+  s.komorki.assign(static_cast<size_t>(s.nx) * static_cast<size_t>(s.ny), {});
+  for (size_t i = 0; i < ramki.size(); ++i) {
+    const auto& r = ramki[i];
+    const int32_t i0 = std::clamp(static_cast<int32_t>((r[0] - s.x0) / s.bok), 0, s.nx - 1);
+    const int32_t i1 = std::clamp(static_cast<int32_t>((r[2] - s.x0) / s.bok), 0, s.nx - 1);
+    const int32_t j0 = std::clamp(static_cast<int32_t>((r[1] - s.y0) / s.bok), 0, s.ny - 1);
+    const int32_t j1 = std::clamp(static_cast<int32_t>((r[3] - s.y0) / s.bok), 0, s.ny - 1);
+    for (int32_t j = j0; j <= j1; ++j)
+      for (int32_t k = i0; k <= i1; ++k)
+        s.komorki[static_cast<size_t>(j) * U(s.nx) + U(k)].push_back(static_cast<int32_t>(i));
+  }
+  s.znacznik.assign(ramki.size(), 0);
+}
+
+void TIndeksPrzekrojow::Szukaj(const Siatka& s, double xmin, double ymin, double xmax,
+                               double ymax, std::vector<int32_t>& w) {
+  w.clear();
+  if (s.komorki.empty()) return;
+  if (++s.biezacy == 0) {
+    std::fill(s.znacznik.begin(), s.znacznik.end(), 0);
+    s.biezacy = 1;
+  }
+  const int32_t i0 = std::clamp(static_cast<int32_t>(std::floor((xmin - s.x0) / s.bok)), 0, s.nx - 1);
+  const int32_t i1 = std::clamp(static_cast<int32_t>(std::floor((xmax - s.x0) / s.bok)), 0, s.nx - 1);
+  const int32_t j0 = std::clamp(static_cast<int32_t>(std::floor((ymin - s.y0) / s.bok)), 0, s.ny - 1);
+  const int32_t j1 = std::clamp(static_cast<int32_t>(std::floor((ymax - s.y0) / s.bok)), 0, s.ny - 1);
+  for (int32_t j = j0; j <= j1; ++j)
+    for (int32_t k = i0; k <= i1; ++k)
+      for (int32_t t : s.komorki[static_cast<size_t>(j) * U(s.nx) + U(k)])
+        if (s.znacznik[U(t)] != s.biezacy) {
+          s.znacznik[U(t)] = s.biezacy;
+          w.push_back(t);
+        }
+  std::sort(w.begin(), w.end());
+}
+
+TIndeksPrzekrojow::TIndeksPrzekrojow(const TZbiorNMT& z) {
+  std::vector<std::array<double, 4>> r;
+  r.reserve(U(z.IloscTrojkatow));
+  for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
+    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+    r.push_back({std::min({tr.X1, tr.X2, tr.X3}) - 0.02, std::min({tr.Y1, tr.Y2, tr.Y3}) - 0.02,
+                 std::max({tr.X1, tr.X2, tr.X3}) + 0.02, std::max({tr.Y1, tr.Y2, tr.Y3}) + 0.02});
+  }
+  Zbuduj(trojkaty_, r);
+  r.clear();
+  for (int32_t i = 0; i < z.IloscLinii; ++i) {
+    const TLiniaNMT& l = z.Linie[U(i)];
+    r.push_back({std::min(l.XA, l.XB) - 0.01, std::min(l.YA, l.YB) - 0.01,
+                 std::max(l.XA, l.XB) + 0.01, std::max(l.YA, l.YB) + 0.01});
+  }
+  Zbuduj(linie_, r);
+}
+
+void TIndeksPrzekrojow::Trojkaty(double xmin, double ymin, double xmax, double ymax,
+                                 std::vector<int32_t>& w) const {
+  Szukaj(trojkaty_, xmin, ymin, xmax, ymax, w);
+}
+
+void TIndeksPrzekrojow::Linie(double xmin, double ymin, double xmax, double ymax,
+                              std::vector<int32_t>& w) const {
+  Szukaj(linie_, xmin, ymin, xmax, ymax, w);
+}
+
+UzyjIndeksowPrzekrojow::UzyjIndeksowPrzekrojow() : teren_(TEREN), proj_(WspP) {
+  indeksTEREN = &teren_;
+  indeksPROJ = &proj_;
+}
+
+UzyjIndeksowPrzekrojow::~UzyjIndeksowPrzekrojow() {
+  indeksTEREN = nullptr;
+  indeksPROJ = nullptr;
 }
 
 }  // namespace pelago

@@ -4,7 +4,9 @@
 // use them. Both scan their model once per call.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "pelago/core/geometria_typy.h"
 #include "pelago/core/zmienne.h"
@@ -32,6 +34,42 @@ struct TPrzeciecieKrawedzi {
 TPrzeciecieKrawedzi PrzeciecieKrawedzi(const TPunktXY& a, const TPunktXY& b, double s0,
                                        const TPunktXY& p1, double z1, const TPunktXY& p2,
                                        double z2);
+
+// A grid over the triangles and lines of one model set for many sections: each section then
+// looks only at the triangles and lines near it, in list order, with the same answers as the
+// scan of the whole set. Valid while the set is unchanged.
+class TIndeksPrzekrojow {
+ public:
+  explicit TIndeksPrzekrojow(const TZbiorNMT& z);
+  // Indices (ascending) of the triangles and of the lines whose boxes meet the box.
+  void Trojkaty(double xmin, double ymin, double xmax, double ymax, std::vector<int32_t>& w) const;
+  void Linie(double xmin, double ymin, double xmax, double ymax, std::vector<int32_t>& w) const;
+
+ private:
+  struct Siatka {
+    double x0 = 0, y0 = 0, bok = 1;
+    int32_t nx = 1, ny = 1;
+    std::vector<std::vector<int32_t>> komorki;
+    mutable std::vector<uint32_t> znacznik;
+    mutable uint32_t biezacy = 0;
+  };
+  static void Zbuduj(Siatka& s, const std::vector<std::array<double, 4>>& ramki);
+  static void Szukaj(const Siatka& s, double xmin, double ymin, double xmax, double ymax,
+                     std::vector<int32_t>& w);
+  Siatka trojkaty_, linie_;
+};
+
+// While it lives, the section builders use these indexes for TEREN and the design surface.
+class UzyjIndeksowPrzekrojow {
+ public:
+  UzyjIndeksowPrzekrojow();
+  ~UzyjIndeksowPrzekrojow();
+  UzyjIndeksowPrzekrojow(const UzyjIndeksowPrzekrojow&) = delete;
+  UzyjIndeksowPrzekrojow& operator=(const UzyjIndeksowPrzekrojow&) = delete;
+
+ private:
+  TIndeksPrzekrojow teren_, proj_;
+};
 
 // The existing ground from A to B, offsets from s0 at A to s0 + |AB| at B.
 void PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPunktXY& b);

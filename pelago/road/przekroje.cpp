@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -104,6 +105,9 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
   if (trasaOk) tytul += " Trasa ok.";
   RaportPrzekrojow = {"", kreski, tytul, kreski, ""};
   const float pikPocz = DaneUstawieniaTrasy.PikPocz, pikKon = DaneUstawieniaTrasy.PikKon;
+  // Many sections: each looks only at the triangles and lines near it.
+  std::optional<UzyjIndeksowPrzekrojow> indeksy;
+  if (Przekroje.Ilosc > 1) indeksy.emplace();
   for (PrzekrojPoprzeczny& p : Przekroje) {
     const double L = p.SzerL >= -99999.0f ? p.SzerL : wlPP.SzerL;
     const double R = p.SzerP >= -99999.0f ? p.SzerP : wlPP.SzerP;

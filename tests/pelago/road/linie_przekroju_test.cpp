@@ -130,3 +130,40 @@ TEST(PrzeciecieKrawedziTest, EndsDoNotCountAndLevelsAreWeighted) {
 
 }  // namespace
 }  // namespace pelago
+
+#include <random>
+
+namespace pelago {
+namespace {
+
+TEST_F(LinieTest, TheGridIndexGivesTheSameLinesAsTheScan) {
+  std::mt19937 g(7);
+  std::uniform_real_distribution<double> u(0, 100), z(90, 110), d(-3, 3);
+  for (int i = 0; i < 400; ++i) {
+    const TPunktXYZ a{u(g), u(g), z(g)};
+    const TPunktXYZ b{a.X + d(g) * 3, a.Y + d(g) * 3, z(g)}, c{a.X + d(g) * 3, a.Y + d(g) * 3, z(g)};
+    const TTypNawierzchni t{static_cast<float>(i % 3) * 0.1f, "HNG"[i % 3], -1};
+    DodajTrojkat(TEREN, a, b, c, t);
+    testy::DodajLinie(TEREN, a, b);
+    DodajTrojkat(WspP, a, b, c, t);
+  }
+  int niepuste = 0;
+  for (int k = 0; k < 50; ++k) {
+    const TPunktXY a{u(g), u(g)}, b{a.X + d(g) * 5, a.Y + d(g) * 5};
+    ListaPktPrzekroju t1, t2, p1, p2;
+    PrzekrojTEREN(t1, -3, a, b);
+    PrzekrojPROJ(p1, a, b);
+    {
+      UzyjIndeksowPrzekrojow indeksy;
+      PrzekrojTEREN(t2, -3, a, b);
+      PrzekrojPROJ(p2, a, b);
+    }
+    EXPECT_EQ(t1, t2) << k;
+    EXPECT_EQ(p1, p2) << k;
+    niepuste += t1.Ilosc > 2 && p1.Ilosc > 2;
+  }
+  EXPECT_GT(niepuste, 10);
+}
+
+}  // namespace
+}  // namespace pelago
