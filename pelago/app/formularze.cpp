@@ -5,6 +5,7 @@
 #include "pelago/app/pliki_modelu.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_dxf.h"
+#include "pelago/app/polecenia_okno.h"
 #include "pelago/app/przekroje_polaczenia.h"
 #include "pelago/app/warstwy_planu.h"
 #include "pelago/core/dxf_pelago.h"
@@ -110,6 +111,7 @@ void PolaczOkno(TForm1& f)
         f.Przerysuj();
     };
     PolaczPoleceniaDXF(f);
+    PolaczPoleceniaOkna(f);
     PolaczWarstwyPlanu(f);
 }
 

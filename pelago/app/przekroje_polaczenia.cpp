@@ -12,6 +12,8 @@
 #include "pelago/road/ui/polowki_form.h"
 #include "pelago/road/ui/przekroje_form.h"
 #include "pelago/road/ui/ustawienie_przekroje.h"
+#include "pelago/app/porty_polecen.h"
+#include "pelago/surfaces/porty_polowek.h"
 
 namespace pelago::app {
 
@@ -83,6 +85,28 @@ void PolaczPrzekroje(TForm1& f)
         std::string k;
         pelago::ObliczPrzekroje(k, true, true, false);
     };
+    // The command words.
+    TPortyPolecen& c = PortyPolecen();
+    c.ObliczPrzekroje = [](bool t, bool p, bool l, std::string& k) { ObliczPrzekrojeSlowo(t, p, l, k); };
+    c.EksportPrzekrojeDXF = [](std::string& k) { EksportPrzekrojeSlowo(k); };
+    c.ZmienTypNawierzchni = [](bool teren, const std::string& kod) { return ZmienTypNawierzchniSlowo(teren, kod); };
+    c.PokazEdytorPolowek = [&o] { o.fPol2->exec(); };
+    c.OtworzPlikPOL = [&o](std::string& k) {
+        if (o.fPol2->OtworzPlikPOL())
+            k = "Wczytano połówki z pliku : " + o.fPol2->Sciezka();
+    };
+    c.PokazListePrzekrojow = [&o] { o.fPrzekroje->exec(); };
+
+    // The design surface from the route lays the half-sections band by band.
+    TPortyPolowek& h = PortyPolowek();
+    h.NalozPolowke = [](const TLiniaPrzekroju& poprz, const TLiniaPrzekroju& biez, char strona,
+                        const DefinicjaPolowki& d, float od, float do_, double rzPoprz, double rzBiez,
+                        double pikBiez, double pikPoprz) {
+        return TrojkatyPolowki({poprz.X1, poprz.Y1, poprz.X2, poprz.Y2}, {biez.X1, biez.Y1, biez.X2, biez.Y2},
+                               strona, d, pikPoprz, pikBiez, rzPoprz, rzBiez, od, do_);
+    };
+    h.EdytujDefinicje = [&o] { o.fPol2->exec(); };
+
     // The export into Tarvo2's project file evaluates the half-sections as the sections do.
     pliki::Porty().InterpolujPolowke = [](const DefinicjaPolowki& d, char strona, float od, float do_,
                                           float pik) {
