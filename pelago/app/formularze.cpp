@@ -6,6 +6,7 @@
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_dxf.h"
 #include "pelago/app/polecenia_okno.h"
+#include "pelago/app/przekroje_polaczenia.h"
 #include "pelago/app/teren_projekt.h"
 #include "pelago/app/trasa_polaczenia.h"
 #include "pelago/app/warstwy_planu.h"
@@ -36,6 +37,7 @@ Formularze UtworzFormularze(TForm1* form1)
     f.Opis = new TOpis(form1);  // 9
     form1->Opis = f.Opis;
     UtworzOknaNMT(f);  // 10 TfBazaDomiarowa, 11 TfLRzed, 12 TGenNMT
+    PolaczPrzekroje(*form1);  // 7 TPrzekrojPodglad, 14 TfPrzekroje, 15 TUstawieniePrzekroje, TfPol2
     f.PytanieWprowadz = new TPytanieWprowadz(form1);  // 13
     // 14 TfPrzekroje, 15 TUstawieniePrzekroje
     UtworzOknaTrasy(*form1);  // 16 TfTrasa

@@ -47,12 +47,6 @@ std::string SpadekNaTekst(const TKomorkaPolowki& k) {
   }
 }
 
-std::string WartoscZnakNaTekst(const TTypNawierzchni& t) {
-  std::string s = txt::FormatFloat("#####0.00", t.Wartosc);
-  if (t.Litera != ' ') s += t.Litera;
-  return s;
-}
-
 TKomorkaPolowki TekstNaOdl(std::string_view s) {
   if (s == "odlTG") return {3.0f, 'G'};
   if (Zawiera(s, 'T')) return {0.0f, 'T'};
@@ -68,28 +62,15 @@ TKomorkaPolowki TekstNaSpadek(std::string_view s) {
   if (Zawiera(s, '%')) return {static_cast<float>(Liczba(BezPierwszego(s, '%')) * 0.01), '%'};
   if (Zawiera(s, ':')) {
     const size_t p = s.find(':');
-    return {static_cast<float>(Liczba(s.substr(0, p)) / Liczba(s.substr(p + 1))), ':'};
+    const double a = Liczba(s.substr(0, p)), b = Liczba(s.substr(p + 1));
+    // "a:0" has no ratio: refused like a text that is no number.
+    if (b == 0.0) throw std::invalid_argument("'" + std::string(s) + "' nie jest prawidłowym spadkiem");
+    return {static_cast<float>(a / b), ':'};
   }
   for (char c : {'N', 'D'})
     if (Zawiera(s, c))
       return {static_cast<float>(txt::Trunc(Liczba(BezPierwszego(s, c)))), c};
   return {static_cast<float>(Liczba(s)), ' '};
-}
-
-TTypNawierzchni TekstNaKod(std::string_view s) {
-  TTypNawierzchni t{0.0f, ' ', -1};
-  std::string_view liczba = s;
-  for (char c : std::string_view("HNGDBCSKOP")) {
-    const size_t p = s.find(c);
-    if (p == std::string_view::npos) continue;
-    t.Litera = c;
-    liczba = s.substr(0, p);
-    break;
-  }
-  double v = 0.0;
-  if (!txt::TryStrToFloat(txt::NormalizeSeparators(liczba), v)) return {0.0f, '.', -1};
-  t.Wartosc = static_cast<float>(v);
-  return t;
 }
 
 }  // namespace pelago

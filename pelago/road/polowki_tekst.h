@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pelago/core/punkty_typy.h"
+#include "pelago/surfaces/nawierzchnie_tekst.h"
 
 namespace pelago {
 
@@ -14,12 +15,10 @@ namespace pelago {
 std::string OdlNaTekst(const TKomorkaPolowki& k);
 // Slope cell by its kind (plain, %, :, K, G, T, R, D, N); any other kind gives "".
 std::string SpadekNaTekst(const TKomorkaPolowki& k);
-// Surface cell: "#####0.00" of the number, then the letter unless it is blank.
-std::string WartoscZnakNaTekst(const TTypNawierzchni& t);
 // The inverses. TekstNaOdl and TekstNaSpadek throw std::invalid_argument on a number that does
-// not convert; TekstNaKod never throws (letter '.' for no valid entry).
+// not convert (and on a ratio "a:0"). The surface cell (WartoscZnakNaTekst, TekstNaKod) is read
+// and written by pelago/surfaces/nawierzchnie_tekst.h, which the generators use too.
 TKomorkaPolowki TekstNaOdl(std::string_view tekst);
 TKomorkaPolowki TekstNaSpadek(std::string_view tekst);
-TTypNawierzchni TekstNaKod(std::string_view tekst);
 
 }  // namespace pelago

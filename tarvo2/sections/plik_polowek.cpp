@@ -1,14 +1,14 @@
 #include "tarvo2/sections/plik_polowek.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "common/files/bloki_polowek.h"
+#include "common/files/pliki_tekstowe.h"
 #include "common/platform/dialogs.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
@@ -27,48 +27,9 @@ std::string BrakPliku(const std::string& sciezka) {
   return "Plik :" + sciezka + " nie istnieje";
 }
 
-// The count line as the number reader takes it (blanks around allowed, "07" is 7).
-bool CzytajIlosc(const std::string& tekst, int32_t& n, WynikPliku& w) {
-  if (!txt::TryStrToInt(tekst, n) || n < 0) {
-    w = Blad("'" + tekst + "' nie jest prawidłową liczbą całkowitą");
-    return false;
-  }
-  return true;
-}
-
-std::string Niepelna(const std::string& nazwa) {
-  return "Niepełna definicja połówki - " + nazwa;
-}
-
-// The rows of a block, 3 lines each from `od`, must end before the next block's header: a row
-// count running past it marks a damaged block (else the next block would be taken for rows, and
-// lost when the file is written again).
-bool WierszePrzedNaglowkiem(const std::vector<std::string>& linie, size_t od, int32_t n,
-                            const std::string& nazwa, WynikPliku& w) {
-  const size_t koniec = std::min(linie.size(), od + 3 * static_cast<size_t>(n));
-  for (size_t k = od; k < koniec; ++k)
-    if (JestNaglowkiem(linie[k])) {
-      w = Blad("Uszkodzona definicja połówki - " + nazwa + ": liczba wierszy " +
-               std::to_string(n) + " sięga następnego nagłówka w linii " + std::to_string(k + 1));
-      return false;
-    }
-  return true;
-}
-
-std::string UnikalnaNazwaTymczasowa(const fs::path& folder) {
-  static std::atomic<uint32_t> licznik{0};
-  const auto czas = static_cast<uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
-  std::ostringstream s;
-  s << "Pomoc_" << std::hex << (czas & 0xFFFFFFFFull) << "_" << licznik.fetch_add(1) << ".usn";
-  return (folder / s.str()).string();
-}
-
 }  // namespace
 
-bool JestNaglowkiem(std::string_view linia) {
-  return linia == kNaglowek || linia == kNaglowekStary;
-}
+bool JestNaglowkiem(std::string_view linia) { return files::JestNaglowkiemPolowki(linia); }
 
 std::vector<WierszPolowki> WierszeDoZapisu(const std::vector<WierszPolowki>& kolumny) {
   std::vector<WierszPolowki> w;
@@ -122,32 +83,8 @@ bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, Wy
 }
 
 WynikPliku ZapiszLinie(const std::string& sciezka, const std::vector<std::string>& linie) {
-  std::string dane;
-  for (const std::string& l : linie) {
-    dane += txt::Utf8ToCp1250(l);
-    dane += "\r\n";
-  }
-  fs::path cel(sciezka);
-  fs::path folder = cel.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string tymczasowy;
-  std::FILE* f = nullptr;
-  for (int proba = 0; proba < 100 && f == nullptr; ++proba) {
-    tymczasowy = UnikalnaNazwaTymczasowa(folder);
-    f = std::fopen(tymczasowy.c_str(), "wbx");
-  }
-  const std::string blad = "Nie można zapisać pliku " + sciezka;
-  if (f == nullptr) return Blad(blad);
-  bool ok = dane.empty() || std::fwrite(dane.data(), 1, dane.size(), f) == dane.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  std::error_code ec;
-  if (ok) {
-    fs::rename(tymczasowy, cel, ec);
-    if (!ec) return WynikPliku{};
-  }
-  fs::remove(tymczasowy, ec);
-  return Blad(blad);
+  if (files::ZapiszLinie(sciezka, linie)) return WynikPliku{};
+  return Blad("Nie można zapisać pliku " + sciezka);
 }
 
 WynikPliku NazwyPolowek(const std::string& sciezka, std::vector<std::string>& nazwy) {
@@ -185,27 +122,21 @@ WynikPliku WierszeBloku(const std::string& sciezka, const std::string& nazwa, in
       ++i;
       continue;
     }
-    const std::string& nz = linie[i + 1];
-    i += 2;
-    if (nz != nazwa) {
-      // Another block: step over its rows when its count is sound (else go on line by line).
-      int32_t m = 0;
-      if (i < linie.size() && txt::TryStrToInt(linie[i], m) && m >= 0 &&
-          i + 1 + 3 * static_cast<size_t>(m) <= linie.size())
-        i += 1 + 3 * static_cast<size_t>(m);
+    files::BlokPolowki b;
+    std::string blad;
+    const bool ok = files::CzytajBlokPolowki(linie, i, b, blad);
+    if (linie[i + 1] != nazwa) {
+      // Another block: step over its rows when it is sound (else go on line by line).
+      i = ok ? b.Koniec : i + 2;
       continue;
     }
-    if (i >= linie.size()) return Blad(Niepelna(nazwa));
-    int32_t n = 0;
-    if (!CzytajIlosc(linie[i], n, w)) return w;
-    ++i;
-    if (!WierszePrzedNaglowkiem(linie, i, n, nazwa, w)) return w;
-    if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nazwa));
+    if (!ok) return Blad(blad);
     wybrane.clear();
-    for (int32_t k = 0; k < n; ++k) {
-      if (k < limit) wybrane.push_back(WierszPolowki{linie[i], linie[i + 1], linie[i + 2]});
-      i += 3;
+    for (int32_t k = 0; k < b.Ilosc && k < limit; ++k) {
+      const size_t r = b.PierwszyWiersz + 3 * static_cast<size_t>(k);
+      wybrane.push_back(WierszPolowki{linie[r], linie[r + 1], linie[r + 2]});
     }
+    i = b.Koniec;
     znaleziono = true;
   }
   if (!znaleziono) return Blad("");
@@ -233,7 +164,6 @@ WynikPliku WczytajPolowke(const std::string& sciezka, const std::string& nazwa,
 WynikPliku BezPolowki(const std::vector<std::string>& linie, const std::string& nazwa,
                       std::vector<std::string>& wynik) {
   wynik.clear();
-  WynikPliku w;
   size_t i = 0;
   while (i < linie.size()) {
     const std::string& l = linie[i];
@@ -242,15 +172,12 @@ WynikPliku BezPolowki(const std::vector<std::string>& linie, const std::string& 
       ++i;
       continue;
     }
-    if (i + 2 >= linie.size()) {
-      return Blad(Niepelna(i + 1 < linie.size() ? linie[i + 1] : std::string()));
-    }
-    const std::string& nz = linie[i + 1];
-    int32_t n = 0;
-    if (!CzytajIlosc(linie[i + 2], n, w)) return w;
-    i += 3;
-    if (!WierszePrzedNaglowkiem(linie, i, n, nz, w)) return w;
-    if (i + 3 * static_cast<size_t>(n) > linie.size()) return Blad(Niepelna(nz));
+    files::BlokPolowki b;
+    std::string blad;
+    if (!files::CzytajBlokPolowki(linie, i, b, blad)) return Blad(blad);
+    const std::string& nz = b.Nazwa;
+    const int32_t n = b.Ilosc;
+    i = b.PierwszyWiersz;
     if (nz != nazwa) {
       wynik.emplace_back(kNaglowek);
       wynik.push_back(nz);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/dxf/tekst_dxf.h"
 #include "common/fonts/stroke_text.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
@@ -424,10 +425,8 @@ void TPPRysowanie::Tekst(const std::string& tekst, plat::TColor kolor, double x,
     const double yd = DxfY(y);
     const double h = std::max(wys, 0.1);
     const double w = std::max(szer, 0.1);
-    const double a = kat * 0.017453292522;
-    const double xp = x - std::sin(a) * 0.2 * h;
-    const double yp = yd + std::cos(a) * 0.2 * h;
-    DXFTekst(txt::Cut(tekst, 255), xp, yp, kat, 0.75 * w / h, 0.7 * h);
+    const dxf::TekstDXF t = dxf::TekstArkuszaDXF(x, yd, h, w, kat);
+    DXFTekst(txt::Cut(tekst, 255), t.X, t.Y, kat, t.WspSzerokosci, t.Wysokosc);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "pelago/core/trasa_obl.h"
 #include "pelago/surfaces/baza_domiarowa.h"
 #include "pelago/surfaces/porty_nmt.h"
+#include "pelago/surfaces/porty_polowek.h"
 #include "pelago/surfaces/ui/baza_form.h"
 #include "pelago/surfaces/ui/gen_nmt_form.h"
 #include "pelago/surfaces/ui/rzedne_form.h"
@@ -167,10 +168,14 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
     EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
-                 pp.ObliczRonda || pp.ObliczPrzekroje || pp.PrzygotujNiwelete ||
-                 pp.InterpolujPolowke || pp.WybierzZListy);
+                 pp.ObliczRonda || pp.PrzygotujNiwelete || pp.WybierzZListy);
     // the profiles' elements are computed by the profile code
     EXPECT_TRUE(pp.ObliczElementyXYRO);
+    // the cross-sections and half-sections: installed with their windows
+    EXPECT_TRUE(pp.ObliczPrzekroje && pp.InterpolujPolowke);
+    EXPECT_TRUE(L.RysujArkusz && L.UstawWidokArkusza && L.ObliczPrzekroje && L.ListaArkuszy &&
+                L.BiezacyArkusz && L.UstawArkusz && L.UstawieniaArkusza);
+    EXPECT_TRUE(form1->PokazPodgladPrzekroju);
     static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
     // the operations of other subsystems the command words reach: none installed yet (each
     // owner installs its own at window creation and moves its hook to the installed list)
@@ -182,13 +187,20 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
                  pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy ||
                  pc.OtworzPanelEdycji);
     EXPECT_FALSE(pc.ObliczTroj2Z || pc.PokazGenerowaniePROJzTrasy || pc.GenerujPROJzTrasy ||
-                 pc.ObliczPrzekroje || pc.WprowadzPodzialTrasy || pc.WprowadzPodzialNiwelety ||
-                 pc.GenerujPikiTrasy);
-    EXPECT_FALSE(pc.ZmienTypNawierzchni || pc.EksportPrzekrojeDXF);
-    EXPECT_FALSE(pc.PokazEdytorPolowek || pc.OtworzPlikPOL || pc.PokazListePrzekrojow);
+                 pc.WprowadzPodzialTrasy || pc.WprowadzPodzialNiwelety || pc.GenerujPikiTrasy);
     // installed: the route table and the two profile editors
     EXPECT_TRUE(pc.PokazMenadzerTrasy && pc.PokazEdytorXYRO && pc.PokazEdytorXY &&
                 pc.DodajNiweleteXYRO && pc.DodajNiweleteXY);
+    // installed: the cross-section and half-section words
+    EXPECT_TRUE(pc.ObliczPrzekroje && pc.ZmienTypNawierzchni && pc.EksportPrzekrojeDXF &&
+                pc.PokazEdytorPolowek && pc.OtworzPlikPOL && pc.PokazListePrzekrojow);
+    // the design surface's half-section call lays a definition: a 3 m band, two triangles
+    DefinicjaPolowki d;
+    d.IloscWierszy = 1;
+    d.Wiersze[0] = {{3.0f, ' '}, {3.0f, ' '}, {-0.02f, ' '}, {-0.02f, ' '}, {}};
+    NMT.Oproznij();
+    EXPECT_EQ(PortyPolowek().NalozPolowke({0, 0, 0, -10}, {10, 0, 10, -10}, 'P', d, 0, 100, 100, 100, 10, 0), 2);
+    NMT.Oproznij();
     static_assert(sizeof(TPortyPolecen) == 32 * sizeof(std::function<void()>));
     // what the command groups ask of the window, and the history view
     const TOknoPolecen& op = OknoPolecen();

@@ -1,0 +1,361 @@
+#include "pelago/road/linie_przekroju.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "pelago/core/funkcje.h"
+#include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/zapytania.h"
+
+namespace pelago {
+
+namespace {
+
+size_t U(int32_t i) { return static_cast<size_t>(i); }
+
+const TIndeksPrzekrojow* indeksTEREN = nullptr;
+const TIndeksPrzekrojow* indeksPROJ = nullptr;
+
+const TIndeksPrzekrojow* Indeks(const TZbiorNMT& z) {
+  if (&z == &TEREN) return indeksTEREN;
+  if (&z == &WspP) return indeksPROJ;
+  return nullptr;
+}
+
+// The level of the set's plane of triangle t at (x, y), through its points, as the samplers
+// of the surfaces take it.
+TPunktXYZ Punkt(const TZbiorNMT& z, int32_t i) {
+  if (i < 0 || i >= z.IloscPunktow) return {};
+  const TPunktNMT& p = z.Punkty[U(i)];
+  return {p.X, p.Y, p.Z};
+}
+
+// The sampler of a set at a plan point among candidate triangles: the last containing one.
+bool PunktNa(const TZbiorNMT& z, const std::vector<int32_t>& kandydaci, double x, double y,
+             double& rz) {
+  int32_t t = -1;
+  for (int32_t k : kandydaci) {
+    const TTrojkatNMT& tr = z.Trojkaty[U(k)];
+    if (nmtgeo::PunktWTrojkacieXY(x, y, tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3)) t = k;
+  }
+  if (t < 0) return false;
+  const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+  rz = nmtgeo::RzednaPlaszczyzny(Punkt(z, tr.Punkt1), Punkt(z, tr.Punkt2), Punkt(z, tr.Punkt3), x, y);
+  return true;
+}
+
+// Inside a segment's coordinate range by more than 0.0001 m; a coordinate along which the
+// segment does not extend (a vertical or horizontal segment) is not tested.
+bool WZakresie(double x, double y, const TPunktXY& p, const TPunktXY& q) {
+  constexpr double e = 0.0001;
+  if (std::fabs(q.X - p.X) >= 0.001 &&
+      !(x > std::min(p.X, q.X) + e && x < std::max(p.X, q.X) - e))
+    return false;
+  if (std::fabs(q.Y - p.Y) >= 0.001 &&
+      !(y > std::min(p.Y, q.Y) + e && y < std::max(p.Y, q.Y) - e))
+    return false;
+  return true;
+}
+
+// The triangles of a set whose bounding box meets the segment's: the only ones that can hold a
+// point of the section, in list order (the last containing one still wins).
+std::vector<int32_t> TrojkatyPrzyOdcinku(const TZbiorNMT& z, const TPunktXY& a,
+                                         const TPunktXY& b) {
+  std::vector<int32_t> w;
+  const double xmin = std::min(a.X, b.X) - 0.02, xmax = std::max(a.X, b.X) + 0.02;
+  const double ymin = std::min(a.Y, b.Y) - 0.02, ymax = std::max(a.Y, b.Y) + 0.02;
+  if (const TIndeksPrzekrojow* ind = Indeks(z)) {
+    ind->Trojkaty(xmin, ymin, xmax, ymax, w);
+    return w;
+  }
+  for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
+    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+    if (std::max({tr.X1, tr.X2, tr.X3}) < xmin || std::min({tr.X1, tr.X2, tr.X3}) > xmax ||
+        std::max({tr.Y1, tr.Y2, tr.Y3}) < ymin || std::min({tr.Y1, tr.Y2, tr.Y3}) > ymax)
+      continue;
+    w.push_back(t);
+  }
+  return w;
+}
+
+// The type of the last candidate triangle holding the point; none: (0, blank, -1).
+TTypNawierzchni TypWPunkcie(const TZbiorNMT& z, const std::vector<int32_t>& kandydaci, double x,
+                            double y) {
+  TTypNawierzchni typ{0.0f, ' ', -1};
+  for (int32_t t : kandydaci) {
+    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+    if (nmtgeo::PunktWTrojkacieXY(x, y, tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3)) typ = tr.Typ;
+  }
+  return typ;
+}
+
+TPunktXY PunktNaOdcinku(const TPunktXY& a, const TPunktXY& b, double d) {
+  const double len = std::hypot(b.X - a.X, b.Y - a.Y);
+  if (len <= 0.0) return a;
+  return {a.X + (b.X - a.X) * d / len, a.Y + (b.Y - a.Y) * d / len};
+}
+
+void Dodaj(ListaPktPrzekroju& l, double odl, double rz) {
+  if (l.Ilosc >= MaxPunktowLiniiPrzekroju) return;
+  PktPrzekroju& p = l.P[U(l.Ilosc)];
+  p.Odl = static_cast<float>(odl);
+  p.Rze = static_cast<float>(rz);
+  p.Typ = TTypNawierzchni{0.0f, ' ', -1};
+  ++l.Ilosc;
+}
+
+void SortujPoOdl(ListaPktPrzekroju& l) {
+  std::stable_sort(l.P.begin(), l.P.begin() + l.Ilosc,
+                   [](const PktPrzekroju& a, const PktPrzekroju& b) { return a.Odl < b.Odl; });
+}
+
+// A crossing of the section with one edge of a PROJ triangle.
+struct PrzeciecieTrojkata {
+  double X = 0.0, Y = 0.0, Rz = 0.0, Odl = 0.0;
+  bool Prawe = false;  // the section leaves the triangle here
+};
+
+}  // namespace
+
+void ZerujListe(ListaPktPrzekroju& l) {
+  for (PktPrzekroju& p : l.P) p = PktPrzekroju{0.0f, 0.0f, TTypNawierzchni{0.0f, ' ', -1}};
+  l.Ilosc = 0;
+  l.Jest = 0;
+}
+
+TPrzeciecieKrawedzi PrzeciecieKrawedzi(const TPunktXY& a, const TPunktXY& b, double s0,
+                                       const TPunktXY& p1, double z1, const TPunktXY& p2,
+                                       double z2) {
+  TPrzeciecieKrawedzi w;
+  const bool pion1 = std::fabs(b.X - a.X) < 0.001;
+  const bool pion2 = std::fabs(p2.X - p1.X) < 0.001;
+  double x = 0.0, y = 0.0;
+  if (pion1 && pion2) return w;
+  if (pion1) {
+    const double k2 = (p2.Y - p1.Y) / (p2.X - p1.X);
+    x = a.X;
+    y = p1.Y + k2 * (x - p1.X);
+  } else if (pion2) {
+    const double k1 = (b.Y - a.Y) / (b.X - a.X);
+    x = p1.X;
+    y = a.Y + k1 * (x - a.X);
+  } else {
+    const double k1 = (b.Y - a.Y) / (b.X - a.X);
+    const double k2 = (p2.Y - p1.Y) / (p2.X - p1.X);
+    if (std::fabs(k1 - k2) < 1e-12) return w;
+    x = (p1.Y - a.Y + k1 * a.X - k2 * p1.X) / (k1 - k2);
+    y = a.Y + k1 * (x - a.X);
+  }
+  if (!WZakresie(x, y, a, b) || !WZakresie(x, y, p1, p2)) return w;
+  w.Jest = true;
+  w.X = x;
+  w.Y = y;
+  w.Odl = s0 + std::hypot(x - a.X, y - a.Y);
+  const double d12 = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
+  if (std::fabs((z2 - z1) * d12) < 0.001)
+    w.Rz = z1;
+  else
+    w.Rz = z1 + (z2 - z1) * std::hypot(x - p1.X, y - p1.Y) / d12;
+  return w;
+}
+
+void PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPunktXY& b) {
+  ZerujListe(l);
+  const std::vector<int32_t> kandydaci = TrojkatyPrzyOdcinku(TEREN, a, b);
+  double rz = 0.0;
+  if (PunktNa(TEREN, kandydaci, a.X, a.Y, rz)) Dodaj(l, s0, rz);
+  std::vector<int32_t> linie;
+  if (indeksTEREN) {
+    indeksTEREN->Linie(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
+                       std::max(a.Y, b.Y), linie);
+  } else {
+    linie.resize(U(TEREN.IloscLinii));
+    for (int32_t i = 0; i < TEREN.IloscLinii; ++i) linie[U(i)] = i;
+  }
+  for (int32_t i : linie) {
+    const TLiniaNMT& k = TEREN.Linie[U(i)];
+    const TPrzeciecieKrawedzi c =
+        PrzeciecieKrawedzi(a, b, s0, {k.XA, k.YA}, k.ZA, {k.XB, k.YB}, k.ZB);
+    if (c.Jest) Dodaj(l, c.Odl, c.Rz);
+  }
+  const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+  if (PunktNa(TEREN, kandydaci, b.X, b.Y, rz) && l.Ilosc < MaxPunktowLiniiPrzekroju)
+    Dodaj(l, s0 + dl, rz);
+  SortujPoOdl(l);
+  if (l.Ilosc == 0 || !(dl > 0.001)) {
+    l.Jest = 0;
+    return;
+  }
+  for (int32_t i = 0; i < l.Ilosc; ++i) {
+    const TPunktXY p = PunktNaOdcinku(a, b, l.P[U(i)].Odl - s0 + 0.01);
+    l.P[U(i)].Typ = TypWPunkcie(TEREN, kandydaci, p.X, p.Y);
+  }
+  l.Jest = 1;
+}
+
+void PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b) {
+  const std::vector<int32_t> kandydaci = TrojkatyPrzyOdcinku(WspP, a, b);
+  std::vector<PrzeciecieTrojkata> rob;
+  for (int32_t t : kandydaci) {
+    const TTrojkatNMT& tr = WspP.Trojkaty[U(t)];
+    const TPunktXY p1{tr.X1, tr.Y1}, p2{tr.X2, tr.Y2}, p3{tr.X3, tr.Y3};
+    const TPrzeciecieKrawedzi k[3] = {PrzeciecieKrawedzi(a, b, 0.0, p1, tr.Z1, p2, tr.Z2),
+                                      PrzeciecieKrawedzi(a, b, 0.0, p3, tr.Z3, p2, tr.Z2),
+                                      PrzeciecieKrawedzi(a, b, 0.0, p3, tr.Z3, p1, tr.Z1)};
+    const TPrzeciecieKrawedzi* pierwsze = nullptr;
+    const TPrzeciecieKrawedzi* drugie = nullptr;
+    for (const TPrzeciecieKrawedzi& c : k) {
+      if (!c.Jest) continue;
+      if (pierwsze == nullptr)
+        pierwsze = &c;
+      else
+        drugie = &c;
+    }
+    if (pierwsze == nullptr) continue;
+    PrzeciecieTrojkata r1{pierwsze->X, pierwsze->Y, pierwsze->Rz, pierwsze->Odl, false};
+    if (drugie == nullptr) {
+      rob.push_back(r1);
+      continue;
+    }
+    PrzeciecieTrojkata r2{drugie->X, drugie->Y, drugie->Rz, drugie->Odl, false};
+    if (r2.Odl > r1.Odl)
+      r2.Prawe = true;
+    else
+      r1.Prawe = true;
+    rob.push_back(r1);
+    rob.push_back(r2);
+  }
+  std::stable_sort(rob.begin(), rob.end(), [](const PrzeciecieTrojkata& x,
+                                              const PrzeciecieTrojkata& y) { return x.Odl < y.Odl; });
+  // At a shared edge the exit from the triangle on the left comes before the entry into the
+  // one on the right.
+  for (size_t k = 0; k + 1 < rob.size(); ++k)
+    if (!rob[k].Prawe && rob[k + 1].Prawe && std::fabs(rob[k + 1].Odl - rob[k].Odl) < 0.009)
+      std::swap(rob[k], rob[k + 1]);
+  for (size_t k = rob.size(); k-- > 1;)
+    if (std::fabs(rob[k].Odl - rob[k - 1].Odl) < 0.009 &&
+        std::fabs(rob[k].Rz - rob[k - 1].Rz) < 0.009)
+      rob.erase(rob.begin() + static_cast<std::ptrdiff_t>(k));
+
+  ZerujListe(l);
+  const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+  double rz = 0.0;
+  if (PunktNa(WspP, kandydaci, a.X, a.Y, rz)) Dodaj(l, 0.0, rz);
+  for (const PrzeciecieTrojkata& r : rob) Dodaj(l, r.Odl, r.Rz);
+  if (PunktNa(WspP, kandydaci, b.X, b.Y, rz)) Dodaj(l, dl, rz);
+
+  for (int32_t i = 0; i + 1 < l.Ilosc; ++i) {
+    if (!(l.P[U(i + 1)].Odl - l.P[U(i)].Odl > 0.009)) continue;
+    const TPunktXY p = PunktNaOdcinku(a, b, l.P[U(i)].Odl + 0.01);
+    l.P[U(i)].Typ = TypWPunkcie(WspP, kandydaci, p.X, p.Y);
+  }
+  // Points on a straight stretch of one type closer than 0.5 m add nothing to the line.
+  for (int32_t k = l.Ilosc - 1; k >= 2; --k) {
+    const PktPrzekroju& pi = l.P[U(k - 2)];
+    const PktPrzekroju& pj = l.P[U(k - 1)];
+    const PktPrzekroju& pk = l.P[U(k)];
+    if (pi.Typ.Wartosc != pj.Typ.Wartosc || pi.Typ.Litera != pj.Typ.Litera) continue;
+    if (!(std::fabs(pj.Odl - pi.Odl) < 0.5)) continue;
+    const double z = Funkcje.InterpolujLiniowo(pi.Odl, pi.Rze, pk.Odl, pk.Rze, pj.Odl);
+    if (!(std::fabs(pj.Rze - z) < 0.009)) continue;
+    std::copy(l.P.begin() + k, l.P.begin() + l.Ilosc, l.P.begin() + (k - 1));
+    --l.Ilosc;
+    l.P[U(l.Ilosc)] = PktPrzekroju{0.0f, 0.0f, TTypNawierzchni{0.0f, ' ', -1}};
+  }
+  l.Jest = l.Ilosc > 1 ? 1 : 0;
+}
+
+// ---- the grid index ------------------------------------------------------------------------
+
+void TIndeksPrzekrojow::Zbuduj(Siatka& s, const std::vector<std::array<double, 4>>& ramki) {
+  if (ramki.empty()) return;
+  double x0 = ramki[0][0], y0 = ramki[0][1], x1 = ramki[0][2], y1 = ramki[0][3];
+  for (const auto& r : ramki) {
+    x0 = std::min(x0, r[0]);
+    y0 = std::min(y0, r[1]);
+    x1 = std::max(x1, r[2]);
+    y1 = std::max(y1, r[3]);
+  }
+  const double pole = std::max((x1 - x0) * (y1 - y0), 1e-6);
+  s.bok = std::max(std::sqrt(pole / static_cast<double>(ramki.size())) * 2.0, 0.01);
+  s.x0 = x0;
+  s.y0 = y0;
+  s.nx = static_cast<int32_t>(std::min((x1 - x0) / s.bok + 1, 4096.0));
+  s.ny = static_cast<int32_t>(std::min((y1 - y0) / s.bok + 1, 4096.0));
+  s.bok = std::max((x1 - x0) / s.nx, (y1 - y0) / s.ny) + 1e-9;
+  s.komorki.assign(static_cast<size_t>(s.nx) * static_cast<size_t>(s.ny), {});
+  for (size_t i = 0; i < ramki.size(); ++i) {
+    const auto& r = ramki[i];
+    const int32_t i0 = std::clamp(static_cast<int32_t>((r[0] - s.x0) / s.bok), 0, s.nx - 1);
+    const int32_t i1 = std::clamp(static_cast<int32_t>((r[2] - s.x0) / s.bok), 0, s.nx - 1);
+    const int32_t j0 = std::clamp(static_cast<int32_t>((r[1] - s.y0) / s.bok), 0, s.ny - 1);
+    const int32_t j1 = std::clamp(static_cast<int32_t>((r[3] - s.y0) / s.bok), 0, s.ny - 1);
+    for (int32_t j = j0; j <= j1; ++j)
+      for (int32_t k = i0; k <= i1; ++k)
+        s.komorki[static_cast<size_t>(j) * U(s.nx) + U(k)].push_back(static_cast<int32_t>(i));
+  }
+  s.znacznik.assign(ramki.size(), 0);
+}
+
+void TIndeksPrzekrojow::Szukaj(const Siatka& s, double xmin, double ymin, double xmax,
+                               double ymax, std::vector<int32_t>& w) {
+  w.clear();
+  if (s.komorki.empty()) return;
+  if (++s.biezacy == 0) {
+    std::fill(s.znacznik.begin(), s.znacznik.end(), 0);
+    s.biezacy = 1;
+  }
+  const int32_t i0 = std::clamp(static_cast<int32_t>(std::floor((xmin - s.x0) / s.bok)), 0, s.nx - 1);
+  const int32_t i1 = std::clamp(static_cast<int32_t>(std::floor((xmax - s.x0) / s.bok)), 0, s.nx - 1);
+  const int32_t j0 = std::clamp(static_cast<int32_t>(std::floor((ymin - s.y0) / s.bok)), 0, s.ny - 1);
+  const int32_t j1 = std::clamp(static_cast<int32_t>(std::floor((ymax - s.y0) / s.bok)), 0, s.ny - 1);
+  for (int32_t j = j0; j <= j1; ++j)
+    for (int32_t k = i0; k <= i1; ++k)
+      for (int32_t t : s.komorki[static_cast<size_t>(j) * U(s.nx) + U(k)])
+        if (s.znacznik[U(t)] != s.biezacy) {
+          s.znacznik[U(t)] = s.biezacy;
+          w.push_back(t);
+        }
+  std::sort(w.begin(), w.end());
+}
+
+TIndeksPrzekrojow::TIndeksPrzekrojow(const TZbiorNMT& z) {
+  std::vector<std::array<double, 4>> r;
+  r.reserve(U(z.IloscTrojkatow));
+  for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
+    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+    r.push_back({std::min({tr.X1, tr.X2, tr.X3}) - 0.02, std::min({tr.Y1, tr.Y2, tr.Y3}) - 0.02,
+                 std::max({tr.X1, tr.X2, tr.X3}) + 0.02, std::max({tr.Y1, tr.Y2, tr.Y3}) + 0.02});
+  }
+  Zbuduj(trojkaty_, r);
+  r.clear();
+  for (int32_t i = 0; i < z.IloscLinii; ++i) {
+    const TLiniaNMT& l = z.Linie[U(i)];
+    r.push_back({std::min(l.XA, l.XB) - 0.01, std::min(l.YA, l.YB) - 0.01,
+                 std::max(l.XA, l.XB) + 0.01, std::max(l.YA, l.YB) + 0.01});
+  }
+  Zbuduj(linie_, r);
+}
+
+void TIndeksPrzekrojow::Trojkaty(double xmin, double ymin, double xmax, double ymax,
+                                 std::vector<int32_t>& w) const {
+  Szukaj(trojkaty_, xmin, ymin, xmax, ymax, w);
+}
+
+void TIndeksPrzekrojow::Linie(double xmin, double ymin, double xmax, double ymax,
+                              std::vector<int32_t>& w) const {
+  Szukaj(linie_, xmin, ymin, xmax, ymax, w);
+}
+
+UzyjIndeksowPrzekrojow::UzyjIndeksowPrzekrojow() : teren_(TEREN), proj_(WspP) {
+  indeksTEREN = &teren_;
+  indeksPROJ = &proj_;
+}
+
+UzyjIndeksowPrzekrojow::~UzyjIndeksowPrzekrojow() {
+  indeksTEREN = nullptr;
+  indeksPROJ = nullptr;
+}
+
+}  // namespace pelago

@@ -1,0 +1,17 @@
+// The surface-type cell of the half-sections and the generators: "#####0.00" of the number
+// followed by the letter unless it is blank ("0,20H", "0,00"), and its reading, which looks for
+// the letters H N G D B C S K O P in this order, converts the text before the first found as the
+// number and never fails: a number that does not convert gives (0, '.', -1).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pelago/core/nmt_typy.h"
+
+namespace pelago {
+
+std::string WartoscZnakNaTekst(const TTypNawierzchni& t);
+TTypNawierzchni TekstNaKod(std::string_view tekst);
+
+}  // namespace pelago

@@ -1,0 +1,229 @@
+// The cross-section list and the computation of all sections through both surfaces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/text/numbers.h"
+#include "pelago/road/polowki.h"
+#include "pelago/road/polowki_tekst.h"
+#include "pelago/road/przekroje.h"
+#include "pomoc.h"
+
+namespace pelago {
+namespace {
+
+class PrzekrojeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testy::CzystyModel();
+    PrzywrocDomyslnePortyTr();
+    PrzekrojePROJzPolowek = 0;
+  }
+  void TearDown() override {
+    testy::CzystyModel();
+    PrzywrocDomyslnePortyTr();
+    PrzekrojePROJzPolowek = 0;
+  }
+  static void Dodaj(std::initializer_list<float> piki) {
+    for (float p : piki) {
+      TWynikWpisu w;
+      DodajPrzekroj(txt::FloatToStr(p), w);
+      ASSERT_EQ(w.Ok, 1) << p;
+    }
+  }
+  static std::vector<float> Piki() {
+    std::vector<float> v;
+    for (const auto& p : Przekroje) v.push_back(p.Pik);
+    return v;
+  }
+};
+
+TEST_F(PrzekrojeTest, AddingRefusesNeighboursAndKeepsOrder) {
+  Dodaj({50, 10});
+  TWynikWpisu w;
+  DodajPrzekroj("10,004", w);
+  EXPECT_EQ(w.Ok, 0);
+  EXPECT_EQ(w.Komunikat, "Przekroj o pik. =10,00 już istnieje!");
+  DodajPrzekroj("10.02", w);
+  EXPECT_EQ(w.Ok, 1);
+  DodajPrzekroj("abc", w);
+  EXPECT_EQ(w.Komunikat, "Nieprawidłowa wartość pikietaża!");
+  EXPECT_EQ(Piki(), (std::vector<float>{10.0f, 10.02f, 50.0f}));
+  EXPECT_FLOAT_EQ(Przekroje[1].SzerL, -100000.0f);
+  ZmienPrzekroj(0, "70");
+  EXPECT_EQ(Piki(), (std::vector<float>{10.02f, 50.0f, 70.0f}));
+  ZmienPrzekroj(0, "50,0005");  // within 0.001 of another: kept
+  EXPECT_EQ(Piki(), (std::vector<float>{10.02f, 50.0f, 70.0f}));
+  EXPECT_EQ(UsunPrzekroj(2), 1);  // the last deleted: the new last is selected
+  EXPECT_EQ(UsunPrzekroj(5), -1);
+  EXPECT_EQ(LiniePrzekrojow(), (std::vector<std::string>{"10,02", "50,00"}));
+}
+
+TEST_F(PrzekrojeTest, SteppedAdd) {
+  std::string blad;
+  ASSERT_TRUE(DodajPrzekrojeKrok("0", "100", "10", blad));
+  EXPECT_EQ(Przekroje.Ilosc, 11);
+  EXPECT_FLOAT_EQ(Przekroje[10].Pik, 100.0f);
+  Przekroje.Oproznij();
+  ASSERT_TRUE(DodajPrzekrojeKrok("0", "0,05", "0", blad));  // raised to 0.01
+  EXPECT_EQ(Przekroje.Ilosc, 6);
+  EXPECT_FALSE(DodajPrzekrojeKrok("0", "x", "1", blad));
+  EXPECT_EQ(blad, "Nieprawidłowa wartość pikietaża końcowego!");
+  // Far along a long route a Single running sum would stop growing; the adds end.
+  Przekroje.Oproznij();
+  ASSERT_TRUE(DodajPrzekrojeKrok("262144", "262144,1", "0,01", blad));
+  EXPECT_GT(Przekroje.Ilosc, 0);
+  EXPECT_LE(Przekroje.Ilosc, 11);
+}
+
+TEST_F(PrzekrojeTest, RouteAddAtArcMiddlesOnly) {
+  ZalomyTrasy.Dodaj(TZalomTrasy{});
+  for (double s : {100.0, 300.0}) {
+    TZalomTrasy z;
+    z.JestLuk = 1;
+    z.PikPLK = s - 20;
+    z.PikKLK = s + 20;
+    z.PikSLK = s;
+    ZalomyTrasy.Dodaj(z);
+  }
+  ZalomyTrasy.Dodaj(TZalomTrasy{});
+  TPunktyGlowne p;
+  p.Pocz = p.PK1 = p.PLK = p.KLK = p.KK2 = p.Kon = false;
+  DodajPrzekrojeTrasa(p);
+  EXPECT_EQ(Piki(), (std::vector<float>{100.0f, 300.0f}));
+}
+
+TEST_F(PrzekrojeTest, SurfaceTypeTexts) {
+  TWynikWpisu w;
+  ZmienTypNawierzchniPROJ("0,3n", w);
+  EXPECT_EQ(w.Ok, 1);
+  EXPECT_EQ(w.Komunikat, "Zmiana typu nawierzchni PROJ : 0,3N");
+  EXPECT_EQ(wlP.TypDomyslny, "0,3N");
+  ZmienTypNawierzchniPROJ("N", w);
+  EXPECT_EQ(w.Komunikat, "Nieprawidłowa definicja WARSTWY!");
+  ZmienTypNawierzchniTEREN("", w);
+  EXPECT_EQ(w.Komunikat, "Brak definicji WARSTWY!");
+  ZmienTypNawierzchniTEREN("0.1G", w);
+  EXPECT_EQ(w.Komunikat, "Zmiana typu nawierzchni TEREN : 0.1G");
+}
+
+class ObliczanieTest : public PrzekrojeTest {
+ protected:
+  void SetUp() override {
+    PrzekrojeTest::SetUp();
+    testy::TrasaProsta();
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    testy::NiweletaPozioma("N", 100.0);
+    testy::TerenPlaski(101.0);
+  }
+};
+
+TEST_F(ObliczanieTest, ResultTextsAndStations) {
+  Dodaj({0.0f, 100.0f, 150.0f, 200.0f, 250.0f});
+  Przekroje[1].SzerL = -20.0f;
+  std::string k;
+  ObliczPrzekroje(k, true, false, false);
+  EXPECT_EQ(k, "Obliczono przekroje : TEREN  5 przekroje.");
+  EXPECT_EQ(RaportPrzekrojow[2], "Obliczenie przekroje poprzeczne. Przekroje TRASA. Trasa ok.");
+  EXPECT_EQ(RaportPrzekrojow.size(), 10u);
+  // The sections at the start and at the end are computed 0.01 inside the route.
+  for (int i : {0, 2, 3}) {
+    ASSERT_EQ(Przekroje[i].Teren.Jest, 1) << i;
+    EXPECT_NEAR(Przekroje[i].Teren.P[0].Odl, -10.0, 1e-4);
+    EXPECT_NEAR(Przekroje[i].Teren.P[Przekroje[i].Teren.Ilosc - 1].Odl, 10.0, 1e-4);
+    EXPECT_NEAR(Przekroje[i].Teren.P[0].Rze, 101.0, 1e-4);
+  }
+  EXPECT_NEAR(Przekroje[1].Teren.P[0].Odl, -20.0, 1e-4);
+  EXPECT_EQ(RaportPrzekrojow[5].rfind("PIK : 0,00    odc.  <-10,00;10,00)   TEREN : ", 0), 0u);
+  EXPECT_NE(RaportPrzekrojow[9].find(" Pik. poza definicją trasy (lub defnicja trasy nieprawidłowa)."),
+            std::string::npos);
+  EXPECT_EQ(Przekroje[4].Teren.Jest, 0);
+  EXPECT_EQ(Przekroje[0].Proj.Jest, 0);  // PROJ untouched
+  ObliczPrzekroje(k, true, true, false);
+  EXPECT_EQ(k, "Obliczono przekroje : TEREN PROJ.  5 przekroje.");
+  Przekroje.Oproznij();
+  ObliczPrzekroje(k, false, false, false);
+  EXPECT_EQ(k, "Obliczono przekroje :  0 przekroje.");
+  EXPECT_EQ(RaportPrzekrojow.size(), 5u);
+}
+
+TEST_F(ObliczanieTest, StationBeforeTheStartIsOutsideTheRoute) {
+  // 0.005 before the start: pulled back to 0.014 before it, which is not within 0.01 of the
+  // start, so the section lies outside the route.
+  DaneUstawieniaTrasy.PikPocz = 0.0f;
+  Dodaj({-0.005f});
+  std::string k;
+  ObliczPrzekroje(k, true, false, false);
+  EXPECT_EQ(Przekroje[0].Teren.Jest, 0);
+}
+
+TEST_F(ObliczanieTest, OffsetBaseWhenTheRouteIsNotValid) {
+  DaneUstawieniaTrasy.TrasaPoprawna = 0;
+  wlpro.BazaA = {0, 0};
+  wlpro.BazaB = {10, 100};
+  Dodaj({50});
+  std::string k;
+  ObliczPrzekroje(k, true, true, false);
+  EXPECT_EQ(RaportPrzekrojow[2], "Obliczenie przekroje poprzeczne. Przekroje TRASA.");
+  EXPECT_EQ(Przekroje[0].Teren.Jest, 1);
+  EXPECT_NE(RaportPrzekrojow[5].find("   PROJ : 0 pkt."), std::string::npos);
+}
+
+TEST_F(ObliczanieTest, HalvesJoinWithTheAxisOnce) {
+  DefinicjaPolowki d;
+  d.Nazwa = "H";
+  d.IloscWierszy = 2;
+  d.Wiersze[0] = {TekstNaOdl("3"), TekstNaOdl("3"), TekstNaSpadek("-0,02"), TekstNaSpadek("-0,02"),
+                  TekstNaKod("0,2H")};
+  d.Wiersze[1] = {TekstNaOdl("2"), TekstNaOdl("2"), TekstNaSpadek("0,5"), TekstNaSpadek("0,5"),
+                  TekstNaKod("0,1G")};
+  Polowki.Dodaj(d);
+  PrzypisaniaL = PrzypisaniaP = {TPrzypisaniePolowki{0, 200, "H"}};
+  PrzekrojePROJzPolowek = 1;
+  Dodaj({50});
+  std::string k;
+  ObliczPrzekroje(k, false, true, false);
+  const TLiniaPP& p = Przekroje[0].Proj;
+  ASSERT_EQ(p.Ilosc, 5);
+  const float odl[5] = {-5, -3, 0, 3, 5};
+  const char typ[5] = {'G', 'H', 'H', 'G', ' '};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(p.P[i].Odl, odl[i], 1e-4) << i;
+    EXPECT_EQ(p.P[i].Typ.Litera, typ[i]) << i;
+  }
+  EXPECT_NEAR(p.P[0].Rze, 100 - 0.06 + 1.0, 1e-4);
+  EXPECT_NE(RaportPrzekrojow[5].find("   PROJ : 5 pkt. (połówki)"), std::string::npos);
+}
+
+TEST_F(ObliczanieTest, ExtentsAndReferenceLevel) {
+  Dodaj({50, 60});
+  ObliczRamkePrzekroju(0);
+  EXPECT_EQ(Przekroje[0].Poziom, -4);
+  EXPECT_FLOAT_EQ(Przekroje[0].OdlMax, 0.0f);
+  auto punkty = [](TLiniaPP& l, std::initializer_list<std::pair<float, float>> p) {
+    l.Ilosc = 0;
+    for (auto [o, z] : p) l.P[l.Ilosc++] = {o, z, {}};
+    l.Jest = 1;
+  };
+  punkty(Przekroje[0].Teren, {{-8, 104}, {8, 105}});
+  punkty(Przekroje[0].Proj, {{-6, 103.7f}, {9, 106}});
+  Przekroje[0].PolX = 5;
+  Przekroje[0].PolY = 7;
+  ObliczRamkePrzekroju(0);
+  const PrzekrojPoprzeczny& p = Przekroje[0];
+  EXPECT_EQ(p.Poziom, 99);
+  EXPECT_FLOAT_EQ(p.OdlMin, -8);
+  EXPECT_FLOAT_EQ(p.OdlMax, 9);
+  EXPECT_FLOAT_EQ(p.RzeMax, 106);
+  EXPECT_NEAR(p.Lewa, 5 - 3.1, 1e-5);
+  EXPECT_NEAR(p.Prawa, 5 + 17 + 0.35, 1e-5);
+  EXPECT_NEAR(p.Dol, 7 - 4.0, 1e-5);
+  EXPECT_NEAR(p.Gora, 7 + 7 + 0.35, 1e-5);
+  EXPECT_NEAR(p.Szerokosc, 17 + 3.1 + 0.35, 1e-5);
+  punkty(Przekroje[1].Teren, {{-1, -2.5f}});
+  ObliczRamkePrzekroju(1);
+  EXPECT_EQ(Przekroje[1].Poziom, -6);
+}
+
+}  // namespace
+}  // namespace pelago
