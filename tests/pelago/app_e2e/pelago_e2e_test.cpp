@@ -173,14 +173,16 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the operations of other subsystems the command words reach: none installed yet (each
     // owner installs its own at window creation and moves its hook to the installed list)
     const TPortyPolecen& pc = PortyPolecen();
-    EXPECT_FALSE(pc.WczytajDane || pc.WczytajGNiwTARVO || pc.WczytajNXYROTARVO || pc.WczytajNXYTARVO ||
-                 pc.GenerujPROJ || pc.GenerujTEREN);
+    // the point import, cut and fill, the design surface from the route and the stations
+    EXPECT_TRUE(pc.WczytajDane && pc.ObliczTroj2Z && pc.PokazGenerowaniePROJzTrasy && pc.GenerujPROJzTrasy &&
+                pc.WprowadzPodzialTrasy && pc.WprowadzPodzialNiwelety && pc.GenerujPikiTrasy);
+    EXPECT_TRUE(WarstwyPlanu().Troj2ZObliczone && WarstwyPlanu().WykopNasyp && WarstwyPlanu().Troj2ZLinie);
+    EXPECT_FALSE(pc.WczytajGNiwTARVO || pc.WczytajNXYROTARVO || pc.WczytajNXYTARVO || pc.GenerujPROJ ||
+                 pc.GenerujTEREN);
     EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
                  pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy ||
                  pc.OtworzPanelEdycji);
-    EXPECT_FALSE(pc.ObliczTroj2Z || pc.PokazGenerowaniePROJzTrasy || pc.GenerujPROJzTrasy ||
-                 pc.ObliczPrzekroje || pc.WprowadzPodzialTrasy || pc.WprowadzPodzialNiwelety ||
-                 pc.GenerujPikiTrasy);
+    EXPECT_FALSE(pc.ObliczPrzekroje);
     EXPECT_FALSE(pc.ZmienTypNawierzchni || pc.EksportPrzekrojeDXF);
     EXPECT_FALSE(pc.PokazMenadzerTrasy || pc.PokazEdytorPolowek || pc.OtworzPlikPOL ||
                  pc.PokazListePrzekrojow || pc.PokazEdytorXYRO || pc.PokazEdytorXY ||
