@@ -180,14 +180,16 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the operations of other subsystems the command words reach: none installed yet (each
     // owner installs its own at window creation and moves its hook to the installed list)
     const TPortyPolecen& pc = PortyPolecen();
-    EXPECT_FALSE(pc.WczytajDane || pc.GenerujPROJ || pc.GenerujTEREN);
+    EXPECT_FALSE(pc.GenerujPROJ || pc.GenerujTEREN);
     // installed: the route table's Tarvo2 readers
     EXPECT_TRUE(pc.WczytajGNiwTARVO && pc.WczytajNXYROTARVO && pc.WczytajNXYTARVO);
     EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
                  pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy ||
                  pc.OtworzPanelEdycji);
-    EXPECT_FALSE(pc.ObliczTroj2Z || pc.PokazGenerowaniePROJzTrasy || pc.GenerujPROJzTrasy ||
-                 pc.WprowadzPodzialTrasy || pc.WprowadzPodzialNiwelety || pc.GenerujPikiTrasy);
+    // the point import, cut and fill, the design surface from the route and the stations
+    EXPECT_TRUE(pc.WczytajDane && pc.ObliczTroj2Z && pc.PokazGenerowaniePROJzTrasy && pc.GenerujPROJzTrasy &&
+                pc.WprowadzPodzialTrasy && pc.WprowadzPodzialNiwelety && pc.GenerujPikiTrasy);
+    EXPECT_TRUE(WarstwyPlanu().Troj2ZObliczone && WarstwyPlanu().WykopNasyp && WarstwyPlanu().Troj2ZLinie);
     // installed: the route table and the two profile editors
     EXPECT_TRUE(pc.PokazMenadzerTrasy && pc.PokazEdytorXYRO && pc.PokazEdytorXY &&
                 pc.DodajNiweleteXYRO && pc.DodajNiweleteXY);
