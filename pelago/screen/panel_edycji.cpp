@@ -208,7 +208,8 @@ void TEkranEdit::ZapiszPanelEdycji(TWynikWpisu& w) const {
       const std::string c = Funkcje.UsunSpacje(v);
       G().SetCells(1, r, c);
       if (!txt::UpperCase(c).empty() && txt::UpperCase(c)[0] == 'P') {
-        if (NumerRzednej(c) == -1) {
+        const int32_t n = NumerRzednej(c);
+        if (n == -1 || n >= RzedneGlowne.Ilosc) {
           w.Ok = 0;
           w.Komunikat = "Brak definicji rzędnej głównej o podanym numerze.";
         }
