@@ -139,6 +139,9 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
                 o.UstawPrzyciskiWarstw && o.DodajOstatniPlik);
     const TPolecenia& p = Polecenia();
     EXPECT_TRUE(p.WstawDoHistorii && p.PokazListe && p.PoPoleceniu);
+    // the mouse work of the drawing area and the typed point input
+    EXPECT_TRUE(p.WprowadzWspolrzedne && form1->OperacjaKlik && form1->OperacjaShiftKlik && form1->OperacjaRuch &&
+                form1->OperacjaShiftRuch && form1->OperacjaPuszczenie && form1->EdycjaDwuklik && form1->WykonajEdycje);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
     for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
