@@ -51,6 +51,15 @@ struct TTrojkatWskazany {
   int32_t Indeks = -1;
 };
 
+// The route element under the cursor.
+struct TElementTrasyWskazany {
+  bool Jest = false;
+  double Pik = 0, Odleglosc = 0;
+  char Rodzaj = ' ';
+  int32_t Indeks = -1;
+  double Dlugosc = 0, Pozycja = 0;
+};
+
 // The five generator lists in the order of the edit commands: line bands, grids, arc bands,
 // centre nodes, triangles.
 enum class ListaGen { Linie = 0, Siatki, Luki, Centra, Trojkaty };
@@ -102,8 +111,10 @@ struct TPortyEkranu {
   std::function<void()> PrzeliczTrase;
   // the vertex dialog on a double click (index of the computed vertex)
   std::function<void(int32_t)> EdytujWierzcholekTrasy;
-  // route station under a world point and its distance to the route; half-sections there
-  std::function<bool(double, double, double&, double&)> PikietazPunktu;
+  // the route element under a world point (its station, distance, kind letter 'A' arc, 'K'
+  // clothoid before, 'L' clothoid after, 'P' straight, index, length and the position of the
+  // station along it); half-sections at a station
+  std::function<TElementTrasyWskazany(double, double)> WskazElementTrasy;
   std::function<void(double)> PokazPolowkiNaPik;
   // shape functions: the form for a central (true) or linear function at the work record
   std::function<void(bool)> PokazFormeKsztaltu;

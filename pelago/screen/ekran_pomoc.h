@@ -8,6 +8,7 @@
 #include "pelago/core/generatory_typy.h"
 #include "pelago/core/geometria_typy.h"
 #include "pelago/core/nmt_typy.h"
+#include "pelago/core/trasa_typy.h"
 
 namespace pelago {
 
@@ -26,6 +27,9 @@ void InfoPunktEkran(const TPunktWskazany& p, bool zolty, int32_t x, int32_t y,
 
 // The projection of the cursor on the offset base, kept for the edit panel.
 TRzutNaOdcinek& RzutPanelu();
+
+// The description of the cross-fall at a station from its row and ramp answers.
+std::string OpisSpadku(const WynikSpadku& zWierszy, const WynikSpadku& zRamp);
 
 // The window calls (nothing without a window).
 void KomunikatEkranu(const std::string& t);

@@ -12,6 +12,7 @@
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/funkcje.h"
+#include "pelago/core/niweleta_obl.h"
 #include "pelago/core/ram_obl.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/zmienne.h"
@@ -677,29 +678,95 @@ TRzutNaOdcinek& RzutPanelu() {
   return r;
 }
 
-double PikietazKursora(int32_t x, int32_t y) {
+namespace {
+
+TElementTrasyWskazany ElementPodKursorem(int32_t x, int32_t y) {
   PokazBitmapeEkranu();
-  double pik = 0, odl = 0;
-  if (!PortyEkranu().PikietazPunktu || !PortyEkranu().PikietazPunktu(EkranNaX(x), EkranNaY(y), pik, odl))
-    return -1000000.0;
-  return odl >= 100.0 ? -1000000.0 : pik;
+  if (!PortyEkranu().WskazElementTrasy) return {};
+  TElementTrasyWskazany e = PortyEkranu().WskazElementTrasy(EkranNaX(x), EkranNaY(y));
+  if (e.Odleglosc >= 100.0) e.Jest = false;
+  return e;
+}
+
+// The cross-fall shown at a station: from the ramps when in one, else from the rows when in
+// one, else by the kind markers.
+const WynikSpadku& WybranySpadek(const WynikSpadku& a, const WynikSpadku& b) {
+  if (b.WRampie) return b;
+  if (a.WRampie) return a;
+  if (a.Odl > 0 && b.Odl < 0) return a;
+  if (b.Odl > 0 && a.Odl < 0) return b;
+  return a.Odl < b.Odl ? a : b;
+}
+
+}  // namespace
+
+std::string OpisSpadku(const WynikSpadku& a, const WynikSpadku& b) {
+  if (a.Odl == -100.0f && b.Odl == -100.0f) return "Spadek domyślny (startowy)";
+  const WynikSpadku& w = WybranySpadek(a, b);
+  if (w.Odl == -20.0f) return "Spadek rampa";
+  if (w.Odl == -1.0f) return "Spadek rampa najazdowa łuk";
+  if (w.Odl == -10.0f) return "Spadek łuk";
+  if (w.Odl == -2.0f) return "Spadek rampa zjazdowa łuk";
+  const int32_t i = static_cast<int32_t>(w.Indeks);
+  if (w.Znacznik == -99.0f && i >= 0 && static_cast<size_t>(i) < Spadki.size())
+    return "Spadek pik. " + Funkcje.PikietazNaTekstZnak(Spadki[static_cast<size_t>(i)].Pik);
+  if (w.Znacznik == -100.0f && i >= 0 && static_cast<size_t>(i) < Rampy.size())
+    return "Spadek za załomem pik. " + Funkcje.PikietazNaTekstZnak(Rampy[static_cast<size_t>(i)].RK2);
+  return "";
+}
+
+double PikietazKursora(int32_t x, int32_t y) {
+  const TElementTrasyWskazany e = ElementPodKursorem(x, y);
+  return e.Jest ? e.Pik : -1000000.0;
 }
 
 void KlikniecieShiftRysT(int32_t x, int32_t y) {
-  const double s = PikietazKursora(x, y);
-  if (s > -999999 && PortyEkranu().PokazPolowkiNaPik) PortyEkranu().PokazPolowkiNaPik(s);
+  const TElementTrasyWskazany e = ElementPodKursorem(x, y);
+  if (e.Jest && PortyEkranu().PokazPolowkiNaPik) PortyEkranu().PokazPolowkiNaPik(e.Pik);
 }
 
 void RuchMyszyShiftRysT(int32_t x, int32_t y) {
-  const double s = PikietazKursora(x, y);
-  if (s <= -999999 || !C()) return;
+  const TElementTrasyWskazany e = ElementPodKursorem(x, y);
+  if (!e.Jest || !C()) return;
+  const double s = e.Pik;
   Tlo(kZolty);
-  C()->pen.color = plat::clBlack;
-  Tekst(x + 50, y - 140, "Pik =" + Funkcje.PikietazNaTekstZnak(static_cast<float>(s)));
+  const char* nazwa = e.Rodzaj == 'A' ? "Łuk kołowy" : e.Rodzaj == 'K' ? "Klotoida przed"
+                      : e.Rodzaj == 'L' ? "Klotoida za" : e.Rodzaj == 'P' ? "Prosta" : nullptr;
+  if (nazwa)
+    Tekst(x + 50, y + 90, " Elem. trasy [" + std::to_string(e.Indeks + 1) + "]: " + nazwa + "  l=" +
+                              L(e.Dlugosc) + "[m]  (" + L(e.Pozycja) + "[m] " +
+                              L(e.Dlugosc != 0 ? 100 * e.Pozycja / e.Dlugosc : 0) + "%)");
+  if (e.Rodzaj == 'A' && e.Indeks >= 0 && static_cast<size_t>(e.Indeks) < Rampy.size()) {
+    const TRampa& r = Rampy[static_cast<size_t>(e.Indeks)];
+    if (std::fabs(r.SpLuk) <= 1.99f) {
+      Tekst(x + 50, y + 110, "brak ramp ");
+    } else {
+      Tekst(x + 50, y + 110, "najazd     sL =" + L(r.SpL1) + "%  sP =" + L(r.SpP1) + "%    LR1 =" + L(r.L1) + "m");
+      Tekst(x + 50, y + 125, "na łuku          =" + L(std::fabs(r.SpLuk)) + "%");
+      Tekst(x + 50, y + 140, "zjazd         sL =" + L(r.SpL2) + "%  sP =" + L(r.SpP2) + "%    LR2 =" + L(r.L2) + "m");
+    }
+  }
   const TPunktXY p = OblTrasa.PunktTrasyNaPik(s);
   const double a = OblTrasa.AzymutTrasyNaPik(s);
   const TPunktXY q = Funkcje.ObrocPunkt(p.X + 12.0, p.Y, p.X, p.Y, a);
   LiniaEkranKolor(kCzerwony, p.X, p.Y, q.X, q.Y);
+  C()->pen.color = plat::clBlack;
+  Tekst(x + 50, y - 140, "Pik =" + Funkcje.PikietazNaTekstZnak(static_cast<float>(s)));
+  const float f = static_cast<float>(s);
+  WynikRzednej niw;
+  RzednaNiweletyNazwa(wlGen.Tekst, niw, s);
+  const WynikSpadku A = OblRAM.SpadekZeSpadkow(f), B = OblRAM.SpadekZRamp(f);
+  const double aL = std::fabs(OblRAM.PoszerzenieLNaPik(f)) + OblRAM.SzerokoscJezdniL(f);
+  const double aP = std::fabs(OblRAM.PoszerzeniePNaPik(f)) + OblRAM.SzerokoscJezdniP(f);
+  const WynikSpadku& w = WybranySpadek(A, B);
+  if (niw.Poprawny) {
+    Tekst(x + 50, y - 120, "Rze. niw. = " + L(niw.Rzedna));
+    Tekst(x - 30, y - 100, "rze=" + L(niw.Rzedna - aL * w.SpL * 0.01));
+    Tekst(x + 200, y - 100, "rze=" + L(niw.Rzedna + aP * w.SpP * 0.01));
+  }
+  Tekst(x + 50, y - 100, "spL=" + L(w.SpL) + "   spP=" + L(w.SpP) + "%");
+  Tekst(x + 50, y - 80, OpisSpadku(A, B));
+  Tekst(x + 50, y - 60, "aL = " + L(aL) + "  aP = " + L(aP) + "m");
   C()->brush.style = plat::BrushStyle::Clear;
 }
 

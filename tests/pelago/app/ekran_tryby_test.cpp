@@ -108,10 +108,14 @@ TEST_F(Tryby, UserLineEndingOnItsFirstPointAddsNothingAndEnds) {
 
 TEST_F(Tryby, WidthModeKeepsTheEntryOfTheLastMoveNearTheRoute) {
   // the route is the x axis from 0 to 1000: station = x, distance = |y|
-  PortyEkranu().PikietazPunktu = [](double x, double y, double& pik, double& odl) {
-    pik = x;
-    odl = std::abs(y);
-    return true;
+  PortyEkranu().WskazElementTrasy = [](double x, double y) {
+    TElementTrasyWskazany e;
+    e.Jest = true;
+    e.Pik = x;
+    e.Odleglosc = std::abs(y);
+    e.Rodzaj = 'A';
+    e.Indeks = 0;
+    return e;
   };
   OdKrawL = {{100.0f, 3.0f, 0.0f}, {300.0f, 4.0f, 0.0f}};
   TrybyEkranu().ZmienKrawL = true;
@@ -188,10 +192,14 @@ TEST_F(Tryby, OverlappingCalculationTrianglesReadTheLaterOne) {
 
 TEST_F(Tryby, ShiftReadoutAndClickNeedTheRouteWithin100Metres) {
   int32_t polowki = 0;
-  PortyEkranu().PikietazPunktu = [](double x, double y, double& pik, double& odl) {
-    pik = x;
-    odl = std::abs(y);
-    return true;
+  PortyEkranu().WskazElementTrasy = [](double x, double y) {
+    TElementTrasyWskazany e;
+    e.Jest = true;
+    e.Pik = x;
+    e.Odleglosc = std::abs(y);
+    e.Rodzaj = 'A';
+    e.Indeks = 0;
+    return e;
   };
   PortyEkranu().PokazPolowkiNaPik = [&](double) { ++polowki; };
   RuchMyszyShiftRysT(K(10), W(100));
@@ -200,6 +208,15 @@ TEST_F(Tryby, ShiftReadoutAndClickNeedTheRouteWithin100Metres) {
   EXPECT_EQ(polowki, 0);
   KlikniecieShiftRysT(K(10), W(99));
   EXPECT_EQ(polowki, 1);
+  // on an arc whose fall is 1.99 % or less: no ramps; no rows and no ramps: the default fall
+  TRampa r;
+  r.SpLuk = -1.99f;
+  Rampy = {r};
+  Spadki.clear();
+  RuchMyszyShiftRysT(K(10), W(50));
+  EXPECT_TRUE(Napis("brak ramp "));
+  EXPECT_TRUE(Napis("Spadek domyślny (startowy)"));
+  EXPECT_TRUE(Napis(" Elem. trasy [1]: Łuk kołowy  l=0,00[m]  (0,00[m] 0,00%)"));
 }
 
 // ---- the edit panel ---------------------------------------------------------------------------------
