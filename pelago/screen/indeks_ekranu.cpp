@@ -140,36 +140,43 @@ void TIndeksOdcinkow::Buduj(int32_t n,
   poczatki_.clear();
   odcinki_.clear();
   dlugie_.clear();
+  h_ = 0.0;
   if (n <= 0) return;
   double xmin = std::numeric_limits<double>::max(), ymin = xmin, xmax = -xmin, ymax = -xmin;
   for (int32_t i = 0; i < n; ++i) {
     odc(i, xa_[U(i)], ya_[U(i)], xb_[U(i)], yb_[U(i)]);
-    xmin = std::min({xmin, xa_[U(i)], xb_[U(i)]});
-    xmax = std::max({xmax, xa_[U(i)], xb_[U(i)]});
-    ymin = std::min({ymin, ya_[U(i)], yb_[U(i)]});
-    ymax = std::max({ymax, ya_[U(i)], yb_[U(i)]});
+    const double sx = (xa_[U(i)] + xb_[U(i)]) / 2, sy = (ya_[U(i)] + yb_[U(i)]) / 2;
+    xmin = std::min(xmin, sx);
+    xmax = std::max(xmax, sx);
+    ymin = std::min(ymin, sy);
+    ymax = std::max(ymax, sy);
   }
   x0_ = xmin;
   y0_ = ymin;
   Siatka(xmin, ymin, xmax, ymax, n, 2.0, g_, nx_, ny_);
-  auto kx = [&](double v) { return std::clamp(static_cast<int32_t>((v - x0_) / g_), 0, nx_ - 1); };
-  auto ky = [&](double v) { return std::clamp(static_cast<int32_t>((v - y0_) / g_), 0, ny_ - 1); };
-  constexpr int64_t kDlugi = 256;
+  // a segment sits in the cell of its midpoint; h_ is the largest half-extent of those so
+  // kept, the longer ones are tested every time
+  const double limit = 8.0 * g_;
+  std::vector<int32_t> kom(un, -1);
   std::vector<int32_t> ile(U(nx_) * U(ny_) + 1, 0);
-  auto kazdy = [&](int32_t i, auto&& f) {
-    const int32_t c1 = kx(std::min(xa_[U(i)], xb_[U(i)])), c2 = kx(std::max(xa_[U(i)], xb_[U(i)]));
-    const int32_t r1 = ky(std::min(ya_[U(i)], yb_[U(i)])), r2 = ky(std::max(ya_[U(i)], yb_[U(i)]));
-    if (static_cast<int64_t>(c2 - c1 + 1) * (r2 - r1 + 1) > kDlugi) return false;
-    for (int32_t r = r1; r <= r2; ++r)
-      for (int32_t c = c1; c <= c2; ++c) f(U(r) * U(nx_) + U(c));
-    return true;
-  };
-  for (int32_t i = 0; i < n; ++i)
-    if (!kazdy(i, [&](size_t c) { ++ile[c + 1]; })) dlugie_.push_back(i);
+  for (int32_t i = 0; i < n; ++i) {
+    const double hx = std::fabs(xb_[U(i)] - xa_[U(i)]) / 2, hy = std::fabs(yb_[U(i)] - ya_[U(i)]) / 2;
+    if (std::max(hx, hy) > limit) {
+      dlugie_.push_back(i);
+      continue;
+    }
+    h_ = std::max({h_, hx, hy});
+    const double sx = (xa_[U(i)] + xb_[U(i)]) / 2, sy = (ya_[U(i)] + yb_[U(i)]) / 2;
+    const int32_t cx = std::clamp(static_cast<int32_t>((sx - x0_) / g_), 0, nx_ - 1);
+    const int32_t cy = std::clamp(static_cast<int32_t>((sy - y0_) / g_), 0, ny_ - 1);
+    kom[U(i)] = cy * nx_ + cx;
+    ++ile[U(kom[U(i)]) + 1];
+  }
   for (size_t c = 1; c < ile.size(); ++c) ile[c] += ile[c - 1];
   poczatki_ = ile;
   odcinki_.assign(U(ile.back()), 0);
-  for (int32_t i = 0; i < n; ++i) kazdy(i, [&](size_t c) { odcinki_[U(ile[c]++)] = i; });
+  for (int32_t i = 0; i < n; ++i)
+    if (kom[U(i)] >= 0) odcinki_[U(ile[U(kom[U(i)])]++)] = i;
 }
 
 int32_t TIndeksOdcinkow::Najblizszy(const plat::Przeksztalcenie& t, int32_t x, int32_t y,
@@ -186,30 +193,25 @@ int32_t TIndeksOdcinkow::Najblizszy(const plat::Przeksztalcenie& t, int32_t x, i
     }
   };
   for (int32_t i : dlugie_) test(i);
+  if (poczatki_.empty()) return best;
+  // the distance answers 10000 for a pixel more than 10 pixels off the segment's bounding box
+  // (screen points cut to whole pixels: 2 more); the bounding box lies within h_ of the
+  // midpoint
   const double wx = t.X(x), wy = t.Y(y), k = 1000.0 / t.w.s;
-  const int64_t ccx = static_cast<int64_t>(std::floor((wx - x0_) / g_));
-  const int64_t ccy = static_cast<int64_t>(std::floor((wy - y0_) / g_));
-  const int32_t cx = static_cast<int32_t>(std::clamp<int64_t>(ccx, 0, nx_ - 1));
-  const int32_t cy = static_cast<int32_t>(std::clamp<int64_t>(ccy, 0, ny_ - 1));
-  auto komorka = [&](int32_t i, int32_t j) {
-    const size_t c = U(j) * U(nx_) + U(i);
-    for (int32_t a = poczatki_[c]; a < poczatki_[c + 1]; ++a) test(odcinki_[U(a)]);
+  const double r = 12.0 / k + h_;
+  auto kol = [&](double v) {
+    return static_cast<int32_t>(std::clamp<double>(std::floor((v - x0_) / g_), -1.0, nx_));
   };
-  const int32_t rmax = std::max(nx_, ny_);
-  for (int32_t r = 0; r <= rmax; ++r) {
-    // a segment not met yet has its bounding box outside the block of r - 1 rings; the
-    // distance answers 10000 for a pixel more than 10 pixels off the bounding box
-    if (Granica(r, g_, k) > 10.0) break;
-    const int32_t i1 = cx - r, i2 = cx + r, j1 = cy - r, j2 = cy + r;
-    for (int32_t j = std::max(j1, 0); j <= std::min(j2, ny_ - 1); ++j) {
-      if (j == j1 || j == j2) {
-        for (int32_t i = std::max(i1, 0); i <= std::min(i2, nx_ - 1); ++i) komorka(i, j);
-      } else {
-        if (i1 >= 0) komorka(i1, j);
-        if (i2 < nx_) komorka(i2, j);
-      }
+  auto wie = [&](double v) {
+    return static_cast<int32_t>(std::clamp<double>(std::floor((v - y0_) / g_), -1.0, ny_));
+  };
+  const int32_t i1 = std::max(kol(wx - r), 0), i2 = std::min(kol(wx + r), nx_ - 1);
+  const int32_t j1 = std::max(wie(wy - r), 0), j2 = std::min(wie(wy + r), ny_ - 1);
+  for (int32_t j = j1; j <= j2; ++j)
+    for (int32_t i = i1; i <= i2; ++i) {
+      const size_t c = U(j) * U(nx_) + U(i);
+      for (int32_t a = poczatki_[c]; a < poczatki_[c + 1]; ++a) test(odcinki_[U(a)]);
     }
-  }
   return best;
 }
 

@@ -43,8 +43,8 @@ class TIndeksPunktow {
   std::vector<int32_t> poczatki_, punkty_;
 };
 
-// The index of a segment list (lines of a model): a segment sits in every cell its bounding
-// box touches; a segment spanning very many cells is kept aside and tested every time.
+// The index of a segment list (lines of a model): a segment sits in the cell of its midpoint;
+// a segment much longer than a cell is kept aside and tested every time.
 class TIndeksOdcinkow {
  public:
   void Buduj(int32_t n, const std::function<void(int32_t, double&, double&, double&, double&)>& odc);
@@ -56,7 +56,7 @@ class TIndeksOdcinkow {
 
  private:
   std::vector<double> xa_, ya_, xb_, yb_;
-  double x0_ = 0, y0_ = 0, g_ = 1;
+  double x0_ = 0, y0_ = 0, g_ = 1, h_ = 0;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_, odcinki_, dlugie_;
 };
