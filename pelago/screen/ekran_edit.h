@@ -154,7 +154,6 @@ struct TStanMyszy {
   int32_t TrojkatTEREN = -1, TrojkatPROJ = -1;  // chosen by ?SZTT and ?SZTP
   bool OknoNawierzchni = false;
   double NawX = 0, NawY = 0;
-  int32_t IloscWierzcholkowRondaW = 0;  // of the polygon roundabout being entered ("DROW")
 };
 TStanMyszy& StanMyszy();
 // Cancels what the mouse work keeps of a running operation (with the window's cancel).

@@ -1,5 +1,6 @@
 // Snapping, the world point of a click, and the point sequences that build design objects
 // and the route from clicks.
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/datetime.h"
@@ -312,16 +313,15 @@ void KlikRondoW(int32_t x, int32_t y) {
   TStanMyszy& s = StanMyszy();
   TTrybyOperacji& t = TrybyEkranu();
   auto& p = s.PunktySekwencji;
-  const int32_t n = t.LicznikRondaW;
-  if (n < 1) return;
+  if (t.LicznikRondaW < 0) return;
+  const int32_t n = std::max(t.LicznikRondaW, 1);  // the vertex entered now, from 1
   p[1] = PunktKlikniecia(x, y, n == 1 ? BezRef() : Ref(p[0]));
   TRondoW& r = EdRondoW;
   if (static_cast<int32_t>(r.Wierzcholki.size()) < n) r.Wierzcholki.resize(static_cast<size_t>(n));
   r.Wierzcholki[static_cast<size_t>(n - 1)] = {p[1].X, p[1].Y, 6.0};
   p[0] = p[1];
-  if (n >= s.IloscWierzcholkowRondaW) {
+  if (n >= EdRondoW.IloscWierzcholkow) {
     t.LicznikRondaW = -1;
-    r.IloscWierzcholkow = n;
     if (PortyEkranu().NoweRondoW) PortyEkranu().NoweRondoW();
   } else {
     t.LicznikRondaW = n + 1;

@@ -99,8 +99,7 @@ void PodpowiedzLamana(int32_t x, int32_t y, const std::string& t, int32_t k, boo
 }
 
 void PodpowiedzRondo(int32_t x, int32_t y, const std::string& t) {
-  const TStanMyszy& s = StanMyszy();
-  const int32_t n = TrybyEkranu().LicznikRondaW;  // the vertex to enter, from 1
+  const int32_t n = std::max(TrybyEkranu().LicznikRondaW, 1);  // the vertex to enter, from 1
   const auto& w = EdRondoW.Wierzcholki;
   TPunktJest r{};
   if (n > 1 && static_cast<int32_t>(w.size()) >= n - 1)
@@ -112,7 +111,7 @@ void PodpowiedzRondo(int32_t x, int32_t y, const std::string& t) {
                               w[static_cast<size_t>(i)].X, w[static_cast<size_t>(i)].Y);
   if (r.Jest) {
     LiniaEkranBezPrzesuniecia(r.X, r.Y, h.X, h.Y);
-    if (n == s.IloscWierzcholkowRondaW && !w.empty()) LiniaEkranBezPrzesuniecia(h.X, h.Y, w[0].X, w[0].Y);
+    if (n == EdRondoW.IloscWierzcholkow && !w.empty()) LiniaEkranBezPrzesuniecia(h.X, h.Y, w[0].X, w[0].Y);
   }
   PiorCiagle();
   PodpowiedzEkran(x, y, WspH(h) + "   " + t);
@@ -1004,8 +1003,8 @@ void RuchMyszyRysT(int32_t x, int32_t y) {
   }
   for (const TTrybPikietazu& m : kTrybyPikietazu)
     if (t.*m.flaga) PodpowiedzPikietazu(m, x, y);
-  if (t.LicznikRondaW >= 1)
-    PodpowiedzRondo(x, y, "Wskaż punkt załomu dla ronda nr " + std::to_string(t.LicznikRondaW));
+  if (t.LicznikRondaW >= 0)
+    PodpowiedzRondo(x, y, "Wskaż punkt załomu dla ronda nr " + std::to_string(std::max(t.LicznikRondaW, 1)));
   struct Rondo {
     bool TTrybyOperacji::*flaga;
     char rodzaj;
@@ -1132,7 +1131,7 @@ void KlikniecieRysT(int32_t x, int32_t y) {
     t.DodajRondo = false;
     if (PortyEkranu().NoweRondo) PortyEkranu().NoweRondo(EkranNaX(x), EkranNaY(y));
   }
-  if (t.LicznikRondaW >= 1) KlikRondoW(x, y);
+  if (t.LicznikRondaW >= 0) KlikRondoW(x, y);
   struct Rondo {
     bool TTrybyOperacji::*flaga;
     char rodzaj;

@@ -321,6 +321,24 @@ TEST_F(Sekwencje, TypedArcRadiusAnglesAndCornerEntries) {
   EXPECT_FALSE(EkranEdit.WprowadzWspolrzedne("1,2"));
 }
 
+TEST_F(Sekwencje, PolygonRoundaboutTakesItsVertexCountOfClicks) {
+  int32_t nowe = 0;
+  PortyEkranu().NoweRondoW = [&] { ++nowe; };
+  EdRondoW.IloscWierzcholkow = 4;
+  TrybyEkranu().LicznikRondaW = 0;
+  Klik(0, 0);
+  Klik(50, 0);
+  Klik(50, 50);
+  EXPECT_EQ(nowe, 0);
+  Klik(0, 50);
+  EXPECT_EQ(nowe, 1);
+  EXPECT_EQ(TrybyEkranu().LicznikRondaW, -1);
+  ASSERT_GE(EdRondoW.Wierzcholki.size(), 4u);
+  EXPECT_EQ(EdRondoW.Wierzcholki[2].X, 50);
+  EXPECT_EQ(EdRondoW.Wierzcholki[3].Y, 50);
+  EXPECT_EQ(EdRondoW.Wierzcholki[3].R, 6.0);
+}
+
 TEST_F(Sekwencje, TwoPointDistanceSequenceEndsWithItsMessage) {
   TTrybyOperacji& t = TrybyEkranu();
   t.SlowoElementu = "ODL";
