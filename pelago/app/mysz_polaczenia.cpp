@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,6 +28,22 @@ QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* tekst) {
     auto* b = new QPushButton(QString::fromUtf8(tekst), rodzic);
     b->setObjectName(nazwa);
     return b;
+}
+
+// A painted arrow: light grey ground in a black frame, the arrow in a darker grey.
+QPixmap Strzalka(char kierunek, int w, int h)
+{
+    QPixmap px(w, h);
+    px.fill(QColor(200, 200, 200));
+    QPainter q(&px);
+    q.setPen(Qt::black);
+    q.drawRect(0, 0, w - 1, h - 1);
+    q.setBrush(QColor(160, 160, 160));
+    QPolygon wielokat;
+    for (const plat::Point& t : StrzalkaPrzycisku(kierunek, w, h))
+        wielokat << QPoint(t.x, t.y);
+    q.drawPolygon(wielokat);
+    return px;
 }
 
 void UtworzPanel(TForm1& f)
@@ -75,9 +93,12 @@ void UtworzPanel(TForm1& f)
         g->addWidget(Przycisk(p, pisz[i], "<-"), i, 2);
     }
     const char* strzalki[6] = {"I_Prev", "I_Next", "I_Dol", "I_Gora", "I_ZDol", "I_ZGora"};
-    const char* znaki[6] = {"◄", "►", "▼", "▲", "▼ Z", "▲ Z"};
-    for (int i = 0; i < 6; ++i)
-        g->addWidget(Przycisk(p, strzalki[i], znaki[i]), 3 + i / 2, i % 2);
+    const char kierunki[6] = {'L', 'P', 'D', 'G', 'D', 'G'};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = Przycisk(p, strzalki[i], i >= 4 ? "Z" : "");
+        b->setIcon(QIcon(Strzalka(kierunki[i], 24, 24)));
+        g->addWidget(b, 3 + i / 2, i % 2);
+    }
     v->addLayout(g);
 
     auto odswiez = [&f, p, typ, nr, op, sg, wstaw] {

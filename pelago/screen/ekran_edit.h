@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "common/platform/canvas.h"
 #include "common/platform/string_table.h"
 #include "pelago/app/tryby.h"
 #include "pelago/core/generatory_typy.h"
@@ -261,6 +262,10 @@ void OdczytPunktuBiezacego(std::string& lx, std::string& ly, std::string& lz);
 void KrokPunktuBiezacego(int32_t os, int32_t znak, bool shift, bool ctrl);
 // "<-" buttons: copies the readout into the rows of point 1, 2 or 3.
 void PiszDoPanelu(int32_t punkt);
+
+// The arrow of a panel button as 7 corners in drawing order for an image w x h: 'L' left
+// (I_Prev), 'P' right (I_Next), 'D' down (I_Dol, I_ZDol), 'G' up (I_Gora, I_ZGora).
+std::array<plat::Point, 7> StrzalkaPrzycisku(char kierunek, int32_t w, int32_t h);
 
 // ---- handlers ---------------------------------------------------------------------------------
 // Mouse move (no Shift) and left click on the drawing area; double click edit; the Shift

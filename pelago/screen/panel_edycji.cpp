@@ -284,6 +284,19 @@ void TEkranEdit::ZapiszPanelEdycji(TWynikWpisu& w) const {
   Odswiez();
 }
 
+std::array<plat::Point, 7> StrzalkaPrzycisku(char kierunek, int32_t w, int32_t h) {
+  using F = std::array<std::pair<double, double>, 7>;
+  static const F lewa = {{{0.5, 0.3}, {0.5, 0.05}, {0.15, 0.5}, {0.5, 0.95}, {0.5, 0.7}, {0.85, 0.7}, {0.85, 0.3}}};
+  static const F prawa = {{{0.5, 0.3}, {0.5, 0.05}, {0.85, 0.5}, {0.5, 0.95}, {0.5, 0.7}, {0.15, 0.7}, {0.15, 0.3}}};
+  static const F dol = {{{0.3, 0.5}, {0.05, 0.5}, {0.5, 0.85}, {0.95, 0.5}, {0.7, 0.5}, {0.7, 0.15}, {0.3, 0.15}}};
+  static const F gora = {{{0.3, 0.5}, {0.05, 0.5}, {0.5, 0.15}, {0.95, 0.5}, {0.7, 0.5}, {0.7, 0.85}, {0.3, 0.85}}};
+  const F& f = kierunek == 'L' ? lewa : kierunek == 'P' ? prawa : kierunek == 'D' ? dol : gora;
+  std::array<plat::Point, 7> p{};
+  for (size_t i = 0; i < 7; ++i)
+    p[i] = {static_cast<int32_t>(std::trunc(f[i].first * w)), static_cast<int32_t>(std::trunc(f[i].second * h))};
+  return p;
+}
+
 void OdczytPunktuBiezacego(std::string& lx, std::string& ly, std::string& lz) {
   if (!KlikEdit.Jest) {
     lx = ly = lz = "..";

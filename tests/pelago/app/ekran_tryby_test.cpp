@@ -344,5 +344,18 @@ TEST_F(Tryby, PanelAddsAndChangesATerenPointAndKeepsPikOnAClear) {
   EXPECT_EQ(PanelEdycji().Dane.Cells(1, 2), "");
 }
 
+TEST(PrzyciskiPanelu, ArrowCornersAreFractionsCutToWholePixels) {
+  const auto l = StrzalkaPrzycisku('L', 21, 17);
+  EXPECT_EQ(l[0].x, 10);  // 0.5 * 21 = 10.5
+  EXPECT_EQ(l[0].y, 5);   // 0.3 * 17 = 5.1
+  EXPECT_EQ(l[2].x, 3);   // 0.15 * 21 = 3.15
+  EXPECT_EQ(l[3].y, 16);  // 0.95 * 17 = 16.15
+  const auto g = StrzalkaPrzycisku('G', 20, 20);
+  EXPECT_EQ(g[2].x, 10);
+  EXPECT_EQ(g[2].y, 3);
+  EXPECT_EQ(StrzalkaPrzycisku('D', 20, 20)[2].y, 17);
+  EXPECT_EQ(StrzalkaPrzycisku('P', 20, 20)[2].x, 17);
+}
+
 }  // namespace
 }  // namespace pelago
