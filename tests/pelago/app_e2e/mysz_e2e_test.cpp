@@ -135,6 +135,20 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     EXPECT_NEAR(GenSiatki[0].Narozniki[2].X, 40, 0.25);
     EXPECT_NEAR(GenSiatki[0].Narozniki[2].Y, 30, 0.25);
 
+    // with pan mode set a left click drags the view even while a sequence is armed; the
+    // sequence goes on after the drag
+    form1->Tryby.LicznikWGS = 0;
+    form1->Przesu1Click();
+    const double cx = SrodekWidokuX;
+    Mysz_(form1->RysT, QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    Mysz_(form1->RysT, QEvent::MouseMove, 20, 10, Qt::LeftButton);
+    Mysz_(form1->RysT, QEvent::MouseButtonRelease, 20, 10, Qt::NoButton);
+    EXPECT_LT(SrodekWidokuX, cx - 5);  // dragged to the right: the view centre moves left
+    EXPECT_EQ(form1->Tryby.LicznikWGS, 0);
+    Klik(*form1, 0, 0);
+    EXPECT_EQ(form1->Tryby.LicznikWGS, 1);
+    EXPECT_EQ(GenSiatki.Ilosc, 1);
+
     // COPY: a window dragged to the right around the grid, a base click, "@10,0"
     form1->AnulujOperacje();
     form1->UstawPolecenieEdycji(true, "COPY");
