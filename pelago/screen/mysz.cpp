@@ -20,6 +20,7 @@
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/ekran_edit.h"
 #include "pelago/screen/ekran_pomoc.h"
+#include "pelago/screen/indeks_ekranu.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/obl_nmt.h"
@@ -559,6 +560,7 @@ void KlikKoniecLinii() {
   if (s.LiniaPunkt2 == s.LiniaPunkt1) return;
   OblNMT.DodajLinieNMT(s.LiniaPunkt1, s.LiniaPunkt2, true, wlNMT.Przelacznik != 0);
   GenNMT.NMT_Do_AKTYWNY();
+  UniewaznijIndeksyEkranu();
   PrzerysujEkran();
   t.DodajLinieUzyt = true;
 }
@@ -569,6 +571,7 @@ void KlikUsunLinie(int32_t x, int32_t y) {
   if (!s.Linia.Znaleziony) return;
   OblNMT.UsunLinieNMT(s.Linia.Indeks, false);
   GenNMT.NMT_Do_AKTYWNY();
+  UniewaznijIndeksyEkranu();
 }
 
 void Podswietl(const TTrojkatWskazany& t) {
@@ -584,6 +587,7 @@ void KlikUsunTrojkat(int32_t x, int32_t y) {
   if (plat::Questions().AskYesNo("Potwierdź usunięcie trójkata!", "Pytanie") != plat::mrYes) return;
   OblNMT.UsunNMTTroj(s.Trojkat.Indeks);
   GenNMT.NMT_Do_AKTYWNY();
+  UniewaznijIndeksyEkranu();
   PrzerysujEkran();
 }
 
@@ -663,6 +667,7 @@ bool KlikPunktu(int32_t x, int32_t y, bool TTrybyOperacji::*flaga) {
     t.UsunPunktT = false;
     TWynikWpisu w;
     dTEREN.UsunPunktTEREN(p.Indeks, w);
+    UniewaznijIndeksyEkranu();
     KomunikatEkranu(w.Komunikat);
   }
   return true;

@@ -8,6 +8,7 @@
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/ekran_edit.h"
 #include "pelago/screen/ekran_pomoc.h"
+#include "pelago/screen/indeks_ekranu.h"
 #include "pelago/surfaces/proj.h"
 #include "pelago/surfaces/rzedne_glowne.h"
 #include "pelago/surfaces/teren.h"
@@ -281,6 +282,7 @@ void TEkranEdit::ZapiszPanelEdycji(TWynikWpisu& w) const {
     }
   }
   KlikEdit.Jest = 0;
+  UniewaznijIndeksyEkranu();
   Odswiez();
 }
 
