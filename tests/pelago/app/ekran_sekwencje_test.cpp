@@ -10,6 +10,7 @@
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/ekran_wprowadz.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/ekran_edit.h"
@@ -337,6 +338,39 @@ TEST_F(Sekwencje, PolygonRoundaboutTakesItsVertexCountOfClicks) {
   EXPECT_EQ(EdRondoW.Wierzcholki[2].X, 50);
   EXPECT_EQ(EdRondoW.Wierzcholki[3].Y, 50);
   EXPECT_EQ(EdRondoW.Wierzcholki[3].R, 6.0);
+}
+
+TEST_F(Sekwencje, ShapeFunctionFromThreeClicksAndItsDialog) {
+  KolejkaWartosci port;
+  PortWartosci* dawny = UstawPortWartosci(&port);
+  std::vector<TFunkcjaKsztaltuCentralna> dodane;
+  PortyEkranu().DodajKsztaCentralna = [&](const TFunkcjaKsztaltuCentralna& f) { dodane.push_back(f); };
+  TTrybyOperacji& t = TrybyEkranu();
+  // a reach of 0 typed in the dialog: refused
+  port.Przyjmij({"", "", "0", "2", "1P"});
+  t.FunkcjaKsztaltu = true;
+  Klik(10, 20);
+  EXPECT_TRUE(t.FunkcjaKsztaltuP1);
+  Klik(13, 24);  // reach 5
+  EXPECT_EQ(StanMyszy().l, 5.0);
+  Klik(0, 23);   // height 3 above the insertion point
+  EXPECT_EQ(StanMyszy().Ly, 3.0);
+  ASSERT_EQ(port.Pytania.size(), 1u);
+  EXPECT_TRUE(dodane.empty());
+  EXPECT_EQ(komunikaty_.back(), "Promień musi być większy od zera.");
+  // the values shown are kept: reach 5, height 2 typed, type 1
+  port.Przyjmij({});
+  t.FunkcjaKsztaltu = true;
+  Klik(10, 20);
+  Klik(13, 24);
+  Klik(0, 22);
+  ASSERT_EQ(dodane.size(), 1u);
+  EXPECT_FLOAT_EQ(dodane[0].r, 5.0f);
+  EXPECT_FLOAT_EQ(dodane[0].h, 2.0f);
+  EXPECT_FLOAT_EQ(dodane[0].sp, 0.4f);
+  EXPECT_EQ(dodane[0].Typ, 1);
+  EXPECT_NEAR(dodane[0].X, 10.0, 0.01);
+  UstawPortWartosci(dawny);
 }
 
 TEST_F(Sekwencje, TwoPointDistanceSequenceEndsWithItsMessage) {
