@@ -21,6 +21,7 @@
 #include "pelago/screen/ekran_edit.h"
 #include "pelago/screen/ekran_pomoc.h"
 #include "pelago/screen/indeks_ekranu.h"
+#include "pelago/screen/proj_plan.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/obl_nmt.h"
@@ -673,6 +674,40 @@ bool KlikPunktu(int32_t x, int32_t y, bool TTrybyOperacji::*flaga) {
   return true;
 }
 
+// The state listing's record of the running modes follows the mode flags.
+void SynchronizujStanTrybow() {
+  const TTrybyOperacji& t = TrybyEkranu();
+  const TStanEdycjiEkranu& e = StanEdycjiEkranu();
+  TStanTrybow& s = StanTrybow();
+  s.NMTNaw = t.ZmianaNawierzchni || StanMyszy().OknoNawierzchni;
+  s.SzukajTroj2Z = t.WskazTroj2Z;
+  s.NMTSzukajPunktu = t.EdytujPunktT || t.UsunPunktT;
+  s.pktTeren = t.WprowadzPunktyTEREN;
+  s.NMTSzukajRzednej = t.OdczytRzednej;
+  s.NMTTroj = t.WskazTrojkat;
+  s.NMTLiniaUsun = t.UsunLinieUzyt;
+  s.NMTTrojUsun = t.UsunTrojkat;
+  s.NMTLinie = t.WskazLinie;
+  s.LiniaUser1 = t.DodajLinieUzyt;
+  s.LiniaUser2 = t.DodajLinieUzytPierwszy;
+  s.KlikLuk = t.LicznikWGA;
+  s.KlikLinia = t.LicznikWGL;
+  s.Domiar = PanelEdycji().Domiar1 != 0;
+  s.DomiarSzukaj = t.EdytujPunktD || t.UsunPunktD;
+  s.KlikEdit = KlikEdit.Jest != 0;
+  s.PEdit = PanelEdycji().Widoczny;
+  s.WProst[0] = t.EdytujPunktW;
+  s.WProst[1] = t.UsunPunktW;
+  s.WProst[2] = e.CzekaNaBaze;
+  s.WProst[3] = e.CzekaNaCel;
+  s.NMTTrojSchowek = t.SchowekTrojkatow;
+  s.FunkXY = t.FunkcjaKsztaltu || t.FunkcjaCentralna || t.FunkcjaLiniowa;
+  s.FunkR = t.FunkcjaKsztaltuP1;
+  s.FunkH = t.FunkcjaKsztaltuP2;
+  s.Wskaz4 = t.LicznikWGS;
+  s.RodzajSekwencji = t.SlowoElementu;
+}
+
 }  // namespace
 
 // ---- public handlers -------------------------------------------------------------------------------
@@ -1025,6 +1060,7 @@ void RuchMyszyRysT(int32_t x, int32_t y) {
     const int32_t n = PortyEkranu().WskazRondo ? PortyEkranu().WskazRondo(r.rodzaj, x, y) : -1;
     PodpowiedzPik(x, y, n < 0 ? std::string(r.brak) : r.jest + std::to_string(n + 1));
   }
+  SynchronizujStanTrybow();
 }
 
 void KlikniecieRysT(int32_t x, int32_t y) {
@@ -1151,6 +1187,7 @@ void KlikniecieRysT(int32_t x, int32_t y) {
     if (r.edycja && PortyEkranu().EdytujRondo) PortyEkranu().EdytujRondo(r.rodzaj, n);
     if (!r.edycja && PortyEkranu().UsunRondo) PortyEkranu().UsunRondo(r.rodzaj, n);
   }
+  SynchronizujStanTrybow();
   PrzerysujEkran();
 }
 
