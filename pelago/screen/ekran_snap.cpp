@@ -292,6 +292,7 @@ void KlikTrasa(int32_t x, int32_t y) {
                                      q.Y + DaneUstawieniaTrasy.PrzesY2);
   };
   if (n == 0) {
+    s.Promien = 0;  // a radius left from an earlier route input does not carry over
     p[0] = PunktKlikniecia(x, y, BezRef());
     p[1] = p[0];
     dodaj(1, p[0]);

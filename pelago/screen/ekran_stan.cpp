@@ -35,8 +35,8 @@ TOknoMyszy& OknoMyszy() {
 
 void AnulujStanMyszy() {
   TStanMyszy& s = StanMyszy();
+  // a surface-type rectangle in progress is left to its mouse-up
   s.Troj2ZWskazany = -1;
-  s.OknoNawierzchni = false;
   TrybyEkranu().SlowoElementu.clear();
   PrzesuniecieEkranu() = {};
   PanelEdycji().Widoczny = false;

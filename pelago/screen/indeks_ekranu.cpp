@@ -33,11 +33,6 @@ uint64_t Miesz(uint64_t h, double v) {
   return h;
 }
 
-// Pixel lower bound of everything outside the block of `r` rings around the cursor's cell:
-// at least (r - 1) cells away in world units; the screen points are cut to whole pixels, so
-// a few pixels are given away.
-double Granica(int32_t r, double g, double k) { return (r - 1) * g * k - 3.0; }
-
 }  // namespace
 
 template <class T>
@@ -112,9 +107,25 @@ int32_t TIndeksPunktow::Najblizszy(const plat::Przeksztalcenie& t, int32_t x, in
       }
     }
   };
+  // every point lies in the grid's box: its distance in each axis is at least the cursor's
+  const double x1 = x0_ + nx_ * g_, y1 = y0_ + ny_ * g_;
+  const double bx = std::max({x0_ - wx, wx - x1, 0.0}), by = std::max({y0_ - wy, wy - y1, 0.0});
+  // A lower bound in pixels of the points outside the block of the rings before r: for each
+  // side of the block with cells beyond it, the distance across that side in its axis (and to
+  // the box in the other), the least of them; the screen points are cut to whole pixels, so a
+  // few pixels are given away.
+  auto granica = [&](int32_t r) {
+    double d = std::numeric_limits<double>::max();
+    const int32_t i1 = cx - (r - 1), i2 = cx + (r - 1), j1 = cy - (r - 1), j2 = cy + (r - 1);
+    if (i1 > 0) d = std::min(d, std::max(wx - (x0_ + i1 * g_), bx) + by);
+    if (i2 < nx_ - 1) d = std::min(d, std::max(x0_ + (i2 + 1) * g_ - wx, bx) + by);
+    if (j1 > 0) d = std::min(d, std::max(wy - (y0_ + j1 * g_), by) + bx);
+    if (j2 < ny_ - 1) d = std::min(d, std::max(y0_ + (j2 + 1) * g_ - wy, by) + bx);
+    return d == std::numeric_limits<double>::max() ? d : d * k - 3.0;
+  };
   const int32_t rmax = std::max(nx_, ny_);
   for (int32_t r = 0; r <= rmax; ++r) {
-    if (best >= 0 && Granica(r, g_, k) > static_cast<double>(m)) break;
+    if (r > 0 && best >= 0 && granica(r) > static_cast<double>(m)) break;
     const int32_t i1 = cx - r, i2 = cx + r, j1 = cy - r, j2 = cy + r;
     for (int32_t j = std::max(j1, 0); j <= std::min(j2, ny_ - 1); ++j) {
       if (j == j1 || j == j2) {

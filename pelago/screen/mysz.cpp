@@ -601,6 +601,7 @@ void KlikWybierzTrojkat(int32_t x, int32_t y) {
   auto z = [](double v) { return Funkcje.LiczbaNaTekstZwiezle(v); };
   const bool proj = wlpro.AktywnyTeren == 2;
   (proj ? s.TrojkatPROJ : s.TrojkatTEREN) = t.Indeks;
+  if (PortyEkranu().WybranoTrojkat) PortyEkranu().WybranoTrojkat(proj, t.Indeks);
   const std::string l = std::string(proj ? "TNrP:=" : "TNrT:=") + std::to_string(t.Indeks) + "   XYZ   1(" +
                         z(t.X1) + ";" + z(t.Y1) + ";" + z(t.Z1) + ")-   2(" + z(t.X2) + ";" + z(t.Y2) + ";" +
                         z(t.Z2) + ")-   3(" + z(t.X3) + ";" + z(t.Y3) + ";" + z(t.Z3) + ")";
