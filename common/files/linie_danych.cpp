@@ -8,6 +8,13 @@
 #include <sstream>
 #include <system_error>
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "common/files/zapis_bezpieczny.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
@@ -139,6 +146,38 @@ bool CzytajBajtyPliku(const std::string& sciezka, std::string& bajty) {
   return !f.bad();
 }
 
+BajtyPliku::~BajtyPliku() {
+#if defined(__unix__)
+  if (mapa_ != nullptr) munmap(const_cast<char*>(mapa_), rozmiar_);
+#endif
+}
+
+bool BajtyPliku::Otworz(const std::string& sciezka) {
+#if defined(__unix__)
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(sciezka, ec)) return false;
+  const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    int flagi = MAP_PRIVATE;
+#ifdef MAP_POPULATE
+    flagi |= MAP_POPULATE;
+#endif
+    void* m = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, flagi, fd, 0);
+    if (m != MAP_FAILED) {
+      mapa_ = static_cast<const char*>(m);
+      rozmiar_ = static_cast<size_t>(st.st_size);
+      ::madvise(m, rozmiar_, MADV_SEQUENTIAL);
+      ::close(fd);
+      return true;
+    }
+  }
+  ::close(fd);
+#endif
+  return CzytajBajtyPliku(sciezka, kopia_);
+}
+
 bool PisarzLinii::ZapiszDoPliku(const std::string& sciezka, std::string& blad) const {
   return ZapiszBajty(sciezka, txt::Utf8ToCp1250(Tekst()), blad);
 }
@@ -187,31 +226,69 @@ void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p) {
 
 CzytnikLinii::CzytnikLinii(std::string_view bajty, std::string nazwaPliku,
                            const std::function<bool(const std::string&)>& czySekcja)
-    : bajty_(bajty), nazwa_(std::move(nazwaPliku)) {
+    : bajty_(bajty), dane_(bajty_), nazwa_(std::move(nazwaPliku)) {
   Przygotuj(czySekcja);
 }
 
 CzytnikLinii::CzytnikLinii(std::string&& bajty, std::string nazwaPliku,
                            const std::function<bool(const std::string&)>& czySekcja)
-    : bajty_(std::move(bajty)), nazwa_(std::move(nazwaPliku)) {
+    : bajty_(std::move(bajty)), dane_(bajty_), nazwa_(std::move(nazwaPliku)) {
   Przygotuj(czySekcja);
 }
 
+CzytnikLinii::CzytnikLinii(std::shared_ptr<const BajtyPliku> plik, std::string nazwaPliku,
+                           const std::function<bool(const std::string&)>& czySekcja)
+    : plik_(std::move(plik)), dane_(plik_ ? plik_->Dane() : std::string_view()), nazwa_(std::move(nazwaPliku)) {
+  Przygotuj(czySekcja);
+}
+
+namespace {
+
+// The next line feed from p, or nullptr: most lines are a number of a dozen characters, which a
+// plain loop finds sooner than a library call.
+const char* ZnajdzLF(const char* p, const char* e) {
+  const char* krotki = e - p > 32 ? p + 32 : e;
+  for (; p < krotki; ++p)
+    if (*p == '\n') return p;
+  if (p == e) return nullptr;
+  return static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(e - p)));
+}
+
+}  // namespace
+
 void CzytnikLinii::Przygotuj(const std::function<bool(const std::string&)>& czySekcja) {
-  const size_t n = bajty_.size();
-  size_t start = 0;
-  while (start < n) {
-    const void* k = std::memchr(bajty_.data() + start, '\n', n - start);
-    const size_t koniec = k ? static_cast<size_t>(static_cast<const char*>(k) - bajty_.data()) : n;
-    if (czySekcja && bajty_[start] == '_') {
-      size_t stop = koniec;
-      if (stop > start && bajty_[stop - 1] == '\r') --stop;
-      if (czySekcja(txt::Cp1250ToUtf8(std::string_view(bajty_).substr(start, stop - start))))
-        sekcje_.push_back(ilosc_);
+  // One pass: every line feed is counted, and the lines that begin with '_' (few) are offered to
+  // czySekcja. Blocks of 64 bytes without '_' are counted by a loop the compiler turns into
+  // vector compares; a model file has tens of millions of short lines.
+  const char* const d = dane_.data();
+  const char* const e = d + dane_.size();
+  size_t linia = 0;  // index of the line being scanned
+  auto bajt = [&](const char* p) {
+    if (*p == '\n') {
+      ++linia;
+    } else if (*p == '_' && czySekcja && (p == d || p[-1] == '\n')) {
+      const char* k = ZnajdzLF(p, e);
+      const char* stop = k ? k : e;
+      if (stop > p && stop[-1] == '\r') --stop;
+      if (czySekcja(txt::Cp1250ToUtf8(std::string_view(p, static_cast<size_t>(stop - p))))) sekcje_.push_back(linia);
     }
-    ++ilosc_;
-    start = koniec + 1;
+  };
+  const char* p = d;
+  while (e - p >= 64) {
+    unsigned lf = 0, podkreslenia = 0;
+    for (int i = 0; i < 64; ++i) {
+      lf += p[i] == '\n' ? 1u : 0u;
+      podkreslenia += p[i] == '_' ? 1u : 0u;
+    }
+    if (podkreslenia == 0 || !czySekcja) {
+      linia += lf;
+      p += 64;
+    } else {
+      for (const char* k = p + 64; p < k; ++p) bajt(p);
+    }
   }
+  for (; p < e; ++p) bajt(p);
+  ilosc_ = linia + (!dane_.empty() && dane_.back() != '\n' ? 1 : 0);
 }
 
 size_t CzytnikLinii::LiniiDoSekcji() const {
@@ -224,23 +301,32 @@ void CzytnikLinii::Blad(std::string_view opis) const {
   throw BladPliku{"Plik " + nazwa_ + ", linia " + std::to_string(poz_) + ": " + std::string(opis)};
 }
 
-const std::string& CzytnikLinii::Czytaj() {
+std::string_view CzytnikLinii::CzytajSurowa() {
   if (poz_ >= ilosc_) {
     poz_ = ilosc_ + 1;
     throw BladPliku{"Plik " + nazwa_ + ", linia " + std::to_string(poz_) +
                     ": nieoczekiwany koniec pliku (plik niekompletny)."};
   }
-  const size_t n = bajty_.size();
-  const void* k = std::memchr(bajty_.data() + kursor_, '\n', n - kursor_);
-  const size_t koniec = k ? static_cast<size_t>(static_cast<const char*>(k) - bajty_.data()) : n;
+  const size_t n = dane_.size();
+  const char* k = ZnajdzLF(dane_.data() + kursor_, dane_.data() + n);
+  const size_t koniec = k ? static_cast<size_t>(k - dane_.data()) : n;
   size_t stop = koniec;
-  if (stop > kursor_ && bajty_[stop - 1] == '\r') --stop;
-  const std::string_view linia = std::string_view(bajty_).substr(kursor_, stop - kursor_);
-  if (Ascii(linia)) biezaca_.assign(linia);
-  else biezaca_ = txt::Cp1250ToUtf8(linia);
+  if (stop > kursor_ && dane_[stop - 1] == '\r') --stop;
+  widok_ = dane_.substr(kursor_, stop - kursor_);
+  gotowa_ = false;
   kursor_ = koniec + 1;
   ++poz_;
-  return biezaca_;
+  return widok_;
+}
+
+void CzytnikLinii::Konwertuj() const {
+  if (Ascii(widok_)) biezaca_.assign(widok_);
+  else biezaca_ = txt::Cp1250ToUtf8(widok_);
+}
+
+const std::string& CzytnikLinii::Czytaj() {
+  CzytajSurowa();
+  return Biezaca();
 }
 
 bool CzytnikLinii::CzytajJesliJest() {
@@ -250,11 +336,11 @@ bool CzytnikLinii::CzytajJesliJest() {
 }
 
 double CzytnikLinii::Liczba() {
-  const std::string& s = Czytaj();
+  const std::string_view s = CzytajSurowa();
   double v = 0.0;
-  if (!txt::TryStrToFloat(s, v)) Blad("\"" + s + "\" nie jest prawidłową liczbą.");
+  if (!txt::TryStrToFloat(s, v)) Blad("\"" + Biezaca() + "\" nie jest prawidłową liczbą.");
   if (std::fabs(v) > MaksWartosc)
-    Blad("liczba \"" + s + "\" poza zakresem (plik uszkodzony).");
+    Blad("liczba \"" + Biezaca() + "\" poza zakresem (plik uszkodzony).");
   return v;
 }
 
@@ -267,9 +353,8 @@ void CzytnikLinii::Pkt(PktOpisRRealSpr& p) {
 }
 
 int32_t CzytnikLinii::Calkowita() {
-  const std::string& s = Czytaj();
   int32_t v = 0;
-  if (!txt::TryStrToInt(s, v)) Blad("\"" + s + "\" nie jest prawidłową liczbą całkowitą.");
+  if (!txt::TryStrToInt(CzytajSurowa(), v)) Blad("\"" + Biezaca() + "\" nie jest prawidłową liczbą całkowitą.");
   return v;
 }
 
@@ -292,7 +377,7 @@ int32_t CzytnikLinii::LicznikTekstu(std::string_view czego) {
   return n;
 }
 
-bool CzytnikLinii::TN() { return Czytaj() == "T"; }
+bool CzytnikLinii::TN() { return CzytajSurowa() == "T"; }
 
 char CzytnikLinii::Znak() {
   const std::string& s = Czytaj();
@@ -302,9 +387,8 @@ char CzytnikLinii::Znak() {
 }
 
 plat::TColor CzytnikLinii::Kolor() {
-  const std::string& s = Czytaj();
   plat::TColor c = 0;
-  if (!plat::StringToColor(s, c)) Blad("\"" + s + "\" nie jest prawidłowym kolorem.");
+  if (!plat::StringToColor(CzytajSurowa(), c)) Blad("\"" + Biezaca() + "\" nie jest prawidłowym kolorem.");
   return c;
 }
 

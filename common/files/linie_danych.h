@@ -21,6 +21,26 @@ namespace files {
 // The whole file as its bytes; false when it cannot be opened.
 bool CzytajBajtyPliku(const std::string& sciezka, std::string& bajty);
 
+// The bytes of a whole file for a reader, mapped read-only where the system allows it: a model
+// file of hundreds of MB is neither copied nor zero-filled first, and its pages come from the
+// file cache in one go. Where mapping fails the file is read into memory.
+class BajtyPliku {
+ public:
+  BajtyPliku() = default;
+  ~BajtyPliku();
+  BajtyPliku(const BajtyPliku&) = delete;
+  BajtyPliku& operator=(const BajtyPliku&) = delete;
+
+  // False when the path is no regular file or cannot be read.
+  bool Otworz(const std::string& sciezka);
+  std::string_view Dane() const { return mapa_ != nullptr ? std::string_view(mapa_, rozmiar_) : kopia_; }
+
+ private:
+  const char* mapa_ = nullptr;
+  size_t rozmiar_ = 0;
+  std::string kopia_;
+};
+
 class ZapisBezpieczny;
 
 // Output of the section writers: the lines of a data file, or of one listing for a report
@@ -92,13 +112,29 @@ class CzytnikLinii {
                const std::function<bool(const std::string&)>& czySekcja);
   CzytnikLinii(std::string&& bajty, std::string nazwaPliku,
                const std::function<bool(const std::string&)>& czySekcja);
+  // Over the bytes of an opened file, kept alive as long as the reader.
+  CzytnikLinii(std::shared_ptr<const BajtyPliku> plik, std::string nazwaPliku,
+               const std::function<bool(const std::string&)>& czySekcja);
+  // The reader keeps a view of its bytes: it is neither copied nor moved.
+  CzytnikLinii(const CzytnikLinii&) = delete;
+  CzytnikLinii& operator=(const CzytnikLinii&) = delete;
 
   bool Koniec() const { return poz_ >= ilosc_; }
   // The next line; past the end of the file the read stops with "koniec pliku".
   const std::string& Czytaj();
   // Reads the next line only when there is one (a pass of the dispatch loop).
   bool CzytajJesliJest();
-  const std::string& Biezaca() const { return biezaca_; }
+  // The next line as its bytes on disk (windows-1250), valid until the next read: the numbers of
+  // a model file are parsed from it without a copy.
+  std::string_view CzytajSurowa();
+  // The line read last, as UTF-8.
+  const std::string& Biezaca() const {
+    if (!gotowa_) {
+      Konwertuj();
+      gotowa_ = true;
+    }
+    return biezaca_;
+  }
   size_t NrLinii() const { return poz_; }  // number of the line read last (1-based)
   size_t IloscLinii() const { return ilosc_; }
   // Goes back to the start of the file (a further pass over the same lines).
@@ -106,6 +142,8 @@ class CzytnikLinii {
     poz_ = 0;
     kursor_ = 0;
     biezaca_.clear();
+    widok_ = {};
+    gotowa_ = true;
   }
   void Pomin(int n) {
     for (int i = 0; i < n; ++i) Czytaj();
@@ -143,12 +181,17 @@ class CzytnikLinii {
  private:
   void Przygotuj(const std::function<bool(const std::string&)>& czySekcja);
 
-  std::string bajty_;
+  std::string bajty_;                        // the bytes when the reader owns them
+  std::shared_ptr<const BajtyPliku> plik_;   // or the opened file's
+  std::string_view dane_;                    // the bytes read
   size_t kursor_ = 0;            // byte offset of the next line
   size_t ilosc_ = 0;             // lines of the file
   std::vector<size_t> sekcje_;   // indices of the section lines, ascending
   size_t poz_ = 0;
-  std::string biezaca_;
+  void Konwertuj() const;
+  std::string_view widok_;        // the line read last, raw
+  mutable std::string biezaca_;   // the same as UTF-8, made when asked for
+  mutable bool gotowa_ = true;
   std::string nazwa_;
 };
 

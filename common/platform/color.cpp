@@ -148,16 +148,21 @@ std::string ColorToString(TColor c) {
 }
 
 bool StringToColor(std::string_view text, TColor& c) {
-  for (const auto& n : kNames) {
-    if (SameText(text, n.name)) {
-      c = n.value;
-      return true;
+  // names begin with a letter; "$00D2D2D2" and numbers skip the name tables (a model file holds
+  // millions of colours)
+  const bool nazwa = !text.empty() && ((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z'));
+  if (nazwa) {
+    for (const auto& n : kNames) {
+      if (SameText(text, n.name)) {
+        c = n.value;
+        return true;
+      }
     }
-  }
-  for (const auto& n : kAliases) {
-    if (SameText(text, n.name)) {
-      c = n.value;
-      return true;
+    for (const auto& n : kAliases) {
+      if (SameText(text, n.name)) {
+        c = n.value;
+        return true;
+      }
     }
   }
   std::string_view s = text;

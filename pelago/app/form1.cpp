@@ -887,6 +887,7 @@ void TForm1::WczytajZDialogu(const std::string& rodzaj, std::string& komunikat)
         r.filter = kFiltrOdczytu;
         r.defaultExt = "mtp";
         r.filterIndex = rodzaj == "nmt" ? 2 : 1;
+        r.initialDir = FolderOdczytu;
         std::string path;
         if (!plat::Questions().AskOpenFile(r, path))
             komunikat = "Anulowano odczyt.";

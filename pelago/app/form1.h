@@ -178,6 +178,7 @@ public:
 
     // --- state
     std::string FolderProgramu;
+    std::string FolderOdczytu;  // the start folder of the open dialog (empty: the dialog's own)
     std::string FolderUstawien;
     UstawieniaDXF wldxf;
     OstatniePlikiMenu OstatniePliki;

@@ -6,6 +6,7 @@
 #include "pelago/app/pliki_modelu.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_dxf.h"
+#include "pelago/app/polecenia_okno.h"
 #include "pelago/app/warstwy_planu.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
@@ -109,6 +110,7 @@ void PolaczOkno(TForm1& f)
         f.Przerysuj();
     };
     PolaczPoleceniaDXF(f);
+    PolaczPoleceniaOkna(f);
     PolaczWarstwyPlanu(f);
     PolaczMysz(f);
 }

@@ -2,6 +2,7 @@
 // hooks, the typed point input of the interpreter, and the panel's controls.
 #include "pelago/app/mysz_polaczenia.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,7 +14,10 @@
 
 #include "common/platform/qt/string_grid.h"
 #include "pelago/app/form1.h"
+#include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/app/polecenia_grupy.h"
+#include "pelago/app/porty_polecen.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/screen/ekran_edit.h"
 #include "pelago/screen/indeks_ekranu.h"
@@ -178,6 +182,31 @@ void PolaczMysz(TForm1& f)
     OknoMyszy().PanelWidoczny = [] { return PanelEdycji().Widoczny; };
     OknoMyszy().WysokoscObszaru = [&f] { return f.RysT->height(); };
     UtworzPanel(f);
+    // the panel words ("DPT", "DPW", "DSL", ...) and the add-point button and menu item
+    PortyPolecen().OtworzPanelEdycji = [&f](const std::string& rodzaj) {
+        std::string k;
+        EkranEdit.OtworzPanelEdycji(rodzaj, -1, k, "");
+    };
+    for (const char* nazwa : {"TB_DodajPunkt", "M_DodajPunkt"}) {
+        QAction* a = f.Akcja(nazwa);
+        if (!a || a->property("zbudowana").toBool())
+            continue;
+        a->setProperty("zbudowana", true);
+        QObject::connect(a, &QAction::triggered, &f, [&f] {
+            f.Chron([&f] {
+                std::string k;
+                if (model::AktywnyTeren() == 2)
+                    EkranEdit.OtworzPanelEdycji("Punkt proj.", -1, k, "Dodaj punkt PROJ współrzędne.");
+                else
+                    EkranEdit.OtworzPanelEdycji("Punkt teren", -1, k, "Dodaj punkt TEREN.");
+                f.Komunikat(k);
+            });
+        });
+    }
+    // the triangle number chosen by "?SZTT" and "?SZTP" for the triangle words
+    PortyEkranu().WybranoTrojkat = [](bool proj, int32_t i) {
+        (proj ? SchowekTrojkatow().PROJ : SchowekTrojkatow().TEREN) = i;
+    };
 }
 
 }  // namespace pelago::app

@@ -16,6 +16,7 @@
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/screen/raporty.h"
 #include "pelago/surfaces/baza_domiarowa.h"
 #include "pelago/surfaces/porty_nmt.h"
 #include "pelago/surfaces/ui/baza_form.h"
@@ -131,6 +132,7 @@ void UtworzOknaNMT(Formularze& f)
         opis->exec();
     };
     n.ZamknijGenerowanie = [gen] { gen->hide(); };
+    n.ListaPiki = [] { ListaPiki(); };
     n.Wprowadz = [](TZapytanieWartosci& z) {
         ZapytanieWartosci w;
         w.pytanie = z.Tytul;

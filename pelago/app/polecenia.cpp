@@ -133,7 +133,7 @@ void TPolecenia::Rejestruj(GrupaPolecen g, CzescGrupy czesc, std::vector<std::st
 {
     grupy_[static_cast<size_t>(g)].push_back(std::move(czesc));
     for (auto& w : slowa)
-        slowa_.push_back(DuzeLitery(w));
+        slowa_.push_back({DuzeLitery(w), {}});
 }
 
 void TPolecenia::UsunGrupy()
@@ -143,15 +143,23 @@ void TPolecenia::UsunGrupy()
     slowa_.clear();
 }
 
+void TPolecenia::UstawWarunek(const std::string& slowo, std::function<bool()> dostepne)
+{
+    const std::string s = DuzeLitery(slowo);
+    for (auto& w : slowa_)
+        if (w.tekst == s)
+            w.dostepne = dostepne;
+}
+
 bool TPolecenia::ZnaneSlowo(const std::string& slowo) const
 {
     const std::string s = DuzeLitery(slowo);
     if (s == "?" || s == "LISTA" || s == "POMOC")
         return true;
-    for (const auto& w : slowa_) {
-        if (w == s)
-            return true;
-        if (!w.empty() && w.back() == '(' && s.compare(0, w.size(), w) == 0)
+    for (const auto& e : slowa_) {
+        const std::string& w = e.tekst;
+        const bool pasuje = w == s || (!w.empty() && w.back() == '(' && s.compare(0, w.size(), w) == 0);
+        if (pasuje && (!e.dostepne || e.dostepne()))
             return true;
     }
     return false;

@@ -84,6 +84,10 @@ public:
     void Rejestruj(GrupaPolecen g, CzescGrupy czesc, std::vector<std::string> slowa = {});
     // Whether a registered part (or the interpreter itself) knows the word (any letter case).
     bool ZnaneSlowo(const std::string& slowo) const;
+    // The registered word known only while `dostepne` answers true (a word whose operation
+    // belongs to a subsystem that may not be installed); a later registration of the same word
+    // is not bound by it.
+    void UstawWarunek(const std::string& slowo, std::function<bool()> dostepne);
     void UsunGrupy();
 
     // The last line handed in, as it came (letter case kept).
@@ -108,7 +112,11 @@ public:
 
 private:
     std::array<std::vector<CzescGrupy>, kLiczbaGrup> grupy_;
-    std::vector<std::string> slowa_;
+    struct Slowo {
+        std::string tekst;
+        std::function<bool()> dostepne;  // empty: always known
+    };
+    std::vector<Slowo> slowa_;
 };
 
 // The interpreter of the program.

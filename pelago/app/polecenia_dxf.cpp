@@ -1,6 +1,6 @@
 // The DXF export words: "EKSP" (the plan as drawn), "ZPDXF" (the design triangles, with the
 // save dialog and the overwrite question) and "ZTDXF" (the existing-ground triangles into a
-// fixed test file of the DXF folder).
+// test file "testdxf.dxf" in the folder of the plan export, asking before it overwrites one).
 #include "pelago/app/polecenia_dxf.h"
 
 #include "pelago/app/form1.h"
@@ -9,6 +9,10 @@
 #include "pelago/core/nmt_typy.h"
 
 #include <QPointer>
+
+#include <filesystem>
+
+#include "common/platform/dialogs.h"
 
 namespace pelago::app {
 
@@ -47,10 +51,21 @@ void PolaczPoleceniaDXF(TForm1& f)
                     k = "Brak wygenerowanych trojkątów. ";
                     return;
                 }
-                // the test file sits in the folder of the plan export
+                // the test file sits in the folder of the plan export; an existing one is
+                // overwritten only when the user agrees
                 const std::string plan = NazwaPlikuDXF('T', tytul, f.FolderProgramu);
-                const std::string sciezka = plan.substr(0, plan.find_last_of("/\\") + 1) + "testdxf";
-                k = ZapiszTrojkaty3D(TEREN, sciezka) ? "Zapis  troj do pliku " + sciezka : DXFBlad();
+                const std::string sciezka = plan.substr(0, plan.find_last_of("/\\") + 1) + "testdxf.dxf";
+                k = "Zapis  troj do pliku " + sciezka;
+                std::error_code ec;
+                if (std::filesystem::exists(sciezka, ec)) {
+                    if (!plat::IsYes(plat::Questions().AskYesNo("Plik " + sciezka + " istnieje. NADPISAĆ?", "Pytanie"))) {
+                        k = "Anulowano zapis plik " + sciezka + ".";
+                        return;
+                    }
+                    k = "NADPISANO plik " + sciezka + ".";
+                }
+                if (!ZapiszTrojkaty3D(TEREN, sciezka))
+                    k = DXFBlad();
             }
         },
         {"ZPDXF", "ZTDXF"});

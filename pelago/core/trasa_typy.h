@@ -260,7 +260,9 @@ struct TElementTrasyPom {
 
 // A route station: chainage and its point.
 struct TPikTrasy {
-  double Pik = 0.0;
+  float Pik = 0.0f;
+  float Kierunek = 0.0f;  // azimuth of the axis at the station (radians)
+  char Znacznik = ' ';    // T S K N L P, '.' for a subdivision station
   double X = 0.0;
   double Y = 0.0;
 };

@@ -2,6 +2,7 @@
 // counts checked against the lines left) with Pelago's own field forms.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,14 @@ class CzytnikNMT : public files::CzytnikLinii {
       : files::CzytnikLinii(bajty, std::move(nazwaPliku), LiniaSekcji) {}
   CzytnikNMT(std::string&& bajty, std::string nazwaPliku)
       : files::CzytnikLinii(std::move(bajty), std::move(nazwaPliku), LiniaSekcji) {}
+  CzytnikNMT(std::shared_ptr<const files::BajtyPliku> plik, std::string nazwaPliku)
+      : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {}
   static bool LiniaSekcji(const std::string& linia);
 
   // The current line shared by the section readers and the tag loops.
   const std::string& BiezacaLinia() const { return Biezaca(); }
   // "T" or "TRUE" in any case.
-  bool Logiczna() { return TekstNaLogiczna(Czytaj()); }
+  bool Logiczna() { return TekstNaLogiczna(CzytajSurowa()); }
   // A number with a default for a line that is none, and a lower limit.
   double LiczbaDomyslna(double domyslna, double min = -MaksWartosc);
   int32_t CalkowitaDomyslna(int32_t domyslna, int32_t min);

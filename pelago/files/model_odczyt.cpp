@@ -2,6 +2,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -74,7 +78,24 @@ struct CichePorty {
   ~CichePorty() { PortyZm() = stare; }
 };
 
-constexpr int32_t kMaks = 50000000;  // no list of a model comes near it
+constexpr int32_t kMaks = 50000000;
+
+// A list of a million records filled from the file: the system is asked for large pages, so
+// that filling it takes a few hundred page faults instead of a few hundred thousand.
+template <class V>
+void DuzeStrony(V& v) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  const size_t bajty = v.capacity() * sizeof(typename V::value_type);
+  if (bajty < (8u << 20)) return;
+  constexpr uintptr_t kStrona = 2u << 20;
+  const uintptr_t a = reinterpret_cast<uintptr_t>(v.data());
+  const uintptr_t od = (a + kStrona - 1) & ~(kStrona - 1);
+  const uintptr_t dok = (a + bajty) & ~(kStrona - 1);
+  if (dok > od) ::madvise(reinterpret_cast<void*>(od), dok - od, MADV_HUGEPAGE);
+#else
+  (void)v;
+#endif
+}  // no list of a model comes near it
 
 // The map as the file holds it, put into the model after the re-centring.
 struct MapaPliku {
@@ -126,9 +147,10 @@ class Loader {
   void Punkty(TZbiorNMT& z) {
     const int32_t n = c_.Licznik(kMaks, "punktów", 6);
     z.UsunPunkty();
-    z.Punkty.resize(static_cast<size_t>(n));
+    z.Punkty.reserve(static_cast<size_t>(n));
+    DuzeStrony(z.Punkty);
+    for (int32_t i = 0; i < n; ++i) Punkt(z.Punkty.emplace_back());
     z.IloscPunktow = n;
-    for (auto& p : z.Punkty) Punkt(p);
   }
   void LiniaNMT(TLiniaNMT& l, int32_t baza) {
     l = TLiniaNMT{};
@@ -148,6 +170,7 @@ class Loader {
     const int32_t n = c_.Licznik(kMaks, "linii", 15);
     TEREN.UsunLinie();
     TEREN.Linie.reserve(static_cast<size_t>(n));
+    DuzeStrony(TEREN.Linie);
     for (int32_t i = 0; i < n; ++i) {
       TLiniaNMT l;
       LiniaNMT(l, baza);
@@ -160,10 +183,10 @@ class Loader {
   void TrojkatyTEREN(int32_t baza) {
     const int32_t n = c_.Licznik(kMaks, "trójkątów", 11);
     TEREN.UsunTrojkaty();
-    TEREN.Trojkaty.resize(static_cast<size_t>(n));
-    TEREN.IloscTrojkatow = n;
-    for (auto& t : TEREN.Trojkaty) {
-      t = TTrojkatNMT{};
+    TEREN.Trojkaty.reserve(static_cast<size_t>(n));
+    DuzeStrony(TEREN.Trojkaty);
+    for (int32_t i = 0; i < n; ++i) {
+      TTrojkatNMT& t = TEREN.Trojkaty.emplace_back();
       for (int32_t* v : {&t.Linia1, &t.Linia2, &t.Linia3})
         *v = Indeks(c_.Calkowita() - baza, TEREN.IloscLinii, "linii trójkąta");
       for (int32_t* v : {&t.Punkt1, &t.Punkt2, &t.Punkt3})
@@ -174,6 +197,7 @@ class Loader {
       t.DoUsuniecia = L();
       t.Kolor = c_.KolorPliku();
     }
+    TEREN.IloscTrojkatow = n;
     RegulaV(TEREN);
   }
   static void RegulaV(TZbiorNMT& z) {
@@ -982,8 +1006,8 @@ void Napraw(Loader& ld) {
 }  // namespace
 
 bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
-  std::string bajty;
-  if (!files::CzytajBajtyPliku(sciezka, bajty)) {
+  auto bajty = std::make_shared<files::BajtyPliku>();
+  if (!bajty->Otworz(sciezka)) {
     komunikat = "Plik : " + sciezka + " nie istnieje! ";
     return false;
   }

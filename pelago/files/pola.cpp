@@ -1,5 +1,6 @@
 #include "pelago/files/pola.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -15,60 +16,55 @@ double PrzesuniecieY() { return DaneUstawieniaTrasy.PrzesY2; }
 
 std::string F(std::string_view maska, double v) { return txt::FormatFloat(maska, v); }
 
-namespace {
-
-// Rounds the decimal digits d (value 0.d1d2... x 10^e) to `keep` digits, half away from zero;
-// false when nothing is left to keep.
-bool Zaokraglij(std::string& d, int& e, int keep) {
-  if (keep >= static_cast<int>(d.size())) return true;
-  if (keep < 0) return false;
-  const bool wGore = d[static_cast<size_t>(keep)] >= '5';
-  d.resize(static_cast<size_t>(keep));
-  if (wGore) {
-    int i = keep - 1;
-    while (i >= 0 && d[static_cast<size_t>(i)] == '9') d[static_cast<size_t>(i--)] = '0';
-    if (i >= 0) {
-      ++d[static_cast<size_t>(i)];
-    } else {
-      d.insert(d.begin(), '1');
-      ++e;
-    }
-  }
-  return !d.empty();
-}
-
-}  // namespace
-
 // FloatToStrF(v, Fixed, 15, 3) by the same rule (the shortest decimal form rounded half away
 // from zero to three decimals; below 1e11 the 15 digits never bind), without its general
-// machinery: the model file writes millions of these. Zero results and large values take the
-// general way.
+// machinery: the model file writes millions of these. Values that round to zero and large values
+// take the general way.
 std::string F3(double v) {
   if (!std::isfinite(v) || std::fabs(v) >= 1e11 || std::fabs(v) < 1e-3)
     return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3);
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string_view t(buf, static_cast<size_t>(r.ptr - buf));
-  const bool ujemna = t[0] == '-';
-  if (ujemna) t.remove_prefix(1);
-  const size_t pe = t.find('e');
-  std::string d;
-  for (char c : t.substr(0, pe))
-    if (c != '.') d.push_back(c);
-  int e = std::stoi(std::string(t.substr(pe + 1))) + 1;  // value = 0.d x 10^e
-  if (!Zaokraglij(d, e, e + 3) || d.find_first_not_of('0') == std::string::npos)
-    return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3);
-  std::string wynik;
-  if (ujemna) wynik.push_back('-');
-  if (e <= 0) {
-    wynik.push_back('0');
+  // the shortest form in fixed notation: [-]digits[.digits], at most 11 integer digits here
+  const auto r = std::to_chars(buf + 1, buf + sizeof buf, v, std::chars_format::fixed);
+  const bool ujemna = buf[1] == '-';
+  char* const poczatek = buf + (ujemna ? 2 : 1);  // first digit
+  char* koniec = r.ptr;
+  char* kropka = std::find(poczatek, koniec, '.');
+  if (kropka == koniec) *koniec++ = '.';
+  // exactly three decimals: pad with zeros or cut with the rounding of the fourth
+  const long ulamek = koniec - kropka - 1;
+  bool wGore = false;
+  if (ulamek > 3) {
+    wGore = kropka[4] >= '5';
+    koniec = kropka + 4;
   } else {
-    for (int i = 0; i < e; ++i) wynik.push_back(i < static_cast<int>(d.size()) ? d[static_cast<size_t>(i)] : '0');
+    for (long i = ulamek; i < 3; ++i) *koniec++ = '0';
   }
-  wynik.push_back(txt::DecimalSeparator());
-  for (int i = e; i < e + 3; ++i)
-    wynik.push_back(i >= 0 && i < static_cast<int>(d.size()) ? d[static_cast<size_t>(i)] : '0');
-  return wynik;
+  char* cyfry = poczatek;
+  if (wGore) {
+    char* c = koniec - 1;
+    for (;; --c) {
+      if (c == kropka) continue;
+      if (c < poczatek) {  // 9.9996 -> 10.000: one digit more in front
+        cyfry = poczatek - 1;
+        *cyfry = '1';
+        if (ujemna) buf[0] = '-';
+        break;
+      }
+      if (*c == '9') {
+        *c = '0';
+      } else {
+        ++*c;
+        break;
+      }
+    }
+  }
+  bool zero = true;
+  for (char* c = cyfry; c < koniec; ++c)
+    if (*c >= '1' && *c <= '9') zero = false;
+  if (zero) return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3);
+  *kropka = txt::DecimalSeparator();
+  return std::string(ujemna ? cyfry - 1 : cyfry, koniec);
 }
 
 void PiszLinie(PisarzLinii& w, std::string_view tekst) { w.ZapiszLinie(tekst); }

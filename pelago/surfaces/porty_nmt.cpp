@@ -23,6 +23,7 @@ TPortyNMT Domyslne() {
     for (const std::string& l : r) PortyZm().DodajOpis(l);
   };
   p.ZamknijGenerowanie = [] {};
+  p.ListaPiki = [] {};
   p.PrzepiszPunktyProjektowe = [] {
     TWynikWpisu dom, wsp;
     dPROJ.PrzepiszPktDomDoNMT(dom);

@@ -57,6 +57,8 @@ struct TPortyNMT {
   std::function<TOsTrasy()> OsTrasy;
   // DXF colour index of a colour (default: the nearest of the basic palette).
   std::function<int32_t(int32_t)> KolorRGBNaACI;
+  // The station list report "LISTA Piki" of the report window (default: nothing).
+  std::function<void()> ListaPiki;
 };
 
 // The hooks in use; every member is callable (the defaults do nothing).

@@ -206,6 +206,20 @@ int32_t TSiatkaTrojkatow::OstatniTrojkat(double x, double y) const {
   return w;
 }
 
+int32_t TSiatkaTrojkatow::PierwszyTrojkat(double x, double y) const {
+  if (trojkaty_.empty()) return -1;
+  const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1);
+  const int32_t cy = std::clamp(static_cast<int32_t>(std::floor((y - y0_) / g_)), 0, ny_ - 1);
+  const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx);
+  int32_t w = -1;
+  // Falling index order: the last match found is the first triangle.
+  for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
+    const int32_t t = trojkaty_[U(j)];
+    if (WTrojkacie(z_.Trojkaty[U(t)], x, y)) w = t;
+  }
+  return w;
+}
+
 int32_t TSiatkaTrojkatow::IleZawiera(double x, double y) const {
   if (trojkaty_.empty()) return 0;
   const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1);

@@ -39,6 +39,8 @@ class TSiatkaTrojkatow {
  public:
   explicit TSiatkaTrojkatow(const TZbiorNMT& z);
   int32_t OstatniTrojkat(double x, double y) const;
+  // The first containing triangle, as the scan that stops at the first match answers.
+  int32_t PierwszyTrojkat(double x, double y) const;
   // How many triangles contain the point (edges included).
   int32_t IleZawiera(double x, double y) const;
 

@@ -11,6 +11,8 @@
 #include "common/text/strings.h"
 #include "common/text/teksty.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -54,6 +56,11 @@ struct ModelNiw {
   std::optional<std::vector<DefinicjaSkarpy>> Skarpy;
   std::optional<std::vector<OpisNiwelety>> Opisy;
   std::optional<std::vector<LiniaNiwelety>> LinieN;
+  // block libraries and placed blocks (cross-section blocks by the number of the section created)
+  std::optional<std::vector<std::string>> TekstBlokowN, TekstBlokowPP;
+  std::vector<BlokN> BlokiN;
+  std::vector<BlokPP> BlokiPP;
+  char RodzajBlokuN = ' ';  // kind of the profile block read last ("1278" keeps it)
   // Settings of the older blocks, put in place in file order after the reset.
   std::vector<std::function<void()>> Ustawienia;
 };
@@ -490,8 +497,76 @@ void ModernizacjeTabela(Linie& l, ModelNiw& m) {
     IloscRemPP = static_cast<int32_t>(tRemPP.size());
   });
 }
-void UstawieniaWys(Linie& l, ModelNiw&) {
-  for (int i = 0; i < 43; ++i) l.Krotka();
+// The cross-section view settings of the older layout, 43 lines.
+void UstawieniaWys(Linie& l, ModelNiw& m) {
+  std::array<bool, 44> b{};  // b[k]: line k is exactly "true"
+  auto tn = [&](int k) { b[static_cast<size_t>(k)] = l.Krotka() == "true"; };
+  for (int k = 1; k <= 12; ++k) tn(k);
+  l.Krotka();
+  const float pion = Wspolczynnik(l);  // line 14: 1:N vertical, line 15: horizontal
+  const float poziom = Wspolczynnik(l);
+  tn(16);
+  tn(17);
+  const float wysPomocy = static_cast<float>(l.Liczba());
+  tn(19);
+  tn(20);
+  tn(21);
+  const float minSzerSpadku = static_cast<float>(l.Liczba());
+  tn(23);
+  tn(24);
+  l.Krotka();
+  tn(26);
+  std::array<plat::TColor, 9> kolory{};
+  for (auto& k : kolory) {
+    const std::string t = l.Krotka();
+    if (!plat::StringToColor(txt::Trim(t), k)) l.Blad("\"" + t + "\" nie jest kolorem");
+  }
+  const float gProj = static_cast<float>(l.Liczba());
+  const float gPom = static_cast<float>(l.Liczba());
+  l.Krotka();
+  const float gTer = static_cast<float>(l.Liczba());
+  for (int k = 40; k <= 43; ++k) l.Krotka();
+  m.Ustawienia.push_back([=] {
+    auto& v = WidokPP;
+    auto& u = wlPPWidok;
+    auto bit = [&](int k) -> uint8_t { return b[static_cast<size_t>(k)] ? 1 : 0; };
+    v.RysujTeren = bit(1);
+    v.RysujProj = bit(2);
+    v.Tab = bit(3);
+    v.Grafiki = bit(4);
+    v.WykopNasyp = bit(5);
+    v.HumusIstn = bit(6);
+    v.HumusProj = bit(7);
+    v.INaw = bit(8);
+    v.Gruz = bit(9);
+    v.rNPrj = bit(10);
+    wlPP.Nakladki = bit(11);
+    v.Frez = bit(12);
+    v.SkalaPion = pion;
+    v.SkalaPoziom = poziom;
+    v.rSkale = bit(16);
+    v.rPik = bit(17);
+    u.hYPP = wysPomocy;
+    v.rWyniesProj = bit(19);
+    v.rWyniesKons = bit(20);
+    v.Spadki = bit(21);
+    u.minLSp = minSzerSpadku;
+    v.TrasaElement = bit(23);
+    v.RysujGranice = bit(24);
+    v.BezGrubosciEKRAN = bit(26);
+    v.kPrj = kolory[0];
+    kPP.kPom = kolory[1];
+    kPP.kPNaw = kolory[2];
+    kPP.kTer = kolory[3];
+    kPP.kIHum = kolory[4];
+    kPP.kINaw = kolory[5];
+    v.kIGru = kolory[6];
+    kPP.kPHum = kolory[7];
+    kPP.PRze = kolory[8];
+    kPP.gPrj = gProj;
+    kPP.gPom = gPom;
+    v.gTer = gTer;
+  });
 }
 
 // ---- route ------------------------------------------------------------------------------
@@ -701,6 +776,88 @@ void LinieNiw(Linie& l, ModelNiw& m) {
   m.LinieN = std::move(w);
 }
 
+// ---- blocks ------------------------------------------------------------------------------
+
+std::vector<std::string> TekstBlokow(Linie& l) {
+  const int32_t n = l.Licznik(1000000, 1, "linii bloków");
+  std::vector<std::string> t;
+  t.reserve(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) t.push_back(l.Krotka());
+  return t;
+}
+
+// Scale factors and the reach left, right, down and up, then the on-drawing flag ("NAD" only).
+template <typename B>
+void SkalaZasiegFlaga(Linie& l, B& b, bool& flaga) {
+  b.sx = static_cast<float>(l.Liczba());
+  b.sy = static_cast<float>(l.Liczba());
+  b.ZasiegL = l.Liczba();
+  b.ZasiegP = l.Liczba();
+  b.ZasiegD = l.Liczba();
+  b.ZasiegG = l.Liczba();
+  flaga = l.Krotka() == "NAD";
+}
+
+char Rodzaj(const std::string& s) { return s.empty() ? ' ' : s[0]; }
+
+// The first version of the placed profile blocks: the library text, then a count of lines,
+// twelve to a block; line 5 is the level, or, when it is no number, the kind (level 0), which
+// the following blocks keep.
+void BlokiN1278(Linie& l, ModelNiw& m) {
+  m.TekstBlokowN = TekstBlokow(l);
+  const int32_t linie = l.Licznik(12000000, 1, "linii bloków niwelety");
+  for (int32_t i = 0; i < linie / 12; ++i) {
+    BlokN b;
+    l.Krotka();
+    l.Krotka();
+    b.Nazwa = l.Krotka();
+    b.Pik = l.Liczba();
+    const std::string piata = l.Krotka();
+    double rz = 0.0;
+    if (txt::TryStrToFloat(txt::PoprawSeparator(piata), rz) && std::isfinite(rz) && std::fabs(rz) <= 1e8) {
+      b.Rzedna = rz;
+    } else {
+      b.Rzedna = 0.0;
+      m.RodzajBlokuN = Rodzaj(piata);
+    }
+    b.Rodzaj = m.RodzajBlokuN;
+    SkalaZasiegFlaga(l, b, b.Przebieg);
+    m.BlokiN.push_back(std::move(b));
+  }
+}
+
+void DefinicjeN1279(Linie& l, ModelNiw& m) { m.TekstBlokowN = TekstBlokow(l); }
+void DefinicjePP1279(Linie& l, ModelNiw& m) { m.TekstBlokowPP = TekstBlokow(l); }
+
+void BlokiN1279(Linie& l, ModelNiw& m) {
+  const int32_t n = l.Licznik(1000000, 11, "bloków niwelety");
+  for (int32_t i = 0; i < n; ++i) {
+    BlokN b;
+    b.Nazwa = l.Krotka();
+    b.Pik = l.Liczba();
+    b.Rzedna = l.Liczba();
+    b.Rodzaj = m.RodzajBlokuN = Rodzaj(l.Krotka());
+    SkalaZasiegFlaga(l, b, b.Przebieg);
+    m.BlokiN.push_back(std::move(b));
+  }
+}
+
+void BlokiPP1279(Linie& l, ModelNiw& m) {
+  const int32_t n = l.Licznik(1000000, 13, "bloków przekrojów");
+  for (int32_t i = 0; i < n; ++i) {
+    BlokPP b;
+    b.Nazwa = l.Krotka();
+    const std::string nr = l.Krotka();
+    if (!txt::TryStrToInt(txt::Trim(nr), b.NrPrzekroju)) l.Blad("\"" + nr + "\" nie jest liczbą całkowitą");
+    b.Pik = static_cast<float>(l.Liczba());
+    b.Odcieta = l.Liczba();
+    b.Rzedna = l.Liczba();
+    b.Rodzaj = Rodzaj(l.Krotka());
+    SkalaZasiegFlaga(l, b, b.NaRysunku);
+    m.BlokiPP.push_back(std::move(b));
+  }
+}
+
 void Czytaj(Linie& l, ModelNiw& m) {
   Skanuj(l, m, {{"Niweleta", Niweleta}, {"Teren", Teren}, {"NUstawienia", NUstawienia},
                 {"NiweletaUstawienia_1281", NiweletaUstawienia},
@@ -719,7 +876,12 @@ void Czytaj(Linie& l, ModelNiw& m) {
                 {"PUstawieniaModernizacje", Modernizacje},
                 {"*PUstawieniaModernizacje_Tabela", ModernizacjeTabela},
                 {"PPPowProj", PunktyPP<false>}, {"PUstawieniaWys1277", UstawieniaWys}});
-  Skanuj(l, m, {{"*OpisyN", CzytajOpisyN}, {"*LinieN", LinieNiw}});
+  Skanuj(l, m, {{"*OpisyN", CzytajOpisyN}, {"*LinieN", LinieNiw},
+                {"###NiweletaBloki###1278", BlokiN1278},
+                {"###NiweletaBlokiDefinicje###1279", DefinicjeN1279},
+                {"###NiweletaBloki###1279", BlokiN1279},
+                {"###PrzekrojeBlokiDefinicje###1279", DefinicjePP1279},
+                {"###PrzekrojeBloki###1279", BlokiPP1279}});
   Skanuj(l, m, {{"TrasaKrawezniki_1281", Krawezniki}, {"TrasaRampyUser_1281", RampyUser},
                 {"TrasaSpadki_1281_v2", Spadki}, {"WarunkiA", WarunkiA},
                 {"TrasaWlasciwosci_1281", Wlasciwosci<4>},
@@ -749,6 +911,16 @@ void Zastosuj(ModelNiw& m) {
       NiweletyXY[i] = std::move(*m.Rowy[i]);
     }
   for (auto& x : m.NiwDod) NiweletyXYRO.push_back(std::move(x));
+  // cross-section blocks name the section by the number it was created with; one that names no
+  // section is not placed, the others take its station
+  std::vector<BlokPP> blokiPP;
+  std::vector<double> stacjeBlokow;
+  for (auto& b : m.BlokiPP) {
+    if (b.NrPrzekroju < 0 || b.NrPrzekroju >= static_cast<int32_t>(m.PP.size())) continue;
+    stacjeBlokow.push_back(m.PP[static_cast<size_t>(b.NrPrzekroju)].Pikietaz);
+    b.Pik = static_cast<float>(stacjeBlokow.back());
+    blokiPP.push_back(std::move(b));
+  }
   // sections in station order (equal stations cannot occur: refused when read)
   std::stable_sort(m.PP.begin(), m.PP.end(),
                    [](const DanePrzekroju& a, const DanePrzekroju& b) { return a.Pikietaz < b.Pikietaz; });
@@ -756,6 +928,11 @@ void Zastosuj(ModelNiw& m) {
   IloscPP = static_cast<int32_t>(TabelaPP.size());
   NrBiezacegoPP = TabelaPP.empty() ? -1 : 0;
   for (auto& p : TabelaPP) p.Obliczony = 0;
+  for (size_t i = 0; i < blokiPP.size(); ++i) {
+    const auto it = std::find_if(TabelaPP.begin(), TabelaPP.end(),
+                                 [&](const DanePrzekroju& p) { return p.Pikietaz == stacjeBlokow[i]; });
+    blokiPP[i].NrPrzekroju = static_cast<int32_t>(it - TabelaPP.begin());
+  }
   if (m.PlikPolowek) wlPP.NazwaPlikuPolowek = *m.PlikPolowek;
   if (m.Polowkowa) wlPP.Polowkowa = *m.Polowkowa ? 1 : 0;
   wlNiw.Zmieniona = true;
@@ -791,6 +968,10 @@ void Zastosuj(ModelNiw& m) {
   if (m.Skarpy) SkarpyT = std::move(*m.Skarpy);
   if (m.Opisy) OpisyN = std::move(*m.Opisy);
   if (m.LinieN) LinieN = std::move(*m.LinieN);
+  if (m.TekstBlokowN) DefinicjeBlokowN = std::move(*m.TekstBlokowN);
+  if (m.TekstBlokowPP) DefinicjeBlokowPP = std::move(*m.TekstBlokowPP);
+  for (auto& b : m.BlokiN) BlokiN.push_back(std::move(b));
+  for (auto& b : blokiPP) BlokiPP.push_back(std::move(b));
 }
 
 }  // namespace

@@ -665,7 +665,7 @@ void ZapiszUstawT(PisarzLinii& w, bool plik = false) {
     w.ZapiszLinie(Skala(widok[0]));
     f6(widok[1]);
     f6(widok[2]);
-    w.ZapiszLinie("");  // the cross-section DXF name: built from the project name (wldxf)
+    w.ZapiszLinie(NazwaPlikuDxfPP);  // the cross-section DXF name once more; read back from "UstawPP_2000"
     w.ZapiszLinie(F("#########0.00", u.PikPoczatkowy));
     w.ZapiszLinie(F("#########0.00", u.PikKoncowy));
   }

@@ -304,12 +304,17 @@ TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, doubl
     const double nowa = std::min(std::max(poza, 0.0), k.L);
     policzony = true;
     if (std::fabs(nowa - s) < 1e-9) break;
-    policzony = false;
     // Newton's method converges quadratically: after a step this small, the next one is below
-    // a nanometre, so the point at the new length is the foot.
-    const bool ostatni = nowa == poza && std::fabs(nowa - s) < 1e-4;
+    // a nanometre, so the point at the new length is the foot; it is taken along the tangent
+    // (the curve leaves the tangent by kappa * step^2 / 2, under 1e-9 m here).
+    if (nowa == poza && std::fabs(nowa - s) < 1e-4) {
+      px += (nowa - s) * ct;
+      py += (nowa - s) * st;
+      s = nowa;
+      break;
+    }
+    policzony = false;
     s = nowa;
-    if (ostatni) break;
   }
   if (!policzony) OblKlotka.PunktWlasnyKlotoidy(k.A, s, px, py);
   const double pv = k.odwr ? -py : py;

@@ -121,6 +121,10 @@ const std::vector<MaskCase> kMaskCases = {
     // literals around the number
     {"0.00 m", 2.5, "2,50 m"},
     {"'x='0.0", 1.25, "x=1,3"},
+    // blanks between the digit places stay as literals, also where no digit stands before them
+    {"### ### ##0.00", 1234.5, " 1 234,50"},
+    {"### ### ##0.00", 0.5, "  0,50"},
+    {"### ### ##0.00", 1234567.891, "1 234 567,89"},
 };
 
 class FormatFloatTable : public ::testing::TestWithParam<MaskCase> {};

@@ -179,6 +179,22 @@ TEST_F(Dyspozytor, PrefixWordsReadTheirArgument)
     EXPECT_FALSE(p.ZnaneSlowo("wpro"));
 }
 
+TEST_F(Dyspozytor, AWordWithAConditionIsKnownOnlyWhileItHolds)
+{
+    bool zainstalowane = false;
+    p.UstawWarunek("wpro(", [&] { return zainstalowane; });
+    EXPECT_FALSE(p.ZnaneSlowo("WPRO(12)"));
+    EXPECT_TRUE(p.ZnaneSlowo("TEST"));
+    zainstalowane = true;
+    EXPECT_TRUE(p.ZnaneSlowo("wpro(12)"));
+    p.UstawWarunek("TEST", nullptr);  // an empty condition does not hide the word
+    EXPECT_TRUE(p.ZnaneSlowo("TEST"));
+    // a later registration of the word without a condition makes it known
+    zainstalowane = false;
+    p.Rejestruj(GrupaPolecen::Deweloper, [](const SlowoPolecenia&, std::string&) {}, {"WPRO("});
+    EXPECT_TRUE(p.ZnaneSlowo("WPRO(1)"));
+}
+
 TEST_F(Dyspozytor, PairsGoToThePointInput)
 {
     p.WykonajPolecenie("100,200");

@@ -15,6 +15,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
 #include "pelago/app/formularze.h"
+#include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/funkcje.h"
@@ -124,8 +125,8 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     form1->Przerysuj();
 
     // the grid word arms the corner count at 0
-    form1->AnulujOperacje();
-    form1->Tryby.LicznikWGS = 0;
+    Wpisz(*form1, "WGS");
+    EXPECT_EQ(form1->Tryby.LicznikWGS, 0);
     Klik(*form1, 0, 0);
     Klik(*form1, 40, 0);
     Klik(*form1, 40, 30);
@@ -150,8 +151,8 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     EXPECT_EQ(GenSiatki.Ilosc, 1);
 
     // COPY: a window dragged to the right around the grid, a base click, "@10,0"
-    form1->AnulujOperacje();
-    form1->UstawPolecenieEdycji(true, "COPY");
+    Wpisz(*form1, "CO");
+    EXPECT_TRUE(form1->StanEdycji.CzekaNaOkno);
     Mysz_(form1->RysT, QEvent::MouseMove, -5, 35, Qt::NoButton);
     Mysz_(form1->RysT, QEvent::MouseButtonPress, -5, 35, Qt::LeftButton);
     EXPECT_TRUE(form1->StanEdycji.OknoPrzeciagniete);
@@ -173,8 +174,7 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     EXPECT_FALSE(form1->StanEdycji.CzekaNaCel);
 
     // the panel: a TEREN point typed into SG_Dane and stored by I_Wstaw
-    std::string k;
-    EkranEdit.OtworzPanelEdycji("Punkt teren", -1, k, "Dodaj punkt TEREN.");
+    Wpisz(*form1, "DPT");
     EXPECT_TRUE(form1->P_Edit->isVisible());
     auto* sg = form1->P_Edit->findChild<plat::StringGrid*>("SG_Dane");
     ASSERT_NE(sg, nullptr);
@@ -191,6 +191,13 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     EXPECT_EQ(TEREN.Punkty[przed].X, 80.5 - DaneUstawieniaTrasy.PrzesX2);
     EXPECT_EQ(sg->Cells(1, 0), "");  // emptied for the next point, the panel open
     EXPECT_TRUE(form1->P_Edit->isVisible());
+    // the add-point button opens it for the active surface
+    form1->AnulujOperacje();
+    form1->UstawDostepnosc();
+    ASSERT_TRUE(form1->Akcja("TB_DodajPunkt")->isEnabled());
+    form1->Akcja("TB_DodajPunkt")->trigger();
+    EXPECT_TRUE(form1->P_Edit->isVisible());
+    EXPECT_EQ(PanelEdycji().Typ, model::AktywnyTeren() == 2 ? "Punkt proj." : "Punkt teren");
     // Esc cancels: the panel hides
     form1->AnulujOperacje();
     EXPECT_FALSE(form1->P_Edit->isVisible());

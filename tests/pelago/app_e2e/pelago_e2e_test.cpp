@@ -17,6 +17,8 @@
 #include "pelago/app/formularze.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/app/polecenia_grupy.h"
+#include "pelago/app/porty_polecen.h"
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/surfaces/baza_domiarowa.h"
@@ -171,6 +173,29 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
                  pp.ObliczRonda || pp.ObliczElementyXYRO || pp.ObliczPrzekroje || pp.PrzygotujNiwelete ||
                  pp.InterpolujPolowke || pp.WybierzZListy);
     static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
+    // the operations of other subsystems the command words reach: none installed yet (each
+    // owner installs its own at window creation and moves its hook to the installed list)
+    const TPortyPolecen& pc = PortyPolecen();
+    EXPECT_FALSE(pc.WczytajDane || pc.WczytajGNiwTARVO || pc.WczytajNXYROTARVO || pc.WczytajNXYTARVO ||
+                 pc.GenerujPROJ || pc.GenerujTEREN);
+    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
+                 pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy);
+    // installed: the edit panel
+    EXPECT_TRUE(pc.OtworzPanelEdycji);
+    EXPECT_FALSE(pc.ObliczTroj2Z || pc.PokazGenerowaniePROJzTrasy || pc.GenerujPROJzTrasy ||
+                 pc.ObliczPrzekroje || pc.WprowadzPodzialTrasy || pc.WprowadzPodzialNiwelety ||
+                 pc.GenerujPikiTrasy);
+    EXPECT_FALSE(pc.ZmienTypNawierzchni || pc.EksportPrzekrojeDXF);
+    EXPECT_FALSE(pc.PokazMenadzerTrasy || pc.PokazEdytorPolowek || pc.OtworzPlikPOL ||
+                 pc.PokazListePrzekrojow || pc.PokazEdytorXYRO || pc.PokazEdytorXY ||
+                 pc.DodajNiweleteXYRO || pc.DodajNiweleteXY);
+    static_assert(sizeof(TPortyPolecen) == 32 * sizeof(std::function<void()>));
+    // what the command groups ask of the window, and the history view
+    const TOknoPolecen& op = OknoPolecen();
+    EXPECT_TRUE(op.Tryby == &form1->Tryby && op.UstawPolecenieEdycji && op.PokazLog && op.TrybArkuszy &&
+                op.WlaczTrybArkuszy && op.PokazPomoce && op.PokazTrase && form1->PokazHistorie);
+    for (const char* w : {"INFO", "LISTAPT", "WGS", "DSP", "RGEN", "GENT", "TT", "WTR", "SECRET", "MS+"})
+        EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     // the new-model reset reaches the window
     ZmienneProg.NowyModel();
     EXPECT_EQ(form1->windowTitle(), "..");
@@ -210,6 +235,14 @@ TEST_F(Pelago, TerrainWindowsAndTheirHooksReachTheMainWindow)
     });
     PortyNMT().PokazRaport({"a", "b"});
     EXPECT_EQ(raport, (std::vector<std::string>{"a", "b"}));
+    // the station list of the design-surface generation is the report window's "LISTA Piki"
+    QTimer::singleShot(0, [&] {
+        raport = okna.Opis->Linie();
+        okna.Opis->B_Powrot->click();
+    });
+    PortyNMT().ListaPiki();
+    ASSERT_GE(raport.size(), 2u);
+    EXPECT_EQ(raport[1], "       LISTA Piki");
     // the route reports and the station information write into the same window
     PortyTr().WyczyscOpis();
     OknoRaportu().Dodaj("raport trasy");
@@ -402,6 +435,27 @@ TEST_F(Pelago, PlanAndTrianglesExportedToDxfByCommandWords)
     EXPECT_EQ(port_.Asked().back().kind, plat::ScriptedQuestionPort::Kind::SaveFile);
     Wpisz(*form1, "ztdxf");
     EXPECT_EQ(Gora(*form1), "Brak wygenerowanych trojkątów. ");
+    // the test file of the existing ground: beside the plan export, one closed 3D polyline per
+    // triangle, an existing file overwritten only when the user agrees
+    TEREN.DodajTrojkat(TTrojkatNMT{0, 0, 0, 0, 1, 2});
+    const fs::path test = folder_ / "testdxf.dxf";
+    const size_t pytan = port_.Asked().size();
+    Wpisz(*form1, "ztdxf");
+    EXPECT_EQ(Gora(*form1), "Zapis  troj do pliku " + test.string());
+    EXPECT_EQ(port_.Asked().size(), pytan);
+    {
+        std::ifstream f(test, std::ios::binary);
+        const std::string t(std::istreambuf_iterator<char>(f), {});
+        size_t n = 0;
+        for (size_t p = t.find("POLYLINE"); p != std::string::npos; p = t.find("POLYLINE", p + 1))
+            ++n;
+        EXPECT_EQ(n, 1u);
+    }
+    port_.AnswerNo();
+    Wpisz(*form1, "ztdxf");
+    EXPECT_EQ(Gora(*form1), "Anulowano zapis plik " + test.string() + ".");
+    EXPECT_EQ(port_.Asked().back().text, "Plik " + test.string() + " istnieje. NADPISAĆ?");
+    TEREN.UsunTrojkaty();
 
     // the options: a label height typed and "Powrót"
     QTimer::singleShot(0, [] {
@@ -432,6 +486,73 @@ TEST_F(Pelago, PlanAndTrianglesExportedToDxfByCommandWords)
     EXPECT_EQ(Gora(*form1),
               "Znaleziono 1 (z 1) linii mapy możliwych do dodania jako linie NC, tolerancja 0,10 .");
     delete form1;
+}
+
+TEST_F(Pelago, ReportsAndWordsTypedIntoTheCommandLine)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    Formularze okna = UtworzFormularze(form1);
+    form1->show();
+    QApplication::processEvents();
+    for (auto [x, y, z] : {std::tuple{0.0, 0.0, 1.0}, {10.0, 0.0, 2.0}, {0.0, 10.0, 3.0}, {10.0, 10.0, 4.0}}) {
+        TPunktNMT p;
+        p.X = x;
+        p.Y = y;
+        p.Z = z;
+        TEREN.DodajPunkt(p);
+    }
+    wlT.PlikZrodlowy = "a.txt";
+    // the point list in the report window, the message in the history
+    std::vector<std::string> lista;
+    QTimer::singleShot(0, [&] {
+        lista = okna.Opis->Linie();
+        okna.Opis->B_Powrot->click();
+    });
+    Wpisz(*form1, "listapt");
+    EXPECT_EQ(lista, (std::vector<std::string>{"", "Lista punktów teren", "", "Plik :a.txt", "",
+                                               "Lp.               X              Y              Z", "",
+                                               "     1.        0,00           0,00           1,00",
+                                               "     2.        0,00          10,00           2,00",
+                                               "     3.       10,00           0,00           3,00",
+                                               "     4.       10,00          10,00           4,00"}));
+    EXPECT_EQ(Gora(*form1), "Lista punktów TEREN (terenu istniejącego).");
+    // the hidden log shown (the redraws are counted while it is); the word leaves no message
+    Wpisz(*form1, "ms+");
+    EXPECT_TRUE(form1->MemoSecret->isVisible());
+    EXPECT_EQ(Gora(*form1), "MS+         <- nieznane polecenie.");
+    // the generators switched off: a redraw without them
+    const int32_t przed = form1->LiczbaPrzerysowan;
+    const uint8_t gen = wlpro.rGeneratory;
+    Wpisz(*form1, "rgen");
+    EXPECT_EQ(Gora(*form1), "Wyłącz/Włącz obiekty generowanie");
+    EXPECT_NE(wlpro.rGeneratory, gen);
+    EXPECT_GT(form1->LiczbaPrzerysowan, przed);
+    // the existing ground triangulated
+    Wpisz(*form1, "gent");
+    EXPECT_EQ(TEREN.IloscTrojkatow, 2);
+    EXPECT_EQ(wlpro.AktywnyTeren, 1);
+    // a pick word arms its mode, Esc cancels it
+    Wpisz(*form1, "wgs");
+    EXPECT_EQ(Gora(*form1), "Wskazanie siatka");
+    EXPECT_EQ(form1->Tryby.LicznikWGS, 0);
+    EXPECT_TRUE(form1->CB_Snap->isChecked());
+    EXPECT_EQ(form1->CB_Aktualny->currentIndex(), 1);
+    Wpisz(*form1, "ms-");
+    EXPECT_FALSE(form1->MemoSecret->isVisible());
+    // the grid step shown in its box
+    Wpisz(*form1, "grid(0,5)");
+    EXPECT_EQ(Gora(*form1), "Siatka włączona l=0,5");
+    EXPECT_EQ(form1->CB_SiatkaSkok->currentText(), "0,5");
+    EXPECT_TRUE(form1->CB_siatka->isChecked());
+    // the examples: the open dialog starts in their folder
+    model::UstawZmieniony(false);
+    Wpisz(*form1, "przyklady");  // the dialog cancelled
+    EXPECT_EQ(Gora(*form1), "Anulowano odczyt.");
+    EXPECT_EQ(port_.Asked().back().request.initialDir, folder_.string() + "/PrzykladyNMT/");
+    // a word whose operation is not installed: its menu item stays disabled
+    EXPECT_FALSE(form1->Akcja("m_lxyzT")->isEnabled());
+    delete form1;
+    ZmienneProg.NowyModel();
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <sstream>
 
 #include "common/text/cp1250.h"
+#include "common/platform/color.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
@@ -280,6 +283,125 @@ TEST_F(ProjektNiw, ProfileSettingsReferenceLevelAndRepairs) {
   ASSERT_TRUE(Czytaj("*PUstawieniaModernizacje_Tabela\n0\n0\n0\nx\nx\n0\n").Ok);
   EXPECT_EQ(tRemPP.size(), 1u);
   EXPECT_EQ(wlPP.RemontGlob, 1);
+}
+
+// The 43 lines of the older cross-section view settings.
+TEST_F(ProjektNiw, CrossSectionViewSettings) {
+  std::string u = "PUstawieniaWys1277\n";
+  // 1..4 terrain, design, table, graphics; 5..12 fills
+  u += "true\nfalse\ntrue\nTrue\nfalse\ntrue\nfalse\ntrue\nfalse\ntrue\ntrue\nfalse\n";
+  u += "x\n50\n200\n";           // 13 unused, 14 vertical 1:50, 15 horizontal 1:200
+  u += "false\ntrue\n2,5\n";       // 16 scale, 17 chainage, 18 auxiliary lines [cm]
+  u += "true\nfalse\ntrue\n3.25\n"; // 19, 20 raise, 21 cross-falls, 22 over this width
+  u += "true\ntrue\nx\ntrue\n";    // 23 route, 24 limits, 25 unused, 26 no widths on screen
+  u += "clRed\nclBlue\n$00010203\n255\nclGreen\nclNavy\nclOlive\nclTeal\nclMaroon\n";
+  u += "0,7\n0,1\nx\n0,4\nx\nx\nx\nx\n";
+  const auto w = Czytaj(u + "Teren\n1\n0\n99\n");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  const auto& v = WidokPP;
+  EXPECT_EQ(v.RysujTeren, 1);
+  EXPECT_EQ(v.RysujProj, 0);
+  EXPECT_EQ(v.Tab, 1);
+  EXPECT_EQ(v.Grafiki, 0);  // only "true"
+  EXPECT_EQ(v.WykopNasyp, 0);
+  EXPECT_EQ(v.HumusIstn, 1);
+  EXPECT_EQ(v.HumusProj, 0);
+  EXPECT_EQ(v.INaw, 1);
+  EXPECT_EQ(v.Gruz, 0);
+  EXPECT_EQ(v.rNPrj, 1);
+  EXPECT_EQ(wlPP.Nakladki, 1);
+  EXPECT_EQ(v.Frez, 0);
+  EXPECT_FLOAT_EQ(v.SkalaPion, 2.0f);
+  EXPECT_FLOAT_EQ(v.SkalaPoziom, 0.5f);
+  EXPECT_EQ(v.rSkale, 0);
+  EXPECT_EQ(v.rPik, 1);
+  EXPECT_FLOAT_EQ(wlPPWidok.hYPP, 2.5f);
+  EXPECT_EQ(v.rWyniesProj, 1);
+  EXPECT_EQ(v.rWyniesKons, 0);
+  EXPECT_EQ(v.Spadki, 1);
+  EXPECT_FLOAT_EQ(wlPPWidok.minLSp, 3.25f);
+  EXPECT_EQ(v.TrasaElement, 1);
+  EXPECT_EQ(v.RysujGranice, 1);
+  EXPECT_EQ(v.BezGrubosciEKRAN, 1);
+  EXPECT_EQ(v.kPrj, plat::clRed);
+  EXPECT_EQ(kPP.kPom, plat::clBlue);
+  EXPECT_EQ(kPP.kPNaw, 0x00010203);
+  EXPECT_EQ(kPP.kTer, 255);
+  EXPECT_EQ(kPP.kIHum, plat::clGreen);
+  EXPECT_EQ(kPP.kINaw, plat::clNavy);
+  EXPECT_EQ(v.kIGru, plat::clOlive);
+  EXPECT_EQ(kPP.kPHum, plat::clTeal);
+  EXPECT_EQ(kPP.PRze, plat::clMaroon);
+  EXPECT_FLOAT_EQ(kPP.gPrj, 0.7f);
+  EXPECT_FLOAT_EQ(kPP.gPom, 0.1f);
+  EXPECT_FLOAT_EQ(v.gTer, 0.4f);
+  EXPECT_EQ(WierszeTerenu.size(), 1u);  // the scan goes on after the 43 lines
+  // a colour that is none, or a scale of 1:0, refuses the file
+  ZmienneProg.NowyProjekt();
+  std::string zly = u;
+  zly.replace(zly.find("clTeal"), 6, "zielony");
+  EXPECT_NE(Czytaj(zly).Blad.find("\"zielony\" nie jest kolorem"), std::string::npos);
+  zly = u;
+  zly.replace(zly.find("x\n50\n"), 5, "x\n0\n");
+  EXPECT_FALSE(Czytaj(zly).Ok);
+}
+
+// Placed blocks of both versions with their library texts.
+TEST_F(ProjektNiw, ProfileAndCrossSectionBlocks) {
+  auto blok1278 = [](const std::string& nazwa, const std::string& piata) {
+    return "x\nx\n" + nazwa + "\n120,5\n" + piata + "\n1,5\n2\n1\n2\n3\n4\nNAD\n";
+  };
+  std::string plik = "###NiweletaBloki###1278\n2\nBLOK A\nKONIEC\n25\n" + blok1278("a", "T") +
+                     blok1278("b", "101,25") + "Teren\n1\n0\n99\n";
+  auto w = Czytaj(plik);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(DefinicjeBlokowN, (std::vector<std::string>{"BLOK A", "KONIEC"}));
+  ASSERT_EQ(BlokiN.size(), 2u);  // 25 lines: two blocks; the 25th is scanned as any line
+  EXPECT_EQ(BlokiN[0].Nazwa, "a");
+  EXPECT_EQ(BlokiN[0].Rodzaj, 'T');
+  EXPECT_DOUBLE_EQ(BlokiN[0].Rzedna, 0.0);
+  EXPECT_EQ(BlokiN[1].Rodzaj, 'T');  // kept from the block before
+  EXPECT_DOUBLE_EQ(BlokiN[1].Rzedna, 101.25);
+  EXPECT_DOUBLE_EQ(BlokiN[1].Pik, 120.5);
+  EXPECT_FLOAT_EQ(BlokiN[1].sx, 1.5f);
+  EXPECT_DOUBLE_EQ(BlokiN[1].ZasiegL, 1.0);
+  EXPECT_DOUBLE_EQ(BlokiN[1].ZasiegP, 2.0);
+  EXPECT_DOUBLE_EQ(BlokiN[1].ZasiegD, 3.0);
+  EXPECT_DOUBLE_EQ(BlokiN[1].ZasiegG, 4.0);
+  EXPECT_TRUE(BlokiN[1].Przebieg);
+  EXPECT_EQ(WierszeTerenu.size(), 1u);
+
+  ZmienneProg.NowyProjekt();
+  auto blokPP = [](const std::string& nr, const std::string& flaga) {
+    return "znak\n" + nr + "\n999\n-3,5\n100,2\nZ\n1\n1\n0\n0\n0\n0\n" + flaga + "\n";
+  };
+  plik = "PPPikietaże\n2\n40\n0\n20\n"
+         "###NiweletaBlokiDefinicje###1279\n1\nDEF N\n"
+         "###NiweletaBloki###1279\n1\nb\n50\n100\nS\n1\n1\n0\n0\n0\n0\nnad\n"
+         "###PrzekrojeBlokiDefinicje###1279\n1\nDEF PP\n"
+         "###PrzekrojeBloki###1279\n3\n" +
+         blokPP("0", "NAD") + blokPP("7", "NAD") + blokPP("2", "x");
+  w = Czytaj(plik);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(DefinicjeBlokowN, std::vector<std::string>{"DEF N"});
+  EXPECT_EQ(DefinicjeBlokowPP, std::vector<std::string>{"DEF PP"});
+  ASSERT_EQ(BlokiN.size(), 1u);
+  EXPECT_EQ(BlokiN[0].Rodzaj, 'S');
+  EXPECT_FALSE(BlokiN[0].Przebieg);  // "NAD" in lower case
+  ASSERT_EQ(BlokiPP.size(), 2u);  // the block of section 7 (of three) is not placed
+  // section numbers are those of creation (40, 0, 20); the table is in station order
+  ASSERT_EQ(TabelaPP.size(), 3u);
+  EXPECT_EQ(BlokiPP[0].NrPrzekroju, 2);
+  EXPECT_FLOAT_EQ(BlokiPP[0].Pik, 40.0f);
+  EXPECT_DOUBLE_EQ(BlokiPP[0].Odcieta, -3.5);
+  EXPECT_DOUBLE_EQ(BlokiPP[0].Rzedna, 100.2);
+  EXPECT_EQ(BlokiPP[0].Rodzaj, 'Z');
+  EXPECT_TRUE(BlokiPP[0].NaRysunku);
+  EXPECT_EQ(BlokiPP[1].NrPrzekroju, 1);
+  EXPECT_FLOAT_EQ(BlokiPP[1].Pik, 20.0f);
+  EXPECT_FALSE(BlokiPP[1].NaRysunku);
+  // a count past the end of the file refuses it
+  EXPECT_FALSE(Czytaj("###NiweletaBloki###1279\n5\nb\n").Ok);
 }
 
 // Damaged files: refused with key and line, the open project as it was.

@@ -743,6 +743,45 @@ size_t LinieSekcji(const std::string& t, const std::string& od, const std::strin
   return n;  // lines after the section line (the last ends at doLinii)
 }
 
+// The profile and plan view sections of the project file line by line: every key line at its
+// number after the section line, and the values around them where they are.
+TEST_F(ProjektTest, SekcjeWidokowLiniaPoLinii) {
+  ZbudujPelnyProjekt();
+  NazwaPlikuDxfPP = "przekroje.dxf";
+  DaneUstawieniaTrasy.OdsunK = 2.5f;
+  WlasnosciNMT.NazwaPliku = "teren.mtp";
+  const std::string t = TekstProjektu();
+  auto linie = [&](const std::string& sekcja) {
+    std::vector<std::string> w;
+    size_t p = t.find(std::string(30, '_') + sekcja + "\r\n");
+    EXPECT_NE(p, std::string::npos) << sekcja;
+    p = t.find('\n', p) + 1;
+    while (p < t.size() && w.size() < 120) {
+      const size_t k = t.find("\r\n", p);
+      w.push_back(t.substr(p, k - p));
+      p = k + 2;
+    }
+    return w;
+  };
+  const auto n = linie("UstawN_2000");
+  const std::vector<std::pair<size_t, std::string>> kluczeN = {
+      {22, "otRysN"}, {38, "rtRysN"}, {48, "kRysN"}, {66, "rRysN"}, {86, "gRysN"}, {100, "gMasN"}};
+  for (const auto& [nr, k] : kluczeN) EXPECT_EQ(n[nr - 1], std::string(10, '_') + k) << nr;
+  EXPECT_EQ(n[105], "");  // 105 lines, then the empty line before the next section
+  const auto pl = linie("UstawT_2000");
+  const std::vector<std::pair<size_t, std::string>> kluczeT = {{16, "WarKT"}, {22, "KKrwT"}, {29, "kT"},
+                                                               {49, "rT"},    {65, "otT"},   {82, "rtT"},
+                                                               {89, "oNMT"}};
+  for (const auto& [nr, k] : kluczeT) EXPECT_EQ(pl[nr - 1], std::string(10, '_') + k) << nr;
+  EXPECT_EQ(pl[3], "przekroje.dxf");  // the cross-section DXF name once more
+  EXPECT_EQ(pl[13], "T");
+  EXPECT_EQ(pl[14], "T");
+  EXPECT_EQ(pl[25], "2.50");  // the kerb return offset at the end
+  EXPECT_EQ(pl[89], "teren.mtp");
+  EXPECT_EQ(pl[97], "");  // 97 lines, then "hwPP_2000" after its empty line
+  EXPECT_EQ(pl[98], std::string(30, '_') + "hwPP_2000");
+}
+
 TEST_F(ProjektTest, PlikUstawienUkladIOdczytWybranychWidokow) {
   ZmienneProg.NowyProjekt();
   const std::string t = ZbudujUstawienia().Tekst();

@@ -1,0 +1,600 @@
+#include "pelago/surfaces/troj2z.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "common/text/numbers.h"
+#include "pelago/core/ekran_okno.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/nawierzchnie.h"
+#include "pelago/surfaces/wykop_nasyp.h"
+#include "pelago/surfaces/zapytania.h"
+
+namespace pelago {
+
+TSumyTroj2Z SumyTroj2Z;
+bool TestKrawedziTroj2Z = true;
+
+namespace {
+
+using P2Z = TPunkt2Z;
+
+// The three lists of one overlay.
+struct Listy {
+  std::array<P2Z, 3> L1{}, L2{};
+  std::array<P2Z, 6> L3{};
+  int n1 = 0, n2 = 0, n3 = 0;
+};
+Listy listy;
+std::string ostatniPrzypadek;
+
+double Strona(double px, double py, const TWsp9& t, int a, int b) {
+  return StronaPunktu(px, py, t[3 * a], t[3 * a + 1], t[3 * b], t[3 * b + 1]);
+}
+
+// Inside or on an edge: for every edge the side values of the point and of the opposite
+// vertex have a product of at least -1e-8.
+bool Wewnatrz(double x, double y, const TWsp9& t) {
+  static constexpr int kr[3][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}};
+  for (const auto& k : kr) {
+    if (Strona(x, y, t, k[0], k[1]) * Strona(t[3 * k[2]], t[3 * k[2] + 1], t, k[0], k[1]) < -1e-8)
+      return false;
+  }
+  return true;
+}
+
+double Rzedna(const TWsp9& t, double x, double y) {
+  return nmtgeo::RzednaPlaszczyzny({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]}, x, y);
+}
+
+// Crossing of P1-P2 and Q1-Q2 with the tolerances of the overlay.
+bool Przeciecie(double px1, double py1, double px2, double py2, double qx1, double qy1,
+                double qx2, double qy2, double& x, double& y) {
+  const double dxp = px2 - px1, dxq = qx2 - qx1;
+  const bool pionP = std::fabs(dxp) < 0.001, pionQ = std::fabs(dxq) < 0.001;
+  if (pionP && pionQ) return false;
+  if (std::fabs(dxp) <= 0.001) {
+    const double kq = (qy2 - qy1) / dxq;
+    x = px1;
+    y = qy1 + kq * (x - qx1);
+  } else if (std::fabs(dxq) <= 0.001) {
+    const double kp = (py2 - py1) / dxp;
+    x = qx1;
+    y = py1 + kp * (x - px1);
+  } else {
+    const double kp = (py2 - py1) / dxp, kq = (qy2 - qy1) / dxq;
+    if (std::fabs(kp - kq) < 0.00001) return false;
+    const double np = py1 - kp * px1, nq = qy1 - kq * qx1;
+    x = (nq - np) / (kp - kq);
+    y = kq * x + nq;
+  }
+  auto w = [](double v, double a, double b) {
+    return v >= std::min(a, b) - 0.001 && v <= std::max(a, b) + 0.001;
+  };
+  return w(x, px1, px2) && w(y, py1, py2) && w(x, qx1, qx2) && w(y, qy1, qy2);
+}
+
+bool JestBlisko(double x, double y) {
+  auto blisko = [&](const P2Z& p) { return std::fabs(p.X - x) < 0.009 && std::fabs(p.Y - y) < 0.009; };
+  for (int i = 0; i < listy.n1; ++i)
+    if (blisko(listy.L1[i])) return true;
+  for (int i = 0; i < listy.n2; ++i)
+    if (blisko(listy.L2[i])) return true;
+  for (int i = 0; i < listy.n3; ++i)
+    if (blisko(listy.L3[i])) return true;
+  return false;
+}
+
+double Pole3(const P2Z& a, const P2Z& b, const P2Z& c) {
+  return nmtgeo::PoleTrojkata(a.X, a.Y, b.X, b.Y, c.X, c.Y);
+}
+
+void DodajTroj2Z(const P2Z& a, const P2Z& b, const P2Z& c, const std::string& kod,
+                 const TTypNawierzchni& typT, const TTypNawierzchni& typP) {
+  const double pole = Pole3(a, b, c);
+  if (!(pole > wlpro.MinPoleTrojkata)) {
+    wlpro.PoleOdrzucone += pole;
+    return;
+  }
+  TTroj2Z t;
+  t.P = {a, b, c};
+  t.TypT = typT;
+  t.TypP = typP;
+  t.Pole = static_cast<float>(pole);
+  t.Przypadek = kod;
+  Troj2Z.Dodaj(t);
+}
+
+double Kat(double dx, double dy) {
+  if (std::fabs(dx) < 0.001) return dy >= 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
+  if (dy == 0.0) return dx > 0 ? 0.0 : std::numbers::pi;
+  double a = std::atan2(dy, dx);
+  if (a < 0) a += 2 * std::numbers::pi;
+  return a;
+}
+
+void Wielokat(std::vector<P2Z> p, const std::string& kod, const TTypNawierzchni& typT,
+              const TTypNawierzchni& typP) {
+  if (p.size() == 3) {
+    DodajTroj2Z(p[0], p[1], p[2], kod, typT, typP);
+    return;
+  }
+  double sx = 0, sy = 0;
+  for (const P2Z& q : p) {
+    sx += q.X;
+    sy += q.Y;
+  }
+  sx /= static_cast<double>(p.size());
+  sy /= static_cast<double>(p.size());
+  std::vector<double> kat(p.size());
+  for (size_t i = 0; i < p.size(); ++i) kat[i] = Kat(p[i].X - sx, p[i].Y - sy);
+  // Neighbour exchanges: equal angles keep their order.
+  for (bool zmiana = true; zmiana;) {
+    zmiana = false;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+      if (kat[i] > kat[i + 1]) {
+        std::swap(kat[i], kat[i + 1]);
+        std::swap(p[i], p[i + 1]);
+        zmiana = true;
+      }
+    }
+  }
+  DodajTroj2Z(p[0], p[1], p[2], kod, typT, typP);
+  DodajTroj2Z(p[2], p[3], p[0], kod, typT, typP);
+  if (p.size() >= 5) DodajTroj2Z(p[4], p[3], p[0], kod, typT, typP);
+  if (p.size() == 6) DodajTroj2Z(p[4], p[5], p[0], kod, typT, typP);
+}
+
+// ---- volumes ---------------------------------------------------------------------------------
+
+double V(double a, double h1, double h2, double h3) { return a * (h1 + h2 + h3) / 3.0; }
+
+struct Poziomy {
+  std::array<double, 3> T{}, P{};
+};
+
+Poziomy PoziomyTroj(const TTroj2Z& t, bool grubosci) {
+  Poziomy w;
+  const double gT = grubosci ? t.TypT.Wartosc : 0.0, gP = grubosci ? t.TypP.Wartosc : 0.0;
+  for (int k = 0; k < 3; ++k) {
+    w.T[k] = t.P[k].ZT - gT;
+    w.P[k] = t.P[k].ZP - gP;
+  }
+  return w;
+}
+
+bool Nasyp(const Poziomy& l, int k) { return l.P[k] - l.T[k] > 0.0001; }
+bool Wykop(const Poziomy& l, int k) { return l.T[k] - l.P[k] > 0.0001; }
+bool Zero(const Poziomy& l, int k) { return !Nasyp(l, k) && !Wykop(l, k); }
+
+void Zamien(TTroj2Z& t, Poziomy& l, int a, int b) {
+  std::swap(t.P[a], t.P[b]);
+  std::swap(l.T[a], l.T[b]);
+  std::swap(l.P[a], l.P[b]);
+}
+
+// Zero point on edge 1-k (k index 1 or 2) from the given levels.
+TPunktXYZ Zerowy(const TTroj2Z& t, const Poziomy& l, int k) {
+  const double d1 = std::fabs(static_cast<double>(static_cast<float>(l.P[0])) -
+                              static_cast<double>(static_cast<float>(l.T[0])));
+  const double dk = std::fabs(static_cast<double>(static_cast<float>(l.P[k])) -
+                              static_cast<double>(static_cast<float>(l.T[k])));
+  const double r = (d1 + dk) == 0.0 ? 0.5 : d1 / (d1 + dk);
+  const P2Z& a = t.P[0];
+  const P2Z& b = t.P[k];
+  return {a.X + r * (b.X - a.X), a.Y + r * (b.Y - a.Y), a.ZP + r * (b.ZP - a.ZP)};
+}
+
+double PoleXY(double x1, double y1, double x2, double y2, double x3, double y3) {
+  return nmtgeo::PoleTrojkata(x1, y1, x2, y2, x3, y3);
+}
+
+// Counting and reordering (steps 1 to 6); with `objetosci` also the volumes.
+void Przelicz(TTroj2Z& t, bool grubosci, bool objetosci) {
+  Poziomy l = PoziomyTroj(t, grubosci);
+  if (objetosci) t.ObjNasyp = t.ObjWykop = t.PoleNasyp = t.PoleWykop = 0.0f;
+  int nas = 0, wyk = 0;
+  for (int k = 0; k < 3; ++k) {
+    nas += Nasyp(l, k) ? 1 : 0;
+    wyk += Wykop(l, k) ? 1 : 0;
+  }
+  t.IloscNasyp = nas;
+  t.IloscWykop = wyk;
+  const double A = t.Pole;
+  double objN = 0, objW = 0, poleN = 0, poleW = 0;
+  if (nas >= 1 && wyk == 0) {
+    objN = V(A, l.P[0], l.P[1], l.P[2]) - V(A, l.T[0], l.T[1], l.T[2]);
+    poleN = A;
+    if (nas == 1) {
+      if (!Zero(l, 1)) Zamien(t, l, 0, 1);
+      if (!Zero(l, 2)) Zamien(t, l, 0, 2);
+    }
+  } else if (wyk >= 1 && nas == 0) {
+    objW = V(A, l.T[0], l.T[1], l.T[2]) - V(A, l.P[0], l.P[1], l.P[2]);
+    poleW = A;
+    if (wyk == 1) {
+      if (!Zero(l, 1)) Zamien(t, l, 0, 1);
+      if (!Zero(l, 2)) Zamien(t, l, 0, 2);
+    }
+  } else if ((nas == 1 && wyk == 2) || (nas == 2 && wyk == 1)) {
+    const bool jedenNasyp = nas == 1;
+    if (jedenNasyp) {
+      if (Nasyp(l, 1)) Zamien(t, l, 0, 1);
+      if (Nasyp(l, 2)) Zamien(t, l, 0, 2);
+    } else {
+      if (l.P[1] < l.T[1]) Zamien(t, l, 0, 1);
+      if (l.P[2] < l.T[2]) Zamien(t, l, 0, 2);
+    }
+    if (objetosci) {
+      const TPunktXYZ z12 = Zerowy(t, l, 1), z13 = Zerowy(t, l, 2);
+      const P2Z &v1 = t.P[0], &v2 = t.P[1], &v3 = t.P[2];
+      double a = PoleXY(v1.X, v1.Y, z12.X, z12.Y, z13.X, z13.Y);
+      double o1 = 0, p1 = 0, o2 = 0, p2 = 0;
+      if (a > 0.01) {
+        o1 = a * (l.P[0] - l.T[0]) / 3.0;  // the single vertex's piece (fill when positive)
+        p1 = a;
+      }
+      a = PoleXY(v2.X, v2.Y, z12.X, z12.Y, z13.X, z13.Y);
+      if (a > 0.01) {
+        o2 += a * (l.P[1] - l.T[1]) / 3.0;
+        p2 += a;
+      }
+      a = PoleXY(v2.X, v2.Y, v3.X, v3.Y, z13.X, z13.Y);
+      if (a > 0.01) {
+        o2 += a * ((l.P[1] - l.T[1]) + (l.P[2] - l.T[2])) / 3.0;
+        p2 += a;
+      }
+      if (jedenNasyp) {
+        objN = o1;
+        poleN = p1;
+        objW = -o2;
+        poleW = p2;
+      } else {
+        objW = -o1;
+        poleW = p1;
+        objN = o2;
+        poleN = p2;
+      }
+    }
+  } else if (nas == 1 && wyk == 1) {
+    if (Zero(l, 0)) Zamien(t, l, 0, 2);
+    if (Zero(l, 1)) Zamien(t, l, 1, 2);
+    if (l.P[0] - l.T[0] < 0) Zamien(t, l, 0, 1);
+    if (objetosci) {
+      const TPunktXYZ z12 = Zerowy(t, l, 1);
+      const P2Z &v1 = t.P[0], &v2 = t.P[1], &v3 = t.P[2];
+      double a = PoleXY(v3.X, v3.Y, z12.X, z12.Y, v1.X, v1.Y);
+      if (a > 0.01) {
+        objN = a * ((l.P[2] - l.T[2]) + (l.P[0] - l.T[0])) / 3.0;
+        poleN = a;
+      }
+      a = PoleXY(v3.X, v3.Y, z12.X, z12.Y, v2.X, v2.Y);
+      if (a > 0.01) {
+        objW = a * ((l.T[2] - l.P[2]) + (l.T[1] - l.P[1])) / 3.0;
+        poleW = a;
+      }
+    }
+  }
+  if (objetosci) {
+    t.ObjNasyp = static_cast<float>(objN);
+    t.ObjWykop = static_cast<float>(objW);
+    t.PoleNasyp = static_cast<float>(poleN);
+    t.PoleWykop = static_cast<float>(poleW);
+  }
+}
+
+// Progress of the overlay loop: only the calculation triangles added since the last call are
+// drawn (the bitmap keeps the earlier ones), so the display costs no more than one pass.
+int32_t narysowane = 0;
+
+}  // namespace
+
+// ---- grid of bounding circles ------------------------------------------------------------------
+
+namespace {
+
+void Kolo(const TWsp9& t, double posz, double& cx, double& cy, double& r) {
+  const double xmin = std::min({t[0], t[3], t[6]}) - posz, xmax = std::max({t[0], t[3], t[6]}) + posz;
+  const double ymin = std::min({t[1], t[4], t[7]}) - posz, ymax = std::max({t[1], t[4], t[7]}) + posz;
+  cx = (xmin + xmax) / 2;
+  cy = (ymin + ymax) / 2;
+  r = nmtgeo::Odleglosc(xmin, ymin, cx, cy);
+}
+
+}  // namespace
+
+TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
+  kola_.resize(trojkaty.size());
+  znacznik_.assign(trojkaty.size(), 0);
+  if (trojkaty.empty()) {
+    poczatki_.assign(2, 0);
+    return;
+  }
+  double x1 = -1e300, y1 = -1e300, sumaR = 0;
+  x0_ = y0_ = 1e300;
+  for (size_t i = 0; i < trojkaty.size(); ++i) {
+    Kolo& k = kola_[i];
+    pelago::Kolo(trojkaty[i], poszerzenie, k.X, k.Y, k.R);
+    x0_ = std::min(x0_, k.X - k.R);
+    y0_ = std::min(y0_, k.Y - k.R);
+    x1 = std::max(x1, k.X + k.R);
+    y1 = std::max(y1, k.Y + k.R);
+    sumaR += k.R;
+  }
+  const double srR = sumaR / static_cast<double>(trojkaty.size());
+  g_ = std::max({srR * 2.0, (x1 - x0_) / 4000.0, (y1 - y0_) / 4000.0, 1e-3});
+  nx_ = static_cast<int32_t>((x1 - x0_) / g_) + 1;
+  ny_ = static_cast<int32_t>((y1 - y0_) / g_) + 1;
+  const size_t nk = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+  std::vector<int32_t> ile(nk + 1, 0);
+  auto kazda = [&](const Kolo& k, auto&& f) {
+    const int32_t c1 = std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1);
+    const int32_t c2 = std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1);
+    const int32_t r1 = std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1);
+    const int32_t r2 = std::clamp(static_cast<int32_t>((k.Y + k.R - y0_) / g_), 0, ny_ - 1);
+    for (int32_t r = r1; r <= r2; ++r)
+      for (int32_t c = c1; c <= c2; ++c) f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + static_cast<size_t>(c));
+  };
+  for (const Kolo& k : kola_) kazda(k, [&](size_t c) { ++ile[c + 1]; });
+  for (size_t c = 1; c < ile.size(); ++c) ile[c] += ile[c - 1];
+  poczatki_ = ile;
+  indeksy_.resize(static_cast<size_t>(ile[nk]));
+  for (size_t i = 0; i < kola_.size(); ++i)
+    kazda(kola_[i], [&](size_t c) { indeksy_[static_cast<size_t>(ile[c]++)] = static_cast<int32_t>(i); });
+}
+
+void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) {
+  wynik.clear();
+  if (kola_.empty()) return;
+  double cx = 0, cy = 0, r = 0;
+  pelago::Kolo(t, poszerzenie, cx, cy, r);
+  if (cx + r < x0_ - g_ || cy + r < y0_ - g_ || cx - r > x0_ + g_ * nx_ || cy - r > y0_ + g_ * ny_) return;
+  if (++runda_ == 0) {
+    std::fill(znacznik_.begin(), znacznik_.end(), 0u);
+    runda_ = 1;
+  }
+  const int32_t c1 = std::clamp(static_cast<int32_t>(std::floor((cx - r - x0_) / g_)), 0, nx_ - 1);
+  const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((cx + r - x0_) / g_)), 0, nx_ - 1);
+  const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((cy - r - y0_) / g_)), 0, ny_ - 1);
+  const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((cy + r - y0_) / g_)), 0, ny_ - 1);
+  for (int32_t rr = r1; rr <= r2; ++rr) {
+    for (int32_t c = c1; c <= c2; ++c) {
+      const size_t k = static_cast<size_t>(rr) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
+      for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
+        const int32_t i = indeksy_[static_cast<size_t>(j)];
+        if (znacznik_[static_cast<size_t>(i)] == runda_) continue;
+        znacznik_[static_cast<size_t>(i)] = runda_;
+        const Kolo& o = kola_[static_cast<size_t>(i)];
+        if (nmtgeo::Odleglosc(cx, cy, o.X, o.Y) < r + o.R) wynik.push_back(i);
+      }
+    }
+  }
+  std::sort(wynik.begin(), wynik.end());
+}
+
+// ---- the operations ----------------------------------------------------------------------------
+
+void WspTrojkata(const TTrojkatNMT& t, TWsp9& w) {
+  w = {t.X1, t.Y1, t.Z1, t.X2, t.Y2, t.Z2, t.X3, t.Y3, t.Z3};
+}
+
+bool TrojkatyBlisko(const TWsp9& teren, const TWsp9& proj) {
+  double c1x = 0, c1y = 0, r1 = 0, c2x = 0, c2y = 0, r2 = 0;
+  Kolo(teren, 1.0, c1x, c1y, r1);
+  Kolo(proj, 0.0, c2x, c2y, r2);
+  return nmtgeo::Odleglosc(c1x, c1y, c2x, c2y) < r1 + r2;
+}
+
+const std::string& OstatniPrzypadekTroj2Z() { return ostatniPrzypadek; }
+
+void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typProj,
+                      const TTypNawierzchni& typTeren) {
+  Listy& L = listy;
+  L.n1 = L.n2 = L.n3 = 0;
+  ostatniPrzypadek.clear();
+  // Boxes further apart than the tolerances cannot give an inside point or a crossing.
+  if (std::min({E[0], E[3], E[6]}) > std::max({D[0], D[3], D[6]}) + 0.01 ||
+      std::min({D[0], D[3], D[6]}) > std::max({E[0], E[3], E[6]}) + 0.01 ||
+      std::min({E[1], E[4], E[7]}) > std::max({D[1], D[4], D[7]}) + 0.01 ||
+      std::min({D[1], D[4], D[7]}) > std::max({E[1], E[4], E[7]}) + 0.01) {
+    ostatniPrzypadek = "000";
+    return;
+  }
+  for (int k = 0; k < 3; ++k) {
+    const double x = D[3 * k], y = D[3 * k + 1];
+    if (Wewnatrz(x, y, E)) L.L1[L.n1++] = {x, y, Rzedna(E, x, y), D[3 * k + 2]};
+  }
+  for (int k = 0; k < 3; ++k) {
+    const double x = E[3 * k], y = E[3 * k + 1];
+    if (Wewnatrz(x, y, D)) L.L2[L.n2++] = {x, y, E[3 * k + 2], Rzedna(D, x, y)};
+  }
+  static constexpr int kr[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+  for (const auto& ke : kr) {
+    for (const auto& kd : kr) {
+      double x = 0, y = 0;
+      if (!Przeciecie(E[3 * ke[0]], E[3 * ke[0] + 1], E[3 * ke[1]], E[3 * ke[1] + 1], D[3 * kd[0]],
+                      D[3 * kd[0] + 1], D[3 * kd[1]], D[3 * kd[1] + 1], x, y))
+        continue;
+      if (JestBlisko(x, y) || L.n3 >= 6) continue;
+      L.L3[L.n3++] = {x, y, Rzedna(E, x, y), Rzedna(D, x, y)};
+    }
+  }
+  std::string kod = {static_cast<char>('0' + L.n1), static_cast<char>('0' + L.n2),
+                     static_cast<char>('0' + L.n3)};
+  ostatniPrzypadek = kod;
+  auto a1 = [&](int i) { return L.L1[i - 1]; };
+  auto a2 = [&](int i) { return L.L2[i - 1]; };
+  auto a3 = [&](int i) { return L.L3[i - 1]; };
+  std::vector<P2Z> p;
+  if (L.n1 == 3 && L.n3 == 0) {
+    kod = "3X0";
+    p = {a1(1), a1(2), a1(3)};
+  } else if (L.n2 == 3 && L.n3 == 0) {
+    kod = "X30";
+    p = {a2(1), a2(2), a2(3)};
+  } else if (kod == "102") p = {a1(1), a3(1), a3(2)};
+  else if (kod == "012") p = {a2(1), a3(1), a3(2)};
+  else if (kod == "003") p = {a3(1), a3(2), a3(3)};
+  else if (kod == "210") p = {a1(1), a1(2), a2(1)};
+  else if (kod == "120") p = {a1(1), a2(1), a2(2)};
+  else if (kod == "111") p = {a1(1), a2(1), a3(1)};
+  else if (kod == "201") p = {a3(1), a1(1), a1(2)};
+  else if (kod == "021") p = {a3(1), a2(1), a2(2)};
+  else if (kod == "004") p = {a3(1), a3(2), a3(3), a3(4)};
+  else if (kod == "121") p = {a1(1), a2(1), a2(2), a3(1)};
+  else if (kod == "211") p = {a1(1), a1(2), a2(1), a3(1)};
+  else if (kod == "112") p = {a1(1), a2(1), a3(1), a3(2)};
+  else if (kod == "022") p = {a2(1), a2(2), a3(1), a3(2)};
+  else if (kod == "202") p = {a1(1), a1(2), a3(1), a3(2)};
+  else if (kod == "013") p = {a2(1), a3(1), a3(2), a3(3)};
+  else if (kod == "103") p = {a1(1), a3(1), a3(2), a3(3)};
+  else if (kod == "220") p = {a1(1), a1(2), a2(1), a2(2)};
+  else if (kod == "031") p = {a2(1), a2(2), a2(3), a3(1)};
+  else if (kod == "005") p = {a3(1), a3(2), a3(3), a3(4), a3(5)};
+  else if (kod == "014") p = {a2(1), a3(1), a3(2), a3(3), a3(4)};
+  else if (kod == "104") p = {a1(1), a3(1), a3(2), a3(3), a3(4)};
+  else if (kod == "221") p = {a1(1), a1(2), a2(1), a2(2), a3(1)};
+  else if (kod == "212") p = {a1(1), a1(2), a2(1), a3(1), a3(2)};
+  else if (kod == "122") p = {a1(1), a2(1), a2(2), a3(1), a3(2)};
+  else if (kod == "113") p = {a1(1), a2(1), a3(1), a3(2), a3(3)};
+  else if (kod == "131") p = {a1(1), a2(1), a2(2), a2(3), a3(1)};
+  else if (kod == "114") p = {a1(1), a2(1), a3(1), a3(2), a3(3), a3(4)};
+  else if (kod == "006") p = {a3(1), a3(2), a3(3), a3(4), a3(5), a3(6)};
+  else return;
+  ostatniPrzypadek = kod;
+  Wielokat(std::move(p), kod, typTeren, typProj);
+}
+
+void ObliczObjetosciTroj2Z(int32_t i) { Przelicz(Troj2Z[i], true, true); }
+
+void PoliczWierzcholkiTroj2Z(int32_t i) { Przelicz(Troj2Z[i], false, false); }
+
+void PunktZerowy12Z(int32_t i, TPunktXYZ& p) { p = Zerowy(Troj2Z[i], PoziomyTroj(Troj2Z[i], false), 1); }
+
+void PunktZerowy13Z(int32_t i, TPunktXYZ& p) { p = Zerowy(Troj2Z[i], PoziomyTroj(Troj2Z[i], false), 2); }
+
+TPunktXYZ PunktZerowyTroj2Z(const TTroj2Z& t, int32_t k) {
+  return Zerowy(t, PoziomyTroj(t, true), k == 3 ? 2 : 1);
+}
+
+double RzednaTroj2ZTEREN(const TTroj2Z& t, double x, double y) {
+  return nmtgeo::RzednaPlaszczyzny({t.P[0].X, t.P[0].Y, t.P[0].ZT}, {t.P[1].X, t.P[1].Y, t.P[1].ZT},
+                                   {t.P[2].X, t.P[2].Y, t.P[2].ZT}, x, y);
+}
+
+double RzednaTroj2ZPROJ(const TTroj2Z& t, double x, double y) {
+  return nmtgeo::RzednaPlaszczyzny({t.P[0].X, t.P[0].Y, t.P[0].ZP}, {t.P[1].X, t.P[1].Y, t.P[1].ZP},
+                                   {t.P[2].X, t.P[2].Y, t.P[2].ZP}, x, y);
+}
+
+void WyznaczZakresTroj2Z() {
+  pelago::ZakresTroj2Z = TZakresTroj2Z{};
+  if (Troj2Z.Ilosc == 0) return;
+  TZakresTroj2Z& z = pelago::ZakresTroj2Z;
+  const P2Z& a = Troj2Z[0].P[0];
+  z = {a.X, a.X, a.Y, a.Y, a.ZT, a.ZT, a.ZP, a.ZP};
+  for (const TTroj2Z& t : Troj2Z) {
+    for (const P2Z& p : t.P) {
+      z.Xmin = std::min(z.Xmin, p.X);
+      z.Xmax = std::max(z.Xmax, p.X);
+      z.Ymin = std::min(z.Ymin, p.Y);
+      z.Ymax = std::max(z.Ymax, p.Y);
+      z.ZTmin = std::min(z.ZTmin, p.ZT);
+      z.ZTmax = std::max(z.ZTmax, p.ZT);
+      z.ZPmin = std::min(z.ZPmin, p.ZP);
+      z.ZPmax = std::max(z.ZPmax, p.ZP);
+    }
+  }
+}
+
+void SumujTroj2Z() {
+  TSumyTroj2Z s;
+  s.CzasPrzeciec = SumyTroj2Z.CzasPrzeciec;
+  s.CzasCaly = SumyTroj2Z.CzasCaly;
+  for (const TTroj2Z& t : Troj2Z) {
+    s.Pole += t.Pole;
+    s.ObjNasyp += t.ObjNasyp;
+    s.ObjWykop += t.ObjWykop;
+    s.PoleNasyp += t.PoleNasyp;
+    s.PoleWykop += t.PoleWykop;
+    for (int k = 0; k < 3; ++k) {
+      if (t.TypT.Litera == kLiteryTerenTroj2Z[k]) {
+        s.TerenObj[static_cast<size_t>(k)] += t.Pole * t.TypT.Wartosc;
+        s.TerenPole[static_cast<size_t>(k)] += t.Pole;
+      }
+    }
+    for (int k = 0; k < 9; ++k) {
+      if (t.TypP.Litera == kLiteryProjTroj2Z[k]) {
+        s.ProjObj[static_cast<size_t>(k)] += t.Pole * t.TypP.Wartosc;
+        s.ProjPole[static_cast<size_t>(k)] += t.Pole;
+      }
+    }
+  }
+  SumyTroj2Z = s;
+}
+
+void ObliczTroj2Z(std::string& komunikat) {
+  using Zegar = std::chrono::steady_clock;
+  Troj2Z.Oproznij();
+  wlpro.PoleOdrzucone = 0.0;
+  // A fresh calculation draws only its own outlines.
+  LinieWykopu.Oproznij();
+  LinieNasypu.Oproznij();
+  if (WspP.IloscTrojkatow == 0 || TEREN.IloscTrojkatow == 0) {
+    komunikat = "Do wykonania obliczen niezbędny jest teren istniejący i projektowany!";
+    return;
+  }
+  const auto start = Zegar::now();
+  narysowane = 0;
+  std::vector<TWsp9> proj(static_cast<size_t>(WspP.IloscTrojkatow));
+  for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], proj[static_cast<size_t>(j)]);
+  TSiatkaKol siatka(proj, 0.0);
+  std::vector<int32_t> kandydaci;
+  const int32_t n = TEREN.IloscTrojkatow;
+  for (int32_t i = 0; i < n; ++i) {
+    const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
+    TWsp9 e;
+    WspTrojkata(et, e);
+    siatka.Kandydaci(e, 1.0, kandydaci);
+    for (int32_t j : kandydaci)
+      PrzetnijTrojkaty(e, proj[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
+    if (i % 100 == 0) PokazPostepTroj2Z(static_cast<float>(i) / static_cast<float>(n));
+  }
+  const auto poPrzecieciach = Zegar::now();
+  SumyTroj2Z.CzasPrzeciec = std::chrono::duration<float>(poPrzecieciach - start).count();
+  wlpro.CzasTroj2Z = SumyTroj2Z.CzasPrzeciec;
+  PokazPostepTroj2Z(1.0f);
+  WyznaczZakresTroj2Z();
+  for (int32_t i = 0; i < Troj2Z.Ilosc; ++i) ObliczObjetosciTroj2Z(i);
+  SumujTroj2Z();
+  wlpro.ObliczoneTroj2Z = 1;
+  wlpro.rObliczenia = 1;
+  wlP.Przelaczniki[3] = 1;
+  wlP.Przelaczniki[4] = 1;
+  if (OknoGlowne().UstawPrzyciskiWarstw) OknoGlowne().UstawPrzyciskiWarstw();
+  auto f = [](double v) { return txt::FormatFloat("############0.00", v); };
+  komunikat = "Wygenerowano " + txt::IntToStr(Troj2Z.Ilosc) +
+              " trójkatów obliczeniowych (Troj2Z) Pow. : ISTN. = " + f(PowierzchniaTEREN('A')) +
+              "m2    PROJ. = " + f(PowierzchniaPROJ('A')) + "m2        ZAKRES OBLICZENIOWY = " +
+              f(SumyTroj2Z.Pole) + "m2   WYKOP : " + f(SumyTroj2Z.ObjWykop) + "m3   NASYP : " +
+              f(SumyTroj2Z.ObjNasyp) + "m3";
+  TestKrawedziTroj2Z = wlpro.genTRASAPOL == 0;
+  ObliczLinieWykop();
+  ObliczLinieNasyp();
+  SumyTroj2Z.CzasCaly = std::chrono::duration<float>(Zegar::now() - start).count();
+  wlpro.CzasObliczen = SumyTroj2Z.CzasCaly;
+}
+
+std::string PolecenieOBL() {
+  std::string k;
+  ObliczTroj2Z(k);
+  return k;
+}
+
+int32_t& NarysowaneTroj2Z() { return narysowane; }
+
+}  // namespace pelago

@@ -1,0 +1,65 @@
+// Point import into the active surface: text files of one point per line (columns split by a
+// chosen separator) and the TEXT entities of a DXF drawing whose text is the level. A text file
+// must pass the test, which lists every point as accepted or rejected; only accepted points are
+// then added through the surface's point adder. The logic of the dialog TWczytanieDanych
+// (ui/wczytanie_form.h); the buffer is PktPlik.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pelago {
+
+struct TUstawieniaWczytania {
+  std::string Separator = "[spacja]";  // "[spacja]", "[tab]", ",", "."; other text: a blank
+  int32_t KolY = 3;                    // column of the northing (CBY)
+  int32_t KolX = 2;                    // column of the easting (CBX)
+  int32_t KolZ = 4;
+  int32_t KolOpis = 1;
+  bool Dane4 = true;                   // "Opis, X, Y, Z;" else " X, Y, Z;"
+  bool AutoXY = false, AutoZ = false;  // outlier tests in plan and in level
+  bool ZZakresu = false;               // only levels within the range
+  std::string RzednaOd = "0", RzednaDo = "1000";
+  bool ZmienZ = false;                 // a repeated point takes the new level
+  bool WTrojDodaj = false;             // a point in a triangle splits it
+};
+
+// What the dialog shows after an action.
+struct TWynikWczytania {
+  std::vector<std::string> Podglad, Uwagi;
+  std::string Modalny;   // a modal message box, when not empty
+  std::string Komunikat; // for the message pane
+  bool PokazZmienZ = false, PokazWTrojDodaj = false;
+};
+
+class TWczytanieDanychLogika {
+ public:
+  // Resets for a new showing: empty buffer, no file.
+  void Nowy();
+  const std::string& Plik() const { return plik_; }
+  void UstawPlik(const std::string& p) { plik_ = p; }
+  // The lines of a text file as the preview shows them (each cut to 255 characters); false and
+  // the remark in w.Uwagi when it cannot be read.
+  bool CzytajPodglad(const std::string& plik, std::vector<std::string>& linie, TWynikWczytania& w) const;
+  // The separator the fourth line suggests ("[tab]" for a tab, then "[spacja]" for a blank).
+  static std::string ZgadnijSeparator(const std::string& linia4, const std::string& biezacy);
+  // Parses the file into the buffer; false (buffer empty, remark in Uwagi) when it cannot be read.
+  bool WczytajPlikTXT(const std::string& plik, const TUstawieniaWczytania& u, TWynikWczytania& w);
+  // The test against the active surface (surface 1 TEREN, 2 PROJ).
+  void TestujDane(int32_t teren, const TUstawieniaWczytania& u, bool lista, TWynikWczytania& w);
+  // Adds the accepted points to the active surface; the message.
+  void WprowadzDane(int32_t teren, const TUstawieniaWczytania& u, TWynikWczytania& w);
+  void PokazWarstwyDXF(const std::string& plik, TWynikWczytania& w) const;
+  void WczytajTekstyDXF(const std::string& plik, const std::string& warstwa, bool lista, TWynikWczytania& w);
+  // The level range read from its fields (at least -1000; unreadable text keeps the value).
+  double Od = 0, Do = 1000;
+
+ private:
+  std::string plik_;
+};
+
+// The info lines of the active surface shown when the dialog opens.
+std::vector<std::string> InfoWczytanych(int32_t teren);
+
+}  // namespace pelago

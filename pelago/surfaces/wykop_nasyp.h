@@ -1,0 +1,27 @@
+// The cut-and-fill result on the plan: the progress display of the calculation, the hatched
+// cut and fill areas with their legend lines, and the outlines (zero line and the triangle
+// edges that bound the cut or the fill area), built once after each calculation.
+#pragma once
+
+#include <cstdint>
+
+#include "pelago/core/nmt_typy.h"
+
+namespace pelago {
+
+void PokazPostepTroj2Z(float ulamek);
+void RysujWykopNasyp(bool nasyp, bool wykop);
+void RysujTroj2ZLinie();
+// The plan repaint's layer: hatches and outlines with the display switches of wlP.
+void RysujWarstweObliczen();
+
+void ObliczLinieWykop();
+void ObliczLinieNasyp();
+void DodajLinieWykop(const TPunktXYZ& a, const TPunktXYZ& b);
+void DodajLinieNasyp(const TPunktXYZ& a, const TPunktXYZ& b);
+// Appends the edge A-B when the boundary-edge test with the reference point R says that the
+// area on the other side is not in cut (fill).
+void DodajKrawedzWykop(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry);
+void DodajKrawedzNasyp(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry);
+
+}  // namespace pelago

@@ -1,0 +1,111 @@
+#include "common/files/linie_danych.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Sekcja(const std::string& l) { return l.rfind("__SEKCJA", 0) == 0; }
+
+std::string Plik(const std::string& nazwa, const std::string& bajty) {
+  const fs::path p = fs::temp_directory_path() / ("linie_danych_" + nazwa);
+  std::ofstream(p, std::ios::binary) << bajty;
+  return p.string();
+}
+
+// Every line as the reader gives it, with the lines left to the next section before each read.
+struct Odczyt {
+  std::vector<std::string> linie;
+  std::vector<int32_t> liczniki;
+  std::string blad;
+};
+
+Odczyt CzytajWszystko(files::CzytnikLinii& c) {
+  Odczyt o;
+  try {
+    while (!c.Koniec()) o.linie.push_back(c.Czytaj());
+  } catch (const files::BladPliku& b) {
+    o.blad = b.Komunikat;
+  }
+  return o;
+}
+
+// The mapped file and the bytes in memory are one reader: same lines (CR LF, LF, a last line
+// without its end, long lines, Polish letters, section lines found anywhere, also in a block
+// full of underscores), same counts and messages.
+TEST(CzytnikLinii, PlikZmapowanyCzytaTeSameLinieCoBajty) {
+  std::string dlugaLinia(5000, 'x');
+  std::string podkreslenia(200, '_');
+  const std::vector<std::string> przypadki = {
+      "",
+      "jedna",
+      "a\r\nb\r\n",
+      "a\nb\n\nc",
+      "__SEKCJA1\r\n3\r\n1\r\n2\r\n__SEKCJA2\r\nx",
+      "12,5\r\n" + dlugaLinia + "\r\n" + podkreslenia + "\r\n__SEKCJA\r\nza\xbf\xf3\xb3\xe6\r\n",
+      std::string(63, 'a') + "\n__SEKCJA_po_granicy_bloku\n" + std::string(130, 'b') + "_\n_nie\n",
+  };
+  for (size_t i = 0; i < przypadki.size(); ++i) {
+    const std::string& b = przypadki[i];
+    files::CzytnikLinii zBajtow(b, "f", Sekcja);
+    auto plik = std::make_shared<files::BajtyPliku>();
+    ASSERT_TRUE(plik->Otworz(Plik(std::to_string(i), b)));
+    files::CzytnikLinii zPliku(plik, "f", Sekcja);
+    ASSERT_EQ(zBajtow.IloscLinii(), zPliku.IloscLinii()) << i;
+    const Odczyt a = CzytajWszystko(zBajtow), c = CzytajWszystko(zPliku);
+    EXPECT_EQ(a.linie, c.linie) << i;
+    EXPECT_EQ(a.blad, c.blad) << i;
+  }
+}
+
+// Line counts against an independent count of the line ends, and a count that runs into the
+// next section is refused before anything is read.
+TEST(CzytnikLinii, LicznikSprawdzanyDoNastepnejSekcji) {
+  const std::string b = "2\r\n1\r\n2\r\n__SEKCJA\r\n5\r\n1\r\n2\r\n__SEKCJA\r\n";
+  auto plik = std::make_shared<files::BajtyPliku>();
+  ASSERT_TRUE(plik->Otworz(Plik("licznik", b)));
+  files::CzytnikLinii c(plik, "model.mtp", Sekcja);
+  EXPECT_EQ(c.IloscLinii(), 8u);
+  EXPECT_EQ(c.Licznik("punktów"), 2);
+  EXPECT_EQ(c.Calkowita(), 1);
+  EXPECT_EQ(c.Calkowita(), 2);
+  EXPECT_EQ(c.Czytaj(), "__SEKCJA");
+  try {
+    c.Licznik("punktów");
+    FAIL() << "a count past the section was taken";
+  } catch (const files::BladPliku& e) {
+    EXPECT_EQ(e.Komunikat,
+              "Plik model.mtp, linia 5: liczba punktów 5 większa niż liczba linii do następnej sekcji "
+              "(plik uszkodzony).");
+  }
+}
+
+// A bad number names its line in UTF-8, though the reader parses the bytes as they are on disk.
+TEST(CzytnikLinii, ZlaLiczbaPodanaWUtf8) {
+  auto plik = std::make_shared<files::BajtyPliku>();
+  ASSERT_TRUE(plik->Otworz(Plik("liczba", "1,5\r\n\xbf\xf3\xb3w\r\n")));
+  files::CzytnikLinii c(plik, "m", nullptr);
+  EXPECT_DOUBLE_EQ(c.Liczba(), 1.5);
+  try {
+    c.Liczba();
+    FAIL();
+  } catch (const files::BladPliku& e) {
+    EXPECT_EQ(e.Komunikat, "Plik m, linia 2: \"żółw\" nie jest prawidłową liczbą.");
+  }
+  EXPECT_EQ(c.Biezaca(), "żółw");
+}
+
+TEST(CzytnikLinii, BrakPlikuLubFolder) {
+  files::BajtyPliku b;
+  EXPECT_FALSE(b.Otworz((fs::temp_directory_path() / "linie_danych_brak_takiego_pliku").string()));
+  EXPECT_FALSE(b.Otworz(fs::temp_directory_path().string()));
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+// Cut and fill: overlay cases, the volume step and an independent volume check against
+// closed-form wedges and a polygon clip computed here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/text/numbers.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/troj2z.h"
+#include "pomoc_testow.h"
+#include "troj2z_pomoc.h"
+
+namespace pelago {
+namespace {
+
+
+// Sutherland-Hodgman clip of a convex polygon by a counter-clockwise convex polygon.
+std::vector<XY> Przytnij(std::vector<XY> p, std::vector<XY> okno) {
+  auto pole2 = [](const std::vector<XY>& w) {
+    double s = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+      const XY& a = w[i];
+      const XY& b = w[(i + 1) % w.size()];
+      s += a.x * b.y - b.x * a.y;
+    }
+    return s;
+  };
+  if (pole2(okno) < 0) std::reverse(okno.begin(), okno.end());
+  for (size_t k = 0; k < okno.size() && !p.empty(); ++k) {
+    const XY a = okno[k], b = okno[(k + 1) % okno.size()];
+    auto wew = [&](const XY& q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x) >= 0; };
+    auto cut = [&](const XY& s, const XY& e) {
+      const double d1 = (b.x - a.x) * (s.y - a.y) - (b.y - a.y) * (s.x - a.x);
+      const double d2 = (b.x - a.x) * (e.y - a.y) - (b.y - a.y) * (e.x - a.x);
+      const double t = d1 / (d1 - d2);
+      return XY{s.x + t * (e.x - s.x), s.y + t * (e.y - s.y)};
+    };
+    std::vector<XY> w;
+    for (size_t i = 0; i < p.size(); ++i) {
+      const XY s = p[(i + p.size() - 1) % p.size()], e = p[i];
+      if (wew(e)) {
+        if (!wew(s)) w.push_back(cut(s, e));
+        w.push_back(e);
+      } else if (wew(s)) {
+        w.push_back(cut(s, e));
+      }
+    }
+    p = w;
+  }
+  return p;
+}
+
+double Shoelace(const std::vector<XY>& w) {
+  double s = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    const XY& a = w[i];
+    const XY& b = w[(i + 1) % w.size()];
+    s += a.x * b.y - b.x * a.y;
+  }
+  return std::fabs(s) / 2;
+}
+
+TWsp9 T9(XY a, XY b, XY c, double z = 100) { return {a.x, a.y, z, b.x, b.y, z, c.x, c.y, z}; }
+
+double SumaPol() {
+  double s = 0;
+  for (const TTroj2Z& t : Troj2Z) s += t.Pole;
+  return s;
+}
+
+class Troj2ZTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testy::CzystyModel(); }
+};
+
+struct Przypadek {
+  const char* nazwa;
+  std::vector<XY> e, d;
+  const char* kod;
+  int trojkatow;
+};
+
+TEST_F(Troj2ZTest, OverlayCasesGiveTheirCodeTriangleCountAndTheClippedArea) {
+  const std::vector<XY> E = {{0, 0}, {10, 0}, {0, 10}};
+  const std::vector<Przypadek> tabela = {
+      {"design inside", E, {{1, 1}, {3, 1}, {1, 3}}, "3X0", 1},
+      {"existing inside", {{1, 1}, {3, 1}, {1, 3}}, E, "X30", 1},
+      {"identical", E, E, "3X0", 1},
+      {"shared edge", E, {{10, 0}, {0, 10}, {10, 10}}, "220", 0},
+      {"shared vertex", E, {{10, 0}, {20, 0}, {10, 10}}, "110", 0},
+      {"tip across an edge", E, {{5, 2}, {4, -3}, {6, -3}}, "102", 1},
+      {"vertex, vertex, crossing", E, {{5, 0}, {-5, 0}, {-5, 10}}, "111", 1},
+      {"band across", E, {{-5, 2}, {20, 2}, {-5, 6}}, "004", 2},
+      {"corner cut out", E, {{2, 2}, {3, -1}, {-1, 3}}, "104", 3},
+      {"square overlap", E, {{1, 1}, {1, -5}, {-5, 1}}, "112", 2},
+      {"star", {{0, 0}, {12, 0}, {6, 10}}, {{12, 20.0 / 3}, {0, 20.0 / 3}, {6, -10.0 / 3}}, "006", 4},
+  };
+  for (const Przypadek& p : tabela) {
+    Troj2Z.Oproznij();
+    PrzetnijTrojkaty(T9(p.e[0], p.e[1], p.e[2]), T9(p.d[0], p.d[1], p.d[2]), {}, {});
+    EXPECT_EQ(OstatniPrzypadekTroj2Z(), p.kod) << p.nazwa;
+    EXPECT_EQ(Troj2Z.Ilosc, p.trojkatow) << p.nazwa;
+    EXPECT_NEAR(SumaPol(), Shoelace(Przytnij(p.d, p.e)), 1e-6) << p.nazwa;
+    for (const TTroj2Z& t : Troj2Z) EXPECT_EQ(t.Przypadek, p.kod) << p.nazwa;
+  }
+}
+
+TEST_F(Troj2ZTest, CrossingPointsCarryBothPlanes) {
+  // Existing plane z = 100 + x, design z = 50 + y.
+  const TWsp9 e = {0, 0, 100, 10, 0, 110, 0, 10, 100};
+  const TWsp9 d = {5, 2, 52, 4, -3, 47, 6, -3, 47};
+  PrzetnijTrojkaty(e, d, {}, {});
+  ASSERT_EQ(Troj2Z.Ilosc, 1);
+  for (const TPunkt2Z& p : Troj2Z[0].P) {
+    EXPECT_NEAR(p.ZT, 100 + p.X, 1e-9);
+    EXPECT_NEAR(p.ZP, 50 + p.Y, 1e-9);
+  }
+}
+
+TEST_F(Troj2ZTest, SmallTrianglesAreOnlySummedAsDropped) {
+  wlpro.MinPoleTrojkata = 1.0;
+  PrzetnijTrojkaty(T9({0, 0}, {10, 0}, {0, 10}), T9({1, 1}, {2, 1}, {1, 2}), {}, {});
+  EXPECT_EQ(Troj2Z.Ilosc, 0);
+  EXPECT_NEAR(wlpro.PoleOdrzucone, 0.5, 1e-12);
+}
+
+// ---- the volume step ---------------------------------------------------------------------------
+
+TTroj2Z Troj(double a, double b, double c) {
+  TTroj2Z t;
+  t.P = {TPunkt2Z{0, 0, 100, 100 + a}, TPunkt2Z{10, 0, 100, 100 + b}, TPunkt2Z{0, 10, 100, 100 + c}};
+  t.Pole = 50;
+  return t;
+}
+
+struct Objetosci {
+  const char* nazwa;
+  double a, b, c;  // design minus existing at vertices 1, 2, 3
+  int nasyp, wykop;
+  double x1, y1;   // expected vertex 1 after the call
+};
+
+TEST_F(Troj2ZTest, VolumesOfSplitTrianglesEqualTheWedgesAndLeaveTheVertexOrder) {
+  const double A = 50;
+  const std::vector<Objetosci> tabela = {
+      {"one fill two cut", -1.0, 2.0, -0.5, 1, 2, 10, 0},
+      {"two fill one cut", 1.0, 2.0, -0.5, 2, 1, 0, 10},
+      {"fill, cut, zero", 0.0, -1.5, 2.0, 1, 1, 0, 10},
+      {"fill only", 0.0, 0.0, 0.7, 1, 0, 0, 10},
+      {"cut only", -0.3, -0.2, -0.4, 0, 3, 0, 0},
+  };
+  for (const Objetosci& o : tabela) {
+    Troj2Z.Oproznij();
+    Troj2Z.Dodaj(Troj(o.a, o.b, o.c));
+    ObliczObjetosciTroj2Z(0);
+    const TTroj2Z& t = Troj2Z[0];
+    EXPECT_EQ(t.IloscNasyp, o.nasyp) << o.nazwa;
+    EXPECT_EQ(t.IloscWykop, o.wykop) << o.nazwa;
+    EXPECT_DOUBLE_EQ(t.P[0].X, o.x1) << o.nazwa;
+    EXPECT_DOUBLE_EQ(t.P[0].Y, o.y1) << o.nazwa;
+    // Independent: the linear difference integrated over its positive and negative parts.
+    std::vector<double> d = {o.a, o.b, o.c};
+    double calosc = A * (o.a + o.b + o.c) / 3, nas = 0, polN = 0;
+    int dodatnie = 0, ujemne = 0;
+    for (double v : d) {
+      dodatnie += v > 1e-4;
+      ujemne += v < -1e-4;
+    }
+    if (ujemne == 0) {
+      nas = calosc;
+      polN = A;
+    } else if (dodatnie == 0) {
+      nas = 0;
+      polN = 0;
+    } else if (dodatnie == 1 && ujemne == 2) {
+      const double p = *std::max_element(d.begin(), d.end());
+      std::vector<double> q;
+      for (double v : d) if (v != p) q.push_back(v);
+      const double r1 = p / (p - q[0]), r2 = p / (p - q[1]);
+      polN = A * r1 * r2;
+      nas = polN * p / 3;
+    } else if (dodatnie == 2 && ujemne == 1) {
+      const double m = *std::min_element(d.begin(), d.end());
+      std::vector<double> q;
+      for (double v : d) if (v != m) q.push_back(v);
+      const double r1 = m / (m - q[0]), r2 = m / (m - q[1]);
+      const double polW = A * r1 * r2, wyk = -polW * m / 3;
+      nas = calosc + wyk;
+      polN = A - polW;
+    } else {
+      const double p = *std::max_element(d.begin(), d.end()), m = *std::min_element(d.begin(), d.end());
+      const double r = p / (p - m);
+      polN = A * r;
+      nas = polN * p / 3;
+    }
+    EXPECT_NEAR(t.ObjNasyp, nas, 1e-4) << o.nazwa;
+    EXPECT_NEAR(t.ObjWykop, nas - calosc, 1e-4) << o.nazwa;
+    EXPECT_NEAR(t.PoleNasyp, polN, 1e-4) << o.nazwa;
+    EXPECT_NEAR(t.PoleNasyp + t.PoleWykop, A, 1e-4) << o.nazwa;
+    // The single vertex of a split triangle is vertex 1.
+    const double d1 = t.P[0].ZP - t.P[0].ZT;
+    if (o.nasyp == 1) {
+      EXPECT_GT(d1, 0) << o.nazwa;
+    }
+    if (o.nasyp == 2 && o.wykop == 1) {
+      EXPECT_LT(d1, 0) << o.nazwa;
+    }
+  }
+}
+
+TEST_F(Troj2ZTest, ThicknessOfTheTypesLowersTheLevels) {
+  // Design 0.2 m below the ground, humus 0.3 under the ground: fill by 0.1 everywhere.
+  TTroj2Z t = Troj(-0.2, -0.2, -0.2);
+  t.TypT = {0.3f, 'H', -1};
+  Troj2Z.Dodaj(t);
+  ObliczObjetosciTroj2Z(0);
+  EXPECT_EQ(Troj2Z[0].IloscNasyp, 3);
+  EXPECT_NEAR(Troj2Z[0].ObjNasyp, 50 * 0.1, 1e-4);
+  EXPECT_EQ(Troj2Z[0].ObjWykop, 0.0f);
+}
+
+TEST_F(Troj2ZTest, LevelsWithinATenthOfAMillimetreGiveNoVolumeButCountInTheArea) {
+  Troj2Z.Dodaj(Troj(0.00005, -0.00005, 0.0));
+  ObliczObjetosciTroj2Z(0);
+  SumujTroj2Z();
+  EXPECT_EQ(Troj2Z[0].ObjNasyp + Troj2Z[0].ObjWykop + Troj2Z[0].PoleNasyp + Troj2Z[0].PoleWykop, 0.0f);
+  EXPECT_FLOAT_EQ(SumyTroj2Z.Pole, 50.0f);
+}
+
+// ---- the whole calculation ---------------------------------------------------------------------
+
+TEST_F(Troj2ZTest, VolumesOfTwoPlanesEqualTheClosedFormWedges) {
+  DwaKwadraty();
+  std::string k;
+  ObliczTroj2Z(k);
+  // Over the overlap x in [3, 10], y in [2, 10]: difference 0.3x - 1, zero at x0 = 10/3.
+  auto F = [](double x) { return 0.15 * x * x - x; };
+  const double x0 = 10.0 / 3, h = 8;
+  EXPECT_NEAR(SumyTroj2Z.ObjNasyp, h * (F(10) - F(x0)), 1e-3);
+  EXPECT_NEAR(SumyTroj2Z.ObjWykop, -h * (F(x0) - F(3)), 1e-3);
+  EXPECT_NEAR(SumyTroj2Z.PoleNasyp, h * (10 - x0), 1e-3);
+  EXPECT_NEAR(SumyTroj2Z.PoleWykop, h * (x0 - 3), 1e-3);
+  const double pole = Shoelace(Przytnij({{3, 2}, {13, 2}, {13, 12}, {3, 12}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+  EXPECT_NEAR(SumaPol(), pole, 1e-6);
+  EXPECT_NEAR(SumyTroj2Z.Pole, pole, 1e-3);
+  EXPECT_EQ(wlpro.ObliczoneTroj2Z, 1);
+  EXPECT_NE(k.find("WYKOP : " + txt::FormatFloat("############0.00", SumyTroj2Z.ObjWykop) + "m3"), std::string::npos) << k;
+  EXPECT_EQ(k.rfind("Wygenerowano " + txt::IntToStr(Troj2Z.Ilosc) + " trójkatów obliczeniowych (Troj2Z) Pow. : ISTN. = ", 0), 0u) << k;
+}
+
+TEST_F(Troj2ZTest, HumusOnTheGroundRaisesFillMinusCutByItsVolume) {
+  DwaKwadraty();
+  std::string k;
+  ObliczTroj2Z(k);
+  const double bez = SumyTroj2Z.ObjNasyp - SumyTroj2Z.ObjWykop;
+  TEREN.Oproznij();
+  WspP.Oproznij();
+  DwaKwadraty({0.3f, 'H', -1});
+  ObliczTroj2Z(k);
+  EXPECT_NEAR(SumyTroj2Z.ObjNasyp - SumyTroj2Z.ObjWykop - bez, 0.3 * 56, 1e-3);
+  EXPECT_NEAR(SumyTroj2Z.TerenPole[0], 56, 1e-3);
+  EXPECT_NEAR(SumyTroj2Z.TerenObj[0], 0.3 * 56, 1e-3);
+}
+
+TEST_F(Troj2ZTest, WithoutEitherSurfaceTheCalculationRefuses) {
+  DodajTrojkat(TEREN, {0, 0}, {10, 0}, {10, 10}, Plaski);
+  Troj2Z.Dodaj(TTroj2Z{});
+  std::string k;
+  ObliczTroj2Z(k);
+  EXPECT_EQ(k, "Do wykonania obliczen niezbędny jest teren istniejący i projektowany!");
+  EXPECT_EQ(Troj2Z.Ilosc, 0);
+}
+
+TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
+  std::vector<TWsp9> proj;
+  std::mt19937 g(7);
+  std::uniform_real_distribution<double> u(0, 100), s(0.5, 8);
+  for (int i = 0; i < 400; ++i) {
+    const double x = u(g), y = u(g);
+    proj.push_back({x, y, 0, x + s(g), y, 0, x, y + s(g), 0});
+  }
+  TSiatkaKol siatka(proj, 0.0);
+  std::vector<int32_t> k;
+  for (int i = 0; i < 200; ++i) {
+    const double x = u(g), y = u(g);
+    const TWsp9 e = {x, y, 0, x + s(g), y + 1, 0, x - 1, y + s(g), 0};
+    siatka.Kandydaci(e, 1.0, k);
+    std::vector<int32_t> oczek;
+    for (int32_t j = 0; j < static_cast<int32_t>(proj.size()); ++j)
+      if (TrojkatyBlisko(e, proj[static_cast<size_t>(j)])) oczek.push_back(j);
+    EXPECT_EQ(k, oczek);
+  }
+}
+
+}  // namespace
+}  // namespace pelago

@@ -1,0 +1,178 @@
+// The cut-and-fill drawing: hatches and legend lines on a recording canvas, the outlines after
+// the boundary-edge test, and what a second calculation leaves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/platform/recording_canvas.h"
+#include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/funkcje.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/troj2z.h"
+#include "pelago/surfaces/wykop_nasyp.h"
+#include "troj2z_pomoc.h"
+
+namespace pelago {
+namespace {
+
+class WykopNasypTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testy::CzystyModel();
+    SrodekWidokuX = 5.0;
+    SrodekWidokuY = 5.0;
+    SkalaWidoku = 25.0;
+    PolSzerokosci = 500.0;
+    PolWysokosci = 300.0;
+    Ekran() = {&bitmapa_, nullptr, 1000, 600, nullptr, nullptr};
+    OknoGlowne().PiszLegende = [this](const std::string& t, plat::BrushStyle s, plat::TColor k) {
+      legenda_.push_back(t);
+      EXPECT_EQ(s, plat::BrushStyle::DiagCross);
+      kolory_.push_back(k);
+    };
+    wlP.Kolor1 = plat::RGB(0, 200, 0);
+    wlP.Kolor2 = plat::RGB(200, 0, 0);
+  }
+  void TearDown() override {
+    Ekran() = {};
+    OknoGlowne().PiszLegende = nullptr;
+  }
+  plat::RecordingCanvas bitmapa_{1000, 600};
+  std::vector<std::string> legenda_;
+  std::vector<plat::TColor> kolory_;
+};
+
+double Dlugosc(const TLista<TOdcinek3D>& l) {
+  double s = 0;
+  for (const TOdcinek3D& o : l) s += std::hypot(o.X2 - o.X1, o.Y2 - o.Y1);
+  return s;
+}
+
+// Every segment lies on one of the lines x = a or y = b of the rectangle's sides.
+bool NaObwodzie(const TLista<TOdcinek3D>& l, double x1, double x2, double y1, double y2) {
+  auto na = [](double v, double w) { return std::fabs(v - w) < 1e-4; };
+  for (const TOdcinek3D& o : l) {
+    const bool pion = (na(o.X1, x1) && na(o.X2, x1)) || (na(o.X1, x2) && na(o.X2, x2));
+    const bool poz = (na(o.Y1, y1) && na(o.Y2, y1)) || (na(o.Y1, y2) && na(o.Y2, y2));
+    if (!pion && !poz) return false;
+  }
+  return true;
+}
+
+TEST_F(WykopNasypTest, HatchesEveryTriangleInItsColourAndWritesTheLegend) {
+  DwaKwadraty();
+  std::string k;
+  ObliczTroj2Z(k);
+  bitmapa_.ClearCalls();
+  RysujWykopNasyp(true, true);
+  int nasyp = 0, wykop = 0;
+  for (const plat::CanvasCall& c : bitmapa_.CallsOf(plat::CallKind::Polygon)) {
+    EXPECT_EQ(c.brush.style, plat::BrushStyle::DiagCross);
+    EXPECT_EQ(c.pen.style, plat::PenStyle::Clear);
+    if (c.brush.color == wlP.Kolor1) ++nasyp;
+    if (c.brush.color == wlP.Kolor2) ++wykop;
+  }
+  int oczN = 0, oczW = 0;
+  for (const TTroj2Z& t : Troj2Z) {
+    oczN += t.IloscNasyp > 0;
+    oczW += t.IloscWykop > 0;
+  }
+  EXPECT_EQ(nasyp, oczN);
+  EXPECT_EQ(wykop, oczW);
+  EXPECT_GT(wykop, 0);
+  ASSERT_EQ(legenda_.size(), 2u);
+  EXPECT_EQ(legenda_[0], "NASYP   V = " + Funkcje.LiczbaNaTekstZwiezle(SumyTroj2Z.ObjNasyp) + "m3.  (A = " +
+                             Funkcje.LiczbaNaTekstZwiezle(SumyTroj2Z.PoleNasyp) + "m2.)");
+  EXPECT_EQ(legenda_[1], "WYKOP   V = " + Funkcje.LiczbaNaTekstZwiezle(SumyTroj2Z.ObjWykop) + "m3  (A = " +
+                             Funkcje.LiczbaNaTekstZwiezle(SumyTroj2Z.PoleWykop) + "m2.)");
+  EXPECT_EQ(kolory_, (std::vector<plat::TColor>{wlP.Kolor1, wlP.Kolor2}));
+}
+
+TEST_F(WykopNasypTest, PavedGroundIsSummedButNeverHatched) {
+  DwaKwadraty({0.0f, 'N', -1});
+  std::string k;
+  ObliczTroj2Z(k);
+  bitmapa_.ClearCalls();
+  RysujWykopNasyp(true, false);
+  EXPECT_TRUE(bitmapa_.CallsOf(plat::CallKind::Polygon).empty());
+  EXPECT_GT(SumyTroj2Z.ObjNasyp, 0.0f);
+  EXPECT_EQ(legenda_.size(), 1u);
+}
+
+TEST_F(WykopNasypTest, OutlinesRunAroundTheCutAndTheFillArea) {
+  DwaKwadraty();
+  std::string k;
+  ObliczTroj2Z(k);
+  const double x0 = 10.0 / 3;
+  // Cut: x in [3, x0], fill: x in [x0, 10], both for y in [2, 10]; the zero points come from
+  // levels rounded to Singles, so they lie within 1e-4 of the exact line.
+  EXPECT_TRUE(NaObwodzie(LinieWykopu, 3, x0, 2, 10));
+  EXPECT_TRUE(NaObwodzie(LinieNasypu, x0, 10, 2, 10));
+  EXPECT_NEAR(Dlugosc(LinieWykopu), 2 * (x0 - 3) + 2 * 8, 1e-4);
+  EXPECT_NEAR(Dlugosc(LinieNasypu), 2 * (10 - x0) + 2 * 8, 1e-4);
+  // Ends carry the design level.
+  for (const TOdcinek3D& o : LinieNasypu) EXPECT_NEAR(o.Z1, 99.0 + 0.3 * o.X1, 1e-6);
+}
+
+TEST_F(WykopNasypTest, ASurfaceFromTheRouteGetsOnlyTheZeroLine) {
+  DwaKwadraty();
+  wlpro.genTRASAPOL = 1;
+  std::string k;
+  ObliczTroj2Z(k);
+  EXPECT_NEAR(Dlugosc(LinieWykopu), 8, 1e-6);
+  EXPECT_NEAR(Dlugosc(LinieNasypu), 8, 1e-6);
+}
+
+TEST_F(WykopNasypTest, ASecondCalculationDrawsOnlyItsOwnOutlinesAndKeepsTheContours) {
+  DwaKwadraty();
+  Warstwice.Dodaj(TOdcinekWarstwicy{0, 0, 1, 1, 0});
+  std::string k;
+  ObliczTroj2Z(k);
+  const int32_t w = LinieWykopu.Ilosc, n = LinieNasypu.Ilosc;
+  ObliczTroj2Z(k);
+  EXPECT_EQ(LinieWykopu.Ilosc, w);
+  EXPECT_EQ(LinieNasypu.Ilosc, n);
+  EXPECT_EQ(Warstwice.Ilosc, 1);
+  bitmapa_.ClearCalls();
+  RysujTroj2ZLinie();
+  int czerwone = 0, zolte = 0;
+  for (const plat::CanvasCall& c : bitmapa_.CallsOf(plat::CallKind::LineTo)) {
+    czerwone += c.pen.color == plat::RGB(255, 0, 0);
+    zolte += c.pen.color == plat::RGB(255, 255, 0);
+  }
+  EXPECT_EQ(czerwone, w);
+  EXPECT_EQ(zolte, n);
+}
+
+TEST_F(WykopNasypTest, OutlinesGoToTheirDxfLayers) {
+  DwaKwadraty();
+  std::string k;
+  ObliczTroj2Z(k);
+  std::vector<std::string> warstwy;
+  DXFEkranu().ZapisDXF = [] { return true; };
+  DXFEkranu().DXFLiniaGlob = [&](double, double, double, double) { warstwy.push_back(DXFWarstwa); };
+  RysujTroj2ZLinie();
+  DXFEkranu() = {};
+  ASSERT_EQ(warstwy.size(), static_cast<size_t>(LinieWykopu.Ilosc + LinieNasypu.Ilosc));
+  EXPECT_EQ(warstwy.front(), "NMT_OBL_wykop");
+  EXPECT_EQ(warstwy.back(), "NMT_OBL_nasyp");
+}
+
+TEST_F(WykopNasypTest, ProgressShowsTheShareAndTheCount) {
+  DwaKwadraty();
+  std::string k;
+  ObliczTroj2Z(k);
+  std::vector<std::string> teksty;
+  for (const plat::CanvasCall& c : bitmapa_.CallsOf(plat::CallKind::TextOut)) teksty.push_back(c.text);
+  ASSERT_GE(teksty.size(), 3u);
+  EXPECT_EQ(teksty[teksty.size() - 3], "Generowanie trójkątów - Proszę czekać!");
+  EXPECT_EQ(teksty[teksty.size() - 2], "Procent zaawansowania - 100,0%");
+  EXPECT_EQ(teksty.back(), "Trójkątów:= " + std::to_string(Troj2Z.Ilosc));
+}
+
+}  // namespace
+}  // namespace pelago

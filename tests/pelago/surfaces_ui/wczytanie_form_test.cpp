@@ -1,0 +1,120 @@
+// TWczytanieDanych driven through its controls, and the whole path headless: a survey into
+// TEREN, design points into PROJ, both triangulated, and the cut-and-fill message against the
+// closed-form volumes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/porty_nmt.h"
+#include "pelago/surfaces/troj2z.h"
+#include "pelago/surfaces/ui/wczytanie_form.h"
+#include "../surfaces/pomoc_testow.h"
+
+namespace pelago {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WczytanieFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testy::CzystyModel();
+    ZmienneProg.NowyModel();
+    dir_ = fs::temp_directory_path() / ("p22_form_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Plik(const std::string& n, const std::string& t) {
+    std::ofstream(dir_ / n, std::ios::binary) << t;
+    return (dir_ / n).string();
+  }
+  // Imports the file into the active surface: choose, test, "Wprowadź dane".
+  std::string Importuj(TWczytanieDanych& f, const std::string& plik) {
+    pytania_.AnswerFile(plik);
+    f.Pokaz = [&f] {
+      f.B_WczytajPodglad->click();
+      EXPECT_FALSE(f.B_Wprowadz->isEnabled());
+      f.Test->click();
+      EXPECT_TRUE(f.B_Wprowadz->isEnabled());
+      return plat::mrOk;
+    };
+    std::string k;
+    f.WczytajDane(k);
+    return k;
+  }
+  fs::path dir_;
+  plat::ScriptedQuestionPort pytania_;
+  plat::QuestionPortGuard straz_{pytania_};
+};
+
+TEST_F(WczytanieFormTest, ChangingAnOptionAfterTheTestDisablesLoading) {
+  TWczytanieDanych f;
+  f.Przygotuj();
+  EXPECT_FALSE(f.PC_Source->isVisibleTo(&f));
+  f.WybierzPlik(Plik("a.txt", "p1 1 2 3\np2 4 5 6\np3 7 8 9\np4 1 9 9\n"));
+  EXPECT_EQ(f.Iloscwspolrzednych->text().toStdString(), "4");
+  EXPECT_EQ(f.Ilosclinii->text().toStdString(), "5");
+  EXPECT_EQ(f.RzednaOd->text().toStdString(), "3,00");
+  EXPECT_EQ(f.RzednaDo->text().toStdString(), "9,00");
+  EXPECT_FALSE(f.B_Wprowadz->isEnabled());
+  f.Test->click();
+  EXPECT_TRUE(f.B_Wprowadz->isEnabled());
+  f.CB_Separator->setCurrentText("[tab]");
+  EXPECT_FALSE(f.B_Wprowadz->isEnabled());
+  f.Test->click();
+  f.CB_SprawdzAUTO_Z->setChecked(true);
+  EXPECT_FALSE(f.B_Wprowadz->isEnabled());
+  std::string k;
+  f.Pokaz = [] { return plat::mrNo; };
+  f.WczytajDane(k);
+  EXPECT_EQ(k, "Anulowano wczytanie współrzędnych.");
+}
+
+TEST_F(WczytanieFormTest, SurveyAndDesignPointsGiveTheClosedFormVolumes) {
+  // Ground z = 100 on a 5 m grid over [0, 20]^2; design z = 97.5 + 0.3x over [5, 15]^2.
+  std::string teren, proj;
+  for (int j = 0; j <= 4; ++j)
+    for (int i = 0; i <= 4; ++i) teren += "t" + std::to_string(j * 5 + i) + " " + std::to_string(i * 5) + " " + std::to_string(j * 5) + " 100\n";
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 3; ++i)
+      proj += "p" + std::to_string(j * 5 + i) + " " + std::to_string(i * 5) + " " + std::to_string(j * 5) + " " +
+              txt::FormatFloat("0.00", 97.5 + 0.3 * i * 5) + "\n";
+  TWczytanieDanych f;
+  GenNMT.UstawAktywnyTeren("TEREN");
+  EXPECT_EQ(Importuj(f, Plik("teren.txt", teren)),
+            "Wczytano do teren ISTNIEJĄCY 25 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.");
+  ASSERT_EQ(TEREN.IloscPunktow, 25);
+  GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+  ASSERT_GT(TEREN.IloscTrojkatow, 0);
+  GenNMT.UstawAktywnyTeren("PROJ");
+  EXPECT_EQ(Importuj(f, Plik("proj.txt", proj)),
+            "Wczytano do teren PROJEKTOWANY 9 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.");
+  GenNMT.GenerujAKTYWNY('P', TUstawieniaFormyNMT{});
+  ASSERT_GT(WspP.IloscTrojkatow, 0);
+  std::string k;
+  ObliczTroj2Z(k);
+  auto F = [](double x) { return 0.15 * x * x - 2.5 * x; };
+  const double x0 = 2.5 / 0.3;
+  const double nasyp = 10 * (F(15) - F(x0)), wykop = -10 * (F(x0) - F(5));
+  auto liczba = [&k](const std::string& po) {
+    const size_t a = k.find(po) + po.size();
+    double v = 0;
+    EXPECT_TRUE(txt::TryStrToFloat(txt::Trim(k.substr(a, k.find("m3", a) - a)), v)) << k;
+    return v;
+  };
+  EXPECT_NEAR(liczba("WYKOP : "), wykop, 0.01) << k;
+  EXPECT_NEAR(liczba("NASYP : "), nasyp, 0.01) << k;
+}
+
+}  // namespace
+}  // namespace pelago
