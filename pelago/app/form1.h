@@ -25,6 +25,7 @@
 #include "pelago/app/konfiguracja.h"
 #include "pelago/app/tryby.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/screen/ekran_edit.h"
 
 class QAction;
 class QLabel;
@@ -170,6 +171,7 @@ public:
     std::function<void(plat::ShiftState, int32_t, int32_t)> OperacjaRuch;
     std::function<void(plat::ShiftState, int32_t, int32_t)> OperacjaShiftRuch;
     std::function<void(int32_t, int32_t)> EdycjaDwuklik;
+    std::function<void(int32_t, int32_t)> OperacjaPuszczenie;  // left button up: selection window
     std::function<void()> PokazHistorie;  // the history view in the report window
     std::function<void()> WykonajEdycje;  // runs the screen edit command (after a DEL window)
     std::function<void()> PokazPodgladPrzekroju;  // the cross-section preview window, modal
@@ -189,8 +191,9 @@ public:
     int32_t PunktNacisnieciaX = 0, PunktNacisnieciaY = 0;
     double SumaCzasow = 0.0;
     int32_t LiczbaPrzerysowan = 0;
-    TTrybyOperacji Tryby;
-    TStanEdycjiEkranu StanEdycji;
+    // the records of the mouse work (one copy, shared with its logic)
+    TTrybyOperacji& Tryby = TrybyEkranu();
+    TStanEdycjiEkranu& StanEdycji = StanEdycjiEkranu();
     std::vector<std::string> KomunikatyStartu;
     TOpis* Opis = nullptr;  // the report window (created with the other windows)
     TFormaOProgramie* FormaOProgramie = nullptr;

@@ -218,6 +218,7 @@ void TForm1::UstawDostepnosc()
 void TForm1::AnulujOperacje()
 {
     Tryby = TTrybyOperacji{};
+    AnulujStanMyszy();
     UstawPolecenieEdycji(false, "");
     P_Edit->hide();
     UsunZaznaczenie();

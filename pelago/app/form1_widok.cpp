@@ -355,6 +355,8 @@ void TForm1::RysTMouseUp(plat::MouseButton, plat::ShiftState, int32_t x, int32_t
         KoniecPrzesuwania(x, y);
     } else if (TrybOkna && OknoRozpoczete) {
         KoniecOkna(x, y);
+    } else if (OperacjaPuszczenie) {
+        OperacjaPuszczenie(x, y);
     }
     UstawDostepnosc();
 }

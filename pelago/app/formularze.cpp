@@ -1,6 +1,7 @@
 #include "pelago/app/formularze.h"
 
 #include "pelago/app/model_okna.h"
+#include "pelago/app/mysz_polaczenia.h"
 #include "pelago/app/okna_nmt.h"
 #include "pelago/app/pliki_modelu.h"
 #include "pelago/app/polecenia.h"
@@ -118,6 +119,7 @@ void PolaczOkno(TForm1& f)
     PolaczPoleceniaOkna(f);
     PolaczWarstwyPlanu(f);
     PolaczTerenProjektowy(f);
+    PolaczMysz(f);
 }
 
 }  // namespace pelago::app

@@ -20,7 +20,7 @@ void PolaczPoleceniaOkna(TForm1& f)
     TOknoPolecen& o = OknoPolecen();
     o.Tryby = &f.Tryby;
     o.UstawPolecenieEdycji = [](const std::string& s) {
-        return okno ? okno->UstawPolecenieEdycji(false, s) : std::string{};
+        return okno ? okno->UstawPolecenieEdycji(true, s) : std::string{};
     };
     o.PokazLog = [](bool on) {
         if (okno)

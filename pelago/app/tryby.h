@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "pelago/core/nmt_typy.h"
+
 namespace pelago::app {
 
 struct TTrybyOperacji {
@@ -51,12 +53,15 @@ struct TTrybyOperacji {
 
 // The screen edit command ("CO", "MO", "MTR", "ST", "DEL").
 struct TStanEdycjiEkranu {
+    TPunktXYZ Naroznik1, Naroznik2;  // selection window corners (world)
     bool CzekaNaOkno = false;
     bool OknoPrzeciagniete = false;
     bool CzekaNaBaze = false;
     bool CzekaNaCel = false;
     std::string Polecenie;  // at most 10 characters
     char TrybWyboru = ' ';  // 'G' design objects, 'T' route vertices
+    int32_t StartX = 0, StartY = 0;  // screen position of the clicked base point
+    uint8_t KierunekOkna = 1;        // 1 dragged to the right (wholly inside), 0 to the left
 };
 
 }  // namespace pelago::app

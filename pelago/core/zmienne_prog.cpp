@@ -10,6 +10,7 @@ namespace pelago {
 
 TZmienneProg ZmienneProg;
 TPunktJest PunktDomiaruZnaleziony;
+uint64_t LicznikZmianDanych = 0;
 
 namespace {
 
@@ -473,6 +474,7 @@ bool TZmienneProg::UsunMape(bool pytaj, std::string& komunikat) const {
 // ---- invalidation -----------------------------------------------------------------------------------
 
 void TZmienneProg::ZerowanieDanych(std::string_view rodzaj, std::string_view zrodlo) const {
+  ++LicznikZmianDanych;
   // 1.
   wlpro.ObliczoneTroj2Z = 0;
   wlpro.ObliczonaLiniaNiw = 0;

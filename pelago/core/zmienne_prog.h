@@ -73,4 +73,8 @@ extern TZmienneProg ZmienneProg;
 // The offset point found by the main window's search (the interaction state).
 extern TPunktJest PunktDomiaruZnaleziony;
 
+// Counts the calls of ZerowanieDanych, which ends every edit of the model: the plan's pick
+// indexes rebuild when it moves.
+extern uint64_t LicznikZmianDanych;
+
 }  // namespace pelago

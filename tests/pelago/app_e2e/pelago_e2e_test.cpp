@@ -142,6 +142,9 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
                 o.UstawPrzyciskiWarstw && o.DodajOstatniPlik);
     const TPolecenia& p = Polecenia();
     EXPECT_TRUE(p.WstawDoHistorii && p.PokazListe && p.PoPoleceniu);
+    // the mouse work of the drawing area and the typed point input
+    EXPECT_TRUE(p.WprowadzWspolrzedne && form1->OperacjaKlik && form1->OperacjaShiftKlik && form1->OperacjaRuch &&
+                form1->OperacjaShiftRuch && form1->OperacjaPuszczenie && form1->EdycjaDwuklik && form1->WykonajEdycje);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
     for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
@@ -184,8 +187,9 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // installed: the route table's Tarvo2 readers
     EXPECT_TRUE(pc.WczytajGNiwTARVO && pc.WczytajNXYROTARVO && pc.WczytajNXYTARVO);
     EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
-                 pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy ||
-                 pc.OtworzPanelEdycji);
+                 pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy);
+    // installed: the edit panel
+    EXPECT_TRUE(pc.OtworzPanelEdycji);
     // the point import, cut and fill, the design surface from the route and the stations
     EXPECT_TRUE(pc.WczytajDane && pc.ObliczTroj2Z && pc.PokazGenerowaniePROJzTrasy && pc.GenerujPROJzTrasy &&
                 pc.WprowadzPodzialTrasy && pc.WprowadzPodzialNiwelety && pc.GenerujPikiTrasy);

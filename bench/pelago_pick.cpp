@@ -1,0 +1,129 @@
+// The picks of one mouse move on Pelago's drawing area over 1,000,000 triangles: the nearest
+// point, the nearest break line, the triangle under the cursor and the TEREN point snap, at
+// 10,000 cursor positions with the whole model in view and with 1 % of it; and the rebuild of
+// the indexes after a change. Figures in bench/README.md.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/screen/ekran_edit.h"
+#include "pelago/screen/indeks_ekranu.h"
+
+namespace {
+
+using namespace pelago;
+
+// 500 x 1000 cells of 2 m x 1 m, two triangles each: 1,000,000 triangles, about 1,500,000 lines.
+void Model(TZbiorNMT& z) {
+  if (z.IloscTrojkatow == 1000000) return;
+  z.Oproznij();
+  const int n = 500, m = 1000;
+  for (int j = 0; j <= m; ++j)
+    for (int i = 0; i <= n; ++i) {
+      TPunktNMT p;
+      p.X = 2.0 * i;
+      p.Y = j;
+      p.Z = 100.0 + 0.01 * i;
+      z.DodajPunkt(p);
+    }
+  auto k = [n](int i, int j) { return j * (n + 1) + i; };
+  auto linia = [&](int a, int b) {
+    TLiniaNMT l;
+    l.PunktA = a;
+    l.PunktB = b;
+    l.XA = z.Punkty[a].X;
+    l.YA = z.Punkty[a].Y;
+    l.XB = z.Punkty[b].X;
+    l.YB = z.Punkty[b].Y;
+    z.DodajLinie(l);
+  };
+  for (int j = 0; j < m; ++j)
+    for (int i = 0; i < n; ++i) {
+      linia(k(i, j), k(i + 1, j));
+      linia(k(i, j), k(i, j + 1));
+      linia(k(i, j), k(i + 1, j + 1));
+      const TPunktNMT& a = z.Punkty[k(i, j)];
+      const TPunktNMT& b = z.Punkty[k(i + 1, j)];
+      const TPunktNMT& c = z.Punkty[k(i + 1, j + 1)];
+      const TPunktNMT& d = z.Punkty[k(i, j + 1)];
+      TTrojkatNMT t;
+      t.X1 = a.X; t.Y1 = a.Y; t.X2 = b.X; t.Y2 = b.Y; t.X3 = c.X; t.Y3 = c.Y;
+      z.DodajTrojkat(t);
+      t.X2 = c.X; t.Y2 = c.Y; t.X3 = d.X; t.Y3 = d.Y;
+      z.DodajTrojkat(t);
+    }
+}
+
+void Przygotuj(double skala) {
+  Model(NMT);
+  if (TEREN.IloscPunktow != NMT.IloscPunktow) {  // the snap's TEREN points
+    TEREN.Oproznij();
+    TEREN.Punkty = NMT.Punkty;
+    TEREN.IloscPunktow = NMT.IloscPunktow;
+  }
+  SrodekWidokuX = 500;
+  SrodekWidokuY = 500;
+  SkalaWidoku = skala;
+  PolSzerokosci = 500;
+  PolWysokosci = 500;
+  wlpro.rTEREN = 1;
+  wlpro.rPROJ = 0;
+  wlpro.rMapa = 0;
+  Pomoce.Snapy = 1;
+}
+
+void Ruchy(benchmark::State& state, double skala) {
+  Przygotuj(skala);
+  std::mt19937 g(7);
+  std::uniform_int_distribution<int32_t> px(0, 999);
+  std::vector<std::pair<int32_t, int32_t>> kursory(10000);
+  for (auto& c : kursory) c = {px(g), px(g)};
+  TPunktWskazany p;
+  TLiniaWskazana l;
+  TTrojkatWskazany t;
+  EkranEdit.NajblizszyPunktNMT(0, 0, p);  // the indexes are built before the timing
+  EkranEdit.NajblizszaLiniaNMT(0, 0, l);
+  EkranEdit.TrojkatNMTPodKursorem(0, 0, t);
+  SzukajSnapu(0, 0);
+  for (auto _ : state) {
+    for (const auto& [x, y] : kursory) {
+      EkranEdit.NajblizszyPunktNMT(x, y, p);
+      EkranEdit.NajblizszaLiniaNMT(x, y, l);
+      EkranEdit.TrojkatNMTPodKursorem(x, y, t);
+      SzukajSnapu(x, y);
+      benchmark::DoNotOptimize(p);
+      benchmark::DoNotOptimize(l);
+      benchmark::DoNotOptimize(t);
+    }
+  }
+  state.counters["us_na_ruch"] =
+      benchmark::Counter(static_cast<double>(kursory.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
+}
+
+void BM_RuchWszystko(benchmark::State& state) { Ruchy(state, 1000.0); }
+void BM_RuchZoom1Procent(benchmark::State& state) { Ruchy(state, 100.0); }
+
+void BM_PrzebudowaIndeksow(benchmark::State& state) {
+  Przygotuj(1000.0);
+  TPunktWskazany p;
+  TLiniaWskazana l;
+  TTrojkatWskazany t;
+  for (auto _ : state) {
+    UniewaznijIndeksyEkranu();
+    EkranEdit.NajblizszyPunktNMT(500, 500, p);
+    EkranEdit.NajblizszaLiniaNMT(500, 500, l);
+    EkranEdit.TrojkatNMTPodKursorem(500, 500, t);
+    benchmark::DoNotOptimize(t);
+  }
+}
+
+BENCHMARK(BM_RuchWszystko)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuchZoom1Procent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrzebudowaIndeksow)->Unit(benchmark::kMillisecond);
+
+}  // namespace

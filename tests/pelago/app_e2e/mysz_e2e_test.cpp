@@ -1,0 +1,225 @@
+// Pelago started as the program starts, its drawing area driven with mouse events: a grid
+// from four clicks, copied with a window, a base click and a typed relative destination; a
+// TEREN point through the edit panel's grid and its insert button.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/string_grid.h"
+#include "pelago/app/formularze.h"
+#include "pelago/app/model_okna.h"
+#include "pelago/app/polecenia.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/funkcje.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/screen/ekran_edit.h"
+
+namespace fs = std::filesystem;
+
+namespace pelago::app {
+namespace {
+
+// The grid list of the generators as far as these scripts need it (the generators' own code
+// takes their place when it is installed).
+void ListaSiatekTestowa()
+{
+    PortyEkranu().DodajGSiaZPunktow = [](const std::array<TPunktXYZ, 4>& p, TWynikWpisu& w) {
+        TGenSiatka g;
+        for (size_t i = 0; i < 4; ++i)
+            g.Narozniki[i] = p[i];
+        GenSiatki.Dodaj(g);
+        w.Ok = 1;
+    };
+    TListaGeneratora& l = PortyEkranu().Listy[static_cast<size_t>(ListaGen::Siatki)];
+    l.ZaznaczOknem = [](int32_t n) {
+        for (auto& g : GenSiatki) {
+            g.Zaznaczony = 1;
+            for (const TPunktXYZ& p : g.Narozniki)
+                if (p.X < OknoZaznaczenia.Min.X || p.X > OknoZaznaczenia.Max.X || p.Y < OknoZaznaczenia.Min.Y ||
+                    p.Y > OknoZaznaczenia.Max.Y)
+                    g.Zaznaczony = 0;
+            n += g.Zaznaczony;
+        }
+        return n;
+    };
+    l.KopiujZaznaczone = [](int32_t n, double dx, double dy) {
+        for (int32_t i = GenSiatki.Ilosc - 1; i >= 0; --i) {
+            if (!GenSiatki[i].Zaznaczony)
+                continue;
+            TGenSiatka g = GenSiatki[i];
+            for (TPunktXYZ& p : g.Narozniki) {
+                p.X += dx;
+                p.Y += dy;
+            }
+            GenSiatki.Dodaj(g);
+            ++n;
+        }
+        return n;
+    };
+}
+
+class Mysz : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        folder_ = fs::temp_directory_path() / ("pelago_mysz_" + std::to_string(rd()));
+        fs::create_directories(folder_ / "Dane");
+        std::error_code ec;
+        fs::copy_file(fs::path(DROGI_DANE) / "Litery.Lzs", folder_ / "Dane/Litery.Lzs", ec);
+        guard_.emplace(port_);
+    }
+    void TearDown() override
+    {
+        ResetujPortyEkranu();
+        guard_.reset();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    void Wpisz(TForm1& f, const char* tekst)
+    {
+        f.E_Polecenie->setText(QString::fromUtf8(tekst));
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(f.E_Polecenie, &k);
+    }
+    static void Mysz_(QWidget* w, QEvent::Type t, double x, double y, Qt::MouseButtons przyciski)
+    {
+        const QPointF p(EkranX(x), EkranY(y));
+        QMouseEvent e(t, p, w->mapToGlobal(p), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, przyciski,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void Klik(TForm1& f, double x, double y)
+    {
+        Mysz_(f.RysT, QEvent::MouseMove, x, y, Qt::NoButton);
+        Mysz_(f.RysT, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+        Mysz_(f.RysT, QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+    }
+
+    fs::path folder_;
+    plat::ScriptedQuestionPort port_;
+    std::optional<plat::QuestionPortGuard> guard_;
+};
+
+TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    ListaSiatekTestowa();
+    // a view of 4 px a metre about the origin
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;
+    form1->Przerysuj();
+
+    // the grid word arms the corner count at 0
+    Wpisz(*form1, "WGS");
+    EXPECT_EQ(form1->Tryby.LicznikWGS, 0);
+    Klik(*form1, 0, 0);
+    Klik(*form1, 40, 0);
+    Klik(*form1, 40, 30);
+    Klik(*form1, 0, 30);
+    ASSERT_EQ(GenSiatki.Ilosc, 1);
+    EXPECT_EQ(form1->Tryby.LicznikWGS, -1);
+    EXPECT_NEAR(GenSiatki[0].Narozniki[2].X, 40, 0.25);
+    EXPECT_NEAR(GenSiatki[0].Narozniki[2].Y, 30, 0.25);
+
+    // with pan mode set a left click drags the view even while a sequence is armed; the
+    // sequence goes on after the drag
+    form1->Tryby.LicznikWGS = 0;
+    form1->Przesu1Click();
+    const double cx = SrodekWidokuX;
+    Mysz_(form1->RysT, QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    Mysz_(form1->RysT, QEvent::MouseMove, 20, 10, Qt::LeftButton);
+    Mysz_(form1->RysT, QEvent::MouseButtonRelease, 20, 10, Qt::NoButton);
+    EXPECT_LT(SrodekWidokuX, cx - 5);  // dragged to the right: the view centre moves left
+    EXPECT_EQ(form1->Tryby.LicznikWGS, 0);
+    Klik(*form1, 0, 0);
+    EXPECT_EQ(form1->Tryby.LicznikWGS, 1);
+    EXPECT_EQ(GenSiatki.Ilosc, 1);
+
+    // COPY: a window dragged to the right around the grid, a base click, "@10,0"
+    Wpisz(*form1, "CO");
+    EXPECT_TRUE(form1->StanEdycji.CzekaNaOkno);
+    Mysz_(form1->RysT, QEvent::MouseMove, -5, 35, Qt::NoButton);
+    Mysz_(form1->RysT, QEvent::MouseButtonPress, -5, 35, Qt::LeftButton);
+    EXPECT_TRUE(form1->StanEdycji.OknoPrzeciagniete);
+    Mysz_(form1->RysT, QEvent::MouseMove, 45, -5, Qt::LeftButton);
+    Mysz_(form1->RysT, QEvent::MouseButtonRelease, 45, -5, Qt::NoButton);
+    EXPECT_TRUE(form1->StanEdycji.CzekaNaBaze);
+    EXPECT_EQ(GenSiatki[0].Zaznaczony, 1);
+    Klik(*form1, 100, 100);
+    EXPECT_TRUE(form1->StanEdycji.CzekaNaCel);
+    Wpisz(*form1, "@10,0");
+    ASSERT_EQ(GenSiatki.Ilosc, 2);
+    EXPECT_NEAR(GenSiatki[1].Narozniki[0].X - GenSiatki[0].Narozniki[0].X, 10.0, 1e-9);
+    EXPECT_EQ(GenSiatki[1].Narozniki[0].Y, GenSiatki[0].Narozniki[0].Y);
+    // the run drops the derived results, which cancels the operation and its selection
+    EXPECT_EQ(GenSiatki[0].Zaznaczony, 0);
+    const std::string gora =
+        form1->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).filter("Kopiowanie").value(0).toStdString();
+    EXPECT_EQ(gora, "Kopiowanie (copy) 1 obiektów.");
+    EXPECT_FALSE(form1->StanEdycji.CzekaNaCel);
+
+    // the panel: a TEREN point typed into SG_Dane and stored by I_Wstaw
+    Wpisz(*form1, "DPT");
+    EXPECT_TRUE(form1->P_Edit->isVisible());
+    auto* sg = form1->P_Edit->findChild<plat::StringGrid*>("SG_Dane");
+    ASSERT_NE(sg, nullptr);
+    ASSERT_EQ(sg->RowCount(), 4);
+    EXPECT_EQ(sg->Cells(0, 0), "X(N)");
+    sg->EditorTextChanged(1, 0, "120");
+    sg->EditorTextChanged(1, 1, "80,5");
+    sg->EditorTextChanged(1, 2, "3");
+    sg->EditorTextChanged(1, 3, "pkt");
+    const int32_t przed = TEREN.IloscPunktow;
+    form1->P_Edit->findChild<QPushButton*>("I_Wstaw")->click();
+    ASSERT_EQ(TEREN.IloscPunktow, przed + 1);
+    EXPECT_EQ(TEREN.Punkty[przed].Y, 120 - DaneUstawieniaTrasy.PrzesY2);
+    EXPECT_EQ(TEREN.Punkty[przed].X, 80.5 - DaneUstawieniaTrasy.PrzesX2);
+    EXPECT_EQ(sg->Cells(1, 0), "");  // emptied for the next point, the panel open
+    EXPECT_TRUE(form1->P_Edit->isVisible());
+    // the add-point button opens it for the active surface
+    form1->AnulujOperacje();
+    form1->UstawDostepnosc();
+    ASSERT_TRUE(form1->Akcja("TB_DodajPunkt")->isEnabled());
+    form1->Akcja("TB_DodajPunkt")->trigger();
+    EXPECT_TRUE(form1->P_Edit->isVisible());
+    EXPECT_EQ(PanelEdycji().Typ, model::AktywnyTeren() == 2 ? "Punkt proj." : "Punkt teren");
+    // Esc cancels: the panel hides
+    form1->AnulujOperacje();
+    EXPECT_FALSE(form1->P_Edit->isVisible());
+
+    ZmienneProg.NowyModel();
+    delete form1;
+}
+
+TEST_F(Mysz, TheMouseHooksAndTheTypedPointInputAreInstalled)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    EXPECT_TRUE(form1->OperacjaKlik && form1->OperacjaShiftKlik && form1->OperacjaRuch && form1->OperacjaShiftRuch &&
+                form1->OperacjaPuszczenie && form1->EdycjaDwuklik && form1->WykonajEdycje);
+    EXPECT_TRUE(Polecenia().WprowadzWspolrzedne);
+    EXPECT_TRUE(OknoMyszy().PoZaznaczeniuOknem && OknoMyszy().PokazPunktBiezacy && OknoMyszy().PanelWidoczny);
+    EXPECT_TRUE(PanelEdycji().Odswiez);
+    // a pair typed while nothing waits for a point is no command
+    form1->AnulujOperacje();
+    EXPECT_FALSE(Polecenia().WprowadzWspolrzedne("1,2"));
+    delete form1;
+}
+
+}  // namespace
+}  // namespace pelago::app
