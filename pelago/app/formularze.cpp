@@ -1,5 +1,6 @@
 #include "pelago/app/formularze.h"
 
+#include "pelago/app/ekran_trasa_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/mysz_polaczenia.h"
 #include "pelago/app/okna_nmt.h"
@@ -47,6 +48,7 @@ Formularze UtworzFormularze(TForm1* form1)
     // 19 TWczytanieMap .. 32 TfGenRonW
     PolaczOkno(*form1);
     PolaczPlikiModelu(*form1);
+    PolaczEkranTrasy();
     return f;
 }
 

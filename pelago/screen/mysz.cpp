@@ -424,7 +424,7 @@ void InfoTrojkat2Z(int32_t x, int32_t y) {
                                         F("########0.00", v.ZT) + "; Zp" + c + "=" + F("########0.00", v.ZP));
   }
   Tlo(kZolty);
-  Tekst(x + 10, y - 10, "nr trojkata=" + std::to_string(s.Troj2ZWskazany) + "  ozn=" + t.Przypadek +
+  Tekst(x + 10, y - 10, "nr trojkata=" + std::to_string(s.Troj2ZWskazany) + "  ozn=" + std::string(t.Przypadek.data()) +
                             "  typ=" + std::to_string(t.IloscNasyp));
   Tekst(x + 10, y + 5, "istn - " + TypNawierzchniNaTekst(t.TypT) + ";   proj - " + TypNawierzchniNaTekst(t.TypP));
   Tekst(x + 200, y + 5, "Pole : " + F("#############0.00", t.Pole));

@@ -31,6 +31,7 @@
 #include "pelago/app/warstwy_planu.h"
 #include "pelago/files/mapa.h"
 #include "pelago/files/ui/wczytanie_map.h"
+#include "pelago/screen/ekran_edit.h"
 #include "pelago/screen/proj_plan.h"
 #include "pelago/screen/ui/opcje_rysunkowe.h"
 #include "pelago/core/dxf_pelago.h"
@@ -145,6 +146,16 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the mouse work of the drawing area and the typed point input
     EXPECT_TRUE(p.WprowadzWspolrzedne && form1->OperacjaKlik && form1->OperacjaShiftKlik && form1->OperacjaRuch &&
                 form1->OperacjaShiftRuch && form1->OperacjaPuszczenie && form1->EdycjaDwuklik && form1->WykonajEdycje);
+    // the mouse modes' route table calls and section previews; the generators', roundabouts',
+    // shape functions' and vertex dialog's have no owner yet
+    const TPortyEkranu& pe = PortyEkranu();
+    EXPECT_TRUE(pe.DodajWierzcholek && pe.UstawPromienWierzcholka && pe.PrzeliczTrase && pe.ZaznaczZalomyWOknie &&
+                pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
+                pe.PokazPrzekroj && pe.WybranoTrojkat);
+    EXPECT_FALSE(pe.DodajGSiaZPunktow || pe.DodajGTro || pe.DodajGLuk || pe.DodajGLin || pe.DodajGCen ||
+                 pe.DodajZWartosci || pe.EdytujObiekt || pe.NajblizszySrodekRonda || pe.NoweRondo ||
+                 pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW || pe.EdytujWierzcholekTrasy ||
+                 pe.PokazFormeKsztaltu || pe.DodajKsztaCentralna || pe.PokazBazeDomiarowa);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
     for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
