@@ -126,10 +126,6 @@ struct TPortyEkranu {
   std::function<void(double, double, double, double, bool)> PokazPrzekroj;
   // the triangle number chosen by "?SZTT" (TEREN) or "?SZTP" (PROJ) for the triangle words
   std::function<void(bool, int32_t)> WybranoTrojkat;
-  // the station modes: the operation of a mode word at a station or a found row index
-  std::function<void(const std::string&, double, int32_t, std::string&)> OperacjaPikietazu;
-  // the row or entry found for a station by a station mode (-1 none) and its station
-  std::function<int32_t(const std::string&, double, double&)> ZnajdzWierszPikietazu;
 };
 TPortyEkranu& PortyEkranu();
 void ResetujPortyEkranu();
