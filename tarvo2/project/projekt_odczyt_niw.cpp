@@ -94,9 +94,12 @@ class Linie {
   double Liczba() { return Liczba(Krotka()); }
   double Liczba(const std::string& s) {
     double v = 0.0;
-    if (!txt::TryStrToFloat(txt::PoprawSeparator(s), v) || !std::isfinite(v) || std::fabs(v) > 1e8)
-      Blad("\"" + s + "\" nie jest prawidłową liczbą");
+    if (!JestLiczba(s, v)) Blad("\"" + s + "\" nie jest prawidłową liczbą");
     return v;
+  }
+  // Whether the text is a number of the file (either separator, finite, within 1e8).
+  static bool JestLiczba(const std::string& s, double& v) {
+    return txt::TryStrToFloat(txt::PoprawSeparator(s), v) && std::isfinite(v) && std::fabs(v) <= 1e8;
   }
   // A count of entries, checked against the capacity and against the lines left (each entry
   // takes liniNaWpis lines at least).
@@ -814,7 +817,7 @@ void BlokiN1278(Linie& l, ModelNiw& m) {
     b.Pik = l.Liczba();
     const std::string piata = l.Krotka();
     double rz = 0.0;
-    if (txt::TryStrToFloat(txt::PoprawSeparator(piata), rz) && std::isfinite(rz) && std::fabs(rz) <= 1e8) {
+    if (Linie::JestLiczba(piata, rz)) {
       b.Rzedna = rz;
     } else {
       b.Rzedna = 0.0;
