@@ -68,6 +68,9 @@ void BM_ObliczTroj2Z(benchmark::State& st) {
   st.counters["trojkaty"] = static_cast<double>(TEREN.IloscTrojkatow + WspP.IloscTrojkatow);
   st.counters["Troj2Z"] = static_cast<double>(Troj2Z.Ilosc);
   st.counters["przeciecia_s"] = SumyTroj2Z.CzasPrzeciec;
+  st.counters["linie_wykopu"] = static_cast<double>(LinieWykopu.Ilosc);
+  st.counters["linie_nasypu"] = static_cast<double>(LinieNasypu.Ilosc);
+  st.counters["objetosc_nasypu"] = SumyTroj2Z.ObjNasyp;
 }
 BENCHMARK(BM_ObliczTroj2Z)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

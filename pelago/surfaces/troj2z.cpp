@@ -5,7 +5,9 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
+#include "common/geometry/kawalki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/zmienne.h"
@@ -29,8 +31,18 @@ struct Listy {
   std::array<P2Z, 6> L3{};
   int n1 = 0, n2 = 0, n3 = 0;
 };
-Listy listy;
+// Scratch of the overlay: one per thread, the loop's pieces run on several.
+thread_local Listy listy;
 std::string ostatniPrzypadek;
+
+// Where the calculation triangles of this thread go: a piece of the loop keeps its own list and
+// its own sum of rejected areas, joined in piece order afterwards; without one they go straight
+// to Troj2Z.
+struct Wyjscie {
+  std::vector<TTroj2Z> lista;
+  double odrzucone = 0.0;
+};
+thread_local Wyjscie* wyjscie = nullptr;
 // The case of the last overlay is kept for single calls, not inside the calculation's loop.
 bool zapiszPrzypadek = true;
 
@@ -99,7 +111,7 @@ void DodajTroj2Z(const P2Z& a, const P2Z& b, const P2Z& c, const std::array<char
                  const TTypNawierzchni& typT, const TTypNawierzchni& typP) {
   const double pole = Pole3(a, b, c);
   if (!(pole > wlpro.MinPoleTrojkata)) {
-    wlpro.PoleOdrzucone += pole;
+    (wyjscie ? wyjscie->odrzucone : wlpro.PoleOdrzucone) += pole;
     return;
   }
   TTroj2Z t;
@@ -108,7 +120,10 @@ void DodajTroj2Z(const P2Z& a, const P2Z& b, const P2Z& c, const std::array<char
   t.TypP = typP;
   t.Pole = static_cast<float>(pole);
   t.Przypadek = kod;
-  Troj2Z.Dodaj(t);
+  if (wyjscie)
+    wyjscie->lista.push_back(t);
+  else
+    Troj2Z.Dodaj(t);
 }
 
 double Kat(double dx, double dy) {
@@ -321,7 +336,6 @@ void Kolo(const TWsp9& t, double posz, double& cx, double& cy, double& r) {
 
 TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
   kola_.resize(trojkaty.size());
-  znacznik_.assign(trojkaty.size(), 0);
   if (trojkaty.empty()) {
     poczatki_.assign(2, 0);
     return;
@@ -359,33 +373,30 @@ TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
     kazda(kola_[i], [&](size_t c) { indeksy_[static_cast<size_t>(ile[c]++)] = static_cast<int32_t>(i); });
 }
 
-void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) {
+void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const {
   wynik.clear();
   if (kola_.empty()) return;
   double cx = 0, cy = 0, r = 0;
   pelago::Kolo(t, poszerzenie, cx, cy, r);
   if (cx + r < x0_ - g_ || cy + r < y0_ - g_ || cx - r > x0_ + g_ * nx_ || cy - r > y0_ + g_ * ny_) return;
-  if (++runda_ == 0) {
-    std::fill(znacznik_.begin(), znacznik_.end(), 0u);
-    runda_ = 1;
-  }
   const int32_t c1 = std::clamp(static_cast<int32_t>(std::floor((cx - r - x0_) / g_)), 0, nx_ - 1);
   const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((cx + r - x0_) / g_)), 0, nx_ - 1);
   const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((cy - r - y0_) / g_)), 0, ny_ - 1);
   const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((cy + r - y0_) / g_)), 0, ny_ - 1);
+  // Every cell the circle touches; a triangle in several of them is kept once (no shared marks,
+  // so that several threads may ask at once).
   for (int32_t rr = r1; rr <= r2; ++rr) {
     for (int32_t c = c1; c <= c2; ++c) {
       const size_t k = static_cast<size_t>(rr) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
-      for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
-        const int32_t i = indeksy_[static_cast<size_t>(j)];
-        if (znacznik_[static_cast<size_t>(i)] == runda_) continue;
-        znacznik_[static_cast<size_t>(i)] = runda_;
-        const Kolo& o = kola_[static_cast<size_t>(i)];
-        if (nmtgeo::Odleglosc(cx, cy, o.X, o.Y) < r + o.R) wynik.push_back(i);
-      }
+      for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) wynik.push_back(indeksy_[static_cast<size_t>(j)]);
     }
   }
   std::sort(wynik.begin(), wynik.end());
+  wynik.erase(std::unique(wynik.begin(), wynik.end()), wynik.end());
+  std::erase_if(wynik, [&](int32_t i) {
+    const Kolo& o = kola_[static_cast<size_t>(i)];
+    return !(nmtgeo::Odleglosc(cx, cy, o.X, o.Y) < r + o.R);
+  });
 }
 
 // ---- the operations ----------------------------------------------------------------------------
@@ -569,27 +580,49 @@ void ObliczTroj2Z(std::string& komunikat) {
   std::vector<TWsp9> proj(static_cast<size_t>(WspP.IloscTrojkatow));
   for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], proj[static_cast<size_t>(j)]);
   TSiatkaKol siatka(proj, 0.0);
-  // An existing triangle overlaps a few design triangles: room for them without regrowing.
-  Troj2Z.Dane.reserve(static_cast<size_t>(4) * static_cast<size_t>(std::max(TEREN.IloscTrojkatow, WspP.IloscTrojkatow)));
   zapiszPrzypadek = false;
-  std::vector<int32_t> kandydaci;
+  // The existing triangles in ordered pieces on worker threads; the pieces' triangles joined in
+  // piece order are those of one pass, in its order. The calling thread runs the first piece and
+  // shows the progress from it.
   const int32_t n = TEREN.IloscTrojkatow;
-  for (int32_t i = 0; i < n; ++i) {
-    const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
-    TWsp9 e;
-    WspTrojkata(et, e);
-    siatka.Kandydaci(e, 1.0, kandydaci);
-    for (int32_t j : kandydaci)
-      PrzetnijTrojkaty(e, proj[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
-    if (i % 100 == 0) PokazPostepTroj2Z(static_cast<float>(i) / static_cast<float>(n));
+  const int32_t kawalki = geo::IloscKawalkow(n, 20000);
+  std::vector<Wyjscie> wyjscia(static_cast<size_t>(kawalki));
+  geo::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    Wyjscie& w = wyjscia[static_cast<size_t>(k)];
+    w.lista.reserve(static_cast<size_t>(4 * (do_ - od)));
+    wyjscie = &w;
+    std::vector<int32_t> kandydaci;
+    for (int64_t i = od; i < do_; ++i) {
+      const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
+      TWsp9 e;
+      WspTrojkata(et, e);
+      siatka.Kandydaci(e, 1.0, kandydaci);
+      for (int32_t j : kandydaci)
+        PrzetnijTrojkaty(e, proj[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
+      if (k == 0 && (i - od) % 100 == 0)
+        PokazPostepTroj2Z(static_cast<float>(i - od) / static_cast<float>(std::max<int64_t>(do_ - od, 1)));
+    }
+    wyjscie = nullptr;
+  });
+  size_t razem = 0;
+  for (const Wyjscie& w : wyjscia) razem += w.lista.size();
+  Troj2Z.Dane.reserve(razem);
+  for (Wyjscie& w : wyjscia) {
+    Troj2Z.Dane.insert(Troj2Z.Dane.end(), w.lista.begin(), w.lista.end());
+    std::vector<TTroj2Z>().swap(w.lista);
+    wlpro.PoleOdrzucone += w.odrzucone;
   }
+  Troj2Z.Ilosc = static_cast<int32_t>(Troj2Z.Dane.size());
   zapiszPrzypadek = true;
   const auto poPrzecieciach = Zegar::now();
   SumyTroj2Z.CzasPrzeciec = std::chrono::duration<float>(poPrzecieciach - start).count();
   wlpro.CzasTroj2Z = SumyTroj2Z.CzasPrzeciec;
   PokazPostepTroj2Z(1.0f);
   WyznaczZakresTroj2Z();
-  for (int32_t i = 0; i < Troj2Z.Ilosc; ++i) ObliczObjetosciTroj2Z(i);
+  // Each calculation triangle's volumes depend on it alone.
+  geo::WKawalkach(Troj2Z.Ilosc, geo::IloscKawalkow(Troj2Z.Ilosc, 50000), [](int32_t, int64_t od, int64_t do_) {
+    for (int64_t i = od; i < do_; ++i) ObliczObjetosciTroj2Z(static_cast<int32_t>(i));
+  });
   SumujTroj2Z();
   wlpro.ObliczoneTroj2Z = 1;
   wlpro.rObliczenia = 1;
@@ -603,8 +636,7 @@ void ObliczTroj2Z(std::string& komunikat) {
               f(SumyTroj2Z.Pole) + "m2   WYKOP : " + f(SumyTroj2Z.ObjWykop) + "m3   NASYP : " +
               f(SumyTroj2Z.ObjNasyp) + "m3";
   TestKrawedziTroj2Z = wlpro.genTRASAPOL == 0;
-  ObliczLinieWykop();
-  ObliczLinieNasyp();
+  ObliczLinieWykopNasyp();
   SumyTroj2Z.CzasCaly = std::chrono::duration<float>(Zegar::now() - start).count();
   wlpro.CzasObliczen = SumyTroj2Z.CzasCaly;
 }

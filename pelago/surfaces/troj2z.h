@@ -78,7 +78,7 @@ class TSiatkaKol {
   TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie);
   // Indexes (ascending) of the triangles whose circle overlaps the circle of `t` (its box
   // widened by `poszerzenie`).
-  void Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik);
+  void Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const;
 
  private:
   struct Kolo { double X, Y, R; };
@@ -86,8 +86,6 @@ class TSiatkaKol {
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_, indeksy_;
-  std::vector<uint32_t> znacznik_;
-  uint32_t runda_ = 0;
 };
 
 }  // namespace pelago

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/geometry/kawalki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -49,11 +51,16 @@ bool Krawedz(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry, bool 
   return wykop ? zt < zp : zt > zp;
 }
 
-void Linie(bool wykop) {
-  siatki = Siatki{};
-  auto dodaj = wykop ? DodajLinieWykop : DodajLinieNasyp;
-  auto kraw = wykop ? DodajKrawedzWykop : DodajKrawedzNasyp;
-  for (const TTroj2Z& t : Troj2Z) {
+// The outline segments of calculation triangles [od, do_) in their order.
+void LiniePrzedzialu(bool wykop, int64_t od, int64_t do_, std::vector<TOdcinek3D>& wynik) {
+  auto dodaj = [&wynik](const TPunktXYZ& a, const TPunktXYZ& b) {
+    wynik.push_back({a.X, a.Y, a.Z, b.X, b.Y, b.Z});
+  };
+  auto kraw = [&](const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry) {
+    if (Krawedz(a, b, rx, ry, wykop)) dodaj(a, b);
+  };
+  for (int64_t i = od; i < do_; ++i) {
+    const TTroj2Z& t = Troj2Z[static_cast<int32_t>(i)];
     const int n = t.IloscNasyp, w = t.IloscWykop;
     const TPunktXYZ v1 = W(t.P[0]), v2 = W(t.P[1]), v3 = W(t.P[2]);
     // Our kind's count and the other kind's; vertex 1 holds the single vertex of a split
@@ -82,6 +89,36 @@ void Linie(bool wykop) {
       }
     }
   }
+}
+
+// The level grids of the edge test, built once for the passes that follow.
+void ZbudujSiatki() {
+  siatki = Siatki{};
+  if (TestKrawedziTroj2Z && Troj2Z.Ilosc > 0) {
+    siatki.teren = std::make_unique<TSiatkaTrojkatow>(TEREN);
+    siatki.proj = std::make_unique<TSiatkaTrojkatow>(WspP);
+  }
+}
+
+// One pass over the calculation triangles in ordered pieces on worker threads; the level grids
+// are only read by the pieces.
+void LinieZSiatkami(bool wykop) {
+  TLista<TOdcinek3D>& cel = wykop ? LinieWykopu : LinieNasypu;
+  const int32_t kawalki = geo::IloscKawalkow(Troj2Z.Ilosc, 50000);
+  std::vector<std::vector<TOdcinek3D>> czesci(static_cast<size_t>(kawalki));
+  geo::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    LiniePrzedzialu(wykop, od, do_, czesci[static_cast<size_t>(k)]);
+  });
+  for (const std::vector<TOdcinek3D>& c : czesci) {
+    cel.Dane.resize(static_cast<size_t>(cel.Ilosc));
+    cel.Dane.insert(cel.Dane.end(), c.begin(), c.end());
+    cel.Ilosc = static_cast<int32_t>(cel.Dane.size());
+  }
+}
+
+void Linie(bool wykop) {
+  ZbudujSiatki();
+  LinieZSiatkami(wykop);
   siatki = Siatki{};
 }
 
@@ -119,6 +156,12 @@ void DodajKrawedzNasyp(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double
 // (1, 1) the zero line, (any, 3) the three edges after the test.
 void ObliczLinieWykop() { Linie(true); }
 void ObliczLinieNasyp() { Linie(false); }
+void ObliczLinieWykopNasyp() {
+  ZbudujSiatki();
+  LinieZSiatkami(true);
+  LinieZSiatkami(false);
+  siatki = Siatki{};
+}
 
 void PokazPostepTroj2Z(float ulamek) {
   plat::Canvas* c = B();

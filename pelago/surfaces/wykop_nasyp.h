@@ -17,6 +17,8 @@ void RysujWarstweObliczen();
 
 void ObliczLinieWykop();
 void ObliczLinieNasyp();
+// Both, with the level grids of the edge test built once.
+void ObliczLinieWykopNasyp();
 void DodajLinieWykop(const TPunktXYZ& a, const TPunktXYZ& b);
 void DodajLinieNasyp(const TPunktXYZ& a, const TPunktXYZ& b);
 // Appends the edge A-B when the boundary-edge test with the reference point R says that the

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "common/geometry/kawalki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/troj2z.h"
+#include "pelago/surfaces/wykop_nasyp.h"
 #include "pomoc_testow.h"
 #include "troj2z_pomoc.h"
 
@@ -290,6 +292,80 @@ TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
     for (int32_t j = 0; j < static_cast<int32_t>(proj.size()); ++j)
       if (TrojkatyBlisko(e, proj[static_cast<size_t>(j)])) oczek.push_back(j);
     EXPECT_EQ(k, oczek);
+  }
+}
+
+
+// Large surfaces run the calculation in pieces on worker threads: the calculation triangles,
+// their order, the volumes and the outlines must equal one pass over the same pairs.
+TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
+  auto teren = [](double x, double y) { return 100 + 0.5 * std::sin(x / 7) + 0.4 * std::cos(y / 5); };
+  auto proj = [](double x, double y) { return 100 + 0.01 * (x - y); };
+  const int k = 60;  // 7,200 triangles a surface in pieces of 1,000: several on two cores
+  geo::UstawMinimumKawalka(1000);
+  auto siatka = [k](TZbiorNMT& z, double o, bool przekatna, double (*f)(double, double)) {
+    for (int j = 0; j < k; ++j) {
+      for (int i = 0; i < k; ++i) {
+        const double x = o + i, y = o + j;
+        if (przekatna) {
+          DodajTrojkat(z, {x, y}, {x + 1, y}, {x + 1, y + 1}, f);
+          DodajTrojkat(z, {x, y}, {x + 1, y + 1}, {x, y + 1}, f);
+        } else {
+          DodajTrojkat(z, {x, y}, {x + 1, y}, {x, y + 1}, f);
+          DodajTrojkat(z, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}, f);
+        }
+      }
+    }
+  };
+  siatka(TEREN, 0.0, true, +teren);
+  siatka(WspP, 0.5, false, +proj);
+  std::string kom;
+  ObliczTroj2Z(kom);
+  geo::UstawMinimumKawalka(0);
+  const std::vector<TTroj2Z> wynik(Troj2Z.begin(), Troj2Z.end());
+  const std::vector<TOdcinek3D> wykop(LinieWykopu.begin(), LinieWykopu.end()),
+      nasyp(LinieNasypu.begin(), LinieNasypu.end());
+  ASSERT_GT(wynik.size(), 20000u);
+  ASSERT_GT(wykop.size(), 100u);
+  ASSERT_GT(nasyp.size(), 100u);
+
+  // One pass: the same pair order through the circle grid, straight into the list.
+  Troj2Z.Oproznij();
+  std::vector<TWsp9> p(static_cast<size_t>(WspP.IloscTrojkatow));
+  for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], p[static_cast<size_t>(j)]);
+  const TSiatkaKol kola(p, 0.0);
+  std::vector<int32_t> kand;
+  for (const TTrojkatNMT& et : TEREN.Trojkaty) {
+    TWsp9 e;
+    WspTrojkata(et, e);
+    kola.Kandydaci(e, 1.0, kand);
+    for (int32_t j : kand) PrzetnijTrojkaty(e, p[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
+  }
+  ASSERT_EQ(static_cast<size_t>(Troj2Z.Ilosc), wynik.size());
+  for (int32_t i = 0; i < Troj2Z.Ilosc; ++i) {
+    ObliczObjetosciTroj2Z(i);
+    const TTroj2Z &a = Troj2Z[i], &b = wynik[static_cast<size_t>(i)];
+    ASSERT_EQ(a.Przypadek, b.Przypadek) << i;
+    for (int v = 0; v < 3; ++v) {
+      ASSERT_EQ(a.P[static_cast<size_t>(v)].X, b.P[static_cast<size_t>(v)].X) << i;
+      ASSERT_EQ(a.P[static_cast<size_t>(v)].Y, b.P[static_cast<size_t>(v)].Y) << i;
+      ASSERT_EQ(a.P[static_cast<size_t>(v)].ZT, b.P[static_cast<size_t>(v)].ZT) << i;
+      ASSERT_EQ(a.P[static_cast<size_t>(v)].ZP, b.P[static_cast<size_t>(v)].ZP) << i;
+    }
+    ASSERT_EQ(a.ObjNasyp, b.ObjNasyp) << i;
+    ASSERT_EQ(a.ObjWykop, b.ObjWykop) << i;
+  }
+  LinieWykopu.Oproznij();
+  LinieNasypu.Oproznij();
+  ObliczLinieWykop();
+  ObliczLinieNasyp();
+  ASSERT_EQ(static_cast<size_t>(LinieWykopu.Ilosc), wykop.size());
+  ASSERT_EQ(static_cast<size_t>(LinieNasypu.Ilosc), nasyp.size());
+  for (size_t i = 0; i < wykop.size(); ++i) {
+    ASSERT_TRUE(LinieWykopu[static_cast<int32_t>(i)] == wykop[i]) << i;
+  }
+  for (size_t i = 0; i < nasyp.size(); ++i) {
+    ASSERT_TRUE(LinieNasypu[static_cast<int32_t>(i)] == nasyp[i]) << i;
   }
 }
 
