@@ -8,6 +8,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
+#include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -287,6 +288,32 @@ void TEdycjaZalomu::Przejdz(int32_t kierunek) {
     PokazZalom(Nr);
 }
 
-void TEdycjaZalomu::KopiujNajazd(bool zaznaczone) { Pola.CB_KopiujSp1DoSp2 = zaznaczone; }
+void TEdycjaZalomu::Wycentruj(int32_t n) {
+  if (n < 0 || n >= static_cast<int32_t>(ZalomyTrasy.size())) return;
+  SrodekEkranuXT = ZalomyTrasy[n].x;
+  SrodekEkranuYT = ZalomyTrasy[n].y;
+  PrzerysujPlan();
+}
+
+void TEdycjaZalomu::InfoRampa(int32_t n) {
+  if (n < 0 || n >= static_cast<int32_t>(std::min(RampyT.size(), ZalomyTrasy.size()))) return;
+  OblTrasa.UstawParametryProjNaPik(ZalomyTrasy[n].PikSLK);
+  OblRAM.RaportRampy(RampyT[n], Vp);
+}
+
+void TEdycjaZalomu::InfoLukKlotka(int32_t n) {
+  TOknoRaportu& o = OknoRaportu();
+  const std::string kreski(75, '-');
+  o.Wyczysc();
+  o.Dodaj(kreski);
+  o.Dodaj("   Parametry załomu ");
+  o.Dodaj(kreski);
+  o.Dodaj("");
+  o.Dodaj("");
+  o.Dodaj(" ELEMENT             OD         DO");
+  o.Dodaj("");
+  OblTrasa.RaportParametryZalomu(n);
+  o.Pokaz();
+}
 
 }  // namespace tarvo2

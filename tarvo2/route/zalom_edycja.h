@@ -9,32 +9,15 @@
 #include <functional>
 #include <string>
 
+#include "common/route/zalom_edycja_baza.h"
 #include "tarvo2/core/trasa_stan.h"
 
 namespace tarvo2 {
 
-// What the controls of the vertex dialog show and hold.
-struct TPolaZalomu {
-  std::string Tytul;      // form caption
-  std::string L_nr_wid;   // 1-based number
-  std::string E_OpisZalom, L_X, L_Y, E_A1, E_A2, E_R, E_poL, E_poP, E_SpLuk;
-  std::string L_spL1, L_spP1, E_spL2, L_spL2, E_spP2, L_SpP2, E_LR1, E_LR2;
-  bool CB_WydluzK1 = false, CB_WydluzK2 = false, CB_KopiujSp1DoSp2 = false;
-  // read-only information
-  std::string L_spLuk, L_poL, L_poP, L_al, L_ap, L_infoLR1, L_infoLR2, L_InfoA, L_dx, L_dy;
-  bool WidocznyL_spLuk = false, WidocznyL_poL = false, WidocznyL_poP = false;
-  bool WidoczneWydluz = false;  // CB_WydluzK1, CB_WydluzK2
-  bool WidoczneR = false;       // E_R and its caption
-  bool WidoczneGrupy = false;   // "Najazd", "Łuk", "Zjazd"
-  bool WidoczneDxDy = false;
-  int32_t Wysokosc = 142;       // form height
-};
+using trasa::TPolaZalomu;
 
-class TEdycjaZalomu {
+class TEdycjaZalomu : public trasa::TEdycjaZalomuBaza {
  public:
-  int32_t Nr = 0;
-  TPolaZalomu Pola;       // the controls now
-  TPolaZalomu Pokazane;   // as PokazZalom filled them
   // The edited coordinates (easting, northing, geodetic): the stored values plus the nudges.
   double WspY = 0.0, WspX = 0.0;
   float KrokPrzesuniecia = 0.1f;
@@ -42,25 +25,28 @@ class TEdycjaZalomu {
   TZalomTrasy ZalomPodglad;
 
   // Fills the controls for vertex n (0 <= n < vertex count; else nothing).
-  void PokazZalom(int32_t n);
+  void PokazZalom(int32_t n) override;
   // The controls into ZalomEdytowany, with vertex n's stored values as defaults; a box left as
   // shown keeps the stored value exactly.
   void CzytajPola(int32_t n);
   // ZalomEdytowany differs from vertex n beyond the tolerance of some field.
   bool PorownajZalom(int32_t n) const;
   // Preview of the edited vertex on the plan paint box (opisy: with the labels).
-  void RysujPodglad(int32_t n, bool opisy);
+  void RysujPodglad(int32_t n, bool opisy) override;
   // "Wprowadź": the edited vertex stored, the route recomputed with its ramps, the form refilled.
-  void Wprowadz();
+  void Wprowadz() override;
   // Nudges by the step: east (+1) or west (-1); north (+1) or south (-1).
-  void PrzesunY(int32_t znak);
-  void PrzesunX(int32_t znak);
+  void PrzesunY(int32_t znak) override;
+  void PrzesunX(int32_t znak) override;
   // The step from the combo text (default 0.1, at least 0.01).
-  void UstawKrok(const std::string& tekst);
+  void UstawKrok(const std::string& tekst) override;
   // Next (+1) or previous (-1) vertex; at the ends the vertex stays.
-  void Przejdz(int32_t kierunek);
-  // Switches the exit cross-falls between the labels (copy the entry) and the edits.
-  void KopiujNajazd(bool zaznaczone);
+  void Przejdz(int32_t kierunek) override;
+  // The plan centred on vertex n and redrawn; the ramp report; the curve table in the report
+  // window.
+  void Wycentruj(int32_t n) override;
+  void InfoRampa(int32_t n) override;
+  void InfoLukKlotka(int32_t n) override;
 
   static std::string ZakresATekst(int32_t n);
 };

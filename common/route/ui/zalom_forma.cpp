@@ -1,4 +1,4 @@
-#include "tarvo2/route/ui/zalom_forma.h"
+#include "common/route/ui/zalom_forma.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,14 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "tarvo2/core/raporty_trasy.h"
-#include "tarvo2/core/trasa_obl.h"
-#include "tarvo2/core/trasa_stan.h"
-#include "tarvo2/core/trasa_szer.h"
-#include "tarvo2/route/plan_ekran.h"
-#include "tarvo2/route/plan_rysuj.h"
 
-namespace tarvo2 {
+namespace trasa {
 
 namespace {
 
@@ -47,7 +41,8 @@ QToolButton* Strzalka(QWidget* rodzic, const char* nazwa, Qt::ArrowType kierunek
 
 }  // namespace
 
-TfTZalom::TfTZalom(QWidget* parent) : QDialog(parent) {
+TfTZalomBaza::TfTZalomBaza(TEdycjaZalomuBaza& edycja, QWidget* parent)
+    : QDialog(parent), e_(edycja) {
   setObjectName("fTZalom");
   setModal(true);
   auto* glowny = new QVBoxLayout(this);
@@ -241,10 +236,10 @@ TfTZalom::TfTZalom(QWidget* parent) : QDialog(parent) {
   connect(B_Opcje, &QPushButton::clicked, this, [this] { B_OpcjeClick(); });
 }
 
-int32_t TfTZalom::Nr() const { return L_nr->text().toInt(); }
+int32_t TfTZalomBaza::Nr() const { return L_nr->text().toInt(); }
 
-void TfTZalom::DoPol() {
-  TPolaZalomu& p = Edycja.Pola;
+void TfTZalomBaza::DoPol() {
+  TPolaZalomu& p = e_.Pola;
   p.E_OpisZalom = S(E_OpisZalom->text());
   p.E_A1 = S(E_A1->text());
   p.E_A2 = S(E_A2->text());
@@ -261,9 +256,9 @@ void TfTZalom::DoPol() {
   p.CB_KopiujSp1DoSp2 = CB_KopiujSp1DoSp2->isChecked();
 }
 
-void TfTZalom::ZPol() {
-  const TPolaZalomu& p = Edycja.Pola;
-  L_nr->setText(QString::number(Edycja.Nr));
+void TfTZalomBaza::ZPol() {
+  const TPolaZalomu& p = e_.Pola;
+  L_nr->setText(QString::number(e_.Nr));
   L_nr_wid->setText(Q(p.L_nr_wid));
   setWindowTitle(Q(p.Tytul));
   E_OpisZalom->setText(Q(p.E_OpisZalom));
@@ -312,33 +307,33 @@ void TfTZalom::ZPol() {
   adjustSize();
 }
 
-void TfTZalom::PokazZalom(int32_t n) {
-  Edycja.PokazZalom(n);
+void TfTZalomBaza::PokazZalom(int32_t n) {
+  e_.PokazZalom(n);
   ZPol();
 }
 
-void TfTZalom::Podglad() {
+void TfTZalomBaza::Podglad() {
   DoPol();
-  Edycja.RysujPodglad(Nr(), CB_RysujOpisy->isChecked());
-  L_dx->setText(Q(Edycja.Pola.L_dx));
-  L_dy->setText(Q(Edycja.Pola.L_dy));
-  L_dx->setVisible(Edycja.Pola.WidoczneDxDy);
-  L_dy->setVisible(Edycja.Pola.WidoczneDxDy);
+  e_.RysujPodglad(Nr(), CB_RysujOpisy->isChecked());
+  L_dx->setText(Q(e_.Pola.L_dx));
+  L_dy->setText(Q(e_.Pola.L_dy));
+  L_dx->setVisible(e_.Pola.WidoczneDxDy);
+  L_dy->setVisible(e_.Pola.WidoczneDxDy);
 }
 
-void TfTZalom::B_PrzerysClick() {
+void TfTZalomBaza::B_PrzerysClick() {
   DoPol();
-  Edycja.Nr = Nr();
-  Edycja.Wprowadz();
+  e_.Nr = Nr();
+  e_.Wprowadz();
   ZPol();
 }
 
-void TfTZalom::B_podgladClick() { Podglad(); }
-void TfTZalom::CB_RysujOpisyClick() { Podglad(); }
+void TfTZalomBaza::B_podgladClick() { Podglad(); }
+void TfTZalomBaza::CB_RysujOpisyClick() { Podglad(); }
 
-void TfTZalom::CB_KrokChange() { Edycja.UstawKrok(S(CB_Krok->currentText())); }
+void TfTZalomBaza::CB_KrokChange() { e_.UstawKrok(S(CB_Krok->currentText())); }
 
-void TfTZalom::CB_KopiujSp1DoSp2Click() {
+void TfTZalomBaza::CB_KopiujSp1DoSp2Click() {
   const bool kopiuj = CB_KopiujSp1DoSp2->isChecked();
   L_spL2->setVisible(kopiuj);
   L_SpP2->setVisible(kopiuj);
@@ -346,67 +341,44 @@ void TfTZalom::CB_KopiujSp1DoSp2Click() {
   E_spP2->setVisible(!kopiuj);
 }
 
-void TfTZalom::I_dxMinusClick() {
-  Edycja.PrzesunY(-1);
-  L_Y->setText(Q(Edycja.Pola.L_Y));
+void TfTZalomBaza::I_dxMinusClick() {
+  e_.PrzesunY(-1);
+  L_Y->setText(Q(e_.Pola.L_Y));
   Podglad();
 }
-void TfTZalom::I_dxPlusClick() {
-  Edycja.PrzesunY(1);
-  L_Y->setText(Q(Edycja.Pola.L_Y));
+void TfTZalomBaza::I_dxPlusClick() {
+  e_.PrzesunY(1);
+  L_Y->setText(Q(e_.Pola.L_Y));
   Podglad();
 }
-void TfTZalom::I_dyMinusClick() {
-  Edycja.PrzesunX(-1);
-  L_X->setText(Q(Edycja.Pola.L_X));
+void TfTZalomBaza::I_dyMinusClick() {
+  e_.PrzesunX(-1);
+  L_X->setText(Q(e_.Pola.L_X));
   Podglad();
 }
-void TfTZalom::I_dyPlusClick() {
-  Edycja.PrzesunX(1);
-  L_X->setText(Q(Edycja.Pola.L_X));
+void TfTZalomBaza::I_dyPlusClick() {
+  e_.PrzesunX(1);
+  L_X->setText(Q(e_.Pola.L_X));
   Podglad();
 }
 
-void TfTZalom::Przejdz(int32_t kierunek) {
-  Edycja.Nr = Nr();
-  Edycja.Przejdz(kierunek);
+void TfTZalomBaza::Przejdz(int32_t kierunek) {
+  e_.Nr = Nr();
+  e_.Przejdz(kierunek);
   ZPol();
-  const int32_t n = Edycja.Nr;
-  if (CB_UstawZoom->isChecked() && n >= 0 && n < static_cast<int32_t>(ZalomyTrasy.size())) {
-    SrodekEkranuXT = ZalomyTrasy[n].x;
-    SrodekEkranuYT = ZalomyTrasy[n].y;
-    PrzerysujPlan();
-  }
+  if (CB_UstawZoom->isChecked()) e_.Wycentruj(e_.Nr);
   Podglad();
 }
 
-void TfTZalom::I_NextClick() { Przejdz(1); }
-void TfTZalom::I_PrevClick() { Przejdz(-1); }
+void TfTZalomBaza::I_NextClick() { Przejdz(1); }
+void TfTZalomBaza::I_PrevClick() { Przejdz(-1); }
 
-void TfTZalom::B_InfoRampaClick() {
-  const int32_t n = Nr();
-  if (n < 0 || n >= static_cast<int32_t>(std::min(RampyT.size(), ZalomyTrasy.size()))) return;
-  OblTrasa.UstawParametryProjNaPik(ZalomyTrasy[n].PikSLK);
-  OblRAM.RaportRampy(RampyT[n], Vp);
-}
+void TfTZalomBaza::B_InfoRampaClick() { e_.InfoRampa(Nr()); }
 
-void TfTZalom::B_InfoLukKlotkaClick() {
-  TOknoRaportu& o = OknoRaportu();
-  const std::string kreski(75, '-');
-  o.Wyczysc();
-  o.Dodaj(kreski);
-  o.Dodaj("   Parametry załomu ");
-  o.Dodaj(kreski);
-  o.Dodaj("");
-  o.Dodaj("");
-  o.Dodaj(" ELEMENT             OD         DO");
-  o.Dodaj("");
-  OblTrasa.RaportParametryZalomu(Nr());
-  o.Pokaz();
-}
+void TfTZalomBaza::B_InfoLukKlotkaClick() { e_.InfoLukKlotka(Nr()); }
 
-void TfTZalom::B_OpcjeClick() {
+void TfTZalomBaza::B_OpcjeClick() {
   if (PokazOpcje) PokazOpcje();
 }
 
-}  // namespace tarvo2
+}  // namespace trasa
