@@ -5,6 +5,7 @@
 
 #include "pelago/app/form1.h"
 #include "pelago/app/porty_polecen.h"
+#include "pelago/app/warstwy_planu.h"
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/files/porty_plikow.h"
 #include "pelago/core/trasa_rysuj.h"
@@ -15,6 +16,9 @@
 #include "pelago/road/ui/niw_xy_form.h"
 #include "pelago/road/ui/niw_xyro_form.h"
 #include "pelago/road/ui/trasa_form.h"
+#include "pelago/road/ui/zalom_forma.h"
+#include "pelago/screen/ekran_edit.h"
+#include "pelago/screen/ui/opcje_rysunkowe.h"
 
 namespace pelago::app {
 
@@ -23,6 +27,7 @@ namespace {
 TfTrasa* okno = nullptr;
 TENiwNN* oknoNN = nullptr;
 TENiwXY* oknoXY = nullptr;
+TfTZalom* oknoZalomu = nullptr;
 const TForm1* glowne = nullptr;  // the window the forms and hooks belong to
 
 }  // namespace
@@ -39,8 +44,19 @@ void UtworzOknaTrasy(TForm1& f) {
   TPolaczeniaTfTrasa& p = PolaczeniaTfTrasa();
   p.Przerysuj = [&f] { f.Przerysuj(); };
   p.UsunZaznaczenie = [&f] { f.UsunZaznaczenie(); };
-  // the vertex dialog of a double-clicked row is not part of this program yet
-  p.PokazZalom = nullptr;
+  // the vertex dialog: a double-clicked row of the route table, a double click on a vertex of
+  // the plan
+  oknoZalomu = new TfTZalom(&f);
+  oknoZalomu->PokazOpcje = [] {
+    if (TOpcjeRysunkowe* o = FormaOpcji()) o->exec();
+  };
+  auto zalom = [](int32_t i) {
+    if (!oknoZalomu) return;
+    oknoZalomu->PokazZalom(i);
+    oknoZalomu->exec();
+  };
+  p.PokazZalom = zalom;
+  PortyEkranu().EdytujWierzcholekTrasy = zalom;
   ZainstalujWarstwyTrasy();
 
   // what the command words open

@@ -21,6 +21,7 @@
 #include "pelago/app/porty_polecen.h"
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/trasa_obl.h"
+#include "pelago/road/trasa_tabela.h"
 #include "pelago/surfaces/baza_domiarowa.h"
 #include "pelago/surfaces/porty_nmt.h"
 #include "pelago/surfaces/porty_polowek.h"
@@ -152,9 +153,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(pe.DodajWierzcholek && pe.UstawPromienWierzcholka && pe.PrzeliczTrase && pe.ZaznaczZalomyWOknie &&
                 pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
                 pe.PokazPrzekroj && pe.WybranoTrojkat);
+    // the vertex dialog of a double click on the plan and in the route table
+    EXPECT_TRUE(pe.EdytujWierzcholekTrasy && PolaczeniaTfTrasa().PokazZalom);
     EXPECT_FALSE(pe.DodajGSiaZPunktow || pe.DodajGTro || pe.DodajGLuk || pe.DodajGLin || pe.DodajGCen ||
                  pe.DodajZWartosci || pe.EdytujObiekt || pe.NajblizszySrodekRonda || pe.NoweRondo ||
-                 pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW || pe.EdytujWierzcholekTrasy ||
+                 pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW ||
                  pe.PokazFormeKsztaltu || pe.DodajKsztaCentralna || pe.PokazBazeDomiarowa);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
