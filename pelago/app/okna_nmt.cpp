@@ -13,9 +13,11 @@
 #include "pelago/app/form1.h"
 #include "pelago/app/formularze.h"
 #include "pelago/core/ekran_wprowadz.h"
+#include "pelago/core/funkcje.h"
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/screen/ekran_edit.h"
 #include "pelago/screen/raporty.h"
 #include "pelago/surfaces/baza_domiarowa.h"
 #include "pelago/surfaces/porty_nmt.h"
@@ -109,8 +111,22 @@ void UtworzOknaNMT(Formularze& f)
     TOpis* opis = f.Opis;
 
     gen->Komunikat = [&form1](const std::string& t) { form1.Komunikat(t); };
-    // the pick of the base on the drawing area comes with the mouse operations
-    baza->B_WskazBaza->setEnabled(false);
+    // "Wskaż": the two clicks of the base on the drawing area (the sequence "BAZA"); after the
+    // second one the grid gets the picked points and the dialog shows again
+    baza->WskazBaze = [&form1] {
+        form1.AnulujOperacje();
+        form1.Tryby.LicznikWGL = 1;
+        form1.Tryby.SlowoElementu = "BAZA";
+    };
+    PortyEkranu().PokazBazeDomiarowa = [baza](const TPunktXYZ& a, const TPunktXYZ& b) {
+        int32_t w = 1;
+        for (const TPunktXYZ* p : {&a, &b}) {
+            baza->SG_Baza->SetCells(1, w, Funkcje.XNaTekstDokl(p->Y));
+            baza->SG_Baza->SetCells(2, w, Funkcje.YNaTekstDokl(p->X));
+            ++w;
+        }
+        baza->exec();
+    };
 
     PolaczPrzycisk(form1, "TB_GenWSP", [gen] { gen->exec(); });
     PolaczPrzycisk(form1, "TB_Baza", [&form1, baza] {

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,8 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/ekran_edit.h"
+#include "pelago/surfaces/ui/baza_form.h"
+#include "common/text/numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -203,6 +207,41 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     EXPECT_FALSE(form1->P_Edit->isVisible());
 
     ZmienneProg.NowyModel();
+    delete form1;
+}
+
+TEST_F(Mysz, TheBaseDialogsPickTakesTwoClicksAndShowsThemInItsGrid)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    Formularze f = UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;
+    form1->Przerysuj();
+    TfBazaDomiarowa* baza = f.fBazaDomiarowa;
+    ASSERT_NE(baza, nullptr);
+    ASSERT_TRUE(baza->B_WskazBaza->isEnabled());
+    baza->B_WskazBaza->click();
+    EXPECT_EQ(wlpro.rBaza, 1);
+    EXPECT_TRUE(baza->RB_DomiarBaza->isChecked());
+    // the dialog comes back after the second click; it is closed as soon as it shows
+    bool pokazany = false;
+    QTimer::singleShot(0, baza, [baza, &pokazany] {
+        pokazany = baza->isVisible();
+        baza->reject();
+    });
+    Klik(*form1, 10, 20);
+    Klik(*form1, 50, -20);
+    EXPECT_TRUE(pokazany);
+    // the northing in the "X (N)" column, the easting in "Y (E)"
+    EXPECT_NEAR(txt::StrToFloatDef(baza->SG_Baza->Cells(1, 1), 0), 20, 0.25);
+    EXPECT_NEAR(txt::StrToFloatDef(baza->SG_Baza->Cells(2, 1), 0), 10, 0.25);
+    EXPECT_NEAR(txt::StrToFloatDef(baza->SG_Baza->Cells(1, 2), 0), -20, 0.25);
+    EXPECT_NEAR(txt::StrToFloatDef(baza->SG_Baza->Cells(2, 2), 0), 50, 0.25);
+    EXPECT_EQ(form1->Tryby.SlowoElementu, "");
     delete form1;
 }
 

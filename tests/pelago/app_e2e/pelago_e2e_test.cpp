@@ -155,10 +155,12 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
                 pe.PokazPrzekroj && pe.WybranoTrojkat);
     // the vertex dialog of a double click on the plan and in the route table
     EXPECT_TRUE(pe.EdytujWierzcholekTrasy && PolaczeniaTfTrasa().PokazZalom);
+    // the base-line dialog after the two clicks of "Wskaż"
+    EXPECT_TRUE(pe.PokazBazeDomiarowa);
     EXPECT_FALSE(pe.DodajGSiaZPunktow || pe.DodajGTro || pe.DodajGLuk || pe.DodajGLin || pe.DodajGCen ||
                  pe.DodajZWartosci || pe.EdytujObiekt || pe.NajblizszySrodekRonda || pe.NoweRondo ||
                  pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW ||
-                 pe.PokazFormeKsztaltu || pe.DodajKsztaCentralna || pe.PokazBazeDomiarowa);
+                 pe.PokazFormeKsztaltu || pe.DodajKsztaCentralna);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
     for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
