@@ -4,9 +4,11 @@
 
 #include "pelago/app/form1.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/core/ekran_okno.h"
 #include "pelago/core/zakresy.h"
 #include "pelago/files/mapa.h"
 #include "pelago/files/ui/wczytanie_map.h"
+#include "pelago/screen/ekran_edit.h"
 #include "pelago/screen/proj_plan.h"
 #include "pelago/screen/teren_plan.h"
 #include "pelago/screen/ui/opcje_rysunkowe.h"
@@ -47,6 +49,7 @@ void PolaczWarstwyPlanu(TForm1& f)
 {
     PodlaczWarstwyTEREN();
     PodlaczWarstwyPROJ();
+    WarstwyPlanu().ZnacznikPunktu = [] { RysujZnacznikPunktu(); };
     okno = &f;
     if (!mapa || mapa->parent() != &f) {
         mapa = new TWczytanieMap(&f);

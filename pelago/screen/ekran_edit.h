@@ -260,6 +260,10 @@ void OdczytPunktuBiezacego(std::string& lx, std::string& ly, std::string& lz);
 void KrokPunktuBiezacego(int32_t os, int32_t znak, bool shift, bool ctrl);
 // "<-" buttons: copies the readout into the rows of point 1, 2 or 3.
 void PiszDoPanelu(int32_t punkt);
+// The plan's mark of the panel's current point (the repaint draws it while the panel shows):
+// a box with its coordinates and a cross, or for a point given by chainage and offset the line
+// from its foot on the offset base with both values.
+void RysujZnacznikPunktu();
 
 // The arrow of a panel button as 7 corners in drawing order for an image w x h: 'L' left
 // (I_Prev), 'P' right (I_Next), 'D' down (I_Dol, I_ZDol), 'G' up (I_Gora, I_ZGora).

@@ -3,6 +3,8 @@
 
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/ekran_widok.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
@@ -339,6 +341,38 @@ void PiszDoPanelu(int32_t punkt) {
   }
   if (lz != "..") pisz("Z" + n, lz);
   Odswiez();
+}
+
+void RysujZnacznikPunktu() {
+  if (!KlikEdit.Jest) return;
+  plat::Canvas* c = Ekran().bitmapa;
+  if (!c) return;
+  c->pen.color = plat::RGB(255, 0, 0);
+  c->pen.style = plat::PenStyle::Solid;
+  c->font.height = -12;
+  auto linia = [c](double x1, double y1, double x2, double y2) {
+    c->MoveTo(EkranX(x1), EkranY(y1));
+    c->LineTo(EkranX(x2), EkranY(y2));
+  };
+  auto m = [](double v) { return txt::FormatFloat("######0.00", v) + "m"; };
+  if (PanelEdycji().Domiar1) {
+    // chainage and offset along the offset base
+    const TOdcinek baza{wlpro.BazaA.X, wlpro.BazaA.Y, wlpro.BazaB.X, wlpro.BazaB.Y};
+    const TPunktXY stopa = Funkcje.PunktNaOdcinku(baza, KlikEdit.X, 0.0);
+    const TPunktXY p = Funkcje.PunktNaOdcinku(baza, KlikEdit.X, KlikEdit.Y);
+    linia(stopa.X, stopa.Y, p.X, p.Y);
+    RamkaInfo(EkranX(stopa.X) - 40, EkranY(stopa.Y) + 30, "Pik.=" + m(KlikEdit.X));
+    RamkaInfo(EkranX(p.X), EkranY(p.Y) + 30, "Odc.=" + m(KlikEdit.Y));
+    return;
+  }
+  const double x = KlikEdit.X, y = KlikEdit.Y;
+  RamkaInfo(EkranX(x) + 50, EkranY(y) - 20, Funkcje.XNaTekst(y), Funkcje.YNaTekst(x),
+            KlikEdit.Z > -999999.0 ? "Z = " + Funkcje.LiczbaNaTekst(KlikEdit.Z) : std::string());
+  // the box leaves its own pen
+  c->pen.color = plat::RGB(255, 0, 0);
+  c->pen.style = plat::PenStyle::Solid;
+  linia(x - 5, y, x + 5, y);
+  linia(x, y - 5, x, y + 5);
 }
 
 }  // namespace pelago

@@ -12,6 +12,7 @@
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/screen/ekran_edit.h"
 #include "pelago/screen/proj_plan.h"
 #include "pelago/surfaces/rzedne_glowne.h"
 
@@ -203,6 +204,50 @@ TEST_F(WarstwyProj, StatisticsAndModeLines) {
   EXPECT_EQ(OpisAktywnychTrybow(), " W_Luk = 0 P_Edit.Visible  kod = L");
   StanTrybow().KlikLuk = -1;
   EXPECT_EQ(OpisAktywnychTrybow().find("W_Luk"), std::string::npos);
+}
+
+// The panel's current point on the plan: a box with the coordinates and a cross of 5 m arms; a
+// point by chainage and offset: the line from its foot on the base with both values.
+TEST_F(WarstwyProj, ThePanelsCurrentPointMark) {
+  DXFEkranu() = {};
+  bitmapa_.ClearCalls();
+  KlikEdit = {0, 0.0, 0.0, 0.0};
+  RysujZnacznikPunktu();
+  EXPECT_TRUE(bitmapa_.Calls().empty());
+
+  ZmienneProg.UstawZaznaczenie(1, 10.0, 20.0, 101.5);
+  PanelEdycji().Domiar1 = 0;
+  RysujZnacznikPunktu();
+  std::vector<std::string> teksty;
+  for (const auto& c : bitmapa_.CallsOf(plat::CallKind::TextOut)) teksty.push_back(c.text);
+  ASSERT_EQ(teksty.size(), 3u);
+  EXPECT_EQ(teksty[2], "Z = 101,50");
+  const auto linie = bitmapa_.CallsOf(plat::CallKind::LineTo);
+  ASSERT_GE(linie.size(), 2u);
+  const auto& poz = linie[linie.size() - 2];
+  EXPECT_EQ(poz.points[0], (plat::Point{EkranX(5.0), EkranY(20.0)}));
+  EXPECT_EQ(poz.points[1], (plat::Point{EkranX(15.0), EkranY(20.0)}));
+  EXPECT_EQ(poz.pen.color, plat::RGB(255, 0, 0));
+
+  // chainage 30, offset 4 along the base (0,0)-(30,40): the foot at (18, 24), the point 4 m
+  // across it, to the right of the direction (0.6, 0.8)
+  bitmapa_.ClearCalls();
+  wlpro.BazaA = {0.0, 0.0};
+  wlpro.BazaB = {30.0, 40.0};
+  ZmienneProg.UstawZaznaczenie(1, 30.0, 4.0, -999999.0);
+  PanelEdycji().Domiar1 = 1;
+  RysujZnacznikPunktu();
+  const auto l = bitmapa_.CallsOf(plat::CallKind::LineTo);
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l[0].points[0], (plat::Point{EkranX(18.0), EkranY(24.0)}));
+  const double dx = EkranNaX(l[0].points[1].x) - 18.0, dy = EkranNaY(l[0].points[1].y) - 24.0;
+  EXPECT_NEAR(std::hypot(dx, dy), 4.0, 0.1);
+  EXPECT_NEAR(dx * 0.6 + dy * 0.8, 0.0, 0.1);
+  teksty.clear();
+  for (const auto& c : bitmapa_.CallsOf(plat::CallKind::TextOut)) teksty.push_back(c.text);
+  EXPECT_EQ(teksty, (std::vector<std::string>{"Pik.=30,00m", "Odc.=4,00m"}));
+  PanelEdycji().Domiar1 = 0;
+  KlikEdit = {};
 }
 
 }  // namespace
