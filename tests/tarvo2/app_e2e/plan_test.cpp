@@ -173,7 +173,7 @@ TEST_F(PlanProgram, DoubleClickOnAVertexOpensItsDialogAndTheNewRadiusIsComputed)
     bool otwarto = false;
     std::string numer;
     QTimer::singleShot(0, [&] {
-        auto* f = qobject_cast<TfTZalom*>(QApplication::activeModalWidget());
+        auto* f = dynamic_cast<TfTZalom*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
         otwarto = true;
         numer = f->L_nr_wid->text().toStdString();
