@@ -77,6 +77,8 @@ void PoleceniaInfo(const SlowoPolecenia& s, std::string& k)
     }
     if (w == "LISTAPIKT")
         ListaPiki();
+    if (w == "LISTAPOM" || w == "LPOM")
+        k = ListaPunktowPomocniczych();
 }
 
 void RejestrujGrupyPolecen(TPolecenia& p)
@@ -86,7 +88,7 @@ void RejestrujGrupyPolecen(TPolecenia& p)
                 {"INFO", "INFOT", "LISTAPT", "INFO2Z", "INFOTRASA", "INFORAMPY", "INFOM", "ELEMTS", "ELEMTSW",
                  "ELEMT", "ELEMTW", "PUNKTYPP", "INFOPP", "LISTAPP", "LISTATT", "LISTASIA", "LISTALIN",
                  "LISTACEN", "LISTAWEZ", "LISTALUK", "LISTATRO", "INFONIW", "INFONN", "LISTAFK", "LFK",
-                 "LISTAPOL", "LISTAPOLSEG", "LISTATERNIW", "LISTAPIKT"});
+                 "LISTAPOL", "LISTAPOLSEG", "LISTATERNIW", "LISTAPIKT", "LISTAPOM", "LPOM"});
     p.Rejestruj(GrupaPolecen::Dane, PoleceniaPliki,
                 {"LXYZT", "LWT", "LXYZP", "LWP", "PRZYKLADY", "POKAZ", "USUNMAPA", "LNIW(", "LNIW", "LNXYRO", "LNXY", "USUNTT",
                  "USUNTTWSPALL", "USUNPP", "USUNPPWSPALL", "WPRO", "WPRO(", "WTER", "WTER("});

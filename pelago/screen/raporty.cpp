@@ -181,6 +181,25 @@ std::string ListaPunktowTerenu()
     return "Lista punktów TEREN (terenu istniejącego).";
 }
 
+std::string ListaPunktowPomocniczych()
+{
+    std::vector<std::string> l = {"", "Lista punktów pomocniczych", "", "Lp.               X              Y              Z",
+                                  ""};
+    for (int32_t i = 0; i < PunktyPomocnicze.Ilosc; ++i) {
+        const TPunktNMT& p = PunktyPomocnicze[i];
+        l.push_back(TWierszRaportu(53)
+                        .DoKolumny(N(i + 1) + ".", 7)
+                        .DoKolumny(F(k19, p.Y + DaneUstawieniaTrasy.PrzesY2), 19)
+                        .DoKolumny(F(k19, p.X + DaneUstawieniaTrasy.PrzesX2), 34)
+                        .DoKolumny(F(k19, p.Z), 49)
+                        .DoKolumny(F("##################0", p.Ref), 64)
+                        .OdKolumny(p.Opis, 71)
+                        .Tekst());
+    }
+    Pokaz(l);
+    return "Lista punktów pomocniczych.";
+}
+
 void ListaPiki()
 {
     std::vector<std::string> l = {Kreski(83), "       LISTA Piki", Kreski(83), "  NR        PIK.           ",
@@ -554,7 +573,7 @@ std::string InfoDane()
     l.insert(l.end(), {"", "", "Obiekty składowe terenu projektowanego (PROJ)"});
     ile(PktWsp.Ilosc, "Brak punktów PROJ współrzędne.", " punktów PROJ współrzędne.");
     ile(PktDom.Ilosc, "Brak punktów PROJ domiar.", " punktów PROJ domiar.");
-    ile(0, "Brak punktów pomocniczych.", " punktów pomocniczych.");
+    ile(PunktyPomocnicze.Ilosc, "Brak punktów pomocniczych.", " punktów pomocniczych.");
     l.push_back("");
     ile(GenLinie.Ilosc, "Brak siatek liniowych.", " siatek linia.");
     ile(GenLuki.Ilosc, "Brak siatek lukowych.", " siatek luk.");

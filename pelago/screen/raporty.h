@@ -41,6 +41,7 @@ void BlokZakresXY(const TZakres& z, std::vector<std::string>& l);
 // ---- lists
 std::string ListaPunktowTerenu();                 // "LISTAPT", "LISTATT"
 void ListaPiki();                                 // "LISTAPIKT" (no message)
+std::string ListaPunktowPomocniczych();           // "LISTAPOM", "LPOM"
 std::string ListaPunktowTerenuNiwelety();         // "LISTATERNIW"
 std::string ListaPrzekrojow();                    // "INFOPP"
 std::string ListaPunktowPrzekrojow();             // "PUNKTYPP"

@@ -111,6 +111,27 @@ TEST_F(Raporty, TerenPointListWithShiftAndFileDate)
     EXPECT_EQ(r.Linie[4], "Data :2023-03-15; godz:12:00:00");
 }
 
+TEST_F(Raporty, AuxiliaryPointListWithReferenceAndDescription)
+{
+    DaneUstawieniaTrasy.PrzesX2 = 1000.0;
+    DaneUstawieniaTrasy.PrzesY2 = 2000.0;
+    TPunktNMT p = Pkt(100.5, 200.25, 10.0);
+    p.Ref = 17;
+    p.Opis = "słup";
+    PunktyPomocnicze.Dodaj(p);
+    EXPECT_EQ(ListaPunktowPomocniczych(), "Lista punktów pomocniczych.");
+    const std::vector<std::string> oczekiwane = {
+        "",
+        "Lista punktów pomocniczych",
+        "",
+        "Lp.               X              Y              Z",
+        "",
+        "     1.     2200,25        1100,50          10,00             17      słup",
+    };
+    EXPECT_EQ(r.Linie, oczekiwane);
+    PunktyPomocnicze.Oproznij();
+}
+
 TEST_F(Raporty, StationListWithoutStationsHasItsHeaderOnly)
 {
     ListaPiki();
