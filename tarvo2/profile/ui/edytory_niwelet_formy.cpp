@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -300,12 +301,49 @@ TEdytorNiwBaza::TEdytorNiwBaza(bool xy, QWidget* parent)
       Strzalka(k, s);
     });
   connect(B_WprowadzKlik, &QPushButton::clicked, this, [this] { B_WprowadzKlikClick(); });
+  if (!xy) {
+    PM_Klik = new QMenu(this);
+    auto rzedna = [this](bool teren) {
+      // the chainage as the panel shows it (two decimals); a level outside the line is taken too
+      const double pik = txt::StrToFloatDef(S(L_X->text()), podglad_.PanelPik);
+      WynikRzednej w;
+      if (teren) RzednaTerenuEdytora(w, pik);
+      else RzednaNiweletyXYROBiezacej(w, pik);
+      podglad_.PanelRze = w.Rzedna;
+      PokazPunkt();
+    };
+    connect(PM_Klik->addAction(QString::fromUtf8("Rzedna niwelety dla Pik.=")), &QAction::triggered, this,
+            [rzedna] { rzedna(false); });
+    connect(PM_Klik->addAction(QString::fromUtf8("Rzedna terenu dla Pik.=")), &QAction::triggered, this,
+            [rzedna] { rzedna(true); });
+    P_Klik->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(P_Klik, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PM_Klik->popup(P_Klik->mapToGlobal(p)); });
+  }
+  // the pointer over the preview hands the keys to B_Przerys (F4, Enter, Esc, F10)
+  Podglad->installEventFilter(this);
+  B_Przerys->installEventFilter(this);
+  B_Rezygnuj->installEventFilter(this);
   connect(Button1, &QPushButton::clicked, this, [this] {
     podglad_.KoniecWskazywania();
     P_Klik->hide();
     Rysuj();
   });
   resize(1200, 650);
+}
+
+bool TEdytorNiwBaza::eventFilter(QObject* o, QEvent* e) {
+  if (o == Podglad && e->type() == QEvent::Enter) B_Przerys->setFocus();
+  if ((o == B_Przerys || o == B_Rezygnuj) && e->type() == QEvent::KeyRelease) {
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+      case Qt::Key_F4: SG_NiwKeyUp(plat::VK_F1 + 3); return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: SG_NiwKeyUp(plat::VK_RETURN); return true;
+      case Qt::Key_F10: SG_NiwKeyUp(plat::VK_F1 + 9); return true;
+      default: break;
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 int32_t TEdytorNiwBaza::Biezacy() const { return xy_ ? nrNXY : nrNN; }
@@ -659,10 +697,30 @@ void TEdytorNiwBaza::MyszRuch(plat::ShiftState s, int32_t x, int32_t y) {
     else RzednaNiweletyXYROBiezacej(w, k);
     if (w.Poprawna)
       o.TextOut(x + 15, y - 30, "NIW.   Rze. = " + txt::FloatToStrF(w.Rzedna, txt::FloatFormat::Fixed, 12, 3));
+    if (w.Poprawna) {
+      o.pen.color = plat::RGB(255, 0, 0);
+      o.pen.width = 1;
+      o.MoveTo(p.PikNaEkranX(k), p.RzednaNaEkranY(w.Rzedna - 2));
+      o.LineTo(p.PikNaEkranX(k), p.RzednaNaEkranY(w.Rzedna + 2));
+      o.MoveTo(p.PikNaEkranX(k - 3), p.RzednaNaEkranY(w.Rzedna));
+      o.LineTo(p.PikNaEkranX(k + 3), p.RzednaNaEkranY(w.Rzedna));
+    }
     WynikRzednej t;
     RzednaTerenuEdytora(t, k);
     if (t.Poprawna)
       o.TextOut(x + 15, y - 15, "TER.   Rze. = " + txt::FloatToStrF(t.Rzedna, txt::FloatFormat::Fixed, 12, 3));
+    if (xy_) {
+      WynikRzednej g;
+      RzednaNiweletyGlownej(g, k);
+      if (g.Poprawna)
+        o.TextOut(x + 15, y, "GNiw.  rze. = " + txt::FloatToStrF(g.Rzedna, txt::FloatFormat::Fixed, 12, 3));
+    } else {
+      std::string opis;
+      InfoNiweletyXYRO(opis, k);
+      o.TextOut(x + 15, y + 30, opis);
+      Panel0->setText(Q("Pik. = " + Funkcje.PikietazNaTekst(k) +
+                        (w.Poprawna ? "; N. = " + txt::FloatToStrF(w.Rzedna, txt::FloatFormat::Fixed, 12, 3) : "")));
+    }
     return;
   }
   if (p.Edycja || p.Usuwanie) {

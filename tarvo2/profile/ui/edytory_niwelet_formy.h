@@ -60,6 +60,7 @@ class TEdytorNiwBaza : public QDialog {
   QPushButton* I_RGora;
   QPushButton* B_WprowadzKlik;
   QPushButton* Button1;
+  QMenu* PM_Klik = nullptr;  // XYRO: levels of the profile and the terrain at the panel's chainage
 
   TPodgladEdytora& PodgladStan() { return podglad_; }
   bool Zsynchronizowana() const { return zsynchronizowana_; }
@@ -96,6 +97,7 @@ class TEdytorNiwBaza : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   int32_t Biezacy() const;
   int32_t Ilosc() const;
   void Wybierz(int32_t i);
