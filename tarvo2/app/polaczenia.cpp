@@ -4,6 +4,7 @@
 #include "tarvo2/app/porty.h"
 #include "tarvo2/app/polaczenia_menu.h"
 #include "tarvo2/app/profil_polaczenia.h"
+#include "tarvo2/app/edytory_niwelet_polaczenia.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -786,6 +787,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczWarstwyPlanu(m);
     // the profile page's command line, mouse work and drawing hooks
     PolaczProfil(m);
+    PolaczEdytoryNiwelet(m);
     // the menu commands and the remaining window hooks; what nothing connected stays disabled
     PolaczMenu(m);
     PolaczPlikiRobocze(m);

@@ -1,6 +1,7 @@
 #include "tarvo2/profile/przesun_wierzcholek.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
@@ -20,6 +21,12 @@ std::string Fx(double v) {
   return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, wlNiw.Dokladnosc);
 }
 std::string F62(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 6, 2); }
+// The vertex step as shown: two decimals, more when the precision has them, so that a step of one
+// unit of the last decimal is never shown (and read back) as 0.
+std::string TekstKroku(double v) {
+  return txt::FormatFloat("########0.00" + std::string(static_cast<size_t>(std::max(wlNiw.Dokladnosc - 2, 0)), '#'), v);
+}
+double JednostkaKroku() { return std::pow(10.0, -std::clamp(wlNiw.Dokladnosc, 0, 6)); }
 double Liczba(const std::string& t) { return Funkcje.TekstNaLiczbe(t, 0.0); }
 std::string Sep() { return std::string(1, txt::DecimalSeparator()); }
 
@@ -89,7 +96,7 @@ void TPrzesuwanieWierzcholka::PokazTrybPromienia() {
   Krok = txt::FormatFloat("########0.00", KrokPromienia);
 }
 void TPrzesuwanieWierzcholka::PokazTrybWierzcholka() {
-  Krok = txt::FormatFloat("########0.00", KrokWierzcholka);
+  Krok = TekstKroku(std::max(static_cast<double>(KrokWierzcholka), JednostkaKroku()));
 }
 
 void TPrzesuwanieWierzcholka::PokazDane() {
@@ -176,14 +183,13 @@ bool TPrzesuwanieWierzcholka::FormKeyDown(KlawiszPW k) {
     }
   } else {
     if (k == KlawiszPW::PgUp) {
-      Krok = F62(Liczba(Krok) * 10);
+      Krok = TekstKroku(Liczba(Krok) * 10);
       if (Liczba(Krok) > 10) Krok = "10" + Sep() + "00";
     } else if (k == KlawiszPW::PgDn) {
-      Krok = F62(Liczba(Krok) * 0.1);
-      const double v = Liczba(Krok);
-      if (wlNiw.Dokladnosc == 3 && v < 0.001) Krok = "0" + Sep() + "001";
-      if (wlNiw.Dokladnosc == 2 && v < 0.01) Krok = "0" + Sep() + "01";
+      Krok = TekstKroku(Liczba(Krok) * 0.1);
     }
+    // never below one unit of the last decimal of the precision
+    if (Liczba(Krok) < JednostkaKroku() * 0.999) Krok = TekstKroku(JednostkaKroku());
     KrokWierzcholka = static_cast<float>(Liczba(Krok));
     if (e) {
       bool zmiana = true;

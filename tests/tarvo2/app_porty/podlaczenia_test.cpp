@@ -45,6 +45,7 @@
 #include "tarvo2/core/wiadomosci.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/profile/edytory_niwelet.h"
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/trasa_obl.h"
@@ -179,6 +180,10 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(t, RzednaPrzekroju, Zainstalowany)},
             LiczbaPol<PortyTabel>());
 
+    const PortyEdytorowNiwelet& en = PortyEdytorow();
+    Sprawdz("PortyEdytorow()", {HAK(en, PytanieWprowadz, Zainstalowany)},
+            LiczbaPol<PortyEdytorowNiwelet>());
+
     Sprawdz("PolaczeniaTrasy",
             {HAK(PolaczeniaTrasy, UzgodnijWspolrzedneNMT, Zainstalowany),
              HAK(PolaczeniaTrasy, PrzeliczKreskiSkarp, Zainstalowany),
@@ -256,9 +261,9 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(pn, PanelUloz, Zainstalowany), HAK(pn, PanelPokaz, Zainstalowany),
              HAK(pn, PokazObiekt, Zainstalowany), HAK(pn, PytanieTakNie, Wbudowany),
              HAK(pn, KolorLinii, Zainstalowany), HAK(pn, WybierzKolorLinii, Zainstalowany),
-             HAK(pn, Formularz, Zainstalowany), HAK(pn, DodajNiweleteXYRO, BezWlasciciela),
-             HAK(pn, DodajNiweleteXY, BezWlasciciela), HAK(pn, EdytujNiweleteXYRO, BezWlasciciela),
-             HAK(pn, EdytujNiweleteXY, BezWlasciciela), HAK(pn, DodajPrzekroj, Zainstalowany),
+             HAK(pn, Formularz, Zainstalowany), HAK(pn, DodajNiweleteXYRO, Zainstalowany),
+             HAK(pn, DodajNiweleteXY, Zainstalowany), HAK(pn, EdytujNiweleteXYRO, Zainstalowany),
+             HAK(pn, EdytujNiweleteXY, Zainstalowany), HAK(pn, DodajPrzekroj, Zainstalowany),
              HAK(pn, UsunPrzekroj, Zainstalowany), HAK(pn, ObliczPrzekroje, Zainstalowany),
              HAK(pn, SprawdzRzedneTerenu, Zainstalowany), HAK(pn, ListaPrzekrojow, BezWlasciciela),
              HAK(pn, TypyNasypuZDowozem, BezWlasciciela), HAK(pn, PoleceniePP, BezWlasciciela),

@@ -86,13 +86,13 @@ TEST_F(PrzesunTest, StepKeysKeepTheirBounds) {
   p.FormKeyDown(KlawiszPW::PgDn);
   EXPECT_EQ(p.Krok, "0,001");
   EXPECT_FLOAT_EQ(p.KrokWierzcholka, 0.001f);
-  // a mode switch shows the step with two decimals: 0.001 comes back as 0,00 and moves nothing
+  // a mode switch shows the step with the decimals of the precision: 0.001 stays 0,001 and moves
   p.FormKeyDown(KlawiszPW::R);
   p.FormKeyDown(KlawiszPW::W);
-  EXPECT_EQ(p.Krok, "0,00");
+  EXPECT_EQ(p.Krok, "0,001");
   const double rze = NiweletaRobocza.Elementy[2].Rzedna;
   p.FormKeyDown(KlawiszPW::Gora);
-  EXPECT_DOUBLE_EQ(NiweletaRobocza.Elementy[2].Rzedna, rze);
+  EXPECT_NEAR(NiweletaRobocza.Elementy[2].Rzedna, rze + 0.001, 1e-6);
   p.FormKeyDown(KlawiszPW::PgDn);
   EXPECT_EQ(p.Krok, "0,001");
   p.FormKeyDown(KlawiszPW::PgUp);
@@ -101,6 +101,31 @@ TEST_F(PrzesunTest, StepKeysKeepTheirBounds) {
   p.FormKeyDown(KlawiszPW::PgUp);
   p.FormKeyDown(KlawiszPW::PgUp);
   EXPECT_EQ(p.Krok, "10,00");
+}
+
+TEST_F(PrzesunTest, TheVertexStepNeverFallsBelowOneUnitOfThePrecision) {
+  struct Przypadek {
+    int32_t dokladnosc;
+    const char* poPgDn;    // three PgDn from 0,01
+    const char* poZmianie; // after R and W
+    double ruch;           // what one arrow moves then
+  };
+  for (const Przypadek& k : {Przypadek{1, "0,10", "0,10", 0.1}, Przypadek{2, "0,01", "0,01", 0.01},
+                             Przypadek{3, "0,001", "0,001", 0.001},
+                             Przypadek{4, "0,0001", "0,0001", 0.0001}}) {
+    wlNiw.Dokladnosc = k.dokladnosc;
+    p.KrokWierzcholka = 0.01f;
+    Otworz(2, false);
+    for (int j = 0; j < 3; ++j) p.FormKeyDown(KlawiszPW::PgDn);
+    EXPECT_EQ(p.Krok, k.poPgDn) << k.dokladnosc;
+    p.FormKeyDown(KlawiszPW::R);
+    p.FormKeyDown(KlawiszPW::W);
+    EXPECT_EQ(p.Krok, k.poZmianie) << k.dokladnosc;
+    const double pik = NiweletaRobocza.Elementy[2].Pik;
+    p.FormKeyDown(KlawiszPW::Prawo);
+    EXPECT_NEAR(NiweletaRobocza.Elementy[2].Pik, pik + k.ruch, 1e-6) << k.dokladnosc;
+  }
+  wlNiw.Dokladnosc = 2;
 }
 
 TEST_F(PrzesunTest, NoRadiusAtTheEnds) {
