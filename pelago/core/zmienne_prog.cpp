@@ -362,8 +362,7 @@ void TZmienneProg::DomyslneGenSiatka() const {
                  TPunktXYZ{5, 100, 0}};
   g.IloscN = 5;
   g.IloscM = 5;
-  g.Rozmiar1 = 100.0;
-  g.Rozmiar2 = 100.0;
+  g.Para = {100.0, 100.0};  // lx, ly
   g.Rzedna = TRzednaWpis{-1, 0.0f, 0.0f};
   g.Typ = TypN04();
   EdGenSiatka = g;

@@ -337,8 +337,8 @@ std::string ListaSiatka()
         const TGenSiatka& s = GenSiatki[i];
         const double alfa = std::atan2(s.Narozniki[1].Y - s.Narozniki[0].Y, s.Narozniki[1].X - s.Narozniki[0].X);
         l.insert(l.end(), {"", "NR siatki =" + N(i + 1) + "  " + Kreski(37),
-                           "ileX=" + N(s.IloscN) + " ileY=" + N(s.IloscM) + " lx=" + F(k19, s.Rozmiar1) +
-                               "  ly=" + F(k19, s.Rozmiar2) + " alfa=" + F(k19, alfa) + " dx=" +
+                           "ileX=" + N(s.IloscN) + " ileY=" + N(s.IloscM) + " lx=" + F(k19, s.Para[0]) +
+                               "  ly=" + F(k19, s.Para[1]) + " alfa=" + F(k19, alfa) + " dx=" +
                                F(k19, s.Przes0X) + " dy=" + F(k19, s.Przes0Y) + " Na=" + TypNaTekst(s.Typ),
                            kNaglowekPunktow});
         for (int j = 0; j < 4; ++j)
