@@ -91,6 +91,9 @@ struct TGenLuk {
   double WartoscLuku = 0.0;
   std::array<double, 2> Para2{};
   std::string PolowkaL, PolowkaP;
+  // Left arc: stations run from the first angle counter-clockwise (else from the second one
+  // clockwise). Not carried by the model file: a loaded arc has it clear.
+  uint8_t Lewy = 0;
 
   bool operator==(const TGenLuk&) const = default;
 };

@@ -340,7 +340,9 @@ void TZmienneProg::DomyslneGenLuk() const {
   g.Ilosci = {4, 1, 1};
   g.Rzedne = {TRzednaWpis{-1, 0.0f, 0.0f}, TRzednaWpis{-1, 0.0f, 0.0f}};
   g.Typ = TypN04();
-  g.Przelaczniki = {1, 0, 0};
+  g.Szerokosci = {5.0f, 5.0f, 5.0f, 5.0f};
+  g.Para2 = {0.0, 5.0};
+  g.Lewy = 1;  // the template's one set switch: the left-arc flag, not the profile mode
   EdGenLuk = g;
 }
 
