@@ -1,6 +1,7 @@
 #include "pelago/app/formularze.h"
 
 #include "pelago/app/ekran_trasa_polaczenia.h"
+#include "pelago/app/generatory_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/mysz_polaczenia.h"
 #include "pelago/app/okna_nmt.h"
@@ -43,7 +44,7 @@ Formularze UtworzFormularze(TForm1* form1)
     f.PytanieWprowadz = new TPytanieWprowadz(form1);  // 13
     // 14 TfPrzekroje, 15 TUstawieniePrzekroje
     UtworzOknaTrasy(*form1);  // 16 TfTrasa
-    // 17 TfGSia
+    PolaczGeneratory(*form1);  // 17 TfGSia, then TfGCen, TfGTro, TfKszta
     f.fWprowadz = new TfWprowadz(form1);  // 18
     // 19 TWczytanieMap .. 32 TfGenRonW
     PolaczOkno(*form1);

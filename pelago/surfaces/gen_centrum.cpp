@@ -5,6 +5,7 @@
 
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_bezposredni.h"
+#include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
@@ -40,6 +41,15 @@ void PoprawKaty(TGenCentrum& g) {
 TPunktXY PunktLuku(const TGenCentrum& g, double kat) {
   const TPunktXYZ& p0 = g.Punkty[0];
   return Funkcje.ObrocPunkt(p0.X + R(g), p0.Y, p0.X, p0.Y, kat);
+}
+
+// The indexes of the selected records, last first: every add and delete invalidates the
+// derived results, and the window's cancel clears the flags the loop still has to read.
+std::vector<int32_t> Zaznaczone() {
+  std::vector<int32_t> w;
+  for (int32_t i = GenCentra.Ilosc - 1; i >= 0; --i)
+    if (GenCentra[i].Zaznaczony) w.push_back(i);
+  return w;
 }
 
 }  // namespace
@@ -246,8 +256,7 @@ int32_t RozciagnijZaznaczone(int32_t n, double dx, double dy) {
 }
 
 int32_t KopiujZaznaczone(int32_t n, double dx, double dy) {
-  for (int32_t i = GenCentra.Ilosc - 1; i >= 0; --i) {
-    if (!GenCentra[i].Zaznaczony) continue;
+  for (int32_t i : Zaznaczone()) {
     TGenCentrum& g = Edytowana();
     g = GenCentra[i];
     for (TPunktXYZ& p : g.Punkty) gen::Przesun(p, dx, dy);
@@ -259,8 +268,7 @@ int32_t KopiujZaznaczone(int32_t n, double dx, double dy) {
 }
 
 int32_t UsunZaznaczone(int32_t n) {
-  for (int32_t i = GenCentra.Ilosc - 1; i >= 0; --i) {
-    if (!GenCentra[i].Zaznaczony) continue;
+  for (int32_t i : Zaznaczone()) {
     TWynikWpisu w;
     UsunGCen(i, w);
     ++n;
@@ -324,6 +332,34 @@ void NajblizszySrodek(int32_t x, int32_t y, TPunktWskazany& p) {
   for (const TGenCentrum& g : GenCentra)
     if (Luk(g)) s.Kandydat(g.Punkty[0].X, g.Punkty[0].Y, g.Punkty[0].Z);
   s.Zakoncz(p);
+}
+
+void RysujGCen(const TGenCentrum& g) {
+  plat::Canvas* b = Ekran().bitmapa;
+  auto pioro = [b](plat::TColor k, plat::PenStyle s) {
+    if (!b) return;
+    b->pen.color = k;
+    b->pen.style = s;
+  };
+  const auto& p = g.Punkty;
+  pioro(plat::RGB(255, 0, 0), plat::PenStyle::Solid);
+  if (Luk(g))
+    LukAzymut(72, static_cast<float>(p[0].X), static_cast<float>(p[0].Y), static_cast<float>(R(g)),
+              static_cast<float>(A1(g)), static_cast<float>(A2(g)));
+  else
+    Linia(p[4].X, p[4].Y, p[5].X, p[5].Y);
+  pioro(static_cast<plat::TColor>(KolorTypuNawierzchni(g.Typ)), plat::PenStyle::Dot);
+  if (b) b->brush.style = plat::BrushStyle::Clear;
+  Linia(p[1].X, p[1].Y, p[3].X, p[3].Y);
+  Linia(p[2].X, p[2].Y, p[3].X, p[3].Y);
+  pioro(plat::RGB(128, 128, 128), plat::PenStyle::Solid);
+  const float h = static_cast<float>(wlP.WysokoscTekstu);
+  for (size_t k : {1u, 2u, 3u})
+    Tekst("Z=" + txt::FormatFloat("#########0.00", p[k].Z), p[k].X, p[k].Y, h, 0.6 * h, 0.0);
+}
+
+void RysujCentra() {
+  for (const TGenCentrum& g : GenCentra) RysujGCen(g);
 }
 
 }  // namespace pelago::gcen

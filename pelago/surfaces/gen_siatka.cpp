@@ -47,6 +47,15 @@ TPunktXY Podzial(int32_t i, int32_t n, const TPunktXYZ& p, const TPunktXYZ& q) {
   return Funkcje.PunktPodzialuOdcinka(i, n, TOdcinek{p.X, p.Y, q.X, q.Y});
 }
 
+// The indexes of the selected records, last first: every add and delete invalidates the
+// derived results, and the window's cancel clears the flags the loop still has to read.
+std::vector<int32_t> Zaznaczone() {
+  std::vector<int32_t> w;
+  for (int32_t i = GenSiatki.Ilosc - 1; i >= 0; --i)
+    if (GenSiatki[i].Zaznaczony) w.push_back(i);
+  return w;
+}
+
 }  // namespace
 
 TGenSiatka& Edytowana() {
@@ -222,8 +231,7 @@ int32_t RozciagnijZaznaczone(int32_t n, double dx, double dy) {
 }
 
 int32_t KopiujZaznaczone(int32_t n, double dx, double dy) {
-  for (int32_t i = GenSiatki.Ilosc - 1; i >= 0; --i) {
-    if (!GenSiatki[i].Zaznaczony) continue;
+  for (int32_t i : Zaznaczone()) {
     TGenSiatka& s = Edytowana();
     s = GenSiatki[i];
     for (TPunktXYZ& p : s.Narozniki) gen::Przesun(p, dx, dy);
@@ -235,8 +243,7 @@ int32_t KopiujZaznaczone(int32_t n, double dx, double dy) {
 }
 
 int32_t UsunZaznaczone(int32_t n) {
-  for (int32_t i = GenSiatki.Ilosc - 1; i >= 0; --i) {
-    if (!GenSiatki[i].Zaznaczony) continue;
+  for (int32_t i : Zaznaczone()) {
     TWynikWpisu w;
     UsunGSia(i, w);
     ++n;

@@ -118,6 +118,11 @@ void NajblizszyWierzcholek(int32_t x, int32_t y, TPunktWskazany& p);
 void NajblizszySrodekBoku(int32_t x, int32_t y, TPunktWskazany& p);
 void NajblizszySrodek(int32_t x, int32_t y, TPunktWskazany& p);
 
+// The centre on the plan bitmap: the edge in red, the spokes to the node dotted in the surface
+// type's colour, the levels of P1, P2 and P3; every centre of the list.
+void RysujGCen(const TGenCentrum& g);
+void RysujCentra();
+
 }  // namespace gcen
 
 // ---- single triangles (TfGTro) ---------------------------------------------------------------------------

@@ -28,45 +28,6 @@ namespace fs = std::filesystem;
 namespace pelago::app {
 namespace {
 
-// The grid list of the generators as far as these scripts need it (the generators' own code
-// takes their place when it is installed).
-void ListaSiatekTestowa()
-{
-    PortyEkranu().DodajGSiaZPunktow = [](const std::array<TPunktXYZ, 4>& p, TWynikWpisu& w) {
-        TGenSiatka g;
-        for (size_t i = 0; i < 4; ++i)
-            g.Narozniki[i] = p[i];
-        GenSiatki.Dodaj(g);
-        w.Ok = 1;
-    };
-    TListaGeneratora& l = PortyEkranu().Listy[static_cast<size_t>(ListaGen::Siatki)];
-    l.ZaznaczOknem = [](int32_t n) {
-        for (auto& g : GenSiatki) {
-            g.Zaznaczony = 1;
-            for (const TPunktXYZ& p : g.Narozniki)
-                if (p.X < OknoZaznaczenia.Min.X || p.X > OknoZaznaczenia.Max.X || p.Y < OknoZaznaczenia.Min.Y ||
-                    p.Y > OknoZaznaczenia.Max.Y)
-                    g.Zaznaczony = 0;
-            n += g.Zaznaczony;
-        }
-        return n;
-    };
-    l.KopiujZaznaczone = [](int32_t n, double dx, double dy) {
-        for (int32_t i = GenSiatki.Ilosc - 1; i >= 0; --i) {
-            if (!GenSiatki[i].Zaznaczony)
-                continue;
-            TGenSiatka g = GenSiatki[i];
-            for (TPunktXYZ& p : g.Narozniki) {
-                p.X += dx;
-                p.Y += dy;
-            }
-            GenSiatki.Dodaj(g);
-            ++n;
-        }
-        return n;
-    };
-}
-
 class Mysz : public ::testing::Test {
 protected:
     void SetUp() override
@@ -117,7 +78,6 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     form1->resize(1200, 900);
     form1->show();
     QApplication::processEvents();
-    ListaSiatekTestowa();
     // a view of 4 px a metre about the origin
     SrodekWidokuX = 0;
     SrodekWidokuY = 0;

@@ -24,6 +24,7 @@
 #include "pelago/surfaces/baza_domiarowa.h"
 #include "pelago/surfaces/porty_nmt.h"
 #include "pelago/surfaces/porty_polowek.h"
+#include "pelago/surfaces/proj.h"
 #include "pelago/surfaces/ui/baza_form.h"
 #include "pelago/surfaces/ui/gen_nmt_form.h"
 #include "pelago/surfaces/ui/rzedne_form.h"
@@ -152,10 +153,26 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(pe.DodajWierzcholek && pe.UstawPromienWierzcholka && pe.PrzeliczTrase && pe.ZaznaczZalomyWOknie &&
                 pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
                 pe.PokazPrzekroj && pe.WybranoTrojkat);
-    EXPECT_FALSE(pe.DodajGSiaZPunktow || pe.DodajGTro || pe.DodajGLuk || pe.DodajGLin || pe.DodajGCen ||
-                 pe.DodajZWartosci || pe.EdytujObiekt || pe.NajblizszySrodekRonda || pe.NoweRondo ||
+    EXPECT_FALSE(pe.DodajGLuk || pe.DodajGLin || pe.NajblizszySrodekRonda || pe.NoweRondo ||
                  pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW || pe.EdytujWierzcholekTrasy ||
-                 pe.PokazFormeKsztaltu || pe.DodajKsztaCentralna || pe.PokazBazeDomiarowa);
+                 pe.PokazBazeDomiarowa);
+    // installed: the grids, centre nodes, triangles and shape functions (the panel values and
+    // the editor of one object chained with the other kinds' owners)
+    EXPECT_TRUE(pe.DodajGSiaZPunktow && pe.DodajGTro && pe.DodajGCen && pe.DodajZWartosci && pe.EdytujObiekt &&
+                pe.PokazFormeKsztaltu && pe.DodajKsztaCentralna);
+    for (ListaGen l : {ListaGen::Siatki, ListaGen::Centra, ListaGen::Trojkaty}) {
+        const TListaGeneratora& g = pe.Listy[static_cast<size_t>(l)];
+        EXPECT_TRUE(g.ZaznaczOknem && g.PrzesunZaznaczone && g.RozciagnijZaznaczone && g.KopiujZaznaczone &&
+                    g.UsunZaznaczone && g.RysujPodgladEdycji && g.NajblizszyWierzcholek);
+    }
+    EXPECT_TRUE(pe.Listy[static_cast<size_t>(ListaGen::Siatki)].NajblizszySrodekBoku &&
+                pe.Listy[static_cast<size_t>(ListaGen::Centra)].NajblizszySrodekBoku &&
+                pe.Listy[static_cast<size_t>(ListaGen::Centra)].NajblizszySrodek);
+    // built-in: the grid list has no centre snap, the triangle list only the vertex snap
+    EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Siatki)].NajblizszySrodek ||
+                 pe.Listy[static_cast<size_t>(ListaGen::Trojkaty)].NajblizszySrodekBoku ||
+                 pe.Listy[static_cast<size_t>(ListaGen::Trojkaty)].NajblizszySrodek);
+    EXPECT_TRUE(PortyGeneratorowPROJ().DodajTrojkaty);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
     for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
@@ -166,8 +183,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // shape functions, grids and triangles are drawn; line and arc bands, centres and
     // roundabouts have no owner yet: their generators' issue installs them
     const TRysunkiGeneratorow& g = RysunkiGeneratorow();
-    EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty);
-    EXPECT_FALSE(g.Centra || g.Linie || g.Luki || g.Ronda);
+    EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty && g.Centra);
+    EXPECT_FALSE(g.Linie || g.Luki || g.Ronda);
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     EXPECT_TRUE(DXFEkranu().ZapisDXF);
     EXPECT_TRUE(WarstwyPlanu().Trasa);
@@ -194,11 +211,15 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the operations of other subsystems the command words reach: none installed yet (each
     // owner installs its own at window creation and moves its hook to the installed list)
     const TPortyPolecen& pc = PortyPolecen();
-    EXPECT_FALSE(pc.GenerujPROJ || pc.GenerujTEREN);
+    EXPECT_TRUE(pc.GenerujPROJ && pc.GenerujTEREN);
     // installed: the route table's Tarvo2 readers
     EXPECT_TRUE(pc.WczytajGNiwTARVO && pc.WczytajNXYROTARVO && pc.WczytajNXYTARVO);
-    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
-                 pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy);
+    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW);
+    // installed: the shape functions and the grid unit's generators along the route
+    EXPECT_TRUE(pc.EdytujFunkcjeKsztaltu && pc.FunkcjeKsztaltuTrasy && pc.GenerujTerenTrasy);
+    for (const char* w : {"WGS", "WGC", "WGT", "DFC", "DFL", "GL", "WPRO", "WPRO(", "WTER", "WTER(", "DPF",
+                          "DPF(", "FKT", "EFC(", "EFL("})
+        EXPECT_TRUE(Polecenia().ZnaneSlowo(w)) << w;
     // installed: the edit panel
     EXPECT_TRUE(pc.OtworzPanelEdycji);
     // the point import, cut and fill, the design surface from the route and the stations
