@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
 #include "pelago/app/formularze.h"
+#include "pelago/app/generatory_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_widok.h"
@@ -22,6 +24,8 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/ekran_edit.h"
+#include "pelago/surfaces/ui/generatory_form.h"
+#include "pelago/surfaces/ui/kszta_form.h"
 
 namespace fs = std::filesystem;
 
@@ -163,6 +167,67 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     EXPECT_FALSE(form1->P_Edit->isVisible());
 
     ZmienneProg.NowyModel();
+    delete form1;
+}
+
+TEST_F(Mysz, GeneratorWordsBuildObjectsThatADoubleClickEditsAndGlTurnsIntoDesignTriangles)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;
+    form1->Przerysuj();
+
+    // a grid of four clicks and a triangle of three
+    Wpisz(*form1, "WGS");
+    for (auto [x, y] : {std::pair{0, 0}, {40, 0}, {40, 30}, {0, 30}})
+        Klik(*form1, x, y);
+    ASSERT_EQ(GenSiatki.Ilosc, 1);
+    EXPECT_EQ(GenSiatki[0].IloscN, 5);
+    Wpisz(*form1, "WGT");
+    for (auto [x, y] : {std::pair{60, 0}, {80, 0}, {60, 20}})
+        Klik(*form1, x, y);
+    ASSERT_EQ(GenTrojkaty.Ilosc, 1);
+
+    // a double click inside the grid opens its form; accepted with 2 by 2 intervals
+    TfGSia* g = Generatory().GSia;
+    QTimer::singleShot(0, [g] {
+        g->CB_ileX->setEditText("2");
+        g->CB_ileY->setEditText("2");
+        g->B_Wprowadz->click();
+    });
+    Klik(*form1, 20, 15);
+    form1->PodgladDblClick();
+    EXPECT_EQ(GenSiatki[0].IloscN, 2);
+    EXPECT_EQ(GenSiatki[0].IloscM, 2);
+    EXPECT_EQ(form1->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).filter("Wprawdzono").size(), 1);
+
+    // GL: 8 triangles of the grid and the single triangle, in the design surface
+    Wpisz(*form1, "GL");
+    EXPECT_EQ(form1->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).filter("Dodano 9 trójkątów.").size(), 1);
+    EXPECT_EQ(wlpro.AktywnyTeren, 2);
+    EXPECT_EQ(WspP.IloscTrojkatow, 9);
+
+    // DFC and a click: the shape-function form for a new central function at the click
+    TfKszta* k = Generatory().Kszta;
+    k->Pokaz = [k] {
+        k->FormShow();
+        k->SG_Lin->SetCells(1, 0, "10");
+        k->B_dodaj->click();
+        return k->result();
+    };
+    Wpisz(*form1, "DFC");
+    Klik(*form1, 100, 100);
+    ASSERT_EQ(FunkcjeCentralne.Ilosc, 1);
+    EXPECT_NEAR(FunkcjeCentralne[0].X, 100, 0.25);
+    EXPECT_EQ(FunkcjeCentralne[0].r, 10.0f);
+
+    ZmienneProg.NowyModel();
+    EXPECT_EQ(GenTrojkaty.Ilosc, 0);
     delete form1;
 }
 
