@@ -19,10 +19,14 @@
 
 #include "common/text/datetime.h"
 #include "pelago/core/generatory_typy.h"
+#include "pelago/core/lista.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/surfaces/gen_nmt.h"
 
 namespace pelago {
+
+// The auxiliary points of the grid's point export.
+extern TLista<TPunktNMT> WspPom;
 
 // ---- clock, random numbers and names --------------------------------------------------------------
 struct TZegarGeneratorow {
@@ -81,6 +85,14 @@ void FunkcjeKsztaltuTrasy(std::string& komunikat);
 // The generation settings the point grids build their surface with (the window installs its
 // generation form's; empty: the defaults).
 std::function<TUstawieniaFormyNMT()>& UstawieniaGenerowania();
+
+// The point exports: one point to 'P' (PROJ), 'T' (TEREN) or any other letter (the auxiliary
+// list WspPom, refusing a point within 0.01 of one there); the grid's nodes (inner ones shifted
+// at random by the grid's percentages); a spaced outline and a jittered raster inside. The
+// numbers of points added.
+void DodajPunktDo(const std::string& opis, TWynikWpisu& w, char cel, double z, double x, double y);
+int32_t PunktySiatkiDo(const TGenSiatka& g, char cel);
+int32_t PunktyAREA(const TGenSiatka& g, double krok, char cel);
 
 // The report lines "X = ...;  Y = ...; Z = ..." of the last triangle generation.
 const std::vector<std::string>& RaportWezlow();

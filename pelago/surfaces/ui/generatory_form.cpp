@@ -191,6 +191,8 @@ TfGSia::TfGSia(QWidget* parent) : plat::DialogBazowy(parent) {
   connect(B_InfoTXT, &QPushButton::clicked, this, [this] { B_InfoTXTClick(); });
   connect(B_Podglad, &QPushButton::clicked, this, [this] { B_PodgladClick(); });
   connect(B_UsunPunktyPROJ, &QPushButton::clicked, this, [this] { B_UsunPunktyPROJClick(); });
+  connect(B_PktSiaToPP, &QPushButton::clicked, this, [this] { B_PktSiaToPPClick(); });
+  connect(B_PunktyAREA, &QPushButton::clicked, this, [this] { B_PunktyAREAClick(); });
   SG_WspG->onSelectCell = [this](int32_t c, int32_t r, bool&) { SG_WspGSelectCell(c, r); };
 }
 
@@ -285,6 +287,19 @@ void TfGSia::B_UsunPunktyPROJClick() {
   TWynikWpisu w;
   dPROJ.UsunPunktyPROJOpis(gsia::Edytowana().Nazwa, w);
   Przerysuj();
+}
+
+void TfGSia::B_PktSiaToPPClick() {
+  const TGenSiatka g = CzytajFormularz(gsia::Edytowana());
+  const std::string cel = S(CB_Dest->currentText());
+  gsia::PunktySiatkiDo(g, cel.empty() ? ' ' : cel[0]);
+}
+
+void TfGSia::B_PunktyAREAClick() {
+  const TGenSiatka g = CzytajFormularz(gsia::Edytowana());
+  const double krok = Funkcje.TekstNaLiczbeMin(S(CB_AREA->currentText()), 2.0f, 10.0f);
+  const std::string cel = S(CB_Dest->currentText());
+  gsia::PunktyAREA(g, krok, cel.empty() ? ' ' : cel[0]);
 }
 
 // ---- TfGCen -------------------------------------------------------------------------------------

@@ -54,6 +54,8 @@ class TfGSia : public plat::DialogBazowy {
   void B_PodgladClick();
   void B_InfoTXTClick();
   void B_UsunPunktyPROJClick();
+  void B_PktSiaToPPClick();
+  void B_PunktyAREAClick();
 
   // The modal showing (tests replace it) and the grid list report of the main window.
   std::function<int()> Pokaz = [this] { return exec(); };

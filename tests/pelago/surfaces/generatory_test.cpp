@@ -354,6 +354,38 @@ TEST_F(Generatory, FktLaysShapeFunctionsWithTheInjectedRandomNumbersAndItsDefaul
   EXPECT_EQ(FunkcjeCentralne[1].Typ, 2);
 }
 
+TEST_F(Generatory, GridPointExportsTheNodesOnceAndAnOutlineWithARaster) {
+  WspPom.Oproznij();
+  TGenSiatka g = Kwadrat(0, 0, 10);
+  g.IloscN = g.IloscM = 2;
+  g.Rzedna = {-1, 50, 50};
+  g.Nazwa = "S1";
+  EXPECT_EQ(gsia::PunktySiatkiDo(g, 'i'), 9);
+  ASSERT_EQ(WspPom.Ilosc, 9);
+  std::set<std::pair<double, double>> v;
+  for (const TPunktNMT& p : WspPom) {
+    v.insert({p.X, p.Y});
+    EXPECT_EQ(p.Z, 50);
+    EXPECT_EQ(p.Opis, "S1");
+  }
+  EXPECT_EQ(v.size(), 9u);
+  EXPECT_TRUE(v.count({5, 5}));
+  EXPECT_EQ(gsia::PunktySiatkiDo(g, 'i'), 0);
+  TWynikWpisu w;
+  gsia::DodajPunktDo("x", w, 'i', 1, 10.005, 0);
+  EXPECT_EQ(w.Ok, 0);
+  EXPECT_EQ(w.Komunikat.rfind("Istnieje punkt (X;Y;Z)= (", 0), 0u);
+  // a grid without intervals exports nothing
+  g.IloscN = 0;
+  EXPECT_EQ(gsia::PunktySiatkiDo(g, 'i'), 0);
+  // an outline of one interval a side (10 / (2 * 5 - 0.1) < 2) and one raster point inside
+  EXPECT_EQ(gsia::PunktyAREA(g, 5, 'P'), 5);
+  ASSERT_EQ(PktWsp.Ilosc, 5);
+  EXPECT_EQ(PktWsp[4].Opis.substr(0, 1), "O");
+  EXPECT_NEAR(PktWsp[4].X, 5, 1.25);
+  WspPom.Oproznij();
+}
+
 // ---- centre nodes ------------------------------------------------------------------------------
 
 TEST_F(Generatory, ArcNodeLayoutInterpolatesByAngleOnTheEdgeAndByDistanceOnTheSpokes) {
