@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -15,6 +16,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
 #include "pelago/app/formularze.h"
+#include "pelago/app/pasy_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_widok.h"
@@ -22,6 +24,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/ekran_edit.h"
+#include "pelago/surfaces/ui/pas_form.h"
 
 namespace fs = std::filesystem;
 
@@ -201,6 +204,56 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     // Esc cancels: the panel hides
     form1->AnulujOperacje();
     EXPECT_FALSE(form1->P_Edit->isVisible());
+
+    ZmienneProg.NowyModel();
+    delete form1;
+}
+
+TEST_F(Mysz, BandWordsBuildBandsAndADoubleClickOpensTheirForms)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    ZmienneProg.NowyModel();
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;
+    form1->Przerysuj();
+
+    Wpisz(*form1, "WGL");
+    Klik(*form1, 0, 0);
+    Klik(*form1, 40, 0);
+    ASSERT_EQ(GenLinie.Ilosc, 1);
+    EXPECT_NEAR(GenLinie[0].Punkty[2].X, 40, 0.25);
+    EXPECT_NEAR(GenLinie[0].Punkty[3].Y, 3.5, 0.25);  // the left corner at the start: north
+    // a double click on the axis opens "Pas"; "Zamień" and "Wprowadź" reverse the band
+    TfGLin* f = Pasowe().fGLin;
+    ASSERT_NE(f, nullptr);
+    f->PokazModalnie = [f] {
+        f->B_Zmien->click();
+        return 1;
+    };
+    form1->EdycjaDwuklik(EkranX(20), EkranY(0));
+    EXPECT_NEAR(GenLinie[0].Punkty[1].X, 40, 0.25);
+    EXPECT_NEAR(GenLinie[0].Punkty[2].X, 0, 0.25);
+
+    // the arc word: centre, radius, start angle, end angle
+    Wpisz(*form1, "WGA");
+    Klik(*form1, 100, 0);
+    Klik(*form1, 120, 0);
+    Klik(*form1, 140, 0);
+    Klik(*form1, 100, 30);
+    ASSERT_EQ(GenLuki.Ilosc, 1);
+    EXPECT_EQ(GenLuki[0].Lewy, 1);
+    EXPECT_NEAR(GenLuki[0].WartoscLuku, 20, 0.3);
+    EXPECT_EQ(GenLuki[0].Ilosci[0], 6);
+    TfGLuk* l = Pasowe().fGLuk;
+    ASSERT_NE(l, nullptr);
+    l->PokazModalnie = [] { return 7; };
+    form1->EdycjaDwuklik(EkranX(100 + 20 * std::sqrt(0.5)), EkranY(20 * std::sqrt(0.5)));
+    EXPECT_NE(form1->RE_Polecenia->toPlainText().indexOf("Anulowano."), -1);
 
     ZmienneProg.NowyModel();
     delete form1;

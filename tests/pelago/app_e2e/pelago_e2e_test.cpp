@@ -152,8 +152,19 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(pe.DodajWierzcholek && pe.UstawPromienWierzcholka && pe.PrzeliczTrase && pe.ZaznaczZalomyWOknie &&
                 pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
                 pe.PokazPrzekroj && pe.WybranoTrojkat);
-    EXPECT_FALSE(pe.DodajGSiaZPunktow || pe.DodajGTro || pe.DodajGLuk || pe.DodajGLin || pe.DodajGCen ||
-                 pe.DodajZWartosci || pe.EdytujObiekt || pe.NajblizszySrodekRonda || pe.NoweRondo ||
+    // the line and arc bands: their lists in the edit commands, adders, panel adders, editor
+    EXPECT_TRUE(pe.DodajGLin && pe.DodajGLuk && pe.DodajZWartosci && pe.EdytujObiekt);
+    for (ListaGen l : {ListaGen::Linie, ListaGen::Luki}) {
+        const TListaGeneratora& g = pe.Listy[static_cast<size_t>(l)];
+        EXPECT_TRUE(g.ZaznaczOknem && g.PrzesunZaznaczone && g.KopiujZaznaczone && g.UsunZaznaczone &&
+                    g.RysujPodgladEdycji && g.NajblizszyWierzcholek && g.NajblizszySrodekBoku);
+    }
+    EXPECT_TRUE(pe.Listy[static_cast<size_t>(ListaGen::Linie)].RozciagnijZaznaczone);
+    EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Linie)].NajblizszySrodek);
+    EXPECT_TRUE(pe.Listy[static_cast<size_t>(ListaGen::Luki)].NajblizszySrodek);
+    EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Luki)].RozciagnijZaznaczone);
+    EXPECT_FALSE(pe.DodajGSiaZPunktow || pe.DodajGTro || pe.DodajGCen ||
+                 pe.NajblizszySrodekRonda || pe.NoweRondo ||
                  pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW || pe.EdytujWierzcholekTrasy ||
                  pe.PokazFormeKsztaltu || pe.DodajKsztaCentralna || pe.PokazBazeDomiarowa);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
@@ -163,11 +174,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     const TWarstwyPlanu& L = WarstwyPlanu();
     EXPECT_TRUE(L.TEREN && L.Mapa && L.TerenNiwelety && L.RysujLegende && L.PROJ && L.TrojkatyPROJ &&
                 L.Statystyki);
-    // shape functions, grids and triangles are drawn; line and arc bands, centres and
-    // roundabouts have no owner yet: their generators' issue installs them
+    // shape functions, grids, triangles, line and arc bands are drawn; centres and roundabouts
+    // have no owner yet: their generators' issue installs them
     const TRysunkiGeneratorow& g = RysunkiGeneratorow();
-    EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty);
-    EXPECT_FALSE(g.Centra || g.Linie || g.Luki || g.Ronda);
+    EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty && g.Linie && g.Luki);
+    EXPECT_FALSE(g.Centra || g.Ronda);
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     EXPECT_TRUE(DXFEkranu().ZapisDXF);
     EXPECT_TRUE(WarstwyPlanu().Trasa);
@@ -181,7 +192,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"})
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
-    EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
+    EXPECT_TRUE(pp.PrzeliczGenLinia && pp.PrzeliczGenLuk);
+    EXPECT_FALSE(pp.ObliczRondo || pp.ObliczRondoW ||
                  pp.ObliczRonda || pp.PrzygotujNiwelete || pp.WybierzZListy);
     // the profiles' elements are computed by the profile code
     EXPECT_TRUE(pp.ObliczElementyXYRO);
