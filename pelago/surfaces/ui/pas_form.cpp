@@ -75,7 +75,10 @@ std::string Podpis(const std::string& nazwa) {
 }
 
 void GenerujDoPROJ(const std::function<void()>& generuj) {
-  if (OknoGlowne().UstawAktywnyTeren) OknoGlowne().UstawAktywnyTeren("PROJ");
+  if (OknoGlowne().UstawAktywnyTeren)
+    OknoGlowne().UstawAktywnyTeren("PROJ");
+  else
+    GenNMT.UstawAktywnyTeren("PROJ");
   ZmienneProg.UsunDaneNMT();
   generuj();
   GenNMT.NMT_Do_AKTYWNY();
