@@ -153,6 +153,15 @@ TfPasBaza::TfPasBaza(QWidget* parent) : plat::DialogBazowy(parent) {
     connect(r, &QRadioButton::toggled, this, [this](bool) { UstawWidocznosc(); });
   connect(B_UsunLewa, &QPushButton::clicked, this, [this] { B_UsunLewaClick(); });
   connect(B_UsunPrawa, &QPushButton::clicked, this, [this] { B_UsunPrawaClick(); });
+  CB_NazNiw->lineEdit()->installEventFilter(this);
+}
+
+bool TfPasBaza::eventFilter(QObject* o, QEvent* e) {
+  if (o == CB_NazNiw->lineEdit() && e->type() == QEvent::MouseButtonDblClick) {
+    CB_NazNiwDwuklik();
+    return true;
+  }
+  return plat::DialogBazowy::eventFilter(o, e);
 }
 
 void TfPasBaza::contextMenuEvent(QContextMenuEvent* e) { PopupMenu->popup(e->globalPos()); }
@@ -399,6 +408,13 @@ void TfGLin::B_ZmienClick() {
   B_PodgladClick();
 }
 
+void TfGLin::CB_NazNiwDwuklik() {
+  if (!CB_NazNiw->currentText().isEmpty())
+    B_EdycjaNiwClick();
+  else
+    B_DodajNiwClick();
+}
+
 void TfGLin::ObliczTeren() {
   std::string k;
   const TPunktXYZ &a = Rob.Punkty[1], &b = Rob.Punkty[2];
@@ -557,13 +573,16 @@ TfGLuk::TfGLuk(QWidget* parent) : TfPasBaza(parent) {
   SG_Z->onKeyUp = [this](uint16_t&, plat::ShiftState) { PokazRzedna(SG_Z->Row()); };
   SG_LSp->onSelectCell = [this](int32_t, int32_t r, bool&) { SG_LSpKlik(r); };
   for (QLineEdit* e : {E_R, E_alfa1, E_alfa2}) e->installEventFilter(this);
-  connect(PC_Polowki, &QTabWidget::currentChanged, this, [this](int) {
-    const int w = PC_Polowki->width();
-    L_LewaPOL->setFixedWidth(std::max(10, w / 2 - 5));
-  });
+  PC_Polowki->installEventFilter(this);
 }
 
 bool TfGLuk::eventFilter(QObject* o, QEvent* e) {
+  if (o == PC_Polowki && e->type() == QEvent::Resize) {
+    // the two half-section lists side by side
+    const int w = PC_Polowki->width();
+    L_LewaPOL->setFixedWidth(std::max(10, w / 2 - 5));
+    L_PrawaPOL->setFixedWidth(std::max(10, w - (w / 2 - 5) - 15));
+  }
   if (e->type() == QEvent::MouseButtonPress) {
     if (o == E_alfa1) E_alfaKlik(false);
     if (o == E_alfa2) E_alfaKlik(true);
@@ -658,6 +677,8 @@ void TfGLuk::B_ZmienClick() {
   E_alfa2->setText(a);
   B_PrzerysClick();
 }
+
+void TfGLuk::CB_NazNiwDwuklik() { B_EdycjaNiwClick(); }
 
 void TfGLuk::ObliczTeren() {
   std::string k;

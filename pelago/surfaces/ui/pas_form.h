@@ -75,6 +75,9 @@ class TfPasBaza : public plat::DialogBazowy {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  // A double click on the profile box.
+  virtual void CB_NazNiwDwuklik() = 0;
   // The widths and cross-falls of rows L1, P1, L2, P2 (record order L1, L2, P1, P2).
   void PokazSzerokosci(const std::array<float, 4>& w, const std::array<float, 4>& s);
   void CzytajSzerokosci(std::array<float, 4>& w, std::array<float, 4>& s) const;
@@ -122,6 +125,7 @@ class TfGLin : public TfPasBaza {
   std::string& NazwaLewa() override { return Rob.PolowkaL; }
   std::string& NazwaPrawa() override { return Rob.PolowkaP; }
   std::string NazwaNiwelety() const override { return Rob.Tekst; }
+  void CB_NazNiwDwuklik() override;
   void ObliczTeren();
 };
 
@@ -164,6 +168,7 @@ class TfGLuk : public TfPasBaza {
   std::string& NazwaPrawa() override { return Rob.PolowkaP; }
   std::string NazwaNiwelety() const override { return Rob.Tekst; }
   bool eventFilter(QObject* o, QEvent* e) override;
+  void CB_NazNiwDwuklik() override;
   void ObliczTeren();
 };
 
