@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "common/platform/recording_canvas.h"
 #include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/ekran_widok.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
@@ -173,6 +176,34 @@ TEST_F(PasFormy, ArcFormReadsAnglesRadiusAndSwap) {
   EXPECT_EQ(f.CzytajDane(f.Rob).Lewy, 0);
   EXPECT_EQ(f.DodajPunktyClick(), "Dodano punkty");
   EXPECT_GT(PktWsp.Ilosc, 0);
+}
+
+TEST_F(PasFormy, GridCellsHintOnThePlanAndThePreviewIsYellow) {
+  plat::RecordingCanvas bitmapa(1000, 1000), podglad(1000, 1000);
+  Ekran().bitmapa = &bitmapa;
+  Ekran().podglad = &podglad;
+  SrodekWidokuX = SrodekWidokuY = 0;
+  SkalaWidoku = 1000;
+  PolSzerokosci = PolWysokosci = 500;
+  TfGLin f;
+  f.PokazDane(Pas());
+  // row 3 (L2): the segment from the axis end to the left end corner, labelled with L2
+  f.SG_LSpKlik(3);
+  const auto linie = podglad.CallsOf(plat::CallKind::LineTo);
+  ASSERT_FALSE(linie.empty());
+  EXPECT_EQ(linie.back().points[0], EkranXY(40, 20));
+  EXPECT_EQ(linie.back().points[1], EkranXY(40, 22));
+  const auto teksty = podglad.CallsOf(plat::CallKind::TextOut);
+  ASSERT_FALSE(teksty.empty());
+  EXPECT_EQ(teksty.back().text, "l=2m; sp=2%");
+  // the preview: every line of the band yellow
+  bitmapa.ClearCalls();
+  f.B_Podglad->click();
+  const auto rysunek = bitmapa.CallsOf(plat::CallKind::LineTo);
+  ASSERT_FALSE(rysunek.empty());
+  for (const auto& c : rysunek) EXPECT_EQ(c.pen.color, plat::RGB(255, 255, 0));
+  Ekran().bitmapa = nullptr;
+  Ekran().podglad = nullptr;
 }
 
 }  // namespace
