@@ -118,6 +118,11 @@ TfPasBaza::TfPasBaza(QWidget* parent) : plat::DialogBazowy(parent) {
   l0->addWidget(L_PrawaPOL, 1, 1);
   l0->addWidget(B_UsunLewa, 2, 0);
   l0->addWidget(B_UsunPrawa, 2, 1);
+  // the two lists side by side, each half of the page, 5 pixels apart
+  l0->setColumnStretch(0, 1);
+  l0->setColumnStretch(1, 1);
+  l0->setHorizontalSpacing(5);
+  l0->setContentsMargins(5, 5, 5, 5);
   PC_Polowki->addTab(strona0, "Połówki");
   stronaOdleglosci_ = new QWidget;
   auto* l1 = new QVBoxLayout(stronaOdleglosci_);
@@ -573,16 +578,9 @@ TfGLuk::TfGLuk(QWidget* parent) : TfPasBaza(parent) {
   SG_Z->onKeyUp = [this](uint16_t&, plat::ShiftState) { PokazRzedna(SG_Z->Row()); };
   SG_LSp->onSelectCell = [this](int32_t, int32_t r, bool&) { SG_LSpKlik(r); };
   for (QLineEdit* e : {E_R, E_alfa1, E_alfa2}) e->installEventFilter(this);
-  PC_Polowki->installEventFilter(this);
 }
 
 bool TfGLuk::eventFilter(QObject* o, QEvent* e) {
-  if (o == PC_Polowki && e->type() == QEvent::Resize) {
-    // the two half-section lists side by side
-    const int w = PC_Polowki->width();
-    L_LewaPOL->setFixedWidth(std::max(10, w / 2 - 5));
-    L_PrawaPOL->setFixedWidth(std::max(10, w - (w / 2 - 5) - 15));
-  }
   if (e->type() == QEvent::MouseButtonPress) {
     if (o == E_alfa1) E_alfaKlik(false);
     if (o == E_alfa2) E_alfaKlik(true);
