@@ -5,6 +5,7 @@
 #include "pelago/app/model_okna.h"
 #include "pelago/app/mysz_polaczenia.h"
 #include "pelago/app/okna_nmt.h"
+#include "pelago/app/pasy_polaczenia.h"
 #include "pelago/app/pliki_modelu.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_dxf.h"
@@ -50,6 +51,7 @@ Formularze UtworzFormularze(TForm1* form1)
     PolaczOkno(*form1);
     PolaczPlikiModelu(*form1);
     PolaczEkranTrasy();
+    PolaczPasy(*form1);  // TfGLin, TfGLuk
     return f;
 }
 

@@ -9,14 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <tuple>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
 #include "pelago/app/formularze.h"
 #include "pelago/app/generatory_polaczenia.h"
+#include "pelago/app/pasy_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_widok.h"
@@ -24,8 +28,11 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/ekran_edit.h"
+#include "pelago/files/model_plik.h"
+#include "pelago/surfaces/gen_pasy.h"
 #include "pelago/surfaces/ui/generatory_form.h"
 #include "pelago/surfaces/ui/kszta_form.h"
+#include "pelago/surfaces/ui/pas_form.h"
 
 namespace fs = std::filesystem;
 
@@ -228,6 +235,107 @@ TEST_F(Mysz, GeneratorWordsBuildObjectsThatADoubleClickEditsAndGlTurnsIntoDesign
 
     ZmienneProg.NowyModel();
     EXPECT_EQ(GenTrojkaty.Ilosc, 0);
+    delete form1;
+}
+
+TEST_F(Mysz, BandWordsBuildBandsAndADoubleClickOpensTheirForms)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    ZmienneProg.NowyModel();
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;
+    form1->Przerysuj();
+
+    Wpisz(*form1, "WGL");
+    Klik(*form1, 0, 0);
+    Klik(*form1, 40, 0);
+    ASSERT_EQ(GenLinie.Ilosc, 1);
+    EXPECT_NEAR(GenLinie[0].Punkty[2].X, 40, 0.25);
+    EXPECT_NEAR(GenLinie[0].Punkty[3].Y, 3.5, 0.25);  // the left corner at the start: north
+    // a double click on the axis opens "Pas"; "Zamień" and "Wprowadź" reverse the band
+    TfGLin* f = Pasowe().fGLin;
+    ASSERT_NE(f, nullptr);
+    f->PokazModalnie = [f] {
+        f->B_Zmien->click();
+        return 1;
+    };
+    form1->EdycjaDwuklik(EkranX(20), EkranY(0));
+    EXPECT_NEAR(GenLinie[0].Punkty[1].X, 40, 0.25);
+    EXPECT_NEAR(GenLinie[0].Punkty[2].X, 0, 0.25);
+
+    // the arc word: centre, radius, start angle, end angle
+    Wpisz(*form1, "WGA");
+    Klik(*form1, 100, 0);
+    Klik(*form1, 120, 0);
+    Klik(*form1, 140, 0);
+    Klik(*form1, 100, 30);
+    ASSERT_EQ(GenLuki.Ilosc, 1);
+    EXPECT_EQ(GenLuki[0].Lewy, 1);
+    EXPECT_NEAR(GenLuki[0].WartoscLuku, 20, 0.3);
+    EXPECT_EQ(GenLuki[0].Ilosci[0], 6);
+    TfGLuk* l = Pasowe().fGLuk;
+    ASSERT_NE(l, nullptr);
+    l->PokazModalnie = [] { return 7; };
+    form1->EdycjaDwuklik(EkranX(100 + 20 * std::sqrt(0.5)), EkranY(20 * std::sqrt(0.5)));
+    EXPECT_NE(form1->RE_Polecenia->toPlainText().indexOf("Anulowano."), -1);
+
+    // a reloaded model: the bands' corners recomputed, the arc's left flag cleared, the
+    // typed-level surface of the arc unchanged
+    auto siatka = [] {
+        NMT.Oproznij();
+        GLuk.GenerujTrojkaty(GenLuki[0], 2, 2);
+        // every vertex as (x, y) in millimetres and its level, sorted
+        std::vector<std::tuple<long, long, double>> z;
+        for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) {
+            const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
+            for (auto [x, y, h] : {std::tuple{t.X1, t.Y1, t.Z1}, std::tuple{t.X2, t.Y2, t.Z2},
+                                   std::tuple{t.X3, t.Y3, t.Z3}})
+                z.emplace_back(std::lround(x * 1000), std::lround(y * 1000), h);
+        }
+        // the same net: the same vertices (the quads' diagonals follow the direction)
+        std::sort(z.begin(), z.end(), [](const auto& a, const auto& b) {
+            return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+        });
+        z.erase(std::unique(z.begin(), z.end(),
+                            [](const auto& a, const auto& b) {
+                                return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b);
+                            }),
+                z.end());
+        return z;
+    };
+    GenLuki[0].Spadki = {0.02f, 0.01f, -0.03f, 0.05f};
+    GenLuki[0].Punkty[2].Z = 3;
+    GenLuki[0] = GLuk.ObliczNarozniki(GenLuki[0]);
+    const auto przed = siatka();
+    const TGenLinia linia = GenLinie[0];
+    const TGenLuk luk = GenLuki[0];
+    const std::string plik = (folder_ / "pasy.mtp").string();
+    std::string k;
+    ASSERT_TRUE(pliki::ZapiszProjektNMT(plik, k)) << k;
+    ZmienneProg.NowyModel();
+    ASSERT_TRUE(pliki::WczytajProjektNMT(plik, k)) << k;
+    ASSERT_EQ(GenLinie.Ilosc, 1);
+    ASSERT_EQ(GenLuki.Ilosc, 1);
+    for (size_t i = 1; i <= 6; ++i) {
+        EXPECT_NEAR(GenLinie[0].Punkty[i].X, linia.Punkty[i].X, 0.01) << i;
+        EXPECT_NEAR(GenLinie[0].Punkty[i].Y, linia.Punkty[i].Y, 0.01) << i;
+        EXPECT_NEAR(GenLuki[0].Punkty[i].Z, luk.Punkty[i].Z, 0.01) << i;
+    }
+    EXPECT_EQ(GenLuki[0].Lewy, 0);
+    const auto po = siatka();
+    ASSERT_EQ(po.size(), przed.size());
+    for (size_t i = 0; i < po.size(); ++i) {
+        EXPECT_EQ(std::get<0>(po[i]), std::get<0>(przed[i])) << i;
+        EXPECT_EQ(std::get<1>(po[i]), std::get<1>(przed[i])) << i;
+        EXPECT_NEAR(std::get<2>(po[i]), std::get<2>(przed[i]), 0.01) << i;
+    }
+
+    ZmienneProg.NowyModel();
     delete form1;
 }
 

@@ -147,13 +147,24 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the mouse work of the drawing area and the typed point input
     EXPECT_TRUE(p.WprowadzWspolrzedne && form1->OperacjaKlik && form1->OperacjaShiftKlik && form1->OperacjaRuch &&
                 form1->OperacjaShiftRuch && form1->OperacjaPuszczenie && form1->EdycjaDwuklik && form1->WykonajEdycje);
-    // the mouse modes' route table calls and section previews; the generators', roundabouts',
-    // shape functions' and vertex dialog's have no owner yet
+    // the mouse modes' route table calls and section previews; the roundabouts' and the vertex
+    // dialog's have no owner yet
     const TPortyEkranu& pe = PortyEkranu();
     EXPECT_TRUE(pe.DodajWierzcholek && pe.UstawPromienWierzcholka && pe.PrzeliczTrase && pe.ZaznaczZalomyWOknie &&
                 pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
                 pe.PokazPrzekroj && pe.WybranoTrojkat);
-    EXPECT_FALSE(pe.DodajGLuk || pe.DodajGLin || pe.NajblizszySrodekRonda || pe.NoweRondo ||
+    // the line and arc bands: their lists in the edit commands, adders, panel adders, editor
+    EXPECT_TRUE(pe.DodajGLin && pe.DodajGLuk && pe.DodajZWartosci && pe.EdytujObiekt);
+    for (ListaGen l : {ListaGen::Linie, ListaGen::Luki}) {
+        const TListaGeneratora& g = pe.Listy[static_cast<size_t>(l)];
+        EXPECT_TRUE(g.ZaznaczOknem && g.PrzesunZaznaczone && g.KopiujZaznaczone && g.UsunZaznaczone &&
+                    g.RysujPodgladEdycji && g.NajblizszyWierzcholek && g.NajblizszySrodekBoku);
+    }
+    EXPECT_TRUE(pe.Listy[static_cast<size_t>(ListaGen::Linie)].RozciagnijZaznaczone);
+    EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Linie)].NajblizszySrodek);
+    EXPECT_TRUE(pe.Listy[static_cast<size_t>(ListaGen::Luki)].NajblizszySrodek);
+    EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Luki)].RozciagnijZaznaczone);
+    EXPECT_FALSE(pe.NajblizszySrodekRonda || pe.NoweRondo ||
                  pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW || pe.EdytujWierzcholekTrasy ||
                  pe.PokazBazeDomiarowa);
     // installed: the grids, centre nodes, triangles and shape functions (the panel values and
@@ -180,11 +191,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     const TWarstwyPlanu& L = WarstwyPlanu();
     EXPECT_TRUE(L.TEREN && L.Mapa && L.TerenNiwelety && L.RysujLegende && L.PROJ && L.TrojkatyPROJ &&
                 L.Statystyki);
-    // shape functions, grids and triangles are drawn; line and arc bands, centres and
-    // roundabouts have no owner yet: their generators' issue installs them
+    // shape functions, grids, triangles, centres, line and arc bands are drawn; roundabouts
+    // have no owner yet: their generators' issue installs them
     const TRysunkiGeneratorow& g = RysunkiGeneratorow();
-    EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty && g.Centra);
-    EXPECT_FALSE(g.Linie || g.Luki || g.Ronda);
+    EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty && g.Centra && g.Linie && g.Luki);
+    EXPECT_FALSE(g.Ronda);
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     EXPECT_TRUE(DXFEkranu().ZapisDXF);
     EXPECT_TRUE(WarstwyPlanu().Trasa);
@@ -198,7 +209,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"})
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
-    EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
+    EXPECT_TRUE(pp.PrzeliczGenLinia && pp.PrzeliczGenLuk);
+    EXPECT_FALSE(pp.ObliczRondo || pp.ObliczRondoW ||
                  pp.ObliczRonda || pp.PrzygotujNiwelete || pp.WybierzZListy);
     // the profiles' elements are computed by the profile code
     EXPECT_TRUE(pp.ObliczElementyXYRO);
