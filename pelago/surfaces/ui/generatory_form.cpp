@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "common/platform/color.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -356,6 +358,44 @@ TfGCen::TfGCen(QWidget* parent) : plat::DialogBazowy(parent) {
   SG_Z->onSelectCell = [this](int32_t, int32_t r, bool&) { SG_ZClick(r); };
   for (plat::StringGrid* g : {SG_Wsp0, SG_Wsp, SG_Wsp12})
     g->onSelectCell = [this, g](int32_t, int32_t r, bool&) { SG_PunktClick(g, r); };
+  for (QLineEdit* e : {E_alfa1, E_alfa2, E_R}) e->installEventFilter(this);
+}
+
+bool TfGCen::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    if (o == E_alfa1) E_alfa1Click();
+    if (o == E_alfa2) E_alfa2Click();
+    if (o == E_R) E_RClick();
+  }
+  return plat::DialogBazowy::eventFilter(o, e);
+}
+
+namespace {
+
+// A yellow line from the centre to a point with its text at the point.
+void LiniaOdSrodka(const TGenCentrum& g, double x, double y, const std::string& tekst) {
+  PokazBitmape();
+  LiniaEkranKolor(plat::clYellow, g.Punkty[0].X, g.Punkty[0].Y, x, y);
+  TekstEkran(tekst, x, y);
+}
+
+}  // namespace
+
+void TfGCen::E_alfa1Click() {
+  const TGenCentrum& g = gcen::Edytowana();
+  LiniaOdSrodka(g, g.Punkty[1].X, g.Punkty[1].Y, " A1=" + Funkcje.KatNaTekst(g.Para[0]));
+}
+
+void TfGCen::E_alfa2Click() {
+  const TGenCentrum& g = gcen::Edytowana();
+  LiniaOdSrodka(g, g.Punkty[2].X, g.Punkty[2].Y, " A2=" + Funkcje.KatNaTekst(g.Para[1]));
+}
+
+void TfGCen::E_RClick() {
+  const TGenCentrum& g = gcen::Edytowana();
+  const double a = (g.Para[0] + g.Para[1]) / 2;
+  LiniaOdSrodka(g, g.Punkty[0].X + g.Wartosc2 * std::cos(a), g.Punkty[0].Y + g.Wartosc2 * std::sin(a),
+                " R=" + Funkcje.LiczbaNaTekstZwiezle(g.Wartosc2));
 }
 
 void TfGCen::PokazRodzajKrawedzi(const TGenCentrum& g) {

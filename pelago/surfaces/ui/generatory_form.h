@@ -97,8 +97,15 @@ class TfGCen : public plat::DialogBazowy {
   void B_UsunPROJClick();
   void SG_ZClick(int32_t row);
   void SG_PunktClick(plat::StringGrid* g, int32_t row);
+  // A click into E_alfa1, E_alfa2 or E_R: the angle's or the radius's line on the drawing area.
+  void E_alfa1Click();
+  void E_alfa2Click();
+  void E_RClick();
 
   std::function<int()> Pokaz = [this] { return exec(); };
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 class TfGTro : public plat::DialogBazowy {

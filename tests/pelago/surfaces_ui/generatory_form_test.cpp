@@ -1,7 +1,12 @@
 // The grid, centre-node, triangle and shape-function forms driven through their controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
+
+#include "common/platform/recording_canvas.h"
+#include "pelago/core/ekran_rysowanie.h"
 
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_wprowadz.h"
@@ -121,6 +126,14 @@ TEST_F(FormyGeneratorow, CentreFormShowsItsEdgeKindAndRecomputesTheArc) {
   f.WypelnijFormularz(GenCentra[0]);
   EXPECT_EQ(f.L_OpisKrawedz->text().toStdString(), "Krawędź opisana łukiem.");
   EXPECT_TRUE(f.SG_Wsp12->isHidden());
+  // a click into the radius draws it from the centre to the middle of the arc
+  plat::RecordingCanvas podglad(1000, 600);
+  Ekran().podglad = &podglad;
+  QMouseEvent klik(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(f.E_R, &klik);
+  EXPECT_FALSE(podglad.CallsOf(plat::CallKind::LineTo).empty());
+  Ekran().podglad = nullptr;
   f.Pokaz = [&f] {
     f.E_alfa2->setText("90");
     f.E_R->setText("-3");
