@@ -241,16 +241,15 @@ int32_t PrzesunZaznaczone(int32_t n, double dx, double dy) {
 }
 
 int32_t RozciagnijZaznaczone(int32_t n, double dx, double dy) {
+  // counted: every node point examined, moved or not
   for (int32_t i = GenCentra.Ilosc - 1; i >= 0; --i) {
     TGenCentrum& g = GenCentra[i];
-    bool ruch = false;
     for (size_t k : {3u, 4u, 5u}) {
+      ++n;
       if (!gen::WOknie(g.Punkty[k])) continue;
       gen::Przesun(g.Punkty[k], dx, dy);
       ObliczGeometrie(g);
-      ruch = true;
     }
-    if (ruch) ++n;
   }
   return n;
 }

@@ -216,16 +216,12 @@ int32_t PrzesunZaznaczone(int32_t n, double dx, double dy) {
 }
 
 int32_t RozciagnijZaznaczone(int32_t n, double dx, double dy) {
+  // counted: every corner examined, moved or not
   for (int32_t i = GenSiatki.Ilosc - 1; i >= 0; --i) {
-    bool ruch = false;
     for (TPunktXYZ& p : GenSiatki[i].Narozniki) {
-      if (gen::WOknie(p)) {
-        gen::Przesun(p, dx, dy);
-        ruch = true;
-      }
+      if (gen::WOknie(p)) gen::Przesun(p, dx, dy);
+      ++n;
     }
-    // counted: the grids with at least one corner moved
-    if (ruch) ++n;
   }
   return n;
 }

@@ -76,15 +76,12 @@ int32_t PrzesunZaznaczone(int32_t n, double dx, double dy) {
 }
 
 int32_t RozciagnijZaznaczone(int32_t n, double dx, double dy) {
+  // counted: every vertex examined, moved or not
   for (int32_t i = GenTrojkaty.Ilosc - 1; i >= 0; --i) {
-    bool ruch = false;
     for (TPunktXYZ& p : GenTrojkaty[i].Wierzcholki) {
-      if (gen::WOknie(p)) {
-        gen::Przesun(p, dx, dy);
-        ruch = true;
-      }
+      if (gen::WOknie(p)) gen::Przesun(p, dx, dy);
+      ++n;
     }
-    if (ruch) ++n;
   }
   return n;
 }

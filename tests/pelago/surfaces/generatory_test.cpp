@@ -124,11 +124,13 @@ TEST_F(Generatory, MemberTableOfTheGridCentreAndTriangleLists) {
     EXPECT_EQ(GenCentra[i].Punkty[4].X, std::vector<double>({0, 200, 400})[i]);
   }
 
-  // STRETCH with one grid corner in the window moves only that corner
+  // STRETCH with one grid corner in the window moves only that corner; every vertex examined
+  // counts: 4 a grid, 3 a centre, 3 a triangle
   GenSiatki.Oproznij();
   GenSiatki.Dodaj(Kwadrat(0, 0, 10));
   Okno(9, 9, 11, 11);
-  EXPECT_EQ(gsia::RozciagnijZaznaczone(0, 2, 3), 1);
+  EXPECT_EQ(gsia::RozciagnijZaznaczone(0, 2, 3), 4);
+  EXPECT_EQ(gtro::RozciagnijZaznaczone(gcen::RozciagnijZaznaczone(0, 0, 0), 0, 0), 3 * 3 + 3 * 3);
   const auto& c = GenSiatki[0].Narozniki;
   EXPECT_EQ(c[2].X, 12);
   EXPECT_EQ(c[2].Y, 13);
