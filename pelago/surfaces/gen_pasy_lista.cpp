@@ -197,17 +197,16 @@ int32_t TGLinLogika::UsunZaznaczone(int32_t n) const {
   return n;
 }
 
+// Every band, selected or not; the count grows by one per axis point examined, moved or not.
 int32_t TGLinLogika::RozciagnijZaznaczone(int32_t n, double dx, double dy) const {
   for (int32_t i = GenLinie.Ilosc - 1; i >= 0; --i) {
     TGenLinia& g = GenLinie[i];
-    bool ruch = false;
     for (size_t k : {1u, 2u}) {
+      ++n;
       if (!WOknie(g.Punkty[k])) continue;
       Przesun(g.Punkty[k], dx, dy);
       g = ObliczNarozniki(g);
-      ruch = true;
     }
-    if (ruch) ++n;
   }
   return n;
 }

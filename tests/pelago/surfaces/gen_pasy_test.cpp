@@ -488,9 +488,9 @@ TEST_F(PasyEdycjaTest, MoveCopyDeleteAndStretchTheSelectedBands) {
   EXPECT_EQ(GLuk.KopiujZaznaczone(0, 0, 100), 1);
   ASSERT_EQ(GenLuki.Ilosc, 2);
   EXPECT_NEAR(GenLuki[1].Punkty[1].Y, 101, 1e-5);
-  // STRETCH: the end in the window moves, the corners follow
+  // STRETCH: the end in the window moves, the corners follow; two per band examined
   Okno(9, -1, 11, 1);
-  EXPECT_EQ(GLin.RozciagnijZaznaczone(0, 10, 0), 1);
+  EXPECT_EQ(GLin.RozciagnijZaznaczone(5, 10, 0), 5 + 2 * 3);
   EXPECT_NEAR(GenLinie[0].Punkty[2].X, 20, 1e-9);
   EXPECT_NEAR(GenLinie[0].Punkty[1].X, 0, 1e-9);
   EXPECT_NEAR(GenLinie[0].Punkty[5].X, 20, 1e-9);
