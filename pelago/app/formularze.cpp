@@ -1,9 +1,11 @@
 #include "pelago/app/formularze.h"
 
 #include "pelago/app/ekran_trasa_polaczenia.h"
+#include "pelago/app/generatory_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/mysz_polaczenia.h"
 #include "pelago/app/okna_nmt.h"
+#include "pelago/app/pasy_polaczenia.h"
 #include "pelago/app/pliki_modelu.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_dxf.h"
@@ -43,12 +45,13 @@ Formularze UtworzFormularze(TForm1* form1)
     f.PytanieWprowadz = new TPytanieWprowadz(form1);  // 13
     // 14 TfPrzekroje, 15 TUstawieniePrzekroje
     UtworzOknaTrasy(*form1);  // 16 TfTrasa
-    // 17 TfGSia
+    PolaczGeneratory(*form1);  // 17 TfGSia, then TfGCen, TfGTro, TfKszta
     f.fWprowadz = new TfWprowadz(form1);  // 18
     // 19 TWczytanieMap .. 32 TfGenRonW
     PolaczOkno(*form1);
     PolaczPlikiModelu(*form1);
     PolaczEkranTrasy();
+    PolaczPasy(*form1);  // TfGLin, TfGLuk
     return f;
 }
 

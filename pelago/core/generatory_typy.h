@@ -22,7 +22,12 @@ struct TRzednaWpis {
   bool operator==(const TRzednaWpis&) const = default;
 };
 
-// A four-point grid: corners 0..3 (with their levels).
+// A four-point grid on an inclined plane: corners 0..3 in outline order (with their levels).
+// The grid generator's names of the fields: Narozniki = Wsp, IloscN/IloscM = ileX/ileY (intervals
+// along sides 1-2 and 2-3), Rozmiar1/Rozmiar2 = RozrzutX/RozrzutY (random shift of inner nodes in
+// percent), Przes0X/Przes0Y = dx0/dy0, Rzedna = Rze0, Typ = Na, Flaga = Opcja, Para = lx/ly and
+// Wartosc = alfa (the last rectangle built from sizes), KierunekSpadku = alfasp, Spadek = sp,
+// SpadekX/SpadekY = spX/spY.
 struct TGenSiatka {
   std::array<TPunktXYZ, 4> Narozniki{};
   int32_t IloscN = 0;  // divisions along the two sides
@@ -41,6 +46,7 @@ struct TGenSiatka {
   double Spadek = 0.0;                  // fall, a fraction
   double Wartosc = 0.0;
   double SpadekX = 0.0, SpadekY = 0.0;  // fall x cos and fall x sin of the direction
+  std::string Grupa;                    // group label of the form caption (not stored)
 
   bool operator==(const TGenSiatka&) const = default;
 };
@@ -85,11 +91,17 @@ struct TGenLuk {
   double WartoscLuku = 0.0;
   std::array<double, 2> Para2{};
   std::string PolowkaL, PolowkaP;
+  // Left arc: stations run from the first angle counter-clockwise (else from the second one
+  // clockwise). Not carried by the model file: a loaded arc has it clear.
+  uint8_t Lewy = 0;
 
   bool operator==(const TGenLuk&) const = default;
 };
 
-// A centre generator: point 0 the centre, points 1..5 the outer points.
+// A centre generator: point 0 the centre, points 1..5 the outer points. The centre generator's
+// names of the fields: Punkty = P0..P5, Wartosc = WartoscDodatkowa, Ilosci = ile/ile2, Typ = Na,
+// Przelacznik = KrawedzLuk, Wartosc2 = R, Para = alfa1/alfa2 (radians, held as float32 values),
+// Przelacznik2 = RzedneFK.
 struct TGenCentrum {
   std::array<TPunktXYZ, 6> Punkty{};
   float Wartosc = 0.0f;
@@ -104,6 +116,7 @@ struct TGenCentrum {
   double Wartosc2 = 0.0;
   std::array<double, 2> Para{};
   uint8_t Przelacznik2 = 0;
+  std::string Grupa;  // group label of the form caption (not stored)
 
   bool operator==(const TGenCentrum&) const = default;
 };
@@ -113,6 +126,7 @@ struct TGenTrojkat {
   std::array<TPunktXYZ, 3> Wierzcholki{};
   TTypNawierzchni Typ;
   uint8_t Zaznaczony = 0;
+  std::array<TRzednaWpis, 3> Rzedne{};  // the levels as entered, one per vertex
 
   bool operator==(const TGenTrojkat&) const = default;
 };

@@ -53,7 +53,6 @@ TSiatkaWezlow SiatkaWezlow;
 
 TLista<TPunktDomiar> PktDom;
 TLista<TPunktPROJ> PktWsp;
-TLista<TPunktNMT> PunktyPomocnicze;
 TLista<TPunktNMT> PktPlik;
 TLista<TRzednaGlowna> RzedneGlowne;
 TLista<TTroj2Z> Troj2Z;

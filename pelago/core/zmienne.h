@@ -397,8 +397,6 @@ extern TSiatkaWezlow SiatkaWezlow;
 // ---- model data lists (each with its count) --------------------------------------------------
 extern TLista<TPunktDomiar> PktDom;        // design points by chainage and offset
 extern TLista<TPunktPROJ> PktWsp;          // design points by coordinates
-// Auxiliary points: listed and counted by the reports; no operation of this program adds any.
-extern TLista<TPunktNMT> PunktyPomocnicze;
 extern TLista<TPunktNMT> PktPlik;          // points read from a text file before adding
 extern TLista<TRzednaGlowna> RzedneGlowne; // main reference levels
 extern TLista<TTroj2Z> Troj2Z;             // calculation triangles

@@ -340,7 +340,9 @@ void TZmienneProg::DomyslneGenLuk() const {
   g.Ilosci = {4, 1, 1};
   g.Rzedne = {TRzednaWpis{-1, 0.0f, 0.0f}, TRzednaWpis{-1, 0.0f, 0.0f}};
   g.Typ = TypN04();
-  g.Przelaczniki = {1, 0, 0};
+  g.Szerokosci = {5.0f, 5.0f, 5.0f, 5.0f};
+  g.Para2 = {0.0, 5.0};
+  g.Lewy = 1;  // the template's one set switch: the left-arc flag, not the profile mode
   EdGenLuk = g;
 }
 
@@ -362,8 +364,7 @@ void TZmienneProg::DomyslneGenSiatka() const {
                  TPunktXYZ{5, 100, 0}};
   g.IloscN = 5;
   g.IloscM = 5;
-  g.Rozmiar1 = 100.0;
-  g.Rozmiar2 = 100.0;
+  g.Para = {100.0, 100.0};  // lx, ly
   g.Rzedna = TRzednaWpis{-1, 0.0f, 0.0f};
   g.Typ = TypN04();
   EdGenSiatka = g;

@@ -13,6 +13,7 @@
 #include "pelago/core/zakresy.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/road/polowki_tekst.h"
+#include "pelago/surfaces/generatory.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/rzedne_glowne.h"
 #include "pelago/surfaces/troj2z.h"
@@ -185,8 +186,8 @@ std::string ListaPunktowPomocniczych()
 {
     std::vector<std::string> l = {"", "Lista punktów pomocniczych", "", "Lp.               X              Y              Z",
                                   ""};
-    for (int32_t i = 0; i < PunktyPomocnicze.Ilosc; ++i) {
-        const TPunktNMT& p = PunktyPomocnicze[i];
+    for (int32_t i = 0; i < WspPom.Ilosc; ++i) {
+        const TPunktNMT& p = WspPom[i];
         l.push_back(TWierszRaportu(53)
                         .DoKolumny(N(i + 1) + ".", 7)
                         .DoKolumny(F(k19, p.Y + DaneUstawieniaTrasy.PrzesY2), 19)
@@ -356,8 +357,8 @@ std::string ListaSiatka()
         const TGenSiatka& s = GenSiatki[i];
         const double alfa = std::atan2(s.Narozniki[1].Y - s.Narozniki[0].Y, s.Narozniki[1].X - s.Narozniki[0].X);
         l.insert(l.end(), {"", "NR siatki =" + N(i + 1) + "  " + Kreski(37),
-                           "ileX=" + N(s.IloscN) + " ileY=" + N(s.IloscM) + " lx=" + F(k19, s.Rozmiar1) +
-                               "  ly=" + F(k19, s.Rozmiar2) + " alfa=" + F(k19, alfa) + " dx=" +
+                           "ileX=" + N(s.IloscN) + " ileY=" + N(s.IloscM) + " lx=" + F(k19, s.Para[0]) +
+                               "  ly=" + F(k19, s.Para[1]) + " alfa=" + F(k19, alfa) + " dx=" +
                                F(k19, s.Przes0X) + " dy=" + F(k19, s.Przes0Y) + " Na=" + TypNaTekst(s.Typ),
                            kNaglowekPunktow});
         for (int j = 0; j < 4; ++j)
@@ -573,7 +574,7 @@ std::string InfoDane()
     l.insert(l.end(), {"", "", "Obiekty składowe terenu projektowanego (PROJ)"});
     ile(PktWsp.Ilosc, "Brak punktów PROJ współrzędne.", " punktów PROJ współrzędne.");
     ile(PktDom.Ilosc, "Brak punktów PROJ domiar.", " punktów PROJ domiar.");
-    ile(PunktyPomocnicze.Ilosc, "Brak punktów pomocniczych.", " punktów pomocniczych.");
+    ile(WspPom.Ilosc, "Brak punktów pomocniczych.", " punktów pomocniczych.");
     l.push_back("");
     ile(GenLinie.Ilosc, "Brak siatek liniowych.", " siatek linia.");
     ile(GenLuki.Ilosc, "Brak siatek lukowych.", " siatek luk.");

@@ -9,6 +9,7 @@
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/generatory.h"
 #include "pelago/surfaces/troj2z.h"
 
 namespace pelago {
@@ -118,7 +119,7 @@ TEST_F(Raporty, AuxiliaryPointListWithReferenceAndDescription)
     TPunktNMT p = Pkt(100.5, 200.25, 10.0);
     p.Ref = 17;
     p.Opis = "słup";
-    PunktyPomocnicze.Dodaj(p);
+    WspPom.Dodaj(p);
     EXPECT_EQ(ListaPunktowPomocniczych(), "Lista punktów pomocniczych.");
     const std::vector<std::string> oczekiwane = {
         "",
@@ -129,7 +130,7 @@ TEST_F(Raporty, AuxiliaryPointListWithReferenceAndDescription)
         "     1.     2200,25        1100,50          10,00             17      słup",
     };
     EXPECT_EQ(r.Linie, oczekiwane);
-    PunktyPomocnicze.Oproznij();
+    WspPom.Oproznij();
 }
 
 TEST_F(Raporty, StationListWithoutStationsHasItsHeaderOnly)

@@ -10,13 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <tuple>
 
 #include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
 #include "common/platform/qt/string_grid.h"
 #include "pelago/app/formularze.h"
+#include "pelago/app/generatory_polaczenia.h"
+#include "pelago/app/pasy_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_widok.h"
@@ -24,52 +30,17 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/ekran_edit.h"
+#include "pelago/files/model_plik.h"
+#include "pelago/surfaces/gen_pasy.h"
 #include "pelago/surfaces/ui/baza_form.h"
-#include "common/text/numbers.h"
+#include "pelago/surfaces/ui/generatory_form.h"
+#include "pelago/surfaces/ui/kszta_form.h"
+#include "pelago/surfaces/ui/pas_form.h"
 
 namespace fs = std::filesystem;
 
 namespace pelago::app {
 namespace {
-
-// The grid list of the generators as far as these scripts need it (the generators' own code
-// takes their place when it is installed).
-void ListaSiatekTestowa()
-{
-    PortyEkranu().DodajGSiaZPunktow = [](const std::array<TPunktXYZ, 4>& p, TWynikWpisu& w) {
-        TGenSiatka g;
-        for (size_t i = 0; i < 4; ++i)
-            g.Narozniki[i] = p[i];
-        GenSiatki.Dodaj(g);
-        w.Ok = 1;
-    };
-    TListaGeneratora& l = PortyEkranu().Listy[static_cast<size_t>(ListaGen::Siatki)];
-    l.ZaznaczOknem = [](int32_t n) {
-        for (auto& g : GenSiatki) {
-            g.Zaznaczony = 1;
-            for (const TPunktXYZ& p : g.Narozniki)
-                if (p.X < OknoZaznaczenia.Min.X || p.X > OknoZaznaczenia.Max.X || p.Y < OknoZaznaczenia.Min.Y ||
-                    p.Y > OknoZaznaczenia.Max.Y)
-                    g.Zaznaczony = 0;
-            n += g.Zaznaczony;
-        }
-        return n;
-    };
-    l.KopiujZaznaczone = [](int32_t n, double dx, double dy) {
-        for (int32_t i = GenSiatki.Ilosc - 1; i >= 0; --i) {
-            if (!GenSiatki[i].Zaznaczony)
-                continue;
-            TGenSiatka g = GenSiatki[i];
-            for (TPunktXYZ& p : g.Narozniki) {
-                p.X += dx;
-                p.Y += dy;
-            }
-            GenSiatki.Dodaj(g);
-            ++n;
-        }
-        return n;
-    };
-}
 
 class Mysz : public ::testing::Test {
 protected:
@@ -121,7 +92,6 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     form1->resize(1200, 900);
     form1->show();
     QApplication::processEvents();
-    ListaSiatekTestowa();
     // a view of 4 px a metre about the origin
     SrodekWidokuX = 0;
     SrodekWidokuY = 0;
@@ -205,6 +175,168 @@ TEST_F(Mysz, GridFromFourClicksCopiedByWindowBaseClickAndTypedVector)
     // Esc cancels: the panel hides
     form1->AnulujOperacje();
     EXPECT_FALSE(form1->P_Edit->isVisible());
+
+    ZmienneProg.NowyModel();
+    delete form1;
+}
+
+TEST_F(Mysz, GeneratorWordsBuildObjectsThatADoubleClickEditsAndGlTurnsIntoDesignTriangles)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;
+    form1->Przerysuj();
+
+    // a grid of four clicks and a triangle of three
+    Wpisz(*form1, "WGS");
+    for (auto [x, y] : {std::pair{0, 0}, {40, 0}, {40, 30}, {0, 30}})
+        Klik(*form1, x, y);
+    ASSERT_EQ(GenSiatki.Ilosc, 1);
+    EXPECT_EQ(GenSiatki[0].IloscN, 5);
+    Wpisz(*form1, "WGT");
+    for (auto [x, y] : {std::pair{60, 0}, {80, 0}, {60, 20}})
+        Klik(*form1, x, y);
+    ASSERT_EQ(GenTrojkaty.Ilosc, 1);
+
+    // a double click inside the grid opens its form; accepted with 2 by 2 intervals
+    TfGSia* g = Generatory().GSia;
+    QTimer::singleShot(0, [g] {
+        g->CB_ileX->setEditText("2");
+        g->CB_ileY->setEditText("2");
+        g->B_Wprowadz->click();
+    });
+    Klik(*form1, 20, 15);
+    form1->PodgladDblClick();
+    EXPECT_EQ(GenSiatki[0].IloscN, 2);
+    EXPECT_EQ(GenSiatki[0].IloscM, 2);
+    EXPECT_EQ(form1->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).filter("Wprawdzono").size(), 1);
+
+    // GL: 8 triangles of the grid and the single triangle, in the design surface
+    Wpisz(*form1, "GL");
+    EXPECT_EQ(form1->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).filter("Dodano 9 trójkątów.").size(), 1);
+    EXPECT_EQ(wlpro.AktywnyTeren, 2);
+    EXPECT_EQ(WspP.IloscTrojkatow, 9);
+
+    // DFC and a click: the shape-function form for a new central function at the click
+    TfKszta* k = Generatory().Kszta;
+    k->Pokaz = [k] {
+        k->FormShow();
+        k->SG_Lin->SetCells(1, 0, "10");
+        k->B_dodaj->click();
+        return k->result();
+    };
+    Wpisz(*form1, "DFC");
+    Klik(*form1, 100, 100);
+    ASSERT_EQ(FunkcjeCentralne.Ilosc, 1);
+    EXPECT_NEAR(FunkcjeCentralne[0].X, 100, 0.25);
+    EXPECT_EQ(FunkcjeCentralne[0].r, 10.0f);
+
+    ZmienneProg.NowyModel();
+    EXPECT_EQ(GenTrojkaty.Ilosc, 0);
+    delete form1;
+}
+
+TEST_F(Mysz, BandWordsBuildBandsAndADoubleClickOpensTheirForms)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    ZmienneProg.NowyModel();
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;
+    form1->Przerysuj();
+
+    Wpisz(*form1, "WGL");
+    Klik(*form1, 0, 0);
+    Klik(*form1, 40, 0);
+    ASSERT_EQ(GenLinie.Ilosc, 1);
+    EXPECT_NEAR(GenLinie[0].Punkty[2].X, 40, 0.25);
+    EXPECT_NEAR(GenLinie[0].Punkty[3].Y, 3.5, 0.25);  // the left corner at the start: north
+    // a double click on the axis opens "Pas"; "Zamień" and "Wprowadź" reverse the band
+    TfGLin* f = Pasowe().fGLin;
+    ASSERT_NE(f, nullptr);
+    f->PokazModalnie = [f] {
+        f->B_Zmien->click();
+        return 1;
+    };
+    form1->EdycjaDwuklik(EkranX(20), EkranY(0));
+    EXPECT_NEAR(GenLinie[0].Punkty[1].X, 40, 0.25);
+    EXPECT_NEAR(GenLinie[0].Punkty[2].X, 0, 0.25);
+
+    // the arc word: centre, radius, start angle, end angle
+    Wpisz(*form1, "WGA");
+    Klik(*form1, 100, 0);
+    Klik(*form1, 120, 0);
+    Klik(*form1, 140, 0);
+    Klik(*form1, 100, 30);
+    ASSERT_EQ(GenLuki.Ilosc, 1);
+    EXPECT_EQ(GenLuki[0].Lewy, 1);
+    EXPECT_NEAR(GenLuki[0].WartoscLuku, 20, 0.3);
+    EXPECT_EQ(GenLuki[0].Ilosci[0], 6);
+    TfGLuk* l = Pasowe().fGLuk;
+    ASSERT_NE(l, nullptr);
+    l->PokazModalnie = [] { return 7; };
+    form1->EdycjaDwuklik(EkranX(100 + 20 * std::sqrt(0.5)), EkranY(20 * std::sqrt(0.5)));
+    EXPECT_NE(form1->RE_Polecenia->toPlainText().indexOf("Anulowano."), -1);
+
+    // a reloaded model: the bands' corners recomputed, the arc's left flag cleared, the
+    // typed-level surface of the arc unchanged
+    auto siatka = [] {
+        NMT.Oproznij();
+        GLuk.GenerujTrojkaty(GenLuki[0], 2, 2);
+        // every vertex as (x, y) in millimetres and its level, sorted
+        std::vector<std::tuple<long, long, double>> z;
+        for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) {
+            const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
+            for (auto [x, y, h] : {std::tuple{t.X1, t.Y1, t.Z1}, std::tuple{t.X2, t.Y2, t.Z2},
+                                   std::tuple{t.X3, t.Y3, t.Z3}})
+                z.emplace_back(std::lround(x * 1000), std::lround(y * 1000), h);
+        }
+        // the same net: the same vertices (the quads' diagonals follow the direction)
+        std::sort(z.begin(), z.end(), [](const auto& a, const auto& b) {
+            return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+        });
+        z.erase(std::unique(z.begin(), z.end(),
+                            [](const auto& a, const auto& b) {
+                                return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b);
+                            }),
+                z.end());
+        return z;
+    };
+    GenLuki[0].Spadki = {0.02f, 0.01f, -0.03f, 0.05f};
+    GenLuki[0].Punkty[2].Z = 3;
+    GenLuki[0] = GLuk.ObliczNarozniki(GenLuki[0]);
+    const auto przed = siatka();
+    const TGenLinia linia = GenLinie[0];
+    const TGenLuk luk = GenLuki[0];
+    const std::string plik = (folder_ / "pasy.mtp").string();
+    std::string k;
+    ASSERT_TRUE(pliki::ZapiszProjektNMT(plik, k)) << k;
+    ZmienneProg.NowyModel();
+    ASSERT_TRUE(pliki::WczytajProjektNMT(plik, k)) << k;
+    ASSERT_EQ(GenLinie.Ilosc, 1);
+    ASSERT_EQ(GenLuki.Ilosc, 1);
+    for (size_t i = 1; i <= 6; ++i) {
+        EXPECT_NEAR(GenLinie[0].Punkty[i].X, linia.Punkty[i].X, 0.01) << i;
+        EXPECT_NEAR(GenLinie[0].Punkty[i].Y, linia.Punkty[i].Y, 0.01) << i;
+        EXPECT_NEAR(GenLuki[0].Punkty[i].Z, luk.Punkty[i].Z, 0.01) << i;
+    }
+    EXPECT_EQ(GenLuki[0].Lewy, 0);
+    const auto po = siatka();
+    ASSERT_EQ(po.size(), przed.size());
+    for (size_t i = 0; i < po.size(); ++i) {
+        EXPECT_EQ(std::get<0>(po[i]), std::get<0>(przed[i])) << i;
+        EXPECT_EQ(std::get<1>(po[i]), std::get<1>(przed[i])) << i;
+        EXPECT_NEAR(std::get<2>(po[i]), std::get<2>(przed[i]), 0.01) << i;
+    }
 
     ZmienneProg.NowyModel();
     delete form1;

@@ -25,6 +25,7 @@
 #include "pelago/surfaces/baza_domiarowa.h"
 #include "pelago/surfaces/porty_nmt.h"
 #include "pelago/surfaces/porty_polowek.h"
+#include "pelago/surfaces/proj.h"
 #include "pelago/surfaces/ui/baza_form.h"
 #include "pelago/surfaces/ui/gen_nmt_form.h"
 #include "pelago/surfaces/ui/rzedne_form.h"
@@ -147,8 +148,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the mouse work of the drawing area and the typed point input
     EXPECT_TRUE(p.WprowadzWspolrzedne && form1->OperacjaKlik && form1->OperacjaShiftKlik && form1->OperacjaRuch &&
                 form1->OperacjaShiftRuch && form1->OperacjaPuszczenie && form1->EdycjaDwuklik && form1->WykonajEdycje);
-    // the mouse modes' route table calls and section previews; the generators', roundabouts',
-    // shape functions' and vertex dialog's have no owner yet
+    // the mouse modes' route table calls and section previews; the roundabouts' and the vertex
+    // dialog's have no owner yet
     const TPortyEkranu& pe = PortyEkranu();
     EXPECT_TRUE(pe.DodajWierzcholek && pe.UstawPromienWierzcholka && pe.PrzeliczTrase && pe.ZaznaczZalomyWOknie &&
                 pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
@@ -157,10 +158,36 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(pe.EdytujWierzcholekTrasy && PolaczeniaTfTrasa().PokazZalom);
     // the base-line dialog after the two clicks of "Wskaż"
     EXPECT_TRUE(pe.PokazBazeDomiarowa);
-    EXPECT_FALSE(pe.DodajGSiaZPunktow || pe.DodajGTro || pe.DodajGLuk || pe.DodajGLin || pe.DodajGCen ||
-                 pe.DodajZWartosci || pe.EdytujObiekt || pe.NajblizszySrodekRonda || pe.NoweRondo ||
-                 pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW ||
-                 pe.PokazFormeKsztaltu || pe.DodajKsztaCentralna);
+    // the line and arc bands: their lists in the edit commands, adders, panel adders, editor
+    EXPECT_TRUE(pe.DodajGLin && pe.DodajGLuk && pe.DodajZWartosci && pe.EdytujObiekt);
+    for (ListaGen l : {ListaGen::Linie, ListaGen::Luki}) {
+        const TListaGeneratora& g = pe.Listy[static_cast<size_t>(l)];
+        EXPECT_TRUE(g.ZaznaczOknem && g.PrzesunZaznaczone && g.KopiujZaznaczone && g.UsunZaznaczone &&
+                    g.RysujPodgladEdycji && g.NajblizszyWierzcholek && g.NajblizszySrodekBoku);
+    }
+    EXPECT_TRUE(pe.Listy[static_cast<size_t>(ListaGen::Linie)].RozciagnijZaznaczone);
+    EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Linie)].NajblizszySrodek);
+    EXPECT_TRUE(pe.Listy[static_cast<size_t>(ListaGen::Luki)].NajblizszySrodek);
+    EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Luki)].RozciagnijZaznaczone);
+    EXPECT_FALSE(pe.NajblizszySrodekRonda || pe.NoweRondo ||
+                 pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW);
+    // installed: the grids, centre nodes, triangles and shape functions (the panel values and
+    // the editor of one object chained with the other kinds' owners)
+    EXPECT_TRUE(pe.DodajGSiaZPunktow && pe.DodajGTro && pe.DodajGCen && pe.DodajZWartosci && pe.EdytujObiekt &&
+                pe.PokazFormeKsztaltu && pe.DodajKsztaCentralna);
+    for (ListaGen l : {ListaGen::Siatki, ListaGen::Centra, ListaGen::Trojkaty}) {
+        const TListaGeneratora& g = pe.Listy[static_cast<size_t>(l)];
+        EXPECT_TRUE(g.ZaznaczOknem && g.PrzesunZaznaczone && g.RozciagnijZaznaczone && g.KopiujZaznaczone &&
+                    g.UsunZaznaczone && g.RysujPodgladEdycji && g.NajblizszyWierzcholek);
+    }
+    EXPECT_TRUE(pe.Listy[static_cast<size_t>(ListaGen::Siatki)].NajblizszySrodekBoku &&
+                pe.Listy[static_cast<size_t>(ListaGen::Centra)].NajblizszySrodekBoku &&
+                pe.Listy[static_cast<size_t>(ListaGen::Centra)].NajblizszySrodek);
+    // built-in: the grid list has no centre snap, the triangle list only the vertex snap
+    EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Siatki)].NajblizszySrodek ||
+                 pe.Listy[static_cast<size_t>(ListaGen::Trojkaty)].NajblizszySrodekBoku ||
+                 pe.Listy[static_cast<size_t>(ListaGen::Trojkaty)].NajblizszySrodek);
+    EXPECT_TRUE(PortyGeneratorowPROJ().DodajTrojkaty);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
     for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
@@ -168,11 +195,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     const TWarstwyPlanu& L = WarstwyPlanu();
     EXPECT_TRUE(L.TEREN && L.Mapa && L.TerenNiwelety && L.RysujLegende && L.PROJ && L.TrojkatyPROJ &&
                 L.Statystyki);
-    // shape functions, grids and triangles are drawn; line and arc bands, centres and
-    // roundabouts have no owner yet: their generators' issue installs them
+    // shape functions, grids, triangles, centres, line and arc bands are drawn; roundabouts
+    // have no owner yet: their generators' issue installs them
     const TRysunkiGeneratorow& g = RysunkiGeneratorow();
-    EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty);
-    EXPECT_FALSE(g.Centra || g.Linie || g.Luki || g.Ronda);
+    EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty && g.Centra && g.Linie && g.Luki);
+    EXPECT_FALSE(g.Ronda);
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     EXPECT_TRUE(DXFEkranu().ZapisDXF);
     EXPECT_TRUE(WarstwyPlanu().Trasa);
@@ -186,7 +213,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"})
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
-    EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
+    EXPECT_TRUE(pp.PrzeliczGenLinia && pp.PrzeliczGenLuk);
+    EXPECT_FALSE(pp.ObliczRondo || pp.ObliczRondoW ||
                  pp.ObliczRonda || pp.PrzygotujNiwelete || pp.WybierzZListy);
     // the profiles' elements are computed by the profile code
     EXPECT_TRUE(pp.ObliczElementyXYRO);
@@ -199,11 +227,15 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the operations of other subsystems the command words reach: none installed yet (each
     // owner installs its own at window creation and moves its hook to the installed list)
     const TPortyPolecen& pc = PortyPolecen();
-    EXPECT_FALSE(pc.GenerujPROJ || pc.GenerujTEREN);
+    EXPECT_TRUE(pc.GenerujPROJ && pc.GenerujTEREN);
     // installed: the route table's Tarvo2 readers
     EXPECT_TRUE(pc.WczytajGNiwTARVO && pc.WczytajNXYROTARVO && pc.WczytajNXYTARVO);
-    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
-                 pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy);
+    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW);
+    // installed: the shape functions and the grid unit's generators along the route
+    EXPECT_TRUE(pc.EdytujFunkcjeKsztaltu && pc.FunkcjeKsztaltuTrasy && pc.GenerujTerenTrasy);
+    for (const char* w : {"WGS", "WGC", "WGT", "DFC", "DFL", "GL", "WPRO", "WPRO(", "WTER", "WTER(", "DPF",
+                          "DPF(", "FKT", "EFC(", "EFL("})
+        EXPECT_TRUE(Polecenia().ZnaneSlowo(w)) << w;
     // installed: the edit panel
     EXPECT_TRUE(pc.OtworzPanelEdycji);
     // the point import, cut and fill, the design surface from the route and the stations

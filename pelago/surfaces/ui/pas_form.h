@@ -1,0 +1,175 @@
+// The forms of one line band ("Pas", TfGLin) and one arc band (TfGLuk): the transfer between
+// the form and a record, the preview on the plan, "Zamień", the half-section choice, the three
+// level modes with the XYRO profile, the popup commands (terrain-point list, triangles, PROJ
+// points and their removal) and the plan hints of the grid cells. The band logic is
+// gen_pasy.h; the main window opens a form through ZmianaDanych.
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <functional>
+#include <string>
+
+#include "common/platform/qt/dialog_bazowy.h"
+#include "common/platform/qt/string_grid.h"
+#include "pelago/core/generatory_typy.h"
+
+namespace pelago {
+
+// What both band forms share: the half-section page, the widths and cross-falls, the surface
+// type, the level modes and the profile controls.
+class TfPasBaza : public plat::DialogBazowy {
+  Q_OBJECT
+ public:
+  explicit TfPasBaza(QWidget* parent = nullptr);
+
+  // Shows the form modally and answers its result (tests replace it).
+  std::function<int()> PokazModalnie = [this] { return exec(); };
+  // The point list of the last terrain line in the report window (the main window's).
+  std::function<void()> PokazListePunktowTerenu;
+
+  plat::StringGrid* SG_Z;
+  QLabel* ST_Start;
+  QLabel* ST_Koniec;
+  QLabel* L_Odl;
+  QPushButton* B_Zmien;  // "Zamień"
+  QPushButton* B_Wprowadz;
+  QPushButton* B_Rezygnuj;
+  QTabWidget* PC_Polowki;
+  QLabel* L_LewaNazwa;
+  QLabel* L_PrawaNazwa;
+  QListWidget* L_LewaPOL;
+  QListWidget* L_PrawaPOL;
+  QPushButton* B_UsunLewa;
+  QPushButton* B_UsunPrawa;
+  plat::StringGrid* SG_LSp;
+  QComboBox* CB_Na;
+  QRadioButton* RB_Rzedne;
+  QRadioButton* RB_RzeNiw;
+  QRadioButton* RB_rzeFK;
+  QLabel* ST_PikStart;
+  QLineEdit* E_PikP;
+  QComboBox* CB_NazNiw;
+  QPushButton* B_EdycjaNiw;
+  QPushButton* B_DodajNiw;
+  QMenu* PopupMenu;
+  QAction* M_ListaTerenu;
+  QAction* M_GenTrojkaty;
+  QAction* M_DodajPunkty;
+  QAction* M_UsunPunkty;
+
+  // SG_Z, ST_Start, ST_Koniec with "Rzedne"; the profile controls with "Niweleta".
+  void UstawWidocznosc();
+  void WypelnijListeNiwelet();
+  void WypelnijListyPolowek();
+  void B_UsunLewaClick();
+  void B_UsunPrawaClick();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  // A double click on the profile box.
+  virtual void CB_NazNiwDwuklik() = 0;
+  // The widths and cross-falls of rows L1, P1, L2, P2 (record order L1, L2, P1, P2).
+  void PokazSzerokosci(const std::array<float, 4>& w, const std::array<float, 4>& s);
+  void CzytajSzerokosci(std::array<float, 4>& w, std::array<float, 4>& s) const;
+  void PokazTryb(bool profil, bool ksztalt, bool polowki);
+  // The working record's half-section names.
+  virtual std::string& NazwaLewa() = 0;
+  virtual std::string& NazwaPrawa() = 0;
+  virtual std::string NazwaNiwelety() const = 0;
+  // The hint of a row of SG_LSp: a segment from the axis point to the row's corner, labelled.
+  void PodpowiedzSzerokosci(int32_t wiersz, const TPunktXYZ& os, const TPunktXYZ& rog);
+  QWidget* stronaOdleglosci_ = nullptr;
+};
+
+class TfGLin : public TfPasBaza {
+  Q_OBJECT
+ public:
+  explicit TfGLin(QWidget* parent = nullptr);
+
+  plat::StringGrid* SG_Wsp;
+  QPushButton* B_Podglad;  // "Podgląd"
+
+  // The band shown or last read; the popup commands work on it.
+  TGenLinia Rob;
+
+  void PokazDane(const TGenLinia& g);
+  TGenLinia CzytajDane(const TGenLinia& d);
+  // Edits band n of the list; "Wprawdzono zmiany" or "Anulowano.".
+  void ZmianaDanych(const TGenLinia& g, int32_t n, std::string& komunikat);
+  void FormShow();
+
+  void B_PodgladClick();
+  void B_ZmienClick();
+  void B_DodajNiwClick();
+  void B_EdycjaNiwClick();
+  void ListaTerenuClick();
+  void GenTrojkatyClick();
+  std::string DodajPunktyClick();
+  void UsunPunktyClick();
+  // The plan hints of the grid cells.
+  void SG_WspKlik(int32_t wiersz);
+  void SG_ZKlik(int32_t wiersz);
+  void SG_LSpKlik(int32_t wiersz);
+
+ protected:
+  std::string& NazwaLewa() override { return Rob.PolowkaL; }
+  std::string& NazwaPrawa() override { return Rob.PolowkaP; }
+  std::string NazwaNiwelety() const override { return Rob.Tekst; }
+  void CB_NazNiwDwuklik() override;
+  void ObliczTeren();
+};
+
+class TfGLuk : public TfPasBaza {
+  Q_OBJECT
+ public:
+  explicit TfGLuk(QWidget* parent = nullptr);
+
+  plat::StringGrid* SG_Wsp;  // the centre
+  QLineEdit* E_R;
+  QLineEdit* E_alfa1;
+  QLineEdit* E_alfa2;
+  QCheckBox* CB_lewy;
+  QPushButton* B_Przerys;
+  QComboBox* CB_NazwaNiw;  // the profile box (the base's CB_NazNiw)
+
+  TGenLuk Rob;
+
+  void PokazDane(const TGenLuk& g);
+  TGenLuk CzytajDane(const TGenLuk& d);
+  void ZmianaDanych(const TGenLuk& g, int32_t n, std::string& komunikat);
+  void FormShow();
+
+  void B_PrzerysClick();
+  void B_ZmienClick();
+  void B_DodajNiwClick();
+  void B_EdycjaNiwClick();
+  void ListaTerenuClick();
+  void GenTrojkatyClick();
+  std::string DodajPunktyClick();
+  void UsunPunktyClick();
+  void SG_WspKlik();
+  void PokazRzedna(int32_t wiersz);
+  void SG_LSpKlik(int32_t wiersz);
+  void E_alfaKlik(bool drugi);
+  void E_RKlik();
+
+ protected:
+  std::string& NazwaLewa() override { return Rob.PolowkaL; }
+  std::string& NazwaPrawa() override { return Rob.PolowkaP; }
+  std::string NazwaNiwelety() const override { return Rob.Tekst; }
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void CB_NazNiwDwuklik() override;
+  void ObliczTeren();
+};
+
+}  // namespace pelago
