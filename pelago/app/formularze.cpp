@@ -9,6 +9,7 @@
 #include "pelago/app/polecenia_dxf.h"
 #include "pelago/app/polecenia_okno.h"
 #include "pelago/app/przekroje_polaczenia.h"
+#include "pelago/app/rondow_polaczenia.h"
 #include "pelago/app/teren_projekt.h"
 #include "pelago/app/trasa_polaczenia.h"
 #include "pelago/app/warstwy_planu.h"
@@ -49,6 +50,7 @@ Formularze UtworzFormularze(TForm1* form1)
     PolaczOkno(*form1);
     PolaczPlikiModelu(*form1);
     PolaczEkranTrasy();
+    PolaczRondoW(*form1);  // 32 TfGenRonW
     return f;
 }
 

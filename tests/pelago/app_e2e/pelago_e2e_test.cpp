@@ -153,9 +153,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
                 pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
                 pe.PokazPrzekroj && pe.WybranoTrojkat);
     EXPECT_FALSE(pe.DodajGSiaZPunktow || pe.DodajGTro || pe.DodajGLuk || pe.DodajGLin || pe.DodajGCen ||
-                 pe.DodajZWartosci || pe.EdytujObiekt || pe.NajblizszySrodekRonda || pe.NoweRondo ||
-                 pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW || pe.EdytujWierzcholekTrasy ||
+                 pe.DodajZWartosci || pe.EdytujObiekt || pe.NoweRondo || pe.EdytujWierzcholekTrasy ||
                  pe.PokazFormeKsztaltu || pe.DodajKsztaCentralna || pe.PokazBazeDomiarowa);
+    // the polygon roundabouts: the end of the vertex picking, and the picks, edits, deletes and
+    // centre snaps of the roundabouts (kinds chained)
+    EXPECT_TRUE(pe.NoweRondoW && pe.WskazRondo && pe.EdytujRondo && pe.UsunRondo && pe.NajblizszySrodekRonda);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
     for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
@@ -167,7 +169,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // roundabouts have no owner yet: their generators' issue installs them
     const TRysunkiGeneratorow& g = RysunkiGeneratorow();
     EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty);
-    EXPECT_FALSE(g.Centra || g.Linie || g.Luki || g.Ronda);
+    EXPECT_FALSE(g.Centra || g.Linie || g.Luki);
+    EXPECT_TRUE(g.Ronda);  // the polygon roundabouts (chained with the circular ones)
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     EXPECT_TRUE(DXFEkranu().ZapisDXF);
     EXPECT_TRUE(WarstwyPlanu().Trasa);
@@ -181,8 +184,10 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"})
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
-    EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
-                 pp.ObliczRonda || pp.PrzygotujNiwelete || pp.WybierzZListy);
+    EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.PrzygotujNiwelete ||
+                 pp.WybierzZListy);
+    // the polygon roundabouts recomputed after loading
+    EXPECT_TRUE(pp.ObliczRondoW && pp.ObliczRonda);
     // the profiles' elements are computed by the profile code
     EXPECT_TRUE(pp.ObliczElementyXYRO);
     // the cross-sections and half-sections: installed with their windows
@@ -197,8 +202,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_FALSE(pc.GenerujPROJ || pc.GenerujTEREN);
     // installed: the route table's Tarvo2 readers
     EXPECT_TRUE(pc.WczytajGNiwTARVO && pc.WczytajNXYROTARVO && pc.WczytajNXYTARVO);
-    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
-                 pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy);
+    EXPECT_TRUE(pc.EdytujRondoW && pc.UsunRondoW && pc.NoweRondoW);  // DROW, EROW, UROW
+    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy);
     // installed: the edit panel
     EXPECT_TRUE(pc.OtworzPanelEdycji);
     // the point import, cut and fill, the design surface from the route and the stations
