@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <random>
 
@@ -18,6 +20,7 @@
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/rondow_polaczenia.h"
+#include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_wprowadz.h"
 #include "pelago/surfaces/rondo_w.h"
 #include "pelago/surfaces/ui/gen_ron_w.h"
@@ -260,8 +263,15 @@ TEST_F(Mysz, PolygonRoundaboutFromFourClicksThenEditedPickedAndDeleted)
         EXPECT_EQ(g->SG->Cells(1, k + 1), Funkcje.LiczbaNaTekst(L * k / 4.0f)) << k;
     g->Wprowadz->click();
     ASSERT_EQ(ListaRondW.Ilosc, 1);
-    // drawn on the plan
+    // drawn on the plan and written by the plan export
     EXPECT_FALSE(KrawedzieRondW.empty());
+    const std::string plik = (folder_ / "plan.dxf").string();
+    std::string m;
+    ASSERT_TRUE(EksportPlanuDXF(plik, [form1] { form1->Przerysuj(); }, m)) << m;
+    std::ifstream dxf(plik);
+    std::stringstream tekst;
+    tekst << dxf.rdbuf();
+    EXPECT_NE(tekst.str().find("NMT_PROJ_Rondo_Kraw"), std::string::npos);
     // EROW with one roundabout edits it; a double click on its side opens it too
     Wpisz(*form1, "EROW");
     EXPECT_EQ(pokazy, 2);
