@@ -11,6 +11,7 @@
 #include "pelago/app/polecenia_dxf.h"
 #include "pelago/app/polecenia_okno.h"
 #include "pelago/app/przekroje_polaczenia.h"
+#include "pelago/app/rondow_polaczenia.h"
 #include "pelago/app/teren_projekt.h"
 #include "pelago/app/trasa_polaczenia.h"
 #include "pelago/app/warstwy_planu.h"
@@ -52,6 +53,7 @@ Formularze UtworzFormularze(TForm1* form1)
     PolaczPlikiModelu(*form1);
     PolaczEkranTrasy();
     PolaczPasy(*form1);  // TfGLin, TfGLuk
+    PolaczRondoW(*form1);  // 32 TfGenRonW
     return f;
 }
 

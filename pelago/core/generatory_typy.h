@@ -161,34 +161,85 @@ struct TRondo {
   bool operator==(const TRondo&) const = default;
 };
 
-// One ring vertex of a roundabout of the second kind: the vertex and the fillet radius.
-struct TRondoWWierzcholek {
-  double X = 0.0;
-  double Y = 0.0;
+// One ring vertex of a polygon roundabout: the plan point and the fillet radius there (0.01 or
+// less: a sharp corner). Opis holds the vertex number from the defaults; the file leaves it out.
+struct TZalomRondaW {
+  double PlanX = 0.0;
+  double PlanY = 0.0;
   double R = 0.0;
+  std::string Opis;
 
-  bool operator==(const TRondoWWierzcholek&) const = default;
+  bool operator==(const TZalomRondaW&) const = default;
 };
 
-// A roundabout of the second kind: the ring vertices, IloscWierzcholkow of them valid.
+// A corner arc of an entry: centre, radius (0: no arc), start and end angle (the end never below
+// the start), the start and end points, and a byte nothing sets.
+struct TLukWlotu {
+  double XS = 0.0, YS = 0.0, R = 0.0;
+  double KatPocz = 0.0, KatKon = 0.0;
+  double XP = 0.0, YP = 0.0;
+  double XK = 0.0, YK = 0.0;
+  uint8_t Bajt = 0;
+
+  bool operator==(const TLukWlotu&) const = default;
+};
+
+// The three levels at an arm mouth of a polygon roundabout: at the higher-station edge, on the
+// axis, at the lower-station edge (-999 or less: none).
+struct TRzedneWlotuW {
+  float Zp = -9999.0f, Zos = -9999.0f, Zl = -9999.0f;
+
+  bool operator==(const TRzedneWlotuW&) const = default;
+};
+
+// A level along the ring of a polygon roundabout: the level (-999 or less: none) and its station.
+struct TRzednaObwoduW {
+  double Rzedna = -9999.0;
+  double Pik = -9999.0;
+
+  bool operator==(const TRzednaObwoduW&) const = default;
+};
+
+// A polygon roundabout: a closed ring through iZ vertices with fillets, up to five arms leaving
+// it at given ring stations. The fields marked derived are computed from the others and are not
+// stored in the model file. Angles of the corner arcs use the drawing convention (the point at
+// angle a lies at (cx - r sin a, cy + r cos a)); Ob is a mathematical angle in radians.
 struct TRondoW {
-  std::vector<TRondoWWierzcholek> Wierzcholki;
-  int32_t IloscWierzcholkow = 0;
+  std::string Ozn;   // at most 20 characters
+  std::string Opis;  // at most 20 characters
+  std::array<TZalomRondaW, 8> Zalomy{};
+  int32_t iWW = 4;  // arms, 2..5
+  int32_t iZ = 4;   // ring vertices, 2..8
+  int32_t nWzdluz = 3;
+  std::array<float, 5> PikWlotu{};
+  std::array<float, 5> Ob{};
+  std::array<float, 5> L{};
+  std::array<float, 5> Rl{};
+  std::array<float, 5> Rp{};
+  std::array<float, 5> Szer{};
+  std::array<float, 5> PikKrawL{};  // derived
+  std::array<float, 5> PikLukL{};   // derived
+  std::array<float, 5> PikKrawP{};  // derived
+  std::array<float, 5> PikLukP{};   // derived
+  std::array<TLukWlotu, 5> LukP{};  // derived
+  std::array<TLukWlotu, 5> LukL{};  // derived
+  std::array<int32_t, 5> nWszerz{};  // derived
+  std::array<TRzedneWlotuW, 5> ZWlotu{};
+  float SzerJezdni = 4.5f;
+  float SzerOpaski = 1.5f;
+  float Sp = 0.02f;
+  float Spo = 0.02f;
+  float Sko = 0.0f;
+  float dp = 1.5f;
+  float PikPocz = 0.0f;  // derived
+  float PikMax = 0.0f;   // derived
+  uint8_t PokazRzedne = 1;
+  uint8_t Opaska = 0;
+  TWynikWpisu StanTrasy{1, ""};  // derived
+  TTypNawierzchni Naw;
+  TTypNawierzchni NawOpaski;
+  std::array<TRzednaObwoduW, 15> Rzedne{};
   uint8_t Zaznaczony = 0;
-  // Carried by the model file (the file holds 8 ring vertices; IloscWierzcholkow of them count).
-  std::string Nazwa;
-  int32_t IloscWlotow = 4;
-  std::array<double, 2> Para{};
-  std::array<std::array<double, 5>, 6> Tabele{};
-  TTypNawierzchni Typ;
-  uint8_t Przelacznik1 = 0;
-  std::array<TPunktXY2, 15> Punkty{};
-  std::array<std::array<double, 3>, 5> Trojki{};
-  std::string Tekst2;
-  std::array<double, 3> Trzy{};
-  uint8_t Przelacznik2 = 0;
-  TTypNawierzchni TypOpaski;
-  double Ostatnia = 1.5;
 
   bool operator==(const TRondoW&) const = default;
 };

@@ -77,6 +77,8 @@ struct TTrojkatNMT {
 struct TWynikWpisu {
   uint8_t Ok = 0;
   std::string Komunikat;
+
+  bool operator==(const TWynikWpisu&) const = default;
 };
 
 // A snap result. Empty: Znaleziony 0, X and Y minus ten million, Indeks -1.

@@ -167,7 +167,7 @@ void ZakresPROJ() {
   // points, and grows from there; roundabouts give nothing else.
   Pudlo s;
   const bool rondoW =
-      RondaW.Ilosc > 0 && RondaW[0].IloscWierzcholkow > 0 && !RondaW[0].Wierzcholki.empty();
+      RondaW.Ilosc > 0 && RondaW[0].iZ > 0;
   if (WspP.IloscPunktow > 0) {
     s.Dodaj(WspP.Punkty[0].X, WspP.Punkty[0].Y, WspP.Punkty[0].Z);
   } else if (PktDom.Ilosc > 0) {
@@ -175,7 +175,7 @@ void ZakresPROJ() {
   } else if (PktWsp.Ilosc > 0) {
     s.Dodaj(PktWsp[0].X, PktWsp[0].Y, PktWsp[0].Z);
   } else if (rondoW) {
-    s.Dodaj(RondaW[0].Wierzcholki[0].X, RondaW[0].Wierzcholki[0].Y, 0.0);
+    s.Dodaj(RondaW[0].Zalomy[0].PlanX, RondaW[0].Zalomy[0].PlanY, 0.0);
   } else if (Ronda.Ilosc > 0) {
     s.Dodaj(Ronda[0].Srodek);
   } else if (GenLuki.Ilosc > 0) {
@@ -279,9 +279,8 @@ void PrzesunDane(double dx, double dy) {
   }
   for (TRondo& r : Ronda) Przesun(r.Srodek, dx, dy);
   for (TRondoW& r : RondaW) {
-    const size_t n = std::min(r.Wierzcholki.size(),
-                              static_cast<size_t>(std::max(r.IloscWierzcholkow, 0)));
-    for (size_t i = 0; i < n; ++i) Przesun(r.Wierzcholki[i].X, r.Wierzcholki[i].Y, dx, dy);
+    const size_t n = std::min(r.Zalomy.size(), static_cast<size_t>(std::max(r.iZ, 0)));
+    for (size_t i = 0; i < n; ++i) Przesun(r.Zalomy[i].PlanX, r.Zalomy[i].PlanY, dx, dy);
   }
   for (TFunkcjaKsztaltuCentralna& f : FunkcjeCentralne) Przesun(f.X, f.Y, dx, dy);
   for (TFunkcjaKsztaltuLiniowa& f : FunkcjeLiniowe) Przesun(f.X, f.Y, dx, dy);

@@ -667,22 +667,45 @@ void Loader::RondaW2(int wersja) {
   RondaW.Oproznij();
   for (int32_t i = 0; i < n; ++i) {
     TRondoW r;
-    r.Nazwa = txt::Cut(c_.Czytaj(), 20);
-    r.IloscWierzcholkow = std::min(c_.CalkowitaDomyslna(2, 2), 8);
-    r.Wierzcholki.resize(8);
-    for (auto& v : r.Wierzcholki) {
+    r.Ozn = txt::Cut(c_.Czytaj(), 20);
+    r.iZ = std::min(c_.CalkowitaDomyslna(2, 2), 8);
+    for (TZalomRondaW& v : r.Zalomy) {
       const TPunktXYZ p = c_.Punkt3D();
-      v = {p.X, p.Y, p.Z};
+      v.PlanX = p.X;
+      v.PlanY = p.Y;
+      v.R = p.Z;
     }
-    r.Wierzcholki.resize(static_cast<size_t>(r.IloscWierzcholkow));  // the rest are no vertices
-    r.IloscWlotow = c_.CalkowitaDomyslna(4, 4);
+    for (size_t v = static_cast<size_t>(r.iZ); v < r.Zalomy.size(); ++v) r.Zalomy[v] = TZalomRondaW{};
+    r.iWW = std::min(c_.CalkowitaDomyslna(4, 4), 5);
     const TPunktXYZ p = c_.Punkt3D();
-    r.Para = {p.X, p.Y};
-    std::vector<int> tabele = wersja == 1 ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{0, 2, 3, 4, 5};
-    for (int t : tabele)
-      for (double& v : r.Tabele[static_cast<size_t>(t)]) v = c_.LiczbaDomyslna(0.0, 0.0);
-    if (wersja == 0) r.Tabele[1] = r.Tabele[0];
-    CzytajOgon(c_, r);
+    r.SzerJezdni = static_cast<float>(p.X);
+    r.SzerOpaski = static_cast<float>(p.Y);
+    const std::array<std::array<float, 5>*, 6> tabele{&r.PikWlotu, &r.Ob, &r.L, &r.Rl, &r.Rp, &r.Szer};
+    for (size_t t = 0; t < tabele.size(); ++t) {
+      if (t == 1 && wersja == 0) continue;
+      // the skews keep their sign (within the form's +-30 degrees)
+      const double min = t == 1 ? -0.5235988 : 0.0;
+      for (float& v : *tabele[t]) v = static_cast<float>(c_.LiczbaDomyslna(0.0, min));
+    }
+    if (wersja == 0) r.Ob = r.PikWlotu;
+    r.Naw = TekstNaKod(c_.Czytaj());
+    r.PokazRzedne = c_.Logiczna() ? 1 : 0;
+    for (TRzednaObwoduW& q : r.Rzedne) {
+      const TPunktXYZ a = c_.Punkt3D();
+      q = {a.X, a.Y};
+    }
+    for (TRzedneWlotuW& z : r.ZWlotu) {
+      const TPunktXYZ a = c_.Punkt3D();
+      z = {static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(a.Z)};
+    }
+    r.Opis = txt::Cut(c_.Czytaj(), 20);
+    const TPunktXYZ a = c_.Punkt3D();
+    r.Sp = static_cast<float>(a.X);
+    r.Spo = static_cast<float>(a.Y);
+    r.Sko = static_cast<float>(a.Z);
+    r.Opaska = c_.Logiczna() ? 1 : 0;
+    r.NawOpaski = TekstNaKod(c_.Czytaj());
+    r.dp = static_cast<float>(c_.LiczbaDomyslna(1.5, 0.5));
     RondaW.Dodaj(r);
   }
 }

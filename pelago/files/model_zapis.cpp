@@ -316,20 +316,33 @@ void Ronda1(PisarzLinii& w, const char* tag, std::initializer_list<int> tabele) 
   }
 }
 
-void RondaW2(PisarzLinii& w, const char* tag, std::initializer_list<int> tabele) {
+void RondaW2(PisarzLinii& w, const char* tag, bool zeSkosem) {
   Tag(w, tag);
   Calk(w, RondaW.Ilosc);
   for (const TRondoW& r : RondaW) {
-    w.ZapiszLinie(r.Nazwa);
-    Calk(w, r.IloscWierzcholkow);
-    for (size_t i = 0; i < 8; ++i) {
-      const TRondoWWierzcholek v = i < r.Wierzcholki.size() ? r.Wierzcholki[i] : TRondoWWierzcholek{};
-      PiszPunktXYZ(w, v.X, v.Y, v.R);
+    w.ZapiszLinie(r.Ozn);
+    Calk(w, r.iZ);
+    for (size_t i = 0; i < r.Zalomy.size(); ++i) {
+      // the vertices past the count are none: written as zeros
+      const TZalomRondaW v = static_cast<int32_t>(i) < r.iZ ? r.Zalomy[i] : TZalomRondaW{};
+      PiszPunktXYZ(w, v.PlanX, v.PlanY, v.R);
     }
-    Calk(w, r.IloscWlotow);
-    PiszTrzyLiczby(w, r.Para[0], r.Para[1], 0.0);
-    Tabele(w, r, tabele);
-    RondoOgon(w, r);
+    Calk(w, r.iWW);
+    PiszTrzyLiczby(w, r.SzerJezdni, r.SzerOpaski, 0.0);
+    const std::array<const std::array<float, 5>*, 6> tabele{&r.PikWlotu, &r.Ob, &r.L, &r.Rl, &r.Rp, &r.Szer};
+    for (size_t t = 0; t < tabele.size(); ++t) {
+      if (t == 1 && !zeSkosem) continue;
+      for (float v : *tabele[t]) w.ZapiszLinie(F(kR0004, v));
+    }
+    w.ZapiszLinie(WartoscZnakNaTekst(r.Naw));
+    TN(w, r.PokazRzedne);
+    for (const TRzednaObwoduW& p : r.Rzedne) PiszTrzyLiczby(w, p.Rzedna, p.Pik, -1.0);
+    for (const TRzedneWlotuW& z : r.ZWlotu) PiszTrzyLiczby(w, z.Zp, z.Zos, z.Zl);
+    w.ZapiszLinie(r.Opis);
+    PiszTrzyLiczby(w, r.Sp, r.Spo, r.Sko);
+    TN(w, r.Opaska);
+    w.ZapiszLinie(WartoscZnakNaTekst(r.NawOpaski));
+    w.ZapiszLinie(F(kR00, r.dp));
   }
 }
 
@@ -429,9 +442,9 @@ void ZapiszObiektyPROJ(PisarzLinii& w) {
   }
   if (RondaW.Ilosc > 0) {
     w.ZapiszPusta();
-    RondaW2(w, "#GRnW200#r0", {0, 2, 3, 4, 5});
+    RondaW2(w, "#GRnW200#r0", false);
     w.ZapiszPusta();
-    RondaW2(w, "#GRnW200#r1", {0, 1, 2, 3, 4, 5});
+    RondaW2(w, "#GRnW200#r1", true);
   }
   w.ZapiszPusta();
 }

@@ -318,10 +318,14 @@ void KlikRondoW(int32_t x, int32_t y) {
   const int32_t n = std::max(t.LicznikRondaW, 1);  // the vertex entered now, from 1
   p[1] = PunktKlikniecia(x, y, n == 1 ? BezRef() : Ref(p[0]));
   TRondoW& r = EdRondoW;
-  if (static_cast<int32_t>(r.Wierzcholki.size()) < n) r.Wierzcholki.resize(static_cast<size_t>(n));
-  r.Wierzcholki[static_cast<size_t>(n - 1)] = {p[1].X, p[1].Y, 6.0};
+  if (n <= static_cast<int32_t>(r.Zalomy.size())) {
+    TZalomRondaW& z = r.Zalomy[static_cast<size_t>(n - 1)];
+    z.PlanX = p[1].X;
+    z.PlanY = p[1].Y;
+    z.R = 6.0;
+  }
   p[0] = p[1];
-  if (n >= EdRondoW.IloscWierzcholkow) {
+  if (n >= std::min<int32_t>(EdRondoW.iZ, static_cast<int32_t>(r.Zalomy.size()))) {
     t.LicznikRondaW = -1;
     if (PortyEkranu().NoweRondoW) PortyEkranu().NoweRondoW();
   } else {

@@ -153,13 +153,12 @@ void TEkranEdit::OdlegloscRondoW(int32_t x, int32_t y, TObiektWskazany& w) const
   Wynik(w, 'W');
   for (int32_t i = 0; i < RondaW.Ilosc; ++i) {
     const TRondoW& r = RondaW[i];
-    const int32_t n = std::min<int32_t>(r.IloscWierzcholkow, static_cast<int32_t>(r.Wierzcholki.size()));
+    const int32_t n = std::min<int32_t>(r.iZ, static_cast<int32_t>(r.Zalomy.size()));
     if (n <= 0) continue;
-    int32_t best = OdlOdcinka(r.Wierzcholki[0].X, r.Wierzcholki[0].Y, r.Wierzcholki[U(n - 1)].X,
-                              r.Wierzcholki[U(n - 1)].Y, x, y);
+    const auto& z = r.Zalomy;
+    int32_t best = OdlOdcinka(z[0].PlanX, z[0].PlanY, z[U(n - 1)].PlanX, z[U(n - 1)].PlanY, x, y);
     for (int32_t k = 1; k < n; ++k)
-      best = std::min(best, OdlOdcinka(r.Wierzcholki[U(k - 1)].X, r.Wierzcholki[U(k - 1)].Y,
-                                       r.Wierzcholki[U(k)].X, r.Wierzcholki[U(k)].Y, x, y));
+      best = std::min(best, OdlOdcinka(z[U(k - 1)].PlanX, z[U(k - 1)].PlanY, z[U(k)].PlanX, z[U(k)].PlanY, x, y));
     if (best < w.Odleglosc) w = {i, 'W', best};
   }
 }

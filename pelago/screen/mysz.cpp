@@ -102,18 +102,18 @@ void PodpowiedzLamana(int32_t x, int32_t y, const std::string& t, int32_t k, boo
 
 void PodpowiedzRondo(int32_t x, int32_t y, const std::string& t) {
   const int32_t n = std::max(TrybyEkranu().LicznikRondaW, 1);  // the vertex to enter, from 1
-  const auto& w = EdRondoW.Wierzcholki;
+  const auto& w = EdRondoW.Zalomy;
   TPunktJest r{};
   if (n > 1 && static_cast<int32_t>(w.size()) >= n - 1)
-    r = {1, w[static_cast<size_t>(n - 2)].X, w[static_cast<size_t>(n - 2)].Y, 0};
+    r = {1, w[static_cast<size_t>(n - 2)].PlanX, w[static_cast<size_t>(n - 2)].PlanY, 0};
   const TPunktXY h = PunktH(x, y, r.Jest ? &r : nullptr);
   PiorKropkowane(kZolty);
   for (int32_t i = 1; i < n - 1 && static_cast<size_t>(i) < w.size(); ++i)
-    LiniaEkranBezPrzesuniecia(w[static_cast<size_t>(i - 1)].X, w[static_cast<size_t>(i - 1)].Y,
-                              w[static_cast<size_t>(i)].X, w[static_cast<size_t>(i)].Y);
+    LiniaEkranBezPrzesuniecia(w[static_cast<size_t>(i - 1)].PlanX, w[static_cast<size_t>(i - 1)].PlanY,
+                              w[static_cast<size_t>(i)].PlanX, w[static_cast<size_t>(i)].PlanY);
   if (r.Jest) {
     LiniaEkranBezPrzesuniecia(r.X, r.Y, h.X, h.Y);
-    if (n == EdRondoW.IloscWierzcholkow && !w.empty()) LiniaEkranBezPrzesuniecia(h.X, h.Y, w[0].X, w[0].Y);
+    if (n == EdRondoW.iZ) LiniaEkranBezPrzesuniecia(h.X, h.Y, w[0].PlanX, w[0].PlanY);
   }
   PiorCiagle();
   PodpowiedzEkran(x, y, WspH(h) + "   " + t);

@@ -325,7 +325,7 @@ TEST_F(Sekwencje, TypedArcRadiusAnglesAndCornerEntries) {
 TEST_F(Sekwencje, PolygonRoundaboutTakesItsVertexCountOfClicks) {
   int32_t nowe = 0;
   PortyEkranu().NoweRondoW = [&] { ++nowe; };
-  EdRondoW.IloscWierzcholkow = 4;
+  EdRondoW.iZ = 4;
   TrybyEkranu().LicznikRondaW = 0;
   Klik(0, 0);
   Klik(50, 0);
@@ -334,10 +334,9 @@ TEST_F(Sekwencje, PolygonRoundaboutTakesItsVertexCountOfClicks) {
   Klik(0, 50);
   EXPECT_EQ(nowe, 1);
   EXPECT_EQ(TrybyEkranu().LicznikRondaW, -1);
-  ASSERT_GE(EdRondoW.Wierzcholki.size(), 4u);
-  EXPECT_EQ(EdRondoW.Wierzcholki[2].X, 50);
-  EXPECT_EQ(EdRondoW.Wierzcholki[3].Y, 50);
-  EXPECT_EQ(EdRondoW.Wierzcholki[3].R, 6.0);
+  EXPECT_EQ(EdRondoW.Zalomy[2].PlanX, 50);
+  EXPECT_EQ(EdRondoW.Zalomy[3].PlanY, 50);
+  EXPECT_EQ(EdRondoW.Zalomy[3].R, 6.0);
 }
 
 TEST_F(Sekwencje, ShapeFunctionFromThreeClicksAndItsDialog) {

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <random>
 #include <tuple>
@@ -25,6 +27,11 @@
 #include "pelago/app/pasy_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/app/rondow_polaczenia.h"
+#include "pelago/core/dxf_pelago.h"
+#include "pelago/core/ekran_wprowadz.h"
+#include "pelago/surfaces/rondo_w.h"
+#include "pelago/surfaces/ui/gen_ron_w.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
@@ -389,6 +396,75 @@ TEST_F(Mysz, TheMouseHooksAndTheTypedPointInputAreInstalled)
     // a pair typed while nothing waits for a point is no command
     form1->AnulujOperacje();
     EXPECT_FALSE(Polecenia().WprowadzWspolrzedne("1,2"));
+    delete form1;
+}
+
+TEST_F(Mysz, PolygonRoundaboutFromFourClicksThenEditedPickedAndDeleted)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;  // 4 px a metre
+    form1->Przerysuj();
+    TfGenRonW* g = FormaRondaW();
+    ASSERT_NE(g, nullptr);
+    int pokazy = 0;
+    g->Pokaz = [&] { return ++pokazy; };
+    KolejkaWartosci wartosci;
+    PortWartosci* dawny = UstawPortWartosci(&wartosci);
+    wartosci.Przyjmij({"4"});
+    Wpisz(*form1, "DROW");
+    ASSERT_EQ(wartosci.Pytania.size(), 1u);
+    EXPECT_EQ(wartosci.Pytania[0], "Podaj ilość załomów min. 4 max.8.");
+    Klik(*form1, 0, 0);
+    Klik(*form1, 40, 0);
+    Klik(*form1, 40, 40);
+    EXPECT_EQ(pokazy, 0);
+    Klik(*form1, 0, 40);
+    ASSERT_EQ(pokazy, 1);
+    EXPECT_NEAR(RondoWEdytowane.Zalomy[2].PlanX, 40.0, 0.3);
+    // the four arms at quarters of the ring
+    const float L = RondoWEdytowane.PikMax;
+    ASSERT_GT(L, 100.0f);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(g->SG->Cells(1, k + 1), Funkcje.LiczbaNaTekst(L * k / 4.0f)) << k;
+    g->Wprowadz->click();
+    ASSERT_EQ(ListaRondW.Ilosc, 1);
+    // drawn on the plan and written by the plan export
+    EXPECT_FALSE(KrawedzieRondW.empty());
+    const std::string plik = (folder_ / "plan.dxf").string();
+    std::string m;
+    ASSERT_TRUE(EksportPlanuDXF(plik, [form1] { form1->Przerysuj(); }, m)) << m;
+    std::ifstream dxf(plik);
+    std::stringstream tekst;
+    tekst << dxf.rdbuf();
+    EXPECT_NE(tekst.str().find("NMT_PROJ_Rondo_Kraw"), std::string::npos);
+    // EROW with one roundabout edits it; a double click on its side opens it too
+    Wpisz(*form1, "EROW");
+    EXPECT_EQ(pokazy, 2);
+    Mysz_(form1->RysT, QEvent::MouseMove, 40, 20, Qt::NoButton);
+    Mysz_(form1->RysT, QEvent::MouseButtonPress, 40, 20, Qt::LeftButton);
+    Mysz_(form1->RysT, QEvent::MouseButtonRelease, 40, 20, Qt::NoButton);
+    Mysz_(form1->RysT, QEvent::MouseButtonDblClick, 40, 20, Qt::LeftButton);
+    EXPECT_EQ(pokazy, 3);
+    // a second one, then UROW picks by the centroid
+    wartosci.Przyjmij({"4"});
+    Wpisz(*form1, "DROW");
+    for (auto [x, y] : {std::pair{100, 0}, std::pair{140, 0}, std::pair{140, 40}, std::pair{100, 40}})
+        Klik(*form1, x, y);
+    g->Wprowadz->click();
+    ASSERT_EQ(ListaRondW.Ilosc, 2);
+    Wpisz(*form1, "UROW");
+    port_.AnswerYes();
+    Klik(*form1, 121, 20);
+    ASSERT_EQ(ListaRondW.Ilosc, 1);
+    EXPECT_NEAR(ListaRondW[0].Zalomy[1].PlanX, 40.0, 0.3);
+    UstawPortWartosci(dawny);
+    ZmienneProg.NowyModel();
     delete form1;
 }
 

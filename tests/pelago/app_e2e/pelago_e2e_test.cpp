@@ -169,8 +169,10 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Linie)].NajblizszySrodek);
     EXPECT_TRUE(pe.Listy[static_cast<size_t>(ListaGen::Luki)].NajblizszySrodek);
     EXPECT_FALSE(pe.Listy[static_cast<size_t>(ListaGen::Luki)].RozciagnijZaznaczone);
-    EXPECT_FALSE(pe.NajblizszySrodekRonda || pe.NoweRondo ||
-                 pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW);
+    // the polygon roundabouts: the end of the vertex picking, and the picks, edits, deletes and
+    // centre snaps of the roundabouts (kinds chained)
+    EXPECT_TRUE(pe.NoweRondoW && pe.WskazRondo && pe.EdytujRondo && pe.UsunRondo && pe.NajblizszySrodekRonda);
+    EXPECT_FALSE(pe.NoweRondo);
     // installed: the grids, centre nodes, triangles and shape functions (the panel values and
     // the editor of one object chained with the other kinds' owners)
     EXPECT_TRUE(pe.DodajGSiaZPunktow && pe.DodajGTro && pe.DodajGCen && pe.DodajZWartosci && pe.EdytujObiekt &&
@@ -199,7 +201,7 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // have no owner yet: their generators' issue installs them
     const TRysunkiGeneratorow& g = RysunkiGeneratorow();
     EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty && g.Centra && g.Linie && g.Luki);
-    EXPECT_FALSE(g.Ronda);
+    EXPECT_TRUE(g.Ronda);  // the polygon roundabouts (chained with the circular ones)
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     EXPECT_TRUE(DXFEkranu().ZapisDXF);
     EXPECT_TRUE(WarstwyPlanu().Trasa);
@@ -214,8 +216,9 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
     EXPECT_TRUE(pp.PrzeliczGenLinia && pp.PrzeliczGenLuk);
-    EXPECT_FALSE(pp.ObliczRondo || pp.ObliczRondoW ||
-                 pp.ObliczRonda || pp.PrzygotujNiwelete || pp.WybierzZListy);
+    EXPECT_FALSE(pp.ObliczRondo || pp.PrzygotujNiwelete || pp.WybierzZListy);
+    // the polygon roundabouts recomputed after loading
+    EXPECT_TRUE(pp.ObliczRondoW && pp.ObliczRonda);
     // the profiles' elements are computed by the profile code
     EXPECT_TRUE(pp.ObliczElementyXYRO);
     // the cross-sections and half-sections: installed with their windows
@@ -230,7 +233,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(pc.GenerujPROJ && pc.GenerujTEREN);
     // installed: the route table's Tarvo2 readers
     EXPECT_TRUE(pc.WczytajGNiwTARVO && pc.WczytajNXYROTARVO && pc.WczytajNXYTARVO);
-    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW);
+    EXPECT_TRUE(pc.EdytujRondoW && pc.UsunRondoW && pc.NoweRondoW);  // DROW, EROW, UROW
+    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo);
     // installed: the shape functions and the grid unit's generators along the route
     EXPECT_TRUE(pc.EdytujFunkcjeKsztaltu && pc.FunkcjeKsztaltuTrasy && pc.GenerujTerenTrasy);
     for (const char* w : {"WGS", "WGC", "WGT", "DFC", "DFL", "GL", "WPRO", "WPRO(", "WTER", "WTER(", "DPF",

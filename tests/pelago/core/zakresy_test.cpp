@@ -190,8 +190,10 @@ TEST_F(Zakresy, ThePlainMoveMovesEveryStoredCoordinate) {
   f.X = 7;
   FunkcjeCentralne.Dodaj(f);
   TRondoW r;
-  r.Wierzcholki = {{1, 1, 5}, {2, 2, 5}, {3, 3, 5}};
-  r.IloscWierzcholkow = 2;
+  r.Zalomy[0] = {1, 1, 5, ""};
+  r.Zalomy[1] = {2, 2, 5, ""};
+  r.Zalomy[2] = {3, 3, 5, ""};
+  r.iZ = 2;
   RondaW.Dodaj(r);
   PrzesunDane(10, 20);
   EXPECT_EQ(TEREN.Punkty[0].X, 11);
@@ -200,8 +202,8 @@ TEST_F(Zakresy, ThePlainMoveMovesEveryStoredCoordinate) {
   EXPECT_EQ(WspW.Trojkaty[0].XS, 14);
   EXPECT_EQ(WspW.Trojkaty[0].Y3, 25);
   EXPECT_EQ(FunkcjeCentralne[0].X, 17);
-  EXPECT_EQ(RondaW[0].Wierzcholki[1].X, 12);
-  EXPECT_EQ(RondaW[0].Wierzcholki[2].X, 3);  // past the vertex count
+  EXPECT_EQ(RondaW[0].Zalomy[1].PlanX, 12);
+  EXPECT_EQ(RondaW[0].Zalomy[2].PlanX, 3);  // past the vertex count
   EXPECT_EQ(wlpro.BazaB, (TPunktXY{10, 120}));
   EXPECT_EQ(DaneUstawieniaTrasy.PrzesX1, -10);
   EXPECT_EQ(DaneUstawieniaTrasy.PrzesY2, -20);

@@ -108,7 +108,11 @@ TEST_F(ModelPlik, ZapisOdczytZapisDajeTeSameBajty) {
     ASSERT_EQ(Ronda.Ilosc, 1);
     EXPECT_DOUBLE_EQ(Ronda[0].Tabele[1][2], 12.5);  // the r6 tables win
     EXPECT_DOUBLE_EQ(Ronda[0].R[1], 20.0);
-    EXPECT_DOUBLE_EQ(RondaW[0].Tabele[1][2], 3.5);
+    EXPECT_FLOAT_EQ(RondaW[0].Ob[2], -0.25f);  // a skew keeps its sign
+    EXPECT_FLOAT_EQ(RondaW[0].Szer[4], 7.5f);
+    EXPECT_DOUBLE_EQ(RondaW[0].Rzedne[3].Pik, 2.5);
+    EXPECT_FLOAT_EQ(RondaW[0].ZWlotu[1].Zl, 3.0f);
+    EXPECT_EQ(RondaW[0].Opaska, 1);
     EXPECT_EQ(NiweletyXYRO[0].Punkty[2].Opis, "koniec");
     EXPECT_EQ(NiweletyXYRO[0].Przelaczniki, (std::array<uint8_t, 4>{1, 0, 1, 0}));
     EXPECT_EQ(Polowki[0].Wiersze[1].SpadPocz.Rodzaj, ':');

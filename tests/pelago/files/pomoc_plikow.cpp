@@ -150,11 +150,22 @@ void PelnyModel(double ox, double oy) {
   ro.Ostatnia = 2.0;
   Ronda.Dodaj(ro);
   TRondoW rw;
-  rw.Nazwa = "RondoW";
-  rw.IloscWierzcholkow = 3;
-  rw.Wierzcholki = {{0, 0, 5}, {40, 0, 6}, {20, 30, 7}, {}, {}, {}, {}, {}};
-  rw.Para = {1.0, 2.0};
-  rw.Tabele[1][2] = 3.5;
+  rw.Ozn = "RondoW";
+  rw.iZ = 3;
+  rw.Zalomy[0] = {0, 0, 5, ""};
+  rw.Zalomy[1] = {40, 0, 6, ""};
+  rw.Zalomy[2] = {20, 30, 7, ""};
+  rw.SzerJezdni = 1.0f;
+  rw.SzerOpaski = 2.0f;
+  rw.Ob[2] = -0.25f;
+  rw.Szer[4] = 7.5f;
+  rw.Rzedne[3] = {101.5, 2.5};
+  rw.ZWlotu[1] = {1, 2, 3};
+  rw.Opis = "opis";
+  rw.Sp = 0.25f;
+  rw.Sko = 0.75f;
+  rw.Opaska = 1;
+  rw.dp = 2.0f;
   RondaW.Dodaj(rw);
   // main levels, both point lists
   RzedneGlowne.Dodaj({"P1", 101.25});

@@ -1,0 +1,124 @@
+// The polygon roundabout form (TfGenRonW): ring vertices, arms, levels, widths, cross-falls and
+// surface types of one roundabout; its preview over the plan, its mesh into the design surface
+// ("Obl. trójkąty") and its storing ("Wprowadź"). The list operations the main window calls
+// (new from picked vertices, edit, delete) live here too.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <functional>
+#include <string>
+
+#include "common/platform/qt/string_grid.h"
+#include "pelago/core/generatory_typy.h"
+
+namespace pelago {
+
+class TfGenRonW : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfGenRonW(QWidget* parent = nullptr);
+
+  QLabel* L_NrRonda;
+  QTabWidget* PageControl1;
+  QWidget* TabSheet1;
+  QWidget* TabSheet2;
+  plat::StringGrid* SG_Wsp;
+  QComboBox* CB_krok;
+  QCheckBox* CB_WspALL;
+  QToolButton* I_Gora;
+  QToolButton* I_Dol;
+  QToolButton* I_Prev;
+  QToolButton* I_Next;
+  plat::StringGrid* SG;
+  QComboBox* CB_iWW;
+  QComboBox* CB_iZ;
+  QPushButton* B_PowiekszRondo;
+  QPushButton* B_PomniejszRondo;
+  QPushButton* B_ObrotPlus;
+  QPushButton* B_ObrotMinus;
+  plat::StringGrid* SG_RWW;
+  plat::StringGrid* SG_Rze;
+  QMenu* PopupMenu1;
+  QAction* sortuj1;
+  QLineEdit* E_l;
+  QLineEdit* E_lo;
+  QLineEdit* E_Sp;
+  QLineEdit* E_Sko;
+  QLineEdit* E_Spo;
+  QCheckBox* CB_rOpaska1;
+  QCheckBox* CB_rRzp;
+  QLabel* L_MaxPik;
+  QPushButton* B_Rz_Plus;
+  QPushButton* B_Rz_Minus;
+  QPushButton* B_RoPlus;
+  QPushButton* B_RoMinus;
+  QComboBox* CB_Na;
+  QComboBox* CB_Nao;
+  QComboBox* CB_dp;
+  QPushButton* B_GenTrojkaty;
+  QPushButton* B_Podglad;
+  QPushButton* Wprowadz;
+  QScrollBar* ScrollBar1;
+
+  // Shows the form modally (tests replace it).
+  std::function<int()> Pokaz;
+
+  // ---- record and form
+  TRondoW CzytajFormularz() const;
+  void WypelnijFormularz(int32_t n, const TRondoW& r);
+  void UstawSiatkeWsp();
+  void UstawSiatki();
+  void RysujStrzalki();
+  // Reads the form, computes the work record and draws it over the plan.
+  void RysujPodglad();
+  void PokazDaneWlotu(int32_t wiersz, int32_t kolumna);
+  void PokazRzednaWlotu(int32_t wiersz, int32_t kolumna);
+  void PokazRzednaObwodu(int32_t wiersz);
+
+  // ---- list operations
+  void NoweRondo(bool rozloz);
+  void EdytujRondo(int32_t n, std::string& komunikat);
+  void UsunRondo(int32_t n, std::string& komunikat);
+  void DodajRondo();
+
+  // ---- handlers
+  void FormClose();
+  void WprowadzClick();
+  void B_PodgladClick();
+  // The message of the last "Obl. trójkąty" (empty when the mesh was built).
+  std::string B_GenTrojkatyClick();
+  void CB_iWWChange();
+  void CB_iZChange();
+  void I_GoraMouseDown();
+  void I_DolMouseDown();
+  void I_NextMouseDown();
+  void I_PrevMouseDown();
+  void SGClick();
+  void SG_RWWClick();
+  void SG_RzeClick();
+  void SG_WspClick();
+  void sortuj1Click();
+  void B_PowiekszRondoClick();
+  void B_PomniejszRondoClick();
+  void B_ObrotPlusClick();
+  void B_ObrotMinusClick();
+  void ScrollBar1Change();
+
+  void done(int r) override;
+
+ private:
+  void Strzalka(int32_t kolumna, double znak);
+  void PowiekszLubObroc(bool obrot, double znak);
+  void TekstWierzcholka();
+};
+
+}  // namespace pelago
