@@ -587,13 +587,19 @@ TEST_F(Podlaczenia, WordsOfTheCrossSectionLineAreMatchedWhole)
              {"TABZ ", false}, {" TABZ", false}, {"TABX", false}, {"dbl", false}, {"naw", false}})
         EXPECT_EQ(SlowoPPZnane(slowo), znane) << slowo;
     EXPECT_EQ(PolecenieWidokuPP("TABQ"), "Nieznane polecenie");
-    // the menu items whose word the line does not know yet are disabled
+    // the block items and the catalogue button post their words to the section line
     TabelaPP.assign(1, DanePrzekroju{});
     IloscPP = 1;
     Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
     for (const char* n : {"M_DodajBlokPP", "M_EdytujBlokPP", "M_UsunBlokPP", "TB_Nawierzchnie"})
-        EXPECT_FALSE(Master->Akcja(n)->isEnabled()) << n;
+        EXPECT_TRUE(Master->Akcja(n)->isEnabled()) << n;
     EXPECT_TRUE(Master->Akcja("TB_PTeren")->isEnabled());
+    Master->Akcja("M_UsunBlokPP")->trigger();
+    const auto linie = LiniePanelu(Master->PanelKomunikatow(kStronaPrzekroje));
+    ASSERT_GE(linie.size(), 2u);
+    EXPECT_EQ(linie.at(0), "ubl");
+    EXPECT_EQ(linie.at(1), "Usun blok.");
+    EXPECT_EQ(TrybyPP.TrybUsuwaniaBloku, 1);
 }
 
 TEST_F(Podlaczenia, HelpOpensTheDocumentOrNamesTheMissingFile)
