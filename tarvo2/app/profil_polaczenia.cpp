@@ -171,6 +171,7 @@ void PolaczPolecenia(TMaster& m)
     p.Strona = [&m](int32_t s) { m.PC_Glowny->setCurrentIndex(s); };
     // the words both command lines share go to the cross-section interpreter, which answers
     p.TypyNasypuZDowozem = [] { return poleceniapp::WykonajPolecenie("TNN"); };
+    p.ListaPrzekrojow = [] { poleceniapp::WykonajPolecenie("LPP"); };
     p.PoleceniePP = [](const std::string& slowo) { return poleceniapp::WykonajPolecenie(slowo); };
     // the three view bitmaps take the size of the profile's paint box (the other pages draw
     // into theirs when shown)
@@ -442,6 +443,8 @@ void PolaczRysunek()
     d.RysujWykresMas = [] { EkranN.WykresMas(); };
     d.RysujWykresFrW = [] { EkranN.WykresFrW(); };
     d.RysujPodglad = [] { EkranN.PodgladPrzesunieciaWierzcholka(); };
+    // the vertex tables also show while a vertex or its radius is being picked
+    d.TrybTabliczek = [] { return JestTrybN(trybZmienWierzcholekN) || JestTrybN(trybZmienPromienN); };
 }
 
 // The grade-line reports of the "Niweleta" menu, on the grade line as it stands.

@@ -19,6 +19,7 @@
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
@@ -377,6 +378,30 @@ TEST_F(StronaProfilu, SharedSectionWordsAndTheBitmapReset)
     EXPECT_EQ(port.Asked()[0].request.initialDir, folder_.string() + "/Przyklady/");
     EXPECT_EQ(Linia(1).find("niedostępne"), std::string::npos);
     EXPECT_EQ(WierszeNiwelety.size(), wierzcholki);
+
+    // LPP lists the sections in the report window
+    TabelaPP.assign(1, DanePrzekroju{});
+    TabelaPP[0].Pikietaz = 120.0;
+    IloscPP = 1;
+    std::string raport;
+    QTimer::singleShot(0, [&raport] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (auto* e = w->findChild<QPlainTextEdit*>())
+                raport = e->toPlainText().toStdString();
+            w->close();
+        }
+    });
+    Wpisz("lpp");
+    EXPECT_NE(raport.find("120"), std::string::npos) << raport;
+    EXPECT_EQ(Linia(1).find("niedostępne"), std::string::npos);
+    TabelaPP.clear();
+    IloscPP = 0;
+
+    // picking a vertex or a radius shows the vertex tables
+    Wpisz("zw");
+    EXPECT_TRUE(DodatkiRysunkuN().TrybTabliczek());
+    Wpisz("pr");
+    EXPECT_FALSE(DodatkiRysunkuN().TrybTabliczek());
 }
 
 }  // namespace

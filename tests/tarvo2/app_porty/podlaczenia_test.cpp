@@ -244,7 +244,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(dn, RysujObiekty, Zainstalowany), HAK(dn, RysujLinie, Zainstalowany),
              HAK(dn, RysujOpisy, Zainstalowany), HAK(dn, RysujSchematPP, Zainstalowany),
              HAK(dn, RysujWykresMas, Zainstalowany), HAK(dn, RysujWykresFrW, Zainstalowany),
-             HAK(dn, RysujPodglad, Zainstalowany), HAK(dn, TrybTabliczek, BezWlasciciela),
+             HAK(dn, RysujPodglad, Zainstalowany), HAK(dn, TrybTabliczek, Zainstalowany),
              HAK(dn, PunktPanelu, Zainstalowany), HAK(dn, TytulOkna, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuN>());
 
@@ -260,13 +260,13 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(pn, DodajNiweleteXY, BezWlasciciela), HAK(pn, EdytujNiweleteXYRO, BezWlasciciela),
              HAK(pn, EdytujNiweleteXY, BezWlasciciela), HAK(pn, DodajPrzekroj, Zainstalowany),
              HAK(pn, UsunPrzekroj, Zainstalowany), HAK(pn, ObliczPrzekroje, Zainstalowany),
-             HAK(pn, SprawdzRzedneTerenu, Zainstalowany), HAK(pn, ListaPrzekrojow, BezWlasciciela),
-             HAK(pn, TypyNasypuZDowozem, BezWlasciciela), HAK(pn, PoleceniePP, BezWlasciciela),
+             HAK(pn, SprawdzRzedneTerenu, Zainstalowany), HAK(pn, ListaPrzekrojow, Zainstalowany),
+             HAK(pn, TypyNasypuZDowozem, Zainstalowany), HAK(pn, PoleceniePP, Zainstalowany),
              HAK(pn, PlikUstawien, Zainstalowany), HAK(pn, OdczytajUstawienia, Zainstalowany),
              HAK(pn, ZoomWszystko, Zainstalowany), HAK(pn, WysokoscPodgladu, Zainstalowany),
-             HAK(pn, ResetEkranu, BezWlasciciela), HAK(pn, InfoSys, Zainstalowany),
+             HAK(pn, ResetEkranu, Zainstalowany), HAK(pn, InfoSys, Zainstalowany),
              HAK(pn, Strona, Zainstalowany), HAK(pn, PokazKomunikaty, Wbudowany),
-             HAK(pn, Przyklady, BezWlasciciela), HAK(pn, ListaBlokow, Zainstalowany),
+             HAK(pn, Przyklady, Zainstalowany), HAK(pn, ListaBlokow, Zainstalowany),
              HAK(pn, DefinicjeBlokow, Zainstalowany), HAK(pn, ListaBlokowZakres, Zainstalowany),
              HAK(pn, ListaBlokowN, Zainstalowany), HAK(pn, ListaSzablonow, Zainstalowany)},
             LiczbaPol<PortyPolecenN>());
