@@ -72,7 +72,7 @@ PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
     L_NazwaBloku->setObjectName("L_NazwaBloku");
     L_NazwaBloku->hide();
     v->addWidget(L_NazwaBloku);
-    I_WskazPlik = new QPushButton(QString::fromUtf8("Plik bloków"), this);
+    I_WskazPlik = new QPushButton(QString::fromUtf8("Wskaż plik"), this);
     I_WskazPlik->setObjectName("I_WskazPlik");
     I_WskazPlik->hide();
     connect(I_WskazPlik, &QPushButton::clicked, this, [this] { I_WskazPlikClick(); });

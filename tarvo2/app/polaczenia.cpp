@@ -534,13 +534,10 @@ void PolaczFormyPrzekrojow(TMaster& m)
         m.UstawDostepnosc();
         m.Przerysuj(kStronaPrzekroje);
     });
-    // words posted to the cross-section command interpreter
-    // (usable once the page's interpreter knows the word)
+    // words posted to the cross-section command interpreter: the block words and the catalogue
     for (auto [n, slowo] : {std::pair{"M_DodajBlokPP", "dbl"}, {"M_EdytujBlokPP", "ebl"},
                             {"M_UsunBlokPP", "ubl"}, {"TB_Nawierzchnie", "naw"}})
-        m.PolaczAkcje(
-            n, [&m, s = std::string(slowo)] { m.WstawPolecenie(kStronaPrzekroje, s); },
-            [s = std::string(slowo)] { return SlowoPPZnane(s); });
+        m.PolaczAkcje(n, [&m, s = std::string(slowo)] { m.WstawPolecenie(kStronaPrzekroje, s); });
 }
 
 void PolaczStroneDanych(TMaster& m)

@@ -42,6 +42,7 @@
 #include "tarvo2/profile/przesun_wierzcholek.h"
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/polecenia_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
 #include "tarvo2/sections/ui/przekroje_lista.h"
 
@@ -168,6 +169,32 @@ void PolaczPolecenia(TMaster& m)
             Rozmiar(m.BitmapaN().Image().width(), m.BitmapaN().Image().height())};
     };
     p.Strona = [&m](int32_t s) { m.PC_Glowny->setCurrentIndex(s); };
+    // the words both command lines share go to the cross-section interpreter, which answers
+    p.TypyNasypuZDowozem = [] { return poleceniapp::WykonajPolecenie("TNN"); };
+    p.ListaPrzekrojow = [] { poleceniapp::WykonajPolecenie("LPP"); };
+    p.PoleceniePP = [](const std::string& slowo) { return poleceniapp::WykonajPolecenie(slowo); };
+    // the three view bitmaps take the size of the profile's paint box (the other pages draw
+    // into theirs when shown)
+    p.ResetEkranu = [&m] {
+        const int w = std::max(m.Podglad->width(), 1);
+        const int h = std::max(m.Podglad->height(), 1);
+        for (plat::PaintBox* b : {m.Podglad, m.P_RysP, m.P_RysT}) {
+            b->BitmapCanvas().SetSize(w, h, plat::clWhite);
+            b->BitmapCanvas().Fill(plat::clWhite);
+        }
+    };
+    // a project of the examples folder, after the question about the changed one
+    p.Przyklady = [&m] {
+        if (m.ProjektZmieniony && m.ProjektZmieniony() && m.ZapytajZapisz() == plat::mrCancel)
+            return;
+        plat::FileRequest r;
+        r.filter = "Pliki TARVO|*.tvr|Pliki niwelety tarvo1|*.niw|Wszystkie Pliki|*.*";
+        r.defaultExt = "tvr";
+        r.initialDir = m.FolderProgramu + "Przyklady/";
+        std::string path;
+        if (plat::Questions().AskOpenFile(r, path) && !path.empty() && m.OdczytajProjekt)
+            m.OdczytajProjekt(path);
+    };
 }
 
 void PolaczOperacje(TMaster& m)
@@ -416,6 +443,8 @@ void PolaczRysunek()
     d.RysujWykresMas = [] { EkranN.WykresMas(); };
     d.RysujWykresFrW = [] { EkranN.WykresFrW(); };
     d.RysujPodglad = [] { EkranN.PodgladPrzesunieciaWierzcholka(); };
+    // the vertex tables also show while a vertex or its radius is being picked
+    d.TrybTabliczek = [] { return JestTrybN(trybZmienWierzcholekN) || JestTrybN(trybZmienPromienN); };
 }
 
 // The grade-line reports of the "Niweleta" menu, on the grade line as it stands.

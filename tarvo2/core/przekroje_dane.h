@@ -276,7 +276,7 @@ struct WlasnosciPrzekroje {
   float hOpisowTabeli = 0.35f;
   uint8_t NasDow = 0;
   std::string NasDowLitery = "NSBK";  // surface-type letters of imported fill (a new project: "NSBK")
-  uint8_t rBloki = 0;
+  uint8_t rBloki = 1;  // placed blocks drawn (a new project: on)
   uint8_t RemontGlob = 1;
   float DopRoznicaTerenu = 0.1f;
   float PrzecieciaMapaL = 0.0f;

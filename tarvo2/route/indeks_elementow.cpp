@@ -239,13 +239,10 @@ const KlotoidaPiku& Klotoida(int32_t i, int ktora) {
   return (i >= 0 && k < s.klotoidy.size()) ? s.klotoidy[k] : brak;
 }
 
-double DolnaGranica(const KlotoidaPiku& k, double x, double y) {
-  const double dx = k.b.x - k.a.x, dy = k.b.y - k.a.y;
-  const double cc = dx * dx + dy * dy;
-  double u = cc > 0.0 ? ((x - k.a.x) * dx + (y - k.a.y) * dy) / cc : 0.0;
-  u = std::min(1.0, std::max(0.0, u));
-  const double ex = k.a.x + u * dx - x, ey = k.a.y + u * dy - y;
-  return std::sqrt(ex * ex + ey * ey) - k.polosMala - 1e-6;
+const KlotoidaPiku* Klotoidy(size_t& ile) {
+  const Indeks& s = Biezacy();
+  ile = s.klotoidy.size();
+  return s.klotoidy.data();
 }
 
 TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, double y) {

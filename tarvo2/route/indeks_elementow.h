@@ -3,6 +3,9 @@
 // few elements rather than at every vertex. Built on first use after the route changed.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,8 +44,20 @@ struct KlotoidaPiku {
 // the last Kandydaci built it; an empty record for a vertex without it.
 const KlotoidaPiku& Klotoida(int32_t i, int ktora);
 
-// Lower bound of the distance from (x, y) to any point of the clothoid.
-double DolnaGranica(const KlotoidaPiku& k, double x, double y);
+// The prepared clothoids as the last Kandydaci built them: clothoid 1 of vertex i at 2 i,
+// clothoid 2 at 2 i + 1; `ile` is their count. For a pick's loop over its candidates.
+const KlotoidaPiku* Klotoidy(size_t& ile);
+
+// Lower bound of the distance from (x, y) to any point of the clothoid: the distance to its
+// chord less the half minor axis of its ellipse.
+inline double DolnaGranica(const KlotoidaPiku& k, double x, double y) {
+  const double dx = k.b.x - k.a.x, dy = k.b.y - k.a.y;
+  const double cc = dx * dx + dy * dy;
+  double u = cc > 0.0 ? ((x - k.a.x) * dx + (y - k.a.y) * dy) / cc : 0.0;
+  u = std::min(1.0, std::max(0.0, u));
+  const double ex = k.a.x + u * dx - x, ey = k.a.y + u * dy - y;
+  return std::sqrt(ex * ex + ey * ey) - k.polosMala - 1e-6;
+}
 
 // The nearest point of the clothoid to (x, y): the nearest chord of the samples, then Newton's
 // method on the foot condition along the clothoid itself. Dlugosc is the length to the foot; a

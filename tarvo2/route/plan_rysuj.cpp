@@ -479,6 +479,26 @@ struct KandydatKrzywej {
   int32_t element;
 };
 
+// True only when the point lies clearly outside the sweep of the vertex's arc (by more than a
+// milliradian on either side, the sweep being under half a turn): its projection is then not on
+// the arc and the arc's own test, with its angles, is spared. Any doubt answers false.
+bool PozaLukiem(const TZalomTrasy& z, double qx, double qy) {
+  const double cx = z.Srodek.x, cy = z.Srodek.y;
+  const double sx = z.PunktPLK.x - cx, sy = z.PunktPLK.y - cy;
+  const double ex = z.PunktKLK.x - cx, ey = z.PunktKLK.y - cy;
+  const double mx = z.PunktSLK.x - cx, my = z.PunktSLK.y - cy;
+  const double px = qx - cx, py = qy - cy;
+  const double ls = std::sqrt(sx * sx + sy * sy), le = std::sqrt(ex * ex + ey * ey);
+  const double lp = std::sqrt(px * px + py * py);
+  if (!(ls > 1e-6 && le > 1e-6 && lp > 1e-6)) return false;
+  constexpr double kMargines = 1e-3;  // sine of the angular margin
+  const double ob = sx * my - sy * mx;  // the sweep's turning sense, from its middle point
+  if (!(std::fabs(ob) > kMargines * ls * std::sqrt(mx * mx + my * my))) return false;
+  const double o = ob > 0.0 ? 1.0 : -1.0;
+  if (!(o * (sx * ey - sy * ex) > kMargines * ls * le)) return false;  // not under half a turn
+  return o * (sx * py - sy * px) < -kMargines * ls * lp || o * (px * ey - py * ex) < -kMargines * lp * le;
+}
+
 // The pick among the given candidates (see NajblizszyElementT).
 void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
            const std::vector<int32_t>& kandLuki, std::vector<KandydatKrzywej>& krzywe,
@@ -522,7 +542,8 @@ void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
   // is not below the best distance found cannot win and is not searched.
   // Room for an arc and two clothoids per vertex, kept from pick to pick.
   if (krzywe.size() < 3 * kandLuki.size()) krzywe.resize(3 * kandLuki.size());
-  size_t ile = 0;
+  size_t ile = 0, ileKlotoid = 0;
+  const indeks_planu::KlotoidaPiku* klotoidy = indeks_planu::Klotoidy(ileKlotoid);
   for (int32_t i : kandLuki) {
     if (i >= n - 1) break;
     const TZalomTrasy& z = ZalomyTrasy[i];
@@ -533,8 +554,9 @@ void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
     }
     if (z.JestKlotoida) {
       for (int32_t k = 1; k <= 2; ++k) {
-        const indeks_planu::KlotoidaPiku& kl = indeks_planu::Klotoida(i, k);
-        if (!kl.jest) continue;
+        const size_t m = 2 * static_cast<size_t>(i) + static_cast<size_t>(k - 1);
+        if (m >= ileKlotoid || !klotoidy[m].jest) continue;
+        const indeks_planu::KlotoidaPiku& kl = klotoidy[m];
         const double g = indeks_planu::DolnaGranica(kl, qx, qy);
         if (g < 100.0) krzywe[ile++] = {g, i, k};
       }
@@ -566,7 +588,7 @@ void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
     if (kk.element == 0) {
       const TTrojkatXY t{ZalomyTrasy[i - 1].x, ZalomyTrasy[i - 1].y, z.x, z.y,
                          ZalomyTrasy[i + 1].x, ZalomyTrasy[i + 1].y};
-      if (!Funkcje.PunktPrzyTrojkacie(t, qx, qy, 100.0)) continue;
+      if (!Funkcje.PunktPrzyTrojkacie(t, qx, qy, 100.0) || PozaLukiem(z, qx, qy)) continue;
       TRzutNaLuk r;
       OblTrasa.PikPunktuNaLuku(z, r, qx, qy);
       if (r.NaLuku && (r.Odleglosc < luk.Odleglosc ||
@@ -587,8 +609,8 @@ void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
       continue;
     }
     // The point found must lie on the clothoid itself.
-    const TPunktNaKlotoidzie k =
-        indeks_planu::NajblizszyNaKlotoidzie(indeks_planu::Klotoida(i, kk.element), qx, qy);
+    const TPunktNaKlotoidzie k = indeks_planu::NajblizszyNaKlotoidzie(
+        klotoidy[2 * static_cast<size_t>(i) + static_cast<size_t>(kk.element - 1)], qx, qy);
     if (!(k.Odleglosc < 100.0 && k.Dlugosc >= 0.0 && k.Dlugosc <= k.L)) continue;
     if (!(k.Odleglosc < klot.Odleglosc ||
           (k.Odleglosc == klot.Odleglosc && klot.Rodzaj != ' ' && wczesniej(klot, i, kk.element, klot.Rodzaj))))

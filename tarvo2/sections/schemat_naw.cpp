@@ -149,27 +149,47 @@ void TSchemat::Tekst(const std::string& t, double x, double y) {
   Plotno->brush.style = plat::BrushStyle::Solid;
 }
 
-void TSchemat::WymiarPionowy(const std::string& t, double x, double y1, double y2) {
+void TSchemat::TekstPrawy(const std::string& t, double x, double y) {
+  if (!Plotno) return;
+  Plotno->brush.style = plat::BrushStyle::Clear;
+  const int32_t wzniesienie = std::abs(Plotno->font.height / 2 - 1);
+  Plotno->TextOut(X(x) - Plotno->TextWidth(t), Y(y) - wzniesienie, t);
+  Plotno->brush.style = plat::BrushStyle::Solid;
+}
+
+namespace {
+void Kreska(plat::Canvas& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  c.MoveTo(x1, y1);
+  c.LineTo(x2, y2);
+}
+}  // namespace
+
+void TSchemat::WymiarPionowy(const std::string& t, double x, double y1, double y2,
+                             plat::TColor pioro) {
   if (!Plotno) return;
   const int32_t px = X(x), a = Y(y1), b = Y(y2);
-  Plotno->pen.color = kCzarny;
+  Plotno->pen.color = pioro;
   Plotno->pen.width = 1;
-  Plotno->MoveTo(px, a - 5);
-  Plotno->LineTo(px, b + 5);
-  for (int32_t y : {a, b}) {
-    Plotno->MoveTo(px - 3, y);
-    Plotno->LineTo(px + 3, y);
-  }
+  Kreska(*Plotno, px, a - 5, px, b + 5);
+  for (int32_t y : {a, b}) Kreska(*Plotno, px - 3, y, px + 3, y);
   Plotno->pen.width = 2;
-  for (int32_t y : {a, b}) {
-    Plotno->MoveTo(px - 2, y + 2);
-    Plotno->LineTo(px + 2, y - 2);
-  }
+  for (int32_t y : {a, b}) Kreska(*Plotno, px - 2, y + 2, px + 2, y - 2);
   Plotno->pen.width = 1;
-  Plotno->brush.style = plat::BrushStyle::Clear;
-  const int32_t w = Plotno->TextWidth(t);
-  Plotno->TextOut(X(x) - 2 - w, (a + b) / 2, t);
-  Plotno->brush.style = plat::BrushStyle::Solid;
+  TekstPrawy(t, x - 2, (y1 + y2) * 0.5);
+}
+
+void TSchemat::WymiarPoziomy(const std::string& t, double x1, double x2, double y,
+                             plat::TColor pioro) {
+  if (!Plotno) return;
+  const int32_t py = Y(y), a = X(x1), b = X(x2);
+  Plotno->pen.color = pioro;
+  Plotno->pen.width = 1;
+  Kreska(*Plotno, a - 5, py, b + 5, py);
+  for (int32_t x : {a, b}) Kreska(*Plotno, x, py - 3, x, py + 3);
+  Plotno->pen.width = 2;
+  for (int32_t x : {a, b}) Kreska(*Plotno, x - 2, py + 2, x + 2, py - 2);
+  Plotno->pen.width = 1;
+  TekstPrawy(t, (x1 + x2) * 0.5 + 2, y - 3);
 }
 
 void TSchemat::TekstOpisu(const std::vector<std::string>& linie) {
@@ -250,7 +270,109 @@ void RysujSchematNawierzchni(TSchemat& s, const DaneNawierzchni& n) {
     }
     s.WymiarPionowy(F(n.H), x0 - 18, 0, n.H);
   }
+  // the offset layers' callout runs to the right of the reference line, without a total
+  const int32_t ods = std::clamp(n.IloscWarstwOds, 0, 10);
+  if (n.Schodkowanie && ods > 0) {
+    auto g = [&](int32_t j) { return n.WarstwyOds[static_cast<size_t>(j)].Grubosc; };
+    const double a = 24.0 / s.Skala;
+    const double x0 = -2.0;
+    const double r0 = -(ods + 1) * a;
+    s.LiniaKolor(kCzarny, x0, r0 - 5, x0, n.hods - g(ods - 1) * 0.5);
+    float gora = 0.0f;
+    for (int32_t j = 0; j < ods; ++j) {
+      const std::string& m = n.WarstwyOds[static_cast<size_t>(j)].Material;
+      const double r = r0 + j * a;
+      s.Tekst(nawmat::Opis1Materialu(m), x0 + 7.0 / s.Skala, r - 14.0 / s.Skala);
+      s.LiniaKolor(kCzarny, x0 - 15.0 / s.Skala, r, x0 + 150.0 / s.Skala, r);
+      s.Tekst(nawmat::Opis2Materialu(m), x0 + 7.0 / s.Skala, r);
+      s.Kolo(2, kCzarny, x0, gora + g(j) * 0.5, kSzary);
+      s.WymiarPionowy(F(g(j)), x0 + 15, gora, gora + g(j));
+      gora += g(j);
+    }
+  }
 }
+
+namespace {
+
+using Dlugosci = std::vector<std::pair<const char*, int32_t>>;
+
+// A chain laid from `start` along x (poziomy) or y at the fixed coordinate `stala`: one
+// dimension a length, labelled with its value or with its field's name; lengths of 0 or less
+// are skipped. A chain of values ends with one dimension of the sum at `stalaSumy`.
+void Lancuch(TSchemat& s, bool poziomy, double stala, double start, const Dlugosci& d,
+             bool nazwy, double stalaSumy = 0.0) {
+  const plat::TColor szary = plat::RGB(128, 128, 128);
+  auto wymiar = [&](const std::string& t, double a, double b, double c) {
+    if (poziomy)
+      s.WymiarPoziomy(t, a, b, c, szary);
+    else
+      s.WymiarPionowy(t, c, a, b, szary);
+  };
+  double p = start;
+  for (const auto& [nazwa, dl] : d) {
+    if (dl <= 0) continue;
+    wymiar(nazwy ? std::string(nazwa) : txt::LiczbaNaTekstZwiezle(dl), p, p + dl, stala);
+    p += dl;
+  }
+  if (!nazwy && p > start) wymiar(txt::LiczbaNaTekstZwiezle(p - start), start, p, stalaSumy);
+}
+
+// The dimension chains of the kerb's variant: values left of and above the kerb, field names
+// right of and below it.
+void WymiaryKraweznika(TSchemat& s, const DaneKraweznika& k) {
+  const bool kraweznik = k.Typ == 'K';
+  const bool sciek = kraweznik && k.ZeSciekiem;
+  const bool plask = kraweznik && k.NaPlask;
+  const std::pair<const char*, int32_t> ks1{"ks1", k.ks1}, ks2{"ks2", k.ks2}, kh1{"kh1", k.kh1},
+      kh2{"kh2", k.kh2}, ph1{"ph1", k.ph1}, lh2{"lh2", k.lh2}, lh12{"lh12", k.lh12},
+      ls1{"ls1", k.ls1}, ls2{"ls2", k.ls2};
+  Dlugosci pion, poz, nazwy1, nazwy2;
+  double xPion = -20.0, xSumy = -30.0, xNazw1 = 45.0, xNazw2 = 60.0, start2 = 0.0, yNazw = 60.0;
+  if (!kraweznik) {  // edging
+    pion = {kh1, ph1, lh2};
+    poz = {ls1, ks1, ls2};
+    nazwy1 = {kh1, ph1};
+    nazwy2 = {lh12, lh2};
+    start2 = k.kh1 + k.ph1 - k.lh12;
+  } else if (!plask) {
+    pion = {kh1, kh2, ph1, lh2};
+    poz = {ls1, ks1, ks2, ls2};
+    start2 = k.kh1 + k.kh2 + k.ph1 - k.lh12;
+    if (sciek) {
+      xPion = -35.0;
+      xSumy = -45.0;
+      nazwy1 = {kh1, kh2, ph1};
+      nazwy2 = {lh12, lh2};
+    } else {
+      nazwy1 = {kh1, kh2, ph1, lh2};
+      nazwy2 = {lh12};
+    }
+  } else {
+    pion = {ks1, ks2, ph1, lh2};
+    poz = {ls1, kh1, kh2, ls2};
+    xNazw1 = 60.0;
+    xNazw2 = 75.0;
+    yNazw = 40.0;
+    if (sciek) {
+      xPion = -30.0;
+      xSumy = -40.0;
+      nazwy1 = {ks1, ks2, ph1};
+      nazwy2 = {lh12, lh2};
+      start2 = k.ks1 + k.ks2 + k.ph1 - k.lh12;
+    } else {
+      nazwy1 = {ks1, ks2};
+      nazwy2 = {lh12, ph1, lh2};
+      start2 = k.ks1 + k.ks2 - k.lh12;
+    }
+  }
+  Lancuch(s, false, xPion, 0.0, pion, false, xSumy);
+  Lancuch(s, true, -10.0, -k.ls1, poz, false, -20.0);
+  Lancuch(s, false, xNazw1, 0.0, nazwy1, true);
+  Lancuch(s, false, xNazw2, start2, nazwy2, true);
+  Lancuch(s, true, yNazw, -k.ls1, poz, true);
+}
+
+}  // namespace
 
 void RysujSchematKraw(TSchemat& s, const DaneKraweznika& k) {
   s.PoczatekSkala(s.Szerokosc / 2, s.Wysokosc / 2, s.Skala);
@@ -283,6 +405,7 @@ void RysujSchematKraw(TSchemat& s, const DaneKraweznika& k) {
       s.Kolo(promien, kCzarny, c.Obrys.WstawX, -c.Obrys.WstawY, plat::RGB(255, 0, 0));
     }
   }
+  WymiaryKraweznika(s, k);
   s.WymiarPionowy(txt::LiczbaNaTekstZwiezle(k.dy), -10, 0, k.dy);
   s.Kolo(3, kCzarny, 0, k.dy, plat::RGB(255, 255, 0));
   s.LiniaKolor(kCzarny, -15, k.dy, -1, k.dy);

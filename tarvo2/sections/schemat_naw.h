@@ -1,6 +1,7 @@
 // The schematic surface of the catalogue editor and its two drawings: a pavement's edge (layers
 // stacked by thickness in their materials' colours, steps, bevels, the set-off zone, callouts and
-// thickness dimensions) and a kerb (its parts on a centimetre grid with the rise dy). Lengths are
+// thickness dimensions) and a kerb (its parts on a centimetre grid, its dimension chains and the
+// rise dy). Lengths are
 // centimetres; a point maps to the pixel (x0 + trunc(scale x), y0 + trunc(scale y)), y down.
 #pragma once
 
@@ -36,14 +37,22 @@ class TSchemat {
   void Wielobok(plat::TColor k, std::initializer_list<std::pair<double, double>> p);
   void Kolo(int32_t r, plat::TColor pioro, double x, double y, plat::TColor wyp);
   void Tekst(const std::string& t, double x, double y);
-  void WymiarPionowy(const std::string& t, double x, double y1, double y2);
+  // Text ending at the point, raised by |trunc(font height / 2) - 1| pixels.
+  void TekstPrawy(const std::string& t, double x, double y);
+  // Dimensions in the pen colour given: the line 5 pixels past both ends, crossbars and
+  // oblique ticks at the ends, the text ending beside the middle.
+  void WymiarPionowy(const std::string& t, double x, double y1, double y2,
+                     plat::TColor pioro = plat::clBlack);
+  void WymiarPoziomy(const std::string& t, double x1, double x2, double y,
+                     plat::TColor pioro = plat::clBlack);
   // Every line of a text report at (5, 10 + 16 n).
   void TekstOpisu(const std::vector<std::string>& linie);
 };
 
 // The pavement schematic of a record (the editor draws NawierzchniaRobocza).
 void RysujSchematNawierzchni(TSchemat& s, const DaneNawierzchni& n);
-// The kerb schematic: origin moved to the middle, grid, the parts with dy taken as 0, the rise.
+// The kerb schematic: origin moved to the middle, grid, the parts with dy taken as 0, the
+// variant's dimension chains (values and field names), the rise.
 void RysujSchematKraw(TSchemat& s, const DaneKraweznika& k);
 
 }  // namespace tarvo2

@@ -1,6 +1,6 @@
 // One-step terrain edits of a section: rubble strips at the edges of the pavement zone, letter
-// replacement, narrowing and the merging of clusters of close points. The proposals are asked
-// through the question port; the marks on the section view are left to the view.
+// replacement, narrowing and the merging of clusters of close points. Each proposal is marked on
+// the section view (teren_zwez_znaki.h) and then asked through the question port.
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +10,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/teren_pp.h"
+#include "tarvo2/sections/teren_zwez_znaki.h"
 
 namespace tarvo2::terenpp {
 
@@ -47,6 +48,8 @@ TWynikTerenu WstawGruz(int32_t nr, char naw, char gruz, float b, float c) {
   const bool obie = c + b < q - p;
   bool lewa = obie && c >= 0.009f && p > -10000.0f && Typ(nr, p - 0.01f).Litera != gruz;
   bool prawa = obie && b >= 0.009f && q > -10000.0f && Typ(nr, q + 0.01f).Litera != gruz;
+  ZnakiGruzu(nr, p, q, lewa, prawa, c, b);
+  PokazZnaki();
   if (!lewa && !prawa) {
     const std::string m = "Brak nawierzchni, zbyt wąska lub po lewej (prawej) stronie jest gruz!";
     plat::Questions().ShowMessage(m);
@@ -124,6 +127,8 @@ TWynikTerenu ZwezPrzekroj(int32_t nr, bool lewa, bool prawa, float d, float e) {
   if (!Jest(nr)) return TWynikTerenu{false, ""};
   if (!Wewnatrz(nr, e)) lewa = false;
   if (!Wewnatrz(nr, d)) prawa = false;
+  ZnakiZwezenia(nr, lewa, prawa, d, e);
+  PokazZnaki();
   if (!lewa && !prawa) {
     plat::Questions().ShowMessage("Nie można zwęzić przekroju.");
     return TWynikTerenu{false, "Nie można zwęzić przekroju."};
@@ -160,6 +165,12 @@ TWynikTerenu EliminujPunkty(int32_t nr, float dx, float dh) {
   if (!Jest(nr)) return TWynikTerenu{false, ""};
   ListaPktPrzekroju& l = Lista(nr);
   const auto g = Grupy(l, dx, dh);
+  for (const auto& [a, r] : g) {
+    float lo = P(l, a).Rze, hi = lo;
+    for (int32_t k = a; k <= r; ++k) lo = std::min(lo, P(l, k).Rze), hi = std::max(hi, P(l, k).Rze);
+    ZnakEliminacji(nr, (P(l, a).Odc + P(l, r).Odc) / 2.0f, (lo + hi) / 2.0f, P(l, r).Typ);
+  }
+  PokazZnaki();
   const std::string wart =
       "dx=" + txt::FormatFloat("##0.00", dx) + ";dh=" + txt::FormatFloat("##0.00", dh) + ").";
   if (g.empty()) {

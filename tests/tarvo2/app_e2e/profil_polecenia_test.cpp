@@ -18,6 +18,8 @@
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
@@ -337,6 +339,69 @@ TEST_F(StronaProfilu, APanelTemplateGoesIntoTheDescriptionAndIsCounted)
     ASSERT_EQ(panel->LB_Szab->count(), 1);
     EXPECT_EQ(panel->LB_Szab->item(0)->text().toStdString(), "dowolny");
     projekt::Szablony.clear();
+}
+
+TEST_F(StronaProfilu, SharedSectionWordsAndTheBitmapReset)
+{
+    // TNN asks for the pavement letters through the section line's dialog
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(PytanieWprowadz->isVisible());
+        PytanieWprowadz->E_opis->setText(QStringLiteral("b k"));
+        PytanieWprowadz->B_Wprowadz->click();
+    });
+    Wpisz("tnn");
+    EXPECT_EQ(Linia(1), "Wprowadzono typy nawierzchni dla nasypy z dowozem: BK");
+    EXPECT_EQ(wlPP.NasDowLitery, "BK");
+    // NASD switches the imported fill, twice back
+    const uint8_t nasDow = wlPP.NasDow;
+    Wpisz("nasd");
+    EXPECT_EQ(Linia(1), "Włącz/wyłącz nasypy z dowozem (naw:BK).");
+    EXPECT_NE(wlPP.NasDow, nasDow);
+    Wpisz("NASD");
+    EXPECT_EQ(wlPP.NasDow, nasDow);
+    // the three view bitmaps take the profile paint box's size
+    Wpisz("resetscreen");
+    EXPECT_EQ(Linia(1), "Reset rozmiar ekran, bitmapa i podgląd.");
+    for (auto* b : {&Master->BitmapaN(), &Master->BitmapaPP(), &Master->BitmapaT()}) {
+        EXPECT_EQ(b->Image().width(), Master->Podglad->width());
+        EXPECT_EQ(b->Image().height(), Master->Podglad->height());
+    }
+    // the examples: the open dialog starts in the examples folder; cancelled, nothing changes
+    plat::ScriptedQuestionPort port;
+    plat::QuestionPortGuard guard(port);
+    ProjektZmieniony = 0;
+    const size_t wierzcholki = WierszeNiwelety.size();
+    port.AnswerCancel();
+    Wpisz("przyklady");
+    ASSERT_EQ(port.Asked().size(), 1u);
+    EXPECT_EQ(port.Asked()[0].kind, plat::ScriptedQuestionPort::Kind::OpenFile);
+    EXPECT_EQ(port.Asked()[0].request.initialDir, folder_.string() + "/Przyklady/");
+    EXPECT_EQ(Linia(1).find("niedostępne"), std::string::npos);
+    EXPECT_EQ(WierszeNiwelety.size(), wierzcholki);
+
+    // LPP lists the sections in the report window
+    TabelaPP.assign(1, DanePrzekroju{});
+    TabelaPP[0].Pikietaz = 120.0;
+    IloscPP = 1;
+    std::string raport;
+    QTimer::singleShot(0, [&raport] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (auto* e = w->findChild<QPlainTextEdit*>())
+                raport = e->toPlainText().toStdString();
+            w->close();
+        }
+    });
+    Wpisz("lpp");
+    EXPECT_NE(raport.find("120"), std::string::npos) << raport;
+    EXPECT_EQ(Linia(1).find("niedostępne"), std::string::npos);
+    TabelaPP.clear();
+    IloscPP = 0;
+
+    // picking a vertex or a radius shows the vertex tables
+    Wpisz("zw");
+    EXPECT_TRUE(DodatkiRysunkuN().TrybTabliczek());
+    Wpisz("pr");
+    EXPECT_FALSE(DodatkiRysunkuN().TrybTabliczek());
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(dn, RysujObiekty, Zainstalowany), HAK(dn, RysujLinie, Zainstalowany),
              HAK(dn, RysujOpisy, Zainstalowany), HAK(dn, RysujSchematPP, Zainstalowany),
              HAK(dn, RysujWykresMas, Zainstalowany), HAK(dn, RysujWykresFrW, Zainstalowany),
-             HAK(dn, RysujPodglad, Zainstalowany), HAK(dn, TrybTabliczek, BezWlasciciela),
+             HAK(dn, RysujPodglad, Zainstalowany), HAK(dn, TrybTabliczek, Zainstalowany),
              HAK(dn, PunktPanelu, Zainstalowany), HAK(dn, TytulOkna, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuN>());
 
@@ -265,13 +265,13 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(pn, DodajNiweleteXY, Zainstalowany), HAK(pn, EdytujNiweleteXYRO, Zainstalowany),
              HAK(pn, EdytujNiweleteXY, Zainstalowany), HAK(pn, DodajPrzekroj, Zainstalowany),
              HAK(pn, UsunPrzekroj, Zainstalowany), HAK(pn, ObliczPrzekroje, Zainstalowany),
-             HAK(pn, SprawdzRzedneTerenu, Zainstalowany), HAK(pn, ListaPrzekrojow, BezWlasciciela),
-             HAK(pn, TypyNasypuZDowozem, BezWlasciciela), HAK(pn, PoleceniePP, BezWlasciciela),
+             HAK(pn, SprawdzRzedneTerenu, Zainstalowany), HAK(pn, ListaPrzekrojow, Zainstalowany),
+             HAK(pn, TypyNasypuZDowozem, Zainstalowany), HAK(pn, PoleceniePP, Zainstalowany),
              HAK(pn, PlikUstawien, Zainstalowany), HAK(pn, OdczytajUstawienia, Zainstalowany),
              HAK(pn, ZoomWszystko, Zainstalowany), HAK(pn, WysokoscPodgladu, Zainstalowany),
-             HAK(pn, ResetEkranu, BezWlasciciela), HAK(pn, InfoSys, Zainstalowany),
+             HAK(pn, ResetEkranu, Zainstalowany), HAK(pn, InfoSys, Zainstalowany),
              HAK(pn, Strona, Zainstalowany), HAK(pn, PokazKomunikaty, Wbudowany),
-             HAK(pn, Przyklady, BezWlasciciela), HAK(pn, ListaBlokow, Zainstalowany),
+             HAK(pn, Przyklady, Zainstalowany), HAK(pn, ListaBlokow, Zainstalowany),
              HAK(pn, DefinicjeBlokow, Zainstalowany), HAK(pn, ListaBlokowZakres, Zainstalowany),
              HAK(pn, ListaBlokowN, Zainstalowany), HAK(pn, ListaSzablonow, Zainstalowany)},
             LiczbaPol<PortyPolecenN>());
@@ -592,13 +592,19 @@ TEST_F(Podlaczenia, WordsOfTheCrossSectionLineAreMatchedWhole)
              {"TABZ ", false}, {" TABZ", false}, {"TABX", false}, {"dbl", false}, {"naw", false}})
         EXPECT_EQ(SlowoPPZnane(slowo), znane) << slowo;
     EXPECT_EQ(PolecenieWidokuPP("TABQ"), "Nieznane polecenie");
-    // the menu items whose word the line does not know yet are disabled
+    // the block items and the catalogue button post their words to the section line
     TabelaPP.assign(1, DanePrzekroju{});
     IloscPP = 1;
     Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
     for (const char* n : {"M_DodajBlokPP", "M_EdytujBlokPP", "M_UsunBlokPP", "TB_Nawierzchnie"})
-        EXPECT_FALSE(Master->Akcja(n)->isEnabled()) << n;
+        EXPECT_TRUE(Master->Akcja(n)->isEnabled()) << n;
     EXPECT_TRUE(Master->Akcja("TB_PTeren")->isEnabled());
+    Master->Akcja("M_UsunBlokPP")->trigger();
+    const auto linie = LiniePanelu(Master->PanelKomunikatow(kStronaPrzekroje));
+    ASSERT_GE(linie.size(), 2u);
+    EXPECT_EQ(linie.at(0), "ubl");
+    EXPECT_EQ(linie.at(1), "Usun blok.");
+    EXPECT_EQ(TrybyPP.TrybUsuwaniaBloku, 1);
 }
 
 TEST_F(Podlaczenia, HelpOpensTheDocumentOrNamesTheMissingFile)

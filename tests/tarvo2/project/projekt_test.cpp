@@ -345,7 +345,7 @@ TEST_F(ProjektTest, ProjektIstniejacyZLiniiProjektowej) {
   EXPECT_EQ(t.find("TRASA_2000\r\n"), std::string::npos);
   EXPECT_NE(t.find("TRASA_2020"), std::string::npos);
   EXPECT_EQ(t.find("###___Kra_v1"), std::string::npos);
-  EXPECT_NE(t.find("__________wlPP.rBloki\r\nN\r\n__________wlPP.RoznicaWykNas\r\nN\r\n"),
+  EXPECT_NE(t.find("__________wlPP.rBloki\r\nT\r\n__________wlPP.RoznicaWykNas\r\nN\r\n"),
             std::string::npos);
   // It reads back as a project.
   ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "istn.tvr").Ok);

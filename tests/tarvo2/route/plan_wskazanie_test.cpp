@@ -261,5 +261,54 @@ TEST_F(PlanWskazanie, LongRouteNearAndFarPointsAndRecomputation) {
   sprawdz(s7 - 30.0, s7 + 160.0);
 }
 
+// Plain arcs (no clothoids): points on both sides of every arc's ends, where the arc's sweep
+// begins and ends, are picked at the nearest point of the axis (sampled here as above), on the
+// arc or on the straight beside it.
+TEST_F(PlanWskazanie, PlainArcEndsPickTheNearerElement) {
+  ZalomyDane.clear();
+  for (int i = 0; i < 8; ++i) {
+    TZalomDane z;
+    z.WspY = 5600000.0 + i * 100.0;
+    z.WspX = 7430000.0 + (i % 2) * 70.0;
+    if (i > 0 && i < 7) z.R = 50.0f;
+    ZalomyDane.push_back(z);
+  }
+  DaneUstawieniaTrasy.LiczbaZalomow = 8;
+  auto& d = DaneUstawieniaTrasy;
+  d.W3 = d.W4 = d.W5 = d.W6 = d.W8 = 0;
+  OblTrasa.ObliczTrase();
+  ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+  const double koniec = DaneUstawieniaTrasy.PikKoncowy;
+  int luki = 0, proste = 0;
+  for (int v = 1; v < 7; ++v) {
+    ASSERT_TRUE(ZalomyTrasy[v].JestLuk);
+    for (double konc : {ZalomyTrasy[v].PikPLK, ZalomyTrasy[v].PikKLK})
+      for (double ds : {-0.3, -0.01, -0.0005, 0.0005, 0.01, 0.3})
+        for (double o : {-45.0, -8.0, -1.0, 1.0, 8.0, 45.0}) {
+          const double s = konc + ds;
+          SCOPED_TRACE("chainage " + std::to_string(s) + " offset " + std::to_string(o));
+          const TPunktXY p = OblTrasa.PunktTrasyNaPik(s);
+          const double kat = OblTrasa.KierunekTrasyNaPik(s);
+          const Wektor q = Wektor{p.x, p.y} + o * Kierunek(kat + kPi / 2);
+          double dmin = 1e300, tmin = 0.0;
+          auto probka = [&](double t) {
+            const TPunktXY a = OblTrasa.PunktTrasyNaPik(t);
+            const double dd = std::hypot(a.x - q.x, a.y - q.y);
+            if (dd < dmin) dmin = dd, tmin = t;
+          };
+          for (double t = std::max(0.0, s - 120.0); t <= std::min(koniec, s + 120.0); t += 0.25) probka(t);
+          for (double t = tmin - 0.25; t <= tmin + 0.25; t += 0.001) probka(t);
+          const TElementWskazanyT w = Wskaz(q);
+          ASSERT_TRUE(w.Rodzaj == 'A' || w.Rodzaj == 'P') << w.Rodzaj;
+          (w.Rodzaj == 'A' ? luki : proste)++;
+          const TPunktXY f = OblTrasa.PunktTrasyNaPik(w.Pik);
+          EXPECT_NEAR(std::hypot(f.x - q.x, f.y - q.y), w.Odleglosc, 0.002);
+          EXPECT_NEAR(w.Odleglosc, dmin, 0.002);
+        }
+  }
+  EXPECT_GT(luki, 50);
+  EXPECT_GT(proste, 50);
+}
+
 }  // namespace
 }  // namespace tarvo2

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <array>
 // The catalogue editor's logic over its grid texts: reading and showing, the check and the bevel
 // rule, the row operations, renaming, the kerb page.
 #include "tarvo2/sections/edytor_naw.h"
@@ -316,6 +319,139 @@ TEST(SchematNaw, KerbPartsAroundTheMiddle) {
         e.points[0].y == 150 - 2)
       kropka = true;
   EXPECT_TRUE(kropka);
+}
+
+// Dimension lines of a drawing: the main line of each dimension (5 pixels past its ends) in the
+// pen colour, as (fixed coordinate, from, to) in pixels, with the texts in drawing order.
+struct Wymiary {
+  std::vector<std::array<int32_t, 3>> pion, poz;
+  std::vector<std::string> teksty;
+};
+Wymiary WymiaryNaPlotnie(const plat::RecordingCanvas& c, plat::TColor kolor) {
+  Wymiary w;
+  const auto l = c.CallsOf(plat::CallKind::LineTo);
+  // a main line counts when the crossbar of its first end follows it
+  for (size_t i = 0; i + 1 < l.size(); ++i) {
+    const auto& k = l[i];
+    if (k.pen.color != kolor || k.pen.width != 1) continue;
+    const auto a = k.points[0], b = k.points[1];
+    const auto c0 = l[i + 1].points[0], c1 = l[i + 1].points[1];
+    if (a.x == b.x && std::abs(b.y - a.y) > 6 && c0 == plat::Point{a.x - 3, a.y + 5} &&
+        c1 == plat::Point{a.x + 3, a.y + 5})
+      w.pion.push_back({a.x, a.y + 5, b.y - 5});
+    if (a.y == b.y && std::abs(b.x - a.x) > 6 && c0 == plat::Point{a.x + 5, a.y - 3} &&
+        c1 == plat::Point{a.x + 5, a.y + 3})
+      w.poz.push_back({a.y, a.x + 5, b.x - 5});
+  }
+  for (const auto& t : c.CallsOf(plat::CallKind::TextOut)) w.teksty.push_back(t.text);
+  return w;
+}
+
+TEST(SchematNaw, KerbDimensionChainsNameTheFields) {
+  plat::RecordingCanvas c(400, 300);
+  TSchemat s;
+  s.Plotno = &c;
+  s.Rozmiar(400, 300);
+  s.Domyslne();
+  DaneKraweznika k;
+  k.Typ = 'K';
+  DomyslnyKraweznik(k);  // upright, no gutter: ks1 4, ks2 11, kh1 12, kh2 18, ph1 5, lh2 10
+  ASSERT_EQ(k.kh1, 12);
+  RysujSchematKraw(s, k);
+  // pixels of the schematic: origin in the middle, 3 per cm cut towards zero, y down
+  auto X = [](double x) { return 200 + static_cast<int32_t>(std::trunc(3.0 * x)); };
+  auto Y = [](double y) { return 150 + static_cast<int32_t>(std::trunc(3.0 * y)); };
+  const Wymiary w = WymiaryNaPlotnie(c, plat::RGB(128, 128, 128));
+  // values down the left at x -20 (kh1, kh2, ph1, lh2), their sum at -30; names at 45 and 60
+  const std::vector<std::array<int32_t, 3>> pion = {
+      {X(-20), Y(0), Y(12)},  {X(-20), Y(12), Y(30)}, {X(-20), Y(30), Y(35)},
+      {X(-20), Y(35), Y(45)}, {X(-30), Y(0), Y(45)},  {X(45), Y(0), Y(12)},
+      {X(45), Y(12), Y(30)},  {X(45), Y(30), Y(35)},  {X(45), Y(35), Y(45)},
+      {X(60), Y(35 - 15), Y(35)}};
+  EXPECT_EQ(w.pion, pion);
+  // values along y -10 from -ls1 (ls1, ks1, ks2, ls2), the sum at -20; names at y 60
+  const double l = -k.ls1;
+  std::vector<std::array<int32_t, 3>> poz;
+  for (double y : {-10.0, 60.0}) {
+    double x = l;
+    for (int32_t d : {k.ls1, k.ks1, k.ks2, k.ls2}) {
+      poz.push_back({Y(y), X(x), X(x + d)});
+      x += d;
+    }
+    if (y < 0) poz.push_back({Y(-20), X(l), X(x)});
+  }
+  EXPECT_EQ(w.poz, poz);
+  for (const char* t : {"12", "18", "45", "kh1", "kh2", "ph1", "lh2", "lh12", "ls1", "ks1", "ks2", "ls2"})
+    EXPECT_NE(std::find(w.teksty.begin(), w.teksty.end(), t), w.teksty.end()) << t;
+
+  // a length of 0 leaves no dimension and no gap; the sum shrinks with it
+  c.ClearCalls();
+  k.ls2 = 0;
+  RysujSchematKraw(s, k);
+  const Wymiary w0 = WymiaryNaPlotnie(c, plat::RGB(128, 128, 128));
+  ASSERT_EQ(w0.poz.size(), poz.size() - 2);
+  EXPECT_EQ(w0.poz[3], (std::array<int32_t, 3>{Y(-20), X(l), X(l + k.ls1 + k.ks1 + k.ks2)}));
+
+  // flat with a gutter: values at -30 (ks1, ks2, ph1, lh2), names at 60, lh12 and lh2 at 75
+  c.ClearCalls();
+  k = DaneKraweznika{};
+  k.Typ = 'K';
+  k.NaPlask = k.ZeSciekiem = true;
+  DomyslnyKraweznik(k);
+  RysujSchematKraw(s, k);
+  const Wymiary wp = WymiaryNaPlotnie(c, plat::RGB(128, 128, 128));
+  ASSERT_FALSE(wp.pion.empty());
+  EXPECT_EQ(wp.pion[0], (std::array<int32_t, 3>{X(-30), Y(0), Y(k.ks1)}));
+  const int32_t sciek = k.ks1 + k.ks2 + k.ph1;
+  EXPECT_NE(std::find(wp.pion.begin(), wp.pion.end(),
+                      std::array<int32_t, 3>{X(75), Y(sciek - k.lh12), Y(sciek)}),
+            wp.pion.end());
+  EXPECT_EQ(wp.poz.back()[0], Y(40));
+}
+
+TEST(SchematNaw, OffsetLayersGetTheirCalloutRightOfTheReferenceLine) {
+  txt::SetDecimalSeparator(',');
+  plat::RecordingCanvas c(400, 300);
+  TSchemat s;
+  s.Plotno = &c;
+  s.Rozmiar(400, 300);
+  s.Domyslne();
+  DaneNawierzchni n;
+  n.Schodkowanie = true;
+  n.IloscWarstw = 1;
+  n.Warstwy[0] = {10.0f, "NAS"};
+  n.H = 10;
+  n.onaw = 20;
+  n.IloscWarstwOds = 2;
+  n.WarstwyOds[0] = {4.0f, "NAS"};
+  n.WarstwyOds[1] = {6.0f, "BRAK"};
+  n.hods = 10;
+  RysujSchematNawierzchni(s, n);
+  auto X = [](double x) { return 260 + static_cast<int32_t>(std::trunc(3.0 * x)); };
+  auto Y = [](double y) { return 150 + static_cast<int32_t>(std::trunc(3.0 * y)); };
+  const Wymiary w = WymiaryNaPlotnie(c, plat::clBlack);
+  // one mark per offset layer at x0 + 15 = 13, no total; the layer's own marks at -25 and -38
+  std::vector<std::array<int32_t, 3>> ods;
+  for (const auto& d : w.pion)
+    if (d[0] == X(13)) ods.push_back(d);
+  EXPECT_EQ(ods, (std::vector<std::array<int32_t, 3>>{{X(13), Y(0), Y(4)}, {X(13), Y(4), Y(10)}}));
+  // the leader at x0 = -2 from above the rows down to the lowest offset layer's middle
+  const double a = 24.0 / 3.0;
+  bool prowadnica = false;
+  for (const auto& k : c.CallsOf(plat::CallKind::LineTo))
+    if (k.points[0] == plat::Point{X(-2), Y(-3 * a - 5)} && k.points[1] == plat::Point{X(-2), Y(10 - 3)})
+      prowadnica = true;
+  EXPECT_TRUE(prowadnica);
+  // the rows' underlines run from x0 - 5 cm to x0 + 50 cm
+  int32_t podkreslenia = 0;
+  for (const auto& k : c.CallsOf(plat::CallKind::LineTo))
+    if (k.points[0].x == X(-2 - 5.0) && k.points[1].x == X(-2 + 50.0) &&
+        k.points[0].y == k.points[1].y)
+      ++podkreslenia;
+  EXPECT_EQ(podkreslenia, 2);
+  // both thickness labels
+  for (const char* t : {"4,0", "6,0"})
+    EXPECT_NE(std::find(w.teksty.begin(), w.teksty.end(), t), w.teksty.end()) << t;
 }
 
 }  // namespace

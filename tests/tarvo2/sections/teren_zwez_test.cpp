@@ -140,3 +140,146 @@ TEST_F(TerenZwez, SlowaLiniiPolecen) {
 
 }  // namespace
 }  // namespace tarvo2::terenpp
+
+#include "common/platform/recording_canvas.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/sections/rys_pp.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
+
+namespace tarvo2::terenpp {
+namespace {
+
+// Each proposal is marked on the section view before its question: red lines, filled rubble
+// strips and readouts, in the frame of the view's last drawing.
+class ZnakiPropozycji : public TerenZwez {
+ protected:
+  void SetUp() override {
+    TerenZwez::SetUp();
+    WyjsciaPP().Ekran = &plotno;
+    WidokPP.WyjscieEkranPP = 1;
+    RysPrzekroje.XBazowy = 2.0f;
+    RysPrzekroje.YBazowy = 3.0f;
+    RysPrzekroje.OdcPocz = -10.0f;
+    RysPrzekroje.PoziomPorownawczy = 95;
+    TabelaPP[0].PoziomPorownawczy = 95;
+  }
+  void TearDown() override { WyjsciaPP().Ekran = nullptr; }
+  // Red segments as (x1, y1, x2, y2) screen pixels.
+  std::vector<std::array<int32_t, 4>> Czerwone() const {
+    std::vector<std::array<int32_t, 4>> w;
+    for (const auto& c : plotno.CallsOf(plat::CallKind::LineTo))
+      if (c.pen.color == plat::clRed) w.push_back({c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y});
+    return w;
+  }
+  std::vector<std::pair<std::string, plat::TColor>> Teksty() const {
+    std::vector<std::pair<std::string, plat::TColor>> w;
+    for (const auto& c : plotno.CallsOf(plat::CallKind::TextOut)) w.push_back({c.text, c.brush.color});
+    return w;
+  }
+  static int32_t X(double odc) { return RysPrzekroje.OdcNaEkranX(odc); }
+  static int32_t Y(double rze) { return RysPrzekroje.RzednaNaEkranY(rze); }
+  plat::RecordingCanvas plotno{2000, 2000};
+};
+
+TEST_F(ZnakiPropozycji, NarrowingMarksEachCutThenAsks) {
+  const plat::TColor jasnoczerwony = plat::RGB(210, 120, 120);
+  test::UstawListe(L(), {{-10, 100, 'H'}, {0, 102, 'N'}, {10, 103, 'H'}});
+  TabelaPP[0].ZakresMinOdc = -10;
+  TabelaPP[0].ZakresMaxOdc = 10;
+  TabelaPP[0].ZakresMaxRze = 103;
+  port.AnswerNo();
+  EXPECT_FALSE(ZwezPrzekroj(0, true, true, 6.0f, -4.0f).Ok);
+  EXPECT_EQ(port.Asked().back().text, "Potwierdź zwężanie.");
+  EXPECT_EQ(L().Ilosc, 3);  // declined: the terrain stays, the marks too
+  const auto l = Czerwone();
+  ASSERT_EQ(l.size(), 2u);
+  // vertical, from the reference level 95 to 2 m over the highest level 103
+  for (const auto& [odc, s] : {std::pair{-4.0, l[0]}, std::pair{6.0, l[1]}}) {
+    EXPECT_EQ(s[0], X(odc));
+    EXPECT_EQ(s[2], X(odc));
+    EXPECT_EQ(std::min(s[1], s[3]), std::min(Y(95), Y(105)));
+    EXPECT_EQ(std::max(s[1], s[3]), std::max(Y(95), Y(105)));
+  }
+  const auto t = Teksty();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0], std::pair(std::string("OdlL. = -4,00"), jasnoczerwony));
+  EXPECT_EQ(t[1], std::pair(std::string("OdlP. = 6,00"), jasnoczerwony));
+  const auto teksty = plotno.CallsOf(plat::CallKind::TextOut);
+  EXPECT_LE(teksty[0].points[0].x + plotno.TextWidth(t[0].first), X(-4.0));  // left of its line
+  EXPECT_GT(teksty[1].points[0].x, X(6.0));                                  // right of its line
+
+  // a cut at the smallest offset is no side at all: no mark, the refusal
+  plotno.ClearCalls();
+  EXPECT_FALSE(ZwezPrzekroj(0, true, false, 6.0f, -10.0f).Ok);
+  EXPECT_TRUE(Czerwone().empty());
+  EXPECT_EQ(port.Messages().back(), "Nie można zwęzić przekroju.");
+}
+
+TEST_F(ZnakiPropozycji, RubbleStripsAreFilledToThePavementDepth) {
+  test::UstawListe(L(), {{-3, 100, 'H'}, {-0.5f, 100, 'N', 0.3f}, {0.5f, 100, 'H'}, {3, 100, 'H'}});
+  port.AnswerNo();
+  EXPECT_FALSE(WstawGruz(0, 'N', 'G', 0.4f, 0.4f).Ok);
+  // two strips, each a quadrilateral from the terrain 0.3 m down, in the rubble colour
+  std::vector<std::vector<plat::Point>> pasy;
+  for (const auto& c : plotno.CallsOf(plat::CallKind::Polygon))
+    if (c.brush.color == WidokPP.wGruz) pasy.push_back(c.points);
+  ASSERT_EQ(pasy.size(), 2u);
+  const std::pair<double, double> zakres[] = {{-0.5, -0.1}, {0.1, 0.5}};
+  for (size_t i = 0; i < 2; ++i) {
+    int32_t xmin = 1 << 30, xmax = -(1 << 30), ymin = 1 << 30, ymax = -(1 << 30);
+    for (const auto& p : pasy[i]) {
+      xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+      ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    }
+    EXPECT_EQ(xmin, std::min(X(zakres[i].first), X(zakres[i].second))) << i;
+    EXPECT_EQ(xmax, std::max(X(zakres[i].first), X(zakres[i].second))) << i;
+    EXPECT_NEAR(ymin, std::min(Y(100.0), Y(100.0 - 0.3)), 1) << i;  // Single levels
+    EXPECT_NEAR(ymax, std::max(Y(100.0), Y(100.0 - 0.3)), 1) << i;
+  }
+  // short lines at the zone's edges and the strips' inner ends, lines along the terrain
+  int32_t pionowe = 0;
+  for (const auto& s : Czerwone())
+    if (s[0] == s[2]) {
+      ++pionowe;
+      EXPECT_TRUE(s[0] == X(-0.5) || s[0] == X(0.5) || s[0] == X(-0.1) || s[0] == X(0.1)) << s[0];
+    }
+  EXPECT_EQ(pionowe, 4);
+  const plat::TColor zolty = plat::RGB(255, 255, 0);
+  const auto t = Teksty();
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[0], std::pair(std::string("Odc. = -0,10"), zolty));
+  EXPECT_EQ(t[1], std::pair(std::string("Rze. = 100,00"), zolty));
+  EXPECT_EQ(t[3], std::pair(std::string("Odc. = 0,10"), zolty));
+  EXPECT_EQ(t[2].first, "Wa. = " + TypNawierzchniNaTekst(TTypNawierzchni{0.3f, 'N', -1}));
+}
+
+TEST_F(ZnakiPropozycji, EliminationCrossesEveryMergedPoint) {
+  ListaPktPrzekroju& l = L();
+  l = {};
+  for (int k = 0; k < 9; ++k) {
+    l.Pkt[static_cast<size_t>(k) + 1].Odc = k * 0.12f;
+    l.Pkt[static_cast<size_t>(k) + 1].Rze = 100.0f + (k % 2) * 0.01f;
+  }
+  l.Ilosc = 9;
+  port.AnswerNo();
+  EXPECT_FALSE(EliminujPunkty(0, 0.3f, 0.02f).Ok);
+  EXPECT_EQ(l.Ilosc, 9);
+  // groups 0.72..0.96 and 0.36..0.60 (right to left): crosses centred on the merged points
+  const auto s = Czerwone();
+  ASSERT_EQ(s.size(), 4u);
+  const double srodki[] = {(0.72 + 0.96) / 2.0, (0.36 + 0.60) / 2.0};
+  for (size_t g = 0; g < 2; ++g)
+    for (size_t k = 2 * g; k < 2 * g + 2; ++k) {
+      EXPECT_NEAR((s[k][0] + s[k][2]) / 2.0, X(srodki[g]), 1.0);
+      EXPECT_NEAR((s[k][1] + s[k][3]) / 2.0, Y(100.005), 1.0);
+    }
+  const auto t = Teksty();
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[0].first, "Odc. = 0,84");
+  EXPECT_EQ(t[1].first, "Rze. = 100,01");
+  EXPECT_EQ(t[3].first, "Odc. = 0,48");
+  EXPECT_EQ(t[0].second, plat::RGB(210, 120, 120));
+}
+
+}  // namespace
+}  // namespace tarvo2::terenpp
