@@ -9,6 +9,7 @@
 #include "pelago/app/polecenia_dxf.h"
 #include "pelago/app/polecenia_okno.h"
 #include "pelago/app/przekroje_polaczenia.h"
+#include "pelago/app/rondo_polaczenia.h"
 #include "pelago/app/teren_projekt.h"
 #include "pelago/app/trasa_polaczenia.h"
 #include "pelago/app/warstwy_planu.h"
@@ -46,6 +47,7 @@ Formularze UtworzFormularze(TForm1* form1)
     // 17 TfGSia
     f.fWprowadz = new TfWprowadz(form1);  // 18
     // 19 TWczytanieMap .. 32 TfGenRonW
+    PolaczRondo(*form1);  // 30 TfGenRondo
     PolaczOkno(*form1);
     PolaczPlikiModelu(*form1);
     PolaczEkranTrasy();

@@ -112,7 +112,7 @@ TEST_F(Pelago, HelpUnknownWordZoomAndCloseOfAModifiedModel)
     EXPECT_EQ(Gora(*form1), "Pomoc, lista polecen.");
 
     // menu items of words that no group knows yet are disabled, the view commands are not
-    EXPECT_FALSE(form1->Akcja("m_uron")->isEnabled());
+    EXPECT_FALSE(form1->Akcja("m_urow")->isEnabled());
     EXPECT_TRUE(form1->Akcja("BPowieksz")->isEnabled());
 
     const double s = SkalaWidoku;
@@ -153,9 +153,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
                 pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
                 pe.PokazPrzekroj && pe.WybranoTrojkat);
     EXPECT_FALSE(pe.DodajGSiaZPunktow || pe.DodajGTro || pe.DodajGLuk || pe.DodajGLin || pe.DodajGCen ||
-                 pe.DodajZWartosci || pe.EdytujObiekt || pe.NajblizszySrodekRonda || pe.NoweRondo ||
-                 pe.WskazRondo || pe.EdytujRondo || pe.UsunRondo || pe.NoweRondoW || pe.EdytujWierzcholekTrasy ||
+                 pe.DodajZWartosci || pe.EdytujObiekt || pe.NoweRondoW || pe.EdytujWierzcholekTrasy ||
                  pe.PokazFormeKsztaltu || pe.DodajKsztaCentralna || pe.PokazBazeDomiarowa);
+    // installed: the circular roundabout's new, pick, edit, delete and centre snap (kind 'R',
+    // the other kinds chained on)
+    EXPECT_TRUE(pe.NoweRondo && pe.WskazRondo && pe.EdytujRondo && pe.UsunRondo && pe.NajblizszySrodekRonda);
     EXPECT_TRUE(Ekran().bitmapa && Ekran().podglad && Ekran().litery && Ekran().literySkalowane);
     EXPECT_TRUE(DXFEkranu().ZapisDXF && DXFEkranu().DXFLiniaGlob && DXFEkranu().DXFTekstGlob);
     for (const char* w : {"EKSP", "ZPDXF", "ZTDXF", "LMAPA", "MAPA", "UMTOL", "MTOL", "MAPTOLNC", "OP"})
@@ -167,7 +169,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // roundabouts have no owner yet: their generators' issue installs them
     const TRysunkiGeneratorow& g = RysunkiGeneratorow();
     EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty);
-    EXPECT_FALSE(g.Centra || g.Linie || g.Luki || g.Ronda);
+    EXPECT_FALSE(g.Centra || g.Linie || g.Luki);
+    EXPECT_TRUE(g.Ronda);  // the circular roundabouts
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     EXPECT_TRUE(DXFEkranu().ZapisDXF);
     EXPECT_TRUE(WarstwyPlanu().Trasa);
@@ -181,7 +184,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"})
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
-    EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondo || pp.ObliczRondoW ||
+    EXPECT_TRUE(pp.ObliczRondo);  // the circular roundabouts
+    EXPECT_FALSE(pp.PrzeliczGenLinia || pp.PrzeliczGenLuk || pp.ObliczRondoW ||
                  pp.ObliczRonda || pp.PrzygotujNiwelete || pp.WybierzZListy);
     // the profiles' elements are computed by the profile code
     EXPECT_TRUE(pp.ObliczElementyXYRO);
@@ -197,7 +201,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_FALSE(pc.GenerujPROJ || pc.GenerujTEREN);
     // installed: the route table's Tarvo2 readers
     EXPECT_TRUE(pc.WczytajGNiwTARVO && pc.WczytajNXYROTARVO && pc.WczytajNXYTARVO);
-    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo || pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
+    EXPECT_TRUE(pc.EdytujRondo && pc.UsunRondo);  // ERON, URON
+    EXPECT_FALSE(pc.EdytujRondoW || pc.UsunRondoW || pc.NoweRondoW ||
                  pc.EdytujFunkcjeKsztaltu || pc.FunkcjeKsztaltuTrasy || pc.GenerujTerenTrasy);
     // installed: the edit panel
     EXPECT_TRUE(pc.OtworzPanelEdycji);
@@ -592,7 +597,7 @@ TEST_F(Pelago, ReportsAndWordsTypedIntoTheCommandLine)
     EXPECT_EQ(Gora(*form1), "Anulowano odczyt.");
     EXPECT_EQ(port_.Asked().back().request.initialDir, folder_.string() + "/PrzykladyNMT/");
     // a word whose operation is not installed: its menu item stays disabled
-    EXPECT_FALSE(form1->Akcja("m_uron")->isEnabled());
+    EXPECT_FALSE(form1->Akcja("m_urow")->isEnabled());
     delete form1;
     ZmienneProg.NowyModel();
 }
