@@ -151,6 +151,23 @@ TEST_F(FormaRonda, PreviewOnTheOverlayAndTheMeshFromTheButton) {
   f_->CB_rOpaska1->click();
   EXPECT_GT(podglad.CallsOf(plat::CallKind::LineTo).size(), linie.size());
 
+  // a click on an entry's cell marks that value on the overlay
+  podglad.ClearCalls();
+  f_->SG->SetRow(2);
+  f_->SG->SetCol(3);
+  emit f_->SG->cellClicked(2, 3);
+  const auto teksty = podglad.CallsOf(plat::CallKind::TextOut);
+  ASSERT_EQ(teksty.size(), 1u);
+  EXPECT_EQ(teksty[0].text, "l=7,00");
+  // a ring level cell: its station and level
+  f_->SG_Rze->SetCells(1, 1, "90");
+  f_->SG_Rze->SetCells(2, 1, "101");
+  podglad.ClearCalls();
+  f_->SG_Rze->SetRow(1);
+  emit f_->SG_Rze->cellClicked(1, 1);
+  ASSERT_EQ(podglad.CallsOf(plat::CallKind::TextOut).size(), 1u);
+  EXPECT_EQ(podglad.CallsOf(plat::CallKind::TextOut)[0].text, "Pik. =90,00. Z=101,00");
+
   f_->B_ObliczTroj->click();
   EXPECT_GT(WspP.IloscTrojkatow, 500);
   EXPECT_EQ(wlpro.genTRASAPOL, 1);
