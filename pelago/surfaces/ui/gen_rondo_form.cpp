@@ -47,7 +47,7 @@ plat::StringGrid* Siatka(int32_t kolumny, int32_t wiersze, std::initializer_list
     suma += w + 1;
   }
   g->SetEditing(true);
-  g->setFixedWidth(suma + 6);
+  g->setFixedWidth(suma + 10);
   return g;
 }
 
@@ -112,14 +112,15 @@ TfGenRondo::TfGenRondo(QWidget* parent) : QDialog(parent) {
   I_Next = strzalka(Qt::RightArrow);
   gora->addLayout(strzalki, 8, 0, 1, 4);
 
-  SG = Siatka(7, 5, {20, 40, 40, 40, 40, 40, 40});
+  // wider than the original's 40 px so that "270,00" fits the platform's font
+  SG = Siatka(7, 5, {22, 56, 50, 46, 46, 46, 46});
   const char* naglowki[] = {" Kat[st]", " ob[st]", " l[m]", " Rl", " Rp", " Szer."};
   for (int32_t i = 0; i < 6; ++i) SG->SetCells(i + 1, 0, naglowki[i]);
-  SG_RWW = Siatka(4, 5, {15, 40, 40, 40});
+  SG_RWW = Siatka(4, 5, {22, 56, 56, 56});
   SG_RWW->SetCells(1, 0, " ZL");
   SG_RWW->SetCells(2, 0, " Z oś");
   SG_RWW->SetCells(3, 0, " ZP");
-  SG_Rze = Siatka(3, 16, {25, 50, 40});
+  SG_Rze = Siatka(3, 16, {25, 56, 56});
   SG_Rze->SetCells(1, 0, "Kat[st] ");
   SG_Rze->SetCells(2, 0, " Rze.");
   for (int32_t r = 1; r <= 15; ++r) SG_Rze->SetCells(0, r, txt::IntToStr(r));
@@ -203,11 +204,20 @@ TfGenRondo::TfGenRondo(QWidget* parent) : QDialog(parent) {
   WypelnijFormularz(ListaRond.Ilosc + 1, RondoEdytowane);
 }
 
+void TfGenRondo::showEvent(QShowEvent* e) {
+  // beside the drawing area's middle, where the new roundabout lies, so that its preview shows
+  if (QWidget* w = parentWidget()) {
+    const QRect g = w->geometry();
+    move(g.right() - width() - 20, g.top() + 80);
+  }
+  QDialog::showEvent(e);
+}
+
 void TfGenRondo::UstawWiersze(int32_t iWW) {
   for (plat::StringGrid* g : {SG, SG_RWW}) {
     g->SetRowCount(iWW + 1);
     for (int32_t r = 1; r <= iWW; ++r) g->SetCells(0, r, " " + txt::IntToStr(r));
-    g->setFixedHeight((iWW + 1) * 21 + 6);
+    g->setFixedHeight((iWW + 1) * 21 + 10);
   }
 }
 

@@ -69,6 +69,9 @@ class TfGenRondo : public QDialog {
   void PokazRzednaWlotu(int32_t wiersz, int32_t kolumna);
   void PokazRzednaObwodu(int32_t wiersz);
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   void Promien(QLineEdit* e, double zmiana);
   void Przesun(int32_t kolumna, double znak);
