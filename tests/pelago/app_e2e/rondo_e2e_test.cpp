@@ -93,6 +93,26 @@ TEST(RondoSlowami, PlacedByAClickStoredDrawnEditedAndDeleted) {
   form1->EdycjaDwuklik(EkranX(x + 10.5), EkranY(y));
   EXPECT_TRUE(otwarta);
 
+  // with two roundabouts ERON waits for a pick: a click on the second one's middle circle
+  TRondo drugie = ListaRond[0];
+  drugie.SrodekX += 60.0;
+  GenRondo.ObliczRondo(drugie, drugie);
+  ListaRond.Dodaj(drugie);
+  EXPECT_EQ(wpisz("ERON"), "Edycja Rondo wskazanie.");
+  otwarta = false;
+  QTimer::singleShot(0, [&] {
+    otwarta = forma->isVisible() && forma->l_nr->text() == "1";
+    forma->reject();
+  });
+  form1->OperacjaKlik(plat::MouseButton::Left, {}, EkranX(x + 60.0 - 10.5), EkranY(y));
+  EXPECT_TRUE(otwarta);
+  // URON with two: the pick deletes the one clicked, after the question
+  EXPECT_EQ(wpisz("URON"), "Edycja Rondo wskazanie.");
+  port.AnswerYes();
+  form1->OperacjaKlik(plat::MouseButton::Left, {}, EkranX(x + 60.0 + 10.5), EkranY(y));
+  ASSERT_EQ(ListaRond.Ilosc, 1);
+  EXPECT_NEAR(ListaRond[0].SrodekX, x, 1e-6);
+
   // URON(1) asks, then deletes
   port.AnswerYes();
   EXPECT_EQ(wpisz("URON(1)"), "Usunięto rondo nr 1");
