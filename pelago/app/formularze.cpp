@@ -12,6 +12,7 @@
 #include "pelago/app/polecenia_okno.h"
 #include "pelago/app/przekroje_polaczenia.h"
 #include "pelago/app/rondow_polaczenia.h"
+#include "pelago/app/rondo_polaczenia.h"
 #include "pelago/app/teren_projekt.h"
 #include "pelago/app/trasa_polaczenia.h"
 #include "pelago/app/warstwy_planu.h"
@@ -49,6 +50,7 @@ Formularze UtworzFormularze(TForm1* form1)
     PolaczGeneratory(*form1);  // 17 TfGSia, then TfGCen, TfGTro, TfKszta
     f.fWprowadz = new TfWprowadz(form1);  // 18
     // 19 TWczytanieMap .. 32 TfGenRonW
+    PolaczRondo(*form1);  // 30 TfGenRondo
     PolaczOkno(*form1);
     PolaczPlikiModelu(*form1);
     PolaczEkranTrasy();

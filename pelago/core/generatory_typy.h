@@ -139,24 +139,65 @@ struct TPunktXY2 {
   bool operator==(const TPunktXY2&) const = default;
 };
 
-// A roundabout of the first kind: its centre.
+// The corner arc of one side of one entry of a circular roundabout: centre, radius (0: absent,
+// the arc could not be fitted), start and end angle seen from its centre (A0 <= A1, the arc
+// runs counter-clockwise), and its end points.
+struct TLukWlotu {
+  double Sx = 0.0, Sy = 0.0;
+  double R = 0.0;
+  double A0 = 0.0, A1 = 0.0;
+  TPunktXY2 P0, P1;
+
+  bool operator==(const TLukWlotu&) const = default;
+};
+
+// The three levels at the mouth of an entry: counter-clockwise edge, axis, clockwise edge
+// (below -999: none).
+struct TRzedneWlotu {
+  float ZP = -9999.0f, Zos = -9999.0f, ZL = -9999.0f;
+
+  bool operator==(const TRzedneWlotu&) const = default;
+};
+
+// A ring level: the level of the outer edge at an angle in degrees (Z below -999: empty row).
+struct TRzednaObwodu {
+  double Z = -9999.0;
+  double Kat = -9999.0;
+
+  bool operator==(const TRzednaObwodu&) const = default;
+};
+
+// A circular single-lane roundabout: carriageway between Rw and Rz about the centre, optional
+// apron between Ro and Rw, up to five entries (slots always five, iWW of them used). Angles
+// Kat and Ob in radians from the plan x axis counter-clockwise; the ring levels in degrees.
+// The fields after ZWlotu marked "derived" are recomputed from the others.
 struct TRondo {
-  TPunktXYZ Srodek;
+  std::string Ozn;   // designation, at most 20 characters
+  std::string Opis;  // second text, at most 20 characters
+  double SrodekX = 0.0, SrodekY = 0.0;
+  float Rw = 9.0f, Rz = 12.0f, Rs = 10.5f, Ro = 6.0f;
+  float Sp = 0.02f, Spo = 0.02f;  // cross-falls, fractions
+  float Sko = 0.0f;               // step between the carriageway and the apron, m
+  float dp = 1.5f;                // triangle size, m
+  int32_t iWW = 4;
+  int32_t nWzdluz = 3;                  // derived
+  std::array<int32_t, 5> nWszerz{2, 2, 2, 2, 2};  // derived
+  std::array<float, 5> Kat{0.0f, 1.5707963f, 3.1415927f, 4.712389f, 6.2831855f};
+  std::array<float, 5> Ob{};
+  std::array<float, 5> L{7, 7, 7, 7, 7};
+  std::array<float, 5> Rp{5, 5, 5, 5, 5};
+  std::array<float, 5> Rl{5, 5, 5, 5, 5};
+  std::array<float, 5> Szer{6, 6, 6, 6, 6};
+  std::array<float, 5> KatL{}, KatP{};       // derived
+  std::array<TLukWlotu, 5> LukP{}, LukL{};   // derived
+  std::array<TRzedneWlotu, 5> ZWlotu{};
+  std::array<TPunktXY2, 5> OsPierscien{}, OsKoniec{}, KrawL{}, KrawP{}, KoniecL{}, KoniecP{};  // derived
+  std::array<TRzednaObwodu, 15> Rzedne{};
+  uint8_t PokazRzedne = 1;
+  uint8_t Opaska = 0;
+  TTypNawierzchni Naw{0.4f, 'N', -1};
+  TTypNawierzchni NawOpaski{0.4f, 'B', -1};
   uint8_t Zaznaczony = 0;
-  // Carried by the model file.
-  std::string Nazwa;
-  int32_t IloscWlotow = 4;  // entries and exits
-  std::array<double, 4> R{9.0, 12.0, 10.5, 7.5};
-  std::array<std::array<double, 5>, 6> Tabele{};
-  TTypNawierzchni Typ;
-  uint8_t Przelacznik1 = 0;
-  std::array<TPunktXY2, 15> Punkty{};
-  std::array<std::array<double, 3>, 5> Trojki{};
-  std::string Tekst2;
-  std::array<double, 3> Trzy{};
-  uint8_t Przelacznik2 = 0;
-  TTypNawierzchni TypOpaski;
-  double Ostatnia = 1.5;
 
   bool operator==(const TRondo&) const = default;
 };
@@ -172,16 +213,16 @@ struct TZalomRondaW {
   bool operator==(const TZalomRondaW&) const = default;
 };
 
-// A corner arc of an entry: centre, radius (0: no arc), start and end angle (the end never below
-// the start), the start and end points, and a byte nothing sets.
-struct TLukWlotu {
+// A corner arc of an arm of a polygon roundabout: centre, radius (0: no arc), start and end
+// angle (the end never below the start), the start and end points, and a byte nothing sets.
+struct TLukWlotuW {
   double XS = 0.0, YS = 0.0, R = 0.0;
   double KatPocz = 0.0, KatKon = 0.0;
   double XP = 0.0, YP = 0.0;
   double XK = 0.0, YK = 0.0;
   uint8_t Bajt = 0;
 
-  bool operator==(const TLukWlotu&) const = default;
+  bool operator==(const TLukWlotuW&) const = default;
 };
 
 // The three levels at an arm mouth of a polygon roundabout: at the higher-station edge, on the
@@ -221,8 +262,8 @@ struct TRondoW {
   std::array<float, 5> PikLukL{};   // derived
   std::array<float, 5> PikKrawP{};  // derived
   std::array<float, 5> PikLukP{};   // derived
-  std::array<TLukWlotu, 5> LukP{};  // derived
-  std::array<TLukWlotu, 5> LukL{};  // derived
+  std::array<TLukWlotuW, 5> LukP{};  // derived
+  std::array<TLukWlotuW, 5> LukL{};  // derived
   std::array<int32_t, 5> nWszerz{};  // derived
   std::array<TRzedneWlotuW, 5> ZWlotu{};
   float SzerJezdni = 4.5f;

@@ -177,7 +177,7 @@ void ZakresPROJ() {
   } else if (rondoW) {
     s.Dodaj(RondaW[0].Zalomy[0].PlanX, RondaW[0].Zalomy[0].PlanY, 0.0);
   } else if (Ronda.Ilosc > 0) {
-    s.Dodaj(Ronda[0].Srodek);
+    s.Dodaj(Ronda[0].SrodekX, Ronda[0].SrodekY, 0.0);
   } else if (GenLuki.Ilosc > 0) {
     s.Dodaj(GenLuki[0].Punkty[0]);
   } else if (GenCentra.Ilosc > 0) {
@@ -277,7 +277,18 @@ void PrzesunDane(double dx, double dy) {
   for (TGenTrojkat& g : GenTrojkaty) {
     for (TPunktXYZ& p : g.Wierzcholki) Przesun(p, dx, dy);
   }
-  for (TRondo& r : Ronda) Przesun(r.Srodek, dx, dy);
+  for (TRondo& r : Ronda) {
+    // the centre and the derived points, so the roundabout needs no recomputation
+    Przesun(r.SrodekX, r.SrodekY, dx, dy);
+    for (auto* t : {&r.OsPierscien, &r.OsKoniec, &r.KrawL, &r.KrawP, &r.KoniecL, &r.KoniecP})
+      for (TPunktXY2& p : *t) Przesun(p.X, p.Y, dx, dy);
+    for (auto* t : {&r.LukP, &r.LukL})
+      for (TLukWlotu& l : *t) {
+        Przesun(l.Sx, l.Sy, dx, dy);
+        Przesun(l.P0.X, l.P0.Y, dx, dy);
+        Przesun(l.P1.X, l.P1.Y, dx, dy);
+      }
+  }
   for (TRondoW& r : RondaW) {
     const size_t n = std::min(r.Zalomy.size(), static_cast<size_t>(std::max(r.iZ, 0)));
     for (size_t i = 0; i < n; ++i) Przesun(r.Zalomy[i].PlanX, r.Zalomy[i].PlanY, dx, dy);

@@ -642,21 +642,42 @@ void Loader::Ronda1(int wersja) {
   TLista<TRondo> l;
   for (int32_t i = 0; i < n; ++i) {
     TRondo r;
-    r.Nazwa = txt::Cut(c_.Czytaj(), 20);
+    r.Ozn = txt::Cut(c_.Czytaj(), 20);
     const TPunktXYZ s = c_.Punkt3D();
-    r.Srodek.X = s.X;
-    r.Srodek.Y = s.Y;
-    r.IloscWlotow = c_.CalkowitaDomyslna(2, 2);
+    r.SrodekX = s.X;
+    r.SrodekY = s.Y;
+    r.iWW = std::min(c_.CalkowitaDomyslna(2, 2), 5);
     const double dom[4] = {9.0, 10.5, 12.0, 7.5}, min[4] = {4.0, 3.0, 2.0, 1.0};
-    const int poz[4] = {0, 2, 1, 3};
-    for (int k = 0; k < 4; ++k) r.R[static_cast<size_t>(poz[k])] = c_.LiczbaDomyslna(dom[k], min[k]);
+    float* poz[4] = {&r.Rw, &r.Rs, &r.Rz, &r.Ro};
+    for (int k = 0; k < 4; ++k) *poz[k] = static_cast<float>(c_.LiczbaDomyslna(dom[k], min[k]));
+    std::array<float, 5>* tab[6] = {&r.Kat, &r.Ob, &r.L, &r.Rp, &r.Rl, &r.Szer};
     std::vector<int> tabele = wersja == 6 ? std::vector<int>{0, 1, 2, 4, 3, 5}
                               : wersja == 5 ? std::vector<int>{0, 2, 4, 3, 5}
                                             : std::vector<int>{0, 2, 4, 5};
     for (int t : tabele)
-      for (double& v : r.Tabele[static_cast<size_t>(t)]) v = c_.LiczbaDomyslna(0.0, 0.0);
-    if (wersja == 4) r.Tabele[3] = r.Tabele[4];
-    CzytajOgon(c_, r);
+      for (float& v : *tab[t]) {
+        // a skew keeps its sign: a lower limit of 0 would turn every skew to the right into none
+        v = static_cast<float>(t == 1 ? c_.LiczbaDomyslna(0.0) : c_.LiczbaDomyslna(0.0, 0.0));
+      }
+    if (wersja == 4) r.Rp = r.Rl;
+    r.Naw = TekstNaKod(c_.Czytaj());
+    r.PokazRzedne = c_.Logiczna() ? 1 : 0;
+    for (TRzednaObwodu& p : r.Rzedne) {
+      const TPunktXYZ a = c_.Punkt3D();
+      p = {a.X, a.Y};
+    }
+    for (TRzedneWlotu& z : r.ZWlotu) {
+      const TPunktXYZ a = c_.Punkt3D();
+      z = {static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(a.Z)};
+    }
+    r.Opis = txt::Cut(c_.Czytaj(), 20);
+    const TPunktXYZ a = c_.Punkt3D();
+    r.Sp = static_cast<float>(a.X);
+    r.Spo = static_cast<float>(a.Y);
+    r.Sko = static_cast<float>(a.Z);
+    r.Opaska = c_.Logiczna() ? 1 : 0;
+    r.NawOpaski = TekstNaKod(c_.Czytaj());
+    r.dp = static_cast<float>(c_.LiczbaDomyslna(1.5, 0.5));
     l.Dodaj(r);
   }
   if (wersja != 5) Ronda = l;  // r5 is read past: r6 follows it

@@ -302,17 +302,39 @@ void Tabele(PisarzLinii& w, const T& r, std::initializer_list<int> kolejnosc) {
     for (double v : r.Tabele[static_cast<size_t>(k)]) w.ZapiszLinie(F(kR0004, v));
 }
 
+// The six entry tables of a circular roundabout in record order: directions, skews, arm
+// lengths, counter-clockwise radii, clockwise radii, widths.
+const std::array<float, 5>& TabelaRonda(const TRondo& r, int k) {
+  switch (k) {
+    case 0: return r.Kat;
+    case 1: return r.Ob;
+    case 2: return r.L;
+    case 3: return r.Rp;
+    case 4: return r.Rl;
+    default: return r.Szer;
+  }
+}
+
 void Ronda1(PisarzLinii& w, const char* tag, std::initializer_list<int> tabele) {
   w.ZapiszPusta();
   Tag(w, tag);
   Calk(w, Ronda.Ilosc);
   for (const TRondo& r : Ronda) {
-    w.ZapiszLinie(r.Nazwa);
-    PiszPunktXYDokl(w, r.Srodek.X, r.Srodek.Y);
-    Calk(w, r.IloscWlotow);
-    for (int k : {0, 2, 1, 3}) w.ZapiszLinie(F(kR00, r.R[static_cast<size_t>(k)]));
-    Tabele(w, r, tabele);
-    RondoOgon(w, r);
+    w.ZapiszLinie(r.Ozn);
+    PiszPunktXYDokl(w, r.SrodekX, r.SrodekY);
+    Calk(w, r.iWW);
+    for (float v : {r.Rw, r.Rs, r.Rz, r.Ro}) w.ZapiszLinie(F(kR00, v));
+    for (int k : tabele)
+      for (float v : TabelaRonda(r, k)) w.ZapiszLinie(F(kR0004, v));
+    w.ZapiszLinie(WartoscZnakNaTekst(r.Naw));
+    TN(w, r.PokazRzedne);
+    for (const TRzednaObwodu& p : r.Rzedne) PiszTrzyLiczby(w, p.Z, p.Kat, -1.0);
+    for (const TRzedneWlotu& z : r.ZWlotu) PiszTrzyLiczby(w, z.ZP, z.Zos, z.ZL);
+    w.ZapiszLinie(r.Opis);
+    PiszTrzyLiczby(w, r.Sp, r.Spo, r.Sko);
+    TN(w, r.Opaska);
+    w.ZapiszLinie(WartoscZnakNaTekst(r.NawOpaski));
+    w.ZapiszLinie(F(kR00, r.dp));
   }
 }
 

@@ -141,9 +141,9 @@ void TEkranEdit::OdlegloscRondo(int32_t x, int32_t y, TObiektWskazany& w) const 
   Wynik(w, 'R');
   for (int32_t i = 0; i < Ronda.Ilosc; ++i) {
     const TRondo& r = Ronda[i];
-    const double rs = static_cast<float>(r.R[2]);
-    const int32_t rp = EkranX(r.Srodek.X + rs) - EkranX(r.Srodek.X);
-    const double d = Funkcje.Odleglosc(EkranX(r.Srodek.X), EkranY(r.Srodek.Y), x, y);
+    const double rs = r.Rs;
+    const int32_t rp = EkranX(r.SrodekX + rs) - EkranX(r.SrodekX);
+    const double d = Funkcje.Odleglosc(EkranX(r.SrodekX), EkranY(r.SrodekY), x, y);
     const int32_t o = static_cast<int32_t>(std::trunc(std::fabs(d - rp)));
     if (o < w.Odleglosc) w = {i, 'R', o};
   }

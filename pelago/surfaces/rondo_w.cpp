@@ -106,7 +106,7 @@ std::vector<TPunktXY> PrzeciecieOkregu(const TOdcinek& o, double cx, double cy, 
 // A segment moved by d to the right of its direction.
 TOdcinek Rownolegly(const TOdcinek& o, double d) { return Funkcje.OdcinekRownolegly(o, d); }
 
-void UstawPunktyLuku(TLukWlotu& l) {
+void UstawPunktyLuku(TLukWlotuW& l) {
   const TPunktXY p = NaOkregu(l.XS, l.YS, l.R, l.KatPocz), k = NaOkregu(l.XS, l.YS, l.R, l.KatKon);
   l.XP = p.X;
   l.YP = p.Y;
@@ -114,8 +114,8 @@ void UstawPunktyLuku(TLukWlotu& l) {
   l.YK = k.Y;
 }
 
-void ObliczLuk(bool prawy, int32_t k, TLukWlotu& luk, double s, double R, double W, double ob) {
-  luk = TLukWlotu{};
+void ObliczLuk(bool prawy, int32_t k, TLukWlotuW& luk, double s, double R, double W, double ob) {
+  luk = TLukWlotuW{};
   const TPunktXY P = TrasaPomPunktNaPik(s);
   const double az = TrasaPomAzymutNaPik(s);
   const TPunktXY Q1 = Funkcje.ObrocPunkt(P.X, P.Y + 10.0, P.X, P.Y, kPI + az + ob);
@@ -269,11 +269,11 @@ void ObliczObwodRondaW() {
   r.StanTrasy = TrasaPomSprawdzPiki();
 }
 
-void ObliczLukPrawyW(int32_t k, TLukWlotu& luk, double s, double R, double W, double ob) {
+void ObliczLukPrawyW(int32_t k, TLukWlotuW& luk, double s, double R, double W, double ob) {
   ObliczLuk(true, k, luk, s, R, W, ob);
 }
 
-void ObliczLukLewyW(int32_t k, TLukWlotu& luk, double s, double R, double W, double ob) {
+void ObliczLukLewyW(int32_t k, TLukWlotuW& luk, double s, double R, double W, double ob) {
   ObliczLuk(false, k, luk, s, R, W, ob);
 }
 

@@ -41,8 +41,8 @@ void ObliczObwodRondaW();
 void ObliczRondoW();
 // One corner arc of arm k (0-based) from the ring station s, radius R, arm width W and skew ob;
 // the ring station of its ring tangent goes to PikLukP / PikLukL of the arm.
-void ObliczLukPrawyW(int32_t k, TLukWlotu& luk, double s, double R, double W, double ob);
-void ObliczLukLewyW(int32_t k, TLukWlotu& luk, double s, double R, double W, double ob);
+void ObliczLukPrawyW(int32_t k, TLukWlotuW& luk, double s, double R, double W, double ob);
+void ObliczLukLewyW(int32_t k, TLukWlotuW& luk, double s, double R, double W, double ob);
 // Station where a segment crosses the ring line; -9999 when it does not.
 double PikPrzecieciaW(double x1, double y1, double x2, double y2);
 // The ring level at a station (periodic in the ring length; -1 without levels).
@@ -69,9 +69,9 @@ void TrojkatyPierscieniaW();
 // axis and s2 at the edge; wyzsza for the higher-station half.
 void SiatkaWlotuW(int32_t n, int32_t m, const TPunktXYZ& M, const TPunktXYZ& P0, const TPunktXYZ& R,
                   const TPunktXYZ& P1, double s1, double s2, bool wyzsza, const TTypNawierzchni& naw);
-void TrojkatyLukuPrawegoW(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotu& luk,
+void TrojkatyLukuPrawegoW(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotuW& luk,
                           double sE, double sA, double Zt, const TTypNawierzchni& naw);
-void TrojkatyLukuLewegoW(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotu& luk,
+void TrojkatyLukuLewegoW(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotuW& luk,
                          double sA, double sE, double Zt, const TTypNawierzchni& naw);
 // The mesh of the work record (computed first) into the design surface. A ring whose check
 // failed builds nothing: the answer is the check's text and PROJ stays as it was; otherwise

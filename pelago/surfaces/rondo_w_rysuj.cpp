@@ -56,7 +56,7 @@ void KrawedzieRamienia(const TRondoW& r, size_t u) {
 
 void RysujLukiWlotow(const TRondoW& r, bool podglad) {
   for (int32_t k = 0; k < std::clamp(r.iWW, 0, 5); ++k) {
-    for (const TLukWlotu* l : {&r.LukP[static_cast<size_t>(k)], &r.LukL[static_cast<size_t>(k)]}) {
+    for (const TLukWlotuW* l : {&r.LukP[static_cast<size_t>(k)], &r.LukL[static_cast<size_t>(k)]}) {
       if (!(l->R > 0)) continue;
       if (podglad)
         LukPodglad(72, static_cast<float>(l->XS), static_cast<float>(l->YS), static_cast<float>(l->R),
@@ -202,8 +202,8 @@ void RysujRondaW() {
     if (!r.PokazRzedne) continue;
     for (int32_t k = 0; k < std::clamp(r.iWW, 0, 5); ++k) {
       const size_t u = static_cast<size_t>(k);
-      const TLukWlotu& p = r.LukP[u];
-      const TLukWlotu& l = r.LukL[u];
+      const TLukWlotuW& p = r.LukP[u];
+      const TLukWlotuW& l = r.LukL[u];
       const struct {
         float z;
         double x, y;
@@ -310,8 +310,8 @@ void RysujPodgladRondaW() {
   RysujLukiWlotow(r, true);
   for (int32_t k = 0; k < std::clamp(r.iWW, 0, 5); ++k) {
     const size_t u = static_cast<size_t>(k);
-    const TLukWlotu& p = r.LukP[u];
-    const TLukWlotu& l = r.LukL[u];
+    const TLukWlotuW& p = r.LukP[u];
+    const TLukWlotuW& l = r.LukL[u];
     if (r.ZWlotu[u].Zp > -999.0f) TekstPodglad(Z(r.ZWlotu[u].Zp), EkranX(p.XK), EkranY(p.YK));
     if (r.ZWlotu[u].Zos > -999.0f)
       TekstPodglad(Z(r.ZWlotu[u].Zos), EkranX((p.XK + l.XP) / 2), EkranY((p.YK + l.YP) / 2));

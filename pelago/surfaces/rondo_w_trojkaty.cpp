@@ -36,7 +36,7 @@ TPunktXYZ Miedzy(const TPunktXYZ& a, const TPunktXYZ& b, double t) {
   return TPunktXYZ{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y), a.Z + t * (b.Z - a.Z)};
 }
 
-TPunktXYZ NaLuku(const TLukWlotu& l, double a, double z) {
+TPunktXYZ NaLuku(const TLukWlotuW& l, double a, double z) {
   return TPunktXYZ{l.XS - l.R * std::sin(a), l.YS + l.R * std::cos(a), z};
 }
 
@@ -85,7 +85,7 @@ void Wachlarz(int32_t n, const std::vector<TPunktXYZ>& brzeg, const std::vector<
 
 // A corner zone: the arc from its edge tangent (aE) to its ring tangent (aR), the edge line
 // R -> P1 and the ring stations from sA (at the ring tangent) to sE (at the edge).
-void StrefaLuku(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotu& luk, double aE,
+void StrefaLuku(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotuW& luk, double aE,
                 double aR, double sA, double sE, bool wgore, double Zt, const TTypNawierzchni& naw) {
   if (n < 1 || !(luk.R > 0)) return;
   const int32_t n2 = 2 * n;
@@ -221,13 +221,13 @@ void SiatkaWlotuW(int32_t n, int32_t m, const TPunktXYZ& M, const TPunktXYZ& P0,
   OblNMT.DodajTrojkatySiatki(WartoscZnakNaTekst(naw), KolorTypuNawierzchni(naw));
 }
 
-void TrojkatyLukuPrawegoW(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotu& luk,
+void TrojkatyLukuPrawegoW(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotuW& luk,
                           double sE, double sA, double Zt, const TTypNawierzchni& naw) {
   // LukP runs from the ring tangent (start) to the edge tangent (end)
   StrefaLuku(n, R, P1, luk, luk.KatKon, luk.KatPocz, sA, sE, false, Zt, naw);
 }
 
-void TrojkatyLukuLewegoW(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotu& luk,
+void TrojkatyLukuLewegoW(int32_t n, const TPunktXYZ& R, const TPunktXYZ& P1, const TLukWlotuW& luk,
                          double sA, double sE, double Zt, const TTypNawierzchni& naw) {
   // LukL runs from the edge tangent (start) to the ring tangent (end)
   StrefaLuku(n, R, P1, luk, luk.KatPocz, luk.KatKon, sA, sE, true, Zt, naw);
@@ -250,8 +250,8 @@ std::string GenerujTrojkatyRondaW() {
   TrojkatyPierscieniaW();
   for (int32_t k = 0; k < std::clamp(r.iWW, 0, 5); ++k) {
     const size_t u = static_cast<size_t>(k);
-    const TLukWlotu& lp = r.LukP[u];
-    const TLukWlotu& ll = r.LukL[u];
+    const TLukWlotuW& lp = r.LukP[u];
+    const TLukWlotuW& ll = r.LukL[u];
     const TPunktXYZ P0 = PunktRing(r.PikWlotu[u]);
     // the mouth needs both tangent points; a missing corner arc leaves the arm out
     const bool usta = lp.R > 0 && ll.R > 0;

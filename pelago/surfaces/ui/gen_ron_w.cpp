@@ -429,7 +429,7 @@ void TfGenRonW::PokazDaneWlotu(int32_t wiersz, int32_t kolumna) {
       PiszPodglad("ob[st]=" + Funkcje.KatNaTekst(h), (P.X + a.X) / 2, (P.Y + a.Y) / 2);
     }
   } else if (kolumna == 4 || kolumna == 5) {
-    const TLukWlotu& l = kolumna == 4 ? r.LukL[u] : r.LukP[u];
+    const TLukWlotuW& l = kolumna == 4 ? r.LukL[u] : r.LukP[u];
     LiniaPodglad(l.XS, l.YS, l.XP, l.YP);
     LiniaPodglad(l.XS, l.YS, l.XK, l.YK);
     PiszPodglad((kolumna == 4 ? "Rl=" : "Rp=") + tekst, l.XS, l.YS);

@@ -136,9 +136,7 @@ TEST_F(Wskazania, ObjectPicksByPixelDistanceKindOrderAndAngleRange) {
        10, 10, 'T', 0, 9, true},
       {"roundabout ring reported, never flagged",
        [] {
-         TRondo r;
-         r.Srodek = {0, 0, 0};
-         Ronda.Dodaj(r);
+         Ronda.Dodaj(TRondo{});
        },
        10.5, 3, 'R', 0, 0, false},
   };

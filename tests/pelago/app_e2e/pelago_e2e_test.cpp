@@ -113,8 +113,15 @@ TEST_F(Pelago, HelpUnknownWordZoomAndCloseOfAModifiedModel)
     Wpisz(*form1, " ");
     EXPECT_EQ(Gora(*form1), "Pomoc, lista polecen.");
 
-    // menu items of words that no group knows yet are disabled, the view commands are not
-    EXPECT_FALSE(form1->Akcja("m_uron")->isEnabled());
+    // a menu item whose word has no operation installed is disabled (shown by taking one away),
+    // the view commands are not
+    EXPECT_TRUE(form1->Akcja("m_urow")->isEnabled());
+    const auto usunRondoW = PortyPolecen().UsunRondoW;
+    PortyPolecen().UsunRondoW = nullptr;
+    form1->UstawDostepnosc();
+    EXPECT_FALSE(form1->Akcja("m_urow")->isEnabled());
+    PortyPolecen().UsunRondoW = usunRondoW;
+    form1->UstawDostepnosc();
     EXPECT_TRUE(form1->Akcja("BPowieksz")->isEnabled());
 
     const double s = SkalaWidoku;
@@ -172,7 +179,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the polygon roundabouts: the end of the vertex picking, and the picks, edits, deletes and
     // centre snaps of the roundabouts (kinds chained)
     EXPECT_TRUE(pe.NoweRondoW && pe.WskazRondo && pe.EdytujRondo && pe.UsunRondo && pe.NajblizszySrodekRonda);
-    EXPECT_FALSE(pe.NoweRondo);
+    // the circular roundabout's new one at a click
+    EXPECT_TRUE(pe.NoweRondo);
     // installed: the grids, centre nodes, triangles and shape functions (the panel values and
     // the editor of one object chained with the other kinds' owners)
     EXPECT_TRUE(pe.DodajGSiaZPunktow && pe.DodajGTro && pe.DodajGCen && pe.DodajZWartosci && pe.EdytujObiekt &&
@@ -197,11 +205,10 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     const TWarstwyPlanu& L = WarstwyPlanu();
     EXPECT_TRUE(L.TEREN && L.Mapa && L.TerenNiwelety && L.RysujLegende && L.PROJ && L.TrojkatyPROJ &&
                 L.Statystyki);
-    // shape functions, grids, triangles, centres, line and arc bands are drawn; roundabouts
-    // have no owner yet: their generators' issue installs them
+    // shape functions, grids, triangles, centres, line and arc bands and roundabouts are drawn
     const TRysunkiGeneratorow& g = RysunkiGeneratorow();
     EXPECT_TRUE(g.FunkcjeKsztaltu && g.Siatki && g.Trojkaty && g.Centra && g.Linie && g.Luki);
-    EXPECT_TRUE(g.Ronda);  // the polygon roundabouts (chained with the circular ones)
+    EXPECT_TRUE(g.Ronda);  // both kinds of roundabouts, chained
     EXPECT_TRUE(FormaMapy() && FormaOpcji());
     EXPECT_TRUE(DXFEkranu().ZapisDXF);
     EXPECT_TRUE(WarstwyPlanu().Trasa);
@@ -216,9 +223,9 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
     EXPECT_TRUE(pp.PrzeliczGenLinia && pp.PrzeliczGenLuk);
-    EXPECT_FALSE(pp.ObliczRondo || pp.PrzygotujNiwelete || pp.WybierzZListy);
-    // the polygon roundabouts recomputed after loading
-    EXPECT_TRUE(pp.ObliczRondoW && pp.ObliczRonda);
+    EXPECT_FALSE(pp.PrzygotujNiwelete || pp.WybierzZListy);
+    // both kinds of roundabouts recomputed after loading
+    EXPECT_TRUE(pp.ObliczRondo && pp.ObliczRondoW && pp.ObliczRonda);
     // the profiles' elements are computed by the profile code
     EXPECT_TRUE(pp.ObliczElementyXYRO);
     // the cross-sections and half-sections: installed with their windows
@@ -234,7 +241,7 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // installed: the route table's Tarvo2 readers
     EXPECT_TRUE(pc.WczytajGNiwTARVO && pc.WczytajNXYROTARVO && pc.WczytajNXYTARVO);
     EXPECT_TRUE(pc.EdytujRondoW && pc.UsunRondoW && pc.NoweRondoW);  // DROW, EROW, UROW
-    EXPECT_FALSE(pc.EdytujRondo || pc.UsunRondo);
+    EXPECT_TRUE(pc.EdytujRondo && pc.UsunRondo);  // ERON, URON
     // installed: the shape functions and the grid unit's generators along the route
     EXPECT_TRUE(pc.EdytujFunkcjeKsztaltu && pc.FunkcjeKsztaltuTrasy && pc.GenerujTerenTrasy);
     for (const char* w : {"WGS", "WGC", "WGT", "DFC", "DFL", "GL", "WPRO", "WPRO(", "WTER", "WTER(", "DPF",
@@ -632,8 +639,6 @@ TEST_F(Pelago, ReportsAndWordsTypedIntoTheCommandLine)
     Wpisz(*form1, "przyklady");  // the dialog cancelled
     EXPECT_EQ(Gora(*form1), "Anulowano odczyt.");
     EXPECT_EQ(port_.Asked().back().request.initialDir, folder_.string() + "/PrzykladyNMT/");
-    // a word whose operation is not installed: its menu item stays disabled
-    EXPECT_FALSE(form1->Akcja("m_uron")->isEnabled());
     delete form1;
     ZmienneProg.NowyModel();
 }

@@ -106,8 +106,14 @@ TEST_F(ModelPlik, ZapisOdczytZapisDajeTeSameBajty) {
     EXPECT_NEAR(FunkcjeLiniowe[0].alfa, 0.785398, 1e-9);
     EXPECT_NEAR(GenSiatki[0].SpadekX, 0.025 * std::cos(M_PI / 4), 1e-12);
     ASSERT_EQ(Ronda.Ilosc, 1);
-    EXPECT_DOUBLE_EQ(Ronda[0].Tabele[1][2], 12.5);  // the r6 tables win
-    EXPECT_DOUBLE_EQ(Ronda[0].R[1], 20.0);
+    EXPECT_FLOAT_EQ(Ronda[0].Ob[2], 12.5f);  // the r6 tables win
+    EXPECT_FLOAT_EQ(Ronda[0].Ob[4], -0.25f);  // a skew to the right keeps its sign
+    EXPECT_FLOAT_EQ(Ronda[0].Rz, 20.0f);
+    EXPECT_FLOAT_EQ(Ronda[0].Rs, 18.0f);
+    EXPECT_EQ(Ronda[0].Rzedne[3], (TRzednaObwodu{1.5, 2.5}));
+    EXPECT_EQ(Ronda[0].ZWlotu[1], (TRzedneWlotu{1, 2, 3}));
+    EXPECT_FLOAT_EQ(Ronda[0].Sko, 0.75f);
+    EXPECT_FLOAT_EQ(Ronda[0].dp, 2.0f);
     EXPECT_FLOAT_EQ(RondaW[0].Ob[2], -0.25f);  // a skew keeps its sign
     EXPECT_FLOAT_EQ(RondaW[0].Szer[4], 7.5f);
     EXPECT_DOUBLE_EQ(RondaW[0].Rzedne[3].Pik, 2.5);
@@ -288,9 +294,10 @@ TEST_F(ModelPlik, WlProR1BezTrasyPolKopiujePROJDoPROJW) {
 
 TEST_F(ModelPlik, TylkoRondaR4) {
   TRondo r;
-  r.Tabele[2] = {1, 2, 3, 4, 5};
-  r.Tabele[4] = {6, 7, 8, 9, 10};
-  r.R = {1, 1, 1, 1};
+  r.L = {1, 2, 3, 4, 5};
+  r.Rl = {6, 7, 8, 9, 10};
+  r.Ob = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
+  r.Rw = r.Rz = r.Rs = r.Ro = 1;
   Ronda.Dodaj(r);
   std::vector<std::string> l = testy::LinieModelu();
   // keep r4, drop r5 and r6 (54 lines + tag + count each)
@@ -304,11 +311,12 @@ TEST_F(ModelPlik, TylkoRondaR4) {
   std::string m;
   ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
   ASSERT_EQ(Ronda.Ilosc, 1);
-  EXPECT_EQ(Ronda[0].Tabele[3], Ronda[0].Tabele[4]);
-  EXPECT_EQ(Ronda[0].Tabele[4], (std::array<double, 5>{6, 7, 8, 9, 10}));
-  EXPECT_EQ(Ronda[0].Tabele[1], TRondo{}.Tabele[1]);
-  // radii of 1 read as their lower limits, in file order 4, 3, 2, 1
-  EXPECT_EQ(Ronda[0].R, (std::array<double, 4>{4, 2, 3, 1}));
+  EXPECT_EQ(Ronda[0].Rp, Ronda[0].Rl);
+  EXPECT_EQ(Ronda[0].Rl, (std::array<float, 5>{6, 7, 8, 9, 10}));
+  EXPECT_EQ(Ronda[0].Ob, TRondo{}.Ob);
+  // radii of 1 read as their lower limits, in file order (Rw, Rs, Rz, Ro) 4, 3, 2, 1
+  EXPECT_EQ((std::array<float, 4>{Ronda[0].Rw, Ronda[0].Rs, Ronda[0].Rz, Ronda[0].Ro}),
+            (std::array<float, 4>{4, 3, 2, 1}));
 }
 
 TEST_F(ModelPlik, PlikTrojkatow) {

@@ -137,17 +137,27 @@ void PelnyModel(double ox, double oy) {
   gc.Przelacznik = 1; gc.Wartosc = 1.5f; gc.Wartosc2 = 2.75; gc.Para = {0.5, 0.25};
   GenCentra.Dodaj(gc);
   TRondo ro;
-  ro.Nazwa = "Rondo1";
-  ro.Srodek = {100, 200, 0};
-  ro.IloscWlotow = 4;
-  ro.R = {15.0, 20.0, 18.0, 8.0};
-  for (size_t t = 0; t < 6; ++t)
-    for (size_t i = 0; i < 5; ++i) ro.Tabele[t][i] = static_cast<double>(t * 10 + i) + 0.5;
-  ro.Punkty[3] = {1.5, 2.5};
-  ro.Trojki[1] = {1, 2, 3};
-  ro.Tekst2 = "opis";
-  ro.Trzy = {0.25, 0.5, 0.75};
-  ro.Ostatnia = 2.0;
+  ro.Ozn = "Rondo1";
+  ro.SrodekX = 100;
+  ro.SrodekY = 200;
+  ro.iWW = 4;
+  ro.Rw = 15.0f;
+  ro.Rz = 20.0f;
+  ro.Rs = 18.0f;
+  ro.Ro = 8.0f;
+  {
+    std::array<float, 5>* tab[6] = {&ro.Kat, &ro.Ob, &ro.L, &ro.Rp, &ro.Rl, &ro.Szer};
+    for (size_t t = 0; t < 6; ++t)
+      for (size_t i = 0; i < 5; ++i) (*tab[t])[i] = static_cast<float>(t * 10 + i) + 0.5f;
+  }
+  ro.Ob[4] = -0.25f;  // a skew to the right keeps its sign
+  ro.Rzedne[3] = {1.5, 2.5};
+  ro.ZWlotu[1] = {1, 2, 3};
+  ro.Opis = "opis";
+  ro.Sp = 0.25f;
+  ro.Spo = 0.5f;
+  ro.Sko = 0.75f;
+  ro.dp = 2.0f;
   Ronda.Dodaj(ro);
   TRondoW rw;
   rw.Ozn = "RondoW";

@@ -200,7 +200,7 @@ TEST_F(RondoW, CornerArcsTouchTheRingAndTheArmEdge) {
       const V Q2 = P + V{std::cos(az + kPi / 2), std::sin(az + kPi / 2)};
       const V d = Jedn(Q2 - Q1), prawo{d.y, -d.x};
       for (int strona : {1, -1}) {
-        const TLukWlotu& l = strona > 0 ? r.LukP[k] : r.LukL[k];
+        const TLukWlotuW& l = strona > 0 ? r.LukP[k] : r.LukL[k];
         ASSERT_GT(l.R, 0.0);
         const V E1 = Q1 + (strona * c.szer / 2.0) * prawo, E2 = Q2 + (strona * c.szer / 2.0) * prawo;
         const V X{l.XS, l.YS};
@@ -265,7 +265,7 @@ TEST_F(RondoW, ClockwiseVerticesGiveTheSameRingWithTheArmsInside) {
   // a found corner arc now lies inside the polygon
   int wewnatrz = 0;
   for (size_t k = 0; k < 4; ++k) {
-    const TLukWlotu& l = r.LukP[k];
+    const TLukWlotuW& l = r.LukP[k];
     if (l.R > 0 && l.XS > 0 && l.XS < 20 && l.YS > 0 && l.YS < 20) ++wewnatrz;
   }
   EXPECT_GT(wewnatrz, 0);

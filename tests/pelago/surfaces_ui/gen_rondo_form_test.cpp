@@ -1,0 +1,178 @@
+// The roundabout form driven through its controls: a new roundabout stored, an edit in place,
+// the limits of the entry count and the skew, the fall of an unreadable text, "sortuj", the
+// preview on the overlay and the mesh from the button.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/platform/recording_canvas.h"
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_porty.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/rondo_kolowe.h"
+#include "pelago/surfaces/ui/gen_rondo_form.h"
+
+namespace pelago {
+namespace {
+
+class FormaRonda : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PrzywrocDomyslnePortyZm();
+    ZmienneProg.DaneDomyslne();
+    ListaRond.Oproznij();
+    f_ = std::make_unique<TfGenRondo>();
+    f_->PokazModalnie = [this] { f_->show(); };
+  }
+  void TearDown() override {
+    Ekran().podglad = nullptr;
+    ListaRond.Oproznij();
+  }
+  std::unique_ptr<TfGenRondo> f_;
+};
+
+TEST_F(FormaRonda, NewIsAppendedAndAnEditReplacesInPlace) {
+  f_->NoweRondo(10.0, 20.0);
+  EXPECT_TRUE(f_->isVisible());
+  EXPECT_EQ(f_->l_nr->text(), "-1");
+  EXPECT_TRUE(f_->windowTitle().startsWith("Nr = 1     ozn.:"));
+  f_->E_Rz->setText("14");
+  f_->Wprowadz->click();
+  EXPECT_FALSE(f_->isVisible());
+  ASSERT_EQ(ListaRond.Ilosc, 1);
+  EXPECT_NEAR(ListaRond[0].SrodekX, 10.0, 1e-9);
+  EXPECT_NEAR(ListaRond[0].SrodekY, 20.0, 1e-9);
+  EXPECT_FLOAT_EQ(ListaRond[0].Rz, 14.0f);
+  EXPECT_FLOAT_EQ(ListaRond[0].Rs, (9.0f + 14.0f) / 2);
+  // stored computed: the first axis point on the outer ring
+  EXPECT_NEAR(ListaRond[0].OsPierscien[0].X, 24.0, 1e-4);
+  f_->NoweRondo(100.0, 20.0);
+  f_->Wprowadz->click();
+  ASSERT_EQ(ListaRond.Ilosc, 2);
+
+  std::string k;
+  f_->EdytujRondo(0, k);
+  EXPECT_EQ(k, "Edycja rondo nr 1");
+  EXPECT_EQ(f_->l_nr->text(), "0");
+  EXPECT_EQ(f_->E_Rz->text(), "14,00");
+  f_->E_Rw->setText("10");
+  f_->Wprowadz->click();
+  ASSERT_EQ(ListaRond.Ilosc, 2);
+  EXPECT_FLOAT_EQ(ListaRond[0].Rw, 10.0f);
+  EXPECT_NEAR(ListaRond[0].SrodekX, 10.0, 1e-9);
+  EXPECT_NEAR(ListaRond[1].SrodekX, 100.0, 1e-9);
+}
+
+TEST_F(FormaRonda, ReadingLimitsAndDefaults) {
+  f_->NoweRondo(0.0, 0.0);
+  TRondo r;
+  struct Przypadek {
+    const char* wejscie;
+    int32_t iWW;
+  };
+  for (const Przypadek& p : {Przypadek{"7", 5}, Przypadek{"1", 2}, Przypadek{"x", 4}, Przypadek{"3", 3}}) {
+    f_->CB_iWW->setEditText(p.wejscie);
+    f_->CzytajFormularz(r);
+    EXPECT_EQ(r.iWW, p.iWW) << p.wejscie;
+  }
+  // the combo's own change keeps 3..5 and fits the entry grids
+  f_->CB_iWW->setEditText("2");
+  EXPECT_EQ(RondoEdytowane.iWW, 3);
+  EXPECT_EQ(f_->SG->RowCount(), 4);
+  EXPECT_EQ(f_->SG_RWW->RowCount(), 4);
+  f_->CB_iWW->setEditText("7");
+  EXPECT_EQ(RondoEdytowane.iWW, 5);
+  EXPECT_EQ(f_->SG->RowCount(), 6);
+  // skews beyond 30 degrees either way are cut to it
+  f_->SG->SetCells(2, 1, "45");
+  f_->SG->SetCells(2, 2, "-60");
+  f_->SG->SetCells(2, 3, "10");
+  // unreadable falls are 2 %, an unreadable step 0.02, an empty level cell none
+  f_->E_Sp->setText("abc");
+  f_->E_Spo->setText("");
+  f_->E_Sko->setText("?");
+  f_->SG_RWW->SetCells(1, 1, "");
+  f_->SG_RWW->SetCells(2, 1, "101,5");
+  f_->SG->SetCells(1, 2, "kat");
+  f_->CzytajFormularz(r);
+  EXPECT_FLOAT_EQ(r.Ob[0], 0.5235988f);
+  EXPECT_FLOAT_EQ(r.Ob[1], -0.5235988f);
+  EXPECT_NEAR(r.Ob[2], 10 * 3.141592654 / 180, 1e-6);
+  EXPECT_FLOAT_EQ(r.Sp, 0.02f);
+  EXPECT_FLOAT_EQ(r.Spo, 0.02f);
+  EXPECT_FLOAT_EQ(r.Sko, 0.02f);
+  EXPECT_FLOAT_EQ(r.ZWlotu[0].ZL, -99999.0f);
+  EXPECT_FLOAT_EQ(r.ZWlotu[0].Zos, 101.5f);
+  EXPECT_NEAR(r.Kat[1], 2 * 0.4 * 3.141592654, 1e-6);
+  // the defaults of the form differ from a new roundabout's
+  f_->E_Rw->setText("");
+  f_->E_Rz->setText("");
+  f_->SG->SetCells(4, 1, "");
+  f_->CzytajFormularz(r);
+  EXPECT_FLOAT_EQ(r.Rw, 6.0f);
+  EXPECT_FLOAT_EQ(r.Rz, 9.0f);
+  EXPECT_FLOAT_EQ(r.Rl[0], 3.0f);
+}
+
+TEST_F(FormaRonda, SortujOrdersTheRingLevels) {
+  f_->NoweRondo(0.0, 0.0);
+  const char* wiersze[4][2] = {{"90", "101"}, {"0", "100"}, {"270", "103"}, {"180", "102"}};
+  for (int w = 0; w < 4; ++w) {
+    f_->SG_Rze->SetCells(1, w + 1, wiersze[w][0]);
+    f_->SG_Rze->SetCells(2, w + 1, wiersze[w][1]);
+  }
+  f_->SG_Rze->SetCells(1, 7, "45");  // an angle without a level is dropped
+  f_->sortuj1->trigger();
+  const char* oczekiwane[4][2] = {{"0,00", "100,00"}, {"90,00", "101,00"}, {"180,00", "102,00"}, {"270,00", "103,00"}};
+  for (int w = 0; w < 4; ++w) {
+    EXPECT_EQ(f_->SG_Rze->Cells(1, w + 1), oczekiwane[w][0]);
+    EXPECT_EQ(f_->SG_Rze->Cells(2, w + 1), oczekiwane[w][1]);
+  }
+  EXPECT_EQ(f_->SG_Rze->Cells(1, 5), "");
+  EXPECT_EQ(f_->SG_Rze->Cells(1, 7), "");
+}
+
+TEST_F(FormaRonda, PreviewOnTheOverlayAndTheMeshFromTheButton) {
+  plat::RecordingCanvas podglad;
+  Ekran().podglad = &podglad;
+  SkalaWidoku = 100.0;
+  SrodekWidokuX = SrodekWidokuY = 0.0;
+  PolSzerokosci = PolWysokosci = 400.0;
+  f_->NoweRondo(0.0, 0.0);
+  f_->CB_rOpaska1->setChecked(false);
+  f_->B_Podglad->click();
+  const auto linie = podglad.CallsOf(plat::CallKind::LineTo);
+  EXPECT_GT(linie.size(), 100u);
+  for (const auto& c : linie) EXPECT_EQ(c.pen.color, plat::RGB(255, 255, 0));
+  // the apron adds its circle
+  podglad.ClearCalls();
+  f_->CB_rOpaska1->click();
+  EXPECT_GT(podglad.CallsOf(plat::CallKind::LineTo).size(), linie.size());
+
+  // a click on an entry's cell marks that value on the overlay
+  podglad.ClearCalls();
+  f_->SG->SetRow(2);
+  f_->SG->SetCol(3);
+  emit f_->SG->cellClicked(2, 3);
+  const auto teksty = podglad.CallsOf(plat::CallKind::TextOut);
+  ASSERT_EQ(teksty.size(), 1u);
+  EXPECT_EQ(teksty[0].text, "l=7,00");
+  // a ring level cell: its station and level
+  f_->SG_Rze->SetCells(1, 1, "90");
+  f_->SG_Rze->SetCells(2, 1, "101");
+  podglad.ClearCalls();
+  f_->SG_Rze->SetRow(1);
+  emit f_->SG_Rze->cellClicked(1, 1);
+  ASSERT_EQ(podglad.CallsOf(plat::CallKind::TextOut).size(), 1u);
+  EXPECT_EQ(podglad.CallsOf(plat::CallKind::TextOut)[0].text, "Pik. =90,00. Z=101,00");
+
+  f_->B_ObliczTroj->click();
+  EXPECT_GT(WspP.IloscTrojkatow, 500);
+  EXPECT_EQ(wlpro.genTRASAPOL, 1);
+  EXPECT_EQ(ListaRond.Ilosc, 0);  // meshing stores nothing
+}
+
+}  // namespace
+}  // namespace pelago
