@@ -2,6 +2,7 @@
 
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/elementy_pp.h"
 
 namespace tarvo2 {
 
@@ -51,7 +52,7 @@ PortyPrzekrojow Domyslne() {
     a = b = c = d = -999999.0;
     return false;
   };
-  p.WyczyscElementy = [] {};
+  p.WyczyscElementy = [] { WyczyscElementyOpis(); };
   p.PokazOknoObliczen = [] {};
   p.Komunikat = [](const std::string&) {};
   p.TytulOknaGlownego = [] { return std::string(); };
