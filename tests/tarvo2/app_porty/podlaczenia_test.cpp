@@ -308,8 +308,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     const TDodatkiRysunkuPP& dp = DodatkiRysunkuPP();
     Sprawdz("DodatkiRysunkuPP()",
             {HAK(dp, Grafiki, Wbudowany), HAK(dp, PoziomyDN, Wbudowany),
-             HAK(dp, BlokiPrzekroju, Zainstalowany), HAK(dp, MakroPrzekroju, BezWlasciciela),
-             HAK(dp, NawierzchnieProj, Wbudowany), HAK(dp, OpisyMakro, BezWlasciciela),
+             HAK(dp, BlokiPrzekroju, Zainstalowany), HAK(dp, MakroPrzekroju, Zainstalowany),
+             HAK(dp, NawierzchnieProj, Wbudowany), HAK(dp, OpisyMakro, Zainstalowany),
              HAK(dp, Tabela, Wbudowany), HAK(dp, RoznicePT, Wbudowany),
              HAK(dp, Spadki, BezWlasciciela), HAK(dp, SpadkiSkarpy, BezWlasciciela),
              HAK(dp, RzednaGNiw, BezWlasciciela), HAK(dp, TrasaSpadSzer, Wbudowany),
