@@ -169,9 +169,9 @@ void KawalekWykop(const PunktMakro& a0, const PunktMakro& b0, const PunktMakro& 
     Dodaj(WielokatWykop, d);
   } else {
     const PunktMakro x = Przeciecie(a, b, dA, dB);
-    for (const PunktMakro& p : dA >= 0 ? std::initializer_list<PunktMakro>{a, x, d}
-                                       : std::initializer_list<PunktMakro>{c, x, b})
-      Dodaj(WielokatWykop, p);
+    Dodaj(WielokatWykop, dA >= 0 ? a : c);
+    Dodaj(WielokatWykop, x);
+    Dodaj(WielokatWykop, dA >= 0 ? d : b);
   }
 }
 
@@ -194,9 +194,9 @@ void KawalekNasyp(const PunktMakro& a0, const PunktMakro& b0, const PunktMakro& 
     Dodaj(WielokatNasyp, b);
   } else {
     const PunktMakro x = Przeciecie(a, b, dA, dB);
-    for (const PunktMakro& p : dA >= 0 ? std::initializer_list<PunktMakro>{c, x, b}
-                                       : std::initializer_list<PunktMakro>{a, x, d})
-      Dodaj(WielokatNasyp, p);
+    Dodaj(WielokatNasyp, dA >= 0 ? c : a);
+    Dodaj(WielokatNasyp, x);
+    Dodaj(WielokatNasyp, dA >= 0 ? b : d);
   }
 }
 
