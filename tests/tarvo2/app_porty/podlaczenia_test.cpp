@@ -24,6 +24,7 @@
 #include "tarvo2/sections/mysz_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/pproj_forma.h"
 #include "tarvo2/sections/ui/ustaw_pp.h"
 
 #include <cstddef>
@@ -327,6 +328,10 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     // the writers of the quantity form, the template preview and the sheet dialog's options
     EXPECT_TRUE(fPObliczenia->PiszTabeleHumusu && fPObliczenia->PiszTabeleHumusuMakro &&
                 fPObliczenia->PiszTabeleNakladki && fPObliczenia->PiszTabeleMaterialow);
+    // the section editor opens the macro form, lists its templates and takes its surface grid
+    EXPECT_TRUE(fPProj->OtworzMakro && fPProj->NazwyMakro && fPProj->SprawdzTabele &&
+                fPProj->SprawdzPowierzchniowa && fPProj->WprowadzPowierzchniowa &&
+                fPProj->PokazPowierzchniowa);
     EXPECT_TRUE(fPPolowki->RysujSchemat && fPPolowki->Pomniejsz && fPPolowki->Powieksz &&
                 fPPolowki->Reset);
     EXPECT_TRUE(fUstawPP->OpcjeWyswietlania);
