@@ -94,7 +94,7 @@ Przesuniecie Element(bool prawa, TSpadekOpis poziomy, TSpadekOpis pionowy, doubl
     }
     return w;
   }
-  if (dl <= 0.005) return w;
+  if (static_cast<float>(dl) <= 0.005f) return w;
   // A step form over a length rises by its value over the element; any other form is a slope.
   const double dz = pionowy.Rodzaj == 'K' ? pionowy.Wartosc : dl * pionowy.Wartosc;
   const double xk = x + sigma * dl, zk = z + dz;
@@ -268,7 +268,7 @@ class Strona {
     TypNawierzchniKrawedzie ten, poprz, nast;
     OblPP.TekstNaTypNawierzchniNormalna(w.Warstwa, 'P', ten);
     // A step in a short row; a kerb or edging row takes its step when it is placed.
-    if (std::fabs(poz.Wartosc) < 0.005 && pion.Rodzaj == 'K' &&
+    if (std::fabs(static_cast<float>(poz.Wartosc)) < 0.005f && pion.Rodzaj == 'K' &&
         !(poz.Rodzaj != kNieustalony && KrawOrazObrz(ten.Litera)))
       z_ = static_cast<float>(z_ + pion.Wartosc);
     if (poz.Rodzaj == kNieustalony || pion.Rodzaj == kNieustalony) return;
