@@ -110,7 +110,7 @@ TfPMakro::TfPMakro(QWidget* parent) : QDialog(parent) {
   connect(B_ObliczMakro, &QPushButton::clicked, this, [this] { B_ObliczMakroClick(); });
   connect(B_Wyjscie, &QPushButton::clicked, this, [this] { close(); });
   connect(B_info, &QPushButton::clicked, this, [this] {
-    if (OtworzPomoc) OtworzPomoc("\\IPdfs\\MAKRO.pdf");
+    if (OtworzPomoc) OtworzPomoc("IPdfs/MAKRO.pdf");
   });
   connect(L_MPol, &QListWidget::itemClicked, this, [this] { L_MPolClick(); });
   connect(CB_WykopNasyp, &QCheckBox::clicked, this,

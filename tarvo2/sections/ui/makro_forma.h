@@ -46,7 +46,7 @@ class TfPMakro : public QDialog {
   QStatusBar* StatusBar1 = nullptr;
 
   // Redraw of the cross-section view (unset: none); opening a help document of the program
-  // folder ("\IPdfs\MAKRO.pdf").
+  // folder ("IPdfs/MAKRO.pdf").
   std::function<void()> Przerysuj;
   std::function<void(const std::string& plik)> OtworzPomoc;
 
