@@ -276,6 +276,8 @@ void WypelnieniaWykopNasyp(int32_t nr, bool rysuj) {
   WielokatNasyp.clear();
   ObrysProsty();
   if (!PoprawnyNr(nr)) return;
+  DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  s.PowWykop = s.PowNasyp = 0.0f;  // a section without elements has neither
   if (wlPP.rNasypWykopSpag && rysuj) NumerujObrys(ObrysProjektu, 2.0, plat::RGB(255, 255, 0));
   const Teren t = TerenZMakro();
   const TypNaOdc typ = [](double x) { return TypTerenuMakroNaOdc(x); };
@@ -290,7 +292,6 @@ void WypelnieniaWykopNasyp(int32_t nr, bool rysuj) {
              KawalekNasyp(a, b, c, d, tt, kBezTypu);
            });
   }
-  DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
   if (ObrysProjektu.empty()) return;
   Zamknij(WielokatWykop, ObrysProjektu);
   s.PowWykop = static_cast<float>(std::fabs(PoleListy(WielokatWykop)));

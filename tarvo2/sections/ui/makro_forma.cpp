@@ -56,15 +56,30 @@ TfPMakro::TfPMakro(QWidget* parent) : QDialog(parent) {
   glowny->addLayout(gora);
 
   auto* srodek = new QHBoxLayout;
-  auto* etykiety = new QVBoxLayout;
-  etykiety->addWidget(new QLabel(Q("DŁ:"), this));
-  etykiety->addWidget(new QLabel(Q("SP:"), this));
-  srodek->addLayout(etykiety);
   SG_MPol = new plat::StringGrid(this);
   SG_MPol->setObjectName("SG_MPol");
   SG_MPol->FromTable(makro::NowaSiatka());
   SG_MPol->SetEditing(true);
-  srodek->addWidget(SG_MPol, 1);
+  // two rows beside their labels, nothing below them
+  constexpr int kWiersz = 24;
+  SG_MPol->SetDefaultRowHeight(kWiersz);
+  SG_MPol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SG_MPol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SG_MPol->setFixedHeight(2 * kWiersz + 2 * SG_MPol->frameWidth());
+  auto* etykiety = new QVBoxLayout;
+  etykiety->setSpacing(0);
+  for (const char* t : {"DŁ:", "SP:"}) {
+    auto* l = new QLabel(Q(t), this);
+    l->setFixedHeight(kWiersz);
+    etykiety->addWidget(l);
+  }
+  auto* siatka = new QVBoxLayout;
+  auto* wiersze = new QHBoxLayout;
+  wiersze->addLayout(etykiety);
+  wiersze->addWidget(SG_MPol, 1);
+  siatka->addLayout(wiersze);
+  siatka->addStretch(1);
+  srodek->addLayout(siatka, 1);
   L_MPol = new QListWidget(this);
   L_MPol->setObjectName("L_MPol");
   srodek->addWidget(L_MPol);
@@ -81,9 +96,12 @@ TfPMakro::TfPMakro(QWidget* parent) : QDialog(parent) {
   CB_MakroPrawa->setObjectName("CB_MakroPrawa");
   CB_MakroPrawa->setEditable(true);
   dol->addWidget(CB_MakroPrawa);
+  CB_MakroLewa->setMinimumWidth(120);
+  CB_MakroPrawa->setMinimumWidth(120);
   dol->addWidget(new QLabel(Q("dh ="), this));
   E_dh = new QLineEdit(Q("0,75"), this);
   E_dh->setObjectName("E_dh");
+  E_dh->setMinimumWidth(70);
   dol->addWidget(E_dh);
   CB_WykopNasyp = new QCheckBox(Q("Wypełnienia WYKOP NASYP"), this);
   CB_WykopNasyp->setObjectName("CB_WykopNasyp");

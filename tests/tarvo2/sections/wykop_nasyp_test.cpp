@@ -118,6 +118,16 @@ TEST_F(WykopNasyp, ProjektPowyzejTerenuINawierzchniaIstniejaca) {
   }
 }
 
+TEST_F(WykopNasyp, BezElementowBezWykopuINasypu) {
+  test::UstawListe(S().Teren, {{-10, 99}, {10, 99}});
+  S().PowWykop = 3.0f;
+  S().PowNasyp = 6.86f;  // left by an earlier method
+  makro::ObliczMakro(0, 100.0);
+  makro::WypelnieniaWykopNasyp(0, false);
+  EXPECT_FLOAT_EQ(S().PowWykop, 0.0f);
+  EXPECT_FLOAT_EQ(S().PowNasyp, 0.0f);
+}
+
 TEST_F(WykopNasyp, WaskiKawalekNasypuPominiety) {
   // a terrain spike 0.008 wide pokes through a level design: its two pieces are narrower than
   // 0.01, so the fill runs straight under it; the cut keeps the spike's top
