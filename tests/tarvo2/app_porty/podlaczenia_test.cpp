@@ -575,8 +575,8 @@ TEST_F(Podlaczenia, TypedCrossSectionWordsChangeTheModelTheListAndTheHistory)
     EXPECT_EQ(pomoc.at(1), "Lista polecen programu ver.  2.2.0.0");
 
     // a word whose work is not in the program yet says so
-    Wpisz(Master->E_PoleceniePP, "loinfo");
-    EXPECT_EQ(LiniePanelu(pane).at(1), "Polecenie LOINFO nie jest jeszcze dostępne w programie.");
+    Wpisz(Master->E_PoleceniePP, "dbl");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Polecenie DBL nie jest jeszcze dostępne w programie.");
 }
 
 TEST_F(Podlaczenia, WordsOfTheCrossSectionLineAreMatchedWhole)
