@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
@@ -392,6 +393,43 @@ bool ZakresElementowOpisu(double& maxOdc, double& maxRze, double& minOdc, double
     dodaj(t.X2, t.Y2);
   }
   return true;
+}
+
+// A top line of the normal method that belongs to the design line.
+bool GoraLiczona(char litera) {
+  return litera == 'N' || litera == 'D' || litera == 'H' || litera == 'C' || litera == ' ';
+}
+
+// The design points of a normal-method section: both ends of every counting top line, ordered
+// by offset, a point dropped when offset and elevation both lie within 0.01 of the point before.
+void ProjektZElementow(int32_t nr) {
+  if (!PoprawnyNr(nr)) return;
+  DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+  std::vector<PunktMakro> p;
+  for (const TrojkatOpis& t : TrojkatyOpis) {
+    if (!GoraLiczona(t.Typ.Litera)) continue;
+    p.push_back({t.X1, t.Y1});
+    p.push_back({t.X2, t.Y2});
+  }
+  std::stable_sort(p.begin(), p.end(),
+                   [](const PunktMakro& a, const PunktMakro& b) { return a.X < b.X; });
+  for (size_t k = p.size(); k-- > 1;) {
+    if (std::fabs(p[k].X - p[k - 1].X) < 0.01 && std::fabs(p[k].Y - p[k - 1].Y) < 0.01)
+      p.erase(p.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  if (p.size() > static_cast<size_t>(MaxPktPrzekroju)) {
+    ZmienneProg.DodajBladPrzekroje(
+        "PP " + txt::FormatFloat("###########0.00", s.Pikietaz) + " Projekt ma " +
+            txt::IntToStr(static_cast<int64_t>(p.size())) + " punktów, zapisano pierwsze " +
+            txt::IntToStr(MaxPktPrzekroju) + ".",
+        1, 0.0f, 0.0f);
+    p.resize(static_cast<size_t>(MaxPktPrzekroju));
+  }
+  for (size_t i = 0; i < p.size(); ++i) {
+    s.Proj.Pkt[i + 1].Odc = static_cast<float>(p[i].X);
+    s.Proj.Pkt[i + 1].Rze = static_cast<float>(p[i].Y);
+  }
+  s.Proj.Ilosc = static_cast<int32_t>(p.size());
 }
 
 void ZainstalujNormalna() {

@@ -46,6 +46,12 @@ void ProjektNormalnejPodstawowy(int32_t nr);
 // Extents of the element lists (largest offset, highest, smallest offset, lowest); false when
 // both lists are empty.
 bool ZakresElementowOpisu(double& maxOdc, double& maxRze, double& minOdc, double& minRze);
+// A top line of these letters (N, D, H, C, blank) belongs to the design line.
+bool GoraLiczona(char litera);
+// The section's design points from the element lists: both ends of every counting top line,
+// ordered by offset, a point dropped when offset and elevation both lie within 0.01 of the
+// point before (at most the list's 100 points, the rest logged).
+void ProjektZElementow(int32_t nr);
 // Installs the normal method on the section computation's hooks.
 void ZainstalujNormalna();
 

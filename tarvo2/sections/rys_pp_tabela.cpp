@@ -10,8 +10,8 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/profile/rysuj_n.h"
-#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/elementy_pp.h"
+#include "tarvo2/sections/makro_normalna.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/rys_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
@@ -143,46 +143,6 @@ void RozsunOpisy(std::vector<float>& x, float h) {
   }
 }
 
-namespace {
-
-// A top line of the normal method that belongs to the design line.
-bool GoraLiczona(char litera) {
-  return litera == 'N' || litera == 'D' || litera == 'H' || litera == 'C' || litera == ' ';
-}
-
-// The design points of a normal-method section: both ends of every counting top line, ordered
-// by offset, a point dropped when offset and elevation both lie within 0.01 of the point before.
-void ProjektZElementow(int32_t nr) {
-  DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
-  std::vector<PunktMakro> p;
-  for (const TrojkatOpis& t : TrojkatyOpis) {
-    if (!GoraLiczona(t.Typ.Litera)) continue;
-    p.push_back({t.X1, t.Y1});
-    p.push_back({t.X2, t.Y2});
-  }
-  std::stable_sort(p.begin(), p.end(),
-                   [](const PunktMakro& a, const PunktMakro& b) { return a.X < b.X; });
-  for (size_t k = p.size(); k-- > 1;) {
-    if (std::fabs(p[k].X - p[k - 1].X) < 0.01 && std::fabs(p[k].Y - p[k - 1].Y) < 0.01)
-      p.erase(p.begin() + static_cast<std::ptrdiff_t>(k));
-  }
-  if (p.size() > static_cast<size_t>(MaxPktPrzekroju)) {
-    ZmienneProg.DodajBladPrzekroje(
-        "PP " + txt::FormatFloat("###########0.00", s.Pikietaz) + " Projekt ma " +
-            txt::IntToStr(static_cast<int64_t>(p.size())) + " punktów, zapisano pierwsze " +
-            txt::IntToStr(MaxPktPrzekroju) + ".",
-        1, 0.0f, 0.0f);
-    p.resize(static_cast<size_t>(MaxPktPrzekroju));
-  }
-  for (size_t i = 0; i < p.size(); ++i) {
-    s.Proj.Pkt[i + 1].Odc = static_cast<float>(p[i].X);
-    s.Proj.Pkt[i + 1].Rze = static_cast<float>(p[i].Y);
-  }
-  s.Proj.Ilosc = static_cast<int32_t>(p.size());
-}
-
-}  // namespace
-
 void PrzygotujTabeleRzednych(int32_t nr) {
   ListaRzednychProj.clear();
   ListaRzednychKons.clear();
@@ -195,14 +155,14 @@ void PrzygotujTabeleRzednych(int32_t nr) {
     return;
   }
   const bool normalna = wlPP.Normalna != 0;
-  if (normalna) ProjektZElementow(nr);
+  if (normalna) makro::ProjektZElementow(nr);
   const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
   const ListaPktPrzekroju& p = s.Proj;
   const ListaPktPrzekroju& t = s.Teren;
   const int32_t n = std::clamp<int32_t>(p.Ilosc, 0, MaxPktPrzekroju);
   if (normalna) {
     for (const TrojkatOpis& e : TrojkatyOpis) {
-      if (!GoraLiczona(e.Typ.Litera)) continue;
+      if (!makro::GoraLiczona(e.Typ.Litera)) continue;
       DodajWpis(ListaRzednychProj, e.X1, e.Y1);
       DodajWpis(ListaRzednychProj, e.X2, e.Y2);
     }
@@ -236,7 +196,7 @@ void PrzygotujTabeleRzednych(int32_t nr) {
   }
   if (normalna) {
     for (const TrojkatOpis& e : TrojkatyOpis) {
-      if (!GoraLiczona(e.Typ.Litera)) continue;
+      if (!makro::GoraLiczona(e.Typ.Litera)) continue;
       DodajWpis(ListaOdleglosci, e.X1, e.X1);
       DodajWpis(ListaOdleglosci, e.X2, e.X2);
     }

@@ -579,9 +579,17 @@ TEST_F(Podlaczenia, TypedCrossSectionWordsChangeTheModelTheListAndTheHistory)
     ASSERT_GE(pomoc.size(), 2u);
     EXPECT_EQ(pomoc.at(1), "Lista polecen programu ver.  2.2.0.0");
 
-    // a word whose work is not in the program yet says so
-    Wpisz(Master->E_PoleceniePP, "loinfo");
-    EXPECT_EQ(LiniePanelu(pane).at(1), "Polecenie LOINFO nie jest jeszcze dostępne w programie.");
+    // the dump of the sections' extents in the report window
+    std::vector<std::string> zrzut;
+    QTimer::singleShot(0, [&zrzut] {
+        zrzut = Opis->Linie();
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    Wpisz(Master->E_PoleceniePP, "exttxt");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Ekstrema do txt.");
+    ASSERT_GE(zrzut.size(), 2u);
+    EXPECT_EQ(zrzut.at(1).substr(0, 4), "Pik ");
 }
 
 TEST_F(Podlaczenia, WordsOfTheCrossSectionLineAreMatchedWhole)

@@ -12,6 +12,10 @@
 #include "tarvo2/sections/makro_rysowanie.h"
 #include "tarvo2/sections/makro_warstwy.h"
 #include "tarvo2/sections/obrysy_kraw.h"
+#include "tarvo2/sections/rys_pp.h"
+#include "tarvo2/core/dxf_warstwy.h"
+#include "tarvo2/core/dxf_warstwy_stan.h"
+#include "tarvo2/dxf/dxf_writer.h"
 
 namespace tarvo2 {
 namespace {
@@ -131,6 +135,40 @@ TEST_F(Normalna, LevelOnALineAndSimpleLayerBottom) {
   EXPECT_NEAR(s.y2, 0.996, 1e-12);
   EXPECT_DOUBLE_EQ(s.x1, 1.0);
   EXPECT_DOUBLE_EQ(s.x2, 3.0);
+}
+
+TEST_F(Normalna, LetterStylesSetTheDxfLayerAndColour) {
+  DomyslneWarstwyDXF_PP();
+  auto& t = NazwyWarstwyDXF_PP;
+  t.Prefiks = "X_";
+  // Distinct colours per entry so that the one taken shows.
+  for (size_t i = 0; i < t.Kolory.size(); ++i) t.Kolory[i] = static_cast<int32_t>(i + 1);
+  auto kolor = [&t](const char* nazwa) {
+    for (size_t i = 0; i < t.Nazwy.size(); ++i)
+      if (t.Nazwy[i] == nazwa) return t.Kolory[i < static_cast<size_t>(wprBloki) ? i : i - 1];
+    return -1;
+  };
+  struct Przypadek {
+    char litera;
+    const char* warstwa;
+    const char* kolorZ;
+  };
+  const Przypadek tab[] = {
+      {'H', "pHumusProj", "pHumusProj"},     {'N', "pAsfBetProj", "pAsfBetProj"},
+      {'D', "pAsfBetProj", "pAsfBetProj"},   {'B', "pBetonProj", "pAsfBetProj"},
+      {'C', "pChodnikProj", "pChodnikProj"}, {'K', "pKrawProj", "pAsfBetProj"},
+      {'O', "pObrzezeProj", "pObrzezeProj"}, {'P', "pPoboczeProj", "pPoboczeProj"},
+      {'S', "pSciekProj", "pSciekProj"},     {'n', "pHumusProj", "pHumusProj"},
+      {'X', "pHumusProj", "pHumusProj"},
+  };
+  for (const Przypadek& p : tab) {
+    WarstwaDXF.clear();
+    KolorDXF = -7;
+    UstawWarstwe(p.litera);
+    EXPECT_EQ(WarstwaDXF, std::string("X_") + p.warstwa) << p.litera;
+    EXPECT_EQ(KolorDXF, kolor(p.kolorZ)) << p.litera;
+  }
+  DomyslneWarstwyDXF_PP();
 }
 
 // ---- pavement under an element ------------------------------------------------------------
@@ -301,6 +339,33 @@ TEST_F(Normalna, TemplateRowsTable) {
   bool zalogowano = false;
   for (const auto& k : KomunikatyPrzekroje)
     if (k.Tekst.find("Spadek 0") != std::string::npos) zalogowano = true;
+  EXPECT_TRUE(zalogowano);
+}
+
+// A capital T in the slope text aims at the terrain at the element's far end; a small t is no
+// marker (the slope text then reads as no fall).
+TEST_F(Normalna, CapitalTInTheSlopeAimsAtTheTerrain) {
+  for (const auto& [spadek, z] : {std::pair<const char*, double>{"T", 99.0}, {"t", 100.0}}) {
+    TabelaPP.clear();
+    const int32_t nr = DodajPrzekroj(0.0);
+    UstawListe(TabelaPP[0].Teren, {{-10.0f, 99.0f}, {10.0f, 99.0f}});
+    Szablon(TabelaPP[0].NormalnaP, {{"2", spadek, ""}});
+    Uruchom(nr);
+    ASSERT_EQ(TrojkatyOpis.size(), 1u) << spadek;
+    EXPECT_NEAR(TrojkatyOpis[0].Y2, z, 1e-5) << spadek;
+  }
+}
+
+TEST_F(Normalna, AFullTemplateIsReadToItsLastRowAndLogged) {
+  const int32_t nr = DodajPrzekroj(0.0);
+  for (size_t i = 0; i < static_cast<size_t>(MaxWierszyPolowki); ++i)
+    TabelaPP[0].NormalnaP[i] = {"0.1", "0%", ""};
+  Uruchom(nr);
+  ASSERT_EQ(TrojkatyOpis.size(), static_cast<size_t>(MaxWierszyPolowki));
+  EXPECT_NEAR(TrojkatyOpis.back().X2, 0.1 * MaxWierszyPolowki, 1e-4);
+  bool zalogowano = false;
+  for (const auto& k : KomunikatyPrzekroje)
+    if (k.Tekst.find("wypełnione wszystkie 51") != std::string::npos) zalogowano = true;
   EXPECT_TRUE(zalogowano);
 }
 
