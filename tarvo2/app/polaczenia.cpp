@@ -792,6 +792,7 @@ void PolaczPodsystemy(TMaster& m)
     // blocks and the catalogue editor wrap the form hooks installed above
     PolaczBloki(m);
     PolaczKatalog(m);
+    PolaczMakro(m);
     m.ZakonczPolaczenia();
 }
 

@@ -15,6 +15,8 @@ void PolaczPodsystemy(TMaster& m);
 void PolaczBloki(TMaster& m);
 // The pavement and kerb catalogue editor (katalog_polaczenia.cpp).
 void PolaczKatalog(TMaster& m);
+// The macro-levelling form and the surface-point grid of the section editor (makro_polaczenia.cpp).
+void PolaczMakro(TMaster& m);
 
 // The timed backup in the three redraws and the working file of copied sections (its windows and
 // its command words on the cross-section page). After the menus and the page interpreters.

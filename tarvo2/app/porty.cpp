@@ -32,6 +32,8 @@
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
+#include "tarvo2/sections/makro_normalna.h"
+#include "tarvo2/sections/makro_obl.h"
 
 namespace tarvo2::app {
 
@@ -94,6 +96,8 @@ void PolaczWidokPrzekrojow(TMaster& m)
 {
     // layout, measured pieces drawn as fills, offset to sheet x, ordinate table
     ZainstalujPortyWidokuPP();
+    makro::ZainstalujNormalna();  // the normal method's computation, checks and element lists
+    makro::ZainstalujMakro();     // macro-levelling around it and the normal method's drawing passes
     TDodatkiRysunkuPP& d = DodatkiRysunkuPP();
     d.TrasaObliczona = [] { return DaneUstawieniaTrasy.TrasaPoprawna != 0; };
     d.OpisTrasyNaPik = [](double pik) { return OblTrasa.OpisTrasyNaPik(pik); };

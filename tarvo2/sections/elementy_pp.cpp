@@ -1,10 +1,32 @@
 #include "tarvo2/sections/elementy_pp.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "tarvo2/sections/rys_pp.h"
 
 namespace tarvo2 {
+
+std::array<PunktMakro, MaxLiniaMakro> LiniaMakro{};
+int32_t IloscLiniaMakro = 0;
+std::array<PktPrzekroju, MaxTerenMakro> TerenMakro{};
+int32_t IloscTerenMakro = 0;
+
+void WyczyscMakro() {
+  LiniaMakro.fill(PunktMakro{});
+  IloscLiniaMakro = 0;
+  TerenMakro.fill(PktPrzekroju{});
+  IloscTerenMakro = 0;
+}
+
+void TerenMakroZTerenu(int32_t nr) {
+  IloscTerenMakro = 0;
+  if (nr < 0 || static_cast<size_t>(nr) >= TabelaPP.size()) return;
+  const ListaPktPrzekroju& t = TabelaPP[static_cast<size_t>(nr)].Teren;
+  const int32_t n = std::clamp(t.Ilosc, 0, std::min(MaxPktPrzekroju, MaxTerenMakro));
+  for (int32_t i = 0; i < n; ++i) TerenMakro[static_cast<size_t>(i)] = t.Pkt[static_cast<size_t>(i + 1)];
+  IloscTerenMakro = n;
+}
 
 std::vector<OdcinekOpis> ElementyOpis1;
 std::vector<OdcinekOpis> ElementyOpis2;

@@ -4,6 +4,7 @@
 // element: drawn in section coordinates, mirrored by the side, its records appended.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -14,6 +15,29 @@
 #include "tarvo2/sections/obrysy_kraw.h"
 
 namespace tarvo2 {
+
+// A point in section coordinates: offset (negative to the left) and elevation, m.
+struct PunktMakro {
+  double X = 0.0;
+  double Y = 0.0;
+};
+
+inline constexpr int32_t MaxLiniaMakro = 26;   // slots of the macro line
+inline constexpr int32_t MaxTerenMakro = 101;  // slots of the terrain with the macro line put in
+
+// The macro line of the section computed last, from its left end to its right end (slots
+// 0 .. IloscLiniaMakro-1).
+extern std::array<PunktMakro, MaxLiniaMakro> LiniaMakro;
+extern int32_t IloscLiniaMakro;
+// The terrain of the section computed last with the macro line put in (slots
+// 0 .. IloscTerenMakro-1); without macro-levelling a copy of the section's terrain. Typ of a
+// point is the surface type of the segment that starts at it.
+extern std::array<PktPrzekroju, MaxTerenMakro> TerenMakro;
+extern int32_t IloscTerenMakro;
+// Empties the macro line and the macro terrain (all slots zero).
+void WyczyscMakro();
+// Copies the terrain of section nr into TerenMakro (at most MaxTerenMakro points).
+void TerenMakroZTerenu(int32_t nr);
 
 struct OdcinekOpis {
   double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;

@@ -133,6 +133,13 @@ class TOblPP {
   void DodajPrzeciecieL(int32_t nr, float odc);
   void DodajPrzeciecieP(int32_t nr, float odc);
 
+  // ---- difference labels and the section dump ----
+  // Rebuilds ListaRoznic (rys_pp_tabela.h) for section nr laid out for drawing.
+  void OpisyRoznic(int32_t nr) const;
+  // The extents and sheet sizes of every section into the report window, shown modally.
+  void ZrzutPrzekrojow() const;
+  void ZrzutPrzekroju(int32_t nr) const;
+
   // ---- all sections ----
   void ObliczPrzekroje(uint8_t pokaz, WynikObliczenPP& wynik);
   void ObliczWszystkie();

@@ -805,7 +805,10 @@ std::string WykonajPolecenie(const std::string& polecenie) {
     OblPP.ObliczPrzekroje(1, w);
     kom = "Oblicz przekroje i pokaż formularz tabel.";
   }
-  if (d.W("EXTTXT")) kom = NiedostepnePolecenie("EXTTXT");
+  if (d.W("EXTTXT")) {
+    OblPP.ZrzutPrzekrojow();
+    kom = "Ekstrema do txt.";
+  }
   if (d.W("OBLALL")) {
     OblPP.ObliczWszystkie();
     kom = "ObliczALL przekroje.";

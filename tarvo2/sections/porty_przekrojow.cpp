@@ -2,6 +2,8 @@
 
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/elementy_pp.h"
+#include "tarvo2/sections/makro_normalna.h"
 
 namespace tarvo2 {
 
@@ -43,15 +45,17 @@ PortyPrzekrojow Domyslne() {
   p.RysujKawalek = [](int32_t, const TCzworokatXY&) {};
   p.OdcNaX = [](double odc) { return odc; };
   p.UstawUkladPrzekroju = [](int32_t nr) { OblPP.ObliczZakresPrzekroju(nr); };
-  p.PrzygotujTabeleRzednych = [](int32_t) {};
-  p.PrzerysujPP = [] {};
-  p.ObliczNormalna = [](int32_t) {};
-  p.ProjektNormalnej = [](int32_t) {};
-  p.ZakresElementow = [](double& a, double& b, double& c, double& d) {
-    a = b = c = d = -999999.0;
-    return false;
+  // Without a view the table lists stay empty; the design points of the normal method are made.
+  p.PrzygotujTabeleRzednych = [](int32_t nr) {
+    if (wlPP.Normalna) makro::ProjektZElementow(nr);
   };
-  p.WyczyscElementy = [] {};
+  p.PrzerysujPP = [] {};
+  p.ObliczNormalna = [](int32_t nr) { makro::ObliczNormalnaPodstawowa(nr); };
+  p.ProjektNormalnej = [](int32_t nr) { makro::ProjektNormalnejPodstawowy(nr); };
+  p.ZakresElementow = [](double& a, double& b, double& c, double& d) {
+    return makro::ZakresElementowOpisu(a, b, c, d);
+  };
+  p.WyczyscElementy = [] { WyczyscElementyOpis(); };
   p.PokazOknoObliczen = [] {};
   p.Komunikat = [](const std::string&) {};
   p.TytulOknaGlownego = [] { return std::string(); };

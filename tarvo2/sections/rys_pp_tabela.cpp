@@ -10,6 +10,8 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/sections/elementy_pp.h"
+#include "tarvo2/sections/makro_normalna.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/rys_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
@@ -41,24 +43,27 @@ void Rozsun(std::vector<T>& l) {
   for (size_t k = 0; k < l.size(); ++k) l[k].XOpisu = x[k];
 }
 
+// The text spacing of the table rows: the ordinate text height, not below 0.1.
+float OdstepOpisow() { return std::max(0.1f, static_cast<float>(wlPPWidok.kPP_h)); }
+
 void DodajWpis(std::vector<WpisTabeliPP>& l, double odc, double wartosc) {
   const auto x = static_cast<float>(RysPrzekroje.OdcNaX(odc));
   l.push_back({x, static_cast<float>(wartosc), x});
 }
 
+// Texts half a spacing right of their ticks, ordered by tick, an entry dropped when its tick and
+// value both lie within 0.01 of the entry before it (walking from the end), texts spread.
 void Porzadkuj(std::vector<WpisTabeliPP>& l) {
+  const float h = OdstepOpisow();
+  for (WpisTabeliPP& e : l) e.XOpisu = e.XZnacznika + 0.5f * h;
   std::stable_sort(l.begin(), l.end(), [](const WpisTabeliPP& a, const WpisTabeliPP& b) {
     return a.XZnacznika < b.XZnacznika;
   });
-  std::vector<WpisTabeliPP> w;
-  for (const WpisTabeliPP& e : l) {
-    if (!w.empty() && std::fabs(e.XZnacznika - w.back().XZnacznika) < 0.01f &&
-        std::fabs(e.Wartosc - w.back().Wartosc) < 0.01f) {
-      continue;
-    }
-    w.push_back(e);
+  for (size_t k = l.size(); k-- > 1;) {
+    if (std::fabs(l[k].XZnacznika - l[k - 1].XZnacznika) < 0.01f &&
+        std::fabs(l[k].Wartosc - l[k - 1].Wartosc) < 0.01f)
+      l.erase(l.begin() + static_cast<std::ptrdiff_t>(k));
   }
-  l = std::move(w);
   Rozsun(l);
 }
 
@@ -68,9 +73,21 @@ std::vector<WpisWarstwyPP> ZListyWarstw(const std::vector<RzednaWarstwy>& z) {
     const auto x = static_cast<float>(RysPrzekroje.OdcNaX(r.Odc));
     l.push_back({x, r.Odc, r.Rze, x, r.Roznica});
   }
+  const float h = OdstepOpisow();
+  for (WpisWarstwyPP& e : l) e.XOpisu = e.XZnacznika + 0.5f * h;
   std::stable_sort(l.begin(), l.end(), [](const WpisWarstwyPP& a, const WpisWarstwyPP& b) {
     return a.XZnacznika < b.XZnacznika;
   });
+  for (bool usunieto = true; usunieto;) {
+    usunieto = false;
+    for (size_t k = l.size(); k-- > 1;) {
+      if (std::fabs(l[k].XZnacznika - l[k - 1].XZnacznika) < 0.01f &&
+          std::fabs(l[k].Rze - l[k - 1].Rze) < 0.01f) {
+        l.erase(l.begin() + static_cast<std::ptrdiff_t>(k));
+        usunieto = true;
+      }
+    }
+  }
   Rozsun(l);
   return l;
 }
@@ -137,31 +154,62 @@ void PrzygotujTabeleRzednych(int32_t nr) {
     ListaRzednychPodb.clear();
     return;
   }
+  const bool normalna = wlPP.Normalna != 0;
+  if (normalna) makro::ProjektZElementow(nr);
   const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
   const ListaPktPrzekroju& p = s.Proj;
   const ListaPktPrzekroju& t = s.Teren;
   const int32_t n = std::clamp<int32_t>(p.Ilosc, 0, MaxPktPrzekroju);
-  for (int32_t k = 1; k <= n; ++k) {
-    const PktPrzekroju& q = p.Pkt[static_cast<size_t>(k)];
-    DodajWpis(ListaRzednychProj, q.Odc, q.Rze);
-    DodajWpis(ListaOdleglosci, q.Odc, q.Odc);
+  if (normalna) {
+    for (const TrojkatOpis& e : TrojkatyOpis) {
+      if (!makro::GoraLiczona(e.Typ.Litera)) continue;
+      DodajWpis(ListaRzednychProj, e.X1, e.Y1);
+      DodajWpis(ListaRzednychProj, e.X2, e.Y2);
+    }
+    for (const OdcinekOpis& e : ElementyOpis2) {
+      if (e.Typ.Litera != 'N') continue;
+      DodajWpis(ListaRzednychKons, e.X1, e.Y1);
+      DodajWpis(ListaRzednychKons, e.X2, e.Y2);
+    }
+  } else {
+    for (int32_t k = 1; k <= n; ++k) {
+      const PktPrzekroju& q = p.Pkt[static_cast<size_t>(k)];
+      DodajWpis(ListaRzednychProj, q.Odc, q.Rze);
+    }
+    // Construction levels: under every design segment of a pavement, kerb or edging (letters
+    // N, B, K, O, S, C) wider than 0.009 m, both its ends lowered by the segment's thickness.
+    for (int32_t k = 1; k < n; ++k) {
+      const PktPrzekroju& a = p.Pkt[static_cast<size_t>(k)];
+      const PktPrzekroju& b = p.Pkt[static_cast<size_t>(k + 1)];
+      if (std::string_view("NBKOSC").find(a.Typ.Litera) == std::string_view::npos ||
+          a.Typ.Litera == '\0' || !(std::fabs(b.Odc - a.Odc) > 0.009))
+        continue;
+      DodajWpis(ListaRzednychKons, a.Odc, a.Rze - a.Typ.Wartosc);
+      DodajWpis(ListaRzednychKons, b.Odc, b.Rze - a.Typ.Wartosc);
+    }
   }
-  // Construction levels: under every design segment of a pavement, kerb or edging (letters N, B,
-  // K, O, S, C) wider than 0.009 m, both its ends lowered by the segment's thickness. Other
-  // segments (slopes, ditches, terrain) have no construction under them.
-  for (int32_t k = 1; k < n; ++k) {
-    const PktPrzekroju& a = p.Pkt[static_cast<size_t>(k)];
-    const PktPrzekroju& b = p.Pkt[static_cast<size_t>(k + 1)];
-    if (std::string_view("NBKOSC").find(a.Typ.Litera) == std::string_view::npos ||
-        a.Typ.Litera == '\0' || !(std::fabs(b.Odc - a.Odc) > 0.009))
-      continue;
-    DodajWpis(ListaRzednychKons, a.Odc, a.Rze - a.Typ.Wartosc);
-    DodajWpis(ListaRzednychKons, b.Odc, b.Rze - a.Typ.Wartosc);
-  }
-  for (int32_t k = 1; k <= t.Ilosc; ++k) {
+  const int32_t nt = std::clamp<int32_t>(t.Ilosc, 0, MaxPktPrzekroju);
+  for (int32_t k = 1; k <= nt; ++k) {
     const PktPrzekroju& q = t.Pkt[static_cast<size_t>(k)];
     DodajWpis(ListaRzednychTeren, q.Odc, q.Rze);
     DodajWpis(ListaOdleglosci, q.Odc, q.Odc);
+  }
+  if (normalna) {
+    for (const TrojkatOpis& e : TrojkatyOpis) {
+      if (!makro::GoraLiczona(e.Typ.Litera)) continue;
+      DodajWpis(ListaOdleglosci, e.X1, e.X1);
+      DodajWpis(ListaOdleglosci, e.X2, e.X2);
+    }
+    for (const OdcinekOpis& e : ElementyOpis2) {
+      if (e.Typ.Litera != 'N' && e.Typ.Litera != 'D') continue;
+      DodajWpis(ListaOdleglosci, e.X1, e.X1);
+      DodajWpis(ListaOdleglosci, e.X2, e.X2);
+    }
+  } else {
+    for (int32_t k = 1; k <= n; ++k) {
+      const PktPrzekroju& q = p.Pkt[static_cast<size_t>(k)];
+      DodajWpis(ListaOdleglosci, q.Odc, q.Odc);
+    }
   }
   Porzadkuj(ListaRzednychProj);
   Porzadkuj(ListaRzednychKons);
@@ -169,6 +217,18 @@ void PrzygotujTabeleRzednych(int32_t nr) {
   Porzadkuj(ListaOdleglosci);
   ListaRzednychFrez = ZListyWarstw(RzedneFrezowania);
   ListaRzednychPodb = ZListyWarstw(RzednePodbudowy);
+}
+
+void PorzadkujRoznice(std::vector<WpisRoznicyPP>& l) {
+  const float h = OdstepOpisow();
+  for (WpisRoznicyPP& e : l) e.XOpisu = e.X + 0.5f * h;
+  std::stable_sort(l.begin(), l.end(),
+                   [](const WpisRoznicyPP& a, const WpisRoznicyPP& b) { return a.X < b.X; });
+  for (size_t k = l.size(); k-- > 1;) {
+    if (std::fabs(l[k].X - l[k - 1].X) < 0.01f && std::fabs(l[k].Wartosc - l[k - 1].Wartosc) < 0.01f)
+      l.erase(l.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  Rozsun(l);
 }
 
 // ---- rows -------------------------------------------------------------------------------------
@@ -263,7 +323,7 @@ void TRysPrzekroje::GrubosciFrezowania(int32_t nr) {
 }
 
 void TRysPrzekroje::OpisyRoznicRzednych(int32_t nr) {
-  (void)nr;
+  OblPP.OpisyRoznic(nr);
   UstawWarstwePP(wprTabRoznice);
   for (const WpisRoznicyPP& e : ListaRoznic) {
     Liczba(e.Wartosc, DRze(), WidokPP.kTab, e.XOpisu, e.YOpisu + 0.2);

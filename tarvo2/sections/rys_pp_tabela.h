@@ -24,6 +24,7 @@ struct WpisWarstwyPP {
 };
 
 struct WpisRoznicyPP {
+  float X = 0.0f;  // sheet x of the offset
   float Wartosc = 0.0f;
   float XOpisu = 0.0f;
   float YOpisu = 0.0f;
@@ -44,6 +45,10 @@ void RozsunOpisy(std::vector<float>& x, float h);
 // Builds the row lists of section nr (laid out for drawing): one entry per point, sorted by
 // tick, an entry dropped when tick and value lie within 0.01 of the previous one, texts spread.
 void PrzygotujTabeleRzednych(int32_t nr);
+
+// Texts half a spacing right of their ticks, ordered by tick, an entry dropped when its tick
+// and value both lie within 0.01 of the entry before it, texts spread to 0.8 x h apart.
+void PorzadkujRoznice(std::vector<WpisRoznicyPP>& l);
 
 // The number text of a table value with d decimals.
 std::string LiczbaTabeliPP(double v, int32_t d);

@@ -82,10 +82,8 @@ TWynikTerenu SprawdzWarstwe(std::string_view tekst) {
 
 void ZmianaTerenu(int32_t nr, std::string_view opis) { OznaczZmianePrzekrojow(opis, nr); }
 
-namespace {
-// A point put into a list by its offset (after an equal offset, or before it with przedRownym).
-void WstawPunkt(ListaPktPrzekroju& l, std::string_view warstwa, bool przedRownym,
-                TWynikTerenu& wynik, float rze, float odc) {
+void WstawPunktListy(ListaPktPrzekroju& l, std::string_view warstwa, bool przedRownym,
+                     TWynikTerenu& wynik, float rze, float odc, const CzytnikWarstwy& czytaj) {
   const int32_t n = l.Ilosc;
   int32_t q = 0;
   if (n > 0) {
@@ -101,7 +99,7 @@ void WstawPunkt(ListaPktPrzekroju& l, std::string_view warstwa, bool przedRownym
     return;
   }
   TTypNawierzchni t;
-  if (!CzytajWarstwe(warstwa, t)) {
+  if (!czytaj(PoprawSeparator(warstwa), t)) {
     wynik = TWynikTerenu{false, "Nieprawidłowy opis warstwy"};
     return;
   }
@@ -109,7 +107,6 @@ void WstawPunkt(ListaPktPrzekroju& l, std::string_view warstwa, bool przedRownym
   l.Ilosc = n + 1;
   Pkt(l, q) = PktPrzekroju{odc, rze, t};
 }
-}  // namespace
 
 void DodajPunkt(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTerenu& wynik,
                 float rze, float odc) {
@@ -118,7 +115,7 @@ void DodajPunkt(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTe
     wynik = TWynikTerenu{false, ""};
     return;
   }
-  WstawPunkt(Teren(nr), warstwa, przedRownym, wynik, rze, odc);
+  WstawPunktListy(Teren(nr), warstwa, przedRownym, wynik, rze, odc, CzytajWarstwe);
   if (wynik.Ok) ZmianaTerenu(nr);
 }
 
@@ -129,24 +126,24 @@ void DodajPunktProj(int32_t nr, std::string_view warstwa, bool przedRownym, TWyn
     wynik = TWynikTerenu{false, ""};
     return;
   }
-  WstawPunkt(TabelaPP[static_cast<size_t>(nr)].PktPowierzchniowe, warstwa, przedRownym, wynik, rze,
-             odc);
+  WstawPunktListy(TabelaPP[static_cast<size_t>(nr)].PktPowierzchniowe, warstwa, przedRownym,
+                  wynik, rze, odc, CzytajWarstwe);
   if (wynik.Ok) OznaczZmianePrzekrojow("Zmieniono definicję przekroju", nr);
 }
 
-void ZmienPunkt(int32_t nr, int32_t a, std::string_view warstwa, TWynikTerenu& wynik, float rze,
-                float odc, plat::StringTable* siatka) {
+void ZmienPunktListy(ListaPktPrzekroju& l, int32_t a, std::string_view warstwa,
+                     TWynikTerenu& wynik, float rze, float odc, plat::StringTable* siatka,
+                     const CzytnikWarstwy& czytaj) {
   wynik = TWynikTerenu{};
-  if (!PoprawnyNr(nr) || a < 0 || a >= Teren(nr).Ilosc) {
+  if (a < 0 || a >= l.Ilosc) {
     wynik = TWynikTerenu{false, ""};
     return;
   }
   TTypNawierzchni t;
-  if (!CzytajWarstwe(warstwa, t)) {
+  if (!czytaj(PoprawSeparator(warstwa), t)) {
     wynik = TWynikTerenu{false, "Nieprawidłowy opis warstwy"};
     return;
   }
-  ListaPktPrzekroju& l = Teren(nr);
   Pkt(l, a) = PktPrzekroju{odc, rze, t};
   bool zamiana = true;
   while (zamiana) {
@@ -170,22 +167,29 @@ void ZmienPunkt(int32_t nr, int32_t a, std::string_view warstwa, TWynikTerenu& w
       if (d < a && d <= n - 1 && n - 1 < a) siatka->SetCells(c, 0, std::to_string(n + 1) + "*");
     }
   }
-  ZmianaTerenu(nr);
 }
 
-void UsunPunkt(int32_t nr, int32_t a) {
-  if (!PoprawnyNr(nr)) return;
-  ListaPktPrzekroju& l = Teren(nr);
-  if (a < 0 || a >= l.Ilosc) return;
+void ZmienPunkt(int32_t nr, int32_t a, std::string_view warstwa, TWynikTerenu& wynik, float rze,
+                float odc, plat::StringTable* siatka) {
+  wynik = TWynikTerenu{};
+  if (!PoprawnyNr(nr)) {
+    wynik = TWynikTerenu{false, ""};
+    return;
+  }
+  ZmienPunktListy(Teren(nr), a, warstwa, wynik, rze, odc, siatka, CzytajWarstwe);
+  if (wynik.Ok) ZmianaTerenu(nr);
+}
+
+bool UsunPunktListy(ListaPktPrzekroju& l, int32_t a) {
+  if (a < 0 || a >= l.Ilosc) return false;
   for (int32_t k = a; k < MaxPktPrzekroju - 1; ++k) Pkt(l, k) = Pkt(l, k + 1);
   --l.Ilosc;
   Pkt(l, MaxPktPrzekroju - 1) = PustyPunkt();
-  ZmianaTerenu(nr);
+  return true;
 }
 
-int32_t ZamienWarstwe(int32_t nr, const TTypNawierzchni& stary, const TTypNawierzchni& nowy) {
-  if (!PoprawnyNr(nr)) return 0;
-  ListaPktPrzekroju& l = Teren(nr);
+int32_t ZamienTypListy(ListaPktPrzekroju& l, const TTypNawierzchni& stary,
+                       const TTypNawierzchni& nowy) {
   int32_t n = 0;
   for (int32_t k = 0; k < l.Ilosc; ++k) {
     TTypNawierzchni& t = Pkt(l, k).Typ;
@@ -194,6 +198,17 @@ int32_t ZamienWarstwe(int32_t nr, const TTypNawierzchni& stary, const TTypNawier
       ++n;
     }
   }
+  return n;
+}
+
+void UsunPunkt(int32_t nr, int32_t a) {
+  if (!PoprawnyNr(nr)) return;
+  if (UsunPunktListy(Teren(nr), a)) ZmianaTerenu(nr);
+}
+
+int32_t ZamienWarstwe(int32_t nr, const TTypNawierzchni& stary, const TTypNawierzchni& nowy) {
+  if (!PoprawnyNr(nr)) return 0;
+  const int32_t n = ZamienTypListy(Teren(nr), stary, nowy);
   if (n > 0) TabelaPP[static_cast<size_t>(nr)].Obliczony = 0;
   return n;
 }
@@ -253,23 +268,32 @@ void OznaczKolumne(plat::StringTable& s, int32_t k) {
   if (!KolumnaOznaczona(s, k)) s.SetCells(k, 0, s.Cells(k, 0) + "*");
 }
 
-void WypelnijTabele(int32_t nr, plat::StringTable& s) {
+void WypelnijKolumny(const ListaPktPrzekroju& l, plat::StringTable& s,
+                     const std::function<std::string(const TTypNawierzchni&)>& tekstWarstwy) {
   for (int32_t c = 0; c < s.ColCount(); ++c) {
     for (int32_t r = 0; r < kWierszeSiatki; ++r) s.SetCells(c, r, "");
   }
-  if (!PoprawnyNr(nr)) return;
-  ListaPktPrzekroju& l = Teren(nr);
   const std::string f = FormatProjektu();
   for (int32_t k = 0; k < l.Ilosc && k < s.ColCount(); ++k) {
+    const PktPrzekroju& p = l.Pkt[static_cast<size_t>(k) + 1];
     s.SetCells(k, 0, Nr(k));
-    s.SetCells(k, 1, txt::FormatFloat(f, Pkt(l, k).Odc));
-    s.SetCells(k, 2, txt::FormatFloat(f, Pkt(l, k).Rze));
-    s.SetCells(k, 3, TypNawierzchniNaTekst(Pkt(l, k).Typ));
+    s.SetCells(k, 1, txt::FormatFloat(f, p.Odc));
+    s.SetCells(k, 2, txt::FormatFloat(f, p.Rze));
+    s.SetCells(k, 3, tekstWarstwy(p.Typ));
   }
 }
 
-TWynikTerenu SprawdzWpisy(plat::StringTable& s, bool domyslHumus, std::string_view dslWarstwa,
-                          int32_t* kolumnaBledu) {
+void WypelnijTabele(int32_t nr, plat::StringTable& s) {
+  if (!PoprawnyNr(nr)) {
+    WypelnijKolumny(ListaPktPrzekroju{}, s, TypNawierzchniNaTekst);
+    return;
+  }
+  WypelnijKolumny(Teren(nr), s, TypNawierzchniNaTekst);
+}
+
+TWynikTerenu SprawdzKomorki(plat::StringTable& s, const SprawdzenieWarstwy& warstwa,
+                            bool domyslHumus, std::string_view dslWarstwa,
+                            int32_t* kolumnaBledu) {
   TWynikTerenu w;
   if (kolumnaBledu) *kolumnaBledu = -1;
   const int32_t n = s.ColCount();
@@ -295,7 +319,7 @@ TWynikTerenu SprawdzWpisy(plat::StringTable& s, bool domyslHumus, std::string_vi
     for (int32_t k = 0; k < n; ++k) {
       if (!KolumnaWUzyciu(s, k)) continue;
       s.SetCells(k, 3, txt::UpperCase(s.Cells(k, 3)));
-      if (!SprawdzWarstwe(s.Cells(k, 3)).Ok) {
+      if (!warstwa(s.Cells(k, 3))) {
         w = {false, "Nieprawidłowa definicja WARSTWY na pozycji nr " + Nr(k)};
         if (kolumnaBledu) *kolumnaBledu = k;
         s.SetCol(k);
@@ -306,10 +330,15 @@ TWynikTerenu SprawdzWpisy(plat::StringTable& s, bool domyslHumus, std::string_vi
   return w;
 }
 
-TWynikTerenu SprawdzTabele(plat::StringTable& s, bool domyslHumus, std::string_view dslWarstwa,
-                           bool* pokazWprowadz) {
-  TWynikTerenu w = SprawdzWpisy(s, domyslHumus, dslWarstwa);
-  if (!w.Ok) return w;
+TWynikTerenu SprawdzWpisy(plat::StringTable& s, bool domyslHumus, std::string_view dslWarstwa,
+                          int32_t* kolumnaBledu) {
+  return SprawdzKomorki(
+      s, [](std::string_view t) { return SprawdzWarstwe(t).Ok; }, domyslHumus, dslWarstwa,
+      kolumnaBledu);
+}
+
+TWynikTerenu SprawdzKolejnosc(const plat::StringTable& s, bool* pokazWprowadz) {
+  TWynikTerenu w;
   double poprzednia = -1e10;
   for (int32_t k = 0; k < s.ColCount(); ++k) {
     if (s.Cells(k, 1).empty()) continue;
@@ -325,45 +354,82 @@ TWynikTerenu SprawdzTabele(plat::StringTable& s, bool domyslHumus, std::string_v
   return w;
 }
 
-TWynikTerenu WprowadzTabele(int32_t nr, plat::StringTable& s) {
+TWynikTerenu SprawdzTabele(plat::StringTable& s, bool domyslHumus, std::string_view dslWarstwa,
+                           bool* pokazWprowadz) {
+  TWynikTerenu w = SprawdzWpisy(s, domyslHumus, dslWarstwa);
+  if (!w.Ok) return w;
+  return SprawdzKolejnosc(s, pokazWprowadz);
+}
+
+namespace {
+bool WartosciKolumny(const plat::StringTable& s, int32_t k, float& odc, float& rze) {
+  double a = 0.0, b = 0.0;
+  const bool ok = Liczba(s.Cells(k, 1), a) && Liczba(s.Cells(k, 2), b);
+  odc = static_cast<float>(a);
+  rze = static_cast<float>(b);
+  return ok;
+}
+bool Wypelniona(const plat::StringTable& s, int32_t k) {
+  return !s.Cells(k, 1).empty() && !s.Cells(k, 2).empty();
+}
+bool Pusta(const plat::StringTable& s, int32_t k) {
+  return s.Cells(k, 1).empty() && s.Cells(k, 2).empty();
+}
+}  // namespace
+
+int32_t IloscPoWprowadzeniu(const plat::StringTable& s, int32_t n) {
+  for (int32_t k = 0; k < s.ColCount(); ++k) {
+    int32_t p = 0;
+    if (KolumnaOznaczona(s, k) && NumerKolumny(s, k, p) && Pusta(s, k) && p >= 1 && p <= n) --n;
+    if (s.Cells(k, 0) == "*" && Wypelniona(s, k)) ++n;
+  }
+  return n;
+}
+
+TWynikTerenu WprowadzKolumny(plat::StringTable& s, const OperacjeKolumn& op) {
   TWynikTerenu wynik;
-  if (!PoprawnyNr(nr)) return TWynikTerenu{false, ""};
   const int32_t n = s.ColCount();
-  auto wartosci = [&s](int32_t k, float& odc, float& rze) {
-    double a = 0.0, b = 0.0;
-    const bool ok = Liczba(s.Cells(k, 1), a) && Liczba(s.Cells(k, 2), b);
-    odc = static_cast<float>(a);
-    rze = static_cast<float>(b);
-    return ok;
-  };
-  auto wypelnione = [&s](int32_t k) { return !s.Cells(k, 1).empty() && !s.Cells(k, 2).empty(); };
-  auto puste = [&s](int32_t k) { return s.Cells(k, 1).empty() && s.Cells(k, 2).empty(); };
   for (int32_t k = 0; k < n; ++k) {
     int32_t p = 0;
     float odc = 0, rze = 0;
-    if (!KolumnaOznaczona(s, k) || !NumerKolumny(s, k, p) || !wypelnione(k)) continue;
-    if (!wartosci(k, odc, rze)) continue;
+    if (!KolumnaOznaczona(s, k) || !NumerKolumny(s, k, p) || !Wypelniona(s, k)) continue;
+    if (!WartosciKolumny(s, k, odc, rze)) continue;
     TWynikTerenu w;
-    ZmienPunkt(nr, p - 1, s.Cells(k, 3), w, rze, odc, &s);
+    op.Zmien(p - 1, s.Cells(k, 3), w, rze, odc);
     if (!w.Ok && !w.Komunikat.empty()) wynik = w;
   }
   for (int32_t k = n - 1; k >= 0; --k) {
     int32_t p = 0;
-    if (!KolumnaOznaczona(s, k) || !NumerKolumny(s, k, p) || !puste(k)) continue;
-    UsunPunkt(nr, p - 1);
+    if (!KolumnaOznaczona(s, k) || !NumerKolumny(s, k, p) || !Pusta(s, k)) continue;
+    op.Usun(p - 1);
   }
   for (int32_t k = 0; k < n; ++k) {
     float odc = 0, rze = 0;
-    if (s.Cells(k, 0) != "*" || !wypelnione(k) || !wartosci(k, odc, rze)) continue;
+    if (s.Cells(k, 0) != "*" || !Wypelniona(s, k) || !WartosciKolumny(s, k, odc, rze)) continue;
     bool przed = true;
     for (int32_t j = 0; j < k; ++j) {
       double v = 0.0;
-      if (Liczba(s.Cells(j, 1), v) && static_cast<float>(v) == odc) przed = false;
+      if (Wypelniona(s, j) && Liczba(s.Cells(j, 1), v) && static_cast<float>(v) == odc)
+        przed = false;
     }
     TWynikTerenu w;
-    DodajPunkt(nr, s.Cells(k, 3), przed, w, rze, odc);
+    op.Dodaj(s.Cells(k, 3), przed, w, rze, odc);
     if (!w.Ok && !w.Komunikat.empty()) wynik = w;
   }
+  return wynik;
+}
+
+TWynikTerenu WprowadzTabele(int32_t nr, plat::StringTable& s) {
+  if (!PoprawnyNr(nr)) return TWynikTerenu{false, ""};
+  OperacjeKolumn op;
+  op.Zmien = [nr, &s](int32_t a, const std::string& war, TWynikTerenu& w, float rze, float odc) {
+    ZmienPunkt(nr, a, war, w, rze, odc, &s);
+  };
+  op.Usun = [nr](int32_t a) { UsunPunkt(nr, a); };
+  op.Dodaj = [nr](const std::string& war, bool przed, TWynikTerenu& w, float rze, float odc) {
+    DodajPunkt(nr, war, przed, w, rze, odc);
+  };
+  const TWynikTerenu wynik = WprowadzKolumny(s, op);
   WypelnijTabele(nr, s);
   TabelaPP[static_cast<size_t>(nr)].Obliczony = 0;
   return wynik;

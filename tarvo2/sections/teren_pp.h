@@ -57,6 +57,51 @@ void ZmianaTerenu(int32_t nr, std::string_view opis = "Zmieniono definicję tere
 TWynikTerenu DodajRzednaNiwelety(int32_t nr);
 TWynikTerenu DodajRzednaNiweletyNaPik(float pik);
 
+// ---- point lists and grid columns shared with the surface-point grid ----
+// Reads a layer text into a surface type; false when the text is refused.
+using CzytnikWarstwy = std::function<bool(std::string_view tekst, TTypNawierzchni& t)>;
+// Checks a layer text of a grid cell.
+using SprawdzenieWarstwy = std::function<bool(std::string_view tekst)>;
+// A point put into a sorted list by its offset (after an equal offset, or before it with
+// przedRownym); refused with "Maksymalna ilość punktów w przekroju!" on a full list and with
+// "Nieprawidłowy opis warstwy" when the reader refuses the layer.
+void WstawPunktListy(ListaPktPrzekroju& l, std::string_view warstwa, bool przedRownym,
+                     TWynikTerenu& wynik, float rze, float odc, const CzytnikWarstwy& czytaj);
+// Point a (0-based) takes the values, the list is sorted again (equal offsets keep their order)
+// and the marked grid columns between the old and the new place follow their points.
+void ZmienPunktListy(ListaPktPrzekroju& l, int32_t a, std::string_view warstwa,
+                     TWynikTerenu& wynik, float rze, float odc, plat::StringTable* siatka,
+                     const CzytnikWarstwy& czytaj);
+// False for an index outside the list.
+bool UsunPunktListy(ListaPktPrzekroju& l, int32_t a);
+int32_t ZamienTypListy(ListaPktPrzekroju& l, const TTypNawierzchni& stary,
+                       const TTypNawierzchni& nowy);
+// One grid column per point: number, offset, elevation (FormatProjektu) and layer text.
+void WypelnijKolumny(const ListaPktPrzekroju& l, plat::StringTable& s,
+                     const std::function<std::string(const TTypNawierzchni&)>& tekstWarstwy);
+// Field checks of the used columns (blanks, separators, numbers, the upper-cased layers through
+// the given check); domyslHumus fills empty layers of filled columns with dslWarstwa first.
+TWynikTerenu SprawdzKomorki(plat::StringTable& s, const SprawdzenieWarstwy& warstwa,
+                            bool domyslHumus, std::string_view dslWarstwa,
+                            int32_t* kolumnaBledu = nullptr);
+// Offsets decreasing by more than 0.01 ("Malejąca odcięta na poz. "); pokazWprowadz is set.
+TWynikTerenu SprawdzKolejnosc(const plat::StringTable& s, bool* pokazWprowadz = nullptr);
+// The three passes of a take: changed columns (first to last), emptied marked columns deleted
+// (last to first), new columns ("*" only) added with the before-equal rule. The result holds the
+// last refusal.
+struct OperacjeKolumn {
+  std::function<void(int32_t a, const std::string& warstwa, TWynikTerenu& w, float rze,
+                     float odc)>
+      Zmien;
+  std::function<void(int32_t a)> Usun;
+  std::function<void(const std::string& warstwa, bool przedRownym, TWynikTerenu& w, float rze,
+                     float odc)>
+      Dodaj;
+};
+TWynikTerenu WprowadzKolumny(plat::StringTable& s, const OperacjeKolumn& op);
+// Points the take would leave in a list of n points (deleted columns less, new columns more).
+int32_t IloscPoWprowadzeniu(const plat::StringTable& s, int32_t n);
+
 // ---- the grid ----
 bool KolumnaWUzyciu(const plat::StringTable& s, int32_t k);
 bool KolumnaOznaczona(const plat::StringTable& s, int32_t k);

@@ -24,6 +24,7 @@
 #include "tarvo2/sections/mysz_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/pproj_forma.h"
 #include "tarvo2/sections/ui/ustaw_pp.h"
 
 #include <cstddef>
@@ -313,8 +314,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     const TDodatkiRysunkuPP& dp = DodatkiRysunkuPP();
     Sprawdz("DodatkiRysunkuPP()",
             {HAK(dp, Grafiki, Wbudowany), HAK(dp, PoziomyDN, Wbudowany),
-             HAK(dp, BlokiPrzekroju, Zainstalowany), HAK(dp, MakroPrzekroju, BezWlasciciela),
-             HAK(dp, NawierzchnieProj, Wbudowany), HAK(dp, OpisyMakro, BezWlasciciela),
+             HAK(dp, BlokiPrzekroju, Zainstalowany), HAK(dp, MakroPrzekroju, Zainstalowany),
+             HAK(dp, NawierzchnieProj, Wbudowany), HAK(dp, OpisyMakro, Zainstalowany),
              HAK(dp, Tabela, Wbudowany), HAK(dp, RoznicePT, Wbudowany),
              HAK(dp, Spadki, BezWlasciciela), HAK(dp, SpadkiSkarpy, BezWlasciciela),
              HAK(dp, RzednaGNiw, BezWlasciciela), HAK(dp, TrasaSpadSzer, Wbudowany),
@@ -332,6 +333,10 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     // the writers of the quantity form, the template preview and the sheet dialog's options
     EXPECT_TRUE(fPObliczenia->PiszTabeleHumusu && fPObliczenia->PiszTabeleHumusuMakro &&
                 fPObliczenia->PiszTabeleNakladki && fPObliczenia->PiszTabeleMaterialow);
+    // the section editor opens the macro form, lists its templates and takes its surface grid
+    EXPECT_TRUE(fPProj->OtworzMakro && fPProj->NazwyMakro && fPProj->SprawdzTabele &&
+                fPProj->SprawdzPowierzchniowa && fPProj->WprowadzPowierzchniowa &&
+                fPProj->PokazPowierzchniowa);
     EXPECT_TRUE(fPPolowki->RysujSchemat && fPPolowki->Pomniejsz && fPPolowki->Powieksz &&
                 fPPolowki->Reset);
     EXPECT_TRUE(fUstawPP->OpcjeWyswietlania);
@@ -579,9 +584,17 @@ TEST_F(Podlaczenia, TypedCrossSectionWordsChangeTheModelTheListAndTheHistory)
     ASSERT_GE(pomoc.size(), 2u);
     EXPECT_EQ(pomoc.at(1), "Lista polecen programu ver.  2.2.0.0");
 
-    // a word whose work is not in the program yet says so
+    // the dump of the sections' extents in the report window
+    std::vector<std::string> zrzut;
+    QTimer::singleShot(0, [&zrzut] {
+        zrzut = Opis->Linie();
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
     Wpisz(Master->E_PoleceniePP, "exttxt");
-    EXPECT_EQ(LiniePanelu(pane).at(1), "Polecenie EXTTXT nie jest jeszcze dostępne w programie.");
+    EXPECT_EQ(LiniePanelu(pane).at(1), "Ekstrema do txt.");
+    ASSERT_GE(zrzut.size(), 2u);
+    EXPECT_EQ(zrzut.at(1).substr(0, 4), "Pik ");
 }
 
 TEST_F(Podlaczenia, WordsOfTheCrossSectionLineAreMatchedWhole)

@@ -280,5 +280,55 @@ TEST_F(Polecenia, HelpListHasItsLinesInOrder) {
   }
 }
 
+TEST_F(Polecenia, ExttxtDumpsTheExtentsOfEverySection) {
+  TekstWPamieci raport;
+  PortyPP().Raport = &raport;
+  raport.Dodaj("stara linia");
+  DanePrzekroju& s = TabelaPP[static_cast<size_t>(test::DodajPrzekroj(12.5))];
+  test::UstawListe(s.Teren, {{-10.0f, 99.5f}, {10.0f, 101.25f}});
+  s.Teren.MinRze = 99.5;
+  s.Teren.MaxRze = 101.25;
+  test::UstawListe(s.Proj, {{-6.0f, 100.0f}, {6.0f, 100.5f}});
+  s.Proj.MinRze = 100.0;
+  s.Proj.MaxRze = 100.5;
+  s.ZakresMinOdc = -10.0;
+  s.ZakresMaxOdc = 10.0;
+  s.ZakresMinRze = 99.5;
+  s.ZakresMaxRze = 101.25;
+  s.SzerokoscRysunku = 24.0f;
+  s.WysokoscRysunku = 7.5f;
+  s.ArkuszMinX = 1.0;
+  s.ArkuszMaxX = 25.0;
+  s.ArkuszMinY = 2.0;
+  s.ArkuszMaxY = 9.5;
+  test::DodajPrzekroj(20.0);
+  EXPECT_EQ(WykonajPolecenie("exttxt"), "Ekstrema do txt.");
+  const std::vector<std::string> oczek = {
+      "",
+      "Pik 12.50",
+      "TEREN    odc(-10.00;10.00)  rze(99.50;101.25)",
+      "PROJ     odc(-6.00;6.00)  rze(100.00;100.50)",
+      "Ekstema  odc(-10.00;10.00)  rze(99.50;101.25)",
+      "Rozmiar l=24.00 h=7.50",
+      "Eksrys  odc(1.00;25.00)  rze(2.00;9.50)",
+      "",
+      "Pik 20.00",
+      "TEREN    odc(0.00;0.00)  rze(0.00;0.00)",
+      "PROJ     odc(0.00;0.00)  rze(0.00;0.00)",
+      "Ekstema  odc(0.00;0.00)  rze(0.00;0.00)",
+      "Rozmiar l=0.00 h=0.00",
+      "Eksrys  odc(0.00;0.00)  rze(0.00;0.00)",
+  };
+  EXPECT_EQ(raport.Linie, oczek);
+  EXPECT_EQ(raport.Pokazany, 1);
+  // Without sections the window opens empty.
+  TabelaPP.clear();
+  IloscPP = 0;
+  WykonajPolecenie("EXTTXT");
+  EXPECT_TRUE(raport.Linie.empty());
+  EXPECT_EQ(raport.Pokazany, 2);
+  PortyPP().Raport = nullptr;
+}
+
 }  // namespace
 }  // namespace tarvo2

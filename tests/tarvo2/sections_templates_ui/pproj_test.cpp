@@ -22,6 +22,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/plik_polowek.h"
+#include "tarvo2/sections/tabele_pp.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
 #include "tests/tarvo2/sections/pomoc.h"
@@ -120,6 +121,83 @@ TEST_F(EdytorPP, DefineApplyAndCompute) {
   f.B_UsunLewa->click();
   EXPECT_EQ(TabelaPP[1].NazwaPolowkiL, "");
   EXPECT_EQ(Tekst(f.L_Lewa->text()), "LEWA POŁÓWKA ");
+}
+
+// The normal method chosen on its page, a template with a catalogue pavement applied on both
+// sides, the sections computed by the checking driver and the material's quantity table.
+TEST_F(EdytorPP, NormalMethodSectionsComputeWithTheirPavement) {
+  Materialy.clear();
+  for (const char* n : {"SCIER", "PODB"}) {
+    DaneMaterialu m;
+    m.Kod = "NA";
+    m.Nazwa = n;
+    Materialy.push_back(m);
+  }
+  IloscMaterialow = 2;
+  DaneNawierzchni n;
+  n.Typ = 'N';
+  n.Numer = 1;
+  n.Warstwy[0] = {4.0f, "SCIER"};
+  n.Warstwy[1] = {20.0f, "PODB"};
+  n.IloscWarstw = 2;
+  n.H = 24.0f;
+  KatalogNawierzchni = {n};
+  IloscNawierzchni = 1;
+
+  TfPPolowki fp;
+  TfPProj f(&fp);
+  pytania_.AnswerFile(plik_);
+  fp.B_NowyPlikPolowek->click();
+  Wpisz(fp.pol, 0, 0, "3.5");
+  Wpisz(fp.pol, 0, 1, "-2%");
+  Wpisz(fp.pol, 0, 2, "N1");
+  Wpisz(fp.pol, 1, 0, "T");
+  Wpisz(fp.pol, 1, 1, "1:1.5");
+  Wpisz(fp.pol, 1, 2, "0");
+  fp.E_NazwaPolowki->setText("JEZDNIA");
+  fp.BZapiszPolowke->click();
+  f.FormShow();
+  f.PC_WyborMetody->setCurrentIndex(2);
+  ASSERT_EQ(wlPP.Normalna, 1);
+  ASSERT_GE(f.L_NORLewa->count(), 1);
+  for (int32_t nr = 0; nr < 3; ++nr) {
+    f.CB_Pik->setCurrentIndex(nr);
+    f.CB_PikSelect();
+    emit f.L_NORLewa->itemClicked(f.L_NORLewa->item(0));
+    emit f.L_NORPrawa->itemClicked(f.L_NORPrawa->item(0));
+    EXPECT_EQ(TabelaPP[static_cast<size_t>(nr)].NazwaNormalnaL, "JEZDNIA");
+    EXPECT_EQ(TabelaPP[static_cast<size_t>(nr)].NormalnaP[0].Warstwa, "N1");
+  }
+
+  WynikObliczenPP w;
+  OblPP.ObliczPrzekroje(0, w);
+  EXPECT_EQ(w.Ok, 1) << w.Komunikat;
+  // The carriageway 2 x 3.5 falling 2 %, then the fill slope 1:1.5 down to the terrain at 99.
+  const double zKr = 100.0 - 0.02 * 3.5;
+  const double xSk = 3.5 + (zKr - 99.0) * 1.5;
+  const ListaPktPrzekroju& p = TabelaPP[1].Proj;
+  ASSERT_EQ(p.Ilosc, 5);
+  EXPECT_NEAR(p.Pkt[1].Odc, -xSk, 1e-3);
+  EXPECT_NEAR(p.Pkt[1].Rze, 99.0, 1e-3);
+  EXPECT_NEAR(p.Pkt[2].Rze, zKr, 1e-4);
+  EXPECT_NEAR(p.Pkt[3].Rze, 100.0, 1e-4);
+  EXPECT_NEAR(p.Pkt[5].Odc, xSk, 1e-3);
+  // Layer areas: two bands 7 m wide.
+  EXPECT_NEAR(PoleMaterialuPP(1, "SCIER"), 7.0 * 0.04, 1e-4);
+  EXPECT_NEAR(PoleMaterialuPP(1, "PODB"), 7.0 * 0.20, 1e-4);
+  EXPECT_NEAR(SzerokoscMaterialuPP(2, "PODB"), 7.0, 1e-4);
+
+  TekstWPamieci raport;
+  PortyPP().Raport = &raport;
+  PObliczenia.PiszTabeleMaterialow(0, false, false);
+  PortyPP().Raport = nullptr;
+  bool jest = false;
+  for (const std::string& l : raport.Linie)
+    if (l.find("0+020") != std::string::npos || l.find("20,00") != std::string::npos)
+      jest = jest || l.find("0,28") != std::string::npos;
+  EXPECT_TRUE(jest);
+  wlPP.Normalna = 0;
+  KatalogNawierzchni.clear();
 }
 
 TEST_F(EdytorPP, NavigationAndPages) {

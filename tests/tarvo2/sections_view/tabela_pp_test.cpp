@@ -8,6 +8,8 @@
 #include "../route/dxf_czytnik.h"
 #include "common/text/numbers.h"
 #include "tarvo2/dxf/dxf_writer.h"
+#include "tarvo2/sections/elementy_pp.h"
+#include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/rys_pp_tabela.h"
 #include "wspolne.h"
 
@@ -158,6 +160,134 @@ TEST_F(TabelaPPTest, NoRowsAndNoDatumDrawNothing) {
   const PlikDXF d = Rysuj();
   ASSERT_TRUE(d.ok);
   EXPECT_TRUE(d.encje.empty());
+}
+
+// ---- normal method, spreading and difference labels -----------------------------------------
+
+namespace normalna {
+
+double Interp(double x1, double y1, double x2, double y2, double x) {
+  return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+}
+
+template <class T>
+void SprawdzRozsuniecie(const std::vector<T>& l, const char* nazwa) {
+  const float h = wlPPWidok.kPP_h;
+  for (size_t k = 1; k < l.size(); ++k)
+    EXPECT_GE(l[k].XOpisu - l[k - 1].XOpisu, 0.8f * h - 1e-4f) << nazwa << " " << k;
+}
+
+}  // namespace normalna
+
+TEST_F(TabelaPPTest, NormalMethodDesignComesFromTheCountingTopLines) {
+  wlPP.Normalna = 1;
+  const TTypNawierzchni n{0.12f, 'N', 0}, k{1.0f, 'K', 0}, h{0.2f, 'H', -1};
+  TrojkatyOpis = {{-3, 102.5, 0, 102.56, 0, 102.56, n, false, false},
+                  {0, 102.66, 0.25, 102.66, 0, 102.56, k, false, false},
+                  {0.25, 102.66, 3, 102.6, 0.25, 102.66, n, false, true},
+                  {3.005, 102.6, 5, 101, 3.005, 102.6, h, false, false}};
+  ElementyOpis2 = {{-3, 102.38, 0, 102.44, n},
+                   {-0.05, 102.26, 0.3, 102.26, k},
+                   {0.25, 102.54, 3.1, 102.48, n},
+                   {3.005, 102.4, 5, 100.8, h}};
+  PrzygotujTabeleRzednych(nr);
+  const ListaPktPrzekroju& p = TabelaPP[0].Proj;
+  // Ends of the N, N and H lines; the kerb top is not part of the design line and the point
+  // 0.005 beyond 3.0 at the same level merges with it.
+  const double oczek[][2] = {{-3, 102.5}, {0, 102.56}, {0.25, 102.66}, {3, 102.6}, {5, 101}};
+  ASSERT_EQ(p.Ilosc, 5);
+  for (int32_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(p.Pkt[static_cast<size_t>(i + 1)].Odc, oczek[i][0], 1e-5) << i;
+    EXPECT_NEAR(p.Pkt[static_cast<size_t>(i + 1)].Rze, oczek[i][1], 1e-5) << i;
+  }
+  // Design levels: the same five entries; construction levels: the N bottoms only.
+  ASSERT_EQ(ListaRzednychProj.size(), 5u);
+  ASSERT_EQ(ListaRzednychKons.size(), 4u);
+  EXPECT_NEAR(ListaRzednychKons[3].Wartosc, 102.48f, 1e-4);
+  EXPECT_NEAR(ListaRzednychKons[3].XZnacznika, RysPrzekroje.OdcNaX(3.1), 1e-4);
+  // Distances: terrain -5, 0, 5, top-line ends -3, 0.25, 3 (3.005 lies within 0.01 of it in
+  // tick and value), the N bottom end 3.1; -3 and 0 appear twice with one value each.
+  std::vector<float> odl;
+  for (const WpisTabeliPP& e : ListaOdleglosci) odl.push_back(e.Wartosc);
+  const std::vector<float> oczekOdl = {-5, -3, 0, 0.25f, 3, 3.1f, 5};
+  ASSERT_EQ(odl.size(), oczekOdl.size());
+  for (size_t i = 0; i < odl.size(); ++i) EXPECT_NEAR(odl[i], oczekOdl[i], 1e-5) << i;
+  normalna::SprawdzRozsuniecie(ListaOdleglosci, "ODL");
+  normalna::SprawdzRozsuniecie(ListaRzednychProj, "PROJ");
+  normalna::SprawdzRozsuniecie(ListaRzednychKons, "KONS");
+  // An entry far from the others keeps its text half a spacing right of its tick.
+  EXPECT_NEAR(ListaOdleglosci[0].XOpisu - ListaOdleglosci[0].XZnacznika, 0.5f * wlPPWidok.kPP_h,
+              1e-5);
+  wlPP.Normalna = 0;
+  WyczyscElementyOpis();
+}
+
+TEST_F(TabelaPPTest, PointsHalfACentimetreApartGiveOneEntry) {
+  Lista(TabelaPP[0].Proj, {{-3, 102.5f}, {0, 102.5f}, {0.005f, 102.5f}, {3, 102.5f}});
+  PrzygotujTabeleRzednych(nr);
+  EXPECT_EQ(ListaRzednychProj.size(), 3u);
+}
+
+TEST_F(TabelaPPTest, DifferenceLabelsByMode) {
+  DanePrzekroju& s = TabelaPP[0];
+  s.Teren.MinOdc = -5;
+  s.Teren.MaxOdc = 5;
+  auto zt = [](double x) {
+    return x <= 0 ? normalna::Interp(-5, 102, 0, 101.5, x) : normalna::Interp(0, 101.5, 5, 103, x);
+  };
+  // Plain mode: one label per design point inside the terrain range.
+  Lista(s.Proj, {{-6, 102.5f}, {-3, 102.5f}, {0, 102.56f}, {3, 102.5f}});
+  OblPP.OpisyRoznic(nr);
+  ASSERT_EQ(ListaRoznic.size(), 3u);
+  const double xs[] = {-3, 0, 3};
+  const double zs[] = {102.5, 102.56, 102.5};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(ListaRoznic[i].Wartosc, zs[i] - zt(xs[i]), 1e-4) << i;
+    EXPECT_NEAR(ListaRoznic[i].X, RysPrzekroje.OdcNaX(xs[i]), 1e-4);
+    EXPECT_NEAR(ListaRoznic[i].YOpisu, RysPrzekroje.RzednaNaY(std::max(zs[i], zt(xs[i]))), 1e-4);
+  }
+  // Both sides of each point: on smooth terrain the two merge, on a terrain step at 0 (101.5
+  // up to 102.5) they differ.
+  auto zakres = [&s] {
+    s.Teren.MinOdc = s.Teren.Pkt[1].Odc;
+    s.Teren.MaxOdc = s.Teren.Pkt[static_cast<size_t>(s.Teren.Ilosc)].Odc;
+  };
+  Lista(s.Teren, {{-5, 102}, {0, 101.5f}, {0, 102.5f}, {5, 103}});
+  zakres();
+  wlPP.rRozniceDodatkowe = 1;
+  OblPP.OpisyRoznic(nr);
+  ASSERT_EQ(ListaRoznic.size(), 4u);
+  const double lewa = 102.56 - normalna::Interp(-5, 102, 0, 101.5, -0.005);
+  const double prawa = 102.56 - normalna::Interp(0, 102.5, 5, 103, 0.005);
+  EXPECT_NEAR(std::min(ListaRoznic[1].Wartosc, ListaRoznic[2].Wartosc), prawa, 1e-3);
+  EXPECT_NEAR(std::max(ListaRoznic[1].Wartosc, ListaRoznic[2].Wartosc), lewa, 1e-3);
+  wlPP.rRozniceDodatkowe = 0;
+  // Layer bottoms: equal thickness 0.5 both sides of the point at 0 over level terrain 101 of no
+  // thickness: -1 on the left, +1 on the right at one place, spread apart.
+  Lista(s.Teren, {{-5, 101}, {5, 101}});
+  zakres();
+  Lista(s.Proj, {{-3, 102.5f, 0.5f}, {0, 102.5f, 0.5f}, {3, 102.5f}});
+  wlPP.RoznicaWykNas = 1;
+  OblPP.OpisyRoznic(nr);
+  ASSERT_EQ(ListaRoznic.size(), 4u);
+  EXPECT_NEAR(ListaRoznic[0].Wartosc, 1.0, 1e-4);   // right of -3
+  EXPECT_NEAR(ListaRoznic[1].Wartosc, -1.0, 1e-4);  // left of 0
+  EXPECT_NEAR(ListaRoznic[2].Wartosc, 1.0, 1e-4);   // right of 0
+  EXPECT_NEAR(ListaRoznic[3].Wartosc, -1.0, 1e-4);  // left of 3
+  EXPECT_FLOAT_EQ(ListaRoznic[1].X, ListaRoznic[2].X);
+  normalna::SprawdzRozsuniecie(ListaRoznic, "RWN");
+  wlPP.RoznicaWykNas = 0;
+  // Along the new pavement: a label at each end and at the terrain point inside.
+  Lista(s.Teren, {{-5, 101}, {1, 101.2f}, {5, 101}});
+  zakres();
+  Lista(s.Proj, {{-3, 102.5f}, {3, 102.2f}});
+  s.Proj.Pkt[1].Typ.Litera = 'N';
+  wlPP.RoznicaNawPROJ = 1;
+  OblPP.OpisyRoznic(nr);
+  ASSERT_EQ(ListaRoznic.size(), 3u);
+  EXPECT_NEAR(ListaRoznic[1].Wartosc, normalna::Interp(-3, 102.5, 3, 102.2, 1) - 101.2, 1e-4);
+  EXPECT_NEAR(ListaRoznic[1].X, RysPrzekroje.OdcNaX(1.0), 1e-4);
+  wlPP.RoznicaNawPROJ = 0;
 }
 
 }  // namespace
