@@ -12,6 +12,7 @@
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/sections/elementy_pp.h"
 #include "tarvo2/sections/makro_normalna.h"
+#include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/rys_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
@@ -215,6 +216,9 @@ void PrzygotujTabeleRzednych(int32_t nr) {
   Porzadkuj(ListaRzednychKons);
   Porzadkuj(ListaRzednychTeren);
   Porzadkuj(ListaOdleglosci);
+  // the milling row of the table: the normal method makes the milling and levelling entries of
+  // this section again (the other methods' area computation has just made them)
+  if (normalna && wlPP.rTabWiersze[1]) makro::ObliczFrezowanie(nr, false, false, true);
   ListaRzednychFrez = ZListyWarstw(RzedneFrezowania);
   ListaRzednychPodb = ZListyWarstw(RzednePodbudowy);
 }
