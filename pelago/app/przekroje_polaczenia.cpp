@@ -3,10 +3,12 @@
 #include "pelago/app/form1.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
+#include "pelago/core/trasa_obl.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/files/porty_plikow.h"
 #include "pelago/road/arkusze_pp.h"
 #include "pelago/road/polowki.h"
+#include "pelago/road/podglad_pp.h"
 #include "pelago/road/przekroje.h"
 #include "pelago/road/ui/podglad_form.h"
 #include "pelago/road/ui/polowki_form.h"
@@ -56,6 +58,8 @@ void PolaczPrzekroje(TForm1& f)
     oknoGlowne = &f;
     OknaPrzekrojow& o = Przekrojowe();
     o.PrzekrojPodglad = new TPrzekrojPodglad(&f);
+    // "Info" of the half-section view: the report of the station shown
+    o.PrzekrojPodglad->InfoTrasa = [] { OblTrasa.InfoNaPik(Podglad.DanePik); };
     o.fPrzekroje = new TfPrzekroje(&f);
     o.UstawieniePrzekroje = new TUstawieniePrzekroje(&f);
     o.fPol2 = new TfPol2(&f);

@@ -19,6 +19,8 @@
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_grupy.h"
 #include "pelago/app/porty_polecen.h"
+#include "pelago/app/przekroje_polaczenia.h"
+#include "pelago/road/ui/podglad_form.h"
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/road/trasa_tabela.h"
@@ -233,6 +235,9 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(L.RysujArkusz && L.UstawWidokArkusza && L.ObliczPrzekroje && L.ListaArkuszy &&
                 L.BiezacyArkusz && L.UstawArkusz && L.UstawieniaArkusza);
     EXPECT_TRUE(form1->PokazPodgladPrzekroju);
+    // the preview's "Info": the report of the station shown
+    ASSERT_TRUE(Przekrojowe().PrzekrojPodglad);
+    EXPECT_TRUE(Przekrojowe().PrzekrojPodglad->InfoTrasa);
     static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
     // the operations of other subsystems the command words reach: none installed yet (each
     // owner installs its own at window creation and moves its hook to the installed list)
