@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/text/raport.h"
+
 namespace trasa {
 
 // What the controls of the vertex dialog show and hold.
@@ -25,6 +27,20 @@ struct TPolaZalomu {
   bool WidoczneDxDy = false;
   int32_t Wysokosc = 142;       // form height
 };
+
+// The heading "Info łuk, klotka" writes into the emptied report window before the vertex's curve
+// table.
+inline void NaglowekParametrowZalomu(txt::TOknoRaportu& o) {
+  const std::string kreski(75, '-');
+  o.Wyczysc();
+  o.Dodaj(kreski);
+  o.Dodaj("   Parametry załomu ");
+  o.Dodaj(kreski);
+  o.Dodaj("");
+  o.Dodaj("");
+  o.Dodaj(" ELEMENT             OD         DO");
+  o.Dodaj("");
+}
 
 class TEdycjaZalomuBaza {
  public:

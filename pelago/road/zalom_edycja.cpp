@@ -306,15 +306,7 @@ void TEdycjaZalomu::InfoRampa(int32_t n) {
 
 void TEdycjaZalomu::InfoLukKlotka(int32_t n) {
   txt::TOknoRaportu& o = OknoRaportu();
-  const std::string kreski(75, '-');
-  o.Wyczysc();
-  o.Dodaj(kreski);
-  o.Dodaj("   Parametry załomu ");
-  o.Dodaj(kreski);
-  o.Dodaj("");
-  o.Dodaj("");
-  o.Dodaj(" ELEMENT             OD         DO");
-  o.Dodaj("");
+  trasa::NaglowekParametrowZalomu(o);
   OblTrasa.RaportParametryZalomu(n);
   o.Pokaz();
 }

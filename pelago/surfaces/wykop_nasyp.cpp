@@ -109,11 +109,9 @@ void LinieZSiatkami(bool wykop) {
   geo::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     LiniePrzedzialu(wykop, od, do_, czesci[static_cast<size_t>(k)]);
   });
-  for (const std::vector<TOdcinek3D>& c : czesci) {
-    cel.Dane.resize(static_cast<size_t>(cel.Ilosc));
-    cel.Dane.insert(cel.Dane.end(), c.begin(), c.end());
-    cel.Ilosc = static_cast<int32_t>(cel.Dane.size());
-  }
+  cel.Dane.resize(static_cast<size_t>(cel.Ilosc));
+  for (const std::vector<TOdcinek3D>& c : czesci) cel.Dane.insert(cel.Dane.end(), c.begin(), c.end());
+  cel.Ilosc = static_cast<int32_t>(cel.Dane.size());
 }
 
 void Linie(bool wykop) {
