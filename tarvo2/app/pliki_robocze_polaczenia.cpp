@@ -13,6 +13,7 @@
 #include "tarvo2/app/ustawienia_programu.h"
 #include "tarvo2/app/ustawienia_projektu.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/autozapis.h"
@@ -42,6 +43,8 @@ void PolaczPlikiRobocze(TMaster& m)
     }
 
     auto& r = projekt::PortyRobocze();
+    // "LOSS(": the section read from the working file becomes the section clipboard
+    r.DoSchowka = [](const DanePrzekroju& p) { SchowekPP = p; };
     r.Raport = [](const std::vector<std::string>& linie) {
         if (!Opis)
             return;

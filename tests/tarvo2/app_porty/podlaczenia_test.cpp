@@ -395,10 +395,18 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     // the clipboard record and its texts and paste belong to the section clipboard
     const projekt::PortyPlikuRoboczego& pr = projekt::PortyRobocze();
     Sprawdz("projekt::PortyRobocze()",
-            {HAK(pr, Bufor, Wbudowany), HAK(pr, DoSchowka, BezWlasciciela), HAK(pr, Opis, Wbudowany),
+            {HAK(pr, Bufor, Wbudowany), HAK(pr, DoSchowka, Zainstalowany), HAK(pr, Opis, Wbudowany),
              HAK(pr, NaEkran, Wbudowany), HAK(pr, Wstaw, Wbudowany), HAK(pr, Raport, Zainstalowany),
              HAK(pr, Potwierdz, Zainstalowany), HAK(pr, WybierzPlik, Zainstalowany)},
             LiczbaPol<projekt::PortyPlikuRoboczego>());
+    {
+        // a section read by "LOSS(" lands in the section clipboard
+        DanePrzekroju p;
+        p.Pikietaz = 40.0;
+        pr.DoSchowka(p);
+        EXPECT_DOUBLE_EQ(SchowekPP.Pikietaz, 40.0);
+        SchowekPP = DanePrzekroju{};
+    }
 
     // the window's own hooks of its pages
     const auto& plan = Master->Widoki[kStronaPlan];
