@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -109,6 +111,8 @@ protected:
             auto* f = qobject_cast<TfPObliczenia*>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
             log = f->TekstKomunikatow();
+            // the log is read from the start of its lines
+            EXPECT_EQ(f->M_Komunikaty->horizontalScrollBar()->value(), 0);
             QTimer::singleShot(0, [&] {
                 auto* o = qobject_cast<TOpis*>(QApplication::activeModalWidget());
                 ASSERT_NE(o, nullptr);
