@@ -798,6 +798,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczBloki(m);
     PolaczKatalog(m);
     PolaczMakro(m);
+    PolaczObrysyPP();
     m.ZakonczPolaczenia();
 }
 
