@@ -459,5 +459,31 @@ TEST_F(StronaProfilu, EarthworkChartsShowInTheWholeViewWithTheirBars)
     EXPECT_GT(piksele(kPP.wWyk), wykopPrzed + 20);
 }
 
+// The object panel narrows the drawing when it opens and gives the room back when it closes:
+// each time the profile is drawn again at the drawing's new width, nothing of the sheet from
+// before stays on the screen.
+TEST_F(StronaProfilu, OpeningAndClosingThePanelRedrawsAtTheNewWidth)
+{
+    auto* panel = Master->findChild<PanelObiektuN*>("P_Edit");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->isVisible());
+    Master->Akcja("TB_DodajObiekt")->trigger();
+    for (int i = 0; i < 3; ++i)  // the layout, then the redraw it asks for
+        QApplication::processEvents();
+    ASSERT_TRUE(panel->isVisible());
+    const int zPanelem = Master->Podglad->width();
+    EXPECT_DOUBLE_EQ(tarvo2::WidokN.PolSzerokosciEkranu, zPanelem / 2.0);
+    panel->I_Zamk->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_FALSE(panel->isVisible());
+    ASSERT_GT(Master->Podglad->width(), zPanelem);
+    EXPECT_DOUBLE_EQ(tarvo2::WidokN.PolSzerokosciEkranu, Master->Podglad->width() / 2.0);
+    // what is shown is what a fresh drawing gives
+    const QImage widok = Master->BitmapaN().Image().copy();
+    Master->Przerysuj(kStronaNiweleta);
+    EXPECT_TRUE(widok == Master->BitmapaN().Image());
+}
+
 }  // namespace
 }  // namespace tarvo2::app
