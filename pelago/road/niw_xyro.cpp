@@ -13,6 +13,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/road/niw_podglad.h"
+#include "pelago/surfaces/zapytania.h"
 
 namespace pelago {
 
@@ -472,6 +473,9 @@ void TEdytorNiwNN::SprawdzWpisyGNiwClick() {
 }
 
 void TEdytorNiwNN::B_GenTerenTGClick() {
+  TWynikWpisu w;
+  ObliczTerenNiweletyTrasa(0, w);
+  if (!w.Ok) Komunikat(w.Komunikat);
   PrzygotujPodglad();
   ObliczZakres();
   if (Przerysuj) Przerysuj();
@@ -526,6 +530,69 @@ bool TEdytorNiwNN::WstawPunkt(const std::string& opis, double pik, double rze, d
 void TEdytorNiwNN::PrzesunRzedne(double dh) {
   for (TWierzcholekXYRO& v : NN().Punkty) v.Y += dh;
   WypelnijTabele();
+}
+
+namespace {
+// The shift of the dh box: a number with either separator, 0 when bad or negative.
+double Przesuniecie(const std::string& tekst) {
+  double dh = 0.0;
+  if (!Liczba(Funkcje.PoprawSeparator(txt::Trim(tekst)), dh) || dh < 0.0) dh = 0.0;
+  return dh;
+}
+}  // namespace
+
+void TEdytorNiwNN::B_RzePlusClick(const std::string& dh) {
+  PrzesunRzedne(Przesuniecie(dh));
+  ZapisanaNN = 0;  // the working copy now differs from the list
+  B_PrzerysClick();
+}
+
+void TEdytorNiwNN::B_RzeMinusClick(const std::string& dh) {
+  PrzesunRzedne(-Przesuniecie(dh));
+  ZapisanaNN = 0;
+  B_PrzerysClick();
+}
+
+void TEdytorNiwNN::B_GenNiwelClick(std::mt19937& los) {
+  if (TerenNN.Ilosc < 2) {
+    Komunikat("Do wygenerowania niwelety potrzebna jest definicja tereny istniejącego.");
+    return;
+  }
+  if (Ilosc(NN()) >= 2 && !Pytanie("Aktualna definicja zostanie zastąpiona, kontynuacja?")) return;
+  const std::string nazwa = NN().Nazwa;
+  GenerujNiwelete(los);
+  NN().Nazwa = nazwa;
+  WypelnijTabele();
+  ZapisanaNN = 0;
+  B_PrzerysClick();
+}
+
+bool TEdytorNiwNN::Zmieskale1Click() {
+  ZapytanieWartosci z;
+  z.pytanie = "Wprowadź nowe wartości ";
+  z.etykiety = {"Skala poziom", "Skala pion"};
+  z.wartosci = {txt::FormatFloat("#####0", 100.0 / Widok.sx),
+                txt::FormatFloat("#####0", 100.0 / Widok.sy)};
+  const bool tak = Wartosci().Wprowadz(z);
+  if (tak) {
+    z.wartosci.resize(2);
+    Widok.sx = 100.0 / Funkcje.TekstNaLiczbeMin(z.wartosci[0], 1.0f, 500.0f);
+    Widok.sy = 100.0 / Funkcje.TekstNaLiczbeMin(z.wartosci[1], 1.0f, 50.0f);
+    // the terrain labels and the extents follow the new factors
+    PrzygotujPodglad();
+    ObliczZakres();
+  }
+  if (Przerysuj) Przerysuj();
+  return tak;
+}
+
+bool TEdytorNiwNN::Zmienkolorniwelety1Click() {
+  plat::TColor kolor = static_cast<plat::TColor>(NN().Kolor1);
+  if (!plat::Questions().AskColor(kolor)) return false;
+  NN().Kolor1 = static_cast<int32_t>(kolor);
+  ZapisanaNN = 0;  // a switch of profiles stores the new colour
+  if (Przerysuj) Przerysuj();
+  return true;
 }
 
 void TEdytorNiwNN::CzyscNiwelete() {
@@ -663,21 +730,7 @@ std::vector<std::string> TEdytorNiwNN::PrzepiszDoTekstu() const {
 // ---- point panel --------------------------------------------------------------------------------
 
 int32_t TEdytorNiwNN::NajblizszyWierzcholek(int32_t x, int32_t y) const {
-  const float px = static_cast<float>(Widok.PapierZEkranuX(x));
-  const float py = static_cast<float>(Widok.PapierZEkranuY(y));
-  const NiweletaXYRO& p = NN();
-  int32_t k = -1;
-  float best = 1.0f;
-  for (int32_t i = 0; i < Ilosc(p); ++i) {
-    const TWierzcholekXYRO& v = p.Punkty[static_cast<size_t>(i)];
-    const float d = std::hypot(static_cast<float>(Widok.PapierX(v.X)) - px,
-                               static_cast<float>(Widok.PapierY(v.Y)) - py);
-    if (d < best) {
-      best = d;
-      k = i;
-    }
-  }
-  return k;
+  return NajblizszyPunktProfilu(Widok, NN().Punkty, Ilosc(NN()), x, y);
 }
 
 void TEdytorNiwNN::WylaczTryby() {
@@ -727,7 +780,27 @@ void TEdytorNiwNN::B_WprowadzKlikClick() {
   if (TrybWskazania == Tryb::Edytuj) WylaczTryby();
 }
 
+void TEdytorNiwNN::RzednaniweletydlaPik1Click() {
+  WynikRzednej w;
+  RzednaNiweletyBiezacej(w, txt::StrToFloatDef(Funkcje.LiczbaNaTekst(PanelPik), PanelPik));
+  if (w.Poprawny) PanelRze = w.Rzedna;  // off the profile the level stays
+  if (Przerysuj) Przerysuj();
+}
+
+void TEdytorNiwNN::RzednaterenudlaPik1Click() {
+  const WynikRzednej w = RzednaTerenu(txt::StrToFloatDef(Funkcje.LiczbaNaTekst(PanelPik), PanelPik));
+  if (w.Poprawny) PanelRze = w.Rzedna;
+  if (Przerysuj) Przerysuj();
+}
+
 // ---- marks ---------------------------------------------------------------------------------------
+
+int32_t TEdytorNiwNN::ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const {
+  const int32_t k = NajblizszyWierzcholek(x, y);
+  ZnaczWskazanie(c, Widok, k >= 0 ? &NN().Punkty[static_cast<size_t>(k)] : nullptr,
+                 TrybWskazania == Tryb::Usun, x, y);
+  return k;
+}
 
 void TEdytorNiwNN::ZnaczWiersz(int32_t r, plat::Canvas& c) {
   if (r < 1 || r >= SG_Niw.RowCount()) return;
@@ -927,27 +1000,74 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
     pasy.push_back({"ODLEGŁOŚCI", 1.0, &EtykietyPodgladu1, nullptr});
     const double dol = RysujPasyProfilu(c, v, PikMin, PikMax, pasy);
     if (n >= 1) RysujKilometraz(c, v, p.PikPoczatkowy, p.PikKoncowy, dol, -0.5, -0.8);
-    // the messages of the last check
-    c.brush.style = plat::BrushStyle::Solid;
+    // the messages of the last check with their marks
+    RysujKomunikaty(c, v, KomunikatyNiwelety, true);
     Status1 = ZapisanaNN ? "ok." : "Niweleta niezapamiętana";
   } else {
     TabelaNaNiwelete();
-    c.font.color = plat::clRed;
-    for (size_t i = 0; i < KomunikatyNiwelety.size(); ++i)
-      c.TextOut(10, static_cast<int32_t>(15 * (i + 1)),
-                std::to_string(i + 1) + "  " + KomunikatyNiwelety[i].Tekst);
+    RysujKomunikaty(c, v, KomunikatyNiwelety, false);
     Status1 = "  nrNN = " + std::to_string(NrNiweletyXYRO);
   }
-  if (PunktPanelu && TrybWskazania != Tryb::Brak) {
-    const plat::Point q = P(PanelPik, PanelRze);
-    c.pen.color = plat::clRed;
-    c.MoveTo(q.x - 10, q.y);
-    c.LineTo(q.x + 10, q.y);
-    c.MoveTo(q.x, q.y - 10);
-    c.LineTo(q.x, q.y + 10);
-  }
+  if (PunktPanelu && TrybWskazania != Tryb::Brak) RysujPunktPanelu(c);
   c.pen.width = 1;
   c.brush.style = plat::BrushStyle::Clear;
+}
+
+void TEdytorNiwNN::RysujPunktPanelu(plat::Canvas& c) const {
+  const TWidokProfilu& v = Widok;
+  const auto P = [&](double pik, double rze) {
+    return plat::Point{v.EkranX(v.PapierX(pik)), v.EkranY(v.PapierY(rze))};
+  };
+  const int32_t pioro = std::max(1, txt::ClampTruncToInt(1000.0 / v.z * 0.2 * 0.1));
+  const plat::Point q = P(PanelPik, PanelRze);
+  c.pen.color = plat::clRed;
+  if (TrybWskazania == Tryb::Edytuj) {
+    c.pen.width = 2;
+    c.brush.style = plat::BrushStyle::Clear;
+    c.Rectangle(q.x - 5, q.y - 5, q.x + 5, q.y + 5);
+  } else {
+    // 2 cm of paper each way
+    const double px = v.PapierX(PanelPik), py = v.PapierY(PanelRze);
+    c.pen.width = pioro;
+    c.MoveTo(v.EkranX(px - 2.0), q.y);
+    c.LineTo(v.EkranX(px + 2.0), q.y);
+    c.MoveTo(q.x, v.EkranY(py - 2.0));
+    c.LineTo(q.x, v.EkranY(py + 2.0));
+  }
+  // the neighbours: in add mode around the panel station, in edit mode around the edited vertex
+  const NiweletaXYRO& p = NN();
+  const int32_t n = Ilosc(p);
+  int32_t poprz = -1, nast = -1;
+  if (TrybWskazania == Tryb::Edytuj) {
+    if (Edytowany >= 0 && Edytowany < n) {
+      poprz = Edytowany - 1;
+      nast = Edytowany + 1 < n ? Edytowany + 1 : -1;
+    }
+  } else {
+    for (int32_t i = 0; i < n; ++i) {
+      const double s = p.Punkty[static_cast<size_t>(i)].X;
+      if (s < PanelPik) poprz = i;
+      if (s > PanelPik && nast < 0) nast = i;
+    }
+  }
+  const auto sasiad = [&](int32_t k, int32_t dx) {
+    const TWierzcholekXYRO& w = p.Punkty[static_cast<size_t>(k)];
+    const plat::Point a = P(w.X, w.Y);
+    c.pen.color = plat::clRed;
+    c.pen.width = pioro;
+    c.MoveTo(a.x, a.y);
+    c.LineTo(q.x, q.y);
+    const double dl = PanelPik - w.X;
+    const double sp = dl != 0.0 ? (PanelRze - w.Y) / dl * 100.0 : 0.0;
+    TekstNaZoltym(c, q.x + dx, q.y - 80, "sp. = " + Funkcje.LiczbaNaTekst(sp) + "%");
+    TekstNaZoltym(c, q.x + dx, q.y - 65, "l = " + Funkcje.LiczbaNaTekst(std::fabs(dl)) + "m.");
+  };
+  if (poprz >= 0) sasiad(poprz, -80);
+  if (nast >= 0) sasiad(nast, 120);
+  TekstNaZoltym(c, q.x + 20, q.y - 40, "Pik. = " + Funkcje.LiczbaNaTekst(PanelPik));
+  TekstNaZoltym(c, q.x + 20, q.y - 25, "Rze. = " + Funkcje.LiczbaNaTekst(PanelRze));
+  TekstNaZoltym(c, q.x + 20, q.y - 10, "R. = " + Funkcje.LiczbaNaTekst(PanelR));
+  c.pen.width = 1;
 }
 
 }  // namespace pelago

@@ -49,6 +49,9 @@ class TENiwXY : public QDialog {
   QPushButton* B_close = nullptr;
   QMenu* Menu_NiwXY = nullptr;
   QMenu* MenuZoom = nullptr;
+  // kept hidden: the terrain line along the route; the test data (no action)
+  QPushButton* B_GenTerenTG = nullptr;
+  QPushButton* B_DaneTestowe = nullptr;
 
   TEdytorNiwXY& E;
 
@@ -60,6 +63,7 @@ class TENiwXY : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void DoModelu();
