@@ -1,6 +1,8 @@
 #include "pelago/road/ui/niw_xy_form.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QFrame>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -97,9 +99,14 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
   CB_NazwaXY->setObjectName("CB_NazwaXY");
   I_NiwNEXT = new QToolButton(this);
   I_NiwNEXT->setArrowType(Qt::RightArrow);
+  ShapeNiw = new QLabel(this);
+  ShapeNiw->setObjectName("ShapeNiw");
+  ShapeNiw->setFixedSize(20, 20);
+  ShapeNiw->setFrameShape(QFrame::Box);
   wybor->addWidget(I_NiwPREV);
   wybor->addWidget(CB_NazwaXY, 1);
   wybor->addWidget(I_NiwNEXT);
+  wybor->addWidget(ShapeNiw);
   prawa->addLayout(wybor);
   auto* lista = new QHBoxLayout;
   B_DodajXY = Przycisk(this, "B_DodajXY", "Nowa niw.");
@@ -429,6 +436,11 @@ void TENiwXY::ZModelu() {
   CB_NazwaXY->clear();
   for (int32_t i = 0; i < NiweletyXY.Ilosc; ++i) CB_NazwaXY->addItem(Q(NiweletyXY[i].Nazwa));
   CB_NazwaXY->setCurrentText(Q(E.NazwaCB));
+  const uint32_t kol = static_cast<uint32_t>(NiweletaXYBiezaca.Kolor);
+  ShapeNiw->setStyleSheet(QColor(static_cast<int>(kol & 0xFF), static_cast<int>((kol >> 8) & 0xFF),
+                                 static_cast<int>((kol >> 16) & 0xFF))
+                              .name()
+                              .prepend("background-color: "));
   StatusBar0->setText(Q(E.Status0));
   StatusBar1->setText(Q(E.Status1));
   wTrakcie_ = false;

@@ -29,6 +29,7 @@ class TENiwXY : public QDialog {
   plat::PaintBox* Podglad = nullptr;
   plat::StringGrid* SG_Niw = nullptr;
   QComboBox* CB_NazwaXY = nullptr;
+  QLabel* ShapeNiw = nullptr;  // the profile's colour
   QToolButton* I_NiwPREV = nullptr;
   QToolButton* I_NiwNEXT = nullptr;
   QPushButton* B_DodajXY = nullptr;

@@ -254,6 +254,7 @@ TEST_F(FormyNiwelet, XyMouseMarksOverThePreview) {
   ASSERT_EQ(NiweletaXYBiezaca.IloscPunktow, 2);
   f.E.ObliczZakres();
   f.E.PokazWszystko();
+  EXPECT_NE(f.ShapeNiw->styleSheet().indexOf("#ff0000"), -1);  // a new profile is red
   EXPECT_TRUE(f.B_GenTerenTG->isHidden());
   EXPECT_TRUE(f.B_DaneTestowe->isHidden());
   const TWidokProfilu& v = f.E.Widok;
