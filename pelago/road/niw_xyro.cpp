@@ -895,9 +895,23 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
     for (int32_t i = 1; i < n; ++i)
       linia(p.Punkty[static_cast<size_t>(i - 1)].X, p.Punkty[static_cast<size_t>(i - 1)].Y,
             p.Punkty[static_cast<size_t>(i)].X, p.Punkty[static_cast<size_t>(i)].Y);
-    for (int32_t i = 0; i < n; ++i)
+    // ordinates: every vertex, the curve ends and a crest or sag inside a curve, every terrain
+    // point
+    const bool elementy = p.Poprawna && static_cast<int32_t>(p.Elementy.size()) >= n && n >= 2;
+    const auto rzednaEkstremum = [](const ElementNiwelety& e) {
+      return e.Wypukly ? e.RzednaSrodka + e.R : e.RzednaSrodka - e.R;
+    };
+    for (int32_t i = 0; i < n; ++i) {
       linia(p.Punkty[static_cast<size_t>(i)].X, v.y0, p.Punkty[static_cast<size_t>(i)].X,
             p.Punkty[static_cast<size_t>(i)].Y);
+      if (!elementy) continue;
+      const ElementNiwelety& e = p.Elementy[static_cast<size_t>(i)];
+      if (!e.JestLuk || !(e.R > 0.0f)) continue;
+      linia(e.PikPLK, v.y0, e.PikPLK, e.RzednaPLK);
+      linia(e.PikKLK, v.y0, e.PikKLK, e.RzednaKLK);
+      if (e.Ekstremum) linia(e.PikSrodka, v.y0, e.PikSrodka, rzednaEkstremum(e));
+    }
+    for (int32_t i = 0; i < TerenNN.Ilosc; ++i) linia(TerenNN[i].Pik, v.y0, TerenNN[i].Pik, TerenNN[i].Rze);
     // terrain
     c.pen.color = plat::clBlack;
     pioro(p.Grubosc);
@@ -934,6 +948,32 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
         if (e.JestLuk && e.R > 0.0f)
           TekstWektorowy(c, v, "<" + txt::FormatFloat("0.00", e.Rzedna) + ">", kol, 0.2, 0.0, 0.2,
                          0.35, v.PapierY(e.Rzedna) + (e.Wklesly ? -0.6 : 0.3), v.PapierX(e.Pik));
+      }
+      if (p.Przelaczniki[1]) {
+        // levels of the curve ends, of a crest or sag inside a curve, of vertices without one
+        const double c3 = 0.4 * 0.35;
+        const auto opis = [&](double pik, double rze) {
+          const double x = v.PapierX(pik), y = v.PapierY(rze);
+          TekstWektorowy(c, v, txt::FormatFloat("###########0.00", rze), kol, 0.2, 0.0, 0.2, 0.35, y,
+                         x + 0.1);
+          c.pen.color = kol;
+          c.MoveTo(v.EkranX(x), v.EkranY(y));
+          c.LineTo(v.EkranX(x - c3 / 2.0), v.EkranY(y + c3));
+          c.MoveTo(v.EkranX(x), v.EkranY(y));
+          c.LineTo(v.EkranX(x + c3 / 2.0), v.EkranY(y + c3));
+          c.MoveTo(v.EkranX(x - c3 / 2.0), v.EkranY(y + c3));
+          c.LineTo(v.EkranX(x + 0.1), v.EkranY(y + c3));
+        };
+        for (int32_t k = 0; k < n; ++k) {
+          const ElementNiwelety& e = p.Elementy[static_cast<size_t>(k)];
+          if (e.JestLuk && e.R > 0.0f) {
+            opis(e.PikPLK, e.RzednaPLK);
+            opis(e.PikKLK, e.RzednaKLK);
+            if (e.Ekstremum) opis(e.PikSrodka, e.Wypukly ? e.RzednaSrodka + e.R : e.RzednaSrodka - e.R);
+          } else {
+            opis(p.Punkty[static_cast<size_t>(k)].X, p.Punkty[static_cast<size_t>(k)].Y);
+          }
+        }
       }
       if (p.Przelaczniki[0]) {
         for (int32_t k = 0; k + 1 < n; ++k) {
@@ -994,6 +1034,17 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
                                          0.0, wl, 0.35, gora - (0.6 + f) * hh, m - (szer ? 0.4 : 0.35));
                           TekstWektorowy(c, v, "B=" + txt::FormatFloat("0.00", b.B), plat::clBlack, 0.2,
                                          0.0, wl, 0.35, gora - (0.9 + f) * hh, m - (szer ? 0.35 : 0.3));
+                          // the curve sign: half a sine wave, up for a crest, down for a sag
+                          c.pen.color = static_cast<plat::TColor>(p.Kolor1);
+                          const double baza = b.Wypukly ? gora - 0.3 * hh : gora - 0.7 * hh;
+                          const double amp = b.Wypukly ? 0.25 * hh : -0.25 * hh;
+                          const auto punkt = [&](int32_t j) {
+                            return plat::Point{v.EkranX(x1 + 0.05 * (x2 - x1) + 0.9 * (x2 - x1) * j / 10.0),
+                                               v.EkranY(baza + amp * std::sin(j * 0.1 * kPi))};
+                          };
+                          c.MoveTo(punkt(0).x, punkt(0).y);
+                          for (int32_t j = 1; j <= 10; ++j) c.LineTo(punkt(j).x, punkt(j).y);
+                          c.pen.color = plat::clBlack;
                         }
                       }
                     }});

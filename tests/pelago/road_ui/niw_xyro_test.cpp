@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -571,6 +572,61 @@ TEST_F(NiwNNZnaki, CheckMessagesListedOverASheetWithData) {
   }
   EXPECT_TRUE(lista);
   EXPECT_TRUE(znak);
+}
+
+TEST_F(NiwNN, SheetOrdinatesLevelMarksAndCurveSign) {
+  Nowa();
+  W(1, "0", "100");
+  W(2, "100", "104", "2000");
+  W(3, "200", "100");
+  ASSERT_EQ(e.TabelaNaNiwelete().Ok, 1);
+  e.TerenNN.Dodaj({0.0, 99.0});
+  e.TerenNN.Dodaj({150.0, 98.0});
+  e.ObliczZakres();
+  e.Widok.szerokosc = 1000;
+  e.Widok.wysokosc = 700;
+  e.PokazWszystko();
+  plat::RecordingCanvas c(1000, 700);
+  e.RysujPodglad(c);
+  const TWidokProfilu& v = e.Widok;
+  const ElementNiwelety& el = NiweletaXYROBiezaca.Elementy[1];
+  ASSERT_TRUE(el.JestLuk);
+  // a circular crest of R 2000 between grades +4 % and -4 %: its ends R sin(atan 0.04) from the
+  // vertex, its top R (1 / cos(atan 0.04) - 1) below it
+  const double a = std::atan(0.04);
+  EXPECT_NEAR(el.PikPLK, 100.0 - 2000.0 * std::sin(a), 1e-6);
+  EXPECT_NEAR(el.PikKLK, 100.0 + 2000.0 * std::sin(a), 1e-6);
+  const auto lin = c.CallsOf(plat::CallKind::LineTo);
+  const auto jest = [&](plat::Point a, plat::Point b, plat::TColor kol) {
+    for (const auto& l : lin)
+      if (l.points[0] == a && l.points[1] == b && l.pen.color == kol) return true;
+    return false;
+  };
+  const auto E = [&](double px, double py) { return plat::Point{v.EkranX(px), v.EkranY(py)}; };
+  const plat::TColor szary = plat::RGB(150, 150, 150);
+  const double y0 = v.PapierY(v.y0);
+  // ordinates at the curve start, at the crest inside the curve and at a terrain point
+  EXPECT_TRUE(jest(E(v.PapierX(el.PikPLK), y0), E(v.PapierX(el.PikPLK), v.PapierY(el.RzednaPLK)), szary));
+  const double szczyt = el.RzednaSrodka + el.R;
+  EXPECT_NEAR(szczyt, 104.0 - 2000.0 * (1.0 / std::cos(a) - 1.0), 1e-6);
+  EXPECT_TRUE(jest(E(v.PapierX(100.0), y0), E(v.PapierX(100.0), v.PapierY(szczyt)), szary));
+  EXPECT_TRUE(jest(E(v.PapierX(150.0), y0), E(v.PapierX(150.0), v.PapierY(98.0)), szary));
+  // the level mark: a triangle with its apex at the curve start
+  const double c3 = 0.4 * 0.35, xp = v.PapierX(el.PikPLK), yp = v.PapierY(el.RzednaPLK);
+  const plat::TColor czerwony = plat::RGB(255, 0, 0);
+  EXPECT_TRUE(jest(E(xp, yp), E(xp - c3 / 2.0, yp + c3), czerwony));
+  EXPECT_TRUE(jest(E(xp, yp), E(xp + c3 / 2.0, yp + c3), czerwony));
+  // the curve sign in the element band (two bands of 1 cm under the table top): half a sine of
+  // ten segments from 5 % into the curve, its base 0.3 of the band down, its peak 0.25 above it
+  const double x1 = v.PapierX(el.PikPLK), x2 = v.PapierX(el.PikKLK);
+  const double baza = y0 - 2.0 - 0.3 * 1.3;
+  const plat::Point p0 = E(x1 + 0.05 * (x2 - x1), baza);
+  const plat::Point p5 = E(x1 + 0.05 * (x2 - x1) + 0.45 * (x2 - x1), baza + 0.25 * 1.3);
+  size_t k = 0;
+  while (k < lin.size() && !(lin[k].points[0] == p0 && lin[k].pen.color == czerwony)) ++k;
+  ASSERT_LT(k + 9, lin.size());
+  EXPECT_EQ(lin[k + 4].points[1], p5);
+  EXPECT_EQ(lin[k + 9].points[1].y, p0.y);
 }
 
 }  // namespace
