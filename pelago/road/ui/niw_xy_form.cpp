@@ -288,7 +288,13 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
     Podglad->ShowBitmap();
     E.ZnaczWiersz(row, Podglad->OverlayCanvas());
   };
-  Podglad->onResize = [this] { RysujPodglad(); };
+  // a resized window takes the grid again, as "Przerys" does
+  Podglad->onResize = [this] {
+    if (isVisible())
+      B_PrzerysClick();
+    else
+      RysujPodglad();
+  };
   Podglad->installEventFilter(this);
   Podglad->onMouseWheel = [this](plat::ShiftState, int32_t d, int32_t, int32_t) {
     E.Widok.z *= d < 0 ? 1.1 : 0.9;
@@ -405,6 +411,7 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
     }
   };
   E.Przerysuj = [this] { RysujPodglad(); };
+  resize(1200, 760);
 }
 
 void TENiwXY::Panel() {

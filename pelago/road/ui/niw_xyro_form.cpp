@@ -362,6 +362,7 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
     return true;
   };
   E.Przerysuj = [this] { RysujPodglad(); };
+  resize(1200, 760);
 }
 
 void TENiwNN::DoModelu() {

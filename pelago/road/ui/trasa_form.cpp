@@ -271,6 +271,7 @@ TfTrasa::TfTrasa(QWidget* parent) : QDialog(parent) {
                                przewijanie->verticalScrollBar()->sizeHint().width());
   kolumna->addWidget(przewijanie, 1);
   kolumna->addLayout(przyciski);
+  resize(1000, 720);
 
   WspPlanMenu = new QMenu(this);
   WspPlanMenu->setObjectName("WspPlanMenu");
