@@ -225,7 +225,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
     EXPECT_TRUE(pp.PrzeliczGenLinia && pp.PrzeliczGenLuk);
-    EXPECT_FALSE(pp.PrzygotujNiwelete || pp.WybierzZListy);
+    // the main profile of the Tarvo2 export and the choice of a profile of a Tarvo2 project
+    EXPECT_TRUE(pp.PrzygotujNiwelete && pp.WybierzZListy);
     // both kinds of roundabouts recomputed after loading
     EXPECT_TRUE(pp.ObliczRondo && pp.ObliczRondoW && pp.ObliczRonda);
     // the profiles' elements are computed by the profile code
