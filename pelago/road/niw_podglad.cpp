@@ -103,6 +103,20 @@ void RysujKilometraz(plat::Canvas& c, const TWidokProfilu& v, double s0, double 
   }
 }
 
+void OpisRzednejProfilu(plat::Canvas& c, const TWidokProfilu& v, double x, double y, double rze,
+                        plat::TColor kolor, double piorMM) {
+  TekstWektorowy(c, v, txt::FormatFloat("###########0.00", rze), kolor, piorMM, 0.0, 0.2, 0.35, y,
+                 x + 0.1);
+  const double k = 0.4 * 0.35;
+  c.pen.color = kolor;
+  c.MoveTo(v.EkranX(x), v.EkranY(y));
+  c.LineTo(v.EkranX(x - k / 2.0), v.EkranY(y + k));
+  c.MoveTo(v.EkranX(x), v.EkranY(y));
+  c.LineTo(v.EkranX(x + k / 2.0), v.EkranY(y + k));
+  c.MoveTo(v.EkranX(x - k / 2.0), v.EkranY(y + k));
+  c.LineTo(v.EkranX(x + 0.1), v.EkranY(y + k));
+}
+
 // ---- marks ----------------------------------------------------------------------------------------
 
 void TekstNaZoltym(plat::Canvas& c, int32_t x, int32_t y, std::string_view tekst) {

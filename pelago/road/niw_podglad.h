@@ -40,6 +40,11 @@ double RysujPasyProfilu(plat::Canvas& c, const TWidokProfilu& v, double pikMin, 
 void RysujKilometraz(plat::Canvas& c, const TWidokProfilu& v, double s0, double s1, double y,
                      double dy, double dyTekst);
 
+// The level label of a profile point at paper (x, y): the level with two decimals 0.1 right of
+// the point and a small triangle of three lines with its apex at the point.
+void OpisRzednejProfilu(plat::Canvas& c, const TWidokProfilu& v, double x, double y, double rze,
+                        plat::TColor kolor, double piorMM);
+
 // ---- marks drawn over the sheet (on the paint box, erased by the next copy of the bitmap)
 
 // Black text on yellow at a pixel.

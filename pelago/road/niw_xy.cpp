@@ -694,11 +694,7 @@ void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
     for (int32_t i = 0; i < n; ++i) {
       const TWierzcholekXYRO& a = p.Punkty[static_cast<size_t>(i)];
       if (Przerwa(a.Y)) continue;
-      if (p.Przelaczniki[1]) {
-        const double x = v.PapierX(a.X), y = v.PapierY(a.Y);
-        TekstWektorowy(c, v, txt::FormatFloat("###########0.00", a.Y), kol, 0.1, 0.0, 0.2, 0.35, y,
-                       x + 0.1);
-      }
+      if (p.Przelaczniki[1]) OpisRzednejProfilu(c, v, v.PapierX(a.X), v.PapierY(a.Y), a.Y, kol, 0.1);
       if (p.Przelaczniki[0] && i + 1 < n) {
         const TWierzcholekXYRO& b = p.Punkty[static_cast<size_t>(i + 1)];
         if (Przerwa(b.Y)) continue;

@@ -951,18 +951,8 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
       }
       if (p.Przelaczniki[1]) {
         // levels of the curve ends, of a crest or sag inside a curve, of vertices without one
-        const double c3 = 0.4 * 0.35;
         const auto opis = [&](double pik, double rze) {
-          const double x = v.PapierX(pik), y = v.PapierY(rze);
-          TekstWektorowy(c, v, txt::FormatFloat("###########0.00", rze), kol, 0.2, 0.0, 0.2, 0.35, y,
-                         x + 0.1);
-          c.pen.color = kol;
-          c.MoveTo(v.EkranX(x), v.EkranY(y));
-          c.LineTo(v.EkranX(x - c3 / 2.0), v.EkranY(y + c3));
-          c.MoveTo(v.EkranX(x), v.EkranY(y));
-          c.LineTo(v.EkranX(x + c3 / 2.0), v.EkranY(y + c3));
-          c.MoveTo(v.EkranX(x - c3 / 2.0), v.EkranY(y + c3));
-          c.LineTo(v.EkranX(x + 0.1), v.EkranY(y + c3));
+          OpisRzednejProfilu(c, v, v.PapierX(pik), v.PapierY(rze), rze, kol, 0.2);
         };
         for (int32_t k = 0; k < n; ++k) {
           const ElementNiwelety& e = p.Elementy[static_cast<size_t>(k)];

@@ -317,6 +317,21 @@ TEST_F(NiwXY, MarksOverThePreview) {
   ASSERT_EQ(k.size(), 2u);
   EXPECT_NEAR(k[0].points[1].x - q.x, 2000.0 / t.Widok.z, 1.0);
   EXPECT_EQ(k[0].pen.color, plat::clRed);
+  // the sheet: each level label has its triangle pointing at the point, gaps have none
+  c.ClearCalls();
+  t.WylaczTryby();
+  t.RysujPodglad(c);
+  const double kk = 0.4 * 0.35;
+  const auto trojkat = [&](double pik, double rze) {
+    const double x = t.Widok.PapierX(pik), y = t.Widok.PapierY(rze);
+    const plat::Point a{t.Widok.EkranX(x), t.Widok.EkranY(y)};
+    const plat::Point b{t.Widok.EkranX(x - kk / 2.0), t.Widok.EkranY(y + kk)};
+    for (const auto& l : c.CallsOf(plat::CallKind::LineTo))
+      if (l.points[0] == a && l.points[1] == b && l.pen.color == plat::clRed) return true;
+    return false;
+  };
+  EXPECT_TRUE(trojkat(0.0, 100.0));
+  EXPECT_TRUE(trojkat(200.0, 101.0));
 }
 
 }  // namespace
