@@ -281,21 +281,6 @@ void ZapiszPolowki(PisarzLinii& w) {
 
 std::string R2(double v) { return F(kR2, v); }
 
-void Plaskie(PisarzLinii& w, const TPunktXY2& p) { PiszTrzyLiczby(w, p.X, p.Y, -1.0); }
-
-template <class T>
-void RondoOgon(PisarzLinii& w, const T& r) {
-  w.ZapiszLinie(WartoscZnakNaTekst(r.Typ));
-  TN(w, r.Przelacznik1);
-  for (const auto& p : r.Punkty) Plaskie(w, p);
-  for (const auto& t : r.Trojki) PiszTrzyLiczby(w, t[0], t[1], t[2]);
-  w.ZapiszLinie(r.Tekst2);
-  PiszTrzyLiczby(w, r.Trzy[0], r.Trzy[1], r.Trzy[2]);
-  TN(w, r.Przelacznik2);
-  w.ZapiszLinie(WartoscZnakNaTekst(r.TypOpaski));
-  w.ZapiszLinie(F(kR00, r.Ostatnia));
-}
-
 template <class T>
 void Tabele(PisarzLinii& w, const T& r, std::initializer_list<int> kolejnosc) {
   for (int k : kolejnosc)
