@@ -11,6 +11,7 @@
 #include "pelago/files/eksport.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/files/trasa_blok.h"
+#include "pelago/road/niw_xyro.h"
 #include "pelago/surfaces/zapytania.h"
 
 namespace pelago::app {
@@ -82,11 +83,14 @@ void WczytajTrase(std::string& komunikat)
 void PolaczPlikiModelu(TForm1& f)
 {
     // The main profile written for Tarvo2: the terrain line along the route (the elimination
-    // as stored, nothing asked) and the profile chosen for the route made the current one.
+    // as stored, nothing asked) prepared for the profile editor, whose line the export writes,
+    // and the profile chosen for the route made the current one.
     pliki::Porty().PrzygotujNiwelete = [] {
         TWynikWpisu w;
         if (DaneUstawieniaTrasy.TrasaPoprawna)
             ObliczTerenNiweletyTrasa(0, w);
+        EdytorNiwNN().PrzygotujPodglad();
+        LiniaTerenuNiw = EdytorNiwNN().TerenNN;
         WybierzNiweleteXYRO(wlGen.Tekst);
     };
     f.ZapiszProjektNMT = [](const std::string& sciezka, std::string& komunikat) {
