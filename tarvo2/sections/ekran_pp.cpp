@@ -10,6 +10,7 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/dxf/dxf_writer.h"
+#include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/rys_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
@@ -27,8 +28,11 @@ bool JestBiezacy() {
   return NrBiezacegoPP >= 0 && NrBiezacegoPP < static_cast<int32_t>(TabelaPP.size());
 }
 
+// A section brought up to date for the view; its lines belong to the computation proper.
 void Oblicz(int32_t nr) {
-  if (TabelaPP[static_cast<size_t>(nr)].Obliczony == 0) OblPP.ObliczPrzekroj(nr);
+  if (TabelaPP[static_cast<size_t>(nr)].Obliczony != 0) return;
+  const makro::BezLogu cisza;
+  OblPP.ObliczPrzekroj(nr);
 }
 
 void UkladNaBiezacy() {

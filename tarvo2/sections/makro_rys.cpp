@@ -151,7 +151,12 @@ void RysujOpisyMakro(int32_t nr) {
 void ZainstalujMakro() {
   PortyPrzekrojow& p = PortyPP();
   p.ObliczNormalna = [](int32_t nr) { ObliczNormalna(nr); };
-  p.ProjektNormalnej = [](int32_t nr) { ProjektNormalnej(nr); };
+  // The checks build every design before the computation proper, which runs the macro line
+  // again and writes its lines (a missing template, a bad segment) once per section.
+  p.ProjektNormalnej = [](int32_t nr) {
+    const BezLogu cisza;
+    ProjektNormalnej(nr);
+  };
   TDodatkiRysunkuPP& d = DodatkiRysunkuPP();
   d.MakroPrzekroju = [](int32_t nr) { RysujMakroPrzekroju(nr); };
   d.OpisyMakro = [](int32_t nr) { RysujOpisyMakro(nr); };

@@ -10,6 +10,7 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/dxf/dxf_writer.h"
+#include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/rys_pp.h"
@@ -143,7 +144,11 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
     OpisBitmapaTlo(15, 10, "BRAK przekrojów!");
     return;
   }
-  if (TabelaPP[static_cast<size_t>(nr)].Obliczony == 0) OblPP.ObliczPrzekroj(nr);
+  if (TabelaPP[static_cast<size_t>(nr)].Obliczony == 0) {
+    // a section brought up to date for the view: its lines belong to the computation proper
+    const makro::BezLogu cisza;
+    OblPP.ObliczPrzekroj(nr);
+  }
   const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
   XBazowy = s.ArkuszX;
   YBazowy = s.ArkuszY;

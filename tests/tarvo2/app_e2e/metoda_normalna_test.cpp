@@ -39,6 +39,7 @@
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/dxf/dxf_writer.h"
 #include "tarvo2/sections/elementy_pp.h"
+#include "tarvo2/sections/makro_szablony.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/rys_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
@@ -129,7 +130,7 @@ protected:
 
     // Macro-levelling switched on in the designed-section editor's normal page, the starter
     // templates set and drawn in the macro form opened by its "Poł. Makro." button.
-    void WlaczMakro()
+    void WlaczMakro(bool start = true)
     {
         bool zrobiono = false;
         QTimer::singleShot(0, [&] {
@@ -144,7 +145,8 @@ protected:
                 auto* m = qobject_cast<TfPMakro*>(QApplication::activeModalWidget());
                 ASSERT_NE(m, nullptr);
                 EXPECT_EQ(m->CB_MakroLewa->currentText().toStdString(), "MakLewa");
-                m->Button1->click();  // "ustaw START"
+                if (start)
+                    m->Button1->click();  // "ustaw START"
                 m->B_ObliczMakro->click();
                 zrobiono = true;
                 m->B_Wyjscie->click();
@@ -322,6 +324,34 @@ TEST_F(MetodaNormalna, TheDrawingCarriesPavementCodesTheLegendAndTheMacroLine)
         EXPECT_NEAR(p[1].x, px(linia[k + 1].first), 1) << k;
         EXPECT_NEAR(p[1].y, py(linia[k + 1].second), 1) << k;
     }
+}
+
+// The macro templates live only for the run of the program: in a new run the project names
+// templates that are not there, and the computation says so for every section.
+TEST_F(MetodaNormalna, MacroTemplatesMissingInANewRunAreLogged)
+{
+    PolowkiMakro.clear();
+    IloscPolowekMakro = 0;
+    WlaczMakro(false);
+    std::string log;
+    std::vector<std::string> tabela;
+    Oblicz(log, tabela);
+    // one line a section and a template
+    auto ile = [&log](const std::string& t) {
+        size_t n = 0;
+        for (size_t p = log.find(t); p != std::string::npos; p = log.find(t, p + 1))
+            ++n;
+        return n;
+    };
+    for (const DanePrzekroju& s : TabelaPP)
+        for (const char* nazwa : {"MakLewa", "MakPrawa"})
+            EXPECT_EQ(ile("Pik. " + Funkcje.PikietazNaTekst(s.Pikietaz) + " : brak połówki makro \"" +
+                          nazwa + "\""),
+                      1u)
+                << s.Pikietaz << " " << nazwa << "\n"
+                << log;
+    // without its templates the macro line is the bare axis point: the section keeps its design
+    EXPECT_NEAR(TabelaPP[2].PowNasyp, kSzer * (TabelaPP[2].RzednaNiwelety - kH - TabelaPP[2].Teren.Pkt[1].Rze), 2e-3);
 }
 
 // Shift over the view of section 1 reads its normal-method elements: the carriageway strip
