@@ -812,6 +812,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczBloki(m);
     PolaczKatalog(m);
     PolaczMakro(m);
+    PolaczObrysyPP();
     m.ZakonczPolaczenia();
 }
 
