@@ -174,6 +174,12 @@ void PolaczNiwelete(TMaster& m)
         WyjsciaN().Ekran = p.Ekran;
         PrzerysujNiweleteNa(p);
         m.TrybArkuszaN = tarvo2::WidokN.TrybArkuszaN;
+        // the sheet the drawing just used (user size or printer page) is the one zooming to
+        // the whole sheet fits
+        if (tarvo2::WidokN.ArkuszSzerokosc > 0.0 && tarvo2::WidokN.ArkuszWysokosc > 0.0) {
+            m.ArkuszN_W = tarvo2::WidokN.ArkuszSzerokosc;
+            m.ArkuszN_H = tarvo2::WidokN.ArkuszWysokosc;
+        }
         m.Podglad->ShowBitmap();
         m.UstawDostepnosc();
     };

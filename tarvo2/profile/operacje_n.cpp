@@ -161,10 +161,18 @@ void OdwrocPrzekroje(float L) {
   }
   if (NrBiezacegoPP >= 0 && NrBiezacegoPP < static_cast<int32_t>(TabelaPP.size()))
     NrBiezacegoPP = static_cast<int32_t>(TabelaPP.size()) - 1 - NrBiezacegoPP;
-  if (PortyOperacji().ObliczPrzekroj)
-    for (int32_t i = 0; i < static_cast<int32_t>(TabelaPP.size()); ++i)
-      PortyOperacji().ObliczPrzekroj(i);
 }
+
+namespace {
+
+// Every section computed again, against the grade line and the route as they now run.
+void ObliczOdwroconePrzekroje() {
+  if (!PortyOperacji().ObliczPrzekroj) return;
+  for (int32_t i = 0; i < static_cast<int32_t>(TabelaPP.size()); ++i)
+    PortyOperacji().ObliczPrzekroj(i);
+}
+
+}  // namespace
 
 void OdwrocTrase(float L) {
   DaneUstawieniaTrasy.PikPoczatkowy = L - DaneUstawieniaTrasy.PikKoncowy;
@@ -236,6 +244,11 @@ void OdwrocPikietaz(float L) {
   KasujCofke();
   OdwrocPrzekroje(L);
   OdwrocTrase(L);
+  // the sections' areas come from the reversed grade line, not from the one before (its
+  // elements now; the whole profile is recomputed as Zmieniona asks)
+  ZakresNiweletyGlownej();
+  ObliczNiweleteGlowna();
+  ObliczOdwroconePrzekroje();
   Porty().ProjektZmieniony();
 }
 

@@ -47,6 +47,7 @@ void OdwrocPikietaz(float L);
 void Repikietaz(float d);
 
 // The parts of ODW and REP outside the profile, each usable alone.
+// Sections: stations, order, halves and terrain turned around (not computed again here).
 void OdwrocPrzekroje(float L);
 void OdwrocTrase(float L);
 void PrzesunPrzekroje(float d);

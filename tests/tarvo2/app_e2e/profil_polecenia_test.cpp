@@ -485,5 +485,25 @@ TEST_F(StronaProfilu, OpeningAndClosingThePanelRedrawsAtTheNewWidth)
     EXPECT_TRUE(widok == Master->BitmapaN().Image());
 }
 
+// Sheet mode on a user sheet of 60 x 80 cm: zooming to the whole sheet fits that sheet, not a
+// fixed page.
+TEST_F(StronaProfilu, TheWholeSheetIsTheSheetTheDrawingUses)
+{
+    UstawPas(pArkuszUser, true);
+    kGNiw.ArkuszX_User = 60.0f;
+    kGNiw.ArkuszY_User = 80.0f;
+    const auto ustawienia = PokazUstawieniaDrukuN;
+    PokazUstawieniaDrukuN = nullptr;  // the settings as they stand
+    Master->Akcja("M_EkspN")->trigger();
+    PokazUstawieniaDrukuN = ustawienia;
+    ASSERT_TRUE(Master->TrybArkuszaN);
+    EXPECT_DOUBLE_EQ(Master->WidokN.cx, 30.0);
+    EXPECT_DOUBLE_EQ(Master->WidokN.cy, 40.0);
+    const double w = Master->Podglad->width() - 5, h = Master->Podglad->height() - 5;
+    EXPECT_NEAR(Master->WidokN.s, std::max(60 * 1000 / w, 80 * 1000 / h), 1e-3);
+    Master->Akcja("B_DrukKoniecN")->trigger();
+    UstawPas(pArkuszUser, false);
+}
+
 }  // namespace
 }  // namespace tarvo2::app

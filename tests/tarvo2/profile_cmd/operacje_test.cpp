@@ -168,6 +168,21 @@ TEST_F(OperacjeTest, ReversalTurnsEveryListAround) {
   EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, 400 - 10, 0.01);
 }
 
+// The sections are computed again against the grade line as it runs after the reversal:
+// 0 -> 100, 250 -> 103, 400 -> 100 (not the levels the line had before at the same stations).
+TEST_F(OperacjeTest, ReversedSectionsReadTheReversedGradeLine) {
+  std::vector<double> rzedne;
+  PortyOperacji().ObliczPrzekroj = [&rzedne](int32_t nr) {
+    WynikRzednej w;
+    RzednaNiweletyGlownej(w, TabelaPP[static_cast<size_t>(nr)].Pikietaz);
+    rzedne.push_back(w.Poprawna ? w.Rzedna : -1.0);
+  };
+  OdwrocPikietaz(400);
+  ASSERT_EQ(rzedne.size(), 2u);
+  EXPECT_NEAR(rzedne[0], 100.0 + 100.0 * 3.0 / 250.0, 1e-6);  // section at 100
+  EXPECT_NEAR(rzedne[1], 103.0 - 50.0 * 3.0 / 150.0, 1e-6);   // section at 300
+}
+
 TEST_F(OperacjeTest, ReversalAtTheLastStationKeepsAscendingOrder) {
   OdwrocPikietaz(400);
   for (size_t k = 1; k < WierszeNiwelety.size(); ++k)
