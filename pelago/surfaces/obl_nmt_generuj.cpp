@@ -13,6 +13,7 @@
 // present when a pass starts, the static parts of the triangle tries) runs on worker threads;
 // what the order decides runs afterwards on the calling thread, in the scans' order.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -266,7 +267,19 @@ class Generator {
   };
 
   // One sector pass (sektorowy) or the last pass, over every cell with core points.
-  void Przejscie(bool sektorowy, double r, float teta, int32_t start, int32_t szer) {
+  // `rWspolny`: for a sector pass, the largest radius of the passes with the same sector angle.
+  void Przejscie(bool sektorowy, double r, float teta, int32_t start, int32_t szer,
+                 double rWspolny = 0.0) {
+    if (sektorowy) {
+      // The nearest point of a sector within r is the nearest within rWspolny when it is
+      // nearer than r: the searches are made once for the passes sharing the angle.
+      liczSektory_ = !(rSektorow_ == rWspolny && tetaSektorow_ == teta);
+      if (liczSektory_) {
+        sektory_.assign(U(NMT.IloscPunktow), {});
+        rSektorow_ = rWspolny;
+        tetaSektorow_ = teta;
+      }
+    }
     const auto komorki = KomorkiZPunktami();
     std::vector<KomorkaPrzejscia> kom;
     kom.reserve(komorki.size());
@@ -467,6 +480,7 @@ class Generator {
   };
   struct Zapas {
     std::vector<ElementPierscienia> pierscien, dodatkowe;
+    std::vector<std::array<double, 4>> odcinki;  // the ends of each gap's line (ring order)
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
     std::vector<int32_t> blokery;
     size_t nastepnyBloker = 0;
@@ -479,13 +493,15 @@ class Generator {
   // candidate (work order).
   void Wstepnie(const std::vector<int32_t>& rdzen, const TOknoNMT& okRdzen,
                 const TOknoNMT& okZewn, int32_t pierwsza, bool sektorowy, double r, float teta,
-                Zapas& z, std::vector<int32_t>& w) const {
+                Zapas& z, std::vector<int32_t>& w) {
     w.clear();
     for (int32_t k : rdzen) {
       z.blokery.clear();
       if (sektorowy) {
+        Najblizsze& nk = sektory_[U(k)];
+        if (liczSektory_) Sektory(k, rSektorow_, teta, okRdzen, okZewn, nk.naj, nk.d);
         int32_t naj[4];
-        Sektory(k, r, teta, okRdzen, okZewn, naj);
+        for (int s = 0; s < 4; ++s) naj[s] = nk.d[s] < r ? nk.naj[s] : -1;
         for (int s = 0; s < 4; ++s) {
           if (naj[s] >= 0 && WolnaOdStarych(k, naj[s], false, okZewn, pierwsza, z)) {
             w.push_back(k);
@@ -504,8 +520,9 @@ class Generator {
     }
   }
 
+  // The nearest point of each sector within r (-1 none) and its distance (r for none).
   void Sektory(int32_t k, double r, float teta, const TOknoNMT& okRdzen, const TOknoNMT& okZewn,
-               int32_t naj[4]) const {
+               int32_t naj[4], double odl[4]) const {
     constexpr double pi = std::numbers::pi;
     double a[4], b[4], best[4];
     int64_t rb[4];
@@ -542,6 +559,7 @@ class Generator {
                               }
                               if (zmiana) najdalej = std::max({best[0], best[1], best[2], best[3]});
                             });
+    for (int s = 0; s < 4; ++s) odl[s] = best[s];
   }
 
   // Every work point within r of k (distance rounded to single precision) that the ring of k's
@@ -555,11 +573,19 @@ class Generator {
     BudujPierscien(k, okZewn, pierwsza, z);
     z.kandydaci.clear();
     const double rr = static_cast<double>(r) + 1e-3;
+    // far above the rounding of the distance and of single precision near r
+    const double m = 1e-6 * static_cast<double>(r) + 1e-2;
+    const double zaDaleko2 = (static_cast<double>(r) + m) * (static_cast<double>(r) + m);
+    const double blisko2 = static_cast<double>(r) > m ? (static_cast<double>(r) - m) * (static_cast<double>(r) - m) : -1.0;
     pkt_.PunktyWProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr,
                             [&](const PunktSiatki& q) {
                               const int32_t i = q.i;
                               if (i == k) return;
-                              if (static_cast<float>(nmtgeo::Odleglosc(pk.X, pk.Y, q.x, q.y)) > r) return;
+                              // the distance as Odleglosc computes it, rounded to single
+                              // precision, is computed only near r
+                              const double dx = q.x - pk.X, dy = q.y - pk.Y, d2 = dx * dx + dy * dy;
+                              if (d2 > zaDaleko2) return;
+                              if (d2 > blisko2 && static_cast<float>(std::sqrt(d2)) > r) return;
                               if (!okZewn.W(q.x, q.y)) return;
                               if (OdcietyPierscieniem(z, pk, q.x, q.y)) return;
                               z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
@@ -578,6 +604,15 @@ class Generator {
   // The neighbours of k by work lines in angular order, and for each gap to the next neighbour
   // the work line joining the two (-1 none), into z.pierscien.
   void BudujPierscien(int32_t k, const TOknoNMT& okZewn, int32_t pierwsza, Zapas& z) const {
+    BudujPierscienLinie(k, okZewn, pierwsza, z);
+    z.odcinki.resize(z.pierscien.size());
+    for (size_t i = 0; i < z.pierscien.size(); ++i) {
+      if (z.pierscien[i].linia < 0) continue;
+      const TLiniaNMT& m = NMT.Linie[U(z.pierscien[i].linia)];
+      z.odcinki[i] = {m.XA, m.YA, m.XB, m.YB};
+    }
+  }
+  void BudujPierscienLinie(int32_t k, const TOknoNMT& okZewn, int32_t pierwsza, Zapas& z) const {
     auto& pierscien = z.pierscien;
     pierscien.clear();
     if (U(k) >= sasiedzi_.size()) return;
@@ -638,10 +673,9 @@ class Generator {
     auto it = std::upper_bound(pierscien.begin(), pierscien.end(), kat,
                                [](double v, const ElementPierscienia& e) { return v < e.kat; });
     const size_t i = it == pierscien.begin() ? n - 1 : static_cast<size_t>(it - pierscien.begin()) - 1;
-    const int32_t l = pierscien[i].linia;
-    if (l < 0) return false;
-    const TLiniaNMT& m = NMT.Linie[U(l)];
-    return nmtgeo::OdcinkiPrzecinajaSie(qx, qy, pk.X, pk.Y, m.XA, m.YA, m.XB, m.YB);
+    if (pierscien[i].linia < 0) return false;
+    const auto& m = z.odcinki[i];
+    return nmtgeo::OdcinkiPrzecinajaSie(qx, qy, pk.X, pk.Y, m[0], m[1], m[2], m[3]);
   }
 
   // A work line: added in the current cell (from `pierwsza` on) or with an end in the outer
@@ -1161,6 +1195,14 @@ class Generator {
   double Xmin_ = 0, Xmax_ = 0, Ymin_ = 0, Ymax_ = 0, w_ = 1, h_ = 1;
   int32_t nX_ = 1, nY_ = 1;
   Siatka pkt_, lin_;
+  struct Najblizsze {
+    int32_t naj[4] = {-1, -1, -1, -1};
+    double d[4] = {0, 0, 0, 0};
+  };
+  std::vector<Najblizsze> sektory_;  // by point: the sector searches of the current angle
+  double rSektorow_ = -1.0;
+  float tetaSektorow_ = 0.0f;
+  bool liczSektory_ = false;  // the current pass makes the searches
   TOknoNMT rdzen_, zewn_;
   std::vector<std::vector<std::pair<int32_t, int32_t>>> sasiedzi_;
   std::vector<std::vector<int32_t>*> komorkiLinii_;
@@ -1188,7 +1230,13 @@ void TOblNMT::GenerujLinie() const {
     ++m;
     const int32_t start = (m - 1) * 100 / n;
     const double promien = static_cast<double>(wlNMT.L[U(k)]) * static_cast<double>(r);
-    g.Przejscie(true, promien, wlNMT.KatySektorow[U(k)], start, 100 / n);
+    double wspolny = promien;
+    for (int j = 0; j < 4; ++j) {
+      if (wlNMT.Przejscia[U(j)] && wlNMT.KatySektorow[U(j)] == wlNMT.KatySektorow[U(k)]) {
+        wspolny = std::max(wspolny, static_cast<double>(wlNMT.L[U(j)]) * static_cast<double>(r));
+      }
+    }
+    g.Przejscie(true, promien, wlNMT.KatySektorow[U(k)], start, 100 / n, wspolny);
     PortyNMT().RysujTrojkatyPostep();
   }
   g.Przejscie(false, r, 0.0f, m * 100 / n, 0);

@@ -168,7 +168,12 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
     testy::DodajLinieUzytkownika(NMT, a, b);
   }
   wlNMT.Odleglosc = zs.R;
-  GenNMT.CzytajUstawienia(Metoda(metoda));
+  GenNMT.CzytajUstawienia(Metoda(std::min(metoda, 4)));
+  if (metoda == 5) {
+    // advanced settings: passes with their own radii, three sharing a sector angle
+    wlNMT.L = {0.3f, 1.0f, 0.6f, 0.9f};
+    wlNMT.KatySektorow = {0.3f, 0.3f, -1.1f, 0.3f};
+  }
   TZbiorNMT wzor = NMT;
   // Parts of generation run on worker threads: pieces of a few items, so that these small sets
   // are split among threads too.
@@ -201,7 +206,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 11), ::testing::Range(0, 5)));
+                         ::testing::Combine(::testing::Range(0, 11), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
