@@ -245,14 +245,24 @@ class Generator {
   }
 
   // The cells that hold points, column by column, with their points in set order.
-  std::vector<std::pair<int64_t, std::vector<int32_t>>> KomorkiZPunktami() const {
-    std::unordered_map<int64_t, std::vector<int32_t>> m;
-    for (int32_t p = 0; p < NMT.IloscPunktow; ++p) {
-      m[Klucz(KomX(NMT.Punkty[U(p)].X), KomY(NMT.Punkty[U(p)].Y))].push_back(p);
+  // (Found once: the points do not move while a generator lives.)
+  const std::vector<std::pair<int64_t, std::vector<int32_t>>>& KomorkiZPunktami() {
+    if (komorkiGotowe_) return komorki_;
+    std::vector<std::pair<int64_t, int32_t>> kp(U(NMT.IloscPunktow));
+    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 16384),
+                    [&](int32_t, int64_t od, int64_t do_) {
+                      for (auto p = static_cast<int32_t>(od); p < do_; ++p) {
+                        kp[U(p)] = {Klucz(KomX(NMT.Punkty[U(p)].X), KomY(NMT.Punkty[U(p)].Y)), p};
+                      }
+                    });
+    std::sort(kp.begin(), kp.end());
+    komorki_.clear();
+    for (const auto& [k, p] : kp) {
+      if (komorki_.empty() || komorki_.back().first != k) komorki_.push_back({k, {}});
+      komorki_.back().second.push_back(p);
     }
-    std::vector<std::pair<int64_t, std::vector<int32_t>>> v(m.begin(), m.end());
-    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return v;
+    komorkiGotowe_ = true;
+    return komorki_;
   }
   int64_t Klucz(int32_t i, int32_t j) const { return int64_t{i} * (int64_t{nY_} + 2) + j; }
   int32_t KluczI(int64_t k) const { return static_cast<int32_t>(k / (int64_t{nY_} + 2)); }
@@ -280,7 +290,7 @@ class Generator {
         tetaSektorow_ = teta;
       }
     }
-    const auto komorki = KomorkiZPunktami();
+    const auto& komorki = KomorkiZPunktami();
     std::vector<KomorkaPrzejscia> kom;
     kom.reserve(komorki.size());
     for (const auto& [klucz, rdzen] : komorki) {
@@ -461,7 +471,10 @@ class Generator {
         postep(kom[c]);
       }
     }
-    for (int32_t l = pierwsza; l < NMT.IloscLinii; ++l) RejestrujLinie(l);
+    // the last pass is followed by no search over the lines
+    if (sektorowy) {
+      for (int32_t l = pierwsza; l < NMT.IloscLinii; ++l) RejestrujLinie(l);
+    }
   }
 
   // Whether a line between points c and d joins a and b (coordinates within 1e-6).
@@ -1091,8 +1104,8 @@ class Generator {
   }
 
   // ---- the division shown -------------------------------------------------------------------
-  void Podzial(std::vector<TKomorkaPodzialu>& w) const {
-    const auto komorki = KomorkiZPunktami();
+  void Podzial(std::vector<TKomorkaPodzialu>& w) {
+    const auto& komorki = KomorkiZPunktami();
     std::unordered_map<int64_t, size_t> indeks;
     for (const auto& [klucz, rdzen] : komorki) {
       const int32_t i = KluczI(klucz), j = KluczJ(klucz);
@@ -1195,6 +1208,8 @@ class Generator {
   double Xmin_ = 0, Xmax_ = 0, Ymin_ = 0, Ymax_ = 0, w_ = 1, h_ = 1;
   int32_t nX_ = 1, nY_ = 1;
   Siatka pkt_, lin_;
+  std::vector<std::pair<int64_t, std::vector<int32_t>>> komorki_;  // the cells with points
+  bool komorkiGotowe_ = false;
   struct Najblizsze {
     int32_t naj[4] = {-1, -1, -1, -1};
     double d[4] = {0, 0, 0, 0};
