@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
@@ -122,6 +123,7 @@ class Siatka {
     return PoOdcinkuIndeksy(x1, y1, x2, y2, e, [&](size_t i) { return f(komorki_[i]); });
   }
   size_t IloscKomorek() const { return komorki_.size(); }
+  std::vector<int32_t>& KomorkaNr(size_t i) { return komorki_[i]; }
   // The same walk, naming each cell by its index.
   template <class F>
   bool PoOdcinkuIndeksy(double x1, double y1, double x2, double y2, double e, F&& f) const {
@@ -382,7 +384,8 @@ class Generator {
     std::vector<int32_t> odSiatki(lin_.IloscKomorek() + 1, 0);
     for (size_t i : komTry) ++odSiatki[i + 1];
     for (size_t i = 1; i < odSiatki.size(); ++i) odSiatki[i] += odSiatki[i - 1];
-    std::vector<int32_t> wSiatce(komTry.size());
+    // (a slot left by a cell named twice holds a try after every other)
+    std::vector<int32_t> wSiatce(komTry.size(), std::numeric_limits<int32_t>::max());
     {
       std::vector<int32_t> wolne(odSiatki.begin(), odSiatki.end() - 1);
       for (int64_t t = 0; t < ile; ++t) {
@@ -465,15 +468,20 @@ class Generator {
           l.YB = b.Y;
           l.ZA = a.Z;
           l.ZB = b.Z;
-          NMT.DodajLinie(l);
+          const int32_t nr = NMT.DodajLinie(l);
           wlpro.ZapisacDoPliku = 1;
+          // the line in the line grid (the cells its try's walk named) and at its ends; the
+          // last pass is followed by no search over the lines
+          if (sektorowy) {
+            for (int64_t m = odTry[t]; m < odTry[t + 1]; ++m) {
+              std::vector<int32_t>& k = lin_.KomorkaNr(komTry[static_cast<size_t>(m)]);
+              if (k.empty() || k.back() != nr) k.push_back(nr);
+            }
+            if (!sasiedzi_.empty()) DodajSasiada(nr);
+          }
         }
         postep(kom[c]);
       }
-    }
-    // the last pass is followed by no search over the lines
-    if (sektorowy) {
-      for (int32_t l = pierwsza; l < NMT.IloscLinii; ++l) RejestrujLinie(l);
     }
   }
 
