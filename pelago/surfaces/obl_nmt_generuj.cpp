@@ -384,14 +384,14 @@ class Generator {
     std::vector<int32_t> odSiatki(lin_.IloscKomorek() + 1, 0);
     for (size_t i : komTry) ++odSiatki[i + 1];
     for (size_t i = 1; i < odSiatki.size(); ++i) odSiatki[i] += odSiatki[i - 1];
-    // (a slot left by a cell named twice holds a try after every other)
+    // (a slot left unused holds a try after every other)
     std::vector<int32_t> wSiatce(komTry.size(), std::numeric_limits<int32_t>::max());
     {
       std::vector<int32_t> wolne(odSiatki.begin(), odSiatki.end() - 1);
       for (int64_t t = 0; t < ile; ++t) {
         for (int64_t m = odTry[static_cast<size_t>(t)]; m < odTry[static_cast<size_t>(t) + 1]; ++m) {
           const size_t i = komTry[static_cast<size_t>(m)];
-          // a segment passes a cell once; the walk may name it twice only at a column's edge
+          // the walk names a cell once; a cell named twice keeps one entry
           const int32_t gdzie = wolne[i];
           if (gdzie > odSiatki[i] && wSiatce[U(gdzie - 1)] == static_cast<int32_t>(t)) continue;
           wSiatce[U(gdzie)] = static_cast<int32_t>(t);
