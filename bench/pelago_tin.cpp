@@ -54,7 +54,14 @@ void BM_GenerowanieNMT(benchmark::State& st) {
   st.counters["linie"] = NMT.IloscLinii;
   st.counters["trojkaty"] = NMT.IloscTrojkatow;
 }
-BENCHMARK(BM_GenerowanieNMT)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Parts of generation run on worker threads: the CPU time is the whole process's.
+BENCHMARK(BM_GenerowanieNMT)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // A grid of n x n cells of 1 m, two triangles each, levels on a wavy surface, in TEREN.
 void SiatkaTEREN(int32_t n) {

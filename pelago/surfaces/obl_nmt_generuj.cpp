@@ -8,13 +8,20 @@
 // windows, and where the order of the work set decides (the first of equally near points, the
 // order candidates are tried in, the last of several matching lines), the index order is
 // restored, so the lines and triangles and their order are those of the plain scans.
+//
+// What does not depend on the order (the searches over the points, the tests against the lines
+// present when a pass starts, the static parts of the triangle tries) runs on worker threads;
+// what the order decides runs afterwards on the calling thread, in the scans' order.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
 
+#include "common/geometry/kawalki.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
@@ -51,6 +58,10 @@ class Siatka {
     ny_ = static_cast<int32_t>(std::min((y1 - y0) / g_, 4.0e6)) + 1;
     komorki_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_), {});
     xy_.clear();
+  }
+  // Every cell emptied (the division kept).
+  void Wyczysc() {
+    for (auto& k : komorki_) k.clear();
   }
   int32_t KX(double x) const { return Ogranicz(std::floor((x - x0_) / g_), nx_); }
   int32_t KY(double y) const { return Ogranicz(std::floor((y - y0_) / g_), ny_); }
@@ -109,6 +120,13 @@ class Siatka {
   // each column from the start's side.
   template <class F>
   bool PoOdcinku(double x1, double y1, double x2, double y2, double e, F&& f) const {
+    return PoOdcinkuIndeksy(x1, y1, x2, y2, e, [&](size_t i) { return f(komorki_[i]); });
+  }
+  size_t IloscKomorek() const { return komorki_.size(); }
+  std::vector<int32_t>& KomorkaNr(size_t i) { return komorki_[i]; }
+  // The same walk, naming each cell by its index.
+  template <class F>
+  bool PoOdcinkuIndeksy(double x1, double y1, double x2, double y2, double e, F&& f) const {
     const double dx = x2 - x1, dy = y2 - y1;
     const int32_t c1 = KX(x1 - (dx >= 0 ? e : -e)), c2 = KX(x2 + (dx >= 0 ? e : -e));
     const int32_t krok = c2 >= c1 ? 1 : -1;
@@ -130,7 +148,7 @@ class Siatka {
         if (dy < 0) std::swap(r1, r2);
         const int32_t kr = r2 >= r1 ? 1 : -1;
         for (int32_t r = r1;; r += kr) {
-          if (!f(K(c, r))) return false;
+          if (!f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + U(c))) return false;
           if (r == r2) break;
         }
       }
@@ -229,62 +247,303 @@ class Generator {
   }
 
   // The cells that hold points, column by column, with their points in set order.
-  std::vector<std::pair<int64_t, std::vector<int32_t>>> KomorkiZPunktami() const {
-    std::unordered_map<int64_t, std::vector<int32_t>> m;
-    for (int32_t p = 0; p < NMT.IloscPunktow; ++p) {
-      m[Klucz(KomX(NMT.Punkty[U(p)].X), KomY(NMT.Punkty[U(p)].Y))].push_back(p);
+  // (Found once: the points do not move while a generator lives.)
+  const std::vector<std::pair<int64_t, std::vector<int32_t>>>& KomorkiZPunktami() {
+    if (komorkiGotowe_) return komorki_;
+    std::vector<std::pair<int64_t, int32_t>> kp(U(NMT.IloscPunktow));
+    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 16384),
+                    [&](int32_t, int64_t od, int64_t do_) {
+                      for (auto p = static_cast<int32_t>(od); p < do_; ++p) {
+                        kp[U(p)] = {Klucz(KomX(NMT.Punkty[U(p)].X), KomY(NMT.Punkty[U(p)].Y)), p};
+                      }
+                    });
+    std::sort(kp.begin(), kp.end());
+    komorki_.clear();
+    for (const auto& [k, p] : kp) {
+      if (komorki_.empty() || komorki_.back().first != k) komorki_.push_back({k, {}});
+      komorki_.back().second.push_back(p);
     }
-    std::vector<std::pair<int64_t, std::vector<int32_t>>> v(m.begin(), m.end());
-    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return v;
+    komorkiGotowe_ = true;
+    return komorki_;
   }
   int64_t Klucz(int32_t i, int32_t j) const { return int64_t{i} * (int64_t{nY_} + 2) + j; }
   int32_t KluczI(int64_t k) const { return static_cast<int32_t>(k / (int64_t{nY_} + 2)); }
   int32_t KluczJ(int64_t k) const { return static_cast<int32_t>(k % (int64_t{nY_} + 2)); }
 
   // ---- line passes ----------------------------------------------------------------------
+  // A cell of a line pass: its core points (set order) and its two windows.
+  struct KomorkaPrzejscia {
+    TOknoNMT rdzen, zewn;
+    const std::vector<int32_t>* punkty;
+    int32_t i;
+  };
+
   // One sector pass (sektorowy) or the last pass, over every cell with core points.
-  void Przejscie(bool sektorowy, double r, float teta, int32_t start, int32_t szer) {
-    const auto komorki = KomorkiZPunktami();
+  // `rWspolny`: for a sector pass, the largest radius of the passes with the same sector angle.
+  void Przejscie(bool sektorowy, double r, float teta, int32_t start, int32_t szer,
+                 double rWspolny = 0.0) {
+    if (sektorowy) {
+      // The nearest point of a sector within r is the nearest within rWspolny when it is
+      // nearer than r: the searches are made once for the passes sharing the angle.
+      liczSektory_ = !(rSektorow_ == rWspolny && tetaSektorow_ == teta);
+      if (liczSektory_) {
+        sektory_.assign(U(NMT.IloscPunktow), {});
+        rSektorow_ = rWspolny;
+        tetaSektorow_ = teta;
+      }
+    }
+    const auto& komorki = KomorkiZPunktami();
+    std::vector<KomorkaPrzejscia> kom;
+    kom.reserve(komorki.size());
     for (const auto& [klucz, rdzen] : komorki) {
       const int32_t i = KluczI(klucz), j = KluczJ(klucz);
-      rdzen_ = OknoKomorki(i, j);
-      zewn_ = OknoSasiadow(i, j);
-      PrzejscieKomorki(rdzen, sektorowy, r, teta);
-      const int32_t proc = sektorowy ? start + static_cast<int32_t>(std::trunc(
-                                                   static_cast<double>(i) / nX_ * szer))
-                                     : start + static_cast<int32_t>(std::trunc(
-                                                   static_cast<double>(i) / nX_ * (100 - start)));
-      PortyNMT().PokazPostep(proc, 0);
+      kom.push_back({OknoKomorki(i, j), OknoSasiadow(i, j), &rdzen, i});
     }
+    Przejdz(kom, sektorowy, r, teta, [&](const KomorkaPrzejscia& c) {
+      const int32_t proc = sektorowy ? start + static_cast<int32_t>(std::trunc(
+                                                   static_cast<double>(c.i) / nX_ * szer))
+                                     : start + static_cast<int32_t>(std::trunc(
+                                                   static_cast<double>(c.i) / nX_ * (100 - start)));
+      PortyNMT().PokazPostep(proc, 0);
+    });
   }
 
-  // The work set of a line pass is every point of the outer window; the core points are
-  // `rdzen` (set order).
-  void PrzejscieKomorki(const std::vector<int32_t>& rdzen, bool sektorowy, double r,
-                        float teta) {
-    pierwszaNowa_ = NMT.IloscLinii;
-    for (int32_t k : rdzen) {
-      if (sektorowy) {
-        int32_t naj[4];
-        blokery_.clear();
-        Sektory(k, r, teta, naj);
-        for (int s = 0; s < 4; ++s) {
-          if (naj[s] >= 0) DodajLinieRobocza(k, naj[s]);
+  // The pass over cells `kom` in their order. In the scan, each core point of a cell in turn
+  // tries lines to other work points (the nearest of each sector, or every point within R by
+  // work order); a try is refused when a work line joins the two points already, when a work
+  // line crosses the segment, or when another work point lies closer than 0.01 to it, and
+  // otherwise adds the line. Those three only refuse, so they may be asked in any order, and
+  // the answer splits into what the lines present at the start of the pass and the points say,
+  // which no try changes, and what the lines added by earlier tries of the pass say.
+  //
+  // So, on worker threads: the tries of every cell, less those the points and the old lines
+  // refuse (`Wstepnie`); then, for each try left, the earlier tries whose lines would refuse it
+  // (crossing it or joining the same points, and being work lines of its cell: added in the
+  // same cell or with an end in its outer window). Then, in the scan's order, a try adds its
+  // line when none of those earlier tries added theirs. The lines and their order are those of
+  // the plain scans, whatever the threads.
+  template <class F>
+  void Przejdz(const std::vector<KomorkaPrzejscia>& kom, bool sektorowy, double r, float teta,
+               F&& postep) {
+    const int32_t pierwsza = NMT.IloscLinii;
+    const int64_t ileKom = static_cast<int64_t>(kom.size());
+    // The tries left, by cell: pairs (p, q) of the line p-q.
+    std::vector<std::vector<int32_t>> wstepne(kom.size());
+    geo::WKawalkach(ileKom, geo::IloscKawalkow(ileKom, 8), [&](int32_t, int64_t od, int64_t do_) {
+      Zapas z;
+      for (int64_t c = od; c < do_; ++c) {
+        const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
+        Wstepnie(*k.punkty, k.rdzen, k.zewn, pierwsza, sektorowy, r, teta, z,
+                 wstepne[static_cast<size_t>(c)]);
+      }
+    });
+    std::vector<int64_t> odKom(kom.size() + 1, 0);
+    for (size_t c = 0; c < kom.size(); ++c) odKom[c + 1] = odKom[c] + static_cast<int64_t>(wstepne[c].size() / 2);
+    const int64_t ile = odKom.back();
+    std::vector<int32_t> pp(static_cast<size_t>(ile)), qq(static_cast<size_t>(ile)), kc(static_cast<size_t>(ile));
+    for (size_t c = 0; c < kom.size(); ++c) {
+      auto t = static_cast<size_t>(odKom[c]);
+      for (size_t m = 0; m < wstepne[c].size(); m += 2, ++t) {
+        pp[t] = wstepne[c][m];
+        qq[t] = wstepne[c][m + 1];
+        kc[t] = static_cast<int32_t>(c);
+      }
+      std::vector<int32_t>().swap(wstepne[c]);
+    }
+    // The grid cells each try's segment passes, and the tries of each grid cell in order.
+    const int32_t kaw = geo::IloscKawalkow(ile, 4096);
+    std::vector<std::vector<size_t>> kawKom(U(kaw));
+    std::vector<std::vector<int32_t>> kawIle(U(kaw));
+    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      auto& w = kawKom[U(k)];
+      auto& n = kawIle[U(k)];
+      for (int64_t t = od; t < do_; ++t) {
+        const TPunktNMT& a = NMT.Punkty[U(pp[static_cast<size_t>(t)])];
+        const TPunktNMT& b = NMT.Punkty[U(qq[static_cast<size_t>(t)])];
+        const size_t przed = w.size();
+        lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
+          w.push_back(i);
+          return true;
+        });
+        n.push_back(static_cast<int32_t>(w.size() - przed));
+      }
+    });
+    std::vector<int64_t> odTry(static_cast<size_t>(ile) + 1, 0);
+    std::vector<size_t> komTry;
+    {
+      size_t t = 0;
+      for (int32_t k = 0; k < kaw; ++k) {
+        for (int32_t n : kawIle[U(k)]) {
+          odTry[t + 1] = odTry[t] + n;
+          ++t;
         }
-      } else {
-        Polacz(k, R_);
+        komTry.insert(komTry.end(), kawKom[U(k)].begin(), kawKom[U(k)].end());
+        std::vector<size_t>().swap(kawKom[U(k)]);
+      }
+    }
+    std::vector<int32_t> odSiatki(lin_.IloscKomorek() + 1, 0);
+    for (size_t i : komTry) ++odSiatki[i + 1];
+    for (size_t i = 1; i < odSiatki.size(); ++i) odSiatki[i] += odSiatki[i - 1];
+    // (a slot left unused holds a try after every other)
+    std::vector<int32_t> wSiatce(komTry.size(), std::numeric_limits<int32_t>::max());
+    {
+      std::vector<int32_t> wolne(odSiatki.begin(), odSiatki.end() - 1);
+      for (int64_t t = 0; t < ile; ++t) {
+        for (int64_t m = odTry[static_cast<size_t>(t)]; m < odTry[static_cast<size_t>(t) + 1]; ++m) {
+          const size_t i = komTry[static_cast<size_t>(m)];
+          // the walk names a cell once; a cell named twice keeps one entry
+          const int32_t gdzie = wolne[i];
+          if (gdzie > odSiatki[i] && wSiatce[U(gdzie - 1)] == static_cast<int32_t>(t)) continue;
+          wSiatce[U(gdzie)] = static_cast<int32_t>(t);
+          ++wolne[i];
+        }
+      }
+    }
+    // The earlier tries that would refuse each try once their lines are added.
+    std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonfIle(U(kaw));
+    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      auto& w = kawKonf[U(k)];
+      auto& n = kawKonfIle[U(k)];
+      for (int64_t t = od; t < do_; ++t) {
+        const auto tt = static_cast<size_t>(t);
+        const TPunktNMT& a = NMT.Punkty[U(pp[tt])];
+        const TPunktNMT& b = NMT.Punkty[U(qq[tt])];
+        const TOknoNMT& zewn = kom[U(kc[tt])].zewn;
+        const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
+        const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
+        const size_t przed = w.size();
+        for (int64_t m = odTry[tt]; m < odTry[tt + 1]; ++m) {
+          const size_t i = komTry[static_cast<size_t>(m)];
+          for (int32_t s = odSiatki[i]; s < odSiatki[i + 1]; ++s) {
+            const int32_t u = wSiatce[U(s)];
+            if (u >= t) break;
+            const TPunktNMT& c = NMT.Punkty[U(pp[U(u)])];
+            const TPunktNMT& d = NMT.Punkty[U(qq[U(u)])];
+            if (kc[U(u)] != kc[tt] && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
+            bool odmowa = false;
+            if (LaczyPunkty(c, d, a, b)) {
+              odmowa = true;
+            } else if (!(std::max(c.X, d.X) < xmin || std::min(c.X, d.X) > xmax ||
+                         std::max(c.Y, d.Y) < ymin || std::min(c.Y, d.Y) > ymax)) {
+              odmowa = nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y);
+            }
+            if (odmowa) w.push_back(u);
+          }
+        }
+        n.push_back(static_cast<int32_t>(w.size() - przed));
+      }
+    });
+    // The tries in the scan's order.
+    std::vector<uint8_t> dodana(static_cast<size_t>(ile), 0);
+    {
+      size_t t = 0;
+      int32_t k = 0;
+      size_t wk = 0, wn = 0;  // position in the pieces' conflict lists
+      for (size_t c = 0; c < kom.size(); ++c) {
+        for (; t < static_cast<size_t>(odKom[c + 1]); ++t) {
+          while (wn >= kawKonfIle[U(k)].size()) {
+            ++k;
+            wk = wn = 0;
+          }
+          const int32_t n = kawKonfIle[U(k)][wn++];
+          bool wolna = true;
+          for (int32_t m = 0; m < n; ++m) {
+            if (dodana[U(kawKonf[U(k)][wk + U(m)])]) {
+              wolna = false;
+              break;
+            }
+          }
+          wk += U(n);
+          if (!wolna) continue;
+          dodana[t] = 1;
+          const TPunktNMT& a = NMT.Punkty[U(pp[t])];
+          const TPunktNMT& b = NMT.Punkty[U(qq[t])];
+          TLiniaNMT l;
+          l.Numer = 0;
+          l.PunktA = pp[t];
+          l.PunktB = qq[t];
+          l.XA = a.X;
+          l.YA = a.Y;
+          l.XB = b.X;
+          l.YB = b.Y;
+          l.ZA = a.Z;
+          l.ZB = b.Z;
+          const int32_t nr = NMT.DodajLinie(l);
+          wlpro.ZapisacDoPliku = 1;
+          // the line in the line grid (the cells its try's walk named) and at its ends; the
+          // last pass is followed by no search over the lines
+          if (sektorowy) {
+            for (int64_t m = odTry[t]; m < odTry[t + 1]; ++m) {
+              std::vector<int32_t>& k = lin_.KomorkaNr(komTry[static_cast<size_t>(m)]);
+              if (k.empty() || k.back() != nr) k.push_back(nr);
+            }
+            if (!sasiedzi_.empty()) DodajSasiada(nr);
+          }
+        }
+        postep(kom[c]);
       }
     }
   }
 
-  // Rank in the work set: core points first, then the margin points, each in set order.
-  int64_t Ranga(int32_t p) const {
-    const TPunktNMT& q = NMT.Punkty[U(p)];
-    return rdzen_.W(q.X, q.Y) ? p : int64_t{NMT.IloscPunktow} + p;
+  // Whether a line between points c and d joins a and b (coordinates within 1e-6).
+  static bool LaczyPunkty(const TPunktNMT& c, const TPunktNMT& d, const TPunktNMT& a,
+                          const TPunktNMT& b) {
+    auto rowne = [](double u, double v) { return std::fabs(u - v) < 1e-6; };
+    return (rowne(c.X, a.X) && rowne(c.Y, a.Y) && rowne(d.X, b.X) && rowne(d.Y, b.Y)) ||
+           (rowne(c.X, b.X) && rowne(c.Y, b.Y) && rowne(d.X, a.X) && rowne(d.Y, a.Y));
   }
 
-  void Sektory(int32_t k, double r, float teta, int32_t naj[4]) const {
+  // The scratch lists of one thread's searches.
+  struct ElementPierscienia {
+    double kat;
+    int32_t punkt;
+    int32_t linia;
+  };
+  struct Zapas {
+    std::vector<ElementPierscienia> pierscien, dodatkowe;
+    std::vector<std::array<double, 4>> odcinki;  // the ends of each gap's line (ring order)
+    std::vector<std::pair<int64_t, int32_t>> kandydaci;
+    std::vector<int32_t> blokery;
+    size_t nastepnyBloker = 0;
+  };
+
+  // The tries of the core points `rdzen` of a cell (windows `okRdzen`, `okZewn`; the lines
+  // below `pierwsza` are those present when the pass started) that the points and those lines
+  // leave, as pairs (p, q) of the line p-q in the scan's order: for a sector pass from each
+  // core point to the nearest point of each of the four sectors, for the last pass to each
+  // candidate (work order).
+  void Wstepnie(const std::vector<int32_t>& rdzen, const TOknoNMT& okRdzen,
+                const TOknoNMT& okZewn, int32_t pierwsza, bool sektorowy, double r, float teta,
+                Zapas& z, std::vector<int32_t>& w) {
+    w.clear();
+    for (int32_t k : rdzen) {
+      z.blokery.clear();
+      if (sektorowy) {
+        Najblizsze& nk = sektory_[U(k)];
+        if (liczSektory_) Sektory(k, rSektorow_, teta, okRdzen, okZewn, nk.naj, nk.d);
+        int32_t naj[4];
+        for (int s = 0; s < 4; ++s) naj[s] = nk.d[s] < r ? nk.naj[s] : -1;
+        for (int s = 0; s < 4; ++s) {
+          if (naj[s] >= 0 && WolnaOdStarych(k, naj[s], false, okZewn, pierwsza, z)) {
+            w.push_back(k);
+            w.push_back(naj[s]);
+          }
+        }
+      } else {
+        Kandydaci(k, R_, okRdzen, okZewn, pierwsza, z);
+        for (const auto& c : z.kandydaci) {
+          if (WolnaOdStarych(c.second, k, true, okZewn, pierwsza, z)) {
+            w.push_back(c.second);
+            w.push_back(k);
+          }
+        }
+      }
+    }
+  }
+
+  // The nearest point of each sector within r (-1 none) and its distance (r for none).
+  void Sektory(int32_t k, double r, float teta, const TOknoNMT& okRdzen, const TOknoNMT& okZewn,
+               int32_t naj[4], double odl[4]) const {
     constexpr double pi = std::numbers::pi;
     double a[4], b[4], best[4];
     int64_t rb[4];
@@ -304,14 +563,14 @@ class Generator {
                               if (i == k) return;
                               const double d = nmtgeo::Odleglosc(pk.X, pk.Y, q.x, q.y);
                               if (!(d < r) || d > najdalej) return;
-                              if (!zewn_.W(q.x, q.y)) return;
+                              if (!okZewn.W(q.x, q.y)) return;
                               const double kat = nmtgeo::AzymutPunktow(q.x, q.y, pk.X, pk.Y);
                               int64_t ranga = -1;
                               bool zmiana = false;
                               for (int s = 0; s < 4; ++s) {
                                 if (!(a[s] <= kat && kat <= b[s])) continue;
                                 if (d > best[s]) continue;
-                                if (ranga < 0) ranga = rdzen_.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i;
+                                if (ranga < 0) ranga = okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i;
                                 if (d < best[s] || (naj[s] >= 0 && ranga < rb[s])) {
                                   best[s] = d;
                                   naj[s] = i;
@@ -321,29 +580,38 @@ class Generator {
                               }
                               if (zmiana) najdalej = std::max({best[0], best[1], best[2], best[3]});
                             });
+    for (int s = 0; s < 4; ++s) odl[s] = best[s];
   }
 
-  // Every work point within r of k (distance rounded to single precision), in work order. A
-  // candidate that the work line closing its angular gap between two neighbours of k crosses is
-  // refused by the scan whatever is tried before it (lines are only added), so it is dropped
-  // before the tries; the crossing is decided by the same test the scan uses.
-  void Polacz(int32_t k, float r) {
-    const TPunktNMT pk = NMT.Punkty[U(k)];
-    BudujPierscien(k);
-    kandydaci_.clear();
+  // Every work point within r of k (distance rounded to single precision) that the ring of k's
+  // neighbours leaves, in work order (core points first, then the margin points, each in set
+  // order), into z.kandydaci. A candidate that the work line closing its angular gap between
+  // two neighbours of k crosses is refused by the scan whatever is tried before it (lines are
+  // only added); the crossing is decided by the same test the scan uses.
+  void Kandydaci(int32_t k, float r, const TOknoNMT& okRdzen, const TOknoNMT& okZewn,
+                 int32_t pierwsza, Zapas& z) const {
+    const TPunktNMT& pk = NMT.Punkty[U(k)];
+    BudujPierscien(k, okZewn, pierwsza, z);
+    z.kandydaci.clear();
     const double rr = static_cast<double>(r) + 1e-3;
+    // far above the rounding of the distance and of single precision near r
+    const double m = 1e-6 * static_cast<double>(r) + 1e-2;
+    const double zaDaleko2 = (static_cast<double>(r) + m) * (static_cast<double>(r) + m);
+    const double blisko2 = static_cast<double>(r) > m ? (static_cast<double>(r) - m) * (static_cast<double>(r) - m) : -1.0;
     pkt_.PunktyWProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr,
                             [&](const PunktSiatki& q) {
                               const int32_t i = q.i;
                               if (i == k) return;
-                              if (static_cast<float>(nmtgeo::Odleglosc(pk.X, pk.Y, q.x, q.y)) > r) return;
-                              if (!zewn_.W(q.x, q.y)) return;
-                              if (OdcietyPierscieniem(pk, q.x, q.y)) return;
-                              kandydaci_.push_back({rdzen_.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
+                              // the distance as Odleglosc computes it, rounded to single
+                              // precision, is computed only near r
+                              const double dx = q.x - pk.X, dy = q.y - pk.Y, d2 = dx * dx + dy * dy;
+                              if (d2 > zaDaleko2) return;
+                              if (d2 > blisko2 && static_cast<float>(std::sqrt(d2)) > r) return;
+                              if (!okZewn.W(q.x, q.y)) return;
+                              if (OdcietyPierscieniem(z, pk, q.x, q.y)) return;
+                              z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
                             });
-    std::sort(kandydaci_.begin(), kandydaci_.end());
-    blokery_.clear();
-    for (const auto& c : kandydaci_) DodajLinieRobocza(c.second, k, true);
+    std::sort(z.kandydaci.begin(), z.kandydaci.end());
   }
 
   // A monotone stand-in for the direction angle of (dx, dy), in [0, 4).
@@ -355,80 +623,102 @@ class Generator {
   }
 
   // The neighbours of k by work lines in angular order, and for each gap to the next neighbour
-  // the work line joining the two (-1 none).
-  void BudujPierscien(int32_t k) {
-    pierscien_.clear();
+  // the work line joining the two (-1 none), into z.pierscien.
+  void BudujPierscien(int32_t k, const TOknoNMT& okZewn, int32_t pierwsza, Zapas& z) const {
+    BudujPierscienLinie(k, okZewn, pierwsza, z);
+    z.odcinki.resize(z.pierscien.size());
+    for (size_t i = 0; i < z.pierscien.size(); ++i) {
+      if (z.pierscien[i].linia < 0) continue;
+      const TLiniaNMT& m = NMT.Linie[U(z.pierscien[i].linia)];
+      z.odcinki[i] = {m.XA, m.YA, m.XB, m.YB};
+    }
+  }
+  void BudujPierscienLinie(int32_t k, const TOknoNMT& okZewn, int32_t pierwsza, Zapas& z) const {
+    auto& pierscien = z.pierscien;
+    pierscien.clear();
     if (U(k) >= sasiedzi_.size()) return;
+    auto robocza = [&](int32_t l) { return LiniaRobocza(l, okZewn, pierwsza); };
     const TPunktNMT& pk = NMT.Punkty[U(k)];
     for (const auto& [s, l] : sasiedzi_[U(k)]) {
-      if (s == k || !LiniaRobocza(l)) continue;
+      if (s == k || !robocza(l)) continue;
       const TPunktNMT& q = NMT.Punkty[U(s)];
-      pierscien_.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
+      pierscien.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
     }
-    std::sort(pierscien_.begin(), pierscien_.end(),
+    std::sort(pierscien.begin(), pierscien.end(),
               [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
-    const size_t n = pierscien_.size();
+    const size_t n = pierscien.size();
     if (n < 2) return;
-    dodatkowe_.clear();
+    z.dodatkowe.clear();
     for (size_t i = 0; i < n; ++i) {
-      const int32_t a = pierscien_[i].punkt, b = pierscien_[(i + 1) % n].punkt;
+      const int32_t a = pierscien[i].punkt, b = pierscien[(i + 1) % n].punkt;
       if (a == b) continue;
-      pierscien_[i].linia = LiniaRoboczaMiedzy(a, b);
-      if (pierscien_[i].linia >= 0) continue;
+      pierscien[i].linia = LiniaRoboczaMiedzy(a, b, okZewn, pierwsza);
+      if (pierscien[i].linia >= 0) continue;
       // an open gap: closed by two work lines a-m and m-b through a point m seen inside it
-      const double od = pierscien_[i].kat;
-      const double do_ = i + 1 < n ? pierscien_[i + 1].kat : pierscien_[0].kat + 4.0;
+      const double od = pierscien[i].kat;
+      const double do_ = i + 1 < n ? pierscien[i + 1].kat : pierscien[0].kat + 4.0;
       for (const auto& [m, lam] : sasiedzi_[U(a)]) {
-        if (m == k || m == b || !LiniaRobocza(lam)) continue;
+        if (m == k || m == b || !robocza(lam)) continue;
         const TPunktNMT& q = NMT.Punkty[U(m)];
         double kat = PseudoKat(q.X - pk.X, q.Y - pk.Y);
         if (kat <= od) kat += 4.0;
         if (!(od < kat && kat < do_)) continue;
-        const int32_t lmb = LiniaRoboczaMiedzy(m, b);
+        const int32_t lmb = LiniaRoboczaMiedzy(m, b, okZewn, pierwsza);
         if (lmb < 0) continue;
-        pierscien_[i].linia = lam;
-        dodatkowe_.push_back({kat >= 4.0 ? kat - 4.0 : kat, m, lmb});
+        pierscien[i].linia = lam;
+        z.dodatkowe.push_back({kat >= 4.0 ? kat - 4.0 : kat, m, lmb});
         break;
       }
     }
-    if (dodatkowe_.empty()) return;
-    pierscien_.insert(pierscien_.end(), dodatkowe_.begin(), dodatkowe_.end());
-    std::sort(pierscien_.begin(), pierscien_.end(),
+    if (z.dodatkowe.empty()) return;
+    pierscien.insert(pierscien.end(), z.dodatkowe.begin(), z.dodatkowe.end());
+    std::sort(pierscien.begin(), pierscien.end(),
               [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
   }
 
   // A work line joining a and b (the first in the list at a); -1 none.
-  int32_t LiniaRoboczaMiedzy(int32_t a, int32_t b) const {
+  int32_t LiniaRoboczaMiedzy(int32_t a, int32_t b, const TOknoNMT& okZewn, int32_t pierwsza) const {
     for (const auto& [s, l] : sasiedzi_[U(a)]) {
-      if (s == b && LiniaRobocza(l)) return l;
+      if (s == b && LiniaRobocza(l, okZewn, pierwsza)) return l;
     }
     return -1;
   }
 
   // Whether the work line of q's gap in the ring crosses q-k (the scan's crossing test).
-  bool OdcietyPierscieniem(const TPunktNMT& pk, double qx, double qy) const {
-    const size_t n = pierscien_.size();
+  static bool OdcietyPierscieniem(const Zapas& z, const TPunktNMT& pk, double qx, double qy) {
+    const auto& pierscien = z.pierscien;
+    const size_t n = pierscien.size();
     if (n < 2) return false;
     const double kat = PseudoKat(qx - pk.X, qy - pk.Y);
     // the last element not after kat; before the first: the gap from the last to the first
-    auto it = std::upper_bound(pierscien_.begin(), pierscien_.end(), kat,
+    auto it = std::upper_bound(pierscien.begin(), pierscien.end(), kat,
                                [](double v, const ElementPierscienia& e) { return v < e.kat; });
-    const size_t i = it == pierscien_.begin() ? n - 1 : static_cast<size_t>(it - pierscien_.begin()) - 1;
-    const int32_t l = pierscien_[i].linia;
-    if (l < 0) return false;
-    const TLiniaNMT& m = NMT.Linie[U(l)];
-    return nmtgeo::OdcinkiPrzecinajaSie(qx, qy, pk.X, pk.Y, m.XA, m.YA, m.XB, m.YB);
+    const size_t i = it == pierscien.begin() ? n - 1 : static_cast<size_t>(it - pierscien.begin()) - 1;
+    if (pierscien[i].linia < 0) return false;
+    const auto& m = z.odcinki[i];
+    return nmtgeo::OdcinkiPrzecinajaSie(qx, qy, pk.X, pk.Y, m[0], m[1], m[2], m[3]);
   }
 
-  bool LiniaRobocza(int32_t l) const {
-    if (l >= pierwszaNowa_) return true;
+  // A work line: added in the current cell (from `pierwsza` on) or with an end in the outer
+  // window.
+  static bool LiniaRobocza(int32_t l, const TOknoNMT& okZewn, int32_t pierwsza) {
+    if (l >= pierwsza) return true;
     const TLiniaNMT& n = NMT.Linie[U(l)];
-    return zewn_.W(n.XA, n.YA) || zewn_.W(n.XB, n.YB);
+    return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
   }
 
-  // Whether a work line crosses a-b. The lines that blocked earlier candidates of the same core
-  // point are tried first: the lines around a point block most of its far candidates.
-  bool Przecina(const TPunktNMT& a, const TPunktNMT& b, bool odKonca) {
+  // A try of the line p-q is refused when a work line joins the two points already, when a
+  // work line crosses p-q, or when another work point lies closer than 0.01 to it; all three
+  // only refuse, so they are asked in any order. What the lines present when the pass started
+  // (index below `pierwsza`) and the points say is asked first, on worker threads
+  // (`WolnaOdStarych`); the tries then ask the lines added since (`DodajLinieRobocza`).
+
+  // Whether a-b is crossed by a line of `siatka` that `robocza` accepts. The lines that blocked
+  // earlier candidates of the same core point (`blokery`, `nastepny`) are tried first: the lines
+  // around a point block most of its far candidates.
+  template <class F>
+  static bool Przecina(const Siatka& siatka, const TPunktNMT& a, const TPunktNMT& b, bool odKonca,
+                       F&& robocza, std::vector<int32_t>& blokery, size_t& nastepny) {
     const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
     const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
     auto test = [&](int32_t l) {
@@ -439,13 +729,13 @@ class Generator {
       if (std::max(n.YA, n.YB) < ymin || std::min(n.YA, n.YB) > ymax) return false;
       return nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB);
     };
-    for (int32_t l : blokery_) {
+    for (int32_t l : blokery) {
       if (test(l)) return true;
     }
     int32_t znaleziona = -1;
     auto komorka = [&](const std::vector<int32_t>& kom) {
       for (int32_t l : kom) {
-        if (!LiniaRobocza(l)) continue;
+        if (!robocza(l)) continue;
         if (test(l)) {
           znaleziona = l;
           return false;
@@ -454,65 +744,61 @@ class Generator {
       return true;
     };
     if (odKonca) {
-      lin_.PoOdcinku(b.X, b.Y, a.X, a.Y, kEpsLinii, komorka);
+      siatka.PoOdcinku(b.X, b.Y, a.X, a.Y, kEpsLinii, komorka);
     } else {
-      lin_.PoOdcinku(a.X, a.Y, b.X, b.Y, kEpsLinii, komorka);
+      siatka.PoOdcinku(a.X, a.Y, b.X, b.Y, kEpsLinii, komorka);
     }
     if (znaleziona < 0) return false;
-    if (blokery_.size() < 24) {
-      blokery_.push_back(znaleziona);
+    if (blokery.size() < 24) {
+      blokery.push_back(znaleziona);
     } else {
-      blokery_[nastepnyBloker_++ % blokery_.size()] = znaleziona;
+      blokery[nastepny++ % blokery.size()] = znaleziona;
     }
     return true;
   }
 
-  void DodajLinieRobocza(int32_t p, int32_t q, bool odKonca = false) {
-    const TPunktNMT a = NMT.Punkty[U(p)];
-    const TPunktNMT b = NMT.Punkty[U(q)];
-    // A work line between the two points by their indexes joins them (the three tests are all
-    // needed, so the cheapest refusal goes first).
+  // A line of `siatka` that `robocza` accepts joins a and b by their coordinates (within 1e-6).
+  template <class F>
+  static bool LaczyWSiatce(const Siatka& siatka, const TPunktNMT& a, const TPunktNMT& b, F&& robocza) {
+    bool jest = false;
+    siatka.WProstokacie(a.X - 1e-5, a.Y - 1e-5, a.X + 1e-5, a.Y + 1e-5,
+                        [&](const std::vector<int32_t>& kom) {
+                          for (int32_t l : kom) {
+                            if (jest) return;
+                            if (robocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) jest = true;
+                          }
+                        });
+    return jest;
+  }
+
+  // The try of p-q as far as the lines below `pierwsza` that are work lines of the cell (outer
+  // window `okZewn`) and the work points decide it: false when they refuse it.
+  bool WolnaOdStarych(int32_t p, int32_t q, bool odKonca, const TOknoNMT& okZewn,
+                      int32_t pierwsza, Zapas& z) const {
+    const TPunktNMT& a = NMT.Punkty[U(p)];
+    const TPunktNMT& b = NMT.Punkty[U(q)];
+    auto robocza = [&](int32_t l) {
+      if (l >= pierwsza) return false;
+      const TLiniaNMT& n = NMT.Linie[U(l)];
+      return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
+    };
     if (U(p) < sasiedzi_.size()) {
       for (const auto& [s, l] : sasiedzi_[U(p)]) {
-        if (s == q && LiniaRobocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) return;
+        if (s == q && robocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) return false;
       }
     }
-    bool wolna = !Przecina(a, b, odKonca);
-    if (!wolna) return;
-    // A work line joining the two points already.
-    lin_.WProstokacie(a.X - 1e-5, a.Y - 1e-5, a.X + 1e-5, a.Y + 1e-5,
-                      [&](const std::vector<int32_t>& kom) {
-                        for (int32_t l : kom) {
-                          if (!wolna) return;
-                          if (LiniaRobocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) {
-                            wolna = false;
-                          }
-                        }
-                      });
-    if (!wolna) return;
+    if (Przecina(lin_, a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
+    if (LaczyWSiatce(lin_, a, b, robocza)) return false;
     // Another work point closer than 0.01 to p-q.
-    wolna = pkt_.PoOdcinku(a.X, a.Y, b.X, b.Y, kEpsPunktu, [&](const std::vector<int32_t>& kom) {
+    return pkt_.PoOdcinku(a.X, a.Y, b.X, b.Y, kEpsPunktu, [&](const std::vector<int32_t>& kom) {
       for (int32_t o : kom) {
         if (o == p || o == q) continue;
         const TPunktNMT& c = NMT.Punkty[U(o)];
-        if (!zewn_.W(c.X, c.Y)) continue;
+        if (!okZewn.W(c.X, c.Y)) continue;
         if (nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, c.X, c.Y) < 0.01) return false;
       }
       return true;
     });
-    if (!wolna) return;
-    TLiniaNMT n;
-    n.Numer = 0;
-    n.PunktA = p;
-    n.PunktB = q;
-    n.XA = a.X;
-    n.YA = a.Y;
-    n.XB = b.X;
-    n.YB = b.Y;
-    n.ZA = a.Z;
-    n.ZB = b.Z;
-    RejestrujLinie(NMT.DodajLinie(n));
-    wlpro.ZapisacDoPliku = 1;
   }
 
   void RejestrujLinie(int32_t l) {
@@ -553,108 +839,206 @@ class Generator {
     return w;
   }
 
-  void GenerujTrojkatyKomorek() {
-    // Lines by the cells of their two ends.
-    std::unordered_map<int64_t, std::vector<int32_t>> linieKom;
-    auto kluczL = [&](double x, double y) {
-      return (int64_t{KomX(x)} << 32) ^ static_cast<uint32_t>(KomY(y));
-    };
-    for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
-      const TLiniaNMT& n = NMT.Linie[U(l)];
-      const int64_t ka = kluczL(n.XA, n.YA), kb = kluczL(n.XB, n.YB);
-      linieKom[ka].push_back(l);
-      if (kb != ka) linieKom[kb].push_back(l);
-    }
-    // The cells whose window (the cell widened by R) holds a point.
-    const double R = R_;
-    const int32_t zasX = static_cast<int32_t>(std::min(R / w_ + 2, 1e7));
-    const int32_t zasY = static_cast<int32_t>(std::min(R / h_ + 2, 1e7));
-    std::vector<int64_t> kom;
-    for (const auto& [klucz, pkt] : KomorkiZPunktami()) {
-      const int32_t i = KluczI(klucz), j = KluczJ(klucz);
-      for (int32_t a = std::max(1, i - zasX); a <= std::min(nX_, i + zasX); ++a) {
-        for (int32_t b = std::max(1, j - zasY); b <= std::min(nY_, j + zasY); ++b) {
-          kom.push_back(Klucz(a, b));
-        }
-      }
-    }
-    std::sort(kom.begin(), kom.end());
-    kom.erase(std::unique(kom.begin(), kom.end()), kom.end());
-    std::vector<int32_t> linie;
-    for (int64_t k : kom) {
-      const int32_t i = KluczI(k), j = KluczJ(k);
-      const TOknoNMT o{Xmin_ + (i - 1) * w_ - R, Ymin_ + (j - 1) * h_ - R, Xmin_ + i * w_ + R,
-                       Ymin_ + j * h_ + R};
-      // Work points: is there any?
-      bool sapunkty = false;
-      pkt_.WProstokacie(o.xmin, o.ymin, o.xmax, o.ymax, [&](const std::vector<int32_t>& c) {
-        if (sapunkty) return;
-        for (int32_t p : c) {
-          if (o.W(NMT.Punkty[U(p)].X, NMT.Punkty[U(p)].Y)) {
-            sapunkty = true;
-            return;
-          }
-        }
-      });
-      if (!sapunkty) continue;
-      linie.clear();
-      for (int32_t a = KomX(o.xmin); a <= KomX(o.xmax); ++a) {
-        for (int32_t b = KomY(o.ymin); b <= KomY(o.ymax); ++b) {
-          auto it = linieKom.find((int64_t{a} << 32) ^ static_cast<uint32_t>(b));
-          if (it == linieKom.end()) continue;
-          for (int32_t l : it->second) {
-            const TLiniaNMT& n = NMT.Linie[U(l)];
-            if (o.W(n.XA, n.YA) || o.W(n.XB, n.YB)) linie.push_back(l);
-          }
-        }
-      }
-      if (linie.empty()) continue;
-      std::sort(linie.begin(), linie.end());
-      linie.erase(std::unique(linie.begin(), linie.end()), linie.end());
-      SzukajTrojkatow(linie, o);
-      if (NMT.IloscTrojkatow > 0 && (i + j) % 10 == 0) PortyNMT().RysujTrojkatyPostep();
-      PortyNMT().PokazPostep(100, static_cast<int32_t>(std::trunc(static_cast<double>(i) / nX_ * 100)));
-    }
+  // The windows of the triangle half along one axis: window a (1 .. n) spans
+  // [x0 + (a - 1) w - R, x0 + a w + R). The a whose window holds x, as od .. do_ (empty when
+  // od > do_), by the very expressions the windows are built with.
+  static void OknaOsi(double x, double x0, double w, double R, int32_t n, int32_t& od, int32_t& do_) {
+    auto gora = [&](int32_t a) { return x < x0 + a * w + R; };
+    auto dol = [&](int32_t a) { return x0 + (a - 1) * w - R <= x; };
+    const double g = std::floor((x - x0) / w) + 1;
+    const auto start = static_cast<int32_t>(std::clamp(g, 1.0, static_cast<double>(n)));
+    od = start;
+    while (od > 1 && gora(od - 1)) --od;
+    while (od <= n && !gora(od)) ++od;
+    do_ = start;
+    while (do_ < n && dol(do_ + 1)) ++do_;
+    while (do_ >= 1 && !dol(do_)) --do_;
   }
 
-  // The points joined to both ends of line l (set order), computed once per line; beside each,
-  // whether its try is settled. A try of line l with point p that was made once, or failed on
-  // what the triangle half never changes (the distances, the joining lines), fails again
-  // whenever it is repeated (a triangle made takes the side of l towards p), so it is made only
-  // once: the triangles and their order are those of the plain search.
-  std::pair<size_t, size_t> Wspolni(int32_t l) {
-    if (wspolniOd_.size() != U(NMT.IloscLinii)) {
-      wspolniOd_.assign(U(NMT.IloscLinii), -1);
-      wspolniIle_.assign(U(NMT.IloscLinii), 0);
-      wspolni_.clear();
-      wspolniZalatwione_.clear();
+  // The triangle search of every cell window (the cell widened by R), in the cells' order: in
+  // each window the lines with an end inside it (set order) are tried with the points inside
+  // it joined to both their ends (set order). A try is made once (see `PrzygotujProby`), in the
+  // first window that holds the point and an end of the line, so the tries in the search's
+  // order are the pairs ordered by that window, then by line, then by point.
+  void GenerujTrojkatyKomorek() {
+    PrzygotujProby();
+    const double R = R_;
+    const int64_t ile = static_cast<int64_t>(wspolni_.size());
+    // the line of each pair
+    std::vector<int32_t> liniaPary(wspolni_.size());
+    for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
+      for (int32_t j = 0; j < wspolniIle_[U(l)]; ++j) liniaPary[static_cast<size_t>(wspolniOd_[U(l)] + j)] = l;
     }
-    if (wspolniOd_[U(l)] < 0) {
+    // the first window of each pair (-1: none), numbered (i - 1) * nY + (j - 1)
+    std::vector<int64_t> okno(wspolni_.size(), -1);
+    geo::WKawalkach(ile, geo::IloscKawalkow(ile, 4096), [&](int32_t, int64_t od, int64_t do_) {
+      for (int64_t j = od; j < do_; ++j) {
+        const auto jj = static_cast<size_t>(j);
+        const TLiniaNMT& n = NMT.Linie[U(liniaPary[jj])];
+        const TPunktNMT& p = NMT.Punkty[U(wspolni_[jj])];
+        int32_t pa0, pa1, pb0, pb1;
+        OknaOsi(p.X, Xmin_, w_, R, nX_, pa0, pa1);
+        OknaOsi(p.Y, Ymin_, h_, R, nY_, pb0, pb1);
+        int64_t naj = -1;
+        for (int k = 0; k < 2; ++k) {
+          int32_t a0, a1, b0, b1;
+          OknaOsi(k == 0 ? n.XA : n.XB, Xmin_, w_, R, nX_, a0, a1);
+          OknaOsi(k == 0 ? n.YA : n.YB, Ymin_, h_, R, nY_, b0, b1);
+          a0 = std::max(a0, pa0);
+          a1 = std::min(a1, pa1);
+          b0 = std::max(b0, pb0);
+          b1 = std::min(b1, pb1);
+          if (a0 > a1 || b0 > b1) continue;
+          const int64_t o = int64_t{a0 - 1} * nY_ + (b0 - 1);
+          if (naj < 0 || o < naj) naj = o;
+        }
+        okno[jj] = naj;
+      }
+    });
+    // the pairs by window (stable: by line, then by point within a window)
+    std::vector<int32_t> kolejka;
+    kolejka.reserve(wspolni_.size());
+    const int64_t ileOkien = int64_t{nX_} * nY_;
+    if (ileOkien <= 4 * ile + 1024) {
+      std::vector<int32_t> od(static_cast<size_t>(ileOkien) + 1, 0);
+      for (int64_t o : okno) {
+        if (o >= 0) ++od[static_cast<size_t>(o) + 1];
+      }
+      for (size_t i = 1; i < od.size(); ++i) od[i] += od[i - 1];
+      kolejka.resize(static_cast<size_t>(od.back()));
+      for (size_t j = 0; j < okno.size(); ++j) {
+        if (okno[j] >= 0) kolejka[U(od[static_cast<size_t>(okno[j])]++)] = static_cast<int32_t>(j);
+      }
+    } else {
+      for (size_t j = 0; j < okno.size(); ++j) {
+        if (okno[j] >= 0) kolejka.push_back(static_cast<int32_t>(j));
+      }
+      std::stable_sort(kolejka.begin(), kolejka.end(),
+                       [&](int32_t a, int32_t b) { return okno[U(a)] < okno[U(b)]; });
+    }
+    int64_t poprzednie = -1;
+    for (int32_t j : kolejka) {
+      const int64_t o = okno[U(j)];
+      if (o != poprzednie) {
+        poprzednie = o;
+        const auto i = static_cast<int32_t>(o / nY_) + 1, jj = static_cast<int32_t>(o % nY_) + 1;
+        if (NMT.IloscTrojkatow > 0 && (i + jj) % 10 == 0) PortyNMT().RysujTrojkatyPostep();
+        PortyNMT().PokazPostep(100, static_cast<int32_t>(std::trunc(static_cast<double>(i) / nX_ * 100)));
+      }
+      const int32_t l = liniaPary[U(j)];
       const TLiniaNMT& n = NMT.Linie[U(l)];
-      const int32_t a = n.PunktA, b = n.PunktB;
-      const size_t od = wspolni_.size();
-      for (const auto& [s, li] : sasiedzi_[U(a)]) {
-        if (s == a || s == b) continue;
-        for (const auto& [t, lj] : sasiedzi_[U(b)]) {
-          if (t == s) {
-            wspolni_.push_back(s);
-            break;
-          }
+      if (n.StronaUjemna && n.StronaDodatnia) continue;
+      const Proba& pr = proby_[U(j)];
+      if (pr.mozliwa) DodajTrojkatZLinii(l, pr, wspolni_[U(j)], n.PunktB, n.PunktA);
+    }
+    PortyNMT().PokazPostep(100, 100);
+  }
+
+  // The points joined to both ends of each line (set order), and beside each what its try
+  // depends on that the triangle half never changes: the distances, the joining lines (no line
+  // is added), the sides of the corners and whether a point lies in the triangle. They are
+  // found once for all lines, on worker threads. A try of line l with point p that was made
+  // once, or failed on those, fails again whenever it is repeated (a triangle made takes the
+  // side of l towards p), so it is made only once: the triangles and their order are those of
+  // the plain search.
+  struct Proba {
+    int32_t lpa = -1, lpb = -1;
+    int8_t s[3] = {0, 0, 0};  // the side of each corner to its line (sign)
+    uint8_t mozliwa = 0;      // 1: only the sides already taken can refuse it
+  };
+
+  Proba OcenProbe(int32_t l, int32_t p) const {
+    Proba w;
+    const TLiniaNMT& n = NMT.Linie[U(l)];
+    const int32_t a = n.PunktA, b = n.PunktB;
+    const TPunktNMT& pp = NMT.Punkty[U(p)];
+    const TPunktNMT& pa = NMT.Punkty[U(a)];
+    const TPunktNMT& pb = NMT.Punkty[U(b)];
+    const double zasieg = 1.45 * static_cast<double>(R_);
+    const double d1 = nmtgeo::Odleglosc(pp.X, pp.Y, pa.X, pa.Y);
+    const double d2 = nmtgeo::Odleglosc(pp.X, pp.Y, pb.X, pb.Y);
+    if (!(zasieg >= d1 && zasieg >= d2 && d1 > 1e-6 && d2 > 1e-5)) return w;
+    w.lpa = OstatniaLinia(p, a);
+    w.lpb = OstatniaLinia(p, b);
+    if (w.lpa < 0 || w.lpb < 0) return w;
+    const int32_t lin[3] = {l, w.lpa, w.lpb};
+    const int32_t nar[3] = {p, b, a};
+    for (int k = 0; k < 3; ++k) {
+      const TLiniaNMT& m = NMT.Linie[U(lin[k])];
+      const TPunktNMT& c = NMT.Punkty[U(nar[k])];
+      const float s = static_cast<float>(StronaPunktu(c.X, c.Y, m.XA, m.YA, m.XB, m.YB));
+      if (s == 0.0f) return w;
+      w.s[k] = s > 0 ? 1 : -1;
+    }
+    if (PunktWTrojkacie(p, b, a)) return w;
+    w.mozliwa = 1;
+    return w;
+  }
+
+  // The common points of the ends of line l, sorted, appended to `w`.
+  void WspolniLinii(int32_t l, std::vector<int32_t>& w) const {
+    const TLiniaNMT& n = NMT.Linie[U(l)];
+    const int32_t a = n.PunktA, b = n.PunktB;
+    if (a < 0 || a >= NMT.IloscPunktow || b < 0 || b >= NMT.IloscPunktow) return;
+    const size_t od = w.size();
+    for (const auto& [s, li] : sasiedzi_[U(a)]) {
+      if (s == a || s == b) continue;
+      for (const auto& [t, lj] : sasiedzi_[U(b)]) {
+        if (t == s) {
+          w.push_back(s);
+          break;
         }
       }
-      std::sort(wspolni_.begin() + static_cast<std::ptrdiff_t>(od), wspolni_.end());
-      wspolni_.erase(std::unique(wspolni_.begin() + static_cast<std::ptrdiff_t>(od), wspolni_.end()),
-                     wspolni_.end());
-      wspolniZalatwione_.resize(wspolni_.size(), 0);
-      wspolniOd_[U(l)] = static_cast<int64_t>(od);
-      wspolniIle_[U(l)] = static_cast<int32_t>(wspolni_.size() - od);
     }
+    std::sort(w.begin() + static_cast<std::ptrdiff_t>(od), w.end());
+    w.erase(std::unique(w.begin() + static_cast<std::ptrdiff_t>(od), w.end()), w.end());
+  }
+
+  void PrzygotujProby() {
+    const int64_t ile = NMT.IloscLinii;
+    const int32_t kaw = geo::IloscKawalkow(ile, 4096);
+    std::vector<std::vector<int32_t>> pkt(U(kaw)), liczby(U(kaw));
+    std::vector<std::vector<Proba>> proby(U(kaw));
+    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      auto& w = pkt[U(k)];
+      auto& n = liczby[U(k)];
+      auto& p = proby[U(k)];
+      for (auto l = static_cast<int32_t>(od); l < do_; ++l) {
+        const size_t przed = w.size();
+        WspolniLinii(l, w);
+        n.push_back(static_cast<int32_t>(w.size() - przed));
+        for (size_t j = przed; j < w.size(); ++j) p.push_back(OcenProbe(l, w[j]));
+      }
+    });
+    wspolniOd_.assign(U(NMT.IloscLinii), 0);
+    wspolniIle_.assign(U(NMT.IloscLinii), 0);
+    wspolni_.clear();
+    proby_.clear();
+    int32_t l = 0;
+    for (int32_t k = 0; k < kaw; ++k) {
+      for (int32_t n : liczby[U(k)]) {
+        wspolniOd_[U(l)] = static_cast<int64_t>(wspolni_.size()) + 0;
+        wspolniIle_[U(l)] = n;
+        wspolni_.resize(wspolni_.size() + U(n));
+        ++l;
+      }
+    }
+    size_t j = 0;
+    for (int32_t k = 0; k < kaw; ++k) {
+      std::copy(pkt[U(k)].begin(), pkt[U(k)].end(), wspolni_.begin() + static_cast<std::ptrdiff_t>(j));
+      proby_.insert(proby_.end(), proby[U(k)].begin(), proby[U(k)].end());
+      j += pkt[U(k)].size();
+    }
+    wspolniZalatwione_.assign(wspolni_.size(), 0);
+  }
+
+  std::pair<size_t, size_t> Wspolni(int32_t l) {
+    if (wspolniOd_.size() != U(NMT.IloscLinii)) PrzygotujProby();
     return {static_cast<size_t>(wspolniOd_[U(l)]), U(wspolniIle_[U(l)])};
   }
 
   // The triangle search over the work lines `linie` (set order) and the work points of `okno`.
   void SzukajTrojkatow(const std::vector<int32_t>& linie, const TOknoNMT& okno) {
-    const double zasieg = 1.45 * static_cast<double>(R_);
     for (int32_t l : linie) {
       const TLiniaNMT& n = NMT.Linie[U(l)];
       if (n.StronaUjemna && n.StronaDodatnia) continue;
@@ -667,14 +1051,8 @@ class Generator {
         const TPunktNMT& pp = NMT.Punkty[U(p)];
         if (!okno.W(pp.X, pp.Y)) continue;
         wspolniZalatwione_[j] = 1;
-        const TPunktNMT& pa = NMT.Punkty[U(a)];
-        const TPunktNMT& pb = NMT.Punkty[U(b)];
-        const double d1 = nmtgeo::Odleglosc(pp.X, pp.Y, pa.X, pa.Y);
-        const double d2 = nmtgeo::Odleglosc(pp.X, pp.Y, pb.X, pb.Y);
-        if (!(zasieg >= d1 && zasieg >= d2 && d1 > 1e-6 && d2 > 1e-5)) continue;
-        const int32_t lpa = OstatniaLinia(p, a), lpb = OstatniaLinia(p, b);
-        if (lpa < 0 || lpb < 0) continue;
-        DodajTrojkatZLinii(l, lpa, lpb, p, b, a);
+        const Proba& pr = proby_[j];
+        if (pr.mozliwa) DodajTrojkatZLinii(l, pr, p, b, a);
       }
     }
   }
@@ -693,27 +1071,21 @@ class Generator {
     return jest;
   }
 
-  void DodajTrojkatZLinii(int32_t lab, int32_t lpa, int32_t lpb, int32_t p, int32_t b,
-                          int32_t a) {
-    const int32_t lin[3] = {lab, lpa, lpb};
-    const int32_t nar[3] = {p, b, a};
-    float s[3];
+  // The triangle of line lab with point p, unless a side it would take is taken already.
+  void DodajTrojkatZLinii(int32_t lab, const Proba& pr, int32_t p, int32_t b, int32_t a) {
+    const int32_t lin[3] = {lab, pr.lpa, pr.lpb};
     for (int k = 0; k < 3; ++k) {
       const TLiniaNMT& n = NMT.Linie[U(lin[k])];
-      const TPunktNMT& c = NMT.Punkty[U(nar[k])];
-      s[k] = static_cast<float>(StronaPunktu(c.X, c.Y, n.XA, n.YA, n.XB, n.YB));
-      if (s[k] == 0.0f) return;
-      if (s[k] > 0 && n.StronaDodatnia) return;
-      if (s[k] < 0 && n.StronaUjemna) return;
+      if (pr.s[k] > 0 && n.StronaDodatnia) return;
+      if (pr.s[k] < 0 && n.StronaUjemna) return;
     }
-    if (PunktWTrojkacie(p, b, a)) return;
     const TPunktNMT& P = NMT.Punkty[U(p)];
     const TPunktNMT& B = NMT.Punkty[U(b)];
     const TPunktNMT& A = NMT.Punkty[U(a)];
     TTrojkatNMT t;
     t.Linia1 = lab;
-    t.Linia2 = lpa;
-    t.Linia3 = lpb;
+    t.Linia2 = pr.lpa;
+    t.Linia3 = pr.lpb;
     t.Punkt1 = p;
     t.Punkt2 = b;
     t.Punkt3 = a;
@@ -734,14 +1106,14 @@ class Generator {
     NMT.DodajTrojkat(t);
     for (int k = 0; k < 3; ++k) {
       TLiniaNMT& n = NMT.Linie[U(lin[k])];
-      if (s[k] > 0) n.StronaDodatnia = 1;
-      if (s[k] < 0) n.StronaUjemna = 1;
+      if (pr.s[k] > 0) n.StronaDodatnia = 1;
+      if (pr.s[k] < 0) n.StronaUjemna = 1;
     }
   }
 
   // ---- the division shown -------------------------------------------------------------------
-  void Podzial(std::vector<TKomorkaPodzialu>& w) const {
-    const auto komorki = KomorkiZPunktami();
+  void Podzial(std::vector<TKomorkaPodzialu>& w) {
+    const auto& komorki = KomorkiZPunktami();
     std::unordered_map<int64_t, size_t> indeks;
     for (const auto& [klucz, rdzen] : komorki) {
       const int32_t i = KluczI(klucz), j = KluczJ(klucz);
@@ -819,7 +1191,7 @@ class Generator {
     for (int32_t p = 0; p < NMT.IloscPunktow; ++p) {
       if (rdzen_.W(NMT.Punkty[U(p)].X, NMT.Punkty[U(p)].Y)) rdzen.push_back(p);
     }
-    PrzejscieKomorki(rdzen, false, R, 0.0f);
+    Przejdz({{rdzen_, zewn_, &rdzen, 0}}, false, R, 0.0f, [](const KomorkaPrzejscia&) {});
     std::vector<int32_t> linie;
     for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
       const TLiniaNMT& n = NMT.Linie[U(l)];
@@ -844,23 +1216,24 @@ class Generator {
   double Xmin_ = 0, Xmax_ = 0, Ymin_ = 0, Ymax_ = 0, w_ = 1, h_ = 1;
   int32_t nX_ = 1, nY_ = 1;
   Siatka pkt_, lin_;
-  TOknoNMT rdzen_, zewn_;
-  int32_t pierwszaNowa_ = 0;
-  std::vector<std::pair<int64_t, int32_t>> kandydaci_;
-  std::vector<int32_t> blokery_;  // lines that blocked candidates of the current core point
-  size_t nastepnyBloker_ = 0;
-  std::vector<std::vector<std::pair<int32_t, int32_t>>> sasiedzi_;
-  struct ElementPierscienia {
-    double kat;
-    int32_t punkt;
-    int32_t linia;
+  std::vector<std::pair<int64_t, std::vector<int32_t>>> komorki_;  // the cells with points
+  bool komorkiGotowe_ = false;
+  struct Najblizsze {
+    int32_t naj[4] = {-1, -1, -1, -1};
+    double d[4] = {0, 0, 0, 0};
   };
-  std::vector<ElementPierscienia> pierscien_, dodatkowe_;
+  std::vector<Najblizsze> sektory_;  // by point: the sector searches of the current angle
+  double rSektorow_ = -1.0;
+  float tetaSektorow_ = 0.0f;
+  bool liczSektory_ = false;  // the current pass makes the searches
+  TOknoNMT rdzen_, zewn_;
+  std::vector<std::vector<std::pair<int32_t, int32_t>>> sasiedzi_;
   std::vector<std::vector<int32_t>*> komorkiLinii_;
   std::vector<int64_t> wspolniOd_;
   std::vector<int32_t> wspolniIle_;
   std::vector<int32_t> wspolni_;
   std::vector<uint8_t> wspolniZalatwione_;
+  std::vector<Proba> proby_;
 };
 
 }  // namespace
@@ -880,7 +1253,13 @@ void TOblNMT::GenerujLinie() const {
     ++m;
     const int32_t start = (m - 1) * 100 / n;
     const double promien = static_cast<double>(wlNMT.L[U(k)]) * static_cast<double>(r);
-    g.Przejscie(true, promien, wlNMT.KatySektorow[U(k)], start, 100 / n);
+    double wspolny = promien;
+    for (int j = 0; j < 4; ++j) {
+      if (wlNMT.Przejscia[U(j)] && wlNMT.KatySektorow[U(j)] == wlNMT.KatySektorow[U(k)]) {
+        wspolny = std::max(wspolny, static_cast<double>(wlNMT.L[U(j)]) * static_cast<double>(r));
+      }
+    }
+    g.Przejscie(true, promien, wlNMT.KatySektorow[U(k)], start, 100 / n, wspolny);
     PortyNMT().RysujTrojkatyPostep();
   }
   g.Przejscie(false, r, 0.0f, m * 100 / n, 0);

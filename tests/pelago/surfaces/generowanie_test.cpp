@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <random>
 
 #include <map>
 #include <string>
 #include <tuple>
 
+#include "common/geometry/kawalki.h"
 #include "generuj_wzorzec.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/geometria_nmt.h"
@@ -107,6 +109,50 @@ std::vector<Zestaw> Zestawy() {
     p.Y += u(g);
   }
   z.push_back({"siatka_drgania", drgania, {}, 15.0f, false});
+  // points along a few lines, off them by at most a micrometre, among random points
+  std::vector<TPunktNMT> wspolliniowe = testy::Losowe(60, 100.0, 13);
+  std::uniform_real_distribution<double> mikro(-1e-6, 1e-6);
+  for (int k = 0; k < 4; ++k) {
+    for (int i = 0; i < 20; ++i) {
+      const double x = 3.0 + 4.7 * i;
+      wspolliniowe.push_back(testy::Pkt(x + mikro(g), 0.37 * x + 21.0 * k + mikro(g), 100.0 + i));
+    }
+  }
+  z.push_back({"wspolliniowe", wspolliniowe, {}, 20.0f, false});
+  // points on a few common first coordinates (vertical lines through ring points), some of
+  // them off by less than the 0.009 of the crossing test's vertical segments
+  std::vector<TPunktNMT> kolumny;
+  std::uniform_real_distribution<double> uy(0.0, 90.0), uo(-0.008, 0.008);
+  for (int k = 0; k < 9; ++k) {
+    for (int i = 0; i < 18; ++i) {
+      const double x = 10.0 * k + (i % 4 == 3 ? uo(g) : 0.0);
+      kolumny.push_back(testy::Pkt(x, uy(g), 100.0 + k));
+    }
+  }
+  z.push_back({"kolumny", kolumny, {}, 25.0f, false});
+  // exact duplicates and points a few millimetres apart
+  std::vector<TPunktNMT> duplikaty = testy::Losowe(150, 120.0, 17);
+  for (int i = 0; i < 20; ++i) duplikaty.push_back(duplikaty[static_cast<size_t>(7 * i)]);
+  for (int i = 0; i < 10; ++i) {
+    TPunktNMT p = duplikaty[static_cast<size_t>(11 * i + 3)];
+    p.X += 0.004;
+    p.Y -= 0.003;
+    duplikaty.push_back(p);
+  }
+  z.push_back({"duplikaty", duplikaty, {}, 25.0f, false});
+  // stars: points on rays from two centres at equal steps, so that rays from a point pass
+  // exactly through the vertices of its ring
+  std::vector<TPunktNMT> gwiazda;
+  for (const auto& [cx, cy] : {std::pair{0.0, 0.0}, std::pair{37.0, 11.0}}) {
+    gwiazda.push_back(testy::Pkt(cx, cy, 100.0));
+    for (int k = 0; k < 16; ++k) {
+      const double a = k * std::numbers::pi / 8;
+      for (int m = 1; m <= 5; ++m) {
+        gwiazda.push_back(testy::Pkt(cx + 4.0 * m * std::cos(a), cy + 4.0 * m * std::sin(a), 100.0 + m));
+      }
+    }
+  }
+  z.push_back({"gwiazda", gwiazda, {}, 30.0f, false});
   return z;
 }
 
@@ -122,8 +168,19 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
     testy::DodajLinieUzytkownika(NMT, a, b);
   }
   wlNMT.Odleglosc = zs.R;
-  GenNMT.CzytajUstawienia(Metoda(metoda));
+  GenNMT.CzytajUstawienia(Metoda(std::min(metoda, 4)));
+  if (metoda == 5) {
+    // advanced settings: passes with their own radii, three sharing a sector angle
+    wlNMT.L = {0.3f, 1.0f, 0.6f, 0.9f};
+    wlNMT.KatySektorow = {0.3f, 0.3f, -1.1f, 0.3f};
+  }
   TZbiorNMT wzor = NMT;
+  // Parts of generation run on worker threads: pieces of a few items, so that these small sets
+  // are split among threads too.
+  struct MalePorcje {
+    explicit MalePorcje(int64_t m) { geo::UstawMinimumKawalka(m); }
+    ~MalePorcje() { geo::UstawMinimumKawalka(0); }
+  } porcje(metoda + 1);
   OblNMT.GenerujLinie();
   wzorzec::Generator(wzor).GenerujLinie();
   ASSERT_EQ(NMT.IloscLinii, wzor.IloscLinii) << zs.nazwa;
@@ -149,7 +206,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 7), ::testing::Range(0, 5)));
+                         ::testing::Combine(::testing::Range(0, 11), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
@@ -299,6 +356,56 @@ TEST(Generowanie, OdlegloscZeroJakJedenMetr) {
     EXPECT_GT(NMT.IloscTrojkatow, 0);
     EXPECT_EQ(zero.Linie, NMT.Linie) << r;
     EXPECT_EQ(zero.Trojkaty, NMT.Trojkaty) << r;
+  }
+}
+
+}  // namespace
+}  // namespace pelago
+
+namespace pelago {
+namespace {
+
+// The local rebuild around marked points against the literal reference: points added into a
+// generated model (marked), the rebuild in both, the same lines and triangles in the same order.
+TEST(Generowanie, PrzebudowaLokalnaJakWzorzec) {
+  struct Przypadek {
+    std::vector<TPunktNMT> punkty;
+    float R;
+  };
+  const Przypadek przypadki[] = {{testy::Losowe(200, 120.0, 31), 20.0f},
+                                 {testy::Siatka(10, 6.0), 15.0f}};
+  for (const auto& pr : przypadki) {
+    CzystyModel();
+    testy::UstawPunkty(NMT, pr.punkty);
+    wlNMT.Odleglosc = pr.R;
+    GenNMT.CzytajUstawienia(Metoda(0));
+    OblNMT.GenerujLinie();
+    OblNMT.GenerujTrojkaty();
+    // the lines of a region deleted with their triangles, new points added there, and the
+    // points of the region marked
+    auto wObszarze = [](double x, double y) { return x > 20.0 && x < 45.0 && y > 20.0 && y < 45.0; };
+    for (int32_t l = NMT.IloscLinii - 1; l >= 0; --l) {
+      const auto& n = NMT.Linie[static_cast<size_t>(l)];
+      if (wObszarze(n.XA, n.YA) || wObszarze(n.XB, n.YB)) OblNMT.UsunLinieNMT(l, false);
+    }
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> u(22.0, 43.0);
+    for (int i = 0; i < 8; ++i) {
+      NMT.Punkty.push_back(testy::Pkt(u(g), u(g), 105.0));
+      ++NMT.IloscPunktow;
+    }
+    for (auto& p : NMT.Punkty) p.Znacznik = wObszarze(p.X, p.Y) ? 1 : 0;
+    TZbiorNMT wzor = NMT;
+    const int32_t liniePrzed = NMT.IloscLinii, trojkatyPrzed = NMT.IloscTrojkatow;
+    OblNMT.PrzebudujLokalnie();
+    wzorzec::Generator(wzor).PrzebudujLokalnie();
+    ASSERT_EQ(NMT.IloscLinii, wzor.IloscLinii);
+    for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
+    ASSERT_EQ(NMT.IloscTrojkatow, wzor.IloscTrojkatow);
+    for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) ASSERT_EQ(NMT.Trojkaty[i], wzor.Trojkaty[i]) << i;
+    // the new points were joined and triangles made around them
+    EXPECT_GT(NMT.IloscLinii, liniePrzed);
+    EXPECT_GT(NMT.IloscTrojkatow, trojkatyPrzed);
   }
 }
 
