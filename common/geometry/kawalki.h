@@ -3,6 +3,7 @@
 // joining them in piece order gives what one pass over the range gives, whatever the scheduling.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <thread>
@@ -53,5 +54,40 @@ void WKawalkach(int64_t n, int32_t kawalki, F&& f) {
   for (const std::exception_ptr& e : bledy)
     if (e) std::rethrow_exception(e);
 }
+
+// Memory for large lists (millions of records) that the pieces fill: from a few megabytes on,
+// it is asked for in large pages where the system offers them on request, so that the first
+// writes into hundreds of megabytes cost a few hundred page faults instead of a hundred
+// thousand. Smaller requests go to the ordinary heap.
+void* PrzydzielDuzy(size_t bajty);
+void ZwolnijDuzy(void* p, size_t bajty) noexcept;
+
+template <class T>
+struct DuzyAlokator {
+  using value_type = T;
+  DuzyAlokator() noexcept = default;
+  template <class U>
+  DuzyAlokator(const DuzyAlokator<U>&) noexcept {}
+  T* allocate(size_t n) { return static_cast<T*>(PrzydzielDuzy(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { ZwolnijDuzy(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const DuzyAlokator<U>&) const noexcept { return true; }
+};
+
+// A vector of such memory.
+template <class T>
+using DuzyWektor = std::vector<T, DuzyAlokator<T>>;
+
+// The cells of a uniform grid an item lies in: columns c1..c2, rows r1..r2 (within the grid).
+struct TKomorki {
+  int32_t c1 = 0, c2 = -1, r1 = 0, r2 = -1;
+};
+
+// Puts items 0..n-1 into the cells of their boxes on a grid of nx x ny cells: cell k (row-major)
+// lists its items from indeksy[poczatki[k]] to indeksy[poczatki[k + 1]], in ascending order.
+// Bands of rows go to worker threads (each band reads every box, writes only its own cells), so
+// the lists are those of one pass whatever the scheduling.
+void RozlozWKomorki(const TKomorki* pudelka, int64_t n, int32_t nx, int32_t ny,
+                    std::vector<int32_t>& poczatki, DuzyWektor<int32_t>& indeksy);
 
 }  // namespace geo

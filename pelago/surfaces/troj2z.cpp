@@ -39,7 +39,7 @@ std::string ostatniPrzypadek;
 // its own sum of rejected areas, joined in piece order afterwards; without one they go straight
 // to Troj2Z.
 struct Wyjscie {
-  std::vector<TTroj2Z> lista;
+  geo::DuzyWektor<TTroj2Z> lista;
   double odrzucone = 0.0;
 };
 thread_local Wyjscie* wyjscie = nullptr;
@@ -334,43 +334,55 @@ void Kolo(const TWsp9& t, double posz, double& cx, double& cy, double& r) {
 
 }  // namespace
 
-TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
-  kola_.resize(trojkaty.size());
-  if (trojkaty.empty()) {
+TSiatkaKol::TSiatkaKol(const TWsp9* trojkaty, size_t n, double poszerzenie) {
+  kola_.resize(n);
+  if (n == 0) {
     poczatki_.assign(2, 0);
     return;
   }
+  // The circles and the extent of each piece; the pieces' extents joined (exact), the radii
+  // summed in list order.
+  const int64_t ile = static_cast<int64_t>(n);
+  const int32_t kawalki = geo::IloscKawalkow(ile, 50000);
+  struct Zakres { double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300; };
+  std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
+  geo::WKawalkach(ile, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    Zakres z;
+    for (int64_t i = od; i < do_; ++i) {
+      Kolo& o = kola_[static_cast<size_t>(i)];
+      pelago::Kolo(trojkaty[i], poszerzenie, o.X, o.Y, o.R);
+      z.x0 = std::min(z.x0, o.X - o.R);
+      z.y0 = std::min(z.y0, o.Y - o.R);
+      z.x1 = std::max(z.x1, o.X + o.R);
+      z.y1 = std::max(z.y1, o.Y + o.R);
+    }
+    zakresy[static_cast<size_t>(k)] = z;
+  });
   double x1 = -1e300, y1 = -1e300, sumaR = 0;
   x0_ = y0_ = 1e300;
-  for (size_t i = 0; i < trojkaty.size(); ++i) {
-    Kolo& k = kola_[i];
-    pelago::Kolo(trojkaty[i], poszerzenie, k.X, k.Y, k.R);
-    x0_ = std::min(x0_, k.X - k.R);
-    y0_ = std::min(y0_, k.Y - k.R);
-    x1 = std::max(x1, k.X + k.R);
-    y1 = std::max(y1, k.Y + k.R);
-    sumaR += k.R;
+  for (const Zakres& z : zakresy) {
+    x0_ = std::min(x0_, z.x0);
+    y0_ = std::min(y0_, z.y0);
+    x1 = std::max(x1, z.x1);
+    y1 = std::max(y1, z.y1);
   }
-  const double srR = sumaR / static_cast<double>(trojkaty.size());
+  for (const Kolo& k : kola_) sumaR += k.R;
+  const double srR = sumaR / static_cast<double>(n);
   g_ = std::max({srR * 2.0, (x1 - x0_) / 4000.0, (y1 - y0_) / 4000.0, 1e-3});
   nx_ = static_cast<int32_t>((x1 - x0_) / g_) + 1;
   ny_ = static_cast<int32_t>((y1 - y0_) / g_) + 1;
-  const size_t nk = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
-  std::vector<int32_t> ile(nk + 1, 0);
-  auto kazda = [&](const Kolo& k, auto&& f) {
-    const int32_t c1 = std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1);
-    const int32_t c2 = std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1);
-    const int32_t r1 = std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1);
-    const int32_t r2 = std::clamp(static_cast<int32_t>((k.Y + k.R - y0_) / g_), 0, ny_ - 1);
-    for (int32_t r = r1; r <= r2; ++r)
-      for (int32_t c = c1; c <= c2; ++c) f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + static_cast<size_t>(c));
-  };
-  for (const Kolo& k : kola_) kazda(k, [&](size_t c) { ++ile[c + 1]; });
-  for (size_t c = 1; c < ile.size(); ++c) ile[c] += ile[c - 1];
-  poczatki_ = ile;
-  indeksy_.resize(static_cast<size_t>(ile[nk]));
-  for (size_t i = 0; i < kola_.size(); ++i)
-    kazda(kola_[i], [&](size_t c) { indeksy_[static_cast<size_t>(ile[c]++)] = static_cast<int32_t>(i); });
+  geo::DuzyWektor<geo::TKomorki> pudelka(n);
+  geo::WKawalkach(ile, kawalki, [&](int32_t, int64_t od, int64_t do_) {
+    for (int64_t i = od; i < do_; ++i) {
+      const Kolo& k = kola_[static_cast<size_t>(i)];
+      geo::TKomorki& b = pudelka[static_cast<size_t>(i)];
+      b.c1 = std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1);
+      b.c2 = std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1);
+      b.r1 = std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1);
+      b.r2 = std::clamp(static_cast<int32_t>((k.Y + k.R - y0_) / g_), 0, ny_ - 1);
+    }
+  });
+  geo::RozlozWKomorki(pudelka.data(), ile, nx_, ny_, poczatki_, indeksy_);
 }
 
 void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const {
@@ -521,20 +533,38 @@ double RzednaTroj2ZPROJ(const TTroj2Z& t, double x, double y) {
 void WyznaczZakresTroj2Z() {
   pelago::ZakresTroj2Z = TZakresTroj2Z{};
   if (Troj2Z.Ilosc == 0) return;
+  // Each piece from its first vertex, then the pieces' extents in piece order: a minimum or a
+  // maximum keeps the first of equal values either way, so this is the one-pass extent.
+  const int32_t kawalki = geo::IloscKawalkow(Troj2Z.Ilosc, 200000);
+  std::vector<TZakresTroj2Z> czesci(static_cast<size_t>(kawalki));
+  auto dolacz = [](TZakresTroj2Z& z, double x, double y, double zt, double zp) {
+    z.Xmin = std::min(z.Xmin, x);
+    z.Xmax = std::max(z.Xmax, x);
+    z.Ymin = std::min(z.Ymin, y);
+    z.Ymax = std::max(z.Ymax, y);
+    z.ZTmin = std::min(z.ZTmin, zt);
+    z.ZTmax = std::max(z.ZTmax, zt);
+    z.ZPmin = std::min(z.ZPmin, zp);
+    z.ZPmax = std::max(z.ZPmax, zp);
+  };
+  geo::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    TZakresTroj2Z& z = czesci[static_cast<size_t>(k)];
+    const P2Z& a = Troj2Z[static_cast<int32_t>(od)].P[0];
+    z = {a.X, a.X, a.Y, a.Y, a.ZT, a.ZT, a.ZP, a.ZP};
+    for (int64_t i = od; i < do_; ++i)
+      for (const P2Z& p : Troj2Z[static_cast<int32_t>(i)].P) dolacz(z, p.X, p.Y, p.ZT, p.ZP);
+  });
   TZakresTroj2Z& z = pelago::ZakresTroj2Z;
-  const P2Z& a = Troj2Z[0].P[0];
-  z = {a.X, a.X, a.Y, a.Y, a.ZT, a.ZT, a.ZP, a.ZP};
-  for (const TTroj2Z& t : Troj2Z) {
-    for (const P2Z& p : t.P) {
-      z.Xmin = std::min(z.Xmin, p.X);
-      z.Xmax = std::max(z.Xmax, p.X);
-      z.Ymin = std::min(z.Ymin, p.Y);
-      z.Ymax = std::max(z.Ymax, p.Y);
-      z.ZTmin = std::min(z.ZTmin, p.ZT);
-      z.ZTmax = std::max(z.ZTmax, p.ZT);
-      z.ZPmin = std::min(z.ZPmin, p.ZP);
-      z.ZPmax = std::max(z.ZPmax, p.ZP);
-    }
+  z = czesci[0];
+  for (const TZakresTroj2Z& c : czesci) {
+    z.Xmin = std::min(z.Xmin, c.Xmin);
+    z.Xmax = std::max(z.Xmax, c.Xmax);
+    z.Ymin = std::min(z.Ymin, c.Ymin);
+    z.Ymax = std::max(z.Ymax, c.Ymax);
+    z.ZTmin = std::min(z.ZTmin, c.ZTmin);
+    z.ZTmax = std::max(z.ZTmax, c.ZTmax);
+    z.ZPmin = std::min(z.ZPmin, c.ZPmin);
+    z.ZPmax = std::max(z.ZPmax, c.ZPmax);
   }
 }
 
@@ -577,9 +607,12 @@ void ObliczTroj2Z(std::string& komunikat) {
   }
   const auto start = Zegar::now();
   narysowane = 0;
-  std::vector<TWsp9> proj(static_cast<size_t>(WspP.IloscTrojkatow));
-  for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], proj[static_cast<size_t>(j)]);
-  TSiatkaKol siatka(proj, 0.0);
+  const int32_t np = WspP.IloscTrojkatow;
+  geo::DuzyWektor<TWsp9> proj(static_cast<size_t>(np));
+  geo::WKawalkach(np, geo::IloscKawalkow(np, 50000), [&proj](int32_t, int64_t od, int64_t do_) {
+    for (int64_t j = od; j < do_; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], proj[static_cast<size_t>(j)]);
+  });
+  const TSiatkaKol siatka(proj.data(), proj.size(), 0.0);
   zapiszPrzypadek = false;
   // The existing triangles in ordered pieces on worker threads; the pieces' triangles joined in
   // piece order are those of one pass, in its order. The calling thread runs the first piece and
@@ -604,14 +637,18 @@ void ObliczTroj2Z(std::string& komunikat) {
     }
     wyjscie = nullptr;
   });
-  size_t razem = 0;
-  for (const Wyjscie& w : wyjscia) razem += w.lista.size();
-  Troj2Z.Dane.reserve(razem);
-  for (Wyjscie& w : wyjscia) {
-    Troj2Z.Dane.insert(Troj2Z.Dane.end(), w.lista.begin(), w.lista.end());
-    std::vector<TTroj2Z>().swap(w.lista);
-    wlpro.PoleOdrzucone += w.odrzucone;
+  // Each piece's triangles copied on its own thread to their place in the list.
+  std::vector<size_t> poczatki(wyjscia.size() + 1, 0);
+  for (size_t k = 0; k < wyjscia.size(); ++k) {
+    poczatki[k + 1] = poczatki[k] + wyjscia[k].lista.size();
+    wlpro.PoleOdrzucone += wyjscia[k].odrzucone;
   }
+  Troj2Z.Dane.resize(poczatki.back());
+  geo::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
+    Wyjscie& w = wyjscia[static_cast<size_t>(k)];
+    std::copy(w.lista.begin(), w.lista.end(), Troj2Z.Dane.begin() + static_cast<std::ptrdiff_t>(poczatki[static_cast<size_t>(k)]));
+    geo::DuzyWektor<TTroj2Z>().swap(w.lista);
+  });
   Troj2Z.Ilosc = static_cast<int32_t>(Troj2Z.Dane.size());
   zapiszPrzypadek = true;
   const auto poPrzecieciach = Zegar::now();

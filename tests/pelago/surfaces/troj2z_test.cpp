@@ -282,16 +282,22 @@ TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
     const double x = u(g), y = u(g);
     proj.push_back({x, y, 0, x + s(g), y, 0, x, y + s(g), 0});
   }
-  TSiatkaKol siatka(proj, 0.0);
-  std::vector<int32_t> k;
-  for (int i = 0; i < 200; ++i) {
-    const double x = u(g), y = u(g);
-    const TWsp9 e = {x, y, 0, x + s(g), y + 1, 0, x - 1, y + s(g), 0};
-    siatka.Kandydaci(e, 1.0, k);
-    std::vector<int32_t> oczek;
-    for (int32_t j = 0; j < static_cast<int32_t>(proj.size()); ++j)
-      if (TrojkatyBlisko(e, proj[static_cast<size_t>(j)])) oczek.push_back(j);
-    EXPECT_EQ(k, oczek);
+  // Built in one pass and on worker threads (pieces of 7 triangles).
+  for (int64_t minimum : {0, 7}) {
+    geo::UstawMinimumKawalka(minimum);
+    TSiatkaKol siatka(proj, 0.0);
+    geo::UstawMinimumKawalka(0);
+    std::mt19937 gz(3);
+    std::vector<int32_t> k;
+    for (int i = 0; i < 200; ++i) {
+      const double x = u(gz), y = u(gz);
+      const TWsp9 e = {x, y, 0, x + s(gz), y + 1, 0, x - 1, y + s(gz), 0};
+      siatka.Kandydaci(e, 1.0, k);
+      std::vector<int32_t> oczek;
+      for (int32_t j = 0; j < static_cast<int32_t>(proj.size()); ++j)
+        if (TrojkatyBlisko(e, proj[static_cast<size_t>(j)])) oczek.push_back(j);
+      EXPECT_EQ(k, oczek) << "pieces of " << minimum;
+    }
   }
 }
 
@@ -323,6 +329,9 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
   ObliczTroj2Z(kom);
   geo::UstawMinimumKawalka(0);
   const std::vector<TTroj2Z> wynik(Troj2Z.begin(), Troj2Z.end());
+  const TZakresTroj2Z zakres = ZakresTroj2Z;
+  const TSumyTroj2Z sumy = SumyTroj2Z;
+  const double odrzucone = wlpro.PoleOdrzucone;
   const std::vector<TOdcinek3D> wykop(LinieWykopu.begin(), LinieWykopu.end()),
       nasyp(LinieNasypu.begin(), LinieNasypu.end());
   ASSERT_GT(wynik.size(), 20000u);
@@ -331,6 +340,7 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
 
   // One pass: the same pair order through the circle grid, straight into the list.
   Troj2Z.Oproznij();
+  wlpro.PoleOdrzucone = 0.0;
   std::vector<TWsp9> p(static_cast<size_t>(WspP.IloscTrojkatow));
   for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], p[static_cast<size_t>(j)]);
   const TSiatkaKol kola(p, 0.0);
@@ -355,6 +365,23 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
     ASSERT_EQ(a.ObjNasyp, b.ObjNasyp) << i;
     ASSERT_EQ(a.ObjWykop, b.ObjWykop) << i;
   }
+  // The extent and the sums of one pass, field by field (the sums are Singles added in list
+  // order, so any other order would show in the last bits).
+  WyznaczZakresTroj2Z();
+  EXPECT_EQ(ZakresTroj2Z, zakres);
+  EXPECT_GT(zakres.Xmax - zakres.Xmin, 59.0);
+  SumujTroj2Z();
+  const TSumyTroj2Z& s1 = SumyTroj2Z;
+  EXPECT_EQ(s1.Pole, sumy.Pole);
+  EXPECT_EQ(s1.ObjNasyp, sumy.ObjNasyp);
+  EXPECT_EQ(s1.ObjWykop, sumy.ObjWykop);
+  EXPECT_EQ(s1.PoleNasyp, sumy.PoleNasyp);
+  EXPECT_EQ(s1.PoleWykop, sumy.PoleWykop);
+  EXPECT_EQ(s1.TerenObj, sumy.TerenObj);
+  EXPECT_EQ(s1.TerenPole, sumy.TerenPole);
+  EXPECT_EQ(s1.ProjObj, sumy.ProjObj);
+  EXPECT_EQ(s1.ProjPole, sumy.ProjPole);
+  EXPECT_NEAR(wlpro.PoleOdrzucone, odrzucone, 1e-9);
   LinieWykopu.Oproznij();
   LinieNasypu.Oproznij();
   ObliczLinieWykop();
