@@ -28,46 +28,6 @@ int32_t IloscKawalkow(int64_t n, int64_t minimum) {
   return static_cast<int32_t>(std::max<int64_t>(k, 1));
 }
 
-void RozlozWKomorki(const TKomorki* pudelka, int64_t n, int32_t nx, int32_t ny,
-                    std::vector<int32_t>& poczatki, DuzyWektor<int32_t>& indeksy) {
-  const size_t nk = static_cast<size_t>(nx) * static_cast<size_t>(ny);
-  poczatki.assign(nk + 1, 0);
-  // Every band reads all the boxes: worth it from some hundred thousand items on.
-  const int32_t pasy = static_cast<int32_t>(std::min<int64_t>(IloscKawalkow(n, 100000), ny));
-  auto pas = [&](int32_t k, int32_t& ra, int32_t& rb) {
-    ra = static_cast<int32_t>(int64_t{ny} * k / pasy);
-    rb = static_cast<int32_t>(int64_t{ny} * (k + 1) / pasy);
-  };
-  // Counts per cell, kept one place further on (so that the running sum gives the starts).
-  WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
-    int32_t ra = 0, rb = 0;
-    pas(k, ra, rb);
-    for (int64_t i = 0; i < n; ++i) {
-      const TKomorki& b = pudelka[i];
-      const int32_t r1 = std::max(b.r1, ra), r2 = std::min(b.r2, rb - 1);
-      for (int32_t r = r1; r <= r2; ++r) {
-        int32_t* w = poczatki.data() + static_cast<size_t>(r) * static_cast<size_t>(nx) + 1;
-        for (int32_t c = b.c1; c <= b.c2; ++c) ++w[c];
-      }
-    }
-  });
-  for (size_t k = 1; k <= nk; ++k) poczatki[k] += poczatki[k - 1];
-  indeksy.resize(static_cast<size_t>(poczatki[nk]));
-  std::vector<int32_t> kursor(poczatki.begin(), poczatki.end() - 1);
-  WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
-    int32_t ra = 0, rb = 0;
-    pas(k, ra, rb);
-    for (int64_t i = 0; i < n; ++i) {
-      const TKomorki& b = pudelka[i];
-      const int32_t r1 = std::max(b.r1, ra), r2 = std::min(b.r2, rb - 1);
-      for (int32_t r = r1; r <= r2; ++r) {
-        int32_t* w = kursor.data() + static_cast<size_t>(r) * static_cast<size_t>(nx);
-        for (int32_t c = b.c1; c <= b.c2; ++c) indeksy[static_cast<size_t>(w[c]++)] = static_cast<int32_t>(i);
-      }
-    }
-  });
-}
-
 namespace {
 // From this size on a request gets its own mapping advised for large pages.
 constexpr size_t kDuzy = size_t{4} << 20;
@@ -85,6 +45,25 @@ void* PrzydzielDuzy(size_t bajty) {
   }
 #endif
   return ::operator new(bajty);
+}
+
+void PrzygotujStrony(void* p, size_t bajty) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  if (bajty < kDuzy) return;
+  // Whole pages inside the range; what the system refuses is left to the first writes.
+  constexpr uintptr_t kStrona = uintptr_t{1} << 21;
+  const uintptr_t od = (reinterpret_cast<uintptr_t>(p) + kStrona - 1) & ~(kStrona - 1);
+  const uintptr_t do_ = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(kStrona - 1);
+  if (do_ <= od) return;
+  const int64_t strony = static_cast<int64_t>((do_ - od) / kStrona);
+  WKawalkach(strony, IloscKawalkow(strony, 8), [od](int32_t, int64_t a, int64_t b) {
+    madvise(reinterpret_cast<void*>(od + static_cast<uintptr_t>(a) * kStrona),
+            static_cast<size_t>(b - a) * kStrona, MADV_POPULATE_WRITE);
+  });
+#else
+  (void)p;
+  (void)bajty;
+#endif
 }
 
 void ZwolnijDuzy(void* p, size_t bajty) noexcept {

@@ -35,11 +35,14 @@ struct Listy {
 thread_local Listy listy;
 std::string ostatniPrzypadek;
 
-// Where the calculation triangles of this thread go: a piece of the loop keeps its own list and
-// its own sum of rejected areas, joined in piece order afterwards; without one they go straight
-// to Troj2Z.
+// Where the calculation triangles of this thread go: a piece of the loop fills its own stretch
+// of Troj2Z (room set aside before the loop), anything beyond it goes to the piece's own list,
+// and it keeps its own sum of rejected areas; the pieces are joined in piece order afterwards.
+// Without one they go straight to Troj2Z.
 struct Wyjscie {
-  geo::DuzyWektor<TTroj2Z> lista;
+  TTroj2Z* obszar = nullptr;
+  size_t miejsce = 0, ile = 0;
+  geo::DuzyWektor<TTroj2Z> nadmiar;
   double odrzucone = 0.0;
 };
 thread_local Wyjscie* wyjscie = nullptr;
@@ -120,8 +123,13 @@ void DodajTroj2Z(const P2Z& a, const P2Z& b, const P2Z& c, const std::array<char
   t.TypP = typP;
   t.Pole = static_cast<float>(pole);
   t.Przypadek = kod;
-  if (wyjscie)
-    wyjscie->lista.push_back(t);
+  if (wyjscie) {
+    Wyjscie& w = *wyjscie;
+    if (w.ile < w.miejsce)
+      w.obszar[w.ile++] = t;
+    else
+      w.nadmiar.push_back(t);
+  }
   else
     Troj2Z.Dodaj(t);
 }
@@ -334,8 +342,18 @@ void Kolo(const TWsp9& t, double posz, double& cx, double& cy, double& r) {
 
 }  // namespace
 
-TSiatkaKol::TSiatkaKol(const TWsp9* trojkaty, size_t n, double poszerzenie) {
-  kola_.resize(n);
+TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
+  Zbuduj(trojkaty.size(), poszerzenie, [&trojkaty](int64_t i, TWsp9& w) { w = trojkaty[static_cast<size_t>(i)]; });
+}
+
+TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie) {
+  Zbuduj(static_cast<size_t>(z.IloscTrojkatow), poszerzenie,
+         [&z](int64_t i, TWsp9& w) { WspTrojkata(z.Trojkaty[static_cast<size_t>(i)], w); });
+}
+
+template <class F>
+void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
+  geo::ZmienRozmiar(kola_, n);
   if (n == 0) {
     poczatki_.assign(2, 0);
     return;
@@ -348,9 +366,11 @@ TSiatkaKol::TSiatkaKol(const TWsp9* trojkaty, size_t n, double poszerzenie) {
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
   geo::WKawalkach(ile, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres z;
+    TWsp9 t;
     for (int64_t i = od; i < do_; ++i) {
       Kolo& o = kola_[static_cast<size_t>(i)];
-      pelago::Kolo(trojkaty[i], poszerzenie, o.X, o.Y, o.R);
+      wsp(i, t);
+      pelago::Kolo(t, poszerzenie, o.X, o.Y, o.R);
       z.x0 = std::min(z.x0, o.X - o.R);
       z.y0 = std::min(z.y0, o.Y - o.R);
       z.x1 = std::max(z.x1, o.X + o.R);
@@ -371,18 +391,16 @@ TSiatkaKol::TSiatkaKol(const TWsp9* trojkaty, size_t n, double poszerzenie) {
   g_ = std::max({srR * 2.0, (x1 - x0_) / 4000.0, (y1 - y0_) / 4000.0, 1e-3});
   nx_ = static_cast<int32_t>((x1 - x0_) / g_) + 1;
   ny_ = static_cast<int32_t>((y1 - y0_) / g_) + 1;
-  geo::DuzyWektor<geo::TKomorki> pudelka(n);
-  geo::WKawalkach(ile, kawalki, [&](int32_t, int64_t od, int64_t do_) {
-    for (int64_t i = od; i < do_; ++i) {
-      const Kolo& k = kola_[static_cast<size_t>(i)];
-      geo::TKomorki& b = pudelka[static_cast<size_t>(i)];
-      b.c1 = std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1);
-      b.c2 = std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1);
-      b.r1 = std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1);
-      b.r2 = std::clamp(static_cast<int32_t>((k.Y + k.R - y0_) / g_), 0, ny_ - 1);
-    }
-  });
-  geo::RozlozWKomorki(pudelka.data(), ile, nx_, ny_, poczatki_, indeksy_);
+  geo::RozlozWKomorki(
+      ile, nx_, ny_,
+      [this](int64_t i) {
+        const Kolo& k = kola_[static_cast<size_t>(i)];
+        return geo::TKomorki{std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1),
+                             std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1),
+                             std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1),
+                             std::clamp(static_cast<int32_t>((k.Y + k.R - y0_) / g_), 0, ny_ - 1)};
+      },
+      poczatki_, indeksy_);
 }
 
 void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const {
@@ -607,22 +625,30 @@ void ObliczTroj2Z(std::string& komunikat) {
   }
   const auto start = Zegar::now();
   narysowane = 0;
-  const int32_t np = WspP.IloscTrojkatow;
-  geo::DuzyWektor<TWsp9> proj(static_cast<size_t>(np));
-  geo::WKawalkach(np, geo::IloscKawalkow(np, 50000), [&proj](int32_t, int64_t od, int64_t do_) {
-    for (int64_t j = od; j < do_; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], proj[static_cast<size_t>(j)]);
-  });
-  const TSiatkaKol siatka(proj.data(), proj.size(), 0.0);
+  const TSiatkaKol siatka(WspP, 0.0);
   zapiszPrzypadek = false;
   // The existing triangles in ordered pieces on worker threads; the pieces' triangles joined in
   // piece order are those of one pass, in its order. The calling thread runs the first piece and
   // shows the progress from it.
   const int32_t n = TEREN.IloscTrojkatow;
   const int32_t kawalki = geo::IloscKawalkow(n, 20000);
+  // Room in Troj2Z for four calculation triangles an existing triangle (a piece that needs more
+  // keeps the rest in its own list): the list keeps its memory from one calculation to the next,
+  // so most triangles are written once, into memory already in use.
   std::vector<Wyjscie> wyjscia(static_cast<size_t>(kawalki));
-  geo::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+  std::vector<size_t> obszary(wyjscia.size() + 1, 0);
+  for (int32_t k = 0; k < kawalki; ++k) {
+    int64_t od = 0, do_ = 0;
+    geo::ZakresKawalka(n, kawalki, k, od, do_);
+    obszary[static_cast<size_t>(k) + 1] = obszary[static_cast<size_t>(k)] + static_cast<size_t>(4 * (do_ - od));
+  }
+  geo::ZmienRozmiar(Troj2Z.Dane, obszary.back());
+  for (size_t k = 0; k < wyjscia.size(); ++k) {
+    wyjscia[k].obszar = Troj2Z.Dane.data() + obszary[k];
+    wyjscia[k].miejsce = obszary[k + 1] - obszary[k];
+  }
+  auto nakladka = [&](int32_t k, int64_t od, int64_t do_) {
     Wyjscie& w = wyjscia[static_cast<size_t>(k)];
-    w.lista.reserve(static_cast<size_t>(4 * (do_ - od)));
     wyjscie = &w;
     std::vector<int32_t> kandydaci;
     for (int64_t i = od; i < do_; ++i) {
@@ -630,25 +656,58 @@ void ObliczTroj2Z(std::string& komunikat) {
       TWsp9 e;
       WspTrojkata(et, e);
       siatka.Kandydaci(e, 1.0, kandydaci);
-      for (int32_t j : kandydaci)
-        PrzetnijTrojkaty(e, proj[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
+      for (int32_t j : kandydaci) {
+        const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
+        TWsp9 d;
+        WspTrojkata(pt, d);
+        PrzetnijTrojkaty(e, d, pt.Typ, et.Typ);
+      }
       if (k == 0 && (i - od) % 100 == 0)
         PokazPostepTroj2Z(static_cast<float>(i - od) / static_cast<float>(std::max<int64_t>(do_ - od, 1)));
     }
     wyjscie = nullptr;
-  });
-  // Each piece's triangles copied on its own thread to their place in the list.
-  std::vector<size_t> poczatki(wyjscia.size() + 1, 0);
-  for (size_t k = 0; k < wyjscia.size(); ++k) {
-    poczatki[k + 1] = poczatki[k] + wyjscia[k].lista.size();
-    wlpro.PoleOdrzucone += wyjscia[k].odrzucone;
+  };
+  try {
+    geo::WKawalkach(n, kawalki, nakladka);
+  } catch (...) {
+    wyjscie = nullptr;
+    zapiszPrzypadek = true;
+    Troj2Z.Oproznij();
+    throw;
   }
-  Troj2Z.Dane.resize(poczatki.back());
-  geo::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
-    Wyjscie& w = wyjscia[static_cast<size_t>(k)];
-    std::copy(w.lista.begin(), w.lista.end(), Troj2Z.Dane.begin() + static_cast<std::ptrdiff_t>(poczatki[static_cast<size_t>(k)]));
-    geo::DuzyWektor<TTroj2Z>().swap(w.lista);
-  });
+  // The pieces in order: each one's stretch moved down to follow the previous piece (in piece
+  // order, so that no stretch is overwritten before it has moved), then its own list after it.
+  // When some piece needed its own list, the whole is copied into a new list on the threads.
+  bool nadmiar = false;
+  size_t razem = 0;
+  for (const Wyjscie& w : wyjscia) {
+    nadmiar = nadmiar || !w.nadmiar.empty();
+    razem += w.ile + w.nadmiar.size();
+    wlpro.PoleOdrzucone += w.odrzucone;
+  }
+  if (!nadmiar) {
+    size_t cel = 0;
+    for (size_t k = 0; k < wyjscia.size(); ++k) {
+      const Wyjscie& w = wyjscia[k];
+      if (cel != obszary[k]) std::copy(w.obszar, w.obszar + w.ile, Troj2Z.Dane.data() + cel);
+      cel += w.ile;
+    }
+    Troj2Z.Dane.resize(razem);
+  } else {
+    std::vector<size_t> poczatki(wyjscia.size() + 1, 0);
+    for (size_t k = 0; k < wyjscia.size(); ++k)
+      poczatki[k + 1] = poczatki[k] + wyjscia[k].ile + wyjscia[k].nadmiar.size();
+    geo::DuzyWektor<TTroj2Z> wynik;
+    geo::ZmienRozmiar(wynik, razem);
+    geo::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
+      Wyjscie& w = wyjscia[static_cast<size_t>(k)];
+      TTroj2Z* d = wynik.data() + poczatki[static_cast<size_t>(k)];
+      d = std::copy(w.obszar, w.obszar + w.ile, d);
+      std::copy(w.nadmiar.begin(), w.nadmiar.end(), d);
+      geo::DuzyWektor<TTroj2Z>().swap(w.nadmiar);
+    });
+    Troj2Z.Dane.swap(wynik);
+  }
   Troj2Z.Ilosc = static_cast<int32_t>(Troj2Z.Dane.size());
   zapiszPrzypadek = true;
   const auto poPrzecieciach = Zegar::now();

@@ -32,9 +32,8 @@ TEST(Kawalki, CellListsOnThreadsEqualThoseOfOnePass) {
     }
     for (int64_t minimum : {0, 1, 3, 50}) {
       UstawMinimumKawalka(minimum);
-      std::vector<int32_t> poczatki;
-      DuzyWektor<int32_t> indeksy;
-      RozlozWKomorki(pud.data(), s.n, s.nx, s.ny, poczatki, indeksy);
+      DuzyWektor<int32_t> poczatki, indeksy;
+      RozlozWKomorki(s.n, s.nx, s.ny, [&pud](int64_t i) { return pud[static_cast<size_t>(i)]; }, poczatki, indeksy);
       ASSERT_EQ(poczatki.size(), oczek.size() + 1);
       for (size_t k = 0; k < oczek.size(); ++k) {
         const std::vector<int32_t> komorka(indeksy.begin() + poczatki[k], indeksy.begin() + poczatki[k + 1]);
