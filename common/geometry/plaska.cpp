@@ -208,4 +208,23 @@ Punkt SrodekLukuStycznego2(double k1, double k2, double b1, double b2, double r)
   return SrodekStyczny(k1, k2, b1, b2, r, 1.0);
 }
 
+bool ObliczZakresSiatki(double x1, double y1, double x2, double y2, double krok,
+                        const OknoWidoku* widok, ZakresSiatki& z) {
+  if (!(krok > 0) || !std::isfinite(krok) || !std::isfinite(x1) || !std::isfinite(x2) ||
+      !std::isfinite(y1) || !std::isfinite(y2))
+    return false;
+  z.x0 = krok * std::trunc(x1 / krok);
+  z.y0 = krok * std::trunc(y1 / krok);
+  z.xk = x2 + krok;
+  z.yk = y2 + krok;
+  if (widok) {
+    if (widok->x1 > z.x0) z.x0 += krok * std::floor((widok->x1 - z.x0) / krok);
+    if (widok->y1 > z.y0) z.y0 += krok * std::floor((widok->y1 - z.y0) / krok);
+    z.xk = std::min(z.xk, widok->x2 + krok);
+    z.yk = std::min(z.yk, widok->y2 + krok);
+  }
+  if (z.xk <= z.x0 || z.yk <= z.y0) return false;
+  return (z.xk - z.x0) / krok * (z.yk - z.y0) / krok <= 4.0e6;
+}
+
 }  // namespace geo

@@ -89,4 +89,19 @@ double RzednaOkreguGorna(double cx, double cy, double r, double x);
 Punkt SrodekLukuStycznego1(double k1, double k2, double b1, double b2, double r);
 Punkt SrodekLukuStycznego2(double k1, double k2, double b1, double b2, double r);
 
+// The crosses of a plan grid of step krok over the extent (x1, y1)-(x2, y2): columns from
+// krok * trunc(x1 / krok) by krok while below x2 + krok (x0 .. xk), rows likewise (y0 .. yk).
+// With a view box (the world box that can show on screen, the arms included) the columns and
+// rows outside it are skipped, keeping the steps of the whole grid. False when nothing is to be
+// drawn: a step that is not positive, an extent that is not finite, or a grid of more than
+// 4 million crosses (a step far too fine for its extent).
+struct ZakresSiatki {
+  double x0 = 0.0, y0 = 0.0, xk = 0.0, yk = 0.0;
+};
+struct OknoWidoku {
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+bool ObliczZakresSiatki(double x1, double y1, double x2, double y2, double krok,
+                        const OknoWidoku* widok, ZakresSiatki& z);
+
 }  // namespace geo

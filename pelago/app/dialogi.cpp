@@ -197,6 +197,16 @@ WynikZapytania TPytanieWprowadz::Zapytaj(const std::string& pytanie, const std::
     return w;
 }
 
+WynikZapytania TPytanieWprowadz::ZapytajZListy(const std::string& pytanie, const std::vector<std::string>& lista)
+{
+    CB_Linia->clear();
+    for (const std::string& n : lista)
+        CB_Linia->addItem(Q(n));
+    const WynikZapytania w = Zapytaj(pytanie, "");
+    CB_Linia->clear();
+    return w;
+}
+
 void TPytanieWprowadz::showEvent(QShowEvent* e)
 {
     plat::DialogBazowy::showEvent(e);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <string>
+#include <vector>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/dialog_bazowy.h"
@@ -63,6 +64,9 @@ public:
     // The question and the initial text; accepted on 6 or 1, the text (at most 255 characters)
     // only when accepted.
     WynikZapytania Zapytaj(const std::string& pytanie, const std::string& tekst);
+    // The same with the names of the list to choose from and an empty text; the list is
+    // emptied again afterwards.
+    WynikZapytania ZapytajZListy(const std::string& pytanie, const std::vector<std::string>& lista);
     QLabel* Pytanie;
     QComboBox* CB_Linia;
     QPushButton* B_Tak;

@@ -45,6 +45,7 @@ Formularze UtworzFormularze(TForm1* form1)
     UtworzOknaNMT(f);  // 10 TfBazaDomiarowa, 11 TfLRzed, 12 TGenNMT
     PolaczPrzekroje(*form1);  // 7 TPrzekrojPodglad, 14 TfPrzekroje, 15 TUstawieniePrzekroje, TfPol2
     f.PytanieWprowadz = new TPytanieWprowadz(form1);  // 13
+    PolaczWyborZListy(f.PytanieWprowadz);
     // 14 TfPrzekroje, 15 TUstawieniePrzekroje
     UtworzOknaTrasy(*form1);  // 16 TfTrasa
     PolaczGeneratory(*form1);  // 17 TfGSia, then TfGCen, TfGTro, TfKszta

@@ -1,14 +1,18 @@
 #include "pelago/app/pliki_modelu.h"
 
 #include "common/platform/dialogs.h"
+#include "pelago/app/dialogi.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/polecenia.h"
+#include "pelago/core/niweleta_obl.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/files/eksport.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/files/trasa_blok.h"
+#include "pelago/road/niw_xyro.h"
+#include "pelago/surfaces/zapytania.h"
 
 namespace pelago::app {
 
@@ -78,6 +82,17 @@ void WczytajTrase(std::string& komunikat)
 
 void PolaczPlikiModelu(TForm1& f)
 {
+    // The main profile written for Tarvo2: the terrain line along the route (the elimination
+    // as stored, nothing asked) prepared for the profile editor, whose line the export writes,
+    // and the profile chosen for the route made the current one.
+    pliki::Porty().PrzygotujNiwelete = [] {
+        TWynikWpisu w;
+        if (DaneUstawieniaTrasy.TrasaPoprawna)
+            ObliczTerenNiweletyTrasa(0, w);
+        EdytorNiwNN().PrzygotujPodglad();
+        LiniaTerenuNiw = EdytorNiwNN().TerenNN;
+        WybierzNiweleteXYRO(wlGen.Tekst);
+    };
     f.ZapiszProjektNMT = [](const std::string& sciezka, std::string& komunikat) {
         return pliki::ZapiszProjektNMT(sciezka, komunikat);
     };
@@ -109,6 +124,18 @@ void PolaczPlikiModelu(TForm1& f)
         },
         {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA", "SAVETROJT"});
     f.UstawDostepnosc();  // the open items and buttons post these words
+}
+
+void PolaczWyborZListy(TPytanieWprowadz* dialog)
+{
+    // The profile imports of a Tarvo2 project: the names of the file as the dialog's list.
+    pliki::Porty().WybierzZListy = [dialog](const std::string& pytanie, const std::vector<std::string>& lista,
+                                            std::string& wybor) {
+        const WynikZapytania w = dialog->ZapytajZListy(pytanie, lista);
+        if (w.przyjete)
+            wybor = w.tekst;
+        return w.przyjete;
+    };
 }
 
 }  // namespace pelago::app

@@ -7,9 +7,14 @@
 namespace pelago::app {
 
 class TForm1;
+class TPytanieWprowadz;
 
 // Connects the window's save and load services and registers the load words in the data group
 // (once per program).
 void PolaczPlikiModelu(TForm1& f);
+
+// The choice of one name from a list (the profile imports of a Tarvo2 project) through the
+// shared value dialog.
+void PolaczWyborZListy(TPytanieWprowadz* dialog);
 
 }  // namespace pelago::app

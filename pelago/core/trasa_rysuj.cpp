@@ -167,7 +167,7 @@ void RysujTrase(std::string& komunikat) {
   }
   if (!d.TrasaAktualna) OblTrasa.ObliczTrase();
   rysuj(w.RysujStyczne);
-  if (rT.rSiatka && w.RysujSiatkaT) {
+  if (Pomoce.Siatka && w.RysujSiatkaT) {
     const double krok = Pomoce.KrokSiatki;
     w.RysujSiatkaT(d.Xmin, d.Ymin, d.Xmax, d.Ymax, krok, krok / 20.0);
   }

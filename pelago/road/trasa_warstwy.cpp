@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/plaska.h"
 #include "common/platform/canvas.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -29,7 +30,7 @@ constexpr int32_t kCieciwy = 50;
 // Colour slots of kT used here.
 enum Kolor {
   kTlo = 0, kStyczne = 1, kProste = 2, kLuki = 3, kKlotoidy = 4, kWspZalom = 5, kWspLukow = 6,
-  kOpisLukow = 7, kPikCharakt = 8, kHekto = 9, kKraw = 11, kSchemPol = 13
+  kOpisLukow = 7, kPikCharakt = 8, kHekto = 9, kGranicaRobot = 10, kKraw = 11, kSchemPol = 13
 };
 
 // Label settings kept in rT.
@@ -165,6 +166,35 @@ void RysujStyczne() {
   PioroT(kStyczne);
   for (int32_t i = 1; i < ZalomyTrasy.Ilosc; ++i)
     RysujLinieT(ZalomyTrasy[i - 1].X, ZalomyTrasy[i - 1].Y, ZalomyTrasy[i].X, ZalomyTrasy[i].Y);
+}
+
+void RysujSiatkaT(double x1, double y1, double x2, double y2, double krok, double ramie) {
+  UstawWarstweTT("Siatka");
+  Pioro(plat::RGB(192, 192, 192));
+  // On screen only the crosses that can show are drawn (the snap grid can be 1 cm fine).
+  geo::OknoWidoku widok;
+  const bool naEkranie = !ZapisDXFWlaczony() && PolSzerokosci > 0 && PolWysokosci > 0;
+  if (naEkranie) {
+    const int32_t w = static_cast<int32_t>(2 * PolSzerokosci), h = static_cast<int32_t>(2 * PolWysokosci);
+    widok = {EkranNaX(0) - ramie, EkranNaY(h) - ramie, EkranNaX(w) + ramie, EkranNaY(0) + ramie};
+  }
+  geo::ZakresSiatki z;
+  if (!geo::ObliczZakresSiatki(x1, y1, x2, y2, krok, naEkranie ? &widok : nullptr, z)) return;
+  for (double x = z.x0; x < z.xk; x += krok)
+    for (double y = z.y0; y < z.yk; y += krok) {
+      RysujLinieT(x - ramie, y, x + ramie, y);
+      RysujLinieT(x, y - ramie, x, y + ramie);
+    }
+}
+
+void RysujGranicaRobot() {
+  if (GranicaRobot.Ilosc <= 0) return;
+  UstawWarstweTT("GranicaRobot");
+  PioroT(kGranicaRobot);
+  for (int32_t i = 0; i < GranicaRobot.Ilosc; ++i) {
+    const TOdcinek3D& o = GranicaRobot[i];
+    RysujLinieT(o.X1, o.Y1, o.X2, o.Y2);
+  }
 }
 
 void RysujOs() {
@@ -538,6 +568,10 @@ void RysujOpisLukiKlotki() {
 void ZainstalujWarstwyTrasy() {
   TWarstwyTrasy& w = WarstwyTrasy();
   w.RysujStyczne = [] { RysujStyczne(); };
+  w.RysujSiatkaT = [](double x1, double y1, double x2, double y2, double krok, double ramie) {
+    RysujSiatkaT(x1, y1, x2, y2, krok, ramie);
+  };
+  w.RysujGranicaRobot = [] { RysujGranicaRobot(); };
   w.RysujOpisWierzcholki = [] { RysujOpisWierzcholki(); };
   w.RysujOpisHekto = [] { RysujOpisHekto(); };
   w.RysujOs = [] { RysujOs(); };

@@ -39,6 +39,11 @@ void UstawWarstweTT(const std::string& nazwa);
 
 // ---- layers
 void RysujStyczne();
+// The drawing aids' grid over the route extent: a cross of arm `ramie` at every multiple of
+// the step (layer "Siatka").
+void RysujSiatkaT(double x1, double y1, double x2, double y2, double krok, double ramie);
+// The works boundary segments kept with the model (layer "GranicaRobot").
+void RysujGranicaRobot();
 void RysujOs();
 void RysujKrawezniki();
 void RysujKraweznikiKonce();

@@ -18,6 +18,7 @@ class TfUstawPP;
 class TfTZalom;
 class TfTrasaParametry;
 class TfSkarpy;
+class TfNaw;
 }  // namespace tarvo2
 
 namespace tarvo2::app {
@@ -46,6 +47,7 @@ extern TfWCombo* fWCombo;
 extern tarvo2::TfPrzekrojeLista* fPrzekrojeLista;
 extern tarvo2::TfPProj* fPProj;
 extern tarvo2::TfPPolowki* fPPolowki;
+extern tarvo2::TfNaw* fNaw;  // the pavement and kerb catalogue (made by PolaczKatalog)
 extern tarvo2::TfPTeren* fPTeren;
 extern tarvo2::TfParametryProj* fParametryProj;  // repair parameters
 extern tarvo2::TfPObliczenia* fPObliczenia;

@@ -3,9 +3,15 @@
 // section editors; its reports go to the report window.
 #include <QObject>
 
+#include <algorithm>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/paint_box.h"
+#include "common/platform/qt/string_grid.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/profile/polecenia_n.h"
+#include "tarvo2/sections/nawierzchnie.h"
 #include "tarvo2/sections/polecenia_pp.h"
 #include "tarvo2/sections/ui/naw_forma.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
@@ -14,6 +20,37 @@
 namespace tarvo2::app {
 
 TfNaw* fNaw = nullptr;
+
+namespace {
+
+// The half-section editor's pavement picture: the pavement of the current column's layer text
+// drawn by the catalogue's schematic, copied to the middle of the preview with a black frame
+// (on screen only: the next repaint removes it).
+void PodgladNawierzchniPolowki()
+{
+    if (!fNaw || !fPPolowki)
+        return;
+    const int32_t k = std::max(0, fPPolowki->pol->Col());
+    const int32_t i = naw::ZnajdzNawierzchnieTekst(fPPolowki->pol->Cells(k, 2));
+    if (i < 0 || i >= static_cast<int32_t>(KatalogNawierzchni.size())) {
+        plat::Questions().ShowMessage("Nieprawidłowy opis nawierzchni lub brak definicji takiej nawierzchni.");
+        return;
+    }
+    NawierzchniaRobocza = KatalogNawierzchni[static_cast<size_t>(i)];
+    fNaw->RysujSchematNawierzchni();
+    const plat::Bitmap b = fNaw->ObrazSchematu();
+    plat::PaintBox* s = fPPolowki->Schemat;
+    const int32_t w = std::min(b.Width(), s->width()), h = std::min(b.Height(), s->height());
+    const int32_t x = (s->width() - w) / 2, y = (s->height() - h) / 2;
+    plat::Overlay& o = s->OverlayCanvas();
+    o.CopyRect({x, y, x + w, y + h}, b, {0, 0, w, h});
+    o.pen.color = plat::clBlack;
+    o.pen.width = 1;
+    o.brush.style = plat::BrushStyle::Clear;
+    o.Rectangle(x - 1, y - 1, x + w + 1, y + h + 1);
+}
+
+}  // namespace
 
 void PolaczKatalog(TMaster& m)
 {
@@ -28,8 +65,14 @@ void PolaczKatalog(TMaster& m)
         m.Przerysuj(kStronaPrzekroje);
     };
     m.PolaczAkcje("m_Nawierzchnie", pokaz);
-    if (fPPolowki)
+    if (fPPolowki) {
         fPPolowki->OtworzNawierzchnie = pokaz;
+        fPPolowki->ListaNawierzchni = [] {
+            if (fNaw)
+                fNaw->OpisWszystkichNawierzchni();
+        };
+        fPPolowki->PodgladNawierzchni = [] { PodgladNawierzchniPolowki(); };
+    }
     if (fPProj)
         fPProj->OtworzNawierzchnie = pokaz;
     PortyPolecenN& p = PortyPolecen();

@@ -5,6 +5,7 @@
 #include "tarvo2/app/polaczenia_menu.h"
 #include "tarvo2/app/profil_polaczenia.h"
 #include "tarvo2/app/edytory_niwelet_polaczenia.h"
+#include "tarvo2/profile/edytory_niwelet.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -549,6 +550,10 @@ void PolaczStroneDanych(TMaster& m)
     strona->setObjectName("StronaDanych");
     v->addWidget(strona);
     m.WypelnijDane = [strona] { strona->Wejdz(); };
+    // "Dodaj niweletę XY" / "Dodaj niweletę XYRO": a new empty profile under an asked name,
+    // the editors staying hidden (the page refills its profile lists afterwards)
+    strona->onDodajNiweleteXYRO = [&m] { m.Komunikat(DodajNiweleteXYRO("", -1).Komunikat); };
+    strona->onDodajNiweleteXY = [&m] { m.Komunikat(DodajNiweleteXY("", -1).Komunikat); };
     // after the data page was once left: edited tables are checked and taken, then the profile
     // data recomputed
     m.WprowadzTabele = [strona] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/plaska.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -71,26 +72,18 @@ void RysujSkany() {
 void RysujSiatke(double x1, double y1, double x2, double y2, double krok, double ramie) {
   Pioro(kTrasa.kPodklad);
   UstawWarstweT(nSiatka, sSiatka);
-  if (!(krok > 0) || !std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) ||
-      !std::isfinite(y2))
-    return;
+  if (!(krok > 0)) return;
   krok = KrokSiatki(krok);
-  double kx = krok * std::trunc(x1 / krok), ky = krok * std::trunc(y1 / krok);
-  double xk = x2 + krok, yk = y2 + krok;
-  // On screen only the crosses that can show are drawn: the columns and rows outside the paint
-  // box are skipped, keeping the steps of the whole grid.
-  if (!WyjscieDXF_T && SzerokoscEkranuT > 0 && WysokoscEkranuT > 0) {
-    const double wx1 = EkranT.EkranNaXT(0) - ramie, wx2 = EkranT.EkranNaXT(SzerokoscEkranuT) + ramie;
-    const double wy1 = EkranT.EkranNaYT(WysokoscEkranuT) - ramie, wy2 = EkranT.EkranNaYT(0) + ramie;
-    if (wx1 > kx) kx += krok * std::floor((wx1 - kx) / krok);
-    if (wy1 > ky) ky += krok * std::floor((wy1 - ky) / krok);
-    xk = std::min(xk, wx2 + krok);
-    yk = std::min(yk, wy2 + krok);
-  }
-  // A grid of millions of crosses (a step far too fine for its extent) is not drawn.
-  if ((xk - kx) / krok * (yk - ky) / krok > 4.0e6) return;
-  for (double x = kx; x < xk; x += krok)
-    for (double y = ky; y < yk; y += krok) {
+  // On screen only the crosses that can show are drawn.
+  geo::OknoWidoku widok;
+  const bool naEkranie = !WyjscieDXF_T && SzerokoscEkranuT > 0 && WysokoscEkranuT > 0;
+  if (naEkranie)
+    widok = {EkranT.EkranNaXT(0) - ramie, EkranT.EkranNaYT(WysokoscEkranuT) - ramie,
+             EkranT.EkranNaXT(SzerokoscEkranuT) + ramie, EkranT.EkranNaYT(0) + ramie};
+  geo::ZakresSiatki z;
+  if (!geo::ObliczZakresSiatki(x1, y1, x2, y2, krok, naEkranie ? &widok : nullptr, z)) return;
+  for (double x = z.x0; x < z.xk; x += krok)
+    for (double y = z.y0; y < z.yk; y += krok) {
       EkranT.RysujLinieT(x - ramie, y, x + ramie, y);
       EkranT.RysujLinieT(x, y - ramie, x, y + ramie);
     }

@@ -478,7 +478,7 @@ void TfNaw::B_DodajNawierzchnieClick() {
   UstawPrzyciskDodaj();
 }
 
-void TfNaw::B_NawDoOpisClick() {
+void TfNaw::OpisWszystkichNawierzchni() {
   std::vector<std::string> l;
   for (const DaneNawierzchni& n : KatalogNawierzchni) {
     NawierzchniaRobocza = n;
@@ -486,6 +486,12 @@ void TfNaw::B_NawDoOpisClick() {
     l.insert(l.end(), o.begin(), o.end());
   }
   if (Raport) Raport(l);
+}
+
+plat::Bitmap TfNaw::ObrazSchematu() const { return obraz_->ToBitmap(); }
+
+void TfNaw::B_NawDoOpisClick() {
+  OpisWszystkichNawierzchni();
   CzytajSiatke();
 }
 

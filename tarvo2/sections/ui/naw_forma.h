@@ -94,6 +94,11 @@ class TfNaw : public QDialog {
   void UstawPrzyciskDodaj();
   void UstawPolaKraw();
   void RysujSchematNawierzchni();
+  // Every catalogue pavement described in the report window (the half-section editor's list);
+  // the work pavement is left holding the last one.
+  void OpisWszystkichNawierzchni();
+  // The schematic as last drawn.
+  plat::Bitmap ObrazSchematu() const;
   void RysujSchematKraw();
   void Przerysuj();
   void Status(const std::string& s);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -225,7 +226,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
     const pliki::PortyPlikow& pp = pliki::Porty();
     EXPECT_TRUE(pp.PrzeliczGenLinia && pp.PrzeliczGenLuk);
-    EXPECT_FALSE(pp.PrzygotujNiwelete || pp.WybierzZListy);
+    // the main profile of the Tarvo2 export and the choice of a profile of a Tarvo2 project
+    EXPECT_TRUE(pp.PrzygotujNiwelete && pp.WybierzZListy);
     // both kinds of roundabouts recomputed after loading
     EXPECT_TRUE(pp.ObliczRondo && pp.ObliczRondoW && pp.ObliczRonda);
     // the profiles' elements are computed by the profile code
@@ -419,6 +421,68 @@ TEST_F(Pelago, TheTriangleFileIsWrittenOnItsWord)
     ASSERT_TRUE(fs::exists(plik));
     EXPECT_EQ(fs::file_size(plik), 72u * static_cast<uintmax_t>(TEREN.IloscTrojkatow));
     EXPECT_EQ(port_.Asked().back().request.filter, "Pliki trójkątów|*.T3D|Wszystkie pliki|*.*");
+    model::UstawZmieniony(false);
+    delete form1;
+    ZmienneProg.NowyModel();
+}
+
+// SAVETVR writes the terrain line along the route sampled from the existing ground at the time
+// of the export (the main profile's terrain band in Tarvo2), not the one of an earlier sampling.
+TEST_F(Pelago, TheTarvo2ExportSamplesTheTerrainLineAlongTheRoute)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    Formularze okna = UtworzFormularze(form1);
+    // a plane rising 1 m in 10 m eastwards, on a staggered grid
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 6; ++i) {
+            TPunktNMT p;
+            p.X = i * 10.0 + (j % 2) * 3.0;
+            p.Y = j * 10.0;
+            p.Z = 100.0 + p.X / 10.0;
+            TEREN.DodajPunkt(p);
+        }
+    form1->UstawDostepnosc();
+    QTimer::singleShot(0, [&] { okna.GenNMTOkno->B_GenerujNMT->click(); });
+    form1->Akcja("TB_GenWSP")->trigger();
+    ASSERT_GT(TEREN.IloscTrojkatow, 0);
+    ZalomyDane.clear();
+    TZalomDane z;
+    z.Opis = "P";
+    z.X = 5.0;
+    z.Y = 20.0;
+    ZalomyDane.push_back(z);
+    z.Opis = "K";
+    z.X = 45.0;
+    ZalomyDane.push_back(z);
+    DaneUstawieniaTrasy.IloscZalomow = 2;
+    DaneUstawieniaTrasy.TrasaAktualna = 0;
+    OblTrasa.ObliczTrase();
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    NiweletaXYRO n;
+    n.Nazwa = "Glowna";
+    n.Punkty = {{0, 101, 0, ""}, {40, 104, 0, ""}};
+    n.IloscPunktow = 2;
+    NiweletyXYRO.Dodaj(n);
+    wlGen.Tekst = "Glowna";
+    LiniaTerenuNiw.Oproznij();
+    LiniaTerenuNiw.Dodaj({0.0, 50.0});  // stale: no such ground here
+
+    const std::string plik = (folder_ / "eksport.tvr").string();
+    port_.AnswerFile(plik);
+    Wpisz(*form1, "SAVETVR");
+    std::vector<std::string> l;
+    ASSERT_TRUE(files::CzytajLinie(plik, l));
+    const auto gter = std::find(l.begin(), l.end(), std::string(30, '_') + "GTer_2000");
+    ASSERT_NE(gter, l.end());
+    const int ile = std::stoi(*(gter + 1));
+    ASSERT_GE(ile, 2);
+    for (int k = 0; k < ile; ++k) {
+        std::string w = *(gter + 2 + k);
+        std::replace(w.begin(), w.end(), ',', '.');
+        const double pik = std::stod(w.substr(0, w.find(';')));
+        const double rze = std::stod(w.substr(w.find(';') + 1));
+        EXPECT_NEAR(rze, 100.0 + (5.0 + pik) / 10.0, 1e-3) << w;
+    }
     model::UstawZmieniony(false);
     delete form1;
     ZmienneProg.NowyModel();

@@ -17,6 +17,7 @@
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
+#include "pelago/app/dialogi.h"
 #include "pelago/app/formularze.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/trasa_polaczenia.h"
@@ -176,6 +177,54 @@ TEST_F(TrasaWProgramie, DnxAddsAnXYProfileThroughItsEditor) {
   QTimer::singleShot(0, [&] { e->B_Rezygnuj->click(); });
   Wpisz(*form1, "EDX");
   EXPECT_EQ(NiweletaXYBiezaca.Nazwa, "Rowek");
+  delete form1;
+}
+
+// LNXYRO and LNXY: the profiles of a Tarvo2 project offered by name in the value dialog; the one
+// chosen there is added to the program's list, a refused choice adds nothing.
+TEST_F(TrasaWProgramie, ProfilesOfATarvo2ProjectAreChosenByNameInTheDialog) {
+  std::ifstream we(fs::path(DROGI_FIXTURES) / "project/pusty.tvr", std::ios::binary);
+  std::stringstream tresc;
+  tresc << we.rdbuf();
+  const std::string pas = std::string(30, '_');
+  std::string t = tresc.str();
+  for (const char* l : {"", "NNiw_2000", "2", "__________N1", "R\xF3w L", "clRed", "clGray", "T", "T", "T", "T",
+                        "0,20", "2", "10;99;0;", "300;98,25;0;", "__________N2", "R\xF3w P", "clRed", "clGray", "T",
+                        "T", "T", "T", "0,20", "3", "0;100;0;", "50;101;500;szczyt", "120;100,5;0;"})
+    t += (std::string(l) == "NNiw_2000" ? pas + l : std::string(l)) + "\r\n";
+  const fs::path plik = folder_ / "dodatkowe.tvr";  // project files are in windows-1250
+  std::ofstream(plik, std::ios::binary) << t;
+
+  auto* form1 = new TForm1(folder_.string() + "/");
+  Formularze f = UtworzFormularze(form1);
+  form1->show();
+  QApplication::processEvents();
+  ASSERT_NE(f.PytanieWprowadz, nullptr);
+  const int32_t przed = NiweletyXYRO.Ilosc;
+  QStringList oferowane;
+  port_.AnswerFile(plik.string());
+  QTimer::singleShot(0, [&] {
+    for (int i = 0; i < f.PytanieWprowadz->CB_Linia->count(); ++i)
+      oferowane << f.PytanieWprowadz->CB_Linia->itemText(i);
+    f.PytanieWprowadz->CB_Linia->setEditText(QStringLiteral("Rów P"));
+    f.PytanieWprowadz->B_Tak->click();
+  });
+  Wpisz(*form1, "LNXYRO");
+  EXPECT_EQ(oferowane, QStringList({QStringLiteral("Rów L"), QStringLiteral("Rów P")}));
+  ASSERT_EQ(NiweletyXYRO.Ilosc, przed + 1);
+  const NiweletaXYRO& n = NiweletyXYRO[NiweletyXYRO.Ilosc - 1];
+  EXPECT_EQ(n.Nazwa, "Rów P");
+  ASSERT_EQ(n.IloscPunktow, 3);
+  EXPECT_DOUBLE_EQ(n.Punkty[1].X, 50.0);
+  EXPECT_DOUBLE_EQ(n.Punkty[1].R, 500.0);
+  EXPECT_EQ(f.PytanieWprowadz->CB_Linia->count(), 0);  // the list does not stay for other questions
+
+  port_.AnswerFile(plik.string());
+  QTimer::singleShot(0, [&] { f.PytanieWprowadz->B_Nie->click(); });
+  Wpisz(*form1, "LNXYRO");
+  EXPECT_EQ(NiweletyXYRO.Ilosc, przed + 1);
+  EXPECT_EQ(form1->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).front().toStdString(),
+            "Anulowano wczytanie niwelety XYRO.");
   delete form1;
 }
 

@@ -221,12 +221,13 @@ TEST_F(RysujT, RouteLayersInTheirOrder) {
   b.X = 100;
   ZalomyDane = {a};
   DaneUstawieniaTrasy.IloscZalomow = 1;
-  rT.rSiatka = 1;
+  Pomoce.Siatka = 1;  // the drawing aids' grid
   RysujTrase(m);
   EXPECT_EQ(m, "TRASA : Dane trasy błędne.");
   EXPECT_EQ(kolejnosc, (std::vector<std::string>{"Styczne", "Siatka 500 25", "Wierzcholki"}));
 
   // A valid route with every switch on; computed once, on the first drawing after the edit.
+  Pomoce.Siatka = 0;
   kolejnosc.clear();
   ZalomyDane = {a, b};
   DaneUstawieniaTrasy.IloscZalomow = 2;

@@ -89,6 +89,45 @@ class Warstwy : public ::testing::Test {
   fonts::TabelaLiter litery_{};
 };
 
+// The drawing aids' grid: a cross at every multiple of the step over the route extent, only
+// while the grid is on; a step far too fine for the extent draws nothing. The works boundary
+// kept with the model is drawn on its layer whatever the switches.
+TEST_F(Warstwy, DrawingAidGridAndWorksBoundary) {
+  Trasa({{0, 0, 0, 0}, {100, 50, 0, 0}});
+  std::string k;
+  RysujTrase(k);
+  EXPECT_EQ(Ile("TT_Siatka"), 0);
+  EXPECT_EQ(Ile("TT_GranicaRobot"), 0);
+
+  Pomoce.Siatka = 1;
+  Pomoce.KrokSiatki = 40.0f;
+  kreski.clear();
+  RysujTrase(k);
+  const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
+  std::vector<double> kolumny, wiersze;
+  for (double x = 40.0 * std::trunc(d.Xmin / 40.0); x < d.Xmax + 40.0; x += 40.0) kolumny.push_back(x);
+  for (double y = 40.0 * std::trunc(d.Ymin / 40.0); y < d.Ymax + 40.0; y += 40.0) wiersze.push_back(y);
+  ASSERT_FALSE(kolumny.empty());
+  ASSERT_EQ(Ile("TT_Siatka"), static_cast<int>(2 * kolumny.size() * wiersze.size()));
+  for (const Kreska& s : kreski) {
+    if (s.warstwa != "TT_Siatka" || s.y1 != s.y2) continue;
+    EXPECT_DOUBLE_EQ(s.x2 - s.x1, 2 * 2.0);  // the arm is a twentieth of the step
+  }
+
+  Pomoce.KrokSiatki = 0.01f;  // 100 million crosses over this extent
+  kreski.clear();
+  RysujTrase(k);
+  EXPECT_EQ(Ile("TT_Siatka"), 0);
+
+  Pomoce.Siatka = 0;
+  GranicaRobot.Dodaj({10, 5, 100, 20, 6, 101});
+  GranicaRobot.Dodaj({20, 6, 101, 30, 8, 102});
+  kreski.clear();
+  RysujTrase(k);
+  EXPECT_EQ(Ile("TT_Siatka"), 0);
+  ASSERT_EQ(Ile("TT_GranicaRobot"), 2);
+}
+
 TEST_F(Warstwy, TwoVerticesDrawOneTangentAndOneStraight) {
   Trasa({{0, 0, 0, 0}, {100, 50, 0, 0}});
   ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);

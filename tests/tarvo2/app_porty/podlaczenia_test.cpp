@@ -23,6 +23,8 @@
 
 #include "tarvo2/sections/mysz_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
+#include "tarvo2/profile/ui/edycja_strona_danych.h"
+#include "tarvo2/sections/ui/naw_forma.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
 #include "tarvo2/sections/ui/ustaw_pp.h"
@@ -338,7 +340,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
                 fPProj->SprawdzPowierzchniowa && fPProj->WprowadzPowierzchniowa &&
                 fPProj->PokazPowierzchniowa);
     EXPECT_TRUE(fPPolowki->RysujSchemat && fPPolowki->Pomniejsz && fPPolowki->Powieksz &&
-                fPPolowki->Reset);
+                fPPolowki->Reset && fPPolowki->ListaNawierzchni && fPPolowki->PodgladNawierzchni &&
+                fPPolowki->OtworzNawierzchnie);
     EXPECT_TRUE(fUstawPP->OpcjeWyswietlania);
 
     const TZnacznikiPP& z = ZnacznikiPP();
@@ -462,6 +465,70 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              {"CzcionkiTabelForm", static_cast<bool>(Master->CzcionkiTabelForm)},
              {"OtworzDokument", static_cast<bool>(Master->OtworzDokument)}})
         EXPECT_TRUE(f) << "TMaster." << nazwa << " is not installed";
+}
+
+// The half-section editor's "Lista nawierzchnie" lists the catalogue in the report window and
+// "Pokaż podglad nawierzchni" pictures the pavement of the current column's layer text over
+// the preview; an unknown text is said so.
+TEST_F(Podlaczenia, HalfSectionEditorListsAndPicturesCataloguePavements)
+{
+    DaneNawierzchni n;
+    n.Typ = 'N';
+    n.Numer = 12;
+    n.Opis = "Jezdnia";
+    n.IloscWarstw = 1;
+    n.Warstwy[0] = {4.0f, "Beton asfaltowy"};
+    n.H = 4.0f;
+    KatalogNawierzchni = {n};
+    std::vector<std::string> raport;
+    fNaw->Raport = [&raport](const std::vector<std::string>& l) { raport = l; };
+    fPPolowki->B_ListaNaw->click();
+    EXPECT_FALSE(raport.empty());
+
+    fPPolowki->pol->SetCells(0, 2, "N12");
+    fPPolowki->pol->SetCol(0);
+    plat::Overlay& o = fPPolowki->Schemat->OverlayCanvas();
+    o.Clear();
+    QAction* podglad = nullptr;
+    for (QAction* a : fPPolowki->PMPolowki->actions())
+        if (a->text() == QStringLiteral("Pokaż podglad nawierzchni"))
+            podglad = a;
+    ASSERT_NE(podglad, nullptr);
+    podglad->trigger();
+    EXPECT_FALSE(o.Empty());
+    EXPECT_EQ(NawierzchniaRobocza.Numer, 12);
+
+    o.Clear();
+    fPPolowki->pol->SetCells(0, 2, "N99");
+    podglad->trigger();
+    EXPECT_TRUE(o.Empty());
+    ASSERT_FALSE(port_->Messages().empty());
+    EXPECT_EQ(port_->Messages().back(), "Nieprawidłowy opis nawierzchni lub brak definicji takiej nawierzchni.");
+    KatalogNawierzchni.clear();
+}
+
+// The data page's "Dodaj niweletę XYRO" and "Dodaj niweletę XY" add an empty profile under the
+// name asked for, with the editors staying hidden.
+TEST_F(Podlaczenia, DataPageAddsProfilesUnderAnAskedName)
+{
+    auto* strona = Master->PC_Glowny->widget(kStronaDane)->findChild<StronaDanych*>();
+    ASSERT_NE(strona, nullptr);
+    ASSERT_TRUE(strona->onDodajNiweleteXYRO && strona->onDodajNiweleteXY);
+    const size_t xyro = NiweletyXYRO.size(), xy = NiweletyXY.size();
+    const auto pytanie = PortyEdytorow().PytanieWprowadz;
+    std::string nazwa = "Rów lewy";
+    PortyEdytorow().PytanieWprowadz = [&nazwa](const std::string&, std::string& t) {
+        t = nazwa;
+        return true;
+    };
+    strona->DodajniweletXYRO1Click();
+    nazwa = "Ściek";
+    strona->DodajniweletXY1Click();
+    PortyEdytorow().PytanieWprowadz = pytanie;
+    ASSERT_EQ(NiweletyXYRO.size(), xyro + 1);
+    EXPECT_EQ(NiweletyXYRO.back().Nazwa, "Rów lewy");
+    ASSERT_EQ(NiweletyXY.size(), xy + 1);
+    EXPECT_EQ(NiweletyXY.back().Nazwa, "Ściek");
 }
 
 TEST_F(Podlaczenia, EveryMenuItemAndToolButtonIsConnectedOrDisabled)
