@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "common/geometry/kawalki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
+#include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/nawierzchnie.h"
@@ -64,9 +67,20 @@ bool Wewnatrz(double x, double y, const TWsp9& t) {
   return true;
 }
 
-double Rzedna(const TWsp9& t, double x, double y) {
-  return nmtgeo::RzednaPlaszczyzny({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]}, x, y);
-}
+// The level of a triangle's plane at a point (as nmtgeo::RzednaPlaszczyzny gives it), the plane
+// worked out on the first question and kept for the next ones.
+struct PlaszczyznaTrojkata {
+  const TWsp9& t;
+  bool jest = false;
+  TPlaszczyzna p{};
+  double operator()(double x, double y) {
+    if (!jest) {
+      p = Funkcje.PlaszczyznaZ3Punktow({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]});
+      jest = true;
+    }
+    return nmtgeo::RzednaNaPlaszczyznie(p, x, y);
+  }
+};
 
 // Crossing of P1-P2 and Q1-Q2 with the tolerances of the overlay.
 bool Przeciecie(double px1, double py1, double px2, double py2, double qx1, double qy1,
@@ -444,8 +458,12 @@ bool TrojkatyBlisko(const TWsp9& teren, const TWsp9& proj) {
 
 const std::string& OstatniPrzypadekTroj2Z() { return ostatniPrzypadek; }
 
-void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typProj,
-                      const TTypNawierzchni& typTeren) {
+namespace {
+
+// The overlay of one pair; the existing triangle's plane may come from the earlier pairs.
+void Przetnij(const TWsp9& E, PlaszczyznaTrojkata& rzE, const TWsp9& D, const TTypNawierzchni& typProj,
+              const TTypNawierzchni& typTeren) {
+  PlaszczyznaTrojkata rzD{D};
   Listy& L = listy;
   L.n1 = L.n2 = L.n3 = 0;
   // Boxes further apart than the tolerances cannot give an inside point or a crossing.
@@ -458,11 +476,11 @@ void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typ
   }
   for (int k = 0; k < 3; ++k) {
     const double x = D[3 * k], y = D[3 * k + 1];
-    if (Wewnatrz(x, y, E)) L.L1[L.n1++] = {x, y, Rzedna(E, x, y), D[3 * k + 2]};
+    if (Wewnatrz(x, y, E)) L.L1[L.n1++] = {x, y, rzE(x, y), D[3 * k + 2]};
   }
   for (int k = 0; k < 3; ++k) {
     const double x = E[3 * k], y = E[3 * k + 1];
-    if (Wewnatrz(x, y, D)) L.L2[L.n2++] = {x, y, E[3 * k + 2], Rzedna(D, x, y)};
+    if (Wewnatrz(x, y, D)) L.L2[L.n2++] = {x, y, E[3 * k + 2], rzD(x, y)};
   }
   static constexpr int kr[3][2] = {{0, 1}, {1, 2}, {2, 0}};
   for (const auto& ke : kr) {
@@ -472,7 +490,7 @@ void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typ
                       D[3 * kd[0] + 1], D[3 * kd[1]], D[3 * kd[1] + 1], x, y))
         continue;
       if (JestBlisko(x, y) || L.n3 >= 6) continue;
-      L.L3[L.n3++] = {x, y, Rzedna(E, x, y), Rzedna(D, x, y)};
+      L.L3[L.n3++] = {x, y, rzE(x, y), rzD(x, y)};
     }
   }
   const int kn = 100 * L.n1 + 10 * L.n2 + L.n3;
@@ -524,6 +542,14 @@ void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typ
   else return;
   if (zapiszPrzypadek) ostatniPrzypadek = k4.data();
   Wielokat(p, k4, typTeren, typProj);
+}
+
+}  // namespace
+
+void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typProj,
+                      const TTypNawierzchni& typTeren) {
+  PlaszczyznaTrojkata rzE{E};
+  Przetnij(E, rzE, D, typProj, typTeren);
 }
 
 void ObliczObjetosciTroj2Z(int32_t i) { Przelicz(Troj2Z[i], true, true); }
@@ -625,7 +651,8 @@ void ObliczTroj2Z(std::string& komunikat) {
   }
   const auto start = Zegar::now();
   narysowane = 0;
-  const TSiatkaKol siatka(WspP, 0.0);
+  // The circle grid is freed right after the loop: the edge test's grids reuse its memory.
+  auto siatka = std::make_unique<const TSiatkaKol>(WspP, 0.0);
   zapiszPrzypadek = false;
   // The existing triangles in ordered pieces on worker threads; the pieces' triangles joined in
   // piece order are those of one pass, in its order. The calling thread runs the first piece and
@@ -655,12 +682,13 @@ void ObliczTroj2Z(std::string& komunikat) {
       const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
       TWsp9 e;
       WspTrojkata(et, e);
-      siatka.Kandydaci(e, 1.0, kandydaci);
+      PlaszczyznaTrojkata rzE{e};
+      siatka->Kandydaci(e, 1.0, kandydaci);
       for (int32_t j : kandydaci) {
         const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
         TWsp9 d;
         WspTrojkata(pt, d);
-        PrzetnijTrojkaty(e, d, pt.Typ, et.Typ);
+        Przetnij(e, rzE, d, pt.Typ, et.Typ);
       }
       if (k == 0 && (i - od) % 100 == 0)
         PokazPostepTroj2Z(static_cast<float>(i - od) / static_cast<float>(std::max<int64_t>(do_ - od, 1)));
@@ -675,6 +703,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     Troj2Z.Oproznij();
     throw;
   }
+  siatka.reset();
   // The pieces in order: each one's stretch moved down to follow the previous piece (in piece
   // order, so that no stretch is overwritten before it has moved), then its own list after it.
   // When some piece needed its own list, the whole is copied into a new list on the threads.
@@ -719,7 +748,25 @@ void ObliczTroj2Z(std::string& komunikat) {
   geo::WKawalkach(Troj2Z.Ilosc, geo::IloscKawalkow(Troj2Z.Ilosc, 50000), [](int32_t, int64_t od, int64_t do_) {
     for (int64_t i = od; i < do_; ++i) ObliczObjetosciTroj2Z(static_cast<int32_t>(i));
   });
-  SumujTroj2Z();
+  // The sums (in list order) and the two surfaces' areas go on their own threads while the
+  // outlines are found: all of them only read the lists.
+  TestKrawedziTroj2Z = wlpro.genTRASAPOL == 0;
+  double poleTerenu = 0, poleProj = 0;
+  {
+    std::thread sumy(SumujTroj2Z);
+    std::thread pola([&poleTerenu, &poleProj] {
+      poleTerenu = PowierzchniaTEREN('A');
+      poleProj = PowierzchniaPROJ('A');
+    });
+    struct Dolacz {
+      std::thread &a, &b;
+      ~Dolacz() {
+        a.join();
+        b.join();
+      }
+    } dolacz{sumy, pola};
+    ObliczLinieWykopNasyp();
+  }
   wlpro.ObliczoneTroj2Z = 1;
   wlpro.rObliczenia = 1;
   wlP.Przelaczniki[3] = 1;
@@ -727,12 +774,10 @@ void ObliczTroj2Z(std::string& komunikat) {
   if (OknoGlowne().UstawPrzyciskiWarstw) OknoGlowne().UstawPrzyciskiWarstw();
   auto f = [](double v) { return txt::FormatFloat("############0.00", v); };
   komunikat = "Wygenerowano " + txt::IntToStr(Troj2Z.Ilosc) +
-              " trójkatów obliczeniowych (Troj2Z) Pow. : ISTN. = " + f(PowierzchniaTEREN('A')) +
-              "m2    PROJ. = " + f(PowierzchniaPROJ('A')) + "m2        ZAKRES OBLICZENIOWY = " +
+              " trójkatów obliczeniowych (Troj2Z) Pow. : ISTN. = " + f(poleTerenu) +
+              "m2    PROJ. = " + f(poleProj) + "m2        ZAKRES OBLICZENIOWY = " +
               f(SumyTroj2Z.Pole) + "m2   WYKOP : " + f(SumyTroj2Z.ObjWykop) + "m3   NASYP : " +
               f(SumyTroj2Z.ObjNasyp) + "m3";
-  TestKrawedziTroj2Z = wlpro.genTRASAPOL == 0;
-  ObliczLinieWykopNasyp();
   SumyTroj2Z.CzasCaly = std::chrono::duration<float>(Zegar::now() - start).count();
   wlpro.CzasObliczen = SumyTroj2Z.CzasCaly;
 }

@@ -31,19 +31,31 @@ plat::Point E(double x, double y) { return EkranXY(x, y); }
 // The level under the surface layer for the many questions of the boundary-edge test: the first
 // triangle of the set that contains the point (as the scan stopping at the first match finds
 // it) and its level less the layer thickness. A grid of about one triangle's area a cell lists
-// the triangles whose box covers each cell in ascending order; it holds only the lists (the
-// triangles are read where they are) and is built on worker threads.
+// the triangles whose box covers each cell in ascending order; the triangles are read where they
+// are, their planes (through the set's points, as RzednaTrojkata{TEREN,PROJ} takes them) worked
+// out once. Built on worker threads.
 class TSpod {
  public:
   explicit TSpod(const TZbiorNMT& z);
   bool Rzedna(double x, double y, double& rz) const;
 
  private:
+  struct Poziom {
+    TPlaszczyzna P;
+    double Grubosc;
+  };
   const TZbiorNMT& z_;
+  geo::DuzyWektor<Poziom> poziomy_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   geo::DuzyWektor<int32_t> poczatki_, indeksy_;
 };
+
+TPunktXYZ PunktZbioru(const TZbiorNMT& z, int32_t i) {
+  if (i < 0 || i >= z.IloscPunktow) return {};
+  const TPunktNMT& p = z.Punkty[static_cast<size_t>(i)];
+  return {p.X, p.Y, p.Z};
+}
 
 TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
   const int64_t n = z.IloscTrojkatow;
@@ -54,10 +66,14 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
   const int32_t kawalki = geo::IloscKawalkow(n, 50000);
   struct Zakres { double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300; };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
+  geo::ZmienRozmiar(poziomy_, static_cast<size_t>(n));
   geo::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres zk;
     for (int64_t i = od; i < do_; ++i) {
       const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
+      poziomy_[static_cast<size_t>(i)] = {
+          Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3)),
+          static_cast<double>(t.Typ.Wartosc)};
       zk.x0 = std::min({zk.x0, t.X1, t.X2, t.X3});
       zk.y0 = std::min({zk.y0, t.Y1, t.Y2, t.Y3});
       zk.x1 = std::max({zk.x1, t.X1, t.X2, t.X3});
@@ -99,7 +115,8 @@ bool TSpod::Rzedna(double x, double y, double& rz) const {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
     const TTrojkatNMT& t = z_.Trojkaty[static_cast<size_t>(i)];
     if (nmtgeo::PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) {
-      rz = (&z_ == &TEREN ? RzednaTrojkataTEREN(i, x, y) : RzednaTrojkataPROJ(i, x, y)) - t.Typ.Wartosc;
+      const Poziom& p = poziomy_[static_cast<size_t>(i)];
+      rz = nmtgeo::RzednaNaPlaszczyznie(p.P, x, y) - p.Grubosc;
       return true;
     }
   }

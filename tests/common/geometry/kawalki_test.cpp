@@ -56,5 +56,26 @@ TEST(Kawalki, LargeBuffersKeepTheirValues) {
   EXPECT_EQ(w.back(), 2'999'999 * 7);
 }
 
+#if defined(__linux__)
+// A large block freed is handed out again for a request of about its size (a repeated
+// calculation reuses memory already in use), not for a much smaller one; given back, it is gone.
+TEST(Kawalki, FreedLargeBlocksAreReusedForRequestsOfTheirSize) {
+  OddajZapasPamieci();
+  const void* adres = nullptr;
+  {
+    DuzyWektor<int64_t> v(2'000'000, 5);
+    adres = v.data();
+  }
+  {
+    DuzyWektor<int64_t> mala(700'000);  // a third of the size: a block of its own
+    EXPECT_NE(static_cast<const void*>(mala.data()), adres);
+    DuzyWektor<int64_t> w(1'900'000);
+    EXPECT_EQ(static_cast<const void*>(w.data()), adres);
+    EXPECT_EQ(w[123'456], 0);  // value-initialised like any new vector
+  }
+  OddajZapasPamieci();
+}
+#endif
+
 }  // namespace
 }  // namespace geo
