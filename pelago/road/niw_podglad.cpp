@@ -1,10 +1,12 @@
 #include "pelago/road/niw_podglad.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/fonts/stroke_canvas.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/funkcje.h"
 #include "pelago/road/niw_xy.h"
 
 namespace pelago {
@@ -98,6 +100,96 @@ void RysujKilometraz(plat::Canvas& c, const TWidokProfilu& v, double s0, double 
     c.LineTo(v.EkranX(x), v.EkranY(y));
     TekstWektorowy(c, v, std::to_string(((h % 10) + 10) % 10), plat::clBlack, 0.1, 0.0, 0.2, 0.35,
                    y + dyTekst, x + 0.5);
+  }
+}
+
+void OpisRzednejProfilu(plat::Canvas& c, const TWidokProfilu& v, double x, double y, double rze,
+                        plat::TColor kolor, double piorMM) {
+  TekstWektorowy(c, v, txt::FormatFloat("###########0.00", rze), kolor, piorMM, 0.0, 0.2, 0.35, y,
+                 x + 0.1);
+  const double k = 0.4 * 0.35;
+  c.pen.color = kolor;
+  c.MoveTo(v.EkranX(x), v.EkranY(y));
+  c.LineTo(v.EkranX(x - k / 2.0), v.EkranY(y + k));
+  c.MoveTo(v.EkranX(x), v.EkranY(y));
+  c.LineTo(v.EkranX(x + k / 2.0), v.EkranY(y + k));
+  c.MoveTo(v.EkranX(x - k / 2.0), v.EkranY(y + k));
+  c.LineTo(v.EkranX(x + 0.1), v.EkranY(y + k));
+}
+
+// ---- marks ----------------------------------------------------------------------------------------
+
+void TekstNaZoltym(plat::Canvas& c, int32_t x, int32_t y, std::string_view tekst) {
+  c.brush.style = plat::BrushStyle::Solid;
+  c.brush.color = plat::clYellow;
+  c.font.color = plat::clBlack;
+  c.TextOut(x, y, tekst);
+}
+
+int32_t NajblizszyPunktProfilu(const TWidokProfilu& v, const std::vector<TWierzcholekXYRO>& punkty,
+                               int32_t n, int32_t x, int32_t y) {
+  const float px = static_cast<float>(v.PapierZEkranuX(x));
+  const float py = static_cast<float>(v.PapierZEkranuY(y));
+  n = std::min(n, static_cast<int32_t>(punkty.size()));
+  int32_t k = -1;
+  float best = 1.0f;
+  for (int32_t i = 0; i < n; ++i) {
+    const TWierzcholekXYRO& w = punkty[static_cast<size_t>(i)];
+    if (!(w.Y > -9999.0)) continue;  // a gap of an XY profile
+    const float d = std::hypot(static_cast<float>(v.PapierX(w.X)) - px,
+                               static_cast<float>(v.PapierY(w.Y)) - py);
+    if (d < best) {
+      best = d;
+      k = i;
+    }
+  }
+  return k;
+}
+
+void ZnaczWskazanie(plat::Canvas& c, const TWidokProfilu& v, const TWierzcholekXYRO* w, bool usun,
+                    int32_t x, int32_t y) {
+  if (!w) {
+    TekstNaZoltym(c, x + 15, y + 30,
+                  usun ? " Wskaż wierzchołek do usunięcia." : " Wskaż wierzchołek do edycji.");
+    return;
+  }
+  const int32_t sx = v.EkranX(v.PapierX(w->X)), sy = v.EkranY(v.PapierY(w->Y));
+  c.pen.color = usun ? plat::clRed : plat::clYellow;
+  c.pen.width = 2;
+  c.brush.style = plat::BrushStyle::Clear;
+  c.Rectangle(sx - 5, sy - 5, sx + 5, sy + 5);
+  c.pen.width = 1;
+  TekstNaZoltym(c, sx + 15, sy - 30, "Pik.= " + Funkcje.LiczbaNaTekst(w->X));
+  TekstNaZoltym(c, sx + 15, sy - 15, "Rze.= " + Funkcje.LiczbaNaTekst(w->Y));
+}
+
+void PodpowiedzDodawania(plat::Canvas& c, int32_t x, int32_t y) {
+  TekstNaZoltym(c, x + 15, y + 30, " Wskaż nowy wierzchołek niwelety.");
+}
+
+void KrzyzEkranu(plat::Canvas& c, int32_t x, int32_t y, int32_t r, plat::TColor kolor) {
+  c.pen.color = kolor;
+  c.MoveTo(x - r, y);
+  c.LineTo(x + r + 1, y);
+  c.MoveTo(x, y - r);
+  c.LineTo(x, y + r + 1);
+}
+
+void RysujKomunikaty(plat::Canvas& c, const TWidokProfilu& v,
+                     const std::vector<TKomunikat>& komunikaty, bool znaczniki) {
+  c.brush.style = plat::BrushStyle::Solid;
+  c.brush.color = plat::RGB(220, 220, 220);
+  c.font.color = plat::clRed;
+  for (size_t i = 0; i < komunikaty.size(); ++i)
+    c.TextOut(10, static_cast<int32_t>(15 * (i + 1)),
+              std::to_string(i + 1) + "  " + komunikaty[i].Tekst);
+  if (!znaczniki) return;
+  c.brush.color = plat::RGB(150, 100, 100);
+  for (size_t i = 0; i < komunikaty.size(); ++i) {
+    const TKomunikat& k = komunikaty[i];
+    if (!(k.X > -9999.0f)) continue;  // a message without a place
+    c.TextOut(v.EkranX(v.PapierX(k.X)), v.EkranY(v.PapierY(k.Y)),
+              " " + std::to_string(i + 1) + ". ");
   }
 }
 

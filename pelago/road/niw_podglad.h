@@ -10,6 +10,7 @@
 
 #include "common/platform/canvas.h"
 #include "pelago/core/punkty_typy.h"
+#include "pelago/core/trasa_typy.h"
 #include "pelago/road/niw_xyro.h"
 
 namespace pelago {
@@ -38,5 +39,32 @@ double RysujPasyProfilu(plat::Canvas& c, const TWidokProfilu& v, double pikMin, 
 // y + dy, numbers at y + dyTekst.
 void RysujKilometraz(plat::Canvas& c, const TWidokProfilu& v, double s0, double s1, double y,
                      double dy, double dyTekst);
+
+// The level label of a profile point at paper (x, y): the level with two decimals 0.1 right of
+// the point and a small triangle of three lines with its apex at the point.
+void OpisRzednejProfilu(plat::Canvas& c, const TWidokProfilu& v, double x, double y, double rze,
+                        plat::TColor kolor, double piorMM);
+
+// ---- marks drawn over the sheet (on the paint box, erased by the next copy of the bitmap)
+
+// Black text on yellow at a pixel.
+void TekstNaZoltym(plat::Canvas& c, int32_t x, int32_t y, std::string_view tekst);
+// The point of n vertices nearest to pixel (x, y) on paper, within 1 cm; the first on ties;
+// -1 for none.
+int32_t NajblizszyPunktProfilu(const TWidokProfilu& v, const std::vector<TWierzcholekXYRO>& punkty,
+                               int32_t n, int32_t x, int32_t y);
+// The pick mark of the edit (usun false) or delete mode: the found vertex framed by a square of
+// 5 pixels half size, pen 2, yellow or red, with its station and level beside it; without one
+// the mode's hint at the mouse.
+void ZnaczWskazanie(plat::Canvas& c, const TWidokProfilu& v, const TWierzcholekXYRO* w, bool usun,
+                    int32_t x, int32_t y);
+// The hint of the add mode at the mouse.
+void PodpowiedzDodawania(plat::Canvas& c, int32_t x, int32_t y);
+// A cross of kolor at pixel (x, y), r pixels each way.
+void KrzyzEkranu(plat::Canvas& c, int32_t x, int32_t y, int32_t r, plat::TColor kolor);
+// The messages of the last check: line i (from 1) at (10, 15 i) on the sheet's grey; with
+// znaczniki, " i. " on a brown-red background at each message's station and level.
+void RysujKomunikaty(plat::Canvas& c, const TWidokProfilu& v,
+                     const std::vector<TKomunikat>& komunikaty, bool znaczniki);
 
 }  // namespace pelago

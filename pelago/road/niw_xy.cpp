@@ -12,6 +12,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/road/niw_podglad.h"
+#include "pelago/surfaces/zapytania.h"
 
 namespace pelago {
 
@@ -428,20 +429,65 @@ std::vector<std::string> TEdytorNiwXY::PrzepiszDoTekstu() const {
 // ---- panel ----------------------------------------------------------------------------------------
 
 int32_t TEdytorNiwXY::NajblizszyWierzcholek(int32_t x, int32_t y) const {
-  const double px = Widok.PapierZEkranuX(x), py = Widok.PapierZEkranuY(y);
-  const NiweletaXY& p = XY();
-  int32_t k = -1;
-  double best = 1.0;
-  for (int32_t i = 0; i < Ilosc(p); ++i) {
-    const TWierzcholekXYRO& v = p.Punkty[static_cast<size_t>(i)];
-    if (Przerwa(v.Y)) continue;
-    const double d = std::hypot(Widok.PapierX(v.X) - px, Widok.PapierY(v.Y) - py);
-    if (d < best) {
-      best = d;
-      k = i;
-    }
-  }
+  return NajblizszyPunktProfilu(Widok, XY().Punkty, Ilosc(XY()), x, y);
+}
+
+int32_t TEdytorNiwXY::ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const {
+  const int32_t k = NajblizszyWierzcholek(x, y);
+  ZnaczWskazanie(c, Widok, k >= 0 ? &XY().Punkty[static_cast<size_t>(k)] : nullptr,
+                 TrybWskazania == TEdytorNiwNN::Tryb::Usun, x, y);
   return k;
+}
+
+void TEdytorNiwXY::ZnaczWiersz(int32_t r, plat::Canvas& c) {
+  if (r < 1 || r >= SG_Niw.RowCount()) return;
+  double pik = 0.0, rze = 0.0;
+  if (!Liczba(Funkcje.PoprawSeparator(txt::Trim(SG_Niw.Cells(kPik, r))), pik) ||
+      !Liczba(Funkcje.PoprawSeparator(txt::Trim(SG_Niw.Cells(kRze, r))), rze))
+    return;
+  const int32_t x = Widok.EkranX(Widok.PapierX(pik)), y = Widok.EkranY(Widok.PapierY(rze));
+  TekstNaZoltym(c, x, y - 60, SG_Niw.Cells(kPik, r));
+  TekstNaZoltym(c, x, y - 45, "Pik=" + SG_Niw.Cells(kPik, r));
+  TekstNaZoltym(c, x, y - 30, "Rze=" + SG_Niw.Cells(kRze, r));
+  KrzyzEkranu(c, x, y, 10, plat::clYellow);
+}
+
+void TEdytorNiwXY::OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) {
+  const double s = Widok.PikZEkranu(x);
+  TekstNaZoltym(c, x + 15, y - 45, "Pik. = " + Funkcje.PikietazNaTekstZnak(static_cast<float>(s)));
+  Status0 = "Pik. = " + Funkcje.LiczbaNaTekst(s);
+  const WynikRzednej n = RzednaNiwelety(s);
+  if (n.Poprawny) {
+    const auto P = [&](double pik, double rze) {
+      return plat::Point{Widok.EkranX(Widok.PapierX(pik)), Widok.EkranY(Widok.PapierY(rze))};
+    };
+    c.pen.color = plat::clRed;
+    const plat::Point a = P(s, n.Rzedna - 2.0), b = P(s, n.Rzedna + 2.0);
+    const plat::Point l = P(s - 3.0, n.Rzedna), p = P(s + 3.0, n.Rzedna);
+    c.MoveTo(a.x, a.y);
+    c.LineTo(b.x, b.y);
+    c.MoveTo(l.x, l.y);
+    c.LineTo(p.x, p.y);
+    TekstNaZoltym(c, x + 15, y - 30,
+                  "NIW.   rze. = " + txt::FloatToStrF(n.Rzedna, txt::FloatFormat::Fixed, 15, 3));
+    Status0 += "; N. = " + Funkcje.LiczbaNaTekst(n.Rzedna);
+  }
+  const WynikRzednej t = EdytorNiwNN().RzednaTerenu(s);
+  if (t.Poprawny) TekstNaZoltym(c, x + 15, y - 15, "TER.   Rze. = " + Funkcje.LiczbaNaTekst(t.Rzedna));
+}
+
+void TEdytorNiwXY::RysujPunktPanelu(plat::Canvas& c) const {
+  const TWidokProfilu& v = Widok;
+  const double px = v.PapierX(PanelPik), py = v.PapierY(PanelRze);
+  const int32_t x = v.EkranX(px), y = v.EkranY(py);
+  c.pen.color = plat::clRed;
+  c.pen.width = 1;
+  c.MoveTo(v.EkranX(px - 2.0), y);
+  c.LineTo(v.EkranX(px + 2.0), y);
+  c.MoveTo(x, v.EkranY(py - 2.0));
+  c.LineTo(x, v.EkranY(py + 2.0));
+  TekstNaZoltym(c, x + 30, y - 40, "Pik. = " + Funkcje.LiczbaNaTekst(PanelPik));
+  TekstNaZoltym(c, x + 30, y - 25, "Rze. = " + Funkcje.LiczbaNaTekst(PanelRze));
 }
 
 void TEdytorNiwXY::WylaczTryby() {
@@ -594,6 +640,15 @@ WynikRzednej TEdytorNiwXY::RzednaNiwelety(double pik) const {
   return w;
 }
 
+void TEdytorNiwXY::B_GenTerenTGClick() {
+  TWynikWpisu w;
+  ObliczTerenNiweletyTrasa(0, w);
+  if (!w.Ok) Komunikat(w.Komunikat);
+  PrzygotujPodglad();
+  ObliczZakres();
+  if (Przerysuj) Przerysuj();
+}
+
 void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
   const TWidokProfilu& v = Widok;
   const auto P = [&](double pik, double rze) {
@@ -639,11 +694,7 @@ void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
     for (int32_t i = 0; i < n; ++i) {
       const TWierzcholekXYRO& a = p.Punkty[static_cast<size_t>(i)];
       if (Przerwa(a.Y)) continue;
-      if (p.Przelaczniki[1]) {
-        const double x = v.PapierX(a.X), y = v.PapierY(a.Y);
-        TekstWektorowy(c, v, txt::FormatFloat("###########0.00", a.Y), kol, 0.1, 0.0, 0.2, 0.35, y,
-                       x + 0.1);
-      }
+      if (p.Przelaczniki[1]) OpisRzednejProfilu(c, v, v.PapierX(a.X), v.PapierY(a.Y), a.Y, kol, 0.1);
       if (p.Przelaczniki[0] && i + 1 < n) {
         const TWierzcholekXYRO& b = p.Punkty[static_cast<size_t>(i + 1)];
         if (Przerwa(b.Y)) continue;
@@ -660,19 +711,8 @@ void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
     const double dol = RysujPasyProfilu(c, v, PikMin, PikMax, pasy);
     if (n >= 1) RysujKilometraz(c, v, p.PikPoczatkowy, p.PikKoncowy, dol, -1.75, -2.05);
   }
-  c.brush.color = plat::RGB(220, 220, 220);
-  c.font.color = plat::clRed;
-  for (size_t i = 0; i < KomunikatyNiweletyXY.size(); ++i)
-    c.TextOut(10, static_cast<int32_t>(15 * (i + 1)),
-              std::to_string(i + 1) + "  " + KomunikatyNiweletyXY[i].Tekst);
-  if (PunktPanelu && TrybWskazania != TEdytorNiwNN::Tryb::Brak) {
-    const plat::Point q = P(PanelPik, PanelRze);
-    c.pen.color = plat::clRed;
-    c.MoveTo(q.x - 10, q.y);
-    c.LineTo(q.x + 10, q.y);
-    c.MoveTo(q.x, q.y - 10);
-    c.LineTo(q.x, q.y + 10);
-  }
+  RysujKomunikaty(c, v, KomunikatyNiweletyXY, true);
+  if (PunktPanelu && TrybWskazania != TEdytorNiwNN::Tryb::Brak) RysujPunktPanelu(c);
   c.brush.style = plat::BrushStyle::Clear;
 }
 

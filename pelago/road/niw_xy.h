@@ -85,6 +85,18 @@ class TEdytorNiwXY {
   void RysujPodglad(plat::Canvas& c);
   // The profile's level at a station (linear between points that are no gaps).
   WynikRzednej RzednaNiwelety(double pik) const;
+  // The terrain line along the route, then the preview (the hidden "Gen. Teren").
+  void B_GenTerenTGClick();
+
+  // ---- marks over the preview (drawn on the paint box's overlay)
+  // The point of grid row r: yellow crosshairs and its station and level above it.
+  void ZnaczWiersz(int32_t r, plat::Canvas& c);
+  // The readouts at the mouse while Shift is held: station, profile and terrain levels.
+  void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c);
+  // The point nearest to the mouse with its mark of the edit or delete mode (or the hint).
+  int32_t ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const;
+  // The panel point: a red cross with its station and level (drawn by RysujPodglad).
+  void RysujPunktPanelu(plat::Canvas& c) const;
 
   std::function<void()> Przerysuj;
 };

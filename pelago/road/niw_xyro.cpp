@@ -13,6 +13,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/road/niw_podglad.h"
+#include "pelago/surfaces/zapytania.h"
 
 namespace pelago {
 
@@ -472,6 +473,9 @@ void TEdytorNiwNN::SprawdzWpisyGNiwClick() {
 }
 
 void TEdytorNiwNN::B_GenTerenTGClick() {
+  TWynikWpisu w;
+  ObliczTerenNiweletyTrasa(0, w);
+  if (!w.Ok) Komunikat(w.Komunikat);
   PrzygotujPodglad();
   ObliczZakres();
   if (Przerysuj) Przerysuj();
@@ -526,6 +530,69 @@ bool TEdytorNiwNN::WstawPunkt(const std::string& opis, double pik, double rze, d
 void TEdytorNiwNN::PrzesunRzedne(double dh) {
   for (TWierzcholekXYRO& v : NN().Punkty) v.Y += dh;
   WypelnijTabele();
+}
+
+namespace {
+// The shift of the dh box: a number with either separator, 0 when bad or negative.
+double Przesuniecie(const std::string& tekst) {
+  double dh = 0.0;
+  if (!Liczba(Funkcje.PoprawSeparator(txt::Trim(tekst)), dh) || dh < 0.0) dh = 0.0;
+  return dh;
+}
+}  // namespace
+
+void TEdytorNiwNN::B_RzePlusClick(const std::string& dh) {
+  PrzesunRzedne(Przesuniecie(dh));
+  ZapisanaNN = 0;  // the working copy now differs from the list
+  B_PrzerysClick();
+}
+
+void TEdytorNiwNN::B_RzeMinusClick(const std::string& dh) {
+  PrzesunRzedne(-Przesuniecie(dh));
+  ZapisanaNN = 0;
+  B_PrzerysClick();
+}
+
+void TEdytorNiwNN::B_GenNiwelClick(std::mt19937& los) {
+  if (TerenNN.Ilosc < 2) {
+    Komunikat("Do wygenerowania niwelety potrzebna jest definicja tereny istniejącego.");
+    return;
+  }
+  if (Ilosc(NN()) >= 2 && !Pytanie("Aktualna definicja zostanie zastąpiona, kontynuacja?")) return;
+  const std::string nazwa = NN().Nazwa;
+  GenerujNiwelete(los);
+  NN().Nazwa = nazwa;
+  WypelnijTabele();
+  ZapisanaNN = 0;
+  B_PrzerysClick();
+}
+
+bool TEdytorNiwNN::Zmieskale1Click() {
+  ZapytanieWartosci z;
+  z.pytanie = "Wprowadź nowe wartości ";
+  z.etykiety = {"Skala poziom", "Skala pion"};
+  z.wartosci = {txt::FormatFloat("#####0", 100.0 / Widok.sx),
+                txt::FormatFloat("#####0", 100.0 / Widok.sy)};
+  const bool tak = Wartosci().Wprowadz(z);
+  if (tak) {
+    z.wartosci.resize(2);
+    Widok.sx = 100.0 / Funkcje.TekstNaLiczbeMin(z.wartosci[0], 1.0f, 500.0f);
+    Widok.sy = 100.0 / Funkcje.TekstNaLiczbeMin(z.wartosci[1], 1.0f, 50.0f);
+    // the terrain labels and the extents follow the new factors
+    PrzygotujPodglad();
+    ObliczZakres();
+  }
+  if (Przerysuj) Przerysuj();
+  return tak;
+}
+
+bool TEdytorNiwNN::Zmienkolorniwelety1Click() {
+  plat::TColor kolor = static_cast<plat::TColor>(NN().Kolor1);
+  if (!plat::Questions().AskColor(kolor)) return false;
+  NN().Kolor1 = static_cast<int32_t>(kolor);
+  ZapisanaNN = 0;  // a switch of profiles stores the new colour
+  if (Przerysuj) Przerysuj();
+  return true;
 }
 
 void TEdytorNiwNN::CzyscNiwelete() {
@@ -663,21 +730,7 @@ std::vector<std::string> TEdytorNiwNN::PrzepiszDoTekstu() const {
 // ---- point panel --------------------------------------------------------------------------------
 
 int32_t TEdytorNiwNN::NajblizszyWierzcholek(int32_t x, int32_t y) const {
-  const float px = static_cast<float>(Widok.PapierZEkranuX(x));
-  const float py = static_cast<float>(Widok.PapierZEkranuY(y));
-  const NiweletaXYRO& p = NN();
-  int32_t k = -1;
-  float best = 1.0f;
-  for (int32_t i = 0; i < Ilosc(p); ++i) {
-    const TWierzcholekXYRO& v = p.Punkty[static_cast<size_t>(i)];
-    const float d = std::hypot(static_cast<float>(Widok.PapierX(v.X)) - px,
-                               static_cast<float>(Widok.PapierY(v.Y)) - py);
-    if (d < best) {
-      best = d;
-      k = i;
-    }
-  }
-  return k;
+  return NajblizszyPunktProfilu(Widok, NN().Punkty, Ilosc(NN()), x, y);
 }
 
 void TEdytorNiwNN::WylaczTryby() {
@@ -727,7 +780,27 @@ void TEdytorNiwNN::B_WprowadzKlikClick() {
   if (TrybWskazania == Tryb::Edytuj) WylaczTryby();
 }
 
+void TEdytorNiwNN::RzednaniweletydlaPik1Click() {
+  WynikRzednej w;
+  RzednaNiweletyBiezacej(w, txt::StrToFloatDef(Funkcje.LiczbaNaTekst(PanelPik), PanelPik));
+  if (w.Poprawny) PanelRze = w.Rzedna;  // off the profile the level stays
+  if (Przerysuj) Przerysuj();
+}
+
+void TEdytorNiwNN::RzednaterenudlaPik1Click() {
+  const WynikRzednej w = RzednaTerenu(txt::StrToFloatDef(Funkcje.LiczbaNaTekst(PanelPik), PanelPik));
+  if (w.Poprawny) PanelRze = w.Rzedna;
+  if (Przerysuj) Przerysuj();
+}
+
 // ---- marks ---------------------------------------------------------------------------------------
+
+int32_t TEdytorNiwNN::ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const {
+  const int32_t k = NajblizszyWierzcholek(x, y);
+  ZnaczWskazanie(c, Widok, k >= 0 ? &NN().Punkty[static_cast<size_t>(k)] : nullptr,
+                 TrybWskazania == Tryb::Usun, x, y);
+  return k;
+}
 
 void TEdytorNiwNN::ZnaczWiersz(int32_t r, plat::Canvas& c) {
   if (r < 1 || r >= SG_Niw.RowCount()) return;
@@ -822,9 +895,23 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
     for (int32_t i = 1; i < n; ++i)
       linia(p.Punkty[static_cast<size_t>(i - 1)].X, p.Punkty[static_cast<size_t>(i - 1)].Y,
             p.Punkty[static_cast<size_t>(i)].X, p.Punkty[static_cast<size_t>(i)].Y);
-    for (int32_t i = 0; i < n; ++i)
+    // ordinates: every vertex, the curve ends and a crest or sag inside a curve, every terrain
+    // point
+    const bool elementy = p.Poprawna && static_cast<int32_t>(p.Elementy.size()) >= n && n >= 2;
+    const auto rzednaEkstremum = [](const ElementNiwelety& e) {
+      return e.Wypukly ? e.RzednaSrodka + e.R : e.RzednaSrodka - e.R;
+    };
+    for (int32_t i = 0; i < n; ++i) {
       linia(p.Punkty[static_cast<size_t>(i)].X, v.y0, p.Punkty[static_cast<size_t>(i)].X,
             p.Punkty[static_cast<size_t>(i)].Y);
+      if (!elementy) continue;
+      const ElementNiwelety& e = p.Elementy[static_cast<size_t>(i)];
+      if (!e.JestLuk || !(e.R > 0.0f)) continue;
+      linia(e.PikPLK, v.y0, e.PikPLK, e.RzednaPLK);
+      linia(e.PikKLK, v.y0, e.PikKLK, e.RzednaKLK);
+      if (e.Ekstremum) linia(e.PikSrodka, v.y0, e.PikSrodka, rzednaEkstremum(e));
+    }
+    for (int32_t i = 0; i < TerenNN.Ilosc; ++i) linia(TerenNN[i].Pik, v.y0, TerenNN[i].Pik, TerenNN[i].Rze);
     // terrain
     c.pen.color = plat::clBlack;
     pioro(p.Grubosc);
@@ -861,6 +948,22 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
         if (e.JestLuk && e.R > 0.0f)
           TekstWektorowy(c, v, "<" + txt::FormatFloat("0.00", e.Rzedna) + ">", kol, 0.2, 0.0, 0.2,
                          0.35, v.PapierY(e.Rzedna) + (e.Wklesly ? -0.6 : 0.3), v.PapierX(e.Pik));
+      }
+      if (p.Przelaczniki[1]) {
+        // levels of the curve ends, of a crest or sag inside a curve, of vertices without one
+        const auto opis = [&](double pik, double rze) {
+          OpisRzednejProfilu(c, v, v.PapierX(pik), v.PapierY(rze), rze, kol, 0.2);
+        };
+        for (int32_t k = 0; k < n; ++k) {
+          const ElementNiwelety& e = p.Elementy[static_cast<size_t>(k)];
+          if (e.JestLuk && e.R > 0.0f) {
+            opis(e.PikPLK, e.RzednaPLK);
+            opis(e.PikKLK, e.RzednaKLK);
+            if (e.Ekstremum) opis(e.PikSrodka, e.Wypukly ? e.RzednaSrodka + e.R : e.RzednaSrodka - e.R);
+          } else {
+            opis(p.Punkty[static_cast<size_t>(k)].X, p.Punkty[static_cast<size_t>(k)].Y);
+          }
+        }
       }
       if (p.Przelaczniki[0]) {
         for (int32_t k = 0; k + 1 < n; ++k) {
@@ -921,33 +1024,91 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
                                          0.0, wl, 0.35, gora - (0.6 + f) * hh, m - (szer ? 0.4 : 0.35));
                           TekstWektorowy(c, v, "B=" + txt::FormatFloat("0.00", b.B), plat::clBlack, 0.2,
                                          0.0, wl, 0.35, gora - (0.9 + f) * hh, m - (szer ? 0.35 : 0.3));
+                          // the curve sign: half a sine wave, up for a crest, down for a sag
+                          c.pen.color = static_cast<plat::TColor>(p.Kolor1);
+                          const double baza = b.Wypukly ? gora - 0.3 * hh : gora - 0.7 * hh;
+                          const double amp = b.Wypukly ? 0.25 * hh : -0.25 * hh;
+                          const auto punkt = [&](int32_t j) {
+                            return plat::Point{v.EkranX(x1 + 0.05 * (x2 - x1) + 0.9 * (x2 - x1) * j / 10.0),
+                                               v.EkranY(baza + amp * std::sin(j * 0.1 * kPi))};
+                          };
+                          c.MoveTo(punkt(0).x, punkt(0).y);
+                          for (int32_t j = 1; j <= 10; ++j) c.LineTo(punkt(j).x, punkt(j).y);
+                          c.pen.color = plat::clBlack;
                         }
                       }
                     }});
     pasy.push_back({"ODLEGŁOŚCI", 1.0, &EtykietyPodgladu1, nullptr});
     const double dol = RysujPasyProfilu(c, v, PikMin, PikMax, pasy);
     if (n >= 1) RysujKilometraz(c, v, p.PikPoczatkowy, p.PikKoncowy, dol, -0.5, -0.8);
-    // the messages of the last check
-    c.brush.style = plat::BrushStyle::Solid;
+    // the messages of the last check with their marks
+    RysujKomunikaty(c, v, KomunikatyNiwelety, true);
     Status1 = ZapisanaNN ? "ok." : "Niweleta niezapamiętana";
   } else {
     TabelaNaNiwelete();
-    c.font.color = plat::clRed;
-    for (size_t i = 0; i < KomunikatyNiwelety.size(); ++i)
-      c.TextOut(10, static_cast<int32_t>(15 * (i + 1)),
-                std::to_string(i + 1) + "  " + KomunikatyNiwelety[i].Tekst);
+    RysujKomunikaty(c, v, KomunikatyNiwelety, false);
     Status1 = "  nrNN = " + std::to_string(NrNiweletyXYRO);
   }
-  if (PunktPanelu && TrybWskazania != Tryb::Brak) {
-    const plat::Point q = P(PanelPik, PanelRze);
-    c.pen.color = plat::clRed;
-    c.MoveTo(q.x - 10, q.y);
-    c.LineTo(q.x + 10, q.y);
-    c.MoveTo(q.x, q.y - 10);
-    c.LineTo(q.x, q.y + 10);
-  }
+  if (PunktPanelu && TrybWskazania != Tryb::Brak) RysujPunktPanelu(c);
   c.pen.width = 1;
   c.brush.style = plat::BrushStyle::Clear;
+}
+
+void TEdytorNiwNN::RysujPunktPanelu(plat::Canvas& c) const {
+  const TWidokProfilu& v = Widok;
+  const auto P = [&](double pik, double rze) {
+    return plat::Point{v.EkranX(v.PapierX(pik)), v.EkranY(v.PapierY(rze))};
+  };
+  const int32_t pioro = std::max(1, txt::ClampTruncToInt(1000.0 / v.z * 0.2 * 0.1));
+  const plat::Point q = P(PanelPik, PanelRze);
+  c.pen.color = plat::clRed;
+  if (TrybWskazania == Tryb::Edytuj) {
+    c.pen.width = 2;
+    c.brush.style = plat::BrushStyle::Clear;
+    c.Rectangle(q.x - 5, q.y - 5, q.x + 5, q.y + 5);
+  } else {
+    // 2 cm of paper each way
+    const double px = v.PapierX(PanelPik), py = v.PapierY(PanelRze);
+    c.pen.width = pioro;
+    c.MoveTo(v.EkranX(px - 2.0), q.y);
+    c.LineTo(v.EkranX(px + 2.0), q.y);
+    c.MoveTo(q.x, v.EkranY(py - 2.0));
+    c.LineTo(q.x, v.EkranY(py + 2.0));
+  }
+  // the neighbours: in add mode around the panel station, in edit mode around the edited vertex
+  const NiweletaXYRO& p = NN();
+  const int32_t n = Ilosc(p);
+  int32_t poprz = -1, nast = -1;
+  if (TrybWskazania == Tryb::Edytuj) {
+    if (Edytowany >= 0 && Edytowany < n) {
+      poprz = Edytowany - 1;
+      nast = Edytowany + 1 < n ? Edytowany + 1 : -1;
+    }
+  } else {
+    for (int32_t i = 0; i < n; ++i) {
+      const double s = p.Punkty[static_cast<size_t>(i)].X;
+      if (s < PanelPik) poprz = i;
+      if (s > PanelPik && nast < 0) nast = i;
+    }
+  }
+  const auto sasiad = [&](int32_t k, int32_t dx) {
+    const TWierzcholekXYRO& w = p.Punkty[static_cast<size_t>(k)];
+    const plat::Point a = P(w.X, w.Y);
+    c.pen.color = plat::clRed;
+    c.pen.width = pioro;
+    c.MoveTo(a.x, a.y);
+    c.LineTo(q.x, q.y);
+    const double dl = PanelPik - w.X;
+    const double sp = dl != 0.0 ? (PanelRze - w.Y) / dl * 100.0 : 0.0;
+    TekstNaZoltym(c, q.x + dx, q.y - 80, "sp. = " + Funkcje.LiczbaNaTekst(sp) + "%");
+    TekstNaZoltym(c, q.x + dx, q.y - 65, "l = " + Funkcje.LiczbaNaTekst(std::fabs(dl)) + "m.");
+  };
+  if (poprz >= 0) sasiad(poprz, -80);
+  if (nast >= 0) sasiad(nast, 120);
+  TekstNaZoltym(c, q.x + 20, q.y - 40, "Pik. = " + Funkcje.LiczbaNaTekst(PanelPik));
+  TekstNaZoltym(c, q.x + 20, q.y - 25, "Rze. = " + Funkcje.LiczbaNaTekst(PanelRze));
+  TekstNaZoltym(c, q.x + 20, q.y - 10, "R. = " + Funkcje.LiczbaNaTekst(PanelR));
+  c.pen.width = 1;
 }
 
 }  // namespace pelago

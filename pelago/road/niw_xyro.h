@@ -79,6 +79,17 @@ class TEdytorNiwNN {
   void B_PrzerysClick();
   void SprawdzWpisyGNiwClick();
   void B_GenTerenTGClick();
+  // Shift of every level by the text of the dh box (up or down; a bad or negative text shifts
+  // nothing), then the recompute.
+  void B_RzePlusClick(const std::string& dh);
+  void B_RzeMinusClick(const std::string& dh);
+  // A test profile along the terrain line in place of the working copy (asked when it has 2
+  // vertices or more), keeping its name.
+  void B_GenNiwelClick(std::mt19937& los);
+  // "Zmień skale": both scales in the value form; true when accepted.
+  bool Zmieskale1Click();
+  // "Zmien kolor niwelety": the colour dialog; true when a colour was chosen.
+  bool Zmienkolorniwelety1Click();
 
   // ---- grid and checks
   void WypelnijTabele();
@@ -116,17 +127,25 @@ class TEdytorNiwNN {
   void WylaczTryby();
   // Enters the panel point into the grid (add) or the edited vertex (edit).
   void B_WprowadzKlikClick();
+  // The panel's menu: the level of the profile or of the terrain at the panel station.
+  void RzednaniweletydlaPik1Click();
+  void RzednaterenudlaPik1Click();
 
   // ---- marks over the preview (drawn on the paint box's overlay)
   // The vertex of grid row r with its texts on yellow and a yellow cross.
   void ZnaczWiersz(int32_t r, plat::Canvas& c);
   // The readouts at the mouse while Shift is held: station, profile and terrain levels.
   void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c);
+  // The vertex nearest to the mouse with its mark of the edit or delete mode (or the mode's hint).
+  int32_t ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const;
 
   // ---- preview
   void PokazWszystko();
   // Draws the sheet on a canvas of the view's size.
   void RysujPodglad(plat::Canvas& c);
+  // The panel point with its texts and the lines to its neighbours (drawn by RysujPodglad
+  // while the panel is open).
+  void RysujPunktPanelu(plat::Canvas& c) const;
 
   // hooks: the redraw of the form, a message box
   std::function<void()> Przerysuj;

@@ -168,23 +168,26 @@ void TTabelaTfTrasa::WyczyscWiersze() {
     for (int32_t k = 0; k < kKolumnyTrasy; ++k) SG_Wsp.SetCells(k, r, "");
 }
 
+void TTabelaTfTrasa::WypelnijWiersz(int32_t i) {
+  if (i < 0 || i >= std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kOstatni)) return;
+  const TZalomDane& z = ZalomyDane[static_cast<size_t>(i)];
+  const int32_t r = i + 1;
+  SG_Wsp.SetCells(kLp, r, std::to_string(r));
+  SG_Wsp.SetCells(kOpis, r, z.Opis);
+  SG_Wsp.SetCells(kX, r, Wsp(z.Y));
+  SG_Wsp.SetCells(kY, r, Wsp(z.X));
+  SG_Wsp.SetCells(kR, r, Wsp(z.R));
+  SG_Wsp.SetCells(kA1, r, Wsp(z.A1));
+  SG_Wsp.SetCells(kA2, r, Wsp(z.A2));
+  SG_Wsp.SetCells(kSp, r, Opcjonalna(z.SpLuk));
+  SG_Wsp.SetCells(kPoL, r, Opcjonalna(z.PoszL));
+  SG_Wsp.SetCells(kPoP, r, Opcjonalna(z.PoszP));
+}
+
 void TTabelaTfTrasa::WypelnijTabele() {
   WyczyscWiersze();
   const int32_t n = std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kOstatni);
-  for (int32_t i = 0; i < n; ++i) {
-    const TZalomDane& z = ZalomyDane[static_cast<size_t>(i)];
-    const int32_t r = i + 1;
-    SG_Wsp.SetCells(kLp, r, std::to_string(r));
-    SG_Wsp.SetCells(kOpis, r, z.Opis);
-    SG_Wsp.SetCells(kX, r, Wsp(z.Y));
-    SG_Wsp.SetCells(kY, r, Wsp(z.X));
-    SG_Wsp.SetCells(kR, r, Wsp(z.R));
-    SG_Wsp.SetCells(kA1, r, Wsp(z.A1));
-    SG_Wsp.SetCells(kA2, r, Wsp(z.A2));
-    SG_Wsp.SetCells(kSp, r, Opcjonalna(z.SpLuk));
-    SG_Wsp.SetCells(kPoL, r, Opcjonalna(z.PoszL));
-    SG_Wsp.SetCells(kPoP, r, Opcjonalna(z.PoszP));
-  }
+  for (int32_t i = 0; i < n; ++i) WypelnijWiersz(i);
   const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
   const char* f = "############0.00";
   Pola.E_PikPocz = txt::FormatFloat(f, d.PikPocz);
@@ -386,8 +389,11 @@ bool TTabelaTfTrasa::SG_WspKeyUpEnter() {
 
 void TTabelaTfTrasa::SG_WspDblClick() {
   const int32_t r = SG_Wsp.Row();
-  if (r >= 1 && r <= static_cast<int32_t>(ZalomyDane.size()) && PolaczeniaTfTrasa().PokazZalom)
+  if (r >= 1 && r <= static_cast<int32_t>(ZalomyDane.size()) && PolaczeniaTfTrasa().PokazZalom) {
     PolaczeniaTfTrasa().PokazZalom(r - 1);
+    // the row shows what the dialog stored, so that the next store of the table keeps it
+    WypelnijWiersz(r - 1);
+  }
 }
 
 // ---- pop-up commands ---------------------------------------------------------------------------

@@ -89,6 +89,8 @@ class TTabelaTfTrasa {
   bool TrzyMiejsca = true;  // import precision: "3 miejsca" (else " 2 ")
 
   void WypelnijTabele();
+  // Row i + 1 from vertex i of the vertex list.
+  void WypelnijWiersz(int32_t i);
   void PobierzUstawienia();
   void PobierzParametryProjektowe();
   TWynikWpisu SprawdzTabele();

@@ -44,6 +44,7 @@
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/undo_redo.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/ui/druk_n_qt.h"
 #include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/profile/ui/ustaw_n.h"
@@ -190,10 +191,14 @@ void PolaczNiwelete(TMaster& m)
         const WlasnosciNiwelety* w = wlNiw.Liczba > 0 ? &wlNiw : wlTer.Liczba > 0 ? &wlTer : nullptr;
         if (!w)
             return std::optional<Zakres>();
-        return std::optional<Zakres>(ZakresNiwelety(w->PikPoczatkowy, w->PikKoncowy, w->RzednaMin,
-                                                    w->RzednaMax, kGNiw.hTabela,
-                                                    [](double p) { return PikNaX(p); },
-                                                    [](double r) { return RzednaNaY(r); }));
+        Zakres z = ZakresNiwelety(w->PikPoczatkowy, w->PikKoncowy, w->RzednaMin, w->RzednaMax,
+                                  kGNiw.hTabela, [](double p) { return PikNaX(p); },
+                                  [](double r) { return RzednaNaY(r); });
+        // the earthwork charts stand where their options put them, usually above the profile
+        if (ZakresArkuszaN k; ZakresWykresowN(k))
+            z = Zakres{std::min(z.xmin, k.xmin), std::min(z.ymin, k.ymin),
+                       std::max(z.xmax, k.xmax), std::max(z.ymax, k.ymax)};
+        return std::optional<Zakres>(z);
     };
 }
 
@@ -505,6 +510,9 @@ void PolaczFormyPrzekrojow(TMaster& m)
         WynikObliczenPP w;
         OblPP.ObliczPrzekroje(1, w);
         m.Przerysuj(kStronaPrzekroje);
+        // the earthwork charts on the profile read the areas just computed
+        if (m.PC_Glowny->currentIndex() == kStronaNiweleta)
+            m.Przerysuj(kStronaNiweleta);
     });
     m.PolaczAkcje("M_KomunikatyPP", [] {
         OblPP.SprawdzPrzekroje();
@@ -798,6 +806,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczBloki(m);
     PolaczKatalog(m);
     PolaczMakro(m);
+    PolaczObrysyPP();
     m.ZakonczPolaczenia();
 }
 

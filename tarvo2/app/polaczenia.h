@@ -17,6 +17,9 @@ void PolaczBloki(TMaster& m);
 void PolaczKatalog(TMaster& m);
 // The macro-levelling form and the surface-point grid of the section editor (makro_polaczenia.cpp).
 void PolaczMakro(TMaster& m);
+// The normal method's element records and outlines behind the profile's readout over the
+// cross-section view (obrysy_pp_polaczenia.cpp).
+void PolaczObrysyPP();
 
 // The timed backup in the three redraws and the working file of copied sections (its windows and
 // its command words on the cross-section page). After the menus and the page interpreters.

@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
+
+#include <memory>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_canvas.h"
@@ -313,6 +316,23 @@ void PolaczPanel(TMaster& m)
     h->addWidget(panel);
     v->insertLayout(0, h, 1);
     panel->Przerysuj = [&m] { m.Przerysuj(kStronaNiweleta); };
+    // Showing or hiding the panel resizes the drawing only when the layout next runs, after the
+    // redraw that followed it: the profile shown is drawn again at the drawing's new size, so
+    // no part of the sheet stays from before.
+    // The redraw waits for the events in hand (a resize can come from inside the command
+    // states), and a run of resizes draws once.
+    auto czeka = std::make_shared<bool>(false);
+    m.Podglad->onResize = [&m, czeka] {
+        if (*czeka)
+            return;
+        *czeka = true;
+        QTimer::singleShot(0, &m, [&m, czeka] {
+            *czeka = false;
+            if (m.isVisible() && m.PC_Glowny->currentIndex() == kStronaNiweleta &&
+                m.Podglad->width() > 0 && m.Podglad->height() > 0)
+                m.Chron([&m] { m.Przerysuj(kStronaNiweleta); });
+        });
+    };
     panel->Komunikat = [](const std::string& t) { plat::Questions().ShowMessage(t); };
     panel->WybierzKolor = [panel](plat::TColor& k) {
         const QColor c = QColorDialog::getColor(

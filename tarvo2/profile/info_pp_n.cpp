@@ -73,13 +73,15 @@ void TEkranN::RysujObrysKrawL(const TTypNawierzchni& typ, double odc, double rze
 void TEkranN::RysujObrysKrawP(const TTypNawierzchni& typ, double odc, double rze) {
   if (P().ObrysKraw) Wielobok(P().ObrysKraw(typ, false, typ.Wartosc >= 0, odc, rze), 0, 0, kNiebieski);
 }
-void TEkranN::RysujObrysNawL(const TTypNawierzchni& typ, double odc1, double rze1, double,
-                             double) {
-  if (P().ObrysNawierzchni) Wielobok(P().ObrysNawierzchni(typ, 1), odc1, rze1, kNiebieski);
-}
-void TEkranN::RysujObrysNawP(const TTypNawierzchni& typ, double, double, double odc2,
+void TEkranN::RysujObrysNawL(const TTypNawierzchni& typ, double odc1, double rze1, double odc2,
                              double rze2) {
-  if (P().ObrysNawierzchni) Wielobok(P().ObrysNawierzchni(typ, -1), odc2, rze2, kNiebieski);
+  if (P().ObrysNawierzchni)
+    Wielobok(P().ObrysNawierzchni(typ, 1, odc1, rze1, odc2, rze2), odc1, rze1, kNiebieski);
+}
+void TEkranN::RysujObrysNawP(const TTypNawierzchni& typ, double odc1, double rze1, double odc2,
+                             double rze2) {
+  if (P().ObrysNawierzchni)
+    Wielobok(P().ObrysNawierzchni(typ, -1, odc1, rze1, odc2, rze2), odc2, rze2, kNiebieski);
 }
 
 void TEkranN::InfoPrzekrojPP(int32_t x, int32_t y) {
@@ -135,14 +137,16 @@ void TEkranN::InfoPrzekrojPP(int32_t x, int32_t y) {
         Wywolaj(P().OpisPunktZolty, 10, 0, "sP", B.x, srRze - 2);
         RysujObrysNawP(s.Typ, A.x, A.y, B.x, B.y);
       }
+      // The kerb's own cut lines where its neighbours meet it: its type holds the kerb's
+      // catalogue number and its direction sign (a neighbour's type is a pavement's).
       if (s.Typ.Litera == 'K' || s.Typ.Litera == 'O') {
         if (b > 0) {
           const SegmentNawN& w = sn[static_cast<size_t>(b - 1)];
-          RysujObrysKrawP(w.Typ, w.Koniec.x, w.Koniec.y);
+          RysujObrysKrawP(s.Typ, w.Koniec.x, w.Koniec.y);
         }
         if (b + 1 < static_cast<int32_t>(sn.size())) {
           const SegmentNawN& w = sn[static_cast<size_t>(b + 1)];
-          RysujObrysKrawL(w.Typ, w.Poczatek.x, w.Poczatek.y);
+          RysujObrysKrawL(s.Typ, w.Poczatek.x, w.Poczatek.y);
         }
       }
       Wywolaj(P().ZnacznikPunkt, 3, s.Odniesienie.x, s.Odniesienie.y);

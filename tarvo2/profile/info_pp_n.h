@@ -49,13 +49,16 @@ struct TPrzekrojN {
   std::function<void(int32_t r, double odc, double rze)> ZnacznikPunkt;
   // The normal method's segment lists of the current section and its outlines: a kerb of the
   // type's catalogue number placed at a point (lewy: the left-side buffer; wstaw: placed with
-  // side factor +1), and the pavement layers of the type (strona +1 left, -1 right), relative.
+  // side factor +1), and the stepped edge of the type's pavement at one end of the segment from
+  // (odc1, rze1) to (odc2, rze2) (strona +1 its start, -1 its end), relative to that end.
   std::function<std::vector<SegmentProjN>()> SegmentyProj;
   std::function<std::vector<SegmentNawN>()> SegmentyNaw;
   std::function<std::vector<TPunktXY>(const TTypNawierzchni&, bool lewy, bool wstaw, double odc,
                                       double rze)>
       ObrysKraw;
-  std::function<std::vector<TPunktXY>(const TTypNawierzchni&, int32_t strona)> ObrysNawierzchni;
+  std::function<std::vector<TPunktXY>(const TTypNawierzchni&, int32_t strona, double odc1,
+                                      double rze1, double odc2, double rze2)>
+      ObrysNawierzchni;
 };
 TPrzekrojN& PrzekrojN();
 void PrzywrocDomyslnyPrzekrojN();

@@ -7,6 +7,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -43,6 +44,11 @@ PortyPolecenN& PortyPolecen() {
 void PrzywrocDomyslnePortyPolecen() { PortyPolecen() = PortyPolecenN{}; }
 
 namespace {
+
+// The main window's caption for the report heads (empty without a window).
+std::string TytulOknaGlownego() {
+  return NaglowekRaportu.TytulOkna ? NaglowekRaportu.TytulOkna() : std::string();
+}
 
 const char* const kBrakNiw = "Brak (nieprawidłowe dane) niwelety!";
 const char* const kBrakTer = "Brak terenu!";
@@ -300,7 +306,8 @@ void ObjectWords(Polecenie& c) {
   }
   if (c.Cale("OLISTA")) {
     const std::string t = EdycjaObiektN.ZbudujTabele("ALL");
-    Raport(EdycjaObiektN.RaportTabeli(t, 0, NazwaProjektu, "", txt::DateToStr(txt::Date()),
+    Raport(EdycjaObiektN.RaportTabeli(t, 0, NazwaProjektu, TytulOknaGlownego(),
+                                      txt::DateToStr(txt::Date()),
                                       txt::TimeToStr(txt::Time())),
            true);
     c.wynik = "Pokaż listę obiektów wszystko.";
@@ -308,7 +315,8 @@ void ObjectWords(Polecenie& c) {
   if (c.Przedrostek("OLISTA") && c.Dlugosc() > 6) {
     const std::string grupa = txt::Copy(c.gora, 7, static_cast<int>(txt::Length(c.gora)));
     const std::string t = EdycjaObiektN.ZbudujTabele(grupa);
-    Raport(EdycjaObiektN.RaportTabeli(t, 0, NazwaProjektu, "", txt::DateToStr(txt::Date()),
+    Raport(EdycjaObiektN.RaportTabeli(t, 0, NazwaProjektu, TytulOknaGlownego(),
+                                      txt::DateToStr(txt::Date()),
                                       txt::TimeToStr(txt::Time())),
            true);
     c.wynik = "Pokaż listę wskazanych obiektów.";

@@ -170,6 +170,16 @@ constexpr plat::TColor kNiebieskiSzaryN = 0x9696B4;
 // 1 when the balance stays 0.
 double SkalaBilansuMas();
 
+// A box on the sheet, in cm.
+struct ZakresArkuszaN {
+  double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
+};
+// The box the earthwork charts take on the sheet when the redraw draws them (valid grade line,
+// chart switched on): frames, titles, stations, bars, balance lines and their values. False
+// when no chart is drawn. Zooming to the whole profile takes it in, since the charts stand at
+// positions of their own, usually above the profile.
+bool ZakresWykresowN(ZakresArkuszaN& z);
+
 // Decimals of a kind of number (Dokladnosc while GlDokl is on).
 int32_t DokladnoscN(int32_t wlasna);
 // FloatToStrF fixed with the given precision and decimals.

@@ -190,6 +190,53 @@ void TEkranN::WykresMas() {
   LiniaBilansuMas(yo, xo, SkalaBilansuMas());
 }
 
+namespace {
+
+// One chart's box: the frame from xL to xR and from yo - 1 to the title above yo + 21; bars
+// and balance lines reach hmax from the zero line, their values about 3 cm further.
+ZakresArkuszaN ZakresWykresu(double xo, double yo, double hSlupki, double hBilans) {
+  const double y0 = yo + 10, h = std::max({0.0, double(hSlupki), double(hBilans)}) + 3.0;
+  ZakresArkuszaN z;
+  z.xmin = xo - DxTabela() - kGNiw.LTab;
+  if (WidokN.TrybArkuszaN) z.xmin -= WidokN.BiezacyArkuszN * WidokN.ArkuszSzerokosc;
+  z.xmax = PikNaX(wlNiw.PikKoncowy) + DxTabela();
+  z.ymin = std::min(yo - 1.0, y0 - h);
+  z.ymax = std::max(yo + 21.0 + wlOpisyTab.ht, y0 + h);
+  if (!TabelaPP.empty()) {
+    const double dx = Przesuniecie(xo);
+    z.xmin = std::min(z.xmin, PikNaX(TabelaPP.front().Pikietaz) + dx);
+    z.xmax = std::max(z.xmax, PikNaX(TabelaPP.back().Pikietaz) + dx + 1.0);
+  }
+  return z;
+}
+
+void Dolacz(ZakresArkuszaN& z, const ZakresArkuszaN& a, bool& jest) {
+  if (!jest) {
+    z = a;
+  } else {
+    z.xmin = std::min(z.xmin, a.xmin);
+    z.ymin = std::min(z.ymin, a.ymin);
+    z.xmax = std::max(z.xmax, a.xmax);
+    z.ymax = std::max(z.ymax, a.ymax);
+  }
+  jest = true;
+}
+
+}  // namespace
+
+bool ZakresWykresowN(ZakresArkuszaN& z) {
+  if (!wlNiw.Poprawna) return false;
+  bool jest = false;
+  if (wlMas.rMas)
+    Dolacz(z, ZakresWykresu(wlMas.Mas_xo, wlMas.Mas_yo, wlMas.hmax_Slupki, wlMas.hmax_Bilans),
+           jest);
+  if (wlMas.rFrW)
+    Dolacz(z,
+           ZakresWykresu(wlMas.FrW_xo, wlMas.FrW_yo, wlMas.FrWhmax_Slupki, wlMas.FrWhmax_Bilans),
+           jest);
+  return jest;
+}
+
 void TEkranN::WykresFrW() {
   const double xo = wlMas.FrW_xo, yo = wlMas.FrW_yo;
   RamkaWykresu("WYKRES FREZOWAŃ i WYRÓWNAŃ", "WYRÓWNANIA", "FREZOWANIA", yo, xo);

@@ -85,15 +85,7 @@ void RysujMakroPrzekroju(int32_t nr) {
     ProjektNormalnej(nr);
   }
   if (wlPP.rNasypSch) ObrysNasypu();
-  if (wlPP.Makroniwelacja) {
-    const plat::TColor kolor = plat::RGB(128, 128, 0);
-    for (int32_t i = 0; i + 1 < IloscLiniaMakro; ++i) {
-      const PunktMakro& a = LiniaMakro[static_cast<size_t>(i)];
-      const PunktMakro& b = LiniaMakro[static_cast<size_t>(i + 1)];
-      Linia(kolor, a.X, a.Y, b.X, b.Y);
-    }
-    if (wlPP.rMakroWyNa) WypelnieniaMakro(nr, true);
-  }
+  if (wlPP.Makroniwelacja && wlPP.rMakroWyNa) WypelnieniaMakro(nr, true);
   if (WidokPP.WykopNasyp) {
     UstawWarstwePP(wpwWykop);
     WypelnieniaWykopNasyp(nr, true);
@@ -103,6 +95,15 @@ void RysujMakroPrzekroju(int32_t nr) {
   if (wlPP.Nakladki) {
     SumyNakladek(nr, true);
     ObliczFrezowanie(nr, false, true, false);
+  }
+  // The macro line goes over the fills: their outlines run along it and would hide it.
+  if (wlPP.Makroniwelacja) {
+    const plat::TColor kolor = plat::RGB(128, 128, 0);
+    for (int32_t i = 0; i + 1 < IloscLiniaMakro; ++i) {
+      const PunktMakro& a = LiniaMakro[static_cast<size_t>(i)];
+      const PunktMakro& b = LiniaMakro[static_cast<size_t>(i + 1)];
+      Linia(kolor, a.X, a.Y, b.X, b.Y);
+    }
   }
 }
 

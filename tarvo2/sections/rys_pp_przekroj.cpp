@@ -126,6 +126,11 @@ int32_t WierszeLegendyPP(int32_t nr) {
     if (v.WykopNasyp) n += wlPP.NasDow ? 3 : 2;
     if (wlPP.Nakladki) n += 3;
   }
+  // The normal method's material legend: a row for every material the section uses (known
+  // from its computation, so that the first drawing already leaves room for them).
+  if (wlPP.Normalna && wlPP.rWarstwyNaw && wlPP.rWarstwyWart)
+    for (const std::string& m : NazwyMatPP)
+      if (PoleMaterialuPP(nr, m) > 0 || SzerokoscMaterialuPP(nr, m) > 0) ++n;
   return std::max(n, TabelaPP[static_cast<size_t>(nr)].WierszeLegendy);
 }
 

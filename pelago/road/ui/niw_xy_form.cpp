@@ -1,5 +1,8 @@
 #include "pelago/road/ui/niw_xy_form.h"
 
+#include <QColor>
+#include <QEvent>
+#include <QFrame>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/road/niw_podglad.h"
 
 namespace pelago {
 
@@ -43,6 +47,7 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
   Podglad = new plat::PaintBox(this);
   Podglad->setObjectName("Podglad");
   Podglad->setMinimumSize(500, 350);
+  Podglad->setCursor(Qt::CrossCursor);
   lewa->addWidget(Podglad, 1);
   P_Klik = new QWidget(this);
   P_Klik->setObjectName("P_Klik");
@@ -94,9 +99,14 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
   CB_NazwaXY->setObjectName("CB_NazwaXY");
   I_NiwNEXT = new QToolButton(this);
   I_NiwNEXT->setArrowType(Qt::RightArrow);
+  ShapeNiw = new QLabel(this);
+  ShapeNiw->setObjectName("ShapeNiw");
+  ShapeNiw->setFixedSize(20, 20);
+  ShapeNiw->setFrameShape(QFrame::Box);
   wybor->addWidget(I_NiwPREV);
   wybor->addWidget(CB_NazwaXY, 1);
   wybor->addWidget(I_NiwNEXT);
+  wybor->addWidget(ShapeNiw);
   prawa->addLayout(wybor);
   auto* lista = new QHBoxLayout;
   B_DodajXY = Przycisk(this, "B_DodajXY", "Nowa niw.");
@@ -139,6 +149,11 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
   przyciski->addWidget(B_Rezygnuj);
   przyciski->addWidget(B_Powrot);
   prawa->addLayout(przyciski);
+  B_GenTerenTG = Przycisk(this, "B_GenTerenTG", "Gen. Teren");
+  B_DaneTestowe = Przycisk(this, "B_DaneTestowe", "gen. niwelete");
+  B_GenTerenTG->setVisible(false);
+  B_DaneTestowe->setVisible(false);
+  B_DaneTestowe->setEnabled(false);
   glowny->addLayout(prawa);
 
   const auto akcja = [this](QMenu* m, const char* nazwa, const char* tekst, std::function<void()> f) {
@@ -174,8 +189,14 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
   connect(SG_Niw, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { Menu_NiwXY->popup(SG_Niw->viewport()->mapToGlobal(p)); });
   MenuZoom = new QMenu(this);
-  akcja(MenuZoom, "Przesu1", "Przesuń", [this] { przesun_ = true; });
-  akcja(MenuZoom, "Okno1", "Okno", [this] { okno_ = true; });
+  akcja(MenuZoom, "Przesu1", "Przesuń", [this] {
+    przesun_ = true;
+    Podglad->setCursor(Qt::PointingHandCursor);
+  });
+  akcja(MenuZoom, "Okno1", "Okno", [this] {
+    okno_ = true;
+    Podglad->setCursor(Qt::SizeAllCursor);
+  });
   akcja(MenuZoom, "Wszystko1", "Wszystko", [this] { E.PokazWszystko(); });
   akcja(MenuZoom, "Wskadodawaniepunktpanel1", "Wskaż dodawanie punkt (panel)", [this] {
     E.WylaczTryby();
@@ -191,6 +212,7 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
   });
 
   connect(B_Przerys, &QPushButton::clicked, this, &TENiwXY::B_PrzerysClick);
+  connect(B_GenTerenTG, &QPushButton::clicked, this, [this] { E.B_GenTerenTGClick(); });
   connect(B_Powrot, &QPushButton::clicked, this, &TENiwXY::B_PowrotClick);
   connect(B_Rezygnuj, &QPushButton::clicked, this, &QDialog::reject);
   connect(B_DodajXY, &QPushButton::clicked, this, naSiatce([this] { E.B_DodajXYClick(); }));
@@ -260,7 +282,20 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
   SG_Niw->onSetEditText = [this](int32_t, int32_t, const std::string&) {
     if (!wTrakcie_) E.ZapisanaNXY = 0;
   };
-  Podglad->onResize = [this] { RysujPodglad(); };
+  SG_Niw->onSelectCell = [this](int32_t, int32_t row, bool&) {
+    if (wTrakcie_) return;
+    DoModelu();
+    Podglad->ShowBitmap();
+    E.ZnaczWiersz(row, Podglad->OverlayCanvas());
+  };
+  // a resized window takes the grid again, as "Przerys" does
+  Podglad->onResize = [this] {
+    if (isVisible())
+      B_PrzerysClick();
+    else
+      RysujPodglad();
+  };
+  Podglad->installEventFilter(this);
   Podglad->onMouseWheel = [this](plat::ShiftState, int32_t d, int32_t, int32_t) {
     E.Widok.z *= d < 0 ? 1.1 : 0.9;
     RysujPodglad();
@@ -274,6 +309,7 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
     }
     if (b == plat::MouseButton::Middle || przesun_) {
       przesun_ = przeciaganie_ = true;
+      Podglad->setCursor(Qt::PointingHandCursor);
       sx_ = x;
       sy_ = h - y;
       cx_ = E.Widok.srodekX;
@@ -294,7 +330,8 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
       P_Klik->setVisible(true);
       Panel();
     } else if (E.TrybWskazania == T::Edytuj) {
-      const int32_t k = E.NajblizszyWierzcholek(x, y);
+      Podglad->ShowBitmap();
+      const int32_t k = E.ZnaczNajblizszy(x, y, Podglad->OverlayCanvas());
       if (k < 0) return;
       E.Edytowany = k;
       E.PunktPanelu = true;
@@ -303,7 +340,8 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
       P_Klik->setVisible(true);
       Panel();
     } else if (E.TrybWskazania == T::Usun) {
-      const int32_t k = E.NajblizszyWierzcholek(x, y);
+      Podglad->ShowBitmap();
+      const int32_t k = E.ZnaczNajblizszy(x, y, Podglad->OverlayCanvas());
       if (k < 0) return;
       E.UsunPunkt(k);
       P_Klik->setVisible(false);
@@ -311,7 +349,7 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
       RysujPodglad();
     }
   };
-  Podglad->onMouseMove = [this](plat::ShiftState, int32_t x, int32_t y) {
+  Podglad->onMouseMove = [this](plat::ShiftState s, int32_t x, int32_t y) {
     const int32_t h = E.Widok.wysokosc;
     if (przeciaganie_) {
       E.Widok.srodekX = cx_ + (sx_ - x) * E.Widok.z / 1000.0;
@@ -324,12 +362,36 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
                 txt::FormatFloat(m, E.Widok.RzeZEkranu(y)) + ";  X=" +
                 txt::FormatFloat(m, E.Widok.PapierZEkranuX(x)) + " Y=" +
                 txt::FormatFloat(m, E.Widok.PapierZEkranuY(y));
+    using T = TEdytorNiwNN::Tryb;
+    if ((s & (plat::ssShift | plat::ssAlt | plat::ssCtrl | plat::ssLeft | plat::ssRight |
+              plat::ssMiddle)) == plat::ssShift) {
+      Podglad->ShowBitmap();
+      E.OdczytStacji(x, y, Podglad->OverlayCanvas());
+      StatusBar0->setText(Q(E.Status0));
+      return;
+    }
     StatusBar0->setText(Q(E.Status0));
+    if (oknoStart_) {
+      Podglad->ShowBitmap();
+      plat::Canvas& c = Podglad->OverlayCanvas();
+      c.pen.color = plat::clBlack;
+      c.pen.style = plat::PenStyle::Dot;
+      c.brush.style = plat::BrushStyle::Clear;
+      c.Rectangle(sx_, h - sy_, x, y);
+      c.pen.style = plat::PenStyle::Solid;
+    } else if (E.TrybWskazania == T::Edytuj || E.TrybWskazania == T::Usun) {
+      Podglad->ShowBitmap();
+      E.ZnaczNajblizszy(x, y, Podglad->OverlayCanvas());
+    } else if (E.TrybWskazania == T::Dodaj) {
+      Podglad->ShowBitmap();
+      PodpowiedzDodawania(Podglad->OverlayCanvas(), x, y);
+    }
   };
   Podglad->onMouseUp = [this](plat::MouseButton, plat::ShiftState, int32_t x, int32_t y) {
     const int32_t h = E.Widok.wysokosc;
     if (przesun_) {
       przesun_ = przeciaganie_ = false;
+      Podglad->setCursor(Qt::CrossCursor);
       RysujPodglad();
       return;
     }
@@ -344,16 +406,24 @@ TENiwXY::TENiwXY(QWidget* parent) : QDialog(parent), E(EdytorNiwXY()) {
       const float H = static_cast<float>((y2 - y1) * E.Widok.z / 1000.0);
       E.Widok.z = W > H ? W * E.Widok.wysokosc / std::max(1, E.Widok.szerokosc) : H;
       okno_ = oknoStart_ = false;
+      Podglad->setCursor(Qt::CrossCursor);
       RysujPodglad();
     }
   };
   E.Przerysuj = [this] { RysujPodglad(); };
+  resize(1200, 760);
 }
 
 void TENiwXY::Panel() {
   L_X->setText(Q(Funkcje.LiczbaNaTekst(E.PanelPik)));
   L_Y->setText(Q(Funkcje.LiczbaNaTekst(E.PanelRze)));
   RysujPodglad();
+}
+
+bool TENiwXY::eventFilter(QObject* o, QEvent* e) {
+  // over the preview F4 and Esc reach the buttons
+  if (o == Podglad && e->type() == QEvent::Enter) B_Przerys->setFocus();
+  return QDialog::eventFilter(o, e);
 }
 
 void TENiwXY::DoModelu() {
@@ -373,6 +443,11 @@ void TENiwXY::ZModelu() {
   CB_NazwaXY->clear();
   for (int32_t i = 0; i < NiweletyXY.Ilosc; ++i) CB_NazwaXY->addItem(Q(NiweletyXY[i].Nazwa));
   CB_NazwaXY->setCurrentText(Q(E.NazwaCB));
+  const uint32_t kol = static_cast<uint32_t>(NiweletaXYBiezaca.Kolor);
+  ShapeNiw->setStyleSheet(QColor(static_cast<int>(kol & 0xFF), static_cast<int>((kol >> 8) & 0xFF),
+                                 static_cast<int>((kol >> 16) & 0xFF))
+                              .name()
+                              .prepend("background-color: "));
   StatusBar0->setText(Q(E.Status0));
   StatusBar1->setText(Q(E.Status1));
   wTrakcie_ = false;

@@ -29,6 +29,7 @@ class TENiwXY : public QDialog {
   plat::PaintBox* Podglad = nullptr;
   plat::StringGrid* SG_Niw = nullptr;
   QComboBox* CB_NazwaXY = nullptr;
+  QLabel* ShapeNiw = nullptr;  // the profile's colour
   QToolButton* I_NiwPREV = nullptr;
   QToolButton* I_NiwNEXT = nullptr;
   QPushButton* B_DodajXY = nullptr;
@@ -49,6 +50,9 @@ class TENiwXY : public QDialog {
   QPushButton* B_close = nullptr;
   QMenu* Menu_NiwXY = nullptr;
   QMenu* MenuZoom = nullptr;
+  // kept hidden: the terrain line along the route; the test data (no action)
+  QPushButton* B_GenTerenTG = nullptr;
+  QPushButton* B_DaneTestowe = nullptr;
 
   TEdytorNiwXY& E;
 
@@ -60,6 +64,7 @@ class TENiwXY : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void DoModelu();

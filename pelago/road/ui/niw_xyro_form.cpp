@@ -1,5 +1,7 @@
 #include "pelago/road/ui/niw_xyro_form.h"
 
+#include <QEvent>
+#include <QSignalBlocker>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -7,12 +9,15 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <random>
 
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/qt/qt_dialogs.h"
@@ -23,6 +28,7 @@
 #include "pelago/core/niweleta_raporty.h"
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/road/niw_podglad.h"
 
 namespace pelago {
 
@@ -44,6 +50,7 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
   Podglad = new plat::PaintBox(this);
   Podglad->setObjectName("Podglad");
   Podglad->setMinimumSize(500, 350);
+  Podglad->setCursor(Qt::CrossCursor);
   lewa->addWidget(Podglad, 1);
   P_Klik = new QWidget(this);
   P_Klik->setObjectName("P_Klik");
@@ -149,6 +156,23 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
   przyciski->addWidget(B_Rezygnuj);
   przyciski->addWidget(B_Wprowadz);
   prawa->addLayout(przyciski);
+  P_Narzedzia = new QWidget(this);
+  P_Narzedzia->setObjectName("P_Narzedzia");
+  auto* narz = new QHBoxLayout(P_Narzedzia);
+  narz->setContentsMargins(0, 0, 0, 0);
+  E_dh = new QLineEdit(QStringLiteral("0,01"), P_Narzedzia);
+  E_dh->setObjectName("E_dh");
+  E_dh->setMaximumWidth(60);
+  B_RzePlus = Przycisk(P_Narzedzia, "B_RzePlus", "rze+");
+  B_RzeMinus = Przycisk(P_Narzedzia, "B_RzeMinus", "rze-");
+  B_GenNiwel = Przycisk(P_Narzedzia, "B_GenNiwel", "Gen. niweletę ");
+  for (QPushButton* b : {B_RzePlus, B_RzeMinus, B_GenNiwel}) b->setAutoDefault(false);
+  narz->addWidget(E_dh);
+  narz->addWidget(B_RzePlus);
+  narz->addWidget(B_RzeMinus);
+  narz->addWidget(B_GenNiwel);
+  P_Narzedzia->setVisible(false);
+  prawa->addWidget(P_Narzedzia);
   glowny->addLayout(prawa);
 
   // grid menu
@@ -176,11 +200,16 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
     for (const std::string& l : E.PrzepiszDoTekstu()) OknoRaportu().Dodaj(l);
     OknoRaportu().Pokaz();
   });
+  akcja(Menu_NiwXYRO, "Zmieskale1", "Zmień skale", [this] { Zmieskale1Click(); });
   akcja(Menu_NiwXYRO, "Zrbkopiniweletyponazw1", "Zrób kopię niwelety po nazwą ...",
         [this] { E.Zrbkopiniweletyponazw1Click(); });
   akcja(Menu_NiwXYRO, "InfoniweletyXYRO1", "Info niwelety XYRO", [] {
     RaportListaNiwelet();
     OknoRaportu().Pokaz();
+  });
+  akcja(Menu_NiwXYRO, "Zmienkolorniwelety1", "Zmien kolor niwelety", [this] {
+    E.Zmienkolorniwelety1Click();
+    StatusBar1->setText(Q(E.Status1));
   });
   akcja(Menu_NiwXYRO, "SprawdzWpisyGNiw", "Sprawdź poprawność wpisów",
         naSiatce([this] { E.SprawdzWpisyGNiwClick(); }));
@@ -205,8 +234,14 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
     E.WylaczTryby();
     E.TrybWskazania = TEdytorNiwNN::Tryb::Usun;
   });
-  akcja(MenuZoom, "Przesu1", "Przesuń", [this] { trybPrzesun = true; });
-  akcja(MenuZoom, "Okno1", "Okno", [this] { trybOkno = true; });
+  akcja(MenuZoom, "Przesu1", "Przesuń", [this] {
+    trybPrzesun = true;
+    Podglad->setCursor(Qt::PointingHandCursor);
+  });
+  akcja(MenuZoom, "Okno1", "Okno", [this] {
+    trybOkno = true;
+    Podglad->setCursor(Qt::SizeAllCursor);
+  });
   akcja(MenuZoom, "Wszystko1", "Wszystko", [this] { E.PokazWszystko(); });
   akcja(MenuZoom, "Powiksz1", "Powiększ", [this] {
     E.Widok.z *= 0.9;
@@ -217,13 +252,41 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
     RysujPodglad();
   });
 
+  // the point panel's menu
+  PM_Klik = new QMenu(this);
+  akcja(PM_Klik, "RzednaniweletydlaPik1", "Rzedna niwelety dla Pik.=", [this] {
+    E.RzednaniweletydlaPik1Click();
+    PokazPanel();
+  });
+  akcja(PM_Klik, "RzednaterenudlaPik1", "Rzedna terenu dla Pik.=", [this] {
+    E.RzednaterenudlaPik1Click();
+    PokazPanel();
+  });
+  P_Klik->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(P_Klik, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PM_Klik->popup(P_Klik->mapToGlobal(p)); });
+
+  connect(B_RzePlus, &QPushButton::clicked, this, [this] {
+    DoModelu();
+    E.B_RzePlusClick(E_dh->text().toStdString());
+    ZModelu();
+  });
+  connect(B_RzeMinus, &QPushButton::clicked, this, [this] {
+    DoModelu();
+    E.B_RzeMinusClick(E_dh->text().toStdString());
+    ZModelu();
+  });
+  connect(B_GenNiwel, &QPushButton::clicked, this, &TENiwNN::B_GenNiwelClick);
   connect(B_Przerys, &QPushButton::clicked, this, &TENiwNN::B_PrzerysClick);
   connect(B_Wprowadz, &QPushButton::clicked, this, &TENiwNN::B_WprowadzClick);
   connect(B_Rezygnuj, &QPushButton::clicked, this, &QDialog::reject);
   connect(B_DodajNN, &QPushButton::clicked, this, &TENiwNN::B_DodajNNClick);
   connect(B_UsunNN, &QPushButton::clicked, this, &TENiwNN::B_UsunNNClick);
   connect(B_ZmienNazweNN, &QPushButton::clicked, this, &TENiwNN::B_ZmienNazweNNClick);
-  connect(B_GenTerenTG, &QPushButton::clicked, this, [this] { E.B_GenTerenTGClick(); });
+  connect(B_GenTerenTG, &QPushButton::clicked, this, [this] {
+    E.B_GenTerenTGClick();
+    ZModelu();
+  });
   connect(B_WprowadzKlik, &QPushButton::clicked, this, &TENiwNN::B_WprowadzKlikClick);
   connect(B_Close, &QPushButton::clicked, this, [this] {
     E.WylaczTryby();
@@ -256,8 +319,10 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
     RysujPodglad();
   });
 
-  SG_Niw->onKeyUp = [this](uint16_t& key, plat::ShiftState) {
-    if (key == 115 || key == 13) {  // F4, Enter
+  SG_Niw->onKeyUp = [this](uint16_t& key, plat::ShiftState s) {
+    if (key == 123 && (s & plat::ssCtrl)) {  // Ctrl+F12: the level shift and test profile row
+      P_Narzedzia->setVisible(!P_Narzedzia->isVisible());
+    } else if (key == 115 || key == 13) {  // F4, Enter
       B_PrzerysClick();
     } else if (key == 27) {
       reject();
@@ -279,6 +344,7 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
   };
 
   Podglad->onResize = [this] { RysujPodglad(); };
+  Podglad->installEventFilter(this);
   Podglad->onMouseDown = [this](plat::MouseButton b, plat::ShiftState s, int32_t x, int32_t y) {
     if (b == plat::MouseButton::Right) {
       MenuZoom->popup(Podglad->mapToGlobal(QPoint(x, y)));
@@ -296,6 +362,7 @@ TENiwNN::TENiwNN(QWidget* parent) : QDialog(parent), E(EdytorNiwNN()) {
     return true;
   };
   E.Przerysuj = [this] { RysujPodglad(); };
+  resize(1200, 760);
 }
 
 void TENiwNN::DoModelu() {
@@ -409,15 +476,43 @@ void TENiwNN::PanelStrzalka(int ktora, int znak) {
     krok = ktora == 2 ? 100.0 : 0.1;
   double* v = ktora == 0 ? &E.PanelPik : ktora == 1 ? &E.PanelRze : &E.PanelR;
   *v += znak * krok;
+  PokazPanel();
+}
+
+void TENiwNN::PokazPanel() {
   L_X->setText(Q(Funkcje.LiczbaNaTekst(E.PanelPik)));
   L_Y->setText(Q(Funkcje.LiczbaNaTekst(E.PanelRze)));
   L_R->setText(Q(Funkcje.LiczbaNaTekst(E.PanelR)));
   RysujPodglad();
 }
 
+bool TENiwNN::eventFilter(QObject* o, QEvent* e) {
+  // over the preview F4 and Esc reach the buttons
+  if (o == Podglad && e->type() == QEvent::Enter) B_Przerys->setFocus();
+  return QDialog::eventFilter(o, e);
+}
+
+void TENiwNN::Zmieskale1Click() {
+  E.Zmieskale1Click();
+  // the combo boxes show the scales in use
+  const QSignalBlocker a(SkalaPoziom), b(SkalaPion);
+  SkalaPoziom->setEditText(Q(txt::FormatFloat("#####0", 100.0 / E.Widok.sx)));
+  SkalaPion->setEditText(Q(txt::FormatFloat("#####0", 100.0 / E.Widok.sy)));
+}
+
+void TENiwNN::B_GenNiwelClick() {
+  DoModelu();
+  std::mt19937 los(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  E.B_GenNiwelClick(los);
+  ZModelu();
+}
+
 void TENiwNN::PodgladMouseDown(int przycisk, unsigned, int32_t x, int32_t y) {
   const int32_t h = E.Widok.wysokosc;
-  if (przycisk == 1) trybPrzesun = true;
+  if (przycisk == 1) {
+    trybPrzesun = true;
+    Podglad->setCursor(Qt::PointingHandCursor);
+  }
   if (trybPrzesun) {
     startX_ = x;
     startY_ = h - y;
@@ -440,7 +535,8 @@ void TENiwNN::PodgladMouseDown(int przycisk, unsigned, int32_t x, int32_t y) {
     E.PanelRze = E.Widok.RzeZEkranu(y);
     E.PanelR = 0.0;
   } else if (E.TrybWskazania == T::Edytuj) {
-    const int32_t k = E.NajblizszyWierzcholek(x, y);
+    Podglad->ShowBitmap();
+    const int32_t k = E.ZnaczNajblizszy(x, y, Podglad->OverlayCanvas());
     if (k < 0) return;
     E.Edytowany = k;
     P_Klik->setVisible(true);
@@ -450,7 +546,8 @@ void TENiwNN::PodgladMouseDown(int przycisk, unsigned, int32_t x, int32_t y) {
     E.PanelRze = v.Y;
     E.PanelR = v.R;
   } else if (E.TrybWskazania == T::Usun) {
-    const int32_t k = E.NajblizszyWierzcholek(x, y);
+    Podglad->ShowBitmap();
+    const int32_t k = E.ZnaczNajblizszy(x, y, Podglad->OverlayCanvas());
     E.Edytowany = k;
     if (k >= 0) {
       E.UsunPunkt(k, true);
@@ -461,10 +558,7 @@ void TENiwNN::PodgladMouseDown(int przycisk, unsigned, int32_t x, int32_t y) {
   } else {
     return;
   }
-  L_X->setText(Q(Funkcje.LiczbaNaTekst(E.PanelPik)));
-  L_Y->setText(Q(Funkcje.LiczbaNaTekst(E.PanelRze)));
-  L_R->setText(Q(Funkcje.LiczbaNaTekst(E.PanelR)));
-  RysujPodglad();
+  PokazPanel();
 }
 
 void TENiwNN::PodgladMouseMove(unsigned stan, int32_t x, int32_t y) {
@@ -488,6 +582,23 @@ void TENiwNN::PodgladMouseMove(unsigned stan, int32_t x, int32_t y) {
               txt::FormatFloat(m, E.Widok.PapierZEkranuX(x)) + " Y=" +
               txt::FormatFloat(m, E.Widok.PapierZEkranuY(y));
   StatusBar0->setText(Q(E.Status0));
+  using T = TEdytorNiwNN::Tryb;
+  if (oknoRozpoczete_) {
+    // the window being drawn, over the sheet
+    Podglad->ShowBitmap();
+    plat::Canvas& c = Podglad->OverlayCanvas();
+    c.pen.color = plat::clBlack;
+    c.pen.style = plat::PenStyle::Dot;
+    c.brush.style = plat::BrushStyle::Clear;
+    c.Rectangle(startX_, h - startY_, x, y);
+    c.pen.style = plat::PenStyle::Solid;
+  } else if (E.TrybWskazania == T::Edytuj || E.TrybWskazania == T::Usun) {
+    Podglad->ShowBitmap();
+    E.ZnaczNajblizszy(x, y, Podglad->OverlayCanvas());
+  } else if (E.TrybWskazania == T::Dodaj) {
+    Podglad->ShowBitmap();
+    PodpowiedzDodawania(Podglad->OverlayCanvas(), x, y);
+  }
 }
 
 void TENiwNN::PodgladMouseUp(int32_t x, int32_t y) {
@@ -498,6 +609,7 @@ void TENiwNN::PodgladMouseUp(int32_t x, int32_t y) {
       E.Widok.srodekY = srodekY0_ + (startY_ - (h - y)) * E.Widok.z / 1000.0;
     }
     trybPrzesun = przeciaganie_ = false;
+    Podglad->setCursor(Qt::CrossCursor);
     RysujPodglad();
     return;
   }
@@ -513,6 +625,7 @@ void TENiwNN::PodgladMouseUp(int32_t x, int32_t y) {
     const float H = static_cast<float>((y2 - y1) * E.Widok.z / 1000.0);
     E.Widok.z = W > H ? W * E.Widok.wysokosc / std::max(1, E.Widok.szerokosc) : H;
     trybOkno = oknoRozpoczete_ = false;
+    Podglad->setCursor(Qt::CrossCursor);
     RysujPodglad();
   }
 }

@@ -12,6 +12,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -54,6 +55,14 @@ class TENiwNN : public QDialog {
   QPushButton* B_Close = nullptr;
   QMenu* Menu_NiwXYRO = nullptr;
   QMenu* MenuZoom = nullptr;
+  QMenu* PM_Klik = nullptr;
+  // The level shift and the test profile: a row kept hidden, shown and hidden again by Ctrl+F12
+  // in the grid.
+  QWidget* P_Narzedzia = nullptr;
+  QLineEdit* E_dh = nullptr;
+  QPushButton* B_RzePlus = nullptr;
+  QPushButton* B_RzeMinus = nullptr;
+  QPushButton* B_GenNiwel = nullptr;
 
   TEdytorNiwNN& E;
 
@@ -69,6 +78,8 @@ class TENiwNN : public QDialog {
   void B_ZmienNazweNNClick();
   void CB_NazwaNNSelect();
   void B_WprowadzKlikClick();
+  void Zmieskale1Click();
+  void B_GenNiwelClick();
 
   // The mouse on the preview (pixels of the paint box).
   void PodgladMouseDown(int przycisk, unsigned stan, int32_t x, int32_t y);
@@ -78,11 +89,13 @@ class TENiwNN : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void DoModelu();
   void ZModelu();
   void PanelStrzalka(int ktora, int znak);
+  void PokazPanel();
   bool wTrakcie_ = false;
   bool przeciaganie_ = false, oknoRozpoczete_ = false;
   int32_t startX_ = 0, startY_ = 0;

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QFrame>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,8 +147,17 @@ TfTrasa::TfTrasa(QWidget* parent) : QDialog(parent) {
   SG_Wsp->setContextMenuPolicy(Qt::CustomContextMenu);
   glowny->addWidget(SG_Wsp, 1);
 
-  auto* prawa = new QVBoxLayout;
-  glowny->addLayout(prawa);
+  // the settings column scrolls on screens lower than the form; its buttons stay below it
+  auto* kolumna = new QVBoxLayout;
+  glowny->addLayout(kolumna);
+  auto* przewijanie = new QScrollArea(this);
+  przewijanie->setObjectName("PrzewijanieUstawien");
+  przewijanie->setWidgetResizable(true);
+  przewijanie->setFrameShape(QFrame::NoFrame);
+  przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* panelUstawien = new QWidget(przewijanie);
+  auto* prawa = new QVBoxLayout(panelUstawien);
+  prawa->setContentsMargins(0, 0, 0, 0);
 
   auto* ustawienia = new QGroupBox(QString::fromUtf8("Ustawienia trasy"), this);
   auto* fu = new QFormLayout(ustawienia);
@@ -253,8 +265,13 @@ TfTrasa::TfTrasa(QWidget* parent) : QDialog(parent) {
   Button2->setVisible(false);
   przyciski->addWidget(B_Przerys);
   przyciski->addWidget(B_Zamknij);
-  prawa->addLayout(przyciski);
   prawa->addStretch();
+  przewijanie->setWidget(panelUstawien);
+  przewijanie->setMinimumWidth(panelUstawien->sizeHint().width() +
+                               przewijanie->verticalScrollBar()->sizeHint().width());
+  kolumna->addWidget(przewijanie, 1);
+  kolumna->addLayout(przyciski);
+  resize(1000, 720);
 
   WspPlanMenu = new QMenu(this);
   WspPlanMenu->setObjectName("WspPlanMenu");
@@ -486,6 +503,7 @@ void TfTrasa::pm_OdwrocWpisyClick() {
 void TfTrasa::SG_WspDblClick() {
   DoTabeli();
   Tabela.SG_WspDblClick();
+  ZTabeli();
 }
 
 // ---- imports -----------------------------------------------------------------------------------

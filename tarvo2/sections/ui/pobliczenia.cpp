@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -34,7 +36,14 @@ class UjsciePamietnika : public UjscieTekstu {
  public:
   UjsciePamietnika(QPlainTextEdit* memo, QDialog* okno) : memo_(memo), okno_(okno) {}
   void Wyczysc() override { memo_->clear(); }
-  void Dodaj(const std::string& linia) override { memo_->appendPlainText(Q(linia)); }
+  // The cursor waits at the start of the last line, so that a long line does not scroll the
+  // memo sideways: the lines are read from their start.
+  void Dodaj(const std::string& linia) override {
+    memo_->appendPlainText(Q(linia));
+    memo_->moveCursor(QTextCursor::End);
+    memo_->moveCursor(QTextCursor::StartOfLine);
+    memo_->horizontalScrollBar()->setValue(0);
+  }
   void UstawCzcionke(const std::string& nazwa, int32_t wysokosc) override {
     if (!okno_) return;
     QFont f(Q(nazwa));

@@ -10,6 +10,7 @@
 #include "common/fonts/stroke_text.h"
 #include "common/platform/dialogs.h"
 #include "common/platform/recording_canvas.h"
+#include "common/text/numbers.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/road/niw_podglad.h"
 #include "pelago/core/ekran_wprowadz.h"
@@ -240,6 +241,97 @@ TEST_F(NiwXY, PreviewSheetHasItsMarkersAndSkipsTextsOutsideTheView) {
                  t.Widok.PapierZEkranuX(-9));
   EXPECT_EQ(c.CallsOf(plat::CallKind::LineTo).size(), 1u);
   Ekran() = {};
+}
+
+TEST_F(NiwXY, MarksOverThePreview) {
+  TEdytorNiwXY& t = EdytorNiwXY();
+  ASSERT_EQ(t.DodajNiweleteXY("Rowek", -1).Ok, 1);
+  WybierzNiweleteXY("Rowek");
+  Wiersze(t, {{"0", "100"}, {"50", "-"}, {"100", "102"}, {"200", "101"}});
+  ASSERT_EQ(t.TabelaNaNiwelete().Ok, 1);
+  EdytorNiwNN().TerenNN.Dodaj({0.0, 99.0});
+  EdytorNiwNN().TerenNN.Dodaj({200.0, 97.0});
+  t.ObliczZakres();
+  t.Widok.szerokosc = 800;
+  t.Widok.wysokosc = 600;
+  t.PokazWszystko();
+  const auto E = [&](double pik, double rze) {
+    return plat::Point{t.Widok.EkranX(t.Widok.PapierX(pik)), t.Widok.EkranY(t.Widok.PapierY(rze))};
+  };
+  const auto teksty = [](const plat::RecordingCanvas& c) {
+    std::vector<std::string> w;
+    for (const auto& k : c.CallsOf(plat::CallKind::TextOut)) w.push_back(k.text);
+    return w;
+  };
+  // a selected grid row: crosshairs of 10 pixels and its texts above it
+  plat::RecordingCanvas c(800, 600);
+  t.ZnaczWiersz(3, c);
+  const plat::Point w3 = E(100.0, 102.0);
+  EXPECT_EQ(teksty(c), (std::vector<std::string>{"100", "Pik=100", "Rze=102"}));  // the cells as typed
+  const auto l = c.CallsOf(plat::CallKind::LineTo);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].points[0], (plat::Point{w3.x - 10, w3.y}));
+  EXPECT_EQ(l[1].points[0], (plat::Point{w3.x, w3.y - 10}));
+  EXPECT_EQ(l[0].pen.color, plat::clYellow);
+  // a gap row is not marked
+  c.ClearCalls();
+  t.ZnaczWiersz(2, c);
+  EXPECT_TRUE(c.Calls().empty());
+  // Shift readout at station 150: the profile at 101.5 (lower-case "rze."), the terrain at 97.5
+  c.ClearCalls();
+  const plat::Point m = E(150.0, 101.0);
+  t.OdczytStacji(m.x, m.y, c);
+  const std::vector<std::string> o = teksty(c);
+  ASSERT_EQ(o.size(), 3u);
+  EXPECT_EQ(o[0].rfind("Pik. = ", 0), 0u);
+  const double s = t.Widok.PikZEkranu(m.x);
+  EXPECT_EQ(o[1], "NIW.   rze. = " + txt::FloatToStrF(102.0 - (s - 100.0) / 100.0,
+                                                       txt::FloatFormat::Fixed, 15, 3));
+  EXPECT_EQ(o[2].rfind("TER.   Rze. = 97,", 0), 0u);
+  EXPECT_EQ(c.CallsOf(plat::CallKind::LineTo)[0].pen.color, plat::clRed);
+  // within the gap the profile has no level: no cross, no profile readout
+  c.ClearCalls();
+  const plat::Point g = E(25.0, 100.0);
+  t.OdczytStacji(g.x, g.y, c);
+  EXPECT_TRUE(c.CallsOf(plat::CallKind::LineTo).empty());
+  EXPECT_EQ(teksty(c).size(), 2u);
+  // edit mode near a point frames it in yellow
+  c.ClearCalls();
+  t.TrybWskazania = TEdytorNiwNN::Tryb::Edytuj;
+  EXPECT_EQ(t.ZnaczNajblizszy(w3.x + 3, w3.y + 2, c), 2);
+  ASSERT_EQ(c.CallsOf(plat::CallKind::Rectangle).size(), 1u);
+  EXPECT_EQ(c.CallsOf(plat::CallKind::Rectangle)[0].pen.color, plat::clYellow);
+  EXPECT_EQ(teksty(c)[0], "Pik.= 100,00");
+  // the panel point: a red cross of 2 cm each way, texts 30 pixels right
+  c.ClearCalls();
+  t.TrybWskazania = TEdytorNiwNN::Tryb::Dodaj;
+  t.PunktPanelu = true;
+  t.PanelPik = 150.0;
+  t.PanelRze = 101.25;
+  t.RysujPunktPanelu(c);
+  const plat::Point q = E(150.0, 101.25);
+  EXPECT_EQ(teksty(c), (std::vector<std::string>{"Pik. = 150,00", "Rze. = 101,25"}));
+  EXPECT_EQ(c.CallsOf(plat::CallKind::TextOut)[0].points[0], (plat::Point{q.x + 30, q.y - 40}));
+  EXPECT_EQ(c.CallsOf(plat::CallKind::TextOut)[1].points[0], (plat::Point{q.x + 30, q.y - 25}));
+  const auto k = c.CallsOf(plat::CallKind::LineTo);
+  ASSERT_EQ(k.size(), 2u);
+  EXPECT_NEAR(k[0].points[1].x - q.x, 2000.0 / t.Widok.z, 1.0);
+  EXPECT_EQ(k[0].pen.color, plat::clRed);
+  // the sheet: each level label has its triangle pointing at the point, gaps have none
+  c.ClearCalls();
+  t.WylaczTryby();
+  t.RysujPodglad(c);
+  const double kk = 0.4 * 0.35;
+  const auto trojkat = [&](double pik, double rze) {
+    const double x = t.Widok.PapierX(pik), y = t.Widok.PapierY(rze);
+    const plat::Point a{t.Widok.EkranX(x), t.Widok.EkranY(y)};
+    const plat::Point b{t.Widok.EkranX(x - kk / 2.0), t.Widok.EkranY(y + kk)};
+    for (const auto& l : c.CallsOf(plat::CallKind::LineTo))
+      if (l.points[0] == a && l.points[1] == b && l.pen.color == plat::clRed) return true;
+    return false;
+  };
+  EXPECT_TRUE(trojkat(0.0, 100.0));
+  EXPECT_TRUE(trojkat(200.0, 101.0));
 }
 
 }  // namespace

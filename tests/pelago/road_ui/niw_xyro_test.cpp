@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/recording_canvas.h"
+#include "common/text/numbers.h"
 #include "pelago/core/ekran_wprowadz.h"
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/core/zmienne.h"
@@ -306,6 +308,325 @@ TEST_F(NiwNN, RowMarkAndStationReadout) {
   EXPECT_TRUE(niw);
   EXPECT_TRUE(ter);
   EXPECT_NE(e.Status0.find("; N. = "), std::string::npos);
+}
+
+TEST_F(NiwNN, LevelShiftByTheTypedStep) {
+  struct P {
+    const char* dh;
+    double plus;  // the shift of "rze+"
+  };
+  for (const P& p : {P{"0,01", 0.01}, P{"0.5", 0.5}, P{" 2 ", 2.0}, P{"-1", 0.0}, P{"abc", 0.0},
+                     P{"", 0.0}}) {
+    ZmienneProg.NowyModel();
+    e = TEdytorNiwNN{};
+    Nowa();
+    W(1, "0", "100");
+    W(2, "100", "102");
+    ASSERT_EQ(e.TabelaNaNiwelete().Ok, 1);
+    e.ZapisanaNN = 1;
+    e.B_RzePlusClick(p.dh);
+    EXPECT_NEAR(NiweletaXYROBiezaca.Punkty[0].Y, 100.0 + p.plus, 1e-9) << p.dh;
+    EXPECT_NEAR(NiweletaXYROBiezaca.Punkty[1].Y, 102.0 + p.plus, 1e-9) << p.dh;
+    // the grid shows the shifted levels and the profile counts as not stored
+    EXPECT_NEAR(txt::StrToFloatDef(e.SG_Niw.Cells(3, 1), 0.0), 100.0 + p.plus, 1e-9) << p.dh;
+    EXPECT_EQ(e.ZapisanaNN, 0);
+    e.B_RzeMinusClick(p.dh);
+    e.B_RzeMinusClick(p.dh);
+    EXPECT_NEAR(NiweletaXYROBiezaca.Punkty[1].Y, 102.0 - p.plus, 1e-9) << p.dh;
+    EXPECT_EQ(NiweletaXYROBiezaca.Poprawna, 1);
+  }
+}
+
+TEST_F(NiwNN, TestProfileNeedsTerrainAsksAndKeepsTheName) {
+  Nowa();
+  std::mt19937 los(3);
+  e.B_GenNiwelClick(los);
+  ASSERT_EQ(pytania.Messages().size(), 1u);
+  EXPECT_EQ(pytania.Messages()[0],
+            "Do wygenerowania niwelety potrzebna jest definicja tereny istniejącego.");
+  for (int i = 0; i <= 6; ++i) e.TerenNN.Dodaj({i * 100.0, 200.0 - i});
+  W(1, "0", "100");
+  W(2, "100", "102");
+  ASSERT_EQ(e.TabelaNaNiwelete().Ok, 1);
+  pytania.AnswerNo();
+  e.B_GenNiwelClick(los);
+  ASSERT_EQ(pytania.Asked().back().text, "Aktualna definicja zostanie zastąpiona, kontynuacja?");
+  EXPECT_EQ(NiweletaXYROBiezaca.IloscPunktow, 2);
+  pytania.AnswerYes();
+  e.B_GenNiwelClick(los);
+  const NiweletaXYRO& p = NiweletaXYROBiezaca;
+  EXPECT_EQ(p.Nazwa, "Glowna");
+  EXPECT_GE(p.IloscPunktow, 7);
+  EXPECT_DOUBLE_EQ(p.Punkty.front().X, 0.0);
+  EXPECT_DOUBLE_EQ(p.Punkty.back().X, 600.0);
+  EXPECT_EQ(e.SG_Niw.Cells(1, 1), "N1");
+  EXPECT_EQ(e.ZapisanaNN, 0);
+  EXPECT_NE(e.Tytul.find("Glowna"), std::string::npos);
+}
+
+TEST_F(NiwNN, ScalesFromTheValueForm) {
+  struct P {
+    std::vector<std::string> odp;  // empty: declined
+    double sx, sy;
+  };
+  const P tab[] = {{{"1000", "100"}, 0.1, 1.0},
+                   {{"0", "abc"}, 100.0, 2.0},  // below 1 counts as 1, a bad text as 50
+                   {{}, 0.2, 2.0}};
+  for (const P& p : tab) {
+    e = TEdytorNiwNN{};
+    if (p.odp.empty())
+      wartosci.Odrzuc();
+    else
+      wartosci.Przyjmij(p.odp);
+    int przerysowania = 0;
+    e.Przerysuj = [&] { ++przerysowania; };
+    EXPECT_EQ(e.Zmieskale1Click(), !p.odp.empty());
+    EXPECT_NEAR(e.Widok.sx, p.sx, 1e-12);
+    EXPECT_NEAR(e.Widok.sy, p.sy, 1e-12);
+    EXPECT_EQ(przerysowania, 1);  // redrawn in every case
+  }
+  EXPECT_EQ(wartosci.Pytania.back(), "Wprowadź nowe wartości ");
+  // the terrain labels follow the new horizontal factor
+  e = TEdytorNiwNN{};
+  TerenNiwelety.Dodaj({0.0f, 100.0f});
+  TerenNiwelety.Dodaj({200.0f, 101.0f});
+  e.PrzygotujPodglad();
+  wartosci.Przyjmij({"1000", "50"});
+  e.Zmieskale1Click();
+  ASSERT_EQ(e.OpisyTerenuNN.size(), 2u);
+  EXPECT_NEAR(e.OpisyTerenuNN[1].X, 200.0 * 0.1 + 5.0, 1e-4);
+}
+
+TEST_F(NiwNN, ColourDialogSetsTheProfileColour) {
+  Nowa();
+  e.ZapisanaNN = 1;
+  pytania.AnswerCancel();
+  EXPECT_FALSE(e.Zmienkolorniwelety1Click());
+  EXPECT_EQ(NiweletaXYROBiezaca.Kolor1, 255);
+  EXPECT_EQ(e.ZapisanaNN, 1);
+  pytania.AnswerColor(plat::RGB(0, 128, 0));
+  EXPECT_TRUE(e.Zmienkolorniwelety1Click());
+  EXPECT_EQ(NiweletaXYROBiezaca.Kolor1, static_cast<int32_t>(plat::RGB(0, 128, 0)));
+  EXPECT_EQ(e.ZapisanaNN, 0);
+  // drawn in the new colour
+  W(1, "0", "100");
+  W(2, "100", "102");
+  ASSERT_EQ(e.TabelaNaNiwelete().Ok, 1);
+  plat::RecordingCanvas c(800, 600);
+  e.Widok.szerokosc = 800;
+  e.Widok.wysokosc = 600;
+  e.RysujPodglad(c);
+  bool zielona = false;
+  for (const auto& k : c.CallsOf(plat::CallKind::LineTo))
+    zielona |= k.pen.color == plat::RGB(0, 128, 0);
+  EXPECT_TRUE(zielona);
+}
+
+TEST_F(NiwNN, PanelLevelFromProfileOrTerrain) {
+  Nowa();
+  W(1, "0", "100");
+  W(2, "100", "102");
+  ASSERT_EQ(e.TabelaNaNiwelete().Ok, 1);
+  e.TerenNN.Dodaj({0.0, 90.0});
+  e.TerenNN.Dodaj({200.0, 94.0});
+  e.PanelPik = 50.004;  // shown as 50,00
+  e.PanelRze = 7.0;
+  e.RzednaniweletydlaPik1Click();
+  EXPECT_NEAR(e.PanelRze, 101.0, 1e-9);
+  e.RzednaterenudlaPik1Click();
+  EXPECT_NEAR(e.PanelRze, 91.0, 1e-9);
+  // beyond the last vertex the profile holds its end level
+  e.PanelPik = 150.0;
+  e.RzednaniweletydlaPik1Click();
+  EXPECT_NEAR(e.PanelRze, 102.0, 1e-9);
+  // a profile that failed its check gives no level: the panel keeps its own
+  NiweletaXYROBiezaca.Poprawna = 0;
+  e.PanelRze = 7.0;
+  e.RzednaniweletydlaPik1Click();
+  EXPECT_NEAR(e.PanelRze, 7.0, 1e-9);
+}
+
+class NiwNNZnaki : public NiwNN {
+ protected:
+  void SetUp() override {
+    NiwNN::SetUp();
+    Nowa();
+    W(1, "0", "100");
+    W(2, "100", "102");
+    W(3, "200", "101");
+    ASSERT_EQ(e.TabelaNaNiwelete().Ok, 1);
+    e.Widok.szerokosc = 800;
+    e.Widok.wysokosc = 600;
+    e.PokazWszystko();
+  }
+  plat::Point Ekran(double pik, double rze) const {
+    return {e.Widok.EkranX(e.Widok.PapierX(pik)), e.Widok.EkranY(e.Widok.PapierY(rze))};
+  }
+  static std::vector<std::string> Teksty(const plat::RecordingCanvas& c) {
+    std::vector<std::string> t;
+    for (const auto& k : c.CallsOf(plat::CallKind::TextOut)) t.push_back(k.text);
+    return t;
+  }
+};
+
+TEST_F(NiwNNZnaki, PickMarksWithinOneCentimetre) {
+  const double cm = 1000.0 / e.Widok.z;  // pixels a paper centimetre
+  const plat::Point v = Ekran(100.0, 102.0);
+  struct P {
+    TEdytorNiwNN::Tryb tryb;
+    int32_t dx;  // pixels right of vertex 2
+    int32_t k;
+    plat::TColor kolor;
+    const char* tekst;
+  };
+  const int32_t blisko = static_cast<int32_t>(0.7 * cm), daleko = static_cast<int32_t>(1.3 * cm) + 1;
+  const P tab[] = {{TEdytorNiwNN::Tryb::Edytuj, blisko, 1, plat::clYellow, "Pik.= 100,00"},
+                   {TEdytorNiwNN::Tryb::Usun, blisko, 1, plat::clRed, "Pik.= 100,00"},
+                   {TEdytorNiwNN::Tryb::Edytuj, daleko, -1, plat::clNone, " Wskaż wierzchołek do edycji."},
+                   {TEdytorNiwNN::Tryb::Usun, daleko, -1, plat::clNone, " Wskaż wierzchołek do usunięcia."}};
+  for (const P& p : tab) {
+    e.TrybWskazania = p.tryb;
+    plat::RecordingCanvas c(800, 600);
+    EXPECT_EQ(e.ZnaczNajblizszy(v.x + p.dx, v.y, c), p.k);
+    const auto t = Teksty(c);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t[0], p.tekst);
+    const auto r = c.CallsOf(plat::CallKind::Rectangle);
+    if (p.k < 0) {
+      EXPECT_TRUE(r.empty());
+      EXPECT_EQ(c.CallsOf(plat::CallKind::TextOut)[0].points[0], (plat::Point{v.x + p.dx + 15, v.y + 30}));
+      continue;
+    }
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].points[0], (plat::Point{v.x - 5, v.y - 5}));
+    EXPECT_EQ(r[0].points[1], (plat::Point{v.x + 5, v.y + 5}));
+    EXPECT_EQ(r[0].pen.color, p.kolor);
+    EXPECT_EQ(r[0].pen.width, 2);
+    EXPECT_EQ(t[1], "Rze.= 102,00");
+    EXPECT_EQ(c.CallsOf(plat::CallKind::TextOut)[1].points[0], (plat::Point{v.x + 15, v.y - 15}));
+    EXPECT_EQ(c.CallsOf(plat::CallKind::TextOut)[1].brush.color, plat::clYellow);
+  }
+}
+
+TEST_F(NiwNNZnaki, PanelPointWithItsNeighbours) {
+  // add mode at 50 / 101.5: the neighbours are vertices 1 (0 / 100) and 2 (100 / 102)
+  e.TrybWskazania = TEdytorNiwNN::Tryb::Dodaj;
+  e.PunktPanelu = true;
+  e.PanelPik = 50.0;
+  e.PanelRze = 101.5;
+  e.PanelR = 0.0;
+  plat::RecordingCanvas c(800, 600);
+  e.RysujPunktPanelu(c);
+  const plat::Point q = Ekran(50.0, 101.5);
+  const auto t = Teksty(c);
+  const std::vector<std::string> oczekiwane = {"sp. = 3,00%", "l = 50,00m.", "sp. = 1,00%",
+                                               "l = 50,00m.", "Pik. = 50,00", "Rze. = 101,50",
+                                               "R. = 0,00"};
+  EXPECT_EQ(t, oczekiwane);
+  const auto to = c.CallsOf(plat::CallKind::TextOut);
+  EXPECT_EQ(to[0].points[0], (plat::Point{q.x - 80, q.y - 80}));
+  EXPECT_EQ(to[2].points[0], (plat::Point{q.x + 120, q.y - 80}));
+  EXPECT_EQ(to[4].points[0], (plat::Point{q.x + 20, q.y - 40}));
+  // the cross reaches 2 cm of paper each way
+  const auto l = c.CallsOf(plat::CallKind::LineTo);
+  ASSERT_GE(l.size(), 2u);
+  const int32_t dwa = e.Widok.EkranX(e.Widok.PapierX(50.0) + 2.0) - q.x;
+  EXPECT_NEAR(dwa, 2000.0 / e.Widok.z, 1.0);
+  EXPECT_EQ(l[0].points[1], (plat::Point{q.x + dwa, q.y}));
+  // edit mode on vertex 3: a square, and only the vertex before it
+  e.TrybWskazania = TEdytorNiwNN::Tryb::Edytuj;
+  e.Edytowany = 2;
+  e.PanelPik = 200.0;
+  e.PanelRze = 101.0;
+  c.ClearCalls();
+  e.RysujPunktPanelu(c);
+  const plat::Point k = Ekran(200.0, 101.0);
+  const auto r = c.CallsOf(plat::CallKind::Rectangle);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].points[0], (plat::Point{k.x - 5, k.y - 5}));
+  EXPECT_EQ(Teksty(c)[0], "sp. = -1,00%");
+  EXPECT_EQ(Teksty(c).size(), 5u);
+  // the sheet draws it while the panel is open
+  c.ClearCalls();
+  e.RysujPodglad(c);
+  bool jest = false;
+  for (const std::string& s : Teksty(c)) jest |= s == "Pik. = 200,00";
+  EXPECT_TRUE(jest);
+}
+
+TEST_F(NiwNNZnaki, CheckMessagesListedOverASheetWithData) {
+  e.KomunikatyNiwelety.clear();
+  TKomunikat m;
+  m.X = 100.0f;
+  m.Y = 102.0f;
+  m.Tekst = "Za krótka styczna";
+  e.KomunikatyNiwelety.push_back(m);
+  plat::RecordingCanvas c(800, 600);
+  e.RysujPodglad(c);
+  const auto t = c.CallsOf(plat::CallKind::TextOut);
+  const plat::Point v = Ekran(100.0, 102.0);
+  bool lista = false, znak = false;
+  for (const auto& k : t) {
+    lista |= k.text == "1  Za krótka styczna" && k.points[0] == plat::Point{10, 15};
+    znak |= k.text == " 1. " && k.points[0] == v && k.brush.color == plat::RGB(150, 100, 100);
+  }
+  EXPECT_TRUE(lista);
+  EXPECT_TRUE(znak);
+}
+
+TEST_F(NiwNN, SheetOrdinatesLevelMarksAndCurveSign) {
+  Nowa();
+  W(1, "0", "100");
+  W(2, "100", "104", "2000");
+  W(3, "200", "100");
+  ASSERT_EQ(e.TabelaNaNiwelete().Ok, 1);
+  e.TerenNN.Dodaj({0.0, 99.0});
+  e.TerenNN.Dodaj({150.0, 98.0});
+  e.ObliczZakres();
+  e.Widok.szerokosc = 1000;
+  e.Widok.wysokosc = 700;
+  e.PokazWszystko();
+  plat::RecordingCanvas c(1000, 700);
+  e.RysujPodglad(c);
+  const TWidokProfilu& v = e.Widok;
+  const ElementNiwelety& el = NiweletaXYROBiezaca.Elementy[1];
+  ASSERT_TRUE(el.JestLuk);
+  // a circular crest of R 2000 between grades +4 % and -4 %: its ends R sin(atan 0.04) from the
+  // vertex, its top R (1 / cos(atan 0.04) - 1) below it
+  const double a = std::atan(0.04);
+  EXPECT_NEAR(el.PikPLK, 100.0 - 2000.0 * std::sin(a), 1e-6);
+  EXPECT_NEAR(el.PikKLK, 100.0 + 2000.0 * std::sin(a), 1e-6);
+  const auto lin = c.CallsOf(plat::CallKind::LineTo);
+  const auto jest = [&](plat::Point a, plat::Point b, plat::TColor kol) {
+    for (const auto& l : lin)
+      if (l.points[0] == a && l.points[1] == b && l.pen.color == kol) return true;
+    return false;
+  };
+  const auto E = [&](double px, double py) { return plat::Point{v.EkranX(px), v.EkranY(py)}; };
+  const plat::TColor szary = plat::RGB(150, 150, 150);
+  const double y0 = v.PapierY(v.y0);
+  // ordinates at the curve start, at the crest inside the curve and at a terrain point
+  EXPECT_TRUE(jest(E(v.PapierX(el.PikPLK), y0), E(v.PapierX(el.PikPLK), v.PapierY(el.RzednaPLK)), szary));
+  const double szczyt = el.RzednaSrodka + el.R;
+  EXPECT_NEAR(szczyt, 104.0 - 2000.0 * (1.0 / std::cos(a) - 1.0), 1e-6);
+  EXPECT_TRUE(jest(E(v.PapierX(100.0), y0), E(v.PapierX(100.0), v.PapierY(szczyt)), szary));
+  EXPECT_TRUE(jest(E(v.PapierX(150.0), y0), E(v.PapierX(150.0), v.PapierY(98.0)), szary));
+  // the level mark: a triangle with its apex at the curve start
+  const double c3 = 0.4 * 0.35, xp = v.PapierX(el.PikPLK), yp = v.PapierY(el.RzednaPLK);
+  const plat::TColor czerwony = plat::RGB(255, 0, 0);
+  EXPECT_TRUE(jest(E(xp, yp), E(xp - c3 / 2.0, yp + c3), czerwony));
+  EXPECT_TRUE(jest(E(xp, yp), E(xp + c3 / 2.0, yp + c3), czerwony));
+  // the curve sign in the element band (two bands of 1 cm under the table top): half a sine of
+  // ten segments from 5 % into the curve, its base 0.3 of the band down, its peak 0.25 above it
+  const double x1 = v.PapierX(el.PikPLK), x2 = v.PapierX(el.PikKLK);
+  const double baza = y0 - 2.0 - 0.3 * 1.3;
+  const plat::Point p0 = E(x1 + 0.05 * (x2 - x1), baza);
+  const plat::Point p5 = E(x1 + 0.05 * (x2 - x1) + 0.45 * (x2 - x1), baza + 0.25 * 1.3);
+  size_t k = 0;
+  while (k < lin.size() && !(lin[k].points[0] == p0 && lin[k].pen.color == czerwony)) ++k;
+  ASSERT_LT(k + 9, lin.size());
+  EXPECT_EQ(lin[k + 4].points[1], p5);
+  EXPECT_EQ(lin[k + 9].points[1].y, p0.y);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text/numbers.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -248,6 +250,27 @@ TEST_F(TabelaTrasy, SelectionAndMoveOfVertices) {
   EXPECT_DOUBLE_EQ(ZalomyDane[1].Y, 995.0);
   EXPECT_EQ(ZalomyDane[1].Zaznaczony, 0);
   EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+}
+
+TEST_F(TabelaTrasy, VertexDialogChangesShowInTheRowAndSurviveTheNextStore) {
+  TrzyZalomy();
+  int32_t pokazany = -1;
+  PolaczeniaTfTrasa().PokazZalom = [&](int32_t i) {
+    pokazany = i;
+    ZalomyDane[static_cast<size_t>(i)].R = 300.0f;
+  };
+  t.SG_Wsp.SetRow(2);
+  t.SG_WspDblClick();
+  EXPECT_EQ(pokazany, 1);
+  EXPECT_EQ(txt::StrToFloatDef(t.SG_Wsp.Cells(4, 2), 0.0), 300.0);
+  ASSERT_EQ(t.SprawdzTabele().Ok, 1);
+  t.ZapiszTabele();
+  EXPECT_EQ(ZalomyDane[1].R, 300.0f);
+  // an empty row below the last vertex opens nothing
+  pokazany = -1;
+  t.SG_Wsp.SetRow(4);
+  t.SG_WspDblClick();
+  EXPECT_EQ(pokazany, -1);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "tarvo2/profile/undo_redo.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/profile/obiekty_n.h"
+#include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/project/szablony.h"
 #include <QListWidget>
 #include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
@@ -402,6 +403,86 @@ TEST_F(StronaProfilu, SharedSectionWordsAndTheBitmapReset)
     EXPECT_TRUE(DodatkiRysunkuN().TrybTabliczek());
     Wpisz("pr");
     EXPECT_FALSE(DodatkiRysunkuN().TrybTabliczek());
+}
+
+// The earthwork project: four sections with fill and, at the end, cut. Zooming to the whole
+// profile takes in both charts standing above it, and computing the earthwork from the menu
+// puts the bars into the charts of the profile shown.
+TEST_F(StronaProfilu, EarthworkChartsShowInTheWholeViewWithTheirBars)
+{
+    ASSERT_TRUE(Master->OdczytajProjekt);
+    Master->OdczytajProjekt(std::string(DROGI_FIXTURES) + "/project/roboty_ziemne.tvr");
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    QApplication::processEvents();
+    ASSERT_EQ(TabelaPP.size(), 4u);
+    ASSERT_TRUE(wlNiw.Poprawna);
+    wlMas.rMas = 1;
+    wlMas.rFrW = 1;
+    Wpisz("zndh(-0.5)");  // an edit of the grade line: the areas are no longer current
+    EXPECT_FALSE(wlPP.PrzekrojeObliczone);
+    Master->ZoomWszystko();
+    const int w = Master->Podglad->width(), h = Master->Podglad->height();
+    // both frames from their station row to their titles lie on the paint box
+    for (double y : {wlMas.Mas_yo - 1.0, wlMas.Mas_yo + 21.0, wlMas.FrW_yo - 1.0,
+                     wlMas.FrW_yo + 21.0}) {
+        EXPECT_GE(EkranY(y), 0) << y;
+        EXPECT_LT(EkranY(y), h) << y;
+    }
+    for (double x : {double(wlMas.Mas_xo) - DxTabela() - kGNiw.LTab, PikNaX(wlNiw.PikKoncowy) + DxTabela()}) {
+        EXPECT_GE(EkranX(x), 0) << x;
+        EXPECT_LT(EkranX(x), w) << x;
+    }
+    auto piksele = [&](plat::TColor kolor) {
+        const QImage& obraz = Master->BitmapaN().Image();
+        const QRgb k = qRgb(plat::GetRValue(kolor), plat::GetGValue(kolor), plat::GetBValue(kolor));
+        int n = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if ((obraz.pixel(x, y) & 0xFFFFFF) == (k & 0xFFFFFF))
+                    ++n;
+        return n;
+    };
+    const int nasypPrzed = piksele(kPP.wNap), wykopPrzed = piksele(kPP.wWyk);
+
+    PortyPP().PokazOknoObliczen = [] {};
+    Master->Akcja("M_ObliczenieRobotZiemnych")->trigger();
+    ASSERT_TRUE(wlPP.PrzekrojeObliczone);
+    double nasyp = 0, wykop = 0;
+    for (const auto& p : TabelaPP) {
+        nasyp += p.PowNasyp;
+        wykop += p.PowWykop;
+    }
+    EXPECT_GT(nasyp, 1.0);
+    EXPECT_GT(wykop, 0.1);
+    // the fill and cut bars, without another redraw
+    EXPECT_GT(piksele(kPP.wNap), nasypPrzed + 100);
+    EXPECT_GT(piksele(kPP.wWyk), wykopPrzed + 20);
+}
+
+// The object panel narrows the drawing when it opens and gives the room back when it closes:
+// each time the profile is drawn again at the drawing's new width, nothing of the sheet from
+// before stays on the screen.
+TEST_F(StronaProfilu, OpeningAndClosingThePanelRedrawsAtTheNewWidth)
+{
+    auto* panel = Master->findChild<PanelObiektuN*>("P_Edit");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->isVisible());
+    Master->Akcja("TB_DodajObiekt")->trigger();
+    for (int i = 0; i < 3; ++i)  // the layout, then the redraw it asks for
+        QApplication::processEvents();
+    ASSERT_TRUE(panel->isVisible());
+    const int zPanelem = Master->Podglad->width();
+    EXPECT_DOUBLE_EQ(tarvo2::WidokN.PolSzerokosciEkranu, zPanelem / 2.0);
+    panel->I_Zamk->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_FALSE(panel->isVisible());
+    ASSERT_GT(Master->Podglad->width(), zPanelem);
+    EXPECT_DOUBLE_EQ(tarvo2::WidokN.PolSzerokosciEkranu, Master->Podglad->width() / 2.0);
+    // what is shown is what a fresh drawing gives
+    const QImage widok = Master->BitmapaN().Image().copy();
+    Master->Przerysuj(kStronaNiweleta);
+    EXPECT_TRUE(widok == Master->BitmapaN().Image());
 }
 
 }  // namespace

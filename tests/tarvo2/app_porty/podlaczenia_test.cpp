@@ -308,9 +308,9 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(px, OpisEkranZolty, Zainstalowany), HAK(px, OpisEkranSzary, Zainstalowany),
              HAK(px, OpisPunktZolty, Zainstalowany), HAK(px, OpisPunktSzary, Zainstalowany),
              HAK(px, LiniaPP, Zainstalowany), HAK(px, LiniaEkran, Zainstalowany),
-             HAK(px, ZnacznikPunkt, Zainstalowany), HAK(px, SegmentyProj, BezWlasciciela),
-             HAK(px, SegmentyNaw, BezWlasciciela), HAK(px, ObrysKraw, BezWlasciciela),
-             HAK(px, ObrysNawierzchni, BezWlasciciela)},
+             HAK(px, ZnacznikPunkt, Zainstalowany), HAK(px, SegmentyProj, Zainstalowany),
+             HAK(px, SegmentyNaw, Zainstalowany), HAK(px, ObrysKraw, Zainstalowany),
+             HAK(px, ObrysNawierzchni, Zainstalowany)},
             LiczbaPol<TPrzekrojN>());
 
     const TDodatkiRysunkuPP& dp = DodatkiRysunkuPP();

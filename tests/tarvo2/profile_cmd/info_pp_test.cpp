@@ -127,12 +127,15 @@ class NormalnaTest : public InfoPPTest {
       return std::vector<SegmentProjN>{{{-4, 100}, {0, 100.08}, {}}, {{0, 100.08}, {4, 100}, {}}};
     };
     h.SegmentyNaw = [this] { return naw; };
-    h.ObrysKraw = [this](const TTypNawierzchni&, bool lewy, bool wstaw, double, double) {
+    h.ObrysKraw = [this](const TTypNawierzchni& t, bool lewy, bool wstaw, double, double) {
       zapis.push_back(std::string("kraw") + (lewy ? "L" : "P") + (wstaw ? "+" : "-"));
+      zapis.push_back("krawnr:" + std::to_string(t.Numer));
       return std::vector<TPunktXY>{{0, 0}, {0.1, 0.1}};
     };
-    h.ObrysNawierzchni = [this](const TTypNawierzchni&, int32_t s) {
+    h.ObrysNawierzchni = [this](const TTypNawierzchni&, int32_t s, double o1, double, double o2,
+                                double) {
       zapis.push_back("naw" + std::to_string(s));
+      zapis.push_back("nawodc:" + Funkcje.LiczbaNaTekst(o1) + "/" + Funkcje.LiczbaNaTekst(o2));
       return std::vector<TPunktXY>{{0, 0}, {0, -0.5}};
     };
     naw = {{{-4, 100}, {-3.5, 100.01}, {-3.7, 100}, {0.15f, 'K', 3}, true, false},
@@ -161,18 +164,23 @@ TEST_F(NormalnaTest, KerbsFirstAndLastDrawNoNeighbourOutsideTheList) {
   EkranN.InfoPrzekrojPP(-38, 50);  // the first segment, a kerb with its left outline
   EXPECT_TRUE(Jest("PZ:sL"));
   EXPECT_TRUE(Jest("naw1"));
+  EXPECT_TRUE(Jest("nawodc:-4,00/-3,50"));  // the segment's own ends
   EXPECT_FALSE(Jest("krawP+"));
   EXPECT_FALSE(Jest("krawP-"));
-  EXPECT_TRUE(Jest("krawL-"));  // the next segment's start, type value 0: factor -1
+  // at the next segment's start, the kerb's own number and sign (0.15: placed, factor +1)
+  EXPECT_TRUE(Jest("krawL+"));
+  EXPECT_TRUE(Jest("krawnr:3"));
   zapis.clear();
-  EkranN.InfoPrzekrojPP(38, 50);  // the last one, an edging
-  EXPECT_TRUE(Jest("krawP+"));    // the segment before, type value 0: placed
+  EkranN.InfoPrzekrojPP(38, 50);  // the last one, an edging facing the other way
+  EXPECT_TRUE(Jest("krawP-"));    // at the segment before's end, sign -0.15: factor -1
+  EXPECT_TRUE(Jest("krawnr:5"));
   EXPECT_FALSE(Jest("krawL+"));
   EXPECT_FALSE(Jest("krawL-"));
   zapis.clear();
   EkranN.InfoPrzekrojPP(-10, 50);  // the second, with its right outline
   EXPECT_TRUE(Jest("PZ:sP"));
   EXPECT_TRUE(Jest("naw-1"));
+  EXPECT_TRUE(Jest("nawodc:-3,50/0,00"));
   // outside every list nothing but the wipe
   zapis.clear();
   EkranN.InfoPrzekrojPP(500, 50);

@@ -1,5 +1,6 @@
 // Objects, user lines and descriptions: edits, their undo steps and the object tables.
 #include "polecenia_wspolne.h"
+#include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/profile/obiekty_n.h"
 
 using namespace tarvo2;
@@ -87,6 +88,17 @@ TEST_F(PoleceniaTest, TableTitlesAndStationOrder) {
   EXPECT_EQ(Wykonaj("olistaz"), "Pokaż listę wskazanych obiektów.");
   ASSERT_GE(raport.size(), 3u);
   EXPECT_EQ(raport[2], "  TABELA ZJAZDY");
+  // the head names the project and the main window's caption, as the menu's list does
+  NaglowekRaportu.TytulOkna = [] { return std::string("/p/droga.tvr"); };
+  NazwaProjektu = "Droga";
+  for (const char* slowo : {"olista", "olistaz"}) {
+    raport.clear();
+    Wykonaj(slowo);
+    ASSERT_GE(raport.size(), 7u) << slowo;
+    EXPECT_EQ(raport[5], "Projekt  :Droga") << slowo;
+    EXPECT_EQ(raport[6], "Plik     :/p/droga.tvr") << slowo;
+  }
+  NaglowekRaportu.TytulOkna = nullptr;
 }
 
 TEST_F(PoleceniaTest, ObjectByNumberWords) {

@@ -175,3 +175,60 @@ TEST_F(RysunekTest, AreasNotCurrentShowOnlyTheFrame) {
   EXPECT_TRUE(Odcinki(0x329632).empty());
   EXPECT_FALSE(Odcinki(0).empty());  // the frame
 }
+
+// Both charts at their new-project places: every primitive they draw lies in the box that
+// zooming to the whole profile takes in, and the box follows the switches.
+TEST_F(RysunekTest, ChartsLieInsideTheBoxTheWholeViewTakesIn) {
+  Przekroje({{{0, 10, 0}}, {{100, 0, 8}}, {{150, 4, 4}}, {{200, 5, 2}}});
+  const float frez[] = {2, 0, 6, 1}, wyr[] = {0, 3, 1, 7};
+  for (size_t i = 0; i < TabelaPP.size(); ++i) {
+    TabelaPP[i].PowFrez = frez[i];
+    TabelaPP[i].PowWyrownawcza = wyr[i];
+  }
+  wlNiw.Poprawna = true;
+  ZakresArkuszaN z;
+  EXPECT_FALSE(ZakresWykresowN(z));  // both charts off
+  wlMas.rMas = 1;
+  ASSERT_TRUE(ZakresWykresowN(z));
+  EXPECT_GE(z.ymax, wlMas.Mas_yo + 21.0);  // the title over the frame
+  EXPECT_LE(z.ymin, wlMas.Mas_yo - 1.0);
+  wlMas.rFrW = 1;
+  ASSERT_TRUE(ZakresWykresowN(z));
+  EXPECT_GE(z.ymax, wlMas.FrW_yo + 21.0);
+  EXPECT_LE(z.ymin, wlMas.Mas_yo - 1.0);
+  // the charts stand above the profile's own box (reference line to the highest level)
+  EXPECT_GT(wlMas.Mas_yo - 1.0, RzednaNaY(10.0) + 2.0);
+
+  WidokN.PolWysokosciEkranu = 8000.0;  // room for the charts above the profile
+  EkranN.WykresMas();
+  EkranN.WykresFrW();
+  ASSERT_FALSE(ekran.Calls().empty());
+  int punkty = 0;
+  for (const auto& k : ekran.Calls())
+    for (const auto& p : k.points) {
+      const double x = EkranNaX(p.x), y = EkranNaY(p.y);
+      EXPECT_GE(x, z.xmin - 0.011);
+      EXPECT_LE(x, z.xmax + 0.011);
+      EXPECT_GE(y, z.ymin - 0.011);
+      EXPECT_LE(y, z.ymax + 0.011);
+      ++punkty;
+    }
+  EXPECT_GT(punkty, 50);
+  // bars for every section of either kind with an area: cut and fill, milling and levelling
+  auto wypelnione = [&](plat::TColor kolor) {
+    int n = 0;
+    for (const auto& k : ekran.Calls())
+      if ((k.kind == plat::CallKind::Rectangle || k.kind == plat::CallKind::Polygon ||
+           k.kind == plat::CallKind::FillRect) &&
+          k.brush.color == kolor && k.brush.style == plat::BrushStyle::Solid)
+        ++n;
+    return n;
+  };
+  EXPECT_EQ(wypelnione(kPP.wWyk), 3);   // cut at 0, 150, 200
+  EXPECT_EQ(wypelnione(kPP.wNap), 3);   // fill at 100, 150, 200
+  EXPECT_EQ(wypelnione(0x64C864), 3);   // milling at 0, 150, 200
+  EXPECT_EQ(wypelnione(0xE69696), 3);   // levelling at 100, 150, 200
+
+  wlNiw.Poprawna = false;  // no chart without a valid grade line
+  EXPECT_FALSE(ZakresWykresowN(z));
+}

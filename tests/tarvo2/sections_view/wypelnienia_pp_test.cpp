@@ -7,6 +7,7 @@
 #include "../route/dxf_czytnik.h"
 #include "common/text/numbers.h"
 #include "tarvo2/dxf/dxf_writer.h"
+#include "tarvo2/sections/obl_pp.h"
 #include "wspolne.h"
 
 namespace tarvo2::test {
@@ -143,7 +144,19 @@ TEST_F(WypelnieniaPP, LowDrawingIsRaisedSoThatTheLegendClearsTheTable) {
     EXPECT_GE(s.ArkuszMaxY - 2.0 - 0.4 * RysPrzekroje.WierszLegendy, 8.0 + 0.6 - 1e-6);
     for (uint8_t* u : p.pola) *u = 0;
   }
-  // rows only the data gives (materials, warnings) count from the last drawing on
+  // the normal method's material rows count from the section's own material sums
+  wlPP.Normalna = wlPP.rWarstwyNaw = wlPP.rWarstwyWart = 1;
+  NazwyMatPP = {"NAS", "NAW", "POD"};
+  PolaMatPP.assign(1, {0.24f, 0.0f, 1.2f});
+  SzerokosciMatPP.assign(1, {6.0f, 0.0f, 6.0f});
+  EXPECT_EQ(WierszeLegendyPP(nr), 2);
+  wlPP.rWarstwyWart = 0;
+  EXPECT_EQ(WierszeLegendyPP(nr), 0);
+  wlPP.Normalna = wlPP.rWarstwyNaw = 0;
+  NazwyMatPP.clear();
+  PolaMatPP.clear();
+  SzerokosciMatPP.clear();
+  // rows only the data gives (warnings) count from the last drawing on
   TabelaPP[0].WierszeLegendy = 9;
   RysPrzekroje.UstawUkladPrzekroju(nr);
   EXPECT_NEAR(TabelaPP[0].ArkuszMaxY, 8.0 + 0.6 + 2.0 + 0.4 * 9, 1e-5);
