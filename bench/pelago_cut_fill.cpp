@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "pelago/core/zmienne.h"
@@ -54,6 +56,32 @@ void Siatka(TZbiorNMT& z, int k, double a, double x0, double y0, bool przekatna,
   }
 }
 
+// FNV-1a over the bytes of the results (calculation triangles, outlines, extent, sums without
+// the durations): a change of any result changes it. 52 bits, to fit a counter.
+uint64_t SumaKontrolna() {
+  uint64_t h = 1469598103934665603ull;
+  auto dodaj = [&h](const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  for (const TTroj2Z& t : Troj2Z) {
+    dodaj(t.P.data(), sizeof(t.P));
+    const float f[7] = {t.ObjNasyp, t.ObjWykop, t.PoleNasyp, t.PoleWykop, t.Pole, t.TypT.Wartosc, t.TypP.Wartosc};
+    dodaj(f, sizeof(f));
+    const int32_t n[2] = {t.IloscNasyp, t.IloscWykop};
+    dodaj(n, sizeof(n));
+    dodaj(t.Przypadek.data(), t.Przypadek.size());
+  }
+  for (const TOdcinek3D& o : LinieWykopu) dodaj(&o, sizeof(o));
+  for (const TOdcinek3D& o : LinieNasypu) dodaj(&o, sizeof(o));
+  dodaj(&ZakresTroj2Z, sizeof(ZakresTroj2Z));
+  TSumyTroj2Z s = SumyTroj2Z;
+  s.CzasPrzeciec = s.CzasCaly = 0;
+  dodaj(&s, sizeof(s));
+  dodaj(&wlpro.PoleOdrzucone, sizeof(wlpro.PoleOdrzucone));
+  return h & ((uint64_t{1} << 52) - 1);
+}
+
 void BM_ObliczTroj2Z(benchmark::State& st) {
   ZmienneProg.DaneDomyslne();
   const int k = static_cast<int>(std::sqrt(static_cast<double>(st.range(0)) / 2.0));
@@ -71,6 +99,7 @@ void BM_ObliczTroj2Z(benchmark::State& st) {
   st.counters["linie_wykopu"] = static_cast<double>(LinieWykopu.Ilosc);
   st.counters["linie_nasypu"] = static_cast<double>(LinieNasypu.Ilosc);
   st.counters["objetosc_nasypu"] = SumyTroj2Z.ObjNasyp;
+  st.counters["suma_kontrolna"] = static_cast<double>(SumaKontrolna());
 }
 BENCHMARK(BM_ObliczTroj2Z)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <new>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace geo {
 
@@ -21,6 +30,119 @@ int32_t IloscKawalkow(int64_t n, int64_t minimum) {
   if (minimum < 1) minimum = 1;
   const int64_t k = std::min<int64_t>(IloscWatkow(), n / minimum);
   return static_cast<int32_t>(std::max<int64_t>(k, 1));
+}
+
+namespace {
+// From this size on a request gets its own mapping advised for large pages.
+constexpr size_t kDuzy = size_t{4} << 20;
+
+#if defined(__linux__)
+// Mappings freed are kept (up to kZapas bytes) for the next requests of about their size: the
+// next calculation finds its working lists in memory already brought in, instead of paying the
+// first writes into fresh pages again. Never destroyed, so that lists freed at the program's
+// exit still find it.
+constexpr size_t kZapas = size_t{512} << 20;
+struct Zapas {
+  std::mutex m;
+  std::vector<std::pair<void*, size_t>> wolne;   // kept mappings and their sizes
+  std::unordered_map<void*, size_t> wydane;       // mappings in use and their sizes
+  size_t wolnych = 0;
+};
+Zapas& ZapasPamieci() {
+  static Zapas* z = new Zapas;
+  return *z;
+}
+#endif
+}  // namespace
+
+void* PrzydzielDuzy(size_t bajty) {
+#if defined(__linux__)
+  if (bajty >= kDuzy) {
+    Zapas& z = ZapasPamieci();
+    {
+      // The smallest kept mapping that holds the request without wasting more than a quarter.
+      std::lock_guard<std::mutex> blokada(z.m);
+      size_t najlepszy = z.wolne.size();
+      for (size_t i = 0; i < z.wolne.size(); ++i) {
+        const size_t r = z.wolne[i].second;
+        if (r >= bajty && r <= bajty + bajty / 4 + kDuzy &&
+            (najlepszy == z.wolne.size() || r < z.wolne[najlepszy].second))
+          najlepszy = i;
+      }
+      if (najlepszy < z.wolne.size()) {
+        const auto [p, r] = z.wolne[najlepszy];
+        z.wolne.erase(z.wolne.begin() + static_cast<std::ptrdiff_t>(najlepszy));
+        z.wolnych -= r;
+        z.wydane[p] = r;
+        return p;
+      }
+    }
+    void* p = mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+    madvise(p, bajty, MADV_HUGEPAGE);  // a hint: without large pages the memory works the same
+#endif
+    std::lock_guard<std::mutex> blokada(z.m);
+    z.wydane[p] = bajty;
+    return p;
+  }
+#endif
+  return ::operator new(bajty);
+}
+
+void OddajZapasPamieci() {
+#if defined(__linux__)
+  Zapas& z = ZapasPamieci();
+  std::lock_guard<std::mutex> blokada(z.m);
+  for (const auto& [p, r] : z.wolne) munmap(p, r);
+  z.wolne.clear();
+  z.wolnych = 0;
+#endif
+}
+
+void PrzygotujStrony(void* p, size_t bajty) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  if (bajty < kDuzy) return;
+  // Whole pages inside the range; what the system refuses is left to the first writes.
+  constexpr uintptr_t kStrona = uintptr_t{1} << 21;
+  const uintptr_t od = (reinterpret_cast<uintptr_t>(p) + kStrona - 1) & ~(kStrona - 1);
+  const uintptr_t do_ = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(kStrona - 1);
+  if (do_ <= od) return;
+  const int64_t strony = static_cast<int64_t>((do_ - od) / kStrona);
+  WKawalkach(strony, IloscKawalkow(strony, 8), [od](int32_t, int64_t a, int64_t b) {
+    madvise(reinterpret_cast<void*>(od + static_cast<uintptr_t>(a) * kStrona),
+            static_cast<size_t>(b - a) * kStrona, MADV_POPULATE_WRITE);
+  });
+#else
+  (void)p;
+  (void)bajty;
+#endif
+}
+
+void ZwolnijDuzy(void* p, size_t bajty) noexcept {
+  if (!p) return;
+#if defined(__linux__)
+  if (bajty >= kDuzy) {
+    Zapas& z = ZapasPamieci();
+    size_t r = bajty;
+    {
+      std::lock_guard<std::mutex> blokada(z.m);
+      const auto it = z.wydane.find(p);
+      if (it != z.wydane.end()) {
+        r = it->second;
+        z.wydane.erase(it);
+      }
+      if (z.wolnych + r <= kZapas) {
+        z.wolne.emplace_back(p, r);
+        z.wolnych += r;
+        return;
+      }
+    }
+    munmap(p, r);
+    return;
+  }
+#endif
+  ::operator delete(p);
 }
 
 }  // namespace geo

@@ -3,6 +3,8 @@
 // joining them in piece order gives what one pass over the range gives, whatever the scheduling.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <thread>
@@ -52,6 +54,101 @@ void WKawalkach(int64_t n, int32_t kawalki, F&& f) {
   for (std::thread& w : watki) w.join();
   for (const std::exception_ptr& e : bledy)
     if (e) std::rethrow_exception(e);
+}
+
+// Memory for large lists (millions of records) that the pieces fill: from a few megabytes on,
+// it is asked for in large pages where the system offers them on request, so that the first
+// writes into hundreds of megabytes cost a few hundred page faults instead of a hundred
+// thousand. Smaller requests go to the ordinary heap.
+// Freed large blocks are kept (up to 512 MB) for the next requests of about their size, so
+// that a repeated calculation reuses memory already brought in; OddajZapasPamieci gives them
+// back to the system.
+void* PrzydzielDuzy(size_t bajty);
+void ZwolnijDuzy(void* p, size_t bajty) noexcept;
+void OddajZapasPamieci();
+
+template <class T>
+struct DuzyAlokator {
+  using value_type = T;
+  DuzyAlokator() noexcept = default;
+  template <class U>
+  DuzyAlokator(const DuzyAlokator<U>&) noexcept {}
+  T* allocate(size_t n) { return static_cast<T*>(PrzydzielDuzy(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { ZwolnijDuzy(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const DuzyAlokator<U>&) const noexcept { return true; }
+};
+
+// A vector of such memory.
+template <class T>
+using DuzyWektor = std::vector<T, DuzyAlokator<T>>;
+
+// Brings the pages of [p, p + bajty) into memory on worker threads (where the system can be
+// asked to), so that a later fill by one thread does not stop at every new page.
+void PrzygotujStrony(void* p, size_t bajty);
+
+// Sets the size of v to n, its new elements value-initialised, with the memory's new pages
+// brought in on worker threads first.
+template <class T>
+void ZmienRozmiar(DuzyWektor<T>& v, size_t n) {
+  if (n > v.capacity()) {
+    v.reserve(n);
+    PrzygotujStrony(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
+  }
+  v.resize(n);
+}
+
+// The cells of a uniform grid an item lies in: columns c1..c2, rows r1..r2 (within the grid).
+struct TKomorki {
+  int32_t c1 = 0, c2 = -1, r1 = 0, r2 = -1;
+};
+
+// Puts items 0..n-1 into the cells of their boxes (pudelko(i) gives item i's TKomorki) on a
+// grid of nx x ny cells: cell k (row-major) lists its items from indeksy[poczatki[k]] to
+// indeksy[poczatki[k + 1]], in ascending order. The boxes are worked out in pieces, then bands
+// of rows go to worker threads (each band reads every box and writes only its own cells), so
+// the lists are those of one pass whatever the scheduling.
+template <class F>
+void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<int32_t>& poczatki,
+                    DuzyWektor<int32_t>& indeksy) {
+  const size_t nk = static_cast<size_t>(nx) * static_cast<size_t>(ny);
+  DuzyWektor<TKomorki> pud;
+  ZmienRozmiar(pud, static_cast<size_t>(n));
+  WKawalkach(n, IloscKawalkow(n, 50000), [&](int32_t, int64_t od, int64_t do_) {
+    for (int64_t i = od; i < do_; ++i) pud[static_cast<size_t>(i)] = pudelko(i);
+  });
+  poczatki.clear();
+  ZmienRozmiar(poczatki, nk + 1);
+  const int32_t pasy = static_cast<int32_t>(std::min<int64_t>(IloscKawalkow(n, 50000), ny));
+  // f(item, row, first column, last column) for the rows of band k.
+  auto wPasie = [&](int32_t k, auto&& f) {
+    const int32_t ra = static_cast<int32_t>(int64_t{ny} * k / pasy);
+    const int32_t rb = static_cast<int32_t>(int64_t{ny} * (k + 1) / pasy);
+    for (int64_t i = 0; i < n; ++i) {
+      const TKomorki& b = pud[static_cast<size_t>(i)];
+      const int32_t r1 = b.r1 > ra ? b.r1 : ra, r2 = b.r2 < rb - 1 ? b.r2 : rb - 1;
+      for (int32_t r = r1; r <= r2; ++r) f(i, r, b.c1, b.c2);
+    }
+  };
+  // Counts per cell, kept one place further on (so that the running sum gives the starts).
+  WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
+    wPasie(k, [&](int64_t, int32_t r, int32_t c1, int32_t c2) {
+      int32_t* w = poczatki.data() + static_cast<size_t>(r) * static_cast<size_t>(nx) + 1;
+      for (int32_t c = c1; c <= c2; ++c) ++w[c];
+    });
+  });
+  for (size_t k = 1; k <= nk; ++k) poczatki[k] += poczatki[k - 1];
+  indeksy.clear();
+  ZmienRozmiar(indeksy, static_cast<size_t>(poczatki[nk]));
+  DuzyWektor<int32_t> kursor;
+  ZmienRozmiar(kursor, nk);
+  std::copy(poczatki.begin(), poczatki.end() - 1, kursor.begin());
+  WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
+    wPasie(k, [&](int64_t i, int32_t r, int32_t c1, int32_t c2) {
+      int32_t* w = kursor.data() + static_cast<size_t>(r) * static_cast<size_t>(nx);
+      for (int32_t c = c1; c <= c2; ++c) indeksy[static_cast<size_t>(w[c]++)] = static_cast<int32_t>(i);
+    });
+  });
 }
 
 }  // namespace geo

@@ -5,13 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace pelago {
 
-template <class T>
+// A: the memory of the array (large lists take the large-page one of common/geometry).
+template <class T, class A = std::allocator<T>>
 struct TLista {
-  std::vector<T> Dane;
+  std::vector<T, A> Dane;
   int32_t Ilosc = 0;
 
   int32_t Dodaj(const T& e) {

@@ -30,9 +30,7 @@ bool PunktWewnatrzTrojkata(double px, double py, double x1, double y1, double x2
 
 double RzednaPlaszczyzny(const TPunktXYZ& p1, const TPunktXYZ& p2, const TPunktXYZ& p3,
                          double x, double y) {
-  const TPlaszczyzna p = Funkcje.PlaszczyznaZ3Punktow(p1, p2, p3);
-  if (p.C == 0.0) return -1000000.0;
-  return -(p.A * x + p.B * y + p.D) / p.C;
+  return RzednaNaPlaszczyznie(Funkcje.PlaszczyznaZ3Punktow(p1, p2, p3), x, y);
 }
 
 }  // namespace pelago::nmtgeo

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pelago/core/geometria_typy.h"
 #include "pelago/core/nmt_typy.h"
 
 namespace pelago::nmtgeo {
@@ -59,7 +60,13 @@ inline bool ProstokatyNakladajaSie(double x1, double y1, double x2, double y2, d
          std::max(y1, y2) >= ymin;
 }
 
-// Level at (x, y) of the plane through three points: -(A x + B y + D) / C.
+// Level at (x, y) of a plane: -(A x + B y + D) / C; -1000000 for a vertical plane.
+inline double RzednaNaPlaszczyznie(const TPlaszczyzna& p, double x, double y) {
+  if (p.C == 0.0) return -1000000.0;
+  return -(p.A * x + p.B * y + p.D) / p.C;
+}
+
+// Level at (x, y) of the plane through three points (the plane above).
 double RzednaPlaszczyzny(const TPunktXYZ& p1, const TPunktXYZ& p2, const TPunktXYZ& p3,
                          double x, double y);
 

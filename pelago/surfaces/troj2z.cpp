@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "common/geometry/kawalki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
+#include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/nawierzchnie.h"
@@ -35,11 +38,14 @@ struct Listy {
 thread_local Listy listy;
 std::string ostatniPrzypadek;
 
-// Where the calculation triangles of this thread go: a piece of the loop keeps its own list and
-// its own sum of rejected areas, joined in piece order afterwards; without one they go straight
-// to Troj2Z.
+// Where the calculation triangles of this thread go: a piece of the loop fills its own stretch
+// of Troj2Z (room set aside before the loop), anything beyond it goes to the piece's own list,
+// and it keeps its own sum of rejected areas; the pieces are joined in piece order afterwards.
+// Without one they go straight to Troj2Z.
 struct Wyjscie {
-  std::vector<TTroj2Z> lista;
+  TTroj2Z* obszar = nullptr;
+  size_t miejsce = 0, ile = 0;
+  geo::DuzyWektor<TTroj2Z> nadmiar;
   double odrzucone = 0.0;
 };
 thread_local Wyjscie* wyjscie = nullptr;
@@ -61,9 +67,20 @@ bool Wewnatrz(double x, double y, const TWsp9& t) {
   return true;
 }
 
-double Rzedna(const TWsp9& t, double x, double y) {
-  return nmtgeo::RzednaPlaszczyzny({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]}, x, y);
-}
+// The level of a triangle's plane at a point (as nmtgeo::RzednaPlaszczyzny gives it), the plane
+// worked out on the first question and kept for the next ones.
+struct PlaszczyznaTrojkata {
+  const TWsp9& t;
+  bool jest = false;
+  TPlaszczyzna p{};
+  double operator()(double x, double y) {
+    if (!jest) {
+      p = Funkcje.PlaszczyznaZ3Punktow({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]});
+      jest = true;
+    }
+    return nmtgeo::RzednaNaPlaszczyznie(p, x, y);
+  }
+};
 
 // Crossing of P1-P2 and Q1-Q2 with the tolerances of the overlay.
 bool Przeciecie(double px1, double py1, double px2, double py2, double qx1, double qy1,
@@ -120,8 +137,13 @@ void DodajTroj2Z(const P2Z& a, const P2Z& b, const P2Z& c, const std::array<char
   t.TypP = typP;
   t.Pole = static_cast<float>(pole);
   t.Przypadek = kod;
-  if (wyjscie)
-    wyjscie->lista.push_back(t);
+  if (wyjscie) {
+    Wyjscie& w = *wyjscie;
+    if (w.ile < w.miejsce)
+      w.obszar[w.ile++] = t;
+    else
+      w.nadmiar.push_back(t);
+  }
   else
     Troj2Z.Dodaj(t);
 }
@@ -335,42 +357,64 @@ void Kolo(const TWsp9& t, double posz, double& cx, double& cy, double& r) {
 }  // namespace
 
 TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
-  kola_.resize(trojkaty.size());
-  if (trojkaty.empty()) {
+  Zbuduj(trojkaty.size(), poszerzenie, [&trojkaty](int64_t i, TWsp9& w) { w = trojkaty[static_cast<size_t>(i)]; });
+}
+
+TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie) {
+  Zbuduj(static_cast<size_t>(z.IloscTrojkatow), poszerzenie,
+         [&z](int64_t i, TWsp9& w) { WspTrojkata(z.Trojkaty[static_cast<size_t>(i)], w); });
+}
+
+template <class F>
+void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
+  geo::ZmienRozmiar(kola_, n);
+  if (n == 0) {
     poczatki_.assign(2, 0);
     return;
   }
+  // The circles and the extent of each piece; the pieces' extents joined (exact), the radii
+  // summed in list order.
+  const int64_t ile = static_cast<int64_t>(n);
+  const int32_t kawalki = geo::IloscKawalkow(ile, 50000);
+  struct Zakres { double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300; };
+  std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
+  geo::WKawalkach(ile, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    Zakres z;
+    TWsp9 t;
+    for (int64_t i = od; i < do_; ++i) {
+      Kolo& o = kola_[static_cast<size_t>(i)];
+      wsp(i, t);
+      pelago::Kolo(t, poszerzenie, o.X, o.Y, o.R);
+      z.x0 = std::min(z.x0, o.X - o.R);
+      z.y0 = std::min(z.y0, o.Y - o.R);
+      z.x1 = std::max(z.x1, o.X + o.R);
+      z.y1 = std::max(z.y1, o.Y + o.R);
+    }
+    zakresy[static_cast<size_t>(k)] = z;
+  });
   double x1 = -1e300, y1 = -1e300, sumaR = 0;
   x0_ = y0_ = 1e300;
-  for (size_t i = 0; i < trojkaty.size(); ++i) {
-    Kolo& k = kola_[i];
-    pelago::Kolo(trojkaty[i], poszerzenie, k.X, k.Y, k.R);
-    x0_ = std::min(x0_, k.X - k.R);
-    y0_ = std::min(y0_, k.Y - k.R);
-    x1 = std::max(x1, k.X + k.R);
-    y1 = std::max(y1, k.Y + k.R);
-    sumaR += k.R;
+  for (const Zakres& z : zakresy) {
+    x0_ = std::min(x0_, z.x0);
+    y0_ = std::min(y0_, z.y0);
+    x1 = std::max(x1, z.x1);
+    y1 = std::max(y1, z.y1);
   }
-  const double srR = sumaR / static_cast<double>(trojkaty.size());
+  for (const Kolo& k : kola_) sumaR += k.R;
+  const double srR = sumaR / static_cast<double>(n);
   g_ = std::max({srR * 2.0, (x1 - x0_) / 4000.0, (y1 - y0_) / 4000.0, 1e-3});
   nx_ = static_cast<int32_t>((x1 - x0_) / g_) + 1;
   ny_ = static_cast<int32_t>((y1 - y0_) / g_) + 1;
-  const size_t nk = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
-  std::vector<int32_t> ile(nk + 1, 0);
-  auto kazda = [&](const Kolo& k, auto&& f) {
-    const int32_t c1 = std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1);
-    const int32_t c2 = std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1);
-    const int32_t r1 = std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1);
-    const int32_t r2 = std::clamp(static_cast<int32_t>((k.Y + k.R - y0_) / g_), 0, ny_ - 1);
-    for (int32_t r = r1; r <= r2; ++r)
-      for (int32_t c = c1; c <= c2; ++c) f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + static_cast<size_t>(c));
-  };
-  for (const Kolo& k : kola_) kazda(k, [&](size_t c) { ++ile[c + 1]; });
-  for (size_t c = 1; c < ile.size(); ++c) ile[c] += ile[c - 1];
-  poczatki_ = ile;
-  indeksy_.resize(static_cast<size_t>(ile[nk]));
-  for (size_t i = 0; i < kola_.size(); ++i)
-    kazda(kola_[i], [&](size_t c) { indeksy_[static_cast<size_t>(ile[c]++)] = static_cast<int32_t>(i); });
+  geo::RozlozWKomorki(
+      ile, nx_, ny_,
+      [this](int64_t i) {
+        const Kolo& k = kola_[static_cast<size_t>(i)];
+        return geo::TKomorki{std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1),
+                             std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1),
+                             std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1),
+                             std::clamp(static_cast<int32_t>((k.Y + k.R - y0_) / g_), 0, ny_ - 1)};
+      },
+      poczatki_, indeksy_);
 }
 
 void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const {
@@ -414,8 +458,12 @@ bool TrojkatyBlisko(const TWsp9& teren, const TWsp9& proj) {
 
 const std::string& OstatniPrzypadekTroj2Z() { return ostatniPrzypadek; }
 
-void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typProj,
-                      const TTypNawierzchni& typTeren) {
+namespace {
+
+// The overlay of one pair; the existing triangle's plane may come from the earlier pairs.
+void Przetnij(const TWsp9& E, PlaszczyznaTrojkata& rzE, const TWsp9& D, const TTypNawierzchni& typProj,
+              const TTypNawierzchni& typTeren) {
+  PlaszczyznaTrojkata rzD{D};
   Listy& L = listy;
   L.n1 = L.n2 = L.n3 = 0;
   // Boxes further apart than the tolerances cannot give an inside point or a crossing.
@@ -428,11 +476,11 @@ void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typ
   }
   for (int k = 0; k < 3; ++k) {
     const double x = D[3 * k], y = D[3 * k + 1];
-    if (Wewnatrz(x, y, E)) L.L1[L.n1++] = {x, y, Rzedna(E, x, y), D[3 * k + 2]};
+    if (Wewnatrz(x, y, E)) L.L1[L.n1++] = {x, y, rzE(x, y), D[3 * k + 2]};
   }
   for (int k = 0; k < 3; ++k) {
     const double x = E[3 * k], y = E[3 * k + 1];
-    if (Wewnatrz(x, y, D)) L.L2[L.n2++] = {x, y, E[3 * k + 2], Rzedna(D, x, y)};
+    if (Wewnatrz(x, y, D)) L.L2[L.n2++] = {x, y, E[3 * k + 2], rzD(x, y)};
   }
   static constexpr int kr[3][2] = {{0, 1}, {1, 2}, {2, 0}};
   for (const auto& ke : kr) {
@@ -442,7 +490,7 @@ void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typ
                       D[3 * kd[0] + 1], D[3 * kd[1]], D[3 * kd[1] + 1], x, y))
         continue;
       if (JestBlisko(x, y) || L.n3 >= 6) continue;
-      L.L3[L.n3++] = {x, y, Rzedna(E, x, y), Rzedna(D, x, y)};
+      L.L3[L.n3++] = {x, y, rzE(x, y), rzD(x, y)};
     }
   }
   const int kn = 100 * L.n1 + 10 * L.n2 + L.n3;
@@ -496,6 +544,14 @@ void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typ
   Wielokat(p, k4, typTeren, typProj);
 }
 
+}  // namespace
+
+void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typProj,
+                      const TTypNawierzchni& typTeren) {
+  PlaszczyznaTrojkata rzE{E};
+  Przetnij(E, rzE, D, typProj, typTeren);
+}
+
 void ObliczObjetosciTroj2Z(int32_t i) { Przelicz(Troj2Z[i], true, true); }
 
 void PoliczWierzcholkiTroj2Z(int32_t i) { Przelicz(Troj2Z[i], false, false); }
@@ -521,20 +577,38 @@ double RzednaTroj2ZPROJ(const TTroj2Z& t, double x, double y) {
 void WyznaczZakresTroj2Z() {
   pelago::ZakresTroj2Z = TZakresTroj2Z{};
   if (Troj2Z.Ilosc == 0) return;
+  // Each piece from its first vertex, then the pieces' extents in piece order: a minimum or a
+  // maximum keeps the first of equal values either way, so this is the one-pass extent.
+  const int32_t kawalki = geo::IloscKawalkow(Troj2Z.Ilosc, 200000);
+  std::vector<TZakresTroj2Z> czesci(static_cast<size_t>(kawalki));
+  auto dolacz = [](TZakresTroj2Z& z, double x, double y, double zt, double zp) {
+    z.Xmin = std::min(z.Xmin, x);
+    z.Xmax = std::max(z.Xmax, x);
+    z.Ymin = std::min(z.Ymin, y);
+    z.Ymax = std::max(z.Ymax, y);
+    z.ZTmin = std::min(z.ZTmin, zt);
+    z.ZTmax = std::max(z.ZTmax, zt);
+    z.ZPmin = std::min(z.ZPmin, zp);
+    z.ZPmax = std::max(z.ZPmax, zp);
+  };
+  geo::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    TZakresTroj2Z& z = czesci[static_cast<size_t>(k)];
+    const P2Z& a = Troj2Z[static_cast<int32_t>(od)].P[0];
+    z = {a.X, a.X, a.Y, a.Y, a.ZT, a.ZT, a.ZP, a.ZP};
+    for (int64_t i = od; i < do_; ++i)
+      for (const P2Z& p : Troj2Z[static_cast<int32_t>(i)].P) dolacz(z, p.X, p.Y, p.ZT, p.ZP);
+  });
   TZakresTroj2Z& z = pelago::ZakresTroj2Z;
-  const P2Z& a = Troj2Z[0].P[0];
-  z = {a.X, a.X, a.Y, a.Y, a.ZT, a.ZT, a.ZP, a.ZP};
-  for (const TTroj2Z& t : Troj2Z) {
-    for (const P2Z& p : t.P) {
-      z.Xmin = std::min(z.Xmin, p.X);
-      z.Xmax = std::max(z.Xmax, p.X);
-      z.Ymin = std::min(z.Ymin, p.Y);
-      z.Ymax = std::max(z.Ymax, p.Y);
-      z.ZTmin = std::min(z.ZTmin, p.ZT);
-      z.ZTmax = std::max(z.ZTmax, p.ZT);
-      z.ZPmin = std::min(z.ZPmin, p.ZP);
-      z.ZPmax = std::max(z.ZPmax, p.ZP);
-    }
+  z = czesci[0];
+  for (const TZakresTroj2Z& c : czesci) {
+    z.Xmin = std::min(z.Xmin, c.Xmin);
+    z.Xmax = std::max(z.Xmax, c.Xmax);
+    z.Ymin = std::min(z.Ymin, c.Ymin);
+    z.Ymax = std::max(z.Ymax, c.Ymax);
+    z.ZTmin = std::min(z.ZTmin, c.ZTmin);
+    z.ZTmax = std::max(z.ZTmax, c.ZTmax);
+    z.ZPmin = std::min(z.ZPmin, c.ZPmin);
+    z.ZPmax = std::max(z.ZPmax, c.ZPmax);
   }
 }
 
@@ -577,40 +651,91 @@ void ObliczTroj2Z(std::string& komunikat) {
   }
   const auto start = Zegar::now();
   narysowane = 0;
-  std::vector<TWsp9> proj(static_cast<size_t>(WspP.IloscTrojkatow));
-  for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], proj[static_cast<size_t>(j)]);
-  TSiatkaKol siatka(proj, 0.0);
+  // The circle grid is freed right after the loop: the edge test's grids reuse its memory.
+  auto siatka = std::make_unique<const TSiatkaKol>(WspP, 0.0);
   zapiszPrzypadek = false;
   // The existing triangles in ordered pieces on worker threads; the pieces' triangles joined in
   // piece order are those of one pass, in its order. The calling thread runs the first piece and
   // shows the progress from it.
   const int32_t n = TEREN.IloscTrojkatow;
   const int32_t kawalki = geo::IloscKawalkow(n, 20000);
+  // Room in Troj2Z for four calculation triangles an existing triangle (a piece that needs more
+  // keeps the rest in its own list): the list keeps its memory from one calculation to the next,
+  // so most triangles are written once, into memory already in use.
   std::vector<Wyjscie> wyjscia(static_cast<size_t>(kawalki));
-  geo::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+  std::vector<size_t> obszary(wyjscia.size() + 1, 0);
+  for (int32_t k = 0; k < kawalki; ++k) {
+    int64_t od = 0, do_ = 0;
+    geo::ZakresKawalka(n, kawalki, k, od, do_);
+    obszary[static_cast<size_t>(k) + 1] = obszary[static_cast<size_t>(k)] + static_cast<size_t>(4 * (do_ - od));
+  }
+  geo::ZmienRozmiar(Troj2Z.Dane, obszary.back());
+  for (size_t k = 0; k < wyjscia.size(); ++k) {
+    wyjscia[k].obszar = Troj2Z.Dane.data() + obszary[k];
+    wyjscia[k].miejsce = obszary[k + 1] - obszary[k];
+  }
+  auto nakladka = [&](int32_t k, int64_t od, int64_t do_) {
     Wyjscie& w = wyjscia[static_cast<size_t>(k)];
-    w.lista.reserve(static_cast<size_t>(4 * (do_ - od)));
     wyjscie = &w;
     std::vector<int32_t> kandydaci;
     for (int64_t i = od; i < do_; ++i) {
       const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
       TWsp9 e;
       WspTrojkata(et, e);
-      siatka.Kandydaci(e, 1.0, kandydaci);
-      for (int32_t j : kandydaci)
-        PrzetnijTrojkaty(e, proj[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
+      PlaszczyznaTrojkata rzE{e};
+      siatka->Kandydaci(e, 1.0, kandydaci);
+      for (int32_t j : kandydaci) {
+        const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
+        TWsp9 d;
+        WspTrojkata(pt, d);
+        Przetnij(e, rzE, d, pt.Typ, et.Typ);
+      }
       if (k == 0 && (i - od) % 100 == 0)
         PokazPostepTroj2Z(static_cast<float>(i - od) / static_cast<float>(std::max<int64_t>(do_ - od, 1)));
     }
     wyjscie = nullptr;
-  });
+  };
+  try {
+    geo::WKawalkach(n, kawalki, nakladka);
+  } catch (...) {
+    wyjscie = nullptr;
+    zapiszPrzypadek = true;
+    Troj2Z.Oproznij();
+    throw;
+  }
+  siatka.reset();
+  // The pieces in order: each one's stretch moved down to follow the previous piece (in piece
+  // order, so that no stretch is overwritten before it has moved), then its own list after it.
+  // When some piece needed its own list, the whole is copied into a new list on the threads.
+  bool nadmiar = false;
   size_t razem = 0;
-  for (const Wyjscie& w : wyjscia) razem += w.lista.size();
-  Troj2Z.Dane.reserve(razem);
-  for (Wyjscie& w : wyjscia) {
-    Troj2Z.Dane.insert(Troj2Z.Dane.end(), w.lista.begin(), w.lista.end());
-    std::vector<TTroj2Z>().swap(w.lista);
+  for (const Wyjscie& w : wyjscia) {
+    nadmiar = nadmiar || !w.nadmiar.empty();
+    razem += w.ile + w.nadmiar.size();
     wlpro.PoleOdrzucone += w.odrzucone;
+  }
+  if (!nadmiar) {
+    size_t cel = 0;
+    for (size_t k = 0; k < wyjscia.size(); ++k) {
+      const Wyjscie& w = wyjscia[k];
+      if (cel != obszary[k]) std::copy(w.obszar, w.obszar + w.ile, Troj2Z.Dane.data() + cel);
+      cel += w.ile;
+    }
+    Troj2Z.Dane.resize(razem);
+  } else {
+    std::vector<size_t> poczatki(wyjscia.size() + 1, 0);
+    for (size_t k = 0; k < wyjscia.size(); ++k)
+      poczatki[k + 1] = poczatki[k] + wyjscia[k].ile + wyjscia[k].nadmiar.size();
+    geo::DuzyWektor<TTroj2Z> wynik;
+    geo::ZmienRozmiar(wynik, razem);
+    geo::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
+      Wyjscie& w = wyjscia[static_cast<size_t>(k)];
+      TTroj2Z* d = wynik.data() + poczatki[static_cast<size_t>(k)];
+      d = std::copy(w.obszar, w.obszar + w.ile, d);
+      std::copy(w.nadmiar.begin(), w.nadmiar.end(), d);
+      geo::DuzyWektor<TTroj2Z>().swap(w.nadmiar);
+    });
+    Troj2Z.Dane.swap(wynik);
   }
   Troj2Z.Ilosc = static_cast<int32_t>(Troj2Z.Dane.size());
   zapiszPrzypadek = true;
@@ -623,7 +748,25 @@ void ObliczTroj2Z(std::string& komunikat) {
   geo::WKawalkach(Troj2Z.Ilosc, geo::IloscKawalkow(Troj2Z.Ilosc, 50000), [](int32_t, int64_t od, int64_t do_) {
     for (int64_t i = od; i < do_; ++i) ObliczObjetosciTroj2Z(static_cast<int32_t>(i));
   });
-  SumujTroj2Z();
+  // The sums (in list order) and the two surfaces' areas go on their own threads while the
+  // outlines are found: all of them only read the lists.
+  TestKrawedziTroj2Z = wlpro.genTRASAPOL == 0;
+  double poleTerenu = 0, poleProj = 0;
+  {
+    std::thread sumy(SumujTroj2Z);
+    std::thread pola([&poleTerenu, &poleProj] {
+      poleTerenu = PowierzchniaTEREN('A');
+      poleProj = PowierzchniaPROJ('A');
+    });
+    struct Dolacz {
+      std::thread &a, &b;
+      ~Dolacz() {
+        a.join();
+        b.join();
+      }
+    } dolacz{sumy, pola};
+    ObliczLinieWykopNasyp();
+  }
   wlpro.ObliczoneTroj2Z = 1;
   wlpro.rObliczenia = 1;
   wlP.Przelaczniki[3] = 1;
@@ -631,12 +774,10 @@ void ObliczTroj2Z(std::string& komunikat) {
   if (OknoGlowne().UstawPrzyciskiWarstw) OknoGlowne().UstawPrzyciskiWarstw();
   auto f = [](double v) { return txt::FormatFloat("############0.00", v); };
   komunikat = "Wygenerowano " + txt::IntToStr(Troj2Z.Ilosc) +
-              " trójkatów obliczeniowych (Troj2Z) Pow. : ISTN. = " + f(PowierzchniaTEREN('A')) +
-              "m2    PROJ. = " + f(PowierzchniaPROJ('A')) + "m2        ZAKRES OBLICZENIOWY = " +
+              " trójkatów obliczeniowych (Troj2Z) Pow. : ISTN. = " + f(poleTerenu) +
+              "m2    PROJ. = " + f(poleProj) + "m2        ZAKRES OBLICZENIOWY = " +
               f(SumyTroj2Z.Pole) + "m2   WYKOP : " + f(SumyTroj2Z.ObjWykop) + "m3   NASYP : " +
               f(SumyTroj2Z.ObjNasyp) + "m3";
-  TestKrawedziTroj2Z = wlpro.genTRASAPOL == 0;
-  ObliczLinieWykopNasyp();
   SumyTroj2Z.CzasCaly = std::chrono::duration<float>(Zegar::now() - start).count();
   wlpro.CzasObliczen = SumyTroj2Z.CzasCaly;
 }

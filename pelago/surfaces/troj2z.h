@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/kawalki.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/punkty_typy.h"
 
@@ -75,17 +76,22 @@ int32_t& NarysowaneTroj2Z();
 // scanning every triangle: the same pairs, in ascending index order.
 class TSiatkaKol {
  public:
+  // Built on worker threads for large lists (the same grid as one pass).
   TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie);
+  // The triangles of a set, read where they are.
+  TSiatkaKol(const TZbiorNMT& z, double poszerzenie);
   // Indexes (ascending) of the triangles whose circle overlaps the circle of `t` (its box
   // widened by `poszerzenie`).
   void Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const;
 
  private:
   struct Kolo { double X, Y, R; };
-  std::vector<Kolo> kola_;
+  template <class F>
+  void Zbuduj(size_t n, double poszerzenie, F&& wsp);
+  geo::DuzyWektor<Kolo> kola_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
-  std::vector<int32_t> poczatki_, indeksy_;
+  geo::DuzyWektor<int32_t> poczatki_, indeksy_;
 };
 
 }  // namespace pelago

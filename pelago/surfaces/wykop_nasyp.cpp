@@ -1,7 +1,10 @@
 #include "pelago/surfaces/wykop_nasyp.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/geometry/kawalki.h"
@@ -11,6 +14,7 @@
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/troj2z.h"
 #include "pelago/surfaces/zapytania.h"
 
@@ -24,19 +28,110 @@ TPunktXYZ W(const TPunkt2Z& p) { return {p.X, p.Y, p.ZP}; }
 
 plat::Point E(double x, double y) { return EkranXY(x, y); }
 
-// The level grids of the boundary-edge test, built on the first question of a pass.
+// The level under the surface layer for the many questions of the boundary-edge test: the first
+// triangle of the set that contains the point (as the scan stopping at the first match finds
+// it) and its level less the layer thickness. A grid of about one triangle's area a cell lists
+// the triangles whose box covers each cell in ascending order; the triangles are read where they
+// are, their planes (through the set's points, as RzednaTrojkata{TEREN,PROJ} takes them) worked
+// out once. Built on worker threads.
+class TSpod {
+ public:
+  explicit TSpod(const TZbiorNMT& z);
+  bool Rzedna(double x, double y, double& rz) const;
+
+ private:
+  struct Poziom {
+    TPlaszczyzna P;
+    double Grubosc;
+  };
+  const TZbiorNMT& z_;
+  geo::DuzyWektor<Poziom> poziomy_;
+  double x0_ = 0, y0_ = 0, g_ = 1;
+  int32_t nx_ = 1, ny_ = 1;
+  geo::DuzyWektor<int32_t> poczatki_, indeksy_;
+};
+
+TPunktXYZ PunktZbioru(const TZbiorNMT& z, int32_t i) {
+  if (i < 0 || i >= z.IloscPunktow) return {};
+  const TPunktNMT& p = z.Punkty[static_cast<size_t>(i)];
+  return {p.X, p.Y, p.Z};
+}
+
+TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
+  const int64_t n = z.IloscTrojkatow;
+  if (n == 0) {
+    poczatki_.assign(2, 0);
+    return;
+  }
+  const int32_t kawalki = geo::IloscKawalkow(n, 50000);
+  struct Zakres { double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300; };
+  std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
+  geo::ZmienRozmiar(poziomy_, static_cast<size_t>(n));
+  geo::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    Zakres zk;
+    for (int64_t i = od; i < do_; ++i) {
+      const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
+      poziomy_[static_cast<size_t>(i)] = {
+          Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3)),
+          static_cast<double>(t.Typ.Wartosc)};
+      zk.x0 = std::min({zk.x0, t.X1, t.X2, t.X3});
+      zk.y0 = std::min({zk.y0, t.Y1, t.Y2, t.Y3});
+      zk.x1 = std::max({zk.x1, t.X1, t.X2, t.X3});
+      zk.y1 = std::max({zk.y1, t.Y1, t.Y2, t.Y3});
+    }
+    zakresy[static_cast<size_t>(k)] = zk;
+  });
+  double x1 = -1e300, y1 = -1e300;
+  x0_ = y0_ = 1e300;
+  for (const Zakres& zk : zakresy) {
+    x0_ = std::min(x0_, zk.x0);
+    y0_ = std::min(y0_, zk.y0);
+    x1 = std::max(x1, zk.x1);
+    y1 = std::max(y1, zk.y1);
+  }
+  g_ = std::max({std::sqrt((x1 - x0_) * (y1 - y0_) / static_cast<double>(n)),
+                 std::max(x1 - x0_, y1 - y0_) / 4000.0, 1e-3});
+  nx_ = static_cast<int32_t>((x1 - x0_) / g_) + 1;
+  ny_ = static_cast<int32_t>((y1 - y0_) / g_) + 1;
+  auto kx = [this](double x) { return std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1); };
+  auto ky = [this](double y) { return std::clamp(static_cast<int32_t>(std::floor((y - y0_) / g_)), 0, ny_ - 1); };
+  geo::RozlozWKomorki(
+      n, nx_, ny_,
+      [&](int64_t i) {
+        const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
+        return geo::TKomorki{kx(std::min({t.X1, t.X2, t.X3})), kx(std::max({t.X1, t.X2, t.X3})),
+                             ky(std::min({t.Y1, t.Y2, t.Y3})), ky(std::max({t.Y1, t.Y2, t.Y3}))};
+      },
+      poczatki_, indeksy_);
+}
+
+bool TSpod::Rzedna(double x, double y, double& rz) const {
+  if (indeksy_.empty()) return false;
+  // A point of a triangle lies in its bounding box, so in one of the cells it was put in.
+  const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1);
+  const int32_t cy = std::clamp(static_cast<int32_t>(std::floor((y - y0_) / g_)), 0, ny_ - 1);
+  const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx);
+  for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
+    const int32_t i = indeksy_[static_cast<size_t>(j)];
+    const TTrojkatNMT& t = z_.Trojkaty[static_cast<size_t>(i)];
+    if (nmtgeo::PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) {
+      const Poziom& p = poziomy_[static_cast<size_t>(i)];
+      rz = nmtgeo::RzednaNaPlaszczyznie(p.P, x, y) - p.Grubosc;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The level indexes of the boundary-edge test, built on the first question of a pass.
 struct Siatki {
-  std::unique_ptr<TSiatkaTrojkatow> teren, proj;
+  std::unique_ptr<TSpod> teren, proj;
 };
 Siatki siatki;
 
-bool Spod(const TZbiorNMT& z, std::unique_ptr<TSiatkaTrojkatow>& s, double x, double y, double& rz) {
-  if (!s) s = std::make_unique<TSiatkaTrojkatow>(z);
-  const int32_t t = s->PierwszyTrojkat(x, y);
-  if (t < 0) return false;
-  rz = (&z == &TEREN ? RzednaTrojkataTEREN(t, x, y) : RzednaTrojkataPROJ(t, x, y)) -
-       z.Trojkaty[static_cast<size_t>(t)].Typ.Wartosc;
-  return true;
+bool Spod(const TZbiorNMT& z, std::unique_ptr<TSpod>& s, double x, double y, double& rz) {
+  if (!s) s = std::make_unique<TSpod>(z);
+  return s->Rzedna(x, y, rz);
 }
 
 // The edge test: true when the edge bounds the area (the neighbour across it is not in cut
@@ -51,72 +146,85 @@ bool Krawedz(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry, bool 
   return wykop ? zt < zp : zt > zp;
 }
 
-// The outline segments of calculation triangles [od, do_) in their order.
-void LiniePrzedzialu(bool wykop, int64_t od, int64_t do_, std::vector<TOdcinek3D>& wynik) {
+// The outline segments of one calculation triangle.
+void LinieTrojkata(bool wykop, const TTroj2Z& t, std::vector<TOdcinek3D>& wynik) {
   auto dodaj = [&wynik](const TPunktXYZ& a, const TPunktXYZ& b) {
     wynik.push_back({a.X, a.Y, a.Z, b.X, b.Y, b.Z});
   };
   auto kraw = [&](const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry) {
     if (Krawedz(a, b, rx, ry, wykop)) dodaj(a, b);
   };
-  for (int64_t i = od; i < do_; ++i) {
-    const TTroj2Z& t = Troj2Z[static_cast<int32_t>(i)];
-    const int n = t.IloscNasyp, w = t.IloscWykop;
-    const TPunktXYZ v1 = W(t.P[0]), v2 = W(t.P[1]), v3 = W(t.P[2]);
-    // Our kind's count and the other kind's; vertex 1 holds the single vertex of a split
-    // triangle (the volume step's order).
-    const int ja = wykop ? w : n, inny = wykop ? n : w;
-    if (ja == 3) {
-      kraw(v1, v2, v3.X, v3.Y);
-      kraw(v2, v3, v1.X, v1.Y);
-      kraw(v1, v3, v2.X, v2.Y);
-    } else if (n == 1 && w == 1) {
-      dodaj(PunktZerowyTroj2Z(t, 2), v3);
-    } else if (!wykop && ((n == 0 && w == 1) || (n == 1 && w == 0))) {
-      dodaj(v2, v3);
-    } else if ((ja == 1 && inny == 2) || (ja == 2 && inny == 1)) {
-      const TPunktXYZ z12 = PunktZerowyTroj2Z(t, 2), z13 = PunktZerowyTroj2Z(t, 3);
-      dodaj(z12, z13);
-      if (ja == 1) {
-        // Our part is the triangle at vertex 1.
-        kraw(z12, v1, z13.X, z13.Y);
-        kraw(z13, v1, z12.X, z12.Y);
-      } else {
-        // Our part is the quadrilateral beyond the zero line.
-        kraw(z12, v2, z13.X, z13.Y);
-        kraw(z13, v3, z12.X, z12.Y);
-        kraw(v2, v3, wykop ? z12.X : z13.X, wykop ? z12.Y : z13.Y);
-      }
+  const int n = t.IloscNasyp, w = t.IloscWykop;
+  const TPunktXYZ v1 = W(t.P[0]), v2 = W(t.P[1]), v3 = W(t.P[2]);
+  // Our kind's count and the other kind's; vertex 1 holds the single vertex of a split
+  // triangle (the volume step's order).
+  const int ja = wykop ? w : n, inny = wykop ? n : w;
+  if (ja == 3) {
+    kraw(v1, v2, v3.X, v3.Y);
+    kraw(v2, v3, v1.X, v1.Y);
+    kraw(v1, v3, v2.X, v2.Y);
+  } else if (n == 1 && w == 1) {
+    dodaj(PunktZerowyTroj2Z(t, 2), v3);
+  } else if (!wykop && ((n == 0 && w == 1) || (n == 1 && w == 0))) {
+    dodaj(v2, v3);
+  } else if ((ja == 1 && inny == 2) || (ja == 2 && inny == 1)) {
+    const TPunktXYZ z12 = PunktZerowyTroj2Z(t, 2), z13 = PunktZerowyTroj2Z(t, 3);
+    dodaj(z12, z13);
+    if (ja == 1) {
+      // Our part is the triangle at vertex 1.
+      kraw(z12, v1, z13.X, z13.Y);
+      kraw(z13, v1, z12.X, z12.Y);
+    } else {
+      // Our part is the quadrilateral beyond the zero line.
+      kraw(z12, v2, z13.X, z13.Y);
+      kraw(z13, v3, z12.X, z12.Y);
+      kraw(v2, v3, wykop ? z12.X : z13.X, wykop ? z12.Y : z13.Y);
     }
   }
 }
 
-// The level grids of the edge test, built once for the passes that follow.
+// The level indexes of the edge test, built once for the passes that follow (both at once).
 void ZbudujSiatki() {
   siatki = Siatki{};
   if (TestKrawedziTroj2Z && Troj2Z.Ilosc > 0) {
-    siatki.teren = std::make_unique<TSiatkaTrojkatow>(TEREN);
-    siatki.proj = std::make_unique<TSiatkaTrojkatow>(WspP);
+    std::thread drugi([] { siatki.proj = std::make_unique<TSpod>(WspP); });
+    try {
+      siatki.teren = std::make_unique<TSpod>(TEREN);
+    } catch (...) {
+      drugi.join();
+      throw;
+    }
+    drugi.join();
   }
 }
 
-// One pass over the calculation triangles in ordered pieces on worker threads; the level grids
-// are only read by the pieces.
-void LinieZSiatkami(bool wykop) {
-  TLista<TOdcinek3D>& cel = wykop ? LinieWykopu : LinieNasypu;
+// One pass over the calculation triangles in ordered pieces on worker threads for the cut
+// outlines, the fill outlines or both; the level indexes are only read by the pieces. Each
+// list gets its segments in the order of one pass.
+void LinieZSiatkami(bool wykop, bool nasyp) {
   const int32_t kawalki = geo::IloscKawalkow(Troj2Z.Ilosc, 50000);
-  std::vector<std::vector<TOdcinek3D>> czesci(static_cast<size_t>(kawalki));
+  std::vector<std::vector<TOdcinek3D>> czesciW(static_cast<size_t>(kawalki)), czesciN(static_cast<size_t>(kawalki));
   geo::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
-    LiniePrzedzialu(wykop, od, do_, czesci[static_cast<size_t>(k)]);
+    std::vector<TOdcinek3D>& lw = czesciW[static_cast<size_t>(k)];
+    std::vector<TOdcinek3D>& ln = czesciN[static_cast<size_t>(k)];
+    for (int64_t i = od; i < do_; ++i) {
+      const TTroj2Z& t = Troj2Z[static_cast<int32_t>(i)];
+      if (wykop) LinieTrojkata(true, t, lw);
+      if (nasyp) LinieTrojkata(false, t, ln);
+    }
   });
-  cel.Dane.resize(static_cast<size_t>(cel.Ilosc));
-  for (const std::vector<TOdcinek3D>& c : czesci) cel.Dane.insert(cel.Dane.end(), c.begin(), c.end());
-  cel.Ilosc = static_cast<int32_t>(cel.Dane.size());
+  auto dolacz = [](TLista<TOdcinek3D>& cel, const std::vector<std::vector<TOdcinek3D>>& czesci) {
+    cel.Dane.resize(static_cast<size_t>(cel.Ilosc));
+    for (const std::vector<TOdcinek3D>& c : czesci) cel.Dane.insert(cel.Dane.end(), c.begin(), c.end());
+    cel.Ilosc = static_cast<int32_t>(cel.Dane.size());
+  };
+  if (wykop) dolacz(LinieWykopu, czesciW);
+  if (nasyp) dolacz(LinieNasypu, czesciN);
 }
 
 void Linie(bool wykop) {
   ZbudujSiatki();
-  LinieZSiatkami(wykop);
+  LinieZSiatkami(wykop, !wykop);
   siatki = Siatki{};
 }
 
@@ -156,8 +264,7 @@ void ObliczLinieWykop() { Linie(true); }
 void ObliczLinieNasyp() { Linie(false); }
 void ObliczLinieWykopNasyp() {
   ZbudujSiatki();
-  LinieZSiatkami(true);
-  LinieZSiatkami(false);
+  LinieZSiatkami(true, true);
   siatki = Siatki{};
 }
 

@@ -282,90 +282,134 @@ TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
     const double x = u(g), y = u(g);
     proj.push_back({x, y, 0, x + s(g), y, 0, x, y + s(g), 0});
   }
-  TSiatkaKol siatka(proj, 0.0);
-  std::vector<int32_t> k;
-  for (int i = 0; i < 200; ++i) {
-    const double x = u(g), y = u(g);
-    const TWsp9 e = {x, y, 0, x + s(g), y + 1, 0, x - 1, y + s(g), 0};
-    siatka.Kandydaci(e, 1.0, k);
-    std::vector<int32_t> oczek;
-    for (int32_t j = 0; j < static_cast<int32_t>(proj.size()); ++j)
-      if (TrojkatyBlisko(e, proj[static_cast<size_t>(j)])) oczek.push_back(j);
-    EXPECT_EQ(k, oczek);
+  // Built in one pass and on worker threads (pieces of 7 triangles).
+  for (int64_t minimum : {0, 7}) {
+    geo::UstawMinimumKawalka(minimum);
+    TSiatkaKol siatka(proj, 0.0);
+    geo::UstawMinimumKawalka(0);
+    std::mt19937 gz(3);
+    std::vector<int32_t> k;
+    for (int i = 0; i < 200; ++i) {
+      const double x = u(gz), y = u(gz);
+      const TWsp9 e = {x, y, 0, x + s(gz), y + 1, 0, x - 1, y + s(gz), 0};
+      siatka.Kandydaci(e, 1.0, k);
+      std::vector<int32_t> oczek;
+      for (int32_t j = 0; j < static_cast<int32_t>(proj.size()); ++j)
+        if (TrojkatyBlisko(e, proj[static_cast<size_t>(j)])) oczek.push_back(j);
+      EXPECT_EQ(k, oczek) << "pieces of " << minimum;
+    }
   }
 }
 
 
 // Large surfaces run the calculation in pieces on worker threads: the calculation triangles,
-// their order, the volumes and the outlines must equal one pass over the same pairs.
+// their order, the volumes, the extent, the sums and the outlines must equal one pass over the
+// same pairs. Three layouts: about four calculation triangles an existing one, many more (a
+// fine design over a coarse ground: the pieces run past the room set aside for them), and far
+// fewer (a design over part of the ground: the pieces' stretches are moved together).
 TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
   auto teren = [](double x, double y) { return 100 + 0.5 * std::sin(x / 7) + 0.4 * std::cos(y / 5); };
   auto proj = [](double x, double y) { return 100 + 0.01 * (x - y); };
-  const int k = 60;  // 7,200 triangles a surface in pieces of 1,000: several on two cores
-  geo::UstawMinimumKawalka(1000);
-  auto siatka = [k](TZbiorNMT& z, double o, bool przekatna, double (*f)(double, double)) {
+  // k x k cells of side a from (o, o), two triangles a cell.
+  auto siatka = [](TZbiorNMT& z, int k, double a, double o, bool przekatna, double (*f)(double, double)) {
     for (int j = 0; j < k; ++j) {
       for (int i = 0; i < k; ++i) {
-        const double x = o + i, y = o + j;
+        const double x = o + i * a, y = o + j * a;
         if (przekatna) {
-          DodajTrojkat(z, {x, y}, {x + 1, y}, {x + 1, y + 1}, f);
-          DodajTrojkat(z, {x, y}, {x + 1, y + 1}, {x, y + 1}, f);
+          DodajTrojkat(z, {x, y}, {x + a, y}, {x + a, y + a}, f);
+          DodajTrojkat(z, {x, y}, {x + a, y + a}, {x, y + a}, f);
         } else {
-          DodajTrojkat(z, {x, y}, {x + 1, y}, {x, y + 1}, f);
-          DodajTrojkat(z, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}, f);
+          DodajTrojkat(z, {x, y}, {x + a, y}, {x, y + a}, f);
+          DodajTrojkat(z, {x + a, y}, {x + a, y + a}, {x, y + a}, f);
         }
       }
     }
   };
-  siatka(TEREN, 0.0, true, +teren);
-  siatka(WspP, 0.5, false, +proj);
-  std::string kom;
-  ObliczTroj2Z(kom);
-  geo::UstawMinimumKawalka(0);
-  const std::vector<TTroj2Z> wynik(Troj2Z.begin(), Troj2Z.end());
-  const std::vector<TOdcinek3D> wykop(LinieWykopu.begin(), LinieWykopu.end()),
-      nasyp(LinieNasypu.begin(), LinieNasypu.end());
-  ASSERT_GT(wynik.size(), 20000u);
-  ASSERT_GT(wykop.size(), 100u);
-  ASSERT_GT(nasyp.size(), 100u);
+  struct Uklad {
+    const char* nazwa;
+    int kT;  // ground: kT x kT cells of 1 m from (0, 0)
+    int kP;  // design: kP x kP cells of aP from (oP, oP)
+    double aP, oP;
+    int64_t kawalek;  // piece size of the calculation
+  };
+  const Uklad uklady[] = {{"four a triangle", 60, 60, 1.0, 0.5, 1000},
+                          {"fine design", 14, 50, 0.25, 0.3, 40},
+                          {"design over a part", 40, 16, 1.0, 12.5, 300}};
+  for (const Uklad& u : uklady) {
+    SCOPED_TRACE(u.nazwa);
+    testy::CzystyModel();
+    siatka(TEREN, u.kT, 1.0, 0.0, true, +teren);
+    siatka(WspP, u.kP, u.aP, u.oP, false, +proj);
+    geo::UstawMinimumKawalka(u.kawalek);
+    std::string kom;
+    ObliczTroj2Z(kom);
+    geo::UstawMinimumKawalka(0);
+    const std::vector<TTroj2Z> wynik(Troj2Z.begin(), Troj2Z.end());
+    const TZakresTroj2Z zakres = ZakresTroj2Z;
+    const TSumyTroj2Z sumy = SumyTroj2Z;
+    const double odrzucone = wlpro.PoleOdrzucone;
+    const std::vector<TOdcinek3D> wykop(LinieWykopu.begin(), LinieWykopu.end()),
+        nasyp(LinieNasypu.begin(), LinieNasypu.end());
+    ASSERT_GT(wynik.size(), 1500u);
+    ASSERT_GT(wykop.size() + nasyp.size(), 40u);
 
-  // One pass: the same pair order through the circle grid, straight into the list.
-  Troj2Z.Oproznij();
-  std::vector<TWsp9> p(static_cast<size_t>(WspP.IloscTrojkatow));
-  for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], p[static_cast<size_t>(j)]);
-  const TSiatkaKol kola(p, 0.0);
-  std::vector<int32_t> kand;
-  for (const TTrojkatNMT& et : TEREN.Trojkaty) {
-    TWsp9 e;
-    WspTrojkata(et, e);
-    kola.Kandydaci(e, 1.0, kand);
-    for (int32_t j : kand) PrzetnijTrojkaty(e, p[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
-  }
-  ASSERT_EQ(static_cast<size_t>(Troj2Z.Ilosc), wynik.size());
-  for (int32_t i = 0; i < Troj2Z.Ilosc; ++i) {
-    ObliczObjetosciTroj2Z(i);
-    const TTroj2Z &a = Troj2Z[i], &b = wynik[static_cast<size_t>(i)];
-    ASSERT_EQ(a.Przypadek, b.Przypadek) << i;
-    for (int v = 0; v < 3; ++v) {
-      ASSERT_EQ(a.P[static_cast<size_t>(v)].X, b.P[static_cast<size_t>(v)].X) << i;
-      ASSERT_EQ(a.P[static_cast<size_t>(v)].Y, b.P[static_cast<size_t>(v)].Y) << i;
-      ASSERT_EQ(a.P[static_cast<size_t>(v)].ZT, b.P[static_cast<size_t>(v)].ZT) << i;
-      ASSERT_EQ(a.P[static_cast<size_t>(v)].ZP, b.P[static_cast<size_t>(v)].ZP) << i;
+    // One pass: the same pair order through the circle grid, straight into the list.
+    Troj2Z.Oproznij();
+    wlpro.PoleOdrzucone = 0.0;
+    std::vector<TWsp9> p(static_cast<size_t>(WspP.IloscTrojkatow));
+    for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], p[static_cast<size_t>(j)]);
+    const TSiatkaKol kola(p, 0.0);
+    std::vector<int32_t> kand;
+    for (const TTrojkatNMT& et : TEREN.Trojkaty) {
+      TWsp9 e;
+      WspTrojkata(et, e);
+      kola.Kandydaci(e, 1.0, kand);
+      for (int32_t j : kand) PrzetnijTrojkaty(e, p[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
     }
-    ASSERT_EQ(a.ObjNasyp, b.ObjNasyp) << i;
-    ASSERT_EQ(a.ObjWykop, b.ObjWykop) << i;
-  }
-  LinieWykopu.Oproznij();
-  LinieNasypu.Oproznij();
-  ObliczLinieWykop();
-  ObliczLinieNasyp();
-  ASSERT_EQ(static_cast<size_t>(LinieWykopu.Ilosc), wykop.size());
-  ASSERT_EQ(static_cast<size_t>(LinieNasypu.Ilosc), nasyp.size());
-  for (size_t i = 0; i < wykop.size(); ++i) {
-    ASSERT_TRUE(LinieWykopu[static_cast<int32_t>(i)] == wykop[i]) << i;
-  }
-  for (size_t i = 0; i < nasyp.size(); ++i) {
-    ASSERT_TRUE(LinieNasypu[static_cast<int32_t>(i)] == nasyp[i]) << i;
+    ASSERT_EQ(static_cast<size_t>(Troj2Z.Ilosc), wynik.size());
+    for (int32_t i = 0; i < Troj2Z.Ilosc; ++i) {
+      ObliczObjetosciTroj2Z(i);
+      const TTroj2Z &a = Troj2Z[i], &b = wynik[static_cast<size_t>(i)];
+      ASSERT_EQ(a.Przypadek, b.Przypadek) << i;
+      for (int v = 0; v < 3; ++v) {
+        ASSERT_EQ(a.P[static_cast<size_t>(v)].X, b.P[static_cast<size_t>(v)].X) << i;
+        ASSERT_EQ(a.P[static_cast<size_t>(v)].Y, b.P[static_cast<size_t>(v)].Y) << i;
+        ASSERT_EQ(a.P[static_cast<size_t>(v)].ZT, b.P[static_cast<size_t>(v)].ZT) << i;
+        ASSERT_EQ(a.P[static_cast<size_t>(v)].ZP, b.P[static_cast<size_t>(v)].ZP) << i;
+      }
+      ASSERT_EQ(a.ObjNasyp, b.ObjNasyp) << i;
+      ASSERT_EQ(a.ObjWykop, b.ObjWykop) << i;
+    }
+    // The extent and the sums of one pass, field by field (the sums are Singles added in list
+    // order, so any other order would show in the last bits).
+    WyznaczZakresTroj2Z();
+    EXPECT_EQ(ZakresTroj2Z, zakres);
+    EXPECT_GT(zakres.Xmax - zakres.Xmin, 10.0);
+    SumujTroj2Z();
+    const TSumyTroj2Z& s1 = SumyTroj2Z;
+    EXPECT_EQ(s1.Pole, sumy.Pole);
+    EXPECT_EQ(s1.ObjNasyp, sumy.ObjNasyp);
+    EXPECT_EQ(s1.ObjWykop, sumy.ObjWykop);
+    EXPECT_EQ(s1.PoleNasyp, sumy.PoleNasyp);
+    EXPECT_EQ(s1.PoleWykop, sumy.PoleWykop);
+    EXPECT_EQ(s1.TerenObj, sumy.TerenObj);
+    EXPECT_EQ(s1.TerenPole, sumy.TerenPole);
+    EXPECT_EQ(s1.ProjObj, sumy.ProjObj);
+    EXPECT_EQ(s1.ProjPole, sumy.ProjPole);
+    EXPECT_NEAR(wlpro.PoleOdrzucone, odrzucone, 1e-9);
+    // The outlines in one pass (one piece, level grids built again).
+    LinieWykopu.Oproznij();
+    LinieNasypu.Oproznij();
+    ObliczLinieWykop();
+    ObliczLinieNasyp();
+    ASSERT_EQ(static_cast<size_t>(LinieWykopu.Ilosc), wykop.size());
+    ASSERT_EQ(static_cast<size_t>(LinieNasypu.Ilosc), nasyp.size());
+    for (size_t i = 0; i < wykop.size(); ++i) {
+      ASSERT_TRUE(LinieWykopu[static_cast<int32_t>(i)] == wykop[i]) << i;
+    }
+    for (size_t i = 0; i < nasyp.size(); ++i) {
+      ASSERT_TRUE(LinieNasypu[static_cast<int32_t>(i)] == nasyp[i]) << i;
+    }
   }
 }
 

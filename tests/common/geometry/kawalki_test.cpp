@@ -1,0 +1,81 @@
+#include "common/geometry/kawalki.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace geo {
+namespace {
+
+// Grid lists built by bands of rows on worker threads equal the lists of one pass: every cell
+// names the items whose box covers it, ascending, whatever the number of bands.
+TEST(Kawalki, CellListsOnThreadsEqualThoseOfOnePass) {
+  std::mt19937 g(11);
+  struct Siatka {
+    int32_t nx, ny, n;
+  };
+  for (const Siatka s : {Siatka{1, 1, 5}, Siatka{7, 3, 300}, Siatka{13, 40, 2000}, Siatka{50, 9, 999}}) {
+    std::uniform_int_distribution<int32_t> kol(0, s.nx - 1), wier(0, s.ny - 1), szer(0, 3);
+    std::vector<TKomorki> pud(static_cast<size_t>(s.n));
+    for (TKomorki& b : pud) {
+      b.c1 = kol(g);
+      b.c2 = std::min(s.nx - 1, b.c1 + szer(g));
+      b.r1 = wier(g);
+      b.r2 = std::min(s.ny - 1, b.r1 + szer(g));
+    }
+    std::vector<std::vector<int32_t>> oczek(static_cast<size_t>(s.nx) * static_cast<size_t>(s.ny));
+    for (int32_t i = 0; i < s.n; ++i) {
+      const TKomorki& b = pud[static_cast<size_t>(i)];
+      for (int32_t r = b.r1; r <= b.r2; ++r)
+        for (int32_t c = b.c1; c <= b.c2; ++c) oczek[static_cast<size_t>(r * s.nx + c)].push_back(i);
+    }
+    for (int64_t minimum : {0, 1, 3, 50}) {
+      UstawMinimumKawalka(minimum);
+      DuzyWektor<int32_t> poczatki, indeksy;
+      RozlozWKomorki(s.n, s.nx, s.ny, [&pud](int64_t i) { return pud[static_cast<size_t>(i)]; }, poczatki, indeksy);
+      ASSERT_EQ(poczatki.size(), oczek.size() + 1);
+      for (size_t k = 0; k < oczek.size(); ++k) {
+        const std::vector<int32_t> komorka(indeksy.begin() + poczatki[k], indeksy.begin() + poczatki[k + 1]);
+        ASSERT_EQ(komorka, oczek[k]) << "cell " << k << ", pieces of " << minimum;
+      }
+    }
+  }
+  UstawMinimumKawalka(0);
+}
+
+// Large-page memory holds its values through growth and copies like any other.
+TEST(Kawalki, LargeBuffersKeepTheirValues) {
+  DuzyWektor<int64_t> v;
+  for (int64_t i = 0; i < 3'000'000; ++i) v.push_back(i * 7);  // past the large-page size
+  DuzyWektor<int64_t> w = v;
+  v.clear();
+  v.shrink_to_fit();
+  ASSERT_EQ(w.size(), 3'000'000u);
+  for (int64_t i = 0; i < 3'000'000; i += 9973) ASSERT_EQ(w[static_cast<size_t>(i)], i * 7);
+  EXPECT_EQ(w.back(), 2'999'999 * 7);
+}
+
+#if defined(__linux__)
+// A large block freed is handed out again for a request of about its size (a repeated
+// calculation reuses memory already in use), not for a much smaller one; given back, it is gone.
+TEST(Kawalki, FreedLargeBlocksAreReusedForRequestsOfTheirSize) {
+  OddajZapasPamieci();
+  const void* adres = nullptr;
+  {
+    DuzyWektor<int64_t> v(2'000'000, 5);
+    adres = v.data();
+  }
+  {
+    DuzyWektor<int64_t> mala(700'000);  // a third of the size: a block of its own
+    EXPECT_NE(static_cast<const void*>(mala.data()), adres);
+    DuzyWektor<int64_t> w(1'900'000);
+    EXPECT_EQ(static_cast<const void*>(w.data()), adres);
+    EXPECT_EQ(w[123'456], 0);  // value-initialised like any new vector
+  }
+  OddajZapasPamieci();
+}
+#endif
+
+}  // namespace
+}  // namespace geo
