@@ -2,6 +2,7 @@
 // folder and a scripted question port.
 #pragma once
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,9 @@
 
 #include "common/files/pliki_tekstowe.h"
 #include "common/platform/dialogs.h"
+#include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
+#include "tarvo2/app/polaczenia.h"
 
 namespace tarvo2::app {
 
@@ -58,6 +61,27 @@ protected:
     fs::path folder_;
     std::optional<plat::ScriptedQuestionPort> port_;
     std::optional<plat::QuestionPortGuard> guard_;
+};
+
+// The whole program as main() starts it, in a program folder of its own: every form made and
+// every subsystem connected, the main window shown at the given size.
+class ProgramTest : public FolderProgramuTest {
+protected:
+    void Uruchom(int szerokosc, int wysokosc)
+    {
+        UtworzFormularze(Folder(), {});
+        PolaczPodsystemy(*Master);
+        plat::SetQuestionPort(&*port_);  // the program installs its own questions
+        Master->ZapytajDrukarke = [](double&, double&) { return false; };
+        Master->resize(szerokosc, wysokosc);
+        Master->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        ZwolnijFormularze();
+        FolderProgramuTest::TearDown();
+    }
 };
 
 }  // namespace tarvo2::app

@@ -46,6 +46,7 @@
 #include "tarvo2/sections/ui/makro_forma.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
@@ -68,41 +69,22 @@ double Pole(const std::vector<std::pair<double, double>>& w)
     return std::abs(a) / 2;
 }
 
-class MetodaNormalna : public ::testing::Test {
+class MetodaNormalna : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_norm_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        poprzedni_ = plat::SetQuestionPort(&port_);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1200, 800);
-        Master->show();
-        QApplication::processEvents();
+        ProgramTest::SetUp();
+        Uruchom(1200, 800);
         // a copy: the program may write its backup beside the project
         plik_ = (folder_ / "metoda_normalna.tvr").string();
         fs::copy_file(fs::path(DROGI_FIXTURES) / "project" / "metoda_normalna.tvr", plik_);
-        port_.AnswerFile(plik_);
+        port_->AnswerFile(plik_);
         Master->Akcja("TB_Otworz")->trigger();
         ASSERT_EQ(Master->windowTitle().toStdString(), plik_);
         ASSERT_EQ(TabelaPP.size(), 5u);
         ASSERT_TRUE(wlPP.Normalna);
         Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        plat::SetQuestionPort(poprzedni_);
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
     }
 
     // The computation's window: its log; the earthwork table from its button.
@@ -163,10 +145,7 @@ protected:
         ASSERT_TRUE(wlPP.Makroniwelacja);
     }
 
-    fs::path folder_;
     std::string plik_;
-    plat::ScriptedQuestionPort port_;
-    plat::QuestionPort* poprzedni_ = nullptr;
 };
 
 TEST_F(MetodaNormalna, SectionsComputeWithPavementsMillingAndLevellingCourses)
