@@ -34,37 +34,19 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/route/ui/skarpy_forma.h"
 #include "tarvo2/route/ui/trasa_forma.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class MenuPlanu : public ::testing::Test {
+class MenuPlanu : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_menu_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        poprzedni_ = plat::SetQuestionPort(&port_);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        plat::SetQuestionPort(poprzedni_);
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
+        ProgramTest::SetUp();
+        Uruchom(1000, 700);
     }
     // The item of a menu of the menu bar by their captions, as a user finds it.
     static QAction* Pozycja(const QString& menu, const QString& pozycja)
@@ -111,9 +93,6 @@ protected:
         ASSERT_TRUE(otwarta);
     }
 
-    fs::path folder_;
-    plat::ScriptedQuestionPort port_;
-    plat::QuestionPort* poprzedni_ = nullptr;
 };
 
 TEST_F(MenuPlanu, RouteTypedInTheTableOpenedFromThePlanMenuIsComputedAndDrawn)

@@ -22,41 +22,20 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/sections/ui/nmt_forma.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class NMTwProgramie : public ::testing::Test {
+class NMTwProgramie : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_nmt_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        poprzedni_ = plat::SetQuestionPort(&port_);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
+        ProgramTest::SetUp();
+        Uruchom(1000, 700);
     }
-    void TearDown() override
-    {
-        plat::SetQuestionPort(poprzedni_);
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    fs::path folder_;
-    plat::ScriptedQuestionPort port_;
-    plat::QuestionPort* poprzedni_ = nullptr;
 };
 
 TEST_F(NMTwProgramie, ModelZPlikuDajeTerenNiweletyIWidacGoNaPlanie)
@@ -76,7 +55,7 @@ TEST_F(NMTwProgramie, ModelZPlikuDajeTerenNiweletyIWidacGoNaPlanie)
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(a->isEnabled());
     ASSERT_TRUE(Master->Akcja("M_NMT")->isEnabled());
-    port_.AnswerFile(std::string(DROGI_FIXTURES) + "/nmt/teren.mtp");
+    port_->AnswerFile(std::string(DROGI_FIXTURES) + "/nmt/teren.mtp");
     bool otwarty = false;
     QTimer::singleShot(0, [&] {
         auto* f = qobject_cast<TfNMT*>(QApplication::activeModalWidget());

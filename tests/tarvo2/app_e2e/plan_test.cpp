@@ -28,30 +28,19 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/ui/zalom_forma.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PlanProgram : public ::testing::Test {
+class PlanProgram : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_plan_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        poprzedni_ = plat::SetQuestionPort(&port_);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
+        ProgramTest::SetUp();
+        Uruchom(1000, 700);
         // (5000, 3000) - (5240, 3180) - (5060, 3420): a left turn with R = 100; the first
         // straight runs along (0.8, 0.6)
         ZalomyDane.assign(3, TZalomDane{});
@@ -68,13 +57,6 @@ protected:
         QApplication::processEvents();
         Master->ZoomWszystko();
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        plat::SetQuestionPort(poprzedni_);
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
     }
     void Polecenie(const char* slowo)
     {
@@ -119,9 +101,6 @@ protected:
         QApplication::processEvents();
     }
 
-    fs::path folder_;
-    plat::ScriptedQuestionPort port_;
-    plat::QuestionPort* poprzedni_ = nullptr;
 };
 
 TEST_F(PlanProgram, TypedWordsAnswerUnderTheCommand)
