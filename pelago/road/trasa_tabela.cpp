@@ -59,6 +59,22 @@ std::string Opcjonalna(float v) { return v >= 0 ? txt::FormatFloat("##0.0#", v) 
 
 std::string Wsp(double v) { return txt::FormatFloat(MaskaRzednych, v); }
 
+// One vertex into row r of the table; for the reversed route its sides swap (driving the other
+// way, the right side becomes the left).
+void WierszZalomu(plat::StringTable& g, int32_t r, const std::string& lp, const TZalomDane& z,
+                  bool odwrocony) {
+  g.SetCells(kLp, r, lp);
+  g.SetCells(kOpis, r, z.Opis);
+  g.SetCells(kX, r, Wsp(z.Y));
+  g.SetCells(kY, r, Wsp(z.X));
+  g.SetCells(kR, r, Wsp(z.R));
+  g.SetCells(kA1, r, Wsp(z.A1));
+  g.SetCells(kA2, r, Wsp(z.A2));
+  g.SetCells(kSp, r, Opcjonalna(z.SpLuk));
+  g.SetCells(kPoL, r, Opcjonalna(odwrocony ? z.PoszP : z.PoszL));
+  g.SetCells(kPoP, r, Opcjonalna(odwrocony ? z.PoszL : z.PoszP));
+}
+
 void Komunikat(const std::string& tekst) { plat::Questions().ShowMessage(tekst); }
 
 bool Pytanie(const std::string& tekst) {
@@ -170,18 +186,7 @@ void TTabelaTfTrasa::WyczyscWiersze() {
 
 void TTabelaTfTrasa::WypelnijWiersz(int32_t i) {
   if (i < 0 || i >= std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kOstatni)) return;
-  const TZalomDane& z = ZalomyDane[static_cast<size_t>(i)];
-  const int32_t r = i + 1;
-  SG_Wsp.SetCells(kLp, r, std::to_string(r));
-  SG_Wsp.SetCells(kOpis, r, z.Opis);
-  SG_Wsp.SetCells(kX, r, Wsp(z.Y));
-  SG_Wsp.SetCells(kY, r, Wsp(z.X));
-  SG_Wsp.SetCells(kR, r, Wsp(z.R));
-  SG_Wsp.SetCells(kA1, r, Wsp(z.A1));
-  SG_Wsp.SetCells(kA2, r, Wsp(z.A2));
-  SG_Wsp.SetCells(kSp, r, Opcjonalna(z.SpLuk));
-  SG_Wsp.SetCells(kPoL, r, Opcjonalna(z.PoszL));
-  SG_Wsp.SetCells(kPoP, r, Opcjonalna(z.PoszP));
+  WierszZalomu(SG_Wsp, i + 1, std::to_string(i + 1), ZalomyDane[static_cast<size_t>(i)], false);
 }
 
 void TTabelaTfTrasa::WypelnijTabele() {
@@ -495,18 +500,7 @@ void TTabelaTfTrasa::pm_OdwrocWpisyClick() {
   WyczyscWiersze();
   const int32_t n = std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kOstatni);
   for (int32_t r = 1; r <= n; ++r) {
-    const TZalomDane& z = ZalomyDane[static_cast<size_t>(n - r)];
-    SG_Wsp.SetCells(kLp, r, std::to_string(r) + "*");
-    SG_Wsp.SetCells(kOpis, r, z.Opis);
-    SG_Wsp.SetCells(kX, r, Wsp(z.Y));
-    SG_Wsp.SetCells(kY, r, Wsp(z.X));
-    SG_Wsp.SetCells(kR, r, Wsp(z.R));
-    SG_Wsp.SetCells(kA1, r, Wsp(z.A1));
-    SG_Wsp.SetCells(kA2, r, Wsp(z.A2));
-    SG_Wsp.SetCells(kSp, r, Opcjonalna(z.SpLuk));
-    // driving the other way, the right side becomes the left
-    SG_Wsp.SetCells(kPoL, r, Opcjonalna(z.PoszP));
-    SG_Wsp.SetCells(kPoP, r, Opcjonalna(z.PoszL));
+    WierszZalomu(SG_Wsp, r, std::to_string(r) + "*", ZalomyDane[static_cast<size_t>(n - r)], true);
   }
 }
 
