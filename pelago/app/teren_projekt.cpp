@@ -6,6 +6,7 @@
 #include "pelago/app/porty_polecen.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/screen/raporty.h"
 #include "pelago/surfaces/piki_trasy.h"
 #include "pelago/surfaces/porty_polowek.h"
 #include "pelago/surfaces/proj_z_trasy.h"
@@ -40,6 +41,8 @@ TWczytanieDanych* FormaWczytania() { return wczytanie; }
 void PolaczTerenProjektowy(TForm1& f) {
   if (!polZ || polZ->parent() != &f) polZ = new TfPolZ(&f);
   if (!wczytanie || wczytanie->parent() != &f) wczytanie = new TWczytanieDanych(&f);
+  // "Info o wprowadzone dane terenów": the existing ground's report in the report window
+  wczytanie->InfoTEREN = [] { InfoTEREN(); };
 
   // the calculation on the plan
   TWarstwyPlanu& L = WarstwyPlanu();

@@ -16,6 +16,8 @@
 #include "common/files/pliki_tekstowe.h"
 #include "common/platform/dialogs.h"
 #include "pelago/app/formularze.h"
+#include "pelago/surfaces/ui/wczytanie_form.h"
+#include "pelago/app/teren_projekt.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/polecenia_grupy.h"
@@ -486,6 +488,23 @@ TEST_F(Pelago, TheTarvo2ExportSamplesTheTerrainLineAlongTheRoute)
     model::UstawZmieniony(false);
     delete form1;
     ZmienneProg.NowyModel();
+}
+
+// The import dialog's "Info o wprowadzone dane terenów" shows the existing ground's report.
+TEST_F(Pelago, TheImportDialogShowsTheExistingGroundReport)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    Formularze okna = UtworzFormularze(form1);
+    ASSERT_NE(FormaWczytania(), nullptr);
+    std::vector<std::string> raport;
+    QTimer::singleShot(0, [&] {
+        raport = okna.Opis->Linie();
+        okna.Opis->B_Powrot->click();
+    });
+    FormaWczytania()->Button1->click();
+    ASSERT_GE(raport.size(), 2u);
+    EXPECT_EQ(raport[1], "Info TEREN");
+    delete form1;
 }
 
 TEST_F(Pelago, SaveAsThenOpenGivesTheSameModel)
