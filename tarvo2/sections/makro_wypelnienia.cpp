@@ -151,53 +151,50 @@ PunktMakro PunktNaOdcinku(const PunktMakro& p, const PunktMakro& q, double x) {
   return {x, p.Y + (q.Y - p.Y) / (q.X - p.X) * (x - p.X)};
 }
 
-void KawalekWykop(const PunktMakro& a0, const PunktMakro& b0, const PunktMakro& c0,
-                  const PunktMakro& d0, const TTypNawierzchni& tt, const TTypNawierzchni& tp) {
+namespace {
+
+// One segment's piece of the cut or the fill polygon from the terrain ends a0, b0 and the design
+// ends c0, d0, each lowered by its layer: where the terrain lies above the design the cut keeps
+// the terrain line and the fill the design line, the other way round below, with the crossing
+// between the two where they change sides. An existing pavement ("N") gives the design ends.
+void KawalekWielokata(std::vector<PunktMakro>& w, bool wykop, const PunktMakro& a0,
+                      const PunktMakro& b0, const PunktMakro& c0, const PunktMakro& d0,
+                      const TTypNawierzchni& tt, const TTypNawierzchni& tp) {
   if (tt.Litera == 'N') {
-    Dodaj(WielokatWykop, c0);
-    Dodaj(WielokatWykop, d0);
+    Dodaj(w, c0);
+    Dodaj(w, d0);
     return;
   }
   const PunktMakro a = Obnizony(a0, tt.Wartosc), b = Obnizony(b0, tt.Wartosc);
   const PunktMakro c = Obnizony(c0, tp.Wartosc), d = Obnizony(d0, tp.Wartosc);
   const double dA = a.Y - c.Y, dB = b.Y - d.Y;
+  const PunktMakro &nad1 = wykop ? a : c, &nad2 = wykop ? b : d;  // kept with the terrain above
+  const PunktMakro &pod1 = wykop ? c : a, &pod2 = wykop ? d : b;  // kept with the terrain below
   if (dA >= 0 && dB >= 0) {
-    Dodaj(WielokatWykop, a);
-    Dodaj(WielokatWykop, b);
+    Dodaj(w, nad1);
+    Dodaj(w, nad2);
   } else if (dA < 0 && dB < 0) {
-    Dodaj(WielokatWykop, c);
-    Dodaj(WielokatWykop, d);
+    Dodaj(w, pod1);
+    Dodaj(w, pod2);
   } else {
     const PunktMakro x = Przeciecie(a, b, dA, dB);
-    Dodaj(WielokatWykop, dA >= 0 ? a : c);
-    Dodaj(WielokatWykop, x);
-    Dodaj(WielokatWykop, dA >= 0 ? d : b);
+    Dodaj(w, dA >= 0 ? nad1 : pod1);
+    Dodaj(w, x);
+    Dodaj(w, dA >= 0 ? pod2 : nad2);
   }
+}
+
+}  // namespace
+
+void KawalekWykop(const PunktMakro& a0, const PunktMakro& b0, const PunktMakro& c0,
+                  const PunktMakro& d0, const TTypNawierzchni& tt, const TTypNawierzchni& tp) {
+  KawalekWielokata(WielokatWykop, true, a0, b0, c0, d0, tt, tp);
 }
 
 void KawalekNasyp(const PunktMakro& a0, const PunktMakro& b0, const PunktMakro& c0,
                   const PunktMakro& d0, const TTypNawierzchni& tt, const TTypNawierzchni& tp) {
   if (std::fabs(d0.X - c0.X) <= 0.01) return;
-  if (tt.Litera == 'N') {
-    Dodaj(WielokatNasyp, c0);
-    Dodaj(WielokatNasyp, d0);
-    return;
-  }
-  const PunktMakro a = Obnizony(a0, tt.Wartosc), b = Obnizony(b0, tt.Wartosc);
-  const PunktMakro c = Obnizony(c0, tp.Wartosc), d = Obnizony(d0, tp.Wartosc);
-  const double dA = a.Y - c.Y, dB = b.Y - d.Y;
-  if (dA >= 0 && dB >= 0) {
-    Dodaj(WielokatNasyp, c);
-    Dodaj(WielokatNasyp, d);
-  } else if (dA < 0 && dB < 0) {
-    Dodaj(WielokatNasyp, a);
-    Dodaj(WielokatNasyp, b);
-  } else {
-    const PunktMakro x = Przeciecie(a, b, dA, dB);
-    Dodaj(WielokatNasyp, dA >= 0 ? c : a);
-    Dodaj(WielokatNasyp, x);
-    Dodaj(WielokatNasyp, dA >= 0 ? b : d);
-  }
+  KawalekWielokata(WielokatNasyp, false, a0, b0, c0, d0, tt, tp);
 }
 
 void WypelnieniaMakro(int32_t nr, bool rysuj) {
