@@ -20,6 +20,7 @@
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/trasa_obl.h"
@@ -133,6 +134,22 @@ void PolaczTraseDlaPrzekrojow()
         y = t.y;
     };
     p.KierunekTrasyNaPik = [](double pik) { return OblTrasa.KierunekTrasyNaPik(pik); };
+    // crossings of the section lines with the underlay map: only along a route computed
+    // without errors (the first route-settings byte), and only with the lines of the map's
+    // layers that are shown
+    p.PrzecieciaMapyWlaczone = [] { return DaneUstawieniaTrasy.TrasaPoprawna != 0; };
+    p.IloscLiniiPodkladu = [] { return static_cast<int32_t>(LiniePodkladu.size()); };
+    p.LiniePrzeciec = [] {
+        std::vector<TOdcinek> w;
+        w.reserve(LiniePodkladu.size());
+        for (const LiniaPodkladu& l : LiniePodkladu) {
+            const bool warstwa = l.Warstwa >= 0 && static_cast<size_t>(l.Warstwa) < WarstwyPodkladu.size();
+            if (warstwa && !WarstwyPodkladu[static_cast<size_t>(l.Warstwa)].Widoczna)
+                continue;
+            w.push_back({l.x1, l.y1, l.x2, l.y2});
+        }
+        return w;
+    };
 }
 
 // ---- profile recompute

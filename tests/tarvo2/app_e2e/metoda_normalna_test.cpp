@@ -37,6 +37,8 @@
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/dxf/dxf_writer.h"
 #include "tarvo2/sections/elementy_pp.h"
 #include "tarvo2/sections/makro_szablony.h"
@@ -302,6 +304,78 @@ TEST_F(MetodaNormalna, TheDrawingCarriesPavementCodesTheLegendAndTheMacroLine)
         EXPECT_NEAR(p[0].y, py(linia[k].second), 1) << k;
         EXPECT_NEAR(p[1].x, px(linia[k + 1].first), 1) << k;
         EXPECT_NEAR(p[1].y, py(linia[k + 1].second), 1) << k;
+    }
+}
+
+// The section lines cross the lines of the underlay map's shown layers: two map lines along the
+// first straight of the route, 7 m to its left and 4 m to its right, give each section the
+// offsets -7 and +4; hiding the right line's layer leaves only the left one. With the option
+// switched on the drawing marks both crossings with their label and offset.
+TEST_F(MetodaNormalna, SectionLinesCrossTheShownLinesOfTheUnderlayMap)
+{
+    ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+    ASSERT_GE(ZalomyDane.size(), 2u);
+    // the first straight in local plan coordinates (x easting, y northing)
+    const double x0 = ZalomyDane[0].WspY - DaneUstawieniaTrasy.PrzesuniecieX;
+    const double y0 = ZalomyDane[0].WspX - DaneUstawieniaTrasy.PrzesuniecieY;
+    const double dx = ZalomyDane[1].WspY - ZalomyDane[0].WspY, dy = ZalomyDane[1].WspX - ZalomyDane[0].WspX;
+    const double dl = std::hypot(dx, dy), ux = dx / dl, uy = dy / dl;
+    const double nx = -uy, ny = ux;  // to the left of the route
+    auto rownolegla = [&](double odl, int32_t warstwa) {
+        const double ax = x0 + odl * nx - 10 * ux, ay = y0 + odl * ny - 10 * uy;
+        return LiniaPodkladu{ax, ay, ax + 200 * ux, ay + 200 * uy, warstwa};
+    };
+    WarstwyPodkladu = {{"GAZ", plat::RGB(128, 128, 128), true}, {"WOD", plat::RGB(128, 128, 128), true}};
+    LiniePodkladu = {rownolegla(7.0, 0), rownolegla(-4.0, 1)};
+    wlPP.PrzecieciaMapaL = wlPP.PrzecieciaMapaP = 20.0f;
+
+    std::string log;
+    std::vector<std::string> tabela;
+    Oblicz(log, tabela);
+    for (size_t i = 0; i < TabelaPP.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_LT(TabelaPP[i].Pikietaz - DaneUstawieniaTrasy.PikPoczatkowy, 190.0);
+        const auto& m = TabelaPP[i].PrzecieciaMapy;
+        EXPECT_TRUE(m[1].Poprawna);
+        EXPECT_NEAR(m[1].Pik, -7.0, 1e-3);
+        EXPECT_TRUE(m[4].Poprawna);
+        EXPECT_NEAR(m[4].Pik, 4.0, 1e-3);
+        EXPECT_FALSE(m[2].Poprawna || m[3].Poprawna || m[5].Poprawna || m[6].Poprawna);
+    }
+
+    // drawn with the label and the offset at each crossing
+    Master->Akcja("BB_Next")->trigger();
+    QApplication::processEvents();
+    WidokPP.rPrMapa = 1;
+    WidokPP.rPrOdcieta = 1;
+    WidokPP.PrOpis = "gaz";
+    plat::RecordingCanvas ekran(1200, 800);
+    const TWyjsciaPP wyjscia = WyjsciaPP();
+    WyjsciaPP().Ekran = &ekran;
+    const std::string dxf = (folder_ / "mapa.dxf").string();
+    ASSERT_TRUE(DXFNaglowek(dxf));
+    WidokPP.WyjscieDxfPP = 1;
+    RysPrzekroje.UstawUkladPrzekroju(NrBiezacegoPP);
+    RysPrzekroje.RysujPrzekroj(NrBiezacegoPP);
+    WidokPP.WyjscieDxfPP = 0;
+    EXPECT_TRUE(DXFKoniec());
+    WyjsciaPP() = wyjscia;
+    const test::PlikDXF d = test::CzytajDXF(dxf);
+    ASSERT_TRUE(d.ok) << d.blad;
+    std::vector<std::string> teksty;
+    for (const auto& e : d.encje)
+        if (e.typ == "TEXT")
+            teksty.push_back(e.tekst);
+    EXPECT_EQ(std::count(teksty.begin(), teksty.end(), "gaz"), 2) << ::testing::PrintToString(teksty);
+    EXPECT_EQ(std::count(teksty.begin(), teksty.end(), "-7,00") + std::count(teksty.begin(), teksty.end(), "-7.00"), 1);
+    EXPECT_EQ(std::count(teksty.begin(), teksty.end(), "4,00") + std::count(teksty.begin(), teksty.end(), "4.00"), 1);
+
+    // a hidden layer's lines do not count
+    WarstwyPodkladu[1].Widoczna = false;
+    Oblicz(log, tabela);
+    for (const DanePrzekroju& s : TabelaPP) {
+        EXPECT_TRUE(s.PrzecieciaMapy[1].Poprawna);
+        EXPECT_FALSE(s.PrzecieciaMapy[4].Poprawna);
     }
 }
 
