@@ -119,6 +119,16 @@ void PrzygotujStrony(void* p, size_t bajty) {
 #endif
 }
 
+void PrzygotujDuzeStrony(void* p, size_t bajty) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kStrona = uintptr_t{1} << 21;
+  const uintptr_t od = (reinterpret_cast<uintptr_t>(p) + kStrona - 1) & ~(kStrona - 1);
+  const uintptr_t do_ = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(kStrona - 1);
+  if (do_ > od) madvise(reinterpret_cast<void*>(od), do_ - od, MADV_HUGEPAGE);
+#endif
+  PrzygotujStrony(p, bajty);
+}
+
 void ZwolnijDuzy(void* p, size_t bajty) noexcept {
   if (!p) return;
 #if defined(__linux__)

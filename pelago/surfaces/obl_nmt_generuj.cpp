@@ -27,6 +27,10 @@
 #include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
 
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
 namespace pelago {
 
 namespace {
@@ -123,7 +127,8 @@ class Siatka {
     return PoOdcinkuIndeksy(x1, y1, x2, y2, e, [&](size_t i) { return f(komorki_[i]); });
   }
   size_t IloscKomorek() const { return komorki_.size(); }
-  std::vector<int32_t>& KomorkaNr(size_t i) { return komorki_[i]; }
+  int32_t NX() const { return nx_; }
+  int32_t NY() const { return ny_; }
   // The same walk, naming each cell by its index.
   template <class F>
   bool PoOdcinkuIndeksy(double x1, double y1, double x2, double y2, double e, F&& f) const {
@@ -228,10 +233,7 @@ class Generator {
     for (int32_t i = 0; i < NMT.IloscPunktow; ++i) {
       pkt_.DodajPunkt(i, NMT.Punkty[U(i)].X, NMT.Punkty[U(i)].Y);
     }
-    sasiedzi_.clear();
-    if (zLiniami) {
-      for (int32_t i = 0; i < NMT.IloscLinii; ++i) RejestrujLinie(i);
-    }
+    if (zLiniami) BudujSiatkeLinii();
     BudujSasiadow();
   }
 
@@ -306,6 +308,12 @@ class Generator {
                                                    static_cast<double>(c.i) / nX_ * (100 - start)));
       PortyNMT().PokazPostep(proc, 0);
     });
+    // the next pass searches the lines present when it starts; the last pass is followed by
+    // no search over the lines
+    if (sektorowy) {
+      BudujSiatkeLinii();
+      BudujSasiadow();
+    }
   }
 
   // The pass over cells `kom` in their order. In the scan, each core point of a cell in turn
@@ -468,17 +476,8 @@ class Generator {
           l.YB = b.Y;
           l.ZA = a.Z;
           l.ZB = b.Z;
-          const int32_t nr = NMT.DodajLinie(l);
+          NMT.DodajLinie(l);
           wlpro.ZapisacDoPliku = 1;
-          // the line in the line grid (the cells its try's walk named) and at its ends; the
-          // last pass is followed by no search over the lines
-          if (sektorowy) {
-            for (int64_t m = odTry[t]; m < odTry[t + 1]; ++m) {
-              std::vector<int32_t>& k = lin_.KomorkaNr(komTry[static_cast<size_t>(m)]);
-              if (k.empty() || k.back() != nr) k.push_back(nr);
-            }
-            if (!sasiedzi_.empty()) DodajSasiada(nr);
-          }
         }
         postep(kom[c]);
       }
@@ -717,8 +716,8 @@ class Generator {
   // earlier candidates of the same core point (`blokery`, `nastepny`) are tried first: the lines
   // around a point block most of its far candidates.
   template <class F>
-  static bool Przecina(const Siatka& siatka, const TPunktNMT& a, const TPunktNMT& b, bool odKonca,
-                       F&& robocza, std::vector<int32_t>& blokery, size_t& nastepny) {
+  bool Przecina(const TPunktNMT& a, const TPunktNMT& b, bool odKonca, F&& robocza,
+                std::vector<int32_t>& blokery, size_t& nastepny) const {
     const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
     const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
     auto test = [&](int32_t l) {
@@ -733,8 +732,10 @@ class Generator {
       if (test(l)) return true;
     }
     int32_t znaleziona = -1;
-    auto komorka = [&](const std::vector<int32_t>& kom) {
-      for (int32_t l : kom) {
+    auto komorka = [&](size_t i) {
+      const auto [od, do_] = LinieKomorki(i);
+      for (const int32_t* it = od; it != do_; ++it) {
+        const int32_t l = *it;
         if (!robocza(l)) continue;
         if (test(l)) {
           znaleziona = l;
@@ -744,9 +745,9 @@ class Generator {
       return true;
     };
     if (odKonca) {
-      siatka.PoOdcinku(b.X, b.Y, a.X, a.Y, kEpsLinii, komorka);
+      lin_.PoOdcinkuIndeksy(b.X, b.Y, a.X, a.Y, kEpsLinii, komorka);
     } else {
-      siatka.PoOdcinku(a.X, a.Y, b.X, b.Y, kEpsLinii, komorka);
+      lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, komorka);
     }
     if (znaleziona < 0) return false;
     if (blokery.size() < 24) {
@@ -759,16 +760,18 @@ class Generator {
 
   // A line of `siatka` that `robocza` accepts joins a and b by their coordinates (within 1e-6).
   template <class F>
-  static bool LaczyWSiatce(const Siatka& siatka, const TPunktNMT& a, const TPunktNMT& b, F&& robocza) {
-    bool jest = false;
-    siatka.WProstokacie(a.X - 1e-5, a.Y - 1e-5, a.X + 1e-5, a.Y + 1e-5,
-                        [&](const std::vector<int32_t>& kom) {
-                          for (int32_t l : kom) {
-                            if (jest) return;
-                            if (robocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) jest = true;
-                          }
-                        });
-    return jest;
+  bool LaczyWSiatce(const TPunktNMT& a, const TPunktNMT& b, F&& robocza) const {
+    const int32_t c1 = lin_.KX(a.X - 1e-5), c2 = lin_.KX(a.X + 1e-5);
+    const int32_t r1 = lin_.KY(a.Y - 1e-5), r2 = lin_.KY(a.Y + 1e-5);
+    for (int32_t r = r1; r <= r2; ++r) {
+      for (int32_t c = c1; c <= c2; ++c) {
+        const auto [od, do_] = LinieKomorki(static_cast<size_t>(r) * static_cast<size_t>(lin_.NX()) + U(c));
+        for (const int32_t* it = od; it != do_; ++it) {
+          if (robocza(*it) && LiniaLaczy(NMT.Linie[U(*it)], a.X, a.Y, b.X, b.Y)) return true;
+        }
+      }
+    }
+    return false;
   }
 
   // The try of p-q as far as the lines below `pierwsza` that are work lines of the cell (outer
@@ -787,8 +790,8 @@ class Generator {
         if (s == q && robocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) return false;
       }
     }
-    if (Przecina(lin_, a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
-    if (LaczyWSiatce(lin_, a, b, robocza)) return false;
+    if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
+    if (LaczyWSiatce(a, b, robocza)) return false;
     // Another work point closer than 0.01 to p-q.
     return pkt_.PoOdcinku(a.X, a.Y, b.X, b.Y, kEpsPunktu, [&](const std::vector<int32_t>& kom) {
       for (int32_t o : kom) {
@@ -801,34 +804,66 @@ class Generator {
     });
   }
 
-  void RejestrujLinie(int32_t l) {
-    const TLiniaNMT& n = NMT.Linie[U(l)];
-    std::vector<std::vector<int32_t>*>& kom = komorkiLinii_;
-    kom.clear();
-    lin_.PoOdcinku(n.XA, n.YA, n.XB, n.YB, kEpsLinii, [&](const std::vector<int32_t>& k) {
-      kom.push_back(const_cast<std::vector<int32_t>*>(&k));
-      return true;
-    });
-    for (auto* k : kom) {
-      if (k->empty() || k->back() != l) k->push_back(l);
-    }
-    if (!sasiedzi_.empty()) DodajSasiada(l);
+  // The line grid: every line in each cell its box (widened by the query margin) touches, in
+  // line order. A line that a query segment meets shares a cell of the segment's walk with it.
+  void BudujSiatkeLinii() {
+    geo::RozlozWKomorki(
+        NMT.IloscLinii, lin_.NX(), lin_.NY(),
+        [&](int64_t l) {
+          const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
+          geo::TKomorki k;
+          k.c1 = lin_.KX(std::min(n.XA, n.XB) - kEpsLinii);
+          k.c2 = lin_.KX(std::max(n.XA, n.XB) + kEpsLinii);
+          k.r1 = lin_.KY(std::min(n.YA, n.YB) - kEpsLinii);
+          k.r2 = lin_.KY(std::max(n.YA, n.YB) + kEpsLinii);
+          return k;
+        },
+        linOd_, linIdx_);
+  }
+  // The lines of grid cell i.
+  std::pair<const int32_t*, const int32_t*> LinieKomorki(size_t i) const {
+    return {linIdx_.data() + linOd_[i], linIdx_.data() + linOd_[i + 1]};
   }
 
   // ---- triangles ------------------------------------------------------------------------
+  // The lines at each point (other end, line), in line order, made afresh from every line.
   void BudujSasiadow() {
     wspolniOd_.clear();
-    sasiedzi_.assign(U(NMT.IloscPunktow), {});
-    for (int32_t l = 0; l < NMT.IloscLinii; ++l) DodajSasiada(l);
-  }
-  void DodajSasiada(int32_t l) {
-    const TLiniaNMT& n = NMT.Linie[U(l)];
-    if (n.PunktA < 0 || n.PunktA >= NMT.IloscPunktow || n.PunktB < 0 ||
-        n.PunktB >= NMT.IloscPunktow)
-      return;
-    wspolniOd_.clear();  // a new line may join new pairs
-    sasiedzi_[U(n.PunktA)].push_back({n.PunktB, l});
-    sasiedzi_[U(n.PunktB)].push_back({n.PunktA, l});
+    const int32_t np = NMT.IloscPunktow;
+    const int64_t nl = NMT.IloscLinii;
+    std::vector<std::pair<int32_t, int32_t>> konce(static_cast<size_t>(nl));
+    geo::WKawalkach(nl, geo::IloscKawalkow(nl, 65536), [&](int32_t, int64_t od, int64_t do_) {
+      for (int64_t l = od; l < do_; ++l) {
+        const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
+        const bool dobra = n.PunktA >= 0 && n.PunktA < np && n.PunktB >= 0 && n.PunktB < np;
+        konce[static_cast<size_t>(l)] = dobra ? std::pair{n.PunktA, n.PunktB} : std::pair{-1, -1};
+      }
+    });
+    auto& od = sasiedzi_.od;
+    auto& el = sasiedzi_.el;
+    od.clear();
+    geo::ZmienRozmiar(od, U(np) + 1);
+    for (const auto& [a, b] : konce) {
+      if (a < 0) continue;
+      ++od[U(a) + 1];
+      ++od[U(b) + 1];
+    }
+    for (size_t p = 1; p < od.size(); ++p) od[p] += od[p - 1];
+    el.clear();
+    geo::ZmienRozmiar(el, U(od.back()));
+    // bands of points on the threads, each writing only its own points' lists
+    const int32_t pasy = std::max(1, std::min(geo::IloscKawalkow(nl, 65536), np));
+    geo::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
+      const auto pa = static_cast<int32_t>(int64_t{np} * k / pasy);
+      const auto pb = static_cast<int32_t>(int64_t{np} * (k + 1) / pasy);
+      std::vector<int32_t> kursor(od.begin() + pa, od.begin() + pb);
+      for (size_t l = 0; l < konce.size(); ++l) {
+        const auto [a, b] = konce[l];
+        if (a < 0) continue;
+        if (a >= pa && a < pb) el[U(kursor[U(a - pa)]++)] = {b, static_cast<int32_t>(l)};
+        if (b >= pa && b < pb) el[U(kursor[U(b - pa)]++)] = {a, static_cast<int32_t>(l)};
+      }
+    });
   }
   // The last line joining a and b; -1 none.
   int32_t OstatniaLinia(int32_t a, int32_t b) const {
@@ -916,21 +951,77 @@ class Generator {
       std::stable_sort(kolejka.begin(), kolejka.end(),
                        [&](int32_t a, int32_t b) { return okno[U(a)] < okno[U(b)]; });
     }
+    // The tries in the search's order decide on the sides alone (a bit each, from the lines'
+    // markers): a try makes its triangle when none of the three sides it takes is taken. The
+    // triangles are then written on the threads and appended window by window, so that every
+    // progress call sees the triangles made before it.
+    std::vector<uint8_t> strony(U(NMT.IloscLinii));
+    geo::WKawalkach(NMT.IloscLinii, geo::IloscKawalkow(NMT.IloscLinii, 16384),
+                    [&](int32_t, int64_t od, int64_t do_) {
+                      for (int64_t l = od; l < do_; ++l) {
+                        const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
+                        strony[static_cast<size_t>(l)] =
+                            static_cast<uint8_t>((n.StronaUjemna ? 1 : 0) | (n.StronaDodatnia ? 2 : 0));
+                      }
+                    });
+    struct Zmiana {
+      int64_t okno;
+      size_t przed;  // triangles made before the window
+    };
+    std::vector<Zmiana> zmiany;
+    std::vector<int32_t> przyjete;
     int64_t poprzednie = -1;
     for (int32_t j : kolejka) {
       const int64_t o = okno[U(j)];
       if (o != poprzednie) {
         poprzednie = o;
-        const auto i = static_cast<int32_t>(o / nY_) + 1, jj = static_cast<int32_t>(o % nY_) + 1;
-        if (NMT.IloscTrojkatow > 0 && (i + jj) % 10 == 0) PortyNMT().RysujTrojkatyPostep();
-        PortyNMT().PokazPostep(100, static_cast<int32_t>(std::trunc(static_cast<double>(i) / nX_ * 100)));
+        zmiany.push_back({o, przyjete.size()});
       }
-      const int32_t l = liniaPary[U(j)];
-      const TLiniaNMT& n = NMT.Linie[U(l)];
-      if (n.StronaUjemna && n.StronaDodatnia) continue;
       const Proba& pr = proby_[U(j)];
-      if (pr.mozliwa) DodajTrojkatZLinii(l, pr, wspolni_[U(j)], n.PunktB, n.PunktA);
+      if (!pr.mozliwa) continue;
+      const int32_t lin[3] = {liniaPary[U(j)], pr.lpa, pr.lpb};
+      uint8_t bit[3];
+      bool wolne = true;
+      for (int k = 0; k < 3 && wolne; ++k) {
+        bit[k] = pr.s[k] > 0 ? 2 : 1;
+        wolne = (strony[U(lin[k])] & bit[k]) == 0;
+      }
+      if (!wolne) continue;
+      for (int k = 0; k < 3; ++k) strony[U(lin[k])] |= bit[k];
+      przyjete.push_back(j);
     }
+    // Every triangle is written into the list at once, on the threads; the count then grows
+    // window by window, so that each progress call (the panel's count, the quick redraw of
+    // the first `IloscTrojkatow` triangles) sees the triangles made before it.
+    const size_t pierwszy = NMT.Trojkaty.size();
+    geo::ZarezerwujDuzo(NMT.Trojkaty, pierwszy + przyjete.size());
+    NMT.Trojkaty.resize(pierwszy + przyjete.size());
+    const auto ileNowych = static_cast<int64_t>(przyjete.size());
+    geo::WKawalkach(ileNowych, geo::IloscKawalkow(ileNowych, 8192),
+                    [&](int32_t, int64_t od, int64_t do_) {
+                      for (int64_t t = od; t < do_; ++t) {
+                        const int32_t j = przyjete[static_cast<size_t>(t)];
+                        const TLiniaNMT& n = NMT.Linie[U(liniaPary[U(j)])];
+                        NMT.Trojkaty[pierwszy + static_cast<size_t>(t)] =
+                            TrojkatZLinii(liniaPary[U(j)], proby_[U(j)], wspolni_[U(j)], n.PunktB, n.PunktA);
+                      }
+                    });
+    for (const Zmiana& z : zmiany) {
+      NMT.IloscTrojkatow = static_cast<int32_t>(pierwszy + z.przed);
+      const auto i = static_cast<int32_t>(z.okno / nY_) + 1, jj = static_cast<int32_t>(z.okno % nY_) + 1;
+      if (NMT.IloscTrojkatow > 0 && (i + jj) % 10 == 0) PortyNMT().RysujTrojkatyPostep();
+      PortyNMT().PokazPostep(100, static_cast<int32_t>(std::trunc(static_cast<double>(i) / nX_ * 100)));
+    }
+    NMT.IloscTrojkatow = static_cast<int32_t>(NMT.Trojkaty.size());
+    geo::WKawalkach(NMT.IloscLinii, geo::IloscKawalkow(NMT.IloscLinii, 16384),
+                    [&](int32_t, int64_t od, int64_t do_) {
+                      for (int64_t l = od; l < do_; ++l) {
+                        TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
+                        const uint8_t b = strony[static_cast<size_t>(l)];
+                        n.StronaUjemna = (b & 1) ? 1 : n.StronaUjemna;
+                        n.StronaDodatnia = (b & 2) ? 1 : n.StronaDodatnia;
+                      }
+                    });
     PortyNMT().PokazPostep(100, 100);
   }
 
@@ -1071,14 +1162,8 @@ class Generator {
     return jest;
   }
 
-  // The triangle of line lab with point p, unless a side it would take is taken already.
-  void DodajTrojkatZLinii(int32_t lab, const Proba& pr, int32_t p, int32_t b, int32_t a) {
-    const int32_t lin[3] = {lab, pr.lpa, pr.lpb};
-    for (int k = 0; k < 3; ++k) {
-      const TLiniaNMT& n = NMT.Linie[U(lin[k])];
-      if (pr.s[k] > 0 && n.StronaDodatnia) return;
-      if (pr.s[k] < 0 && n.StronaUjemna) return;
-    }
+  // The record of the triangle P, B, A of line lab (corners opposite A-B, P-A, P-B).
+  static TTrojkatNMT TrojkatZLinii(int32_t lab, const Proba& pr, int32_t p, int32_t b, int32_t a) {
     const TPunktNMT& P = NMT.Punkty[U(p)];
     const TPunktNMT& B = NMT.Punkty[U(b)];
     const TPunktNMT& A = NMT.Punkty[U(a)];
@@ -1103,7 +1188,18 @@ class Generator {
     t.Typ = TTypNawierzchni{0.0f, ' ', -1};
     t.DoUsuniecia = 0;
     t.Kolor = kKolorTrojkataGenerowanego;
-    NMT.DodajTrojkat(t);
+    return t;
+  }
+
+  // The triangle of line lab with point p, unless a side it would take is taken already.
+  void DodajTrojkatZLinii(int32_t lab, const Proba& pr, int32_t p, int32_t b, int32_t a) {
+    const int32_t lin[3] = {lab, pr.lpa, pr.lpb};
+    for (int k = 0; k < 3; ++k) {
+      const TLiniaNMT& n = NMT.Linie[U(lin[k])];
+      if (pr.s[k] > 0 && n.StronaDodatnia) return;
+      if (pr.s[k] < 0 && n.StronaUjemna) return;
+    }
+    NMT.DodajTrojkat(TrojkatZLinii(lab, pr, p, b, a));
     for (int k = 0; k < 3; ++k) {
       TLiniaNMT& n = NMT.Linie[U(lin[k])];
       if (pr.s[k] > 0) n.StronaDodatnia = 1;
@@ -1227,8 +1323,23 @@ class Generator {
   float tetaSektorow_ = 0.0f;
   bool liczSektory_ = false;  // the current pass makes the searches
   TOknoNMT rdzen_, zewn_;
-  std::vector<std::vector<std::pair<int32_t, int32_t>>> sasiedzi_;
-  std::vector<std::vector<int32_t>*> komorkiLinii_;
+  // The lines at each point: for point p the pairs (other end, line) from el[od[p]] to
+  // el[od[p + 1]].
+  struct Sasiedztwo {
+    geo::DuzyWektor<int32_t> od;
+    geo::DuzyWektor<std::pair<int32_t, int32_t>> el;
+    struct Zakres {
+      const std::pair<int32_t, int32_t>* b;
+      const std::pair<int32_t, int32_t>* e;
+      const std::pair<int32_t, int32_t>* begin() const { return b; }
+      const std::pair<int32_t, int32_t>* end() const { return e; }
+    };
+    size_t size() const { return od.empty() ? 0 : od.size() - 1; }
+    bool empty() const { return size() == 0; }
+    Zakres operator[](size_t p) const { return {el.data() + od[p], el.data() + od[p + 1]}; }
+  };
+  Sasiedztwo sasiedzi_;
+  geo::DuzyWektor<int32_t> linOd_, linIdx_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
   std::vector<int64_t> wspolniOd_;
   std::vector<int32_t> wspolniIle_;
   std::vector<int32_t> wspolni_;
@@ -1242,7 +1353,7 @@ void TOblNMT::GenerujLinie() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
   // a triangulation of n points has about 3n lines and 2n triangles
-  NMT.Linie.reserve(std::max(NMT.Linie.size(), 3 * NMT.Punkty.size() + 16));
+  geo::ZarezerwujDuzo(NMT.Linie, NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
   g.BudujIndeksy();
   int32_t n = 1;
   for (uint8_t p : wlNMT.Przejscia) n += p ? 1 : 0;
@@ -1270,7 +1381,6 @@ void TOblNMT::GenerujTrojkaty() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
   g.BudujIndeksy(false);
-  NMT.Trojkaty.reserve(std::max(NMT.Trojkaty.size(), 2 * NMT.Punkty.size() + 16));
   g.GenerujTrojkatyKomorek();
 }
 
