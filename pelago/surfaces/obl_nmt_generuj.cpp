@@ -51,7 +51,8 @@ struct PunktSiatki {
 };
 
 // A regular grid over the model's extent; cell (cx, cy) of a coordinate by one formula, so
-// registration and queries agree.
+// registration and queries agree. The points of each cell are kept together, with their
+// coordinates, in index order.
 class Siatka {
  public:
   void Ustaw(double x0, double y0, double x1, double y1, double krok) {
@@ -60,38 +61,50 @@ class Siatka {
     g_ = krok;
     nx_ = static_cast<int32_t>(std::min((x1 - x0) / g_, 4.0e6)) + 1;
     ny_ = static_cast<int32_t>(std::min((y1 - y0) / g_, 4.0e6)) + 1;
-    komorki_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_), {});
+    od_.clear();
     xy_.clear();
-  }
-  // Every cell emptied (the division kept).
-  void Wyczysc() {
-    for (auto& k : komorki_) k.clear();
   }
   int32_t KX(double x) const { return Ogranicz(std::floor((x - x0_) / g_), nx_); }
   int32_t KY(double y) const { return Ogranicz(std::floor((y - y0_) / g_), ny_); }
-  std::vector<int32_t>& K(int32_t cx, int32_t cy) {
-    return komorki_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx)];
+  size_t Nr(int32_t cx, int32_t cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx); }
+  // Points 0 .. n-1 (coordinates by xy(i)) into their cells.
+  template <class F>
+  void UstawPunkty(int32_t n, F&& xy) {
+    const size_t nk = IloscKomorek();
+    geo::DuzyWektor<int32_t> kom;
+    geo::ZmienRozmiar(kom, U(n));
+    geo::WKawalkach(n, geo::IloscKawalkow(n, 65536), [&](int32_t, int64_t od, int64_t do_) {
+      for (int64_t i = od; i < do_; ++i) {
+        const auto [x, y] = xy(static_cast<int32_t>(i));
+        kom[static_cast<size_t>(i)] = static_cast<int32_t>(Nr(KX(x), KY(y)));
+      }
+    });
+    geo::ZmienRozmiar(od_, nk + 1);
+    for (int32_t k : kom) ++od_[U(k) + 1];
+    for (size_t k = 1; k <= nk; ++k) od_[k] += od_[k - 1];
+    geo::ZmienRozmiar(xy_, U(n));
+    std::vector<int32_t> kursor(od_.begin(), od_.end() - 1);
+    for (int32_t i = 0; i < n; ++i) {
+      const auto [x, y] = xy(i);
+      xy_[U(kursor[U(kom[U(i)])]++)] = {x, y, i};
+    }
   }
-  const std::vector<int32_t>& K(int32_t cx, int32_t cy) const {
-    return komorki_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx)];
-  }
-  void DodajPunkt(int32_t i, double x, double y) {
-    const int32_t cx = KX(x), cy = KY(y);
-    K(cx, cy).push_back(i);
-    if (xy_.empty()) xy_.resize(komorki_.size());
-    xy_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx)].push_back({x, y, i});
+  // The points of cell k.
+  std::pair<const PunktSiatki*, const PunktSiatki*> Punkty(size_t k) const {
+    return {xy_.data() + od_[k], xy_.data() + od_[k + 1]};
   }
   // The points of the cells within r of (x, y) on both axes, ring by ring outwards from the
   // cell of (x, y); a ring all of whose points lie farther than limit() is not visited, nor
   // are the rings after it.
   template <class G, class F>
   void PunktyOdSrodka(double x, double y, double r, G&& limit, F&& f) const {
-    if (xy_.empty()) return;
+    if (od_.empty()) return;
     const int32_t cx = KX(x), cy = KY(y);
     const int32_t c1 = KX(x - r), c2 = KX(x + r), r1 = KY(y - r), r2 = KY(y + r);
     const int32_t mmax = std::max({cx - c1, c2 - cx, cy - r1, r2 - cy});
     auto komorka = [&](int32_t c, int32_t w) {
-      for (const PunktSiatki& p : xy_[static_cast<size_t>(w) * static_cast<size_t>(nx_) + U(c)]) f(p);
+      const auto [od, do_] = Punkty(Nr(c, w));
+      for (const PunktSiatki* p = od; p != do_; ++p) f(*p);
     };
     for (int32_t m = 0; m <= mmax; ++m) {
       if (m >= 1 && (m - 1) * g_ > limit()) break;
@@ -111,25 +124,21 @@ class Siatka {
   // The points of the cells that a rectangle touches, with their coordinates.
   template <class F>
   void PunktyWProstokacie(double xmin, double ymin, double xmax, double ymax, F&& f) const {
-    if (xy_.empty()) return;
+    if (od_.empty()) return;
     const int32_t c1 = KX(xmin), c2 = KX(xmax), r1 = KY(ymin), r2 = KY(ymax);
     for (int32_t r = r1; r <= r2; ++r) {
       for (int32_t c = c1; c <= c2; ++c) {
-        for (const PunktSiatki& p : xy_[static_cast<size_t>(r) * static_cast<size_t>(nx_) + U(c)]) f(p);
+        const auto [od, do_] = Punkty(Nr(c, r));
+        for (const PunktSiatki* p = od; p != do_; ++p) f(*p);
       }
     }
   }
 
-  // The cells a segment widened by e passes, column by column from the segment's start, and in
-  // each column from the start's side.
-  template <class F>
-  bool PoOdcinku(double x1, double y1, double x2, double y2, double e, F&& f) const {
-    return PoOdcinkuIndeksy(x1, y1, x2, y2, e, [&](size_t i) { return f(komorki_[i]); });
-  }
-  size_t IloscKomorek() const { return komorki_.size(); }
+  size_t IloscKomorek() const { return static_cast<size_t>(nx_) * static_cast<size_t>(ny_); }
   int32_t NX() const { return nx_; }
   int32_t NY() const { return ny_; }
-  // The same walk, naming each cell by its index.
+  // The cells a segment widened by e passes, column by column from the segment's start, and in
+  // each column from the start's side, naming each cell by its index.
   template <class F>
   bool PoOdcinkuIndeksy(double x1, double y1, double x2, double y2, double e, F&& f) const {
     const double dx = x2 - x1, dy = y2 - y1;
@@ -161,14 +170,6 @@ class Siatka {
     }
     return true;
   }
-  template <class F>
-  void WProstokacie(double xmin, double ymin, double xmax, double ymax, F&& f) const {
-    const int32_t c1 = KX(xmin), c2 = KX(xmax), r1 = KY(ymin), r2 = KY(ymax);
-    for (int32_t r = r1; r <= r2; ++r) {
-      for (int32_t c = c1; c <= c2; ++c) f(K(c, r));
-    }
-  }
-
  private:
   static int32_t Ogranicz(double v, int32_t n) {
     if (!(v > 0)) return 0;
@@ -177,8 +178,8 @@ class Siatka {
   }
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
-  std::vector<std::vector<int32_t>> komorki_;
-  std::vector<std::vector<PunktSiatki>> xy_;
+  geo::DuzyWektor<int32_t> od_;        // cell k holds xy_[od_[k]] .. xy_[od_[k + 1]]
+  geo::DuzyWektor<PunktSiatki> xy_;
 };
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
@@ -230,9 +231,9 @@ class Generator {
     if (!(g > 1e-6)) g = 1.0;
     pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
-    for (int32_t i = 0; i < NMT.IloscPunktow; ++i) {
-      pkt_.DodajPunkt(i, NMT.Punkty[U(i)].X, NMT.Punkty[U(i)].Y);
-    }
+    pkt_.UstawPunkty(NMT.IloscPunktow, [](int32_t i) {
+      return std::pair{NMT.Punkty[U(i)].X, NMT.Punkty[U(i)].Y};
+    });
     if (zLiniami) BudujSiatkeLinii();
     BudujSasiadow();
   }
@@ -793,12 +794,12 @@ class Generator {
     if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
     if (LaczyWSiatce(a, b, robocza)) return false;
     // Another work point closer than 0.01 to p-q.
-    return pkt_.PoOdcinku(a.X, a.Y, b.X, b.Y, kEpsPunktu, [&](const std::vector<int32_t>& kom) {
-      for (int32_t o : kom) {
-        if (o == p || o == q) continue;
-        const TPunktNMT& c = NMT.Punkty[U(o)];
-        if (!okZewn.W(c.X, c.Y)) continue;
-        if (nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, c.X, c.Y) < 0.01) return false;
+    return pkt_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsPunktu, [&](size_t k) {
+      const auto [od, do_] = pkt_.Punkty(k);
+      for (const PunktSiatki* c = od; c != do_; ++c) {
+        if (c->i == p || c->i == q) continue;
+        if (!okZewn.W(c->x, c->y)) continue;
+        if (nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, c->x, c->y) < 0.01) return false;
       }
       return true;
     });
