@@ -102,31 +102,26 @@ void OddajZapasPamieci() {
 
 void PrzygotujStrony(void* p, size_t bajty) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-  if (bajty < kDuzy) return;
-  // Whole pages inside the range; what the system refuses is left to the first writes.
-  constexpr uintptr_t kStrona = uintptr_t{1} << 21;
+  // Page faults are slow here but scale with the threads taking them: from a quarter of a
+  // megabyte on, the whole pages inside the range are brought in by pieces of at least a
+  // megabyte on worker threads. What the system refuses is left to the first writes.
+  constexpr size_t kOd = size_t{256} << 10;
+  constexpr uintptr_t kStrona = 4096;
+  constexpr int64_t kKawalek = int64_t{1} << 20;
+  if (bajty < kOd) return;
   const uintptr_t od = (reinterpret_cast<uintptr_t>(p) + kStrona - 1) & ~(kStrona - 1);
   const uintptr_t do_ = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(kStrona - 1);
   if (do_ <= od) return;
   const int64_t strony = static_cast<int64_t>((do_ - od) / kStrona);
-  WKawalkach(strony, IloscKawalkow(strony, 8), [od](int32_t, int64_t a, int64_t b) {
-    madvise(reinterpret_cast<void*>(od + static_cast<uintptr_t>(a) * kStrona),
-            static_cast<size_t>(b - a) * kStrona, MADV_POPULATE_WRITE);
-  });
+  WKawalkach(strony, IloscKawalkow(strony, kKawalek / static_cast<int64_t>(kStrona)),
+             [od](int32_t, int64_t a, int64_t b) {
+               madvise(reinterpret_cast<void*>(od + static_cast<uintptr_t>(a) * kStrona),
+                       static_cast<size_t>(b - a) * kStrona, MADV_POPULATE_WRITE);
+             });
 #else
   (void)p;
   (void)bajty;
 #endif
-}
-
-void PrzygotujDuzeStrony(void* p, size_t bajty) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr uintptr_t kStrona = uintptr_t{1} << 21;
-  const uintptr_t od = (reinterpret_cast<uintptr_t>(p) + kStrona - 1) & ~(kStrona - 1);
-  const uintptr_t do_ = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(kStrona - 1);
-  if (do_ > od) madvise(reinterpret_cast<void*>(od), do_ - od, MADV_HUGEPAGE);
-#endif
-  PrzygotujStrony(p, bajty);
 }
 
 void ZwolnijDuzy(void* p, size_t bajty) noexcept {

@@ -84,22 +84,18 @@ template <class T>
 using DuzyWektor = std::vector<T, DuzyAlokator<T>>;
 
 // Brings the pages of [p, p + bajty) into memory on worker threads (where the system can be
-// asked to), so that a later fill by one thread does not stop at every new page.
+// asked to, and for ranges from a quarter of a megabyte on), so that a later fill by one
+// thread does not stop at every new page.
 void PrzygotujStrony(void* p, size_t bajty);
 
-// Asks for large pages for the whole 2 MB pages inside [p, p + bajty) (a hint; without them the
-// memory works the same) and brings them in on worker threads.
-void PrzygotujDuzeStrony(void* p, size_t bajty);
-
-// Room for n elements in an ordinary vector that will be filled to about that size: its new
-// memory in large pages where the system gives them, brought in on worker threads. A list of
-// hundreds of thousands of records then costs a handful of page faults instead of one every
-// 4 kB.
+// Room for n elements in an ordinary vector that will be filled to about that size, its new
+// pages brought in on worker threads first (a list of hundreds of thousands of records
+// otherwise stops at a page fault every 4 kB on the thread that fills it).
 template <class T, class A>
 void ZarezerwujDuzo(std::vector<T, A>& v, size_t n) {
   if (n <= v.capacity()) return;
   v.reserve(n);
-  PrzygotujDuzeStrony(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
+  PrzygotujStrony(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
 }
 
 // Sets the size of v to n, its new elements value-initialised, with the memory's new pages

@@ -290,7 +290,8 @@ class Generator {
       // nearer than r: the searches are made once for the passes sharing the angle.
       liczSektory_ = !(rSektorow_ == rWspolny && tetaSektorow_ == teta);
       if (liczSektory_) {
-        sektory_.assign(U(NMT.IloscPunktow), {});
+        sektory_.clear();
+        geo::ZmienRozmiar(sektory_, U(NMT.IloscPunktow));
         rSektorow_ = rWspolny;
         tetaSektorow_ = teta;
       }
@@ -359,55 +360,23 @@ class Generator {
       }
       std::vector<int32_t>().swap(wstepne[c]);
     }
-    // The grid cells each try's segment passes, and the tries of each grid cell in order.
+    // The tries of each grid cell their box (widened by the query margin) touches, in order:
+    // a try that crosses another or joins the same points shares a cell of its walk with it.
+    geo::DuzyWektor<int32_t> odSiatki, wSiatce;
+    geo::RozlozWKomorki(
+        ile, lin_.NX(), lin_.NY(),
+        [&](int64_t t) {
+          const TPunktNMT& a = NMT.Punkty[U(pp[static_cast<size_t>(t)])];
+          const TPunktNMT& b = NMT.Punkty[U(qq[static_cast<size_t>(t)])];
+          geo::TKomorki k;
+          k.c1 = lin_.KX(std::min(a.X, b.X) - kEpsLinii);
+          k.c2 = lin_.KX(std::max(a.X, b.X) + kEpsLinii);
+          k.r1 = lin_.KY(std::min(a.Y, b.Y) - kEpsLinii);
+          k.r2 = lin_.KY(std::max(a.Y, b.Y) + kEpsLinii);
+          return k;
+        },
+        odSiatki, wSiatce);
     const int32_t kaw = geo::IloscKawalkow(ile, 4096);
-    std::vector<std::vector<size_t>> kawKom(U(kaw));
-    std::vector<std::vector<int32_t>> kawIle(U(kaw));
-    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-      auto& w = kawKom[U(k)];
-      auto& n = kawIle[U(k)];
-      for (int64_t t = od; t < do_; ++t) {
-        const TPunktNMT& a = NMT.Punkty[U(pp[static_cast<size_t>(t)])];
-        const TPunktNMT& b = NMT.Punkty[U(qq[static_cast<size_t>(t)])];
-        const size_t przed = w.size();
-        lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
-          w.push_back(i);
-          return true;
-        });
-        n.push_back(static_cast<int32_t>(w.size() - przed));
-      }
-    });
-    std::vector<int64_t> odTry(static_cast<size_t>(ile) + 1, 0);
-    std::vector<size_t> komTry;
-    {
-      size_t t = 0;
-      for (int32_t k = 0; k < kaw; ++k) {
-        for (int32_t n : kawIle[U(k)]) {
-          odTry[t + 1] = odTry[t] + n;
-          ++t;
-        }
-        komTry.insert(komTry.end(), kawKom[U(k)].begin(), kawKom[U(k)].end());
-        std::vector<size_t>().swap(kawKom[U(k)]);
-      }
-    }
-    std::vector<int32_t> odSiatki(lin_.IloscKomorek() + 1, 0);
-    for (size_t i : komTry) ++odSiatki[i + 1];
-    for (size_t i = 1; i < odSiatki.size(); ++i) odSiatki[i] += odSiatki[i - 1];
-    // (a slot left unused holds a try after every other)
-    std::vector<int32_t> wSiatce(komTry.size(), std::numeric_limits<int32_t>::max());
-    {
-      std::vector<int32_t> wolne(odSiatki.begin(), odSiatki.end() - 1);
-      for (int64_t t = 0; t < ile; ++t) {
-        for (int64_t m = odTry[static_cast<size_t>(t)]; m < odTry[static_cast<size_t>(t) + 1]; ++m) {
-          const size_t i = komTry[static_cast<size_t>(m)];
-          // the walk names a cell once; a cell named twice keeps one entry
-          const int32_t gdzie = wolne[i];
-          if (gdzie > odSiatki[i] && wSiatce[U(gdzie - 1)] == static_cast<int32_t>(t)) continue;
-          wSiatce[U(gdzie)] = static_cast<int32_t>(t);
-          ++wolne[i];
-        }
-      }
-    }
     // The earlier tries that would refuse each try once their lines are added.
     std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonfIle(U(kaw));
     geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
@@ -421,8 +390,7 @@ class Generator {
         const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
         const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
         const size_t przed = w.size();
-        for (int64_t m = odTry[tt]; m < odTry[tt + 1]; ++m) {
-          const size_t i = komTry[static_cast<size_t>(m)];
+        lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
           for (int32_t s = odSiatki[i]; s < odSiatki[i + 1]; ++s) {
             const int32_t u = wSiatce[U(s)];
             if (u >= t) break;
@@ -438,7 +406,8 @@ class Generator {
             }
             if (odmowa) w.push_back(u);
           }
-        }
+          return true;
+        });
         n.push_back(static_cast<int32_t>(w.size() - przed));
       }
     });
@@ -1319,7 +1288,7 @@ class Generator {
     int32_t naj[4] = {-1, -1, -1, -1};
     double d[4] = {0, 0, 0, 0};
   };
-  std::vector<Najblizsze> sektory_;  // by point: the sector searches of the current angle
+  geo::DuzyWektor<Najblizsze> sektory_;  // by point: the sector searches of the current angle
   double rSektorow_ = -1.0;
   float tetaSektorow_ = 0.0f;
   bool liczSektory_ = false;  // the current pass makes the searches
