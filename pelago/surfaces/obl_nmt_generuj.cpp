@@ -260,7 +260,21 @@ class Generator {
                         kp[U(p)] = {Klucz(KomX(NMT.Punkty[U(p)].X), KomY(NMT.Punkty[U(p)].Y)), p};
                       }
                     });
-    std::sort(kp.begin(), kp.end());
+    // by cell, each cell's points in set order: a counting sort where the keys are few
+    const int64_t ileKluczy = (int64_t{nX_} + 2) * (int64_t{nY_} + 2);
+    const bool wZakresie = std::all_of(kp.begin(), kp.end(), [&](const auto& e) {
+      return e.first >= 0 && e.first < ileKluczy;
+    });
+    if (wZakresie && ileKluczy <= 4 * int64_t{NMT.IloscPunktow} + 1024) {
+      std::vector<int32_t> od(static_cast<size_t>(ileKluczy) + 1, 0);
+      for (const auto& e : kp) ++od[static_cast<size_t>(e.first) + 1];
+      for (size_t k = 1; k < od.size(); ++k) od[k] += od[k - 1];
+      std::vector<std::pair<int64_t, int32_t>> wg(kp.size());
+      for (const auto& e : kp) wg[U(od[static_cast<size_t>(e.first)]++)] = e;
+      kp.swap(wg);
+    } else {
+      std::sort(kp.begin(), kp.end());
+    }
     komorki_.clear();
     for (const auto& [k, p] : kp) {
       if (komorki_.empty() || komorki_.back().first != k) komorki_.push_back({k, {}});
@@ -350,16 +364,21 @@ class Generator {
     std::vector<int64_t> odKom(kom.size() + 1, 0);
     for (size_t c = 0; c < kom.size(); ++c) odKom[c + 1] = odKom[c] + static_cast<int64_t>(wstepne[c].size() / 2);
     const int64_t ile = odKom.back();
-    std::vector<int32_t> pp(static_cast<size_t>(ile)), qq(static_cast<size_t>(ile)), kc(static_cast<size_t>(ile));
-    for (size_t c = 0; c < kom.size(); ++c) {
-      auto t = static_cast<size_t>(odKom[c]);
-      for (size_t m = 0; m < wstepne[c].size(); m += 2, ++t) {
-        pp[t] = wstepne[c][m];
-        qq[t] = wstepne[c][m + 1];
-        kc[t] = static_cast<int32_t>(c);
+    geo::DuzyWektor<int32_t> pp, qq, kc;
+    geo::ZmienRozmiar(pp, static_cast<size_t>(ile));
+    geo::ZmienRozmiar(qq, static_cast<size_t>(ile));
+    geo::ZmienRozmiar(kc, static_cast<size_t>(ile));
+    geo::WKawalkach(ileKom, geo::IloscKawalkow(ileKom, 64), [&](int32_t, int64_t od, int64_t do_) {
+      for (auto c = static_cast<size_t>(od); c < static_cast<size_t>(do_); ++c) {
+        auto t = static_cast<size_t>(odKom[c]);
+        for (size_t m = 0; m < wstepne[c].size(); m += 2, ++t) {
+          pp[t] = wstepne[c][m];
+          qq[t] = wstepne[c][m + 1];
+          kc[t] = static_cast<int32_t>(c);
+        }
+        std::vector<int32_t>().swap(wstepne[c]);
       }
-      std::vector<int32_t>().swap(wstepne[c]);
-    }
+    });
     // The tries of each grid cell their box (widened by the query margin) touches, in order:
     // a try that crosses another or joins the same points shares a cell of its walk with it.
     geo::DuzyWektor<int32_t> odSiatki, wSiatce;
@@ -411,8 +430,11 @@ class Generator {
         n.push_back(static_cast<int32_t>(w.size() - przed));
       }
     });
-    // The tries in the scan's order.
+    // The tries in the scan's order: a try adds its line when none of the earlier tries that
+    // would refuse it added theirs.
     std::vector<uint8_t> dodana(static_cast<size_t>(ile), 0);
+    std::vector<int32_t> dodane;              // the tries that add their lines, in order
+    std::vector<size_t> poKomorce(kom.size());  // lines added up to the end of each cell
     {
       size_t t = 0;
       int32_t k = 0;
@@ -434,24 +456,40 @@ class Generator {
           wk += U(n);
           if (!wolna) continue;
           dodana[t] = 1;
-          const TPunktNMT& a = NMT.Punkty[U(pp[t])];
-          const TPunktNMT& b = NMT.Punkty[U(qq[t])];
-          TLiniaNMT l;
-          l.Numer = 0;
-          l.PunktA = pp[t];
-          l.PunktB = qq[t];
-          l.XA = a.X;
-          l.YA = a.Y;
-          l.XB = b.X;
-          l.YB = b.Y;
-          l.ZA = a.Z;
-          l.ZB = b.Z;
-          NMT.DodajLinie(l);
-          wlpro.ZapisacDoPliku = 1;
+          dodane.push_back(static_cast<int32_t>(t));
         }
-        postep(kom[c]);
+        poKomorce[c] = dodane.size();
       }
     }
+    // The lines written into the list at once, on the threads; the count then grows cell by
+    // cell, so that the progress of each cell counts the lines added up to it.
+    if (!dodane.empty()) wlpro.ZapisacDoPliku = 1;
+    const size_t pierwszaNowa = NMT.Linie.size();
+    geo::ZarezerwujDuzo(NMT.Linie, pierwszaNowa + dodane.size());
+    NMT.Linie.resize(pierwszaNowa + dodane.size());
+    const auto ileDodanych = static_cast<int64_t>(dodane.size());
+    geo::WKawalkach(ileDodanych, geo::IloscKawalkow(ileDodanych, 8192), [&](int32_t, int64_t od, int64_t do_) {
+      for (int64_t m = od; m < do_; ++m) {
+        const auto t = static_cast<size_t>(dodane[static_cast<size_t>(m)]);
+        const TPunktNMT& a = NMT.Punkty[U(pp[t])];
+        const TPunktNMT& b = NMT.Punkty[U(qq[t])];
+        TLiniaNMT& l = NMT.Linie[pierwszaNowa + static_cast<size_t>(m)];
+        l.Numer = 0;
+        l.PunktA = pp[t];
+        l.PunktB = qq[t];
+        l.XA = a.X;
+        l.YA = a.Y;
+        l.XB = b.X;
+        l.YB = b.Y;
+        l.ZA = a.Z;
+        l.ZB = b.Z;
+      }
+    });
+    for (size_t c = 0; c < kom.size(); ++c) {
+      NMT.IloscLinii = static_cast<int32_t>(pierwszaNowa + poKomorce[c]);
+      postep(kom[c]);
+    }
+    NMT.IloscLinii = static_cast<int32_t>(NMT.Linie.size());
   }
 
   // Whether a line between points c and d joins a and b (coordinates within 1e-6).
