@@ -5,6 +5,7 @@
 
 #include "common/geometry/plaska.h"
 #include "pelago/core/funkcje.h"
+#include "pelago/core/przeciecie_odcinkow.h"
 #include "pelago/core/zmienne.h"
 
 namespace pelago {
@@ -47,14 +48,6 @@ TWynikPrzeciecia PrzeciecieLinii(double x1, double y1, double x2, double y2, dou
   w.Y = k1 * w.X + q1;
   w.Znaleziony = 1;
   return w;
-}
-
-// The point lies more than `m` inside the segment: measured along the first coordinate, or
-// along the second for a segment parallel to the second axis (abs(dx) < e).
-bool WewnatrzOdcinka(double px, double py, double x1, double y1, double x2, double y2, double e,
-                     double m) {
-  if (std::fabs(x2 - x1) < e) return py > std::min(y1, y2) + m && py < std::max(y1, y2) - m;
-  return px > std::min(x1, x2) + m && px < std::max(x1, x2) - m;
 }
 
 // Along the dominant axis of the segment, for the TIN test.
@@ -421,25 +414,7 @@ TWynikPrzeciecia TFunkcje::PrzeciecieOdcinkow(double x1, double y1, double x2, d
 
 bool TFunkcje::OdcinkiPrzecinajaSie(double x1, double y1, double x2, double y2, double x3,
                                     double y3, double x4, double y4) const {
-  constexpr double e = 0.009;
-  const double dx1 = x2 - x1, dx2 = x4 - x3;
-  const bool pion1 = std::fabs(dx1) < e, pion2 = std::fabs(dx2) < e;
-  if (pion1 && pion2) return false;
-  double x = 0.0, y = 0.0;
-  if (pion1) {
-    x = x1;
-    y = y3 + (y4 - y3) / dx2 * (x - x3);
-  } else if (pion2) {
-    x = x3;
-    y = y1 + (y2 - y1) / dx1 * (x - x1);
-  } else {
-    const double k1 = (y2 - y1) / dx1, k2 = (y4 - y3) / dx2;
-    if (k1 == k2) return false;
-    x = (y3 - k2 * x3 - y1 + k1 * x1) / (k1 - k2);
-    y = y1 + k1 * (x - x1);
-  }
-  return WewnatrzOdcinka(x, y, x1, y1, x2, y2, e, 1e-7) &&
-         WewnatrzOdcinka(x, y, x3, y3, x4, y4, e, 1e-7);
+  return OdcinkiPrzecinajaSieWewnatrz(x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 TWynikPrzeciecia TFunkcje::PrzeciecieOdcinkowXY(double x1, double y1, double x2, double y2,
@@ -462,8 +437,8 @@ TWynikPrzeciecia TFunkcje::PrzeciecieOdcinkowXY(double x1, double y1, double x2,
     w.X = (y3 - k2 * x3 - y1 + k1 * x1) / (k1 - k2);
     w.Y = y1 + k1 * (w.X - x1);
   }
-  if (WewnatrzOdcinka(w.X, w.Y, x1, y1, x2, y2, e, 1e-7) &&
-      WewnatrzOdcinka(w.X, w.Y, x3, y3, x4, y4, e, 1e-7)) {
+  if (WewnatrzOdcinkaOsi(w.X, w.Y, x1, y1, x2, y2, e, 1e-7) &&
+      WewnatrzOdcinkaOsi(w.X, w.Y, x3, y3, x4, y4, e, 1e-7)) {
     w.Znaleziony = 1;
   }
   return w;

@@ -165,6 +165,9 @@ extern TZbiorNMT NMT;
 // Side of point P against the line through A and B: when YB != YA
 // s = (PX - XA) - (PY - YA) * (XB - XA) / (YB - YA), else s = PY - YA. Positive towards growing
 // X (growing Y for a line parallel to the X axis), whatever the direction A-B.
-double StronaPunktu(double px, double py, double xa, double ya, double xb, double yb);
+inline double StronaPunktu(double px, double py, double xa, double ya, double xb, double yb) {
+  if (yb != ya) return (px - xa) - (py - ya) * (xb - xa) / (yb - ya);
+  return py - ya;
+}
 
 }  // namespace pelago

@@ -117,9 +117,4 @@ TFunkcjaKsztaltuLiniowa EdFunkcjaLiniowa;
 
 int32_t LicznikPrzerysowan1 = 0, LicznikPrzerysowan2 = 0;
 
-double StronaPunktu(double px, double py, double xa, double ya, double xb, double yb) {
-  if (yb != ya) return (px - xa) - (py - ya) * (xb - xa) / (yb - ya);
-  return py - ya;
-}
-
 }  // namespace pelago

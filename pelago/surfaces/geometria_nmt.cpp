@@ -13,11 +13,6 @@ bool PrzeciecieOdcinkowNMT(double x1, double y1, double x2, double y2, double x3
   return Funkcje.PrzeciecieOdcinkowNMT(x1, y1, x2, y2, x3, y3, x4, y4).Znaleziony != 0;
 }
 
-bool OdcinkiPrzecinajaSie(double x1, double y1, double x2, double y2, double x3, double y3,
-                          double x4, double y4) {
-  return Funkcje.OdcinkiPrzecinajaSie(x1, y1, x2, y2, x3, y3, x4, y4);
-}
-
 double OdlegloscOdOdcinkaScisle(double x1, double y1, double x2, double y2, double px,
                                 double py) {
   return Funkcje.OdlegloscOdOdcinkaScisle(x1, y1, x2, y2, px, py);

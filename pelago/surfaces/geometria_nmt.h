@@ -8,6 +8,7 @@
 
 #include "pelago/core/geometria_typy.h"
 #include "pelago/core/nmt_typy.h"
+#include "pelago/core/przeciecie_odcinkow.h"
 
 namespace pelago::nmtgeo {
 
@@ -32,8 +33,10 @@ bool PrzeciecieOdcinkowNMT(double x1, double y1, double x2, double y2, double x3
 
 // Two segments cross strictly inside both (more than 1e-7 inside the first-coordinate ranges,
 // or the second-coordinate ranges with a segment parallel to the second axis within 0.009).
-bool OdcinkiPrzecinajaSie(double x1, double y1, double x2, double y2, double x3, double y3,
-                          double x4, double y4);
+inline bool OdcinkiPrzecinajaSie(double x1, double y1, double x2, double y2, double x3,
+                                 double y3, double x4, double y4) {
+  return OdcinkiPrzecinajaSieWewnatrz(x1, y1, x2, y2, x3, y3, x4, y4);
+}
 
 // Distance of P from the line of the segment; 10000 when P lies outside the segment's bounding
 // box (not widened).

@@ -1,0 +1,45 @@
+// The crossing test of two segments that the TIN code asks millions of times, inline so that
+// its loops keep it in registers; the utility object's `OdcinkiPrzecinajaSie` is this test.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelago {
+
+// The point lies more than `m` inside the segment: measured along the first coordinate, or
+// along the second for a segment parallel to the second axis (abs(dx) < e).
+inline bool WewnatrzOdcinkaOsi(double px, double py, double x1, double y1, double x2, double y2,
+                               double e, double m) {
+  if (std::fabs(x2 - x1) < e) return py > std::min(y1, y2) + m && py < std::max(y1, y2) - m;
+  return px > std::min(x1, x2) + m && px < std::max(x1, x2) - m;
+}
+
+// Two segments cross strictly inside both: the crossing of their lines (by slopes; a segment
+// within 0.009 of parallel to the second axis is taken as parallel to it) more than 1e-7
+// inside the first-coordinate range of each, or the second-coordinate range of a segment
+// parallel to the second axis.
+inline bool OdcinkiPrzecinajaSieWewnatrz(double x1, double y1, double x2, double y2, double x3,
+                                         double y3, double x4, double y4) {
+  constexpr double e = 0.009;
+  const double dx1 = x2 - x1, dx2 = x4 - x3;
+  const bool pion1 = std::fabs(dx1) < e, pion2 = std::fabs(dx2) < e;
+  if (pion1 && pion2) return false;
+  double x = 0.0, y = 0.0;
+  if (pion1) {
+    x = x1;
+    y = y3 + (y4 - y3) / dx2 * (x - x3);
+  } else if (pion2) {
+    x = x3;
+    y = y1 + (y2 - y1) / dx1 * (x - x1);
+  } else {
+    const double k1 = (y2 - y1) / dx1, k2 = (y4 - y3) / dx2;
+    if (k1 == k2) return false;
+    x = (y3 - k2 * x3 - y1 + k1 * x1) / (k1 - k2);
+    y = y1 + k1 * (x - x1);
+  }
+  return WewnatrzOdcinkaOsi(x, y, x1, y1, x2, y2, e, 1e-7) &&
+         WewnatrzOdcinkaOsi(x, y, x3, y3, x4, y4, e, 1e-7);
+}
+
+}  // namespace pelago
