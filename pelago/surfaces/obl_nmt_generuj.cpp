@@ -908,12 +908,18 @@ class Generator {
     const double R = R_;
     const int64_t ile = static_cast<int64_t>(wspolni_.size());
     // the line of each pair
-    std::vector<int32_t> liniaPary(wspolni_.size());
-    for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
-      for (int32_t j = 0; j < wspolniIle_[U(l)]; ++j) liniaPary[static_cast<size_t>(wspolniOd_[U(l)] + j)] = l;
-    }
+    geo::DuzyWektor<int32_t> liniaPary;
+    geo::ZmienRozmiar(liniaPary, wspolni_.size());
+    geo::WKawalkach(NMT.IloscLinii, geo::IloscKawalkow(NMT.IloscLinii, 16384),
+                    [&](int32_t, int64_t od, int64_t do_) {
+                      for (auto l = static_cast<int32_t>(od); l < do_; ++l) {
+                        for (int32_t j = 0; j < wspolniIle_[U(l)]; ++j)
+                          liniaPary[static_cast<size_t>(wspolniOd_[U(l)] + j)] = l;
+                      }
+                    });
     // the first window of each pair (-1: none), numbered (i - 1) * nY + (j - 1)
-    std::vector<int64_t> okno(wspolni_.size(), -1);
+    geo::DuzyWektor<int64_t> okno;
+    geo::ZmienRozmiar(okno, wspolni_.size());
     geo::WKawalkach(ile, geo::IloscKawalkow(ile, 4096), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t j = od; j < do_; ++j) {
         const auto jj = static_cast<size_t>(j);
@@ -939,19 +945,38 @@ class Generator {
       }
     });
     // the pairs by window (stable: by line, then by point within a window)
-    std::vector<int32_t> kolejka;
-    kolejka.reserve(wspolni_.size());
+    geo::DuzyWektor<int32_t> kolejka;
     const int64_t ileOkien = int64_t{nX_} * nY_;
     if (ileOkien <= 4 * ile + 1024) {
-      std::vector<int32_t> od(static_cast<size_t>(ileOkien) + 1, 0);
-      for (int64_t o : okno) {
-        if (o >= 0) ++od[static_cast<size_t>(o) + 1];
+      // a counting sort, each piece of pairs counting and then placing its own, in piece order
+      // (one piece where the windows are many: the counters stay within the pairs' size)
+      int32_t kaw = geo::IloscKawalkow(ile, 65536);
+      if (int64_t{kaw} * ileOkien > 4 * ile + 1024) kaw = 1;
+      std::vector<std::vector<int32_t>> ilu(U(kaw), std::vector<int32_t>(static_cast<size_t>(ileOkien), 0));
+      geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+        auto& n = ilu[U(k)];
+        for (int64_t j = od; j < do_; ++j) {
+          if (okno[static_cast<size_t>(j)] >= 0) ++n[static_cast<size_t>(okno[static_cast<size_t>(j)])];
+        }
+      });
+      // the first place of piece k's pairs in window o: after every pair of the earlier
+      // windows, and of the earlier pieces in window o
+      int32_t razem = 0;
+      for (size_t o = 0; o < static_cast<size_t>(ileOkien); ++o) {
+        for (int32_t k = 0; k < kaw; ++k) {
+          const int32_t n = ilu[U(k)][o];
+          ilu[U(k)][o] = razem;
+          razem += n;
+        }
       }
-      for (size_t i = 1; i < od.size(); ++i) od[i] += od[i - 1];
-      kolejka.resize(static_cast<size_t>(od.back()));
-      for (size_t j = 0; j < okno.size(); ++j) {
-        if (okno[j] >= 0) kolejka[U(od[static_cast<size_t>(okno[j])]++)] = static_cast<int32_t>(j);
-      }
+      geo::ZmienRozmiar(kolejka, U(razem));
+      geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+        auto& miejsce = ilu[U(k)];
+        for (int64_t j = od; j < do_; ++j) {
+          const int64_t o = okno[static_cast<size_t>(j)];
+          if (o >= 0) kolejka[U(miejsce[static_cast<size_t>(o)]++)] = static_cast<int32_t>(j);
+        }
+      });
     } else {
       for (size_t j = 0; j < okno.size(); ++j) {
         if (okno[j] >= 0) kolejka.push_back(static_cast<int32_t>(j));
@@ -1160,12 +1185,18 @@ class Generator {
     const TPunktNMT& P = NMT.Punkty[U(p)];
     const TPunktNMT& B = NMT.Punkty[U(b)];
     const TPunktNMT& A = NMT.Punkty[U(a)];
+    // the point-in-triangle test with the corners' own sides worked out once
+    const double sA = StronaPunktu(A.X, A.Y, P.X, P.Y, B.X, B.Y);
+    const double sP = StronaPunktu(P.X, P.Y, B.X, B.Y, A.X, A.Y);
+    const double sB = StronaPunktu(B.X, B.Y, A.X, A.Y, P.X, P.Y);
     bool jest = false;
     pkt_.PunktyWProstokacie(std::min({P.X, B.X, A.X}), std::min({P.Y, B.Y, A.Y}),
                             std::max({P.X, B.X, A.X}), std::max({P.Y, B.Y, A.Y}),
                             [&](const PunktSiatki& c) {
                               if (jest || c.i == p || c.i == b || c.i == a) return;
-                              if (nmtgeo::PunktWTrojkacieXY(c.x, c.y, P.X, P.Y, B.X, B.Y, A.X, A.Y)) jest = true;
+                              jest = StronaPunktu(c.x, c.y, P.X, P.Y, B.X, B.Y) * sA >= 0 &&
+                                     StronaPunktu(c.x, c.y, B.X, B.Y, A.X, A.Y) * sP >= 0 &&
+                                     StronaPunktu(c.x, c.y, A.X, A.Y, P.X, P.Y) * sB >= 0;
                             });
     return jest;
   }
