@@ -123,7 +123,7 @@ void TTabelaTrasyBaza::ZapiszWiersze() {
     if (m.find('*') == std::string::npos) continue;
     const int32_t n = NumerZalomu(m);
     if (n >= 0 && pelny(r)) {
-      ZmienZalomZWiersza(n, CzytajWiersz(r));
+      ZapiszZalom(n, CzytajWiersz(r), false);
       SG_Wsp.SetCells(kLp, r, std::to_string(cechy_.ZnacznikNumerZalomu ? n + 1 : r));
     }
   }
@@ -139,7 +139,7 @@ void TTabelaTrasyBaza::ZapiszWiersze() {
         break;
       }
     }
-    WstawZalomZWiersza(indeks, CzytajWiersz(r));
+    ZapiszZalom(indeks, CzytajWiersz(r), true);
   }
 }
 

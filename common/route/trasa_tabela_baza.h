@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "common/platform/string_table.h"
 
@@ -52,6 +53,19 @@ struct TParametryTrasyLiczby {
   float V = 50.0f, k = 0.5f, p = 0.009f, b = 3.0f, i = 0.05f, Hmin = 0.5f, Hmax = 2.5f;
 };
 
+// The fields in order, for assigning to and from a program's own records through std::tie:
+// the eight numbers (PikPocz, aL, aP, SpL, SpP, Sp, PoL, PoP), the five switches (W3, W4, W5, W6,
+// W8) and the seven parameters (V, k, p, b, i, Hmin, Hmax).
+inline auto LiczbyUstawien(TUstawieniaTrasyLiczby& u) {
+  return std::tie(u.PikPocz, u.aL, u.aP, u.SpL, u.SpP, u.Sp, u.PoL, u.PoP);
+}
+inline auto PrzelacznikiUstawien(TUstawieniaTrasyLiczby& u) {
+  return std::tie(u.W3, u.W4, u.W5, u.W6, u.W8);
+}
+inline auto LiczbyParametrow(TParametryTrasyLiczby& p) {
+  return std::tie(p.V, p.k, p.p, p.b, p.i, p.Hmin, p.Hmax);
+}
+
 // Result of the clothoid criteria panel.
 struct TKryteriaA {
   bool Ok = false;
@@ -64,6 +78,19 @@ struct TKryteriaA {
 };
 // The panel's texts from the eight criteria and the admissible range.
 void KryteriaATeksty(TKryteriaA& k, const float W[8], float Amin, float Amax);
+
+// The eight criteria and the admissible range of A for an arc of radius R and length dl turning
+// by gamma, with the design parameters p, through the program's clothoid routines.
+template <typename TKlotka>
+void ObliczKryteriaA(const TKlotka& klotka, const TParametryTrasyLiczby& p, float R, float gamma,
+                     float dl, TKryteriaA& wynik) {
+  const float W[8] = {klotka.AminDynamiki(p.V, p.k),       klotka.AminRampy(R, p.p, p.b, p.i),
+                      klotka.AminEstetyki(R),              klotka.AminOdsuniecia(R, p.Hmin),
+                      klotka.AminProporcji(R, dl),         klotka.AmaxOdsuniecia(R, p.Hmax),
+                      klotka.AmaxGeometrii(R, gamma),      klotka.AmaxProporcji(R, dl)};
+  const auto zakres = klotka.ZakresA(p.V, R, p.k, p.p, p.b, p.i, p.Hmin, p.Hmax, gamma, dl);
+  KryteriaATeksty(wynik, W, zakres.Amin, zakres.Amax);
+}
 
 // Where the tables of the two programs differ.
 struct TCechyTabeliTrasy {
@@ -102,6 +129,15 @@ class TTabelaTrasyBaza {
   // Blanks out of X and Y, separators fixed, empty R, A1, A2 set to "0"; the message of the last
   // bad cell.
   TWynikTabeliTrasy SprawdzWiersze();
+  // The same as the program's result record (Ok 1 or 0, Komunikat).
+  template <typename TWynik>
+  TWynik SprawdzTabeleJako() {
+    const TWynikTabeliTrasy s = SprawdzWiersze();
+    TWynik w;
+    w.Ok = s.Ok ? 1 : 0;
+    w.Komunikat = s.Komunikat;
+    return w;
+  }
   // The grid into the vertex list (after a successful check), then the refill.
   virtual void ZapiszTabele() = 0;
   virtual void WypelnijTabele() = 0;
@@ -127,10 +163,19 @@ class TTabelaTrasyBaza {
   // "Wstaw XY z cada" with the clipboard text.
   void WstawXYZCada(std::string_view schowek);
 
+  // ---- what each program does on its own ----
+  // Double click: the vertex dialog on the current row's vertex.
+  virtual void SG_WspDblClick() = 0;
+  // "Przerys(sprawdzenie)"; the close button (true when the form may close); the clothoid
+  // criteria of the current row's vertex.
+  virtual void B_PrzerysClick() = 0;
+  virtual bool B_ZamknijClick() = 0;
+  virtual TKryteriaA ObliczKlotkiAClick() = 0;
+
  protected:
   // ---- what each program does over its own vertex list ----
-  virtual void ZmienZalomZWiersza(int32_t indeks, const TWierszTrasy& w) = 0;
-  virtual void WstawZalomZWiersza(int32_t indeks, const TWierszTrasy& w) = 0;
+  // A row into the vertex list: over vertex `indeks`, or (nowy) inserted as vertex `indeks`.
+  virtual void ZapiszZalom(int32_t indeks, const TWierszTrasy& w, bool nowy) = 0;
   virtual void UsunZalomWiersza(int32_t indeks) = 0;
   virtual bool TrasaPoprawna() const = 0;
   // The grid filled with the vertices in reverse order, every row marked changed.
@@ -142,7 +187,8 @@ class TTabelaTrasyBaza {
   void ZapiszWiersze();
   // Row r from a vertex: the coordinates, R, A1 and A2 with the number mask, the optional
   // values when not negative.
-  void WpiszWiersz(int32_t r, const std::string& lp, const TWierszTrasy& w, const std::string& maska);
+  void WpiszWiersz(int32_t r, const std::string& lp, const TWierszTrasy& w,
+                   const std::string& maska);
   void WyczyscWiersze();
   // Marks a row as changed ("*" appended once).
   void OznaczWiersz(int32_t wiersz);

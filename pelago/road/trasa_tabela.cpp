@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <limits>
 #include <utility>
 
@@ -154,6 +155,16 @@ trasa::TPolaUstawienTrasy PolaTfTrasaDomyslne() {
 
 namespace {
 
+// The route-wide settings record's numbers and switches in the shared order.
+auto UstawieniaTrasy() {
+  auto& d = DaneUstawieniaTrasy;
+  return std::tie(d.PikPocz, d.SzerL, d.SzerP, d.SpadL, d.SpadP, d.Spad, d.PoszL, d.PoszP);
+}
+auto PrzelacznikiTrasy() {
+  auto& d = DaneUstawieniaTrasy;
+  return std::tie(d.WarunekW3, d.WarunekW4, d.WarunekW5, d.WarunekW6, d.WarunekW8);
+}
+
 trasa::TCechyTabeliTrasy Cechy() {
   trasa::TCechyTabeliTrasy c;
   c.NajwiekszaLiczba = std::numeric_limits<double>::max();  // any finite number
@@ -196,72 +207,30 @@ void TTabelaTfTrasa::WypelnijTabele() {
   WyczyscWiersze();
   const int32_t n = std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kOstatni);
   for (int32_t i = 0; i < n; ++i) WypelnijWiersz(i);
-  const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
   trasa::TUstawieniaTrasyLiczby u;
-  u.PikPocz = d.PikPocz;
-  u.aL = d.SzerL;
-  u.aP = d.SzerP;
-  u.SpL = d.SpadL;
-  u.SpP = d.SpadP;
-  u.Sp = d.Spad;
-  u.PoL = d.PoszL;
-  u.PoP = d.PoszP;
-  u.W3 = d.WarunekW3 != 0;
-  u.W4 = d.WarunekW4 != 0;
-  u.W5 = d.WarunekW5 != 0;
-  u.W6 = d.WarunekW6 != 0;
-  u.W8 = d.WarunekW8 != 0;
+  trasa::LiczbyUstawien(u) = UstawieniaTrasy();
+  trasa::PrzelacznikiUstawien(u) = PrzelacznikiTrasy();
   PokazUstawienia(u);
 }
 
 void TTabelaTfTrasa::PobierzUstawienia() {
-  TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
-  const trasa::TUstawieniaTrasyLiczby u = CzytajPolaUstawien();
-  d.PikPocz = u.PikPocz;
-  d.SzerL = u.aL;
-  d.SzerP = u.aP;
-  d.SpadL = u.SpL;
-  d.SpadP = u.SpP;
-  d.Spad = u.Sp;
-  d.PoszL = u.PoL;
-  d.PoszP = u.PoP;
+  trasa::TUstawieniaTrasyLiczby u = CzytajPolaUstawien();
+  UstawieniaTrasy() = trasa::LiczbyUstawien(u);
   PobierzParametryProjektowe();
 }
 
 void TTabelaTfTrasa::PobierzParametryProjektowe() {
-  const trasa::TParametryTrasyLiczby p = CzytajPolaParametrow(trasa::TParametryTrasyLiczby{});
-  VProj = p.V;
-  ParamK = p.k;
-  ParamP = p.p;
-  ParamB = p.b;
-  ParamI = p.i;
-  OdsunHmin = p.Hmin;
-  OdsunHmax = p.Hmax;
+  trasa::TParametryTrasyLiczby p = CzytajPolaParametrow(trasa::TParametryTrasyLiczby{});
+  std::tie(VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax) =
+      trasa::LiczbyParametrow(p);
   if (TabPdk.Pusta()) TabPdk.Dodaj(TParametryProjWiersz{});
   TParametryProjWiersz& w = TabPdk[0];
-  w.V = VProj;
-  w.p = ParamP;
-  w.k = ParamK;
-  w.b = ParamB;
-  w.i = ParamI;
-  w.Hmax = OdsunHmax;
-  w.Hmin = OdsunHmin;
+  std::tie(w.V, w.k, w.p, w.b, w.i, w.Hmin, w.Hmax) = trasa::LiczbyParametrow(p);
 }
 
-TWynikWpisu TTabelaTfTrasa::SprawdzTabele() {
-  const trasa::TWynikTabeliTrasy s = SprawdzWiersze();
-  TWynikWpisu w;
-  w.Ok = s.Ok ? 1 : 0;
-  w.Komunikat = s.Komunikat;
-  return w;
-}
-
-void TTabelaTfTrasa::ZmienZalomZWiersza(int32_t indeks, const trasa::TWierszTrasy& w) {
-  ZmienWierzcholek(indeks, w.Opis, w.KolY, w.KolX, w.R, w.A1, w.A2, w.Spadek, w.PoszL, w.PoszP);
-}
-
-void TTabelaTfTrasa::WstawZalomZWiersza(int32_t indeks, const trasa::TWierszTrasy& w) {
-  WstawWierzcholek(indeks, w.Opis, w.KolY, w.KolX, w.R, w.A1, w.A2, w.Spadek, w.PoszL, w.PoszP);
+void TTabelaTfTrasa::ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) {
+  auto zapisz = nowy ? WstawWierzcholek : ZmienWierzcholek;
+  zapisz(indeks, w.Opis, w.KolY, w.KolX, w.R, w.A1, w.A2, w.Spadek, w.PoszL, w.PoszP);
 }
 
 void TTabelaTfTrasa::UsunZalomWiersza(int32_t indeks) { UsunWierzcholek(indeks); }
@@ -350,17 +319,10 @@ TWarunkiA TTabelaTfTrasa::ObliczKlotkiAClick() {
                            static_cast<float>(b.X), static_cast<float>(b.Y), R, 0.0f, 0.0f);
   const float dl = static_cast<float>(luk.L);
   const float gamma = static_cast<float>(z.Gamma);
-  const float W[8] = {OblKlotka.AminDynamiki(VProj, ParamK),
-                      OblKlotka.AminRampy(R, ParamP, ParamB, ParamI),
-                      OblKlotka.AminEstetyki(R),
-                      OblKlotka.AminOdsuniecia(R, OdsunHmin),
-                      OblKlotka.AminProporcji(R, dl),
-                      OblKlotka.AmaxOdsuniecia(R, OdsunHmax),
-                      OblKlotka.AmaxGeometrii(R, gamma),
-                      OblKlotka.AmaxProporcji(R, dl)};
-  const TZakresA zakres = OblKlotka.ZakresA(VProj, R, ParamK, ParamP, ParamB, ParamI, OdsunHmin,
-                                            OdsunHmax, gamma, dl);
-  trasa::KryteriaATeksty(k, W, zakres.Amin, zakres.Amax);
+  // design parameters: V, k, p, b, i, Hmin, Hmax
+  trasa::ObliczKryteriaA(OblKlotka,
+                         {VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax}, R,
+                         gamma, dl, k);
   return k;
 }
 

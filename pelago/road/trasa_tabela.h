@@ -70,20 +70,19 @@ class TTabelaTfTrasa : public trasa::TTabelaTrasyBaza {
   void WypelnijWiersz(int32_t i);
   void PobierzUstawienia();
   void PobierzParametryProjektowe();
-  TWynikWpisu SprawdzTabele();
+  TWynikWpisu SprawdzTabele() { return SprawdzTabeleJako<TWynikWpisu>(); }
   void ZapiszTabele() override;
   void WypelnijOdwrotnie() override;
 
-  void SG_WspDblClick();
+  void SG_WspDblClick() override;
 
   // ---- buttons
-  void B_PrzerysClick();
-  bool B_ZamknijClick();  // true: the form closes
-  TWarunkiA ObliczKlotkiAClick();
+  void B_PrzerysClick() override;
+  bool B_ZamknijClick() override;  // true: the form closes
+  TWarunkiA ObliczKlotkiAClick() override;
 
  protected:
-  void ZmienZalomZWiersza(int32_t indeks, const trasa::TWierszTrasy& w) override;
-  void WstawZalomZWiersza(int32_t indeks, const trasa::TWierszTrasy& w) override;
+  void ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) override;
   void UsunZalomWiersza(int32_t indeks) override;
   bool TrasaPoprawna() const override;
   void PrzeliczTrase() override;

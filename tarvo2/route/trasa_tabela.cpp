@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "common/platform/dialogs.h"
@@ -103,6 +104,17 @@ trasa::TPolaUstawienTrasy PolaUstawienTrasyDomyslne() {
 
 namespace {
 
+// The route-wide settings record's numbers and switches in the shared order.
+auto UstawieniaTrasy() {
+  auto& d = DaneUstawieniaTrasy;
+  return std::tie(d.PikPoczatkowy, d.aL, d.aP, d.SpL, d.SpP, d.SpDomysl, d.PoszerzenieLDomyslne,
+                  d.PoszerzeniePDomyslne);
+}
+auto PrzelacznikiTrasy() {
+  auto& d = DaneUstawieniaTrasy;
+  return std::tie(d.W3, d.W4, d.W5, d.W6, d.W8);
+}
+
 trasa::TCechyTabeliTrasy Cechy() {
   trasa::TCechyTabeliTrasy c;
   c.NajwiekszaLiczba = 1e8;  // no coordinate, radius or parameter of a road comes near it
@@ -132,16 +144,8 @@ trasa::TWierszTrasy Wiersz(const TZalomDane& z) {
 TTabelaTrasy::TTabelaTrasy() : trasa::TTabelaTrasyBaza(Cechy(), PolaUstawienTrasyDomyslne()) {}
 
 void TTabelaTrasy::CzytajUstawienia() {
-  auto& d = DaneUstawieniaTrasy;
-  const trasa::TUstawieniaTrasyLiczby u = CzytajPolaUstawien();
-  d.PikPoczatkowy = u.PikPocz;
-  d.aL = u.aL;
-  d.aP = u.aP;
-  d.SpL = u.SpL;
-  d.SpP = u.SpP;
-  d.SpDomysl = u.Sp;
-  d.PoszerzenieLDomyslne = u.PoL;
-  d.PoszerzeniePDomyslne = u.PoP;
+  trasa::TUstawieniaTrasyLiczby u = CzytajPolaUstawien();
+  UstawieniaTrasy() = trasa::LiczbyUstawien(u);
   CzytajParametryDomyslne();
 }
 
@@ -150,39 +154,17 @@ void TTabelaTrasy::CzytajParametryDomyslne() {
   trasa::TParametryTrasyLiczby d;
   d.Hmin = 0.05f;
   d.Hmax = 0.5f;
-  const trasa::TParametryTrasyLiczby p = CzytajPolaParametrow(d);
-  Vp = p.V;
-  ParamK = p.k;
-  DeltaP = p.p;
-  ParamB = p.b;
-  ParamI = p.i;
-  Hmin = p.Hmin;
-  Hmax = p.Hmax;
+  trasa::TParametryTrasyLiczby p = CzytajPolaParametrow(d);
+  std::tie(Vp, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax) = trasa::LiczbyParametrow(p);
   if (TabPdk.empty()) TabPdk.emplace_back();
   TParametryProjWiersz& w = TabPdk[0];
-  w.Vp = Vp;
-  w.ParamK = ParamK;
-  w.DeltaP = DeltaP;
-  w.ParamB = ParamB;
-  w.ParamI = ParamI;
-  w.Hmin = Hmin;
-  w.Hmax = Hmax;
+  std::tie(w.Vp, w.ParamK, w.DeltaP, w.ParamB, w.ParamI, w.Hmin, w.Hmax) =
+      trasa::LiczbyParametrow(p);
 }
 
-TWynikWpisu TTabelaTrasy::SprawdzTabele() {
-  const trasa::TWynikTabeliTrasy s = SprawdzWiersze();
-  TWynikWpisu w;
-  w.Ok = s.Ok ? 1 : 0;
-  w.Komunikat = s.Komunikat;
-  return w;
-}
-
-void TTabelaTrasy::ZmienZalomZWiersza(int32_t indeks, const trasa::TWierszTrasy& w) {
-  ZmienZalom(indeks, w.Opis, w.KolY, w.KolX, w.R, w.A1, w.A2, w.Spadek, w.PoszL, w.PoszP);
-}
-
-void TTabelaTrasy::WstawZalomZWiersza(int32_t indeks, const trasa::TWierszTrasy& w) {
-  WstawZalom(indeks, w.Opis, w.KolY, w.KolX, w.R, w.A1, w.A2, w.Spadek, w.PoszL, w.PoszP);
+void TTabelaTrasy::ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) {
+  auto zapisz = nowy ? WstawZalom : ZmienZalom;
+  zapisz(indeks, w.Opis, w.KolY, w.KolX, w.R, w.A1, w.A2, w.Spadek, w.PoszL, w.PoszP);
 }
 
 void TTabelaTrasy::UsunZalomWiersza(int32_t indeks) { UsunZalom(indeks); }
@@ -207,22 +189,11 @@ void TTabelaTrasy::WypelnijTabele() {
   odwroconeCzeka_ = false;
   WyczyscWiersze();
   const int32_t n = std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kWierszeTrasy - 1);
-  for (int32_t i = 0; i < n; ++i) WpiszWiersz(i + 1, std::to_string(i + 1), Wiersz(ZalomyDane[i]), FormatRzednych);
-  const auto& d = DaneUstawieniaTrasy;
+  for (int32_t i = 0; i < n; ++i)
+    WpiszWiersz(i + 1, std::to_string(i + 1), Wiersz(ZalomyDane[i]), FormatRzednych);
   trasa::TUstawieniaTrasyLiczby u;
-  u.PikPocz = d.PikPoczatkowy;
-  u.aL = d.aL;
-  u.aP = d.aP;
-  u.SpL = d.SpL;
-  u.SpP = d.SpP;
-  u.Sp = d.SpDomysl;
-  u.PoL = d.PoszerzenieLDomyslne;
-  u.PoP = d.PoszerzeniePDomyslne;
-  u.W3 = d.W3;
-  u.W4 = d.W4;
-  u.W5 = d.W5;
-  u.W6 = d.W6;
-  u.W8 = d.W8;
+  trasa::LiczbyUstawien(u) = UstawieniaTrasy();
+  trasa::PrzelacznikiUstawien(u) = PrzelacznikiTrasy();
   PokazUstawienia(u);
 }
 
@@ -311,17 +282,9 @@ TKryteriaA TTabelaTrasy::ObliczKlotkiAClick() {
                            static_cast<float>(b.x), static_cast<float>(b.y), R, 0.0f, 0.0f);
   const float dl = static_cast<float>(luk.DlugoscLuku);
   const float gamma = static_cast<float>(z.KatZwrotu);
-  const float W[8] = {OblKlotka.AminDynamiki(Vp, ParamK),
-                      OblKlotka.AminRampy(R, DeltaP, ParamB, ParamI),
-                      OblKlotka.AminEstetyki(R),
-                      OblKlotka.AminOdsuniecia(R, Hmin),
-                      OblKlotka.AminProporcji(R, dl),
-                      OblKlotka.AmaxOdsuniecia(R, Hmax),
-                      OblKlotka.AmaxGeometrii(R, gamma),
-                      OblKlotka.AmaxProporcji(R, dl)};
-  const TZakresA zakres =
-      OblKlotka.ZakresA(Vp, R, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax, gamma, dl);
-  trasa::KryteriaATeksty(k, W, zakres.Amin, zakres.Amax);
+  // design parameters: V, k, p, b, i, Hmin, Hmax
+  trasa::ObliczKryteriaA(OblKlotka, {Vp, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax}, R, gamma,
+                         dl, k);
   return k;
 }
 

@@ -50,22 +50,21 @@ class TTabelaTrasy : public trasa::TTabelaTrasyBaza {
   // Defaults and design parameters from the texts.
   void CzytajUstawienia();
   void CzytajParametryDomyslne();
-  TWynikWpisu SprawdzTabele();
+  TWynikWpisu SprawdzTabele() { return SprawdzTabeleJako<TWynikWpisu>(); }
   void ZapiszTabele() override;
   void WypelnijTabele() override;
   void WypelnijOdwrotnie() override;
 
-  void SG_WspDblClick();
+  void SG_WspDblClick() override;
 
   // ---- buttons ----
-  void B_PrzerysClick();
+  void B_PrzerysClick() override;
   // True when the form may close.
-  bool B_ZamknijClick();
-  TKryteriaA ObliczKlotkiAClick();
+  bool B_ZamknijClick() override;
+  TKryteriaA ObliczKlotkiAClick() override;
 
  protected:
-  void ZmienZalomZWiersza(int32_t indeks, const trasa::TWierszTrasy& w) override;
-  void WstawZalomZWiersza(int32_t indeks, const trasa::TWierszTrasy& w) override;
+  void ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) override;
   void UsunZalomWiersza(int32_t indeks) override;
   bool TrasaPoprawna() const override;
   void PrzeliczTrase() override;
