@@ -141,6 +141,18 @@ class TEdycjaZalomuBaza {
 
   // "Amin<A<Amax", or the reversed range flagged.
   static std::string TekstZakresuA(float Amin, float Amax);
+  // The admissible range text of vertex n of `ile`: the end vertices, a number out of range and
+  // a radius `promien()` up to 0.1 m (in the radius' own precision) say why there is none; else
+  // `zakres()` gives the range (its Amin and Amax).
+  template <typename TPromien, typename TZakres>
+  static std::string TekstZakresuA(int32_t n, int32_t ile, TPromien promien, TZakres zakres) {
+    if (n == 0 || n == ile - 1) return "Nie określa się warunków dla pierwszego i ostatniego punktu.";
+    if (n < 1 || n > ile - 2) return "Nieprawidłowy nr załomu trasy.";
+    const auto R = promien();
+    if (R <= static_cast<decltype(R)>(0.1)) return "Obliczenie tylko dla R>0.1m";
+    const auto r = zakres();
+    return TekstZakresuA(r.Amin, r.Amax);
+  }
   // A number as the dialog shows it.
   static std::string LiczbaNaTekst(double v);
 

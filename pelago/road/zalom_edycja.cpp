@@ -91,23 +91,22 @@ void LukPodgladu(const TZalomTrasy& z) {
 
 std::string TEdycjaZalomu::ZakresATekst(int32_t n) {
   const int32_t ile = Liczba();
-  if (n == 0 || n == ile - 1) return "Nie określa się warunków dla pierwszego i ostatniego punktu.";
-  if (n < 1 || n > ile - 2) return "Nieprawidłowy nr załomu trasy.";
-  const TZalomTrasy& z = ZalomyTrasy[n];
-  if (z.R <= 0.1) return "Obliczenie tylko dla R>0.1m";
-  const TZalomTrasy& a = ZalomyTrasy[n - 1];
-  const TZalomTrasy& b = ZalomyTrasy[n + 1];
-  TZalomTrasy luk;
-  OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.X), static_cast<float>(a.Y),
-                           static_cast<float>(z.X), static_cast<float>(z.Y),
-                           static_cast<float>(z.X), static_cast<float>(z.Y),
-                           static_cast<float>(b.X), static_cast<float>(b.Y),
-                           static_cast<float>(z.R), 0.0f, 0.0f);
-  OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-  const TZakresA r = OblKlotka.ZakresA(VProj, static_cast<float>(z.R), ParamK, ParamP, ParamB, ParamI,
-                                       OdsunHmin, OdsunHmax, static_cast<float>(z.Gamma),
-                                       static_cast<float>(luk.L));
-  return TekstZakresuA(r.Amin, r.Amax);
+  return TekstZakresuA(n, ile, [n] { return ZalomyTrasy[n].R; }, [n] {
+    const TZalomTrasy& z = ZalomyTrasy[n];
+    const TZalomTrasy& a = ZalomyTrasy[n - 1];
+    const TZalomTrasy& b = ZalomyTrasy[n + 1];
+    TZalomTrasy luk;
+    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.X), static_cast<float>(a.Y),
+                             static_cast<float>(z.X), static_cast<float>(z.Y),
+                             static_cast<float>(z.X), static_cast<float>(z.Y),
+                             static_cast<float>(b.X), static_cast<float>(b.Y),
+                             static_cast<float>(z.R), 0.0f, 0.0f);
+    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
+    const TZakresA r = OblKlotka.ZakresA(VProj, static_cast<float>(z.R), ParamK, ParamP, ParamB, ParamI,
+                                         OdsunHmin, OdsunHmax, static_cast<float>(z.Gamma),
+                                         static_cast<float>(luk.L));
+    return r;
+  });
 }
 
 TEdycjaZalomu::TEdycjaZalomu() : trasa::TEdycjaZalomuBaza(Cechy()) {}

@@ -59,22 +59,21 @@ constexpr plat::TColor kCzerwony = plat::RGB(255, 0, 0);
 
 std::string TEdycjaZalomu::ZakresATekst(int32_t n) {
   const int32_t ile = Liczba();
-  if (n == 0 || n == ile - 1) return "Nie określa się warunków dla pierwszego i ostatniego punktu.";
-  if (n < 1 || n > ile - 2) return "Nieprawidłowy nr załomu trasy.";
-  const TZalomTrasy& z = ZalomyTrasy[n];
-  if (z.R <= 0.1f) return "Obliczenie tylko dla R>0.1m";
-  const TZalomTrasy& a = ZalomyTrasy[n - 1];
-  const TZalomTrasy& b = ZalomyTrasy[n + 1];
-  TZalomTrasy luk;
-  OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.x), static_cast<float>(a.y),
-                           static_cast<float>(z.x), static_cast<float>(z.y),
-                           static_cast<float>(z.x), static_cast<float>(z.y),
-                           static_cast<float>(b.x), static_cast<float>(b.y), z.R, 0.0f, 0.0f);
-  OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-  const TZakresA r =
-      OblKlotka.ZakresA(Vp, z.R, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
-                        static_cast<float>(z.KatZwrotu), static_cast<float>(luk.DlugoscLuku));
-  return TekstZakresuA(r.Amin, r.Amax);
+  return TekstZakresuA(n, ile, [n] { return ZalomyTrasy[n].R; }, [n] {
+    const TZalomTrasy& z = ZalomyTrasy[n];
+    const TZalomTrasy& a = ZalomyTrasy[n - 1];
+    const TZalomTrasy& b = ZalomyTrasy[n + 1];
+    TZalomTrasy luk;
+    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.x), static_cast<float>(a.y),
+                             static_cast<float>(z.x), static_cast<float>(z.y),
+                             static_cast<float>(z.x), static_cast<float>(z.y),
+                             static_cast<float>(b.x), static_cast<float>(b.y), z.R, 0.0f, 0.0f);
+    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
+    const TZakresA r =
+        OblKlotka.ZakresA(Vp, z.R, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
+                          static_cast<float>(z.KatZwrotu), static_cast<float>(luk.DlugoscLuku));
+    return r;
+  });
 }
 
 TEdycjaZalomu::TEdycjaZalomu() : trasa::TEdycjaZalomuBaza(Cechy()) {}
