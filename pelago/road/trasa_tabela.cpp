@@ -1,12 +1,9 @@
 #include "pelago/road/trasa_tabela.h"
 
 #include <algorithm>
-#include <cmath>
-#include <tuple>
 #include <limits>
-#include <utility>
+#include <tuple>
 
-#include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/core/ekran_rysowanie.h"

@@ -1,11 +1,9 @@
 #include "tarvo2/route/trasa_tabela.h"
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 #include <utility>
 
-#include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
