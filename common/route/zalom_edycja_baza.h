@@ -1,11 +1,15 @@
 // The route vertex dialog's logic as the dialog sees it, shared by both programs: the texts and
-// switches of its controls for one vertex, and the operations its buttons call. Each program
-// derives its own logic over its own vertex tables (reading the controls back, the change test,
-// the preview on its plan, the apply and its reports).
+// switches of its controls for one vertex, reading them back, the change test, the nudges, the
+// step and the walk along the vertices. Each program derives its own logic over its own vertex
+// tables: its vertex record to and from TWartosciZalomu, what its route computation tells about
+// the vertex, the preview on its plan, the apply and its reports; TCechyEdycjiZalomu names where
+// the two differ.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "common/text/raport.h"
 
@@ -28,6 +32,66 @@ struct TPolaZalomu {
   int32_t Wysokosc = 142;       // form height
 };
 
+// One vertex's values as the dialog edits them (the coordinates apart).
+struct TWartosciZalomu {
+  std::string Opis;
+  float R = 0.0f, A1 = 0.0f, A2 = 0.0f;
+  float PoszL = 0.0f, PoszP = 0.0f, SpLuk = 0.0f;  // optional: widenings, arc cross-fall
+  float SpL1 = 0.0f, SpP1 = 0.0f;                  // entry cross-falls (left, right)
+  float SpL2 = 0.0f, SpP2 = 0.0f;                  // exit cross-falls
+  float LR1 = 0.0f, LR2 = 0.0f;                    // optional: ramp lengths
+  uint8_t WydluzK1 = 0, WydluzK2 = 0, KopiujSp1DoSp2 = 0;  // 1: on, as stored
+};
+
+// The values in order (Opis, R, A1, A2, PoszL, PoszP, SpLuk, SpL1, SpP1, SpL2, SpP2, LR1, LR2,
+// WydluzK1, WydluzK2, KopiujSp1DoSp2), for assigning to and from a program's vertex record
+// through std::tie.
+inline auto PolaWartosci(TWartosciZalomu& w) {
+  return std::tie(w.Opis, w.R, w.A1, w.A2, w.PoszL, w.PoszP, w.SpLuk, w.SpL1, w.SpP1, w.SpL2,
+                  w.SpP2, w.LR1, w.LR2, w.WydluzK1, w.WydluzK2, w.KopiujSp1DoSp2);
+}
+
+// What the program's route tells the dialog about a vertex besides its values.
+struct TInfoZalomu {
+  std::string Tytul;
+  float SpDomysl = 0.0f, PoLDomysl = 0.0f, PoPDomysl = 0.0f;  // route-wide defaults
+  float SzerL = 0.0f, SzerP = 0.0f;                           // widths left and right
+  bool MaRampe = false;                                       // the ramp figures below are known
+  float L1 = 0.0f, Lmin1 = 0.0f, Lmax1 = 0.0f, L2 = 0.0f, Lmin2 = 0.0f, Lmax2 = 0.0f;
+  bool JestKlotoida = false;
+  std::string ZakresA;  // the admissible range of the clothoid parameter
+};
+
+// The ramp figures from the program's ramp record: its lengths and, for each, the larger of the
+// left and right limits.
+template <typename TRampa>
+void UstawRampe(TInfoZalomu& i, const TRampa& r) {
+  i.MaRampe = true;
+  i.L1 = r.L1;
+  i.Lmin1 = std::max(r.LminL1, r.LminP1);
+  i.Lmax1 = std::max(r.LmaxL1, r.LmaxP1);
+  i.L2 = r.L2;
+  i.Lmin2 = std::max(r.LminL2, r.LminP2);
+  i.Lmax2 = std::max(r.LmaxL2, r.LmaxP2);
+}
+
+// An optional value shows in its box when above `Od` (or at it, with `Wlacznie`); else the box is
+// empty.
+struct TProgWartosci {
+  float Od = 0.0f;
+  bool Wlacznie = false;
+  bool Pokaz(float v) const { return Wlacznie ? v >= Od : v > Od; }
+};
+
+// Where the two programs' dialogs differ.
+struct TCechyEdycjiZalomu {
+  TProgWartosci Poszerzenie, Spadek, Rampa;  // when the optional values show
+  // What an empty optional box stores.
+  float BrakPoszerzenia = -1000.0f, BrakSpadku = -1000.0f, BrakRampy = -1000.0f;
+  // A box is empty when it holds nothing but spaces (else: nothing but blanks of any kind).
+  bool PustyBezSpacji = true;
+};
+
 // The heading "Info łuk, klotka" writes into the emptied report window before the vertex's curve
 // table.
 inline void NaglowekParametrowZalomu(txt::TOknoRaportu& o) {
@@ -44,11 +108,15 @@ inline void NaglowekParametrowZalomu(txt::TOknoRaportu& o) {
 
 class TEdycjaZalomuBaza {
  public:
+  explicit TEdycjaZalomuBaza(TCechyEdycjiZalomu cechy) : cechy_(cechy) {}
   virtual ~TEdycjaZalomuBaza() = default;
 
   int32_t Nr = 0;
   TPolaZalomu Pola;       // the controls now
   TPolaZalomu Pokazane;   // as PokazZalom filled them
+  // The edited easting and northing: the stored values plus the nudges.
+  double Wschod = 0.0, Polnoc = 0.0;
+  float KrokPrzesuniecia = 0.1f;
 
   // Fills the controls for vertex n (0 <= n < vertex count; else nothing).
   virtual void PokazZalom(int32_t n) = 0;
@@ -57,12 +125,12 @@ class TEdycjaZalomuBaza {
   // "Wprowadź": the edited vertex stored, the route recomputed, the form refilled.
   virtual void Wprowadz() = 0;
   // Nudges by the step: east (+1) or west (-1); north (+1) or south (-1).
-  virtual void PrzesunY(int32_t znak) = 0;
-  virtual void PrzesunX(int32_t znak) = 0;
+  void PrzesunY(int32_t znak);
+  void PrzesunX(int32_t znak);
   // The step from the combo text (default 0.1, at least 0.01).
-  virtual void UstawKrok(const std::string& tekst) = 0;
+  void UstawKrok(const std::string& tekst);
   // Next (+1) or previous (-1) vertex; at the ends the vertex stays.
-  virtual void Przejdz(int32_t kierunek) = 0;
+  void Przejdz(int32_t kierunek);
   // Switches the exit cross-falls between the labels (copy the entry) and the edits.
   void KopiujNajazd(bool zaznaczone) { Pola.CB_KopiujSp1DoSp2 = zaznaczone; }
   // "zoom" after a move: the plan centred on vertex n and redrawn.
@@ -70,6 +138,40 @@ class TEdycjaZalomuBaza {
   // "Info rampa" and "Info łuk, klotka" of vertex n.
   virtual void InfoRampa(int32_t n) = 0;
   virtual void InfoLukKlotka(int32_t n) = 0;
+
+  // "Amin<A<Amax", or the reversed range flagged.
+  static std::string TekstZakresuA(float Amin, float Amax);
+  // The admissible range text of vertex n of `ile`: the end vertices, a number out of range and
+  // a radius `promien()` up to 0.1 m (in the radius' own precision) say why there is none; else
+  // `zakres()` gives the range (its Amin and Amax).
+  template <typename TPromien, typename TZakres>
+  static std::string TekstZakresuA(int32_t n, int32_t ile, TPromien promien, TZakres zakres) {
+    if (n == 0 || n == ile - 1) return "Nie określa się warunków dla pierwszego i ostatniego punktu.";
+    if (n < 1 || n > ile - 2) return "Nieprawidłowy nr załomu trasy.";
+    const auto R = promien();
+    if (R <= static_cast<decltype(R)>(0.1)) return "Obliczenie tylko dla R>0.1m";
+    const auto r = zakres();
+    return TekstZakresuA(r.Amin, r.Amax);
+  }
+  // A number as the dialog shows it.
+  static std::string LiczbaNaTekst(double v);
+
+ protected:
+  // The vertices the dialog walks through.
+  virtual int32_t LiczbaZalomow() const = 0;
+  // The controls for vertex n of `ile`, at (wschod, polnoc).
+  void WypelnijPola(int32_t n, int32_t ile, double wschod, double polnoc,
+                    const TWartosciZalomu& w, const TInfoZalomu& info);
+  // The controls read back over the stored values: a box left as shown keeps the stored value
+  // exactly, a text that is no number too.
+  TWartosciZalomu CzytajWartosci(const TWartosciZalomu& zapisane) const;
+  // Some value differs beyond its field's tolerance.
+  static bool RozneWartosci(const TWartosciZalomu& a, const TWartosciZalomu& b);
+  static bool Rozne(double a, double b, double tolerancja);
+  // The "dx = ", "dy = " labels of the preview's offset from the computed vertex.
+  void PokazPrzesuniecie(double dx, double dy);
+
+  TCechyEdycjiZalomu cechy_;
 };
 
 }  // namespace trasa

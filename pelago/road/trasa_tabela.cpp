@@ -1,10 +1,9 @@
 #include "pelago/road/trasa_tabela.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
+#include <limits>
+#include <tuple>
 
-#include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -19,7 +18,6 @@ namespace pelago {
 namespace {
 
 constexpr int32_t kOstatni = kWierszeTrasy - 1;  // 200
-enum Kol { kLp = 0, kOpis, kX, kY, kR, kA1, kA2, kSp, kPoL, kPoP };
 
 void PoZmianie() {
   DaneUstawieniaTrasy.IloscZalomow = static_cast<int32_t>(ZalomyDane.size());
@@ -40,48 +38,7 @@ void UstawPola(TZalomDane& z, std::string_view opis, double x, double y, float R
   z.PoszP = poP;
 }
 
-std::string BezGwiazdek(const std::string& s) {
-  std::string w;
-  for (char c : s)
-    if (c != '*') w += c;
-  return w;
-}
-
-// A finite number in either decimal separator.
-bool Liczba(const std::string& s) {
-  double v = 0.0;
-  return txt::TryStrToFloat(s, v) && std::isfinite(v);
-}
-
-double Wartosc(const std::string& s, double domyslna) { return txt::StrToFloatDef(s, domyslna); }
-
-std::string Opcjonalna(float v) { return v >= 0 ? txt::FormatFloat("##0.0#", v) : std::string(); }
-
-std::string Wsp(double v) { return txt::FormatFloat(MaskaRzednych, v); }
-
-// One vertex into row r of the table; for the reversed route its sides swap (driving the other
-// way, the right side becomes the left).
-void WierszZalomu(plat::StringTable& g, int32_t r, const std::string& lp, const TZalomDane& z,
-                  bool odwrocony) {
-  g.SetCells(kLp, r, lp);
-  g.SetCells(kOpis, r, z.Opis);
-  g.SetCells(kX, r, Wsp(z.Y));
-  g.SetCells(kY, r, Wsp(z.X));
-  g.SetCells(kR, r, Wsp(z.R));
-  g.SetCells(kA1, r, Wsp(z.A1));
-  g.SetCells(kA2, r, Wsp(z.A2));
-  g.SetCells(kSp, r, Opcjonalna(z.SpLuk));
-  g.SetCells(kPoL, r, Opcjonalna(odwrocony ? z.PoszP : z.PoszL));
-  g.SetCells(kPoP, r, Opcjonalna(odwrocony ? z.PoszL : z.PoszP));
-}
-
-void Komunikat(const std::string& tekst) { plat::Questions().ShowMessage(tekst); }
-
-bool Pytanie(const std::string& tekst) {
-  return plat::IsYes(plat::Questions().AskYesNo(tekst, "Tarvo. Pytanie?"));
-}
-
-void Przerysuj() {
+void PrzerysujZTabeli() {
   if (PolaczeniaTfTrasa().Przerysuj) {
     PolaczeniaTfTrasa().Przerysuj();
   } else {
@@ -172,224 +129,127 @@ void RysujZaznaczone() {
 
 // ---- the table ---------------------------------------------------------------------------------
 
-TTabelaTfTrasa::TTabelaTfTrasa() : SG_Wsp(kKolumnyTrasy, kWierszeTrasy, 1, 1) {
-  const char* naglowki[kKolumnyTrasy] = {"Lp.",     "   OPIS", "    X",  "    Y",  "    R",
-                                         "     A1", "     A2", " sp[%]", " poL.", " poP."};
-  for (int32_t k = 0; k < kKolumnyTrasy; ++k) SG_Wsp.SetCells(k, 0, naglowki[k]);
-  UstawRozmiarCzcionki(12);
+trasa::TPolaUstawienTrasy PolaTfTrasaDomyslne() {
+  trasa::TPolaUstawienTrasy p;
+  p.E_PikPocz = "0,00";
+  p.CB_aL = "3,00";
+  p.CB_aP = "3,00";
+  p.CB_SpL = "2,00";
+  p.CB_SpP = "-2,00";
+  p.E_SpDomysl = "4,00";
+  p.E_PoL_Dsl = "0,00";
+  p.E_PoP_Dsl = "0,00";
+  p.VP_predkosc = "50";
+  p.param_k = "0,5";
+  p.delta_p = "0,009";
+  p.param_b = "3,00";
+  p.Param_i = "0,05";
+  p.Odsun_Hmin = "0,5";
+  p.Odsun_Hmax = "2,5";
+  p.CB_W3 = p.CB_W4 = p.CB_W5 = p.CB_W6 = p.CB_W8 = true;
+  return p;
 }
 
-void TTabelaTfTrasa::WyczyscWiersze() {
-  for (int32_t r = 1; r <= kOstatni; ++r)
-    for (int32_t k = 0; k < kKolumnyTrasy; ++k) SG_Wsp.SetCells(k, r, "");
+namespace {
+
+// The route-wide settings record's numbers and switches in the shared order.
+auto UstawieniaTrasy() {
+  auto& d = DaneUstawieniaTrasy;
+  return std::tie(d.PikPocz, d.SzerL, d.SzerP, d.SpadL, d.SpadP, d.Spad, d.PoszL, d.PoszP);
+}
+auto PrzelacznikiTrasy() {
+  auto& d = DaneUstawieniaTrasy;
+  return std::tie(d.WarunekW3, d.WarunekW4, d.WarunekW5, d.WarunekW6, d.WarunekW8);
+}
+
+trasa::TCechyTabeliTrasy Cechy() {
+  trasa::TCechyTabeliTrasy c;
+  c.NajwiekszaLiczba = std::numeric_limits<double>::max();  // any finite number
+  c.ZnacznikNumerZalomu = true;
+  c.OdmowaPelnejTabeli = true;
+  c.ZamianaZawszeGwiazdka = true;
+  c.TytulPytania = "Tarvo. Pytanie?";
+  return c;
+}
+
+// A vertex as a row; for the reversed route its sides swap (driving the other way, the right
+// side becomes the left).
+trasa::TWierszTrasy Wiersz(const TZalomDane& z, bool odwrocony) {
+  trasa::TWierszTrasy w;
+  w.Opis = z.Opis;
+  w.KolX = z.Y;
+  w.KolY = z.X;
+  w.R = z.R;
+  w.A1 = z.A1;
+  w.A2 = z.A2;
+  w.Spadek = z.SpLuk;
+  w.PoszL = odwrocony ? z.PoszP : z.PoszL;
+  w.PoszP = odwrocony ? z.PoszL : z.PoszP;
+  return w;
+}
+
+}  // namespace
+
+TTabelaTfTrasa::TTabelaTfTrasa() : trasa::TTabelaTrasyBaza(Cechy(), PolaTfTrasaDomyslne()) {
+  UstawRozmiarCzcionki(12);
 }
 
 void TTabelaTfTrasa::WypelnijWiersz(int32_t i) {
   if (i < 0 || i >= std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kOstatni)) return;
-  WierszZalomu(SG_Wsp, i + 1, std::to_string(i + 1), ZalomyDane[static_cast<size_t>(i)], false);
+  WpiszWiersz(i + 1, std::to_string(i + 1), Wiersz(ZalomyDane[static_cast<size_t>(i)], false),
+              MaskaRzednych);
 }
 
 void TTabelaTfTrasa::WypelnijTabele() {
   WyczyscWiersze();
   const int32_t n = std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kOstatni);
   for (int32_t i = 0; i < n; ++i) WypelnijWiersz(i);
-  const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
-  const char* f = "############0.00";
-  Pola.E_PikPocz = txt::FormatFloat(f, d.PikPocz);
-  Pola.CB_aL = txt::FormatFloat(f, d.SzerL);
-  Pola.CB_aP = txt::FormatFloat(f, d.SzerP);
-  Pola.CB_SpL = txt::FormatFloat(f, d.SpadL);
-  Pola.CB_SpP = txt::FormatFloat(f, d.SpadP);
-  Pola.E_SpDomysl = txt::FormatFloat(f, d.Spad);
-  Pola.E_PoL_Dsl = txt::FormatFloat(f, d.PoszL);
-  Pola.E_PoP_Dsl = txt::FormatFloat(f, d.PoszP);
-  Pola.CB_W3 = d.WarunekW3 != 0;
-  Pola.CB_W4 = d.WarunekW4 != 0;
-  Pola.CB_W5 = d.WarunekW5 != 0;
-  Pola.CB_W6 = d.WarunekW6 != 0;
-  Pola.CB_W8 = d.WarunekW8 != 0;
+  trasa::TUstawieniaTrasyLiczby u;
+  trasa::LiczbyUstawien(u) = UstawieniaTrasy();
+  trasa::PrzelacznikiUstawien(u) = PrzelacznikiTrasy();
+  PokazUstawienia(u);
 }
 
 void TTabelaTfTrasa::PobierzUstawienia() {
-  TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
-  d.PikPocz = Funkcje.TekstNaLiczbeS(Pola.E_PikPocz, 0.0f);
-  d.SzerL = Funkcje.TekstNaLiczbeS(Pola.CB_aL, 3.0f);
-  d.SzerP = Funkcje.TekstNaLiczbeS(Pola.CB_aP, 3.0f);
-  d.SpadL = Funkcje.TekstNaLiczbeS(Pola.CB_SpL, 2.0f);
-  d.SpadP = Funkcje.TekstNaLiczbeS(Pola.CB_SpP, -2.0f);
-  d.Spad = Funkcje.TekstNaLiczbeS(Pola.E_SpDomysl, 4.0f);
-  d.PoszL = Funkcje.TekstNaLiczbeS(Pola.E_PoL_Dsl, 0.0f);
-  d.PoszP = Funkcje.TekstNaLiczbeS(Pola.E_PoP_Dsl, 0.0f);
+  trasa::TUstawieniaTrasyLiczby u = CzytajPolaUstawien();
+  UstawieniaTrasy() = trasa::LiczbyUstawien(u);
   PobierzParametryProjektowe();
 }
 
 void TTabelaTfTrasa::PobierzParametryProjektowe() {
-  VProj = Funkcje.TekstNaLiczbeS(Pola.VP_predkosc, 50.0f);
-  ParamK = Funkcje.TekstNaLiczbeS(Pola.param_k, 0.5f);
-  ParamP = Funkcje.TekstNaLiczbeS(Pola.delta_p, 0.009f);
-  ParamB = Funkcje.TekstNaLiczbeS(Pola.param_b, 3.0f);
-  ParamI = Funkcje.TekstNaLiczbeS(Pola.Param_i, 0.05f);
-  OdsunHmin = Funkcje.TekstNaLiczbeS(Pola.Odsun_Hmin, 0.5f);
-  OdsunHmax = Funkcje.TekstNaLiczbeS(Pola.Odsun_Hmax, 2.5f);
+  trasa::TParametryTrasyLiczby p = CzytajPolaParametrow(trasa::TParametryTrasyLiczby{});
+  std::tie(VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax) =
+      trasa::LiczbyParametrow(p);
   if (TabPdk.Pusta()) TabPdk.Dodaj(TParametryProjWiersz{});
   TParametryProjWiersz& w = TabPdk[0];
-  w.V = VProj;
-  w.p = ParamP;
-  w.k = ParamK;
-  w.b = ParamB;
-  w.i = ParamI;
-  w.Hmax = OdsunHmax;
-  w.Hmin = OdsunHmin;
+  std::tie(w.V, w.k, w.p, w.b, w.i, w.Hmin, w.Hmax) = trasa::LiczbyParametrow(p);
 }
 
-TWynikWpisu TTabelaTfTrasa::SprawdzTabele() {
-  TWynikWpisu w;
-  w.Ok = 1;
-  auto uzyty = [this](int32_t r) {
-    return !SG_Wsp.Cells(kX, r).empty() || !SG_Wsp.Cells(kY, r).empty();
-  };
-  auto blad = [&w](const char* tekst, int32_t r) {
-    w.Ok = 0;
-    w.Komunikat = std::string(tekst) + std::to_string(r) + "!";
-  };
-  for (int32_t r = 1; r <= kOstatni; ++r) {
-    if (!uzyty(r)) continue;
-    SG_Wsp.SetCells(kX, r, Funkcje.UsunSpacje(SG_Wsp.Cells(kX, r)));
-    SG_Wsp.SetCells(kY, r, Funkcje.UsunSpacje(SG_Wsp.Cells(kY, r)));
-  }
-  static const std::pair<int32_t, const char*> kolumny[] = {
-      {kX, "Błędna wsp. X, pozycja "},         {kY, "Błędna wsp. Y, pozycja "},
-      {kR, "Błędny promień, pozycja "},        {kA1, "Błędny parametr A1, pozycja "},
-      {kA2, "Błędny parametr A2, pozycja "},   {kSp, "Błędny spadek, pozycja "},
-      {kPoL, "Błędne poszerzenie L, pozycja "}, {kPoP, "Błędne poszerzenie P, pozycja "}};
-  for (int32_t r = 1; r <= kOstatni; ++r) {
-    if (!uzyty(r)) continue;
-    for (int32_t k = kX; k <= kPoP; ++k)
-      SG_Wsp.SetCells(k, r, Funkcje.PoprawSeparator(SG_Wsp.Cells(k, r)));
-    for (const auto& [k, tekst] : kolumny) {
-      const std::string c = SG_Wsp.Cells(k, r);
-      if (c.empty()) {
-        if (k == kR || k == kA1 || k == kA2) {
-          SG_Wsp.SetCells(k, r, "0");
-          continue;
-        }
-        if (k >= kSp) continue;
-      }
-      if (!Liczba(c)) blad(tekst, r);
-    }
-  }
-  return w;
+void TTabelaTfTrasa::ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) {
+  auto zapisz = nowy ? WstawWierzcholek : ZmienWierzcholek;
+  zapisz(indeks, w.Opis, w.KolY, w.KolX, w.R, w.A1, w.A2, w.Spadek, w.PoszL, w.PoszP);
 }
+
+void TTabelaTfTrasa::UsunZalomWiersza(int32_t indeks) { UsunWierzcholek(indeks); }
+
+bool TTabelaTfTrasa::TrasaPoprawna() const { return DaneUstawieniaTrasy.TrasaPoprawna != 0; }
+
+void TTabelaTfTrasa::PrzeliczTrase() { OblTrasa.ObliczTrase(); }
+
+void TTabelaTfTrasa::Przerysuj() { PrzerysujZTabeli(); }
 
 void TTabelaTfTrasa::ZapiszTabele() {
-  auto pelny = [this](int32_t r) {
-    return !SG_Wsp.Cells(kX, r).empty() && !SG_Wsp.Cells(kY, r).empty();
-  };
-  struct Wiersz {
-    std::string opis;
-    double x, y;
-    float R, A1, A2, sp, poL, poP;
-  };
-  auto czytaj = [this](int32_t r) {
-    const std::string sp = SG_Wsp.Cells(kSp, r), poL = SG_Wsp.Cells(kPoL, r),
-                      poP = SG_Wsp.Cells(kPoP, r);
-    Wiersz w;
-    w.opis = SG_Wsp.Cells(kOpis, r);
-    w.y = Wartosc(SG_Wsp.Cells(kX, r), 0.0);
-    w.x = Wartosc(SG_Wsp.Cells(kY, r), 0.0);
-    w.R = static_cast<float>(Wartosc(SG_Wsp.Cells(kR, r), 0.0));
-    w.A1 = static_cast<float>(Wartosc(SG_Wsp.Cells(kA1, r), 0.0));
-    w.A2 = static_cast<float>(Wartosc(SG_Wsp.Cells(kA2, r), 0.0));
-    w.sp = sp.empty() ? -1.0f : static_cast<float>(Wartosc(sp, -1.0));
-    w.poL = poL.empty() ? -1000.0f : static_cast<float>(Wartosc(poL, -1000.0));
-    w.poP = poP.empty() ? -1000.0f : static_cast<float>(Wartosc(poP, -1000.0));
-    return w;
-  };
-  // 1. rows of existing vertices, top to bottom
-  for (int32_t r = 1; r <= kOstatni; ++r) {
-    const std::string m = SG_Wsp.Cells(kLp, r);
-    if (m.find('*') == std::string::npos) continue;
-    const std::string reszta = BezGwiazdek(m);
-    const int32_t n = reszta.empty() ? 0 : txt::StrToIntDef(reszta, 0);
-    if (n - 1 >= 0 && pelny(r)) {
-      const Wiersz w = czytaj(r);
-      ZmienWierzcholek(n - 1, w.opis, w.x, w.y, w.R, w.A1, w.A2, w.sp, w.poL, w.poP);
-      SG_Wsp.SetCells(kLp, r, std::to_string(n));
-    }
-  }
-  // 2. new rows, bottom to top: each follows the nearest numbered row above it
-  for (int32_t r = kOstatni; r >= 1; --r) {
-    if (SG_Wsp.Cells(kLp, r) != "*" || !pelny(r)) continue;
-    int32_t k = 0;
-    for (int32_t g = r - 1; g >= 1; --g) {
-      const std::string m = BezGwiazdek(SG_Wsp.Cells(kLp, g));
-      if (!m.empty()) {
-        k = txt::StrToIntDef(m, 0);
-        break;
-      }
-    }
-    const Wiersz w = czytaj(r);
-    WstawWierzcholek(k, w.opis, w.x, w.y, w.R, w.A1, w.A2, w.sp, w.poL, w.poP);
-  }
+  ZapiszWiersze();
   DaneUstawieniaTrasy.PikPocz = Funkcje.TekstNaLiczbeS(Pola.E_PikPocz, 0.0f);
   WypelnijTabele();
 }
 
-int32_t TTabelaTfTrasa::UstawRozmiarCzcionki(int32_t s) {
-  const int32_t h = s + 8;
-  SG_Wsp.SetDefaultRowHeight(h);
-  const int32_t szer[kKolumnyTrasy] = {static_cast<int32_t>(txt::Trunc(1.5 * h)),
-                                       3 * h, 6 * h, 6 * h, 3 * h, 3 * h, 3 * h, 2 * h, 2 * h, 2 * h};
-  int32_t suma = 0;
-  for (int32_t k = 0; k < kKolumnyTrasy; ++k) {
-    SG_Wsp.SetColWidths(k, szer[k]);
-    suma += szer[k];
-  }
-  return suma + 32;
-}
-
-void TTabelaTfTrasa::OznaczWiersz(int32_t r) {
-  if (r < 1 || r > kOstatni) return;
-  const std::string m = SG_Wsp.Cells(kLp, r);
-  if (m.find('*') == std::string::npos) SG_Wsp.SetCells(kLp, r, m + "*");
-}
-
-// ---- grid events -------------------------------------------------------------------------------
-
-void TTabelaTfTrasa::SG_WspEnter() {
-  OstatniWiersz = -1;
-  Zmieniona = false;
-}
-
-void TTabelaTfTrasa::SG_WspKeyPress() {
-  OznaczWiersz(SG_Wsp.Row());
-  Zmieniona = true;
-}
-
-void TTabelaTfTrasa::SG_WspSelectCell(int32_t /*kolumna*/, int32_t wiersz) {
-  if (OstatniWiersz >= 0 && Zmieniona && wiersz != OstatniWiersz) {
-    if (SprawdzTabele().Ok) ZapiszTabele();
-    OstatniWiersz = -1;
-    Zmieniona = false;
-  } else {
-    OstatniWiersz = wiersz;
-  }
-}
-
-void TTabelaTfTrasa::SG_WspExit() {
-  if (SprawdzTabele().Ok) ZapiszTabele();
-}
-
-bool TTabelaTfTrasa::SG_WspKeyUpEnter() {
-  const TWynikWpisu w = SprawdzTabele();
-  if (!w.Ok) {
-    Komunikat(w.Komunikat);
-    return false;
-  }
-  ZapiszTabele();
-  OblTrasa.ObliczTrase();
-  Przerysuj();
-  return true;
+void TTabelaTfTrasa::WypelnijOdwrotnie() {
+  WyczyscWiersze();
+  const int32_t n = std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kOstatni);
+  for (int32_t r = 1; r <= n; ++r)
+    WpiszWiersz(r, std::to_string(r) + "*", Wiersz(ZalomyDane[static_cast<size_t>(n - r)], true),
+                MaskaRzednych);
 }
 
 void TTabelaTfTrasa::SG_WspDblClick() {
@@ -398,109 +258,6 @@ void TTabelaTfTrasa::SG_WspDblClick() {
     PolaczeniaTfTrasa().PokazZalom(r - 1);
     // the row shows what the dialog stored, so that the next store of the table keeps it
     WypelnijWiersz(r - 1);
-  }
-}
-
-// ---- pop-up commands ---------------------------------------------------------------------------
-
-void TTabelaTfTrasa::WstawWierszTrasaClick() {
-  const int32_t biezacy = SG_Wsp.Row();
-  if (biezacy < 1 || biezacy > kOstatni) return;
-  // The last row would fall off the table: refused while it is in use.
-  if (!SG_Wsp.Cells(kX, kOstatni).empty() || !SG_Wsp.Cells(kY, kOstatni).empty() ||
-      !SG_Wsp.Cells(kLp, kOstatni).empty()) {
-    Komunikat(kTabelaPelna);
-    return;
-  }
-  for (int32_t r = kOstatni; r > biezacy; --r)
-    for (int32_t k = 0; k < kKolumnyTrasy; ++k) SG_Wsp.SetCells(k, r, SG_Wsp.Cells(k, r - 1));
-  for (int32_t k = 0; k < kKolumnyTrasy; ++k) SG_Wsp.SetCells(k, biezacy, "");
-}
-
-void TTabelaTfTrasa::UsunWierszTrasaClick() {
-  const int32_t biezacy = SG_Wsp.Row();
-  if (biezacy < 1 || biezacy > kOstatni) return;
-  const std::string m = BezGwiazdek(SG_Wsp.Cells(kLp, biezacy));
-  if (m.empty()) {
-    for (int32_t r = biezacy; r < kOstatni; ++r)
-      for (int32_t k = 0; k < kKolumnyTrasy; ++k) SG_Wsp.SetCells(k, r, SG_Wsp.Cells(k, r + 1));
-    for (int32_t k = 0; k < kKolumnyTrasy; ++k) SG_Wsp.SetCells(k, kOstatni, "");
-    return;
-  }
-  if (!SprawdzTabele().Ok) {
-    Komunikat("Aby usunąć punkt wpisy w tabeli muszą być prawidłowe");
-    return;
-  }
-  ZapiszTabele();
-  if (Pytanie("Potwierdź usunięcie  X=" + SG_Wsp.Cells(kX, biezacy) +
-              " Y=" + SG_Wsp.Cells(kY, biezacy))) {
-    UsunWierzcholek(biezacy - 1);
-    WypelnijTabele();
-  }
-}
-
-std::string TTabelaTfTrasa::PytanieNumeracji() const {
-  for (int32_t r = 1; r <= kOstatni; ++r)
-    if (!SG_Wsp.Cells(kOpis, r).empty()) return "Wprowadz ... (aktualne wpisy zostaną usunięte).";
-  return "Wprowadz ...";
-}
-
-void TTabelaTfTrasa::NumerujZPrefiksem(std::string_view prefiks, std::string_view numerOd) {
-  const std::string p = prefiks.empty() ? std::string("Z") : std::string(prefiks);
-  int32_t n = Funkcje.TekstNaCalkowita(numerOd, 1);
-  for (int32_t r = 1; r <= kOstatni; ++r) {
-    if (SG_Wsp.Cells(kX, r).empty()) continue;
-    SG_Wsp.SetCells(kOpis, r, p + std::to_string(n));
-    ++n;
-    OznaczWiersz(r);
-  }
-}
-
-void TTabelaTfTrasa::WstawXYZCada(std::string_view schowek) {
-  const int32_t r = SG_Wsp.Row();
-  if (r < 1 || r > kOstatni) {
-    Komunikat("Wskaż wiersz do wstawienia danych!");
-    return;
-  }
-  const std::string x = SG_Wsp.Cells(kX, r), y = SG_Wsp.Cells(kY, r);
-  if (txt::Length(x) >= 2 || txt::Length(y) >= 2) {
-    if (!Pytanie("Potwierdź usunięcie  X=" + x + " Y=" + y)) return;
-  }
-  std::string linia(schowek.substr(0, schowek.find_first_of("\r\n")));
-  linia = Funkcje.UsunSpacje(linia);
-  // The drawing program's x is the easting.
-  SG_Wsp.SetCells(kX, r, Funkcje.LiczbaPoSlowie(linia, "Y="));
-  SG_Wsp.SetCells(kY, r, Funkcje.LiczbaPoSlowie(linia, "X="));
-  OznaczWiersz(r);
-  Zmieniona = true;
-}
-
-void TTabelaTfTrasa::ZamieXY1Click() {
-  for (int32_t r = 1; r <= kOstatni; ++r) {
-    const std::string x = SG_Wsp.Cells(kX, r), y = SG_Wsp.Cells(kY, r);
-    if (txt::Length(x) >= 2 || txt::Length(y) >= 2) {
-      SG_Wsp.SetCells(kX, r, y);
-      SG_Wsp.SetCells(kY, r, x);
-      SG_Wsp.SetCells(kLp, r, SG_Wsp.Cells(kLp, r) + "*");
-    }
-  }
-  Zmieniona = true;
-}
-
-void TTabelaTfTrasa::pm_OdwrocWpisyClick() {
-  if (!DaneUstawieniaTrasy.TrasaPoprawna) {
-    Komunikat("Dane trasy powinny być prawidłowe (min 2 szt, przeliczone tzn. brak błędów).");
-    return;
-  }
-  for (int32_t r = 1; r <= kOstatni; ++r)
-    if (SG_Wsp.Cells(kLp, r).find('*') != std::string::npos) {
-      Komunikat("Dane trasy powinny zostać wprowadzone przed odwróceniem (naciśnij Przerys).");
-      return;
-    }
-  WyczyscWiersze();
-  const int32_t n = std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), kOstatni);
-  for (int32_t r = 1; r <= n; ++r) {
-    WierszZalomu(SG_Wsp, r, std::to_string(r) + "*", ZalomyDane[static_cast<size_t>(n - r)], true);
   }
 }
 
@@ -533,7 +290,7 @@ bool TTabelaTfTrasa::B_ZamknijClick() {
 
 TWarunkiA TTabelaTfTrasa::ObliczKlotkiAClick() {
   TWarunkiA k;
-  auto odmowa = [&k](const char* tekst) {
+  auto odmowa = [this, &k](const char* tekst) {
     k.Komunikat = tekst;
     Komunikat(tekst);
     return k;
@@ -559,21 +316,10 @@ TWarunkiA TTabelaTfTrasa::ObliczKlotkiAClick() {
                            static_cast<float>(b.X), static_cast<float>(b.Y), R, 0.0f, 0.0f);
   const float dl = static_cast<float>(luk.L);
   const float gamma = static_cast<float>(z.Gamma);
-  k.W[0] = OblKlotka.AminDynamiki(VProj, ParamK);
-  k.W[1] = OblKlotka.AminRampy(R, ParamP, ParamB, ParamI);
-  k.W[2] = OblKlotka.AminEstetyki(R);
-  k.W[3] = OblKlotka.AminOdsuniecia(R, OdsunHmin);
-  k.W[4] = OblKlotka.AminProporcji(R, dl);
-  k.W[5] = OblKlotka.AmaxOdsuniecia(R, OdsunHmax);
-  k.W[6] = OblKlotka.AmaxGeometrii(R, gamma);
-  k.W[7] = OblKlotka.AmaxProporcji(R, dl);
-  for (int32_t i = 0; i < 8; ++i) k.KlotkaW[i] = txt::FormatFloat("######0.00", k.W[i]);
-  const TZakresA zakres = OblKlotka.ZakresA(VProj, R, ParamK, ParamP, ParamB, ParamI, OdsunHmin,
-                                            OdsunHmax, gamma, dl);
-  k.AminAmax = txt::FormatFloat("######0.00", zakres.Amin) + "<A<" +
-               txt::FormatFloat("######0.00", zakres.Amax);
-  k.Czerwony = zakres.Amin >= zakres.Amax;
-  k.Ok = true;
+  // design parameters: V, k, p, b, i, Hmin, Hmax
+  trasa::ObliczKryteriaA(OblKlotka,
+                         {VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax}, R,
+                         gamma, dl, k);
   return k;
 }
 

@@ -13,14 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/platform/string_table.h"
+#include "common/route/trasa_tabela_baza.h"
 #include "pelago/core/nmt_typy.h"
 
 namespace pelago {
-
-constexpr int32_t kKolumnyTrasy = 10;
-constexpr int32_t kWierszeTrasy = 201;  // header and 200 vertex rows
-inline constexpr const char* kTabelaPelna = "Tabela trasy ma tylko 200 wierszy.";
 
 // Vertex list edits; each clears the route-valid and computed flags.
 void ZmienWierzcholek(int32_t indeks, std::string_view opis, double x, double y, float R, float A1,
@@ -48,82 +44,49 @@ struct TPolaczeniaTfTrasa {
 };
 TPolaczeniaTfTrasa& PolaczeniaTfTrasa();
 
-// The texts of the route-wide defaults and of the default design parameters.
-struct TPolaTfTrasa {
-  std::string E_PikPocz = "0,00";
-  std::string CB_aL = "3,00";
-  std::string CB_aP = "3,00";
-  std::string CB_SpL = "2,00";
-  std::string CB_SpP = "-2,00";
-  std::string E_SpDomysl = "4,00";
-  std::string E_PoL_Dsl = "0,00";
-  std::string E_PoP_Dsl = "0,00";
-  std::string VP_predkosc = "50";
-  std::string param_k = "0,5";
-  std::string delta_p = "0,009";
-  std::string param_b = "3,00";
-  std::string Param_i = "0,05";
-  std::string Odsun_Hmin = "0,5";
-  std::string Odsun_Hmax = "2,5";
-  bool CB_W3 = true, CB_W4 = true, CB_W5 = true, CB_W6 = true, CB_W8 = true;
-};
+// The texts of the route-wide defaults and of the default design parameters, as the form shows
+// them first.
+trasa::TPolaUstawienTrasy PolaTfTrasaDomyslne();
 
-// The clothoid criteria panel.
-struct TWarunkiA {
-  bool Ok = false;
-  std::string Komunikat;
-  float W[8] = {};
-  std::string KlotkaW[8];
-  std::string AminAmax;
-  bool Czerwony = false;  // Amin >= Amax
-};
+using trasa::kKolumnyTrasy;
+using trasa::kWierszeTrasy;
+using TPolaTfTrasa = trasa::TPolaUstawienTrasy;
+using TWarunkiA = trasa::TKryteriaA;
+inline constexpr const char* kTabelaPelna = trasa::kTabelaTrasyPelna;
 
-class TTabelaTfTrasa {
+// Pelago's table: the vertex list ZalomyDane (column "X" the northing, column "Y" the easting);
+// a changed row's marker becomes its vertex number after the store; "Wstaw wiersz" refuses while
+// the last row is in use; the reversal shows the rows only (the store then overwrites every
+// vertex with its reversed row); the questions carry the caption "Tarvo. Pytanie?".
+class TTabelaTfTrasa : public trasa::TTabelaTrasyBaza {
  public:
   TTabelaTfTrasa();
 
-  plat::StringTable SG_Wsp;
-  TPolaTfTrasa Pola;
-  int32_t OstatniWiersz = -1;
-  bool Zmieniona = false;
+  bool& Zmieniona = WierszZmieniony;  // the row-changed flag under this form's name
   bool TrzyMiejsca = true;  // import precision: "3 miejsca" (else " 2 ")
 
-  void WypelnijTabele();
+  void WypelnijTabele() override;
   // Row i + 1 from vertex i of the vertex list.
   void WypelnijWiersz(int32_t i);
   void PobierzUstawienia();
   void PobierzParametryProjektowe();
-  TWynikWpisu SprawdzTabele();
-  void ZapiszTabele();
-  // Column widths and row height for a font size; returns the grid width.
-  int32_t UstawRozmiarCzcionki(int32_t rozmiar);
+  TWynikWpisu SprawdzTabele() { return SprawdzTabeleJako<TWynikWpisu>(); }
+  void ZapiszTabele() override;
+  void WypelnijOdwrotnie() override;
 
-  // ---- grid events
-  void SG_WspEnter();
-  void SG_WspKeyPress();
-  void SG_WspSelectCell(int32_t kolumna, int32_t wiersz);
-  void SG_WspExit();
-  bool SG_WspKeyUpEnter();
-  void SG_WspDblClick();
-
-  // ---- pop-up commands (on the current row SG_Wsp.Row())
-  void WstawWierszTrasaClick();
-  void UsunWierszTrasaClick();
-  std::string PytanieNumeracji() const;
-  void NumerujZPrefiksem(std::string_view prefiks, std::string_view numerOd);
-  void WstawXYZCada(std::string_view schowek);
-  void ZamieXY1Click();
-  void pm_OdwrocWpisyClick();
+  void SG_WspDblClick() override;
 
   // ---- buttons
-  void B_PrzerysClick();
-  bool B_ZamknijClick();  // true: the form closes
-  TWarunkiA ObliczKlotkiAClick();
+  void B_PrzerysClick() override;
+  bool B_ZamknijClick() override;  // true: the form closes
+  TWarunkiA ObliczKlotkiAClick() override;
 
-  // Marks a row as changed ("*" appended once).
-  void OznaczWiersz(int32_t wiersz);
-  // Empties the data rows.
-  void WyczyscWiersze();
+ protected:
+  void ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) override;
+  void UsunZalomWiersza(int32_t indeks) override;
+  bool TrasaPoprawna() const override;
+  void PrzeliczTrase() override;
+  void Przerysuj() override;
 };
 
 }  // namespace pelago

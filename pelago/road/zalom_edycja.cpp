@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <numbers>
 
 #include "common/platform/canvas.h"
@@ -21,8 +22,6 @@ namespace pelago {
 
 namespace {
 
-std::string L(double v) { return Funkcje.LiczbaNaTekst(v); }
-
 int32_t Liczba() {
   return std::min<int32_t>(DaneUstawieniaTrasy.IloscZalomow,
                            std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), ZalomyTrasy.Ilosc));
@@ -30,22 +29,33 @@ int32_t Liczba() {
 
 const TZalomDane& Dane(int32_t n) { return ZalomyDane[static_cast<size_t>(n)]; }
 
-// An optional value: shown when above `od`, else an empty box.
-std::string Opcjonalna(float v, float od) { return v > od ? L(v) : std::string(); }
-
-// A number box read back: left as shown keeps the stored value; a text that is no number too.
-float Czytaj(const std::string& tekst, const std::string& pokazany, float zapisana) {
-  if (tekst == pokazany) return zapisana;
-  return Funkcje.TekstNaLiczbeS(tekst, zapisana);
-}
-// The same for an optional value: an empty box gives "not given" (`brak`).
-float CzytajOpcjonalna(const std::string& tekst, const std::string& pokazany, float zapisana,
-                       float brak) {
-  if (txt::Trim(tekst).empty()) return brak;
-  return Czytaj(tekst, pokazany, zapisana);
+trasa::TCechyEdycjiZalomu Cechy() {
+  trasa::TCechyEdycjiZalomu c;
+  // a widening below -999 is the default; a negative fall too
+  c.Poszerzenie = {-0.001f, false};
+  c.Spadek = {-0.0001f, false};
+  c.Rampa = {-0.0001f, false};
+  c.BrakPoszerzenia = -1000.0f;
+  c.BrakSpadku = -1.0f;
+  c.BrakRampy = -1000.0f;
+  c.PustyBezSpacji = false;
+  return c;
 }
 
-bool Rozne(double a, double b, double tolerancja) { return std::fabs(a - b) > tolerancja; }
+// The vertex record's fields in the order of the dialog's values.
+template <typename TZalom>
+auto PolaZalomu(TZalom& d) {
+  return std::tie(d.Opis, d.R, d.A1, d.A2, d.PoszL, d.PoszP, d.SpLuk, d.SpL1, d.SpP1,
+                  d.SpL2, d.SpP2, d.LR1, d.LR2, d.WydluzK1, d.WydluzK2, d.KopiujSp1DoSp2);
+}
+
+trasa::TWartosciZalomu Wartosci(const TZalomDane& d) {
+  trasa::TWartosciZalomu w;
+  trasa::PolaWartosci(w) = PolaZalomu(d);
+  return w;
+}
+
+void Zapisz(trasa::TWartosciZalomu w, TZalomDane& d) { PolaZalomu(d) = trasa::PolaWartosci(w); }
 
 constexpr plat::TColor kZolty = plat::RGB(255, 255, 0);
 constexpr plat::TColor kCzerwony = plat::RGB(255, 0, 0);
@@ -81,126 +91,65 @@ void LukPodgladu(const TZalomTrasy& z) {
 
 std::string TEdycjaZalomu::ZakresATekst(int32_t n) {
   const int32_t ile = Liczba();
-  if (n == 0 || n == ile - 1) return "Nie określa się warunków dla pierwszego i ostatniego punktu.";
-  if (n < 1 || n > ile - 2) return "Nieprawidłowy nr załomu trasy.";
-  const TZalomTrasy& z = ZalomyTrasy[n];
-  if (z.R <= 0.1) return "Obliczenie tylko dla R>0.1m";
-  const TZalomTrasy& a = ZalomyTrasy[n - 1];
-  const TZalomTrasy& b = ZalomyTrasy[n + 1];
-  TZalomTrasy luk;
-  OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.X), static_cast<float>(a.Y),
-                           static_cast<float>(z.X), static_cast<float>(z.Y),
-                           static_cast<float>(z.X), static_cast<float>(z.Y),
-                           static_cast<float>(b.X), static_cast<float>(b.Y),
-                           static_cast<float>(z.R), 0.0f, 0.0f);
-  OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-  const TZakresA r = OblKlotka.ZakresA(VProj, static_cast<float>(z.R), ParamK, ParamP, ParamB, ParamI,
-                                       OdsunHmin, OdsunHmax, static_cast<float>(z.Gamma),
-                                       static_cast<float>(luk.L));
-  if (r.Amin > r.Amax) return L(r.Amin) + ">" + L(r.Amax) + "  Amin>AMax ";
-  return L(r.Amin) + "<A<" + L(r.Amax);
+  return TekstZakresuA(n, ile, [n] { return ZalomyTrasy[n].R; }, [n] {
+    const TZalomTrasy& z = ZalomyTrasy[n];
+    const TZalomTrasy& a = ZalomyTrasy[n - 1];
+    const TZalomTrasy& b = ZalomyTrasy[n + 1];
+    TZalomTrasy luk;
+    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.X), static_cast<float>(a.Y),
+                             static_cast<float>(z.X), static_cast<float>(z.Y),
+                             static_cast<float>(z.X), static_cast<float>(z.Y),
+                             static_cast<float>(b.X), static_cast<float>(b.Y),
+                             static_cast<float>(z.R), 0.0f, 0.0f);
+    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
+    const TZakresA r = OblKlotka.ZakresA(VProj, static_cast<float>(z.R), ParamK, ParamP, ParamB, ParamI,
+                                         OdsunHmin, OdsunHmax, static_cast<float>(z.Gamma),
+                                         static_cast<float>(luk.L));
+    return r;
+  });
 }
+
+TEdycjaZalomu::TEdycjaZalomu() : trasa::TEdycjaZalomuBaza(Cechy()) {}
+
+int32_t TEdycjaZalomu::LiczbaZalomow() const { return Liczba(); }
 
 void TEdycjaZalomu::PokazZalom(int32_t n) {
   const int32_t ile = Liczba();
   if (n < 0 || n >= ile) return;
-  Nr = n;
   const TZalomDane& d = Dane(n);
   const TZalomTrasy& z = ZalomyTrasy[n];
   const TDaneUstawieniaTrasy& u = DaneUstawieniaTrasy;
-  trasa::TPolaZalomu p;
-  p.L_nr_wid = std::to_string(n + 1);
-  p.Tytul = "Załom " + txt::Cut(d.Opis, 21) + "  " + Funkcje.WspolrzedneNaTekst(z.X, z.Y);
-  X = d.X;
-  Y = d.Y;
-  p.E_OpisZalom = d.Opis;
-  p.L_X = L(Y);
-  p.L_Y = L(X);
-  p.E_A1 = L(d.A1);
-  p.E_A2 = L(d.A2);
-  p.E_R = L(d.R);
-  // a widening below -999 is the default; a negative fall too
-  p.E_poL = Opcjonalna(d.PoszL, -0.001f);
-  p.E_poP = Opcjonalna(d.PoszP, -0.001f);
-  p.E_SpLuk = Opcjonalna(d.SpLuk, -0.0001f);
-  p.L_spL1 = L(d.SpL1);
-  p.L_spP1 = L(d.SpP1);
-  p.E_spL2 = p.L_spL2 = L(d.SpL2);
-  p.E_spP2 = p.L_SpP2 = L(d.SpP2);
-  p.E_LR1 = Opcjonalna(d.LR1, -0.0001f);
-  p.E_LR2 = Opcjonalna(d.LR2, -0.0001f);
-  p.CB_WydluzK1 = d.WydluzK1 == 1;
-  p.CB_WydluzK2 = d.WydluzK2 == 1;
-  p.CB_KopiujSp1DoSp2 = d.KopiujSp1DoSp2 == 1;
-  p.L_spLuk = "dśl=" + L(u.Spad) + "%";
-  p.L_poL = "dśl=" + L(u.PoszL) + "m";
-  p.L_poP = "dśl=" + L(u.PoszP) + "m";
-  p.WidocznyL_spLuk = p.E_SpLuk.empty();
-  p.WidocznyL_poL = p.E_poL.empty();
-  p.WidocznyL_poP = p.E_poP.empty();
-  p.L_al = L(OblRAM.SzerokoscCalkowitaL(static_cast<float>(z.PikPLK)));
-  p.L_ap = L(OblRAM.SzerokoscCalkowitaP(static_cast<float>(z.PikPLK)));
-  if (n < static_cast<int32_t>(Rampy.size())) {
-    const TRampa& r = Rampy[static_cast<size_t>(n)];
-    p.L_infoLR1 = L(r.L1) + " (" + L(std::max(r.LminL1, r.LminP1)) + " - " +
-                  L(std::max(r.LmaxL1, r.LmaxP1)) + ")m.";
-    p.L_infoLR2 = L(r.L2) + " (" + L(std::max(r.LminL2, r.LminP2)) + " - " +
-                  L(std::max(r.LmaxL2, r.LmaxP2)) + ")m.";
-  }
-  p.WidoczneWydluz = z.JestKlotoida != 0;
-  p.WidoczneR = n > 0 && n < ile - 1;
-  p.WidoczneGrupy = Funkcje.TekstNaLiczbe(p.E_R, 0.0) > 1.0;
-  p.Wysokosc = p.WidoczneGrupy ? 272 : 142;
-  p.L_InfoA = ZakresATekst(n);
-  p.WidoczneDxDy = false;
-  Pola = p;
-  Pokazane = p;
+  trasa::TInfoZalomu i;
+  i.Tytul = "Załom " + txt::Cut(d.Opis, 21) + "  " + Funkcje.WspolrzedneNaTekst(z.X, z.Y);
+  i.SpDomysl = u.Spad;
+  i.PoLDomysl = u.PoszL;
+  i.PoPDomysl = u.PoszP;
+  i.SzerL = OblRAM.SzerokoscCalkowitaL(static_cast<float>(z.PikPLK));
+  i.SzerP = OblRAM.SzerokoscCalkowitaP(static_cast<float>(z.PikPLK));
+  if (n < static_cast<int32_t>(Rampy.size())) trasa::UstawRampe(i, Rampy[static_cast<size_t>(n)]);
+  i.JestKlotoida = z.JestKlotoida != 0;
+  i.ZakresA = ZakresATekst(n);
+  WypelnijPola(n, ile, d.X, d.Y, Wartosci(d), i);
   ZalomEdytowany = d;
 }
 
 void TEdycjaZalomu::CzytajPola(int32_t n) {
   if (n < 0 || n >= Liczba()) return;
   const TZalomDane& d = Dane(n);
-  const trasa::TPolaZalomu& p = Pola;
-  const trasa::TPolaZalomu& s = Pokazane;
   TZalomDane& e = ZalomEdytowany;
   e = d;
-  e.Opis = txt::Cut(p.E_OpisZalom, 15);
+  Zapisz(CzytajWartosci(Wartosci(d)), e);
   // the coordinates are kept as stored plus the nudges, never re-read from their labels
-  e.X = X;
-  e.Y = Y;
-  e.A1 = Czytaj(p.E_A1, s.E_A1, d.A1);
-  e.A2 = Czytaj(p.E_A2, s.E_A2, d.A2);
-  e.R = Czytaj(p.E_R, s.E_R, d.R);
-  e.PoszL = CzytajOpcjonalna(p.E_poL, s.E_poL, d.PoszL, -1000.0f);
-  e.PoszP = CzytajOpcjonalna(p.E_poP, s.E_poP, d.PoszP, -1000.0f);
-  e.SpLuk = CzytajOpcjonalna(p.E_SpLuk, s.E_SpLuk, d.SpLuk, -1.0f);
-  if (p.CB_KopiujSp1DoSp2) {
-    e.SpL2 = Czytaj(p.L_spL2, s.L_spL2, d.SpL2);
-    e.SpP2 = Czytaj(p.L_SpP2, s.L_SpP2, d.SpP2);
-  } else {
-    e.SpL2 = Czytaj(p.E_spL2, s.E_spL2, d.SpL2);
-    e.SpP2 = Czytaj(p.E_spP2, s.E_spP2, d.SpP2);
-  }
-  e.LR1 = CzytajOpcjonalna(p.E_LR1, s.E_LR1, d.LR1, -1000.0f);
-  e.LR2 = CzytajOpcjonalna(p.E_LR2, s.E_LR2, d.LR2, -1000.0f);
-  e.WydluzK1 = p.CB_WydluzK1 ? 1 : 0;
-  e.WydluzK2 = p.CB_WydluzK2 ? 1 : 0;
-  e.KopiujSp1DoSp2 = p.CB_KopiujSp1DoSp2 ? 1 : 0;
+  e.X = Wschod;
+  e.Y = Polnoc;
 }
 
 bool TEdycjaZalomu::PorownajZalom(int32_t n) const {
   if (n < 0 || n >= static_cast<int32_t>(ZalomyDane.size())) return false;
   const TZalomDane& a = ZalomEdytowany;
   const TZalomDane& b = Dane(n);
-  return a.Opis != b.Opis || Rozne(a.X, b.X, 0.001) || Rozne(a.Y, b.Y, 0.001) ||
-         Rozne(a.A1, b.A1, 0.01) || Rozne(a.A2, b.A2, 0.01) || Rozne(a.R, b.R, 0.1) ||
-         Rozne(a.PoszL, b.PoszL, 0.01) || Rozne(a.PoszP, b.PoszP, 0.01) ||
-         Rozne(a.SpLuk, b.SpLuk, 0.01) || Rozne(a.SpL1, b.SpL1, 0.001) ||
-         Rozne(a.SpL2, b.SpL2, 0.001) || Rozne(a.SpP1, b.SpP1, 0.001) ||
-         Rozne(a.SpP2, b.SpP2, 0.001) || Rozne(a.LR1, b.LR1, 0.01) || Rozne(a.LR2, b.LR2, 0.01) ||
-         a.WydluzK1 != b.WydluzK1 || a.WydluzK2 != b.WydluzK2 ||
-         a.KopiujSp1DoSp2 != b.KopiujSp1DoSp2;
+  return Rozne(a.X, b.X, 0.001) || Rozne(a.Y, b.Y, 0.001) ||
+         RozneWartosci(Wartosci(a), Wartosci(b));
 }
 
 void TEdycjaZalomu::RysujPodglad(int32_t n, bool opisy) {
@@ -252,11 +201,7 @@ void TEdycjaZalomu::RysujPodglad(int32_t n, bool opisy) {
       tekst(w.PunktKK2.X, w.PunktKK2.Y, " KK2 = " + Funkcje.PikietazNaTekst(static_cast<float>(w.PikKK2)), 0, 0);
     }
   }
-  const double dx = ex - ZalomyTrasy[n].X;
-  const double dy = ey - ZalomyTrasy[n].Y;
-  Pola.WidoczneDxDy = dx != 0.0 || dy != 0.0;
-  Pola.L_dx = Pola.WidoczneDxDy ? "dx = " + L(dx) : std::string();
-  Pola.L_dy = Pola.WidoczneDxDy ? "dy = " + L(dy) : std::string();
+  PokazPrzesuniecie(ex - ZalomyTrasy[n].X, ey - ZalomyTrasy[n].Y);
 }
 
 void TEdycjaZalomu::Wprowadz() {
@@ -270,25 +215,6 @@ void TEdycjaZalomu::Wprowadz() {
   OblTrasa.ObliczTrase();
   if (OknoGlowne().Przerysuj) OknoGlowne().Przerysuj();
   PokazZalom(n);
-}
-
-void TEdycjaZalomu::PrzesunY(int32_t znak) {
-  X += znak * static_cast<double>(KrokPrzesuniecia);
-  Pola.L_Y = L(X);
-}
-
-void TEdycjaZalomu::PrzesunX(int32_t znak) {
-  Y += znak * static_cast<double>(KrokPrzesuniecia);
-  Pola.L_X = L(Y);
-}
-
-void TEdycjaZalomu::UstawKrok(const std::string& tekst) {
-  KrokPrzesuniecia = Funkcje.TekstNaLiczbeMin(tekst, 0.01f, 0.1f);
-}
-
-void TEdycjaZalomu::Przejdz(int32_t kierunek) {
-  const int32_t n = Nr + kierunek;
-  PokazZalom(n >= 0 && n < Liczba() ? n : Nr);
 }
 
 void TEdycjaZalomu::Wycentruj(int32_t n) {

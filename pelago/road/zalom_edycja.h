@@ -1,7 +1,8 @@
 // The route vertex dialog's logic over the terrain editor's route tables (ZalomyDane as typed,
-// ZalomyTrasy computed, Rampy): the controls of one vertex, reading them back into a work copy,
-// the change test, the admissible range of the clothoid parameter, the nudges, a preview on the
-// plan paint box and the apply. The form is the shared TfTZalomBaza (ui/zalom_forma.h).
+// ZalomyTrasy computed, Rampy) over the shared one (common/route): the vertex record to and from
+// the dialog's values, the work copy and its change test, the admissible range of the clothoid
+// parameter, a preview on the plan paint box and the apply. A negative optional value shows an
+// empty box; an empty arc cross-fall stores -1. The form is the shared TfTZalomBaza.
 //
 // The terrain editor keeps a vertex as (X easting, Y northing); the dialog shows the northing
 // as "X(N)=" and the easting as "Y(E)=", as the route table does.
@@ -17,9 +18,9 @@ namespace pelago {
 
 class TEdycjaZalomu : public trasa::TEdycjaZalomuBaza {
  public:
-  // The edited easting and northing: the stored values plus the nudges.
-  double X = 0.0, Y = 0.0;
-  float KrokPrzesuniecia = 0.1f;
+  TEdycjaZalomu();
+
+  // Wschod, Polnoc: the edited X (easting) and Y (northing).
   TZalomDane ZalomEdytowany;
   TZalomTrasy ZalomPodglad;
 
@@ -31,15 +32,14 @@ class TEdycjaZalomu : public trasa::TEdycjaZalomuBaza {
   bool PorownajZalom(int32_t n) const;
   void RysujPodglad(int32_t n, bool opisy) override;
   void Wprowadz() override;
-  void PrzesunY(int32_t znak) override;
-  void PrzesunX(int32_t znak) override;
-  void UstawKrok(const std::string& tekst) override;
-  void Przejdz(int32_t kierunek) override;
   void Wycentruj(int32_t n) override;
   void InfoRampa(int32_t n) override;
   void InfoLukKlotka(int32_t n) override;
 
   static std::string ZakresATekst(int32_t n);
+
+ protected:
+  int32_t LiczbaZalomow() const override;
 };
 
 }  // namespace pelago

@@ -101,7 +101,7 @@ void WypelnijParametry(plat::StringTable& sg) {
 TPolaParametrow ParametryDomyslne() {
   TPolaParametrow p;
   if (TabPdk.empty()) {
-    const TPolaUstawienTrasy d;
+    const TPolaUstawienTrasy d = PolaUstawienTrasyDomyslne();
     p.VProj = d.VP_predkosc;
     p.DeltaP = d.delta_p;
     p.ParamK = d.param_k;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/platform/canvas.h"
 #include "common/text/numbers.h"
@@ -19,28 +20,37 @@ namespace tarvo2 {
 
 namespace {
 
-std::string L(double v) { return Funkcje.LiczbaNaTekst(v); }
-
 int32_t Liczba() {
   return std::min<int32_t>(DaneUstawieniaTrasy.LiczbaZalomow,
                            static_cast<int32_t>(std::min(ZalomyDane.size(), ZalomyTrasy.size())));
 }
 
-// An optional value: shown when at least `od`, else an empty box.
-std::string Opcjonalna(float v, float od) { return v >= od ? L(v) : std::string(); }
-
-// A number box read back: left as shown keeps the stored value; a text that is no number too.
-float Czytaj(const std::string& tekst, const std::string& pokazany, float zapisana) {
-  if (tekst == pokazany) return zapisana;
-  return Funkcje.TekstNaLiczbeS(tekst, zapisana);
-}
-// The same for an optional value: an empty box gives "not given".
-float CzytajOpcjonalna(const std::string& tekst, const std::string& pokazany, float zapisana) {
-  if (Funkcje.UsunSpacje(tekst).empty()) return NieZadano;
-  return Czytaj(tekst, pokazany, zapisana);
+trasa::TCechyEdycjiZalomu Cechy() {
+  trasa::TCechyEdycjiZalomu c;
+  // a widening is a signed value: only the "not given" mark shows an empty box
+  c.Poszerzenie = {-999.0f, true};
+  c.Spadek = {0.0f, true};
+  c.Rampa = {-0.1f, false};
+  c.BrakPoszerzenia = c.BrakSpadku = c.BrakRampy = NieZadano;
+  c.PustyBezSpacji = true;
+  return c;
 }
 
-bool Rozne(double a, double b, double tolerancja) { return std::fabs(a - b) > tolerancja; }
+// The vertex record's fields in the order of the dialog's values.
+template <typename TZalom>
+auto PolaZalomu(TZalom& d) {
+  return std::tie(d.Opis, d.R, d.A1, d.A2, d.PoszerzenieL, d.PoszerzenieP, d.SpadekLuk,
+                  d.SpadekNajazdL, d.SpadekNajazdP, d.SpadekZjazdL, d.SpadekZjazdP, d.Rampa1,
+                  d.Rampa2, d.WydluzDoKlotoidy1, d.WydluzDoKlotoidy2, d.KopiujNajazd);
+}
+
+trasa::TWartosciZalomu Wartosci(const TZalomDane& d) {
+  trasa::TWartosciZalomu w;
+  trasa::PolaWartosci(w) = PolaZalomu(d);
+  return w;
+}
+
+void Zapisz(trasa::TWartosciZalomu w, TZalomDane& d) { PolaZalomu(d) = trasa::PolaWartosci(w); }
 
 constexpr plat::TColor kZolty = plat::RGB(255, 255, 0);
 constexpr plat::TColor kCzerwony = plat::RGB(255, 0, 0);
@@ -49,129 +59,64 @@ constexpr plat::TColor kCzerwony = plat::RGB(255, 0, 0);
 
 std::string TEdycjaZalomu::ZakresATekst(int32_t n) {
   const int32_t ile = Liczba();
-  if (n == 0 || n == ile - 1) return "Nie określa się warunków dla pierwszego i ostatniego punktu.";
-  if (n < 1 || n > ile - 2) return "Nieprawidłowy nr załomu trasy.";
-  const TZalomTrasy& z = ZalomyTrasy[n];
-  if (z.R <= 0.1f) return "Obliczenie tylko dla R>0.1m";
-  const TZalomTrasy& a = ZalomyTrasy[n - 1];
-  const TZalomTrasy& b = ZalomyTrasy[n + 1];
-  TZalomTrasy luk;
-  OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.x), static_cast<float>(a.y),
-                           static_cast<float>(z.x), static_cast<float>(z.y),
-                           static_cast<float>(z.x), static_cast<float>(z.y),
-                           static_cast<float>(b.x), static_cast<float>(b.y), z.R, 0.0f, 0.0f);
-  OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-  const TZakresA r =
-      OblKlotka.ZakresA(Vp, z.R, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
-                        static_cast<float>(z.KatZwrotu), static_cast<float>(luk.DlugoscLuku));
-  if (r.Amin > r.Amax) return L(r.Amin) + ">" + L(r.Amax) + "  Amin>AMax ";
-  return L(r.Amin) + "<A<" + L(r.Amax);
+  return TekstZakresuA(n, ile, [n] { return ZalomyTrasy[n].R; }, [n] {
+    const TZalomTrasy& z = ZalomyTrasy[n];
+    const TZalomTrasy& a = ZalomyTrasy[n - 1];
+    const TZalomTrasy& b = ZalomyTrasy[n + 1];
+    TZalomTrasy luk;
+    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.x), static_cast<float>(a.y),
+                             static_cast<float>(z.x), static_cast<float>(z.y),
+                             static_cast<float>(z.x), static_cast<float>(z.y),
+                             static_cast<float>(b.x), static_cast<float>(b.y), z.R, 0.0f, 0.0f);
+    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
+    const TZakresA r =
+        OblKlotka.ZakresA(Vp, z.R, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
+                          static_cast<float>(z.KatZwrotu), static_cast<float>(luk.DlugoscLuku));
+    return r;
+  });
 }
+
+TEdycjaZalomu::TEdycjaZalomu() : trasa::TEdycjaZalomuBaza(Cechy()) {}
+
+int32_t TEdycjaZalomu::LiczbaZalomow() const { return Liczba(); }
 
 void TEdycjaZalomu::PokazZalom(int32_t n) {
   const int32_t ile = Liczba();
   if (n < 0 || n >= ile) return;
-  Nr = n;
   const TZalomDane& d = ZalomyDane[n];
   const TZalomTrasy& z = ZalomyTrasy[n];
   const TUstawieniaTrasy& u = DaneUstawieniaTrasy;
-  TPolaZalomu p;
-  p.L_nr_wid = std::to_string(n + 1);
-  p.Tytul = "Załom " + d.Opis + "  " + Funkcje.WspolrzedneNaTekst(z.x, z.y);
-  WspY = d.WspY;
-  WspX = d.WspX;
-  p.E_OpisZalom = d.Opis;
-  p.L_X = L(WspX);
-  p.L_Y = L(WspY);
-  p.E_A1 = L(d.A1);
-  p.E_A2 = L(d.A2);
-  p.E_R = L(d.R);
-  // a widening is a signed value: only the "not given" mark shows an empty box
-  p.E_poL = Opcjonalna(d.PoszerzenieL, -999.0f);
-  p.E_poP = Opcjonalna(d.PoszerzenieP, -999.0f);
-  p.E_SpLuk = Opcjonalna(d.SpadekLuk, 0.0f);
-  p.L_spL1 = L(d.SpadekNajazdL);
-  p.L_spP1 = L(d.SpadekNajazdP);
-  p.E_spL2 = p.L_spL2 = L(d.SpadekZjazdL);
-  p.E_spP2 = p.L_SpP2 = L(d.SpadekZjazdP);
-  p.E_LR1 = d.Rampa1 > -0.1f ? L(d.Rampa1) : std::string();
-  p.E_LR2 = d.Rampa2 > -0.1f ? L(d.Rampa2) : std::string();
-  p.CB_WydluzK1 = d.WydluzDoKlotoidy1 == 1;
-  p.CB_WydluzK2 = d.WydluzDoKlotoidy2 == 1;
-  p.CB_KopiujSp1DoSp2 = d.KopiujNajazd == 1;
-  p.L_spLuk = "dśl=" + L(u.SpDomysl) + "%";
-  p.L_poL = "dśl=" + L(u.PoszerzenieLDomyslne) + "m";
-  p.L_poP = "dśl=" + L(u.PoszerzeniePDomyslne) + "m";
-  p.WidocznyL_spLuk = p.E_SpLuk.empty();
-  p.WidocznyL_poL = p.E_poL.empty();
-  p.WidocznyL_poP = p.E_poP.empty();
-  p.L_al = L(OblRAM.OdKrawLNaPik(static_cast<float>(z.PikPLK)));
-  p.L_ap = L(OblRAM.OdKrawPNaPik(static_cast<float>(z.PikPLK)));
-  if (n < static_cast<int32_t>(RampyT.size())) {
-    const TRampa& r = RampyT[n];
-    p.L_infoLR1 = L(r.L1) + " (" + L(std::max(r.LminL1, r.LminP1)) + " - " +
-                  L(std::max(r.LmaxL1, r.LmaxP1)) + ")m.";
-    p.L_infoLR2 = L(r.L2) + " (" + L(std::max(r.LminL2, r.LminP2)) + " - " +
-                  L(std::max(r.LmaxL2, r.LmaxP2)) + ")m.";
-  }
-  p.WidoczneWydluz = z.JestKlotoida != 0;
-  p.WidoczneR = n > 0 && n < ile - 1;
-  p.WidoczneGrupy = Funkcje.TekstNaLiczbe(p.E_R, 0.0) > 1.0;
-  p.Wysokosc = p.WidoczneGrupy ? 272 : 142;
-  p.L_InfoA = ZakresATekst(n);
-  p.WidoczneDxDy = false;
-  Pola = p;
-  Pokazane = p;
+  trasa::TInfoZalomu i;
+  i.Tytul = "Załom " + d.Opis + "  " + Funkcje.WspolrzedneNaTekst(z.x, z.y);
+  i.SpDomysl = u.SpDomysl;
+  i.PoLDomysl = u.PoszerzenieLDomyslne;
+  i.PoPDomysl = u.PoszerzeniePDomyslne;
+  i.SzerL = OblRAM.OdKrawLNaPik(static_cast<float>(z.PikPLK));
+  i.SzerP = OblRAM.OdKrawPNaPik(static_cast<float>(z.PikPLK));
+  if (n < static_cast<int32_t>(RampyT.size())) trasa::UstawRampe(i, RampyT[n]);
+  i.JestKlotoida = z.JestKlotoida != 0;
+  i.ZakresA = ZakresATekst(n);
+  WypelnijPola(n, ile, d.WspY, d.WspX, Wartosci(d), i);
   ZalomEdytowany = d;
 }
 
 void TEdycjaZalomu::CzytajPola(int32_t n) {
   if (n < 0 || n >= Liczba()) return;
   const TZalomDane& d = ZalomyDane[n];
-  const TPolaZalomu& p = Pola;
-  const TPolaZalomu& s = Pokazane;
   TZalomDane& e = ZalomEdytowany;
   e = d;
-  e.Opis = txt::Cut(p.E_OpisZalom, 15);
+  Zapisz(CzytajWartosci(Wartosci(d)), e);
   // the coordinates are kept as stored plus the nudges, never re-read from their labels
-  e.WspY = WspY;
-  e.WspX = WspX;
-  e.A1 = Czytaj(p.E_A1, s.E_A1, d.A1);
-  e.A2 = Czytaj(p.E_A2, s.E_A2, d.A2);
-  e.R = Czytaj(p.E_R, s.E_R, d.R);
-  e.PoszerzenieL = CzytajOpcjonalna(p.E_poL, s.E_poL, d.PoszerzenieL);
-  e.PoszerzenieP = CzytajOpcjonalna(p.E_poP, s.E_poP, d.PoszerzenieP);
-  e.SpadekLuk = CzytajOpcjonalna(p.E_SpLuk, s.E_SpLuk, d.SpadekLuk);
-  e.SpadekNajazdL = d.SpadekNajazdL;
-  e.SpadekNajazdP = d.SpadekNajazdP;
-  if (p.CB_KopiujSp1DoSp2) {
-    e.SpadekZjazdL = Czytaj(p.L_spL2, s.L_spL2, d.SpadekZjazdL);
-    e.SpadekZjazdP = Czytaj(p.L_SpP2, s.L_SpP2, d.SpadekZjazdP);
-  } else {
-    e.SpadekZjazdL = Czytaj(p.E_spL2, s.E_spL2, d.SpadekZjazdL);
-    e.SpadekZjazdP = Czytaj(p.E_spP2, s.E_spP2, d.SpadekZjazdP);
-  }
-  e.Rampa1 = CzytajOpcjonalna(p.E_LR1, s.E_LR1, d.Rampa1);
-  e.Rampa2 = CzytajOpcjonalna(p.E_LR2, s.E_LR2, d.Rampa2);
-  e.WydluzDoKlotoidy1 = p.CB_WydluzK1 ? 1 : 0;
-  e.WydluzDoKlotoidy2 = p.CB_WydluzK2 ? 1 : 0;
-  e.KopiujNajazd = p.CB_KopiujSp1DoSp2 ? 1 : 0;
+  e.WspY = Wschod;
+  e.WspX = Polnoc;
 }
 
 bool TEdycjaZalomu::PorownajZalom(int32_t n) const {
   if (n < 0 || n >= static_cast<int32_t>(ZalomyDane.size())) return false;
   const TZalomDane& a = ZalomEdytowany;
   const TZalomDane& b = ZalomyDane[n];
-  return a.Opis != b.Opis || Rozne(a.WspY, b.WspY, 0.001) || Rozne(a.WspX, b.WspX, 0.001) ||
-         Rozne(a.A1, b.A1, 0.01) || Rozne(a.A2, b.A2, 0.01) || Rozne(a.R, b.R, 0.1) ||
-         Rozne(a.PoszerzenieL, b.PoszerzenieL, 0.01) ||
-         Rozne(a.PoszerzenieP, b.PoszerzenieP, 0.01) || Rozne(a.SpadekLuk, b.SpadekLuk, 0.01) ||
-         Rozne(a.SpadekNajazdL, b.SpadekNajazdL, 0.001) ||
-         Rozne(a.SpadekZjazdL, b.SpadekZjazdL, 0.001) ||
-         Rozne(a.SpadekNajazdP, b.SpadekNajazdP, 0.001) ||
-         Rozne(a.SpadekZjazdP, b.SpadekZjazdP, 0.001) || Rozne(a.Rampa1, b.Rampa1, 0.01) ||
-         Rozne(a.Rampa2, b.Rampa2, 0.01) || a.WydluzDoKlotoidy1 != b.WydluzDoKlotoidy1 ||
-         a.WydluzDoKlotoidy2 != b.WydluzDoKlotoidy2 || a.KopiujNajazd != b.KopiujNajazd;
+  return Rozne(a.WspY, b.WspY, 0.001) || Rozne(a.WspX, b.WspX, 0.001) ||
+         RozneWartosci(Wartosci(a), Wartosci(b));
 }
 
 void TEdycjaZalomu::RysujPodglad(int32_t n, bool opisy) {
@@ -246,11 +191,7 @@ void TEdycjaZalomu::RysujPodglad(int32_t n, bool opisy) {
     }
     if (c) c->brush.style = plat::BrushStyle::Clear;
   }
-  const double dx = ex - ZalomyTrasy[n].x;
-  const double dy = ey - ZalomyTrasy[n].y;
-  Pola.WidoczneDxDy = dx != 0.0 || dy != 0.0;
-  Pola.L_dx = Pola.WidoczneDxDy ? "dx = " + L(dx) : std::string();
-  Pola.L_dy = Pola.WidoczneDxDy ? "dy = " + L(dy) : std::string();
+  PokazPrzesuniecie(ex - ZalomyTrasy[n].x, ey - ZalomyTrasy[n].y);
 }
 
 void TEdycjaZalomu::Wprowadz() {
@@ -264,28 +205,6 @@ void TEdycjaZalomu::Wprowadz() {
   OblRAM.ObliczRampy();
   PrzerysujPlan();
   PokazZalom(n);
-}
-
-void TEdycjaZalomu::PrzesunY(int32_t znak) {
-  WspY += znak * static_cast<double>(KrokPrzesuniecia);
-  Pola.L_Y = L(WspY);
-}
-
-void TEdycjaZalomu::PrzesunX(int32_t znak) {
-  WspX += znak * static_cast<double>(KrokPrzesuniecia);
-  Pola.L_X = L(WspX);
-}
-
-void TEdycjaZalomu::UstawKrok(const std::string& tekst) {
-  KrokPrzesuniecia = Funkcje.TekstNaLiczbeMin(tekst, 0.1f, 0.01f);
-}
-
-void TEdycjaZalomu::Przejdz(int32_t kierunek) {
-  const int32_t n = Nr + kierunek;
-  if (n >= 0 && n < Liczba())
-    PokazZalom(n);
-  else
-    PokazZalom(Nr);
 }
 
 void TEdycjaZalomu::Wycentruj(int32_t n) {

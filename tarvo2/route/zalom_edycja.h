@@ -1,8 +1,7 @@
-// The vertex dialog's logic without its window: the texts and switches of its controls for one
-// route vertex, reading them back into a work copy, the change test with a tolerance per field,
-// the admissible range of the clothoid parameter, the coordinate nudges, the live preview on the
-// plan paint box and the apply. The dialog (TfTZalom) copies its controls to and from
-// TPolaZalomu.
+// Tarvo2's vertex dialog logic over the shared one (common/route): the vertex record ZalomyDane to
+// and from the dialog's values, the work copy and its change test, the admissible range of the
+// clothoid parameter, the live preview on the plan paint box and the apply. An optional box is
+// empty only for the "not given" mark (widenings are signed), and an empty box stores that mark.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +17,9 @@ using trasa::TPolaZalomu;
 
 class TEdycjaZalomu : public trasa::TEdycjaZalomuBaza {
  public:
-  // The edited coordinates (easting, northing, geodetic): the stored values plus the nudges.
-  double WspY = 0.0, WspX = 0.0;
-  float KrokPrzesuniecia = 0.1f;
+  TEdycjaZalomu();
+
+  // Wschod, Polnoc: the edited WspY (easting) and WspX (northing), geodetic.
   TZalomDane ZalomEdytowany;
   TZalomTrasy ZalomPodglad;
 
@@ -35,13 +34,6 @@ class TEdycjaZalomu : public trasa::TEdycjaZalomuBaza {
   void RysujPodglad(int32_t n, bool opisy) override;
   // "Wprowadź": the edited vertex stored, the route recomputed with its ramps, the form refilled.
   void Wprowadz() override;
-  // Nudges by the step: east (+1) or west (-1); north (+1) or south (-1).
-  void PrzesunY(int32_t znak) override;
-  void PrzesunX(int32_t znak) override;
-  // The step from the combo text (default 0.1, at least 0.01).
-  void UstawKrok(const std::string& tekst) override;
-  // Next (+1) or previous (-1) vertex; at the ends the vertex stays.
-  void Przejdz(int32_t kierunek) override;
   // The plan centred on vertex n and redrawn; the ramp report; the curve table in the report
   // window.
   void Wycentruj(int32_t n) override;
@@ -49,6 +41,9 @@ class TEdycjaZalomu : public trasa::TEdycjaZalomuBaza {
   void InfoLukKlotka(int32_t n) override;
 
   static std::string ZakresATekst(int32_t n);
+
+ protected:
+  int32_t LiczbaZalomow() const override;
 };
 
 }  // namespace tarvo2

@@ -1,66 +1,30 @@
 // "Trasa współrzędne, parametry podstawowe" (TfTrasa): the route vertex table of the terrain
-// editor over TTabelaTfTrasa, the route-wide defaults, the default design parameters, the
-// clothoid criteria panel, the pop-up row commands, and the imports (DXF labels, the DXF
-// polyline of a layer, the route and the profiles of a Tarvo2 project file).
+// editor, the shared form (common/route/ui) over TTabelaTfTrasa with a scrolling settings column
+// and the imports under the criteria panel (DXF labels, the DXF polyline of a layer, the route
+// and the profiles of a Tarvo2 project file).
 #pragma once
 
 #include <QDialog>
 #include <functional>
 #include <string>
 
+#include "common/route/ui/trasa_forma_baza.h"
 #include "pelago/road/trasa_tabela.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QAction;
 class QPushButton;
 class QRadioButton;
 
-namespace plat {
-class StringGrid;
-}
-
 namespace pelago {
 
-class TfTrasa : public QDialog {
+class TfTrasa : public trasa::TfTrasaBaza {
   Q_OBJECT
 
  public:
   explicit TfTrasa(QWidget* parent = nullptr);
 
-  plat::StringGrid* SG_Wsp = nullptr;
-  QLineEdit* E_PikPocz = nullptr;
-  QComboBox* CB_aL = nullptr;
-  QComboBox* CB_aP = nullptr;
-  QComboBox* CB_SpL = nullptr;
-  QComboBox* CB_SpP = nullptr;
-  QLineEdit* E_SpDomysl = nullptr;
-  QLineEdit* E_PoL_Dsl = nullptr;
-  QLineEdit* E_PoP_Dsl = nullptr;
-  QComboBox* VP_predkosc = nullptr;
-  QComboBox* param_k = nullptr;
-  QComboBox* delta_p = nullptr;
-  QComboBox* param_b = nullptr;
-  QLineEdit* Param_i = nullptr;
-  QComboBox* Odsun_Hmin = nullptr;
-  QComboBox* Odsun_Hmax = nullptr;
-  QLabel* KlotkaW[8] = {};
-  QCheckBox* CB_W[8] = {};
-  QLabel* AminAmax = nullptr;
-  QPushButton* ObliczKlotkiA = nullptr;
-  QPushButton* B_Przerys = nullptr;
-  QPushButton* B_Zamknij = nullptr;
   QPushButton* Button2 = nullptr;  // hidden: computes the route only
-  QMenu* WspPlanMenu = nullptr;
-  QAction* WstawWierszTrasa = nullptr;
-  QAction* UsunWierszTrasa = nullptr;
-  QAction* Wstawnropisyzprefiksem1 = nullptr;
-  QAction* WstawIDzcada1 = nullptr;
-  QAction* ZamieXY1 = nullptr;
-  QAction* pm_OdwrocWpisy = nullptr;
+
   // imports
   QPushButton* OtworzDxf = nullptr;        // "Wczytaj dane z DXF r14/r2000"
   QPushButton* B_OdczytPOLYLINE = nullptr; // "Polilinia"
@@ -71,26 +35,9 @@ class TfTrasa : public QDialog {
 
   TTabelaTfTrasa Tabela;
 
-  // The numbering question (prompt; prefix and start number in and out; true on accept).
-  std::function<bool(const std::string& pytanie, std::string& prefiks, std::string& od)>
-      PytanieWprowadz;
   // The layer question of the polyline import (layer in and out; true on accept).
   std::function<bool(std::string& warstwa)> PytanieWarstwa;
 
-  void WypelnijTabele();
-
-  // Handlers.
-  void FormShow();
-  void B_PrzerysClick();
-  void B_ZamknijClick();
-  void ObliczKlotkiAClick();
-  void WstawWierszTrasaClick();
-  void UsunWierszTrasaClick();
-  void Wstawnropisyzprefiksem1Click();
-  void WstawIDzcada1Click();
-  void ZamieXY1Click();
-  void pm_OdwrocWpisyClick();
-  void SG_WspDblClick();
   void OtworzDxfClick();
   void B_OdczytPOLYLINEClick();
   void Button1Click();
@@ -107,13 +54,7 @@ class TfTrasa : public QDialog {
   void WczytajNXYTARVO(std::string& komunikat);
 
  protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  void DoTabeli();
-  void ZTabeli();
-  bool wTrakcie_ = false;
-  bool enterWSiatce_ = false;
+  void DoTabeli() override;  // also the import precision
 };
 
 // The file of a Tarvo2 project (or of its previous generation) chosen in the open dialog.
