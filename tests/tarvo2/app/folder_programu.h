@@ -64,14 +64,18 @@ protected:
 };
 
 // The whole program as main() starts it, in a program folder of its own: every form made and
-// every subsystem connected, the main window shown at the given size.
+// every subsystem connected, the main window shown at the given size. Questions and messages go
+// to the scripted port, or, for a test that answers the program's own message boxes, stay with
+// the windows the program installs.
 class ProgramTest : public FolderProgramuTest {
 protected:
-    void Uruchom(int szerokosc, int wysokosc)
+    enum class Pytania { Skryptowe, Okna };
+    void Uruchom(int szerokosc, int wysokosc, Pytania pytania = Pytania::Skryptowe)
     {
         UtworzFormularze(Folder(), {});
         PolaczPodsystemy(*Master);
-        plat::SetQuestionPort(&*port_);  // the program installs its own questions
+        if (pytania == Pytania::Skryptowe)
+            plat::SetQuestionPort(&*port_);  // the program installs its own questions
         Master->ZapytajDrukarke = [](double&, double&) { return false; };
         Master->resize(szerokosc, wysokosc);
         Master->show();

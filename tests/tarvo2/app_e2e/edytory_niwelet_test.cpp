@@ -28,29 +28,19 @@
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/ui/edytory_niwelet_formy.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class EdytoryNiwelet : public ::testing::Test {
+class EdytoryNiwelet : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_edytory_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
+        ProgramTest::SetUp();
+        Uruchom(1000, 700, Pytania::Okna);
         WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}, {"400", "100", "", "0"}};
         wlNiw.Liczba = 3;
         WierszeTerenu = {{"0", "99"}, {"400", "101"}};
@@ -62,12 +52,6 @@ protected:
         QApplication::processEvents();
         Master->Przerysuj(kStronaNiweleta);
         ProjektZmieniony = 0;
-    }
-    void TearDown() override
-    {
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
     }
     void Wpisz(const QString& tekst)
     {
@@ -122,7 +106,6 @@ protected:
                     ++n;
         return n;
     }
-    fs::path folder_;
     std::vector<std::function<bool(QWidget*)>> kroki_;
     size_t krok_ = 0;
 };

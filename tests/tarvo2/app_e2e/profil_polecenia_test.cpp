@@ -44,29 +44,19 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class StronaProfilu : public ::testing::Test {
+class StronaProfilu : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_profil_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
+        ProgramTest::SetUp();
+        Uruchom(1000, 700, Pytania::Okna);
         // a grade line of three vertices and a terrain line
         WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}, {"400", "100", "", "0"}};
         wlNiw.Liczba = 3;
@@ -76,12 +66,6 @@ protected:
         Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
         QApplication::processEvents();
         Master->Przerysuj(kStronaNiweleta);
-    }
-    void TearDown() override
-    {
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
     }
     void Wpisz(const QString& tekst)
     {
@@ -95,7 +79,6 @@ protected:
     {
         return Master->RE_Polecenia->document()->findBlockByNumber(n).text().toStdString();
     }
-    fs::path folder_;
 };
 
 TEST_F(StronaProfilu, TypedWordsChangeTheModelAndAnswerUnderTheCommand)
