@@ -72,16 +72,12 @@ TEdytorNiwXY& EdytorNiwXY() {
   return e;
 }
 
-TEdytorNiwXY::TEdytorNiwXY() : SG_Niw(3, kWierszeNiwXY, 1, 1) {
-  SG_Niw.SetCells(0, 0, "Lp.");
-  SG_Niw.SetCells(1, 0, "  Pik.");
-  SG_Niw.SetCells(2, 0, "  Rze.");
-  for (int32_t r = 1; r < kWierszeNiwXY; ++r) SG_Niw.SetCells(0, r, std::to_string(r) + ".");
-}
+TEdytorNiwXY::TEdytorNiwXY() : TEdytorNiwelety({"Lp.", "  Pik.", "  Rze."}, kWierszeNiwXY, kPik, kRze) {}
 
-bool TEdytorNiwXY::MaDane(int32_t r) const {
-  return !SG_Niw.Cells(kPik, r).empty() || !SG_Niw.Cells(kRze, r).empty();
-}
+const std::vector<TWierzcholekXYRO>& TEdytorNiwXY::PunktyProfilu() const { return XY().Punkty; }
+int32_t TEdytorNiwXY::IloscPunktowProfilu() const { return Ilosc(XY()); }
+const TLista<TPunktPikRze>& TEdytorNiwXY::TerenProfilu() const { return EdytorNiwNN().TerenNN; }
+bool TEdytorNiwXY::WierszZajety(int32_t r) const { return !SG_Niw.Cells(kRze, r).empty(); }
 
 bool TEdytorNiwXY::IstniejeNazwa(const std::string& nazwa) const {
   for (int32_t i = 0; i < NiweletyXY.Ilosc; ++i)
@@ -343,78 +339,6 @@ void TEdytorNiwXY::SprawdzWpisyGNiwClick() {
 
 // ---- grid commands ------------------------------------------------------------------------------
 
-void TEdytorNiwXY::WstawWierszGNiwClick() {
-  const int32_t b = SG_Niw.Row();
-  if (b < 1) {
-    Komunikat("Wskaż wiersz do wstawienia.");
-    return;
-  }
-  if (!SG_Niw.Cells(kRze, b).empty()) SG_Niw.SetRowCount(SG_Niw.RowCount() + 1);
-  const int32_t ost = SG_Niw.RowCount() - 1;
-  for (int32_t r = ost; r > b; --r)
-    for (int32_t k : {kPik, kRze}) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r - 1));
-  SG_Niw.SetCells(kPik, b, "");
-  SG_Niw.SetCells(kRze, b, "");
-  for (int32_t r = 1; r <= ost; ++r) SG_Niw.SetCells(0, r, std::to_string(r));
-}
-
-void TEdytorNiwXY::UsunWierszGNiwClick() {
-  const int32_t b = SG_Niw.Row();
-  if (b < 1) {
-    Komunikat("Wskaż wiersz do usunięcia.");
-    return;
-  }
-  if (!SG_Niw.Cells(kRze, b).empty() &&
-      !Pytanie("Potwierdź usunięcie  pik.=" + SG_Niw.Cells(kPik, b) + " rzed.=" + SG_Niw.Cells(kRze, b)))
-    return;
-  const int32_t ost = SG_Niw.RowCount() - 1;
-  for (int32_t r = b; r < ost; ++r)
-    for (int32_t k : {kPik, kRze}) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r + 1));
-  SG_Niw.SetCells(kPik, ost, "");
-  SG_Niw.SetCells(kRze, ost, "");
-  for (int32_t r = 1; r <= ost; ++r) SG_Niw.SetCells(0, r, std::to_string(r));
-}
-
-void TEdytorNiwXY::WstawSchowek(const std::string& schowek) {
-  // tab-separated rows become one column in reading order
-  const int32_t c = SG_Niw.Col(), r = SG_Niw.Row();
-  if (c < 1 || r < 1) {
-    Komunikat("Wskaż komórkę startową do wstawienia danych.");
-    return;
-  }
-  std::vector<std::string> kom;
-  std::string l;
-  std::vector<std::string> linie;
-  for (char z : schowek) {
-    if (z == '\r') continue;
-    if (z == '\n') {
-      linie.push_back(l);
-      l.clear();
-    } else {
-      l += z;
-    }
-  }
-  if (!l.empty()) linie.push_back(l);
-  for (std::string& s : linie) {
-    while (!s.empty() && s.back() == '\t') s.pop_back();
-    size_t p = 0;
-    while (true) {
-      const size_t t = s.find('\t', p);
-      kom.push_back(s.substr(p, t == std::string::npos ? std::string::npos : t - p));
-      if (t == std::string::npos) break;
-      p = t + 1;
-    }
-  }
-  const int32_t n = static_cast<int32_t>(kom.size());
-  bool zajete = false;
-  for (int32_t i = 0; i < n; ++i) zajete |= !SG_Niw.Cells(c, r + i).empty();
-  if (zajete && !Pytanie("W schowku znajdują się " + std::to_string(n) +
-                         " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!"))
-    return;
-  if (r + n > SG_Niw.RowCount()) SG_Niw.SetRowCount(r + n);
-  for (int32_t i = 0; i < n; ++i) SG_Niw.SetCells(c, r + i, kom[static_cast<size_t>(i)]);
-}
-
 std::vector<std::string> TEdytorNiwXY::PrzepiszDoTekstu() const {
   std::vector<std::string> w = {"", "Niweleta", "", "Pik.", "----------------"};
   for (int32_t r = 1; r < SG_Niw.RowCount(); ++r)
@@ -427,17 +351,6 @@ std::vector<std::string> TEdytorNiwXY::PrzepiszDoTekstu() const {
 }
 
 // ---- panel ----------------------------------------------------------------------------------------
-
-int32_t TEdytorNiwXY::NajblizszyWierzcholek(int32_t x, int32_t y) const {
-  return NajblizszyPunktProfilu(Widok, XY().Punkty, Ilosc(XY()), x, y);
-}
-
-int32_t TEdytorNiwXY::ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const {
-  const int32_t k = NajblizszyWierzcholek(x, y);
-  ZnaczWskazanie(c, Widok, k >= 0 ? &XY().Punkty[static_cast<size_t>(k)] : nullptr,
-                 TrybWskazania == TEdytorNiwNN::Tryb::Usun, x, y);
-  return k;
-}
 
 void TEdytorNiwXY::ZnaczWiersz(int32_t r, plat::Canvas& c) {
   if (r < 1 || r >= SG_Niw.RowCount()) return;
@@ -453,27 +366,7 @@ void TEdytorNiwXY::ZnaczWiersz(int32_t r, plat::Canvas& c) {
 }
 
 void TEdytorNiwXY::OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) {
-  const double s = Widok.PikZEkranu(x);
-  TekstNaZoltym(c, x + 15, y - 45, "Pik. = " + Funkcje.PikietazNaTekstZnak(static_cast<float>(s)));
-  Status0 = "Pik. = " + Funkcje.LiczbaNaTekst(s);
-  const WynikRzednej n = RzednaNiwelety(s);
-  if (n.Poprawny) {
-    const auto P = [&](double pik, double rze) {
-      return plat::Point{Widok.EkranX(Widok.PapierX(pik)), Widok.EkranY(Widok.PapierY(rze))};
-    };
-    c.pen.color = plat::clRed;
-    const plat::Point a = P(s, n.Rzedna - 2.0), b = P(s, n.Rzedna + 2.0);
-    const plat::Point l = P(s - 3.0, n.Rzedna), p = P(s + 3.0, n.Rzedna);
-    c.MoveTo(a.x, a.y);
-    c.LineTo(b.x, b.y);
-    c.MoveTo(l.x, l.y);
-    c.LineTo(p.x, p.y);
-    TekstNaZoltym(c, x + 15, y - 30,
-                  "NIW.   rze. = " + txt::FloatToStrF(n.Rzedna, txt::FloatFormat::Fixed, 15, 3));
-    Status0 += "; N. = " + Funkcje.LiczbaNaTekst(n.Rzedna);
-  }
-  const WynikRzednej t = EdytorNiwNN().RzednaTerenu(s);
-  if (t.Poprawny) TekstNaZoltym(c, x + 15, y - 15, "TER.   Rze. = " + Funkcje.LiczbaNaTekst(t.Rzedna));
+  OdczytStacjiProfilu(x, y, c, "NIW.   rze. = ");
 }
 
 void TEdytorNiwXY::RysujPunktPanelu(plat::Canvas& c) const {
@@ -490,14 +383,8 @@ void TEdytorNiwXY::RysujPunktPanelu(plat::Canvas& c) const {
   TekstNaZoltym(c, x + 30, y - 25, "Rze. = " + Funkcje.LiczbaNaTekst(PanelRze));
 }
 
-void TEdytorNiwXY::WylaczTryby() {
-  TrybWskazania = TEdytorNiwNN::Tryb::Brak;
-  Edytowany = -1;
-  PunktPanelu = false;
-}
-
 void TEdytorNiwXY::B_WprowadzKlikClick() {
-  using T = TEdytorNiwNN::Tryb;
+  using T = Tryb;
   if (TrybWskazania == T::Dodaj) {
     int32_t cel = -1, wstaw = 1;
     for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
@@ -511,10 +398,8 @@ void TEdytorNiwXY::B_WprowadzKlikClick() {
       if (s < PanelPik) wstaw = r + 1;
     }
     if (cel < 0) {
-      const int32_t ost = SG_Niw.RowCount() - 1;
-      wstaw = std::clamp(wstaw, 1, ost);
-      for (int32_t r = ost; r > wstaw; --r)
-        for (int32_t k : {kPik, kRze}) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r - 1));
+      wstaw = std::clamp(wstaw, 1, SG_Niw.RowCount() - 1);
+      PrzesunWierszeOd(wstaw);
       cel = wstaw;
     }
     SG_Niw.SetCells(kPik, cel, Funkcje.LiczbaNaTekst(PanelPik));
@@ -576,25 +461,8 @@ void TEdytorNiwXY::ObliczZakres() {
     RzeMin = p.RzednaMin;
     RzeMax = p.RzednaMax;
   }
-  const TLista<TPunktPikRze>& teren = EdytorNiwNN().TerenNN;
-  for (const TPunktPikRze& t : teren) {
-    PikMin = std::min(PikMin, t.Pik);
-    PikMax = std::max(PikMax, t.Pik);
-    RzeMin = std::min(RzeMin, t.Rze);
-    RzeMax = std::max(RzeMax, t.Rze);
-  }
-  if (PikMin > PikMax) {
-    PikMin = 0.0;
-    PikMax = 10.0;
-  }
-  if (RzeMin > RzeMax) {
-    RzeMin = 0.0;
-    RzeMax = 10.0;
-  }
-  int32_t y0 = static_cast<int32_t>(txt::Trunc(RzeMin - 3.0 / Widok.sy));
-  if (y0 < 0.5) y0 -= 1;
-  Widok.y0 = y0;
-  Widok.x0 = PikMin;
+  ZakresZTerenem();
+  const TLista<TPunktPikRze>& teren = TerenProfilu();
   OpisyNiwelety.clear();
   OpisyOdleglosci.clear();
   const auto odleglosc = [](double pik) {
@@ -613,16 +481,6 @@ void TEdytorNiwXY::ObliczZakres() {
     OpisyOdleglosci.push_back({static_cast<float>(Widok.PapierX(t.Pik)), odleglosc(t.Pik), 0.0f});
   RozsunOpisy(OpisyNiwelety);
   RozsunOpisy(OpisyOdleglosci);
-}
-
-void TEdytorNiwXY::PokazWszystko() {
-  double prawo = 22.0, gora = 28.5;
-  if (Ilosc(XY()) > 0 || EdytorNiwNN().TerenNN.Ilosc > 0) {
-    prawo = Widok.PapierX(PikMax) + 2.0;
-    gora = Widok.PapierY(RzeMax) + 2.0;
-  }
-  Widok.Dopasuj(prawo, gora);
-  if (Przerysuj) Przerysuj();
 }
 
 WynikRzednej TEdytorNiwXY::RzednaNiwelety(double pik) const {
@@ -664,7 +522,7 @@ void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
   c.pen.color = plat::clBlack;
   c.pen.width = 1;
   c.Rectangle(0, 0, v.szerokosc, v.wysokosc);
-  const TLista<TPunktPikRze>& teren = EdytorNiwNN().TerenNN;
+  const TLista<TPunktPikRze>& teren = TerenProfilu();
   if (rTeren) {
     for (int32_t i = 0; i < teren.Ilosc; ++i) {
       c.pen.color = plat::clBlack;
@@ -712,7 +570,7 @@ void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
     if (n >= 1) RysujKilometraz(c, v, p.PikPoczatkowy, p.PikKoncowy, dol, -1.75, -2.05);
   }
   RysujKomunikaty(c, v, KomunikatyNiweletyXY, true);
-  if (PunktPanelu && TrybWskazania != TEdytorNiwNN::Tryb::Brak) RysujPunktPanelu(c);
+  if (PunktPanelu && TrybWskazania != Tryb::Brak) RysujPunktPanelu(c);
   c.brush.style = plat::BrushStyle::Clear;
 }
 

@@ -1,0 +1,124 @@
+// What the XYRO and XY profile editors (TENiwNN, TENiwXY) share without windows: the preview's
+// paper sheet and view, the grid's row commands and clipboard column, the extents widened by the
+// terrain line, the pick modes of the point panel with their marks and the station readout. Each
+// editor keeps its own profile list, checks, list operations and drawing, and tells the base
+// where its points, its terrain line and its occupied rows are.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/platform/canvas.h"
+#include "common/platform/string_table.h"
+#include "pelago/core/lista.h"
+#include "pelago/core/punkty_typy.h"
+#include "pelago/core/trasa_typy.h"
+
+namespace pelago {
+
+// The paper sheet of a profile preview and its view on the paint box: view scale z (thousandths
+// of a cm a pixel), view centre (paper cm), the paint box size, the factors sx, sy (cm a metre),
+// the origin station x0 and the reference level y0.
+struct TWidokProfilu {
+  double z = 25.0;
+  double srodekX = 0.0, srodekY = 0.0;
+  int32_t szerokosc = 600, wysokosc = 400;
+  double sx = 0.2, sy = 2.0;
+  double x0 = 0.0;
+  int32_t y0 = 0;
+
+  double PapierX(double pik) const { return (pik - x0) * sx + 5.0; }
+  double PapierY(double rze) const { return (rze - y0) * sy + 5.0; }
+  int32_t EkranX(double px) const;
+  int32_t EkranY(double py) const;
+  double PapierZEkranuX(int32_t x) const;
+  double PapierZEkranuY(int32_t y) const;
+  double PikZEkranu(int32_t x) const { return (PapierZEkranuX(x) - 5.0) / sx + x0; }
+  double RzeZEkranu(int32_t y) const { return (PapierZEkranuY(y) - 5.0) / sy + y0; }
+  // The pixel of a station and level.
+  plat::Point Ekran(double pik, double rze) const { return {EkranX(PapierX(pik)), EkranY(PapierY(rze))}; }
+  // Fits the paper rectangle (0, 0)-(prawo, gora) into the paint box.
+  void Dopasuj(double prawo, double gora);
+  // The status line's readout of the mouse: station and level, then paper x and y.
+  std::string OpisKursora(int32_t x, int32_t y) const;
+};
+
+class TEdytorNiwelety {
+ public:
+  enum class Tryb { Brak, Dodaj, Edytuj, Usun };
+  virtual ~TEdytorNiwelety() = default;
+
+  plat::StringTable SG_Niw;
+  TWidokProfilu Widok;
+  // extents of the preview
+  double PikMax = 0.0, RzeMax = 0.0, PikMin = 0.0, RzeMin = 0.0;
+  // what the form shows: caption, combo text, the two status panels
+  std::string Tytul, NazwaCB, Status0, Status1;
+
+  // ---- grid (current cell SG_Niw.Col(), Row())
+  // A row with a station or a level typed.
+  bool MaDane(int32_t r) const;
+  // An empty row before the current one (the grid grows by one when the current row holds a
+  // point), or the current row removed (asked first when it holds one).
+  void WstawWierszGNiwClick();
+  void UsunWierszGNiwClick();
+  // The clipboard's cells, tab-separated rows read in order, down one column from the current
+  // cell (asked first when they would cover typed cells).
+  void WstawSchowek(const std::string& schowek);
+
+  // ---- the point panel and the pick modes
+  bool PunktPanelu = false;
+  double PanelPik = 0.0, PanelRze = 0.0;
+  int32_t Edytowany = -1;
+  Tryb TrybWskazania = Tryb::Brak;
+  void WylaczTryby();
+  int32_t NajblizszyWierzcholek(int32_t x, int32_t y) const;
+  // The vertex nearest to the mouse with its mark of the edit or delete mode (or the mode's hint).
+  int32_t ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const;
+
+  // ---- preview
+  // The terrain line's level at a station (linear, the ends held beyond the line).
+  WynikRzednej RzednaTerenu(double pik) const;
+  // The view fitted to the whole sheet, then the redraw.
+  void PokazWszystko();
+
+  // the redraw of the form
+  std::function<void()> Przerysuj;
+
+ protected:
+  // The grid of the given column titles and rows (the header row among them), numbered in
+  // column 0; kolPik and kolRze are the columns of the station and the level.
+  TEdytorNiwelety(const std::vector<std::string>& naglowki, int32_t wiersze, int32_t kolPik,
+                  int32_t kolRze);
+
+  // The editor's working copy: its points, how many count, the terrain line under it.
+  virtual const std::vector<TWierzcholekXYRO>& PunktyProfilu() const = 0;
+  virtual int32_t IloscPunktowProfilu() const = 0;
+  virtual const TLista<TPunktPikRze>& TerenProfilu() const = 0;
+  // A row whose removal is asked first and whose insertion grows the grid.
+  virtual bool WierszZajety(int32_t r) const = 0;
+  // The working copy's level at a station.
+  virtual WynikRzednej RzednaProfilu(double pik) const = 0;
+
+  // The extents widened by the terrain line (stations and levels 0 to 10 when both are empty),
+  // the reference level 3 cm of paper under the lowest and the origin station.
+  void ZakresZTerenem();
+  // Rows od.. move one down within the grid (the last row's cells drop out).
+  void PrzesunWierszeOd(int32_t od);
+  // The readouts at the mouse while Shift is held: station, the profile's level (a red cross and
+  // its text after the label) and the terrain level, the station and level in Status0; answers
+  // the station.
+  double OdczytStacjiProfilu(int32_t x, int32_t y, plat::Canvas& c, std::string_view etykieta);
+
+  TEdytorNiwelety(const TEdytorNiwelety&) = default;
+  TEdytorNiwelety(TEdytorNiwelety&&) = default;
+  TEdytorNiwelety& operator=(const TEdytorNiwelety&) = default;
+  TEdytorNiwelety& operator=(TEdytorNiwelety&&) = default;
+
+  int32_t kolPik_, kolRze_;
+};
+
+}  // namespace pelago
