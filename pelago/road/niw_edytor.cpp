@@ -6,6 +6,8 @@
 #include "common/geometry/zakres_profilu.h"
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
+#include "pelago/surfaces/zapytania.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/road/niw_podglad.h"
 
@@ -133,6 +135,53 @@ void TEdytorNiwelety::WstawSchowek(const std::string& schowek) {
     return;
   if (r + n > SG_Niw.RowCount()) SG_Niw.SetRowCount(r + n);
   for (int32_t i = 0; i < n; ++i) SG_Niw.SetCells(c, r + i, kom[static_cast<size_t>(i)]);
+}
+
+int32_t TEdytorNiwelety::WierszStacjiPanelu(bool (*blisko)(double roznica)) {
+  int32_t wstaw = 1;
+  for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
+    if (!MaDane(r)) continue;
+    double s = 0.0;
+    if (!txt::TryStrToFloat(Funkcje.PoprawSeparator(SG_Niw.Cells(kolPik_, r)), s) || !std::isfinite(s))
+      continue;
+    if (blisko(std::fabs(s - PanelPik))) return r;
+    if (s < PanelPik) wstaw = r + 1;
+  }
+  wstaw = std::clamp(wstaw, 1, SG_Niw.RowCount() - 1);
+  PrzesunWierszeOd(wstaw);
+  for (int32_t k = 1; k < SG_Niw.ColCount(); ++k) SG_Niw.SetCells(k, wstaw, "");
+  return wstaw;
+}
+
+bool TEdytorNiwelety::TabelaDoZapisu() {
+  const TWynikWpisu w = TabelaNaNiwelete();
+  if (w.Ok) return true;
+  Komunikat(w.Komunikat);
+  if (Przerysuj) Przerysuj();
+  return false;
+}
+
+TWynikWpisu TEdytorNiwelety::OcenaNazwy(bool powtorzona, const std::string& nazwa) {
+  TWynikWpisu w;
+  w.Ok = 1;
+  if (powtorzona) {
+    w.Ok = 0;
+    w.Komunikat = "Istnieje już niweleta o nazwie : " + nazwa;
+  }
+  if (txt::Length(nazwa) < 3) {
+    w.Ok = 0;
+    w.Komunikat = "Nazwa niwelety musi się składać z min 3 znaków.";
+  }
+  return w;
+}
+
+void TEdytorNiwelety::B_GenTerenTGClick() {
+  TWynikWpisu w;
+  ObliczTerenNiweletyTrasa(0, w);
+  if (!w.Ok) Komunikat(w.Komunikat);
+  PrzygotujPodglad();
+  ObliczZakres();
+  if (Przerysuj) Przerysuj();
 }
 
 void TEdytorNiwelety::WylaczTryby() {

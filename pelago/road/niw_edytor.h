@@ -79,7 +79,15 @@ class TEdytorNiwelety {
   // The vertex nearest to the mouse with its mark of the edit or delete mode (or the mode's hint).
   int32_t ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const;
 
+  // The grid checked and taken into the working copy (its points recomputed).
+  virtual TWynikWpisu TabelaNaNiwelete() = 0;
+
   // ---- preview
+  // The terrain labels of the preview, and the extents with the reference level.
+  virtual void PrzygotujPodglad() = 0;
+  virtual void ObliczZakres() = 0;
+  // The terrain line along the route (its fault in a message), then the preview ("Gen. Teren").
+  void B_GenTerenTGClick();
   // The terrain line's level at a station (linear, the ends held beyond the line).
   WynikRzednej RzednaTerenu(double pik) const;
   // The view fitted to the whole sheet, then the redraw.
@@ -108,6 +116,29 @@ class TEdytorNiwelety {
   void ZakresZTerenem();
   // Rows od.. move one down within the grid (the last row's cells drop out).
   void PrzesunWierszeOd(int32_t od);
+  // The grid row of the panel's station: the first row whose station the editor takes for the
+  // same (blisko of the difference), else a new empty row in station order, the rows below
+  // moved down. Rows without a readable station are passed over.
+  int32_t WierszStacjiPanelu(bool (*blisko)(double roznica));
+  // The grid taken into the working copy for storing; on a fault its message and the redraw
+  // (the form stays open with the grid as typed).
+  bool TabelaDoZapisu();
+  // A profile's name against the other names of its list (the one at biezaca passed over) and
+  // its length.
+  template <class L>
+  static TWynikWpisu SprawdzNazweNaLiscie(const L& lista, int32_t biezaca, const std::string& nazwa) {
+    bool powtorzona = false;
+    for (int32_t i = 0; i < lista.Ilosc; ++i)
+      if (i != biezaca && lista[i].Nazwa == nazwa) powtorzona = true;
+    return OcenaNazwy(powtorzona, nazwa);
+  }
+  template <class L>
+  static bool NazwaNaLiscie(const L& lista, const std::string& nazwa) {
+    for (int32_t i = 0; i < lista.Ilosc; ++i)
+      if (lista[i].Nazwa == nazwa) return true;
+    return false;
+  }
+  static TWynikWpisu OcenaNazwy(bool powtorzona, const std::string& nazwa);
   // The readouts at the mouse while Shift is held: station, the profile's level (a red cross and
   // its text after the label) and the terrain level, the station and level in Status0; answers
   // the station.

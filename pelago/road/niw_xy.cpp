@@ -79,11 +79,7 @@ int32_t TEdytorNiwXY::IloscPunktowProfilu() const { return Ilosc(XY()); }
 const TLista<TPunktPikRze>& TEdytorNiwXY::TerenProfilu() const { return EdytorNiwNN().TerenNN; }
 bool TEdytorNiwXY::WierszZajety(int32_t r) const { return !SG_Niw.Cells(kRze, r).empty(); }
 
-bool TEdytorNiwXY::IstniejeNazwa(const std::string& nazwa) const {
-  for (int32_t i = 0; i < NiweletyXY.Ilosc; ++i)
-    if (NiweletyXY[i].Nazwa == nazwa) return true;
-  return false;
-}
+bool TEdytorNiwXY::IstniejeNazwa(const std::string& nazwa) const { return NazwaNaLiscie(NiweletyXY, nazwa); }
 
 TWynikWpisu TEdytorNiwXY::DodajNiweleteXY(std::string nazwa, int32_t zrodlo) {
   TWynikWpisu w;
@@ -122,18 +118,7 @@ TWynikWpisu TEdytorNiwXY::DodajNiweleteXY(std::string nazwa, int32_t zrodlo) {
 }
 
 TWynikWpisu TEdytorNiwXY::SprawdzNazwe(const std::string& nazwa) const {
-  TWynikWpisu w;
-  w.Ok = 1;
-  for (int32_t i = 0; i < NiweletyXY.Ilosc; ++i)
-    if (i != NrNiweletyXY && NiweletyXY[i].Nazwa == nazwa) {
-      w.Ok = 0;
-      w.Komunikat = "Istnieje już niweleta o nazwie : " + nazwa;
-    }
-  if (txt::Length(nazwa) < 3) {
-    w.Ok = 0;
-    w.Komunikat = "Nazwa niwelety musi się składać z min 3 znaków.";
-  }
-  return w;
+  return SprawdzNazweNaLiscie(NiweletyXY, NrNiweletyXY, nazwa);
 }
 
 void TEdytorNiwXY::WypelnijTabele() {
@@ -314,13 +299,7 @@ bool TEdytorNiwXY::B_PowrotClick() {
     Status1 = " NIEPRWIDŁOWY numer " + std::to_string(NrNiweletyXY);
     return false;
   }
-  const TWynikWpisu w = TabelaNaNiwelete();
-  if (!w.Ok) {
-    // the form stays open with the grid as typed
-    Komunikat(w.Komunikat);
-    if (Przerysuj) Przerysuj();
-    return false;
-  }
+  if (!TabelaDoZapisu()) return false;
   NiweletyXY[NrNiweletyXY] = XY();
   Status1 = " Zapisano Niweletę nr " + std::to_string(NrNiweletyXY) + "   " + XY().Nazwa;
   if (!ZapisanaNXY) ZmienneProg.ZerowanieDanych("P", "TENiwXY.B_PowrotClick");
@@ -386,22 +365,7 @@ void TEdytorNiwXY::RysujPunktPanelu(plat::Canvas& c) const {
 void TEdytorNiwXY::B_WprowadzKlikClick() {
   using T = Tryb;
   if (TrybWskazania == T::Dodaj) {
-    int32_t cel = -1, wstaw = 1;
-    for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
-      if (!MaDane(r)) continue;
-      double s = 0.0;
-      if (!Liczba(Funkcje.PoprawSeparator(SG_Niw.Cells(kPik, r)), s)) continue;
-      if (std::fabs(s - PanelPik) < 0.009) {
-        cel = r;
-        break;
-      }
-      if (s < PanelPik) wstaw = r + 1;
-    }
-    if (cel < 0) {
-      wstaw = std::clamp(wstaw, 1, SG_Niw.RowCount() - 1);
-      PrzesunWierszeOd(wstaw);
-      cel = wstaw;
-    }
+    const int32_t cel = WierszStacjiPanelu([](double d) { return d < 0.009; });
     SG_Niw.SetCells(kPik, cel, Funkcje.LiczbaNaTekst(PanelPik));
     SG_Niw.SetCells(kRze, cel, Funkcje.LiczbaNaTekst(PanelRze));
   } else if (TrybWskazania == T::Edytuj && Edytowany >= 0 && Edytowany < Ilosc(XY())) {
@@ -498,30 +462,10 @@ WynikRzednej TEdytorNiwXY::RzednaNiwelety(double pik) const {
   return w;
 }
 
-void TEdytorNiwXY::B_GenTerenTGClick() {
-  TWynikWpisu w;
-  ObliczTerenNiweletyTrasa(0, w);
-  if (!w.Ok) Komunikat(w.Komunikat);
-  PrzygotujPodglad();
-  ObliczZakres();
-  if (Przerysuj) Przerysuj();
-}
-
 void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
   const TWidokProfilu& v = Widok;
-  const auto P = [&](double pik, double rze) {
-    return plat::Point{v.EkranX(v.PapierX(pik)), v.EkranY(v.PapierY(rze))};
-  };
-  const auto linia = [&](double s1, double h1, double s2, double h2) {
-    const plat::Point a = P(s1, h1), b = P(s2, h2);
-    c.MoveTo(a.x, a.y);
-    c.LineTo(b.x, b.y);
-  };
-  c.brush.style = plat::BrushStyle::Solid;
-  c.brush.color = plat::RGB(220, 220, 220);
-  c.pen.color = plat::clBlack;
-  c.pen.width = 1;
-  c.Rectangle(0, 0, v.szerokosc, v.wysokosc);
+  const auto linia = [&](double s1, double h1, double s2, double h2) { LiniaProfilu(c, v, s1, h1, s2, h2); };
+  TloPodgladu(c, v);
   const TLista<TPunktPikRze>& teren = TerenProfilu();
   if (rTeren) {
     for (int32_t i = 0; i < teren.Ilosc; ++i) {

@@ -48,7 +48,7 @@ class TEdytorNiwXY : public TEdytorNiwelety {
   TWynikWpisu SprawdzNazwe(const std::string& nazwa) const;
   void WypelnijTabele();
   TWynikWpisu SprawdzTabele();
-  TWynikWpisu TabelaNaNiwelete();
+  TWynikWpisu TabelaNaNiwelete() override;
   void ZmienNiwelete(int32_t n);
   void B_DodajXYClick();
   void Zrbkopiniweletyponazw1Click();
@@ -66,13 +66,11 @@ class TEdytorNiwXY : public TEdytorNiwelety {
   void UsunPunkt(int32_t k);
 
   // ---- preview
-  void PrzygotujPodglad();
-  void ObliczZakres();
+  void PrzygotujPodglad() override;
+  void ObliczZakres() override;
   void RysujPodglad(plat::Canvas& c);
   // The profile's level at a station (linear between points that are no gaps).
   WynikRzednej RzednaNiwelety(double pik) const;
-  // The terrain line along the route, then the preview (the hidden "Gen. Teren").
-  void B_GenTerenTGClick();
 
   // ---- marks over the preview (drawn on the paint box's overlay)
   // The point of grid row r: yellow crosshairs and its station and level above it.

@@ -70,9 +70,7 @@ WynikRzednej TEdytorNiwNN::RzednaProfilu(double pik) const {
 }
 
 bool TEdytorNiwNN::IstniejeNazwa(const std::string& nazwa) const {
-  for (int32_t i = 0; i < NiweletyXYRO.Ilosc; ++i)
-    if (NiweletyXYRO[i].Nazwa == nazwa) return true;
-  return false;
+  return NazwaNaLiscie(NiweletyXYRO, nazwa);
 }
 
 TWynikWpisu TEdytorNiwNN::DodajNiweleteXYRO(std::string nazwa, int32_t zrodlo) {
@@ -118,18 +116,8 @@ TWynikWpisu TEdytorNiwNN::DodajNiweleteXYRO(std::string nazwa, int32_t zrodlo) {
 }
 
 TWynikWpisu TEdytorNiwNN::SprawdzNazwe(const std::string& nazwa) const {
-  TWynikWpisu w;
-  w.Ok = 1;
-  w.Komunikat = "ok";
-  for (int32_t i = 0; i < NiweletyXYRO.Ilosc; ++i)
-    if (i != NrNiweletyXYRO && NiweletyXYRO[i].Nazwa == nazwa) {
-      w.Ok = 0;
-      w.Komunikat = "Istnieje już niweleta o nazwie : " + nazwa;
-    }
-  if (txt::Length(nazwa) < 3) {
-    w.Ok = 0;
-    w.Komunikat = "Nazwa niwelety musi się składać z min 3 znaków.";
-  }
+  TWynikWpisu w = SprawdzNazweNaLiscie(NiweletyXYRO, NrNiweletyXYRO, nazwa);
+  if (w.Ok) w.Komunikat = "ok";
   return w;
 }
 
@@ -374,13 +362,7 @@ bool TEdytorNiwNN::B_WprowadzClick() {
     Status1 = " NIEPRAWIDŁOWY numer " + std::to_string(NrNiweletyXYRO);
     return false;
   }
-  const TWynikWpisu w = TabelaNaNiwelete();
-  if (!w.Ok) {
-    // the form stays open with the grid as typed
-    Komunikat(w.Komunikat);
-    if (Przerysuj) Przerysuj();
-    return false;
-  }
+  if (!TabelaDoZapisu()) return false;
   NiweletyXYRO[NrNiweletyXYRO] = NN();
   Status1 = " Zapisano Niweletę nr " + std::to_string(NrNiweletyXYRO) + "   " + NN().Nazwa;
   ObliczZakres();
@@ -403,15 +385,6 @@ void TEdytorNiwNN::B_PrzerysClick() {
 void TEdytorNiwNN::SprawdzWpisyGNiwClick() {
   const TWynikWpisu w = SprawdzTabele();
   Komunikat(w.Ok ? "Ok." : w.Komunikat);
-}
-
-void TEdytorNiwNN::B_GenTerenTGClick() {
-  TWynikWpisu w;
-  ObliczTerenNiweletyTrasa(0, w);
-  if (!w.Ok) Komunikat(w.Komunikat);
-  PrzygotujPodglad();
-  ObliczZakres();
-  if (Przerysuj) Przerysuj();
 }
 
 void TEdytorNiwNN::UsunPunkt(int32_t k, bool pytaj) {
@@ -600,22 +573,8 @@ void TEdytorNiwNN::B_WprowadzKlikClick() {
                                     SG_Niw.Cells(kR, r), false).Ok)
       dobra = false;
   if (TrybWskazania == Tryb::Dodaj && dobra) {
-    int32_t cel = -1, wstaw = 1;
-    for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
-      if (!MaDane(r)) continue;
-      const double s = txt::StrToFloatDef(SG_Niw.Cells(kPik, r), 0.0);
-      if (std::fabs(s - PanelPik) <= 0.01) {
-        cel = r;
-        break;
-      }
-      if (s < PanelPik) wstaw = r + 1;
-    }
-    if (cel < 0) {
-      wstaw = std::clamp(wstaw, 1, SG_Niw.RowCount() - 1);
-      PrzesunWierszeOd(wstaw);
-      SG_Niw.SetCells(kOpis, wstaw, "");
-      cel = wstaw;
-    }
+    // every row was read above: a station within a centimetre is the same point
+    const int32_t cel = WierszStacjiPanelu([](double d) { return d <= 0.01; });
     SG_Niw.SetCells(kPik, cel, Funkcje.LiczbaNaTekst(PanelPik));
     SG_Niw.SetCells(kRze, cel, Funkcje.LiczbaNaTekst(PanelRze));
     SG_Niw.SetCells(kR, cel, Funkcje.LiczbaNaTekst(PanelR));
@@ -680,22 +639,11 @@ void TEdytorNiwNN::OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) {
 
 void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
   const TWidokProfilu& v = Widok;
-  const auto P = [&](double pik, double rze) {
-    return plat::Point{v.EkranX(v.PapierX(pik)), v.EkranY(v.PapierY(rze))};
-  };
-  const auto linia = [&](double s1, double h1, double s2, double h2) {
-    const plat::Point a = P(s1, h1), b = P(s2, h2);
-    c.MoveTo(a.x, a.y);
-    c.LineTo(b.x, b.y);
-  };
+  const auto linia = [&](double s1, double h1, double s2, double h2) { LiniaProfilu(c, v, s1, h1, s2, h2); };
   const auto pioro = [&](double mm) {
     c.pen.width = std::max(1, txt::ClampTruncToInt(1000.0 / v.z * mm * 0.1));
   };
-  c.brush.style = plat::BrushStyle::Solid;
-  c.brush.color = plat::RGB(220, 220, 220);
-  c.pen.color = plat::clBlack;
-  c.pen.width = 1;
-  c.Rectangle(0, 0, v.szerokosc, v.wysokosc);
+  TloPodgladu(c, v);
   const NiweletaXYRO& p = NN();
   const int32_t n = Ilosc(p);
   if (n > 0 || TerenNN.Ilosc > 0) {
@@ -866,9 +814,7 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
 
 void TEdytorNiwNN::RysujPunktPanelu(plat::Canvas& c) const {
   const TWidokProfilu& v = Widok;
-  const auto P = [&](double pik, double rze) {
-    return plat::Point{v.EkranX(v.PapierX(pik)), v.EkranY(v.PapierY(rze))};
-  };
+  const auto P = [&](double pik, double rze) { return v.Ekran(pik, rze); };
   const int32_t pioro = std::max(1, txt::ClampTruncToInt(1000.0 / v.z * 0.2 * 0.1));
   const plat::Point q = P(PanelPik, PanelRze);
   c.pen.color = plat::clRed;

@@ -50,7 +50,6 @@ class TEdytorNiwNN : public TEdytorNiwelety {
   bool B_WprowadzClick();
   void B_PrzerysClick();
   void SprawdzWpisyGNiwClick();
-  void B_GenTerenTGClick();
   // Shift of every level by the text of the dh box (up or down; a bad or negative text shifts
   // nothing), then the recompute.
   void B_RzePlusClick(const std::string& dh);
@@ -69,11 +68,11 @@ class TEdytorNiwNN : public TEdytorNiwelety {
   TWynikWpisu SprawdzWiersz(int32_t wiersz, const std::string& pik, const std::string& rze,
                             const std::string& r, bool raport);
   TWynikWpisu SprawdzTabele();
-  TWynikWpisu TabelaNaNiwelete();
+  TWynikWpisu TabelaNaNiwelete() override;
 
   // ---- terrain, extents
-  void PrzygotujPodglad();
-  void ObliczZakres();
+  void PrzygotujPodglad() override;
+  void ObliczZakres() override;
 
   // ---- vertices
   void UsunPunkt(int32_t k, bool pytaj);
