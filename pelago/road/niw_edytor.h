@@ -76,11 +76,19 @@ class TEdytorNiwelety {
   Tryb TrybWskazania = Tryb::Brak;
   void WylaczTryby();
   int32_t NajblizszyWierzcholek(int32_t x, int32_t y) const;
+  // Enters the panel point into the grid (add mode) or the edited vertex (edit mode).
+  virtual void B_WprowadzKlikClick() = 0;
+  // The point of grid row r marked over the sheet with its texts.
+  virtual void ZnaczWiersz(int32_t r, plat::Canvas& c) = 0;
   // The vertex nearest to the mouse with its mark of the edit or delete mode (or the mode's hint).
   int32_t ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const;
 
+  // The working copy into the grid, caption and combo text.
+  virtual void WypelnijTabele() = 0;
   // The grid checked and taken into the working copy (its points recomputed).
   virtual TWynikWpisu TabelaNaNiwelete() = 0;
+  // "Przerys": the grid taken when it checks, then the redraw.
+  virtual void B_PrzerysClick() = 0;
 
   // ---- preview
   // The terrain labels of the preview, and the extents with the reference level.
@@ -92,6 +100,10 @@ class TEdytorNiwelety {
   WynikRzednej RzednaTerenu(double pik) const;
   // The view fitted to the whole sheet, then the redraw.
   void PokazWszystko();
+  // Draws the sheet on a canvas of the view's size.
+  virtual void RysujPodglad(plat::Canvas& c) = 0;
+  // The readouts at the mouse while Shift is held (over the drawn sheet).
+  virtual void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) = 0;
 
   // the redraw of the form
   std::function<void()> Przerysuj;

@@ -46,7 +46,7 @@ class TEdytorNiwXY : public TEdytorNiwelety {
   TWynikWpisu DodajNiweleteXY(std::string nazwa, int32_t zrodlo);
   bool IstniejeNazwa(const std::string& nazwa) const;
   TWynikWpisu SprawdzNazwe(const std::string& nazwa) const;
-  void WypelnijTabele();
+  void WypelnijTabele() override;
   TWynikWpisu SprawdzTabele();
   TWynikWpisu TabelaNaNiwelete() override;
   void ZmienNiwelete(int32_t n);
@@ -56,27 +56,27 @@ class TEdytorNiwXY : public TEdytorNiwelety {
   void Zmienazwniwelety1Click();
   bool B_UsunXYClick();   // true: no profile left, the form closes
   bool B_PowrotClick();   // true: the form closes
-  void B_PrzerysClick();
+  void B_PrzerysClick() override;
   void SprawdzWpisyGNiwClick();
 
   std::vector<std::string> PrzepiszDoTekstu() const;
 
   // ---- panel and picks (the panel point and the modes are the base's)
-  void B_WprowadzKlikClick();
+  void B_WprowadzKlikClick() override;
   void UsunPunkt(int32_t k);
 
   // ---- preview
   void PrzygotujPodglad() override;
   void ObliczZakres() override;
-  void RysujPodglad(plat::Canvas& c);
+  void RysujPodglad(plat::Canvas& c) override;
   // The profile's level at a station (linear between points that are no gaps).
   WynikRzednej RzednaNiwelety(double pik) const;
 
   // ---- marks over the preview (drawn on the paint box's overlay)
   // The point of grid row r: yellow crosshairs and its station and level above it.
-  void ZnaczWiersz(int32_t r, plat::Canvas& c);
+  void ZnaczWiersz(int32_t r, plat::Canvas& c) override;
   // The readouts at the mouse while Shift is held: station, profile and terrain levels.
-  void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c);
+  void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) override;
   // The panel point: a red cross with its station and level (drawn by RysujPodglad).
   void RysujPunktPanelu(plat::Canvas& c) const;
 

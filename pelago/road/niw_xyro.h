@@ -48,7 +48,7 @@ class TEdytorNiwNN : public TEdytorNiwelety {
   bool B_UsunNNClick();
   // true when the form closes
   bool B_WprowadzClick();
-  void B_PrzerysClick();
+  void B_PrzerysClick() override;
   void SprawdzWpisyGNiwClick();
   // Shift of every level by the text of the dh box (up or down; a bad or negative text shifts
   // nothing), then the recompute.
@@ -63,7 +63,7 @@ class TEdytorNiwNN : public TEdytorNiwelety {
   bool Zmienkolorniwelety1Click();
 
   // ---- grid and checks
-  void WypelnijTabele();
+  void WypelnijTabele() override;
   void PoprawWpisy();
   TWynikWpisu SprawdzWiersz(int32_t wiersz, const std::string& pik, const std::string& rze,
                             const std::string& r, bool raport);
@@ -87,21 +87,21 @@ class TEdytorNiwNN : public TEdytorNiwelety {
   // ---- the point panel (its station, level and pick modes are the base's)
   double PanelR = 0.0;
   // Enters the panel point into the grid (add) or the edited vertex (edit).
-  void B_WprowadzKlikClick();
+  void B_WprowadzKlikClick() override;
   // The panel's menu: the level of the profile or of the terrain at the panel station.
   void RzednaniweletydlaPik1Click();
   void RzednaterenudlaPik1Click();
 
   // ---- marks over the preview (drawn on the paint box's overlay)
   // The vertex of grid row r with its texts on yellow and a yellow cross.
-  void ZnaczWiersz(int32_t r, plat::Canvas& c);
+  void ZnaczWiersz(int32_t r, plat::Canvas& c) override;
   // The readouts at the mouse while Shift is held: station, profile and terrain levels, and the
   // profile's description at the station.
-  void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c);
+  void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) override;
 
   // ---- preview
   // Draws the sheet on a canvas of the view's size.
-  void RysujPodglad(plat::Canvas& c);
+  void RysujPodglad(plat::Canvas& c) override;
   // The panel point with its texts and the lines to its neighbours (drawn by RysujPodglad
   // while the panel is open).
   void RysujPunktPanelu(plat::Canvas& c) const;
