@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/niweleta_stan.h"
 
 namespace tarvo2::app {
 
@@ -85,6 +90,33 @@ protected:
     {
         ZwolnijFormularze();
         FolderProgramuTest::TearDown();
+    }
+    // The profile page shown with a grade line of three vertices (0, 100), (200, 104), (400, 100)
+    // and a terrain line (0, 99), (400, 101) under it.
+    void PokazNiweleteTestowa()
+    {
+        WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}, {"400", "100", "", "0"}};
+        wlNiw.Liczba = 3;
+        WierszeTerenu = {{"0", "99"}, {"400", "101"}};
+        wlTer.Liczba = 2;
+        wlNiw.Zmieniona = true;
+        Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+        QApplication::processEvents();
+        Master->Przerysuj(kStronaNiweleta);
+    }
+    // A command typed into a page's command line, with Enter pressed and released there.
+    static void WpiszPolecenie(QLineEdit* linia, const QString& tekst)
+    {
+        linia->setText(tekst);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(linia, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(linia, &release);
+    }
+    // Line n (from 0) of a page's answer pane.
+    static std::string LiniaPola(const QPlainTextEdit* pole, int n)
+    {
+        return pole->document()->findBlockByNumber(n).text().toStdString();
     }
 };
 

@@ -46,28 +46,14 @@ protected:
     {
         ProgramTest::SetUp();
         Uruchom(1000, 700);
-        WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}, {"400", "100", "", "0"}};
-        wlNiw.Liczba = 3;
-        WierszeTerenu = {{"0", "99"}, {"400", "101"}};
-        wlTer.Liczba = 2;
-        wlNiw.Zmieniona = true;
-        Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
-        QApplication::processEvents();
-        Master->Przerysuj(kStronaNiweleta);
+        PokazNiweleteTestowa();
     }
     void TearDown() override
     {
         ProgramTest::TearDown();
         az.PlikBlokN.clear();
     }
-    void Wpisz(const QString& tekst)
-    {
-        Master->E_Polecenie->setText(tekst);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_Polecenie, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_Polecenie, &release);
-    }
+    void Wpisz(const QString& tekst) { WpiszPolecenie(Master->E_Polecenie, tekst); }
 };
 
 TEST_F(BlokiIKatalog, ABlockFromTheFileStandsOnTheTerrainLine)

@@ -57,28 +57,10 @@ protected:
     {
         ProgramTest::SetUp();
         Uruchom(1000, 700, Pytania::Okna);
-        // a grade line of three vertices and a terrain line
-        WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}, {"400", "100", "", "0"}};
-        wlNiw.Liczba = 3;
-        WierszeTerenu = {{"0", "99"}, {"400", "101"}};
-        wlTer.Liczba = 2;
-        wlNiw.Zmieniona = true;
-        Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
-        QApplication::processEvents();
-        Master->Przerysuj(kStronaNiweleta);
+        PokazNiweleteTestowa();
     }
-    void Wpisz(const QString& tekst)
-    {
-        Master->E_Polecenie->setText(tekst);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_Polecenie, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_Polecenie, &release);
-    }
-    std::string Linia(int n) const
-    {
-        return Master->RE_Polecenia->document()->findBlockByNumber(n).text().toStdString();
-    }
+    void Wpisz(const QString& tekst) { WpiszPolecenie(Master->E_Polecenie, tekst); }
+    std::string Linia(int n) const { return LiniaPola(Master->RE_Polecenia, n); }
 };
 
 TEST_F(StronaProfilu, TypedWordsChangeTheModelAndAnswerUnderTheCommand)

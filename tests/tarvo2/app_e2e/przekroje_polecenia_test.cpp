@@ -59,18 +59,8 @@ protected:
         QApplication::processEvents();
         Master->OdswiezListePrzekrojow();
     }
-    void Wpisz(const QString& tekst)
-    {
-        Master->E_PoleceniePP->setText(tekst);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_PoleceniePP, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_PoleceniePP, &release);
-    }
-    std::string Linia(int n) const
-    {
-        return Master->RE_PoleceniaPP->document()->findBlockByNumber(n).text().toStdString();
-    }
+    void Wpisz(const QString& tekst) { WpiszPolecenie(Master->E_PoleceniePP, tekst); }
+    std::string Linia(int n) const { return LiniaPola(Master->RE_PoleceniaPP, n); }
 };
 
 TEST_F(StronaPrzekrojowE2E, OptionsDialogLevelShiftAndSectionList)
