@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/geometry/zakres_profilu.h"
+#include "common/geometry/podglad_profilu.h"
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"

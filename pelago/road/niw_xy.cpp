@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/podglad_profilu.h"
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -46,18 +47,7 @@ void RozsunOpisy(std::vector<TOpisXY>& o) {
     w.push_back(e);
   }
   o.swap(w);
-  bool ruch = true;
-  for (int32_t przebieg = 0; ruch && przebieg < 10000; ++przebieg) {
-    ruch = false;
-    for (size_t i = 1; i < o.size(); ++i) {
-      if (o[i].Polozenie - o[i - 1].Polozenie < 0.8f * kH) {
-        const float s = (o[i].Polozenie + o[i - 1].Polozenie) / 2.0f;
-        o[i - 1].Polozenie = s - 0.41f * kH;
-        o[i].Polozenie = s + 0.41f * kH;
-        ruch = true;
-      }
-    }
-  }
+  geo::RozsunEtykiety(o, &TOpisXY::Polozenie, kH, 10000);
 }
 
 void ZakresJednostek(double s0, double s1, double j, int32_t& od, int32_t& do_) {

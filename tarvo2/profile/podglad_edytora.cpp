@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/geometry/zakres_profilu.h"
+#include "common/geometry/podglad_profilu.h"
 #include "common/fonts/stroke_canvas.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
