@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/geometry/podglad_profilu.h"
 #include "common/platform/dialogs.h"
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
@@ -260,18 +261,7 @@ void SortujOpisyNiwelety(std::vector<TEtykietaPodgladu>& o) {
       o.erase(o.begin() + static_cast<std::ptrdiff_t>(k));
     }
   }
-  bool zmiana = true;
-  for (int32_t przebieg = 0; zmiana && przebieg < kMaksPrzebiegow; ++przebieg) {
-    zmiana = false;
-    for (std::size_t k = 1; k < o.size(); ++k) {
-      if (o[k].Polozenie - o[k - 1].Polozenie < 0.8f * h) {
-        const float m = (o[k].Polozenie + o[k - 1].Polozenie) / 2.0f;
-        o[k - 1].Polozenie = m - 0.41f * h;
-        o[k].Polozenie = m + 0.41f * h;
-        zmiana = true;
-      }
-    }
-  }
+  geo::RozsunEtykiety(o, &TEtykietaPodgladu::Polozenie, h, kMaksPrzebiegow);
 }
 
 }  // namespace pelago

@@ -136,6 +136,29 @@ class Loader {
   TTypNawierzchni Kod() { return TekstNaKod(c_.Czytaj()); }
   uint8_t L() { return c_.Logiczna() ? 1 : 0; }
 
+  // n records of a list, each read by czytaj into a fresh record, the list emptied first.
+  template <class T, class F>
+  static void Rekordy(TLista<T>& l, int32_t n, F czytaj) {
+    l.Oproznij();
+    for (int32_t i = 0; i < n; ++i) {
+      T r;
+      czytaj(r);
+      l.Dodaj(r);
+    }
+  }
+  // n records read in place into an array of fresh records.
+  template <class T, class F>
+  static void Rekordy(std::vector<T>& v, int32_t n, F czytaj) {
+    v.assign(static_cast<size_t>(n), {});
+    for (T& r : v) czytaj(r);
+  }
+  // Two coordinates of a point line (its third value is not used).
+  void Para(double& x, double& y) {
+    const TPunktXYZ p = c_.Punkt3D();
+    x = p.X;
+    y = p.Y;
+  }
+
   void Punkt(TPunktNMT& p) {
     p.X = c_.Liczba();
     p.Y = c_.Liczba();
@@ -213,10 +236,8 @@ class Loader {
   void LinieP3D(TZbiorNMT& z) {
     const int32_t n = c_.Licznik(kMaks, "linii", 9);
     z.UsunLinie();
-    z.Linie.resize(static_cast<size_t>(n));
     z.IloscLinii = n;
-    for (auto& l : z.Linie) {
-      l = TLiniaNMT{};
+    Rekordy(z.Linie, n, [&](TLiniaNMT& l) {
       TPunktXYZ p = c_.Punkt3D();
       l.XA = p.X; l.YA = p.Y; l.ZA = p.Z;
       p = c_.Punkt3D();
@@ -226,15 +247,13 @@ class Loader {
       l.PunktB = Indeks(static_cast<int32_t>(txt::Trunc(p.Y)), z.IloscPunktow, "punktu linii");
       l.Wartosc = c_.LiczbaF();
       for (uint8_t* b : {&l.Uzytkownika, &l.StronaUjemna, &l.StronaDodatnia, &l.Flaga3, &l.Flaga4}) *b = L();
-    }
+    });
   }
   void TrojkatyP3D(TZbiorNMT& z) {
     const int32_t n = c_.Licznik(kMaks, "trójkątów", 8);
     z.UsunTrojkaty();
-    z.Trojkaty.resize(static_cast<size_t>(n));
     z.IloscTrojkatow = n;
-    for (auto& t : z.Trojkaty) {
-      t = TTrojkatNMT{};
+    Rekordy(z.Trojkaty, n, [&](TTrojkatNMT& t) {
       TPunktXYZ p = c_.Punkt3D();
       t.Linia1 = Indeks(static_cast<int32_t>(p.X), z.IloscLinii, "linii trójkąta");
       t.Linia2 = Indeks(static_cast<int32_t>(p.Y), z.IloscLinii, "linii trójkąta");
@@ -249,12 +268,10 @@ class Loader {
       t.X2 = p.X; t.Y2 = p.Y; t.Z2 = p.Z;
       p = c_.Punkt3D();
       t.X3 = p.X; t.Y3 = p.Y; t.Z3 = p.Z;
-      p = c_.Punkt3D();
-      t.XS = p.X;
-      t.YS = p.Y;
+      Para(t.XS, t.YS);
       t.Typ = Typ();
       t.Kolor = c_.KolorPliku();
-    }
+    });
     RegulaC(z);
   }
 
@@ -310,47 +327,34 @@ class Loader {
       *b = L();
   }
 
-  void Niwelety(bool xyro) {
+  // A list of profiles: key line, name, the colours (kolory), switches, thickness, then the
+  // points; an XY profile keeps neither radii nor descriptions (zR false).
+  template <class N, class K>
+  void Niwelety(TLista<N>& lista, int32_t maks, const char* czego, bool zR, K kolory) {
     const int32_t n = c_.Licznik(100000, "niwelet", 8);
-    if (xyro) {
-      NiweletyXYRO.Oproznij();
-    } else {
-      NiweletyXY.Oproznij();
-    }
-    for (int32_t k = 0; k < n; ++k) {
+    Rekordy(lista, n, [&](N& v) {
       c_.Czytaj();  // key line
-      std::string nazwa = c_.Czytaj();
-      if (xyro) {
-        NiweletaXYRO v;
-        v.Nazwa = nazwa;
-        v.Kolor1 = c_.KolorPliku();
-        v.Kolor2 = c_.KolorPliku();
-        for (int i : {3, 0, 1, 2}) v.Przelaczniki[static_cast<size_t>(i)] = L();
-        v.Grubosc = c_.Liczba();
-        v.IloscPunktow = c_.Licznik(301, "wierzchołków niwelety");
-        v.Punkty.resize(static_cast<size_t>(v.IloscPunktow));
-        PktOpisRRealSpr p;
-        for (auto& w : v.Punkty) {
-          files::TekstNaPktOpisR(c_.Czytaj(), p);
-          w = {p.Pik, p.Rze, p.R, p.Opis};
-        }
-        NiweletyXYRO.Dodaj(v);
-      } else {
-        NiweletaXY v;
-        v.Nazwa = nazwa;
-        v.Kolor = c_.KolorPliku();
-        for (int i : {3, 0, 1, 2}) v.Przelaczniki[static_cast<size_t>(i)] = L();
-        v.Grubosc = c_.Liczba();
-        v.IloscPunktow = c_.Licznik(300, "punktów niwelety");
-        v.Punkty.resize(static_cast<size_t>(v.IloscPunktow));
-        PktOpisRRealSpr p;
-        for (auto& w : v.Punkty) {
-          files::TekstNaPktOpisR(c_.Czytaj(), p);
-          w = {p.Pik, p.Rze, 0.0, {}};
-        }
-        NiweletyXY.Dodaj(v);
+      v.Nazwa = c_.Czytaj();
+      kolory(v);
+      for (int i : {3, 0, 1, 2}) v.Przelaczniki[static_cast<size_t>(i)] = L();
+      v.Grubosc = c_.Liczba();
+      v.IloscPunktow = c_.Licznik(maks, czego);
+      v.Punkty.resize(static_cast<size_t>(v.IloscPunktow));
+      PktOpisRRealSpr p;
+      for (auto& w : v.Punkty) {
+        files::TekstNaPktOpisR(c_.Czytaj(), p);
+        w = zR ? TWierzcholekXYRO{p.Pik, p.Rze, p.R, p.Opis} : TWierzcholekXYRO{p.Pik, p.Rze, 0.0, {}};
       }
-    }
+    });
+  }
+  void NiweletyXYROPliku() {
+    Niwelety(NiweletyXYRO, 301, "wierzchołków niwelety", true, [this](NiweletaXYRO& v) {
+      v.Kolor1 = c_.KolorPliku();
+      v.Kolor2 = c_.KolorPliku();
+    });
+  }
+  void NiweletyXYPliku() {
+    Niwelety(NiweletyXY, 300, "punktów niwelety", false, [this](NiweletaXY& v) { v.Kolor = c_.KolorPliku(); });
   }
 
   DefinicjaPolowki Polowka(bool v2) {
@@ -383,69 +387,65 @@ class Loader {
   }
   void Polowki(TLista<DefinicjaPolowki>& l, bool v2) {
     const int32_t n = c_.LicznikDomyslny(100000, "połówek", 4);
-    l.Oproznij();
-    for (int32_t i = 0; i < n; ++i) l.Dodaj(Polowka(v2));
+    Rekordy(l, n, [&](DefinicjaPolowki& d) { d = Polowka(v2); });
   }
   void Przypisania(std::vector<TPrzypisaniePolowki>& l) {
     const int32_t n = c_.LicznikDomyslny(kMaks, "przypisań połówek", 1);
-    l.assign(static_cast<size_t>(n), {});
-    for (auto& p : l) {
+    Rekordy(l, n, [&](TPrzypisaniePolowki& p) {
       TLiczbaIOpis r;
       if (!TekstNaLiczbaIOpis(c_.Czytaj(), r)) c_.Blad("\"" + c_.BiezacaLinia() + "\" nie jest prawidłową liczbą.");
       p.PikOd = p.PikDo = r.Liczba;
       p.Nazwa = r.Opis;
-    }
+    });
   }
 
+  // What both kinds of design point hold: the level (its source index and value), the terrain
+  // switch and the description.
+  template <class P>
+  void RzednaTerenOpis(P& p) {
+    const TPunktXYZ a = c_.Punkt3D();
+    p.Rzedna.Indeks = static_cast<int32_t>(txt::Trunc(a.X));
+    p.Rzedna.Wartosc = static_cast<float>(a.Y);
+    p.Teren = L();
+    p.Opis = txt::Cut(c_.Czytaj(), 20);
+  }
+  template <class P>
+  void XYZ(P& p) {
+    const TPunktXYZ a = c_.Punkt3D();
+    p.X = a.X; p.Y = a.Y; p.Z = a.Z;
+  }
+  // The point's reference: its own line from v2 on, before it a line passed over (none).
+  template <class P>
+  void Ref(P& p, bool v2) {
+    if (v2) p.Ref = c_.Calkowita();
+    else { c_.Czytaj(); p.Ref = -1; }
+    p.Znacznik = 0;
+  }
   void PktDomiar(bool v2) {
     const int32_t n = c_.Licznik(kMaks, "punktów", 6);
-    PktDom.Oproznij();
-    for (int32_t i = 0; i < n; ++i) {
-      TPunktDomiar p;
-      TPunktXYZ a = c_.Punkt3D();
+    Rekordy(PktDom, n, [&](TPunktDomiar& p) {
+      const TPunktXYZ a = c_.Punkt3D();
       p.Pik = static_cast<float>(a.X);
       p.Domiar = static_cast<float>(a.Y);
-      a = c_.Punkt3D();
-      p.Rzedna.Indeks = static_cast<int32_t>(txt::Trunc(a.X));
-      p.Rzedna.Wartosc = static_cast<float>(a.Y);
-      p.Teren = L();
-      p.Opis = txt::Cut(c_.Czytaj(), 20);
-      a = c_.Punkt3D();
-      p.X = a.X; p.Y = a.Y; p.Z = a.Z;
-      if (v2) p.Ref = c_.Calkowita();
-      else { c_.Czytaj(); p.Ref = -1; }
-      p.Znacznik = 0;
-      PktDom.Dodaj(p);
-    }
+      RzednaTerenOpis(p);
+      XYZ(p);
+      Ref(p, v2);
+    });
   }
   void PktWspol(bool v2) {
     const int32_t n = c_.Licznik(kMaks, "punktów", 5);
-    PktWsp.Oproznij();
-    for (int32_t i = 0; i < n; ++i) {
-      TPunktPROJ p;
-      TPunktXYZ a = c_.Punkt3D();
-      p.X = a.X; p.Y = a.Y; p.Z = a.Z;
-      a = c_.Punkt3D();
-      p.Rzedna.Indeks = static_cast<int32_t>(txt::Trunc(a.X));
-      p.Rzedna.Wartosc = static_cast<float>(a.Y);
-      p.Teren = L();
-      p.Opis = txt::Cut(c_.Czytaj(), 20);
-      if (v2) p.Ref = c_.Calkowita();
-      else { c_.Czytaj(); p.Ref = -1; }
-      p.Znacznik = 0;
-      PktWsp.Dodaj(p);
-    }
+    Rekordy(PktWsp, n, [&](TPunktPROJ& p) {
+      XYZ(p);
+      RzednaTerenOpis(p);
+      Ref(p, v2);
+    });
   }
 
   void FunkcjeCentr(bool stare) {
     const int32_t n = c_.LicznikDomyslny(kMaks, "funkcji kształtu", 4);
-    FunkcjeCentralne.Oproznij();
-    for (int32_t i = 0; i < n; ++i) {
-      TFunkcjaKsztaltuCentralna f;
-      TPunktXYZ p = c_.Punkt3D();
-      f.X = p.X;
-      f.Y = p.Y;
-      p = c_.Punkt3D();
+    Rekordy(FunkcjeCentralne, n, [&](TFunkcjaKsztaltuCentralna& f) {
+      Para(f.X, f.Y);
+      const TPunktXYZ p = c_.Punkt3D();
       f.r = static_cast<float>(p.X);
       if (stare) {
         f.h = static_cast<float>(p.Y);
@@ -457,24 +457,63 @@ class Loader {
       f.Typ = c_.Calkowita();
       const std::string& z = c_.Czytaj();
       f.Rodzaj = z.empty() ? ' ' : z[0];
-      FunkcjeCentralne.Dodaj(f);
-    }
+    });
   }
   void FunkcjeLin() {
     const int32_t n = c_.LicznikDomyslny(kMaks, "funkcji kształtu", 4);
-    FunkcjeLiniowe.Oproznij();
-    for (int32_t i = 0; i < n; ++i) {
-      TFunkcjaKsztaltuLiniowa f;
-      TPunktXYZ p = c_.Punkt3D();
-      f.X = p.X; f.Y = p.Y;
+    Rekordy(FunkcjeLiniowe, n, [&](TFunkcjaKsztaltuLiniowa& f) {
+      Para(f.X, f.Y);
+      Para(f.Zasieg, f.alfa);
+      Para(f.spP, f.spL);
+      Para(f.dx, f.dy);
+    });
+  }
+
+  // The band of a line or arc generator: the counts, four widths with their falls, two levels.
+  template <class G>
+  void PasGeneratora(G& g) {
+    TPunktXYZ p = c_.Punkt3D();
+    g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y)),
+                static_cast<int32_t>(txt::Trunc(p.Z))};
+    for (size_t k = 0; k < 4; ++k) {
       p = c_.Punkt3D();
-      f.Zasieg = p.X; f.alfa = p.Y;
-      p = c_.Punkt3D();
-      f.spP = p.X; f.spL = p.Y;
-      p = c_.Punkt3D();
-      f.dx = p.X; f.dy = p.Y;
-      FunkcjeLiniowe.Dodaj(f);
+      g.Szerokosci[k] = static_cast<float>(p.X);
+      g.Spadki[k] = static_cast<float>(p.Y);
     }
+    g.Rzedne[0] = c_.Rzedna();
+    g.Rzedne[1] = c_.Rzedna();
+  }
+  // The half-sections, surface type and profile name of a line or arc generator.
+  template <class G>
+  void PolowkiGeneratora(G& g) {
+    g.PolowkaL = txt::Cut(c_.Czytaj(), 80);
+    g.PolowkaP = txt::Cut(c_.Czytaj(), 80);
+    g.Typ = Kod();
+    g.Tekst = c_.Czytaj();
+  }
+  // What both kinds of roundabout hold after their inlets: carriageway type, the level switch,
+  // the ring levels and the inlets' levels, the second text, the falls and step, the apron and
+  // its type, the triangle size.
+  template <class R>
+  void OgonRonda(R& r) {
+    r.Naw = TekstNaKod(c_.Czytaj());
+    r.PokazRzedne = c_.Logiczna() ? 1 : 0;
+    for (auto& q : r.Rzedne) {
+      const TPunktXYZ a = c_.Punkt3D();
+      q = {a.X, a.Y};
+    }
+    for (auto& z : r.ZWlotu) {
+      const TPunktXYZ a = c_.Punkt3D();
+      z = {static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(a.Z)};
+    }
+    r.Opis = txt::Cut(c_.Czytaj(), 20);
+    const TPunktXYZ a = c_.Punkt3D();
+    r.Sp = static_cast<float>(a.X);
+    r.Spo = static_cast<float>(a.Y);
+    r.Sko = static_cast<float>(a.Z);
+    r.Opaska = c_.Logiczna() ? 1 : 0;
+    r.NawOpaski = TekstNaKod(c_.Czytaj());
+    r.dp = static_cast<float>(c_.LiczbaDomyslna(1.5, 0.5));
   }
 
   void Siatki();
@@ -496,108 +535,64 @@ class Loader {
 
 void Loader::Siatki() {
   const int32_t n = c_.LicznikDomyslny(kMaks, "siatek", 14);
-  GenSiatki.Oproznij();
-  for (int32_t i = 0; i < n; ++i) {
-    TGenSiatka g;
+  Rekordy(GenSiatki, n, [&](TGenSiatka& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     for (auto& p : g.Narozniki) p = c_.Punkt3D();
     TPunktXYZ p = c_.Punkt3D();
     g.IloscN = static_cast<int32_t>(txt::Trunc(p.X));
     g.IloscM = static_cast<int32_t>(txt::Trunc(p.Y));
-    p = c_.Punkt3D();
-    g.Rozmiar1 = p.X; g.Rozmiar2 = p.Y;
-    p = c_.Punkt3D();
-    g.Przes0X = p.X; g.Przes0Y = p.Y;
+    Para(g.Rozmiar1, g.Rozmiar2);
+    Para(g.Przes0X, g.Przes0Y);
     g.Rzedna = c_.Rzedna();
     g.Flaga = L();
-    p = c_.Punkt3D();
-    g.Para = {p.X, p.Y};
-    p = c_.Punkt3D();
-    g.KierunekSpadku = p.X;
-    g.Spadek = p.Y;
+    Para(g.Para[0], g.Para[1]);
+    Para(g.KierunekSpadku, g.Spadek);
     g.Wartosc = c_.LiczbaDomyslna(0.0);
     g.Typ = Kod();
     const double kat = g.KierunekSpadku * M_PI / 180.0;
     g.SpadekX = g.Spadek * std::cos(kat);
     g.SpadekY = g.Spadek * std::sin(kat);
     g.Zaznaczony = 0;
-    GenSiatki.Dodaj(g);
-  }
+  });
 }
 
 void Loader::GLinie() {
   const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów liniowych", 18);
-  GenLinie.Oproznij();
-  for (int32_t i = 0; i < n; ++i) {
-    TGenLinia g;
+  Rekordy(GenLinie, n, [&](TGenLinia& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     g.Punkty[1] = c_.Punkt3D();
     g.Punkty[2] = c_.Punkt3D();
-    TPunktXYZ p = c_.Punkt3D();
-    g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y)),
-                static_cast<int32_t>(txt::Trunc(p.Z))};
-    for (size_t k = 0; k < 4; ++k) {
-      p = c_.Punkt3D();
-      g.Szerokosci[k] = static_cast<float>(p.X);
-      g.Spadki[k] = static_cast<float>(p.Y);
-    }
-    g.Rzedne[0] = c_.Rzedna();
-    g.Rzedne[1] = c_.Rzedna();
-    p = c_.Punkt3D();
-    g.PikP = p.X;
-    g.Wartosc = p.Y;
-    g.PolowkaL = txt::Cut(c_.Czytaj(), 80);
-    g.PolowkaP = txt::Cut(c_.Czytaj(), 80);
-    g.Typ = Kod();
-    g.Tekst = c_.Czytaj();
+    PasGeneratora(g);
+    Para(g.PikP, g.Wartosc);
+    PolowkiGeneratora(g);
     g.ZNiwelety = L();
     g.ZFunkcji = L();
     g.ZPolowek = L();
     // the corner points are the generator's: until it computes them they lie on the start
     for (size_t k : {0u, 3u, 4u, 5u, 6u}) g.Punkty[k] = g.Punkty[1];
     if (Porty().PrzeliczGenLinia) Porty().PrzeliczGenLinia(g);
-    GenLinie.Dodaj(g);
-  }
+  });
 }
 
 void Loader::GLuki() {
   const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów łuków", 21);
-  GenLuki.Oproznij();
-  for (int32_t i = 0; i < n; ++i) {
-    TGenLuk g;
+  Rekordy(GenLuki, n, [&](TGenLuk& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     for (size_t k = 0; k < 3; ++k) g.Punkty[k] = c_.Punkt3D();
-    TPunktXYZ p = c_.Punkt3D();
-    g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y)),
-                static_cast<int32_t>(txt::Trunc(p.Z))};
-    for (size_t k = 0; k < 4; ++k) {
-      p = c_.Punkt3D();
-      g.Szerokosci[k] = static_cast<float>(p.X);
-      g.Spadki[k] = static_cast<float>(p.Y);
-    }
-    g.Rzedne[0] = c_.Rzedna();
-    g.Rzedne[1] = c_.Rzedna();
-    p = c_.Punkt3D();
-    g.ParaLuku = {p.X, p.Y};
+    PasGeneratora(g);
+    Para(g.ParaLuku[0], g.ParaLuku[1]);
     g.WartoscLuku = c_.LiczbaDomyslna(0.0);
-    p = c_.Punkt3D();
-    g.Para2 = {p.X, p.Y};
-    g.PolowkaL = txt::Cut(c_.Czytaj(), 80);
-    g.PolowkaP = txt::Cut(c_.Czytaj(), 80);
-    g.Typ = Kod();
-    g.Tekst = c_.Czytaj();
+    Para(g.Para2[0], g.Para2[1]);
+    PolowkiGeneratora(g);
     for (auto& b : g.Przelaczniki) b = L();
     for (size_t k : {3u, 4u, 5u, 6u}) g.Punkty[k] = g.Punkty[0];
     if (Porty().PrzeliczGenLuk) Porty().PrzeliczGenLuk(g);
-    GenLuki.Dodaj(g);
-  }
+  });
 }
 
 void Loader::GCentra() {
   const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów centralnych", 17);
-  GenCentra.Oproznij();
-  for (int32_t i = 0; i < n; ++i) {
-    TGenCentrum g;
+  Rekordy(GenCentra, n, [&](TGenCentrum& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     for (auto& p : g.Punkty) p = c_.Punkt3D();
     const TPunktXYZ p = c_.Punkt3D();
@@ -606,42 +601,17 @@ void Loader::GCentra() {
     g.Przelacznik = L();
     g.Wartosc = static_cast<float>(c_.LiczbaDomyslna(0.0));
     g.Wartosc2 = c_.LiczbaDomyslna(0.0);
-    const TPunktXYZ q = c_.Punkt3D();
-    g.Para = {q.X, q.Y};
+    Para(g.Para[0], g.Para[1]);
     g.Przelacznik2 = L();
     g.Typ = Kod();
-    GenCentra.Dodaj(g);
-  }
-}
-
-// Roundabout tail: carriageway type, first switch, 15 points, 5 triples, text, three reals,
-// second switch, apron type, the last real.
-template <class T, class C>
-void CzytajOgon(C& c, T& r) {
-  r.Typ = TekstNaKod(c.Czytaj());
-  r.Przelacznik1 = c.Logiczna() ? 1 : 0;
-  for (auto& p : r.Punkty) {
-    const TPunktXYZ a = c.Punkt3D();
-    p = {a.X, a.Y};
-  }
-  for (auto& t : r.Trojki) {
-    const TPunktXYZ a = c.Punkt3D();
-    t = {a.X, a.Y, a.Z};
-  }
-  r.Tekst2 = c.Czytaj();
-  const TPunktXYZ a = c.Punkt3D();
-  r.Trzy = {a.X, a.Y, a.Z};
-  r.Przelacznik2 = c.Logiczna() ? 1 : 0;
-  r.TypOpaski = TekstNaKod(c.Czytaj());
-  r.Ostatnia = c.LiczbaDomyslna(1.5, 0.5);
+  });
 }
 
 void Loader::Ronda1(int wersja) {
   const int linii = wersja == 6 ? 64 : wersja == 5 ? 59 : 54;
   const int32_t n = c_.LicznikDomyslny(kMaks, "rond", linii);
   TLista<TRondo> l;
-  for (int32_t i = 0; i < n; ++i) {
-    TRondo r;
+  Rekordy(l, n, [&](TRondo& r) {
     r.Ozn = txt::Cut(c_.Czytaj(), 20);
     const TPunktXYZ s = c_.Punkt3D();
     r.SrodekX = s.X;
@@ -660,34 +630,14 @@ void Loader::Ronda1(int wersja) {
         v = static_cast<float>(t == 1 ? c_.LiczbaDomyslna(0.0) : c_.LiczbaDomyslna(0.0, 0.0));
       }
     if (wersja == 4) r.Rp = r.Rl;
-    r.Naw = TekstNaKod(c_.Czytaj());
-    r.PokazRzedne = c_.Logiczna() ? 1 : 0;
-    for (TRzednaObwodu& p : r.Rzedne) {
-      const TPunktXYZ a = c_.Punkt3D();
-      p = {a.X, a.Y};
-    }
-    for (TRzedneWlotu& z : r.ZWlotu) {
-      const TPunktXYZ a = c_.Punkt3D();
-      z = {static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(a.Z)};
-    }
-    r.Opis = txt::Cut(c_.Czytaj(), 20);
-    const TPunktXYZ a = c_.Punkt3D();
-    r.Sp = static_cast<float>(a.X);
-    r.Spo = static_cast<float>(a.Y);
-    r.Sko = static_cast<float>(a.Z);
-    r.Opaska = c_.Logiczna() ? 1 : 0;
-    r.NawOpaski = TekstNaKod(c_.Czytaj());
-    r.dp = static_cast<float>(c_.LiczbaDomyslna(1.5, 0.5));
-    l.Dodaj(r);
-  }
+    OgonRonda(r);
+  });
   if (wersja != 5) Ronda = l;  // r5 is read past: r6 follows it
 }
 
 void Loader::RondaW2(int wersja) {
   const int32_t n = c_.LicznikDomyslny(kMaks, "rond", wersja == 1 ? 69 : 64);
-  RondaW.Oproznij();
-  for (int32_t i = 0; i < n; ++i) {
-    TRondoW r;
+  Rekordy(RondaW, n, [&](TRondoW& r) {
     r.Ozn = txt::Cut(c_.Czytaj(), 20);
     r.iZ = std::min(c_.CalkowitaDomyslna(2, 2), 8);
     for (TZalomRondaW& v : r.Zalomy) {
@@ -709,26 +659,8 @@ void Loader::RondaW2(int wersja) {
       for (float& v : *tabele[t]) v = static_cast<float>(c_.LiczbaDomyslna(0.0, min));
     }
     if (wersja == 0) r.Ob = r.PikWlotu;
-    r.Naw = TekstNaKod(c_.Czytaj());
-    r.PokazRzedne = c_.Logiczna() ? 1 : 0;
-    for (TRzednaObwoduW& q : r.Rzedne) {
-      const TPunktXYZ a = c_.Punkt3D();
-      q = {a.X, a.Y};
-    }
-    for (TRzedneWlotuW& z : r.ZWlotu) {
-      const TPunktXYZ a = c_.Punkt3D();
-      z = {static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(a.Z)};
-    }
-    r.Opis = txt::Cut(c_.Czytaj(), 20);
-    const TPunktXYZ a = c_.Punkt3D();
-    r.Sp = static_cast<float>(a.X);
-    r.Spo = static_cast<float>(a.Y);
-    r.Sko = static_cast<float>(a.Z);
-    r.Opaska = c_.Logiczna() ? 1 : 0;
-    r.NawOpaski = TekstNaKod(c_.Czytaj());
-    r.dp = static_cast<float>(c_.LiczbaDomyslna(1.5, 0.5));
-    RondaW.Dodaj(r);
-  }
+    OgonRonda(r);
+  });
 }
 
 void Loader::WlGen() {
@@ -751,16 +683,14 @@ void Loader::WlVid() {
 void Loader::StarePunkty() {
   const int32_t n = c_.Licznik(kMaks, "punktów", 4);
   TEREN.UsunPunkty();
-  TEREN.Punkty.resize(static_cast<size_t>(n));
   TEREN.IloscPunktow = n;
-  for (auto& p : TEREN.Punkty) {
-    p = TPunktNMT{};
+  Rekordy(TEREN.Punkty, n, [&](TPunktNMT& p) {
     p.X = c_.Liczba();
     p.Y = c_.Liczba();
     p.Z = c_.Liczba();
     p.Znacznik = c_.Czytaj() == "T" ? 1 : 0;
     p.Ref = 0;
-  }
+  });
 }
 
 void Loader::StareUzup() {
@@ -779,9 +709,7 @@ void Loader::StarePikietaze() {
   if (n < 0) n = 0;
   if (static_cast<int64_t>(n) * 3 > static_cast<int64_t>(c_.IloscLinii() - c_.NrLinii()))
     c_.Blad("liczba przekrojów " + std::to_string(n) + " większa niż liczba linii pliku (plik uszkodzony).");
-  Przekroje.Oproznij();
-  for (int32_t i = 0; i < n; ++i) {
-    PrzekrojPoprzeczny p;
+  Rekordy(Przekroje, n, [&](PrzekrojPoprzeczny& p) {
     p.Pik = c_.LiczbaF();
     p.SzerL = c_.LiczbaF();
     p.SzerP = c_.LiczbaF();
@@ -789,15 +717,12 @@ void Loader::StarePikietaze() {
     p.Proj.Jest = 0;
     p.Lewa = 5.0f;
     p.Prawa = 10.0f;
-    Przekroje.Dodaj(p);
-  }
+  });
 }
 
 void Loader::StareDomiary() {
   const int32_t n = c_.Licznik(kMaks, "punktów", 10);
-  PktDom.Oproznij();
-  for (int32_t i = 0; i < n; ++i) {
-    TPunktDomiar p;
+  Rekordy(PktDom, n, [&](TPunktDomiar& p) {
     p.Pik = c_.LiczbaF();
     p.Domiar = c_.LiczbaF();
     p.Rzedna.Indeks = c_.Calkowita();
@@ -809,8 +734,7 @@ void Loader::StareDomiary() {
     p.Z = c_.Liczba();
     p.Ref = c_.Calkowita();
     c_.Czytaj();
-    PktDom.Dodaj(p);
-  }
+  });
 }
 
 void Loader::OpcjeNMT111() {
@@ -840,33 +764,24 @@ void Loader::OpcjeNMT111() {
 void Loader::Podklad(int sekcja) {
   mapa.jest = true;
   if (sekcja == 0) {
-    const int32_t n = c_.Licznik(kMaks, "warstw mapy", 3);
-    mapa.warstwy.assign(static_cast<size_t>(n), {});
-    for (auto& w : mapa.warstwy) {
+    Rekordy(mapa.warstwy, c_.Licznik(kMaks, "warstw mapy", 3), [&](TMapaWarstwa& w) {
       w.Nazwa = c_.Czytaj();
       w.Kolor = c_.KolorPliku();
       w.Widoczna = L();
-    }
+    });
   } else if (sekcja == 1) {
-    const int32_t n = c_.Licznik(kMaks, "linii mapy", 3);
-    mapa.linie.assign(static_cast<size_t>(n), {});
-    for (auto& l : mapa.linie) {
+    Rekordy(mapa.linie, c_.Licznik(kMaks, "linii mapy", 3), [&](TMapaLinia& l) {
       l.Warstwa = c_.Calkowita();
-      TPunktXYZ p = c_.Punkt3D();
-      l.X1 = p.X; l.Y1 = p.Y;
-      p = c_.Punkt3D();
-      l.X2 = p.X; l.Y2 = p.Y;
-    }
+      Para(l.X1, l.Y1);
+      Para(l.X2, l.Y2);
+    });
   } else {
-    const int32_t n = c_.Licznik(kMaks, "łuków mapy", 3);
-    mapa.luki.assign(static_cast<size_t>(n), {});
-    for (auto& l : mapa.luki) {
+    Rekordy(mapa.luki, c_.Licznik(kMaks, "łuków mapy", 3), [&](TMapaLuk& l) {
       l.Warstwa = c_.Calkowita();
-      TPunktXYZ p = c_.Punkt3D();
-      l.XS = p.X; l.YS = p.Y;
-      p = c_.Punkt3D();
+      Para(l.XS, l.YS);
+      const TPunktXYZ p = c_.Punkt3D();
       l.KatPocz = p.X; l.KatKon = p.Y; l.R = p.Z;
-    }
+    });
   }
 }
 
@@ -910,8 +825,8 @@ void Loader::CzytajWszystko() {
     else if (l == "#Wspolrzedne200PROJ_W#") Punkty(WspW);
     else if (l == "#Linie200PROJ_W#P3D") LinieP3D(WspW);
     else if (l == "#Trojkaty200PROJ_W#P3D") TrojkatyP3D(WspW);
-    else if (l == "______________________________NNiw_2000") Niwelety(true);
-    else if (l == "______________________________DNiw_2000") Niwelety(false);
+    else if (l == "______________________________NNiw_2000") NiweletyXYROPliku();
+    else if (l == "______________________________DNiw_2000") NiweletyXYPliku();
     else if (l == "#Pikietaże#") StarePikietaze();
     else if (CzytajSekcjeTrasy1XXX(c_, true)) {}
     else if (l == "OpcjeWyswietlania_NMT111") OpcjeNMT111();
@@ -931,14 +846,10 @@ void Loader::CzytajWszystko() {
       p = c_.Punkt3D({wlpro.BazaB.X, wlpro.BazaB.Y, 0.0});
       wlpro.BazaB = {p.X, p.Y};
     } else if (l == "#RzedneGlowne200#") {
-      const int32_t n = c_.Licznik(kMaks, "rzędnych", 2);
-      RzedneGlowne.Oproznij();
-      for (int32_t i = 0; i < n; ++i) {
-        TRzednaGlowna r;
+      Rekordy(RzedneGlowne, c_.Licznik(kMaks, "rzędnych", 2), [&](TRzednaGlowna& r) {
         r.Nazwa = c_.Czytaj();
         r.Rzedna = c_.LiczbaF();
-        RzedneGlowne.Dodaj(r);
-      }
+      });
     } else if (l == "#PunktyProjektowaneDOMIAR200#") StareDomiary();
     else if (l == "#PktDom#v1") PktDomiar(false);
     else if (l == "#PktDom#v2") PktDomiar(true);
@@ -952,15 +863,11 @@ void Loader::CzytajWszystko() {
     else if (l == "#Funkk200#r1") FunkcjeCentr(false);
     else if (l == "#Funks200#r1") FunkcjeLin();
     else if (l == "#PP200#r1") {
-      const int32_t n = c_.LicznikDomyslny(kMaks, "przekrojów", 3);
-      Przekroje.Oproznij();
-      for (int32_t i = 0; i < n; ++i) {
-        PrzekrojPoprzeczny p;
+      Rekordy(Przekroje, c_.LicznikDomyslny(kMaks, "przekrojów", 3), [&](PrzekrojPoprzeczny& p) {
         p.Pik = static_cast<float>(c_.LiczbaDomyslna(0.0));
         p.SzerL = static_cast<float>(c_.LiczbaDomyslna(0.0));
         p.SzerP = static_cast<float>(c_.LiczbaDomyslna(0.0));
-        Przekroje.Dodaj(p);
-      }
+      });
     } else if (l == "#Polowki200#v1") Polowki(pelago::Polowki, false);
     else if (l == "#Polowki200#v2") Polowki(pelago::Polowki, true);
     else if (l == "#PolowkiPROJ200#v2") Polowki(Pol_PROJ, true);

@@ -119,6 +119,20 @@ void OpisRzednejProfilu(plat::Canvas& c, const TWidokProfilu& v, double x, doubl
 
 // ---- marks ----------------------------------------------------------------------------------------
 
+void TloPodgladu(plat::Canvas& c, const TWidokProfilu& v) {
+  c.brush.style = plat::BrushStyle::Solid;
+  c.brush.color = plat::RGB(220, 220, 220);
+  c.pen.color = plat::clBlack;
+  c.pen.width = 1;
+  c.Rectangle(0, 0, v.szerokosc, v.wysokosc);
+}
+
+void LiniaProfilu(plat::Canvas& c, const TWidokProfilu& v, double s1, double h1, double s2, double h2) {
+  const plat::Point a = v.Ekran(s1, h1), b = v.Ekran(s2, h2);
+  c.MoveTo(a.x, a.y);
+  c.LineTo(b.x, b.y);
+}
+
 void TekstNaZoltym(plat::Canvas& c, int32_t x, int32_t y, std::string_view tekst) {
   c.brush.style = plat::BrushStyle::Solid;
   c.brush.color = plat::clYellow;

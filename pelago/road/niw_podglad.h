@@ -35,6 +35,11 @@ struct TPasProfilu {
 double RysujPasyProfilu(plat::Canvas& c, const TWidokProfilu& v, double pikMin, double pikMax,
                         const std::vector<TPasProfilu>& pasy);
 
+// The sheet's grey under a black frame over the whole paint box.
+void TloPodgladu(plat::Canvas& c, const TWidokProfilu& v);
+// A line between two points of the profile (station, level) in the current pen.
+void LiniaProfilu(plat::Canvas& c, const TWidokProfilu& v, double s1, double h1, double s2, double h2);
+
 // Kilometre and hectometre markers between two stations at the table bottom y: circles at
 // y + dy, numbers at y + dyTekst.
 void RysujKilometraz(plat::Canvas& c, const TWidokProfilu& v, double s0, double s1, double y,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/podglad_profilu.h"
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -46,18 +47,7 @@ void RozsunOpisy(std::vector<TOpisXY>& o) {
     w.push_back(e);
   }
   o.swap(w);
-  bool ruch = true;
-  for (int32_t przebieg = 0; ruch && przebieg < 10000; ++przebieg) {
-    ruch = false;
-    for (size_t i = 1; i < o.size(); ++i) {
-      if (o[i].Polozenie - o[i - 1].Polozenie < 0.8f * kH) {
-        const float s = (o[i].Polozenie + o[i - 1].Polozenie) / 2.0f;
-        o[i - 1].Polozenie = s - 0.41f * kH;
-        o[i].Polozenie = s + 0.41f * kH;
-        ruch = true;
-      }
-    }
-  }
+  geo::RozsunEtykiety(o, &TOpisXY::Polozenie, kH, 10000);
 }
 
 void ZakresJednostek(double s0, double s1, double j, int32_t& od, int32_t& do_) {
@@ -72,22 +62,14 @@ TEdytorNiwXY& EdytorNiwXY() {
   return e;
 }
 
-TEdytorNiwXY::TEdytorNiwXY() : SG_Niw(3, kWierszeNiwXY, 1, 1) {
-  SG_Niw.SetCells(0, 0, "Lp.");
-  SG_Niw.SetCells(1, 0, "  Pik.");
-  SG_Niw.SetCells(2, 0, "  Rze.");
-  for (int32_t r = 1; r < kWierszeNiwXY; ++r) SG_Niw.SetCells(0, r, std::to_string(r) + ".");
-}
+TEdytorNiwXY::TEdytorNiwXY() : TEdytorNiwelety({"Lp.", "  Pik.", "  Rze."}, kWierszeNiwXY, kPik, kRze) {}
 
-bool TEdytorNiwXY::MaDane(int32_t r) const {
-  return !SG_Niw.Cells(kPik, r).empty() || !SG_Niw.Cells(kRze, r).empty();
-}
+const std::vector<TWierzcholekXYRO>& TEdytorNiwXY::PunktyProfilu() const { return XY().Punkty; }
+int32_t TEdytorNiwXY::IloscPunktowProfilu() const { return Ilosc(XY()); }
+const TLista<TPunktPikRze>& TEdytorNiwXY::TerenProfilu() const { return EdytorNiwNN().TerenNN; }
+bool TEdytorNiwXY::WierszZajety(int32_t r) const { return !SG_Niw.Cells(kRze, r).empty(); }
 
-bool TEdytorNiwXY::IstniejeNazwa(const std::string& nazwa) const {
-  for (int32_t i = 0; i < NiweletyXY.Ilosc; ++i)
-    if (NiweletyXY[i].Nazwa == nazwa) return true;
-  return false;
-}
+bool TEdytorNiwXY::IstniejeNazwa(const std::string& nazwa) const { return NazwaNaLiscie(NiweletyXY, nazwa); }
 
 TWynikWpisu TEdytorNiwXY::DodajNiweleteXY(std::string nazwa, int32_t zrodlo) {
   TWynikWpisu w;
@@ -126,18 +108,7 @@ TWynikWpisu TEdytorNiwXY::DodajNiweleteXY(std::string nazwa, int32_t zrodlo) {
 }
 
 TWynikWpisu TEdytorNiwXY::SprawdzNazwe(const std::string& nazwa) const {
-  TWynikWpisu w;
-  w.Ok = 1;
-  for (int32_t i = 0; i < NiweletyXY.Ilosc; ++i)
-    if (i != NrNiweletyXY && NiweletyXY[i].Nazwa == nazwa) {
-      w.Ok = 0;
-      w.Komunikat = "Istnieje już niweleta o nazwie : " + nazwa;
-    }
-  if (txt::Length(nazwa) < 3) {
-    w.Ok = 0;
-    w.Komunikat = "Nazwa niwelety musi się składać z min 3 znaków.";
-  }
-  return w;
+  return SprawdzNazweNaLiscie(NiweletyXY, NrNiweletyXY, nazwa);
 }
 
 void TEdytorNiwXY::WypelnijTabele() {
@@ -318,13 +289,7 @@ bool TEdytorNiwXY::B_PowrotClick() {
     Status1 = " NIEPRWIDŁOWY numer " + std::to_string(NrNiweletyXY);
     return false;
   }
-  const TWynikWpisu w = TabelaNaNiwelete();
-  if (!w.Ok) {
-    // the form stays open with the grid as typed
-    Komunikat(w.Komunikat);
-    if (Przerysuj) Przerysuj();
-    return false;
-  }
+  if (!TabelaDoZapisu()) return false;
   NiweletyXY[NrNiweletyXY] = XY();
   Status1 = " Zapisano Niweletę nr " + std::to_string(NrNiweletyXY) + "   " + XY().Nazwa;
   if (!ZapisanaNXY) ZmienneProg.ZerowanieDanych("P", "TENiwXY.B_PowrotClick");
@@ -343,78 +308,6 @@ void TEdytorNiwXY::SprawdzWpisyGNiwClick() {
 
 // ---- grid commands ------------------------------------------------------------------------------
 
-void TEdytorNiwXY::WstawWierszGNiwClick() {
-  const int32_t b = SG_Niw.Row();
-  if (b < 1) {
-    Komunikat("Wskaż wiersz do wstawienia.");
-    return;
-  }
-  if (!SG_Niw.Cells(kRze, b).empty()) SG_Niw.SetRowCount(SG_Niw.RowCount() + 1);
-  const int32_t ost = SG_Niw.RowCount() - 1;
-  for (int32_t r = ost; r > b; --r)
-    for (int32_t k : {kPik, kRze}) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r - 1));
-  SG_Niw.SetCells(kPik, b, "");
-  SG_Niw.SetCells(kRze, b, "");
-  for (int32_t r = 1; r <= ost; ++r) SG_Niw.SetCells(0, r, std::to_string(r));
-}
-
-void TEdytorNiwXY::UsunWierszGNiwClick() {
-  const int32_t b = SG_Niw.Row();
-  if (b < 1) {
-    Komunikat("Wskaż wiersz do usunięcia.");
-    return;
-  }
-  if (!SG_Niw.Cells(kRze, b).empty() &&
-      !Pytanie("Potwierdź usunięcie  pik.=" + SG_Niw.Cells(kPik, b) + " rzed.=" + SG_Niw.Cells(kRze, b)))
-    return;
-  const int32_t ost = SG_Niw.RowCount() - 1;
-  for (int32_t r = b; r < ost; ++r)
-    for (int32_t k : {kPik, kRze}) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r + 1));
-  SG_Niw.SetCells(kPik, ost, "");
-  SG_Niw.SetCells(kRze, ost, "");
-  for (int32_t r = 1; r <= ost; ++r) SG_Niw.SetCells(0, r, std::to_string(r));
-}
-
-void TEdytorNiwXY::WstawSchowek(const std::string& schowek) {
-  // tab-separated rows become one column in reading order
-  const int32_t c = SG_Niw.Col(), r = SG_Niw.Row();
-  if (c < 1 || r < 1) {
-    Komunikat("Wskaż komórkę startową do wstawienia danych.");
-    return;
-  }
-  std::vector<std::string> kom;
-  std::string l;
-  std::vector<std::string> linie;
-  for (char z : schowek) {
-    if (z == '\r') continue;
-    if (z == '\n') {
-      linie.push_back(l);
-      l.clear();
-    } else {
-      l += z;
-    }
-  }
-  if (!l.empty()) linie.push_back(l);
-  for (std::string& s : linie) {
-    while (!s.empty() && s.back() == '\t') s.pop_back();
-    size_t p = 0;
-    while (true) {
-      const size_t t = s.find('\t', p);
-      kom.push_back(s.substr(p, t == std::string::npos ? std::string::npos : t - p));
-      if (t == std::string::npos) break;
-      p = t + 1;
-    }
-  }
-  const int32_t n = static_cast<int32_t>(kom.size());
-  bool zajete = false;
-  for (int32_t i = 0; i < n; ++i) zajete |= !SG_Niw.Cells(c, r + i).empty();
-  if (zajete && !Pytanie("W schowku znajdują się " + std::to_string(n) +
-                         " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!"))
-    return;
-  if (r + n > SG_Niw.RowCount()) SG_Niw.SetRowCount(r + n);
-  for (int32_t i = 0; i < n; ++i) SG_Niw.SetCells(c, r + i, kom[static_cast<size_t>(i)]);
-}
-
 std::vector<std::string> TEdytorNiwXY::PrzepiszDoTekstu() const {
   std::vector<std::string> w = {"", "Niweleta", "", "Pik.", "----------------"};
   for (int32_t r = 1; r < SG_Niw.RowCount(); ++r)
@@ -427,17 +320,6 @@ std::vector<std::string> TEdytorNiwXY::PrzepiszDoTekstu() const {
 }
 
 // ---- panel ----------------------------------------------------------------------------------------
-
-int32_t TEdytorNiwXY::NajblizszyWierzcholek(int32_t x, int32_t y) const {
-  return NajblizszyPunktProfilu(Widok, XY().Punkty, Ilosc(XY()), x, y);
-}
-
-int32_t TEdytorNiwXY::ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const {
-  const int32_t k = NajblizszyWierzcholek(x, y);
-  ZnaczWskazanie(c, Widok, k >= 0 ? &XY().Punkty[static_cast<size_t>(k)] : nullptr,
-                 TrybWskazania == TEdytorNiwNN::Tryb::Usun, x, y);
-  return k;
-}
 
 void TEdytorNiwXY::ZnaczWiersz(int32_t r, plat::Canvas& c) {
   if (r < 1 || r >= SG_Niw.RowCount()) return;
@@ -453,27 +335,7 @@ void TEdytorNiwXY::ZnaczWiersz(int32_t r, plat::Canvas& c) {
 }
 
 void TEdytorNiwXY::OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) {
-  const double s = Widok.PikZEkranu(x);
-  TekstNaZoltym(c, x + 15, y - 45, "Pik. = " + Funkcje.PikietazNaTekstZnak(static_cast<float>(s)));
-  Status0 = "Pik. = " + Funkcje.LiczbaNaTekst(s);
-  const WynikRzednej n = RzednaNiwelety(s);
-  if (n.Poprawny) {
-    const auto P = [&](double pik, double rze) {
-      return plat::Point{Widok.EkranX(Widok.PapierX(pik)), Widok.EkranY(Widok.PapierY(rze))};
-    };
-    c.pen.color = plat::clRed;
-    const plat::Point a = P(s, n.Rzedna - 2.0), b = P(s, n.Rzedna + 2.0);
-    const plat::Point l = P(s - 3.0, n.Rzedna), p = P(s + 3.0, n.Rzedna);
-    c.MoveTo(a.x, a.y);
-    c.LineTo(b.x, b.y);
-    c.MoveTo(l.x, l.y);
-    c.LineTo(p.x, p.y);
-    TekstNaZoltym(c, x + 15, y - 30,
-                  "NIW.   rze. = " + txt::FloatToStrF(n.Rzedna, txt::FloatFormat::Fixed, 15, 3));
-    Status0 += "; N. = " + Funkcje.LiczbaNaTekst(n.Rzedna);
-  }
-  const WynikRzednej t = EdytorNiwNN().RzednaTerenu(s);
-  if (t.Poprawny) TekstNaZoltym(c, x + 15, y - 15, "TER.   Rze. = " + Funkcje.LiczbaNaTekst(t.Rzedna));
+  OdczytStacjiProfilu(x, y, c, "NIW.   rze. = ");
 }
 
 void TEdytorNiwXY::RysujPunktPanelu(plat::Canvas& c) const {
@@ -490,33 +352,10 @@ void TEdytorNiwXY::RysujPunktPanelu(plat::Canvas& c) const {
   TekstNaZoltym(c, x + 30, y - 25, "Rze. = " + Funkcje.LiczbaNaTekst(PanelRze));
 }
 
-void TEdytorNiwXY::WylaczTryby() {
-  TrybWskazania = TEdytorNiwNN::Tryb::Brak;
-  Edytowany = -1;
-  PunktPanelu = false;
-}
-
 void TEdytorNiwXY::B_WprowadzKlikClick() {
-  using T = TEdytorNiwNN::Tryb;
+  using T = Tryb;
   if (TrybWskazania == T::Dodaj) {
-    int32_t cel = -1, wstaw = 1;
-    for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
-      if (!MaDane(r)) continue;
-      double s = 0.0;
-      if (!Liczba(Funkcje.PoprawSeparator(SG_Niw.Cells(kPik, r)), s)) continue;
-      if (std::fabs(s - PanelPik) < 0.009) {
-        cel = r;
-        break;
-      }
-      if (s < PanelPik) wstaw = r + 1;
-    }
-    if (cel < 0) {
-      const int32_t ost = SG_Niw.RowCount() - 1;
-      wstaw = std::clamp(wstaw, 1, ost);
-      for (int32_t r = ost; r > wstaw; --r)
-        for (int32_t k : {kPik, kRze}) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r - 1));
-      cel = wstaw;
-    }
+    const int32_t cel = WierszStacjiPanelu([](double d) { return d < 0.009; });
     SG_Niw.SetCells(kPik, cel, Funkcje.LiczbaNaTekst(PanelPik));
     SG_Niw.SetCells(kRze, cel, Funkcje.LiczbaNaTekst(PanelRze));
   } else if (TrybWskazania == T::Edytuj && Edytowany >= 0 && Edytowany < Ilosc(XY())) {
@@ -576,25 +415,8 @@ void TEdytorNiwXY::ObliczZakres() {
     RzeMin = p.RzednaMin;
     RzeMax = p.RzednaMax;
   }
-  const TLista<TPunktPikRze>& teren = EdytorNiwNN().TerenNN;
-  for (const TPunktPikRze& t : teren) {
-    PikMin = std::min(PikMin, t.Pik);
-    PikMax = std::max(PikMax, t.Pik);
-    RzeMin = std::min(RzeMin, t.Rze);
-    RzeMax = std::max(RzeMax, t.Rze);
-  }
-  if (PikMin > PikMax) {
-    PikMin = 0.0;
-    PikMax = 10.0;
-  }
-  if (RzeMin > RzeMax) {
-    RzeMin = 0.0;
-    RzeMax = 10.0;
-  }
-  int32_t y0 = static_cast<int32_t>(txt::Trunc(RzeMin - 3.0 / Widok.sy));
-  if (y0 < 0.5) y0 -= 1;
-  Widok.y0 = y0;
-  Widok.x0 = PikMin;
+  ZakresZTerenem();
+  const TLista<TPunktPikRze>& teren = TerenProfilu();
   OpisyNiwelety.clear();
   OpisyOdleglosci.clear();
   const auto odleglosc = [](double pik) {
@@ -615,16 +437,6 @@ void TEdytorNiwXY::ObliczZakres() {
   RozsunOpisy(OpisyOdleglosci);
 }
 
-void TEdytorNiwXY::PokazWszystko() {
-  double prawo = 22.0, gora = 28.5;
-  if (Ilosc(XY()) > 0 || EdytorNiwNN().TerenNN.Ilosc > 0) {
-    prawo = Widok.PapierX(PikMax) + 2.0;
-    gora = Widok.PapierY(RzeMax) + 2.0;
-  }
-  Widok.Dopasuj(prawo, gora);
-  if (Przerysuj) Przerysuj();
-}
-
 WynikRzednej TEdytorNiwXY::RzednaNiwelety(double pik) const {
   WynikRzednej w;
   w.Pik = pik;
@@ -640,31 +452,11 @@ WynikRzednej TEdytorNiwXY::RzednaNiwelety(double pik) const {
   return w;
 }
 
-void TEdytorNiwXY::B_GenTerenTGClick() {
-  TWynikWpisu w;
-  ObliczTerenNiweletyTrasa(0, w);
-  if (!w.Ok) Komunikat(w.Komunikat);
-  PrzygotujPodglad();
-  ObliczZakres();
-  if (Przerysuj) Przerysuj();
-}
-
 void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
   const TWidokProfilu& v = Widok;
-  const auto P = [&](double pik, double rze) {
-    return plat::Point{v.EkranX(v.PapierX(pik)), v.EkranY(v.PapierY(rze))};
-  };
-  const auto linia = [&](double s1, double h1, double s2, double h2) {
-    const plat::Point a = P(s1, h1), b = P(s2, h2);
-    c.MoveTo(a.x, a.y);
-    c.LineTo(b.x, b.y);
-  };
-  c.brush.style = plat::BrushStyle::Solid;
-  c.brush.color = plat::RGB(220, 220, 220);
-  c.pen.color = plat::clBlack;
-  c.pen.width = 1;
-  c.Rectangle(0, 0, v.szerokosc, v.wysokosc);
-  const TLista<TPunktPikRze>& teren = EdytorNiwNN().TerenNN;
+  const auto linia = [&](double s1, double h1, double s2, double h2) { LiniaProfilu(c, v, s1, h1, s2, h2); };
+  TloPodgladu(c, v);
+  const TLista<TPunktPikRze>& teren = TerenProfilu();
   if (rTeren) {
     for (int32_t i = 0; i < teren.Ilosc; ++i) {
       c.pen.color = plat::clBlack;
@@ -712,7 +504,7 @@ void TEdytorNiwXY::RysujPodglad(plat::Canvas& c) {
     if (n >= 1) RysujKilometraz(c, v, p.PikPoczatkowy, p.PikKoncowy, dol, -1.75, -2.05);
   }
   RysujKomunikaty(c, v, KomunikatyNiweletyXY, true);
-  if (PunktPanelu && TrybWskazania != TEdytorNiwNN::Tryb::Brak) RysujPunktPanelu(c);
+  if (PunktPanelu && TrybWskazania != Tryb::Brak) RysujPunktPanelu(c);
   c.brush.style = plat::BrushStyle::Clear;
 }
 

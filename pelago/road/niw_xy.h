@@ -33,26 +33,22 @@ void RozsunOpisy(std::vector<TOpisXY>& opisy);
 // The whole units (kilometre 1000, hectometre 100) between two stations.
 void ZakresJednostek(double s0, double s1, double jednostka, int32_t& od, int32_t& do_);
 
-class TEdytorNiwXY {
+// The terrain line of its preview is the XYRO editor's (TerenNN).
+class TEdytorNiwXY : public TEdytorNiwelety {
  public:
   TEdytorNiwXY();
 
-  plat::StringTable SG_Niw;
   uint8_t ZapisanaNXY = 1;
   std::vector<TKomunikat> KomunikatyNiweletyXY;
-  TWidokProfilu Widok;
-  double PikMax = 0.0, RzeMax = 0.0, PikMin = 0.0, RzeMin = 0.0;
   std::vector<TOpisXY> OpisyNiwelety, OpisyTerenu, OpisyOdleglosci;
   bool rTeren = true;
-  std::string Tytul, NazwaCB, Status0, Status1;
 
   TWynikWpisu DodajNiweleteXY(std::string nazwa, int32_t zrodlo);
   bool IstniejeNazwa(const std::string& nazwa) const;
   TWynikWpisu SprawdzNazwe(const std::string& nazwa) const;
-  void WypelnijTabele();
+  void WypelnijTabele() override;
   TWynikWpisu SprawdzTabele();
-  TWynikWpisu TabelaNaNiwelete();
-  bool MaDane(int32_t r) const;
+  TWynikWpisu TabelaNaNiwelete() override;
   void ZmienNiwelete(int32_t n);
   void B_DodajXYClick();
   void Zrbkopiniweletyponazw1Click();
@@ -60,45 +56,37 @@ class TEdytorNiwXY {
   void Zmienazwniwelety1Click();
   bool B_UsunXYClick();   // true: no profile left, the form closes
   bool B_PowrotClick();   // true: the form closes
-  void B_PrzerysClick();
+  void B_PrzerysClick() override;
   void SprawdzWpisyGNiwClick();
 
-  void WstawWierszGNiwClick();
-  void UsunWierszGNiwClick();
-  void WstawSchowek(const std::string& schowek);
   std::vector<std::string> PrzepiszDoTekstu() const;
 
-  // ---- panel and picks
-  int32_t NajblizszyWierzcholek(int32_t x, int32_t y) const;
-  bool PunktPanelu = false;
-  double PanelPik = 0.0, PanelRze = 0.0;
-  int32_t Edytowany = -1;
-  TEdytorNiwNN::Tryb TrybWskazania = TEdytorNiwNN::Tryb::Brak;
-  void WylaczTryby();
-  void B_WprowadzKlikClick();
+  // ---- panel and picks (the panel point and the modes are the base's)
+  void B_WprowadzKlikClick() override;
   void UsunPunkt(int32_t k);
 
   // ---- preview
-  void PrzygotujPodglad();
-  void ObliczZakres();
-  void PokazWszystko();
-  void RysujPodglad(plat::Canvas& c);
+  void PrzygotujPodglad() override;
+  void ObliczZakres() override;
+  void RysujPodglad(plat::Canvas& c) override;
   // The profile's level at a station (linear between points that are no gaps).
   WynikRzednej RzednaNiwelety(double pik) const;
-  // The terrain line along the route, then the preview (the hidden "Gen. Teren").
-  void B_GenTerenTGClick();
 
   // ---- marks over the preview (drawn on the paint box's overlay)
   // The point of grid row r: yellow crosshairs and its station and level above it.
-  void ZnaczWiersz(int32_t r, plat::Canvas& c);
+  void ZnaczWiersz(int32_t r, plat::Canvas& c) override;
   // The readouts at the mouse while Shift is held: station, profile and terrain levels.
-  void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c);
-  // The point nearest to the mouse with its mark of the edit or delete mode (or the hint).
-  int32_t ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const;
+  void OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) override;
   // The panel point: a red cross with its station and level (drawn by RysujPodglad).
   void RysujPunktPanelu(plat::Canvas& c) const;
 
-  std::function<void()> Przerysuj;
+ protected:
+  const std::vector<TWierzcholekXYRO>& PunktyProfilu() const override;
+  int32_t IloscPunktowProfilu() const override;
+  const TLista<TPunktPikRze>& TerenProfilu() const override;
+  // a row holds a point once its level is typed
+  bool WierszZajety(int32_t r) const override;
+  WynikRzednej RzednaProfilu(double pik) const override { return RzednaNiwelety(pik); }
 };
 
 TEdytorNiwXY& EdytorNiwXY();

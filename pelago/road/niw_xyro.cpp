@@ -51,30 +51,6 @@ void DodajBlad(std::vector<TKomunikat>& k, float x, float y, const std::string& 
 
 }  // namespace
 
-// ---- view ---------------------------------------------------------------------------------------
-
-int32_t TWidokProfilu::EkranX(double px) const {
-  return txt::ClampTruncToInt((px - srodekX) * 1000.0 / z + szerokosc / 2.0);
-}
-int32_t TWidokProfilu::EkranY(double py) const {
-  return txt::ClampTruncToInt(wysokosc / 2.0 - (py - srodekY) * 1000.0 / z);
-}
-double TWidokProfilu::PapierZEkranuX(int32_t x) const {
-  return (x - szerokosc / 2.0) * z / 1000.0 + srodekX;
-}
-double TWidokProfilu::PapierZEkranuY(int32_t y) const {
-  return (wysokosc / 2.0 - y) * z / 1000.0 + srodekY;
-}
-void TWidokProfilu::Dopasuj(double prawo, double gora) {
-  if (prawo < 1.0) prawo = 5.0;
-  if (gora < 1.0) gora = 5.0;
-  srodekX = prawo / 2.0;
-  srodekY = gora / 2.0;
-  const float a = static_cast<float>(std::fabs(prawo) * 1000.0 / std::max(1, szerokosc - 5));
-  const float b = static_cast<float>(std::fabs(gora) * 1000.0 / std::max(1, wysokosc - 5));
-  z = std::max(a, b);
-}
-
 // ---- editor -------------------------------------------------------------------------------------
 
 TEdytorNiwNN& EdytorNiwNN() {
@@ -82,20 +58,19 @@ TEdytorNiwNN& EdytorNiwNN() {
   return e;
 }
 
-TEdytorNiwNN::TEdytorNiwNN() : SG_Niw(5, kWierszeNiw, 1, 1) {
-  const char* t[5] = {"Lp.", "  Opis", "  Pik.", "  Rze.", "  R"};
-  for (int32_t k = 0; k < 5; ++k) SG_Niw.SetCells(k, 0, t[k]);
-  for (int32_t r = 1; r < kWierszeNiw; ++r) SG_Niw.SetCells(0, r, std::to_string(r) + ".");
-}
+TEdytorNiwNN::TEdytorNiwNN()
+    : TEdytorNiwelety({"Lp.", "  Opis", "  Pik.", "  Rze.", "  R"}, kWierszeNiw, kPik, kRze) {}
 
-bool TEdytorNiwNN::MaDane(int32_t r) const {
-  return !SG_Niw.Cells(kPik, r).empty() || !SG_Niw.Cells(kRze, r).empty();
+const std::vector<TWierzcholekXYRO>& TEdytorNiwNN::PunktyProfilu() const { return NN().Punkty; }
+int32_t TEdytorNiwNN::IloscPunktowProfilu() const { return Ilosc(NN()); }
+WynikRzednej TEdytorNiwNN::RzednaProfilu(double pik) const {
+  WynikRzednej w;
+  RzednaNiweletyBiezacej(w, pik);
+  return w;
 }
 
 bool TEdytorNiwNN::IstniejeNazwa(const std::string& nazwa) const {
-  for (int32_t i = 0; i < NiweletyXYRO.Ilosc; ++i)
-    if (NiweletyXYRO[i].Nazwa == nazwa) return true;
-  return false;
+  return NazwaNaLiscie(NiweletyXYRO, nazwa);
 }
 
 TWynikWpisu TEdytorNiwNN::DodajNiweleteXYRO(std::string nazwa, int32_t zrodlo) {
@@ -141,18 +116,8 @@ TWynikWpisu TEdytorNiwNN::DodajNiweleteXYRO(std::string nazwa, int32_t zrodlo) {
 }
 
 TWynikWpisu TEdytorNiwNN::SprawdzNazwe(const std::string& nazwa) const {
-  TWynikWpisu w;
-  w.Ok = 1;
-  w.Komunikat = "ok";
-  for (int32_t i = 0; i < NiweletyXYRO.Ilosc; ++i)
-    if (i != NrNiweletyXYRO && NiweletyXYRO[i].Nazwa == nazwa) {
-      w.Ok = 0;
-      w.Komunikat = "Istnieje już niweleta o nazwie : " + nazwa;
-    }
-  if (txt::Length(nazwa) < 3) {
-    w.Ok = 0;
-    w.Komunikat = "Nazwa niwelety musi się składać z min 3 znaków.";
-  }
+  TWynikWpisu w = SprawdzNazweNaLiscie(NiweletyXYRO, NrNiweletyXYRO, nazwa);
+  if (w.Ok) w.Komunikat = "ok";
   return w;
 }
 
@@ -302,33 +267,6 @@ void TEdytorNiwNN::PrzygotujPodglad() {
   }
 }
 
-WynikRzednej TEdytorNiwNN::RzednaTerenu(double x) const {
-  WynikRzednej w;
-  w.Pik = x;
-  w.Poprawny = 0;
-  const int32_t n = TerenNN.Ilosc;
-  if (n < 2) return w;
-  const TPunktPikRze& a = TerenNN[0];
-  const TPunktPikRze& b = TerenNN[n - 1];
-  w.Poprawny = (x >= a.Pik - 0.001 && x <= b.Pik + 0.001) ? 1 : 0;
-  if (x <= a.Pik) {
-    w.Rzedna = a.Rze;
-  } else if (x >= b.Pik) {
-    w.Rzedna = b.Rze;
-  } else {
-    // the first point at or beyond x, by halving (the stations rise)
-    int32_t lo = 0, hi = n - 1;
-    while (lo < hi) {
-      const int32_t m = (lo + hi) / 2;
-      if (TerenNN[m].Pik >= x) hi = m; else lo = m + 1;
-    }
-    const TPunktPikRze& p = TerenNN[lo - 1];
-    const TPunktPikRze& q = TerenNN[lo];
-    w.Rzedna = q.Pik == p.Pik ? q.Rze : p.Rze + (q.Rze - p.Rze) * (x - p.Pik) / (q.Pik - p.Pik);
-  }
-  return w;
-}
-
 void TEdytorNiwNN::ObliczZakres() {
   PikMax = RzeMax = -1e8;
   PikMin = RzeMin = 1e8;
@@ -339,24 +277,7 @@ void TEdytorNiwNN::ObliczZakres() {
     PikMin = p.PikPoczatkowy;
     RzeMin = p.RzednaMin;
   }
-  for (const TPunktPikRze& t : TerenNN) {
-    PikMax = std::max(PikMax, t.Pik);
-    PikMin = std::min(PikMin, t.Pik);
-    RzeMax = std::max(RzeMax, t.Rze);
-    RzeMin = std::min(RzeMin, t.Rze);
-  }
-  if (PikMin > PikMax) {
-    PikMin = 0.0;
-    PikMax = 10.0;
-  }
-  if (RzeMin > RzeMax) {
-    RzeMin = 0.0;
-    RzeMax = 10.0;
-  }
-  int32_t y0 = static_cast<int32_t>(txt::Trunc(RzeMin - 3.0 / Widok.sy));
-  if (y0 <= 0) y0 -= 1;
-  Widok.y0 = y0;
-  Widok.x0 = PikMin;
+  ZakresZTerenem();
   PodgladNiwelety().PodgladX = [this](double pik) {
     return static_cast<float>(Widok.PapierX(pik));
   };
@@ -441,13 +362,7 @@ bool TEdytorNiwNN::B_WprowadzClick() {
     Status1 = " NIEPRAWIDŁOWY numer " + std::to_string(NrNiweletyXYRO);
     return false;
   }
-  const TWynikWpisu w = TabelaNaNiwelete();
-  if (!w.Ok) {
-    // the form stays open with the grid as typed
-    Komunikat(w.Komunikat);
-    if (Przerysuj) Przerysuj();
-    return false;
-  }
+  if (!TabelaDoZapisu()) return false;
   NiweletyXYRO[NrNiweletyXYRO] = NN();
   Status1 = " Zapisano Niweletę nr " + std::to_string(NrNiweletyXYRO) + "   " + NN().Nazwa;
   ObliczZakres();
@@ -470,15 +385,6 @@ void TEdytorNiwNN::B_PrzerysClick() {
 void TEdytorNiwNN::SprawdzWpisyGNiwClick() {
   const TWynikWpisu w = SprawdzTabele();
   Komunikat(w.Ok ? "Ok." : w.Komunikat);
-}
-
-void TEdytorNiwNN::B_GenTerenTGClick() {
-  TWynikWpisu w;
-  ObliczTerenNiweletyTrasa(0, w);
-  if (!w.Ok) Komunikat(w.Komunikat);
-  PrzygotujPodglad();
-  ObliczZakres();
-  if (Przerysuj) Przerysuj();
 }
 
 void TEdytorNiwNN::UsunPunkt(int32_t k, bool pytaj) {
@@ -635,76 +541,6 @@ void TEdytorNiwNN::GenerujNiwelete(std::mt19937& los, double krok, double amplit
 
 // ---- grid commands ------------------------------------------------------------------------------
 
-void TEdytorNiwNN::WstawWierszGNiwClick() {
-  const int32_t b = SG_Niw.Row();
-  if (b < 1) {
-    Komunikat("Wskaż wiersz do wstawienia.");
-    return;
-  }
-  if (MaDane(b)) SG_Niw.SetRowCount(SG_Niw.RowCount() + 1);
-  const int32_t ost = SG_Niw.RowCount() - 1;
-  for (int32_t r = ost; r > b; --r)
-    for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r - 1));
-  for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, b, "");
-  for (int32_t r = 1; r <= ost; ++r) SG_Niw.SetCells(0, r, std::to_string(r));
-}
-
-void TEdytorNiwNN::UsunWierszGNiwClick() {
-  const int32_t b = SG_Niw.Row();
-  if (b < 1) {
-    Komunikat("Wskaż wiersz do usunięcia.");
-    return;
-  }
-  if (MaDane(b) && !Pytanie("Potwierdź usunięcie  pik.=" + SG_Niw.Cells(kPik, b) +
-                            " rzed.=" + SG_Niw.Cells(kRze, b)))
-    return;
-  const int32_t ost = SG_Niw.RowCount() - 1;
-  for (int32_t r = b; r < ost; ++r)
-    for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r + 1));
-  for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, ost, "");
-  for (int32_t r = 1; r <= ost; ++r) SG_Niw.SetCells(0, r, std::to_string(r));
-}
-
-void TEdytorNiwNN::WstawSchowek(const std::string& schowek) {
-  const int32_t c = SG_Niw.Col(), r = SG_Niw.Row();
-  if (c < 1 || r < 1) {
-    Komunikat("Wskaż komórkę startową do wstawienia danych.");
-    return;
-  }
-  // lines, then every tab-separated row spread into one column in reading order
-  std::vector<std::string> linie;
-  std::string l;
-  for (char z : schowek) {
-    if (z == '\r') continue;
-    if (z == '\n') {
-      linie.push_back(l);
-      l.clear();
-    } else {
-      l += z;
-    }
-  }
-  if (!l.empty()) linie.push_back(l);
-  std::vector<std::string> kom;
-  for (std::string& s : linie) {
-    while (!s.empty() && s.back() == '\t') s.pop_back();
-    size_t p = 0;
-    while (true) {
-      const size_t t = s.find('\t', p);
-      kom.push_back(s.substr(p, t == std::string::npos ? std::string::npos : t - p));
-      if (t == std::string::npos) break;
-      p = t + 1;
-    }
-  }
-  const int32_t n = static_cast<int32_t>(kom.size());
-  bool zajete = false;
-  for (int32_t i = 0; i < n; ++i) zajete |= !SG_Niw.Cells(c, r + i).empty();
-  if (zajete && !Pytanie("W schowku znajdują się " + std::to_string(n) +
-                         " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!"))
-    return;
-  if (r + n > SG_Niw.RowCount()) SG_Niw.SetRowCount(r + n);
-  for (int32_t i = 0; i < n; ++i) SG_Niw.SetCells(c, r + i, kom[static_cast<size_t>(i)]);
-}
-
 std::vector<std::string> TEdytorNiwNN::PrzepiszDoTekstu() const {
   std::vector<std::string> w = {"", "Niweleta", ""};
   const struct {
@@ -729,16 +565,6 @@ std::vector<std::string> TEdytorNiwNN::PrzepiszDoTekstu() const {
 
 // ---- point panel --------------------------------------------------------------------------------
 
-int32_t TEdytorNiwNN::NajblizszyWierzcholek(int32_t x, int32_t y) const {
-  return NajblizszyPunktProfilu(Widok, NN().Punkty, Ilosc(NN()), x, y);
-}
-
-void TEdytorNiwNN::WylaczTryby() {
-  TrybWskazania = Tryb::Brak;
-  Edytowany = -1;
-  PunktPanelu = false;
-}
-
 void TEdytorNiwNN::B_WprowadzKlikClick() {
   PoprawWpisy();
   bool dobra = true;
@@ -747,24 +573,8 @@ void TEdytorNiwNN::B_WprowadzKlikClick() {
                                     SG_Niw.Cells(kR, r), false).Ok)
       dobra = false;
   if (TrybWskazania == Tryb::Dodaj && dobra) {
-    int32_t cel = -1, wstaw = 1;
-    for (int32_t r = 1; r < SG_Niw.RowCount(); ++r) {
-      if (!MaDane(r)) continue;
-      const double s = txt::StrToFloatDef(SG_Niw.Cells(kPik, r), 0.0);
-      if (std::fabs(s - PanelPik) <= 0.01) {
-        cel = r;
-        break;
-      }
-      if (s < PanelPik) wstaw = r + 1;
-    }
-    if (cel < 0) {
-      const int32_t ost = SG_Niw.RowCount() - 1;
-      wstaw = std::clamp(wstaw, 1, ost);
-      for (int32_t r = ost; r > wstaw; --r)
-        for (int32_t k = 1; k < 5; ++k) SG_Niw.SetCells(k, r, SG_Niw.Cells(k, r - 1));
-      SG_Niw.SetCells(kOpis, wstaw, "");
-      cel = wstaw;
-    }
+    // every row was read above: a station within a centimetre is the same point
+    const int32_t cel = WierszStacjiPanelu([](double d) { return d <= 0.01; });
     SG_Niw.SetCells(kPik, cel, Funkcje.LiczbaNaTekst(PanelPik));
     SG_Niw.SetCells(kRze, cel, Funkcje.LiczbaNaTekst(PanelRze));
     SG_Niw.SetCells(kR, cel, Funkcje.LiczbaNaTekst(PanelR));
@@ -795,13 +605,6 @@ void TEdytorNiwNN::RzednaterenudlaPik1Click() {
 
 // ---- marks ---------------------------------------------------------------------------------------
 
-int32_t TEdytorNiwNN::ZnaczNajblizszy(int32_t x, int32_t y, plat::Canvas& c) const {
-  const int32_t k = NajblizszyWierzcholek(x, y);
-  ZnaczWskazanie(c, Widok, k >= 0 ? &NN().Punkty[static_cast<size_t>(k)] : nullptr,
-                 TrybWskazania == Tryb::Usun, x, y);
-  return k;
-}
-
 void TEdytorNiwNN::ZnaczWiersz(int32_t r, plat::Canvas& c) {
   if (r < 1 || r >= SG_Niw.RowCount()) return;
   const std::string pik = SG_Niw.Cells(kPik, r), rze = SG_Niw.Cells(kRze, r), R = SG_Niw.Cells(kR, r);
@@ -826,66 +629,21 @@ void TEdytorNiwNN::ZnaczWiersz(int32_t r, plat::Canvas& c) {
 }
 
 void TEdytorNiwNN::OdczytStacji(int32_t x, int32_t y, plat::Canvas& c) {
-  const double s = Widok.PikZEkranu(x);
-  c.brush.style = plat::BrushStyle::Solid;
-  c.brush.color = plat::clYellow;
-  c.font.color = plat::clBlack;
-  c.TextOut(x + 15, y - 45, "Pik. = " + Funkcje.PikietazNaTekstZnak(static_cast<float>(s)));
-  WynikRzednej n;
-  RzednaNiweletyBiezacej(n, s);
-  Status0 = "Pik. = " + Funkcje.LiczbaNaTekst(s);
-  if (n.Poprawny) {
-    const auto P = [&](double pik, double rze) {
-      return plat::Point{Widok.EkranX(Widok.PapierX(pik)), Widok.EkranY(Widok.PapierY(rze))};
-    };
-    c.pen.color = plat::clRed;
-    const plat::Point a = P(s, n.Rzedna - 2.0), b = P(s, n.Rzedna + 2.0);
-    const plat::Point l = P(s - 3.0, n.Rzedna), p = P(s + 3.0, n.Rzedna);
-    c.MoveTo(a.x, a.y);
-    c.LineTo(b.x, b.y);
-    c.MoveTo(l.x, l.y);
-    c.LineTo(p.x, p.y);
-    c.TextOut(x + 15, y - 30, "NIW.   Rze. = " + txt::FloatToStrF(n.Rzedna, txt::FloatFormat::Fixed, 15, 3));
-    Status0 += "; N. = " + Funkcje.LiczbaNaTekst(n.Rzedna);
-  }
-  const WynikRzednej t = RzednaTerenu(s);
-  if (t.Poprawny) c.TextOut(x + 15, y - 15, "TER.   Rze. = " + Funkcje.LiczbaNaTekst(t.Rzedna));
+  const double s = OdczytStacjiProfilu(x, y, c, "NIW.   Rze. = ");
   std::string opis;
   OpisPikNiwelety(opis, s);
-  c.TextOut(x + 15, y + 30, opis);
+  TekstNaZoltym(c, x + 15, y + 30, opis);
 }
 
 // ---- preview ------------------------------------------------------------------------------------
 
-void TEdytorNiwNN::PokazWszystko() {
-  const NiweletaXYRO& p = NN();
-  double prawo = 22.0, gora = 28.5;
-  if (Ilosc(p) > 0 || TerenNN.Ilosc > 0) {
-    prawo = Widok.PapierX(PikMax) + 2.0;
-    gora = Widok.PapierY(RzeMax) + 2.0;
-  }
-  Widok.Dopasuj(prawo, gora);
-  if (Przerysuj) Przerysuj();
-}
-
 void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
   const TWidokProfilu& v = Widok;
-  const auto P = [&](double pik, double rze) {
-    return plat::Point{v.EkranX(v.PapierX(pik)), v.EkranY(v.PapierY(rze))};
-  };
-  const auto linia = [&](double s1, double h1, double s2, double h2) {
-    const plat::Point a = P(s1, h1), b = P(s2, h2);
-    c.MoveTo(a.x, a.y);
-    c.LineTo(b.x, b.y);
-  };
+  const auto linia = [&](double s1, double h1, double s2, double h2) { LiniaProfilu(c, v, s1, h1, s2, h2); };
   const auto pioro = [&](double mm) {
     c.pen.width = std::max(1, txt::ClampTruncToInt(1000.0 / v.z * mm * 0.1));
   };
-  c.brush.style = plat::BrushStyle::Solid;
-  c.brush.color = plat::RGB(220, 220, 220);
-  c.pen.color = plat::clBlack;
-  c.pen.width = 1;
-  c.Rectangle(0, 0, v.szerokosc, v.wysokosc);
+  TloPodgladu(c, v);
   const NiweletaXYRO& p = NN();
   const int32_t n = Ilosc(p);
   if (n > 0 || TerenNN.Ilosc > 0) {
@@ -1056,9 +814,7 @@ void TEdytorNiwNN::RysujPodglad(plat::Canvas& c) {
 
 void TEdytorNiwNN::RysujPunktPanelu(plat::Canvas& c) const {
   const TWidokProfilu& v = Widok;
-  const auto P = [&](double pik, double rze) {
-    return plat::Point{v.EkranX(v.PapierX(pik)), v.EkranY(v.PapierY(rze))};
-  };
+  const auto P = [&](double pik, double rze) { return v.Ekran(pik, rze); };
   const int32_t pioro = std::max(1, txt::ClampTruncToInt(1000.0 / v.z * 0.2 * 0.1));
   const plat::Point q = P(PanelPik, PanelRze);
   c.pen.color = plat::clRed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/podglad_profilu.h"
 #include "common/text/numbers.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_porty.h"
@@ -60,18 +61,7 @@ std::vector<double> PikietazeObiektow() {
 
 template <typename E>
 void Rozsun(std::vector<E>& l, float h) {
-  for (int przebieg = 0; przebieg < kMaksPrzebiegow; ++przebieg) {
-    bool ruch = false;
-    for (size_t k = 1; k < l.size(); ++k) {
-      if (l[k].Pozycja - l[k - 1].Pozycja < 0.8f * h) {
-        const float m = (l[k - 1].Pozycja + l[k].Pozycja) / 2.0f;
-        l[k - 1].Pozycja = m - 0.41f * h;
-        l[k].Pozycja = m + 0.41f * h;
-        ruch = true;
-      }
-    }
-    if (!ruch) break;
-  }
+  geo::RozsunEtykiety(l, &E::Pozycja, h, kMaksPrzebiegow);
 }
 
 template <typename E>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/geometry/podglad_profilu.h"
 #include "common/fonts/stroke_canvas.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
@@ -96,20 +97,7 @@ void TPodgladEdytora::ObliczZakres() {
     PikMin = n.PikPoczatkowy;
     RzeMin = n.RzednaMin;
   }
-  for (const auto& t : TerenEdytora) {
-    PikMax = std::max(PikMax, t.Pik);
-    PikMin = std::min(PikMin, t.Pik);
-    RzeMax = std::max(RzeMax, t.Rze);
-    RzeMin = std::min(RzeMin, t.Rze);
-  }
-  if (PikMin > PikMax) {
-    PikMin = 0.0;
-    PikMax = 10.0;
-  }
-  if (RzeMin > RzeMax) {
-    RzeMin = 0.0;
-    RzeMax = 10.0;
-  }
+  geo::ZakresZTerenem(TerenEdytora, PikMin, PikMax, RzeMin, RzeMax);
   PoziomPP = Trunc(RzeMin - 3.0 / SkalaPion);
   if (PoziomPP <= 0) --PoziomPP;
   if (XY) {

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
+#include "tarvo2/core/niweleta_stan.h"
 
 namespace tarvo2::app {
 
@@ -64,14 +69,18 @@ protected:
 };
 
 // The whole program as main() starts it, in a program folder of its own: every form made and
-// every subsystem connected, the main window shown at the given size.
+// every subsystem connected, the main window shown at the given size. Questions and messages go
+// to the scripted port, or, for a test that answers the program's own message boxes, stay with
+// the windows the program installs.
 class ProgramTest : public FolderProgramuTest {
 protected:
-    void Uruchom(int szerokosc, int wysokosc)
+    enum class Pytania { Skryptowe, Okna };
+    void Uruchom(int szerokosc, int wysokosc, Pytania pytania = Pytania::Skryptowe)
     {
         UtworzFormularze(Folder(), {});
         PolaczPodsystemy(*Master);
-        plat::SetQuestionPort(&*port_);  // the program installs its own questions
+        if (pytania == Pytania::Skryptowe)
+            plat::SetQuestionPort(&*port_);  // the program installs its own questions
         Master->ZapytajDrukarke = [](double&, double&) { return false; };
         Master->resize(szerokosc, wysokosc);
         Master->show();
@@ -81,6 +90,33 @@ protected:
     {
         ZwolnijFormularze();
         FolderProgramuTest::TearDown();
+    }
+    // The profile page shown with a grade line of three vertices (0, 100), (200, 104), (400, 100)
+    // and a terrain line (0, 99), (400, 101) under it.
+    void PokazNiweleteTestowa()
+    {
+        WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}, {"400", "100", "", "0"}};
+        wlNiw.Liczba = 3;
+        WierszeTerenu = {{"0", "99"}, {"400", "101"}};
+        wlTer.Liczba = 2;
+        wlNiw.Zmieniona = true;
+        Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+        QApplication::processEvents();
+        Master->Przerysuj(kStronaNiweleta);
+    }
+    // A command typed into a page's command line, with Enter pressed and released there.
+    static void WpiszPolecenie(QLineEdit* linia, const QString& tekst)
+    {
+        linia->setText(tekst);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(linia, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(linia, &release);
+    }
+    // Line n (from 0) of a page's answer pane.
+    static std::string LiniaPola(const QPlainTextEdit* pole, int n)
+    {
+        return pole->document()->findBlockByNumber(n).text().toStdString();
     }
 };
 

@@ -26,6 +26,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/undo_redo.h"
 #include "tarvo2/dxf/bloki.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
@@ -39,47 +40,20 @@ void Ustaw(PanelObiektuN* p, const char* podpis, const char* v)
             p->SG_Dane->setItem(r, 1, new QTableWidgetItem(QString::fromUtf8(v)));
 }
 
-class BlokiIKatalog : public ::testing::Test {
+class BlokiIKatalog : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_bloki_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
-        UtworzFormularze(folder_.string() + "/", {});
-        plat::SetQuestionPort(&port_);
-        PolaczPodsystemy(*Master);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
-        WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}, {"400", "100", "", "0"}};
-        wlNiw.Liczba = 3;
-        WierszeTerenu = {{"0", "99"}, {"400", "101"}};
-        wlTer.Liczba = 2;
-        wlNiw.Zmieniona = true;
-        Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
-        QApplication::processEvents();
-        Master->Przerysuj(kStronaNiweleta);
+        ProgramTest::SetUp();
+        Uruchom(1000, 700);
+        PokazNiweleteTestowa();
     }
     void TearDown() override
     {
-        ZwolnijFormularze();
-        plat::SetQuestionPort(nullptr);
+        ProgramTest::TearDown();
         az.PlikBlokN.clear();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
     }
-    void Wpisz(const QString& tekst)
-    {
-        Master->E_Polecenie->setText(tekst);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_Polecenie, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_Polecenie, &release);
-    }
-    fs::path folder_;
-    plat::ScriptedQuestionPort port_;
+    void Wpisz(const QString& tekst) { WpiszPolecenie(Master->E_Polecenie, tekst); }
 };
 
 TEST_F(BlokiIKatalog, ABlockFromTheFileStandsOnTheTerrainLine)
@@ -95,7 +69,7 @@ TEST_F(BlokiIKatalog, ABlockFromTheFileStandsOnTheTerrainLine)
     Ustaw(panel, "Rze.", "t");
     panel->I_Wstaw->click();
     EXPECT_TRUE(BlokiN.empty());
-    port_.AnswerFile(std::string(DROGI_FIXTURES) + "/dxf/bloki.blk");
+    port_->AnswerFile(std::string(DROGI_FIXTURES) + "/dxf/bloki.blk");
     panel->I_WskazPlik->click();
     ASSERT_EQ(panel->LB_Szab->count(), 3);
     panel->LB_SzabClick(0);
@@ -113,7 +87,7 @@ TEST_F(BlokiIKatalog, ABlockFromTheFileStandsOnTheTerrainLine)
     EXPECT_NEAR(BlokiN[0].Rzedna, 99.5, 1e-4);
     ASSERT_TRUE(NUndoRedo.Cofnij());
     EXPECT_TRUE(BlokiN.empty());
-    const auto m = port_.Messages();
+    const auto m = port_->Messages();
     ASSERT_FALSE(m.empty());
     EXPECT_EQ(m.front(), "Brak nazwy bloku!");
 }

@@ -28,59 +28,26 @@
 #include "tarvo2/profile/ekran_n.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/ui/edytory_niwelet_formy.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class EdytoryNiwelet : public ::testing::Test {
+class EdytoryNiwelet : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_edytory_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
-        WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "104", "", "0"}, {"400", "100", "", "0"}};
-        wlNiw.Liczba = 3;
-        WierszeTerenu = {{"0", "99"}, {"400", "101"}};
-        wlTer.Liczba = 2;
-        wlNiw.Zmieniona = true;
+        ProgramTest::SetUp();
+        Uruchom(1000, 700, Pytania::Okna);
         NiweletyXYRO.clear();
         NiweletyXY.clear();
-        Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
-        QApplication::processEvents();
-        Master->Przerysuj(kStronaNiweleta);
+        PokazNiweleteTestowa();
         ProjektZmieniony = 0;
     }
-    void TearDown() override
-    {
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    void Wpisz(const QString& tekst)
-    {
-        Master->E_Polecenie->setText(tekst);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_Polecenie, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_Polecenie, &release);
-    }
-    std::string Linia(int n) const
-    {
-        return Master->RE_Polecenia->document()->findBlockByNumber(n).text().toStdString();
-    }
+    void Wpisz(const QString& tekst) { WpiszPolecenie(Master->E_Polecenie, tekst); }
+    std::string Linia(int n) const { return LiniaPola(Master->RE_Polecenia, n); }
     // Each step answers the next modal window; the steps run in order as the windows open. A
     // step's clicks are queued, so that a window they open finds the timer free again.
     void Kroki(std::vector<std::function<bool(QWidget*)>> kroki)
@@ -122,7 +89,6 @@ protected:
                     ++n;
         return n;
     }
-    fs::path folder_;
     std::vector<std::function<bool(QWidget*)>> kroki_;
     size_t krok_ = 0;
 };

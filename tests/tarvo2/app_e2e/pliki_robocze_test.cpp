@@ -31,29 +31,20 @@
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/lista_pp.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PlikiRobocze : public ::testing::Test {
+class PlikiRobocze : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_robocze_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
+        ProgramTest::SetUp();
         fs::create_directories(folder_ / "Robocze");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
+        Uruchom(1000, 700, Pytania::Okna);
         az.Dir = (folder_ / "Robocze").string() + "/";
         az.PlikRoboczy = az.Dir + "schowekPP.ppr";
         az.wlacz = false;
@@ -61,22 +52,10 @@ protected:
     void TearDown() override
     {
         az.wlacz = false;
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
+        ProgramTest::TearDown();
     }
-    void Wpisz(const QString& tekst)
-    {
-        Master->E_PoleceniePP->setText(tekst);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_PoleceniePP, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_PoleceniePP, &release);
-    }
-    std::string Linia(int n) const
-    {
-        return Master->RE_PoleceniaPP->document()->findBlockByNumber(n).text().toStdString();
-    }
+    void Wpisz(const QString& tekst) { WpiszPolecenie(Master->E_PoleceniePP, tekst); }
+    std::string Linia(int n) const { return LiniaPola(Master->RE_PoleceniaPP, n); }
     // Answers the notes window's confirmation with "Kontynuacja" (or "Zamknij").
     void OdpowiedzNotkom(bool tak)
     {
@@ -86,7 +65,6 @@ protected:
             (tak ? n->B_Kontynuacja : n->B_Zamknij)->click();
         });
     }
-    fs::path folder_;
 };
 
 TEST_F(PlikiRobocze, SectionsWrittenToTheWorkingFileComeBackAfterConfirmation)

@@ -24,29 +24,19 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/sections/ui/opcje_pp_forma.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class StronaPrzekrojowE2E : public ::testing::Test {
+class StronaPrzekrojowE2E : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_pp_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
+        ProgramTest::SetUp();
+        Uruchom(1000, 700, Pytania::Okna);
         for (double pik : {0.0, 20.0}) {
             DanePrzekroju p;
             p.Pikietaz = pik;
@@ -69,25 +59,8 @@ protected:
         QApplication::processEvents();
         Master->OdswiezListePrzekrojow();
     }
-    void TearDown() override
-    {
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    void Wpisz(const QString& tekst)
-    {
-        Master->E_PoleceniePP->setText(tekst);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_PoleceniePP, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Master->E_PoleceniePP, &release);
-    }
-    std::string Linia(int n) const
-    {
-        return Master->RE_PoleceniaPP->document()->findBlockByNumber(n).text().toStdString();
-    }
-    fs::path folder_;
+    void Wpisz(const QString& tekst) { WpiszPolecenie(Master->E_PoleceniePP, tekst); }
+    std::string Linia(int n) const { return LiniaPola(Master->RE_PoleceniaPP, n); }
 };
 
 TEST_F(StronaPrzekrojowE2E, OptionsDialogLevelShiftAndSectionList)

@@ -56,38 +56,20 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/route/ui/trasa_forma.h"
+#include "../app/folder_programu.h"
 
 namespace tarvo2::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Program : public ::testing::Test {
+class Program : public ProgramTest {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tarvo2_e2e_" + std::to_string(rd()));
-        fs::create_directories(folder_ / "Dane");
+        ProgramTest::SetUp();
         fs::create_directories(folder_ / "Przyklady");
-        for (const char* f : {"Romans100.Lzs", "Greeks100.Lzs"}) {
-            std::error_code ec;
-            fs::copy_file(fs::path(DROGI_DANE) / f, folder_ / "Dane" / f, ec);
-        }
-        UtworzFormularze(folder_.string() + "/", {});
-        PolaczPodsystemy(*Master);
-        poprzedni_ = plat::SetQuestionPort(&port_);
-        Master->ZapytajDrukarke = [](double&, double&) { return false; };
-        Master->resize(1000, 700);
-        Master->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        plat::SetQuestionPort(poprzedni_);
-        ZwolnijFormularze();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
+        Uruchom(1000, 700);
     }
     static void Wpisz(plat::StringGrid* g, int kol, int wiersz, const char* tekst)
     {
@@ -237,7 +219,7 @@ protected:
                 f->reject();
         });
         Master->Akcja("TB_PTeren")->trigger();
-        ASSERT_TRUE(wpisano) << (port_.Messages().empty() ? "" : port_.Messages().back());
+        ASSERT_TRUE(wpisano) << (port_->Messages().empty() ? "" : port_->Messages().back());
     }
     // Pixels of the cross-section page's box that differ from its most frequent colour.
     int PikselePrzekroju() const
@@ -277,7 +259,7 @@ protected:
                 f->reject();
         });
         Master->Akcja("TB_PTeren")->trigger();
-        ASSERT_TRUE(wpisano) << (port_.Messages().empty() ? "" : port_.Messages().back());
+        ASSERT_TRUE(wpisano) << (port_->Messages().empty() ? "" : port_->Messages().back());
     }
     // Terrain points (offset, level) of every section.
     static constexpr const char* kTeren[3][2] = {{"-15", "99.5"}, {"0", "100.2"}, {"15", "99.8"}};
@@ -295,7 +277,7 @@ protected:
             QTimer::singleShot(0, [&] {
                 auto* p = qobject_cast<tarvo2::TfPPolowki*>(QApplication::activeModalWidget());
                 ASSERT_NE(p, nullptr);
-                port_.AnswerFile(plik);
+                port_->AnswerFile(plik);
                 p->B_NowyPlikPolowek->click();
                 EXPECT_EQ(p->windowTitle().toStdString(), plik);
                 const char* kol[2][3] = {{"3.5", "-2%", "0"}, {"T", "1:1.5", "0"}};
@@ -334,9 +316,6 @@ protected:
         ASSERT_TRUE(zastosowano);
     }
 
-    fs::path folder_;
-    plat::ScriptedQuestionPort port_;
-    plat::QuestionPort* poprzedni_ = nullptr;
 };
 
 TEST_F(Program, RouteTypedInTheTableIsComputedDrawnAndExported)
@@ -380,7 +359,7 @@ TEST_F(Program, ProjectSavedThroughTheFileCommandOpensAgainWithItsRoute)
     ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
     const double koniec = DaneUstawieniaTrasy.PikKoncowy;
     const std::string plik = (folder_ / "projekt.tvr").string();
-    port_.AnswerFile(plik);
+    port_->AnswerFile(plik);
     Master->Akcja("M_ZapiszAS")->trigger();
     ASSERT_TRUE(fs::exists(plik));
     EXPECT_EQ(Master->windowTitle().toStdString(), plik);
@@ -390,7 +369,7 @@ TEST_F(Program, ProjectSavedThroughTheFileCommandOpensAgainWithItsRoute)
     EXPECT_EQ(Master->windowTitle().toStdString(), "..");
     EXPECT_TRUE(ZalomyDane.size() < 3u);
 
-    port_.AnswerFile(plik);
+    port_->AnswerFile(plik);
     Master->Akcja("TB_Otworz")->trigger();
     EXPECT_EQ(Master->windowTitle().toStdString(), plik);
     ASSERT_EQ(ZalomyDane.size(), 3u);
@@ -651,12 +630,12 @@ TEST_F(Program, CrossSectionSheetsAreSteppedPrintedAndExported)
     EXPECT_EQ(tarvo2::WidokPP.NrArkuszaPP, 1);
 
     // a second export onto the existing file asks first; "Nie" keeps it
-    port_.AnswerNo();
+    port_->AnswerNo();
     Master->Akcja("EksportdxfPP")->trigger();
     EXPECT_EQ(Master->RE_PoleceniaPP->document()->firstBlock().text().toStdString(),
               "Rezygnacja, nie nadpisano pliku " + dxf);
-    ASSERT_FALSE(port_.Asked().empty());
-    EXPECT_EQ(port_.Asked().back().text, "Plik " + dxf + " istnieje. Zamienić?");
+    ASSERT_FALSE(port_->Asked().empty());
+    EXPECT_EQ(port_->Asked().back().text, "Plik " + dxf + " istnieje. Zamienić?");
 
     // "Koniec": the sheet mode ends and every section is back at its single-section origin
     Master->Akcja("KoniecDrukP")->trigger();
@@ -702,7 +681,7 @@ TEST_F(Program, ProjectWithProfileAndSectionsOpensAgainWithThem)
     const double naLuku = Rzedna(150);
     const ListaPktPrzekroju teren = TabelaPP[0].Teren;
     const std::string plik = (folder_ / "pelny.tvr").string();
-    port_.AnswerFile(plik);
+    port_->AnswerFile(plik);
     Master->Akcja("M_ZapiszAS")->trigger();
     ASSERT_TRUE(fs::exists(plik));
 
@@ -710,7 +689,7 @@ TEST_F(Program, ProjectWithProfileAndSectionsOpensAgainWithThem)
     EXPECT_TRUE(TabelaPP.empty());
     EXPECT_TRUE(WierszeNiwelety.empty());
 
-    port_.AnswerFile(plik);
+    port_->AnswerFile(plik);
     Master->Akcja("TB_Otworz")->trigger();
     ASSERT_EQ(Master->windowTitle().toStdString(), plik);
     ASSERT_EQ(WierszeNiwelety.size(), 4u);
