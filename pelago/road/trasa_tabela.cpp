@@ -167,7 +167,8 @@ trasa::TCechyTabeliTrasy Cechy() {
   c.NajwiekszaLiczba = std::numeric_limits<double>::max();  // any finite number
   c.ZnacznikNumerZalomu = true;
   c.OdmowaPelnejTabeli = true;
-  c.ZamianaZawszeGwiazdka = true;
+  // "Zamień X z Y" marks a row once: a second "*" made the next store drop the row.
+  c.ZamianaZawszeGwiazdka = false;
   c.TytulPytania = "Tarvo. Pytanie?";
   return c;
 }

@@ -116,8 +116,11 @@ auto PrzelacznikiTrasy() {
 trasa::TCechyTabeliTrasy Cechy() {
   trasa::TCechyTabeliTrasy c;
   c.NajwiekszaLiczba = 1e8;  // no coordinate, radius or parameter of a road comes near it
-  c.ZnacznikNumerZalomu = false;
-  c.OdmowaPelnejTabeli = false;
+  // A stored row is marked with its vertex number, so that a new row typed below it goes in
+  // after that vertex (marked with the row number it went in after the next vertex), and
+  // "Wstaw wiersz" refuses while the last row is in use instead of dropping that vertex.
+  c.ZnacznikNumerZalomu = true;
+  c.OdmowaPelnejTabeli = true;
   c.ZamianaZawszeGwiazdka = false;
   c.TytulPytania = "";
   return c;

@@ -199,6 +199,9 @@ TEST_F(TabelaTrasy, NumberedDescriptionsAndSwap) {
   t.ZamieXY1Click();
   EXPECT_EQ(t.SG_Wsp.Cells(2, 3), "40");
   EXPECT_EQ(t.SG_Wsp.Cells(3, 3), "30");
+  // a second swap marks the row once, so that the next store keeps it
+  t.ZamieXY1Click();
+  EXPECT_EQ(t.SG_Wsp.Cells(0, 1), "1*");
 }
 
 TEST_F(TabelaTrasy, DeletingAVertexAsksAndRenumbers) {

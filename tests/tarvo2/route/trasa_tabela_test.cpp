@@ -161,6 +161,37 @@ TEST_F(TabelaTrasy, NewRowAtTheTopIsInsertedFirst) {
   EXPECT_DOUBLE_EQ(ZalomyDane[0].WspX, 5);
 }
 
+// A full table keeps its last vertex: the insertion is refused with a message.
+TEST_F(TabelaTrasy, InsertIsRefusedWhileTheLastRowIsUsed) {
+  Wiersz(200, {"*", "Z", "1", "2"});
+  Wiersz(5, {"*", "", "5", "6"});
+  t.SG_Wsp.SetRow(5);
+  t.WstawWierszTrasaClick();
+  ASSERT_EQ(pytania.Messages().size(), 1u);
+  EXPECT_EQ(pytania.Messages()[0], "Tabela trasy ma tylko 200 wierszy.");
+  EXPECT_EQ(t.SG_Wsp.Cells(1, 200), "Z");
+  EXPECT_EQ(t.SG_Wsp.Cells(2, 5), "5");
+}
+
+// A new row typed below a changed vertex goes in after that vertex, also with new rows above.
+TEST_F(TabelaTrasy, NewRowBelowAChangedVertexFollowsIt) {
+  Zalomy({{0, 0}, {0, 100}});
+  t.WypelnijTabele();
+  t.SG_Wsp.SetRow(1);
+  t.WstawWierszTrasaClick();
+  Wiersz(1, {"*", "N1", "5", "5"});
+  Wiersz(2, {"1*", "A", "1", "1"});
+  t.SG_Wsp.SetRow(3);
+  t.WstawWierszTrasaClick();
+  Wiersz(3, {"*", "N3", "7", "7"});
+  ASSERT_TRUE(t.SprawdzTabele().Ok);
+  t.ZapiszTabele();
+  ASSERT_EQ(ZalomyDane.size(), 4u);
+  std::vector<std::string> opisy;
+  for (const TZalomDane& z : ZalomyDane) opisy.push_back(z.Opis);
+  EXPECT_EQ(opisy, (std::vector<std::string>{"N1", "A", "N3", ""}));
+}
+
 TEST_F(TabelaTrasy, DeletingANewRowShiftsTheGridOnly) {
   Zalomy({{0, 0}, {0, 100}});
   t.WypelnijTabele();
