@@ -813,6 +813,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczKatalog(m);
     PolaczMakro(m);
     PolaczObrysyPP();
+    PolaczHakiBezWlasciciela();
     m.ZakonczPolaczenia();
 }
 

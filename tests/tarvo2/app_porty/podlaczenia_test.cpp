@@ -60,6 +60,7 @@
 #include "tarvo2/profile/info_pp_n.h"
 #include "tarvo2/profile/przesun_wierzcholek.h"
 #include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/profile/etykiety.h"
 #include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/profile/tabele_niwelet.h"
 #include "tarvo2/project/autozapis.h"
@@ -319,11 +320,11 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(dp, BlokiPrzekroju, Zainstalowany), HAK(dp, MakroPrzekroju, Zainstalowany),
              HAK(dp, NawierzchnieProj, Wbudowany), HAK(dp, OpisyMakro, Zainstalowany),
              HAK(dp, Tabela, Wbudowany), HAK(dp, RoznicePT, Wbudowany),
-             HAK(dp, Spadki, BezWlasciciela), HAK(dp, SpadkiSkarpy, BezWlasciciela),
-             HAK(dp, RzednaGNiw, BezWlasciciela), HAK(dp, TrasaSpadSzer, Wbudowany),
-             HAK(dp, RoznicaTeren0, BezWlasciciela), HAK(dp, RzedneRowy, BezWlasciciela),
-             HAK(dp, BlokiNaRysunku, Zainstalowany), HAK(dp, PrzecieciaMapy, BezWlasciciela),
-             HAK(dp, ObrysWarstwyIstn, BezWlasciciela), HAK(dp, ObrysWarstwyProj, BezWlasciciela),
+             HAK(dp, Spadki, Wbudowany), HAK(dp, SpadkiSkarpy, Wbudowany),
+             HAK(dp, RzednaGNiw, Wbudowany), HAK(dp, TrasaSpadSzer, Wbudowany),
+             HAK(dp, RoznicaTeren0, Wbudowany), HAK(dp, RzedneRowy, Wbudowany),
+             HAK(dp, BlokiNaRysunku, Zainstalowany), HAK(dp, PrzecieciaMapy, Wbudowany),
+             HAK(dp, ObrysWarstwyIstn, Wbudowany), HAK(dp, ObrysWarstwyProj, Wbudowany),
              HAK(dp, TrasaObliczona, Zainstalowany), HAK(dp, OpisTrasyNaPik, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuPP>());
 
@@ -364,6 +365,20 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(wp, Ekran, Zainstalowany), HAK(wp, Drukarka, Zadanie), HAK(wp, Litery, Zainstalowany)},
             LiczbaPol<TWyjsciaPP>());
 
+    {
+        // the profile's station band asks the computed route for its main points
+        ZalomyDane.assign(2, TZalomDane{});
+        ZalomyDane[1].WspY = 100.0;
+        DaneUstawieniaTrasy.LiczbaZalomow = 2;
+        DaneUstawieniaTrasy.PikPoczatkowy = 0.0f;
+        OblTrasa.ObliczTrase();
+        ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+        const std::vector<double> piki = PikietazeTrasyDlaEtykiet();
+        ASSERT_EQ(piki.size(), 2u);
+        EXPECT_NEAR(piki[1], 100.0, 1e-6);
+        EXPECT_TRUE(PikNaXEdytoraXYRO);
+    }
+
     Sprawdz("NaglowekRaportu",
             {HAK(NaglowekRaportu, TytulOkna, Zainstalowany), HAK(NaglowekRaportu, Czas, Wbudowany)},
             LiczbaPol<TNaglowekRaportu>());
@@ -385,8 +400,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
     const projekt::HakiProjektu& h = projekt::Haki;
     Sprawdz("projekt::Haki",
             {HAK(h, PrzeliczNiwelety, Wbudowany), HAK(h, PrzeliczTrase, Wbudowany),
-             HAK(h, PrzeliczPrzekroje, Wbudowany), HAK(h, PobierzKomentarz, BezWlasciciela),
-             HAK(h, UstawKomentarz, BezWlasciciela), HAK(h, PobierzWidokPlanu, Zainstalowany),
+             HAK(h, PrzeliczPrzekroje, Wbudowany), HAK(h, PobierzKomentarz, Wbudowany),
+             HAK(h, UstawKomentarz, Wbudowany), HAK(h, PobierzWidokPlanu, Zainstalowany),
              HAK(h, UstawWidokPlanu, Zainstalowany)},
             LiczbaPol<projekt::HakiProjektu>());
 
@@ -395,13 +410,15 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(az, Teraz, Wbudowany), HAK(az, SciezkaProjektu, Zainstalowany),
              HAK(az, Komunikat, Zainstalowany), HAK(az, Zapisz, Wbudowany)},
             LiczbaPol<projekt::TPortyAutoZapisu>());
-    // the clipboard record and its texts and paste belong to the section clipboard
+    // the working file reads into the project's working section; its texts and paste are the
+    // section list's, "LOSS(" fills the section clipboard
     const projekt::PortyPlikuRoboczego& pr = projekt::PortyRobocze();
     Sprawdz("projekt::PortyRobocze()",
-            {HAK(pr, Bufor, Wbudowany), HAK(pr, DoSchowka, Zainstalowany), HAK(pr, Opis, Wbudowany),
-             HAK(pr, NaEkran, Wbudowany), HAK(pr, Wstaw, Wbudowany), HAK(pr, Raport, Zainstalowany),
+            {HAK(pr, Bufor, Zainstalowany), HAK(pr, DoSchowka, Zainstalowany), HAK(pr, Opis, Zainstalowany),
+             HAK(pr, NaEkran, Zainstalowany), HAK(pr, Wstaw, Zainstalowany), HAK(pr, Raport, Zainstalowany),
              HAK(pr, Potwierdz, Zainstalowany), HAK(pr, WybierzPlik, Zainstalowany)},
             LiczbaPol<projekt::PortyPlikuRoboczego>());
+    EXPECT_EQ(&pr.Bufor(), &PrzekrojRoboczy);
     {
         // a section read by "LOSS(" lands in the section clipboard
         DanePrzekroju p;
