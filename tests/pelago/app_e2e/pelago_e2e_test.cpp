@@ -24,6 +24,7 @@
 #include "pelago/app/porty_polecen.h"
 #include "pelago/app/przekroje_polaczenia.h"
 #include "pelago/road/ui/podglad_form.h"
+#include "pelago/road/ui/ustawienie_przekroje.h"
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/road/trasa_tabela.h"
@@ -243,6 +244,11 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     ASSERT_TRUE(Przekrojowe().PrzekrojPodglad);
     EXPECT_TRUE(Przekrojowe().PrzekrojPodglad->InfoTrasa);
     static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
+    // installed over their stand-in defaults (haki_e2e_test.cpp shows them at work): the slope
+    // strips drawn while the design surface is made, the design-surface form's short route
+    // report and the sheet settings' printer page
+    EXPECT_TRUE(PortyPolowek().RysujPasySkarp && PortyPolowek().RaportElementyTrasySkrocony &&
+                Przekrojowe().UstawieniePrzekroje->RozmiarStrony);
     // the operations of other subsystems the command words reach: none installed yet (each
     // owner installs its own at window creation and moves its hook to the installed list)
     const TPortyPolecen& pc = PortyPolecen();
