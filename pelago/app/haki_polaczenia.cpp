@@ -5,9 +5,11 @@
 #include "common/platform/qt/qt_dialogs.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/przekroje_polaczenia.h"
+#include "pelago/app/warstwy_planu.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/road/trasa_warstwy.h"
 #include "pelago/road/ui/ustawienie_przekroje.h"
+#include "pelago/screen/ui/opcje_rysunkowe.h"
 #include "pelago/surfaces/porty_polowek.h"
 
 namespace pelago::app {
@@ -33,10 +35,18 @@ void PolaczHakiBezWlasciciela(TForm1& f)
     // "Elementy trasy" of the design-surface form: the short report in the report window
     p.RaportElementyTrasySkrocony = [] { OblTrasa.RaportElementyTrasySkrocony(0); };
 
-    // the sheet settings measure the printer's page (21 x 28 cm without a printer)
+    // the sheet settings measure the printer's page (21 x 28 cm without a printer); their
+    // "Opcje" opens the drawing options on the page of the cross-sections
     if (TUstawieniePrzekroje* u = Przekrojowe().UstawieniePrzekroje) {
         u->RozmiarStrony = [](double& b, double& h) { return StronaDrukarki(b, h); };
         u->PokazRozmiarDrukarki();
+        u->PokazOpcje = [] {
+            TOpcjeRysunkowe* o = FormaOpcji();
+            if (!o)
+                return;
+            o->Strony->setCurrentIndex(2);
+            o->exec();
+        };
     }
     QObject::connect(&f, &QObject::destroyed, [] {
         PortyPolowek().RysujPasySkarp = [](int32_t) {};

@@ -1,12 +1,14 @@
 // Hooks whose library default only stood in for the program: the working file of copied
 // sections reads into the project's working-section buffer and pastes through the section list's
-// own routines, and the station band of the profile sheet labels the main points of the computed
-// route.
+// own routines, the station band of the profile sheet labels the main points of the computed
+// route, and the profile's display options redraw the profile when applied.
+#include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/profile/etykiety.h"
+#include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/project/plik_roboczy.h"
 #include "tarvo2/sections/edycja_pp.h"
 
@@ -32,6 +34,14 @@ std::vector<double> PikietazeGlownychPunktowTrasy()
         }
     }
     return p;
+}
+
+int PokazOpcjeN(TMaster& m, int strona)
+{
+    TOpcjeN d(&m);
+    // "Przerys" and "Zatwierdź" apply the options and the profile is drawn with them at once
+    d.PrzerysujNiwelete = [&m] { m.Przerysuj(kStronaNiweleta); };
+    return d.PokazNaStronie(strona);
 }
 
 void PolaczHakiBezWlasciciela()

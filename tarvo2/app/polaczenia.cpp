@@ -821,6 +821,7 @@ std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {
     TUstawN d(&m);
     d.ListaArkuszy = [&m](const std::vector<std::string>& l) { ListaArkuszyN(m, l); };
     d.UstawieniaDrukarki = [&m] { m.UstawieniaDrukarki(); };
+    d.OpcjeWyswietlania = [&m] { PokazOpcjeN(m); };
     d.exec();
 };
 

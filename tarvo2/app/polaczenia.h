@@ -36,6 +36,9 @@ void PolaczHakiBezWlasciciela();
 // KK2 of a vertex with clothoids, PLK and KLK of one with an arc only, else KK2; none while the
 // route is not computed.
 std::vector<double> PikietazeGlownychPunktowTrasy();
+// The profile's display options shown modally (on page strona, -1 the last one shown); each apply
+// redraws the profile page. Answers the dialog's result.
+int PokazOpcjeN(TMaster& m, int strona = -1);
 
 // The default DXF path of a view ('N' profile, 'P' cross-sections, 'T' plan) from the DXF
 // settings, the window caption (the project file or "..") and the program folder: the project's

@@ -1,6 +1,7 @@
 // Hooks that Pelago installs over a library default which only stood in for it: the contour
 // colours of the DXF output, the slope strips drawn while the design surface is made, the
-// "Elementy trasy" button of the design-surface form and the printer page of the sheet settings.
+// "Elementy trasy" button of the design-surface form, the printer page and the "Opcje" button of
+// the sheet settings.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/road/ui/ustawienie_przekroje.h"
+#include "pelago/screen/ui/opcje_rysunkowe.h"
 #include "pelago/surfaces/porty_polowek.h"
 #include "pelago/surfaces/ui/polz_form.h"
 
@@ -184,7 +186,8 @@ TEST_F(HakiPelago, TheDesignSurfaceFormShowsTheShortRouteReport)
     EXPECT_EQ(raport[1], "   Elementy trasy (wersja skrócona) ");
 }
 
-// The sheet settings show the printer's printable page in cm, or 21 x 28 without a printer.
+// The sheet settings show the printer's printable page in cm, or 21 x 28 without a printer, and
+// their "Opcje" reaches the drawing options.
 TEST_F(HakiPelago, TheSheetSettingsMeasureThePrintersPage)
 {
     TUstawieniePrzekroje* u = Przekrojowe().UstawieniePrzekroje;
@@ -200,6 +203,17 @@ TEST_F(HakiPelago, TheSheetSettingsMeasureThePrintersPage)
     double b2 = 0.0, h2 = 0.0;
     ASSERT_TRUE(u->RozmiarStrony);
     EXPECT_EQ(u->RozmiarStrony(b2, h2), m.fromPrinter);
+
+    // "Opcje" opens the drawing options on their page of the cross-sections
+    std::string strona;
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<TOpcjeRysunkowe*>(QApplication::activeModalWidget());
+        ASSERT_NE(o, nullptr);
+        strona = o->Strony->tabText(o->Strony->currentIndex()).toStdString();
+        o->Powrot->click();
+    });
+    u->Button3->click();
+    EXPECT_EQ(strona, "Przekroje");
 }
 
 }  // namespace

@@ -246,9 +246,10 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
     // installed over their stand-in defaults (haki_e2e_test.cpp shows them at work): the slope
     // strips drawn while the design surface is made, the design-surface form's short route
-    // report and the sheet settings' printer page
+    // report, the sheet settings' printer page and their "Opcje"
     EXPECT_TRUE(PortyPolowek().RysujPasySkarp && PortyPolowek().RaportElementyTrasySkrocony &&
-                Przekrojowe().UstawieniePrzekroje->RozmiarStrony);
+                Przekrojowe().UstawieniePrzekroje->RozmiarStrony &&
+                Przekrojowe().UstawieniePrzekroje->PokazOpcje);
     // the operations of other subsystems the command words reach: none installed yet (each
     // owner installs its own at window creation and moves its hook to the installed list)
     const TPortyPolecen& pc = PortyPolecen();

@@ -24,6 +24,8 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/profile/niweleta_porty.h"
+#include "tarvo2/profile/ui/opcje_n_dialog.h"
+#include "tarvo2/profile/ui/ustaw_n.h"
 #include "tarvo2/project/plik_roboczy.h"
 #include "tarvo2/sections/lista_pp.h"
 
@@ -176,6 +178,54 @@ TEST_F(Haki, TheProfileStationBandLabelsTheRoutesMainPoints)
     // a route that fails its checks gives no labels
     DaneUstawieniaTrasy.TrasaPoprawna = 0;
     EXPECT_TRUE(PikietazeGlownychPunktowTrasy().empty());
+}
+
+// The profile's display options redraw the profile page each time "Przerys" applies them, opened
+// from the tool button or from "Opcje wyświetlania Niweleta" of the print settings.
+TEST_F(Haki, TheProfileDisplayOptionsRedrawTheProfileWhenApplied)
+{
+    int przerysowania = 0;
+    const auto przerysuj = Master->PrzerysujNiwelete;
+    Master->PrzerysujNiwelete = [&] {
+        ++przerysowania;
+        if (przerysuj)
+            przerysuj();
+    };
+    // in the dialog: "Przerys" redraws the page behind it, the dialog stays open
+    auto przerys = [&przerysowania](bool& otwarte, int& wDialogu) {
+        auto* d = qobject_cast<TOpcjeN*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        const int przed = przerysowania;
+        d->B_Przerys->click();
+        wDialogu = przerysowania - przed;
+        otwarte = d->isVisible();
+        d->reject();
+    };
+
+    bool otwarte = false;
+    int wDialogu = 0;
+    QTimer::singleShot(0, [&] { przerys(otwarte, wDialogu); });
+    Master->Akcja("TB_OpcjeWysN")->trigger();
+    EXPECT_EQ(wDialogu, 1);
+    EXPECT_TRUE(otwarte);
+
+    otwarte = false;
+    wDialogu = 0;
+    bool zUstawien = false;
+    QTimer::singleShot(0, [&] {
+        auto* u = qobject_cast<TUstawN*>(QApplication::activeModalWidget());
+        ASSERT_NE(u, nullptr);
+        QTimer::singleShot(0, [&] {
+            zUstawien = qobject_cast<TOpcjeN*>(QApplication::activeModalWidget()) != nullptr;
+            przerys(otwarte, wDialogu);
+        });
+        u->UstawieniaN->click();
+        u->reject();
+    });
+    PokazUstawieniaDrukuN(*Master);
+    EXPECT_TRUE(zUstawien);
+    EXPECT_EQ(wDialogu, 1);
+    Master->PrzerysujNiwelete = przerysuj;
 }
 
 }  // namespace
