@@ -161,8 +161,7 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the mouse work of the drawing area and the typed point input
     EXPECT_TRUE(p.WprowadzWspolrzedne && form1->OperacjaKlik && form1->OperacjaShiftKlik && form1->OperacjaRuch &&
                 form1->OperacjaShiftRuch && form1->OperacjaPuszczenie && form1->EdycjaDwuklik && form1->WykonajEdycje);
-    // the mouse modes' route table calls and section previews; the roundabouts' and the vertex
-    // dialog's have no owner yet
+    // the mouse modes' route table calls and section previews
     const TPortyEkranu& pe = PortyEkranu();
     EXPECT_TRUE(pe.DodajWierzcholek && pe.UstawPromienWierzcholka && pe.PrzeliczTrase && pe.ZaznaczZalomyWOknie &&
                 pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
@@ -222,8 +221,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
                 z.KomunikatLog && z.DodajOpis && z.PytanieTakNie);
     // the model file: save and load installed, the load words known; the computations the
-    // model file asks for have no owner yet (the generators, profiles, cross-sections and
-    // half-sections install them), and a hook added later fails here until it is listed
+    // model file asks for are installed by the generators, profiles, cross-sections and
+    // half-sections, and a hook added later fails here until it is listed
     EXPECT_TRUE(form1->ZapiszProjektNMT && form1->WczytajProjektNMT && form1->EksportPolowekTVR);
     for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"})
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
@@ -250,8 +249,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(PortyPolowek().RysujPasySkarp && PortyPolowek().RaportElementyTrasySkrocony &&
                 Przekrojowe().UstawieniePrzekroje->RozmiarStrony &&
                 Przekrojowe().UstawieniePrzekroje->PokazOpcje);
-    // the operations of other subsystems the command words reach: none installed yet (each
-    // owner installs its own at window creation and moves its hook to the installed list)
+    // the operations of other subsystems the command words reach, each installed by its owner
+    // at window creation (a hook added later fails the size check below until it is listed)
     const TPortyPolecen& pc = PortyPolecen();
     EXPECT_TRUE(pc.GenerujPROJ && pc.GenerujTEREN);
     // installed: the route table's Tarvo2 readers
