@@ -2,6 +2,8 @@
 // sections reads into the project's working-section buffer and pastes through the section list's
 // own routines, the station band of the profile sheet labels the main points of the computed
 // route, and the profile's display options redraw the profile when applied.
+#include <functional>
+
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/core/przekroje_dane.h"
@@ -10,6 +12,7 @@
 #include "tarvo2/profile/etykiety.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/project/plik_roboczy.h"
+#include "tarvo2/project/projekt.h"
 #include "tarvo2/sections/edycja_pp.h"
 
 namespace tarvo2::app {
@@ -66,6 +69,15 @@ void PolaczHakiBezWlasciciela()
     };
 
     PikietazeTrasyDlaEtykiet = [] { return PikietazeGlownychPunktowTrasy(); };
+    // A project read recomputes its profiles before its route, so the station band is laid out
+    // again once the route is computed.
+    // (the library's step kept from the first connection, so that connecting again wraps it once)
+    static const std::function<void(bool)> przeliczTrase = projekt::Haki.PrzeliczTrase;
+    projekt::Haki.PrzeliczTrase = [](bool staraTrasa) {
+        if (przeliczTrase)
+            przeliczTrase(staraTrasa);
+        EtykietyPikietazyNiwelety();
+    };
 }
 
 }  // namespace tarvo2::app

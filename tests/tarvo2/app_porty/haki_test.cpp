@@ -23,10 +23,12 @@
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_porty.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/profile/ui/ustaw_n.h"
 #include "tarvo2/project/plik_roboczy.h"
+#include "tarvo2/project/projekt.h"
 #include "tarvo2/sections/lista_pp.h"
 
 namespace tarvo2::app {
@@ -173,6 +175,27 @@ TEST_F(Haki, TheProfileStationBandLabelsTheRoutesMainPoints)
                                           });
             EXPECT_TRUE(jest) << "no label at chainage " << s;
         }
+    }
+
+    // a project read computes its route after its profiles: the band has the route's points at
+    // once
+    const std::vector<double> piki = PikietazeGlownychPunktowTrasy();
+    const std::string plik = (folder_ / "trasa.tvr").string();
+    ASSERT_TRUE(projekt::ZapiszProjekt(plik, false).Ok);
+    ProjektZmieniony = 0;
+    Master->Akcja("TB_Nowy")->trigger();
+    ASSERT_TRUE(ZalomyDane.empty());
+    port_->AnswerFile(plik);
+    ProjektZmieniony = 0;
+    Master->Akcja("TB_Otworz")->trigger();
+    ASSERT_EQ(ZalomyDane.size(), 3u);
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    ASSERT_EQ(piki.size(), 6u);
+    for (double s : {piki[1], piki[2], piki[3], piki[4]}) {
+        const float x = static_cast<float>(Porty().PikNaX(s));
+        EXPECT_TRUE(std::any_of(EtykietyPikietazyN.begin(), EtykietyPikietazyN.end(),
+                                [&](const EtykietaWartosci& e) { return std::fabs(e.x - x) < 1e-3f; }))
+            << "no label at chainage " << s << " after the read";
     }
 
     // a route that fails its checks gives no labels

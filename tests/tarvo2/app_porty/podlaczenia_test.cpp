@@ -93,7 +93,8 @@ consteval std::size_t LiczbaPol()
 
 // What the program does with a hook at start.
 enum class Stan {
-    Zainstalowany,   // installed by the program (or the library's working default)
+    Zainstalowany,   // installed by the program at start
+    Domyslny,        // the library's own default is the whole behaviour (no window behind it)
     Wbudowany,       // empty on purpose: the library then does its own built-in work
     Zadanie,         // set only for the length of a job (printing, a redraw)
     BezWlasciciela,  // the feature behind it is not in this program yet
@@ -115,7 +116,7 @@ void Sprawdz(const char* struktura, const std::vector<Hak>& haki, std::size_t po
     EXPECT_EQ(haki.size(), pola) << "a member of " << struktura
                                  << " is not listed in the wiring test";
     for (const Hak& h : haki)
-        if (h.stan == Stan::Zainstalowany) {
+        if (h.stan == Stan::Zainstalowany || h.stan == Stan::Domyslny) {
             EXPECT_TRUE(h.zainstalowany) << struktura << "." << h.nazwa << " is not installed";
         }
 }
@@ -147,10 +148,12 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
 {
     const PortyNiwelety& n = Porty();
     Sprawdz("Porty()",
-            {HAK(n, Komunikat, Zainstalowany), HAK(n, PytanieTakNie, Zainstalowany),
-             HAK(n, ProjektZmieniony, Zainstalowany), HAK(n, PrzekrojeNieaktualne, Zainstalowany),
-             HAK(n, DodajBladNiwelety, Zainstalowany), HAK(n, KasujBledyNiwelety, Zainstalowany),
-             HAK(n, Trasa, Zainstalowany), HAK(n, PikietazePrzekrojow, Zainstalowany),
+            // the message sink and the question port behind the first two are the program's;
+            // the flag, the profile message list and the route state are the libraries' own
+            {HAK(n, Komunikat, Domyslny), HAK(n, PytanieTakNie, Domyslny),
+             HAK(n, ProjektZmieniony, Domyslny), HAK(n, PrzekrojeNieaktualne, Zainstalowany),
+             HAK(n, DodajBladNiwelety, Domyslny), HAK(n, KasujBledyNiwelety, Domyslny),
+             HAK(n, Trasa, Domyslny), HAK(n, PikietazePrzekrojow, Zainstalowany),
              HAK(n, PikNaX, Zainstalowany), HAK(n, RzednaNaY, Zainstalowany),
              HAK(n, PrzeliczPoziomOdniesienia, Zainstalowany), HAK(n, PrzeliczBloki, Zainstalowany),
              HAK(n, PrzeliczPoEtykietach, Zainstalowany), HAK(n, CofkaBloku, Zainstalowany)},
@@ -161,9 +164,9 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(p, OdKrawL, Zainstalowany), HAK(p, OdKrawP, Zainstalowany),
              HAK(p, PoszerzenieL, Zainstalowany), HAK(p, PoszerzenieP, Zainstalowany),
              HAK(p, SpadekPoprzeczny, Zainstalowany), HAK(p, PunktTrasyNaPik, Zainstalowany),
-             HAK(p, KierunekTrasyNaPik, Zainstalowany), HAK(p, RzednaNiweletyGlownej, Zainstalowany),
-             HAK(p, RzednaTerenuNiwelety, Zainstalowany), HAK(p, RzednaNiweletyNr, Zainstalowany),
-             HAK(p, RzednaNiweletyXYNr, Zainstalowany), HAK(p, ZakresNiwelety, Zainstalowany),
+             HAK(p, KierunekTrasyNaPik, Zainstalowany), HAK(p, RzednaNiweletyGlownej, Domyslny),
+             HAK(p, RzednaTerenuNiwelety, Domyslny), HAK(p, RzednaNiweletyNr, Domyslny),
+             HAK(p, RzednaNiweletyXYNr, Domyslny), HAK(p, ZakresNiwelety, Domyslny),
              HAK(p, PrzecieciaMapyWlaczone, Zainstalowany), HAK(p, IloscLiniiPodkladu, Zainstalowany),
              HAK(p, LiniePrzeciec, Zainstalowany), HAK(p, UstawRzedneBlokow, Zainstalowany),
              HAK(p, ZakresBlokow, Zainstalowany), HAK(p, RysujKawalek, Zainstalowany),
@@ -173,8 +176,9 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(p, ZakresElementow, Zainstalowany), HAK(p, WyczyscElementy, Zainstalowany),
              HAK(p, KomunikatyObliczen, Zainstalowany), HAK(p, PokazOknoObliczen, Zainstalowany),
              HAK(p, Raport, Zainstalowany), HAK(p, Komunikat, Zainstalowany),
-             HAK(p, TytulOknaGlownego, Zainstalowany), HAK(p, Teraz, Zainstalowany),
-             HAK(p, PorownanieTerenuWlaczone, Zainstalowany)},
+             HAK(p, TytulOknaGlownego, Zainstalowany), HAK(p, Teraz, Domyslny),
+             // off: the main profile's switch of the terrain comparison has no control
+             HAK(p, PorownanieTerenuWlaczone, Domyslny)},
             LiczbaPol<PortyPrzekrojow>());
 
     const PortyTabel& t = PortyTabelNiw();
@@ -399,7 +403,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
 
     const projekt::HakiProjektu& h = projekt::Haki;
     Sprawdz("projekt::Haki",
-            {HAK(h, PrzeliczNiwelety, Wbudowany), HAK(h, PrzeliczTrase, Wbudowany),
+            {HAK(h, PrzeliczNiwelety, Wbudowany), HAK(h, PrzeliczTrase, Zainstalowany),
              HAK(h, PrzeliczPrzekroje, Wbudowany), HAK(h, PobierzKomentarz, Wbudowany),
              HAK(h, UstawKomentarz, Wbudowany), HAK(h, PobierzWidokPlanu, Zainstalowany),
              HAK(h, UstawWidokPlanu, Zainstalowany)},
