@@ -110,6 +110,23 @@ TEST_F(Haki, TheWorkingFileReadsThroughTheProjectsWorkingSection)
     EXPECT_EQ(PrzekrojRoboczy.Teren.Ilosc, 0);
 }
 
+// A new project starts without the comment of the project left behind, so that saving it does
+// not carry the old comment into the new file.
+TEST_F(Haki, ANewProjectStartsWithoutTheOldComment)
+{
+    projekt::KomentarzProjektu = {"Obwodnica", "etap II"};
+    ProjektZmieniony = 0;
+    Master->Akcja("TB_Nowy")->trigger();
+    EXPECT_TRUE(projekt::KomentarzProjektu.empty());
+    const std::string plik = (folder_ / "nowy.tvr").string();
+    ASSERT_TRUE(projekt::ZapiszProjekt(plik, false).Ok);
+    const std::vector<std::string> l = Linie(plik);
+    const auto k = std::find(l.begin(), l.end(), "__________Komentarz");
+    ASSERT_NE(k, l.end());
+    ASSERT_NE(k + 1, l.end());
+    EXPECT_EQ(*(k + 1), "0");
+}
+
 TZalomDane Zalom(double e, double n, float r = 0.0f, float a = 0.0f)
 {
     TZalomDane z;
