@@ -403,8 +403,8 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
 
     const projekt::HakiProjektu& h = projekt::Haki;
     Sprawdz("projekt::Haki",
-            {HAK(h, PrzeliczNiwelety, Wbudowany), HAK(h, PrzeliczTrase, Zainstalowany),
-             HAK(h, PrzeliczPrzekroje, Wbudowany), HAK(h, PobierzKomentarz, Wbudowany),
+            {HAK(h, PrzeliczNiwelety, Domyslny), HAK(h, PrzeliczTrase, Zainstalowany),
+             HAK(h, PrzeliczPrzekroje, Domyslny), HAK(h, PobierzKomentarz, Wbudowany),
              HAK(h, UstawKomentarz, Wbudowany), HAK(h, PobierzWidokPlanu, Zainstalowany),
              HAK(h, UstawWidokPlanu, Zainstalowany)},
             LiczbaPol<projekt::HakiProjektu>());
