@@ -2,6 +2,7 @@
 
 #include "pelago/app/ekran_trasa_polaczenia.h"
 #include "pelago/app/generatory_polaczenia.h"
+#include "pelago/app/haki_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/mysz_polaczenia.h"
 #include "pelago/app/okna_nmt.h"
@@ -57,6 +58,7 @@ Formularze UtworzFormularze(TForm1* form1)
     PolaczEkranTrasy();
     PolaczPasy(*form1);  // TfGLin, TfGLuk
     PolaczRondoW(*form1);  // 32 TfGenRonW
+    PolaczHakiBezWlasciciela(*form1);
     return f;
 }
 

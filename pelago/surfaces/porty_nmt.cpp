@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/dxf/aci.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
@@ -32,22 +33,8 @@ TPortyNMT Domyslne() {
   };
   p.Wprowadz = [](TZapytanieWartosci&) { return false; };
   p.OsTrasy = [] { return OsObliczonejTrasy(); };
-  p.KolorRGBNaACI = [](int32_t kolor) {
-    // The nearest of the seven basic DXF colours by squared distance.
-    static const int32_t rgb[7][3] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
-                                      {0, 0, 255},   {255, 0, 255}, {255, 255, 255}};
-    const int32_t r = kolor & 0xFF, g = (kolor >> 8) & 0xFF, b = (kolor >> 16) & 0xFF;
-    int32_t best = 7, dmin = -1;
-    for (int32_t i = 0; i < 7; ++i) {
-      const int32_t d = (r - rgb[i][0]) * (r - rgb[i][0]) + (g - rgb[i][1]) * (g - rgb[i][1]) +
-                        (b - rgb[i][2]) * (b - rgb[i][2]);
-      if (dmin < 0 || d < dmin) {
-        dmin = d;
-        best = i + 1;
-      }
-    }
-    return best;
-  };
+  // the colour index of the DXF writer's palette, as every other DXF colour of the program
+  p.KolorRGBNaACI = [](int32_t kolor) { return dxf::KolorRGBNaACI(static_cast<plat::TColor>(kolor)); };
   return p;
 }
 

@@ -55,7 +55,7 @@ struct TPortyNMT {
   // The computed route's chords (called only when the route is valid; default: the computed
   // main route, os_trasy.h).
   std::function<TOsTrasy()> OsTrasy;
-  // DXF colour index of a colour (default: the nearest of the basic palette).
+  // DXF colour index of a colour (default: the DXF writer's palette search).
   std::function<int32_t(int32_t)> KolorRGBNaACI;
   // The station list report "LISTA Piki" of the report window (default: nothing).
   std::function<void()> ListaPiki;

@@ -813,6 +813,7 @@ void PolaczPodsystemy(TMaster& m)
     PolaczKatalog(m);
     PolaczMakro(m);
     PolaczObrysyPP();
+    PolaczHakiBezWlasciciela();
     m.ZakonczPolaczenia();
 }
 
@@ -820,6 +821,7 @@ std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {
     TUstawN d(&m);
     d.ListaArkuszy = [&m](const std::vector<std::string>& l) { ListaArkuszyN(m, l); };
     d.UstawieniaDrukarki = [&m] { m.UstawieniaDrukarki(); };
+    d.OpcjeWyswietlania = [&m] { PokazOpcjeN(m); };
     d.exec();
 };
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarvo2::app {
 
@@ -27,6 +28,17 @@ void PolaczPlikiRobocze(TMaster& m);
 
 // The terrain-model dialog (TB_NMT, M_NMT), the model's plan layers and the route's re-basing.
 void PolaczNMT(TMaster& m);
+
+// The working file's buffer and paste (the section list's) and the route's main points on the
+// profile's station band (haki_polaczenia.cpp).
+void PolaczHakiBezWlasciciela();
+// Chainages of the computed route's main points that the station band labels: PK1, PLK, KLK and
+// KK2 of a vertex with clothoids, PLK and KLK of one with an arc only, else KK2; none while the
+// route is not computed.
+std::vector<double> PikietazeGlownychPunktowTrasy();
+// The profile's display options shown modally (on page strona, -1 the last one shown); each apply
+// redraws the profile page. Answers the dialog's result.
+int PokazOpcjeN(TMaster& m, int strona = -1);
 
 // The default DXF path of a view ('N' profile, 'P' cross-sections, 'T' plan) from the DXF
 // settings, the window caption (the project file or "..") and the program folder: the project's

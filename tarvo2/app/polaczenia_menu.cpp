@@ -21,6 +21,7 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
+#include "tarvo2/app/polaczenia.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
@@ -201,8 +202,7 @@ void PolaczMenu(TMaster& m)
     for (const char* n : {"TB_NiwelXYRO", "M_TabNIWELETY"})
         m.PolaczAkcje(n, [&m, tabela] { tabela(new TEdycjaNiwXYROpis(&m)); });
     m.PolaczAkcje("TB_OpcjeWysN", [&m] {
-        TOpcjeN d(&m);
-        d.exec();
+        PokazOpcjeN(m);
         m.Przerysuj(kStronaNiweleta);
     });
     m.PolaczAkcje("M_KomunikatyN", [] {

@@ -20,6 +20,7 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
+#include "tarvo2/app/polaczenia.h"
 #include "tarvo2/app/panel_obiektu.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
@@ -119,8 +120,7 @@ void PolaczPolecenia(TMaster& m)
     };
     p.Formularz = [&m](const std::string& forma, int32_t strona) {
         if (forma == "TOpcjeN") {
-            TOpcjeN d(&m);
-            d.PokazNaStronie(strona);
+            PokazOpcjeN(m, strona);
             return true;
         }
         if (forma == "TfPrzekrojeLista" && fPrzekrojeLista) {

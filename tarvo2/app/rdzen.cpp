@@ -11,6 +11,7 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/projekt.h"
 #include "tarvo2/project/szablony.h"
 
 namespace tarvo2::app::rdzen {
@@ -24,7 +25,14 @@ int32_t dxTabGlobal = 0;
 std::array<std::string, 5> PlikUst;
 }  // namespace
 
-void NowyProjekt() { tarvo2::ZmienneProg.NowyProjekt(); }
+void NowyProjekt()
+{
+    tarvo2::ZmienneProg.NowyProjekt();
+    // the comment of the project settings belongs to the project left behind
+    projekt::KomentarzProjektu.clear();
+    if (projekt::Haki.UstawKomentarz)
+        projekt::Haki.UstawKomentarz({});
+}
 bool ProjektZmieniony() { return tarvo2::ProjektZmieniony != 0; }
 int LiczbaPrzekrojow() { return tarvo2::IloscPP; }
 

@@ -26,8 +26,9 @@ double WysokoscNaglowkaPP();
 // milling, overlays), or as many as its last drawing wrote when that was more.
 int32_t WierszeLegendyPP(int32_t nr);
 
-// Parts of a section drawn by other modules, called at their places of the drawing order
-// (empty: nothing drawn). Each gets the section index.
+// Parts of a section drawn by other modules, called at their places of the drawing order. Each
+// gets the section index. Empty: the part marked built-in is drawn by TRysPrzekroje itself (the
+// program keeps those), the others are not drawn.
 struct TDodatkiRysunkuPP {
   std::function<void(int32_t)> Grafiki;             // fills and legends (empty: built-in)
   std::function<void(int32_t)> PoziomyDN;           // additional profiles (empty: built-in)
@@ -37,14 +38,14 @@ struct TDodatkiRysunkuPP {
   std::function<void(int32_t)> OpisyMakro;          // normal method: labels
   std::function<void(int32_t)> Tabela;              // ordinate table (empty: the built-in one)
   std::function<void(int32_t)> RoznicePT;           // level differences (empty: built-in)
-  std::function<void(int32_t)> Spadki;              // cross-fall labels
-  std::function<void(int32_t)> SpadkiSkarpy;        // slope labels
-  std::function<void(int32_t)> RzednaGNiw;          // profile level mark
+  std::function<void(int32_t)> Spadki;              // cross-fall labels (built-in)
+  std::function<void(int32_t)> SpadkiSkarpy;        // slope labels (built-in)
+  std::function<void(int32_t)> RzednaGNiw;          // profile level mark (built-in)
   std::function<void(int32_t)> TrasaSpadSzer;       // route scheme (empty: built-in)
-  std::function<void(int32_t)> RoznicaTeren0;       // terrain-difference warning
-  std::function<void(int32_t)> RzedneRowy;          // ditch levels
+  std::function<void(int32_t)> RoznicaTeren0;       // terrain-difference warning (built-in)
+  std::function<void(int32_t)> RzedneRowy;          // ditch levels (built-in)
   std::function<void(int32_t)> BlokiNaRysunku;      // blocks on top
-  std::function<void(int32_t)> PrzecieciaMapy;      // map intersections
+  std::function<void(int32_t)> PrzecieciaMapy;      // map intersections (built-in)
   // Per-segment outlines under the terrain and design lines (k: the segment's first point, the
   // segment runs to point k + 1; empty: the built-in outline of the existing or designed layer).
   std::function<void(int32_t nr, int32_t k)> ObrysWarstwyIstn;

@@ -24,6 +24,7 @@
 #include "pelago/app/porty_polecen.h"
 #include "pelago/app/przekroje_polaczenia.h"
 #include "pelago/road/ui/podglad_form.h"
+#include "pelago/road/ui/ustawienie_przekroje.h"
 #include "pelago/core/raporty_trasy.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/road/trasa_tabela.h"
@@ -160,8 +161,7 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     // the mouse work of the drawing area and the typed point input
     EXPECT_TRUE(p.WprowadzWspolrzedne && form1->OperacjaKlik && form1->OperacjaShiftKlik && form1->OperacjaRuch &&
                 form1->OperacjaShiftRuch && form1->OperacjaPuszczenie && form1->EdycjaDwuklik && form1->WykonajEdycje);
-    // the mouse modes' route table calls and section previews; the roundabouts' and the vertex
-    // dialog's have no owner yet
+    // the mouse modes' route table calls and section previews
     const TPortyEkranu& pe = PortyEkranu();
     EXPECT_TRUE(pe.DodajWierzcholek && pe.UstawPromienWierzcholka && pe.PrzeliczTrase && pe.ZaznaczZalomyWOknie &&
                 pe.PrzesunZalomy && pe.RysujZaznaczoneZalomy && pe.WskazElementTrasy && pe.PokazPolowkiNaPik &&
@@ -221,8 +221,8 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     EXPECT_TRUE(z.UstawTytul && z.UstawAktywnyTeren && z.UstawPomoceRysowania && z.AnulujOperacje &&
                 z.KomunikatLog && z.DodajOpis && z.PytanieTakNie);
     // the model file: save and load installed, the load words known; the computations the
-    // model file asks for have no owner yet (the generators, profiles, cross-sections and
-    // half-sections install them), and a hook added later fails here until it is listed
+    // model file asks for are installed by the generators, profiles, cross-sections and
+    // half-sections, and a hook added later fails here until it is listed
     EXPECT_TRUE(form1->ZapiszProjektNMT && form1->WczytajProjektNMT && form1->EksportPolowekTVR);
     for (const char* w : {"LOAD", "LMTP", "LOADNMT", "LNMT", "SAVETVR", "LOADTRASA", "LTRASA"})
         EXPECT_TRUE(p.ZnaneSlowo(w)) << w;
@@ -243,8 +243,14 @@ TEST_F(Pelago, EveryHookOfTheMainWindowIsInstalled)
     ASSERT_TRUE(Przekrojowe().PrzekrojPodglad);
     EXPECT_TRUE(Przekrojowe().PrzekrojPodglad->InfoTrasa);
     static_assert(sizeof(pliki::PortyPlikow) == 10 * sizeof(std::function<void()>));
-    // the operations of other subsystems the command words reach: none installed yet (each
-    // owner installs its own at window creation and moves its hook to the installed list)
+    // installed over their stand-in defaults (haki_e2e_test.cpp shows them at work): the slope
+    // strips drawn while the design surface is made, the design-surface form's short route
+    // report, the sheet settings' printer page and their "Opcje"
+    EXPECT_TRUE(PortyPolowek().RysujPasySkarp && PortyPolowek().RaportElementyTrasySkrocony &&
+                Przekrojowe().UstawieniePrzekroje->RozmiarStrony &&
+                Przekrojowe().UstawieniePrzekroje->PokazOpcje);
+    // the operations of other subsystems the command words reach, each installed by its owner
+    // at window creation (a hook added later fails the size check below until it is listed)
     const TPortyPolecen& pc = PortyPolecen();
     EXPECT_TRUE(pc.GenerujPROJ && pc.GenerujTEREN);
     // installed: the route table's Tarvo2 readers

@@ -60,6 +60,7 @@
 #include "tarvo2/profile/info_pp_n.h"
 #include "tarvo2/profile/przesun_wierzcholek.h"
 #include "tarvo2/profile/rysuj_n.h"
+#include "tarvo2/profile/etykiety.h"
 #include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/profile/tabele_niwelet.h"
 #include "tarvo2/project/autozapis.h"
@@ -92,7 +93,8 @@ consteval std::size_t LiczbaPol()
 
 // What the program does with a hook at start.
 enum class Stan {
-    Zainstalowany,   // installed by the program (or the library's working default)
+    Zainstalowany,   // installed by the program at start
+    Domyslny,        // the library's own default is the whole behaviour (no window behind it)
     Wbudowany,       // empty on purpose: the library then does its own built-in work
     Zadanie,         // set only for the length of a job (printing, a redraw)
     BezWlasciciela,  // the feature behind it is not in this program yet
@@ -114,7 +116,7 @@ void Sprawdz(const char* struktura, const std::vector<Hak>& haki, std::size_t po
     EXPECT_EQ(haki.size(), pola) << "a member of " << struktura
                                  << " is not listed in the wiring test";
     for (const Hak& h : haki)
-        if (h.stan == Stan::Zainstalowany) {
+        if (h.stan == Stan::Zainstalowany || h.stan == Stan::Domyslny) {
             EXPECT_TRUE(h.zainstalowany) << struktura << "." << h.nazwa << " is not installed";
         }
 }
@@ -146,10 +148,12 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
 {
     const PortyNiwelety& n = Porty();
     Sprawdz("Porty()",
-            {HAK(n, Komunikat, Zainstalowany), HAK(n, PytanieTakNie, Zainstalowany),
-             HAK(n, ProjektZmieniony, Zainstalowany), HAK(n, PrzekrojeNieaktualne, Zainstalowany),
-             HAK(n, DodajBladNiwelety, Zainstalowany), HAK(n, KasujBledyNiwelety, Zainstalowany),
-             HAK(n, Trasa, Zainstalowany), HAK(n, PikietazePrzekrojow, Zainstalowany),
+            // the message sink and the question port behind the first two are the program's;
+            // the flag, the profile message list and the route state are the libraries' own
+            {HAK(n, Komunikat, Domyslny), HAK(n, PytanieTakNie, Domyslny),
+             HAK(n, ProjektZmieniony, Domyslny), HAK(n, PrzekrojeNieaktualne, Zainstalowany),
+             HAK(n, DodajBladNiwelety, Domyslny), HAK(n, KasujBledyNiwelety, Domyslny),
+             HAK(n, Trasa, Domyslny), HAK(n, PikietazePrzekrojow, Zainstalowany),
              HAK(n, PikNaX, Zainstalowany), HAK(n, RzednaNaY, Zainstalowany),
              HAK(n, PrzeliczPoziomOdniesienia, Zainstalowany), HAK(n, PrzeliczBloki, Zainstalowany),
              HAK(n, PrzeliczPoEtykietach, Zainstalowany), HAK(n, CofkaBloku, Zainstalowany)},
@@ -160,9 +164,9 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(p, OdKrawL, Zainstalowany), HAK(p, OdKrawP, Zainstalowany),
              HAK(p, PoszerzenieL, Zainstalowany), HAK(p, PoszerzenieP, Zainstalowany),
              HAK(p, SpadekPoprzeczny, Zainstalowany), HAK(p, PunktTrasyNaPik, Zainstalowany),
-             HAK(p, KierunekTrasyNaPik, Zainstalowany), HAK(p, RzednaNiweletyGlownej, Zainstalowany),
-             HAK(p, RzednaTerenuNiwelety, Zainstalowany), HAK(p, RzednaNiweletyNr, Zainstalowany),
-             HAK(p, RzednaNiweletyXYNr, Zainstalowany), HAK(p, ZakresNiwelety, Zainstalowany),
+             HAK(p, KierunekTrasyNaPik, Zainstalowany), HAK(p, RzednaNiweletyGlownej, Domyslny),
+             HAK(p, RzednaTerenuNiwelety, Domyslny), HAK(p, RzednaNiweletyNr, Domyslny),
+             HAK(p, RzednaNiweletyXYNr, Domyslny), HAK(p, ZakresNiwelety, Domyslny),
              HAK(p, PrzecieciaMapyWlaczone, Zainstalowany), HAK(p, IloscLiniiPodkladu, Zainstalowany),
              HAK(p, LiniePrzeciec, Zainstalowany), HAK(p, UstawRzedneBlokow, Zainstalowany),
              HAK(p, ZakresBlokow, Zainstalowany), HAK(p, RysujKawalek, Zainstalowany),
@@ -172,8 +176,9 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(p, ZakresElementow, Zainstalowany), HAK(p, WyczyscElementy, Zainstalowany),
              HAK(p, KomunikatyObliczen, Zainstalowany), HAK(p, PokazOknoObliczen, Zainstalowany),
              HAK(p, Raport, Zainstalowany), HAK(p, Komunikat, Zainstalowany),
-             HAK(p, TytulOknaGlownego, Zainstalowany), HAK(p, Teraz, Zainstalowany),
-             HAK(p, PorownanieTerenuWlaczone, Zainstalowany)},
+             HAK(p, TytulOknaGlownego, Zainstalowany), HAK(p, Teraz, Domyslny),
+             // off: the main profile's switch of the terrain comparison has no control
+             HAK(p, PorownanieTerenuWlaczone, Domyslny)},
             LiczbaPol<PortyPrzekrojow>());
 
     const PortyTabel& t = PortyTabelNiw();
@@ -319,11 +324,11 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
              HAK(dp, BlokiPrzekroju, Zainstalowany), HAK(dp, MakroPrzekroju, Zainstalowany),
              HAK(dp, NawierzchnieProj, Wbudowany), HAK(dp, OpisyMakro, Zainstalowany),
              HAK(dp, Tabela, Wbudowany), HAK(dp, RoznicePT, Wbudowany),
-             HAK(dp, Spadki, BezWlasciciela), HAK(dp, SpadkiSkarpy, BezWlasciciela),
-             HAK(dp, RzednaGNiw, BezWlasciciela), HAK(dp, TrasaSpadSzer, Wbudowany),
-             HAK(dp, RoznicaTeren0, BezWlasciciela), HAK(dp, RzedneRowy, BezWlasciciela),
-             HAK(dp, BlokiNaRysunku, Zainstalowany), HAK(dp, PrzecieciaMapy, BezWlasciciela),
-             HAK(dp, ObrysWarstwyIstn, BezWlasciciela), HAK(dp, ObrysWarstwyProj, BezWlasciciela),
+             HAK(dp, Spadki, Wbudowany), HAK(dp, SpadkiSkarpy, Wbudowany),
+             HAK(dp, RzednaGNiw, Wbudowany), HAK(dp, TrasaSpadSzer, Wbudowany),
+             HAK(dp, RoznicaTeren0, Wbudowany), HAK(dp, RzedneRowy, Wbudowany),
+             HAK(dp, BlokiNaRysunku, Zainstalowany), HAK(dp, PrzecieciaMapy, Wbudowany),
+             HAK(dp, ObrysWarstwyIstn, Wbudowany), HAK(dp, ObrysWarstwyProj, Wbudowany),
              HAK(dp, TrasaObliczona, Zainstalowany), HAK(dp, OpisTrasyNaPik, Zainstalowany)},
             LiczbaPol<TDodatkiRysunkuPP>());
 
@@ -364,6 +369,20 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(wp, Ekran, Zainstalowany), HAK(wp, Drukarka, Zadanie), HAK(wp, Litery, Zainstalowany)},
             LiczbaPol<TWyjsciaPP>());
 
+    {
+        // the profile's station band asks the computed route for its main points
+        ZalomyDane.assign(2, TZalomDane{});
+        ZalomyDane[1].WspY = 100.0;
+        DaneUstawieniaTrasy.LiczbaZalomow = 2;
+        DaneUstawieniaTrasy.PikPoczatkowy = 0.0f;
+        OblTrasa.ObliczTrase();
+        ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+        const std::vector<double> piki = PikietazeTrasyDlaEtykiet();
+        ASSERT_EQ(piki.size(), 2u);
+        EXPECT_NEAR(piki[1], 100.0, 1e-6);
+        EXPECT_TRUE(PikNaXEdytoraXYRO);
+    }
+
     Sprawdz("NaglowekRaportu",
             {HAK(NaglowekRaportu, TytulOkna, Zainstalowany), HAK(NaglowekRaportu, Czas, Wbudowany)},
             LiczbaPol<TNaglowekRaportu>());
@@ -384,9 +403,9 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
 
     const projekt::HakiProjektu& h = projekt::Haki;
     Sprawdz("projekt::Haki",
-            {HAK(h, PrzeliczNiwelety, Wbudowany), HAK(h, PrzeliczTrase, Wbudowany),
-             HAK(h, PrzeliczPrzekroje, Wbudowany), HAK(h, PobierzKomentarz, BezWlasciciela),
-             HAK(h, UstawKomentarz, BezWlasciciela), HAK(h, PobierzWidokPlanu, Zainstalowany),
+            {HAK(h, PrzeliczNiwelety, Domyslny), HAK(h, PrzeliczTrase, Zainstalowany),
+             HAK(h, PrzeliczPrzekroje, Domyslny), HAK(h, PobierzKomentarz, Wbudowany),
+             HAK(h, UstawKomentarz, Wbudowany), HAK(h, PobierzWidokPlanu, Zainstalowany),
              HAK(h, UstawWidokPlanu, Zainstalowany)},
             LiczbaPol<projekt::HakiProjektu>());
 
@@ -395,13 +414,15 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(az, Teraz, Wbudowany), HAK(az, SciezkaProjektu, Zainstalowany),
              HAK(az, Komunikat, Zainstalowany), HAK(az, Zapisz, Wbudowany)},
             LiczbaPol<projekt::TPortyAutoZapisu>());
-    // the clipboard record and its texts and paste belong to the section clipboard
+    // the working file reads into the project's working section; its texts and paste are the
+    // section list's, "LOSS(" fills the section clipboard
     const projekt::PortyPlikuRoboczego& pr = projekt::PortyRobocze();
     Sprawdz("projekt::PortyRobocze()",
-            {HAK(pr, Bufor, Wbudowany), HAK(pr, DoSchowka, Zainstalowany), HAK(pr, Opis, Wbudowany),
-             HAK(pr, NaEkran, Wbudowany), HAK(pr, Wstaw, Wbudowany), HAK(pr, Raport, Zainstalowany),
+            {HAK(pr, Bufor, Zainstalowany), HAK(pr, DoSchowka, Zainstalowany), HAK(pr, Opis, Zainstalowany),
+             HAK(pr, NaEkran, Zainstalowany), HAK(pr, Wstaw, Zainstalowany), HAK(pr, Raport, Zainstalowany),
              HAK(pr, Potwierdz, Zainstalowany), HAK(pr, WybierzPlik, Zainstalowany)},
             LiczbaPol<projekt::PortyPlikuRoboczego>());
+    EXPECT_EQ(&pr.Bufor(), &PrzekrojRoboczy);
     {
         // a section read by "LOSS(" lands in the section clipboard
         DanePrzekroju p;
