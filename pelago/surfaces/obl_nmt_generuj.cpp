@@ -191,6 +191,42 @@ bool LiniaLaczy(const TLiniaNMT& l, double px, double py, double qx, double qy) 
          (rowne(l.XA, qx) && rowne(l.YA, qy) && rowne(l.XB, px) && rowne(l.YB, py));
 }
 
+// A line closing a gap of a point's ring, with what the crossing test computes of it alone
+// worked out once: `Przecina` answers exactly as OdcinkiPrzecinajaSie(x1, y1, x2, y2, and this
+// line's ends), operation for operation, for the many candidates tested against one line.
+struct LiniaPierscienia {
+  static constexpr double e = 0.009;
+  double x3 = 0, y3 = 0, x4 = 0, y4 = 0, dx2 = 0, k2 = 0, c2 = 0;
+  bool pion2 = false;
+  LiniaPierscienia() = default;
+  LiniaPierscienia(double xa, double ya, double xb, double yb)
+      : x3(xa), y3(ya), x4(xb), y4(yb), dx2(xb - xa), pion2(std::fabs(xb - xa) < e) {
+    if (pion2) return;
+    k2 = (y4 - y3) / dx2;
+    c2 = y3 - k2 * x3;
+  }
+  bool Przecina(double x1, double y1, double x2, double y2) const {
+    const double dx1 = x2 - x1;
+    const bool pion1 = std::fabs(dx1) < e;
+    if (pion1 && pion2) return false;
+    double x = 0.0, y = 0.0;
+    if (pion1) {
+      x = x1;
+      y = y3 + k2 * (x - x3);
+    } else if (pion2) {
+      x = x3;
+      y = y1 + (y2 - y1) / dx1 * (x - x1);
+    } else {
+      const double k1 = (y2 - y1) / dx1;
+      if (k1 == k2) return false;
+      x = (c2 - y1 + k1 * x1) / (k1 - k2);
+      y = y1 + k1 * (x - x1);
+    }
+    return WewnatrzOdcinkaOsi(x, y, x1, y1, x2, y2, e, 1e-7) &&
+           WewnatrzOdcinkaOsi(x, y, x3, y3, x4, y4, e, 1e-7);
+  }
+};
+
 class Generator {
  public:
   explicit Generator(float r) : R_(r) {}
@@ -508,7 +544,7 @@ class Generator {
   };
   struct Zapas {
     std::vector<ElementPierscienia> pierscien, dodatkowe;
-    std::vector<std::array<double, 4>> odcinki;  // the ends of each gap's line (ring order)
+    std::vector<LiniaPierscienia> odcinki;  // the line of each gap (ring order)
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
     std::vector<int32_t> blokery;
     size_t nastepnyBloker = 0;
@@ -637,7 +673,7 @@ class Generator {
     for (size_t i = 0; i < z.pierscien.size(); ++i) {
       if (z.pierscien[i].linia < 0) continue;
       const TLiniaNMT& m = NMT.Linie[U(z.pierscien[i].linia)];
-      z.odcinki[i] = {m.XA, m.YA, m.XB, m.YB};
+      z.odcinki[i] = LiniaPierscienia(m.XA, m.YA, m.XB, m.YB);
     }
   }
   void BudujPierscienLinie(int32_t k, const TOknoNMT& okZewn, int32_t pierwsza, Zapas& z) const {
@@ -702,8 +738,7 @@ class Generator {
                                [](double v, const ElementPierscienia& e) { return v < e.kat; });
     const size_t i = it == pierscien.begin() ? n - 1 : static_cast<size_t>(it - pierscien.begin()) - 1;
     if (pierscien[i].linia < 0) return false;
-    const auto& m = z.odcinki[i];
-    return nmtgeo::OdcinkiPrzecinajaSie(qx, qy, pk.X, pk.Y, m[0], m[1], m[2], m[3]);
+    return z.odcinki[i].Przecina(qx, qy, pk.X, pk.Y);
   }
 
   // A work line: added in the current cell (from `pierwsza` on) or with an end in the outer
