@@ -101,27 +101,23 @@ void OddajZapasPamieci() {
 }
 
 void PrzygotujStrony(void* p, size_t bajty) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-  // Page faults are slow here but scale with the threads taking them: from a quarter of a
-  // megabyte on, the whole pages inside the range are brought in by pieces of at least a
-  // megabyte on worker threads. What the system refuses is left to the first writes.
+  // Page faults are slow here (several microseconds each, also for pages the system was asked
+  // to bring in ahead) but scale with the threads taking them: from a quarter of a megabyte
+  // on, worker threads write one byte into every page of the range (memory that holds no
+  // object yet), in pieces of at least a megabyte, before one thread fills it.
   constexpr size_t kOd = size_t{256} << 10;
-  constexpr uintptr_t kStrona = 4096;
+  constexpr size_t kStrona = 4096;
   constexpr int64_t kKawalek = int64_t{1} << 20;
   if (bajty < kOd) return;
-  const uintptr_t od = (reinterpret_cast<uintptr_t>(p) + kStrona - 1) & ~(kStrona - 1);
-  const uintptr_t do_ = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(kStrona - 1);
-  if (do_ <= od) return;
-  const int64_t strony = static_cast<int64_t>((do_ - od) / kStrona);
+  volatile unsigned char* const c = static_cast<unsigned char*>(p);
+  const auto strony = static_cast<int64_t>((bajty + kStrona - 1) / kStrona);
   WKawalkach(strony, IloscKawalkow(strony, kKawalek / static_cast<int64_t>(kStrona)),
-             [od](int32_t, int64_t a, int64_t b) {
-               madvise(reinterpret_cast<void*>(od + static_cast<uintptr_t>(a) * kStrona),
-                       static_cast<size_t>(b - a) * kStrona, MADV_POPULATE_WRITE);
+             [c, bajty](int32_t, int64_t a, int64_t b) {
+               for (int64_t s = a; s < b; ++s) {
+                 const size_t i = std::min(static_cast<size_t>(s) * kStrona, bajty - 1);
+                 c[i] = 0;
+               }
              });
-#else
-  (void)p;
-  (void)bajty;
-#endif
 }
 
 void ZwolnijDuzy(void* p, size_t bajty) noexcept {

@@ -83,9 +83,9 @@ struct DuzyAlokator {
 template <class T>
 using DuzyWektor = std::vector<T, DuzyAlokator<T>>;
 
-// Brings the pages of [p, p + bajty) into memory on worker threads (where the system can be
-// asked to, and for ranges from a quarter of a megabyte on), so that a later fill by one
-// thread does not stop at every new page.
+// Takes the first page faults of [p, p + bajty) on worker threads (for ranges from a quarter
+// of a megabyte on), so that a later fill by one thread does not stop at every new page. It
+// writes into the memory: the range must hold no object yet (a vector's room beyond its size).
 void PrzygotujStrony(void* p, size_t bajty);
 
 // Room for n elements in an ordinary vector that will be filled to about that size, its new

@@ -1036,27 +1036,43 @@ class Generator {
       int64_t okno;
       size_t przed;  // triangles made before the window
     };
+    // what the ordered pass reads of each try, gathered in the queue's order on the threads
+    // (the tries lie in line order, the queue in window order)
+    struct Wpis {
+      int64_t okno;
+      int32_t lin[3];
+      uint8_t bit[3];  // the side each line gives up (1 negative, 2 positive); 0: no triangle
+    };
+    geo::DuzyWektor<Wpis> wpisy;
+    geo::ZmienRozmiar(wpisy, kolejka.size());
+    const auto ileWpisow = static_cast<int64_t>(kolejka.size());
+    geo::WKawalkach(ileWpisow, geo::IloscKawalkow(ileWpisow, 65536), [&](int32_t, int64_t od, int64_t do_) {
+      for (int64_t m = od; m < do_; ++m) {
+        const int32_t j = kolejka[static_cast<size_t>(m)];
+        const Proba& pr = proby_[U(j)];
+        Wpis& w = wpisy[static_cast<size_t>(m)];
+        w.okno = okno[U(j)];
+        w.lin[0] = liniaPary[U(j)];
+        w.lin[1] = pr.lpa;
+        w.lin[2] = pr.lpb;
+        for (int k = 0; k < 3; ++k) w.bit[k] = !pr.mozliwa ? 0 : pr.s[k] > 0 ? 2 : 1;
+      }
+    });
     std::vector<Zmiana> zmiany;
     std::vector<int32_t> przyjete;
     int64_t poprzednie = -1;
-    for (int32_t j : kolejka) {
-      const int64_t o = okno[U(j)];
-      if (o != poprzednie) {
-        poprzednie = o;
-        zmiany.push_back({o, przyjete.size()});
+    for (size_t m = 0; m < wpisy.size(); ++m) {
+      const Wpis& w = wpisy[m];
+      if (w.okno != poprzednie) {
+        poprzednie = w.okno;
+        zmiany.push_back({w.okno, przyjete.size()});
       }
-      const Proba& pr = proby_[U(j)];
-      if (!pr.mozliwa) continue;
-      const int32_t lin[3] = {liniaPary[U(j)], pr.lpa, pr.lpb};
-      uint8_t bit[3];
+      if (w.bit[0] == 0) continue;
       bool wolne = true;
-      for (int k = 0; k < 3 && wolne; ++k) {
-        bit[k] = pr.s[k] > 0 ? 2 : 1;
-        wolne = (strony[U(lin[k])] & bit[k]) == 0;
-      }
+      for (int k = 0; k < 3 && wolne; ++k) wolne = (strony[U(w.lin[k])] & w.bit[k]) == 0;
       if (!wolne) continue;
-      for (int k = 0; k < 3; ++k) strony[U(lin[k])] |= bit[k];
-      przyjete.push_back(j);
+      for (int k = 0; k < 3; ++k) strony[U(w.lin[k])] |= w.bit[k];
+      przyjete.push_back(kolejka[m]);
     }
     // Every triangle is written into the list at once, on the threads; the count then grows
     // window by window, so that each progress call (the panel's count, the quick redraw of
@@ -1169,25 +1185,30 @@ class Generator {
         for (size_t j = przed; j < w.size(); ++j) p.push_back(OcenProbe(l, w[j]));
       }
     });
+    // joined in piece order, each piece copying its own part on its thread
+    std::vector<size_t> baza(U(kaw) + 1, 0);
+    for (int32_t k = 0; k < kaw; ++k) baza[U(k) + 1] = baza[U(k)] + pkt[U(k)].size();
     wspolniOd_.assign(U(NMT.IloscLinii), 0);
     wspolniIle_.assign(U(NMT.IloscLinii), 0);
     wspolni_.clear();
     proby_.clear();
-    int32_t l = 0;
-    for (int32_t k = 0; k < kaw; ++k) {
-      for (int32_t n : liczby[U(k)]) {
-        wspolniOd_[U(l)] = static_cast<int64_t>(wspolni_.size()) + 0;
-        wspolniIle_[U(l)] = n;
-        wspolni_.resize(wspolni_.size() + U(n));
-        ++l;
+    geo::ZarezerwujDuzo(wspolni_, baza.back());
+    geo::ZarezerwujDuzo(proby_, baza.back());
+    wspolni_.resize(baza.back());
+    proby_.resize(baza.back());
+    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      std::copy(pkt[U(k)].begin(), pkt[U(k)].end(), wspolni_.begin() + static_cast<std::ptrdiff_t>(baza[U(k)]));
+      std::copy(proby[U(k)].begin(), proby[U(k)].end(), proby_.begin() + static_cast<std::ptrdiff_t>(baza[U(k)]));
+      auto m = static_cast<int64_t>(baza[U(k)]);
+      for (auto l = od; l < do_; ++l) {
+        const int32_t n = liczby[U(k)][static_cast<size_t>(l - od)];
+        wspolniOd_[static_cast<size_t>(l)] = m;
+        wspolniIle_[static_cast<size_t>(l)] = n;
+        m += n;
       }
-    }
-    size_t j = 0;
-    for (int32_t k = 0; k < kaw; ++k) {
-      std::copy(pkt[U(k)].begin(), pkt[U(k)].end(), wspolni_.begin() + static_cast<std::ptrdiff_t>(j));
-      proby_.insert(proby_.end(), proby[U(k)].begin(), proby[U(k)].end());
-      j += pkt[U(k)].size();
-    }
+      std::vector<int32_t>().swap(pkt[U(k)]);
+      std::vector<Proba>().swap(proby[U(k)]);
+    });
     wspolniZalatwione_.assign(wspolni_.size(), 0);
   }
 
