@@ -109,6 +109,16 @@ void PrzygotujStrony(void* p, size_t bajty) {
   constexpr size_t kStrona = 4096;
   constexpr int64_t kKawalek = int64_t{1} << 20;
   if (bajty < kOd) return;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  // Whole 2 MB pages inside the range are asked for as large pages: here a large page costs
+  // about half of what its 512 small pages cost at their first write.
+  {
+    constexpr uintptr_t kDuzaStrona = uintptr_t{2} << 20;
+    const auto a = (reinterpret_cast<uintptr_t>(p) + kDuzaStrona - 1) & ~(kDuzaStrona - 1);
+    const auto b = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(kDuzaStrona - 1);
+    if (b > a) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
+  }
+#endif
   volatile unsigned char* const c = static_cast<unsigned char*>(p);
   const auto strony = static_cast<int64_t>((bajty + kStrona - 1) / kStrona);
   WKawalkach(strony, IloscKawalkow(strony, kKawalek / static_cast<int64_t>(kStrona)),

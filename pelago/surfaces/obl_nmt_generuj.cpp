@@ -27,10 +27,6 @@
 #include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
 
-#include <chrono>
-#include <ctime>
-#include <cstdio>
-#include <cstdlib>
 namespace pelago {
 
 namespace {
@@ -344,6 +340,7 @@ class Generator {
         geo::ZmienRozmiar(sektory_, U(NMT.IloscPunktow));
         rSektorow_ = rWspolny;
         tetaSektorow_ = teta;
+        rProbowane_ = -1.0;
       }
     }
     const auto& komorki = KomorkiZPunktami();
@@ -353,6 +350,7 @@ class Generator {
       const int32_t i = KluczI(klucz), j = KluczJ(klucz);
       kom.push_back({OknoKomorki(i, j), OknoSasiadow(i, j), &rdzen, i});
     }
+    const size_t przed = NMT.Linie.size();
     Przejdz(kom, sektorowy, r, teta, [&](const KomorkaPrzejscia& c) {
       const int32_t proc = sektorowy ? start + static_cast<int32_t>(std::trunc(
                                                    static_cast<double>(c.i) / nX_ * szer))
@@ -362,7 +360,8 @@ class Generator {
     });
     // the next pass searches the lines present when it starts; the last pass is followed by
     // no search over the lines
-    if (sektorowy) {
+    if (sektorowy) rProbowane_ = std::max(rProbowane_, r);
+    if (sektorowy && NMT.Linie.size() != przed) {
       BudujSiatkeLinii();
       BudujSasiadow();
     }
@@ -565,7 +564,10 @@ class Generator {
         Najblizsze& nk = sektory_[U(k)];
         if (liczSektory_) Sektory(k, rSektorow_, teta, okRdzen, okZewn, nk.naj, nk.d);
         int32_t naj[4];
-        for (int s = 0; s < 4; ++s) naj[s] = nk.d[s] < r ? nk.naj[s] : -1;
+        // a sector whose nearest point an earlier pass of this search tried already is
+        // refused again: that try either added the line k-q, which now joins the two, or was
+        // refused by work lines and points that are still work lines and points of the cell
+        for (int s = 0; s < 4; ++s) naj[s] = nk.d[s] < r && !(nk.d[s] < rProbowane_) ? nk.naj[s] : -1;
         for (int s = 0; s < 4; ++s) {
           if (naj[s] >= 0 && WolnaOdStarych(k, naj[s], false, okZewn, pierwsza, z)) {
             w.push_back(k);
@@ -1417,6 +1419,7 @@ class Generator {
   double rSektorow_ = -1.0;
   float tetaSektorow_ = 0.0f;
   bool liczSektory_ = false;  // the current pass makes the searches
+  double rProbowane_ = -1.0;  // the passes of this search so far tried every sector nearer
   TOknoNMT rdzen_, zewn_;
   // The lines at each point: for point p the pairs (other end, line) from el[od[p]] to
   // el[od[p + 1]].
