@@ -133,6 +133,9 @@ class Siatka {
   size_t IloscKomorek() const { return static_cast<size_t>(nx_) * static_cast<size_t>(ny_); }
   int32_t NX() const { return nx_; }
   int32_t NY() const { return ny_; }
+  double X0() const { return x0_; }
+  double Y0() const { return y0_; }
+  double G() const { return g_; }
   // The cells a segment widened by e passes, column by column from the segment's start, and in
   // each column from the start's side, naming each cell by its index.
   template <class F>
@@ -536,14 +539,21 @@ class Generator {
   }
 
   // The scratch lists of one thread's searches.
+  // A neighbour of the ring and the gap that follows it: closed by one work line (`linia`), by
+  // the work lines of the face that the gap opens into (`linia` -2, `sciana` .. + `scianaIle`
+  // in Zapas::sciana), or open (-1).
   struct ElementPierscienia {
     double kat;
     int32_t punkt;
     int32_t linia;
+    int32_t sciana = 0, scianaIle = 0;
   };
   struct Zapas {
     std::vector<ElementPierscienia> pierscien, dodatkowe;
-    std::vector<LiniaPierscienia> odcinki;  // the line of each gap (ring order)
+    std::vector<int32_t> sciana;            // the lines of the faces of open gaps
+    std::vector<LiniaPierscienia> odcinki;  // the lines of each gap (ring order) ..
+    std::vector<uint32_t> odcinkiOd;        // .. from odcinki[odcinkiOd[i]] to odcinki[odcinkiOd[i + 1]]
+    std::array<double, 256> prog{};         // see UstawCiecia
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
     std::vector<int32_t> blokery;
     size_t nastepnyBloker = 0;
@@ -630,9 +640,10 @@ class Generator {
 
   // Every work point within r of k (distance rounded to single precision) that the ring of k's
   // neighbours leaves, in work order (core points first, then the margin points, each in set
-  // order), into z.kandydaci. A candidate that the work line closing its angular gap between
-  // two neighbours of k crosses is refused by the scan whatever is tried before it (lines are
-  // only added); the crossing is decided by the same test the scan uses.
+  // order), into z.kandydaci. A candidate that a work line closing its angular gap between two
+  // neighbours of k crosses (the line joining the two, or a side of the face beyond the gap)
+  // is refused by the scan whatever is tried before it (lines are only added); the crossing is
+  // decided by the same test the scan uses.
   void Kandydaci(int32_t k, float r, const TOknoNMT& okRdzen, const TOknoNMT& okZewn,
                  int32_t pierwsza, Zapas& z) const {
     const TPunktNMT& pk = NMT.Punkty[U(k)];
@@ -643,20 +654,77 @@ class Generator {
     const double m = 1e-6 * static_cast<double>(r) + 1e-2;
     const double zaDaleko2 = (static_cast<double>(r) + m) * (static_cast<double>(r) + m);
     const double blisko2 = static_cast<double>(r) > m ? (static_cast<double>(r) - m) * (static_cast<double>(r) - m) : -1.0;
-    pkt_.PunktyWProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr,
-                            [&](const PunktSiatki& q) {
-                              const int32_t i = q.i;
-                              if (i == k) return;
-                              // the distance as Odleglosc computes it, rounded to single
-                              // precision, is computed only near r
-                              const double dx = q.x - pk.X, dy = q.y - pk.Y, d2 = dx * dx + dy * dy;
-                              if (d2 > zaDaleko2) return;
-                              if (d2 > blisko2 && static_cast<float>(std::sqrt(d2)) > r) return;
-                              if (!okZewn.W(q.x, q.y)) return;
-                              if (OdcietyPierscieniem(z, pk, q.x, q.y)) return;
-                              z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
-                            });
+    const bool ciecia = UstawCiecia(pk, rr, z);
+    pkt_.PunktyWProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr, [&](const PunktSiatki& q) {
+      const int32_t i = q.i;
+      if (i == k) return;
+      // the distance as Odleglosc computes it, rounded to single precision, is computed only
+      // near r
+      const double dx = q.x - pk.X, dy = q.y - pk.Y, d2 = dx * dx + dy * dy;
+      if (d2 > zaDaleko2) return;
+      if (ciecia && std::fabs(dx) >= kPasCiecia && d2 > z.prog[KomorkaKata(PseudoKat(dx, dy))]) return;
+      if (d2 > blisko2 && static_cast<float>(std::sqrt(d2)) > r) return;
+      if (!okZewn.W(q.x, q.y)) return;
+      if (OdcietyPierscieniem(z, pk, q.x, q.y)) return;
+      z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
+    });
     std::sort(z.kandydaci.begin(), z.kandydaci.end());
+  }
+
+  // The cut of the last pass's candidates by the ring's lines, decided without the crossing
+  // test. A candidate q beyond a work line L of k's ring (L not within 0.009 of parallel to the
+  // second axis), seen from k in a direction that meets L well inside it, is cut by L: the
+  // scan's crossing test of q-k with L answers yes whatever the rounding. For each such line
+  // this finds the directions where that holds with room for the rounding of the test; the
+  // directions are split into 256 equal ranges of the pseudo-angle, and z.prog of a range lying
+  // within those of a line holds the square of the distance beyond which a candidate in it,
+  // more than kPasCiecia off k's first coordinate, is cut (+inf: none). False when no line
+  // gives a range.
+  static constexpr double kPasCiecia = 0.0095;  // below: q-k may count as parallel to the second axis
+  static int32_t KomorkaKata(double a) { return std::min(255, static_cast<int32_t>(a * 64.0)); }
+  bool UstawCiecia(const TPunktNMT& pk, double rr, Zapas& z) const {
+    constexpr double eps = std::numeric_limits<double>::epsilon() / 2;
+    constexpr double kZa = 0.1;  // a cut candidate lies this much beyond its line's ends
+    z.prog.fill(std::numeric_limits<double>::infinity());
+    bool jest = false;
+    for (const LiniaPierscienia& L : z.odcinki) {
+      if (L.pion2) continue;
+      const double ax = L.x3 - pk.X, ay = L.y3 - pk.Y, bx = L.x4 - pk.X, by = L.y4 - pk.Y;
+      const double ux = L.x4 - L.x3, uy = L.y4 - L.y3;
+      const double o = ax * by - ay * bx;
+      const double dl = std::sqrt(ux * ux + uy * uy);
+      if (!(dl > 0.0)) continue;
+      const double h = std::fabs(o) / dl;  // distance of k from L's line
+      const double rho = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
+      const double sinMin = h / rho;       // no ray from k meets L at a smaller sine
+      if (!(sinMin > 1e-6)) continue;
+      const double X = std::max({std::fabs(pk.X), std::fabs(pk.Y), std::fabs(L.x3), std::fabs(L.y3),
+                                 std::fabs(L.x4), std::fabs(L.y4)}) + rr + 1.0;
+      // the error of the crossing's first coordinate as the test computes it
+      const double blad = (192.0 * eps * X + 32.0 * eps * rr * rr / 0.009) / sinMin + 8.0 * eps * X;
+      const double zapas = 1e-7 + blad + 1e-6;
+      // inside q-k's range: the crossing lies at least h / |q - k| and kZa / |q - k| of
+      // |q.X - k.X| (at least kPasCiecia) from its ends
+      if (std::min(h, kZa) / rr * kPasCiecia < zapas) continue;
+      // inside L's range: `zapas` from its ends along the first coordinate
+      const double sigma = zapas / std::fabs(L.dx2);
+      if (!(sigma < 0.45)) continue;
+      double pa = PseudoKat(ax + sigma * ux, ay + sigma * uy);
+      double pb = PseudoKat(bx - sigma * ux, by - sigma * uy);
+      if (o < 0) std::swap(pa, pb);  // the directions from pa to pb, counter-clockwise
+      if (pb < pa) pb += 4.0;
+      if (pb - pa >= 2.0) continue;
+      // the ranges wholly inside, with room for the rounding of a candidate's pseudo-angle
+      const auto od = static_cast<int32_t>(std::ceil((pa + 1e-9) * 64.0));
+      const auto do_ = static_cast<int32_t>(std::floor((pb - 1e-9) * 64.0)) - 1;
+      const double d = rho + kZa + 1e-6;
+      for (int32_t j = od; j <= do_; ++j) {
+        double& p = z.prog[U(j & 255)];
+        p = std::min(p, d * d);
+        jest = true;
+      }
+    }
+    return jest;
   }
 
   // A monotone stand-in for the direction angle of (dx, dy), in [0, 4).
@@ -671,12 +739,57 @@ class Generator {
   // the work line joining the two (-1 none), into z.pierscien.
   void BudujPierscien(int32_t k, const TOknoNMT& okZewn, int32_t pierwsza, Zapas& z) const {
     BudujPierscienLinie(k, okZewn, pierwsza, z);
-    z.odcinki.resize(z.pierscien.size());
+    z.odcinki.clear();
+    z.odcinkiOd.resize(z.pierscien.size() + 1);
+    auto dodaj = [&](int32_t l) {
+      const TLiniaNMT& m = NMT.Linie[U(l)];
+      z.odcinki.emplace_back(m.XA, m.YA, m.XB, m.YB);
+    };
     for (size_t i = 0; i < z.pierscien.size(); ++i) {
-      if (z.pierscien[i].linia < 0) continue;
-      const TLiniaNMT& m = NMT.Linie[U(z.pierscien[i].linia)];
-      z.odcinki[i] = LiniaPierscienia(m.XA, m.YA, m.XB, m.YB);
+      z.odcinkiOd[i] = static_cast<uint32_t>(z.odcinki.size());
+      const ElementPierscienia& e = z.pierscien[i];
+      if (e.linia >= 0) dodaj(e.linia);
+      if (e.linia == -2) {
+        for (int32_t j = 0; j < e.scianaIle; ++j) dodaj(z.sciana[U(e.sciana + j)]);
+      }
     }
+    z.odcinkiOd[z.pierscien.size()] = static_cast<uint32_t>(z.odcinki.size());
+  }
+
+  // The walk along the face of an open gap of k's ring from neighbour a to neighbour b (the
+  // gap counter-clockwise from a): at each corner the next work line clockwise from the one
+  // it came by. The lines walked, up to `kNajwiecej`, go into z.sciana; false when the walk
+  // does not reach b.
+  static constexpr int32_t kNajwiecejScian = 8;
+  bool ObejdzSciane(int32_t k, int32_t a, int32_t b, const TOknoNMT& okZewn, int32_t pierwsza,
+                    Zapas& z) const {
+    int32_t u = k, v = a;
+    const size_t start = z.sciana.size();
+    for (int32_t krok = 0; krok < kNajwiecejScian; ++krok) {
+      const TPunktNMT& pv = NMT.Punkty[U(v)];
+      const TPunktNMT& pu = NMT.Punkty[U(u)];
+      const double wstecz = PseudoKat(pu.X - pv.X, pu.Y - pv.Y);
+      int32_t w = -1, lw = -1;
+      double najmniej = 5.0;
+      for (const auto& [s, l] : sasiedzi_[U(v)]) {
+        if (s == u || s == v || !LiniaRobocza(l, okZewn, pierwsza)) continue;
+        const TPunktNMT& ps = NMT.Punkty[U(s)];
+        double o = wstecz - PseudoKat(ps.X - pv.X, ps.Y - pv.Y);
+        if (o <= 0.0) o += 4.0;
+        if (o < najmniej) {
+          najmniej = o;
+          w = s;
+          lw = l;
+        }
+      }
+      if (w < 0 || w == k) break;
+      z.sciana.push_back(lw);
+      if (w == b) return true;
+      u = v;
+      v = w;
+    }
+    z.sciana.resize(start);
+    return false;
   }
   void BudujPierscienLinie(int32_t k, const TOknoNMT& okZewn, int32_t pierwsza, Zapas& z) const {
     auto& pierscien = z.pierscien;
@@ -694,12 +807,21 @@ class Generator {
     const size_t n = pierscien.size();
     if (n < 2) return;
     z.dodatkowe.clear();
+    z.sciana.clear();
     for (size_t i = 0; i < n; ++i) {
       const int32_t a = pierscien[i].punkt, b = pierscien[(i + 1) % n].punkt;
       if (a == b) continue;
       pierscien[i].linia = LiniaRoboczaMiedzy(a, b, okZewn, pierwsza);
       if (pierscien[i].linia >= 0) continue;
-      // an open gap: closed by two work lines a-m and m-b through a point m seen inside it
+      // an open gap: closed by the lines of the face it opens into, when that face is small
+      const auto odSciany = static_cast<int32_t>(z.sciana.size());
+      if (ObejdzSciane(k, a, b, okZewn, pierwsza, z)) {
+        pierscien[i].linia = -2;
+        pierscien[i].sciana = odSciany;
+        pierscien[i].scianaIle = static_cast<int32_t>(z.sciana.size()) - odSciany;
+        continue;
+      }
+      // else by two work lines a-m and m-b through a point m seen inside it
       const double od = pierscien[i].kat;
       const double do_ = i + 1 < n ? pierscien[i + 1].kat : pierscien[0].kat + 4.0;
       for (const auto& [m, lam] : sasiedzi_[U(a)]) {
@@ -729,7 +851,7 @@ class Generator {
     return -1;
   }
 
-  // Whether the work line of q's gap in the ring crosses q-k (the scan's crossing test).
+  // Whether a work line closing q's gap in the ring crosses q-k (the scan's crossing test).
   static bool OdcietyPierscieniem(const Zapas& z, const TPunktNMT& pk, double qx, double qy) {
     const auto& pierscien = z.pierscien;
     const size_t n = pierscien.size();
@@ -739,8 +861,10 @@ class Generator {
     auto it = std::upper_bound(pierscien.begin(), pierscien.end(), kat,
                                [](double v, const ElementPierscienia& e) { return v < e.kat; });
     const size_t i = it == pierscien.begin() ? n - 1 : static_cast<size_t>(it - pierscien.begin()) - 1;
-    if (pierscien[i].linia < 0) return false;
-    return z.odcinki[i].Przecina(qx, qy, pk.X, pk.Y);
+    for (uint32_t j = z.odcinkiOd[i]; j < z.odcinkiOd[i + 1]; ++j) {
+      if (z.odcinki[j].Przecina(qx, qy, pk.X, pk.Y)) return true;
+    }
+    return false;
   }
 
   // A work line: added in the current cell (from `pierwsza` on) or with an end in the outer

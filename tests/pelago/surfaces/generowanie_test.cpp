@@ -26,7 +26,7 @@ TUstawieniaFormyNMT Metoda(int m) {
 }
 
 // What generation guarantees, checked on the NMT set.
-void SprawdzGwarancje(const TZbiorNMT& z) {
+void SprawdzGwarancje(const TZbiorNMT& z, bool bezPrzeciec = true) {
   ASSERT_TRUE(z.Spojny());
   // Each side of a line carries at most one triangle, and the marker says so.
   std::map<std::pair<int32_t, int>, int> strony;
@@ -53,6 +53,7 @@ void SprawdzGwarancje(const TZbiorNMT& z) {
     }
   }
   // No two lines cross.
+  if (!bezPrzeciec) return;
   for (int32_t i = 0; i < z.IloscLinii; ++i) {
     for (int32_t j = i + 1; j < z.IloscLinii; ++j) {
       const auto& a = z.Linie[i];
@@ -71,6 +72,10 @@ struct Zestaw {
   // The model check's tolerances (0.009 m and the like) flag what the generator makes of points
   // closer than them to other lines; such sets skip that last check.
   bool sprawdzenie = true;
+  // Whether no two lines cross by the crossing test asked the other way round: the test is not
+  // symmetric for segments within 0.009 of parallel to the second axis, which at survey
+  // coordinates the scan may accept against each other.
+  bool bezPrzeciec = true;
 };
 
 // Break lines from a few points to their nearest neighbours (no two of them crossing).
@@ -153,6 +158,19 @@ std::vector<Zestaw> Zestawy() {
     }
   }
   z.push_back({"gwiazda", gwiazda, {}, 30.0f, false});
+  // survey coordinates of millions of metres, where rounding is a thousand times coarser:
+  // random points, a grid (lines parallel to the axes) and the stars
+  auto przesun = [](std::vector<TPunktNMT> v) {
+    for (TPunktNMT& p : v) {
+      p.X += 5561234.0;
+      p.Y += 7483210.0;
+    }
+    return v;
+  };
+  z.push_back({"losowe_uklad", przesun(testy::Losowe(300, 150.0, 23)), {}, 20.0f});
+  z.push_back({"siatka_uklad", przesun(testy::Siatka(12, 5.0)), {}, 20.0f});
+  z.push_back({"gwiazda_uklad", przesun(gwiazda), {}, 30.0f, false});
+  z.push_back({"kolumny_uklad", przesun(kolumny), {}, 25.0f, false, false});
   return z;
 }
 
@@ -193,7 +211,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   }
   for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
   EXPECT_GT(NMT.IloscTrojkatow, 0);
-  SprawdzGwarancje(NMT);
+  SprawdzGwarancje(NMT, zs.bezPrzeciec);
   // User lines are never crossed and stay.
   for (size_t k = 0; k < zs.linie.size(); ++k) EXPECT_EQ(NMT.Linie[k].Uzytkownika, 1);
   // The check finds nothing.
@@ -206,7 +224,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 11), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 15), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
