@@ -226,6 +226,36 @@ struct LiniaPierscienia {
   }
 };
 
+// Appends to lists kept as one array (list k from el[od[k]] to el[od[k + 1]]) the entries
+// `dodatki` (list, entry), sorted by list and, within a list, in the order they follow its own
+// entries. The lists are copied in bands on worker threads.
+template <class T>
+void DopiszDoList(geo::DuzyWektor<int32_t>& od, geo::DuzyWektor<T>& el,
+                  const std::vector<std::pair<int32_t, T>>& dodatki) {
+  if (dodatki.empty() || od.empty()) return;
+  const auto nk = static_cast<int64_t>(od.size()) - 1;
+  geo::DuzyWektor<int32_t> od2;
+  geo::DuzyWektor<T> el2;
+  geo::ZmienRozmiar(od2, od.size());
+  geo::ZmienRozmiar(el2, el.size() + dodatki.size());
+  geo::WKawalkach(nk, geo::IloscKawalkow(nk, 65536), [&](int32_t, int64_t ka, int64_t kb) {
+    auto m = static_cast<size_t>(
+        std::lower_bound(dodatki.begin(), dodatki.end(), ka,
+                         [](const std::pair<int32_t, T>& e, int64_t k) { return e.first < k; }) -
+        dodatki.begin());
+    for (int64_t k = ka; k < kb; ++k) {
+      const auto kk = static_cast<size_t>(k);
+      size_t w = static_cast<size_t>(od[kk]) + m;
+      od2[kk] = static_cast<int32_t>(w);
+      for (int32_t j = od[kk]; j < od[kk + 1]; ++j) el2[w++] = el[static_cast<size_t>(j)];
+      for (; m < dodatki.size() && dodatki[m].first == k; ++m) el2[w++] = dodatki[m].second;
+    }
+  });
+  od2[static_cast<size_t>(nk)] = static_cast<int32_t>(el2.size());
+  od.swap(od2);
+  el.swap(el2);
+}
+
 class Generator {
  public:
   explicit Generator(float r) : R_(r) {}
@@ -364,7 +394,10 @@ class Generator {
     // the next pass searches the lines present when it starts; the last pass is followed by
     // no search over the lines
     if (sektorowy) rProbowane_ = std::max(rProbowane_, r);
-    if (sektorowy && NMT.Linie.size() != przed) {
+    if (sektorowy && NMT.Linie.size() != przed && (NMT.Linie.size() - przed) * 16 < przed) {
+      // a few lines added: appended to the lists they belong to
+      DopiszLinie(static_cast<int32_t>(przed));
+    } else if (sektorowy && NMT.Linie.size() != przed) {
       BudujSiatkeLinii();
       BudujSasiadow();
     }
@@ -975,19 +1008,42 @@ class Generator {
 
   // The line grid: every line in each cell its box (widened by the query margin) touches, in
   // line order. A line that a query segment meets shares a cell of the segment's walk with it.
+  geo::TKomorki KomorkiLinii(const TLiniaNMT& n) const {
+    geo::TKomorki k;
+    k.c1 = lin_.KX(std::min(n.XA, n.XB) - kEpsLinii);
+    k.c2 = lin_.KX(std::max(n.XA, n.XB) + kEpsLinii);
+    k.r1 = lin_.KY(std::min(n.YA, n.YB) - kEpsLinii);
+    k.r2 = lin_.KY(std::max(n.YA, n.YB) + kEpsLinii);
+    return k;
+  }
   void BudujSiatkeLinii() {
     geo::RozlozWKomorki(
         NMT.IloscLinii, lin_.NX(), lin_.NY(),
-        [&](int64_t l) {
-          const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
-          geo::TKomorki k;
-          k.c1 = lin_.KX(std::min(n.XA, n.XB) - kEpsLinii);
-          k.c2 = lin_.KX(std::max(n.XA, n.XB) + kEpsLinii);
-          k.r1 = lin_.KY(std::min(n.YA, n.YB) - kEpsLinii);
-          k.r2 = lin_.KY(std::max(n.YA, n.YB) + kEpsLinii);
-          return k;
-        },
-        linOd_, linIdx_);
+        [&](int64_t l) { return KomorkiLinii(NMT.Linie[static_cast<size_t>(l)]); }, linOd_,
+        linIdx_);
+  }
+  // The lines from `od` on appended to the line grid and to the lines at each point: the same
+  // lists, in the same order, as built afresh.
+  void DopiszLinie(int32_t od) {
+    std::vector<std::pair<int32_t, int32_t>> wSiatce;
+    std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>> przyPunktach;
+    const int32_t np = NMT.IloscPunktow;
+    for (int32_t l = od; l < NMT.IloscLinii; ++l) {
+      const TLiniaNMT& n = NMT.Linie[U(l)];
+      const geo::TKomorki k = KomorkiLinii(n);
+      for (int32_t r = k.r1; r <= k.r2; ++r) {
+        for (int32_t c = k.c1; c <= k.c2; ++c) wSiatce.push_back({static_cast<int32_t>(lin_.Nr(c, r)), l});
+      }
+      if (n.PunktA >= 0 && n.PunktA < np && n.PunktB >= 0 && n.PunktB < np) {
+        przyPunktach.push_back({n.PunktA, {n.PunktB, l}});
+        przyPunktach.push_back({n.PunktB, {n.PunktA, l}});
+      }
+    }
+    auto wgListy = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(wSiatce.begin(), wSiatce.end(), wgListy);
+    std::stable_sort(przyPunktach.begin(), przyPunktach.end(), wgListy);
+    DopiszDoList(linOd_, linIdx_, wSiatce);
+    DopiszDoList(sasiedzi_.od, sasiedzi_.el, przyPunktach);
   }
   // The lines of grid cell i.
   std::pair<const int32_t*, const int32_t*> LinieKomorki(size_t i) const {
