@@ -184,7 +184,18 @@ class Siatka {
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
 constexpr double kEpsPunktu = 0.02;  // points that may lie within 0.01 of a segment
 
-bool LiniaLaczy(const TLiniaNMT& l, double px, double py, double qx, double qy) {
+// A point's plan coordinates.
+struct TPunkt2 {
+  double X, Y;
+};
+
+// The ends of a segment (a try of a line), kept apart for the searches that read many of them.
+struct KoncowkiLinii {
+  double XA, YA, XB, YB;
+};
+
+template <class L>
+bool LiniaLaczy(const L& l, double px, double py, double qx, double qy) {
   auto rowne = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
   return (rowne(l.XA, px) && rowne(l.YA, py) && rowne(l.XB, qx) && rowne(l.YB, qy)) ||
          (rowne(l.XA, qx) && rowne(l.YA, qy) && rowne(l.XB, px) && rowne(l.YB, py));
@@ -302,6 +313,7 @@ class Generator {
     if (zLiniami) BudujSiatkeLinii();
     BudujSasiadow();
   }
+
 
   int32_t KomX(double x) const { return Komorka(x, Xmin_, w_); }
   int32_t KomY(double y) const { return Komorka(y, Ymin_, h_); }
@@ -436,9 +448,11 @@ class Generator {
     for (size_t c = 0; c < kom.size(); ++c) odKom[c + 1] = odKom[c] + static_cast<int64_t>(wstepne[c].size() / 2);
     const int64_t ile = odKom.back();
     geo::DuzyWektor<int32_t> pp, qq, kc;
+    geo::DuzyWektor<KoncowkiLinii> txy;  // the ends of each try, in the tries' order
     geo::ZmienRozmiar(pp, static_cast<size_t>(ile));
     geo::ZmienRozmiar(qq, static_cast<size_t>(ile));
     geo::ZmienRozmiar(kc, static_cast<size_t>(ile));
+    geo::ZmienRozmiar(txy, static_cast<size_t>(ile));
     geo::WKawalkach(ileKom, geo::IloscKawalkow(ileKom, 64), [&](int32_t, int64_t od, int64_t do_) {
       for (auto c = static_cast<size_t>(od); c < static_cast<size_t>(do_); ++c) {
         auto t = static_cast<size_t>(odKom[c]);
@@ -446,6 +460,9 @@ class Generator {
           pp[t] = wstepne[c][m];
           qq[t] = wstepne[c][m + 1];
           kc[t] = static_cast<int32_t>(c);
+          const TPunktNMT& a = NMT.Punkty[U(pp[t])];
+          const TPunktNMT& b = NMT.Punkty[U(qq[t])];
+          txy[t] = {a.X, a.Y, b.X, b.Y};
         }
         std::vector<int32_t>().swap(wstepne[c]);
       }
@@ -456,13 +473,12 @@ class Generator {
     geo::RozlozWKomorki(
         ile, lin_.NX(), lin_.NY(),
         [&](int64_t t) {
-          const TPunktNMT& a = NMT.Punkty[U(pp[static_cast<size_t>(t)])];
-          const TPunktNMT& b = NMT.Punkty[U(qq[static_cast<size_t>(t)])];
+          const KoncowkiLinii& e = txy[static_cast<size_t>(t)];
           geo::TKomorki k;
-          k.c1 = lin_.KX(std::min(a.X, b.X) - kEpsLinii);
-          k.c2 = lin_.KX(std::max(a.X, b.X) + kEpsLinii);
-          k.r1 = lin_.KY(std::min(a.Y, b.Y) - kEpsLinii);
-          k.r2 = lin_.KY(std::max(a.Y, b.Y) + kEpsLinii);
+          k.c1 = lin_.KX(std::min(e.XA, e.XB) - kEpsLinii);
+          k.c2 = lin_.KX(std::max(e.XA, e.XB) + kEpsLinii);
+          k.r1 = lin_.KY(std::min(e.YA, e.YB) - kEpsLinii);
+          k.r2 = lin_.KY(std::max(e.YA, e.YB) + kEpsLinii);
           return k;
         },
         odSiatki, wSiatce);
@@ -474,8 +490,8 @@ class Generator {
       auto& n = kawKonfIle[U(k)];
       for (int64_t t = od; t < do_; ++t) {
         const auto tt = static_cast<size_t>(t);
-        const TPunktNMT& a = NMT.Punkty[U(pp[tt])];
-        const TPunktNMT& b = NMT.Punkty[U(qq[tt])];
+        const KoncowkiLinii& et = txy[tt];
+        const TPunkt2 a{et.XA, et.YA}, b{et.XB, et.YB};
         const TOknoNMT& zewn = kom[U(kc[tt])].zewn;
         const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
         const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
@@ -484,8 +500,8 @@ class Generator {
           for (int32_t s = odSiatki[i]; s < odSiatki[i + 1]; ++s) {
             const int32_t u = wSiatce[U(s)];
             if (u >= t) break;
-            const TPunktNMT& c = NMT.Punkty[U(pp[U(u)])];
-            const TPunktNMT& d = NMT.Punkty[U(qq[U(u)])];
+            const KoncowkiLinii& eu = txy[U(u)];
+            const TPunkt2 c{eu.XA, eu.YA}, d{eu.XB, eu.YB};
             if (kc[U(u)] != kc[tt] && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
             bool odmowa = false;
             if (LaczyPunkty(c, d, a, b)) {
@@ -564,8 +580,8 @@ class Generator {
   }
 
   // Whether a line between points c and d joins a and b (coordinates within 1e-6).
-  static bool LaczyPunkty(const TPunktNMT& c, const TPunktNMT& d, const TPunktNMT& a,
-                          const TPunktNMT& b) {
+  template <class P>
+  static bool LaczyPunkty(const P& c, const P& d, const P& a, const P& b) {
     auto rowne = [](double u, double v) { return std::fabs(u - v) < 1e-6; };
     return (rowne(c.X, a.X) && rowne(c.Y, a.Y) && rowne(d.X, b.X) && rowne(d.Y, b.Y)) ||
            (rowne(c.X, b.X) && rowne(c.Y, b.Y) && rowne(d.X, a.X) && rowne(d.Y, a.Y));
@@ -902,7 +918,7 @@ class Generator {
 
   // A work line: added in the current cell (from `pierwsza` on) or with an end in the outer
   // window.
-  static bool LiniaRobocza(int32_t l, const TOknoNMT& okZewn, int32_t pierwsza) {
+  bool LiniaRobocza(int32_t l, const TOknoNMT& okZewn, int32_t pierwsza) const {
     if (l >= pierwsza) return true;
     const TLiniaNMT& n = NMT.Linie[U(l)];
     return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
@@ -992,7 +1008,9 @@ class Generator {
         if (s == q && robocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) return false;
       }
     }
+
     if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
+
     if (LaczyWSiatce(a, b, robocza)) return false;
     // Another work point closer than 0.01 to p-q.
     return pkt_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsPunktu, [&](size_t k) {
