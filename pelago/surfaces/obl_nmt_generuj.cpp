@@ -307,9 +307,16 @@ class Generator {
     if (!(g > 1e-6)) g = 1.0;
     pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
-    pkt_.UstawPunkty(NMT.IloscPunktow, [](int32_t i) {
-      return std::pair{NMT.Punkty[U(i)].X, NMT.Punkty[U(i)].Y};
-    });
+    pxy_.clear();
+    geo::ZmienRozmiar(pxy_, U(NMT.IloscPunktow));
+    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 65536),
+                    [&](int32_t, int64_t od, int64_t do_) {
+                      for (int64_t i = od; i < do_; ++i) {
+                        const TPunktNMT& q = NMT.Punkty[static_cast<size_t>(i)];
+                        pxy_[static_cast<size_t>(i)] = {q.X, q.Y};
+                      }
+                    });
+    pkt_.UstawPunkty(NMT.IloscPunktow, [&](int32_t i) { return std::pair{pxy_[U(i)].X, pxy_[U(i)].Y}; });
     if (zLiniami) BudujSiatkeLinii();
     BudujSasiadow();
   }
@@ -460,8 +467,8 @@ class Generator {
           pp[t] = wstepne[c][m];
           qq[t] = wstepne[c][m + 1];
           kc[t] = static_cast<int32_t>(c);
-          const TPunktNMT& a = NMT.Punkty[U(pp[t])];
-          const TPunktNMT& b = NMT.Punkty[U(qq[t])];
+          const TPunkt2& a = pxy_[U(pp[t])];
+          const TPunkt2& b = pxy_[U(qq[t])];
           txy[t] = {a.X, a.Y, b.X, b.Y};
         }
         std::vector<int32_t>().swap(wstepne[c]);
@@ -658,7 +665,7 @@ class Generator {
       best[s] = r;
       rb[s] = 0;
     }
-    const TPunktNMT& pk = NMT.Punkty[U(k)];
+    const TPunkt2& pk = pxy_[U(k)];
     // a point farther than every sector's best so far wins no sector (ties need d <= best)
     double najdalej = r;
     pkt_.PunktyOdSrodka(pk.X, pk.Y, r + 1e-3, [&] { return najdalej; },
@@ -695,7 +702,7 @@ class Generator {
   // decided by the same test the scan uses.
   void Kandydaci(int32_t k, float r, const TOknoNMT& okRdzen, const TOknoNMT& okZewn,
                  int32_t pierwsza, Zapas& z) const {
-    const TPunktNMT& pk = NMT.Punkty[U(k)];
+    const TPunkt2& pk = pxy_[U(k)];
     BudujPierscien(k, okZewn, pierwsza, z);
     z.kandydaci.clear();
     const double rr = static_cast<double>(r) + 1e-3;
@@ -704,7 +711,7 @@ class Generator {
     const double zaDaleko2 = (static_cast<double>(r) + m) * (static_cast<double>(r) + m);
     const double blisko2 = static_cast<double>(r) > m ? (static_cast<double>(r) - m) * (static_cast<double>(r) - m) : -1.0;
     const bool ciecia = UstawCiecia(pk, rr, z);
-    pkt_.PunktyWProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr, [&](const PunktSiatki& q) {
+    auto wez = [&](const PunktSiatki& q) {
       const int32_t i = q.i;
       if (i == k) return;
       // the distance as Odleglosc computes it, rounded to single precision, is computed only
@@ -716,7 +723,8 @@ class Generator {
       if (!okZewn.W(q.x, q.y)) return;
       if (OdcietyPierscieniem(z, pk, q.x, q.y)) return;
       z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
-    });
+    };
+    pkt_.PunktyWProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr, wez);
     std::sort(z.kandydaci.begin(), z.kandydaci.end());
   }
 
@@ -731,7 +739,7 @@ class Generator {
   // gives a range.
   static constexpr double kPasCiecia = 0.0095;  // below: q-k may count as parallel to the second axis
   static int32_t KomorkaKata(double a) { return std::min(255, static_cast<int32_t>(a * 64.0)); }
-  bool UstawCiecia(const TPunktNMT& pk, double rr, Zapas& z) const {
+  bool UstawCiecia(const TPunkt2& pk, double rr, Zapas& z) const {
     constexpr double eps = std::numeric_limits<double>::epsilon() / 2;
     constexpr double kZa = 0.1;  // a cut candidate lies this much beyond its line's ends
     z.prog.fill(std::numeric_limits<double>::infinity());
@@ -805,6 +813,7 @@ class Generator {
     z.odcinkiOd[z.pierscien.size()] = static_cast<uint32_t>(z.odcinki.size());
   }
 
+
   // The walk along the face of an open gap of k's ring from neighbour a to neighbour b (the
   // gap counter-clockwise from a): at each corner the next work line clockwise from the one
   // it came by. The lines walked, up to `kNajwiecej`, go into z.sciana; false when the walk
@@ -815,14 +824,14 @@ class Generator {
     int32_t u = k, v = a;
     const size_t start = z.sciana.size();
     for (int32_t krok = 0; krok < kNajwiecejScian; ++krok) {
-      const TPunktNMT& pv = NMT.Punkty[U(v)];
-      const TPunktNMT& pu = NMT.Punkty[U(u)];
+      const TPunkt2& pv = pxy_[U(v)];
+      const TPunkt2& pu = pxy_[U(u)];
       const double wstecz = PseudoKat(pu.X - pv.X, pu.Y - pv.Y);
       int32_t w = -1, lw = -1;
       double najmniej = 5.0;
       for (const auto& [s, l] : sasiedzi_[U(v)]) {
         if (s == u || s == v || !LiniaRobocza(l, okZewn, pierwsza)) continue;
-        const TPunktNMT& ps = NMT.Punkty[U(s)];
+        const TPunkt2& ps = pxy_[U(s)];
         double o = wstecz - PseudoKat(ps.X - pv.X, ps.Y - pv.Y);
         if (o <= 0.0) o += 4.0;
         if (o < najmniej) {
@@ -845,10 +854,10 @@ class Generator {
     pierscien.clear();
     if (U(k) >= sasiedzi_.size()) return;
     auto robocza = [&](int32_t l) { return LiniaRobocza(l, okZewn, pierwsza); };
-    const TPunktNMT& pk = NMT.Punkty[U(k)];
+    const TPunkt2& pk = pxy_[U(k)];
     for (const auto& [s, l] : sasiedzi_[U(k)]) {
       if (s == k || !robocza(l)) continue;
-      const TPunktNMT& q = NMT.Punkty[U(s)];
+      const TPunkt2& q = pxy_[U(s)];
       pierscien.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
     }
     std::sort(pierscien.begin(), pierscien.end(),
@@ -875,7 +884,7 @@ class Generator {
       const double do_ = i + 1 < n ? pierscien[i + 1].kat : pierscien[0].kat + 4.0;
       for (const auto& [m, lam] : sasiedzi_[U(a)]) {
         if (m == k || m == b || !robocza(lam)) continue;
-        const TPunktNMT& q = NMT.Punkty[U(m)];
+        const TPunkt2& q = pxy_[U(m)];
         double kat = PseudoKat(q.X - pk.X, q.Y - pk.Y);
         if (kat <= od) kat += 4.0;
         if (!(od < kat && kat < do_)) continue;
@@ -901,7 +910,7 @@ class Generator {
   }
 
   // Whether a work line closing q's gap in the ring crosses q-k (the scan's crossing test).
-  static bool OdcietyPierscieniem(const Zapas& z, const TPunktNMT& pk, double qx, double qy) {
+  static bool OdcietyPierscieniem(const Zapas& z, const TPunkt2& pk, double qx, double qy) {
     const auto& pierscien = z.pierscien;
     const size_t n = pierscien.size();
     if (n < 2) return false;
@@ -934,7 +943,7 @@ class Generator {
   // earlier candidates of the same core point (`blokery`, `nastepny`) are tried first: the lines
   // around a point block most of its far candidates.
   template <class F>
-  bool Przecina(const TPunktNMT& a, const TPunktNMT& b, bool odKonca, F&& robocza,
+  bool Przecina(const TPunkt2& a, const TPunkt2& b, bool odKonca, F&& robocza,
                 std::vector<int32_t>& blokery, size_t& nastepny) const {
     const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
     const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
@@ -978,7 +987,7 @@ class Generator {
 
   // A line of `siatka` that `robocza` accepts joins a and b by their coordinates (within 1e-6).
   template <class F>
-  bool LaczyWSiatce(const TPunktNMT& a, const TPunktNMT& b, F&& robocza) const {
+  bool LaczyWSiatce(const TPunkt2& a, const TPunkt2& b, F&& robocza) const {
     const int32_t c1 = lin_.KX(a.X - 1e-5), c2 = lin_.KX(a.X + 1e-5);
     const int32_t r1 = lin_.KY(a.Y - 1e-5), r2 = lin_.KY(a.Y + 1e-5);
     for (int32_t r = r1; r <= r2; ++r) {
@@ -996,8 +1005,8 @@ class Generator {
   // window `okZewn`) and the work points decide it: false when they refuse it.
   bool WolnaOdStarych(int32_t p, int32_t q, bool odKonca, const TOknoNMT& okZewn,
                       int32_t pierwsza, Zapas& z) const {
-    const TPunktNMT& a = NMT.Punkty[U(p)];
-    const TPunktNMT& b = NMT.Punkty[U(q)];
+    const TPunkt2& a = pxy_[U(p)];
+    const TPunkt2& b = pxy_[U(q)];
     auto robocza = [&](int32_t l) {
       if (l >= pierwsza) return false;
       const TLiniaNMT& n = NMT.Linie[U(l)];
@@ -1074,37 +1083,49 @@ class Generator {
     wspolniOd_.clear();
     const int32_t np = NMT.IloscPunktow;
     const int64_t nl = NMT.IloscLinii;
-    std::vector<std::pair<int32_t, int32_t>> konce(static_cast<size_t>(nl));
-    geo::WKawalkach(nl, geo::IloscKawalkow(nl, 65536), [&](int32_t, int64_t od, int64_t do_) {
-      for (int64_t l = od; l < do_; ++l) {
-        const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
-        const bool dobra = n.PunktA >= 0 && n.PunktA < np && n.PunktB >= 0 && n.PunktB < np;
-        konce[static_cast<size_t>(l)] = dobra ? std::pair{n.PunktA, n.PunktB} : std::pair{-1, -1};
-      }
-    });
+    const int32_t kaw = geo::IloscKawalkow(nl, 65536);
+    geo::DuzyWektor<std::pair<int32_t, int32_t>> konce;
+    geo::ZmienRozmiar(konce, static_cast<size_t>(nl));
     auto& od = sasiedzi_.od;
     auto& el = sasiedzi_.el;
     od.clear();
     geo::ZmienRozmiar(od, U(np) + 1);
-    for (const auto& [a, b] : konce) {
-      if (a < 0) continue;
-      ++od[U(a) + 1];
-      ++od[U(b) + 1];
-    }
+    // the ends of each line, counted at each point (the counts one place further on)
+    geo::WKawalkach(nl, kaw, [&](int32_t, int64_t od_, int64_t do_) {
+      for (int64_t l = od_; l < do_; ++l) {
+        const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
+        const bool dobra = n.PunktA >= 0 && n.PunktA < np && n.PunktB >= 0 && n.PunktB < np;
+        konce[static_cast<size_t>(l)] = dobra ? std::pair{n.PunktA, n.PunktB} : std::pair{-1, -1};
+        if (!dobra) continue;
+        __atomic_fetch_add(&od[U(n.PunktA) + 1], 1, __ATOMIC_RELAXED);
+        __atomic_fetch_add(&od[U(n.PunktB) + 1], 1, __ATOMIC_RELAXED);
+      }
+    });
     for (size_t p = 1; p < od.size(); ++p) od[p] += od[p - 1];
     el.clear();
     geo::ZmienRozmiar(el, U(od.back()));
-    // bands of points on the threads, each writing only its own points' lists
-    const int32_t pasy = std::max(1, std::min(geo::IloscKawalkow(nl, 65536), np));
-    geo::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
-      const auto pa = static_cast<int32_t>(int64_t{np} * k / pasy);
-      const auto pb = static_cast<int32_t>(int64_t{np} * (k + 1) / pasy);
-      std::vector<int32_t> kursor(od.begin() + pa, od.begin() + pb);
-      for (size_t l = 0; l < konce.size(); ++l) {
-        const auto [a, b] = konce[l];
+    geo::DuzyWektor<int32_t> kursor;
+    geo::ZmienRozmiar(kursor, U(np));
+    std::copy(od.begin(), od.end() - 1, kursor.begin());
+    geo::WKawalkach(nl, kaw, [&](int32_t, int64_t od_, int64_t do_) {
+      for (int64_t l = od_; l < do_; ++l) {
+        const auto [a, b] = konce[static_cast<size_t>(l)];
         if (a < 0) continue;
-        if (a >= pa && a < pb) el[U(kursor[U(a - pa)]++)] = {b, static_cast<int32_t>(l)};
-        if (b >= pa && b < pb) el[U(kursor[U(b - pa)]++)] = {a, static_cast<int32_t>(l)};
+        el[U(__atomic_fetch_add(&kursor[U(a)], 1, __ATOMIC_RELAXED))] = {b, static_cast<int32_t>(l)};
+        el[U(__atomic_fetch_add(&kursor[U(b)], 1, __ATOMIC_RELAXED))] = {a, static_cast<int32_t>(l)};
+      }
+    });
+    // each point's lines in line order, whatever order the threads wrote them in
+    geo::WKawalkach(np, geo::IloscKawalkow(np, 65536), [&](int32_t, int64_t pa, int64_t pb) {
+      for (int64_t p = pa; p < pb; ++p) {
+        auto* b = el.data() + od[static_cast<size_t>(p)];
+        auto* e = el.data() + od[static_cast<size_t>(p) + 1];
+        for (auto* i = b + 1; i < e; ++i) {
+          const auto v = *i;
+          auto* j = i;
+          for (; j > b && (j - 1)->second > v.second; --j) *j = *(j - 1);
+          *j = v;
+        }
       }
     });
   }
@@ -1159,7 +1180,7 @@ class Generator {
       for (int64_t j = od; j < do_; ++j) {
         const auto jj = static_cast<size_t>(j);
         const TLiniaNMT& n = NMT.Linie[U(liniaPary[jj])];
-        const TPunktNMT& p = NMT.Punkty[U(wspolni_[jj])];
+        const TPunkt2& p = pxy_[U(wspolni_[jj])];
         int32_t pa0, pa1, pb0, pb1;
         OknaOsi(p.X, Xmin_, w_, R, nX_, pa0, pa1);
         OknaOsi(p.Y, Ymin_, h_, R, nY_, pb0, pb1);
@@ -1326,26 +1347,29 @@ class Generator {
     Proba w;
     const TLiniaNMT& n = NMT.Linie[U(l)];
     const int32_t a = n.PunktA, b = n.PunktB;
-    const TPunktNMT& pp = NMT.Punkty[U(p)];
-    const TPunktNMT& pa = NMT.Punkty[U(a)];
-    const TPunktNMT& pb = NMT.Punkty[U(b)];
+    const TPunkt2& pp = pxy_[U(p)];
+    const TPunkt2& pa = pxy_[U(a)];
+    const TPunkt2& pb = pxy_[U(b)];
     const double zasieg = 1.45 * static_cast<double>(R_);
     const double d1 = nmtgeo::Odleglosc(pp.X, pp.Y, pa.X, pa.Y);
     const double d2 = nmtgeo::Odleglosc(pp.X, pp.Y, pb.X, pb.Y);
     if (!(zasieg >= d1 && zasieg >= d2 && d1 > 1e-6 && d2 > 1e-5)) return w;
-    w.lpa = OstatniaLinia(p, a);
-    w.lpb = OstatniaLinia(p, b);
+    // the lines at A that end at p are those at p that end at A: A's list, just read to find
+    // p, is at hand
+    w.lpa = OstatniaLinia(a, p);
+    w.lpb = OstatniaLinia(b, p);
     if (w.lpa < 0 || w.lpb < 0) return w;
     const int32_t lin[3] = {l, w.lpa, w.lpb};
     const int32_t nar[3] = {p, b, a};
     for (int k = 0; k < 3; ++k) {
       const TLiniaNMT& m = NMT.Linie[U(lin[k])];
-      const TPunktNMT& c = NMT.Punkty[U(nar[k])];
+      const TPunkt2& c = pxy_[U(nar[k])];
       const float s = static_cast<float>(StronaPunktu(c.X, c.Y, m.XA, m.YA, m.XB, m.YB));
       if (s == 0.0f) return w;
       w.s[k] = s > 0 ? 1 : -1;
     }
-    if (PunktWTrojkacie(p, b, a)) return w;
+    const bool wt = PunktWTrojkacie(p, b, a);
+    if (wt) return w;
     w.mozliwa = 1;
     return w;
   }
@@ -1438,9 +1462,9 @@ class Generator {
   }
 
   bool PunktWTrojkacie(int32_t p, int32_t b, int32_t a) const {
-    const TPunktNMT& P = NMT.Punkty[U(p)];
-    const TPunktNMT& B = NMT.Punkty[U(b)];
-    const TPunktNMT& A = NMT.Punkty[U(a)];
+    const TPunkt2& P = pxy_[U(p)];
+    const TPunkt2& B = pxy_[U(b)];
+    const TPunkt2& A = pxy_[U(a)];
     // the point-in-triangle test with the corners' own sides worked out once
     const double sA = StronaPunktu(A.X, A.Y, P.X, P.Y, B.X, B.Y);
     const double sP = StronaPunktu(P.X, P.Y, B.X, B.Y, A.X, A.Y);
@@ -1635,6 +1659,7 @@ class Generator {
     Zakres operator[](size_t p) const { return {el.data() + od[p], el.data() + od[p + 1]}; }
   };
   Sasiedztwo sasiedzi_;
+  geo::DuzyWektor<TPunkt2> pxy_;  // the plan coordinates of every point, by point
   geo::DuzyWektor<int32_t> linOd_, linIdx_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
   std::vector<int64_t> wspolniOd_;
   std::vector<int32_t> wspolniIle_;
