@@ -1163,41 +1163,39 @@ class Generator {
     PrzygotujProby();
     const double R = R_;
     const int64_t ile = static_cast<int64_t>(wspolni_.size());
-    // the line of each pair
+    // the line of each pair, and its first window (-1: none), numbered (i - 1) * nY + (j - 1);
+    // the windows of the line's ends are found once for all its pairs
     geo::DuzyWektor<int32_t> liniaPary;
     geo::ZmienRozmiar(liniaPary, wspolni_.size());
-    geo::WKawalkach(NMT.IloscLinii, geo::IloscKawalkow(NMT.IloscLinii, 16384),
-                    [&](int32_t, int64_t od, int64_t do_) {
-                      for (auto l = static_cast<int32_t>(od); l < do_; ++l) {
-                        for (int32_t j = 0; j < wspolniIle_[U(l)]; ++j)
-                          liniaPary[static_cast<size_t>(wspolniOd_[U(l)] + j)] = l;
-                      }
-                    });
-    // the first window of each pair (-1: none), numbered (i - 1) * nY + (j - 1)
     geo::DuzyWektor<int64_t> okno;
     geo::ZmienRozmiar(okno, wspolni_.size());
-    geo::WKawalkach(ile, geo::IloscKawalkow(ile, 4096), [&](int32_t, int64_t od, int64_t do_) {
-      for (int64_t j = od; j < do_; ++j) {
-        const auto jj = static_cast<size_t>(j);
-        const TLiniaNMT& n = NMT.Linie[U(liniaPary[jj])];
-        const TPunkt2& p = pxy_[U(wspolni_[jj])];
-        int32_t pa0, pa1, pb0, pb1;
-        OknaOsi(p.X, Xmin_, w_, R, nX_, pa0, pa1);
-        OknaOsi(p.Y, Ymin_, h_, R, nY_, pb0, pb1);
-        int64_t naj = -1;
+    geo::WKawalkach(NMT.IloscLinii, geo::IloscKawalkow(NMT.IloscLinii, 16384),
+                    [&](int32_t, int64_t od, int64_t do_) {
+      for (auto l = static_cast<int32_t>(od); l < do_; ++l) {
+        if (wspolniIle_[U(l)] == 0) continue;
+        const TLiniaNMT& n = NMT.Linie[U(l)];
+        int32_t ka0[2], ka1[2], kb0[2], kb1[2];
         for (int k = 0; k < 2; ++k) {
-          int32_t a0, a1, b0, b1;
-          OknaOsi(k == 0 ? n.XA : n.XB, Xmin_, w_, R, nX_, a0, a1);
-          OknaOsi(k == 0 ? n.YA : n.YB, Ymin_, h_, R, nY_, b0, b1);
-          a0 = std::max(a0, pa0);
-          a1 = std::min(a1, pa1);
-          b0 = std::max(b0, pb0);
-          b1 = std::min(b1, pb1);
-          if (a0 > a1 || b0 > b1) continue;
-          const int64_t o = int64_t{a0 - 1} * nY_ + (b0 - 1);
-          if (naj < 0 || o < naj) naj = o;
+          OknaOsi(k == 0 ? n.XA : n.XB, Xmin_, w_, R, nX_, ka0[k], ka1[k]);
+          OknaOsi(k == 0 ? n.YA : n.YB, Ymin_, h_, R, nY_, kb0[k], kb1[k]);
         }
-        okno[jj] = naj;
+        for (int32_t j = 0; j < wspolniIle_[U(l)]; ++j) {
+          const auto jj = static_cast<size_t>(wspolniOd_[U(l)] + j);
+          liniaPary[jj] = l;
+          const TPunkt2& p = pxy_[U(wspolni_[jj])];
+          int32_t pa0, pa1, pb0, pb1;
+          OknaOsi(p.X, Xmin_, w_, R, nX_, pa0, pa1);
+          OknaOsi(p.Y, Ymin_, h_, R, nY_, pb0, pb1);
+          int64_t naj = -1;
+          for (int k = 0; k < 2; ++k) {
+            const int32_t a0 = std::max(ka0[k], pa0), a1 = std::min(ka1[k], pa1);
+            const int32_t b0 = std::max(kb0[k], pb0), b1 = std::min(kb1[k], pb1);
+            if (a0 > a1 || b0 > b1) continue;
+            const int64_t o = int64_t{a0 - 1} * nY_ + (b0 - 1);
+            if (naj < 0 || o < naj) naj = o;
+          }
+          okno[jj] = naj;
+        }
       }
     });
     // the pairs by window (stable: by line, then by point within a window)
