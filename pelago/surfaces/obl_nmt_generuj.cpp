@@ -1019,12 +1019,15 @@ class Generator {
     }
 
     if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
-
     if (LaczyWSiatce(a, b, robocza)) return false;
-    // Another work point closer than 0.01 to p-q.
+    // Another work point closer than 0.01 to p-q (the distance counts only points within the
+    // segment's box).
+    const double bx1 = std::min(a.X, b.X), bx2 = std::max(a.X, b.X);
+    const double by1 = std::min(a.Y, b.Y), by2 = std::max(a.Y, b.Y);
     return pkt_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsPunktu, [&](size_t k) {
       const auto [od, do_] = pkt_.Punkty(k);
       for (const PunktSiatki* c = od; c != do_; ++c) {
+        if (c->x < bx1 || c->x > bx2 || c->y < by1 || c->y > by2) continue;
         if (c->i == p || c->i == q) continue;
         if (!okZewn.W(c->x, c->y)) continue;
         if (nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, c->x, c->y) < 0.01) return false;
