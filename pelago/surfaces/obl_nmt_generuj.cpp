@@ -321,7 +321,6 @@ class Generator {
     BudujSasiadow();
   }
 
-
   int32_t KomX(double x) const { return Komorka(x, Xmin_, w_); }
   int32_t KomY(double y) const { return Komorka(y, Ymin_, h_); }
 
@@ -813,10 +812,9 @@ class Generator {
     z.odcinkiOd[z.pierscien.size()] = static_cast<uint32_t>(z.odcinki.size());
   }
 
-
   // The walk along the face of an open gap of k's ring from neighbour a to neighbour b (the
   // gap counter-clockwise from a): at each corner the next work line clockwise from the one
-  // it came by. The lines walked, up to `kNajwiecej`, go into z.sciana; false when the walk
+  // it came by. The lines walked, up to kNajwiecejScian, go into z.sciana; false when the walk
   // does not reach b.
   static constexpr int32_t kNajwiecejScian = 8;
   bool ObejdzSciane(int32_t k, int32_t a, int32_t b, const TOknoNMT& okZewn, int32_t pierwsza,
