@@ -2,6 +2,7 @@
 // it (forms, subsystems, hooks), then each hook driven through the library that calls it.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,6 +48,15 @@
 
 namespace tarvo2::app {
 namespace {
+
+// The report window's font: Courier New, or the system's fixed-pitch font on a machine whose
+// match for Courier New is not a fixed-pitch face.
+void SprawdzCzcionkeRaportu(const QFont& f)
+{
+    const QString stala = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    EXPECT_TRUE(f.family() == QStringLiteral("Courier New") || f.family() == stala)
+        << f.family().toStdString();
+}
 
 TZalomDane Zalom(double e, double n, const std::string& opis)
 {
@@ -141,7 +151,7 @@ TEST_F(PortyTest, RouteReportIsShownInTheReportWindowUnderTheWindowCaption)
     const std::vector<std::string> l = Opis->Linie();
     EXPECT_NE(std::find(l.begin(), l.end(), "Plik      :/projekty/obwodnica.tvr"), l.end());
     EXPECT_NE(std::find(l.begin(), l.end(), "   Współrzędne punktów trasy załomy"), l.end());
-    EXPECT_EQ(Opis->Tekst->font().family(), QStringLiteral("Courier New"));
+    SprawdzCzcionkeRaportu(Opis->Tekst->font());
     // nothing went to the built-in collector
     EXPECT_TRUE(RaportDomyslny().Linie.empty());
     EXPECT_EQ(RaportDomyslny().Pokazano, 0);
@@ -240,7 +250,7 @@ TEST_F(PortyTest, DataPageReportAndMessageGoToTheWindows)
     }, [] { PortyTabelNiw().PokazOpis({"", "Niweleta", "Pik."}); });
     EXPECT_TRUE(pokazany);
     EXPECT_EQ(Opis->Linie(), (std::vector<std::string>{"", "Niweleta", "Pik."}));
-    EXPECT_EQ(Opis->Tekst->font().family(), QStringLiteral("Courier New"));
+    SprawdzCzcionkeRaportu(Opis->Tekst->font());
     EXPECT_TRUE(port_->Asked().empty());  // not a message box
 
     Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
