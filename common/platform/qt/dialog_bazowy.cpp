@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextCursor>
@@ -116,13 +117,24 @@ std::vector<std::string> OknoRaportu::Linie() const
     return out;
 }
 
+// Whether the face the font resolves to sets every character in one width: as the font
+// database says, or as measured (some monospaced faces are not marked so).
+static bool StalaSzerokosc(const QFont& f)
+{
+    if (QFontInfo(f).fixedPitch())
+        return true;
+    const QFontMetrics m(f);
+    return m.horizontalAdvance(QStringLiteral("iiii")) == m.horizontalAdvance(QStringLiteral("MMMM")) &&
+           m.horizontalAdvance(QStringLiteral("....")) == m.horizontalAdvance(QStringLiteral("WWWW"));
+}
+
 QFont CzcionkaStalejSzerokosci(int pixelSize)
 {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     f.setPixelSize(pixelSize);
-    if (!QFontInfo(f).fixedPitch()) {
+    if (!StalaSzerokosc(f)) {
         f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         f.setFixedPitch(true);
         f.setPixelSize(pixelSize);

@@ -212,9 +212,11 @@ TEST(OknoRaportu, ShowsItsTextInAFixedPitchFont) {
   o.show();
   QCoreApplication::processEvents();
   const QFont f = o.Tekst->font();
-  EXPECT_TRUE(QFontInfo(f).fixedPitch()) << QFontInfo(f).family().toStdString();
+  // measured: some monospaced faces are not marked as fixed-pitch in the font database
   const QFontMetrics m(f);
-  EXPECT_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("MMMM")));
+  EXPECT_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("MMMM")))
+      << QFontInfo(f).family().toStdString();
+  EXPECT_EQ(m.horizontalAdvance(QStringLiteral("....")), m.horizontalAdvance(QStringLiteral("WWWW")));
   EXPECT_EQ(QFontInfo(CzcionkaStalejSzerokosci(8)).pixelSize(), 8);
   o.hide();
 }
