@@ -508,15 +508,14 @@ class Generator {
             if (u >= t) break;
             const KoncowkiLinii& eu = txy[U(u)];
             const TPunkt2 c{eu.XA, eu.YA}, d{eu.XB, eu.YB};
+            // boxes apart: neither crossing nor joining the same points (within 1e-6)
+            if (std::max(c.X, d.X) < xmin || std::min(c.X, d.X) > xmax ||
+                std::max(c.Y, d.Y) < ymin || std::min(c.Y, d.Y) > ymax)
+              continue;
             if (kc[U(u)] != kc[tt] && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
-            bool odmowa = false;
-            if (LaczyPunkty(c, d, a, b)) {
-              odmowa = true;
-            } else if (!(std::max(c.X, d.X) < xmin || std::min(c.X, d.X) > xmax ||
-                         std::max(c.Y, d.Y) < ymin || std::min(c.Y, d.Y) > ymax)) {
-              odmowa = nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y);
-            }
-            if (odmowa) w.push_back(u);
+            if (LaczyPunkty(c, d, a, b) ||
+                nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
+              w.push_back(u);
           }
           return true;
         });
