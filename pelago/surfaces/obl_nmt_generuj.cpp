@@ -19,6 +19,7 @@
 #include <limits>
 #include <numbers>
 #include <unordered_map>
+#include <thread>
 #include <vector>
 
 #include "common/geometry/kawalki.h"
@@ -1673,6 +1674,17 @@ void TOblNMT::GenerujLinie() const {
   if (!g.Przygotuj()) return;
   // a triangulation of n points has about 3n lines and 2n triangles
   geo::ZarezerwujDuzo(NMT.Linie, NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
+  // Room for the triangles of the next half, its pages brought in by a thread of its own while
+  // the lines are made (nothing here reads or writes past the triangles' count).
+  NMT.Trojkaty.reserve(NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
+  std::thread strony([p = static_cast<void*>(NMT.Trojkaty.data() + NMT.Trojkaty.size()),
+                      b = (NMT.Trojkaty.capacity() - NMT.Trojkaty.size()) * sizeof(TTrojkatNMT)] {
+    geo::PrzygotujStrony(p, b, 1);
+  });
+  struct Dolacz {
+    std::thread& t;
+    ~Dolacz() { t.join(); }
+  } dolacz{strony};
   g.BudujIndeksy();
   int32_t n = 1;
   for (uint8_t p : wlNMT.Przejscia) n += p ? 1 : 0;
