@@ -100,7 +100,7 @@ void OddajZapasPamieci() {
 #endif
 }
 
-void PrzygotujStrony(void* p, size_t bajty, int32_t watki) {
+void PrzygotujStrony(void* p, size_t bajty, bool naTymWatku) {
   // Page faults are slow here (several microseconds each, also for pages the system was asked
   // to bring in ahead) but scale with the threads taking them: from a quarter of a megabyte
   // on, worker threads write one byte into every page of the range (memory that holds no
@@ -121,7 +121,7 @@ void PrzygotujStrony(void* p, size_t bajty, int32_t watki) {
 #endif
   volatile unsigned char* const c = static_cast<unsigned char*>(p);
   const auto strony = static_cast<int64_t>((bajty + kStrona - 1) / kStrona);
-  WKawalkach(strony, watki == 1 ? 1 : IloscKawalkow(strony, kKawalek / static_cast<int64_t>(kStrona)),
+  WKawalkach(strony, naTymWatku ? 1 : IloscKawalkow(strony, kKawalek / static_cast<int64_t>(kStrona)),
              [c, bajty](int32_t, int64_t a, int64_t b) {
                for (int64_t s = a; s < b; ++s) {
                  const size_t i = std::min(static_cast<size_t>(s) * kStrona, bajty - 1);

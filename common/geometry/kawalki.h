@@ -86,9 +86,9 @@ using DuzyWektor = std::vector<T, DuzyAlokator<T>>;
 // Takes the first page faults of [p, p + bajty) on worker threads (for ranges from a quarter
 // of a megabyte on), so that a later fill by one thread does not stop at every new page. It
 // writes into the memory: the range must hold no object yet (a vector's room beyond its size).
-// `watki` 1: on the calling thread only (for a thread of its own that prepares memory while
+// `naTymWatku`: on the calling thread only (a thread of its own that prepares memory while
 // others compute).
-void PrzygotujStrony(void* p, size_t bajty, int32_t watki = 0);
+void PrzygotujStrony(void* p, size_t bajty, bool naTymWatku = false);
 
 // Room for n elements in an ordinary vector that will be filled to about that size, its new
 // pages brought in on worker threads first (a list of hundreds of thousands of records

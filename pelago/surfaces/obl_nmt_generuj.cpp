@@ -134,9 +134,6 @@ class Siatka {
   size_t IloscKomorek() const { return static_cast<size_t>(nx_) * static_cast<size_t>(ny_); }
   int32_t NX() const { return nx_; }
   int32_t NY() const { return ny_; }
-  double X0() const { return x0_; }
-  double Y0() const { return y0_; }
-  double G() const { return g_; }
   // The cells a segment widened by e passes, column by column from the segment's start, and in
   // each column from the start's side, naming each cell by its index.
   template <class F>
@@ -202,41 +199,8 @@ bool LiniaLaczy(const L& l, double px, double py, double qx, double qy) {
          (rowne(l.XA, qx) && rowne(l.YA, qy) && rowne(l.XB, px) && rowne(l.YB, py));
 }
 
-// A line closing a gap of a point's ring, with what the crossing test computes of it alone
-// worked out once: `Przecina` answers exactly as OdcinkiPrzecinajaSie(x1, y1, x2, y2, and this
-// line's ends), operation for operation, for the many candidates tested against one line.
-struct LiniaPierscienia {
-  static constexpr double e = 0.009;
-  double x3 = 0, y3 = 0, x4 = 0, y4 = 0, dx2 = 0, k2 = 0, c2 = 0;
-  bool pion2 = false;
-  LiniaPierscienia() = default;
-  LiniaPierscienia(double xa, double ya, double xb, double yb)
-      : x3(xa), y3(ya), x4(xb), y4(yb), dx2(xb - xa), pion2(std::fabs(xb - xa) < e) {
-    if (pion2) return;
-    k2 = (y4 - y3) / dx2;
-    c2 = y3 - k2 * x3;
-  }
-  bool Przecina(double x1, double y1, double x2, double y2) const {
-    const double dx1 = x2 - x1;
-    const bool pion1 = std::fabs(dx1) < e;
-    if (pion1 && pion2) return false;
-    double x = 0.0, y = 0.0;
-    if (pion1) {
-      x = x1;
-      y = y3 + k2 * (x - x3);
-    } else if (pion2) {
-      x = x3;
-      y = y1 + (y2 - y1) / dx1 * (x - x1);
-    } else {
-      const double k1 = (y2 - y1) / dx1;
-      if (k1 == k2) return false;
-      x = (c2 - y1 + k1 * x1) / (k1 - k2);
-      y = y1 + k1 * (x - x1);
-    }
-    return WewnatrzOdcinkaOsi(x, y, x1, y1, x2, y2, e, 1e-7) &&
-           WewnatrzOdcinkaOsi(x, y, x3, y3, x4, y4, e, 1e-7);
-  }
-};
+// A line closing a gap of a point's ring, tested against the many candidates of the point.
+using LiniaPierscienia = OdcinekPrzeciec;
 
 // Appends to lists kept as one array (list k from el[od[k]] to el[od[k + 1]]) the entries
 // `dodatki` (list, entry), sorted by list and, within a list, in the order they follow its own
@@ -412,11 +376,13 @@ class Generator {
     });
     // the next pass searches the lines present when it starts; the last pass is followed by
     // no search over the lines
-    if (sektorowy) rProbowane_ = std::max(rProbowane_, r);
-    if (sektorowy && NMT.Linie.size() != przed && (NMT.Linie.size() - przed) * 16 < przed) {
+    if (!sektorowy) return;
+    rProbowane_ = std::max(rProbowane_, r);
+    if (NMT.Linie.size() == przed) return;
+    if ((NMT.Linie.size() - przed) * 16 < przed) {
       // a few lines added: appended to the lists they belong to
       DopiszLinie(static_cast<int32_t>(przed));
-    } else if (sektorowy && NMT.Linie.size() != przed) {
+    } else {
       BudujSiatkeLinii();
       BudujSasiadow();
     }
@@ -479,16 +445,7 @@ class Generator {
     geo::DuzyWektor<int32_t> odSiatki, wSiatce;
     geo::RozlozWKomorki(
         ile, lin_.NX(), lin_.NY(),
-        [&](int64_t t) {
-          const KoncowkiLinii& e = txy[static_cast<size_t>(t)];
-          geo::TKomorki k;
-          k.c1 = lin_.KX(std::min(e.XA, e.XB) - kEpsLinii);
-          k.c2 = lin_.KX(std::max(e.XA, e.XB) + kEpsLinii);
-          k.r1 = lin_.KY(std::min(e.YA, e.YB) - kEpsLinii);
-          k.r2 = lin_.KY(std::max(e.YA, e.YB) + kEpsLinii);
-          return k;
-        },
-        odSiatki, wSiatce);
+        [&](int64_t t) { return KomorkiLinii(txy[static_cast<size_t>(t)]); }, odSiatki, wSiatce);
     const int32_t kaw = geo::IloscKawalkow(ile, 4096);
     // The earlier tries that would refuse each try once their lines are added.
     std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonfIle(U(kaw));
@@ -514,7 +471,7 @@ class Generator {
                 std::max(c.Y, d.Y) < ymin || std::min(c.Y, d.Y) > ymax)
               continue;
             if (kc[U(u)] != kc[tt] && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
-            if (LaczyPunkty(c, d, a, b) ||
+            if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
                 nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
               w.push_back(u);
           }
@@ -585,15 +542,6 @@ class Generator {
     NMT.IloscLinii = static_cast<int32_t>(NMT.Linie.size());
   }
 
-  // Whether a line between points c and d joins a and b (coordinates within 1e-6).
-  template <class P>
-  static bool LaczyPunkty(const P& c, const P& d, const P& a, const P& b) {
-    auto rowne = [](double u, double v) { return std::fabs(u - v) < 1e-6; };
-    return (rowne(c.X, a.X) && rowne(c.Y, a.Y) && rowne(d.X, b.X) && rowne(d.Y, b.Y)) ||
-           (rowne(c.X, b.X) && rowne(c.Y, b.Y) && rowne(d.X, a.X) && rowne(d.Y, a.Y));
-  }
-
-  // The scratch lists of one thread's searches.
   // A neighbour of the ring and the gap that follows it: closed by one work line (`linia`), by
   // the work lines of the face that the gap opens into (`linia` -2, `sciana` .. + `scianaIle`
   // in Zapas::sciana), or open (-1).
@@ -603,6 +551,7 @@ class Generator {
     int32_t linia;
     int32_t sciana = 0, scianaIle = 0;
   };
+  // The scratch lists of one thread's searches.
   struct Zapas {
     std::vector<ElementPierscienia> pierscien, dodatkowe;
     std::vector<int32_t> sciana;            // the lines of the faces of open gaps
@@ -1015,7 +964,6 @@ class Generator {
         if (s == q && robocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) return false;
       }
     }
-
     if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
     if (LaczyWSiatce(a, b, robocza)) return false;
     // Another work point closer than 0.01 to p-q (the distance counts only points within the
@@ -1036,7 +984,8 @@ class Generator {
 
   // The line grid: every line in each cell its box (widened by the query margin) touches, in
   // line order. A line that a query segment meets shares a cell of the segment's walk with it.
-  geo::TKomorki KomorkiLinii(const TLiniaNMT& n) const {
+  template <class L>
+  geo::TKomorki KomorkiLinii(const L& n) const {
     geo::TKomorki k;
     k.c1 = lin_.KX(std::min(n.XA, n.XB) - kEpsLinii);
     k.c2 = lin_.KX(std::max(n.XA, n.XB) + kEpsLinii);
@@ -1367,8 +1316,7 @@ class Generator {
       if (s == 0.0f) return w;
       w.s[k] = s > 0 ? 1 : -1;
     }
-    const bool wt = PunktWTrojkacie(p, b, a);
-    if (wt) return w;
+    if (PunktWTrojkacie(p, b, a)) return w;
     w.mozliwa = 1;
     return w;
   }
@@ -1677,14 +1625,10 @@ void TOblNMT::GenerujLinie() const {
   // Room for the triangles of the next half, its pages brought in by a thread of its own while
   // the lines are made (nothing here reads or writes past the triangles' count).
   NMT.Trojkaty.reserve(NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
-  std::thread strony([p = static_cast<void*>(NMT.Trojkaty.data() + NMT.Trojkaty.size()),
-                      b = (NMT.Trojkaty.capacity() - NMT.Trojkaty.size()) * sizeof(TTrojkatNMT)] {
-    geo::PrzygotujStrony(p, b, 1);
+  const std::jthread strony([p = static_cast<void*>(NMT.Trojkaty.data() + NMT.Trojkaty.size()),
+                             b = (NMT.Trojkaty.capacity() - NMT.Trojkaty.size()) * sizeof(TTrojkatNMT)] {
+    geo::PrzygotujStrony(p, b, true);
   });
-  struct Dolacz {
-    std::thread& t;
-    ~Dolacz() { t.join(); }
-  } dolacz{strony};
   g.BudujIndeksy();
   int32_t n = 1;
   for (uint8_t p : wlNMT.Przejscia) n += p ? 1 : 0;
