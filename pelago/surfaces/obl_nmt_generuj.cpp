@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <span>
 #include <unordered_map>
 #include <thread>
 #include <vector>
@@ -128,6 +129,26 @@ class Siatka {
         const auto [od, do_] = Punkty(Nr(c, r));
         for (const PunktSiatki* p = od; p != do_; ++p) f(*p);
       }
+    }
+  }
+
+  // The points of the cells a circle reaches, row by row: f(first, end) for each row's run of
+  // cells (cells of a row lie together), the columns limited to those the circle can reach in
+  // that row, with room for the rounding of the cell formula.
+  template <class F>
+  void PrzebiegiWKole(double x, double y, double r, F&& f) const {
+    if (od_.empty()) return;
+    const int32_t r1 = KY(y - r), r2 = KY(y + r);
+    const double zapas = 1e-9 * (std::fabs(y) + std::fabs(y0_) + g_) + 1e-6;
+    for (int32_t w = r1; w <= r2; ++w) {
+      double pol = r;
+      if (w > 0 && w < ny_ - 1) {
+        const double ya = y0_ + w * g_, yb = y0_ + (w + 1) * g_;
+        const double dy = std::max({0.0, ya - y, y - yb}) - zapas;
+        if (dy > 0.0) pol = std::sqrt(std::max(0.0, r * r - dy * dy)) + zapas;
+      }
+      const int32_t c1 = KX(x - pol), c2 = KX(x + pol);
+      f(xy_.data() + od_[Nr(c1, w)], xy_.data() + od_[Nr(c2, w) + 1]);
     }
   }
 
@@ -297,37 +318,78 @@ class Generator {
             Ymin_ + (j + 1) * h_};
   }
 
-  // The cells that hold points, column by column, with their points in set order.
-  // (Found once: the points do not move while a generator lives.)
-  const std::vector<std::pair<int64_t, std::vector<int32_t>>>& KomorkiZPunktami() {
+  // The cells that hold points, column by column, each with its points in set order: cell c
+  // has key klucze[c] and points pkt[od[c]] .. pkt[od[c + 1] - 1]. (Found once: the points do
+  // not move while a generator lives.)
+  struct KomorkiPunktow {
+    std::vector<int64_t> klucze;
+    std::vector<int32_t> od;
+    geo::DuzyWektor<int32_t> pkt;
+    size_t size() const { return klucze.size(); }
+    std::span<const int32_t> Punkty(size_t c) const {
+      return {pkt.data() + od[c], static_cast<size_t>(od[c + 1] - od[c])};
+    }
+  };
+  const KomorkiPunktow& KomorkiZPunktami() {
     if (komorkiGotowe_) return komorki_;
-    std::vector<std::pair<int64_t, int32_t>> kp(U(NMT.IloscPunktow));
-    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 16384),
-                    [&](int32_t, int64_t od, int64_t do_) {
-                      for (auto p = static_cast<int32_t>(od); p < do_; ++p) {
-                        kp[U(p)] = {Klucz(KomX(NMT.Punkty[U(p)].X), KomY(NMT.Punkty[U(p)].Y)), p};
-                      }
-                    });
-    // by cell, each cell's points in set order: a counting sort where the keys are few
+    const int32_t n = NMT.IloscPunktow;
     const int64_t ileKluczy = (int64_t{nX_} + 2) * (int64_t{nY_} + 2);
-    const bool wZakresie = std::all_of(kp.begin(), kp.end(), [&](const auto& e) {
-      return e.first >= 0 && e.first < ileKluczy;
+    geo::DuzyWektor<int64_t> klucz;
+    geo::ZmienRozmiar(klucz, U(n));
+    const int32_t kawK = geo::IloscKawalkow(n, 16384);
+    std::vector<uint8_t> pozaZakresem(U(kawK), 0);
+    geo::WKawalkach(n, kawK, [&](int32_t k, int64_t od, int64_t do_) {
+      for (auto p = static_cast<int32_t>(od); p < do_; ++p) {
+        const int64_t e = Klucz(KomX(NMT.Punkty[U(p)].X), KomY(NMT.Punkty[U(p)].Y));
+        klucz[U(p)] = e;
+        if (e < 0 || e >= ileKluczy) pozaZakresem[U(k)] = 1;
+      }
     });
-    if (wZakresie && ileKluczy <= 4 * int64_t{NMT.IloscPunktow} + 1024) {
-      std::vector<int32_t> od(static_cast<size_t>(ileKluczy) + 1, 0);
-      for (const auto& e : kp) ++od[static_cast<size_t>(e.first) + 1];
-      for (size_t k = 1; k < od.size(); ++k) od[k] += od[k - 1];
-      std::vector<std::pair<int64_t, int32_t>> wg(kp.size());
-      for (const auto& e : kp) wg[U(od[static_cast<size_t>(e.first)]++)] = e;
-      kp.swap(wg);
+    const bool wZakresie = std::none_of(pozaZakresem.begin(), pozaZakresem.end(), [](uint8_t b) { return b != 0; });
+    komorki_ = {};
+    geo::ZmienRozmiar(komorki_.pkt, U(n));
+    if (wZakresie && ileKluczy <= 4 * int64_t{n} + 1024) {
+      // a counting sort where the keys are few: each piece counts and then places its own
+      // points, in piece order (one piece where the keys are many)
+      int32_t kaw = geo::IloscKawalkow(n, 65536);
+      if (int64_t{kaw} * ileKluczy > 4 * int64_t{n} + 1024) kaw = 1;
+      std::vector<std::vector<int32_t>> ilu(U(kaw), std::vector<int32_t>(static_cast<size_t>(ileKluczy), 0));
+      geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+        auto& c = ilu[U(k)];
+        for (int64_t p = od; p < do_; ++p) ++c[static_cast<size_t>(klucz[static_cast<size_t>(p)])];
+      });
+      int32_t razem = 0;
+      for (size_t e = 0; e < static_cast<size_t>(ileKluczy); ++e) {
+        const int32_t poczatek = razem;
+        for (int32_t k = 0; k < kaw; ++k) {
+          const int32_t m = ilu[U(k)][e];
+          ilu[U(k)][e] = razem;
+          razem += m;
+        }
+        if (razem > poczatek) {
+          komorki_.klucze.push_back(static_cast<int64_t>(e));
+          komorki_.od.push_back(poczatek);
+        }
+      }
+      geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+        auto& miejsce = ilu[U(k)];
+        for (int64_t p = od; p < do_; ++p) {
+          komorki_.pkt[U(miejsce[static_cast<size_t>(klucz[static_cast<size_t>(p)])]++)] = static_cast<int32_t>(p);
+        }
+      });
     } else {
+      std::vector<std::pair<int64_t, int32_t>> kp(U(n));
+      for (int32_t p = 0; p < n; ++p) kp[U(p)] = {klucz[U(p)], p};
       std::sort(kp.begin(), kp.end());
+      for (size_t m = 0; m < kp.size(); ++m) {
+        if (m == 0 || kp[m].first != kp[m - 1].first) {
+          komorki_.klucze.push_back(kp[m].first);
+          komorki_.od.push_back(static_cast<int32_t>(m));
+        }
+        komorki_.pkt[m] = kp[m].second;
+      }
     }
-    komorki_.clear();
-    for (const auto& [k, p] : kp) {
-      if (komorki_.empty() || komorki_.back().first != k) komorki_.push_back({k, {}});
-      komorki_.back().second.push_back(p);
-    }
+    komorki_.od.push_back(n);
     komorkiGotowe_ = true;
     return komorki_;
   }
@@ -339,7 +401,7 @@ class Generator {
   // A cell of a line pass: its core points (set order) and its two windows.
   struct KomorkaPrzejscia {
     TOknoNMT rdzen, zewn;
-    const std::vector<int32_t>* punkty;
+    std::span<const int32_t> punkty;
     int32_t i;
   };
 
@@ -362,9 +424,9 @@ class Generator {
     const auto& komorki = KomorkiZPunktami();
     std::vector<KomorkaPrzejscia> kom;
     kom.reserve(komorki.size());
-    for (const auto& [klucz, rdzen] : komorki) {
-      const int32_t i = KluczI(klucz), j = KluczJ(klucz);
-      kom.push_back({OknoKomorki(i, j), OknoSasiadow(i, j), &rdzen, i});
+    for (size_t c = 0; c < komorki.size(); ++c) {
+      const int32_t i = KluczI(komorki.klucze[c]), j = KluczJ(komorki.klucze[c]);
+      kom.push_back({OknoKomorki(i, j), OknoSasiadow(i, j), komorki.Punkty(c), i});
     }
     const size_t przed = NMT.Linie.size();
     Przejdz(kom, sektorowy, r, teta, [&](const KomorkaPrzejscia& c) {
@@ -413,7 +475,7 @@ class Generator {
       Zapas z;
       for (int64_t c = od; c < do_; ++c) {
         const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
-        Wstepnie(*k.punkty, k.rdzen, k.zewn, pierwsza, sektorowy, r, teta, z,
+        Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, sektorowy, r, teta, z,
                  wstepne[static_cast<size_t>(c)]);
       }
     });
@@ -559,6 +621,7 @@ class Generator {
     std::vector<uint32_t> odcinkiOd;        // .. from odcinki[odcinkiOd[i]] to odcinki[odcinkiOd[i + 1]]
     std::array<double, 256> prog{};         // see UstawCiecia
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
+    std::vector<const PunktSiatki*> przebieg;  // the points of a run left by the first tests
     std::vector<int32_t> blokery;
     size_t nastepnyBloker = 0;
   };
@@ -568,7 +631,7 @@ class Generator {
   // leave, as pairs (p, q) of the line p-q in the scan's order: for a sector pass from each
   // core point to the nearest point of each of the four sectors, for the last pass to each
   // candidate (work order).
-  void Wstepnie(const std::vector<int32_t>& rdzen, const TOknoNMT& okRdzen,
+  void Wstepnie(std::span<const int32_t> rdzen, const TOknoNMT& okRdzen,
                 const TOknoNMT& okZewn, int32_t pierwsza, bool sektorowy, double r, float teta,
                 Zapas& z, std::vector<int32_t>& w) {
     w.clear();
@@ -665,14 +728,33 @@ class Generator {
       // the distance as Odleglosc computes it, rounded to single precision, is computed only
       // near r
       const double dx = q.x - pk.X, dy = q.y - pk.Y, d2 = dx * dx + dy * dy;
-      if (d2 > zaDaleko2) return;
-      if (ciecia && std::fabs(dx) >= kPasCiecia && d2 > z.prog[KomorkaKata(PseudoKat(dx, dy))]) return;
       if (d2 > blisko2 && static_cast<float>(std::sqrt(d2)) > r) return;
       if (!okZewn.W(q.x, q.y)) return;
       if (OdcietyPierscieniem(z, pk, q.x, q.y)) return;
       z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
     };
-    pkt_.PunktyWProstokacie(pk.X - rr, pk.Y - rr, pk.X + rr, pk.Y + rr, wez);
+    // First the distance and the cut ranges over each run of points, without branches; the
+    // few points left go on to the other tests.
+    pkt_.PrzebiegiWKole(pk.X, pk.Y, rr, [&](const PunktSiatki* od, const PunktSiatki* do_) {
+      const auto n = static_cast<size_t>(do_ - od);
+      if (z.przebieg.size() < n) z.przebieg.resize(n);
+      const PunktSiatki** w = z.przebieg.data();
+      size_t m = 0;
+      for (const PunktSiatki* q = od; q != do_; ++q) {
+        const double dx = q->x - pk.X, dy = q->y - pk.Y, d2 = dx * dx + dy * dy;
+        double prog = zaDaleko2;
+        if (ciecia) {
+          const double s = std::fabs(dx) + std::fabs(dy);
+          const double pr = dx / (s > 0.0 ? s : 1.0);
+          const double kat = s > 0.0 ? (dy >= 0 ? 1.0 - pr : 3.0 + pr) : 0.0;
+          const double c = z.prog[U(KomorkaKata(kat))];
+          prog = std::fabs(dx) >= kPasCiecia ? std::min(prog, c) : prog;
+        }
+        w[m] = q;
+        m += d2 <= prog ? 1 : 0;
+      }
+      for (size_t j = 0; j < m; ++j) wez(*w[j]);
+    });
     std::sort(z.kandydaci.begin(), z.kandydaci.end());
   }
 
@@ -1477,11 +1559,12 @@ class Generator {
   void Podzial(std::vector<TKomorkaPodzialu>& w) {
     const auto& komorki = KomorkiZPunktami();
     std::unordered_map<int64_t, size_t> indeks;
-    for (const auto& [klucz, rdzen] : komorki) {
+    for (size_t c = 0; c < komorki.size(); ++c) {
+      const int64_t klucz = komorki.klucze[c];
       const int32_t i = KluczI(klucz), j = KluczJ(klucz);
       const TOknoNMT o = OknoKomorki(i, j);
       indeks[klucz] = w.size();
-      w.push_back({i, j, o.xmin, o.ymin, o.xmax, o.ymax, static_cast<int32_t>(rdzen.size()), 0, 0});
+      w.push_back({i, j, o.xmin, o.ymin, o.xmax, o.ymax, static_cast<int32_t>(komorki.Punkty(c).size()), 0, 0});
     }
     // the outer window of a cell is exactly the cell and its eight neighbours
     auto dodaj = [&](int32_t ci, int32_t cj, int32_t TKomorkaPodzialu::*pole) {
@@ -1553,7 +1636,7 @@ class Generator {
     for (int32_t p = 0; p < NMT.IloscPunktow; ++p) {
       if (rdzen_.W(NMT.Punkty[U(p)].X, NMT.Punkty[U(p)].Y)) rdzen.push_back(p);
     }
-    Przejdz({{rdzen_, zewn_, &rdzen, 0}}, false, R, 0.0f, [](const KomorkaPrzejscia&) {});
+    Przejdz({{rdzen_, zewn_, rdzen, 0}}, false, R, 0.0f, [](const KomorkaPrzejscia&) {});
     std::vector<int32_t> linie;
     for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
       const TLiniaNMT& n = NMT.Linie[U(l)];
@@ -1578,7 +1661,7 @@ class Generator {
   double Xmin_ = 0, Xmax_ = 0, Ymin_ = 0, Ymax_ = 0, w_ = 1, h_ = 1;
   int32_t nX_ = 1, nY_ = 1;
   Siatka pkt_, lin_;
-  std::vector<std::pair<int64_t, std::vector<int32_t>>> komorki_;  // the cells with points
+  KomorkiPunktow komorki_;  // the cells with points
   bool komorkiGotowe_ = false;
   struct Najblizsze {
     int32_t naj[4] = {-1, -1, -1, -1};
