@@ -1404,7 +1404,8 @@ class Generator {
   }
 
   // The common points of the ends of line l, sorted, appended to `w`.
-  void WspolniLinii(int32_t l, std::vector<int32_t>& w) const {
+  template <class V>
+  void WspolniLinii(int32_t l, V& w) const {
     const TLiniaNMT& n = NMT.Linie[U(l)];
     const int32_t a = n.PunktA, b = n.PunktB;
     if (a < 0 || a >= NMT.IloscPunktow || b < 0 || b >= NMT.IloscPunktow) return;
@@ -1425,48 +1426,52 @@ class Generator {
   void PrzygotujProby() {
     const int64_t ile = NMT.IloscLinii;
     const int32_t kaw = geo::IloscKawalkow(ile, 4096);
-    std::vector<std::vector<int32_t>> pkt(U(kaw)), liczby(U(kaw));
-    std::vector<std::vector<Proba>> proby(U(kaw));
+    // each piece's points and tries in lists of their own, with room for about two a line
+    // (a triangulation's lines have two common points but at the border)
+    std::vector<geo::DuzyWektor<int32_t>> pkt(U(kaw));
+    std::vector<geo::DuzyWektor<Proba>> proby(U(kaw));
+    wspolniIle_.clear();
+    geo::ZmienRozmiar(wspolniIle_, U(NMT.IloscLinii));
     geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       auto& w = pkt[U(k)];
-      auto& n = liczby[U(k)];
       auto& p = proby[U(k)];
+      const auto zapas = static_cast<size_t>(do_ - od) * 9 / 4 + 64;
+      geo::ZarezerwujDuzo(w, zapas);
+      geo::ZarezerwujDuzo(p, zapas);
       for (auto l = static_cast<int32_t>(od); l < do_; ++l) {
         const size_t przed = w.size();
         WspolniLinii(l, w);
-        n.push_back(static_cast<int32_t>(w.size() - przed));
+        wspolniIle_[U(l)] = static_cast<int32_t>(w.size() - przed);
         for (size_t j = przed; j < w.size(); ++j) p.push_back(OcenProbe(l, w[j]));
       }
     });
     // joined in piece order, each piece copying its own part on its thread
     std::vector<size_t> baza(U(kaw) + 1, 0);
     for (int32_t k = 0; k < kaw; ++k) baza[U(k) + 1] = baza[U(k)] + pkt[U(k)].size();
-    wspolniOd_.assign(U(NMT.IloscLinii), 0);
-    wspolniIle_.assign(U(NMT.IloscLinii), 0);
+    wspolniOd_.clear();
     wspolni_.clear();
     proby_.clear();
-    geo::ZarezerwujDuzo(wspolni_, baza.back());
-    geo::ZarezerwujDuzo(proby_, baza.back());
-    wspolni_.resize(baza.back());
-    proby_.resize(baza.back());
+    geo::ZmienRozmiar(wspolniOd_, U(NMT.IloscLinii));
+    geo::ZmienRozmiar(wspolni_, baza.back());
+    geo::ZmienRozmiar(proby_, baza.back());
     geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::copy(pkt[U(k)].begin(), pkt[U(k)].end(), wspolni_.begin() + static_cast<std::ptrdiff_t>(baza[U(k)]));
       std::copy(proby[U(k)].begin(), proby[U(k)].end(), proby_.begin() + static_cast<std::ptrdiff_t>(baza[U(k)]));
       auto m = static_cast<int64_t>(baza[U(k)]);
       for (auto l = od; l < do_; ++l) {
-        const int32_t n = liczby[U(k)][static_cast<size_t>(l - od)];
         wspolniOd_[static_cast<size_t>(l)] = m;
-        wspolniIle_[static_cast<size_t>(l)] = n;
-        m += n;
+        m += wspolniIle_[static_cast<size_t>(l)];
       }
-      std::vector<int32_t>().swap(pkt[U(k)]);
-      std::vector<Proba>().swap(proby[U(k)]);
+      geo::DuzyWektor<int32_t>().swap(pkt[U(k)]);
+      geo::DuzyWektor<Proba>().swap(proby[U(k)]);
     });
-    wspolniZalatwione_.assign(wspolni_.size(), 0);
   }
 
   std::pair<size_t, size_t> Wspolni(int32_t l) {
-    if (wspolniOd_.size() != U(NMT.IloscLinii)) PrzygotujProby();
+    if (wspolniOd_.size() != U(NMT.IloscLinii)) {
+      PrzygotujProby();
+      wspolniZalatwione_.assign(wspolni_.size(), 0);
+    }
     return {static_cast<size_t>(wspolniOd_[U(l)]), U(wspolniIle_[U(l)])};
   }
 
@@ -1691,11 +1696,13 @@ class Generator {
   Sasiedztwo sasiedzi_;
   geo::DuzyWektor<TPunkt2> pxy_;  // the plan coordinates of every point, by point
   geo::DuzyWektor<int32_t> linOd_, linIdx_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
-  std::vector<int64_t> wspolniOd_;
-  std::vector<int32_t> wspolniIle_;
-  std::vector<int32_t> wspolni_;
+  // The triangle tries by line: line l's common points wspolni_[wspolniOd_[l] ..] (wspolniIle_[l]
+  // of them) and beside each its try; the tries the local search has made.
+  geo::DuzyWektor<int64_t> wspolniOd_;
+  geo::DuzyWektor<int32_t> wspolniIle_;
+  geo::DuzyWektor<int32_t> wspolni_;
   std::vector<uint8_t> wspolniZalatwione_;
-  std::vector<Proba> proby_;
+  geo::DuzyWektor<Proba> proby_;
 };
 
 }  // namespace
