@@ -469,42 +469,61 @@ class Generator {
                F&& postep) {
     const int32_t pierwsza = NMT.IloscLinii;
     const int64_t ileKom = static_cast<int64_t>(kom.size());
-    // The tries left, by cell: pairs (p, q) of the line p-q.
-    std::vector<std::vector<int32_t>> wstepne(kom.size());
-    geo::WKawalkach(ileKom, geo::IloscKawalkow(ileKom, 8), [&](int32_t, int64_t od, int64_t do_) {
+    // The tries left, gathered by each piece of cells in the cells' order with their cell and
+    // their ends (read while the searches have them at hand).
+    struct ProbaLinii {
+      int32_t p, q, kom;
+      KoncowkiLinii e;
+    };
+    const int32_t kawKom = geo::IloscKawalkow(ileKom, 8);
+    std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(U(kawKom));
+    geo::WKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
       Zapas z;
+      std::vector<int32_t> pary;
+      auto& w = wstepne[U(kk)];
       for (int64_t c = od; c < do_; ++c) {
         const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
-        Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, sektorowy, r, teta, z,
-                 wstepne[static_cast<size_t>(c)]);
+        Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, sektorowy, r, teta, z, pary);
+        for (size_t m = 0; m < pary.size(); m += 2) {
+          const TPunkt2& a = pxy_[U(pary[m])];
+          const TPunkt2& b = pxy_[U(pary[m + 1])];
+          w.push_back({pary[m], pary[m + 1], static_cast<int32_t>(c), {a.X, a.Y, b.X, b.Y}});
+        }
       }
     });
+    // the tries up to the end of each cell
     std::vector<int64_t> odKom(kom.size() + 1, 0);
-    for (size_t c = 0; c < kom.size(); ++c) odKom[c + 1] = odKom[c] + static_cast<int64_t>(wstepne[c].size() / 2);
+    std::vector<int64_t> odKaw(U(kawKom) + 1, 0);
+    for (int32_t kk = 0; kk < kawKom; ++kk) {
+      odKaw[U(kk) + 1] = odKaw[U(kk)] + static_cast<int64_t>(wstepne[U(kk)].size());
+      for (const ProbaLinii& t : wstepne[U(kk)]) ++odKom[U(t.kom) + 1];
+    }
+    for (size_t c = 0; c < kom.size(); ++c) odKom[c + 1] += odKom[c];
     const int64_t ile = odKom.back();
-    geo::DuzyWektor<int32_t> pp, qq, kc;
-    geo::DuzyWektor<KoncowkiLinii> txy;  // the ends of each try, in the tries' order
+    // (the lists are kept from pass to pass: their memory is brought in once)
+    auto& pp = pp_;
+    auto& qq = qq_;
+    auto& kc = kc_;
+    auto& txy = txy_;
     geo::ZmienRozmiar(pp, static_cast<size_t>(ile));
     geo::ZmienRozmiar(qq, static_cast<size_t>(ile));
     geo::ZmienRozmiar(kc, static_cast<size_t>(ile));
     geo::ZmienRozmiar(txy, static_cast<size_t>(ile));
-    geo::WKawalkach(ileKom, geo::IloscKawalkow(ileKom, 64), [&](int32_t, int64_t od, int64_t do_) {
-      for (auto c = static_cast<size_t>(od); c < static_cast<size_t>(do_); ++c) {
-        auto t = static_cast<size_t>(odKom[c]);
-        for (size_t m = 0; m < wstepne[c].size(); m += 2, ++t) {
-          pp[t] = wstepne[c][m];
-          qq[t] = wstepne[c][m + 1];
-          kc[t] = static_cast<int32_t>(c);
-          const TPunkt2& a = pxy_[U(pp[t])];
-          const TPunkt2& b = pxy_[U(qq[t])];
-          txy[t] = {a.X, a.Y, b.X, b.Y};
-        }
-        std::vector<int32_t>().swap(wstepne[c]);
+    geo::WKawalkach(kawKom, kawKom, [&](int32_t kk, int64_t, int64_t) {
+      auto t = static_cast<size_t>(odKaw[U(kk)]);
+      for (const ProbaLinii& e : wstepne[U(kk)]) {
+        pp[t] = e.p;
+        qq[t] = e.q;
+        kc[t] = e.kom;
+        txy[t] = e.e;
+        ++t;
       }
+      geo::DuzyWektor<ProbaLinii>().swap(wstepne[U(kk)]);
     });
     // The tries of each grid cell their box (widened by the query margin) touches, in order:
     // a try that crosses another or joins the same points shares a cell of its walk with it.
-    geo::DuzyWektor<int32_t> odSiatki, wSiatce;
+    auto& odSiatki = odSiatki_;
+    auto& wSiatce = wSiatce_;
     geo::RozlozWKomorki(
         ile, lin_.NX(), lin_.NY(),
         [&](int64_t t) { return KomorkiLinii(txy[static_cast<size_t>(t)]); }, odSiatki, wSiatce);
@@ -1695,6 +1714,10 @@ class Generator {
   };
   Sasiedztwo sasiedzi_;
   geo::DuzyWektor<TPunkt2> pxy_;  // the plan coordinates of every point, by point
+  // A line pass's tries: their points p, q, their cells, their ends; the grid of the tries.
+  geo::DuzyWektor<int32_t> pp_, qq_, kc_;
+  geo::DuzyWektor<KoncowkiLinii> txy_;
+  geo::DuzyWektor<int32_t> odSiatki_, wSiatce_;
   geo::DuzyWektor<int32_t> linOd_, linIdx_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
   // The triangle tries by line: line l's common points wspolni_[wspolniOd_[l] ..] (wspolniIle_[l]
   // of them) and beside each its try; the tries the local search has made.
