@@ -1220,6 +1220,21 @@ class Generator {
     geo::ZmienRozmiar(liniaPary, wspolni_.size());
     geo::DuzyWektor<int64_t> okno;
     geo::ZmienRozmiar(okno, wspolni_.size());
+    // the windows of each point, found once for all the pairs it is in
+    struct OknaPunktu {
+      int32_t a0, a1, b0, b1;
+    };
+    geo::DuzyWektor<OknaPunktu> oknaPunktow;
+    geo::ZmienRozmiar(oknaPunktow, U(NMT.IloscPunktow));
+    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 65536),
+                    [&](int32_t, int64_t od, int64_t do_) {
+      for (int64_t q = od; q < do_; ++q) {
+        const TPunkt2& p = pxy_[static_cast<size_t>(q)];
+        OknaPunktu& o = oknaPunktow[static_cast<size_t>(q)];
+        OknaOsi(p.X, Xmin_, w_, R, nX_, o.a0, o.a1);
+        OknaOsi(p.Y, Ymin_, h_, R, nY_, o.b0, o.b1);
+      }
+    });
     geo::WKawalkach(NMT.IloscLinii, geo::IloscKawalkow(NMT.IloscLinii, 16384),
                     [&](int32_t, int64_t od, int64_t do_) {
       for (auto l = static_cast<int32_t>(od); l < do_; ++l) {
@@ -1233,10 +1248,7 @@ class Generator {
         for (int32_t j = 0; j < wspolniIle_[U(l)]; ++j) {
           const auto jj = static_cast<size_t>(wspolniOd_[U(l)] + j);
           liniaPary[jj] = l;
-          const TPunkt2& p = pxy_[U(wspolni_[jj])];
-          int32_t pa0, pa1, pb0, pb1;
-          OknaOsi(p.X, Xmin_, w_, R, nX_, pa0, pa1);
-          OknaOsi(p.Y, Ymin_, h_, R, nY_, pb0, pb1);
+          const auto [pa0, pa1, pb0, pb1] = oknaPunktow[U(wspolni_[jj])];
           int64_t naj = -1;
           for (int k = 0; k < 2; ++k) {
             const int32_t a0 = std::max(ka0[k], pa0), a1 = std::min(ka1[k], pa1);
