@@ -32,6 +32,13 @@ int32_t IloscKawalkow(int64_t n, int64_t minimum) {
   return static_cast<int32_t>(std::max<int64_t>(k, 1));
 }
 
+int32_t IloscDrobnychKawalkow(int64_t n, int64_t minimum, int32_t naWatek) {
+  if (wymuszoneMinimum > 0) minimum = wymuszoneMinimum;
+  if (minimum < 1) minimum = 1;
+  const int64_t k = std::min<int64_t>(int64_t{IloscWatkow()} * std::max(naWatek, 1), n / minimum);
+  return static_cast<int32_t>(std::max<int64_t>(k, 1));
+}
+
 namespace {
 // From this size on a request gets its own mapping advised for large pages.
 constexpr size_t kDuzy = size_t{4} << 20;

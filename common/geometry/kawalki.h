@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -52,6 +53,48 @@ void WKawalkach(int64_t n, int32_t kawalki, F&& f) {
   for (int32_t k = 1; k < kawalki; ++k) watki.emplace_back(uruchom, k);
   uruchom(0);
   for (std::thread& w : watki) w.join();
+  for (const std::exception_ptr& e : bledy)
+    if (e) std::rethrow_exception(e);
+}
+
+// Pieces for n items where the items' cost varies: about `naWatek` pieces a thread (each of at
+// least `minimum` items), so that WKawalkachDynamicznie can even the threads' loads out.
+int32_t IloscDrobnychKawalkow(int64_t n, int64_t minimum, int32_t naWatek = 8);
+
+// Runs f(k, od, do_) for every piece k of `kawalki` over n items (the ranges of WKawalkach) on
+// up to IloscWatkow() threads, the calling thread one of them; each thread takes the next piece
+// no thread has taken yet. Results gathered by piece join as those of WKawalkach do. An
+// exception of a piece is thrown again here (the first by piece).
+template <class F>
+void WKawalkachDynamicznie(int64_t n, int32_t kawalki, F&& f) {
+  const int32_t watki = std::min(IloscWatkow(), kawalki);
+  if (watki <= 1) {
+    for (int32_t k = 0; k < kawalki; ++k) {
+      int64_t od = 0, do_ = 0;
+      ZakresKawalka(n, kawalki, k, od, do_);
+      f(k, od, do_);
+    }
+    return;
+  }
+  std::vector<std::exception_ptr> bledy(static_cast<size_t>(kawalki));
+  std::atomic<int32_t> nastepny{0};
+  auto pracuj = [&] {
+    for (int32_t k = nastepny.fetch_add(1, std::memory_order_relaxed); k < kawalki;
+         k = nastepny.fetch_add(1, std::memory_order_relaxed)) {
+      try {
+        int64_t od = 0, do_ = 0;
+        ZakresKawalka(n, kawalki, k, od, do_);
+        f(k, od, do_);
+      } catch (...) {
+        bledy[static_cast<size_t>(k)] = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> w;
+  w.reserve(static_cast<size_t>(watki - 1));
+  for (int32_t t = 1; t < watki; ++t) w.emplace_back(pracuj);
+  pracuj();
+  for (std::thread& t : w) t.join();
   for (const std::exception_ptr& e : bledy)
     if (e) std::rethrow_exception(e);
 }

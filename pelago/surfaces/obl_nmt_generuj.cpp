@@ -475,9 +475,9 @@ class Generator {
       int32_t p, q, kom;
       KoncowkiLinii e;
     };
-    const int32_t kawKom = geo::IloscKawalkow(ileKom, 8);
+    const int32_t kawKom = geo::IloscDrobnychKawalkow(ileKom, 4);
     std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(U(kawKom));
-    geo::WKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
+    geo::WKawalkachDynamicznie(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
       Zapas z;
       std::vector<int32_t> pary;
       auto& w = wstepne[U(kk)];
@@ -509,7 +509,7 @@ class Generator {
     geo::ZmienRozmiar(qq, static_cast<size_t>(ile));
     geo::ZmienRozmiar(kc, static_cast<size_t>(ile));
     geo::ZmienRozmiar(txy, static_cast<size_t>(ile));
-    geo::WKawalkach(kawKom, kawKom, [&](int32_t kk, int64_t, int64_t) {
+    geo::WKawalkachDynamicznie(kawKom, kawKom, [&](int32_t kk, int64_t, int64_t) {
       auto t = static_cast<size_t>(odKaw[U(kk)]);
       for (const ProbaLinii& e : wstepne[U(kk)]) {
         pp[t] = e.p;
@@ -527,10 +527,10 @@ class Generator {
     geo::RozlozWKomorki(
         ile, lin_.NX(), lin_.NY(),
         [&](int64_t t) { return KomorkiLinii(txy[static_cast<size_t>(t)]); }, odSiatki, wSiatce);
-    const int32_t kaw = geo::IloscKawalkow(ile, 4096);
+    const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
     // The earlier tries that would refuse each try once their lines are added.
     std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonfIle(U(kaw));
-    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       auto& w = kawKonf[U(k)];
       auto& n = kawKonfIle[U(k)];
       for (int64_t t = od; t < do_; ++t) {
@@ -1456,14 +1456,14 @@ class Generator {
 
   void PrzygotujProby() {
     const int64_t ile = NMT.IloscLinii;
-    const int32_t kaw = geo::IloscKawalkow(ile, 4096);
+    const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
     // each piece's points and tries in lists of their own, with room for about two a line
     // (a triangulation's lines have two common points but at the border)
     std::vector<geo::DuzyWektor<int32_t>> pkt(U(kaw));
     std::vector<geo::DuzyWektor<Proba>> proby(U(kaw));
     wspolniIle_.clear();
     geo::ZmienRozmiar(wspolniIle_, U(NMT.IloscLinii));
-    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       auto& w = pkt[U(k)];
       auto& p = proby[U(k)];
       const auto zapas = static_cast<size_t>(do_ - od) * 9 / 4 + 64;
@@ -1485,7 +1485,7 @@ class Generator {
     geo::ZmienRozmiar(wspolniOd_, U(NMT.IloscLinii));
     geo::ZmienRozmiar(wspolni_, baza.back());
     geo::ZmienRozmiar(proby_, baza.back());
-    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::copy(pkt[U(k)].begin(), pkt[U(k)].end(), wspolni_.begin() + static_cast<std::ptrdiff_t>(baza[U(k)]));
       std::copy(proby[U(k)].begin(), proby[U(k)].end(), proby_.begin() + static_cast<std::ptrdiff_t>(baza[U(k)]));
       auto m = static_cast<int64_t>(baza[U(k)]);

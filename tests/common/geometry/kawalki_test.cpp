@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace geo {
@@ -42,6 +43,38 @@ TEST(Kawalki, CellListsOnThreadsEqualThoseOfOnePass) {
     }
   }
   UstawMinimumKawalka(0);
+}
+
+// Pieces handed out to the threads as they finish: each piece runs once over the ranges of the
+// fixed split, so what the pieces gather joins in piece order to one pass's result; the first
+// exception by piece comes back to the caller.
+TEST(Kawalki, PiecesHandedOutAsThreadsFinishJoinLikeOnePass) {
+  for (const int64_t n : {0, 1, 7, 1000, 123457}) {
+    for (const int32_t kawalki : {1, 3, 64, 500}) {
+      std::vector<std::vector<int64_t>> zebrane(static_cast<size_t>(kawalki));
+      std::vector<int32_t> ileRazy(static_cast<size_t>(kawalki), 0);
+      WKawalkachDynamicznie(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+        ++ileRazy[static_cast<size_t>(k)];
+        for (int64_t i = od; i < do_; ++i) {
+          if (i % 3 == 0) zebrane[static_cast<size_t>(k)].push_back(i * i);
+        }
+      });
+      std::vector<int64_t> razem, oczek;
+      for (const auto& z : zebrane) razem.insert(razem.end(), z.begin(), z.end());
+      for (int64_t i = 0; i < n; ++i) {
+        if (i % 3 == 0) oczek.push_back(i * i);
+      }
+      EXPECT_EQ(razem, oczek) << n << " items, " << kawalki << " pieces";
+      EXPECT_EQ(ileRazy, std::vector<int32_t>(static_cast<size_t>(kawalki), 1));
+    }
+  }
+  EXPECT_THROW(WKawalkachDynamicznie(100, 10,
+                                     [](int32_t k, int64_t, int64_t) {
+                                       if (k == 4 || k == 7) throw std::runtime_error("kawalek");
+                                     }),
+               std::runtime_error);
+  EXPECT_EQ(IloscDrobnychKawalkow(10, 100), 1);
+  EXPECT_LE(IloscDrobnychKawalkow(1'000'000, 1), 8 * IloscWatkow());
 }
 
 // Large-page memory holds its values through growth and copies like any other.
