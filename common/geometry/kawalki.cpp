@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <unordered_map>
@@ -31,6 +32,89 @@ int32_t IloscKawalkow(int64_t n, int64_t minimum) {
   const int64_t k = std::min<int64_t>(IloscWatkow(), n / minimum);
   return static_cast<int32_t>(std::max<int64_t>(k, 1));
 }
+
+namespace detail {
+namespace {
+// Threads kept for the pieces of jobs: IloscWatkow() - 1 of them, started at the first job,
+// waiting between jobs. One job at a time (`zajeta`); never destroyed, so that a job at the
+// program's exit still finds them.
+struct Pula {
+  struct Zadanie {
+    void (*uruchom)(void*, int32_t);
+    void* ctx;
+    int32_t kawalki;
+    std::atomic<int32_t> nastepny{1};
+    int32_t przylaczone = 0;  // threads working on it (under m)
+  };
+  std::atomic<bool> zajeta{false};
+  std::mutex m;
+  std::condition_variable praca, koniec;
+  Zadanie* biezace = nullptr;
+  uint64_t pokolenie = 0;
+  bool uruchomiona = false;
+
+  static void Pracuj(Zadanie& z) {
+    for (int32_t k = z.nastepny.fetch_add(1, std::memory_order_relaxed); k < z.kawalki;
+         k = z.nastepny.fetch_add(1, std::memory_order_relaxed))
+      z.uruchom(z.ctx, k);
+  }
+  void Watek() {
+    uint64_t widziane = 0;
+    for (;;) {
+      Zadanie* z = nullptr;
+      {
+        std::unique_lock<std::mutex> l(m);
+        praca.wait(l, [&] { return pokolenie != widziane; });
+        widziane = pokolenie;
+        z = biezace;
+        if (!z) continue;
+        ++z->przylaczone;
+      }
+      Pracuj(*z);
+      std::lock_guard<std::mutex> l(m);
+      if (--z->przylaczone == 0) koniec.notify_all();
+    }
+  }
+};
+Pula& PulaWatkow() {
+  static Pula* p = new Pula;
+  return *p;
+}
+}  // namespace
+
+bool WPuli(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx) {
+  Pula& p = PulaWatkow();
+  // (also a piece of the running job, on whatever thread, finds the threads busy)
+  bool wolna = false;
+  if (!p.zajeta.compare_exchange_strong(wolna, true, std::memory_order_acquire)) return false;
+  struct Zwolnij {
+    Pula& p;
+    ~Zwolnij() { p.zajeta.store(false, std::memory_order_release); }
+  } zwolnij{p};
+  if (!p.uruchomiona) {
+    for (int32_t t = 1; t < IloscWatkow(); ++t) std::thread([&p] { p.Watek(); }).detach();
+    p.uruchomiona = true;
+  }
+  Pula::Zadanie z;
+  z.uruchom = uruchom;
+  z.ctx = ctx;
+  z.kawalki = kawalki;
+  {
+    std::lock_guard<std::mutex> l(p.m);
+    p.biezace = &z;
+    ++p.pokolenie;
+  }
+  p.praca.notify_all();
+  uruchom(ctx, 0);
+  Pula::Pracuj(z);
+  {
+    std::unique_lock<std::mutex> l(p.m);
+    p.biezace = nullptr;
+    p.koniec.wait(l, [&] { return z.przylaczone == 0; });
+  }
+  return true;
+}
+}  // namespace detail
 
 int32_t IloscDrobnychKawalkow(int64_t n, int64_t minimum, int32_t naWatek) {
   if (wymuszoneMinimum > 0) minimum = wymuszoneMinimum;

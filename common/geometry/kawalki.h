@@ -30,17 +30,41 @@ inline void ZakresKawalka(int64_t n, int32_t kawalki, int32_t k, int64_t& od, in
   do_ = n * (k + 1) / kawalki;
 }
 
-// Runs f(k, od, do_) for every piece k; piece 0 on the calling thread, the others on their own
-// threads, all joined before the return. An exception of a piece is thrown again here.
+namespace detail {
+// Runs pieces 1 .. kawalki - 1 of a job (uruchom(ctx, k)) on the threads kept for such work
+// while the calling thread runs piece 0 and then takes further pieces as the others do; all
+// pieces have run at the return. False, running nothing, when those threads are busy with
+// another caller's job (a piece starting work of its own, or another thread's job): the
+// caller then starts threads of its own. Starting threads costs about a millisecond a call on
+// some machines; kept threads wait for the next job.
+bool WPuli(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx);
+
+// The job run without the kept threads: piece 0 on the calling thread, the others on up to
+// `watki` - 1 threads started for it, each taking the next piece not yet taken.
+template <class G>
+void WWatkach(int32_t kawalki, int32_t watki, G& uruchom) {
+  watki = std::max(1, std::min(watki, kawalki));
+  std::atomic<int32_t> nastepny{1};
+  auto pracuj = [&] {
+    for (int32_t k = nastepny.fetch_add(1, std::memory_order_relaxed); k < kawalki;
+         k = nastepny.fetch_add(1, std::memory_order_relaxed))
+      uruchom(k);
+  };
+  std::vector<std::thread> w;
+  w.reserve(static_cast<size_t>(watki - 1));
+  for (int32_t t = 1; t < watki; ++t) w.emplace_back(pracuj);
+  uruchom(0);
+  pracuj();
+  for (std::thread& t : w) t.join();
+}
+
 template <class F>
-void WKawalkach(int64_t n, int32_t kawalki, F&& f) {
+void Uruchom(int64_t n, int32_t kawalki, F& f) {
   if (kawalki <= 1) {
-    f(0, int64_t{0}, n);
+    if (kawalki == 1) f(0, int64_t{0}, n);
     return;
   }
   std::vector<std::exception_ptr> bledy(static_cast<size_t>(kawalki));
-  std::vector<std::thread> watki;
-  watki.reserve(static_cast<size_t>(kawalki - 1));
   auto uruchom = [&](int32_t k) {
     try {
       int64_t od = 0, do_ = 0;
@@ -50,53 +74,31 @@ void WKawalkach(int64_t n, int32_t kawalki, F&& f) {
       bledy[static_cast<size_t>(k)] = std::current_exception();
     }
   };
-  for (int32_t k = 1; k < kawalki; ++k) watki.emplace_back(uruchom, k);
-  uruchom(0);
-  for (std::thread& w : watki) w.join();
+  using U = decltype(uruchom);
+  if (!WPuli(kawalki, [](void* c, int32_t k) { (*static_cast<U*>(c))(k); }, &uruchom))
+    WWatkach(kawalki, IloscWatkow(), uruchom);
   for (const std::exception_ptr& e : bledy)
     if (e) std::rethrow_exception(e);
 }
+}  // namespace detail
+
+// Runs f(k, od, do_) for every piece k (the ranges of ZakresKawalka); piece 0 on the calling
+// thread, the others on worker threads, each piece on one thread, all done before the return.
+// An exception of a piece is thrown again here (the first by piece).
+template <class F>
+void WKawalkach(int64_t n, int32_t kawalki, F&& f) {
+  detail::Uruchom(n, kawalki, f);
+}
 
 // Pieces for n items where the items' cost varies: about `naWatek` pieces a thread (each of at
-// least `minimum` items), so that WKawalkachDynamicznie can even the threads' loads out.
+// least `minimum` items), so that the threads taking them as they finish even their loads out.
 int32_t IloscDrobnychKawalkow(int64_t n, int64_t minimum, int32_t naWatek = 8);
 
-// Runs f(k, od, do_) for every piece k of `kawalki` over n items (the ranges of WKawalkach) on
-// up to IloscWatkow() threads, the calling thread one of them; each thread takes the next piece
-// no thread has taken yet. Results gathered by piece join as those of WKawalkach do. An
-// exception of a piece is thrown again here (the first by piece).
+// WKawalkach for many pieces: the threads take the next piece not yet taken as they finish.
+// Results gathered by piece join as those of WKawalkach do.
 template <class F>
 void WKawalkachDynamicznie(int64_t n, int32_t kawalki, F&& f) {
-  const int32_t watki = std::min(IloscWatkow(), kawalki);
-  if (watki <= 1) {
-    for (int32_t k = 0; k < kawalki; ++k) {
-      int64_t od = 0, do_ = 0;
-      ZakresKawalka(n, kawalki, k, od, do_);
-      f(k, od, do_);
-    }
-    return;
-  }
-  std::vector<std::exception_ptr> bledy(static_cast<size_t>(kawalki));
-  std::atomic<int32_t> nastepny{0};
-  auto pracuj = [&] {
-    for (int32_t k = nastepny.fetch_add(1, std::memory_order_relaxed); k < kawalki;
-         k = nastepny.fetch_add(1, std::memory_order_relaxed)) {
-      try {
-        int64_t od = 0, do_ = 0;
-        ZakresKawalka(n, kawalki, k, od, do_);
-        f(k, od, do_);
-      } catch (...) {
-        bledy[static_cast<size_t>(k)] = std::current_exception();
-      }
-    }
-  };
-  std::vector<std::thread> w;
-  w.reserve(static_cast<size_t>(watki - 1));
-  for (int32_t t = 1; t < watki; ++t) w.emplace_back(pracuj);
-  pracuj();
-  for (std::thread& t : w) t.join();
-  for (const std::exception_ptr& e : bledy)
-    if (e) std::rethrow_exception(e);
+  detail::Uruchom(n, kawalki, f);
 }
 
 // Memory for large lists (millions of records) that the pieces fill: from a few megabytes on,
