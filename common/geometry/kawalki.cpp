@@ -10,6 +10,7 @@
 #include <vector>
 
 #if defined(__linux__)
+#include <malloc.h>
 #include <sys/mman.h>
 #endif
 
@@ -32,6 +33,25 @@ int32_t IloscKawalkow(int64_t n, int64_t minimum) {
   const int64_t k = std::min<int64_t>(IloscWatkow(), n / minimum);
   return static_cast<int32_t>(std::max<int64_t>(k, 1));
 }
+
+namespace {
+// The ordinary heap keeps what is freed for the next requests instead of giving it back to
+// the system at once (requests up to 32 MB from the heap, its top trimmed only beyond 1 GB,
+// grown 64 MB at a time): a calculation's steps free and ask for lists of megabytes one after
+// another, and memory given back is brought in again page by page, each first write a page
+// fault (about 11 microseconds each on this machine). Set once, at the first list or job of
+// the pieces; OddajZapasPamieci gives the heap's free memory back as well.
+void UstawSterte() {
+  [[maybe_unused]] static const bool raz = [] {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
+    return true;
+  }();
+}
+}  // namespace
 
 namespace detail {
 namespace {
@@ -83,6 +103,7 @@ Pula& PulaWatkow() {
 }  // namespace
 
 bool WPuli(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx) {
+  UstawSterte();
   Pula& p = PulaWatkow();
   // (also a piece of the running job, on whatever thread, finds the threads busy)
   bool wolna = false;
@@ -147,6 +168,7 @@ Zapas& ZapasPamieci() {
 }  // namespace
 
 void* PrzydzielDuzy(size_t bajty) {
+  UstawSterte();
 #if defined(__linux__)
   if (bajty >= kDuzy) {
     Zapas& z = ZapasPamieci();
@@ -188,6 +210,9 @@ void OddajZapasPamieci() {
   for (const auto& [p, r] : z.wolne) munmap(p, r);
   z.wolne.clear();
   z.wolnych = 0;
+#endif
+#if defined(__GLIBC__)
+  malloc_trim(0);
 #endif
 }
 
