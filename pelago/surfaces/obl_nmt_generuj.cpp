@@ -471,10 +471,6 @@ class Generator {
     const int64_t ileKom = static_cast<int64_t>(kom.size());
     // The tries left, gathered by each piece of cells in the cells' order with their cell and
     // their ends (read while the searches have them at hand).
-    struct ProbaLinii {
-      int32_t p, q, kom;
-      KoncowkiLinii e;
-    };
     const int32_t kawKom = geo::IloscDrobnychKawalkow(ileKom, 4);
     std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(U(kawKom));
     geo::WKawalkachDynamicznie(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
@@ -500,24 +496,15 @@ class Generator {
     }
     for (size_t c = 0; c < kom.size(); ++c) odKom[c + 1] += odKom[c];
     const int64_t ile = odKom.back();
-    // (the lists are kept from pass to pass: their memory is brought in once)
-    auto& pp = pp_;
-    auto& qq = qq_;
-    auto& kc = kc_;
-    auto& txy = txy_;
-    geo::ZmienRozmiar(pp, static_cast<size_t>(ile));
-    geo::ZmienRozmiar(qq, static_cast<size_t>(ile));
-    geo::ZmienRozmiar(kc, static_cast<size_t>(ile));
-    geo::ZmienRozmiar(txy, static_cast<size_t>(ile));
+    // (the list is kept from pass to pass, with room from the first pass on for the tries of
+    // the largest pass on survey-like points, about 2.25 a point: its memory is brought in
+    // once, on the threads)
+    auto& tr = probyLinii_;
+    const size_t zapas = static_cast<size_t>(NMT.IloscPunktow) * 5 / 2;
+    if (tr.capacity() < zapas) geo::ZarezerwujDuzo(tr, zapas);
+    geo::ZmienRozmiar(tr, static_cast<size_t>(ile));
     geo::WKawalkachDynamicznie(kawKom, kawKom, [&](int32_t kk, int64_t, int64_t) {
-      auto t = static_cast<size_t>(odKaw[U(kk)]);
-      for (const ProbaLinii& e : wstepne[U(kk)]) {
-        pp[t] = e.p;
-        qq[t] = e.q;
-        kc[t] = e.kom;
-        txy[t] = e.e;
-        ++t;
-      }
+      std::copy(wstepne[U(kk)].begin(), wstepne[U(kk)].end(), tr.begin() + odKaw[U(kk)]);
       geo::DuzyWektor<ProbaLinii>().swap(wstepne[U(kk)]);
     });
     // The tries of each grid cell their box (widened by the query margin) touches, in order:
@@ -526,7 +513,7 @@ class Generator {
     auto& wSiatce = wSiatce_;
     geo::RozlozWKomorki(
         ile, lin_.NX(), lin_.NY(),
-        [&](int64_t t) { return KomorkiLinii(txy[static_cast<size_t>(t)]); }, odSiatki, wSiatce);
+        [&](int64_t t) { return KomorkiLinii(tr[static_cast<size_t>(t)].e); }, odSiatki, wSiatce);
     const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
     // The earlier tries that would refuse each try once their lines are added.
     std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonfIle(U(kaw));
@@ -535,9 +522,9 @@ class Generator {
       auto& n = kawKonfIle[U(k)];
       for (int64_t t = od; t < do_; ++t) {
         const auto tt = static_cast<size_t>(t);
-        const KoncowkiLinii& et = txy[tt];
+        const KoncowkiLinii& et = tr[tt].e;
         const TPunkt2 a{et.XA, et.YA}, b{et.XB, et.YB};
-        const TOknoNMT& zewn = kom[U(kc[tt])].zewn;
+        const TOknoNMT& zewn = kom[U(tr[tt].kom)].zewn;
         const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
         const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
         const size_t przed = w.size();
@@ -545,13 +532,13 @@ class Generator {
           for (int32_t s = odSiatki[i]; s < odSiatki[i + 1]; ++s) {
             const int32_t u = wSiatce[U(s)];
             if (u >= t) break;
-            const KoncowkiLinii& eu = txy[U(u)];
+            const KoncowkiLinii& eu = tr[U(u)].e;
             const TPunkt2 c{eu.XA, eu.YA}, d{eu.XB, eu.YB};
             // boxes apart: neither crossing nor joining the same points (within 1e-6)
             if (std::max(c.X, d.X) < xmin || std::min(c.X, d.X) > xmax ||
                 std::max(c.Y, d.Y) < ymin || std::min(c.Y, d.Y) > ymax)
               continue;
-            if (kc[U(u)] != kc[tt] && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
+            if (tr[U(u)].kom != tr[tt].kom && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
             if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
                 nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
               w.push_back(u);
@@ -602,12 +589,12 @@ class Generator {
     geo::WKawalkach(ileDodanych, geo::IloscKawalkow(ileDodanych, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t m = od; m < do_; ++m) {
         const auto t = static_cast<size_t>(dodane[static_cast<size_t>(m)]);
-        const TPunktNMT& a = NMT.Punkty[U(pp[t])];
-        const TPunktNMT& b = NMT.Punkty[U(qq[t])];
+        const TPunktNMT& a = NMT.Punkty[U(tr[t].p)];
+        const TPunktNMT& b = NMT.Punkty[U(tr[t].q)];
         TLiniaNMT& l = NMT.Linie[pierwszaNowa + static_cast<size_t>(m)];
         l.Numer = 0;
-        l.PunktA = pp[t];
-        l.PunktB = qq[t];
+        l.PunktA = tr[t].p;
+        l.PunktB = tr[t].q;
         l.XA = a.X;
         l.YA = a.Y;
         l.XB = b.X;
@@ -1726,9 +1713,12 @@ class Generator {
   };
   Sasiedztwo sasiedzi_;
   geo::DuzyWektor<TPunkt2> pxy_;  // the plan coordinates of every point, by point
-  // A line pass's tries: their points p, q, their cells, their ends; the grid of the tries.
-  geo::DuzyWektor<int32_t> pp_, qq_, kc_;
-  geo::DuzyWektor<KoncowkiLinii> txy_;
+  // A line pass's tries (the line p-q, its cell, its ends) and the grid of the tries.
+  struct ProbaLinii {
+    int32_t p, q, kom;
+    KoncowkiLinii e;
+  };
+  geo::DuzyWektor<ProbaLinii> probyLinii_;
   geo::DuzyWektor<int32_t> odSiatki_, wSiatce_;
   geo::DuzyWektor<int32_t> linOd_, linIdx_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
   // The triangle tries by line: line l's common points wspolni_[wspolniOd_[l] ..] (wspolniIle_[l]
