@@ -683,6 +683,7 @@ class Generator {
       rb[s] = 0;
     }
     const TPunkt2& pk = pxy_[U(k)];
+    const bool osie = teta == 0.0f;
     // a point farther than every sector's best so far wins no sector (ties need d <= best)
     double najdalej = r;
     pkt_.PunktyOdSrodka(pk.X, pk.Y, r + 1e-3, [&] { return najdalej; },
@@ -692,11 +693,23 @@ class Generator {
                               const double d = nmtgeo::Odleglosc(pk.X, pk.Y, q.x, q.y);
                               if (!(d < r) || d > najdalej) return;
                               if (!okZewn.W(q.x, q.y)) return;
-                              const double kat = nmtgeo::AzymutPunktow(q.x, q.y, pk.X, pk.Y);
+                              // With the sectors at angle 0 their bounds are the axes (rounded to
+                              // single precision, 2e-7 at most off): a direction more than 1e-6
+                              // off both axes lies in its quadrant's sector alone, whatever the
+                              // rounding of the angle, which is then not worked out.
+                              int cwiartka = -1;
+                              double kat = 0.0;
+                              if (osie) {
+                                const double dx = pk.X - q.x, dy = pk.Y - q.y;
+                                const double m = std::min(std::fabs(dx), std::fabs(dy));
+                                if (m >= 1e-3 && m >= 1e-6 * (std::fabs(dx) + std::fabs(dy)))
+                                  cwiartka = dx > 0 ? (dy > 0 ? 0 : 3) : (dy > 0 ? 1 : 2);
+                              }
+                              if (cwiartka < 0) kat = nmtgeo::AzymutPunktow(q.x, q.y, pk.X, pk.Y);
                               int64_t ranga = -1;
                               bool zmiana = false;
                               for (int s = 0; s < 4; ++s) {
-                                if (!(a[s] <= kat && kat <= b[s])) continue;
+                                if (cwiartka >= 0 ? s != cwiartka : !(a[s] <= kat && kat <= b[s])) continue;
                                 if (d > best[s]) continue;
                                 if (ranga < 0) ranga = okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i;
                                 if (d < best[s] || (naj[s] >= 0 && ranga < rb[s])) {

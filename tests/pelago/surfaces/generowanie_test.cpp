@@ -171,6 +171,18 @@ std::vector<Zestaw> Zestawy() {
   z.push_back({"siatka_uklad", przesun(testy::Siatka(12, 5.0)), {}, 20.0f});
   z.push_back({"gwiazda_uklad", przesun(gwiazda), {}, 30.0f, false});
   z.push_back({"kolumny_uklad", przesun(kolumny), {}, 25.0f, false, false});
+  // a grid whose points are moved off its rows and columns by about a millimetre, so that the
+  // directions between points lie just off the axes (the bounds of the sectors at angle 0),
+  // some nearer than a millimetre and some farther
+  std::vector<TPunktNMT> osie = testy::Siatka(10, 4.0);
+  const double przesuniecia[] = {0.0, 0.0009, -0.0009, 0.001, -0.001, 0.0011, -0.0011, 1e-5, 0.0};
+  std::uniform_int_distribution<int> wybor(0, 8);
+  for (TPunktNMT& p : osie) {
+    p.X += przesuniecia[wybor(g)];
+    p.Y += przesuniecia[wybor(g)];
+  }
+  z.push_back({"siatka_osie", osie, {}, 20.0f, false});
+  z.push_back({"siatka_osie_uklad", przesun(osie), {}, 20.0f, false, false});
   return z;
 }
 
@@ -224,7 +236,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 15), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 17), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
