@@ -1235,9 +1235,11 @@ class Generator {
         OknaOsi(p.Y, Ymin_, h_, R, nY_, o.b0, o.b1);
       }
     });
-    geo::WKawalkach(NMT.IloscLinii, geo::IloscKawalkow(NMT.IloscLinii, 16384),
+    // (the lines cell by cell, as the tries were made)
+    geo::WKawalkachDynamicznie(NMT.IloscLinii, geo::IloscDrobnychKawalkow(NMT.IloscLinii, 16384),
                     [&](int32_t, int64_t od, int64_t do_) {
-      for (auto l = static_cast<int32_t>(od); l < do_; ++l) {
+      for (int64_t jl = od; jl < do_; ++jl) {
+        const int32_t l = kolejLinii_[static_cast<size_t>(jl)];
         if (wspolniIle_[U(l)] == 0) continue;
         const TLiniaNMT& n = NMT.Linie[U(l)];
         int32_t ka0[2], ka1[2], kb0[2], kb1[2];
@@ -1454,47 +1456,95 @@ class Generator {
     w.erase(std::unique(w.begin() + static_cast<std::ptrdiff_t>(od), w.end()), w.end());
   }
 
-  void PrzygotujProby() {
-    const int64_t ile = NMT.IloscLinii;
-    const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
-    // each piece's points and tries in lists of their own, with room for about two a line
-    // (a triangulation's lines have two common points but at the border)
-    std::vector<geo::DuzyWektor<int32_t>> pkt(U(kaw));
-    std::vector<geo::DuzyWektor<Proba>> proby(U(kaw));
-    wspolniIle_.clear();
-    geo::ZmienRozmiar(wspolniIle_, U(NMT.IloscLinii));
-    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-      auto& w = pkt[U(k)];
-      auto& p = proby[U(k)];
-      const auto zapas = static_cast<size_t>(do_ - od) * 9 / 4 + 64;
-      geo::ZarezerwujDuzo(w, zapas);
-      geo::ZarezerwujDuzo(p, zapas);
-      for (auto l = static_cast<int32_t>(od); l < do_; ++l) {
-        const size_t przed = w.size();
-        WspolniLinii(l, w);
-        wspolniIle_[U(l)] = static_cast<int32_t>(w.size() - przed);
-        for (size_t j = przed; j < w.size(); ++j) p.push_back(OcenProbe(l, w[j]));
+  // The lines by the cell of the division their end A lies in (column by column, each cell's
+  // lines in line order); in line order where the cells are too many for a counting sort.
+  void LinieWgKomorek(geo::DuzyWektor<int32_t>& kolej) const {
+    const int32_t n = NMT.IloscLinii;
+    kolej.clear();
+    geo::ZmienRozmiar(kolej, U(n));
+    const int64_t ileKluczy = (int64_t{nX_} + 2) * (int64_t{nY_} + 2);
+    int32_t kaw = geo::IloscKawalkow(n, 65536);
+    if (int64_t{kaw} * ileKluczy > 4 * int64_t{n} + 1024) kaw = 1;
+    std::vector<uint8_t> poza(U(kaw), 0);
+    geo::DuzyWektor<int32_t> klucz;
+    geo::ZmienRozmiar(klucz, U(n));
+    std::vector<std::vector<int32_t>> ilu(U(kaw));
+    const bool malo = ileKluczy <= 4 * int64_t{n} + 1024;
+    geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      if (malo) ilu[U(k)].assign(static_cast<size_t>(ileKluczy), 0);
+      for (int64_t l = od; l < do_; ++l) {
+        const TLiniaNMT& m = NMT.Linie[static_cast<size_t>(l)];
+        const int64_t e = Klucz(KomX(m.XA), KomY(m.YA));
+        if (!malo || e < 0 || e >= ileKluczy) {
+          poza[U(k)] = 1;
+          continue;
+        }
+        klucz[static_cast<size_t>(l)] = static_cast<int32_t>(e);
+        ++ilu[U(k)][static_cast<size_t>(e)];
       }
     });
-    // joined in piece order, each piece copying its own part on its thread
-    std::vector<size_t> baza(U(kaw) + 1, 0);
-    for (int32_t k = 0; k < kaw; ++k) baza[U(k) + 1] = baza[U(k)] + pkt[U(k)].size();
+    if (std::any_of(poza.begin(), poza.end(), [](uint8_t b) { return b != 0; })) {
+      for (int32_t l = 0; l < n; ++l) kolej[U(l)] = l;
+      return;
+    }
+    int32_t razem = 0;
+    for (size_t e = 0; e < static_cast<size_t>(ileKluczy); ++e) {
+      for (int32_t k = 0; k < kaw; ++k) {
+        const int32_t m = ilu[U(k)][e];
+        ilu[U(k)][e] = razem;
+        razem += m;
+      }
+    }
+    geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      auto& miejsce = ilu[U(k)];
+      for (int64_t l = od; l < do_; ++l)
+        kolej[U(miejsce[U(klucz[static_cast<size_t>(l)])]++)] = static_cast<int32_t>(l);
+    });
+  }
+
+  void PrzygotujProby() {
+    const int64_t ile = NMT.IloscLinii;
+    // The lines are worked out cell by cell: the lines of a cell read the same points and lists.
+    // First the number of common points of each line, then the starts in line order, then the
+    // points and their tries, each written at its line's place.
+    auto& kolej = kolejLinii_;
+    LinieWgKomorek(kolej);
+    const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
+    wspolniIle_.clear();
+    geo::ZmienRozmiar(wspolniIle_, U(NMT.IloscLinii));
+    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
+      std::vector<int32_t> w;
+      for (int64_t j = od; j < do_; ++j) {
+        const int32_t l = kolej[static_cast<size_t>(j)];
+        w.clear();
+        WspolniLinii(l, w);
+        wspolniIle_[U(l)] = static_cast<int32_t>(w.size());
+      }
+    });
     wspolniOd_.clear();
+    geo::ZmienRozmiar(wspolniOd_, U(NMT.IloscLinii));
+    int64_t razem = 0;
+    for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
+      wspolniOd_[U(l)] = razem;
+      razem += wspolniIle_[U(l)];
+    }
     wspolni_.clear();
     proby_.clear();
-    geo::ZmienRozmiar(wspolniOd_, U(NMT.IloscLinii));
-    geo::ZmienRozmiar(wspolni_, baza.back());
-    geo::ZmienRozmiar(proby_, baza.back());
-    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-      std::copy(pkt[U(k)].begin(), pkt[U(k)].end(), wspolni_.begin() + static_cast<std::ptrdiff_t>(baza[U(k)]));
-      std::copy(proby[U(k)].begin(), proby[U(k)].end(), proby_.begin() + static_cast<std::ptrdiff_t>(baza[U(k)]));
-      auto m = static_cast<int64_t>(baza[U(k)]);
-      for (auto l = od; l < do_; ++l) {
-        wspolniOd_[static_cast<size_t>(l)] = m;
-        m += wspolniIle_[static_cast<size_t>(l)];
+    geo::ZmienRozmiar(wspolni_, static_cast<size_t>(razem));
+    geo::ZmienRozmiar(proby_, static_cast<size_t>(razem));
+    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
+      std::vector<int32_t> w;
+      for (int64_t j = od; j < do_; ++j) {
+        const int32_t l = kolej[static_cast<size_t>(j)];
+        w.clear();
+        WspolniLinii(l, w);
+        auto m = static_cast<size_t>(wspolniOd_[U(l)]);
+        for (const int32_t p : w) {
+          wspolni_[m] = p;
+          proby_[m] = OcenProbe(l, p);
+          ++m;
+        }
       }
-      geo::DuzyWektor<int32_t>().swap(pkt[U(k)]);
-      geo::DuzyWektor<Proba>().swap(proby[U(k)]);
     });
   }
 
@@ -1736,6 +1786,7 @@ class Generator {
   geo::DuzyWektor<int32_t> linOd_, linIdx_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
   // The triangle tries by line: line l's common points wspolni_[wspolniOd_[l] ..] (wspolniIle_[l]
   // of them) and beside each its try; the tries the local search has made.
+  geo::DuzyWektor<int32_t> kolejLinii_;  // the lines cell by cell (LinieWgKomorek)
   geo::DuzyWektor<int64_t> wspolniOd_;
   geo::DuzyWektor<int32_t> wspolniIle_;
   geo::DuzyWektor<int32_t> wspolni_;
