@@ -84,7 +84,10 @@ void Uruchom(int64_t n, int32_t kawalki, F& f) {
 
 // Runs f(k, od, do_) for every piece k (the ranges of ZakresKawalka); piece 0 on the calling
 // thread, the others on worker threads, each piece on one thread, all done before the return.
-// An exception of a piece is thrown again here (the first by piece).
+// With more pieces than threads the threads take the next piece not yet taken as they finish,
+// which evens out work whose cost varies by item (IloscDrobnychKawalkow); results gathered by
+// piece join in piece order whatever the scheduling. An exception of a piece is thrown again
+// here (the first by piece).
 template <class F>
 void WKawalkach(int64_t n, int32_t kawalki, F&& f) {
   detail::Uruchom(n, kawalki, f);
@@ -93,13 +96,6 @@ void WKawalkach(int64_t n, int32_t kawalki, F&& f) {
 // Pieces for n items where the items' cost varies: about `naWatek` pieces a thread (each of at
 // least `minimum` items), so that the threads taking them as they finish even their loads out.
 int32_t IloscDrobnychKawalkow(int64_t n, int64_t minimum, int32_t naWatek = 8);
-
-// WKawalkach for many pieces: the threads take the next piece not yet taken as they finish.
-// Results gathered by piece join as those of WKawalkach do.
-template <class F>
-void WKawalkachDynamicznie(int64_t n, int32_t kawalki, F&& f) {
-  detail::Uruchom(n, kawalki, f);
-}
 
 // Memory for large lists (millions of records) that the pieces fill: from a few megabytes on,
 // it is asked for in large pages where the system offers them on request, so that the first
@@ -206,6 +202,52 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<i
       int32_t* w = kursor.data() + static_cast<size_t>(r) * static_cast<size_t>(nx);
       for (int32_t c = c1; c <= c2; ++c) indeksy[static_cast<size_t>(w[c]++)] = static_cast<int32_t>(i);
     });
+  });
+}
+
+// Items 0..n-1 in the order of their keys (klucz(i) in [0, ileKluczy); an item with a key below
+// 0 is left out), the items of one key in ascending order, into `kolejnosc`; where `poczatki` is
+// given it gets the first place of each key's items (ileKluczy + 1 entries). Pieces of items
+// count their keys in counters of their own on worker threads, then each places its own items,
+// so the order is that of one pass whatever the scheduling. Meant for keys not many more than
+// the items (one piece where they are).
+template <class F>
+void UlozWgKluczy(int64_t n, int64_t ileKluczy, F&& klucz, DuzyWektor<int32_t>& kolejnosc,
+                  std::vector<int32_t>* poczatki = nullptr) {
+  int32_t kaw = IloscKawalkow(n, 65536);
+  if (int64_t{kaw} * ileKluczy > 4 * n + 1024) kaw = 1;
+  const auto nk = static_cast<size_t>(ileKluczy);
+  std::vector<std::vector<int32_t>> ilu(static_cast<size_t>(kaw));
+  WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    auto& c = ilu[static_cast<size_t>(k)];
+    c.assign(nk, 0);
+    for (int64_t i = od; i < do_; ++i) {
+      const int64_t e = klucz(i);
+      if (e >= 0) ++c[static_cast<size_t>(e)];
+    }
+  });
+  // the first place of piece k's items of key e: after every item of the earlier keys, and of
+  // the earlier pieces with key e
+  if (poczatki) poczatki->assign(nk + 1, 0);
+  int32_t razem = 0;
+  for (size_t e = 0; e < nk; ++e) {
+    if (poczatki) (*poczatki)[e] = razem;
+    for (int32_t k = 0; k < kaw; ++k) {
+      int32_t& m = ilu[static_cast<size_t>(k)][e];
+      const int32_t ile = m;
+      m = razem;
+      razem += ile;
+    }
+  }
+  if (poczatki) (*poczatki)[nk] = razem;
+  kolejnosc.clear();
+  ZmienRozmiar(kolejnosc, static_cast<size_t>(razem));
+  WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    auto& miejsce = ilu[static_cast<size_t>(k)];
+    for (int64_t i = od; i < do_; ++i) {
+      const int64_t e = klucz(i);
+      if (e >= 0) kolejnosc[static_cast<size_t>(miejsce[static_cast<size_t>(e)]++)] = static_cast<int32_t>(i);
+    }
   });
 }
 

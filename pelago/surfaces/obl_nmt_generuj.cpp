@@ -347,37 +347,19 @@ class Generator {
     });
     const bool wZakresie = std::none_of(pozaZakresem.begin(), pozaZakresem.end(), [](uint8_t b) { return b != 0; });
     komorki_ = {};
-    geo::ZmienRozmiar(komorki_.pkt, U(n));
     if (wZakresie && ileKluczy <= 4 * int64_t{n} + 1024) {
-      // a counting sort where the keys are few: each piece counts and then places its own
-      // points, in piece order (one piece where the keys are many)
-      int32_t kaw = geo::IloscKawalkow(n, 65536);
-      if (int64_t{kaw} * ileKluczy > 4 * int64_t{n} + 1024) kaw = 1;
-      std::vector<std::vector<int32_t>> ilu(U(kaw), std::vector<int32_t>(static_cast<size_t>(ileKluczy), 0));
-      geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-        auto& c = ilu[U(k)];
-        for (int64_t p = od; p < do_; ++p) ++c[static_cast<size_t>(klucz[static_cast<size_t>(p)])];
-      });
-      int32_t razem = 0;
-      for (size_t e = 0; e < static_cast<size_t>(ileKluczy); ++e) {
-        const int32_t poczatek = razem;
-        for (int32_t k = 0; k < kaw; ++k) {
-          const int32_t m = ilu[U(k)][e];
-          ilu[U(k)][e] = razem;
-          razem += m;
-        }
-        if (razem > poczatek) {
+      // a counting sort where the keys are few
+      std::vector<int32_t> poczatki;
+      geo::UlozWgKluczy(n, ileKluczy, [&](int64_t p) { return klucz[static_cast<size_t>(p)]; },
+                        komorki_.pkt, &poczatki);
+      for (size_t e = 0; e + 1 < poczatki.size(); ++e) {
+        if (poczatki[e + 1] > poczatki[e]) {
           komorki_.klucze.push_back(static_cast<int64_t>(e));
-          komorki_.od.push_back(poczatek);
+          komorki_.od.push_back(poczatki[e]);
         }
       }
-      geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-        auto& miejsce = ilu[U(k)];
-        for (int64_t p = od; p < do_; ++p) {
-          komorki_.pkt[U(miejsce[static_cast<size_t>(klucz[static_cast<size_t>(p)])]++)] = static_cast<int32_t>(p);
-        }
-      });
     } else {
+      geo::ZmienRozmiar(komorki_.pkt, U(n));
       std::vector<std::pair<int64_t, int32_t>> kp(U(n));
       for (int32_t p = 0; p < n; ++p) kp[U(p)] = {klucz[U(p)], p};
       std::sort(kp.begin(), kp.end());
@@ -473,7 +455,7 @@ class Generator {
     // their ends (read while the searches have them at hand).
     const int32_t kawKom = geo::IloscDrobnychKawalkow(ileKom, 4);
     std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(U(kawKom));
-    geo::WKawalkachDynamicznie(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
+    geo::WKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
       Zapas z;
       std::vector<int32_t> pary;
       auto& w = wstepne[U(kk)];
@@ -503,7 +485,7 @@ class Generator {
     const size_t zapas = static_cast<size_t>(NMT.IloscPunktow) * 5 / 2;
     if (tr.capacity() < zapas) geo::ZarezerwujDuzo(tr, zapas);
     geo::ZmienRozmiar(tr, static_cast<size_t>(ile));
-    geo::WKawalkachDynamicznie(kawKom, kawKom, [&](int32_t kk, int64_t, int64_t) {
+    geo::WKawalkach(kawKom, kawKom, [&](int32_t kk, int64_t, int64_t) {
       std::copy(wstepne[U(kk)].begin(), wstepne[U(kk)].end(), tr.begin() + odKaw[U(kk)]);
       geo::DuzyWektor<ProbaLinii>().swap(wstepne[U(kk)]);
     });
@@ -517,7 +499,7 @@ class Generator {
     const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
     // The earlier tries that would refuse each try once their lines are added.
     std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonfIle(U(kaw));
-    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       auto& w = kawKonf[U(k)];
       auto& n = kawKonfIle[U(k)];
       for (int64_t t = od; t < do_; ++t) {
@@ -1236,7 +1218,7 @@ class Generator {
       }
     });
     // (the lines cell by cell, as the tries were made)
-    geo::WKawalkachDynamicznie(NMT.IloscLinii, geo::IloscDrobnychKawalkow(NMT.IloscLinii, 16384),
+    geo::WKawalkach(NMT.IloscLinii, geo::IloscDrobnychKawalkow(NMT.IloscLinii, 16384),
                     [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t jl = od; jl < do_; ++jl) {
         const int32_t l = kolejLinii_[static_cast<size_t>(jl)];
@@ -1267,35 +1249,7 @@ class Generator {
     geo::DuzyWektor<int32_t> kolejka;
     const int64_t ileOkien = int64_t{nX_} * nY_;
     if (ileOkien <= 4 * ile + 1024) {
-      // a counting sort, each piece of pairs counting and then placing its own, in piece order
-      // (one piece where the windows are many: the counters stay within the pairs' size)
-      int32_t kaw = geo::IloscKawalkow(ile, 65536);
-      if (int64_t{kaw} * ileOkien > 4 * ile + 1024) kaw = 1;
-      std::vector<std::vector<int32_t>> ilu(U(kaw), std::vector<int32_t>(static_cast<size_t>(ileOkien), 0));
-      geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-        auto& n = ilu[U(k)];
-        for (int64_t j = od; j < do_; ++j) {
-          if (okno[static_cast<size_t>(j)] >= 0) ++n[static_cast<size_t>(okno[static_cast<size_t>(j)])];
-        }
-      });
-      // the first place of piece k's pairs in window o: after every pair of the earlier
-      // windows, and of the earlier pieces in window o
-      int32_t razem = 0;
-      for (size_t o = 0; o < static_cast<size_t>(ileOkien); ++o) {
-        for (int32_t k = 0; k < kaw; ++k) {
-          const int32_t n = ilu[U(k)][o];
-          ilu[U(k)][o] = razem;
-          razem += n;
-        }
-      }
-      geo::ZmienRozmiar(kolejka, U(razem));
-      geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-        auto& miejsce = ilu[U(k)];
-        for (int64_t j = od; j < do_; ++j) {
-          const int64_t o = okno[static_cast<size_t>(j)];
-          if (o >= 0) kolejka[U(miejsce[static_cast<size_t>(o)]++)] = static_cast<int32_t>(j);
-        }
-      });
+      geo::UlozWgKluczy(ile, ileOkien, [&](int64_t j) { return okno[static_cast<size_t>(j)]; }, kolejka);
     } else {
       for (size_t j = 0; j < okno.size(); ++j) {
         if (okno[j] >= 0) kolejka.push_back(static_cast<int32_t>(j));
@@ -1460,46 +1414,30 @@ class Generator {
   // lines in line order); in line order where the cells are too many for a counting sort.
   void LinieWgKomorek(geo::DuzyWektor<int32_t>& kolej) const {
     const int32_t n = NMT.IloscLinii;
-    kolej.clear();
-    geo::ZmienRozmiar(kolej, U(n));
     const int64_t ileKluczy = (int64_t{nX_} + 2) * (int64_t{nY_} + 2);
-    int32_t kaw = geo::IloscKawalkow(n, 65536);
-    if (int64_t{kaw} * ileKluczy > 4 * int64_t{n} + 1024) kaw = 1;
-    std::vector<uint8_t> poza(U(kaw), 0);
-    geo::DuzyWektor<int32_t> klucz;
-    geo::ZmienRozmiar(klucz, U(n));
-    std::vector<std::vector<int32_t>> ilu(U(kaw));
-    const bool malo = ileKluczy <= 4 * int64_t{n} + 1024;
-    geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-      if (malo) ilu[U(k)].assign(static_cast<size_t>(ileKluczy), 0);
-      for (int64_t l = od; l < do_; ++l) {
-        const TLiniaNMT& m = NMT.Linie[static_cast<size_t>(l)];
-        const int64_t e = Klucz(KomX(m.XA), KomY(m.YA));
-        if (!malo || e < 0 || e >= ileKluczy) {
-          poza[U(k)] = 1;
-          continue;
+    geo::DuzyWektor<int64_t> klucz;
+    bool wZakresie = ileKluczy <= 4 * int64_t{n} + 1024;
+    if (wZakresie) {
+      geo::ZmienRozmiar(klucz, U(n));
+      const int32_t kaw = geo::IloscKawalkow(n, 65536);
+      std::vector<uint8_t> poza(U(kaw), 0);
+      geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+        for (int64_t l = od; l < do_; ++l) {
+          const TLiniaNMT& m = NMT.Linie[static_cast<size_t>(l)];
+          const int64_t e = Klucz(KomX(m.XA), KomY(m.YA));
+          klucz[static_cast<size_t>(l)] = e;
+          if (e < 0 || e >= ileKluczy) poza[U(k)] = 1;
         }
-        klucz[static_cast<size_t>(l)] = static_cast<int32_t>(e);
-        ++ilu[U(k)][static_cast<size_t>(e)];
-      }
-    });
-    if (std::any_of(poza.begin(), poza.end(), [](uint8_t b) { return b != 0; })) {
+      });
+      wZakresie = std::none_of(poza.begin(), poza.end(), [](uint8_t b) { return b != 0; });
+    }
+    if (!wZakresie) {
+      kolej.clear();
+      geo::ZmienRozmiar(kolej, U(n));
       for (int32_t l = 0; l < n; ++l) kolej[U(l)] = l;
       return;
     }
-    int32_t razem = 0;
-    for (size_t e = 0; e < static_cast<size_t>(ileKluczy); ++e) {
-      for (int32_t k = 0; k < kaw; ++k) {
-        const int32_t m = ilu[U(k)][e];
-        ilu[U(k)][e] = razem;
-        razem += m;
-      }
-    }
-    geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-      auto& miejsce = ilu[U(k)];
-      for (int64_t l = od; l < do_; ++l)
-        kolej[U(miejsce[U(klucz[static_cast<size_t>(l)])]++)] = static_cast<int32_t>(l);
-    });
+    geo::UlozWgKluczy(n, ileKluczy, [&](int64_t l) { return klucz[static_cast<size_t>(l)]; }, kolej);
   }
 
   void PrzygotujProby() {
@@ -1512,7 +1450,7 @@ class Generator {
     const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
     wspolniIle_.clear();
     geo::ZmienRozmiar(wspolniIle_, U(NMT.IloscLinii));
-    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
+    geo::WKawalkach(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
       std::vector<int32_t> w;
       for (int64_t j = od; j < do_; ++j) {
         const int32_t l = kolej[static_cast<size_t>(j)];
@@ -1532,7 +1470,7 @@ class Generator {
     proby_.clear();
     geo::ZmienRozmiar(wspolni_, static_cast<size_t>(razem));
     geo::ZmienRozmiar(proby_, static_cast<size_t>(razem));
-    geo::WKawalkachDynamicznie(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
+    geo::WKawalkach(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
       std::vector<int32_t> w;
       for (int64_t j = od; j < do_; ++j) {
         const int32_t l = kolej[static_cast<size_t>(j)];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -53,7 +54,7 @@ TEST(Kawalki, PiecesHandedOutAsThreadsFinishJoinLikeOnePass) {
     for (const int32_t kawalki : {1, 3, 64, 500}) {
       std::vector<std::vector<int64_t>> zebrane(static_cast<size_t>(kawalki));
       std::vector<int32_t> ileRazy(static_cast<size_t>(kawalki), 0);
-      WKawalkachDynamicznie(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+      WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
         ++ileRazy[static_cast<size_t>(k)];
         for (int64_t i = od; i < do_; ++i) {
           if (i % 3 == 0) zebrane[static_cast<size_t>(k)].push_back(i * i);
@@ -68,13 +69,45 @@ TEST(Kawalki, PiecesHandedOutAsThreadsFinishJoinLikeOnePass) {
       EXPECT_EQ(ileRazy, std::vector<int32_t>(static_cast<size_t>(kawalki), 1));
     }
   }
-  EXPECT_THROW(WKawalkachDynamicznie(100, 10,
+  EXPECT_THROW(WKawalkach(100, 10,
                                      [](int32_t k, int64_t, int64_t) {
                                        if (k == 4 || k == 7) throw std::runtime_error("kawalek");
                                      }),
                std::runtime_error);
   EXPECT_EQ(IloscDrobnychKawalkow(10, 100), 1);
   EXPECT_LE(IloscDrobnychKawalkow(1'000'000, 1), 8 * IloscWatkow());
+}
+
+// Items put in order of their keys by pieces on threads come out as a stable sort of one pass
+// would put them, those with a key below 0 left out, each key's first place where it starts.
+TEST(Kawalki, ItemsByKeyOnThreadsMatchAStableSort) {
+  std::mt19937 g(5);
+  for (const int64_t ileKluczy : {1, 7, 300}) {
+    std::uniform_int_distribution<int64_t> u(-1, ileKluczy - 1);
+    std::vector<int64_t> klucze(5000);
+    for (int64_t& k : klucze) k = u(g);
+    std::vector<int32_t> oczek;
+    for (int32_t i = 0; i < 5000; ++i) {
+      if (klucze[static_cast<size_t>(i)] >= 0) oczek.push_back(i);
+    }
+    std::stable_sort(oczek.begin(), oczek.end(), [&](int32_t a, int32_t b) {
+      return klucze[static_cast<size_t>(a)] < klucze[static_cast<size_t>(b)];
+    });
+    for (const int64_t minimum : {0, 1, 37}) {
+      UstawMinimumKawalka(minimum);
+      DuzyWektor<int32_t> kolejnosc;
+      std::vector<int32_t> poczatki;
+      UlozWgKluczy(5000, ileKluczy, [&](int64_t i) { return klucze[static_cast<size_t>(i)]; }, kolejnosc, &poczatki);
+      ASSERT_EQ(std::vector<int32_t>(kolejnosc.begin(), kolejnosc.end()), oczek) << ileKluczy << " keys";
+      ASSERT_EQ(poczatki.size(), static_cast<size_t>(ileKluczy) + 1);
+      for (int64_t e = 0; e < ileKluczy; ++e) {
+        for (int32_t m = poczatki[static_cast<size_t>(e)]; m < poczatki[static_cast<size_t>(e) + 1]; ++m)
+          ASSERT_EQ(klucze[static_cast<size_t>(kolejnosc[static_cast<size_t>(m)])], e);
+      }
+      EXPECT_EQ(poczatki.back(), static_cast<int32_t>(oczek.size()));
+    }
+  }
+  UstawMinimumKawalka(0);
 }
 
 // Large-page memory holds its values through growth and copies like any other.
