@@ -102,10 +102,11 @@ Pula& PulaWatkow() {
 }
 }  // namespace
 
-bool WPuli(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx) {
-  UstawSterte();
+namespace {
+// The job on the kept threads; false, running nothing, when they are busy (also for a piece of
+// the running job, on whatever thread).
+bool WPuli(Pula::Zadanie& z) {
   Pula& p = PulaWatkow();
-  // (also a piece of the running job, on whatever thread, finds the threads busy)
   bool wolna = false;
   if (!p.zajeta.compare_exchange_strong(wolna, true, std::memory_order_acquire)) return false;
   struct Zwolnij {
@@ -116,17 +117,13 @@ bool WPuli(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx) {
     for (int32_t t = 1; t < IloscWatkow(); ++t) std::thread([&p] { p.Watek(); }).detach();
     p.uruchomiona = true;
   }
-  Pula::Zadanie z;
-  z.uruchom = uruchom;
-  z.ctx = ctx;
-  z.kawalki = kawalki;
   {
     std::lock_guard<std::mutex> l(p.m);
     p.biezace = &z;
     ++p.pokolenie;
   }
   p.praca.notify_all();
-  uruchom(ctx, 0);
+  z.uruchom(z.ctx, 0);
   Pula::Pracuj(z);
   {
     std::unique_lock<std::mutex> l(p.m);
@@ -134,6 +131,24 @@ bool WPuli(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx) {
     p.koniec.wait(l, [&] { return z.przylaczone == 0; });
   }
   return true;
+}
+}  // namespace
+
+void UruchomKawalki(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx) {
+  UstawSterte();
+  Pula::Zadanie z;
+  z.uruchom = uruchom;
+  z.ctx = ctx;
+  z.kawalki = kawalki;
+  if (WPuli(z)) return;
+  // threads of its own, as many as there are threads for work
+  const int32_t watki = std::max(1, std::min(IloscWatkow(), kawalki));
+  std::vector<std::thread> w;
+  w.reserve(static_cast<size_t>(watki - 1));
+  for (int32_t t = 1; t < watki; ++t) w.emplace_back([&z] { Pula::Pracuj(z); });
+  uruchom(ctx, 0);
+  Pula::Pracuj(z);
+  for (std::thread& t : w) t.join();
 }
 }  // namespace detail
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -31,32 +30,13 @@ inline void ZakresKawalka(int64_t n, int32_t kawalki, int32_t k, int64_t& od, in
 }
 
 namespace detail {
-// Runs pieces 1 .. kawalki - 1 of a job (uruchom(ctx, k)) on the threads kept for such work
-// while the calling thread runs piece 0 and then takes further pieces as the others do; all
-// pieces have run at the return. False, running nothing, when those threads are busy with
-// another caller's job (a piece starting work of its own, or another thread's job): the
-// caller then starts threads of its own. Starting threads costs about a millisecond a call on
-// some machines; kept threads wait for the next job.
-bool WPuli(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx);
-
-// The job run without the kept threads: piece 0 on the calling thread, the others on up to
-// `watki` - 1 threads started for it, each taking the next piece not yet taken.
-template <class G>
-void WWatkach(int32_t kawalki, int32_t watki, G& uruchom) {
-  watki = std::max(1, std::min(watki, kawalki));
-  std::atomic<int32_t> nastepny{1};
-  auto pracuj = [&] {
-    for (int32_t k = nastepny.fetch_add(1, std::memory_order_relaxed); k < kawalki;
-         k = nastepny.fetch_add(1, std::memory_order_relaxed))
-      uruchom(k);
-  };
-  std::vector<std::thread> w;
-  w.reserve(static_cast<size_t>(watki - 1));
-  for (int32_t t = 1; t < watki; ++t) w.emplace_back(pracuj);
-  uruchom(0);
-  pracuj();
-  for (std::thread& t : w) t.join();
-}
+// Runs pieces 0 .. kawalki - 1 of a job (uruchom(ctx, k)), piece 0 on the calling thread, which
+// then takes further pieces as the other threads do, each taking the next piece not yet taken;
+// all pieces have run at the return. The other threads are those kept for such work (started
+// at the first job, waiting between jobs: starting threads costs about a millisecond a call on
+// some machines), or threads started for this job when the kept ones are busy with another
+// caller's (a piece starting work of its own, or another thread's job).
+void UruchomKawalki(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx);
 
 template <class F>
 void Uruchom(int64_t n, int32_t kawalki, F& f) {
@@ -75,8 +55,7 @@ void Uruchom(int64_t n, int32_t kawalki, F& f) {
     }
   };
   using U = decltype(uruchom);
-  if (!WPuli(kawalki, [](void* c, int32_t k) { (*static_cast<U*>(c))(k); }, &uruchom))
-    WWatkach(kawalki, IloscWatkow(), uruchom);
+  UruchomKawalki(kawalki, [](void* c, int32_t k) { (*static_cast<U*>(c))(k); }, &uruchom);
   for (const std::exception_ptr& e : bledy)
     if (e) std::rethrow_exception(e);
 }
