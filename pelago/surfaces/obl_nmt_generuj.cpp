@@ -10,7 +10,7 @@
 // restored, so the lines and triangles and their order are those of the plain scans.
 //
 // What does not depend on the order (the searches over the points, the tests against the lines
-// present when a pass starts, the static parts of the triangle tries) runs on worker threads;
+// present when the passes start, the static parts of the triangle tries) runs on worker threads;
 // what the order decides runs afterwards on the calling thread, in the scans' order.
 #include <algorithm>
 #include <array>
@@ -387,22 +387,25 @@ class Generator {
     int32_t i;
   };
 
-  // One sector pass (sektorowy) or the last pass, over every cell with core points.
-  // `rWspolny`: for a sector pass, the largest radius of the passes with the same sector angle.
-  void Przejscie(bool sektorowy, double r, float teta, int32_t start, int32_t szer,
-                 double rWspolny = 0.0) {
-    if (sektorowy) {
-      // The nearest point of a sector within r is the nearest within rWspolny when it is
-      // nearer than r: the searches are made once for the passes sharing the angle.
-      liczSektory_ = !(rSektorow_ == rWspolny && tetaSektorow_ == teta);
-      if (liczSektory_) {
-        sektory_.clear();
-        geo::ZmienRozmiar(sektory_, U(NMT.IloscPunktow));
-        rSektorow_ = rWspolny;
-        tetaSektorow_ = teta;
-        rProbowane_ = -1.0;
-      }
-    }
+  // A line pass: a sector pass (radius r, sector angle teta; `rWspolny` the largest radius of
+  // the passes with the same angle) or the last pass (radius r), with its band of progress.
+  struct Przebieg {
+    bool sektorowy;
+    double r;
+    float teta;
+    double rWspolny;
+    int32_t start, szer;
+  };
+
+  // The passes `przebiegi` in their order over every cell with core points; `poPrzebiegu(m)`
+  // runs after the progress of pass m. The last pass, when given, comes last.
+  //
+  // A sector pass's tries (the nearest point of each sector) depend on the points alone, so
+  // consecutive sector passes are decided together: a try of a later pass meets the lines of
+  // the earlier ones among the tries before it, in the scan's order (see `Przejdz`). The last
+  // pass reads the lines of the sector passes to leave out candidates, so it runs on its own.
+  template <class G>
+  void Przejscia(const std::vector<Przebieg>& przebiegi, G&& poPrzebiegu) {
     const auto& komorki = KomorkiZPunktami();
     std::vector<KomorkaPrzejscia> kom;
     kom.reserve(komorki.size());
@@ -411,17 +414,17 @@ class Generator {
       kom.push_back({OknoKomorki(i, j), OknoSasiadow(i, j), komorki.Punkty(c), i});
     }
     const size_t przed = NMT.Linie.size();
-    Przejdz(kom, sektorowy, r, teta, [&](const KomorkaPrzejscia& c) {
-      const int32_t proc = sektorowy ? start + static_cast<int32_t>(std::trunc(
-                                                   static_cast<double>(c.i) / nX_ * szer))
-                                     : start + static_cast<int32_t>(std::trunc(
-                                                   static_cast<double>(c.i) / nX_ * (100 - start)));
+    Przejdz(kom, przebiegi, [&](size_t m, const KomorkaPrzejscia& c) {
+      const Przebieg& p = przebiegi[m];
+      const int32_t proc = p.sektorowy ? p.start + static_cast<int32_t>(std::trunc(
+                                                       static_cast<double>(c.i) / nX_ * p.szer))
+                                       : p.start + static_cast<int32_t>(std::trunc(
+                                                       static_cast<double>(c.i) / nX_ * (100 - p.start)));
       PortyNMT().PokazPostep(proc, 0);
-    });
+    }, poPrzebiegu);
     // the next pass searches the lines present when it starts; the last pass is followed by
     // no search over the lines
-    if (!sektorowy) return;
-    rProbowane_ = std::max(rProbowane_, r);
+    if (przebiegi.empty() || !przebiegi.back().sektorowy) return;
     if (NMT.Linie.size() == przed) return;
     if ((NMT.Linie.size() - przed) * 16 < przed) {
       // a few lines added: appended to the lists they belong to
@@ -432,60 +435,81 @@ class Generator {
     }
   }
 
-  // The pass over cells `kom` in their order. In the scan, each core point of a cell in turn
+  // The passes over cells `kom` in their order. In the scan, each core point of a cell in turn
   // tries lines to other work points (the nearest of each sector, or every point within R by
   // work order); a try is refused when a work line joins the two points already, when a work
   // line crosses the segment, or when another work point lies closer than 0.01 to it, and
   // otherwise adds the line. Those three only refuse, so they may be asked in any order, and
-  // the answer splits into what the lines present at the start of the pass and the points say,
-  // which no try changes, and what the lines added by earlier tries of the pass say.
+  // the answer splits into what the lines present at the start and the points say, which no
+  // try changes, and what the lines added by earlier tries say.
   //
-  // So, on worker threads: the tries of every cell, less those the points and the old lines
-  // refuse (`Wstepnie`); then, for each try left, the earlier tries whose lines would refuse it
-  // (crossing it or joining the same points, and being work lines of its cell: added in the
-  // same cell or with an end in its outer window). Then, in the scan's order, a try adds its
-  // line when none of those earlier tries added theirs. The lines and their order are those of
-  // the plain scans, whatever the threads.
-  template <class F>
-  void Przejdz(const std::vector<KomorkaPrzejscia>& kom, bool sektorowy, double r, float teta,
-               F&& postep) {
+  // So, on worker threads: the tries of every pass and cell, less those the points and the old
+  // lines refuse (`Wstepnie`); then, for each try left, the earlier tries whose lines would
+  // refuse it (crossing it or joining the same points, and being work lines of its cell: added
+  // in the same cell, or with an end in its outer window, which covers the first). Then, in
+  // the scan's order, a try adds its line when none of those earlier tries added theirs. The
+  // lines and their order are those of the plain scans, whatever the threads.
+  template <class F, class G>
+  void Przejdz(const std::vector<KomorkaPrzejscia>& kom, const std::vector<Przebieg>& przebiegi,
+               F&& postep, G&& poPrzebiegu) {
     const int32_t pierwsza = NMT.IloscLinii;
     const int64_t ileKom = static_cast<int64_t>(kom.size());
-    // The tries left, gathered by each piece of cells in the cells' order with their cell and
-    // their ends (read while the searches have them at hand).
+    const size_t ileP = przebiegi.size();
+    // The tries left, gathered by each piece of cells of each pass in the cells' order with
+    // their pass and cell (numbered m * cells + c) and their ends (read while the searches
+    // have them at hand).
     const int32_t kawKom = geo::IloscDrobnychKawalkow(ileKom, 4);
-    std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(U(kawKom));
-    geo::WKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
-      Zapas z;
-      std::vector<int32_t> pary;
-      auto& w = wstepne[U(kk)];
-      for (int64_t c = od; c < do_; ++c) {
-        const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
-        Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, sektorowy, r, teta, z, pary);
-        for (size_t m = 0; m < pary.size(); m += 2) {
-          const TPunkt2& a = pxy_[U(pary[m])];
-          const TPunkt2& b = pxy_[U(pary[m + 1])];
-          w.push_back({pary[m], pary[m + 1], static_cast<int32_t>(c), {a.X, a.Y, b.X, b.Y}});
+    std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(ileP * U(kawKom));
+    for (size_t m = 0; m < ileP; ++m) {
+      const Przebieg& pb = przebiegi[m];
+      if (pb.sektorowy) {
+        // The nearest point of a sector within r is the nearest within rWspolny when it is
+        // nearer than r: the searches are made once for the passes sharing the angle.
+        liczSektory_ = !(rSektorow_ == pb.rWspolny && tetaSektorow_ == pb.teta);
+        if (liczSektory_) {
+          sektory_.clear();
+          geo::ZmienRozmiar(sektory_, U(NMT.IloscPunktow));
+          rSektorow_ = pb.rWspolny;
+          tetaSektorow_ = pb.teta;
+          rProbowane_ = -1.0;
         }
       }
-    });
-    // the tries up to the end of each cell
-    std::vector<int64_t> odKom(kom.size() + 1, 0);
-    std::vector<int64_t> odKaw(U(kawKom) + 1, 0);
-    for (int32_t kk = 0; kk < kawKom; ++kk) {
-      odKaw[U(kk) + 1] = odKaw[U(kk)] + static_cast<int64_t>(wstepne[U(kk)].size());
-      for (const ProbaLinii& t : wstepne[U(kk)]) ++odKom[U(t.kom) + 1];
+      geo::WKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
+        Zapas z;
+        std::vector<int32_t> pary;
+        auto& w = wstepne[m * U(kawKom) + U(kk)];
+        for (int64_t c = od; c < do_; ++c) {
+          const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
+          Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, pb.sektorowy, pb.r, pb.teta, z, pary);
+          const auto g = static_cast<int32_t>(static_cast<int64_t>(m) * ileKom + c);
+          for (size_t n = 0; n < pary.size(); n += 2) {
+            const TPunkt2& a = pxy_[U(pary[n])];
+            const TPunkt2& b = pxy_[U(pary[n + 1])];
+            w.push_back({pary[n], pary[n + 1], g, {a.X, a.Y, b.X, b.Y}});
+          }
+        }
+      });
+      if (pb.sektorowy) rProbowane_ = std::max(rProbowane_, pb.r);
     }
-    for (size_t c = 0; c < kom.size(); ++c) odKom[c + 1] += odKom[c];
+    // the tries up to the end of each cell of each pass
+    const size_t ileG = ileP * kom.size();
+    const auto ileKaw = static_cast<int32_t>(wstepne.size());
+    std::vector<int64_t> odKom(ileG + 1, 0);
+    std::vector<int64_t> odKaw(wstepne.size() + 1, 0);
+    for (size_t kk = 0; kk < wstepne.size(); ++kk) {
+      odKaw[kk + 1] = odKaw[kk] + static_cast<int64_t>(wstepne[kk].size());
+      for (const ProbaLinii& t : wstepne[kk]) ++odKom[U(t.kom) + 1];
+    }
+    for (size_t c = 0; c < ileG; ++c) odKom[c + 1] += odKom[c];
     const int64_t ile = odKom.back();
-    // (the list is kept from pass to pass, with room from the first pass on for the tries of
-    // the largest pass on survey-like points, about 2.25 a point: its memory is brought in
+    // (the list is kept from pass to pass, with room from the first passes on for the tries
+    // of the sector passes on survey-like points, about four a point: its memory is brought in
     // once, on the threads)
     auto& tr = probyLinii_;
-    const size_t zapas = static_cast<size_t>(NMT.IloscPunktow) * 5 / 2;
+    const size_t zapas = static_cast<size_t>(NMT.IloscPunktow) * 17 / 4;
     if (tr.capacity() < zapas) geo::ZarezerwujDuzo(tr, zapas);
     geo::ZmienRozmiar(tr, static_cast<size_t>(ile));
-    geo::WKawalkach(kawKom, kawKom, [&](int32_t kk, int64_t, int64_t) {
+    geo::WKawalkach(ileKaw, ileKaw, [&](int32_t kk, int64_t, int64_t) {
       std::copy(wstepne[U(kk)].begin(), wstepne[U(kk)].end(), tr.begin() + odKaw[U(kk)]);
       geo::DuzyWektor<ProbaLinii>().swap(wstepne[U(kk)]);
     });
@@ -506,7 +530,7 @@ class Generator {
         const auto tt = static_cast<size_t>(t);
         const KoncowkiLinii& et = tr[tt].e;
         const TPunkt2 a{et.XA, et.YA}, b{et.XB, et.YB};
-        const TOknoNMT& zewn = kom[U(tr[tt].kom)].zewn;
+        const TOknoNMT& zewn = kom[U(tr[tt].kom) % kom.size()].zewn;
         const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
         const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
         const size_t przed = w.size();
@@ -533,13 +557,13 @@ class Generator {
     // The tries in the scan's order: a try adds its line when none of the earlier tries that
     // would refuse it added theirs.
     std::vector<uint8_t> dodana(static_cast<size_t>(ile), 0);
-    std::vector<int32_t> dodane;              // the tries that add their lines, in order
-    std::vector<size_t> poKomorce(kom.size());  // lines added up to the end of each cell
+    std::vector<int32_t> dodane;          // the tries that add their lines, in order
+    std::vector<size_t> poKomorce(ileG);  // lines added up to the end of each cell of each pass
     {
       size_t t = 0;
       int32_t k = 0;
       size_t wk = 0, wn = 0;  // position in the pieces' conflict lists
-      for (size_t c = 0; c < kom.size(); ++c) {
+      for (size_t c = 0; c < ileG; ++c) {
         for (; t < static_cast<size_t>(odKom[c + 1]); ++t) {
           while (wn >= kawKonfIle[U(k)].size()) {
             ++k;
@@ -562,7 +586,7 @@ class Generator {
       }
     }
     // The lines written into the list at once, on the threads; the count then grows cell by
-    // cell, so that the progress of each cell counts the lines added up to it.
+    // cell and pass by pass, so that the progress of each cell counts the lines added up to it.
     if (!dodane.empty()) wlpro.ZapisacDoPliku = 1;
     const size_t pierwszaNowa = NMT.Linie.size();
     geo::ZarezerwujDuzo(NMT.Linie, pierwszaNowa + dodane.size());
@@ -585,13 +609,16 @@ class Generator {
         l.ZB = b.Z;
       }
     });
-    for (size_t c = 0; c < kom.size(); ++c) {
-      NMT.IloscLinii = static_cast<int32_t>(pierwszaNowa + poKomorce[c]);
-      postep(kom[c]);
+    for (size_t m = 0; m < ileP; ++m) {
+      for (size_t c = 0; c < kom.size(); ++c) {
+        NMT.IloscLinii = static_cast<int32_t>(pierwszaNowa + poKomorce[m * kom.size() + c]);
+        postep(m, kom[c]);
+      }
+      NMT.IloscLinii = static_cast<int32_t>(pierwszaNowa + (kom.empty() ? 0 : poKomorce[(m + 1) * kom.size() - 1]));
+      poPrzebiegu(m);
     }
     NMT.IloscLinii = static_cast<int32_t>(NMT.Linie.size());
   }
-
   // A neighbour of the ring and the gap that follows it: closed by one work line (`linia`), by
   // the work lines of the face that the gap opens into (`linia` -2, `sciana` .. + `scianaIle`
   // in Zapas::sciana), or open (-1).
@@ -612,10 +639,11 @@ class Generator {
     std::vector<const PunktSiatki*> przebieg;  // the points of a run left by the first tests
     std::vector<int32_t> blokery;
     size_t nastepnyBloker = 0;
+    std::vector<int32_t> polaczone;  // the neighbours a work line present at the start joins to k
   };
 
   // The tries of the core points `rdzen` of a cell (windows `okRdzen`, `okZewn`; the lines
-  // below `pierwsza` are those present when the pass started) that the points and those lines
+  // below `pierwsza` are those present when the passes started) that the points and those lines
   // leave, as pairs (p, q) of the line p-q in the scan's order: for a sector pass from each
   // core point to the nearest point of each of the four sectors, for the last pass to each
   // candidate (work order).
@@ -711,7 +739,8 @@ class Generator {
   // order), into z.kandydaci. A candidate that a work line closing its angular gap between two
   // neighbours of k crosses (the line joining the two, or a side of the face beyond the gap)
   // is refused by the scan whatever is tried before it (lines are only added); the crossing is
-  // decided by the same test the scan uses.
+  // decided by the same test the scan uses. So is a neighbour that a work line present at the
+  // start joins to k.
   void Kandydaci(int32_t k, float r, const TOknoNMT& okRdzen, const TOknoNMT& okZewn,
                  int32_t pierwsza, Zapas& z) const {
     const TPunkt2& pk = pxy_[U(k)];
@@ -731,6 +760,10 @@ class Generator {
       const double dx = q.x - pk.X, dy = q.y - pk.Y, d2 = dx * dx + dy * dy;
       if (d2 > blisko2 && static_cast<float>(std::sqrt(d2)) > r) return;
       if (!okZewn.W(q.x, q.y)) return;
+      // a neighbour joined to k by a work line is refused by that line
+      for (const int32_t s : z.polaczone) {
+        if (s == i) return;
+      }
       if (OdcietyPierscieniem(z, pk, q.x, q.y)) return;
       z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
     };
@@ -882,6 +915,7 @@ class Generator {
   void BudujPierscienLinie(int32_t k, const TOknoNMT& okZewn, int32_t pierwsza, Zapas& z) const {
     auto& pierscien = z.pierscien;
     pierscien.clear();
+    z.polaczone.clear();
     if (U(k) >= sasiedzi_.size()) return;
     auto robocza = [&](int32_t l) { return LiniaRobocza(l, okZewn, pierwsza); };
     const TPunkt2& pk = pxy_[U(k)];
@@ -889,6 +923,7 @@ class Generator {
       if (s == k || !robocza(l)) continue;
       const TPunkt2& q = pxy_[U(s)];
       pierscien.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
+      if (l < pierwsza && LiniaLaczy(NMT.Linie[U(l)], q.X, q.Y, pk.X, pk.Y)) z.polaczone.push_back(s);
     }
     std::sort(pierscien.begin(), pierscien.end(),
               [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
@@ -965,9 +1000,9 @@ class Generator {
 
   // A try of the line p-q is refused when a work line joins the two points already, when a
   // work line crosses p-q, or when another work point lies closer than 0.01 to it; all three
-  // only refuse, so they are asked in any order. What the lines present when the pass started
-  // (index below `pierwsza`) and the points say is asked first, on worker threads
-  // (`WolnaOdStarych`); the tries then ask the lines added since (`DodajLinieRobocza`).
+  // only refuse, so they are asked in any order. What the lines present when the passes
+  // started (index below `pierwsza`) and the points say is asked first, on worker threads
+  // (`WolnaOdStarych`); the tries then ask the earlier tries of the passes (`Przejdz`).
 
   // Whether a-b is crossed by a line of `siatka` that `robocza` accepts. The lines that blocked
   // earlier candidates of the same core point (`blokery`, `nastepny`) are tried first: the lines
@@ -1660,7 +1695,8 @@ class Generator {
     for (int32_t p = 0; p < NMT.IloscPunktow; ++p) {
       if (rdzen_.W(NMT.Punkty[U(p)].X, NMT.Punkty[U(p)].Y)) rdzen.push_back(p);
     }
-    Przejdz({{rdzen_, zewn_, rdzen, 0}}, false, R, 0.0f, [](const KomorkaPrzejscia&) {});
+    Przejdz({{rdzen_, zewn_, rdzen, 0}}, {{false, R, 0.0f, 0.0, 0, 0}},
+            [](size_t, const KomorkaPrzejscia&) {}, [](size_t) {});
     std::vector<int32_t> linie;
     for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
       const TLiniaNMT& n = NMT.Linie[U(l)];
@@ -1714,7 +1750,8 @@ class Generator {
   };
   Sasiedztwo sasiedzi_;
   geo::DuzyWektor<TPunkt2> pxy_;  // the plan coordinates of every point, by point
-  // A line pass's tries (the line p-q, its cell, its ends) and the grid of the tries.
+  // The tries of line passes decided together (the line p-q, its pass and cell numbered
+  // pass * cells + cell, its ends) and the grid of the tries.
   struct ProbaLinii {
     int32_t p, q, kom;
     KoncowkiLinii e;
@@ -1751,6 +1788,7 @@ void TOblNMT::GenerujLinie() const {
   for (uint8_t p : wlNMT.Przejscia) n += p ? 1 : 0;
   int32_t m = 0;
   const float r = OdlegloscGenerowania();
+  std::vector<Generator::Przebieg> sektorowe;
   for (int k = 0; k < 4; ++k) {
     if (!wlNMT.Przejscia[U(k)]) continue;
     ++m;
@@ -1762,11 +1800,12 @@ void TOblNMT::GenerujLinie() const {
         wspolny = std::max(wspolny, static_cast<double>(wlNMT.L[U(j)]) * static_cast<double>(r));
       }
     }
-    g.Przejscie(true, promien, wlNMT.KatySektorow[U(k)], start, 100 / n, wspolny);
-    PortyNMT().RysujTrojkatyPostep();
+    sektorowe.push_back({true, promien, wlNMT.KatySektorow[U(k)], wspolny, start, 100 / n});
   }
-  g.Przejscie(false, r, 0.0f, m * 100 / n, 0);
-  PortyNMT().RysujTrojkatyPostep();
+  // after each pass the quick redraw of the model
+  const auto rysuj = [](size_t) { PortyNMT().RysujTrojkatyPostep(); };
+  if (!sektorowe.empty()) g.Przejscia(sektorowe, rysuj);
+  g.Przejscia({{false, static_cast<double>(r), 0.0f, 0.0, m * 100 / n, 0}}, rysuj);
 }
 
 void TOblNMT::GenerujTrojkaty() const {
