@@ -201,7 +201,6 @@ class Siatka {
 };
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
-constexpr double kEpsPunktu = 0.02;  // points that may lie within 0.01 of a segment
 
 // A point's plan coordinates.
 struct TPunkt2 {
@@ -1085,19 +1084,21 @@ class Generator {
     if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
     if (LaczyWSiatce(a, b, robocza)) return false;
     // Another work point closer than 0.01 to p-q (the distance counts only points within the
-    // segment's box).
+    // segment's box, so only the cells of the box are read).
     const double bx1 = std::min(a.X, b.X), bx2 = std::max(a.X, b.X);
     const double by1 = std::min(a.Y, b.Y), by2 = std::max(a.Y, b.Y);
-    return pkt_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsPunktu, [&](size_t k) {
-      const auto [od, do_] = pkt_.Punkty(k);
+    const int32_t c1 = pkt_.KX(bx1), c2 = pkt_.KX(bx2);
+    for (int32_t w = pkt_.KY(by1), w2 = pkt_.KY(by2); w <= w2; ++w) {
+      const PunktSiatki* od = pkt_.Punkty(pkt_.Nr(c1, w)).first;
+      const PunktSiatki* do_ = pkt_.Punkty(pkt_.Nr(c2, w)).second;
       for (const PunktSiatki* c = od; c != do_; ++c) {
         if (c->x < bx1 || c->x > bx2 || c->y < by1 || c->y > by2) continue;
         if (c->i == p || c->i == q) continue;
         if (!okZewn.W(c->x, c->y)) continue;
         if (nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, c->x, c->y) < 0.01) return false;
       }
-      return true;
-    });
+    }
+    return true;
   }
 
   // The line grid: every line in each cell its box (widened by the query margin) touches, in
