@@ -20,10 +20,24 @@ PaintBox::~PaintBox() { overlay_.onChanged = nullptr; }
 
 void PaintBox::ShowBitmap() {
   overlay_.Clear();
-  update();
+  // Long calculations show their progress by drawing into the bitmap without returning to the
+  // event loop, so the window is painted at once; at most about 25 times a second (a screen
+  // copy of the whole bitmap for every step would take longer than the steps), the other
+  // calls leaving the paint to the event loop, which then shows the last picture.
+  if (!wMalowaniu_ && isVisible() && (!odMalowania_.isValid() || odMalowania_.elapsed() >= odstepMalowaniaMs)) {
+    odMalowania_.start();
+    repaint();
+  } else {
+    update();
+  }
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
+  wMalowaniu_ = true;
+  const struct Koniec {
+    bool& b;
+    ~Koniec() { b = false; }
+  } koniec{wMalowaniu_};
   if (onPaint) onPaint();
   QPainter wp(this);
   const QImage& image = bitmap_.Image();

@@ -2,6 +2,7 @@
 // and the overlay of marks over it, and passes mouse events on as VCL handlers receive them.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 
@@ -23,8 +24,11 @@ class PaintBox : public QWidget {
   // The canvas for marks drawn outside the repaint (hints, rubber bands, progress texts).
   Overlay& OverlayCanvas() { return overlay_; }
 
-  // Copies the bitmap to the window again: clears the overlay and repaints.
+  // Copies the bitmap to the window again: clears the overlay and repaints, at once (also in
+  // the middle of a calculation that does not return to the event loop) unless the window was
+  // painted so less than `odstepMalowaniaMs` ago, else when the event loop runs.
   void ShowBitmap();
+  int odstepMalowaniaMs = 40;
 
   // When on (default), the bitmap follows the widget's size (new parts white).
   bool autoSizeBitmap = true;
@@ -54,6 +58,8 @@ class PaintBox : public QWidget {
  private:
   QtImageCanvas bitmap_;
   Overlay overlay_;
+  bool wMalowaniu_ = false;      // inside paintEvent
+  QElapsedTimer odMalowania_;    // since the last painting at once
 };
 
 }  // namespace plat

@@ -221,6 +221,43 @@ TEST(OknoRaportu, ShowsItsTextInAFixedPitchFont) {
   o.hide();
 }
 
+// A calculation that never returns to the event loop (TIN generation, cut and fill) shows its
+// progress through ShowBitmap: the window is painted at once, not when the loop runs again,
+// but not more often than the interval allows (40 ms); the last picture is painted when the
+// loop runs.
+TEST(PaintBox, ShowBitmapPaintsAtOnceDuringACalculationNotMoreOftenThanItsInterval) {
+  PaintBox box;
+  box.resize(60, 40);
+  box.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(box.odstepMalowaniaMs, 40);
+  int malowania = 0;
+  box.onPaint = [&] { ++malowania; };
+  box.odstepMalowaniaMs = 0;
+  box.BitmapCanvas().brush.color = clBlue;
+  box.BitmapCanvas().FillRect({0, 0, 60, 40});
+  box.ShowBitmap();  // no event processed between the drawing and the check
+  EXPECT_EQ(malowania, 1);
+  box.ShowBitmap();
+  EXPECT_EQ(malowania, 2);
+  box.odstepMalowaniaMs = 3600 * 1000;
+  box.ShowBitmap();  // within the interval: left to the event loop
+  box.ShowBitmap();
+  EXPECT_EQ(malowania, 2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(malowania, 3);
+  // a ShowBitmap from within the paint itself does not paint again inside it
+  box.odstepMalowaniaMs = 0;
+  box.onPaint = [&] {
+    ++malowania;
+    box.ShowBitmap();
+  };
+  box.repaint();
+  EXPECT_EQ(malowania, 4);
+  box.onPaint = nullptr;
+  box.hide();
+}
+
 TEST(PaintBox, PaintsBitmapAndOverlayAndForwardsMouse) {
   PaintBox box;
   box.resize(60, 40);
