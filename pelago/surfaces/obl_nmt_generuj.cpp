@@ -618,6 +618,7 @@ class Generator {
     }
     NMT.IloscLinii = static_cast<int32_t>(NMT.Linie.size());
   }
+
   // A neighbour of the ring and the gap that follows it: closed by one work line (`linia`), by
   // the work lines of the face that the gap opens into (`linia` -2, `sciana` .. + `scianaIle`
   // in Zapas::sciana), or open (-1).
