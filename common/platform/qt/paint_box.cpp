@@ -1,5 +1,6 @@
 #include "common/platform/qt/paint_box.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
@@ -18,13 +19,36 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 
 PaintBox::~PaintBox() { overlay_.onChanged = nullptr; }
 
+namespace {
+// The time since the event loop last ran (woke up or went to wait): a calculation that draws
+// its progress without returning to the loop is known by the loop's silence.
+QElapsedTimer& OdPetli() {
+  static QElapsedTimer t;
+  return t;
+}
+void SledzPetle() {
+  static bool sledzona = false;
+  if (sledzona) return;
+  QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+  if (!d) return;
+  sledzona = true;
+  OdPetli().start();
+  QObject::connect(d, &QAbstractEventDispatcher::awake, [] { OdPetli().start(); });
+  QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [] { OdPetli().start(); });
+}
+}  // namespace
+
 void PaintBox::ShowBitmap() {
   overlay_.Clear();
   // Long calculations show their progress by drawing into the bitmap without returning to the
-  // event loop, so the window is painted at once; at most about 25 times a second (a screen
-  // copy of the whole bitmap for every step would take longer than the steps), the other
-  // calls leaving the paint to the event loop, which then shows the last picture.
-  if (!wMalowaniu_ && isVisible() && (!odMalowania_.isValid() || odMalowania_.elapsed() >= odstepMalowaniaMs)) {
+  // event loop: once the loop has not run for the interval, the window is painted at once, and
+  // at most once an interval (a screen copy of the whole bitmap for every step would take
+  // longer than the steps). Otherwise the paint is left to the event loop, which shows the last
+  // picture with the marks drawn after it.
+  SledzPetle();
+  const int odstep = odstepMalowaniaMs;
+  if (!wMalowaniu_ && isVisible() && OdPetli().isValid() && OdPetli().elapsed() >= odstep &&
+      (!odMalowania_.isValid() || odMalowania_.elapsed() >= odstep)) {
     odMalowania_.start();
     repaint();
   } else {

@@ -24,9 +24,9 @@ class PaintBox : public QWidget {
   // The canvas for marks drawn outside the repaint (hints, rubber bands, progress texts).
   Overlay& OverlayCanvas() { return overlay_; }
 
-  // Copies the bitmap to the window again: clears the overlay and repaints, at once (also in
-  // the middle of a calculation that does not return to the event loop) unless the window was
-  // painted so less than `odstepMalowaniaMs` ago, else when the event loop runs.
+  // Copies the bitmap to the window again: clears the overlay and repaints when the event loop
+  // runs; in a calculation that has kept the loop from running for `odstepMalowaniaMs`, at once
+  // (at most once in that time), so that its progress reaches the screen.
   void ShowBitmap();
   int odstepMalowaniaMs = 40;
 

@@ -221,11 +221,11 @@ TEST(OknoRaportu, ShowsItsTextInAFixedPitchFont) {
   o.hide();
 }
 
-// A calculation that never returns to the event loop (TIN generation, cut and fill) shows its
-// progress through ShowBitmap: the window is painted at once, not when the loop runs again,
-// but not more often than the interval allows (40 ms); the last picture is painted when the
-// loop runs.
-TEST(PaintBox, ShowBitmapPaintsAtOnceDuringACalculationNotMoreOftenThanItsInterval) {
+// A calculation that does not return to the event loop (TIN generation, cut and fill) shows
+// its progress through ShowBitmap: once the loop has been silent for the interval (40 ms), the
+// window is painted at once, at most once an interval; right after the loop ran (a mouse move
+// that then draws its marks) the paint is left to the loop, which shows the last picture.
+TEST(PaintBox, ShowBitmapPaintsAtOnceInACalculationThatKeepsTheEventLoopFromRunning) {
   PaintBox box;
   box.resize(60, 40);
   box.show();
@@ -233,21 +233,21 @@ TEST(PaintBox, ShowBitmapPaintsAtOnceDuringACalculationNotMoreOftenThanItsInterv
   EXPECT_EQ(box.odstepMalowaniaMs, 40);
   int malowania = 0;
   box.onPaint = [&] { ++malowania; };
+  // the loop just ran: left to it
+  box.odstepMalowaniaMs = 10000;
+  box.ShowBitmap();
+  EXPECT_EQ(malowania, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(malowania, 1);
+  // the loop silent for the interval: at once, without an event processed in between
   box.odstepMalowaniaMs = 0;
   box.BitmapCanvas().brush.color = clBlue;
   box.BitmapCanvas().FillRect({0, 0, 60, 40});
-  box.ShowBitmap();  // no event processed between the drawing and the check
-  EXPECT_EQ(malowania, 1);
   box.ShowBitmap();
   EXPECT_EQ(malowania, 2);
-  box.odstepMalowaniaMs = 3600 * 1000;
-  box.ShowBitmap();  // within the interval: left to the event loop
   box.ShowBitmap();
-  EXPECT_EQ(malowania, 2);
-  QCoreApplication::processEvents();
   EXPECT_EQ(malowania, 3);
   // a ShowBitmap from within the paint itself does not paint again inside it
-  box.odstepMalowaniaMs = 0;
   box.onPaint = [&] {
     ++malowania;
     box.ShowBitmap();
