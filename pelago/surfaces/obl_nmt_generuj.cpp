@@ -119,17 +119,24 @@ class Siatka {
     }
   }
 
+  // The points of the cells that a rectangle touches, row by row: f(first, end) for each row's
+  // run of cells (cells of a row lie together); when f returns false this stops and does too.
+  template <class F>
+  bool PrzebiegiWProstokacie(double xmin, double ymin, double xmax, double ymax, F&& f) const {
+    if (od_.empty()) return true;
+    const int32_t c1 = KX(xmin), c2 = KX(xmax), r1 = KY(ymin), r2 = KY(ymax);
+    for (int32_t r = r1; r <= r2; ++r) {
+      if (!f(xy_.data() + od_[Nr(c1, r)], xy_.data() + od_[Nr(c2, r) + 1])) return false;
+    }
+    return true;
+  }
   // The points of the cells that a rectangle touches, with their coordinates.
   template <class F>
   void PunktyWProstokacie(double xmin, double ymin, double xmax, double ymax, F&& f) const {
-    if (od_.empty()) return;
-    const int32_t c1 = KX(xmin), c2 = KX(xmax), r1 = KY(ymin), r2 = KY(ymax);
-    for (int32_t r = r1; r <= r2; ++r) {
-      for (int32_t c = c1; c <= c2; ++c) {
-        const auto [od, do_] = Punkty(Nr(c, r));
-        for (const PunktSiatki* p = od; p != do_; ++p) f(*p);
-      }
-    }
+    PrzebiegiWProstokacie(xmin, ymin, xmax, ymax, [&](const PunktSiatki* od, const PunktSiatki* do_) {
+      for (const PunktSiatki* p = od; p != do_; ++p) f(*p);
+      return true;
+    });
   }
 
   // The points of the cells a circle reaches, row by row: f(first, end) for each row's run of
@@ -1088,18 +1095,15 @@ class Generator {
     // segment's box, so only the cells of the box are read).
     const double bx1 = std::min(a.X, b.X), bx2 = std::max(a.X, b.X);
     const double by1 = std::min(a.Y, b.Y), by2 = std::max(a.Y, b.Y);
-    const int32_t c1 = pkt_.KX(bx1), c2 = pkt_.KX(bx2);
-    for (int32_t w = pkt_.KY(by1), w2 = pkt_.KY(by2); w <= w2; ++w) {
-      const PunktSiatki* od = pkt_.Punkty(pkt_.Nr(c1, w)).first;
-      const PunktSiatki* do_ = pkt_.Punkty(pkt_.Nr(c2, w)).second;
+    return pkt_.PrzebiegiWProstokacie(bx1, by1, bx2, by2, [&](const PunktSiatki* od, const PunktSiatki* do_) {
       for (const PunktSiatki* c = od; c != do_; ++c) {
         if (c->x < bx1 || c->x > bx2 || c->y < by1 || c->y > by2) continue;
         if (c->i == p || c->i == q) continue;
         if (!okZewn.W(c->x, c->y)) continue;
         if (nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, c->x, c->y) < 0.01) return false;
       }
-    }
-    return true;
+      return true;
+    });
   }
 
   // The line grid: every line in each cell its box (widened by the query margin) touches, in
