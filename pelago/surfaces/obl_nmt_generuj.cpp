@@ -1489,17 +1489,21 @@ class Generator {
     auto& kolej = kolejLinii_;
     LinieWgKomorek(kolej);
     const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
+    // f(l, points) for every line, cell by cell, on the threads
+    auto poLiniach = [&](auto&& f) {
+      geo::WKawalkach(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
+        std::vector<int32_t> w;
+        for (int64_t j = od; j < do_; ++j) {
+          const int32_t l = kolej[static_cast<size_t>(j)];
+          w.clear();
+          WspolniLinii(l, w);
+          f(l, w);
+        }
+      });
+    };
     wspolniIle_.clear();
     geo::ZmienRozmiar(wspolniIle_, U(NMT.IloscLinii));
-    geo::WKawalkach(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
-      std::vector<int32_t> w;
-      for (int64_t j = od; j < do_; ++j) {
-        const int32_t l = kolej[static_cast<size_t>(j)];
-        w.clear();
-        WspolniLinii(l, w);
-        wspolniIle_[U(l)] = static_cast<int32_t>(w.size());
-      }
-    });
+    poLiniach([&](int32_t l, const std::vector<int32_t>& w) { wspolniIle_[U(l)] = static_cast<int32_t>(w.size()); });
     wspolniOd_.clear();
     geo::ZmienRozmiar(wspolniOd_, U(NMT.IloscLinii));
     int64_t razem = 0;
@@ -1511,18 +1515,12 @@ class Generator {
     proby_.clear();
     geo::ZmienRozmiar(wspolni_, static_cast<size_t>(razem));
     geo::ZmienRozmiar(proby_, static_cast<size_t>(razem));
-    geo::WKawalkach(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
-      std::vector<int32_t> w;
-      for (int64_t j = od; j < do_; ++j) {
-        const int32_t l = kolej[static_cast<size_t>(j)];
-        w.clear();
-        WspolniLinii(l, w);
-        auto m = static_cast<size_t>(wspolniOd_[U(l)]);
-        for (const int32_t p : w) {
-          wspolni_[m] = p;
-          proby_[m] = OcenProbe(l, p);
-          ++m;
-        }
+    poLiniach([&](int32_t l, const std::vector<int32_t>& w) {
+      auto m = static_cast<size_t>(wspolniOd_[U(l)]);
+      for (const int32_t p : w) {
+        wspolni_[m] = p;
+        proby_[m] = OcenProbe(l, p);
+        ++m;
       }
     });
   }
