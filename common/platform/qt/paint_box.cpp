@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 #include "common/platform/qt/qt_input.h"
@@ -57,11 +58,7 @@ void PaintBox::ShowBitmap() {
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
-  wMalowaniu_ = true;
-  const struct Koniec {
-    bool& b;
-    ~Koniec() { b = false; }
-  } koniec{wMalowaniu_};
+  const QScopedValueRollback<bool> wMalowaniu(wMalowaniu_, true);
   if (onPaint) onPaint();
   QPainter wp(this);
   const QImage& image = bitmap_.Image();
