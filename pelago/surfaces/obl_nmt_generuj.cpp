@@ -42,10 +42,12 @@ struct TOknoNMT {
 };
 
 // A point of the point grid with its coordinates kept beside its index (the searches read the
-// coordinates of many points and few of their records).
+// coordinates of many points and few of their records) and its index in the set, whose order
+// decides ties.
 struct PunktSiatki {
   double x, y;
   int32_t i;
+  int32_t n;
 };
 
 // A regular grid over the model's extent; cell (cx, cy) of a coordinate by one formula, so
@@ -65,9 +67,9 @@ class Siatka {
   int32_t KX(double x) const { return Ogranicz(std::floor((x - x0_) / g_), nx_); }
   int32_t KY(double y) const { return Ogranicz(std::floor((y - y0_) / g_), ny_); }
   size_t Nr(int32_t cx, int32_t cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx); }
-  // Points 0 .. n-1 (coordinates by xy(i)) into their cells.
-  template <class F>
-  void UstawPunkty(int32_t n, F&& xy) {
+  // Points 0 .. n-1 (coordinates by xy(i), index in the set by nr(i)) into their cells.
+  template <class F, class G>
+  void UstawPunkty(int32_t n, F&& xy, G&& nr) {
     const size_t nk = IloscKomorek();
     geo::DuzyWektor<int32_t> kom;
     geo::ZmienRozmiar(kom, U(n));
@@ -84,7 +86,7 @@ class Siatka {
     std::vector<int32_t> kursor(od_.begin(), od_.end() - 1);
     for (int32_t i = 0; i < n; ++i) {
       const auto [x, y] = xy(i);
-      xy_[U(kursor[U(kom[U(i)])]++)] = {x, y, i};
+      xy_[U(kursor[U(kom[U(i)])]++)] = {x, y, i, nr(i)};
     }
   }
   // The points of cell k.
@@ -283,8 +285,8 @@ class Generator {
   }
 
   // The point grid, the line grid (not for the triangle half: `zLiniami` false) and the lines
-  // at each point.
-  void BudujIndeksy(bool zLiniami = true) {
+  // at each point. With `numeruj` the points are numbered cell by cell first (see nrNMT_).
+  void BudujIndeksy(bool zLiniami, bool numeruj) {
     double x0 = Xmin_, y0 = Ymin_, x1 = Xmax_, y1 = Ymax_;
     if (NMT.IloscPunktow == 0) x0 = y0 = x1 = y1 = 0;
     for (const TLiniaNMT& l : NMT.Linie) {
@@ -299,19 +301,49 @@ class Generator {
     if (!(g > 1e-6)) g = 1.0;
     pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
+    Numeruj(numeruj);
     pxy_.clear();
     geo::ZmienRozmiar(pxy_, U(NMT.IloscPunktow));
     geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 65536),
                     [&](int32_t, int64_t od, int64_t do_) {
                       for (int64_t i = od; i < do_; ++i) {
-                        const TPunktNMT& q = NMT.Punkty[static_cast<size_t>(i)];
+                        const TPunktNMT& q = NMT.Punkty[U(nrNMT_[static_cast<size_t>(i)])];
                         pxy_[static_cast<size_t>(i)] = {q.X, q.Y};
                       }
                     });
-    pkt_.UstawPunkty(NMT.IloscPunktow, [&](int32_t i) { return std::pair{pxy_[U(i)].X, pxy_[U(i)].Y}; });
+    pkt_.UstawPunkty(NMT.IloscPunktow, [&](int32_t i) { return std::pair{pxy_[U(i)].X, pxy_[U(i)].Y}; },
+                     [&](int32_t i) { return nrNMT_[U(i)]; });
     if (zLiniami) BudujSiatkeLinii();
     BudujSasiadow();
   }
+
+  // The generator's numbering of the points: by the cells of the division, cell by cell as the
+  // passes take them and each cell's points in set order (`cellami` true), so that the points
+  // the searches of a cell read, and their lists, lie together in memory; else the set's own.
+  // The set's order still decides every tie (PunktSiatki::n, NrNMT), and the lines and
+  // triangles are written with the set's indexes.
+  void Numeruj(bool cellami) {
+    const int32_t n = NMT.IloscPunktow;
+    nrNMT_.clear();
+    nrWew_.clear();
+    geo::ZmienRozmiar(nrNMT_, U(n));
+    geo::ZmienRozmiar(nrWew_, U(n));
+    if (cellami) {
+      KomorkiZPunktami();
+      std::copy(komorki_.pkt.begin(), komorki_.pkt.end(), nrNMT_.begin());
+    } else {
+      for (int32_t p = 0; p < n; ++p) nrNMT_[U(p)] = p;
+    }
+    geo::WKawalkach(n, geo::IloscKawalkow(n, 65536), [&](int32_t, int64_t od, int64_t do_) {
+      for (int64_t w = od; w < do_; ++w) {
+        nrWew_[U(nrNMT_[static_cast<size_t>(w)])] = static_cast<int32_t>(w);
+        // the cells' points are now numbered in turn
+        if (cellami) komorki_.pkt[static_cast<size_t>(w)] = static_cast<int32_t>(w);
+      }
+    });
+  }
+  int32_t NrNMT(int32_t w) const { return nrNMT_[U(w)]; }
+  int32_t NrWew(int32_t p) const { return nrWew_[U(p)]; }
 
   int32_t KomX(double x) const { return Komorka(x, Xmin_, w_); }
   int32_t KomY(double y) const { return Komorka(y, Ymin_, h_); }
@@ -601,12 +633,13 @@ class Generator {
     geo::WKawalkach(ileDodanych, geo::IloscKawalkow(ileDodanych, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t m = od; m < do_; ++m) {
         const auto t = static_cast<size_t>(dodane[static_cast<size_t>(m)]);
-        const TPunktNMT& a = NMT.Punkty[U(tr[t].p)];
-        const TPunktNMT& b = NMT.Punkty[U(tr[t].q)];
+        const int32_t pa = NrNMT(tr[t].p), pb = NrNMT(tr[t].q);
+        const TPunktNMT& a = NMT.Punkty[U(pa)];
+        const TPunktNMT& b = NMT.Punkty[U(pb)];
         TLiniaNMT& l = NMT.Linie[pierwszaNowa + static_cast<size_t>(m)];
         l.Numer = 0;
-        l.PunktA = tr[t].p;
-        l.PunktB = tr[t].q;
+        l.PunktA = pa;
+        l.PunktB = pb;
         l.XA = a.X;
         l.YA = a.Y;
         l.XB = b.X;
@@ -728,7 +761,7 @@ class Generator {
                               for (int s = 0; s < 4; ++s) {
                                 if (cwiartka >= 0 ? s != cwiartka : !(a[s] <= kat && kat <= b[s])) continue;
                                 if (d > best[s]) continue;
-                                if (ranga < 0) ranga = okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i;
+                                if (ranga < 0) ranga = okRdzen.W(q.x, q.y) ? q.n : int64_t{NMT.IloscPunktow} + q.n;
                                 if (d < best[s] || (naj[s] >= 0 && ranga < rb[s])) {
                                   best[s] = d;
                                   naj[s] = i;
@@ -772,7 +805,7 @@ class Generator {
         if (s == i) return;
       }
       if (OdcietyPierscieniem(z, pk, q.x, q.y)) return;
-      z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? i : int64_t{NMT.IloscPunktow} + i, i});
+      z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? q.n : int64_t{NMT.IloscPunktow} + q.n, i});
     };
     // First the distance and the cut ranges over each run of points, without branches; the
     // few points left go on to the other tests.
@@ -1136,8 +1169,12 @@ class Generator {
         for (int32_t c = k.c1; c <= k.c2; ++c) wSiatce.push_back({static_cast<int32_t>(lin_.Nr(c, r)), l});
       }
       if (n.PunktA >= 0 && n.PunktA < np && n.PunktB >= 0 && n.PunktB < np) {
-        przyPunktach.push_back({n.PunktA, {n.PunktB, l}});
-        przyPunktach.push_back({n.PunktB, {n.PunktA, l}});
+        const int32_t a = NrWew(n.PunktA), b = NrWew(n.PunktB);
+        konce_.push_back({a, b});
+        przyPunktach.push_back({a, {b, l}});
+        przyPunktach.push_back({b, {a, l}});
+      } else {
+        konce_.push_back({-1, -1});
       }
     }
     auto wgListy = [](const auto& a, const auto& b) { return a.first < b.first; };
@@ -1158,7 +1195,8 @@ class Generator {
     const int32_t np = NMT.IloscPunktow;
     const int64_t nl = NMT.IloscLinii;
     const int32_t kaw = geo::IloscKawalkow(nl, 65536);
-    geo::DuzyWektor<std::pair<int32_t, int32_t>> konce;
+    auto& konce = konce_;
+    konce.clear();
     geo::ZmienRozmiar(konce, static_cast<size_t>(nl));
     auto& od = sasiedzi_.od;
     auto& el = sasiedzi_.el;
@@ -1169,10 +1207,14 @@ class Generator {
       for (int64_t l = od_; l < do_; ++l) {
         const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
         const bool dobra = n.PunktA >= 0 && n.PunktA < np && n.PunktB >= 0 && n.PunktB < np;
-        konce[static_cast<size_t>(l)] = dobra ? std::pair{n.PunktA, n.PunktB} : std::pair{-1, -1};
-        if (!dobra) continue;
-        __atomic_fetch_add(&od[U(n.PunktA) + 1], 1, __ATOMIC_RELAXED);
-        __atomic_fetch_add(&od[U(n.PunktB) + 1], 1, __ATOMIC_RELAXED);
+        if (!dobra) {
+          konce[static_cast<size_t>(l)] = {-1, -1};
+          continue;
+        }
+        const int32_t a = NrWew(n.PunktA), b = NrWew(n.PunktB);
+        konce[static_cast<size_t>(l)] = {a, b};
+        __atomic_fetch_add(&od[U(a) + 1], 1, __ATOMIC_RELAXED);
+        __atomic_fetch_add(&od[U(b) + 1], 1, __ATOMIC_RELAXED);
       }
     });
     for (size_t p = 1; p < od.size(); ++p) od[p] += od[p - 1];
@@ -1366,7 +1408,7 @@ class Generator {
                         const int32_t j = przyjete[static_cast<size_t>(t)];
                         const TLiniaNMT& n = NMT.Linie[U(liniaPary[U(j)])];
                         NMT.Trojkaty[pierwszy + static_cast<size_t>(t)] =
-                            TrojkatZLinii(liniaPary[U(j)], proby_[U(j)], wspolni_[U(j)], n.PunktB, n.PunktA);
+                            TrojkatZLinii(liniaPary[U(j)], proby_[U(j)], NrNMT(wspolni_[U(j)]), n.PunktB, n.PunktA);
                       }
                     });
     for (const Zmiana& z : zmiany) {
@@ -1403,8 +1445,7 @@ class Generator {
 
   Proba OcenProbe(int32_t l, int32_t p) const {
     Proba w;
-    const TLiniaNMT& n = NMT.Linie[U(l)];
-    const int32_t a = n.PunktA, b = n.PunktB;
+    const auto [a, b] = konce_[U(l)];
     const TPunkt2& pp = pxy_[U(p)];
     const TPunkt2& pa = pxy_[U(a)];
     const TPunkt2& pb = pxy_[U(b)];
@@ -1431,12 +1472,11 @@ class Generator {
     return w;
   }
 
-  // The common points of the ends of line l, sorted, appended to `w`.
+  // The common points of the ends of line l, in set order, appended to `w`.
   template <class V>
   void WspolniLinii(int32_t l, V& w) const {
-    const TLiniaNMT& n = NMT.Linie[U(l)];
-    const int32_t a = n.PunktA, b = n.PunktB;
-    if (a < 0 || a >= NMT.IloscPunktow || b < 0 || b >= NMT.IloscPunktow) return;
+    const auto [a, b] = konce_[U(l)];
+    if (a < 0) return;
     const size_t od = w.size();
     for (const auto& [s, li] : sasiedzi_[U(a)]) {
       if (s == a || s == b) continue;
@@ -1447,7 +1487,8 @@ class Generator {
         }
       }
     }
-    std::sort(w.begin() + static_cast<std::ptrdiff_t>(od), w.end());
+    std::sort(w.begin() + static_cast<std::ptrdiff_t>(od), w.end(),
+              [&](int32_t x, int32_t y) { return NrNMT(x) < NrNMT(y); });
     w.erase(std::unique(w.begin() + static_cast<std::ptrdiff_t>(od), w.end()), w.end());
   }
 
@@ -1543,7 +1584,7 @@ class Generator {
       const auto [od, ile] = Wspolni(l);
       for (size_t j = od; j < od + ile; ++j) {
         if (wspolniZalatwione_[j]) continue;
-        const int32_t p = wspolni_[j];
+        const int32_t p = NrNMT(wspolni_[j]);
         const TPunktNMT& pp = NMT.Punkty[U(p)];
         if (!okno.W(pp.X, pp.Y)) continue;
         wspolniZalatwione_[j] = 1;
@@ -1573,7 +1614,8 @@ class Generator {
     return jest;
   }
 
-  // The record of the triangle P, B, A of line lab (corners opposite A-B, P-A, P-B).
+  // The record of the triangle P, B, A of line lab (corners opposite A-B, P-A, P-B; the set's
+  // indexes of the points).
   static TTrojkatNMT TrojkatZLinii(int32_t lab, const Proba& pr, int32_t p, int32_t b, int32_t a) {
     const TPunktNMT& P = NMT.Punkty[U(p)];
     const TPunktNMT& B = NMT.Punkty[U(b)];
@@ -1602,7 +1644,8 @@ class Generator {
     return t;
   }
 
-  // The triangle of line lab with point p, unless a side it would take is taken already.
+  // The triangle of line lab with point p, unless a side it would take is taken already (the
+  // set's indexes of the points).
   void DodajTrojkatZLinii(int32_t lab, const Proba& pr, int32_t p, int32_t b, int32_t a) {
     const int32_t lin[3] = {lab, pr.lpa, pr.lpb};
     for (int k = 0; k < 3; ++k) {
@@ -1694,10 +1737,10 @@ class Generator {
         Ymax_ = std::max(Ymax_, p.Y);
       }
     }
-    BudujIndeksy();
+    BudujIndeksy(true, false);
     std::vector<int32_t> rdzen;
     for (int32_t p = 0; p < NMT.IloscPunktow; ++p) {
-      if (rdzen_.W(NMT.Punkty[U(p)].X, NMT.Punkty[U(p)].Y)) rdzen.push_back(p);
+      if (rdzen_.W(NMT.Punkty[U(p)].X, NMT.Punkty[U(p)].Y)) rdzen.push_back(NrWew(p));
     }
     Przejdz({{rdzen_, zewn_, rdzen, 0}}, {{false, R, 0.0f, 0.0, 0, 0}},
             [](size_t, const KomorkaPrzejscia&) {}, [](size_t) {});
@@ -1753,6 +1796,11 @@ class Generator {
     Zakres operator[](size_t p) const { return {el.data() + od[p], el.data() + od[p + 1]}; }
   };
   Sasiedztwo sasiedzi_;
+  // The ends of each line as the generator numbers them ({-1, -1}: not two points of the set).
+  geo::DuzyWektor<std::pair<int32_t, int32_t>> konce_;
+  // The set's index of each point of the generator (Numeruj) and the generator's number of each
+  // point of the set. Every point-indexed list here is by the generator's number.
+  geo::DuzyWektor<int32_t> nrNMT_, nrWew_;
   geo::DuzyWektor<TPunkt2> pxy_;  // the plan coordinates of every point, by point
   // The tries of line passes decided together (the line p-q, its pass and cell numbered
   // pass * cells + cell, its ends) and the grid of the tries.
@@ -1787,7 +1835,7 @@ void TOblNMT::GenerujLinie() const {
                              b = (NMT.Trojkaty.capacity() - NMT.Trojkaty.size()) * sizeof(TTrojkatNMT)] {
     geo::PrzygotujStrony(p, b, true);
   });
-  g.BudujIndeksy();
+  g.BudujIndeksy(true, true);
   int32_t n = 1;
   for (uint8_t p : wlNMT.Przejscia) n += p ? 1 : 0;
   int32_t m = 0;
@@ -1815,7 +1863,7 @@ void TOblNMT::GenerujLinie() const {
 void TOblNMT::GenerujTrojkaty() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
-  g.BudujIndeksy(false);
+  g.BudujIndeksy(false, true);
   g.GenerujTrojkatyKomorek();
 }
 

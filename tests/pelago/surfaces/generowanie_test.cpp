@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <random>
 
@@ -183,6 +184,21 @@ std::vector<Zestaw> Zestawy() {
   }
   z.push_back({"siatka_osie", osie, {}, 20.0f, false});
   z.push_back({"siatka_osie_uklad", przesun(osie), {}, 20.0f, false, false});
+  // Ties decided by the set's order between points of different cells, with the set's order
+  // unlike the cells': a lattice on (4, 3) and (3, 4), whose nearest points in the first
+  // sector, (4, 3) and (3, 4) away, are equally near, and a grid, both listed in random order.
+  std::vector<TPunktNMT> krata;
+  for (int a = -20; a <= 20; ++a) {
+    for (int b = -20; b <= 20; ++b) {
+      const double x = 4.0 * a + 3.0 * b, y = 3.0 * a + 4.0 * b;
+      if (x >= 0 && x <= 45 && y >= 0 && y <= 45) krata.push_back(testy::Pkt(x, y, 100.0 + 0.01 * x));
+    }
+  }
+  std::shuffle(krata.begin(), krata.end(), g);
+  z.push_back({"krata_skosna", krata, {}, 20.0f});
+  std::vector<TPunktNMT> wymieszana = testy::Siatka(12, 5.0);
+  std::shuffle(wymieszana.begin(), wymieszana.end(), g);
+  z.push_back({"siatka_wymieszana", wymieszana, {}, 20.0f});
   return z;
 }
 
@@ -236,7 +252,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 17), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 19), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
