@@ -494,8 +494,7 @@ class Generator {
     const int64_t ileKom = static_cast<int64_t>(kom.size());
     const size_t ileP = przebiegi.size();
     // The tries left, gathered by each piece of cells of each pass in the cells' order with
-    // their pass and cell (numbered m * cells + c) and their ends (read while the searches
-    // have them at hand).
+    // their pass and cell (numbered m * cells + c).
     const int32_t kawKom = geo::IloscDrobnychKawalkow(ileKom, 4);
     std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(ileP * U(kawKom));
     for (size_t m = 0; m < ileP; ++m) {
@@ -520,11 +519,7 @@ class Generator {
           const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
           Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, pb.sektorowy, pb.r, pb.teta, z, pary);
           const auto g = static_cast<int32_t>(static_cast<int64_t>(m) * ileKom + c);
-          for (size_t n = 0; n < pary.size(); n += 2) {
-            const TPunkt2& a = pxy_[U(pary[n])];
-            const TPunkt2& b = pxy_[U(pary[n + 1])];
-            w.push_back({pary[n], pary[n + 1], g, {a.X, a.Y, b.X, b.Y}});
-          }
+          for (size_t n = 0; n < pary.size(); n += 2) w.push_back({pary[n], pary[n + 1], g});
         }
       });
       if (pb.sektorowy) rProbowane_ = std::max(rProbowane_, pb.r);
@@ -557,7 +552,7 @@ class Generator {
     auto& wSiatce = wSiatce_;
     geo::RozlozWKomorki(
         ile, lin_.NX(), lin_.NY(),
-        [&](int64_t t) { return KomorkiLinii(tr[static_cast<size_t>(t)].e); }, odSiatki, wSiatce);
+        [&](int64_t t) { return KomorkiLinii(Koncowki(tr[static_cast<size_t>(t)])); }, odSiatki, wSiatce);
     const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
     // The earlier tries that would refuse each try once their lines are added.
     std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonfIle(U(kaw));
@@ -566,7 +561,7 @@ class Generator {
       auto& n = kawKonfIle[U(k)];
       for (int64_t t = od; t < do_; ++t) {
         const auto tt = static_cast<size_t>(t);
-        const KoncowkiLinii& et = tr[tt].e;
+        const KoncowkiLinii et = Koncowki(tr[tt]);
         const TPunkt2 a{et.XA, et.YA}, b{et.XB, et.YB};
         const TOknoNMT& zewn = kom[U(tr[tt].kom) % kom.size()].zewn;
         const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
@@ -576,7 +571,7 @@ class Generator {
           for (int32_t s = odSiatki[i]; s < odSiatki[i + 1]; ++s) {
             const int32_t u = wSiatce[U(s)];
             if (u >= t) break;
-            const KoncowkiLinii& eu = tr[U(u)].e;
+            const KoncowkiLinii eu = Koncowki(tr[U(u)]);
             const TPunkt2 c{eu.XA, eu.YA}, d{eu.XB, eu.YB};
             // boxes apart: neither crossing nor joining the same points (within 1e-6)
             if (std::max(c.X, d.X) < xmin || std::min(c.X, d.X) > xmax ||
@@ -1803,11 +1798,16 @@ class Generator {
   geo::DuzyWektor<int32_t> nrNMT_, nrWew_;
   geo::DuzyWektor<TPunkt2> pxy_;  // the plan coordinates of every point, by point
   // The tries of line passes decided together (the line p-q, its pass and cell numbered
-  // pass * cells + cell, its ends) and the grid of the tries.
+  // pass * cells + cell) and the grid of the tries.
   struct ProbaLinii {
     int32_t p, q, kom;
-    KoncowkiLinii e;
   };
+  // The ends of a try (the points of a cell lie together, so these reads stay near).
+  KoncowkiLinii Koncowki(const ProbaLinii& t) const {
+    const TPunkt2& a = pxy_[U(t.p)];
+    const TPunkt2& b = pxy_[U(t.q)];
+    return {a.X, a.Y, b.X, b.Y};
+  }
   geo::DuzyWektor<ProbaLinii> probyLinii_;
   geo::DuzyWektor<int32_t> odSiatki_, wSiatce_;
   geo::DuzyWektor<int32_t> linOd_, linIdx_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
