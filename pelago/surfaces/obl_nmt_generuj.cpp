@@ -554,11 +554,14 @@ class Generator {
         ile, lin_.NX(), lin_.NY(),
         [&](int64_t t) { return KomorkiLinii(Koncowki(tr[static_cast<size_t>(t)])); }, odSiatki, wSiatce);
     const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
-    // The earlier tries that would refuse each try once their lines are added.
-    std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonfIle(U(kaw));
+    // The earlier tries that would refuse each try once their lines are added: try t's, in
+    // its piece's list, number ileKonf[t].
+    std::vector<std::vector<int32_t>> kawKonf(U(kaw));
+    geo::DuzyWektor<int32_t> ileKonf;
+    geo::ZmienRozmiar(ileKonf, static_cast<size_t>(ile));
     geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       auto& w = kawKonf[U(k)];
-      auto& n = kawKonfIle[U(k)];
+      w.reserve(static_cast<size_t>(do_ - od));
       for (int64_t t = od; t < do_; ++t) {
         const auto tt = static_cast<size_t>(t);
         const KoncowkiLinii et = Koncowki(tr[tt]);
@@ -584,7 +587,7 @@ class Generator {
           }
           return true;
         });
-        n.push_back(static_cast<int32_t>(w.size() - przed));
+        ileKonf[tt] = static_cast<int32_t>(w.size() - przed);
       }
     });
     // The tries in the scan's order: a try adds its line when none of the earlier tries that
@@ -594,23 +597,26 @@ class Generator {
     std::vector<size_t> poKomorce(ileG);  // lines added up to the end of each cell of each pass
     {
       size_t t = 0;
-      int32_t k = 0;
-      size_t wk = 0, wn = 0;  // position in the pieces' conflict lists
+      int32_t k = -1;
+      int64_t koniecKaw = 0;        // the end of piece k's tries
+      const int32_t* konf = nullptr;  // the next conflict in piece k's list
       for (size_t c = 0; c < ileG; ++c) {
         for (; t < static_cast<size_t>(odKom[c + 1]); ++t) {
-          while (wn >= kawKonfIle[U(k)].size()) {
+          while (static_cast<int64_t>(t) >= koniecKaw) {
             ++k;
-            wk = wn = 0;
+            int64_t od = 0;
+            geo::ZakresKawalka(ile, kaw, k, od, koniecKaw);
+            konf = kawKonf[U(k)].data();
           }
-          const int32_t n = kawKonfIle[U(k)][wn++];
+          const int32_t n = ileKonf[t];
           bool wolna = true;
           for (int32_t m = 0; m < n; ++m) {
-            if (dodana[U(kawKonf[U(k)][wk + U(m)])]) {
+            if (dodana[U(konf[m])]) {
               wolna = false;
               break;
             }
           }
-          wk += U(n);
+          konf += n;
           if (!wolna) continue;
           dodana[t] = 1;
           dodane.push_back(static_cast<int32_t>(t));
