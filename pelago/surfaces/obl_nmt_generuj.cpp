@@ -514,13 +514,16 @@ class Generator {
       geo::WKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
         Zapas z;
         std::vector<int32_t> pary;
-        auto& w = wstepne[m * U(kawKom) + U(kk)];
+        // (gathered in a list of this thread's own: the lists' records in `wstepne` lie side
+        // by side, and growing them in place would make the threads fight over those lines)
+        geo::DuzyWektor<ProbaLinii> w;
         for (int64_t c = od; c < do_; ++c) {
           const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
           Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, pb.sektorowy, pb.r, pb.teta, z, pary);
           const auto g = static_cast<int32_t>(static_cast<int64_t>(m) * ileKom + c);
           for (size_t n = 0; n < pary.size(); n += 2) w.push_back({pary[n], pary[n + 1], g});
         }
+        wstepne[m * U(kawKom) + U(kk)] = std::move(w);
       });
       if (pb.sektorowy) rProbowane_ = std::max(rProbowane_, pb.r);
     }
@@ -560,7 +563,7 @@ class Generator {
     geo::DuzyWektor<int32_t> ileKonf;
     geo::ZmienRozmiar(ileKonf, static_cast<size_t>(ile));
     geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-      auto& w = kawKonf[U(k)];
+      std::vector<int32_t> w;  // (this thread's own, as above)
       w.reserve(static_cast<size_t>(do_ - od));
       for (int64_t t = od; t < do_; ++t) {
         const auto tt = static_cast<size_t>(t);
@@ -589,6 +592,7 @@ class Generator {
         });
         ileKonf[tt] = static_cast<int32_t>(w.size() - przed);
       }
+      kawKonf[U(k)] = std::move(w);
     });
     // The tries in the scan's order: a try adds its line when none of the earlier tries that
     // would refuse it added theirs.
