@@ -12,6 +12,7 @@
 #if defined(__linux__)
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace geo {
@@ -35,21 +36,57 @@ int32_t IloscKawalkow(int64_t n, int64_t minimum) {
 }
 
 namespace {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+// The heap from where its large pages start, and the end they were last asked for up to.
+std::mutex blokadaSterty;
+uintptr_t odSterty = 0, doSterty = 0;
+
+// Asks for large pages over the heap as far as it has grown (whole 2 MB pages only; a hint:
+// without them the memory works the same).
+void DuzeStronySterty() {
+  constexpr uintptr_t kDuzaStrona = uintptr_t{2} << 20;
+  std::lock_guard<std::mutex> blokada(blokadaSterty);
+  const auto koniec = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kDuzaStrona - 1);
+  if (odSterty == 0 || koniec <= doSterty) return;
+  const uintptr_t od = std::max(odSterty, doSterty);
+  madvise(reinterpret_cast<void*>(od), koniec - od, MADV_HUGEPAGE);
+  doSterty = koniec;
+}
+#else
+void DuzeStronySterty() {}
+#endif
+
 // The ordinary heap keeps what is freed for the next requests instead of giving it back to
 // the system at once (requests up to 32 MB from the heap, its top trimmed only beyond 1 GB,
 // grown 64 MB at a time): a calculation's steps free and ask for lists of megabytes one after
 // another, and memory given back is brought in again page by page, each first write a page
-// fault (about 11 microseconds each on this machine). Set once, at the first list or job of
-// the pieces; OddajZapasPamieci gives the heap's free memory back as well.
+// fault (about 11 microseconds each on this machine). The worker threads take their memory
+// from the one heap too, and the heap is given large pages as it grows (each first write into
+// 2 MB then costs one fault instead of 512; the scratch lists of a generation of 100,000 points
+// took about 10,000 faults before). Set once, at the first list or job of the pieces;
+// OddajZapasPamieci gives the heap's free memory back as well.
 void UstawSterte() {
   [[maybe_unused]] static const bool raz = [] {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_ARENA_MAX, 1);
+#if defined(MADV_HUGEPAGE)
+    {
+      constexpr uintptr_t kDuzaStrona = uintptr_t{2} << 20;
+      std::lock_guard<std::mutex> blokada(blokadaSterty);
+      odSterty = (reinterpret_cast<uintptr_t>(sbrk(0)) + kDuzaStrona - 1) & ~(kDuzaStrona - 1);
+    }
+    // the heap grown ahead (by the top pad), then its new part given large pages
+    void* volatile naprzod = malloc(size_t{16} << 20);
+    free(naprzod);
+    DuzeStronySterty();
+#endif
 #endif
     return true;
   }();
+  DuzeStronySterty();
 }
 }  // namespace
 

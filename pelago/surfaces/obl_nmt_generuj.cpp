@@ -52,7 +52,7 @@ struct PunktSiatki {
 
 // A regular grid over the model's extent; cell (cx, cy) of a coordinate by one formula, so
 // registration and queries agree. The points of each cell are kept together, with their
-// coordinates, in index order.
+// coordinates, in the order of their numbers.
 class Siatka {
  public:
   void Ustaw(double x0, double y0, double x1, double y1, double krok) {
