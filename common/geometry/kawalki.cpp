@@ -242,13 +242,22 @@ void* PrzydzielDuzy(size_t bajty) {
         return p;
       }
     }
-    void* p = mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
+    // Whole 2 MB pages, starting at a 2 MB boundary, so that every page of the mapping may be a
+    // large one (a mapping placed anywhere has small pages at both ends, up to 2 MB each).
+    constexpr size_t kDuzaStrona = size_t{2} << 20;
+    const size_t rozmiar = (bajty + kDuzaStrona - 1) & ~(kDuzaStrona - 1);
+    void* surowa = mmap(nullptr, rozmiar + kDuzaStrona, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (surowa == MAP_FAILED) throw std::bad_alloc();
+    const auto s0 = reinterpret_cast<uintptr_t>(surowa);
+    const uintptr_t a = (s0 + kDuzaStrona - 1) & ~(uintptr_t{kDuzaStrona} - 1);
+    if (a > s0) munmap(surowa, a - s0);
+    if (s0 + kDuzaStrona > a) munmap(reinterpret_cast<void*>(a + rozmiar), s0 + kDuzaStrona - a);
+    void* p = reinterpret_cast<void*>(a);
 #if defined(MADV_HUGEPAGE)
-    madvise(p, bajty, MADV_HUGEPAGE);  // a hint: without large pages the memory works the same
+    madvise(p, rozmiar, MADV_HUGEPAGE);  // a hint: without large pages the memory works the same
 #endif
     std::lock_guard<std::mutex> blokada(z.m);
-    z.wydane[p] = bajty;
+    z.wydane[p] = rozmiar;
     return p;
   }
 #endif
