@@ -36,6 +36,11 @@ int32_t IloscKawalkow(int64_t n, int64_t minimum) {
 }
 
 namespace {
+// A large page of the system, and addresses or sizes rounded down or up to whole ones.
+constexpr uintptr_t kDuzaStrona = uintptr_t{2} << 20;
+constexpr uintptr_t WDolDoStrony(uintptr_t a) { return a & ~(kDuzaStrona - 1); }
+constexpr uintptr_t WGoreDoStrony(uintptr_t a) { return WDolDoStrony(a + kDuzaStrona - 1); }
+
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
 // The heap from where its large pages start, and the end they were last asked for up to.
 std::mutex blokadaSterty;
@@ -44,9 +49,8 @@ uintptr_t odSterty = 0, doSterty = 0;
 // Asks for large pages over the heap as far as it has grown (whole 2 MB pages only; a hint:
 // without them the memory works the same).
 void DuzeStronySterty() {
-  constexpr uintptr_t kDuzaStrona = uintptr_t{2} << 20;
   std::lock_guard<std::mutex> blokada(blokadaSterty);
-  const auto koniec = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kDuzaStrona - 1);
+  const uintptr_t koniec = WDolDoStrony(reinterpret_cast<uintptr_t>(sbrk(0)));
   if (odSterty == 0 || koniec <= doSterty) return;
   const uintptr_t od = std::max(odSterty, doSterty);
   madvise(reinterpret_cast<void*>(od), koniec - od, MADV_HUGEPAGE);
@@ -74,9 +78,8 @@ void UstawSterte() {
     mallopt(M_ARENA_MAX, 1);
 #if defined(MADV_HUGEPAGE)
     {
-      constexpr uintptr_t kDuzaStrona = uintptr_t{2} << 20;
       std::lock_guard<std::mutex> blokada(blokadaSterty);
-      odSterty = (reinterpret_cast<uintptr_t>(sbrk(0)) + kDuzaStrona - 1) & ~(kDuzaStrona - 1);
+      odSterty = WGoreDoStrony(reinterpret_cast<uintptr_t>(sbrk(0)));
     }
     // the heap grown ahead (by the top pad), then its new part given large pages
     void* volatile naprzod = malloc(size_t{16} << 20);
@@ -244,14 +247,14 @@ void* PrzydzielDuzy(size_t bajty) {
     }
     // Whole 2 MB pages, starting at a 2 MB boundary, so that every page of the mapping may be a
     // large one (a mapping placed anywhere has small pages at both ends, up to 2 MB each).
-    constexpr size_t kDuzaStrona = size_t{2} << 20;
-    const size_t rozmiar = (bajty + kDuzaStrona - 1) & ~(kDuzaStrona - 1);
+    const size_t rozmiar = WGoreDoStrony(bajty);
     void* surowa = mmap(nullptr, rozmiar + kDuzaStrona, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (surowa == MAP_FAILED) throw std::bad_alloc();
+    // the mapping's parts before the boundary and after the pages given back at once
     const auto s0 = reinterpret_cast<uintptr_t>(surowa);
-    const uintptr_t a = (s0 + kDuzaStrona - 1) & ~(uintptr_t{kDuzaStrona} - 1);
+    const uintptr_t a = WGoreDoStrony(s0);
     if (a > s0) munmap(surowa, a - s0);
-    if (s0 + kDuzaStrona > a) munmap(reinterpret_cast<void*>(a + rozmiar), s0 + kDuzaStrona - a);
+    munmap(reinterpret_cast<void*>(a + rozmiar), s0 + kDuzaStrona - a);
     void* p = reinterpret_cast<void*>(a);
 #if defined(MADV_HUGEPAGE)
     madvise(p, rozmiar, MADV_HUGEPAGE);  // a hint: without large pages the memory works the same
@@ -290,9 +293,8 @@ void PrzygotujStrony(void* p, size_t bajty, bool naTymWatku) {
   // Whole 2 MB pages inside the range are asked for as large pages: here a large page costs
   // about half of what its 512 small pages cost at their first write.
   {
-    constexpr uintptr_t kDuzaStrona = uintptr_t{2} << 20;
-    const auto a = (reinterpret_cast<uintptr_t>(p) + kDuzaStrona - 1) & ~(kDuzaStrona - 1);
-    const auto b = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(kDuzaStrona - 1);
+    const uintptr_t a = WGoreDoStrony(reinterpret_cast<uintptr_t>(p));
+    const uintptr_t b = WDolDoStrony(reinterpret_cast<uintptr_t>(p) + bajty);
     if (b > a) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
   }
 #endif

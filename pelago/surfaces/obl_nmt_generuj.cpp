@@ -344,6 +344,13 @@ class Generator {
   }
   int32_t NrNMT(int32_t w) const { return nrNMT_[U(w)]; }
   int32_t NrWew(int32_t p) const { return nrWew_[U(p)]; }
+  // The ends of line n by the generator's numbers; {-1, -1} when they are not two points of the
+  // set.
+  std::pair<int32_t, int32_t> KonceWew(const TLiniaNMT& n) const {
+    const int32_t np = NMT.IloscPunktow;
+    if (n.PunktA < 0 || n.PunktA >= np || n.PunktB < 0 || n.PunktB >= np) return {-1, -1};
+    return {NrWew(n.PunktA), NrWew(n.PunktB)};
+  }
 
   int32_t KomX(double x) const { return Komorka(x, Xmin_, w_); }
   int32_t KomY(double y) const { return Komorka(y, Ymin_, h_); }
@@ -1166,20 +1173,17 @@ class Generator {
   void DopiszLinie(int32_t od) {
     std::vector<std::pair<int32_t, int32_t>> wSiatce;
     std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>> przyPunktach;
-    const int32_t np = NMT.IloscPunktow;
     for (int32_t l = od; l < NMT.IloscLinii; ++l) {
       const TLiniaNMT& n = NMT.Linie[U(l)];
       const geo::TKomorki k = KomorkiLinii(n);
       for (int32_t r = k.r1; r <= k.r2; ++r) {
         for (int32_t c = k.c1; c <= k.c2; ++c) wSiatce.push_back({static_cast<int32_t>(lin_.Nr(c, r)), l});
       }
-      if (n.PunktA >= 0 && n.PunktA < np && n.PunktB >= 0 && n.PunktB < np) {
-        const int32_t a = NrWew(n.PunktA), b = NrWew(n.PunktB);
-        konce_.push_back({a, b});
+      const auto [a, b] = KonceWew(n);
+      konce_.push_back({a, b});
+      if (a >= 0) {
         przyPunktach.push_back({a, {b, l}});
         przyPunktach.push_back({b, {a, l}});
-      } else {
-        konce_.push_back({-1, -1});
       }
     }
     auto wgListy = [](const auto& a, const auto& b) { return a.first < b.first; };
@@ -1210,14 +1214,9 @@ class Generator {
     // the ends of each line, counted at each point (the counts one place further on)
     geo::WKawalkach(nl, kaw, [&](int32_t, int64_t od_, int64_t do_) {
       for (int64_t l = od_; l < do_; ++l) {
-        const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
-        const bool dobra = n.PunktA >= 0 && n.PunktA < np && n.PunktB >= 0 && n.PunktB < np;
-        if (!dobra) {
-          konce[static_cast<size_t>(l)] = {-1, -1};
-          continue;
-        }
-        const int32_t a = NrWew(n.PunktA), b = NrWew(n.PunktB);
+        const auto [a, b] = KonceWew(NMT.Linie[static_cast<size_t>(l)]);
         konce[static_cast<size_t>(l)] = {a, b};
+        if (a < 0) continue;
         __atomic_fetch_add(&od[U(a) + 1], 1, __ATOMIC_RELAXED);
         __atomic_fetch_add(&od[U(b) + 1], 1, __ATOMIC_RELAXED);
       }
