@@ -1199,54 +1199,69 @@ class Generator {
 
   // ---- triangles ------------------------------------------------------------------------
   // The lines at each point (other end, line), in line order, made afresh from every line.
+  // The points are split into bands, one a thread: each band reads the lines' ends in line
+  // order and counts, then lists, only the ends in its own points, so that each list comes out
+  // in line order with no thread writing where another does. The lines are read in runs whose
+  // ends' numbers are known to reach the band (lines come cell by cell as the points are
+  // numbered, so a band reads little beyond its own lines).
   void BudujSasiadow() {
     wspolniOd_.clear();
     const int32_t np = NMT.IloscPunktow;
     const int64_t nl = NMT.IloscLinii;
-    const int32_t kaw = geo::IloscKawalkow(nl, 65536);
     auto& konce = konce_;
     konce.clear();
     geo::ZmienRozmiar(konce, static_cast<size_t>(nl));
+    constexpr int64_t kRun = 2048;
+    const int64_t ileRun = (nl + kRun - 1) / kRun;
+    std::vector<std::pair<int32_t, int32_t>> zasieg(static_cast<size_t>(ileRun));  // ends' numbers of each run
+    geo::WKawalkach(ileRun, geo::IloscKawalkow(ileRun, 32), [&](int32_t, int64_t ra, int64_t rb) {
+      for (int64_t r = ra; r < rb; ++r) {
+        int32_t mn = std::numeric_limits<int32_t>::max(), mx = -1;
+        for (int64_t l = r * kRun; l < std::min(nl, (r + 1) * kRun); ++l) {
+          const auto [a, b] = KonceWew(NMT.Linie[static_cast<size_t>(l)]);
+          konce[static_cast<size_t>(l)] = {a, b};
+          if (a < 0) continue;
+          mn = std::min({mn, a, b});
+          mx = std::max({mx, a, b});
+        }
+        zasieg[static_cast<size_t>(r)] = {mn, mx};
+      }
+    });
     auto& od = sasiedzi_.od;
     auto& el = sasiedzi_.el;
     od.clear();
     geo::ZmienRozmiar(od, U(np) + 1);
-    // the ends of each line, counted at each point (the counts one place further on)
-    geo::WKawalkach(nl, kaw, [&](int32_t, int64_t od_, int64_t do_) {
-      for (int64_t l = od_; l < do_; ++l) {
-        const auto [a, b] = KonceWew(NMT.Linie[static_cast<size_t>(l)]);
-        konce[static_cast<size_t>(l)] = {a, b};
-        if (a < 0) continue;
-        __atomic_fetch_add(&od[U(a) + 1], 1, __ATOMIC_RELAXED);
-        __atomic_fetch_add(&od[U(b) + 1], 1, __ATOMIC_RELAXED);
+    const int32_t pasy = std::min<int32_t>(geo::IloscKawalkow(nl, 32768), std::max(np, 1));
+    // f(line, end in the band, other end) for every end of a line in band k, in line order
+    auto wPasie = [&](int32_t k, auto&& f) {
+      int64_t pa = 0, pb = 0;
+      geo::ZakresKawalka(np, pasy, k, pa, pb);
+      const auto a0 = static_cast<uint32_t>(pa), n = static_cast<uint32_t>(pb - pa);
+      for (int64_t r = 0; r < ileRun; ++r) {
+        if (zasieg[static_cast<size_t>(r)].second < pa || zasieg[static_cast<size_t>(r)].first >= pb) continue;
+        for (int64_t l = r * kRun; l < std::min(nl, (r + 1) * kRun); ++l) {
+          const auto [a, b] = konce[static_cast<size_t>(l)];
+          if (a < 0) continue;
+          if (static_cast<uint32_t>(a) - a0 < n) f(static_cast<int32_t>(l), a, b);
+          if (static_cast<uint32_t>(b) - a0 < n) f(static_cast<int32_t>(l), b, a);
+        }
       }
+    };
+    // the ends counted at each point (the counts one place further on), then the starts
+    geo::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
+      wPasie(k, [&](int32_t, int32_t a, int32_t) { ++od[U(a) + 1]; });
     });
     for (size_t p = 1; p < od.size(); ++p) od[p] += od[p - 1];
     el.clear();
     geo::ZmienRozmiar(el, U(od.back()));
-    geo::DuzyWektor<int32_t> kursor;
-    geo::ZmienRozmiar(kursor, U(np));
-    std::copy(od.begin(), od.end() - 1, kursor.begin());
-    geo::WKawalkach(nl, kaw, [&](int32_t, int64_t od_, int64_t do_) {
-      for (int64_t l = od_; l < do_; ++l) {
-        const auto [a, b] = konce[static_cast<size_t>(l)];
-        if (a < 0) continue;
-        el[U(__atomic_fetch_add(&kursor[U(a)], 1, __ATOMIC_RELAXED))] = {b, static_cast<int32_t>(l)};
-        el[U(__atomic_fetch_add(&kursor[U(b)], 1, __ATOMIC_RELAXED))] = {a, static_cast<int32_t>(l)};
-      }
-    });
-    // each point's lines in line order, whatever order the threads wrote them in
-    geo::WKawalkach(np, geo::IloscKawalkow(np, 65536), [&](int32_t, int64_t pa, int64_t pb) {
-      for (int64_t p = pa; p < pb; ++p) {
-        auto* b = el.data() + od[static_cast<size_t>(p)];
-        auto* e = el.data() + od[static_cast<size_t>(p) + 1];
-        for (auto* i = b + 1; i < e; ++i) {
-          const auto v = *i;
-          auto* j = i;
-          for (; j > b && (j - 1)->second > v.second; --j) *j = *(j - 1);
-          *j = v;
-        }
-      }
+    geo::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
+      int64_t pa = 0, pb = 0;
+      geo::ZakresKawalka(np, pasy, k, pa, pb);
+      // (each band's own cursors: the starts of its points)
+      std::vector<int32_t> kursor(od.begin() + pa, od.begin() + pb);
+      wPasie(k, [&](int32_t l, int32_t a, int32_t b) {
+        el[U(kursor[static_cast<size_t>(a - pa)]++)] = {b, l};
+      });
     });
   }
   // The last line joining a and b; -1 none.
