@@ -139,16 +139,30 @@ struct TKomorki {
 // Puts items 0..n-1 into the cells of their boxes (pudelko(i) gives item i's TKomorki) on a
 // grid of nx x ny cells: cell k (row-major) lists its items from indeksy[poczatki[k]] to
 // indeksy[poczatki[k + 1]], in ascending order. The boxes are worked out in pieces, then bands
-// of rows go to worker threads (each band reads every box and writes only its own cells), so
-// the lists are those of one pass whatever the scheduling.
+// of rows go to worker threads (each band reads the boxes and writes only its own cells), so
+// the lists are those of one pass whatever the scheduling. A band reads only the runs of items
+// whose rows reach it (items that lie near each other in order, as a calculation's usually
+// do, then cost each band little beyond its own).
 template <class F>
 void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<int32_t>& poczatki,
                     DuzyWektor<int32_t>& indeksy) {
   const size_t nk = static_cast<size_t>(nx) * static_cast<size_t>(ny);
+  constexpr int64_t kPrzebieg = 2048;
+  const int64_t przebiegi = (n + kPrzebieg - 1) / kPrzebieg;
   DuzyWektor<TKomorki> pud;
   ZmienRozmiar(pud, static_cast<size_t>(n));
-  WKawalkach(n, IloscKawalkow(n, 50000), [&](int32_t, int64_t od, int64_t do_) {
-    for (int64_t i = od; i < do_; ++i) pud[static_cast<size_t>(i)] = pudelko(i);
+  std::vector<std::pair<int32_t, int32_t>> wiersze(static_cast<size_t>(przebiegi));  // rows of each run
+  WKawalkach(przebiegi, IloscKawalkow(przebiegi, 50000 / kPrzebieg), [&](int32_t, int64_t od, int64_t do_) {
+    for (int64_t p = od; p < do_; ++p) {
+      int32_t r1 = ny, r2 = -1;
+      for (int64_t i = p * kPrzebieg; i < std::min(n, (p + 1) * kPrzebieg); ++i) {
+        const TKomorki b = pudelko(i);
+        pud[static_cast<size_t>(i)] = b;
+        r1 = std::min(r1, b.r1);
+        r2 = std::max(r2, b.r2);
+      }
+      wiersze[static_cast<size_t>(p)] = {r1, r2};
+    }
   });
   poczatki.clear();
   ZmienRozmiar(poczatki, nk + 1);
@@ -157,10 +171,13 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<i
   auto wPasie = [&](int32_t k, auto&& f) {
     const int32_t ra = static_cast<int32_t>(int64_t{ny} * k / pasy);
     const int32_t rb = static_cast<int32_t>(int64_t{ny} * (k + 1) / pasy);
-    for (int64_t i = 0; i < n; ++i) {
-      const TKomorki& b = pud[static_cast<size_t>(i)];
-      const int32_t r1 = b.r1 > ra ? b.r1 : ra, r2 = b.r2 < rb - 1 ? b.r2 : rb - 1;
-      for (int32_t r = r1; r <= r2; ++r) f(i, r, b.c1, b.c2);
+    for (int64_t p = 0; p < przebiegi; ++p) {
+      if (wiersze[static_cast<size_t>(p)].second < ra || wiersze[static_cast<size_t>(p)].first >= rb) continue;
+      for (int64_t i = p * kPrzebieg; i < std::min(n, (p + 1) * kPrzebieg); ++i) {
+        const TKomorki& b = pud[static_cast<size_t>(i)];
+        const int32_t r1 = b.r1 > ra ? b.r1 : ra, r2 = b.r2 < rb - 1 ? b.r2 : rb - 1;
+        for (int32_t r = r1; r <= r2; ++r) f(i, r, b.c1, b.c2);
+      }
     }
   };
   // Counts per cell, kept one place further on (so that the running sum gives the starts).

@@ -11,13 +11,16 @@ namespace geo {
 namespace {
 
 // Grid lists built by bands of rows on worker threads equal the lists of one pass: every cell
-// names the items whose box covers it, ascending, whatever the number of bands.
+// names the items whose box covers it, ascending, whatever the number of bands; also where the
+// items come row by row (the bands then pass over the runs of items that do not reach them),
+// with a few far ones among them.
 TEST(Kawalki, CellListsOnThreadsEqualThoseOfOnePass) {
   std::mt19937 g(11);
   struct Siatka {
     int32_t nx, ny, n;
   };
-  for (const Siatka s : {Siatka{1, 1, 5}, Siatka{7, 3, 300}, Siatka{13, 40, 2000}, Siatka{50, 9, 999}}) {
+  for (const Siatka s : {Siatka{1, 1, 5}, Siatka{7, 3, 300}, Siatka{13, 40, 2000}, Siatka{50, 9, 999},
+                         Siatka{30, 64, 20000}}) {
     std::uniform_int_distribution<int32_t> kol(0, s.nx - 1), wier(0, s.ny - 1), szer(0, 3);
     std::vector<TKomorki> pud(static_cast<size_t>(s.n));
     for (TKomorki& b : pud) {
@@ -25,6 +28,10 @@ TEST(Kawalki, CellListsOnThreadsEqualThoseOfOnePass) {
       b.c2 = std::min(s.nx - 1, b.c1 + szer(g));
       b.r1 = wier(g);
       b.r2 = std::min(s.ny - 1, b.r1 + szer(g));
+    }
+    if (s.n > 10000) {
+      std::stable_sort(pud.begin(), pud.end(), [](const TKomorki& a, const TKomorki& b) { return a.r1 < b.r1; });
+      for (size_t i = 0; i < pud.size(); i += 4999) pud[i] = {0, s.nx - 1, 0, s.ny - 1};
     }
     std::vector<std::vector<int32_t>> oczek(static_cast<size_t>(s.nx) * static_cast<size_t>(s.ny));
     for (int32_t i = 0; i < s.n; ++i) {
