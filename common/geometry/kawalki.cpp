@@ -309,6 +309,25 @@ void PrzygotujStrony(void* p, size_t bajty, bool naTymWatku) {
              });
 }
 
+bool PrzygotujStronyBezZapisu(void* p, size_t bajty) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
+  // (the system works on whole pages: the range is widened to them, which brings in at most a
+  // page more at each end and changes no byte)
+  const uintptr_t a = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{4095};
+  const uintptr_t b = (reinterpret_cast<uintptr_t>(p) + bajty + 4095) & ~uintptr_t{4095};
+  if (bajty == 0 || b <= a) return true;
+  {
+    const uintptr_t da = WGoreDoStrony(a), db = WDolDoStrony(b);
+    if (db > da) madvise(reinterpret_cast<void*>(da), db - da, MADV_HUGEPAGE);
+  }
+  return madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE) == 0;
+#else
+  (void)p;
+  (void)bajty;
+  return false;
+#endif
+}
+
 void ZwolnijDuzy(void* p, size_t bajty) noexcept {
   if (!p) return;
 #if defined(__linux__)

@@ -110,6 +110,12 @@ using DuzyWektor = std::vector<T, DuzyAlokator<T>>;
 // others compute).
 void PrzygotujStrony(void* p, size_t bajty, bool naTymWatku = false);
 
+// The same on the calling thread by asking the system to bring the pages in, without writing
+// into them, so that other threads may fill the range meanwhile (a thread of its own preparing
+// a list that the calculation starts writing before it is done). False, doing nothing, where
+// the system cannot: the pages then come in as they are written.
+bool PrzygotujStronyBezZapisu(void* p, size_t bajty);
+
 // Room for n elements in an ordinary vector that will be filled to about that size, its new
 // pages brought in on worker threads first (a list of hundreds of thousands of records
 // otherwise stops at a page fault every 4 kB on the thread that fills it).

@@ -1850,13 +1850,18 @@ class Generator {
 void TOblNMT::GenerujLinie() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
-  // a triangulation of n points has about 3n lines and 2n triangles
-  geo::ZarezerwujDuzo(NMT.Linie, NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
-  // Room for the triangles of the next half, its pages brought in by a thread of its own while
-  // the lines are made (nothing here reads or writes past the triangles' count).
+  // A triangulation of n points has about 3n lines and 2n triangles. The pages of the room for
+  // the lines and for the triangles of the next half are brought in by a thread of its own
+  // while the indexes are built and the lines searched for: the lines' without writing into
+  // them (the passes write the lines before it may be done), the triangles' by writing
+  // (nothing here reads or writes past the triangles' count).
+  NMT.Linie.reserve(NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
   NMT.Trojkaty.reserve(NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
-  const std::jthread strony([p = static_cast<void*>(NMT.Trojkaty.data() + NMT.Trojkaty.size()),
+  const std::jthread strony([l = static_cast<void*>(NMT.Linie.data() + NMT.Linie.size()),
+                             lb = (NMT.Linie.capacity() - NMT.Linie.size()) * sizeof(TLiniaNMT),
+                             p = static_cast<void*>(NMT.Trojkaty.data() + NMT.Trojkaty.size()),
                              b = (NMT.Trojkaty.capacity() - NMT.Trojkaty.size()) * sizeof(TTrojkatNMT)] {
+    geo::PrzygotujStronyBezZapisu(l, lb);
     geo::PrzygotujStrony(p, b, true);
   });
   g.BudujIndeksy(true, true);
