@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace geo {
@@ -127,6 +128,20 @@ TEST(Kawalki, LargeBuffersKeepTheirValues) {
   ASSERT_EQ(w.size(), 3'000'000u);
   for (int64_t i = 0; i < 3'000'000; i += 9973) ASSERT_EQ(w[static_cast<size_t>(i)], i * 7);
   EXPECT_EQ(w.back(), 2'999'999 * 7);
+}
+
+// Pages brought in without writing keep what another thread has written meanwhile: the room of
+// a list being filled while its pages come in, including the unaligned ends of the range.
+TEST(Kawalki, PagesBroughtInWithoutWritingKeepTheirContents) {
+  std::vector<uint32_t> v(3'000'000);
+  for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<uint32_t>(i * 2654435761u);
+  std::thread t([&] { PrzygotujStronyBezZapisu(v.data() + 3, (v.size() - 7) * sizeof(uint32_t)); });
+  for (size_t i = 0; i < v.size(); i += 3) v[i] ^= 0x5a5a5a5au;
+  t.join();
+  for (size_t i = 0; i < v.size(); ++i) {
+    const uint32_t oczek = static_cast<uint32_t>(i * 2654435761u) ^ (i % 3 == 0 ? 0x5a5a5a5au : 0u);
+    ASSERT_EQ(v[i], oczek) << i;
+  }
 }
 
 #if defined(__linux__)
