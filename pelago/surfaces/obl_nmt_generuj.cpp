@@ -64,8 +64,8 @@ class Siatka {
     od_.clear();
     xy_.clear();
   }
-  int32_t KX(double x) const { return Ogranicz(std::floor((x - x0_) / g_), nx_); }
-  int32_t KY(double y) const { return Ogranicz(std::floor((y - y0_) / g_), ny_); }
+  int32_t KX(double x) const { return Ogranicz((x - x0_) / g_, nx_); }
+  int32_t KY(double y) const { return Ogranicz((y - y0_) / g_, ny_); }
   size_t Nr(int32_t cx, int32_t cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx); }
   // Points 0 .. n-1 (coordinates by xy(i), index in the set by nr(i)) into their cells.
   template <class F, class G>
@@ -198,8 +198,11 @@ class Siatka {
     return true;
   }
  private:
+  // The cell floor(v) of a coordinate's offset in steps v, held within 0 .. n - 1 (0 for NaN).
+  // (Below 1 the floor is at most 0, from 1 on it is the integer part, which the conversion
+  // takes, and floor(v) >= n - 1 just where v >= n - 1.)
   static int32_t Ogranicz(double v, int32_t n) {
-    if (!(v > 0)) return 0;
+    if (!(v >= 1.0)) return 0;
     if (v >= n - 1) return n - 1;
     return static_cast<int32_t>(v);
   }
