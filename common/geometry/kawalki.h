@@ -158,7 +158,7 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<i
   DuzyWektor<TKomorki> pud;
   ZmienRozmiar(pud, static_cast<size_t>(n));
   std::vector<std::pair<int32_t, int32_t>> wiersze(static_cast<size_t>(przebiegi));  // rows of each run
-  WKawalkach(przebiegi, IloscKawalkow(przebiegi, 50000 / kPrzebieg), [&](int32_t, int64_t od, int64_t do_) {
+  WKawalkach(przebiegi, IloscKawalkow(przebiegi, 4), [&](int32_t, int64_t od, int64_t do_) {
     for (int64_t p = od; p < do_; ++p) {
       int32_t r1 = ny, r2 = -1;
       for (int64_t i = p * kPrzebieg; i < std::min(n, (p + 1) * kPrzebieg); ++i) {
@@ -172,7 +172,7 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<i
   });
   poczatki.clear();
   ZmienRozmiar(poczatki, nk + 1);
-  const int32_t pasy = static_cast<int32_t>(std::min<int64_t>(IloscKawalkow(n, 50000), ny));
+  const int32_t pasy = static_cast<int32_t>(std::min<int64_t>(IloscKawalkow(n, 8192), ny));
   // f(item, row, first column, last column) for the rows of band k.
   auto wPasie = [&](int32_t k, auto&& f) {
     const int32_t ra = static_cast<int32_t>(int64_t{ny} * k / pasy);

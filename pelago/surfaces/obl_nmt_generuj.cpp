@@ -73,7 +73,7 @@ class Siatka {
     const size_t nk = IloscKomorek();
     geo::DuzyWektor<int32_t> kom;
     geo::ZmienRozmiar(kom, U(n));
-    geo::WKawalkach(n, geo::IloscKawalkow(n, 65536), [&](int32_t, int64_t od, int64_t do_) {
+    geo::WKawalkach(n, geo::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t i = od; i < do_; ++i) {
         const auto [x, y] = xy(static_cast<int32_t>(i));
         kom[static_cast<size_t>(i)] = static_cast<int32_t>(Nr(KX(x), KY(y)));
@@ -246,7 +246,7 @@ void DopiszDoList(geo::DuzyWektor<int32_t>& od, geo::DuzyWektor<T>& el,
   geo::DuzyWektor<T> el2;
   geo::ZmienRozmiar(od2, od.size());
   geo::ZmienRozmiar(el2, el.size() + dodatki.size());
-  geo::WKawalkach(nk, geo::IloscKawalkow(nk, 65536), [&](int32_t, int64_t ka, int64_t kb) {
+  geo::WKawalkach(nk, geo::IloscKawalkow(nk, 8192), [&](int32_t, int64_t ka, int64_t kb) {
     auto m = static_cast<size_t>(
         std::lower_bound(dodatki.begin(), dodatki.end(), ka,
                          [](const std::pair<int32_t, T>& e, int64_t k) { return e.first < k; }) -
@@ -307,7 +307,7 @@ class Generator {
     Numeruj(numeruj);
     pxy_.clear();
     geo::ZmienRozmiar(pxy_, U(NMT.IloscPunktow));
-    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 65536),
+    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 8192),
                     [&](int32_t, int64_t od, int64_t do_) {
                       for (int64_t i = od; i < do_; ++i) {
                         const TPunktNMT& q = NMT.Punkty[U(nrNMT_[static_cast<size_t>(i)])];
@@ -337,7 +337,7 @@ class Generator {
     } else {
       for (int32_t p = 0; p < n; ++p) nrNMT_[U(p)] = p;
     }
-    geo::WKawalkach(n, geo::IloscKawalkow(n, 65536), [&](int32_t, int64_t od, int64_t do_) {
+    geo::WKawalkach(n, geo::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t w = od; w < do_; ++w) {
         nrWew_[U(nrNMT_[static_cast<size_t>(w)])] = static_cast<int32_t>(w);
         // the cells' points are now numbered in turn
@@ -1234,7 +1234,7 @@ class Generator {
     auto& el = sasiedzi_.el;
     od.clear();
     geo::ZmienRozmiar(od, U(np) + 1);
-    const int32_t pasy = std::min<int32_t>(geo::IloscKawalkow(nl, 32768), std::max(np, 1));
+    const int32_t pasy = std::min<int32_t>(geo::IloscKawalkow(nl, 8192), std::max(np, 1));
     // f(line, end in the band, other end) for every end of a line in band k, in line order
     auto wPasie = [&](int32_t k, auto&& f) {
       int64_t pa = 0, pb = 0;
@@ -1313,7 +1313,7 @@ class Generator {
     };
     geo::DuzyWektor<OknaPunktu> oknaPunktow;
     geo::ZmienRozmiar(oknaPunktow, U(NMT.IloscPunktow));
-    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 65536),
+    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 8192),
                     [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t q = od; q < do_; ++q) {
         const TPunkt2& p = pxy_[static_cast<size_t>(q)];
@@ -1389,7 +1389,7 @@ class Generator {
     geo::DuzyWektor<Wpis> wpisy;
     geo::ZmienRozmiar(wpisy, kolejka.size());
     const auto ileWpisow = static_cast<int64_t>(kolejka.size());
-    geo::WKawalkach(ileWpisow, geo::IloscKawalkow(ileWpisow, 65536), [&](int32_t, int64_t od, int64_t do_) {
+    geo::WKawalkach(ileWpisow, geo::IloscKawalkow(ileWpisow, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t m = od; m < do_; ++m) {
         const int32_t j = kolejka[static_cast<size_t>(m)];
         const Proba& pr = proby_[U(j)];
@@ -1523,7 +1523,7 @@ class Generator {
     bool wZakresie = ileKluczy <= 4 * int64_t{n} + 1024;
     if (wZakresie) {
       geo::ZmienRozmiar(klucz, U(n));
-      const int32_t kaw = geo::IloscKawalkow(n, 65536);
+      const int32_t kaw = geo::IloscKawalkow(n, 8192);
       std::vector<uint8_t> poza(U(kaw), 0);
       geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
         for (int64_t l = od; l < do_; ++l) {
