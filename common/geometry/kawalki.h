@@ -216,7 +216,7 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<i
 template <class F>
 void UlozWgKluczy(int64_t n, int64_t ileKluczy, F&& klucz, DuzyWektor<int32_t>& kolejnosc,
                   std::vector<int32_t>* poczatki = nullptr) {
-  int32_t kaw = IloscKawalkow(n, 65536);
+  int32_t kaw = IloscKawalkow(n, 8192);
   if (int64_t{kaw} * ileKluczy > 4 * n + 1024) kaw = 1;
   const auto nk = static_cast<size_t>(ileKluczy);
   std::vector<std::vector<int32_t>> ilu(static_cast<size_t>(kaw));

@@ -1382,10 +1382,12 @@ class Generator {
     // what the ordered pass reads of each try, gathered in the queue's order on the threads
     // (the tries lie in line order, the queue in window order)
     struct Wpis {
-      int64_t okno;
       int32_t lin[3];
-      uint8_t bit[3];  // the side each line gives up (1 negative, 2 positive); 0: no triangle
+      // bits 2k and 2k + 1: the side line k gives up (1 negative, 2 positive; none: no
+      // triangle); kNoweOkno: the first try of its window
+      uint8_t bity;
     };
+    constexpr uint8_t kNoweOkno = 64;
     geo::DuzyWektor<Wpis> wpisy;
     geo::ZmienRozmiar(wpisy, kolejka.size());
     const auto ileWpisow = static_cast<int64_t>(kolejka.size());
@@ -1394,27 +1396,27 @@ class Generator {
         const int32_t j = kolejka[static_cast<size_t>(m)];
         const Proba& pr = proby_[U(j)];
         Wpis& w = wpisy[static_cast<size_t>(m)];
-        w.okno = okno[U(j)];
         w.lin[0] = liniaPary[U(j)];
         w.lin[1] = pr.lpa;
         w.lin[2] = pr.lpb;
-        for (int k = 0; k < 3; ++k) w.bit[k] = !pr.mozliwa ? 0 : pr.s[k] > 0 ? 2 : 1;
+        w.bity = 0;
+        for (int k = 0; k < 3; ++k) {
+          if (pr.mozliwa) w.bity = static_cast<uint8_t>(w.bity | ((pr.s[k] > 0 ? 2 : 1) << (2 * k)));
+        }
+        if (m == 0 || okno[U(j)] != okno[U(kolejka[static_cast<size_t>(m) - 1])]) w.bity |= kNoweOkno;
       }
     });
     std::vector<Zmiana> zmiany;
     std::vector<int32_t> przyjete;
-    int64_t poprzednie = -1;
     for (size_t m = 0; m < wpisy.size(); ++m) {
       const Wpis& w = wpisy[m];
-      if (w.okno != poprzednie) {
-        poprzednie = w.okno;
-        zmiany.push_back({w.okno, przyjete.size()});
-      }
-      if (w.bit[0] == 0) continue;
-      bool wolne = true;
-      for (int k = 0; k < 3 && wolne; ++k) wolne = (strony[U(w.lin[k])] & w.bit[k]) == 0;
-      if (!wolne) continue;
-      for (int k = 0; k < 3; ++k) strony[U(w.lin[k])] |= w.bit[k];
+      if (w.bity & kNoweOkno) zmiany.push_back({okno[U(kolejka[m])], przyjete.size()});
+      const uint32_t b = w.bity & 63u;
+      if (b == 0) continue;
+      if ((strony[U(w.lin[0])] & (b & 3)) || (strony[U(w.lin[1])] & ((b >> 2) & 3)) ||
+          (strony[U(w.lin[2])] & (b >> 4)))
+        continue;
+      for (int k = 0; k < 3; ++k) strony[U(w.lin[k])] = static_cast<uint8_t>(strony[U(w.lin[k])] | ((b >> (2 * k)) & 3));
       przyjete.push_back(kolejka[m]);
     }
     // Every triangle is written into the list at once, on the threads; the count then grows
