@@ -154,7 +154,15 @@ bool WPuli(Pula::Zadanie& z) {
     ~Zwolnij() { p.zajeta.store(false, std::memory_order_release); }
   } zwolnij{p};
   if (!p.uruchomiona) {
-    for (int32_t t = 1; t < IloscWatkow(); ++t) std::thread([&p] { p.Watek(); }).detach();
+    // the first kept thread starts the others, so that this one goes to work at once (a
+    // thread's start costs a quarter of a millisecond on some machines); threads that come
+    // later join the job still running or wait for the next
+    if (IloscWatkow() > 1) {
+      std::thread([&p] {
+        for (int32_t t = 2; t < IloscWatkow(); ++t) std::thread([&p] { p.Watek(); }).detach();
+        p.Watek();
+      }).detach();
+    }
     p.uruchomiona = true;
   }
   {
