@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <exception>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace geo {
@@ -103,6 +105,32 @@ struct DuzyAlokator {
 template <class T>
 using DuzyWektor = std::vector<T, DuzyAlokator<T>>;
 
+// The same memory for lists that the code fills whole once they have their size: elements that
+// resizing adds are default-initialised, which for plain records and numbers leaves them unset
+// (a list of millions of records otherwise is written with zeros on one thread first, only to
+// be written again on all of them).
+template <class T>
+struct DuzyAlokatorNiezerowany : DuzyAlokator<T> {
+  using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = DuzyAlokatorNiezerowany<U>;
+  };
+  DuzyAlokatorNiezerowany() noexcept = default;
+  template <class U>
+  DuzyAlokatorNiezerowany(const DuzyAlokatorNiezerowany<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+template <class T>
+using DuzyWektorNiezerowany = std::vector<T, DuzyAlokatorNiezerowany<T>>;
+
 // Takes the first page faults of [p, p + bajty) on worker threads (for ranges from a quarter
 // of a megabyte on), so that a later fill by one thread does not stop at every new page. It
 // writes into the memory: the range must hold no object yet (a vector's room beyond its size).
@@ -126,10 +154,11 @@ void ZarezerwujDuzo(std::vector<T, A>& v, size_t n) {
   PrzygotujStrony(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
 }
 
-// Sets the size of v to n, its new elements value-initialised, with the memory's new pages
-// brought in on worker threads first.
-template <class T>
-void ZmienRozmiar(DuzyWektor<T>& v, size_t n) {
+// Sets the size of v to n, its new elements value-initialised (for DuzyWektorNiezerowany: left
+// unset where they are plain records), with the memory's new pages brought in on worker threads
+// first.
+template <class T, class A>
+void ZmienRozmiar(std::vector<T, A>& v, size_t n) {
   if (n > v.capacity()) {
     v.reserve(n);
     PrzygotujStrony(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
@@ -151,7 +180,7 @@ struct TKomorki {
 // do, then cost each band little beyond its own).
 template <class F>
 void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<int32_t>& poczatki,
-                    DuzyWektor<int32_t>& indeksy) {
+                    DuzyWektorNiezerowany<int32_t>& indeksy) {
   const size_t nk = static_cast<size_t>(nx) * static_cast<size_t>(ny);
   constexpr int64_t kPrzebieg = 2048;
   const int64_t przebiegi = (n + kPrzebieg - 1) / kPrzebieg;
@@ -196,7 +225,7 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<i
   for (size_t k = 1; k <= nk; ++k) poczatki[k] += poczatki[k - 1];
   indeksy.clear();
   ZmienRozmiar(indeksy, static_cast<size_t>(poczatki[nk]));
-  DuzyWektor<int32_t> kursor;
+  DuzyWektorNiezerowany<int32_t> kursor;
   ZmienRozmiar(kursor, nk);
   std::copy(poczatki.begin(), poczatki.end() - 1, kursor.begin());
   WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
@@ -214,7 +243,7 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<i
 // so the order is that of one pass whatever the scheduling. Meant for keys not many more than
 // the items (one piece where they are).
 template <class F>
-void UlozWgKluczy(int64_t n, int64_t ileKluczy, F&& klucz, DuzyWektor<int32_t>& kolejnosc,
+void UlozWgKluczy(int64_t n, int64_t ileKluczy, F&& klucz, DuzyWektorNiezerowany<int32_t>& kolejnosc,
                   std::vector<int32_t>* poczatki = nullptr) {
   int32_t kaw = IloscKawalkow(n, 8192);
   if (int64_t{kaw} * ileKluczy > 4 * n + 1024) kaw = 1;

@@ -71,7 +71,7 @@ class Siatka {
   template <class F, class G>
   void UstawPunkty(int32_t n, F&& xy, G&& nr) {
     const size_t nk = IloscKomorek();
-    geo::DuzyWektor<int32_t> kom;
+    geo::DuzyWektorNiezerowany<int32_t> kom;
     geo::ZmienRozmiar(kom, U(n));
     geo::WKawalkach(n, geo::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t i = od; i < do_; ++i) {
@@ -209,7 +209,7 @@ class Siatka {
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   geo::DuzyWektor<int32_t> od_;        // cell k holds xy_[od_[k]] .. xy_[od_[k + 1]]
-  geo::DuzyWektor<PunktSiatki> xy_;
+  geo::DuzyWektorNiezerowany<PunktSiatki> xy_;
 };
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
@@ -237,13 +237,12 @@ using LiniaPierscienia = OdcinekPrzeciec;
 // Appends to lists kept as one array (list k from el[od[k]] to el[od[k + 1]]) the entries
 // `dodatki` (list, entry), sorted by list and, within a list, in the order they follow its own
 // entries. The lists are copied in bands on worker threads.
-template <class T>
-void DopiszDoList(geo::DuzyWektor<int32_t>& od, geo::DuzyWektor<T>& el,
-                  const std::vector<std::pair<int32_t, T>>& dodatki) {
+template <class V, class T = typename V::value_type>
+void DopiszDoList(geo::DuzyWektor<int32_t>& od, V& el, const std::vector<std::pair<int32_t, T>>& dodatki) {
   if (dodatki.empty() || od.empty()) return;
   const auto nk = static_cast<int64_t>(od.size()) - 1;
   geo::DuzyWektor<int32_t> od2;
-  geo::DuzyWektor<T> el2;
+  V el2;
   geo::ZmienRozmiar(od2, od.size());
   geo::ZmienRozmiar(el2, el.size() + dodatki.size());
   geo::WKawalkach(nk, geo::IloscKawalkow(nk, 8192), [&](int32_t, int64_t ka, int64_t kb) {
@@ -372,7 +371,7 @@ class Generator {
   struct KomorkiPunktow {
     std::vector<int64_t> klucze;
     std::vector<int32_t> od;
-    geo::DuzyWektor<int32_t> pkt;
+    geo::DuzyWektorNiezerowany<int32_t> pkt;
     size_t size() const { return klucze.size(); }
     std::span<const int32_t> Punkty(size_t c) const {
       return {pkt.data() + od[c], static_cast<size_t>(od[c + 1] - od[c])};
@@ -382,7 +381,7 @@ class Generator {
     if (komorkiGotowe_) return komorki_;
     const int32_t n = NMT.IloscPunktow;
     const int64_t ileKluczy = (int64_t{nX_} + 2) * (int64_t{nY_} + 2);
-    geo::DuzyWektor<int64_t> klucz;
+    geo::DuzyWektorNiezerowany<int64_t> klucz;
     geo::ZmienRozmiar(klucz, U(n));
     const int32_t kawK = geo::IloscKawalkow(n, 16384);
     std::vector<uint8_t> pozaZakresem(U(kawK), 0);
@@ -570,7 +569,7 @@ class Generator {
     // The earlier tries that would refuse each try once their lines are added: try t's, in
     // its piece's list, number ileKonf[t].
     std::vector<std::vector<int32_t>> kawKonf(U(kaw));
-    geo::DuzyWektor<int32_t> ileKonf;
+    geo::DuzyWektorNiezerowany<int32_t> ileKonf;
     geo::ZmienRozmiar(ileKonf, static_cast<size_t>(ile));
     geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;  // (this thread's own, as above)
@@ -1303,15 +1302,15 @@ class Generator {
     const int64_t ile = static_cast<int64_t>(wspolni_.size());
     // the line of each pair, and its first window (-1: none), numbered (i - 1) * nY + (j - 1);
     // the windows of the line's ends are found once for all its pairs
-    geo::DuzyWektor<int32_t> liniaPary;
+    geo::DuzyWektorNiezerowany<int32_t> liniaPary;
     geo::ZmienRozmiar(liniaPary, wspolni_.size());
-    geo::DuzyWektor<int64_t> okno;
+    geo::DuzyWektorNiezerowany<int64_t> okno;
     geo::ZmienRozmiar(okno, wspolni_.size());
     // the windows of each point, found once for all the pairs it is in
     struct OknaPunktu {
       int32_t a0, a1, b0, b1;
     };
-    geo::DuzyWektor<OknaPunktu> oknaPunktow;
+    geo::DuzyWektorNiezerowany<OknaPunktu> oknaPunktow;
     geo::ZmienRozmiar(oknaPunktow, U(NMT.IloscPunktow));
     geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 8192),
                     [&](int32_t, int64_t od, int64_t do_) {
@@ -1351,7 +1350,7 @@ class Generator {
       }
     });
     // the pairs by window (stable: by line, then by point within a window)
-    geo::DuzyWektor<int32_t> kolejka;
+    geo::DuzyWektorNiezerowany<int32_t> kolejka;
     const int64_t ileOkien = int64_t{nX_} * nY_;
     if (ileOkien <= 4 * ile + 1024) {
       geo::UlozWgKluczy(ile, ileOkien, [&](int64_t j) { return okno[static_cast<size_t>(j)]; }, kolejka);
@@ -1388,7 +1387,7 @@ class Generator {
       uint8_t bity;
     };
     constexpr uint8_t kNoweOkno = 64;
-    geo::DuzyWektor<Wpis> wpisy;
+    geo::DuzyWektorNiezerowany<Wpis> wpisy;
     geo::ZmienRozmiar(wpisy, kolejka.size());
     const auto ileWpisow = static_cast<int64_t>(kolejka.size());
     geo::WKawalkach(ileWpisow, geo::IloscKawalkow(ileWpisow, 8192), [&](int32_t, int64_t od, int64_t do_) {
@@ -1518,10 +1517,10 @@ class Generator {
 
   // The lines by the cell of the division their end A lies in (column by column, each cell's
   // lines in line order); in line order where the cells are too many for a counting sort.
-  void LinieWgKomorek(geo::DuzyWektor<int32_t>& kolej) const {
+  void LinieWgKomorek(geo::DuzyWektorNiezerowany<int32_t>& kolej) const {
     const int32_t n = NMT.IloscLinii;
     const int64_t ileKluczy = (int64_t{nX_} + 2) * (int64_t{nY_} + 2);
-    geo::DuzyWektor<int64_t> klucz;
+    geo::DuzyWektorNiezerowany<int64_t> klucz;
     bool wZakresie = ileKluczy <= 4 * int64_t{n} + 1024;
     if (wZakresie) {
       geo::ZmienRozmiar(klucz, U(n));
@@ -1824,8 +1823,8 @@ class Generator {
   geo::DuzyWektor<std::pair<int32_t, int32_t>> konce_;
   // The set's index of each point of the generator (Numeruj) and the generator's number of each
   // point of the set. Every point-indexed list here is by the generator's number.
-  geo::DuzyWektor<int32_t> nrNMT_, nrWew_;
-  geo::DuzyWektor<TPunkt2> pxy_;  // the plan coordinates of every point, by point
+  geo::DuzyWektorNiezerowany<int32_t> nrNMT_, nrWew_;
+  geo::DuzyWektorNiezerowany<TPunkt2> pxy_;  // the plan coordinates of every point, by point
   // The tries of line passes decided together (the line p-q, its pass and cell numbered
   // pass * cells + cell) and the grid of the tries.
   struct ProbaLinii {
@@ -1837,15 +1836,17 @@ class Generator {
     const TPunkt2& b = pxy_[U(t.q)];
     return {a.X, a.Y, b.X, b.Y};
   }
-  geo::DuzyWektor<ProbaLinii> probyLinii_;
-  geo::DuzyWektor<int32_t> odSiatki_, wSiatce_;
-  geo::DuzyWektor<int32_t> linOd_, linIdx_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
+  geo::DuzyWektorNiezerowany<ProbaLinii> probyLinii_;
+  geo::DuzyWektor<int32_t> odSiatki_;
+  geo::DuzyWektorNiezerowany<int32_t> wSiatce_;
+  geo::DuzyWektor<int32_t> linOd_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
+  geo::DuzyWektorNiezerowany<int32_t> linIdx_;
   // The triangle tries by line: line l's common points wspolni_[wspolniOd_[l] ..] (wspolniIle_[l]
   // of them) and beside each its try; the tries the local search has made.
-  geo::DuzyWektor<int32_t> kolejLinii_;  // the lines cell by cell (LinieWgKomorek)
-  geo::DuzyWektor<int64_t> wspolniOd_;
-  geo::DuzyWektor<int32_t> wspolniIle_;
-  geo::DuzyWektor<int32_t> wspolni_;
+  geo::DuzyWektorNiezerowany<int32_t> kolejLinii_;  // the lines cell by cell (LinieWgKomorek)
+  geo::DuzyWektorNiezerowany<int64_t> wspolniOd_;
+  geo::DuzyWektorNiezerowany<int32_t> wspolniIle_;
+  geo::DuzyWektorNiezerowany<int32_t> wspolni_;
   std::vector<uint8_t> wspolniZalatwione_;
   geo::DuzyWektor<Proba> proby_;
 };

@@ -91,7 +91,8 @@ class TSiatkaKol {
   geo::DuzyWektor<Kolo> kola_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
-  geo::DuzyWektor<int32_t> poczatki_, indeksy_;
+  geo::DuzyWektor<int32_t> poczatki_;
+  geo::DuzyWektorNiezerowany<int32_t> indeksy_;
 };
 
 }  // namespace pelago

@@ -42,7 +42,8 @@ TEST(Kawalki, CellListsOnThreadsEqualThoseOfOnePass) {
     }
     for (int64_t minimum : {0, 1, 3, 50}) {
       UstawMinimumKawalka(minimum);
-      DuzyWektor<int32_t> poczatki, indeksy;
+      DuzyWektor<int32_t> poczatki;
+      DuzyWektorNiezerowany<int32_t> indeksy;
       RozlozWKomorki(s.n, s.nx, s.ny, [&pud](int64_t i) { return pud[static_cast<size_t>(i)]; }, poczatki, indeksy);
       ASSERT_EQ(poczatki.size(), oczek.size() + 1);
       for (size_t k = 0; k < oczek.size(); ++k) {
@@ -103,7 +104,7 @@ TEST(Kawalki, ItemsByKeyOnThreadsMatchAStableSort) {
     });
     for (const int64_t minimum : {0, 1, 37}) {
       UstawMinimumKawalka(minimum);
-      DuzyWektor<int32_t> kolejnosc;
+      DuzyWektorNiezerowany<int32_t> kolejnosc;
       std::vector<int32_t> poczatki;
       UlozWgKluczy(5000, ileKluczy, [&](int64_t i) { return klucze[static_cast<size_t>(i)]; }, kolejnosc, &poczatki);
       ASSERT_EQ(std::vector<int32_t>(kolejnosc.begin(), kolejnosc.end()), oczek) << ileKluczy << " keys";
