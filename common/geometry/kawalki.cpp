@@ -328,7 +328,14 @@ bool PrzygotujStronyBezZapisu(void* p, size_t bajty) {
     const uintptr_t da = WGoreDoStrony(a), db = WDolDoStrony(b);
     if (db > da) madvise(reinterpret_cast<void*>(da), db - da, MADV_HUGEPAGE);
   }
-  return madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE) == 0;
+  // (a large page at a time: the system holds the process's memory map while it brings pages
+  // in, and other threads that map memory or start meanwhile would wait for the whole range)
+  for (uintptr_t o = a; o < b;) {
+    const uintptr_t k = std::min(b, WDolDoStrony(o) + kDuzaStrona);
+    if (madvise(reinterpret_cast<void*>(o), k - o, MADV_POPULATE_WRITE) != 0) return false;
+    o = k;
+  }
+  return true;
 #else
   (void)p;
   (void)bajty;
