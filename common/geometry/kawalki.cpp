@@ -236,19 +236,25 @@ void* PrzydzielDuzy(size_t bajty) {
   if (bajty >= kDuzy) {
     Zapas& z = ZapasPamieci();
     {
-      // The smallest kept mapping that holds the request without wasting more than a quarter.
+      // The smallest kept mapping that holds the request; what it has beyond the request's
+      // whole large pages stays kept as a mapping of its own (its pages, already brought in,
+      // serve the next requests instead of new ones).
       std::lock_guard<std::mutex> blokada(z.m);
       size_t najlepszy = z.wolne.size();
       for (size_t i = 0; i < z.wolne.size(); ++i) {
         const size_t r = z.wolne[i].second;
-        if (r >= bajty && r <= bajty + bajty / 4 + kDuzy &&
-            (najlepszy == z.wolne.size() || r < z.wolne[najlepszy].second))
-          najlepszy = i;
+        if (r >= bajty && (najlepszy == z.wolne.size() || r < z.wolne[najlepszy].second)) najlepszy = i;
       }
       if (najlepszy < z.wolne.size()) {
-        const auto [p, r] = z.wolne[najlepszy];
+        auto [p, r] = z.wolne[najlepszy];
         z.wolne.erase(z.wolne.begin() + static_cast<std::ptrdiff_t>(najlepszy));
         z.wolnych -= r;
+        const size_t potrzeba = WGoreDoStrony(bajty);
+        if (r >= potrzeba + kDuzy) {
+          z.wolne.emplace_back(static_cast<char*>(p) + potrzeba, r - potrzeba);
+          z.wolnych += r - potrzeba;
+          r = potrzeba;
+        }
         z.wydane[p] = r;
         return p;
       }
