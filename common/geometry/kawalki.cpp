@@ -363,7 +363,23 @@ void ZwolnijDuzy(void* p, size_t bajty) noexcept {
         z.wydane.erase(it);
       }
       if (z.wolnych + r <= kZapas) {
-        z.wolne.emplace_back(p, r);
+        // joined with the kept mappings right before and after it (the system places new
+        // mappings next to each other, so lists freed together make one block for a larger
+        // request; no two kept blocks touch)
+        char* a = static_cast<char*>(p);
+        size_t n = r;
+        for (size_t i = 0; i < z.wolne.size();) {
+          char* b = static_cast<char*>(z.wolne[i].first);
+          const size_t m = z.wolne[i].second;
+          if (b + m == a || a + n == b) {
+            a = std::min(a, b);
+            n += m;
+            z.wolne.erase(z.wolne.begin() + static_cast<std::ptrdiff_t>(i));
+          } else {
+            ++i;
+          }
+        }
+        z.wolne.emplace_back(a, n);
         z.wolnych += r;
         return;
       }

@@ -148,7 +148,7 @@ TEST(Kawalki, PagesBroughtInWithoutWritingKeepTheirContents) {
 #if defined(__linux__)
 // A large block freed is handed out again for a request it holds: a smaller request takes its
 // front, whole large pages of it, and what is left is handed out for the next request that fits
-// there; given back, they are gone.
+// there; freed, the pieces join again; given back, they are gone.
 TEST(Kawalki, FreedLargeBlocksAreReusedForRequestsTheyHold) {
   OddajZapasPamieci();
   const char* adres = nullptr;
@@ -156,6 +156,9 @@ TEST(Kawalki, FreedLargeBlocksAreReusedForRequestsTheyHold) {
     DuzyWektor<int64_t> v(4'000'000, 5);  // 32 MB
     adres = reinterpret_cast<const char*>(v.data());
   }
+  DuzyWektor<int64_t> duza(5'000'000);  // 40 MB: more than any kept block, a block of its own
+  EXPECT_TRUE(reinterpret_cast<const char*>(duza.data()) + 40'000'000 <= adres ||
+              reinterpret_cast<const char*>(duza.data()) >= adres + (32 << 20));
   {
     DuzyWektor<int64_t> mala(700'000);  // 5.6 MB: the block's first 6 MB
     EXPECT_EQ(reinterpret_cast<const char*>(mala.data()), adres);
@@ -163,9 +166,11 @@ TEST(Kawalki, FreedLargeBlocksAreReusedForRequestsTheyHold) {
     DuzyWektor<int64_t> w(3'000'000);  // 24 MB: the 26 MB after them
     EXPECT_EQ(reinterpret_cast<const char*>(w.data()), adres + (6 << 20));
     EXPECT_EQ(w[2'999'999], 0);
-    DuzyWektor<int64_t> duza(5'000'000);  // 40 MB: more than any kept block, a block of its own
-    EXPECT_TRUE(reinterpret_cast<const char*>(duza.data()) + 40'000'000 <= adres ||
-                reinterpret_cast<const char*>(duza.data()) >= adres + (32 << 20));
+  }
+  {
+    // the pieces freed join again: the whole block serves a request of its size
+    DuzyWektor<int64_t> calosc(3'900'000);
+    EXPECT_EQ(reinterpret_cast<const char*>(calosc.data()), adres);
   }
   OddajZapasPamieci();
 }
