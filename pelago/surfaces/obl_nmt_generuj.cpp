@@ -1296,7 +1296,10 @@ class Generator {
   // it joined to both their ends (set order). A try is made once (see `PrzygotujProby`), in the
   // first window that holds the point and an end of the line, so the tries in the search's
   // order are the pairs ordered by that window, then by line, then by point.
-  void GenerujTrojkatyKomorek() {
+  // `miejsce()` waits for the room the triangles go into and gives the first new one's place
+  // (the list is longer by then: it is cut to the triangles made).
+  template <class M>
+  void GenerujTrojkatyKomorek(M&& miejsce) {
     PrzygotujProby();
     const double R = R_;
     const int64_t ile = static_cast<int64_t>(wspolni_.size());
@@ -1421,9 +1424,8 @@ class Generator {
     // Every triangle is written into the list at once, on the threads; the count then grows
     // window by window, so that each progress call (the panel's count, the quick redraw of
     // the first `IloscTrojkatow` triangles) sees the triangles made before it.
-    const size_t pierwszy = NMT.Trojkaty.size();
-    geo::ZarezerwujDuzo(NMT.Trojkaty, pierwszy + przyjete.size());
-    NMT.Trojkaty.resize(pierwszy + przyjete.size());
+    const size_t pierwszy = miejsce();
+    if (NMT.Trojkaty.size() < pierwszy + przyjete.size()) NMT.Trojkaty.resize(pierwszy + przyjete.size());
     const auto ileNowych = static_cast<int64_t>(przyjete.size());
     geo::WKawalkach(ileNowych, geo::IloscKawalkow(ileNowych, 8192),
                     [&](int32_t, int64_t od, int64_t do_) {
@@ -1434,6 +1436,7 @@ class Generator {
                             TrojkatZLinii(liniaPary[U(j)], proby_[U(j)], NrNMT(wspolni_[U(j)]), n.PunktB, n.PunktA);
                       }
                     });
+    NMT.Trojkaty.resize(pierwszy + przyjete.size());
     for (const Zmiana& z : zmiany) {
       NMT.IloscTrojkatow = static_cast<int32_t>(pierwszy + z.przed);
       const auto i = static_cast<int32_t>(z.okno / nY_) + 1, jj = static_cast<int32_t>(z.okno % nY_) + 1;
@@ -1898,8 +1901,27 @@ void TOblNMT::GenerujLinie() const {
 void TOblNMT::GenerujTrojkaty() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
+  // The list of triangles is given room for as many as a triangulation of the points has (and
+  // its new records their values) by a thread of its own while the tries are worked out; the
+  // triangles are then written into it on the threads, and it is cut to their count (also when
+  // the search stops on an error).
+  struct Miejsce {
+    size_t pierwszy = NMT.Trojkaty.size();
+    bool gotowe = false;
+    std::jthread watek{[n = pierwszy + 2 * NMT.Punkty.size() + 16] { NMT.Trojkaty.resize(n); }};
+    ~Miejsce() {
+      if (watek.joinable()) watek.join();
+      if (gotowe) return;
+      NMT.Trojkaty.resize(pierwszy);
+      NMT.IloscTrojkatow = static_cast<int32_t>(pierwszy);
+    }
+  } miejsce;
   g.BudujIndeksy(false, true);
-  g.GenerujTrojkatyKomorek();
+  g.GenerujTrojkatyKomorek([&] {
+    miejsce.watek.join();
+    return miejsce.pierwszy;
+  });
+  miejsce.gotowe = true;
 }
 
 std::vector<TKomorkaPodzialu> TOblNMT::PodzialKomorek() const {
