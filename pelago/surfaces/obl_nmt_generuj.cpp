@@ -263,6 +263,42 @@ void DopiszDoList(geo::DuzyWektor<int32_t>& od, V& el, const std::vector<std::pa
   el.swap(el2);
 }
 
+// Room at the end of a list for the records a step will write, with their values, made by a
+// thread of its own while the step works out what to write (a list of millions of records takes
+// a while to fill with empty ones): Czekaj() waits for it and gives the first new place,
+// Przytnij(n) cuts the list to n new records. A step that stops on an error leaves the list and
+// its count as they were.
+template <class T>
+class MiejsceWTle {
+ public:
+  MiejsceWTle(std::vector<T>& v, size_t ile, int32_t& ilosc)
+      : v_(v), ilosc_(ilosc), pierwszy_(v.size()), watek_([this, ile] { v_.resize(pierwszy_ + ile); }) {}
+  MiejsceWTle(const MiejsceWTle&) = delete;
+  MiejsceWTle& operator=(const MiejsceWTle&) = delete;
+  ~MiejsceWTle() {
+    Czekaj();
+    if (gotowe_) return;
+    v_.resize(pierwszy_);
+    ilosc_ = static_cast<int32_t>(pierwszy_);
+  }
+  size_t Czekaj() {
+    if (watek_.joinable()) watek_.join();
+    return pierwszy_;
+  }
+  void Przytnij(size_t n) {
+    Czekaj();
+    v_.resize(pierwszy_ + n);
+    gotowe_ = true;
+  }
+
+ private:
+  std::vector<T>& v_;
+  int32_t& ilosc_;
+  const size_t pierwszy_;
+  bool gotowe_ = false;
+  std::jthread watek_;  // (last: it starts once the rest is set)
+};
+
 class Generator {
  public:
   explicit Generator(float r) : R_(r) {}
@@ -558,6 +594,10 @@ class Generator {
       std::copy(wstepne[U(kk)].begin(), wstepne[U(kk)].end(), tr.begin() + odKaw[U(kk)]);
       geo::DuzyWektor<ProbaLinii>().swap(wstepne[U(kk)]);
     });
+    // Room for the lines of the tries (as far as the list's reserve goes), made while the tries
+    // are decided.
+    MiejsceWTle<TLiniaNMT> miejsce(
+        NMT.Linie, std::min(static_cast<size_t>(ile), NMT.Linie.capacity() - NMT.Linie.size()), NMT.IloscLinii);
     // The tries of each grid cell their box (widened by the query margin) touches, in order:
     // a try that crosses another or joins the same points shares a cell of its walk with it.
     auto& odSiatki = odSiatki_;
@@ -640,9 +680,11 @@ class Generator {
     // The lines written into the list at once, on the threads; the count then grows cell by
     // cell and pass by pass, so that the progress of each cell counts the lines added up to it.
     if (!dodane.empty()) wlpro.ZapisacDoPliku = 1;
-    const size_t pierwszaNowa = NMT.Linie.size();
-    geo::ZarezerwujDuzo(NMT.Linie, pierwszaNowa + dodane.size());
-    NMT.Linie.resize(pierwszaNowa + dodane.size());
+    const size_t pierwszaNowa = miejsce.Czekaj();
+    if (NMT.Linie.size() < pierwszaNowa + dodane.size()) {
+      geo::ZarezerwujDuzo(NMT.Linie, pierwszaNowa + dodane.size());
+      NMT.Linie.resize(pierwszaNowa + dodane.size());
+    }
     const auto ileDodanych = static_cast<int64_t>(dodane.size());
     geo::WKawalkach(ileDodanych, geo::IloscKawalkow(ileDodanych, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t m = od; m < do_; ++m) {
@@ -662,6 +704,7 @@ class Generator {
         l.ZB = b.Z;
       }
     });
+    miejsce.Przytnij(dodane.size());
     for (size_t m = 0; m < ileP; ++m) {
       for (size_t c = 0; c < kom.size(); ++c) {
         NMT.IloscLinii = static_cast<int32_t>(pierwszaNowa + poKomorce[m * kom.size() + c]);
@@ -1296,10 +1339,8 @@ class Generator {
   // it joined to both their ends (set order). A try is made once (see `PrzygotujProby`), in the
   // first window that holds the point and an end of the line, so the tries in the search's
   // order are the pairs ordered by that window, then by line, then by point.
-  // `miejsce()` waits for the room the triangles go into and gives the first new one's place
-  // (the list is longer by then: it is cut to the triangles made).
-  template <class M>
-  void GenerujTrojkatyKomorek(M&& miejsce) {
+  // The triangles go into the room `miejsce` made at the end of the list.
+  void GenerujTrojkatyKomorek(MiejsceWTle<TTrojkatNMT>& miejsce) {
     PrzygotujProby();
     const double R = R_;
     const int64_t ile = static_cast<int64_t>(wspolni_.size());
@@ -1424,7 +1465,7 @@ class Generator {
     // Every triangle is written into the list at once, on the threads; the count then grows
     // window by window, so that each progress call (the panel's count, the quick redraw of
     // the first `IloscTrojkatow` triangles) sees the triangles made before it.
-    const size_t pierwszy = miejsce();
+    const size_t pierwszy = miejsce.Czekaj();
     if (NMT.Trojkaty.size() < pierwszy + przyjete.size()) NMT.Trojkaty.resize(pierwszy + przyjete.size());
     const auto ileNowych = static_cast<int64_t>(przyjete.size());
     geo::WKawalkach(ileNowych, geo::IloscKawalkow(ileNowych, 8192),
@@ -1436,7 +1477,7 @@ class Generator {
                             TrojkatZLinii(liniaPary[U(j)], proby_[U(j)], NrNMT(wspolni_[U(j)]), n.PunktB, n.PunktA);
                       }
                     });
-    NMT.Trojkaty.resize(pierwszy + przyjete.size());
+    miejsce.Przytnij(przyjete.size());
     for (const Zmiana& z : zmiany) {
       NMT.IloscTrojkatow = static_cast<int32_t>(pierwszy + z.przed);
       const auto i = static_cast<int32_t>(z.okno / nY_) + 1, jj = static_cast<int32_t>(z.okno % nY_) + 1;
@@ -1901,27 +1942,11 @@ void TOblNMT::GenerujLinie() const {
 void TOblNMT::GenerujTrojkaty() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
-  // The list of triangles is given room for as many as a triangulation of the points has (and
-  // its new records their values) by a thread of its own while the tries are worked out; the
-  // triangles are then written into it on the threads, and it is cut to their count (also when
-  // the search stops on an error).
-  struct Miejsce {
-    size_t pierwszy = NMT.Trojkaty.size();
-    bool gotowe = false;
-    std::jthread watek{[n = pierwszy + 2 * NMT.Punkty.size() + 16] { NMT.Trojkaty.resize(n); }};
-    ~Miejsce() {
-      if (watek.joinable()) watek.join();
-      if (gotowe) return;
-      NMT.Trojkaty.resize(pierwszy);
-      NMT.IloscTrojkatow = static_cast<int32_t>(pierwszy);
-    }
-  } miejsce;
+  // room for as many triangles as a triangulation of the points has, made while the tries are
+  // worked out
+  MiejsceWTle<TTrojkatNMT> miejsce(NMT.Trojkaty, 2 * NMT.Punkty.size() + 16, NMT.IloscTrojkatow);
   g.BudujIndeksy(false, true);
-  g.GenerujTrojkatyKomorek([&] {
-    miejsce.watek.join();
-    return miejsce.pierwszy;
-  });
-  miejsce.gotowe = true;
+  g.GenerujTrojkatyKomorek(miejsce);
 }
 
 std::vector<TKomorkaPodzialu> TOblNMT::PodzialKomorek() const {
