@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <new>
@@ -95,22 +96,39 @@ void UstawSterte() {
 
 namespace detail {
 namespace {
+// Waits up to `kCzuwanie` for `gotowe()` without giving the core up (a thread put to sleep
+// and woken by another takes from a tenth to half a millisecond to run again on some machines,
+// which a calculation of many short parallel steps pays at every step); false when it did not
+// come.
+constexpr auto kCzuwanie = std::chrono::microseconds(2000);
+template <class F>
+bool Czuwaj(F&& gotowe) {
+  const auto koniec = std::chrono::steady_clock::now() + kCzuwanie;
+  for (uint32_t i = 1;; ++i) {
+    if (gotowe()) return true;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+    if (i % 64 == 0 && std::chrono::steady_clock::now() >= koniec) return false;
+  }
+}
+
 // Threads kept for the pieces of jobs: IloscWatkow() - 1 of them, started at the first job,
-// waiting between jobs. One job at a time (`zajeta`); never destroyed, so that a job at the
-// program's exit still finds them.
+// waiting between jobs (awake for a short while after each, then asleep). One job at a time
+// (`zajeta`); never destroyed, so that a job at the program's exit still finds them.
 struct Pula {
   struct Zadanie {
     void (*uruchom)(void*, int32_t);
     void* ctx;
     int32_t kawalki;
     std::atomic<int32_t> nastepny{1};
-    int32_t przylaczone = 0;  // threads working on it (under m)
+    std::atomic<int32_t> przylaczone{0};  // threads working on it (joined under m)
   };
   std::atomic<bool> zajeta{false};
   std::mutex m;
   std::condition_variable praca, koniec;
   Zadanie* biezace = nullptr;
-  uint64_t pokolenie = 0;
+  std::atomic<uint64_t> pokolenie{0};  // changed under m
   bool uruchomiona = false;
 
   static void Pracuj(Zadanie& z) {
@@ -121,18 +139,22 @@ struct Pula {
   void Watek() {
     uint64_t widziane = 0;
     for (;;) {
+      Czuwaj([&] { return pokolenie.load(std::memory_order_acquire) != widziane; });
       Zadanie* z = nullptr;
       {
         std::unique_lock<std::mutex> l(m);
-        praca.wait(l, [&] { return pokolenie != widziane; });
-        widziane = pokolenie;
+        praca.wait(l, [&] { return pokolenie.load(std::memory_order_relaxed) != widziane; });
+        widziane = pokolenie.load(std::memory_order_relaxed);
         z = biezace;
         if (!z) continue;
-        ++z->przylaczone;
+        z->przylaczone.fetch_add(1, std::memory_order_relaxed);
       }
       Pracuj(*z);
-      std::lock_guard<std::mutex> l(m);
-      if (--z->przylaczone == 0) koniec.notify_all();
+      // (nothing of the job is touched after the last thread leaves it: its caller may return)
+      if (z->przylaczone.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        std::lock_guard<std::mutex> l(m);
+        koniec.notify_all();
+      }
     }
   }
 };
@@ -168,15 +190,19 @@ bool WPuli(Pula::Zadanie& z) {
   {
     std::lock_guard<std::mutex> l(p.m);
     p.biezace = &z;
-    ++p.pokolenie;
+    p.pokolenie.fetch_add(1, std::memory_order_release);
   }
   p.praca.notify_all();
   z.uruchom(z.ctx, 0);
   Pula::Pracuj(z);
   {
+    std::lock_guard<std::mutex> l(p.m);
+    p.biezace = nullptr;  // no thread joins from here on
+  }
+  auto koniec = [&] { return z.przylaczone.load(std::memory_order_acquire) == 0; };
+  if (!Czuwaj(koniec)) {
     std::unique_lock<std::mutex> l(p.m);
-    p.biezace = nullptr;
-    p.koniec.wait(l, [&] { return z.przylaczone == 0; });
+    p.koniec.wait(l, koniec);
   }
   return true;
 }
