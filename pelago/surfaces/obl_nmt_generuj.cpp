@@ -16,10 +16,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <numbers>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -272,17 +274,24 @@ template <class T>
 class MiejsceWTle {
  public:
   MiejsceWTle(std::vector<T>& v, size_t ile, int32_t& ilosc)
-      : v_(v), ilosc_(ilosc), pierwszy_(v.size()), watek_([this, ile] { v_.resize(pierwszy_ + ile); }) {}
+      : v_(v), ilosc_(ilosc), pierwszy_(v.size()), watek_([this, ile] {
+          try {
+            v_.resize(pierwszy_ + ile);
+          } catch (...) {
+            blad_ = std::current_exception();  // (given to the step when it asks for the room)
+          }
+        }) {}
   MiejsceWTle(const MiejsceWTle&) = delete;
   MiejsceWTle& operator=(const MiejsceWTle&) = delete;
   ~MiejsceWTle() {
-    Czekaj();
+    Dolacz();
     if (gotowe_) return;
     v_.resize(pierwszy_);
     ilosc_ = static_cast<int32_t>(pierwszy_);
   }
   size_t Czekaj() {
-    if (watek_.joinable()) watek_.join();
+    Dolacz();
+    if (blad_) std::rethrow_exception(std::exchange(blad_, nullptr));
     return pierwszy_;
   }
   void Przytnij(size_t n) {
@@ -292,10 +301,14 @@ class MiejsceWTle {
   }
 
  private:
+  void Dolacz() noexcept {
+    if (watek_.joinable()) watek_.join();
+  }
   std::vector<T>& v_;
   int32_t& ilosc_;
   const size_t pierwszy_;
   bool gotowe_ = false;
+  std::exception_ptr blad_;
   std::jthread watek_;  // (last: it starts once the rest is set)
 };
 
