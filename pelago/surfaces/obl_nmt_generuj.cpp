@@ -312,6 +312,32 @@ class MiejsceWTle {
   std::jthread watek_;  // (last: it starts once the rest is set)
 };
 
+// An extent, and one of n items found in pieces on the threads: each piece starts from `start`
+// and widens it by its items (dodaj(i, e)) in order, and the pieces' extents are joined in piece
+// order by the same minimum and maximum. (A minimum keeps the first of equal values and passes
+// a NaN over unless it starts from one, so this is the extent of one pass.)
+struct Zasieg {
+  double x0, y0, x1, y1;
+};
+template <class F>
+Zasieg ZasiegWKawalkach(const Zasieg& start, int64_t n, F&& dodaj) {
+  const int32_t kaw = geo::IloscKawalkow(n, 16384);
+  std::vector<Zasieg> czesci(U(kaw), start);
+  geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    Zasieg e = start;
+    for (int64_t i = od; i < do_; ++i) dodaj(i, e);
+    czesci[U(k)] = e;
+  });
+  Zasieg w = start;
+  for (const Zasieg& e : czesci) {
+    w.x0 = std::min(w.x0, e.x0);
+    w.x1 = std::max(w.x1, e.x1);
+    w.y0 = std::min(w.y0, e.y0);
+    w.y1 = std::max(w.y1, e.y1);
+  }
+  return w;
+}
+
 class Generator {
  public:
   explicit Generator(float r) : R_(r) {}
@@ -320,14 +346,18 @@ class Generator {
   bool Przygotuj() {
     if (NMT.IloscPunktow < 4) return false;
     const TPunktNMT& p0 = NMT.Punkty[0];
-    Xmin_ = Xmax_ = p0.X;
-    Ymin_ = Ymax_ = p0.Y;
-    for (const TPunktNMT& p : NMT.Punkty) {
-      Xmin_ = std::min(Xmin_, p.X);
-      Xmax_ = std::max(Xmax_, p.X);
-      Ymin_ = std::min(Ymin_, p.Y);
-      Ymax_ = std::max(Ymax_, p.Y);
-    }
+    const Zasieg z = ZasiegWKawalkach(
+        {p0.X, p0.Y, p0.X, p0.Y}, static_cast<int64_t>(NMT.Punkty.size()), [](int64_t i, Zasieg& e) {
+          const TPunktNMT& p = NMT.Punkty[static_cast<size_t>(i)];
+          e.x0 = std::min(e.x0, p.X);
+          e.x1 = std::max(e.x1, p.X);
+          e.y0 = std::min(e.y0, p.Y);
+          e.y1 = std::max(e.y1, p.Y);
+        });
+    Xmin_ = z.x0;
+    Xmax_ = z.x1;
+    Ymin_ = z.y0;
+    Ymax_ = z.y1;
     nX_ = static_cast<int32_t>(std::trunc((Xmax_ - Xmin_) / R_)) + 1;
     nY_ = static_cast<int32_t>(std::trunc((Ymax_ - Ymin_) / R_)) + 1;
     w_ = (Xmax_ - Xmin_) / nX_ + 0.1;
@@ -338,14 +368,16 @@ class Generator {
   // The point grid, the line grid (not for the triangle half: `zLiniami` false) and the lines
   // at each point. With `numeruj` the points are numbered cell by cell first (see nrNMT_).
   void BudujIndeksy(bool zLiniami, bool numeruj) {
-    double x0 = Xmin_, y0 = Ymin_, x1 = Xmax_, y1 = Ymax_;
-    if (NMT.IloscPunktow == 0) x0 = y0 = x1 = y1 = 0;
-    for (const TLiniaNMT& l : NMT.Linie) {
-      x0 = std::min({x0, l.XA, l.XB});
-      x1 = std::max({x1, l.XA, l.XB});
-      y0 = std::min({y0, l.YA, l.YB});
-      y1 = std::max({y1, l.YA, l.YB});
-    }
+    Zasieg z{Xmin_, Ymin_, Xmax_, Ymax_};
+    if (NMT.IloscPunktow == 0) z = {0, 0, 0, 0};
+    z = ZasiegWKawalkach(z, static_cast<int64_t>(NMT.Linie.size()), [](int64_t i, Zasieg& e) {
+      const TLiniaNMT& l = NMT.Linie[static_cast<size_t>(i)];
+      e.x0 = std::min({e.x0, l.XA, l.XB});
+      e.x1 = std::max({e.x1, l.XA, l.XB});
+      e.y0 = std::min({e.y0, l.YA, l.YB});
+      e.y1 = std::max({e.y1, l.YA, l.YB});
+    });
+    const double x0 = z.x0, y0 = z.y0, x1 = z.x1, y1 = z.y1;
     const double pole = std::max((x1 - x0) * (y1 - y0), 1e-6);
     double g = 1.5 * std::sqrt(pole / std::max<int32_t>(NMT.IloscPunktow, 1));
     g = std::max(g, std::max(x1 - x0, y1 - y0) / 4000.0);
