@@ -171,6 +171,40 @@ struct TKomorki {
   int32_t c1 = 0, c2 = -1, r1 = 0, r2 = -1;
 };
 
+// Items 0..n-1 taken in runs of kPrzebieg, each run with the range of keys its items reach, so
+// that work split by bands of keys reads only the runs that reach its band (items that lie
+// near each other in order, as a calculation's usually do, then cost each band little beyond
+// its own). ZakresyPrzebiegow calls zakres(i) for every item, on worker threads, and keeps each
+// run's least first and greatest second key (an item with first > second reaches none);
+// PrzebiegiWZakresie calls f(od, do_) for the item range of every run that reaches keys
+// [a, b).
+constexpr int64_t kPrzebieg = 2048;
+using ZakresPrzebiegu = std::pair<int32_t, int32_t>;
+template <class F>
+std::vector<ZakresPrzebiegu> ZakresyPrzebiegow(int64_t n, F&& zakres) {
+  std::vector<ZakresPrzebiegu> w(static_cast<size_t>((n + kPrzebieg - 1) / kPrzebieg));
+  const auto ile = static_cast<int64_t>(w.size());
+  WKawalkach(ile, IloscKawalkow(ile, 4), [&](int32_t, int64_t od, int64_t do_) {
+    for (int64_t p = od; p < do_; ++p) {
+      ZakresPrzebiegu r{INT32_MAX, -1};
+      for (int64_t i = p * kPrzebieg; i < std::min(n, (p + 1) * kPrzebieg); ++i) {
+        const ZakresPrzebiegu z = zakres(i);
+        r.first = std::min(r.first, z.first);
+        r.second = std::max(r.second, z.second);
+      }
+      w[static_cast<size_t>(p)] = r;
+    }
+  });
+  return w;
+}
+template <class F>
+void PrzebiegiWZakresie(int64_t n, const std::vector<ZakresPrzebiegu>& zakresy, int64_t a, int64_t b, F&& f) {
+  for (size_t p = 0; p < zakresy.size(); ++p) {
+    if (zakresy[p].second < a || zakresy[p].first >= b) continue;
+    f(static_cast<int64_t>(p) * kPrzebieg, std::min(n, static_cast<int64_t>(p + 1) * kPrzebieg));
+  }
+}
+
 // Puts items 0..n-1 into the cells of their boxes (pudelko(i) gives item i's TKomorki) on a
 // grid of nx x ny cells: cell k (row-major) lists its items from indeksy[poczatki[k]] to
 // indeksy[poczatki[k + 1]], in ascending order. The boxes are worked out in pieces, then bands
@@ -182,22 +216,13 @@ template <class F>
 void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<int32_t>& poczatki,
                     DuzyWektorNiezerowany<int32_t>& indeksy) {
   const size_t nk = static_cast<size_t>(nx) * static_cast<size_t>(ny);
-  constexpr int64_t kPrzebieg = 2048;
-  const int64_t przebiegi = (n + kPrzebieg - 1) / kPrzebieg;
   DuzyWektor<TKomorki> pud;
   ZmienRozmiar(pud, static_cast<size_t>(n));
-  std::vector<std::pair<int32_t, int32_t>> wiersze(static_cast<size_t>(przebiegi));  // rows of each run
-  WKawalkach(przebiegi, IloscKawalkow(przebiegi, 4), [&](int32_t, int64_t od, int64_t do_) {
-    for (int64_t p = od; p < do_; ++p) {
-      int32_t r1 = ny, r2 = -1;
-      for (int64_t i = p * kPrzebieg; i < std::min(n, (p + 1) * kPrzebieg); ++i) {
-        const TKomorki b = pudelko(i);
-        pud[static_cast<size_t>(i)] = b;
-        r1 = std::min(r1, b.r1);
-        r2 = std::max(r2, b.r2);
-      }
-      wiersze[static_cast<size_t>(p)] = {r1, r2};
-    }
+  // (the rows of each run of items)
+  const std::vector<ZakresPrzebiegu> wiersze = ZakresyPrzebiegow(n, [&](int64_t i) {
+    const TKomorki b = pudelko(i);
+    pud[static_cast<size_t>(i)] = b;
+    return ZakresPrzebiegu{b.r1, b.r2};
   });
   poczatki.clear();
   ZmienRozmiar(poczatki, nk + 1);
@@ -206,14 +231,13 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, DuzyWektor<i
   auto wPasie = [&](int32_t k, auto&& f) {
     const int32_t ra = static_cast<int32_t>(int64_t{ny} * k / pasy);
     const int32_t rb = static_cast<int32_t>(int64_t{ny} * (k + 1) / pasy);
-    for (int64_t p = 0; p < przebiegi; ++p) {
-      if (wiersze[static_cast<size_t>(p)].second < ra || wiersze[static_cast<size_t>(p)].first >= rb) continue;
-      for (int64_t i = p * kPrzebieg; i < std::min(n, (p + 1) * kPrzebieg); ++i) {
+    PrzebiegiWZakresie(n, wiersze, ra, rb, [&](int64_t od, int64_t do_) {
+      for (int64_t i = od; i < do_; ++i) {
         const TKomorki& b = pud[static_cast<size_t>(i)];
         const int32_t r1 = b.r1 > ra ? b.r1 : ra, r2 = b.r2 < rb - 1 ? b.r2 : rb - 1;
         for (int32_t r = r1; r <= r2; ++r) f(i, r, b.c1, b.c2);
       }
-    }
+    });
   };
   // Counts per cell, kept one place further on (so that the running sum gives the starts).
   WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {

@@ -318,6 +318,18 @@ class MiejsceWTle {
 // a NaN over unless it starts from one, so this is the extent of one pass.)
 struct Zasieg {
   double x0, y0, x1, y1;
+  void Dodaj(double x, double y) {
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+  }
+  void Polacz(const Zasieg& e) {
+    x0 = std::min(x0, e.x0);
+    x1 = std::max(x1, e.x1);
+    y0 = std::min(y0, e.y0);
+    y1 = std::max(y1, e.y1);
+  }
 };
 template <class F>
 Zasieg ZasiegWKawalkach(const Zasieg& start, int64_t n, F&& dodaj) {
@@ -329,12 +341,7 @@ Zasieg ZasiegWKawalkach(const Zasieg& start, int64_t n, F&& dodaj) {
     czesci[U(k)] = e;
   });
   Zasieg w = start;
-  for (const Zasieg& e : czesci) {
-    w.x0 = std::min(w.x0, e.x0);
-    w.x1 = std::max(w.x1, e.x1);
-    w.y0 = std::min(w.y0, e.y0);
-    w.y1 = std::max(w.y1, e.y1);
-  }
+  for (const Zasieg& e : czesci) w.Polacz(e);
   return w;
 }
 
@@ -348,11 +355,7 @@ class Generator {
     const TPunktNMT& p0 = NMT.Punkty[0];
     const Zasieg z = ZasiegWKawalkach(
         {p0.X, p0.Y, p0.X, p0.Y}, static_cast<int64_t>(NMT.Punkty.size()), [](int64_t i, Zasieg& e) {
-          const TPunktNMT& p = NMT.Punkty[static_cast<size_t>(i)];
-          e.x0 = std::min(e.x0, p.X);
-          e.x1 = std::max(e.x1, p.X);
-          e.y0 = std::min(e.y0, p.Y);
-          e.y1 = std::max(e.y1, p.Y);
+          e.Dodaj(NMT.Punkty[static_cast<size_t>(i)].X, NMT.Punkty[static_cast<size_t>(i)].Y);
         });
     Xmin_ = z.x0;
     Xmax_ = z.x1;
@@ -372,10 +375,8 @@ class Generator {
     if (NMT.IloscPunktow == 0) z = {0, 0, 0, 0};
     z = ZasiegWKawalkach(z, static_cast<int64_t>(NMT.Linie.size()), [](int64_t i, Zasieg& e) {
       const TLiniaNMT& l = NMT.Linie[static_cast<size_t>(i)];
-      e.x0 = std::min({e.x0, l.XA, l.XB});
-      e.x1 = std::max({e.x1, l.XA, l.XB});
-      e.y0 = std::min({e.y0, l.YA, l.YB});
-      e.y1 = std::max({e.y1, l.YA, l.YB});
+      e.Dodaj(l.XA, l.YA);
+      e.Dodaj(l.XB, l.YB);
     });
     const double x0 = z.x0, y0 = z.y0, x1 = z.x1, y1 = z.y1;
     const double pole = std::max((x1 - x0) * (y1 - y0), 1e-6);
@@ -1301,21 +1302,11 @@ class Generator {
     auto& konce = konce_;
     konce.clear();
     geo::ZmienRozmiar(konce, static_cast<size_t>(nl));
-    constexpr int64_t kRun = 2048;
-    const int64_t ileRun = (nl + kRun - 1) / kRun;
-    std::vector<std::pair<int32_t, int32_t>> zasieg(static_cast<size_t>(ileRun));  // ends' numbers of each run
-    geo::WKawalkach(ileRun, geo::IloscKawalkow(ileRun, 32), [&](int32_t, int64_t ra, int64_t rb) {
-      for (int64_t r = ra; r < rb; ++r) {
-        int32_t mn = std::numeric_limits<int32_t>::max(), mx = -1;
-        for (int64_t l = r * kRun; l < std::min(nl, (r + 1) * kRun); ++l) {
-          const auto [a, b] = KonceWew(NMT.Linie[static_cast<size_t>(l)]);
-          konce[static_cast<size_t>(l)] = {a, b};
-          if (a < 0) continue;
-          mn = std::min({mn, a, b});
-          mx = std::max({mx, a, b});
-        }
-        zasieg[static_cast<size_t>(r)] = {mn, mx};
-      }
+    // (the ends' numbers of each run of lines)
+    const std::vector<geo::ZakresPrzebiegu> numery = geo::ZakresyPrzebiegow(nl, [&](int64_t l) {
+      const auto [a, b] = KonceWew(NMT.Linie[static_cast<size_t>(l)]);
+      konce[static_cast<size_t>(l)] = {a, b};
+      return a < 0 ? geo::ZakresPrzebiegu{INT32_MAX, -1} : geo::ZakresPrzebiegu{std::min(a, b), std::max(a, b)};
     });
     auto& od = sasiedzi_.od;
     auto& el = sasiedzi_.el;
@@ -1327,15 +1318,14 @@ class Generator {
       int64_t pa = 0, pb = 0;
       geo::ZakresKawalka(np, pasy, k, pa, pb);
       const auto a0 = static_cast<uint32_t>(pa), n = static_cast<uint32_t>(pb - pa);
-      for (int64_t r = 0; r < ileRun; ++r) {
-        if (zasieg[static_cast<size_t>(r)].second < pa || zasieg[static_cast<size_t>(r)].first >= pb) continue;
-        for (int64_t l = r * kRun; l < std::min(nl, (r + 1) * kRun); ++l) {
+      geo::PrzebiegiWZakresie(nl, numery, pa, pb, [&](int64_t od_, int64_t do_) {
+        for (int64_t l = od_; l < do_; ++l) {
           const auto [a, b] = konce[static_cast<size_t>(l)];
           if (a < 0) continue;
           if (static_cast<uint32_t>(a) - a0 < n) f(static_cast<int32_t>(l), a, b);
           if (static_cast<uint32_t>(b) - a0 < n) f(static_cast<int32_t>(l), b, a);
         }
-      }
+      });
     };
     // the ends counted at each point (the counts one place further on), then the starts
     geo::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
