@@ -31,6 +31,23 @@ inline void ZakresKawalka(int64_t n, int32_t kawalki, int32_t k, int64_t& od, in
   do_ = n * (k + 1) / kawalki;
 }
 
+// Item range [od, do_) of piece k of `kawalki` over n items for work split into many small
+// pieces that the threads take as they finish (IloscDrobnychKawalkow, WDrobnychKawalkach): the
+// pieces shrink from about 2n/kawalki items to about n/kawalki^2, so that the threads end
+// nearly together instead of waiting for the last of equal pieces (each of them an eighth of a
+// thread's share). The ranges depend only on n, kawalki and k.
+inline void ZakresDrobnegoKawalka(int64_t n, int32_t kawalki, int32_t k, int64_t& od, int64_t& do_) {
+  const int64_t K = kawalki, KK = K * K;
+  // n - floor(n (K - j)^2 / K^2): 0 at j = 0, n at j = K (in two parts, so that nothing
+  // overflows for piece counts up to 2^15)
+  auto granica = [&](int64_t j) {
+    const int64_t r2 = (K - j) * (K - j);
+    return n - ((n / KK) * r2 + (n % KK) * r2 / KK);
+  };
+  od = k == 0 ? 0 : granica(k);
+  do_ = k + 1 >= kawalki ? n : granica(k + 1);
+}
+
 namespace detail {
 // Runs pieces 0 .. kawalki - 1 of a job (uruchom(ctx, k)), piece 0 on the calling thread, which
 // then takes further pieces as the other threads do, each taking the next piece not yet taken;
@@ -41,7 +58,7 @@ namespace detail {
 void UruchomKawalki(int32_t kawalki, void (*uruchom)(void*, int32_t), void* ctx);
 
 template <class F>
-void Uruchom(int64_t n, int32_t kawalki, F& f) {
+void Uruchom(int64_t n, int32_t kawalki, F& f, bool malejace = false) {
   if (kawalki <= 1) {
     if (kawalki == 1) f(0, int64_t{0}, n);
     return;
@@ -50,7 +67,11 @@ void Uruchom(int64_t n, int32_t kawalki, F& f) {
   auto uruchom = [&](int32_t k) {
     try {
       int64_t od = 0, do_ = 0;
-      ZakresKawalka(n, kawalki, k, od, do_);
+      if (malejace) {
+        ZakresDrobnegoKawalka(n, kawalki, k, od, do_);
+      } else {
+        ZakresKawalka(n, kawalki, k, od, do_);
+      }
       f(k, od, do_);
     } catch (...) {
       bledy[static_cast<size_t>(k)] = std::current_exception();
@@ -75,8 +96,15 @@ void WKawalkach(int64_t n, int32_t kawalki, F&& f) {
 }
 
 // Pieces for n items where the items' cost varies: about `naWatek` pieces a thread (each of at
-// least `minimum` items), so that the threads taking them as they finish even their loads out.
+// least `minimum` items on average), so that the threads taking them as they finish even their
+// loads out.
 int32_t IloscDrobnychKawalkow(int64_t n, int64_t minimum, int32_t naWatek = 8);
+
+// WKawalkach with the shrinking ranges of ZakresDrobnegoKawalka, for such pieces.
+template <class F>
+void WDrobnychKawalkach(int64_t n, int32_t kawalki, F&& f) {
+  detail::Uruchom(n, kawalki, f, true);
+}
 
 // Memory for large lists (millions of records) that the pieces fill: from a few megabytes on,
 // it is asked for in large pages where the system offers them on request, so that the first

@@ -602,7 +602,7 @@ class Generator {
           rProbowane_ = -1.0;
         }
       }
-      geo::WKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
+      geo::WDrobnychKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
         Zapas z;
         std::vector<int32_t> pary;
         // (gathered in a list of this thread's own: the lists' records in `wstepne` lie side
@@ -657,7 +657,7 @@ class Generator {
     std::vector<std::vector<int32_t>> kawKonf(U(kaw));
     geo::DuzyWektorNiezerowany<int32_t> ileKonf;
     geo::ZmienRozmiar(ileKonf, static_cast<size_t>(ile));
-    geo::WKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;  // (this thread's own, as above)
       w.reserve(static_cast<size_t>(do_ - od));
       for (int64_t t = od; t < do_; ++t) {
@@ -704,7 +704,7 @@ class Generator {
           while (static_cast<int64_t>(t) >= koniecKaw) {
             ++k;
             int64_t od = 0;
-            geo::ZakresKawalka(ile, kaw, k, od, koniecKaw);
+            geo::ZakresDrobnegoKawalka(ile, kaw, k, od, koniecKaw);
             konf = kawKonf[U(k)].data();
           }
           const int32_t n = ileKonf[t];
@@ -1401,7 +1401,7 @@ class Generator {
       }
     });
     // (the lines cell by cell, as the tries were made)
-    geo::WKawalkach(NMT.IloscLinii, geo::IloscDrobnychKawalkow(NMT.IloscLinii, 16384),
+    geo::WDrobnychKawalkach(NMT.IloscLinii, geo::IloscDrobnychKawalkow(NMT.IloscLinii, 16384),
                     [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t jl = od; jl < do_; ++jl) {
         const int32_t l = kolejLinii_[static_cast<size_t>(jl)];
@@ -1634,7 +1634,7 @@ class Generator {
     const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
     // f(l, points) for every line, cell by cell, on the threads
     auto poLiniach = [&](auto&& f) {
-      geo::WKawalkach(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
+      geo::WDrobnychKawalkach(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
         std::vector<int32_t> w;
         for (int64_t j = od; j < do_; ++j) {
           const int32_t l = kolej[static_cast<size_t>(j)];

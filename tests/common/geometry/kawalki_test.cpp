@@ -56,28 +56,54 @@ TEST(Kawalki, CellListsOnThreadsEqualThoseOfOnePass) {
 }
 
 // Pieces handed out to the threads as they finish: each piece runs once over the ranges of the
-// fixed split, so what the pieces gather joins in piece order to one pass's result; the first
-// exception by piece comes back to the caller.
+// fixed split (equal pieces, or the shrinking ones of small pieces, whose ranges the callers
+// also work out themselves), so what the pieces gather joins in piece order to one pass's
+// result; the first exception by piece comes back to the caller.
 TEST(Kawalki, PiecesHandedOutAsThreadsFinishJoinLikeOnePass) {
-  for (const int64_t n : {0, 1, 7, 1000, 123457}) {
-    for (const int32_t kawalki : {1, 3, 64, 500}) {
-      std::vector<std::vector<int64_t>> zebrane(static_cast<size_t>(kawalki));
-      std::vector<int32_t> ileRazy(static_cast<size_t>(kawalki), 0);
-      WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
-        ++ileRazy[static_cast<size_t>(k)];
-        for (int64_t i = od; i < do_; ++i) {
-          if (i % 3 == 0) zebrane[static_cast<size_t>(k)].push_back(i * i);
+  for (const bool drobne : {false, true}) {
+    for (const int64_t n : {0, 1, 7, 1000, 123457}) {
+      for (const int32_t kawalki : {1, 3, 64, 500}) {
+        std::vector<std::vector<int64_t>> zebrane(static_cast<size_t>(kawalki));
+        std::vector<int32_t> ileRazy(static_cast<size_t>(kawalki), 0);
+        std::vector<std::pair<int64_t, int64_t>> zakresy(static_cast<size_t>(kawalki));
+        auto kawalek = [&](int32_t k, int64_t od, int64_t do_) {
+          ++ileRazy[static_cast<size_t>(k)];
+          zakresy[static_cast<size_t>(k)] = {od, do_};
+          for (int64_t i = od; i < do_; ++i) {
+            if (i % 3 == 0) zebrane[static_cast<size_t>(k)].push_back(i * i);
+          }
+        };
+        if (drobne) {
+          WDrobnychKawalkach(n, kawalki, kawalek);
+        } else {
+          WKawalkach(n, kawalki, kawalek);
         }
-      });
-      std::vector<int64_t> razem, oczek;
-      for (const auto& z : zebrane) razem.insert(razem.end(), z.begin(), z.end());
-      for (int64_t i = 0; i < n; ++i) {
-        if (i % 3 == 0) oczek.push_back(i * i);
+        std::vector<int64_t> razem, oczek;
+        for (const auto& z : zebrane) razem.insert(razem.end(), z.begin(), z.end());
+        for (int64_t i = 0; i < n; ++i) {
+          if (i % 3 == 0) oczek.push_back(i * i);
+        }
+        EXPECT_EQ(razem, oczek) << n << " items, " << kawalki << " pieces";
+        EXPECT_EQ(ileRazy, std::vector<int32_t>(static_cast<size_t>(kawalki), 1));
+        for (int32_t k = 0; k < kawalki; ++k) {
+          int64_t od = 0, do_ = 0;
+          if (drobne) {
+            ZakresDrobnegoKawalka(n, kawalki, k, od, do_);
+          } else {
+            ZakresKawalka(n, kawalki, k, od, do_);
+          }
+          EXPECT_EQ(zakresy[static_cast<size_t>(k)], std::make_pair(od, do_));
+        }
       }
-      EXPECT_EQ(razem, oczek) << n << " items, " << kawalki << " pieces";
-      EXPECT_EQ(ileRazy, std::vector<int32_t>(static_cast<size_t>(kawalki), 1));
     }
   }
+  // the small pieces shrink: n (2 * 64 - 1) / 64^2 items first, n / 64^2 last
+  int64_t od = 0, do_ = 0;
+  ZakresDrobnegoKawalka(123457, 64, 0, od, do_);
+  EXPECT_NEAR(static_cast<double>(do_ - od), 123457.0 * 127 / (64 * 64), 2.0);
+  ZakresDrobnegoKawalka(123457, 64, 63, od, do_);
+  EXPECT_NEAR(static_cast<double>(do_ - od), 123457.0 / (64 * 64), 2.0);
+  EXPECT_EQ(do_, 123457);
   EXPECT_THROW(WKawalkach(100, 10,
                                      [](int32_t k, int64_t, int64_t) {
                                        if (k == 4 || k == 7) throw std::runtime_error("kawalek");
