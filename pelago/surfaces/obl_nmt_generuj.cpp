@@ -14,6 +14,7 @@
 // what the order decides runs afterwards on the calling thread, in the scans' order.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -588,6 +589,16 @@ class Generator {
     // their pass and cell (numbered m * cells + c).
     const int32_t kawKom = geo::IloscDrobnychKawalkow(ileKom, 4);
     std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(ileP * U(kawKom));
+    // The first try of each core point in each pass, as the piece of cells and the place in
+    // its list (kMiejscePusta where that does not fit the number), for the twins below.
+    // (every point has its entries written when every point is a core point of a cell, as in
+    // a whole generation; else they start empty)
+    const auto n = static_cast<size_t>(NMT.IloscPunktow);
+    miejscaProb_.clear();
+    geo::ZmienRozmiar(miejscaProb_, ileP * n);
+    size_t rdzenie = 0;
+    for (const KomorkaPrzejscia& k : kom) rdzenie += k.punkty.size();
+    if (rdzenie != n) std::fill(miejscaProb_.begin(), miejscaProb_.end(), kMiejscePusta);
     for (size_t m = 0; m < ileP; ++m) {
       const Przebieg& pb = przebiegi[m];
       if (pb.sektorowy) {
@@ -611,8 +622,15 @@ class Generator {
         for (int64_t c = od; c < do_; ++c) {
           const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
           Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, pb.sektorowy, pb.r, pb.teta, z, pary);
+          for (size_t i = 0; i < k.punkty.size(); ++i) {
+            const int64_t miejsce = static_cast<int64_t>(w.size()) + z.pierwszeProby[i];
+            miejscaProb_[m * n + U(k.punkty[i])] =
+                miejsce < kMiejsceKawalka && kk < kNajwiecejKawalkow
+                    ? static_cast<int32_t>((int64_t{kk} << kBityMiejsca) | miejsce)
+                    : kMiejscePusta;
+          }
           const auto g = static_cast<int32_t>(static_cast<int64_t>(m) * ileKom + c);
-          for (size_t n = 0; n < pary.size(); n += 2) w.push_back({pary[n], pary[n + 1], g});
+          for (size_t j = 0; j < pary.size(); j += 2) w.push_back({pary[j], pary[j + 1], g});
         }
         wstepne[m * U(kawKom) + U(kk)] = std::move(w);
       });
@@ -652,42 +670,89 @@ class Generator {
         ile, lin_.NX(), lin_.NY(),
         [&](int64_t t) { return KomorkiLinii(Koncowki(tr[static_cast<size_t>(t)])); }, odSiatki, wSiatce);
     const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
-    // The earlier tries that would refuse each try once their lines are added: try t's, in
-    // its piece's list, number ileKonf[t].
-    std::vector<std::vector<int32_t>> kawKonf(U(kaw));
+    // The earlier tries that would refuse try t once their lines are added, into w.
+    auto konflikty = [&](int64_t t, std::vector<int32_t>& w) {
+      const auto tt = static_cast<size_t>(t);
+      const KoncowkiLinii et = Koncowki(tr[tt]);
+      const TPunkt2 a{et.XA, et.YA}, b{et.XB, et.YB};
+      const TOknoNMT& zewn = kom[U(tr[tt].kom) % kom.size()].zewn;
+      const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
+      const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
+      lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
+        for (int32_t s = odSiatki[i]; s < odSiatki[i + 1]; ++s) {
+          const int32_t u = wSiatce[U(s)];
+          if (u >= t) break;
+          const KoncowkiLinii eu = Koncowki(tr[U(u)]);
+          const TPunkt2 c{eu.XA, eu.YA}, d{eu.XB, eu.YB};
+          // boxes apart: neither crossing nor joining the same points (within 1e-6)
+          if (std::max(c.X, d.X) < xmin || std::min(c.X, d.X) > xmax ||
+              std::max(c.Y, d.Y) < ymin || std::min(c.Y, d.Y) > ymax)
+            continue;
+          if (tr[U(u)].kom != tr[tt].kom && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
+          if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
+              nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
+            w.push_back(u);
+        }
+        return true;
+      });
+    };
+    // A try's twin: the earlier try of its pass from its other point back to its core point
+    // (-1 none). The twin is among the earlier tries that would refuse the try: it joins the
+    // same points, and it is a work line of the try's cell (tried in that cell, or with an end,
+    // the try's core point, in its outer window). When no earlier try would refuse the twin, it
+    // adds its line, and the try is refused whatever else would refuse it: such a try needs
+    // its twin alone, without the walk.
+    auto blizniak = [&](int64_t t) -> int64_t {
+      const ProbaLinii& p = tr[static_cast<size_t>(t)];
+      const auto m = static_cast<size_t>(p.kom / ileKom);
+      const bool sektorowy = przebiegi[m].sektorowy;
+      const int32_t a = sektorowy ? p.p : p.q, b = sektorowy ? p.q : p.p;
+      const int32_t e = miejscaProb_[m * n + U(b)];
+      if (e == kMiejscePusta) return -1;
+      const int64_t koniec = odKaw[m * U(kawKom) + U(e >> kBityMiejsca) + 1];
+      for (int64_t u = odKaw[m * U(kawKom) + U(e >> kBityMiejsca)] + (e & (kMiejsceKawalka - 1)); u < t && u < koniec; ++u) {
+        const ProbaLinii& q = tr[static_cast<size_t>(u)];
+        if ((sektorowy ? q.p : q.q) != b) break;
+        if ((sektorowy ? q.q : q.p) == a) return u;
+      }
+      return -1;
+    };
+    // The earlier tries that would refuse each try once their lines are added: first those of
+    // the tries without a twin, in the piece's list, ileKonf[t] of them; then those of the
+    // tries with one, in the piece's second list, -1 - ileKonf[t] of them (the first round
+    // marks these tries -1; the second reads and writes the marks through atomic references).
+    std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonf2(U(kaw));
     geo::DuzyWektorNiezerowany<int32_t> ileKonf;
     geo::ZmienRozmiar(ileKonf, static_cast<size_t>(ile));
     geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;  // (this thread's own, as above)
       w.reserve(static_cast<size_t>(do_ - od));
       for (int64_t t = od; t < do_; ++t) {
-        const auto tt = static_cast<size_t>(t);
-        const KoncowkiLinii et = Koncowki(tr[tt]);
-        const TPunkt2 a{et.XA, et.YA}, b{et.XB, et.YB};
-        const TOknoNMT& zewn = kom[U(tr[tt].kom) % kom.size()].zewn;
-        const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
-        const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
+        if (blizniak(t) >= 0) {
+          ileKonf[static_cast<size_t>(t)] = -1;
+          continue;
+        }
         const size_t przed = w.size();
-        lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
-          for (int32_t s = odSiatki[i]; s < odSiatki[i + 1]; ++s) {
-            const int32_t u = wSiatce[U(s)];
-            if (u >= t) break;
-            const KoncowkiLinii eu = Koncowki(tr[U(u)]);
-            const TPunkt2 c{eu.XA, eu.YA}, d{eu.XB, eu.YB};
-            // boxes apart: neither crossing nor joining the same points (within 1e-6)
-            if (std::max(c.X, d.X) < xmin || std::min(c.X, d.X) > xmax ||
-                std::max(c.Y, d.Y) < ymin || std::min(c.Y, d.Y) > ymax)
-              continue;
-            if (tr[U(u)].kom != tr[tt].kom && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
-            if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
-                nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
-              w.push_back(u);
-          }
-          return true;
-        });
-        ileKonf[tt] = static_cast<int32_t>(w.size() - przed);
+        konflikty(t, w);
+        ileKonf[static_cast<size_t>(t)] = static_cast<int32_t>(w.size() - przed);
       }
       kawKonf[U(k)] = std::move(w);
+    });
+    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      std::vector<int32_t> w;
+      for (int64_t t = od; t < do_; ++t) {
+        std::atomic_ref<int32_t> ileT(ileKonf[static_cast<size_t>(t)]);
+        if (ileT.load(std::memory_order_relaxed) >= 0) continue;
+        const int64_t u = blizniak(t);
+        const size_t przed = w.size();
+        if (std::atomic_ref<int32_t>(ileKonf[static_cast<size_t>(u)]).load(std::memory_order_relaxed) == 0) {
+          w.push_back(static_cast<int32_t>(u));
+        } else {
+          konflikty(t, w);
+        }
+        ileT.store(-1 - static_cast<int32_t>(w.size() - przed), std::memory_order_relaxed);
+      }
+      kawKonf2[U(k)] = std::move(w);
     });
     // The tries in the scan's order: a try adds its line when none of the earlier tries that
     // would refuse it added theirs.
@@ -697,8 +762,9 @@ class Generator {
     {
       size_t t = 0;
       int32_t k = -1;
-      int64_t koniecKaw = 0;        // the end of piece k's tries
-      const int32_t* konf = nullptr;  // the next conflict in piece k's list
+      int64_t koniecKaw = 0;          // the end of piece k's tries
+      const int32_t* konf = nullptr;  // the next conflict in piece k's lists
+      const int32_t* konf2 = nullptr;
       for (size_t c = 0; c < ileG; ++c) {
         for (; t < static_cast<size_t>(odKom[c + 1]); ++t) {
           while (static_cast<int64_t>(t) >= koniecKaw) {
@@ -706,16 +772,19 @@ class Generator {
             int64_t od = 0;
             geo::ZakresDrobnegoKawalka(ile, kaw, k, od, koniecKaw);
             konf = kawKonf[U(k)].data();
+            konf2 = kawKonf2[U(k)].data();
           }
-          const int32_t n = ileKonf[t];
+          const int32_t nk = ileKonf[t];
+          const int32_t*& lista = nk >= 0 ? konf : konf2;
+          const int32_t ileK = nk >= 0 ? nk : -1 - nk;
           bool wolna = true;
-          for (int32_t m = 0; m < n; ++m) {
-            if (dodana[U(konf[m])]) {
+          for (int32_t j = 0; j < ileK; ++j) {
+            if (dodana[U(lista[j])]) {
               wolna = false;
               break;
             }
           }
-          konf += n;
+          lista += ileK;
           if (!wolna) continue;
           dodana[t] = 1;
           dodane.push_back(static_cast<int32_t>(t));
@@ -783,6 +852,7 @@ class Generator {
     std::vector<int32_t> blokery;
     size_t nastepnyBloker = 0;
     std::vector<int32_t> polaczone;  // the neighbours a work line present at the start joins to k
+    std::vector<int32_t> pierwszeProby;  // by core point of the cell: the cell's tries before its own
   };
 
   // The tries of the core points `rdzen` of a cell (windows `okRdzen`, `okZewn`; the lines
@@ -794,7 +864,9 @@ class Generator {
                 const TOknoNMT& okZewn, int32_t pierwsza, bool sektorowy, double r, float teta,
                 Zapas& z, std::vector<int32_t>& w) {
     w.clear();
+    z.pierwszeProby.clear();
     for (int32_t k : rdzen) {
+      z.pierwszeProby.push_back(static_cast<int32_t>(w.size() / 2));
       z.blokery.clear();
       if (sektorowy) {
         Najblizsze& nk = sektory_[U(k)];
@@ -1916,6 +1988,13 @@ class Generator {
     return {a.X, a.Y, b.X, b.Y};
   }
   geo::DuzyWektorNiezerowany<ProbaLinii> probyLinii_;
+  // The first try of each core point of each pass of the line passes decided together: piece
+  // of cells << kBityMiejsca | place in the piece's list (see Przejdz).
+  static constexpr int32_t kBityMiejsca = 24;
+  static constexpr int64_t kMiejsceKawalka = int64_t{1} << kBityMiejsca;
+  static constexpr int32_t kNajwiecejKawalkow = 127;
+  static constexpr int32_t kMiejscePusta = -1;
+  geo::DuzyWektorNiezerowany<int32_t> miejscaProb_;
   geo::DuzyWektor<int32_t> odSiatki_;
   geo::DuzyWektorNiezerowany<int32_t> wSiatce_;
   geo::DuzyWektor<int32_t> linOd_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
