@@ -589,10 +589,10 @@ class Generator {
     // their pass and cell (numbered m * cells + c).
     const int32_t kawKom = geo::IloscDrobnychKawalkow(ileKom, 4);
     std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(ileP * U(kawKom));
-    // The first try of each core point in each pass, as the piece of cells and the place in
-    // its list (kMiejscePusta where that does not fit the number), for the twins below.
-    // (every point has its entries written when every point is a core point of a cell, as in
-    // a whole generation; else they start empty)
+    // The first try of each core point in each pass, for the twins below: its place in its
+    // piece's list as the tries are made, in the whole list once the lists are joined (every
+    // point has its entries written when every point is a core point of a cell, as in a whole
+    // generation; else they start empty, kMiejscePusta).
     const auto n = static_cast<size_t>(NMT.IloscPunktow);
     miejscaProb_.clear();
     geo::ZmienRozmiar(miejscaProb_, ileP * n);
@@ -622,13 +622,8 @@ class Generator {
         for (int64_t c = od; c < do_; ++c) {
           const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
           Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, pb.sektorowy, pb.r, pb.teta, z, pary);
-          for (size_t i = 0; i < k.punkty.size(); ++i) {
-            const int64_t miejsce = static_cast<int64_t>(w.size()) + z.pierwszeProby[i];
-            miejscaProb_[m * n + U(k.punkty[i])] =
-                miejsce < kMiejsceKawalka && kk < kNajwiecejKawalkow
-                    ? static_cast<int32_t>((int64_t{kk} << kBityMiejsca) | miejsce)
-                    : kMiejscePusta;
-          }
+          for (size_t i = 0; i < k.punkty.size(); ++i)
+            miejscaProb_[m * n + U(k.punkty[i])] = static_cast<int32_t>(w.size()) + z.pierwszeProby[i];
           const auto g = static_cast<int32_t>(static_cast<int64_t>(m) * ileKom + c);
           for (size_t j = 0; j < pary.size(); j += 2) w.push_back({pary[j], pary[j + 1], g});
         }
@@ -657,6 +652,15 @@ class Generator {
     geo::WKawalkach(ileKaw, ileKaw, [&](int32_t kk, int64_t, int64_t) {
       std::copy(wstepne[U(kk)].begin(), wstepne[U(kk)].end(), tr.begin() + odKaw[U(kk)]);
       geo::DuzyWektor<ProbaLinii>().swap(wstepne[U(kk)]);
+      // the first tries of the piece's core points, from their places in its list to those
+      // in the whole list
+      const size_t m = U(kk) / U(kawKom);
+      int64_t od = 0, do_ = 0;
+      geo::ZakresDrobnegoKawalka(ileKom, kawKom, kk % kawKom, od, do_);
+      for (int64_t c = od; c < do_; ++c) {
+        for (const int32_t p : kom[static_cast<size_t>(c)].punkty)
+          miejscaProb_[m * n + U(p)] += static_cast<int32_t>(odKaw[U(kk)]);
+      }
     });
     // Room for the lines of the tries (as far as the list's reserve goes), made while the tries
     // are decided.
@@ -707,10 +711,10 @@ class Generator {
       const auto m = static_cast<size_t>(p.kom / ileKom);
       const bool sektorowy = przebiegi[m].sektorowy;
       const int32_t a = sektorowy ? p.p : p.q, b = sektorowy ? p.q : p.p;
-      const int32_t e = miejscaProb_[m * n + U(b)];
-      if (e == kMiejscePusta) return -1;
-      const int64_t koniec = odKaw[m * U(kawKom) + U(e >> kBityMiejsca) + 1];
-      for (int64_t u = odKaw[m * U(kawKom) + U(e >> kBityMiejsca)] + (e & (kMiejsceKawalka - 1)); u < t && u < koniec; ++u) {
+      const int32_t pierwszaB = miejscaProb_[m * n + U(b)];
+      if (pierwszaB == kMiejscePusta) return -1;
+      // (b's tries of the pass lie together from there; the twin lies before t, in t's pass)
+      for (int64_t u = pierwszaB; u < t; ++u) {
         const ProbaLinii& q = tr[static_cast<size_t>(u)];
         if ((sektorowy ? q.p : q.q) != b) break;
         if ((sektorowy ? q.q : q.p) == a) return u;
@@ -1988,11 +1992,8 @@ class Generator {
     return {a.X, a.Y, b.X, b.Y};
   }
   geo::DuzyWektorNiezerowany<ProbaLinii> probyLinii_;
-  // The first try of each core point of each pass of the line passes decided together: piece
-  // of cells << kBityMiejsca | place in the piece's list (see Przejdz).
-  static constexpr int32_t kBityMiejsca = 24;
-  static constexpr int64_t kMiejsceKawalka = int64_t{1} << kBityMiejsca;
-  static constexpr int32_t kNajwiecejKawalkow = 127;
+  // The first try of each core point of each pass of the line passes decided together (see
+  // Przejdz).
   static constexpr int32_t kMiejscePusta = -1;
   geo::DuzyWektorNiezerowany<int32_t> miejscaProb_;
   geo::DuzyWektor<int32_t> odSiatki_;
