@@ -583,6 +583,7 @@ class Generator {
   void Przejdz(const std::vector<KomorkaPrzejscia>& kom, const std::vector<Przebieg>& przebiegi,
                F&& postep, G&& poPrzebiegu) {
     const int32_t pierwsza = NMT.IloscLinii;
+    laczaceWSasiadach_ = LaczaceWSasiadach(pierwsza);
     const int64_t ileKom = static_cast<int64_t>(kom.size());
     const size_t ileP = przebiegi.size();
     // The tries left, gathered by each piece of cells of each pass in the cells' order with
@@ -824,6 +825,8 @@ class Generator {
       }
     });
     miejsce.Przytnij(dodane.size());
+    // (the lines just written end at their points' coordinates)
+    if (zgodneLinie_ == pierwsza) zgodneLinie_ = static_cast<int32_t>(NMT.Linie.size());
     for (size_t m = 0; m < ileP; ++m) {
       for (size_t c = 0; c < kom.size(); ++c) {
         NMT.IloscLinii = static_cast<int32_t>(pierwszaNowa + poKomorce[m * kom.size() + c]);
@@ -1269,6 +1272,47 @@ class Generator {
     return true;
   }
 
+  // Whether every line below `pierwsza` that joins two points by their coordinates (within
+  // 1e-6 on both axes) joins the very two points, so that the lines at a point (`sasiedzi_`)
+  // name every line joining it to another point by coordinates: so when no two points lie
+  // within 1e-6 of each other and each of those lines ends at two points of the set at their
+  // coordinates. The lines are checked once (lines the passes add end at their points'
+  // coordinates); the points once for the generator.
+  bool LaczaceWSasiadach(int32_t pierwsza) {
+    if (zgodneLinie_ < pierwsza) {
+      const int64_t od = zgodneLinie_, ile = int64_t{pierwsza} - od;
+      std::atomic<bool> niezgodna{false};
+      geo::WKawalkach(ile, geo::IloscKawalkow(ile, 16384), [&](int32_t, int64_t a, int64_t b) {
+        for (int64_t l = od + a; l < od + b; ++l) {
+          const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
+          const auto [pa, pb] = KonceWew(n);
+          if (pa < 0 || pxy_[U(pa)].X != n.XA || pxy_[U(pa)].Y != n.YA || pxy_[U(pb)].X != n.XB ||
+              pxy_[U(pb)].Y != n.YB) {
+            niezgodna.store(true, std::memory_order_relaxed);
+            return;
+          }
+        }
+      });
+      if (niezgodna.load()) return false;
+      zgodneLinie_ = pierwsza;
+    }
+    if (punktyOsobno_ < 0) {
+      std::atomic<bool> blisko{false};
+      const int32_t n = NMT.IloscPunktow;
+      geo::WKawalkach(n, geo::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
+        for (auto i = static_cast<int32_t>(od); i < do_; ++i) {
+          const TPunkt2& a = pxy_[U(i)];
+          pkt_.PunktyWProstokacie(a.X - 1e-6, a.Y - 1e-6, a.X + 1e-6, a.Y + 1e-6, [&](const PunktSiatki& c) {
+            if (c.i != i && std::fabs(c.x - a.X) < 1e-6 && std::fabs(c.y - a.Y) < 1e-6)
+              blisko.store(true, std::memory_order_relaxed);
+          });
+        }
+      });
+      punktyOsobno_ = blisko.load() ? 0 : 1;
+    }
+    return punktyOsobno_ == 1;
+  }
+
   // A line of `siatka` that `robocza` accepts joins a and b by their coordinates (within 1e-6).
   template <class F>
   bool LaczyWSiatce(const TPunkt2& a, const TPunkt2& b, F&& robocza) const {
@@ -1302,7 +1346,7 @@ class Generator {
       }
     }
     if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
-    if (LaczyWSiatce(a, b, robocza)) return false;
+    if (!laczaceWSasiadach_ && LaczyWSiatce(a, b, robocza)) return false;
     // Another work point closer than 0.01 to p-q (the distance counts only points within the
     // segment's box, so only the cells of the box are read).
     const double bx1 = std::min(a.X, b.X), bx2 = std::max(a.X, b.X);
@@ -1957,6 +2001,11 @@ class Generator {
   float tetaSektorow_ = 0.0f;
   bool liczSektory_ = false;  // the current pass makes the searches
   double rProbowane_ = -1.0;  // the passes of this search so far tried every sector nearer
+  // See LaczaceWSasiadach: its answer for the current passes, the lines from 0 known to end at
+  // their points' coordinates, whether no two points lie within 1e-6 (-1 not known yet).
+  bool laczaceWSasiadach_ = false;
+  int32_t zgodneLinie_ = 0;
+  int8_t punktyOsobno_ = -1;
   TOknoNMT rdzen_, zewn_;
   // The lines at each point: for point p the pairs (other end, line) from el[od[p]] to
   // el[od[p + 1]].
