@@ -253,6 +253,22 @@ Zapas& ZapasPamieci() {
   static Zapas* z = new Zapas;
   return *z;
 }
+// A new mapping of `rozmiar` bytes (whole 2 MB pages) at a 2 MB boundary, advised for large
+// pages.
+void* NowaMapa(size_t rozmiar) {
+  void* surowa = mmap(nullptr, rozmiar + kDuzaStrona, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (surowa == MAP_FAILED) throw std::bad_alloc();
+  // the mapping's parts before the boundary and after the pages given back at once
+  const auto s0 = reinterpret_cast<uintptr_t>(surowa);
+  const uintptr_t a = WGoreDoStrony(s0);
+  if (a > s0) munmap(surowa, a - s0);
+  munmap(reinterpret_cast<void*>(a + rozmiar), s0 + kDuzaStrona - a);
+  void* p = reinterpret_cast<void*>(a);
+#if defined(MADV_HUGEPAGE)
+  madvise(p, rozmiar, MADV_HUGEPAGE);  // a hint: without large pages the memory works the same
+#endif
+  return p;
+}
 #endif
 }  // namespace
 
@@ -288,24 +304,32 @@ void* PrzydzielDuzy(size_t bajty) {
     // Whole 2 MB pages, starting at a 2 MB boundary, so that every page of the mapping may be a
     // large one (a mapping placed anywhere has small pages at both ends, up to 2 MB each).
     const size_t rozmiar = WGoreDoStrony(bajty);
-    void* surowa = mmap(nullptr, rozmiar + kDuzaStrona, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (surowa == MAP_FAILED) throw std::bad_alloc();
-    // the mapping's parts before the boundary and after the pages given back at once
-    const auto s0 = reinterpret_cast<uintptr_t>(surowa);
-    const uintptr_t a = WGoreDoStrony(s0);
-    if (a > s0) munmap(surowa, a - s0);
-    munmap(reinterpret_cast<void*>(a + rozmiar), s0 + kDuzaStrona - a);
-    void* p = reinterpret_cast<void*>(a);
-#if defined(MADV_HUGEPAGE)
-    madvise(p, rozmiar, MADV_HUGEPAGE);  // a hint: without large pages the memory works the same
-#endif
+    void* p = NowaMapa(rozmiar);
     std::lock_guard<std::mutex> blokada(z.m);
+    // No kept mapping holds the request alone: the pages of kept mappings, already brought in,
+    // are moved into the new one (the system moves them by their entries, without copying or
+    // bringing them in again), the largest first, so that only the rest of it is new memory.
+    for (size_t zrobione = 0; zrobione < rozmiar && !z.wolne.empty();) {
+      const auto it = std::max_element(z.wolne.begin(), z.wolne.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+      const auto [q, r] = *it;
+      const size_t n = std::min(r, rozmiar - zrobione);
+      if (mremap(q, n, n, MREMAP_MAYMOVE | MREMAP_FIXED, static_cast<char*>(p) + zrobione) == MAP_FAILED) break;
+      zrobione += n;
+      z.wolnych -= n;
+      if (n < r) {
+        *it = {static_cast<char*>(q) + n, r - n};
+      } else {
+        z.wolne.erase(it);
+      }
+    }
     z.wydane[p] = rozmiar;
     return p;
   }
 #endif
   return ::operator new(bajty);
 }
+
 
 void OddajZapasPamieci() {
 #if defined(__linux__)

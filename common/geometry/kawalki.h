@@ -110,9 +110,10 @@ void WDrobnychKawalkach(int64_t n, int32_t kawalki, F&& f) {
 // it is asked for in large pages where the system offers them on request, so that the first
 // writes into hundreds of megabytes cost a few hundred page faults instead of a hundred
 // thousand. Smaller requests go to the ordinary heap.
-// Freed large blocks are kept (up to 512 MB) for the next requests of about their size, so
-// that a repeated calculation reuses memory already brought in; OddajZapasPamieci gives them
-// back to the system.
+// Freed large blocks are kept (up to 512 MB) for the next requests they hold, so that a
+// repeated calculation, or the next step of one, reuses memory already brought in; a request
+// that no kept block holds gets their pages moved into its own block before fresh ones.
+// OddajZapasPamieci gives them back to the system.
 void* PrzydzielDuzy(size_t bajty);
 void ZwolnijDuzy(void* p, size_t bajty) noexcept;
 void OddajZapasPamieci();

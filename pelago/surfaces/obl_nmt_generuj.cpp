@@ -38,6 +38,12 @@ namespace {
 
 size_t U(int32_t i) { return static_cast<size_t>(i); }
 
+// Gives a list's memory up.
+template <class V>
+void Zwolnij(V& v) {
+  V().swap(v);
+}
+
 // A half-open window: minimum <= coordinate < maximum on both axes.
 struct TOknoNMT {
   double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
@@ -162,6 +168,12 @@ class Siatka {
       const int32_t c1 = KX(x - pol), c2 = KX(x + pol);
       f(xy_.data() + od_[Nr(c1, w)], xy_.data() + od_[Nr(c2, w) + 1]);
     }
+  }
+
+  // The points given up (no query may follow).
+  void Zwolnij() {
+    decltype(od_)().swap(od_);
+    decltype(xy_)().swap(xy_);
   }
 
   size_t IloscKomorek() const { return static_cast<size_t>(nx_) * static_cast<size_t>(ny_); }
@@ -1497,6 +1509,12 @@ class Generator {
   // The triangles go into the room `miejsce` made at the end of the list.
   void GenerujTrojkatyKomorek(MiejsceWTle<TTrojkatNMT>& miejsce) {
     PrzygotujProby();
+    // (what only the tries read goes back to the memory kept for the next large lists, which
+    // are made from it instead of fresh pages)
+    pkt_.Zwolnij();
+    Zwolnij(sasiedzi_.od);
+    Zwolnij(sasiedzi_.el);
+    Zwolnij(konce_);
     const double R = R_;
     const int64_t ile = static_cast<int64_t>(wspolni_.size());
     // the line of each pair, and its first window (-1: none), numbered (i - 1) * nY + (j - 1);
@@ -1548,6 +1566,10 @@ class Generator {
         }
       }
     });
+    Zwolnij(oknaPunktow);
+    Zwolnij(kolejLinii_);
+    Zwolnij(wspolniOd_);
+    Zwolnij(wspolniIle_);
     // the pairs by window (stable: by line, then by point within a window)
     geo::DuzyWektorNiezerowany<int32_t> kolejka;
     const int64_t ileOkien = int64_t{nX_} * nY_;

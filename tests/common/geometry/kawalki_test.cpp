@@ -174,7 +174,9 @@ TEST(Kawalki, PagesBroughtInWithoutWritingKeepTheirContents) {
 #if defined(__linux__)
 // A large block freed is handed out again for a request it holds: a smaller request takes its
 // front, whole large pages of it, and what is left is handed out for the next request that fits
-// there; freed, the pieces join again; given back, they are gone.
+// there; freed, the pieces join again. A request that no kept block holds gets a block of its
+// own made of the kept blocks' pages, moved there with what they hold, and fresh pages for the
+// rest; given back, the kept blocks are gone.
 TEST(Kawalki, FreedLargeBlocksAreReusedForRequestsTheyHold) {
   OddajZapasPamieci();
   const char* adres = nullptr;
@@ -182,9 +184,6 @@ TEST(Kawalki, FreedLargeBlocksAreReusedForRequestsTheyHold) {
     DuzyWektor<int64_t> v(4'000'000, 5);  // 32 MB
     adres = reinterpret_cast<const char*>(v.data());
   }
-  DuzyWektor<int64_t> duza(5'000'000);  // 40 MB: more than any kept block, a block of its own
-  EXPECT_TRUE(reinterpret_cast<const char*>(duza.data()) + 40'000'000 <= adres ||
-              reinterpret_cast<const char*>(duza.data()) >= adres + (32 << 20));
   {
     DuzyWektor<int64_t> mala(700'000);  // 5.6 MB: the block's first 6 MB
     EXPECT_EQ(reinterpret_cast<const char*>(mala.data()), adres);
@@ -195,8 +194,23 @@ TEST(Kawalki, FreedLargeBlocksAreReusedForRequestsTheyHold) {
   }
   {
     // the pieces freed join again: the whole block serves a request of its size
-    DuzyWektor<int64_t> calosc(3'900'000);
+    DuzyWektor<int64_t> calosc(3'900'000, 7);
     EXPECT_EQ(reinterpret_cast<const char*>(calosc.data()), adres);
+  }
+  {
+    // 40 MB: more than the kept block; its 32 MB (what the last list wrote there included)
+    // come first, then fresh pages
+    DuzyWektorNiezerowany<int64_t> duza;
+    duza.resize(5'000'000);
+    for (const size_t i : {size_t{1}, size_t{1'234'567}, size_t{3'899'999}}) EXPECT_EQ(duza[i], 7) << i;
+    EXPECT_EQ(duza[4'500'001], 0);
+    for (int64_t& x : duza) x = 3;
+    // the kept block moved: a request it held before gets fresh memory now
+    DuzyWektorNiezerowany<int64_t> mala;
+    mala.resize(700'000);
+    EXPECT_EQ(mala[1], 0);
+    EXPECT_EQ(mala[654'321], 0);
+    EXPECT_EQ(duza[4'999'999], 3);
   }
   OddajZapasPamieci();
 }
