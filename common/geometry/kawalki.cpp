@@ -330,7 +330,6 @@ void* PrzydzielDuzy(size_t bajty) {
   return ::operator new(bajty);
 }
 
-
 void OddajZapasPamieci() {
 #if defined(__linux__)
   Zapas& z = ZapasPamieci();

@@ -1769,26 +1769,28 @@ class Generator {
   void PrzygotujProby() {
     const int64_t ile = NMT.IloscLinii;
     // The lines are worked out cell by cell: the lines of a cell read the same points and lists.
-    // First the number of common points of each line, then the starts in line order, then the
-    // points and their tries, each written at its line's place.
+    // The common points of each line are found once: each piece of lines keeps them in a list of
+    // its own, noting where each line's start; then, with the starts of the lines' places in
+    // line order known, each piece copies its lines' points there and makes their tries.
     auto& kolej = kolejLinii_;
     LinieWgKomorek(kolej);
     const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
-    // f(l, points) for every line, cell by cell, on the threads
-    auto poLiniach = [&](auto&& f) {
-      geo::WDrobnychKawalkach(ile, kaw, [&](int32_t, int64_t od, int64_t do_) {
-        std::vector<int32_t> w;
-        for (int64_t j = od; j < do_; ++j) {
-          const int32_t l = kolej[static_cast<size_t>(j)];
-          w.clear();
-          WspolniLinii(l, w);
-          f(l, w);
-        }
-      });
-    };
+    std::vector<std::vector<int32_t>> kawPunkty(U(kaw));
+    geo::DuzyWektorNiezerowany<int32_t> odWKawalku;  // by line: its first point in its piece's list
+    geo::ZmienRozmiar(odWKawalku, U(NMT.IloscLinii));
     wspolniIle_.clear();
     geo::ZmienRozmiar(wspolniIle_, U(NMT.IloscLinii));
-    poLiniach([&](int32_t l, const std::vector<int32_t>& w) { wspolniIle_[U(l)] = static_cast<int32_t>(w.size()); });
+    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      std::vector<int32_t> w;  // (this thread's own)
+      for (int64_t j = od; j < do_; ++j) {
+        const int32_t l = kolej[static_cast<size_t>(j)];
+        const size_t przed = w.size();
+        odWKawalku[U(l)] = static_cast<int32_t>(przed);
+        WspolniLinii(l, w);
+        wspolniIle_[U(l)] = static_cast<int32_t>(w.size() - przed);
+      }
+      kawPunkty[U(k)] = std::move(w);
+    });
     wspolniOd_.clear();
     geo::ZmienRozmiar(wspolniOd_, U(NMT.IloscLinii));
     int64_t razem = 0;
@@ -1800,12 +1802,17 @@ class Generator {
     proby_.clear();
     geo::ZmienRozmiar(wspolni_, static_cast<size_t>(razem));
     geo::ZmienRozmiar(proby_, static_cast<size_t>(razem));
-    poLiniach([&](int32_t l, const std::vector<int32_t>& w) {
-      auto m = static_cast<size_t>(wspolniOd_[U(l)]);
-      for (const int32_t p : w) {
-        wspolni_[m] = p;
-        proby_[m] = OcenProbe(l, p);
-        ++m;
+    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      const std::vector<int32_t>& w = kawPunkty[U(k)];
+      for (int64_t j = od; j < do_; ++j) {
+        const int32_t l = kolej[static_cast<size_t>(j)];
+        auto m = static_cast<size_t>(wspolniOd_[U(l)]);
+        const int32_t* punkty = w.data() + odWKawalku[U(l)];
+        for (int32_t i = 0; i < wspolniIle_[U(l)]; ++i) {
+          wspolni_[m] = punkty[i];
+          proby_[m] = OcenProbe(l, punkty[i]);
+          ++m;
+        }
       }
     });
   }
