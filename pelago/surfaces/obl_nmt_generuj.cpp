@@ -772,43 +772,85 @@ class Generator {
       kawKonf2[U(k)] = std::move(w);
     });
     // The tries in the scan's order: a try adds its line when none of the earlier tries that
-    // would refuse it added theirs.
-    std::vector<uint8_t> dodana(static_cast<size_t>(ile), 0);
-    std::vector<int32_t> dodane;          // the tries that add their lines, in order
-    std::vector<size_t> poKomorce(ileG);  // lines added up to the end of each cell of each pass
-    {
-      size_t t = 0;
-      int32_t k = -1;
-      int64_t koniecKaw = 0;          // the end of piece k's tries
-      const int32_t* konf = nullptr;  // the next conflict in piece k's lists
-      const int32_t* konf2 = nullptr;
-      for (size_t c = 0; c < ileG; ++c) {
-        for (; t < static_cast<size_t>(odKom[c + 1]); ++t) {
-          while (static_cast<int64_t>(t) >= koniecKaw) {
-            ++k;
-            int64_t od = 0;
-            geo::ZakresDrobnegoKawalka(ile, kaw, k, od, koniecKaw);
-            konf = kawKonf[U(k)].data();
-            konf2 = kawKonf2[U(k)].data();
-          }
-          const int32_t nk = ileKonf[t];
-          const int32_t*& lista = nk >= 0 ? konf : konf2;
-          const int32_t ileK = nk >= 0 ? nk : -1 - nk;
-          bool wolna = true;
-          for (int32_t j = 0; j < ileK; ++j) {
-            if (dodana[U(lista[j])]) {
-              wolna = false;
-              break;
-            }
-          }
-          lista += ileK;
-          if (!wolna) continue;
-          dodana[t] = 1;
-          dodane.push_back(static_cast<int32_t>(t));
-        }
-        poKomorce[c] = dodane.size();
+    // would refuse it added theirs. They are settled on the threads, each piece's tries in its
+    // order, as far as the answers already known settle them: a try without such earlier tries
+    // adds its line, a try one of which adds its line is refused, a try all of which are refused
+    // adds its line (answers only ever settle, each the scan's own, so a thread may read
+    // another's as they come: 1 adds, 2 refused, 0 not settled yet). Rounds go on while tries
+    // are left unsettled (one or two here); from the third on, one thread settles them in order.
+    geo::DuzyWektor<uint8_t> stan;
+    geo::ZmienRozmiar(stan, static_cast<size_t>(ile));
+    // f(t, its earlier tries that would refuse it, how many) for the tries of piece k in order
+    auto wKawalku = [&](int32_t k, auto&& f) {
+      int64_t od = 0, do_ = 0;
+      geo::ZakresDrobnegoKawalka(ile, kaw, k, od, do_);
+      const int32_t* konf = kawKonf[U(k)].data();
+      const int32_t* konf2 = kawKonf2[U(k)].data();
+      for (int64_t t = od; t < do_; ++t) {
+        const int32_t nk = ileKonf[static_cast<size_t>(t)];
+        const int32_t*& lista = nk >= 0 ? konf : konf2;
+        const int32_t ileK = nk >= 0 ? nk : -1 - nk;
+        f(t, lista, ileK);
+        lista += ileK;
       }
+    };
+    std::vector<uint8_t> nierozstrzygniete(U(kaw), 1);  // by piece: tries left unsettled
+    auto runda = [&](int32_t k) {
+      if (!nierozstrzygniete[U(k)]) return;
+      bool zostaly = false;
+      wKawalku(k, [&](int64_t t, const int32_t* lista, int32_t ileK) {
+        std::atomic_ref<uint8_t> st(stan[static_cast<size_t>(t)]);
+        if (st.load(std::memory_order_relaxed) != 0) return;
+        bool wszystkieOdrzucone = true;
+        for (int32_t j = 0; j < ileK; ++j) {
+          const uint8_t s = std::atomic_ref<uint8_t>(stan[U(lista[j])]).load(std::memory_order_relaxed);
+          if (s == 1) {
+            st.store(2, std::memory_order_relaxed);
+            return;
+          }
+          wszystkieOdrzucone = wszystkieOdrzucone && s == 2;
+        }
+        if (wszystkieOdrzucone) {
+          st.store(1, std::memory_order_relaxed);
+        } else {
+          zostaly = true;
+        }
+      });
+      nierozstrzygniete[U(k)] = zostaly ? 1 : 0;
+    };
+    for (int r = 0; r < 2; ++r) {
+      if (std::find(nierozstrzygniete.begin(), nierozstrzygniete.end(), 1) == nierozstrzygniete.end()) break;
+      geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t, int64_t) { runda(k); });
     }
+    // (in order every earlier try is settled when a try's turn comes)
+    for (int32_t k = 0; k < kaw; ++k) runda(k);
+    // the tries that add their lines, in order, and the lines added up to the end of each cell
+    // of each pass
+    std::vector<int64_t> odDodanych(U(kaw) + 1, 0);
+    geo::WKawalkach(kaw, kaw, [&](int32_t k, int64_t, int64_t) {
+      int64_t od = 0, do_ = 0;
+      geo::ZakresDrobnegoKawalka(ile, kaw, k, od, do_);
+      odDodanych[U(k) + 1] = std::count(stan.begin() + od, stan.begin() + do_, uint8_t{1});
+    });
+    for (size_t k = 0; k < U(kaw); ++k) odDodanych[k + 1] += odDodanych[k];
+    std::vector<int32_t> dodane(static_cast<size_t>(odDodanych.back()));
+    geo::WKawalkach(kaw, kaw, [&](int32_t k, int64_t, int64_t) {
+      int64_t od = 0, do_ = 0;
+      geo::ZakresDrobnegoKawalka(ile, kaw, k, od, do_);
+      auto w = static_cast<size_t>(odDodanych[U(k)]);
+      for (int64_t t = od; t < do_; ++t) {
+        if (stan[static_cast<size_t>(t)] == 1) dodane[w++] = static_cast<int32_t>(t);
+      }
+    });
+    std::vector<size_t> poKomorce(ileG);
+    geo::WKawalkach(static_cast<int64_t>(ileG), geo::IloscKawalkow(static_cast<int64_t>(ileG), 1024),
+                    [&](int32_t, int64_t od, int64_t do_) {
+                      for (int64_t c = od; c < do_; ++c) {
+                        poKomorce[static_cast<size_t>(c)] = static_cast<size_t>(
+                            std::lower_bound(dodane.begin(), dodane.end(), odKom[static_cast<size_t>(c) + 1]) -
+                            dodane.begin());
+                      }
+                    });
     // The lines written into the list at once, on the threads; the count then grows cell by
     // cell and pass by pass, so that the progress of each cell counts the lines added up to it.
     if (!dodane.empty()) wlpro.ZapisacDoPliku = 1;
