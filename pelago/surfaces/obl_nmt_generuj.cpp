@@ -602,6 +602,9 @@ class Generator {
     // their pass and cell (numbered m * cells + c).
     const int32_t kawKom = geo::IloscDrobnychKawalkow(ileKom, 4);
     std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(ileP * U(kawKom));
+    // the tries of each cell of each pass (numbered as in ProbaLinii::kom), one place further on
+    const size_t ileG = ileP * kom.size();
+    std::vector<int64_t> odKom(ileG + 1, 0);
     // The first try of each core point in each pass, for the twins below: its place in its
     // piece's list as the tries are made, in the whole list once the lists are joined (every
     // point has its entries written when every point is a core point of a cell, as in a whole
@@ -639,20 +642,17 @@ class Generator {
             miejscaProb_[m * n + U(k.punkty[i])] = static_cast<int32_t>(w.size()) + z.pierwszeProby[i];
           const auto g = static_cast<int32_t>(static_cast<int64_t>(m) * ileKom + c);
           for (size_t j = 0; j < pary.size(); j += 2) w.push_back({pary[j], pary[j + 1], g});
+          odKom[static_cast<size_t>(g) + 1] = static_cast<int64_t>(pary.size() / 2);
         }
         wstepne[m * U(kawKom) + U(kk)] = std::move(w);
       });
       if (pb.sektorowy) rProbowane_ = std::max(rProbowane_, pb.r);
     }
-    // the tries up to the end of each cell of each pass
-    const size_t ileG = ileP * kom.size();
+    // the tries up to the end of each cell of each pass (each cell's count was written by the
+    // piece that made its tries)
     const auto ileKaw = static_cast<int32_t>(wstepne.size());
-    std::vector<int64_t> odKom(ileG + 1, 0);
     std::vector<int64_t> odKaw(wstepne.size() + 1, 0);
-    for (size_t kk = 0; kk < wstepne.size(); ++kk) {
-      odKaw[kk + 1] = odKaw[kk] + static_cast<int64_t>(wstepne[kk].size());
-      for (const ProbaLinii& t : wstepne[kk]) ++odKom[U(t.kom) + 1];
-    }
+    for (size_t kk = 0; kk < wstepne.size(); ++kk) odKaw[kk + 1] = odKaw[kk] + static_cast<int64_t>(wstepne[kk].size());
     for (size_t c = 0; c < ileG; ++c) odKom[c + 1] += odKom[c];
     const int64_t ile = odKom.back();
     // (the list is kept from pass to pass, with room from the first passes on for the tries
