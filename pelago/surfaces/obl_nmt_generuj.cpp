@@ -172,8 +172,8 @@ class Siatka {
 
   // The points given up (no query may follow).
   void Zwolnij() {
-    decltype(od_)().swap(od_);
-    decltype(xy_)().swap(xy_);
+    pelago::Zwolnij(od_);
+    pelago::Zwolnij(xy_);
   }
 
   size_t IloscKomorek() const { return static_cast<size_t>(nx_) * static_cast<size_t>(ny_); }
@@ -664,7 +664,7 @@ class Generator {
     geo::ZmienRozmiar(tr, static_cast<size_t>(ile));
     geo::WKawalkach(ileKaw, ileKaw, [&](int32_t kk, int64_t, int64_t) {
       std::copy(wstepne[U(kk)].begin(), wstepne[U(kk)].end(), tr.begin() + odKaw[U(kk)]);
-      geo::DuzyWektor<ProbaLinii>().swap(wstepne[U(kk)]);
+      Zwolnij(wstepne[U(kk)]);
       // the first tries of the piece's core points, from their places in its list to those
       // in the whole list
       const size_t m = U(kk) / U(kawKom);
@@ -827,16 +827,12 @@ class Generator {
     // the tries that add their lines, in order, and the lines added up to the end of each cell
     // of each pass
     std::vector<int64_t> odDodanych(U(kaw) + 1, 0);
-    geo::WKawalkach(kaw, kaw, [&](int32_t k, int64_t, int64_t) {
-      int64_t od = 0, do_ = 0;
-      geo::ZakresDrobnegoKawalka(ile, kaw, k, od, do_);
+    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       odDodanych[U(k) + 1] = std::count(stan.begin() + od, stan.begin() + do_, uint8_t{1});
     });
     for (size_t k = 0; k < U(kaw); ++k) odDodanych[k + 1] += odDodanych[k];
     std::vector<int32_t> dodane(static_cast<size_t>(odDodanych.back()));
-    geo::WKawalkach(kaw, kaw, [&](int32_t k, int64_t, int64_t) {
-      int64_t od = 0, do_ = 0;
-      geo::ZakresDrobnegoKawalka(ile, kaw, k, od, do_);
+    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       auto w = static_cast<size_t>(odDodanych[U(k)]);
       for (int64_t t = od; t < do_; ++t) {
         if (stan[static_cast<size_t>(t)] == 1) dodane[w++] = static_cast<int32_t>(t);
