@@ -449,6 +449,11 @@ class Generator {
     return {NrWew(n.PunktA), NrWew(n.PunktB)};
   }
 
+  // Whether line n ends at the very coordinates of its points a and b (generator numbers).
+  bool KonceWPunktach(const TLiniaNMT& n, int32_t a, int32_t b) const {
+    return pxy_[U(a)].X == n.XA && pxy_[U(a)].Y == n.YA && pxy_[U(b)].X == n.XB && pxy_[U(b)].Y == n.YB;
+  }
+
   int32_t KomX(double x) const { return Komorka(x, Xmin_, w_); }
   int32_t KomY(double y) const { return Komorka(y, Ymin_, h_); }
 
@@ -1442,6 +1447,7 @@ class Generator {
       }
       const auto [a, b] = KonceWew(n);
       konce_.push_back({a, b});
+      if (a >= 0 && !KonceWPunktach(n, a, b)) konceWPunktach_ = false;
       if (a >= 0) {
         przyPunktach.push_back({a, {b, l}});
         przyPunktach.push_back({b, {a, l}});
@@ -1472,12 +1478,17 @@ class Generator {
     auto& konce = konce_;
     konce.clear();
     geo::ZmienRozmiar(konce, static_cast<size_t>(nl));
-    // (the ends' numbers of each run of lines)
+    // (the ends' numbers of each run of lines, and whether the lines end at their points'
+    // coordinates)
+    std::atomic<bool> niezgodna{false};
     const std::vector<geo::ZakresPrzebiegu> numery = geo::ZakresyPrzebiegow(nl, [&](int64_t l) {
-      const auto [a, b] = KonceWew(NMT.Linie[static_cast<size_t>(l)]);
+      const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
+      const auto [a, b] = KonceWew(n);
       konce[static_cast<size_t>(l)] = {a, b};
+      if (a >= 0 && !KonceWPunktach(n, a, b)) niezgodna.store(true, std::memory_order_relaxed);
       return a < 0 ? geo::ZakresPrzebiegu{INT32_MAX, -1} : geo::ZakresPrzebiegu{std::min(a, b), std::max(a, b)};
     });
+    konceWPunktach_ = !niezgodna.load();
     auto& od = sasiedzi_.od;
     auto& el = sasiedzi_.el;
     od.clear();
@@ -1743,9 +1754,19 @@ class Generator {
     const int32_t lin[3] = {l, w.lpa, w.lpb};
     const int32_t nar[3] = {p, b, a};
     for (int k = 0; k < 3; ++k) {
-      const TLiniaNMT& m = NMT.Linie[U(lin[k])];
       const TPunkt2& c = pxy_[U(nar[k])];
-      const float s = static_cast<float>(StronaPunktu(c.X, c.Y, m.XA, m.YA, m.XB, m.YB));
+      double s0 = 0.0;
+      if (konceWPunktach_) {
+        // (the line's ends are its points' coordinates: read from the compact lists)
+        const auto [ka, kb] = konce_[U(lin[k])];
+        const TPunkt2& ma = pxy_[U(ka)];
+        const TPunkt2& mb = pxy_[U(kb)];
+        s0 = StronaPunktu(c.X, c.Y, ma.X, ma.Y, mb.X, mb.Y);
+      } else {
+        const TLiniaNMT& m = NMT.Linie[U(lin[k])];
+        s0 = StronaPunktu(c.X, c.Y, m.XA, m.YA, m.XB, m.YB);
+      }
+      const auto s = static_cast<float>(s0);
       if (s == 0.0f) return w;
       w.s[k] = s > 0 ? 1 : -1;
     }
@@ -2092,6 +2113,7 @@ class Generator {
   Sasiedztwo sasiedzi_;
   // The ends of each line as the generator numbers them ({-1, -1}: not two points of the set).
   geo::DuzyWektor<std::pair<int32_t, int32_t>> konce_;
+  bool konceWPunktach_ = false;  // every line in konce_ with ends ends at its points' coordinates
   // The set's index of each point of the generator (Numeruj) and the generator's number of each
   // point of the set. Every point-indexed list here is by the generator's number.
   geo::DuzyWektorNiezerowany<int32_t> nrNMT_, nrWew_;

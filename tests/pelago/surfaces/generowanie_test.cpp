@@ -77,6 +77,10 @@ struct Zestaw {
   // symmetric for segments within 0.009 of parallel to the second axis, which at survey
   // coordinates the scan may accept against each other.
   bool bezPrzeciec = true;
+  // The user lines' first ends stored off their points (as a model file may hold a line whose
+  // point was moved after it was made): the generation still matches the plain scans, but what
+  // it guarantees holds for lines ending at their points, so those checks are skipped.
+  bool konceObok = false;
 };
 
 // Break lines from a few points to their nearest neighbours (no two of them crossing).
@@ -199,6 +203,8 @@ std::vector<Zestaw> Zestawy() {
   std::vector<TPunktNMT> wymieszana = testy::Siatka(12, 5.0);
   std::shuffle(wymieszana.begin(), wymieszana.end(), g);
   z.push_back({"siatka_wymieszana", wymieszana, {}, 20.0f});
+  z.push_back({"linie_obok_punktow", testy::Losowe(250, 150.0, 3), LinieDoNajblizszych(testy::Losowe(250, 150.0, 3)),
+               25.0f, false, false, true});
   return z;
 }
 
@@ -212,6 +218,10 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   for (auto [a, b] : zs.linie) {
     // Break lines only between points that are not too far apart to stay meaningful.
     testy::DodajLinieUzytkownika(NMT, a, b);
+    if (zs.konceObok) {
+      NMT.Linie.back().XA += 0.25;
+      NMT.Linie.back().YA -= 0.15;
+    }
   }
   wlNMT.Odleglosc = zs.R;
   GenNMT.CzytajUstawienia(Metoda(std::min(metoda, 4)));
@@ -239,6 +249,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   }
   for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
   EXPECT_GT(NMT.IloscTrojkatow, 0);
+  if (zs.konceObok) return;
   SprawdzGwarancje(NMT, zs.bezPrzeciec);
   // User lines are never crossed and stay.
   for (size_t k = 0; k < zs.linie.size(); ++k) EXPECT_EQ(NMT.Linie[k].Uzytkownika, 1);
@@ -252,7 +263,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 19), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 20), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
