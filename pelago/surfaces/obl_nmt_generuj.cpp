@@ -104,15 +104,16 @@ class Siatka {
   }
   // The points of the cells within r of (x, y) on both axes, ring by ring outwards from the
   // cell of (x, y); a ring all of whose points lie farther than limit() is not visited, nor
-  // are the rings after it.
-  template <class G, class F>
-  void PunktyOdSrodka(double x, double y, double r, G&& limit, F&& f) const {
+  // are the rings after it, nor a cell for which pomin(cell) says so.
+  template <class G, class P, class F>
+  void PunktyOdSrodka(double x, double y, double r, G&& limit, P&& pomin, F&& f) const {
     if (od_.empty()) return;
     const int32_t cx = KX(x), cy = KY(y);
     const int32_t c1 = KX(x - r), c2 = KX(x + r), r1 = KY(y - r), r2 = KY(y + r);
     const int32_t mmax = std::max({cx - c1, c2 - cx, cy - r1, r2 - cy});
     auto komorka = [&](int32_t c, int32_t w) {
       const auto [od, do_] = Punkty(Nr(c, w));
+      if (od == do_ || pomin(c, w)) return;
       for (const PunktSiatki* p = od; p != do_; ++p) f(*p);
     };
     for (int32_t m = 0; m <= mmax; ++m) {
@@ -168,6 +169,18 @@ class Siatka {
       const int32_t c1 = KX(x - pol), c2 = KX(x + pol);
       f(xy_.data() + od_[Nr(c1, w)], xy_.data() + od_[Nr(c2, w) + 1]);
     }
+  }
+
+  // The box of cell (c, w) that holds its points' coordinates, widened by `zapas` for the
+  // rounding of the cell formula; false for a cell of the grid's edge (it also holds the points
+  // beyond the grid).
+  bool PudelkoKomorki(int32_t c, int32_t w, double zapas, double& xa, double& ya, double& xb, double& yb) const {
+    if (c <= 0 || w <= 0 || c >= nx_ - 1 || w >= ny_ - 1) return false;
+    xa = x0_ + c * g_ - zapas;
+    xb = x0_ + (c + 1) * g_ + zapas;
+    ya = y0_ + w * g_ - zapas;
+    yb = y0_ + (w + 1) * g_ + zapas;
+    return true;
   }
 
   // The points given up (no query may follow).
@@ -973,7 +986,27 @@ class Generator {
     const bool osie = teta == 0.0f;
     // a point farther than every sector's best so far wins no sector (ties need d <= best)
     double najdalej = r;
-    pkt_.PunktyOdSrodka(pk.X, pk.Y, r + 1e-3, [&] { return najdalej; },
+    // Nor does a cell all of whose points are farther than the best of every sector they may
+    // lie in: with the sectors at angle 0, a cell clear of k's axes (by far more than the 1e-3
+    // below which the angle decides) lies in one quadrant. (The margins are far above the
+    // rounding of the distance and of the cell formula.)
+    const double zapasK = 1e-9 * (std::fabs(pk.X) + std::fabs(pk.Y) + r) + 1e-6;
+    const double zapasOsi = 1e-2 + 1e-5 * r;
+    auto pomin = [&](int32_t c, int32_t w) {
+      double xa = 0, ya = 0, xb = 0, yb = 0;
+      if (!pkt_.PudelkoKomorki(c, w, zapasK, xa, ya, xb, yb)) return false;
+      const double ddx = std::max({0.0, xa - pk.X, pk.X - xb}), ddy = std::max({0.0, ya - pk.Y, pk.Y - yb});
+      const double dmin = std::sqrt(ddx * ddx + ddy * ddy) - zapasK;
+      if (dmin > najdalej) return true;
+      if (!osie) return false;
+      // dx = k.X - q.X and dy = k.Y - q.Y of the cell's points, each of one sign
+      const bool dxDod = xb < pk.X - zapasOsi, dxUj = xa > pk.X + zapasOsi;
+      const bool dyDod = yb < pk.Y - zapasOsi, dyUj = ya > pk.Y + zapasOsi;
+      if (!(dxDod || dxUj) || !(dyDod || dyUj)) return false;
+      const int cw = dxDod ? (dyDod ? 0 : 3) : (dyDod ? 1 : 2);
+      return dmin > best[cw];
+    };
+    pkt_.PunktyOdSrodka(pk.X, pk.Y, r + 1e-3, [&] { return najdalej; }, pomin,
                             [&](const PunktSiatki& q) {
                               const int32_t i = q.i;
                               if (i == k) return;
