@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <new>
 #include <unordered_map>
@@ -328,6 +329,27 @@ void* PrzydzielDuzy(size_t bajty) {
   }
 #endif
   return ::operator new(bajty);
+}
+
+void PrzygotujSterte(size_t bajty) {
+  UstawSterte();
+#if defined(__GLIBC__)
+  // blocks the heap gives from its free memory or its top (each below its limit), brought in
+  // and given back: the heap keeps them for the next requests (its top is not trimmed)
+  constexpr size_t kBlok = size_t{16} << 20;
+  std::vector<void*> bloki;
+  for (size_t z = 0; z < bajty; z += kBlok) {
+    void* p = std::malloc(std::min(kBlok, bajty - z));
+    if (!p) break;
+    bloki.push_back(p);
+  }
+  DuzeStronySterty();
+  for (size_t i = 0; i < bloki.size(); ++i)
+    PrzygotujStrony(bloki[i], std::min(kBlok, bajty - i * kBlok));
+  for (void* p : bloki) std::free(p);
+#else
+  (void)bajty;
+#endif
 }
 
 void OddajZapasPamieci() {

@@ -2191,6 +2191,15 @@ void TOblNMT::GenerujLinie() const {
   // while the indexes are built and the lines searched for: the lines' without writing into
   // them (the passes write the lines before it may be done), the triangles' by writing
   // (nothing here reads or writes past the triangles' count).
+  {
+    // (the heap's memory for both lists and the smaller lists of the steps below, brought in on
+    // the threads first where the heap holds them)
+    const size_t n = NMT.Punkty.size();
+    size_t sterta = 64 * n;
+    for (const size_t b : {(3 * n + 16) * sizeof(TLiniaNMT), (2 * n + 16) * sizeof(TTrojkatNMT)})
+      if (b < (size_t{32} << 20)) sterta += b;
+    geo::PrzygotujSterte(sterta);
+  }
   NMT.Linie.reserve(NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
   NMT.Trojkaty.reserve(NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
   const std::jthread strony([l = static_cast<void*>(NMT.Linie.data() + NMT.Linie.size()),
