@@ -333,20 +333,30 @@ void* PrzydzielDuzy(size_t bajty) {
 
 void PrzygotujSterte(size_t bajty) {
   UstawSterte();
-#if defined(__GLIBC__)
-  // blocks the heap gives from its free memory or its top (each below its limit), brought in
-  // and given back: the heap keeps them for the next requests (its top is not trimmed)
-  constexpr size_t kBlok = size_t{16} << 20;
-  std::vector<void*> bloki;
-  for (size_t z = 0; z < bajty; z += kBlok) {
-    void* p = std::malloc(std::min(kBlok, bajty - z));
-    if (!p) break;
-    bloki.push_back(p);
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE) && __GLIBC_PREREQ(2, 33)
+  // The requests that no free memory of the heap holds are cut from its top, the free memory
+  // after its last block up to its end: its pages are brought in without writing (nothing of
+  // the heap lies there but the top's own header, on its first page), in large pages, on the
+  // worker threads. The heap is first grown where its top is short (that writes a header at
+  // the new top: the one first write left to the thread asking).
+  if (mallinfo2().keepcost < bajty + kDuzaStrona) {
+    void* volatile naprzod = std::malloc(bajty + kDuzaStrona - mallinfo2().keepcost);
+    std::free(naprzod);
   }
+  const size_t gora = mallinfo2().keepcost;
+  const auto koniec = reinterpret_cast<uintptr_t>(sbrk(0));
+  if (gora < 2 * kDuzaStrona || gora > koniec) return;
   DuzeStronySterty();
-  for (size_t i = 0; i < bloki.size(); ++i)
-    PrzygotujStrony(bloki[i], std::min(kBlok, bajty - i * kBlok));
-  for (void* p : bloki) std::free(p);
+  const uintptr_t od = WGoreDoStrony(koniec - gora + 4096);
+  const uintptr_t do_ = std::min(koniec, WGoreDoStrony(od + bajty));
+  if (do_ <= od) return;
+  const auto strony = static_cast<int64_t>((do_ - od + kDuzaStrona - 1) / kDuzaStrona);
+  WKawalkach(strony, IloscKawalkow(strony, 1), [&](int32_t, int64_t a, int64_t b) {
+    for (int64_t k = a; k < b; ++k) {
+      const uintptr_t p = od + static_cast<uintptr_t>(k) * kDuzaStrona;
+      madvise(reinterpret_cast<void*>(p), std::min(do_, p + kDuzaStrona) - p, MADV_POPULATE_WRITE);
+    }
+  });
 #else
   (void)bajty;
 #endif

@@ -118,10 +118,10 @@ void* PrzydzielDuzy(size_t bajty);
 void ZwolnijDuzy(void* p, size_t bajty) noexcept;
 void OddajZapasPamieci();
 
-// Brings in, on worker threads, the ordinary heap's memory for the next `bajty` bytes of
-// requests below the heap's limit for a block of its own (32 MB), where the heap must grow for
-// them: a calculation that is about to ask for them one list after another on one thread then
-// does not stop at the first write into every new page.
+// Brings in, on worker threads, the ordinary heap's free memory at its top for the next
+// `bajty` bytes of requests (the heap grown first where its top is short): a calculation that is
+// about to ask for lists one after another on one thread then does not stop at the first write
+// into every new page. Nothing where the system cannot bring pages in without writing.
 void PrzygotujSterte(size_t bajty);
 
 template <class T>

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/kawalki.h"
+
 namespace pelago {
 
 // Surface type: a number (such as a layer thickness) followed by a letter H G N D B C S K O P E;
@@ -117,13 +119,18 @@ struct TPunktJest {
   bool operator==(const TPunktJest&) const = default;
 };
 
+// The lines and triangles of a model set: lists of millions of records for large surveys, in
+// the memory for such lists (its blocks are kept and reused from step to step).
+using TListaLiniiNMT = geo::DuzyWektor<TLiniaNMT>;
+using TListaTrojkatowNMT = geo::DuzyWektor<TTrojkatNMT>;
+
 // One model set: three lists with their counts. The counts always equal the lengths; append
 // through the Dodaj* helpers (length count + 1, then count + 1) and never hold a reference
 // into a list across an append.
 struct TZbiorNMT {
   std::vector<TPunktNMT> Punkty;
-  std::vector<TLiniaNMT> Linie;
-  std::vector<TTrojkatNMT> Trojkaty;
+  TListaLiniiNMT Linie;
+  TListaTrojkatowNMT Trojkaty;
   int32_t IloscPunktow = 0;
   int32_t IloscLinii = 0;
   int32_t IloscTrojkatow = 0;

@@ -147,8 +147,8 @@ class Loader {
     }
   }
   // n records read in place into an array of fresh records.
-  template <class T, class F>
-  static void Rekordy(std::vector<T>& v, int32_t n, F czytaj) {
+  template <class T, class A, class F>
+  static void Rekordy(std::vector<T, A>& v, int32_t n, F czytaj) {
     v.assign(static_cast<size_t>(n), {});
     for (T& r : v) czytaj(r);
   }

@@ -50,8 +50,8 @@ void WarstwaPROJ(const char* nazwa, const std::string& przyrostek = {}) {
 
 const TZbiorNMT& ZbiorRysowany() { return wlpro.genWSP ? WspW : WspP; }
 
-template <class T>
-int32_t Ile(const std::vector<T>& v, int32_t n) {
+template <class T, class A>
+int32_t Ile(const std::vector<T, A>& v, int32_t n) {
   return std::max(0, std::min(n, static_cast<int32_t>(v.size())));
 }
 

@@ -322,7 +322,7 @@ void TGenNMTLogika::UsunLinieTrojNMT(bool liniiUzytkownika, bool projektowany) c
   } else {
     NMT.UsunTrojkaty();
     // User lines first in their order (a stable partition), the rest cut off.
-    std::vector<TLiniaNMT> uz;
+    TListaLiniiNMT uz;
     for (const TLiniaNMT& l : NMT.Linie) {
       if (l.Uzytkownika) {
         uz.push_back(l);

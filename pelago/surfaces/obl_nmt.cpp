@@ -130,7 +130,7 @@ void TOblNMT::UsunNMTTrojLINIA(int32_t linia) const {
     if (t.Linia2 >= linia) --t.Linia2;
     if (t.Linia3 >= linia) --t.Linia3;
   }
-  std::vector<TTrojkatNMT> zostaja;
+  TListaTrojkatowNMT zostaja;
   zostaja.reserve(NMT.Trojkaty.size());
   for (const TTrojkatNMT& t : NMT.Trojkaty) {
     if (t.DoUsuniecia) {
@@ -174,7 +174,7 @@ void TOblNMT::UsunLinieBezTrojNMT(bool zostawUzytkownika) const {
   }
   if (!jest) return;
   PrzenumerujLinieTrojkatow(usuwane);
-  std::vector<TLiniaNMT> zostaja;
+  TListaLiniiNMT zostaja;
   zostaja.reserve(NMT.Linie.size());
   int32_t usunietych = 0;
   for (size_t i = 0; i < NMT.Linie.size(); ++i) {

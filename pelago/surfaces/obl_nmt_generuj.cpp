@@ -299,7 +299,7 @@ void DopiszDoList(geo::DuzyWektor<int32_t>& od, V& el, const std::vector<std::pa
 template <class T>
 class MiejsceWTle {
  public:
-  MiejsceWTle(std::vector<T>& v, size_t ile, int32_t& ilosc)
+  MiejsceWTle(geo::DuzyWektor<T>& v, size_t ile, int32_t& ilosc)
       : v_(v), ilosc_(ilosc), pierwszy_(v.size()), watek_([this, ile] {
           try {
             v_.resize(pierwszy_ + ile);
@@ -330,7 +330,7 @@ class MiejsceWTle {
   void Dolacz() noexcept {
     if (watek_.joinable()) watek_.join();
   }
-  std::vector<T>& v_;
+  geo::DuzyWektor<T>& v_;
   int32_t& ilosc_;
   const size_t pierwszy_;
   bool gotowe_ = false;
@@ -2187,19 +2187,13 @@ void TOblNMT::GenerujLinie() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
   // A triangulation of n points has about 3n lines and 2n triangles. The pages of the room for
-  // the lines and for the triangles of the next half are brought in by a thread of its own
-  // while the indexes are built and the lines searched for: the lines' without writing into
-  // them (the passes write the lines before it may be done), the triangles' by writing
-  // (nothing here reads or writes past the triangles' count).
-  {
-    // (the heap's memory for both lists and the smaller lists of the steps below, brought in on
-    // the threads first where the heap holds them)
-    const size_t n = NMT.Punkty.size();
-    size_t sterta = 64 * n;
-    for (const size_t b : {(3 * n + 16) * sizeof(TLiniaNMT), (2 * n + 16) * sizeof(TTrojkatNMT)})
-      if (b < (size_t{32} << 20)) sterta += b;
-    geo::PrzygotujSterte(sterta);
-  }
+  // the lines and for the triangles of the next half (mapped lists: no header of the heap is
+  // written into a new page on this thread) are brought in by a thread of its own while the
+  // indexes are built and the lines searched for: the lines' without writing into them (the
+  // passes write the lines before it may be done), the triangles' by writing (nothing here
+  // reads or writes past the triangles' count).
+  // (and the heap's memory for the smaller lists of the steps below, on the threads first)
+  geo::PrzygotujSterte(64 * NMT.Punkty.size());
   NMT.Linie.reserve(NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
   NMT.Trojkaty.reserve(NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
   const std::jthread strony([l = static_cast<void*>(NMT.Linie.data() + NMT.Linie.size()),

@@ -201,7 +201,7 @@ void UsunOznaczoneLinieW() {
     t.Linia2 = nowy(t.Linia2);
     t.Linia3 = nowy(t.Linia3);
   }
-  std::vector<TLiniaNMT> zostaja;
+  TListaLiniiNMT zostaja;
   zostaja.reserve(WspW.Linie.size());
   for (const TLiniaNMT& l : WspW.Linie) {
     if (!l.DoUsuniecia) zostaja.push_back(l);

@@ -235,7 +235,7 @@ void TdTEREN::UsunLinieT(int32_t l, TWynikWpisu& wynik) const {
     if (t.Linia2 >= l) --t.Linia2;
     if (t.Linia3 >= l) --t.Linia3;
   }
-  std::vector<TTrojkatNMT> zostaja;
+  TListaTrojkatowNMT zostaja;
   for (const TTrojkatNMT& t : TEREN.Trojkaty) {
     if (t.DoUsuniecia) {
       for (int32_t p : {t.Punkt1, t.Punkt2, t.Punkt3}) {
@@ -286,7 +286,7 @@ void TdTEREN::UsunLinieBezTrojT(bool zostawUzytkownika) const {
     t.Linia2 = nowy(t.Linia2);
     t.Linia3 = nowy(t.Linia3);
   }
-  std::vector<TLiniaNMT> zostaja;
+  TListaLiniiNMT zostaja;
   for (size_t i = 0; i < TEREN.Linie.size(); ++i) {
     if (!usuwane[i]) {
       zostaja.push_back(TEREN.Linie[i]);

@@ -269,7 +269,7 @@ class Generator {
   double xmin_ = 0, xmax_ = 0, ymin_ = 0, ymax_ = 0, w_ = 1, h_ = 1;
   int32_t nX_ = 1, nY_ = 1;
   std::vector<int32_t> pkt_;
-  std::vector<TLiniaNMT> lin_;
+  TListaLiniiNMT lin_;
   int32_t C_ = 0, E_ = 0;
 };
 
