@@ -254,6 +254,33 @@ Zapas& ZapasPamieci() {
   static Zapas* z = new Zapas;
   return *z;
 }
+// New blocks are cut, at 2 MB boundaries, from one large reserved range of addresses advised
+// for large pages once (no memory is taken until it is written): a calculation's first steps
+// then ask the system for no new mappings, which would wait for every other thread bringing
+// pages in meanwhile (here up to tens of milliseconds). Where the system does not reserve it, or
+// once it is used up, each block is a mapping of its own. (Called under the pool's lock.)
+constexpr size_t kZakres = size_t{64} << 30;
+char* zakresOd = nullptr;
+size_t zakresUzyty = 0;
+bool zakresProbowany = false;
+void* ZZakresu(size_t rozmiar) {
+  if (!zakresProbowany) {
+    zakresProbowany = true;
+    void* z = mmap(nullptr, kZakres + kDuzaStrona, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (z != MAP_FAILED) {
+      zakresOd = reinterpret_cast<char*>(WGoreDoStrony(reinterpret_cast<uintptr_t>(z)));
+#if defined(MADV_HUGEPAGE)
+      madvise(zakresOd, kZakres, MADV_HUGEPAGE);
+#endif
+    }
+  }
+  if (!zakresOd || rozmiar > kZakres - zakresUzyty) return nullptr;
+  void* p = zakresOd + zakresUzyty;
+  zakresUzyty += rozmiar;
+  return p;
+}
+
 // A new mapping of `rozmiar` bytes (whole 2 MB pages) at a 2 MB boundary, advised for large
 // pages.
 void* NowaMapa(size_t rozmiar) {
@@ -305,8 +332,13 @@ void* PrzydzielDuzy(size_t bajty) {
     // Whole 2 MB pages, starting at a 2 MB boundary, so that every page of the mapping may be a
     // large one (a mapping placed anywhere has small pages at both ends, up to 2 MB each).
     const size_t rozmiar = WGoreDoStrony(bajty);
-    void* p = NowaMapa(rozmiar);
-    std::lock_guard<std::mutex> blokada(z.m);
+    std::unique_lock<std::mutex> blokada(z.m);
+    void* p = ZZakresu(rozmiar);
+    if (!p) {
+      blokada.unlock();
+      p = NowaMapa(rozmiar);
+      blokada.lock();
+    }
     // No kept mapping holds the request alone: the pages of kept mappings, already brought in,
     // are moved into the new one (the system moves them by their entries, without copying or
     // bringing them in again), the largest first, so that only the rest of it is new memory.
