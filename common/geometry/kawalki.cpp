@@ -365,7 +365,12 @@ void* PrzydzielDuzy(size_t bajty) {
 
 void PrzygotujSterte(size_t bajty) {
   UstawSterte();
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE) && __GLIBC_PREREQ(2, 33)
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+#if __GLIBC_PREREQ(2, 33)
+#define DROGI_STERTA_Z_GORY 1
+#endif
+#endif
+#if defined(DROGI_STERTA_Z_GORY)
   // The requests that no free memory of the heap holds are cut from its top, the free memory
   // after its last block up to its end: its pages are brought in without writing (nothing of
   // the heap lies there but the top's own header, on its first page), in large pages, on the
