@@ -192,8 +192,7 @@ class Loader {
   void LinieTEREN(int32_t baza) {
     const int32_t n = c_.Licznik(kMaks, "linii", 15);
     TEREN.UsunLinie();
-    TEREN.Linie.reserve(static_cast<size_t>(n));
-    DuzeStrony(TEREN.Linie);
+    TEREN.Linie.reserve(static_cast<size_t>(n));  // (large-list memory: in large pages already)
     for (int32_t i = 0; i < n; ++i) {
       TLiniaNMT l;
       LiniaNMT(l, baza);
@@ -206,8 +205,7 @@ class Loader {
   void TrojkatyTEREN(int32_t baza) {
     const int32_t n = c_.Licznik(kMaks, "trójkątów", 11);
     TEREN.UsunTrojkaty();
-    TEREN.Trojkaty.reserve(static_cast<size_t>(n));
-    DuzeStrony(TEREN.Trojkaty);
+    TEREN.Trojkaty.reserve(static_cast<size_t>(n));  // (large-list memory: in large pages already)
     for (int32_t i = 0; i < n; ++i) {
       TTrojkatNMT& t = TEREN.Trojkaty.emplace_back();
       for (int32_t* v : {&t.Linia1, &t.Linia2, &t.Linia3})

@@ -1374,8 +1374,7 @@ class Generator {
         for (int64_t l = od + a; l < od + b; ++l) {
           const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
           const auto [pa, pb] = KonceWew(n);
-          if (pa < 0 || pxy_[U(pa)].X != n.XA || pxy_[U(pa)].Y != n.YA || pxy_[U(pb)].X != n.XB ||
-              pxy_[U(pb)].Y != n.YB) {
+          if (pa < 0 || !KonceWPunktach(n, pa, pb)) {
             niezgodna.store(true, std::memory_order_relaxed);
             return;
           }
