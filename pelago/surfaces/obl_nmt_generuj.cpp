@@ -26,6 +26,11 @@
 #include <thread>
 #include <vector>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define GEN_SITO_AVX2 1
+#endif
+
 #include "common/geometry/kawalki.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
@@ -1083,24 +1088,85 @@ class Generator {
       const auto n = static_cast<size_t>(do_ - od);
       if (z.przebieg.size() < n) z.przebieg.resize(n);
       const PunktSiatki** w = z.przebieg.data();
-      size_t m = 0;
-      for (const PunktSiatki* q = od; q != do_; ++q) {
-        const double dx = q->x - pk.X, dy = q->y - pk.Y, d2 = dx * dx + dy * dy;
-        double prog = zaDaleko2;
-        if (ciecia) {
-          const double s = std::fabs(dx) + std::fabs(dy);
-          const double pr = dx / (s > 0.0 ? s : 1.0);
-          const double kat = s > 0.0 ? (dy >= 0 ? 1.0 - pr : 3.0 + pr) : 0.0;
-          const double c = z.prog[U(KomorkaKata(kat))];
-          prog = std::fabs(dx) >= kPasCiecia ? std::min(prog, c) : prog;
-        }
-        w[m] = q;
-        m += d2 <= prog ? 1 : 0;
-      }
+      const size_t m = Przesiej(od, do_, pk, zaDaleko2, ciecia ? z.prog.data() : nullptr, w);
       for (size_t j = 0; j < m; ++j) wez(*w[j]);
     });
     std::sort(z.kandydaci.begin(), z.kandydaci.end());
   }
+
+  // The points of the run [od, do_) within the distance whose square is zaDaleko2 of k (at
+  // pk) and, with the cut ranges `prog` of UstawCiecia given, not beyond the cut of their
+  // range, into w in the run's order; their count. Four points at a time where the processor
+  // has the instructions for it (the same operations on each, so the same points).
+  static size_t Przesiej(const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk,
+                         double zaDaleko2, const double* prog, const PunktSiatki** w) {
+#if defined(GEN_SITO_AVX2)
+    static const bool wektorowo = __builtin_cpu_supports("avx2");
+    if (wektorowo && prog && do_ - od >= 4) return PrzesiejPoCztery(od, do_, pk, zaDaleko2, prog, w);
+#endif
+    return PrzesiejPoJednym(od, do_, pk, zaDaleko2, prog, w, 0);
+  }
+  static size_t PrzesiejPoJednym(const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk,
+                                 double zaDaleko2, const double* prog, const PunktSiatki** w, size_t m) {
+    for (const PunktSiatki* q = od; q != do_; ++q) {
+      const double dx = q->x - pk.X, dy = q->y - pk.Y, d2 = dx * dx + dy * dy;
+      double p = zaDaleko2;
+      if (prog) {
+        const double s = std::fabs(dx) + std::fabs(dy);
+        const double pr = dx / (s > 0.0 ? s : 1.0);
+        const double kat = s > 0.0 ? (dy >= 0 ? 1.0 - pr : 3.0 + pr) : 0.0;
+        const double c = prog[U(KomorkaKata(kat))];
+        p = std::fabs(dx) >= kPasCiecia ? std::min(p, c) : p;
+      }
+      w[m] = q;
+      m += d2 <= p ? 1 : 0;
+    }
+    return m;
+  }
+#if defined(GEN_SITO_AVX2)
+  // (each operation as above, exact in both forms: the differences and squares, the sum, the
+  // division, the pseudo-angle chosen by the same comparisons, its range by truncation, the
+  // smaller of the cut and the distance as std::min takes it, and the comparison)
+  __attribute__((target("avx2"))) static size_t PrzesiejPoCztery(
+      const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk, double zaDaleko2,
+      const double* prog, const PunktSiatki** w) {
+    const __m256d px = _mm256_set1_pd(pk.X), py = _mm256_set1_pd(pk.Y);
+    const __m256d zero = _mm256_setzero_pd(), jeden = _mm256_set1_pd(1.0), trzy = _mm256_set1_pd(3.0);
+    const __m256d k64 = _mm256_set1_pd(64.0), znak = _mm256_set1_pd(-0.0);
+    const __m256d pas = _mm256_set1_pd(kPasCiecia), daleko = _mm256_set1_pd(zaDaleko2);
+    const __m128i najwiecej = _mm_set1_epi32(255), najmniej = _mm_setzero_si128();
+    size_t m = 0;
+    const PunktSiatki* q = od;
+    for (; do_ - q >= 4; q += 4) {
+      const __m256d a = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&q[0].x)), _mm_loadu_pd(&q[2].x), 1);
+      const __m256d b = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(&q[1].x)), _mm_loadu_pd(&q[3].x), 1);
+      const __m256d dx = _mm256_sub_pd(_mm256_unpacklo_pd(a, b), px);
+      const __m256d dy = _mm256_sub_pd(_mm256_unpackhi_pd(a, b), py);
+      const __m256d d2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+      const __m256d adx = _mm256_andnot_pd(znak, dx);
+      const __m256d s = _mm256_add_pd(adx, _mm256_andnot_pd(znak, dy));
+      const __m256d sDod = _mm256_cmp_pd(s, zero, _CMP_GT_OQ);
+      const __m256d pr = _mm256_div_pd(dx, _mm256_blendv_pd(jeden, s, sDod));
+      const __m256d katG = _mm256_blendv_pd(_mm256_add_pd(trzy, pr), _mm256_sub_pd(jeden, pr),
+                                            _mm256_cmp_pd(dy, zero, _CMP_GE_OQ));
+      const __m256d kat = _mm256_and_pd(katG, sDod);
+      __m128i kom = _mm256_cvttpd_epi32(_mm256_mul_pd(kat, k64));
+      kom = _mm_max_epi32(_mm_min_epi32(kom, najwiecej), najmniej);
+      const __m256d c = _mm256_mask_i32gather_pd(zero, prog, kom, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+      const __m256d p = _mm256_blendv_pd(daleko, _mm256_min_pd(c, daleko), _mm256_cmp_pd(adx, pas, _CMP_GE_OQ));
+      const int bity = _mm256_movemask_pd(_mm256_cmp_pd(d2, p, _CMP_LE_OQ));
+      w[m] = q;
+      m += static_cast<size_t>(bity & 1);
+      w[m] = q + 1;
+      m += static_cast<size_t>((bity >> 1) & 1);
+      w[m] = q + 2;
+      m += static_cast<size_t>((bity >> 2) & 1);
+      w[m] = q + 3;
+      m += static_cast<size_t>((bity >> 3) & 1);
+    }
+    return PrzesiejPoJednym(q, do_, pk, zaDaleko2, prog, w, m);
+  }
+#endif
 
   // The cut of the last pass's candidates by the ring's lines, decided without the crossing
   // test. A candidate q beyond a work line L of k's ring (L not within 0.009 of parallel to the
