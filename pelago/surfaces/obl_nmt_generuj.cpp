@@ -176,6 +176,36 @@ class Siatka {
     }
   }
 
+  // The points of the cells within rb of (x, y), as PrzebiegiWKole gives them, and of the cells
+  // of the band of half-width `pas` about x within r (r >= rb), each cell once. (rb >= r: the
+  // cells within r.)
+  template <class F>
+  void PrzebiegiWKoleIPasie(double x, double y, double r, double rb, double pas, F&& f) const {
+    if (!(rb < r)) {
+      PrzebiegiWKole(x, y, r, f);
+      return;
+    }
+    if (od_.empty()) return;
+    const int32_t r1 = KY(y - r), r2 = KY(y + r), b1 = KY(y - rb), b2 = KY(y + rb);
+    const int32_t p1 = KX(x - pas), p2 = KX(x + pas);
+    const double zapas = 1e-9 * (std::fabs(y) + std::fabs(y0_) + g_) + 1e-6;
+    for (int32_t w = r1; w <= r2; ++w) {
+      int32_t c1 = p1, c2 = p2;
+      if (w >= b1 && w <= b2) {
+        double pol = rb;
+        if (w > 0 && w < ny_ - 1) {
+          const double ya = y0_ + w * g_, yb = y0_ + (w + 1) * g_;
+          const double dy = std::max({0.0, ya - y, y - yb}) - zapas;
+          if (dy > 0.0) pol = std::sqrt(std::max(0.0, rb * rb - dy * dy)) + zapas;
+        }
+        // (both runs hold x's cell: together one run)
+        c1 = std::min(c1, KX(x - pol));
+        c2 = std::max(c2, KX(x + pol));
+      }
+      f(xy_.data() + od_[Nr(c1, w)], xy_.data() + od_[Nr(c2, w) + 1]);
+    }
+  }
+
   // The box of cell (c, w) that holds its points' coordinates, widened by `zapas` for the
   // rounding of the cell formula; false for a cell of the grid's edge (it also holds the points
   // beyond the grid).
@@ -923,10 +953,14 @@ class Generator {
   // The scratch lists of one thread's searches.
   struct Zapas {
     std::vector<ElementPierscienia> pierscien, dodatkowe;
-    std::vector<int32_t> sciana;            // the lines of the faces of open gaps
+    std::vector<int32_t> sciana;            // the lines of the faces of open gaps ..
+    std::vector<int32_t> scianaPunkty;      // .. and their corners other than ring points
+    std::vector<std::pair<double, int32_t>> wierzcholki;  // see PromienPrzesiewu
     std::vector<LiniaPierscienia> odcinki;  // the lines of each gap (ring order) ..
     std::vector<uint32_t> odcinkiOd;        // .. from odcinki[odcinkiOd[i]] to odcinki[odcinkiOd[i + 1]]
     std::array<double, 256> prog{};         // see UstawCiecia
+    std::vector<std::array<double, 2>> ciete;  // .. and the directions its lines cut
+    double cieteDalej2 = 0.0;                  // .. beyond this square distance at most
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
     std::vector<const PunktSiatki*> przebieg;  // the points of a run left by the first tests
     std::vector<int32_t> blokery;
@@ -1067,6 +1101,7 @@ class Generator {
     const double zaDaleko2 = (static_cast<double>(r) + m) * (static_cast<double>(r) + m);
     const double blisko2 = static_cast<double>(r) > m ? (static_cast<double>(r) - m) * (static_cast<double>(r) - m) : -1.0;
     const bool ciecia = UstawCiecia(pk, rr, z);
+    const double rb = PromienPrzesiewu(pk, okZewn, rr, z);
     auto wez = [&](const PunktSiatki& q) {
       const int32_t i = q.i;
       if (i == k) return;
@@ -1084,7 +1119,8 @@ class Generator {
     };
     // First the distance and the cut ranges over each run of points, without branches; the
     // few points left go on to the other tests.
-    pkt_.PrzebiegiWKole(pk.X, pk.Y, rr, [&](const PunktSiatki* od, const PunktSiatki* do_) {
+    // (beyond rb only the band along k's second axis, where the cut does not count)
+    pkt_.PrzebiegiWKoleIPasie(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, [&](const PunktSiatki* od, const PunktSiatki* do_) {
       const auto n = static_cast<size_t>(do_ - od);
       if (z.przebieg.size() < n) z.przebieg.resize(n);
       const PunktSiatki** w = z.przebieg.data();
@@ -1183,6 +1219,8 @@ class Generator {
     constexpr double eps = std::numeric_limits<double>::epsilon() / 2;
     constexpr double kZa = 0.1;  // a cut candidate lies this much beyond its line's ends
     z.prog.fill(std::numeric_limits<double>::infinity());
+    z.ciete.clear();
+    z.cieteDalej2 = 0.0;
     bool jest = false;
     for (const LiniaPierscienia& L : z.odcinki) {
       if (L.pion2) continue;
@@ -1215,6 +1253,11 @@ class Generator {
       const auto od = static_cast<int32_t>(std::ceil((pa + 1e-9) * 64.0));
       const auto do_ = static_cast<int32_t>(std::floor((pb - 1e-9) * 64.0)) - 1;
       const double d = rho + kZa + 1e-6;
+      // (and the directions themselves, with the same room: see PromienPrzesiewu)
+      if (pa + 1e-9 <= pb - 1e-9) {
+        z.ciete.push_back({pa + 1e-9, pb - 1e-9});
+        z.cieteDalej2 = std::max(z.cieteDalej2, d * d);
+      }
       for (int32_t j = od; j <= do_; ++j) {
         double& p = z.prog[U(j & 255)];
         p = std::min(p, d * d);
@@ -1230,6 +1273,79 @@ class Generator {
     if (!(s > 0)) return 0.0;
     const double p = dx / s;
     return dy >= 0 ? 1.0 - p : 3.0 + p;
+  }
+
+  // The radius beyond which no point of the last pass's scan of k (at pk, within rr) can be a
+  // try, save those less than kPasCiecia off k's first coordinate; rr when none is found.
+  // A point beyond it, more than kPasCiecia off, lies in one of two kinds of directions from k:
+  // - those of the ranges of UstawCiecia's lines (the pseudo-angle the scan would compute for it
+  //   in one of them, with the same room for rounding): such a line, a work line present when
+  //   the pass starts, crosses q-k, as the cut of that range says, whatever the range's share
+  //   of a bin;
+  // - the narrow gaps between those ranges where two lines of the ring meet (the ranges stop
+  //   just short of the point): a gap at most 1e-5 wide holding (within 1e-8) the direction of
+  //   a work point m (a ring point or a corner of a face of the ring) 0.57 degrees or more off
+  //   the axes and at most 400 from k leaves a point q of it, 1 m or more farther than m,
+  //   within 2.1e-5 of m's direction, so m lies inside q-k's box (clear of both ends along
+  //   each axis) and closer than 400 * 2.1e-5 to it: the scan's 0.01 from another work point
+  //   refuses q.
+  // Any other gap (an open gap of the ring, the range of a line the cut leaves out, a gap
+  // without such a point) gives rr.
+  double PromienPrzesiewu(const TPunkt2& pk, const TOknoNMT& okZewn, double rr, Zapas& z) const {
+    constexpr double kWaska = 1e-5, kPunktu = 1e-8;
+    auto& zak = z.ciete;
+    if (zak.empty()) return rr;
+    // ranges within [0, 4]: a range past 4 is split at it
+    const size_t ile = zak.size();
+    for (size_t i = 0; i < ile; ++i) {
+      double a = zak[i][0], b = zak[i][1];
+      if (a >= 4.0) {
+        a -= 4.0;
+        b -= 4.0;
+      }
+      zak[i] = {a, std::min(b, 4.0)};
+      if (b > 4.0) zak.push_back({0.0, b - 4.0});
+    }
+    std::sort(zak.begin(), zak.end());
+    // the points where the lines of the ring meet: its points and the corners of its faces, by
+    // direction (each also once round the other way, for the gaps at 0 and 4)
+    auto& wier = z.wierzcholki;
+    wier.clear();
+    for (const ElementPierscienia& e : z.pierscien) wier.push_back({e.kat, e.punkt});
+    for (const int32_t m : z.scianaPunkty) {
+      const TPunkt2& q = pxy_[U(m)];
+      wier.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), m});
+    }
+    for (size_t i = 0, n = wier.size(); i < n; ++i) {
+      wier.push_back({wier[i].first < 2.0 ? wier[i].first + 4.0 : wier[i].first - 4.0, wier[i].second});
+    }
+    std::sort(wier.begin(), wier.end());
+    double rb = std::sqrt(z.cieteDalej2) + 0.01;
+    // a gap (g1, g2): such a point in it
+    auto waska = [&](double g1, double g2) {
+      if (g2 - g1 > kWaska) return false;
+      auto it = std::lower_bound(wier.begin(), wier.end(), std::pair{g1 - kPunktu, INT32_MIN});
+      for (; it != wier.end() && it->first <= g2 + kPunktu; ++it) {
+        const TPunkt2& m = pxy_[U(it->second)];
+        const double dx = std::fabs(m.X - pk.X), dy = std::fabs(m.Y - pk.Y);
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (!(d > 1e-3 && d <= 400.0) || dx < 0.01 * d || dy < 0.01 * d || !okZewn.W(m.X, m.Y)) continue;
+        rb = std::max(rb, d + 1.0);
+        return true;
+      }
+      return false;
+    };
+    double dokad = 0.0;  // [0, dokad] covered
+    bool pierwszy = true;
+    for (const auto& [a, b] : zak) {
+      if (pierwszy ? a > 0.0 : a > dokad) {
+        if (!waska(pierwszy ? 0.0 : dokad, a)) return rr;
+      }
+      pierwszy = false;
+      dokad = std::max(dokad, b);
+    }
+    if (dokad < 4.0 && !waska(dokad, 4.0)) return rr;
+    return rb < rr ? rb : rr;
   }
 
   // The neighbours of k by work lines in angular order, and for each gap to the next neighbour
@@ -1261,7 +1377,7 @@ class Generator {
   bool ObejdzSciane(int32_t k, int32_t a, int32_t b, const TOknoNMT& okZewn, int32_t pierwsza,
                     Zapas& z) const {
     int32_t u = k, v = a;
-    const size_t start = z.sciana.size();
+    const size_t start = z.sciana.size(), startPunkty = z.scianaPunkty.size();
     for (int32_t krok = 0; krok < kNajwiecejScian; ++krok) {
       const TPunkt2& pv = pxy_[U(v)];
       const TPunkt2& pu = pxy_[U(u)];
@@ -1282,16 +1398,19 @@ class Generator {
       if (w < 0 || w == k) break;
       z.sciana.push_back(lw);
       if (w == b) return true;
+      z.scianaPunkty.push_back(w);
       u = v;
       v = w;
     }
     z.sciana.resize(start);
+    z.scianaPunkty.resize(startPunkty);
     return false;
   }
   void BudujPierscienLinie(int32_t k, const TOknoNMT& okZewn, int32_t pierwsza, Zapas& z) const {
     auto& pierscien = z.pierscien;
     pierscien.clear();
     z.polaczone.clear();
+    z.scianaPunkty.clear();
     if (U(k) >= sasiedzi_.size()) return;
     auto robocza = [&](int32_t l) { return LiniaRobocza(l, okZewn, pierwsza); };
     const TPunkt2& pk = pxy_[U(k)];

@@ -205,6 +205,21 @@ std::vector<Zestaw> Zestawy() {
   z.push_back({"siatka_wymieszana", wymieszana, {}, 20.0f});
   z.push_back({"linie_obok_punktow", testy::Losowe(250, 150.0, 3), LinieDoNajblizszych(testy::Losowe(250, 150.0, 3)),
                25.0f, false, false, true});
+  // grids turned by less and by more than half a degree: each point's neighbours lie just off
+  // the axes, and the points further on along each ray from a point lie on it but for rounding
+  auto obrot = [](std::vector<TPunktNMT> v, double stopnie) {
+    const double a = stopnie * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    for (TPunktNMT& p : v) {
+      const double x = p.X - 30.0, y = p.Y - 30.0;
+      p.X = 30.0 + c * x - s * y;
+      p.Y = 30.0 + s * x + c * y;
+    }
+    return v;
+  };
+  z.push_back({"siatka_obrot_03", obrot(testy::Siatka(13, 5.0), 0.3), {}, 30.0f, false});
+  z.push_back({"siatka_obrot_08", obrot(testy::Siatka(13, 5.0), 0.8), {}, 30.0f, false});
+  // a search distance far beyond the neighbours: the scan of the last pass reaches past them
+  z.push_back({"losowe_daleko", testy::Losowe(170, 75.0, 31), {}, 80.0f});
   return z;
 }
 
@@ -263,7 +278,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 20), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 23), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
