@@ -748,17 +748,25 @@ class Generator {
       const TOknoNMT& zewn = kom[U(tr[tt].kom) % kom.size()].zewn;
       const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
       const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
+      // (the lists read through plain pointers: the list of conflicts written meanwhile
+      // cannot then make the compiler read the lists' places again at every entry)
+      const int32_t* const wS = wSiatce.data();
+      const int32_t* const odS = odSiatki.data();
+      const ProbaLinii* const trp = tr.data();
+      const TPunkt2* const xy = pxy_.data();
+      const int32_t komT = trp[tt].kom;
       lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
-        for (int32_t s = odSiatki[i]; s < odSiatki[i + 1]; ++s) {
-          const int32_t u = wSiatce[U(s)];
+        for (const int32_t *it = wS + odS[i], *koniec = wS + odS[i + 1]; it != koniec; ++it) {
+          const int32_t u = *it;
           if (u >= t) break;
-          const KoncowkiLinii eu = Koncowki(tr[U(u)]);
-          const TPunkt2 c{eu.XA, eu.YA}, d{eu.XB, eu.YB};
+          const ProbaLinii& pu = trp[U(u)];
+          const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
+          const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
           // boxes apart: neither crossing nor joining the same points (within 1e-6)
           if (std::max(c.X, d.X) < xmin || std::min(c.X, d.X) > xmax ||
               std::max(c.Y, d.Y) < ymin || std::min(c.Y, d.Y) > ymax)
             continue;
-          if (tr[U(u)].kom != tr[tt].kom && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
+          if (pu.kom != komT && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
           if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
               nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
             w.push_back(u);
