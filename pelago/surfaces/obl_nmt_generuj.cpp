@@ -163,17 +163,23 @@ class Siatka {
   void PrzebiegiWKole(double x, double y, double r, F&& f) const {
     if (od_.empty()) return;
     const int32_t r1 = KY(y - r), r2 = KY(y + r);
-    const double zapas = 1e-9 * (std::fabs(y) + std::fabs(y0_) + g_) + 1e-6;
     for (int32_t w = r1; w <= r2; ++w) {
-      double pol = r;
-      if (w > 0 && w < ny_ - 1) {
-        const double ya = y0_ + w * g_, yb = y0_ + (w + 1) * g_;
-        const double dy = std::max({0.0, ya - y, y - yb}) - zapas;
-        if (dy > 0.0) pol = std::sqrt(std::max(0.0, r * r - dy * dy)) + zapas;
-      }
+      const double pol = PolCieciwy(w, y, r);
       const int32_t c1 = KX(x - pol), c2 = KX(x + pol);
       f(xy_.data() + od_[Nr(c1, w)], xy_.data() + od_[Nr(c2, w) + 1]);
     }
+  }
+  // The half-width about the centre's first coordinate that row w's run needs for every point
+  // within r of a centre of second coordinate y (with room for the rounding of the cells).
+  double PolCieciwy(int32_t w, double y, double r) const {
+    const double zapas = 1e-9 * (std::fabs(y) + std::fabs(y0_) + g_) + 1e-6;
+    double pol = r;
+    if (w > 0 && w < ny_ - 1) {
+      const double ya = y0_ + w * g_, yb = y0_ + (w + 1) * g_;
+      const double dy = std::max({0.0, ya - y, y - yb}) - zapas;
+      if (dy > 0.0) pol = std::sqrt(std::max(0.0, r * r - dy * dy)) + zapas;
+    }
+    return pol;
   }
 
   // The points of the cells within rb of (x, y), as PrzebiegiWKole gives them, and of the cells
@@ -188,16 +194,10 @@ class Siatka {
     if (od_.empty()) return;
     const int32_t r1 = KY(y - r), r2 = KY(y + r), b1 = KY(y - rb), b2 = KY(y + rb);
     const int32_t p1 = KX(x - pas), p2 = KX(x + pas);
-    const double zapas = 1e-9 * (std::fabs(y) + std::fabs(y0_) + g_) + 1e-6;
     for (int32_t w = r1; w <= r2; ++w) {
       int32_t c1 = p1, c2 = p2;
       if (w >= b1 && w <= b2) {
-        double pol = rb;
-        if (w > 0 && w < ny_ - 1) {
-          const double ya = y0_ + w * g_, yb = y0_ + (w + 1) * g_;
-          const double dy = std::max({0.0, ya - y, y - yb}) - zapas;
-          if (dy > 0.0) pol = std::sqrt(std::max(0.0, rb * rb - dy * dy)) + zapas;
-        }
+        const double pol = PolCieciwy(w, y, rb);
         // (both runs hold x's cell: together one run)
         c1 = std::min(c1, KX(x - pol));
         c2 = std::max(c2, KX(x + pol));
