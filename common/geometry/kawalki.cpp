@@ -384,14 +384,22 @@ void PrzygotujSterte(size_t bajty) {
   const auto koniec = reinterpret_cast<uintptr_t>(sbrk(0));
   if (gora < 2 * kDuzaStrona || gora > koniec) return;
   DuzeStronySterty();
-  const uintptr_t od = WGoreDoStrony(koniec - gora + 4096);
+  // From the top's first page (its header's, in already) on: up to the first large page's
+  // boundary the pages are small ones (the first requests land there, each small page a fault
+  // of its own), brought in in pieces of a quarter of a megabyte; then whole large pages.
+  constexpr uintptr_t kMaly = uintptr_t{256} << 10;
+  const uintptr_t od = (koniec - gora) & ~uintptr_t{4095};
   const uintptr_t do_ = std::min(koniec, WGoreDoStrony(od + bajty));
   if (do_ <= od) return;
-  const auto strony = static_cast<int64_t>((do_ - od + kDuzaStrona - 1) / kDuzaStrona);
+  const uintptr_t granica = std::min(do_, WGoreDoStrony(od));
+  const auto male = static_cast<int64_t>((granica - od + kMaly - 1) / kMaly);
+  const auto strony = male + static_cast<int64_t>((do_ - granica + kDuzaStrona - 1) / kDuzaStrona);
   WKawalkach(strony, IloscKawalkow(strony, 1), [&](int32_t, int64_t a, int64_t b) {
     for (int64_t k = a; k < b; ++k) {
-      const uintptr_t p = od + static_cast<uintptr_t>(k) * kDuzaStrona;
-      madvise(reinterpret_cast<void*>(p), std::min(do_, p + kDuzaStrona) - p, MADV_POPULATE_WRITE);
+      const uintptr_t p = k < male ? od + static_cast<uintptr_t>(k) * kMaly
+                                   : granica + static_cast<uintptr_t>(k - male) * kDuzaStrona;
+      const uintptr_t q = k < male ? std::min(granica, p + kMaly) : std::min(do_, p + kDuzaStrona);
+      madvise(reinterpret_cast<void*>(p), q - p, MADV_POPULATE_WRITE);
     }
   });
 #else
