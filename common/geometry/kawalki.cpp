@@ -373,8 +373,7 @@ void PrzygotujSterte(size_t bajty) {
 #if defined(DROGI_STERTA_Z_GORY)
   // The requests that no free memory of the heap holds are cut from its top, the free memory
   // after its last block up to its end: its pages are brought in without writing (nothing of
-  // the heap lies there but the top's own header, on its first page), in large pages, on the
-  // worker threads. The heap is first grown where its top is short (that writes a header at
+  // the heap lies there but the top's own header, on its first page) on the worker threads. The heap is first grown where its top is short (that writes a header at
   // the new top: the one first write left to the thread asking).
   if (mallinfo2().keepcost < bajty + kDuzaStrona) {
     void* volatile naprzod = std::malloc(bajty + kDuzaStrona - mallinfo2().keepcost);
