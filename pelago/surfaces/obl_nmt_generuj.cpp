@@ -2385,7 +2385,7 @@ void TOblNMT::GenerujLinie() const {
   // passes write the lines before it may be done), the triangles' by writing (nothing here
   // reads or writes past the triangles' count).
   // (and the heap's memory for the smaller lists of the steps below, on the threads first)
-  geo::PrzygotujSterte(64 * NMT.Punkty.size());
+  geo::PrzygotujSterte(128 * NMT.Punkty.size());
   NMT.Linie.reserve(NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
   NMT.Trojkaty.reserve(NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
   const std::jthread strony([l = static_cast<void*>(NMT.Linie.data() + NMT.Linie.size()),
