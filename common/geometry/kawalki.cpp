@@ -363,18 +363,22 @@ void* PrzydzielDuzy(size_t bajty) {
   return ::operator new(bajty);
 }
 
-void PrzygotujSterte(size_t bajty) {
-  UstawSterte();
+// (the heap's top can be found and brought in without writing: glibc 2.33 and a system with
+// MADV_POPULATE_WRITE)
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
 #if __GLIBC_PREREQ(2, 33)
 #define DROGI_STERTA_Z_GORY 1
 #endif
 #endif
+
+void PrzygotujSterte(size_t bajty) {
+  UstawSterte();
 #if defined(DROGI_STERTA_Z_GORY)
   // The requests that no free memory of the heap holds are cut from its top, the free memory
   // after its last block up to its end: its pages are brought in without writing (nothing of
-  // the heap lies there but the top's own header, on its first page) on the worker threads. The heap is first grown where its top is short (that writes a header at
-  // the new top: the one first write left to the thread asking).
+  // the heap lies there but the top's own header, on its first page) on the worker threads.
+  // The heap is first grown where its top is short (that writes a header at the new top: the
+  // one first write left to the thread asking).
   if (mallinfo2().keepcost < bajty + kDuzaStrona) {
     void* volatile naprzod = std::malloc(bajty + kDuzaStrona - mallinfo2().keepcost);
     std::free(naprzod);

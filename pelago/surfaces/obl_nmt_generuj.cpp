@@ -1344,12 +1344,8 @@ class Generator {
       return false;
     };
     double dokad = 0.0;  // [0, dokad] covered
-    bool pierwszy = true;
     for (const auto& [a, b] : zak) {
-      if (pierwszy ? a > 0.0 : a > dokad) {
-        if (!waska(pierwszy ? 0.0 : dokad, a)) return rr;
-      }
-      pierwszy = false;
+      if (a > dokad && !waska(dokad, a)) return rr;
       dokad = std::max(dokad, b);
     }
     if (dokad < 4.0 && !waska(dokad, 4.0)) return rr;
