@@ -992,12 +992,23 @@ class Generator {
       z.blokery.clear();
       if (sektorowy) {
         Najblizsze& nk = sektory_[U(k)];
-        if (liczSektory_) Sektory(k, rSektorow_, teta, okRdzen, okZewn, nk.naj, nk.d);
+        double d[4];
+        if (liczSektory_) {
+          Sektory(k, rSektorow_, teta, okRdzen, okZewn, nk.naj, d);
+        } else {
+          // (a sector's distance as the search found it: that of its nearest point, else the
+          // search's radius)
+          const TPunkt2& pk = pxy_[U(k)];
+          for (int s = 0; s < 4; ++s) {
+            const int32_t q = nk.naj[s];
+            d[s] = q >= 0 ? nmtgeo::Odleglosc(pk.X, pk.Y, pxy_[U(q)].X, pxy_[U(q)].Y) : rSektorow_;
+          }
+        }
         int32_t naj[4];
         // a sector whose nearest point an earlier pass of this search tried already is
         // refused again: that try either added the line k-q, which now joins the two, or was
         // refused by work lines and points that are still work lines and points of the cell
-        for (int s = 0; s < 4; ++s) naj[s] = nk.d[s] < r && !(nk.d[s] < rProbowane_) ? nk.naj[s] : -1;
+        for (int s = 0; s < 4; ++s) naj[s] = d[s] < r && !(d[s] < rProbowane_) ? nk.naj[s] : -1;
         for (int s = 0; s < 4; ++s) {
           if (naj[s] >= 0 && WolnaOdStarych(k, naj[s], false, okZewn, pierwsza, z)) {
             w.push_back(k);
@@ -2301,9 +2312,10 @@ class Generator {
   Siatka pkt_, lin_;
   KomorkiPunktow komorki_;  // the cells with points
   bool komorkiGotowe_ = false;
+  // (the nearest points alone: their distances are worked out again as the search found them,
+  // which keeps the list a third of the size, in memory the heap has at hand)
   struct Najblizsze {
     int32_t naj[4] = {-1, -1, -1, -1};
-    double d[4] = {0, 0, 0, 0};
   };
   geo::DuzyWektor<Najblizsze> sektory_;  // by point: the sector searches of the current angle
   double rSektorow_ = -1.0;
