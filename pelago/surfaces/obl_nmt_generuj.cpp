@@ -756,20 +756,36 @@ class Generator {
       const TPunkt2* const xy = pxy_.data();
       const int32_t komT = trp[tt].kom;
       lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
-        for (const int32_t *it = wS + odS[i], *koniec = wS + odS[i + 1]; it != koniec; ++it) {
-          const int32_t u = *it;
-          if (u >= t) break;
-          const ProbaLinii& pu = trp[U(u)];
-          const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
-          const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
-          // boxes apart: neither crossing nor joining the same points (within 1e-6)
-          if (std::max(c.X, d.X) < xmin || std::min(c.X, d.X) > xmax ||
-              std::max(c.Y, d.Y) < ymin || std::min(c.Y, d.Y) > ymax)
-            continue;
-          if (pu.kom != komT && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
-          if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
-              nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
-            w.push_back(u);
+        // The boxes of the cell's earlier tries first, up to 64 at a time and without branches
+        // on them (about half of them meet the box, in no pattern); then the other tests on
+        // those left, in the same order.
+        const int32_t* it = wS + odS[i];
+        const int32_t* const koniec = wS + odS[i + 1];
+        while (it != koniec && *it < t) {
+          const int32_t* const doKawalka = it + std::min<std::ptrdiff_t>(64, koniec - it);
+          int32_t zostale[64];
+          size_t m = 0;
+          for (; it != doKawalka; ++it) {
+            const int32_t u = *it;
+            if (u >= t) break;
+            const ProbaLinii& pu = trp[U(u)];
+            const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
+            // boxes apart: neither crossing nor joining the same points (within 1e-6)
+            const bool osobno = (std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) |
+                                (std::max(c.Y, d.Y) < ymin) | (std::min(c.Y, d.Y) > ymax);
+            zostale[m] = u;
+            m += osobno ? 0 : 1;
+          }
+          for (size_t j = 0; j < m; ++j) {
+            const int32_t u = zostale[j];
+            const ProbaLinii& pu = trp[U(u)];
+            const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
+            const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
+            if (pu.kom != komT && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
+            if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
+                nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
+              w.push_back(u);
+          }
         }
         return true;
       });
@@ -1522,26 +1538,40 @@ class Generator {
                 std::vector<int32_t>& blokery, size_t& nastepny) const {
     const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
     const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
+    // The crossing lies inside both first-coordinate ranges; the second coordinates are
+    // compared with a margin far above rounding: a line whose box is apart does not cross.
+    auto osobno = [&](const TLiniaNMT& n) {
+      return (std::max(n.XA, n.XB) < xmin) | (std::min(n.XA, n.XB) > xmax) |
+             (std::max(n.YA, n.YB) < ymin) | (std::min(n.YA, n.YB) > ymax);
+    };
     auto test = [&](int32_t l) {
       const TLiniaNMT& n = NMT.Linie[U(l)];
-      // The crossing lies inside both first-coordinate ranges; the second coordinates are
-      // compared with a margin far above rounding.
-      if (std::max(n.XA, n.XB) < xmin || std::min(n.XA, n.XB) > xmax) return false;
-      if (std::max(n.YA, n.YB) < ymin || std::min(n.YA, n.YB) > ymax) return false;
-      return nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB);
+      return !osobno(n) && nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB);
     };
     for (int32_t l : blokery) {
       if (test(l)) return true;
     }
     int32_t znaleziona = -1;
     auto komorka = [&](size_t i) {
+      // (the boxes first, up to 64 lines at a time and without branches on them, as in the
+      // search of the tries' conflicts; then the other tests on the lines left, in order)
       const auto [od, do_] = LinieKomorki(i);
-      for (const int32_t* it = od; it != do_; ++it) {
-        const int32_t l = *it;
-        if (!robocza(l)) continue;
-        if (test(l)) {
-          znaleziona = l;
-          return false;
+      for (const int32_t* it = od; it != do_;) {
+        const int32_t* const doKawalka = it + std::min<std::ptrdiff_t>(64, do_ - it);
+        int32_t zostale[64];
+        size_t m = 0;
+        for (; it != doKawalka; ++it) {
+          zostale[m] = *it;
+          m += osobno(NMT.Linie[U(*it)]) ? 0 : 1;
+        }
+        for (size_t j = 0; j < m; ++j) {
+          const int32_t l = zostale[j];
+          if (!robocza(l)) continue;
+          const TLiniaNMT& n = NMT.Linie[U(l)];
+          if (nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) {
+            znaleziona = l;
+            return false;
+          }
         }
       }
       return true;
