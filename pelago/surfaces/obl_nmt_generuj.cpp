@@ -434,11 +434,15 @@ class Generator {
   void BudujIndeksy(bool zLiniami, bool numeruj) {
     Zasieg z{Xmin_, Ymin_, Xmax_, Ymax_};
     if (NMT.IloscPunktow == 0) z = {0, 0, 0, 0};
-    z = ZasiegWKawalkach(z, static_cast<int64_t>(NMT.Linie.size()), [](int64_t i, Zasieg& e) {
-      const TLiniaNMT& l = NMT.Linie[static_cast<size_t>(i)];
-      e.Dodaj(l.XA, l.YA);
-      e.Dodaj(l.XB, l.YB);
-    });
+    // (the grids cover the lines' ends too where the lines go into a grid of their own; the
+    // point grid alone needs the points)
+    if (zLiniami) {
+      z = ZasiegWKawalkach(z, static_cast<int64_t>(NMT.Linie.size()), [](int64_t i, Zasieg& e) {
+        const TLiniaNMT& l = NMT.Linie[static_cast<size_t>(i)];
+        e.Dodaj(l.XA, l.YA);
+        e.Dodaj(l.XB, l.YB);
+      });
+    }
     const double x0 = z.x0, y0 = z.y0, x1 = z.x1, y1 = z.y1;
     const double pole = std::max((x1 - x0) * (y1 - y0), 1e-6);
     double g = 1.5 * std::sqrt(pole / std::max<int32_t>(NMT.IloscPunktow, 1));
