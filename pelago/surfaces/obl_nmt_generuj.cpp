@@ -1672,12 +1672,23 @@ class Generator {
     // segment's box, so only the cells of the box are read).
     const double bx1 = std::min(a.X, b.X), bx2 = std::max(a.X, b.X);
     const double by1 = std::min(a.Y, b.Y), by2 = std::max(a.Y, b.Y);
+    // (the box and the two ends first, up to 64 points at a time and without branches on them;
+    // then the other tests on the points left, in order)
     return pkt_.PrzebiegiWProstokacie(bx1, by1, bx2, by2, [&](const PunktSiatki* od, const PunktSiatki* do_) {
-      for (const PunktSiatki* c = od; c != do_; ++c) {
-        if (c->x < bx1 || c->x > bx2 || c->y < by1 || c->y > by2) continue;
-        if (c->i == p || c->i == q) continue;
-        if (!okZewn.W(c->x, c->y)) continue;
-        if (nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, c->x, c->y) < 0.01) return false;
+      for (const PunktSiatki* c = od; c != do_;) {
+        const PunktSiatki* const doKawalka = c + std::min<std::ptrdiff_t>(64, do_ - c);
+        const PunktSiatki* zostale[64];
+        size_t m = 0;
+        for (; c != doKawalka; ++c) {
+          const bool poza = (c->x < bx1) | (c->x > bx2) | (c->y < by1) | (c->y > by2) | (c->i == p) | (c->i == q);
+          zostale[m] = c;
+          m += poza ? 0 : 1;
+        }
+        for (size_t j = 0; j < m; ++j) {
+          const PunktSiatki& d = *zostale[j];
+          if (!okZewn.W(d.x, d.y)) continue;
+          if (nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, d.x, d.y) < 0.01) return false;
+        }
       }
       return true;
     });
