@@ -1680,7 +1680,8 @@ class Generator {
         const PunktSiatki* zostale[64];
         size_t m = 0;
         for (; c != doKawalka; ++c) {
-          const bool poza = (c->x < bx1) | (c->x > bx2) | (c->y < by1) | (c->y > by2) | (c->i == p) | (c->i == q);
+          const bool poza = (c->x < bx1) | (c->x > bx2) | (c->y < by1) | (c->y > by2) |
+                            (c->i == p) | (c->i == q);
           zostale[m] = c;
           m += poza ? 0 : 1;
         }
