@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <utility>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -296,6 +297,38 @@ bool LiniaLaczy(const L& l, double px, double py, double qx, double qy) {
 
 // A line closing a gap of a point's ring, tested against the many candidates of the point.
 using LiniaPierscienia = OdcinekPrzeciec;
+
+// The items of [od, do_) that `poza` does not leave out, given to f in order; false, stopping
+// there, as soon as f gives false. `poza` is worked out without a branch on each item, up to 64
+// items at a time, before f sees those left: where about half the items are left out, in no
+// pattern, a branch on each costs more than the test itself.
+// (Numbers are kept as they are, records by their places.)
+template <class T, class P, class F>
+bool PoPrzesianiu(const T* od, const T* do_, P&& poza, F&& f) {
+  constexpr bool wprost = std::is_arithmetic_v<T>;
+  using Zostaly = std::conditional_t<wprost, T, const T*>;
+  for (const T* it = od; it != do_;) {
+    const T* const doKawalka = it + std::min<std::ptrdiff_t>(64, do_ - it);
+    Zostaly zostale[64];
+    size_t m = 0;
+    for (; it != doKawalka; ++it) {
+      if constexpr (wprost) {
+        zostale[m] = *it;
+      } else {
+        zostale[m] = it;
+      }
+      m += poza(*it) ? 0 : 1;
+    }
+    for (size_t j = 0; j < m; ++j) {
+      if constexpr (wprost) {
+        if (!f(zostale[j])) return false;
+      } else {
+        if (!f(*zostale[j])) return false;
+      }
+    }
+  }
+  return true;
+}
 
 // Appends to lists kept as one array (list k from el[od[k]] to el[od[k + 1]]) the entries
 // `dodatki` (list, entry), sorted by list and, within a list, in the order they follow its own
@@ -760,37 +793,26 @@ class Generator {
       const TPunkt2* const xy = pxy_.data();
       const int32_t komT = trp[tt].kom;
       lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
-        // The boxes of the cell's earlier tries first, up to 64 at a time and without branches
-        // on them (about half of them meet the box, in no pattern); then the other tests on
-        // those left, in the same order.
-        const int32_t* it = wS + odS[i];
-        const int32_t* const koniec = wS + odS[i + 1];
-        while (it != koniec && *it < t) {
-          const int32_t* const doKawalka = it + std::min<std::ptrdiff_t>(64, koniec - it);
-          int32_t zostale[64];
-          size_t m = 0;
-          for (; it != doKawalka; ++it) {
-            const int32_t u = *it;
-            if (u >= t) break;
-            const ProbaLinii& pu = trp[U(u)];
-            const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
-            // boxes apart: neither crossing nor joining the same points (within 1e-6)
-            const bool osobno = (std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) |
-                                (std::max(c.Y, d.Y) < ymin) | (std::min(c.Y, d.Y) > ymax);
-            zostale[m] = u;
-            m += osobno ? 0 : 1;
-          }
-          for (size_t j = 0; j < m; ++j) {
-            const int32_t u = zostale[j];
-            const ProbaLinii& pu = trp[U(u)];
-            const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
-            const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
-            if (pu.kom != komT && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) continue;
-            if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
-                nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
-              w.push_back(u);
-          }
-        }
+        // (the cell's tries before t, in order: its list is in order)
+        const int32_t* const od = wS + odS[i];
+        const int32_t* const doT = std::lower_bound(od, wS + odS[i + 1], static_cast<int32_t>(t));
+        // boxes apart: neither crossing nor joining the same points (within 1e-6)
+        auto osobno = [&](int32_t u) {
+          const ProbaLinii& pu = trp[U(u)];
+          const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
+          return (std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) |
+                 (std::max(c.Y, d.Y) < ymin) | (std::min(c.Y, d.Y) > ymax);
+        };
+        PoPrzesianiu(od, doT, osobno, [&](int32_t u) {
+          const ProbaLinii& pu = trp[U(u)];
+          const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
+          const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
+          if (pu.kom != komT && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) return true;
+          if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
+              nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
+            w.push_back(u);
+          return true;
+        });
         return true;
       });
     };
@@ -1557,28 +1579,15 @@ class Generator {
     }
     int32_t znaleziona = -1;
     auto komorka = [&](size_t i) {
-      // (the boxes first, up to 64 lines at a time and without branches on them, as in the
-      // search of the tries' conflicts; then the other tests on the lines left, in order)
+      // (the boxes first, then the other tests on the lines left, in order)
       const auto [od, do_] = LinieKomorki(i);
-      for (const int32_t* it = od; it != do_;) {
-        const int32_t* const doKawalka = it + std::min<std::ptrdiff_t>(64, do_ - it);
-        int32_t zostale[64];
-        size_t m = 0;
-        for (; it != doKawalka; ++it) {
-          zostale[m] = *it;
-          m += osobno(NMT.Linie[U(*it)]) ? 0 : 1;
-        }
-        for (size_t j = 0; j < m; ++j) {
-          const int32_t l = zostale[j];
-          if (!robocza(l)) continue;
-          const TLiniaNMT& n = NMT.Linie[U(l)];
-          if (nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) {
-            znaleziona = l;
-            return false;
-          }
-        }
-      }
-      return true;
+      return PoPrzesianiu(od, do_, [&](int32_t l) { return osobno(NMT.Linie[U(l)]); }, [&](int32_t l) {
+        if (!robocza(l)) return true;
+        const TLiniaNMT& n = NMT.Linie[U(l)];
+        if (!nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) return true;
+        znaleziona = l;
+        return false;
+      });
     };
     if (odKonca) {
       lin_.PoOdcinkuIndeksy(b.X, b.Y, a.X, a.Y, kEpsLinii, komorka);
@@ -1672,26 +1681,14 @@ class Generator {
     // segment's box, so only the cells of the box are read).
     const double bx1 = std::min(a.X, b.X), bx2 = std::max(a.X, b.X);
     const double by1 = std::min(a.Y, b.Y), by2 = std::max(a.Y, b.Y);
-    // (the box and the two ends first, up to 64 points at a time and without branches on them;
-    // then the other tests on the points left, in order)
+    // (the box and the two ends first, then the other tests on the points left, in order)
+    auto poza = [&](const PunktSiatki& c) {
+      return (c.x < bx1) | (c.x > bx2) | (c.y < by1) | (c.y > by2) | (c.i == p) | (c.i == q);
+    };
     return pkt_.PrzebiegiWProstokacie(bx1, by1, bx2, by2, [&](const PunktSiatki* od, const PunktSiatki* do_) {
-      for (const PunktSiatki* c = od; c != do_;) {
-        const PunktSiatki* const doKawalka = c + std::min<std::ptrdiff_t>(64, do_ - c);
-        const PunktSiatki* zostale[64];
-        size_t m = 0;
-        for (; c != doKawalka; ++c) {
-          const bool poza = (c->x < bx1) | (c->x > bx2) | (c->y < by1) | (c->y > by2) |
-                            (c->i == p) | (c->i == q);
-          zostale[m] = c;
-          m += poza ? 0 : 1;
-        }
-        for (size_t j = 0; j < m; ++j) {
-          const PunktSiatki& d = *zostale[j];
-          if (!okZewn.W(d.x, d.y)) continue;
-          if (nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, d.x, d.y) < 0.01) return false;
-        }
-      }
-      return true;
+      return PoPrzesianiu(od, do_, poza, [&](const PunktSiatki& c) {
+        return !okZewn.W(c.x, c.y) || !(nmtgeo::OdlegloscOdOdcinkaScisle(a.X, a.Y, b.X, b.Y, c.x, c.y) < 0.01);
+      });
     });
   }
 
