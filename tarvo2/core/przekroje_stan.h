@@ -93,8 +93,12 @@ struct TKoloryPrzekrojow {
       plat::RGB(200, 220, 220), plat::RGB(220, 180, 180), plat::RGB(180, 180, 220),
       plat::RGB(180, 150, 220), plat::RGB(230, 150, 150), plat::RGB(180, 180, 180)};
   float gPrj = 0.4f, gPom = 0.1f, gRaG = 0.4f, gRaC = 0.18f;
-  float gPBet = 0.2f, gPCho = 0.2f, gPSek = 0.2f, gPObz = 0.2f, gPHum = 0.2f, gINaw = 0.2f,
-        gICho = 0.2f, gIGru = 0.2f, gIKrw = 0.2f, gIHum = 0.2f, gINeU = 0.2f;
+  float gPNaw = 0.2f, gPBet = 0.2f, gPCho = 0.2f, gPSek = 0.2f, gPKrw = 0.2f, gPObz = 0.2f,
+        gPHum = 0.2f, gINaw = 0.2f, gIBet = 0.2f, gICho = 0.2f, gIGru = 0.2f, gIKrw = 0.2f,
+        gIObz = 0.2f, gIHum = 0.2f, gINeU = 0.2f;
+  // A hatch colour and a line width that nothing edits or draws: kept as read and written back.
+  plat::TColor wRezerwa = plat::RGB(180, 180, 180);
+  float gRezerwa = 0.2f;
   std::array<float, 6> GruboscDodatkowe{0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f};
 
   bool operator==(const TKoloryPrzekrojow&) const = default;
@@ -156,6 +160,7 @@ struct TWidokPrzekrojow {
   uint8_t HumusIstn = 1, INaw = 1, IBet = 1, INeU = 1, IKrw = 1, IObz = 1, ICho = 1, Gruz = 1,
           HumusProj = 1, rCho = 1, rBet = 1, rSek = 1, rNPrj = 1, rKrw = 1, rObz = 1, rPodb = 0,
           WykopNasyp = 1, Frez = 0, LegendaArk = 1;
+  uint8_t rRezerwa = 0;  // a hatching switch that nothing edits or draws, kept as read
   plat::TColor wIKrw = plat::RGB(170, 170, 220), wIObz = plat::RGB(180, 150, 220);
   // Printing all sheets makes one print job; the name of the sheet's title-table block.
   uint8_t DoJedenPlik = 1;
@@ -164,10 +169,13 @@ struct TWidokPrzekrojow {
   std::string PrOpis;
   uint8_t rPrOdcieta = 0;
   // Pavement layers: the bottom line under asphalt-concrete segments, the outline colours of
-  // footway and verge layers; additional-profile levels written on the left of the sheet.
+  // footway and verge layers (the verge colour has no control and is stored as the colour of
+  // the designed layers); additional-profile levels written on the left of the sheet.
   uint8_t rSpodNawProj = 1;
   plat::TColor kPCho = plat::RGB(150, 180, 180), kPPob = plat::RGB(150, 150, 100);
   uint8_t rPoziomyDN_Lewa = 0;
+
+  bool operator==(const TWidokPrzekrojow&) const = default;
 };
 inline TWidokPrzekrojow WidokPP;
 // What belongs to the machine, not to the project, stays: the printer metrics and sheet, and the

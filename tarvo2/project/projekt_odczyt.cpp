@@ -648,7 +648,8 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   m.Komunikaty.push_back("Wczytano ustawienia niwelety.");
 }
 
-// "UstawPP_2000": the values the program has fields for; the others are read and dropped.
+// "UstawPP_2000": every value line into its field, the spare ones included, so that the writer
+// gives back what was read. Only the printer's sheet switch is derived (the opposite of the user's).
 void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   auto& v = m.WidokPP;
   auto& u = m.wlPPWidok;
@@ -684,21 +685,19 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
                      &v.rWyniesFrez})
     tn(*b);
   c.Czytaj();  // "__________rnRysPP"
-  uint8_t rezerwa = 0;
   for (uint8_t* b : {&v.WykopNasyp, &v.HumusIstn, &v.HumusProj, &v.Gruz, &v.INaw, &v.rNPrj,
                      &v.Frez, &m.wlPP.Nakladki, &v.rBet, &v.rSek, &v.rCho, &v.rKrw, &v.rObz,
-                     &rezerwa, &v.IBet, &v.INeU, &v.ICho, &v.IKrw, &v.IObz})
+                     &v.rRezerwa, &v.IBet, &v.INeU, &v.ICho, &v.IKrw, &v.IObz})
     tn(*b);
   c.Czytaj();  // "__________wRysPP"
-  plat::TColor zbedny = 0;
   for (plat::TColor* x : {&k.wWyk, &k.wNap, &k.wScie, &k.wWiaz, &k.wWyrn, &k.wINaw, &v.wGruz,
-                          &k.wFrez, &k.wHIst, &k.wHPrj, &k.wPNaw, &zbedny})
+                          &k.wFrez, &k.wHIst, &k.wHPrj, &k.wPNaw, &k.wRezerwa})
     *x = c.Kolor();
   c.Czytaj();  // "__________kRysPP"
   for (plat::TColor* x : {&k.kTlo, &v.kPrj, &k.kPom, &k.kTer, &k.PRze, &k.kRaC, &k.kRaG, &k.kIHum,
                           &k.kINaw, &v.kIGru, &k.kIKrw, &k.kIObz, &k.kINeU, &k.kICho, &k.kIBet,
-                          &k.kPHum, &k.kPNaw, &zbedny, &k.kPBet, &k.kPKrw, &k.kPObz, &k.kPSek,
-                          &zbedny})
+                          &k.kPHum, &k.kPNaw, &v.kPCho, &k.kPBet, &k.kPKrw, &k.kPObz, &k.kPSek,
+                          &v.kPPob})
     *x = c.Kolor();
   c.Czytaj();  // "__________rRysPP"
   for (uint8_t* b : {&v.RysujTeren, &v.RysujProj, &v.Tab, &v.Grafiki, &v.Poprzed, &v.Nastep,
@@ -710,10 +709,9 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
     tn(*b);
   u.minLSp = c.LiczbaF();
   c.Czytaj();  // "__________gRysPP"
-  float zbednaG = 0.0f;
-  for (float* x : {&k.gPrj, &v.gTer, &k.gPom, &k.gRaC, &k.gRaG, &zbednaG, &k.gPBet, &k.gPCho,
-                   &k.gPSek, &zbednaG, &k.gPObz, &k.gPHum, &zbednaG, &k.gINaw, &zbednaG, &k.gICho,
-                   &k.gIGru, &k.gIKrw, &zbednaG, &k.gIHum, &k.gINeU})
+  for (float* x : {&k.gPrj, &v.gTer, &k.gPom, &k.gRaC, &k.gRaG, &k.gPNaw, &k.gPBet, &k.gPCho,
+                   &k.gPSek, &k.gPKrw, &k.gPObz, &k.gPHum, &k.gRezerwa, &k.gINaw, &k.gIBet,
+                   &k.gICho, &k.gIGru, &k.gIKrw, &k.gIObz, &k.gIHum, &k.gINeU})
     *x = c.LiczbaF();
   if (plik) {
     c.Pomin(2);  // empty line, "__________wlPP.2014_12v2"
@@ -1098,7 +1096,9 @@ void Zastosuj(ModelProjektu& m) {
     v.Gruz = w.Gruz, v.INaw = w.INaw, v.rNPrj = w.rNPrj, v.Frez = w.Frez, v.rBet = w.rBet;
     v.rSek = w.rSek, v.rCho = w.rCho, v.rKrw = w.rKrw, v.rObz = w.rObz, v.IBet = w.IBet;
     v.INeU = w.INeU, v.ICho = w.ICho, v.IKrw = w.IKrw, v.IObz = w.IObz;
+    v.rRezerwa = w.rRezerwa;
     v.wGruz = w.wGruz, v.kPrj = w.kPrj, v.kIGru = w.kIGru, v.gTer = w.gTer;
+    v.kPCho = w.kPCho, v.kPPob = w.kPPob;
     v.RysujTeren = w.RysujTeren, v.RysujProj = w.RysujProj, v.Tab = w.Tab, v.Grafiki = w.Grafiki;
     v.Poprzed = w.Poprzed, v.Nastep = w.Nastep, v.Nastep2 = w.Nastep2, v.WspAkso = w.WspAkso;
     v.LegendaArk = w.LegendaArk, v.RysujGranice = w.RysujGranice, v.RoznicePT = w.RoznicePT;

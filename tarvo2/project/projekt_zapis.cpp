@@ -399,18 +399,18 @@ void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
     tn(b != 0);
   Klucz(w, "rnRysPP");
   for (uint8_t b : {v.WykopNasyp, v.HumusIstn, v.HumusProj, v.Gruz, v.INaw, v.rNPrj, v.Frez,
-                    wlPP.Nakladki, v.rBet, v.rSek, v.rCho, v.rKrw, v.rObz, uint8_t{0}, v.IBet,
+                    wlPP.Nakladki, v.rBet, v.rSek, v.rCho, v.rKrw, v.rObz, v.rRezerwa, v.IBet,
                     v.INeU, v.ICho, v.IKrw, v.IObz})
     tn(b != 0);
   Klucz(w, "wRysPP");
   for (plat::TColor c : {kPP.wWyk, kPP.wNap, kPP.wScie, kPP.wWiaz, kPP.wWyrn, kPP.wINaw, v.wGruz,
-                         kPP.wFrez, kPP.wHIst, kPP.wHPrj, kPP.wPNaw, plat::RGB(180, 180, 180)})
+                         kPP.wFrez, kPP.wHIst, kPP.wHPrj, kPP.wPNaw, kPP.wRezerwa})
     k(c);
   Klucz(w, "kRysPP");
   for (plat::TColor c : {kPP.kTlo, v.kPrj, kPP.kPom, kPP.kTer, kPP.PRze, kPP.kRaC, kPP.kRaG,
                          kPP.kIHum, kPP.kINaw, v.kIGru, kPP.kIKrw, kPP.kIObz, kPP.kINeU, kPP.kICho,
-                         kPP.kIBet, kPP.kPHum, kPP.kPNaw, plat::RGB(180, 180, 200), kPP.kPBet, kPP.kPKrw, kPP.kPObz,
-                         kPP.kPSek, kPP.kPNaw})
+                         kPP.kIBet, kPP.kPHum, kPP.kPNaw, v.kPCho, kPP.kPBet, kPP.kPKrw, kPP.kPObz,
+                         kPP.kPSek, v.kPPob})
     k(c);
   Klucz(w, "rRysPP");
   for (uint8_t b : {v.RysujTeren, v.RysujProj, v.Tab, v.Grafiki, v.Poprzed, v.Nastep, v.Nastep2})
@@ -421,9 +421,9 @@ void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
     tn(b != 0);
   f6(u.minLSp);
   Klucz(w, "gRysPP");
-  for (float x : {kPP.gPrj, v.gTer, kPP.gPom, kPP.gRaC, kPP.gRaG, 0.2f, kPP.gPBet, kPP.gPCho,
-                  kPP.gPSek, 0.2f, kPP.gPObz, kPP.gPHum, 0.2f, kPP.gINaw, 0.2f, kPP.gICho,
-                  kPP.gIGru, kPP.gIKrw, 0.2f, kPP.gIHum, kPP.gINeU})
+  for (float x : {kPP.gPrj, v.gTer, kPP.gPom, kPP.gRaC, kPP.gRaG, kPP.gPNaw, kPP.gPBet, kPP.gPCho,
+                  kPP.gPSek, kPP.gPKrw, kPP.gPObz, kPP.gPHum, kPP.gRezerwa, kPP.gINaw, kPP.gIBet,
+                  kPP.gICho, kPP.gIGru, kPP.gIKrw, kPP.gIObz, kPP.gIHum, kPP.gINeU})
     f6(x);
   if (plik) {
     w.ZapiszPusta();

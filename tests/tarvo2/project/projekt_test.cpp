@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
@@ -20,7 +24,13 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/biblioteki.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/profile/niweleta_edycja.h"
+#include "tarvo2/profile/niweleta_porty.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/nawierzchnie.h"
+#include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/teren_pp.h"
 
 namespace tarvo2::projekt {
 namespace {
@@ -451,6 +461,124 @@ TEST_F(ProjektTest, UstawieniaPrzekrojowIRemonty) {
   EXPECT_FLOAT_EQ(tRemPP[1].Pikietaz, 150.0f);
   EXPECT_FLOAT_EQ(tRemPP[1].GrWiazaca, 0.06f);
   EXPECT_EQ(Bajty(), a);
+}
+
+// The value lines of one section, starting after its section line.
+std::vector<std::string> LinieBloku(const std::string& t, const std::string& sekcja, size_t n) {
+  std::vector<std::string> w;
+  size_t p = t.find(std::string(30, '_') + sekcja + "\r\n");
+  if (p == std::string::npos) return w;
+  p = t.find('\n', p) + 1;
+  while (w.size() < n && p < t.size()) {
+    const size_t k = t.find("\r\n", p);
+    w.push_back(t.substr(p, k - p));
+    p = k + 2;
+  }
+  return w;
+}
+
+// Every value line of the section gets a value of its own and off the new-project one: switches
+// flipped, numbers 1.01, 1.02, ... by line, colours $00123401, ... by line, texts "tekst" and the
+// line; empty and key lines stay.
+std::string ZmienKazdaWartosc(const std::string& t, const std::string& sekcja, size_t n) {
+  const std::string naglowek = std::string(30, '_') + sekcja + "\r\n";
+  size_t p = t.find(naglowek);
+  if (p == std::string::npos) return t;
+  p += naglowek.size();
+  std::string w = t.substr(0, p);
+  for (size_t i = 1; i <= n; ++i) {
+    const size_t k = t.find("\r\n", p);
+    const std::string l = t.substr(p, k - p);
+    std::string nowa = l;
+    const bool liczba = !l.empty() && l.find_first_not_of("-0123456789.") == std::string::npos &&
+                        l.find('.') != std::string::npos;
+    char buf[32];
+    if (l.empty() || l.rfind("__", 0) == 0) {
+    } else if (l == "T" || l == "N") {
+      nowa = l == "T" ? "N" : "T";
+    } else if (l.rfind("cl", 0) == 0 || l[0] == '$') {
+      std::snprintf(buf, sizeof buf, "$%08X", 0x123400u + static_cast<unsigned>(i));
+      nowa = buf;
+    } else if (liczba) {
+      std::snprintf(buf, sizeof buf, "%zu.%02zu", 1 + i / 100, i % 100);
+      nowa = buf;
+    } else {
+      nowa = "tekst" + std::to_string(i);
+    }
+    w += nowa + "\r\n";
+    p = k + 2;
+  }
+  return w + t.substr(p);
+}
+
+// What the designer sets in the cross-section view's settings comes back after save and reopen,
+// every value line of the block, the spare ones included: the project file and the settings file.
+TEST_F(ProjektTest, KazdaWartoscUstawienPrzekrojowWraca) {
+  struct Przypadek {
+    const char* sekcja;
+    size_t linie;
+    bool projekt;
+  };
+  for (const Przypadek& c : {Przypadek{"UstawPP_2000", 132, true},
+                             Przypadek{"UstawPP_2000_2014_12", 147, false}}) {
+    SCOPED_TRACE(c.sekcja);
+    ZmienneProg.NowyProjekt();
+    const std::string t = c.projekt ? TekstProjektu() : ZbudujUstawienia().Tekst();
+    const std::string zmieniony = ZmienKazdaWartosc(t, c.sekcja, c.linie);
+    const auto oczekiwane = LinieBloku(zmieniony, c.sekcja, c.linie);
+    ASSERT_EQ(oczekiwane.size(), c.linie);
+    const auto przed = LinieBloku(t, c.sekcja, c.linie);
+    for (size_t i = 0; i < c.linie; ++i) {  // each value line really changed
+      if (!przed[i].empty() && przed[i].rfind("__", 0) != 0) {
+        EXPECT_NE(przed[i], oczekiwane[i]) << i + 1;
+      }
+    }
+    ZmienneProg.NowyProjekt();
+    if (c.projekt) {
+      const WynikOdczytu w = OdczytajProjektZTekstu(txt::Utf8ToCp1250(zmieniony), "p.tvr");
+      ASSERT_TRUE(w.Ok) << w.Blad;
+    } else {
+      const WynikUstawien w =
+          OdczytajUstawieniaZTekstu(txt::Utf8ToCp1250(zmieniony), "u.ust", false, true, false);
+      ASSERT_TRUE(w.Ok) << w.Blad;
+    }
+    // In memory: the records as read survive a save and a reopen.
+    const TKoloryPrzekrojow k = kPP;
+    const TWidokPrzekrojow v = WidokPP;
+    const TUstawieniaWidokuPP u = wlPPWidok;
+    const std::string ponownie = c.projekt ? TekstProjektu() : ZbudujUstawienia().Tekst();
+    const auto zapisane = LinieBloku(ponownie, c.sekcja, c.linie);
+    ASSERT_EQ(zapisane.size(), c.linie);
+    for (size_t i = 0; i < c.linie; ++i) EXPECT_EQ(zapisane[i], oczekiwane[i]) << "linia " << i + 1;
+    ZmienneProg.NowyProjekt();
+    if (c.projekt) {
+      ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(ponownie), "p.tvr").Ok);
+    } else {
+      ASSERT_TRUE(
+          OdczytajUstawieniaZTekstu(txt::Utf8ToCp1250(ponownie), "u.ust", false, true, false).Ok);
+    }
+    EXPECT_TRUE(kPP == k);
+    EXPECT_TRUE(WidokPP == v);
+    EXPECT_TRUE(wlPPWidok == u);
+  }
+  // The values the dialog edits, named: the designed footway colour and the four widths.
+  ZmienneProg.NowyProjekt();
+  WidokPP.kPCho = plat::RGB(11, 22, 33);
+  kPP.gPNaw = 0.55f, kPP.gPKrw = 0.65f, kPP.gIBet = 0.75f, kPP.gIObz = 0.85f;
+  const std::string plik = Bajty(), ust = txt::Utf8ToCp1250(ZbudujUstawienia().Tekst());
+  for (int i = 0; i < 2; ++i) {
+    ZmienneProg.NowyProjekt();
+    if (i == 0) {
+      ASSERT_TRUE(OdczytajProjektZTekstu(plik, "p.tvr").Ok);
+    } else {
+      ASSERT_TRUE(OdczytajUstawieniaZTekstu(ust, "u.ust", false, true, false).Ok);
+    }
+    EXPECT_EQ(WidokPP.kPCho, plat::RGB(11, 22, 33));
+    EXPECT_FLOAT_EQ(kPP.gPNaw, 0.55f);
+    EXPECT_FLOAT_EQ(kPP.gPKrw, 0.65f);
+    EXPECT_FLOAT_EQ(kPP.gIBet, 0.75f);
+    EXPECT_FLOAT_EQ(kPP.gIObz, 0.85f);
+  }
 }
 
 TEST_F(ProjektTest, PowtorzonyKraweznikDostajeNumer100) {
