@@ -164,5 +164,46 @@ TEST_F(OpcjePPForma, SizeStepsScrollBarAndColours) {
   f.reject();
 }
 
+// The widths of every layer line, the designed asphalt-concrete and kerb and the existing
+// concrete and edging among them: each edit shows its width, a typed width is stored on close,
+// text that is not a number gives 0.2 mm and 0 gives 0.1 mm; the dialog fits a 1600 x 1000 screen.
+TEST_F(OpcjePPForma, LayerWidthEditsStoreTheirWidths) {
+  struct Szerokosc {
+    const char* edycja;
+    float* pole;
+  };
+  const std::vector<Szerokosc> t = {
+      {"E_gPNaw", &kPP.gPNaw}, {"E_gPBet", &kPP.gPBet}, {"E_gPCho", &kPP.gPCho},
+      {"E_gPSek", &kPP.gPSek}, {"E_gPKrw", &kPP.gPKrw}, {"E_gPObz", &kPP.gPObz},
+      {"E_gPHum", &kPP.gPHum}, {"E_gINaw", &kPP.gINaw}, {"E_gIBet", &kPP.gIBet},
+      {"E_gICho", &kPP.gICho}, {"E_gIGru", &kPP.gIGru}, {"E_gIKrw", &kPP.gIKrw},
+      {"E_gIObz", &kPP.gIObz}, {"E_gIHum", &kPP.gIHum}, {"E_gINeU", &kPP.gINeU}};
+  for (size_t i = 0; i < t.size(); ++i) *t[i].pole = 0.25f + 0.05f * static_cast<float>(i);
+  f.show();
+  EXPECT_LE(f.frameGeometry().width(), 1600);
+  EXPECT_LE(f.frameGeometry().height(), 1000);
+  EXPECT_LE(f.sizeHint().width(), 1600);
+  EXPECT_LE(f.sizeHint().height(), 1000);
+  for (size_t i = 0; i < t.size(); ++i) {
+    SCOPED_TRACE(t[i].edycja);
+    QLineEdit* e = K<QLineEdit>(t[i].edycja);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text().toStdString(),
+              txt::FormatFloat("#######0.00", 0.25 + 0.05 * static_cast<double>(i)));
+    e->setText(QString::number(1.0 + 0.1 * static_cast<double>(i), 'f', 2));
+  }
+  K<QPushButton>("B_Zamknij")->click();
+  for (size_t i = 0; i < t.size(); ++i)
+    EXPECT_FLOAT_EQ(*t[i].pole, 1.0f + 0.1f * static_cast<float>(i)) << t[i].edycja;
+  f.show();
+  for (size_t i = 0; i < t.size(); ++i) {
+    K<QLineEdit>(t[i].edycja)->setText(i % 2 ? "0" : "gruba");
+  }
+  f.ZastosujOpcje();
+  for (size_t i = 0; i < t.size(); ++i)
+    EXPECT_FLOAT_EQ(*t[i].pole, i % 2 ? 0.1f : 0.2f) << t[i].edycja;
+  f.reject();
+}
+
 }  // namespace
 }  // namespace tarvo2::test
