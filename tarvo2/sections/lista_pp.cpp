@@ -30,6 +30,12 @@ std::string Duplikat(double pik) {
 
 std::string TekstPik(double pik) { return txt::FormatFloat("############0.00", pik); }
 
+double PikietazPliku(double pik) {
+  double w = 0.0;
+  if (!std::isfinite(pik) || !txt::TryStrToFloat(txt::FormatFloat("0.00", pik), w)) return pik;
+  return w;
+}
+
 DanePrzekroju NowyPrzekroj(double pik) {
   DanePrzekroju p;
   p.Pikietaz = pik;
@@ -54,10 +60,15 @@ bool Posortowana() {
 // and the section goes in after every station not above its own, which is where the sort would
 // put it; else it is appended and the table sorted. Blocks are re-bound when `bloki`.
 WynikPP Dodaj(double pik, bool& posortowana, bool bloki) {
+  // The station typed and the station stored (rounded as the file holds it) are both tested for
+  // a neighbour within the tolerance.
+  const double podany = pik;
+  pik = PikietazPliku(pik);
+  auto taSama = [&](double p) { return TaSamaStacja(podany, p) || TaSamaStacja(pik, p); };
   if (!posortowana) {
     WynikPP w;
     for (const DanePrzekroju& p : TabelaPP) {
-      if (TaSamaStacja(pik, p.Pikietaz)) w = WynikPP{false, Duplikat(pik)};
+      if (taSama(p.Pikietaz)) w = WynikPP{false, Duplikat(podany)};
     }
     if (!w.Ok) return w;
     TabelaPP.push_back(NowyPrzekroj(pik));
@@ -67,11 +78,12 @@ WynikPP Dodaj(double pik, bool& posortowana, bool bloki) {
   }
   const double tol = static_cast<double>(kTolerancjaPik);
   const double zapas = 1e-9 * std::max(1.0, std::fabs(pik));
+  const double od0 = std::min(podany, pik), do0 = std::max(podany, pik);
   auto od = std::partition_point(TabelaPP.begin(), TabelaPP.end(), [&](const DanePrzekroju& p) {
-    return p.Pikietaz < pik - tol - zapas;
+    return p.Pikietaz < od0 - tol - zapas;
   });
-  for (auto it = od; it != TabelaPP.end() && it->Pikietaz < pik + tol + zapas; ++it) {
-    if (TaSamaStacja(pik, it->Pikietaz)) return WynikPP{false, Duplikat(pik)};
+  for (auto it = od; it != TabelaPP.end() && it->Pikietaz < do0 + tol + zapas; ++it) {
+    if (taSama(it->Pikietaz)) return WynikPP{false, Duplikat(podany)};
   }
   auto gdzie = std::partition_point(od, TabelaPP.end(),
                                     [&](const DanePrzekroju& p) { return !(pik < p.Pikietaz); });
@@ -82,6 +94,7 @@ WynikPP Dodaj(double pik, bool& posortowana, bool bloki) {
 }
 
 WynikPP DodajZRzedna(double pik, bool wstawRzedna, bool& posortowana, bool bloki) {
+  pik = PikietazPliku(pik);
   WynikPP w = Dodaj(pik, posortowana, bloki);
   if (w.Ok && wstawRzedna) terenpp::DodajRzednaNiweletyNaPik(static_cast<float>(pik));
   return w;
@@ -158,12 +171,15 @@ int32_t UsunPrzekroj(int32_t nr) {
 }
 
 WynikPP ZmienPikietaz(int32_t nr, double pik) {
+  const double podany = pik;
+  pik = PikietazPliku(pik);
   WynikPP w;
   Synchronizuj();
   if (nr < 0 || nr >= IloscPP) return WynikPP{false, ""};
   for (size_t i = 0; i < TabelaPP.size(); ++i) {
     if (static_cast<int32_t>(i) == nr) continue;
-    if (TaSamaStacja(pik, TabelaPP[i].Pikietaz)) w = WynikPP{false, Duplikat(pik)};
+    if (TaSamaStacja(podany, TabelaPP[i].Pikietaz) || TaSamaStacja(pik, TabelaPP[i].Pikietaz))
+      w = WynikPP{false, Duplikat(podany)};
   }
   if (!w.Ok) return w;
   TabelaPP[static_cast<size_t>(nr)].Pikietaz = pik;

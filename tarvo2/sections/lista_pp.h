@@ -24,6 +24,11 @@ inline constexpr float kTolerancjaPik = 0.009f;
 // "############0.00"
 std::string TekstPik(double pik);
 
+// The station as the project file holds it (two decimals, read back as the reader reads it).
+// Every section is made and moved at this station, so that what is in memory is what a save and
+// a reopen give back, and the quantities between sections do not shift after reopening.
+double PikietazPliku(double pik);
+
 // A new section record: cleared, with the station, no macro height, sheet position 5/5, no sheet.
 DanePrzekroju NowyPrzekroj(double pik);
 

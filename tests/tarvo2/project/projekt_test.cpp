@@ -581,6 +581,68 @@ TEST_F(ProjektTest, KazdaWartoscUstawienPrzekrojowWraca) {
   }
 }
 
+// Sections added at the route's main points, whose chainages are not round, hold the chainage
+// the file holds: the earthworks between them come out the same after a save and a reopen.
+TEST_F(ProjektTest, PrzekrojeWPunktachGlownychDajaTeSameIlosciPoOtwarciu) {
+  Haki = zapisane_;  // the reopening recomputes route, profile and sections
+  ZbudujPelnyProjekt();
+  const DanePrzekroju wzor = TabelaPP[0];
+  TabelaPP.clear();
+  IloscPP = 0;
+  OblTrasa.ObliczTrase();
+  ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+  listapp::PunktyTrasy p;
+  p.Koniec = false;  // the profile ends at 600
+  const std::vector<double> glowne = listapp::PikietazePunktowTrasy(p);
+  ASSERT_GE(glowne.size(), 5u);
+  bool nieokragle = false;
+  for (double g : glowne) nieokragle |= std::fabs(g * 100.0 - std::round(g * 100.0)) > 1e-3;
+  ASSERT_TRUE(nieokragle);
+  int32_t dodane = 0;
+  ASSERT_TRUE(listapp::DodajPrzekrojeTrasa(p, false, &dodane).Ok);
+  ASSERT_EQ(static_cast<size_t>(dodane), glowne.size());
+  for (size_t i = 0; i < TabelaPP.size(); ++i) {
+    // the chainage as two decimals, independently of the program's formatter
+    EXPECT_NEAR(TabelaPP[i].Pikietaz, std::round(glowne[i] * 100.0) / 100.0, 1e-9);
+    const double pik = TabelaPP[i].Pikietaz;
+    TabelaPP[i] = wzor;
+    TabelaPP[i].Pikietaz = pik;
+  }
+  // Earthwork volumes by average end areas, from the computed areas and the chainages.
+  struct Ilosci {
+    std::vector<double> pik, nasyp, wykop;
+    double objNasyp = 0.0, objWykop = 0.0;
+  };
+  auto policz = [] {
+    WynikObliczenPP wynik;
+    OblPP.ObliczPrzekroje(0, wynik);
+    Ilosci w;
+    for (size_t i = 0; i < TabelaPP.size(); ++i) {
+      w.pik.push_back(TabelaPP[i].Pikietaz);
+      w.nasyp.push_back(TabelaPP[i].PowNasyp);
+      w.wykop.push_back(TabelaPP[i].PowWykop);
+      if (i == 0) continue;
+      const double d = w.pik[i] - w.pik[i - 1];
+      w.objNasyp += (w.nasyp[i] + w.nasyp[i - 1]) / 2.0 * d;
+      w.objWykop += (w.wykop[i] + w.wykop[i - 1]) / 2.0 * d;
+    }
+    return w;
+  };
+  PrzeliczNiwelety();
+  const Ilosci przed = policz();
+  EXPECT_GT(przed.objNasyp + przed.objWykop, 1.0);
+  const std::string plik = Bajty();
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjektZTekstu(plik, "p.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  const Ilosci po = policz();
+  EXPECT_EQ(po.pik, przed.pik);
+  EXPECT_EQ(po.nasyp, przed.nasyp);
+  EXPECT_EQ(po.wykop, przed.wykop);
+  EXPECT_EQ(po.objNasyp, przed.objNasyp);
+  EXPECT_EQ(po.objWykop, przed.objWykop);
+}
+
 TEST_F(ProjektTest, PowtorzonyKraweznikDostajeNumer100) {
   ZbudujPelnyProjekt();
   KatalogKraweznikow.push_back(KatalogKraweznikow[0]);

@@ -97,7 +97,8 @@ TEST_F(ListaPP, ExistingStationsAreSkippedSilently) {
   int32_t n = 0;
   ASSERT_TRUE(DodajPrzekrojeKrokiem("0", "20", "10", false, &n).Ok);
   EXPECT_EQ(n, 2);
-  EXPECT_EQ(Stacje(), (std::vector<double>{0, 10.004, 20}));
+  // the station is kept as the file holds it, two decimals
+  EXPECT_EQ(Stacje(), (std::vector<double>{0, 10, 20}));
 }
 
 TEST_F(ListaPP, AddGoesWhereTheSortPutsItAndRebindsBlocks) {
@@ -128,7 +129,7 @@ TEST_F(ListaPP, AddGoesWhereTheSortPutsItAndRebindsBlocks) {
   EXPECT_TRUE(DodajPrzekroj(-1.0).Ok);
   EXPECT_EQ(TabelaPP.front().Pikietaz, -1.0);
   EXPECT_EQ(TabelaPP[8].Pikietaz, 30.0);
-  EXPECT_EQ(TabelaPP[9].Pikietaz, 30.0095);
+  EXPECT_EQ(TabelaPP[9].Pikietaz, 30.01);  // two decimals, as the file holds it
   EXPECT_EQ(BlokiPP[0].NrPrzekroju, 8);
 }
 
