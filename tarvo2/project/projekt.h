@@ -28,6 +28,11 @@ struct WynikOdczytu {
   std::string Blad;      // the reason of a failure (file name and line), empty on success
 };
 
+// Why the open project cannot be written so that it reopens: a count beyond what the project
+// reader takes (the main grade line and its terrain line hold MaxPunktowNiw points). Empty when
+// it can. A refused save writes nothing, so the file on disk stays as it was.
+std::string PowodOdmowyZapisu(const std::string& sciezka);
+
 // Writes the whole project. autosave: the unsaved-changes flag is left as it is (the caller
 // handles the recent files and the caption after a successful non-autosave write).
 WynikZapisu ZapiszProjekt(const std::string& sciezka, bool autosave);

@@ -886,6 +886,21 @@ void ZapiszPrzekrojPP(PisarzLinii& w, int32_t nr) {
   ZapiszPolowke(w, p.PolowkaP);
 }
 
+std::string PowodOdmowyZapisu(const std::string& sciezka) {
+  struct Limit {
+    size_t ile;
+    const char* czego;
+  };
+  for (const Limit& l : {Limit{WierszeNiwelety.size(), "wierzchołków niwelety"},
+                         Limit{WierszeTerenu.size(), "punktów terenu"}}) {
+    if (l.ile > static_cast<size_t>(MaxPunktowNiw))
+      return "Nie zapisano pliku " + sciezka + ": liczba " + l.czego + " " +
+             std::to_string(l.ile) + " przekracza " + std::to_string(MaxPunktowNiw) +
+             ", których nie da się potem odczytać. Usuń nadmiarowe punkty i zapisz ponownie.";
+  }
+  return {};
+}
+
 PisarzLinii ZbudujProjekt() {
   PisarzLinii w;
   Naglowek(w);
@@ -938,6 +953,10 @@ PisarzLinii ZbudujProjektIstn() {
 
 WynikZapisu ZapiszProjektIstn(const std::string& sciezka) {
   WynikZapisu wynik;
+  if (std::string powod = PowodOdmowyZapisu(sciezka); !powod.empty()) {
+    wynik.Komunikaty.push_back(std::move(powod));
+    return wynik;
+  }
   std::string blad;
   if (!ZbudujProjektIstn().ZapiszDoPliku(sciezka, blad)) {
     wynik.Komunikaty.push_back(blad);
@@ -975,6 +994,10 @@ WynikZapisu ZapiszUstawienia(const std::string& sciezka) {
 
 WynikZapisu ZapiszProjekt(const std::string& sciezka, bool autosave) {
   WynikZapisu wynik;
+  if (std::string powod = PowodOdmowyZapisu(sciezka); !powod.empty()) {
+    wynik.Komunikaty.push_back(std::move(powod));
+    return wynik;
+  }
   const PisarzLinii w = ZbudujProjekt();
   std::string blad;
   if (!w.ZapiszDoPliku(sciezka, blad)) {

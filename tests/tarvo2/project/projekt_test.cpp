@@ -643,6 +643,113 @@ TEST_F(ProjektTest, PrzekrojeWPunktachGlownychDajaTeSameIlosciPoOtwarciu) {
   EXPECT_EQ(po.objWykop, przed.objWykop);
 }
 
+// Each count that the project reader limits, paired with the entry that fills it: filled to the
+// limit, the project saves and opens again; one more is refused by the entry with its message.
+// (Half-section rows and slope-table rows live in fixed tables that hold no more than the reader
+// takes.)
+TEST_F(ProjektTest, LimityOdczytuPilnowanePrzyWpisie) {
+  std::string kom;
+  Porty().Komunikat = [&](const std::string& t) { kom = t; };
+  struct Limit {
+    const char* czego;  // the count as the reader names it
+    int32_t max;
+    std::function<bool(int32_t k)> dodaj;  // the k-th point through the entry
+    std::function<int32_t()> ile;
+    std::string odmowa;
+  };
+  const std::vector<Limit> limity = {
+      {"wierzchołków niwelety", 300,
+       [](int32_t k) { return DodajPunktGNiw("", 10.0 * k, 100.0, 0.0); },
+       [] { return static_cast<int32_t>(WierszeNiwelety.size()); },
+       "Maksymalna ilość punktów niwelety wynosi 300!"},
+      {"punktów terenu", 300, [](int32_t k) { return DodajPunktGTer(10.0 * k, 99.0); },
+       [] { return static_cast<int32_t>(WierszeTerenu.size()); },
+       "Maksymalna ilość punktów terenu wynosi 300!"},
+      {"wierzchołków niwelety dodatkowej", 300,
+       [&](int32_t k) {
+         TWynikWpisu w;
+         const bool ok = DodajPunktNiwXYRO(0, "", w, 10.0 * k, 100.0, 0.0);
+         if (!ok) kom = w.Komunikat;
+         return ok;
+       },
+       [] { return NiweletyXYRO.empty() ? 0 : NiweletyXYRO[0].Liczba; },
+       "Maksymalna ilość punktów dla niwelet dodatkowych wynosi 300!"},
+      {"punktów niwelety XY", 300,
+       [&](int32_t k) {
+         TWynikWpisu w;
+         const bool ok = DodajPunktNiwXY(0, w, 10.0 * k, 100.0);
+         if (!ok) kom = w.Komunikat;
+         return ok;
+       },
+       [] { return NiweletyXY.empty() ? 0 : NiweletyXY[0].Liczba; },
+       "Maksymalna ilość punktów dla niwelet dodatkowych wynosi 300!"},
+      {"punktów przekroju", 100,
+       [&](int32_t k) {
+         terenpp::TWynikTerenu w;
+         terenpp::WstawPunktListy(TabelaPP[0].Teren, "", false, w, 99.0f,
+                                  static_cast<float>(k) - 50.0f,
+                                  [](std::string_view, TTypNawierzchni&) { return true; });
+         if (!w.Ok) kom = w.Komunikat;
+         return w.Ok;
+       },
+       [] { return TabelaPP.empty() ? 0 : TabelaPP[0].Teren.Ilosc; },
+       "Maksymalna ilość punktów w przekroju!"},
+  };
+  for (const Limit& l : limity) {
+    SCOPED_TRACE(l.czego);
+    ZmienneProg.NowyProjekt();
+    NiweletyXYRO.assign(1, NiweletaXYRO{});
+    TabelaPP.assign(1, DanePrzekroju{});
+    IloscPP = 1;
+    for (int32_t k = 0; k < l.max; ++k) ASSERT_TRUE(l.dodaj(k)) << k;
+    ASSERT_EQ(l.ile(), l.max);
+    kom.clear();
+    EXPECT_FALSE(l.dodaj(l.max));
+    EXPECT_EQ(kom, l.odmowa);
+    EXPECT_EQ(l.ile(), l.max);
+    // what the entries let in, the file holds and gives back
+    const std::string plik = Bajty();
+    ZmienneProg.NowyProjekt();
+    const WynikOdczytu w = OdczytajProjektZTekstu(plik, "p.tvr");
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    EXPECT_EQ(l.ile(), l.max);
+  }
+  PrzywrocDomyslnePorty();
+}
+
+// A terrain line past the reader's limit (put in past every entry) is not saved: the save says
+// why, and the file on disk stays as it was.
+TEST_F(ProjektTest, ZapisOdmawiaLiczbyPozaZakresemOdczytu) {
+  const std::string sciezka = ::testing::TempDir() + "limit_terenu.tvr";
+  ZmienneProg.NowyProjekt();
+  WierszeTerenu = {{"0.00", "99.00"}, {"100.00", "99.50"}};
+  ASSERT_TRUE(ZapiszProjekt(sciezka, false).Ok);
+  std::ifstream f0(sciezka, std::ios::binary);
+  const std::string dobry((std::istreambuf_iterator<char>(f0)), std::istreambuf_iterator<char>());
+  f0.close();
+  for (const bool teren : {true, false}) {
+    auto& l = WierszeTerenu;
+    WierszeTerenu.clear();
+    WierszeNiwelety.clear();
+    for (int32_t k = 0; k < 1064; ++k) {
+      if (teren) l.push_back({std::to_string(k) + ".00", "99.00"});
+      else WierszeNiwelety.push_back({std::to_string(k) + ".00", "99.00", "", "0"});
+    }
+    const WynikZapisu w = ZapiszProjekt(sciezka, false);
+    EXPECT_FALSE(w.Ok);
+    ASSERT_EQ(w.Komunikaty.size(), 1u);
+    EXPECT_EQ(w.Komunikaty[0], "Nie zapisano pliku " + sciezka + ": liczba " +
+                                   (teren ? "punktów terenu" : "wierzchołków niwelety") +
+                                   " 1064 przekracza 300, których nie da się potem odczytać. "
+                                   "Usuń nadmiarowe punkty i zapisz ponownie.");
+    EXPECT_FALSE(ZapiszProjektIstn(sciezka).Ok);
+    std::ifstream f(sciezka, std::ios::binary);
+    const std::string teraz((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(teraz, dobry);
+  }
+  std::filesystem::remove(sciezka);
+}
+
 TEST_F(ProjektTest, PowtorzonyKraweznikDostajeNumer100) {
   ZbudujPelnyProjekt();
   KatalogKraweznikow.push_back(KatalogKraweznikow[0]);
