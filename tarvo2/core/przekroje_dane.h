@@ -24,6 +24,9 @@
 namespace tarvo2 {
 
 inline constexpr int32_t MaxPktPrzekroju = 100;    // point slots of one list
+// The widest a section reaches from the axis [m], either side: entries and files beyond it are
+// refused (a single-precision offset far out cannot be stepped through by centimetres).
+inline constexpr float MaksOdcietaPrzekroju = 10000.0f;
 inline constexpr int32_t MaxWierszyPolowki = 51;   // row slots of one template (50 filled)
 inline constexpr int32_t MaxWierszyWypelnionych = 50;
 inline constexpr int32_t MaxDlugoscNazwyPolowki = 80;

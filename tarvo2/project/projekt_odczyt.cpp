@@ -1,6 +1,7 @@
 // Reader of the project file: the whole file is parsed into a staging model; the open project
 // is replaced only when the parse succeeded.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <new>
@@ -158,6 +159,10 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
   for (int32_t k = 1; k <= l.Ilosc; ++k) {
     auto& pk = l.Pkt[static_cast<size_t>(k)];
     c.Pkt(p);
+    if (!(std::fabs(p.Pik) <= static_cast<double>(MaksOdcietaPrzekroju)))
+      c.Blad("odcięta punktu przekroju " + txt::FormatFloat("0.00", p.Pik) + " poza zakresem -" +
+             txt::FormatFloat("0", MaksOdcietaPrzekroju) + ".." +
+             txt::FormatFloat("0", MaksOdcietaPrzekroju) + " m (plik uszkodzony).");
     pk.Odc = static_cast<float>(p.Pik);
     pk.Rze = static_cast<float>(p.Rze);
     TTypNawierzchni t;

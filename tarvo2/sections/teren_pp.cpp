@@ -42,6 +42,13 @@ bool CzytajWarstwe(std::string_view warstwa, TTypNawierzchni& t) {
 
 std::string Nr(int32_t k) { return std::to_string(k + 1); }
 
+std::string KomunikatOdcietej() {
+  return "Odcięta poza zakresem -" + txt::FormatFloat("0", MaksOdcietaPrzekroju) + ".." +
+         txt::FormatFloat("0", MaksOdcietaPrzekroju) + " m!";
+}
+
+bool OdcietaWZakresie(double odc) { return std::fabs(odc) <= MaksOdcietaPrzekroju; }
+
 // The point number of a grid column (row 0 without "*"); false when there is none.
 bool NumerKolumny(const plat::StringTable& s, int32_t k, int32_t& n) {
   const std::string t = Funkcje.UsunGwiazdki(s.Cells(k, 0));
@@ -98,6 +105,10 @@ void WstawPunktListy(ListaPktPrzekroju& l, std::string_view warstwa, bool przedR
     wynik = TWynikTerenu{false, "Maksymalna ilość punktów w przekroju!"};
     return;
   }
+  if (!OdcietaWZakresie(odc)) {
+    wynik = TWynikTerenu{false, KomunikatOdcietej()};
+    return;
+  }
   TTypNawierzchni t;
   if (!czytaj(PoprawSeparator(warstwa), t)) {
     wynik = TWynikTerenu{false, "Nieprawidłowy opis warstwy"};
@@ -137,6 +148,10 @@ void ZmienPunktListy(ListaPktPrzekroju& l, int32_t a, std::string_view warstwa,
   wynik = TWynikTerenu{};
   if (a < 0 || a >= l.Ilosc) {
     wynik = TWynikTerenu{false, ""};
+    return;
+  }
+  if (!OdcietaWZakresie(odc)) {
+    wynik = TWynikTerenu{false, KomunikatOdcietej()};
     return;
   }
   TTypNawierzchni t;
@@ -305,7 +320,11 @@ TWynikTerenu SprawdzKomorki(plat::StringTable& s, const SprawdzenieWarstwy& wars
     if (!KolumnaWUzyciu(s, k)) continue;
     for (int32_t r = 1; r <= 3; ++r) s.SetCells(k, r, PoprawSeparator(s.Cells(k, r)));
     double v = 0.0;
-    if (!txt::TryStrToFloat(s.Cells(k, 1), v)) w = {false, "Błędna odcieta! pozycja " + Nr(k)};
+    if (!txt::TryStrToFloat(s.Cells(k, 1), v)) {
+      w = {false, "Błędna odcieta! pozycja " + Nr(k)};
+    } else if (!OdcietaWZakresie(v)) {
+      w = {false, KomunikatOdcietej() + " pozycja " + Nr(k)};
+    }
     if (!txt::TryStrToFloat(s.Cells(k, 2), v)) w = {false, "Błędna rzędna! pozycja " + Nr(k)};
   }
   if (w.Ok && domyslHumus) {
@@ -667,7 +686,14 @@ void InterpolujTeren(int32_t nr) {
   for (int32_t k = 0; k < MaxPktPrzekroju; ++k) Pkt(l, k) = PustyPunkt();
   Pkt(l, 0) = PktPrzekroju{x0, z0, brak};
   l.Ilosc = 1;
-  for (float x = x0 + dx; x < xk; x += dx) {
+  // The steps are counted as well as accumulated: where a step no longer moves a single-precision
+  // offset (offsets far out), the walk ends instead of running on.
+  const double kroki = std::ceil((static_cast<double>(xk) - static_cast<double>(x0)) / dx) + 1.0;
+  const int64_t maksKrokow =
+      std::isfinite(kroki) ? static_cast<int64_t>(std::clamp(kroki, 0.0, 4.0e6)) : 0;
+  int64_t krok = 0;
+  for (float x = x0 + dx; x < xk && krok < maksKrokow; x += dx, ++krok) {
+    if (!(x + dx > x)) break;
     if (!(x > minX && x < maxX)) continue;
     const float zx = z(x);
     const float x2 = x + 0.05f, z2 = z(x2);

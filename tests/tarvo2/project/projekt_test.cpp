@@ -750,6 +750,29 @@ TEST_F(ProjektTest, ZapisOdmawiaLiczbyPozaZakresemOdczytu) {
   std::filesystem::remove(sciezka);
 }
 
+// A section point 1e7 m from the axis is a damaged file: refused with its line, the open project
+// stays; the widest offset a section may have reads back.
+TEST_F(ProjektTest, OdcietaPrzekrojuPozaZakresemOdrzucona) {
+  ZbudujPelnyProjekt();
+  TabelaPP[0].Teren.Pkt[1].Odc = -10000.0f;
+  const std::string pelny = TekstProjektu();
+  const std::string szukaj = "\r\n-10000.00;99.00\r\n";
+  const size_t k = pelny.find(szukaj);
+  ASSERT_NE(k, std::string::npos);
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(pelny), "p.tvr").Ok);
+  EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[1].Odc, -10000.0f);
+  std::string zly = pelny;
+  zly.replace(k, szukaj.size(), "\r\n-10000000.00;99.00\r\n");
+  const WynikOdczytu w = OdczytajProjektZTekstu(txt::Utf8ToCp1250(zly), "z.tvr");
+  EXPECT_FALSE(w.Ok);
+  EXPECT_NE(w.Blad.find("odcięta punktu przekroju -10000000.00 poza zakresem -10000..10000 m"),
+            std::string::npos)
+      << w.Blad;
+  EXPECT_NE(w.Blad.find("z.tvr"), std::string::npos) << w.Blad;
+  EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[1].Odc, -10000.0f);
+}
+
 TEST_F(ProjektTest, PowtorzonyKraweznikDostajeNumer100) {
   ZbudujPelnyProjekt();
   KatalogKraweznikow.push_back(KatalogKraweznikow[0]);

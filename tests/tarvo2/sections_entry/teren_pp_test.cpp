@@ -528,6 +528,53 @@ TEST_F(TerenMenu, GenerationBetweenNeighbours) {
   EXPECT_FLOAT_EQ(Pt(1, 98).Odc, 99 * 0.6f);
 }
 
+// Offsets far beyond any section are refused where they come in (a point, a changed point, a
+// grid column); neighbours that carry such offsets anyway (put in past the entries) still give a
+// generated terrain at once, from its end points.
+TEST_F(TerenMenu, FarOffsetsRefusedAndGenerationEnds) {
+  const std::string odmowa = "Odcięta poza zakresem -10000..10000 m!";
+  for (const float odc : {1.0e7f, -10000.5f, 2.5e4f}) {
+    TWynikTerenu r;
+    DodajPunkt(0, "0,30H", false, r, 100.0f, odc);
+    EXPECT_FALSE(r.Ok) << odc;
+    EXPECT_EQ(r.Komunikat, odmowa);
+  }
+  Ustaw(0, {{{-10000, 100}}, {{10000, 101}}});  // the widest a section reaches
+  TWynikTerenu r;
+  ZmienPunktListy(T(0), 1, "0,30H", r, 100.0f, 1.0e7f, nullptr,
+                  [](std::string_view, TTypNawierzchni&) { return true; });
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Komunikat, odmowa);
+  EXPECT_FLOAT_EQ(Pt(0, 1).Odc, 10000);
+  // the grid: the column of the far offset is named
+  plat::StringTable s = NowaSiatka();
+  s.SetCells(0, 1, "-5");
+  s.SetCells(0, 2, "100");
+  s.SetCells(0, 3, "0,30H");
+  s.SetCells(1, 1, "10000000");
+  s.SetCells(1, 2, "100");
+  s.SetCells(1, 3, "0,30H");
+  const TWynikTerenu w = SprawdzTabele(s, false, "");
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Komunikat, odmowa + " pozycja 2");
+
+  // Neighbours 1e7 m out: the single-precision step no longer moves the offset there.
+  SetUp();
+  for (int32_t nr : {0, 2}) {
+    ListaPktPrzekroju& l = T(nr);
+    l.Ilosc = 3;
+    l.Pkt[1] = {-1.0e7f, 100.0f, {}};
+    l.Pkt[2] = {0.0f, 90.0f, {}};
+    l.Pkt[3] = {1.0e7f, 100.0f, {}};
+  }
+  wlPP.GenerujDOdc = 0.05f;
+  InterpolujTeren(1);
+  ASSERT_GE(T(1).Ilosc, 2);
+  EXPECT_LE(T(1).Ilosc, 99);
+  EXPECT_FLOAT_EQ(Pt(1, 0).Odc, -1.0e7f);
+  EXPECT_FLOAT_EQ(Pt(1, T(1).Ilosc - 1).Odc, 1.0e7f);
+}
+
 TEST_F(TerenMenu, PointMarkOfAColumn) {
   using R = ZnacznikTerenu::Rodzaj;
   struct P {
