@@ -186,6 +186,20 @@ namespace {
 bool Konwertuj(std::string_view s, double& v) { return txt::TryStrToFloat(s, v); }
 }  // namespace
 
+std::string PowodOdrzuceniaPliku(std::string_view b, std::string_view rodzaj,
+                                 const std::function<bool(std::string_view)>& naglowek) {
+  const std::string r(rodzaj);
+  if (b.empty()) return "plik jest pusty.";
+  if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF')))
+    return "plik zapisany w UTF-16, a nie jako plik " + r + ".";
+  if (b.find('\0') != std::string_view::npos) return "plik binarny, a nie plik " + r + ".";
+  if (b.find('\n') == std::string_view::npos && b.find('\r') != std::string_view::npos)
+    return "nieprawidłowe końce linii (sam znak CR), plik nie jest plikiem " + r + ".";
+  if (!naglowek(b.substr(0, b.find_first_of("\r\n"))))
+    return "brak nagłówka pliku " + r + ", plik nie jest plikiem " + r + ".";
+  return {};
+}
+
 void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p) {
   p.Ok = true;
   p.R = 0.0;

@@ -98,6 +98,13 @@ void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p);
 // comes near it, and steps and labels over such a range stay finite.
 inline constexpr double MaksWartosc = 1e8;
 
+// Bytes that are no data file of the programs, told before any line is read: an empty file, a
+// UTF-16 text, a binary file (a zero byte), bare CR line ends, or a first line that is not the
+// header of the format (naglowek tests it). The reason names the kind of file by its word after
+// "plik" (Tarvo2: "projektu", Pelago: "modelu terenu"); empty when the bytes may be read.
+std::string PowodOdrzuceniaPliku(std::string_view bajty, std::string_view rodzaj,
+                                 const std::function<bool(std::string_view)>& naglowek);
+
 // A damaged file: the read stops, the open project or model stays.
 struct BladPliku {
   std::string Komunikat;

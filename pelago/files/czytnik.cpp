@@ -43,4 +43,17 @@ int32_t CzytnikNMT::LicznikDomyslny(int32_t max, std::string_view czego, int32_t
 
 int32_t CzytnikNMT::KolorPliku() { return Kolor(); }
 
+TPunktXYZ CzytnikNMT::Punkt3D(TPunktXYZ p) {
+  const TPunktXYZ w = TekstNaPunkt3D(Czytaj(), p);
+  if (!(std::fabs(w.X) <= MaksWartosc && std::fabs(w.Y) <= MaksWartosc && std::fabs(w.Z) <= MaksWartosc))
+    Blad("\"" + Biezaca() + "\": liczba poza zakresem (plik uszkodzony).");
+  return w;
+}
+
+void CzytnikNMT::PktOpisR(PktOpisRRealSpr& p) {
+  files::TekstNaPktOpisR(Czytaj(), p);
+  if (!(std::fabs(p.Pik) <= MaksWartosc && std::fabs(p.Rze) <= MaksWartosc && std::fabs(p.R) <= MaksWartosc))
+    Blad("\"" + Biezaca() + "\": liczba poza zakresem (plik uszkodzony).");
+}
+
 }  // namespace pelago::pliki

@@ -35,7 +35,11 @@ class CzytnikNMT : public files::CzytnikLinii {
   int32_t CalkowitaDomyslna(int32_t domyslna, int32_t min);
   // A count read with the default 0 and the lower limit 0, then checked like Licznik.
   int32_t LicznikDomyslny(int32_t max, std::string_view czego, int32_t liniNaWpis);
-  TPunktXYZ Punkt3D(TPunktXYZ p = {}) { return TekstNaPunkt3D(Czytaj(), p); }
+  // The numbers of a ";" line (what a bad number stops before keeps p's values); a number beyond
+  // MaksWartosc is a damaged file, as in every other line of the data files.
+  TPunktXYZ Punkt3D(TPunktXYZ p = {});
+  // A point line of the profiles, parsed as leniently, the same limit checked.
+  void PktOpisR(PktOpisRRealSpr& p);
   TRzednaWpis Rzedna() { return TekstNaCalkowitaIDwieLiczby(Czytaj()); }
   int32_t KolorPliku();
 

@@ -236,7 +236,7 @@ void Wierzcholki(CzytnikNMT& c, int32_t n, std::vector<TWierzcholekXYRO>& p) {
   p.resize(static_cast<size_t>(n));
   PktOpisRRealSpr r;
   for (auto& v : p) {
-    files::TekstNaPktOpisR(c.Czytaj(), r);
+    c.PktOpisR(r);
     v = {r.Pik, r.Rze, r.R, r.Opis};
   }
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "common/dxf/czytnik_par.h"
+#include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/teksty.h"
@@ -59,7 +60,10 @@ bool CzytajEncje(dxf::CzytnikParDXF& c, bool luk, Encja& e, bool& koniec) {
       case 51: i = luk ? 4 : -1; break;
       default: break;
     }
-    if (i >= 0 && !dxf::LiczbaDXF(c.Wartosc, e.v[i])) return false;
+    // beyond the data files' limit no coordinate, radius or angle of a map is sound (and its cell
+    // in the grids of the map would have no integer)
+    if (i >= 0 && (!dxf::LiczbaDXF(c.Wartosc, e.v[i]) || !(std::fabs(e.v[i]) <= files::MaksWartosc)))
+      return false;
   }
 }
 
@@ -191,7 +195,15 @@ class SiatkaPunktow {
   }
 
  private:
-  int64_t Kx(double v) const { return static_cast<int64_t>(std::floor(v / bok_)); }
+  // The cell of a coordinate, its range checked before the conversion (no coordinate of a model
+  // comes near the bounds; one that did would share the outermost cell).
+  int64_t Kx(double v) const {
+    const double k = std::floor(v / bok_);
+    constexpr double kGranica = 4.0e18;
+    if (!(k > -kGranica)) return -static_cast<int64_t>(kGranica);
+    if (!(k < kGranica)) return static_cast<int64_t>(kGranica);
+    return static_cast<int64_t>(k);
+  }
   static uint64_t Klucz(int64_t i, int64_t j) {
     return (static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(j);
   }

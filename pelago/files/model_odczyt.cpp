@@ -125,6 +125,15 @@ class Loader {
               std::to_string(ile - 1) + " (plik uszkodzony).");
     return v;
   }
+  // An index that the file holds as a number of a ";" list: truncated, and checked while it is
+  // still a double (a number past the int range has no int to check).
+  int32_t Indeks(double v, int32_t ile, const char* czego) {
+    const double t = std::trunc(v);
+    if (!(t >= 0.0 && t < static_cast<double>(ile)))
+      c_.Blad("indeks " + std::string(czego) + " " + txt::FloatToStr(t) + " poza zakresem 0.." +
+              std::to_string(ile - 1) + " (plik uszkodzony).");
+    return static_cast<int32_t>(t);
+  }
   TTypNawierzchni Typ() {
     const std::string& s = c_.Czytaj();
     try {
@@ -168,12 +177,35 @@ class Loader {
     p.Opis = txt::Cut(c_.Czytaj(), 20);
   }
   void Punkty(TZbiorNMT& z) {
+    const size_t tag = c_.NrLinii();
     const int32_t n = c_.Licznik(kMaks, "punktów", 6);
     z.UsunPunkty();
     z.Punkty.reserve(static_cast<size_t>(n));
     DuzeStrony(z.Punkty);
     for (int32_t i = 0; i < n; ++i) Punkt(z.Punkty.emplace_back());
     z.IloscPunktow = n;
+    SprawdzOdwolania(z, tag);
+  }
+  // A section read again replaces its list; the lines and triangles read before it must still
+  // find their points and lines, or the model could not be written so that it reopens.
+  [[noreturn]] void BladSekcji(size_t tag, const std::string& opis) const {
+    throw BladPliku{"Plik " + c_.NazwaPliku() + ", linia " + std::to_string(tag) + ": " + opis};
+  }
+  void SprawdzOdwolania(const TZbiorNMT& z, size_t tag) const {
+    auto sprawdz = [&](int32_t v, int32_t ile, const char* czego) {
+      if (v < 0 || v >= ile)
+        BladSekcji(tag, "sekcja powtórzona z mniejszą liczbą: indeks " + std::string(czego) + " " +
+                            std::to_string(v) + " poza zakresem 0.." + std::to_string(ile - 1) +
+                            " (plik uszkodzony).");
+    };
+    for (const TLiniaNMT& l : z.Linie) {
+      sprawdz(l.PunktA, z.IloscPunktow, "punktu linii");
+      sprawdz(l.PunktB, z.IloscPunktow, "punktu linii");
+    }
+    for (const TTrojkatNMT& t : z.Trojkaty) {
+      for (int32_t v : {t.Linia1, t.Linia2, t.Linia3}) sprawdz(v, z.IloscLinii, "linii trójkąta");
+      for (int32_t v : {t.Punkt1, t.Punkt2, t.Punkt3}) sprawdz(v, z.IloscPunktow, "punktu trójkąta");
+    }
   }
   void LiniaNMT(TLiniaNMT& l, int32_t baza) {
     l = TLiniaNMT{};
@@ -190,6 +222,7 @@ class Loader {
       *b = L();
   }
   void LinieTEREN(int32_t baza) {
+    const size_t tag = c_.NrLinii();
     const int32_t n = c_.Licznik(kMaks, "linii", 15);
     TEREN.UsunLinie();
     TEREN.Linie.reserve(static_cast<size_t>(n));  // (large-list memory: in large pages already)
@@ -201,6 +234,7 @@ class Loader {
       TEREN.Linie.push_back(l);
     }
     TEREN.IloscLinii = n;
+    SprawdzOdwolania(TEREN, tag);
   }
   void TrojkatyTEREN(int32_t baza) {
     const int32_t n = c_.Licznik(kMaks, "trójkątów", 11);
@@ -221,6 +255,8 @@ class Loader {
     TEREN.IloscTrojkatow = n;
     RegulaV(TEREN);
   }
+  // (public: after the file, once more, for points read again after their triangles)
+ public:
   static void RegulaV(TZbiorNMT& z) {
     for (auto& t : z.Trojkaty) {
       const TPunktNMT& a = z.Punkty[static_cast<size_t>(t.Punkt1)];
@@ -231,7 +267,10 @@ class Loader {
       t.X3 = d.X; t.Y3 = d.Y; t.Z3 = d.Z;
     }
   }
+
+ private:
   void LinieP3D(TZbiorNMT& z) {
+    const size_t tag = c_.NrLinii();
     const int32_t n = c_.Licznik(kMaks, "linii", 9);
     z.UsunLinie();
     z.IloscLinii = n;
@@ -241,11 +280,12 @@ class Loader {
       p = c_.Punkt3D();
       l.XB = p.X; l.YB = p.Y; l.ZB = p.Z;
       p = c_.Punkt3D();
-      l.PunktA = Indeks(static_cast<int32_t>(txt::Trunc(p.X)), z.IloscPunktow, "punktu linii");
-      l.PunktB = Indeks(static_cast<int32_t>(txt::Trunc(p.Y)), z.IloscPunktow, "punktu linii");
+      l.PunktA = Indeks(p.X, z.IloscPunktow, "punktu linii");
+      l.PunktB = Indeks(p.Y, z.IloscPunktow, "punktu linii");
       l.Wartosc = c_.LiczbaF();
       for (uint8_t* b : {&l.Uzytkownika, &l.StronaUjemna, &l.StronaDodatnia, &l.Flaga3, &l.Flaga4}) *b = L();
     });
+    SprawdzOdwolania(z, tag);
   }
   void TrojkatyP3D(TZbiorNMT& z) {
     const int32_t n = c_.Licznik(kMaks, "trójkątów", 8);
@@ -253,13 +293,13 @@ class Loader {
     z.IloscTrojkatow = n;
     Rekordy(z.Trojkaty, n, [&](TTrojkatNMT& t) {
       TPunktXYZ p = c_.Punkt3D();
-      t.Linia1 = Indeks(static_cast<int32_t>(p.X), z.IloscLinii, "linii trójkąta");
-      t.Linia2 = Indeks(static_cast<int32_t>(p.Y), z.IloscLinii, "linii trójkąta");
-      t.Linia3 = Indeks(static_cast<int32_t>(p.Z), z.IloscLinii, "linii trójkąta");
+      t.Linia1 = Indeks(p.X, z.IloscLinii, "linii trójkąta");
+      t.Linia2 = Indeks(p.Y, z.IloscLinii, "linii trójkąta");
+      t.Linia3 = Indeks(p.Z, z.IloscLinii, "linii trójkąta");
       p = c_.Punkt3D();
-      t.Punkt1 = Indeks(static_cast<int32_t>(p.X), z.IloscPunktow, "punktu trójkąta");
-      t.Punkt2 = Indeks(static_cast<int32_t>(p.Y), z.IloscPunktow, "punktu trójkąta");
-      t.Punkt3 = Indeks(static_cast<int32_t>(p.Z), z.IloscPunktow, "punktu trójkąta");
+      t.Punkt1 = Indeks(p.X, z.IloscPunktow, "punktu trójkąta");
+      t.Punkt2 = Indeks(p.Y, z.IloscPunktow, "punktu trójkąta");
+      t.Punkt3 = Indeks(p.Z, z.IloscPunktow, "punktu trójkąta");
       p = c_.Punkt3D();
       t.X1 = p.X; t.Y1 = p.Y; t.Z1 = p.Z;
       p = c_.Punkt3D();
@@ -340,7 +380,7 @@ class Loader {
       v.Punkty.resize(static_cast<size_t>(v.IloscPunktow));
       PktOpisRRealSpr p;
       for (auto& w : v.Punkty) {
-        files::TekstNaPktOpisR(c_.Czytaj(), p);
+        c_.PktOpisR(p);
         w = zR ? TWierzcholekXYRO{p.Pik, p.Rze, p.R, p.Opis} : TWierzcholekXYRO{p.Pik, p.Rze, 0.0, {}};
       }
     });
@@ -645,7 +685,9 @@ void Loader::RondaW2(int wersja) {
       v.R = p.Z;
     }
     for (size_t v = static_cast<size_t>(r.iZ); v < r.Zalomy.size(); ++v) r.Zalomy[v] = TZalomRondaW{};
-    r.iWW = std::min(c_.CalkowitaDomyslna(4, 4), 5);
+    // 2 to 5 arms; the older layout knew no roundabout of fewer than 4
+    const int32_t minWlotow = wersja == 0 ? 4 : 2;
+    r.iWW = std::min(c_.CalkowitaDomyslna(4, minWlotow), 5);
     const TPunktXYZ p = c_.Punkt3D();
     r.SzerJezdni = static_cast<float>(p.X);
     r.SzerOpaski = static_cast<float>(p.Y);
@@ -679,6 +721,7 @@ void Loader::WlVid() {
 }
 
 void Loader::StarePunkty() {
+  const size_t tag = c_.NrLinii();
   const int32_t n = c_.Licznik(kMaks, "punktów", 4);
   TEREN.UsunPunkty();
   TEREN.IloscPunktow = n;
@@ -689,6 +732,7 @@ void Loader::StarePunkty() {
     p.Znacznik = c_.Czytaj() == "T" ? 1 : 0;
     p.Ref = 0;
   });
+  SprawdzOdwolania(TEREN, tag);
 }
 
 void Loader::StareUzup() {
@@ -892,6 +936,9 @@ void Loader::CzytajWszystko() {
 // The repair and recomputation after the file: what the file does not carry.
 void Napraw(Loader& ld) {
   wlpro.ZapisacDoPliku = 0;
+  // the existing ground's triangles take their vertices from the points as the file ends (the
+  // writer writes no vertices of them)
+  Loader::RegulaV(TEREN);
   if (ld.wlPror1) {
     if (wlpro.genTRASAPOL) {
       wlpro.genWSP = 0;
@@ -958,6 +1005,15 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
   auto bajty = std::make_shared<files::BajtyPliku>();
   if (!bajty->Otworz(sciezka)) {
     komunikat = "Plik : " + sciezka + " nie istnieje! ";
+    return false;
+  }
+  // Random bytes or a UTF-16 text hold no tag: read, they would give an empty model that the
+  // next save writes over them. A model file opens with its box of asterisks.
+  const std::string powod = files::PowodOdrzuceniaPliku(bajty->Dane(), "modelu terenu", [](std::string_view l) {
+    return !l.empty() && l.find_first_not_of('*') == std::string_view::npos;
+  });
+  if (!powod.empty()) {
+    komunikat = "Plik " + sciezka + ", linia 1: " + powod;
     return false;
   }
   StanModelu stan;

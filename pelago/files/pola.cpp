@@ -7,6 +7,7 @@
 #include "common/platform/color.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/zmienne.h"
 
 namespace pelago::pliki {
@@ -16,56 +17,7 @@ double PrzesuniecieY() { return DaneUstawieniaTrasy.PrzesY2; }
 
 std::string F(std::string_view maska, double v) { return txt::FormatFloat(maska, v); }
 
-// FloatToStrF(v, Fixed, 15, 3) by the same rule (the shortest decimal form rounded half away
-// from zero to three decimals; below 1e11 the 15 digits never bind), without its general
-// machinery: the model file writes millions of these. Values that round to zero and large values
-// take the general way.
-std::string F3(double v) {
-  if (!std::isfinite(v) || std::fabs(v) >= 1e11 || std::fabs(v) < 1e-3)
-    return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3);
-  char buf[64];
-  // the shortest form in fixed notation: [-]digits[.digits], at most 11 integer digits here
-  const auto r = std::to_chars(buf + 1, buf + sizeof buf, v, std::chars_format::fixed);
-  const bool ujemna = buf[1] == '-';
-  char* const poczatek = buf + (ujemna ? 2 : 1);  // first digit
-  char* koniec = r.ptr;
-  char* kropka = std::find(poczatek, koniec, '.');
-  if (kropka == koniec) *koniec++ = '.';
-  // exactly three decimals: pad with zeros or cut with the rounding of the fourth
-  const long ulamek = koniec - kropka - 1;
-  bool wGore = false;
-  if (ulamek > 3) {
-    wGore = kropka[4] >= '5';
-    koniec = kropka + 4;
-  } else {
-    for (long i = ulamek; i < 3; ++i) *koniec++ = '0';
-  }
-  char* cyfry = poczatek;
-  if (wGore) {
-    char* c = koniec - 1;
-    for (;; --c) {
-      if (c == kropka) continue;
-      if (c < poczatek) {  // 9.9996 -> 10.000: one digit more in front
-        cyfry = poczatek - 1;
-        *cyfry = '1';
-        if (ujemna) buf[0] = '-';
-        break;
-      }
-      if (*c == '9') {
-        *c = '0';
-      } else {
-        ++*c;
-        break;
-      }
-    }
-  }
-  bool zero = true;
-  for (char* c = cyfry; c < koniec; ++c)
-    if (*c >= '1' && *c <= '9') zero = false;
-  if (zero) return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3);
-  *kropka = txt::DecimalSeparator();
-  return std::string(ujemna ? cyfry - 1 : cyfry, koniec);
-}
+std::string F3(double v) { return pelago::F3Pliku(v); }
 
 void PiszLinie(PisarzLinii& w, std::string_view tekst) { w.ZapiszLinie(tekst); }
 
@@ -147,11 +99,15 @@ TRzednaWpis TekstNaCalkowitaIDwieLiczby(std::string_view s) {
   if (p == std::string_view::npos) return r;
   std::string_view reszta = s.substr(p + 1);
   p = reszta.find(';');
+  // a level beyond the data files' limit converts no more than a text (a Single would hold INF)
+  auto liczba = [](std::string_view t, double& v) {
+    return txt::TryStrToFloat(txt::NormalizeSeparators(t), v) && std::fabs(v) <= files::MaksWartosc;
+  };
   double v = 0.0;
-  if (!txt::TryStrToFloat(txt::NormalizeSeparators(reszta.substr(0, p)), v)) return r;
+  if (!liczba(reszta.substr(0, p), v)) return r;
   r.Wartosc = static_cast<float>(v);
   if (p == std::string_view::npos) return r;
-  if (!txt::TryStrToFloat(txt::NormalizeSeparators(reszta.substr(p + 1)), v)) return r;
+  if (!liczba(reszta.substr(p + 1), v)) return r;
   r.Wartosc2 = static_cast<float>(v);
   return r;
 }
@@ -160,7 +116,8 @@ bool TekstNaLiczbaIOpis(std::string_view s, TLiczbaIOpis& r) {
   r = TLiczbaIOpis{};
   const size_t p = s.find(';');
   double v = 0.0;
-  if (!txt::TryStrToFloat(txt::NormalizeSeparators(s.substr(0, p)), v)) return false;
+  if (!txt::TryStrToFloat(txt::NormalizeSeparators(s.substr(0, p)), v) || std::fabs(v) > files::MaksWartosc)
+    return false;
   r.Liczba = static_cast<float>(v);
   if (p != std::string_view::npos) r.Opis = txt::Cut(s.substr(p + 1), 150);
   return true;

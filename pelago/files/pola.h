@@ -63,9 +63,10 @@ bool TekstNaLogiczna(std::string_view s);
 // The three numbers of TekstNaPktOpisR; description and flag dropped (numbers it does not reach
 // keep p's values).
 TPunktXYZ TekstNaPunkt3D(std::string_view s, TPunktXYZ p = {});
-// "i;a;b" with the defaults -1, -999999, -999999 for the fields a bad number stops before.
+// "i;a;b" with the defaults -1, -999999, -999999 for the fields a bad number stops before (a
+// number beyond files::MaksWartosc counts as bad).
 TRzednaWpis TekstNaCalkowitaIDwieLiczby(std::string_view s);
-// "a;text": false when the number does not convert.
+// "a;text": false when the number does not convert or lies beyond files::MaksWartosc.
 bool TekstNaLiczbaIOpis(std::string_view s, TLiczbaIOpis& r);
 
 }  // namespace pelago::pliki

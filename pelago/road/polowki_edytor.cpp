@@ -17,8 +17,9 @@ namespace {
 
 size_t U(int32_t i) { return static_cast<size_t>(i); }
 
+// A number as a cell stores it: within a Single's range.
 bool Liczba(const std::string& t, double& v) {
-  return !t.empty() && txt::TryStrToFloat(Funkcje.PoprawSeparator(t), v);
+  return !t.empty() && LiczbaKomorki(Funkcje.PoprawSeparator(t), v);
 }
 bool Zawiera(const std::string& t, char c) { return t.find(c) != std::string::npos; }
 std::string BezPierwszego(std::string t, char c) {
@@ -68,12 +69,9 @@ std::string SprawdzSpadek(const std::string& k) {
   if (Zawiera(k, '%'))
     return Liczba(k.substr(0, k.find('%')), v) ? "" : "Nieprawidłowy spadek [%].";
   if (Zawiera(k, ':')) {
-    const size_t p = k.find(':');
-    double b = 0;
-    // A zero after ":" has no ratio.
-    if (!Liczba(k.substr(0, p), v) || !Liczba(k.substr(p + 1), b) || b == 0.0)
-      return "Nieprawidłowy spadek [:].";
-    return {};
+    // The check of the readers: "a:0" and "0:b" have no ratio.
+    float r = 0.0f;
+    return StosunekSpadku(Funkcje.PoprawSeparator(k), r) ? "" : "Nieprawidłowy spadek [:].";
   }
   return Liczba(k, v) ? "" : "Nieprawidłowy spadek.";
 }

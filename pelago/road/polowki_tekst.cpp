@@ -1,5 +1,7 @@
 #include "pelago/road/polowki_tekst.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "common/text/numbers.h"
@@ -10,7 +12,7 @@ namespace {
 
 double Liczba(std::string_view s) {
   double v = 0.0;
-  if (!txt::TryStrToFloat(txt::NormalizeSeparators(s), v))
+  if (!LiczbaKomorki(s, v))
     throw std::invalid_argument("'" + std::string(s) + "' nie jest prawidłową wartością zmiennoprzecinkową");
   return v;
 }
@@ -26,13 +28,33 @@ bool Zawiera(std::string_view s, char c) { return s.find(c) != std::string_view:
 
 }  // namespace
 
+bool LiczbaKomorki(std::string_view s, double& v) {
+  // a cell holds a Single: a number beyond its range would be written back as "INF"
+  return txt::TryStrToFloat(txt::NormalizeSeparators(s), v) &&
+         std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+bool StosunekSpadku(std::string_view s, float& v) {
+  const size_t p = s.find(':');
+  if (p == std::string_view::npos) return false;
+  double a = 0.0, b = 0.0;
+  if (!LiczbaKomorki(s.substr(0, p), a) || !LiczbaKomorki(s.substr(p + 1), b) || b == 0.0) return false;
+  v = static_cast<float>(a / b);
+  // "0:1,5" (a slip for "1:1,5") is no ratio either: 1:n of a level slope has no n
+  return v != 0.0f && std::isfinite(v) && std::isfinite(1.0 / static_cast<double>(v));
+}
+
 std::string OdlNaTekst(const TKomorkaPolowki& k) {
   if (k.Rodzaj == 'G') return "odlTG";
-  if (k.Rodzaj == ' ') return txt::FormatFloat("#####0.00", k.Wartosc);
+  if (k.Rodzaj == ' ') return txt::FormatFloat("#####0.00", std::isfinite(k.Wartosc) ? k.Wartosc : 0.0f);
   return std::string(1, k.Rodzaj);
 }
 
 std::string SpadekNaTekst(const TKomorkaPolowki& k) {
+  // No cell the readers accept holds these; a file never gets "INF" or "NAN" for them: a level
+  // slope written as a plain 0 reads back as the same slope.
+  if (!std::isfinite(k.Wartosc) || (k.Rodzaj == ':' && k.Wartosc == 0.0f))
+    return SpadekNaTekst({0.0f, k.Rodzaj == ':' || k.Rodzaj == '%' ? ' ' : k.Rodzaj});
   switch (k.Rodzaj) {
     case ' ': return txt::FormatFloat("####0.0###", k.Wartosc);
     case '%': return txt::FormatFloat("####0.0###", static_cast<double>(k.Wartosc) * 100.0) + "%";
@@ -61,11 +83,10 @@ TKomorkaPolowki TekstNaSpadek(std::string_view s) {
   if (Zawiera(s, 'K')) return {static_cast<float>(Liczba(BezPierwszego(s, 'K'))), 'K'};
   if (Zawiera(s, '%')) return {static_cast<float>(Liczba(BezPierwszego(s, '%')) * 0.01), '%'};
   if (Zawiera(s, ':')) {
-    const size_t p = s.find(':');
-    const double a = Liczba(s.substr(0, p)), b = Liczba(s.substr(p + 1));
-    // "a:0" has no ratio: refused like a text that is no number.
-    if (b == 0.0) throw std::invalid_argument("'" + std::string(s) + "' nie jest prawidłowym spadkiem");
-    return {static_cast<float>(a / b), ':'};
+    // "a:0" and "0:b" have no ratio: refused like a text that is no number.
+    float v = 0.0f;
+    if (!StosunekSpadku(s, v)) throw std::invalid_argument("'" + std::string(s) + "' nie jest prawidłowym spadkiem");
+    return {v, ':'};
   }
   for (char c : {'N', 'D'})
     if (Zawiera(s, c))

@@ -18,7 +18,15 @@ std::string SpadekNaTekst(const TKomorkaPolowki& k);
 // The inverses. TekstNaOdl and TekstNaSpadek throw std::invalid_argument on a number that does
 // not convert (and on a ratio "a:0"). The surface cell (WartoscZnakNaTekst, TekstNaKod) is read
 // and written by pelago/surfaces/nawierzchnie_tekst.h, which the generators use too.
+// A number beyond a Single's range (which the file would get back as "INF") fails as well.
 TKomorkaPolowki TekstNaOdl(std::string_view tekst);
 TKomorkaPolowki TekstNaSpadek(std::string_view tekst);
+
+// The number of a cell (either separator); false when it is none or lies beyond a Single.
+bool LiczbaKomorki(std::string_view tekst, double& v);
+// The ratio of a slope "a:b" as stored (a / b); false when a or b is no number, b is 0, or the
+// ratio is 0 ("0:1,5", a slip for "1:1,5": 1:n of a level slope has no n) or beyond a Single.
+// The editor's check and every reader refuse the cell by it.
+bool StosunekSpadku(std::string_view tekst, float& v);
 
 }  // namespace pelago

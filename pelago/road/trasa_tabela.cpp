@@ -4,6 +4,7 @@
 #include <limits>
 #include <tuple>
 
+#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -164,7 +165,8 @@ auto PrzelacznikiTrasy() {
 
 trasa::TCechyTabeliTrasy Cechy() {
   trasa::TCechyTabeliTrasy c;
-  c.NajwiekszaLiczba = std::numeric_limits<double>::max();  // any finite number
+  // the limit of every data file (as in Tarvo2): a vertex the file could not hold is not typed
+  c.NajwiekszaLiczba = files::MaksWartosc;
   c.ZnacznikNumerZalomu = true;
   c.OdmowaPelnejTabeli = true;
   // "Zamień X z Y" marks a row once: a second "*" made the next store drop the row.

@@ -6,6 +6,7 @@
 
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/surfaces/gen_nmt.h"
@@ -97,6 +98,10 @@ void RzednaTERENwXY(double x, double y, uint8_t& jest, double& z) {
 
 void TdTEREN::DodajPunktTEREN(const std::string& opis, bool dziel, double x, double y, double z,
                               bool zmianaZ, bool kopiuj, TWynikWpisu& wynik) const {
+  // a typed, imported or generated point enters as the model file holds it
+  x = WspolrzednaF3(x, DaneUstawieniaTrasy.PrzesX2);
+  y = WspolrzednaF3(y, DaneUstawieniaTrasy.PrzesY2);
+  z = WartoscF3(z);
   wynik.Ok = 1;
   wynik.Komunikat.clear();
   if (zmianaZ) {
@@ -166,6 +171,9 @@ void TdTEREN::WstawPunktTEREN(const std::string& opis, double x, double y, doubl
 void TdTEREN::ZmienPunktTEREN(int32_t i, const std::string& opis, double x, double y, double z,
                               TWynikWpisu& wynik) const {
   if (i < 0 || i >= TEREN.IloscPunktow) return;
+  x = WspolrzednaF3(x, DaneUstawieniaTrasy.PrzesX2);
+  y = WspolrzednaF3(y, DaneUstawieniaTrasy.PrzesY2);
+  z = WartoscF3(z);
   TPunktNMT& p = TEREN.Punkty[U(i)];
   p.X = x;
   p.Y = y;

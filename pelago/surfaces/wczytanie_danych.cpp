@@ -5,11 +5,13 @@
 #include <memory>
 #include <unordered_map>
 
+#include "common/files/linie_danych.h"
 #include "common/files/pliki_tekstowe.h"
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/core/funkcje.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
@@ -45,7 +47,10 @@ std::vector<std::string> Pola(const std::string& linia, char sep, int n) {
   return w;
 }
 
-bool Liczba(const std::string& s, double& v) { return txt::TryStrToFloat(Funkcje.PoprawSeparator(s), v); }
+// A number of a survey; beyond the data files' limit it is no coordinate or level of a road.
+bool Liczba(const std::string& s, double& v) {
+  return txt::TryStrToFloat(Funkcje.PoprawSeparator(s), v) && std::fabs(v) <= files::MaksWartosc;
+}
 
 double CzytajRzedna(const std::string& t, double stara) {
   double v = 0;
@@ -189,9 +194,10 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
     double e = 0, pn = 0, z = 0;
     if (!Liczba(pole(u.KolX), e) || !Liczba(pole(u.KolY), pn) || !Liczba(pole(u.KolZ), z)) continue;
     TPunktNMT q;
-    q.X = e - DaneUstawieniaTrasy.PrzesX2;
-    q.Y = pn - DaneUstawieniaTrasy.PrzesY2;
-    q.Z = z;
+    // as the model file will hold them (three decimals): a save and reopen change nothing
+    q.X = WartoscF3(e) - DaneUstawieniaTrasy.PrzesX2;
+    q.Y = WartoscF3(pn) - DaneUstawieniaTrasy.PrzesY2;
+    q.Z = WartoscF3(z);
     q.Znacznik = 0;
     q.Ref = nr;
     const std::string opis = u.Dane4 ? txt::Cut(pole(u.KolOpis), 25) : std::string("none");
@@ -469,9 +475,9 @@ void TWczytanieDanychLogika::WczytajTekstyDXF(const std::string& plik, const std
                           " Y= " + txt::FloatToStrF(x, txt::FloatFormat::Fixed, 15, 3) +
                           " Z= " + txt::FloatToStrF(z, txt::FloatFormat::Fixed, 15, 3));
     TPunktNMT q;
-    q.X = x - DaneUstawieniaTrasy.PrzesX2;
-    q.Y = y - DaneUstawieniaTrasy.PrzesY2;
-    q.Z = z;
+    q.X = WartoscF3(x) - DaneUstawieniaTrasy.PrzesX2;
+    q.Y = WartoscF3(y) - DaneUstawieniaTrasy.PrzesY2;
+    q.Z = WartoscF3(z);
     q.Znacznik = 0;
     q.Ref = -1001;
     PktPlik.Dodaj(q);

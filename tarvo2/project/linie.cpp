@@ -48,16 +48,9 @@ bool PoprawnyFormatLiczb(std::string_view f) {
 }
 
 std::string PowodOdrzuceniaPliku(std::string_view b) {
-  if (b.empty()) return "plik jest pusty.";
-  if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF')))
-    return "plik zapisany w UTF-16, a nie jako plik projektu.";
-  if (b.find('\0') != std::string_view::npos) return "plik binarny, a nie plik projektu.";
-  if (b.find('\n') == std::string_view::npos && b.find('\r') != std::string_view::npos)
-    return "nieprawidłowe końce linii (sam znak CR), plik nie jest plikiem projektu.";
-  const size_t k = b.find_first_of("\r\n");
-  if (b.substr(0, k) != std::string(46, '_'))
-    return "brak nagłówka pliku projektu, plik nie jest plikiem projektu.";
-  return {};
+  return files::PowodOdrzuceniaPliku(b, "projektu", [](std::string_view pierwsza) {
+    return pierwsza == std::string(46, '_');
+  });
 }
 
 std::string CzytnikLinii::FormatRzednych() {

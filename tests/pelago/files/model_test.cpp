@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "common/text/cp1250.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/files/model_plik.h"
+#include "pelago/surfaces/wczytanie_danych.h"
 #include "tests/pelago/files/pomoc_plikow.h"
 
 namespace pelago::pliki {
@@ -317,6 +319,157 @@ TEST_F(ModelPlik, TylkoRondaR4) {
   // radii of 1 read as their lower limits, in file order (Rw, Rs, Rz, Ro) 4, 3, 2, 1
   EXPECT_EQ((std::array<float, 4>{Ronda[0].Rw, Ronda[0].Rs, Ronda[0].Rz, Ronda[0].Ro}),
             (std::array<float, 4>{4, 3, 2, 1}));
+}
+
+// Damaged and hostile files (small files of tests/fixtures/pelago/wrogie): each is refused with
+// the file and the line that makes it so; the open model, its caption and its change flag stay.
+TEST_F(ModelPlik, WrogiePlikiOdrzuconeZPlikiemILinia) {
+  testy::PelnyModel(5600000.0, 6010000.0);
+  wlpro.ZapisacDoPliku = 1;
+  std::string tytul = "otwarty.mtp";
+  OknoGlowne().UstawTytul = [&](const std::string& t) { tytul = t; };
+  PortyZm().UstawTytul = OknoGlowne().UstawTytul;
+  const std::vector<std::string> przed = testy::LinieModelu();
+  struct P {
+    const char* plik;
+    int linia;
+    const char* opis;  // a part of the reason
+  };
+  const P tab[] = {
+      {"losowe.mtp", 1, "plik binarny, a nie plik modelu terenu."},
+      {"bez_naglowka.mtp", 1, "brak nagłówka pliku modelu terenu, plik nie jest plikiem modelu terenu."},
+      {"utf16.mtp", 1, "plik zapisany w UTF-16, a nie jako plik modelu terenu."},
+      {"pusty_plik.mtp", 1, "plik jest pusty."},
+      {"same_cr.mtp", 1, "nieprawidłowe końce linii (sam znak CR)"},
+      // a list read again with fewer records than the lines and triangles read before it need:
+      // accepted, its save would not reopen
+      {"sekcja_powtorzona.mtp", 95, "sekcja powtórzona z mniejszą liczbą: indeks punktu linii 0 poza zakresem 0..-1"},
+      {"linie_proj_powtorzone.mtp", 74, "sekcja powtórzona z mniejszą liczbą: indeks linii trójkąta 0 poza zakresem 0..-1"},
+      // a ratio of 0, whose save would write "1:INF"
+      {"spadek_0_1_5.mtp", 18, "nie jest prawidłową komórką połówki"},
+      // numbers beyond the data files' limit (Tarvo2 refuses them as well)
+      {"zalom_1e300.mtp", 16, "liczba poza zakresem"},
+      {"mapa_1e300.mtp", 21, "liczba poza zakresem"},
+      {"przypisanie_1e300.mtp", 14, "nie jest prawidłową liczbą"},
+      {"indeks_linii_1e300.mtp", 37, "liczba poza zakresem"},
+      {"indeks_trojkata_1e30.mtp", 65, "liczba poza zakresem"},
+      // an index past the int range is checked before it is converted
+      {"indeks_trojkata_duzy.mtp", 65, "indeks linii trójkąta 99999999 poza zakresem 0..2"},
+      {"liczba_ujemna.mtp", 13, "poza zakresem"},
+  };
+  for (const P& p : tab) {
+    const std::string sciezka = std::string(DROGI_FIXTURES) + "/pelago/wrogie/" + p.plik;
+    ASSERT_TRUE(fs::exists(sciezka)) << sciezka;
+    std::string m;
+    EXPECT_FALSE(WczytajProjektNMT(sciezka, m)) << p.plik;
+    EXPECT_EQ(m.rfind("Plik " + sciezka + ", linia " + std::to_string(p.linia) + ": ", 0), 0u) << m;
+    EXPECT_NE(m.find(p.opis), std::string::npos) << m;
+    EXPECT_EQ(testy::LinieModelu(), przed) << p.plik;
+    EXPECT_EQ(wlpro.ZapisacDoPliku, 1) << p.plik;
+    EXPECT_EQ(tytul, "otwarty.mtp") << p.plik;
+  }
+}
+
+// A list read again with the same records replaces the first: the model reopens as it was read.
+TEST_F(ModelPlik, SekcjaPowtorzonaZapisanaOtwieraSieTakSamo) {
+  testy::Trojkat(TEREN, testy::P(0, 0, 1), testy::P(10, 0, 1), testy::P(0, 10, 1));
+  std::vector<std::string> l = testy::LinieModelu();
+  auto it = std::find(l.begin(), l.end(), "#Wspolrzedne200TEREN#");
+  ASSERT_NE(it, l.end());
+  // the points once more after the triangles, each 2 m higher
+  std::vector<std::string> punkty(it, it + 2 + 6 * 3);
+  for (size_t k = 2 + 2; k < punkty.size(); k += 6) punkty[k] = "3,000";
+  auto tr = std::find(l.begin(), l.end(), "#Trojkaty200TEREN#");
+  l.insert(tr + 2 + 11, punkty.begin(), punkty.end());
+  std::string t;
+  for (const auto& s : l) t += s + "\r\n";
+  const std::string p = Sciezka("dwa.mtp");
+  Zapisz(p, t);
+  std::string m;
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  ASSERT_EQ(TEREN.IloscTrojkatow, 1);
+  EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].Z2, 3.0);  // the vertices from the points read last
+  const std::vector<std::string> raz = testy::LinieModelu();
+  ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  EXPECT_EQ(testy::LinieModelu(), raz);
+  EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].Z3, 3.0);
+}
+
+// A polygon roundabout of any arm count from 2 to 5 reopens with it (the older layout's least
+// count of 4 does not hold for the current one).
+TEST_F(ModelPlik, RondoWielokatneOdDwochDoPieciuWlotow) {
+  for (int32_t n = 2; n <= 5; ++n) {
+    testy::CzystyModel();
+    TRondoW r;
+    r.Ozn = "R" + std::to_string(n);
+    r.iWW = n;
+    RondaW.Dodaj(r);
+    const std::string p = Sciezka("rw.mtp");
+    std::string m;
+    ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
+    RondaW.Oproznij();
+    ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+    ASSERT_EQ(RondaW.Ilosc, 1);
+    EXPECT_EQ(RondaW[0].iWW, n);
+  }
+  // the older layout alone keeps its least count
+  testy::CzystyModel();
+  TRondoW r;
+  r.iWW = 2;
+  RondaW.Dodaj(r);
+  std::vector<std::string> l = testy::LinieModelu();
+  auto it = std::find(l.begin(), l.end(), "#GRnW200#r1");
+  ASSERT_NE(it, l.end());
+  l.erase(it - 1, l.begin() + std::min<long>(static_cast<long>(l.size()), (it - l.begin()) + 2 + 69));
+  std::string t;
+  for (const auto& s : l) t += s + "\r\n";
+  const std::string p = Sciezka("r0.mtp");
+  Zapisz(p, t);
+  std::string m;
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  ASSERT_EQ(RondaW.Ilosc, 1);
+  EXPECT_EQ(RondaW[0].iWW, 4);
+}
+
+// A survey of four-decimal levels and coordinates enters the model as its file holds it (three
+// decimals, halves away from zero): saving and reopening give the same points, to the bit.
+TEST_F(ModelPlik, PomiarCzterechMiejscPoZapisieIOdczycieTenSam) {
+  const std::string pomiar = Sciezka("pomiar.txt");
+  Zapisz(pomiar,
+         "a 5600123,4567 6010234,5675 123,4565\r\n"
+         "b 5600150,0004 6010234,0005 120,1234\r\n"
+         "c 5600123,4567 6010270,9995 -0,0005\r\n"
+         "d 5600180,1111 6010290,2222 99,9999\r\n");
+  TWczytanieDanychLogika wcz;
+  TUstawieniaWczytania u;
+  wcz.UstawPlik(pomiar);
+  TWynikWczytania w;
+  wcz.TestujDane(1, u, true, w);
+  wcz.WprowadzDane(1, u, w);
+  ASSERT_EQ(TEREN.IloscPunktow, 4) << w.Komunikat;
+  // the three-decimal values, parsed independently of the program
+  const double oczekiwane[4][3] = {{5600123.457, 6010234.568, 123.457},
+                                   {5600150.000, 6010234.001, 120.123},
+                                   {5600123.457, 6010271.000, -0.001},
+                                   {5600180.111, 6010290.222, 100.000}};
+  auto bezwzgledne = [] {
+    std::vector<std::array<double, 3>> v;
+    for (const TPunktNMT& p : TEREN.Punkty)
+      v.push_back({p.X + DaneUstawieniaTrasy.PrzesX2, p.Y + DaneUstawieniaTrasy.PrzesY2, p.Z});
+    return v;
+  };
+  const auto przed = bezwzgledne();
+  for (size_t i = 0; i < 4; ++i)
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(przed[i][k], oczekiwane[i][k]) << i << " " << k;
+  const std::string p = Sciezka("pomiar.mtp");
+  std::string m;
+  ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
+  const std::string bajty = Bajty(p);
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  EXPECT_EQ(bezwzgledne(), przed);
+  ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
+  EXPECT_EQ(Bajty(p), bajty);
 }
 
 TEST_F(ModelPlik, PlikTrojkatow) {

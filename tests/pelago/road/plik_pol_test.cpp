@@ -122,6 +122,10 @@ TEST_F(PlikPolTest, ABadFileLeavesTheListAndNamesTheLine) {
       {{"__________DefPol4", "A", "2024-01-02 03:04:05", "2", "1", "0", "0", "1", "0"},
        ", linia 10: nieoczekiwany koniec pliku (plik niekompletny)."},
       {l52, ", linia 4: liczba odcinków połówki 52 przekracza 51."},
+      // a ratio of 0, whose save would give "1:INF", in each layout
+      {{"__________DefPol4", "A", "2024-01-02 03:04:05", "1", "1", "0:1,5", "0", "1", "1:1,5"},
+       ", linia 6: '0:1,5' nie jest prawidłowym spadkiem"},
+      {{"Definicja połówki2", "A", "1", "1", "0:1.5", "0"}, ", linia 5: '0:1"},
       {{"Definicja połówki", "A", "x"}, ", linia 1: 'x' nie jest prawidłową liczbą całkowitą"},
   };
   for (const P& p : tab) {

@@ -40,6 +40,13 @@ TEST_F(EdytorTest, EveryCheckMessage) {
       {{"1", "0,02", ""}, "\"\"  Nieprawidłowy (brak) wpis nawierzchni. Kolumna 1."},
       {{"1", "0,02", "0", "x"}, "\"X\"  Nieprawidłowa odleglość. Kolumna 1."},
       {{"1", "0,02", "0", "", "1:0"}, "\"1:0\"  Nieprawidłowy spadek [:]. Kolumna 1."},
+      // a slip for 1:1,5: a ratio of 0 has no 1:n form, the save would write "1:INF"
+      {{"1", "0:1,5", "0"}, "\"0:1,5\"  Nieprawidłowy spadek [:]. Kolumna 1."},
+      {{"1", "0,02", "0", "", "0.0:2"}, "\"0,0:2\"  Nieprawidłowy spadek [:]. Kolumna 1."},
+      // beyond a Single: the cell would hold INF
+      {{"1", "1:1E-39", "0"}, "\"1:1E-39\"  Nieprawidłowy spadek [:]. Kolumna 1."},
+      {{"1E39", "0,02", "0"}, "\"1E39\"  Nieprawidłowa odleglość. Kolumna 1."},
+      {{"1", "-1E39", "0"}, "\"-1E39\"  Nieprawidłowy spadek. Kolumna 1."},
   };
   for (const P& p : tab) {
     UstawSiatkePolowki(sg_);

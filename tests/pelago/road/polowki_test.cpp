@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "pelago/core/ram_obl.h"
@@ -156,6 +157,25 @@ TEST(KomorkiPolowkiTest, TextsRoundTrip) {
     EXPECT_EQ(p.spadek ? SpadekNaTekst(k) : OdlNaTekst(k), p.wyj) << p.wej;
   }
   EXPECT_THROW(TekstNaSpadek("x"), std::invalid_argument);
+  // no ratio: "a:0", and "0:b" (a slip for 1:b) whose 1:n form would be "1:INF"; numbers beyond
+  // a Single, which the cell would hold as INF
+  for (const char* t : {"1:0", "0:1,5", "0.0:2", "-0:3", "1:1E-39", "1E39", "1E39%", "1E39K", "N1E39"})
+    EXPECT_THROW(TekstNaSpadek(t), std::invalid_argument) << t;
+  EXPECT_THROW(TekstNaOdl("1E39"), std::invalid_argument);
+  float r = 0.0f;
+  EXPECT_TRUE(StosunekSpadku("1:1,5", r));
+  EXPECT_FLOAT_EQ(r, 1.0f / 1.5f);
+  EXPECT_TRUE(StosunekSpadku("-1:2", r));
+  EXPECT_EQ(SpadekNaTekst(TekstNaSpadek("-1:2")), "1:-2");
+  // a cell no reader gives never reaches a file as INF or NAN: written as a level slope
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(SpadekNaTekst({0.0f, ':'}), "0,0");
+  EXPECT_EQ(SpadekNaTekst({inf, ':'}), "0,0");
+  EXPECT_EQ(SpadekNaTekst({nan, ' '}), "0,0");
+  EXPECT_EQ(SpadekNaTekst({-inf, '%'}), "0,0");
+  EXPECT_EQ(SpadekNaTekst({inf, 'K'}), "0,00K");
+  EXPECT_EQ(SpadekNaTekst({nan, 'N'}), "N0");
+  EXPECT_EQ(OdlNaTekst({nan, ' '}), "0,00");
   struct K { const char* wej; float w; char l; };
   for (const K& k : {K{"0,40N", 0.4f, 'N'}, K{"0,4", 0.4f, ' '}, K{"", 0, '.'},
                      K{"abcH", 0, '.'}, K{"0,2NH", 0, '.'}}) {

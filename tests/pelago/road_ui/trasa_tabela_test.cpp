@@ -73,6 +73,24 @@ TEST_F(TabelaTrasy, EachFaultyColumnGivesItsMessageAndTheLaterFaultStands) {
     EXPECT_EQ(w.Ok, 0) << p.kolumna;
     EXPECT_EQ(w.Komunikat, p.komunikat);
   }
+  // beyond the limit of the data files (which refuse such a vertex, as Tarvo2 does): refused
+  // where it is typed; at the limit it stands
+  for (const char* v : {"1E300", "-100000000,5", "1,5E8"}) {
+    for (int32_t k : {2, 3}) {
+      TTabelaTfTrasa tt;
+      tt.SG_Wsp.SetCells(2, 7, "10");
+      tt.SG_Wsp.SetCells(3, 7, "20");
+      tt.SG_Wsp.SetCells(k, 7, v);
+      EXPECT_EQ(tt.SprawdzTabele().Komunikat, k == 2 ? "Błędna wsp. X, pozycja 7!" : "Błędna wsp. Y, pozycja 7!")
+          << v;
+    }
+  }
+  {
+    TTabelaTfTrasa tt;
+    tt.SG_Wsp.SetCells(2, 7, "100000000");
+    tt.SG_Wsp.SetCells(3, 7, "-1E8");
+    EXPECT_EQ(tt.SprawdzTabele().Ok, 1);
+  }
   // two faults: the lower row's wins; in one row the later column's
   Wiersz(3, "*", "a", "1");
   Wiersz(5, "*", "1", "1", {"r", "", "q"});

@@ -1,0 +1,72 @@
+#include "pelago/core/liczby_pliku.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "common/text/numbers.h"
+
+namespace pelago {
+
+// FloatToStrF(v, Fixed, 15, 3) by the same rule (the shortest decimal form rounded half away
+// from zero to three decimals; below 1e11 the 15 digits never bind), without its general
+// machinery: the model file writes millions of these. Values that round to zero and large values
+// take the general way.
+std::string F3Pliku(double v) {
+  if (!std::isfinite(v) || std::fabs(v) >= 1e11 || std::fabs(v) < 1e-3)
+    return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3);
+  char buf[64];
+  // the shortest form in fixed notation: [-]digits[.digits], at most 11 integer digits here
+  const auto r = std::to_chars(buf + 1, buf + sizeof buf, v, std::chars_format::fixed);
+  const bool ujemna = buf[1] == '-';
+  char* const poczatek = buf + (ujemna ? 2 : 1);  // first digit
+  char* koniec = r.ptr;
+  char* kropka = std::find(poczatek, koniec, '.');
+  if (kropka == koniec) *koniec++ = '.';
+  // exactly three decimals: pad with zeros or cut with the rounding of the fourth
+  const long ulamek = koniec - kropka - 1;
+  bool wGore = false;
+  if (ulamek > 3) {
+    wGore = kropka[4] >= '5';
+    koniec = kropka + 4;
+  } else {
+    for (long i = ulamek; i < 3; ++i) *koniec++ = '0';
+  }
+  char* cyfry = poczatek;
+  if (wGore) {
+    char* c = koniec - 1;
+    for (;; --c) {
+      if (c == kropka) continue;
+      if (c < poczatek) {  // 9.9996 -> 10.000: one digit more in front
+        cyfry = poczatek - 1;
+        *cyfry = '1';
+        if (ujemna) buf[0] = '-';
+        break;
+      }
+      if (*c == '9') {
+        *c = '0';
+      } else {
+        ++*c;
+        break;
+      }
+    }
+  }
+  bool zero = true;
+  for (char* c = cyfry; c < koniec; ++c)
+    if (*c >= '1' && *c <= '9') zero = false;
+  if (zero) return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3);
+  *kropka = txt::DecimalSeparator();
+  return std::string(ujemna ? cyfry - 1 : cyfry, koniec);
+}
+
+double WartoscF3(double v) {
+  if (!std::isfinite(v)) return v;
+  std::string t = F3Pliku(v);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  double r = v;
+  std::from_chars(t.data(), t.data() + t.size(), r);
+  return r;
+}
+
+}  // namespace pelago

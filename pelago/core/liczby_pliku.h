@@ -1,0 +1,21 @@
+// The three-decimal form in which the model file holds the coordinates and levels of its points
+// (and of its existing-ground lines and triangle centres), and the value a reader gets back from
+// it. What enters the model (a survey, a typed point, a generated surface) is rounded to it, so
+// that the model in memory is the model its file holds: a save and a reopen change no point and
+// no volume.
+#pragma once
+
+#include <string>
+
+namespace pelago {
+
+// FloatToStrF(v, Fixed, 15, 3) in the program's decimal separator.
+std::string F3Pliku(double v);
+// The number F3Pliku(v) reads back as.
+double WartoscF3(double v);
+// A model coordinate as the file holds it: the file carries it with the model offset added.
+inline double WspolrzednaF3(double v, double przesuniecie) {
+  return WartoscF3(v + przesuniecie) - przesuniecie;
+}
+
+}  // namespace pelago
