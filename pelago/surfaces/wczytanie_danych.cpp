@@ -65,7 +65,7 @@ class TPunktySiatka {
   template <class Pkt>
   int32_t Ostatni(double x, double y, const Pkt& pkt, double z, bool zZ) const {
     int32_t w = -1;
-    const int64_t cx = static_cast<int64_t>(std::floor(x)), cy = static_cast<int64_t>(std::floor(y));
+    const int64_t cx = Komorka(x), cy = Komorka(y);
     for (int64_t a = cx - 1; a <= cx + 1; ++a) {
       for (int64_t b = cy - 1; b <= cy + 1; ++b) {
         auto it = mapa_.find(K(a, b));
@@ -82,10 +82,17 @@ class TPunktySiatka {
   }
 
  private:
-  static int64_t K(int64_t a, int64_t b) { return a * 1000003LL ^ (b + 0x5bd1e995LL); }
-  static int64_t Klucz(double x, double y) {
-    return K(static_cast<int64_t>(std::floor(x)), static_cast<int64_t>(std::floor(y)));
+  // The cell of a coordinate; a far or non-finite one goes into the edge cell (the exact test
+  // above decides), so the key never overflows.
+  static int64_t Komorka(double v) {
+    constexpr double kMaks = 1.0e12;
+    const double f = std::floor(v);
+    if (!(f > -kMaks)) return static_cast<int64_t>(-kMaks);
+    if (!(f < kMaks)) return static_cast<int64_t>(kMaks);
+    return static_cast<int64_t>(f);
   }
+  static int64_t K(int64_t a, int64_t b) { return a * 1000003LL ^ (b + 0x5bd1e995LL); }
+  static int64_t Klucz(double x, double y) { return K(Komorka(x), Komorka(y)); }
   std::unordered_map<int64_t, std::vector<int32_t>> mapa_;
 };
 

@@ -116,6 +116,18 @@ TEST_F(WczytanieTest, WithoutAFileTheTestAsksForOne) {
   EXPECT_EQ(w.Modalny, "Wskaż plik danych wejściowych *.txt !");
 }
 
+TEST_F(WczytanieTest, FarCoordinatesAreTestedAndEnteredLikeNearOnes) {
+  // far beyond any survey: the search for repeated points must not overflow its cells
+  TEREN.DodajPunkt(testy::Pkt(1e68, 5, 100));
+  L.UstawPlik(Plik("far.txt", "a 1e68 5 100\nb -1e300 2.5e13 101\nc 10 10 102\n"));
+  TWynikWczytania w;
+  L.TestujDane(1, u, true, w);
+  L.WprowadzDane(1, u, w);
+  ASSERT_EQ(TEREN.IloscPunktow, 3);  // the repeat of the first point is not entered again
+  EXPECT_DOUBLE_EQ(TEREN.Punkty[1].X, -1e300);
+  EXPECT_DOUBLE_EQ(TEREN.Punkty[2].Z, 102.0);
+}
+
 TEST_F(WczytanieTest, AFileThatCannotBeReadIsSaidInTheRemarks) {
   TWynikWczytania w;
   PktPlik.Dodaj(TPunktNMT{});

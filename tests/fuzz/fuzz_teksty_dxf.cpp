@@ -1,0 +1,24 @@
+// The DXF text import over any bytes, as the point-import dialog runs it: the layers of the
+// drawing, the texts of a layer read as levels (listed) and the points entered into the existing
+// ground.
+#include <cstdint>
+#include <string>
+
+#include "pelago/surfaces/wczytanie_danych.h"
+#include "tests/fuzz/pelago_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
+  using namespace pelago;
+  fuzz::CzystyModel();
+  const fuzz::PlikWejscia plik(dane, rozmiar, ".dxf");
+  TWczytanieDanychLogika L;
+  L.Nowy();
+  L.UstawPlik(plik.Sciezka());
+  TWynikWczytania w;
+  L.PokazWarstwyDXF(plik.Sciezka(), w);
+  w = {};
+  L.WczytajTekstyDXF(plik.Sciezka(), "RZ", true, w);
+  TUstawieniaWczytania u;
+  L.WprowadzDane(1, u, w);
+  return 0;
+}

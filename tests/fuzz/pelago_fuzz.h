@@ -1,0 +1,69 @@
+// What the fuzz targets of Pelago's readers share: a clean model before each input, the
+// computations the program's windows hook into the model loader, and the input as a file of
+// this process (the readers take a path).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "pelago/core/niweleta_obl.h"
+#include "pelago/files/porty_plikow.h"
+#include "pelago/surfaces/gen_pasy.h"
+#include "pelago/surfaces/rondo_kolowe.h"
+#include "pelago/surfaces/rondo_w.h"
+#include "tests/pelago/files/pomoc_plikow.h"
+
+namespace pelago::fuzz {
+
+// The bytes written to a file of this process whose name ends with `koncowka`; removed again
+// when the input is done.
+class PlikWejscia {
+ public:
+  PlikWejscia(const uint8_t* dane, size_t rozmiar, const std::string& koncowka)
+      : sciezka_((std::filesystem::temp_directory_path() /
+                  ("fuzz_" + std::to_string(::getpid()) + koncowka)).string()) {
+    std::ofstream f(sciezka_, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(dane), static_cast<std::streamsize>(rozmiar));
+  }
+  ~PlikWejscia() { std::remove(sciezka_.c_str()); }
+  PlikWejscia(const PlikWejscia&) = delete;
+  PlikWejscia& operator=(const PlikWejscia&) = delete;
+  const std::string& Sciezka() const { return sciezka_; }
+
+ private:
+  std::string sciezka_;
+};
+
+// The whole file as bytes ("" when it cannot be read).
+inline std::string Bajty(const std::string& sciezka) {
+  std::ifstream f(sciezka, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// A new model with the hooks of the window-less program (the tests' clean model).
+inline void CzystyModel() { testy::CzystyModel(); }
+
+// What the main window connects before a model file is opened: the profile elements, the band
+// corners and the roundabouts computed again from what the file stores.
+inline void PolaczObliczenia() {
+  pliki::PortyPlikow& p = pliki::Porty();
+  p.ObliczElementyXYRO = [](NiweletaXYRO& n) { ObliczElementyXYRO(n); };
+  p.PrzeliczGenLinia = [](TGenLinia& g) {
+    g = GLin.ObliczNarozniki(g);
+    g.Zaznaczony = 0;
+  };
+  p.PrzeliczGenLuk = [](TGenLuk& g) {
+    g = GLuk.ObliczNarozniki(g);
+    g.Zaznaczony = 0;
+  };
+  p.ObliczRondo = [](TRondo& r) { GenRondo.ObliczRondo(r, r); };
+  p.ObliczRondoW = [](TRondoW& r) { ObliczZapisaneRondoW(r); };
+  p.ObliczRonda = [] { ObliczRondaW(); };
+}
+
+}  // namespace pelago::fuzz
