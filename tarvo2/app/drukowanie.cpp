@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <filesystem>
+
 #include "common/platform/dialogs.h"
 #include "tarvo2/app/master.h"
 
@@ -30,6 +32,32 @@ void Kopiuj(const QPrinter& z, QPrinter& na)
         na.setPrinterName(z.printerName());
     na.setPageLayout(z.pageLayout());
     na.setCopyCount(z.copyCount());
+}
+
+bool DoPliku(const QPrinter& p) { return p.outputFormat() == QPrinter::PdfFormat; }
+
+// Every print to a file names its file: the save dialog proposes the last one, and an existing
+// file is overwritten only when the user says so.
+bool NazwijPlik(QPrinter& w, bool nazwany)
+{
+    std::string plik = w.outputFileName().toStdString();
+    if (!nazwany) {
+        plat::FileRequest r;
+        r.title = "Zapis wydruku do pliku PDF";
+        r.filter = "Pliki PDF (*.pdf)|*.pdf";
+        r.defaultExt = "pdf";
+        const std::filesystem::path dotad(plik);
+        r.initialDir = dotad.parent_path().string();
+        r.fileName = dotad.filename().string();
+        if (!plat::Questions().AskSaveFile(r, plik) || plik.empty())
+            return false;
+    }
+    std::error_code e;
+    if (std::filesystem::exists(std::filesystem::path(plik), e) &&
+        !plat::IsYes(plat::Questions().AskYesNo("Plik " + plik + " istnieje. Zamienić?", "")))
+        return false;
+    w.setOutputFileName(QString::fromStdString(plik));
+    return true;
 }
 
 }  // namespace
@@ -65,13 +93,29 @@ bool TMaster::WybierzDrukarke(QPrinter& p)
             w.setPrinterName(domyslna.printerName());
         }
     }
+    bool zDialogu = false;
     if (!MaCel(w)) {
         plat::Questions().ShowMessage(kBrakDrukarki, plat::MessageKind::Warning);
         if (!DialogDrukowania || !DialogDrukowania(w) || !MaCel(w))
             return false;
+        zDialogu = true;
     }
+    if (DoPliku(w) && !NazwijPlik(w, zDialogu))
+        return false;
     Kopiuj(w, p);
     return true;
+}
+
+void TMaster::ZglosWydruk(const QPrinter& p)
+{
+    if (!DoPliku(p))
+        return;
+    const std::string plik = p.outputFileName().toStdString();
+    std::error_code e;
+    if (std::filesystem::exists(std::filesystem::path(plik), e))
+        plat::Questions().ShowMessage("Wydruk zapisano w pliku " + plik);
+    else
+        plat::Questions().ShowMessage("Nie zapisano wydruku w pliku " + plik, plat::MessageKind::Warning);
 }
 
 void TMaster::UstawieniaDrukarki()

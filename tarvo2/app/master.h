@@ -184,7 +184,12 @@ public:
     QPrinter& DrukarkaProgramu();
     // The default of UstawDrukarke: the chosen or default printer; without one the message
     // kBrakDrukarki and the print dialog (a printer or a PDF file). False: no job.
+    // A print to a PDF file names its file every time: the print dialog that chose it, or the
+    // save dialog proposing the last one; an existing file only after "Plik ... istnieje.
+    // Zamienić?" is answered yes.
     bool WybierzDrukarke(QPrinter& p);
+    // After a print job: a print to a file names the file written.
+    void ZglosWydruk(const QPrinter& p);
     // "Ustawienia drukarki" of the sheet dialogs: the printer and page set-up.
     void UstawieniaDrukarki();
     // The platform's print dialog and printer/page set-up (tests answer them); true on OK.

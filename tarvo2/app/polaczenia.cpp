@@ -270,15 +270,21 @@ void PolaczArkuszeN(TMaster& m)
         QPrinter drukarka(QPrinter::HighResolution);
         if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
             return;
-        TZadanieDrukuQt zadanie(drukarka);
-        DrukujArkuszN(zadanie, TytulArkuszaN(baza(), tarvo2::WidokN.BiezacyArkuszN + 1), przerysuj);
+        {
+            TZadanieDrukuQt zadanie(drukarka);
+            DrukujArkuszN(zadanie, TytulArkuszaN(baza(), tarvo2::WidokN.BiezacyArkuszN + 1), przerysuj);
+        }
+        m.ZglosWydruk(drukarka);
     });
     klik("B_DrukWszystkoN", [&m, baza, przerysuj] {
         QPrinter drukarka(QPrinter::HighResolution);
         if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
             return;
-        TZadanieDrukuQt zadanie(drukarka);
-        DrukujWszystkoN(zadanie, TytulWszystkichN(baza()), przerysuj);
+        {
+            TZadanieDrukuQt zadanie(drukarka);
+            DrukujWszystkoN(zadanie, TytulWszystkichN(baza()), przerysuj);
+        }
+        m.ZglosWydruk(drukarka);
     });
     klik("B_EksportNIW", [&m, przerysuj] {
         const std::string path =
@@ -684,6 +690,7 @@ bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
     DrukujPP(plotno, plat::PrinterMetricsOf(drukarka), wszystkie);
     EkranPPPorty().NowaStrona = nowaStrona;
     plotno.EndDoc();
+    m.ZglosWydruk(drukarka);
     return true;
 }
 

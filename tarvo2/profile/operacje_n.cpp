@@ -8,6 +8,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/trasa_kierunek.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -176,13 +177,8 @@ void ObliczOdwroconePrzekroje() {
 
 void OdwrocTrase(float L) {
   DaneUstawieniaTrasy.PikPoczatkowy = L - DaneUstawieniaTrasy.PikKoncowy;
-  std::reverse(ZalomyDane.begin(), ZalomyDane.end());
-  // driven the other way, a vertex's entry clothoid is its exit one and left is right
-  for (auto& z : ZalomyDane) {
-    std::swap(z.A1, z.A2);
-    std::swap(z.WydluzDoKlotoidy1, z.WydluzDoKlotoidy2);
-    std::swap(z.PoszerzenieL, z.PoszerzenieP);
-  }
+  OdwrocZalomy(ZalomyDane);
+  OdwrocTabeleTrasy(L);
   DaneUstawieniaTrasy.TrasaAktualna = 0;
   OblTrasa.ObliczTrase();
 }
@@ -192,17 +188,11 @@ void PrzesunPrzekroje(float d) {
 }
 
 void PrzesunTrase(float d) {
+  const auto przesun = [d](float s) { return s + d; };
   DaneUstawieniaTrasy.PikPoczatkowy += d;
-  for (auto* l : {&KrawLT, &KrawPT})
-    for (auto& k : *l) k.Pik += d;
+  ZmienPikietazeKrawedzi(przesun);
   OblTrasa.ObliczTrase();
-  for (auto& s : SpadT) s.Pik += d;
-  for (size_t i = 1; i < TabPdk.size(); ++i) TabPdk[i].Pik += d;
-  for (auto& s : SkarpyT) {
-    s.PikOd += d;
-    s.PikDo += d;
-    for (auto& w : s.Tabela) w.Pik += d;
-  }
+  ZmienPikietazeTabel(przesun);
 }
 
 void OdwrocPikietaz(float L) {

@@ -8,6 +8,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
+#include "tarvo2/core/trasa_kierunek.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/route/plan_rysuj.h"
@@ -201,16 +202,9 @@ void TTabelaTrasy::WypelnijTabele() {
 void TTabelaTrasy::WypelnijOdwrotnie() {
   WyczyscWiersze();
   // Driving the other way: whole records in reverse order, entry and exit values exchanged,
-  // left and right widenings exchanged.
-  odwrocone_.assign(ZalomyDane.rbegin(), ZalomyDane.rend());
-  for (TZalomDane& z : odwrocone_) {
-    std::swap(z.A1, z.A2);
-    std::swap(z.PoszerzenieL, z.PoszerzenieP);
-    std::swap(z.SpadekNajazdL, z.SpadekZjazdL);
-    std::swap(z.SpadekNajazdP, z.SpadekZjazdP);
-    std::swap(z.Rampa1, z.Rampa2);
-    std::swap(z.WydluzDoKlotoidy1, z.WydluzDoKlotoidy2);
-  }
+  // left and right exchanged.
+  odwrocone_ = ZalomyDane;
+  OdwrocZalomy(odwrocone_);
   odwroconeCzeka_ = true;
   const int32_t n = std::min<int32_t>(static_cast<int32_t>(odwrocone_.size()), kWierszeTrasy - 1);
   for (int32_t i = 0; i < n; ++i)

@@ -851,7 +851,7 @@ TEST_F(Podlaczenia, CaptionAndPlanViewReachTheLibraries)
 namespace tarvo2::app {
 namespace {
 
-TEST_F(Podlaczenia, PrintingWithoutAPrinterSaysSoAndOffersThePrintDialogsPdfFile)
+TEST_F(Podlaczenia, PrintingWithoutAPrinterOffersThePrintDialogAndEveryPdfJobNamesItsFile)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
@@ -879,15 +879,43 @@ TEST_F(Podlaczenia, PrintingWithoutAPrinterSaysSoAndOffersThePrintDialogsPdfFile
     std::string naglowek(5, '\0');
     f.read(naglowek.data(), 5);
     EXPECT_EQ(naglowek, "%PDF-");
-    // the next job keeps the chosen file without asking again
+    Master->ZglosWydruk(zadanie);
+    EXPECT_EQ(port_->Messages().back(), "Wydruk zapisano w pliku " + pdf);
+    // the next job names its file again: the save dialog proposes the last one, and the file
+    // now there is replaced only when the user says so
+    const std::string inny = (folder_ / "profil.pdf").string();
+    port_->AnswerFile(pdf);
+    port_->AnswerNo();
     QPrinter drugie(QPrinter::HighResolution);
-    ASSERT_TRUE(Master->UstawDrukarke(drugie));
+    EXPECT_FALSE(Master->UstawDrukarke(drugie));
+    ASSERT_GE(port_->Asked().size(), 2u);
+    const auto& zapis = port_->Asked()[port_->Asked().size() - 2];
+    EXPECT_EQ(zapis.kind, plat::ScriptedQuestionPort::Kind::SaveFile);
+    EXPECT_EQ(zapis.request.fileName, "arkusz.pdf");
+    EXPECT_EQ(port_->Asked().back().text, "Plik " + pdf + " istnieje. Zamienić?");
+    port_->AnswerFile(pdf);
+    port_->AnswerYes();
+    QPrinter trzecie(QPrinter::HighResolution);
+    EXPECT_TRUE(Master->UstawDrukarke(trzecie));
+    EXPECT_EQ(trzecie.outputFileName().toStdString(), pdf);
+    // another name: no question, and the job goes there
+    const size_t pytania = port_->Asked().size();
+    port_->AnswerFile(inny);
+    QPrinter czwarte(QPrinter::HighResolution);
+    ASSERT_TRUE(Master->UstawDrukarke(czwarte));
+    EXPECT_EQ(port_->Asked().size(), pytania + 1);
+    EXPECT_EQ(czwarte.outputFileName().toStdString(), inny);
+    // the save dialog cancelled: no job
+    port_->AnswerCancel();
+    QPrinter piate(QPrinter::HighResolution);
+    EXPECT_FALSE(Master->UstawDrukarke(piate));
     EXPECT_EQ(dialogi, 1);
+    EXPECT_EQ(port_->Unanswered(), 0);
     // the dialog cancelled: no job
     Master->DrukarkaProgramu().setOutputFileName(QString());
     Master->DialogDrukowania = [](QPrinter&) { return false; };
-    QPrinter trzecie(QPrinter::HighResolution);
-    EXPECT_FALSE(Master->UstawDrukarke(trzecie));
+    QPrinter szoste(QPrinter::HighResolution);
+    EXPECT_FALSE(Master->UstawDrukarke(szoste));
 }
 
 TEST_F(Podlaczenia, PrinterSetUpOfBothSheetDialogsOpensThePlatformSetUp)

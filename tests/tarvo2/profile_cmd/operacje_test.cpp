@@ -9,6 +9,7 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/trasa_szer.h"
 
 namespace tarvo2 {
 namespace {
@@ -223,6 +224,187 @@ TEST_F(OperacjeTest, ShiftByZeroOnlyEmptiesTheJournal) {
   EXPECT_EQ(zmiany, 0);
   EXPECT_EQ(CofkaIlosc, 0);
   EXPECT_EQ(WierszeNiwelety[1].Pik, "150,00");
+}
+
+}  // namespace
+}  // namespace tarvo2
+
+namespace tarvo2 {
+namespace {
+
+// A route whose every table says something: widths changing along the straights, a curve with a
+// superelevation ramp whose entry and exit are given differently, cross-fall rows with steps,
+// holds and transitions (equal changes on both sides), design-parameter rows and a slope.
+class KierunekTrasy : public OperacjeTest {
+ protected:
+  void SetUp() override {
+    OperacjeTest::SetUp();
+    TZalomDane& z = ZalomyDane[1];
+    z.SpadekLuk = 5;
+    z.Rampa1 = 50;
+    z.Rampa2 = 70;
+    z.WydluzDoKlotoidy1 = 1;
+    z.WydluzDoKlotoidy2 = 0;
+    z.SpadekNajazdL = 3;
+    z.SpadekNajazdP = -3;
+    z.SpadekZjazdL = 3.5f;
+    z.SpadekZjazdP = -999;
+    z.KopiujNajazd = 1;
+    ZalomyDane[0].PoszerzenieP = 0.25f;
+    auto& d = DaneUstawieniaTrasy;
+    d.aL = 3.25f;
+    d.aP = 3.0f;
+    d.PoszerzenieLDomyslne = 0.5f;
+    d.PoszerzeniePDomyslne = 0.0f;
+    // the edge lists cover the whole route, and hold still through the curve (845..1186)
+    KrawLT = {{0, 3.5f, 1}, {400, 3.5f, 2}, {600, 4.0f, 3}, {1300, 4.0f, 4}, {1800, 3.0f, 5},
+              {2420, 3.0f, 6}};
+    KrawPT = {{0, 3.0f, 0}, {700, 3.0f, 0}, {750, 3.75f, 0}, {2420, 3.75f, 0}};
+    SpadT.assign(6, TSpadkiWiersz{});
+    const float wiersze[6][4] = {{0, 2, -2, 0},     {300, 2, -2, 0},  {350, 3, -3, 1},
+                                 {1500, 3, -3, 0},  {1560, 4, -2, 1}, {2000, 2, 2, 0}};
+    for (size_t i = 0; i < 6; ++i) {
+      SpadT[i].Pik = wiersze[i][0];
+      SpadT[i].SpadekL = wiersze[i][1];
+      SpadT[i].SpadekP = wiersze[i][2];
+      SpadT[i].Przejscie = static_cast<uint8_t>(wiersze[i][3]);
+      SpadT[i].L = SpadT[i].LZadana = wiersze[i][3] * 50;
+    }
+    TabPdk.assign(3, TParametryProjWiersz{});
+    TabPdk[1].Pik = 700;
+    TabPdk[1].Vp = 80;
+    TabPdk[2].Pik = 1400;
+    TabPdk[2].Vp = 60;
+    TabPdk[2].Hmax = 3;
+    SkarpyT.assign(1, DefinicjaSkarpy{});
+    DefinicjaSkarpy& s = SkarpyT[0];
+    s.PikOd = 100;
+    s.PikDo = 300;
+    s.OdlPocz = 5;
+    s.OdlKon = 7;
+    s.SzerPocz = 2;
+    s.SzerKon = 3;
+    s.LskPocz = 1;
+    s.WydluzGoraPocz = true;
+    s.IloscWierszy = 2;
+    s.Tabela[0] = {100, 5, 2};
+    s.Tabela[1] = {300, -6, 1};
+    OblTrasa.ObliczTrase();
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    ASSERT_EQ(RampyT[1].Ok, 1);
+  }
+  static constexpr float L = 2500;
+};
+
+struct Przekroj {
+  float szerL, szerP, spadekL, spadekP;
+};
+
+Przekroj Na(float pik) {
+  const TSpadkiWiersz s = OblRAM.SpadekPoprzeczny(pik);
+  return {OblRAM.SzerokoscCalkowitaL(pik), OblRAM.SzerokoscCalkowitaP(pik), s.SpadekL, s.SpadekP};
+}
+
+TEST_F(KierunekTrasy, ReversedRouteHasTheMirroredCarriageway) {
+  const float start = DaneUstawieniaTrasy.PikPoczatkowy;
+  const float koniec = static_cast<float>(DaneUstawieniaTrasy.PikKoncowy);
+  std::vector<float> piki;
+  for (float s = start + 0.05f; s < koniec - 0.05f; s += 2.37f) piki.push_back(s);
+  std::vector<Przekroj> przed;
+  for (float s : piki) przed.push_back(Na(s));
+  // the ramp is really there: superelevation 5 on a left turn in the middle of the arc
+  EXPECT_NEAR(Na(980).spadekL, 5.0f, 1e-4);
+  OdwrocPikietaz(L);
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  ASSERT_EQ(RampyT[1].Ok, 1);
+  for (size_t i = 0; i < piki.size(); ++i) {
+    const Przekroj po = Na(L - piki[i]);
+    SCOPED_TRACE("pik. " + std::to_string(piki[i]));
+    EXPECT_NEAR(po.szerL, przed[i].szerP, 1e-3);
+    EXPECT_NEAR(po.szerP, przed[i].szerL, 1e-3);
+    EXPECT_NEAR(po.spadekL, -przed[i].spadekP, 1e-3);
+    EXPECT_NEAR(po.spadekP, -przed[i].spadekL, 1e-3);
+  }
+  // the ramp lengths and entry and exit values now belong to the other end of the curve
+  const TZalomDane& z = ZalomyDane[1];
+  EXPECT_FLOAT_EQ(z.Rampa1, 70);
+  EXPECT_FLOAT_EQ(z.Rampa2, 50);
+  EXPECT_EQ(z.WydluzDoKlotoidy1, 0);
+  EXPECT_EQ(z.WydluzDoKlotoidy2, 1);
+  EXPECT_FLOAT_EQ(z.SpadekNajazdL, -999);  // not given stays not given
+  EXPECT_FLOAT_EQ(z.SpadekNajazdP, -3.5f);
+  EXPECT_FLOAT_EQ(z.SpadekZjazdL, 3);
+  EXPECT_FLOAT_EQ(z.SpadekZjazdP, -3);
+  EXPECT_FLOAT_EQ(RampyT[1].L1, 70);
+  // the slope runs the other way on the other side
+  const DefinicjaSkarpy& s = SkarpyT[0];
+  EXPECT_FLOAT_EQ(s.PikOd, 2200);
+  EXPECT_FLOAT_EQ(s.PikDo, 2400);
+  EXPECT_FLOAT_EQ(s.OdlPocz, -7);
+  EXPECT_FLOAT_EQ(s.SzerKon, -2);
+  EXPECT_FLOAT_EQ(s.LskKon, 1);
+  EXPECT_TRUE(s.WydluzGoraKon);
+  EXPECT_FLOAT_EQ(s.Tabela[0].Pik, 2200);
+  EXPECT_FLOAT_EQ(s.Tabela[0].Odl, 6);
+  // the design speed found at a chainage is the one found at its mirror before
+  for (float pik : {100.0f, 699.0f, 701.0f, 1399.0f, 1401.0f, 2300.0f}) {
+    TParametryProjWiersz a, b;
+    OblTrasa.ParametryProjNaPik(L - pik, b);
+    OdwrocPikietaz(L);
+    OblTrasa.ParametryProjNaPik(pik, a);
+    OdwrocPikietaz(L);
+    EXPECT_FLOAT_EQ(a.Vp, b.Vp) << pik;
+    EXPECT_FLOAT_EQ(a.Hmax, b.Hmax) << pik;
+  }
+}
+
+template <typename V>
+void Rowne(const V& a, const V& b, size_t i) {
+  EXPECT_EQ(a, b) << "wiersz " << i;
+}
+
+template <typename T, typename... P>
+void JakPrzed(const std::vector<T>& a, const std::vector<T>& b, P T::*... pola) {
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) (Rowne(a[i].*pola, b[i].*pola, i), ...);
+}
+
+TEST_F(KierunekTrasy, ReversingTwiceGivesEverythingBack) {
+  const std::vector<TZalomDane> zalomy = ZalomyDane;
+  const auto krawL = KrawLT, krawP = KrawPT;
+  const auto spadki = SpadT;
+  const auto parametry = TabPdk;
+  const auto skarpy = SkarpyT;
+  const TUstawieniaTrasy u = DaneUstawieniaTrasy;
+  OdwrocPikietaz(L);
+  EXPECT_NE(SpadT[1].SpadekP, spadki[1].SpadekP);  // the first reversal did change them
+  OdwrocPikietaz(L);
+  JakPrzed(ZalomyDane, zalomy, &TZalomDane::Opis, &TZalomDane::WspX, &TZalomDane::WspY,
+           &TZalomDane::R, &TZalomDane::A1, &TZalomDane::A2, &TZalomDane::PoszerzenieL,
+           &TZalomDane::PoszerzenieP, &TZalomDane::SpadekLuk, &TZalomDane::SpadekNajazdL,
+           &TZalomDane::SpadekNajazdP, &TZalomDane::SpadekZjazdL, &TZalomDane::SpadekZjazdP,
+           &TZalomDane::Rampa1, &TZalomDane::Rampa2, &TZalomDane::WydluzDoKlotoidy1,
+           &TZalomDane::WydluzDoKlotoidy2, &TZalomDane::KopiujNajazd);
+  for (const auto& [l, przed] : {std::pair{&KrawLT, &krawL}, std::pair{&KrawPT, &krawP}})
+    JakPrzed(*l, *przed, &TOdKrawWpis::Pik, &TOdKrawWpis::Odleglosc,
+             &TOdKrawWpis::Promien);
+  JakPrzed(SpadT, spadki, &TSpadkiWiersz::Pik, &TSpadkiWiersz::Przejscie, &TSpadkiWiersz::SpadekL,
+           &TSpadkiWiersz::SpadekP, &TSpadkiWiersz::Lmax, &TSpadkiWiersz::Lmin, &TSpadkiWiersz::L,
+           &TSpadkiWiersz::LZadana);
+  EXPECT_EQ(TabPdk, parametry);
+  JakPrzed(SkarpyT, skarpy, &DefinicjaSkarpy::PikOd, &DefinicjaSkarpy::PikDo,
+           &DefinicjaSkarpy::OdlPocz, &DefinicjaSkarpy::OdlKon, &DefinicjaSkarpy::SzerPocz,
+           &DefinicjaSkarpy::SzerKon, &DefinicjaSkarpy::LskPocz, &DefinicjaSkarpy::LskKon,
+           &DefinicjaSkarpy::WydluzGoraPocz, &DefinicjaSkarpy::WydluzGoraKon);
+  for (size_t i = 0; i < skarpy[0].Tabela.size(); ++i) {
+    EXPECT_EQ(SkarpyT[0].Tabela[i].Pik, skarpy[0].Tabela[i].Pik);
+    EXPECT_EQ(SkarpyT[0].Tabela[i].Odl, skarpy[0].Tabela[i].Odl);
+    EXPECT_EQ(SkarpyT[0].Tabela[i].Szer, skarpy[0].Tabela[i].Szer);
+  }
+  const TUstawieniaTrasy& d = DaneUstawieniaTrasy;
+  EXPECT_EQ(std::tie(d.aL, d.aP, d.SpL, d.SpP, d.PoszerzenieLDomyslne, d.PoszerzeniePDomyslne),
+            std::tie(u.aL, u.aP, u.SpL, u.SpP, u.PoszerzenieLDomyslne, u.PoszerzeniePDomyslne));
+  EXPECT_NEAR(d.PikPoczatkowy, u.PikPoczatkowy, 1e-3);
 }
 
 }  // namespace

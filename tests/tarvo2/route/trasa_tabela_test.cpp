@@ -257,7 +257,9 @@ TEST_F(TabelaTrasy, ReversalReversesWholeVerticesAndSwapsEntryAndExit) {
   ZalomyDane[1].A1 = 10;
   ZalomyDane[1].A2 = 20;
   ZalomyDane[1].SpadekNajazdL = 1;
+  ZalomyDane[1].SpadekNajazdP = -1.5f;
   ZalomyDane[1].SpadekZjazdL = 2;
+  ZalomyDane[1].SpadekZjazdP = -2.5f;
   ZalomyDane[1].Rampa1 = 11;
   ZalomyDane[1].Rampa2 = 22;
   ZalomyDane[1].WydluzDoKlotoidy1 = 1;
@@ -280,8 +282,11 @@ TEST_F(TabelaTrasy, ReversalReversesWholeVerticesAndSwapsEntryAndExit) {
   const TZalomDane& b = ZalomyDane[1];
   EXPECT_FLOAT_EQ(b.A1, 20);
   EXPECT_FLOAT_EQ(b.A2, 10);
-  EXPECT_FLOAT_EQ(b.SpadekNajazdL, 2);
-  EXPECT_FLOAT_EQ(b.SpadekZjazdL, 1);
+  // the exit becomes the entry, and the right side, seen the other way, the left one
+  EXPECT_FLOAT_EQ(b.SpadekNajazdL, 2.5f);
+  EXPECT_FLOAT_EQ(b.SpadekNajazdP, -2);
+  EXPECT_FLOAT_EQ(b.SpadekZjazdL, 1.5f);
+  EXPECT_FLOAT_EQ(b.SpadekZjazdP, -1);
   EXPECT_FLOAT_EQ(b.Rampa1, 22);
   EXPECT_FLOAT_EQ(b.Rampa2, 11);
   EXPECT_EQ(b.WydluzDoKlotoidy2, 1);
