@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "common/runtime/pamiec.h"
 #include "pelago/app/formularze.h"
 
 int main(int argc, char** argv)
 {
+    rt::UstawPamiecProcesu(argv);
     QApplication app(argc, argv);
     std::string folder = QCoreApplication::applicationDirPath().toStdString();
     if (folder.empty() || folder.back() != '/')

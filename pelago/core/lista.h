@@ -10,7 +10,7 @@
 
 namespace pelago {
 
-// A: the memory of the array (large lists take the large-page one of common/geometry).
+// A: the memory of the array.
 template <class T, class A = std::allocator<T>>
 struct TLista {
   std::vector<T, A> Dane;

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "common/geometry/kawalki.h"
-
 namespace pelago {
 
 // Surface type: a number (such as a layer thickness) followed by a letter H G N D B C S K O P E;
@@ -119,10 +117,9 @@ struct TPunktJest {
   bool operator==(const TPunktJest&) const = default;
 };
 
-// The lines and triangles of a model set: lists of millions of records for large surveys, in
-// the memory for such lists (its blocks are kept and reused from step to step).
-using TListaLiniiNMT = geo::DuzyWektor<TLiniaNMT>;
-using TListaTrojkatowNMT = geo::DuzyWektor<TTrojkatNMT>;
+// The lines and triangles of a model set (lists of millions of records for large surveys).
+using TListaLiniiNMT = std::vector<TLiniaNMT>;
+using TListaTrojkatowNMT = std::vector<TTrojkatNMT>;
 
 // One model set: three lists with their counts. The counts always equal the lengths; append
 // through the Dodaj* helpers (length count + 1, then count + 1) and never hold a reference

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/fonts/stroke_font.h"
-#include "common/geometry/kawalki.h"
 #include "common/platform/color.h"
 #include "pelago/core/generatory_typy.h"
 #include "pelago/core/geometria_typy.h"
@@ -400,8 +399,8 @@ extern TLista<TPunktDomiar> PktDom;        // design points by chainage and offs
 extern TLista<TPunktPROJ> PktWsp;          // design points by coordinates
 extern TLista<TPunktNMT> PktPlik;          // points read from a text file before adding
 extern TLista<TRzednaGlowna> RzedneGlowne; // main reference levels
-// calculation triangles (millions on a large model: large-page memory)
-extern TLista<TTroj2Z, geo::DuzyAlokator<TTroj2Z>> Troj2Z;
+// calculation triangles (millions on a large model)
+extern TLista<TTroj2Z> Troj2Z;
 extern TLista<TOdcinek3D> LinieWykopu;     // cut lines of the calculation
 extern TLista<TOdcinek3D> LinieNasypu;     // fill lines
 

@@ -32,7 +32,8 @@
 #define GEN_SITO_AVX2 1
 #endif
 
-#include "common/geometry/kawalki.h"
+#include "common/geometry/komorki.h"
+#include "common/runtime/watki.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
@@ -86,18 +87,18 @@ class Siatka {
   template <class F, class G>
   void UstawPunkty(int32_t n, F&& xy, G&& nr) {
     const size_t nk = IloscKomorek();
-    geo::DuzyWektorNiezerowany<int32_t> kom;
-    geo::ZmienRozmiar(kom, U(n));
-    geo::WKawalkach(n, geo::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
+    std::vector<int32_t> kom;
+    kom.resize(U(n));
+    rt::WKawalkach(n, rt::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t i = od; i < do_; ++i) {
         const auto [x, y] = xy(static_cast<int32_t>(i));
         kom[static_cast<size_t>(i)] = static_cast<int32_t>(Nr(KX(x), KY(y)));
       }
     });
-    geo::ZmienRozmiar(od_, nk + 1);
+    od_.resize(nk + 1);
     for (int32_t k : kom) ++od_[U(k) + 1];
     for (size_t k = 1; k <= nk; ++k) od_[k] += od_[k - 1];
-    geo::ZmienRozmiar(xy_, U(n));
+    xy_.resize(U(n));
     std::vector<int32_t> kursor(od_.begin(), od_.end() - 1);
     for (int32_t i = 0; i < n; ++i) {
       const auto [x, y] = xy(i);
@@ -272,8 +273,8 @@ class Siatka {
   }
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
-  geo::DuzyWektor<int32_t> od_;        // cell k holds xy_[od_[k]] .. xy_[od_[k + 1]]
-  geo::DuzyWektorNiezerowany<PunktSiatki> xy_;
+  std::vector<int32_t> od_;        // cell k holds xy_[od_[k]] .. xy_[od_[k + 1]]
+  std::vector<PunktSiatki> xy_;
 };
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
@@ -334,14 +335,14 @@ bool PoPrzesianiu(const T* od, const T* do_, P&& poza, F&& f) {
 // `dodatki` (list, entry), sorted by list and, within a list, in the order they follow its own
 // entries. The lists are copied in bands on worker threads.
 template <class V, class T = typename V::value_type>
-void DopiszDoList(geo::DuzyWektor<int32_t>& od, V& el, const std::vector<std::pair<int32_t, T>>& dodatki) {
+void DopiszDoList(std::vector<int32_t>& od, V& el, const std::vector<std::pair<int32_t, T>>& dodatki) {
   if (dodatki.empty() || od.empty()) return;
   const auto nk = static_cast<int64_t>(od.size()) - 1;
-  geo::DuzyWektor<int32_t> od2;
+  std::vector<int32_t> od2;
   V el2;
-  geo::ZmienRozmiar(od2, od.size());
-  geo::ZmienRozmiar(el2, el.size() + dodatki.size());
-  geo::WKawalkach(nk, geo::IloscKawalkow(nk, 8192), [&](int32_t, int64_t ka, int64_t kb) {
+  od2.resize(od.size());
+  el2.resize(el.size() + dodatki.size());
+  rt::WKawalkach(nk, rt::IloscKawalkow(nk, 8192), [&](int32_t, int64_t ka, int64_t kb) {
     auto m = static_cast<size_t>(
         std::lower_bound(dodatki.begin(), dodatki.end(), ka,
                          [](const std::pair<int32_t, T>& e, int64_t k) { return e.first < k; }) -
@@ -367,7 +368,7 @@ void DopiszDoList(geo::DuzyWektor<int32_t>& od, V& el, const std::vector<std::pa
 template <class T>
 class MiejsceWTle {
  public:
-  MiejsceWTle(geo::DuzyWektor<T>& v, size_t ile, int32_t& ilosc)
+  MiejsceWTle(std::vector<T>& v, size_t ile, int32_t& ilosc)
       : v_(v), ilosc_(ilosc), pierwszy_(v.size()), watek_([this, ile] {
           try {
             v_.resize(pierwszy_ + ile);
@@ -398,7 +399,7 @@ class MiejsceWTle {
   void Dolacz() noexcept {
     if (watek_.joinable()) watek_.join();
   }
-  geo::DuzyWektor<T>& v_;
+  std::vector<T>& v_;
   int32_t& ilosc_;
   const size_t pierwszy_;
   bool gotowe_ = false;
@@ -427,9 +428,9 @@ struct Zasieg {
 };
 template <class F>
 Zasieg ZasiegWKawalkach(const Zasieg& start, int64_t n, F&& dodaj) {
-  const int32_t kaw = geo::IloscKawalkow(n, 16384);
+  const int32_t kaw = rt::IloscKawalkow(n, 16384);
   std::vector<Zasieg> czesci(U(kaw), start);
-  geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+  rt::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
     Zasieg e = start;
     for (int64_t i = od; i < do_; ++i) dodaj(i, e);
     czesci[U(k)] = e;
@@ -485,8 +486,8 @@ class Generator {
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     Numeruj(numeruj);
     pxy_.clear();
-    geo::ZmienRozmiar(pxy_, U(NMT.IloscPunktow));
-    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 8192),
+    pxy_.resize(U(NMT.IloscPunktow));
+    rt::WKawalkach(NMT.IloscPunktow, rt::IloscKawalkow(NMT.IloscPunktow, 8192),
                     [&](int32_t, int64_t od, int64_t do_) {
                       for (int64_t i = od; i < do_; ++i) {
                         const TPunktNMT& q = NMT.Punkty[U(nrNMT_[static_cast<size_t>(i)])];
@@ -508,15 +509,15 @@ class Generator {
     const int32_t n = NMT.IloscPunktow;
     nrNMT_.clear();
     nrWew_.clear();
-    geo::ZmienRozmiar(nrNMT_, U(n));
-    geo::ZmienRozmiar(nrWew_, U(n));
+    nrNMT_.resize(U(n));
+    nrWew_.resize(U(n));
     if (cellami) {
       KomorkiZPunktami();
       std::copy(komorki_.pkt.begin(), komorki_.pkt.end(), nrNMT_.begin());
     } else {
       for (int32_t p = 0; p < n; ++p) nrNMT_[U(p)] = p;
     }
-    geo::WKawalkach(n, geo::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
+    rt::WKawalkach(n, rt::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t w = od; w < do_; ++w) {
         nrWew_[U(nrNMT_[static_cast<size_t>(w)])] = static_cast<int32_t>(w);
         // the cells' points are now numbered in turn
@@ -556,7 +557,7 @@ class Generator {
   struct KomorkiPunktow {
     std::vector<int64_t> klucze;
     std::vector<int32_t> od;
-    geo::DuzyWektorNiezerowany<int32_t> pkt;
+    std::vector<int32_t> pkt;
     size_t size() const { return klucze.size(); }
     std::span<const int32_t> Punkty(size_t c) const {
       return {pkt.data() + od[c], static_cast<size_t>(od[c + 1] - od[c])};
@@ -566,11 +567,11 @@ class Generator {
     if (komorkiGotowe_) return komorki_;
     const int32_t n = NMT.IloscPunktow;
     const int64_t ileKluczy = (int64_t{nX_} + 2) * (int64_t{nY_} + 2);
-    geo::DuzyWektorNiezerowany<int64_t> klucz;
-    geo::ZmienRozmiar(klucz, U(n));
-    const int32_t kawK = geo::IloscKawalkow(n, 16384);
+    std::vector<int64_t> klucz;
+    klucz.resize(U(n));
+    const int32_t kawK = rt::IloscKawalkow(n, 16384);
     std::vector<uint8_t> pozaZakresem(U(kawK), 0);
-    geo::WKawalkach(n, kawK, [&](int32_t k, int64_t od, int64_t do_) {
+    rt::WKawalkach(n, kawK, [&](int32_t k, int64_t od, int64_t do_) {
       for (auto p = static_cast<int32_t>(od); p < do_; ++p) {
         const int64_t e = Klucz(KomX(NMT.Punkty[U(p)].X), KomY(NMT.Punkty[U(p)].Y));
         klucz[U(p)] = e;
@@ -582,7 +583,7 @@ class Generator {
     if (wZakresie && ileKluczy <= 4 * int64_t{n} + 1024) {
       // a counting sort where the keys are few
       std::vector<int32_t> poczatki;
-      geo::UlozWgKluczy(n, ileKluczy, [&](int64_t p) { return klucz[static_cast<size_t>(p)]; },
+      rt::UlozWgKluczy(n, ileKluczy, [&](int64_t p) { return klucz[static_cast<size_t>(p)]; },
                         komorki_.pkt, &poczatki);
       for (size_t e = 0; e + 1 < poczatki.size(); ++e) {
         if (poczatki[e + 1] > poczatki[e]) {
@@ -591,7 +592,7 @@ class Generator {
         }
       }
     } else {
-      geo::ZmienRozmiar(komorki_.pkt, U(n));
+      komorki_.pkt.resize(U(n));
       std::vector<std::pair<int64_t, int32_t>> kp(U(n));
       for (int32_t p = 0; p < n; ++p) kp[U(p)] = {klucz[U(p)], p};
       std::sort(kp.begin(), kp.end());
@@ -690,8 +691,8 @@ class Generator {
     const size_t ileP = przebiegi.size();
     // The tries left, gathered by each piece of cells of each pass in the cells' order with
     // their pass and cell (numbered m * cells + c).
-    const int32_t kawKom = geo::IloscDrobnychKawalkow(ileKom, 4);
-    std::vector<geo::DuzyWektor<ProbaLinii>> wstepne(ileP * U(kawKom));
+    const int32_t kawKom = rt::IloscDrobnychKawalkow(ileKom, 4);
+    std::vector<std::vector<ProbaLinii>> wstepne(ileP * U(kawKom));
     // the tries of each cell of each pass (numbered as in ProbaLinii::kom), one place further on
     const size_t ileG = ileP * kom.size();
     std::vector<int64_t> odKom(ileG + 1, 0);
@@ -701,7 +702,7 @@ class Generator {
     // generation; else they start empty, kMiejscePusta).
     const auto n = static_cast<size_t>(NMT.IloscPunktow);
     miejscaProb_.clear();
-    geo::ZmienRozmiar(miejscaProb_, ileP * n);
+    miejscaProb_.resize(ileP * n);
     size_t rdzenie = 0;
     for (const KomorkaPrzejscia& k : kom) rdzenie += k.punkty.size();
     if (rdzenie != n) std::fill(miejscaProb_.begin(), miejscaProb_.end(), kMiejscePusta);
@@ -713,18 +714,18 @@ class Generator {
         liczSektory_ = !(rSektorow_ == pb.rWspolny && tetaSektorow_ == pb.teta);
         if (liczSektory_) {
           sektory_.clear();
-          geo::ZmienRozmiar(sektory_, U(NMT.IloscPunktow));
+          sektory_.resize(U(NMT.IloscPunktow));
           rSektorow_ = pb.rWspolny;
           tetaSektorow_ = pb.teta;
           rProbowane_ = -1.0;
         }
       }
-      geo::WDrobnychKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
+      rt::WDrobnychKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
         Zapas z;
         std::vector<int32_t> pary;
         // (gathered in a list of this thread's own: the lists' records in `wstepne` lie side
         // by side, and growing them in place would make the threads fight over those lines)
-        geo::DuzyWektor<ProbaLinii> w;
+        std::vector<ProbaLinii> w;
         for (int64_t c = od; c < do_; ++c) {
           const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
           Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, pb.sektorowy, pb.r, pb.teta, z, pary);
@@ -750,16 +751,16 @@ class Generator {
     // once, on the threads)
     auto& tr = probyLinii_;
     const size_t zapas = static_cast<size_t>(NMT.IloscPunktow) * 17 / 4;
-    if (tr.capacity() < zapas) geo::ZarezerwujDuzo(tr, zapas);
-    geo::ZmienRozmiar(tr, static_cast<size_t>(ile));
-    geo::WKawalkach(ileKaw, ileKaw, [&](int32_t kk, int64_t, int64_t) {
+    if (tr.capacity() < zapas) tr.reserve(zapas);
+    tr.resize(static_cast<size_t>(ile));
+    rt::WKawalkach(ileKaw, ileKaw, [&](int32_t kk, int64_t, int64_t) {
       std::copy(wstepne[U(kk)].begin(), wstepne[U(kk)].end(), tr.begin() + odKaw[U(kk)]);
       Zwolnij(wstepne[U(kk)]);
       // the first tries of the piece's core points, from their places in its list to those
       // in the whole list
       const size_t m = U(kk) / U(kawKom);
       int64_t od = 0, do_ = 0;
-      geo::ZakresDrobnegoKawalka(ileKom, kawKom, kk % kawKom, od, do_);
+      rt::ZakresDrobnegoKawalka(ileKom, kawKom, kk % kawKom, od, do_);
       for (int64_t c = od; c < do_; ++c) {
         for (const int32_t p : kom[static_cast<size_t>(c)].punkty)
           miejscaProb_[m * n + U(p)] += static_cast<int32_t>(odKaw[U(kk)]);
@@ -776,7 +777,7 @@ class Generator {
     geo::RozlozWKomorki(
         ile, lin_.NX(), lin_.NY(),
         [&](int64_t t) { return KomorkiLinii(Koncowki(tr[static_cast<size_t>(t)])); }, odSiatki, wSiatce);
-    const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
+    const int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
     // The earlier tries that would refuse try t once their lines are added, into w.
     auto konflikty = [&](int64_t t, std::vector<int32_t>& w) {
       const auto tt = static_cast<size_t>(t);
@@ -842,9 +843,9 @@ class Generator {
     // tries with one, in the piece's second list, -1 - ileKonf[t] of them (the first round
     // marks these tries -1; the second reads and writes the marks through atomic references).
     std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonf2(U(kaw));
-    geo::DuzyWektorNiezerowany<int32_t> ileKonf;
-    geo::ZmienRozmiar(ileKonf, static_cast<size_t>(ile));
-    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    std::vector<int32_t> ileKonf;
+    ileKonf.resize(static_cast<size_t>(ile));
+    rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;  // (this thread's own, as above)
       w.reserve(static_cast<size_t>(do_ - od));
       for (int64_t t = od; t < do_; ++t) {
@@ -858,7 +859,7 @@ class Generator {
       }
       kawKonf[U(k)] = std::move(w);
     });
-    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;
       for (int64_t t = od; t < do_; ++t) {
         std::atomic_ref<int32_t> ileT(ileKonf[static_cast<size_t>(t)]);
@@ -881,12 +882,12 @@ class Generator {
     // adds its line (answers only ever settle, each the scan's own, so a thread may read
     // another's as they come: 1 adds, 2 refused, 0 not settled yet). Rounds go on while tries
     // are left unsettled (one or two here); from the third on, one thread settles them in order.
-    geo::DuzyWektor<uint8_t> stan;
-    geo::ZmienRozmiar(stan, static_cast<size_t>(ile));
+    std::vector<uint8_t> stan;
+    stan.resize(static_cast<size_t>(ile));
     // f(t, its earlier tries that would refuse it, how many) for the tries of piece k in order
     auto wKawalku = [&](int32_t k, auto&& f) {
       int64_t od = 0, do_ = 0;
-      geo::ZakresDrobnegoKawalka(ile, kaw, k, od, do_);
+      rt::ZakresDrobnegoKawalka(ile, kaw, k, od, do_);
       const int32_t* konf = kawKonf[U(k)].data();
       const int32_t* konf2 = kawKonf2[U(k)].data();
       for (int64_t t = od; t < do_; ++t) {
@@ -923,26 +924,26 @@ class Generator {
     };
     for (int r = 0; r < 2; ++r) {
       if (std::find(nierozstrzygniete.begin(), nierozstrzygniete.end(), 1) == nierozstrzygniete.end()) break;
-      geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t, int64_t) { runda(k); });
+      rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t, int64_t) { runda(k); });
     }
     // (in order every earlier try is settled when a try's turn comes)
     for (int32_t k = 0; k < kaw; ++k) runda(k);
     // the tries that add their lines, in order, and the lines added up to the end of each cell
     // of each pass
     std::vector<int64_t> odDodanych(U(kaw) + 1, 0);
-    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       odDodanych[U(k) + 1] = std::count(stan.begin() + od, stan.begin() + do_, uint8_t{1});
     });
     for (size_t k = 0; k < U(kaw); ++k) odDodanych[k + 1] += odDodanych[k];
     std::vector<int32_t> dodane(static_cast<size_t>(odDodanych.back()));
-    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       auto w = static_cast<size_t>(odDodanych[U(k)]);
       for (int64_t t = od; t < do_; ++t) {
         if (stan[static_cast<size_t>(t)] == 1) dodane[w++] = static_cast<int32_t>(t);
       }
     });
     std::vector<size_t> poKomorce(ileG);
-    geo::WKawalkach(static_cast<int64_t>(ileG), geo::IloscKawalkow(static_cast<int64_t>(ileG), 1024),
+    rt::WKawalkach(static_cast<int64_t>(ileG), rt::IloscKawalkow(static_cast<int64_t>(ileG), 1024),
                     [&](int32_t, int64_t od, int64_t do_) {
                       for (int64_t c = od; c < do_; ++c) {
                         poKomorce[static_cast<size_t>(c)] = static_cast<size_t>(
@@ -955,11 +956,11 @@ class Generator {
     if (!dodane.empty()) wlpro.ZapisacDoPliku = 1;
     const size_t pierwszaNowa = miejsce.Czekaj();
     if (NMT.Linie.size() < pierwszaNowa + dodane.size()) {
-      geo::ZarezerwujDuzo(NMT.Linie, pierwszaNowa + dodane.size());
+      NMT.Linie.reserve(pierwszaNowa + dodane.size());
       NMT.Linie.resize(pierwszaNowa + dodane.size());
     }
     const auto ileDodanych = static_cast<int64_t>(dodane.size());
-    geo::WKawalkach(ileDodanych, geo::IloscKawalkow(ileDodanych, 8192), [&](int32_t, int64_t od, int64_t do_) {
+    rt::WKawalkach(ileDodanych, rt::IloscKawalkow(ileDodanych, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t m = od; m < do_; ++m) {
         const auto t = static_cast<size_t>(dodane[static_cast<size_t>(m)]);
         const int32_t pa = NrNMT(tr[t].p), pb = NrNMT(tr[t].q);
@@ -1613,7 +1614,7 @@ class Generator {
     if (zgodneLinie_ < pierwsza) {
       const int64_t od = zgodneLinie_, ile = int64_t{pierwsza} - od;
       std::atomic<bool> niezgodna{false};
-      geo::WKawalkach(ile, geo::IloscKawalkow(ile, 16384), [&](int32_t, int64_t a, int64_t b) {
+      rt::WKawalkach(ile, rt::IloscKawalkow(ile, 16384), [&](int32_t, int64_t a, int64_t b) {
         for (int64_t l = od + a; l < od + b; ++l) {
           const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
           const auto [pa, pb] = KonceWew(n);
@@ -1629,7 +1630,7 @@ class Generator {
     if (punktyOsobno_ < 0) {
       std::atomic<bool> blisko{false};
       const int32_t n = NMT.IloscPunktow;
-      geo::WKawalkach(n, geo::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
+      rt::WKawalkach(n, rt::IloscKawalkow(n, 8192), [&](int32_t, int64_t od, int64_t do_) {
         for (auto i = static_cast<int32_t>(od); i < do_; ++i) {
           const TPunkt2& a = pxy_[U(i)];
           pkt_.PunktyWProstokacie(a.X - 1e-6, a.Y - 1e-6, a.X + 1e-6, a.Y + 1e-6, [&](const PunktSiatki& c) {
@@ -1752,29 +1753,29 @@ class Generator {
     const int64_t nl = NMT.IloscLinii;
     auto& konce = konce_;
     konce.clear();
-    geo::ZmienRozmiar(konce, static_cast<size_t>(nl));
+    konce.resize(static_cast<size_t>(nl));
     // (the ends' numbers of each run of lines, and whether the lines end at their points'
     // coordinates)
     std::atomic<bool> niezgodna{false};
-    const std::vector<geo::ZakresPrzebiegu> numery = geo::ZakresyPrzebiegow(nl, [&](int64_t l) {
+    const std::vector<rt::ZakresPrzebiegu> numery = rt::ZakresyPrzebiegow(nl, [&](int64_t l) {
       const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
       const auto [a, b] = KonceWew(n);
       konce[static_cast<size_t>(l)] = {a, b};
       if (a >= 0 && !KonceWPunktach(n, a, b)) niezgodna.store(true, std::memory_order_relaxed);
-      return a < 0 ? geo::ZakresPrzebiegu{INT32_MAX, -1} : geo::ZakresPrzebiegu{std::min(a, b), std::max(a, b)};
+      return a < 0 ? rt::ZakresPrzebiegu{INT32_MAX, -1} : rt::ZakresPrzebiegu{std::min(a, b), std::max(a, b)};
     });
     konceWPunktach_ = !niezgodna.load();
     auto& od = sasiedzi_.od;
     auto& el = sasiedzi_.el;
     od.clear();
-    geo::ZmienRozmiar(od, U(np) + 1);
-    const int32_t pasy = std::min<int32_t>(geo::IloscKawalkow(nl, 8192), std::max(np, 1));
+    od.resize(U(np) + 1);
+    const int32_t pasy = std::min<int32_t>(rt::IloscKawalkow(nl, 8192), std::max(np, 1));
     // f(line, end in the band, other end) for every end of a line in band k, in line order
     auto wPasie = [&](int32_t k, auto&& f) {
       int64_t pa = 0, pb = 0;
-      geo::ZakresKawalka(np, pasy, k, pa, pb);
+      rt::ZakresKawalka(np, pasy, k, pa, pb);
       const auto a0 = static_cast<uint32_t>(pa), n = static_cast<uint32_t>(pb - pa);
-      geo::PrzebiegiWZakresie(nl, numery, pa, pb, [&](int64_t od_, int64_t do_) {
+      rt::PrzebiegiWZakresie(nl, numery, pa, pb, [&](int64_t od_, int64_t do_) {
         for (int64_t l = od_; l < do_; ++l) {
           const auto [a, b] = konce[static_cast<size_t>(l)];
           if (a < 0) continue;
@@ -1784,15 +1785,15 @@ class Generator {
       });
     };
     // the ends counted at each point (the counts one place further on), then the starts
-    geo::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
+    rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
       wPasie(k, [&](int32_t, int32_t a, int32_t) { ++od[U(a) + 1]; });
     });
     for (size_t p = 1; p < od.size(); ++p) od[p] += od[p - 1];
     el.clear();
-    geo::ZmienRozmiar(el, U(od.back()));
-    geo::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
+    el.resize(U(od.back()));
+    rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
       int64_t pa = 0, pb = 0;
-      geo::ZakresKawalka(np, pasy, k, pa, pb);
+      rt::ZakresKawalka(np, pasy, k, pa, pb);
       // (each band's own cursors: the starts of its points)
       std::vector<int32_t> kursor(od.begin() + pa, od.begin() + pb);
       wPasie(k, [&](int32_t l, int32_t a, int32_t b) {
@@ -1833,8 +1834,7 @@ class Generator {
   // The triangles go into the room `miejsce` made at the end of the list.
   void GenerujTrojkatyKomorek(MiejsceWTle<TTrojkatNMT>& miejsce) {
     PrzygotujProby();
-    // (what only the tries read goes back to the memory kept for the next large lists, which
-    // are made from it instead of fresh pages)
+    // (what only the tries read is freed before the triangles are made)
     pkt_.Zwolnij();
     Zwolnij(sasiedzi_.od);
     Zwolnij(sasiedzi_.el);
@@ -1843,17 +1843,17 @@ class Generator {
     const int64_t ile = static_cast<int64_t>(wspolni_.size());
     // the line of each pair, and its first window (-1: none), numbered (i - 1) * nY + (j - 1);
     // the windows of the line's ends are found once for all its pairs
-    geo::DuzyWektorNiezerowany<int32_t> liniaPary;
-    geo::ZmienRozmiar(liniaPary, wspolni_.size());
-    geo::DuzyWektorNiezerowany<int64_t> okno;
-    geo::ZmienRozmiar(okno, wspolni_.size());
+    std::vector<int32_t> liniaPary;
+    liniaPary.resize(wspolni_.size());
+    std::vector<int64_t> okno;
+    okno.resize(wspolni_.size());
     // the windows of each point, found once for all the pairs it is in
     struct OknaPunktu {
       int32_t a0, a1, b0, b1;
     };
-    geo::DuzyWektorNiezerowany<OknaPunktu> oknaPunktow;
-    geo::ZmienRozmiar(oknaPunktow, U(NMT.IloscPunktow));
-    geo::WKawalkach(NMT.IloscPunktow, geo::IloscKawalkow(NMT.IloscPunktow, 8192),
+    std::vector<OknaPunktu> oknaPunktow;
+    oknaPunktow.resize(U(NMT.IloscPunktow));
+    rt::WKawalkach(NMT.IloscPunktow, rt::IloscKawalkow(NMT.IloscPunktow, 8192),
                     [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t q = od; q < do_; ++q) {
         const TPunkt2& p = pxy_[static_cast<size_t>(q)];
@@ -1863,7 +1863,7 @@ class Generator {
       }
     });
     // (the lines cell by cell, as the tries were made)
-    geo::WDrobnychKawalkach(NMT.IloscLinii, geo::IloscDrobnychKawalkow(NMT.IloscLinii, 16384),
+    rt::WDrobnychKawalkach(NMT.IloscLinii, rt::IloscDrobnychKawalkow(NMT.IloscLinii, 16384),
                     [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t jl = od; jl < do_; ++jl) {
         const int32_t l = kolejLinii_[static_cast<size_t>(jl)];
@@ -1895,10 +1895,10 @@ class Generator {
     Zwolnij(wspolniOd_);
     Zwolnij(wspolniIle_);
     // the pairs by window (stable: by line, then by point within a window)
-    geo::DuzyWektorNiezerowany<int32_t> kolejka;
+    std::vector<int32_t> kolejka;
     const int64_t ileOkien = int64_t{nX_} * nY_;
     if (ileOkien <= 4 * ile + 1024) {
-      geo::UlozWgKluczy(ile, ileOkien, [&](int64_t j) { return okno[static_cast<size_t>(j)]; }, kolejka);
+      rt::UlozWgKluczy(ile, ileOkien, [&](int64_t j) { return okno[static_cast<size_t>(j)]; }, kolejka);
     } else {
       for (size_t j = 0; j < okno.size(); ++j) {
         if (okno[j] >= 0) kolejka.push_back(static_cast<int32_t>(j));
@@ -1911,7 +1911,7 @@ class Generator {
     // triangles are then written on the threads and appended window by window, so that every
     // progress call sees the triangles made before it.
     std::vector<uint8_t> strony(U(NMT.IloscLinii));
-    geo::WKawalkach(NMT.IloscLinii, geo::IloscKawalkow(NMT.IloscLinii, 16384),
+    rt::WKawalkach(NMT.IloscLinii, rt::IloscKawalkow(NMT.IloscLinii, 16384),
                     [&](int32_t, int64_t od, int64_t do_) {
                       for (int64_t l = od; l < do_; ++l) {
                         const TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
@@ -1932,10 +1932,10 @@ class Generator {
       uint8_t bity;
     };
     constexpr uint8_t kNoweOkno = 64;
-    geo::DuzyWektorNiezerowany<Wpis> wpisy;
-    geo::ZmienRozmiar(wpisy, kolejka.size());
+    std::vector<Wpis> wpisy;
+    wpisy.resize(kolejka.size());
     const auto ileWpisow = static_cast<int64_t>(kolejka.size());
-    geo::WKawalkach(ileWpisow, geo::IloscKawalkow(ileWpisow, 8192), [&](int32_t, int64_t od, int64_t do_) {
+    rt::WKawalkach(ileWpisow, rt::IloscKawalkow(ileWpisow, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t m = od; m < do_; ++m) {
         const int32_t j = kolejka[static_cast<size_t>(m)];
         const Proba& pr = proby_[U(j)];
@@ -1969,7 +1969,7 @@ class Generator {
     const size_t pierwszy = miejsce.Czekaj();
     if (NMT.Trojkaty.size() < pierwszy + przyjete.size()) NMT.Trojkaty.resize(pierwszy + przyjete.size());
     const auto ileNowych = static_cast<int64_t>(przyjete.size());
-    geo::WKawalkach(ileNowych, geo::IloscKawalkow(ileNowych, 8192),
+    rt::WKawalkach(ileNowych, rt::IloscKawalkow(ileNowych, 8192),
                     [&](int32_t, int64_t od, int64_t do_) {
                       for (int64_t t = od; t < do_; ++t) {
                         const int32_t j = przyjete[static_cast<size_t>(t)];
@@ -1986,7 +1986,7 @@ class Generator {
       PortyNMT().PokazPostep(100, static_cast<int32_t>(std::trunc(static_cast<double>(i) / nX_ * 100)));
     }
     NMT.IloscTrojkatow = static_cast<int32_t>(NMT.Trojkaty.size());
-    geo::WKawalkach(NMT.IloscLinii, geo::IloscKawalkow(NMT.IloscLinii, 16384),
+    rt::WKawalkach(NMT.IloscLinii, rt::IloscKawalkow(NMT.IloscLinii, 16384),
                     [&](int32_t, int64_t od, int64_t do_) {
                       for (int64_t l = od; l < do_; ++l) {
                         TLiniaNMT& n = NMT.Linie[static_cast<size_t>(l)];
@@ -2072,16 +2072,16 @@ class Generator {
 
   // The lines by the cell of the division their end A lies in (column by column, each cell's
   // lines in line order); in line order where the cells are too many for a counting sort.
-  void LinieWgKomorek(geo::DuzyWektorNiezerowany<int32_t>& kolej) const {
+  void LinieWgKomorek(std::vector<int32_t>& kolej) const {
     const int32_t n = NMT.IloscLinii;
     const int64_t ileKluczy = (int64_t{nX_} + 2) * (int64_t{nY_} + 2);
-    geo::DuzyWektorNiezerowany<int64_t> klucz;
+    std::vector<int64_t> klucz;
     bool wZakresie = ileKluczy <= 4 * int64_t{n} + 1024;
     if (wZakresie) {
-      geo::ZmienRozmiar(klucz, U(n));
-      const int32_t kaw = geo::IloscKawalkow(n, 8192);
+      klucz.resize(U(n));
+      const int32_t kaw = rt::IloscKawalkow(n, 8192);
       std::vector<uint8_t> poza(U(kaw), 0);
-      geo::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+      rt::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
         for (int64_t l = od; l < do_; ++l) {
           const TLiniaNMT& m = NMT.Linie[static_cast<size_t>(l)];
           const int64_t e = Klucz(KomX(m.XA), KomY(m.YA));
@@ -2093,11 +2093,11 @@ class Generator {
     }
     if (!wZakresie) {
       kolej.clear();
-      geo::ZmienRozmiar(kolej, U(n));
+      kolej.resize(U(n));
       for (int32_t l = 0; l < n; ++l) kolej[U(l)] = l;
       return;
     }
-    geo::UlozWgKluczy(n, ileKluczy, [&](int64_t l) { return klucz[static_cast<size_t>(l)]; }, kolej);
+    rt::UlozWgKluczy(n, ileKluczy, [&](int64_t l) { return klucz[static_cast<size_t>(l)]; }, kolej);
   }
 
   void PrzygotujProby() {
@@ -2108,13 +2108,13 @@ class Generator {
     // line order known, each piece copies its lines' points there and makes their tries.
     auto& kolej = kolejLinii_;
     LinieWgKomorek(kolej);
-    const int32_t kaw = geo::IloscDrobnychKawalkow(ile, 4096);
+    const int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
     std::vector<std::vector<int32_t>> kawPunkty(U(kaw));
-    geo::DuzyWektorNiezerowany<int32_t> odWKawalku;  // by line: its first point in its piece's list
-    geo::ZmienRozmiar(odWKawalku, U(NMT.IloscLinii));
+    std::vector<int32_t> odWKawalku;  // by line: its first point in its piece's list
+    odWKawalku.resize(U(NMT.IloscLinii));
     wspolniIle_.clear();
-    geo::ZmienRozmiar(wspolniIle_, U(NMT.IloscLinii));
-    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    wspolniIle_.resize(U(NMT.IloscLinii));
+    rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;  // (this thread's own)
       for (int64_t j = od; j < do_; ++j) {
         const int32_t l = kolej[static_cast<size_t>(j)];
@@ -2126,7 +2126,7 @@ class Generator {
       kawPunkty[U(k)] = std::move(w);
     });
     wspolniOd_.clear();
-    geo::ZmienRozmiar(wspolniOd_, U(NMT.IloscLinii));
+    wspolniOd_.resize(U(NMT.IloscLinii));
     int64_t razem = 0;
     for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
       wspolniOd_[U(l)] = razem;
@@ -2134,9 +2134,9 @@ class Generator {
     }
     wspolni_.clear();
     proby_.clear();
-    geo::ZmienRozmiar(wspolni_, static_cast<size_t>(razem));
-    geo::ZmienRozmiar(proby_, static_cast<size_t>(razem));
-    geo::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+    wspolni_.resize(static_cast<size_t>(razem));
+    proby_.resize(static_cast<size_t>(razem));
+    rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       const std::vector<int32_t>& w = kawPunkty[U(k)];
       for (int64_t j = od; j < do_; ++j) {
         const int32_t l = kolej[static_cast<size_t>(j)];
@@ -2360,7 +2360,7 @@ class Generator {
   struct Najblizsze {
     int32_t naj[4] = {-1, -1, -1, -1};
   };
-  geo::DuzyWektor<Najblizsze> sektory_;  // by point: the sector searches of the current angle
+  std::vector<Najblizsze> sektory_;  // by point: the sector searches of the current angle
   double rSektorow_ = -1.0;
   float tetaSektorow_ = 0.0f;
   bool liczSektory_ = false;  // the current pass makes the searches
@@ -2374,8 +2374,8 @@ class Generator {
   // The lines at each point: for point p the pairs (other end, line) from el[od[p]] to
   // el[od[p + 1]].
   struct Sasiedztwo {
-    geo::DuzyWektor<int32_t> od;
-    geo::DuzyWektor<std::pair<int32_t, int32_t>> el;
+    std::vector<int32_t> od;
+    std::vector<std::pair<int32_t, int32_t>> el;
     struct Zakres {
       const std::pair<int32_t, int32_t>* b;
       const std::pair<int32_t, int32_t>* e;
@@ -2388,12 +2388,12 @@ class Generator {
   };
   Sasiedztwo sasiedzi_;
   // The ends of each line as the generator numbers them ({-1, -1}: not two points of the set).
-  geo::DuzyWektor<std::pair<int32_t, int32_t>> konce_;
+  std::vector<std::pair<int32_t, int32_t>> konce_;
   bool konceWPunktach_ = false;  // every line in konce_ with ends ends at its points' coordinates
   // The set's index of each point of the generator (Numeruj) and the generator's number of each
   // point of the set. Every point-indexed list here is by the generator's number.
-  geo::DuzyWektorNiezerowany<int32_t> nrNMT_, nrWew_;
-  geo::DuzyWektorNiezerowany<TPunkt2> pxy_;  // the plan coordinates of every point, by point
+  std::vector<int32_t> nrNMT_, nrWew_;
+  std::vector<TPunkt2> pxy_;  // the plan coordinates of every point, by point
   // The tries of line passes decided together (the line p-q, its pass and cell numbered
   // pass * cells + cell) and the grid of the tries.
   struct ProbaLinii {
@@ -2405,23 +2405,23 @@ class Generator {
     const TPunkt2& b = pxy_[U(t.q)];
     return {a.X, a.Y, b.X, b.Y};
   }
-  geo::DuzyWektorNiezerowany<ProbaLinii> probyLinii_;
+  std::vector<ProbaLinii> probyLinii_;
   // The first try of each core point of each pass of the line passes decided together (see
   // Przejdz).
   static constexpr int32_t kMiejscePusta = -1;
-  geo::DuzyWektorNiezerowany<int32_t> miejscaProb_;
-  geo::DuzyWektor<int32_t> odSiatki_;
-  geo::DuzyWektorNiezerowany<int32_t> wSiatce_;
-  geo::DuzyWektor<int32_t> linOd_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
-  geo::DuzyWektorNiezerowany<int32_t> linIdx_;
+  std::vector<int32_t> miejscaProb_;
+  std::vector<int32_t> odSiatki_;
+  std::vector<int32_t> wSiatce_;
+  std::vector<int32_t> linOd_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
+  std::vector<int32_t> linIdx_;
   // The triangle tries by line: line l's common points wspolni_[wspolniOd_[l] ..] (wspolniIle_[l]
   // of them) and beside each its try; the tries the local search has made.
-  geo::DuzyWektorNiezerowany<int32_t> kolejLinii_;  // the lines cell by cell (LinieWgKomorek)
-  geo::DuzyWektorNiezerowany<int64_t> wspolniOd_;
-  geo::DuzyWektorNiezerowany<int32_t> wspolniIle_;
-  geo::DuzyWektorNiezerowany<int32_t> wspolni_;
+  std::vector<int32_t> kolejLinii_;  // the lines cell by cell (LinieWgKomorek)
+  std::vector<int64_t> wspolniOd_;
+  std::vector<int32_t> wspolniIle_;
+  std::vector<int32_t> wspolni_;
   std::vector<uint8_t> wspolniZalatwione_;
-  geo::DuzyWektor<Proba> proby_;
+  std::vector<Proba> proby_;
 };
 
 }  // namespace
@@ -2429,23 +2429,9 @@ class Generator {
 void TOblNMT::GenerujLinie() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
-  // A triangulation of n points has about 3n lines and 2n triangles. The pages of the room for
-  // the lines and for the triangles of the next half (mapped lists: no header of the heap is
-  // written into a new page on this thread) are brought in by a thread of its own while the
-  // indexes are built and the lines searched for: the lines' without writing into them (the
-  // passes write the lines before it may be done), the triangles' by writing (nothing here
-  // reads or writes past the triangles' count).
-  // (and the heap's memory for the smaller lists of the steps below, on the threads first)
-  geo::PrzygotujSterte(128 * NMT.Punkty.size());
+  // A triangulation of n points has about 3n lines and 2n triangles.
   NMT.Linie.reserve(NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
   NMT.Trojkaty.reserve(NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
-  const std::jthread strony([l = static_cast<void*>(NMT.Linie.data() + NMT.Linie.size()),
-                             lb = (NMT.Linie.capacity() - NMT.Linie.size()) * sizeof(TLiniaNMT),
-                             p = static_cast<void*>(NMT.Trojkaty.data() + NMT.Trojkaty.size()),
-                             b = (NMT.Trojkaty.capacity() - NMT.Trojkaty.size()) * sizeof(TTrojkatNMT)] {
-    geo::PrzygotujStronyBezZapisu(l, lb);
-    geo::PrzygotujStrony(p, b, true);
-  });
   g.BudujIndeksy(true, true);
   int32_t n = 1;
   for (uint8_t p : wlNMT.Przejscia) n += p ? 1 : 0;

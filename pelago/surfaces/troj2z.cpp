@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/geometry/kawalki.h"
+#include "common/geometry/komorki.h"
+#include "common/runtime/watki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/funkcje.h"
@@ -45,7 +46,7 @@ std::string ostatniPrzypadek;
 struct Wyjscie {
   TTroj2Z* obszar = nullptr;
   size_t miejsce = 0, ile = 0;
-  geo::DuzyWektor<TTroj2Z> nadmiar;
+  std::vector<TTroj2Z> nadmiar;
   double odrzucone = 0.0;
 };
 thread_local Wyjscie* wyjscie = nullptr;
@@ -367,7 +368,7 @@ TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie) {
 
 template <class F>
 void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
-  geo::ZmienRozmiar(kola_, n);
+  kola_.resize(n);
   if (n == 0) {
     poczatki_.assign(2, 0);
     return;
@@ -375,10 +376,10 @@ void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
   // The circles and the extent of each piece; the pieces' extents joined (exact), the radii
   // summed in list order.
   const int64_t ile = static_cast<int64_t>(n);
-  const int32_t kawalki = geo::IloscKawalkow(ile, 50000);
+  const int32_t kawalki = rt::IloscKawalkow(ile, 50000);
   struct Zakres { double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300; };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
-  geo::WKawalkach(ile, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+  rt::WKawalkach(ile, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres z;
     TWsp9 t;
     for (int64_t i = od; i < do_; ++i) {
@@ -579,7 +580,7 @@ void WyznaczZakresTroj2Z() {
   if (Troj2Z.Ilosc == 0) return;
   // Each piece from its first vertex, then the pieces' extents in piece order: a minimum or a
   // maximum keeps the first of equal values either way, so this is the one-pass extent.
-  const int32_t kawalki = geo::IloscKawalkow(Troj2Z.Ilosc, 200000);
+  const int32_t kawalki = rt::IloscKawalkow(Troj2Z.Ilosc, 200000);
   std::vector<TZakresTroj2Z> czesci(static_cast<size_t>(kawalki));
   auto dolacz = [](TZakresTroj2Z& z, double x, double y, double zt, double zp) {
     z.Xmin = std::min(z.Xmin, x);
@@ -591,7 +592,7 @@ void WyznaczZakresTroj2Z() {
     z.ZPmin = std::min(z.ZPmin, zp);
     z.ZPmax = std::max(z.ZPmax, zp);
   };
-  geo::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+  rt::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     TZakresTroj2Z& z = czesci[static_cast<size_t>(k)];
     const P2Z& a = Troj2Z[static_cast<int32_t>(od)].P[0];
     z = {a.X, a.X, a.Y, a.Y, a.ZT, a.ZT, a.ZP, a.ZP};
@@ -658,7 +659,7 @@ void ObliczTroj2Z(std::string& komunikat) {
   // piece order are those of one pass, in its order. The calling thread runs the first piece and
   // shows the progress from it.
   const int32_t n = TEREN.IloscTrojkatow;
-  const int32_t kawalki = geo::IloscKawalkow(n, 20000);
+  const int32_t kawalki = rt::IloscKawalkow(n, 20000);
   // Room in Troj2Z for four calculation triangles an existing triangle (a piece that needs more
   // keeps the rest in its own list): the list keeps its memory from one calculation to the next,
   // so most triangles are written once, into memory already in use.
@@ -666,10 +667,10 @@ void ObliczTroj2Z(std::string& komunikat) {
   std::vector<size_t> obszary(wyjscia.size() + 1, 0);
   for (int32_t k = 0; k < kawalki; ++k) {
     int64_t od = 0, do_ = 0;
-    geo::ZakresKawalka(n, kawalki, k, od, do_);
+    rt::ZakresKawalka(n, kawalki, k, od, do_);
     obszary[static_cast<size_t>(k) + 1] = obszary[static_cast<size_t>(k)] + static_cast<size_t>(4 * (do_ - od));
   }
-  geo::ZmienRozmiar(Troj2Z.Dane, obszary.back());
+  Troj2Z.Dane.resize(obszary.back());
   for (size_t k = 0; k < wyjscia.size(); ++k) {
     wyjscia[k].obszar = Troj2Z.Dane.data() + obszary[k];
     wyjscia[k].miejsce = obszary[k + 1] - obszary[k];
@@ -696,7 +697,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     wyjscie = nullptr;
   };
   try {
-    geo::WKawalkach(n, kawalki, nakladka);
+    rt::WKawalkach(n, kawalki, nakladka);
   } catch (...) {
     wyjscie = nullptr;
     zapiszPrzypadek = true;
@@ -726,14 +727,14 @@ void ObliczTroj2Z(std::string& komunikat) {
     std::vector<size_t> poczatki(wyjscia.size() + 1, 0);
     for (size_t k = 0; k < wyjscia.size(); ++k)
       poczatki[k + 1] = poczatki[k] + wyjscia[k].ile + wyjscia[k].nadmiar.size();
-    geo::DuzyWektor<TTroj2Z> wynik;
-    geo::ZmienRozmiar(wynik, razem);
-    geo::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
+    std::vector<TTroj2Z> wynik;
+    wynik.resize(razem);
+    rt::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
       Wyjscie& w = wyjscia[static_cast<size_t>(k)];
       TTroj2Z* d = wynik.data() + poczatki[static_cast<size_t>(k)];
       d = std::copy(w.obszar, w.obszar + w.ile, d);
       std::copy(w.nadmiar.begin(), w.nadmiar.end(), d);
-      geo::DuzyWektor<TTroj2Z>().swap(w.nadmiar);
+      std::vector<TTroj2Z>().swap(w.nadmiar);
     });
     Troj2Z.Dane.swap(wynik);
   }
@@ -745,7 +746,7 @@ void ObliczTroj2Z(std::string& komunikat) {
   PokazPostepTroj2Z(1.0f);
   WyznaczZakresTroj2Z();
   // Each calculation triangle's volumes depend on it alone.
-  geo::WKawalkach(Troj2Z.Ilosc, geo::IloscKawalkow(Troj2Z.Ilosc, 50000), [](int32_t, int64_t od, int64_t do_) {
+  rt::WKawalkach(Troj2Z.Ilosc, rt::IloscKawalkow(Troj2Z.Ilosc, 50000), [](int32_t, int64_t od, int64_t do_) {
     for (int64_t i = od; i < do_; ++i) ObliczObjetosciTroj2Z(static_cast<int32_t>(i));
   });
   // The sums (in list order) and the two surfaces' areas go on their own threads while the

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/geometry/kawalki.h"
+#include "common/runtime/watki.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/punkty_typy.h"
 
@@ -88,11 +88,11 @@ class TSiatkaKol {
   struct Kolo { double X, Y, R; };
   template <class F>
   void Zbuduj(size_t n, double poszerzenie, F&& wsp);
-  geo::DuzyWektor<Kolo> kola_;
+  std::vector<Kolo> kola_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
-  geo::DuzyWektor<int32_t> poczatki_;
-  geo::DuzyWektorNiezerowany<int32_t> indeksy_;
+  std::vector<int32_t> poczatki_;
+  std::vector<int32_t> indeksy_;
 };
 
 }  // namespace pelago

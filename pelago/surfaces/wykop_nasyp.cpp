@@ -7,7 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "common/geometry/kawalki.h"
+#include "common/geometry/komorki.h"
+#include "common/runtime/watki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -45,11 +46,11 @@ class TSpod {
     double Grubosc;
   };
   const TZbiorNMT& z_;
-  geo::DuzyWektor<Poziom> poziomy_;
+  std::vector<Poziom> poziomy_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
-  geo::DuzyWektor<int32_t> poczatki_;
-  geo::DuzyWektorNiezerowany<int32_t> indeksy_;
+  std::vector<int32_t> poczatki_;
+  std::vector<int32_t> indeksy_;
 };
 
 TPunktXYZ PunktZbioru(const TZbiorNMT& z, int32_t i) {
@@ -64,11 +65,11 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
     poczatki_.assign(2, 0);
     return;
   }
-  const int32_t kawalki = geo::IloscKawalkow(n, 50000);
+  const int32_t kawalki = rt::IloscKawalkow(n, 50000);
   struct Zakres { double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300; };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
-  geo::ZmienRozmiar(poziomy_, static_cast<size_t>(n));
-  geo::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+  poziomy_.resize(static_cast<size_t>(n));
+  rt::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres zk;
     for (int64_t i = od; i < do_; ++i) {
       const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
@@ -203,9 +204,9 @@ void ZbudujSiatki() {
 // outlines, the fill outlines or both; the level indexes are only read by the pieces. Each
 // list gets its segments in the order of one pass.
 void LinieZSiatkami(bool wykop, bool nasyp) {
-  const int32_t kawalki = geo::IloscKawalkow(Troj2Z.Ilosc, 50000);
+  const int32_t kawalki = rt::IloscKawalkow(Troj2Z.Ilosc, 50000);
   std::vector<std::vector<TOdcinek3D>> czesciW(static_cast<size_t>(kawalki)), czesciN(static_cast<size_t>(kawalki));
-  geo::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+  rt::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     std::vector<TOdcinek3D>& lw = czesciW[static_cast<size_t>(k)];
     std::vector<TOdcinek3D>& ln = czesciN[static_cast<size_t>(k)];
     for (int64_t i = od; i < do_; ++i) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/runtime/pamiec.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
@@ -40,6 +41,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    rt::UstawPamiecProcesu(argv);
     TAplikacja app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo2"));
     // Qt's own texts (file dialogs, OK and Cancel) in Polish; English when the translation is

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "common/geometry/kawalki.h"
+#include "common/runtime/watki.h"
 #include "generuj_wzorzec.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/geometria_nmt.h"
@@ -249,8 +249,8 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   // Parts of generation run on worker threads: pieces of a few items, so that these small sets
   // are split among threads too.
   struct MalePorcje {
-    explicit MalePorcje(int64_t m) { geo::UstawMinimumKawalka(m); }
-    ~MalePorcje() { geo::UstawMinimumKawalka(0); }
+    explicit MalePorcje(int64_t m) { rt::UstawMinimumKawalka(m); }
+    ~MalePorcje() { rt::UstawMinimumKawalka(0); }
   } porcje(metoda + 1);
   OblNMT.GenerujLinie();
   wzorzec::Generator(wzor).GenerujLinie();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/geometry/kawalki.h"
+#include "common/runtime/watki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/troj2z.h"
@@ -284,9 +284,9 @@ TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
   }
   // Built in one pass and on worker threads (pieces of 7 triangles).
   for (int64_t minimum : {0, 7}) {
-    geo::UstawMinimumKawalka(minimum);
+    rt::UstawMinimumKawalka(minimum);
     TSiatkaKol siatka(proj, 0.0);
-    geo::UstawMinimumKawalka(0);
+    rt::UstawMinimumKawalka(0);
     std::mt19937 gz(3);
     std::vector<int32_t> k;
     for (int i = 0; i < 200; ++i) {
@@ -340,10 +340,10 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
     testy::CzystyModel();
     siatka(TEREN, u.kT, 1.0, 0.0, true, +teren);
     siatka(WspP, u.kP, u.aP, u.oP, false, +proj);
-    geo::UstawMinimumKawalka(u.kawalek);
+    rt::UstawMinimumKawalka(u.kawalek);
     std::string kom;
     ObliczTroj2Z(kom);
-    geo::UstawMinimumKawalka(0);
+    rt::UstawMinimumKawalka(0);
     const std::vector<TTroj2Z> wynik(Troj2Z.begin(), Troj2Z.end());
     const TZakresTroj2Z zakres = ZakresTroj2Z;
     const TSumyTroj2Z sumy = SumyTroj2Z;

@@ -1,0 +1,69 @@
+// Items put into the cells of a uniform grid by their boxes, on worker threads.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "common/runtime/watki.h"
+
+namespace geo {
+
+// The cells of a uniform grid an item lies in: columns c1..c2, rows r1..r2 (within the grid).
+struct TKomorki {
+  int32_t c1 = 0, c2 = -1, r1 = 0, r2 = -1;
+};
+
+// Puts items 0..n-1 into the cells of their boxes (pudelko(i) gives item i's TKomorki) on a
+// grid of nx x ny cells: cell k (row-major) lists its items from indeksy[poczatki[k]] to
+// indeksy[poczatki[k + 1]], in ascending order. The boxes are worked out in pieces, then bands
+// of rows go to worker threads (each band reads the boxes and writes only its own cells), so
+// the lists are those of one pass whatever the scheduling. A band reads only the runs of items
+// whose rows reach it (items that lie near each other in order, as a calculation's usually
+// do, then cost each band little beyond its own).
+template <class F>
+void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, std::vector<int32_t>& poczatki,
+                    std::vector<int32_t>& indeksy) {
+  const size_t nk = static_cast<size_t>(nx) * static_cast<size_t>(ny);
+  std::vector<TKomorki> pud(static_cast<size_t>(n));
+  // (the rows of each run of items)
+  const std::vector<rt::ZakresPrzebiegu> wiersze = rt::ZakresyPrzebiegow(n, [&](int64_t i) {
+    const TKomorki b = pudelko(i);
+    pud[static_cast<size_t>(i)] = b;
+    return rt::ZakresPrzebiegu{b.r1, b.r2};
+  });
+  poczatki.assign(nk + 1, 0);
+  const int32_t pasy = static_cast<int32_t>(std::min<int64_t>(rt::IloscKawalkow(n, 8192), ny));
+  // f(item, row, first column, last column) for the rows of band k.
+  auto wPasie = [&](int32_t k, auto&& f) {
+    const int32_t ra = static_cast<int32_t>(int64_t{ny} * k / pasy);
+    const int32_t rb = static_cast<int32_t>(int64_t{ny} * (k + 1) / pasy);
+    rt::PrzebiegiWZakresie(n, wiersze, ra, rb, [&](int64_t od, int64_t do_) {
+      for (int64_t i = od; i < do_; ++i) {
+        const TKomorki& b = pud[static_cast<size_t>(i)];
+        const int32_t r1 = b.r1 > ra ? b.r1 : ra, r2 = b.r2 < rb - 1 ? b.r2 : rb - 1;
+        for (int32_t r = r1; r <= r2; ++r) f(i, r, b.c1, b.c2);
+      }
+    });
+  };
+  // Counts per cell, kept one place further on (so that the running sum gives the starts).
+  rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
+    wPasie(k, [&](int64_t, int32_t r, int32_t c1, int32_t c2) {
+      int32_t* w = poczatki.data() + static_cast<size_t>(r) * static_cast<size_t>(nx) + 1;
+      for (int32_t c = c1; c <= c2; ++c) ++w[c];
+    });
+  });
+  for (size_t k = 1; k <= nk; ++k) poczatki[k] += poczatki[k - 1];
+  indeksy.clear();
+  indeksy.resize(static_cast<size_t>(poczatki[nk]));
+  std::vector<int32_t> kursor(poczatki.begin(), poczatki.end() - 1);
+  rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
+    wPasie(k, [&](int64_t i, int32_t r, int32_t c1, int32_t c2) {
+      int32_t* w = kursor.data() + static_cast<size_t>(r) * static_cast<size_t>(nx);
+      for (int32_t c = c1; c <= c2; ++c) indeksy[static_cast<size_t>(w[c]++)] = static_cast<int32_t>(i);
+    });
+  });
+}
+
+}  // namespace geo
