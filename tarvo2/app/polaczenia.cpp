@@ -496,6 +496,7 @@ void PolaczFormyPrzekrojow(TMaster& m)
         m.UstawBiezacyPrzekroj();
     };
     fPProj->UstawBiezacyPrzekroj = [&m] { m.UstawBiezacyPrzekroj(); };
+    fPProj->Komunikat = [&m](const std::string& t) { m.Komunikat(t); };
     fPProj->ListyGlowne = [&m](const std::vector<std::string>& l, const std::vector<std::string>& p) {
         WypelnijListe(m.L_LewPOL, l);
         WypelnijListe(m.L_PraPol, p);
@@ -625,6 +626,11 @@ void PolaczProjekt(TMaster& m)
             }
         for (const auto& k : w.Komunikaty)
             m.Komunikat(k);
+        if (fPProj) {
+            // the half lists of the side panel and the editor from the project's half file
+            std::string k;
+            fPProj->WczytajPolowki(k);
+        }
         if (w.Ok) {
             m.DodajOstatniPlik(path);
             m.setWindowTitle(QString::fromStdString(path));

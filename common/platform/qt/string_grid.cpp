@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QStyledItemDelegate>
 
@@ -140,8 +141,10 @@ void StringGrid::SetDefaultRowHeight(int32_t h) {
 
 void StringGrid::SetEditing(bool on) {
   editing_ = on;
+  // A click on the current cell opens its editor at once (see mouseReleaseEvent): Qt's own
+  // SelectedClicked waits for the double-click interval, and the keys typed meanwhile were lost.
   setEditTriggers(on ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked)
+                        QAbstractItemView::AnyKeyPressed)
                      : QAbstractItemView::NoEditTriggers);
   Rebuild();
 }
@@ -313,6 +316,24 @@ bool StringGrid::HandleKey(QKeyEvent* e, QObject* target) {
     }
   }
   return false;
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* e) {
+  const QModelIndex i = indexAt(e->position().toPoint());
+  klikBiezacej_ = editing_ && e->button() == Qt::LeftButton && i.isValid() &&
+                  i == currentIndex() && state() != QAbstractItemView::EditingState;
+  QTableWidget::mousePressEvent(e);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* e) {
+  QTableWidget::mouseReleaseEvent(e);
+  const bool biezaca = klikBiezacej_;
+  klikBiezacej_ = false;
+  const QModelIndex i = indexAt(e->position().toPoint());
+  if (!biezaca || !i.isValid() || i != currentIndex() || state() == QAbstractItemView::EditingState)
+    return;
+  if (QTableWidgetItem* it = item(i.row(), i.column()); it && (it->flags() & Qt::ItemIsEditable))
+    edit(i);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* e) {

@@ -83,6 +83,9 @@ class StringGrid : public QTableWidget {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  // A click on the cell that was already current opens its editor (editing grids).
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void Rebuild();
@@ -96,6 +99,7 @@ class StringGrid : public QTableWidget {
   bool editing_ = false;
   bool updating_ = false;
   bool forwarding_ = false;
+  bool klikBiezacej_ = false;  // the left button went down on the current cell
   QPointer<QWidget> editor_;
   QMetaObject::Connection focus_;
 };

@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "common/files/pliki_tekstowe.h"
@@ -215,7 +217,7 @@ TfNaw::TfNaw(QWidget* parent) : QDialog(parent) {
   connect(B_NawDoOpis, &QPushButton::clicked, [this] { B_NawDoOpisClick(); });
   connect(B_ListaMatrialow, &QPushButton::clicked, [this] { B_ListaMatrialowClick(); });
   connect(B_Przerys, &QPushButton::clicked, [this] { Przerysuj(); });
-  connect(Button1, &QPushButton::clicked, [this] { accept(); });
+  connect(Button1, &QPushButton::clicked, [this] { accept(); });  // asks first: see done()
   connect(CB_Schodkowanie, &QCheckBox::toggled, [this](bool on) {
     UstawSiatke(on);
     Przerysuj();
@@ -395,6 +397,11 @@ void TfNaw::UstawSiatke(bool schodkowanie) {
   const int w[2][7] = {{20, 355, 30, 0, 0, 0, 0}, {18, 133, 30, 30, 30, 133, 30}};
   for (int c = 0; c < 7; ++c) SG_Naw->SetColWidths(c, w[schodkowanie ? 1 : 0][c]);
   for (int c = 3; c < 7; ++c) SG_Naw->setColumnHidden(c, !schodkowanie);
+  // Every shown column in sight (the header's length counts the columns as the style sizes
+  // them): the thickness column must never sit beyond the grid's right edge, where a pavement
+  // would be typed without its thicknesses.
+  SG_Naw->setMinimumWidth(SG_Naw->horizontalHeader()->length() + 2 * SG_Naw->frameWidth() +
+                          SG_Naw->verticalScrollBar()->sizeHint().width() + 2);
   L_MaterialyOds->setVisible(schodkowanie);
 }
 
@@ -843,6 +850,21 @@ void TfNaw::PC_TypChange() {
 }
 
 // ---- window ----
+
+void TfNaw::done(int r) {
+  // Leaving the window (Zamknij, Esc, the window's close box) with a catalogue changed since it
+  // was last opened or saved: save it, leave it unsaved, or stay in the window.
+  if (!ST_PlikNieZapisany->isHidden()) {
+    const int odp = plat::Questions().AskYesNoCancel("Plik nawierzchni niezapisany. Zapisać?", "");
+    if (odp == plat::mrCancel) return;
+    if (plat::IsYes(odp)) {
+      if (PC_Typ->currentIndex() == 0) ZapiszPlikNawierzchni();
+      else ZapiszPlikKraweznikow();
+      if (!ST_PlikNieZapisany->isHidden()) return;  // the save was cancelled or failed
+    }
+  }
+  QDialog::done(r);
+}
 
 void TfNaw::showEvent(QShowEvent* e) {
   Status("");

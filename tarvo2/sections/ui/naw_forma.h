@@ -137,6 +137,8 @@ class TfNaw : public QDialog {
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // Closing asks about an unsaved catalogue ("Plik nawierzchni niezapisany. Zapisać?").
+  void done(int r) override;
 
  private:
   edytornaw::PolaNawierzchni Pola();

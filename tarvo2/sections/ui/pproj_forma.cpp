@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/platform/dialogs.h"
@@ -207,8 +208,16 @@ TfPProj::TfPProj(TfPPolowki* polowki, QWidget* parent) : QDialog(parent), polowk
     CB_PikMakroK = new QComboBox;
     CB_MakroAktualna = new QComboBox;
     CB_MakroNowa = new QComboBox;
-    for (QComboBox* c : {CB_PikMakroS, CB_PikMakroK, CB_MakroAktualna, CB_MakroNowa}) {
+    // The same range and names as on the half-section page, under the same labels.
+    const std::pair<const char*, QComboBox*> pola[] = {{"Pik. od", CB_PikMakroS},
+                                                       {"do", CB_PikMakroK},
+                                                       {"Aktualny wpis", CB_MakroAktualna},
+                                                       {"Zamień na", CB_MakroNowa}};
+    for (const auto& [etykieta, c] : pola) {
       c->setEditable(true);
+      auto* l = new QLabel(Q(etykieta));
+      l->setBuddy(c);
+      p->addWidget(l);
       p->addWidget(c);
     }
     B_WstawMakroLEWE = new QPushButton(Q("Wstaw lewe połówki"));
@@ -241,6 +250,11 @@ TfPProj::TfPProj(TfPPolowki* polowki, QWidget* parent) : QDialog(parent), polowk
   }
   PC_WyborMetody->addTab(nor, Q("METODA NORMALNA"));
 
+  // The range and name fields are retyped whole: entering one (by click or Tab, also after a
+  // refused command's message) selects its text, so what is typed replaces it.
+  for (QComboBox* c : {CB_PikStart, CB_PikKoniec, CB_NazwaAktualna, CB_NazwaNowa, CB_PikMakroS,
+                       CB_PikMakroK, CB_MakroAktualna, CB_MakroNowa})
+    c->installEventFilter(this);  // the box takes the focus for its text field
   connect(BB_Prev, &QPushButton::clicked, this, [this] { BB_PrevClick(); });
   connect(BB_Next, &QPushButton::clicked, this, [this] { BB_NextClick(); });
   connect(CB_Pik, qOverload<int>(&QComboBox::activated), this, [this] { CB_PikSelect(); });
@@ -439,7 +453,12 @@ void TfPProj::FormShow() {
 }
 
 void TfPProj::PC_WyborMetodyChange() {
-  pproj::WybierzStrone(PC_WyborMetody->currentIndex());
+  // The page is the method switch of the whole project: say so where the designer reads it.
+  const int32_t strona = PC_WyborMetody->currentIndex();
+  pproj::WybierzStrone(strona);
+  if (Komunikat && strona >= 0)
+    Komunikat("Projekt przekrojów: " + S(PC_WyborMetody->tabText(strona)) +
+              " dla wszystkich przekrojów.");
   if (PokazPowierzchniowa) PokazPowierzchniowa();
   PokazPolowki(NrBiezacegoPP);
   E_dxPol->setText(Q(pproj::TekstOdsuniecia(NrBiezacegoPP)));
@@ -539,6 +558,20 @@ void TfPProj::B_PrzerysPOWClick() {
   }
 }
 
+bool TfPProj::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+    auto* c = qobject_cast<QComboBox*>(o);
+    if (QLineEdit* l = c ? c->lineEdit() : nullptr) {
+      // after the mouse press that brought the focus has placed the cursor
+      QTimer::singleShot(0, l, [l] {
+        if (l->hasFocus()) l->selectAll();
+      });
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
 void TfPProj::keyReleaseEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     B_FiltrujClick();
@@ -606,8 +639,7 @@ void TfPProj::B_WstawZakres(bool prawa, bool normalna) {
       S(doP->currentText()), S(akt->currentText()), S(nowa->currentText()), S(E_dxPol->text()));
   if (!w.Komunikat.empty()) plat::Questions().ShowMessage(w.Komunikat);
   if (!w.Zmieniono && !w.Komunikat.empty() && w.Komunikat.rfind(" Błąd", 0) != 0) return;
-  akt->setCurrentText(QString());
-  nowa->setCurrentText(QString());
+  // The range and both names stay as typed, so the other side can follow with one click.
   PokazPolowki(NrBiezacegoPP);
   Redraw();
 }

@@ -105,6 +105,8 @@ class TfPProj : public QDialog {
       ListyGlowne;  // L_LewPOL, L_PraPol
   std::function<void()> OtworzMakro;
   std::function<void()> OtworzNawierzchnie;
+  // The main window's message pane.
+  std::function<void(const std::string&)> Komunikat;
   // Marks a terrain point on the cross-section view (offset, elevation, layer text).
   std::function<void(double odc, double rze, const std::string& warstwa)> ZaznaczPunktTerenu;
 
@@ -141,6 +143,7 @@ class TfPProj : public QDialog {
   void showEvent(QShowEvent* e) override;
   // FormKeyUp: Enter in any control reads the names again and remembers the filters.
   void keyReleaseEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Przesun(int32_t krok);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,7 @@
 #include "tarvo2/app/dialogi.h"
 #include "common/platform/qt/qt_canvas.h"
 #include "tarvo2/core/dxf_warstwy_stan.h"
+#include "tarvo2/sections/plik_polowek.h"
 #include "tarvo2/sections/rys_pp.h"
 #include "tarvo2/sections/ui/ustaw_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
@@ -379,6 +381,35 @@ TEST_F(Program, ProjectSavedThroughTheFileCommandOpensAgainWithItsRoute)
     EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, koniec, 1e-3);
 }
 
+// The side panel's half lists come from the half file the project names, as soon as the
+// project is opened.
+TEST_F(Program, OpenedProjectFillsTheSidePanelHalfListsFromItsHalfFile)
+{
+    const std::string pol = (folder_ / "drogi.pol").string();
+    ASSERT_TRUE(tarvo2::polowki::NowyPlikPolowek(pol).Ok);
+    for (const char* n : {"JEZDNIA", "CHODNIK"})
+        ASSERT_TRUE(tarvo2::polowki::DodajPolowkeDoPliku(pol, {n, {{"3,5", "-2%", "0"}}}).Ok);
+    wlPP.NazwaPlikuPolowek = pol;
+    const std::string plik = (folder_ / "projekt.tvr").string();
+    port_->AnswerFile(plik);
+    Master->Akcja("M_ZapiszAS")->trigger();
+    ASSERT_TRUE(fs::exists(plik));
+    Master->Akcja("TB_Nowy")->trigger();
+    Master->L_LewPOL->clear();
+    Master->L_PraPol->clear();
+
+    port_->AnswerFile(plik);
+    Master->Akcja("TB_Otworz")->trigger();
+    ASSERT_EQ(Master->windowTitle().toStdString(), plik);
+    EXPECT_EQ(wlPP.NazwaPlikuPolowek, pol);
+    for (QListWidget* l : {Master->L_LewPOL, Master->L_PraPol}) {
+        std::vector<std::string> nazwy;
+        for (int i = 0; i < l->count(); ++i)
+            nazwy.push_back(l->item(i)->text().toStdString());
+        std::sort(nazwy.begin(), nazwy.end());
+        EXPECT_EQ(nazwy, (std::vector<std::string>{"CHODNIK", "JEZDNIA"}));
+    }
+}
 
 TEST_F(Program, ProfileTypedOnTheDataPageIsComputedDrawnAndUndone)
 {

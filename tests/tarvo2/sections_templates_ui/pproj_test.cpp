@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -212,12 +214,19 @@ TEST_F(EdytorPP, NavigationAndPages) {
   f.CB_Pik->setCurrentText("9");
   f.CB_PikSelect();
   EXPECT_EQ(NrBiezacegoPP, 0);
+  // The page is the project's method switch, and the message pane says so.
+  std::vector<std::string> komunikaty;
+  f.Komunikat = [&komunikaty](const std::string& t) { komunikaty.push_back(t); };
   f.PC_WyborMetody->setCurrentIndex(2);
   EXPECT_EQ(wlPP.Normalna, 1);
   EXPECT_EQ(wlPP.Polowkowa, 1);
   f.PC_WyborMetody->setCurrentIndex(1);
   EXPECT_EQ(wlPP.Normalna, 0);
   EXPECT_EQ(wlPP.Polowkowa, 0);
+  EXPECT_EQ(komunikaty,
+            (std::vector<std::string>{
+                "Projekt przekrojów: METODA NORMALNA dla wszystkich przekrojów.",
+                "Projekt przekrojów: METODA POWIERZCHNIOWA dla wszystkich przekrojów."}));
   f.CB_PokazTerenIst->click();
   EXPECT_TRUE(f.GB_Teren->isHidden());
   EXPECT_EQ(f.SG_Ter->Cells(1, 0), "20,00");
@@ -225,6 +234,95 @@ TEST_F(EdytorPP, NavigationAndPages) {
   wlPP.Polowkowa = 1;
   f.B_PrzerysPOW->click();
   EXPECT_FLOAT_EQ(TabelaPP[0].OdcOsi, 0.75f);
+}
+
+// A user at an editable combo box: a click into its text, then the keys ('\b': Backspace).
+void WpiszWPole(QComboBox* c, const std::string& tekst) {
+  QLineEdit* l = c->lineEdit();
+  l->setFocus(Qt::MouseFocusReason);  // what the window does with a click
+  ASSERT_TRUE(l->hasFocus()) << QApplication::activeWindow();
+  const QPointF p(l->rect().center());
+  QMouseEvent nacisk(QEvent::MouseButtonPress, p, l->mapToGlobal(p), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(l, &nacisk);
+  QMouseEvent zwolnienie(QEvent::MouseButtonRelease, p, l->mapToGlobal(p), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(l, &zwolnienie);
+  QCoreApplication::processEvents();
+  for (QChar ch : QString::fromUtf8(tekst.c_str())) {
+    const bool wstecz = ch == QChar('\b');
+    const int kod = wstecz ? Qt::Key_Backspace : ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A;
+    const QString t = wstecz ? QString() : QString(ch);
+    QKeyEvent k(QEvent::KeyPress, kod, Qt::NoModifier, t);
+    QCoreApplication::sendEvent(l, &k);
+    QKeyEvent r(QEvent::KeyRelease, kod, Qt::NoModifier, t);
+    QCoreApplication::sendEvent(l, &r);
+  }
+}
+
+// Replacing halves over a range, on the half page and on the normal page: a refused command
+// leaves the fields as typed and retyping a field replaces its text; after "Wstaw lewe
+// połówki" the same range and names serve "Wstaw prawe połówki". Each of the normal page's four
+// fields has its label.
+TEST_F(EdytorPP, RangeReplacementFillsBothSidesFromOneEntry) {
+  for (const bool normalna : {false, true}) {
+    SCOPED_TRACE(normalna);
+    for (DanePrzekroju& p : TabelaPP) {
+      p.NazwaPolowkiL = p.NazwaPolowkiP = p.NazwaNormalnaL = p.NazwaNormalnaP = "";
+    }
+    wlPP.Normalna = normalna ? 1 : 0;
+    wlPP.Polowkowa = 1;
+    fs::remove(plik_);
+    const size_t m0 = pytania_.Messages().size();
+    TfPPolowki fp;
+    TfPProj f(&fp);
+    Zdefiniuj(fp);
+    f.show();
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.PC_WyborMetody->currentIndex(), normalna ? 2 : 0);
+    QComboBox* od = normalna ? f.CB_PikMakroS : f.CB_PikStart;
+    QComboBox* doP = normalna ? f.CB_PikMakroK : f.CB_PikKoniec;
+    QComboBox* akt = normalna ? f.CB_MakroAktualna : f.CB_NazwaAktualna;
+    QComboBox* nowa = normalna ? f.CB_MakroNowa : f.CB_NazwaNowa;
+    QPushButton* lewe = normalna ? f.B_WstawMakroLEWE : f.B_WstawLewe;
+    QPushButton* prawe = normalna ? f.B_WstawMakroPRAWE : f.B_WstawPrawe;
+    if (normalna) {
+      const std::pair<QComboBox*, const char*> etykiety[] = {
+          {od, "Pik. od"}, {doP, "do"}, {akt, "Aktualny wpis"}, {nowa, "Zamień na"}};
+      for (const auto& [c, t] : etykiety) {
+        bool jest = false;
+        for (QLabel* l : f.findChildren<QLabel*>())
+          jest = jest || (l->buddy() == c && Tekst(l->text()) == t && l->isVisible());
+        EXPECT_TRUE(jest) << t;
+      }
+    }
+    // no current name: refused, nothing changes
+    WpiszWPole(od, "20");
+    WpiszWPole(doP, "40");
+    WpiszWPole(nowa, "JEZDNIA");
+    WpiszWPole(akt, "\b");
+    EXPECT_EQ(Tekst(akt->currentText()), "");
+    lewe->click();
+    ASSERT_EQ(pytania_.Messages().size(), m0 + 1);
+    EXPECT_EQ(pytania_.Messages().back(), "Nieprawidłowa aktualna nazwa połówki!");
+    for (const DanePrzekroju& p : TabelaPP) EXPECT_EQ(p.NazwaPolowkiL + p.NazwaNormalnaL, "");
+    // the range retyped from the first section on, the current name typed
+    WpiszWPole(od, "0");
+    const std::string t = Tekst(od->currentText());
+    EXPECT_TRUE(t == "0" || t == "0,00") << t;  // the list may complete it, never append to it
+    WpiszWPole(akt, "____Brak____");
+    lewe->click();
+    prawe->click();
+    EXPECT_EQ(pytania_.Messages().size(), m0 + 1);
+    EXPECT_EQ(Tekst(nowa->currentText()), "JEZDNIA");
+    for (const DanePrzekroju& p : TabelaPP) {
+      EXPECT_EQ(normalna ? p.NazwaNormalnaL : p.NazwaPolowkiL, "JEZDNIA") << p.Pikietaz;
+      EXPECT_EQ(normalna ? p.NazwaNormalnaP : p.NazwaPolowkiP, "JEZDNIA") << p.Pikietaz;
+      EXPECT_EQ(normalna ? p.NazwaPolowkiL : p.NazwaNormalnaL, "") << p.Pikietaz;
+    }
+    EXPECT_EQ(pytania_.Unanswered(), 0);
+  }
 }
 
 TEST_F(EdytorPP, TerrainClickMarksPointAndEnterFilters) {

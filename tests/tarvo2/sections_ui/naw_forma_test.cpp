@@ -13,6 +13,7 @@
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/ui/naw_forma.h"
+#include "tests/support/siatka_klawisze.h"
 
 namespace tarvo2 {
 namespace {
@@ -80,6 +81,132 @@ TEST(FormaNaw, PavementTypedInTheGridIsAddedDrawnSavedAndReadBack) {
     EXPECT_EQ(f.E_nr->text().toStdString(), "12");
   }
   EXPECT_EQ(port.Unanswered(), 0);
+  fs::remove_all(kat);
+  ZmienneProg.NowyProjekt();
+}
+
+// Every column the grid shows lies wholly inside its visible area, whether or not the edge
+// is stepped, at the window's designed size.
+TEST(FormaNaw, EveryShownColumnOfTheLayerGridIsInSight) {
+  ZmienneProg.NowyProjekt();
+  TfNaw f;
+  f.resize(1143, 696);
+  f.show();
+  for (bool schodkowanie : {false, true, false}) {
+    SCOPED_TRACE(schodkowanie);
+    f.CB_Schodkowanie->setChecked(schodkowanie);
+    QApplication::processEvents();
+    const QRect widok = f.SG_Naw->viewport()->rect();
+    for (int c = 1; c <= (schodkowanie ? 6 : 2); ++c) {
+      const QRect k = f.SG_Naw->visualRect(f.SG_Naw->model()->index(1, c));
+      EXPECT_TRUE(widok.contains(k)) << "column " << c << " at " << k.left() << ".." << k.right()
+                                     << " beyond " << widok.right();
+    }
+  }
+  ZmienneProg.NowyProjekt();
+}
+
+// A new pavement typed cell by cell: material and thickness of two layers. The thickness shown
+// in the list is the sum of the typed layers in metres.
+TEST(FormaNaw, LayersTypedInTheGridGiveThePavementThickness) {
+  ZmienneProg.NowyProjekt();
+  txt::DecimalSeparatorGuard sep(',');
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g(port);
+  ASSERT_GE(Materialy.size(), 2u);
+  const std::string m1 = Materialy[0].Nazwa, m2 = Materialy[1].Nazwa;
+  TfNaw f;
+  f.resize(1143, 696);
+  f.show();
+  QApplication::processEvents();
+  f.CB_typ->setEditText("N");
+  f.E_nr->setText("3");
+  f.E_Nazwa->setText("Chodnik");
+  plat::StringGrid* s = f.SG_Naw;
+  s->setFocus();
+  drogi_test::KliknijKomorke(s, 1, 1);  // the cell that is current when the window opens
+  drogi_test::PiszWSiatce(s, m1);
+  drogi_test::KliknijKomorke(s, 2, 1);
+  drogi_test::PiszWSiatce(s, "4");
+  drogi_test::KliknijKomorke(s, 1, 2);
+  drogi_test::PiszWSiatce(s, m2);
+  drogi_test::KlawiszWSiatce(s, Qt::Key_Tab);
+  drogi_test::PiszWSiatce(s, "15,5");
+  f.B_DodajNawierzchnie->setFocus();
+  QApplication::processEvents();
+  f.B_DodajNawierzchnie->click();
+  ASSERT_EQ(KatalogNawierzchni.size(), 1u);
+  const DaneNawierzchni& n = KatalogNawierzchni[0];
+  ASSERT_EQ(n.IloscWarstw, 2);
+  EXPECT_EQ(n.Warstwy[0].Material, m1);
+  EXPECT_EQ(n.Warstwy[1].Material, m2);
+  EXPECT_FLOAT_EQ(n.H, 4.0f + 15.5f);
+  ASSERT_EQ(f.L_Naw->count(), 1);
+  EXPECT_EQ(f.L_Naw->item(0)->text().toStdString(), "N3  Chodnik  0,20N");  // 19.5 cm
+  EXPECT_EQ(port.Unanswered(), 0);
+  ZmienneProg.NowyProjekt();
+}
+
+// "Zamknij" (and Esc) with the unsaved marker shown asks whether to save: "Kasuj" stays in the
+// window, "Nie" leaves without saving, "Tak" saves and leaves, or stays when the save is
+// cancelled. Without the marker the window closes without a question.
+TEST(FormaNaw, ClosingWithAnUnsavedCatalogueAsksFirst) {
+  struct Przypadek {
+    const char* nazwa;
+    int odpowiedz;     // answer to the question; mrNone: no question expected
+    bool plik;         // a file is chosen in the save dialog
+    bool zamknieta;    // the window is closed afterwards
+    bool zapisany;     // the library file was written
+    bool esc = false;  // Esc instead of the button
+  };
+  const Przypadek przypadki[] = {
+      {"Kasuj stays", plat::mrCancel, false, false, false},
+      {"Nie leaves unsaved", plat::mrNo, false, true, false},
+      {"Tak saves and leaves", plat::mrYes, true, true, true},
+      {"Tak, save cancelled, stays", plat::mrYes, false, false, false},
+      {"Esc, Kasuj stays", plat::mrCancel, false, false, false, true},
+      {"saved catalogue closes at once", plat::mrNone, false, true, false},
+  };
+  const fs::path kat = fs::temp_directory_path() / ("naw_zamknij_" + std::to_string(::getpid()));
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ZmienneProg.NowyProjekt();
+    fs::remove_all(kat);
+    fs::create_directories(kat);
+    plat::ScriptedQuestionPort port;
+    plat::QuestionPortGuard g(port);
+    TfNaw f;
+    f.show();
+    QApplication::processEvents();
+    f.CB_typ->setEditText("N");
+    f.E_nr->setText("1");
+    f.SG_Naw->SetCells(1, 1, Materialy.at(0).Nazwa);
+    f.SG_Naw->SetCells(2, 1, "5");
+    f.B_DodajNawierzchnie->click();
+    ASSERT_FALSE(f.ST_PlikNieZapisany->isHidden());
+    if (p.odpowiedz == plat::mrNone) f.PokazNiezapisany(false);
+    else port.AnswerModal(p.odpowiedz);
+    if (p.plik) port.AnswerFile((kat / "n.naw").string());
+    else if (p.odpowiedz == plat::mrYes) port.AnswerModal(plat::mrCancel);  // the save dialog
+    const size_t pytania = port.Asked().size();
+    if (p.esc) {
+      QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(&f, &e);
+    } else {
+      f.Button1->click();
+    }
+    if (p.odpowiedz == plat::mrNone) {
+      EXPECT_EQ(port.Asked().size(), pytania);
+    } else {
+      ASSERT_GT(port.Asked().size(), pytania);
+      EXPECT_EQ(port.Asked()[pytania].text, "Plik nawierzchni niezapisany. Zapisać?");
+    }
+    EXPECT_EQ(f.isVisible(), !p.zamknieta);
+    EXPECT_EQ(fs::exists(kat / "n.naw"), p.zapisany);
+    EXPECT_EQ(KatalogNawierzchni.size(), 1u);  // closing never drops the catalogue
+    EXPECT_EQ(port.Unanswered(), 0);
+    EXPECT_EQ(port.Pending(), 0u);
+  }
   fs::remove_all(kat);
   ZmienneProg.NowyProjekt();
 }

@@ -1,7 +1,8 @@
 // Typing into the cells of the editable grids as a user does it: a click moves the highlight,
 // the keys go to the cell editor, Enter, Tab and a focus change end the edit. One table of
-// cases over the existing-terrain editor and the data page's tables: the typed value lands in
-// the cell the user sees selected and no other cell changes.
+// cases over the existing-terrain editor, the data page's tables, the pavement catalogue's layer
+// grid and the half-section template grid: the typed value lands in the cell the user sees
+// selected and no other cell changes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,7 +28,10 @@
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/teren_pp.h"
+#include "tarvo2/sections/ui/naw_forma.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/przekroje_teren.h"
+#include "tests/support/siatka_klawisze.h"
 
 namespace tarvo2 {
 namespace {
@@ -49,7 +53,7 @@ struct Komorka {
   std::string tekst;
 };
 
-enum class Siatka { Teren, Niweleta };
+enum class Siatka { Teren, Niweleta, Nawierzchnia, Polowka };
 
 struct Przypadek {
   const char* nazwa;
@@ -60,46 +64,19 @@ struct Przypadek {
   std::vector<float> rzedne = {};
 };
 
-// The widget that receives the keys: the open cell editor, else the grid.
-QWidget* CelKlawiszy(plat::StringGrid* g) {
-  for (QLineEdit* e : g->findChildren<QLineEdit*>())
-    if (e->isVisible()) return e;
-  return g;
-}
-
-void Wyslij(QWidget* w, QEvent::Type typ, int klawisz, const QString& tekst,
-            Qt::KeyboardModifiers mod = Qt::NoModifier) {
-  QKeyEvent e(typ, klawisz, mod, tekst);
-  QApplication::sendEvent(w, &e);
-}
+using drogi_test::CelKlawiszy;
 
 void Wykonaj(plat::StringGrid* g, QWidget* inny, const Krok& k) {
   switch (k.rodzaj) {
-    case Krok::Klik: {
-      const QPoint p = g->visualRect(g->model()->index(k.wiersz, k.kol)).center();
-      QMouseEvent nacisk(QEvent::MouseButtonPress, QPointF(p), g->viewport()->mapToGlobal(QPointF(p)),
-                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(g->viewport(), &nacisk);
-      QMouseEvent zwolnienie(QEvent::MouseButtonRelease, QPointF(p),
-                             g->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::NoButton,
-                             Qt::NoModifier);
-      QApplication::sendEvent(g->viewport(), &zwolnienie);
+    case Krok::Klik:
+      drogi_test::KliknijKomorke(g, k.kol, k.wiersz);
       break;
-    }
     case Krok::Pisz:
-      for (QChar c : QString::fromStdString(k.tekst)) {
-        QWidget* cel = CelKlawiszy(g);
-        const int kod = c.isDigit() ? Qt::Key_0 + c.digitValue() : (c == ',' ? Qt::Key_Comma : Qt::Key_A);
-        Wyslij(cel, QEvent::KeyPress, kod, QString(c));
-        Wyslij(CelKlawiszy(g), QEvent::KeyRelease, kod, QString(c));
-      }
+      drogi_test::PiszWSiatce(g, k.tekst);
       break;
-    case Krok::Klawisz: {
-      QWidget* cel = CelKlawiszy(g);
-      Wyslij(cel, QEvent::KeyPress, k.klawisz, QString());
-      Wyslij(CelKlawiszy(g), QEvent::KeyRelease, k.klawisz, QString());
+    case Krok::Klawisz:
+      drogi_test::KlawiszWSiatce(g, k.klawisz);
       break;
-    }
     case Krok::Fokus:
       inny->setFocus();
       QApplication::processEvents();
@@ -177,12 +154,31 @@ TEST_F(EdycjaKomorek, TypedValueLandsInTheSelectedCell) {
       {"data: click, type, focus elsewhere", Siatka::Niweleta,
        {Klik(3, 1), Pisz("99"), Fokus()},
        {{3, 1, "99"}}},
+      // The pavement grid opens with its first layer cell current: the first click and the
+      // first material typed there must not be lost.
+      {"pavement: click the current cell, type", Siatka::Nawierzchnia,
+       {Klik(1, 1), Pisz("ab"), Klik(2, 1), Pisz("4")},
+       {{1, 1, "ab"}, {2, 1, "4"}}},
+      {"pavement: click, type, Tab, type, focus elsewhere", Siatka::Nawierzchnia,
+       {Klik(1, 2), Pisz("a"), Klawisz(Tab), Pisz("15"), Fokus()},
+       {{1, 2, "a"}, {2, 2, "15"}}},
+      {"pavement: click the current cell twice, type", Siatka::Nawierzchnia,
+       {Klik(1, 1), Klik(1, 1), Pisz("a")},
+       {{1, 1, "a"}}},
+      {"half template: click the current cell, type", Siatka::Polowka,
+       {Klik(0, 0), Pisz("3,5"), Klik(0, 1), Pisz("2")},
+       {{0, 0, "3,50"}, {0, 1, "2"}}},  // the click's check writes the distance back formatted
+      {"half template: click, type, Enter, click, type", Siatka::Polowka,
+       {Klik(1, 0), Pisz("1"), Klawisz(Enter), Klik(1, 2), Pisz("a")},
+       {{1, 0, "1"}, {1, 2, "a"}}},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     SetUp();
     std::unique_ptr<TfPTeren> teren;
     std::unique_ptr<StronaDanych> dane;
+    std::unique_ptr<TfNaw> naw;
+    std::unique_ptr<TfPPolowki> polowki;
     plat::StringGrid* g = nullptr;
     QWidget* inny = nullptr;
     if (p.siatka == Siatka::Teren) {
@@ -193,6 +189,18 @@ TEST_F(EdycjaKomorek, TypedValueLandsInTheSelectedCell) {
       teren->show();
       g = teren->SG_Ter;
       inny = teren->B_Przerys;
+    } else if (p.siatka == Siatka::Nawierzchnia) {
+      naw = std::make_unique<TfNaw>();
+      naw->resize(1143, 696);
+      naw->show();
+      g = naw->SG_Naw;
+      inny = naw->E_Nazwa;
+    } else if (p.siatka == Siatka::Polowka) {
+      polowki = std::make_unique<TfPPolowki>();
+      polowki->resize(1200, 700);
+      polowki->show();
+      g = polowki->pol;
+      inny = polowki->E_NazwaPolowki;
     } else {
       dane = std::make_unique<StronaDanych>();
       dane->resize(1200, 800);
@@ -209,8 +217,9 @@ TEST_F(EdycjaKomorek, TypedValueLandsInTheSelectedCell) {
     const plat::StringTable po = g->ToTable();
     ASSERT_EQ(po.ColCount(), przed.ColCount());
     for (int32_t c = 0; c < przed.ColCount(); ++c)
-      for (int32_t r = 1; r < przed.RowCount(); ++r) {
-        if (p.siatka == Siatka::Niweleta && c == 0) continue;  // the row numbers
+      for (int32_t r = p.siatka == Siatka::Polowka ? 0 : 1; r < przed.RowCount(); ++r) {
+        if (p.siatka != Siatka::Teren && p.siatka != Siatka::Polowka && c == 0)
+          continue;  // the row numbers
         std::string oczekiwany = przed.Cells(c, r);
         for (const Komorka& k : p.oczekiwane)
           if (k.kol == c && k.wiersz == r) oczekiwany = k.tekst;
