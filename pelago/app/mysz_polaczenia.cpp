@@ -129,7 +129,7 @@ void UtworzPanel(TForm1& f)
     PanelEdycji().Odswiez = odswiez;
     sg->onSetEditText = [](int32_t c, int32_t r, const std::string& t) { PanelEdycji().Dane.SetCells(c, r, t); };
     QObject::connect(typ, &QComboBox::activated, p, [&f, typ](int) {
-        f.Chron([&f, typ] {
+        f.Chron([typ] {
             std::string k;
             EkranEdit.OtworzPanelEdycji(typ->currentText().toStdString(), -1, k, "");
         });
@@ -183,7 +183,7 @@ void PolaczMysz(TForm1& f)
     OknoMyszy().WysokoscObszaru = [&f] { return f.RysT->height(); };
     UtworzPanel(f);
     // the panel words ("DPT", "DPW", "DSL", ...) and the add-point button and menu item
-    PortyPolecen().OtworzPanelEdycji = [&f](const std::string& rodzaj) {
+    PortyPolecen().OtworzPanelEdycji = [](const std::string& rodzaj) {
         std::string k;
         EkranEdit.OtworzPanelEdycji(rodzaj, -1, k, "");
     };

@@ -283,7 +283,7 @@ void GenerujPikietyNiwelety(float od, float doPik, float krok) {
   const int32_t h = IndeksElementuNiwelety(doPik);
   if (g <= -1) return;
   DodajPikiete(od);
-  const auto E = [&p](int32_t k) -> const ElementNiwelety& {
+  const auto E = [&](int32_t k) -> const ElementNiwelety& {
     return p.Elementy[static_cast<std::size_t>(k)];
   };
   const auto P = [&](int32_t k) { return static_cast<float>(E(k).PikPLK); };

@@ -150,7 +150,7 @@ PanelObiektuN::PanelObiektuN(QWidget* parent) : QWidget(parent)
     for (auto [b, dp, dr] : {std::tuple{I_Prev, -1, 0}, {I_Next, 1, 0}, {I_Dol, 0, -1},
                              {I_Gora, 0, 1}})
         connect(b, &QToolButton::clicked, this,
-                [this, dp, dr] { Strzalka(dp, dr, QGuiApplication::keyboardModifiers()); });
+                [this, dp = dp, dr = dr] { Strzalka(dp, dr, QGuiApplication::keyboardModifiers()); });
     connect(Shape, &QPushButton::clicked, this, [this] {
         plat::TColor k = Kolor;
         if (WybierzKolor && WybierzKolor(k)) {

@@ -246,7 +246,7 @@ void PolaczArkuszeN(TMaster& m)
         TrybArkuszaN(m, true);
         m.ZoomWszystko();
     };
-    klik("M_EkspN", [&m, ustawienia] {
+    klik("M_EkspN", [ustawienia] {
         if (!wlNiw.Poprawna) {
             plat::Questions().ShowMessage(wlNiw.OpisBledu, plat::MessageKind::Warning);
             return;

@@ -320,7 +320,7 @@ void ZakresRysunkuNiwelety() {
     z.PikPoczatkowy = w.PikPoczatkowy;
     z.RzednaMin = w.RzednaMin;
   }
-  auto poszerz = [&z](double p0, double p1, double rmin, double rmax) {
+  auto poszerz = [&](double p0, double p1, double rmin, double rmax) {
     z.PikPoczatkowy = std::min(z.PikPoczatkowy, p0);
     z.PikKoncowy = std::max(z.PikKoncowy, p1);
     z.RzednaMin = std::min(z.RzednaMin, rmin);

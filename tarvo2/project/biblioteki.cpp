@@ -327,7 +327,7 @@ bool WczytajMaterialyNawierzchni(const std::string& sciezka, std::string& komuni
   BlokiBiblioteki b;
   if (!CzytajPlik(sciezka, b, komunikat)) return false;
   const DaneNawierzchni& n = NawierzchniaRobocza;
-  auto uzyty = [&n](const std::string& nazwa) {
+  auto uzyty = [&](const std::string& nazwa) {
     for (int32_t k = 0; k < std::clamp(n.IloscWarstw, 0, 10); ++k)
       if (n.Warstwy[static_cast<size_t>(k)].Material == nazwa) return true;
     for (int32_t k = 0; k < std::clamp(n.IloscWarstwOds, 0, 10); ++k)

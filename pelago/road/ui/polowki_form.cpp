@@ -125,7 +125,7 @@ TfPol2::TfPol2(QWidget* parent) : QDialog(parent) {
   connect(SG_Pol, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PMPolowki->popup(SG_Pol->mapToGlobal(p)); });
   connect(E_Nazwa, &QLineEdit::textEdited, this, chron(&TfPol2::E_NazwaKeyUp));
-  SG_Pol->onSelectCell = [this](int32_t, int32_t, bool&) {};
+  SG_Pol->onSelectCell = [](int32_t, int32_t, bool&) {};
   connect(SG_Pol, &QTableWidget::cellClicked, this, chron(&TfPol2::SG_PolClick));
   SG_Pol->onKeyUp = [this](uint16_t& key, plat::ShiftState) {
     const uint16_t k = key;

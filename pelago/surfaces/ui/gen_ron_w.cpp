@@ -213,7 +213,7 @@ TfGenRonW::TfGenRonW(QWidget* parent) : QDialog(parent) {
   connect(B_ObrotMinus, &QPushButton::clicked, this, [this] { B_ObrotMinusClick(); });
   connect(sortuj1, &QAction::triggered, this, [this] { sortuj1Click(); });
   connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
-  SG->onSelectCell = [this](int32_t, int32_t, bool&) {};
+  SG->onSelectCell = [](int32_t, int32_t, bool&) {};
   SG->onKeyUp = [this](uint16_t&, plat::ShiftState) { SGClick(); };
   SG_RWW->onKeyUp = [this](uint16_t&, plat::ShiftState) { SG_RWWClick(); };
   SG_Rze->onKeyUp = [this](uint16_t&, plat::ShiftState) { SG_RzeClick(); };

@@ -266,7 +266,7 @@ TfTrasaParametry::TfTrasaParametry(QWidget* parent) : QDialog(parent) {
     for (int32_t c = 0; c < t.ColCount(); ++c) t.SetCells(c, r, "");
     g->FromTable(t);
   };
-  auto usun = [this](plat::StringGrid* g, std::vector<TOdKrawWpis>* lista) {
+  auto usun = [](plat::StringGrid* g, std::vector<TOdKrawWpis>* lista) {
     plat::StringTable t = g->ToTable();
     const int32_t r = std::max(1, t.Row());
     const int32_t n = parametry::IndeksZnacznika(t.Cells(0, r));
@@ -391,7 +391,7 @@ void TfTrasaParametry::FormClose() {
   parametry::CzytajWyokraglenia(Wyokraglenia());
   for (auto [g, lista, nazwa] : {std::tuple{SG_KrawL, &KrawLT, 0}, std::tuple{SG_KrawP, &KrawPT, 1}}) {
     (void)nazwa;
-    const TWynikWpisu w = NaTabeli(g, [lista](plat::StringTable& t) {
+    const TWynikWpisu w = NaTabeli(g, [lista = lista](plat::StringTable& t) {
       const TWynikWpisu k = parametry::SprawdzKraw(t);
       if (k.Ok) parametry::ZapiszKraw(t, *lista);
       return k;

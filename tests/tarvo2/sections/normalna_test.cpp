@@ -143,7 +143,7 @@ TEST_F(Normalna, LetterStylesSetTheDxfLayerAndColour) {
   t.Prefiks = "X_";
   // Distinct colours per entry so that the one taken shows.
   for (size_t i = 0; i < t.Kolory.size(); ++i) t.Kolory[i] = static_cast<int32_t>(i + 1);
-  auto kolor = [&t](const char* nazwa) {
+  auto kolor = [&](const char* nazwa) {
     for (size_t i = 0; i < t.Nazwy.size(); ++i)
       if (t.Nazwy[i] == nazwa) return t.Kolory[i < static_cast<size_t>(wprBloki) ? i : i - 1];
     return -1;
