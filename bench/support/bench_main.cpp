@@ -5,7 +5,7 @@
 #include "common/runtime/pamiec.h"
 
 int main(int argc, char** argv) {
-  rt::UstawPamiecProcesu(argv);
+  rt::UstawPamiecProcesu();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

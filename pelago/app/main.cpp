@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    rt::UstawPamiecProcesu(argv);
+    rt::UstawPamiecProcesu();
     QApplication app(argc, argv);
     std::string folder = QCoreApplication::applicationDirPath().toStdString();
     if (folder.empty() || folder.back() != '/')

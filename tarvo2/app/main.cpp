@@ -41,7 +41,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    rt::UstawPamiecProcesu(argv);
+    rt::UstawPamiecProcesu();
     TAplikacja app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo2"));
     // Qt's own texts (file dialogs, OK and Cancel) in Polish; English when the translation is
