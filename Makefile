@@ -8,7 +8,7 @@ BUILD      ?= build
 TESTBUILD  ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps build run run-pelago test bench fuzz clean
+.PHONY: deps test-deps build run run-pelago test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -20,16 +20,25 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target Tarvo2 Pelago dane_files foldery_programu
 
-run: build
+# each start builds its own program only
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target Tarvo2 dane_files foldery_programu
 	@scripts/start $(BUILD)/bin/Tarvo2 $(ARGS)
 
-run-pelago: build
+run-pelago: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target Pelago dane_files foldery_programu
 	@scripts/start $(BUILD)/bin/Pelago
 
-$(TESTBUILD)/build.ninja:
-	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDROGI_SANITIZE=ON -DDROGI_BENCH=OFF
+# The test build uses clang with precompiled headers: under the sanitizers it compiles this code
+# in about 60 % of g++'s time (docs/architecture.md, "Tests").
+test-deps:
+	@scripts/install-deps --test
 
-test: deps $(TESTBUILD)/build.ninja
+$(TESTBUILD)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDROGI_SANITIZE=ON \
+	  -DDROGI_BENCH=OFF -DDROGI_PCH=ON
+
+test: test-deps $(TESTBUILD)/build.ninja
 	cmake --build $(TESTBUILD) -j $(JOBS)
 	cd $(TESTBUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 

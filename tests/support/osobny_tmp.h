@@ -1,7 +1,7 @@
 #pragma once
-// CTest runs every test case as its own process, many at once. Tests put their scratch files
-// under the temporary folder by fixed names, so each test process gets a temporary folder of
-// its own (TMPDIR, which std::filesystem and Qt both follow), removed when the process ends.
+// CTest runs the test programs (and the parts of a long one) many at once. Tests put their
+// scratch files under the temporary folder by fixed names, so each test process gets a temporary
+// folder of its own (TMPDIR, which std::filesystem and Qt both follow), removed when the process ends.
 #include <unistd.h>
 
 #include <cstdlib>
