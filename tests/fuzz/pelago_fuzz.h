@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -64,6 +66,34 @@ inline void PolaczObliczenia() {
   p.ObliczRondo = [](TRondo& r) { GenRondo.ObliczRondo(r, r); };
   p.ObliczRondoW = [](TRondoW& r) { ObliczZapisaneRondoW(r); };
   p.ObliczRonda = [] { ObliczRondaW(); };
+}
+
+// A profile import of a project file of Tarvo2 (`czytaj`: the import's reader) over any bytes,
+// as the profile editor runs it: the first reading lists the file's profiles (and chooses none),
+// then each one offered is chosen in turn and read into the current profile, or refused without
+// a change of the model.
+inline int KazdyProfilZListy(bool (*czytaj)(const std::string&, std::string&), const uint8_t* dane,
+                             size_t rozmiar) {
+  CzystyModel();
+  PolaczObliczenia();
+  const PlikWejscia plik(dane, rozmiar, ".tvr");
+  std::vector<std::string> lista;
+  pliki::Porty().WybierzZListy = [&](const std::string&, const std::vector<std::string>& l, std::string&) {
+    lista = l;
+    return false;
+  };
+  std::string komunikat;
+  czytaj(plik.Sciezka(), komunikat);
+  for (size_t i = 0; i < lista.size() && i < 4; ++i) {
+    pliki::Porty().WybierzZListy = [&](const std::string&, const std::vector<std::string>&, std::string& w) {
+      w = lista[i];
+      return true;
+    };
+    const std::string przed = testy::TekstModelu();
+    if (!czytaj(plik.Sciezka(), komunikat) && testy::TekstModelu() != przed)
+      std::abort();  // a refused file changed the model
+  }
+  return 0;
 }
 
 }  // namespace pelago::fuzz
