@@ -12,8 +12,9 @@ float PochylenieDopuszczalne(float V) {
 bool SpadekZWierszy(bool wRampieKrzywej, float odlKrzywej, bool wRampieWierszy, float odlWierszy) {
   if (wRampieKrzywej) return false;
   if (wRampieWierszy) return true;
-  if (odlWierszy > 0.0f && odlKrzywej < 0.0f) return true;
-  if (odlKrzywej > 0.0f && odlWierszy < 0.0f) return false;
+  // A distance of 0 is a definition that begins exactly here: it applies against none at all.
+  if (odlWierszy >= 0.0f && odlKrzywej < 0.0f) return true;
+  if (odlKrzywej >= 0.0f && odlWierszy < 0.0f) return false;
   return odlWierszy < odlKrzywej;
 }
 

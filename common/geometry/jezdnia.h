@@ -11,8 +11,9 @@ namespace geo {
 float PochylenieDopuszczalne(float V);
 
 // Of the cross-fall from the rows and from the curve ramps: a ramp in progress wins (the curve's
-// first); otherwise the one whose definition began nearer before the chainage (a positive
-// distance against a negative marker wins; ties go to the curve ramps). True for the rows.
+// first); otherwise the one whose definition began nearer before the chainage (a distance of 0
+// or more, the definition beginning at the chainage itself included, wins against a negative
+// marker; ties go to the curve ramps). True for the rows.
 bool SpadekZWierszy(bool wRampieKrzywej, float odlKrzywej, bool wRampieWierszy, float odlWierszy);
 
 // The widening p of one curve at chainage s (TS, SC, CS, ST): rising along the entry clothoid,

@@ -210,7 +210,14 @@ void TOblRAM::BudujKrawedzieProstych() const {
       const double alfa = OblTrasa.AzymutTrasyNaPik((static_cast<double>(s) + e) / 2.0);
       const double nx = std::cos(alfa + 1.570796327), ny = std::sin(alfa + 1.570796327);
       const auto naOsi = [&](double pik, double odl) {
-        const TPunktXY p = OblTrasa.PunktTrasyNaPik(pik);
+        // Station queries stay 1 mm inside the route; the edges begin and end at its very ends.
+        TPunktXY p;
+        if (static_cast<float>(pik) <= DaneUstawieniaTrasy.PikPocz)
+          p = TPunktXY{ZalomyTrasy[0].X, ZalomyTrasy[0].Y};
+        else if (static_cast<float>(pik) >= DaneUstawieniaTrasy.PikKon)
+          p = TPunktXY{ZalomyTrasy[n - 1].X, ZalomyTrasy[n - 1].Y};
+        else
+          p = OblTrasa.PunktTrasyNaPik(pik);
         return TPunktXY{p.X + sigma * odl * nx, p.Y + sigma * odl * ny};
       };
       const TPunktXY S = naOsi(s, szer(s + 0.01f));

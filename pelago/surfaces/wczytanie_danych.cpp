@@ -519,12 +519,13 @@ std::vector<std::string> InfoWczytanych(int32_t teren) {
     }
     std::string s(53, ' ');
     auto wstaw = [&](size_t poz, const std::string& t) {
-      s = txt::Insert(s, t, static_cast<int>(poz));
+      s = txt::Insert(t, s, static_cast<int>(poz));
     };
-    wstaw(50, f(z));
-    wstaw(35, f(x + px));
-    wstaw(20, f(y + py));
+    // Left to right, so that each value starts at its own column under the header.
     wstaw(6, txt::IntToStr(i + 1) + ".");
+    wstaw(20, f(y + py));
+    wstaw(35, f(x + px));
+    wstaw(50, f(z));
     r.push_back(Funkcje.UsunSpacjeKoncowe(s));
   }
   return r;

@@ -1,12 +1,10 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "common/platform/qt/tlumaczenie_qt.h"
 #include "common/runtime/pamiec.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
@@ -44,12 +42,7 @@ int main(int argc, char** argv)
     rt::UstawPamiecProcesu();
     TAplikacja app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo2"));
-    // Qt's own texts (file dialogs, OK and Cancel) in Polish; English when the translation is
-    // not installed
-    QTranslator qtPl;
-    if (qtPl.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtPl);
+    plat::ZainstalujPolskieTekstyQt(app);
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i)
         params.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());

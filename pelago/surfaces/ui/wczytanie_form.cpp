@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "common/files/pliki_tekstowe.h"
@@ -27,6 +29,20 @@ QComboBox* Kolumna(int domyslna) {
   for (int i = 1; i <= 4; ++i) c->addItem(QString::number(i));
   c->setCurrentIndex(domyslna - 1);
   return c;
+}
+
+// Keeps a level field wide enough for a level such as "-00000,00" in the field's own font, so
+// that a range read from a file shows whole.
+void SzerokoscPolaRzednej(QLineEdit* e) {
+  QStyleOptionFrame o;
+  o.initFrom(e);
+  o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+  o.midLineWidth = 0;
+  o.state |= QStyle::State_Sunken;
+  const QFontMetrics fm = e->fontMetrics();
+  const QMargins m = e->textMargins();
+  const QSize tekst(fm.horizontalAdvance(QStringLiteral("-00000,00")) + 2 * 2 + m.left() + m.right(), fm.height());
+  e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, tekst, e).width());
 }
 
 void Linie(QPlainTextEdit* e, const std::vector<std::string>& l) {
@@ -103,6 +119,8 @@ TWczytanieDanych::TWczytanieDanych(QWidget* parent) : plat::DialogBazowy(parent)
   CB_WczytanieZZakresu = new QCheckBox("Wczytaj    Z  od");
   RzednaOd = new QLineEdit("0");
   RzednaDo = new QLineEdit("1000");
+  SzerokoscPolaRzednej(RzednaOd);
+  SzerokoscPolaRzednej(RzednaDo);
   for (QWidget* w : {static_cast<QWidget*>(CB_SprawdzAUTO_XY), static_cast<QWidget*>(CB_SprawdzAUTO_Z),
                      static_cast<QWidget*>(CB_WczytanieZZakresu), static_cast<QWidget*>(RzednaOd)})
     le->addWidget(w);

@@ -558,5 +558,14 @@ TEST_F(Okno, ProfileLevelsSwitchComputesOnAndTurnsOff)
     ZmienneProg.NowyModel();
 }
 
+// The build lays out, beside the programs, the folders Pelago opens: its help documents and its
+// examples folder (the open dialog's first folder).
+TEST(FolderProgramu, TheBuildLaysOutTheFoldersPelagoOpens)
+{
+    const fs::path program = fs::path(DROGI_DANE).parent_path();
+    for (const char* f : {"IPdfsNMT", "PrzykladyNMT", "Pokaz"})
+        EXPECT_TRUE(fs::is_directory(program / f)) << (program / f);
+}
+
 }  // namespace
 }  // namespace pelago::app

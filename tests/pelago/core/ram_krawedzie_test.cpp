@@ -56,6 +56,36 @@ TEST_F(KrawedzieTest, AStraightRouteDueEastHasOneSegmentEachSide) {
   EXPECT_NEAR(KrawedzP[0].PunktWyj.Y, -3.0, 1e-9);
 }
 
+TEST_F(KrawedzieTest, TheFirstAndLastStraightsEdgesBeginAndEndAtTheRouteEnds) {
+  // A 3-4-5 route from a start chainage of 250: the left normal is (-0.8, 0.6), the widths 3 m.
+  // Station queries keep 1 mm inside the route; the edges do not.
+  const float pocz = DaneUstawieniaTrasy.PikPocz;
+  DaneUstawieniaTrasy.PikPocz = 250.0f;
+  for (const auto& trasa : {std::vector<TZalomDane>{Z(10, 20), Z(70, 100)},
+                            std::vector<TZalomDane>{Z(10, 20), Z(70, 100), Z(70, 200)}}) {
+    SCOPED_TRACE(trasa.size());
+    Oblicz(trasa);
+    const TZalomDane& a = trasa.front();
+    const TZalomDane& b = trasa.back();
+    const TZalomDane& c = trasa[trasa.size() - 2];
+    const double dl = std::hypot(b.X - c.X, b.Y - c.Y), ux = (b.X - c.X) / dl, uy = (b.Y - c.Y) / dl;
+    const size_t naStrone = OdcinkiKrawedzi.size() / 2;
+    const TOdcinekKrawedzi& l0 = OdcinkiKrawedzi.front();
+    const TOdcinekKrawedzi& p0 = OdcinkiKrawedzi[naStrone];
+    EXPECT_NEAR(l0.X1, a.X - 0.8 * 3, 1e-8);
+    EXPECT_NEAR(l0.Y1, a.Y + 0.6 * 3, 1e-8);
+    EXPECT_NEAR(p0.X1, a.X + 0.8 * 3, 1e-8);
+    EXPECT_NEAR(p0.Y1, a.Y - 0.6 * 3, 1e-8);
+    const TOdcinekKrawedzi& lk = OdcinkiKrawedzi[naStrone - 1];
+    const TOdcinekKrawedzi& pk = OdcinkiKrawedzi.back();
+    EXPECT_NEAR(lk.X2, b.X - uy * 3, 1e-8);
+    EXPECT_NEAR(lk.Y2, b.Y + ux * 3, 1e-8);
+    EXPECT_NEAR(pk.X2, b.X + uy * 3, 1e-8);
+    EXPECT_NEAR(pk.Y2, b.Y - ux * 3, 1e-8);
+  }
+  DaneUstawieniaTrasy.PikPocz = pocz;
+}
+
 TEST_F(KrawedzieTest, EdgeArcsAreTheAxisArcMovedByWidthAndWidening) {
   // Turning right (clockwise) at (200, 0): left edge outside, right edge inside.
   TZalomDane v = Z(200, 0, 100);

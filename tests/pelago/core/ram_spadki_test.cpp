@@ -71,6 +71,20 @@ TEST_F(SpadkiTest, ARowAppliesFromItsChainageOn) {
   }
 }
 
+TEST_F(SpadkiTest, TheCrossFallInForceAtExactlyARowsChainageIsTheRows) {
+  Spadki = {Wiersz(0, 1.5f, -2.5f), Wiersz(100, 3, 1), Wiersz(180, -4, 4)};
+  struct P {
+    float x, l, p;
+  };
+  for (const P& c : {P{0, 1.5f, -2.5f}, P{99.5f, 1.5f, -2.5f}, P{100, 3, 1}, P{180, -4, 4}}) {
+    SCOPED_TRACE(c.x);
+    const WynikSpadku w = OblRAM.SpadekPoprzeczny(c.x);
+    EXPECT_EQ(w.SpL, c.l);
+    EXPECT_EQ(w.SpP, c.p);
+    EXPECT_EQ(w.Znacznik, -99.0f);
+  }
+}
+
 TEST_F(SpadkiTest, UserRampTurnsBothSidesAtTheRateOfTheLargerChange) {
   Spadki = {Wiersz(0, 2, 2), Wiersz(50, -2, 8, true)};
   struct P {
@@ -84,10 +98,11 @@ TEST_F(SpadkiTest, UserRampTurnsBothSidesAtTheRateOfTheLargerChange) {
     EXPECT_NEAR(w.SpP, c.p, 1e-4);
     EXPECT_EQ(w.WRampie, c.x < 50 ? 1 : 0);
   }
-  // Exactly at the end row the rows answer with its falls at distance 0; the combined answer
-  // prefers the ramps' (here the defaults at -100) whenever the rows' distance is not smaller.
+  // Exactly at the end row the rows answer with its falls at distance 0, and with no curve ramp
+  // those falls are in force there.
   EXPECT_EQ(OblRAM.SpadekZeSpadkow(50).SpP, 8.0f);
-  EXPECT_EQ(OblRAM.SpadekPoprzeczny(50).SpP, DaneUstawieniaTrasy.SpadP);
+  EXPECT_EQ(OblRAM.SpadekPoprzeczny(50).SpP, 8.0f);
+  EXPECT_EQ(OblRAM.SpadekPoprzeczny(50).SpL, -2.0f);
   EXPECT_EQ(OblRAM.SpadekZeSpadkow(25).Odl, -20.0f);
   EXPECT_EQ(OblRAM.SpadekZeSpadkow(25).Indeks, 1.0f);
 }

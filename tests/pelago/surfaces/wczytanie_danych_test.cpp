@@ -55,6 +55,22 @@ TEST_F(WczytanieTest, ALineWithDescriptionEastingNorthingAndLevel) {
   EXPECT_DOUBLE_EQ(PktPlik[1].Y, 400.25);
 }
 
+TEST_F(WczytanieTest, TheListOfPointsInTheModelHasNumberNorthingEastingAndLevelInColumns) {
+  // Each line: 53 blanks with the number and "." put at character 6, the northing at 20, the
+  // easting at 35 and the level at 50 (shifts added), trailing blanks dropped.
+  DaneUstawieniaTrasy.PrzesX2 = 521000.0;
+  DaneUstawieniaTrasy.PrzesY2 = 4900.0;
+  testy::UstawPunkty(TEREN, {testy::Pkt(94.82, 92.2179, 100.1), testy::Pkt(0.5, 0.25, 7.0)});
+  const std::vector<std::string> l = InfoWczytanych(1);
+  ASSERT_GE(l.size(), 3u);
+  EXPECT_EQ(l[0], "Info _aktualnie wczytane_ TEREN ISTN.    Ilość punktów   -  2 szt.");
+  const std::vector<std::string> punkty(l.end() - 3, l.end());
+  EXPECT_EQ(punkty, (std::vector<std::string>{
+                        "Lp.               X              Y              Z",
+                        "     1.            4992,22        521094,82      100,10",
+                        "     2.            4900,25        521000,50      7,00"}));
+}
+
 TEST_F(WczytanieTest, ThreeColumnsAndTheTabSeparator) {
   u.Dane4 = false;
   u.Separator = "[tab]";

@@ -3,6 +3,10 @@
 // closed-form volumes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,6 +82,36 @@ TEST_F(WczytanieFormTest, ChangingAnOptionAfterTheTestDisablesLoading) {
   f.Pokaz = [] { return plat::mrNo; };
   f.WczytajDane(k);
   EXPECT_EQ(k, "Anulowano wczytanie współrzędnych.");
+}
+
+// The width a line edit has for its text: its contents less its frame and text margins and the
+// two pixels a side it keeps clear.
+int MiejsceNaTekst(QLineEdit* e) {
+  QStyleOptionFrame o;
+  o.initFrom(e);
+  o.rect = e->rect();
+  o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+  o.midLineWidth = 0;
+  o.state |= QStyle::State_Sunken;
+  o.features = QStyleOptionFrame::None;
+  const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+  const QMargins m = e->textMargins();
+  return std::min(r.width(), e->contentsRect().width()) - m.left() - m.right() - 2 * 2;
+}
+
+TEST_F(WczytanieFormTest, TheLevelRangeFieldsShowTheWholeLevel) {
+  TWczytanieDanych f;
+  f.Przygotuj();
+  f.WybierzPlik(Plik("a.txt", "p1 1 2 3\np2 4 5 110\np3 7 8 -1250.5\n"));
+  f.show();
+  QApplication::processEvents();
+  for (QLineEdit* e : {f.RzednaOd, f.RzednaDo}) {
+    for (const char* t : {"110,00", "-1250,50", "2500,00"}) {
+      e->setText(t);
+      EXPECT_LE(e->fontMetrics().horizontalAdvance(t), MiejsceNaTekst(e)) << t << " in a field " << e->width();
+    }
+  }
+  f.hide();
 }
 
 TEST_F(WczytanieFormTest, SurveyAndDesignPointsGiveTheClosedFormVolumes) {

@@ -207,6 +207,27 @@ TEST_F(SzerokosciTest, RampInProgressBeatsTheListOtherwiseTheNearerDefinition) {
   EXPECT_EQ(w.SpadekL, 3.0f);
 }
 
+TEST_F(SzerokosciTest, AtExactlyARowsChainageThatRowsFallsApply) {
+  DaneUstawieniaTrasy.PikKoncowy = 1000;
+  TSpadkiWiersz a, b;
+  a.Pik = 0;
+  a.SpadekL = 2;
+  a.SpadekP = -2;
+  b.Pik = 125;
+  b.SpadekL = 3.5f;
+  b.SpadekP = -4;
+  TSpadkiWiersz c = a;
+  c.Pik = 300;
+  SpadT = {a, b, c};
+  for (const float s : {0.0f, 125.0f}) {
+    const TSpadkiWiersz w = OblRAM.SpadekPoprzeczny(s);
+    const TSpadkiWiersz& r = s == 0.0f ? a : b;
+    EXPECT_EQ(w.Lmin, -99.0f) << s;
+    EXPECT_EQ(w.SpadekL, r.SpadekL) << s;
+    EXPECT_EQ(w.SpadekP, r.SpadekP) << s;
+  }
+}
+
 // A long route whose ramps are long enough to reach back over the previous curve: the fall at
 // every chainage is the one of the last vertex whose ramp holds it. The reference asks each ramp
 // alone, in a table of that one vertex.
