@@ -713,6 +713,7 @@ bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
 void PolaczArkuszePP(TMaster& m)
 {
     fUstawPP->UstawieniaDrukarki = [&m] { m.UstawieniaDrukarki(); };
+    fUstawPP->Komunikat = [&m](const std::string& t) { m.KomunikatNa(kStronaPrzekroje, t); };
     fUstawPP->ListaArkuszy = [&m](const std::vector<std::string>& lista) {
         QSignalBlocker b(m.CB_ArkuszeP);
         m.CB_ArkuszeP->clear();
