@@ -1,5 +1,9 @@
 #include "common/dxf/nazwa_pliku.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "common/text/strings.h"
 
 namespace dxf {
@@ -28,6 +32,24 @@ std::string NazwaPlikuDXF(const RegulaNazwyDXF& r, const std::string& tytul) {
     if (txt::Length(nazwa) < 3) nazwa = "Test";
   }
   return folder + nazwa + ".dxf";
+}
+
+namespace {
+std::filesystem::path Rozwiazana(std::string s) {
+  std::replace(s.begin(), s.end(), '\\', '/');
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(s, ec), ec);
+  if (ec) p = std::filesystem::absolute(s, ec);
+  return p.lexically_normal();
+}
+}  // namespace
+
+bool PlikWFolderze(const std::string& sciezka, const std::string& folder) {
+  if (folder.empty() || sciezka.empty()) return false;
+  const std::filesystem::path wzgledna = Rozwiazana(sciezka).lexically_relative(Rozwiazana(folder));
+  if (wzgledna.empty() || wzgledna == ".") return false;
+  const std::filesystem::path pierwszy = *wzgledna.begin();
+  return pierwszy != ".." && pierwszy != ".";
 }
 
 }  // namespace dxf

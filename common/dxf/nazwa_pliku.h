@@ -22,4 +22,9 @@ struct RegulaNazwyDXF {
 // one). The project's name is the caption's file name less its last four characters.
 std::string NazwaPlikuDXF(const RegulaNazwyDXF& r, const std::string& tytul);
 
+// Whether the file `sciezka` lies in `folder` or in a folder below it. Both are taken absolute,
+// with "." and ".." steps and the symbolic links of their existing part resolved, so that
+// "/p/../q/a.dxf" is not in "/p/". Either separator is accepted; an empty folder holds nothing.
+bool PlikWFolderze(const std::string& sciezka, const std::string& folder);
+
 }  // namespace dxf

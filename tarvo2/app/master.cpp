@@ -820,6 +820,12 @@ void TMaster::Komunikat(const std::string& text)
         WstawNaGore(pane, text);
 }
 
+void TMaster::KomunikatNa(int page, const std::string& text)
+{
+    if (QPlainTextEdit* pane = PanelKomunikatow(page))
+        WstawNaGore(pane, text);
+}
+
 void TMaster::WykonajLiniePolecen(int page)
 {
     QLineEdit* line = LiniaPolecen(page);

@@ -46,6 +46,8 @@ public:
     // Puts the text as the new first line of the active page's message pane (dropped on the
     // data page).
     void Komunikat(const std::string& text);
+    // The same on a given page's pane, whichever page is shown.
+    void KomunikatNa(int page, const std::string& text);
     // Enabled and visible states of the commands from the page, the sheet modes and the data.
     void UstawDostepnosc();
     // Runs a handler or a command: an exception it throws is written to the message pane (the

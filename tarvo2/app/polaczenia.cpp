@@ -287,8 +287,13 @@ void PolaczArkuszeN(TMaster& m)
         m.ZglosWydruk(drukarka);
     });
     klik("B_EksportNIW", [&m, przerysuj] {
+        std::string odmowa;
         const std::string path =
-            SciezkaDXF(NazwaPlikuDxfN, NazwaPlikuDXF('N', m.windowTitle().toStdString(), m.FolderProgramu));
+            SciezkaEksportuDXF('N', m.windowTitle().toStdString(), m.FolderProgramu, odmowa);
+        if (path.empty()) {
+            m.Komunikat(odmowa);
+            return;
+        }
         const WynikEksportu w = EksportujNiweleteDXF(path, przerysuj);
         if (w.ok) {
             m.Komunikat(path);
@@ -298,8 +303,13 @@ void PolaczArkuszeN(TMaster& m)
         }
     });
     klik("M_EkspT", [&m] {
+        std::string odmowa;
         const std::string path =
-            SciezkaDXF(NazwaPlikuDxfT, NazwaPlikuDXF('T', m.windowTitle().toStdString(), m.FolderProgramu));
+            SciezkaEksportuDXF('T', m.windowTitle().toStdString(), m.FolderProgramu, odmowa);
+        if (path.empty()) {
+            m.Komunikat(odmowa);
+            return;
+        }
         TTrasaDoDXF t;
         t.Poprawna = [] { return DaneUstawieniaTrasy.TrasaPoprawna != 0; };
         t.ObliczTrase = [] { OblTrasa.ObliczTrase(); };
@@ -703,6 +713,7 @@ bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
 void PolaczArkuszePP(TMaster& m)
 {
     fUstawPP->UstawieniaDrukarki = [&m] { m.UstawieniaDrukarki(); };
+    fUstawPP->Komunikat = [&m](const std::string& t) { m.KomunikatNa(kStronaPrzekroje, t); };
     fUstawPP->ListaArkuszy = [&m](const std::vector<std::string>& lista) {
         QSignalBlocker b(m.CB_ArkuszeP);
         m.CB_ArkuszeP->clear();
@@ -744,8 +755,13 @@ void PolaczArkuszePP(TMaster& m)
         m.Przerysuj(kStronaPrzekroje);
     });
     m.PolaczAkcje("EksportdxfPP", [&m] {
+        std::string odmowa;
         const std::string path =
-            SciezkaDXF(NazwaPlikuDxfPP, NazwaPlikuDXF('P', m.windowTitle().toStdString(), m.FolderProgramu));
+            SciezkaEksportuDXF('P', m.windowTitle().toStdString(), m.FolderProgramu, odmowa);
+        if (path.empty()) {
+            m.Komunikat(odmowa);
+            return;
+        }
         TPrzekrojeDoDXF pp;
         pp.UstawKoloryDXF = [] { PPRysowanie.UstawKoloryDXF(); };
         pp.WyjscieDXF = [](bool on) { tarvo2::WidokPP.WyjscieDxfPP = on ? 1 : 0; };
@@ -850,6 +866,27 @@ std::string NazwaPlikuDXF(char litera, const std::string& tytul, const std::stri
     r.koncowka = litera == 'N' ? "_NIW" : litera == 'P' ? "_PPNiw" : "_TRASA";
     r.folderZastepczy = folderProgramu + "Przyklady/";
     return dxf::NazwaPlikuDXF(r, tytul);
+}
+
+std::string SciezkaEksportuDXF(char litera, const std::string& tytul,
+                               const std::string& folderProgramu, std::string& komunikat)
+{
+    const std::string& zapisana =
+        litera == 'N' ? NazwaPlikuDxfN : litera == 'P' ? NazwaPlikuDxfPP : NazwaPlikuDxfT;
+    if (txt::Length(zapisana) < 3)
+        return NazwaPlikuDXF(litera, tytul, folderProgramu);
+    // the project's folder (none without a project file) and the DXF folder of the settings
+    std::vector<std::string> foldery;
+    const size_t ukosnik = tytul.find_last_of("/\\");
+    if (txt::Length(tytul) >= 3 && tytul != ".." && ukosnik != std::string::npos)
+        foldery.push_back(tytul.substr(0, ukosnik + 1));
+    foldery.push_back(txt::Length(wldxf.DirDxf) >= 3 ? wldxf.DirDxf : folderProgramu + "Przyklady/");
+    WynikEksportu w;
+    if (!PotwierdzFolderDXF(zapisana, foldery, w)) {
+        komunikat = w.Komunikat;
+        return {};
+    }
+    return zapisana;
 }
 
 }  // namespace tarvo2::app

@@ -45,6 +45,12 @@ int PokazOpcjeN(TMaster& m, int strona = -1);
 // folder or the DXF folder (the program's "Przyklady/" when shorter than 3 characters), the
 // project's file name with the view's ending, or "Test.dxf" for a project without a file.
 std::string NazwaPlikuDXF(char litera, const std::string& tytul, const std::string& folderProgramu);
+// The path a view's DXF export writes to: the view's path of the project settings when it holds
+// 3 characters or more, else the default above. A project file may carry any path, so a stored
+// one that lies outside the project's folder and the DXF folder is asked about first; on "no"
+// the answer is empty and `komunikat` says that nothing was written.
+std::string SciezkaEksportuDXF(char litera, const std::string& tytul,
+                               const std::string& folderProgramu, std::string& komunikat);
 
 // Shows the profile print settings modally (tests replace it); the sheet list it produces goes
 // into the main window's sheet box.

@@ -102,6 +102,11 @@ struct WynikEksportu {
 };
 // The view's DXF path when it has 3 characters or more, else the default.
 std::string SciezkaDXF(const std::string& zUstawien, const std::string& domyslna);
+// A view's DXF path stored in the project may point anywhere: one that lies in none of `foldery`
+// (the project's folder, the DXF folder; empty ones are skipped) is asked about first, and "no"
+// cancels the export with its message in `w`. True when the export may go on.
+bool PotwierdzFolderDXF(const std::string& sciezka, const std::vector<std::string>& foldery,
+                        WynikEksportu& w);
 // Steps shared by the exports before writing: a locked file, the overwrite question.
 bool SprawdzPlikDXF(const std::string& sciezka, WynikEksportu& w);
 // Profile export: validity, file checks, colour indexes, DXF output on around one redraw. The

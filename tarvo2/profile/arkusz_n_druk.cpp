@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/dxf/nazwa_pliku.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/niweleta_stan.h"
@@ -175,6 +176,19 @@ bool DrukujWszystkoN(TZadanieDrukuN& zadanie, const std::string& tytul,
 
 std::string SciezkaDXF(const std::string& zUstawien, const std::string& domyslna) {
   return txt::Length(zUstawien) >= 3 ? zUstawien : domyslna;
+}
+
+bool PotwierdzFolderDXF(const std::string& sciezka, const std::vector<std::string>& foldery,
+                        WynikEksportu& w) {
+  for (const auto& f : foldery)
+    if (dxf::PlikWFolderze(sciezka, f)) return true;
+  const auto& pytanie = Porty().PytanieTakNie;
+  if (!pytanie || !pytanie("Plik " + sciezka +
+                           " leży poza folderem projektu i folderem DXF. Zapisać go tam?")) {
+    w = {0, txt::Cut("Rezygnacja, nie zapisano pliku " + sciezka, 255)};
+    return false;
+  }
+  return true;
 }
 
 bool SprawdzPlikDXF(const std::string& sciezka, WynikEksportu& w) {

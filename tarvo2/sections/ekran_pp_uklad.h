@@ -39,6 +39,19 @@ std::vector<MiejscePP> RozmiescPrzekroje(TrybUkladuPP tryb, const ArkuszUkladuPP
 // laid out again. Returns the entries of the sheet list ("Arkusz 1", ...).
 std::vector<std::string> UlozPrzekrojeNaArkuszach(TrybUkladuPP tryb, const ArkuszUkladuPP& a);
 
+// A laid-out section that reaches beyond its sheet's frame (0, 0)-(W, H): its index in the table
+// and the largest distance by which its drawing box passes any edge of the frame (cm).
+struct PrzekrojPozaArkuszemPP {
+  int32_t Nr = 0;
+  double Ile = 0.0;
+};
+// The sections of the table, in order, whose drawing boxes pass the frame of a W x H sheet by
+// more than a hundredth of a millimetre; sections on no sheet are not looked at.
+std::vector<PrzekrojPozaArkuszemPP> PrzekrojePozaArkuszemPP(double W, double H);
+// One line for each of them: "Przekrój 0+120,00 wychodzi poza arkusz o 35 mm", the distance
+// rounded up to whole millimetres so that a fraction of one is not told as none.
+std::vector<std::string> KomunikatyPozaArkuszemPP(double W, double H);
+
 // Leaving the sheet mode ("Koniec"): every section gets back its single-section origin (1 cm
 // right of the table's title column and gap, 1 cm above the table) and is laid out again; the
 // current section is marked for recomputation.

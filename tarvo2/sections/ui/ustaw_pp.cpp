@@ -305,6 +305,11 @@ void TfUstawPP::FormClose() {
   a.dy = u.dy;
   const std::vector<std::string> lista = UlozPrzekrojeNaArkuszach(Tryb(), a);
   if (ListaArkuszy) ListaArkuszy(lista);
+  // a section wider or higher than the sheet would be cut off by the printer without a word
+  if (Komunikat) {
+    const std::vector<std::string> poza = KomunikatyPozaArkuszemPP(a.W, a.H);
+    for (auto k = poza.rbegin(); k != poza.rend(); ++k) Komunikat(*k);  // the first on top
+  }
   std::string nr = S(E_PoprawkaNR->text());
   wlPPWidok.PoprawkaNR = static_cast<float>(PoprawkaNrZTekstu(nr));
   E_PoprawkaNR->setText(Q(nr));

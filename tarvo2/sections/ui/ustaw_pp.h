@@ -68,6 +68,9 @@ class TfUstawPP : public QDialog {
   std::function<void()> OpcjeWyswietlania;
   std::function<bool(QFont&)> WybierzCzcionke;
   std::function<void(const std::vector<std::string>&)> ListaArkuszy;
+  // A line for the cross-section page's message pane (each section the layout puts beyond its
+  // sheet's frame, before anything is printed).
+  std::function<void(const std::string&)> Komunikat;
   std::function<void()> Przerysuj;
 
   TrybUkladuPP Tryb() const;

@@ -19,6 +19,7 @@
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/route/plan_ekran.h"
 
@@ -232,6 +233,70 @@ TEST_F(PolaczenieTest, ProfileExportWithoutDataWritesNothing)
     EXPECT_EQ(m->RE_Polecenia->document()->firstBlock().text().toStdString(),
               "Brak danych (lub nieprawidłowe dane) niwelety!");
     EXPECT_FALSE(fs::exists(Folder() + "Przyklady/Test.dxf"));
+}
+
+TEST_F(PolaczenieTest, StoredExportPathOutsideTheProjectAndDxfFoldersIsAskedAboutFirst)
+{
+    const tarvo2::WlasciwosciDXF was = tarvo2::wldxf;
+    fs::create_directories(folder_ / "proj");
+    fs::create_directories(folder_ / "dxf");
+    fs::create_directories(folder_ / "obcy");
+    tarvo2::wldxf.DirDxf = Folder() + "dxf/";
+    m->setWindowTitle(QString::fromStdString(Folder() + "proj/droga.tvr"));
+    tarvo2::WierszeNiwelety = {{"0", "100", "", "0"}, {"200", "102", "", "0"}};
+    tarvo2::wlNiw.Liczba = 2;
+    tarvo2::wlNiw.Zmieniona = true;
+    tarvo2::PrzeliczNiwelety();
+    m->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    struct Przypadek {
+        std::string zapisana;
+        bool pytanie;       // asked about before writing
+        bool tak;           // the answer
+        bool zapisany;      // the file is there afterwards
+    };
+    const Przypadek przypadki[] = {
+        {"proj/a.dxf", false, false, true},           // the project's folder
+        {"proj/rysunki/b.dxf", false, false, true},   // below it
+        {"dxf/c.dxf", false, false, true},            // the DXF folder
+        {"obcy/d.dxf", true, false, false},           // elsewhere, "no": nothing written
+        {"proj/../obcy/e.dxf", true, false, false},   // out of the project by a step up
+        {"obcy/f.dxf", true, true, true},             // elsewhere, "yes": written
+    };
+    for (const auto& c : przypadki) {
+        const std::string plik = Folder() + c.zapisana;
+        fs::create_directories(fs::path(plik).parent_path());
+        tarvo2::NazwaPlikuDxfN = plik;
+        const size_t pytania = port_->Asked().size();
+        if (c.pytanie)
+            c.tak ? port_->AnswerYes() : port_->AnswerNo();
+        m->Akcja("B_EksportNIW")->trigger();
+        ASSERT_EQ(port_->Asked().size(), pytania + (c.pytanie ? 1 : 0)) << c.zapisana;
+        if (c.pytanie)
+            EXPECT_EQ(port_->Asked().back().text,
+                      "Plik " + plik + " leży poza folderem projektu i folderem DXF. Zapisać go tam?");
+        EXPECT_EQ(fs::exists(plik), c.zapisany) << c.zapisana;
+        const std::string pierwsza = m->RE_Polecenia->document()->firstBlock().text().toStdString();
+        EXPECT_EQ(pierwsza, c.zapisany ? "Eksport NIWELETA" : "Rezygnacja, nie zapisano pliku " + plik)
+            << c.zapisana;
+    }
+    // the cross-section and plan exports take their own stored paths by the same rule; without
+    // a stored path the default name is taken unasked
+    const std::string tytul = Folder() + "proj/droga.tvr";
+    tarvo2::NazwaPlikuDxfN.clear();
+    tarvo2::NazwaPlikuDxfPP = Folder() + "obcy/pp.dxf";
+    tarvo2::NazwaPlikuDxfT = Folder() + "proj/t.dxf";
+    std::string komunikat;
+    const size_t pytania = port_->Asked().size();
+    port_->AnswerNo();
+    EXPECT_EQ(SciezkaEksportuDXF('P', tytul, Folder(), komunikat), "");
+    EXPECT_EQ(komunikat, "Rezygnacja, nie zapisano pliku " + Folder() + "obcy/pp.dxf");
+    EXPECT_EQ(SciezkaEksportuDXF('T', tytul, Folder(), komunikat), Folder() + "proj/t.dxf");
+    EXPECT_EQ(SciezkaEksportuDXF('N', tytul, Folder(), komunikat), Folder() + "proj/droga_NIW.dxf");
+    EXPECT_EQ(port_->Asked().size(), pytania + 1);
+    EXPECT_EQ(port_->Unanswered(), 0);
+    tarvo2::NazwaPlikuDxfPP.clear();
+    tarvo2::NazwaPlikuDxfT.clear();
+    tarvo2::wldxf = was;
 }
 
 TEST_F(PolaczenieTest, SheetModeOfAnInvalidProfileShowsItsMessage)

@@ -552,6 +552,19 @@ TEST_F(Podlaczenia, DataPageAddsProfilesUnderAnAskedName)
     EXPECT_EQ(NiweletyXY.back().Nazwa, "Ściek");
 }
 
+// The sheet dialog's lines about sections beyond their sheet go to the cross-section page's pane,
+// whichever page is shown.
+TEST_F(Podlaczenia, SheetDialogMessagesGoToTheCrossSectionPane)
+{
+    ASSERT_TRUE(fUstawPP->Komunikat);
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    QApplication::processEvents();
+    const std::string t = "Przekrój 0+120,00 wychodzi poza arkusz o 35 mm";
+    fUstawPP->Komunikat(t);
+    EXPECT_EQ(Master->PanelKomunikatow(kStronaPrzekroje)->document()->firstBlock().text().toStdString(), t);
+    EXPECT_NE(Master->PanelKomunikatow(kStronaPlan)->document()->firstBlock().text().toStdString(), t);
+}
+
 TEST_F(Podlaczenia, EveryMenuItemAndToolButtonIsConnectedOrDisabled)
 {
     const std::vector<QAction*> akcje = Master->WszystkieAkcje();

@@ -82,6 +82,42 @@ TEST(UkladArkuszyPP, SectionsOfTheTableGetSheetsAndOrigins) {
   }
 }
 
+// A4 portrait with 1 cm margins, one section a sheet: a box is the title column (4 cm), its gap
+// (0.5 cm), the terrain's width at 1:100 (1 cm a metre) and the right gap (0.5 cm) from the left
+// margin; what passes the sheet's 21 cm is told, in whole millimetres rounded up.
+TEST(UkladArkuszyPP, SectionsBeyondTheSheetAreTold) {
+  NowyWidok(nullptr);
+  txt::SetDecimalSeparator(',');
+  struct Przypadek {
+    double pik;
+    float polowa;  // half the terrain's width, m
+    double poza;   // cm beyond the right edge, 0 when the box fits
+  };
+  const Przypadek przypadki[] = {
+      {100.0, 5.0f, 0.0},       // 1 + 5 + 10 = 16 cm
+      {120.0, 9.25f, 3.5},      // 1 + 5 + 18.5 = 24.5 cm
+      {140.0, 7.5f, 0.0},       // 1 + 5 + 15 = 21 cm: on the edge
+      {1250.5, 7.52f, 0.04},    // 0.4 mm beyond: told as 1 mm
+  };
+  for (const auto& c : przypadki) DodajSekcje(c.pik, 5, 5, {{-c.polowa, 102}, {c.polowa, 103}}, {});
+  for (int i = 0; i < 4; ++i) RysPrzekroje.UstawUkladPrzekroju(i);
+  UlozPrzekrojeNaArkuszach(TrybUkladuPP::JedenPrzekroj, Arkusz());
+  std::vector<PrzekrojPozaArkuszemPP> oczekiwane;
+  for (int i = 0; i < 4; ++i)
+    if (przypadki[i].poza > 0) oczekiwane.push_back({i, przypadki[i].poza});
+  const auto poza = PrzekrojePozaArkuszemPP(21.0, 29.7);
+  ASSERT_EQ(poza.size(), oczekiwane.size());
+  for (size_t k = 0; k < poza.size(); ++k) {
+    EXPECT_EQ(poza[k].Nr, oczekiwane[k].Nr);
+    EXPECT_NEAR(poza[k].Ile, oczekiwane[k].Ile, 1e-4);
+  }
+  EXPECT_EQ(KomunikatyPozaArkuszemPP(21.0, 29.7),
+            (std::vector<std::string>{"Przekrój 0+120,00 wychodzi poza arkusz o 35 mm",
+                                      "Przekrój 1+250,50 wychodzi poza arkusz o 1 mm"}));
+  // a sheet wide enough holds them all
+  EXPECT_TRUE(KomunikatyPozaArkuszemPP(29.7, 29.7).empty());
+}
+
 // "Koniec" of the sheet mode: every section is back at its single-section origin, laid out
 // there, and the current one is recomputed at the next redraw.
 TEST(UkladArkuszyPP, LeavingTheSheetModeRestoresSingleSectionOrigins) {

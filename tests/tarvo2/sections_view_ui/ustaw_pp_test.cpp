@@ -84,6 +84,27 @@ TEST_F(UstawPPForma, ControlsEditTheSheetStateAndOkLaysTheSectionsOut) {
   f.reject();
 }
 
+// A4 portrait by hand, one section a sheet, no margins: the wide section (4 + 0.5 + 20 + 0.5 cm
+// = 25 cm on a 21 cm sheet) is told in the pane before anything is printed; the narrow one not.
+TEST_F(UstawPPForma, OkTellsTheSectionsThatPassTheSheet) {
+  DodajSekcje(100, 6, 8, {{-5, 102}, {5, 103}}, {});
+  DodajSekcje(120, 6, 8, {{-10, 102}, {10, 103}}, {});
+  // laid out as the computation of every section leaves them before the dialog
+  for (int i = 0; i < 2; ++i) RysPrzekroje.UstawUkladPrzekroju(i);
+  TfUstawPP f;
+  f.Drukarka = [] { return plat::FallbackPrinterMetrics(); };
+  std::vector<std::string> pane;
+  f.Komunikat = [&](const std::string& t) { pane.insert(pane.begin(), t); };
+  f.show();
+  for (QLineEdit* e : {f.E_MTop, f.E_MBot, f.E_MLef, f.E_MRht}) e->setText("0");
+  f.RB_RecznieArkusz->setChecked(true);
+  f.E_BArkusz->setText("21");
+  f.E_HArkusz->setText("29,7");
+  f.RB_JedenPrzek->setChecked(true);
+  f.Powrot->click();
+  EXPECT_EQ(pane, (std::vector<std::string>{"Przekrój 0+120,00 wychodzi poza arkusz o 40 mm"}));
+}
+
 int32_t StronyPdf(const std::string& plik) {
   std::ifstream f(plik, std::ios::binary);
   std::stringstream s;
