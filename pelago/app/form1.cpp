@@ -921,6 +921,9 @@ void TForm1::BNowyClick()
 {
     if (!PytanieZapisu())
         return;
+    // a new model is drawn on the plan, never on the sheets of the previous one
+    if (TrybArkuszy)
+        B_KoniecDrukPClick();
     model::DaneDomyslne();
     AnulujOperacje();
     UstawDostepnosc();

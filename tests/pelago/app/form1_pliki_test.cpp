@@ -518,6 +518,15 @@ TEST_F(Okno, SheetModeStepsThroughTheSheetsAndReturnsToThePlan)
     EXPECT_FALSE(f_->TrybArkuszy);
     EXPECT_FALSE(f_->P_Arkusze->isVisible());
     EXPECT_DOUBLE_EQ(SkalaWidoku, 25.0);
+    // "Nowy" from the sheets returns to the plan, so a new terrain is drawn there
+    EXPECT_TRUE(f_->WlaczTrybArkuszy(m));
+    model::UstawZmieniony(false);
+    const int32_t arkusze = rysowania;
+    f_->BNowyClick();
+    EXPECT_FALSE(f_->TrybArkuszy);
+    EXPECT_EQ(WidokArkuszyPP, 0);
+    EXPECT_FALSE(f_->P_Arkusze->isVisible());
+    EXPECT_EQ(rysowania, arkusze);  // the redraw after "Nowy" draws the plan, not a sheet
     L = TWarstwyPlanu{};
 }
 
