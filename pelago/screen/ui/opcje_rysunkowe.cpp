@@ -46,7 +46,11 @@ void Probka::UstawKolor(plat::TColor k) {
 
 void TOpcjeRysunkowe::BudujGrupe(Grupa& g, QWidget* strona, const char* tytul, const char* tytulWar,
                                  bool teren) {
-  auto* l = qobject_cast<QHBoxLayout*>(strona->layout());
+  // each terrain is one column: its drawing switches above its contours, so the two
+  // terrains side by side fit a 1600-pixel screen
+  auto* kolumna = new QVBoxLayout;
+  qobject_cast<QHBoxLayout*>(strona->layout())->addLayout(kolumna);
+  auto* l = kolumna;
   auto* box = new QGroupBox(QString::fromUtf8(tytul));
   auto* s = new QGridLayout(box);
   int r = 0;
@@ -98,11 +102,14 @@ void TOpcjeRysunkowe::BudujGrupe(Grupa& g, QWidget* strona, const char* tytul, c
   w->addWidget(g.CB_WrKrok, 4, 0);
   g.B_ObliczWar = new QPushButton(teren ? "Oblicz war. ISTN." : "Oblicz war. PROJ.");
   w->addWidget(g.B_ObliczWar, 4, 1);
-  w->addWidget(new QLabel(QString::fromUtf8("Typy nawierzchni do obliczenia warstwic (brak wpisu wszystkie)")), 5, 0, 1, 2);
+  auto* typy = new QLabel(QString::fromUtf8("Typy nawierzchni do obliczenia warstwic (brak wpisu wszystkie)"));
+  typy->setWordWrap(true);
+  w->addWidget(typy, 5, 0, 1, 2);
   g.E_WrTyp = new QLineEdit;
   g.E_WrTyp->setToolTip("np. N asfbet. C chodnik itd.");
   w->addWidget(g.E_WrTyp, 6, 0, 1, 2);
   l->addWidget(g.Warstwice);
+  l->addStretch(1);
 
   Grupa* gp = &g;
   auto roz = [this, gp, teren](bool wiekszy) {

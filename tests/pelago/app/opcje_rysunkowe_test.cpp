@@ -148,3 +148,40 @@ TEST_F(Opcje, DxfPageAndTheRoadChainageSwitch) {
 
 }  // namespace
 }  // namespace pelago
+
+namespace pelago {
+namespace {
+
+// The dialog fits a 1600x1000 screen whole: on every page each control lies inside the
+// dialog, none cut off at the right or bottom edge.
+TEST_F(Opcje, FitsA1600By1000ScreenWithEveryControlInside) {
+  const QSize hint = d_.sizeHint();
+  EXPECT_LE(hint.width(), 1600);
+  EXPECT_LE(hint.height(), 1000);
+  d_.show();
+  QApplication::processEvents();
+  EXPECT_LE(d_.frameGeometry().width(), 1600);
+  EXPECT_LE(d_.frameGeometry().height(), 1000);
+  const QRect wnetrze = d_.rect();
+  for (int i = 0; i < d_.Strony->count(); ++i) {
+    d_.Strony->setCurrentIndex(i);
+    QApplication::processEvents();
+    int sprawdzone = 0;
+    for (QWidget* w : d_.findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->isWindow()) continue;
+      const QRect r(w->mapTo(&d_, QPoint(0, 0)), w->size());
+      EXPECT_TRUE(wnetrze.contains(r)) << d_.Strony->tabText(i).toStdString() << ": "
+                                       << w->metaObject()->className() << " "
+                                       << w->objectName().toStdString() << " at " << r.x() << ","
+                                       << r.y() << " " << r.width() << "x" << r.height();
+      EXPECT_GT(r.width(), 0);
+      EXPECT_GT(r.height(), 0);
+      ++sprawdzone;
+    }
+    EXPECT_GT(sprawdzone, 10);
+  }
+  d_.close();
+}
+
+}  // namespace
+}  // namespace pelago
