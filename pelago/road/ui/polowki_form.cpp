@@ -47,7 +47,12 @@ TfPol2::TfPol2(QWidget* parent) : QDialog(parent) {
   B_Otworz = new QPushButton(QStringLiteral("Otwórz"));
   B_Zapisz = new QPushButton(QStringLiteral("Zapisz"));
   B_ZapiszJAKO = new QPushButton(QStringLiteral("Zapisz jako .."));
-  for (QPushButton* b : {B_NOWY, B_Otworz, B_Zapisz, B_ZapiszJAKO}) lewa->addWidget(b);
+  // no button of this dialog is a default one: Enter typed into the grid or the name never
+  // presses a file command
+  for (QPushButton* b : {B_NOWY, B_Otworz, B_Zapisz, B_ZapiszJAKO}) {
+    b->setAutoDefault(false);
+    lewa->addWidget(b);
+  }
   g->addLayout(lewa);
 
   auto* prawa = new QVBoxLayout;
@@ -133,6 +138,7 @@ TfPol2::TfPol2(QWidget* parent) : QDialog(parent) {
   };
   Schemat->onResize = [this] { RysujSchemat(); };
   L_Polowki->installEventFilter(this);
+  SG_Pol->installEventFilter(this);
   plat::StringTable t;
   UstawSiatkePolowki(t);
   SG_Pol->FromTable(t);
@@ -146,6 +152,15 @@ bool TfPol2::eventFilter(QObject* o, QEvent* e) {
       static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
     plat::Chron([this] { Usu1Click(); }, Komunikat);
     return true;
+  }
+  // Enter in the grid (the one after the edit is closed) stays in the grid: it never reaches
+  // the dialog, which would press one of its buttons.
+  if (o == SG_Pol && e->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+      e->accept();
+      return true;
+    }
   }
   return QDialog::eventFilter(o, e);
 }
@@ -195,6 +210,7 @@ void TfPol2::WprowadzClick() {
     EdytowanaPolowka = TabelaNaPolowke(SG_Pol->ToTable(), E_Nazwa->text().toStdString(), Teraz());
     ZapiszPolowkeNaLiscie(EdytowanaPolowka);
     Istniejaca = true;
+    PolowkaWprowadzona = true;
     OdswiezListe();
   }
   RysujSchemat();
@@ -278,7 +294,22 @@ void TfPol2::PokazStatus() {
   L_Status->setText(s);
 }
 
-void TfPol2::NowaPolowka(bool oproznijListe) {
+bool TfPol2::WpisaneWiersze() const {
+  if (PolowkaWprowadzona) return false;
+  for (int32_t r = 0; r < SG_Pol->rowCount(); ++r)
+    for (int32_t c = 0; c < SG_Pol->columnCount(); ++c)
+      if (!SG_Pol->Cells(c, r).empty()) return true;
+  return false;
+}
+
+bool TfPol2::NowaPolowka(bool oproznijListe) {
+  // rows typed and not entered go only when the user agrees
+  if (WpisaneWiersze() &&
+      !plat::IsYes(plat::Questions().AskYesNo(
+          "Wpisane wiersze połówki " + E_Nazwa->text().toStdString() +
+              " nie są wprowadzone i zostaną usunięte. Kontynuować?",
+          "")))
+    return false;
   E_Nazwa->clear();
   plat::StringTable t;
   UstawSiatkePolowki(t);
@@ -288,7 +319,9 @@ void TfPol2::NowaPolowka(bool oproznijListe) {
     L_Polowki->clear();
   }
   EdytowanaPolowka = TabelaNaPolowke(t, "", Teraz());
+  PolowkaWprowadzona = true;
   RysujSchemat();
+  return true;
 }
 
 void TfPol2::B_NowaClick() { NowaPolowka(false); }
@@ -301,7 +334,7 @@ void TfPol2::B_NOWYClick() {
               std::to_string(Polowki.Ilosc) + "). Kontynuować?",
           "")))
     return;
-  NowaPolowka(true);
+  if (!NowaPolowka(true)) return;
   UstawSciezke("");
 }
 

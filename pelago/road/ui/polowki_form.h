@@ -78,7 +78,10 @@ class TfPol2 : public QDialog {
   void OdswiezListe();
   void PokazPolowke();
   void PokazStatus();
-  void NowaPolowka(bool oproznijListe);
+  // Empties the name and the grid (and the list when asked); typed rows not entered go only
+  // after the question. False when the user keeps them.
+  bool NowaPolowka(bool oproznijListe);
+  bool WpisaneWiersze() const;
   void RysujSchemat(int32_t kolPocz = -1, int32_t kolKon = -1);
 
  protected:

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <filesystem>
 
 #include "common/platform/dialogs.h"
@@ -91,6 +94,57 @@ TEST_F(FormyTest, HalfSectionEditorEntersSavesAndReopens) {
   f.L_PolowkiClick();
   EXPECT_EQ(f.E_Nazwa->text().toStdString(), "K1");
   EXPECT_EQ(f.SG_Pol->Cells(0, 2), "0,40N");
+  EXPECT_EQ(port_.Unanswered(), 0);
+}
+
+// A key pressed and released on w, as the keyboard delivers it (unaccepted presses go on to
+// the parents, up to the dialog).
+void Klawisz(QWidget* w, int key, const QString& tekst = {}) {
+  QKeyEvent wcisniety(QEvent::KeyPress, key, Qt::NoModifier, tekst);
+  QApplication::sendEvent(w, &wcisniety);
+  QKeyEvent puszczony(QEvent::KeyRelease, key, Qt::NoModifier, tekst);
+  QApplication::sendEvent(w, &puszczony);
+}
+
+TEST_F(FormyTest, HalfSectionEnterInTheGridNeverPressesAButtonAndTypedRowsGoAfterTheQuestion) {
+  plat::QuestionPortGuard guard(port_);
+  TfPol2 f;
+  f.show();
+  QApplication::processEvents();
+  // a half-section typed into the grid: Enter closes the cell, a second Enter stays there
+  f.E_Nazwa->setText("K2");
+  f.SG_Pol->setCurrentCell(0, 0);
+  f.SG_Pol->editItem(f.SG_Pol->item(0, 0));
+  QLineEdit* edytor = nullptr;
+  for (QLineEdit* e : f.SG_Pol->findChildren<QLineEdit*>())
+    if (e->isVisible()) edytor = e;
+  ASSERT_NE(edytor, nullptr);
+  edytor->selectAll();
+  Klawisz(edytor, Qt::Key_5, "5");
+  Klawisz(edytor, Qt::Key_Return, "\r");
+  QApplication::processEvents();  // the cell editor closes after the event
+  ASSERT_FALSE(edytor->isVisible());
+  for (int i = 0; i < 2; ++i) Klawisz(f.SG_Pol, Qt::Key_Return, "\r");
+  Klawisz(f.SG_Pol, Qt::Key_Enter, "\r");
+  QApplication::processEvents();
+  EXPECT_EQ(f.SG_Pol->Cells(0, 0), "5");
+  EXPECT_EQ(f.E_Nazwa->text().toStdString(), "K2");
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(port_.Unanswered(), 0);
+  for (QPushButton* b : f.findChildren<QPushButton*>()) EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+  // clearing the typed rows asks first: "Nie" keeps them, "Tak" clears them
+  for (QPushButton* b : {f.B_Nowa, f.B_NOWY}) {
+    port_.AnswerNo();
+    b->click();
+    EXPECT_EQ(f.SG_Pol->Cells(0, 0), "5") << b->text().toStdString();
+    EXPECT_EQ(f.E_Nazwa->text().toStdString(), "K2");
+  }
+  port_.AnswerYes();
+  f.B_Nowa->click();
+  EXPECT_EQ(f.SG_Pol->Cells(0, 0), "");
+  EXPECT_EQ(f.E_Nazwa->text().toStdString(), "");
+  // nothing typed since: a new half-section asks nothing
+  f.B_Nowa->click();
   EXPECT_EQ(port_.Unanswered(), 0);
 }
 
