@@ -20,6 +20,7 @@
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_rysowanie.h"
 
 namespace pelago::app {
 
@@ -92,7 +93,8 @@ void TForm1::PiszInfo(const std::string& text)
 
 void TForm1::PiszLegende(const std::string& text, plat::BrushStyle styl, plat::TColor kolor)
 {
-    plat::Canvas& c = BitmapaRysunku();
+    // on the canvas the plan layers draw on, next to the areas it describes
+    plat::Canvas& c = Ekran().bitmapa ? *Ekran().bitmapa : BitmapaRysunku();
     c.pen.color = plat::clBlack;
     c.pen.style = plat::PenStyle::Solid;
     c.brush.style = styl;

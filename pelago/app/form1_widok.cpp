@@ -160,8 +160,12 @@ void TForm1::RysujWarstwice()
     }
     if (PoziomyWarstwic.Ilosc >= 2 && WarstwyPlanu().RysujLegende) {
         const double krok = PoziomyWarstwic[1].Rzedna - PoziomyWarstwic[0].Rzedna;
-        WarstwyPlanu().RysujLegende(10, 10, krok, PoziomyWarstwic[PoziomyWarstwic.Ilosc - 1].Rzedna,
-                                    PoziomyWarstwic[0].Rzedna);
+        // the legend is a block of the text column on the left: the texts and the cut and fill
+        // legend written after it go below it, never over it
+        const int32_t dol = WarstwyPlanu().RysujLegende(
+            10, LiniaTekstu, krok, PoziomyWarstwic[PoziomyWarstwic.Ilosc - 1].Rzedna, PoziomyWarstwic[0].Rzedna);
+        if (dol > LiniaTekstu)
+            LiniaTekstu = dol + 10;
     }
 }
 

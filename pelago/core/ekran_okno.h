@@ -54,8 +54,9 @@ struct TWarstwyPlanu {
     std::function<void()> Troj2ZLinie;               // their edges
     std::function<void()> TerenNiwelety;             // terrain-line points of the profile
     std::function<void()> ZnacznikPunktu;            // the point edit marker (panel shown)
-    // The contour legend at (x, y): step, top and bottom level.
-    std::function<void(int32_t, int32_t, double, double, double)> RysujLegende;
+    // The contour legend at (x, y): step, top and bottom level; gives the y below its box
+    // (y when nothing is drawn).
+    std::function<int32_t(int32_t, int32_t, double, double, double)> RysujLegende;
     std::function<std::vector<std::string>()> Statystyki;  // the diagnostic lines
     // The sheet drawing of the cross-sections: draw the current sheet; zoom to all of it.
     std::function<void()> RysujArkusz;

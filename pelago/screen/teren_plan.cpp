@@ -1,5 +1,6 @@
 #include "pelago/screen/teren_plan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/numbers.h"
@@ -245,22 +246,24 @@ void RysujPunktyTerenuNiwelety() {
                          : std::string("Eliminacja : wyłączona."));
 }
 
-void RysujLegende(int32_t x, int32_t y, double krok, double gora, double dol) {
+int32_t RysujLegende(int32_t x, int32_t y, double krok, double gora, double dol) {
   plat::Canvas* c = Bitmapa();
-  if (!c || !(krok > 0.0) || !(gora >= dol) || !std::isfinite(gora - dol)) return;
+  if (!c || !(krok > 0.0) || !(gora >= dol) || !std::isfinite(gora - dol)) return y;
   c->font.height = 12;
   c->font.color = plat::clBlack;
-  const int64_t maks = Ekran().wysokosc / 18 - 3;
+  // the rows that fit between y and the bottom of the screen
+  const int64_t maks = (Ekran().wysokosc - std::max(0, y - 10)) / 18 - 3;
   int64_t wiersze = txt::Trunc((gora - dol) / krok) + 1;
   while (wiersze > maks && maks > 0) {
     krok *= 2;
     wiersze = txt::Trunc((gora - dol) / krok) + 1;
   }
-  if (wiersze > maks) return;  // no room for a single row
+  if (wiersze > maks) return y;  // no room for a single row
   c->pen.color = plat::clBlack;
   c->brush.style = plat::BrushStyle::Solid;
   c->brush.color = plat::clBtnFace;
-  c->Rectangle(x, y, x + 100, y + static_cast<int32_t>(wiersze + 2) * 18);
+  const int32_t dolRamki = y + static_cast<int32_t>(wiersze + 2) * 18;
+  c->Rectangle(x, y, x + 100, dolRamki);
   c->TextOut(x + 3, y + 1, "LEGENDA:");
   int32_t m = 1;
   for (double v = gora; v >= dol; v -= krok, ++m) {
@@ -273,6 +276,7 @@ void RysujLegende(int32_t x, int32_t y, double krok, double gora, double dol) {
     c->TextOut(x + 38, y + 18 * m, F2(v, "#####0.00"));
   }
   c->brush.style = plat::BrushStyle::Solid;
+  return dolRamki;
 }
 
 void PodlaczWarstwyTEREN() {
@@ -281,7 +285,7 @@ void PodlaczWarstwyTEREN() {
   L.Mapa = [] { return RysujMape(); };
   L.TerenNiwelety = [] { RysujPunktyTerenuNiwelety(); };
   L.RysujLegende = [](int32_t x, int32_t y, double krok, double gora, double dol) {
-    RysujLegende(x, y, krok, gora, dol);
+    return RysujLegende(x, y, krok, gora, dol);
   };
 }
 

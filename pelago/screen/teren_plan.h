@@ -34,8 +34,9 @@ void RysujOpisyPunktow();
 // The terrain-line points along the route and their counts (texts on the drawing).
 void RysujPunktyTerenuNiwelety();
 // The legend of contour levels with its top-left corner at screen point (x, y). A step of 0 or
-// below (equal or falling levels) draws no legend.
-void RysujLegende(int32_t x, int32_t y, double krok, double gora, double dol);
+// below (equal or falling levels) draws no legend. Gives the y below the legend's box, or y
+// when nothing is drawn.
+int32_t RysujLegende(int32_t x, int32_t y, double krok, double gora, double dol);
 
 // Installs the layers above (and the map) in WarstwyPlanu().
 void PodlaczWarstwyTEREN();

@@ -18,9 +18,12 @@
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_okno.h"
+#include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/screen/teren_plan.h"
+#include "common/platform/recording_canvas.h"
 
 namespace fs = std::filesystem;
 
@@ -456,6 +459,7 @@ TEST_F(Okno, ContoursInTheirColoursWithTheLegend)
     std::vector<double> legenda;
     WarstwyPlanu().RysujLegende = [&](int32_t x, int32_t y, double krok, double gora, double dol) {
         legenda = {double(x), double(y), krok, gora, dol};
+        return y;
     };
     f_->RysujWarstwice();
     WarstwyPlanu().RysujLegende = nullptr;
@@ -463,6 +467,52 @@ TEST_F(Okno, ContoursInTheirColoursWithTheLegend)
     const int32_t X = EkranX(0.0), Y = EkranY(0.0);
     EXPECT_EQ(f_->BitmapaRysunku().GetPixel(X, Y), plat::RGB(255, 0, 0));
     Warstwice.Oproznij();
+    PoziomyWarstwic.Oproznij();
+}
+
+// The contour legend and the cut and fill legend written after it (with or without info lines
+// before) lie one below the other: their boxes never meet.
+TEST_F(Okno, CutAndFillLegendGoesBelowTheContourLegend)
+{
+    f_->show();
+    QApplication::processEvents();
+    for (const int32_t info : {0, 2}) {
+        f_->RysujPlan();
+        for (int32_t i = 0; i < info; ++i)
+            f_->PiszNaRysunku("TEREN : punkty");
+        PoziomyWarstwic.Oproznij();
+        for (int32_t i = 0; i <= 8; ++i)
+            PoziomyWarstwic.Dodaj({100.0f + 0.5f * static_cast<float>(i), plat::RGB(0, 0, 255), 5});
+        plat::RecordingCanvas zapis(1000, 700);
+        plat::Canvas* plan = Ekran().bitmapa;
+        Ekran().bitmapa = &zapis;
+        WarstwyPlanu().RysujLegende = [](int32_t x, int32_t y, double krok, double gora, double dol) {
+            return RysujLegende(x, y, krok, gora, dol);
+        };
+        f_->RysujWarstwice();
+        const size_t poWarstwicach = zapis.CallsOf(plat::CallKind::Rectangle).size();
+        f_->PiszLegende("NASYP   V = 12m3.", plat::BrushStyle::DiagCross, plat::RGB(0, 255, 0));
+        f_->PiszLegende("WYKOP   V = 7m3", plat::BrushStyle::DiagCross, plat::RGB(255, 0, 0));
+        Ekran().bitmapa = plan;
+        WarstwyPlanu().RysujLegende = nullptr;
+        const auto r = zapis.CallsOf(plat::CallKind::Rectangle);
+        ASSERT_EQ(r.size(), poWarstwicach + 2) << info;
+        auto ramka = [](const plat::CanvasCall& c) {
+            return QRect(QPoint(c.points[0].x, c.points[0].y), QPoint(c.points[1].x - 1, c.points[1].y - 1));
+        };
+        const QRect warstwice = ramka(r[0]);
+        EXPECT_EQ(warstwice.top(), 10 + 20 * info);  // below the info lines
+        EXPECT_EQ(warstwice.height(), 11 * 18);     // title, nine levels and a margin
+        for (size_t i = poWarstwicach; i < r.size(); ++i) {
+            const QRect wn = ramka(r[i]);
+            EXPECT_FALSE(wn.intersects(warstwice)) << info << ": " << wn.top() << " in " << warstwice.bottom();
+            EXPECT_GT(wn.top(), warstwice.bottom());
+        }
+        // the texts of the cut and fill rows too
+        for (const auto& t : zapis.CallsOf(plat::CallKind::TextOut))
+            if (t.text.rfind("NASYP", 0) == 0 || t.text.rfind("WYKOP", 0) == 0)
+                EXPECT_GT(t.points[0].y, warstwice.bottom()) << t.text;
+    }
     PoziomyWarstwic.Oproznij();
 }
 

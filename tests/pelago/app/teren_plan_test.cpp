@@ -112,7 +112,7 @@ TEST_F(WarstwyTeren, MapArcAcrossZeroAndHiddenLayers) {
 }
 
 TEST_F(WarstwyTeren, LegendRowsAndStep) {
-  RysujLegende(10, 10, 0.5, 200, 100);
+  EXPECT_EQ(RysujLegende(10, 10, 0.5, 200, 100), 10 + 15 * 18);  // the y below the box
   const auto t = Teksty();
   ASSERT_EQ(t.size(), 14u);  // title and 13 rows
   EXPECT_EQ(t[0], "LEGENDA:");
@@ -125,7 +125,7 @@ TEST_F(WarstwyTeren, LegendRowsAndStep) {
   // a step of 0 or below, or falling levels: no legend, no endless loop
   for (auto [krok, gora, dol] : {std::tuple{0.0, 200.0, 100.0}, {-1.0, 200.0, 100.0}, {1.0, 100.0, 200.0}}) {
     bitmapa_.ClearCalls();
-    RysujLegende(10, 10, krok, gora, dol);
+    EXPECT_EQ(RysujLegende(10, 10, krok, gora, dol), 10) << krok;
     EXPECT_TRUE(bitmapa_.Calls().empty()) << krok;
   }
 }
