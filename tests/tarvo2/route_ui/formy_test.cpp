@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
@@ -230,6 +232,28 @@ TEST_F(Formy, OptionsDialogAppliesItsRules) {
   d.E_hmax->setText("");
   d.close();
   EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(Formy, RouteTableFormFitsA1600x1000ScreenWithEveryHeadingWhole) {
+  TfTrasa f;
+  f.show();
+  QApplication::processEvents();
+  EXPECT_LE(f.frameGeometry().height(), 1000);
+  EXPECT_LE(f.frameGeometry().width(), 1600);
+  EXPECT_LE(f.minimumSizeHint().height(), 1000);
+  EXPECT_LE(f.minimumSizeHint().width(), 1600);
+  // the headings with their leading spaces, a few pixels of cell margin on either side, at the
+  // form's own font and at the larger ones the program settings may choose
+  for (int rozmiar : {10, 18}) {
+    f.UstawRozmiarCzcionki(rozmiar);
+    QApplication::processEvents();
+    const QFontMetrics fm(f.SG_Wsp->font());
+    for (int k = 0; k < f.SG_Wsp->columnCount(); ++k) {
+      const QString naglowek = QString::fromStdString(f.SG_Wsp->Cells(k, 0));
+      EXPECT_GE(f.SG_Wsp->horizontalHeader()->sectionSize(k), fm.horizontalAdvance(naglowek) + 6)
+          << rozmiar << " px: " << naglowek.toStdString();
+    }
+  }
 }
 
 }  // namespace
