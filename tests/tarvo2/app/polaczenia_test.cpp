@@ -18,6 +18,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
