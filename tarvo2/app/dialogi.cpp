@@ -407,9 +407,16 @@ void TOpis::B_NotatnikClick()
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
         folder += '/';
     const std::string path = folder + "Tabela.txt";
-    if (!files::ZapiszLinie(path, Linie()) || !OtworzPlik || !OtworzPlik(path)) {
+    if (!files::ZapiszLinie(path, Linie())) {
         plat::Questions().ShowMessage("Wystąpił problem z dostępem do pliku. Sprawdź czy ścieżka do katalogu "
                        "roboczego (menu Pliki\\Ustawienia Programu) jest prawidłowa!");
+        return;
+    }
+    // the file is written: a viewer that does not start is no fault of the working folder, and
+    // the window stays for the text to be copied
+    if (!OtworzPlik || !OtworzPlik(path)) {
+        plat::Questions().ShowMessage("Nie udało się uruchomić programu do wyświetlenia tekstu. Tekst "
+                                      "zapisano w pliku " + path);
         return;
     }
     done(mrOk);

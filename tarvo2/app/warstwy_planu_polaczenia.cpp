@@ -40,6 +40,8 @@ void PolaczWarstwyPlanu(TMaster& m)
         TWczytanieMap d(&m);
         d.exec();
         m.Przerysuj(kStronaPlan);
+        // an underlay just loaded can be removed at once
+        m.UstawDostepnosc();
     });
 }
 

@@ -213,8 +213,13 @@ void TTabelaTrasy::WypelnijOdwrotnie() {
 
 void TTabelaTrasy::SG_WspDblClick() {
   const int32_t r = SG_Wsp.Row();
-  if (r >= 1 && r <= DaneUstawieniaTrasy.LiczbaZalomow && PolaczeniaTabeliTrasy.PokazZalom)
-    PolaczeniaTabeliTrasy.PokazZalom(r - 1);
+  if (r < 1 || r > DaneUstawieniaTrasy.LiczbaZalomow || !PolaczeniaTabeliTrasy.PokazZalom) return;
+  PolaczeniaTabeliTrasy.PokazZalom(r - 1);
+  // the row shows what the dialog stored, so that the next store of the table keeps it (a
+  // reversed table still waiting to be stored shows other vertices in its rows)
+  if (!odwroconeCzeka_ && r <= static_cast<int32_t>(ZalomyDane.size()) && r < kWierszeTrasy)
+    WpiszWiersz(r, std::to_string(r), Wiersz(ZalomyDane[static_cast<size_t>(r - 1)]),
+                FormatRzednych);
 }
 
 // ---- buttons -----------------------------------------------------------------------------

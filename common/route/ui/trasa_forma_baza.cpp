@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,6 +24,9 @@
 namespace trasa {
 
 namespace {
+
+// the room a cell leaves on either side of its text
+constexpr int32_t kMarginesKomorki = 4;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -332,7 +336,18 @@ void TfTrasaBaza::UstawRozmiarCzcionki(int32_t rozmiar, int32_t margines) {
   QFont f = SG_Wsp->font();
   f.setPixelSize(rozmiar > 0 ? rozmiar : 1);
   SG_Wsp->setFont(f);
-  SG_Wsp->setMinimumWidth(szerokosc);
+  // a column narrower than its heading in this font is widened so that the heading shows whole
+  const QFontMetrics fm(f);
+  int32_t dodatek = 0;
+  for (int32_t k = 0; k < SG_Wsp->ColCount(); ++k) {
+    const int32_t potrzeba = fm.horizontalAdvance(Q(SG_Wsp->Cells(k, 0))) + 2 * kMarginesKomorki;
+    const int32_t jest = SG_Wsp->ColWidths(k);
+    if (jest >= potrzeba) continue;
+    SG_Wsp->SetColWidths(k, potrzeba);
+    dodatek += potrzeba - jest;
+  }
+  DoTabeli();
+  SG_Wsp->setMinimumWidth(szerokosc + dodatek);
 }
 
 void TfTrasaBaza::WypelnijTabele() {

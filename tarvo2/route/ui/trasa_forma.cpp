@@ -22,7 +22,8 @@ trasa::TWygladFormyTrasy Wyglad() {
   w.Zero = "0.00";
   w.SzerokoscNaglowkow = 3;
   w.PodpisZamknij = "Wprowadź";
-  w.Przewijanie = false;
+  // the settings column scrolls so that the form fits a 1000 px high screen
+  w.Przewijanie = true;
   TUstawieniaTrasy& d = DaneUstawieniaTrasy;
   uint8_t* przelaczniki[8] = {nullptr, nullptr, &d.W3, &d.W4, &d.W5, &d.W6, nullptr, &d.W8};
   for (int i = 0; i < 8; ++i) w.Przelaczniki[i] = przelaczniki[i];

@@ -148,6 +148,35 @@ TEST(OknoOpisu, MissingWorkingFolderKeepsTheWindowAndSaysWhy)
     EXPECT_EQ(port.Messages()[0].rfind("Wystąpił problem z dostępem do pliku.", 0), 0u);
 }
 
+TEST(OknoOpisu, ViewerThatDoesNotStartIsReportedWithTheWrittenFile)
+{
+    plat::ScriptedQuestionPort port;
+    plat::QuestionPortGuard g(port);
+    TOpis o;
+    o.Dodaj("x");
+    const auto dir = std::filesystem::temp_directory_path() / "tarvo2_opis_przegladarka";
+    std::filesystem::create_directories(dir);
+    o.KatalogRoboczy = [&] { return dir.string(); };
+    o.OtworzPlik = [](const std::string&) { return false; };
+    bool stillOpen = false;
+    const int r = Uruchom(o, [&] {
+        o.B_Notatnik->click();
+        stillOpen = o.isVisible();
+        o.B_Powrot->click();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(r, 2);
+    const std::string path = (dir / "Tabela.txt").string();
+    std::vector<std::string> lines;
+    EXPECT_TRUE(files::CzytajLinie(path, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"x"}));
+    ASSERT_EQ(port.Messages().size(), 1u);
+    EXPECT_EQ(port.Messages()[0],
+              "Nie udało się uruchomić programu do wyświetlenia tekstu. Tekst zapisano w pliku " + path);
+    EXPECT_EQ(port.Messages()[0].find("katalogu"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(OProgramie, ShowsVersionAndDate)
 {
     TOProgramie o;

@@ -1,7 +1,9 @@
 // The window connected to the plan and profile drawing and to the project files.
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QComboBox>
 #include <QTextBlock>
@@ -16,12 +18,14 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/route/plan_ekran.h"
+#include "tarvo2/route/ui/wczytanie_map.h"
 
 namespace tarvo2::app {
 namespace {
@@ -367,6 +371,38 @@ TEST_F(PolaczenieTest, UnderlayMenuTurnsTheUnderlayOnAndShowsItsDialog)
     m->Akcja("M_WczytajMapa")->trigger();
     EXPECT_EQ(shown, "tarvo2::TWczytanieMap");
     EXPECT_TRUE(tarvo2::kTrasa.rPodklad);
+}
+
+TEST_F(PolaczenieTest, UnderlayLoadedThroughTheMenuCanBeRemovedAtOnce)
+{
+    m->PC_Glowny->setCurrentIndex(kStronaPlan);
+    tarvo2::ZalomyDane.assign(2, tarvo2::TZalomDane{});
+    tarvo2::ZalomyDane[1].WspY = 100;
+    tarvo2::DaneUstawieniaTrasy.LiczbaZalomow = 2;
+    tarvo2::DaneUstawieniaTrasy.TrasaAktualna = 0;
+    tarvo2::OblTrasa.ObliczTrase();
+    tarvo2::LiniePodkladu.clear();
+    tarvo2::LukiPodkladu.clear();
+    m->UstawDostepnosc();
+    ASSERT_TRUE(m->Akcja("M_WczytajMapa")->isEnabled());
+    EXPECT_FALSE(m->Akcja("M_UsunMapa")->isEnabled());
+    port_->AnswerFile(std::string(DROGI_FIXTURES) + "/dxf/podklad_mapa.dxf");
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<tarvo2::TWczytanieMap*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        d->B_WskazPlik->click();
+        d->E_Warstwa->setText("map");
+        d->B_Wprowadz->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    m->Akcja("M_WczytajMapa")->trigger();
+    EXPECT_FALSE(tarvo2::LiniePodkladu.empty());
+    EXPECT_EQ(m->PC_Glowny->currentIndex(), kStronaPlan);
+    EXPECT_TRUE(m->Akcja("M_UsunMapa")->isEnabled());
+    tarvo2::LiniePodkladu.clear();
+    tarvo2::LukiPodkladu.clear();
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
@@ -230,6 +233,67 @@ TEST_F(Formy, OptionsDialogAppliesItsRules) {
   d.E_hmax->setText("");
   d.close();
   EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(Formy, RouteTableFormFitsA1600x1000ScreenWithEveryHeadingWhole) {
+  TfTrasa f;
+  f.show();
+  QApplication::processEvents();
+  EXPECT_LE(f.frameGeometry().height(), 1000);
+  EXPECT_LE(f.frameGeometry().width(), 1600);
+  EXPECT_LE(f.minimumSizeHint().height(), 1000);
+  EXPECT_LE(f.minimumSizeHint().width(), 1600);
+  // the headings with their leading spaces, a few pixels of cell margin on either side, at the
+  // form's own font and at the larger ones the program settings may choose
+  for (int rozmiar : {10, 18}) {
+    f.UstawRozmiarCzcionki(rozmiar);
+    QApplication::processEvents();
+    const QFontMetrics fm(f.SG_Wsp->font());
+    for (int k = 0; k < f.SG_Wsp->columnCount(); ++k) {
+      const QString naglowek = QString::fromStdString(f.SG_Wsp->Cells(k, 0));
+      EXPECT_GE(f.SG_Wsp->horizontalHeader()->sectionSize(k), fm.horizontalAdvance(naglowek) + 6)
+          << rozmiar << " px: " << naglowek.toStdString();
+    }
+  }
+}
+
+TEST_F(Formy, VertexAppliedInItsDialogIsShownInTheRowAtOnce) {
+  TfTrasa f;
+  f.show();
+  Wpisz(f.SG_Wsp, 2, 1, "5000");
+  Wpisz(f.SG_Wsp, 3, 1, "3000");
+  Wpisz(f.SG_Wsp, 2, 2, "5000");
+  Wpisz(f.SG_Wsp, 3, 2, "3300");
+  Wpisz(f.SG_Wsp, 4, 2, "150");
+  Wpisz(f.SG_Wsp, 2, 3, "5300");
+  Wpisz(f.SG_Wsp, 3, 3, "3300");
+  f.B_Przerys->click();
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  ASSERT_EQ(f.SG_Wsp->Cells(4, 2), "150,00");
+  // the vertex dialog applied: the radius of the vertex it was opened for changed
+  int otwarty = -1;
+  PolaczeniaTabeliTrasy.PokazZalom = [&](int32_t i) {
+    otwarty = i;
+    ZalomyDane[static_cast<size_t>(i)].R = 240;
+  };
+  f.SG_Wsp->SetCol(4);
+  f.SG_Wsp->SetRow(2);
+  const QPointF p = f.SG_Wsp->visualRect(f.SG_Wsp->model()->index(2, 4)).center();
+  const QPointF g = f.SG_Wsp->viewport()->mapToGlobal(p);
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                         QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons wcisniete =
+        t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(t, p, g, Qt::LeftButton, wcisniete, Qt::NoModifier);
+    QApplication::sendEvent(f.SG_Wsp->viewport(), &e);
+  }
+  EXPECT_EQ(otwarty, 1);
+  EXPECT_EQ(f.SG_Wsp->Cells(4, 2), "240,00");
+  // storing the table again keeps what the dialog applied
+  f.B_Przerys->click();
+  EXPECT_DOUBLE_EQ(ZalomyDane[1].R, 240);
+  EXPECT_EQ(f.SG_Wsp->Cells(4, 2), "240,00");
+  PolaczeniaTabeliTrasy.PokazZalom = nullptr;
 }
 
 }  // namespace
