@@ -29,11 +29,11 @@ run-pelago: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target Pelago dane_files foldery_programu
 	@scripts/start $(BUILD)/bin/Pelago
 
-# The test build uses clang with precompiled headers: under the sanitizers it compiles this code
-# in about 60 % of g++'s time (docs/architecture.md, "Tests").
 test-deps:
 	@scripts/install-deps --test
 
+# The test build uses clang with precompiled headers: under the sanitizers it compiles this code
+# in about 60 % of g++'s time (docs/architecture.md, "Tests").
 $(TESTBUILD)/build.ninja:
 	CC=clang CXX=clang++ cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDROGI_SANITIZE=ON \
 	  -DDROGI_BENCH=OFF -DDROGI_PCH=ON
