@@ -35,19 +35,14 @@ std::atomic<int64_t> wymuszoneMinimum{0};
 
 void UstawMinimumKawalka(int64_t minimum) { wymuszoneMinimum = minimum; }
 
-int32_t IloscKawalkow(int64_t n, int64_t minimum) {
-  if (wymuszoneMinimum > 0) minimum = wymuszoneMinimum;
-  if (minimum < 1) minimum = 1;
-  const int64_t k = std::min<int64_t>(IloscWatkow(), n / minimum);
-  return static_cast<int32_t>(std::max<int64_t>(k, 1));
-}
-
 int32_t IloscDrobnychKawalkow(int64_t n, int64_t minimum, int32_t naWatek) {
   if (wymuszoneMinimum > 0) minimum = wymuszoneMinimum;
   if (minimum < 1) minimum = 1;
   const int64_t k = std::min<int64_t>(int64_t{IloscWatkow()} * std::max(naWatek, 1), n / minimum);
   return static_cast<int32_t>(std::max<int64_t>(k, 1));
 }
+
+int32_t IloscKawalkow(int64_t n, int64_t minimum) { return IloscDrobnychKawalkow(n, minimum, 1); }
 
 namespace detail {
 namespace {
