@@ -10,6 +10,7 @@
 
 #include "common/platform/dialogs.h"
 #include "tarvo2/app/master.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2::app {
 
@@ -47,7 +48,7 @@ bool NazwijPlik(QPrinter& w, bool nazwany)
         r.filter = "Pliki PDF (*.pdf)|*.pdf";
         r.defaultExt = "pdf";
         const std::filesystem::path dotad(plik);
-        r.initialDir = dotad.parent_path().string();
+        r.initialDir = FolderDialogu(dotad.string());
         r.fileName = dotad.filename().string();
         if (!plat::Questions().AskSaveFile(r, plik) || plik.empty())
             return false;

@@ -35,6 +35,7 @@
 #include "tarvo2/app/formularze.h"
 #include "common/files/pliki_tekstowe.h"
 #include "tarvo2/app/rdzen.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2::app {
 
@@ -779,6 +780,7 @@ int TMaster::ZapytajZapisz()
         plat::FileRequest r;
         r.filter = "Pliki TARVO2|*.tvr";
         r.defaultExt = "tvr";
+        r.initialDir = FolderDialogu();
         if (!plat::Questions().AskSaveFile(r, path) || path.empty())
             return mrCancel;
         if (files::PlikIstnieje(path) &&

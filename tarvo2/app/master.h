@@ -137,6 +137,9 @@ public:
 
     // --- state
     std::string FolderProgramu;
+    // The folder the project open dialog starts in: the program folder's "KatTest" until the
+    // examples command points it at "Przyklady" (empty: not yet pointed anywhere).
+    std::string FolderOdczytu;
     std::vector<std::string> Parametry;
     bool PierwszaZmianaRozmiaru = true;
     UstawieniaProgramu Ustawienia;

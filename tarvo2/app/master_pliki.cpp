@@ -11,6 +11,7 @@
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/rdzen.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2::app {
 
@@ -27,20 +28,23 @@ bool KoncowkaNIW(const std::string& path)
     return ext == "NIW";
 }
 
-plat::FileRequest ZapisTvr()
+// The save dialog of project files opens in the open project's folder, a new project's in the
+// working folder.
+plat::FileRequest ZapisTvr(const std::string& tytul)
 {
     plat::FileRequest r;
     r.filter = "Pliki TARVO2|*.tvr";
     r.defaultExt = "tvr";
+    r.initialDir = FolderDialogu(tytul);
     return r;
 }
 
 // The save dialog and, for an existing file, the overwrite question; the path is empty when
 // nothing was chosen. Returns the answer (yes for a new file).
-int WybierzPlikZapisu(std::string& path)
+int WybierzPlikZapisu(const std::string& tytul, std::string& path)
 {
     path.clear();
-    if (!plat::Questions().AskSaveFile(ZapisTvr(), path)) {
+    if (!plat::Questions().AskSaveFile(ZapisTvr(tytul), path)) {
         path.clear();
         return mrNo;
     }
@@ -84,7 +88,7 @@ void TMaster::TB_OtworzClick()
     plat::FileRequest r;
     r.filter = "Pliki TARVO|*.tvr|Pliki niwelety tarvo1|*.niw|Wszystkie Pliki|*.*";
     r.defaultExt = "tvr";
-    r.initialDir = FolderProgramu + "KatTest/";
+    r.initialDir = FolderDialogu(FolderOdczytu.empty() ? FolderProgramu + "KatTest/" : FolderOdczytu);
     std::string path;
     if (plat::Questions().AskOpenFile(r, path) && !path.empty() && OdczytajProjekt)
         OdczytajProjekt(path);
@@ -96,6 +100,7 @@ void TMaster::M_OdczytTarvo1Click()
     plat::FileRequest r;
     r.filter = "Pliki niwelety tarvo1|*.niw";
     r.defaultExt = "niw";
+    r.initialDir = FolderDialogu();
     std::string path;
     if (plat::Questions().AskOpenFile(r, path) && !path.empty()) {
         if (OdczytajProjekt)
@@ -121,7 +126,7 @@ void TMaster::TB_SaveClick()
             }
         }
     } else {
-        odp = WybierzPlikZapisu(path);
+        odp = WybierzPlikZapisu(caption, path);
     }
     if (plat::IsYes(odp) && !path.empty() && ZapiszProjekt)
         ZapiszProjekt(path, 0);
@@ -130,7 +135,7 @@ void TMaster::TB_SaveClick()
 void TMaster::M_ZapiszASClick()
 {
     std::string path;
-    const int odp = WybierzPlikZapisu(path);
+    const int odp = WybierzPlikZapisu(windowTitle().toStdString(), path);
     if (plat::IsYes(odp) && !path.empty() && ZapiszProjekt)
         ZapiszProjekt(path, 0);
 }
@@ -138,7 +143,7 @@ void TMaster::M_ZapiszASClick()
 void TMaster::M_ZapiszProjIstnClick()
 {
     std::string path;
-    const int odp = WybierzPlikZapisu(path);
+    const int odp = WybierzPlikZapisu(windowTitle().toStdString(), path);
     if (plat::IsYes(odp) && !path.empty() && ZapiszProjektIstn)
         ZapiszProjektIstn(path);
 }
@@ -150,6 +155,7 @@ plat::FileRequest PlikUstawien()
     plat::FileRequest r;
     r.filter = "Pliki ustawienia v2|*.ust|Wszystkie pliki|*.*";
     r.defaultExt = "ust";
+    r.initialDir = FolderDialogu();
     return r;
 }
 

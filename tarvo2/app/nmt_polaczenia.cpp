@@ -21,6 +21,7 @@
 #include "tarvo2/sections/ui/pomiar_forma.h"
 #include "tarvo2/sections/ui/przekroje_lista.h"
 #include "tarvo2/sections/ui/przekroje_teren.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2::app {
 
@@ -49,7 +50,7 @@ void PolaczNMT(TMaster& m)
         OblTrasaWarstwice.GTW();
         m.Przerysuj(kStronaPlan);
     };
-    PolaczeniaEkranuT.ZapiszTrojkatyDXF = []() -> std::string {
+    PolaczeniaEkranuT.ZapiszTrojkatyDXF = [&m]() -> std::string {
         std::string komunikat;
         if (TrojkatyTrasy.size() < 2) {
             OblTrasaWarstwice.ZapiszTrojkatyDXF("", komunikat);
@@ -58,6 +59,7 @@ void PolaczNMT(TMaster& m)
         plat::FileRequest r;
         r.filter = "Pliki DXF|*.dxf";
         r.defaultExt = "dxf";
+        r.initialDir = FolderDialogu(NazwaPlikuDXF('T', m.windowTitle().toStdString(), m.FolderProgramu));
         std::string sciezka;
         if (!plat::Questions().AskSaveFile(r, sciezka) || sciezka.empty())
             return "";

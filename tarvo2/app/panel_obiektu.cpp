@@ -27,6 +27,7 @@
 #include "common/platform/dialogs.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/dxf/bloki.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2::app {
 
@@ -517,6 +518,7 @@ void PanelObiektuN::I_WskazPlikClick()
     r.title = "Bloki TARVO";
     r.defaultExt = "blk";
     r.filter = "Pliki bloków|*.blk|Pliki tekstowe|*.txt|Wszystkie pliki|*.*";
+    r.initialDir = FolderDialogu(tarvo2::az.PlikBlokN);
     std::string plik;
     if (!plat::Questions().AskOpenFile(r, plik))
         return;

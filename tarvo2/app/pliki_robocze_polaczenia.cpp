@@ -20,6 +20,7 @@
 #include "tarvo2/project/plik_roboczy.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/sections/ekran_pp.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2::app {
 
@@ -66,7 +67,7 @@ void PolaczPlikiRobocze(TMaster& m)
         plat::FileRequest q;
         q.filter = "Pliki robocze przekrojów|*.ppr|Wszystkie Pliki|*.*";
         q.defaultExt = "ppr";
-        q.initialDir = tarvo2::az.Dir;
+        q.initialDir = FolderDialogu();
         return plat::Questions().AskOpenFile(q, plik);
     };
 

@@ -49,6 +49,7 @@
 #include "tarvo2/sections/polecenia_pp.h"
 #include "tarvo2/sections/ui/pobliczenia.h"
 #include "tarvo2/sections/ui/przekroje_lista.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2::app {
 
@@ -193,7 +194,8 @@ void PolaczPolecenia(TMaster& m)
         plat::FileRequest r;
         r.filter = "Pliki TARVO|*.tvr|Pliki niwelety tarvo1|*.niw|Wszystkie Pliki|*.*";
         r.defaultExt = "tvr";
-        r.initialDir = m.FolderProgramu + "Przyklady/";
+        m.FolderOdczytu = m.FolderProgramu + "Przyklady/";
+        r.initialDir = FolderDialogu(m.FolderOdczytu);
         std::string path;
         if (plat::Questions().AskOpenFile(r, path) && !path.empty() && m.OdczytajProjekt)
             m.OdczytajProjekt(path);

@@ -18,6 +18,7 @@
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/profile/polecenia_n.h"
 #include "tarvo2/project/szablony.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2::app {
 
@@ -314,7 +315,7 @@ void TfUProgramu::SB_dxTabGlobalChange()
 
 void TfUProgramu::B_WskazKatalogClick()
 {
-    std::string f = u_.Dir;
+    std::string f = FolderDialogu(u_.Dir);
     if (!plat::Questions().AskFolder("Wskaż katalog", f) || f.empty())
         return;
     u_.Dir = ZUkosnikiem(f);
@@ -352,7 +353,7 @@ void TfUProgramu::B_PlikUstClick(int n)
     plat::FileRequest r;
     r.filter = "Pliki ustawień|*.ust";
     r.defaultExt = "ust";
-    r.initialDir = u_.PlikUst[static_cast<size_t>(n)];
+    r.initialDir = FolderDialogu(u_.PlikUst[static_cast<size_t>(n)]);
     std::string p;
     if (!plat::Questions().AskOpenFile(r, p) || p.empty())
         return;
@@ -373,6 +374,7 @@ void TfUProgramu::B_NowyClick()
     plat::FileRequest r;
     r.filter = "Szablony TARVO2|*.sbl";
     r.defaultExt = "sbl";
+    r.initialDir = FolderDialogu(u_.PlikSzablon);
     std::string p;
     if (!plat::Questions().AskSaveFile(r, p) || p.empty())
         return;
@@ -400,6 +402,7 @@ void TfUProgramu::B_WskazPlikClick()
     plat::FileRequest r;
     r.filter = "Szablony Tarvo2|*.sbl|Wszystkie pliki|*.*";
     r.defaultExt = "sbl";
+    r.initialDir = FolderDialogu(u_.PlikSzablon);
     std::string p;
     if (!plat::Questions().AskOpenFile(r, p) || p.empty())
         return;
@@ -453,7 +456,7 @@ void TfUProgramu::UsunWierszClick()
 
 void TfUProgramu::B_WskazDxfClick()
 {
-    std::string f = u_.DirDxf;
+    std::string f = FolderDialogu(u_.DirDxf);
     if (!plat::Questions().AskFolder("Wskaż katalog", f) || f.empty())
         return;
     u_.DirDxf = ZUkosnikiem(f);

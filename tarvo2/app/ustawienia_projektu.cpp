@@ -13,6 +13,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/dokladnosci.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2::app {
 
@@ -241,8 +242,9 @@ void TfUProjektu::Wskaz(std::string& nazwa, QLabel* l)
     plat::FileRequest r;
     r.filter = "Pliki *.dxf|*.dxf|Wszystkie pliki|*.*";
     r.defaultExt = "dxf";
+    r.initialDir = FolderDialogu(nazwa);
     if (txt::Length(nazwa) > 2)
-        r.initialDir = nazwa;
+        r.fileName = nazwa.substr(nazwa.find_last_of("/\\") + 1);
     std::string p;
     if (!plat::Questions().AskSaveFile(r, p) || p.empty())
         return;

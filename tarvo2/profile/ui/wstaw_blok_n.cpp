@@ -7,6 +7,8 @@
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/dxf/bloki.h"
 #include "tarvo2/profile/bloki_n.h"
+#include "tarvo2/core/folder_dialogu.h"
+#include "tarvo2/core/ustawienia_stan.h"
 
 namespace tarvo2 {
 
@@ -85,6 +87,7 @@ void TWstawBlokN::Button1Click() {
   r.title = "Bloki TARVO";
   r.defaultExt = "blk";
   r.filter = "Pliki bloków|*.blk|Pliki tekstowe|*.txt|Wszystkie pliki|*.*";
+  r.initialDir = FolderDialogu(tarvo2::az.PlikBlokN);
   std::string plik;
   if (!plat::Questions().AskOpenFile(r, plik)) return;
   CB_Grupa->clear();

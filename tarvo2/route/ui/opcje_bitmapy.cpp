@@ -21,6 +21,7 @@
 #include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/route/plan_rysuj.h"
 #include "tarvo2/route/plan_skany.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2 {
 
@@ -217,6 +218,7 @@ void TBitmapyT::WypelnijListeSkanow() {
 void TBitmapyT::DodajSkan() {
   plat::FileRequest r;
   r.filter = kFiltrObrazow;
+  r.initialDir = FolderDialogu();
   std::string plik;
   if (!plat::Questions().AskOpenFile(r, plik)) return;
   if (DodajSkanT(plik)) {
@@ -251,6 +253,7 @@ void TBitmapyT::WskazPlik() {
   if (r < 0) return plat::Questions().ShowMessage("Wskaż skan do zmiany.");
   plat::FileRequest f;
   f.filter = kFiltrObrazow;
+  f.initialDir = FolderDialogu();
   std::string plik;
   if (!plat::Questions().AskOpenFile(f, plik)) return;
   const TWynikWpisu w = ZmienPlikSkanuT(r, plik);

@@ -18,6 +18,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/route/trasa_dxf.h"
 #include "tarvo2/route/ui/trasa_forma.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2 {
 
@@ -27,6 +28,7 @@ plat::FileRequest PlikDXF() {
   plat::FileRequest r;
   r.filter = "Plik Dxf  |*.dxf|Wszystkie pliki|*.*";
   r.defaultExt = "dxf";
+  r.initialDir = FolderDialogu();
   return r;
 }
 

@@ -20,6 +20,7 @@
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/dxf/podklad_dxf.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2 {
 
@@ -170,6 +171,7 @@ void TWczytanieMap::B_WskazPlikClick() {
   plat::FileRequest r;
   r.filter = "Plik Dxf  |*.dxf|Wszystkie pliki|*.*";
   r.defaultExt = "dxf";
+  r.initialDir = FolderDialogu(kTrasa.PlikPodkladu);
   std::string plik;
   if (!plat::Questions().AskOpenFile(r, plik)) return;
   std::error_code ec;

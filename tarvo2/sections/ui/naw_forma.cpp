@@ -19,6 +19,7 @@
 #include "tarvo2/project/biblioteki.h"
 #include "tarvo2/sections/nawierzchnie.h"
 #include "tarvo2/sections/ui/naw_mat_forma.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2 {
 
@@ -703,6 +704,7 @@ bool TfNaw::PlikDoOdczytu(bool kra, std::string& plik) {
   plat::FileRequest r;
   r.defaultExt = kra ? "kra" : "naw";
   r.filter = kra ? kFiltrKraOtworz : kFiltrNaw;
+  r.initialDir = FolderDialogu(S(windowTitle()));
   return plat::Questions().AskOpenFile(r, plik);
 }
 
@@ -770,6 +772,7 @@ void TfNaw::ZapiszJakoNawierzchnie() {
   plat::FileRequest r;
   r.defaultExt = "naw";
   r.filter = kFiltrNaw;
+  r.initialDir = FolderDialogu(S(windowTitle()));
   std::string plik, kom;
   if (!plat::Questions().AskSaveFile(r, plik)) return;
   if (files::PlikIstnieje(plik) &&
@@ -789,6 +792,7 @@ void TfNaw::ZapiszJakoKrawezniki() {
   plat::FileRequest r;
   r.defaultExt = "kra";
   r.filter = kFiltrKraZapisz;
+  r.initialDir = FolderDialogu(S(windowTitle()));
   std::string plik, kom;
   if (!plat::Questions().AskSaveFile(r, plik)) return;
   if (files::PlikIstnieje(plik) &&

@@ -32,6 +32,7 @@
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/sections/nmt_probkowanie.h"
 #include "tarvo2/sections/teren_pp.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2 {
 
@@ -463,6 +464,7 @@ void TfNMT::WczytajNMTClick() {
   r.filter = "Pliki Numerycznego Modelu Terenu|*.nmt|Pliki Model Terenu|*.mtp|Wszystkie pliki|*.*";
   r.filterIndex = 2;
   r.defaultExt = "mtp";
+  r.initialDir = FolderDialogu();
   std::string sciezka;
   if (plat::Questions().AskOpenFile(r, sciezka)) {
     const std::string rodzaj = nmtplik::RodzajPliku(sciezka);
@@ -488,6 +490,7 @@ void TfNMT::Button2Click() {
   r.filter = "Pliki Numerycznego Modelu Terenu|*.nmt|Pliki Model Terenu|*.mtp|Wszystkie pliki|*.*";
   r.filterIndex = 2;
   r.defaultExt = "mtp";
+  r.initialDir = FolderDialogu();
   std::string sciezka;
   if (plat::Questions().AskOpenFile(r, sciezka)) {
     const std::string rodzaj = nmtplik::RodzajPliku(sciezka);

@@ -20,6 +20,7 @@
 #include "common/platform/qt/string_grid.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/sections/plik_polowek.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2 {
 
@@ -304,6 +305,7 @@ void TfPPolowki::B_NowyPlikPolowekClick() {
   r.title = "Nowy plik połówek";
   r.filter = "Pliki połówek|*.pol";
   r.defaultExt = "pol";
+  r.initialDir = FolderDialogu(wlPP.NazwaPlikuPolowek);
   std::string sciezka;
   if (!plat::Questions().AskSaveFile(r, sciezka)) return;
   bool utworzono = false;
@@ -320,6 +322,7 @@ void TfPPolowki::B_ZmienPlikClick() {
   plat::FileRequest r;
   r.title = "Wskaż plik połówek";
   r.filter = "Pliki połówek|*.pol";
+  r.initialDir = FolderDialogu(wlPP.NazwaPlikuPolowek);
   std::string sciezka;
   if (!plat::Questions().AskOpenFile(r, sciezka)) return;
   wlPP.NazwaPlikuPolowek = sciezka;

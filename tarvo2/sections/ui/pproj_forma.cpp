@@ -26,6 +26,7 @@
 #include "tarvo2/sections/pproj_edytor.h"
 #include "tarvo2/sections/pproj_polowki.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2 {
 
@@ -356,6 +357,7 @@ void TfPProj::OtworzPlikPolowek(std::string& komunikat) {
   plat::FileRequest r;
   r.filter = "Pliki definicji połówek|*.pol";
   r.defaultExt = "pol";
+  r.initialDir = FolderDialogu(wlPP.NazwaPlikuPolowek);
   std::string sciezka;
   if (!plat::Questions().AskOpenFile(r, sciezka)) {
     komunikat = "Anulowano wczytanie pliku połówek";

@@ -17,6 +17,8 @@
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/sections/ekran_pp.h"
+#include "tarvo2/core/folder_dialogu.h"
+#include "tarvo2/core/ustawienia_stan.h"
 
 namespace tarvo2 {
 
@@ -358,6 +360,7 @@ void TfUstawPP::B_WczytajBlokiListaClick() {
   r.title = "Bloki TARVO";
   r.defaultExt = "blk";
   r.filter = "Pliki bloków|*.blk|Pliki tekstowe|*.txt|Wszystkie pliki|*.*";
+  r.initialDir = FolderDialogu(plikTabelki_.empty() ? tarvo2::az.PlikBlokPP : plikTabelki_);
   std::string plik;
   if (!plat::Questions().AskOpenFile(r, plik)) return;
   const auto bloki = blokipp::BlokiPlikuPP(plik);

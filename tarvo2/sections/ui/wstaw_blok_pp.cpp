@@ -10,6 +10,7 @@
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/bloki_pp.h"
+#include "tarvo2/core/folder_dialogu.h"
 
 namespace tarvo2 {
 
@@ -150,6 +151,7 @@ void TWstawBlokPP::B_WczytajBlokiListaClick() {
   r.title = "Bloki TARVO";
   r.defaultExt = "blk";
   r.filter = kFiltr;
+  r.initialDir = FolderDialogu(az.PlikBlokPP);
   std::string plik;
   if (!plat::Questions().AskOpenFile(r, plik)) return;
   CB_Grupa->clear();

@@ -8,6 +8,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/projekt.h"
 #include "folder_programu.h"
@@ -107,8 +108,9 @@ TEST_F(UstawieniaProjektuTest, DxfNamesChangeAtOnce)
     });
     const auto& pyt = port_->Asked();
     ASSERT_GE(pyt.size(), 3u);
-    // a name of two characters is not the save dialog's start
-    EXPECT_EQ(pyt[0].request.initialDir, "");
+    // a name of two characters is not the save dialog's start: it opens in the working folder
+    EXPECT_EQ(pyt[0].request.fileName, "");
+    EXPECT_EQ(pyt[0].request.initialDir, tarvo2::az.Dir);
     EXPECT_EQ(pyt[1].text, "Potwierdź usunięcie nazwy dla PRZEKROI.");
 }
 
