@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 
 #include <cstdlib>
+#include <filesystem>
 #include <algorithm>
 #include <memory>
 
@@ -74,6 +75,23 @@ namespace tarvo2::app {
 namespace {
 
 const char* kMaska = "############0.00";
+
+// After a DXF export the file written, with its whole path, heads the pane of the view it was
+// drawn from, under the command's own line (each export runs from its view's page). A failure
+// puts its message there alone.
+void ZglosEksportDXF(TMaster& m, int strona, const std::string& path, const WynikEksportu& w,
+                     const std::string& linia)
+{
+    if (!w.ok) {
+        m.KomunikatNa(strona, w.Komunikat);
+        return;
+    }
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
+    const std::string pelna = ec ? path : p.lexically_normal().string();
+    m.KomunikatNa(strona, pelna);
+    m.KomunikatNa(strona, linia);
+}
 
 void PolaczPlan(TMaster& m)
 {
@@ -295,12 +313,7 @@ void PolaczArkuszeN(TMaster& m)
             return;
         }
         const WynikEksportu w = EksportujNiweleteDXF(path, przerysuj);
-        if (w.ok) {
-            m.Komunikat(path);
-            m.Komunikat("Eksport NIWELETA");
-        } else {
-            m.Komunikat(w.Komunikat);
-        }
+        ZglosEksportDXF(m, kStronaNiweleta, path, w, "Eksport NIWELETA");
     });
     klik("M_EkspT", [&m] {
         std::string odmowa;
@@ -317,12 +330,7 @@ void PolaczArkuszeN(TMaster& m)
         t.WyjscieDXF = [](bool on) { WyjscieDXF_T = on ? 1 : 0; };
         t.Przerysuj = [&m] { m.Przerysuj(kStronaPlan); };
         const WynikEksportu w = EksportujTraseDXF(path, t);
-        if (w.ok) {
-            m.Komunikat(path);
-            m.Komunikat("Eksport TRASA");
-        } else {
-            m.Komunikat(w.Komunikat);
-        }
+        ZglosEksportDXF(m, kStronaPlan, path, w, "Eksport TRASA");
     });
 }
 
@@ -773,12 +781,7 @@ void PolaczArkuszePP(TMaster& m)
         pp.UstawArkusz = [](int32_t k) { tarvo2::WidokPP.NrArkuszaPP = k; };
         pp.Przerysuj = [&m] { m.Przerysuj(kStronaPrzekroje); };
         const WynikEksportu w = EksportujPrzekrojeDXF(path, pp, [&m] { m.PrzerysujNiwelete(); });
-        if (w.ok) {
-            m.Komunikat(path);
-            m.Komunikat("Eksport PRZEKROJE (Niweleta)");
-        } else {
-            m.Komunikat(w.Komunikat);
-        }
+        ZglosEksportDXF(m, kStronaPrzekroje, path, w, "Eksport PRZEKROJE (Niweleta)");
     });
 
     // screen marks of the cross-section view on its paint box, their hints in the status bar;

@@ -355,6 +355,38 @@ TEST_F(Program, RouteTypedInTheTableIsComputedDrawnAndExported)
     EXPECT_TRUE(Master->isVisible());
 }
 
+// A project without a file writes its plan DXF under the default name into the examples folder
+// ("katalog projektu" and no project folder) or into the DXF folder of the settings; the plan's
+// pane names the file written with its whole path under the command's line.
+TEST_F(Program, DxfOfAProjectWithoutAFileNamesTheFileWritten)
+{
+    WpiszTrase();
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    Master->setWindowTitle(QStringLiteral(".."));
+    const WlasciwosciDXF zapisane = wldxf;
+    fs::create_directories(folder_ / "Przyklady");
+    fs::create_directories(folder_ / "rysunki");
+    struct Przypadek {
+        uint8_t dirAuto;
+        std::string folder;  // where the file goes
+    };
+    const Przypadek przypadki[] = {
+        {1, Folder() + "Przyklady/"},
+        {0, Folder() + "rysunki/"},
+    };
+    for (const auto& c : przypadki) {
+        wldxf.NazwyDomyslne = 1;
+        wldxf.dirAuto = c.dirAuto;
+        wldxf.DirDxf = Folder() + "rysunki/";
+        const std::string plik = c.folder + "Test.dxf";
+        Master->Akcja("M_EkspT")->trigger();
+        EXPECT_TRUE(fs::exists(plik)) << plik;
+        EXPECT_EQ(LiniaPola(Master->RE_PoleceniaT, 0), "Eksport TRASA");
+        EXPECT_EQ(LiniaPola(Master->RE_PoleceniaT, 1), plik);
+    }
+    wldxf = zapisane;
+}
+
 TEST_F(Program, ProjectSavedThroughTheFileCommandOpensAgainWithItsRoute)
 {
     WpiszTrase();
