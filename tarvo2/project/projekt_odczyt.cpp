@@ -1533,6 +1533,13 @@ WynikOdczytu OdczytajProjekt2000(const std::string& sciezka) {
     return wynik;
   }
   WynikOdczytu w = OdczytajProjektZTekstu(bajty, NazwaPliku(sciezka));
+  // A half file named without a folder (a project handed on with its half file beside it) is
+  // the one beside the project.
+  std::string& polowki = wlPP.NazwaPlikuPolowek;
+  if (w.Ok && !polowki.empty() && polowki.find_first_of("/\\") == std::string::npos) {
+    const std::filesystem::path obok = std::filesystem::path(sciezka).parent_path() / polowki;
+    if (std::filesystem::is_regular_file(obok, ec)) polowki = obok.string();
+  }
   w.Komunikaty.insert(w.Komunikaty.begin(), "Odczyt danych z pliku: " + sciezka);
   return w;
 }
