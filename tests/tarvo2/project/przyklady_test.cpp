@@ -1,10 +1,12 @@
 // The example files of the program folder's "Przyklady": built through the editors, written by
-// the program's writers, and read back by its readers.
+// the program's writers, and read back by its readers. Also the whole-project round trip: every
+// value the editors set comes back from the file as memory held it, the quantities included.
 //
 // To write the shipped example files again (after a change of a writer), run
 //   DROGI_ZAPISZ_PRZYKLADY=<source>/data/Przyklady/ test_tarvo2_project --gtest_filter='Przyklady.*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -12,12 +14,16 @@
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/sections/makro_normalna.h"
 #include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/porty_przekrojow.h"
+#include "tarvo2/sections/tabele_pp.h"
 #include "projekt_przykladowy.h"
 
 namespace tarvo2::przyklad {
@@ -25,6 +31,186 @@ namespace {
 
 namespace fs = std::filesystem;
 
+
+// ---- record comparisons of the round trip ----------------------------------------------------
+
+#define POLE(f) EXPECT_EQ(a.f, b.f) << gdzie << " ." #f
+
+void Porownaj(const TZalomDane& a, const TZalomDane& b, const std::string& gdzie) {
+  POLE(Opis); POLE(WspY); POLE(WspX); POLE(A1); POLE(A2); POLE(R); POLE(PoszerzenieL);
+  POLE(PoszerzenieP); POLE(SpadekLuk); POLE(SpadekNajazdL); POLE(SpadekZjazdL);
+  POLE(SpadekNajazdP); POLE(SpadekZjazdP); POLE(Rampa1); POLE(Rampa2);
+  POLE(WydluzDoKlotoidy1); POLE(WydluzDoKlotoidy2); POLE(KopiujNajazd);
+}
+
+void Porownaj(const ListaPktPrzekroju& a, const ListaPktPrzekroju& b, const std::string& gdzie) {
+  POLE(Ilosc);
+  for (int32_t i = 1; i <= std::min(a.Ilosc, b.Ilosc); ++i) {
+    const std::string g = gdzie + " pkt " + std::to_string(i);
+    const auto& x = a.Pkt[static_cast<size_t>(i)];
+    const auto& y = b.Pkt[static_cast<size_t>(i)];
+    EXPECT_EQ(x.Odc, y.Odc) << g;
+    EXPECT_EQ(x.Rze, y.Rze) << g;
+    EXPECT_EQ(x.Typ.Wartosc, y.Typ.Wartosc) << g;
+    EXPECT_EQ(x.Typ.Litera, y.Typ.Litera) << g;
+    EXPECT_EQ(x.Typ.Numer, y.Typ.Numer) << g;
+  }
+}
+
+void Porownaj(const DanePrzekroju& a, const DanePrzekroju& b, const std::string& gdzie) {
+  POLE(Pikietaz); POLE(RzednaNiwelety); POLE(PoziomPorownawczy);
+  Porownaj(a.Teren, b.Teren, gdzie + " Teren");
+  Porownaj(a.Proj, b.Proj, gdzie + " Proj");
+  Porownaj(a.PktPowierzchniowe, b.PktPowierzchniowe, gdzie + " PktPowierzchniowe");
+  POLE(PowNasyp); POLE(PowNasypDowoz); POLE(PowWykop); POLE(PowHumusIstn); POLE(PowHumusProj);
+  POLE(PowWyrownawcza); POLE(PowWiazaca); POLE(PowScieralna); POLE(PowFrez); POLE(PowPodbudowa);
+  POLE(PowNawAsfBet); POLE(PowNawBeton); POLE(PowKrawezniki); POLE(PowObrzeza); POLE(PowChodnik);
+  POLE(PowSciek); POLE(PowGruz); POLE(PowNieulepszona); POLE(PowWykopMakro); POLE(PowNasypMakro);
+  POLE(PowHumusMakro); POLE(SzerHumusMakro); POLE(PowWarstwMakro); POLE(SzerNawAsfBet);
+  POLE(SzerNawBeton); POLE(SzerKrawezniki); POLE(SzerObrzeza); POLE(SzerChodnik); POLE(SzerSciek);
+  POLE(SzerGruz); POLE(SzerNieulepszona); POLE(SzerWiazaca); POLE(SzerScieralna);
+  POLE(SzerPodbudowa); POLE(SzerHumusIstn); POLE(SzerHumusProj);
+  POLE(NazwaPolowkiL); POLE(NazwaPolowkiP); POLE(NazwaNormalnaL); POLE(NazwaNormalnaP);
+  POLE(NazwaMakroL); POLE(NazwaMakroP);
+  EXPECT_TRUE(a.PolowkaL == b.PolowkaL) << gdzie;
+  EXPECT_TRUE(a.PolowkaP == b.PolowkaP) << gdzie;
+  EXPECT_TRUE(a.NormalnaL == b.NormalnaL) << gdzie;
+  EXPECT_TRUE(a.NormalnaP == b.NormalnaP) << gdzie;
+  POLE(OdcOsi); POLE(MakroDhPrzekroju); POLE(RoznicaTerenuOs); POLE(NrArkusza); POLE(ArkuszX);
+  POLE(ArkuszY);
+}
+
+void Porownaj(const DaneNawierzchni& a, const DaneNawierzchni& b, const std::string& gdzie) {
+  // the layers in use (the reader fills the unused slots with its own placeholders)
+  for (size_t i = 0; i < static_cast<size_t>(std::clamp(a.IloscWarstw, 0, 10)); ++i) {
+    POLE(Warstwy[i].Grubosc); POLE(Warstwy[i].Material); POLE(Odsadzki[i]);
+    POLE(Skosy[i].Wartosc); POLE(Skosy[i].Rodzaj);
+  }
+  for (size_t i = 0; i < static_cast<size_t>(std::clamp(a.IloscWarstwOds, 0, 10)); ++i) {
+    POLE(WarstwyOds[i].Grubosc); POLE(WarstwyOds[i].Material);
+  }
+  POLE(H); POLE(onaw); POLE(hods); POLE(Rezerwa); POLE(IloscWarstw); POLE(IloscWarstwOds);
+  POLE(Schodkowanie); POLE(Opis); POLE(Typ); POLE(Numer);
+}
+
+void Porownaj(const DaneKraweznika& a, const DaneKraweznika& b, const std::string& gdzie) {
+  POLE(ks1); POLE(ks2); POLE(kh1); POLE(kh2); POLE(ls1); POLE(ls2); POLE(lh11); POLE(lh12);
+  POLE(lh2); POLE(SzerokoscLawa); POLE(PodsypkaLawa); POLE(ss1); POLE(sh1); POLE(sph1);
+  POLE(SzerokoscPods); POLE(ph1); POLE(Opis); POLE(NaPlask); POLE(ZeSciekiem); POLE(Typ);
+  POLE(Numer); POLE(dy);
+}
+
+void Porownaj(const BlokN& a, const BlokN& b, const std::string& gdzie) {
+  POLE(Pik); POLE(Rzedna); POLE(Rodzaj); POLE(sx); POLE(sy); POLE(Nazwa); POLE(Przebieg);
+  POLE(ZasiegP); POLE(ZasiegG); POLE(ZasiegL); POLE(ZasiegD);
+}
+
+// The grade line's rows are texts: the editors write them with the line's decimals, the reader
+// in its own pattern (".00" for nought), so their numbers compare.
+#define LICZBA(f) EXPECT_EQ(txt::StrToFloatDef(a.f, -1e9), txt::StrToFloatDef(b.f, -2e9)) \
+  << gdzie << " ." #f << " " << a.f << " / " << b.f
+void Porownaj(const WierszNiwelety& a, const WierszNiwelety& b, const std::string& gdzie) {
+  LICZBA(Pik); LICZBA(Rze); POLE(Opis); LICZBA(R);
+}
+
+void Porownaj(const WierszTerenu& a, const WierszTerenu& b, const std::string& gdzie) {
+  LICZBA(Pik); LICZBA(Rze);
+}
+#undef LICZBA
+
+// The settings of the profile and of the cross-sections that the project file carries (the
+// computed fields and the session's, such as the grade of the slope insertion, left out).
+void Porownaj(const WlasnosciNiwelety& a, const WlasnosciNiwelety& b, const std::string& gdzie) {
+  POLE(Liczba); POLE(GlDokl); POLE(Dokladnosc); POLE(dGNiw); POLE(dTer);
+  POLE(dEle); POLE(dNiw); POLE(dKilo); POLE(dEleD); POLE(MarginesArkusza); POLE(DrukZaklad);
+}
+
+void Porownaj(const WlasnosciPrzekroje& a, const WlasnosciPrzekroje& b, const std::string& gdzie) {
+  POLE(Polowkowa); POLE(Normalna); POLE(Makroniwelacja); POLE(MakroLewa); POLE(MakroPrawa);
+  POLE(DhMakro); POLE(NazwaPlikuPolowek); POLE(rTabWiersze); POLE(rTabPolaczone);
+  POLE(hOpisowTabeli); POLE(NasDow); POLE(NasDowLitery); POLE(rBloki);
+  POLE(RemontGlob); POLE(DopRoznicaTerenu); POLE(HumusM2); POLE(RoznicaWykNas);
+  POLE(RoznicaNawPROJ); POLE(rMakroNaw); POLE(rMakroOds); POLE(Nakladki); POLE(rKodyNaw);
+  POLE(rWarstwyWart); POLE(rWarstwyNaw);
+}
+
+#undef POLE
+
+template <typename T>
+void PorownajListy(const std::vector<T>& a, const std::vector<T>& b, const std::string& nazwa) {
+  ASSERT_EQ(a.size(), b.size()) << nazwa;
+  for (size_t i = 0; i < a.size(); ++i) Porownaj(a[i], b[i], nazwa + "[" + std::to_string(i) + "]");
+}
+
+// Everything the round trip compares, as memory holds it.
+struct Stan {
+  std::string Nazwa;
+  std::vector<TZalomDane> Zalomy;
+  std::vector<WierszNiwelety> Niweleta;
+  std::vector<WierszTerenu> Teren;
+  std::vector<BlokN> Bloki;
+  std::vector<std::string> DefinicjeN;
+  std::vector<DanePrzekroju> Przekroje;
+  std::vector<DaneNawierzchni> Nawierzchnie;
+  std::vector<DaneKraweznika> Krawezniki;
+  TUstawieniaRysNiw kGNiw_;
+  TUstawieniaMas wlMas_;
+  TOpisyTabN wlOpisyTab_;
+  TUstawieniaWidokuPP wlPPWidok_;
+  TKoloryPrzekrojow kPP_;
+  KoloryTrasa kTrasa_;
+  WlasnosciTGNiw wlTGNiw_;
+  WlasnosciWAR wlWAR_;
+  TUstawieniaTrasy Trasa;
+  WlasnosciPrzekroje wlPP_;
+  WlasnosciNiwelety wlNiw_;
+  WlasnosciNiwelety wlTer_;
+  std::vector<std::string> Tabele;  // the earthwork table and the materials' tables
+};
+
+std::vector<std::string> TabeleIlosci() {
+  TekstWPamieci raport;
+  PortyPP().Raport = &raport;
+  PortyPP().Teraz = [] { return 46000.5; };
+  PortyPP().TytulOknaGlownego = [] { return std::string("/projekty/droga.tvr"); };
+  WynikObliczenPP wynik;
+  OblPP.ObliczWszystkie();
+  OblPP.ObliczPrzekroje(0, wynik);
+  PObliczenia.PiszTabeleRobotZiemnych(false);
+  PObliczenia.PiszTabeleMaterialow(-1, true, false);
+  PObliczenia.PiszTabeleMaterialow(-1, false, false);
+  PortyPP().Raport = nullptr;
+  PortyPP().Teraz = nullptr;
+  PortyPP().TytulOknaGlownego = nullptr;
+  return raport.Linie;
+}
+
+Stan Zapamietaj() {
+  Stan s;
+  s.Tabele = TabeleIlosci();
+  s.Nazwa = NazwaProjektu;
+  s.Zalomy = ZalomyDane;
+  s.Niweleta = WierszeNiwelety;
+  s.Teren = WierszeTerenu;
+  s.Bloki = BlokiN;
+  s.DefinicjeN = DefinicjeBlokowN;
+  s.Przekroje = TabelaPP;
+  s.Nawierzchnie = KatalogNawierzchni;
+  s.Krawezniki = KatalogKraweznikow;
+  s.kGNiw_ = kGNiw;
+  s.wlMas_ = wlMas;
+  s.wlOpisyTab_ = wlOpisyTab;
+  s.wlPPWidok_ = wlPPWidok;
+  s.kPP_ = kPP;
+  s.kTrasa_ = kTrasa;
+  s.wlTGNiw_ = wlTGNiw;
+  s.wlWAR_ = wlWAR;
+  s.Trasa = DaneUstawieniaTrasy;
+  s.wlPP_ = wlPP;
+  s.wlNiw_ = wlNiw;
+  s.wlTer_ = wlTer;
+  return s;
+}
 
 class Przyklady : public ::testing::Test {
  protected:
@@ -171,6 +357,75 @@ TEST_F(Przyklady, DostarczonePlikiOtwierajaSieKompletne) {
     EXPECT_TRUE(dane.Znaleziony) << b.Nazwa;
     EXPECT_GT(dane.Zakres.MaxX - dane.Zakres.MinX, 0.5) << b.Nazwa;
   }
+}
+
+// The whole project through its file and back: built by the editors, with the options of the
+// views changed from their defaults, saved, reset and opened again; every record compares equal
+// to what memory held, and so do the quantity tables.
+TEST_F(Przyklady, ProjektWracaZPlikuJakWPamieci) {
+  Zbuduj(Folder());
+  ASSERT_FALSE(HasFatalFailure());
+  // the options dialogs' settings, away from their defaults
+  kGNiw.gTra = 0.35f;
+  kGNiw.LTab = 4.25f;
+  kGNiw.rPasy[pLukiPik] = 0;
+  kGNiw.rPasy[pHektoRzedne] = 1;
+  wlMas.rMas = 1;
+  wlMas.Mas_yo = 30.25f;
+  wlPPWidok.minLSpSkarpa = 0.75f;
+  wlPPWidok.minPrSpSkarpa = 25.5f;
+  wlPPWidok.PPdRze = 3;
+  kPP.kPNaw = plat::RGB(1, 2, 3);
+  kTrasa.krokSiatka = 50.0f;
+  kTrasa.kLuki = plat::RGB(10, 20, 30);
+  wlWAR.dh = 0.05f;
+  wlWAR.rWAR = false;
+  wlTGNiw.Zjaz_Od = 10.5f;
+  wlTGNiw.rZjaz = true;
+  wlPP.rTabWiersze = {1, 1, 0, 1, 0, 1};
+  wlPP.NasDow = 1;
+  wlPP.RemontGlob = 0;
+  wlPP.rKodyNaw = 1;
+  wlPP.MakroLewa = "MakLewa";
+  wlPP.DhMakro = 0.75f;
+  wlNiw.MarginesArkusza = 1.5f;
+  const Stan przed = Zapamietaj();
+  ASSERT_GT(przed.Tabele.size(), 20u);
+  double ziemne = 0.0;
+  for (const DanePrzekroju& p : przed.Przekroje) ziemne += p.PowNasyp + p.PowWykop;
+  ASSERT_GT(ziemne, 1.0);
+
+  const std::string plik = Folder() + "droga.tvr";
+  const projekt::WynikZapisu z = projekt::ZapiszProjekt(plik, false);
+  ASSERT_TRUE(z.Ok);
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(TabelaPP.empty());
+  const projekt::WynikOdczytu w = projekt::OdczytajProjekt(plik);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  const Stan po = Zapamietaj();
+
+  EXPECT_EQ(po.Nazwa, przed.Nazwa);
+  PorownajListy(przed.Zalomy, po.Zalomy, "ZalomyDane");
+  PorownajListy(przed.Niweleta, po.Niweleta, "WierszeNiwelety");
+  PorownajListy(przed.Teren, po.Teren, "WierszeTerenu");
+  PorownajListy(przed.Bloki, po.Bloki, "BlokiN");
+  EXPECT_EQ(przed.DefinicjeN, po.DefinicjeN);
+  PorownajListy(przed.Przekroje, po.Przekroje, "TabelaPP");
+  PorownajListy(przed.Nawierzchnie, po.Nawierzchnie, "KatalogNawierzchni");
+  PorownajListy(przed.Krawezniki, po.Krawezniki, "KatalogKraweznikow");
+  EXPECT_TRUE(przed.kGNiw_ == po.kGNiw_);
+  EXPECT_TRUE(przed.wlMas_ == po.wlMas_);
+  EXPECT_TRUE(przed.wlOpisyTab_ == po.wlOpisyTab_);
+  EXPECT_TRUE(przed.wlPPWidok_ == po.wlPPWidok_);
+  EXPECT_TRUE(przed.kPP_ == po.kPP_);
+  EXPECT_TRUE(przed.kTrasa_ == po.kTrasa_);
+  EXPECT_TRUE(przed.wlTGNiw_ == po.wlTGNiw_);
+  EXPECT_TRUE(przed.wlWAR_ == po.wlWAR_);
+  EXPECT_TRUE(przed.Trasa == po.Trasa);
+  Porownaj(przed.wlPP_, po.wlPP_, "wlPP");
+  Porownaj(przed.wlNiw_, po.wlNiw_, "wlNiw");
+  Porownaj(przed.wlTer_, po.wlTer_, "wlTer");
+  EXPECT_EQ(przed.Tabele, po.Tabele);
 }
 
 }  // namespace
