@@ -1,12 +1,14 @@
 // The folders the program's file dialogs open in: each dialog's own place (the open dialog's
 // folder, the open project's folder, the block or half file in use) when it exists, else the
-// designer's working folder.
+// designer's working folder. And the example of Przyklady opened and used from there.
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,8 +19,10 @@
 #include "tarvo2/app/panel_obiektu.h"
 #include "tarvo2/app/rdzen.h"
 #include "tarvo2/app/ustawienia_programu.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
+#include "tarvo2/dxf/bloki.h"
 #include "tarvo2/sections/ui/naw_forma.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "../app/folder_programu.h"
@@ -117,6 +121,57 @@ TEST_F(FolderyDialogow, EachDialogOpensInItsOwnPlaceOrTheWorkingFolder)
     u.FormShow();
     EXPECT_EQ(Folder([&u] { u.B_PlikUstClick(2); }), Folder() + "ust/");
     rdzen::UstawUstawienia(przed);
+    EXPECT_EQ(port_->Unanswered(), 0);
+}
+
+// The example the build lays out in Przyklady: "Otwórz" in the examples folder opens the project
+// with its sections and their templates, the side panel lists the half file's templates, and the
+// object panel's block button lists the example's block library, whose block goes on the profile.
+TEST_F(FolderyDialogow, TheExampleOpensAndItsBlocksArePlaced)
+{
+    const fs::path przyklady = folder_ / "Przyklady";
+    fs::create_directories(przyklady);
+    for (const char* f : {"Droga_gminna.tvr", "Droga_gminna.pol", "Bloki.blk"})
+        fs::copy_file(fs::path(DROGI_FIXTURES) / ".." / ".." / "data" / "Przyklady" / f,
+                      przyklady / f);
+    const std::string projekt = (przyklady / "Droga_gminna.tvr").string();
+    port_->AnswerFile(projekt);
+    WpiszPolecenie(Master->E_Polecenie, "PRZY");
+    ASSERT_EQ(Master->windowTitle().toStdString(), projekt);
+    EXPECT_EQ(port_->Asked().back().request.initialDir, Folder() + "Przyklady/");
+    EXPECT_GE(TabelaPP.size(), 10u);
+    EXPECT_EQ(fs::path(wlPP.NazwaPlikuPolowek), przyklady / "Droga_gminna.pol");
+    EXPECT_EQ(Master->L_LewPOL->count(), 2);
+    EXPECT_EQ(Master->L_PraPol->count(), 2);
+    EXPECT_EQ(BlokiN.size(), 2u);
+
+    // a block of the library placed on the profile through the object panel
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    QApplication::processEvents();
+    WpiszPolecenie(Master->E_Polecenie, "dbl");
+    auto* panel = Master->findChild<PanelObiektuN*>("P_Edit");
+    ASSERT_NE(panel, nullptr);
+    port_->AnswerFile((przyklady / "Bloki.blk").string());
+    panel->I_WskazPlik->click();
+    ASSERT_EQ(panel->LB_Szab->count(), 4);
+    int pikieta = -1;
+    for (int i = 0; i < panel->LB_Szab->count(); ++i)
+        if (panel->LB_Szab->item(i)->text() == QStringLiteral("Pikieta"))
+            pikieta = i;
+    ASSERT_GE(pikieta, 0);
+    panel->LB_SzabClick(pikieta);
+    for (int r = 0; r < panel->SG_Dane->rowCount(); ++r) {
+        const QTableWidgetItem* podpis = panel->SG_Dane->item(r, 0);
+        if (podpis && podpis->text() == QStringLiteral("Pik."))
+            panel->SG_Dane->setItem(r, 1, new QTableWidgetItem(QStringLiteral("250")));
+        if (podpis && podpis->text() == QStringLiteral("Rze."))
+            panel->SG_Dane->setItem(r, 1, new QTableWidgetItem(QStringLiteral("t")));
+    }
+    panel->I_Wstaw->click();
+    ASSERT_EQ(BlokiN.size(), 3u);
+    EXPECT_EQ(BlokiN.back().Nazwa, "Pikieta");
+    const auto nazwy = bloki::NazwyBlokowTekstu(DefinicjeBlokowN);
+    EXPECT_NE(std::find(nazwy.begin(), nazwy.end(), "Pikieta"), nazwy.end());
     EXPECT_EQ(port_->Unanswered(), 0);
 }
 
