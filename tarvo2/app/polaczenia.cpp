@@ -99,15 +99,7 @@ void PolaczPlan(TMaster& m)
     m.DopasujPlan = [](int32_t w, int32_t h) { ZoomWszystkoT(w, h); };
 
     // the route table and the plan display options, each with the slope preview off
-    auto trasa = [&m] {
-        kTrasa.PodgladSkarp = false;
-        TfTrasa d(&m);
-        d.KomunikatPlanu = [&m](const std::string& t) { m.Komunikat(t); };
-        d.UstawRozmiarCzcionki(m.Ustawienia.hFontGlobal, m.Ustawienia.dxTabGlobal);
-        d.exec();
-        m.Przerysuj(kStronaPlan);
-        m.UstawDostepnosc();
-    };
+    auto trasa = [&m] { PokazTabeleTrasy(m); };
     auto opcje = [&m] {
         kTrasa.PodgladSkarp = false;
         TOpcjeT d(&m);
