@@ -191,6 +191,27 @@ TEST_F(StronaProfilu, ZwOpensTheVertexMoveDialogAndEnterMovesTheVertex)
     EXPECT_TRUE(Master->Akcja("M_ZmienPromienN")->isEnabled());
 }
 
+TEST_F(StronaProfilu, WithTheVariableReferenceLevelPanelOneFollowsThePointer)
+{
+    kGNiw.PPZmienny = 1;
+    ListaZmiennyPP = {{0.0, 250.0f, static_cast<float>(WidokN.PoziomPP + 2), 0.0f}};
+    PrzeliczZmiennyPP();
+    Master->Przerysuj(kStronaNiweleta);
+    for (const auto& [pik, oczekiwane] :
+         {std::pair{300.0, "   pozX=0 dy= 2,00"}, std::pair{150.0, "   pozX=-1 dy= 0,00"}}) {
+        const QPoint p(EkranN.PikNaEkranX(pik), EkranN.RzednaNaEkranY(pik, 102));
+        Mysz(Master->Podglad, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        const std::string t = Master->PanelStatusu1->text().toStdString();
+        EXPECT_EQ(t.substr(0, 6), "Pik = ") << t;
+        EXPECT_NEAR(std::stod(t.substr(6, t.find(' ', 6) - 6).replace(t.find(',', 6) - 6, 1, ".")),
+                    pik, 1.0)
+            << t;
+        EXPECT_EQ(t.substr(t.find("   pozX=")), oczekiwane) << t;
+    }
+    kGNiw.PPZmienny = 0;
+    ListaZmiennyPP.clear();
+}
+
 TEST_F(StronaProfilu, PanelSketchPopupAndArrows)
 {
     Wpisz("dsk");
