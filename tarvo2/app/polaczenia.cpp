@@ -6,6 +6,7 @@
 #include "tarvo2/app/profil_polaczenia.h"
 #include "tarvo2/app/edytory_niwelet_polaczenia.h"
 #include "tarvo2/profile/edytory_niwelet.h"
+#include "tarvo2/profile/ui/cofka_forma.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -178,12 +179,8 @@ void PolaczNiwelete(TMaster& m)
     m.Cofnij = [] { NUndoRedo.Cofnij(); };
     m.Przywroc = [] { NUndoRedo.Przywroc(); };
     m.ListaCofania = [] {
-        if (!Opis)
-            return;
-        Opis->Wyczysc();
-        for (const auto& l : NUndoRedo.Lista())
-            Opis->Dodaj(l);
-        Opis->exec();
+        if (NUndoRedoForma)
+            NUndoRedoForma->exec();
     };
     m.ZakresDanychN = [] {
         const WlasnosciNiwelety* w = wlNiw.Liczba > 0 ? &wlNiw : wlTer.Liczba > 0 ? &wlTer : nullptr;

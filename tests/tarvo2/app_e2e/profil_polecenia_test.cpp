@@ -41,6 +41,7 @@
 #include "tarvo2/project/szablony.h"
 #include <QListWidget>
 #include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
+#include "tarvo2/profile/ui/cofka_forma.h"
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -189,6 +190,35 @@ TEST_F(StronaProfilu, ZwOpensTheVertexMoveDialogAndEnterMovesTheVertex)
     // the tool buttons of both modes are usable
     EXPECT_TRUE(Master->Akcja("TB_ZmienWierzcholekN")->isEnabled());
     EXPECT_TRUE(Master->Akcja("M_ZmienPromienN")->isEnabled());
+}
+
+TEST_F(StronaProfilu, TheUndoListButtonShowsTheJournal)
+{
+    Wpisz("dn(100,103),0,nowy");
+    Wpisz("dn(300,103),0");
+    ASSERT_EQ(cofkaPoz, 1);
+    bool otwarta = false;
+    std::string tytul, poz, ilosc, pierwszy;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TNUndoRedoForma*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        otwarta = true;
+        tytul = f->windowTitle().toStdString();
+        poz = f->L_CofkaPoz->text().toStdString();
+        ilosc = f->L_CofkaIlosc->text().toStdString();
+        pierwszy = f->Memo->document()->findBlockByNumber(1).text().toStdString();
+        f->Button1->click();
+    });
+    QAction* a = Master->Akcja("TB_ListaCofka");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->toolTip().toStdString(), "Lista poleceń dla UNDO/REDO");
+    a->trigger();
+    EXPECT_TRUE(otwarta);
+    EXPECT_EQ(tytul, "Cofka niweleta");
+    EXPECT_EQ(poz, "1");
+    EXPECT_EQ(ilosc, "2");
+    EXPECT_EQ(pierwszy, "  Poz. =1   GNiwDodaj");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(StronaProfilu, WithTheVariableReferenceLevelPanelOneFollowsThePointer)
