@@ -42,6 +42,7 @@
 #include <QListWidget>
 #include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
 #include "tarvo2/profile/ui/cofka_forma.h"
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -190,6 +191,43 @@ TEST_F(StronaProfilu, ZwOpensTheVertexMoveDialogAndEnterMovesTheVertex)
     // the tool buttons of both modes are usable
     EXPECT_TRUE(Master->Akcja("TB_ZmienWierzcholekN")->isEnabled());
     EXPECT_TRUE(Master->Akcja("M_ZmienPromienN")->isEnabled());
+}
+
+TEST_F(StronaProfilu, TheVertexMoveDialogStandsBesideItsVertexAndShowsWhereItIs)
+{
+    // the vertex in the middle of the main window, where a dialog opens by default
+    const QPoint srodek =
+        Master->Podglad->mapFromGlobal(Master->mapToGlobal(Master->rect().center()));
+    WidokN.SrodekWidokuXN =
+        PikNaX(200) - (srodek.x() - WidokN.PolSzerokosciEkranu) * WidokN.SkalaWidokuN / 1000.0;
+    WidokN.SrodekWidokuYN =
+        RzednaNaY(104) - (WidokN.PolWysokosciEkranu - srodek.y()) * WidokN.SkalaWidokuN / 1000.0;
+    Master->Przerysuj(kStronaNiweleta);
+    Wpisz("zw");
+    QApplication::processEvents();
+    const QPoint p(EkranN.PikNaEkranX(200), EkranN.RzednaNaEkranY(200, 104));
+    ASSERT_LE((p - srodek).manhattanLength(), 4);
+    const QPoint wierzcholek = Master->Podglad->mapToGlobal(p);
+    QRect okno;
+    QRect ekran;
+    std::string obraz, wiersz;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TPrzesunWierzcholek*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        okno = d->frameGeometry();
+        ekran = d->screen()->availableGeometry();
+        obraz = d->Image1->accessibleDescription().toStdString();
+        wiersz = d->L_PikRze->text().toStdString();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &esc);
+    });
+    Mysz(Master->Podglad, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    Mysz(Master->Podglad, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    ASSERT_FALSE(okno.isNull());
+    EXPECT_FALSE(okno.contains(wierzcholek));
+    EXPECT_TRUE(ekran.contains(okno));
+    EXPECT_EQ(obraz, "Pik=200,00\nRze=104,00");
+    EXPECT_EQ(wiersz, "Pik = 200,00  Rze = 104,00  R = 0,00");
 }
 
 TEST_F(StronaProfilu, TheUndoListButtonShowsTheJournal)
