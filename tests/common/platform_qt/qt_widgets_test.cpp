@@ -394,10 +394,15 @@ TEST(PolozenieOkna, BesideTheRegionInsideTheScreen) {
     EXPECT_TRUE(ekran.contains(r)) << p.strona;
     EXPECT_FALSE(r.intersects(p.omijany)) << p.strona;
     const std::string s = p.strona;
-    if (s == "P") EXPECT_GT(r.left(), p.omijany.right());
-    if (s == "L") EXPECT_LT(r.right(), p.omijany.left());
-    if (s == "D") EXPECT_GT(r.top(), p.omijany.bottom());
-    if (s == "G") EXPECT_LT(r.bottom(), p.omijany.top());
+    if (s == "P") {
+      EXPECT_GT(r.left(), p.omijany.right());
+    } else if (s == "L") {
+      EXPECT_LT(r.right(), p.omijany.left());
+    } else if (s == "D") {
+      EXPECT_GT(r.top(), p.omijany.bottom());
+    } else {
+      EXPECT_LT(r.bottom(), p.omijany.top());
+    }
   }
   // no room on any side (a region nearly as large as the screen, or a small screen): on the
   // screen, never over the region's centre, covering as little of it as a corner does

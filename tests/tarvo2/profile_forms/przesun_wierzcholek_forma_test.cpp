@@ -139,9 +139,10 @@ TEST_F(PrzesunFormaTest, TheDialogStandsBesideTheVertexInsideTheScreen) {
     EXPECT_FALSE(r.contains(p)) << p.x() << "," << p.y();
     EXPECT_TRUE(ekran.contains(r)) << p.x() << "," << p.y();
     // on a screen with room for it beside the vertex, the data boxes stay free as well
-    if (ekran.width() >= 2 * r.width() + 420 || ekran.height() >= 2 * r.height() + 260)
+    if (ekran.width() >= 2 * r.width() + 420 || ekran.height() >= 2 * r.height() + 260) {
       EXPECT_FALSE(r.intersects(TPrzesunWierzcholek::OtoczenieWierzcholka(p)))
           << p.x() << "," << p.y();
+    }
   }
 }
 
