@@ -8,6 +8,7 @@
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/wiadomosci.h"
+#include "tarvo2/profile/ui/cofka_forma.h"
 #include "tarvo2/route/ui/parametry_forma.h"
 #include "tarvo2/route/ui/skarpy_forma.h"
 #include "tarvo2/route/ui/zalom_forma.h"
@@ -38,6 +39,7 @@ tarvo2::TfParametryProj* fParametryProj = nullptr;
 tarvo2::TfPObliczenia* fPObliczenia = nullptr;
 tarvo2::TfUstawPP* fUstawPP = nullptr;
 tarvo2::TfTZalom* fTZalom = nullptr;
+tarvo2::TNUndoRedoForma* NUndoRedoForma = nullptr;
 tarvo2::TfTrasaParametry* fTrasaParametry = nullptr;
 tarvo2::TfSkarpy* fSkarpy = nullptr;
 
@@ -78,6 +80,7 @@ void UtworzFormularze(const std::string& programFolder, const std::vector<std::s
     // TfNaw, TfNawMat, TFWstawMat, TfTZalom, TENiwNN, TENiwXY, TfPMakro.
     // A form of another subsystem is created here, in its place, once it exists.
     Master = new TMaster(programFolder, params);
+    Utworz(NUndoRedoForma);
     Utworz(PytanieTakNie);
     Utworz(Opis);
     Utworz(PytanieWprowadz);
@@ -131,6 +134,7 @@ void ZwolnijFormularze()
     fPObliczenia = nullptr;
     fUstawPP = nullptr;
     fTZalom = nullptr;
+    NUndoRedoForma = nullptr;
     fTrasaParametry = nullptr;
     fSkarpy = nullptr;
     if (portPytan) {

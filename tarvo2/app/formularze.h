@@ -19,6 +19,7 @@ class TfTZalom;
 class TfTrasaParametry;
 class TfSkarpy;
 class TfNaw;
+class TNUndoRedoForma;
 }  // namespace tarvo2
 
 namespace tarvo2::app {
@@ -57,6 +58,8 @@ extern tarvo2::TfTZalom* fTZalom;
 // The design parameters, kerbs, cross-falls and ramps.
 extern tarvo2::TfTrasaParametry* fTrasaParametry;
 extern tarvo2::TfSkarpy* fSkarpy;
+// The listing of the profile's undo journal ("Cofka niweleta").
+extern tarvo2::TNUndoRedoForma* NUndoRedoForma;
 
 // The two stroke-font tables read at start: texts are drawn with the first (Romans); the second
 // holds the Greek letters.

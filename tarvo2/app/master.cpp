@@ -400,7 +400,9 @@ void TMaster::UtworzMenu()
     ToolBarOpcje->setObjectName("ToolBarOpcje");
     ToolBarOpcje->addAction(NowaAkcja("TB_Cofnij", QStringLiteral("Cofnij")));
     ToolBarOpcje->addAction(NowaAkcja("TB_Przod", QStringLiteral("Przywróć")));
-    ToolBarOpcje->addAction(NowaAkcja("TB_ListaCofka", QStringLiteral("Lista zmian")));
+    QAction* listaCofka = NowaAkcja("TB_ListaCofka", QStringLiteral("Lista zmian"));
+    listaCofka->setToolTip(QStringLiteral("Lista poleceń dla UNDO/REDO"));
+    ToolBarOpcje->addAction(listaCofka);
 
     ToolBarPrzekroje = addToolBar(QStringLiteral("Przekroje"));
     ToolBarPrzekroje->setObjectName("ToolBarPrzekroje");

@@ -84,6 +84,17 @@ void PolaczSkarpy(TMaster& m)
 
 }  // namespace
 
+void PokazTabeleTrasy(TMaster& m)
+{
+    kTrasa.PodgladSkarp = false;
+    TfTrasa d(&m);
+    d.KomunikatPlanu = [&m](const std::string& t) { m.Komunikat(t); };
+    d.UstawRozmiarCzcionki(m.Ustawienia.hFontGlobal, m.Ustawienia.dxTabGlobal);
+    d.exec();
+    m.Przerysuj(kStronaPlan);
+    m.UstawDostepnosc();
+}
+
 void PolaczEkranPlanu(TMaster& m)
 {
     auto& v = m.Widoki[kStronaPlan];
@@ -174,11 +185,7 @@ void PolaczEkranPlanu(TMaster& m)
         d.exec();
         m.Przerysuj(kStronaPlan);
     };
-    h.TabelaTrasy = [&m] {
-        TfTrasa d(&m);
-        d.exec();
-        m.UstawDostepnosc();
-    };
+    h.TabelaTrasy = [&m] { PokazTabeleTrasy(m); };
     h.ObliczPrzekroje = [](bool raport) {
         WynikObliczenPP w;
         OblPP.ObliczPrzekroje(raport ? 1 : 0, w);

@@ -8,4 +8,9 @@ class TMaster;
 
 void PolaczEkranPlanu(TMaster& m);
 
+// The route table, as the menu item, the tool button and the plan command "TB" open it: the
+// slope preview off, plan-pane messages, the grid font of the program settings; the plan
+// redrawn after it.
+void PokazTabeleTrasy(TMaster& m);
+
 }  // namespace tarvo2::app

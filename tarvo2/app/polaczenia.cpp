@@ -6,6 +6,7 @@
 #include "tarvo2/app/profil_polaczenia.h"
 #include "tarvo2/app/edytory_niwelet_polaczenia.h"
 #include "tarvo2/profile/edytory_niwelet.h"
+#include "tarvo2/profile/ui/cofka_forma.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -117,15 +118,7 @@ void PolaczPlan(TMaster& m)
     m.DopasujPlan = [](int32_t w, int32_t h) { ZoomWszystkoT(w, h); };
 
     // the route table and the plan display options, each with the slope preview off
-    auto trasa = [&m] {
-        kTrasa.PodgladSkarp = false;
-        TfTrasa d(&m);
-        d.KomunikatPlanu = [&m](const std::string& t) { m.Komunikat(t); };
-        d.UstawRozmiarCzcionki(m.Ustawienia.hFontGlobal, m.Ustawienia.dxTabGlobal);
-        d.exec();
-        m.Przerysuj(kStronaPlan);
-        m.UstawDostepnosc();
-    };
+    auto trasa = [&m] { PokazTabeleTrasy(m); };
     auto opcje = [&m] {
         kTrasa.PodgladSkarp = false;
         TOpcjeT d(&m);
@@ -204,12 +197,8 @@ void PolaczNiwelete(TMaster& m)
     m.Cofnij = [] { NUndoRedo.Cofnij(); };
     m.Przywroc = [] { NUndoRedo.Przywroc(); };
     m.ListaCofania = [] {
-        if (!Opis)
-            return;
-        Opis->Wyczysc();
-        for (const auto& l : NUndoRedo.Lista())
-            Opis->Dodaj(l);
-        Opis->exec();
+        if (NUndoRedoForma)
+            NUndoRedoForma->exec();
     };
     m.ZakresDanychN = [] {
         const WlasnosciNiwelety* w = wlNiw.Liczba > 0 ? &wlNiw : wlTer.Liczba > 0 ? &wlTer : nullptr;

@@ -247,6 +247,13 @@ void PolaczMysz(TMaster& m)
     PrzesuwanieWierzcholka.Pomoc = [](const std::vector<std::string>& l) { PokazRaport(l, true); };
     z.PrzesunWierzcholek = [&m] {
         TPrzesunWierzcholek d(&m);
+        // beside the picked vertex, so that the user sees it move
+        const int32_t i = WskazanyPunktN.Nr;
+        if (i >= 0 && i < static_cast<int32_t>(ElementyNiwelety.size())) {
+            const ElementNiwelety& e = ElementyNiwelety[static_cast<size_t>(i)];
+            d.UstawObokPunktu(m.Podglad->mapToGlobal(
+                QPoint(EkranN.PikNaEkranX(e.Pik), EkranN.RzednaNaEkranY(e.Pik, e.Rzedna))));
+        }
         d.exec();
         return true;
     };

@@ -436,6 +436,8 @@ WierszNiwelety TEkranN::PodgladWstawSpadek(int32_t x, int32_t y) { return Podgla
 void TEkranN::NacisniecieMyszy(int32_t, int32_t) {}
 
 void TEkranN::RuchMyszy(int32_t x, int32_t y) {
+  // status panel 1 follows the variable reference level under the pointer
+  if (PPZmienny()) RzednaNaEkranY(EkranNaPik(x), EkranNaRzedna(y, x));
   auto brak = [&](const char* t) {
     PodpowiedzEkran(x + 20, y + 50, t);
   };

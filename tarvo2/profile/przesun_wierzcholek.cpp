@@ -118,10 +118,16 @@ void TPrzesuwanieWierzcholka::PokazDane() {
 
 void TPrzesuwanieWierzcholka::Odswiez() {
   const ElementNiwelety* e = Edytowany();
-  if (!e) return;
-  L_PikRze = "Pik = " + txt::FormatFloat(FormatRzednych, e->Pik) + "  Rze = " +
-             txt::FormatFloat(FormatRzednych, e->Rzedna) + "  R = " +
-             txt::FormatFloat(FormatRzednych, e->R);
+  if (!e) {
+    OdczytPik.clear();
+    OdczytRze.clear();
+    OdczytR.clear();
+    return;
+  }
+  OdczytPik = txt::FormatFloat(FormatRzednych, e->Pik);
+  OdczytRze = txt::FormatFloat(FormatRzednych, e->Rzedna);
+  OdczytR = txt::FormatFloat(FormatRzednych, e->R);
+  L_PikRze = "Pik = " + OdczytPik + "  Rze = " + OdczytRze + "  R = " + OdczytR;
 }
 
 void TPrzesuwanieWierzcholka::FormShow() {

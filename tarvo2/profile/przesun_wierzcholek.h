@@ -29,6 +29,9 @@ class TPrzesuwanieWierzcholka {
   std::string Komunikat;          // the readout line
   bool KomunikatCzerwony = false;
   std::string L_PikRze;           // the edited vertex
+  // The edited vertex's chainage, level and radius as the mode image shows them beside its
+  // captions "Pik=", "Rze=" and "R=" (the numbers of L_PikRze).
+  std::string OdczytPik, OdczytRze, OdczytR;
   std::string Status;             // status panel 0
   // Hooks: the profile page redrawn; the help lines shown.
   std::function<void()> Przerysuj;

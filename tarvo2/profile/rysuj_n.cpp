@@ -13,6 +13,7 @@
 #include "tarvo2/dxf/aci.h"
 #include "tarvo2/dxf/dxf_writer.h"
 #include "tarvo2/profile/ekran_n.h"
+#include "tarvo2/profile/mysz_n.h"
 #include "tarvo2/profile/niweleta_geom.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/opcje_n.h"
@@ -48,7 +49,16 @@ std::string Warstwa(const std::string& nazwa) { return NazwyWarstwyDXF.Prefiks +
 
 int32_t TEkranN::PikNaEkranX(double pik) { return EkranX(PikNaX(pik)); }
 int32_t TEkranN::RzednaNaEkranY(double pik, double rze) {
-  return EkranY(RzednaNaY(rze) - PrzesuniecieZmiennyPP(PikNaX(pik)));
+  const double x = PikNaX(pik);
+  if (PPZmienny() && ZnacznikiN().PasekStanu) {
+    // which entry of the variable reference level lowers the point here, and by how much
+    const int32_t k = IndeksZmiennyPP(static_cast<float>(x));
+    const double wsp = WspPionowy();
+    const double dy = k >= 0 && wsp != 0.0 ? PrzesuniecieZmiennyPP(x) / wsp : 0.0;
+    ZnacznikiN().PasekStanu(1, "Pik = " + txt::FormatFloat("#####0.00", pik) + "   pozX=" +
+                                   txt::IntToStr(k) + " dy= " + txt::FormatFloat("###0.00", dy));
+  }
+  return EkranY(RzednaNaY(rze) - PrzesuniecieZmiennyPP(x));
 }
 
 // ---- order of the sheet ---------------------------------------------------------------------

@@ -450,6 +450,43 @@ void TPPRysowanie::TekstWektorowyEkran(const std::string& tekst, double szer, do
   TekstWektorowy(*e, *l, tekst, fx, fy, px, py, px + 1, py, kat);
 }
 
+plat::Rect TPPRysowanie::ProstokatTekstuEkran(const std::string& tekst, double x, double y,
+                                              double wys, double szer) const {
+  const fonts::TabelaLiter* l = WyjsciaPP().Litery;
+  if (!l) return {};
+  // the glyph geometry of TekstWektorowyEkran at angle 0
+  const double fy = 12.0 / SkalaPPWUzyciu() * wys;
+  const double fx = 12.0 / SkalaPPWUzyciu() * szer;
+  const int32_t px = EkranX(x), py = EkranY(y);
+  double penX = px + 1;
+  bool jest = false;
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  auto dodaj = [&](double gx, double gy) {
+    const double u = penX + gx * fx, v = py - (gy - fonts::kLiniaBazowa) * fy;
+    if (!jest) {
+      x0 = x1 = u;
+      y0 = y1 = v;
+      jest = true;
+    }
+    x0 = std::min(x0, u);
+    x1 = std::max(x1, u);
+    y0 = std::min(y0, v);
+    y1 = std::max(y1, v);
+  };
+  for (unsigned char ch : txt::Utf8ToCp1250(tekst).substr(0, 255)) {
+    const fonts::LiteraWektorowa& g = (*l)[ch];
+    const int32_t n = std::clamp<int32_t>(g.count, 0, 150);
+    for (int32_t k = 0; k < n; ++k) {
+      dodaj(g.x1[static_cast<size_t>(k)], g.y1[static_cast<size_t>(k)]);
+      dodaj(g.x2[static_cast<size_t>(k)], g.y2[static_cast<size_t>(k)]);
+    }
+    penX += g.width * fx;
+  }
+  if (!jest) return {};
+  return {Piksel(std::floor(x0)) - 1, Piksel(std::floor(y0)) - 1, Piksel(std::ceil(x1)) + 2,
+          Piksel(std::ceil(y1)) + 2};
+}
+
 void TPPRysowanie::TekstWektorowyDrukarka(const std::string& tekst, int32_t wP, int32_t hP,
                                           int32_t px, int32_t py, double kat) {
   plat::Canvas* d = WyjsciaPP().Drukarka;

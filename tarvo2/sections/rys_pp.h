@@ -109,6 +109,10 @@ class TPPRysowanie {
   int32_t SzerokoscTekstuCzcionka(const std::string& tekst, const plat::Font& czcionka);
   void TekstWektorowyEkran(const std::string& tekst, double szer, double wys, int32_t px,
                            int32_t py, double kat);
+  // The pixels a level text drawn by Tekst at (x, y) covers on the screen (an empty rectangle
+  // without a font or for an empty text).
+  plat::Rect ProstokatTekstuEkran(const std::string& tekst, double x, double y, double wys,
+                                  double szer) const;
   void TekstWektorowyDrukarka(const std::string& tekst, int32_t wP, int32_t hP, int32_t px,
                               int32_t py, double kat);
 

@@ -148,9 +148,9 @@ void TRysPrzekroje::OstrzezenieRoznicyTerenu(int32_t nr) {
     e->font.height = 14;
     e->brush.color = kPP.kTlo;
     e->brush.style = plat::BrushStyle::Solid;
-    e->TextOut(15, 12 + 30 * WierszLegendy,
-               "Różnica rzędnych terenu niwelety i terenu w przekroju wynosi " +
-                   txt::FormatFloat("####0.0000", r) + "m.");
+    const std::string tekst = "Różnica rzędnych terenu niwelety i terenu w przekroju wynosi " +
+                              txt::FormatFloat("####0.0000", r) + "m.";
+    e->TextOut(15, GoraWierszaLegendyEkran(WierszLegendy, 15 + e->TextWidth(tekst)) + 2, tekst);
   }
   ++WierszLegendy;
 }

@@ -155,6 +155,8 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
   PoziomPorownawczy = s.PoziomPorownawczy;
   OdcPocz = static_cast<float>(s.ZakresMinOdc);
   WierszLegendy = 0;
+  PrzesuniecieLegendyEkranu = 0;
+  NaglowekEkranu = ProstokatNaglowkaEkran(nr);
 
   const TWidokPrzekrojow& v = WidokPP;
   const TDodatkiRysunkuPP& d = DodatkiRysunkuPP();
@@ -267,27 +269,71 @@ void TRysPrzekroje::RysujPrzekroj(int32_t nr) {
   TabelaPP[static_cast<size_t>(nr)].WierszeLegendy = WierszLegendy;
 }
 
-void TRysPrzekroje::NaglowekPrzekroju(int32_t nr) {
-  if (!PoprawnyNr(nr)) return;
+namespace {
+
+// The lines of a section's title that are switched on, each with its sheet row.
+struct LiniaNaglowka {
+  std::string tekst;
+  double y = 0.0;
+};
+std::vector<LiniaNaglowka> LinieNaglowka(int32_t nr) {
   const DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
   const TWidokPrzekrojow& v = WidokPP;
-  const double x = static_cast<double>(XBazowy) - wlPPWidok.dxTabL - wlPPWidok.LTab;
   const double t = s.ArkuszMaxY;
-  const double h = wlPPWidok.kPP_ht, w = wlPPWidok.kPP_wt;
-  if (v.rPik) {
-    PPRysowanie.Tekst("Pik = " + Funkcje.PikietazNaTekst(s.Pikietaz), plat::clBlack, x, t - 0.5,
-                      h, w, 0.0, v.kPP_ptt);
-  }
+  const double h = wlPPWidok.kPP_ht;
+  std::vector<LiniaNaglowka> l;
+  if (v.rPik) l.push_back({"Pik = " + Funkcje.PikietazNaTekst(s.Pikietaz), t - 0.5});
   if (v.rSkale) {
-    const std::string tekst = "Skala 1:" +
-                              txt::FormatFloat("########0", 100.0 / SkalaPionWUzyciu()) + "/" +
-                              txt::FormatFloat("########0", 100.0 / SkalaPoziomWUzyciu());
-    PPRysowanie.Tekst(tekst, plat::clBlack, x, t - 2.0 * h - 0.1, h, w, 0.0, v.kPP_ptt);
+    l.push_back({"Skala 1:" + txt::FormatFloat("########0", 100.0 / SkalaPionWUzyciu()) + "/" +
+                     txt::FormatFloat("########0", 100.0 / SkalaPoziomWUzyciu()),
+                 t - 2.0 * h - 0.1});
   }
-  if (v.rNr) {
-    PPRysowanie.Tekst("Nr PP = " + txt::IntToStr(nr + 1), plat::clBlack, x, t - 3.0 * h - 0.3, h,
-                      w, 0.0, v.kPP_ptt);
+  if (v.rNr) l.push_back({"Nr PP = " + txt::IntToStr(nr + 1), t - 3.0 * h - 0.3});
+  return l;
+}
+
+double XNaglowka() {
+  return static_cast<double>(RysPrzekroje.XBazowy) - wlPPWidok.dxTabL - wlPPWidok.LTab;
+}
+
+}  // namespace
+
+void TRysPrzekroje::NaglowekPrzekroju(int32_t nr) {
+  if (!PoprawnyNr(nr)) return;
+  const double x = XNaglowka();
+  for (const LiniaNaglowka& l : LinieNaglowka(nr))
+    PPRysowanie.Tekst(l.tekst, plat::clBlack, x, l.y, wlPPWidok.kPP_ht, wlPPWidok.kPP_wt, 0.0,
+                      WidokPP.kPP_ptt);
+}
+
+plat::Rect TRysPrzekroje::ProstokatNaglowkaEkran(int32_t nr) const {
+  if (!PoprawnyNr(nr)) return {};
+  plat::Rect r{};
+  bool jest = false;
+  for (const LiniaNaglowka& l : LinieNaglowka(nr)) {
+    const plat::Rect t = PPRysowanie.ProstokatTekstuEkran(l.tekst, XNaglowka(), l.y,
+                                                          wlPPWidok.kPP_ht, wlPPWidok.kPP_wt);
+    if (t.Width() <= 0 || t.Height() <= 0) continue;
+    r = jest ? plat::Rect{std::min(r.left, t.left), std::min(r.top, t.top),
+                          std::max(r.right, t.right), std::max(r.bottom, t.bottom)}
+             : t;
+    jest = true;
   }
+  return r;
+}
+
+int32_t TRysPrzekroje::GoraWierszaLegendyEkran(int32_t r, int32_t prawa) {
+  // a row: its colour box from column 10, its text to `prawa`, 22 pixels with the text's descent
+  constexpr int32_t kLewa = 10, kWysokosc = 22, kOdstep = 6;
+  int32_t gora = 10 + 30 * r + PrzesuniecieLegendyEkranu;
+  const plat::Rect& t = NaglowekEkranu;
+  const bool naglowek = t.Width() > 0 && t.Height() > 0;
+  if (naglowek && kLewa < t.right && t.left < prawa && gora < t.bottom &&
+      t.top < gora + kWysokosc) {
+    PrzesuniecieLegendyEkranu += t.bottom + kOdstep - gora;
+    gora = t.bottom + kOdstep;
+  }
+  return gora;
 }
 
 namespace {

@@ -71,6 +71,10 @@ class TRysPrzekroje {
   float OdcPocz = 0.0f;
   int32_t PoziomPorownawczy = 0;
   int32_t WierszLegendy = 0;
+  // The screen legend of the section being drawn: where the title stands, and how far the
+  // rows were moved down below it.
+  plat::Rect NaglowekEkranu{};
+  int32_t PrzesuniecieLegendyEkranu = 0;
 
   double OdcNaX(double odc) const;
   double RzednaNaY(double rze) const;
@@ -86,6 +90,13 @@ class TRysPrzekroje {
   void LiniePomocnicze(int32_t nr);
   void GraniceRysunkowe(int32_t nr);
   void NaglowekPrzekroju(int32_t nr);
+  // The pixels the section's title (chainage, scales, number, those switched on) covers on the
+  // screen; empty when none is shown.
+  plat::Rect ProstokatNaglowkaEkran(int32_t nr) const;
+  // Top pixel row of screen legend row r whose entry reaches `prawa`: the rows run down from the
+  // top left corner; a row that would cover the section's title goes below it, and so do the
+  // rows after it.
+  int32_t GoraWierszaLegendyEkran(int32_t r, int32_t prawa);
   void RysujPrzekrojSasiedni(int32_t nr, float dPik, float odc0, float y, float x);
 
   // ---- ordinate table ----

@@ -112,13 +112,14 @@ void TRysPrzekroje::PozycjaLegendy(int32_t nr, const std::string& ekran,
   }
   if (!v.TrybArkuszaPP) {
     if (plat::Canvas* e = WyjsciaPP().Ekran) {
+      e->font.height = 14;
+      const int32_t y = GoraWierszaLegendyEkran(r, 45 + e->TextWidth(ekran));
       e->pen.color = kolorTekstu;
       e->brush.color = wypelnienie;
       e->brush.style = plat::BrushStyle::Solid;
-      e->Rectangle(10, 10 + 30 * r, 40, 30 + 30 * r);
+      e->Rectangle(10, y, 40, y + 20);
       e->brush.color = kPP.kTlo;
-      e->font.height = 14;
-      e->TextOut(45, 12 + 30 * r, ekran);
+      e->TextOut(45, y + 2, ekran);
     }
   }
   WierszLegendy = r + 1;

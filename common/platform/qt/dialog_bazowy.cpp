@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "common/platform/dialogs.h"
 
@@ -140,6 +141,49 @@ QFont CzcionkaStalejSzerokosci(int pixelSize)
         f.setPixelSize(pixelSize);
     }
     return f;
+}
+
+QPoint PolozenieOknaObok(const QRect& ekran, const QSize& okno, const QRect& omijany)
+{
+    const int w = okno.width(), h = okno.height();
+    // a coordinate of the window's edge kept inside the screen along one axis
+    auto wEkranie = [](int v, int od, int rozmiar, int dlugosc) {
+        return std::max(od, std::min(v, od + dlugosc - rozmiar));
+    };
+    const int x0 = wEkranie(omijany.center().x() - w / 2, ekran.left(), w, ekran.width());
+    const int y0 = wEkranie(omijany.center().y() - h / 2, ekran.top(), h, ekran.height());
+    const QPoint kandydaci[] = {
+        {omijany.right() + 1, y0}, {omijany.left() - w, y0},
+        {x0, omijany.bottom() + 1}, {x0, omijany.top() - h}};
+    for (const QPoint& p : kandydaci) {
+        const QRect r(p, okno);
+        if (ekran.contains(r) && !r.intersects(omijany))
+            return p;
+    }
+    // no side has room: of those places and the corners, kept on the screen, the one that covers
+    // least of the region and never its centre
+    const QPoint srodek = omijany.center();
+    std::vector<QPoint> miejsca;
+    for (const QPoint& p : kandydaci)
+        miejsca.push_back({wEkranie(p.x(), ekran.left(), w, ekran.width()),
+                           wEkranie(p.y(), ekran.top(), h, ekran.height())});
+    for (int x : {ekran.left(), ekran.right() + 1 - w})
+        for (int y : {ekran.top(), ekran.bottom() + 1 - h})
+            miejsca.push_back({x, y});
+    QPoint najlepsze = miejsca.back();
+    long long najmniej = -1;
+    for (const QPoint& p : miejsca) {
+        const QRect r(p, okno);
+        if (r.contains(srodek))
+            continue;
+        const QRect wspolne = r.intersected(omijany);
+        const long long pole = static_cast<long long>(wspolne.width()) * wspolne.height();
+        if (najmniej < 0 || pole < najmniej) {
+            najmniej = pole;
+            najlepsze = p;
+        }
+    }
+    return najlepsze;
 }
 
 void OknoRaportu::showEvent(QShowEvent* e)

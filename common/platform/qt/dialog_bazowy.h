@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 
 #include <cstdint>
 #include <string>
@@ -41,6 +42,13 @@ protected:
 // system's fixed font, so that every character is as wide as the next and the columns of the
 // reports and the help lists stay in line.
 QFont CzcionkaStalejSzerokosci(int pixelSize);
+
+// Where a window of size `okno` (its frame included) goes so that it leaves `omijany` free and
+// stays inside `ekran`: right of it, else left, else below, else above, each beside it at the
+// height (width) of its centre as far as the screen allows; where none of these fits, the place
+// on the screen among those and the screen's corners that covers least of it and never its
+// centre. Returns the top-left corner.
+QPoint PolozenieOknaObok(const QRect& ekran, const QSize& okno, const QRect& omijany);
 
 // The report window: a text pane that reports are written into line by line, "Powrót",
 // "Kopiuj do schowka" (copies the whole text, then closes when "Zamknij po skopiowaniu" is on)

@@ -144,10 +144,10 @@ TfTrasaBaza::TfTrasaBaza(TTabelaTrasyBaza& tabela, const TWygladFormyTrasy& wygl
     Odsun_Hmax->addItem(t);
   }
   fp->addRow(QString::fromUtf8(wyglad.PodpisV), VP_predkosc);
-  fp->addRow("k", param_k);
+  fp->addRow(QString::fromUtf8(wyglad.PodpisK), param_k);
   fp->addRow(QString::fromUtf8(wyglad.PodpisP), delta_p);
-  fp->addRow("b", param_b);
-  fp->addRow("i", Param_i);
+  fp->addRow(QString::fromUtf8(wyglad.PodpisB), param_b);
+  fp->addRow(QString::fromUtf8(wyglad.PodpisI), Param_i);
   fp->addRow("Hmin", Odsun_Hmin);
   fp->addRow("Hmax", Odsun_Hmax);
   prawa_->addWidget(parametry);

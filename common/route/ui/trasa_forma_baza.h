@@ -37,6 +37,9 @@ struct TWygladFormyTrasy {
   std::vector<const char*> ParametryB;   // items of param_b
   const char* PodpisV = "";              // caption of VP_predkosc
   const char* PodpisP = "";              // caption of delta_p
+  const char* PodpisK = "k";             // caption of param_k
+  const char* PodpisB = "b";             // caption of param_b
+  const char* PodpisI = "i";             // caption of Param_i
   const char* TytulKryteriow = "";       // the criteria group
   const char* Zero = "";                 // the criteria labels before a computation
   int32_t SzerokoscNaglowkow = 2;        // columns the two group captions of the criteria span

@@ -2,12 +2,16 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QScreen>
+
+#include "common/platform/qt/dialog_bazowy.h"
 
 #include "tarvo2/core/widok_niwelety_stan.h"
 
@@ -41,24 +45,25 @@ QPixmap Strzalka(bool wLewo) {
   return p;
 }
 
-// The mode image: "R=" in radius mode, "Pik=" over "Rze=" in vertex mode, red on grey.
-QPixmap ObrazTrybu(bool promien) {
-  QPixmap p(90, 64);
-  p.fill(QColor(200, 200, 200));
-  QPainter g(&p);
+// The mode image: "R=" in radius mode, "Pik=" over "Rze=" in vertex mode, red on grey, each
+// caption followed by its value of the edited vertex.
+QPixmap ObrazTrybu(bool promien, const TPrzesuwanieWierzcholka& p) {
+  QPixmap obraz(260, 64);
+  obraz.fill(QColor(200, 200, 200));
+  QPainter g(&obraz);
   g.setPen(QColor(255, 0, 0));
   QFont f = g.font();
   if (promien) {
     f.setPixelSize(36);
     g.setFont(f);
-    g.drawText(10, 5 + 36, QStringLiteral("R="));
+    g.drawText(10, 5 + 36, QStringLiteral("R=") + Q(p.OdczytR));
   } else {
     f.setPixelSize(20);
     g.setFont(f);
-    g.drawText(10, 5 + 20, QStringLiteral("Pik="));
-    g.drawText(10, 36 + 20, QStringLiteral("Rze="));
+    g.drawText(10, 5 + 20, QStringLiteral("Pik=") + Q(p.OdczytPik));
+    g.drawText(10, 36 + 20, QStringLiteral("Rze=") + Q(p.OdczytRze));
   }
-  return p;
+  return obraz;
 }
 
 }  // namespace
@@ -73,6 +78,7 @@ TPrzesunWierzcholek::TPrzesunWierzcholek(QWidget* parent) : QDialog(parent) {
   const QString podpowiedzStrzalek =
       QStringLiteral("Użyj klawiszy kierunkowych\naby przesunąć wierzchołek.");
   Image1 = Etykieta(this);
+  Image1->setFixedSize(260, 64);
   I_Prev = Etykieta(this);
   I_Next = Etykieta(this);
   I_Prev->setPixmap(Strzalka(true));
@@ -142,7 +148,32 @@ void TPrzesunWierzcholek::Pokaz() {
   Komunikat->setStyleSheet(p.KomunikatCzerwony ? QStringLiteral("color: rgb(255,0,0);")
                                                : QStringLiteral("color: black;"));
   StatusBar1->showMessage(Q(p.Status));
-  Image1->setPixmap(ObrazTrybu(WidokN.trybPromieniaN));
+  Image1->setPixmap(ObrazTrybu(WidokN.trybPromieniaN, p));
+  // what the image says, for tests and screen readers
+  Image1->setAccessibleDescription(
+      WidokN.trybPromieniaN ? Q("R=" + p.OdczytR)
+                            : Q("Pik=" + p.OdczytPik + "\nRze=" + p.OdczytRze));
+}
+
+QRect TPrzesunWierzcholek::OtoczenieWierzcholka(const QPoint& globalny) {
+  // the mark and, with the data switched on, the boxes of the vertex (25 px left of it, 80 px
+  // above or below) and of the two tangents (155 px left, 95 px right, 40 px off), with room
+  // for their text
+  return QRect(globalny.x() - 170, globalny.y() - 130, 420, 260);
+}
+
+void TPrzesunWierzcholek::UstawObokPunktu(const QPoint& globalny) {
+  QScreen* s = QGuiApplication::screenAt(globalny);
+  if (!s) s = screen();
+  if (!s) return;
+  // the frame is not known before the first showing: a title bar and thin borders are allowed for
+  const QMargins ramka = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                geometry().top() - frameGeometry().top(),
+                                                frameGeometry().right() - geometry().right(),
+                                                frameGeometry().bottom() - geometry().bottom())
+                                     : QMargins(8, 32, 8, 8);
+  const QSize okno = size().grownBy(ramka);
+  move(plat::PolozenieOknaObok(s->availableGeometry(), okno, OtoczenieWierzcholka(globalny)));
 }
 
 void TPrzesunWierzcholek::showEvent(QShowEvent* e) {

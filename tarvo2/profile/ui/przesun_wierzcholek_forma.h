@@ -32,6 +32,11 @@ class TPrzesunWierzcholek : public QDialog {
   static KlawiszPW Klawisz(int key, Qt::KeyboardModifiers m);
   // Shows the logic's texts.
   void Pokaz();
+  // Places the dialog beside the edited vertex (a point of the screen), clear of it and of the
+  // data boxes the sheet writes round it, inside the screen that holds the point.
+  void UstawObokPunktu(const QPoint& globalny);
+  // The part of the screen round the vertex at `globalny` that the dialog leaves free.
+  static QRect OtoczenieWierzcholka(const QPoint& globalny);
 
  protected:
   void showEvent(QShowEvent* e) override;

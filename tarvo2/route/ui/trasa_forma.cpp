@@ -16,8 +16,11 @@ trasa::TWygladFormyTrasy Wyglad() {
   w.Spadki = {"-3", "-2,5", "-2", "-1,5", "-1", "0", "1", "1,5", "2,0", "2,5", "3"};
   w.ParametryB = {"2,00", "2,25", "2,50", "2,75", "3,00", "3,25", "3,50",
                   "3,75", "4,00", "5,00", "6,00", "7,00", "8,00"};
-  w.PodpisV = "Vp [km/h]";
-  w.PodpisP = "delta p";
+  w.PodpisV = "Pręd. proj ....";
+  w.PodpisK = "k =";
+  w.PodpisP = "p = ";
+  w.PodpisB = "b =";
+  w.PodpisI = "i = ";
   w.TytulKryteriow = "Dobór parametru A";
   w.Zero = "0.00";
   w.SzerokoscNaglowkow = 3;

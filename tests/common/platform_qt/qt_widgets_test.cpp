@@ -370,3 +370,55 @@ TEST(Shell, OpenDocumentRefusesMissingFile) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+// A window placed beside a region stays on the screen and leaves the region free; it stands
+// on the side the free room is on.
+TEST(PolozenieOkna, BesideTheRegionInsideTheScreen) {
+  const QRect ekran(0, 0, 1600, 1000);
+  const QSize okno(560, 240);
+  const struct {
+    QRect omijany;
+    const char* strona;  // where the window is expected: P right, L left, D below, G above
+  } przypadki[] = {
+      {QRect(100, 400, 100, 60), "P"},    // room on the right
+      {QRect(1400, 400, 100, 60), "L"},   // at the right edge: left of it
+      {QRect(500, 100, 700, 60), "D"},    // too wide for either side: below
+      {QRect(500, 800, 700, 60), "G"},    // near the bottom: above
+      {QRect(1200, 20, 100, 60), "L"},    // near the top corner: left, pushed down into the screen
+  };
+  for (const auto& p : przypadki) {
+    const QRect r(PolozenieOknaObok(ekran, okno, p.omijany), okno);
+    EXPECT_TRUE(ekran.contains(r)) << p.strona;
+    EXPECT_FALSE(r.intersects(p.omijany)) << p.strona;
+    const std::string s = p.strona;
+    if (s == "P") {
+      EXPECT_GT(r.left(), p.omijany.right());
+    } else if (s == "L") {
+      EXPECT_LT(r.right(), p.omijany.left());
+    } else if (s == "D") {
+      EXPECT_GT(r.top(), p.omijany.bottom());
+    } else {
+      EXPECT_LT(r.bottom(), p.omijany.top());
+    }
+  }
+  // no room on any side (a region nearly as large as the screen, or a small screen): on the
+  // screen, never over the region's centre, covering as little of it as a corner does
+  const struct {
+    QRect ekran, omijany;
+  } ciasne[] = {{ekran, QRect(0, 0, 1500, 900)},
+                {QRect(0, 0, 800, 600), QRect(230, 170, 420, 260)}};
+  for (const auto& c : ciasne) {
+    const QRect r(PolozenieOknaObok(c.ekran, okno, c.omijany), okno);
+    EXPECT_TRUE(c.ekran.contains(r));
+    EXPECT_FALSE(r.contains(c.omijany.center()));
+    const QRect naroznik(c.ekran.topLeft(), okno);
+    const QRect a = r.intersected(c.omijany), b = naroznik.intersected(c.omijany);
+    EXPECT_LE(a.width() * a.height(), b.width() * b.height());
+  }
+}
+
+}  // namespace
+}  // namespace plat

@@ -35,6 +35,7 @@
 #include "tarvo2/route/ui/skarpy_forma.h"
 #include "tarvo2/route/ui/trasa_forma.h"
 #include "../app/folder_programu.h"
+#include "../app/klawisze.h"
 
 namespace tarvo2::app {
 namespace {
@@ -186,6 +187,50 @@ TEST_F(MenuPlanu, SlopesItemAndButtonOpenTheSlopeFormWhoseSlopeIsDrawnOnThePlan)
     });
     Master->Akcja("TB_TrasaSkarpy")->trigger();
     EXPECT_TRUE(przycisk);
+}
+
+TEST_F(MenuPlanu, CommandWordTbOpensTheRouteTableAsTheMenuItemDoes)
+{
+    // what a user sees of the path: the grid in the font of the program settings, the slope
+    // preview switched off, the form's messages in the plan pane
+    Master->Ustawienia.hFontGlobal = 17;
+    struct Stan {
+        bool otwarta = false;
+        int czcionka = 0;
+        bool komunikaty = false;
+        bool podglad = true;
+    };
+    auto otworz = [](const std::function<void()>& jak) {
+        Stan s;
+        kTrasa.PodgladSkarp = true;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TfTrasa*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            s.otwarta = true;
+            s.czcionka = f->SG_Wsp->font().pixelSize();
+            s.komunikaty = static_cast<bool>(f->KomunikatPlanu);
+            s.podglad = kTrasa.PodgladSkarp;
+            f->reject();
+        });
+        jak();
+        return s;
+    };
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    const Stan menu = otworz([] {
+        QAction* a = Pozycja(QStringLiteral("Plan"), QStringLiteral("Definiowanie trasy"));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    });
+    const Stan slowo = otworz([] {
+        Master->E_PolecenieT->setText(QStringLiteral("TB"));
+        test::Klawisz(Master->E_PolecenieT, Qt::Key_Return);
+    });
+    for (const Stan* s : {&menu, &slowo}) {
+        EXPECT_TRUE(s->otwarta);
+        EXPECT_EQ(s->czcionka, 17);
+        EXPECT_TRUE(s->komunikaty);
+        EXPECT_FALSE(s->podglad);
+    }
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 #include "tarvo2/project/szablony.h"
 #include <QListWidget>
 #include "tarvo2/profile/ui/przesun_wierzcholek_forma.h"
+#include "tarvo2/profile/ui/cofka_forma.h"
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -189,6 +191,93 @@ TEST_F(StronaProfilu, ZwOpensTheVertexMoveDialogAndEnterMovesTheVertex)
     // the tool buttons of both modes are usable
     EXPECT_TRUE(Master->Akcja("TB_ZmienWierzcholekN")->isEnabled());
     EXPECT_TRUE(Master->Akcja("M_ZmienPromienN")->isEnabled());
+}
+
+TEST_F(StronaProfilu, TheVertexMoveDialogStandsBesideItsVertexAndShowsWhereItIs)
+{
+    // the vertex in the middle of the main window, where a dialog opens by default
+    const QPoint srodek =
+        Master->Podglad->mapFromGlobal(Master->mapToGlobal(Master->rect().center()));
+    WidokN.SrodekWidokuXN =
+        PikNaX(200) - (srodek.x() - WidokN.PolSzerokosciEkranu) * WidokN.SkalaWidokuN / 1000.0;
+    WidokN.SrodekWidokuYN =
+        RzednaNaY(104) - (WidokN.PolWysokosciEkranu - srodek.y()) * WidokN.SkalaWidokuN / 1000.0;
+    Master->Przerysuj(kStronaNiweleta);
+    Wpisz("zw");
+    QApplication::processEvents();
+    const QPoint p(EkranN.PikNaEkranX(200), EkranN.RzednaNaEkranY(200, 104));
+    ASSERT_LE((p - srodek).manhattanLength(), 4);
+    const QPoint wierzcholek = Master->Podglad->mapToGlobal(p);
+    QRect okno;
+    QRect ekran;
+    std::string obraz, wiersz;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TPrzesunWierzcholek*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        okno = d->frameGeometry();
+        ekran = d->screen()->availableGeometry();
+        obraz = d->Image1->accessibleDescription().toStdString();
+        wiersz = d->L_PikRze->text().toStdString();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &esc);
+    });
+    Mysz(Master->Podglad, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    Mysz(Master->Podglad, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    ASSERT_FALSE(okno.isNull());
+    EXPECT_FALSE(okno.contains(wierzcholek));
+    EXPECT_TRUE(ekran.contains(okno));
+    EXPECT_EQ(obraz, "Pik=200,00\nRze=104,00");
+    EXPECT_EQ(wiersz, "Pik = 200,00  Rze = 104,00  R = 0,00");
+}
+
+TEST_F(StronaProfilu, TheUndoListButtonShowsTheJournal)
+{
+    Wpisz("dn(100,103),0,nowy");
+    Wpisz("dn(300,103),0");
+    ASSERT_EQ(cofkaPoz, 1);
+    bool otwarta = false;
+    std::string tytul, poz, ilosc, pierwszy;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TNUndoRedoForma*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        otwarta = true;
+        tytul = f->windowTitle().toStdString();
+        poz = f->L_CofkaPoz->text().toStdString();
+        ilosc = f->L_CofkaIlosc->text().toStdString();
+        pierwszy = f->Memo->document()->findBlockByNumber(1).text().toStdString();
+        f->Button1->click();
+    });
+    QAction* a = Master->Akcja("TB_ListaCofka");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->toolTip().toStdString(), "Lista poleceń dla UNDO/REDO");
+    a->trigger();
+    EXPECT_TRUE(otwarta);
+    EXPECT_EQ(tytul, "Cofka niweleta");
+    EXPECT_EQ(poz, "1");
+    EXPECT_EQ(ilosc, "2");
+    EXPECT_EQ(pierwszy, "  Poz. =1   GNiwDodaj");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(StronaProfilu, WithTheVariableReferenceLevelPanelOneFollowsThePointer)
+{
+    kGNiw.PPZmienny = 1;
+    ListaZmiennyPP = {{0.0, 250.0f, static_cast<float>(WidokN.PoziomPP + 2), 0.0f}};
+    PrzeliczZmiennyPP();
+    Master->Przerysuj(kStronaNiweleta);
+    for (const auto& [pik, oczekiwane] :
+         {std::pair{300.0, "   pozX=0 dy= 2,00"}, std::pair{150.0, "   pozX=-1 dy= 0,00"}}) {
+        const QPoint p(EkranN.PikNaEkranX(pik), EkranN.RzednaNaEkranY(pik, 102));
+        Mysz(Master->Podglad, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        const std::string t = Master->PanelStatusu1->text().toStdString();
+        EXPECT_EQ(t.substr(0, 6), "Pik = ") << t;
+        EXPECT_NEAR(std::stod(t.substr(6, t.find(' ', 6) - 6).replace(t.find(',', 6) - 6, 1, ".")),
+                    pik, 1.0)
+            << t;
+        EXPECT_EQ(t.substr(t.find("   pozX=")), oczekiwane) << t;
+    }
+    kGNiw.PPZmienny = 0;
+    ListaZmiennyPP.clear();
 }
 
 TEST_F(StronaProfilu, PanelSketchPopupAndArrows)

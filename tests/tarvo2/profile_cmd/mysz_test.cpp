@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/platform/recording_canvas.h"
+#include "common/text/numbers.h"
 #include "polecenia_wspolne.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/ekran_n.h"
@@ -110,6 +111,29 @@ TEST_F(MyszTest, ObjectsArePickedWhereTheVariableReferenceLevelDrawsThem) {
   EXPECT_NE(y, EkranY(RzednaNaY(101)));
   EXPECT_TRUE(EkranN.ZnajdzObiekt(X(300), y).Znaleziony);
   EXPECT_FALSE(EkranN.ZnajdzObiekt(X(300), EkranY(RzednaNaY(101))).Znaleziony);
+}
+
+TEST_F(MyszTest, HoveringWithTheVariableReferenceLevelNamesItsEntryInPanelOne) {
+  ProstaNiweleta();
+  Srodek(300, 102);
+  // off: panel 1 is left alone
+  EkranN.RuchMyszy(X(300), Y(300, 101));
+  EXPECT_EQ(pasek.count(1), 0u);
+  // one entry from station 250 on, 3 m above the sheet's reference level
+  kGNiw.PPZmienny = 1;
+  ListaZmiennyPP = {{0.0, 250.0f, static_cast<float>(WidokN.PoziomPP + 3), 0.0f}};
+  PrzeliczZmiennyPP();
+  const struct {
+    double pik;
+    const char* pozycja;
+  } przypadki[] = {{300, "   pozX=0 dy= 3,00"}, {200, "   pozX=-1 dy= 0,00"}};
+  for (const auto& p : przypadki) {
+    const int32_t x = X(p.pik);
+    EkranN.RuchMyszy(x, Y(p.pik, 101));
+    EXPECT_EQ(pasek[1], "Pik = " + txt::FormatFloat("#####0.00", EkranNaPik(x)) + p.pozycja)
+        << p.pik;
+    EXPECT_NEAR(EkranNaPik(x), p.pik, 0.5);
+  }
 }
 
 TEST_F(MyszTest, InsertingBetweenPlainVerticesByPointing) {

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "tarvo2/core/niweleta_stan.h"
@@ -99,6 +102,48 @@ TEST_F(PrzesunFormaTest, EscLeavesTheGradeLineAndTheArrowImagesChangeTheVertex) 
   EXPECT_TRUE(WidokN.trybPromieniaN);
   EXPECT_EQ(WierszeNiwelety[1].Rze, "104,00");
   EXPECT_FALSE(WidokN.trybPrzesuwaniaN);
+}
+
+TEST_F(PrzesunFormaTest, TheModeImageShowsTheVertexBesideItsCaptions) {
+  TPrzesunWierzcholek d;
+  std::string wierzcholek, promien, status;
+  QTimer::singleShot(0, [&] {
+    Klawisz(&d, Qt::Key_Up);  // one step of 0.01 up
+    wierzcholek = d.Image1->accessibleDescription().toStdString();
+    status = d.StatusBar1->currentMessage().toStdString();
+    Klawisz(&d, Qt::Key_R);
+    promien = d.Image1->accessibleDescription().toStdString();
+    Klawisz(&d, Qt::Key_Escape);
+  });
+  d.exec();
+  EXPECT_EQ(wierzcholek, "Pik=200,00\nRze=104,01");
+  EXPECT_EQ(promien, "R=2000,00");
+  // the grade line's own values until Enter
+  EXPECT_EQ(status, " Dane aktualne :Pik=200,00;  Rze=104,00  R=2000,00");
+}
+
+// The dialog opened for a vertex stands beside it, clear of the vertex and of its data boxes,
+// on the screen; wherever on the screen the vertex is.
+TEST_F(PrzesunFormaTest, TheDialogStandsBesideTheVertexInsideTheScreen) {
+  TPrzesunWierzcholek d;
+  QScreen* s = QGuiApplication::primaryScreen();
+  ASSERT_NE(s, nullptr);
+  const QRect ekran = s->availableGeometry();
+  const QPoint punkty[] = {ekran.center(), ekran.topLeft() + QPoint(20, 20),
+                           ekran.bottomRight() - QPoint(20, 20),
+                           QPoint(ekran.right() - 10, ekran.center().y()),
+                           QPoint(ekran.center().x(), ekran.bottom() - 10)};
+  for (const QPoint& p : punkty) {
+    d.UstawObokPunktu(p);
+    const QRect r(d.pos(), d.size().grownBy(QMargins(8, 32, 8, 8)));
+    EXPECT_FALSE(r.contains(p)) << p.x() << "," << p.y();
+    EXPECT_TRUE(ekran.contains(r)) << p.x() << "," << p.y();
+    // on a screen with room for it beside the vertex, the data boxes stay free as well
+    if (ekran.width() >= 2 * r.width() + 420 || ekran.height() >= 2 * r.height() + 260) {
+      EXPECT_FALSE(r.intersects(TPrzesunWierzcholek::OtoczenieWierzcholka(p)))
+          << p.x() << "," << p.y();
+    }
+  }
 }
 
 }  // namespace

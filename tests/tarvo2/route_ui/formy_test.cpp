@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFormLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,6 +245,20 @@ TEST_F(Formy, RouteTableFormFitsA1600x1000ScreenWithEveryHeadingWhole) {
   EXPECT_LE(f.frameGeometry().width(), 1600);
   EXPECT_LE(f.minimumSizeHint().height(), 1000);
   EXPECT_LE(f.minimumSizeHint().width(), 1600);
+  // the default design parameters under their own captions, each caption shown whole
+  const std::pair<QWidget*, const char*> podpisy[] = {
+      {f.VP_predkosc, "Pręd. proj ...."}, {f.param_k, "k ="},       {f.delta_p, "p = "},
+      {f.param_b, "b ="},                  {f.Param_i, "i = "},      {f.Odsun_Hmin, "Hmin"},
+      {f.Odsun_Hmax, "Hmax"}};
+  for (const auto& [pole, podpis] : podpisy) {
+    auto* uklad = qobject_cast<QFormLayout*>(pole->parentWidget()->layout());
+    ASSERT_NE(uklad, nullptr) << podpis;
+    auto* etykieta = qobject_cast<QLabel*>(uklad->labelForField(pole));
+    ASSERT_NE(etykieta, nullptr) << podpis;
+    EXPECT_EQ(etykieta->text().toStdString(), podpis);
+    EXPECT_GE(etykieta->width(), etykieta->fontMetrics().horizontalAdvance(etykieta->text()))
+        << podpis;
+  }
   // the headings with their leading spaces, a few pixels of cell margin on either side, at the
   // form's own font and at the larger ones the program settings may choose
   for (int rozmiar : {10, 18}) {

@@ -200,3 +200,93 @@ TEST_F(WypelnieniaPP, ExistingLayerOutline) {
 
 }  // namespace
 }  // namespace tarvo2::test
+
+namespace tarvo2::test {
+namespace {
+
+// A font in which every character is a diagonal stroke 50 units high, 20 units on, so that the
+// title's ink is where its characters are.
+const fonts::TabelaLiter& PelnaCzcionka() {
+  static const fonts::TabelaLiter t = [] {
+    fonts::TabelaLiter l{};
+    for (size_t c = 33; c < l.size(); ++c) {
+      fonts::LiteraWektorowa& a = l[c];
+      a.count = 1;
+      a.width = 20.0f;
+      a.y1[0] = static_cast<uint8_t>(fonts::kLiniaBazowa);
+      a.x2[0] = 15;
+      a.y2[0] = static_cast<uint8_t>(fonts::kLiniaBazowa + 50);
+    }
+    l[32].width = 20.0f;
+    return l;
+  }();
+  return t;
+}
+
+// Bounds of the strokes a canvas recorded.
+plat::Rect Tusz(const plat::RecordingCanvas& c) {
+  plat::Rect r{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (const auto& k : c.Calls())
+    if (k.kind == CallKind::MoveTo || k.kind == CallKind::LineTo)
+      for (const plat::Point& p : k.points) {
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x + 1);
+        r.bottom = std::max(r.bottom, p.y + 1);
+      }
+  return r;
+}
+
+bool Nachodza(const plat::Rect& a, const plat::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The screen legend never covers the section's title, wherever the view puts the title: the
+// rows that would go below it, the rows above it stay where they were.
+TEST_F(WypelnieniaPP, TheScreenLegendLeavesTheTitleFree) {
+  WyjsciaPP().Litery = &PelnaCzcionka();
+  TWidokPrzekrojow& v = WidokPP;
+  v.rPik = v.rSkale = v.rNr = 1;
+  v.WykopNasyp = v.HumusIstn = v.HumusProj = 1;
+  v.TrybArkuszaPP = 0;
+  RysPrzekroje.UstawUkladPrzekroju(nr);
+  const DanePrzekroju& s = TabelaPP[0];
+  const double xTytulu = s.ArkuszX - wlPPWidok.dxTabL - wlPPWidok.LTab;
+  // the title's first line (baseline) at these pixels of the screen
+  for (const auto& [kolumna, wiersz] : {std::pair{20, 40}, std::pair{5, 75}, std::pair{60, 200},
+                                        std::pair{500, 40}}) {
+    v.SrodekXPP = xTytulu + (400.0 - kolumna) * v.SkalaPP / 1000.0;
+    v.SrodekYPP = s.ArkuszMaxY - 0.5 - (300.0 - wiersz) * v.SkalaPP / 1000.0;
+    // where the title's ink is, drawn alone
+    plat::RecordingCanvas tytul{800, 600};
+    WyjsciaPP().Ekran = &tytul;
+    RysPrzekroje.XBazowy = s.ArkuszX;
+    RysPrzekroje.NaglowekPrzekroju(nr);
+    const plat::Rect t = Tusz(tytul);
+    ASSERT_LT(t.left, t.right);
+    // the whole section
+    ekran.ClearCalls();
+    WyjsciaPP().Ekran = &ekran;
+    RysPrzekroje.RysujPrzekroj(nr);
+    int wiersze = 0;
+    for (const auto& k : ekran.Calls()) {
+      plat::Rect r{};
+      if (k.kind == CallKind::Rectangle && k.points[0].x == 10) {
+        r = {k.points[0].x, k.points[0].y, k.points[1].x, k.points[1].y};
+        ++wiersze;
+      } else if (k.kind == CallKind::TextOut) {
+        int32_t znaki = 0;
+        for (unsigned char c : k.text) znaki += (c & 0xC0) != 0x80 ? 1 : 0;
+        r = {k.points[0].x, k.points[0].y, k.points[0].x + znaki * plat::FixedCharWidth(k.font),
+             k.points[0].y + std::abs(k.font.height)};
+      } else {
+        continue;
+      }
+      EXPECT_FALSE(Nachodza(r, t)) << kolumna << "," << wiersz << ": " << k.text;
+    }
+    EXPECT_GE(wiersze, 3) << kolumna << "," << wiersz;
+  }
+}
+
+}  // namespace
+}  // namespace tarvo2::test
