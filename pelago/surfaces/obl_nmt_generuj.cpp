@@ -2093,6 +2093,8 @@ class Generator {
       if (s == 0.0f) return w;
       w.s[k] = s > 0 ? 1 : -1;
     }
+    // (the corners as the triangle's record holds them: P, B, A)
+    if (nmtgeo::MalyTrojkat(pp.X, pp.Y, pb.X, pb.Y, pa.X, pa.Y)) return w;
     if (PunktWTrojkacie(p, b, a)) return w;
     w.mozliwa = 1;
     return w;
