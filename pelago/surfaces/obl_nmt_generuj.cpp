@@ -326,6 +326,7 @@ class Siatka {
 };
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
+constexpr double kDrobniejDlaTrojkatow = 3.0;  // the triangle half's point cells: this many times finer
 
 // A point's plan coordinates.
 struct TPunkt2 {
@@ -530,6 +531,10 @@ class Generator {
     double g = 1.5 * std::sqrt(pole / std::max<int32_t>(NMT.IloscPunktow, 1));
     g = std::max(g, std::max(x1 - x0, y1 - y0) / 4000.0);
     if (!(g > 1e-6)) g = 1.0;
+    // The triangle half asks the point grid only which points lie in a triangle: finer cells
+    // there, so that a triangle in a dense cluster reads the points about it, not a cell of
+    // many times the mean count. (The grid stays within a few cells a point.)
+    if (!zLiniami) g = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
     pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     Numeruj(numeruj);
