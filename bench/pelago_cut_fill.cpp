@@ -101,6 +101,13 @@ void BM_ObliczTroj2Z(benchmark::State& st) {
   st.counters["objetosc_nasypu"] = SumyTroj2Z.ObjNasyp;
   st.counters["suma_kontrolna"] = static_cast<double>(SumaKontrolna());
 }
-BENCHMARK(BM_ObliczTroj2Z)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Parts of the calculation run on worker threads: the CPU time is the whole process's.
+BENCHMARK(BM_ObliczTroj2Z)
+    ->Arg(20000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

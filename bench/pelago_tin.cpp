@@ -1,17 +1,22 @@
-// TIN generation of Pelago on survey-like point sets (random, about one point per 100 m2,
-// default settings, basic method), both halves, beside a Delaunay triangulation of the same
-// points by CGAL when it is installed.
+// TIN generation of Pelago on survey-like point sets (uniform random points, about one per
+// 100 m2; survey strings 10 m apart with a point every metre; clusters), default settings, basic
+// method: both halves, and the whole generation command; beside a Delaunay triangulation of the
+// same points by CGAL when it is installed. Each reports the peak resident memory of its run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <random>
 #include <vector>
 
 #include "pelago/core/zmienne.h"
+#include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/warstwice.h"
 #include "pelago/surfaces/zapytania.h"
+#include "tests/pelago/surfaces/zestawy_pomiarowe.h"
 
 #ifdef DROGI_CGAL
 #include <CGAL/Delaunay_triangulation_2.h>
@@ -42,22 +47,93 @@ void ZaladujNMT(const std::vector<TPunktNMT>& v) {
   wlNMT = TUstawieniaNMT{};
 }
 
+// The point sets by number: 0 uniform (as `Punkty`), 1 survey strings (10 m apart, a point
+// every metre, off by up to 2 cm, about as long as the strings' band is wide), 2 clusters of
+// 250 points.
+std::vector<TPunktNMT> Zestaw(int64_t rodzaj, int64_t n) {
+  if (rodzaj == 1) {
+    const auto ciagi = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(n) / 10.0)));
+    return testy::Ciagi(ciagi, static_cast<int32_t>(n / ciagi), 0.02, 102);
+  }
+  if (rodzaj == 2) return testy::Skupiska(static_cast<int32_t>(n), 103);
+  return Punkty(n);
+}
+
+// The peak resident memory of the process since the last reset (Linux: the high-water mark,
+// which writing 5 to clear_refs sets back to the present size), in MB.
+void ZerujSzczytPamieci() { std::ofstream("/proc/self/clear_refs") << "5"; }
+double SzczytPamieciMB() {
+  std::ifstream f("/proc/self/status");
+  std::string l;
+  while (std::getline(f, l)) {
+    if (l.rfind("VmHWM:", 0) == 0) return std::stod(l.substr(6)) / 1024.0;
+  }
+  return 0.0;
+}
+
+void Argumenty(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"zestaw", "n"});
+  for (int64_t z : {0, 1, 2}) {
+    for (int64_t n : {100000, 1000000}) b->Args({z, n});
+  }
+}
+
 void BM_GenerowanieNMT(benchmark::State& st) {
-  const auto v = Punkty(st.range(0));
+  double szczyt = 0;
   for (auto _ : st) {
     st.PauseTiming();
-    ZaladujNMT(v);
+    // (the points go into the working set, this benchmark keeping no copy of its own, as
+    // CGAL's keeps none of the records)
+    ZaladujNMT({});
+    NMT.Punkty = Zestaw(st.range(0), st.range(1));
+    NMT.IloscPunktow = static_cast<int32_t>(NMT.Punkty.size());
+    ZerujSzczytPamieci();
     st.ResumeTiming();
     OblNMT.GenerujLinie();
     OblNMT.GenerujTrojkaty();
+    st.PauseTiming();
+    szczyt = SzczytPamieciMB();
+    st.ResumeTiming();
   }
   st.counters["linie"] = NMT.IloscLinii;
   st.counters["trojkaty"] = NMT.IloscTrojkatow;
+  st.counters["pamiec_MB"] = szczyt;
 }
 // Parts of generation run on worker threads: the CPU time is the whole process's.
 BENCHMARK(BM_GenerowanieNMT)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->Apply(Argumenty)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The generation command as the menu, the form's button and the command line run it
+// (`TGenNMT.GenerujAKTYWNY` of the existing ground: the surface into the working set, both
+// halves, the working set back into the surface), the points in TEREN.
+void BM_PolecenieGenerowania(benchmark::State& st) {
+  double szczyt = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    ZaladujNMT({});
+    TEREN.Oproznij();
+    TEREN.Punkty = Zestaw(st.range(0), st.range(1));
+    TEREN.IloscPunktow = static_cast<int32_t>(TEREN.Punkty.size());
+    ZerujSzczytPamieci();
+    st.ResumeTiming();
+    benchmark::DoNotOptimize(GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{}));
+    st.PauseTiming();
+    szczyt = SzczytPamieciMB();
+    st.ResumeTiming();
+  }
+  st.counters["linie"] = TEREN.IloscLinii;
+  st.counters["trojkaty"] = TEREN.IloscTrojkatow;
+  st.counters["pamiec_MB"] = szczyt;
+  TEREN.Oproznij();
+  NMT.Oproznij();
+}
+BENCHMARK(BM_PolecenieGenerowania)
+    ->Args({1, 1000000})
+    ->ArgNames({"zestaw", "n"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime()
@@ -131,20 +207,32 @@ BENCHMARK(BM_ZapytaniaRzednej)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_DelaunayCGAL(benchmark::State& st) {
   using K = CGAL::Exact_predicates_inexact_constructions_kernel;
   using DT = CGAL::Delaunay_triangulation_2<K>;
-  const auto v = Punkty(st.range(0));
   std::vector<K::Point_2> p;
-  p.reserve(v.size());
-  for (const auto& q : v) p.emplace_back(q.X, q.Y);
+  {
+    const auto v = Zestaw(st.range(0), st.range(1));
+    p.reserve(v.size());
+    for (const auto& q : v) p.emplace_back(q.X, q.Y);
+  }
+  NMT.Oproznij();
+  TEREN.Oproznij();
   size_t n = 0;
+  double szczyt = 0;
   for (auto _ : st) {
+    st.PauseTiming();
+    ZerujSzczytPamieci();
+    st.ResumeTiming();
     DT dt;
     dt.insert(p.begin(), p.end());
     n = dt.number_of_faces();
     benchmark::DoNotOptimize(n);
+    st.PauseTiming();
+    szczyt = SzczytPamieciMB();
+    st.ResumeTiming();
   }
   st.counters["trojkaty"] = static_cast<double>(n);
+  st.counters["pamiec_MB"] = szczyt;
 }
-BENCHMARK(BM_DelaunayCGAL)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DelaunayCGAL)->Apply(Argumenty)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 #endif
 
 }  // namespace

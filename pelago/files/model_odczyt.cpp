@@ -953,7 +953,7 @@ void Napraw(Loader& ld) {
   // active, right after the load).
   const TZbiorNMT& aktywny = wlpro.AktywnyTeren == 2 ? WspP : TEREN;
   auto maly = [](const TTrojkatNMT& t) {
-    return std::fabs(nmtgeo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) < 0.001;
+    return nmtgeo::MalyTrojkat(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
   };
   if (std::any_of(aktywny.Trojkaty.begin(), aktywny.Trojkaty.end(), maly)) {
     GenNMT.AKTYWNY_Do_NMT();

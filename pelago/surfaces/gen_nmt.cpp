@@ -127,8 +127,8 @@ std::string TGenNMTLogika::GenerujAKTYWNY(char litera, const TUstawieniaFormyNMT
   CzytajUstawienia(u);
   OblNMT.GenerujLinie();
   OblNMT.GenerujTrojkaty();
+  // (the copy back refreshes the command states)
   NMT_Do_AKTYWNY();
-  PortyNMT().UstawDostepnosc();
   const std::string k = prefiks + "Wygenerowano " + txt::IntToStr(NMT.IloscLinii) +
                         "  linii nieciągłości oraz " + txt::IntToStr(NMT.IloscTrojkatow) +
                         "  trojkatów.";

@@ -21,6 +21,14 @@ inline double PoleTrojkata(double x1, double y1, double x2, double y2, double x3
   return std::fabs((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)) / 2;
 }
 
+// The plan area under which the model loader deletes a triangle of the active surface; generation
+// never makes such a triangle, so that a generated model opens as it was saved.
+inline constexpr double kPoleMalegoTrojkata = 0.001;
+// Whether the triangle of these corners (in the triangle record's order) is that small.
+inline bool MalyTrojkat(double x1, double y1, double x2, double y2, double x3, double y3) {
+  return PoleTrojkata(x1, y1, x2, y2, x3, y3) < kPoleMalegoTrojkata;
+}
+
 // Direction from (x1, y1) to (x2, y2), counter-clockwise from +X, in 0 .. 2pi; 0 for points
 // closer than 0.0001 in both coordinates.
 double AzymutPunktow(double x1, double y1, double x2, double y2);

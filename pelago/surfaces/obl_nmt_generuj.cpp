@@ -158,6 +158,54 @@ class Siatka {
     });
   }
 
+  // The points of the cells that triangle (x[k], y[k]) may hold, row by row: f(first, end) for
+  // each row's run of cells, the columns limited to the triangle's part within the row's band,
+  // with room for the rounding of the cell formula and of the side tests; the rows of the grid's
+  // edges (they also hold the points beyond the grid) are taken to reach on without end. A
+  // triangle so thin that its sides' signs may not agree gets its whole box. When f returns
+  // false this stops and does too.
+  template <class F>
+  bool PrzebiegiWTrojkacie(const double (&x)[3], const double (&y)[3], F&& f) const {
+    if (od_.empty()) return true;
+    const double xmin = std::min({x[0], x[1], x[2]}), xmax = std::max({x[0], x[1], x[2]});
+    const double ymin = std::min({y[0], y[1], y[2]}), ymax = std::max({y[0], y[1], y[2]});
+    const int32_t r1 = KY(ymin), r2 = KY(ymax);
+    const double rozmiar = (xmax - xmin) + (ymax - ymin);
+    const double pole2 = std::fabs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]));
+    if (r1 == r2 || !(pole2 > 1e-8 * rozmiar * rozmiar)) {
+      const int32_t c1 = KX(xmin), c2 = KX(xmax);
+      for (int32_t r = r1; r <= r2; ++r) {
+        if (!f(xy_.data() + od_[Nr(c1, r)], xy_.data() + od_[Nr(c2, r) + 1])) return false;
+      }
+      return true;
+    }
+    const double zapas = 1e-9 * (std::max(std::fabs(xmin), std::fabs(xmax)) + std::max(std::fabs(ymin), std::fabs(ymax)) +
+                                 std::fabs(x0_) + std::fabs(y0_) + g_) + 1e-6;
+    for (int32_t r = r1; r <= r2; ++r) {
+      const double ya = r == 0 ? ymin : std::max(ymin, y0_ + r * g_ - zapas);
+      const double yb = r == ny_ - 1 ? ymax : std::min(ymax, y0_ + (r + 1) * g_ + zapas);
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (int k = 0; k < 3; ++k) {
+        if (y[k] >= ya && y[k] <= yb) {
+          lo = std::min(lo, x[k]);
+          hi = std::max(hi, x[k]);
+        }
+        const int m = (k + 1) % 3;
+        for (const double yc : {ya, yb}) {
+          if ((y[k] < yc && yc < y[m]) || (y[m] < yc && yc < y[k])) {
+            const double xc = x[k] + (yc - y[k]) * (x[m] - x[k]) / (y[m] - y[k]);
+            lo = std::min(lo, xc);
+            hi = std::max(hi, xc);
+          }
+        }
+      }
+      if (!(lo <= hi)) continue;
+      const int32_t c1 = KX(std::max(xmin, lo - zapas)), c2 = KX(std::min(xmax, hi + zapas));
+      if (!f(xy_.data() + od_[Nr(c1, r)], xy_.data() + od_[Nr(c2, r) + 1])) return false;
+    }
+    return true;
+  }
+
   // The points of the cells a circle reaches, row by row: f(first, end) for each row's run of
   // cells (cells of a row lie together), the columns limited to those the circle can reach in
   // that row, with room for the rounding of the cell formula.
@@ -278,6 +326,7 @@ class Siatka {
 };
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
+constexpr double kDrobniejDlaTrojkatow = 3.0;  // the triangle half's point cells: this many times finer
 
 // A point's plan coordinates.
 struct TPunkt2 {
@@ -482,6 +531,10 @@ class Generator {
     double g = 1.5 * std::sqrt(pole / std::max<int32_t>(NMT.IloscPunktow, 1));
     g = std::max(g, std::max(x1 - x0, y1 - y0) / 4000.0);
     if (!(g > 1e-6)) g = 1.0;
+    // The triangle half asks the point grid only which points lie in a triangle: finer cells
+    // there, so that a triangle in a dense cluster reads the points about it, not a cell of
+    // many times the mean count. (The grid stays within a few cells a point.)
+    if (!zLiniami) g = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
     pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     Numeruj(numeruj);
@@ -2045,6 +2098,8 @@ class Generator {
       if (s == 0.0f) return w;
       w.s[k] = s > 0 ? 1 : -1;
     }
+    // (the corners as the triangle's record holds them: P, B, A)
+    if (nmtgeo::MalyTrojkat(pp.X, pp.Y, pb.X, pb.Y, pa.X, pa.Y)) return w;
     if (PunktWTrojkacie(p, b, a)) return w;
     w.mozliwa = 1;
     return w;
@@ -2187,16 +2242,17 @@ class Generator {
     const double sA = StronaPunktu(A.X, A.Y, P.X, P.Y, B.X, B.Y);
     const double sP = StronaPunktu(P.X, P.Y, B.X, B.Y, A.X, A.Y);
     const double sB = StronaPunktu(B.X, B.Y, A.X, A.Y, P.X, P.Y);
-    bool jest = false;
-    pkt_.PunktyWProstokacie(std::min({P.X, B.X, A.X}), std::min({P.Y, B.Y, A.Y}),
-                            std::max({P.X, B.X, A.X}), std::max({P.Y, B.Y, A.Y}),
-                            [&](const PunktSiatki& c) {
-                              if (jest || c.i == p || c.i == b || c.i == a) return;
-                              jest = StronaPunktu(c.x, c.y, P.X, P.Y, B.X, B.Y) * sA >= 0 &&
-                                     StronaPunktu(c.x, c.y, B.X, B.Y, A.X, A.Y) * sP >= 0 &&
-                                     StronaPunktu(c.x, c.y, A.X, A.Y, P.X, P.Y) * sB >= 0;
-                            });
-    return jest;
+    const double xs[3] = {P.X, B.X, A.X}, ys[3] = {P.Y, B.Y, A.Y};
+    return !pkt_.PrzebiegiWTrojkacie(xs, ys, [&](const PunktSiatki* od, const PunktSiatki* do_) {
+      for (const PunktSiatki* c = od; c != do_; ++c) {
+        if (c->i == p || c->i == b || c->i == a) continue;
+        if (StronaPunktu(c->x, c->y, P.X, P.Y, B.X, B.Y) * sA >= 0 &&
+            StronaPunktu(c->x, c->y, B.X, B.Y, A.X, A.Y) * sP >= 0 &&
+            StronaPunktu(c->x, c->y, A.X, A.Y, P.X, P.Y) * sB >= 0)
+          return false;
+      }
+      return true;
+    });
   }
 
   // The record of the triangle P, B, A of line lab (corners opposite A-B, P-A, P-B; the set's

@@ -13,7 +13,9 @@
 #include "common/text/cp1250.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/files/model_plik.h"
+#include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/wczytanie_danych.h"
+#include "tests/pelago/surfaces/zestawy_pomiarowe.h"
 #include "tests/pelago/files/pomoc_plikow.h"
 
 namespace pelago::pliki {
@@ -274,6 +276,49 @@ TEST_F(ModelPlik, MalyTrojkatAktywnegoTerenuUsuniety) {
   EXPECT_EQ(WspP.IloscTrojkatow, 1);
   EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), " Usunięto 1 trójkątów miniejszych niż 0.001m2"),
             komunikaty.end());
+}
+
+// A generated model opens as it was saved: the loader's repair finds no triangle to delete
+// (survey strings, among them strings whose points lie within 2 mm of straight lines, which
+// give thin triangles; clusters; uniform points).
+TEST_F(ModelPlik, WygenerowanyModelOtwieraSieTakiSam) {
+  const std::pair<const char*, std::vector<TPunktNMT>> zestawy[] = {
+      {"rownomierne", testy::Rownomierne(2500, 201)},
+      {"ciagi", testy::Ciagi(8, 320, 0.02, 202)},
+      {"ciagi_waskie", testy::Ciagi(8, 400, 0.002, 104)},
+      {"skupiska", testy::Skupiska(2500, 203)},
+  };
+  for (const auto& [nazwa, punkty] : zestawy) {
+    testy::CzystyModel();
+    for (const TPunktNMT& p : punkty) TEREN.DodajPunkt(p);
+    GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+    ASSERT_GT(TEREN.IloscTrojkatow, 0) << nazwa;
+    const TZbiorNMT przed = TEREN;
+    const std::string p = Sciezka("gen.mtp");
+    std::string m;
+    ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
+    std::vector<std::string> komunikaty;
+    OknoGlowne().Komunikat = [&](const std::string& k) { komunikaty.push_back(k); };
+    ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+    EXPECT_TRUE(komunikaty.empty()) << nazwa << ": " << komunikaty.front();
+    // (the points lie near the origin: the model is not moved)
+    ASSERT_EQ(DaneUstawieniaTrasy.PrzesX1, 0.0);
+    ASSERT_EQ(DaneUstawieniaTrasy.PrzesY1, 0.0);
+    ASSERT_EQ(TEREN.IloscPunktow, przed.IloscPunktow) << nazwa;
+    ASSERT_EQ(TEREN.IloscLinii, przed.IloscLinii) << nazwa;
+    ASSERT_EQ(TEREN.IloscTrojkatow, przed.IloscTrojkatow) << nazwa;
+    EXPECT_TRUE(TEREN.Punkty == przed.Punkty) << nazwa;
+    EXPECT_TRUE(TEREN.Linie == przed.Linie) << nazwa;
+    for (size_t i = 0; i < przed.Trojkaty.size(); ++i) {
+      // the file keeps an existing-ground triangle's centre to the millimetre
+      TTrojkatNMT t = TEREN.Trojkaty[i];
+      ASSERT_NEAR(t.XS, przed.Trojkaty[i].XS, 0.0005) << nazwa << " " << i;
+      ASSERT_NEAR(t.YS, przed.Trojkaty[i].YS, 0.0005) << nazwa << " " << i;
+      t.XS = przed.Trojkaty[i].XS;
+      t.YS = przed.Trojkaty[i].YS;
+      ASSERT_EQ(t, przed.Trojkaty[i]) << nazwa << " " << i;
+    }
+  }
 }
 
 TEST_F(ModelPlik, WlProR1BezTrasyPolKopiujePROJDoPROJW) {

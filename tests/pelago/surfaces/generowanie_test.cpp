@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <random>
 
@@ -46,6 +47,8 @@ void SprawdzGwarancje(const TZbiorNMT& z, bool bezPrzeciec = true) {
       const int32_t a = nar[(k + 1) % 3], b = nar[(k + 2) % 3];
       EXPECT_TRUE((l.PunktA == a && l.PunktB == b) || (l.PunktA == b && l.PunktB == a));
     }
+    // Not so small that the model loader would delete it.
+    EXPECT_GE(std::fabs((t.X2 - t.X1) * (t.Y3 - t.Y1) - (t.X3 - t.X1) * (t.Y2 - t.Y1)) / 2, 0.001);
     // No point inside or on the triangle.
     for (int32_t o = 0; o < z.IloscPunktow; ++o) {
       if (o == t.Punkt1 || o == t.Punkt2 || o == t.Punkt3) continue;

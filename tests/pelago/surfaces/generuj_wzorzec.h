@@ -244,6 +244,8 @@ class Generator {
     const auto& P = z_.Punkty[p];
     const auto& B = z_.Punkty[b];
     const auto& A = z_.Punkty[a];
+    // a triangle the model loader would delete is never made
+    if (std::fabs((B.X - P.X) * (A.Y - P.Y) - (A.X - P.X) * (B.Y - P.Y)) / 2 < 0.001) return;
     for (int32_t o = 0; o < z_.IloscPunktow; ++o) {
       if (o == p || o == b || o == a) continue;
       if (nmtgeo::PunktWTrojkacieXY(z_.Punkty[o].X, z_.Punkty[o].Y, P.X, P.Y, B.X, B.Y, A.X,

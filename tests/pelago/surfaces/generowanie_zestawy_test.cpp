@@ -1,0 +1,106 @@
+// Generation from survey-like sets of thousands of points (uniform, survey strings, clusters):
+// the counts and a checksum of the lines and triangles, pinned, so that any change of the
+// generator that changes what it makes shows here.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
+#include "pomoc_testow.h"
+#include "zestawy_pomiarowe.h"
+
+namespace pelago {
+namespace {
+
+// (Thin triangles, which the model loader deletes, are no longer made: the counts and the
+// checksum of the others are as before.)
+// FNV-1a over the lines' ends (set indexes and coordinates) and over the triangles of at least
+// 0.001 m2 (their lines and points), in order.
+class Suma {
+ public:
+  void Dodaj(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 1099511628211ull;
+  }
+  void Dodaj(int32_t v) { Dodaj(&v, sizeof v); }
+  void Dodaj(double v) { Dodaj(&v, sizeof v); }
+  uint64_t Wynik() const { return h_; }
+
+ private:
+  uint64_t h_ = 1469598103934665603ull;
+};
+
+double Pole(const TTrojkatNMT& t) {
+  const double ux = t.X2 - t.X1, uy = t.Y2 - t.Y1, vx = t.X3 - t.X1, vy = t.Y3 - t.Y1;
+  return std::fabs(ux * vy - vx * uy) / 2;
+}
+
+struct Wynik {
+  int32_t linie = 0, trojkaty = 0, male = 0;  // male: triangles under 0.001 m2
+  uint64_t suma = 0;
+  bool operator==(const Wynik&) const = default;
+};
+
+Wynik Policz(const TZbiorNMT& z) {
+  Wynik w;
+  Suma s;
+  w.linie = z.IloscLinii;
+  for (const TLiniaNMT& l : z.Linie) {
+    s.Dodaj(l.PunktA);
+    s.Dodaj(l.PunktB);
+    s.Dodaj(l.XA);
+    s.Dodaj(l.YA);
+    s.Dodaj(l.XB);
+    s.Dodaj(l.YB);
+  }
+  for (const TTrojkatNMT& t : z.Trojkaty) {
+    if (Pole(t) < 0.001) {
+      ++w.male;
+      continue;
+    }
+    ++w.trojkaty;
+    for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) s.Dodaj(v);
+  }
+  w.suma = s.Wynik();
+  return w;
+}
+
+struct Przypadek {
+  const char* nazwa;
+  std::vector<TPunktNMT> (*punkty)();
+  Wynik oczekiwany;
+};
+
+void PrintTo(const Wynik& w, std::ostream* os) {
+  char b[160];
+  std::snprintf(b, sizeof b, "{%d, %d, %d, 0x%016" PRIx64 "ull}", w.linie, w.trojkaty, w.male, w.suma);
+  *os << b;
+}
+
+const Przypadek kPrzypadki[] = {
+    {"rownomierne", [] { return testy::Rownomierne(5000, 101); }, {14937, 9938, 0, 0x8de75fa34856fe2dull}},
+    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15129, 9772, 0, 0x9cf2528dfbf54586ull}},
+    // (points off their strings by at most 2 mm: thin triangles along the strings)
+    {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {8861, 5417, 0, 0x0094ea60fccaf33cull}},
+    {"skupiska", [] { return testy::Skupiska(5000, 103); }, {14804, 9809, 0, 0xa5c5aba33d7f8a78ull}},
+};
+
+class GenerowanieZestawow : public ::testing::TestWithParam<int> {};
+
+TEST_P(GenerowanieZestawow, LiczbyISumaKontrolnaJakUstalone) {
+  const Przypadek& p = kPrzypadki[GetParam()];
+  testy::CzystyModel();
+  testy::UstawPunkty(TEREN, p.punkty());
+  GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+  EXPECT_EQ(Policz(TEREN), p.oczekiwany) << p.nazwa;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieZestawow, ::testing::Range(0, 4));
+
+}  // namespace
+}  // namespace pelago
