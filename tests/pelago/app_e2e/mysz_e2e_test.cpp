@@ -468,5 +468,84 @@ TEST_F(Mysz, PolygonRoundaboutFromFourClicksThenEditedPickedAndDeleted)
     delete form1;
 }
 
+// The edit menu takes the actions of its tool buttons, enabled with them; "Edytuj siatkę" arms a
+// pick whose click on a design object opens that object's editor, as a double click does.
+TEST_F(Mysz, EditMenuItemsActAsTheirToolButtonsAndGridEditPicksTheObject)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;
+    form1->Przerysuj();
+    form1->UstawDostepnosc();
+    // without points and objects the items are off
+    for (const char* n : {"m_EdytujRzed", "M_UsunPunkt", "M_DodajLinieUzyt", "m_EdytujSiatke"})
+        EXPECT_FALSE(form1->Akcja(n)->isEnabled()) << n;
+
+    for (const auto& p : {TPunktNMT{0, 0, 100, 0, -1, "a"}, TPunktNMT{30, 0, 101, 0, -1, "b"},
+                          TPunktNMT{0, 30, 102, 0, -1, "c"}, TPunktNMT{30, 30, 103, 0, -1, "d"}})
+        TEREN.DodajPunkt(p);
+    Wpisz(*form1, "genT");
+    ASSERT_GT(TEREN.IloscTrojkatow, 0);
+    struct Pozycja {
+        const char* menu;
+        bool TTrybyOperacji::*tryb;
+    };
+    for (const Pozycja& p : {Pozycja{"m_EdytujRzed", &TTrybyOperacji::EdytujPunktT},
+                             Pozycja{"M_UsunPunkt", &TTrybyOperacji::UsunPunktT},
+                             Pozycja{"M_DodajLinieUzyt", &TTrybyOperacji::DodajLinieUzyt},
+                             Pozycja{"M_UsunTroj", &TTrybyOperacji::UsunTrojkat},
+                             Pozycja{"M_PokazWlascTroj", &TTrybyOperacji::WskazTrojkat},
+                             Pozycja{"M_PokazRzedTroj", &TTrybyOperacji::OdczytRzednej}}) {
+        QAction* a = form1->Akcja(p.menu);
+        ASSERT_TRUE(a->isEnabled()) << p.menu;
+        a->trigger();
+        EXPECT_TRUE(form1->Tryby.*p.tryb) << p.menu;
+        form1->AnulujOperacje();
+    }
+    // with PROJ active "Edytuj punkt" and "Usuń punkt" pick the design points
+    PktWsp.Dodaj(TPunktPROJ{});
+    Wpisz(*form1, "pp");
+    form1->Akcja("m_EdytujRzed")->trigger();
+    EXPECT_TRUE(form1->Tryby.EdytujPunktW);
+    form1->Akcja("M_UsunPunkt")->trigger();
+    EXPECT_TRUE(form1->Tryby.UsunPunktW);
+    form1->AnulujOperacje();
+
+    // a grid, then its edit through the menu: a click beside it keeps the pick, one on its edge
+    // opens its editor
+    std::vector<std::pair<char, int32_t>> edytowane;
+    PortyEkranu().EdytujObiekt = [&](char r, int32_t i, std::string& k) {
+        edytowane.emplace_back(r, i);
+        k = "Edycja siatki.";
+    };
+    Wpisz(*form1, "WGS");
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{40.0, 0.0}, std::pair{40.0, 30.0}, std::pair{0.0, 30.0}})
+        Klik(*form1, x, y);
+    ASSERT_EQ(GenSiatki.Ilosc, 1);
+    form1->UstawDostepnosc();
+    QAction* siatka = form1->Akcja("m_EdytujSiatke");
+    ASSERT_TRUE(siatka->isEnabled());
+    siatka->trigger();
+    EXPECT_TRUE(form1->Tryby.EdytujObiekt);
+    Klik(*form1, 120, 120);
+    EXPECT_TRUE(edytowane.empty());
+    EXPECT_TRUE(form1->Tryby.EdytujObiekt);
+    Klik(*form1, 20, 0);
+    EXPECT_EQ(edytowane, (std::vector<std::pair<char, int32_t>>{{'S', 0}}));
+    EXPECT_FALSE(form1->Tryby.EdytujObiekt);
+    // Esc ends the pick
+    siatka->trigger();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form1->E_Polecenie, &esc);
+    EXPECT_FALSE(form1->Tryby.EdytujObiekt);
+    ZmienneProg.NowyModel();
+    delete form1;
+}
+
 }  // namespace
 }  // namespace pelago::app
