@@ -265,6 +265,9 @@ class Loader {
       t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
       t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
       t.X3 = d.X; t.Y3 = d.Y; t.Z3 = d.Z;
+      // the centre is the corners' mean, as the generator makes it (the file holds it rounded)
+      t.XS = (t.X1 + t.X2 + t.X3) / 3;
+      t.YS = (t.Y1 + t.Y2 + t.Y3) / 3;
     }
   }
 
