@@ -507,6 +507,53 @@ TEST_F(Mysz, EditMenuItemsActAsTheirToolButtonsAndGridEditPicksTheObject)
         EXPECT_TRUE(form1->Tryby.*p.tryb) << p.menu;
         form1->AnulujOperacje();
     }
+    // "Usuń punkt" and a click on a corner: after the question the point goes with its lines and
+    // triangles, and every index left points into the model
+    const int32_t trojkaty = TEREN.IloscTrojkatow;
+    form1->Akcja("M_UsunPunkt")->trigger();
+    port_.AnswerYes();
+    Klik(*form1, 0, 0);
+    EXPECT_EQ(TEREN.IloscPunktow, 3);
+    EXPECT_LT(TEREN.IloscTrojkatow, trojkaty);
+    EXPECT_TRUE(TEREN.Spojny());
+    for (const TPunktNMT& q : TEREN.Punkty)
+        EXPECT_FALSE(q.X == 0 && q.Y == 0);
+    for (const TTrojkatNMT& t : TEREN.Trojkaty)
+        for (int32_t i : {t.Punkt1, t.Punkt2, t.Punkt3}) {
+            EXPECT_GE(i, 0);
+            EXPECT_LT(i, TEREN.IloscPunktow);
+        }
+    for (const TLiniaNMT& l : TEREN.Linie)
+        for (int32_t i : {l.PunktA, l.PunktB}) {
+            EXPECT_GE(i, 0);
+            EXPECT_LT(i, TEREN.IloscPunktow);
+        }
+    form1->AnulujOperacje();
+    // "Edytuj punkt" and a click on a point: the edit panel opens with it
+    form1->Akcja("m_EdytujRzed")->trigger();
+    Klik(*form1, 30, 30);
+    EXPECT_TRUE(form1->P_Edit->isVisible());
+    EXPECT_EQ(PanelEdycji().Typ, "Punkt teren");
+    form1->AnulujOperacje();
+    // "Dodaj linię użytkownika" and two clicks on points: a user break line between them
+    form1->Akcja("M_DodajLinieUzyt")->trigger();
+    Klik(*form1, 30, 0);
+    Klik(*form1, 0, 30);
+    int uzytkownika = 0;
+    for (const TLiniaNMT& l : TEREN.Linie)
+        if (l.Uzytkownika) {
+            ++uzytkownika;
+            ASSERT_GE(l.PunktA, 0);
+            ASSERT_LT(l.PunktA, TEREN.IloscPunktow);
+            ASSERT_GE(l.PunktB, 0);
+            ASSERT_LT(l.PunktB, TEREN.IloscPunktow);
+            const TPunktNMT& a = TEREN.Punkty[static_cast<size_t>(l.PunktA)];
+            const TPunktNMT& b = TEREN.Punkty[static_cast<size_t>(l.PunktB)];
+            EXPECT_DOUBLE_EQ(a.X + b.X, 30.0);
+            EXPECT_DOUBLE_EQ(a.Y + b.Y, 30.0);
+        }
+    EXPECT_EQ(uzytkownika, 1) << form1->RE_Polecenia->toPlainText().toStdString();
+    form1->AnulujOperacje();
     // with PROJ active "Edytuj punkt" and "Usuń punkt" pick the design points
     PktWsp.Dodaj(TPunktPROJ{});
     Wpisz(*form1, "pp");
