@@ -208,8 +208,8 @@ TEST_F(ObiegModelu, EveryRecordAndTheCutAndFillComeBackFromTheFile) {
   // KNOWN FAULT, mended elsewhere: an arc generator's angles and computed points are written
   // with fewer decimals than they hold, and its left-arc flag is not stored.
   EXPECT_EQ(po.luki.size(), przed.luki.size());
-  // KNOWN FAULT, not mended yet: a centre node on an arc holds its computed points and angles
-  // with more decimals than the file gives them; the typed values come back.
+  // KNOWN FAULT, not mended: a centre node on an arc holds its computed points and its angles
+  // (float32 values) with more decimals than the file writes them; the typed values come back.
   ASSERT_EQ(po.centra.size(), przed.centra.size());
   for (size_t i = 0; i < po.centra.size(); ++i) {
     EXPECT_EQ(po.centra[i].Nazwa, przed.centra[i].Nazwa);
