@@ -421,8 +421,14 @@ void TForm1::UtworzPaskiNarzedzi()
         const std::string word = slowa_[a];
         na(n, [this, word] { AnulujOperacje(); WykonajPolecenie(word); });
     }
-    for (const char* n : {"M_EdytujTroj"})
-        na(n, [this] { akcje_["TB_EdytujTroj"]->trigger(); });
+    // the edit menu takes the actions of its tool buttons
+    for (const auto& [m, b] : {std::pair{"M_EdytujTroj", "TB_EdytujTroj"}, std::pair{"m_EdytujRzed", "TB_EdytujRzed"},
+                               std::pair{"M_UsunPunkt", "TB_UsunPunkt"}, std::pair{"M_DodajLinieUzyt", "TB_DodajLinieUzyt"},
+                               std::pair{"M_UsunTroj", "TB_UsunTroj"}, std::pair{"M_PokazWlascTroj", "TB_PokazTroj"},
+                               std::pair{"M_PokazRzedTroj", "TB_PokazRzed"}}) {
+        const std::string przycisk = b;
+        na(m, [this, przycisk] { akcje_[przycisk]->trigger(); });
+    }
     na("TB_PokazRzedneDlaNiw", [this] { PrzelacznikRzednych(false, false); });
     na("TB_PokazRzedneDlaNiwPodg", [this] { PrzelacznikRzednych(false, true); });
     na("TB_PokazRzedneDlaPrzek", [this] { PrzelacznikRzednych(true, false); });

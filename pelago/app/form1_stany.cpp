@@ -202,8 +202,12 @@ void TForm1::UstawDostepnosc()
     slowoAktywne("TB_EdytujRzed", "ept", "epw");
     slowoAktywne("TB_UsunPunkt", "upt", "upw");
     slowoAktywne("TB_EdytujTroj", "znt", "znp");
-    if (QAction* a = Akcja("M_EdytujTroj"))
-        a->setEnabled(a->isEnabled() && Akcja("TB_EdytujTroj")->isEnabled());
+    for (const auto& [m, b] : {std::pair{"M_EdytujTroj", "TB_EdytujTroj"}, std::pair{"m_EdytujRzed", "TB_EdytujRzed"},
+                               std::pair{"M_UsunPunkt", "TB_UsunPunkt"}, std::pair{"M_DodajLinieUzyt", "TB_DodajLinieUzyt"},
+                               std::pair{"M_UsunTroj", "TB_UsunTroj"}, std::pair{"M_PokazWlascTroj", "TB_PokazTroj"},
+                               std::pair{"M_PokazRzedTroj", "TB_PokazRzed"}})
+        if (QAction* a = Akcja(m); a && Akcja(b))
+            a->setEnabled(a->isEnabled() && Akcja(b)->isEnabled());
     // the level switches compute through their words
     for (const auto& [n, w] : {std::pair{"TB_PokazRzedneDlaNiw", "oblnt"}, std::pair{"M_PokazRzedneDlaNiw", "oblnt"},
                                std::pair{"TB_PokazRzedneDlaNiwPodg", "oblnte"},
@@ -214,7 +218,7 @@ void TForm1::UstawDostepnosc()
     if (QAction* a = Akcja("m_EksportPOL_tvr"))
         a->setEnabled(static_cast<bool>(EksportPolowekTVR));
     if (QAction* a = Akcja("m_EdytujSiatke"))
-        a->setEnabled(static_cast<bool>(EdycjaDwuklik));
+        a->setEnabled(a->isEnabled() && static_cast<bool>(EdycjaDwuklik) && n.obiektyDoEdycji > 0);
 }
 
 void TForm1::AnulujOperacje()

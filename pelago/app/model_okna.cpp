@@ -69,6 +69,7 @@ Liczniki Policz()
     n.projWygenerowany = wlpro.genWSP || wlpro.genOBIEKT || wlpro.genTRASAPOL;
     n.trasaObliczona = DaneUstawieniaTrasy.TrasaPoprawna != 0;
     n.obiektyGeneratorow = GenSiatki.Ilosc + GenLinie.Ilosc + GenLuki.Ilosc + GenCentra.Ilosc + GenTrojkaty.Ilosc;
+    n.obiektyDoEdycji = n.obiektyGeneratorow + FunkcjeCentralne.Ilosc + FunkcjeLiniowe.Ilosc + Ronda.Ilosc + RondaW.Ilosc;
     return n;
 }
 

@@ -41,6 +41,8 @@ struct Liczniki {
     bool projWygenerowany = false;
     bool trasaObliczona = false;
     int32_t obiektyGeneratorow = 0;
+    // generators, shape functions and roundabouts: what a pick on the plan can edit
+    int32_t obiektyDoEdycji = 0;
 };
 Liczniki Policz();
 

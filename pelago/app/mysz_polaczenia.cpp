@@ -203,6 +203,18 @@ void PolaczMysz(TForm1& f)
             });
         });
     }
+    // "Edytuj siatkę": the next click on the plan edits the object under it, as a double click
+    if (QAction* a = f.Akcja("m_EdytujSiatke"); a && !a->property("zbudowana").toBool()) {
+        a->setProperty("zbudowana", true);
+        QObject::connect(a, &QAction::triggered, &f, [&f] {
+            f.Chron([&f] {
+                f.AnulujOperacje();
+                f.Tryby.EdytujObiekt = true;
+                f.Komunikat("Edycja siatki, wskaż obiekt na rysunku.");
+                f.Przerysuj();
+            });
+        });
+    }
     // the triangle number chosen by "?SZTT" and "?SZTP" for the triangle words
     PortyEkranu().WybranoTrojkat = [](bool proj, int32_t i) {
         (proj ? SchowekTrojkatow().PROJ : SchowekTrojkatow().TEREN) = i;

@@ -142,16 +142,13 @@ void Rondo(bool wielokat, bool edycja, int32_t n, std::string& k)
     const auto& hook = wielokat ? (edycja ? P().EdytujRondoW : P().UsunRondoW)
                                 : (edycja ? P().EdytujRondo : P().UsunRondo);
     const int32_t ile = wielokat ? RondaW.Ilosc : Ronda.Ilosc;
-    if (edycja) {
-        if (n < 1)
-            k = "Brak lub nieprawidłowy numer ronda";
-        else if (n > ile)
-            k = "Brak ronda o takim numerze.";
-        else
-            hook(n, k);
-    } else if (n >= 1 && n <= ile) {
+    // a number outside the list is answered alike for editing and deleting
+    if (n < 1)
+        k = "Brak lub nieprawidłowy numer ronda";
+    else if (n > ile)
+        k = "Brak ronda o takim numerze.";
+    else
         hook(n, k);
-    }
 }
 
 void RondoBezNumeru(bool wielokat, bool edycja, std::string& k)
@@ -412,6 +409,16 @@ void PoleceniaWidok(const SlowoPolecenia& s, std::string& k)
         {"RSP", &rT.rSpadki, "Włącz/Wyłącz rampy."},
         {"RTN", &rT.rTerenNiw, "Włącz/Wyłącz rysowanie punktów terenu niwelety"},
         {"RBAZA", &wlpro.rBaza, "Włącz/Wyłącz baza domiarowa"},
+        // the further words of the help list: the edge scheme is the kerb layer, the inlets are
+        // the junction generators, the vertex roundings the arc descriptions, the profile
+        // levels the terrain line along the profile, rnas and rwyk the long forms of rna and rwy
+        {"RSK", &rT.rKrawezniki, "Włącz/Wyłącz schemat krawędzi."},
+        {"RWL", &wlpro.rGenCentra, "Włącz/Wyłącz rysowanie wlotów (węzły)."},
+        {"RWZ", &rT.rLukiOpis, "Włącz/Wyłącz rysowanie wyokrągleń załomów."},
+        {"RRN", &rT.rTerenNiw, "Włącz/Wyłącz rysowanie rzędnych niwelety."},
+        {"RRT", &rT.rRzeTerPP, "Włącz/Wyłącz rzędne przekrojów TEREN."},
+        {"RNAS", &wlP.Przelaczniki[3], "Włącz/Wyłącz nasyp"},
+        {"RWYK", &wlP.Przelaczniki[4], "Włącz/Wyłącz wykop"},
     };
     for (const Przelacznik& p : przelaczniki) {
         if (w == p.slowo) {

@@ -101,7 +101,7 @@ void RejestrujGrupyPolecen(TPolecenia& p)
                  "UPD", "UPT", "DLU", "ULU"});
     p.Rejestruj(GrupaPolecen::Przelaczniki, PoleceniaWidok,
                 {"RYT", "RYP", "RSPOL", "RBA", "RFK", "RNA", "RWY", "RDOM", "RWSP", "RPP", "RGEN", "RRP", "RKR",
-                 "RSP", "RTN", "RBAZA", "GRID(", "SIAT("});
+                 "RSP", "RTN", "RBAZA", "RSK", "RWL", "RWZ", "RRN", "RRT", "RNAS", "RWYK", "GRID(", "SIAT("});
     p.Rejestruj(GrupaPolecen::Obliczenia, PoleceniaObliczenia,
                 {"GENP", "GENT", "SPRT", "SPRP", "OBLWAR", "OBL", "GT", "GPT", "GPTS", "GL", "OBLPPT", "OBLPPP",
                  "OBLPP", "OBLPPTL", "OBLPPPL", "OBLPPL", "RYSPP", "OBLNT", "OBLNTE"});
@@ -109,7 +109,7 @@ void RejestrujGrupyPolecen(TPolecenia& p)
                 {"ZNT", "ZNP", "AUM", "ZZ", "PP", "TT", "UTR", "EKSP_PP"});
     p.Rejestruj(GrupaPolecen::Trasa, PoleceniaTrasa,
                 {"PTRA", "PNIW", "WTR", "RPIKPO", "TRA", "TRASA", "POL", "EDN", "EDN(", "EDX", "EDX(", "DNN",
-                 "DNC(", "DNX", "DNX(", "ETERNIW", "LPP", "DSP", "ZSP", "USP", "DRP", "ZRP", "URP", "DKRL",
+                 "DNC(", "DN", "DNX", "DNX(", "DXY", "ETERNIW", "LPP", "DSP", "ZSP", "USP", "DRP", "ZRP", "URP", "DKRL",
                  "ZKRL", "UKRL", "DKRP", "ZKRP", "UKRP"});
     p.Rejestruj(GrupaPolecen::Deweloper, PoleceniaDodatkowe,
                 {"SECRET", "?SZTT", "?SZTP", "?WT", "?UWT", "LPOL", "?LINIE", "?TROJ", "WT2Z", "MPTO", "FKT",
@@ -152,8 +152,8 @@ void RejestrujGrupyPolecen(TPolecenia& p)
     war({"LPP"}, [&c] { return bool(c.PokazListePrzekrojow); });
     war({"EDN", "EDN("}, [&c] { return bool(c.PokazEdytorXYRO); });
     war({"EDX", "EDX("}, [&c] { return bool(c.PokazEdytorXY); });
-    war({"DNN", "DNC("}, [&c] { return c.DodajNiweleteXYRO && c.PokazEdytorXYRO; });
-    war({"DNX", "DNX("}, [&c] { return c.DodajNiweleteXY && c.PokazEdytorXY; });
+    war({"DNN", "DNC(", "DN"}, [&c] { return c.DodajNiweleteXYRO && c.PokazEdytorXYRO; });
+    war({"DNX", "DNX(", "DXY"}, [&c] { return c.DodajNiweleteXY && c.PokazEdytorXY; });
     war({"MS+", "MS-"}, [] { return bool(OknoPolecen().PokazLog); });
 }
 

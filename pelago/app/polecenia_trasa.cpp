@@ -160,12 +160,17 @@ void EdycjaNiwelety(bool xyro, const std::string& linia, bool goly, std::string&
             (xyro ? "   (użyj polecenia dnn - dodaj niw. XYRO)" : "   (użyj polecenia dnx - dodaj niw. XY)");
         return;
     }
+    // the editor shows modally; the answer names the profile that was opened
     if (xyro) {
-        WybierzNiweleteXYRO(NiweletyXYRO[n - 1].Nazwa);
+        const std::string nazwa = NiweletyXYRO[n - 1].Nazwa;
+        WybierzNiweleteXYRO(nazwa);
         P().PokazEdytorXYRO();
+        k = "Edycja niwelety XYRO nr " + std::to_string(n) + " " + nazwa;
     } else {
-        WybierzNiweleteXY(NiweletyXY[n - 1].Nazwa);
+        const std::string nazwa = NiweletyXY[n - 1].Nazwa;
+        WybierzNiweleteXY(nazwa);
         P().PokazEdytorXY();
+        k = "Edycja niwelety XY nr " + std::to_string(n) + " " + nazwa;
     }
 }
 
@@ -184,6 +189,7 @@ void PolecenieDNN(std::string& k)
     if (NiweletyXYRO.Ilosc > 0)
         WybierzNiweleteXYRO(NiweletyXYRO[NiweletyXYRO.Ilosc - 1].Nazwa);
     P().PokazEdytorXYRO();
+    k = "Dodano niweletę XYRO " + (NiweletyXYRO.Ilosc > 0 ? NiweletyXYRO[NiweletyXYRO.Ilosc - 1].Nazwa : std::string{});
 }
 
 void PolecenieDNX(std::string& k)
@@ -229,9 +235,10 @@ void PoleceniaTrasa(const SlowoPolecenia& s, std::string& k)
         PolecenieEDN(w, k);
     if ((w == "EDX" || s.p4 == "EDX(") && P().PokazEdytorXY)
         PolecenieEDX(w, k);
-    if ((w == "DNN" || s.p4 == "DNC(") && P().DodajNiweleteXYRO && P().PokazEdytorXYRO)
+    // "DN" and "DXY", the help list's words, add a profile as "DNN" and "DNX" do
+    if ((w == "DNN" || w == "DN" || s.p4 == "DNC(") && P().DodajNiweleteXYRO && P().PokazEdytorXYRO)
         PolecenieDNN(k);
-    if ((w == "DNX" || s.p4 == "DNX(") && P().DodajNiweleteXY && P().PokazEdytorXY)
+    if ((w == "DNX" || w == "DXY" || s.p4 == "DNX(") && P().DodajNiweleteXY && P().PokazEdytorXY)
         PolecenieDNX(k);
     if (w == "ETERNIW") {
         Odwroc(wlNMT.Eliminacja);

@@ -27,6 +27,7 @@ struct TTrybyOperacji {
     bool WprowadzPunktyTEREN = false;  // "WPT"
     bool EdytujPunktW = false, EdytujPunktD = false, EdytujPunktT = false;  // "EPW", "EPD", "EPT"
     bool UsunPunktW = false, UsunPunktD = false, UsunPunktT = false;        // "UPW", "UPD", "UPT"
+    bool EdytujObiekt = false;         // "Edytuj siatkę": the next click edits the object under it
     bool PodgladPrzekroju = false;     // "ZZ"
     bool PodgladPrzekrojuPunkt = false;
     int32_t WskazanyTroj2Z = -1;

@@ -265,6 +265,9 @@ class Loader {
       t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
       t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
       t.X3 = d.X; t.Y3 = d.Y; t.Z3 = d.Z;
+      // the centre is the corners' mean, as the generator makes it (the file holds it rounded)
+      t.XS = (t.X1 + t.X2 + t.X3) / 3;
+      t.YS = (t.Y1 + t.Y2 + t.Y3) / 3;
     }
   }
 
@@ -558,6 +561,7 @@ class Loader {
   void GLinie();
   void GLuki();
   void GCentra();
+  void GTrojkaty();
   void Ronda1(int wersja);
   void RondaW2(int wersja);
   void WlGen();
@@ -642,6 +646,15 @@ void Loader::GCentra() {
     Para(g.Para[0], g.Para[1]);
     g.Przelacznik2 = L();
     g.Typ = Kod();
+  });
+}
+
+void Loader::GTrojkaty() {
+  const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów trójkątów", 7);
+  Rekordy(GenTrojkaty, n, [&](TGenTrojkat& t) {
+    for (auto& p : t.Wierzcholki) p = c_.Punkt3D();
+    for (auto& r : t.Rzedne) r = c_.Rzedna();
+    t.Typ = Kod();
   });
 }
 
@@ -919,6 +932,7 @@ void Loader::CzytajWszystko() {
     else if (l == "#GLin200#r1") GLinie();
     else if (l == "#GLuk200#r1") GLuki();
     else if (l == "#GCen200#r1") GCentra();
+    else if (l == "#GTro200#r1") GTrojkaty();
     else if (l == "#wlGen200#r1") WlGen();
     else if (l == "#GRon200#r4") Ronda1(4);
     else if (l == "#GRon200#r5") Ronda1(5);

@@ -275,6 +275,9 @@ std::array<plat::Point, 7> StrzalkaPrzycisku(char kierunek, int32_t w, int32_t h
 void RuchMyszyRysT(int32_t x, int32_t y);
 void KlikniecieRysT(int32_t x, int32_t y);
 void DwuklikRysT(int32_t x, int32_t y);
+// Edits the design object (generator, shape function, roundabout) under the screen point, as
+// the double click does; false when none lies within reach.
+bool EdytujObiektPodKursorem(int32_t x, int32_t y);
 void RuchMyszyShiftRysT(int32_t x, int32_t y);
 void KlikniecieShiftRysT(int32_t x, int32_t y);
 // The mouse-up of an edit-command window: true when the selection found something.

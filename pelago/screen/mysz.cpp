@@ -904,6 +904,7 @@ void RuchMyszyRysT(int32_t x, int32_t y) {
   if (t.UsunPunktD) EkranEdit.NajblizszyPunktDomiar(x, y, s.Punkt, 'R');
   if (t.UsunPunktT) EkranEdit.NajblizszyPunktTEREN(x, y, s.Punkt, 'R');
   if (t.ZmianaNawierzchni) PodpowiedzEkran(x, y, "Wskaż trójkąty do zmiany nawierzchni.");
+  if (t.EdytujObiekt) PodpowiedzEkran(x, y, "Wskaż siatkę do edycji.");
   if (t.WprowadzPunktyTEREN) {
     EkranEdit.TrojkatNMTPodKursorem(x, y, s.Trojkat);
     const double wx = EkranNaX(x), wy = EkranNaY(y);
@@ -1093,6 +1094,10 @@ void KlikniecieRysT(int32_t x, int32_t y) {
         KlikPunktu(x, y, f);
         break;
       }
+  } else if (t.EdytujObiekt) {
+    // a click beside every object leaves the pick armed
+    t.EdytujObiekt = false;
+    if (!EdytujObiektPodKursorem(x, y)) t.EdytujObiekt = true;
   } else if (t.UsunTrojkat) {
     KlikUsunTrojkat(x, y);
   } else if (t.SchowekTrojkatow) {
@@ -1193,7 +1198,6 @@ void KlikniecieRysT(int32_t x, int32_t y) {
 }
 
 void DwuklikRysT(int32_t x, int32_t y) {
-  TObiektWskazany w;
   if (wlpro.rTrasa && PortyEkranu().EdytujWierzcholekTrasy) {
     const double wx = EkranNaX(x), wy = EkranNaY(y);
     int32_t best = -1;
@@ -1210,8 +1214,14 @@ void DwuklikRysT(int32_t x, int32_t y) {
       return;
     }
   }
+  EdytujObiektPodKursorem(x, y);
+}
+
+bool EdytujObiektPodKursorem(int32_t x, int32_t y) {
+  TObiektWskazany w;
   EkranEdit.ZaznaczObiekt(x, y, w);
-  if (w.Indeks >= 0 && w.Odleglosc <= 15) {
+  const bool jest = w.Indeks >= 0 && w.Odleglosc <= 15;
+  if (jest) {
     std::string k;
     if (w.Rodzaj == 'R' || w.Rodzaj == 'W') {
       if (PortyEkranu().EdytujRondo) PortyEkranu().EdytujRondo(w.Rodzaj, w.Indeks);
@@ -1221,6 +1231,7 @@ void DwuklikRysT(int32_t x, int32_t y) {
     if (k.size() >= 2) KomunikatEkranu(k);
   }
   PokazBitmapeEkranu();
+  return jest;
 }
 
 }  // namespace pelago

@@ -1,5 +1,7 @@
 // The shape-function lists (TfKszta): adding, changing and deleting central and linear shape
 // functions with their messages. None of these invalidates derived results.
+#include <cmath>
+
 #include "common/text/numbers.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/generatory.h"
@@ -19,10 +21,18 @@ bool Usun(TLista<T>& l, int32_t i) {
   return true;
 }
 
+// The fall is kept with the eight decimals the model file gives it, and the height is the radius
+// times that fall, as the file's reader makes it: a function saved and reopened is the same.
+TFunkcjaKsztaltuCentralna JakWPliku(TFunkcjaKsztaltuCentralna f) {
+  f.sp = static_cast<float>(std::round(static_cast<double>(f.sp) * 1e8) / 1e8);
+  f.h = f.r * f.sp;
+  return f;
+}
+
 }  // namespace
 
 void DodajKsztaCentralna(const TFunkcjaKsztaltuCentralna& f, std::string& komunikat) {
-  FunkcjeCentralne.Dodaj(f);
+  FunkcjeCentralne.Dodaj(JakWPliku(f));
   komunikat = "Dodano f. kształtu: nr = " + txt::IntToStr(f.Typ) + "  dx = " + L(f.X) + " dy = " +
               L(f.Y) + " r = " + L(f.r) + " h = " + L(f.h) + " typ = " + std::string(1, f.Rodzaj);
 }
@@ -38,7 +48,7 @@ void DodajKsztaCentralnaZWartosci(int32_t typ, char rodzaj, double h, double r, 
   f.sp = static_cast<float>(h / r);
   f.Bajt = 0;
   f.Rodzaj = rodzaj;
-  FunkcjeCentralne.Dodaj(f);
+  FunkcjeCentralne.Dodaj(JakWPliku(f));
   komunikat = "Dodano f. kształtu: nr = " + txt::IntToStr(typ) + "  dx = " + L(x) + " dy = " + L(y) +
               " r = " + L(r) + " h = " + L(h);
 }
@@ -48,7 +58,7 @@ void ZmienKsztaCentralna(int32_t i, std::string& komunikat) {
     komunikat = "Nie ma funkcji o podanym numerze";
     return;
   }
-  FunkcjeCentralne[i] = EdFunkcjaCentralna;
+  FunkcjeCentralne[i] = JakWPliku(EdFunkcjaCentralna);
   komunikat = "Zmieniono f. kształtu: nr = " + Nr(i);
 }
 

@@ -115,6 +115,10 @@ void TGLinLogika::DodajGLin(const TGenLinia& g, TWynikWpisu& w) const {
     return;
   }
   TGenLinia n = ObliczNarozniki(g);
+  // what the model file does not carry is as its reader leaves it: the unused first point on
+  // the start, the fifth width none
+  n.Punkty[0] = n.Punkty[1];
+  n.Szerokosci[4] = 0.0f;
   n.Nazwa = NowaNazwa(GenLinie);
   GenLinie.Dodaj(n);
   wlpro.rGenLinie = 1;

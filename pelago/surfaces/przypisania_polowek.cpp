@@ -45,7 +45,7 @@ void DodajWpis(char strona, const std::string& nazwaPelna, float pik, std::strin
   const std::string dodano = std::string("Dodano wpis ") + Strona(strona) + " połówki pik = " + Pik(pik) +
                              "  nazwa : " + nazwa;
   if (l.empty()) {
-    l.push_back({pik, 0.0f, nazwa});
+    l.push_back({pik, pik, nazwa});
     kom = dodano;
   } else {
     bool zmiana = false;
@@ -53,13 +53,13 @@ void DodajWpis(char strona, const std::string& nazwaPelna, float pik, std::strin
       if (std::fabs(a.PikOd - pik) < 0.009) {
         kom = std::string("Zmieniono wpis ") + Strona(strona) + " połówki pik = " + Pik(pik) + "  z " + a.Nazwa +
               "  na " + nazwa;
-        a.PikOd = pik;
+        a.PikOd = a.PikDo = pik;
         a.Nazwa = nazwa;
         zmiana = true;
       }
     }
     if (!zmiana) {
-      l.push_back({pik, 0.0f, nazwa});
+      l.push_back({pik, pik, nazwa});
       SortujListy();
       kom = dodano;
     }
@@ -152,7 +152,7 @@ void ZmienWpis(char strona, int32_t nr, const std::string& pikTekst, const std::
   double v = 0;
   txt::TryStrToFloat(pikTekst, v);
   TPrzypisaniePolowki& a = l[static_cast<size_t>(nr)];
-  a.PikOd = static_cast<float>(v);
+  a.PikOd = a.PikDo = static_cast<float>(v);
   a.Nazwa = txt::Cut(nazwa, 150);
   komunikat = (strona == 'L' ? "Zmienionow wpis polówek (LEWA strona) pik = "
                              : "Zmieniono wpis polówek (PRAWA strona) pik = ") +

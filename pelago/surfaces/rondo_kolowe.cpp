@@ -148,11 +148,27 @@ void TGenRondo::ObliczRondo(const TRondo& we, TRondo& wy) const {
 
 // ---- the list ----------------------------------------------------------------------------------
 
-void TGenRondo::DodajRondo() const { ListaRond.Dodaj(RondoEdytowane); }
+namespace {
+
+// The six entry tables keep the four decimals the model file gives them (the directions and
+// skews are radians), and what is derived from them is computed from those: a roundabout saved
+// and reopened is the same.
+void JakWPliku(const TGenRondo& g, TRondo& r) {
+  for (std::array<float, 5>* t : {&r.Kat, &r.Ob, &r.L, &r.Rp, &r.Rl, &r.Szer})
+    for (float& v : *t) v = static_cast<float>(std::round(static_cast<double>(v) * 1e4) / 1e4);
+  g.ObliczRondo(r, r);
+}
+
+}  // namespace
+
+void TGenRondo::DodajRondo() const {
+  JakWPliku(*this, RondoEdytowane);
+  ListaRond.Dodaj(RondoEdytowane);
+}
 
 void TGenRondo::ZmienRondo(int32_t indeks) const {
   if (indeks < 0 || indeks >= ListaRond.Ilosc) return;
-  ObliczRondo(RondoEdytowane, RondoEdytowane);
+  JakWPliku(*this, RondoEdytowane);
   ListaRond[indeks] = RondoEdytowane;
 }
 

@@ -1,9 +1,12 @@
 #include "pelago/road/ui/polowki_form.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/files/pliki_tekstowe.h"
 #include "common/platform/chron.h"
@@ -58,10 +61,17 @@ TfPol2::TfPol2(QWidget* parent) : QDialog(parent) {
   auto* prawa = new QVBoxLayout;
   auto* grupa = new QGroupBox(QStringLiteral("DEFINICJA POŁÓWKI PRZEKROJU POPRZECZNEGO"));
   auto* gl = new QHBoxLayout(grupa);
-  auto* etykiety = new QVBoxLayout;
-  for (const char* t : {"DŁUGOŚĆ:", "SPADEK:", "WARSTWA:", "DŁ. konc:", "SP. konc:"})
-    etykiety->addWidget(new QLabel(QString::fromUtf8(t)));
-  gl->addLayout(etykiety);
+  // the titles sit in a column of their own, each placed beside its row (UlozEtykiety)
+  auto* etykiety = new QWidget;
+  for (const char* t : {"DŁUGOŚĆ:", "SPADEK:", "WARSTWA:", "DŁ. konc:", "SP. konc:"}) {
+    auto* l = new QLabel(QString::fromUtf8(t), etykiety);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    EtykietyWierszy.push_back(l);
+  }
+  int szer = 0;
+  for (QLabel* l : EtykietyWierszy) szer = std::max(szer, l->sizeHint().width());
+  etykiety->setFixedWidth(szer + 4);
+  gl->addWidget(etykiety);
   SG_Pol = new plat::StringGrid;
   SG_Pol->SetEditing(true);
   SG_Pol->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -139,6 +149,10 @@ TfPol2::TfPol2(QWidget* parent) : QDialog(parent) {
   Schemat->onResize = [this] { RysujSchemat(); };
   L_Polowki->installEventFilter(this);
   SG_Pol->installEventFilter(this);
+  SG_Pol->viewport()->installEventFilter(this);
+  EtykietyWierszy.front()->parentWidget()->installEventFilter(this);
+  connect(SG_Pol->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UlozEtykiety(); });
+  connect(SG_Pol->verticalHeader(), &QHeaderView::sectionResized, this, [this] { UlozEtykiety(); });
   plat::StringTable t;
   UstawSiatkePolowki(t);
   SG_Pol->FromTable(t);
@@ -146,7 +160,32 @@ TfPol2::TfPol2(QWidget* parent) : QDialog(parent) {
   resize(900, 520);
 }
 
+void TfPol2::UlozEtykiety() {
+  if (EtykietyWierszy.empty()) return;
+  QWidget* kolumna = EtykietyWierszy.front()->parentWidget();
+  QWidget* wspolny = kolumna->parentWidget();
+  // a height in the grid's viewport, in the title column (through the box holding both)
+  const auto WKolumnie = [&](int y) {
+    return kolumna->mapFrom(wspolny, SG_Pol->viewport()->mapTo(wspolny, QPoint(0, y))).y();
+  };
+  for (int r = 0; r < static_cast<int>(EtykietyWierszy.size()); ++r) {
+    QLabel* l = EtykietyWierszy[static_cast<size_t>(r)];
+    if (r >= SG_Pol->rowCount()) {
+      l->hide();
+      continue;
+    }
+    const int y = WKolumnie(SG_Pol->rowViewportPosition(r));
+    const int h = SG_Pol->rowHeight(r);
+    l->setGeometry(0, y, kolumna->width(), h);
+    // a row scrolled out of the grid's sight has no title either
+    l->setVisible(y + h > WKolumnie(0) && y < WKolumnie(SG_Pol->viewport()->height()));
+  }
+}
+
 bool TfPol2::eventFilter(QObject* o, QEvent* e) {
+  if ((o == SG_Pol->viewport() || o == SG_Pol || (!EtykietyWierszy.empty() && o == EtykietyWierszy.front()->parentWidget())) &&
+      (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show))
+    UlozEtykiety();
   // Delete in the name list deletes the selected definition after the question.
   if (o == L_Polowki && e->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
@@ -188,6 +227,7 @@ void TfPol2::FormShow() {
   t.SetRowCount(WierszeSiatkiPolowki);
   SG_Pol->FromTable(t);
   SG_Pol->setFixedHeight((SG_Pol->DefaultRowHeight() + 1) * 5 + 20);
+  UlozEtykiety();
   OdswiezListe();
   RysujSchemat();
 }

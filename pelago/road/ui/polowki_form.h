@@ -34,6 +34,8 @@ class TfPol2 : public QDialog {
   QListWidget* L_Polowki;
   plat::PaintBox* Schemat;
   QLabel* L_Status;
+  // The row titles ("DŁUGOŚĆ:", "SPADEK:", ...), each level with its grid row.
+  std::vector<QLabel*> EtykietyWierszy;
   QPushButton* Wprowadz;
   QPushButton* B_Nowa;
   QPushButton* B_Zamknij;
@@ -78,6 +80,8 @@ class TfPol2 : public QDialog {
   void OdswiezListe();
   void PokazPolowke();
   void PokazStatus();
+  // Puts every row title beside its grid row.
+  void UlozEtykiety();
   // Empties the name and the grid (and the list when asked); typed rows not entered go only
   // after the question. False when the user keeps them.
   bool NowaPolowka(bool oproznijListe);

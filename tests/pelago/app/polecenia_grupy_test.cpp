@@ -278,8 +278,9 @@ TEST_F(Grupy, Roundabouts)
     EXPECT_EQ(Wykonaj("ERON(3)"), "Brak ronda o takim numerze.");
     EXPECT_EQ(Wykonaj("ERON(0)"), "Brak lub nieprawidłowy numer ronda");
     EXPECT_EQ(Wykonaj("URON(2)"), "Usunięto rondo nr 2");
-    // outside the list: nothing, answered as not recognised
-    EXPECT_EQ(Wykonaj("URON(5)"), std::string("URON(5)") + kNieznane9);
+    // outside the list: nothing deleted, the same answers as editing gets
+    EXPECT_EQ(Wykonaj("URON(5)"), "Brak ronda o takim numerze.");
+    EXPECT_EQ(Wykonaj("URON(0)"), "Brak lub nieprawidłowy numer ronda");
     EXPECT_EQ(w.back(), "U2");
     // polygon roundabouts: the number of vertices clamped to 4..8
     wartosci_.Przyjmij({"12"});
@@ -317,6 +318,23 @@ TEST_F(Grupy, DisplaySwitchesAndGrid)
     const uint8_t nasyp = wlP.Przelaczniki[3];
     EXPECT_EQ(Wykonaj("rna"), "Włącz/Wyłącz nasyp");
     EXPECT_NE(wlP.Przelaczniki[3], nasyp);
+    // the help list's further switch words, each inverting its layer
+    struct Slowo {
+        const char* slowo;
+        uint8_t* bajt;
+        const char* komunikat;
+    };
+    for (const Slowo& w : {Slowo{"rSK", &rT.rKrawezniki, "Włącz/Wyłącz schemat krawędzi."},
+                           Slowo{"rWL", &wlpro.rGenCentra, "Włącz/Wyłącz rysowanie wlotów (węzły)."},
+                           Slowo{"rWZ", &rT.rLukiOpis, "Włącz/Wyłącz rysowanie wyokrągleń załomów."},
+                           Slowo{"rRN", &rT.rTerenNiw, "Włącz/Wyłącz rysowanie rzędnych niwelety."},
+                           Slowo{"rrt", &rT.rRzeTerPP, "Włącz/Wyłącz rzędne przekrojów TEREN."},
+                           Slowo{"rnas", &wlP.Przelaczniki[3], "Włącz/Wyłącz nasyp"},
+                           Slowo{"rwyk", &wlP.Przelaczniki[4], "Włącz/Wyłącz wykop"}}) {
+        const uint8_t przed = *w.bajt;
+        EXPECT_EQ(Wykonaj(w.slowo), w.komunikat);
+        EXPECT_EQ(*w.bajt, przed ? 0 : 1) << w.slowo;
+    }
     txt::DecimalSeparatorGuard g(',');
     model::UstawWlaczona(model::Pomoc::Siatka, false);
     EXPECT_EQ(Wykonaj("GRID(0)"), "Siatka włączona l=0,01");
@@ -406,8 +424,9 @@ TEST_F(Grupy, ProfileWords)
         b.Nazwa = std::string("x") + n;
         NiweletyXY.Dodaj(b);
     }
-    EXPECT_EQ(Wykonaj("EDN"), std::string("EDN") + kNieznane9);
-    EXPECT_EQ(Wykonaj("EDN(1)"), std::string("EDN(1)") + kNieznane9);
+    // an opened editor is answered with the profile it showed
+    EXPECT_EQ(Wykonaj("EDN"), "Edycja niwelety XYRO nr 1 A1");
+    EXPECT_EQ(Wykonaj("EDN(1)"), "Edycja niwelety XYRO nr 1 A1");
     Wykonaj("EDN(2.9)");
     Wykonaj("EDX(2)");
     EXPECT_EQ(ed, (std::vector<std::string>{"NN:A1", "NN:A1", "NN:B2", "XY:xB2"}));
@@ -424,10 +443,21 @@ TEST_F(Grupy, ProfileWords)
         NiweletyXYRO.Dodaj(a);
         return true;
     };
-    EXPECT_EQ(Wykonaj("DNC(Rów lewy)"), std::string("DNC(RóW LEWY)") + kNieznane9);
+    EXPECT_EQ(Wykonaj("EDX(2)"), "Edycja niwelety XY nr 2 xB2");
+    EXPECT_EQ(Wykonaj("DNC(Rów lewy)"), "Dodano niweletę XYRO Rów lewy");
     EXPECT_EQ(ed.back(), "NN:Rów lewy");
     EXPECT_EQ(Wykonaj("DNN"), "Anulowano dodawanie niwelety.");
-    EXPECT_EQ(nazwy, (std::vector<std::string>{"Rów lewy", ""}));
+    // "DN" of the help list adds as "DNN" does, "DXY" as "DNX"
+    EXPECT_EQ(Wykonaj("DN"), "Anulowano dodawanie niwelety.");
+    EXPECT_EQ(nazwy, (std::vector<std::string>{"Rów lewy", "", ""}));
+    c.DodajNiweleteXY = [&](const std::string& n) {
+        NiweletaXY b;
+        b.Nazwa = n.empty() ? std::string("Rów") : n;
+        NiweletyXY.Dodaj(b);
+        return true;
+    };
+    EXPECT_EQ(Wykonaj("DXY"), "Dodano niweletę XY Rów");
+    EXPECT_EQ(ed.back(), "XY:Rów");
 }
 
 TEST_F(Grupy, RouteWords)

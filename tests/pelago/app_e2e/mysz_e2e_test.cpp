@@ -468,5 +468,131 @@ TEST_F(Mysz, PolygonRoundaboutFromFourClicksThenEditedPickedAndDeleted)
     delete form1;
 }
 
+// The edit menu takes the actions of its tool buttons, enabled with them; "Edytuj siatkę" arms a
+// pick whose click on a design object opens that object's editor, as a double click does.
+TEST_F(Mysz, EditMenuItemsActAsTheirToolButtonsAndGridEditPicksTheObject)
+{
+    auto* form1 = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1);
+    form1->resize(1200, 900);
+    form1->show();
+    QApplication::processEvents();
+    SrodekWidokuX = 0;
+    SrodekWidokuY = 0;
+    SkalaWidoku = 250;
+    form1->Przerysuj();
+    form1->UstawDostepnosc();
+    // without points and objects the items are off
+    for (const char* n : {"m_EdytujRzed", "M_UsunPunkt", "M_DodajLinieUzyt", "m_EdytujSiatke"})
+        EXPECT_FALSE(form1->Akcja(n)->isEnabled()) << n;
+
+    for (const auto& p : {TPunktNMT{0, 0, 100, 0, -1, "a"}, TPunktNMT{30, 0, 101, 0, -1, "b"},
+                          TPunktNMT{0, 30, 102, 0, -1, "c"}, TPunktNMT{30, 30, 103, 0, -1, "d"}})
+        TEREN.DodajPunkt(p);
+    Wpisz(*form1, "genT");
+    ASSERT_GT(TEREN.IloscTrojkatow, 0);
+    struct Pozycja {
+        const char* menu;
+        bool TTrybyOperacji::*tryb;
+    };
+    for (const Pozycja& p : {Pozycja{"m_EdytujRzed", &TTrybyOperacji::EdytujPunktT},
+                             Pozycja{"M_UsunPunkt", &TTrybyOperacji::UsunPunktT},
+                             Pozycja{"M_DodajLinieUzyt", &TTrybyOperacji::DodajLinieUzyt},
+                             Pozycja{"M_UsunTroj", &TTrybyOperacji::UsunTrojkat},
+                             Pozycja{"M_PokazWlascTroj", &TTrybyOperacji::WskazTrojkat},
+                             Pozycja{"M_PokazRzedTroj", &TTrybyOperacji::OdczytRzednej}}) {
+        QAction* a = form1->Akcja(p.menu);
+        ASSERT_TRUE(a->isEnabled()) << p.menu;
+        a->trigger();
+        EXPECT_TRUE(form1->Tryby.*p.tryb) << p.menu;
+        form1->AnulujOperacje();
+    }
+    // "Usuń punkt" and a click on a corner: after the question the point goes with its lines and
+    // triangles, and every index left points into the model
+    const int32_t trojkaty = TEREN.IloscTrojkatow;
+    form1->Akcja("M_UsunPunkt")->trigger();
+    port_.AnswerYes();
+    Klik(*form1, 0, 0);
+    EXPECT_EQ(TEREN.IloscPunktow, 3);
+    EXPECT_LT(TEREN.IloscTrojkatow, trojkaty);
+    EXPECT_TRUE(TEREN.Spojny());
+    for (const TPunktNMT& q : TEREN.Punkty)
+        EXPECT_FALSE(q.X == 0 && q.Y == 0);
+    for (const TTrojkatNMT& t : TEREN.Trojkaty)
+        for (int32_t i : {t.Punkt1, t.Punkt2, t.Punkt3}) {
+            EXPECT_GE(i, 0);
+            EXPECT_LT(i, TEREN.IloscPunktow);
+        }
+    for (const TLiniaNMT& l : TEREN.Linie)
+        for (int32_t i : {l.PunktA, l.PunktB}) {
+            EXPECT_GE(i, 0);
+            EXPECT_LT(i, TEREN.IloscPunktow);
+        }
+    form1->AnulujOperacje();
+    // "Edytuj punkt" and a click on a point: the edit panel opens with it
+    form1->Akcja("m_EdytujRzed")->trigger();
+    Klik(*form1, 30, 30);
+    EXPECT_TRUE(form1->P_Edit->isVisible());
+    EXPECT_EQ(PanelEdycji().Typ, "Punkt teren");
+    form1->AnulujOperacje();
+    // "Dodaj linię użytkownika" and two clicks on points: a user break line between them
+    form1->Akcja("M_DodajLinieUzyt")->trigger();
+    Klik(*form1, 30, 0);
+    Klik(*form1, 0, 30);
+    int uzytkownika = 0;
+    for (const TLiniaNMT& l : TEREN.Linie)
+        if (l.Uzytkownika) {
+            ++uzytkownika;
+            ASSERT_GE(l.PunktA, 0);
+            ASSERT_LT(l.PunktA, TEREN.IloscPunktow);
+            ASSERT_GE(l.PunktB, 0);
+            ASSERT_LT(l.PunktB, TEREN.IloscPunktow);
+            const TPunktNMT& a = TEREN.Punkty[static_cast<size_t>(l.PunktA)];
+            const TPunktNMT& b = TEREN.Punkty[static_cast<size_t>(l.PunktB)];
+            EXPECT_DOUBLE_EQ(a.X + b.X, 30.0);
+            EXPECT_DOUBLE_EQ(a.Y + b.Y, 30.0);
+        }
+    EXPECT_EQ(uzytkownika, 1) << form1->RE_Polecenia->toPlainText().toStdString();
+    form1->AnulujOperacje();
+    // with PROJ active "Edytuj punkt" and "Usuń punkt" pick the design points
+    PktWsp.Dodaj(TPunktPROJ{});
+    Wpisz(*form1, "pp");
+    form1->Akcja("m_EdytujRzed")->trigger();
+    EXPECT_TRUE(form1->Tryby.EdytujPunktW);
+    form1->Akcja("M_UsunPunkt")->trigger();
+    EXPECT_TRUE(form1->Tryby.UsunPunktW);
+    form1->AnulujOperacje();
+
+    // a grid, then its edit through the menu: a click beside it keeps the pick, one on its edge
+    // opens its editor
+    std::vector<std::pair<char, int32_t>> edytowane;
+    PortyEkranu().EdytujObiekt = [&](char r, int32_t i, std::string& k) {
+        edytowane.emplace_back(r, i);
+        k = "Edycja siatki.";
+    };
+    Wpisz(*form1, "WGS");
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{40.0, 0.0}, std::pair{40.0, 30.0}, std::pair{0.0, 30.0}})
+        Klik(*form1, x, y);
+    ASSERT_EQ(GenSiatki.Ilosc, 1);
+    form1->UstawDostepnosc();
+    QAction* siatka = form1->Akcja("m_EdytujSiatke");
+    ASSERT_TRUE(siatka->isEnabled());
+    siatka->trigger();
+    EXPECT_TRUE(form1->Tryby.EdytujObiekt);
+    Klik(*form1, 120, 120);
+    EXPECT_TRUE(edytowane.empty());
+    EXPECT_TRUE(form1->Tryby.EdytujObiekt);
+    Klik(*form1, 20, 0);
+    EXPECT_EQ(edytowane, (std::vector<std::pair<char, int32_t>>{{'S', 0}}));
+    EXPECT_FALSE(form1->Tryby.EdytujObiekt);
+    // Esc ends the pick
+    siatka->trigger();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form1->E_Polecenie, &esc);
+    EXPECT_FALSE(form1->Tryby.EdytujObiekt);
+    ZmienneProg.NowyModel();
+    delete form1;
+}
+
 }  // namespace
 }  // namespace pelago::app

@@ -250,5 +250,32 @@ TEST_F(FormyTest, PreviewStepsThroughStations) {
   PrzywrocDomyslnePortyTr();
 }
 
+// Every row title stands beside its grid row: its vertical centre lies within the row's
+// rectangle, at the first showing and after the dialog has grown taller.
+TEST_F(FormyTest, HalfSectionRowTitlesAreLevelWithTheGridRows) {
+  TfPol2 f;
+  f.show();
+  QApplication::processEvents();
+  const std::vector<std::string> tytuly{"DŁUGOŚĆ:", "SPADEK:", "WARSTWA:", "DŁ. konc:", "SP. konc:"};
+  ASSERT_EQ(f.EtykietyWierszy.size(), tytuly.size());
+  for (int rozmiar : {0, 1}) {
+    if (rozmiar) {
+      f.resize(f.width() + 50, f.height() + 300);
+      QApplication::processEvents();
+    }
+    for (int r = 0; r < static_cast<int>(tytuly.size()); ++r) {
+      QLabel* l = f.EtykietyWierszy[static_cast<size_t>(r)];
+      EXPECT_EQ(l->text().toStdString(), tytuly[static_cast<size_t>(r)]);
+      ASSERT_TRUE(l->isVisible()) << r;
+      const int srodek = l->mapTo(&f, QPoint(0, l->height() / 2)).y();
+      const int gora = f.SG_Pol->viewport()->mapTo(&f, QPoint(0, f.SG_Pol->rowViewportPosition(r))).y();
+      EXPECT_GE(srodek, gora) << "row " << r << " size " << rozmiar;
+      EXPECT_LT(srodek, gora + f.SG_Pol->rowHeight(r)) << "row " << r << " size " << rozmiar;
+      // and it stands left of the grid
+      EXPECT_LE(l->mapTo(&f, QPoint(l->width(), 0)).x(), f.SG_Pol->mapTo(&f, QPoint(0, 0)).x());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pelago
