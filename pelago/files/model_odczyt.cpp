@@ -561,7 +561,6 @@ class Loader {
   void GLinie();
   void GLuki();
   void GCentra();
-  void GTrojkaty();
   void Ronda1(int wersja);
   void RondaW2(int wersja);
   void WlGen();
@@ -646,15 +645,6 @@ void Loader::GCentra() {
     Para(g.Para[0], g.Para[1]);
     g.Przelacznik2 = L();
     g.Typ = Kod();
-  });
-}
-
-void Loader::GTrojkaty() {
-  const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów trójkątów", 7);
-  Rekordy(GenTrojkaty, n, [&](TGenTrojkat& t) {
-    for (auto& p : t.Wierzcholki) p = c_.Punkt3D();
-    for (auto& r : t.Rzedne) r = c_.Rzedna();
-    t.Typ = Kod();
   });
 }
 
@@ -932,7 +922,6 @@ void Loader::CzytajWszystko() {
     else if (l == "#GLin200#r1") GLinie();
     else if (l == "#GLuk200#r1") GLuki();
     else if (l == "#GCen200#r1") GCentra();
-    else if (l == "#GTro200#r1") GTrojkaty();
     else if (l == "#wlGen200#r1") WlGen();
     else if (l == "#GRon200#r4") Ronda1(4);
     else if (l == "#GRon200#r5") Ronda1(5);

@@ -442,18 +442,6 @@ void ZapiszObiektyPROJ(PisarzLinii& w) {
     w.ZapiszLinie(WartoscZnakNaTekst(g.Typ));
   }
   w.ZapiszPusta();
-  // the triangle generators, which the older layout lost on saving: a block of their own,
-  // written only when there are some (a reader that does not know it passes it by)
-  if (GenTrojkaty.Ilosc > 0) {
-    Tag(w, "#GTro200#r1");
-    Calk(w, GenTrojkaty.Ilosc);
-    for (const auto& t : GenTrojkaty) {
-      for (const auto& p : t.Wierzcholki) PiszPunkt3D(w, p);
-      for (const auto& r : t.Rzedne) PiszCalkowitaIDwieLiczby(w, r);
-      w.ZapiszLinie(WartoscZnakNaTekst(t.Typ));
-    }
-    w.ZapiszPusta();
-  }
   if (Ronda.Ilosc > 0) {
     Ronda1(w, "#GRon200#r4", {0, 2, 4, 5});
     Ronda1(w, "#GRon200#r5", {0, 2, 4, 3, 5});

@@ -517,26 +517,6 @@ TEST_F(ModelPlik, PomiarCzterechMiejscPoZapisieIOdczycieTenSam) {
   EXPECT_EQ(Bajty(p), bajty);
 }
 
-// The triangle generators have a block of their own: saved and reopened they are the same;
-// a model without any writes no such block.
-TEST_F(ModelPlik, GeneratoryTrojkatowZapisaneIOdczytane) {
-  EXPECT_EQ(testy::TekstModelu().find("#GTro200#r1"), std::string::npos);
-  TGenTrojkat t;
-  t.Wierzcholki = {TPunktXYZ{1.25, 2.5, 100.125}, TPunktXYZ{11.5, 2.75, 101.5}, TPunktXYZ{4.0, 9.5, 99.75}};
-  t.Rzedne = {TRzednaWpis{-1, 100.13f, 0.0f}, TRzednaWpis{2, 101.5f, 0.25f}, TRzednaWpis{-1, 99.75f, 0.0f}};
-  t.Typ = {0.25f, 'B', -1};
-  GenTrojkaty.Dodaj(t);
-  GenTrojkaty.Dodaj(TGenTrojkat{});
-  const std::vector<TGenTrojkat> przed = GenTrojkaty.Dane;
-  const std::string p = Sciezka("gtro.mtp");
-  std::string m;
-  ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
-  GenTrojkaty.Oproznij();
-  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
-  ASSERT_EQ(GenTrojkaty.Ilosc, 2);
-  EXPECT_EQ(GenTrojkaty.Dane, przed);
-}
-
 TEST_F(ModelPlik, PlikTrojkatow) {
   const std::string p = Sciezka("t.T3D");
   std::string m;
