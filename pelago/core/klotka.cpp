@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/alignment/klotoida.h"
 #include "common/geometry/trasa_geometria.h"
 #include "common/platform/dialogs.h"
 #include "pelago/core/funkcje.h"
@@ -23,8 +24,6 @@ void Szereg(double A, double s, bool czteryX, double& x, double& y) {
   if (czteryX) x -= s13 / (599040.0 * a12);
   y = s3 / (6.0 * a2) - s7 / (336.0 * a6) + s11 / (42240.0 * a10);
 }
-
-float DoSingle(long double v) { return static_cast<float>(v); }
 
 TPunktXY Plus(const TPunktXY& a, double t, double dx, double dy) {
   return TPunktXY{a.X + t * dx, a.Y + t * dy};
@@ -161,53 +160,42 @@ TNajblizszyPunktKlotoidy TOblKlotka::NajblizszyPunktKlotoidyOdwr(int32_t n, doub
 }
 
 // ---- limits of A --------------------------------------------------------------------------------
+// Worked out in long double and rounded to a Single; a criterion with no finite value (k or p
+// not above 0) is left out of the range.
+
+const tras::TCechyZakresuA kCechyZakresuA{.Rozszerzona = true, .BrakWartosciBlokuje = false};
 
 float TOblKlotka::AminDynamiki(float V, float k) const {
-  const long double v = V;
-  return DoSingle(std::sqrt(v * v * v / (47.0L * k)));
+  return tras::AminDynamiki(kCechyZakresuA, V, k);
 }
 float TOblKlotka::AminRampy(float R, float p, float b, float i) const {
-  return DoSingle(std::sqrt(static_cast<long double>(R) * b * i / p));
+  return tras::AminRampy(kCechyZakresuA, R, p, b, i);
 }
-float TOblKlotka::AminEstetyki(float R) const { return DoSingle(0.33L * R); }
+float TOblKlotka::AminEstetyki(float R) const { return tras::AminEstetyki(kCechyZakresuA, R); }
 float TOblKlotka::AminOdsuniecia(float R, float Hmin) const {
-  const long double r = R;
-  return DoSingle(std::sqrt(std::sqrt(24.0L * r * r * r * Hmin)));
+  return tras::AminOdsuniecia(kCechyZakresuA, R, Hmin);
 }
 float TOblKlotka::AminProporcji(float R, float Luk) const {
-  return DoSingle(std::sqrt(static_cast<long double>(R) * Luk / (4.0L + 1.0L)));
+  return tras::AminProporcji(kCechyZakresuA, R, Luk);
 }
 float TOblKlotka::AmaxOdsuniecia(float R, float Hmax) const {
-  const long double r = R;
-  return DoSingle(std::sqrt(std::sqrt(24.0L * r * r * r * Hmax)));
+  return tras::AmaxOdsuniecia(kCechyZakresuA, R, Hmax);
 }
 float TOblKlotka::AmaxGeometrii(float R, float gamma) const {
-  return DoSingle(static_cast<long double>(R) * std::sqrt(static_cast<long double>(gamma)));
+  return tras::AmaxGeometrii(kCechyZakresuA, R, gamma);
 }
 float TOblKlotka::AmaxProporcji(float R, float Luk) const {
-  return DoSingle(std::sqrt(static_cast<long double>(R) * Luk / (0.5L + 1.0L)));
+  return tras::AmaxProporcji(kCechyZakresuA, R, Luk);
 }
 
 TZakresA TOblKlotka::ZakresA(float V, float R, float k, float p, float b, float i, float Hmin,
                              float Hmax, float gamma, float Luk) const {
-  TZakresA z{0.0f, 100000.0f};
-  const auto dolna = [&](float w) {
-    if (std::isfinite(w) && w > z.Amin) z.Amin = w;
-  };
-  const auto gorna = [&](float w) {
-    if (std::isfinite(w) && w < z.Amax) z.Amax = w;
-  };
   const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
-  // W1 and W2 divide by k and p: a row with k or p not above 0 gives them no value.
-  if (k > 0.0f) dolna(AminDynamiki(V, k));
-  if (p > 0.0f) dolna(AminRampy(R, p, b, i));
-  if (d.WarunekW3 != 0) dolna(AminEstetyki(R));
-  if (d.WarunekW4 != 0) dolna(AminOdsuniecia(R, Hmin));
-  if (d.WarunekW5 != 0) dolna(AminProporcji(R, Luk));
-  gorna(AmaxGeometrii(R, gamma));
-  if (d.WarunekW6 != 0) gorna(AmaxOdsuniecia(R, Hmax));
-  if (d.WarunekW8 != 0) gorna(AmaxProporcji(R, Luk));
-  return z;
+  const tras::TPrzelacznikiA w{d.WarunekW3 != 0, d.WarunekW4 != 0, d.WarunekW5 != 0,
+                               d.WarunekW6 != 0, d.WarunekW8 != 0};
+  const tras::ZakresParametruA z =
+      tras::ZakresA(kCechyZakresuA, w, V, R, k, p, b, i, Hmin, Hmax, gamma, Luk);
+  return TZakresA{z.Amin, z.Amax};
 }
 
 // ---- plane helpers --------------------------------------------------------------------------------

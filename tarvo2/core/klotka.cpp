@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/alignment/klotoida.h"
 #include "common/geometry/trasa_geometria.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
@@ -16,47 +17,7 @@ TOblKlotka OblKlotka;
 
 namespace {
 
-// Local clothoid coordinates at length s: x from the series' first `wyrazyX` terms (3 or 4), y
-// from its first three, then further terms of both while the next one still counts (above 1e-12
-// of the value), so that long clothoids of sharp bends stay on the curve.
-inline void SzeregKlotoidy(double A, double s, int wyrazyX, double& x, double& y) {
-  const double t = s * s / (A * A);
-  const double t2 = t * t;
-  const double t4 = t2 * t2;
-  double px = 1.0 - t2 / 40.0 + t4 / 3456.0;
-  if (wyrazyX >= 4) px -= t4 * t2 / 599040.0;
-  double py = t / 6.0 - t2 * t / 336.0 + t4 * t / 42240.0;
-  // Term n of x: (-1)^n t^2n / ((4n+1) (2n)! 4^n); of y: (-1)^n t^(2n+1) / ((4n+3) (2n+1)! 2^(2n+1)).
-  // c holds t^k / (k! 2^k) for the power k reached.
-  double c = t4 * t2 / (720.0 * 64.0);  // k = 6
-  int k = 6;
-  int n = 3;
-  if (wyrazyX >= 4) {
-    c *= t / (7.0 * 2.0);  // k = 7: the y term of n = 3 comes next
-    k = 7;
-  } else {
-    // The fourth x term first, then continue as with four.
-    const double wx = -c / 13.0;
-    if (std::fabs(wx) > 1e-12 * std::fabs(px)) px += wx;
-    c *= t / (7.0 * 2.0);
-    k = 7;
-  }
-  for (; n < 40; ++n) {
-    // y term of n (power 2n+1 = k).
-    const double wy = ((n % 2) ? -c : c) / (4.0 * n + 3.0);
-    py += wy;
-    c *= t / ((k + 1) * 2.0);
-    ++k;
-    // x term of n+1 (power 2n+2 = k).
-    const double wx = ((n + 1) % 2 ? -c : c) / (4.0 * (n + 1) + 1.0);
-    px += wx;
-    c *= t / ((k + 1) * 2.0);
-    ++k;
-    if (std::fabs(wy) <= 1e-12 * std::fabs(py) && std::fabs(wx) <= 1e-12 * std::fabs(px)) break;
-  }
-  x = s * px;
-  y = s * py;
-}
+using tras::SzeregKlotoidy;
 
 // Arc angle of point F seen from C: from +y towards +x (right-hand) or towards -x (left-hand),
 // in [0, 2pi).
@@ -81,9 +42,6 @@ inline TPunktXY Obrot(double az, double x, double y) {
 }
 
 enum class Rodzina { Ogolny, Pion1, Pion2 };
-
-// Root of a non-negative value; 0 for a negative or NaN one.
-inline double Pierwiastek(double v) { return v > 0.0 ? std::sqrt(v) : 0.0; }
 
 void LukWspolny(const TOblKlotka& k, TZalomTrasy& z, double x1, double y1, double xv, double yv,
                 double x4, double y4, double R, double A1, double A2, Rodzina rodzina) {
@@ -291,69 +249,28 @@ TPunktXY TOblKlotka::PunktKlotoidyOdwr(double x0, double y0, double az, double /
   return PunktLokalnyNaGlobalny(x0, y0, x, -y, az);
 }
 
-namespace {
-// The coefficients of the clothoid series: of x (-1)^n / ((4n+1) (2n)! 4^n), of y
-// (-1)^n / ((4n+3) (2n+1)! 2^(2n+1)), so that a point costs multiplications only.
-struct WspolczynnikiSzeregu {
-  double x[40], y[40];
-  WspolczynnikiSzeregu() {
-    double silnia = 1.0, potega = 1.0;  // (2n)!, 4^n
-    for (int n = 0; n < 40; ++n) {
-      const double znak = (n % 2) ? -1.0 : 1.0;
-      if (n > 0) {
-        silnia *= (2.0 * n - 1.0) * (2.0 * n);
-        potega *= 4.0;
-      }
-      x[n] = znak / ((4.0 * n + 1.0) * silnia * potega);
-      y[n] = znak / ((4.0 * n + 3.0) * silnia * (2.0 * n + 1.0) * potega * 2.0);
-    }
-  }
-};
-const WspolczynnikiSzeregu kSzereg;
-}  // namespace
-
 void TOblKlotka::PunktWlasnyKlotoidy(double A, double s, double& x, double& y) const {
-  x = y = 0.0;
-  if (A == 0.0) return;
-  const double t = s * s / (A * A), t2 = t * t;
-  double px = 0.0, py = 0.0, p = 1.0;  // p = t^2n
-  for (int n = 0; n < 40; ++n) {
-    const double wx = kSzereg.x[n] * p, wy = kSzereg.y[n] * p * t;
-    px += wx;
-    py += wy;
-    if (n >= 3 && std::fabs(wx) <= 1e-12 * std::fabs(px) && std::fabs(wy) <= 1e-12 * std::fabs(py))
-      break;
-    p *= t2;
-  }
-  x = s * px;
-  y = s * py;
+  tras::PunktWlasnyKlotoidy(A, s, x, y);
 }
 
 TElementyKlotoidy TOblKlotka::ElementyKlotoidy(double R, double A) const {
+  const tras::ElementyKlotoidy k = tras::TablicaKlotoidy(R, A);
   TElementyKlotoidy e;
-  e.R = R;
-  e.A = A;
-  if (R == 0.0 || A == 0.0) return e;  // no table without a radius and a parameter
-  const double A2 = A * A;
-  e.L = A2 / R;
-  e.tau = A2 / (2 * R * R);
-  const double L = e.L;
-  const double L2 = L * L;
-  const double L4 = L2 * L2;
-  const double A4 = A2 * A2;
-  (void)L4;
-  (void)A4;
-  SzeregKlotoidy(A, L, 4, e.xk, e.yk);  // the end point by the same series as every point
-  const double st = std::sin(e.tau), ct = std::cos(e.tau), tt = std::tan(e.tau);
-  e.H = e.yk + R * ct - R;
-  e.Xs = e.xk - R * st;
-  e.Ys = R * ct + e.yk;
-  e.T = e.xk + e.yk * tt;
-  e.Td = tt != 0.0 ? e.xk - e.yk / tt : e.xk;
-  e.Tk = st != 0.0 ? e.yk / st : 0.0;
-  e.N = e.yk / ct;
-  e.U = tt != 0.0 ? e.yk / tt : 0.0;
-  e.V = e.yk * tt;
+  e.R = k.R;
+  e.A = k.A;
+  e.L = k.L;
+  e.tau = k.tau;
+  e.xk = k.X;
+  e.yk = k.Y;
+  e.H = k.H;
+  e.Xs = k.Xs;
+  e.Ys = k.Ys;
+  e.T = k.T;
+  e.Td = k.Td;
+  e.Tk = k.Tk;
+  e.N = k.N;
+  e.U = k.U;
+  e.V = k.V;
   return e;
 }
 
@@ -581,65 +498,41 @@ void TOblKlotka::LukZKlotoidamiPion2(TZalomTrasy& z, double x1, double y1, doubl
 }
 
 // ============================== parameter limits ==============================================
-// Each criterion is evaluated in double precision from the Single inputs and rounded to a
-// Single. A criterion whose divisor is not positive cannot be met: the lower bounds give 100000
-// (so that no clothoid fits), a negative radicand gives 0.
+// Worked out in double and rounded to a Single; a criterion whose divisor is not positive cannot
+// be met: the lower bounds give 100000 (so that no clothoid fits), a negative radicand gives 0.
+
+const tras::TCechyZakresuA kCechyZakresuA{.Rozszerzona = false, .BrakWartosciBlokuje = true};
 
 float TOblKlotka::AminDynamiki(float V, float k) const {
-  if (!(k > 0.0f)) return 100000.0f;
-  const double v = V;
-  return static_cast<float>(Pierwiastek(v * v * v / (47.0 * k)));
+  return tras::AminDynamiki(kCechyZakresuA, V, k);
 }
-
 float TOblKlotka::AminRampy(float R, float p, float b, float i) const {
-  if (!(p > 0.0f)) return 100000.0f;
-  return static_cast<float>(Pierwiastek(static_cast<double>(R) * b * i / p));
+  return tras::AminRampy(kCechyZakresuA, R, p, b, i);
 }
-
-float TOblKlotka::AminEstetyki(float R) const { return static_cast<float>(0.33 * R); }
-
+float TOblKlotka::AminEstetyki(float R) const { return tras::AminEstetyki(kCechyZakresuA, R); }
 float TOblKlotka::AminOdsuniecia(float R, float Hmin) const {
-  const double r = R;
-  return static_cast<float>(Pierwiastek(Pierwiastek(24.0 * r * r * r * Hmin)));
+  return tras::AminOdsuniecia(kCechyZakresuA, R, Hmin);
 }
-
 float TOblKlotka::AminProporcji(float R, float Luk) const {
-  return static_cast<float>(Pierwiastek(static_cast<double>(R) * Luk / 5.0));
+  return tras::AminProporcji(kCechyZakresuA, R, Luk);
 }
-
 float TOblKlotka::AmaxOdsuniecia(float R, float Hmax) const {
-  const double r = R;
-  return static_cast<float>(Pierwiastek(Pierwiastek(24.0 * r * r * r * Hmax)));
+  return tras::AmaxOdsuniecia(kCechyZakresuA, R, Hmax);
 }
-
 float TOblKlotka::AmaxGeometrii(float R, float gamma) const {
-  return static_cast<float>(static_cast<double>(R) * Pierwiastek(gamma));
+  return tras::AmaxGeometrii(kCechyZakresuA, R, gamma);
 }
-
 float TOblKlotka::AmaxProporcji(float R, float Luk) const {
-  return static_cast<float>(Pierwiastek(static_cast<double>(R) * Luk / 1.5));
+  return tras::AmaxProporcji(kCechyZakresuA, R, Luk);
 }
 
 TZakresA TOblKlotka::ZakresA(float V, float R, float k, float p, float b, float i, float Hmin,
                              float Hmax, float gamma, float Luk) const {
-  TZakresA z;
-  z.Amin = 0.0f;
-  z.Amax = 100000.0f;
-  auto doMin = [&](float w) {
-    if (w > z.Amin) z.Amin = w;
-  };
-  auto doMax = [&](float w) {
-    if (w < z.Amax) z.Amax = w;
-  };
-  doMin(AminDynamiki(V, k));
-  doMin(AminRampy(R, p, b, i));
-  if (DaneUstawieniaTrasy.W3) doMin(AminEstetyki(R));
-  if (DaneUstawieniaTrasy.W4) doMin(AminOdsuniecia(R, Hmin));
-  if (DaneUstawieniaTrasy.W5) doMin(AminProporcji(R, Luk));
-  doMax(AmaxGeometrii(R, gamma));
-  if (DaneUstawieniaTrasy.W6) doMax(AmaxOdsuniecia(R, Hmax));
-  if (DaneUstawieniaTrasy.W8) doMax(AmaxProporcji(R, Luk));
-  return z;
+  const auto& d = DaneUstawieniaTrasy;
+  const tras::TPrzelacznikiA w{d.W3 != 0, d.W4 != 0, d.W5 != 0, d.W6 != 0, d.W8 != 0};
+  const tras::ZakresParametruA z =
+      tras::ZakresA(kCechyZakresuA, w, V, R, k, p, b, i, Hmin, Hmax, gamma, Luk);
+  return TZakresA{z.Amin, z.Amax};
 }
 
 }  // namespace tarvo2

@@ -1,0 +1,215 @@
+#include "common/alignment/klotoida.h"
+
+#include <cmath>
+
+namespace tras {
+
+// ---- series --------------------------------------------------------------------------------
+
+void SzeregKlotoidy(double A, double s, int wyrazyX, double& x, double& y) {
+  const double t = s * s / (A * A);
+  const double t2 = t * t;
+  const double t4 = t2 * t2;
+  double px = 1.0 - t2 / 40.0 + t4 / 3456.0;
+  if (wyrazyX >= 4) px -= t4 * t2 / 599040.0;
+  double py = t / 6.0 - t2 * t / 336.0 + t4 * t / 42240.0;
+  // Term n of x: (-1)^n t^2n / ((4n+1) (2n)! 4^n); of y: (-1)^n t^(2n+1) / ((4n+3) (2n+1)! 2^(2n+1)).
+  // c holds t^k / (k! 2^k) for the power k reached.
+  double c = t4 * t2 / (720.0 * 64.0);  // k = 6
+  int k = 6;
+  int n = 3;
+  if (wyrazyX >= 4) {
+    c *= t / (7.0 * 2.0);  // k = 7: the y term of n = 3 comes next
+    k = 7;
+  } else {
+    // The fourth x term first, then continue as with four.
+    const double wx = -c / 13.0;
+    if (std::fabs(wx) > 1e-12 * std::fabs(px)) px += wx;
+    c *= t / (7.0 * 2.0);
+    k = 7;
+  }
+  for (; n < 40; ++n) {
+    // y term of n (power 2n+1 = k).
+    const double wy = ((n % 2) ? -c : c) / (4.0 * n + 3.0);
+    py += wy;
+    c *= t / ((k + 1) * 2.0);
+    ++k;
+    // x term of n+1 (power 2n+2 = k).
+    const double wx = ((n + 1) % 2 ? -c : c) / (4.0 * (n + 1) + 1.0);
+    px += wx;
+    c *= t / ((k + 1) * 2.0);
+    ++k;
+    if (std::fabs(wy) <= 1e-12 * std::fabs(py) && std::fabs(wx) <= 1e-12 * std::fabs(px)) break;
+  }
+  x = s * px;
+  y = s * py;
+}
+
+namespace {
+// The coefficients of the clothoid series: of x (-1)^n / ((4n+1) (2n)! 4^n), of y
+// (-1)^n / ((4n+3) (2n+1)! 2^(2n+1)), so that a point costs multiplications only.
+struct WspolczynnikiSzeregu {
+  double x[40], y[40];
+  WspolczynnikiSzeregu() {
+    double silnia = 1.0, potega = 1.0;  // (2n)!, 4^n
+    for (int n = 0; n < 40; ++n) {
+      const double znak = (n % 2) ? -1.0 : 1.0;
+      if (n > 0) {
+        silnia *= (2.0 * n - 1.0) * (2.0 * n);
+        potega *= 4.0;
+      }
+      x[n] = znak / ((4.0 * n + 1.0) * silnia * potega);
+      y[n] = znak / ((4.0 * n + 3.0) * silnia * (2.0 * n + 1.0) * potega * 2.0);
+    }
+  }
+};
+const WspolczynnikiSzeregu kSzereg;
+}  // namespace
+
+void PunktWlasnyKlotoidy(double A, double s, double& x, double& y) {
+  x = y = 0.0;
+  if (A == 0.0) return;
+  const double t = s * s / (A * A), t2 = t * t;
+  double px = 0.0, py = 0.0, p = 1.0;  // p = t^2n
+  for (int n = 0; n < 40; ++n) {
+    const double wx = kSzereg.x[n] * p, wy = kSzereg.y[n] * p * t;
+    px += wx;
+    py += wy;
+    if (n >= 3 && std::fabs(wx) <= 1e-12 * std::fabs(px) && std::fabs(wy) <= 1e-12 * std::fabs(py))
+      break;
+    p *= t2;
+  }
+  x = s * px;
+  y = s * py;
+}
+
+ElementyKlotoidy TablicaKlotoidy(double R, double A) {
+  ElementyKlotoidy e;
+  e.R = R;
+  e.A = A;
+  if (R == 0.0 || A == 0.0) return e;  // no table without a radius and a parameter
+  const double A2 = A * A;
+  e.L = A2 / R;
+  e.tau = A2 / (2 * R * R);
+  SzeregKlotoidy(A, e.L, 4, e.X, e.Y);  // the end point by the same series as every point
+  const double st = std::sin(e.tau), ct = std::cos(e.tau), tt = std::tan(e.tau);
+  e.H = e.Y + R * ct - R;
+  e.Xs = e.X - R * st;
+  e.Ys = R * ct + e.Y;
+  e.T = e.X + e.Y * tt;
+  e.Td = tt != 0.0 ? e.X - e.Y / tt : e.X;
+  e.Tk = st != 0.0 ? e.Y / st : 0.0;
+  e.N = e.Y / ct;
+  e.U = tt != 0.0 ? e.Y / tt : 0.0;
+  e.V = e.Y * tt;
+  return e;
+}
+
+// ---- parameter limits ----------------------------------------------------------------------
+
+namespace {
+
+// Root of a non-negative value; 0 for a negative or NaN one.
+template <typename T>
+T Pierwiastek(T v) {
+  return v > T(0) ? std::sqrt(v) : T(0);
+}
+
+template <typename T>
+float Zaokraglij(T v) {
+  return static_cast<float>(v);
+}
+
+// A lower bound whose divisor is not above 0.
+constexpr float kBlokada = 100000.0f;
+
+}  // namespace
+
+float AminDynamiki(const TCechyZakresuA& c, float V, float k) {
+  if (!(k > 0.0f) && c.BrakWartosciBlokuje) return kBlokada;
+  if (c.Rozszerzona) {
+    const long double v = V;
+    return Zaokraglij(std::sqrt(v * v * v / (47.0L * k)));
+  }
+  const double v = V;
+  return Zaokraglij(c.BrakWartosciBlokuje ? Pierwiastek(v * v * v / (47.0 * k))
+                                          : std::sqrt(v * v * v / (47.0 * k)));
+}
+
+float AminRampy(const TCechyZakresuA& c, float R, float p, float b, float i) {
+  if (!(p > 0.0f) && c.BrakWartosciBlokuje) return kBlokada;
+  if (c.Rozszerzona) return Zaokraglij(std::sqrt(static_cast<long double>(R) * b * i / p));
+  const double w = static_cast<double>(R) * b * i / p;
+  return Zaokraglij(c.BrakWartosciBlokuje ? Pierwiastek(w) : std::sqrt(w));
+}
+
+float AminEstetyki(const TCechyZakresuA& c, float R) {
+  return c.Rozszerzona ? Zaokraglij(0.33L * R) : Zaokraglij(0.33 * R);
+}
+
+namespace {
+template <typename T>
+float Odsuniecie(const TCechyZakresuA& c, float R, float H) {
+  const T r = R;
+  const T w = T(24) * r * r * r * H;
+  return Zaokraglij(c.BrakWartosciBlokuje ? Pierwiastek(Pierwiastek(w)) : std::sqrt(std::sqrt(w)));
+}
+template <typename T>
+float Proporcja(const TCechyZakresuA& c, float R, float Luk, T dzielnik) {
+  const T w = static_cast<T>(R) * Luk / dzielnik;
+  return Zaokraglij(c.BrakWartosciBlokuje ? Pierwiastek(w) : std::sqrt(w));
+}
+}  // namespace
+
+float AminOdsuniecia(const TCechyZakresuA& c, float R, float Hmin) {
+  return c.Rozszerzona ? Odsuniecie<long double>(c, R, Hmin) : Odsuniecie<double>(c, R, Hmin);
+}
+
+float AminProporcji(const TCechyZakresuA& c, float R, float Luk) {
+  return c.Rozszerzona ? Proporcja<long double>(c, R, Luk, 4.0L + 1.0L)
+                       : Proporcja<double>(c, R, Luk, 5.0);
+}
+
+float AmaxOdsuniecia(const TCechyZakresuA& c, float R, float Hmax) {
+  return c.Rozszerzona ? Odsuniecie<long double>(c, R, Hmax) : Odsuniecie<double>(c, R, Hmax);
+}
+
+float AmaxGeometrii(const TCechyZakresuA& c, float R, float gamma) {
+  if (c.Rozszerzona) {
+    const long double g = gamma;
+    return Zaokraglij(static_cast<long double>(R) *
+                      (c.BrakWartosciBlokuje ? Pierwiastek(g) : std::sqrt(g)));
+  }
+  const double g = gamma;
+  return Zaokraglij(static_cast<double>(R) *
+                    (c.BrakWartosciBlokuje ? Pierwiastek(g) : std::sqrt(g)));
+}
+
+float AmaxProporcji(const TCechyZakresuA& c, float R, float Luk) {
+  return c.Rozszerzona ? Proporcja<long double>(c, R, Luk, 0.5L + 1.0L)
+                       : Proporcja<double>(c, R, Luk, 1.5);
+}
+
+ZakresParametruA ZakresA(const TCechyZakresuA& c, const TPrzelacznikiA& w, float V, float R,
+                         float k, float p, float b, float i, float Hmin, float Hmax, float gamma,
+                         float Luk) {
+  ZakresParametruA z{0.0f, 100000.0f};
+  // Without the blocking rule a criterion with no finite value is not applied.
+  const auto dolna = [&](float v) {
+    if ((c.BrakWartosciBlokuje || std::isfinite(v)) && v > z.Amin) z.Amin = v;
+  };
+  const auto gorna = [&](float v) {
+    if ((c.BrakWartosciBlokuje || std::isfinite(v)) && v < z.Amax) z.Amax = v;
+  };
+  if (c.BrakWartosciBlokuje || k > 0.0f) dolna(AminDynamiki(c, V, k));
+  if (c.BrakWartosciBlokuje || p > 0.0f) dolna(AminRampy(c, R, p, b, i));
+  if (w.W3) dolna(AminEstetyki(c, R));
+  if (w.W4) dolna(AminOdsuniecia(c, R, Hmin));
+  if (w.W5) dolna(AminProporcji(c, R, Luk));
+  gorna(AmaxGeometrii(c, R, gamma));
+  if (w.W6) gorna(AmaxOdsuniecia(c, R, Hmax));
+  if (w.W8) gorna(AmaxProporcji(c, R, Luk));
+  return z;
+}
+
+}  // namespace tras
