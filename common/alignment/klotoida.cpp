@@ -110,14 +110,12 @@ ElementyKlotoidy TablicaKlotoidy(double R, double A) {
 namespace {
 
 // Root of a non-negative value; 0 for a negative or NaN one.
-template <typename T>
-T Pierwiastek(T v) {
-  return v > T(0) ? std::sqrt(v) : T(0);
-}
+double Pierwiastek0(double v) { return v > 0.0 ? std::sqrt(v) : 0.0; }
 
-template <typename T>
-float Zaokraglij(T v) {
-  return static_cast<float>(v);
+// A criterion's root rounded to a Single: a negative radicand gives 0 under the blocking rule,
+// no value (NaN) otherwise.
+float Pierwiastek(const TCechyZakresuA& c, double v) {
+  return static_cast<float>(c.BrakWartosciBlokuje ? Pierwiastek0(v) : std::sqrt(v));
 }
 
 // A lower bound whose divisor is not above 0.
@@ -127,67 +125,46 @@ constexpr float kBlokada = 100000.0f;
 
 float AminDynamiki(const TCechyZakresuA& c, float V, float k) {
   if (!(k > 0.0f) && c.BrakWartosciBlokuje) return kBlokada;
-  if (c.Rozszerzona) {
-    const long double v = V;
-    return Zaokraglij(std::sqrt(v * v * v / (47.0L * k)));
-  }
   const double v = V;
-  return Zaokraglij(c.BrakWartosciBlokuje ? Pierwiastek(v * v * v / (47.0 * k))
-                                          : std::sqrt(v * v * v / (47.0 * k)));
+  return Pierwiastek(c, v * v * v / (47.0 * k));
 }
 
 float AminRampy(const TCechyZakresuA& c, float R, float p, float b, float i) {
   if (!(p > 0.0f) && c.BrakWartosciBlokuje) return kBlokada;
-  if (c.Rozszerzona) return Zaokraglij(std::sqrt(static_cast<long double>(R) * b * i / p));
-  const double w = static_cast<double>(R) * b * i / p;
-  return Zaokraglij(c.BrakWartosciBlokuje ? Pierwiastek(w) : std::sqrt(w));
+  return Pierwiastek(c, static_cast<double>(R) * b * i / p);
 }
 
-float AminEstetyki(const TCechyZakresuA& c, float R) {
-  return c.Rozszerzona ? Zaokraglij(0.33L * R) : Zaokraglij(0.33 * R);
-}
+float AminEstetyki(const TCechyZakresuA&, float R) { return static_cast<float>(0.33 * R); }
 
 namespace {
-template <typename T>
 float Odsuniecie(const TCechyZakresuA& c, float R, float H) {
-  const T r = R;
-  const T w = T(24) * r * r * r * H;
-  return Zaokraglij(c.BrakWartosciBlokuje ? Pierwiastek(Pierwiastek(w)) : std::sqrt(std::sqrt(w)));
-}
-template <typename T>
-float Proporcja(const TCechyZakresuA& c, float R, float Luk, T dzielnik) {
-  const T w = static_cast<T>(R) * Luk / dzielnik;
-  return Zaokraglij(c.BrakWartosciBlokuje ? Pierwiastek(w) : std::sqrt(w));
+  const double r = R;
+  const double w = 24.0 * r * r * r * H;
+  return c.BrakWartosciBlokuje ? static_cast<float>(Pierwiastek0(Pierwiastek0(w)))
+                               : static_cast<float>(std::sqrt(std::sqrt(w)));
 }
 }  // namespace
 
 float AminOdsuniecia(const TCechyZakresuA& c, float R, float Hmin) {
-  return c.Rozszerzona ? Odsuniecie<long double>(c, R, Hmin) : Odsuniecie<double>(c, R, Hmin);
+  return Odsuniecie(c, R, Hmin);
 }
 
 float AminProporcji(const TCechyZakresuA& c, float R, float Luk) {
-  return c.Rozszerzona ? Proporcja<long double>(c, R, Luk, 4.0L + 1.0L)
-                       : Proporcja<double>(c, R, Luk, 5.0);
+  return Pierwiastek(c, static_cast<double>(R) * Luk / 5.0);
 }
 
 float AmaxOdsuniecia(const TCechyZakresuA& c, float R, float Hmax) {
-  return c.Rozszerzona ? Odsuniecie<long double>(c, R, Hmax) : Odsuniecie<double>(c, R, Hmax);
+  return Odsuniecie(c, R, Hmax);
 }
 
 float AmaxGeometrii(const TCechyZakresuA& c, float R, float gamma) {
-  if (c.Rozszerzona) {
-    const long double g = gamma;
-    return Zaokraglij(static_cast<long double>(R) *
-                      (c.BrakWartosciBlokuje ? Pierwiastek(g) : std::sqrt(g)));
-  }
   const double g = gamma;
-  return Zaokraglij(static_cast<double>(R) *
-                    (c.BrakWartosciBlokuje ? Pierwiastek(g) : std::sqrt(g)));
+  return static_cast<float>(static_cast<double>(R) *
+                            (c.BrakWartosciBlokuje ? Pierwiastek0(g) : std::sqrt(g)));
 }
 
 float AmaxProporcji(const TCechyZakresuA& c, float R, float Luk) {
-  return c.Rozszerzona ? Proporcja<long double>(c, R, Luk, 0.5L + 1.0L)
-                       : Proporcja<double>(c, R, Luk, 1.5);
+  return Pierwiastek(c, static_cast<double>(R) * Luk / 1.5);
 }
 
 ZakresParametruA ZakresA(const TCechyZakresuA& c, const TPrzelacznikiA& w, float V, float R,

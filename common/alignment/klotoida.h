@@ -32,11 +32,10 @@ ElementyKlotoidy TablicaKlotoidy(double R, double A);
 
 // ---- parameter limits ----------------------------------------------------------------------
 
-// How one program evaluates the criteria.
+// How one program evaluates the criteria. Each criterion is worked out in double and rounded to
+// a Single (a long double gives the same Single but for a value within 1e-17 of a rounding
+// midpoint).
 struct TCechyZakresuA {
-  // Each criterion is worked out in long double (Pelago) or double (Tarvo2) before it is
-  // rounded to a Single.
-  bool Rozszerzona = false;
   // A criterion that has no value (k or p not above 0, a negative radicand): true - a lower
   // bound then gives 100000 so that no clothoid fits, a root of a negative value gives 0
   // (Tarvo2); false - the criterion is left out of the range (Pelago).

@@ -160,10 +160,9 @@ TNajblizszyPunktKlotoidy TOblKlotka::NajblizszyPunktKlotoidyOdwr(int32_t n, doub
 }
 
 // ---- limits of A --------------------------------------------------------------------------------
-// Worked out in long double and rounded to a Single; a criterion with no finite value (k or p
-// not above 0) is left out of the range.
+// A criterion with no finite value (k or p not above 0) is left out of the range.
 
-const tras::TCechyZakresuA kCechyZakresuA{.Rozszerzona = true, .BrakWartosciBlokuje = false};
+const tras::TCechyZakresuA kCechyZakresuA{.BrakWartosciBlokuje = false};
 
 float TOblKlotka::AminDynamiki(float V, float k) const {
   return tras::AminDynamiki(kCechyZakresuA, V, k);

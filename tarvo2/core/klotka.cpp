@@ -498,10 +498,10 @@ void TOblKlotka::LukZKlotoidamiPion2(TZalomTrasy& z, double x1, double y1, doubl
 }
 
 // ============================== parameter limits ==============================================
-// Worked out in double and rounded to a Single; a criterion whose divisor is not positive cannot
-// be met: the lower bounds give 100000 (so that no clothoid fits), a negative radicand gives 0.
+// A criterion whose divisor is not positive cannot be met: the lower bounds give 100000 (so that
+// no clothoid fits), a negative radicand gives 0.
 
-const tras::TCechyZakresuA kCechyZakresuA{.Rozszerzona = false, .BrakWartosciBlokuje = true};
+const tras::TCechyZakresuA kCechyZakresuA{.BrakWartosciBlokuje = true};
 
 float TOblKlotka::AminDynamiki(float V, float k) const {
   return tras::AminDynamiki(kCechyZakresuA, V, k);

@@ -36,8 +36,9 @@ class Zapis {
   void Tekst(const std::string& linia) { linie_.push_back("|" + linia); }
 
   // Compares with the stored file (or writes it). Texts must agree exactly; two numbers agree
-  // when they differ by no more than one unit in their ninth digit, so that a computation
-  // reordered within the double precision keeps its golden.
+  // when they differ by no more than one unit in their ninth digit (or by 1e-9 at most, for
+  // values that are zero but for rounding), so that a computation reordered within the double
+  // precision keeps its golden.
   void Sprawdz() const {
     const std::string sciezka = std::string(DROGI_FIXTURES) + "/alignment/" + nazwa_ + ".txt";
     const char* zapisz = std::getenv("DROGI_ZAPISZ_WZORCE");
@@ -81,7 +82,8 @@ class Zapis {
       if (*ka || *kb) return false;
       const double skala = std::max({std::fabs(va), std::fabs(vb), 1e-300});
       const double jednostka = std::pow(10.0, std::floor(std::log10(skala)) - 8.0);
-      if (std::fabs(va - vb) > jednostka * 1.01) return false;
+      // Values that are zero but for rounding (below a nanometre or a nanoradian) agree too.
+      if (std::fabs(va - vb) > std::max(jednostka * 1.01, 1e-9)) return false;
     }
   }
 
