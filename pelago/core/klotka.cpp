@@ -14,15 +14,10 @@ TOblKlotka OblKlotka;
 
 namespace {
 
-// x(s) with three or four terms, y(s) with three; powers by repeated multiplication.
+// The clothoid series (common/alignment): three or four terms of x to begin with, then as many
+// as still count, so that the long clothoids of sharp bends stay on the curve.
 void Szereg(double A, double s, bool czteryX, double& x, double& y) {
-  const double s2 = s * s, s3 = s2 * s, s5 = s3 * s2, s7 = s5 * s2, s9 = s7 * s2;
-  const double s11 = s9 * s2, s13 = s11 * s2;
-  const double a2 = A * A, a4 = a2 * a2, a6 = a4 * a2, a8 = a4 * a4, a10 = a8 * a2;
-  const double a12 = a8 * a4;
-  x = s - s5 / (40.0 * a4) + s9 / (3456.0 * a8);
-  if (czteryX) x -= s13 / (599040.0 * a12);
-  y = s3 / (6.0 * a2) - s7 / (336.0 * a6) + s11 / (42240.0 * a10);
+  tras::SzeregKlotoidy(A, s, czteryX ? 4 : 3, x, y);
 }
 
 TPunktXY Plus(const TPunktXY& a, double t, double dx, double dy) {
@@ -52,27 +47,22 @@ double KatNaLuku(double cx, double cy, const TPunktXY& p, bool prawy) {
 // ---- clothoid ---------------------------------------------------------------------------------
 
 void TOblKlotka::TablicaKlotoidy(double R, double A, TParametryKlotoidy& w) const {
-  const double L = A * A / R;
-  const double t = A * A / (2.0 * R * R);
-  const double L2 = L * L, L3 = L2 * L, L5 = L3 * L2, L7 = L5 * L2, L9 = L7 * L2;
-  const double a2 = A * A, a4 = a2 * a2, a6 = a4 * a2, a8 = a4 * a4;
-  const double X = L - L5 / (40.0 * a4) + L9 / (3456.0 * a8);
-  const double Y = L3 / (6.0 * a2) - L7 / (336.0 * a6);
-  w.R = R;
-  w.A = A;
-  w.L = L;
-  w.Tau = t;
-  w.X = X;
-  w.Y = Y;
-  w.Xs = X - R * std::sin(t);
-  w.Ys = Y + R * std::cos(t);
-  w.H = w.Ys - R;
-  w.V = Y * std::sin(t) / std::cos(t);
-  w.U = Y * std::cos(t) / std::sin(t);
-  w.T = X + w.V;
-  w.Td = X - w.U;
-  w.Tk = Y / std::sin(t);
-  w.N = Y / std::cos(t);
+  const tras::ElementyKlotoidy k = tras::TablicaKlotoidy(R, A);
+  w.R = k.R;
+  w.A = k.A;
+  w.L = k.L;
+  w.Tau = k.tau;
+  w.X = k.X;
+  w.Y = k.Y;
+  w.Xs = k.Xs;
+  w.Ys = k.Ys;
+  w.H = k.H;
+  w.V = k.V;
+  w.U = k.U;
+  w.T = k.T;
+  w.Td = k.Td;
+  w.Tk = k.Tk;
+  w.N = k.N;
 }
 
 TParametryKlotoidy TOblKlotka::TablicaKlotoidy(double R, double A) const {
