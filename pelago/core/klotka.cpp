@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/alignment/klotoida.h"
+#include "common/alignment/luk_klotoidy.h"
 #include "common/geometry/trasa_geometria.h"
 #include "common/platform/dialogs.h"
 #include "pelago/core/funkcje.h"
@@ -13,6 +14,12 @@ namespace pelago {
 TOblKlotka OblKlotka;
 
 namespace {
+
+tras::WariantLuku WariantWspolny(TOblKlotka::Wariant w) {
+  return w == TOblKlotka::Wariant::Pion1   ? tras::WariantLuku::Pion1
+         : w == TOblKlotka::Wariant::Pion2 ? tras::WariantLuku::Pion2
+                                           : tras::WariantLuku::Ogolny;
+}
 
 // The clothoid series (common/alignment): three or four terms of x to begin with, then as many
 // as still count, so that the long clothoids of sharp bends stay on the curve.
@@ -32,14 +39,6 @@ bool PrzeciecieKierunkow(const TPunktXY& p, double dx1, double dy1, const TPunkt
   const double t = ((q.X - p.X) * dy2 - (q.Y - p.Y) * dx2) / m;
   wynik = Plus(p, t, dx1, dy1);
   return true;
-}
-
-// Angle of point p seen from centre c in the arc convention of the turn, in 0 .. 2pi.
-double KatNaLuku(double cx, double cy, const TPunktXY& p, bool prawy) {
-  const double dx = p.X - cx, dy = p.Y - cy;
-  double t = prawy ? std::atan2(dx, dy) : std::atan2(-dx, dy);
-  if (t < 0.0) t += k2PI;
-  return t;
 }
 
 }  // namespace
@@ -277,44 +276,45 @@ TSrodkiLuku TOblKlotka::SrodkiLukuStycznego(double x1, double y1, double x2, dou
 
 TOblKlotka::Przypadek TOblKlotka::WybierzPrzypadek(Wariant w, double x1, double y1, double xW,
                                                    double yW, double x4, double y4) const {
-  Przypadek p;
-  const auto ustaw = [&p](int n, char c, uint8_t z) { p = Przypadek{n, c, z}; };
-  if (w == Wariant::Pion1) {
-    if (y1 < yW && x4 > xW) ustaw(1, 'S', 1);
-    if (y1 < yW && x4 < xW) ustaw(2, 'W', 0);
-    if (y1 > yW && x4 < xW) ustaw(3, 'N', 1);
-    if (y1 > yW && x4 > xW) ustaw(4, 'E', 0);
-    return p;
-  }
-  if (w == Wariant::Pion2) {
-    if (yW < y4 && x1 < xW) ustaw(1, 'N', 0);
-    if (yW < y4 && x1 > xW) ustaw(2, 'E', 1);
-    if (yW > y4 && x1 > xW) ustaw(3, 'S', 0);
-    if (yW > y4 && x1 < xW) ustaw(4, 'W', 1);
-    return p;
-  }
-  const double k1 = ProstaPrzezPunkty(x1, y1, xW, yW).k;
-  const double k2 = ProstaPrzezPunkty(xW, yW, x4, y4).k;
-  const bool wieksze = k2 > k1, mniejsze = k2 < k1;
-  const bool x4w = x4 > xW, x4m = x4 < xW, x1w = x1 > xW, x1m = x1 < xW;
-  if (k1 <= 0 && wieksze && x4w && x1m) ustaw(1, 'N', 0);
-  if (k1 <= 0 && wieksze && x4m && x1m) ustaw(2, 'W', 1);
-  if (k1 <= 0 && mniejsze && x4w && x1m) ustaw(3, 'S', 1);
-  if (k1 <= 0 && mniejsze && x4m && x1m) ustaw(4, 'E', 0);
-  if (k1 > 0 && mniejsze && x4w && x1m) ustaw(5, 'S', 1);
-  if (k1 > 0 && wieksze && x4w && x1m) ustaw(6, 'N', 0);
-  if (k1 > 0 && mniejsze && x4m && x1m) ustaw(7, 'E', 0);
-  if (k1 > 0 && wieksze && x4m && x1m) ustaw(8, 'W', 1);
-  if (k1 <= 0 && wieksze && x4w && x1w) ustaw(9, 'E', 1);
-  if (k1 <= 0 && mniejsze && x4m && x1w) ustaw(10, 'N', 1);
-  if (k1 <= 0 && wieksze && x4m && x1w) ustaw(11, 'S', 0);
-  if (k1 <= 0 && mniejsze && x4w && x1w) ustaw(12, 'W', 0);
-  if (k1 >= 0 && wieksze && x4w && x1w) ustaw(13, 'E', 1);
-  if (k1 >= 0 && mniejsze && x4m && x1w) ustaw(14, 'N', 1);
-  if (k1 >= 0 && wieksze && x4m && x1w) ustaw(15, 'S', 0);
-  if (k1 >= 0 && mniejsze && x4w && x1w) ustaw(16, 'W', 0);
-  return p;
+  const tras::PrzypadekLuku p = tras::WybierzPrzypadek(WariantWspolny(w), x1, y1, xW, yW, x4, y4);
+  return Przypadek{p.Numer, p.Cwiartka, static_cast<uint8_t>(p.Prawy ? 1 : 0)};
 }
+
+namespace {
+
+// Pelago's arc: the clothoid directions are Doubles, the vertical variants keep the plain arc's
+// points, the end angle has a full turn added while it is below the start, T of a vertical
+// incoming straight is measured to the arc's end, and a left-hand angle negates its offset as
+// -dx.
+const tras::TCechyLuku kCechyLuku{.Zakres = kCechyZakresuA,
+                                  .KierunkiPojedyncze = false,
+                                  .PunktyLukuTylkoOgolny = true,
+                                  .KatKoncaZaPoczatkiem = true,
+                                  .StycznaPion1DoKonca = true,
+                                  .KatLewyMinusZero = true};
+
+TPunktXY Pkt(const geo::Punkt& p) { return TPunktXY{p.x, p.y}; }
+
+// The elements into the record, its last three fields left as they were.
+void Przepisz(const tras::ElementyKlotoidy& k, TParametryKlotoidy& w) {
+  w.R = k.R;
+  w.A = k.A;
+  w.L = k.L;
+  w.Tau = k.tau;
+  w.X = k.X;
+  w.Y = k.Y;
+  w.Xs = k.Xs;
+  w.Ys = k.Ys;
+  w.H = k.H;
+  w.V = k.V;
+  w.U = k.U;
+  w.T = k.T;
+  w.Td = k.Td;
+  w.Tk = k.Tk;
+  w.N = k.N;
+}
+
+}  // namespace
 
 void TOblKlotka::Luk(TZalomTrasy& z, Wariant w, double x1, double y1, double xW, double yW,
                      double x4, double y4, double R, double A1, double A2) const {
@@ -325,102 +325,47 @@ void TOblKlotka::Luk(TZalomTrasy& z, Wariant w, double x1, double y1, double xW,
   z.Klotoida2.R = z.Klotoida2.A = z.Klotoida2.L = 0.0;
   z.X = xW;
   z.Y = yW;
-  const Przypadek p = WybierzPrzypadek(w, x1, y1, xW, yW, x4, y4);
-  if (p.Numer == 0) return;
-  z.Etykieta = std::to_string(p.Numer) +
-               (w == Wariant::Pion1 ? " 1Pion" : (w == Wariant::Pion2 ? " 2Pion" : ""));
-  z.Cwiartka = p.Cwiartka;
-  z.ZwrotPrawy = p.ZwrotPrawy;
-  const bool prawy = p.ZwrotPrawy != 0;
-
-  // Unit directions of the straights (a straight of a vertical variant runs along the second
-  // axis exactly) and their normals towards the inner side.
-  double dx1 = xW - x1, dy1 = yW - y1, dx2 = x4 - xW, dy2 = y4 - yW;
-  if (w == Wariant::Pion1) dx1 = 0.0;
-  if (w == Wariant::Pion2) dx2 = 0.0;
-  const double l1 = std::hypot(dx1, dy1), l2 = std::hypot(dx2, dy2);
-  dx1 /= l1;
-  dy1 /= l1;
-  dx2 /= l2;
-  dy2 /= l2;
-  const double nx1 = prawy ? dy1 : -dy1, ny1 = prawy ? -dx1 : dx1;
-  const double nx2 = prawy ? dy2 : -dy2, ny2 = prawy ? -dx2 : dx2;
-  const TPunktXY W{xW, yW};
-
-  // Plain arc: the centre on the inner parallels of both straights, the tangent points the feet.
-  TPunktXY c;
-  if (!PrzeciecieKierunkow(Plus(W, R, nx1, ny1), dx1, dy1, Plus(W, R, nx2, ny2), dx2, dy2, c))
+  const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
+  const tras::TParametryA pa{VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax,
+                             tras::TPrzelacznikiA{d.WarunekW3 != 0, d.WarunekW4 != 0,
+                                                  d.WarunekW5 != 0, d.WarunekW6 != 0,
+                                                  d.WarunekW8 != 0}};
+  tras::LukZKlotoidami l;
+  if (!tras::UlozLukZKlotoidami(kCechyLuku, pa, WariantWspolny(w), x1, y1, xW, yW, x4, y4, R, A1,
+                                A2, l))
     return;
-  z.XS = c.X;
-  z.YS = c.Y;
-  z.PunktPLK = Plus(c, -R, nx1, ny1);
-  z.PunktKLK = Plus(c, -R, nx2, ny2);
-  z.KatPoczatkowy = KatNaLuku(c.X, c.Y, z.PunktPLK, prawy);
-  z.KatKoncowy = KatNaLuku(c.X, c.Y, z.PunktKLK, prawy);
-  if (z.KatKoncowy < z.KatPoczatkowy) z.KatKoncowy += k2PI;
-  const auto punktLuku = [&](double t) {
-    return prawy ? PunktNaOkreguWprost(z.XS, z.YS, R, t) : PunktNaOkregu(z.XS, z.YS, R, t);
-  };
-  z.PunktSLK = punktLuku((z.KatPoczatkowy + z.KatKoncowy) / 2.0);
-  z.T = (w == Wariant::Pion1) ? Odleglosc(xW, yW, z.PunktKLK.X, z.PunktKLK.Y)
-                              : Odleglosc(xW, yW, z.PunktPLK.X, z.PunktPLK.Y);
-  z.B = Odleglosc(xW, yW, c.X, c.Y) - R;
-  z.L = R * (z.KatKoncowy - z.KatPoczatkowy);
-  z.Gamma = z.KatKoncowy - z.KatPoczatkowy;
-
-  if (!(A1 > 0.01 && A2 > 0.01)) return;
-  const TZakresA zakres =
-      ZakresA(VProj, static_cast<float>(R), ParamK, ParamP, ParamB, ParamI, OdsunHmin,
-              OdsunHmax, static_cast<float>(z.Gamma), static_cast<float>(z.L));
-  if (A1 < zakres.Amin) A1 = zakres.Amin;
-  if (A2 < zakres.Amin) A2 = zakres.Amin;
-  if (A1 > zakres.Amax) A1 = zakres.Amax;
-  if (A2 > zakres.Amax) A2 = zakres.Amax;
-  if (zakres.Amin > zakres.Amax) A1 = A2 = 0.0;
-  z.Amin = zakres.Amin;
-  z.Amax = zakres.Amax;
-  if (!(A1 > 0.01 && A2 > 0.01)) return;
-  TablicaKlotoidy(R, A1, z.Klotoida1);
-  TablicaKlotoidy(R, A2, z.Klotoida2);
-  const TParametryKlotoidy& k1 = z.Klotoida1;
-  const TParametryKlotoidy& k2 = z.Klotoida2;
-
-  const double a1 = (w == Wariant::Pion1) ? (y1 < yW ? kPI2 : k3PI2) : Azymut(x1, y1, xW, yW);
-  const double a2 =
-      (w == Wariant::Pion2) ? (yW < y4 ? k3PI2 : kPI2) : Azymut(xW, yW, x4, y4) + kPI;
-  // Provisional clothoid ends on the straights and their arc centres.
-  const TPunktXY s1 = Plus(W, -k1.T, dx1, dy1);
-  const TPunktXY s2 = Plus(W, k2.T, dx2, dy2);
-  const TPunktXY c1 = Plus(Plus(s1, k1.Xs, dx1, dy1), k1.Ys, nx1, ny1);
-  const TPunktXY c2 = Plus(Plus(s2, -k2.Xs, dx2, dy2), k2.Ys, nx2, ny2);
-  // The common centre: each clothoid slides along its own straight onto it.
-  TPunktXY cc;
-  if (!PrzeciecieKierunkow(c1, dx1, dy1, c2, dx2, dy2, cc)) return;
-  z.PunktPK1 = TPunktXY{s1.X + cc.X - c1.X, s1.Y + cc.Y - c1.Y};
-  z.PunktKK2 = TPunktXY{s2.X + cc.X - c2.X, s2.Y + cc.Y - c2.Y};
-  z.PunktKK1 = prawy ? PunktKlotoidyOdwr(z.PunktPK1.X, z.PunktPK1.Y, a1, R, A1, k1.L)
-                     : PunktKlotoidy(z.PunktPK1.X, z.PunktPK1.Y, a1, R, A1, k1.L);
-  z.PunktPK2 = prawy ? PunktKlotoidy(z.PunktKK2.X, z.PunktKK2.Y, a2, R, A2, k2.L)
-                     : PunktKlotoidyOdwr(z.PunktKK2.X, z.PunktKK2.Y, a2, R, A2, k2.L);
-  z.XS = cc.X;
-  z.YS = cc.Y;
-  z.KatPoczatkowy = KatNaLuku(cc.X, cc.Y, z.PunktKK1, prawy);
-  z.KatKoncowy = KatNaLuku(cc.X, cc.Y, z.PunktPK2, prawy);
-  if (z.KatKoncowy < z.KatPoczatkowy) z.KatKoncowy += k2PI;
-  z.L = R * (z.KatKoncowy - z.KatPoczatkowy);
-  z.ZwrotK1 = prawy ? 1 : 0;
-  z.ZwrotK2 = prawy ? 0 : 1;
-  z.AzymutK1 = a1;
-  z.AzymutK2 = a2;
-  z.T1 = Odleglosc(z.PunktPK1.X, z.PunktPK1.Y, xW, yW);
-  z.T2 = Odleglosc(z.PunktKK2.X, z.PunktKK2.Y, xW, yW);
-  z.Klotoida1.Z = Odleglosc(cc.X, cc.Y, xW, yW) - R;
+  z.Etykieta = l.Etykieta;
+  z.Cwiartka = l.Przypadek.Cwiartka;
+  z.ZwrotPrawy = l.Przypadek.Prawy ? 1 : 0;
+  z.XS = l.Srodek.x;
+  z.YS = l.Srodek.y;
+  z.PunktPLK = Pkt(l.PLK);
+  z.PunktKLK = Pkt(l.KLK);
+  z.PunktSLK = Pkt(l.SLK);
+  z.KatPoczatkowy = l.KatPoczatku;
+  z.KatKoncowy = l.KatKonca;
+  z.T = l.T;
+  z.B = l.B;
+  z.L = l.DlugoscLuku;
+  z.Gamma = l.Gamma;
+  if (!l.JestZakres) return;
+  z.Amin = l.Amin;
+  z.Amax = l.Amax;
+  if (!l.JestKlotoida) return;
+  Przepisz(l.K1, z.Klotoida1);
+  Przepisz(l.K2, z.Klotoida2);
+  z.PunktPK1 = Pkt(l.PK1);
+  z.PunktKK1 = Pkt(l.KK1);
+  z.PunktPK2 = Pkt(l.PK2);
+  z.PunktKK2 = Pkt(l.KK2);
+  z.ZwrotK1 = l.Przypadek.Prawy ? 1 : 0;
+  z.ZwrotK2 = l.Przypadek.Prawy ? 0 : 1;
+  z.AzymutK1 = l.Kierunek1;
+  z.AzymutK2 = l.Kierunek2;
+  z.T1 = l.Styczna1;
+  z.T2 = l.Styczna2;
+  z.Klotoida1.Z = l.Z;
   z.JestKlotoida = 1;
-  if (w == Wariant::Ogolny) {
-    z.PunktPLK = z.PunktKK1;
-    z.PunktKLK = z.PunktPK2;
-    z.PunktSLK = punktLuku((z.KatPoczatkowy + z.KatKoncowy) / 2.0);
-  }
 }
 
 void TOblKlotka::LukZKlotoidami1Pion(TZalomTrasy& z, double x1, double y1, double xW, double yW,
