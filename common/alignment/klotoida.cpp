@@ -1,6 +1,11 @@
 #include "common/alignment/klotoida.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "common/geometry/plaska.h"
+#include "common/geometry/trasa_geometria.h"
 
 namespace tras {
 
@@ -103,6 +108,88 @@ ElementyKlotoidy TablicaKlotoidy(double R, double A) {
   e.U = tt != 0.0 ? e.Y / tt : 0.0;
   e.V = e.Y * tt;
   return e;
+}
+
+// ---- nearest point ----------------------------------------------------------------------------
+
+namespace {
+double Odl(double x1, double y1, double x2, double y2) {
+  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
+}  // namespace
+
+PunktNaKlotoidzie NajblizszyPunktKlotoidy(const TCechySzukania& c, bool odwr, int32_t n,
+                                          double px, double py, double x0, double y0, double az,
+                                          double R, double A) {
+  PunktNaKlotoidzie w;
+  if (n < 1) n = 1;
+  const double L = (R != 0.0) ? A * A / R : 0.0;
+  const double h = L / n;
+  geo::Punkt poprz{x0, y0};
+  geo::Punkt pocz = poprz, kon = poprz;
+  double najlepszy = c.Wartownicy ? 9999999.0 : std::numeric_limits<double>::infinity();
+  double s0 = 0.0;
+  const double ca = std::cos(az), sa = std::sin(az);
+  for (int32_t i = 1; i <= n; ++i) {
+    const double s = i * h;
+    geo::Punkt p{x0, y0};
+    if (A != 0.0) {
+      double xl = 0, yl = 0;
+      SzeregKlotoidy(A, s, odwr ? 3 : 4, xl, yl);
+      if (odwr) yl = -yl;
+      // Turned by az (what the local-to-global placement does for a positive xl).
+      p = xl > 0.0 ? geo::Punkt{x0 + xl * ca - yl * sa, y0 + xl * sa + yl * ca}
+                   : geo::PunktLokalnyNaGlobalny(x0, y0, xl, yl, az);
+    }
+    const double wynik = Odl(px, py, poprz.x, poprz.y) + Odl(px, py, p.x, p.y);
+    if (wynik < najlepszy) {
+      najlepszy = wynik;
+      pocz = poprz;
+      kon = p;
+      s0 = (i - 1) * h;
+    }
+    poprz = p;
+  }
+  const geo::Punkt rzut = geo::RzutPunktuNaProsta2P(pocz.x, pocz.y, kon.x, kon.y, px, py);
+  w.x = rzut.x;
+  w.y = rzut.y;
+  if (c.Wartownicy && !(najlepszy < 20.0)) {
+    w.Odleglosc = najlepszy;
+    w.Dlugosc = odwr ? 111.1111 : 222.1111;
+    w.Dlugosc2 = -111.111;
+    return w;
+  }
+  w.Odleglosc = Odl(px, py, rzut.x, rzut.y);
+  w.Dlugosc = s0 + Odl(pocz.x, pocz.y, rzut.x, rzut.y);
+  if (c.NaKrzywej && A != 0.0 && L > 0.0 && std::isfinite(w.Dlugosc)) {
+    double s = std::min(std::max(w.Dlugosc, 0.0), L);
+    double poza = s;
+    geo::Punkt p{x0, y0};
+    for (int i = 0; i < 12; ++i) {
+      double xl = 0, yl = 0;
+      SzeregKlotoidy(A, s, 4, xl, yl);
+      p = geo::PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
+      const double th = s * s / (2.0 * A * A);
+      const double kt = az + (odwr ? -th : th);
+      const double ds = (px - p.x) * std::cos(kt) + (py - p.y) * std::sin(kt);
+      poza = s + ds;
+      const double nowa = std::min(std::max(poza, 0.0), L);
+      if (std::fabs(nowa - s) < 1e-10) break;
+      s = nowa;
+    }
+    double xl = 0, yl = 0;
+    SzeregKlotoidy(A, s, 4, xl, yl);
+    p = geo::PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
+    w.x = p.x;
+    w.y = p.y;
+    w.Odleglosc = Odl(px, py, p.x, p.y);
+    // A foot beyond an end keeps its length outside 0..L, so that a pick leaves it to the
+    // neighbouring element.
+    w.Dlugosc = (poza < -1e-6 || poza > L + 1e-6) ? poza : s;
+  }
+  w.Dlugosc2 = w.Dlugosc;
+  w.L = L;
+  return w;
 }
 
 // ---- parameter limits ----------------------------------------------------------------------

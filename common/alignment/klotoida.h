@@ -30,6 +30,35 @@ struct ElementyKlotoidy {
 };
 ElementyKlotoidy TablicaKlotoidy(double R, double A);
 
+// ---- nearest point ----------------------------------------------------------------------------
+
+// How one program searches a clothoid for the point nearest to a given one.
+struct TCechySzukania {
+  // Pelago: the result starts from sentinels (distance 9999999, length 222.1111, or 111.1111 on
+  // the mirrored clothoid, its copy -111.111, length 0) and keeps them, with the best chord
+  // measure as its distance, unless that measure is below 20. Tarvo2: the foot is always given.
+  bool Wartownicy = false;
+  // Tarvo2: the foot on the best chord is moved onto the clothoid itself (the length along
+  // follows the offset along the tangent until it stays), and a foot beyond an end keeps its
+  // length outside 0..L. Pelago: the foot on the chord.
+  bool NaKrzywej = false;
+};
+
+struct PunktNaKlotoidzie {
+  double x = 0.0, y = 0.0;
+  double Odleglosc = 0.0;  // from the given point to the foot
+  double Dlugosc = 0.0;    // along the clothoid to the foot
+  double Dlugosc2 = 0.0;   // the same again
+  double L = 0.0;          // the clothoid's length
+};
+
+// The clothoid of parameter A into radius R from (x0, y0) in direction az, bending left (or right
+// when odwr), sampled in n chords (at least 1); the chord whose ends are nearest together to
+// (px, py) holds the foot.
+PunktNaKlotoidzie NajblizszyPunktKlotoidy(const TCechySzukania& c, bool odwr, int32_t n,
+                                          double px, double py, double x0, double y0, double az,
+                                          double R, double A);
+
 // ---- parameter limits ----------------------------------------------------------------------
 
 // How one program evaluates the criteria. Each criterion is worked out in double and rounded to

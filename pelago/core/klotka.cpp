@@ -92,44 +92,22 @@ TPunktXY TOblKlotka::PunktKlotoidyOdwr(double x0, double y0, double a, double /*
 
 namespace {
 
-TNajblizszyPunktKlotoidy Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, double px,
-                                    double py, double x0, double y0, double a, double R,
-                                    double A) {
+// Pelago's search: sentinels kept unless the best chord measure is below 20, the foot on the
+// chord.
+const tras::TCechySzukania kCechySzukania{.Wartownicy = true, .NaKrzywej = false};
+
+TNajblizszyPunktKlotoidy Najblizszy(bool odwr, int32_t n, double px, double py, double x0,
+                                    double y0, double a, double R, double A) {
+  const tras::PunktNaKlotoidzie p =
+      tras::NajblizszyPunktKlotoidy(kCechySzukania, odwr, n, px, py, x0, y0, a, R, A);
   TNajblizszyPunktKlotoidy w;
-  w.Odleglosc = 9999999.0;
-  w.Dlugosc = odwr ? 111.1111 : 222.1111;
-  w.Dlugosc2 = -111.111;
   w.Znak = odwr ? 'L' : 'K';
-  if (n < 1) n = 1;
-  const double L = A * A / R;
-  const double h = L / n;
-  TPunktXY poprz{x0, y0};
-  TPunktXY c1 = poprz, c2 = poprz;
-  double sPocz = 0.0;
-  for (int32_t j = 1; j <= n; ++j) {
-    const double s = j * h;
-    double x = 0.0, y = 0.0;
-    Szereg(A, s, !odwr, x, y);
-    const TPunktXY q = k.PunktLokalnyNaGlobalny(x0, y0, x, odwr ? -y : y, a);
-    const double d = Funkcje.Odleglosc(px, py, poprz.X, poprz.Y) +
-                     Funkcje.Odleglosc(px, py, q.X, q.Y);
-    if (d < w.Odleglosc) {
-      w.Odleglosc = d;
-      c1 = poprz;
-      c2 = q;
-      sPocz = s - h;
-    }
-    poprz = q;
-  }
-  const TPunktXY f = Funkcje.RzutPunktuNaProsta2P(c1.X, c1.Y, c2.X, c2.Y, px, py);
-  w.X = f.X;
-  w.Y = f.Y;
-  if (w.Odleglosc < 20.0) {
-    w.Odleglosc = Funkcje.Odleglosc(px, py, f.X, f.Y);
-    w.Dlugosc = sPocz + Funkcje.Odleglosc(c1.X, c1.Y, f.X, f.Y);
-    w.Dlugosc2 = w.Dlugosc;
-    w.L = L;
-  }
+  w.X = p.x;
+  w.Y = p.y;
+  w.Odleglosc = p.Odleglosc;
+  w.Dlugosc = p.Dlugosc;
+  w.Dlugosc2 = p.Dlugosc2;
+  w.L = p.L;
   return w;
 }
 
@@ -138,14 +116,14 @@ TNajblizszyPunktKlotoidy Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, d
 TNajblizszyPunktKlotoidy TOblKlotka::NajblizszyPunktKlotoidy(int32_t n, double px, double py,
                                                              double x0, double y0, double a,
                                                              double R, double A) const {
-  return Najblizszy(*this, false, n, px, py, x0, y0, a, R, A);
+  return Najblizszy(false, n, px, py, x0, y0, a, R, A);
 }
 
 TNajblizszyPunktKlotoidy TOblKlotka::NajblizszyPunktKlotoidyOdwr(int32_t n, double px,
                                                                  double py, double x0,
                                                                  double y0, double a, double R,
                                                                  double A) const {
-  return Najblizszy(*this, true, n, px, py, x0, y0, a, R, A);
+  return Najblizszy(true, n, px, py, x0, y0, a, R, A);
 }
 
 // ---- limits of A --------------------------------------------------------------------------------

@@ -138,74 +138,21 @@ TPunktXY TOblKlotka::PunktLokalnyNaGlobalny(double x0, double y0, double xl, dou
 }
 
 namespace {
-TPunktNaKlotoidzie Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, double px, double py,
-                              double x0, double y0, double az, double R, double A) {
+// Tarvo2's search: the foot always given, moved onto the clothoid itself.
+const tras::TCechySzukania kCechySzukania{.Wartownicy = false, .NaKrzywej = true};
+
+TPunktNaKlotoidzie Najblizszy(bool odwr, int32_t n, double px, double py, double x0, double y0,
+                              double az, double R, double A) {
+  const tras::PunktNaKlotoidzie p =
+      tras::NajblizszyPunktKlotoidy(kCechySzukania, odwr, n, px, py, x0, y0, az, R, A);
   TPunktNaKlotoidzie w;
   w.Rodzaj = odwr ? 'L' : 'K';
-  if (n < 1) n = 1;
-  const double L = (R != 0.0) ? A * A / R : 0.0;
-  const double h = L / n;
-  TPunktXY poprz{x0, y0};
-  TPunktXY pocz = poprz, kon = poprz;
-  double najlepszy = std::numeric_limits<double>::infinity();
-  double s0 = 0.0;
-  const double ca = std::cos(az), sa = std::sin(az);
-  for (int32_t i = 1; i <= n; ++i) {
-    const double s = i * h;
-    TPunktXY p{x0, y0};
-    if (A != 0.0) {
-      double xl = 0, yl = 0;
-      SzeregKlotoidy(A, s, odwr ? 3 : 4, xl, yl);
-      if (odwr) yl = -yl;
-      // The placement turned by az, as PunktLokalnyNaGlobalny does it for x > 0.
-      p = xl > 0.0 ? TPunktXY{x0 + xl * ca - yl * sa, y0 + xl * sa + yl * ca}
-                   : k.PunktLokalnyNaGlobalny(x0, y0, xl, yl, az);
-    }
-    const double wynik = k.Odleglosc(px, py, poprz.x, poprz.y) + k.Odleglosc(px, py, p.x, p.y);
-    if (wynik < najlepszy) {
-      najlepszy = wynik;
-      pocz = poprz;
-      kon = p;
-      s0 = (i - 1) * h;
-    }
-    poprz = p;
-  }
-  const TPunktXY rzut = Funkcje.RzutPunktuNaProsta2P(pocz.x, pocz.y, kon.x, kon.y, px, py);
-  w.x = rzut.x;
-  w.y = rzut.y;
-  w.Odleglosc = k.Odleglosc(px, py, rzut.x, rzut.y);
-  w.Dlugosc = s0 + k.Odleglosc(pocz.x, pocz.y, rzut.x, rzut.y);
-  // The foot on the chord is refined to the foot on the clothoid itself: the length moves by
-  // the offset along the clothoid's tangent until it stays (a point metres off the axis would
-  // else be placed a few centimetres along).
-  if (A != 0.0 && L > 0.0 && std::isfinite(w.Dlugosc)) {
-    double s = std::min(std::max(w.Dlugosc, 0.0), L);
-    double poza = s;
-    TPunktXY c{x0, y0};
-    for (int i = 0; i < 12; ++i) {
-      double xl = 0, yl = 0;
-      SzeregKlotoidy(A, s, 4, xl, yl);
-      c = k.PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
-      const double th = s * s / (2.0 * A * A);
-      const double kt = az + (odwr ? -th : th);
-      const double ds = (px - c.x) * std::cos(kt) + (py - c.y) * std::sin(kt);
-      poza = s + ds;
-      const double nowa = std::min(std::max(poza, 0.0), L);
-      if (std::fabs(nowa - s) < 1e-10) break;
-      s = nowa;
-    }
-    double xl = 0, yl = 0;
-    SzeregKlotoidy(A, s, 4, xl, yl);
-    c = k.PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
-    w.x = c.x;
-    w.y = c.y;
-    w.Odleglosc = k.Odleglosc(px, py, c.x, c.y);
-    // A foot beyond an end keeps its length outside 0..L, so that the pick leaves it to the
-    // neighbouring element.
-    w.Dlugosc = (poza < -1e-6 || poza > L + 1e-6) ? poza : s;
-  }
-  w.Dlugosc2 = w.Dlugosc;
-  w.L = L;
+  w.x = p.x;
+  w.y = p.y;
+  w.Odleglosc = p.Odleglosc;
+  w.Dlugosc = p.Dlugosc;
+  w.Dlugosc2 = p.Dlugosc2;
+  w.L = p.L;
   return w;
 }
 }  // namespace
@@ -213,13 +160,13 @@ TPunktNaKlotoidzie Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, double 
 TPunktNaKlotoidzie TOblKlotka::NajblizszyPunktKlotoidy(int32_t n, double px, double py,
                                                        double x0, double y0, double az,
                                                        double R, double A) const {
-  return Najblizszy(*this, false, n, px, py, x0, y0, az, R, A);
+  return Najblizszy(false, n, px, py, x0, y0, az, R, A);
 }
 
 TPunktNaKlotoidzie TOblKlotka::NajblizszyPunktKlotoidyOdwr(int32_t n, double px, double py,
                                                            double x0, double y0, double az,
                                                            double R, double A) const {
-  return Najblizszy(*this, true, n, px, py, x0, y0, az, R, A);
+  return Najblizszy(true, n, px, py, x0, y0, az, R, A);
 }
 
 // ============================== plane helpers =================================================

@@ -79,6 +79,70 @@ TEST(Klotoida, TableOfTheWorkedExample) {
   EXPECT_EQ(z.T, 0.0);
 }
 
+// A point at offset d to the left of the clothoid (A, start at the origin along +x) at length s.
+void ObokKlotoidy(double A, double s, double d, double& px, double& py) {
+  double x = 0, y = 0;
+  tras::SzeregKlotoidy(A, s, 4, x, y);
+  const double t = s * s / (2 * A * A);
+  px = x - d * std::sin(t);
+  py = y + d * std::cos(t);
+}
+
+const tras::TCechySzukania kSzukanieT{.Wartownicy = false, .NaKrzywej = true};
+const tras::TCechySzukania kSzukanieP{.Wartownicy = true, .NaKrzywej = false};
+
+// Wartownicy: a point 30 m off the clothoid (A = 100, R = 200, L = 50). Pelago keeps its
+// sentinel lengths and gives the best chord measure; Tarvo2 gives the foot.
+TEST(Klotoida, NearestPointSentinels) {
+  double px = 0, py = 0;
+  ObokKlotoidy(100, 25, 30, px, py);
+  const tras::PunktNaKlotoidzie p =
+      tras::NajblizszyPunktKlotoidy(kSzukanieP, false, 50, px, py, 0, 0, 0, 200, 100);
+  EXPECT_EQ(p.Dlugosc, 222.1111);
+  EXPECT_EQ(p.Dlugosc2, -111.111);
+  EXPECT_EQ(p.L, 0.0);
+  EXPECT_GE(p.Odleglosc, 20.0);
+  EXPECT_NEAR(p.Odleglosc, 60.0, 0.1);  // the two ends of the nearest chord, 30 m each
+  const tras::PunktNaKlotoidzie o =
+      tras::NajblizszyPunktKlotoidy(kSzukanieP, true, 50, px, -py, 0, 0, 0, 200, 100);
+  EXPECT_EQ(o.Dlugosc, 111.1111);
+  const tras::PunktNaKlotoidzie t =
+      tras::NajblizszyPunktKlotoidy(kSzukanieT, false, 50, px, py, 0, 0, 0, 200, 100);
+  EXPECT_NEAR(t.Dlugosc, 25.0, 1e-9);
+  EXPECT_NEAR(t.Odleglosc, 30.0, 1e-9);
+  EXPECT_EQ(t.L, 50.0);
+  // A point on the clothoid at a sample: distance 0 and length 25 for both.
+  ObokKlotoidy(100, 25, 0, px, py);
+  for (const auto& c : {kSzukanieT, kSzukanieP}) {
+    const tras::PunktNaKlotoidzie w =
+        tras::NajblizszyPunktKlotoidy(c, false, 50, px, py, 0, 0, 0, 200, 100);
+    EXPECT_NEAR(w.Odleglosc, 0.0, 1e-9);
+    EXPECT_NEAR(w.Dlugosc, 25.0, 1e-9);
+    EXPECT_EQ(w.Dlugosc2, w.Dlugosc);
+  }
+}
+
+// NaKrzywej: a point 3 m off, between two samples. Tarvo2 moves the foot onto the curve (the
+// length where the normal passes through the point); Pelago keeps the foot on the chord,
+// a millimetre or so along.
+TEST(Klotoida, NearestPointOnTheCurveOrTheChord) {
+  double px = 0, py = 0;
+  ObokKlotoidy(100, 25.3, 3, px, py);
+  const tras::PunktNaKlotoidzie t =
+      tras::NajblizszyPunktKlotoidy(kSzukanieT, false, 50, px, py, 0, 0, 0, 200, 100);
+  const tras::PunktNaKlotoidzie p =
+      tras::NajblizszyPunktKlotoidy(kSzukanieP, false, 50, px, py, 0, 0, 0, 200, 100);
+  EXPECT_NEAR(t.Dlugosc, 25.3, 1e-9);
+  EXPECT_NEAR(t.Odleglosc, 3.0, 1e-9);
+  EXPECT_NEAR(p.Dlugosc, 25.3, 1e-2);
+  EXPECT_GT(std::fabs(p.Dlugosc - 25.3), 1e-5);
+  // The mirrored clothoid: the same with the ordinates negated.
+  const tras::PunktNaKlotoidzie m =
+      tras::NajblizszyPunktKlotoidy(kSzukanieT, true, 50, px, -py, 0, 0, 0, 200, 100);
+  EXPECT_NEAR(m.Dlugosc, 25.3, 1e-9);
+  EXPECT_NEAR(m.y, -t.y, 1e-9);
+}
+
 const tras::TCechyZakresuA kTarvo2{.BrakWartosciBlokuje = true};
 const tras::TCechyZakresuA kPelago{.BrakWartosciBlokuje = false};
 
