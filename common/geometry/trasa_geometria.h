@@ -1,7 +1,7 @@
 // The small plane routines of the arc-and-clothoid layout that Tarvo2 and Pelago share: placing
 // a point given in a local frame, the slope form of a line (with its 1e9 marker for a line along
 // the second axis), the foot of a perpendicular onto it and the intersection of two such lines.
-// The clothoid series themselves are each program's own (Pelago's are truncated on purpose).
+// The clothoid series themselves are in common/alignment/klotoida.h.
 #pragma once
 
 #include "common/geometry/plaska.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/alignment/klotoida.h"
 #include "common/dxf/nazwa_pliku.h"
 #include "common/geometry/trasa_geometria.h"
 #include "common/platform/dialogs.h"
@@ -69,12 +70,10 @@ void Klotoida(int32_t n, double x0, double y0, double d, double R, double A, dou
   if (n < 2 || R == 0.0 || A == 0.0) return;
   const double L = A * A / R;
   const double s = L / n;
-  const double A2 = A * A, A4 = A2 * A2, A6 = A4 * A2, A8 = A4 * A4, A10 = A8 * A2, A12 = A8 * A4;
+  // The shared series: the clothoids of sharp bends are drawn on the curve.
   auto punkt = [&](double l) {
-    const double l2 = l * l, l3 = l2 * l, l5 = l3 * l2, l7 = l5 * l2, l9 = l7 * l2,
-                 l11 = l9 * l2, l13 = l11 * l2;
-    const double u = l - l5 / (40.0 * A4) + l9 / (3456.0 * A8) - l13 / (599040.0 * A12);
-    const double v = l3 / (6.0 * A2) - l7 / (336.0 * A6) + l11 / (42240.0 * A10);
+    double u = 0.0, v = 0.0;
+    tras::SzeregKlotoidy(A, l, 4, u, v);
     return geo::PunktLokalnyNaGlobalny(x0, y0, u, znak * v, d);
   };
   geo::Punkt p = punkt(0.0);

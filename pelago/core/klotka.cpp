@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/alignment/klotoida.h"
+#include "common/alignment/luk_klotoidy.h"
 #include "common/geometry/trasa_geometria.h"
 #include "common/platform/dialogs.h"
 #include "pelago/core/funkcje.h"
@@ -13,18 +15,17 @@ TOblKlotka OblKlotka;
 
 namespace {
 
-// x(s) with three or four terms, y(s) with three; powers by repeated multiplication.
-void Szereg(double A, double s, bool czteryX, double& x, double& y) {
-  const double s2 = s * s, s3 = s2 * s, s5 = s3 * s2, s7 = s5 * s2, s9 = s7 * s2;
-  const double s11 = s9 * s2, s13 = s11 * s2;
-  const double a2 = A * A, a4 = a2 * a2, a6 = a4 * a2, a8 = a4 * a4, a10 = a8 * a2;
-  const double a12 = a8 * a4;
-  x = s - s5 / (40.0 * a4) + s9 / (3456.0 * a8);
-  if (czteryX) x -= s13 / (599040.0 * a12);
-  y = s3 / (6.0 * a2) - s7 / (336.0 * a6) + s11 / (42240.0 * a10);
+tras::WariantLuku WariantWspolny(TOblKlotka::Wariant w) {
+  return w == TOblKlotka::Wariant::Pion1   ? tras::WariantLuku::Pion1
+         : w == TOblKlotka::Wariant::Pion2 ? tras::WariantLuku::Pion2
+                                           : tras::WariantLuku::Ogolny;
 }
 
-float DoSingle(long double v) { return static_cast<float>(v); }
+// The clothoid series (common/alignment): three or four terms of x to begin with, then as many
+// as still count, so that the long clothoids of sharp bends stay on the curve.
+void Szereg(double A, double s, bool czteryX, double& x, double& y) {
+  tras::SzeregKlotoidy(A, s, czteryX ? 4 : 3, x, y);
+}
 
 TPunktXY Plus(const TPunktXY& a, double t, double dx, double dy) {
   return TPunktXY{a.X + t * dx, a.Y + t * dy};
@@ -40,40 +41,27 @@ bool PrzeciecieKierunkow(const TPunktXY& p, double dx1, double dy1, const TPunkt
   return true;
 }
 
-// Angle of point p seen from centre c in the arc convention of the turn, in 0 .. 2pi.
-double KatNaLuku(double cx, double cy, const TPunktXY& p, bool prawy) {
-  const double dx = p.X - cx, dy = p.Y - cy;
-  double t = prawy ? std::atan2(dx, dy) : std::atan2(-dx, dy);
-  if (t < 0.0) t += k2PI;
-  return t;
-}
-
 }  // namespace
 
 // ---- clothoid ---------------------------------------------------------------------------------
 
 void TOblKlotka::TablicaKlotoidy(double R, double A, TParametryKlotoidy& w) const {
-  const double L = A * A / R;
-  const double t = A * A / (2.0 * R * R);
-  const double L2 = L * L, L3 = L2 * L, L5 = L3 * L2, L7 = L5 * L2, L9 = L7 * L2;
-  const double a2 = A * A, a4 = a2 * a2, a6 = a4 * a2, a8 = a4 * a4;
-  const double X = L - L5 / (40.0 * a4) + L9 / (3456.0 * a8);
-  const double Y = L3 / (6.0 * a2) - L7 / (336.0 * a6);
-  w.R = R;
-  w.A = A;
-  w.L = L;
-  w.Tau = t;
-  w.X = X;
-  w.Y = Y;
-  w.Xs = X - R * std::sin(t);
-  w.Ys = Y + R * std::cos(t);
-  w.H = w.Ys - R;
-  w.V = Y * std::sin(t) / std::cos(t);
-  w.U = Y * std::cos(t) / std::sin(t);
-  w.T = X + w.V;
-  w.Td = X - w.U;
-  w.Tk = Y / std::sin(t);
-  w.N = Y / std::cos(t);
+  const tras::ElementyKlotoidy k = tras::TablicaKlotoidy(R, A);
+  w.R = k.R;
+  w.A = k.A;
+  w.L = k.L;
+  w.Tau = k.tau;
+  w.X = k.X;
+  w.Y = k.Y;
+  w.Xs = k.Xs;
+  w.Ys = k.Ys;
+  w.H = k.H;
+  w.V = k.V;
+  w.U = k.U;
+  w.T = k.T;
+  w.Td = k.Td;
+  w.Tk = k.Tk;
+  w.N = k.N;
 }
 
 TParametryKlotoidy TOblKlotka::TablicaKlotoidy(double R, double A) const {
@@ -104,44 +92,22 @@ TPunktXY TOblKlotka::PunktKlotoidyOdwr(double x0, double y0, double a, double /*
 
 namespace {
 
-TNajblizszyPunktKlotoidy Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, double px,
-                                    double py, double x0, double y0, double a, double R,
-                                    double A) {
+// Pelago's search: sentinels kept unless the best chord measure is below 20, the foot on the
+// chord.
+const tras::TCechySzukania kCechySzukania{.Wartownicy = true, .NaKrzywej = false};
+
+TNajblizszyPunktKlotoidy Najblizszy(bool odwr, int32_t n, double px, double py, double x0,
+                                    double y0, double a, double R, double A) {
+  const tras::PunktNaKlotoidzie p =
+      tras::NajblizszyPunktKlotoidy(kCechySzukania, odwr, n, px, py, x0, y0, a, R, A);
   TNajblizszyPunktKlotoidy w;
-  w.Odleglosc = 9999999.0;
-  w.Dlugosc = odwr ? 111.1111 : 222.1111;
-  w.Dlugosc2 = -111.111;
   w.Znak = odwr ? 'L' : 'K';
-  if (n < 1) n = 1;
-  const double L = A * A / R;
-  const double h = L / n;
-  TPunktXY poprz{x0, y0};
-  TPunktXY c1 = poprz, c2 = poprz;
-  double sPocz = 0.0;
-  for (int32_t j = 1; j <= n; ++j) {
-    const double s = j * h;
-    double x = 0.0, y = 0.0;
-    Szereg(A, s, !odwr, x, y);
-    const TPunktXY q = k.PunktLokalnyNaGlobalny(x0, y0, x, odwr ? -y : y, a);
-    const double d = Funkcje.Odleglosc(px, py, poprz.X, poprz.Y) +
-                     Funkcje.Odleglosc(px, py, q.X, q.Y);
-    if (d < w.Odleglosc) {
-      w.Odleglosc = d;
-      c1 = poprz;
-      c2 = q;
-      sPocz = s - h;
-    }
-    poprz = q;
-  }
-  const TPunktXY f = Funkcje.RzutPunktuNaProsta2P(c1.X, c1.Y, c2.X, c2.Y, px, py);
-  w.X = f.X;
-  w.Y = f.Y;
-  if (w.Odleglosc < 20.0) {
-    w.Odleglosc = Funkcje.Odleglosc(px, py, f.X, f.Y);
-    w.Dlugosc = sPocz + Funkcje.Odleglosc(c1.X, c1.Y, f.X, f.Y);
-    w.Dlugosc2 = w.Dlugosc;
-    w.L = L;
-  }
+  w.X = p.x;
+  w.Y = p.y;
+  w.Odleglosc = p.Odleglosc;
+  w.Dlugosc = p.Dlugosc;
+  w.Dlugosc2 = p.Dlugosc2;
+  w.L = p.L;
   return w;
 }
 
@@ -150,64 +116,52 @@ TNajblizszyPunktKlotoidy Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, d
 TNajblizszyPunktKlotoidy TOblKlotka::NajblizszyPunktKlotoidy(int32_t n, double px, double py,
                                                              double x0, double y0, double a,
                                                              double R, double A) const {
-  return Najblizszy(*this, false, n, px, py, x0, y0, a, R, A);
+  return Najblizszy(false, n, px, py, x0, y0, a, R, A);
 }
 
 TNajblizszyPunktKlotoidy TOblKlotka::NajblizszyPunktKlotoidyOdwr(int32_t n, double px,
                                                                  double py, double x0,
                                                                  double y0, double a, double R,
                                                                  double A) const {
-  return Najblizszy(*this, true, n, px, py, x0, y0, a, R, A);
+  return Najblizszy(true, n, px, py, x0, y0, a, R, A);
 }
 
 // ---- limits of A --------------------------------------------------------------------------------
+// A criterion with no finite value (k or p not above 0) is left out of the range.
+
+const tras::TCechyZakresuA kCechyZakresuA{.BrakWartosciBlokuje = false};
 
 float TOblKlotka::AminDynamiki(float V, float k) const {
-  const long double v = V;
-  return DoSingle(std::sqrt(v * v * v / (47.0L * k)));
+  return tras::AminDynamiki(kCechyZakresuA, V, k);
 }
 float TOblKlotka::AminRampy(float R, float p, float b, float i) const {
-  return DoSingle(std::sqrt(static_cast<long double>(R) * b * i / p));
+  return tras::AminRampy(kCechyZakresuA, R, p, b, i);
 }
-float TOblKlotka::AminEstetyki(float R) const { return DoSingle(0.33L * R); }
+float TOblKlotka::AminEstetyki(float R) const { return tras::AminEstetyki(kCechyZakresuA, R); }
 float TOblKlotka::AminOdsuniecia(float R, float Hmin) const {
-  const long double r = R;
-  return DoSingle(std::sqrt(std::sqrt(24.0L * r * r * r * Hmin)));
+  return tras::AminOdsuniecia(kCechyZakresuA, R, Hmin);
 }
 float TOblKlotka::AminProporcji(float R, float Luk) const {
-  return DoSingle(std::sqrt(static_cast<long double>(R) * Luk / (4.0L + 1.0L)));
+  return tras::AminProporcji(kCechyZakresuA, R, Luk);
 }
 float TOblKlotka::AmaxOdsuniecia(float R, float Hmax) const {
-  const long double r = R;
-  return DoSingle(std::sqrt(std::sqrt(24.0L * r * r * r * Hmax)));
+  return tras::AmaxOdsuniecia(kCechyZakresuA, R, Hmax);
 }
 float TOblKlotka::AmaxGeometrii(float R, float gamma) const {
-  return DoSingle(static_cast<long double>(R) * std::sqrt(static_cast<long double>(gamma)));
+  return tras::AmaxGeometrii(kCechyZakresuA, R, gamma);
 }
 float TOblKlotka::AmaxProporcji(float R, float Luk) const {
-  return DoSingle(std::sqrt(static_cast<long double>(R) * Luk / (0.5L + 1.0L)));
+  return tras::AmaxProporcji(kCechyZakresuA, R, Luk);
 }
 
 TZakresA TOblKlotka::ZakresA(float V, float R, float k, float p, float b, float i, float Hmin,
                              float Hmax, float gamma, float Luk) const {
-  TZakresA z{0.0f, 100000.0f};
-  const auto dolna = [&](float w) {
-    if (std::isfinite(w) && w > z.Amin) z.Amin = w;
-  };
-  const auto gorna = [&](float w) {
-    if (std::isfinite(w) && w < z.Amax) z.Amax = w;
-  };
   const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
-  // W1 and W2 divide by k and p: a row with k or p not above 0 gives them no value.
-  if (k > 0.0f) dolna(AminDynamiki(V, k));
-  if (p > 0.0f) dolna(AminRampy(R, p, b, i));
-  if (d.WarunekW3 != 0) dolna(AminEstetyki(R));
-  if (d.WarunekW4 != 0) dolna(AminOdsuniecia(R, Hmin));
-  if (d.WarunekW5 != 0) dolna(AminProporcji(R, Luk));
-  gorna(AmaxGeometrii(R, gamma));
-  if (d.WarunekW6 != 0) gorna(AmaxOdsuniecia(R, Hmax));
-  if (d.WarunekW8 != 0) gorna(AmaxProporcji(R, Luk));
-  return z;
+  const tras::TPrzelacznikiA w{d.WarunekW3 != 0, d.WarunekW4 != 0, d.WarunekW5 != 0,
+                               d.WarunekW6 != 0, d.WarunekW8 != 0};
+  const tras::ZakresParametruA z =
+      tras::ZakresA(kCechyZakresuA, w, V, R, k, p, b, i, Hmin, Hmax, gamma, Luk);
+  return TZakresA{z.Amin, z.Amax};
 }
 
 // ---- plane helpers --------------------------------------------------------------------------------
@@ -300,44 +254,45 @@ TSrodkiLuku TOblKlotka::SrodkiLukuStycznego(double x1, double y1, double x2, dou
 
 TOblKlotka::Przypadek TOblKlotka::WybierzPrzypadek(Wariant w, double x1, double y1, double xW,
                                                    double yW, double x4, double y4) const {
-  Przypadek p;
-  const auto ustaw = [&p](int n, char c, uint8_t z) { p = Przypadek{n, c, z}; };
-  if (w == Wariant::Pion1) {
-    if (y1 < yW && x4 > xW) ustaw(1, 'S', 1);
-    if (y1 < yW && x4 < xW) ustaw(2, 'W', 0);
-    if (y1 > yW && x4 < xW) ustaw(3, 'N', 1);
-    if (y1 > yW && x4 > xW) ustaw(4, 'E', 0);
-    return p;
-  }
-  if (w == Wariant::Pion2) {
-    if (yW < y4 && x1 < xW) ustaw(1, 'N', 0);
-    if (yW < y4 && x1 > xW) ustaw(2, 'E', 1);
-    if (yW > y4 && x1 > xW) ustaw(3, 'S', 0);
-    if (yW > y4 && x1 < xW) ustaw(4, 'W', 1);
-    return p;
-  }
-  const double k1 = ProstaPrzezPunkty(x1, y1, xW, yW).k;
-  const double k2 = ProstaPrzezPunkty(xW, yW, x4, y4).k;
-  const bool wieksze = k2 > k1, mniejsze = k2 < k1;
-  const bool x4w = x4 > xW, x4m = x4 < xW, x1w = x1 > xW, x1m = x1 < xW;
-  if (k1 <= 0 && wieksze && x4w && x1m) ustaw(1, 'N', 0);
-  if (k1 <= 0 && wieksze && x4m && x1m) ustaw(2, 'W', 1);
-  if (k1 <= 0 && mniejsze && x4w && x1m) ustaw(3, 'S', 1);
-  if (k1 <= 0 && mniejsze && x4m && x1m) ustaw(4, 'E', 0);
-  if (k1 > 0 && mniejsze && x4w && x1m) ustaw(5, 'S', 1);
-  if (k1 > 0 && wieksze && x4w && x1m) ustaw(6, 'N', 0);
-  if (k1 > 0 && mniejsze && x4m && x1m) ustaw(7, 'E', 0);
-  if (k1 > 0 && wieksze && x4m && x1m) ustaw(8, 'W', 1);
-  if (k1 <= 0 && wieksze && x4w && x1w) ustaw(9, 'E', 1);
-  if (k1 <= 0 && mniejsze && x4m && x1w) ustaw(10, 'N', 1);
-  if (k1 <= 0 && wieksze && x4m && x1w) ustaw(11, 'S', 0);
-  if (k1 <= 0 && mniejsze && x4w && x1w) ustaw(12, 'W', 0);
-  if (k1 >= 0 && wieksze && x4w && x1w) ustaw(13, 'E', 1);
-  if (k1 >= 0 && mniejsze && x4m && x1w) ustaw(14, 'N', 1);
-  if (k1 >= 0 && wieksze && x4m && x1w) ustaw(15, 'S', 0);
-  if (k1 >= 0 && mniejsze && x4w && x1w) ustaw(16, 'W', 0);
-  return p;
+  const tras::PrzypadekLuku p = tras::WybierzPrzypadek(WariantWspolny(w), x1, y1, xW, yW, x4, y4);
+  return Przypadek{p.Numer, p.Cwiartka, static_cast<uint8_t>(p.Prawy ? 1 : 0)};
 }
+
+namespace {
+
+// Pelago's arc: the clothoid directions are Doubles, the vertical variants keep the plain arc's
+// points, the end angle has a full turn added while it is below the start, T of a vertical
+// incoming straight is measured to the arc's end, and a left-hand angle negates its offset as
+// -dx.
+const tras::TCechyLuku kCechyLuku{.Zakres = kCechyZakresuA,
+                                  .KierunkiPojedyncze = false,
+                                  .PunktyLukuTylkoOgolny = true,
+                                  .KatKoncaZaPoczatkiem = true,
+                                  .StycznaPion1DoKonca = true,
+                                  .KatLewyMinusZero = true};
+
+TPunktXY Pkt(const geo::Punkt& p) { return TPunktXY{p.x, p.y}; }
+
+// The elements into the record, its last three fields left as they were.
+void Przepisz(const tras::ElementyKlotoidy& k, TParametryKlotoidy& w) {
+  w.R = k.R;
+  w.A = k.A;
+  w.L = k.L;
+  w.Tau = k.tau;
+  w.X = k.X;
+  w.Y = k.Y;
+  w.Xs = k.Xs;
+  w.Ys = k.Ys;
+  w.H = k.H;
+  w.V = k.V;
+  w.U = k.U;
+  w.T = k.T;
+  w.Td = k.Td;
+  w.Tk = k.Tk;
+  w.N = k.N;
+}
+
+}  // namespace
 
 void TOblKlotka::Luk(TZalomTrasy& z, Wariant w, double x1, double y1, double xW, double yW,
                      double x4, double y4, double R, double A1, double A2) const {
@@ -348,102 +303,47 @@ void TOblKlotka::Luk(TZalomTrasy& z, Wariant w, double x1, double y1, double xW,
   z.Klotoida2.R = z.Klotoida2.A = z.Klotoida2.L = 0.0;
   z.X = xW;
   z.Y = yW;
-  const Przypadek p = WybierzPrzypadek(w, x1, y1, xW, yW, x4, y4);
-  if (p.Numer == 0) return;
-  z.Etykieta = std::to_string(p.Numer) +
-               (w == Wariant::Pion1 ? " 1Pion" : (w == Wariant::Pion2 ? " 2Pion" : ""));
-  z.Cwiartka = p.Cwiartka;
-  z.ZwrotPrawy = p.ZwrotPrawy;
-  const bool prawy = p.ZwrotPrawy != 0;
-
-  // Unit directions of the straights (a straight of a vertical variant runs along the second
-  // axis exactly) and their normals towards the inner side.
-  double dx1 = xW - x1, dy1 = yW - y1, dx2 = x4 - xW, dy2 = y4 - yW;
-  if (w == Wariant::Pion1) dx1 = 0.0;
-  if (w == Wariant::Pion2) dx2 = 0.0;
-  const double l1 = std::hypot(dx1, dy1), l2 = std::hypot(dx2, dy2);
-  dx1 /= l1;
-  dy1 /= l1;
-  dx2 /= l2;
-  dy2 /= l2;
-  const double nx1 = prawy ? dy1 : -dy1, ny1 = prawy ? -dx1 : dx1;
-  const double nx2 = prawy ? dy2 : -dy2, ny2 = prawy ? -dx2 : dx2;
-  const TPunktXY W{xW, yW};
-
-  // Plain arc: the centre on the inner parallels of both straights, the tangent points the feet.
-  TPunktXY c;
-  if (!PrzeciecieKierunkow(Plus(W, R, nx1, ny1), dx1, dy1, Plus(W, R, nx2, ny2), dx2, dy2, c))
+  const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
+  const tras::TParametryA pa{VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax,
+                             tras::TPrzelacznikiA{d.WarunekW3 != 0, d.WarunekW4 != 0,
+                                                  d.WarunekW5 != 0, d.WarunekW6 != 0,
+                                                  d.WarunekW8 != 0}};
+  tras::LukZKlotoidami l;
+  if (!tras::UlozLukZKlotoidami(kCechyLuku, pa, WariantWspolny(w), x1, y1, xW, yW, x4, y4, R, A1,
+                                A2, l))
     return;
-  z.XS = c.X;
-  z.YS = c.Y;
-  z.PunktPLK = Plus(c, -R, nx1, ny1);
-  z.PunktKLK = Plus(c, -R, nx2, ny2);
-  z.KatPoczatkowy = KatNaLuku(c.X, c.Y, z.PunktPLK, prawy);
-  z.KatKoncowy = KatNaLuku(c.X, c.Y, z.PunktKLK, prawy);
-  if (z.KatKoncowy < z.KatPoczatkowy) z.KatKoncowy += k2PI;
-  const auto punktLuku = [&](double t) {
-    return prawy ? PunktNaOkreguWprost(z.XS, z.YS, R, t) : PunktNaOkregu(z.XS, z.YS, R, t);
-  };
-  z.PunktSLK = punktLuku((z.KatPoczatkowy + z.KatKoncowy) / 2.0);
-  z.T = (w == Wariant::Pion1) ? Odleglosc(xW, yW, z.PunktKLK.X, z.PunktKLK.Y)
-                              : Odleglosc(xW, yW, z.PunktPLK.X, z.PunktPLK.Y);
-  z.B = Odleglosc(xW, yW, c.X, c.Y) - R;
-  z.L = R * (z.KatKoncowy - z.KatPoczatkowy);
-  z.Gamma = z.KatKoncowy - z.KatPoczatkowy;
-
-  if (!(A1 > 0.01 && A2 > 0.01)) return;
-  const TZakresA zakres =
-      ZakresA(VProj, static_cast<float>(R), ParamK, ParamP, ParamB, ParamI, OdsunHmin,
-              OdsunHmax, static_cast<float>(z.Gamma), static_cast<float>(z.L));
-  if (A1 < zakres.Amin) A1 = zakres.Amin;
-  if (A2 < zakres.Amin) A2 = zakres.Amin;
-  if (A1 > zakres.Amax) A1 = zakres.Amax;
-  if (A2 > zakres.Amax) A2 = zakres.Amax;
-  if (zakres.Amin > zakres.Amax) A1 = A2 = 0.0;
-  z.Amin = zakres.Amin;
-  z.Amax = zakres.Amax;
-  if (!(A1 > 0.01 && A2 > 0.01)) return;
-  TablicaKlotoidy(R, A1, z.Klotoida1);
-  TablicaKlotoidy(R, A2, z.Klotoida2);
-  const TParametryKlotoidy& k1 = z.Klotoida1;
-  const TParametryKlotoidy& k2 = z.Klotoida2;
-
-  const double a1 = (w == Wariant::Pion1) ? (y1 < yW ? kPI2 : k3PI2) : Azymut(x1, y1, xW, yW);
-  const double a2 =
-      (w == Wariant::Pion2) ? (yW < y4 ? k3PI2 : kPI2) : Azymut(xW, yW, x4, y4) + kPI;
-  // Provisional clothoid ends on the straights and their arc centres.
-  const TPunktXY s1 = Plus(W, -k1.T, dx1, dy1);
-  const TPunktXY s2 = Plus(W, k2.T, dx2, dy2);
-  const TPunktXY c1 = Plus(Plus(s1, k1.Xs, dx1, dy1), k1.Ys, nx1, ny1);
-  const TPunktXY c2 = Plus(Plus(s2, -k2.Xs, dx2, dy2), k2.Ys, nx2, ny2);
-  // The common centre: each clothoid slides along its own straight onto it.
-  TPunktXY cc;
-  if (!PrzeciecieKierunkow(c1, dx1, dy1, c2, dx2, dy2, cc)) return;
-  z.PunktPK1 = TPunktXY{s1.X + cc.X - c1.X, s1.Y + cc.Y - c1.Y};
-  z.PunktKK2 = TPunktXY{s2.X + cc.X - c2.X, s2.Y + cc.Y - c2.Y};
-  z.PunktKK1 = prawy ? PunktKlotoidyOdwr(z.PunktPK1.X, z.PunktPK1.Y, a1, R, A1, k1.L)
-                     : PunktKlotoidy(z.PunktPK1.X, z.PunktPK1.Y, a1, R, A1, k1.L);
-  z.PunktPK2 = prawy ? PunktKlotoidy(z.PunktKK2.X, z.PunktKK2.Y, a2, R, A2, k2.L)
-                     : PunktKlotoidyOdwr(z.PunktKK2.X, z.PunktKK2.Y, a2, R, A2, k2.L);
-  z.XS = cc.X;
-  z.YS = cc.Y;
-  z.KatPoczatkowy = KatNaLuku(cc.X, cc.Y, z.PunktKK1, prawy);
-  z.KatKoncowy = KatNaLuku(cc.X, cc.Y, z.PunktPK2, prawy);
-  if (z.KatKoncowy < z.KatPoczatkowy) z.KatKoncowy += k2PI;
-  z.L = R * (z.KatKoncowy - z.KatPoczatkowy);
-  z.ZwrotK1 = prawy ? 1 : 0;
-  z.ZwrotK2 = prawy ? 0 : 1;
-  z.AzymutK1 = a1;
-  z.AzymutK2 = a2;
-  z.T1 = Odleglosc(z.PunktPK1.X, z.PunktPK1.Y, xW, yW);
-  z.T2 = Odleglosc(z.PunktKK2.X, z.PunktKK2.Y, xW, yW);
-  z.Klotoida1.Z = Odleglosc(cc.X, cc.Y, xW, yW) - R;
+  z.Etykieta = l.Etykieta;
+  z.Cwiartka = l.Przypadek.Cwiartka;
+  z.ZwrotPrawy = l.Przypadek.Prawy ? 1 : 0;
+  z.XS = l.Srodek.x;
+  z.YS = l.Srodek.y;
+  z.PunktPLK = Pkt(l.PLK);
+  z.PunktKLK = Pkt(l.KLK);
+  z.PunktSLK = Pkt(l.SLK);
+  z.KatPoczatkowy = l.KatPoczatku;
+  z.KatKoncowy = l.KatKonca;
+  z.T = l.T;
+  z.B = l.B;
+  z.L = l.DlugoscLuku;
+  z.Gamma = l.Gamma;
+  if (!l.JestZakres) return;
+  z.Amin = l.Amin;
+  z.Amax = l.Amax;
+  if (!l.JestKlotoida) return;
+  Przepisz(l.K1, z.Klotoida1);
+  Przepisz(l.K2, z.Klotoida2);
+  z.PunktPK1 = Pkt(l.PK1);
+  z.PunktKK1 = Pkt(l.KK1);
+  z.PunktPK2 = Pkt(l.PK2);
+  z.PunktKK2 = Pkt(l.KK2);
+  z.ZwrotK1 = l.Przypadek.Prawy ? 1 : 0;
+  z.ZwrotK2 = l.Przypadek.Prawy ? 0 : 1;
+  z.AzymutK1 = l.Kierunek1;
+  z.AzymutK2 = l.Kierunek2;
+  z.T1 = l.Styczna1;
+  z.T2 = l.Styczna2;
+  z.Klotoida1.Z = l.Z;
   z.JestKlotoida = 1;
-  if (w == Wariant::Ogolny) {
-    z.PunktPLK = z.PunktKK1;
-    z.PunktKLK = z.PunktPK2;
-    z.PunktSLK = punktLuku((z.KatPoczatkowy + z.KatKoncowy) / 2.0);
-  }
 }
 
 void TOblKlotka::LukZKlotoidami1Pion(TZalomTrasy& z, double x1, double y1, double xW, double yW,

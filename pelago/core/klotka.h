@@ -4,10 +4,11 @@
 // vertex. Stateless; one global instance `OblKlotka`. The limits read the current design
 // parameters (VProj .. OdsunHmax) and the switches of DaneUstawieniaTrasy.
 //
-// Differences from Tarvo2's clothoid unit, kept on purpose: the series are truncated (4 + 3 terms
-// for points, 3 + 2 in the element table, 3 terms of x in the mirrored search) where Tarvo2's add
-// terms on sharp bends; the nearest-point search keeps its sentinel lengths unless the best chord
-// measure is below 20; chainage-side values are Doubles.
+// The series, the element table, the nearest-point search, the limits and the arc are the shared
+// ones of common/alignment (the series go on while their terms count, so sharp bends stay on the
+// curve). Differences from Tarvo2, named in the traits records there: the nearest-point search
+// keeps its sentinel lengths unless the best chord measure is below 20 and leaves the foot on
+// the chord; chainage-side values are Doubles.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/alignment/klotoida.h"
+#include "common/alignment/luk_klotoidy.h"
 #include "common/geometry/trasa_geometria.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
@@ -16,77 +18,43 @@ TOblKlotka OblKlotka;
 
 namespace {
 
-// Local clothoid coordinates at length s: x from the series' first `wyrazyX` terms (3 or 4), y
-// from its first three, then further terms of both while the next one still counts (above 1e-12
-// of the value), so that long clothoids of sharp bends stay on the curve.
-inline void SzeregKlotoidy(double A, double s, int wyrazyX, double& x, double& y) {
-  const double t = s * s / (A * A);
-  const double t2 = t * t;
-  const double t4 = t2 * t2;
-  double px = 1.0 - t2 / 40.0 + t4 / 3456.0;
-  if (wyrazyX >= 4) px -= t4 * t2 / 599040.0;
-  double py = t / 6.0 - t2 * t / 336.0 + t4 * t / 42240.0;
-  // Term n of x: (-1)^n t^2n / ((4n+1) (2n)! 4^n); of y: (-1)^n t^(2n+1) / ((4n+3) (2n+1)! 2^(2n+1)).
-  // c holds t^k / (k! 2^k) for the power k reached.
-  double c = t4 * t2 / (720.0 * 64.0);  // k = 6
-  int k = 6;
-  int n = 3;
-  if (wyrazyX >= 4) {
-    c *= t / (7.0 * 2.0);  // k = 7: the y term of n = 3 comes next
-    k = 7;
-  } else {
-    // The fourth x term first, then continue as with four.
-    const double wx = -c / 13.0;
-    if (std::fabs(wx) > 1e-12 * std::fabs(px)) px += wx;
-    c *= t / (7.0 * 2.0);
-    k = 7;
-  }
-  for (; n < 40; ++n) {
-    // y term of n (power 2n+1 = k).
-    const double wy = ((n % 2) ? -c : c) / (4.0 * n + 3.0);
-    py += wy;
-    c *= t / ((k + 1) * 2.0);
-    ++k;
-    // x term of n+1 (power 2n+2 = k).
-    const double wx = ((n + 1) % 2 ? -c : c) / (4.0 * (n + 1) + 1.0);
-    px += wx;
-    c *= t / ((k + 1) * 2.0);
-    ++k;
-    if (std::fabs(wy) <= 1e-12 * std::fabs(py) && std::fabs(wx) <= 1e-12 * std::fabs(px)) break;
-  }
-  x = s * px;
-  y = s * py;
+using tras::SzeregKlotoidy;
+
+TElementyKlotoidy Elementy(const tras::ElementyKlotoidy& k) {
+  TElementyKlotoidy e;
+  e.R = k.R;
+  e.A = k.A;
+  e.L = k.L;
+  e.tau = k.tau;
+  e.xk = k.X;
+  e.yk = k.Y;
+  e.H = k.H;
+  e.Xs = k.Xs;
+  e.Ys = k.Ys;
+  e.T = k.T;
+  e.Td = k.Td;
+  e.Tk = k.Tk;
+  e.N = k.N;
+  e.U = k.U;
+  e.V = k.V;
+  return e;
 }
 
-// Arc angle of point F seen from C: from +y towards +x (right-hand) or towards -x (left-hand),
-// in [0, 2pi).
-inline double KatLuku(const TPunktXY& c, const TPunktXY& f, bool prawy) {
-  const double dx = f.x - c.x;
-  const double dy = f.y - c.y;
-  double t = prawy ? std::atan2(dx, dy) : std::atan2(0.0 - dx, dy);
-  if (t < 0) t += PI_2;
-  return t;
-}
+// Tarvo2's arc: the clothoid directions are Singles, the arc points are laid again in every
+// variant, the end angle is the start plus the difference brought into (-pi, pi], T is measured
+// to the arc's start, and a left-hand angle negates its offset as 0 - dx.
+const tras::TCechyLuku kCechyLuku{
+    .Zakres = tras::TCechyZakresuA{.BrakWartosciBlokuje = true},
+    .KierunkiPojedyncze = true,
+    .PunktyLukuTylkoOgolny = false,
+    .KatKoncaZaPoczatkiem = false,
+    .StycznaPion1DoKonca = false,
+    .KatLewyMinusZero = false};
 
-// The difference of two arc angles brought into (-pi, pi].
-inline double RoznicaKatow(double d) {
-  while (d > PI_L) d -= PI_2;
-  while (d <= -PI_L) d += PI_2;
-  return d;
-}
+TPunktXY Pkt(const geo::Punkt& p) { return TPunktXY{p.x, p.y}; }
 
-inline TPunktXY Obrot(double az, double x, double y) {
-  const double c = std::cos(az), s = std::sin(az);
-  return TPunktXY{x * c - y * s, x * s + y * c};
-}
-
-enum class Rodzina { Ogolny, Pion1, Pion2 };
-
-// Root of a non-negative value; 0 for a negative or NaN one.
-inline double Pierwiastek(double v) { return v > 0.0 ? std::sqrt(v) : 0.0; }
-
-void LukWspolny(const TOblKlotka& k, TZalomTrasy& z, double x1, double y1, double xv, double yv,
-                double x4, double y4, double R, double A1, double A2, Rodzina rodzina) {
+void LukWspolny(TZalomTrasy& z, double x1, double y1, double xv, double yv, double x4, double y4,
+                double R, double A1, double A2, tras::WariantLuku wariant) {
   // Stage 0.
   z.JestKlotoida = 0;
   z.JestLuk = 1;
@@ -95,179 +63,43 @@ void LukWspolny(const TOblKlotka& k, TZalomTrasy& z, double x1, double y1, doubl
   z.Klotoida2.R = z.Klotoida2.A = z.Klotoida2.L = 0.0;
   z.x = xv;
   z.y = yv;
-
-  // Stage 1: plain arc.
-  TProstaKB p1, p2;
-  if (rodzina != Rodzina::Pion1) p1 = k.ProstaKB(xv, yv, x1, y1);
-  if (rodzina != Rodzina::Pion2) p2 = k.ProstaKB(xv, yv, x4, y4);
-  const TSrodkiLukow c = k.SrodkiLukow(x1, y1, xv, yv, xv, yv, x4, y4, R);
-  int nr = 0;
-  int idx = 0;
-  bool prawy = false;
-  auto ustaw = [&](int n, int i, bool p) {
-    nr = n;
-    idx = i;
-    prawy = p;
-  };
-  constexpr int N = 0, S = 1, W = 2, E = 3;
-  const char* przyrostek = "";
-  if (rodzina == Rodzina::Ogolny) {
-    const double k1 = p1.k, k2 = p2.k;
-    const bool x1m = x1 < xv, x1w = x1 > xv;
-    const bool x4w = x4 > xv, x4m = x4 < xv;
-    const bool k2w = k2 > k1, k2m = k2 < k1;
-    // Tried in order; a later match overwrites an earlier one.
-    if (k1 <= 0 && k2w && x4w && x1m) ustaw(1, N, false);
-    if (k1 <= 0 && k2w && x4m && x1m) ustaw(2, W, true);
-    if (k1 <= 0 && k2m && x4w && x1m) ustaw(3, S, true);
-    if (k1 <= 0 && k2m && x4m && x1m) ustaw(4, E, false);
-    if (k1 > 0 && k2m && x4w && x1m) ustaw(5, S, true);
-    if (k1 > 0 && k2w && x4w && x1m) ustaw(6, N, false);
-    if (k1 > 0 && k2m && x4m && x1m) ustaw(7, E, false);
-    if (k1 > 0 && k2w && x4m && x1m) ustaw(8, W, true);
-    if (k1 <= 0 && k2w && x4w && x1w) ustaw(9, E, true);
-    if (k1 <= 0 && k2m && x4m && x1w) ustaw(10, N, true);
-    if (k1 <= 0 && k2w && x4m && x1w) ustaw(11, S, false);
-    if (k1 <= 0 && k2m && x4w && x1w) ustaw(12, W, false);
-    if (k1 >= 0 && k2w && x4w && x1w) ustaw(13, E, true);
-    if (k1 >= 0 && k2m && x4m && x1w) ustaw(14, N, true);
-    if (k1 >= 0 && k2w && x4m && x1w) ustaw(15, S, false);
-    if (k1 >= 0 && k2m && x4w && x1w) ustaw(16, W, false);
-  } else if (rodzina == Rodzina::Pion2) {
-    przyrostek = " 2Pion";
-    if (yv < y4) {
-      if (x1 < xv) ustaw(1, N, false);
-      if (x1 > xv) ustaw(2, E, true);
-    } else if (y4 < yv) {
-      if (x1 > xv) ustaw(3, S, false);
-      if (x1 < xv) ustaw(4, W, true);
-    }
-  } else {
-    przyrostek = " 1Pion";
-    if (y1 < yv) {
-      if (x4 > xv) ustaw(1, S, true);
-      if (x4 < xv) ustaw(2, W, false);
-    } else if (yv < y1) {
-      if (x4 < xv) ustaw(3, N, true);
-      if (x4 > xv) ustaw(4, E, false);
-    }
-  }
-  if (nr == 0) return;
-
-  static const char kLitery[4] = {'N', 'S', 'W', 'E'};
-  z.Etykieta = txt::IntToStr(nr) + przyrostek;
-  z.Kwadrant = kLitery[idx];
-  z.ZakretWPrawo = prawy ? 1 : 0;
-  const TPunktXY C{c.x[idx], c.y[idx]};
-  const TPunktXY F1 = rodzina == Rodzina::Pion1 ? TPunktXY{xv, C.y}
-                                                : k.RzutNaProstaKB(p1.k, p1.b, C.x, C.y);
-  const TPunktXY F2 = rodzina == Rodzina::Pion2 ? TPunktXY{xv, C.y}
-                                                : k.RzutNaProstaKB(p2.k, p2.b, C.x, C.y);
-  double t1 = KatLuku(C, F1, prawy);
-  double t2 = t1 + RoznicaKatow(KatLuku(C, F2, prawy) - t1);
-  auto punktLuku = [&](const TPunktXY& s, double r, double t) {
-    return prawy ? k.PunktNaLuku(s.x, s.y, r, t) : k.PunktNaLukuOdwr(s.x, s.y, r, t);
-  };
-  const double gamma = t2 - t1;
-  const double dlugosc = R * gamma;
-  z.PunktPLK = F1;
-  z.PunktKLK = F2;
-  z.PunktSLK = punktLuku(C, R, (t1 + t2) / 2);
-  z.Srodek = C;
-  z.T = k.Odleglosc(F1.x, F1.y, xv, yv);
-  z.B = k.Odleglosc(C.x, C.y, xv, yv) - R;
-  z.KatPoczatku = t1;
-  z.KatKonca = t2;
-  z.DlugoscLuku = dlugosc;
-  z.KatZwrotu = gamma;
-
-  // Stage 2: bounds of the parameters.
-  if (!(A1 > 0.01 && A2 > 0.01)) return;
-  const TZakresA zakres = k.ZakresA(Vp, z.R, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
-                                    static_cast<float>(gamma), static_cast<float>(dlugosc));
-  if (A1 < zakres.Amin) A1 = zakres.Amin;
-  if (A2 < zakres.Amin) A2 = zakres.Amin;
-  if (A1 > zakres.Amax) A1 = zakres.Amax;
-  if (A2 > zakres.Amax) A2 = zakres.Amax;
-  if (zakres.Amin > zakres.Amax) {
-    A1 = 0.0;
-    A2 = 0.0;
-  }
-  z.Amin = zakres.Amin;
-  z.Amax = zakres.Amax;
-
-  // Stage 3: clothoids.
-  if (!(A1 > 0.01 && A2 > 0.01)) return;
-  TElementyKlotoidy K1 = k.ElementyKlotoidy(R, A1);
-  const TElementyKlotoidy K2 = k.ElementyKlotoidy(R, A2);
-  double az1 = 0.0, az2 = 0.0;
-  if (rodzina == Rodzina::Pion1) {
-    az1 = y1 < yv ? PI_POL : PI_3POL;
-  } else {
-    az1 = k.KatKierunku(x1, y1, xv, yv);
-  }
-  if (rodzina == Rodzina::Pion2) {
-    az2 = yv < y4 ? PI_3POL : PI_POL;
-  } else {
-    az2 = k.KatKierunku(xv, yv, x4, y4) + PI_L;
-  }
-  const float az1f = static_cast<float>(az1);
-  const float az2f = static_cast<float>(az2);
-  az1 = az1f;
-  az2 = az2f;
-  const double sgn1 = prawy ? -1.0 : 1.0;  // side of the shifted centre seen from clothoid 1
-  const double sgn2 = prawy ? 1.0 : -1.0;  // from clothoid 2 traced backwards
-  const TPunktXY m1 = Obrot(az1, K1.Xs, sgn1 * K1.Ys);
-  const TPunktXY m2 = Obrot(az2, K2.Xs, sgn2 * K2.Ys);
-  // Provisional clothoid starts at distance T from the vertex; their shifted centres are points
-  // of the lines parallel to the straights at R + H on the inner side.
-  const TPunktXY q1{xv - K1.T * std::cos(az1) + m1.x, yv - K1.T * std::sin(az1) + m1.y};
-  const TPunktXY q2{xv - K2.T * std::cos(az2) + m2.x, yv - K2.T * std::sin(az2) + m2.y};
-  TPunktXY M = C;
-  if (rodzina == Rodzina::Ogolny) {
-    const double b1 = q1.y - p1.k * q1.x;
-    const double b2 = q2.y - p2.k * q2.x;
-    k.PrzeciecieProstychKB(p1.k, b1, p2.k, b2, M);
-  } else if (rodzina == Rodzina::Pion1) {
-    const double b2 = q2.y - p2.k * q2.x;
-    M = TPunktXY{q1.x, p2.k * q1.x + b2};
-  } else {
-    const double b1 = q1.y - p1.k * q1.x;
-    M = TPunktXY{q2.x, p1.k * q2.x + b1};
-  }
-  const TPunktXY PK1{M.x - m1.x, M.y - m1.y};
-  const TPunktXY KK2{M.x - m2.x, M.y - m2.y};
-  TPunktXY KK1, PK2;
-  if (prawy) {
-    KK1 = k.PunktKlotoidyOdwr(PK1.x, PK1.y, az1, R, A1, K1.L);
-    PK2 = k.PunktKlotoidy(KK2.x, KK2.y, az2, R, A2, K2.L);
-  } else {
-    KK1 = k.PunktKlotoidy(PK1.x, PK1.y, az1, R, A1, K1.L);
-    PK2 = k.PunktKlotoidyOdwr(KK2.x, KK2.y, az2, R, A2, K2.L);
-  }
-  z.Klotoida1Odwr = prawy ? 1 : 0;
-  z.Klotoida2Odwr = prawy ? 0 : 1;
-  z.PunktPK1 = PK1;
-  z.PunktKK1 = KK1;
-  z.PunktPK2 = PK2;
-  z.PunktKK2 = KK2;
-  t1 = KatLuku(M, KK1, prawy);
-  t2 = t1 + RoznicaKatow(KatLuku(M, PK2, prawy) - t1);
-  z.KatPoczatku = t1;
-  z.KatKonca = t2;
-  z.R = static_cast<float>(R);
-  z.DlugoscLuku = R * (t2 - t1);
-  z.Srodek = M;
-  z.PunktPLK = KK1;
-  z.PunktKLK = PK2;
-  z.PunktSLK = punktLuku(M, R, (t1 + t2) / 2);
-  z.KierunekPK1 = az1f;
-  z.KierunekKK2 = az2f;
-  z.StycznaPK1 = static_cast<float>(k.Odleglosc(PK1.x, PK1.y, xv, yv));
-  z.StycznaKK2 = static_cast<float>(k.Odleglosc(KK2.x, KK2.y, xv, yv));
-  K1.Z = k.Odleglosc(M.x, M.y, xv, yv) - R;
-  z.Klotoida1 = K1;
-  z.Klotoida2 = K2;
+  const auto& d = DaneUstawieniaTrasy;
+  const tras::TParametryA pa{Vp, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
+                             tras::TPrzelacznikiA{d.W3 != 0, d.W4 != 0, d.W5 != 0, d.W6 != 0,
+                                                  d.W8 != 0}};
+  tras::LukZKlotoidami l;
+  if (!tras::UlozLukZKlotoidami(kCechyLuku, pa, wariant, x1, y1, xv, yv, x4, y4, R, A1, A2, l))
+    return;
+  z.Etykieta = l.Etykieta;
+  z.Kwadrant = l.Przypadek.Cwiartka;
+  z.ZakretWPrawo = l.Przypadek.Prawy ? 1 : 0;
+  z.PunktPLK = Pkt(l.PLK);
+  z.PunktKLK = Pkt(l.KLK);
+  z.PunktSLK = Pkt(l.SLK);
+  z.Srodek = Pkt(l.Srodek);
+  z.T = l.T;
+  z.B = l.B;
+  z.KatPoczatku = l.KatPoczatku;
+  z.KatKonca = l.KatKonca;
+  z.DlugoscLuku = l.DlugoscLuku;
+  z.KatZwrotu = l.Gamma;
+  if (!l.JestZakres) return;
+  z.Amin = l.Amin;
+  z.Amax = l.Amax;
+  if (!l.JestKlotoida) return;
+  z.Klotoida1Odwr = l.Przypadek.Prawy ? 1 : 0;
+  z.Klotoida2Odwr = l.Przypadek.Prawy ? 0 : 1;
+  z.PunktPK1 = Pkt(l.PK1);
+  z.PunktKK1 = Pkt(l.KK1);
+  z.PunktPK2 = Pkt(l.PK2);
+  z.PunktKK2 = Pkt(l.KK2);
+  z.KierunekPK1 = static_cast<float>(l.Kierunek1);
+  z.KierunekKK2 = static_cast<float>(l.Kierunek2);
+  z.StycznaPK1 = static_cast<float>(l.Styczna1);
+  z.StycznaKK2 = static_cast<float>(l.Styczna2);
+  z.Klotoida1 = Elementy(l.K1);
+  z.Klotoida1.Z = l.Z;
+  z.Klotoida2 = Elementy(l.K2);
   z.JestKlotoida = 1;
 }
 
@@ -291,70 +123,12 @@ TPunktXY TOblKlotka::PunktKlotoidyOdwr(double x0, double y0, double az, double /
   return PunktLokalnyNaGlobalny(x0, y0, x, -y, az);
 }
 
-namespace {
-// The coefficients of the clothoid series: of x (-1)^n / ((4n+1) (2n)! 4^n), of y
-// (-1)^n / ((4n+3) (2n+1)! 2^(2n+1)), so that a point costs multiplications only.
-struct WspolczynnikiSzeregu {
-  double x[40], y[40];
-  WspolczynnikiSzeregu() {
-    double silnia = 1.0, potega = 1.0;  // (2n)!, 4^n
-    for (int n = 0; n < 40; ++n) {
-      const double znak = (n % 2) ? -1.0 : 1.0;
-      if (n > 0) {
-        silnia *= (2.0 * n - 1.0) * (2.0 * n);
-        potega *= 4.0;
-      }
-      x[n] = znak / ((4.0 * n + 1.0) * silnia * potega);
-      y[n] = znak / ((4.0 * n + 3.0) * silnia * (2.0 * n + 1.0) * potega * 2.0);
-    }
-  }
-};
-const WspolczynnikiSzeregu kSzereg;
-}  // namespace
-
 void TOblKlotka::PunktWlasnyKlotoidy(double A, double s, double& x, double& y) const {
-  x = y = 0.0;
-  if (A == 0.0) return;
-  const double t = s * s / (A * A), t2 = t * t;
-  double px = 0.0, py = 0.0, p = 1.0;  // p = t^2n
-  for (int n = 0; n < 40; ++n) {
-    const double wx = kSzereg.x[n] * p, wy = kSzereg.y[n] * p * t;
-    px += wx;
-    py += wy;
-    if (n >= 3 && std::fabs(wx) <= 1e-12 * std::fabs(px) && std::fabs(wy) <= 1e-12 * std::fabs(py))
-      break;
-    p *= t2;
-  }
-  x = s * px;
-  y = s * py;
+  tras::PunktWlasnyKlotoidy(A, s, x, y);
 }
 
 TElementyKlotoidy TOblKlotka::ElementyKlotoidy(double R, double A) const {
-  TElementyKlotoidy e;
-  e.R = R;
-  e.A = A;
-  if (R == 0.0 || A == 0.0) return e;  // no table without a radius and a parameter
-  const double A2 = A * A;
-  e.L = A2 / R;
-  e.tau = A2 / (2 * R * R);
-  const double L = e.L;
-  const double L2 = L * L;
-  const double L4 = L2 * L2;
-  const double A4 = A2 * A2;
-  (void)L4;
-  (void)A4;
-  SzeregKlotoidy(A, L, 4, e.xk, e.yk);  // the end point by the same series as every point
-  const double st = std::sin(e.tau), ct = std::cos(e.tau), tt = std::tan(e.tau);
-  e.H = e.yk + R * ct - R;
-  e.Xs = e.xk - R * st;
-  e.Ys = R * ct + e.yk;
-  e.T = e.xk + e.yk * tt;
-  e.Td = tt != 0.0 ? e.xk - e.yk / tt : e.xk;
-  e.Tk = st != 0.0 ? e.yk / st : 0.0;
-  e.N = e.yk / ct;
-  e.U = tt != 0.0 ? e.yk / tt : 0.0;
-  e.V = e.yk * tt;
-  return e;
+  return Elementy(tras::TablicaKlotoidy(R, A));
 }
 
 TPunktXY TOblKlotka::PunktLokalnyNaGlobalny(double x0, double y0, double xl, double yl,
@@ -364,74 +138,21 @@ TPunktXY TOblKlotka::PunktLokalnyNaGlobalny(double x0, double y0, double xl, dou
 }
 
 namespace {
-TPunktNaKlotoidzie Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, double px, double py,
-                              double x0, double y0, double az, double R, double A) {
+// Tarvo2's search: the foot always given, moved onto the clothoid itself.
+const tras::TCechySzukania kCechySzukania{.Wartownicy = false, .NaKrzywej = true};
+
+TPunktNaKlotoidzie Najblizszy(bool odwr, int32_t n, double px, double py, double x0, double y0,
+                              double az, double R, double A) {
+  const tras::PunktNaKlotoidzie p =
+      tras::NajblizszyPunktKlotoidy(kCechySzukania, odwr, n, px, py, x0, y0, az, R, A);
   TPunktNaKlotoidzie w;
   w.Rodzaj = odwr ? 'L' : 'K';
-  if (n < 1) n = 1;
-  const double L = (R != 0.0) ? A * A / R : 0.0;
-  const double h = L / n;
-  TPunktXY poprz{x0, y0};
-  TPunktXY pocz = poprz, kon = poprz;
-  double najlepszy = std::numeric_limits<double>::infinity();
-  double s0 = 0.0;
-  const double ca = std::cos(az), sa = std::sin(az);
-  for (int32_t i = 1; i <= n; ++i) {
-    const double s = i * h;
-    TPunktXY p{x0, y0};
-    if (A != 0.0) {
-      double xl = 0, yl = 0;
-      SzeregKlotoidy(A, s, odwr ? 3 : 4, xl, yl);
-      if (odwr) yl = -yl;
-      // The placement turned by az, as PunktLokalnyNaGlobalny does it for x > 0.
-      p = xl > 0.0 ? TPunktXY{x0 + xl * ca - yl * sa, y0 + xl * sa + yl * ca}
-                   : k.PunktLokalnyNaGlobalny(x0, y0, xl, yl, az);
-    }
-    const double wynik = k.Odleglosc(px, py, poprz.x, poprz.y) + k.Odleglosc(px, py, p.x, p.y);
-    if (wynik < najlepszy) {
-      najlepszy = wynik;
-      pocz = poprz;
-      kon = p;
-      s0 = (i - 1) * h;
-    }
-    poprz = p;
-  }
-  const TPunktXY rzut = Funkcje.RzutPunktuNaProsta2P(pocz.x, pocz.y, kon.x, kon.y, px, py);
-  w.x = rzut.x;
-  w.y = rzut.y;
-  w.Odleglosc = k.Odleglosc(px, py, rzut.x, rzut.y);
-  w.Dlugosc = s0 + k.Odleglosc(pocz.x, pocz.y, rzut.x, rzut.y);
-  // The foot on the chord is refined to the foot on the clothoid itself: the length moves by
-  // the offset along the clothoid's tangent until it stays (a point metres off the axis would
-  // else be placed a few centimetres along).
-  if (A != 0.0 && L > 0.0 && std::isfinite(w.Dlugosc)) {
-    double s = std::min(std::max(w.Dlugosc, 0.0), L);
-    double poza = s;
-    TPunktXY c{x0, y0};
-    for (int i = 0; i < 12; ++i) {
-      double xl = 0, yl = 0;
-      SzeregKlotoidy(A, s, 4, xl, yl);
-      c = k.PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
-      const double th = s * s / (2.0 * A * A);
-      const double kt = az + (odwr ? -th : th);
-      const double ds = (px - c.x) * std::cos(kt) + (py - c.y) * std::sin(kt);
-      poza = s + ds;
-      const double nowa = std::min(std::max(poza, 0.0), L);
-      if (std::fabs(nowa - s) < 1e-10) break;
-      s = nowa;
-    }
-    double xl = 0, yl = 0;
-    SzeregKlotoidy(A, s, 4, xl, yl);
-    c = k.PunktLokalnyNaGlobalny(x0, y0, xl, odwr ? -yl : yl, az);
-    w.x = c.x;
-    w.y = c.y;
-    w.Odleglosc = k.Odleglosc(px, py, c.x, c.y);
-    // A foot beyond an end keeps its length outside 0..L, so that the pick leaves it to the
-    // neighbouring element.
-    w.Dlugosc = (poza < -1e-6 || poza > L + 1e-6) ? poza : s;
-  }
-  w.Dlugosc2 = w.Dlugosc;
-  w.L = L;
+  w.x = p.x;
+  w.y = p.y;
+  w.Odleglosc = p.Odleglosc;
+  w.Dlugosc = p.Dlugosc;
+  w.Dlugosc2 = p.Dlugosc2;
+  w.L = p.L;
   return w;
 }
 }  // namespace
@@ -439,13 +160,13 @@ TPunktNaKlotoidzie Najblizszy(const TOblKlotka& k, bool odwr, int32_t n, double 
 TPunktNaKlotoidzie TOblKlotka::NajblizszyPunktKlotoidy(int32_t n, double px, double py,
                                                        double x0, double y0, double az,
                                                        double R, double A) const {
-  return Najblizszy(*this, false, n, px, py, x0, y0, az, R, A);
+  return Najblizszy(false, n, px, py, x0, y0, az, R, A);
 }
 
 TPunktNaKlotoidzie TOblKlotka::NajblizszyPunktKlotoidyOdwr(int32_t n, double px, double py,
                                                            double x0, double y0, double az,
                                                            double R, double A) const {
-  return Najblizszy(*this, true, n, px, py, x0, y0, az, R, A);
+  return Najblizszy(true, n, px, py, x0, y0, az, R, A);
 }
 
 // ============================== plane helpers =================================================
@@ -565,81 +286,57 @@ void TOblKlotka::LukZKlotoidami(TZalomTrasy& z, float x1, float y1, float x2, fl
 void TOblKlotka::LukZKlotoidamiOgolny(TZalomTrasy& z, double x1, double y1, double xv, double yv,
                                       double x4, double y4, double R, double A1,
                                       double A2) const {
-  LukWspolny(*this, z, x1, y1, xv, yv, x4, y4, R, A1, A2, Rodzina::Ogolny);
+  LukWspolny(z, x1, y1, xv, yv, x4, y4, R, A1, A2, tras::WariantLuku::Ogolny);
 }
 
 void TOblKlotka::LukZKlotoidamiPion1(TZalomTrasy& z, double x1, double y1, double xv, double yv,
                                      double x4, double y4, double R, double A1,
                                      double A2) const {
-  LukWspolny(*this, z, x1, y1, xv, yv, x4, y4, R, A1, A2, Rodzina::Pion1);
+  LukWspolny(z, x1, y1, xv, yv, x4, y4, R, A1, A2, tras::WariantLuku::Pion1);
 }
 
 void TOblKlotka::LukZKlotoidamiPion2(TZalomTrasy& z, double x1, double y1, double xv, double yv,
                                      double x4, double y4, double R, double A1,
                                      double A2) const {
-  LukWspolny(*this, z, x1, y1, xv, yv, x4, y4, R, A1, A2, Rodzina::Pion2);
+  LukWspolny(z, x1, y1, xv, yv, x4, y4, R, A1, A2, tras::WariantLuku::Pion2);
 }
 
 // ============================== parameter limits ==============================================
-// Each criterion is evaluated in double precision from the Single inputs and rounded to a
-// Single. A criterion whose divisor is not positive cannot be met: the lower bounds give 100000
-// (so that no clothoid fits), a negative radicand gives 0.
+// A criterion whose divisor is not positive cannot be met: the lower bounds give 100000 (so that
+// no clothoid fits), a negative radicand gives 0.
+
+const tras::TCechyZakresuA kCechyZakresuA{.BrakWartosciBlokuje = true};
 
 float TOblKlotka::AminDynamiki(float V, float k) const {
-  if (!(k > 0.0f)) return 100000.0f;
-  const double v = V;
-  return static_cast<float>(Pierwiastek(v * v * v / (47.0 * k)));
+  return tras::AminDynamiki(kCechyZakresuA, V, k);
 }
-
 float TOblKlotka::AminRampy(float R, float p, float b, float i) const {
-  if (!(p > 0.0f)) return 100000.0f;
-  return static_cast<float>(Pierwiastek(static_cast<double>(R) * b * i / p));
+  return tras::AminRampy(kCechyZakresuA, R, p, b, i);
 }
-
-float TOblKlotka::AminEstetyki(float R) const { return static_cast<float>(0.33 * R); }
-
+float TOblKlotka::AminEstetyki(float R) const { return tras::AminEstetyki(kCechyZakresuA, R); }
 float TOblKlotka::AminOdsuniecia(float R, float Hmin) const {
-  const double r = R;
-  return static_cast<float>(Pierwiastek(Pierwiastek(24.0 * r * r * r * Hmin)));
+  return tras::AminOdsuniecia(kCechyZakresuA, R, Hmin);
 }
-
 float TOblKlotka::AminProporcji(float R, float Luk) const {
-  return static_cast<float>(Pierwiastek(static_cast<double>(R) * Luk / 5.0));
+  return tras::AminProporcji(kCechyZakresuA, R, Luk);
 }
-
 float TOblKlotka::AmaxOdsuniecia(float R, float Hmax) const {
-  const double r = R;
-  return static_cast<float>(Pierwiastek(Pierwiastek(24.0 * r * r * r * Hmax)));
+  return tras::AmaxOdsuniecia(kCechyZakresuA, R, Hmax);
 }
-
 float TOblKlotka::AmaxGeometrii(float R, float gamma) const {
-  return static_cast<float>(static_cast<double>(R) * Pierwiastek(gamma));
+  return tras::AmaxGeometrii(kCechyZakresuA, R, gamma);
 }
-
 float TOblKlotka::AmaxProporcji(float R, float Luk) const {
-  return static_cast<float>(Pierwiastek(static_cast<double>(R) * Luk / 1.5));
+  return tras::AmaxProporcji(kCechyZakresuA, R, Luk);
 }
 
 TZakresA TOblKlotka::ZakresA(float V, float R, float k, float p, float b, float i, float Hmin,
                              float Hmax, float gamma, float Luk) const {
-  TZakresA z;
-  z.Amin = 0.0f;
-  z.Amax = 100000.0f;
-  auto doMin = [&](float w) {
-    if (w > z.Amin) z.Amin = w;
-  };
-  auto doMax = [&](float w) {
-    if (w < z.Amax) z.Amax = w;
-  };
-  doMin(AminDynamiki(V, k));
-  doMin(AminRampy(R, p, b, i));
-  if (DaneUstawieniaTrasy.W3) doMin(AminEstetyki(R));
-  if (DaneUstawieniaTrasy.W4) doMin(AminOdsuniecia(R, Hmin));
-  if (DaneUstawieniaTrasy.W5) doMin(AminProporcji(R, Luk));
-  doMax(AmaxGeometrii(R, gamma));
-  if (DaneUstawieniaTrasy.W6) doMax(AmaxOdsuniecia(R, Hmax));
-  if (DaneUstawieniaTrasy.W8) doMax(AmaxProporcji(R, Luk));
-  return z;
+  const auto& d = DaneUstawieniaTrasy;
+  const tras::TPrzelacznikiA w{d.W3 != 0, d.W4 != 0, d.W5 != 0, d.W6 != 0, d.W8 != 0};
+  const tras::ZakresParametruA z =
+      tras::ZakresA(kCechyZakresuA, w, V, R, k, p, b, i, Hmin, Hmax, gamma, Luk);
+  return TZakresA{z.Amin, z.Amax};
 }
 
 }  // namespace tarvo2

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/alignment/klotoida.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/dxf_warstwy_stan.h"
 #include "tarvo2/core/funkcje.h"
@@ -46,15 +47,10 @@ void Wywolaj(const std::function<void()>& f) {
   if (f) f();
 }
 
-// Local clothoid point at length l (series of the plan drawing).
+// Local clothoid point at length l: the shared series (terms added while they count, so the
+// clothoids of sharp bends are drawn on the curve).
 void PunktKlotoidyLokalny(double l, double A, bool odwr, double& x, double& y) {
-  const double A2 = A * A, A4 = A2 * A2, A6 = A4 * A2, A8 = A4 * A4, A10 = A8 * A2,
-               A12 = A8 * A4;
-  const double l2 = l * l, l3 = l2 * l, l5 = l3 * l2, l7 = l5 * l2, l9 = l7 * l2,
-               l11 = l9 * l2, l13 = l11 * l2;
-  x = l - l5 / (40.0 * A4) + l9 / (3456.0 * A8);
-  if (!odwr) x -= l13 / (599040.0 * A12);
-  y = l3 / (6.0 * A2) - l7 / (336.0 * A6) + l11 / (42240.0 * A10);
+  tras::SzeregKlotoidy(A, l, odwr ? 3 : 4, x, y);
   if (odwr) y = -y;
 }
 
