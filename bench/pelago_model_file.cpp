@@ -138,6 +138,9 @@ void BM_PelagoWczytajModel(benchmark::State& state) {
   }
   state.counters["trojkaty"] = TEREN.IloscTrojkatow;
   state.counters["model_MB"] = PamiecZbioruMB(TEREN);
+  state.counters["pkt_MB"] = static_cast<double>(TEREN.Punkty.capacity() * sizeof(TPunktNMT)) / 1e6;
+  state.counters["lin_MB"] = static_cast<double>(TEREN.Linie.capacity() * sizeof(TLiniaNMT)) / 1e6;
+  state.counters["troj_MB"] = static_cast<double>(TEREN.Trojkaty.capacity() * sizeof(TTrojkatNMT)) / 1e6;
   state.counters["szczyt_MB"] = szczyt;  // the peak of the load over the memory before it
   Liczniki(state);
 }
