@@ -1,8 +1,9 @@
 // Pelago's model file with a terrain of 1,000,000 surveyed points and its triangulation: 1000
 // survey strings 10 m apart with a point every 1 m (named as the import names them), 1,996,002
-// triangles, 2,997,001 lines: the whole save and the whole load, the memory of the model and the
-// peak of the load, and beside them the practical limits (the file's bytes read and written, and
-// read with every number line converted by strtod).
+// triangles, 4,990,005 lines (five a cell, the shared edges twice): the whole save and the whole
+// load, the memory of the model and the peak of the load, and beside them the practical limits
+// (the file's bytes read, mapped and written, and read with every number line converted by
+// strtod).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
