@@ -1,10 +1,16 @@
 // Pelago's DXF output: the plan export of a labelled TEREN model and the triangles as 3D
-// polylines (ZPDXF). Figures in bench/README.md.
+// polylines (ZPDXF), on the model of a survey of 1,000,000 points (1000 strings 10 m apart, a
+// point every 1 m), with the practical limit of writing the same number of bytes. Figures in
+// bench/README.md.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include "common/files/linie_danych.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/zmienne_prog.h"
@@ -14,7 +20,8 @@ namespace {
 
 using namespace pelago;
 
-// A grid of (n + 1) x (m + 1) points 1 m apart with two triangles a cell: its edges as lines
+// A grid of (n + 1) x (m + 1) points, 1 m apart along a string and 10 m between the strings, with
+// two triangles a cell: its edges as lines
 // (boundary edges with a triangle on one side) and 2 n m triangles.
 void Model(TZbiorNMT& z, int n, int m) {
   z.Oproznij();
@@ -22,9 +29,9 @@ void Model(TZbiorNMT& z, int n, int m) {
     for (int i = 0; i <= n; ++i) {
       TPunktNMT p;
       p.X = i;
-      p.Y = j;
+      p.Y = j * 10.0;
       p.Z = 100.0 + 0.01 * i + 0.02 * j;
-      p.Opis = "p";
+      p.Opis = std::to_string(j * (n + 1) + i + 1) + "_pomiar";
       z.DodajPunkt(p);
     }
   auto k = [n](int i, int j) { return j * (n + 1) + i; };
@@ -60,11 +67,22 @@ void Model(TZbiorNMT& z, int n, int m) {
 
 std::string Plik() { return (std::filesystem::temp_directory_path() / "bench_pelago.dxf").string(); }
 
-// The plan export of a 100,000-triangle TEREN (250 x 200 cells) with levels, numbers and
-// descriptions written as texts; no bitmap (the canvas side costs nothing here).
+constexpr int kN = 999;  // 1000 x 1000 points, 1,996,002 triangles
+
+void Liczniki(benchmark::State& s) {
+  double obc[3] = {0, 0, 0};
+  if (getloadavg(obc, 3) > 0) s.counters["obciazenie"] = obc[0];
+  s.counters["watki"] = 1;
+  s.counters["rdzenie"] = std::thread::hardware_concurrency();
+  std::error_code ec;
+  s.counters["MB"] = static_cast<double>(std::filesystem::file_size(Plik(), ec)) / 1e6;
+}
+
+// The plan export of the TEREN with levels, numbers and descriptions written as texts; no bitmap
+// (the canvas side costs nothing here).
 void BM_EksportPlanuTEREN(benchmark::State& s) {
   ZmienneProg.NowyModel();
-  Model(TEREN, 250, 200);
+  Model(TEREN, kN, kN);
   wlT.rRzedne = wlT.rNumery = wlT.rOpisy = 1;
   Ekran() = {};
   PodlaczDXFEkranu();
@@ -73,20 +91,36 @@ void BM_EksportPlanuTEREN(benchmark::State& s) {
     if (!EksportPlanuDXF(Plik(), [] { RysujTEREN(); }, k)) s.SkipWithError(k.c_str());
   }
   s.counters["trojkaty"] = TEREN.IloscTrojkatow;
-  std::filesystem::remove(Plik());
+  Liczniki(s);
 }
-BENCHMARK(BM_EksportPlanuTEREN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EksportPlanuTEREN)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
-// ZPDXF without its dialog: 100,000 triangles as closed 3D polylines.
+// ZPDXF without its dialog: the triangles as closed 3D polylines.
 void BM_TrojkatyDXF(benchmark::State& s) {
   ZmienneProg.NowyModel();
-  Model(WspP, 250, 200);
+  Model(WspP, kN, kN);
   for (auto _ : s) {
     if (!ZapiszTrojkaty3D(WspP, Plik())) s.SkipWithError("zapis");
   }
   s.counters["trojkaty"] = WspP.IloscTrojkatow;
+  Liczniki(s);
+}
+BENCHMARK(BM_TrojkatyDXF)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+
+// Limit: the bytes of the last export written again (1 MB writes).
+void BM_LimitZapisBajtow(benchmark::State& s) {
+  std::string b;
+  files::CzytajBajtyPliku(Plik(), b);
+  const std::string cel = Plik() + ".kopia";
+  for (auto _ : s) {
+    std::FILE* f = std::fopen(cel.c_str(), "wb");
+    for (size_t i = 0; i < b.size(); i += 1u << 20) std::fwrite(b.data() + i, 1, std::min<size_t>(1u << 20, b.size() - i), f);
+    std::fclose(f);
+  }
+  std::filesystem::remove(cel);
+  Liczniki(s);
   std::filesystem::remove(Plik());
 }
-BENCHMARK(BM_TrojkatyDXF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LimitZapisBajtow)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 }  // namespace

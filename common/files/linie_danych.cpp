@@ -178,6 +178,19 @@ bool BajtyPliku::Otworz(const std::string& sciezka) {
   return CzytajBajtyPliku(sciezka, kopia_);
 }
 
+void BajtyPliku::Zwolnij(size_t od, size_t dokad) const {
+#if defined(__unix__)
+  if (mapa_ == nullptr) return;
+  const size_t strona = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  od = (od + strona - 1) / strona * strona;
+  dokad = std::min(dokad, rozmiar_) / strona * strona;
+  if (dokad > od) ::madvise(const_cast<char*>(mapa_) + od, dokad - od, MADV_DONTNEED);
+#else
+  (void)od;
+  (void)dokad;
+#endif
+}
+
 bool PisarzLinii::ZapiszDoPliku(const std::string& sciezka, std::string& blad) const {
   return ZapiszBajty(sciezka, txt::Utf8ToCp1250(Tekst()), blad);
 }
@@ -328,6 +341,10 @@ std::string_view CzytnikLinii::CzytajSurowa() {
   if (stop > kursor_ && dane_[stop - 1] == '\r') --stop;
   widok_ = dane_.substr(kursor_, stop - kursor_);
   gotowa_ = false;
+  // every 64 MB read, the mapped pages before the line read now go back to the system
+  constexpr size_t kBlok = size_t{64} << 20;
+  if (plik_ && (koniec + 1) / kBlok != kursor_ / kBlok && kursor_ >= kBlok)
+    plik_->Zwolnij(kursor_ / kBlok * kBlok - kBlok, kursor_ / kBlok * kBlok);
   kursor_ = koniec + 1;
   ++poz_;
   return widok_;

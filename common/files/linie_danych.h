@@ -34,6 +34,10 @@ class BajtyPliku {
   // False when the path is no regular file or cannot be read.
   bool Otworz(const std::string& sciezka);
   std::string_view Dane() const { return mapa_ != nullptr ? std::string_view(mapa_, rozmiar_) : kopia_; }
+  // Lets the system take back the pages of the mapped bytes [od, do) that were read (they come
+  // again from the file if they are read once more): a model read keeps only the model and the
+  // part of the file it reads, not both whole. Nothing for bytes read into memory.
+  void Zwolnij(size_t od, size_t dokad) const;
 
  private:
   const char* mapa_ = nullptr;

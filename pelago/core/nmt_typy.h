@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelago {
@@ -135,6 +136,11 @@ struct TZbiorNMT {
   int32_t DodajPunkt(const TPunktNMT& p) {
     Punkty.resize(static_cast<std::size_t>(IloscPunktow) + 1);
     Punkty[static_cast<std::size_t>(IloscPunktow)] = p;
+    return IloscPunktow++;
+  }
+  int32_t DodajPunkt(TPunktNMT&& p) {
+    Punkty.resize(static_cast<std::size_t>(IloscPunktow) + 1);
+    Punkty[static_cast<std::size_t>(IloscPunktow)] = std::move(p);
     return IloscPunktow++;
   }
   int32_t DodajLinie(const TLiniaNMT& l) {

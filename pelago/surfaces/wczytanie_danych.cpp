@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <memory>
-#include <unordered_map>
 
 #include "common/files/linie_danych.h"
 #include "common/files/pliki_tekstowe.h"
+#include "common/text/cp1250.h"
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -34,22 +36,61 @@ char ZnakSeparatora(const std::string& s) {
 
 // Splits into `n` fields: separators before a field are skipped (a run counts as one), a field
 // runs to the next separator or to the end; the rest of the line is ignored.
-std::vector<std::string> Pola(const std::string& linia, char sep, int n) {
-  std::vector<std::string> w;
+void Pola(std::string_view linia, char sep, int n, std::string_view* w) {
   size_t i = 0;
   for (int k = 0; k < n; ++k) {
     while (i < linia.size() && linia[i] == sep) ++i;
     const size_t j = linia.find(sep, i);
-    const size_t e = j == std::string::npos ? linia.size() : j;
-    w.push_back(linia.substr(i, e - i));
+    const size_t e = j == std::string_view::npos ? linia.size() : j;
+    w[k] = linia.substr(i, e - i);
     i = e;
   }
-  return w;
 }
 
 // A number of a survey; beyond the data files' limit it is no coordinate or level of a road.
-bool Liczba(const std::string& s, double& v) {
-  return txt::TryStrToFloat(Funkcje.PoprawSeparator(s), v) && std::fabs(v) <= files::MaksWartosc;
+// (Both decimal separators are read as one.)
+bool Liczba(std::string_view s, double& v) {
+  return txt::TryStrToFloat(s, v) && std::fabs(v) <= files::MaksWartosc;
+}
+
+// The number as the model file will hold it (three decimals). A text of at most three decimals
+// and fifteen digits reads as the double that the three-decimal form gives back, so it is kept
+// without the round trip through that form.
+double WartoscPomiaru(std::string_view t, double v) {
+  if (v == 0.0 || t.size() > 24) return WartoscF3(v);
+  int cyfry = 0, poKropce = -1;
+  for (char c : t) {
+    if (c >= '0' && c <= '9') {
+      ++cyfry;
+      if (poKropce >= 0) ++poKropce;
+    } else if (c == '.' || c == ',') {
+      poKropce = 0;
+    } else if (c != '-' && c != '+') {
+      return WartoscF3(v);  // an exponent or blanks: the general way
+    }
+  }
+  return cyfry <= 15 && poKropce <= 3 ? v : WartoscF3(v);
+}
+
+// Each line of the bytes (CR LF or LF; a last line without its end counts, a last line end
+// starts no further line) as its raw bytes, the CR dropped; f returns false to stop.
+template <class F>
+void KazdaLinia(std::string_view dane, F f) {
+  size_t start = 0;
+  while (start < dane.size()) {
+    const void* k = std::memchr(dane.data() + start, '\n', dane.size() - start);
+    const size_t end = k != nullptr ? static_cast<size_t>(static_cast<const char*>(k) - dane.data()) : dane.size();
+    size_t stop = end;
+    if (stop > start && dane[stop - 1] == '\r') --stop;
+    if (!f(dane.substr(start, stop - start))) return;
+    start = end + 1;
+  }
+}
+
+bool Ascii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
 double CzytajRzedna(const std::string& t, double stara) {
@@ -58,23 +99,49 @@ double CzytajRzedna(const std::string& t, double stara) {
   return std::max(v, -1000.0);
 }
 
-// The existing points of a surface on a hash of 1 m cells: the last one within 0.009 m.
+// The existing points of a surface on a hash of 1 m cells: the last one within 0.009 m. The
+// cells are an open-addressing table of the newest point of each cell, the older points of a
+// cell chained behind it (one number a point, no list a cell). Points are added in the order of
+// their numbers.
 class TPunktySiatka {
  public:
-  void Dodaj(int32_t i, double x, double y) { mapa_[Klucz(x, y)].push_back(i); }
+  // Room for n points without growing.
+  void Rezerwuj(size_t n) {
+    nast_.reserve(n);
+    size_t k = 16;
+    while (k < 2 * n) k *= 2;
+    if (k > klucze_.size()) Przebuduj(k);
+  }
+  void Dodaj(int32_t i, double x, double y) {
+    if (static_cast<size_t>(i) >= nast_.size()) nast_.resize(static_cast<size_t>(i) + 1, -1);
+    if (2 * (zajete_ + 1) > klucze_.size()) Przebuduj(std::max<size_t>(16, 2 * klucze_.size()));
+    const int64_t k = Klucz(x, y);
+    size_t m = Miejsce(k);
+    if (glowy_[m] < 0) {
+      klucze_[m] = k;
+      ++zajete_;
+    }
+    nast_[static_cast<size_t>(i)] = glowy_[m];
+    glowy_[m] = i;
+  }
   template <class Pkt>
   int32_t Ostatni(double x, double y, const Pkt& pkt, double z, bool zZ) const {
     int32_t w = -1;
+    if (zajete_ == 0) return w;
     const int64_t cx = Komorka(x), cy = Komorka(y);
-    for (int64_t a = cx - 1; a <= cx + 1; ++a) {
-      for (int64_t b = cy - 1; b <= cy + 1; ++b) {
-        auto it = mapa_.find(K(a, b));
-        if (it == mapa_.end()) continue;
-        for (int32_t i : it->second) {
+    // a neighbouring cell can hold a point within 0.009 only when the point is that near its side
+    const auto od = [](double v, int64_t c) { return Blisko(v - static_cast<double>(c)) ? c - 1 : c; };
+    const auto doo = [](double v, int64_t c) { return Blisko(static_cast<double>(c + 1) - v) ? c + 1 : c; };
+    for (int64_t a = od(x, cx); a <= doo(x, cx); ++a) {
+      for (int64_t b = od(y, cy); b <= doo(y, cy); ++b) {
+        for (int32_t i = glowy_[Miejsce(K(a, b))]; i >= 0; i = nast_[static_cast<size_t>(i)]) {
+          if (i <= w) break;  // the chain runs from the newest point down
           double px = 0, py = 0, pz = 0;
           pkt(i, px, py, pz);
-          if (std::fabs(px - x) < 0.009 && std::fabs(py - y) < 0.009 && (!zZ || std::fabs(pz - z) < 0.009))
-            w = std::max(w, i);
+          if (std::fabs(px - x) < 0.009 && std::fabs(py - y) < 0.009 && (!zZ || std::fabs(pz - z) < 0.009)) {
+            w = i;
+            break;
+          }
         }
       }
     }
@@ -93,7 +160,32 @@ class TPunktySiatka {
   }
   static int64_t K(int64_t a, int64_t b) { return a * 1000003LL ^ (b + 0x5bd1e995LL); }
   static int64_t Klucz(double x, double y) { return K(Komorka(x), Komorka(y)); }
-  std::unordered_map<int64_t, std::vector<int32_t>> mapa_;
+  // The distance to a cell's side that may leave a point of the next cell within 0.009 (with a
+  // margin for the rounding; a far coordinate in an edge cell or one that is no number: always).
+  static bool Blisko(double d) { return !(d >= 0.01 && d <= 1.0); }
+  // The slot of a key: its own, or the empty one where it would go.
+  size_t Miejsce(int64_t k) const {
+    const size_t maska = klucze_.size() - 1;
+    size_t m = static_cast<size_t>((static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15ull) >> 20) & maska;
+    while (glowy_[m] >= 0 && klucze_[m] != k) m = (m + 1) & maska;
+    return m;
+  }
+  void Przebuduj(size_t n) {
+    std::vector<int64_t> k(n, 0);
+    std::vector<int32_t> g(n, -1);
+    k.swap(klucze_);
+    g.swap(glowy_);
+    for (size_t m = 0; m < g.size(); ++m)
+      if (g[m] >= 0) {
+        const size_t d = Miejsce(k[m]);
+        klucze_[d] = k[m];
+        glowy_[d] = g[m];
+      }
+  }
+  std::vector<int64_t> klucze_;
+  std::vector<int32_t> glowy_;   // the newest point of the cell, -1 for an empty slot
+  std::vector<int32_t> nast_;    // the next older point of the same cell
+  size_t zajete_ = 0;
 };
 
 // For every point the number of points (itself included) within `tol` in both coordinates:
@@ -162,19 +254,75 @@ bool ParyDXF(const std::vector<std::string>& l, std::vector<std::pair<int32_t, s
 
 }  // namespace
 
+struct TWczytanieDanychLogika::TPlikDanych {
+  std::string Sciezka;
+  std::uintmax_t Rozmiar = 0;
+  std::filesystem::file_time_type Czas;
+  files::BajtyPliku Bajty;
+};
+
+namespace {
+
+bool StanPliku(const std::string& plik, std::uintmax_t& rozmiar, std::filesystem::file_time_type& czas) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(plik, ec)) return false;
+  rozmiar = std::filesystem::file_size(plik, ec);
+  if (ec) return false;
+  czas = std::filesystem::last_write_time(plik, ec);
+  return !ec;
+}
+
+}  // namespace
+
+const TWczytanieDanychLogika::TPlikDanych* TWczytanieDanychLogika::Bajty(const std::string& plik) {
+  std::uintmax_t rozmiar = 0;
+  std::filesystem::file_time_type czas;
+  if (!StanPliku(plik, rozmiar, czas)) {
+    dane_.reset();
+    return nullptr;
+  }
+  if (dane_ && dane_->Sciezka == plik && dane_->Rozmiar == rozmiar && dane_->Czas == czas) return dane_.get();
+  klucz_ = {};
+  auto d = std::make_shared<TPlikDanych>();
+  d->Sciezka = plik;
+  d->Rozmiar = rozmiar;
+  d->Czas = czas;
+  // an empty file is read as no lines
+  if (rozmiar > 0 && !d->Bajty.Otworz(plik)) {
+    dane_.reset();
+    return nullptr;
+  }
+  dane_ = std::move(d);
+  return dane_.get();
+}
+
 void TWczytanieDanychLogika::Nowy() {
   PktPlik.Oproznij();
   plik_.clear();
+  dane_.reset();
+  klucz_ = {};
 }
 
 bool TWczytanieDanychLogika::CzytajPodglad(const std::string& plik, std::vector<std::string>& linie,
-                                          TWynikWczytania& w) const {
+                                          TWynikWczytania& w) {
+  size_t n = 0;
+  return CzytajPodglad(plik, linie, w, SIZE_MAX, n);
+}
+
+bool TWczytanieDanychLogika::CzytajPodglad(const std::string& plik, std::vector<std::string>& linie,
+                                          TWynikWczytania& w, size_t maks, size_t& iloscLinii) {
   linie.clear();
-  if (!files::CzytajLinie(plik, linie)) {
+  iloscLinii = 0;
+  const TPlikDanych* d = Bajty(plik);
+  if (d == nullptr) {
     w.Uwagi.push_back(kBladPliku);
     return false;
   }
-  for (std::string& s : linie) s = txt::Cut(s, 255);
+  KazdaLinia(d->Bajty.Dane(), [&](std::string_view l) {
+    // one byte is one character: the cut to 255 characters is one on the bytes
+    if (iloscLinii++ < maks) linie.push_back(txt::Cp1250ToUtf8(l.substr(0, 255)));
+    return true;
+  });
   return true;
 }
 
@@ -188,30 +336,70 @@ std::string TWczytanieDanychLogika::ZgadnijSeparator(const std::string& linia4, 
 bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUstawieniaWczytania& u,
                                             TWynikWczytania& w) {
   PktPlik.Oproznij();
-  std::vector<std::string> linie;
-  if (!CzytajPodglad(plik, linie, w)) return false;
+  klucz_ = {};
+  const TPlikDanych* d = Bajty(plik);
+  if (d == nullptr) {
+    w.Uwagi.push_back(kBladPliku);
+    return false;
+  }
   const char sep = ZnakSeparatora(u.Separator);
   const int n = u.Dane4 ? 4 : 3;
   const std::string nazwa = txt::Cut(files::NazwaPliku(plik), 10);
+  const double przesX = DaneUstawieniaTrasy.PrzesX2, przesY = DaneUstawieniaTrasy.PrzesY2;
+  std::string opis;
   int32_t nr = 0;
-  for (const std::string& l : linie) {
+  std::string_view p[4];
+  {
+    const std::string_view b = d->Bajty.Dane();
+    PktPlik.Dane.reserve(static_cast<size_t>(std::count(b.begin(), b.end(), '\n')) + 1);
+  }
+  KazdaLinia(d->Bajty.Dane(), [&](std::string_view l) {
     ++nr;
-    const std::vector<std::string> p = Pola(l, sep, n);
-    auto pole = [&](int32_t k) { return k >= 1 && k <= n ? p[static_cast<size_t>(k - 1)] : std::string(); };
+    l = l.substr(0, 255);  // as the preview shows it
+    Pola(l, sep, n, p);
+    auto pole = [&](int32_t k) { return k >= 1 && k <= n ? p[k - 1] : std::string_view(); };
     double e = 0, pn = 0, z = 0;
-    if (!Liczba(pole(u.KolX), e) || !Liczba(pole(u.KolY), pn) || !Liczba(pole(u.KolZ), z)) continue;
-    TPunktNMT q;
+    if (!Liczba(pole(u.KolX), e) || !Liczba(pole(u.KolY), pn) || !Liczba(pole(u.KolZ), z)) return true;
+    TPunktNMT& q = PktPlik.Dane.emplace_back();
+    ++PktPlik.Ilosc;
     // as the model file will hold them (three decimals): a save and reopen change nothing
-    q.X = WartoscF3(e) - DaneUstawieniaTrasy.PrzesX2;
-    q.Y = WartoscF3(pn) - DaneUstawieniaTrasy.PrzesY2;
-    q.Z = WartoscF3(z);
+    q.X = WartoscPomiaru(pole(u.KolX), e) - przesX;
+    q.Y = WartoscPomiaru(pole(u.KolY), pn) - przesY;
+    q.Z = WartoscPomiaru(pole(u.KolZ), z);
     q.Znacznik = 0;
     q.Ref = nr;
-    const std::string opis = u.Dane4 ? txt::Cut(pole(u.KolOpis), 25) : std::string("none");
-    q.Opis = txt::Cut(Funkcje.UsunSpacje(opis) + "_" + nazwa, 20);
-    PktPlik.Dodaj(q);
-  }
+    if (u.Dane4) {
+      const std::string_view t = pole(u.KolOpis).substr(0, 25);
+      opis.clear();
+      if (Ascii(t)) {
+        for (char c : t)
+          if (c != ' ') opis += c;
+      } else {
+        opis = Funkcje.UsunSpacje(txt::Cp1250ToUtf8(t));
+      }
+    } else {
+      opis = "none";
+    }
+    opis += '_';
+    opis += nazwa;
+    if (Ascii(opis)) q.Opis.assign(opis, 0, 20);
+    else q.Opis = txt::Cut(opis, 20);
+    return true;
+  });
+  klucz_ = {u.Separator, u.KolY, u.KolX, u.KolZ, u.KolOpis, u.Dane4, przesX, przesY, PktPlik.Ilosc};
   return true;
+}
+
+bool TWczytanieDanychLogika::WczytajPlikTXTJesliZmiana(const std::string& plik, const TUstawieniaWczytania& u,
+                                                       TWynikWczytania& w) {
+  const TKlucz k{u.Separator, u.KolY, u.KolX, u.KolZ, u.KolOpis, u.Dane4,
+                 DaneUstawieniaTrasy.PrzesX2, DaneUstawieniaTrasy.PrzesY2, PktPlik.Ilosc};
+  const std::shared_ptr<TPlikDanych> byly = dane_;
+  if (klucz_.Ilosc >= 0 && k == klucz_ && Bajty(plik) != nullptr && dane_ == byly) {
+    for (TPunktNMT& p : PktPlik) p.Znacznik = 0;
+    return true;
+  }
+  return WczytajPlikTXT(plik, u, w);
 }
 
 void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytania& u, bool lista,
@@ -220,7 +408,7 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     w.Komunikat = "Wskaż plik danych!";
     return;
   }
-  if (!WczytajPlikTXT(plik_, u, w)) return;
+  if (!WczytajPlikTXTJesliZmiana(plik_, u, w)) return;
   Od = CzytajRzedna(u.RzednaOd, Od);
   Do = CzytajRzedna(u.RzednaDo, Do);
   const int32_t n = PktPlik.Ilosc;
@@ -270,6 +458,7 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     }
   };
   const int32_t ileIstn = proj ? PktWsp.Ilosc : TEREN.IloscPunktow;
+  istn.Rezerwuj(static_cast<size_t>(ileIstn));
   for (int32_t i = 0; i < ileIstn; ++i) {
     double x = 0, y = 0, z = 0;
     pkt(i, x, y, z);
@@ -293,7 +482,6 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
   w.PokazZmienZ = w.PokazWTrojDodaj = false;
   for (int32_t i = 0; i < n; ++i) {
     TPunktNMT& p = PktPlik[i];
-    const std::string nr = txt::IntToStr(i + 1);
     const int32_t tenSam = istn.Ostatni(p.X, p.Y, pkt, p.Z, true);
     const int32_t miejsce = istn.Ostatni(p.X, p.Y, pkt, 0, false);
     const int32_t troj = trojkaty.OstatniTrojkat(p.X, p.Y);
@@ -303,7 +491,7 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     }
     p.Znacznik = 1;
     if (!lista) continue;
-    const std::string wsp = Wsp(p.X, p.Y);
+    const std::string nr = txt::IntToStr(i + 1);
     const bool planPoza = u.AutoXY && blisko[static_cast<size_t>(i)] < 0.1 * n;
     int32_t ileZ = 0;
     if (u.AutoZ)
@@ -311,24 +499,35 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
                                   std::lower_bound(zs.begin(), zs.end(), p.Z - tolZ));
     const bool zPoza = u.AutoZ && ileZ < 0.1 * n;
     const bool zakres = u.ZZakresu && (p.Z < Od - 0.009 || p.Z > Do + 0.009);
+    // a line past the dialog's limit is counted, not made
+    auto dopisz = [&w](std::vector<std::string>& cel, size_t& poza, auto tekst) {
+      if (cel.size() < w.Limit) cel.push_back(tekst());
+      else ++poza;
+    };
+    auto wsp = [&] { return Wsp(p.X, p.Y); };
     if (planPoza) {
-      w.Uwagi.push_back("Współrzędna poza zakresem XY " + nr + "   " + wsp);
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Współrzędna poza zakresem XY " + nr + "   " + wsp(); });
     } else if (zPoza) {
-      w.Uwagi.push_back("Rzędna poza zakresem Z " + nr + "   " + wsp + " Z = " + Zw(p.Z));
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem Z " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else if (zakres) {
-      w.Uwagi.push_back("Rzędna poza zakresem " + nr + "   " + wsp + " Z = " + Zw(p.Z));
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else if (tenSam >= 0) {
-      w.Uwagi.push_back("Powtarza się wpis " + nr + "   " + wsp + " Z = " + Zw(p.Z));
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Powtarza się wpis " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else if (miejsce >= 0) {
       double x = 0, y = 0, z = 0;
       pkt(miejsce, x, y, z);
-      w.Podglad.push_back("Wartość Z (rzedna różna od wprowadzonej) " + nr + "   " + wsp + " nowa Z = " + Zw(p.Z) +
-                          " jest Z = " + Zw(z));
+      dopisz(w.Podglad, w.PodgladPoza, [&] {
+        return "Wartość Z (rzedna różna od wprowadzonej) " + nr + "   " + wsp() + " nowa Z = " + Zw(p.Z) +
+               " jest Z = " + Zw(z);
+      });
     } else if (troj >= 0) {
-      w.Podglad.push_back("Wsp. w trojkącie " + nr + "   " + wsp + " Z = " + Zw(p.Z));
+      dopisz(w.Podglad, w.PodgladPoza, [&] { return "Wsp. w trojkącie " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else {
-      const std::string opis = p.Opis.substr(0, p.Opis.rfind('_') == std::string::npos ? p.Opis.size() : p.Opis.rfind('_'));
-      w.Podglad.push_back("OK |" + nr + " |" + " " + Funkcje.UsunSpacje(opis) + "  " + wsp + " Z = " + Zw(p.Z));
+      dopisz(w.Podglad, w.PodgladPoza, [&] {
+        const std::string opis =
+            p.Opis.substr(0, p.Opis.rfind('_') == std::string::npos ? p.Opis.size() : p.Opis.rfind('_'));
+        return "OK |" + nr + " |" + " " + Funkcje.UsunSpacje(opis) + "  " + wsp() + " Z = " + Zw(p.Z);
+      });
       p.Znacznik = 0;
     }
   }
@@ -358,11 +557,13 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
   };
   std::unique_ptr<TSiatkaTrojkatow> trojkaty;
   if (szybko) {
+    istn.Rezerwuj(static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc));
+    TEREN.Punkty.reserve(static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc));
     for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) istn.Dodaj(i, TEREN.Punkty[static_cast<size_t>(i)].X, TEREN.Punkty[static_cast<size_t>(i)].Y);
     trojkaty = std::make_unique<TSiatkaTrojkatow>(TEREN);
   }
   for (int32_t i = 0; i < PktPlik.Ilosc; ++i) {
-    const TPunktNMT p = PktPlik[i];
+    const TPunktNMT& p = PktPlik[i];
     if (p.Znacznik) {
       ++odfiltrowane;
       continue;
@@ -378,8 +579,10 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
       q.Y = p.Y;
       q.Z = p.Z;
       q.Ref = -1;
-      q.Opis = txt::Cut(Funkcje.UsunSpacje(p.Opis), 20);
-      istn.Dodaj(TEREN.DodajPunkt(q), q.X, q.Y);
+      if (p.Opis.size() <= 20 && p.Opis.find(' ') == std::string::npos) q.Opis = p.Opis;
+      else q.Opis = txt::Cut(Funkcje.UsunSpacje(p.Opis), 20);
+      const double x = q.X, y = q.Y;
+      istn.Dodaj(TEREN.DodajPunkt(std::move(q)), x, y);
       ++dodane;
       continue;
     }
@@ -445,6 +648,7 @@ void TWczytanieDanychLogika::WczytajTekstyDXF(const std::string& plik, const std
     return;
   }
   PktPlik.Oproznij();
+  klucz_ = {};
   w.Podglad.clear();
   w.Uwagi.clear();
   std::vector<std::string> l;
@@ -492,7 +696,13 @@ void TWczytanieDanychLogika::WczytajTekstyDXF(const std::string& plik, const std
 }
 
 std::vector<std::string> InfoWczytanych(int32_t teren) {
+  size_t poza = 0;
+  return InfoWczytanych(teren, SIZE_MAX, poza);
+}
+
+std::vector<std::string> InfoWczytanych(int32_t teren, size_t maks, size_t& poza) {
   std::vector<std::string> r;
+  poza = 0;
   const bool proj = teren == 2;
   const DaneUstawieniaWyswietlaniaNMT& u = proj ? wlP : wlT;
   const int32_t n = proj ? PktWsp.Ilosc : TEREN.IloscPunktow;
@@ -507,6 +717,10 @@ std::vector<std::string> InfoWczytanych(int32_t teren) {
   const double px = DaneUstawieniaTrasy.PrzesX2, py = DaneUstawieniaTrasy.PrzesY2;
   auto f = [](double v) { return txt::FormatFloat("##################0.00", v); };
   for (int32_t i = 0; i < n; ++i) {
+    if (static_cast<size_t>(i) >= maks) {
+      poza = static_cast<size_t>(n - i);
+      break;
+    }
     double x = 0, y = 0, z = 0;
     if (proj) {
       x = PktWsp[i].X;

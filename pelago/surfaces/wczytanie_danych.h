@@ -5,7 +5,9 @@
 // (ui/wczytanie_form.h); the buffer is PktPlik.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,12 @@ struct TUstawieniaWczytania {
   bool WTrojDodaj = false;             // a point in a triangle splits it
 };
 
-// What the dialog shows after an action.
+// What the dialog shows after an action. A dialog that shows only the first lines of a long
+// listing sets Limit: the lines past it are counted in PodgladPoza and UwagiPoza, not made.
 struct TWynikWczytania {
   std::vector<std::string> Podglad, Uwagi;
+  size_t Limit = SIZE_MAX;
+  size_t PodgladPoza = 0, UwagiPoza = 0;
   std::string Modalny;   // a modal message box, when not empty
   std::string Komunikat; // for the message pane
   bool PokazZmienZ = false, PokazWTrojDodaj = false;
@@ -40,12 +45,18 @@ class TWczytanieDanychLogika {
   const std::string& Plik() const { return plik_; }
   void UstawPlik(const std::string& p) { plik_ = p; }
   // The lines of a text file as the preview shows them (each cut to 255 characters); false and
-  // the remark in w.Uwagi when it cannot be read.
-  bool CzytajPodglad(const std::string& plik, std::vector<std::string>& linie, TWynikWczytania& w) const;
+  // the remark in w.Uwagi when it cannot be read. With maks, only the first maks lines are made
+  // and iloscLinii counts them all.
+  bool CzytajPodglad(const std::string& plik, std::vector<std::string>& linie, TWynikWczytania& w);
+  bool CzytajPodglad(const std::string& plik, std::vector<std::string>& linie, TWynikWczytania& w, size_t maks,
+                     size_t& iloscLinii);
   // The separator the fourth line suggests ("[tab]" for a tab, then "[spacja]" for a blank).
   static std::string ZgadnijSeparator(const std::string& linia4, const std::string& biezacy);
   // Parses the file into the buffer; false (buffer empty, remark in Uwagi) when it cannot be read.
   bool WczytajPlikTXT(const std::string& plik, const TUstawieniaWczytania& u, TWynikWczytania& w);
+  // The same, but the points parsed last are kept when the file (its size and time), the layout
+  // settings and the model offset are as they were: only their marks are cleared.
+  bool WczytajPlikTXTJesliZmiana(const std::string& plik, const TUstawieniaWczytania& u, TWynikWczytania& w);
   // The test against the active surface (surface 1 TEREN, 2 PROJ).
   void TestujDane(int32_t teren, const TUstawieniaWczytania& u, bool lista, TWynikWczytania& w);
   // Adds the accepted points to the active surface; the message.
@@ -55,11 +66,29 @@ class TWczytanieDanychLogika {
   // The level range read from its fields (at least -1000; unreadable text keeps the value).
   double Od = 0, Do = 1000;
 
+  // The file as read last (its bytes stay mapped while the dialog works with it).
+  struct TPlikDanych;
+
  private:
+  // The file's bytes, read again only when its size or time changed.
+  const TPlikDanych* Bajty(const std::string& plik);
   std::string plik_;
+  std::shared_ptr<TPlikDanych> dane_;
+  // What the buffer holds, when it holds the parsed points of dane_.
+  struct TKlucz {
+    std::string Separator;
+    int32_t KolY = 0, KolX = 0, KolZ = 0, KolOpis = 0;
+    bool Dane4 = false;
+    double PrzesX = 0, PrzesY = 0;
+    int32_t Ilosc = -1;
+    bool operator==(const TKlucz&) const = default;
+  };
+  TKlucz klucz_;
 };
 
-// The info lines of the active surface shown when the dialog opens.
+// The info lines of the active surface shown when the dialog opens; with maks, the points' lines
+// past the first maks are only counted in poza.
 std::vector<std::string> InfoWczytanych(int32_t teren);
+std::vector<std::string> InfoWczytanych(int32_t teren, size_t maks, size_t& poza);
 
 }  // namespace pelago

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ std::string PowodOdrzuceniaPliku(std::string_view bajty);
 class CzytnikLinii : public files::CzytnikLinii {
  public:
   CzytnikLinii(std::string_view bajty, std::string nazwaPliku);
+  // Over the bytes of an opened file (mapped, not copied), kept alive as long as the reader.
+  CzytnikLinii(std::shared_ptr<const files::BajtyPliku> plik, std::string nazwaPliku);
   // The number-format picture of the project settings: one of the pictures the settings dialog
   // offers, anything else stops the read with its line.
   std::string FormatRzednych();

@@ -124,7 +124,8 @@ void CzytajMTP(CzytnikLinii& c, Model& m) {
         p.Y = c.Liczba();
         p.Z = c.Liczba();
         p.wLinii = c.TN();
-        c.Pomin(2);  // the editor's reference and description
+        c.CzytajSurowa();  // the editor's reference
+        c.CzytajSurowa();  // and description (not converted)
       }
     } else if (l == "#Linie200TEREN#") {
       CzytajLinie(c, m, 0);
@@ -245,11 +246,13 @@ std::string RodzajPliku(const std::string& sciezka) {
   return k == "MTP" || k == "NMT" ? k : "";
 }
 
-Wynik WczytajTerenZTekstu(const std::string& bajty, const std::string& nazwa, bool starszy) {
+namespace {
+
+// The terrain from the reader over the file's bytes.
+Wynik WczytajTeren(CzytnikLinii& c, const std::string& nazwa, bool starszy) {
   Wynik w;
   Model m;
   try {
-    CzytnikLinii c(bajty, NazwaPliku(nazwa));
     if (starszy) CzytajNMT(c, m);
     else CzytajMTP(c, m);
     Uzupelnij(m, NazwaPliku(nazwa), starszy ? 1 : 0);
@@ -263,19 +266,28 @@ Wynik WczytajTerenZTekstu(const std::string& bajty, const std::string& nazwa, bo
   return w;
 }
 
-Wynik WczytajTerenMTP(const std::string& sciezka) {
-  Wynik w;
-  std::string b;
-  if (!CzytajBajty(sciezka, b, w)) return w;
-  return WczytajTerenZTekstu(b, sciezka, false);
+// The file mapped (a model of hundreds of MB is neither copied nor zero-filled first).
+Wynik WczytajTerenPliku(const std::string& sciezka, bool starszy) {
+  auto bajty = std::make_shared<files::BajtyPliku>();
+  if (!bajty->Otworz(sciezka)) {
+    Wynik w;
+    w.Blad = "Nie można otworzyć pliku " + sciezka + ".";
+    return w;
+  }
+  CzytnikLinii c(std::move(bajty), NazwaPliku(sciezka));
+  return WczytajTeren(c, sciezka, starszy);
 }
 
-Wynik WczytajTerenNMT(const std::string& sciezka) {
-  Wynik w;
-  std::string b;
-  if (!CzytajBajty(sciezka, b, w)) return w;
-  return WczytajTerenZTekstu(b, sciezka, true);
+}  // namespace
+
+Wynik WczytajTerenZTekstu(const std::string& bajty, const std::string& nazwa, bool starszy) {
+  CzytnikLinii c(std::string_view(bajty), NazwaPliku(nazwa));
+  return WczytajTeren(c, nazwa, starszy);
 }
+
+Wynik WczytajTerenMTP(const std::string& sciezka) { return WczytajTerenPliku(sciezka, false); }
+
+Wynik WczytajTerenNMT(const std::string& sciezka) { return WczytajTerenPliku(sciezka, true); }
 
 Wynik WczytajTraseZTekstu(const std::string& bajty, const std::string& nazwa, bool starszy) {
   Wynik w;

@@ -45,8 +45,21 @@ void SzerokoscPolaRzednej(QLineEdit* e) {
   e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, tekst, e).width());
 }
 
-void Linie(QPlainTextEdit* e, const std::vector<std::string>& l) {
-  for (const std::string& s : l) e->appendPlainText(Q(s));
+// The text boxes show the first lines of a long listing, and how many more there are.
+constexpr size_t kWierszeOkna = 2000;
+
+void Linie(QPlainTextEdit* e, const std::vector<std::string>& l, size_t poza = 0) {
+  if (l.empty() && poza == 0) return;
+  std::string t;
+  for (const std::string& s : l) {
+    if (!t.empty()) t += '\n';
+    t += s;
+  }
+  if (poza > 0) {
+    if (!l.empty()) t += '\n';
+    t += "... (jeszcze " + std::to_string(poza) + " wierszy)";
+  }
+  e->appendPlainText(Q(t));
 }
 
 }  // namespace
@@ -189,8 +202,8 @@ TUstawieniaWczytania TWczytanieDanych::Ustawienia() const {
 }
 
 void TWczytanieDanych::Wypisz(const TWynikWczytania& w) {
-  Linie(Podglad, w.Podglad);
-  Linie(Uwagi, w.Uwagi);
+  Linie(Podglad, w.Podglad, w.PodgladPoza);
+  Linie(Uwagi, w.Uwagi, w.UwagiPoza);
   if (!w.Modalny.empty()) plat::Questions().ShowMessage(w.Modalny);
   if (!w.Komunikat.empty() && OknoGlowne().Komunikat) OknoGlowne().Komunikat(w.Komunikat);
 }
@@ -210,7 +223,9 @@ void TWczytanieDanych::Przygotuj() {
   CB_WTrojDodaj->hide();
   Widocznosc();
   B_Wprowadz->setEnabled(PktPlik.Ilosc > 0);
-  Linie(Uwagi, InfoWczytanych(wlpro.AktywnyTeren));
+  size_t poza = 0;
+  const std::vector<std::string> info = InfoWczytanych(wlpro.AktywnyTeren, kWierszeOkna, poza);
+  Linie(Uwagi, info, poza);
 }
 
 void TWczytanieDanych::WczytajDane(std::string& komunikat) {
@@ -251,16 +266,15 @@ void TWczytanieDanych::WybierzPlik(const std::string& plik) {
     Podglad->clear();
     Uwagi->clear();
     std::vector<std::string> linie;
-    if (Logika.CzytajPodglad(plik, linie, w)) {
-      for (size_t i = 0; i < linie.size(); ++i) {
-        Podglad->appendPlainText(Q(linie[i]));
-        if (i == 3) {
-          CB_Separator->blockSignals(true);
-          CB_Separator->setEditText(Q(TWczytanieDanychLogika::ZgadnijSeparator(linie[i], S(CB_Separator->currentText()))));
-          CB_Separator->blockSignals(false);
-        }
+    size_t ilosc = 0;
+    if (Logika.CzytajPodglad(plik, linie, w, kWierszeOkna, ilosc)) {
+      if (linie.size() > 3) {
+        CB_Separator->blockSignals(true);
+        CB_Separator->setEditText(Q(TWczytanieDanychLogika::ZgadnijSeparator(linie[3], S(CB_Separator->currentText()))));
+        CB_Separator->blockSignals(false);
       }
-      Ilosclinii->setText(QString::number(linie.size() + 1));
+      Linie(Podglad, linie, ilosc - linie.size());
+      Ilosclinii->setText(QString::number(ilosc + 1));
       TWynikWczytania p;
       Logika.WczytajPlikTXT(plik, Ustawienia(), p);
       Iloscwspolrzednych->setText(QString::number(PktPlik.Ilosc));
@@ -297,6 +311,7 @@ void TWczytanieDanych::TestClick() {
   }
   Podglad->clear();
   Uwagi->clear();
+  w.Limit = kWierszeOkna;
   Logika.TestujDane(wlpro.AktywnyTeren, Ustawienia(), true, w);
   CB_ZmienZ->setVisible(w.PokazZmienZ);
   CB_WTrojDodaj->setVisible(w.PokazWTrojDodaj);

@@ -65,6 +65,20 @@ TEST(CzytnikLinii, PlikZmapowanyCzytaTeSameLinieCoBajty) {
   }
 }
 
+// Pages of a mapped file given back after they were read come again from the file when they are
+// read once more: the bytes stay those of the file (and a file read into memory is not touched).
+TEST(BajtyPliku, OddaneStronyCzytaSieZnowuZPliku) {
+  std::string b;
+  for (int i = 0; b.size() < 3 * 65536; ++i) b += std::to_string(i) + "\r\n";
+  files::BajtyPliku p;
+  ASSERT_TRUE(p.Otworz(Plik("strony", b)));
+  ASSERT_EQ(p.Dane(), b);
+  p.Zwolnij(0, 2 * 65536 + 17);
+  EXPECT_EQ(p.Dane(), b);
+  p.Zwolnij(100, b.size() + 4096);
+  EXPECT_EQ(p.Dane(), b);
+}
+
 // Line counts against an independent count of the line ends, and a count that runs into the
 // next section is refused before anything is read.
 TEST(CzytnikLinii, LicznikSprawdzanyDoNastepnejSekcji) {

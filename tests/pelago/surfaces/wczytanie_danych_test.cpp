@@ -55,6 +55,139 @@ TEST_F(WczytanieTest, ALineWithDescriptionEastingNorthingAndLevel) {
   EXPECT_DOUBLE_EQ(PktPlik[1].Y, 400.25);
 }
 
+// Every layout and separator the dialog offers: the points, their line numbers and names.
+TEST_F(WczytanieTest, EveryLayoutAndSeparatorGivesThePointsOfItsLines) {
+  struct Pkt {
+    double x, y, z;
+    int32_t ref;
+    std::string opis;
+  };
+  struct Przypadek {
+    const char* nazwa;
+    std::string separator;
+    bool dane4;
+    int32_t kolX, kolY, kolZ, kolOpis;
+    std::string tresc;
+    std::vector<Pkt> punkty;
+  };
+  const std::string dlugi(30, 'n');
+  const std::string dlugaLinia = "d 1 2 3" + std::string(260, ' ') + "\n" + "e 1 2" + std::string(250, ' ') + "3\n";
+  const std::vector<Przypadek> przypadki = {
+      {"blanks, name first", "[spacja]", true, 2, 3, 4, 1,
+       "p1  100.5 200,25 50.125\r\nzle x 1 2\r\n7 300 400 60", {{100.5, 200.25, 50.125, 1, "p1_s.txt"}, {300, 400, 60, 3, "7_s.txt"}}},
+      {"tabs, a name with blanks", "[tab]", true, 2, 3, 4, 1, "a b\t1\t2\t3\n\t\tq\t4\t5\t6\n\t\t4\t5\t6\n",
+       {{1, 2, 3, 1, "ab_s.txt"}, {4, 5, 6, 2, "q_s.txt"}}},
+      {"commas, three columns, decimal points", ",", false, 1, 2, 3, 1, "1.5,2.5,3.5\n,,7,8,9\n",
+       {{1.5, 2.5, 3.5, 1, "none_s.txt"}, {7, 8, 9, 2, "none_s.txt"}}},
+      {"points, three columns, decimal commas", ".", false, 1, 2, 3, 1, "1,5.2,5.3,5\n", {{1.5, 2.5, 3.5, 1, "none_s.txt"}}},
+      {"another separator text is a blank", "xyz", false, 3, 2, 1, 1, "9 8 7\n", {{7, 8, 9, 1, "none_s.txt"}}},
+      {"columns in another order", "[spacja]", true, 4, 3, 1, 2, "10 nazwa 30 20\n", {{20, 30, 10, 1, "nazwa_s.txt"}}},
+      {"a long name cut to 25, then with the file to 20", "[spacja]", true, 2, 3, 4, 1, dlugi + " 1 2 3\n",
+       {{1, 2, 3, 1, std::string(20, 'n')}}},
+      {"a windows-1250 name", "[spacja]", true, 2, 3, 4, 1, "\xB3\xF3\x64\x9F 1 2 3\n", {{1, 2, 3, 1, "łódź_s.txt"}}},
+      {"more than three decimals and exponents as the file will hold them", "[spacja]", true, 2, 3, 4, 1,
+       "a 100.12349 1e2 -0.0004\n", {{100.123, 100, 0, 1, "a_s.txt"}}},
+      {"a line is read up to its 255th character", "[spacja]", true, 2, 3, 4, 1, dlugaLinia, {{1, 2, 3, 1, "d_s.txt"}}},
+      {"bad numbers and far numbers are no points", "[spacja]", true, 2, 3, 4, 1, "a 1 2 x\nb 1 2 1e9\nc 1,2,3 4 5\n", {}},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    u.Separator = c.separator;
+    u.Dane4 = c.dane4;
+    u.KolX = c.kolX;
+    u.KolY = c.kolY;
+    u.KolZ = c.kolZ;
+    u.KolOpis = c.kolOpis;
+    TWynikWczytania w;
+    ASSERT_TRUE(L.WczytajPlikTXT(Plik("s.txt", c.tresc), u, w));
+    ASSERT_EQ(PktPlik.Ilosc, static_cast<int32_t>(c.punkty.size()));
+    for (size_t i = 0; i < c.punkty.size(); ++i) {
+      const TPunktNMT& p = PktPlik[static_cast<int32_t>(i)];
+      EXPECT_DOUBLE_EQ(p.X, c.punkty[i].x) << i;
+      EXPECT_DOUBLE_EQ(p.Y, c.punkty[i].y) << i;
+      EXPECT_DOUBLE_EQ(p.Z, c.punkty[i].z) << i;
+      EXPECT_EQ(p.Ref, c.punkty[i].ref) << i;
+      EXPECT_EQ(p.Opis, c.punkty[i].opis) << i;
+      EXPECT_EQ(p.Znacznik, 0) << i;
+    }
+  }
+}
+
+// The model offset is taken off, the coordinates kept as the file holds them.
+TEST_F(WczytanieTest, TheModelOffsetIsTakenOffTheSurvey) {
+  DaneUstawieniaTrasy.PrzesX2 = 5600000.0;
+  DaneUstawieniaTrasy.PrzesY2 = 6010000.0;
+  TWynikWczytania w;
+  ASSERT_TRUE(L.WczytajPlikTXT(Plik("o.txt", "1 5600012.345 6010001.005 101.5\n"), u, w));
+  ASSERT_EQ(PktPlik.Ilosc, 1);
+  EXPECT_DOUBLE_EQ(PktPlik[0].X, 5600012.345 - 5600000.0);
+  EXPECT_DOUBLE_EQ(PktPlik[0].Y, 6010001.005 - 6010000.0);
+  EXPECT_DOUBLE_EQ(PktPlik[0].Z, 101.5);
+}
+
+// "Test" and "Wprowadź dane" use the points parsed last while the file and the layout stay; a
+// changed layout or a changed file is parsed again.
+TEST_F(WczytanieTest, TheTestParsesAgainOnlyWhatChanged) {
+  const std::string q = Plik("r.txt", "a 1 2 3\nb 4 5 6\n");
+  L.UstawPlik(q);
+  TWynikWczytania w;
+  L.TestujDane(1, u, true, w);
+  ASSERT_EQ(PktPlik.Ilosc, 2);
+  EXPECT_EQ(PktPlik[0].Znacznik, 0);
+  w = {};
+  L.TestujDane(1, u, false, w);
+  EXPECT_EQ(PktPlik[0].Znacznik, 1);
+  w = {};
+  L.TestujDane(1, u, true, w);  // the marks of the quiet test are cleared
+  TWczytanieDanychLogika swiezy;
+  swiezy.UstawPlik(q);
+  TWynikWczytania w2;
+  swiezy.TestujDane(1, u, true, w2);
+  EXPECT_EQ(w.Podglad, w2.Podglad);
+  EXPECT_EQ(w.Uwagi, w2.Uwagi);
+  EXPECT_TRUE(Zawiera(w.Podglad, "OK |2 | b  ")) << ::testing::PrintToString(w.Podglad);
+  u.Dane4 = false;
+  u.KolX = 1;
+  u.KolY = 2;
+  u.KolZ = 3;
+  w = {};
+  L.TestujDane(1, u, true, w);
+  EXPECT_EQ(PktPlik.Ilosc, 0);  // "a" is no number
+  u = {};
+  std::ofstream(q, std::ios::binary) << "a 1 2 3\nb 4 5 6\nc 7 8 9\n";
+  w = {};
+  L.TestujDane(1, u, true, w);
+  EXPECT_EQ(PktPlik.Ilosc, 3);
+  L.WprowadzDane(1, u, w);
+  EXPECT_EQ(TEREN.IloscPunktow, 3);
+}
+
+// A dialog that shows only the first lines gets them as they would be, and the count of the rest.
+TEST_F(WczytanieTest, ALimitedListingCountsTheLinesItLeavesOut) {
+  std::string t;
+  for (int i = 0; i < 10; ++i) t += "p " + std::to_string(i) + " 0 100\n";
+  L.UstawPlik(Plik("g.txt", t));
+  TWynikWczytania pelny, krotki;
+  L.TestujDane(1, u, true, pelny);
+  krotki.Limit = 8;
+  L.TestujDane(1, u, true, krotki);
+  ASSERT_GE(pelny.Podglad.size(), 10u);
+  EXPECT_EQ(krotki.Podglad, std::vector<std::string>(pelny.Podglad.begin(), pelny.Podglad.begin() + 8));
+  EXPECT_EQ(krotki.PodgladPoza, pelny.Podglad.size() - 8);
+  std::vector<std::string> linie;
+  size_t ile = 0;
+  TWynikWczytania w;
+  ASSERT_TRUE(L.CzytajPodglad(L.Plik(), linie, w, 3, ile));
+  EXPECT_EQ(linie, (std::vector<std::string>{"p 0 0 100", "p 1 0 100", "p 2 0 100"}));
+  EXPECT_EQ(ile, 10u);
+  size_t poza = 0;
+  testy::UstawPunkty(TEREN, {testy::Pkt(1, 1, 1), testy::Pkt(2, 2, 2), testy::Pkt(3, 3, 3)});
+  const std::vector<std::string> info = InfoWczytanych(1, 1, poza);
+  const std::vector<std::string> wszystko = InfoWczytanych(1);
+  EXPECT_EQ(info, std::vector<std::string>(wszystko.begin(), wszystko.end() - 2));
+  EXPECT_EQ(poza, 2u);
+}
+
 TEST_F(WczytanieTest, TheListOfPointsInTheModelHasNumberNorthingEastingAndLevelInColumns) {
   // Each line: 53 blanks with the number and "." put at character 6, the northing at 20, the
   // easting at 35 and the level at 50 (shifts added), trailing blanks dropped.

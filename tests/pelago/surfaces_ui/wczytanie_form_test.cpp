@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <filesystem>
 #include <fstream>
@@ -82,6 +84,31 @@ TEST_F(WczytanieFormTest, ChangingAnOptionAfterTheTestDisablesLoading) {
   f.Pokaz = [] { return plat::mrNo; };
   f.WczytajDane(k);
   EXPECT_EQ(k, "Anulowano wczytanie współrzędnych.");
+}
+
+// A long survey: the preview and the test's list show their first 2000 lines and how many
+// more there are; the counts and the points entered are those of the whole file.
+TEST_F(WczytanieFormTest, ALongSurveyShowsItsFirstLinesAndTheCounts) {
+  std::string t;
+  for (int i = 0; i < 2500; ++i) t += "p" + std::to_string(i) + " " + std::to_string(i % 50) + " " + std::to_string(i / 50) + " 100\n";
+  const std::string plik = Plik("dlugi.txt", t);
+  TWczytanieDanych f;
+  f.Pokaz = [&f, &plik] {
+    f.WybierzPlik(plik);
+    EXPECT_EQ(f.Ilosclinii->text().toStdString(), "2501");
+    EXPECT_EQ(f.Iloscwspolrzednych->text().toStdString(), "2500");
+    EXPECT_EQ(f.Podglad->document()->blockCount(), 2001);
+    EXPECT_EQ(f.Podglad->document()->findBlockByNumber(0).text().toStdString(), "p0 0 0 100");
+    EXPECT_EQ(f.Podglad->document()->lastBlock().text().toStdString(), "... (jeszcze 500 wierszy)");
+    f.Test->click();
+    EXPECT_TRUE(f.B_Wprowadz->isEnabled());
+    EXPECT_EQ(f.Podglad->document()->blockCount(), 2001);
+    EXPECT_EQ(f.Podglad->document()->lastBlock().text().toStdString().rfind("... (jeszcze ", 0), 0u);
+    return plat::mrOk;
+  };
+  std::string k;
+  f.WczytajDane(k);
+  EXPECT_EQ(k, "Wczytano do teren ISTNIEJĄCY 2500 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.");
 }
 
 // The width a line edit has for its text: its contents less its frame and text margins and the

@@ -1,0 +1,83 @@
+// The DXF writer's numbers: every coordinate of a LINE and of a 3D polyline is written exactly as
+// the general formatters write it (the scientific form, the 3D-polyline mask), for values of
+// every kind (short and long digit strings, tiny and huge, negative, both decimal separators),
+// and a file of many entities is complete when it is put in place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "common/dxf/dxf_plik.h"
+#include "common/text/numbers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Linie(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::vector<std::string> w;
+  size_t a = 0;
+  while (a < t.size()) {
+    const size_t b = t.find("\r\n", a);
+    w.push_back(t.substr(a, b - a));
+    a = b + 2;
+  }
+  return w;
+}
+
+std::vector<double> Wartosci() {
+  std::vector<double> v = {12.5,   7.125,   -3.0,    0.05,     1200.0, 5600123.457, 6010990.0, 0.001,
+                           1e-7,   -1e-5,   1e15,    1.5e17,   1e20,   123456789012.345, 0.1 + 0.2,
+                           -0.0,   0.0,     2.0 / 3, 99999.99995, 1e-300, 4.9e-324, 1.7976931348623157e308,
+                           0.99999999999999989, -9.9999999999999982e5, 1.0000000000000002};
+  std::mt19937_64 g(7);
+  std::uniform_real_distribution<double> r(-1e7, 1e7);
+  for (int i = 0; i < 250; ++i) {
+    const double x = r(g);
+    v.push_back(x);
+    v.push_back(std::round(x * 1000) / 1000);  // three decimals, as a model holds them
+    v.push_back(std::round(x * 100) / 100);
+    v.push_back(std::ldexp(x, static_cast<int>(i % 200) - 100));
+  }
+  return v;
+}
+
+TEST(DxfPlikLiczby, TheNumbersAreThoseOfTheGeneralFormatters) {
+  const fs::path p = fs::temp_directory_path() / ("dxf_liczby_" + std::to_string(::getpid()) + ".dxf");
+  const std::vector<double> v = Wartosci();
+  for (const char sep : {'.', ','}) {
+    SCOPED_TRACE(sep);
+    const txt::DecimalSeparatorGuard straz(sep);
+    dxf::DxfPlik d;
+    ASSERT_TRUE(d.Otworz(p.string()));
+    for (double x : v) d.Linia("0", 7, x, x, x, x);
+    for (double x : v) d.Polilinia3D("0", x, x, x, x, x, x, x, x, x);
+    ASSERT_TRUE(d.Zamknij()) << d.Blad();
+    const std::vector<std::string> l = Linie(p);
+    std::vector<std::string> naukowe, stale;
+    for (size_t i = 0; i + 1 < l.size(); ++i) {
+      if (l[i] == "10" || l[i] == "21") naukowe.push_back(l[i + 1]);
+      // (the polyline's own head holds "0.0", which no coordinate is written as)
+      if ((l[i] == " 10" || l[i] == " 30") && l[i + 1] != "0.0") stale.push_back(l[i + 1]);
+    }
+    ASSERT_EQ(naukowe.size(), 2 * v.size());
+    ASSERT_EQ(stale.size(), 6 * v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+      EXPECT_EQ(naukowe[2 * i], txt::FormatDxfNumber(v[i])) << v[i];
+      EXPECT_EQ(naukowe[2 * i + 1], txt::FormatDxfNumber(v[i])) << v[i];
+      for (size_t k = 0; k < 6; ++k) EXPECT_EQ(stale[6 * i + k], dxf::DXFLiczba(v[i])) << v[i];
+    }
+    EXPECT_EQ(l.back(), "EOF");
+  }
+  fs::remove(p);
+}
+
+}  // namespace
