@@ -7,6 +7,7 @@
 
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/nawierzchnie.h"
@@ -198,7 +199,10 @@ std::string TGLinLogika::DodajPunktyPROJ(const TGenLinia& g, float t, float u) {
 TGenLuk TGLukLogika::ObliczNarozniki(const TGenLuk& g) const {
   TGenLuk w = g;
   const double cx = g.Punkty[0].X, cy = g.Punkty[0].Y;
-  const double R = g.WartoscLuku;
+  // the radius as the model file holds it (two decimals), so that a band drawn or typed has the
+  // corners and triangles it has again after a save and a reopen
+  w.WartoscLuku = WartoscR2(g.WartoscLuku);
+  const double R = w.WartoscLuku;
   const double a1 = g.ParaLuku[0], a2 = g.ParaLuku[1];
   const auto& s = g.Szerokosci;  // L1, L2, P1, P2
   const auto& c = g.Spadki;

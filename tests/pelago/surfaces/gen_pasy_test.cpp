@@ -397,6 +397,8 @@ TEST_F(PasyTest, AddingAnArcNormalisesItsAnglesRadiusAndDivisions) {
   const P przypadki[] = {
       {30, 30, 20, 390, 20, 24}, {0, 90, 20, 90, 20, 6}, {0, 5, 20, 5, 20, 1}, {0, 90, 0.05, 90, 1.0, 6},
       {90, 0, 20, 360, 20, 18},
+      // a radius drawn or typed to the millimetre is kept as the model file holds it: 2 decimals
+      {0, 90, 23.4567, 90, 23.46, 6}, {0, 90, 17.125, 90, 17.13, 6},
   };
   for (const P& p : przypadki) {
     TWynikWpisu w;
