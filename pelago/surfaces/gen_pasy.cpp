@@ -217,7 +217,15 @@ TGenLuk TGLukLogika::ObliczNarozniki(const TGenLuk& g) const {
   w.Punkty[4] = punkt(R + s[2], a1, z1 + static_cast<double>(s[2]) * c[2]);
   w.Punkty[5] = punkt(R + s[3], a2, z2 + static_cast<double>(s[3]) * c[3]);
   w.Punkty[6] = punkt(R - s[1], a2, z2 + static_cast<double>(s[1]) * c[1]);
-  if (a2 < a1) w.ParaLuku[1] = static_cast<float>(a2 + k2Pi);
+  if (a2 < a1) {
+    // as many turns as bring the end angle to the start or past it: one turn only left an end
+    // angle of 2,5 under a start of 51 (a file may hold any angle), raised by a turn at every
+    // reopen
+    const double obroty = std::ceil((a1 - a2) / k2Pi);
+    float a = static_cast<float>(a2 + obroty * k2Pi);
+    if (a < a1) a = static_cast<float>(a2 + (obroty + 1) * k2Pi);
+    w.ParaLuku[1] = a;
+  }
   return w;
 }
 
