@@ -7,20 +7,23 @@ namespace geo {
 
 namespace {
 
-// Number of whole steps of 10000 that bring the value within [-granica, granica].
+// Number of whole steps of 10000 that bring the value within [-granica, granica]. The loops
+// only mend the rounding of n by a step or two: a value so large that a step of 10000 is lost in
+// its precision (a damaged file's 1e50) would never leave them, and gets the shift of n alone.
 double PrzesuniecieDoZakresu(double srednia, double granica) {
   double przes = 0.0;
   if (!std::isfinite(srednia)) return 0.0;
+  constexpr int kPoprawki = 4;
   if (srednia > granica) {
     const double n = std::ceil((srednia - granica) / 10000.0);
     przes = -n * 10000.0;
-    while (srednia + przes > granica) przes -= 10000.0;
-    while (srednia + przes + 10000.0 <= granica) przes += 10000.0;
+    for (int i = 0; i < kPoprawki && srednia + przes > granica; ++i) przes -= 10000.0;
+    for (int i = 0; i < kPoprawki && srednia + przes + 10000.0 <= granica; ++i) przes += 10000.0;
   } else if (srednia < -granica) {
     const double n = std::ceil((-granica - srednia) / 10000.0);
     przes = n * 10000.0;
-    while (srednia + przes < -granica) przes += 10000.0;
-    while (srednia + przes - 10000.0 >= -granica) przes -= 10000.0;
+    for (int i = 0; i < kPoprawki && srednia + przes < -granica; ++i) przes += 10000.0;
+    for (int i = 0; i < kPoprawki && srednia + przes - 10000.0 >= -granica; ++i) przes -= 10000.0;
   }
   return przes;
 }

@@ -59,14 +59,29 @@ std::string F3Pliku(double v) {
   return std::string(ujemna ? cyfry - 1 : cyfry, koniec);
 }
 
-double WartoscF3(double v) {
-  if (!std::isfinite(v)) return v;
-  std::string t = F3Pliku(v);
+namespace {
+
+// The number a text of the program's number forms reads back as (v when it is none).
+double Odczytana(std::string t, double v) {
   for (char& c : t)
     if (c == ',') c = '.';
   double r = v;
   std::from_chars(t.data(), t.data() + t.size(), r);
   return r;
 }
+
+}  // namespace
+
+double WartoscF3(double v) {
+  if (!std::isfinite(v)) return v;
+  return Odczytana(F3Pliku(v), v);
+}
+
+double WartoscMaski(std::string_view maska, double v) {
+  if (!std::isfinite(v)) return v;
+  return Odczytana(txt::FormatFloat(maska, v), v);
+}
+
+double WartoscR2(double v) { return WartoscMaski("############0.##", v); }
 
 }  // namespace pelago

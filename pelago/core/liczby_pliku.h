@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pelago {
 
@@ -13,6 +14,10 @@ namespace pelago {
 std::string F3Pliku(double v);
 // The number F3Pliku(v) reads back as.
 double WartoscF3(double v);
+// The number a field written by the picture `maska` (FormatFloat) reads back as.
+double WartoscMaski(std::string_view maska, double v);
+// The same for a field of at most two decimals ("############0.##", an arc band's radius).
+double WartoscR2(double v);
 // A model coordinate as the file holds it: the file carries it with the model offset added.
 inline double WspolrzednaF3(double v, double przesuniecie) {
   return WartoscF3(v + przesuniecie) - przesuniecie;

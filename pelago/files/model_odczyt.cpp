@@ -11,6 +11,7 @@
 #include "common/text/strings.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/zakresy.h"
 #include "pelago/core/zmienne.h"
@@ -588,7 +589,7 @@ void Loader::Siatki() {
     g.Flaga = L();
     Para(g.Para[0], g.Para[1]);
     Para(g.KierunekSpadku, g.Spadek);
-    g.Wartosc = c_.LiczbaDomyslna(0.0);
+    g.Wartosc = WartoscR2(c_.LiczbaDomyslna(0.0));  // as the file writes it
     g.Typ = Kod();
     const double kat = g.KierunekSpadku * M_PI / 180.0;
     g.SpadekX = g.Spadek * std::cos(kat);
@@ -619,10 +620,16 @@ void Loader::GLuki() {
   const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów łuków", 21);
   Rekordy(GenLuki, n, [&](TGenLuk& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
-    for (size_t k = 0; k < 3; ++k) g.Punkty[k] = c_.Punkt3D();
+    // the centre, radius and angles as the file writes them: the corners computed from them are
+    // the ones the next save writes
+    for (size_t k = 0; k < 3; ++k) {
+      const TPunktXYZ p = c_.Punkt3D();
+      g.Punkty[k] = {WartoscMaski(kR0004, p.X), WartoscMaski(kR0004, p.Y), WartoscMaski(kR0004, p.Z)};
+    }
     PasGeneratora(g);
     Para(g.ParaLuku[0], g.ParaLuku[1]);
-    g.WartoscLuku = c_.LiczbaDomyslna(0.0);
+    for (double& a : g.ParaLuku) a = WartoscMaski(kR8, a);
+    g.WartoscLuku = WartoscR2(c_.LiczbaDomyslna(0.0));
     Para(g.Para2[0], g.Para2[1]);
     PolowkiGeneratora(g);
     for (auto& b : g.Przelaczniki) b = L();
@@ -640,8 +647,8 @@ void Loader::GCentra() {
     g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y))};
     for (auto& r : g.Rzedne) r = c_.Rzedna();
     g.Przelacznik = L();
-    g.Wartosc = static_cast<float>(c_.LiczbaDomyslna(0.0));
-    g.Wartosc2 = c_.LiczbaDomyslna(0.0);
+    g.Wartosc = static_cast<float>(WartoscR2(c_.LiczbaDomyslna(0.0)));  // both as the file writes them
+    g.Wartosc2 = WartoscR2(c_.LiczbaDomyslna(0.0));
     Para(g.Para[0], g.Para[1]);
     g.Przelacznik2 = L();
     g.Typ = Kod();

@@ -26,6 +26,9 @@ std::string BezPierwszego(std::string_view s, char c) {
 
 bool Zawiera(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
 
+// The n of a ratio's written form "1:n" (four decimals at most).
+std::string MianownikSpadku(float v) { return txt::FormatFloat("####0.####", 1.0 / static_cast<double>(v)); }
+
 }  // namespace
 
 bool LiczbaKomorki(std::string_view s, double& v) {
@@ -41,7 +44,10 @@ bool StosunekSpadku(std::string_view s, float& v) {
   if (!LiczbaKomorki(s.substr(0, p), a) || !LiczbaKomorki(s.substr(p + 1), b) || b == 0.0) return false;
   v = static_cast<float>(a / b);
   // "0:1,5" (a slip for "1:1,5") is no ratio either: 1:n of a level slope has no n
-  return v != 0.0f && std::isfinite(v) && std::isfinite(1.0 / static_cast<double>(v));
+  if (!(v != 0.0f && std::isfinite(v) && std::isfinite(1.0 / static_cast<double>(v)))) return false;
+  // nor a wall so steep that its n is 0 at four decimals ("111111:2" would be written "1:0")
+  double n = 0.0;
+  return LiczbaKomorki(MianownikSpadku(v), n) && n != 0.0;
 }
 
 std::string OdlNaTekst(const TKomorkaPolowki& k) {
@@ -58,7 +64,7 @@ std::string SpadekNaTekst(const TKomorkaPolowki& k) {
   switch (k.Rodzaj) {
     case ' ': return txt::FormatFloat("####0.0###", k.Wartosc);
     case '%': return txt::FormatFloat("####0.0###", static_cast<double>(k.Wartosc) * 100.0) + "%";
-    case ':': return "1:" + txt::FormatFloat("####0.####", 1.0 / static_cast<double>(k.Wartosc));
+    case ':': return "1:" + MianownikSpadku(k.Wartosc);
     case 'D':
     case 'N': return std::string(1, k.Rodzaj) + txt::IntToStr(txt::Trunc(k.Wartosc));
     case 'G': return "spTG";

@@ -25,7 +25,8 @@ TKomorkaPolowki TekstNaSpadek(std::string_view tekst);
 // The number of a cell (either separator); false when it is none or lies beyond a Single.
 bool LiczbaKomorki(std::string_view tekst, double& v);
 // The ratio of a slope "a:b" as stored (a / b); false when a or b is no number, b is 0, or the
-// ratio is 0 ("0:1,5", a slip for "1:1,5": 1:n of a level slope has no n) or beyond a Single.
+// ratio is 0 ("0:1,5", a slip for "1:1,5": 1:n of a level slope has no n) or beyond a Single, or
+// so steep that the n of its written form "1:n" would be 0 at four decimals ("111111:2").
 // The editor's check and every reader refuse the cell by it.
 bool StosunekSpadku(std::string_view tekst, float& v);
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "common/dxf/czytnik_par.h"
+#include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -22,7 +23,9 @@ std::string F4(double v) { return txt::FormatFloat("0.0000", v); }
 
 // A number of a value line; false (and the message) for a malformed one.
 bool Liczba(const dxf::CzytnikParDXF& c, double& v, std::string& blad) {
-  if (txt::TryStrToFloat(Funkcje.PoprawSeparator(txt::Trim(c.Wartosc)), v) && std::isfinite(v))
+  // beyond the data files' limit a number is as bad as a text: the route table refuses such a
+  // vertex where it is typed
+  if (txt::TryStrToFloat(Funkcje.PoprawSeparator(txt::Trim(c.Wartosc)), v) && std::fabs(v) <= files::MaksWartosc)
     return true;
   blad = "Błędna liczba w linii " + std::to_string(c.Wiersz()) + ": " +
          txt::Cp1250ToUtf8(c.Wartosc);

@@ -7,6 +7,7 @@
 
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/nawierzchnie.h"
@@ -198,7 +199,10 @@ std::string TGLinLogika::DodajPunktyPROJ(const TGenLinia& g, float t, float u) {
 TGenLuk TGLukLogika::ObliczNarozniki(const TGenLuk& g) const {
   TGenLuk w = g;
   const double cx = g.Punkty[0].X, cy = g.Punkty[0].Y;
-  const double R = g.WartoscLuku;
+  // the radius as the model file holds it (two decimals), so that a band drawn or typed has the
+  // corners and triangles it has again after a save and a reopen
+  w.WartoscLuku = WartoscR2(g.WartoscLuku);
+  const double R = w.WartoscLuku;
   const double a1 = g.ParaLuku[0], a2 = g.ParaLuku[1];
   const auto& s = g.Szerokosci;  // L1, L2, P1, P2
   const auto& c = g.Spadki;
@@ -213,7 +217,15 @@ TGenLuk TGLukLogika::ObliczNarozniki(const TGenLuk& g) const {
   w.Punkty[4] = punkt(R + s[2], a1, z1 + static_cast<double>(s[2]) * c[2]);
   w.Punkty[5] = punkt(R + s[3], a2, z2 + static_cast<double>(s[3]) * c[3]);
   w.Punkty[6] = punkt(R - s[1], a2, z2 + static_cast<double>(s[1]) * c[1]);
-  if (a2 < a1) w.ParaLuku[1] = static_cast<float>(a2 + k2Pi);
+  if (a2 < a1) {
+    // as many turns as bring the end angle to the start or past it: one turn only left an end
+    // angle of 2,5 under a start of 51 (a file may hold any angle), raised by a turn at every
+    // reopen
+    const double obroty = std::ceil((a1 - a2) / k2Pi);
+    float a = static_cast<float>(a2 + obroty * k2Pi);
+    if (a < a1) a = static_cast<float>(a2 + (obroty + 1) * k2Pi);
+    w.ParaLuku[1] = a;
+  }
   return w;
 }
 

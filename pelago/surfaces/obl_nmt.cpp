@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
@@ -335,6 +336,34 @@ int32_t TOblNMT::DodajTrojkatySiatki(const std::string& typ, int32_t kolor) cons
     }
   }
   return n;
+}
+
+void NMTJakWPliku() {
+  const double ox = DaneUstawieniaTrasy.PrzesX2, oy = DaneUstawieniaTrasy.PrzesY2;
+  auto xy = [&](double& x, double& y) {
+    x = WspolrzednaF3(x, ox);
+    y = WspolrzednaF3(y, oy);
+  };
+  for (TPunktNMT& p : NMT.Punkty) {
+    xy(p.X, p.Y);
+    p.Z = WartoscF3(p.Z);
+  }
+  for (TLiniaNMT& l : NMT.Linie) {
+    xy(l.XA, l.YA);
+    xy(l.XB, l.YB);
+    l.ZA = WartoscF3(l.ZA);
+    l.ZB = WartoscF3(l.ZB);
+  }
+  for (TTrojkatNMT& t : NMT.Trojkaty) {
+    xy(t.X1, t.Y1);
+    xy(t.X2, t.Y2);
+    xy(t.X3, t.Y3);
+    t.Z1 = WartoscF3(t.Z1);
+    t.Z2 = WartoscF3(t.Z2);
+    t.Z3 = WartoscF3(t.Z3);
+    t.XS = (t.X1 + t.X2 + t.X3) / 3;
+    t.YS = (t.Y1 + t.Y2 + t.Y3) / 3;
+  }
 }
 
 }  // namespace pelago

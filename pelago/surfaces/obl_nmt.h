@@ -56,6 +56,12 @@ class TOblNMT {
 
 extern TOblNMT OblNMT;
 
+// The working set as the model file holds it: every point, line end and triangle corner to three
+// decimals of its absolute coordinate and of its level (what is so already stays). The commands
+// that generate a surface call it before the surface enters the model, so that a save and a
+// reopen change none of its points and none of the volumes against it.
+void NMTJakWPliku();
+
 // The search distance generation uses: wlNMT's, at least 1 m (a model file may carry 0).
 float OdlegloscGenerowania();
 

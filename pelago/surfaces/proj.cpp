@@ -16,6 +16,7 @@
 #include "pelago/surfaces/baza_domiarowa.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
 #include "pelago/surfaces/rzedne_glowne.h"
 #include "pelago/surfaces/zapytania.h"
@@ -573,6 +574,7 @@ void TdPROJ::DodajTrojkatyGeneratorow(std::string& komunikat, float a, float b) 
   PrzepiszPktWspDoNMT(w);
   const int32_t suma = PortyGeneratorowPROJ().DodajTrojkaty(a, b);
   komunikat = "Dodano " + txt::IntToStr(suma) + " trójkątów.";
+  NMTJakWPliku();
   GenNMT.NMT_Do_AKTYWNY();
   PortyNMT().Przerysuj();
 }

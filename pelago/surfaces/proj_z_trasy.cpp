@@ -229,6 +229,7 @@ void GenerujPROJzTrasy(uint8_t skarpy, std::string& komunikat) {
   PokazPostepGenerowania(100, 0);
   if (skarpy) GenerujSkarpy();
   PokazPostepGenerowania(100, 100);
+  NMTJakWPliku();
   GenNMT.NMT_Do_AKTYWNY();
   if (OknoGlowne().Przerysuj) OknoGlowne().Przerysuj();
   komunikat = "Generowanie PROJ z trasy, połówek i niwelety. Wygenerowano " + txt::IntToStr(WspP.IloscTrojkatow) +

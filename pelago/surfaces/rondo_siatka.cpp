@@ -333,6 +333,7 @@ int32_t TGenRondo::ObliczTrojkaty() const {
   const TRondo& r = RondoEdytowane;
   int32_t n = TrojkatyPierscienia(r.dp, r.dp);
   for (int32_t i = 1; i <= std::clamp(r.iWW, 1, 5); ++i) n += TrojkatyWlotu(i);
+  NMTJakWPliku();
   GenNMT.NMT_Do_AKTYWNY();
   if (PortyNMT().Przerysuj) PortyNMT().Przerysuj();
   return n;

@@ -273,6 +273,7 @@ std::string GenerujTrojkatyRondaW() {
                             RzednaNaPikW(r.PikLukL[u]), r.Naw);
     }
   }
+  NMTJakWPliku();
   GenNMT.NMT_Do_AKTYWNY();
   if (OknoGlowne().Przerysuj) OknoGlowne().Przerysuj();
   return {};

@@ -18,6 +18,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/gen_pasy.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/porty_polowek.h"
@@ -81,6 +82,7 @@ void GenerujDoPROJ(const std::function<void()>& generuj) {
     GenNMT.UstawAktywnyTeren("PROJ");
   ZmienneProg.UsunDaneNMT();
   generuj();
+  NMTJakWPliku();
   GenNMT.NMT_Do_AKTYWNY();
   Przerysuj();
 }

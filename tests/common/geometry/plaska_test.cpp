@@ -30,6 +30,15 @@ TEST(Plaska, LineIntersectionsMatchCramer) {
   EXPECT_EQ(pion.x, 1e9);
 }
 
+// Coordinates so large that a shift of 10000 is lost in their precision (a damaged drawing's
+// 4e52, either sign) still give an answer, and at once: the shift no longer steps forever.
+TEST(Plaska, HugeCoordinatesEndTheShift) {
+  for (double d : {4.4e52, -4.4e52, 1e300, 1e17}) {
+    const Przeciecie w = PrzeciecieProstychPrzesun(0, 0, 100, 0, d, 10, 10, 100);
+    EXPECT_LE(w.znaleziono, 1) << d;
+  }
+}
+
 TEST(Plaska, ArcThroughThreePointsIsTheCircumcircle) {
   const Luk l = LukPrzez3Punkty(1, 2, 6, 1, 4, 7);
   const double ax = 1, ay = 2, bx = 6, by = 1, cx = 4, cy = 7;

@@ -517,6 +517,51 @@ TEST_F(ModelPlik, PomiarCzterechMiejscPoZapisieIOdczycieTenSam) {
   EXPECT_EQ(Bajty(p), bajty);
 }
 
+// Fields the file writes with fewer decimals than a file may hold are read as the file would write
+// them: an arc band's centre (four), angles (eight) and radius (two), a grid's and a centre
+// generator's values (two). A further decimal in a file does not make the next save differ from
+// the first (the arc's corners are computed from them).
+TEST_F(ModelPlik, PolaGeneratorowCzytaneTakJakZapisywane) {
+  testy::PelnyModel();
+  std::vector<std::string> l = testy::LinieModelu();
+  // the line `o` after a tag
+  auto linia = [&](const char* tag, size_t o) -> std::string& {
+    const auto it = std::find(l.begin(), l.end(), tag);
+    EXPECT_NE(it, l.end()) << tag;
+    return *(it + static_cast<std::ptrdiff_t>(o));
+  };
+  struct P { const char* tag; size_t o; const char* zapisana; const char* wPliku; const char* poZapisie; };
+  const P tab[] = {{"#GLuk200#r1", 3, "0,00;0,00;1,00", "0,00004;0,12346;1,00006", "0,00;0,1235;1,0001"},
+                   {"#GLuk200#r1", 13, "1,5;2,5", "1,5;2,123456789", "1,5;2,12345679"},
+                   {"#GLuk200#r1", 14, "3,25", "3,257", "3,26"},
+                   {"#GSia200#r1", 14, "2,5", "2,496", "2,5"},
+                   {"#GCen200#r1", 14, "1,5", "-1,506", "-1,51"},
+                   {"#GCen200#r1", 15, "2,75", "2,7449", "2,74"}};
+  for (const P& p : tab) {
+    ASSERT_EQ(linia(p.tag, p.o), p.zapisana) << p.tag;
+    linia(p.tag, p.o) = p.wPliku;
+  }
+  std::string t;
+  for (const std::string& s : l) t += s + "\r\n";
+  const std::string plik = Sciezka("dwa_miejsca.mtp");
+  Zapisz(plik, t);
+  std::string m;
+  ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
+  EXPECT_EQ(GenLuki[0].WartoscLuku, 3.26);
+  EXPECT_EQ(GenLuki[0].Punkty[0].Y, 0.1235);
+  EXPECT_EQ(GenLuki[0].ParaLuku[1], 2.12345679);
+  EXPECT_EQ(GenSiatki[0].Wartosc, 2.5);
+  EXPECT_EQ(GenCentra[0].Wartosc, -1.51f);
+  EXPECT_EQ(GenCentra[0].Wartosc2, 2.74);
+  ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+  const std::string pierwszy = Bajty(plik);
+  l = testy::LinieModelu();
+  for (const P& p : tab) EXPECT_EQ(linia(p.tag, p.o), p.poZapisie) << p.tag;
+  ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
+  ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+  EXPECT_EQ(Bajty(plik), pierwszy);
+}
+
 TEST_F(ModelPlik, PlikTrojkatow) {
   const std::string p = Sciezka("t.T3D");
   std::string m;

@@ -126,6 +126,9 @@ TEST_F(PlikPolTest, ABadFileLeavesTheListAndNamesTheLine) {
       {{"__________DefPol4", "A", "2024-01-02 03:04:05", "1", "1", "0:1,5", "0", "1", "1:1,5"},
        ", linia 6: '0:1,5' nie jest prawidłowym spadkiem"},
       {{"Definicja połówki2", "A", "1", "1", "0:1.5", "0"}, ", linia 5: '0:1"},
+      // a wall so steep that its save would give "1:0"
+      {{"__________DefPol4", "A", "2024-01-02 03:04:05", "1", "1", "1:1,5", "0", "1", "111111:2"},
+       ", linia 9: '111111:2' nie jest prawidłowym spadkiem"},
       {{"Definicja połówki", "A", "x"}, ", linia 1: 'x' nie jest prawidłową liczbą całkowitą"},
   };
   for (const P& p : tab) {

@@ -45,6 +45,9 @@ TEST_F(EdytorTest, EveryCheckMessage) {
       {{"1", "0,02", "0", "", "0.0:2"}, "\"0,0:2\"  Nieprawidłowy spadek [:]. Kolumna 1."},
       // beyond a Single: the cell would hold INF
       {{"1", "1:1E-39", "0"}, "\"1:1E-39\"  Nieprawidłowy spadek [:]. Kolumna 1."},
+      // so steep that its file form would be "1:0"
+      {{"1", "111111:2", "0"}, "\"111111:2\"  Nieprawidłowy spadek [:]. Kolumna 1."},
+      {{"1", "0,02", "0", "", "1:0,00004"}, "\"1:0,00004\"  Nieprawidłowy spadek [:]. Kolumna 1."},
       {{"1E39", "0,02", "0"}, "\"1E39\"  Nieprawidłowa odleglość. Kolumna 1."},
       {{"1", "-1E39", "0"}, "\"-1E39\"  Nieprawidłowy spadek. Kolumna 1."},
   };

@@ -161,6 +161,12 @@ TEST(KomorkiPolowkiTest, TextsRoundTrip) {
   // a Single, which the cell would hold as INF
   for (const char* t : {"1:0", "0:1,5", "0.0:2", "-0:3", "1:1E-39", "1E39", "1E39%", "1E39K", "N1E39"})
     EXPECT_THROW(TekstNaSpadek(t), std::invalid_argument) << t;
+  // so steep that n of "1:n" is 0 at four decimals: the file would get "1:0"; the steepest ratio
+  // it can write is 1:0,0001
+  for (const char* t : {"111111:2", "1:0,00004", "-1:0,000049", "1E9:1"})
+    EXPECT_THROW(TekstNaSpadek(t), std::invalid_argument) << t;
+  for (const auto& [t, w] : {std::pair{"1:0,00005", "1:0,0001"}, {"-20000:1", "1:-0,0001"}, {"1:0,0001", "1:0,0001"}})
+    EXPECT_EQ(SpadekNaTekst(TekstNaSpadek(t)), w) << t;
   EXPECT_THROW(TekstNaOdl("1E39"), std::invalid_argument);
   float r = 0.0f;
   EXPECT_TRUE(StosunekSpadku("1:1,5", r));

@@ -122,6 +122,20 @@ TEST_F(ImportDXF, TinyBulgeCountsAsStraight) {
   for (const PunktPdxf& p : w.Punkty) EXPECT_EQ(p.R, 0.0);
 }
 
+// A coordinate beyond the data files' limit is refused like a text, at once: a damaged drawing's
+// 4e52 after an arc once held the import in the shift of the tangents' crossing for ever.
+TEST_F(ImportDXF, CoordinatesBeyondTheDataLimitAreRefused) {
+  for (double v : {1.5e8, -4.4e52}) {
+    const std::string d = Plik(Polilinia("T", {{0, 0, 0}, {100, 0, 0.41421356}, {v, 10, 0}, {10, 100, 0}}));
+    const TWynikImportuDXF w = WczytajPolilinieDXF(d, "T");
+    EXPECT_FALSE(w.Ok) << v;
+    EXPECT_EQ(w.Komunikat.rfind("Błędna liczba w linii ", 0), 0u) << w.Komunikat;
+    EXPECT_TRUE(w.Punkty.empty());
+  }
+  const std::string d = Plik(Polilinia("T", {{0, 0, 0}, {1e8, 0, 0}, {20, 1, 0}}));
+  EXPECT_TRUE(WczytajPolilinieDXF(d, "T").Ok);  // the limit itself is a coordinate
+}
+
 TEST_F(ImportDXF, TooLongPolylineIsRefused) {
   std::vector<Wierzcholek> v;
   for (int i = 0; i < 201; ++i) v.push_back({i * 10.0, (i % 2) * 3.0, 0});

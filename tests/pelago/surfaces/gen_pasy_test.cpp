@@ -290,6 +290,13 @@ TEST_F(PasyTest, ArcBandTrianglesFollowTheLevelsInBothDirections) {
 }
 
 TEST_F(PasyTest, ArcCornersRaiseAnEndAngleBelowTheStart) {
+  // by as many turns as it takes (a file may hold a start of 51 rad and an end of 2,5), once:
+  // computed again, the corners keep the angle
+  const TGenLuk d = Luk(0, 0, 10, 51 * 180 / kPi, 2.5 * 180 / kPi, true);
+  EXPECT_GE(d.ParaLuku[1], d.ParaLuku[0]);
+  EXPECT_LT(d.ParaLuku[1] - d.ParaLuku[0], 2 * kPi);
+  EXPECT_NEAR(d.ParaLuku[1] - 8 * 2 * kPi, 2.5, 1e-5);
+  EXPECT_EQ(GLuk.ObliczNarozniki(d).ParaLuku, d.ParaLuku);
   const TGenLuk g = Luk(0, 0, 10, 90, 0, true);
   EXPECT_NEAR(g.ParaLuku[1], 2 * kPi, 1e-5);
   EXPECT_NEAR(g.Punkty[1].Y, 10, 1e-5);
@@ -397,6 +404,8 @@ TEST_F(PasyTest, AddingAnArcNormalisesItsAnglesRadiusAndDivisions) {
   const P przypadki[] = {
       {30, 30, 20, 390, 20, 24}, {0, 90, 20, 90, 20, 6}, {0, 5, 20, 5, 20, 1}, {0, 90, 0.05, 90, 1.0, 6},
       {90, 0, 20, 360, 20, 18},
+      // a radius drawn or typed to the millimetre is kept as the model file holds it: 2 decimals
+      {0, 90, 23.4567, 90, 23.46, 6}, {0, 90, 17.125, 90, 17.13, 6},
   };
   for (const P& p : przypadki) {
     TWynikWpisu w;

@@ -72,10 +72,14 @@ TEST_F(ProjZTrasyTest, BandLevelsFollowTheProfileAndTheCrossFall) {
   // The route's points at its very ends lie 1 mm inside it; the level is the profile's at the
   // station's chainage.
   EXPECT_NEAR(pole, (100 - 0.002) * 7.0, 1e-6);
+  // The surface holds its corners as the model file does, to the millimetre (a station at
+  // 8,3333 m lies at 8,333 with the level 100,083).
+  constexpr double mm = 0.0005;
   for (const TPunktNMT& p : WspP.Punkty) {
     EXPECT_LE(std::fabs(p.Y), 3.5 + 1e-9);
     const double pik = p.X < 0.01 ? 0.0 : (p.X > 99.99 ? 100.0 : p.X);
-    EXPECT_NEAR(p.Z, 100 + 0.01 * pik - 0.02 * std::fabs(p.Y), 1e-6) << p.X << " " << p.Y;
+    EXPECT_NEAR(p.Z, 100 + 0.01 * pik - 0.02 * std::fabs(p.Y), mm + 0.01 * mm + 1e-6) << p.X << " " << p.Y;
+    EXPECT_EQ(p.Z, std::round(p.Z * 1000) / 1000) << p.X << " " << p.Y;
   }
   EXPECT_EQ(wlpro.genTRASAPOL, 1);
   EXPECT_EQ(wlpro.AktywnyTeren, 2);
@@ -102,12 +106,14 @@ TEST_F(ProjZTrasyTest, SlopesRunOutToAPlaneGround) {
     const double pik = p.X < 0.01 ? 0.0 : (p.X > 99.99 ? 100.0 : p.X);
     const double krawedz = 100 + 0.01 * pik - 0.02 * 3.5;
     // On the falling slope plane and never below the ground (the crossings come from levels
-    // rounded to Singles, so within 1e-5).
-    EXPECT_NEAR(p.Z, krawedz - 0.5 * (p.Y - 3.5), 1e-5) << p.X << " " << p.Y;
+    // rounded to Singles, so within 1e-5; the corners are held to the millimetre, as the model
+    // file holds them).
+    constexpr double mm = 0.0005;
+    EXPECT_NEAR(p.Z, krawedz - 0.5 * (p.Y - 3.5), mm + 0.5 * mm + 0.01 * mm + 1e-5) << p.X << " " << p.Y;
     EXPECT_GE(p.Z, 98 - 1e-5);
     if (std::fabs(p.Z - 98) < 1e-5) {
       ++naGruncie;
-      EXPECT_NEAR(p.Y, 3.5 + (krawedz - 98) / 0.5, 1e-5);
+      EXPECT_NEAR(p.Y, 3.5 + (krawedz - 98) / 0.5, mm + 0.02 * mm / 0.5 + 1e-5);
     }
   }
   EXPECT_GE(naGruncie, 2);
