@@ -1491,7 +1491,7 @@ class Generator {
   // gap counter-clockwise from a): at each corner the next work line clockwise from the one
   // it came by. The lines walked, up to kNajwiecejScian, go into z.sciana; false when the walk
   // does not reach b.
-  static constexpr int32_t kNajwiecejScian = 8;
+  static constexpr int32_t kNajwiecejScian = 24;
   bool ObejdzSciane(int32_t k, int32_t a, int32_t b, const TOknoNMT& okZewn, int32_t pierwsza,
                     Zapas& z) const {
     int32_t u = k, v = a;
