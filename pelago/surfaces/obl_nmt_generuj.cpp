@@ -1062,7 +1062,9 @@ class Generator {
     std::vector<std::pair<double, int32_t>> wierzcholki;  // see PromienPrzesiewu
     std::vector<LiniaPierscienia> odcinki;  // the lines of each gap (ring order) ..
     std::vector<uint32_t> odcinkiOd;        // .. from odcinki[odcinkiOd[i]] to odcinki[odcinkiOd[i + 1]]
-    std::array<double, 256> prog{};         // see UstawCiecia
+    std::array<double, 256> prog{};         // see UstawCiecia ..
+    std::vector<int32_t> progUstawione;     // .. its ranges not +inf
+    bool progGotowe = false;                // .. all others +inf
     std::vector<std::array<double, 2>> ciete;  // .. and the directions its lines cut
     double cieteDalej2 = 0.0;                  // .. beyond this square distance at most
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
@@ -1333,7 +1335,13 @@ class Generator {
   bool UstawCiecia(const TPunkt2& pk, double rr, Zapas& z) const {
     constexpr double eps = std::numeric_limits<double>::epsilon() / 2;
     constexpr double kZa = 0.1;  // a cut candidate lies this much beyond its line's ends
-    z.prog.fill(std::numeric_limits<double>::infinity());
+    // (only the ranges the last point set are put back)
+    if (!z.progGotowe) {
+      z.prog.fill(std::numeric_limits<double>::infinity());
+      z.progGotowe = true;
+    }
+    for (const int32_t j : z.progUstawione) z.prog[U(j)] = std::numeric_limits<double>::infinity();
+    z.progUstawione.clear();
     z.ciete.clear();
     z.cieteDalej2 = 0.0;
     bool jest = false;
@@ -1375,6 +1383,7 @@ class Generator {
       }
       for (int32_t j = od; j <= do_; ++j) {
         double& p = z.prog[U(j & 255)];
+        if (p == std::numeric_limits<double>::infinity()) z.progUstawione.push_back(j & 255);
         p = std::min(p, d * d);
         jest = true;
       }
