@@ -1062,7 +1062,9 @@ class Generator {
     std::vector<std::pair<double, int32_t>> wierzcholki;  // see PromienPrzesiewu
     std::vector<LiniaPierscienia> odcinki;  // the lines of each gap (ring order) ..
     std::vector<uint32_t> odcinkiOd;        // .. from odcinki[odcinkiOd[i]] to odcinki[odcinkiOd[i + 1]]
-    std::array<double, 256> prog{};         // see UstawCiecia
+    std::array<double, 256> prog{};         // see UstawCiecia ..
+    std::vector<int32_t> progUstawione;     // .. its ranges not +inf
+    bool progGotowe = false;                // .. all others +inf
     std::vector<std::array<double, 2>> ciete;  // .. and the directions its lines cut
     double cieteDalej2 = 0.0;                  // .. beyond this square distance at most
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
@@ -1333,7 +1335,13 @@ class Generator {
   bool UstawCiecia(const TPunkt2& pk, double rr, Zapas& z) const {
     constexpr double eps = std::numeric_limits<double>::epsilon() / 2;
     constexpr double kZa = 0.1;  // a cut candidate lies this much beyond its line's ends
-    z.prog.fill(std::numeric_limits<double>::infinity());
+    // (only the ranges the last point set are put back)
+    if (!z.progGotowe) {
+      z.prog.fill(std::numeric_limits<double>::infinity());
+      z.progGotowe = true;
+    }
+    for (const int32_t j : z.progUstawione) z.prog[U(j)] = std::numeric_limits<double>::infinity();
+    z.progUstawione.clear();
     z.ciete.clear();
     z.cieteDalej2 = 0.0;
     bool jest = false;
@@ -1375,6 +1383,7 @@ class Generator {
       }
       for (int32_t j = od; j <= do_; ++j) {
         double& p = z.prog[U(j & 255)];
+        if (p == std::numeric_limits<double>::infinity()) z.progUstawione.push_back(j & 255);
         p = std::min(p, d * d);
         jest = true;
       }
@@ -1398,16 +1407,20 @@ class Generator {
   //   the pass starts, crosses q-k, as the cut of that range says, whatever the range's share
   //   of a bin;
   // - the narrow gaps between those ranges where two lines of the ring meet (the ranges stop
-  //   just short of the point): a gap at most 1e-5 wide holding (within 1e-8) the direction of
-  //   a work point m (a ring point or a corner of a face of the ring) 0.57 degrees or more off
-  //   the axes and at most 400 from k leaves a point q of it, 1 m or more farther than m,
-  //   within 2.1e-5 of m's direction, so m lies inside q-k's box (clear of both ends along
-  //   each axis) and closer than 400 * 2.1e-5 to it: the scan's 0.01 from another work point
-  //   refuses q.
+  //   just short of the point): a gap of pseudo-angle width w (at most 0.01) holding (within
+  //   1e-8) the direction of a work point m (a ring point or a corner of a face of the ring)
+  //   leaves a point q of it within delta = 2.1 (w + 1e-8) + 1e-9 of m's direction (the
+  //   angle changes at most twice as fast as the pseudo-angle). With q 1 m or more farther
+  //   than m and |m - k| delta <= 0.0085, m lies closer than 0.01 to q-k; and m lies inside
+  //   q-k's box (ends included) when each of its offsets from k is 0 or at least
+  //   c |m - k| with c = 1.2 delta (|m - k| + 1): q's offset on that axis then has the same
+  //   sign and is at least |q - k| (c - delta) > |m - k| c (the sine and cosine change by at
+  //   most the angle). So the scan's 0.01 from another work point refuses q. (A point 1 m
+  //   away along a survey string, near an axis, so qualifies for gaps up to about 1e-4.)
   // Any other gap (an open gap of the ring, the range of a line the cut leaves out, a gap
   // without such a point) gives rr.
   double PromienPrzesiewu(const TPunkt2& pk, const TOknoNMT& okZewn, double rr, Zapas& z) const {
-    constexpr double kWaska = 1e-5, kPunktu = 1e-8;
+    constexpr double kWaska = 1e-2, kPunktu = 1e-8;
     auto& zak = z.ciete;
     if (zak.empty()) return rr;
     // ranges within [0, 4]: a range past 4 is split at it
@@ -1439,12 +1452,15 @@ class Generator {
     // a gap (g1, g2): such a point in it
     auto waska = [&](double g1, double g2) {
       if (g2 - g1 > kWaska) return false;
+      const double delta = 2.1 * (g2 - g1 + kPunktu) + 1e-9;
       auto it = std::lower_bound(wier.begin(), wier.end(), std::pair{g1 - kPunktu, INT32_MIN});
       for (; it != wier.end() && it->first <= g2 + kPunktu; ++it) {
         const TPunkt2& m = pxy_[U(it->second)];
         const double dx = std::fabs(m.X - pk.X), dy = std::fabs(m.Y - pk.Y);
         const double d = std::sqrt(dx * dx + dy * dy);
-        if (!(d > 1e-3 && d <= 400.0) || dx < 0.01 * d || dy < 0.01 * d || !okZewn.W(m.X, m.Y)) continue;
+        const double c = 1.2 * delta * (d + 1.0);
+        const bool osX = dx == 0.0 || dx >= c * d, osY = dy == 0.0 || dy >= c * d;
+        if (!(d > 1e-3 && d * delta <= 0.0085) || !osX || !osY || !okZewn.W(m.X, m.Y)) continue;
         rb = std::max(rb, d + 1.0);
         return true;
       }
@@ -1484,7 +1500,7 @@ class Generator {
   // gap counter-clockwise from a): at each corner the next work line clockwise from the one
   // it came by. The lines walked, up to kNajwiecejScian, go into z.sciana; false when the walk
   // does not reach b.
-  static constexpr int32_t kNajwiecejScian = 8;
+  static constexpr int32_t kNajwiecejScian = 24;
   bool ObejdzSciane(int32_t k, int32_t a, int32_t b, const TOknoNMT& okZewn, int32_t pierwsza,
                     Zapas& z) const {
     int32_t u = k, v = a;
