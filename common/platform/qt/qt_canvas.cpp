@@ -317,14 +317,15 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   if (x0 - kMargin < area.left || y0 - kMargin < area.top || x0 + 3 + kMargin > area.right ||
       y0 + 3 + kMargin > area.bottom)
     return false;
-  QImage* image = DirectImage();
-  if (image == nullptr) return false;
+  qsizetype stride = 0;
+  uchar* bits = DirectBits(stride);
+  if (bits == nullptr) return false;
   int corner[3];
   for (int i = 0; i < n; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
   const SmallShape& s = SmallShapeOf(shape ? (brush.style == BrushStyle::Solid ? 1 : 2) : 0, corner, n);
-  const QRgb pc = ToQColor(pen.color).rgb(), bc = ToQColor(brush.color).rgb();
-  uchar* bits = image->bits();
-  const qsizetype stride = image->bytesPerLine();
+  if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
+  if (!rgbBrush_ || rgbBrush_->first != brush.color) rgbBrush_.emplace(brush.color, ToQColor(brush.color).rgb());
+  const QRgb pc = rgbPen_->second, bc = rgbBrush_->second;
   for (const SmallShape::Pixel& q : s.pixels)
     reinterpret_cast<QRgb*>(bits + (y0 + q.dy) * stride)[x0 + q.dx] = q.pen ? pc : bc;
   return true;
@@ -526,6 +527,8 @@ QPainter* QtImageCanvas::ActivePainter() {
     own_ = std::make_unique<QPainter>();
     if (!image_.isNull()) own_->begin(&image_);
     painter_ = own_.get();
+    // beginning made the pixels the image's own (a copy held elsewhere keeps the old ones)
+    bits_ = own_->isActive() && image_.isDetached() ? image_.bits() : nullptr;
     if (own_->isActive()) RestoreClip(*own_);
   }
   return painter_;
@@ -533,13 +536,14 @@ QPainter* QtImageCanvas::ActivePainter() {
 
 Rect QtImageCanvas::DeviceRect() const { return {0, 0, image_.width(), image_.height()}; }
 
-QImage* QtImageCanvas::DirectImage() {
-  // the painter draws straight into this image's pixels; a copy held elsewhere shares them
-  return own_ && own_->isActive() && image_.isDetached() ? &image_ : nullptr;
+uchar* QtImageCanvas::DirectBits(qsizetype& stride) {
+  stride = image_.bytesPerLine();
+  return own_ && own_->isActive() ? bits_ : nullptr;
 }
 
 void QtImageCanvas::End() {
   ForgetPainterState();
+  bits_ = nullptr;
   if (own_) {
     if (own_->isActive()) own_->end();
     own_.reset();

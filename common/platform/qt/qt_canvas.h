@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/platform/canvas.h"
 
@@ -84,9 +85,12 @@ class QtCanvas : public Canvas {
   // Reapplies the clip after a subclass begins its painter again.
   void RestoreClip(QPainter& p) const;
 
-  // The image behind the active painter when its pixels may be written straight (an owned,
-  // unshared image), else null.
-  virtual QImage* DirectImage() { return nullptr; }
+  // The pixels behind the active painter when they may be written straight (an owned image, its
+  // own pixels since the painter began), with the bytes of a row; else null.
+  virtual uchar* DirectBits(qsizetype& stride) {
+    stride = 0;
+    return nullptr;
+  }
   // Forgets what the painter was last given (a new painter, or one changed outside Prepare).
   void ForgetPainterState() { state_.valid = false; font_.reset(); }
 
@@ -117,6 +121,8 @@ class QtCanvas : public Canvas {
     QFontMetrics metrics;
   };
   std::optional<FontState> font_;
+  // the pixel values of the last pen and brush colours of DrawSmall
+  std::optional<std::pair<TColor, QRgb>> rgbPen_, rgbBrush_;
   const QPainter* fontPainter_ = nullptr;
   bool antialiasText_;
   // The painter belongs to the caller, who may change it between calls: nothing is kept.
@@ -146,12 +152,13 @@ class QtImageCanvas : public QtCanvas {
  protected:
   QPainter* ActivePainter() override;
   Rect DeviceRect() const override;
-  QImage* DirectImage() override;
+  uchar* DirectBits(qsizetype& stride) override;
 
  private:
   void End();
   QImage image_;
   std::unique_ptr<QPainter> own_;
+  uchar* bits_ = nullptr;  // the image's pixels while the painter is active
 };
 
 // A print job on a QPrinter (paper or PDF). The painter begins on construction.
