@@ -113,7 +113,9 @@ void TIndeksRysunku::Buduj(int32_t n, const Pudelko& pudelko) {
 
 bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::vector<int32_t>& wynik) const {
   wynik.clear();
-  if (x0 <= x0_ && y0 <= y0_ && x1 >= x1_ && y1 >= y1_ && duze_.empty()) return false;
+  // the box of every item with a finite box lies in the view: all of them (an item of no
+  // finite box is drawn whenever any is)
+  if (x0 <= x0_ && y0 <= y0_ && x1 >= x1_ && y1 >= y1_) return false;
   auto trafia = [&](int32_t i) {
     const float* p = &pud_[U(i) * 4];
     return !(p[2] < x0 || p[0] > x1 || p[3] < y0 || p[1] > y1);
@@ -124,6 +126,13 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
       return static_cast<int32_t>(std::clamp(t, 0.0, static_cast<double>(m - 1)));
     };
     const int32_t c1 = k(x0, x0_, nx_), c2 = k(x1, x0_, nx_), r1 = k(y0, y0_, ny_), r2 = k(y1, y0_, ny_);
+    if (int64_t{c2 - c1 + 1} * (r2 - r1 + 1) * 4 > int64_t{nx_} * ny_) {
+      // a quarter of the grid or more: one pass over the boxes, in order, costs less than
+      // gathering the cells' lists and sorting them
+      for (int32_t i = 0; i < n_; ++i)
+        if (trafia(i)) wynik.push_back(i);
+      return true;
+    }
     for (int32_t r = r1; r <= r2; ++r)
       for (int32_t c = c1; c <= c2; ++c) {
         const size_t kom = U(int64_t{r} * nx_ + c);
