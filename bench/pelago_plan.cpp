@@ -1,78 +1,155 @@
-// Pelago plan repaint: a model of 1,000,000 TEREN triangles (a 1000 m x 1000 m grid of 2 m
-// squares, each split in two), drawn filled and outlined into the screen bitmap of the main
-// window, zoomed to 1 % of the model's area and zoomed to all of it.
+// Pelago plan repaint, TForm1::RysujPlan of the main window at 1600 x 1000 pixels (offscreen Qt
+// platform), on two models of TEREN:
+// - a grid: 1,000,000 triangles (a 1000 m x 1000 m grid of 2 m x 1 m cells, each split in two),
+//   drawn filled and outlined;
+// - a survey: 1,000,000 random points, one per 100 m2 (10 km x 10 km), triangulated by Pelago's
+//   own TIN generator (about 3,000,000 break lines and 2,000,000 triangles), drawn with the
+//   default switches: filled triangles, break lines, boundary, point levels in the stroke font;
+// each zoomed to all of it, to 1 % of its area (a tenth of each side) and to 0.01 %.
+// The plan's index of each list is built at the first repaint of a model (counter "indeks_ms").
+// Argument 0 draws as the plan did before its indexes (every item of every list, every shape
+// through Qt), the reference of the same run; 1 is the program's way.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <random>
 
+#include "common/platform/qt/qt_canvas.h"
 #include "pelago/app/form1.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/screen/indeks_rysunku.h"
+#include "pelago/surfaces/obl_nmt.h"
 
 namespace {
 
+using namespace pelago;
+
+enum class Model { Brak, Siatka, Pomiar };
+Model zaladowany = Model::Brak;
+double indeksMs = 0;
+
 pelago::app::TForm1& Okno()
 {
-    static std::unique_ptr<QApplication> app;
-    static std::unique_ptr<pelago::app::TForm1> okno;
+    // kept to the end of the process and never destroyed: the window outlives the benchmarks,
+    // and tearing Qt down among the program's static objects at exit is not what is measured
+    [[maybe_unused]] static QApplication* app = nullptr;
+    static pelago::app::TForm1* okno = nullptr;
     if (!okno) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         static int argc = 1;
         static char nazwa[] = "bench_pelago_plan";
         static char* argv[] = {nazwa, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = new QApplication(argc, argv);
         const auto folder = std::filesystem::temp_directory_path() / "bench_pelago_plan";
         std::filesystem::create_directories(folder / "Dane");
-        okno = std::make_unique<pelago::app::TForm1>(folder.string() + "/");
+        // the stroke font of the labels, as the program folder has it
+        std::error_code ec;
+        std::filesystem::copy_file(std::filesystem::path(DROGI_DANE) / "Litery.Lzs", folder / "Dane/Litery.Lzs",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        okno = new pelago::app::TForm1(folder.string() + "/");
         okno->show();
+        // the drawing area of a full-screen window
+        okno->RysT->setFixedSize(1600, 1000);
         QApplication::processEvents();
-        // the model: 500 x 1000 squares of 2 m x 1 m, two triangles each
-        using namespace pelago;
-        TEREN.Oproznij();
-        TEREN.Trojkaty.reserve(1000000);
-        for (int i = 0; i < 500; ++i)
-            for (int j = 0; j < 1000; ++j) {
-                const double x = i * 2.0, y = j * 1.0;
-                TTrojkatNMT t;
-                t.X1 = x; t.Y1 = y; t.X2 = x + 2; t.Y2 = y; t.X3 = x + 2; t.Y3 = y + 1;
-                TEREN.DodajTrojkat(t);
-                t.X2 = x + 2; t.Y2 = y + 1; t.X3 = x; t.Y3 = y + 1;
-                TEREN.DodajTrojkat(t);
-            }
-        wlpro.AktywnyTeren = 1;
-        wlpro.rTEREN = 1;
-        wlT.rTrojkaty = 1;
     }
     return *okno;
 }
 
-void BM_PlanZoom1Procent(benchmark::State& state)
+void ZaladujSiatke()
 {
-    auto& f = Okno();
-    // a tenth of each side: 100 m x 100 m in the middle
-    pelago::SrodekWidokuX = 500.0;
-    pelago::SrodekWidokuY = 500.0;
-    pelago::SkalaWidoku = 100.0 * 1000.0 / std::max(f.RysT->width(), 1);
-    for (auto _ : state)
-        f.RysujPlan();
-    state.counters["triangles"] = static_cast<double>(pelago::TEREN.IloscTrojkatow);
+    TEREN.Oproznij();
+    TEREN.Trojkaty.reserve(1000000);
+    for (int i = 0; i < 500; ++i)
+        for (int j = 0; j < 1000; ++j) {
+            const double x = i * 2.0, y = j * 1.0;
+            TTrojkatNMT t;
+            t.X1 = x; t.Y1 = y; t.X2 = x + 2; t.Y2 = y; t.X3 = x + 2; t.Y3 = y + 1;
+            TEREN.DodajTrojkat(t);
+            t.X2 = x + 2; t.Y2 = y + 1; t.X3 = x; t.Y3 = y + 1;
+            TEREN.DodajTrojkat(t);
+        }
 }
-BENCHMARK(BM_PlanZoom1Procent)->Unit(benchmark::kMillisecond);
 
-void BM_PlanWszystko(benchmark::State& state)
+void ZaladujPomiar()
+{
+    const int64_t n = 1000000;
+    std::mt19937_64 g(12345);
+    const double bok = std::sqrt(static_cast<double>(n) * 100.0);
+    std::uniform_real_distribution<double> u(0.0, bok), z(100.0, 120.0);
+    NMT.Oproznij();
+    NMT.Punkty.resize(static_cast<size_t>(n));
+    for (auto& p : NMT.Punkty) {
+        p.X = u(g);
+        p.Y = u(g);
+        p.Z = z(g);
+    }
+    NMT.IloscPunktow = static_cast<int32_t>(n);
+    wlNMT = TUstawieniaNMT{};
+    OblNMT.GenerujLinie();
+    OblNMT.GenerujTrojkaty();
+    TEREN = NMT;
+    NMT.Oproznij();
+}
+
+// The model in TEREN and the view of a part of it: `czesc` of each side, centred.
+pelago::app::TForm1& Przygotuj(Model m, double czesc)
 {
     auto& f = Okno();
-    pelago::SrodekWidokuX = 500.0;
-    pelago::SrodekWidokuY = 500.0;
-    pelago::SkalaWidoku = 1010.0 * 1000.0 / std::max(std::min(f.RysT->width(), f.RysT->height()), 1);
+    if (zaladowany != m) {
+        if (m == Model::Siatka)
+            ZaladujSiatke();
+        else
+            ZaladujPomiar();
+        ++LicznikZmianDanych;
+        zaladowany = m;
+        wlpro.AktywnyTeren = 1;
+        wlpro.rTEREN = 1;
+        wlT.rTrojkaty = 1;
+        SrodekWidokuX = SrodekWidokuY = 0;
+        SkalaWidoku = 1000.0;
+        const auto t0 = std::chrono::steady_clock::now();
+        f.RysujPlan();  // the first repaint of a model builds the plan's indexes
+        indeksMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    const double bok = m == Model::Siatka ? 1000.0 : 10000.0;
+    SrodekWidokuX = SrodekWidokuY = bok / 2;
+    SkalaWidoku = (bok * 1.01 * czesc) * 1000.0 / std::min(f.RysT->width(), f.RysT->height());
+    return f;
+}
+
+void Przerysuj(benchmark::State& state, Model m, double czesc)
+{
+    auto& f = Przygotuj(m, czesc);
+    const bool nowa = state.range(0) != 0;
+    PlanTylkoWidok() = nowa;
+    plat::QtCanvas::SetSmallShapeShortcut(nowa);
     for (auto _ : state)
         f.RysujPlan();
+    PlanTylkoWidok() = true;
+    plat::QtCanvas::SetSmallShapeShortcut(true);
+    state.counters["triangles"] = static_cast<double>(TEREN.IloscTrojkatow);
+    state.counters["lines"] = static_cast<double>(TEREN.IloscLinii);
+    state.counters["indeks_ms"] = indeksMs;
 }
-BENCHMARK(BM_PlanWszystko)->Unit(benchmark::kMillisecond);
+
+void BM_SiatkaWszystko(benchmark::State& s) { Przerysuj(s, Model::Siatka, 1.0); }
+void BM_SiatkaZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 0.1); }
+void BM_SiatkaZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 0.01); }
+void BM_PomiarWszystko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0); }
+void BM_PomiarZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.1); }
+void BM_PomiarZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.01); }
+BENCHMARK(BM_SiatkaWszystko)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SiatkaZoom1Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SiatkaZoom001Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PomiarWszystko)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PomiarZoom1Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PomiarZoom001Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

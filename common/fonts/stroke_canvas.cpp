@@ -2,6 +2,7 @@
 
 #include "common/text/numbers.h"
 #include "common/text/cp1250.h"
+#include "common/text/piksele.h"
 
 namespace fonts {
 
@@ -27,7 +28,7 @@ void RysujTekst(plat::Canvas& canvas, const TabelaLiter& table, std::string_view
 
 void RysujTekstPoziomyPiksele(plat::Canvas& canvas, const TabelaLiter& table, std::string_view utf8,
                               int32_t kolumna, int32_t wiersz, double sx, double sy) {
-  const auto T = [](double v) { return txt::ClampTruncToInt(v); };
+  const auto T = [](double v) { return txt::PikselTrunc(v); };
   double p = kolumna;
   for (unsigned char z : txt::Utf8ToCp1250(utf8)) {
     const LiteraWektorowa& g = table[z];

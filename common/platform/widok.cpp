@@ -1,17 +1,18 @@
 #include "common/platform/widok.h"
 
 #include "common/text/numbers.h"
+#include "common/text/piksele.h"
 
 namespace plat {
 
 int32_t Przeksztalcenie::Kolumna(double x) const
 {
-    return txt::ClampTruncToInt((x - w.cx) * 1000.0 / w.s + ox);
+    return txt::PikselTrunc((x - w.cx) * 1000.0 / w.s + ox);
 }
 
 int32_t Przeksztalcenie::Wiersz(double y) const
 {
-    return txt::ClampTruncToInt(oy - (y - w.cy) * 1000.0 / w.s);
+    return txt::PikselTrunc(oy - (y - w.cy) * 1000.0 / w.s);
 }
 
 double Przeksztalcenie::X(int32_t kolumna) const { return (kolumna - ox) * w.s / 1000.0 + w.cx; }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text/piksele.h"
+
 namespace txt {
 namespace {
 
@@ -689,11 +691,6 @@ int32_t ClampToInt(double v) {
   return int32_t(Round(v));
 }
 
-int32_t ClampTruncToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-  return int32_t(Trunc(v));
-}
+int32_t ClampTruncToInt(double v) { return PikselTrunc(v); }
 
 }  // namespace txt

@@ -15,6 +15,7 @@
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/screen/indeks_rysunku.h"
 
 namespace pelago::app {
 
@@ -66,22 +67,23 @@ void TForm1::RysujPlan()
     c.pen.color = model::KolorKrawedziTEREN();
     const bool teren = model::Pokazana(model::Warstwa::TEREN);
     const bool proj = model::Pokazana(model::Warstwa::PROJ);
-    // filled TEREN triangles: only those whose box meets the view are drawn
+    // filled TEREN triangles: only those whose box meets the view are drawn (found through the
+    // plan's index of the triangles)
     if (model::TrojkatyTERENWlaczone() && model::AktywnyTeren() == 1 && teren) {
         const double x0 = EkranNaX(0), x1 = EkranNaX(w), y0 = EkranNaY(h), y1 = EkranNaY(0);
         const int32_t n = model::LiczbaTrojkatowTEREN();
         double x[3], y[3];
         plat::TColor kolor = 0;
         bool zazn = false;
-        for (int32_t i = 0; i < n; ++i) {
+        DlaWidocznych(IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN), n, 2.0, [&](int32_t i) {
             model::TrojkatTEREN(i, x, y, kolor, zazn);
             if (std::max({x[0], x[1], x[2]}) < x0 || std::min({x[0], x[1], x[2]}) > x1 ||
                 std::max({y[0], y[1], y[2]}) < y0 || std::min({y[0], y[1], y[2]}) > y1)
-                continue;
+                return;
             c.brush.color = zazn ? plat::RGB(255, 0, 0) : kolor;
             const plat::Point p[3] = {EkranXY(x[0], y[0]), EkranXY(x[1], y[1]), EkranXY(x[2], y[2])};
             c.Polygon(p);
-        }
+        });
     }
     auto& L = WarstwyPlanu();
     if (model::TrojkatyPROJWlaczone() && model::AktywnyTeren() == 2 && proj && L.TrojkatyPROJ)
@@ -152,12 +154,14 @@ void TForm1::RysujWarstwice()
         return;
     }
     plat::Canvas& c = BitmapaRysunku();
-    for (const auto& o : Warstwice) {
+    const int32_t n = std::min<int32_t>(Warstwice.Ilosc, static_cast<int32_t>(Warstwice.Dane.size()));
+    DlaWidocznych(IndeksWarstwic(), n, 2.0, [&](int32_t i) {
+        const TOdcinekWarstwicy& o = Warstwice.Dane[static_cast<size_t>(i)];
         if (o.Poziom < 0 || o.Poziom >= PoziomyWarstwic.Ilosc)
-            continue;
+            return;
         c.pen.color = PoziomyWarstwic[o.Poziom].Kolor;
         Linia(o.X1, o.Y1, o.X2, o.Y2);
-    }
+    });
     if (PoziomyWarstwic.Ilosc >= 2 && WarstwyPlanu().RysujLegende) {
         const double krok = PoziomyWarstwic[1].Rzedna - PoziomyWarstwic[0].Rzedna;
         // the legend is a block of the text column on the left: the texts and the cut and fill

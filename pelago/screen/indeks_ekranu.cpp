@@ -233,8 +233,6 @@ struct TIndeksZbioru::Trojkaty {
   TSiatkaTrojkatow s;
 };
 
-namespace {
-
 TPodpisListy PodpisLinii(const TZbiorNMT& z) {
   TPodpisListy p;
   p.Dane = z.Linie.data();
@@ -264,8 +262,6 @@ TPodpisListy PodpisTrojkatow(const TZbiorNMT& z) {
   p.Probka = h;
   return p;
 }
-
-}  // namespace
 
 const TIndeksPunktow& TIndeksZbioru::Punkty() {
   const TPodpisListy p = PodpisPunktow(z_.Punkty, std::min<int32_t>(z_.IloscPunktow, static_cast<int32_t>(z_.Punkty.size())));

@@ -92,5 +92,8 @@ void UniewaznijIndeksyEkranu();
 // The signature of a list of records with X and Y first (points of every kind).
 template <class T>
 TPodpisListy PodpisPunktow(const std::vector<T>& v, int32_t n);
+// The signatures of a model's line and triangle lists.
+TPodpisListy PodpisLinii(const TZbiorNMT& z);
+TPodpisListy PodpisTrojkatow(const TZbiorNMT& z);
 
 }  // namespace pelago

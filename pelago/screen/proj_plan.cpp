@@ -10,6 +10,7 @@
 #include "pelago/core/funkcje.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/screen/indeks_rysunku.h"
 #include "pelago/surfaces/rysunki_generatorow.h"
 #include "pelago/surfaces/rzedne_glowne.h"
 
@@ -81,7 +82,7 @@ void RysujLiniePROJ() {
   WarstwaPROJ("linie");
   const TZbiorNMT& z = ZbiorRysowany();
   const TKoloryRysowania& k = KoloryRysPROJ;
-  for (int32_t i = 0; i < Ile(z.Linie, z.IloscLinii); ++i) {
+  DlaWidocznych(IndeksLinii(z, IndeksyPlanu().LiniePROJ), Ile(z.Linie, z.IloscLinii), 2.0, [&](int32_t i) {
     const TLiniaNMT& l = z.Linie[static_cast<size_t>(i)];
     if (l.Uzytkownika)
       Pioro(k.LinieUser);
@@ -92,7 +93,7 @@ void RysujLiniePROJ() {
     else
       Pioro(k.Granica);
     Linia(l.XA, l.YA, l.XB, l.YB);
-  }
+  });
 }
 
 void RysujTrojkatyPROJ() {
@@ -102,13 +103,17 @@ void RysujTrojkatyPROJ() {
   }
   const TZbiorNMT& z = ZbiorRysowany();
   const int32_t n = Ile(z.Trojkaty, z.IloscTrojkatow);
-  for (int32_t i = 0; i < n; ++i) {
+  const TIndeksRysunku& indeks = IndeksTrojkatow(z, IndeksyPlanu().TrojkatyPROJ);
+  DlaWidocznych(indeks, n, 2.0, [&](int32_t i) {
     const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
     TrojkatWypelniony(t.Kolor, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
-  }
+  });
   Pioro(plat::RGB(50, 50, 50));
+  // the crosses reach half a metre past the triangles' boxes
   if (TrybyRysowania().WyborTrojkatow)
-    for (int32_t i = 0; i < n; ++i) Krzyzyk(z.Trojkaty[static_cast<size_t>(i)].XS, z.Trojkaty[static_cast<size_t>(i)].YS, 0.5);
+    DlaWidocznych(indeks, n, 3.0 + 500.0 / SkalaWidoku, [&](int32_t i) {
+      Krzyzyk(z.Trojkaty[static_cast<size_t>(i)].XS, z.Trojkaty[static_cast<size_t>(i)].YS, 0.5);
+    });
 }
 
 void RysujPunktyDomiar() {

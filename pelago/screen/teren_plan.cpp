@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/text/numbers.h"
 #include "pelago/core/dxf_pelago.h"
@@ -12,6 +13,7 @@
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/files/mapa.h"
+#include "pelago/screen/indeks_rysunku.h"
 
 namespace pelago {
 
@@ -65,32 +67,35 @@ std::string RysujTEREN() {
   if (wlpro.AktywnyTeren == 1 && TrybyRysowania().WyborTrojkatow && Bitmapa()) {
     // pick crosses: on the bitmap only
     plat::Canvas& c = *Bitmapa();
-    for (int32_t i = 0; i < TEREN.IloscTrojkatow && i < static_cast<int32_t>(TEREN.Trojkaty.size()); ++i) {
+    const int32_t n = std::min(TEREN.IloscTrojkatow, static_cast<int32_t>(TEREN.Trojkaty.size()));
+    // the crosses reach half a metre past the triangles' boxes
+    DlaWidocznych(IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN), n, 3.0 + 500.0 / SkalaWidoku, [&](int32_t i) {
       const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
       c.MoveTo(EkranX(t.XS - 0.5), EkranY(t.YS));
       c.LineTo(EkranX(t.XS + 0.5), EkranY(t.YS));
       c.MoveTo(EkranX(t.XS), EkranY(t.YS - 0.5));
       c.LineTo(EkranX(t.XS), EkranY(t.YS + 0.5));
-    }
+    });
   }
   if (Bitmapa()) Bitmapa()->pen.width = 1;
   const int32_t nl = std::min(TEREN.IloscLinii, static_cast<int32_t>(TEREN.Linie.size()));
   WarstwaTERENY(prefiks, "linie");
+  const TIndeksRysunku& indeksLinii = IndeksLinii(TEREN, IndeksyPlanu().LinieTEREN);
   if (wlT.rLinie) {
-    for (int32_t i = 0; i < nl; ++i) {
+    DlaWidocznych(indeksLinii, nl, 2.0, [&](int32_t i) {
       const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
       Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
       Linia(l.XA, l.YA, l.XB, l.YB);
-    }
+    });
   }
   WarstwaTERENY(prefiks, "granice");
   if (wlT.rGranice) {
     Pioro(k.Granica);
     if (nl >= 2) {
-      for (int32_t i = 0; i < nl; ++i) {
+      DlaWidocznych(indeksLinii, nl, 2.0, [&](int32_t i) {
         const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
         if ((l.StronaUjemna != 0) != (l.StronaDodatnia != 0)) Linia(l.XA, l.YA, l.XB, l.YB);
-      }
+      });
     }
   }
   if (TEREN.IloscPunktow <= 0) {
@@ -112,7 +117,15 @@ void RysujOpisyPunktowEkran() {
   const int32_t h = std::abs(c.font.height);
   c.brush.style = plat::BrushStyle::Clear;
   const int32_t n = std::min(TEREN.IloscPunktow, static_cast<int32_t>(TEREN.Punkty.size()));
-  for (int32_t i = 0; i < n; ++i) {
+  // the points whose labels (at most 20 characters, right of and around the point) or markers
+  // can reach the view
+  std::vector<int32_t> widoczne;
+  const bool czesc = WidoczneElementy(IndeksPunktow(TEREN, IndeksyPlanu().PunktyTEREN),
+                                      10.0 + 3.0 * h + 25.0 * std::max(h, c.TextWidth("W")), widoczne);
+  const int32_t m = czesc ? static_cast<int32_t>(widoczne.size()) : n;
+  auto punkt = [&](int32_t j) { return czesc ? widoczne[static_cast<size_t>(j)] : j; };
+  for (int32_t j = 0; j < m; ++j) {
+    const int32_t i = punkt(j);
     const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
     const int32_t px = EkranX(p.X), py = EkranY(p.Y);
     int32_t L = 0, N = 0;
@@ -132,8 +145,8 @@ void RysujOpisyPunktowEkran() {
     }
   }
   c.pen.color = k.Punktu;
-  for (int32_t i = 0; i < n; ++i) {
-    const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+  for (int32_t j = 0; j < m; ++j) {
+    const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(punkt(j))];
     const int32_t px = EkranX(p.X), py = EkranY(p.Y);
     c.MoveTo(px, py);
     c.LineTo(px - 3, py - 5);
@@ -178,30 +191,41 @@ void RysujOpisyPunktow() {
   Pioro(k.Punktu);
   Funkcje.SkalujLitery(static_cast<float>(w * CzynnikLiter), static_cast<float>(h * CzynnikLiter));
   const double a = roz * 1000.0 / SkalaWidoku, b = 1.5 * a;
-  if (b > 0.9) {
-    for (int32_t i = 0; i < n; ++i) {
-      const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+  // the points whose markers or label starts (a text is drawn only when its start is on the
+  // screen or up to 20 pixels before it, two label heights below the point at most) can reach
+  // the view
+  std::vector<int32_t> widoczne;
+  const double zasieg = std::min(1e7, std::max({b, 2.0 * a, 400.0 / SkalaWidoku}));
+  const bool czesc = WidoczneElementy(IndeksPunktow(TEREN, IndeksyPlanu().PunktyTEREN), 25.0 + zasieg, widoczne);
+  const int32_t m = czesc ? static_cast<int32_t>(widoczne.size()) : n;
+  auto kazdy = [&](auto&& f) {
+    for (int32_t j = 0; j < m; ++j) {
+      const int32_t i = czesc ? widoczne[static_cast<size_t>(j)] : j;
+      f(i, TEREN.Punkty[static_cast<size_t>(i)]);
+    }
+  };
+  if (b > 0.9)
+    kazdy([&](int32_t, const TPunktNMT& p) {
       ZnakTrojkat(txt::ClampTruncToInt(a), txt::ClampTruncToInt(b), p.X, p.Y, k.Punktu);
-    }
+    });
+  if (wlT.rRzedne) {
+    // letters under five pixels make a short stroke for each level: no text to format
+    const auto* litery = Ekran().literySkalowane;
+    const bool kreski = !(litery && (*litery)[0].width > 5.0f);
+    kazdy([&](int32_t, const TPunktNMT& p) {
+      if (kreski)
+        Linia(p.X, p.Y, p.X + 0.4, p.Y);
+      else
+        TekstSkalowany(F2(p.Z, "#####0.00"), p.X, p.Y);
+    });
   }
-  if (wlT.rRzedne)
-    for (int32_t i = 0; i < n; ++i) {
-      const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
-      TekstSkalowany(F2(p.Z, "#####0.00"), p.X, p.Y);
-    }
   if (wlT.rNumery) {
     Pioro(k.NrPunktu);
-    for (int32_t i = 0; i < n; ++i) {
-      const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
-      Tekst(Numer(i), p.X, p.Y - h, h, w, 0.0);
-    }
+    kazdy([&](int32_t i, const TPunktNMT& p) { Tekst(Numer(i), p.X, p.Y - h, h, w, 0.0); });
   }
   if (wlT.rOpisy) {
     Pioro(k.OpisPunktu);
-    for (int32_t i = 0; i < n; ++i) {
-      const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
-      Tekst(p.Opis, p.X, p.Y - 2 * h, h, w, 0.0);
-    }
+    kazdy([&](int32_t, const TPunktNMT& p) { Tekst(p.Opis, p.X, p.Y - 2 * h, h, w, 0.0); });
   }
 }
 

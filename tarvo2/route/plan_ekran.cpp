@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "common/fonts/stroke_canvas.h"
 #include "common/fonts/stroke_text.h"
 #include "common/platform/widok.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
+#include "common/text/piksele.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -36,7 +40,7 @@ constexpr double kPi = 3.141592654;
 // Glyph rows are stored from the descender; the base line lies this many units up.
 constexpr int32_t kLiniaBazowa = fonts::kLiniaBazowa;
 
-int32_t Obetnij(double v) { return txt::ClampTruncToInt(v); }
+int32_t Obetnij(double v) { return txt::PikselTrunc(v); }
 
 // The route marker's six lines through a line-drawing function.
 template <typename Linia>
@@ -52,6 +56,70 @@ void RysujZnacznikTrasy(double pik, double dlugosc, double lewa, double prawa, L
   linia(a.x1, a.y1, s.x2, s.y2);
   linia(b.x1, b.y1, a.x1, a.y1);
   linia(b.x2, b.y2, a.x2, a.y2);
+}
+
+// A stroke text whose origin is at pixel (c, r) lies wholly above or below the paint box: its
+// strokes reach from the origin no farther than the glyph advances and one glyph box (glyph
+// coordinates are bytes: up to 255 units each way), whatever the angle, so the text draws no
+// pixel and is left out. `przesuniecie` is the extra advance after each glyph.
+bool TekstPozaEkranem(std::string_view tekst, int32_t r, double sx, double sy, double przesuniecie) {
+  double zasieg = 255.0 * (std::fabs(sx) + std::fabs(sy)) + 2.0;
+  for (unsigned char z : txt::Utf8ToCp1250(tekst))
+    zasieg += std::fabs(sx * (*CzcionkaT)[z].width) + std::fabs(przesuniecie) + 1.0;
+  return r + zasieg < 0.0 || r - zasieg > WysokoscEkranuT;
+}
+
+// A turned stroke text laid out about its origin, once for each text, size, angle and font: for
+// each end of each stroke the terms u cos e, v sin e and u sin e + v cos e of its pixel (kept
+// apart, so that the pixel comes out of the same arithmetic as drawing glyph by glyph), and the
+// extent of the last term (the rows).
+struct UkladTekstu {
+  std::vector<double> t;
+  double sMin = 0.0, sMax = 0.0;
+};
+struct KluczUkladu {
+  std::string tekst;
+  double sx = 0, sy = 0;
+  float kat = 0;
+  const fonts::TabelaLiter* czcionka = nullptr;
+  bool operator==(const KluczUkladu&) const = default;
+};
+struct HashUkladu {
+  size_t operator()(const KluczUkladu& k) const {
+    size_t h = std::hash<std::string>()(k.tekst);
+    for (size_t v : {std::hash<double>()(k.sx), std::hash<double>()(k.sy), std::hash<float>()(k.kat),
+                     std::hash<const void*>()(k.czcionka)})
+      h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+  }
+};
+
+const UkladTekstu& Uklad(std::string_view tekst, double sx, double sy, float kat) {
+  static std::unordered_map<KluczUkladu, UkladTekstu, HashUkladu> uklady;
+  KluczUkladu klucz{std::string(tekst), sx, sy, kat, CzcionkaT};
+  if (auto it = uklady.find(klucz); it != uklady.end()) return it->second;
+  // the labels of a few zoom steps; past that the oldest zooms are not worth keeping
+  if (uklady.size() > 50000) uklady.clear();
+  UkladTekstu u;
+  const double e = kat * 3.14159 / 180.0, ce = std::cos(e), se = std::sin(e);
+  double p = 0.0;
+  bool pierwszy = true;
+  auto koniec = [&](double uu, double v) {
+    const double s = uu * se + v * ce;
+    u.t.insert(u.t.end(), {uu * ce, v * se, s});
+    u.sMin = pierwszy ? s : std::min(u.sMin, s);
+    u.sMax = pierwszy ? s : std::max(u.sMax, s);
+    pierwszy = false;
+  };
+  for (unsigned char z : txt::Utf8ToCp1250(tekst)) {
+    const fonts::LiteraWektorowa& g = (*CzcionkaT)[z];
+    for (int32_t k = 0; k < g.LiczbaKresek(); ++k) {
+      koniec(p + g.x1[k] * sx, (g.y1[k] - kLiniaBazowa) * sy);
+      koniec(p + g.x2[k] * sx, (g.y2[k] - kLiniaBazowa) * sy);
+    }
+    p += static_cast<double>(txt::Round(sx * g.width)) + Obetnij(sx);
+  }
+  return uklady.emplace(std::move(klucz), std::move(u)).first->second;
 }
 
 // Text size in metres for DXF: scale / 800 x pixels, at least 0.1.
@@ -191,7 +259,9 @@ void TEkranT::RysujTekstPoziomyT(std::string_view tekst, double x, double y, flo
   if (!PlotnoT || !CzcionkaT) return;
   const int32_t c = EkranXT(x), r = EkranYT(y);
   if (!(c > -1 && c < SzerokoscEkranuT)) return;
-  // The stroke loop is shared with Pelago; Tarvo2 clips on the column only.
+  // The stroke loop is shared with Pelago; Tarvo2 clips on the column, and leaves out a text
+  // that cannot reach the paint box's rows.
+  if (TekstPozaEkranem(tekst, r, szerokosc / 50.0, wysokosc / 50.0, Obetnij(szerokosc / 50.0))) return;
   fonts::RysujTekstPoziomyPiksele(*PlotnoT, *CzcionkaT, tekst, c, r, szerokosc / 50.0,
                                   wysokosc / 50.0);
 }
@@ -210,23 +280,13 @@ void TEkranT::RysujTekstT(std::string_view tekst, double x, double y, float szer
   if (!PlotnoT || !CzcionkaT) return;
   const int32_t c = EkranXT(x), r = EkranYT(y);
   if (!(c > -1 && c < SzerokoscEkranuT)) return;
-  const double sx = szerokosc / 50.0, sy = wysokosc / 50.0;
-  const double e = kat * 3.14159 / 180.0, ce = std::cos(e), se = std::sin(e);
-  auto punkt = [&](double u, double v, int32_t& kol, int32_t& wie) {
-    kol = Obetnij(c + u * ce - v * se);
-    wie = Obetnij(r - (u * se + v * ce));
-  };
-  double p = 0.0;
-  for (unsigned char z : txt::Utf8ToCp1250(tekst)) {
-    const fonts::LiteraWektorowa& g = (*CzcionkaT)[z];
-    for (int32_t k = 0; k < g.LiczbaKresek(); ++k) {
-      int32_t k1, w1, k2, w2;
-      punkt(p + g.x1[k] * sx, (g.y1[k] - kLiniaBazowa) * sy, k1, w1);
-      punkt(p + g.x2[k] * sx, (g.y2[k] - kLiniaBazowa) * sy, k2, w2);
-      PlotnoT->MoveTo(k1, w1);
-      PlotnoT->LineTo(k2, w2);
-    }
-    p += static_cast<double>(txt::Round(sx * g.width)) + Obetnij(sx);
+  const UkladTekstu& u = Uklad(tekst, szerokosc / 50.0, wysokosc / 50.0, kat);
+  // a text whose every stroke end lies above or below the paint box's rows draws no pixel
+  if (u.t.empty() || r - u.sMin < -1.0 || r - u.sMax > WysokoscEkranuT + 1.0) return;
+  const double* t = u.t.data();
+  for (size_t i = 0; i < u.t.size(); i += 6, t += 6) {
+    PlotnoT->MoveTo(Obetnij(c + t[0] - t[1]), Obetnij(r - t[2]));
+    PlotnoT->LineTo(Obetnij(c + t[3] - t[4]), Obetnij(r - t[5]));
   }
 }
 

@@ -76,7 +76,69 @@ int ArcSpan16(int start, int end) {
   return span;
 }
 
+// The Qt pen of a one-pixel solid GDI pen.
+QPen ThinPen(const QColor& c) {
+  QPen qp(c);
+  qp.setWidth(1);
+  qp.setCapStyle(Qt::FlatCap);
+  qp.setJoinStyle(Qt::MiterJoin);
+  return qp;
+}
+
+bool smallShapeShortcut = true;
+
+// The pixels Qt gives a line or triangle whose corners lie in a 3 x 3 pixel box, drawn with a
+// one-pixel solid pen, aliased: each shape is drawn once with Qt on a small image and its pixels
+// kept, as offsets from the box's corner with whether the pen or the brush made them.
+struct SmallShape {
+  bool known = false;
+  struct Pixel {
+    int8_t dx, dy;
+    bool pen;
+  };
+  std::vector<Pixel> pixels;
+};
+constexpr int kMargin = 3;       // the room around the box on the sample image
+constexpr int kSample = 3 + 2 * kMargin;
+
+// Key: kind (0 line, 1 triangle with a brush, 2 triangle without), then the corners as 0..8.
+SmallShape& SmallShapeOf(int kind, const int* corner, int n) {
+  static std::vector<SmallShape> table(3 * 729);
+  int key = 0;
+  for (int i = 0; i < n; ++i) key = key * 9 + corner[i];
+  SmallShape& s = table[static_cast<size_t>(kind * 729 + key)];
+  if (s.known) return s;
+  const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), green = qRgb(0, 255, 0);
+  QImage im(kSample, kSample, QImage::Format_RGB32);
+  im.fill(white);
+  {
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(ThinPen(QColor(red)));
+    QPoint q[3];
+    for (int i = 0; i < n; ++i) q[i] = QPoint(kMargin + corner[i] % 3, kMargin + corner[i] / 3);
+    if (kind == 0) {
+      p.setBrush(Qt::NoBrush);
+      p.drawLine(q[0], q[1]);
+    } else {
+      p.setBrush(kind == 1 ? QBrush(QColor(green)) : QBrush(Qt::NoBrush));
+      p.drawPolygon(q, 3, Qt::OddEvenFill);
+    }
+  }
+  for (int y = 0; y < kSample; ++y)
+    for (int x = 0; x < kSample; ++x) {
+      const QRgb v = im.pixel(x, y);
+      if (v != white)
+        s.pixels.push_back({static_cast<int8_t>(x - kMargin), static_cast<int8_t>(y - kMargin), v == red});
+    }
+  s.known = true;
+  return s;
+}
+
 }  // namespace
+
+void QtCanvas::SetSmallShapeShortcut(bool on) { smallShapeShortcut = on; }
+bool QtCanvas::SmallShapeShortcut() { return smallShapeShortcut; }
 
 QColor ToQColor(TColor c) {
   TColor v = ColorToRGB(c);
@@ -133,7 +195,8 @@ QFont ToQFont(const Font& f, int32_t pixelsPerInch, bool antialias) {
   return qf;
 }
 
-QtCanvas::QtCanvas(QPainter* painter, bool antialiasText) : painter_(painter), antialiasText_(antialiasText) {}
+QtCanvas::QtCanvas(QPainter* painter, bool antialiasText)
+    : painter_(painter), antialiasText_(antialiasText), sharedPainter_(true) {}
 
 QtCanvas::QtCanvas(bool antialiasText) : antialiasText_(antialiasText) {}
 
@@ -166,6 +229,10 @@ void QtCanvas::ApplyComposition(QPainter& p, bool penMode) const {
 
 QPainter& QtCanvas::Prepare(Use use) {
   QPainter& p = *ActivePainter();
+  if (!sharedPainter_ && state_.valid && state_.painter == &p && state_.use == use && state_.pen == pen &&
+      state_.brush == brush)
+    return p;
+  state_ = {true, &p, use, pen, brush};
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, antialiasText_);
   if (use == Use::Stroke || use == Use::Shape) {
@@ -173,11 +240,15 @@ QPainter& QtCanvas::Prepare(Use use) {
     if (pen.style == PenStyle::Clear) {
       qp = QPen(Qt::NoPen);
     } else {
-      qp.setColor(ToQColor(pen.color));
       const bool thin = pen.width <= 1;
-      qp.setWidth(thin ? 1 : pen.width);
-      qp.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
-      qp.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
+      if (thin) {
+        qp = ThinPen(ToQColor(pen.color));
+      } else {
+        qp.setColor(ToQColor(pen.color));
+        qp.setWidth(pen.width);
+        qp.setCapStyle(Qt::RoundCap);
+        qp.setJoinStyle(Qt::RoundJoin);
+      }
       // Wide pens are always solid, as GDI's.
       if (thin && pen.style != PenStyle::Solid) qp.setDashPattern(DashPattern(pen.style));
     }
@@ -209,6 +280,8 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
   penPos_ = {x, y};
   if (from.x == x && from.y == y) return;  // GDI draws nothing for a line of no length
   if (!Ready()) return;
+  const Point ends[2] = {from, {x, y}};
+  if (DrawSmall(ends, 2, false)) return;
   QPainter& p = Prepare(Use::Stroke);
   p.drawLine(QPoint(from.x, from.y), QPoint(x, y));
 }
@@ -223,8 +296,39 @@ void QtCanvas::Polyline(std::span<const Point> points) {
 void QtCanvas::Polygon(std::span<const Point> points) {
   if (!Ready()) return;
   if (points.size() < 2) return;
+  if (points.size() == 3 && DrawSmall(points.data(), 3, true)) return;
   QPainter& p = Prepare(Use::Shape);
   p.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+}
+
+bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
+  if (!smallShapeShortcut || pen.style != PenStyle::Solid || pen.width > 1 || pen.mode != PenMode::Copy) return false;
+  if (shape && brush.style != BrushStyle::Solid && brush.style != BrushStyle::Clear) return false;
+  int32_t x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, pts[i].x);
+    x1 = std::max(x1, pts[i].x);
+    y0 = std::min(y0, pts[i].y);
+    y1 = std::max(y1, pts[i].y);
+  }
+  if (x1 - x0 > 2 || y1 - y0 > 2) return false;
+  // the sample's whole room must lie on the image and in the clip, where Qt clips nothing
+  const Rect area = ClipRect();
+  if (x0 - kMargin < area.left || y0 - kMargin < area.top || x0 + 3 + kMargin > area.right ||
+      y0 + 3 + kMargin > area.bottom)
+    return false;
+  qsizetype stride = 0;
+  uchar* bits = DirectBits(stride);
+  if (bits == nullptr) return false;
+  int corner[3];
+  for (int i = 0; i < n; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
+  const SmallShape& s = SmallShapeOf(shape ? (brush.style == BrushStyle::Solid ? 1 : 2) : 0, corner, n);
+  if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
+  if (!rgbBrush_ || rgbBrush_->first != brush.color) rgbBrush_.emplace(brush.color, ToQColor(brush.color).rgb());
+  const QRgb pc = rgbPen_->second, bc = rgbBrush_->second;
+  for (const SmallShape::Pixel& q : s.pixels)
+    reinterpret_cast<QRgb*>(bits + (y0 + q.dy) * stride)[x0 + q.dx] = q.pen ? pc : bc;
+  return true;
 }
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -235,6 +339,7 @@ void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (r.IsEmpty() || pen.style == PenStyle::Clear) return;
     QPainter& p = Prepare(Use::Fill);
     ApplyComposition(p, true);
+    state_.valid = false;
     p.fillRect(ToQRect(r), ToQColor(pen.color));
     return;
   }
@@ -293,8 +398,7 @@ void QtCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, i
 void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
   if (!Ready()) return;
   QPainter& p = Prepare(Use::Text);
-  p.setFont(ToQFont(font, PixelsPerInchY(), antialiasText_));
-  const QFontMetrics fm = p.fontMetrics();
+  const QFontMetrics& fm = PrepareFont(p);
   const QString qs = ToQString(text);
   const int w = fm.horizontalAdvance(qs);
   p.save();
@@ -310,14 +414,26 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
 void QtCanvas::TextRect(const Rect& r, int32_t x, int32_t y, std::string_view text) {
   if (!Ready()) return;
   QPainter& p = Prepare(Use::Text);
-  p.setFont(ToQFont(font, PixelsPerInchY(), antialiasText_));
-  const QFontMetrics fm = p.fontMetrics();
+  const QFontMetrics& fm = PrepareFont(p);
   p.save();
   p.setClipRect(ToQRect(r), Qt::IntersectClip);
   if (brush.style == BrushStyle::Solid) p.fillRect(ToQRect(r), ToQColor(brush.color));
   p.setPen(ToQColor(font.color));
   p.drawText(QPoint(x, y + fm.ascent()), ToQString(text));
   p.restore();
+}
+
+const QFontMetrics& QtCanvas::PrepareFont(QPainter& p) {
+  const int32_t ppi = PixelsPerInchY();
+  if (sharedPainter_ || !font_ || !(font_->font == font) || font_->ppi != ppi || fontPainter_ != &p) {
+    const QFont qf = ToQFont(font, ppi, antialiasText_);
+    p.setFont(qf);
+    font_.emplace(FontState{font, ppi, qf, p.fontMetrics()});
+    fontPainter_ = &p;
+  } else if (p.font() != font_->qfont) {
+    p.setFont(font_->qfont);
+  }
+  return font_->metrics;
 }
 
 int32_t QtCanvas::TextWidth(std::string_view text) {
@@ -336,6 +452,7 @@ void QtCanvas::SetPixel(int32_t x, int32_t y, TColor c) {
   if (!Ready()) return;
   QPainter& p = Prepare(Use::Fill);
   p.setCompositionMode(QPainter::CompositionMode_Source);
+  state_.valid = false;
   p.fillRect(QRect(x, y, 1, 1), ToQColor(c));
 }
 
@@ -410,6 +527,8 @@ QPainter* QtImageCanvas::ActivePainter() {
     own_ = std::make_unique<QPainter>();
     if (!image_.isNull()) own_->begin(&image_);
     painter_ = own_.get();
+    // beginning made the pixels the image's own (a copy held elsewhere keeps the old ones)
+    bits_ = own_->isActive() && image_.isDetached() ? image_.bits() : nullptr;
     if (own_->isActive()) RestoreClip(*own_);
   }
   return painter_;
@@ -417,7 +536,14 @@ QPainter* QtImageCanvas::ActivePainter() {
 
 Rect QtImageCanvas::DeviceRect() const { return {0, 0, image_.width(), image_.height()}; }
 
+uchar* QtImageCanvas::DirectBits(qsizetype& stride) {
+  stride = image_.bytesPerLine();
+  return own_ && own_->isActive() ? bits_ : nullptr;
+}
+
 void QtImageCanvas::End() {
+  ForgetPainterState();
+  bits_ = nullptr;
   if (own_) {
     if (own_->isActive()) own_->end();
     own_.reset();

@@ -2,10 +2,15 @@
 // right and bottom edge, LineTo does not draw its last pixel, width 0 and 1 pens are one
 // cosmetic pixel, dashes only on one-pixel pens, pen modes as raster operations, text anchored
 // at the top-left of its cell with the brush as its background, no antialiasing on images.
+// The painter's pen, brush and font are set again only when the canvas's own change, so a
+// layer of primitives in one colour costs its drawing alone; on an image, a line or triangle
+// that fits in 3 x 3 pixels is written straight into the pixels Qt gives that shape (found once
+// per shape by drawing it with Qt), which is what a plan of a million triangles mostly draws.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -13,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/platform/canvas.h"
 
@@ -32,6 +38,11 @@ class QtCanvas : public Canvas {
   // Draws through a painter that is already active (paint events, printing). Not owned.
   explicit QtCanvas(QPainter* painter, bool antialiasText = false);
   ~QtCanvas() override = default;
+
+  // The small-shape shortcut of images (on by default; off, every shape goes through Qt, the
+  // reference that the shortcut is compared with).
+  static void SetSmallShapeShortcut(bool on);
+  static bool SmallShapeShortcut();
 
   void LineTo(int32_t x, int32_t y) override;
   void Polyline(std::span<const Point> points) override;
@@ -74,14 +85,48 @@ class QtCanvas : public Canvas {
   // Reapplies the clip after a subclass begins its painter again.
   void RestoreClip(QPainter& p) const;
 
+  // The pixels behind the active painter when they may be written straight (an owned image, its
+  // own pixels since the painter began), with the bytes of a row; else null.
+  virtual uchar* DirectBits(qsizetype& stride) {
+    stride = 0;
+    return nullptr;
+  }
+  // Forgets what the painter was last given (a new painter, or one changed outside Prepare).
+  void ForgetPainterState() { state_.valid = false; font_.reset(); }
+
   QPainter* painter_ = nullptr;
 
  private:
   enum class Use { Stroke, Fill, Shape, Text };
   QPainter& Prepare(Use use);
   void ApplyComposition(QPainter& p, bool penMode) const;
+  // Draws a line (2 points) or a triangle (3 points) of at most 3 x 3 pixels straight into the
+  // image; false when the shortcut does not apply (the caller draws through Qt).
+  bool DrawSmall(const Point* pts, int n, bool shape);
+  const QFontMetrics& PrepareFont(QPainter& p);
 
+  // What the painter was last set to by Prepare.
+  struct PainterState {
+    bool valid = false;
+    const QPainter* painter = nullptr;
+    Use use = Use::Stroke;
+    Pen pen;
+    Brush brush;
+  };
+  PainterState state_;
+  struct FontState {
+    Font font;
+    int32_t ppi = 0;
+    QFont qfont;
+    QFontMetrics metrics;
+  };
+  std::optional<FontState> font_;
+  // the pixel values of the last pen and brush colours of DrawSmall
+  std::optional<std::pair<TColor, QRgb>> rgbPen_, rgbBrush_;
+  const QPainter* fontPainter_ = nullptr;
   bool antialiasText_;
+  // The painter belongs to the caller, who may change it between calls: nothing is kept.
+  bool sharedPainter_ = false;
   std::optional<Rect> clip_;
 };
 
@@ -107,11 +152,13 @@ class QtImageCanvas : public QtCanvas {
  protected:
   QPainter* ActivePainter() override;
   Rect DeviceRect() const override;
+  uchar* DirectBits(qsizetype& stride) override;
 
  private:
   void End();
   QImage image_;
   std::unique_ptr<QPainter> own_;
+  uchar* bits_ = nullptr;  // the image's pixels while the painter is active
 };
 
 // A print job on a QPrinter (paper or PDF). The painter begins on construction.

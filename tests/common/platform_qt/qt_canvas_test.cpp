@@ -380,3 +380,75 @@ TEST(QtImageCanvas, EmptyImageIgnoresDrawing) {
 
 }  // namespace
 }  // namespace plat
+
+#include <random>
+
+namespace plat {
+namespace {
+
+// A mixed drawing of small and larger lines and triangles in several pens and brushes, over
+// the whole image and past its edges, with texts between them and a clip for part of it.
+void MixedDrawing(QtImageCanvas& c, uint32_t seed) {
+  std::mt19937 g(seed);
+  auto r = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  const TColor kolory[4] = {clRed, clBlue, RGB(10, 200, 30), RGB(120, 100, 100)};
+  for (int i = 0; i < 2000; ++i) {
+    if (i == 1000) c.SetClipRect({13, 7, 61, 45});
+    if (i == 1500) c.ResetClip();
+    c.pen.color = kolory[r(0, 3)];
+    c.pen.style = r(0, 9) == 0 ? PenStyle::Dot : PenStyle::Solid;
+    c.pen.mode = r(0, 19) == 0 ? PenMode::Xor : PenMode::Copy;
+    c.brush.color = kolory[r(0, 3)];
+    c.brush.style = r(0, 3) == 0 ? BrushStyle::Clear : BrushStyle::Solid;
+    const int x = r(-4, 84), y = r(-4, 64), d = r(0, 9) == 0 ? 8 : 2;
+    switch (r(0, 3)) {
+      case 0:
+        c.MoveTo(x, y);
+        c.LineTo(x + r(-d, d), y + r(-d, d));
+        break;
+      case 1:
+      case 2: {
+        const Point p[3] = {{x, y}, {x + r(-d, d), y + r(-d, d)}, {x + r(-d, d), y + r(-d, d)}};
+        c.Polygon(p);
+        break;
+      }
+      default:
+        if (r(0, 49) == 0) c.TextOut(x, y, "Ab");
+        break;
+    }
+  }
+}
+
+// Lines and triangles of up to 3 x 3 pixels are written straight into the image: the picture
+// is the one Qt draws for the same calls, pixel for pixel, with pens, brushes, pen modes and
+// clips changing between the shapes, at the image's edges as well as inside.
+TEST(QtImageCanvas, SmallShapesDrawnStraightGiveQtsPixels) {
+  for (uint32_t seed : {1u, 2u}) {
+    QtImageCanvas a(80, 60, clWhite), b(80, 60, clWhite);
+    QtCanvas::SetSmallShapeShortcut(false);
+    MixedDrawing(a, seed);
+    QtCanvas::SetSmallShapeShortcut(true);
+    MixedDrawing(b, seed);
+    const QImage& ia = a.Image();
+    const QImage& ib = b.Image();
+    int rozne = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x) rozne += ia.pixel(x, y) != ib.pixel(x, y);
+    EXPECT_EQ(rozne, 0) << "seed " << seed;
+  }
+}
+
+// A copy of the image taken between drawings keeps its pixels: the shortcut never writes into
+// pixels shared with a copy.
+TEST(QtImageCanvas, SmallShapesLeaveACopyOfTheImageAlone) {
+  QtImageCanvas c(20, 20, clWhite);
+  c.pen.color = clRed;
+  const QImage kopia = c.Image();
+  c.MoveTo(10, 10);
+  c.LineTo(11, 10);
+  EXPECT_EQ(c.GetPixel(10, 10), clRed);
+  EXPECT_EQ(kopia.pixel(10, 10), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace plat

@@ -165,6 +165,65 @@ TEST_F(PlanEkran, TextsStartingOutsideThePaintBoxColumnsAreSkipped) {
   }
 }
 
+// A stroke text is left out only when it cannot reach the paint box's rows: at every angle,
+// size and row around the box, the strokes that meet the box are those drawn when nothing is
+// left out (the paint box as tall as can be, the view unchanged).
+TEST_F(PlanEkran, TextsThatCannotReachThePaintBoxRowsAreLeftOut) {
+  fonts::TabelaLiter t{};
+  // 'W': strokes to the far corners of the glyph box, width 200; 'i': one short stroke
+  t['W'].count = 2;
+  t['W'].width = 200;
+  t['W'].x1[0] = 0; t['W'].y1[0] = 0; t['W'].x2[0] = 255; t['W'].y2[0] = 255;
+  t['W'].x1[1] = 255; t['W'].y1[1] = 0; t['W'].x2[1] = 0; t['W'].y2[1] = 255;
+  t['i'].count = 1;
+  t['i'].width = 10;
+  t['i'].x1[0] = 3; t['i'].y1[0] = 17; t['i'].x2[0] = 3; t['i'].y2[0] = 40;
+  CzcionkaT = &t;
+  // strokes that meet the paint box of 1000 x 600 pixels
+  auto wBoksie = [&] {
+    int n = 0;
+    for (const auto& c : Linie()) {
+      const plat::Point a = c.points[0], b = c.points[1];
+      for (int k = 0; k <= 64; ++k) {
+        const double x = a.x + (b.x - a.x) * k / 64.0, y = a.y + (b.y - a.y) * k / 64.0;
+        if (x >= 0 && x < 1000 && y >= 0 && y < 600) {
+          ++n;
+          break;
+        }
+      }
+    }
+    return n;
+  };
+  int pominiete = 0, widoczne = 0;
+  for (const char* tekst : {"W", "iWi", "iiiiiiii"})
+    for (float rozmiar : {10.0f, 40.0f, 160.0f})
+      for (float kat : {0.0f, 30.0f, 90.0f, 180.0f, 250.0f})
+        for (int wiersz = -700; wiersz <= 1300; wiersz += 50) {
+          const double y = -(wiersz - 300) * SkalaEkranuT / 1000.0;
+          for (int poziomy = 0; poziomy < 2; ++poziomy) {
+            auto rysuj = [&] {
+              plotno.ClearCalls();
+              if (poziomy)
+                EkranT.RysujTekstPoziomyT(tekst, 0, y, rozmiar, rozmiar);
+              else
+                EkranT.RysujTekstT(tekst, 0, y, rozmiar, rozmiar, kat);
+            };
+            rysuj();
+            const int z = wBoksie();
+            const bool nic = Linie().empty();
+            WysokoscEkranuT = INT32_MAX / 4;
+            rysuj();
+            WysokoscEkranuT = 600;
+            EXPECT_EQ(z, wBoksie()) << tekst << " " << rozmiar << " " << kat << " " << wiersz;
+            pominiete += nic && !Linie().empty();
+            widoczne += z > 0;
+          }
+        }
+  // both kinds occur
+  EXPECT_GT(pominiete, 100);
+  EXPECT_GT(widoczne, 100);
+}
+
 TEST_F(PlanEkran, RotatedTextAtZeroMatchesAndAtNinetyRunsUp) {
   static const fonts::TabelaLiter t = CzcionkaTestowa();
   CzcionkaT = &t;

@@ -1,0 +1,249 @@
+#include "pelago/screen/indeks_rysunku.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+
+namespace pelago {
+
+namespace {
+
+size_t U(int64_t i) { return static_cast<size_t>(i); }
+
+// The most cells an item may take before it is kept aside.
+constexpr int64_t kNajwiecejKomorek = 16;
+
+float wDol(double v) {
+  float f = static_cast<float>(v);
+  return static_cast<double>(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+float wGore(double v) {
+  float f = static_cast<float>(v);
+  return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+
+uint64_t Miesz(uint64_t h, double v) {
+  uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  h ^= b + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+}  // namespace
+
+void TIndeksRysunku::Buduj(int32_t n, const Pudelko& pudelko) {
+  n_ = std::max(n, 0);
+  pud_.assign(U(n_) * 4, 0.0f);
+  poczatki_.clear();
+  elementy_.clear();
+  duze_.clear();
+  double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+  int32_t dobre = 0;
+  for (int32_t i = 0; i < n_; ++i) {
+    double a, b, c, d;
+    pudelko(i, a, b, c, d);
+    if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d))) {
+      // an item of no finite box is drawn whenever part of the list is
+      a = b = -std::numeric_limits<double>::max();
+      c = d = std::numeric_limits<double>::max();
+    } else {
+      x0 = std::min(x0, a);
+      y0 = std::min(y0, b);
+      x1 = std::max(x1, c);
+      y1 = std::max(y1, d);
+      ++dobre;
+    }
+    float* p = &pud_[U(i) * 4];
+    p[0] = wDol(a);
+    p[1] = wDol(b);
+    p[2] = wGore(c);
+    p[3] = wGore(d);
+  }
+  if (dobre == 0) {
+    x0 = y0 = 0;
+    x1 = y1 = 1;
+  }
+  x0_ = x0;
+  y0_ = y0;
+  x1_ = x1;
+  y1_ = y1;
+  const double w = std::max(x1 - x0, 1e-9), h = std::max(y1 - y0, 1e-9);
+  g_ = std::sqrt(w * h * 4.0 / std::max(dobre, 1));
+  g_ = std::max({g_, std::max(w, h) / 4096.0, 1e-6});
+  nx_ = static_cast<int32_t>(w / g_) + 1;
+  ny_ = static_cast<int32_t>(h / g_) + 1;
+  auto komorki = [&](int32_t i, int32_t& c1, int32_t& c2, int32_t& r1, int32_t& r2) {
+    const float* p = &pud_[U(i) * 4];
+    auto k = [&](double v, double o, int32_t m) {
+      const double t = std::floor((v - o) / g_);
+      return static_cast<int32_t>(std::clamp(t, 0.0, static_cast<double>(m - 1)));
+    };
+    c1 = k(p[0], x0_, nx_);
+    c2 = k(p[2], x0_, nx_);
+    r1 = k(p[1], y0_, ny_);
+    r2 = k(p[3], y0_, ny_);
+    return int64_t{c2 - c1 + 1} * (r2 - r1 + 1) <= kNajwiecejKomorek;
+  };
+  poczatki_.assign(U(int64_t{nx_} * ny_) + 1, 0);
+  for (int32_t i = 0; i < n_; ++i) {
+    int32_t c1, c2, r1, r2;
+    if (!komorki(i, c1, c2, r1, r2)) continue;
+    for (int32_t r = r1; r <= r2; ++r)
+      for (int32_t c = c1; c <= c2; ++c) ++poczatki_[U(int64_t{r} * nx_ + c) + 1];
+  }
+  for (size_t k = 1; k < poczatki_.size(); ++k) poczatki_[k] += poczatki_[k - 1];
+  elementy_.resize(U(poczatki_.back()));
+  std::vector<int32_t> kursor(poczatki_.begin(), poczatki_.end() - 1);
+  for (int32_t i = 0; i < n_; ++i) {
+    int32_t c1, c2, r1, r2;
+    if (!komorki(i, c1, c2, r1, r2)) {
+      duze_.push_back(i);
+      continue;
+    }
+    for (int32_t r = r1; r <= r2; ++r)
+      for (int32_t c = c1; c <= c2; ++c) elementy_[U(kursor[U(int64_t{r} * nx_ + c)]++)] = i;
+  }
+}
+
+bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::vector<int32_t>& wynik) const {
+  wynik.clear();
+  // the box of every item with a finite box lies in the view: all of them (an item of no
+  // finite box is drawn whenever any is)
+  if (x0 <= x0_ && y0 <= y0_ && x1 >= x1_ && y1 >= y1_) return false;
+  auto trafia = [&](int32_t i) {
+    const float* p = &pud_[U(i) * 4];
+    return !(p[2] < x0 || p[0] > x1 || p[3] < y0 || p[1] > y1);
+  };
+  if (n_ > 0 && !(x1 < x0_ || x0 > x1_ || y1 < y0_ || y0 > y1_)) {
+    auto k = [&](double v, double o, int32_t m) {
+      const double t = std::floor((v - o) / g_);
+      return static_cast<int32_t>(std::clamp(t, 0.0, static_cast<double>(m - 1)));
+    };
+    const int32_t c1 = k(x0, x0_, nx_), c2 = k(x1, x0_, nx_), r1 = k(y0, y0_, ny_), r2 = k(y1, y0_, ny_);
+    if (int64_t{c2 - c1 + 1} * (r2 - r1 + 1) * 4 > int64_t{nx_} * ny_) {
+      // a quarter of the grid or more: one pass over the boxes, in order, costs less than
+      // gathering the cells' lists and sorting them
+      for (int32_t i = 0; i < n_; ++i)
+        if (trafia(i)) wynik.push_back(i);
+      return true;
+    }
+    for (int32_t r = r1; r <= r2; ++r)
+      for (int32_t c = c1; c <= c2; ++c) {
+        const size_t kom = U(int64_t{r} * nx_ + c);
+        for (int32_t j = poczatki_[kom]; j < poczatki_[kom + 1]; ++j) {
+          const int32_t i = elementy_[U(j)];
+          if (trafia(i)) wynik.push_back(i);
+        }
+      }
+  }
+  for (int32_t i : duze_)
+    if (trafia(i)) wynik.push_back(i);
+  std::sort(wynik.begin(), wynik.end());
+  wynik.erase(std::unique(wynik.begin(), wynik.end()), wynik.end());
+  return true;
+}
+
+TIndeksyPlanu& IndeksyPlanu() {
+  static TIndeksyPlanu i;
+  return i;
+}
+
+const TIndeksRysunku& IndeksTrojkatow(const TZbiorNMT& z, TIndeksListy& l) {
+  const TPodpisListy p = PodpisTrojkatow(z);
+  if (!(p == l.Podpis)) {
+    const int32_t n = std::min<int32_t>(z.IloscTrojkatow, static_cast<int32_t>(z.Trojkaty.size()));
+    l.Indeks.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& d) {
+      const TTrojkatNMT& t = z.Trojkaty[U(i)];
+      a = std::min({t.X1, t.X2, t.X3});
+      b = std::min({t.Y1, t.Y2, t.Y3});
+      c = std::max({t.X1, t.X2, t.X3});
+      d = std::max({t.Y1, t.Y2, t.Y3});
+    });
+    l.Podpis = p;
+  }
+  return l.Indeks;
+}
+
+const TIndeksRysunku& IndeksLinii(const TZbiorNMT& z, TIndeksListy& l) {
+  const TPodpisListy p = PodpisLinii(z);
+  if (!(p == l.Podpis)) {
+    const int32_t n = std::min<int32_t>(z.IloscLinii, static_cast<int32_t>(z.Linie.size()));
+    l.Indeks.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& d) {
+      const TLiniaNMT& o = z.Linie[U(i)];
+      a = std::min(o.XA, o.XB);
+      b = std::min(o.YA, o.YB);
+      c = std::max(o.XA, o.XB);
+      d = std::max(o.YA, o.YB);
+    });
+    l.Podpis = p;
+  }
+  return l.Indeks;
+}
+
+const TIndeksRysunku& IndeksPunktow(const TZbiorNMT& z, TIndeksListy& l) {
+  const int32_t n = std::min<int32_t>(z.IloscPunktow, static_cast<int32_t>(z.Punkty.size()));
+  const TPodpisListy p = PodpisPunktow(z.Punkty, n);
+  if (!(p == l.Podpis)) {
+    l.Indeks.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& d) {
+      a = c = z.Punkty[U(i)].X;
+      b = d = z.Punkty[U(i)].Y;
+    });
+    l.Podpis = p;
+  }
+  return l.Indeks;
+}
+
+const TIndeksRysunku& IndeksWarstwic() {
+  TIndeksListy& l = IndeksyPlanu().Warstwice;
+  const int32_t n = std::min<int32_t>(Warstwice.Ilosc, static_cast<int32_t>(Warstwice.Dane.size()));
+  TPodpisListy p;
+  p.Dane = Warstwice.Dane.data();
+  p.Ilosc = n;
+  p.Licznik = LicznikZmianDanych;
+  uint64_t h = 1469598103934665603ULL;
+  const int32_t krok = std::max(1, n / 61);
+  for (int32_t i = 0; i < n; i += krok) {
+    const TOdcinekWarstwicy& o = Warstwice.Dane[U(i)];
+    h = Miesz(Miesz(Miesz(Miesz(h, o.X1), o.Y1), o.X2), o.Y2);
+  }
+  p.Probka = h;
+  if (!(p == l.Podpis)) {
+    l.Indeks.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& d) {
+      const TOdcinekWarstwicy& o = Warstwice.Dane[U(i)];
+      a = std::min(o.X1, o.X2);
+      b = std::min(o.Y1, o.Y2);
+      c = std::max(o.X1, o.X2);
+      d = std::max(o.Y1, o.Y2);
+    });
+    l.Podpis = p;
+  }
+  return l.Indeks;
+}
+
+bool& PlanTylkoWidok() {
+  static bool b = true;
+  return b;
+}
+
+TOknoSwiata OknoWidoku(double margines) {
+  const double m = margines * SkalaWidoku / 1000.0;
+  const double xa = EkranNaX(0), xb = EkranNaX(Ekran().szerokosc);
+  const double ya = EkranNaY(Ekran().wysokosc), yb = EkranNaY(0);
+  return {std::min(xa, xb) - m, std::min(ya, yb) - m, std::max(xa, xb) + m, std::max(ya, yb) + m};
+}
+
+bool WidoczneElementy(const TIndeksRysunku& ind, double margines, std::vector<int32_t>& wynik) {
+  wynik.clear();
+  // the DXF output takes every item, wherever the view is
+  if (!PlanTylkoWidok() || ZapisDXFWlaczony()) return false;
+  const TOknoSwiata o = OknoWidoku(margines);
+  return ind.WWidoku(o.x0, o.y0, o.x1, o.y1, wynik);
+}
+
+}  // namespace pelago

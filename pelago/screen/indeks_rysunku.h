@@ -1,0 +1,80 @@
+// What the plan repaint draws of a long list: the items whose boxes reach into the view, found
+// through a grid over the list built once for each state of the list (not at every repaint),
+// and given in the list's own order, so that the picture is the one of drawing the whole list.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "pelago/screen/indeks_ekranu.h"
+
+namespace pelago {
+
+// A grid of equal cells over the boxes of a list; an item sits in every cell its box meets,
+// an item over many cells is kept aside and tested every time.
+class TIndeksRysunku {
+ public:
+  using Pudelko = std::function<void(int32_t, double&, double&, double&, double&)>;
+  // n items; pudelko(i, xmin, ymin, xmax, ymax).
+  void Buduj(int32_t n, const Pudelko& pudelko);
+  int32_t Ilosc() const { return n_; }
+  // The items whose boxes meet the box (x0, y0)-(x1, y1), in ascending order, into `wynik`.
+  // False, with `wynik` left empty, when the box holds the boxes of every item (draw them all).
+  bool WWidoku(double x0, double y0, double x1, double y1, std::vector<int32_t>& wynik) const;
+
+ private:
+  int32_t n_ = 0;
+  std::vector<float> pud_;  // xmin, ymin, xmax, ymax of each item (rounded outward)
+  double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0, g_ = 1;
+  int32_t nx_ = 1, ny_ = 1;
+  std::vector<int32_t> poczatki_, elementy_, duze_;
+};
+
+// One index over a list, rebuilt when the list's signature changes.
+struct TIndeksListy {
+  TPodpisListy Podpis;
+  TIndeksRysunku Indeks;
+};
+
+// The indexes of the plan's lists (triangles, lines and points of TEREN and PROJ, contours).
+struct TIndeksyPlanu {
+  TIndeksListy TrojkatyTEREN, LinieTEREN, PunktyTEREN;
+  TIndeksListy TrojkatyPROJ, LiniePROJ;
+  TIndeksListy Warstwice;
+};
+TIndeksyPlanu& IndeksyPlanu();
+
+const TIndeksRysunku& IndeksTrojkatow(const TZbiorNMT& z, TIndeksListy& l);
+const TIndeksRysunku& IndeksLinii(const TZbiorNMT& z, TIndeksListy& l);
+const TIndeksRysunku& IndeksPunktow(const TZbiorNMT& z, TIndeksListy& l);
+const TIndeksRysunku& IndeksWarstwic();
+
+// The switch of the plan's culling: off, the repaint draws every item of every list as it did
+// before the indexes (kept for comparing the pictures).
+bool& PlanTylkoWidok();
+
+// The world box of the view widened by `margines` pixels on each side.
+struct TOknoSwiata {
+  double x0, y0, x1, y1;
+};
+TOknoSwiata OknoWidoku(double margines);
+
+// The items of `ind` that meet the view widened by `margines` pixels, in ascending order; false
+// when they are all of them (or the culling is off): then every item 0..n-1 is drawn.
+bool WidoczneElementy(const TIndeksRysunku& ind, double margines, std::vector<int32_t>& wynik);
+
+// Calls f(i) for i = 0..n-1, or, while the view shows part of the list, for the items of `ind`
+// that meet the view widened by `margines` pixels, in ascending order.
+template <class F>
+void DlaWidocznych(const TIndeksRysunku& ind, int32_t n, double margines, F&& f) {
+  std::vector<int32_t> w;
+  if (WidoczneElementy(ind, margines, w)) {
+    for (int32_t i : w)
+      if (i < n) f(i);
+  } else {
+    for (int32_t i = 0; i < n; ++i) f(i);
+  }
+}
+
+}  // namespace pelago

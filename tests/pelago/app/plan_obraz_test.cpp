@@ -1,0 +1,241 @@
+// The plan repaint draws through the plan's indexes what it drew by going over every list:
+// images of the main window's drawing area compared pixel for pixel with the whole-list
+// drawing (every item of every list, every shape through Qt), on a small model with every
+// TEREN layer and on a generated model of 100,000 points, at zoom all and two zooms in.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/qt_canvas.h"
+#include "pelago/app/form1.h"
+#include "pelago/app/formularze.h"
+#include "pelago/core/ekran_widok.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/screen/indeks_rysunku.h"
+#include "pelago/screen/teren_plan.h"
+#include "pelago/surfaces/porty_nmt.h"
+#include "pelago/surfaces/proj_z_trasy.h"
+#include "pelago/surfaces/wykop_nasyp.h"
+
+namespace pelago::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlanObraz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    folder_ = fs::temp_directory_path() / ("pelago_plan_" + std::to_string(rd()));
+    fs::create_directories(folder_ / "Dane");
+    std::error_code ec;
+    fs::copy_file(fs::path(DROGI_DANE) / "Litery.Lzs", folder_ / "Dane/Litery.Lzs", ec);
+    guard_.emplace(port_);
+    form1_ = new TForm1(folder_.string() + "/");
+    UtworzFormularze(form1_);
+    form1_->show();
+    QApplication::processEvents();
+    form1_->RysT->setFixedSize(360, 240);
+    QApplication::processEvents();
+    ZmienneProg.NowyModel();
+    wlpro.AktywnyTeren = 1;
+    wlpro.rTEREN = 1;
+  }
+  void TearDown() override {
+    PlanTylkoWidok() = true;
+    plat::QtCanvas::SetSmallShapeShortcut(true);
+    TrybyRysowania() = {};
+    ZmienneProg.NowyModel();
+    delete form1_;
+    guard_.reset();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  QImage Obraz(bool tylkoWidok) {
+    PlanTylkoWidok() = tylkoWidok;
+    plat::QtCanvas::SetSmallShapeShortcut(tylkoWidok);
+    form1_->RysujPlan();
+    QImage im = form1_->BitmapaRysunku().Image().copy();
+    PlanTylkoWidok() = true;
+    plat::QtCanvas::SetSmallShapeShortcut(true);
+    return im;
+  }
+  // The picture of the view (centre, metres per 1000 pixels) both ways; the number of pixels
+  // that differ and the number that are not the background (so that the view is not empty).
+  void Porownaj(double cx, double cy, double skala, const std::string& opis) {
+    SrodekWidokuX = cx;
+    SrodekWidokuY = cy;
+    SkalaWidoku = skala;
+    const QImage a = Obraz(false), b = Obraz(true);
+    ASSERT_EQ(a.size(), b.size());
+    // the drawing area (the bitmap may be larger: it keeps its size when the area shrinks)
+    const int w = form1_->RysT->width(), h = form1_->RysT->height();
+    ASSERT_LE(w, a.width());
+    ASSERT_LE(h, a.height());
+    int rozne = 0, rysunek = 0;
+    const QRgb tlo = a.pixel(w / 2, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        rozne += a.pixel(x, y) != b.pixel(x, y);
+        rysunek += a.pixel(x, y) != tlo;
+      }
+    EXPECT_EQ(rozne, 0) << opis;
+
+    EXPECT_GT(rysunek, 200) << opis << " " << w << "x" << h;
+  }
+
+  // A model of n x n points over a square of `bok` metres, each moved at random by up to a
+  // third of the spacing, levels on a slope with noise; two triangles a cell with their lines
+  // (the outer ones with a triangle on one side only: the boundary).
+  static void Model(int32_t n, double bok, uint32_t ziarno) {
+    TEREN.Oproznij();
+    std::mt19937 g(ziarno);
+    const double d = bok / (n - 1);
+    std::uniform_real_distribution<double> u(-d / 3, d / 3), z(0.0, 2.0);
+    for (int32_t j = 0; j < n; ++j)
+      for (int32_t i = 0; i < n; ++i) {
+        TPunktNMT p;
+        p.X = i * d + u(g);
+        p.Y = j * d + u(g);
+        p.Z = 100.0 + 0.05 * p.X + z(g);
+        TEREN.DodajPunkt(p);
+      }
+    auto P = [&](int32_t i, int32_t j) -> const TPunktNMT& { return TEREN.Punkty[static_cast<size_t>(j * n + i)]; };
+    auto linia = [&](const TPunktNMT& a, const TPunktNMT& b, bool brzeg, bool uzytk) {
+      TLiniaNMT l;
+      l.XA = a.X; l.YA = a.Y; l.XB = b.X; l.YB = b.Y;
+      l.StronaUjemna = 1;
+      l.StronaDodatnia = !brzeg;
+      l.Uzytkownika = uzytk;
+      TEREN.DodajLinie(l);
+    };
+    for (int32_t j = 0; j < n - 1; ++j)
+      for (int32_t i = 0; i < n - 1; ++i) {
+        const TPunktNMT &a = P(i, j), &b = P(i + 1, j), &c = P(i + 1, j + 1), &e = P(i, j + 1);
+        for (int k = 0; k < 2; ++k) {
+          TTrojkatNMT t;
+          const TPunktNMT& q = k == 0 ? b : e;
+          t.X1 = a.X; t.Y1 = a.Y; t.X2 = q.X; t.Y2 = q.Y; t.X3 = c.X; t.Y3 = c.Y;
+          t.XS = (a.X + q.X + c.X) / 3;
+          t.YS = (a.Y + q.Y + c.Y) / 3;
+          t.Kolor = static_cast<int32_t>(plat::RGB(200 + (i * 7 + k * 20) % 50, 210, 190 + (j * 11) % 60));
+          t.DoUsuniecia = (i * 31 + j * 17) % 97 == 0;
+          TEREN.DodajTrojkat(t);
+        }
+        linia(a, b, j == 0, false);
+        linia(a, e, i == 0, (i + j) % 13 == 0);
+        linia(a, c, false, false);
+        if (i == n - 2) linia(b, c, true, false);
+        if (j == n - 2) linia(e, c, true, false);
+      }
+    ++LicznikZmianDanych;
+  }
+
+  fs::path folder_;
+  plat::ScriptedQuestionPort port_;
+  std::optional<plat::QuestionPortGuard> guard_;
+  TForm1* form1_ = nullptr;
+};
+
+// A small model with every TEREN layer: filled triangles (one selected), break lines, user lines,
+// boundary, point markers and levels in the stroke font and in the screen font, numbers,
+// descriptions, contours and the crosses of a triangle pick.
+TEST_F(PlanObraz, SmallModelEveryLayerTheSamePictureAtEveryZoom) {
+  Model(12, 110.0, 7);
+  for (int32_t i = 0; i < TEREN.IloscPunktow; i += 5) TEREN.Punkty[static_cast<size_t>(i)].Opis = "pkt" + std::to_string(i);
+  // contours: one piece along each tenth of the model, three levels
+  for (int k = 0; k < 3; ++k) {
+    TPoziomWarstwicy p;
+    p.Rzedna = static_cast<float>(101 + k);
+    p.Kolor = static_cast<int32_t>(plat::RGB(255 - 60 * k, 40 * k, 90));
+    PoziomyWarstwic.Dodaj(p);
+  }
+  for (int k = 0; k < 40; ++k) {
+    TOdcinekWarstwicy o;
+    o.X1 = 2.7 * k; o.Y1 = 5 + k; o.X2 = 2.7 * k + 3; o.Y2 = 8 + k;
+    o.Poziom = k % 3;
+    Warstwice.Dodaj(o);
+  }
+  struct Ustawienie {
+    const char* opis;
+    bool staly, numery, opisy, warstwice, wybor;
+  };
+  for (const Ustawienie u : {Ustawienie{"stroke labels, contours, triangle pick", false, true, true, true, true},
+                             Ustawienie{"screen labels", true, true, true, false, false}}) {
+    wlT.rStalyTekst = u.staly;
+    wlT.rNumery = u.numery;
+    wlT.rOpisy = u.opisy;
+    wlT.rWarstwice = u.warstwice;
+    TrybyRysowania().WyborTrojkatow = u.wybor;
+    const std::string o = u.opis;
+    Porownaj(55, 55, 110.0 * 1000 / 200, o + ", all");
+    Porownaj(30, 70, 40.0 * 1000 / 360, o + ", zoom 1");
+    Porownaj(80, 12, 10.0 * 1000 / 360, o + ", zoom 2");
+  }
+}
+
+// The design surface PROJ, active: its filled triangles, lines, boundary and the crosses of a
+// triangle pick, over the grey TEREN.
+TEST_F(PlanObraz, DesignSurfaceTheSamePictureAtEveryZoom) {
+  Model(10, 90.0, 5);
+  WspP = TEREN;
+  for (auto& t : WspP.Trojkaty) t.Kolor = static_cast<int32_t>(plat::RGB(180, 220, 250));
+  for (int32_t i = 0; i < WspP.IloscLinii; i += 7) WspP.Linie[static_cast<size_t>(i)].DoUsuniecia = 1;
+  ++LicznikZmianDanych;
+  wlpro.AktywnyTeren = 2;
+  wlpro.rPROJ = 1;
+  wlP.rTrojkaty = 1;
+  TrybyRysowania().WyborTrojkatow = true;
+  Porownaj(45, 45, 90.0 * 1000 / 200, "all");
+  Porownaj(20, 60, 30.0 * 1000 / 360, "zoom 1");
+  Porownaj(70, 10, 8.0 * 1000 / 360, "zoom 2");
+}
+
+// A generated model of 100,000 points (200,000 triangles, 300,000 lines) with the default
+// switches.
+TEST_F(PlanObraz, LargeModelTheSamePictureAtEveryZoom) {
+  Model(317, 3000.0, 11);
+  ASSERT_GE(TEREN.IloscPunktow, 100000);
+  Porownaj(1500, 1500, 3100.0 * 1000 / 240, "all");
+  Porownaj(900, 2100, 300.0 * 1000 / 360, "zoom 1");
+  Porownaj(2400, 700, 30.0 * 1000 / 360, "zoom 2");
+}
+
+// The long steps (TIN generation, its quick redraw of the triangles, cut and fill, the design
+// surface from the route) draw their progress on the drawing area's bitmap, and the drawing area
+// is painted at once, inside the step, without the event loop running.
+TEST_F(PlanObraz, ProgressOfLongStepsIsPaintedAtOnce) {
+  int malowania = 0;
+  form1_->RysT->onPaint = [&] { ++malowania; };
+  form1_->RysT->odstepMalowaniaMs = 0;  // the loop counts as silent for the interval at once
+  struct Krok {
+    const char* opis;
+    std::function<void()> f;
+  };
+  const Krok kroki[] = {
+      {"TIN generation", [] { PortyNMT().PokazPostep(40, 10); }},
+      {"TIN triangles", [] { PortyNMT().RysujTrojkatyPostep(); }},
+      {"cut and fill", [] { PokazPostepTroj2Z(0.5f); }},
+      {"design surface", [] { PokazPostepGenerowania(30, 0); }},
+  };
+  for (const Krok& k : kroki) {
+    const int przed = malowania;
+    form1_->BitmapaRysunku().Fill(plat::clWhite);
+    k.f();
+    EXPECT_EQ(malowania, przed + 1) << k.opis;
+    // what was painted is the progress drawn on the bitmap
+    EXPECT_NE(form1_->BitmapaRysunku().Image().pixel(7, 7), qRgb(255, 255, 255)) << k.opis;
+  }
+  form1_->RysT->onPaint = nullptr;
+}
+
+}  // namespace
+}  // namespace pelago::app
