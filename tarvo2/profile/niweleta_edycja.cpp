@@ -100,6 +100,105 @@ bool Potwierdz(double pik, double rze) {
   return Porty().PytanieTakNie("Potwierdź USUŃ Pik =" + F2(pik) + "; Rzed =" + F2(rze));
 }
 
+// What the main grade line and the terrain line each bring to the row edits they share.
+template <typename W>
+struct LiniaNiw {
+  std::vector<W>& wiersze;
+  int32_t& liczba;         // the row count kept in the line's settings
+  bool teren;              // the terrain line counts as changed too
+  const char* uwagaDodaj;  // the cross-sections' note after an addition
+  const char* uwaga;       // after a change or a deletion
+  const char* krokDodaj;   // undo step names
+  const char* krokZmien;
+  const char* krokUsun;
+  void (*obraz)(ElementKroku&, const W&, int32_t);  // a row into an undo element
+  // The computed point k (station, level), where the last recompute has one.
+  bool (*obliczony)(size_t k, double& pik, double& rze);
+};
+
+LiniaNiw<WierszNiwelety> LiniaGNiw() {
+  return {WierszeNiwelety, wlNiw.Liczba, false, kUwagaNiw, kUwagaNiw, "GNiwDodaj", "GNiwZmien",
+          "GNiwUsun", ObrazWiersza, [](size_t k, double& pik, double& rze) {
+            if (k >= ElementyNiwelety.size()) return false;
+            pik = ElementyNiwelety[k].Pik;
+            rze = ElementyNiwelety[k].Rzedna;
+            return true;
+          }};
+}
+
+// The terrain's addition notes the grade line's change, as it always has.
+LiniaNiw<WierszTerenu> LiniaGTer() {
+  return {WierszeTerenu, wlTer.Liczba, true, kUwagaNiw, kUwagaTer, "GTerDodaj", "GTerZmien",
+          "GTerUsun", ObrazTerenu, [](size_t k, double& pik, double& rze) {
+            if (k >= PunktyTerenuN.size()) return false;
+            pik = PunktyTerenuN[k].Pik;
+            rze = PunktyTerenuN[k].Rze;
+            return true;
+          }};
+}
+
+template <typename W>
+bool DodajWiersz(const LiniaNiw<W>& x, double pik, W wiersz) {
+  auto& l = x.wiersze;
+  if (static_cast<int32_t>(l.size()) >= MaxPunktowNiw) {
+    Porty().Komunikat(KomunikatMaksNiw(x.teren));
+    return false;
+  }
+  if (!l.empty() && JestTakiPik(l, pik, -1)) {
+    Porty().Komunikat(kTenSamPik);
+    return false;
+  }
+  const int32_t poz = PozycjaWstawienia(l, pik);
+  l.insert(l.begin() + poz, std::move(wiersz));
+  KrokCofki k = NowyKrok(x.krokDodaj);
+  x.obraz(k.NN, l[poz], poz);
+  NUndoRedo.DodajKrok(k);
+  x.liczba = static_cast<int32_t>(l.size());
+  Oznacz(x.uwagaDodaj, x.teren);
+  return true;
+}
+
+// bezPowtorzen: a station that another row has already is refused.
+template <typename W>
+bool ZmienWiersz(const LiniaNiw<W>& x, int32_t k, W wiersz, double pik, bool bezPowtorzen) {
+  auto& l = x.wiersze;
+  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
+  if (bezPowtorzen && JestTakiPik(l, pik, k)) {
+    Porty().Komunikat(kTenSamPik);
+    return false;
+  }
+  KrokCofki krok = NowyKrok(x.krokZmien);
+  x.obraz(krok.PP, l[k], k);
+  l[k] = std::move(wiersz);
+  const int32_t nowa = PosortujSledzac(l.data(), static_cast<int32_t>(l.size()), k,
+                                       [](const W& w) { return TekstNaLiczbeNiw(w.Pik); });
+  x.obraz(krok.NN, l[nowa], nowa);
+  NUndoRedo.DodajKrok(krok);
+  Oznacz(x.uwaga, x.teren);
+  return true;
+}
+
+template <typename W>
+bool UsunWiersz(const LiniaNiw<W>& x, int32_t k, bool potwierdz) {
+  auto& l = x.wiersze;
+  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
+  if (potwierdz) {
+    double pik, rze;
+    if (!x.obliczony(static_cast<size_t>(k), pik, rze)) {
+      pik = TekstNaLiczbeNiw(l[k].Pik);
+      rze = TekstNaLiczbeNiw(l[k].Rze);
+    }
+    if (!Potwierdz(pik, rze)) return false;
+  }
+  KrokCofki krok = NowyKrok(x.krokUsun);
+  x.obraz(krok.PP, l[k], k);
+  NUndoRedo.DodajKrok(krok);
+  l.erase(l.begin() + k);
+  x.liczba = static_cast<int32_t>(l.size());
+  Oznacz(x.uwaga, x.teren);
+  return true;
+}
+
 }  // namespace
 
 std::string KomunikatMaksNiw(bool teren) {
@@ -121,129 +220,29 @@ bool DodajPunktGNiw(const std::string& opis, double pik, double rze, double r) {
   return DodajPunktGNiwRek(PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)});
 }
 
-bool DodajPunktGNiwRek(const PunktNiwelety& p) {
-  auto& l = WierszeNiwelety;
-  if (static_cast<int32_t>(l.size()) >= MaxPunktowNiw) {
-    Porty().Komunikat(KomunikatMaksNiw(false));
-    return false;
-  }
-  if (!l.empty() && JestTakiPik(l, p.Pik, -1)) {
-    Porty().Komunikat(kTenSamPik);
-    return false;
-  }
-  const int32_t poz = PozycjaWstawienia(l, p.Pik);
-  l.insert(l.begin() + poz, Wiersz(p));
-  KrokCofki k = NowyKrok("GNiwDodaj");
-  ObrazWiersza(k.NN, l[poz], poz);
-  NUndoRedo.DodajKrok(k);
-  wlNiw.Liczba = static_cast<int32_t>(l.size());
-  Oznacz(kUwagaNiw, false);
-  return true;
-}
+bool DodajPunktGNiwRek(const PunktNiwelety& p) { return DodajWiersz(LiniaGNiw(), p.Pik, Wiersz(p)); }
 
 bool ZmienPunktGNiw(int32_t k, const std::string& opis, double pik, double rze, double r) {
   return ZmienPunktGNiwRek(k, PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)});
 }
 
 bool ZmienPunktGNiwRek(int32_t k, const PunktNiwelety& p) {
-  auto& l = WierszeNiwelety;
-  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
-  if (JestTakiPik(l, p.Pik, k)) {
-    Porty().Komunikat(kTenSamPik);
-    return false;
-  }
-  KrokCofki krok = NowyKrok("GNiwZmien");
-  ObrazWiersza(krok.PP, l[k], k);
-  l[k] = Wiersz(p);
-  const int32_t nowa = PosortujSledzac(l.data(), static_cast<int32_t>(l.size()), k,
-                                       [](const WierszNiwelety& w) { return TekstNaLiczbeNiw(w.Pik); });
-  ObrazWiersza(krok.NN, l[nowa], nowa);
-  NUndoRedo.DodajKrok(krok);
-  Oznacz(kUwagaNiw, false);
-  return true;
+  return ZmienWiersz(LiniaGNiw(), k, Wiersz(p), p.Pik, true);
 }
 
-bool UsunPunktGNiw(int32_t k, bool potwierdz) {
-  auto& l = WierszeNiwelety;
-  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
-  if (potwierdz) {
-    double pik, rze;
-    if (k < static_cast<int32_t>(ElementyNiwelety.size())) {
-      pik = ElementyNiwelety[k].Pik;
-      rze = ElementyNiwelety[k].Rzedna;
-    } else {
-      pik = TekstNaLiczbeNiw(l[k].Pik);
-      rze = TekstNaLiczbeNiw(l[k].Rze);
-    }
-    if (!Potwierdz(pik, rze)) return false;
-  }
-  KrokCofki krok = NowyKrok("GNiwUsun");
-  ObrazWiersza(krok.PP, l[k], k);
-  NUndoRedo.DodajKrok(krok);
-  l.erase(l.begin() + k);
-  wlNiw.Liczba = static_cast<int32_t>(l.size());
-  Oznacz(kUwagaNiw, false);
-  return true;
-}
+bool UsunPunktGNiw(int32_t k, bool potwierdz) { return UsunWiersz(LiniaGNiw(), k, potwierdz); }
 
 // ---- terrain line -----------------------------------------------------------------------
 
 bool DodajPunktGTer(double pik, double rze) {
-  auto& l = WierszeTerenu;
-  if (static_cast<int32_t>(l.size()) >= MaxPunktowNiw) {
-    Porty().Komunikat(KomunikatMaksNiw(true));
-    return false;
-  }
-  if (!l.empty() && JestTakiPik(l, pik, -1)) {
-    Porty().Komunikat(kTenSamPik);
-    return false;
-  }
-  const int32_t poz = PozycjaWstawienia(l, pik);
-  l.insert(l.begin() + poz, WierszT(pik, rze));
-  KrokCofki k = NowyKrok("GTerDodaj");
-  ObrazTerenu(k.NN, l[poz], poz);
-  NUndoRedo.DodajKrok(k);
-  wlTer.Liczba = static_cast<int32_t>(l.size());
-  Oznacz(kUwagaNiw, true);
-  return true;
+  return DodajWiersz(LiniaGTer(), pik, WierszT(pik, rze));
 }
 
 bool ZmienPunktGTer(int32_t k, float pik, float rze) {
-  auto& l = WierszeTerenu;
-  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
-  KrokCofki krok = NowyKrok("GTerZmien");
-  ObrazTerenu(krok.PP, l[k], k);
-  l[k] = WierszT(pik, rze);
-  const int32_t nowa = PosortujSledzac(l.data(), static_cast<int32_t>(l.size()), k,
-                                       [](const WierszTerenu& w) { return TekstNaLiczbeNiw(w.Pik); });
-  ObrazTerenu(krok.NN, l[nowa], nowa);
-  NUndoRedo.DodajKrok(krok);
-  Oznacz(kUwagaTer, true);
-  return true;
+  return ZmienWiersz(LiniaGTer(), k, WierszT(pik, rze), pik, false);
 }
 
-bool UsunPunktGTer(int32_t k, bool potwierdz) {
-  auto& l = WierszeTerenu;
-  if (k < 0 || k >= static_cast<int32_t>(l.size())) return false;
-  if (potwierdz) {
-    double pik, rze;
-    if (k < static_cast<int32_t>(PunktyTerenuN.size())) {
-      pik = PunktyTerenuN[k].Pik;
-      rze = PunktyTerenuN[k].Rze;
-    } else {
-      pik = TekstNaLiczbeNiw(l[k].Pik);
-      rze = TekstNaLiczbeNiw(l[k].Rze);
-    }
-    if (!Potwierdz(pik, rze)) return false;
-  }
-  KrokCofki krok = NowyKrok("GTerUsun");
-  ObrazTerenu(krok.PP, l[k], k);
-  NUndoRedo.DodajKrok(krok);
-  l.erase(l.begin() + k);
-  wlTer.Liczba = static_cast<int32_t>(l.size());
-  Oznacz(kUwagaTer, true);
-  return true;
-}
+bool UsunPunktGTer(int32_t k, bool potwierdz) { return UsunWiersz(LiniaGTer(), k, potwierdz); }
 
 // ---- XYRO profiles ----------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <new>
+#include <span>
 
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
@@ -30,6 +31,18 @@ void ZapamietajPas(TUstawieniaRysNiw& k, PasN p, bool v) { k.rPasy[static_cast<s
 
 std::string Tx(double v) { return txt::FormatFloat("###############.00##", v); }
 
+// One point line into two float fields (its first two columns), or three (with the third).
+void PktF(CzytnikLinii& c, PktOpisRRealSpr& p, float& a, float& b) {
+  c.Pkt(p);
+  a = static_cast<float>(p.Pik);
+  b = static_cast<float>(p.Rze);
+}
+
+void PktF(CzytnikLinii& c, PktOpisRRealSpr& p, float& a, float& b, float& r) {
+  PktF(c, p, a, b);
+  r = static_cast<float>(p.R);
+}
+
 // ---- profile ----------------------------------------------------------------------------
 
 void WczytajGNiw(CzytnikLinii& c, ModelProjektu& m) {
@@ -51,11 +64,7 @@ void WczytajZmPP(CzytnikLinii& c, ModelProjektu& m) {
   m.PPZmienny = c.TN();
   m.ZmPP.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  for (auto& w : m.ZmPP) {
-    c.Pkt(p);
-    w.Pik = static_cast<float>(p.Pik);
-    w.Rzedna = static_cast<float>(p.Rze);
-  }
+  for (auto& w : m.ZmPP) PktF(c, p, w.Pik, w.Rzedna);
   m.JestZmPP = true;
 }
 
@@ -134,20 +143,12 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
     c.Czytaj();
     o.Zapas.clear();
     o.Typ = c.Calkowita();
-    c.Pkt(p);
-    o.Pik = static_cast<float>(p.Pik);
-    o.Rze = static_cast<float>(p.Rze);
-    c.Pkt(p);
-    o.Pik2 = static_cast<float>(p.Pik);
-    o.Rze2 = static_cast<float>(p.Rze);
+    PktF(c, p, o.Pik, o.Rze);
+    PktF(c, p, o.Pik2, o.Rze2);
     o.R = c.LiczbaF();
     o.Odc = c.LiczbaF();
-    c.Pkt(p);
-    o.dx = static_cast<float>(p.Pik);
-    o.dy = static_cast<float>(p.Rze);
-    c.Pkt(p);
-    o.sx = static_cast<float>(p.Pik);
-    o.sy = static_cast<float>(p.Rze);
+    PktF(c, p, o.dx, o.dy);
+    PktF(c, p, o.sx, o.sy);
   }
   m.JestObiekty = true;
 }
@@ -228,38 +229,26 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
   c.Pomin(2);
   m.Spadki.assign(static_cast<size_t>(c.Licznik("wierszy spadków", 4)), {});
   for (auto& s : m.Spadki) {
-    c.Pkt(p1);
-    s.Pik = static_cast<float>(p1.Pik);
-    s.SpadekL = static_cast<float>(p1.Rze);
-    s.SpadekP = static_cast<float>(p1.R);
-    c.Pkt(p2);
-    s.Lmax = static_cast<float>(p2.Pik);
-    s.Lmin = static_cast<float>(p2.Rze);
-    c.Pkt(p3);
-    s.L = static_cast<float>(p3.Pik);
-    s.LZadana = static_cast<float>(p3.Rze);
+    PktF(c, p1, s.Pik, s.SpadekL, s.SpadekP);
+    PktF(c, p2, s.Lmax, s.Lmin);
+    PktF(c, p3, s.L, s.LZadana);
     s.Przejscie = c.TN() ? 1 : 0;
   }
   c.Pomin(2);
   m.Skarpy.assign(static_cast<size_t>(c.Licznik("definicji skarp", 20)), {});
   PktOpisRRealSpr q[7];
   for (auto& s : m.Skarpy) {
-    auto para = [&](PktOpisRRealSpr& r, float& a, float& b) {
-      c.Pkt(r);
-      a = static_cast<float>(r.Pik);
-      b = static_cast<float>(r.Rze);
-    };
-    para(q[0], s.PikOd, s.PikDo);
+    PktF(c, q[0], s.PikOd, s.PikDo);
     s.Nazwa = c.Tekst(120);
     s.TrybOdleglosci = c.TN();
     s.TrybTabeli = c.TN();
     s.TrybPrzekrojow = c.TN();
-    para(q[1], s.SzerPocz, s.SzerKon);
-    para(q[2], s.OdlPocz, s.OdlKon);
-    para(q[3], s.MinSzer, s.MinSpadek);
-    para(q[4], s.OdsuniecieStart, s.DopPrzesuniecie);
-    para(q[5], s.LskPocz, s.LskKon);
-    para(q[6], s.RozstawKresek, s.WspKresek);
+    PktF(c, q[1], s.SzerPocz, s.SzerKon);
+    PktF(c, q[2], s.OdlPocz, s.OdlKon);
+    PktF(c, q[3], s.MinSzer, s.MinSpadek);
+    PktF(c, q[4], s.OdsuniecieStart, s.DopPrzesuniecie);
+    PktF(c, q[5], s.LskPocz, s.LskKon);
+    PktF(c, q[6], s.RozstawKresek, s.WspKresek);
     s.ZmiennyRozstaw = c.TN();
     for (bool* b : {&s.WydluzGoraPocz, &s.WydluzDolPocz, &s.WydluzGoraKon, &s.WydluzDolKon,
                     &s.SkrocGoraPocz, &s.SkrocDolPocz, &s.SkrocGoraKon, &s.SkrocDolKon})
@@ -281,14 +270,8 @@ void WczytajZalom(CzytnikLinii& c, TZalomDane& z, PktOpisRRealSpr* p) {
   c.Pkt(p[0]);
   z.WspY = p[0].Pik;
   z.WspX = p[0].Rze;
-  c.Pkt(p[1]);
-  z.A1 = static_cast<float>(p[1].Pik);  // A1;A2;R in record order, as Pelago writes it
-  z.A2 = static_cast<float>(p[1].Rze);
-  z.R = static_cast<float>(p[1].R);
-  c.Pkt(p[2]);
-  z.PoszerzenieL = static_cast<float>(p[2].Pik);
-  z.PoszerzenieP = static_cast<float>(p[2].Rze);
-  z.SpadekLuk = static_cast<float>(p[2].R);
+  PktF(c, p[1], z.A1, z.A2, z.R);  // A1;A2;R in record order, as Pelago writes it
+  PktF(c, p[2], z.PoszerzenieL, z.PoszerzenieP, z.SpadekLuk);
 }
 
 void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
@@ -297,14 +280,8 @@ void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
   PktOpisRRealSpr p[5];
   for (auto& z : m.Zalomy) {
     WczytajZalom(c, z, p);
-    c.Pkt(p[3]);
-    z.SpadekNajazdL = static_cast<float>(p[3].Pik);
-    z.SpadekNajazdP = static_cast<float>(p[3].Rze);
-    z.Rampa1 = static_cast<float>(p[3].R);
-    c.Pkt(p[4]);
-    z.SpadekZjazdL = static_cast<float>(p[4].Pik);
-    z.SpadekZjazdP = static_cast<float>(p[4].Rze);
-    z.Rampa2 = static_cast<float>(p[4].R);
+    PktF(c, p[3], z.SpadekNajazdL, z.SpadekNajazdP, z.Rampa1);
+    PktF(c, p[4], z.SpadekZjazdL, z.SpadekZjazdP, z.Rampa2);
     z.WydluzDoKlotoidy1 = c.TN();
     z.WydluzDoKlotoidy2 = c.TN();
     z.KopiujNajazd = c.TN();
@@ -326,9 +303,8 @@ void WczytajTrase2000(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t nr = c.Licznik(static_cast<int32_t>(m.Zalomy.size()), "ramp załomów");
   PktOpisRRealSpr r;
   for (int32_t k = 0; k < nr; ++k) {
-    c.Pkt(r);
-    m.Zalomy[static_cast<size_t>(k)].Rampa1 = static_cast<float>(r.Pik);
-    m.Zalomy[static_cast<size_t>(k)].Rampa2 = static_cast<float>(r.Rze);
+    auto& z = m.Zalomy[static_cast<size_t>(k)];
+    PktF(c, r, z.Rampa1, z.Rampa2);
   }
   WczytajListyTrasy(c, m);
   m.JestTrasa = true;
@@ -813,25 +789,30 @@ void WczytajUstaw2010_06(CzytnikLinii& c, ModelProjektu& m) {
   m.Klucze.insert("Ustaw_2010_2018_06");
 }
 
+// A section read whole by one reader (which notes its key and message itself, where it has any).
+struct SekcjaCala {
+  const char* nazwa;
+  void (*czytaj)(CzytnikLinii&, ModelProjektu&);
+  const char* komunikat = nullptr;  // added to the messages after the read
+};
+
+const SekcjaCala* SzukajSekcji(std::span<const SekcjaCala> sekcje, const std::string& s) {
+  const auto i = std::find_if(sekcje.begin(), sekcje.end(),
+                              [&](const SekcjaCala& x) { return s == x.nazwa; });
+  return i == sekcje.end() ? nullptr : &*i;
+}
+
+constexpr SekcjaCala kSekcjeUstawien[] = {
+    {"UstawPP_2000", [](CzytnikLinii& c, ModelProjektu& m) { WczytajUstawPP(c, m); }},
+    {"UstawT_2000", [](CzytnikLinii& c, ModelProjektu& m) { WczytajUstawT(c, m); }},
+    {"Ustaw_2010_2018_05", WczytajUstaw2010_05},
+    {"Ustaw_2010_2018_06", WczytajUstaw2010_06},
+    {"UstawN_2000", [](CzytnikLinii& c, ModelProjektu& m) { WczytajUstawN(c, m); }},
+};
+
 bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu& m) {
-  if (s == "UstawPP_2000") {
-    WczytajUstawPP(c, m);
-    return true;
-  }
-  if (s == "UstawT_2000") {
-    WczytajUstawT(c, m);
-    return true;
-  }
-  if (s == "Ustaw_2010_2018_05") {
-    WczytajUstaw2010_05(c, m);
-    return true;
-  }
-  if (s == "Ustaw_2010_2018_06") {
-    WczytajUstaw2010_06(c, m);
-    return true;
-  }
-  if (s == "UstawN_2000") {
-    WczytajUstawN(c, m);
+  if (const SekcjaCala* x = SzukajSekcji(kSekcjeUstawien, s)) {
+    x->czytaj(c, m);
     return true;
   }
   if (s == "NawierzchniePP_2000") {
@@ -886,36 +867,39 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
 
 // ---- the dispatch loop ------------------------------------------------------------------
 
+constexpr SekcjaCala kSekcjeDanych[] = {
+    {"GNiw_2000", WczytajGNiw, "Wczytano niweletę główną."},
+    {"zmPP_2000", WczytajZmPP, "Wczytano tabelę zmienny poziom."},
+    {"GTer_2000", WczytajGTer, "Wczytano teren."},
+    {"NNiw_2000", WczytajNNiw, "Wczytano niwelety dodatkowe typ N."},
+    {"DNiw_2000", WczytajDNiw, "Wczytano niwelety dodatkowe typ D."},
+    {"ObiektyN_2000", WczytajObiektyN, "Wczytano obiekty niwelety."},
+    {"PPALL_2000", WczytajPrzekroje, "Wczytano przekroje."},
+    {"PPALL_2200_NORMALNA", WczytajPrzekrojeNormalna, "Wczytano przekroje(met. normalna)"},
+    {"TRASA_2000", WczytajTrase2000, "Wczytano trasę i elementy trasy v2000 lub v2010."},
+    {"TRASA_2020", WczytajTrase2020, "Wczytano trasę i elementy trasy v2020."},
+    {"TRASA_2000_TabPdk", WczytajTabPdk, "Wczytano parametry projektowe trasa."},
+    {"OpisyN_2000", WczytajOpisyN, "Wczytano linie, opisy oraz bloki."},
+    {"PodkladT_2000", WczytajPodkladT, "Wczytano podklad trasa."},
+};
+
 void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
   auto kom = [&](std::string s) { m.Komunikaty.push_back(std::move(s)); };
   while (c.CzytajJesliJest()) {
     const std::string l = c.Biezaca();
     if (l.size() > kSekcja.size() && l.compare(0, kSekcja.size(), kSekcja) == 0) {
       const std::string s = l.substr(kSekcja.size());
-      if (s == "GNiw_2000") WczytajGNiw(c, m), kom("Wczytano niweletę główną.");
-      else if (s == "zmPP_2000") WczytajZmPP(c, m), kom("Wczytano tabelę zmienny poziom.");
-      else if (s == "GTer_2000") WczytajGTer(c, m), kom("Wczytano teren.");
-      else if (s == "NNiw_2000") WczytajNNiw(c, m), kom("Wczytano niwelety dodatkowe typ N.");
-      else if (s == "DNiw_2000") WczytajDNiw(c, m), kom("Wczytano niwelety dodatkowe typ D.");
-      else if (s == "ObiektyN_2000") WczytajObiektyN(c, m), kom("Wczytano obiekty niwelety.");
-      else if (s == "PPALL_2000") WczytajPrzekroje(c, m), kom("Wczytano przekroje.");
-      else if (s == "PPALL_2200_NORMALNA")
-        WczytajPrzekrojeNormalna(c, m), kom("Wczytano przekroje(met. normalna)");
-      else if (s == "TRASA_2000")
-        WczytajTrase2000(c, m), kom("Wczytano trasę i elementy trasy v2000 lub v2010.");
-      else if (s == "TRASA_2020")
-        WczytajTrase2020(c, m), kom("Wczytano trasę i elementy trasy v2020.");
-      else if (s == "TRASA_2000_TabPdk")
-        WczytajTabPdk(c, m), kom("Wczytano parametry projektowe trasa.");
-      else if (s == "OpisyN_2000") WczytajOpisyN(c, m), kom("Wczytano linie, opisy oraz bloki.");
-      else if (s == "PodkladT_2000") WczytajPodkladT(c, m), kom("Wczytano podklad trasa.");
-      else if (s == "hwPP_2000") {
+      if (const SekcjaCala* x = SzukajSekcji(kSekcjeDanych, s)) {
+        x->czytaj(c, m);
+        kom(x->komunikat);
+      } else if (s == "hwPP_2000") {
         auto& t = m.kTrasa;
         for (float* v : {&t.h_PPt, &t.w_PPt, &t.h_PPp, &t.w_PPp, &t.h_Niw, &t.w_Niw})
           *v = c.LiczbaF();
         m.Klucze.insert(s);
+      } else {
+        WczytajSekcjeUstawien(s, c, m);
       }
-      else WczytajSekcjeUstawien(s, c, m);
       // Other sections (display settings, libraries) are skipped line by line.
       continue;
     }

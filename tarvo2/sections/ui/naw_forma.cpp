@@ -746,63 +746,58 @@ void TfNaw::OtworzKrawezniki() {
   PokazNiezapisany(false);
 }
 
-void TfNaw::ZapiszPlikNawierzchni() {
+void TfNaw::ZapiszPlikNawierzchni() { ZapiszPlikBiblioteki(false); }
+
+void TfNaw::ZapiszPlikKraweznikow() { ZapiszPlikBiblioteki(true); }
+
+void TfNaw::ZapiszJakoNawierzchnie() { ZapiszJakoBiblioteke(false); }
+
+void TfNaw::ZapiszJakoKrawezniki() { ZapiszJakoBiblioteke(true); }
+
+namespace {
+
+// What the pavement and the kerb library files differ in when saved.
+struct BibliotekaDoZapisu {
+  const char* rozszerzenie;
+  const char* filtr;
+  bool (*zapisz)(const std::string& plik, std::string& kom);
+  std::string* plik;  // the file the library was last saved as
+};
+
+BibliotekaDoZapisu Biblioteka(bool kra) {
+  if (kra) return {"kra", kFiltrKraZapisz, projekt::ZapiszBibliotekeKraw, &PlikKraweznikow};
+  return {"naw", kFiltrNaw, projekt::ZapiszBibliotekeNaw, &PlikNawierzchni};
+}
+
+}  // namespace
+
+void TfNaw::ZapiszPlikBiblioteki(bool kra) {
   const std::string plik = S(windowTitle());
   std::string kom;
   if (!plik.empty() && files::PlikIstnieje(plik)) {
-    if (projekt::ZapiszBibliotekeNaw(plik, kom)) PokazNiezapisany(false);
+    if (Biblioteka(kra).zapisz(plik, kom)) PokazNiezapisany(false);
     else Komunikat(kom);
   } else {
-    ZapiszJakoNawierzchnie();
+    ZapiszJakoBiblioteke(kra);
   }
 }
 
-void TfNaw::ZapiszPlikKraweznikow() {
-  const std::string plik = S(windowTitle());
-  std::string kom;
-  if (!plik.empty() && files::PlikIstnieje(plik)) {
-    if (projekt::ZapiszBibliotekeKraw(plik, kom)) PokazNiezapisany(false);
-    else Komunikat(kom);
-  } else {
-    ZapiszJakoKrawezniki();
-  }
-}
-
-void TfNaw::ZapiszJakoNawierzchnie() {
+void TfNaw::ZapiszJakoBiblioteke(bool kra) {
+  const BibliotekaDoZapisu b = Biblioteka(kra);
   plat::FileRequest r;
-  r.defaultExt = "naw";
-  r.filter = kFiltrNaw;
+  r.defaultExt = b.rozszerzenie;
+  r.filter = b.filtr;
   r.initialDir = FolderDialogu(S(windowTitle()));
   std::string plik, kom;
   if (!plat::Questions().AskSaveFile(r, plik)) return;
   if (files::PlikIstnieje(plik) &&
       !plat::IsYes(plat::Questions().AskYesNo("Plik : " + plik + " istanieje. NADPISAĆ?", "")))
     return;
-  if (!projekt::ZapiszBibliotekeNaw(plik, kom)) {
+  if (!b.zapisz(plik, kom)) {
     Komunikat(kom);
     return;
   }
-  PlikNawierzchni = plik;
-  PokazNiezapisany(false);
-  Status(" Zapisano jako   ...  " + plik);
-  setWindowTitle(Q(plik));
-}
-
-void TfNaw::ZapiszJakoKrawezniki() {
-  plat::FileRequest r;
-  r.defaultExt = "kra";
-  r.filter = kFiltrKraZapisz;
-  r.initialDir = FolderDialogu(S(windowTitle()));
-  std::string plik, kom;
-  if (!plat::Questions().AskSaveFile(r, plik)) return;
-  if (files::PlikIstnieje(plik) &&
-      !plat::IsYes(plat::Questions().AskYesNo("Plik : " + plik + " istanieje. NADPISAĆ?", "")))
-    return;
-  if (!projekt::ZapiszBibliotekeKraw(plik, kom)) {
-    Komunikat(kom);
-    return;
-  }
-  PlikKraweznikow = plik;
+  *b.plik = plik;
   PokazNiezapisany(false);
   Status(" Zapisano jako   ...  " + plik);
   setWindowTitle(Q(plik));

@@ -147,6 +147,9 @@ class TfNaw : public QDialog {
   void UstawPolaKrawZ(const edytornaw::PolaKraweznika& p);
   void PokazSchemat();
   bool PlikDoOdczytu(bool kra, std::string& plik);
+  // Saving the pavement library (kra false) or the kerb library (true).
+  void ZapiszPlikBiblioteki(bool kra);
+  void ZapiszJakoBiblioteke(bool kra);
 
   std::unique_ptr<plat::QtImageCanvas> obraz_;
   TSchemat schemat_;

@@ -281,3 +281,52 @@ TEST_F(NiweletaTest, KrokPozaZakresemPorzuconyZKomunikatem) {
   EXPECT_FALSE(NUndoRedo.Przywroc());
   EXPECT_EQ(komunikaty, std::vector<std::string>{"Koniec Redo"});
 }
+
+// Each edit of the grade line and of the terrain line: its undo step, the note for the
+// cross-sections, which lines count as changed, the new row's place, and the confirm question
+// (with the computed point where there is one, else the row's own values).
+TEST_F(NiweletaTest, EdycjeNiweletyITerenuZnaczaZmianyPoSwojemu) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<bool()> edycja;
+    const char* krok;
+    const char* uwaga;
+    bool terenZmieniony;
+    int32_t nr;  // the new element's row (NN) or the deleted one's (PP)
+    const char* pytanie;
+  };
+  const Przypadek przypadki[] = {
+      {"GNiwDodaj", [] { return DodajPunktGNiw("x", 75, 12, 0); }, "GNiwDodaj",
+       "Zmieniono definicję niwelety!", false, 1, ""},
+      {"GNiwZmien", [] { return ZmienPunktGNiw(0, "x", 250, 12, 0); }, "GNiwZmien",
+       "Zmieniono definicję niwelety!", false, 2, ""},
+      {"GNiwUsun", [] { return UsunPunktGNiw(1, true); }, "GNiwUsun",
+       "Zmieniono definicję niwelety!", false, 1, "Potwierdź USUŃ Pik =100,00; Rzed =11,00"},
+      {"GTerDodaj", [] { return DodajPunktGTer(75, 6); }, "GTerDodaj",
+       "Zmieniono definicję niwelety!", true, 1, ""},
+      {"GTerZmien", [] { return ZmienPunktGTer(0, 250, 6); }, "GTerZmien",
+       "Zmieniono definicję terenu!", true, 2, ""},
+      {"GTerUsun", [] { return UsunPunktGTer(1, true); }, "GTerUsun",
+       "Zmieniono definicję terenu!", true, 1, "Potwierdź USUŃ Pik =100,00; Rzed =5,50"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    SetUp();
+    Niweleta({{0, 10, 0}, {100, 11, 0}, {200, 12, 0}});
+    Teren({{0, 5}, {100, 5.5}, {200, 6}});
+    tarvo2::wlNiw.Zmieniona = tarvo2::wlTer.Zmieniona = false;
+    pytania.clear();
+    ASSERT_TRUE(p.edycja());
+    ASSERT_EQ(CofkaIlosc, 1);
+    EXPECT_EQ(Cofka[0].nazwa, p.krok);
+    EXPECT_EQ(uwaga, p.uwaga);
+    EXPECT_TRUE(projektZmieniony);
+    EXPECT_TRUE(wlNiw.Zmieniona);
+    EXPECT_EQ(wlTer.Zmieniona, p.terenZmieniony);
+    const bool usun = std::string(p.krok).ends_with("Usun");
+    EXPECT_EQ((usun ? Cofka[0].PP : Cofka[0].NN).Nr, p.nr);
+    EXPECT_EQ(pytania.empty() ? std::string() : pytania[0], p.pytanie);
+    EXPECT_EQ(wlNiw.Liczba, static_cast<int32_t>(WierszeNiwelety.size()));
+    EXPECT_EQ(wlTer.Liczba, static_cast<int32_t>(WierszeTerenu.size()));
+  }
+}

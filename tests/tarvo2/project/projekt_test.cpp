@@ -1359,5 +1359,33 @@ TEST_F(ProjektTest, ZawartoscIJednaNawierzchniaZBiblioteki) {
   fs::remove_all(kat);
 }
 
+
+// Every record of the sample projects, as the reader takes them in: the file written after
+// opening each one is pinned by its checksum, so that a change of the reader that loses or
+// moves a field shows here.
+TEST_F(ProjektTest, PlikiWzorcoweCzytaneRekordPoRekordzie) {
+  txt::DecimalSeparatorGuard g(',');
+  auto suma = [](const std::string& s) {  // FNV-1a, 64 bits
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
+    return h;
+  };
+  struct Wzorzec {
+    const char* plik;
+    uint64_t suma;
+  };
+  const Wzorzec wzorce[] = {{"pusty.tvr", 17896761304043187919ull},
+                            {"metoda_normalna.tvr", 10937404689869211113ull},
+                            {"roboty_ziemne.tvr", 13639094557814784674ull},
+                            {"eksport_pelago.tvr", 5194390999417026371ull}};
+  for (const Wzorzec& w : wzorce) {
+    SCOPED_TRACE(w.plik);
+    ZmienneProg.NowyProjekt();
+    const WynikOdczytu o = OdczytajProjekt(std::string(DROGI_FIXTURES) + "/project/" + w.plik);
+    ASSERT_TRUE(o.Ok) << o.Blad;
+    EXPECT_EQ(suma(Bajty()), w.suma);
+  }
+}
+
 }  // namespace
 }  // namespace tarvo2::projekt

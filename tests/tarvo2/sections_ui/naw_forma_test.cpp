@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "common/platform/dialogs.h"
@@ -81,6 +82,74 @@ TEST(FormaNaw, PavementTypedInTheGridIsAddedDrawnSavedAndReadBack) {
     EXPECT_EQ(f.E_nr->text().toStdString(), "12");
   }
   EXPECT_EQ(port.Unanswered(), 0);
+  fs::remove_all(kat);
+  ZmienneProg.NowyProjekt();
+}
+
+// Saving either library: the save dialog's extension and filter, the file remembered and shown,
+// the overwrite question for a file that is there (No keeps it), and a plain save to the file
+// named in the title without any dialog.
+TEST(FormaNaw, BothLibrariesSaveAsAndSaveAlike) {
+  struct Przypadek {
+    const char* nazwa;
+    int strona;
+    const char* rozszerzenie;
+    const char* filtr;
+    std::string* plik;
+    QAction* TfNaw::*zapiszJako;
+    QAction* TfNaw::*zapisz;
+  };
+  const Przypadek przypadki[] = {
+      {"nawierzchnie", 0, "naw", "Pliki nawierzchni |*.naw|Wszystkie|*.*", &PlikNawierzchni,
+       &TfNaw::m_saveasNaw, &TfNaw::m_saveNaw},
+      {"krawezniki", 1, "kra", "Pliki krawężniki|*.kra|Wszystkie|*.*", &PlikKraweznikow,
+       &TfNaw::m_saveasKra, &TfNaw::m_saveKra},
+  };
+  const fs::path kat = fs::temp_directory_path() / ("naw_zapis_" + std::to_string(::getpid()));
+  fs::create_directories(kat);
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ZmienneProg.NowyProjekt();
+    plat::ScriptedQuestionPort port;
+    plat::QuestionPortGuard g(port);
+    const std::string sciezka = (kat / (std::string("b.") + p.rozszerzenie)).string();
+    TfNaw f;
+    f.show();
+    f.CB_typ->setEditText("N");
+    f.E_nr->setText("1");
+    f.E_Nazwa->setText("Jezdnia");
+    f.SG_Naw->SetCells(1, 1, "NAW");
+    f.SG_Naw->SetCells(2, 1, "4");
+    f.B_DodajNawierzchnie->click();
+    f.PC_Typ->setCurrentIndex(1);
+    f.m_DodajPodatawoweKra->trigger();
+    f.PC_Typ->setCurrentIndex(p.strona);
+    port.AnswerFile(sciezka);
+    (f.*p.zapiszJako)->trigger();
+    ASSERT_EQ(port.Asked().size(), 1u);
+    EXPECT_EQ(port.Asked()[0].kind, plat::ScriptedQuestionPort::Kind::SaveFile);
+    EXPECT_EQ(port.Asked()[0].request.defaultExt, p.rozszerzenie);
+    EXPECT_EQ(port.Asked()[0].request.filter, p.filtr);
+    EXPECT_TRUE(fs::exists(sciezka));
+    EXPECT_EQ(*p.plik, sciezka);
+    EXPECT_EQ(f.windowTitle().toStdString(), sciezka);
+    EXPECT_EQ(f.sBar->text().toStdString(), " Zapisano jako   ...  " + sciezka);
+    EXPECT_TRUE(f.ST_PlikNieZapisany->isHidden());
+
+    fs::remove(sciezka);
+    std::ofstream(sciezka) << "stary";
+    port.AnswerFile(sciezka);
+    port.AnswerNo();
+    (f.*p.zapiszJako)->trigger();
+    ASSERT_EQ(port.Asked().size(), 3u);
+    EXPECT_EQ(port.Asked()[2].text, "Plik : " + sciezka + " istanieje. NADPISAĆ?");
+    EXPECT_EQ(fs::file_size(sciezka), 5u);
+
+    (f.*p.zapisz)->trigger();  // the title names a file that is there: no dialog
+    EXPECT_EQ(port.Asked().size(), 3u);
+    EXPECT_GT(fs::file_size(sciezka), 5u);
+    EXPECT_EQ(port.Unanswered(), 0);
+  }
   fs::remove_all(kat);
   ZmienneProg.NowyProjekt();
 }
