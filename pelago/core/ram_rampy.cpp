@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/alignment/rampa.h"
 #include "common/geometry/jezdnia.h"
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
@@ -51,41 +52,36 @@ TRampa TOblRAM::ObliczRampeZalomu(const TZalomTrasy& z, float szerL, float szerP
     r.Ok1 = r.Ok2 = 0;
     return r;
   }
+  // Pelago computes the lengths and chainages in Singles, the rises as the fall times the width.
+  const tras::RampaLuku w = tras::UlozRampeLuku<float>(
+      tras::TCechyRampy{.PrzyrostPrzezUlamek = false}, static_cast<float>(z.PikPLK),
+      static_cast<float>(z.PikKLK), szerL, szerP, spL1, spP1, a, spL2, spP2, V);
   r.JestRampa = 1;
-  const float i = SpadekWzglednyDopuszczalny(V);
-  r.iDop = i;
-  r.iMinL = 0.001f * szerL;
-  r.iMinP = 0.001f * szerP;
-  // Approach: rises of both edges against the axis (cm), admissible lengths.
-  r.PrzyrostP1 = std::fabs(a - spP1) * szerP;
-  r.PrzyrostL1 = std::fabs(a - spL1) * szerL;
-  r.LminP1 = 0.01f * r.PrzyrostP1 / i;
-  r.LmaxP1 = 0.01f * r.PrzyrostP1 / (0.001f * szerP);
-  r.LminL1 = 0.01f * r.PrzyrostL1 / i;
-  r.LmaxL1 = 0.01f * r.PrzyrostL1 / (0.001f * szerL);
-  r.L1 = std::max(r.LmaxP1, r.LmaxL1);
-  r.RK1 = static_cast<float>(z.PikPLK);
-  r.RS1 = r.RK1 - r.L1;
-  if (spL1 * spP1 < 0.0f || (spL1 * spP1 >= 0.0f && a * spL1 <= 0.0f)) {
-    r.RR1 = r.RS1 + (std::fabs(spL1) + std::fabs(spP1)) / 0.1f;
-  } else {
-    r.RR1 = r.RK1 - std::min(r.LmaxP1, r.LmaxL1);
-  }
-  // Exit, mirrored.
-  r.PrzyrostP2 = std::fabs(a - spP2) * szerP;
-  r.PrzyrostL2 = std::fabs(a - spL2) * szerL;
-  r.LminP2 = 0.01f * r.PrzyrostP2 / i;
-  r.LmaxP2 = 0.01f * r.PrzyrostP2 / (0.001f * szerP);
-  r.LminL2 = 0.01f * r.PrzyrostL2 / i;
-  r.LmaxL2 = 0.01f * r.PrzyrostL2 / (0.001f * szerL);
-  r.L2 = std::max(r.LmaxP2, r.LmaxL2);
-  r.RS2 = static_cast<float>(z.PikKLK);
-  r.RK2 = r.RS2 + r.L2;
-  if (spL2 * spP2 < 0.0f || (spL2 * spP2 >= 0.0f && a * spL2 <= 0.0f)) {
-    r.RR2 = r.RK2 - (std::fabs(spL2) + std::fabs(spP2)) / 0.1f;
-  } else {
-    r.RR2 = r.RS2 + std::min(r.LmaxP2, r.LmaxL2);
-  }
+  r.iDop = w.iDop;
+  r.iMinL = w.iMinL;
+  r.iMinP = w.iMinP;
+  const tras::KoniecRampy& n = w.Najazd;
+  r.PrzyrostP1 = n.hP;
+  r.PrzyrostL1 = n.hL;
+  r.LminP1 = n.LminP;
+  r.LmaxP1 = n.LmaxP;
+  r.LminL1 = n.LminL;
+  r.LmaxL1 = n.LmaxL;
+  r.L1 = n.L;
+  r.RS1 = n.RS;
+  r.RR1 = n.RR;
+  r.RK1 = n.RK;
+  const tras::KoniecRampy& x = w.Zjazd;
+  r.PrzyrostP2 = x.hP;
+  r.PrzyrostL2 = x.hL;
+  r.LminP2 = x.LminP;
+  r.LmaxP2 = x.LmaxP;
+  r.LminL2 = x.LminL;
+  r.LmaxL2 = x.LmaxL;
+  r.L2 = x.L;
+  r.RS2 = x.RS;
+  r.RR2 = x.RR;
+  r.RK2 = x.RK;
   return r;
 }
 
