@@ -37,7 +37,30 @@ bool OdwrocenieProste(T e, T f, T s) {
   return e * f >= T(0) && e * s > T(0);
 }
 
+template <typename T>
+float Tempo(const TCechyRampy& c, T zmiana, T dlugosc) {
+  if (dlugosc == T(0)) return 0.0f;
+  if (c.TempoNieskonczoneZero && !std::isfinite(dlugosc)) return 0.0f;
+  return static_cast<float>(zmiana / dlugosc);
+}
+
 }  // namespace
+
+template <typename T>
+bool TempaKoncaRampy(const TCechyRampy& c, T eL, T eP, T s, T dlZewn, T dlWewn, float& iZewn,
+                     float& iWewn) {
+  T e;
+  if ((eL * eP >= T(0) && eL * s >= T(0)) || (eL * eP > T(0) && eL * s < T(0))) {
+    e = eL;
+  } else if (eL * eP < T(0)) {
+    e = s < T(0) ? eP : eL;
+  } else {
+    return false;
+  }
+  iZewn = Tempo<T>(c, T(2) * std::fabs(e), dlZewn);
+  iWewn = Tempo<T>(c, std::fabs(s) - std::fabs(e), dlWewn);
+  return true;
+}
 
 template <typename T>
 RampaLuku UlozRampeLuku(const TCechyRampy& c, float pikPLK, float pikKLK, float wL, float wP,
@@ -77,5 +100,9 @@ template RampaLuku UlozRampeLuku<float>(const TCechyRampy&, float, float, float,
                                         float, float, float, float, float);
 template RampaLuku UlozRampeLuku<double>(const TCechyRampy&, float, float, float, float, float,
                                          float, float, float, float, float);
+template bool TempaKoncaRampy<float>(const TCechyRampy&, float, float, float, float, float, float&,
+                                     float&);
+template bool TempaKoncaRampy<double>(const TCechyRampy&, double, double, double, double, double,
+                                      float&, float&);
 
 }  // namespace tras

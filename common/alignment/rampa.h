@@ -25,6 +25,9 @@ struct TCechyRampy {
   // times 100 for centimetres (Tarvo2), or the fall difference times the width at once (Pelago);
   // the two differ by rounding only.
   bool PrzyrostPrzezUlamek = false;
+  // A rate over a length that is not finite (a damaged chainage) is 0 (Tarvo2), or the quotient
+  // as it comes (Pelago: 0 over an infinite length, not a number over one that is not a number).
+  bool TempoNieskonczoneZero = false;
 };
 
 struct RampaLuku {
@@ -42,9 +45,22 @@ template <typename T>
 RampaLuku UlozRampeLuku(const TCechyRampy& c, float pikPLK, float pikKLK, float wL, float wP,
                         float eL, float eP, float s, float xL, float xP, float V);
 
+// The rates of one end of a ramp (entry or exit) from its outer falls eL, eP to the arc's fall s:
+// the outer part (length dlZewn) turns the outer fall, the inner part (dlWewn) takes it on to
+// s; a rate over a length of 0 is 0. Written only when the falls fit a case (false otherwise:
+// an outer fall of 0 on the right with the curve against the left one). The turn's sign is the
+// program's to give.
+template <typename T>
+bool TempaKoncaRampy(const TCechyRampy& c, T eL, T eP, T s, T dlZewn, T dlWewn, float& iZewn,
+                     float& iWewn);
+
 extern template RampaLuku UlozRampeLuku<float>(const TCechyRampy&, float, float, float, float,
                                                float, float, float, float, float, float);
 extern template RampaLuku UlozRampeLuku<double>(const TCechyRampy&, float, float, float, float,
                                                 float, float, float, float, float, float);
+extern template bool TempaKoncaRampy<float>(const TCechyRampy&, float, float, float, float, float,
+                                            float&, float&);
+extern template bool TempaKoncaRampy<double>(const TCechyRampy&, double, double, double, double,
+                                             double, float&, float&);
 
 }  // namespace tras

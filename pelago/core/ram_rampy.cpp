@@ -18,8 +18,9 @@ namespace pelago {
 
 namespace {
 
-// A quotient that is 0 when its divisor is exactly 0.
-float Iloraz(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+// Pelago's ramps: lengths and rates in Singles, the edge rise as the fall times the width, a rate
+// over a length that is not finite as the quotient gives it.
+const tras::TCechyRampy kCechyRampy{.PrzyrostPrzezUlamek = false, .TempoNieskonczoneZero = false};
 
 float Min01(float w) { return std::fabs(w) < 0.1f ? (w < 0.0f ? -0.1f : 0.1f) : w; }
 
@@ -52,10 +53,9 @@ TRampa TOblRAM::ObliczRampeZalomu(const TZalomTrasy& z, float szerL, float szerP
     r.Ok1 = r.Ok2 = 0;
     return r;
   }
-  // Pelago computes the lengths and chainages in Singles, the rises as the fall times the width.
   const tras::RampaLuku w = tras::UlozRampeLuku<float>(
-      tras::TCechyRampy{.PrzyrostPrzezUlamek = false}, static_cast<float>(z.PikPLK),
-      static_cast<float>(z.PikKLK), szerL, szerP, spL1, spP1, a, spL2, spP2, V);
+      kCechyRampy, static_cast<float>(z.PikPLK), static_cast<float>(z.PikKLK), szerL, szerP, spL1,
+      spP1, a, spL2, spP2, V);
   r.JestRampa = 1;
   r.iDop = w.iDop;
   r.iMinL = w.iMinL;
@@ -135,24 +135,10 @@ TRampa TOblRAM::ObliczPrzyrostyRampy(const TRampa& wej, int32_t k) const {
   TRampa r = wej;
   r.iR11 = 0.0f;
   r.iR21 = 0.0f;
-  const float a = r.SpLuk, aa = std::fabs(a);
-  const float il1 = r.SpL1 * r.SpP1, il2 = r.SpL2 * r.SpP2;
-  if ((il1 >= 0.0f && a * r.SpL1 >= 0.0f) || (il1 > 0.0f && a * r.SpL1 < 0.0f)) {
-    r.iR11 = Iloraz(2.0f * std::fabs(r.SpL1), r.RR1 - r.RS1);
-    r.iR12 = Iloraz(aa - std::fabs(r.SpL1), r.RK1 - r.RR1);
-  } else if (il1 < 0.0f) {
-    const float s = a < 0.0f ? std::fabs(r.SpP1) : std::fabs(r.SpL1);
-    r.iR11 = Iloraz(2.0f * s, r.RR1 - r.RS1);
-    r.iR12 = Iloraz(aa - s, r.RK1 - r.RR1);
-  }
-  if ((il2 >= 0.0f && a * r.SpL2 >= 0.0f) || (il2 > 0.0f && a * r.SpL2 < 0.0f)) {
-    r.iR21 = Iloraz(2.0f * std::fabs(r.SpL2), r.RK2 - r.RR2);
-    r.iR22 = Iloraz(aa - std::fabs(r.SpL2), r.RR2 - r.RS2);
-  } else if (il2 < 0.0f) {
-    const float s = a < 0.0f ? std::fabs(r.SpP2) : std::fabs(r.SpL2);
-    r.iR21 = Iloraz(2.0f * s, r.RK2 - r.RR2);
-    r.iR22 = Iloraz(aa - s, r.RR2 - r.RS2);
-  }
+  tras::TempaKoncaRampy<float>(kCechyRampy, r.SpL1, r.SpP1, r.SpLuk, r.RR1 - r.RS1, r.RK1 - r.RR1,
+                               r.iR11, r.iR12);
+  tras::TempaKoncaRampy<float>(kCechyRampy, r.SpL2, r.SpP2, r.SpLuk, r.RK2 - r.RR2, r.RR2 - r.RS2,
+                               r.iR21, r.iR22);
   const bool prawy = k >= 0 && k < ZalomyTrasy.Ilosc && ZalomyTrasy[k].ZwrotPrawy;
   if (prawy) {
     r.iR21 = -r.iR21;

@@ -18,11 +18,9 @@ namespace {
 
 float ZnakJak(double v, double wzor) { return static_cast<float>(wzor < 0.0 ? -v : v); }
 
-// Rate over a length; a rate whose length is 0 is 0.
-float Tempo(double zmiana, double dlugosc) {
-  if (dlugosc == 0.0 || !std::isfinite(dlugosc)) return 0.0f;
-  return static_cast<float>(zmiana / dlugosc);
-}
+// Tarvo2's ramps: lengths and rates in Doubles, the edge rise through the fall as a fraction, a
+// rate over a length that is not finite 0.
+const tras::TCechyRampy kCechyRampy{.PrzyrostPrzezUlamek = true, .TempoNieskonczoneZero = true};
 
 void UstawWyjscieRampy(TSpadkiWiersz& w, float L, float P) {
   w.SpadekL = L;
@@ -37,22 +35,6 @@ std::optional<double> OdcinekOdwrocenia(double eL, double eP, double s) {
   if (eL * eP > 0.0 && eL * s < 0.0) return 2.0 * std::fabs(eL) / 0.1;
   if (eL * eP < 0.0) return (s < 0.0 ? 2.0 * std::fabs(eP) : 2.0 * std::fabs(eL)) / 0.1;
   return std::nullopt;
-}
-
-// Rates of one ramp (entry or exit) from its outer falls eL, eP to the curve's fall s: the
-// outer part (length dlZewn) turns the outer fall, the inner part (dlWewn) takes it to s.
-// The rates stay as they are when the falls fit no case.
-void TempaRampy(double eL, double eP, double s, double dlZewn, double dlWewn, float& iZewn,
-                float& iWewn) {
-  const double as = std::fabs(s);
-  if ((eL * eP >= 0.0 && eL * s >= 0.0) || (eL * eP > 0.0 && eL * s < 0.0)) {
-    iZewn = Tempo(2.0 * std::fabs(eL), dlZewn);
-    iWewn = Tempo(as - std::fabs(eL), dlWewn);
-  } else if (eL * eP < 0.0) {
-    const double e = s < 0.0 ? eP : eL;
-    iZewn = Tempo(2.0 * std::fabs(e), dlZewn);
-    iWewn = Tempo(as - std::fabs(e), dlWewn);
-  }
 }
 
 // Chainage of the diagram point where a ramp (entry or exit) holds its outer fall on one side:
@@ -256,11 +238,9 @@ void TOblRAM::RampaZalomu(const TZalomTrasy& z, TRampa& r, float wL, float wR, f
     r.OkZjazd = 0;
     return;
   }
-  // Tarvo2 computes the lengths and chainages in Doubles, the rises through the fall as a
-  // fraction.
   const tras::RampaLuku w = tras::UlozRampeLuku<double>(
-      tras::TCechyRampy{.PrzyrostPrzezUlamek = true}, static_cast<float>(z.PikPLK),
-      static_cast<float>(z.PikKLK), wL, wR, eL, eP, s, xL, xP, V);
+      kCechyRampy, static_cast<float>(z.PikPLK), static_cast<float>(z.PikKLK), wL, wR, eL, eP, s,
+      xL, xP, V);
   r.Ok = 1;
   r.iDop = w.iDop;
   r.iMinL = w.iMinL;
@@ -387,10 +367,12 @@ void TOblRAM::NachyleniaRampy(const TRampa& r, int32_t i, TRampa& wynik) const {
   k.iR12 = 0.0f;
   k.iR21 = 0.0f;
   k.iR22 = 0.0f;
-  TempaRampy(k.SpadekNajazdL, k.SpadekNajazdP, s, static_cast<double>(k.RR1) - k.RS1,
-             static_cast<double>(k.RK1) - k.RR1, k.iR11, k.iR12);
-  TempaRampy(k.SpadekZjazdL, k.SpadekZjazdP, s, static_cast<double>(k.RK2) - k.RR2,
-             static_cast<double>(k.RR2) - k.RS2, k.iR21, k.iR22);
+  tras::TempaKoncaRampy<double>(kCechyRampy, k.SpadekNajazdL, k.SpadekNajazdP, s,
+                                static_cast<double>(k.RR1) - k.RS1,
+                                static_cast<double>(k.RK1) - k.RR1, k.iR11, k.iR12);
+  tras::TempaKoncaRampy<double>(kCechyRampy, k.SpadekZjazdL, k.SpadekZjazdP, s,
+                                static_cast<double>(k.RK2) - k.RR2,
+                                static_cast<double>(k.RR2) - k.RS2, k.iR21, k.iR22);
   const bool wPrawo = i >= 0 && static_cast<size_t>(i) < ZalomyTrasy.size() &&
                       ZalomyTrasy[i].ZakretWPrawo != 0;
   if (!wPrawo) {

@@ -1,5 +1,6 @@
-// The shared superelevation ramp of a curve: its lengths and chainages against the plain
-// formulas, and the number type and TCechyRampy giving each program's rounding.
+// The shared superelevation ramp of a curve: its lengths, chainages and rates against the plain
+// formulas, and the number type and TCechyRampy giving each program's rounding and its rate
+// over a damaged length.
 #include "common/alignment/rampa.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 
 namespace {
 
-const tras::TCechyRampy kTarvo2{.PrzyrostPrzezUlamek = true};
-const tras::TCechyRampy kPelago{.PrzyrostPrzezUlamek = false};
+const tras::TCechyRampy kTarvo2{.PrzyrostPrzezUlamek = true, .TempoNieskonczoneZero = true};
+const tras::TCechyRampy kPelago{.PrzyrostPrzezUlamek = false, .TempoNieskonczoneZero = false};
 
 // Falls in percent: before the curve (eL, eP), on it (s), after it (xL, xP).
 struct Spadki {
@@ -97,6 +98,49 @@ TEST(RampaLuku, RoundingOfEachProgram) {
   }
   EXPECT_GT(rozneUlamek, 0);
   EXPECT_GT(rozneTyp, 0);
+}
+
+// The rates of a ramp end: the outer part turns the outer fall (2 |e| over its length), the
+// inner takes it on to the arc's fall; with a reversed crown the fall on the curve's outer side
+// is the one turned.
+TEST(TempaKoncaRampy, RatesByTheFormulas) {
+  struct Przypadek {
+    double eL, eP, s, e;  // e: the fall turned
+  };
+  const Przypadek przypadki[] = {{-2, -2, 6, -2}, {2, 2, 6, 2}, {-2, -2, -6, -2},
+                                 {-2, 3, -5, 3},  {-2, 3, 5, -2}, {0, 2, 4, 0}};
+  for (const Przypadek& p : przypadki) {
+    float iZ = -1, iW = -1;
+    ASSERT_TRUE(tras::TempaKoncaRampy<double>(kTarvo2, p.eL, p.eP, p.s, 40.0, 25.0, iZ, iW));
+    EXPECT_FLOAT_EQ(iZ, static_cast<float>(2 * std::fabs(p.e) / 40));
+    EXPECT_FLOAT_EQ(iW, static_cast<float>((std::fabs(p.s) - std::fabs(p.e)) / 25));
+    float fZ = -1, fW = -1;
+    ASSERT_TRUE(tras::TempaKoncaRampy<float>(kPelago, p.eL, p.eP, p.s, 40.0f, 25.0f, fZ, fW));
+    EXPECT_NEAR(fZ, iZ, 1e-6);
+    EXPECT_NEAR(fW, iW, 1e-6);
+  }
+  // A length of 0 gives a rate of 0; falls that fit no case leave the rates as they were.
+  float iZ = -1, iW = -1;
+  ASSERT_TRUE(tras::TempaKoncaRampy<double>(kTarvo2, -2, -2, 6, 0.0, 25.0, iZ, iW));
+  EXPECT_EQ(iZ, 0.0f);
+  iZ = iW = -1;
+  EXPECT_FALSE(tras::TempaKoncaRampy<float>(kPelago, 2, 0, -4, 40, 25, iZ, iW));
+  EXPECT_EQ(iZ, -1.0f);
+  EXPECT_EQ(iW, -1.0f);
+}
+
+// TempoNieskonczoneZero: over a length that is not a number Tarvo2's rate is 0 and Pelago's is
+// the quotient, not a number; over an infinite one both are 0.
+TEST(TempaKoncaRampy, RateOverADamagedLengthOfEachProgram) {
+  float t = -1, p = -1, w = -1;
+  ASSERT_TRUE(tras::TempaKoncaRampy<double>(kTarvo2, -2, -2, 6, NAN, 25.0, t, w));
+  ASSERT_TRUE(tras::TempaKoncaRampy<float>(kPelago, -2, -2, 6, NAN, 25.0f, p, w));
+  EXPECT_EQ(t, 0.0f);
+  EXPECT_TRUE(std::isnan(p));
+  ASSERT_TRUE(tras::TempaKoncaRampy<double>(kTarvo2, -2, -2, 6, INFINITY, 25.0, t, w));
+  ASSERT_TRUE(tras::TempaKoncaRampy<float>(kPelago, -2, -2, 6, INFINITY, 25.0f, p, w));
+  EXPECT_EQ(t, 0.0f);
+  EXPECT_EQ(p, 0.0f);
 }
 
 }  // namespace
