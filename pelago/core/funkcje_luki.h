@@ -1,12 +1,11 @@
 // TFunkcjeLUKI: fillet arcs, plain circular arcs tangent to two straights meeting at a given
-// corner (auxiliary route, rounded carriageway edges). Stateless; one global instance
-// `FunkcjeLUKI`. The plane helpers are the clothoid unit's under the same names.
+// corner (auxiliary route, rounded carriageway edges), laid by the shared fillet
+// (common/alignment/luk_styczny.h). Stateless; one global instance `FunkcjeLUKI`. The plane
+// helpers are the clothoid unit's under the same names.
 //
-// Differences from the vertex layout it follows: the coordinates are first moved into the band
-// around 10000 (by whole 10000s) and back afterwards; in the variant with the second straight
-// along the second axis ZwrotPrawy is always 0 and a clockwise turn is described in the mirrored
-// convention from its end (KatPoczatkowy belongs to PunktKLK); R is a Double; a negative
-// KatKoncowy lifts both angles by 2pi. Tarvo2's fillet sets ZwrotPrawy for cases 1 and 3.
+// Pelago's way of describing the arc: along the second axis at its end a clockwise turn has
+// ZwrotPrawy 0 and is described in the mirrored convention from its end (KatPoczatkowy belongs to
+// PunktKLK); R is a Double; a negative KatKoncowy lifts both angles by 2pi.
 #pragma once
 
 #include "pelago/core/klotka.h"
@@ -20,12 +19,6 @@ class TFunkcjeLUKI {
   // No case (collinear points, equal slopes): the record is left unwritten.
   void LukStyczny(TLukStyczny& luk, double x1, double y1, double x2, double y2, double x3,
                   double y3, double R) const;
-  void LukStyczny1Pion(TLukStyczny& luk, double x1, double y1, double x2, double y2, double x3,
-                       double y3, double R) const;
-  void LukStyczny2Pion(TLukStyczny& luk, double x1, double y1, double x2, double y2, double x3,
-                       double y3, double R) const;
-  void LukStycznyOgolny(TLukStyczny& luk, double x1, double y1, double x2, double y2, double x3,
-                        double y3, double R) const;
 
   double Odleglosc(double x1, double y1, double x2, double y2) const {
     return OblKlotka.Odleglosc(x1, y1, x2, y2);

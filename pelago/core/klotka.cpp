@@ -294,6 +294,8 @@ void Przepisz(const tras::ElementyKlotoidy& k, TParametryKlotoidy& w) {
 
 }  // namespace
 
+const tras::TCechyLuku& CechyLukuTrasy() { return kCechyLuku; }
+
 void TOblKlotka::Luk(TZalomTrasy& z, Wariant w, double x1, double y1, double xW, double yW,
                      double x4, double y4, double R, double A1, double A2) const {
   z.JestKlotoida = 0;

@@ -17,6 +17,10 @@
 #include "pelago/core/geometria_typy.h"
 #include "pelago/core/trasa_typy.h"
 
+namespace tras {
+struct TCechyLuku;
+}  // namespace tras
+
 namespace pelago {
 
 // A line y = k x + q; k = 1e9 marks a line along the second axis.
@@ -36,6 +40,9 @@ struct TZakresA {
   float Amin = 0.0f;
   float Amax = 0.0f;
 };
+
+// The program's rules of the shared vertex layout (also those its fillets are laid by).
+const tras::TCechyLuku& CechyLukuTrasy();
 
 class TOblKlotka {
  public:

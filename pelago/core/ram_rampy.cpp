@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/alignment/rampa.h"
 #include "common/geometry/jezdnia.h"
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
@@ -17,8 +18,9 @@ namespace pelago {
 
 namespace {
 
-// A quotient that is 0 when its divisor is exactly 0.
-float Iloraz(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+// Pelago's ramps: lengths and rates in Singles, the edge rise as the fall times the width, a rate
+// over a length that is not finite as the quotient gives it.
+const tras::TCechyRampy kCechyRampy{.PrzyrostPrzezUlamek = false, .TempoNieskonczoneZero = false};
 
 float Min01(float w) { return std::fabs(w) < 0.1f ? (w < 0.0f ? -0.1f : 0.1f) : w; }
 
@@ -51,41 +53,35 @@ TRampa TOblRAM::ObliczRampeZalomu(const TZalomTrasy& z, float szerL, float szerP
     r.Ok1 = r.Ok2 = 0;
     return r;
   }
+  const tras::RampaLuku w = tras::UlozRampeLuku<float>(
+      kCechyRampy, static_cast<float>(z.PikPLK), static_cast<float>(z.PikKLK), szerL, szerP, spL1,
+      spP1, a, spL2, spP2, V);
   r.JestRampa = 1;
-  const float i = SpadekWzglednyDopuszczalny(V);
-  r.iDop = i;
-  r.iMinL = 0.001f * szerL;
-  r.iMinP = 0.001f * szerP;
-  // Approach: rises of both edges against the axis (cm), admissible lengths.
-  r.PrzyrostP1 = std::fabs(a - spP1) * szerP;
-  r.PrzyrostL1 = std::fabs(a - spL1) * szerL;
-  r.LminP1 = 0.01f * r.PrzyrostP1 / i;
-  r.LmaxP1 = 0.01f * r.PrzyrostP1 / (0.001f * szerP);
-  r.LminL1 = 0.01f * r.PrzyrostL1 / i;
-  r.LmaxL1 = 0.01f * r.PrzyrostL1 / (0.001f * szerL);
-  r.L1 = std::max(r.LmaxP1, r.LmaxL1);
-  r.RK1 = static_cast<float>(z.PikPLK);
-  r.RS1 = r.RK1 - r.L1;
-  if (spL1 * spP1 < 0.0f || (spL1 * spP1 >= 0.0f && a * spL1 <= 0.0f)) {
-    r.RR1 = r.RS1 + (std::fabs(spL1) + std::fabs(spP1)) / 0.1f;
-  } else {
-    r.RR1 = r.RK1 - std::min(r.LmaxP1, r.LmaxL1);
-  }
-  // Exit, mirrored.
-  r.PrzyrostP2 = std::fabs(a - spP2) * szerP;
-  r.PrzyrostL2 = std::fabs(a - spL2) * szerL;
-  r.LminP2 = 0.01f * r.PrzyrostP2 / i;
-  r.LmaxP2 = 0.01f * r.PrzyrostP2 / (0.001f * szerP);
-  r.LminL2 = 0.01f * r.PrzyrostL2 / i;
-  r.LmaxL2 = 0.01f * r.PrzyrostL2 / (0.001f * szerL);
-  r.L2 = std::max(r.LmaxP2, r.LmaxL2);
-  r.RS2 = static_cast<float>(z.PikKLK);
-  r.RK2 = r.RS2 + r.L2;
-  if (spL2 * spP2 < 0.0f || (spL2 * spP2 >= 0.0f && a * spL2 <= 0.0f)) {
-    r.RR2 = r.RK2 - (std::fabs(spL2) + std::fabs(spP2)) / 0.1f;
-  } else {
-    r.RR2 = r.RS2 + std::min(r.LmaxP2, r.LmaxL2);
-  }
+  r.iDop = w.iDop;
+  r.iMinL = w.iMinL;
+  r.iMinP = w.iMinP;
+  const tras::KoniecRampy& n = w.Najazd;
+  r.PrzyrostP1 = n.hP;
+  r.PrzyrostL1 = n.hL;
+  r.LminP1 = n.LminP;
+  r.LmaxP1 = n.LmaxP;
+  r.LminL1 = n.LminL;
+  r.LmaxL1 = n.LmaxL;
+  r.L1 = n.L;
+  r.RS1 = n.RS;
+  r.RR1 = n.RR;
+  r.RK1 = n.RK;
+  const tras::KoniecRampy& x = w.Zjazd;
+  r.PrzyrostP2 = x.hP;
+  r.PrzyrostL2 = x.hL;
+  r.LminP2 = x.LminP;
+  r.LmaxP2 = x.LmaxP;
+  r.LminL2 = x.LminL;
+  r.LmaxL2 = x.LmaxL;
+  r.L2 = x.L;
+  r.RS2 = x.RS;
+  r.RR2 = x.RR;
+  r.RK2 = x.RK;
   return r;
 }
 
@@ -139,24 +135,10 @@ TRampa TOblRAM::ObliczPrzyrostyRampy(const TRampa& wej, int32_t k) const {
   TRampa r = wej;
   r.iR11 = 0.0f;
   r.iR21 = 0.0f;
-  const float a = r.SpLuk, aa = std::fabs(a);
-  const float il1 = r.SpL1 * r.SpP1, il2 = r.SpL2 * r.SpP2;
-  if ((il1 >= 0.0f && a * r.SpL1 >= 0.0f) || (il1 > 0.0f && a * r.SpL1 < 0.0f)) {
-    r.iR11 = Iloraz(2.0f * std::fabs(r.SpL1), r.RR1 - r.RS1);
-    r.iR12 = Iloraz(aa - std::fabs(r.SpL1), r.RK1 - r.RR1);
-  } else if (il1 < 0.0f) {
-    const float s = a < 0.0f ? std::fabs(r.SpP1) : std::fabs(r.SpL1);
-    r.iR11 = Iloraz(2.0f * s, r.RR1 - r.RS1);
-    r.iR12 = Iloraz(aa - s, r.RK1 - r.RR1);
-  }
-  if ((il2 >= 0.0f && a * r.SpL2 >= 0.0f) || (il2 > 0.0f && a * r.SpL2 < 0.0f)) {
-    r.iR21 = Iloraz(2.0f * std::fabs(r.SpL2), r.RK2 - r.RR2);
-    r.iR22 = Iloraz(aa - std::fabs(r.SpL2), r.RR2 - r.RS2);
-  } else if (il2 < 0.0f) {
-    const float s = a < 0.0f ? std::fabs(r.SpP2) : std::fabs(r.SpL2);
-    r.iR21 = Iloraz(2.0f * s, r.RK2 - r.RR2);
-    r.iR22 = Iloraz(aa - s, r.RR2 - r.RS2);
-  }
+  tras::TempaKoncaRampy<float>(kCechyRampy, r.SpL1, r.SpP1, r.SpLuk, r.RR1 - r.RS1, r.RK1 - r.RR1,
+                               r.iR11, r.iR12);
+  tras::TempaKoncaRampy<float>(kCechyRampy, r.SpL2, r.SpP2, r.SpLuk, r.RK2 - r.RR2, r.RR2 - r.RS2,
+                               r.iR21, r.iR22);
   const bool prawy = k >= 0 && k < ZalomyTrasy.Ilosc && ZalomyTrasy[k].ZwrotPrawy;
   if (prawy) {
     r.iR21 = -r.iR21;

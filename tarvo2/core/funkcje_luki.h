@@ -14,15 +14,9 @@ namespace tarvo2 {
 class TFunkcjeLUKI {
  public:
   // The legs must not lie on one line nor both be parallel to the y axis; R > 0. For legs
-  // where no case applies only R is written.
+  // where no case applies only R is written. Laid by the shared fillet (luk_styczny.h).
   void LukMiedzyProstymi(TLukZalomu& wynik, double x1, double y1, double x2, double y2,
                          double x3, double y3, double R) const;
-  void LukOgolny(TLukZalomu& wynik, double x1, double y1, double x2, double y2, double x3,
-                 double y3, double R) const;
-  void LukPierwszaPionowa(TLukZalomu& wynik, double x1, double y1, double x2, double y2,
-                          double x3, double y3, double R) const;
-  void LukDrugaPionowa(TLukZalomu& wynik, double x1, double y1, double x2, double y2, double x3,
-                       double y3, double R) const;
 };
 
 extern TFunkcjeLUKI FunkcjeLUKI;

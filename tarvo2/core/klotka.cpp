@@ -105,6 +105,8 @@ void LukWspolny(TZalomTrasy& z, double x1, double y1, double xv, double yv, doub
 
 }  // namespace
 
+const tras::TCechyLuku& CechyLukuTrasy() { return kCechyLuku; }
+
 // ============================== clothoid ======================================================
 
 TPunktXY TOblKlotka::PunktKlotoidy(double x0, double y0, double az, double /*R*/, double A,

@@ -14,6 +14,10 @@
 #include "tarvo2/core/geometria_typy.h"
 #include "tarvo2/core/trasa_stan.h"
 
+namespace tras {
+struct TCechyLuku;
+}  // namespace tras
+
 namespace tarvo2 {
 
 // Nearest point of a clothoid to a given point.
@@ -39,6 +43,9 @@ struct TZakresA {
   float Amin = 0.0f;
   float Amax = 0.0f;
 };
+
+// The program's rules of the shared vertex layout (also those its fillets are laid by).
+const tras::TCechyLuku& CechyLukuTrasy();
 
 class TOblKlotka {
  public:

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/alignment/rampa.h"
 #include "common/geometry/jezdnia.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
@@ -15,15 +16,11 @@ namespace tarvo2 {
 
 namespace {
 
-float PochylenieDop(float V) { return geo::PochylenieDopuszczalne(V); }
-
 float ZnakJak(double v, double wzor) { return static_cast<float>(wzor < 0.0 ? -v : v); }
 
-// Rate over a length; a rate whose length is 0 is 0.
-float Tempo(double zmiana, double dlugosc) {
-  if (dlugosc == 0.0 || !std::isfinite(dlugosc)) return 0.0f;
-  return static_cast<float>(zmiana / dlugosc);
-}
+// Tarvo2's ramps: lengths and rates in Doubles, the edge rise through the fall as a fraction, a
+// rate over a length that is not finite 0.
+const tras::TCechyRampy kCechyRampy{.PrzyrostPrzezUlamek = true, .TempoNieskonczoneZero = true};
 
 void UstawWyjscieRampy(TSpadkiWiersz& w, float L, float P) {
   w.SpadekL = L;
@@ -38,22 +35,6 @@ std::optional<double> OdcinekOdwrocenia(double eL, double eP, double s) {
   if (eL * eP > 0.0 && eL * s < 0.0) return 2.0 * std::fabs(eL) / 0.1;
   if (eL * eP < 0.0) return (s < 0.0 ? 2.0 * std::fabs(eP) : 2.0 * std::fabs(eL)) / 0.1;
   return std::nullopt;
-}
-
-// Rates of one ramp (entry or exit) from its outer falls eL, eP to the curve's fall s: the
-// outer part (length dlZewn) turns the outer fall, the inner part (dlWewn) takes it to s.
-// The rates stay as they are when the falls fit no case.
-void TempaRampy(double eL, double eP, double s, double dlZewn, double dlWewn, float& iZewn,
-                float& iWewn) {
-  const double as = std::fabs(s);
-  if ((eL * eP >= 0.0 && eL * s >= 0.0) || (eL * eP > 0.0 && eL * s < 0.0)) {
-    iZewn = Tempo(2.0 * std::fabs(eL), dlZewn);
-    iWewn = Tempo(as - std::fabs(eL), dlWewn);
-  } else if (eL * eP < 0.0) {
-    const double e = s < 0.0 ? eP : eL;
-    iZewn = Tempo(2.0 * std::fabs(e), dlZewn);
-    iWewn = Tempo(as - std::fabs(e), dlWewn);
-  }
 }
 
 // Chainage of the diagram point where a ramp (entry or exit) holds its outer fall on one side:
@@ -257,47 +238,35 @@ void TOblRAM::RampaZalomu(const TZalomTrasy& z, TRampa& r, float wL, float wR, f
     r.OkZjazd = 0;
     return;
   }
+  const tras::RampaLuku w = tras::UlozRampeLuku<double>(
+      kCechyRampy, static_cast<float>(z.PikPLK), static_cast<float>(z.PikKLK), wL, wR, eL, eP, s,
+      xL, xP, V);
   r.Ok = 1;
-  r.iDop = PochylenieDop(V);
-  r.iMinL = 0.001f * wL;
-  r.iMinP = 0.001f * wR;
-  const double iDop = r.iDop;
-  const double iMinL = 0.001 * wL;
-  const double iMinP = 0.001 * wR;
-  // entry
-  const double hP1 = std::fabs(static_cast<double>(s) - eP) * 0.01 * wR * 100.0;
-  const double hL1 = std::fabs(static_cast<double>(s) - eL) * 0.01 * wL * 100.0;
-  r.hP1 = static_cast<float>(hP1);
-  r.hL1 = static_cast<float>(hL1);
-  r.LminP1 = static_cast<float>(0.01 * hP1 / iDop);
-  r.LmaxP1 = static_cast<float>(0.01 * hP1 / iMinP);
-  r.LminL1 = static_cast<float>(0.01 * hL1 / iDop);
-  r.LmaxL1 = static_cast<float>(0.01 * hL1 / iMinL);
-  r.L1 = std::max(r.LmaxL1, r.LmaxP1);
-  r.RK1 = static_cast<float>(z.PikPLK);
-  r.RS1 = r.RK1 - r.L1;
-  if (static_cast<double>(eL) * eP >= 0.0 && static_cast<double>(eL) * s > 0.0) {
-    r.RR1 = r.RK1 - std::min(r.LmaxL1, r.LmaxP1);
-  } else {
-    r.RR1 = static_cast<float>(r.RS1 + (std::fabs(static_cast<double>(eL)) + std::fabs(eP)) / 0.1);
-  }
-  // exit
-  const double hP2 = std::fabs(static_cast<double>(s) - xP) * 0.01 * wR * 100.0;
-  const double hL2 = std::fabs(static_cast<double>(s) - xL) * 0.01 * wL * 100.0;
-  r.hP2 = static_cast<float>(hP2);
-  r.hL2 = static_cast<float>(hL2);
-  r.LminP2 = static_cast<float>(0.01 * hP2 / iDop);
-  r.LmaxP2 = static_cast<float>(0.01 * hP2 / iMinP);
-  r.LminL2 = static_cast<float>(0.01 * hL2 / iDop);
-  r.LmaxL2 = static_cast<float>(0.01 * hL2 / iMinL);
-  r.L2 = std::max(r.LmaxL2, r.LmaxP2);
-  r.RS2 = static_cast<float>(z.PikKLK);
-  r.RK2 = r.RS2 + r.L2;
-  if (static_cast<double>(xL) * xP >= 0.0 && static_cast<double>(xL) * s > 0.0) {
-    r.RR2 = r.RS2 + std::min(r.LmaxL2, r.LmaxP2);
-  } else {
-    r.RR2 = static_cast<float>(r.RK2 - (std::fabs(static_cast<double>(xL)) + std::fabs(xP)) / 0.1);
-  }
+  r.iDop = w.iDop;
+  r.iMinL = w.iMinL;
+  r.iMinP = w.iMinP;
+  const tras::KoniecRampy& n = w.Najazd;
+  r.hP1 = n.hP;
+  r.hL1 = n.hL;
+  r.LminP1 = n.LminP;
+  r.LmaxP1 = n.LmaxP;
+  r.LminL1 = n.LminL;
+  r.LmaxL1 = n.LmaxL;
+  r.L1 = n.L;
+  r.RS1 = n.RS;
+  r.RR1 = n.RR;
+  r.RK1 = n.RK;
+  const tras::KoniecRampy& x = w.Zjazd;
+  r.hP2 = x.hP;
+  r.hL2 = x.hL;
+  r.LminP2 = x.LminP;
+  r.LmaxP2 = x.LmaxP;
+  r.LminL2 = x.LminL;
+  r.LmaxL2 = x.LmaxL;
+  r.L2 = x.L;
+  r.RS2 = x.RS;
+  r.RR2 = x.RR;
+  r.RK2 = x.RK;
 }
 
 void TOblRAM::RampaNajazdZDlugosci(int32_t i, float h) const {
@@ -398,10 +367,12 @@ void TOblRAM::NachyleniaRampy(const TRampa& r, int32_t i, TRampa& wynik) const {
   k.iR12 = 0.0f;
   k.iR21 = 0.0f;
   k.iR22 = 0.0f;
-  TempaRampy(k.SpadekNajazdL, k.SpadekNajazdP, s, static_cast<double>(k.RR1) - k.RS1,
-             static_cast<double>(k.RK1) - k.RR1, k.iR11, k.iR12);
-  TempaRampy(k.SpadekZjazdL, k.SpadekZjazdP, s, static_cast<double>(k.RK2) - k.RR2,
-             static_cast<double>(k.RR2) - k.RS2, k.iR21, k.iR22);
+  tras::TempaKoncaRampy<double>(kCechyRampy, k.SpadekNajazdL, k.SpadekNajazdP, s,
+                                static_cast<double>(k.RR1) - k.RS1,
+                                static_cast<double>(k.RK1) - k.RR1, k.iR11, k.iR12);
+  tras::TempaKoncaRampy<double>(kCechyRampy, k.SpadekZjazdL, k.SpadekZjazdP, s,
+                                static_cast<double>(k.RK2) - k.RR2,
+                                static_cast<double>(k.RR2) - k.RS2, k.iR21, k.iR22);
   const bool wPrawo = i >= 0 && static_cast<size_t>(i) < ZalomyTrasy.size() &&
                       ZalomyTrasy[i].ZakretWPrawo != 0;
   if (!wPrawo) {
