@@ -84,4 +84,10 @@ double WartoscMaski(std::string_view maska, double v) {
 
 double WartoscR2(double v) { return WartoscMaski("############0.##", v); }
 
+double KatFloatPliku(double v) {
+  if (!(std::fabs(v) < 1e30)) return v;  // no float holds it; NAN stays
+  const float f = static_cast<float>(v);
+  return static_cast<float>(WartoscMaski("############0.########", f));
+}
+
 }  // namespace pelago

@@ -18,6 +18,11 @@ double WartoscF3(double v);
 double WartoscMaski(std::string_view maska, double v);
 // The same for a field of at most two decimals ("############0.##", an arc band's radius).
 double WartoscR2(double v);
+// An angle a model record holds as a float32, as the file gives it back: the float of the
+// eight-decimal text ("############0.########") of the float of v. The file writes such an angle
+// again with the same text, and a reader taking the angle through this gets the same float; the
+// angles of a float32 of 0.125 and more are kept as they are.
+double KatFloatPliku(double v);
 // A model coordinate as the file holds it: the file carries it with the model offset added.
 inline double WspolrzednaF3(double v, double przesuniecie) {
   return WartoscF3(v + przesuniecie) - przesuniecie;

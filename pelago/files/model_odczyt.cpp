@@ -650,6 +650,7 @@ void Loader::GCentra() {
     g.Wartosc = static_cast<float>(WartoscR2(c_.LiczbaDomyslna(0.0)));  // both as the file writes them
     g.Wartosc2 = WartoscR2(c_.LiczbaDomyslna(0.0));
     Para(g.Para[0], g.Para[1]);
+    for (double& a : g.Para) a = KatFloatPliku(a);  // float32 angles, as entry holds them
     g.Przelacznik2 = L();
     g.Typ = Kod();
   });

@@ -4,6 +4,7 @@
 
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/files/porty_plikow.h"
@@ -18,7 +19,13 @@ const std::string kSekcja(30, '_');
 const std::string kKlucz(10, '_');
 
 std::string R(double v) { return F(kMaskaRzednej, v); }
-std::string F6(double v) { return F("######0.00", v); }
+constexpr const char* kMaskaF6 = "######0.00";
+std::string F6(double v) { return F(kMaskaF6, v); }
+// A number of the block as R or F6 writes it: the falls and widths a load computes the route's
+// ramps from are those the next save writes, so that the falls it lays into the vertices are
+// the same at every load.
+float JakR(double v) { return static_cast<float>(WartoscMaski(kMaskaRzednej, v)); }
+float JakF6(double v) { return static_cast<float>(WartoscMaski(kMaskaF6, v)); }
 
 // The colours of kT the block carries, in the file's order (-1: a "clWhite" placeholder).
 constexpr std::array<int, 19> kKolory = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, -1, -1, 18, 19};
@@ -45,7 +52,7 @@ void CzytajKrawezniki(CzytnikNMT& c, std::vector<TOdKrawWpis>& l) {
   l.assign(static_cast<size_t>(n), {});
   for (auto& k : l) {
     const TPunktXYZ p = c.Punkt3D();
-    k = {static_cast<float>(p.X), static_cast<float>(p.Y), static_cast<float>(p.Z)};
+    k = {JakR(p.X), JakF6(p.Y), JakF6(p.Z)};
   }
 }
 
@@ -55,15 +62,15 @@ void CzytajSpadki(CzytnikNMT& c) {
   Spadki.assign(static_cast<size_t>(n), {});
   for (auto& s : Spadki) {
     TPunktXYZ p = c.Punkt3D();
-    s.Pik = static_cast<float>(p.X);
-    s.SpL = static_cast<float>(p.Y);
-    s.SpP = static_cast<float>(p.Z);
+    s.Pik = JakR(p.X);
+    s.SpL = JakF6(p.Y);
+    s.SpP = JakF6(p.Z);
     p = c.Punkt3D();
-    s.Lmax = static_cast<float>(p.X);
-    s.Lmin = static_cast<float>(p.Y);
+    s.Lmax = JakF6(p.X);
+    s.Lmin = JakF6(p.Y);
     p = c.Punkt3D();
-    s.L = static_cast<float>(p.X);
-    s.LZadana = static_cast<float>(p.Y);
+    s.L = JakF6(p.X);
+    s.LZadana = JakF6(p.Y);
     s.Rampa = c.Logiczna() ? 1 : 0;
   }
 }

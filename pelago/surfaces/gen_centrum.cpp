@@ -8,6 +8,7 @@
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/funkcje.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/gen_pomoc.h"
 #include "pelago/surfaces/generatory.h"
@@ -38,6 +39,22 @@ void PoprawKaty(TGenCentrum& g) {
   if (g.Para[1] < g.Para[0]) g.Para[1] = static_cast<float>(static_cast<float>(g.Para[1]) + k2Pi);
 }
 
+// The node as the model file holds it: points to the file's four decimals (with the model
+// offset), the value and the radius to two, the angles as float32 of eight decimals; a saved
+// and reopened node is then this one, and so are the triangles laid from it.
+void JakWPliku(TGenCentrum& g) {
+  const double ox = DaneUstawieniaTrasy.PrzesX2, oy = DaneUstawieniaTrasy.PrzesY2;
+  constexpr const char* kMaska = "############0.00##";
+  for (TPunktXYZ& p : g.Punkty) {
+    p.X = WartoscMaski(kMaska, p.X + ox) - ox;
+    p.Y = WartoscMaski(kMaska, p.Y + oy) - oy;
+    p.Z = WartoscMaski(kMaska, p.Z);
+  }
+  g.Wartosc = static_cast<float>(WartoscR2(g.Wartosc));
+  g.Wartosc2 = WartoscR2(g.Wartosc2);
+  for (double& a : g.Para) a = KatFloatPliku(a);
+}
+
 TPunktXY PunktLuku(const TGenCentrum& g, double kat) {
   const TPunktXYZ& p0 = g.Punkty[0];
   return Funkcje.ObrocPunkt(p0.X + R(g), p0.Y, p0.X, p0.Y, kat);
@@ -60,6 +77,7 @@ TGenCentrum& Edytowana() {
 }
 
 void ObliczGeometrie(TGenCentrum& g) {
+  JakWPliku(g);  // the edge is computed from the typed values as the file gives them back
   auto& p = g.Punkty;
   if (Luk(g)) {
     const TPunktXY e1 = PunktLuku(g, A1(g));
@@ -79,6 +97,7 @@ void ObliczGeometrie(TGenCentrum& g) {
     p[2].Y = p[5].Y;
   }
   PoprawKaty(g);
+  JakWPliku(g);
 }
 
 void DodajGCen(const TGenCentrum& g, TWynikWpisu& w) {
@@ -234,6 +253,7 @@ int32_t PrzesunZaznaczone(int32_t n, double dx, double dy) {
     TGenCentrum& g = Edytowana();
     g = GenCentra[i];
     for (TPunktXYZ& p : g.Punkty) gen::Przesun(p, dx, dy);
+    JakWPliku(g);
     GenCentra[i] = g;
     ++n;
   }

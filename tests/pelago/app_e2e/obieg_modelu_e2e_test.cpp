@@ -196,27 +196,45 @@ TEST_F(ObiegModelu, EveryRecordAndTheCutAndFillComeBackFromTheFile) {
   POROWNAJ(funkcjeL);
   POROWNAJ(pktWsp);
   POROWNAJ(pktDom);
+  // the generated design surface (PROJ and its copy) enters the model as the file holds it
+  POROWNAJ(punktyP);
+  POROWNAJ(linieP);
+  POROWNAJ(trojP);
+  POROWNAJ(punktyW);
+  POROWNAJ(linieW);
+  POROWNAJ(trojW);
+  // the centre nodes, with their computed edge points and float32 angles
+  POROWNAJ(centra);
 #undef POROWNAJ
-  // KNOWN FAULT, mended elsewhere: a generated design surface is written with the file's
-  // decimals and comes back rounded (points, lines and triangles of PROJ and its copy); only the
-  // counts are compared here, and cut and fill, computed over it, agree within that rounding.
-  EXPECT_EQ(po.punktyP.size(), przed.punktyP.size());
-  EXPECT_EQ(po.linieP.size(), przed.linieP.size());
-  EXPECT_EQ(po.trojP.size(), przed.trojP.size());
-  EXPECT_EQ(po.punktyW.size(), przed.punktyW.size());
-  EXPECT_EQ(po.trojW.size(), przed.trojW.size());
-  // KNOWN FAULT, mended elsewhere: an arc generator's angles and computed points are written
-  // with fewer decimals than they hold, and its left-arc flag is not stored.
-  EXPECT_EQ(po.luki.size(), przed.luki.size());
-  // KNOWN FAULT, not mended: a centre node on an arc holds its computed points and its angles
-  // (float32 values) with more decimals than the file writes them; the typed values come back.
-  ASSERT_EQ(po.centra.size(), przed.centra.size());
-  for (size_t i = 0; i < po.centra.size(); ++i) {
-    EXPECT_EQ(po.centra[i].Nazwa, przed.centra[i].Nazwa);
-    EXPECT_EQ(po.centra[i].Ilosci, przed.centra[i].Ilosci);
-    EXPECT_EQ(po.centra[i].Rzedne, przed.centra[i].Rzedne);
-    EXPECT_EQ(po.centra[i].Punkty[3], przed.centra[i].Punkty[3]);
+  // KNOWN FAULT, not mended: an arc generator's angles are float32 values at entry and come back
+  // as the eight decimals the file writes, so its corners, computed from them, move in their last
+  // digits; its left-arc flag and its five values have no field in the file. The rest of it comes
+  // back exactly.
+  ASSERT_EQ(po.luki.size(), przed.luki.size());
+  for (size_t i = 0; i < po.luki.size(); ++i) {
+    const TGenLuk &a = przed.luki[i], &b = po.luki[i];
+    EXPECT_EQ(b.Nazwa, a.Nazwa);
+    EXPECT_EQ(b.Punkty[0], a.Punkty[0]);
+    EXPECT_EQ(b.WartoscLuku, a.WartoscLuku);
+    EXPECT_EQ(b.Szerokosci, a.Szerokosci);
+    EXPECT_EQ(b.Spadki, a.Spadki);
+    EXPECT_EQ(b.Ilosci, a.Ilosci);
+    EXPECT_EQ(b.Rzedne, a.Rzedne);
+    EXPECT_EQ(b.Typ, a.Typ);
+    EXPECT_EQ(b.Przelaczniki, a.Przelaczniki);
+    EXPECT_EQ(b.Tekst, a.Tekst);
+    EXPECT_EQ(b.Para2, a.Para2);
+    EXPECT_EQ(b.PolowkaL, a.PolowkaL);
+    EXPECT_EQ(b.PolowkaP, a.PolowkaP);
+    for (size_t k = 0; k < 2; ++k) EXPECT_EQ(static_cast<float>(b.ParaLuku[k]), a.ParaLuku[k]) << k;
+    for (size_t k = 1; k < a.Punkty.size(); ++k) {
+      EXPECT_NEAR(b.Punkty[k].X, a.Punkty[k].X, 1e-5) << k;
+      EXPECT_NEAR(b.Punkty[k].Y, a.Punkty[k].Y, 1e-5) << k;
+      EXPECT_EQ(b.Punkty[k].Z, a.Punkty[k].Z) << k;
+    }
   }
+  ASSERT_EQ(po.centra.size(), 2u);
+  EXPECT_NE(po.centra[1].Przelacznik, 0);  // the node on an arc
   // The single-triangle generators live for the session only: the file has no block for them,
   // and reading a model empties the list (the triangles they gave are in the design surface).
   EXPECT_EQ(przed.trojkaty.size(), 1u);
@@ -224,8 +242,8 @@ TEST_F(ObiegModelu, EveryRecordAndTheCutAndFillComeBackFromTheFile) {
 
   const testy::Objetosci w = testy::ObliczWykopNasyp();
   EXPECT_EQ(w.trojkaty, v.trojkaty);
-  EXPECT_NEAR(w.wykop, v.wykop, 1e-3 * (1.0 + v.wykop));
-  EXPECT_NEAR(w.nasyp, v.nasyp, 1e-3 * (1.0 + v.nasyp));
+  EXPECT_EQ(w.wykop, v.wykop);
+  EXPECT_EQ(w.nasyp, v.nasyp);
   ZmienneProg.NowyModel();
   delete form1;
 }

@@ -17,6 +17,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/road/polowki.h"
+#include "pelago/surfaces/generatory.h"
 #include "pelago/surfaces/porty_polowek.h"
 #include "pelago/surfaces/proj_z_trasy.h"
 #include "pelago/surfaces/przypisania_polowek.h"
@@ -143,6 +144,57 @@ TEST_F(ProjZapis, CutAndFillOfTheSurfaceFromTheRouteTheSameAfterASaveAndAReopen)
   EXPECT_EQ(SumyTroj2Z.PoleNasyp, przed.PoleNasyp);
   EXPECT_EQ(SumyTroj2Z.PoleWykop, przed.PoleWykop);
   EXPECT_EQ(SumyTroj2Z.Pole, przed.Pole);
+}
+
+// Centre nodes typed with more decimals than the file holds: on an arc (its end points computed
+// from the centre, radius and angles, the angles held as float32, an end angle below the start
+// turned up once, small angles among them) and on a straight edge. Saved and reopened, every node
+// is the one entered, and what it holds agrees with its definition.
+TEST_F(ProjZapis, CentreNodesComeBackFromTheFileAsEntered) {
+  DaneUstawieniaTrasy.PrzesX1 = DaneUstawieniaTrasy.PrzesX2 = 5600000.0;
+  DaneUstawieniaTrasy.PrzesY1 = DaneUstawieniaTrasy.PrzesY2 = 6010000.0;
+  struct Luk { TPunktXYZ p0; double r, kat, kat2; };
+  const Luk luki[] = {{{100.123456, 20.987654, 0.00004}, 12.3456, 0.05, 0.0123456},
+                      {{-3.333333, 7.777777, 0.0}, 0.456, 3.3, 1.23456789},
+                      {{10.0, 10.0, 0.0}, 5.0, 0.01, 0.1},
+                      {{0.5, -0.5, 0.0}, 40.004, 1.0, 6.2}};
+  const std::array<TRzednaWpis, 3> rz{TRzednaWpis{-1, 101.4f, 0}, TRzednaWpis{-1, 101.7f, 0},
+                                      TRzednaWpis{-1, 102.0f, 0}};
+  TWynikWpisu w;
+  for (const Luk& l : luki) {
+    gcen::DodajWezelLukZWartosci(l.p0, 101.40006, 101.71234, l.r, l.kat, l.kat2, {102.00005, 25.55555, 102.0}, rz,
+                                 w);
+    ASSERT_EQ(w.Ok, 1);
+  }
+  gcen::DodajWezelLiniaZWartosci({-15.12345, 20.00005, 100.55555}, {15.4444, 22.99999, 100.9}, {0.00049, 40, 101.2},
+                                 rz, w);
+  ASSERT_EQ(GenCentra.Ilosc, 5);
+  for (int32_t i = 0; i < 4; ++i) {
+    const TGenCentrum& g = GenCentra[i];
+    const TPunktXYZ& c = g.Punkty[0];
+    for (double a : g.Para) EXPECT_EQ(a, static_cast<double>(static_cast<float>(a))) << i;
+    EXPECT_GE(g.Para[1], g.Para[0]) << i;
+    EXPECT_LT(g.Para[1] - g.Para[0], 2 * M_PI) << i;
+    // the edge's ends on the circle at their angles, within the file's fourth decimal
+    for (size_t k : {1u, 2u}) {
+      const double a = g.Para[k - 1];
+      EXPECT_NEAR(g.Punkty[k].X, c.X + g.Wartosc2 * std::cos(a), 1e-4) << i;
+      EXPECT_NEAR(g.Punkty[k].Y, c.Y + g.Wartosc2 * std::sin(a), 1e-4) << i;
+      EXPECT_EQ(g.Punkty[k + 3].X, g.Punkty[k].X) << i;
+    }
+    EXPECT_NEAR(g.Wartosc2, luki[i].r, 0.005) << i;
+  }
+  std::vector<TGenCentrum> przed = GenCentra.Dane;
+  std::string k;
+  const std::string plik = (folder_ / "wezly.mtp").string();
+  ASSERT_TRUE(pliki::ZapiszProjektNMT(plik, k)) << k;
+  testy::CzystyModel();
+  ASSERT_TRUE(pliki::WczytajProjektNMT(plik, k)) << k;
+  std::vector<TGenCentrum> po = GenCentra.Dane;
+  for (auto* v : {&przed, &po})
+    for (TGenCentrum& g : *v) g.Grupa.clear();  // the form's caption label, not stored
+  ASSERT_EQ(po.size(), przed.size());
+  for (size_t i = 0; i < po.size(); ++i) EXPECT_EQ(po[i], przed[i]) << i;
 }
 
 }  // namespace

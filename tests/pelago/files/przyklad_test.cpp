@@ -83,16 +83,14 @@ TEST_F(PrzykladTest, TheCommittedExampleOpensCompleteAndIsWhatTheProgramBuilds) 
         EXPECT_GE(p, 0);
         EXPECT_LT(p, z->IloscPunktow);
       }
-  // cut and fill of the opened example are those of the built one. KNOWN FAULT, mended
-  // elsewhere: the levels of a design surface generated from the route come back from the file
-  // rounded, which moves the volumes by about 1e-4 of their size; hence the tolerance here, and
-  // the exact comparison waits in the round-trip test.
+  // cut and fill of the opened example are those of the built one, exactly: the design surface
+  // generated from the route enters the model as the file holds it
   const testy::Objetosci w = testy::ObliczWykopNasyp();
   EXPECT_EQ(w.trojkaty, v.trojkaty);
   EXPECT_GT(w.wykop, 0.0);
   EXPECT_GT(w.nasyp, 0.0);
-  EXPECT_NEAR(w.wykop, v.wykop, 1e-3 * (1.0 + v.wykop));
-  EXPECT_NEAR(w.nasyp, v.nasyp, 1e-3 * (1.0 + v.nasyp));
+  EXPECT_EQ(w.wykop, v.wykop);
+  EXPECT_EQ(w.nasyp, v.nasyp);
 }
 
 }  // namespace

@@ -103,6 +103,34 @@ TEST_F(BlokTrasy, Trasa2000ZachowujeSpadekLukuNiedodatni) {
   EXPECT_NE(m.find(" z v2000 lub v2010"), std::string::npos);
 }
 
+// The falls table and the kerb rows are read as the block writes them (chainage to 3 decimals,
+// falls, lengths and offsets to 2): the falls a load lays into the route's vertices from this
+// table are then the same at the next load of the saved file.
+TEST_F(BlokTrasy, SpadkiIKrawezniczkiCzytaneJakJePiszeBlok) {
+  const std::string p = Plik("s.tvr", {"______________________________TRASA_2000", "0", "", "__________Rampy", "0", "",
+                                       "__________KrawLT", "1", "10,0004;3,5049;12,3333", "", "__________KrawPT", "0",
+                                       "", "__________SpadT", "1", "100,0004;2,7777777777;-2,004", "80,006;20,0049",
+                                       "40,00;-1,00", "T"});
+  std::string m;
+  ASSERT_TRUE(WczytajTraseTVR(p, m)) << m;
+  ASSERT_EQ(Spadki.size(), 1u);
+  const TSpadkiWiersz& s = Spadki[0];
+  EXPECT_EQ(s.Pik, 100.0f);
+  EXPECT_EQ(s.SpL, 2.78f);
+  EXPECT_EQ(s.SpP, -2.0f);
+  EXPECT_EQ(s.Lmax, 80.01f);
+  EXPECT_EQ(s.Lmin, 20.0f);
+  EXPECT_EQ(s.Rampa, 1);
+  ASSERT_EQ(OdKrawL.size(), 1u);
+  EXPECT_EQ(OdKrawL[0], (TOdKrawWpis{10.0f, 3.5f, 12.33f}));
+  // what the block writes of them reads back the same
+  const auto spadki = Spadki;
+  const auto kraw = OdKrawL;
+  ASSERT_TRUE(WczytajTraseTVR(Plik("t.tvr", Blok()), m)) << m;
+  EXPECT_EQ(Spadki, spadki);
+  EXPECT_EQ(OdKrawL, kraw);
+}
+
 TEST_F(BlokTrasy, StaryPlikNIW) {
   const std::string p = Plik("stary.NIW", {"TrasaWspolrzedne", "2", "A", "6000", "5000", "0", "Puste1", "Puste2", "Puste3",
                                           "Puste4", "x", "x", "B", "6100", "5100", "300", "50", "60", "", "3,0", "x",
