@@ -503,6 +503,33 @@ std::string FloatToStrF(double v, FloatFormat f, int precision, int digits) {
   return FormatGeneralForm(v, precision, digits);
 }
 
+size_t FormatFixedDecimalsFast(double v, int decimals, char* out) {
+  static constexpr double kPotegi[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+  if (decimals < 0 || decimals > 4) return 0;
+  const double a = std::fabs(v);
+  if (!(a < 1e11)) return 0;  // also NaN and the infinities
+  // s is a * 10^decimals within half its ulp, and the shortest form of v lies within half an ulp
+  // of v: s is within s * 2^-52 of the shortest form scaled, so away from a tie by more than that
+  // both round to the same integer (s < 1e15 < 2^50: floor and the fraction are exact)
+  const double s = a * kPotegi[decimals];
+  const double calosc = std::floor(s);
+  const double reszta = s - calosc;
+  if (std::fabs(reszta - 0.5) <= s * 1e-15) return 0;
+  const uint64_t k = static_cast<uint64_t>(calosc) + (reszta > 0.5 ? 1u : 0u);
+  if (k == 0) return 0;  // zero keeps the general way's sign rules
+  char cyfry[24];
+  int n = 0;
+  for (uint64_t c = k; c != 0 || n <= decimals; c /= 10) cyfry[n++] = static_cast<char>('0' + c % 10);
+  size_t o = 0;
+  if (v < 0) out[o++] = '-';
+  for (int i = n - 1; i >= decimals; --i) out[o++] = cyfry[i];
+  if (decimals > 0) {
+    out[o++] = g_decimalSeparator;
+    for (int i = decimals - 1; i >= 0; --i) out[o++] = cyfry[i];
+  }
+  return o;
+}
+
 std::string FloatToStr(double v) { return FormatGeneralForm(v, 15, 0); }
 
 std::string IntToStr(int64_t v) {
