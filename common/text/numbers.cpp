@@ -1,4 +1,5 @@
 #include "common/text/numbers.h"
+#include "common/text/fixed_decimals.h"
 
 #include <algorithm>
 #include <atomic>

@@ -14,7 +14,6 @@
 // Note on Delphi compatibility of ties: Delphi rounds its own 15..18-digit decimal form of the
 // value; rounding the shortest round-trip form agrees with it on every ordinary value (2.675 ->
 // 2.68, 1.005 -> 1.01) and can differ only for values that need 16-17 digits to round-trip.
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,13 +58,6 @@ enum class FloatFormat { General, Exponent, Fixed, Number };
 //  Exponent: d.ddd..E+xxx with `precision` significant digits and at least `digits` (0..4)
 //           exponent digits ("1,25000000000000E+001" for 12.5, 15, 3).
 std::string FloatToStrF(double v, FloatFormat f, int precision, int digits);
-
-// The shortest decimal form of v rounded half away from zero to `decimals` (0..4) decimals, in
-// DecimalSeparator(), written into out (at least 24 characters) without building the form: its
-// length, or 0 where the digits are needed to decide (a value within rounding error of a tie,
-// |v| >= 1e11, a result of zero, what is no number). The fixed-decimal fields of the data files
-// take it first and the general way for the rest; their output is the same either way.
-size_t FormatFixedDecimalsFast(double v, int decimals, char* out);
 
 // Delphi FloatToStr: General with 15 significant digits.
 std::string FloatToStr(double v);

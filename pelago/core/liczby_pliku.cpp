@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/text/fixed_decimals.h"
 #include "common/text/numbers.h"
 
 namespace pelago {
