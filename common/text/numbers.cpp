@@ -1,4 +1,5 @@
 #include "common/text/numbers.h"
+#include "common/text/fixed_decimals.h"
 
 #include <algorithm>
 #include <atomic>
@@ -505,6 +506,33 @@ std::string FloatToStrF(double v, FloatFormat f, int precision, int digits) {
   return FormatGeneralForm(v, precision, digits);
 }
 
+size_t FormatFixedDecimalsFast(double v, int decimals, char* out) {
+  static constexpr double kPotegi[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+  if (decimals < 0 || decimals > 4) return 0;
+  const double a = std::fabs(v);
+  if (!(a < 1e11)) return 0;  // also NaN and the infinities
+  // s is a * 10^decimals within half its ulp, and the shortest form of v lies within half an ulp
+  // of v: s is within s * 2^-52 of the shortest form scaled, so away from a tie by more than that
+  // both round to the same integer (s < 1e15 < 2^50: floor and the fraction are exact)
+  const double s = a * kPotegi[decimals];
+  const double calosc = std::floor(s);
+  const double reszta = s - calosc;
+  if (std::fabs(reszta - 0.5) <= s * 1e-15) return 0;
+  const uint64_t k = static_cast<uint64_t>(calosc) + (reszta > 0.5 ? 1u : 0u);
+  if (k == 0) return 0;  // zero keeps the general way's sign rules
+  char cyfry[24];
+  int n = 0;
+  for (uint64_t c = k; c != 0 || n <= decimals; c /= 10) cyfry[n++] = static_cast<char>('0' + c % 10);
+  size_t o = 0;
+  if (v < 0) out[o++] = '-';
+  for (int i = n - 1; i >= decimals; --i) out[o++] = cyfry[i];
+  if (decimals > 0) {
+    out[o++] = g_decimalSeparator;
+    for (int i = decimals - 1; i >= 0; --i) out[o++] = cyfry[i];
+  }
+  return o;
+}
+
 std::string FloatToStr(double v) { return FormatGeneralForm(v, 15, 0); }
 
 std::string IntToStr(int64_t v) {
@@ -536,6 +564,31 @@ std::string NormalizeSeparators(std::string_view s) {
 // without building the normalized copies; anything else goes the general way.
 static bool ProstaLiczba(std::string_view t, double& v) {
   if (t.empty() || t.size() > 40) return false;
+  {
+    // at most 15 digits: their integer is exact in a double and so is 10^decimals (<= 22), and
+    // one division rounds correctly, as from_chars would
+    static constexpr double kPotegi[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = t.data();
+    const char* const e = p + t.size();
+    const bool minus = *p == '-';
+    if (minus) ++p;
+    uint64_t m = 0;
+    int cyfry = 0, dziesietne = 0;
+    for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p, ++cyfry) m = m * 10 + static_cast<unsigned>(*p - '0');
+    if (p < e && (*p == '.' || *p == ',')) {
+      const char* const f = ++p;
+      for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+      dziesietne = static_cast<int>(p - f);
+      cyfry += dziesietne;
+    }
+    if (p == e && cyfry > 0 && cyfry <= 15) {
+      const double r = static_cast<double>(m) / kPotegi[dziesietne];
+      v = minus ? -r : r;
+      return true;
+    }
+  }
   char buf[48];
   size_t n = 0, i = 0;
   const bool neg = t[0] == '-';

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/text/fixed_decimals.h"
 #include "common/text/numbers.h"
 
 namespace pelago {
@@ -11,11 +12,13 @@ namespace pelago {
 // FloatToStrF(v, Fixed, 15, 3) by the same rule (the shortest decimal form rounded half away
 // from zero to three decimals; below 1e11 the 15 digits never bind), without its general
 // machinery: the model file writes millions of these. Values that round to zero and large values
-// take the general way.
+// take the general way. Most values are decided by the scaled value alone (no digits built); the
+// shortest digits are made only next to a tie of the fourth decimal.
 std::string F3Pliku(double v) {
   if (!std::isfinite(v) || std::fabs(v) >= 1e11 || std::fabs(v) < 1e-3)
     return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3);
   char buf[64];
+  if (const size_t n = txt::FormatFixedDecimalsFast(v, 3, buf)) return std::string(buf, n);
   // the shortest form in fixed notation: [-]digits[.digits], at most 11 integer digits here
   const auto r = std::to_chars(buf + 1, buf + sizeof buf, v, std::chars_format::fixed);
   const bool ujemna = buf[1] == '-';

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <limits>
 #include <string>
 #include <vector>
@@ -370,6 +372,29 @@ TEST(RoundTrip, TextNumberText) {
     EXPECT_EQ(back, v);
     ASSERT_TRUE(txt::TryStrToFloat(txt::FormatDxfNumber(v), back)) << v;
     EXPECT_DOUBLE_EQ(back, v);
+  }
+}
+
+// Texts of up to 15 digits (the data files' numbers) read as the correctly rounded double that
+// strtod gives, with either separator and a sign, on random digits and on 16-17 digits.
+TEST(TryStrToFloat, CorrectlyRoundedAsStrtod) {
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(rng() % 17);
+    const int decimals = static_cast<int>(rng() % (digits + 1));
+    std::string t = (rng() & 1) ? "-" : "";
+    for (int k = 0; k < digits; ++k) {
+      if (k == digits - decimals) t += (rng() & 1) ? "." : ",";
+      t += static_cast<char>('0' + rng() % 10);
+    }
+    std::string c = t;
+    for (char& ch : c)
+      if (ch == ',') ch = '.';
+    double v = 0.0;
+    ASSERT_TRUE(txt::TryStrToFloat(t, v)) << t;
+    const double expected = std::strtod(c.c_str(), nullptr);
+    ASSERT_EQ(v, expected) << t;
+    ASSERT_EQ(std::signbit(v), std::signbit(expected)) << t;
   }
 }
 
