@@ -349,8 +349,9 @@ void TMaster::UtworzMenu()
         M_OstatniPlik[k]->setProperty("polaczona", true);
         connect(M_OstatniPlik[k], &QAction::triggered, this, [this, k] {
             Chron([this, k] {
+                // a copy: opening the file reorders the list the entry lives in
                 if (k < OstatniePliki.Wpisy().size())
-                    OtworzOstatni(OstatniePliki.Wpisy()[k]);
+                    OtworzOstatni(std::string(OstatniePliki.Wpisy()[k]));
             });
         });
     }
