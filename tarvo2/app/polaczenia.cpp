@@ -275,21 +275,25 @@ void PolaczArkuszeN(TMaster& m)
     auto przerysuj = [&m] { m.PrzerysujNiwelete(); };
     klik("B_DrukArkuszN", [&m, baza, przerysuj] {
         QPrinter drukarka(QPrinter::HighResolution);
+        const std::string tytul = TytulArkuszaN(baza(), tarvo2::WidokN.BiezacyArkuszN + 1);
+        drukarka.setDocName(QString::fromStdString(tytul));  // names the proposed PDF file
         if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
             return;
         {
             TZadanieDrukuQt zadanie(drukarka);
-            DrukujArkuszN(zadanie, TytulArkuszaN(baza(), tarvo2::WidokN.BiezacyArkuszN + 1), przerysuj);
+            DrukujArkuszN(zadanie, tytul, przerysuj);
         }
         m.ZglosWydruk(drukarka);
     });
     klik("B_DrukWszystkoN", [&m, baza, przerysuj] {
         QPrinter drukarka(QPrinter::HighResolution);
+        const std::string tytul = TytulWszystkichN(baza());
+        drukarka.setDocName(QString::fromStdString(tytul));  // names the proposed PDF file
         if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
             return;
         {
             TZadanieDrukuQt zadanie(drukarka);
-            DrukujWszystkoN(zadanie, TytulWszystkichN(baza()), przerysuj);
+            DrukujWszystkoN(zadanie, tytul, przerysuj);
         }
         m.ZglosWydruk(drukarka);
     });
@@ -689,9 +693,9 @@ std::string TytulWszystkichPP(TMaster& m)
 bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
 {
     QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setDocName(QString::fromStdString(tytul));  // names the proposed PDF file
     if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
         return false;
-    drukarka.setDocName(QString::fromStdString(tytul));
     plat::QtPrinterCanvas plotno(drukarka);
     if (!plotno.Active()) {
         plat::Questions().ShowMessage("Nie można rozpocząć drukowania: " + tytul,

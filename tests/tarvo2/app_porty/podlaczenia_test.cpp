@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "../app/folder_programu.h"
+#include "common/platform/qt/qt_dialogs.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/polaczenia_menu.h"
@@ -929,6 +930,41 @@ TEST_F(Podlaczenia, PrintingWithoutAPrinterOffersThePrintDialogAndEveryPdfJobNam
     Master->DialogDrukowania = [](QPrinter&) { return false; };
     QPrinter szoste(QPrinter::HighResolution);
     EXPECT_FALSE(Master->UstawDrukarke(szoste));
+}
+
+// A print to a PDF file proposes a file of its own, named after the print (its document name:
+// the project and the print), in the folder of the last print, never the last print's file; the
+// save dialog's filter names the pattern once.
+TEST_F(Podlaczenia, PdfPrintProposesTheFileOfThisPrint)
+{
+    const std::string przekroje = (folder_ / "przekroje.pdf").string();
+    QPrinter& program = Master->DrukarkaProgramu();
+    program.setOutputFormat(QPrinter::PdfFormat);
+    program.setOutputFileName(QString::fromStdString(przekroje));
+    const struct {
+        const char* tytul;
+        const char* proponowana;
+    } przypadki[] = {
+        {"Droga gminna Arkusz 2", "Droga gminna Arkusz 2.pdf"},
+        {"Droga: gminna/nowa ArkuszeALL ", "Droga_ gminna_nowa ArkuszeALL.pdf"},
+        {"", "przekroje.pdf"},  // a print without a name: the last file, as before
+    };
+    for (const auto& c : przypadki) {
+        port_->AnswerCancel();
+        QPrinter zadanie(QPrinter::HighResolution);
+        zadanie.setDocName(QString::fromUtf8(c.tytul));
+        EXPECT_FALSE(Master->UstawDrukarke(zadanie)) << c.tytul;
+        ASSERT_FALSE(port_->Asked().empty());
+        const auto& zapis = port_->Asked().back();
+        EXPECT_EQ(zapis.kind, plat::ScriptedQuestionPort::Kind::SaveFile);
+        EXPECT_EQ(zapis.request.fileName, c.proponowana) << c.tytul;
+        EXPECT_EQ(std::filesystem::path(zapis.request.initialDir).lexically_normal(),
+                  (folder_ / "").lexically_normal())
+            << c.tytul;
+        EXPECT_EQ(plat::QtFileFilter(zapis.request.filter).toStdString(), "Pliki PDF (*.pdf)");
+    }
+    EXPECT_EQ(port_->Unanswered(), 0);
+    program.setOutputFileName(QString());
 }
 
 TEST_F(Podlaczenia, PrinterSetUpOfBothSheetDialogsOpensThePlatformSetUp)
