@@ -18,6 +18,7 @@
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/sections/makro_normalna.h"
@@ -465,6 +466,38 @@ TEST_F(Przyklady, PlikPolowekObokProjektuZostajeBezFolderu) {
   EXPECT_EQ(fs::path(liniaPolowek(b / kProjekt)), c / kPolowki);
   ASSERT_TRUE(projekt::OdczytajProjekt((b / kProjekt).string()).Ok);
   EXPECT_EQ(fs::path(wlPP.NazwaPlikuPolowek), c / kPolowki);
+}
+
+// A block placed on the grade line is saved with the level it had, and after reopening it still
+// follows the grade line: moved with it when the grade line changes.
+TEST_F(Przyklady, BlokNaNiweleciePoOtwarciuIdzieZaNiweleta) {
+  Zbuduj(Folder());
+  ASSERT_FALSE(HasFatalFailure());
+  blokin::UstawRzedneBlokowN();  // as the profile view does after each recomputation
+  ASSERT_EQ(BlokiN.size(), 2u);
+  const auto rzednaNiwelety = [](double pik) {
+    WynikRzednej w;
+    RzednaNiweletyGlownej(w, pik);
+    EXPECT_TRUE(w.Poprawna);
+    return w.Rzedna;
+  };
+  EXPECT_NEAR(BlokiN[1].Rzedna, rzednaNiwelety(450.0), 1e-3);
+  const std::string plik = Folder() + "bloki.tvr";
+  ASSERT_TRUE(projekt::ZapiszProjekt(plik, false).Ok);
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(projekt::OdczytajProjekt(plik).Ok);
+  ASSERT_EQ(BlokiN.size(), 2u);
+  EXPECT_EQ(BlokiN[1].Rodzaj, 'P');
+  EXPECT_EQ(BlokiN[0].Rodzaj, ' ');
+  // the grade line's vertex W2 raised by a metre: the block on it goes up, the other stays
+  const double przed = BlokiN[1].Rzedna;
+  ASSERT_TRUE(ZmienPunktGNiw(2, "W2", 620.0, 102.9, 5000.0));
+  PrzeliczNiwelety();
+  blokin::UstawRzedneBlokowN();
+  const double po = rzednaNiwelety(450.0);
+  EXPECT_GT(po, przed + 0.3);
+  EXPECT_NEAR(BlokiN[1].Rzedna, po, 1e-3);
+  EXPECT_FLOAT_EQ(BlokiN[0].Rzedna, 100.5f);
 }
 
 // The whole project through its file and back: built by the editors, with the options of the
