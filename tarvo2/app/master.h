@@ -217,6 +217,8 @@ public:
     // Shows the current section: its station in the section forms (hook) and in CB_nrPP, the
     // work copy, and the half names selected in the side panel's lists.
     void UstawBiezacyPrzekroj();
+    // Selects the current section's halves in the half lists and names them over the lists.
+    void ZaznaczPolowkiBiezacego();
     // Refills CB_nrPP, keeps the current index in range, shows the section, marks every section
     // for computing again and redraws (the page-change step OdswiezListePP calls it).
     void OdswiezListePrzekrojow();

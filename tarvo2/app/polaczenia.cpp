@@ -511,6 +511,7 @@ void PolaczFormyPrzekrojow(TMaster& m)
     fPProj->ListyGlowne = [&m](const std::vector<std::string>& l, const std::vector<std::string>& p) {
         WypelnijListe(m.L_LewPOL, l);
         WypelnijListe(m.L_PraPol, p);
+        m.ZaznaczPolowkiBiezacego();  // the refilled lists keep the current section's halves
     };
     PodlaczOknoObliczen(*fPObliczenia);
     fUstawPP->Przerysuj = przerysujPP;

@@ -28,6 +28,8 @@
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
 #include "tarvo2/sections/ui/ustaw_pp.h"
+#include "tarvo2/sections/plik_polowek.h"
+#include "tarvo2/core/przekroje_dane.h"
 
 #include <cstddef>
 #include <string>
@@ -527,6 +529,50 @@ TEST_F(Podlaczenia, HalfSectionEditorListsAndPicturesCataloguePavements)
     ASSERT_FALSE(port_->Messages().empty());
     EXPECT_EQ(port_->Messages().back(), "Nieprawidłowy opis nawierzchni lub brak definicji takiej nawierzchni.");
     KatalogNawierzchni.clear();
+}
+
+// The half lists of the cross-section page keep the current section's halves selected after
+// the designed-section dialog, which fills them again from the half file.
+TEST_F(Podlaczenia, HalfListsKeepTheSectionsHalvesAfterTheDesignDialog)
+{
+    const std::string pol = Folder() + "polowki.pol";
+    ASSERT_TRUE(polowki::NowyPlikPolowek(pol).Ok);
+    for (const char* n : {"ulica z chodnikiem", "jezdnia z poboczem"})
+        ASSERT_TRUE(polowki::DodajPolowkeDoPliku(pol, {n, {{"3.5", "-2%", ""}}}).Ok) << n;
+    wlPP.NazwaPlikuPolowek = pol;
+    wlPP.Normalna = 1;
+    DanePrzekroju s;
+    s.Pikietaz = 0.0;
+    s.NazwaNormalnaL = "ulica z chodnikiem";
+    s.NazwaNormalnaP = "jezdnia z poboczem";
+    TabelaPP = {s};
+    IloscPP = 1;
+    NrBiezacegoPP = 0;
+    Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    QApplication::processEvents();
+    std::string k;
+    fPProj->WczytajPolowki(k);
+    const auto sprawdz = [this](const char* kiedy) {
+        for (auto [lista, nazwa] : {std::pair{Master->L_LewPOL, "ulica z chodnikiem"},
+                                    std::pair{Master->L_PraPol, "jezdnia z poboczem"}}) {
+            ASSERT_EQ(lista->count(), 2) << kiedy;
+            ASSERT_EQ(lista->selectedItems().size(), 1) << kiedy;
+            EXPECT_EQ(lista->selectedItems()[0]->text().toStdString(), nazwa) << kiedy;
+            ASSERT_NE(lista->currentItem(), nullptr) << kiedy;
+            EXPECT_EQ(lista->currentItem()->text().toStdString(), nazwa) << kiedy;
+        }
+    };
+    sprawdz("po wczytaniu");
+    QTimer::singleShot(0, [] { fPProj->reject(); });
+    Master->Akcja("TB_PProj")->setEnabled(true);
+    Master->Akcja("TB_PProj")->trigger();
+    QApplication::processEvents();
+    sprawdz("po oknie");
+    TabelaPP.clear();
+    IloscPP = 0;
+    NrBiezacegoPP = -1;
+    wlPP.Normalna = 0;
+    wlPP.NazwaPlikuPolowek.clear();
 }
 
 // The data page's "Dodaj niweletę XYRO" and "Dodaj niweletę XY" add an empty profile under the
