@@ -552,7 +552,7 @@ TEST_F(Podlaczenia, HalfListsKeepTheSectionsHalvesAfterTheDesignDialog)
     QApplication::processEvents();
     std::string k;
     fPProj->WczytajPolowki(k);
-    const auto sprawdz = [this](const char* kiedy) {
+    const auto sprawdz = [](const char* kiedy) {
         for (auto [lista, nazwa] : {std::pair{Master->L_LewPOL, "ulica z chodnikiem"},
                                     std::pair{Master->L_PraPol, "jezdnia z poboczem"}}) {
             ASSERT_EQ(lista->count(), 2) << kiedy;
