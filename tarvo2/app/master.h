@@ -156,6 +156,8 @@ public:
     double ArkuszDrukarkiW = 21.0, ArkuszDrukarkiH = 29.7;
     double ArkuszUzytkownikaW = 21.0, ArkuszUzytkownikaH = 29.7;
     bool TrybArkuszaN = false;
+    // Width in pixels of the column the cross-section view's own legend takes at the left.
+    static constexpr int32_t kPasLegendyPP = 350;
     bool TrybArkuszaPP = false;
     std::vector<std::string> KomunikatyStartu;  // font problems met while starting
 
