@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include <filesystem>
+#include <string_view>
 
 #include "common/platform/dialogs.h"
 #include "tarvo2/app/master.h"
@@ -37,19 +38,35 @@ void Kopiuj(const QPrinter& z, QPrinter& na)
 
 bool DoPliku(const QPrinter& p) { return p.outputFormat() == QPrinter::PdfFormat; }
 
-// Every print to a file names its file: the save dialog proposes the last one, and an existing
-// file is overwritten only when the user says so.
-bool NazwijPlik(QPrinter& w, bool nazwany)
+// The file name proposed for a print named `tytul` (the job's document name: the project and
+// the print): the title without the characters a file name cannot hold, and ".pdf".
+std::string NazwaPlikuWydruku(const std::string& tytul)
+{
+    std::string n;
+    for (char c : tytul)
+        n += std::string_view("\\/:*?\"<>|").find(c) == std::string_view::npos ? c : '_';
+    while (!n.empty() && (n.back() == ' ' || n.back() == '.'))
+        n.pop_back();
+    while (!n.empty() && n.front() == ' ')
+        n.erase(n.begin());
+    return n.empty() ? std::string() : n + ".pdf";
+}
+
+// Every print to a file names its file: the save dialog proposes the name of this print (from
+// its document name, in the folder of the last print) or, for a print without one, the last
+// file; an existing file is overwritten only when the user says so.
+bool NazwijPlik(QPrinter& w, bool nazwany, const std::string& tytul)
 {
     std::string plik = w.outputFileName().toStdString();
     if (!nazwany) {
         plat::FileRequest r;
         r.title = "Zapis wydruku do pliku PDF";
-        r.filter = "Pliki PDF (*.pdf)|*.pdf";
+        r.filter = "Pliki PDF|*.pdf";
         r.defaultExt = "pdf";
         const std::filesystem::path dotad(plik);
         r.initialDir = FolderDialogu(dotad.string());
-        r.fileName = dotad.filename().string();
+        const std::string proponowana = NazwaPlikuWydruku(tytul);
+        r.fileName = proponowana.empty() ? dotad.filename().string() : proponowana;
         if (!plat::Questions().AskSaveFile(r, plik) || plik.empty())
             return false;
     }
@@ -101,7 +118,7 @@ bool TMaster::WybierzDrukarke(QPrinter& p)
             return false;
         zDialogu = true;
     }
-    if (DoPliku(w) && !NazwijPlik(w, zDialogu))
+    if (DoPliku(w) && !NazwijPlik(w, zDialogu, p.docName().toStdString()))
         return false;
     Kopiuj(w, p);
     return true;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "common/files/pliki_tekstowe.h"
 #include "common/text/strings.h"
@@ -196,7 +197,7 @@ std::vector<std::string> ZapiszKonfiguracje(const UstawieniaProgramu& s)
     return out;
 }
 
-void ListaOstatnichPlikow::Dodaj(const std::string& path)
+void ListaOstatnichPlikow::Dodaj(std::string path)
 {
     auto it = std::find(wpisy_.begin(), wpisy_.end(), path);
     if (it == wpisy_.begin() && it != wpisy_.end())
@@ -206,7 +207,7 @@ void ListaOstatnichPlikow::Dodaj(const std::string& path)
     } else if (wpisy_.size() >= kMaks) {
         wpisy_.pop_back();
     }
-    wpisy_.insert(wpisy_.begin(), path);
+    wpisy_.insert(wpisy_.begin(), std::move(path));
 }
 
 std::string ListaOstatnichPlikow::Opis(size_t k) const

@@ -69,7 +69,8 @@ public:
     static constexpr size_t kMaks = 4;
     // Puts the path first: an existing entry moves to the top, a new one pushes the oldest out
     // when four are in use. Paths compare exactly (letter case counts).
-    void Dodaj(const std::string& path);
+    // path by value: it may be one of the list's own entries (the recent-files menu passes them)
+    void Dodaj(std::string path);
     const std::vector<std::string>& Wpisy() const { return wpisy_; }
     // Menu caption of entry k (0-based): "k+1. " + file name without its folder.
     std::string Opis(size_t k) const;

@@ -234,6 +234,8 @@ void TMaster::UtworzKontrolki()
     naglowek->setContentsMargins(0, 0, 0, 0);
     L_Lewa = new QLabel(QStringLiteral("Lewa"), P_PrzekrojePP);
     L_Lewa->setObjectName("L_Lewa");
+    // a half's name longer than the narrow panel goes on to a second line rather than being cut
+    L_Lewa->setWordWrap(true);
     naglowek->addWidget(L_Lewa, 1);
     auto* zamknij = new QToolButton(P_PrzekrojePP);
     zamknij->setObjectName("I_ZamkPP");
@@ -247,6 +249,7 @@ void TMaster::UtworzKontrolki()
     L_LewPOL->setObjectName("L_LewPOL");
     L_Prawa = new QLabel(QStringLiteral("Prawa"), P_PrzekrojePP);
     L_Prawa->setObjectName("L_Prawa");
+    L_Prawa->setWordWrap(true);
     L_PraPol = new QListWidget(P_PrzekrojePP);
     L_PraPol->setObjectName("L_PraPol");
     panel->addLayout(naglowek);
@@ -349,8 +352,9 @@ void TMaster::UtworzMenu()
         M_OstatniPlik[k]->setProperty("polaczona", true);
         connect(M_OstatniPlik[k], &QAction::triggered, this, [this, k] {
             Chron([this, k] {
+                // a copy: opening the file reorders the list the entry lives in
                 if (k < OstatniePliki.Wpisy().size())
-                    OtworzOstatni(OstatniePliki.Wpisy()[k]);
+                    OtworzOstatni(std::string(OstatniePliki.Wpisy()[k]));
             });
         });
     }

@@ -156,6 +156,8 @@ public:
     double ArkuszDrukarkiW = 21.0, ArkuszDrukarkiH = 29.7;
     double ArkuszUzytkownikaW = 21.0, ArkuszUzytkownikaH = 29.7;
     bool TrybArkuszaN = false;
+    // Width in pixels of the column the cross-section view's own legend takes at the left.
+    static constexpr int32_t kPasLegendyPP = 350;
     bool TrybArkuszaPP = false;
     std::vector<std::string> KomunikatyStartu;  // font problems met while starting
 
@@ -217,6 +219,8 @@ public:
     // Shows the current section: its station in the section forms (hook) and in CB_nrPP, the
     // work copy, and the half names selected in the side panel's lists.
     void UstawBiezacyPrzekroj();
+    // Selects the current section's halves in the half lists and names them over the lists.
+    void ZaznaczPolowkiBiezacego();
     // Refills CB_nrPP, keeps the current index in range, shows the section, marks every section
     // for computing again and redraws (the page-change step OdswiezListePP calls it).
     void OdswiezListePrzekrojow();

@@ -56,9 +56,15 @@ void TMaster::UstawBiezacyPrzekroj()
         CB_nrPP->setEditText(Q(pik));
     }
     tarvo2::KopiaBiezacegoPP = s;
+    ZaznaczPolowkiBiezacego();
+}
 
-    if (P_PrzekrojePP->isHidden())
+void TMaster::ZaznaczPolowkiBiezacego()
+{
+    const int32_t nr = tarvo2::NrBiezacegoPP;
+    if (!NrWZakresie(nr) || P_PrzekrojePP->isHidden())
         return;
+    const tarvo2::DanePrzekroju& s = tarvo2::TabelaPP[static_cast<size_t>(nr)];
     const bool normalna = tarvo2::wlPP.Normalna != 0;
     const std::string& lewa = normalna ? s.NazwaNormalnaL : s.NazwaPolowkiL;
     const std::string& prawa = normalna ? s.NazwaNormalnaP : s.NazwaPolowkiP;

@@ -250,7 +250,8 @@ void TMaster::ZoomWszystko()
         w = DopasujWidok(box1, box->width(), box->height(), 5, was);
     } else {
         Zakres box1 = kZakresDomyslnyN;
-        if (TrybArkuszaPP || (RysujArkuszPP && RysujArkuszPP())) {
+        const bool arkusz = TrybArkuszaPP || (RysujArkuszPP && RysujArkuszPP());
+        if (arkusz) {
             double aw = ArkuszPP_W, ah = ArkuszPP_H;
             if (RozmiarArkuszaPP)
                 RozmiarArkuszaPP(aw, ah);
@@ -258,7 +259,12 @@ void TMaster::ZoomWszystko()
         } else if (auto d = z(ZakresPrzekroju)) {
             box1 = Zakres{d->xmin - 1.0, d->ymin - 2.0, d->xmax + 1.0, d->ymax + 2.0};
         }
-        w = DopasujWidok(box1, box->width(), box->height(), 5, was);
+        // Outside sheet mode the view's own legend stands in a column at the paint box's left
+        // edge: the section's drawing (with the legend of its sheet at its top left) is fitted
+        // beside it; a whole sheet is centred as before.
+        const int32_t pas = arkusz ? 0 : std::min(kPasLegendyPP, box->width() / 3);
+        w = DopasujWidok(box1, box->width() - pas, box->height(), 5, was);
+        w.cx -= pas / 2.0 * w.s / 1000.0;
     }
     UstawWidok(page, w);
     Przerysuj(page);

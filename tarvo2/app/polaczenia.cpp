@@ -275,21 +275,25 @@ void PolaczArkuszeN(TMaster& m)
     auto przerysuj = [&m] { m.PrzerysujNiwelete(); };
     klik("B_DrukArkuszN", [&m, baza, przerysuj] {
         QPrinter drukarka(QPrinter::HighResolution);
+        const std::string tytul = TytulArkuszaN(baza(), tarvo2::WidokN.BiezacyArkuszN + 1);
+        drukarka.setDocName(QString::fromStdString(tytul));  // names the proposed PDF file
         if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
             return;
         {
             TZadanieDrukuQt zadanie(drukarka);
-            DrukujArkuszN(zadanie, TytulArkuszaN(baza(), tarvo2::WidokN.BiezacyArkuszN + 1), przerysuj);
+            DrukujArkuszN(zadanie, tytul, przerysuj);
         }
         m.ZglosWydruk(drukarka);
     });
     klik("B_DrukWszystkoN", [&m, baza, przerysuj] {
         QPrinter drukarka(QPrinter::HighResolution);
+        const std::string tytul = TytulWszystkichN(baza());
+        drukarka.setDocName(QString::fromStdString(tytul));  // names the proposed PDF file
         if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
             return;
         {
             TZadanieDrukuQt zadanie(drukarka);
-            DrukujWszystkoN(zadanie, TytulWszystkichN(baza()), przerysuj);
+            DrukujWszystkoN(zadanie, tytul, przerysuj);
         }
         m.ZglosWydruk(drukarka);
     });
@@ -507,6 +511,7 @@ void PolaczFormyPrzekrojow(TMaster& m)
     fPProj->ListyGlowne = [&m](const std::vector<std::string>& l, const std::vector<std::string>& p) {
         WypelnijListe(m.L_LewPOL, l);
         WypelnijListe(m.L_PraPol, p);
+        m.ZaznaczPolowkiBiezacego();  // the refilled lists keep the current section's halves
     };
     PodlaczOknoObliczen(*fPObliczenia);
     fUstawPP->Przerysuj = przerysujPP;
@@ -689,9 +694,9 @@ std::string TytulWszystkichPP(TMaster& m)
 bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
 {
     QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setDocName(QString::fromStdString(tytul));  // names the proposed PDF file
     if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
         return false;
-    drukarka.setDocName(QString::fromStdString(tytul));
     plat::QtPrinterCanvas plotno(drukarka);
     if (!plotno.Active()) {
         plat::Questions().ShowMessage("Nie można rozpocząć drukowania: " + tytul,

@@ -363,6 +363,37 @@ void ZapiszUstawN(PisarzLinii& w, bool plik = false) {
 // plik: the settings file's variant ("UstawPP_2000_2014_12"): without the view position, the
 // half-section library and the DXF name; after the line widths the block "wlPP.2014_12v2" and
 // the four keys instead of the renovation table and the print settings.
+// The folder of the project file being written (empty: none, as for a settings file).
+std::string FolderZapisywanegoProjektu;
+
+// The half file's name as the project file carries it: the bare file name when the half file lies
+// beside the project file (the reader finds it there again, and the folder can be moved with
+// both), else the path as it is.
+std::string NazwaPolowekDoZapisu() {
+  namespace fs = std::filesystem;
+  const std::string& n = wlPP.NazwaPlikuPolowek;
+  if (n.empty() || FolderZapisywanegoProjektu.empty()) return n;
+  const fs::path p(n);
+  if (!p.has_parent_path()) return n;
+  std::error_code ec;
+  const fs::path folder = fs::absolute(p, ec).parent_path();
+  if (ec) return n;
+  const bool obok = fs::equivalent(folder, fs::path(FolderZapisywanegoProjektu), ec);
+  return !ec && obok ? p.filename().string() : n;
+}
+
+// Names the folder of the project file for the writers while one is built.
+struct ZapisDoFolderu {
+  explicit ZapisDoFolderu(const std::string& sciezka) {
+    std::error_code ec;
+    const std::filesystem::path a = std::filesystem::absolute(sciezka, ec);
+    FolderZapisywanegoProjektu = ec ? std::string() : a.parent_path().string();
+  }
+  ~ZapisDoFolderu() { FolderZapisywanegoProjektu.clear(); }
+  ZapisDoFolderu(const ZapisDoFolderu&) = delete;
+  ZapisDoFolderu& operator=(const ZapisDoFolderu&) = delete;
+};
+
 void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
   auto f6 = [&](double v) { w.ZapiszLinie(F("######0.00", v)); };
   auto tn = [&](bool b) { w.ZapiszTN(b); };
@@ -378,7 +409,7 @@ void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
   f6(v.SkalaPoziom);
   f6(v.SkalaPion);
   if (!plik) {
-    w.ZapiszLinie(wlPP.NazwaPlikuPolowek);
+    w.ZapiszLinie(NazwaPolowekDoZapisu());
     w.ZapiszLinie(NazwaPlikuDxfPP);  // empty: the default name of the program settings
   }
   tn(wlPP.Polowkowa != 0);
@@ -958,6 +989,7 @@ WynikZapisu ZapiszProjektIstn(const std::string& sciezka) {
     return wynik;
   }
   std::string blad;
+  const ZapisDoFolderu folder(sciezka);
   if (!ZbudujProjektIstn().ZapiszDoPliku(sciezka, blad)) {
     wynik.Komunikaty.push_back(blad);
     return wynik;
@@ -998,6 +1030,7 @@ WynikZapisu ZapiszProjekt(const std::string& sciezka, bool autosave) {
     wynik.Komunikaty.push_back(std::move(powod));
     return wynik;
   }
+  const ZapisDoFolderu folder(sciezka);
   const PisarzLinii w = ZbudujProjekt();
   std::string blad;
   if (!w.ZapiszDoPliku(sciezka, blad)) {

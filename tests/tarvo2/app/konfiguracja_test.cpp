@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvo2::app {
@@ -156,6 +157,26 @@ TEST(ListaOstatnich, MovesExistingEntryToTop)
     l.Dodaj("/C.tvr");  // letter case counts
     EXPECT_EQ(l.Wpisy()[0], "/C.tvr");
     EXPECT_EQ(l.Wpisy().size(), 4u);
+}
+
+// Opening an entry of the menu adds the entry's own string: the list must not read it after
+// moving its entries (the opened file would come second, or another entry twice).
+TEST(ListaOstatnich, AddingAnEntryOfTheListItselfPutsThatFileFirst)
+{
+    for (size_t k : {1u, 2u, 3u}) {
+        ListaOstatnichPlikow l;
+        l.Czytaj({"/p/d.tvr", "/p/c.tvr", "/p/b.tvr", "/p/a.tvr"});  // a, b, c, d
+        const std::string wybrany = l.Wpisy()[k];
+        l.Dodaj(l.Wpisy()[k]);
+        ASSERT_EQ(l.Wpisy().size(), 4u) << k;
+        EXPECT_EQ(l.Wpisy()[0], wybrany) << k;
+        EXPECT_EQ(l.Opis(0), "1. " + wybrany.substr(3)) << k;
+        std::vector<std::string> posortowane = l.Wpisy();
+        std::sort(posortowane.begin(), posortowane.end());
+        EXPECT_EQ(posortowane, (std::vector<std::string>{"/p/a.tvr", "/p/b.tvr", "/p/c.tvr",
+                                                          "/p/d.tvr"}))
+            << k;
+    }
 }
 
 TEST(ListaOstatnich, ShortPathsAreNotWritten)

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStandardPaths>
@@ -236,6 +237,34 @@ TEST_F(StronaPrzekrojow, ATypedStationPicksTheNearestSectionTheFirstOfTwoEqually
     m_->CB_nrPP->setEditText("abc");
     m_->CB_nrPPSelect();
     EXPECT_EQ(tarvo2::NrBiezacegoPP, 0);
+}
+
+// The labels over the half lists show the whole name of a half, however narrow the panel.
+TEST_F(StronaPrzekrojow, HalfListLabelsShowTheWholeNameOfTheHalf)
+{
+    m_->resize(1000, 700);
+    m_->show();
+    m_->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    QApplication::processEvents();
+    ASSERT_TRUE(m_->P_PrzekrojePP->isVisible());
+    m_->L_LewPOL->addItems({"ulica z chodnikiem", "jezdnia z poboczem"});
+    m_->L_PraPol->addItems({"ulica z chodnikiem", "jezdnia z poboczem"});
+    tarvo2::wlPP.Normalna = 1;
+    tarvo2::TabelaPP[0].NazwaNormalnaL = "ulica z chodnikiem";
+    tarvo2::TabelaPP[0].NazwaNormalnaP = "jezdnia z poboczem";
+    tarvo2::NrBiezacegoPP = 0;
+    m_->UstawBiezacyPrzekroj();
+    QApplication::processEvents();
+    for (QLabel* l : {m_->L_Lewa, m_->L_Prawa}) {
+        const QRect r = l->contentsRect();
+        const QRect tekst = l->fontMetrics().boundingRect(QRect(0, 0, r.width(), 10000),
+                                                          Qt::TextWordWrap, l->text());
+        EXPECT_LE(tekst.width(), r.width()) << l->text().toStdString();
+        EXPECT_LE(tekst.height(), r.height()) << l->text().toStdString();
+    }
+    EXPECT_EQ(m_->L_Lewa->text(), "LEWA ulica z chodnikiem");
+    EXPECT_EQ(m_->L_Prawa->text(), "PRAWA jezdnia z poboczem");
+    tarvo2::wlPP.Normalna = 0;
 }
 
 TEST_F(StronaPrzekrojow, HalfListsShowTheSectionsHalvesAndApplyAClickedOne)

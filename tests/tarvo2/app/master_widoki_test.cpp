@@ -162,12 +162,23 @@ TEST_F(WidokiTest, ProfileZoomToExtentsDefaultSheetAndData)
 TEST_F(WidokiTest, CrossSectionZoomToExtentsWidensTheSection)
 {
     Strona(kStronaPrzekroje);
-    const double w = m->P_RysP->width() - 5, h = m->P_RysP->height() - 5;
+    // outside sheet mode the drawing is fitted beside the column of the view's own legend
+    const int pas = std::min(TMaster::kPasLegendyPP, m->P_RysP->width() / 3);
+    const double w = m->P_RysP->width() - pas - 5, h = m->P_RysP->height() - 5;
     m->ZakresPrzekroju = [] { return std::optional<Zakres>(Zakres{2, 3, 12, 9}); };
     m->ZoomWszystko();
-    EXPECT_DOUBLE_EQ(m->WidokPP.cx, 7.0);
+    const double s = std::max(12 * 1000 / w, 10 * 1000 / h);
+    EXPECT_DOUBLE_EQ(m->WidokPP.s, s);
+    EXPECT_DOUBLE_EQ(m->WidokPP.cx, 7.0 - pas / 2.0 * s / 1000.0);
     EXPECT_DOUBLE_EQ(m->WidokPP.cy, 6.0);
-    EXPECT_DOUBLE_EQ(m->WidokPP.s, std::max(12 * 1000 / w, 10 * 1000 / h));
+    // the drawing's left edge (1 beyond the section) lies right of the legend's column, its
+    // right edge inside the paint box
+    const auto piksel = [this](double x) {
+        return (x - m->WidokPP.cx) * 1000.0 / m->WidokPP.s + m->P_RysP->width() / 2.0;
+    };
+    EXPECT_GE(piksel(1.0), pas);
+    EXPECT_LE(piksel(13.0), m->P_RysP->width());
+    // a whole sheet drawn is centred
     m->RysujArkuszPP = [] { return true; };
     m->ZoomWszystko();
     EXPECT_DOUBLE_EQ(m->WidokPP.cx, 10.5);

@@ -28,12 +28,15 @@
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
 #include "tarvo2/sections/ui/ustaw_pp.h"
+#include "tarvo2/sections/plik_polowek.h"
+#include "tarvo2/core/przekroje_dane.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "../app/folder_programu.h"
+#include "common/platform/qt/qt_dialogs.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/polaczenia_menu.h"
@@ -528,6 +531,50 @@ TEST_F(Podlaczenia, HalfSectionEditorListsAndPicturesCataloguePavements)
     KatalogNawierzchni.clear();
 }
 
+// The half lists of the cross-section page keep the current section's halves selected after
+// the designed-section dialog, which fills them again from the half file.
+TEST_F(Podlaczenia, HalfListsKeepTheSectionsHalvesAfterTheDesignDialog)
+{
+    const std::string pol = Folder() + "polowki.pol";
+    ASSERT_TRUE(polowki::NowyPlikPolowek(pol).Ok);
+    for (const char* n : {"ulica z chodnikiem", "jezdnia z poboczem"})
+        ASSERT_TRUE(polowki::DodajPolowkeDoPliku(pol, {n, {{"3.5", "-2%", ""}}}).Ok) << n;
+    wlPP.NazwaPlikuPolowek = pol;
+    wlPP.Normalna = 1;
+    DanePrzekroju s;
+    s.Pikietaz = 0.0;
+    s.NazwaNormalnaL = "ulica z chodnikiem";
+    s.NazwaNormalnaP = "jezdnia z poboczem";
+    TabelaPP = {s};
+    IloscPP = 1;
+    NrBiezacegoPP = 0;
+    Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
+    QApplication::processEvents();
+    std::string k;
+    fPProj->WczytajPolowki(k);
+    const auto sprawdz = [](const char* kiedy) {
+        for (auto [lista, nazwa] : {std::pair{Master->L_LewPOL, "ulica z chodnikiem"},
+                                    std::pair{Master->L_PraPol, "jezdnia z poboczem"}}) {
+            ASSERT_EQ(lista->count(), 2) << kiedy;
+            ASSERT_EQ(lista->selectedItems().size(), 1) << kiedy;
+            EXPECT_EQ(lista->selectedItems()[0]->text().toStdString(), nazwa) << kiedy;
+            ASSERT_NE(lista->currentItem(), nullptr) << kiedy;
+            EXPECT_EQ(lista->currentItem()->text().toStdString(), nazwa) << kiedy;
+        }
+    };
+    sprawdz("po wczytaniu");
+    QTimer::singleShot(0, [] { fPProj->reject(); });
+    Master->Akcja("TB_PProj")->setEnabled(true);
+    Master->Akcja("TB_PProj")->trigger();
+    QApplication::processEvents();
+    sprawdz("po oknie");
+    TabelaPP.clear();
+    IloscPP = 0;
+    NrBiezacegoPP = -1;
+    wlPP.Normalna = 0;
+    wlPP.NazwaPlikuPolowek.clear();
+}
+
 // The data page's "Dodaj niweletę XYRO" and "Dodaj niweletę XY" add an empty profile under the
 // name asked for, with the editors staying hidden.
 TEST_F(Podlaczenia, DataPageAddsProfilesUnderAnAskedName)
@@ -929,6 +976,41 @@ TEST_F(Podlaczenia, PrintingWithoutAPrinterOffersThePrintDialogAndEveryPdfJobNam
     Master->DialogDrukowania = [](QPrinter&) { return false; };
     QPrinter szoste(QPrinter::HighResolution);
     EXPECT_FALSE(Master->UstawDrukarke(szoste));
+}
+
+// A print to a PDF file proposes a file of its own, named after the print (its document name:
+// the project and the print), in the folder of the last print, never the last print's file; the
+// save dialog's filter names the pattern once.
+TEST_F(Podlaczenia, PdfPrintProposesTheFileOfThisPrint)
+{
+    const std::string przekroje = (folder_ / "przekroje.pdf").string();
+    QPrinter& program = Master->DrukarkaProgramu();
+    program.setOutputFormat(QPrinter::PdfFormat);
+    program.setOutputFileName(QString::fromStdString(przekroje));
+    const struct {
+        const char* tytul;
+        const char* proponowana;
+    } przypadki[] = {
+        {"Droga gminna Arkusz 2", "Droga gminna Arkusz 2.pdf"},
+        {"Droga: gminna/nowa ArkuszeALL ", "Droga_ gminna_nowa ArkuszeALL.pdf"},
+        {"", "przekroje.pdf"},  // a print without a name: the last file, as before
+    };
+    for (const auto& c : przypadki) {
+        port_->AnswerCancel();
+        QPrinter zadanie(QPrinter::HighResolution);
+        zadanie.setDocName(QString::fromUtf8(c.tytul));
+        EXPECT_FALSE(Master->UstawDrukarke(zadanie)) << c.tytul;
+        ASSERT_FALSE(port_->Asked().empty());
+        const auto& zapis = port_->Asked().back();
+        EXPECT_EQ(zapis.kind, plat::ScriptedQuestionPort::Kind::SaveFile);
+        EXPECT_EQ(zapis.request.fileName, c.proponowana) << c.tytul;
+        EXPECT_EQ(std::filesystem::path(zapis.request.initialDir).lexically_normal(),
+                  (folder_ / "").lexically_normal())
+            << c.tytul;
+        EXPECT_EQ(plat::QtFileFilter(zapis.request.filter).toStdString(), "Pliki PDF (*.pdf)");
+    }
+    EXPECT_EQ(port_->Unanswered(), 0);
+    program.setOutputFileName(QString());
 }
 
 TEST_F(Podlaczenia, PrinterSetUpOfBothSheetDialogsOpensThePlatformSetUp)

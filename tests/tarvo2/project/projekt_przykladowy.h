@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -44,6 +46,25 @@ inline constexpr const char* kKrawezniki = "Krawezniki.kra";
 inline constexpr const char* kBloki = "Bloki.blk";
 
 inline constexpr double kKrokPrzekrojow = 50.0;
+
+// The sections' sheet (cm): A2 landscape.
+inline constexpr float kArkuszB = 59.4f;
+inline constexpr float kArkuszH = 42.0f;
+
+// The plan view the project opens with: the route's extents with a tenth to spare on each side,
+// in a paint box of kPlanSzer x kPlanWys pixels; {scale (metres across 1000 pixels), centre x,
+// centre y}. The route must be computed.
+inline constexpr double kPlanSzer = 800.0;
+inline constexpr double kPlanWys = 600.0;
+inline std::array<double, 3> WidokPlanu()
+{
+    const TUstawieniaTrasy& t = DaneUstawieniaTrasy;
+    const double dx = (t.MaxX - t.MinX) * 1.2;
+    const double dy = (t.MaxY - t.MinY) * 1.2;
+    const double s = std::max(dx * 1000.0 / kPlanSzer, dy * 1000.0 / kPlanWys);
+    return {std::round(s * 100.0) / 100.0, std::round((t.MinX + t.MaxX) * 50.0) / 100.0,
+            std::round((t.MinY + t.MaxY) * 50.0) / 100.0};
+}
 
 // Existing ground along the axis: a gentle wave, the same for the profile's terrain line and for
 // the cross-sections' axis points.
@@ -184,6 +205,19 @@ inline void Zbuduj(const std::string& folder)
         ASSERT_TRUE(pproj::WstawPrawaPolowke(nr, "jezdnia z poboczem", "0").Zmieniono);
     }
     NrBiezacegoPP = 0;
+
+    // the sections as a designer looks at them: the templates' pavement layers in their
+    // materials' colours, the pavement codes and the legend of the materials' quantities
+    wlPP.rMakroNaw = 1;
+    wlPP.rWarstwyNaw = 1;
+    wlPP.rWarstwyWart = 1;
+    wlPP.rKodyNaw = 1;
+    // a sheet that holds a 50 m wide section at 1:100 with its table: A2 landscape, with
+    // margins of 1 cm for the printer
+    WidokPP.rArkuszUser = 1;
+    WidokPP.BArkusz = kArkuszB;
+    WidokPP.HArkusz = kArkuszH;
+    wlPPWidok.MTop = wlPPWidok.MBot = wlPPWidok.MLef = wlPPWidok.MRht = 1.0f;
 
     // quantities
     WynikObliczenPP wynik;

@@ -18,11 +18,14 @@
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/sections/makro_normalna.h"
+#include "tarvo2/sections/ekran_pp_uklad.h"
 #include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/porty_przekrojow.h"
+#include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/sections/tabele_pp.h"
 #include "projekt_przykladowy.h"
 
@@ -225,6 +228,8 @@ class Przyklady : public ::testing::Test {
   }
   void TearDown() override {
     PrzywrocDomyslnePortyPP();
+    projekt::Haki.PobierzWidokPlanu = nullptr;
+    projekt::Haki.UstawWidokPlanu = nullptr;
     az = zapisane_;
     ZmienneProg.NowyProjekt();
     std::error_code ec;
@@ -246,6 +251,8 @@ TEST_F(Przyklady, ZbudowanyPrzykladZapisujeSie) {
   ZapiszPliki(folder);
   // the project names its half file without a folder: it travels with the project
   wlPP.NazwaPlikuPolowek = kPolowki;
+  // the plan view opens fitted to the route
+  projekt::Haki.PobierzWidokPlanu = [] { return WidokPlanu(); };
   const projekt::WynikZapisu w = projekt::ZapiszProjekt(folder + kProjekt, false);
   ASSERT_TRUE(w.Ok) << (w.Komunikaty.empty() ? "" : w.Komunikaty.back());
   for (const char* f : {kProjekt, kPolowki, kNawierzchnie, kKrawezniki, kBloki})
@@ -260,6 +267,8 @@ TEST_F(Przyklady, DostarczonePlikiOtwierajaSieKompletne) {
   for (const char* f : {kProjekt, kPolowki, kNawierzchnie, kKrawezniki, kBloki})
     ASSERT_TRUE(fs::copy_file(Przyklady_() + f, Folder() + f)) << f;
 
+  std::array<double, 3> widokPlanu{};
+  projekt::Haki.UstawWidokPlanu = [&widokPlanu](const std::array<double, 3>& v) { widokPlanu = v; };
   const projekt::WynikOdczytu w = projekt::OdczytajProjekt(Folder() + kProjekt);
   ASSERT_TRUE(w.Ok) << w.Blad;
   EXPECT_EQ(NazwaProjektu, "Droga gminna - przykład");
@@ -273,6 +282,21 @@ TEST_F(Przyklady, DostarczonePlikiOtwierajaSieKompletne) {
     EXPECT_GT(ZalomyTrasy[i].Klotoida2.A, 0.0f) << i;
   }
   EXPECT_GT(DaneUstawieniaTrasy.PikKoncowy, 800.0);
+  // the plan view shows the whole route in a paint box of 800 x 600 pixels, not much more
+  {
+    const TUstawieniaTrasy& t = DaneUstawieniaTrasy;
+    const double polSzer = widokPlanu[0] / 1000.0 * kPlanSzer / 2.0;
+    const double polWys = widokPlanu[0] / 1000.0 * kPlanWys / 2.0;
+    EXPECT_GT(widokPlanu[0], 0.0);
+    EXPECT_LE(t.MaxX, widokPlanu[1] + polSzer);
+    EXPECT_GE(t.MinX, widokPlanu[1] - polSzer);
+    EXPECT_LE(t.MaxY, widokPlanu[2] + polWys);
+    EXPECT_GE(t.MinY, widokPlanu[2] - polWys);
+    EXPECT_LT(std::max((t.MaxX - t.MinX) / (2.0 * polSzer), (t.MaxY - t.MinY) / (2.0 * polWys)),
+              1.0);
+    EXPECT_GT(std::max((t.MaxX - t.MinX) / (2.0 * polSzer), (t.MaxY - t.MinY) / (2.0 * polWys)),
+              0.7);
+  }
   // the profile over its terrain line
   EXPECT_EQ(wlNiw.Liczba, 4);
   EXPECT_GT(wlTer.Liczba, 30);
@@ -306,6 +330,57 @@ TEST_F(Przyklady, DostarczonePlikiOtwierajaSieKompletne) {
   EXPECT_GT(ziemne, 1.0);
   // two 3.5 m lanes of 4 cm wearing course at least in every section
   EXPECT_GT(nawierzchnia, TabelaPP.size() * 7.0 * 0.04 * 0.99);
+
+  // the sections are drawn with their pavement layers, codes and the materials' legend
+  EXPECT_EQ(wlPP.rMakroNaw, 1);
+  EXPECT_EQ(wlPP.rWarstwyNaw, 1);
+  EXPECT_EQ(wlPP.rWarstwyWart, 1);
+  EXPECT_EQ(wlPP.rKodyNaw, 1);
+  // each material's area in each section, from the templates' widths and the catalogue's
+  // thicknesses: the carriageway N1 (4 + 6 + 20 cm) 3.5 m a side; the footway C1 (8 + 3 + 15 cm)
+  // 2 m on the left of "ulica z chodnikiem", the shoulder C1 1 m on each "jezdnia z poboczem"
+  ASSERT_EQ(PolaMatPP.size(), TabelaPP.size());
+  const auto pole = [](size_t nr, const char* material) {
+    for (size_t m = 0; m < Materialy.size(); ++m)
+      if (Materialy[m].Nazwa == material) return static_cast<double>(PolaMatPP[nr][m]);
+    ADD_FAILURE() << material;
+    return 0.0;
+  };
+  for (size_t nr = 0; nr < TabelaPP.size(); ++nr) {
+    const DanePrzekroju& p = TabelaPP[nr];
+    const double c1 = (p.NazwaNormalnaL == "ulica z chodnikiem" ? 2.0 : 1.0) + 1.0;
+    const struct { const char* material; double pole; } oczekiwane[] = {
+        {"NAS", 7.0 * 0.04 + c1 * 0.08},
+        {"NAW", 7.0 * 0.06},
+        {"PIA", c1 * 0.03},
+        {"POD", 7.0 * 0.20 + c1 * 0.15},
+    };
+    for (const auto& o : oczekiwane)
+      EXPECT_NEAR(pole(nr, o.material), o.pole, 1e-4) << p.Pikietaz << " " << o.material;
+  }
+
+  // the sections' sheet holds every section
+  {
+    ASSERT_EQ(WidokPP.rArkuszUser, 1);
+    // each section's drawing box, as the view lays it out when it shows the section
+    for (int32_t nr = 0; nr < static_cast<int32_t>(TabelaPP.size()); ++nr) {
+      OblPP.ObliczPrzekroj(nr);
+      RysPrzekroje.UstawUkladPrzekroju(nr);
+    }
+    ArkuszUkladuPP a;
+    a.W = WidokPP.BArkusz;
+    a.H = WidokPP.HArkusz;
+    a.MTop = wlPPWidok.MTop;
+    a.MBot = wlPPWidok.MBot;
+    a.MLef = wlPPWidok.MLef;
+    a.MRht = wlPPWidok.MRht;
+    a.dx = wlPPWidok.dx;
+    a.dy = wlPPWidok.dy;
+    const std::vector<std::string> arkusze = UlozPrzekrojeNaArkuszach(TrybUkladuPP::Max, a);
+    EXPECT_FALSE(arkusze.empty());
+    for (const DanePrzekroju& p : TabelaPP) EXPECT_GT(p.SzerokoscRysunku, 50.0f) << p.Pikietaz;
+    EXPECT_EQ(KomunikatyPozaArkuszemPP(a.W, a.H), std::vector<std::string>{});
+  }
 
   // the half file lists its templates, each readable into a section's rows
   std::vector<std::string> nazwy;
@@ -357,6 +432,72 @@ TEST_F(Przyklady, DostarczonePlikiOtwierajaSieKompletne) {
     EXPECT_TRUE(dane.Znaleziony) << b.Nazwa;
     EXPECT_GT(dane.Zakres.MaxX - dane.Zakres.MinX, 0.5) << b.Nazwa;
   }
+}
+
+// The project names its half file without a folder while the half file lies beside it: saved
+// in its folder it keeps the bare name, so the folder can be moved and opened elsewhere; saved
+// into another folder it names the half file by its path, which is still found from there.
+TEST_F(Przyklady, PlikPolowekObokProjektuZostajeBezFolderu) {
+  const fs::path a = folder_ / "a", b = folder_ / "b", c = folder_ / "c";
+  for (const fs::path& f : {a, b}) fs::create_directories(f);
+  for (const char* f : {kProjekt, kPolowki})
+    ASSERT_TRUE(fs::copy_file(Przyklady_() + f, a / f)) << f;
+  const auto liniaPolowek = [](const fs::path& plik) {
+    std::vector<std::string> linie;
+    EXPECT_TRUE(files::CzytajLinie(plik.string(), linie));
+    for (size_t i = 0; i + 6 < linie.size(); ++i)
+      if (linie[i] == "______________________________UstawPP_2000") return linie[i + 6];
+    return std::string("?");
+  };
+  ASSERT_EQ(liniaPolowek(a / kProjekt), kPolowki);
+
+  // Save and Save As in the same folder
+  ASSERT_TRUE(projekt::OdczytajProjekt((a / kProjekt).string()).Ok);
+  ASSERT_TRUE(projekt::ZapiszProjekt((a / kProjekt).string(), false).Ok);
+  EXPECT_EQ(liniaPolowek(a / kProjekt), kPolowki);
+  ASSERT_TRUE(projekt::ZapiszProjekt((a / "kopia.tvr").string(), false).Ok);
+  EXPECT_EQ(liniaPolowek(a / "kopia.tvr"), kPolowki);
+  // the folder moved: the half file is found beside the project
+  fs::rename(a, c);
+  ASSERT_TRUE(projekt::OdczytajProjekt((c / "kopia.tvr").string()).Ok);
+  EXPECT_EQ(fs::path(wlPP.NazwaPlikuPolowek), c / kPolowki);
+  // Save As into another folder: the path of the half file, which that project opens with
+  ASSERT_TRUE(projekt::ZapiszProjekt((b / kProjekt).string(), false).Ok);
+  EXPECT_EQ(fs::path(liniaPolowek(b / kProjekt)), c / kPolowki);
+  ASSERT_TRUE(projekt::OdczytajProjekt((b / kProjekt).string()).Ok);
+  EXPECT_EQ(fs::path(wlPP.NazwaPlikuPolowek), c / kPolowki);
+}
+
+// A block placed on the grade line is saved with the level it had, and after reopening it still
+// follows the grade line: moved with it when the grade line changes.
+TEST_F(Przyklady, BlokNaNiweleciePoOtwarciuIdzieZaNiweleta) {
+  Zbuduj(Folder());
+  ASSERT_FALSE(HasFatalFailure());
+  blokin::UstawRzedneBlokowN();  // as the profile view does after each recomputation
+  ASSERT_EQ(BlokiN.size(), 2u);
+  const auto rzednaNiwelety = [](double pik) {
+    WynikRzednej w;
+    RzednaNiweletyGlownej(w, pik);
+    EXPECT_TRUE(w.Poprawna);
+    return w.Rzedna;
+  };
+  EXPECT_NEAR(BlokiN[1].Rzedna, rzednaNiwelety(450.0), 1e-3);
+  const std::string plik = Folder() + "bloki.tvr";
+  ASSERT_TRUE(projekt::ZapiszProjekt(plik, false).Ok);
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(projekt::OdczytajProjekt(plik).Ok);
+  ASSERT_EQ(BlokiN.size(), 2u);
+  EXPECT_EQ(BlokiN[1].Rodzaj, 'P');
+  EXPECT_EQ(BlokiN[0].Rodzaj, ' ');
+  // the grade line's vertex W2 raised by a metre: the block on it goes up, the other stays
+  const double przed = BlokiN[1].Rzedna;
+  ASSERT_TRUE(ZmienPunktGNiw(2, "W2", 620.0, 102.9, 5000.0));
+  PrzeliczNiwelety();
+  blokin::UstawRzedneBlokowN();
+  const double po = rzednaNiwelety(450.0);
+  EXPECT_GT(po, przed + 0.3);
+  EXPECT_NEAR(BlokiN[1].Rzedna, po, 1e-3);
+  EXPECT_FLOAT_EQ(BlokiN[0].Rzedna, 100.5f);
 }
 
 // The whole project through its file and back: built by the editors, with the options of the
