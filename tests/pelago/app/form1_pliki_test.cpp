@@ -509,9 +509,11 @@ TEST_F(Okno, CutAndFillLegendGoesBelowTheContourLegend)
             EXPECT_GT(wn.top(), warstwice.bottom());
         }
         // the texts of the cut and fill rows too
-        for (const auto& t : zapis.CallsOf(plat::CallKind::TextOut))
-            if (t.text.rfind("NASYP", 0) == 0 || t.text.rfind("WYKOP", 0) == 0)
+        for (const auto& t : zapis.CallsOf(plat::CallKind::TextOut)) {
+            if (t.text.rfind("NASYP", 0) == 0 || t.text.rfind("WYKOP", 0) == 0) {
                 EXPECT_GT(t.points[0].y, warstwice.bottom()) << t.text;
+            }
+        }
     }
     PoziomyWarstwic.Oproznij();
 }

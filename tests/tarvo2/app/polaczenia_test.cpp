@@ -275,9 +275,10 @@ TEST_F(PolaczenieTest, StoredExportPathOutsideTheProjectAndDxfFoldersIsAskedAbou
             c.tak ? port_->AnswerYes() : port_->AnswerNo();
         m->Akcja("B_EksportNIW")->trigger();
         ASSERT_EQ(port_->Asked().size(), pytania + (c.pytanie ? 1 : 0)) << c.zapisana;
-        if (c.pytanie)
+        if (c.pytanie) {
             EXPECT_EQ(port_->Asked().back().text,
                       "Plik " + plik + " leży poza folderem projektu i folderem DXF. Zapisać go tam?");
+        }
         EXPECT_EQ(fs::exists(plik), c.zapisany) << c.zapisana;
         const std::string pierwsza = m->RE_Polecenia->document()->firstBlock().text().toStdString();
         EXPECT_EQ(pierwsza, c.zapisany ? "Eksport NIWELETA" : "Rezygnacja, nie zapisano pliku " + plik)
