@@ -235,6 +235,9 @@ TfGenRonW::TfGenRonW(QWidget* parent) : QDialog(parent) {
   UstawSiatki();
   ObliczObwodRondaW();
   RysujStrzalki();
+  // Enter in a field (the entry count, a radius) never presses a button: the first one is "+"
+  for (QPushButton* b : findChildren<QPushButton*>())
+    b->setAutoDefault(false);
 }
 
 // ---- record and form ---------------------------------------------------------------------------

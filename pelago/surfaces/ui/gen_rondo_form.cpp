@@ -202,6 +202,9 @@ TfGenRondo::TfGenRondo(QWidget* parent) : QDialog(parent) {
   GenRondo.UstawDomyslne(RondoEdytowane);
   GenRondo.ObliczRondo(RondoEdytowane, RondoEdytowane);
   WypelnijFormularz(ListaRond.Ilosc + 1, RondoEdytowane);
+  // Enter in a field (the entry count, a radius) never presses a button: the first one is "+"
+  for (QPushButton* b : findChildren<QPushButton*>())
+    b->setAutoDefault(false);
 }
 
 void TfGenRondo::showEvent(QShowEvent* e) {

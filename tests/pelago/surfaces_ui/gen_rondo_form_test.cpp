@@ -5,6 +5,11 @@
 
 #include <cmath>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "common/platform/recording_canvas.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
@@ -32,6 +37,24 @@ class FormaRonda : public ::testing::Test {
   }
   std::unique_ptr<TfGenRondo> f_;
 };
+
+// Enter typed in the entry count's box (as a designer confirms a typed value) pressed the first
+// button of the form, "+" of the outer radius, which changed it unasked.
+TEST_F(FormaRonda, EnterInAFieldPressesNoButton) {
+  f_->NoweRondo(10.0, 20.0);
+  ASSERT_TRUE(f_->isVisible());
+  const QString rz = f_->E_Rz->text();
+  QLineEdit* pole = f_->CB_iWW->lineEdit();
+  ASSERT_NE(pole, nullptr);
+  pole->setText("3");
+  for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent k(t, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(pole, &k);
+  }
+  EXPECT_EQ(f_->E_Rz->text(), rz);
+  EXPECT_TRUE(f_->isVisible());
+  EXPECT_EQ(ListaRond.Ilosc, 0);
+}
 
 TEST_F(FormaRonda, NewIsAppendedAndAnEditReplacesInPlace) {
   f_->NoweRondo(10.0, 20.0);
