@@ -174,6 +174,18 @@ class WierszeParametrow {
   std::vector<WierszParametru> w_;
 };
 
+// Extents of a section's normal-method elements at its last computation (not stored): whether
+// it was computed by that method, whether it had any elements, and the largest offset, highest,
+// smallest offset and lowest point of them.
+struct ZakresElementowPP {
+  bool Obliczony = false;
+  bool Jest = false;
+  double MaxOdc = 0.0;
+  double MaxRze = 0.0;
+  double MinOdc = 0.0;
+  double MinRze = 0.0;
+};
+
 // The cross-section record; fields in the order of the project's record.
 struct DanePrzekroju {
   double Pikietaz = 0.0;
@@ -249,6 +261,7 @@ struct DanePrzekroju {
   float SzerokoscRysunku = 0.0f;
   std::array<WynikRzednej, 7> PrzecieciaMapy{};  // entries 1..3 left, 4..6 right (0 unused)
   int32_t WierszeLegendy = 0;  // rows of the sheet legend at the last drawing (not stored)
+  ZakresElementowPP ZakresElementow;  // its own design extents by the normal method
 };
 
 // Per-material sums of the section computed last.

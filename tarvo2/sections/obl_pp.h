@@ -124,7 +124,12 @@ class TOblPP {
   // ---- one section ----
   void ObliczPrzekroj(int32_t nr);
   void WyczyscPrzekroj(int32_t nr);
+  // By the normal method the design extents are the section's own stored element extents
+  // (the element lists hold whichever section was built last); a section without them has
+  // its design built first.
   void ObliczZakresPrzekroju(int32_t nr);
+  // Stores the extents of the element lists, just built for section nr, with that section.
+  void ZapiszZakresElementow(int32_t nr);
   void ObliczHumusIstn(int32_t nr);
   void ObliczHumusProj(int32_t nr);
   void ObliczWarstwyTerenu(int32_t nr);

@@ -5,6 +5,7 @@
 
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/stale.h"
+#include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/nawierzchnie.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
@@ -62,6 +63,7 @@ void TOblPP::ObliczPrzekroj(int32_t nr) {
   }
   if (wlPP.Normalna) {
     PortyPP().ObliczNormalna(nr);
+    ZapiszZakresElementow(nr);
   } else {
     if (wlPP.Polowkowa)
       ObliczMetodaPolowkowa(nr);
@@ -122,12 +124,17 @@ void TOblPP::ObliczZakresPrzekroju(int32_t nr) {
   ZakresListy(p.Teren, false);
   bool projekt;
   if (wlPP.Normalna) {
-    double a = -999999.0, b = -999999.0, c = -999999.0, d = -999999.0;
-    projekt = PortyPP().ZakresElementow(a, b, c, d);
-    p.Proj.MaxOdc = a;
-    p.Proj.MaxRze = b;
-    p.Proj.MinOdc = c;
-    p.Proj.MinRze = d;
+    if (!p.ZakresElementow.Obliczony && PortyPP().ProjektNormalnej) {
+      const makro::BezLogu cisza;
+      PortyPP().ProjektNormalnej(nr);
+      ZapiszZakresElementow(nr);
+    }
+    const ZakresElementowPP& e = p.ZakresElementow;
+    projekt = e.Jest;
+    p.Proj.MaxOdc = e.Jest ? e.MaxOdc : -999999.0;
+    p.Proj.MaxRze = e.Jest ? e.MaxRze : -999999.0;
+    p.Proj.MinOdc = e.Jest ? e.MinOdc : -999999.0;
+    p.Proj.MinRze = e.Jest ? e.MinRze : -999999.0;
   } else {
     ZakresListy(p.Proj, true);
     projekt = p.Proj.Ilosc > 0;
@@ -158,6 +165,18 @@ void TOblPP::ObliczZakresPrzekroju(int32_t nr) {
     p.ZakresMinRze = std::min<double>(p.ZakresMinRze, c);
     p.ZakresMaxRze = std::max<double>(p.ZakresMaxRze, d);
   }
+}
+
+void TOblPP::ZapiszZakresElementow(int32_t nr) {
+  if (!PoprawnyNr(nr)) return;
+  ZakresElementowPP& e = TabelaPP[static_cast<size_t>(nr)].ZakresElementow;
+  e.Obliczony = true;
+  double a = -999999.0, b = -999999.0, c = -999999.0, d = -999999.0;
+  e.Jest = PortyPP().ZakresElementow && PortyPP().ZakresElementow(a, b, c, d);
+  e.MaxOdc = a;
+  e.MaxRze = b;
+  e.MinOdc = c;
+  e.MinRze = d;
 }
 
 void TOblPP::ObliczHumusIstn(int32_t nr) {

@@ -64,12 +64,14 @@ void TOblPP::ObliczPrzekroje(uint8_t pokaz, WynikObliczenPP& wynik) {
                                : "Metoda POWIERZCHNIOWA");
     log.Dodaj("");
     for (int32_t i = 0; i < n; ++i) {
-      if (wlPP.Normalna)
+      if (wlPP.Normalna) {
         PortyPP().ProjektNormalnej(i);
-      else if (wlPP.Polowkowa)
+        ZapiszZakresElementow(i);
+      } else if (wlPP.Polowkowa) {
         ObliczMetodaPolowkowa(i);
-      else
+      } else {
         ObliczMetodaPowierzchniowa(i);
+      }
       ObliczZakresPrzekroju(i);
     }
   }

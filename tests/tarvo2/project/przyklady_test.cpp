@@ -376,8 +376,13 @@ TEST_F(Przyklady, DostarczonePlikiOtwierajaSieKompletne) {
     a.MRht = wlPPWidok.MRht;
     a.dx = wlPPWidok.dx;
     a.dy = wlPPWidok.dy;
+    std::vector<float> wysokosci;  // each section's own, as the view laid it out
+    for (const DanePrzekroju& p : TabelaPP) wysokosci.push_back(p.WysokoscRysunku);
     const std::vector<std::string> arkusze = UlozPrzekrojeNaArkuszach(TrybUkladuPP::Max, a);
     EXPECT_FALSE(arkusze.empty());
+    // placed with its own box: not with the design of the section computed last
+    for (size_t i = 0; i < TabelaPP.size(); ++i)
+      EXPECT_NEAR(TabelaPP[i].WysokoscRysunku, wysokosci[i], 1e-4) << TabelaPP[i].Pikietaz;
     for (const DanePrzekroju& p : TabelaPP) EXPECT_GT(p.SzerokoscRysunku, 50.0f) << p.Pikietaz;
     EXPECT_EQ(KomunikatyPozaArkuszemPP(a.W, a.H), std::vector<std::string>{});
   }

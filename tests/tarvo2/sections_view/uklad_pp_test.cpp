@@ -4,6 +4,7 @@
 
 #include "common/text/numbers.h"
 #include "tarvo2/sections/ekran_pp_uklad.h"
+#include "tarvo2/sections/obl_pp.h"
 #include "wspolne.h"
 
 namespace tarvo2::test {
@@ -139,6 +140,51 @@ TEST(UkladArkuszyPP, LeavingTheSheetModeRestoresSingleSectionOrigins) {
   }
   EXPECT_EQ(TabelaPP[1].Obliczony, 0);
   EXPECT_EQ(TabelaPP[0].Obliczony, 1);
+}
+
+// The normal method: the element lists hold whichever section was computed last, yet each
+// section is laid out with its own design. Two sections on the same terrain, their grade levels
+// 2 m apart (2 cm at 1:100): computed one after the other and laid out one a sheet, each keeps
+// the box it has when computed alone, and its top touches the top margin and gap of its sheet.
+TEST(UkladArkuszyPP, NormalMethodSectionsKeepTheirOwnBoxes) {
+  NowyWidok(nullptr);
+  WidokPP.LegendaArk = 0;  // no sheet legend to reach above the lower design
+  wlPP.Normalna = 1;
+  wlPP.Polowkowa = 0;
+  PortyPP().RzednaNiweletyGlownej = [](WynikRzednej& w, double pik) {
+    w.Poprawna = true;
+    w.Rzedna = pik < 110.0 ? 103.0 : 105.0;
+  };
+  PortyPP().RzednaTerenuNiwelety = [](WynikRzednej& w, double) { w = WynikRzednej{true, 0.0f, 100.0}; };
+  for (const double pik : {100.0, 120.0}) {
+    const int32_t nr = DodajSekcje(pik, 5, 5, {{-10, 100}, {10, 100}}, {});
+    DanePrzekroju& s = TabelaPP[static_cast<size_t>(nr)];
+    s.Obliczony = 0;
+    s.NormalnaL[0] = {"3", "0%", ""};
+    s.NormalnaP[0] = {pik < 110.0 ? "3" : "6", "0%", ""};
+  }
+  struct Pudelko {
+    float w, h;
+  };
+  std::vector<Pudelko> sam;  // each section computed alone
+  for (int32_t i = 0; i < 2; ++i) {
+    OblPP.ObliczPrzekroj(i);
+    const DanePrzekroju& s = TabelaPP[static_cast<size_t>(i)];
+    sam.push_back({s.SzerokoscRysunku, s.WysokoscRysunku});
+  }
+  ASSERT_NEAR(sam[1].h - sam[0].h, 2.0f, 1e-4);  // the design tops, 2 m apart
+  UlozPrzekrojeNaArkuszach(TrybUkladuPP::JedenPrzekroj, Arkusz());
+  for (int32_t i = 0; i < 2; ++i) {
+    const DanePrzekroju& s = TabelaPP[static_cast<size_t>(i)];
+    EXPECT_EQ(s.NrArkusza, i);
+    EXPECT_NEAR(s.WysokoscRysunku, sam[static_cast<size_t>(i)].h, 1e-4) << i;
+    EXPECT_NEAR(s.SzerokoscRysunku, sam[static_cast<size_t>(i)].w, 1e-4) << i;
+    EXPECT_NEAR(s.ArkuszMaxY, 29.7 - 1.0 - 0.5, 1e-4) << i;
+    EXPECT_NEAR(s.ArkuszMaxY - s.ArkuszMinY, sam[static_cast<size_t>(i)].h, 1e-4) << i;
+  }
+  // the view's zoom to the first section lays it out alone again: still its own box
+  RysPrzekroje.UstawUkladPrzekroju(0);
+  EXPECT_NEAR(TabelaPP[0].WysokoscRysunku, sam[0].h, 1e-4);
 }
 
 TEST(UkladArkuszyPP, EditsOfTheDialog) {
