@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QObject>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -90,60 +88,6 @@ void RysujPanelPostepu(TForm1& f, int32_t linie, int32_t trojkaty)
     f.PokazBitmape();
 }
 
-// Generation calls its progress after every window of its point grid (hundreds of thousands
-// on a survey of a million points), and each call copies the drawing area to the screen at
-// once. The panel is shown again when one of its percentages changes, otherwise at most every
-// quarter of a second; the quick redraw of the triangles made so far (every one of them, each
-// time) at most once a second and never for more than a fifth of the step's time. The designer
-// sees the work advance as before, without the step waiting on its own picture.
-class TOgranicznikPostepu {
-    using Zegar = std::chrono::steady_clock;
-
-public:
-    void Wyzeruj() { byl_ = false; }
-
-    template <class F>
-    void Wykonaj(Zegar::duration odstep, F&& rysuj)
-    {
-        const Zegar::time_point teraz = Zegar::now();
-        if (byl_ && teraz - koniec_ < std::max(odstep, 4 * trwanie_))
-            return;
-        rysuj();
-        koniec_ = Zegar::now();
-        trwanie_ = koniec_ - teraz;
-        byl_ = true;
-    }
-
-private:
-    bool byl_ = false;
-    Zegar::time_point koniec_{};
-    Zegar::duration trwanie_{};
-};
-
-struct TPostepGenerowania {
-    TOgranicznikPostepu panel, trojkaty;
-    int32_t linie = -1, trojk = -1;
-
-    void Panel(TForm1& f, int32_t l, int32_t t)
-    {
-        using namespace std::chrono_literals;
-        if (l < linie || (l == linie && t < trojk)) {  // a new generation starts
-            panel.Wyzeruj();
-            trojkaty.Wyzeruj();
-        }
-        if (l != linie || t != trojk)
-            panel.Wyzeruj();
-        linie = l;
-        trojk = t;
-        panel.Wykonaj(250ms, [&] { RysujPanelPostepu(f, l, t); });
-    }
-    void Trojkaty(TForm1& f)
-    {
-        using namespace std::chrono_literals;
-        trojkaty.Wykonaj(1s, [&] { f.RysujTrojkatyPostep(); });
-    }
-};
-
 void PolaczPrzycisk(TForm1& f, const char* nazwa, std::function<void()> akcja)
 {
     QAction* a = f.Akcja(nazwa);
@@ -194,9 +138,8 @@ void UtworzOknaNMT(Formularze& f)
 
     TPortyNMT& n = PortyNMT();
     n.Przerysuj = [&form1] { form1.Przerysuj(); };
-    static TPostepGenerowania postep;
-    n.RysujTrojkatyPostep = [&form1] { postep.Trojkaty(form1); };
-    n.PokazPostep = [&form1](int32_t l, int32_t t) { postep.Panel(form1, l, t); };
+    n.RysujTrojkatyPostep = [&form1] { form1.RysujTrojkatyPostep(); };
+    n.PokazPostep = [&form1](int32_t l, int32_t t) { RysujPanelPostepu(form1, l, t); };
     n.UstawDostepnosc = [&form1] { form1.UstawDostepnosc(); };
     n.PokazRaport = [opis](const std::vector<std::string>& linie) {
         opis->Wyczysc();
