@@ -4,6 +4,7 @@
 // computes, so that moving the geometry into shared code changes none of it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "common/text/numbers.h"
@@ -33,7 +34,7 @@ void KlotoidaT(Zapis& z, const std::string& k, const tarvo2::TElementyKlotoidy& 
                e.Z});
 }
 
-void ZapiszTarvo2(const Trasa& t, Zapis& z) {
+void ZapiszTarvo2(const Trasa& t, Zapis& z, const std::function<void()>& ustaw = {}) {
   using namespace tarvo2;
   ZmienneProg.NowyProjekt();
   PolaczeniaTrasy = TPolaczeniaTrasy{};
@@ -55,6 +56,7 @@ void ZapiszTarvo2(const Trasa& t, Zapis& z) {
   }
   DaneUstawieniaTrasy.LiczbaZalomow = static_cast<int32_t>(ZalomyDane.size());
   DaneUstawieniaTrasy.PikPoczatkowy = 0.0f;
+  if (ustaw) ustaw();
   OblTrasa.ObliczTrase();
   z.Wiersz("poprawna", {double(DaneUstawieniaTrasy.TrasaPoprawna),
                         double(DaneUstawieniaTrasy.PikKoncowy)});
@@ -124,7 +126,7 @@ void KlotoidaP(Zapis& z, const std::string& k, const pelago::TParametryKlotoidy&
                e.Z});
 }
 
-void ZapiszPelago(const Trasa& t, Zapis& z) {
+void ZapiszPelago(const Trasa& t, Zapis& z, const std::function<void()>& ustaw = {}) {
   using namespace pelago;
   PrzywrocDomyslnePortyZm();
   PrzywrocDomyslnePortyTr();
@@ -148,6 +150,7 @@ void ZapiszPelago(const Trasa& t, Zapis& z) {
   }
   DaneUstawieniaTrasy.IloscZalomow = static_cast<int32_t>(ZalomyDane.size());
   DaneUstawieniaTrasy.PikPocz = 0.0f;
+  if (ustaw) ustaw();
   OblTrasa.ObliczTrase();
   z.Wiersz("poprawna", {double(DaneUstawieniaTrasy.TrasaPoprawna),
                         double(DaneUstawieniaTrasy.PikKon)});
@@ -232,6 +235,54 @@ TEST_P(WzorceTrasy, Pelago) {
   const Trasa& t = Trasy()[GetParam()];
   Zapis z(std::string("pelago_") + t.nazwa);
   ZapiszPelago(t, z);
+  z.Sprawdz();
+}
+
+// The kerb lines in full: kerb returns at both route ends (rounded, and square where the radius
+// is 0), edge offsets that change along the straights with rounded corners, a corner too sharp
+// for its radius, one whose radius is below a metre and one on a straight line, on the ordinary
+// route. The same settings in both programs.
+struct Uskok {
+  float pik, odsun, R;
+};
+const std::vector<Uskok> kUskokiL = {{60, 4.5f, 15}, {120, 3.2f, 0.5f}, {180, 3.2f, 30},
+                                     {1500, 5.0f, 10}, {1560, 4.0f, 200}};
+const std::vector<Uskok> kUskokiP = {{80, 5.0f, 25}, {900, 4.0f, 12}};
+const float kKoncowki[6] = {5, 6, 8, 3, 4, 0};  // start offset, left/right radius, end ...
+
+TEST_F(WzorceTrasy, KraweznikiTarvo2) {
+  Zapis z("tarvo2_krawezniki");
+  ZapiszTarvo2(Trasy()[0], z, [] {
+    using namespace tarvo2;
+    auto& d = DaneUstawieniaTrasy;
+    d.OdsunP = kKoncowki[0];
+    d.RLp = kKoncowki[1];
+    d.RPp = kKoncowki[2];
+    d.OdsunK = kKoncowki[3];
+    d.RLk = kKoncowki[4];
+    d.RPk = kKoncowki[5];
+    KrawLT.clear();
+    KrawPT.clear();
+    for (const Uskok& u : kUskokiL) KrawLT.push_back({u.pik, u.odsun, u.R});
+    for (const Uskok& u : kUskokiP) KrawPT.push_back({u.pik, u.odsun, u.R});
+  });
+  z.Sprawdz();
+}
+
+TEST_F(WzorceTrasy, KraweznikiPelago) {
+  Zapis z("pelago_krawezniki");
+  ZapiszPelago(Trasy()[0], z, [] {
+    using namespace pelago;
+    for (int i = 0; i < 6; ++i) DaneUstawieniaTrasy.Krawezniki[static_cast<size_t>(i)] = kKoncowki[i];
+    OdKrawL.clear();
+    OdKrawP.clear();
+    for (const Uskok& u : kUskokiL) OdKrawL.push_back({u.pik, u.odsun, u.R});
+    for (const Uskok& u : kUskokiP) OdKrawP.push_back({u.pik, u.odsun, u.R});
+  });
+  // The kerb settings outlive a new model: the next test must not inherit them.
+  pelago::DaneUstawieniaTrasy.Krawezniki = {};
+  pelago::OdKrawL.clear();
+  pelago::OdKrawP.clear();
   z.Sprawdz();
 }
 
