@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/alignment/klotoida.h"
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
@@ -301,11 +302,9 @@ std::vector<TCieciwaOsi> CieciwyKlotoidy(bool wejsciowa, double a, double r, dou
   std::vector<TCieciwaOsi> w;
   if (!(a > 0) || !(r > 0)) return w;
   const double L = a * a / r;
-  const double a2 = a * a, a4 = a2 * a2, a6 = a4 * a2, a8 = a4 * a4, a10 = a8 * a2;
   auto punkt = [&](double l, double& x, double& y) {
-    const double u = l - std::pow(l, 5) / (40 * a4) + std::pow(l, 9) / (3456 * a8);
-    double v = std::pow(l, 3) / (6 * a2) - std::pow(l, 7) / (336 * a6) +
-               std::pow(l, 11) / (42240 * a10);
+    double u = 0.0, v = 0.0;
+    tras::SzeregKlotoidy(a, l, 3, u, v);
     if (!lewa) v = -v;
     x = x0 + u * std::cos(kat) - v * std::sin(kat);
     y = y0 + u * std::sin(kat) + v * std::cos(kat);

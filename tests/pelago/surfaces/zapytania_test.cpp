@@ -296,6 +296,46 @@ TEST(Zapytania, LukCieciwyCoPolStopnia) {
   EXPECT_NEAR(c[1].Pik1, 10.0 + 100 * std::numbers::pi / 360, 1e-9);
 }
 
+// The chords of a clothoid end on the true curve (Fresnel integrals by quadrature), also on a
+// hairpin's clothoid that turns through 180 degrees, where three series terms alone would miss
+// by metres; a right-hand clothoid is the mirror image, and an exit clothoid counts its
+// chainage back from its end.
+TEST(Zapytania, KlotoidaCieciwyNaKrzywejFresnela) {
+  struct Przypadek {
+    double A, R;
+  };
+  const Przypadek przypadki[] = {{150.0, 300.0}, {60.0, 20.0}};
+  for (const Przypadek& p : przypadki) {
+    const double L = p.A * p.A / p.R;
+    auto fresnel = [&](double s, double& x, double& y) {
+      const int n = 4000;
+      x = y = 0.0;
+      for (int k = 0; k < n; ++k) {
+        const double t = (k + 0.5) * s / n;
+        x += std::cos(t * t / (2 * p.A * p.A)) * s / n;
+        y += std::sin(t * t / (2 * p.A * p.A)) * s / n;
+      }
+    };
+    const double kat = 0.3, x0 = 10.0, y0 = -5.0;
+    for (const bool lewa : {true, false}) {
+      const auto c = CieciwyKlotoidy(true, p.A, p.R, x0, y0, kat, lewa, 100.0);
+      ASSERT_EQ(c.size(), 50u);
+      for (size_t i = 0; i < c.size(); i += 7) {
+        const double s = L * static_cast<double>(i + 1) / 50.0;
+        double u = 0, v = 0;
+        fresnel(s, u, v);
+        if (!lewa) v = -v;
+        EXPECT_NEAR(c[i].X2, x0 + u * std::cos(kat) - v * std::sin(kat), 1e-5) << p.A << " " << i;
+        EXPECT_NEAR(c[i].Y2, y0 + u * std::sin(kat) + v * std::cos(kat), 1e-5) << p.A << " " << i;
+        EXPECT_NEAR(c[i].Pik1, 100.0 + s - L / 50.0, 1e-9);
+      }
+    }
+    const auto w = CieciwyKlotoidy(false, p.A, p.R, x0, y0, kat, true, 100.0);
+    EXPECT_NEAR(w.front().Pik1, 100.0 + L, 1e-9);
+    EXPECT_EQ(w.front().Znak, -1);
+  }
+}
+
 TEST(Zapytania, PowierzchniaPROJ) {
   Teren();
   WspP = TEREN;
