@@ -8,24 +8,19 @@ TFunkcjeLUKI FunkcjeLUKI;
 
 namespace {
 
-// Pelago's fillet: a clockwise arc along the second axis at its end is described from its end in
-// the left-hand convention, the angles are those of the layout (a negative end lifting both by a
-// full turn), and the deflection is the difference of the arc's angles.
-tras::TCechyLukuStycznego Cechy() {
-  return tras::TCechyLukuStycznego{.Luk = CechyLukuTrasy(),
-                                   .Pion2 = tras::OpisPion2::PrawyOdKonca,
-                                   .Postac = tras::PostacKatow::PelnyObrot,
-                                   .ZwrotZProstych = false};
-}
-
 TPunktXY Pkt(const geo::Punkt& p) { return TPunktXY{p.x, p.y}; }
 
 }  // namespace
 
-void TFunkcjeLUKI::LukStyczny(TLukStyczny& luk, double x1, double y1, double x2, double y2,
-                              double x3, double y3, double R) const {
-  tras::LukStyczny l;
-  if (!tras::UlozLukStyczny(Cechy(), x1, y1, x2, y2, x3, y3, R, l)) return;  // record as it was
+const tras::TCechyLukuStycznego& CechyLukuStycznego() {
+  static const tras::TCechyLukuStycznego c{.Luk = CechyLukuTrasy(),
+                                           .Pion2 = tras::OpisPion2::PrawyOdKonca,
+                                           .Postac = tras::PostacKatow::PelnyObrot,
+                                           .ZwrotZProstych = false};
+  return c;
+}
+
+void KopiujLukStyczny(const tras::LukStyczny& l, double R, TLukStyczny& luk) {
   luk.Etykieta = l.Etykieta;
   luk.PunktPLK = Pkt(l.PLK);
   luk.PunktKLK = Pkt(l.KLK);
@@ -41,6 +36,13 @@ void TFunkcjeLUKI::LukStyczny(TLukStyczny& luk, double x1, double y1, double x2,
   luk.KatPoczatkowy = l.KatPoczatku;
   luk.KatKoncowy = l.KatKonca;
   luk.ZwrotPrawy = l.Prawy ? 1 : 0;
+}
+
+void TFunkcjeLUKI::LukStyczny(TLukStyczny& luk, double x1, double y1, double x2, double y2,
+                              double x3, double y3, double R) const {
+  tras::LukStyczny l;
+  if (!tras::UlozLukStyczny(CechyLukuStycznego(), x1, y1, x2, y2, x3, y3, R, l)) return;  // record as it was
+  KopiujLukStyczny(l, R, luk);
 }
 
 }  // namespace pelago

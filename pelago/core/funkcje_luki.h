@@ -8,6 +8,7 @@
 // PunktKLK); R is a Double; a negative KatKoncowy lifts both angles by 2pi.
 #pragma once
 
+#include "common/alignment/luk_styczny.h"
 #include "pelago/core/klotka.h"
 #include "pelago/core/trasa_typy.h"
 
@@ -42,5 +43,12 @@ class TFunkcjeLUKI {
 };
 
 extern TFunkcjeLUKI FunkcjeLUKI;
+
+// Pelago's fillet: a clockwise arc along the second axis at its end is described from its end in
+// the left-hand convention, the angles are those of the layout (a negative end lifting both by a
+// full turn), and the deflection is the difference of the arc's angles.
+const tras::TCechyLukuStycznego& CechyLukuStycznego();
+// The shared fillet's result l of radius R as Pelago's record.
+void KopiujLukStyczny(const tras::LukStyczny& l, double R, TLukStyczny& luk);
 
 }  // namespace pelago

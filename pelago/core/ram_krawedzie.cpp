@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "common/geometry/jezdnia.h"
+#include "common/alignment/krawedzie.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/funkcje_luki.h"
 #include "pelago/core/ram_obl.h"
@@ -17,9 +17,9 @@ namespace pelago {
 
 namespace {
 
-constexpr double kPelnyKat = 6.283185308;
+TPunktXY Pkt(const geo::Punkt& p) { return TPunktXY{p.x, p.y}; }
+geo::Punkt Geo(const TPunktXY& p) { return geo::Punkt{p.X, p.Y}; }
 
-TPunktXY Poczatek(const TOdcinek& o) { return TPunktXY{o.X1, o.Y1}; }
 
 // The corner of the legs P->V and V->N moved by w. Two legs on one line have no corner: the
 // vertex moved sideways by w.
@@ -34,77 +34,76 @@ TPunktXY Naroznik(const TZalomTrasy& z, double w, double xp, double yp, double x
   return TPunktXY{p.X, p.Y};
 }
 
-float PromienOdsuniety(const TZalomTrasy& z, float d) {
-  return static_cast<float>(geo::PromienOdsuniety(z.R, z.ZwrotPrawy != 0, d));
-}
-
 }  // namespace
+
+// Pelago's edges: the radius of an edge arc a Single, and no arc where the inner offset leaves
+// none above 0; a leg of no length has the shared azimuth's direction; the guide line of a kerb
+// return moved from the kerb line.
+const tras::TCechyKrawedzi& CechyKrawedzi() {
+  static constexpr tras::TCechyKrawedzi c{
+    .PromienPojedynczy = true, .KierunekZeroBezDlugosci = false, .ProwadnicaOdOsi = false};
+  return c;
+}
 
 void TOblRAM::DodajOdcinekKrawedzi(const TOdcinekKrawedzi& o) const {
   OdcinkiKrawedzi.push_back(o);
 }
 void TOblRAM::DodajLukKrawedzi(const TLukKrawedzi& l) const { LukiKrawedzi.push_back(l); }
 
-void TOblRAM::OdsunLuk(const TZalomTrasy& z, TLukStyczny& luk, float d) const {
-  const double r = static_cast<double>(PromienOdsuniety(z, d));
-  luk.Etykieta = z.Etykieta;
-  luk.Cwiartka = z.Cwiartka;
-  luk.XS = z.XS;
-  luk.YS = z.YS;
-  luk.Gamma = z.Gamma;
-  luk.KatPoczatkowy = z.KatPoczatkowy;
-  luk.KatKoncowy = z.KatKoncowy;
-  luk.ZwrotPrawy = z.ZwrotPrawy;
-  const auto punkt = [&](double kat) {
-    return z.ZwrotPrawy ? FunkcjeLUKI.PunktNaOkreguWprost(z.XS, z.YS, r, kat)
-                        : FunkcjeLUKI.PunktNaOkregu(z.XS, z.YS, r, kat);
-  };
-  luk.PunktPLK = punkt(z.KatPoczatkowy);
-  luk.PunktKLK = punkt(z.KatKoncowy);
-  luk.PunktSLK = punkt((z.KatPoczatkowy + z.KatKoncowy) / 2.0);
-  const double skala = z.R != 0.0 ? r / z.R : 0.0;
-  luk.T = z.T * skala;
-  luk.B = z.B * skala;
-  luk.R = r;
-  luk.L = (z.KatKoncowy - z.KatPoczatkowy) * r;
-}
-
 void TOblRAM::KrawedzZalomu(const TZalomTrasy& z, TKrawedzZalomu& k, float w, float p, double xp,
                             double yp, double xn, double yn) const {
   k.X = z.X;
   k.Y = z.Y;
+  tras::ZalomOsi o;
+  o.W = geo::Punkt{z.X, z.Y};
+  o.JestLuk = z.JestLuk != 0;
+  o.JestKlotoida = z.JestKlotoida != 0;
+  o.Prawy = z.ZwrotPrawy != 0;
+  o.R = z.R;
+  o.T = z.T;
+  o.B = z.B;
+  o.Srodek = geo::Punkt{z.XS, z.YS};
+  o.KatPoczatku = z.KatPoczatkowy;
+  o.KatKonca = z.KatKoncowy;
+  o.PK1 = Geo(z.PunktPK1);
+  o.KK1 = Geo(z.PunktKK1);
+  o.PK2 = Geo(z.PunktPK2);
+  o.KK2 = Geo(z.PunktKK2);
   // An inner offset as large as the radius leaves no edge arc: the edge takes the corner of the
   // moved legs instead.
-  const bool luk = z.JestLuk && PromienOdsuniety(z, w + p) > 0.0f;
-  if (luk) {
-    OdsunLuk(z, k.Luk, w + p);
+  const tras::KrawedzPrzyZalomie e = tras::KrawedzZalomu(
+      CechyKrawedzi(), o, w, static_cast<double>(w + p), Geo(Naroznik(z, w, xp, yp, xn, yn)));
+  if (e.JestLuk) {
+    TLukStyczny& luk = k.Luk;
+    luk.Etykieta = z.Etykieta;
+    luk.Cwiartka = z.Cwiartka;
+    luk.XS = z.XS;
+    luk.YS = z.YS;
+    luk.Gamma = z.Gamma;
+    luk.KatPoczatkowy = z.KatPoczatkowy;
+    luk.KatKoncowy = z.KatKoncowy;
+    luk.ZwrotPrawy = z.ZwrotPrawy;
+    luk.PunktPLK = Pkt(e.PLK);
+    luk.PunktKLK = Pkt(e.KLK);
+    luk.PunktSLK = Pkt(e.SLK);
+    luk.T = e.T;
+    luk.B = e.B;
+    luk.R = e.R;
+    luk.L = e.DlugoscLuku;
     k.JestLuk = 1;
-    k.PunktWej = k.Luk.PunktPLK;
-    k.PunktWyj = k.Luk.PunktKLK;
   } else {
     k.JestLuk = 0;
     k.Luk.R = 0.0;
-    k.PunktWej = k.PunktWyj = Naroznik(z, w, xp, yp, xn, yn);
   }
-  if (luk && z.JestKlotoida) {
-    const TPunktXY e1 =
-        Poczatek(Funkcje.OdcinekRownolegly(TOdcinek{z.PunktPK1.X, z.PunktPK1.Y, z.X, z.Y}, w));
-    k.PrzesWejX = static_cast<float>(k.Luk.PunktPLK.X - z.PunktKK1.X - (e1.X - z.PunktPK1.X));
-    k.PrzesWejY = static_cast<float>(k.Luk.PunktPLK.Y - z.PunktKK1.Y - (e1.Y - z.PunktPK1.Y));
-    k.A1 = static_cast<float>(z.Klotoida1.A);
-    k.PunktWej = e1;
-    const TPunktXY e2 =
-        Poczatek(Funkcje.OdcinekRownolegly(TOdcinek{z.PunktKK2.X, z.PunktKK2.Y, z.X, z.Y}, -w));
-    k.PrzesWyjX = static_cast<float>(k.Luk.PunktKLK.X - z.PunktPK2.X - (e2.X - z.PunktKK2.X));
-    k.PrzesWyjY = static_cast<float>(k.Luk.PunktKLK.Y - z.PunktPK2.Y - (e2.Y - z.PunktKK2.Y));
-    k.A2 = static_cast<float>(z.Klotoida2.A);
-    k.PunktWyj = e2;
-    k.JestKlotoida = 1;
-  } else {
-    k.JestKlotoida = 0;
-    k.A1 = k.A2 = 0.0f;
-    k.PrzesWejX = k.PrzesWejY = k.PrzesWyjX = k.PrzesWyjY = 0.0f;
-  }
+  k.PunktWej = Pkt(e.Wejscie);
+  k.PunktWyj = Pkt(e.Wyjscie);
+  k.JestKlotoida = e.JestKlotoida ? 1 : 0;
+  k.A1 = e.JestKlotoida ? static_cast<float>(z.Klotoida1.A) : 0.0f;
+  k.A2 = e.JestKlotoida ? static_cast<float>(z.Klotoida2.A) : 0.0f;
+  k.PrzesWejX = static_cast<float>(e.DX1);
+  k.PrzesWejY = static_cast<float>(e.DY1);
+  k.PrzesWyjX = static_cast<float>(e.DX2);
+  k.PrzesWyjY = static_cast<float>(e.DY2);
 }
 
 void TOblRAM::ObliczKrawedzie() const {
@@ -144,19 +143,16 @@ void TOblRAM::KoncowkiKrawedzi() const {
   // One end piece: the edge moved off the base, turning outwards with a rounding of radius r.
   const auto koniec = [](const TOdcinek& baza, double odsun, double r, double strona,
                          TKrawedzZalomu& k, TPunktXY& punkt) {
-    const TOdcinek kraw = Funkcje.OdcinekRownolegly(baza, odsun);
+    const tras::PowrotKraweznika p = tras::PowrotKraweznikaNaKoncu(
+        CechyKrawedzi(), CechyLukuStycznego(), geo::Punkt{baza.X1, baza.Y1},
+        geo::Punkt{baza.X2, baza.Y2}, odsun, strona, r);
     k.JestKlotoida = 0;
-    if (r < 0.01) {
-      k.JestLuk = 0;
-      punkt = Poczatek(kraw);
-      return;
+    k.JestLuk = p.JestLuk ? 1 : 0;
+    if (p.JestLuk) {
+      k.Luk = TLukStyczny{};
+      if (p.Ulozony) KopiujLukStyczny(p.Luk, r, k.Luk);
     }
-    const TOdcinek prowadz = Funkcje.OdcinekRownolegly(kraw, strona * (r + 1.0));
-    TLukStyczny luk;
-    FunkcjeLUKI.LukStyczny(luk, prowadz.X1, prowadz.Y1, kraw.X1, kraw.Y1, kraw.X2, kraw.Y2, r);
-    k.Luk = luk;
-    punkt = luk.PunktKLK;
-    k.JestLuk = 1;
+    punkt = Pkt(p.Koniec);
   };
   const TZalomTrasy& v0 = ZalomyTrasy[0];
   const TZalomTrasy& v1 = ZalomyTrasy[1];
@@ -222,46 +218,22 @@ void TOblRAM::BudujKrawedzieProstych() const {
       };
       const TPunktXY S = naOsi(s, szer(s + 0.01f));
       const TPunktXY E = naOsi(e, szer(e - 0.01f));
-      if (k0 >= k1) {
-        DodajOdcinekKrawedzi({S.X, S.Y, E.X, E.Y});
-        continue;
-      }
-      TPunktXY C = S;
-      TOdcinekKrawedzi oczekujacy{};
+      std::vector<tras::ZmianaKrawedzi> zmiany;
       for (std::size_t k = k0; k < k1; ++k) {
         const TOdKrawWpis& w = lista[k];
-        const TPunktXY B = naOsi(w.Pik, w.Odsuniecie);
-        const TPunktXY M = k + 1 == k1 ? E : naOsi(lista[k1 - 1].Pik, w.Odsuniecie);
-        bool ostro = Funkcje.PunktyWspolliniowe(C.X, C.Y, B.X, B.Y, M.X, M.Y) || w.R < 1.0f;
-        if (!ostro) {
-          TLukStyczny f;
-          FunkcjeLUKI.LukStyczny(f, C.X, C.Y, B.X, B.Y, M.X, M.Y, w.R);
-          if (Funkcje.Odleglosc(C.X, C.Y, B.X, B.Y) > f.T ||
-              Funkcje.Odleglosc(B.X, B.Y, M.X, M.Y) > f.T) {
-            double k1a = f.KatPoczatkowy, k2a = f.KatKoncowy;
-            if (!f.ZwrotPrawy) {
-              k1a = kPelnyKat - f.KatKoncowy;
-              k2a = kPelnyKat - f.KatPoczatkowy;
-            }
-            if (k1a < 0.0 || k2a < 0.0) {
-              k1a += kPelnyKat;
-              k2a += kPelnyKat;
-            }
-            DodajOdcinekKrawedzi({C.X, C.Y, f.PunktPLK.X, f.PunktPLK.Y});
-            DodajLukKrawedzi({f.XS, f.YS, f.R, k1a, k2a});
-            C = f.PunktKLK;
-            oczekujacy = {C.X, C.Y, M.X, M.Y};
-          } else {
-            ostro = true;
-          }
-        }
-        if (ostro) {
-          DodajOdcinekKrawedzi({C.X, C.Y, B.X, B.Y});
-          C = B;
-          oczekujacy = {B.X, B.Y, M.X, M.Y};
-        }
+        tras::ZmianaKrawedzi z;
+        z.Naroznik = Geo(naOsi(w.Pik, w.Odsuniecie));
+        z.Dalej = Geo(k + 1 == k1 ? E : naOsi(lista[k1 - 1].Pik, w.Odsuniecie));
+        z.R = w.R;
+        zmiany.push_back(z);
       }
-      DodajOdcinekKrawedzi(oczekujacy);
+      std::vector<tras::OdcinekKrawedzi> odcinki;
+      std::vector<tras::LukKrawedzi> luki;
+      tras::LiniaKrawedzi(CechyLukuStycznego(), Geo(S), Geo(E), zmiany, odcinki, luki);
+      for (const tras::OdcinekKrawedzi& o : odcinki) DodajOdcinekKrawedzi({o.A.x, o.A.y, o.B.x, o.B.y});
+      for (const tras::LukKrawedzi& l : luki) {
+        DodajLukKrawedzi({l.Srodek.x, l.Srodek.y, l.R, l.KatPoczatku, l.KatKonca});
+      }
     }
   }
 }

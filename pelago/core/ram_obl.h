@@ -14,10 +14,14 @@
 #include <cstdint>
 #include <string>
 
+#include "common/alignment/krawedzie.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/trasa_typy.h"
 
 namespace pelago {
+
+// How this program lays its edges (common/alignment/krawedzie.h).
+const tras::TCechyKrawedzi& CechyKrawedzi();
 
 class TOblRAM {
  public:
@@ -50,7 +54,6 @@ class TOblRAM {
   void ObliczKrawedzie() const;
   void KrawedzZalomu(const TZalomTrasy& z, TKrawedzZalomu& k, float szer, float posz, double xp,
                      double yp, double xn, double yn) const;
-  void OdsunLuk(const TZalomTrasy& z, TLukStyczny& luk, float odsuniecie) const;
   void KoncowkiKrawedzi() const;
   void BudujKrawedzieProstych() const;
   void DodajOdcinekKrawedzi(const TOdcinekKrawedzi& o) const;

@@ -9,26 +9,20 @@ TFunkcjeLUKI FunkcjeLUKI;
 
 namespace {
 
-// Tarvo2's fillet: an arc along the second axis at its end is described from its end in the
-// opposite convention, the angles are each case's own form of its table, and the deflection is
-// the angle between the straights.
-tras::TCechyLukuStycznego Cechy() {
-  return tras::TCechyLukuStycznego{.Luk = CechyLukuTrasy(),
-                                   .Pion2 = tras::OpisPion2::KazdyOdKonca,
-                                   .Postac = tras::PostacKatow::TabelaPrzypadkow,
-                                   .ZwrotZProstych = true};
-}
-
 TPunktXY Pkt(const geo::Punkt& p) { return TPunktXY{p.x, p.y}; }
 
 }  // namespace
 
-void TFunkcjeLUKI::LukMiedzyProstymi(TLukZalomu& wynik, double x1, double y1, double x2,
-                                     double y2, double x3, double y3, double R) const {
-  wynik.Etykieta.clear();
+const tras::TCechyLukuStycznego& CechyLukuStycznego() {
+  static const tras::TCechyLukuStycznego c{.Luk = CechyLukuTrasy(),
+                                           .Pion2 = tras::OpisPion2::KazdyOdKonca,
+                                           .Postac = tras::PostacKatow::TabelaPrzypadkow,
+                                           .ZwrotZProstych = true};
+  return c;
+}
+
+void KopiujLukStyczny(const tras::LukStyczny& l, double R, TLukZalomu& wynik) {
   wynik.R = static_cast<float>(R);
-  tras::LukStyczny l;
-  if (!tras::UlozLukStyczny(Cechy(), x1, y1, x2, y2, x3, y3, R, l)) return;  // only R written
   wynik.Etykieta = l.Etykieta;
   wynik.Kwadrant = l.Przypadek.Cwiartka;
   wynik.ZakretWPrawo = l.Prawy ? 1 : 0;
@@ -42,6 +36,15 @@ void TFunkcjeLUKI::LukMiedzyProstymi(TLukZalomu& wynik, double x1, double y1, do
   wynik.KatPoczatku = l.KatPoczatku;
   wynik.KatKonca = l.KatKonca;
   wynik.DlugoscLuku = l.DlugoscLuku;
+}
+
+void TFunkcjeLUKI::LukMiedzyProstymi(TLukZalomu& wynik, double x1, double y1, double x2,
+                                     double y2, double x3, double y3, double R) const {
+  wynik.Etykieta.clear();
+  wynik.R = static_cast<float>(R);
+  tras::LukStyczny l;
+  if (!tras::UlozLukStyczny(CechyLukuStycznego(), x1, y1, x2, y2, x3, y3, R, l)) return;
+  KopiujLukStyczny(l, R, wynik);
 }
 
 }  // namespace tarvo2

@@ -7,6 +7,7 @@
 // KatKonca > KatPoczatku in both.
 #pragma once
 
+#include "common/alignment/luk_styczny.h"
 #include "tarvo2/core/geometria_typy.h"
 
 namespace tarvo2 {
@@ -20,5 +21,12 @@ class TFunkcjeLUKI {
 };
 
 extern TFunkcjeLUKI FunkcjeLUKI;
+
+// Tarvo2's fillet: an arc along the second axis at its end is described from its end in the
+// opposite convention, the angles are each case's own form of its table, and the deflection is
+// the angle between the straights.
+const tras::TCechyLukuStycznego& CechyLukuStycznego();
+// The shared fillet's result l of radius R as Tarvo2's record.
+void KopiujLukStyczny(const tras::LukStyczny& l, double R, TLukZalomu& wynik);
 
 }  // namespace tarvo2

@@ -1,11 +1,12 @@
 // Route edges: the edge curve at every vertex, the kerb returns at the route ends and the kerb
 // lines along the straights.
 #include <cmath>
+#include <vector>
 
-#include "common/geometry/jezdnia.h"
+#include "common/alignment/krawedzie.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
-#include "tarvo2/core/krawedzie_luk.h"
+#include "tarvo2/core/funkcje_luki.h"
 #include "tarvo2/core/stale.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
@@ -24,6 +25,9 @@ namespace {
 
 TPunktXY Poczatek(const TOdcinek& o) { return TPunktXY{o.x1, o.y1}; }
 TPunktXY Koniec(const TOdcinek& o) { return TPunktXY{o.x2, o.y2}; }
+TPunktXY Pkt(const geo::Punkt& p) { return TPunktXY{p.x, p.y}; }
+geo::Punkt Geo(const TPunktXY& p) { return geo::Punkt{p.x, p.y}; }
+
 
 // Width at a curve: at least 0.1 in magnitude, with the side's sign.
 double SzerokoscMin(double w, double znak) {
@@ -44,22 +48,14 @@ TPunktXY PunktOdsuniety(const TPunktXY& a, const TPunktXY& b, double d) {
 // Returns the point where the kerb meets the edge line.
 TPunktXY PowrotKraweznika(TKrawedzZalomu& k, const TPunktXY& start, const TPunktXY& cel,
                           double w, double r) {
-  const TOdcinek noga{start.x, start.y, cel.x, cel.y};
-  const TOdcinek kraw = Funkcje.OdcinekRownolegly(noga, w);
+  const tras::PowrotKraweznika p = tras::PowrotKraweznikaNaKoncu(
+      CechyKrawedzi(), CechyLukuStycznego(), Geo(start), Geo(cel), w, w < 0.0 ? -1.0 : 1.0, r);
   k.JestKlotoida = 0;
   k.A1 = k.A2 = 0.0f;
-  if (r < 0.01) {
-    k.JestLuk = 0;
-    k.Luk.R = 0.0f;
-    return Poczatek(kraw);
-  }
-  const double dalej = w < 0.0 ? w - (r + 1.0) : w + (r + 1.0);
-  const TOdcinek zew = Funkcje.OdcinekRownolegly(noga, dalej);
-  TLukZalomu luk;
-  ZaokraglenieNaroznika(luk, zew.x1, zew.y1, kraw.x1, kraw.y1, kraw.x2, kraw.y2, r);
-  k.Luk = luk;
-  k.JestLuk = 1;
-  return luk.PunktKLK;
+  k.JestLuk = p.JestLuk ? 1 : 0;
+  k.Luk = TLukZalomu{};
+  if (p.Ulozony) KopiujLukStyczny(p.Luk, r, k.Luk);
+  return Pkt(p.Koniec);
 }
 
 // Restores the two route points that the kerb lines overwrite, on every way out.
@@ -78,6 +74,14 @@ class PrzywrocKonceTrasy {
 };
 
 }  // namespace
+
+// Tarvo2's edges: the radius of an edge arc in Double, laid whatever it is; a leg of no length
+// has direction 0; the guide line of a kerb return moved from the leg at once.
+const tras::TCechyKrawedzi& CechyKrawedzi() {
+  static constexpr tras::TCechyKrawedzi c{
+    .PromienPojedynczy = false, .KierunekZeroBezDlugosci = true, .ProwadnicaOdOsi = true};
+  return c;
+}
 
 void TOblRAM::ObliczKrawedzie() const {
   KrawedzieZalomow();
@@ -112,68 +116,60 @@ void TOblRAM::KrawedzZalomu(const TZalomTrasy& z, TKrawedzZalomu& k, double szer
                             const TPunktXY& poprzedni, const TPunktXY& nastepny) const {
   k.x = z.x;
   k.y = z.y;
-  if (z.JestLuk != 0) {
-    LukKrawedzi(z, k.Luk, szer + posz);
-    k.JestLuk = 1;
-    k.PunktPoczatku = k.Luk.PunktPLK;
-    k.PunktKonca = k.Luk.PunktKLK;
-  } else {
-    k.JestLuk = 0;
-    k.Luk.R = 0.0f;
+  tras::ZalomOsi o;
+  o.W = geo::Punkt{z.x, z.y};
+  o.JestLuk = z.JestLuk != 0;
+  o.JestKlotoida = z.JestKlotoida != 0;
+  o.Prawy = z.ZakretWPrawo != 0;
+  o.R = z.R;
+  o.T = z.T;
+  o.B = z.B;
+  o.Srodek = Geo(z.Srodek);
+  o.KatPoczatku = z.KatPoczatku;
+  o.KatKonca = z.KatKonca;
+  o.PK1 = Geo(z.PunktPK1);
+  o.KK1 = Geo(z.PunktKK1);
+  o.PK2 = Geo(z.PunktPK2);
+  o.KK2 = Geo(z.PunktKK2);
+  TPunktXY naroznik{};
+  if (z.JestLuk == 0) {
     const TOdcinek o1{poprzedni.x, poprzedni.y, z.x, z.y};
     const TOdcinek o2{z.x, z.y, nastepny.x, nastepny.y};
     const TWynikPrzeciecia w = Funkcje.PrzeciecieOdsunietych(o1, o2, szer);
-    TPunktXY naroznik{w.x, w.y};
-    if (w.Znaleziono == 0) {
-      // legs on one line: the corner is the vertex moved sideways
-      naroznik = Koniec(Funkcje.OdcinekRownolegly(o1, szer));
-    }
-    k.PunktPoczatku = naroznik;
-    k.PunktKonca = naroznik;
+    naroznik = TPunktXY{w.x, w.y};
+    // legs on one line: the corner is the vertex moved sideways
+    if (w.Znaleziono == 0) naroznik = Koniec(Funkcje.OdcinekRownolegly(o1, szer));
   }
-  if (z.JestKlotoida != 0) {
-    const TOdcinek s1 = Funkcje.OdcinekRownolegly(TOdcinek{z.PunktPK1.x, z.PunktPK1.y, z.x, z.y}, szer);
-    k.PunktPoczatku = Poczatek(s1);
-    k.PrzesuniecieDX1 = (k.Luk.PunktPLK.x - z.PunktKK1.x) - (s1.x1 - z.PunktPK1.x);
-    k.PrzesuniecieDY1 = (k.Luk.PunktPLK.y - z.PunktKK1.y) - (s1.y1 - z.PunktPK1.y);
-    const TOdcinek s2 =
-        Funkcje.OdcinekRownolegly(TOdcinek{z.PunktKK2.x, z.PunktKK2.y, z.x, z.y}, -szer);
-    k.PunktKonca = Poczatek(s2);
-    k.PrzesuniecieDX2 = (k.Luk.PunktKLK.x - z.PunktPK2.x) - (s2.x1 - z.PunktKK2.x);
-    k.PrzesuniecieDY2 = (k.Luk.PunktKLK.y - z.PunktPK2.y) - (s2.y1 - z.PunktKK2.y);
-    k.A1 = static_cast<float>(z.Klotoida1.A);
-    k.A2 = static_cast<float>(z.Klotoida2.A);
-    k.JestKlotoida = 1;
+  const tras::KrawedzPrzyZalomie e =
+      tras::KrawedzZalomu(CechyKrawedzi(), o, szer, szer + posz, Geo(naroznik));
+  k.JestLuk = e.JestLuk ? 1 : 0;
+  if (e.JestLuk) {
+    k.Luk.Etykieta = z.Etykieta;
+    k.Luk.Kwadrant = z.Kwadrant;
+    k.Luk.Srodek = z.Srodek;
+    k.Luk.KatPoczatku = z.KatPoczatku;
+    k.Luk.KatKonca = z.KatKonca;
+    k.Luk.KatZwrotu = z.KatZwrotu;
+    k.Luk.ZakretWPrawo = z.ZakretWPrawo;
+    k.Luk.PunktPLK = Pkt(e.PLK);
+    k.Luk.PunktKLK = Pkt(e.KLK);
+    k.Luk.PunktSLK = Pkt(e.SLK);
+    k.Luk.T = e.T;
+    k.Luk.B = e.B;
+    k.Luk.R = static_cast<float>(e.R);
+    k.Luk.DlugoscLuku = e.DlugoscLuku;
   } else {
-    k.JestKlotoida = 0;
-    k.A1 = k.A2 = 0.0f;
-    k.PrzesuniecieDX1 = k.PrzesuniecieDY1 = 0.0;
-    k.PrzesuniecieDX2 = k.PrzesuniecieDY2 = 0.0;
+    k.Luk.R = 0.0f;
   }
-}
-
-void TOblRAM::LukKrawedzi(const TZalomTrasy& z, TLukZalomu& luk, double e) const {
-  const double R = z.R;
-  const double nowyR = geo::PromienOdsuniety(R, z.ZakretWPrawo != 0, e);
-  const double skala = R != 0.0 ? nowyR / R : 0.0;
-  luk.Etykieta = z.Etykieta;
-  luk.Kwadrant = z.Kwadrant;
-  luk.Srodek = z.Srodek;
-  luk.KatPoczatku = z.KatPoczatku;
-  luk.KatKonca = z.KatKonca;
-  luk.KatZwrotu = z.KatZwrotu;
-  luk.ZakretWPrawo = z.ZakretWPrawo;
-  auto punkt = [&](double kat) {
-    return z.ZakretWPrawo != 0 ? OblKlotka.PunktNaLuku(z.Srodek.x, z.Srodek.y, nowyR, kat)
-                               : OblKlotka.PunktNaLukuOdwr(z.Srodek.x, z.Srodek.y, nowyR, kat);
-  };
-  luk.PunktPLK = punkt(z.KatPoczatku);
-  luk.PunktKLK = punkt(z.KatKonca);
-  luk.PunktSLK = punkt((z.KatPoczatku + z.KatKonca) / 2.0);
-  luk.T = z.T * skala;
-  luk.B = z.B * skala;
-  luk.R = static_cast<float>(nowyR);
-  luk.DlugoscLuku = nowyR * (z.KatKonca - z.KatPoczatku);
+  k.PunktPoczatku = Pkt(e.Wejscie);
+  k.PunktKonca = Pkt(e.Wyjscie);
+  k.JestKlotoida = e.JestKlotoida ? 1 : 0;
+  k.A1 = e.JestKlotoida ? static_cast<float>(z.Klotoida1.A) : 0.0f;
+  k.A2 = e.JestKlotoida ? static_cast<float>(z.Klotoida2.A) : 0.0f;
+  k.PrzesuniecieDX1 = e.DX1;
+  k.PrzesuniecieDY1 = e.DY1;
+  k.PrzesuniecieDX2 = e.DX2;
+  k.PrzesuniecieDY2 = e.DY2;
 }
 
 void TOblRAM::KraweznikiPoczatekKoniec() const {
@@ -248,53 +244,32 @@ void TOblRAM::KraweznikiNaProstych() const {
       // the normal of the axis segment, to the left of its direction
       const double kat = Funkcje.Azymut(os.x1, os.y1, os.x2, os.y2) + PI_POL;
       const TPunktXY nn{std::cos(kat), std::sin(kat)};
-      TPunktXY poprz = Poczatek(przes);
-      TPunktXY nast = Koniec(przes);
+      std::vector<tras::ZmianaKrawedzi> zmiany;
       for (size_t j = j0; j < j1; ++j) {
         const TOdKrawWpis& e = lista[j];
         const double o = lewa ? e.Odleglosc : -e.Odleglosc;
-        const double rho = e.Promien;
         const TPunktXY pa = OblTrasa.PunktTrasyNaPik(e.Pik);
-        const TPunktXY naroznik{pa.x + o * nn.x, pa.y + o * nn.y};
+        tras::ZmianaKrawedzi z;
+        z.Naroznik = geo::Punkt{pa.x + o * nn.x, pa.y + o * nn.y};
         if (j + 1 == j1) {
-          nast = Koniec(przes);
+          z.Dalej = Geo(Koniec(przes));
         } else {
           const TPunktXY pl = OblTrasa.PunktTrasyNaPik(lista[j1 - 1].Pik);
-          nast = TPunktXY{pl.x + o * nn.x, pl.y + o * nn.y};
+          z.Dalej = geo::Punkt{pl.x + o * nn.x, pl.y + o * nn.y};
         }
-        bool zaokraglij = false;
-        TLukZalomu luk;
-        if (!Funkcje.PunktyWspolliniowe(poprz.x, poprz.y, naroznik.x, naroznik.y, nast.x, nast.y) &&
-            rho >= 1.0) {
-          ZaokraglenieNaroznika(luk, poprz.x, poprz.y, naroznik.x, naroznik.y, nast.x, nast.y, rho);
-          zaokraglij = Funkcje.Odleglosc(poprz.x, poprz.y, naroznik.x, naroznik.y) > luk.T ||
-                       Funkcje.Odleglosc(naroznik.x, naroznik.y, nast.x, nast.y) > luk.T;
-        }
-        if (zaokraglij) {
-          DodajOdcinekKraweznika(TOdcinek{poprz.x, poprz.y, luk.PunktPLK.x, luk.PunktPLK.y});
-          TLukOkregu l;
-          l.SrodekX = luk.Srodek.x;
-          l.SrodekY = luk.Srodek.y;
-          l.Promien = luk.R;
-          if (luk.ZakretWPrawo != 0) {
-            l.KatPoczatku = luk.KatPoczatku;
-            l.KatKonca = luk.KatKonca;
-          } else {
-            l.KatPoczatku = PI_2 - luk.KatKonca;
-            l.KatKonca = PI_2 - luk.KatPoczatku;
-          }
-          if (l.KatPoczatku < 0.0 || l.KatKonca < 0.0) {
-            l.KatPoczatku += PI_2;
-            l.KatKonca += PI_2;
-          }
-          DodajLukKraweznika(l);
-          poprz = luk.PunktKLK;
-        } else {
-          DodajOdcinekKraweznika(TOdcinek{poprz.x, poprz.y, naroznik.x, naroznik.y});
-          poprz = naroznik;
-        }
+        z.R = e.Promien;
+        zmiany.push_back(z);
       }
-      DodajOdcinekKraweznika(TOdcinek{poprz.x, poprz.y, nast.x, nast.y});
+      std::vector<tras::OdcinekKrawedzi> odcinki;
+      std::vector<tras::LukKrawedzi> luki;
+      tras::LiniaKrawedzi(CechyLukuStycznego(), Geo(Poczatek(przes)), Geo(Koniec(przes)), zmiany,
+                          odcinki, luki);
+      for (const tras::OdcinekKrawedzi& o : odcinki) {
+        DodajOdcinekKraweznika(TOdcinek{o.A.x, o.A.y, o.B.x, o.B.y});
+      }
+      for (const tras::LukKrawedzi& l : luki) {
+        DodajLukKraweznika(TLukOkregu{l.Srodek.x, l.Srodek.y, l.R, l.KatPoczatku, l.KatKonca});
+      }
     }
   }
 }

@@ -15,10 +15,14 @@
 
 #include <cstdint>
 
+#include "common/alignment/krawedzie.h"
 #include "tarvo2/core/geometria_typy.h"
 #include "tarvo2/core/trasa_stan.h"
 
 namespace tarvo2 {
+
+// How this program lays its edges (common/alignment/krawedzie.h).
+const tras::TCechyKrawedzi& CechyKrawedzi();
 
 class TOblRAM {
  public:
@@ -54,7 +58,6 @@ class TOblRAM {
   void KrawedzieZalomow() const;
   void KrawedzZalomu(const TZalomTrasy& z, TKrawedzZalomu& k, double szer, double posz,
                      const TPunktXY& poprzedni, const TPunktXY& nastepny) const;
-  void LukKrawedzi(const TZalomTrasy& z, TLukZalomu& luk, double e) const;
   void KraweznikiPoczatekKoniec() const;
   void KraweznikiNaProstych() const;
   void DodajOdcinekKraweznika(const TOdcinek& o) const;
