@@ -84,30 +84,24 @@ const IndeksPikietazu& Indeks() {
   return indeks;
 }
 
-// Chainages of the element from the base where the tangent polygon passes the previous vertex.
+// Chainages of the element from the base where the tangent polygon passes the previous vertex
+// (the shared pass).
 void Pikietaz(TZalomTrasy& z, double baza, double d) {
   z.PikW = baza + d;
-  if (z.JestLuk == 0 && z.JestKlotoida == 0) {
-    z.PikPK1 = z.PikKK1 = z.PikPLK = z.PikSLK = z.PikKLK = z.PikPK2 = z.PikKK2 = z.PikW;
-  } else if (z.JestKlotoida == 0) {
-    z.PikPLK = z.PikW - z.T;
-    z.PikPK1 = z.PikKK1 = z.PikPLK;
-    z.PikKLK = z.PikPLK + z.L;
-    z.PikSLK = (z.PikPLK + z.PikKLK) / 2.0;
-    z.PikPK2 = z.PikKK2 = z.PikKLK;
-  } else {
-    z.PikPK1 = z.PikW - z.T1;
-    z.PikKK1 = z.PikPK1 + z.Klotoida1.L;
-    z.PikPLK = z.PikKK1;
-    z.PikKLK = z.PikPLK + z.L;
-    z.PikSLK = (z.PikPLK + z.PikKLK) / 2.0;
-    z.PikPK2 = z.PikKLK;
-    z.PikKK2 = z.PikKLK + z.Klotoida2.L;
-  }
+  const tras::PikietazeGlowne p =
+      tras::PikietazeZalomu(CechyPrzebiegu(), z.JestLuk != 0, z.JestKlotoida != 0, z.PikW, z.T,
+                            z.T1, z.Klotoida1.L, z.L, z.Klotoida2.L);
+  z.PikPLK = p.PLK;
+  z.PikSLK = p.SLK;
+  z.PikKLK = p.KLK;
+  z.PikPK1 = p.PK1;
+  z.PikKK1 = p.KK1;
+  z.PikPK2 = p.PK2;
+  z.PikKK2 = p.KK2;
 }
 
 double Baza(const TZalomTrasy& poprz) {
-  return poprz.JestKlotoida != 0 ? poprz.PikKK2 - poprz.T2 : poprz.PikKLK - poprz.T;
+  return tras::PikBazowy(poprz.JestKlotoida != 0, poprz.PikKK2, poprz.T2, poprz.PikKLK, poprz.T);
 }
 
 void WszystkiePunkty(TZalomTrasy& z, double x, double y) {
@@ -150,62 +144,38 @@ void Uloz(TZalomTrasy& z, double xp, double yp, double xw, double yw, double xn,
     OblKlotka.LukZKlotoidamiOgolny(z, xp, yp, xw, yw, xn, yn, r, a1, a2);
 }
 
-TPunktXY PunktLuku(const TZalomTrasy& z, double t) {
-  return z.ZwrotPrawy != 0 ? OblKlotka.PunktNaOkreguWprost(z.XS, z.YS, z.R, t)
-                           : OblKlotka.PunktNaOkregu(z.XS, z.YS, z.R, t);
-}
-
-// The curve of element z at chainage s, when s lies on it.
-bool NaKrzywej(const TZalomTrasy& z, double s, TPunktXY& p) {
-  if (z.JestKlotoida != 0) {
-    if (z.PikPK1 < s && s < z.PikKK1) {
-      const double l = s - z.PikPK1;
-      p = z.ZwrotK1 != 0
-              ? OblKlotka.PunktKlotoidyOdwr(z.PunktPK1.X, z.PunktPK1.Y, z.AzymutK1, z.R,
-                                            z.Klotoida1.A, l)
-              : OblKlotka.PunktKlotoidy(z.PunktPK1.X, z.PunktPK1.Y, z.AzymutK1, z.R,
-                                        z.Klotoida1.A, l);
-      return true;
-    }
-    if (z.PikKK1 <= s && s <= z.PikPK2) {
-      const double dl = z.PikPK2 - z.PikKK1;
-      const double f = dl != 0.0 ? (s - z.PikKK1) / dl : 0.0;
-      p = PunktLuku(z, z.KatPoczatkowy + (z.KatKoncowy - z.KatPoczatkowy) * f);
-      return true;
-    }
-    if (z.PikPK2 < s && s < z.PikKK2) {
-      const double l = z.Klotoida2.L - (s - z.PikPK2);
-      p = z.ZwrotK2 != 0
-              ? OblKlotka.PunktKlotoidyOdwr(z.PunktKK2.X, z.PunktKK2.Y, z.AzymutK2, z.R,
-                                            z.Klotoida2.A, l)
-              : OblKlotka.PunktKlotoidy(z.PunktKK2.X, z.PunktKK2.Y, z.AzymutK2, z.R,
-                                        z.Klotoida2.A, l);
-      return true;
-    }
-    return false;
-  }
-  if (z.JestLuk != 0 && z.PikKK1 < s && s < z.PikPK2) {
-    const double f = (s - z.PikKK1) / (z.PikKK2 - z.PikPK1);
-    p = PunktLuku(z, z.KatPoczatkowy + (z.KatKoncowy - z.KatPoczatkowy) * f);
-    return true;
-  }
-  return false;
-}
-
-// The straight between elements k-1 and k at chainage s, when s lies on it. A straight of zero
-// length answers the curves' common point.
-bool NaProstej(int32_t k, double s, TPunktXY& p) {
-  const TZalomTrasy& a = ZalomyTrasy[k - 1];
-  const TZalomTrasy& b = ZalomyTrasy[k];
-  if (!(a.PikKK2 <= s && s <= b.PikPK1)) return false;
-  const double dl = b.PikPK1 - a.PikKK2;
-  const double t = dl != 0.0 ? (s - a.PikKK2) / dl : 0.0;
-  p = TPunktXY{a.PunktKK2.X + t * (b.PunktPK1.X - a.PunktKK2.X),
-               a.PunktKK2.Y + t * (b.PunktPK1.Y - a.PunktKK2.Y)};
-  return true;
-}
+// Pelago's vertex record as the shared queries read it (common/alignment/przebieg.h).
+struct PolaZalomu {
+  using Z = TZalomTrasy;
+  static bool Luk(const Z& z) { return z.JestLuk != 0; }
+  static bool Klotoida(const Z& z) { return z.JestKlotoida != 0; }
+  static bool Prawy(const Z& z) { return z.ZwrotPrawy != 0; }
+  static bool Odwr1(const Z& z) { return z.ZwrotK1 != 0; }
+  static bool Odwr2(const Z& z) { return z.ZwrotK2 != 0; }
+  static double PK1(const Z& z) { return z.PikPK1; }
+  static double KK1(const Z& z) { return z.PikKK1; }
+  static double PK2(const Z& z) { return z.PikPK2; }
+  static double KK2(const Z& z) { return z.PikKK2; }
+  static geo::Punkt PunktPK1(const Z& z) { return {z.PunktPK1.X, z.PunktPK1.Y}; }
+  static geo::Punkt PunktKK2(const Z& z) { return {z.PunktKK2.X, z.PunktKK2.Y}; }
+  static geo::Punkt Srodek(const Z& z) { return {z.XS, z.YS}; }
+  static double R(const Z& z) { return z.R; }
+  static double KatPoczatku(const Z& z) { return z.KatPoczatkowy; }
+  static double KatKonca(const Z& z) { return z.KatKoncowy; }
+  static double Kierunek1(const Z& z) { return z.AzymutK1; }
+  static double Kierunek2(const Z& z) { return z.AzymutK2; }
+  static double A1(const Z& z) { return z.Klotoida1.A; }
+  static double A2(const Z& z) { return z.Klotoida2.A; }
+  static double L2(const Z& z) { return z.Klotoida2.L; }
+};
 
 }  // namespace
+
+const tras::TCechyPrzebiegu& CechyPrzebiegu() {
+  // Pelago: the chainages are Doubles; a query keeps a millimetre inside the route.
+  static constexpr tras::TCechyPrzebiegu c{.PikietazePojedyncze = false, .MarginesKonca = 0.001};
+  return c;
+}
 
 PortyTrasy& PortyTr() { return Porty(); }
 void PrzywrocDomyslnePortyTr() { Porty() = Domyslne(); }
@@ -505,10 +475,13 @@ void Zakresy(const IndeksPikietazu& ix, double s, int32_t& k0, int32_t& k1, int3
   const auto pb = ix.pk1.begin(), pe = ix.pk1.end();
   const auto kb = ix.kk2.begin(), ke = ix.kk2.end();
   const int32_t n = static_cast<int32_t>(ix.pk1.size());
-  const int32_t kMniej = static_cast<int32_t>(std::lower_bound(kb, ke, s) - kb);   // KK2 < s
-  const int32_t pNieWiecej = static_cast<int32_t>(std::upper_bound(pb, pe, s) - pb);  // PK1 <= s
-  const int32_t pMniej = static_cast<int32_t>(std::lower_bound(pb, pe, s) - pb);   // PK1 < s
-  const int32_t kNieWiecej = static_cast<int32_t>(std::upper_bound(kb, ke, s) - kb);  // KK2 <= s
+  // One search of each list gives both counts (they part only at chainages equal to s).
+  const auto kz = std::equal_range(kb, ke, s);
+  const auto pz = std::equal_range(pb, pe, s);
+  const int32_t kMniej = static_cast<int32_t>(kz.first - kb);        // KK2 < s
+  const int32_t pNieWiecej = static_cast<int32_t>(pz.second - pb);   // PK1 <= s
+  const int32_t pMniej = static_cast<int32_t>(pz.first - pb);        // PK1 < s
+  const int32_t kNieWiecej = static_cast<int32_t>(kz.second - kb);   // KK2 <= s
   k0 = kMniej;
   k1 = pNieWiecej - 1;
   p0 = std::max<int32_t>(1, pMniej);
@@ -530,19 +503,21 @@ void Zakresy(const IndeksPikietazu& ix, double s, int32_t& k0, int32_t& k1, int3
 
 // The axis point at s (no memory of the last answer).
 TPunktXY PunktNaPik(double s) {
-  TPunktXY p;
-  const double start = DaneUstawieniaTrasy.PikPocz, koniec = DaneUstawieniaTrasy.PikKon;
-  if (!(s > start)) s = start + 0.001;
-  if (!(s < koniec)) s = koniec - 0.001;
+  s = tras::PikWTrasie(CechyPrzebiegu(), s, DaneUstawieniaTrasy.PikPocz, DaneUstawieniaTrasy.PikKon);
   const int32_t n = ZalomyTrasy.Ilosc;
-  if (n == 0) return p;
+  if (n == 0) return TPunktXY{};
   int32_t k0 = 0, k1 = n - 1, p0 = 1, p1 = n - 1;
   const IndeksPikietazu& ix = Indeks();
   // Curves need PikPK1 <= s <= PikKK2; straights PikKK2 of k-1 <= s <= PikPK1 of k.
   if (ix.uporzadkowany) Zakresy(ix, s, k0, k1, p0, p1);
-  for (int32_t k = k0; k <= k1; ++k) NaKrzywej(ZalomyTrasy[k], s, p);
-  for (int32_t k = p0; k <= p1; ++k) NaProstej(k, s, p);
-  return p;
+  const auto polowa = [](int32_t od, int32_t do_) {
+    return do_ >= od ? static_cast<std::size_t>(do_) + 1 : static_cast<std::size_t>(od);
+  };
+  const tras::MiejsceNaPik m = tras::MiejsceNaPikTrasy<PolaZalomu>(
+      ZalomyTrasy.Dane, s, static_cast<std::size_t>(k0), polowa(k0, k1),
+      static_cast<std::size_t>(p0), polowa(p0, p1));
+  const geo::Punkt p = tras::PunktMiejsca<PolaZalomu>(ZalomyTrasy.Dane, m, s, geo::Punkt{});
+  return TPunktXY{p.x, p.y};
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "common/alignment/przebieg.h"
 #include "pelago/core/geometria_typy.h"
 #include "pelago/core/trasa_typy.h"
 
@@ -94,5 +95,8 @@ class TOblTrasa {
 };
 
 extern TOblTrasa OblTrasa;
+
+// How Pelago lays the chainages and answers the queries (common/alignment/przebieg.h).
+const tras::TCechyPrzebiegu& CechyPrzebiegu();
 
 }  // namespace pelago

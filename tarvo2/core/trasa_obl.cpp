@@ -94,40 +94,23 @@ void UzupelnijKrzywa(TZalomTrasy& z, const TPunktXY& p, const TPunktXY& n) {
 // A widening of -999 or more is used as entered; below that the route default applies.
 float Poszerzenie(float wpisane, float domyslne) { return wpisane >= -999.0f ? wpisane : domyslne; }
 
-// Main-point chainages of one vertex from the chainage of its point (three cases).
+// Main-point chainages of one vertex from the chainage of its point (the shared pass).
 void PikietazeWgPrzypadku(TZalomTrasy& z) {
-  if (z.JestLuk != 0 && z.JestKlotoida != 0) {
-    z.PikPK1 = static_cast<float>(z.PikZalomu - z.StycznaPK1);
-    z.PikKK1 = static_cast<float>(static_cast<double>(z.PikPK1) + z.Klotoida1.L);
-    z.PikPLK = z.PikKK1;
-    z.PikKLK = z.PikPLK + z.DlugoscLuku;
-    z.PikSLK = (z.PikPLK + z.PikKLK) / 2.0;
-    z.PikPK2 = static_cast<float>(z.PikKLK);
-    z.PikKK2 = static_cast<float>(z.PikKLK + z.Klotoida2.L);
-  } else if (z.JestLuk != 0) {
-    z.PikPLK = z.PikZalomu - z.T;
-    z.PikPK1 = static_cast<float>(z.PikPLK);
-    z.PikKK1 = z.PikPK1;
-    z.PikKLK = z.PikPLK + z.DlugoscLuku;
-    z.PikSLK = (z.PikPLK + z.PikKLK) / 2.0;
-    z.PikPK2 = static_cast<float>(z.PikKLK);
-    z.PikKK2 = z.PikPK2;
-  } else if (z.JestKlotoida == 0) {
-    z.PikPLK = z.PikZalomu;
-    z.PikKLK = z.PikZalomu;
-    z.PikSLK = z.PikZalomu;
-    const float s = static_cast<float>(z.PikZalomu);
-    z.PikPK1 = s;
-    z.PikKK1 = s;
-    z.PikPK2 = s;
-    z.PikKK2 = s;
-  }
+  const tras::PikietazeGlowne p = tras::PikietazeZalomu(
+      CechyPrzebiegu(), z.JestLuk != 0, z.JestKlotoida != 0, z.PikZalomu, z.T, z.StycznaPK1,
+      z.Klotoida1.L, z.DlugoscLuku, z.Klotoida2.L);
+  z.PikPLK = p.PLK;
+  z.PikSLK = p.SLK;
+  z.PikKLK = p.KLK;
+  z.PikPK1 = static_cast<float>(p.PK1);
+  z.PikKK1 = static_cast<float>(p.KK1);
+  z.PikPK2 = static_cast<float>(p.PK2);
+  z.PikKK2 = static_cast<float>(p.KK2);
 }
 
 // Chainage of a vertex point reckoned back from the end of its curve.
 double PikBazowy(const TZalomTrasy& p) {
-  if (p.JestKlotoida != 0) return static_cast<double>(p.PikKK2) - p.StycznaKK2;
-  return p.PikKLK - p.T;
+  return tras::PikBazowy(p.JestKlotoida != 0, p.PikKK2, p.StycznaKK2, p.PikKLK, p.T);
 }
 
 std::string OpisZalomu(size_t i) {
@@ -135,6 +118,12 @@ std::string OpisZalomu(size_t i) {
 }
 
 }  // namespace
+
+const tras::TCechyPrzebiegu& CechyPrzebiegu() {
+  // Tarvo2: the clothoid ends' chainages are Singles; a query outside the route takes its end.
+  static constexpr tras::TCechyPrzebiegu c{.PikietazePojedyncze = true, .MarginesKonca = 0.0};
+  return c;
+}
 
 // ---- computation -------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/alignment/przebieg.h"
 #include "tarvo2/core/geometria_typy.h"
 #include "tarvo2/core/trasa_stan.h"
 
@@ -110,6 +111,9 @@ class TOblTrasa {
 };
 
 extern TOblTrasa OblTrasa;
+
+// How Tarvo2 lays the chainages and answers the queries (common/alignment/przebieg.h).
+const tras::TCechyPrzebiegu& CechyPrzebiegu();
 
 // Counts the route computations: an index built from the computed table is stale when it changed.
 uint64_t WersjaObliczeniaTrasy();

@@ -14,15 +14,7 @@ namespace tarvo2 {
 
 namespace {
 
-TPunktXY PunktLuku(const TZalomTrasy& z, double t) {
-  const double h = z.KatPoczatku + (z.KatKonca - z.KatPoczatku) * t;
-  if (z.ZakretWPrawo != 0) return OblKlotka.PunktNaLuku(z.Srodek.x, z.Srodek.y, z.R, h);
-  return OblKlotka.PunktNaLukuOdwr(z.Srodek.x, z.Srodek.y, z.R, h);
-}
-
-// Fraction of a range; a range of no length (touching curves, an arc of no length) gives 0, so
-// that the answer is the common point.
-double Ulamek(double a, double dlugosc) { return dlugosc != 0.0 ? a / dlugosc : 0.0; }
+using tras::Ulamek;
 
 std::string Liczba(double v) { return txt::FormatFloat("####0.00", v); }
 
@@ -31,50 +23,11 @@ std::string Liczba(double v) { return txt::FormatFloat("####0.00", v); }
 void TOblTrasa::PunktTrasyNaPik(double pik, TPunktXY& p) const {
   const auto& d = DaneUstawieniaTrasy;
   const auto& zt = ZalomyTrasy;
-  p = zt.empty() ? TPunktXY{} : TPunktXY{zt[0].x, zt[0].y};
-  double s = pik;
-  if (s < d.PikPoczatkowy) s = d.PikPoczatkowy;
-  if (s > d.PikKoncowy) s = d.PikKoncowy;
-
-  size_t od = 0;
-  size_t do_ = 0;
-  indeks::ZalomyWokol(s, od, do_);
-  for (size_t i = od; i < do_; ++i) {
-    const TZalomTrasy& z = zt[i];
-    if (z.JestKlotoida != 0) {
-      if (z.PikPK1 < s && s < z.PikKK1) {
-        const double l = s - z.PikPK1;
-        p = z.Klotoida1Odwr != 0
-                ? OblKlotka.PunktKlotoidyOdwr(z.PunktPK1.x, z.PunktPK1.y, z.KierunekPK1,
-                                              z.Klotoida1.R, z.Klotoida1.A, l)
-                : OblKlotka.PunktKlotoidy(z.PunktPK1.x, z.PunktPK1.y, z.KierunekPK1,
-                                          z.Klotoida1.R, z.Klotoida1.A, l);
-      } else if (z.PikKK1 <= s && s <= z.PikPK2) {
-        p = PunktLuku(z, Ulamek(s - z.PikKK1, static_cast<double>(z.PikPK2) - z.PikKK1));
-      } else if (z.PikPK2 < s && s < z.PikKK2) {
-        const double l = z.Klotoida2.L - (s - z.PikPK2);
-        p = z.Klotoida2Odwr != 0
-                ? OblKlotka.PunktKlotoidyOdwr(z.PunktKK2.x, z.PunktKK2.y, z.KierunekKK2,
-                                              z.Klotoida2.R, z.Klotoida2.A, l)
-                : OblKlotka.PunktKlotoidy(z.PunktKK2.x, z.PunktKK2.y, z.KierunekKK2,
-                                          z.Klotoida2.R, z.Klotoida2.A, l);
-      }
-    } else if (z.JestLuk != 0) {
-      if (z.PikKK1 < s && s < z.PikPK2) {
-        p = PunktLuku(z, Ulamek(s - z.PikKK1, static_cast<double>(z.PikKK2) - z.PikPK1));
-      }
-    }
-  }
-  indeks::ProsteWokol(s, od, do_);
-  for (size_t i = od; i < do_; ++i) {
-    const TZalomTrasy& a = zt[i - 1];
-    const TZalomTrasy& b = zt[i];
-    if (a.PikKK2 <= s && s <= b.PikPK1) {
-      const double t = Ulamek(s - a.PikKK2, static_cast<double>(b.PikPK1) - a.PikKK2);
-      p.x = a.PunktKK2.x + (b.PunktPK1.x - a.PunktKK2.x) * t;
-      p.y = a.PunktKK2.y + (b.PunktPK1.y - a.PunktKK2.y) * t;
-    }
-  }
+  const geo::Punkt brak = zt.empty() ? geo::Punkt{} : geo::Punkt{zt[0].x, zt[0].y};
+  const double s = tras::PikWTrasie(CechyPrzebiegu(), pik, d.PikPoczatkowy, d.PikKoncowy);
+  const geo::Punkt q =
+      tras::PunktMiejsca<indeks::PolaZalomu>(zt, indeks::MiejsceNaPik(s), s, brak);
+  p = TPunktXY{q.x, q.y};
 }
 
 TPunktXY TOblTrasa::PunktTrasyNaPik(double pik) const {
@@ -145,42 +98,38 @@ void TOblTrasa::OpisTrasyNaPik(double pik, std::string& opis) const {
     return std::string(nazwa) + Liczba(a) + " (" + Liczba(Ulamek(a * 100.0, L)) + "%)" + sep +
            Liczba(L);
   };
-  size_t od = 0;
-  size_t do_ = 0;
-  indeks::ZalomyWokol(s, od, do_);
-  for (size_t i = od; i < do_; ++i) {
-    const TZalomTrasy& z = zt[i];
-    const char* zakret = z.ZakretWPrawo != 0 ? " zakręt w prawo." : " zakręt w lewo.";
-    if (z.JestKlotoida != 0) {
-      if (z.PikPK1 < s && s < z.PikKK1) {
-        opis = tekst("Klotoida 1, pik =", s - z.PikPK1, static_cast<double>(z.PikKK1) - z.PikPK1,
-                     "  z ") +
-               zakret;
-      } else if (z.PikKK1 <= s && s <= z.PikPK2) {
-        opis = tekst("Łuk (klotoidy), pik =", s - z.PikKK1,
-                     static_cast<double>(z.PikPK2) - z.PikKK1, "  z ") +
-               zakret;
-      } else if (z.PikPK2 < s && s < z.PikKK2) {
-        opis = tekst("Klotoida 2, pik =", z.Klotoida2.L - (s - z.PikPK2),
-                     static_cast<double>(z.PikKK2) - z.PikPK2, " z ") +
-               zakret;
-      }
-    } else if (z.JestLuk != 0) {
-      if (z.PikKK1 < s && s < z.PikPK2) {
-        opis = tekst("Łuk , pik =", s - z.PikKK1, static_cast<double>(z.PikPK2) - z.PikKK1,
-                     "  z ") +
-               zakret;
-      }
-    }
-  }
-  indeks::ProsteWokol(s, od, do_);
-  for (size_t i = od; i < do_; ++i) {
-    const TZalomTrasy& a = zt[i - 1];
-    const TZalomTrasy& b = zt[i];
-    if (a.PikKK2 <= s && s <= b.PikPK1) {
-      opis = tekst("Prosta , pik =", s - a.PikKK2, static_cast<double>(b.PikPK1) - a.PikKK2,
+  const tras::MiejsceNaPik m = indeks::MiejsceNaPik(s);
+  if (m.czesc == tras::Czesc::Brak) return;
+  const TZalomTrasy& z = zt[m.i];
+  const char* zakret = z.ZakretWPrawo != 0 ? " zakręt w prawo." : " zakręt w lewo.";
+  switch (m.czesc) {
+    case tras::Czesc::Klotoida1:
+      opis = tekst("Klotoida 1, pik =", s - z.PikPK1, static_cast<double>(z.PikKK1) - z.PikPK1,
+                   "  z ") +
+             zakret;
+      break;
+    case tras::Czesc::LukKlotoid:
+      opis = tekst("Łuk (klotoidy), pik =", s - z.PikKK1,
+                   static_cast<double>(z.PikPK2) - z.PikKK1, "  z ") +
+             zakret;
+      break;
+    case tras::Czesc::Klotoida2:
+      opis = tekst("Klotoida 2, pik =", z.Klotoida2.L - (s - z.PikPK2),
+                   static_cast<double>(z.PikKK2) - z.PikPK2, " z ") +
+             zakret;
+      break;
+    case tras::Czesc::Luk:
+      opis = tekst("Łuk , pik =", s - z.PikKK1, static_cast<double>(z.PikPK2) - z.PikKK1, "  z ") +
+             zakret;
+      break;
+    case tras::Czesc::Prosta: {
+      const TZalomTrasy& a = zt[m.i - 1];
+      opis = tekst("Prosta , pik =", s - a.PikKK2, static_cast<double>(z.PikPK1) - a.PikKK2,
                    "  z ");
+      break;
     }
+    case tras::Czesc::Brak:
+      break;
   }
 }
 

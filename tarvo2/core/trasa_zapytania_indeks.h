@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/alignment/przebieg.h"
 #include "tarvo2/core/trasa_stan.h"
 
 namespace tarvo2::indeks {
@@ -47,6 +48,39 @@ inline void ProsteWokol(double s, size_t& od, size_t& do_) {
   // i - 1 < first j with PikKK2(j) > s
   do_ = std::min(z.size(), PierwszyWiekszy(z, s, [](const TZalomTrasy& e) { return e.PikKK2; }) + 1);
   if (do_ < od) do_ = od;
+}
+
+// Tarvo2's vertex record as the shared queries read it (common/alignment/przebieg.h).
+struct PolaZalomu {
+  using Z = TZalomTrasy;
+  static bool Luk(const Z& z) { return z.JestLuk != 0; }
+  static bool Klotoida(const Z& z) { return z.JestKlotoida != 0; }
+  static bool Prawy(const Z& z) { return z.ZakretWPrawo != 0; }
+  static bool Odwr1(const Z& z) { return z.Klotoida1Odwr != 0; }
+  static bool Odwr2(const Z& z) { return z.Klotoida2Odwr != 0; }
+  static double PK1(const Z& z) { return z.PikPK1; }
+  static double KK1(const Z& z) { return z.PikKK1; }
+  static double PK2(const Z& z) { return z.PikPK2; }
+  static double KK2(const Z& z) { return z.PikKK2; }
+  static geo::Punkt PunktPK1(const Z& z) { return {z.PunktPK1.x, z.PunktPK1.y}; }
+  static geo::Punkt PunktKK2(const Z& z) { return {z.PunktKK2.x, z.PunktKK2.y}; }
+  static geo::Punkt Srodek(const Z& z) { return {z.Srodek.x, z.Srodek.y}; }
+  static double R(const Z& z) { return z.R; }
+  static double KatPoczatku(const Z& z) { return z.KatPoczatku; }
+  static double KatKonca(const Z& z) { return z.KatKonca; }
+  static double Kierunek1(const Z& z) { return z.KierunekPK1; }
+  static double Kierunek2(const Z& z) { return z.KierunekKK2; }
+  static double A1(const Z& z) { return z.Klotoida1.A; }
+  static double A2(const Z& z) { return z.Klotoida2.A; }
+  static double L2(const Z& z) { return z.Klotoida2.L; }
+};
+
+// The part of the computed route holding s.
+inline tras::MiejsceNaPik MiejsceNaPik(double s) {
+  size_t k0 = 0, k1 = 0, p0 = 0, p1 = 0;
+  ZalomyWokol(s, k0, k1);
+  ProsteWokol(s, p0, p1);
+  return tras::MiejsceNaPikTrasy<PolaZalomu>(ZalomyTrasy, s, k0, k1, p0, p1);
 }
 
 }  // namespace tarvo2::indeks
