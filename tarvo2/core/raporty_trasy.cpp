@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "common/alignment/raport_elementow.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
@@ -24,12 +26,6 @@ TOknoRaportu*& ZainstalowaneOkno() {
   return okno;
 }
 
-constexpr double kGrady = 63.661977228445607;  // grads per radian
-
-// Length, radius, clothoid element: fixed, 2 decimals, at most 12 significant digits.
-std::string M(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 12, 2) + "m"; }
-// Angle: fixed, 4 decimals.
-std::string Kat(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 4); }
 // Coordinate: fixed, 3 decimals, at most 13 significant digits.
 std::string W3(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 13, 3); }
 std::string Pik(double v) { return Funkcje.PikietazNaTekst(v); }
@@ -41,56 +37,30 @@ size_t LiczbaZalomowRaportu() { return std::min(ZalomyDane.size(), ZalomyTrasy.s
 
 void Dodaj(const std::string& s) { OknoRaportu().Dodaj(s); }
 
-// A row of the element lists: label at column 2, chainages ending at 24 and 37, values ending at
-// 49, 64 and 79 (90 characters).
-std::string Wiersz(std::string_view etykieta, double od, double do_, std::string_view k49,
-                   std::string_view k64 = {}, std::string_view k79 = {}) {
-  TLiniaRaportu l(90);
-  if (!etykieta.empty()) {
-    l.OdKolumny(etykieta, 2);
-    l.DoKolumny(Pik(od), 24);
-    l.DoKolumny(Pik(do_), 37);
-  }
-  if (!k49.empty()) l.DoKolumny(k49, 49);
-  if (!k64.empty()) l.DoKolumny(k64, 64);
-  if (!k79.empty()) l.DoKolumny(k79, 79);
-  return l.Tekst();
+void Linia(const std::string& s) { Dodaj(s); }
+
+
+tras::KlotoidaRaportu KlotoidaR(const TElementyKlotoidy& k) {
+  return {k.R, k.A, k.L, k.tau, k.Xs, k.Ys, k.T, k.Tk, k.Td, k.N, k.U, k.V, k.H};
 }
 
-void WierszProstej(size_t i) {
-  const TZalomTrasy& a = ZalomyTrasy[i - 1];
-  const TZalomTrasy& b = ZalomyTrasy[i];
-  TLiniaRaportu l(90);
-  l.OdKolumny("Prosta", 6);
-  l.DoKolumny(Pik(a.PikKK2), 24);
-  l.DoKolumny(Pik(b.PikPK1), 37);
-  l.DoKolumny("L=" + M(static_cast<double>(b.PikPK1) - a.PikKK2), 49);
-  Dodaj(l.Tekst());
-}
-
-void WierszeSkrocone(size_t i) {
-  const TZalomTrasy& z = ZalomyTrasy[i];
-  if (z.JestKlotoida != 0) {
-    Dodaj(Wiersz("Klotoida 1", z.PikPK1, z.PikKK1, "L=" + M(z.Klotoida1.L),
-                 "A=" + M(z.Klotoida1.A), "R=" + M(z.Klotoida1.R)));
-    Dodaj(Wiersz("Łuk kołowy", z.PikKK1, z.PikPK2, "L=" + M(z.DlugoscLuku), "R=" + M(z.R)));
-    Dodaj(Wiersz("Klotoida 2", z.PikPK2, z.PikKK2, "L=" + M(z.Klotoida2.L),
-                 "A=" + M(z.Klotoida2.A), "R=" + M(z.Klotoida2.R)));
-  } else if (z.JestLuk != 0) {
-    Dodaj(Wiersz("Łuk kołowy", z.PikKK1, z.PikPK2, "L=" + M(z.DlugoscLuku), "R=" + M(z.R)));
-  }
-}
-
-void BlokKlotoidy(const char* etykieta, double od, double do_, const TElementyKlotoidy& k,
-                  bool zZ) {
-  Dodaj(Wiersz(etykieta, od, do_, "R=" + M(k.R), "A=" + M(k.A)));
-  Dodaj(Wiersz({}, 0, 0, "L=" + M(k.L), "t=" + Kat(k.tau * kGrady) + "g"));
-  Dodaj(Wiersz({}, 0, 0, "Xs=" + M(k.Xs), "Ys=" + M(k.Ys)));
-  // The second clothoid has no Z of its own: its row shows T alone.
-  Dodaj(Wiersz({}, 0, 0, "T=" + M(k.T), zZ ? "Z=" + M(k.Z) : std::string()));
-  Dodaj(Wiersz({}, 0, 0, "Tk=" + M(k.Tk), "Td=" + M(k.Td)));
-  Dodaj(Wiersz({}, 0, 0, "N=" + M(k.N), "U=" + M(k.U)));
-  Dodaj(Wiersz({}, 0, 0, "V=" + M(k.V), "H=" + M(k.H)));
+tras::ZalomRaportu ZalomR(const TZalomTrasy& z) {
+  tras::ZalomRaportu r;
+  r.Luk = z.JestLuk != 0;
+  r.Klotoida = z.JestKlotoida != 0;
+  r.PK1 = z.PikPK1;
+  r.KK1 = z.PikKK1;
+  r.PK2 = z.PikPK2;
+  r.KK2 = z.PikKK2;
+  r.R = z.R;
+  r.T = z.T;
+  r.B = z.B;
+  r.DlugoscLuku = z.DlugoscLuku;
+  r.Gamma = z.KatZwrotu;
+  r.K1 = KlotoidaR(z.Klotoida1);
+  r.K2 = KlotoidaR(z.Klotoida2);
+  r.Z = z.Klotoida1.Z;
+  return r;
 }
 
 // A line of the main-point report: label at a column, the point's coordinates ending at 43, 59.
@@ -111,6 +81,16 @@ void LiniaEtykiety(std::string_view etykieta, int32_t kolumna) {
 }
 
 }  // namespace
+
+// Tarvo2's element reports: its plain chainage text, a straight's length as the chainages give
+// it, the exit clothoid's table without Z.
+const tras::TCechyRaportu& CechyRaportu() {
+  static const tras::TCechyRaportu c{
+      .Pik = [](double v) { return Funkcje.PikietazNaTekst(v); },
+      .DlugoscProstejPojedyncza = false,
+      .ZWKlotoidzie2 = false};
+  return c;
+}
 
 // ---- the report window ------------------------------------------------------------------
 
@@ -133,22 +113,15 @@ TOknoRaportu& OknoRaportu() {
 // ---- reports ------------------------------------------------------------------------------
 
 void TOblTrasa::NaglowekRaportu(const std::string& tytul, const std::string& kolumny) const {
-  const std::string kreska(75, '-');
   const txt::TDateTime teraz =
       tarvo2::NaglowekRaportu.Czas ? tarvo2::NaglowekRaportu.Czas() : txt::Now();
   const std::string plik =
       tarvo2::NaglowekRaportu.TytulOkna ? tarvo2::NaglowekRaportu.TytulOkna() : std::string();
-  Dodaj(kreska);
-  Dodaj(tytul);
-  Dodaj(kreska);
-  Dodaj("");
-  Dodaj("Projekt   :" + NazwaProjektu);
-  Dodaj("Plik      :" + plik);
-  Dodaj("Utworzony : data: " + txt::DateToStr(teraz) + " godz. " + txt::TimeToStr(teraz));
-  Dodaj("");
-  Dodaj("");
-  Dodaj(kolumny);
-  Dodaj("");
+  tras::NaglowekRaportu(tytul,
+                        {"Projekt   :" + NazwaProjektu, "Plik      :" + plik,
+                         "Utworzony : data: " + txt::DateToStr(teraz) + " godz. " +
+                             txt::TimeToStr(teraz)},
+                        kolumny, Linia);
 }
 
 void TOblTrasa::RaportBledowTrasy() const {
@@ -176,50 +149,38 @@ void TOblTrasa::RaportBledowTrasy() const {
 
 void TOblTrasa::RaportElementyTrasySkrocony(uint8_t zWspolrzednymi) const {
   OknoRaportu().Wyczysc();
-  NaglowekRaportu("   Elementy trasy (wersja skrócona) ", " ELEMENT             OD         DO");
-  const size_t n = LiczbaZalomowRaportu();
-  if (zWspolrzednymi == 1) DopiszWspolrzedneZalomu(0);
-  for (size_t i = 1; i < n; ++i) {
-    WierszProstej(i);
-    WierszeSkrocone(i);
-    if (zWspolrzednymi == 1) DopiszWspolrzedneZalomu(static_cast<int32_t>(i));
-  }
+  NaglowekRaportu("   Elementy trasy (wersja skrócona) ", tras::kKolumnyElementow);
+  RaportElementow(true, zWspolrzednymi);
   OknoRaportu().Pokaz();
 }
 
 void TOblTrasa::RaportElementyTrasy(uint8_t zWspolrzednymi) const {
   OknoRaportu().Wyczysc();
-  NaglowekRaportu("   Elementy trasy ", " ELEMENT             OD         DO");
-  const size_t n = LiczbaZalomowRaportu();
-  if (zWspolrzednymi == 1) DopiszWspolrzedneZalomu(0);
-  for (size_t i = 1; i < n; ++i) {
-    WierszProstej(i);
-    RaportParametryZalomu(static_cast<int32_t>(i));
-    if (zWspolrzednymi == 1) DopiszWspolrzedneZalomu(static_cast<int32_t>(i));
-  }
+  NaglowekRaportu("   Elementy trasy ", tras::kKolumnyElementow);
+  RaportElementow(false, zWspolrzednymi);
   OknoRaportu().Pokaz();
+}
+
+void TOblTrasa::RaportElementow(bool skrocony, uint8_t zWspolrzednymi) const {
+  std::function<void(size_t)> wspolrzedne;
+  if (zWspolrzednymi == 1) {
+    wspolrzedne = [this](size_t i) { DopiszWspolrzedneZalomu(static_cast<int32_t>(i)); };
+  }
+  tras::RaportElementow(
+      CechyRaportu(), skrocony, LiczbaZalomowRaportu(),
+      [](size_t i) { return ZalomR(ZalomyTrasy[i]); }, wspolrzedne, Linia);
 }
 
 void TOblTrasa::RaportParametryZalomu(int32_t n) const {
   if (n < 0 || static_cast<size_t>(n) >= ZalomyTrasy.size()) return;
-  const TZalomTrasy& z = ZalomyTrasy[n];
-  if (z.JestKlotoida != 0) {
-    BlokKlotoidy("Klotoida 1", z.PikPK1, z.PikKK1, z.Klotoida1, true);
-    Dodaj(Wiersz("Łuk kołowy", z.PikKK1, z.PikPK2, "R=" + M(z.R), "L=" + M(z.DlugoscLuku)));
-    BlokKlotoidy("Klotoida 2", z.PikPK2, z.PikKK2, z.Klotoida2, false);
-  } else if (z.JestLuk != 0) {
-    Dodaj(Wiersz("Łuk kołowy", z.PikKK1, z.PikPK2, "R=" + M(z.R), "T=" + M(z.T), "B=" + M(z.B)));
-    Dodaj(Wiersz({}, 0, 0, "L=" + M(z.DlugoscLuku), "g=" + Kat(z.KatZwrotu) + "rd",
-                 "g=" + Kat(z.KatZwrotu * kGrady) + "g"));
-  }
+  tras::ParametryZalomu(CechyRaportu(), ZalomR(ZalomyTrasy[n]), Linia);
 }
 
 void TOblTrasa::DopiszWspolrzedneZalomu(int32_t n) const {
   if (ZalomyTrasy.empty() || n < 0 || static_cast<size_t>(n) >= LiczbaZalomowRaportu()) return;
   const TZalomTrasy& z = ZalomyTrasy[n];
-  const std::string linia = std::string(16, ' ') + ZalomyDane[n].Opis + "  (X = " + Polnoc(z.y) +
-                            ";" + "Y = " + Wschod(z.x) + ")";
-  Dodaj(txt::TrimRight(txt::Cut(linia, 90)));
+  Dodaj(tras::WierszWspolrzednych(ZalomyDane[n].Opis, z.y + DaneUstawieniaTrasy.PrzesuniecieY,
+                                  z.x + DaneUstawieniaTrasy.PrzesuniecieX));
 }
 
 void TOblTrasa::RaportWspolrzedneKrok(float od, float do_, float krok) const {

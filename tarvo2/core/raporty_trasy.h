@@ -10,10 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/alignment/raport_elementow.h"
 #include "common/text/datetime.h"
 #include "common/text/raport.h"
 
 namespace tarvo2 {
+
+// How the element reports of this program differ (common/alignment/raport_elementow.h).
+const tras::TCechyRaportu& CechyRaportu();
 
 // The window interface, the line collector and the report line are shared with Pelago.
 using txt::TOknoRaportu;

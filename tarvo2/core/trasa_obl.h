@@ -108,6 +108,7 @@ class TOblTrasa {
  private:
   void PikietazJednegoZalomu(size_t i);
   void NaglowekRaportu(const std::string& tytul, const std::string& kolumny) const;
+  void RaportElementow(bool skrocony, uint8_t zWspolrzednymi) const;
 };
 
 extern TOblTrasa OblTrasa;
