@@ -104,49 +104,55 @@ TPunktXYZ PunktKlikniecia(int32_t x, int32_t y, const TPunktJest& ref) {
 
 // ---- sequences --------------------------------------------------------------------------------
 
-void KlikSiatka(int32_t x, int32_t y) {
-  TTrybyOperacji& t = TrybyEkranu();
+namespace {
+
+// One click of a sequence of `ile` points counted by `licznik`: the point is taken, each after
+// the first referred to the one before it. True when it was the last one (the count then ends
+// at -1); a count outside the sequence takes nothing.
+bool PunktSekwencji(int32_t& licznik, int32_t ile, int32_t x, int32_t y) {
   auto& p = StanMyszy().PunktySekwencji;
-  const int32_t n = t.LicznikWGS;
-  if (n < 0 || n > 3) return;
+  const int32_t n = licznik;
+  if (n < 0 || n > ile - 1) return false;
   p[static_cast<size_t>(n)] = PunktKlikniecia(x, y, n == 0 ? BezRef() : Ref(p[static_cast<size_t>(n - 1)]));
-  if (n < 3) {
-    t.LicznikWGS = n + 1;
+  if (n < ile - 1) {
+    licznik = n + 1;
+    return false;
+  }
+  licznik = -1;
+  return true;
+}
+
+// After a point of a line or an arc: without a message and not finished, the count goes on to
+// the next point; otherwise the element's word and the count end and the screen is redrawn.
+void DalejLubKoniec(int32_t& licznik, const std::string& komunikat, bool koniec) {
+  if (komunikat.size() < 2 && !koniec) {
+    if (licznik >= 0) ++licznik;
     return;
   }
-  t.LicznikWGS = -1;
+  TrybyEkranu().SlowoElementu.clear();
+  licznik = -1;
+  PrzerysujEkran();
+}
+
+}  // namespace
+
+void KlikSiatka(int32_t x, int32_t y) {
+  if (!PunktSekwencji(TrybyEkranu().LicznikWGS, 4, x, y)) return;
   TWynikWpisu w;
-  if (PortyEkranu().DodajGSiaZPunktow) PortyEkranu().DodajGSiaZPunktow(p, w);
+  if (PortyEkranu().DodajGSiaZPunktow) PortyEkranu().DodajGSiaZPunktow(StanMyszy().PunktySekwencji, w);
   PrzerysujEkran();
 }
 
 void KlikTrojkatGen(int32_t x, int32_t y) {
-  TTrybyOperacji& t = TrybyEkranu();
-  auto& p = StanMyszy().PunktySekwencji;
-  const int32_t n = t.LicznikWGT;
-  if (n < 0 || n > 2) return;
-  p[static_cast<size_t>(n)] = PunktKlikniecia(x, y, n == 0 ? BezRef() : Ref(p[static_cast<size_t>(n - 1)]));
-  if (n < 2) {
-    t.LicznikWGT = n + 1;
-    return;
-  }
-  t.LicznikWGT = -1;
+  if (!PunktSekwencji(TrybyEkranu().LicznikWGT, 3, x, y)) return;
+  const auto& p = StanMyszy().PunktySekwencji;
   TWynikWpisu w;
   if (PortyEkranu().DodajGTro) PortyEkranu().DodajGTro(p[0], p[1], p[2], wlP.TypDomyslny, w);
   PrzerysujEkran();
 }
 
 void KlikLuk3(int32_t x, int32_t y) {
-  TTrybyOperacji& t = TrybyEkranu();
-  auto& p = StanMyszy().PunktySekwencji;
-  const int32_t n = t.LicznikWA3;
-  if (n < 0 || n > 2) return;
-  p[static_cast<size_t>(n)] = PunktKlikniecia(x, y, n == 0 ? BezRef() : Ref(p[static_cast<size_t>(n - 1)]));
-  if (n < 2) {
-    t.LicznikWA3 = n + 1;
-    return;
-  }
-  t.LicznikWA3 = -1;
+  if (!PunktSekwencji(TrybyEkranu().LicznikWA3, 3, x, y)) return;
   TWynikWpisu w;
   DodajLuk3Punkty(w);
   if (!w.Ok && !w.Komunikat.empty()) KomunikatEkranu(w.Komunikat);
@@ -184,13 +190,7 @@ void ZakonczLinie(std::string& komunikat) {
       PortyEkranu().PokazBazeDomiarowa(s.PunktySekwencji[1], s.PunktySekwencji[2]);
     komunikat = "Baza domiarowa";
   }
-  if (komunikat.size() < 2 && !koniec) {
-    if (t.LicznikWGL >= 0) ++t.LicznikWGL;
-  } else {
-    t.SlowoElementu.clear();
-    t.LicznikWGL = -1;
-    PrzerysujEkran();
-  }
+  DalejLubKoniec(t.LicznikWGL, komunikat, koniec);
 }
 
 void KlikLinia(int32_t x, int32_t y) {
@@ -233,13 +233,7 @@ void ZakonczLukCentrum(std::string& komunikat) {
     koniec = true;
   }
   komunikat = w.Komunikat;
-  if (komunikat.size() < 2 && !koniec) {
-    if (t.LicznikWGA >= 0) ++t.LicznikWGA;
-  } else {
-    t.SlowoElementu.clear();
-    t.LicznikWGA = -1;
-    PrzerysujEkran();
-  }
+  DalejLubKoniec(t.LicznikWGA, komunikat, koniec);
 }
 
 void KlikLuk(int32_t x, int32_t y) {

@@ -336,100 +336,111 @@ std::string Polowka(const std::string& n) { return n.empty() ? "BRAK" : n; }
 
 }  // namespace
 
-std::string ListaTrojkatow()
+namespace {
+
+// A generator list: an empty line and the title, then each generator's block (an empty line,
+// its number under `nr` with a rule, its lines, the column titles and its point rows numbered
+// from `od`); shown, and the status text returned.
+template <class Lista, class Opis>
+std::string ListaGeneratorow(const char* tytul, const Lista& lista, const char* nr, Opis opis,
+                             const char* wynik)
 {
-    std::vector<std::string> l = {"", "Lista trojkaty (układ geodezyjny)"};
-    for (int32_t i = 0; i < GenTrojkaty.Ilosc; ++i) {
-        const TGenTrojkat& t = GenTrojkaty[i];
-        l.insert(l.end(), {"", "NR  TROJKĄT =" + N(i + 1) + "  " + Kreski(37), "Na=" + TypNaTekst(t.Typ),
-                           kNaglowekPunktow});
-        for (int j = 0; j < 3; ++j)
-            l.push_back(WierszGeneratora(j + 1, t.Wierzcholki[static_cast<size_t>(j)]));
+    std::vector<std::string> l = {"", tytul};
+    for (int32_t i = 0; i < lista.Ilosc; ++i) {
+        l.insert(l.end(), {"", nr + N(i + 1) + "  " + Kreski(37)});
+        std::vector<const TPunktXYZ*> punkty;
+        int od = 1;
+        opis(lista[i], l, punkty, od);
+        for (size_t j = 0; j < punkty.size(); ++j)
+            l.push_back(WierszGeneratora(od + static_cast<int>(j), *punkty[j]));
     }
     Pokaz(l);
-    return "Lista trójkątów.";
+    return wynik;
+}
+
+}  // namespace
+
+std::string ListaTrojkatow()
+{
+    return ListaGeneratorow("Lista trojkaty (układ geodezyjny)", GenTrojkaty, "NR  TROJKĄT =",
+                            [](const TGenTrojkat& t, std::vector<std::string>& l,
+                               std::vector<const TPunktXYZ*>& p, int&) {
+                                l.insert(l.end(), {"Na=" + TypNaTekst(t.Typ), kNaglowekPunktow});
+                                for (const TPunktXYZ& w : t.Wierzcholki) p.push_back(&w);
+                            },
+                            "Lista trójkątów.");
 }
 
 std::string ListaSiatka()
 {
-    std::vector<std::string> l = {"", "Lista SIATKA (układ geodezyjny)"};
-    for (int32_t i = 0; i < GenSiatki.Ilosc; ++i) {
-        const TGenSiatka& s = GenSiatki[i];
-        const double alfa = std::atan2(s.Narozniki[1].Y - s.Narozniki[0].Y, s.Narozniki[1].X - s.Narozniki[0].X);
-        l.insert(l.end(), {"", "NR siatki =" + N(i + 1) + "  " + Kreski(37),
-                           "ileX=" + N(s.IloscN) + " ileY=" + N(s.IloscM) + " lx=" + F(k19, s.Para[0]) +
-                               "  ly=" + F(k19, s.Para[1]) + " alfa=" + F(k19, alfa) + " dx=" +
-                               F(k19, s.Przes0X) + " dy=" + F(k19, s.Przes0Y) + " Na=" + TypNaTekst(s.Typ),
-                           kNaglowekPunktow});
-        for (int j = 0; j < 4; ++j)
-            l.push_back(WierszGeneratora(j + 1, s.Narozniki[static_cast<size_t>(j)]));
-    }
-    Pokaz(l);
-    return "Lista siatki.";
+    return ListaGeneratorow(
+        "Lista SIATKA (układ geodezyjny)", GenSiatki, "NR siatki =",
+        [](const TGenSiatka& s, std::vector<std::string>& l, std::vector<const TPunktXYZ*>& p, int&) {
+            const double alfa = std::atan2(s.Narozniki[1].Y - s.Narozniki[0].Y, s.Narozniki[1].X - s.Narozniki[0].X);
+            l.insert(l.end(), {"ileX=" + N(s.IloscN) + " ileY=" + N(s.IloscM) + " lx=" + F(k19, s.Para[0]) +
+                                   "  ly=" + F(k19, s.Para[1]) + " alfa=" + F(k19, alfa) + " dx=" +
+                                   F(k19, s.Przes0X) + " dy=" + F(k19, s.Przes0Y) + " Na=" + TypNaTekst(s.Typ),
+                               kNaglowekPunktow});
+            for (const TPunktXYZ& w : s.Narozniki) p.push_back(&w);
+        },
+        "Lista siatki.");
 }
 
 std::string ListaLinie()
 {
-    std::vector<std::string> l = {"", "Lista LINIE (układ geodezyjny)"};
-    for (int32_t i = 0; i < GenLinie.Ilosc; ++i) {
-        const TGenLinia& g = GenLinie[i];
-        l.insert(l.end(), {"", "NR linia =" + N(i + 1) + "  " + Kreski(37),
-                           "ile=" + N(g.Ilosci[0]) + " ileL=" + N(g.Ilosci[1]) + " ileP=" + N(g.Ilosci[2]) +
-                               " PikP=" + F(k19, g.PikP) + " Na=" + TypNaTekst(g.Typ),
-                           "Połówki: lewa = " + Polowka(g.PolowkaL) + " prawa = " + Polowka(g.PolowkaP),
-                           kNaglowekPunktow});
-        l.push_back(WierszGeneratora(1, g.Punkty[1]));
-        l.push_back(WierszGeneratora(2, g.Punkty[2]));
-    }
-    Pokaz(l);
-    return "Lista linie.";
+    return ListaGeneratorow(
+        "Lista LINIE (układ geodezyjny)", GenLinie, "NR linia =",
+        [](const TGenLinia& g, std::vector<std::string>& l, std::vector<const TPunktXYZ*>& p, int&) {
+            l.insert(l.end(), {"ile=" + N(g.Ilosci[0]) + " ileL=" + N(g.Ilosci[1]) + " ileP=" + N(g.Ilosci[2]) +
+                                   " PikP=" + F(k19, g.PikP) + " Na=" + TypNaTekst(g.Typ),
+                               "Połówki: lewa = " + Polowka(g.PolowkaL) + " prawa = " + Polowka(g.PolowkaP),
+                               kNaglowekPunktow});
+            p = {&g.Punkty[1], &g.Punkty[2]};
+        },
+        "Lista linie.");
 }
 
 std::string ListaCentrum()
 {
-    std::vector<std::string> l = {"", "Lista Centrum(Węzeł) (układ geodezyjny)"};
-    for (int32_t i = 0; i < GenCentra.Ilosc; ++i) {
-        const TGenCentrum& c = GenCentra[i];
-        const bool luk = c.Przelacznik != 0;
-        l.insert(l.end(), {"", "NR Centrum(Wezel) =" + N(i + 1) + "  " + Kreski(37),
-                           "ile=" + N(c.Ilosci[0]) + " ile2=" + N(c.Ilosci[1]) + " Na=" + TypNaTekst(c.Typ)});
-        if (luk) {
-            const TPunktXYZ& s = c.Punkty[0];
-            const double a1 = std::atan2(c.Punkty[1].Y - s.Y, c.Punkty[1].X - s.X);
-            const double a2 = std::atan2(c.Punkty[2].Y - s.Y, c.Punkty[2].X - s.X);
-            l.push_back("Krawędź opisana łukiem. R=" + LZ(c.Wartosc) + " a1=" + Funkcje.AzymutNaTekst(a1) +
-                        " a2=" + Funkcje.AzymutNaTekst(a2));
-        } else {
-            l.push_back("Krawędź opisana prostą");
-        }
-        l.push_back("  Lp.          X(N)           Y(E)              Z (nr 0 środek łuku nr 3 pkt węzłowy)");
-        for (int j = luk ? 0 : 1; j <= 3; ++j)
-            l.push_back(WierszGeneratora(j, c.Punkty[static_cast<size_t>(j)]));
-    }
-    Pokaz(l);
-    return "Lista Centrum(Węzeł).";
+    return ListaGeneratorow(
+        "Lista Centrum(Węzeł) (układ geodezyjny)", GenCentra, "NR Centrum(Wezel) =",
+        [](const TGenCentrum& c, std::vector<std::string>& l, std::vector<const TPunktXYZ*>& p, int& od) {
+            const bool luk = c.Przelacznik != 0;
+            l.push_back("ile=" + N(c.Ilosci[0]) + " ile2=" + N(c.Ilosci[1]) + " Na=" + TypNaTekst(c.Typ));
+            if (luk) {
+                const TPunktXYZ& s = c.Punkty[0];
+                const double a1 = std::atan2(c.Punkty[1].Y - s.Y, c.Punkty[1].X - s.X);
+                const double a2 = std::atan2(c.Punkty[2].Y - s.Y, c.Punkty[2].X - s.X);
+                l.push_back("Krawędź opisana łukiem. R=" + LZ(c.Wartosc) + " a1=" + Funkcje.AzymutNaTekst(a1) +
+                            " a2=" + Funkcje.AzymutNaTekst(a2));
+            } else {
+                l.push_back("Krawędź opisana prostą");
+            }
+            l.push_back("  Lp.          X(N)           Y(E)              Z (nr 0 środek łuku nr 3 pkt węzłowy)");
+            od = luk ? 0 : 1;
+            for (int j = od; j <= 3; ++j) p.push_back(&c.Punkty[static_cast<size_t>(j)]);
+        },
+        "Lista Centrum(Węzeł).");
 }
 
 std::string ListaLuki()
 {
-    std::vector<std::string> l = {"", "Lista Luki (układ geodezyjny)"};
-    for (int32_t i = 0; i < GenLuki.Ilosc; ++i) {
-        const TGenLuk& g = GenLuki[i];
-        const TPunktXYZ& s = g.Punkty[0];
-        const double r = std::hypot(g.Punkty[1].X - s.X, g.Punkty[1].Y - s.Y);
-        const double a1 = std::atan2(g.Punkty[1].Y - s.Y, g.Punkty[1].X - s.X);
-        const double a2 = std::atan2(g.Punkty[2].Y - s.Y, g.Punkty[2].X - s.X);
-        l.insert(l.end(), {"", "NR luk =" + N(i + 1) + "  " + Kreski(37),
-                           "ile=" + N(g.Ilosci[0]) + " ileL=" + N(g.Ilosci[1]) + " ileP=" + N(g.Ilosci[2]) +
-                               " Na=" + TypNaTekst(g.Typ),
-                           "R=" + LZ(r) + " a1=" + Funkcje.AzymutNaTekst(a1) + " a2=" + Funkcje.AzymutNaTekst(a2),
-                           "Połówki : lewa =" + Polowka(g.PolowkaL) + " prawa =" + Polowka(g.PolowkaP),
-                           "  Lp.          X(N)           Y(E)              Z (nr 0 środek łuku)"});
-        for (int j = 0; j < 3; ++j)
-            l.push_back(WierszGeneratora(j, g.Punkty[static_cast<size_t>(j)]));
-    }
-    Pokaz(l);
-    return "Lista Łuki.";
+    return ListaGeneratorow(
+        "Lista Luki (układ geodezyjny)", GenLuki, "NR luk =",
+        [](const TGenLuk& g, std::vector<std::string>& l, std::vector<const TPunktXYZ*>& p, int& od) {
+            const TPunktXYZ& s = g.Punkty[0];
+            const double r = std::hypot(g.Punkty[1].X - s.X, g.Punkty[1].Y - s.Y);
+            const double a1 = std::atan2(g.Punkty[1].Y - s.Y, g.Punkty[1].X - s.X);
+            const double a2 = std::atan2(g.Punkty[2].Y - s.Y, g.Punkty[2].X - s.X);
+            l.insert(l.end(), {"ile=" + N(g.Ilosci[0]) + " ileL=" + N(g.Ilosci[1]) + " ileP=" + N(g.Ilosci[2]) +
+                                   " Na=" + TypNaTekst(g.Typ),
+                               "R=" + LZ(r) + " a1=" + Funkcje.AzymutNaTekst(a1) + " a2=" + Funkcje.AzymutNaTekst(a2),
+                               "Połówki : lewa =" + Polowka(g.PolowkaL) + " prawa =" + Polowka(g.PolowkaP),
+                               "  Lp.          X(N)           Y(E)              Z (nr 0 środek łuku)"});
+            od = 0;
+            for (int j = 0; j < 3; ++j) p.push_back(&g.Punkty[static_cast<size_t>(j)]);
+        },
+        "Lista Łuki.");
 }
 
 // ---- half-sections and design points ----------------------------------------------------------
@@ -582,26 +593,22 @@ std::string InfoDane()
     ile(GenCentra.Ilosc, "Brak siatek węzłowych.", " siatek wezeł (łącznie na łuk lub prostej).");
     ile(GenTrojkaty.Ilosc, "Brak siatek trójkąt..", " siatek trójkąt.");
     l.push_back("");
+    // each profile: its number, name and its chainage and level ranges
+    const auto niwelety = [&l](const auto& lista) {
+        for (int32_t i = 0; i < lista.Ilosc; ++i) {
+            const auto& n = lista[i];
+            TZakres z;
+            z.Xmin = n.PikPoczatkowy;
+            z.Xmax = n.PikKoncowy;
+            z.Ymin = n.RzednaMin;
+            z.Ymax = n.RzednaMax;
+            l.push_back(N(i + 1) + "  " + n.Nazwa + Funkcje.ZakresNaTekst("Pik.", "Rze.", z));
+        }
+    };
     ile(NiweletyXYRO.Ilosc, "Brak niwelet XYRO.", " niwelet(y) XYRO.");
-    for (int32_t i = 0; i < NiweletyXYRO.Ilosc; ++i) {
-        const NiweletaXYRO& n = NiweletyXYRO[i];
-        TZakres z;
-        z.Xmin = n.PikPoczatkowy;
-        z.Xmax = n.PikKoncowy;
-        z.Ymin = n.RzednaMin;
-        z.Ymax = n.RzednaMax;
-        l.push_back(N(i + 1) + "  " + n.Nazwa + Funkcje.ZakresNaTekst("Pik.", "Rze.", z));
-    }
+    niwelety(NiweletyXYRO);
     ile(NiweletyXY.Ilosc, "Brak niwelet XY.", " niwelet(y)  XY.");
-    for (int32_t i = 0; i < NiweletyXY.Ilosc; ++i) {
-        const NiweletaXY& n = NiweletyXY[i];
-        TZakres z;
-        z.Xmin = n.PikPoczatkowy;
-        z.Xmax = n.PikKoncowy;
-        z.Ymin = n.RzednaMin;
-        z.Ymax = n.RzednaMax;
-        l.push_back(N(i + 1) + "  " + n.Nazwa + Funkcje.ZakresNaTekst("Pik.", "Rze.", z));
-    }
+    niwelety(NiweletyXY);
     ile(Polowki.Ilosc, "Brak połówek.", " polówek.");
     l.insert(l.end(), {"", Kreski(31), "OBLICZENIA..."});
     l.push_back(wlpro.ObliczoneTroj2Z && Troj2Z.Ilosc > 0
