@@ -198,6 +198,28 @@ TfGSia::TfGSia(QWidget* parent) : plat::DialogBazowy(parent) {
   SG_WspG->onSelectCell = [this](int32_t c, int32_t r, bool&) { SG_WspGSelectCell(c, r); };
 }
 
+namespace {
+
+// The change of generator i of `lista` in its form f: shown filled with it and accepted, the
+// form's values replace it and the design surface is marked for regeneration (`zrodlo` names the
+// caller); refused, the operation ends.
+template <class Forma, class Lista>
+void ZmianaGeneratora(Forma& f, Lista& lista, int32_t i, std::string& komunikat, const char* zrodlo) {
+  if (i < 0 || i >= lista.Ilosc) return;
+  const auto g = lista[i];
+  f.WypelnijFormularz(g);
+  if (Przyjete(f.Pokaz())) {
+    lista[i] = f.CzytajFormularz(g);
+    komunikat = "Wprawdzono zmiany";
+    ZerowanieDanychNMT('P', zrodlo);
+  } else {
+    komunikat = "Anulowano.";
+    if (OknoGlowne().AnulujOperacje) OknoGlowne().AnulujOperacje();
+  }
+}
+
+}  // namespace
+
 void TfGSia::WypelnijFormularz(const TGenSiatka& g) {
   for (int32_t k = 0; k < 4; ++k) PiszPunkt(SG_WspG, k + 1, g.Narozniki[static_cast<size_t>(k)]);
   CB_ileX->setEditText(Q(txt::IntToStr(g.IloscN)));
@@ -231,17 +253,7 @@ TGenSiatka TfGSia::CzytajFormularz(const TGenSiatka& od) {
 }
 
 void TfGSia::ZmianaDanych(int32_t i, std::string& komunikat) {
-  if (i < 0 || i >= GenSiatki.Ilosc) return;
-  const TGenSiatka g = GenSiatki[i];
-  WypelnijFormularz(g);
-  if (Przyjete(Pokaz())) {
-    GenSiatki[i] = CzytajFormularz(g);
-    komunikat = "Wprawdzono zmiany";
-    ZerowanieDanychNMT('P', "TfGSia.ZmianaDanych");
-  } else {
-    komunikat = "Anulowano.";
-    if (OknoGlowne().AnulujOperacje) OknoGlowne().AnulujOperacje();
-  }
+  ZmianaGeneratora(*this, GenSiatki, i, komunikat, "TfGSia.ZmianaDanych");
 }
 
 void TfGSia::Obliczrozmiar1Click() {
@@ -447,17 +459,7 @@ TGenCentrum TfGCen::CzytajFormularz(const TGenCentrum& od) {
 }
 
 void TfGCen::ZmianaDanych(int32_t i, std::string& komunikat) {
-  if (i < 0 || i >= GenCentra.Ilosc) return;
-  const TGenCentrum g = GenCentra[i];
-  WypelnijFormularz(g);
-  if (Przyjete(Pokaz())) {
-    GenCentra[i] = CzytajFormularz(g);
-    komunikat = "Wprawdzono zmiany";
-    ZerowanieDanychNMT('P', "TfGCen.ZmianaDanych");
-  } else {
-    komunikat = "Anulowano.";
-    if (OknoGlowne().AnulujOperacje) OknoGlowne().AnulujOperacje();
-  }
+  ZmianaGeneratora(*this, GenCentra, i, komunikat, "TfGCen.ZmianaDanych");
 }
 
 void TfGCen::B_DodajPROJClick() {
@@ -534,17 +536,7 @@ TGenTrojkat TfGTro::CzytajFormularz(const TGenTrojkat& od) {
 }
 
 void TfGTro::ZmianaDanych(int32_t i, std::string& komunikat) {
-  if (i < 0 || i >= GenTrojkaty.Ilosc) return;
-  const TGenTrojkat t = GenTrojkaty[i];
-  WypelnijFormularz(t);
-  if (Przyjete(Pokaz())) {
-    GenTrojkaty[i] = CzytajFormularz(t);
-    komunikat = "Wprawdzono zmiany";
-    ZerowanieDanychNMT('P', "TfGTro.ZmianaDanych");
-  } else {
-    komunikat = "Anulowano.";
-    if (OknoGlowne().AnulujOperacje) OknoGlowne().AnulujOperacje();
-  }
+  ZmianaGeneratora(*this, GenTrojkaty, i, komunikat, "TfGTro.ZmianaDanych");
 }
 
 void TfGTro::SG_Wsp12Click(int32_t row) {

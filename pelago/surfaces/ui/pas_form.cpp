@@ -262,19 +262,7 @@ void TfPasBaza::PodpowiedzSzerokosci(int32_t wiersz, const TPunktXYZ& os, const 
 
 // =============================================================================================
 // TfGLin
-// =============================================================================================
-
-TfGLin::TfGLin(QWidget* parent) : TfPasBaza(parent) {
-  setWindowTitle("Pas");
-  SG_Wsp = Siatka(3, 3, {40, 90, 90});
-  SG_Wsp->SetCells(1, 0, "    X (N)");
-  SG_Wsp->SetCells(2, 0, "    Y (E)");
-  SG_Wsp->SetCells(0, 1, "Start");
-  SG_Wsp->SetCells(0, 2, "Koniec");
-  Rozmiar(SG_Wsp, 8, 6);
-  B_Podglad = new QPushButton("Podgląd");
-  auto* l = new QVBoxLayout(this);
-  l->addWidget(SG_Wsp);
+void TfPasBaza::UlozDolnaCzesc(QVBoxLayout* l, QPushButton* rysuj) {
   auto* z = new QHBoxLayout;
   auto* zl = new QVBoxLayout;
   zl->addWidget(ST_Start);
@@ -290,7 +278,7 @@ TfGLin::TfGLin(QWidget* parent) : TfPasBaza(parent) {
   auto* p = new QHBoxLayout;
   p->addWidget(L_Odl);
   p->addWidget(B_Zmien);
-  p->addWidget(B_Podglad);
+  p->addWidget(rysuj);
   l->addLayout(p);
   l->addWidget(PC_Polowki);
   auto* n = new QHBoxLayout;
@@ -301,6 +289,33 @@ TfGLin::TfGLin(QWidget* parent) : TfPasBaza(parent) {
   b->addWidget(B_Wprowadz);
   b->addWidget(B_Rezygnuj);
   l->addLayout(b);
+}
+
+void TfPasBaza::EdytujNiwelete(const std::string& n) {
+  WybierzNiweleteXYRO(n);
+  bool jest = false;
+  for (const NiweletaXYRO& p : NiweletyXYRO) jest = jest || p.Nazwa == n;
+  if (n.empty() || !jest) {
+    plat::Questions().ShowMessage("Brak nazwy lub brak niwelety o wskazanej nazwie.");
+    return;
+  }
+  PortyPolowek().EdytujNiwelete();
+}
+
+// =============================================================================================
+
+TfGLin::TfGLin(QWidget* parent) : TfPasBaza(parent) {
+  setWindowTitle("Pas");
+  SG_Wsp = Siatka(3, 3, {40, 90, 90});
+  SG_Wsp->SetCells(1, 0, "    X (N)");
+  SG_Wsp->SetCells(2, 0, "    Y (E)");
+  SG_Wsp->SetCells(0, 1, "Start");
+  SG_Wsp->SetCells(0, 2, "Koniec");
+  Rozmiar(SG_Wsp, 8, 6);
+  B_Podglad = new QPushButton("Podgląd");
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(SG_Wsp);
+  UlozDolnaCzesc(l, B_Podglad);
   connect(B_Podglad, &QPushButton::clicked, this, [this] { B_PodgladClick(); });
   connect(B_Zmien, &QPushButton::clicked, this, [this] { B_ZmienClick(); });
   connect(B_DodajNiw, &QPushButton::clicked, this, [this] { B_DodajNiwClick(); });
@@ -439,14 +454,7 @@ void TfGLin::B_EdycjaNiwClick() {
   CzytajDane(Rob);
   ObliczTeren();
   const std::string n = S(CB_NazNiw->currentText());
-  WybierzNiweleteXYRO(n);
-  bool jest = false;
-  for (const NiweletaXYRO& p : NiweletyXYRO) jest = jest || p.Nazwa == n;
-  if (n.empty() || !jest) {
-    plat::Questions().ShowMessage("Brak nazwy lub brak niwelety o wskazanej nazwie.");
-    return;
-  }
-  PortyPolowek().EdytujNiwelete();
+  EdytujNiwelete(n);
 }
 
 void TfGLin::ListaTerenuClick() {
@@ -538,32 +546,7 @@ TfGLuk::TfGLuk(QWidget* parent) : TfPasBaza(parent) {
   geo->addWidget(E_alfa2, 1, 2);
   geo->addWidget(CB_lewy, 0, 2);
   l->addLayout(geo);
-  auto* z = new QHBoxLayout;
-  auto* zl = new QVBoxLayout;
-  zl->addWidget(ST_Start);
-  zl->addWidget(ST_Koniec);
-  z->addLayout(zl);
-  z->addWidget(SG_Z);
-  auto* tryby = new QVBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{RB_Rzedne, RB_RzeNiw, RB_rzeFK, ST_PikStart, E_PikP, CB_NazNiw,
-                                                    B_EdycjaNiw, B_DodajNiw})
-    tryby->addWidget(w);
-  z->addLayout(tryby);
-  l->addLayout(z);
-  auto* p = new QHBoxLayout;
-  p->addWidget(L_Odl);
-  p->addWidget(B_Zmien);
-  p->addWidget(B_Przerys);
-  l->addLayout(p);
-  l->addWidget(PC_Polowki);
-  auto* n = new QHBoxLayout;
-  n->addWidget(new QLabel("Nawierzchnia:"));
-  n->addWidget(CB_Na);
-  l->addLayout(n);
-  auto* b = new QHBoxLayout;
-  b->addWidget(B_Wprowadz);
-  b->addWidget(B_Rezygnuj);
-  l->addLayout(b);
+  UlozDolnaCzesc(l, B_Przerys);
   connect(B_Przerys, &QPushButton::clicked, this, [this] { B_PrzerysClick(); });
   connect(B_Zmien, &QPushButton::clicked, this, [this] { B_ZmienClick(); });
   connect(CB_lewy, &QCheckBox::clicked, this, [this] { B_PrzerysClick(); });
@@ -699,14 +682,7 @@ void TfGLuk::B_EdycjaNiwClick() {
   CzytajDane(Rob);
   ObliczTeren();
   const std::string n = S(CB_NazwaNiw->currentText());
-  WybierzNiweleteXYRO(n);
-  bool jest = false;
-  for (const NiweletaXYRO& p : NiweletyXYRO) jest = jest || p.Nazwa == n;
-  if (n.empty() || !jest) {
-    plat::Questions().ShowMessage("Brak nazwy lub brak niwelety o wskazanej nazwie.");
-    return;
-  }
-  PortyPolowek().EdytujNiwelete();
+  EdytujNiwelete(n);
 }
 
 void TfGLuk::ListaTerenuClick() {

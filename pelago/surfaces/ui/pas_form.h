@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <functional>
 #include <string>
 
@@ -88,6 +89,12 @@ class TfPasBaza : public plat::DialogBazowy {
   virtual std::string NazwaNiwelety() const = 0;
   // The hint of a row of SG_LSp: a segment from the axis point to the row's corner, labelled.
   void PodpowiedzSzerokosci(int32_t wiersz, const TPunktXYZ& os, const TPunktXYZ& rog);
+  // The lower half of both forms under their own upper part: the level modes and the profile
+  // controls beside SG_Z, the distance with the swap and the form's drawing button `rysuj`,
+  // the half-section page, the surface type and the two closing buttons.
+  void UlozDolnaCzesc(QVBoxLayout* l, QPushButton* rysuj);
+  // Opens the editor of the profile named n, or says there is none of that name.
+  void EdytujNiwelete(const std::string& n);
   QWidget* stronaOdleglosci_ = nullptr;
 };
 
