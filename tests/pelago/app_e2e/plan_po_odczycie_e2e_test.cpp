@@ -1,6 +1,7 @@
 // What the plan shows after the designer's commands, with every window and command connected as
 // in the program: a model opened from the menu (or from a recent entry) is drawn whole, wherever
-// the view was, and a refused file leaves the view.
+// the view was, and a refused file leaves the view; the profile-levels switch draws the terrain
+// line's points along the route and takes them off again.
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -172,6 +173,54 @@ TEST_F(PlanPoOdczycie, AModelOpenedInSheetModeIsDrawnOnThePlan) {
   EXPECT_FALSE(f_->P_Arkusze->isVisible());
   const QImage im = Obraz();
   EXPECT_GT(Narysowane(im), int64_t{im.width()} * im.height() / 20);
+}
+
+// The levels of the ground along the route: each kept point of the terrain line is a yellow
+// circle with a red rim at its place on the plan.
+TEST_F(PlanPoOdczycie, TheProfileLevelsSwitchDrawsTheTerrainLinePoints) {
+  ASSERT_EQ(testy::BudujPrzyklad(dir_), "");
+  wlT.rTrojkaty = 0;  // the ground's triangles unfilled, so that nothing else is yellow
+  f_->PokazWszystko();
+  f_->UstawDostepnosc();
+  QAction* menu = f_->Akcja("M_PokazRzedneDlaNiw");
+  ASSERT_TRUE(menu->isEnabled());
+  auto zolte = [](const QImage& im) {
+    int64_t n = 0;
+    for (int y = 0; y < im.height(); ++y)
+      for (int x = 0; x < im.width(); ++x) n += (im.pixel(x, y) & 0xFFFFFFu) == 0xFFFF00u;
+    return n;
+  };
+  const int64_t przed = zolte(Obraz());
+
+  menu->trigger();
+  EXPECT_EQ(rT.rTerenNiw, 1);
+  ASSERT_GT(TerenNiwelety.Ilosc, 2) << f_->RE_Polecenia->toPlainText().toStdString();
+  const QImage im = Obraz();
+  int32_t trafione = 0;
+  for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) {
+    const TPunktTerenuNiwelety& p = TerenNiwelety[i];
+    const int x = EkranX(p.X), y = EkranY(p.Y);
+    if (x < 0 || y < 0 || x >= im.width() || y >= im.height())
+      continue;
+    const QRgb c = im.pixel(x, y) & 0xFFFFFFu;
+    trafione += c == 0xFFFF00u || c == 0xFF0000u;
+  }
+  // (two points closer than a circle share one; the labels go under the circles)
+  EXPECT_GE(trafione, TerenNiwelety.Ilosc * 9 / 10);
+  EXPECT_GT(zolte(im), przed + TerenNiwelety.Ilosc * 4);
+
+  // a second click takes them off
+  menu->trigger();
+  EXPECT_EQ(rT.rTerenNiw, 0);
+  EXPECT_EQ(zolte(Obraz()), przed);
+
+  // the sections' switch goes on with its computation and off again the same way
+  QAction* przekroje = f_->Akcja("M_PokazRzednePrzekroje");
+  ASSERT_TRUE(przekroje->isEnabled());
+  przekroje->trigger();
+  EXPECT_TRUE(model::RzednePrzekrojow());
+  przekroje->trigger();
+  EXPECT_FALSE(model::RzednePrzekrojow());
 }
 
 }  // namespace
