@@ -32,7 +32,33 @@ namespace fs = std::filesystem;
 
 class PlanPoOdczycie : public ::testing::Test {
  protected:
+  // The example model (survey, its TIN, a route with a profile and half-sections, the design
+  // surface), built once through the editors' functions with a window connected, and saved.
+  static void SetUpTestSuite() {
+    ZmienneProg.NowyModel();
+    std::random_device rd;
+    przyklad_ = fs::temp_directory_path() / ("pelago_plan_przyklad_" + std::to_string(rd()));
+    fs::create_directories(przyklad_ / "Dane");
+    std::error_code ec;
+    fs::copy_file(fs::path(DROGI_DANE) / "Litery.Lzs", przyklad_ / "Dane/Litery.Lzs", ec);
+    auto* f = new TForm1((przyklad_ / "").string());
+    UtworzFormularze(f);
+    bledy_ = testy::BudujPrzyklad(przyklad_);
+    std::string k;
+    if (bledy_.empty() && !pliki::ZapiszProjektNMT(Plik(), k)) bledy_ = k;
+    ZmienneProg.NowyModel();
+    delete f;
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(przyklad_, ec);
+  }
+  static std::string Plik() { return (przyklad_ / "model.mtp").string(); }
+  inline static fs::path przyklad_;
+  inline static std::string bledy_;
+
   void SetUp() override {
+    ASSERT_EQ(bledy_, "");
     ZmienneProg.NowyModel();
     std::random_device rd;
     dir_ = fs::temp_directory_path() / ("pelago_plan_odczyt_" + std::to_string(rd()));
@@ -98,12 +124,7 @@ Zasieg ZasiegTEREN() {
 }
 
 TEST_F(PlanPoOdczycie, AnOpenedModelIsDrawnWholeWhereverTheViewWas) {
-  ASSERT_EQ(testy::BudujPrzyklad(dir_), "");
-  const std::string plik = (dir_ / "model.mtp").string();
-  std::string k;
-  ASSERT_TRUE(pliki::ZapiszProjektNMT(plik, k)) << k;
-  const Zasieg z = ZasiegTEREN();
-  ASSERT_LT(z.x0, z.x1);
+  const std::string plik = Plik();
   const std::string zly = (dir_ / "zly.mtp").string();
   std::ofstream(zly, std::ios::binary) << "to nie jest model\r\n";
 
@@ -134,6 +155,8 @@ TEST_F(PlanPoOdczycie, AnOpenedModelIsDrawnWholeWhereverTheViewWas) {
     f_->Przerysuj();
     d.otworz();
     ASSERT_GT(TEREN.IloscPunktow, 0) << f_->RE_Polecenia->toPlainText().toStdString();
+    const Zasieg z = ZasiegTEREN();
+    ASSERT_LT(z.x0, z.x1);
     const Pudelko w = Widok();
     EXPECT_LE(w.x0, z.x0);
     EXPECT_LE(w.y0, z.y0);
@@ -160,11 +183,10 @@ TEST_F(PlanPoOdczycie, AnOpenedModelIsDrawnWholeWhereverTheViewWas) {
 }
 
 TEST_F(PlanPoOdczycie, AModelOpenedInSheetModeIsDrawnOnThePlan) {
-  ASSERT_EQ(testy::BudujPrzyklad(dir_), "");
-  const std::string plik = (dir_ / "model.mtp").string();
+  const std::string plik = Plik();
   std::string k;
-  ASSERT_TRUE(pliki::ZapiszProjektNMT(plik, k)) << k;
-  model::UstawZmieniony(false);
+  f_->WczytajPlik(plik, k);
+  ASSERT_GT(TEREN.IloscPunktow, 0) << k;
   // the sheets shown, as "RYSPP" leaves them (its settings window is modal)
   f_->TrybArkuszy = true;
   f_->P_Arkusze->show();
@@ -178,7 +200,9 @@ TEST_F(PlanPoOdczycie, AModelOpenedInSheetModeIsDrawnOnThePlan) {
 // The levels of the ground along the route: each kept point of the terrain line is a yellow
 // circle with a red rim at its place on the plan.
 TEST_F(PlanPoOdczycie, TheProfileLevelsSwitchDrawsTheTerrainLinePoints) {
-  ASSERT_EQ(testy::BudujPrzyklad(dir_), "");
+  std::string k;
+  f_->WczytajPlik(Plik(), k);
+  ASSERT_GT(TEREN.IloscTrojkatow, 0) << k;
   wlT.rTrojkaty = 0;  // the ground's triangles unfilled, so that nothing else is yellow
   f_->PokazWszystko();
   f_->UstawDostepnosc();
