@@ -897,14 +897,23 @@ void TForm1::WczytajZDialogu(const std::string& rodzaj, std::string& komunikat)
         std::string path;
         if (!plat::Questions().AskOpenFile(r, path))
             komunikat = "Anulowano odczyt.";
-        else if (WczytajProjektNMT)
-            WczytajProjektNMT(path, komunikat);
-        else
+        else if (!WczytajProjektNMT)
             komunikat = "Brak odczytu modelu terenu.";
+        else if (WczytajModel(path, komunikat))
+            PokazOdczytanyModel();
     }
     AnulujOperacje();
     UstawDostepnosc();
     Przerysuj();
+}
+
+bool TForm1::WczytajModel(const std::string& path, std::string& komunikat)
+{
+    // the loader redraws while it resets the model: the plan of the new model is drawn, never
+    // the sheets of the one before it
+    if (TrybArkuszy)
+        ZakonczTrybArkuszy();
+    return WczytajProjektNMT(path, komunikat);
 }
 
 void TForm1::WczytajPlik(const std::string& path, std::string& komunikat)
@@ -913,10 +922,10 @@ void TForm1::WczytajPlik(const std::string& path, std::string& komunikat)
     if (PytanieZapisu()) {
         if (!files::PlikIstnieje(path))
             komunikat = "Plik : " + path + " nie istnieje! ";
-        else if (WczytajProjektNMT)
-            WczytajProjektNMT(path, komunikat);
-        else
+        else if (!WczytajProjektNMT)
             komunikat = "Brak odczytu modelu terenu.";
+        else if (WczytajModel(path, komunikat))
+            PokazOdczytanyModel();
     }
     AnulujOperacje();
     UstawDostepnosc();
@@ -929,7 +938,7 @@ void TForm1::BNowyClick()
         return;
     // a new model is drawn on the plan, never on the sheets of the previous one
     if (TrybArkuszy)
-        B_KoniecDrukPClick();
+        ZakonczTrybArkuszy();
     model::DaneDomyslne();
     AnulujOperacje();
     UstawDostepnosc();

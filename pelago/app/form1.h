@@ -79,6 +79,8 @@ public:
     void DodajOstatniPlik(const std::string& path);
     void WczytajPlik(const std::string& path, std::string& komunikat);
     void WczytajZDialogu(const std::string& rodzaj, std::string& komunikat);
+    // The model file read through WczytajProjektNMT, out of the sheet mode; true when read.
+    bool WczytajModel(const std::string& path, std::string& komunikat);
     void TB_SaveClick();
     // Save As: true when the model was written.
     bool ZapiszJako(std::string& komunikat);
@@ -96,6 +98,11 @@ public:
     void RysujPlan();
     void PokazBitmape();
     void PokazWszystko();
+    // A model just read is shown on the plan: the view takes in the whole of what is shown (no
+    // redraw; the caller redraws).
+    void PokazOdczytanyModel();
+    // The sheet controls hidden and the plan shown again (no redraw).
+    void ZakonczTrybArkuszy();
     // The contour lines of the active surface and their legend (DXF lines on their level's
     // layer while DXF output is on).
     void RysujWarstwice();

@@ -279,6 +279,11 @@ void TForm1::PrzelacznikRzednych(bool przekroje, bool podglad)
         Przerysuj();
         return;
     }
+    // the switch goes on first: the word computes the levels, the redraw after it draws them
+    if (przekroje)
+        model::UstawRzednePrzekrojow(true);
+    else
+        model::UstawRzedneNiwelety(true);
     WykonajPolecenie(przekroje ? "oblppt" : (podglad ? "oblnte" : "oblnt"));
     if (podglad && PokazPodgladPrzekroju)
         PokazPodgladPrzekroju();

@@ -198,6 +198,19 @@ void TForm1::RysujTrojkatyPostep()
     PokazBitmape();
 }
 
+void TForm1::ZakonczTrybArkuszy()
+{
+    P_Arkusze->hide();
+    TrybArkuszy = false;
+    WidokArkuszyPP = 0;
+}
+
+void TForm1::PokazOdczytanyModel()
+{
+    const model::Zakres z = model::ObliczZakresRysunku(false);
+    UstawWidokPlanu(WidokWszystko(z.xmin, z.ymin, z.xmax, z.ymax, RysT->width(), RysT->height()));
+}
+
 void TForm1::PokazWszystko()
 {
     if (TrybArkuszy) {
@@ -418,9 +431,7 @@ bool TForm1::WlaczTrybArkuszy(std::string& komunikat)
 
 void TForm1::B_KoniecDrukPClick()
 {
-    P_Arkusze->hide();
-    TrybArkuszy = false;
-    WidokArkuszyPP = 0;
+    ZakonczTrybArkuszy();
     Przerysuj();
 }
 

@@ -243,15 +243,27 @@ void RysujPunktyTerenuNiwelety() {
   auto opis = [](const TPunktTerenuNiwelety& p) {
     return F2(p.Rze, "#####0.00") + " pik=" + F2(p.Pik, "#####0.00");
   };
+  // The circles are filled whatever fill the layers before left; the labels are written on a
+  // clear ground, so that where the points crowd they do not merge into one filled band that
+  // hides the plan.
+  auto napisPunktu = [c, &opis](const TPunktTerenuNiwelety& p) {
+    const plat::BrushStyle styl = c->brush.style;
+    c->brush.style = plat::BrushStyle::Clear;
+    c->TextOut(EkranX(p.X) + 5, EkranY(p.Y) - 5, opis(p));
+    c->brush.style = styl;
+  };
   if (c) {
     c->pen.width = 1;
+    c->pen.style = plat::PenStyle::Solid;
     c->pen.color = plat::RGB(255, 0, 0);
+    c->brush.style = plat::BrushStyle::Solid;
     c->brush.color = plat::RGB(255, 255, 0);
+    // the labels first: a neighbour's label never covers a point
+    for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) napisPunktu(TerenNiwelety.Dane[static_cast<size_t>(i)]);
     for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) {
       const TPunktTerenuNiwelety& p = TerenNiwelety.Dane[static_cast<size_t>(i)];
       const int32_t px = EkranX(p.X), py = EkranY(p.Y);
       c->Ellipse(px - 3, py - 3, px + 3, py + 3);
-      c->TextOut(px + 5, py - 5, opis(p));
     }
     c->brush.color = plat::RGB(230, 120, 120);
     c->pen.color = plat::RGB(255, 0, 0);
@@ -260,7 +272,7 @@ void RysujPunktyTerenuNiwelety() {
     const TPunktTerenuNiwelety& p = TerenNiweletyElim.Dane[static_cast<size_t>(i)];
     Linia(p.X - 2.0, p.Y, p.X + 2.0, p.Y);
     Linia(p.X, p.Y - 2.0, p.X, p.Y + 2.0);
-    if (c) c->TextOut(EkranX(p.X) + 5, EkranY(p.Y) - 5, opis(p));
+    if (c) napisPunktu(p);
   }
   napis("Ilość wszystkich punktów = : " + std::to_string(TerenNiwelety.Ilosc + TerenNiweletyElim.Ilosc));
   napis("Ilość usuniętych = : " + std::to_string(TerenNiweletyElim.Ilosc));

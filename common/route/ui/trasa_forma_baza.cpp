@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -361,6 +362,15 @@ void TfTrasaBaza::FormShow() { WypelnijTabele(); }
 void TfTrasaBaza::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   FormShow();
+}
+
+void TfTrasaBaza::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void TfTrasaBaza::B_PrzerysClick() {

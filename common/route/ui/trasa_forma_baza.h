@@ -112,6 +112,9 @@ class TfTrasaBaza : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // Enter presses the focused button only: Enter in the grid or in a field never presses a
+  // button the dialog would take for its default one.
+  void keyPressEvent(QKeyEvent* e) override;
 
   // The settings column, for the program's import group.
   QVBoxLayout* Panel() const { return prawa_; }

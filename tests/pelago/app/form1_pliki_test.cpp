@@ -595,7 +595,8 @@ TEST_F(Okno, ProfileLevelsSwitchComputesOnAndTurnsOff)
     Polecenia().Rejestruj(GrupaPolecen::Obliczenia, [&](const SlowoPolecenia& s, std::string& k) {
         if (s.slowo == "OBLNT") {
             slowa.push_back(s.slowo);
-            rT.rTerenNiw = 1;
+            // the word computes the levels only; the switch turns itself on
+            EXPECT_EQ(rT.rTerenNiw, 1);
             k = "Obliczono rzędne terenu niwelety.";
         }
     }, {"OBLNT"});

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidgetItem>
@@ -86,6 +88,35 @@ TEST_F(FormaTrasy, ThreeTypedVerticesAndPrzerysComputeTheRoute) {
   EXPECT_EQ(pytania.Asked().back().text,
             "Dane trasy błędne. Wyjście z pominięciem wprowadzonych zmian?");
   EXPECT_TRUE(f.isVisible());
+}
+
+// Enter in the vertex grid (no cell being edited) presses no button: before, it pressed the
+// first button of the form ("Oblicz A dla załomu"), whose refusal interrupted the typing.
+TEST_F(FormaTrasy, EnterInTheGridPressesNoButton) {
+  TfTrasa f;
+  f.show();
+  Wpisz(f.SG_Wsp, 1, 1, "W1");
+  Wpisz(f.SG_Wsp, 2, 1, "5000");
+  Wpisz(f.SG_Wsp, 3, 1, "3000");
+  f.SG_Wsp->setFocus();
+  int klikniecia = 0;
+  for (QPushButton* b : f.findChildren<QPushButton*>())
+    QObject::connect(b, &QPushButton::clicked, [&klikniecia] { ++klikniecia; });
+  for (int klawisz : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+    QKeyEvent wcisniety(QEvent::KeyPress, klawisz, Qt::NoModifier, "\r");
+    QApplication::sendEvent(f.SG_Wsp, &wcisniety);
+    QKeyEvent puszczony(QEvent::KeyRelease, klawisz, Qt::NoModifier, "\r");
+    QApplication::sendEvent(f.SG_Wsp, &puszczony);
+  }
+  EXPECT_EQ(klikniecia, 0);
+  EXPECT_TRUE(pytania.Messages().empty());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.SG_Wsp->Cells(2, 1), "5000,000");  // the grid's own Enter formats the row
+  // Enter on a focused button still presses that one
+  f.B_Przerys->setFocus();
+  QKeyEvent naPrzycisku(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(&f, &naPrzycisku);
+  EXPECT_EQ(klikniecia, 1);
 }
 
 TEST_F(FormaTrasy, CriterionSwitchesFollowTheCheckBoxes) {
