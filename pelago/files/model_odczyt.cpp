@@ -760,7 +760,7 @@ void Loader::StareUzup() {
 void Loader::StarePikietaze() {
   int32_t n = c_.Calkowita();
   if (n < 0) n = 0;
-  if (static_cast<int64_t>(n) * 3 > static_cast<int64_t>(c_.IloscLinii() - c_.NrLinii()))
+  if (static_cast<size_t>(n) * 3 > c_.LiniiDoKonca(static_cast<size_t>(n) * 3))
     c_.Blad("liczba przekrojów " + std::to_string(n) + " większa niż liczba linii pliku (plik uszkodzony).");
   Rekordy(Przekroje, n, [&](PrzekrojPoprzeczny& p) {
     p.Pik = c_.LiczbaF();
