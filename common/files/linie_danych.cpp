@@ -178,6 +178,22 @@ bool BajtyPliku::Otworz(const std::string& sciezka) {
   return CzytajBajtyPliku(sciezka, kopia_);
 }
 
+namespace tin {
+void DuzeStrony(const void* p, size_t bajty) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kStrona = uintptr_t{2} << 20;
+  if (bajty < 4 * kStrona) return;
+  const uintptr_t a = reinterpret_cast<uintptr_t>(p);
+  const uintptr_t od = (a + kStrona - 1) & ~(kStrona - 1);
+  const uintptr_t dok = (a + bajty) & ~(kStrona - 1);
+  if (dok > od) ::madvise(reinterpret_cast<void*>(od), dok - od, MADV_HUGEPAGE);
+#else
+  (void)p;
+  (void)bajty;
+#endif
+}
+}  // namespace tin
+
 void BajtyPliku::Zwolnij(size_t od, size_t dokad) const {
 #if defined(__unix__)
   if (mapa_ == nullptr) return;
@@ -199,17 +215,25 @@ namespace {
 bool Konwertuj(std::string_view s, double& v) { return txt::TryStrToFloat(s, v); }
 }  // namespace
 
+std::string PowodPlikuBinarnego(std::string_view rodzaj) {
+  return "plik binarny, a nie plik " + std::string(rodzaj) + ".";
+}
+
 std::string PowodOdrzuceniaPliku(std::string_view b, std::string_view rodzaj,
-                                 const std::function<bool(std::string_view)>& naglowek) {
+                                 const std::function<bool(std::string_view)>& naglowek, bool zera) {
   const std::string r(rodzaj);
   if (b.empty()) return "plik jest pusty.";
   if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF')))
     return "plik zapisany w UTF-16, a nie jako plik " + r + ".";
-  if (b.find('\0') != std::string_view::npos) return "plik binarny, a nie plik " + r + ".";
+  if (zera && b.find('\0') != std::string_view::npos) return PowodPlikuBinarnego(rodzaj);
+  // (a zero byte left to the reader still goes before the reasons that follow)
+  auto powod = [&](std::string p) {
+    return !zera && b.find('\0') != std::string_view::npos ? PowodPlikuBinarnego(rodzaj) : p;
+  };
   if (b.find('\n') == std::string_view::npos && b.find('\r') != std::string_view::npos)
-    return "nieprawidłowe końce linii (sam znak CR), plik nie jest plikiem " + r + ".";
+    return powod("nieprawidłowe końce linii (sam znak CR), plik nie jest plikiem " + r + ".");
   if (!naglowek(b.substr(0, b.find_first_of("\r\n"))))
-    return "brak nagłówka pliku " + r + ", plik nie jest plikiem " + r + ".";
+    return powod("brak nagłówka pliku " + r + ", plik nie jest plikiem " + r + ".");
   return {};
 }
 
@@ -253,20 +277,20 @@ void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p) {
 
 CzytnikLinii::CzytnikLinii(std::string_view bajty, std::string nazwaPliku,
                            const std::function<bool(const std::string&)>& czySekcja)
-    : bajty_(bajty), dane_(bajty_), nazwa_(std::move(nazwaPliku)) {
-  Przygotuj(czySekcja);
-}
+    : bajty_(bajty), dane_(bajty_), czySekcja_(czySekcja), nazwa_(std::move(nazwaPliku)) {}
 
 CzytnikLinii::CzytnikLinii(std::string&& bajty, std::string nazwaPliku,
                            const std::function<bool(const std::string&)>& czySekcja)
-    : bajty_(std::move(bajty)), dane_(bajty_), nazwa_(std::move(nazwaPliku)) {
-  Przygotuj(czySekcja);
-}
+    : bajty_(std::move(bajty)), dane_(bajty_), czySekcja_(czySekcja), nazwa_(std::move(nazwaPliku)) {}
+
+// every 64 MB read, the mapped pages before the line read now go back to the system
+constexpr size_t kBlokZwalniania = size_t{64} << 20;
 
 CzytnikLinii::CzytnikLinii(std::shared_ptr<const BajtyPliku> plik, std::string nazwaPliku,
                            const std::function<bool(const std::string&)>& czySekcja)
-    : plik_(std::move(plik)), dane_(plik_ ? plik_->Dane() : std::string_view()), nazwa_(std::move(nazwaPliku)) {
-  Przygotuj(czySekcja);
+    : plik_(std::move(plik)), dane_(plik_ ? plik_->Dane() : std::string_view()), czySekcja_(czySekcja),
+      nazwa_(std::move(nazwaPliku)) {
+  if (plik_) zwolnijOd_ = prog_ = 2 * kBlokZwalniania;
 }
 
 namespace {
@@ -283,71 +307,80 @@ const char* ZnajdzLF(const char* p, const char* e) {
 
 }  // namespace
 
-void CzytnikLinii::Przygotuj(const std::function<bool(const std::string&)>& czySekcja) {
-  // One pass: every line feed is counted, and the lines that begin with '_' (few) are offered to
-  // czySekcja. Blocks of 64 bytes without '_' are counted by a loop the compiler turns into
-  // vector compares; a model file has tens of millions of short lines.
-  const char* const d = dane_.data();
-  const char* const e = d + dane_.size();
-  size_t linia = 0;  // index of the line being scanned
-  auto bajt = [&](const char* p) {
-    if (*p == '\n') {
-      ++linia;
-    } else if (*p == '_' && czySekcja && (p == d || p[-1] == '\n')) {
-      const char* k = ZnajdzLF(p, e);
-      const char* stop = k ? k : e;
-      if (stop > p && stop[-1] == '\r') --stop;
-      if (czySekcja(txt::Cp1250ToUtf8(std::string_view(p, static_cast<size_t>(stop - p))))) sekcje_.push_back(linia);
-    }
-  };
-  const char* p = d;
-  while (e - p >= 64) {
-    unsigned lf = 0, podkreslenia = 0;
-    for (int i = 0; i < 64; ++i) {
-      lf += p[i] == '\n' ? 1u : 0u;
-      podkreslenia += p[i] == '_' ? 1u : 0u;
-    }
-    if (podkreslenia == 0 || !czySekcja) {
-      linia += lf;
-      p += 64;
-    } else {
-      for (const char* k = p + 64; p < k; ++p) bajt(p);
-    }
+void CzytnikLinii::Prog() {
+  if (kursor_ >= zwolnijOd_) {
+    // the blocks before the one the cursor is in, but the last of them
+    const size_t blok = kursor_ / kBlokZwalniania * kBlokZwalniania;
+    plik_->Zwolnij(blok - kBlokZwalniania, blok);
+    zwolnijOd_ = blok + kBlokZwalniania;
   }
-  for (; p < e; ++p) bajt(p);
-  ilosc_ = linia + (!dane_.empty() && dane_.back() != '\n' ? 1 : 0);
+  // the zero bytes of the next 256 kB, while they are read (they stay in the cache for it)
+  if (kursor_ >= sprawdzoneDo_) SprawdzZera(kursor_ + (size_t{256} << 10));
+  prog_ = std::min(zwolnijOd_, sprawdzoneDo_);
 }
 
-size_t CzytnikLinii::LiniiDoSekcji() const {
-  if (poz_ >= ilosc_) return 0;
-  const auto it = std::lower_bound(sekcje_.begin(), sekcje_.end(), poz_);
-  return (it == sekcje_.end() ? ilosc_ : *it) - poz_;
+void CzytnikLinii::SprawdzZera(size_t dokad) const {
+  if (powodZera_.empty() || sprawdzoneDo_ >= dane_.size()) return;
+  dokad = std::min(dokad, dane_.size());
+  if (dokad <= sprawdzoneDo_) return;
+  if (std::memchr(dane_.data() + sprawdzoneDo_, '\0', dokad - sprawdzoneDo_) != nullptr)
+    throw BladPliku{"Plik " + nazwa_ + ", linia 1: " + powodZera_};
+  sprawdzoneDo_ = dokad;
 }
 
-void CzytnikLinii::Blad(std::string_view opis) const {
-  throw BladPliku{"Plik " + nazwa_ + ", linia " + std::to_string(poz_) + ": " + std::string(opis)};
+size_t CzytnikLinii::LiniiOd(size_t kursor, size_t ile, bool doSekcji) const {
+  const char* p = dane_.data() + std::min(kursor, dane_.size());
+  const char* const e = dane_.data() + dane_.size();
+  size_t n = 0;
+  while (n < ile && p < e) {
+    const char* k = ZnajdzLF(p, e);
+    const char* const stop = k ? k : e;
+    if (doSekcji && *p == '_' && czySekcja_) {
+      const char* s = stop;
+      if (s > p && s[-1] == '\r') --s;
+      if (czySekcja_(txt::Cp1250ToUtf8(std::string_view(p, static_cast<size_t>(s - p))))) break;
+    }
+    ++n;
+    p = k ? k + 1 : e;
+  }
+  return n;
 }
 
-std::string_view CzytnikLinii::CzytajSurowa() {
-  if (poz_ >= ilosc_) {
-    poz_ = ilosc_ + 1;
+size_t CzytnikLinii::IloscLinii() const {
+  if (ilosc_ == SIZE_MAX) {
+    const size_t lf = static_cast<size_t>(std::count(dane_.begin(), dane_.end(), '\n'));
+    ilosc_ = lf + (!dane_.empty() && dane_.back() != '\n' ? 1 : 0);
+  }
+  return ilosc_;
+}
+
+void CzytnikLinii::SprawdzOdroczony() const {
+  if (!odroczony_.jest) return;
+  if (LiniiOd(odroczony_.kursor, odroczony_.linii, true) < odroczony_.linii)
+    BladLinii(odroczony_.linia, odroczony_.opis);
+}
+
+void CzytnikLinii::Blad(std::string_view opis) const { BladLinii(poz_, opis); }
+
+void CzytnikLinii::BladLinii(size_t linia, std::string_view opis) const {
+  SprawdzZera(SIZE_MAX);
+  if (odroczony_.jest && linia != odroczony_.linia) SprawdzOdroczony();
+  throw BladPliku{"Plik " + nazwa_ + ", linia " + std::to_string(linia) + ": " + std::string(opis)};
+}
+
+std::string_view CzytnikLinii::CzytajSurowaWolno() {
+  if (kursor_ >= dane_.size()) {
+    SprawdzZera(SIZE_MAX);
+    SprawdzOdroczony();
+    poz_ += 1;
     throw BladPliku{"Plik " + nazwa_ + ", linia " + std::to_string(poz_) +
                     ": nieoczekiwany koniec pliku (plik niekompletny)."};
   }
-  const size_t n = dane_.size();
-  const char* k = ZnajdzLF(dane_.data() + kursor_, dane_.data() + n);
-  const size_t koniec = k ? static_cast<size_t>(k - dane_.data()) : n;
-  size_t stop = koniec;
-  if (stop > kursor_ && dane_[stop - 1] == '\r') --stop;
-  widok_ = dane_.substr(kursor_, stop - kursor_);
-  gotowa_ = false;
-  // every 64 MB read, the mapped pages before the line read now go back to the system
-  constexpr size_t kBlok = size_t{64} << 20;
-  if (plik_ && (koniec + 1) / kBlok != kursor_ / kBlok && kursor_ >= kBlok)
-    plik_->Zwolnij(kursor_ / kBlok * kBlok - kBlok, kursor_ / kBlok * kBlok);
-  kursor_ = koniec + 1;
-  ++poz_;
-  return widok_;
+  const char* const p = dane_.data() + kursor_;
+  const char* const e = dane_.data() + dane_.size();
+  if (*p == '_') podkreslenie_ = true;
+  const char* k = ZnajdzLF(p, e);
+  return Przyjmij(p, k ? k : e);
 }
 
 void CzytnikLinii::Konwertuj() const {
@@ -366,7 +399,7 @@ bool CzytnikLinii::CzytajJesliJest() {
   return true;
 }
 
-double CzytnikLinii::Liczba() {
+double CzytnikLinii::LiczbaWolno() {
   const std::string_view s = CzytajSurowa();
   double v = 0.0;
   if (!txt::TryStrToFloat(s, v)) Blad("\"" + Biezaca() + "\" nie jest prawidłową liczbą.");
@@ -383,7 +416,7 @@ void CzytnikLinii::Pkt(PktOpisRRealSpr& p) {
     Blad("\"" + s + "\": liczba poza zakresem (plik uszkodzony).");
 }
 
-int32_t CzytnikLinii::Calkowita() {
+int32_t CzytnikLinii::CalkowitaWolno() {
   int32_t v = 0;
   if (!txt::TryStrToInt(CzytajSurowa(), v)) Blad("\"" + Biezaca() + "\" nie jest prawidłową liczbą całkowitą.");
   return v;
@@ -394,21 +427,44 @@ int32_t CzytnikLinii::Licznik(int32_t max, std::string_view czego, int32_t liniN
   if (n < 0 || n > max)
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
          std::to_string(max) + " (plik uszkodzony).");
-  if (static_cast<int64_t>(n) * std::max(liniNaWpis, 1) > static_cast<int64_t>(LiniiDoSekcji()))
+  const size_t potrzeba = static_cast<size_t>(n) * static_cast<size_t>(std::max(liniNaWpis, 1));
+  if (potrzeba > LiniiDoSekcji(potrzeba))
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) +
          " większa niż liczba linii do następnej sekcji (plik uszkodzony).");
   return n;
 }
 
+int32_t CzytnikLinii::LicznikRekordow(int32_t max, std::string_view czego, int32_t liniNaWpis) {
+  const int32_t n = Calkowita();
+  if (n < 0 || n > max)
+    Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
+         std::to_string(max) + " (plik uszkodzony).");
+  const size_t potrzeba = static_cast<size_t>(n) * static_cast<size_t>(std::max(liniNaWpis, 1));
+  const std::string opis = "liczba " + std::string(czego) + " " + std::to_string(n) +
+                           " większa niż liczba linii do następnej sekcji (plik uszkodzony).";
+  // every line takes at least its line feed: a count beyond the bytes left is checked now
+  if (potrzeba > dane_.size() - std::min(kursor_, dane_.size())) {
+    if (potrzeba > LiniiDoSekcji(potrzeba)) Blad(opis);
+  } else {
+    odroczony_ = {true, poz_, kursor_, potrzeba, opis};
+    podkreslenie_ = false;
+  }
+  return n;
+}
+
+void CzytnikLinii::KoniecRekordow() {
+  if (odroczony_.jest && podkreslenie_) SprawdzOdroczony();
+  odroczony_ = {};
+}
+
 int32_t CzytnikLinii::LicznikTekstu(std::string_view czego) {
   const int32_t n = Calkowita();
-  if (n < 0 || static_cast<size_t>(n) > ilosc_ - std::min(poz_, ilosc_))
+  if (n < 0 || static_cast<size_t>(n) > LiniiDoKonca(static_cast<size_t>(n)))
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) +
          " większa niż liczba linii pliku (plik uszkodzony).");
   return n;
 }
 
-bool CzytnikLinii::TN() { return CzytajSurowa() == "T"; }
 
 char CzytnikLinii::Znak() {
   const std::string& s = Czytaj();

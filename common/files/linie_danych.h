@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "common/platform/color.h"
+#include "common/text/numbers.h"
 
 namespace files {
 
@@ -106,8 +108,12 @@ inline constexpr double MaksWartosc = 1e8;
 // UTF-16 text, a binary file (a zero byte), bare CR line ends, or a first line that is not the
 // header of the format (naglowek tests it). The reason names the kind of file by its word after
 // "plik" (Tarvo2: "projektu", Pelago: "modelu terenu"); empty when the bytes may be read.
+// zera false leaves the zero bytes to the reader (CzytnikLinii::OdrzucZera), which looks for
+// them as it reads instead of in a pass of its own over a file of hundreds of MB.
 std::string PowodOdrzuceniaPliku(std::string_view bajty, std::string_view rodzaj,
-                                 const std::function<bool(std::string_view)>& naglowek);
+                                 const std::function<bool(std::string_view)>& naglowek, bool zera = true);
+// The reason of a file with a zero byte.
+std::string PowodPlikuBinarnego(std::string_view rodzaj);
 
 // A damaged file: the read stops, the open project or model stays.
 struct BladPliku {
@@ -117,8 +123,9 @@ struct BladPliku {
 class CzytnikLinii {
  public:
   // The windows-1250 bytes as UTF-8 lines (CR LF, LF or a lone last line), each converted when
-  // it is read. czySekcja tells the section lines of the format (lines beginning with '_'): a
-  // count running into one of them is damaged.
+  // it is read, in one pass: no line is looked at before it is read, except where a count is
+  // checked against the lines that follow it. czySekcja tells the section lines of the format
+  // (lines beginning with '_'): a count running into one of them is damaged.
   CzytnikLinii(std::string_view bajty, std::string nazwaPliku,
                const std::function<bool(const std::string&)>& czySekcja);
   CzytnikLinii(std::string&& bajty, std::string nazwaPliku,
@@ -130,14 +137,23 @@ class CzytnikLinii {
   CzytnikLinii(const CzytnikLinii&) = delete;
   CzytnikLinii& operator=(const CzytnikLinii&) = delete;
 
-  bool Koniec() const { return poz_ >= ilosc_; }
+  bool Koniec() const { return kursor_ >= dane_.size(); }
   // The next line; past the end of the file the read stops with "koniec pliku".
   const std::string& Czytaj();
   // Reads the next line only when there is one (a pass of the dispatch loop).
   bool CzytajJesliJest();
   // The next line as its bytes on disk (windows-1250), valid until the next read: the numbers of
   // a model file are parsed from it without a copy.
-  std::string_view CzytajSurowa();
+  std::string_view CzytajSurowa() {
+    const char* const p = dane_.data() + kursor_;
+    const char* const e = dane_.data() + dane_.size();
+    if (e - p <= 64 || *p == '_') return CzytajSurowaWolno();
+    const char* k = p;
+    const char* const krotki = p + 64;
+    while (k < krotki && *k != '\n') ++k;
+    if (k == krotki) return CzytajSurowaWolno();
+    return Przyjmij(p, k);
+  }
   // The line read last, as UTF-8.
   const std::string& Biezaca() const {
     if (!gotowa_) {
@@ -147,7 +163,8 @@ class CzytnikLinii {
     return biezaca_;
   }
   size_t NrLinii() const { return poz_; }  // number of the line read last (1-based)
-  size_t IloscLinii() const { return ilosc_; }
+  // The lines of the whole file (counted when asked for).
+  size_t IloscLinii() const;
   // Goes back to the start of the file (a further pass over the same lines).
   void NaPoczatek() {
     poz_ = 0;
@@ -155,26 +172,64 @@ class CzytnikLinii {
     biezaca_.clear();
     widok_ = {};
     gotowa_ = true;
+    odroczony_ = {};
   }
   void Pomin(int n) {
     for (int i = 0; i < n; ++i) Czytaj();
   }
 
   // A number of the file; beyond MaksWartosc it is a bad number of a damaged file, as is one
-  // outside a Single's range.
-  double Liczba();
+  // outside a Single's range. The usual "-123,456" is read straight from the bytes.
+  double Liczba() {
+    const char* const p = dane_.data() + kursor_;
+    const char* const e = dane_.data() + dane_.size();
+    double v = 0.0;
+    const char* k = kursor_ < dane_.size() ? txt::ParseSimpleDecimal(p, e, v) : nullptr;
+    if (k != nullptr && k < e && k > p && (*k == '\n' || (*k == '\r' && k + 1 < e && k[1] == '\n')) &&
+        std::fabs(v) <= MaksWartosc) {
+      Przyjmij(p, *k == '\n' ? k : k + 1);
+      return v;
+    }
+    return LiczbaWolno();
+  }
   float LiczbaF() { return static_cast<float>(Liczba()); }
-  int32_t Calkowita();
+  // An integer of the file; plain decimal digits are read straight from the bytes.
+  int32_t Calkowita() {
+    const char* const p = dane_.data() + kursor_;
+    const char* const e = dane_.data() + dane_.size();
+    if (e - p > 11) {
+      const char* k = p + (*p == '-' ? 1 : 0);
+      const char* const c0 = k;
+      int32_t v = 0;
+      for (; k < c0 + 9 && static_cast<unsigned>(*k - '0') < 10u; ++k) v = v * 10 + (*k - '0');
+      if (k > c0 && (*k == '\n' || (*k == '\r' && k[1] == '\n'))) {
+        Przyjmij(p, *k == '\n' ? k : k + 1);
+        return *p == '-' ? -v : v;
+      }
+    }
+    return CalkowitaWolno();
+  }
   // A count checked against the capacity of the list it fills and against the lines of the
   // section left (each entry takes at least liniNaWpis lines before the next section line).
   int32_t Licznik(int32_t max, std::string_view czego, int32_t liniNaWpis = 1);
   int32_t Licznik(std::string_view czego, int32_t liniNaWpis = 1) {
     return Licznik(INT32_MAX, czego, liniNaWpis);
   }
+  // The count of a list of records of exactly liniNaWpis lines each, read at once after it: the
+  // same checks and messages as Licznik, but the lines of the section are counted only where the
+  // records do not read through (a record fails, or a line of them begins with '_'), so that a
+  // list of millions of records is not passed over twice. Before the records it is checked
+  // against the bytes left, so that the list may be sized from it. KoniecRekordow closes it.
+  int32_t LicznikRekordow(int32_t max, std::string_view czego, int32_t liniNaWpis);
+  // After the records of LicznikRekordow: a count that ran into a section line is refused here.
+  void KoniecRekordow();
   // A count of free text lines: only against the lines left in the file.
   int32_t LicznikTekstu(std::string_view czego);
   // "T" is true, anything else false.
-  bool TN();
+  bool TN() {
+    const std::string_view s = CzytajSurowa();
+    return s.size() == 1 && s[0] == 'T';
+  }
   char Znak();  // first character of a one-character line (UTF-8 single byte or '?')
   plat::TColor Kolor();
   std::string Tekst(size_t maxZnakow = 0);
@@ -182,23 +237,69 @@ class CzytnikLinii {
   // MaksWartosc, stops the read with its line.
   void Pkt(PktOpisRRealSpr& p);
 
+  // A zero byte anywhere in the file refuses it on its line 1 with powod, before any other
+  // fault of the file: the bytes are looked at block by block as the read reaches them, and the
+  // rest of them before any other fault is told. Koniec of the read then vouches for all bytes.
+  void OdrzucZera(std::string powod) {
+    powodZera_ = std::move(powod);
+    sprawdzoneDo_ = 0;
+    prog_ = 0;
+  }
+
   [[noreturn]] void Blad(std::string_view opis) const;
+  // The same for a line read before (a record's field found wrong when the record is complete).
+  [[noreturn]] void BladLinii(size_t linia, std::string_view opis) const;
   const std::string& NazwaPliku() const { return nazwa_; }
 
- protected:
-  // Lines from poz_ to the next section line (or the end of the file).
-  size_t LiniiDoSekcji() const;
+  // Lines from the next one to the next section line (or the end of the file), counted up to
+  // ile: min(ile, the lines there).
+  size_t LiniiDoSekcji(size_t ile) const { return LiniiOd(kursor_, ile, true); }
+  // Lines from the next one to the end of the file, counted up to ile.
+  size_t LiniiDoKonca(size_t ile) const { return LiniiOd(kursor_, ile, false); }
 
  private:
-  void Przygotuj(const std::function<bool(const std::string&)>& czySekcja);
+  // The line [p, k) read (k at its LF or at the end): the cursor past it.
+  std::string_view Przyjmij(const char* p, const char* k) {
+    const size_t koniec = static_cast<size_t>(k - dane_.data());
+    size_t stop = koniec;
+    const size_t od = kursor_;
+    if (stop > od && dane_[stop - 1] == '\r') --stop;
+    widok_ = std::string_view(p, stop - od);
+    gotowa_ = false;
+    kursor_ = koniec + 1;
+    ++poz_;
+    if (kursor_ >= prog_) Prog();
+    return widok_;
+  }
+  std::string_view CzytajSurowaWolno();
+  double LiczbaWolno();
+  int32_t CalkowitaWolno();
+  void Prog();
+  void SprawdzZera(size_t dokad) const;
+  size_t LiniiOd(size_t kursor, size_t ile, bool doSekcji) const;
+  // A pending count of LicznikRekordow that fails: its message, thrown.
+  void SprawdzOdroczony() const;
 
   std::string bajty_;                        // the bytes when the reader owns them
   std::shared_ptr<const BajtyPliku> plik_;   // or the opened file's
   std::string_view dane_;                    // the bytes read
+  std::function<bool(const std::string&)> czySekcja_;
   size_t kursor_ = 0;            // byte offset of the next line
-  size_t ilosc_ = 0;             // lines of the file
-  std::vector<size_t> sekcje_;   // indices of the section lines, ascending
   size_t poz_ = 0;
+  size_t zwolnijOd_ = SIZE_MAX;  // the cursor from which read pages are given back
+  std::string powodZera_;        // OdrzucZera's reason, empty when zero bytes are not looked for
+  mutable size_t sprawdzoneDo_ = SIZE_MAX;  // the bytes before it hold no zero byte
+  size_t prog_ = SIZE_MAX;       // min(zwolnijOd_, sprawdzoneDo_)
+  mutable size_t ilosc_ = SIZE_MAX;  // lines of the file, once counted
+  // The count of LicznikRekordow not yet checked against the lines of its section.
+  struct Odroczony {
+    bool jest = false;
+    size_t linia = 0;      // the count's line
+    size_t kursor = 0;     // the byte after it
+    size_t linii = 0;      // the lines its records need
+    std::string opis;      // the message where they are not there
+  } odroczony_;
+  bool podkreslenie_ = false;  // a line beginning with '_' read since the pending count
   void Konwertuj() const;
   std::string_view widok_;        // the line read last, raw
   mutable std::string biezaca_;   // the same as UTF-8, made when asked for

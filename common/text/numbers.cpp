@@ -565,27 +565,10 @@ std::string NormalizeSeparators(std::string_view s) {
 static bool ProstaLiczba(std::string_view t, double& v) {
   if (t.empty() || t.size() > 40) return false;
   {
-    // at most 15 digits: their integer is exact in a double and so is 10^decimals (<= 22), and
-    // one division rounds correctly, as from_chars would
-    static constexpr double kPotegi[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = t.data();
-    const char* const e = p + t.size();
-    const bool minus = *p == '-';
-    if (minus) ++p;
-    uint64_t m = 0;
-    int cyfry = 0, dziesietne = 0;
-    for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p, ++cyfry) m = m * 10 + static_cast<unsigned>(*p - '0');
-    if (p < e && (*p == '.' || *p == ',')) {
-      const char* const f = ++p;
-      for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
-      dziesietne = static_cast<int>(p - f);
-      cyfry += dziesietne;
-    }
-    if (p == e && cyfry > 0 && cyfry <= 15) {
-      const double r = static_cast<double>(m) / kPotegi[dziesietne];
-      v = minus ? -r : r;
+    const char* const e = t.data() + t.size();
+    double r = 0.0;
+    if (ParseSimpleDecimal(t.data(), e, r) == e) {
+      v = r;
       return true;
     }
   }

@@ -78,6 +78,32 @@ std::string ThousandSeparator();
 // makes a text invalid: "1,234.5" has two separators).
 std::string NormalizeSeparators(std::string_view s);
 
+// The usual shape of the data files' numbers read straight from their bytes: [-]digits
+// [(.|,)digits] with 1 to 15 digits in all, from p up to the first byte that belongs to no such
+// number (or e). Returns that end and sets v to the correctly rounded value, the one strtod gives:
+// the digits' integer is exact in a double and so is the power of ten, and one division rounds
+// once. nullptr where the text has another shape or more digits; TryStrToFloat decides those.
+inline const char* ParseSimpleDecimal(const char* p, const char* e, double& v) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool minus = p < e && *p == '-';
+  if (minus) ++p;
+  const char* const start = p;
+  uint64_t m = 0;
+  for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+  int digits = static_cast<int>(p - start), decimals = 0;
+  if (p < e && (*p == '.' || *p == ',')) {
+    const char* const f = ++p;
+    for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+    decimals = static_cast<int>(p - f);
+    digits += decimals;
+  }
+  if (digits == 0 || digits > 15) return nullptr;
+  const double r = static_cast<double>(m) / kPowers[decimals];
+  v = minus ? -r : r;
+  return p;
+}
+
 // Delphi TryStrToFloat after NormalizeSeparators: leading/trailing blanks are allowed, the rest
 // must be the whole number: [sign] digits [sep digits] [E [sign] digits]; "1,", ",5", "1E3" are
 // accepted; "", "12abc", "1,2,3", "inf", "nan", "$10" and out-of-range values are rejected.

@@ -35,7 +35,8 @@ int32_t CzytnikNMT::LicznikDomyslny(int32_t max, std::string_view czego, int32_t
   if (n > max)
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
          std::to_string(max) + " (plik uszkodzony).");
-  if (static_cast<int64_t>(n) * std::max(liniNaWpis, 1) > static_cast<int64_t>(LiniiDoSekcji()))
+  const size_t potrzeba = static_cast<size_t>(n) * static_cast<size_t>(std::max(liniNaWpis, 1));
+  if (potrzeba > LiniiDoSekcji(potrzeba))
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) +
          " większa niż liczba linii pliku (plik uszkodzony).");
   return n;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <limits>
 #include <string>
@@ -396,6 +397,40 @@ TEST(TryStrToFloat, CorrectlyRoundedAsStrtod) {
     ASSERT_EQ(v, expected) << t;
     ASSERT_EQ(std::signbit(v), std::signbit(expected)) << t;
   }
+}
+
+// The direct read of the data files' numbers: for 1 to 15 digits with any number of them after
+// the separator (coordinates of 7 integer digits and 3 decimals among them), the value strtod
+// gives; the end is where the number stops; other shapes are left to the general parser.
+TEST(ParseSimpleDecimal, ExactAsStrtodOnRandomNumbers) {
+  std::mt19937_64 rng(11);
+  for (int i = 0; i < 300000; ++i) {
+    const int digits = i % 3 == 0 ? 10 : 1 + static_cast<int>(rng() % 15);
+    const int decimals = i % 3 == 0 ? 3 : static_cast<int>(rng() % (digits + 1));
+    std::string t = (rng() & 1) ? "-" : "";
+    for (int k = 0; k < digits; ++k) {
+      if (k == digits - decimals) t += (rng() & 1) ? "." : ",";
+      t += static_cast<char>('0' + rng() % 10);
+    }
+    std::string c = t;
+    for (char& ch : c)
+      if (ch == ',') ch = '.';
+    const std::string z = t + "\r\n";
+    double v = 0.0;
+    const char* k = txt::ParseSimpleDecimal(z.data(), z.data() + z.size(), v);
+    ASSERT_EQ(k, z.data() + t.size()) << t;
+    const double expected = std::strtod(c.c_str(), nullptr);
+    ASSERT_EQ(v, expected) << t;
+    ASSERT_EQ(std::signbit(v), std::signbit(expected)) << t;
+  }
+  double v = 7.0;
+  for (const char* inna : {"", "-", ",", "-.", "1234567890123456", "+1", " 1", "e5"}) {
+    EXPECT_EQ(txt::ParseSimpleDecimal(inna, inna + std::strlen(inna), v), nullptr) << inna;
+    EXPECT_EQ(v, 7.0) << inna;
+  }
+  const std::string s = "12,5E3";
+  EXPECT_EQ(txt::ParseSimpleDecimal(s.data(), s.data() + s.size(), v), s.data() + 4);
+  EXPECT_EQ(v, 12.5);
 }
 
 struct IntParseCase {
