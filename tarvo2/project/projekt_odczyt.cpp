@@ -95,40 +95,43 @@ void WczytajNaglowekNiwDod(CzytnikLinii& c, Niweleta& x) {
   x.Grubosc = c.LiczbaF();
 }
 
-void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("niwelet dodatkowych", 9);
-  m.XYRO.clear();
-  m.XYRO.resize(static_cast<size_t>(n));
+// The additional profiles of one section (NNiw, DNiw): their count, then each profile's header
+// and its points, each point given to `punkt` with its index.
+template <typename Niweleta, typename Punkt>
+void WczytajNiweletyDodatkowe(CzytnikLinii& c, std::vector<Niweleta>& lista, const char* coNiwelet,
+                              const char* coPunktow, Punkt punkt) {
+  const int32_t n = c.Licznik(coNiwelet, 9);
+  lista.clear();
+  lista.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
-  for (auto& x : m.XYRO) {
+  for (auto& x : lista) {
     WczytajNaglowekNiwDod(c, x);
-    x.Liczba = c.Licznik(MaxPunktowNiwDod, "wierzchołków niwelety dodatkowej");
+    x.Liczba = c.Licznik(MaxPunktowNiwDod, coPunktow);
     for (int32_t k = 0; k < x.Liczba; ++k) {
       c.Pkt(p);
-      auto& w = x.Wierzcholki[static_cast<size_t>(k)];
-      w.Pik = p.Pik;
-      w.Rze = p.Rze;
-      w.R = p.R;
-      w.Opis = p.Opis;
+      punkt(x, static_cast<size_t>(k), p);
     }
-    x.DoPrzeliczenia = true;
   }
+}
+
+void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
+  WczytajNiweletyDodatkowe(c, m.XYRO, "niwelet dodatkowych", "wierzchołków niwelety dodatkowej",
+                           [](auto& x, size_t k, const PktOpisRRealSpr& p) {
+                             auto& w = x.Wierzcholki[k];
+                             w.Pik = p.Pik;
+                             w.Rze = p.Rze;
+                             w.R = p.R;
+                             w.Opis = p.Opis;
+                           });
+  for (auto& x : m.XYRO) x.DoPrzeliczenia = true;
   m.JestNNiw = true;
 }
 
 void WczytajDNiw(CzytnikLinii& c, ModelProjektu& m) {
-  const int32_t n = c.Licznik("niwelet dodatkowych XY", 9);
-  m.XY.clear();
-  m.XY.resize(static_cast<size_t>(n));
-  PktOpisRRealSpr p;
-  for (auto& x : m.XY) {
-    WczytajNaglowekNiwDod(c, x);
-    x.Liczba = c.Licznik(MaxPunktowNiwDod, "punktów niwelety XY");
-    for (int32_t k = 0; k < x.Liczba; ++k) {
-      c.Pkt(p);
-      x.Punkty[static_cast<size_t>(k)] = {p.Pik, p.Rze};
-    }
-  }
+  WczytajNiweletyDodatkowe(c, m.XY, "niwelet dodatkowych XY", "punktów niwelety XY",
+                           [](auto& x, size_t k, const PktOpisRRealSpr& p) {
+                             x.Punkty[k] = {p.Pik, p.Rze};
+                           });
   m.JestDNiw = true;
 }
 

@@ -120,8 +120,9 @@ TEST(Krawedzie, ZeroLengthLegDirection) {
 
 // ProwadnicaOdOsi: the guide of a kerb return is the leg moved once by the offset and the radius
 // plus a metre (Tarvo2) or the kerb line moved again (Pelago). Both roundings touch the kerb line
-// and the guide's square end, at a radius from either, and agree but for rounding; without a
-// radius the kerb meets the edge at the kerb line's start.
+// and the guide's square end, at a radius from either, and agree but for rounding (which shows
+// in the last bits on some of a sweep of legs); without a radius the kerb meets the edge at the
+// kerb line's start.
 TEST(Krawedzie, KerbReturnGuideLine) {
   const geo::Punkt s{1000.3, 2000.7}, c{1100.3, 2050.7};
   const double dl = Odl(s, c);
@@ -150,6 +151,20 @@ TEST(Krawedzie, KerbReturnGuideLine) {
     EXPECT_FALSE(bez.JestLuk);
     EXPECT_NEAR(Odl(bez.Koniec, k1), 0.0, 1e-9);
   }
+  // the two guides by rounding: apart in the last bits somewhere on a sweep of legs
+  bool rozne = false;
+  for (int k = 0; k < 200 && !rozne; ++k) {
+    const double a = 0.037 * k, w = 2.5 + 0.013 * k;
+    const geo::Punkt s2{512345.678 + k, 5712345.321 - k};
+    const geo::Punkt c2{s2.x + 80 * std::cos(a), s2.y + 80 * std::sin(a)};
+    const tras::PowrotKraweznika t =
+        tras::PowrotKraweznikaNaKoncu(T2(), tarvo2::CechyLukuStycznego(), s2, c2, w, 1.0, 7.3);
+    const tras::PowrotKraweznika p =
+        tras::PowrotKraweznikaNaKoncu(PE(), pelago::CechyLukuStycznego(), s2, c2, w, 1.0, 7.3);
+    EXPECT_NEAR(Odl(t.Koniec, p.Koniec), 0.0, 1e-6);
+    rozne = t.Koniec.x != p.Koniec.x || t.Koniec.y != p.Koniec.y;
+  }
+  EXPECT_TRUE(rozne);
 }
 
 // The edge line along a straight: a change of offset turns through a corner. A square corner
