@@ -537,8 +537,17 @@ TEST_F(PasyEdycjaTest, MoveCopyDeleteAndStretchTheSelectedBands) {
     EXPECT_NEAR(GenLinie[1].Punkty[k].X, przed.Punkty[k].X + 5, 1e-9);
     EXPECT_NEAR(GenLinie[1].Punkty[k].Y, przed.Punkty[k].Y - 2, 1e-9);
   }
-  EXPECT_EQ(GLuk.PrzesunZaznaczone(3, 1, 1), 4);
-  EXPECT_NEAR(GenLuki[0].Punkty[0].X, 101, 1e-9);
+  // an arc moves rigidly as well; its centre is held as the file holds it (four decimals) and
+  // its other points are those computed from it, as a reopened model computes them
+  const TGenLuk lukPrzed = GenLuki[0];
+  EXPECT_EQ(GLuk.PrzesunZaznaczone(3, 1.000049, 1), 4);
+  EXPECT_EQ(GenLuki[0].Punkty[0].X, lukPrzed.Punkty[0].X + 1);
+  for (size_t k = 0; k <= 6; ++k) {
+    EXPECT_NEAR(GenLuki[0].Punkty[k].X, lukPrzed.Punkty[k].X + 1, 1e-9) << k;
+    EXPECT_NEAR(GenLuki[0].Punkty[k].Y, lukPrzed.Punkty[k].Y + 1, 1e-9) << k;
+  }
+  EXPECT_EQ(GLuk.ObliczNarozniki(GenLuki[0]), GenLuki[0]);
+  EXPECT_EQ(GenLuki[0].Zaznaczony, 1);
   // COPY: appended with a new name, both selected
   EXPECT_EQ(GLin.KopiujZaznaczone(0, 0, 10), 1);
   ASSERT_EQ(GenLinie.Ilosc, 3);
