@@ -73,10 +73,10 @@ struct TGenLinia {
   bool operator==(const TGenLinia&) const = default;
 };
 
-// An arc band: points 0..6.
+// An arc band: points 0..6. The widths and the stored value after them are Szerokosci and
+// Para2[1]; the model file carries them.
 struct TGenLuk {
   std::array<TPunktXYZ, 7> Punkty{};
-  std::array<float, 5> Wartosci{};
   std::array<float, 4> Spadki{};
   std::array<int32_t, 3> Ilosci{};
   std::array<TRzednaWpis, 2> Rzedne{};
@@ -92,7 +92,8 @@ struct TGenLuk {
   std::array<double, 2> Para2{};
   std::string PolowkaL, PolowkaP;
   // Left arc: stations run from the first angle counter-clockwise (else from the second one
-  // clockwise). Not carried by the model file: a loaded arc has it clear.
+  // clockwise). A setting of the session, like the selected flag: the model file has no field
+  // for it, and a loaded arc has it clear.
   uint8_t Lewy = 0;
 
   bool operator==(const TGenLuk&) const = default;

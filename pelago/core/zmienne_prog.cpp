@@ -335,11 +335,11 @@ void TZmienneProg::DomyslneGenLinia() const {
 
 void TZmienneProg::DomyslneGenLuk() const {
   TGenLuk g;
-  g.Wartosci = {5.0f, 5.0f, 5.0f, 5.0f, 5.0f};
   g.Spadki = {0.0f, 0.0f, 0.0f, 0.0f};
   g.Ilosci = {4, 1, 1};
   g.Rzedne = {TRzednaWpis{-1, 0.0f, 0.0f}, TRzednaWpis{-1, 0.0f, 0.0f}};
   g.Typ = TypN04();
+  // the four widths and the stored value after them 5.0
   g.Szerokosci = {5.0f, 5.0f, 5.0f, 5.0f};
   g.Para2 = {0.0, 5.0};
   g.Lewy = 1;  // the template's one set switch: the left-arc flag, not the profile mode

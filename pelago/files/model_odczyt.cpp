@@ -610,11 +610,17 @@ void Loader::GLuki() {
     }
     PasGeneratora(g);
     Para(g.ParaLuku[0], g.ParaLuku[1]);
-    for (double& a : g.ParaLuku) a = WartoscMaski(kR8, a);
     g.WartoscLuku = WartoscR2(c_.LiczbaDomyslna(0.0));
     Para(g.Para2[0], g.Para2[1]);
+    // float32 values (the angles, the profile station and the stored value), as entry holds them
+    for (double& a : g.ParaLuku) a = KatFloatPliku(a);
+    for (double& a : g.Para2) a = KatFloatPliku(a);
     PolowkiGeneratora(g);
     for (auto& b : g.Przelaczniki) b = L();
+    // the left-arc flag has no field: a loaded arc runs from its end angle clockwise
+    g.Lewy = 0;
+    // the corner points are the generator's (for the extents that place the model; computed
+    // again once the model is moved to its offset)
     for (size_t k : {3u, 4u, 5u, 6u}) g.Punkty[k] = g.Punkty[0];
     if (Porty().PrzeliczGenLuk) Porty().PrzeliczGenLuk(g);
   });
@@ -957,6 +963,10 @@ void Napraw(Loader& ld) {
   std::string log;
   PrzesunUkladWspolrzednych(log);
   if (PortyZm().KomunikatLog) PortyZm().KomunikatLog(log);
+  // An arc band's points come from its centre: computed at the model's offset they are the
+  // points the band had before it was saved (moved there, they would differ in the last digits).
+  if (Porty().PrzeliczGenLuk)
+    for (TGenLuk& g : GenLuki) Porty().PrzeliczGenLuk(g);
   MapaPliku& m = ld.mapa;
   if (m.jest) {
     MapaWarstwy = m.warstwy;

@@ -199,13 +199,30 @@ std::string TGLinLogika::DodajPunktyPROJ(const TGenLinia& g, float t, float u) {
 TGenLuk TGLukLogika::ObliczNarozniki(const TGenLuk& g) const {
   TGenLuk w = g;
   const double cx = g.Punkty[0].X, cy = g.Punkty[0].Y;
-  // the radius as the model file holds it (two decimals), so that a band drawn or typed has the
-  // corners and triangles it has again after a save and a reopen
+  // the radius (two decimals), the angles, widths, cross-falls, profile station and stored
+  // value (float32 values of eight decimals) as the model file holds them, so that a band drawn
+  // or typed has the corners and triangles it has again after a save and a reopen
   w.WartoscLuku = WartoscR2(g.WartoscLuku);
+  for (double& a : w.ParaLuku) a = KatFloatPliku(a);
+  for (double& v : w.Para2) v = KatFloatPliku(v);  // the profile station and the stored value
+  for (float& v : w.Szerokosci) v = static_cast<float>(KatFloatPliku(v));
+  for (float& v : w.Spadki) v = static_cast<float>(KatFloatPliku(v));
+  if (w.ParaLuku[1] < w.ParaLuku[0]) {
+    // as many turns as bring the end angle to the start or past it: one turn only left an end
+    // angle of 2,5 under a start of 51 (a file may hold any angle), raised by a turn at every
+    // reopen
+    const double a1 = w.ParaLuku[0], a2 = w.ParaLuku[1];
+    const double obroty = std::ceil((a1 - a2) / k2Pi);
+    float a = static_cast<float>(a2 + obroty * k2Pi);
+    if (a < a1) a = static_cast<float>(a2 + (obroty + 1) * k2Pi);
+    // rounding to the file's form never takes it under the start, which is in that form
+    w.ParaLuku[1] = KatFloatPliku(a);
+  }
+  // the points from the angles the record keeps, the end one raised or not
   const double R = w.WartoscLuku;
-  const double a1 = g.ParaLuku[0], a2 = g.ParaLuku[1];
-  const auto& s = g.Szerokosci;  // L1, L2, P1, P2
-  const auto& c = g.Spadki;
+  const double a1 = w.ParaLuku[0], a2 = w.ParaLuku[1];
+  const auto& s = w.Szerokosci;  // L1, L2, P1, P2
+  const auto& c = w.Spadki;
   auto punkt = [&](double r, double a, double z) {
     const TPunktXY p = Funkcje.ObrocPunkt(cx + r, cy, cx, cy, a);
     return TPunktXYZ{p.X, p.Y, z};
@@ -217,16 +234,21 @@ TGenLuk TGLukLogika::ObliczNarozniki(const TGenLuk& g) const {
   w.Punkty[4] = punkt(R + s[2], a1, z1 + static_cast<double>(s[2]) * c[2]);
   w.Punkty[5] = punkt(R + s[3], a2, z2 + static_cast<double>(s[3]) * c[3]);
   w.Punkty[6] = punkt(R - s[1], a2, z2 + static_cast<double>(s[1]) * c[1]);
-  if (a2 < a1) {
-    // as many turns as bring the end angle to the start or past it: one turn only left an end
-    // angle of 2,5 under a start of 51 (a file may hold any angle), raised by a turn at every
-    // reopen
-    const double obroty = std::ceil((a1 - a2) / k2Pi);
-    float a = static_cast<float>(a2 + obroty * k2Pi);
-    if (a < a1) a = static_cast<float>(a2 + (obroty + 1) * k2Pi);
-    w.ParaLuku[1] = a;
-  }
   return w;
+}
+
+void TGLukLogika::JakWPliku(TGenLuk& g) {
+  const double ox = DaneUstawieniaTrasy.PrzesX2, oy = DaneUstawieniaTrasy.PrzesY2;
+  constexpr const char* kMaska = "############0.00##";
+  TPunktXYZ& c = g.Punkty[0];
+  c.X = WartoscMaski(kMaska, c.X + ox) - ox;
+  c.Y = WartoscMaski(kMaska, c.Y + oy) - oy;
+  c.Z = WartoscMaski(kMaska, c.Z);
+  for (size_t k : {1u, 2u}) g.Punkty[k].Z = WartoscMaski(kMaska, g.Punkty[k].Z);
+  for (TRzednaWpis& r : g.Rzedne) {
+    r.Wartosc = static_cast<float>(WartoscMaski("############0.00", r.Wartosc));
+    r.Wartosc2 = static_cast<float>(WartoscMaski("############0.00", r.Wartosc2));
+  }
 }
 
 TPunktXYZ TGLukLogika::PunktPasa(double s, double d) const {

@@ -74,8 +74,13 @@ extern TGLinLogika GLin;
 // ---- arc bands --------------------------------------------------------------------------------
 class TGLukLogika {
  public:
-  // A copy of g with its axis points and corners computed and a2 below a1 raised by 2 pi.
+  // A copy of g with its axis points and corners computed and a2 below a1 raised by whole
+  // turns; its radius, angles, widths, cross-falls, profile station and stored value as the
+  // model file gives them back (the model offset plays no part, so the loader calls it too).
   TGenLuk ObliczNarozniki(const TGenLuk& g) const;
+  // The centre (with the model offset), the two axis levels and the two level entries of a
+  // typed or drawn band as the model file holds them.
+  static void JakWPliku(TGenLuk& g);
   TPunktXYZ PunktPasa(double s, double d) const;
   // Widths at station s of the band being generated: the negative-offset side (negated) and
   // the positive-offset side.

@@ -256,6 +256,7 @@ void TGLinLogika::NajblizszySrodekBoku(int32_t x, int32_t y, TPunktWskazany& p) 
 void TGLukLogika::DodajGLuk(const TGenLuk& g, TWynikWpisu& w) const {
   w = TWynikWpisu{};
   TGenLuk n = g;
+  JakWPliku(n);
   const float a1 = static_cast<float>(n.ParaLuku[0]);
   float a2 = static_cast<float>(n.ParaLuku[1]);
   if (a2 <= a1) a2 = static_cast<float>(a2 + k2Pi);
@@ -331,7 +332,10 @@ int32_t TGLukLogika::PrzesunZaznaczone(int32_t n, double dx, double dy) const {
   for (int32_t i = GenLuki.Ilosc - 1; i >= 0; --i) {
     TGenLuk& g = GenLuki[i];
     if (!g.Zaznaczony) continue;
-    for (size_t k = 0; k <= 6; ++k) Przesun(g.Punkty[k], dx, dy);
+    // the centre moved as the file will hold it, the other points computed from it again
+    Przesun(g.Punkty[0], dx, dy);
+    JakWPliku(g);
+    g = ObliczNarozniki(g);
     ++n;
   }
   return n;

@@ -627,6 +627,7 @@ TGenLuk TfGLuk::CzytajDane(const TGenLuk& d) {
   g.Przelaczniki[2] = RB_rzeFK->isChecked();
   g.Para2[0] = Funkcje.TekstNaLiczbeS(S(E_PikP->text()), static_cast<float>(d.Para2[0]));
   g.Tekst = S(CB_NazwaNiw->currentText());
+  TGLukLogika::JakWPliku(g);
   g = GLuk.ObliczNarozniki(g);
   Rob = g;
   if (g.Przelaczniki[0]) WybierzNiweleteXYRO(g.Tekst);

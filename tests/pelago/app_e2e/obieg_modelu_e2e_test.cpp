@@ -60,7 +60,12 @@ void DodajObiekty() {
                            TPunktXYZ{-20, -30, 100.4}},
                           k);
   GLin.DodajGLinZWartosci(-1, -1, 10.0, -50.0, 100.1, 60.0, -35.0, 100.8, w);
-  GLuk.DodajGLukZWartosci(-1, -1, 95.0, -40.0, 100.6, 101.2, 15.0f, 0.3f, 1.9f, w);
+  // an arc typed with more digits than the file holds, its end angle under its start (raised by
+  // a turn) and its start angle small enough that eight decimals do not give its float back
+  EdGenLuk.Szerokosci = {4.123457f, 3.3f, 5.987654f, 6.5f};
+  EdGenLuk.Spadki = {0.0234567f, -0.02f, 0.031f, -0.0123456f};
+  EdGenLuk.Para2[0] = 12.345678f;
+  GLuk.DodajGLukZWartosci(-1, -1, 95.123456, -40.987654, 100.65432, 101.23456, 15.0f, 0.0512345f, -4.5f, w);
   gcen::DodajWezelLiniaZWartosci({-15, 20, 100.5}, {15, 22, 100.9}, {0, 40, 101.2},
                                  {TRzednaWpis{-1, 100.5f, 0}, TRzednaWpis{-1, 100.9f, 0}, TRzednaWpis{-1, 101.2f, 0}}, w);
   gcen::DodajWezelLukZWartosci({100, 20, 0}, 101.4, 101.7, 12.0, 0.2, 1.4, {102, 25, 102.0},
@@ -206,32 +211,25 @@ TEST_F(ObiegModelu, EveryRecordAndTheCutAndFillComeBackFromTheFile) {
   // the centre nodes, with their computed edge points and float32 angles
   POROWNAJ(centra);
 #undef POROWNAJ
-  // KNOWN FAULT, not mended: an arc generator's angles are float32 values at entry and come back
-  // as the eight decimals the file writes, so its corners, computed from them, move in their last
-  // digits; its left-arc flag and its five values have no field in the file. The rest of it comes
-  // back exactly.
-  ASSERT_EQ(po.luki.size(), przed.luki.size());
-  for (size_t i = 0; i < po.luki.size(); ++i) {
-    const TGenLuk &a = przed.luki[i], &b = po.luki[i];
-    EXPECT_EQ(b.Nazwa, a.Nazwa);
-    EXPECT_EQ(b.Punkty[0], a.Punkty[0]);
-    EXPECT_EQ(b.WartoscLuku, a.WartoscLuku);
-    EXPECT_EQ(b.Szerokosci, a.Szerokosci);
-    EXPECT_EQ(b.Spadki, a.Spadki);
-    EXPECT_EQ(b.Ilosci, a.Ilosci);
-    EXPECT_EQ(b.Rzedne, a.Rzedne);
-    EXPECT_EQ(b.Typ, a.Typ);
-    EXPECT_EQ(b.Przelaczniki, a.Przelaczniki);
-    EXPECT_EQ(b.Tekst, a.Tekst);
-    EXPECT_EQ(b.Para2, a.Para2);
-    EXPECT_EQ(b.PolowkaL, a.PolowkaL);
-    EXPECT_EQ(b.PolowkaP, a.PolowkaP);
-    for (size_t k = 0; k < 2; ++k) EXPECT_EQ(static_cast<float>(b.ParaLuku[k]), a.ParaLuku[k]) << k;
-    for (size_t k = 1; k < a.Punkty.size(); ++k) {
-      EXPECT_NEAR(b.Punkty[k].X, a.Punkty[k].X, 1e-5) << k;
-      EXPECT_NEAR(b.Punkty[k].Y, a.Punkty[k].Y, 1e-5) << k;
+  // The arc band comes back whole: its angles, widths, falls and station are the float32 values
+  // the file gives back, and its points are computed from them at the model's offset. Its
+  // left-arc flag is the one field the file has no place for: the band was added with the
+  // template's flag set and reopens with it clear (the designer sets it again in the form).
+  ASSERT_EQ(przed.luki.size(), 1u);
+  EXPECT_EQ(przed.luki[0].Lewy, 1);
+  ASSERT_EQ(po.luki.size(), 1u);
+  EXPECT_EQ(po.luki[0].Lewy, 0);
+  {
+    TGenLuk a = przed.luki[0], b = po.luki[0];
+    b.Lewy = a.Lewy;
+    EXPECT_EQ(b, a);
+    for (size_t k = 0; k < a.Punkty.size(); ++k) {
+      EXPECT_EQ(b.Punkty[k].X, a.Punkty[k].X) << k;
+      EXPECT_EQ(b.Punkty[k].Y, a.Punkty[k].Y) << k;
       EXPECT_EQ(b.Punkty[k].Z, a.Punkty[k].Z) << k;
     }
+    EXPECT_EQ(b.ParaLuku, a.ParaLuku);
+    EXPECT_EQ(b.Para2, a.Para2);
   }
   ASSERT_EQ(po.centra.size(), 2u);
   EXPECT_NE(po.centra[1].Przelacznik, 0);  // the node on an arc

@@ -553,9 +553,9 @@ TEST_F(ModelPlik, PomiarCzterechMiejscPoZapisieIOdczycieTenSam) {
 }
 
 // Fields the file writes with fewer decimals than a file may hold are read as the file would write
-// them: an arc band's centre (four), angles (eight) and radius (two), a grid's and a centre
-// generator's values (two). A further decimal in a file does not make the next save differ from
-// the first (the arc's corners are computed from them).
+// them: an arc band's centre (four), angles (float32 of eight) and radius (two), a grid's and a
+// centre generator's values (two). A further decimal in a file does not make the next save differ
+// from the first (the arc's corners are computed from them).
 TEST_F(ModelPlik, PolaGeneratorowCzytaneTakJakZapisywane) {
   testy::PelnyModel();
   std::vector<std::string> l = testy::LinieModelu();
@@ -567,7 +567,7 @@ TEST_F(ModelPlik, PolaGeneratorowCzytaneTakJakZapisywane) {
   };
   struct P { const char* tag; size_t o; const char* zapisana; const char* wPliku; const char* poZapisie; };
   const P tab[] = {{"#GLuk200#r1", 3, "0,00;0,00;1,00", "0,00004;0,12346;1,00006", "0,00;0,1235;1,0001"},
-                   {"#GLuk200#r1", 13, "1,5;2,5", "1,5;2,123456789", "1,5;2,12345679"},
+                   {"#GLuk200#r1", 13, "1,5;2,5", "1,5;2,123456789", "1,5;2,12345672"},
                    {"#GLuk200#r1", 14, "3,25", "3,257", "3,26"},
                    {"#GSia200#r1", 14, "2,5", "2,496", "2,5"},
                    {"#GCen200#r1", 14, "1,5", "-1,506", "-1,51"},
@@ -584,7 +584,8 @@ TEST_F(ModelPlik, PolaGeneratorowCzytaneTakJakZapisywane) {
   ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
   EXPECT_EQ(GenLuki[0].WartoscLuku, 3.26);
   EXPECT_EQ(GenLuki[0].Punkty[0].Y, 0.1235);
-  EXPECT_EQ(GenLuki[0].ParaLuku[1], 2.12345679);
+  // an angle is a float32: the file's value read as one
+  EXPECT_EQ(GenLuki[0].ParaLuku[1], static_cast<double>(static_cast<float>(2.123456789)));
   EXPECT_EQ(GenSiatki[0].Wartosc, 2.5);
   EXPECT_EQ(GenCentra[0].Wartosc, -1.51f);
   EXPECT_EQ(GenCentra[0].Wartosc2, 2.74);

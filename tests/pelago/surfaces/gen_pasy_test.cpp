@@ -14,6 +14,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/core/funkcje.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/surfaces/proj.h"
 #include "pomoc_testow.h"
 
@@ -309,6 +310,56 @@ TEST_F(PasyTest, ArcCornersRaiseAnEndAngleBelowTheStart) {
   EXPECT_NEAR(m.Y, -10 * std::sqrt(0.5), 1e-4);
 }
 
+// The arc's float32 values are held as the model file's eight decimals give them back, and its
+// points are computed from the angles it keeps: computed again (as the loader does) the record
+// is the same to the last bit, the corners at a raised end angle included.
+TEST_F(PasyTest, ArcHoldsItsValuesAsTheFileGivesThemBack) {
+  struct P { float a1, a2; };
+  const P tab[] = {{0.0512345f, -4.5f}, {0.3f, 1.9f}, {0.001234567f, 0.0987654f}, {51.0f, 2.5f}};
+  for (const P& p : tab) {
+    TGenLuk g = EdGenLuk;
+    g.Punkty[0] = {95.123456, -40.987654, 0};
+    g.Punkty[1].Z = 100.65432;
+    g.WartoscLuku = 15.004f;
+    g.ParaLuku = {p.a1, p.a2};
+    g.Szerokosci = {4.123457f, 0.0123456789f, 5.987654f, 6.5f};
+    g.Spadki = {0.0234567f, -0.02f, 0.031f, -0.0123456789f};
+    g.Para2 = {12.345678f, 0.01f / 3};
+    const TGenLuk d = GLuk.ObliczNarozniki(g);
+    EXPECT_EQ(GLuk.ObliczNarozniki(d), d) << p.a1;
+    EXPECT_EQ(d.WartoscLuku, 15.0);
+    // each float32 value is the float of its eight-decimal text
+    auto wPliku = [](double v) {
+      return static_cast<double>(static_cast<float>(WartoscMaski("############0.########", static_cast<float>(v))));
+    };
+    for (double a : d.ParaLuku) EXPECT_EQ(a, wPliku(a)) << p.a1;
+    for (double a : d.Para2) EXPECT_EQ(a, wPliku(a)) << p.a1;
+    for (float v : d.Szerokosci) EXPECT_EQ(v, wPliku(v)) << p.a1;
+    for (float v : d.Spadki) EXPECT_EQ(v, wPliku(v)) << p.a1;
+    EXPECT_EQ(d.ParaLuku[0], wPliku(p.a1));
+    EXPECT_GE(d.ParaLuku[1], d.ParaLuku[0]);
+    // the end point lies at the kept end angle
+    EXPECT_EQ(d.Punkty[2].X, Funkcje.ObrocPunkt(95.123456 + 15.0, -40.987654, 95.123456, -40.987654,
+                                                 d.ParaLuku[1]).X);
+  }
+  // a typed or drawn band's centre and levels as the file holds them, the model offset included
+  DaneUstawieniaTrasy.PrzesX2 = 5000000.0;
+  DaneUstawieniaTrasy.PrzesY2 = 6000000.0;
+  TGenLuk g = EdGenLuk;
+  g.Punkty[0] = {95.123456, -40.987654, 1.23456};
+  g.Punkty[1].Z = 100.65432;
+  g.Punkty[2].Z = 101.23456;
+  g.Rzedne = {TRzednaWpis{-1, 100.65432f, 100.65432f}, TRzednaWpis{2, 101.236f, 0.004f}};
+  TGLukLogika::JakWPliku(g);
+  EXPECT_EQ(g.Punkty[0].X, 5000095.1235 - 5000000.0);
+  EXPECT_EQ(g.Punkty[0].Y, 5999959.0123 - 6000000.0);
+  EXPECT_EQ(g.Punkty[0].Z, 1.2346);
+  EXPECT_EQ(g.Punkty[1].Z, 100.6543);
+  EXPECT_EQ(g.Punkty[2].Z, 101.2346);
+  EXPECT_EQ(g.Rzedne[0], (TRzednaWpis{-1, 100.65f, 100.65f}));
+  EXPECT_EQ(g.Rzedne[1], (TRzednaWpis{2, 101.24f, 0.0f}));
+}
+
 TEST_F(PasyTest, ArcProfileModeStartsAtTheEndAngleWithoutTheLeftFlag) {
   NiweletaXYRO n;
   n.Nazwa = "N1";
@@ -486,8 +537,17 @@ TEST_F(PasyEdycjaTest, MoveCopyDeleteAndStretchTheSelectedBands) {
     EXPECT_NEAR(GenLinie[1].Punkty[k].X, przed.Punkty[k].X + 5, 1e-9);
     EXPECT_NEAR(GenLinie[1].Punkty[k].Y, przed.Punkty[k].Y - 2, 1e-9);
   }
-  EXPECT_EQ(GLuk.PrzesunZaznaczone(3, 1, 1), 4);
-  EXPECT_NEAR(GenLuki[0].Punkty[0].X, 101, 1e-9);
+  // an arc moves rigidly as well; its centre is held as the file holds it (four decimals) and
+  // its other points are those computed from it, as a reopened model computes them
+  const TGenLuk lukPrzed = GenLuki[0];
+  EXPECT_EQ(GLuk.PrzesunZaznaczone(3, 1.000049, 1), 4);
+  EXPECT_EQ(GenLuki[0].Punkty[0].X, lukPrzed.Punkty[0].X + 1);
+  for (size_t k = 0; k <= 6; ++k) {
+    EXPECT_NEAR(GenLuki[0].Punkty[k].X, lukPrzed.Punkty[k].X + 1, 1e-9) << k;
+    EXPECT_NEAR(GenLuki[0].Punkty[k].Y, lukPrzed.Punkty[k].Y + 1, 1e-9) << k;
+  }
+  EXPECT_EQ(GLuk.ObliczNarozniki(GenLuki[0]), GenLuki[0]);
+  EXPECT_EQ(GenLuki[0].Zaznaczony, 1);
   // COPY: appended with a new name, both selected
   EXPECT_EQ(GLin.KopiujZaznaczone(0, 0, 10), 1);
   ASSERT_EQ(GenLinie.Ilosc, 3);
