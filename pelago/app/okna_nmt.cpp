@@ -74,7 +74,13 @@ void RysujPanelPostepu(TForm1& f, int32_t linie, int32_t trojkaty)
     c.pen.color = plat::clRed;
     c.brush.style = plat::BrushStyle::Solid;
     c.brush.color = plat::clLtGray;
-    c.Rectangle(5, 5, c.TextWidth(pierwszy) + 20, 70);
+    const int32_t prawa = c.TextWidth(pierwszy) + 20;
+    c.Rectangle(5, 5, prawa, 70);
+    // the triangle lines below the box are written on the quick redraw's background: the quick
+    // redraw draws only what generation adds, so that nothing else clears them between reports
+    c.pen.color = plat::RGB(220, 220, 220);
+    c.brush.color = plat::RGB(220, 220, 220);
+    c.Rectangle(5, 78, prawa, 140);
     c.brush.style = plat::BrushStyle::Clear;
     const std::string w[6] = {pierwszy,
                               "Procent zaawansowania - " + txt::IntToStr(linie) + "%",
