@@ -1,17 +1,29 @@
 // TIN generation of Pelago on survey-like point sets (uniform random points, about one per
 // 100 m2; survey strings 10 m apart with a point every metre; clusters), default settings, basic
-// method: both halves, and the whole generation command; beside a Delaunay triangulation of the
-// same points by CGAL when it is installed. Each reports the peak resident memory of its run.
+// method: both halves, the whole generation command, and the command as the main window runs it
+// from its toolbar (progress panel and quick redraws on the drawing area, the plan redrawn at the
+// end); beside a Delaunay triangulation of the same points by CGAL when it is installed. Each
+// reports the peak resident memory of its run.
+#include <QApplication>
+#include <QTimer>
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <random>
 #include <vector>
 
+#include "common/runtime/watki.h"
+#include "pelago/app/form1.h"
+#include "pelago/app/formularze.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/ui/gen_nmt_form.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/warstwice.h"
@@ -78,6 +90,20 @@ void Argumenty(benchmark::internal::Benchmark* b) {
   }
 }
 
+// The survey strings of 200,000 and 1,000,000 points: the generator alone, the command and the
+// command from the window's toolbar, side by side.
+void ArgumentyPolecenia(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"zestaw", "n"});
+  for (int64_t n : {200000, 1000000}) b->Args({1, n});
+}
+
+// The worker threads of generation and the machine's load (1-minute average) when a row ends.
+void Obciazenie(benchmark::State& st) {
+  double obc[3] = {0, 0, 0};
+  if (getloadavg(obc, 3) > 0) st.counters["obciazenie"] = obc[0];
+  st.counters["watki"] = rt::IloscWatkow();
+}
+
 void BM_GenerowanieNMT(benchmark::State& st) {
   double szczyt = 0;
   for (auto _ : st) {
@@ -98,10 +124,18 @@ void BM_GenerowanieNMT(benchmark::State& st) {
   st.counters["linie"] = NMT.IloscLinii;
   st.counters["trojkaty"] = NMT.IloscTrojkatow;
   st.counters["pamiec_MB"] = szczyt;
+  Obciazenie(st);
 }
 // Parts of generation run on worker threads: the CPU time is the whole process's.
 BENCHMARK(BM_GenerowanieNMT)
     ->Apply(Argumenty)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_GenerowanieNMT)
+    ->Args({1, 200000})
+    ->ArgNames({"zestaw", "n"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime()
@@ -128,12 +162,81 @@ void BM_PolecenieGenerowania(benchmark::State& st) {
   st.counters["linie"] = TEREN.IloscLinii;
   st.counters["trojkaty"] = TEREN.IloscTrojkatow;
   st.counters["pamiec_MB"] = szczyt;
+  Obciazenie(st);
   TEREN.Oproznij();
   NMT.Oproznij();
 }
 BENCHMARK(BM_PolecenieGenerowania)
-    ->Args({1, 1000000})
-    ->ArgNames({"zestaw", "n"})
+    ->Apply(ArgumentyPolecenia)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// Pelago's main window with its forms on the offscreen platform, the drawing area of a
+// full-screen window (1600 x 1000 pixels); kept to the end of the process.
+struct Okno {
+  pelago::app::TForm1* form1 = nullptr;
+  pelago::app::Formularze formy;
+};
+Okno& OknoGlowne() {
+  static Okno o;
+  if (o.form1) return o;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char nazwa[] = "bench_pelago_tin";
+  static char* argv[] = {nazwa, nullptr};
+  new QApplication(argc, argv);
+  const auto folder = std::filesystem::temp_directory_path() / "bench_pelago_tin";
+  std::filesystem::create_directories(folder / "Dane");
+  std::error_code ec;
+  std::filesystem::copy_file(std::filesystem::path(DROGI_DANE) / "Litery.Lzs", folder / "Dane/Litery.Lzs",
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  o.form1 = new pelago::app::TForm1(folder.string() + "/");
+  o.formy = pelago::app::UtworzFormularze(o.form1);
+  o.form1->show();
+  o.form1->RysT->setFixedSize(1600, 1000);
+  QApplication::processEvents();
+  return o;
+}
+
+// The user's path from the toolbar: the survey in TEREN shown whole (as after its import), then
+// "Gen." opens the generation form and its button "Generuj NMT" runs the command, which shows its
+// progress on the drawing area, closes the form and redraws the plan. Timed from the button to
+// the plan drawn.
+void BM_PolecenieZOkna(benchmark::State& st) {
+  Okno& o = OknoGlowne();
+  double szczyt = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    ZmienneProg.NowyModel();
+    ZaladujNMT({});
+    TEREN.Punkty = Zestaw(st.range(0), st.range(1));
+    TEREN.IloscPunktow = static_cast<int32_t>(TEREN.Punkty.size());
+    GenNMT.UstawAktywnyTeren("TEREN");
+    o.form1->PokazWszystko();
+    QApplication::processEvents();
+    // the form open, its button pressed at once
+    QTimer::singleShot(0, [&] {
+      ZerujSzczytPamieci();
+      st.ResumeTiming();
+      o.formy.GenNMTOkno->B_GenerujNMT->click();
+      QApplication::processEvents();
+      st.PauseTiming();
+    });
+    o.form1->Akcja("TB_GenWSP")->trigger();
+    szczyt = SzczytPamieciMB();
+    st.ResumeTiming();
+  }
+  st.counters["linie"] = TEREN.IloscLinii;
+  st.counters["trojkaty"] = TEREN.IloscTrojkatow;
+  st.counters["pamiec_MB"] = szczyt;
+  Obciazenie(st);
+  ZmienneProg.NowyModel();
+  o.form1->Przerysuj();
+}
+BENCHMARK(BM_PolecenieZOkna)
+    ->Apply(ArgumentyPolecenia)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime()

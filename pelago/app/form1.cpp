@@ -545,6 +545,8 @@ void TForm1::UtworzKontrolki()
     RysT->setObjectName("RysT");
     RysT->setCursor(Qt::CrossCursor);
     RysT->setMouseTracking(true);
+    // the long steps' progress reaches the screen at most ten times a second
+    RysT->odstepMalowaniaMs = 100;
     srodek->addWidget(RysT, 1);
     P_Edit = new QWidget(central);
     P_Edit->setObjectName("P_Edit");

@@ -106,8 +106,12 @@ public:
     // The contour lines of the active surface and their legend (DXF lines on their level's
     // layer while DXF output is on).
     void RysujWarstwice();
-    // The quick drawing of the working triangulation while it is built.
-    void RysujTrojkatyPostep();
+    // The quick drawing of the working triangulation while it is built, shown unless `pokaz`
+    // is false.
+    void RysujTrojkatyPostep(bool pokaz = true);
+    // The bitmap to the screen at once when the event loop has not run (a long step's last
+    // progress), whatever the interval of the drawing area's paints at once.
+    void PokazBitmapeTeraz();
     void Powiksz1Click();
     void Pomniejsz1Click();
     void Przesu1Click();
@@ -255,6 +259,15 @@ private:
     bool pokazany_ = false;
     bool zniszczony_ = false;
     ::pelago::KolkoMyszy kolko_;  // whole wheel notches out of 120-unit deltas
+    // What the quick drawing of the working triangulation has put on the bitmap since the plan
+    // was last drawn: how many of the working set's triangles and lines (none while
+    // `trojkaty` < 0), at which view and size.
+    struct SzybkiRysunek {
+        int32_t trojkaty = -1, linie = 0;
+        plat::Widok widok;
+        int32_t w = 0, h = 0;
+    };
+    SzybkiRysunek szybki_;
 };
 
 }  // namespace pelago::app

@@ -27,6 +27,7 @@ std::string Liczba12(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fi
 
 void TForm1::Przerysuj()
 {
+    szybki_.trojkaty = -1;
     if (TrybArkuszy) {
         if (WarstwyPlanu().RysujArkusz)
             WarstwyPlanu().RysujArkusz();
@@ -47,6 +48,7 @@ void TForm1::RysujPlan()
 {
     QElapsedTimer zegar;
     zegar.start();
+    szybki_.trojkaty = -1;
     plat::Canvas& c = BitmapaRysunku();
     const int32_t w = RysT->width(), h = RysT->height();
     Ekran().szerokosc = w;
@@ -173,29 +175,56 @@ void TForm1::RysujWarstwice()
     }
 }
 
-void TForm1::RysujTrojkatyPostep()
+void TForm1::RysujTrojkatyPostep(bool pokaz)
 {
     plat::Canvas& c = BitmapaRysunku();
     const int32_t w = RysT->width(), h = RysT->height();
     PolSzerokosci = w * 0.5;
     PolWysokosci = h * 0.5;
-    c.pen.color = plat::clBlack;
+    const int32_t nt = std::min<int32_t>(NMT.IloscTrojkatow, static_cast<int32_t>(NMT.Trojkaty.size()));
+    const int32_t nl = std::min<int32_t>(NMT.IloscLinii, static_cast<int32_t>(NMT.Linie.size()));
+    const plat::Widok widok = WidokPlanu();
+    // Generation only adds to the working set: while the plan has not been drawn again since
+    // the last quick drawing, at the same view and size, and the lists have only grown, the
+    // picture is brought up to date by drawing the new triangles, then the new lines, over it
+    // (drawing every one of them again at each call made the calls of a generation cost as much
+    // as the generation). Otherwise the area is cleared and everything is drawn.
+    int32_t odT = 0, odL = 0;
+    const SzybkiRysunek& s = szybki_;
+    if (s.trojkaty >= 0 && s.w == w && s.h == h && s.widok.s == widok.s && s.widok.cx == widok.cx &&
+        s.widok.cy == widok.cy && s.trojkaty <= nt && s.linie <= nl) {
+        odT = s.trojkaty;
+        odL = s.linie;
+    } else {
+        c.pen.color = plat::clBlack;
+        c.brush.style = plat::BrushStyle::Solid;
+        c.brush.color = plat::RGB(220, 220, 220);
+        c.Rectangle(0, 0, w, h);
+    }
     c.brush.style = plat::BrushStyle::Solid;
-    c.brush.color = plat::RGB(220, 220, 220);
-    c.Rectangle(0, 0, w, h);
     c.pen.color = plat::RGB(120, 100, 100);
     c.brush.color = plat::RGB(210, 210, 210);
-    for (int32_t i = 0; i < NMT.IloscTrojkatow && i < static_cast<int32_t>(NMT.Trojkaty.size()); ++i) {
+    for (int32_t i = odT; i < nt; ++i) {
         const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
         const plat::Point p[3] = {EkranXY(t.X1, t.Y1), EkranXY(t.X2, t.Y2), EkranXY(t.X3, t.Y3)};
         c.Polygon(p);
     }
     c.pen.color = plat::RGB(120, 100, 100);
-    for (int32_t i = 0; i < NMT.IloscLinii && i < static_cast<int32_t>(NMT.Linie.size()); ++i) {
+    for (int32_t i = odL; i < nl; ++i) {
         const TLiniaNMT& l = NMT.Linie[static_cast<size_t>(i)];
         Linia(l.XA, l.YA, l.XB, l.YB);
     }
+    szybki_ = {nt, nl, widok, w, h};
+    if (pokaz)
+        PokazBitmape();
+}
+
+void TForm1::PokazBitmapeTeraz()
+{
+    const int odstep = RysT->odstepMalowaniaMs;
+    RysT->odstepMalowaniaMs = 0;
     PokazBitmape();
+    RysT->odstepMalowaniaMs = odstep;
 }
 
 void TForm1::ZakonczTrybArkuszy()

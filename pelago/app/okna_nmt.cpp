@@ -63,7 +63,7 @@ OknoRaportuPelago& OknoRaportuTras()
     return okno;
 }
 
-// The progress panel of the generation, drawn on the drawing area's bitmap and shown.
+// The progress panel of the generation, drawn on the drawing area's bitmap.
 void RysujPanelPostepu(TForm1& f, int32_t linie, int32_t trojkaty)
 {
     plat::Canvas& c = f.BitmapaRysunku();
@@ -74,7 +74,13 @@ void RysujPanelPostepu(TForm1& f, int32_t linie, int32_t trojkaty)
     c.pen.color = plat::clRed;
     c.brush.style = plat::BrushStyle::Solid;
     c.brush.color = plat::clLtGray;
-    c.Rectangle(5, 5, c.TextWidth(pierwszy) + 20, 70);
+    const int32_t prawa = c.TextWidth(pierwszy) + 20;
+    c.Rectangle(5, 5, prawa, 70);
+    // the triangle lines below the box are written on the quick redraw's background: the quick
+    // redraw draws only what generation adds, so that nothing else clears them between reports
+    c.pen.color = plat::RGB(220, 220, 220);
+    c.brush.color = plat::RGB(220, 220, 220);
+    c.Rectangle(5, 78, prawa, 140);
     c.brush.style = plat::BrushStyle::Clear;
     const std::string w[6] = {pierwszy,
                               "Procent zaawansowania - " + txt::IntToStr(linie) + "%",
@@ -85,8 +91,35 @@ void RysujPanelPostepu(TForm1& f, int32_t linie, int32_t trojkaty)
     const int32_t y[6] = {10, 30, 50, 80, 100, 120};
     for (int k = 0; k < 6; ++k)
         c.TextOut(10, y[k], w[k]);
-    f.PokazBitmape();
 }
+
+// The progress of a generation on the drawing area. Generation reports its cells in bursts, as
+// each of its stages ends: every report is drawn on the bitmap, and the drawing area shows it at
+// once at most every interval of its paints (a copy of the whole area to the screen for each of
+// a burst's thousands of reports would cost more than the generation), the last one, with the
+// triangles at 100 %, always. The quick redraw of the model keeps the panel over it, so that
+// the screen shows the panel from the first report to the end.
+struct TPostepGenerowania {
+    int32_t linie = -1, trojkaty = -1;  // the last percentages shown (none yet: -1)
+
+    void Panel(TForm1& f, int32_t l, int32_t t)
+    {
+        linie = l;
+        trojkaty = t;
+        RysujPanelPostepu(f, l, t);
+        if (t >= 100)
+            f.PokazBitmapeTeraz();
+        else
+            f.PokazBitmape();
+    }
+    void Trojkaty(TForm1& f)
+    {
+        f.RysujTrojkatyPostep(false);
+        if (linie >= 0)
+            RysujPanelPostepu(f, linie, trojkaty);
+        f.PokazBitmape();
+    }
+};
 
 void PolaczPrzycisk(TForm1& f, const char* nazwa, std::function<void()> akcja)
 {
@@ -138,8 +171,10 @@ void UtworzOknaNMT(Formularze& f)
 
     TPortyNMT& n = PortyNMT();
     n.Przerysuj = [&form1] { form1.Przerysuj(); };
-    n.RysujTrojkatyPostep = [&form1] { form1.RysujTrojkatyPostep(); };
-    n.PokazPostep = [&form1](int32_t l, int32_t t) { RysujPanelPostepu(form1, l, t); };
+    static TPostepGenerowania postep;
+    postep = {};
+    n.RysujTrojkatyPostep = [&form1] { postep.Trojkaty(form1); };
+    n.PokazPostep = [&form1](int32_t l, int32_t t) { postep.Panel(form1, l, t); };
     n.UstawDostepnosc = [&form1] { form1.UstawDostepnosc(); };
     n.PokazRaport = [opis](const std::vector<std::string>& linie) {
         opis->Wyczysc();

@@ -1,6 +1,7 @@
 #include "pelago/surfaces/gen_nmt.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "common/platform/dialogs.h"
@@ -22,10 +23,21 @@ namespace {
 
 size_t U(int32_t i) { return static_cast<size_t>(i); }
 
+// The first n records of z into d, which then holds them alone. A list that holds them already
+// (the working set loaded again from the surface it was copied from, the points after a
+// generation, which adds lines and triangles only) is left as it is: reading both lists costs
+// a fraction of writing a copy into fresh memory.
+template <class T>
+void KopiujListe(const std::vector<T>& z, int32_t n, std::vector<T>& d) {
+  const auto od = z.begin(), do_ = z.begin() + n;
+  if (d.size() == static_cast<size_t>(n) && std::equal(od, do_, d.begin())) return;
+  d.assign(od, do_);
+}
+
 void Kopiuj(const TZbiorNMT& z, TZbiorNMT& do_, const char* log) {
-  do_.Punkty.assign(z.Punkty.begin(), z.Punkty.begin() + z.IloscPunktow);
-  do_.Linie.assign(z.Linie.begin(), z.Linie.begin() + z.IloscLinii);
-  do_.Trojkaty.assign(z.Trojkaty.begin(), z.Trojkaty.begin() + z.IloscTrojkatow);
+  KopiujListe(z.Punkty, z.IloscPunktow, do_.Punkty);
+  KopiujListe(z.Linie, z.IloscLinii, do_.Linie);
+  KopiujListe(z.Trojkaty, z.IloscTrojkatow, do_.Trojkaty);
   do_.IloscPunktow = z.IloscPunktow;
   do_.IloscLinii = z.IloscLinii;
   do_.IloscTrojkatow = z.IloscTrojkatow;

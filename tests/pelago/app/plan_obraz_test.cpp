@@ -237,5 +237,99 @@ TEST_F(PlanObraz, ProgressOfLongStepsIsPaintedAtOnce) {
   form1_->RysT->onPaint = nullptr;
 }
 
+// The quick redraw of a generation brings the picture up to date by what was added since its
+// last call: as the lines grow it gives the picture of a whole redraw pixel for pixel; added
+// triangles are drawn, those drawn before are not drawn again; after the plan was drawn, or at
+// another view, everything is drawn afresh.
+TEST_F(PlanObraz, QuickRedrawOfGenerationDrawsWhatWasAdded) {
+  Model(12, 110.0, 7);
+  NMT = TEREN;
+  const int32_t linie = NMT.IloscLinii, trojkaty = NMT.IloscTrojkatow;
+  ASSERT_GT(trojkaty, 100);
+  SrodekWidokuX = 55;
+  SrodekWidokuY = 55;
+  SkalaWidoku = 110.0 * 1000 / 200;
+  auto obraz = [&] { return form1_->BitmapaRysunku().Image().copy(); };
+  auto rozne = [&](const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < form1_->RysT->height(); ++y)
+      for (int x = 0; x < form1_->RysT->width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+  };
+  auto calosc = [&] {
+    form1_->Przerysuj();
+    form1_->RysujTrojkatyPostep();
+    return obraz();
+  };
+  // the lines half: lines only
+  NMT.IloscTrojkatow = 0;
+  form1_->Przerysuj();
+  for (const int32_t n : {0, linie / 3, linie / 2, linie}) {
+    NMT.IloscLinii = n;
+    form1_->RysujTrojkatyPostep();
+  }
+  const QImage poLiniach = obraz();
+  EXPECT_EQ(rozne(poLiniach, calosc()), 0);
+  EXPECT_GT(rozne(poLiniach, [&] { NMT.IloscLinii = 0; return calosc(); }()), 500);
+
+  // the triangles half: a triangle drawn before and moved since stays where it was drawn
+  NMT.IloscLinii = linie;
+  NMT.IloscTrojkatow = trojkaty / 2;
+  form1_->Przerysuj();
+  form1_->RysujTrojkatyPostep();
+  const QImage polowa = obraz();
+  const TTrojkatNMT pierwszy = NMT.Trojkaty[0];
+  for (double* x : {&NMT.Trojkaty[0].X1, &NMT.Trojkaty[0].X2, &NMT.Trojkaty[0].X3}) *x += 60.0;
+  NMT.IloscTrojkatow = trojkaty;
+  form1_->RysujTrojkatyPostep();
+  const QImage wszystkie = obraz();
+  EXPECT_GT(rozne(polowa, wszystkie), 500);  // the new half is drawn
+  const plat::Point stary = EkranXY(pierwszy.XS, pierwszy.YS);
+  const QRgb wypelnienie = qRgb(210, 210, 210);
+  EXPECT_EQ(wszystkie.pixel(stary.x, stary.y), wypelnienie);
+  // a whole redraw draws the moved triangle at its new place only
+  const QImage nowy = calosc();
+  EXPECT_GT(rozne(wszystkie, nowy), 0);
+  NMT.Trojkaty[0] = pierwszy;
+
+  // another view: drawn afresh
+  NMT.IloscLinii = linie / 2;
+  NMT.IloscTrojkatow = 0;
+  form1_->Przerysuj();
+  form1_->RysujTrojkatyPostep();
+  SkalaWidoku *= 2;
+  NMT.IloscLinii = linie;
+  form1_->RysujTrojkatyPostep();
+  const QImage inny = obraz();
+  EXPECT_EQ(rozne(inny, calosc()), 0);
+  NMT.Oproznij();
+}
+
+// The generation's progress: the panel stays over the quick redraw of the model, and within
+// the interval of the drawing area's paints only the last report (the triangles at 100 %)
+// reaches the screen at once.
+TEST_F(PlanObraz, GenerationProgressPanelStaysAndItsLastReportIsPainted) {
+  Model(8, 70.0, 3);
+  NMT = TEREN;
+  int malowania = 0;
+  form1_->RysT->onPaint = [&] { ++malowania; };
+  form1_->RysT->odstepMalowaniaMs = 0;
+  PortyNMT().PokazPostep(0, 0);
+  form1_->RysT->odstepMalowaniaMs = 100000;
+  const int przed = malowania;
+  const QRgb panel = qRgb(0xC0, 0xC0, 0xC0);
+  PortyNMT().PokazPostep(40, 0);
+  PortyNMT().RysujTrojkatyPostep();
+  EXPECT_EQ(form1_->BitmapaRysunku().Image().pixel(6, 60), panel);
+  PortyNMT().PokazPostep(100, 50);
+  EXPECT_EQ(malowania, przed);
+  PortyNMT().PokazPostep(100, 100);
+  EXPECT_EQ(malowania, przed + 1);
+  EXPECT_EQ(form1_->BitmapaRysunku().Image().pixel(6, 60), panel);
+  form1_->RysT->onPaint = nullptr;
+  form1_->RysT->odstepMalowaniaMs = 100;
+  NMT.Oproznij();
+}
+
 }  // namespace
 }  // namespace pelago::app

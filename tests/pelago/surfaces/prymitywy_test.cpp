@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/gen_nmt.h"
@@ -38,6 +39,75 @@ void ModelPoprawny() {
 }
 
 TPunktXYZ V(double x, double y, double z = 100) { return {x, y, z}; }
+
+// The copies between the working set and the surfaces: the target holds the source's counted
+// records and nothing more, whatever it held (the same records, the same points with other
+// lines, longer lists, records past the counts), and each copy writes its log line.
+TEST(Prymitywy, KopiaZbioruTrzymaRekordyZrodla) {
+  CzystyModel();
+  std::vector<std::string> log;
+  PortyZm().KomunikatLog = [&](const std::string& t) { log.push_back(t); };
+  auto zbior = [](int32_t punkty, int32_t linie, int32_t trojkaty, double przesuniecie) {
+    TZbiorNMT z;
+    for (int32_t i = 0; i < punkty; ++i) {
+      TPunktNMT p = testy::Pkt(i, 2.0 * i + przesuniecie, 100.0 + i);
+      p.Opis = "p" + std::to_string(i);
+      z.DodajPunkt(p);
+    }
+    for (int32_t i = 0; i < linie; ++i) {
+      TLiniaNMT l;
+      l.PunktA = i;
+      l.PunktB = i + 1;
+      l.XA = i + przesuniecie;
+      z.DodajLinie(l);
+    }
+    for (int32_t i = 0; i < trojkaty; ++i) {
+      TTrojkatNMT t;
+      t.Punkt1 = i;
+      t.X1 = i + przesuniecie;
+      z.DodajTrojkat(t);
+    }
+    return z;
+  };
+  const TZbiorNMT zrodlo = zbior(6, 5, 4, 0.0);
+  struct Przypadek {
+    const char* opis;
+    TZbiorNMT cel;
+  };
+  TZbiorNMT dluzszy = zbior(9, 8, 7, 0.0);
+  dluzszy.IloscPunktow = 6;
+  dluzszy.IloscLinii = 5;
+  dluzszy.IloscTrojkatow = 4;
+  TZbiorNMT tePunkty = zbior(6, 2, 0, 0.0);
+  tePunkty.Linie = zbior(6, 5, 4, 1.0).Linie;
+  const Przypadek przypadki[] = {
+      {"empty", TZbiorNMT{}},
+      {"the same", zrodlo},
+      {"the same points, other lines", tePunkty},
+      {"records past the counts", dluzszy},
+      {"other points", zbior(6, 5, 4, 0.5)},
+  };
+  for (const Przypadek& p : przypadki) {
+    // the source with records past its counts, which are not copied
+    TEREN = zbior(8, 7, 6, 0.0);
+    TEREN.IloscPunktow = 6;
+    TEREN.IloscLinii = 5;
+    TEREN.IloscTrojkatow = 4;
+    NMT = p.cel;
+    log.clear();
+    GenNMT.ISTN_Do_NMT();
+    EXPECT_EQ(NMT.Punkty, zrodlo.Punkty) << p.opis;
+    EXPECT_EQ(NMT.Linie, zrodlo.Linie) << p.opis;
+    EXPECT_EQ(NMT.Trojkaty, zrodlo.Trojkaty) << p.opis;
+    EXPECT_EQ(NMT.IloscPunktow, 6) << p.opis;
+    EXPECT_EQ(NMT.IloscLinii, 5) << p.opis;
+    EXPECT_EQ(NMT.IloscTrojkatow, 4) << p.opis;
+    EXPECT_EQ(log, std::vector<std::string>{"Kopiowanie  ISTN_Do_NMT"}) << p.opis;
+  }
+  CzystyModel();
+  NMT.Oproznij();
+  TEREN.Oproznij();
+}
 
 TEST(Prymitywy, LiniaIstniejacaStajeSieLiniaUzytkownika) {
   CzystyModel();
