@@ -8,7 +8,9 @@
 // each zoomed to all of it, to 1 % of its area (a tenth of each side) and to 0.01 %.
 // The plan's index of each list is built at the first repaint of a model (counter "indeks_ms").
 // Argument 0 draws as the plan did before its indexes (every item of every list, every shape
-// through Qt), the reference of the same run; 1 is the program's way.
+// through Qt), the reference of the same run; 1 is the program's way; 2 is the program's way
+// with every shape through Qt (the image canvas's small-shape shortcut off), which measures the
+// shortcut alone.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -55,9 +57,11 @@ pelago::app::TForm1& Okno()
                                    std::filesystem::copy_options::overwrite_existing, ec);
         okno = new pelago::app::TForm1(folder.string() + "/");
         okno->show();
-        // the drawing area of a full-screen window
+        // the drawing area of a full-screen window, and its bitmap as large as a screen of
+        // 1600 x 1000 (the offscreen platform's screen is smaller)
         okno->RysT->setFixedSize(1600, 1000);
         QApplication::processEvents();
+        okno->BitmapaRysunku().SetSize(1600, 1000, plat::clWhite);
     }
     return *okno;
 }
@@ -127,9 +131,9 @@ pelago::app::TForm1& Przygotuj(Model m, double czesc)
 void Przerysuj(benchmark::State& state, Model m, double czesc)
 {
     auto& f = Przygotuj(m, czesc);
-    const bool nowa = state.range(0) != 0;
-    PlanTylkoWidok() = nowa;
-    plat::QtCanvas::SetSmallShapeShortcut(nowa);
+    const int64_t tryb = state.range(0);
+    PlanTylkoWidok() = tryb != 0;
+    plat::QtCanvas::SetSmallShapeShortcut(tryb == 1);
     for (auto _ : state)
         f.RysujPlan();
     PlanTylkoWidok() = true;
@@ -145,11 +149,11 @@ void BM_SiatkaZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 
 void BM_PomiarWszystko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0); }
 void BM_PomiarZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.1); }
 void BM_PomiarZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.01); }
-BENCHMARK(BM_SiatkaWszystko)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SiatkaZoom1Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SiatkaZoom001Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PomiarWszystko)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PomiarZoom1Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PomiarZoom001Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SiatkaWszystko)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SiatkaZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SiatkaZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarWszystko)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

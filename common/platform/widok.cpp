@@ -5,16 +5,6 @@
 
 namespace plat {
 
-int32_t Przeksztalcenie::Kolumna(double x) const
-{
-    return txt::PikselTrunc((x - w.cx) * 1000.0 / w.s + ox);
-}
-
-int32_t Przeksztalcenie::Wiersz(double y) const
-{
-    return txt::PikselTrunc(oy - (y - w.cy) * 1000.0 / w.s);
-}
-
 double Przeksztalcenie::X(int32_t kolumna) const { return (kolumna - ox) * w.s / 1000.0 + w.cx; }
 
 double Przeksztalcenie::Y(int32_t wiersz) const { return (oy - wiersz) * w.s / 1000.0 + w.cy; }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "common/text/piksele.h"
+
 namespace plat {
 
 // Scale and centre of one view.
@@ -21,8 +23,9 @@ struct Widok {
 struct Przeksztalcenie {
     Widok w;
     double ox = 0.0, oy = 0.0;
-    int32_t Kolumna(double x) const;
-    int32_t Wiersz(double y) const;
+    // inline: the drawing loops convert millions of corners a repaint
+    int32_t Kolumna(double x) const { return txt::PikselTrunc((x - w.cx) * 1000.0 / w.s + ox); }
+    int32_t Wiersz(double y) const { return txt::PikselTrunc(oy - (y - w.cy) * 1000.0 / w.s); }
     double X(int32_t kolumna) const;
     double Y(int32_t wiersz) const;
 };

@@ -11,8 +11,6 @@ double PolSzerokosci = 0.0;
 double PolWysokosci = 0.0;
 float CzynnikLiter = 4.0f;
 
-plat::Widok WidokPlanu() { return {SkalaWidoku, SrodekWidokuX, SrodekWidokuY}; }
-
 void UstawWidokPlanu(const plat::Widok& w)
 {
     SkalaWidoku = w.s;
@@ -20,15 +18,6 @@ void UstawWidokPlanu(const plat::Widok& w)
     SrodekWidokuY = w.cy;
 }
 
-plat::Przeksztalcenie PrzeksztalceniePlanu() { return {WidokPlanu(), PolSzerokosci, PolWysokosci}; }
-
-int32_t EkranX(double x) { return PrzeksztalceniePlanu().Kolumna(x); }
-int32_t EkranY(double y) { return PrzeksztalceniePlanu().Wiersz(y); }
-plat::Point EkranXY(double x, double y)
-{
-    const auto t = PrzeksztalceniePlanu();
-    return {t.Kolumna(x), t.Wiersz(y)};
-}
 double EkranNaX(int32_t kolumna) { return PrzeksztalceniePlanu().X(kolumna); }
 double EkranNaY(int32_t wiersz) { return PrzeksztalceniePlanu().Y(wiersz); }
 

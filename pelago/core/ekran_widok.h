@@ -22,14 +22,19 @@ extern double PolWysokosci;
 extern float CzynnikLiter;
 
 // The current view as the shared view record and transform.
-plat::Widok WidokPlanu();
+inline plat::Widok WidokPlanu() { return {SkalaWidoku, SrodekWidokuX, SrodekWidokuY}; }
 void UstawWidokPlanu(const plat::Widok& w);
-plat::Przeksztalcenie PrzeksztalceniePlanu();
+inline plat::Przeksztalcenie PrzeksztalceniePlanu() { return {WidokPlanu(), PolSzerokosci, PolWysokosci}; }
 
-// Column and row of a world point, cut toward zero after clamping to the int32 range.
-int32_t EkranX(double x);
-int32_t EkranY(double y);
-plat::Point EkranXY(double x, double y);
+// Column and row of a world point, cut toward zero after clamping to the int32 range (inline:
+// the plan converts millions of corners a repaint).
+inline int32_t EkranX(double x) { return PrzeksztalceniePlanu().Kolumna(x); }
+inline int32_t EkranY(double y) { return PrzeksztalceniePlanu().Wiersz(y); }
+inline plat::Point EkranXY(double x, double y)
+{
+    const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
+    return {t.Kolumna(x), t.Wiersz(y)};
+}
 // World x of a column and world y of a row.
 double EkranNaX(int32_t kolumna);
 double EkranNaY(int32_t wiersz);

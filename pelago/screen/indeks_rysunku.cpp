@@ -1,6 +1,7 @@
 #include "pelago/screen/indeks_rysunku.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -133,19 +134,42 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
         if (trafia(i)) wynik.push_back(i);
       return true;
     }
+    // An item in several cells is met several times: each one found is marked in a bit set of
+    // the list, which is then read in ascending order (and left clear for the next question),
+    // instead of sorting the cells' lists together.
+    thread_local std::vector<uint64_t> znaczniki;
+    if (znaczniki.size() < U(n_ / 64 + 1)) znaczniki.resize(U(n_ / 64 + 1), 0);
+    size_t od = znaczniki.size(), do_ = 0;
+    auto zaznacz = [&](int32_t i) {
+      const size_t s = U(i) >> 6;
+      znaczniki[s] |= uint64_t{1} << (i & 63);
+      od = std::min(od, s);
+      do_ = std::max(do_, s + 1);
+    };
     for (int32_t r = r1; r <= r2; ++r)
       for (int32_t c = c1; c <= c2; ++c) {
         const size_t kom = U(int64_t{r} * nx_ + c);
         for (int32_t j = poczatki_[kom]; j < poczatki_[kom + 1]; ++j) {
           const int32_t i = elementy_[U(j)];
-          if (trafia(i)) wynik.push_back(i);
+          if (trafia(i)) zaznacz(i);
         }
       }
+    for (int32_t i : duze_)
+      if (trafia(i)) zaznacz(i);
+    for (size_t s = od; s < do_; ++s) {
+      uint64_t b = znaczniki[s];
+      if (b == 0) continue;
+      znaczniki[s] = 0;
+      while (b != 0) {
+        wynik.push_back(static_cast<int32_t>(s * 64 + static_cast<size_t>(std::countr_zero(b))));
+        b &= b - 1;
+      }
+    }
+    return true;
   }
+  // the view misses the grid: only the items of no finite box can reach it
   for (int32_t i : duze_)
     if (trafia(i)) wynik.push_back(i);
-  std::sort(wynik.begin(), wynik.end());
-  wynik.erase(std::unique(wynik.begin(), wynik.end()), wynik.end());
   return true;
 }
 

@@ -80,10 +80,20 @@ std::string RysujTEREN() {
   if (Bitmapa()) Bitmapa()->pen.width = 1;
   const int32_t nl = std::min(TEREN.IloscLinii, static_cast<int32_t>(TEREN.Linie.size()));
   WarstwaTERENY(prefiks, "linie");
-  const TIndeksRysunku& indeksLinii = IndeksLinii(TEREN, IndeksyPlanu().LinieTEREN);
+  // the lines that reach the view, found once for the lines and the boundary
+  std::vector<int32_t> widoczneLinie;
+  const bool czescLinii = (wlT.rLinie || (wlT.rGranice && nl >= 2)) &&
+                          WidoczneElementy(IndeksLinii(TEREN, IndeksyPlanu().LinieTEREN), 2.0, widoczneLinie);
+  auto dlaLinii = [&](auto&& f) {
+    if (czescLinii) {
+      for (int32_t i : widoczneLinie)
+        if (i < nl) f(TEREN.Linie[static_cast<size_t>(i)]);
+    } else {
+      for (int32_t i = 0; i < nl; ++i) f(TEREN.Linie[static_cast<size_t>(i)]);
+    }
+  };
   if (wlT.rLinie) {
-    DlaWidocznych(indeksLinii, nl, 2.0, [&](int32_t i) {
-      const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
+    dlaLinii([&](const TLiniaNMT& l) {
       Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
       Linia(l.XA, l.YA, l.XB, l.YB);
     });
@@ -92,8 +102,7 @@ std::string RysujTEREN() {
   if (wlT.rGranice) {
     Pioro(k.Granica);
     if (nl >= 2) {
-      DlaWidocznych(indeksLinii, nl, 2.0, [&](int32_t i) {
-        const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
+      dlaLinii([&](const TLiniaNMT& l) {
         if ((l.StronaUjemna != 0) != (l.StronaDodatnia != 0)) Linia(l.XA, l.YA, l.XB, l.YB);
       });
     }

@@ -279,9 +279,10 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
   const Point from = penPos_;
   penPos_ = {x, y};
   if (from.x == x && from.y == y) return;  // GDI draws nothing for a line of no length
-  if (!Ready()) return;
   const Point ends[2] = {from, {x, y}};
+  // (the pixels are there only while the painter is active)
   if (DrawSmall(ends, 2, false)) return;
+  if (!Ready()) return;
   QPainter& p = Prepare(Use::Stroke);
   p.drawLine(QPoint(from.x, from.y), QPoint(x, y));
 }
@@ -294,9 +295,9 @@ void QtCanvas::Polyline(std::span<const Point> points) {
 }
 
 void QtCanvas::Polygon(std::span<const Point> points) {
+  if (points.size() == 3 && DrawSmall(points.data(), 3, true)) return;
   if (!Ready()) return;
   if (points.size() < 2) return;
-  if (points.size() == 3 && DrawSmall(points.data(), 3, true)) return;
   QPainter& p = Prepare(Use::Shape);
   p.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
 }
@@ -312,14 +313,19 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
     y1 = std::max(y1, pts[i].y);
   }
   if (x1 - x0 > 2 || y1 - y0 > 2) return false;
+  if (!direct_.valid) {
+    direct_.bits = DirectBits(direct_.stride);
+    direct_.area = ClipRect();
+    direct_.valid = true;
+  }
+  uchar* const bits = direct_.bits;
+  const qsizetype stride = direct_.stride;
+  if (bits == nullptr) return false;
   // the sample's whole room must lie on the image and in the clip, where Qt clips nothing
-  const Rect area = ClipRect();
+  const Rect& area = direct_.area;
   if (x0 - kMargin < area.left || y0 - kMargin < area.top || x0 + 3 + kMargin > area.right ||
       y0 + 3 + kMargin > area.bottom)
     return false;
-  qsizetype stride = 0;
-  uchar* bits = DirectBits(stride);
-  if (bits == nullptr) return false;
   int corner[3];
   for (int i = 0; i < n; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
   const SmallShape& s = SmallShapeOf(shape ? (brush.style == BrushStyle::Solid ? 1 : 2) : 0, corner, n);
@@ -495,11 +501,13 @@ Rect QtCanvas::ClipRect() const {
 
 void QtCanvas::SetClipRect(const Rect& r) {
   clip_ = r;
+  direct_.valid = false;
   if (Ready()) ActivePainter()->setClipRect(ToQRect(r));
 }
 
 void QtCanvas::ResetClip() {
   clip_.reset();
+  direct_.valid = false;
   if (Ready()) ActivePainter()->setClipping(false);
 }
 
@@ -529,6 +537,7 @@ QPainter* QtImageCanvas::ActivePainter() {
     painter_ = own_.get();
     // beginning made the pixels the image's own (a copy held elsewhere keeps the old ones)
     bits_ = own_->isActive() && image_.isDetached() ? image_.bits() : nullptr;
+    ForgetPainterState();
     if (own_->isActive()) RestoreClip(*own_);
   }
   return painter_;

@@ -92,7 +92,11 @@ class QtCanvas : public Canvas {
     return nullptr;
   }
   // Forgets what the painter was last given (a new painter, or one changed outside Prepare).
-  void ForgetPainterState() { state_.valid = false; font_.reset(); }
+  void ForgetPainterState() {
+    state_.valid = false;
+    font_.reset();
+    direct_.valid = false;
+  }
 
   QPainter* painter_ = nullptr;
 
@@ -123,6 +127,15 @@ class QtCanvas : public Canvas {
   std::optional<FontState> font_;
   // the pixel values of the last pen and brush colours of DrawSmall
   std::optional<std::pair<TColor, QRgb>> rgbPen_, rgbBrush_;
+  // DirectBits and ClipRect as DrawSmall last asked them, until the painter, the image or the
+  // clip changes
+  struct Direct {
+    bool valid = false;
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    Rect area;
+  };
+  Direct direct_;
   const QPainter* fontPainter_ = nullptr;
   bool antialiasText_;
   // The painter belongs to the caller, who may change it between calls: nothing is kept.

@@ -393,7 +393,11 @@ void MixedDrawing(QtImageCanvas& c, uint32_t seed) {
   auto r = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
   const TColor kolory[4] = {clRed, clBlue, RGB(10, 200, 30), RGB(120, 100, 100)};
   for (int i = 0; i < 2000; ++i) {
+    // the picture taken between shapes (the painter ends and begins again), the image made
+    // larger (its pixels kept) and the clip set and taken off
+    if (i == 500) (void)c.Image();
     if (i == 1000) c.SetClipRect({13, 7, 61, 45});
+    if (i == 1200) c.SetSize(90, 66);
     if (i == 1500) c.ResetClip();
     c.pen.color = kolory[r(0, 3)];
     c.pen.style = r(0, 9) == 0 ? PenStyle::Dot : PenStyle::Solid;
@@ -420,8 +424,9 @@ void MixedDrawing(QtImageCanvas& c, uint32_t seed) {
 }
 
 // Lines and triangles of up to 3 x 3 pixels are written straight into the image: the picture
-// is the one Qt draws for the same calls, pixel for pixel, with pens, brushes, pen modes and
-// clips changing between the shapes, at the image's edges as well as inside.
+// is the one Qt draws for the same calls, pixel for pixel, with pens, brushes, pen modes,
+// clips and the image's size changing between the shapes, at the image's edges as well as
+// inside.
 TEST(QtImageCanvas, SmallShapesDrawnStraightGiveQtsPixels) {
   for (uint32_t seed : {1u, 2u}) {
     QtImageCanvas a(80, 60, clWhite), b(80, 60, clWhite);
