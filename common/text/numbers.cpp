@@ -520,15 +520,18 @@ size_t FormatFixedDecimalsFast(double v, int decimals, char* out) {
   if (std::fabs(reszta - 0.5) <= s * 1e-15) return 0;
   const uint64_t k = static_cast<uint64_t>(calosc) + (reszta > 0.5 ? 1u : 0u);
   if (k == 0) return 0;  // zero keeps the general way's sign rules
-  char cyfry[24];
-  int n = 0;
-  for (uint64_t c = k; c != 0 || n <= decimals; c /= 10) cyfry[n++] = static_cast<char>('0' + c % 10);
+  // the integer part by to_chars (two digits a step), the decimals from their small remainder:
+  // no chain of 64-bit divisions a digit
+  const uint64_t p = static_cast<uint64_t>(kPotegi[decimals]);
+  const uint64_t calkowite = k / p;
+  uint32_t ulamek = static_cast<uint32_t>(k - calkowite * p);
   size_t o = 0;
   if (v < 0) out[o++] = '-';
-  for (int i = n - 1; i >= decimals; --i) out[o++] = cyfry[i];
+  o = static_cast<size_t>(std::to_chars(out + o, out + o + 20, calkowite).ptr - out);
   if (decimals > 0) {
     out[o++] = g_decimalSeparator;
-    for (int i = decimals - 1; i >= 0; --i) out[o++] = cyfry[i];
+    for (int i = decimals - 1; i >= 0; --i, ulamek /= 10) out[o + static_cast<size_t>(i)] = static_cast<char>('0' + ulamek % 10);
+    o += static_cast<size_t>(decimals);
   }
   return o;
 }
