@@ -4,6 +4,7 @@
 // and a file of many entities is complete when it is put in place.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,6 +47,20 @@ std::vector<double> Wartosci() {
     v.push_back(std::round(x * 1000) / 1000);  // three decimals, as a model holds them
     v.push_back(std::round(x * 100) / 100);
     v.push_back(std::ldexp(x, static_cast<int>(i % 200) - 100));
+    v.push_back(std::round(x * 100000) / 100000);  // a tie of the fourth decimal, or near one
+    v.push_back(x * 1e-12);
+  }
+  // next to a power of ten (the digits carry into one more), and next to a tie of the sixteenth
+  // significant digit
+  for (int e = -12; e <= 16; ++e) {
+    const double p = std::pow(10.0, e);
+    v.push_back(p);
+    v.push_back(std::nextafter(p, 0.0));
+    v.push_back(std::nextafter(p, 1e300));
+    v.push_back(-p * (1 - 5e-16));
+    v.push_back(1.234567890123455 * p);
+    v.push_back(9.999999999999995 * p);
+    v.push_back(9.9999999999999949 * p);
   }
   return v;
 }
