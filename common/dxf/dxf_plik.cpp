@@ -256,13 +256,29 @@ class DxfPlik::Encja {
   // The 23-character scientific form (FormatDxfNumber).
   void Naukowa(double v) {
     Miejsce(66);
-    size_t k = 0;
-    if (LiczbaNaukowa(v, b_ + n_, k)) {
-      n_ += k;
-    } else {
-      const std::string t = txt::FormatDxfNumber(v);
-      Dodaj(std::string_view(t).substr(0, 64));
+    // a value met lately (a shared end of two lines, a text's height, angle and width factor)
+    // takes its form from the small table of the last forms
+    uint64_t bity = 0;
+    std::memcpy(&bity, &v, sizeof bity);
+    FormaNaukowa& z = d_.naukowe_[static_cast<size_t>((bity * 0x9E3779B97F4A7C15ull) >> 56)];
+    if (z.n > 0 && z.bity == bity) {
+      std::memcpy(b_ + n_, z.t, z.n);
+      n_ += z.n;
+      Dodaj("\r\n");
+      return;
     }
+    size_t k = 0;
+    if (!LiczbaNaukowa(v, b_ + n_, k)) {
+      const std::string t = txt::FormatDxfNumber(v);
+      k = std::min<size_t>(t.size(), 64);
+      std::memcpy(b_ + n_, t.data(), k);
+    }
+    if (k <= sizeof z.t) {
+      z.bity = bity;
+      z.n = static_cast<uint8_t>(k);
+      std::memcpy(z.t, b_ + n_, k);
+    }
+    n_ += k;
     Dodaj("\r\n");
   }
   // A 3D-polyline coordinate (DXFLiczba).

@@ -11,6 +11,7 @@
 // Both programs write through this class; each keeps its own program-wide API over one global
 // instance (tarvo2/dxf/dxf_writer.h, pelago/core/dxf_pelago.h) with its own current layer and
 // colour. Nothing here throws; failures are returned (Otworz, Zamknij) and described by Blad().
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,13 @@ class DxfPlik {
   bool blad_zapisu_ = false;
   bool nieskonczona_ = false;  // a number that is not finite stopped the export
   std::string blad_;
+  // The scientific forms of the values written lately, by the bits of the value (empty: n 0).
+  struct FormaNaukowa {
+    uint64_t bity = 0;
+    uint8_t n = 0;
+    char t[31] = {};
+  };
+  std::array<FormaNaukowa, 256> naukowe_{};
 };
 
 // A 3D-polyline coordinate: "#####################0.00##" with the program's decimal separator
