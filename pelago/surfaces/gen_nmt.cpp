@@ -22,10 +22,19 @@ namespace {
 
 size_t U(int32_t i) { return static_cast<size_t>(i); }
 
+// The first n records of a list into another, unless it holds them already (a copy back of what
+// was just copied, as after every survey import): comparing costs no allocation, copying a
+// million descriptions does.
+template <class V>
+void KopiujListe(const V& z, size_t n, V& do_) {
+  if (do_.size() == n && std::equal(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(n), do_.begin())) return;
+  do_.assign(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
 void Kopiuj(const TZbiorNMT& z, TZbiorNMT& do_, const char* log) {
-  do_.Punkty.assign(z.Punkty.begin(), z.Punkty.begin() + z.IloscPunktow);
-  do_.Linie.assign(z.Linie.begin(), z.Linie.begin() + z.IloscLinii);
-  do_.Trojkaty.assign(z.Trojkaty.begin(), z.Trojkaty.begin() + z.IloscTrojkatow);
+  KopiujListe(z.Punkty, static_cast<size_t>(z.IloscPunktow), do_.Punkty);
+  KopiujListe(z.Linie, static_cast<size_t>(z.IloscLinii), do_.Linie);
+  KopiujListe(z.Trojkaty, static_cast<size_t>(z.IloscTrojkatow), do_.Trojkaty);
   do_.IloscPunktow = z.IloscPunktow;
   do_.IloscLinii = z.IloscLinii;
   do_.IloscTrojkatow = z.IloscTrojkatow;
