@@ -1,5 +1,6 @@
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/files/zapis_bezpieczny.h"
@@ -98,7 +99,10 @@ class Rekord {
   void Miejsce(size_t k) {
     if (n_ + k > sizeof b_) Oddaj();
   }
+  // (Miejsce made room for the line and its end before it was written: n_ + 2 never passes the
+  // buffer; the test says so to the compiler)
   void KoniecLinii() {
+    if (n_ + 2 > sizeof b_) std::abort();
     b_[n_++] = '\r';
     b_[n_++] = '\n';
   }
