@@ -11,6 +11,7 @@
 // Both programs write through this class; each keeps its own program-wide API over one global
 // instance (tarvo2/dxf/dxf_writer.h, pelago/core/dxf_pelago.h) with its own current layer and
 // colour. Nothing here throws; failures are returned (Otworz, Zamknij) and described by Blad().
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -60,18 +61,9 @@ class DxfPlik {
                    double z2, double x3, double y3, double z3);
 
  private:
+  class Encja;  // one entity made in place
   void Wiersz(std::string_view bajty);           // one line as it is, CR LF added
-  void WierszTekstu(std::string_view utf8);      // UTF-8 text as windows-1250
-  void WierszLiczby(double v);                   // the 23-character scientific form
-  void WierszLiczbyStalej(double v);             // a 3D-polyline coordinate (DXFLiczba)
   void Oproznij();                               // the buffered lines into the file
-  // Group codes, each followed by its number in the scientific form.
-  void Liczby(std::initializer_list<std::pair<std::string_view, double>> pary);
-  void PoczatekEncji(std::string_view typ, std::string_view warstwa, int32_t kolor,
-                     std::string_view podklasa);
-  // Head of a part of a 3D polyline (padded group codes): type, entity marker, layer.
-  void PoczatekCzesci3D(std::string_view typ, std::string_view warstwa);
-  void Wierzcholek3D(std::string_view warstwa, double x, double y, double z);
 
   std::ofstream plik_;
   std::string bufor_;  // lines not yet written (up to about 1 MB)
@@ -81,6 +73,13 @@ class DxfPlik {
   bool blad_zapisu_ = false;
   bool nieskonczona_ = false;  // a number that is not finite stopped the export
   std::string blad_;
+  // The scientific forms of the values written lately, by the bits of the value (empty: n 0).
+  struct FormaNaukowa {
+    uint64_t bity = 0;
+    uint8_t n = 0;
+    char t[31] = {};
+  };
+  std::array<FormaNaukowa, 256> naukowe_{};
 };
 
 // A 3D-polyline coordinate: "#####################0.00##" with the program's decimal separator

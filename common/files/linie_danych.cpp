@@ -72,6 +72,20 @@ void PisarzLinii::ZapiszLinie(std::string_view tekst) {
 
 void PisarzLinii::ZapiszTN(bool b) { ZapiszLinie(b ? "T" : "N"); }
 
+void PisarzLinii::ZapiszLinieAscii(std::string_view linie) {
+  if (plik_ == nullptr) {
+    while (!linie.empty()) {
+      const size_t k = linie.find("\r\n");
+      linie_.emplace_back(linie.substr(0, k));
+      if (k == std::string_view::npos) break;
+      linie.remove_prefix(k + 2);
+    }
+    return;
+  }
+  bufor_.append(linie);
+  if (bufor_.size() >= (1u << 20)) Oproznij();
+}
+
 bool PisarzLinii::OtworzPlik(const std::string& sciezka, std::string& blad) {
   zapis_ = std::make_unique<ZapisBezpieczny>();
   if (!zapis_->Otworz(sciezka, blad)) {

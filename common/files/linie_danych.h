@@ -61,6 +61,10 @@ class PisarzLinii {
   void ZapiszLinie(std::string_view tekst);
   void ZapiszTN(bool b);
   void ZapiszPusta() { ZapiszLinie({}); }
+  // Whole lines at once, each ending in CR LF, ASCII only (a record a data file's writer made in
+  // place): streamed as they are, or split into lines where the lines are kept. The same as a
+  // ZapiszLinie a line.
+  void ZapiszLinieAscii(std::string_view linie);
   const std::vector<std::string>& Linie() const { return linie_; }
   // The whole text, CR LF after every line, still UTF-8.
   std::string Tekst() const;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -506,31 +507,49 @@ std::string FloatToStrF(double v, FloatFormat f, int precision, int digits) {
   return FormatGeneralForm(v, precision, digits);
 }
 
-size_t FormatFixedDecimalsFast(double v, int decimals, char* out) {
-  static constexpr double kPotegi[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
-  if (decimals < 0 || decimals > 4) return 0;
+namespace {
+
+// FormatFixedDecimalsFast for D decimals (the divisions by constants).
+template <int D>
+size_t FixedDecimalsFast(double v, char* out) {
+  constexpr uint64_t kPotega = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : D == 3 ? 1000 : 10000;
   const double a = std::fabs(v);
   if (!(a < 1e11)) return 0;  // also NaN and the infinities
-  // s is a * 10^decimals within half its ulp, and the shortest form of v lies within half an ulp
-  // of v: s is within s * 2^-52 of the shortest form scaled, so away from a tie by more than that
-  // both round to the same integer (s < 1e15 < 2^50: floor and the fraction are exact)
-  const double s = a * kPotegi[decimals];
+  // s is a * 10^D within half its ulp, and the shortest form of v lies within half an ulp of v: s
+  // is within s * 2^-52 of the shortest form scaled, so away from a tie by more than that both
+  // round to the same integer (s < 1e15 < 2^50: floor and the fraction are exact)
+  const double s = a * static_cast<double>(kPotega);
   const double calosc = std::floor(s);
   const double reszta = s - calosc;
   if (std::fabs(reszta - 0.5) <= s * 1e-15) return 0;
   const uint64_t k = static_cast<uint64_t>(calosc) + (reszta > 0.5 ? 1u : 0u);
   if (k == 0) return 0;  // zero keeps the general way's sign rules
-  char cyfry[24];
-  int n = 0;
-  for (uint64_t c = k; c != 0 || n <= decimals; c /= 10) cyfry[n++] = static_cast<char>('0' + c % 10);
-  size_t o = 0;
-  if (v < 0) out[o++] = '-';
-  for (int i = n - 1; i >= decimals; --i) out[o++] = cyfry[i];
-  if (decimals > 0) {
-    out[o++] = g_decimalSeparator;
-    for (int i = decimals - 1; i >= 0; --i) out[o++] = cyfry[i];
+  // the integer part by to_chars (two digits a step), the decimals from their small remainder
+  const uint64_t calkowite = k / kPotega;
+  char* o = out;
+  if (v < 0) *o++ = '-';
+  if (calkowite <= UINT32_MAX) o = std::to_chars(o, o + 20, static_cast<uint32_t>(calkowite)).ptr;
+  else o = std::to_chars(o, o + 20, calkowite).ptr;
+  if constexpr (D > 0) {
+    uint32_t ulamek = static_cast<uint32_t>(k - calkowite * kPotega);
+    *o++ = g_decimalSeparator;
+    for (int i = D - 1; i >= 0; --i, ulamek /= 10) o[i] = static_cast<char>('0' + ulamek % 10);
+    o += D;
   }
-  return o;
+  return static_cast<size_t>(o - out);
+}
+
+}  // namespace
+
+size_t FormatFixedDecimalsFast(double v, int decimals, char* out) {
+  switch (decimals) {
+    case 0: return FixedDecimalsFast<0>(v, out);
+    case 1: return FixedDecimalsFast<1>(v, out);
+    case 2: return FixedDecimalsFast<2>(v, out);
+    case 3: return FixedDecimalsFast<3>(v, out);
+    case 4: return FixedDecimalsFast<4>(v, out);
+    default: return 0;
+  }
 }
 
 std::string FloatToStr(double v) { return FormatGeneralForm(v, 15, 0); }

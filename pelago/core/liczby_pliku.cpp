@@ -62,6 +62,26 @@ std::string F3Pliku(double v) {
   return std::string(ujemna ? cyfry - 1 : cyfry, koniec);
 }
 
+size_t F3Pliku(double v, char* out) {
+  if (std::fabs(v) >= 1e-3) {  // also false for NaN, which the general way takes
+    if (const size_t n = txt::FormatFixedDecimalsFast(v, 3, out)) return n;
+  } else if (v == 0.0 && !std::signbit(v)) {
+    // zero, which every unset value of a record is: its general form kept for the separator
+    thread_local char separator = 0;
+    thread_local std::string zero;
+    if (separator != txt::DecimalSeparator()) {
+      separator = txt::DecimalSeparator();
+      zero = F3Pliku(0.0);
+    }
+    std::copy(zero.begin(), zero.end(), out);
+    return zero.size();
+  }
+  const std::string s = F3Pliku(v);
+  const size_t n = std::min<size_t>(s.size(), 64);
+  std::copy_n(s.data(), n, out);
+  return n;
+}
+
 namespace {
 
 // The number a text of the program's number forms reads back as (v when it is none).

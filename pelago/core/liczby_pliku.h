@@ -5,6 +5,7 @@
 // no volume.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace pelago {
 
 // FloatToStrF(v, Fixed, 15, 3) in the program's decimal separator.
 std::string F3Pliku(double v);
+// The same written into out (room for 64 characters): its length.
+size_t F3Pliku(double v, char* out);
 // The number F3Pliku(v) reads back as.
 double WartoscF3(double v);
 // The number a field written by the picture `maska` (FormatFloat) reads back as.

@@ -1,4 +1,6 @@
 #include <array>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/files/zapis_bezpieczny.h"
@@ -6,6 +8,7 @@
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/liczby_pliku.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/files/trasa_blok.h"
@@ -50,18 +53,99 @@ void Naglowek(PisarzLinii& w) {
   w.ZapiszPusta();
 }
 
+// The lines of one record of the model file made in place and handed to the writer at once:
+// the same bytes as a ZapiszLinie a line. A text that is not ASCII goes the writer's way.
+class Rekord {
+ public:
+  explicit Rekord(PisarzLinii& w) : w_(w) {}
+  Rekord(const Rekord&) = delete;
+  Rekord& operator=(const Rekord&) = delete;
+  ~Rekord() { Oddaj(); }
+
+  void F3(double v) {
+    Miejsce(64 + 2);
+    n_ += F3Pliku(v, b_ + n_);
+    KoniecLinii();
+  }
+  void Calk(int64_t v) {
+    Miejsce(24);
+    n_ = static_cast<size_t>(std::to_chars(b_ + n_, b_ + sizeof b_, v).ptr - b_);
+    KoniecLinii();
+  }
+  void TN(uint8_t b) {
+    Miejsce(3);
+    b_[n_++] = b != 0 ? 'T' : 'N';
+    KoniecLinii();
+  }
+  void Tekst(std::string_view t) {
+    bool ascii = t.size() + 2 <= sizeof b_;
+    for (size_t i = 0; ascii && i < t.size(); ++i) ascii = static_cast<unsigned char>(t[i]) < 0x80;
+    if (!ascii) {
+      Oddaj();
+      w_.ZapiszLinie(t);
+      return;
+    }
+    Miejsce(t.size() + 2);
+    std::memcpy(b_ + n_, t.data(), t.size());
+    n_ += t.size();
+    KoniecLinii();
+  }
+  void Oddaj() {
+    if (n_ > 0) w_.ZapiszLinieAscii(std::string_view(b_, n_));
+    n_ = 0;
+  }
+
+ private:
+  void Miejsce(size_t k) {
+    if (n_ + k > sizeof b_) Oddaj();
+  }
+  // (Miejsce made room for the line and its end before it was written: n_ + 2 never passes the
+  // buffer; the test says so to the compiler)
+  void KoniecLinii() {
+    if (n_ + 2 > sizeof b_) std::abort();
+    b_[n_++] = '\r';
+    b_[n_++] = '\n';
+  }
+  PisarzLinii& w_;
+  char b_[4096];
+  size_t n_ = 0;
+};
+
+// The last text of a value that repeats from record to record (a colour, a surface type).
+template <class T>
+class OstatniTekst {
+ public:
+  template <class F>
+  const std::string& Tekst(const T& v, F zrob) {
+    if (!jest_ || !(v == v_)) {
+      t_ = zrob(v);
+      v_ = v;
+      jest_ = true;
+    }
+    return t_;
+  }
+
+ private:
+  T v_{};
+  std::string t_;
+  bool jest_ = false;
+};
+
 void Punkty(PisarzLinii& w, const char* tag, const TZbiorNMT& z) {
   const double ox = PrzesuniecieX(), oy = PrzesuniecieY();
   Tag(w, tag);
   Calk(w, z.IloscPunktow);
-  for (int32_t i = 0; i < z.IloscPunktow; ++i) {
-    const TPunktNMT& p = z.Punkty[static_cast<size_t>(i)];
-    w.ZapiszLinie(F3(p.X + ox));
-    w.ZapiszLinie(F3(p.Y + oy));
-    w.ZapiszLinie(F3(p.Z));
-    TN(w, p.Znacznik);
-    Calk(w, p.Ref);
-    w.ZapiszLinie(p.Opis);
+  {
+    Rekord r(w);
+    for (int32_t i = 0; i < z.IloscPunktow; ++i) {
+      const TPunktNMT& p = z.Punkty[static_cast<size_t>(i)];
+      r.F3(p.X + ox);
+      r.F3(p.Y + oy);
+      r.F3(p.Z);
+      r.TN(p.Znacznik);
+      r.Calk(p.Ref);
+      r.Tekst(p.Opis);
+    }
   }
   w.ZapiszPusta();
 }
@@ -71,31 +155,39 @@ void ZapiszTEREN(PisarzLinii& w) {
   Punkty(w, "#Wspolrzedne200TEREN#", TEREN);
   Tag(w, "#Linie200TEREN#");
   Calk(w, TEREN.IloscLinii);
-  for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
-    const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
-    w.ZapiszLinie(F3(l.XA + ox));
-    w.ZapiszLinie(F3(l.YA + oy));
-    w.ZapiszLinie(F3(l.ZA));
-    Calk(w, l.PunktA);
-    w.ZapiszLinie(F3(l.XB + ox));
-    w.ZapiszLinie(F3(l.YB + oy));
-    w.ZapiszLinie(F3(l.ZB));
-    Calk(w, l.PunktB);
-    w.ZapiszLinie(F3(l.Wartosc));
-    for (uint8_t b : {l.Uzytkownika, l.StronaUjemna, l.StronaDodatnia, l.Flaga3, l.Flaga4, l.DoUsuniecia})
-      TN(w, b);
+  {
+    Rekord r(w);
+    for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
+      const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
+      r.F3(l.XA + ox);
+      r.F3(l.YA + oy);
+      r.F3(l.ZA);
+      r.Calk(l.PunktA);
+      r.F3(l.XB + ox);
+      r.F3(l.YB + oy);
+      r.F3(l.ZB);
+      r.Calk(l.PunktB);
+      r.F3(l.Wartosc);
+      for (uint8_t b : {l.Uzytkownika, l.StronaUjemna, l.StronaDodatnia, l.Flaga3, l.Flaga4, l.DoUsuniecia})
+        r.TN(b);
+    }
   }
   w.ZapiszPusta();
   Tag(w, "#Trojkaty200TEREN#");
   Calk(w, TEREN.IloscTrojkatow);
-  for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
-    const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
-    for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) Calk(w, v);
-    w.ZapiszLinie(F3(t.XS + ox));
-    w.ZapiszLinie(F3(t.YS + oy));
-    w.ZapiszLinie(TypNawierzchniNaTekst(t.Typ));
-    TN(w, t.DoUsuniecia);
-    PiszKolor(w, t.Kolor);
+  {
+    Rekord r(w);
+    OstatniTekst<TTypNawierzchni> typ;
+    OstatniTekst<int32_t> kolor;
+    for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
+      const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+      for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) r.Calk(v);
+      r.F3(t.XS + ox);
+      r.F3(t.YS + oy);
+      r.Tekst(typ.Tekst(t.Typ, [](const TTypNawierzchni& v) { return TypNawierzchniNaTekst(v); }));
+      r.TN(t.DoUsuniecia);
+      r.Tekst(kolor.Tekst(t.Kolor, [](int32_t k) { return KolorNaTekst(k); }));
+    }
   }
   w.ZapiszPusta();
 }

@@ -562,8 +562,9 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) istn.Dodaj(i, TEREN.Punkty[static_cast<size_t>(i)].X, TEREN.Punkty[static_cast<size_t>(i)].Y);
     trojkaty = std::make_unique<TSiatkaTrojkatow>(TEREN);
   }
+  bool przeniesione = false;
   for (int32_t i = 0; i < PktPlik.Ilosc; ++i) {
-    const TPunktNMT& p = PktPlik[i];
+    TPunktNMT& p = PktPlik[i];
     if (p.Znacznik) {
       ++odfiltrowane;
       continue;
@@ -579,8 +580,13 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
       q.Y = p.Y;
       q.Z = p.Z;
       q.Ref = -1;
-      if (p.Opis.size() <= 20 && p.Opis.find(' ') == std::string::npos) q.Opis = p.Opis;
-      else q.Opis = txt::Cut(Funkcje.UsunSpacje(p.Opis), 20);
+      if (p.Opis.size() <= 20 && p.Opis.find(' ') == std::string::npos) {
+        // the description goes over as it is (one heap block a point less)
+        q.Opis = std::move(p.Opis);
+        przeniesione = true;
+      } else {
+        q.Opis = txt::Cut(Funkcje.UsunSpacje(p.Opis), 20);
+      }
       const double x = q.X, y = q.Y;
       istn.Dodaj(TEREN.DodajPunkt(std::move(q)), x, y);
       ++dodane;
@@ -593,6 +599,8 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
       dTEREN.DodajPunktTEREN(p.Opis, u.WTrojDodaj, p.X, p.Y, p.Z, u.ZmienZ, false, wy);
     if (wy.Ok) ++dodane; else ++pominiete;
   }
+  // the buffer gave its descriptions away: a further test parses the file again
+  if (przeniesione) klucz_ = {};
   PortyNMT().Przerysuj();
   w.Komunikat = std::string(proj ? "Wczytano do teren PROJEKTOWANY " : "Wczytano do teren ISTNIEJĄCY ") +
                 txt::IntToStr(dodane) + " punktów, pominięto (powtórki) " + txt::IntToStr(pominiete) +

@@ -274,7 +274,8 @@ void TWczytanieDanych::WybierzPlik(const std::string& plik) {
         CB_Separator->blockSignals(false);
       }
       Linie(Podglad, linie, ilosc - linie.size());
-      Ilosclinii->setText(QString::number(ilosc + 1));
+      // the lines of the file: a final line end starts no further line
+      Ilosclinii->setText(QString::number(ilosc));
       TWynikWczytania p;
       Logika.WczytajPlikTXT(plik, Ustawienia(), p);
       Iloscwspolrzednych->setText(QString::number(PktPlik.Ilosc));

@@ -4,6 +4,8 @@
 // and a file of many entities is complete when it is put in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include "common/dxf/dxf_plik.h"
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 
 namespace {
@@ -46,6 +49,20 @@ std::vector<double> Wartosci() {
     v.push_back(std::round(x * 1000) / 1000);  // three decimals, as a model holds them
     v.push_back(std::round(x * 100) / 100);
     v.push_back(std::ldexp(x, static_cast<int>(i % 200) - 100));
+    v.push_back(std::round(x * 100000) / 100000);  // a tie of the fourth decimal, or near one
+    v.push_back(x * 1e-12);
+  }
+  // next to a power of ten (the digits carry into one more), and next to a tie of the sixteenth
+  // significant digit
+  for (int e = -12; e <= 16; ++e) {
+    const double p = std::pow(10.0, e);
+    v.push_back(p);
+    v.push_back(std::nextafter(p, 0.0));
+    v.push_back(std::nextafter(p, 1e300));
+    v.push_back(-p * (1 - 5e-16));
+    v.push_back(1.234567890123455 * p);
+    v.push_back(9.999999999999995 * p);
+    v.push_back(9.9999999999999949 * p);
   }
   return v;
 }
@@ -77,6 +94,41 @@ TEST(DxfPlikLiczby, TheNumbersAreThoseOfTheGeneralFormatters) {
     }
     EXPECT_EQ(l.back(), "EOF");
   }
+  fs::remove(p);
+}
+
+// Texts and layers of every length go whole into the file, as windows-1250, between the lines
+// of their entity (an entity is made in a small buffer; a long text passes beside it).
+TEST(DxfPlikLiczby, LongTextsAndPolishLayersAreWrittenWhole) {
+  const fs::path p = fs::temp_directory_path() / ("dxf_teksty_" + std::to_string(::getpid()) + ".dxf");
+  dxf::DxfPlik d;
+  ASSERT_TRUE(d.Otworz(p.string()));
+  std::string dlugi;
+  for (int i = 0; i < 700; ++i) dlugi += "zażółć ";
+  const std::vector<std::string> teksty = {"a", dlugi, std::string(5000, 'x'), ""};
+  for (const std::string& t : teksty) d.Tekst("Warstwa_łąka", 3, t, 1.5, 2.5, 0.0, 0.8, 2.0);
+  d.Linia(std::string(3000, 'L'), 7, 1, 2, 3, 4);
+  ASSERT_TRUE(d.Zamknij()) << d.Blad();
+  const std::vector<std::string> l = Linie(p);
+  std::vector<std::string> napisy, warstwy;
+  for (size_t i = 0; i + 1 < l.size(); ++i) {
+    if (l[i] == "1") napisy.push_back(l[i + 1]);
+    if (l[i] == "8") warstwy.push_back(l[i + 1]);
+  }
+  ASSERT_EQ(napisy.size(), teksty.size());
+  for (size_t i = 0; i < teksty.size(); ++i) EXPECT_EQ(napisy[i], txt::Utf8ToCp1250(teksty[i])) << i;
+  ASSERT_EQ(warstwy.size(), teksty.size() + 1);
+  EXPECT_EQ(warstwy[0], txt::Utf8ToCp1250("Warstwa_łąka"));
+  EXPECT_EQ(warstwy.back(), std::string(3000, 'L'));
+  // each text entity: its numbers and its text in their order
+  const auto t = std::find(l.begin(), l.end(), "TEXT");
+  ASSERT_NE(t, l.end());
+  const std::vector<std::string> oczekiwane = {"TEXT", "100", "AcDbEntity", "8", txt::Utf8ToCp1250("Warstwa_łąka"), "62", "3",
+                                               "100", "AcDbText", "10", txt::FormatDxfNumber(1.5), "20",
+                                               txt::FormatDxfNumber(2.5), "40", txt::FormatDxfNumber(2.0), "1", "a", "50",
+                                               txt::FormatDxfNumber(0.0), "41", txt::FormatDxfNumber(0.8), "0"};
+  EXPECT_EQ(std::vector<std::string>(t, t + static_cast<std::ptrdiff_t>(oczekiwane.size())), oczekiwane);
+  EXPECT_EQ(l.back(), "EOF");
   fs::remove(p);
 }
 

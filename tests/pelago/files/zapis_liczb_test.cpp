@@ -13,9 +13,12 @@
 #include <unistd.h>
 
 #include "common/files/linie_danych.h"
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "pelago/core/liczby_pliku.h"
+#include "pelago/core/zmienne.h"
 #include "pelago/files/model_plik.h"
+#include "pelago/files/pola.h"
 #include "tests/pelago/files/pomoc_plikow.h"
 
 namespace pelago::pliki {
@@ -107,8 +110,15 @@ TEST_F(ZapisLiczb, ModelZapisanyBajtWBajtJakPlikWzorcowy) {
 TEST(ZapisLiczbF3, JakFloatToStrFFixed15i3) {
   std::mt19937_64 los(12345);
   std::uniform_real_distribution<double> wykladnik(-6.0, 12.0);
+  // the text and the form written into a record's buffer, in both separators
   auto sprawdz = [](double v) {
-    ASSERT_EQ(F3Pliku(v), txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3)) << v;
+    for (char sep : {',', '.'}) {
+      const txt::DecimalSeparatorGuard straz(sep);
+      const std::string oczekiwany = txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3);
+      ASSERT_EQ(F3Pliku(v), oczekiwany) << v;
+      char b[64];
+      ASSERT_EQ(std::string(b, F3Pliku(v, b)), oczekiwany) << v;
+    }
   };
   for (int i = 0; i < 20000; ++i) {
     const double v = std::pow(10.0, wykladnik(los)) * ((los() & 1) ? -1.0 : 1.0);
@@ -120,8 +130,106 @@ TEST(ZapisLiczbF3, JakFloatToStrFFixed15i3) {
     sprawdz(std::nextafter(t, 1e300));
     sprawdz(-t);
   }
-  for (double v : {0.0, -0.0, 0.0005, -0.0005, 0.00049999, 1e11, -1e11, 99999999999.9995, 1e15, 1e20})
+  for (double v : {0.0, -0.0, 0.0005, -0.0005, 0.00049999, 1e11, -1e11, 99999999999.9995, 1e15, 1e20, 0.001,
+                   -0.001, 0.0009999, 1e-300, 12345678.0, 99999999999.0, 0.5, 1.0})
     sprawdz(v);
+}
+
+// The records of the TEREN sections are written as the writer writes a line each: descriptions
+// in Polish (windows-1250 on disk), empty, of 20 characters; flags; surface types and colours
+// that change from triangle to triangle and repeat; numbers of every kind.
+TEST_F(ZapisLiczb, RekordyTERENJakLiniaPoLinii) {
+  const char* opisy[] = {"", "a", "żółw_ŁÓDŹ", "12345678901234567890", "x y", "Ąę"};
+  for (int i = 0; i < 40; ++i) {
+    TPunktNMT p;
+    p.X = i * 1.0005 - 7.0;
+    p.Y = i * -0.0005 + 1e-7 * i;
+    p.Z = 100.0 + i / 3.0;
+    p.Znacznik = static_cast<uint8_t>(i % 2);
+    p.Ref = i % 3 == 0 ? -1 : i * 1000;
+    p.Opis = opisy[i % std::size(opisy)];
+    TEREN.DodajPunkt(p);
+  }
+  for (int i = 0; i + 2 < 40; i += 2) {
+    TLiniaNMT l;
+    l.PunktA = i;
+    l.PunktB = i + 1;
+    l.XA = TEREN.Punkty[static_cast<size_t>(i)].X;
+    l.YA = -0.0;
+    l.ZA = 1e-9;
+    l.XB = 99999.9995;
+    l.YB = 5600000.125;
+    l.ZB = -1234.5665;
+    l.Wartosc = i % 4 == 0 ? 0.0 : i * 0.25;
+    l.Uzytkownika = static_cast<uint8_t>(i % 3 == 0);
+    l.StronaUjemna = 1;
+    l.StronaDodatnia = static_cast<uint8_t>(i % 4 == 0);
+    l.DoUsuniecia = static_cast<uint8_t>(i % 6 == 0);
+    TEREN.DodajLinie(l);
+    TTrojkatNMT t;
+    t.Punkt1 = i;
+    t.Punkt2 = i + 1;
+    t.Punkt3 = i + 2;
+    t.Linia1 = i / 2;
+    t.Linia2 = -1;
+    t.Linia3 = 7;
+    t.XS = i / 7.0;
+    t.YS = -i / 9.0;
+    t.Typ = {static_cast<float>(i % 3) * 0.25f, "HNG"[i % 3], i % 3};
+    t.Kolor = i % 4 < 2 ? 0x00FF00 : 0x123456;
+    t.DoUsuniecia = static_cast<uint8_t>(i % 4 == 2);
+    TEREN.DodajTrojkat(t);
+  }
+  DaneUstawieniaTrasy.PrzesX2 = 5600000.0;
+  DaneUstawieniaTrasy.PrzesY2 = 6010000.0;
+  // the sections line by line, as the writer made them before
+  PisarzLinii w;
+  const double ox = PrzesuniecieX(), oy = PrzesuniecieY();
+  w.ZapiszLinie("#Wspolrzedne200TEREN#");
+  w.ZapiszLinie(std::to_string(TEREN.IloscPunktow));
+  for (const TPunktNMT& p : TEREN.Punkty) {
+    for (double v : {p.X + ox, p.Y + oy, p.Z}) w.ZapiszLinie(txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3));
+    w.ZapiszTN(p.Znacznik != 0);
+    w.ZapiszLinie(std::to_string(p.Ref));
+    w.ZapiszLinie(p.Opis);
+  }
+  w.ZapiszPusta();
+  w.ZapiszLinie("#Linie200TEREN#");
+  w.ZapiszLinie(std::to_string(TEREN.IloscLinii));
+  for (const TLiniaNMT& l : TEREN.Linie) {
+    auto f = [](double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3); };
+    w.ZapiszLinie(f(l.XA + ox));
+    w.ZapiszLinie(f(l.YA + oy));
+    w.ZapiszLinie(f(l.ZA));
+    w.ZapiszLinie(std::to_string(l.PunktA));
+    w.ZapiszLinie(f(l.XB + ox));
+    w.ZapiszLinie(f(l.YB + oy));
+    w.ZapiszLinie(f(l.ZB));
+    w.ZapiszLinie(std::to_string(l.PunktB));
+    w.ZapiszLinie(f(l.Wartosc));
+    for (uint8_t b : {l.Uzytkownika, l.StronaUjemna, l.StronaDodatnia, l.Flaga3, l.Flaga4, l.DoUsuniecia}) w.ZapiszTN(b);
+  }
+  w.ZapiszPusta();
+  w.ZapiszLinie("#Trojkaty200TEREN#");
+  w.ZapiszLinie(std::to_string(TEREN.IloscTrojkatow));
+  for (const TTrojkatNMT& t : TEREN.Trojkaty) {
+    for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) w.ZapiszLinie(std::to_string(v));
+    w.ZapiszLinie(txt::FloatToStrF(t.XS + ox, txt::FloatFormat::Fixed, 15, 3));
+    w.ZapiszLinie(txt::FloatToStrF(t.YS + oy, txt::FloatFormat::Fixed, 15, 3));
+    w.ZapiszLinie(txt::FormatFloat("###0.00", t.Typ.Wartosc) + std::string(1, t.Typ.Litera));
+    w.ZapiszTN(t.DoUsuniecia != 0);
+    w.ZapiszLinie(KolorNaTekst(t.Kolor));
+  }
+  w.ZapiszPusta();
+  const std::string oczekiwane = txt::Utf8ToCp1250(w.Tekst());
+  const std::string sciezka = (folder_ / "r.mtp").string();
+  std::string komunikat;
+  ASSERT_TRUE(ZapiszProjektNMT(sciezka, komunikat)) << komunikat;
+  const std::string plik = Bajty(sciezka);
+  const size_t p = plik.find("#Wspolrzedne200TEREN#");
+  ASSERT_NE(p, std::string::npos);
+  EXPECT_EQ(plik.substr(p, oczekiwane.size()), oczekiwane);
+  EXPECT_NE(plik.find(txt::Utf8ToCp1250("żółw_ŁÓDŹ\r\n")), std::string::npos);
 }
 
 }  // namespace

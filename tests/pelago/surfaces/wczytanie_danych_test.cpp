@@ -160,6 +160,18 @@ TEST_F(WczytanieTest, TheTestParsesAgainOnlyWhatChanged) {
   EXPECT_EQ(PktPlik.Ilosc, 3);
   L.WprowadzDane(1, u, w);
   EXPECT_EQ(TEREN.IloscPunktow, 3);
+  // the descriptions went over into the model and its working set; a further test reads the
+  // file again and finds the points entered
+  ASSERT_EQ(NMT.Punkty.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(TEREN.Punkty[i].Opis, std::string(1, static_cast<char>('a' + i)) + "_r.txt");
+    EXPECT_EQ(NMT.Punkty[i], TEREN.Punkty[i]);
+  }
+  w = {};
+  L.TestujDane(1, u, true, w);
+  ASSERT_EQ(PktPlik.Ilosc, 3);
+  EXPECT_EQ(PktPlik[2].Opis, "c_r.txt");
+  EXPECT_TRUE(Zawiera(w.Uwagi, "Powtarza się wpis 3")) << ::testing::PrintToString(w.Uwagi);
 }
 
 // A dialog that shows only the first lines gets them as they would be, and the count of the rest.

@@ -69,7 +69,7 @@ TEST_F(WczytanieFormTest, ChangingAnOptionAfterTheTestDisablesLoading) {
   EXPECT_FALSE(f.PC_Source->isVisibleTo(&f));
   f.WybierzPlik(Plik("a.txt", "p1 1 2 3\np2 4 5 6\np3 7 8 9\np4 1 9 9\n"));
   EXPECT_EQ(f.Iloscwspolrzednych->text().toStdString(), "4");
-  EXPECT_EQ(f.Ilosclinii->text().toStdString(), "5");
+  EXPECT_EQ(f.Ilosclinii->text().toStdString(), "4");
   EXPECT_EQ(f.RzednaOd->text().toStdString(), "3,00");
   EXPECT_EQ(f.RzednaDo->text().toStdString(), "9,00");
   EXPECT_FALSE(f.B_Wprowadz->isEnabled());
@@ -86,6 +86,37 @@ TEST_F(WczytanieFormTest, ChangingAnOptionAfterTheTestDisablesLoading) {
   EXPECT_EQ(k, "Anulowano wczytanie współrzędnych.");
 }
 
+// The line counter shows the lines of the file, however its lines end: a final line end starts
+// no further line, an empty last line is a line.
+TEST_F(WczytanieFormTest, TheLineCounterShowsTheLinesOfTheFile) {
+  struct Przypadek {
+    const char* opis;
+    std::string tekst;
+    const char* linii;
+    const char* punktow;
+  };
+  const Przypadek przypadki[] = {
+      {"final LF", "p1 1 2 3\np2 4 5 6\np3 7 8 9\n", "3", "3"},
+      {"no final line end", "p1 1 2 3\np2 4 5 6\np3 7 8 9", "3", "3"},
+      {"CR LF", "p1 1 2 3\r\np2 4 5 6\r\np3 7 8 9\r\n", "3", "3"},
+      {"CR LF, none at the end", "p1 1 2 3\r\np2 4 5 6\r\np3 7 8 9", "3", "3"},
+      {"empty last line", "p1 1 2 3\np2 4 5 6\np3 7 8 9\n\n", "4", "3"},
+      {"empty last line, CR LF", "p1 1 2 3\r\np2 4 5 6\r\n\r\n", "3", "2"},
+      {"one line", "p1 1 2 3", "1", "1"},
+      {"a single line end", "\n", "1", "0"},
+      {"empty file", "", "0", "0"},
+  };
+  int n = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TWczytanieDanych f;
+    f.Przygotuj();
+    f.WybierzPlik(Plik("l" + std::to_string(++n) + ".txt", p.tekst));
+    EXPECT_EQ(f.Ilosclinii->text().toStdString(), p.linii);
+    EXPECT_EQ(f.Iloscwspolrzednych->text().toStdString(), p.punktow);
+  }
+}
+
 // A long survey: the preview and the test's list show their first 2000 lines and how many
 // more there are; the counts and the points entered are those of the whole file.
 TEST_F(WczytanieFormTest, ALongSurveyShowsItsFirstLinesAndTheCounts) {
@@ -95,7 +126,7 @@ TEST_F(WczytanieFormTest, ALongSurveyShowsItsFirstLinesAndTheCounts) {
   TWczytanieDanych f;
   f.Pokaz = [&f, &plik] {
     f.WybierzPlik(plik);
-    EXPECT_EQ(f.Ilosclinii->text().toStdString(), "2501");
+    EXPECT_EQ(f.Ilosclinii->text().toStdString(), "2500");
     EXPECT_EQ(f.Iloscwspolrzednych->text().toStdString(), "2500");
     EXPECT_EQ(f.Podglad->document()->blockCount(), 2001);
     EXPECT_EQ(f.Podglad->document()->findBlockByNumber(0).text().toStdString(), "p0 0 0 100");
