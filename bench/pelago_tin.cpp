@@ -83,6 +83,22 @@ double SzczytPamieciMB() {
   return 0.0;
 }
 
+// FNV-1a over the lines' ends and the triangles' lines and corners of the working set, in order.
+uint64_t SumaModelu() {
+  uint64_t h = 1469598103934665603ull;
+  auto dodaj = [&h](int32_t v) {
+    for (int i = 0; i < 4; ++i) h = (h ^ ((static_cast<uint32_t>(v) >> (8 * i)) & 0xffu)) * 1099511628211ull;
+  };
+  for (const TLiniaNMT& l : NMT.Linie) {
+    dodaj(l.PunktA);
+    dodaj(l.PunktB);
+  }
+  for (const TTrojkatNMT& t : NMT.Trojkaty) {
+    for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) dodaj(v);
+  }
+  return h;
+}
+
 void Argumenty(benchmark::internal::Benchmark* b) {
   b->ArgNames({"zestaw", "n"});
   for (int64_t z : {0, 1, 2}) {
@@ -125,6 +141,9 @@ void BM_GenerowanieNMT(benchmark::State& st) {
   st.counters["trojkaty"] = NMT.IloscTrojkatow;
   st.counters["pamiec_MB"] = szczyt;
   Obciazenie(st);
+  // (a checksum of what was made, to compare versions of the generator on the large sets)
+  std::fprintf(stderr, "zestaw %d n %d: suma %016llx\n", static_cast<int>(st.range(0)), static_cast<int>(st.range(1)),
+               static_cast<unsigned long long>(SumaModelu()));
 }
 // Parts of generation run on worker threads: the CPU time is the whole process's.
 BENCHMARK(BM_GenerowanieNMT)

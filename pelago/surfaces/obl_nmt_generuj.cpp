@@ -167,6 +167,13 @@ class Siatka {
   template <class F>
   bool PrzebiegiWTrojkacie(const double (&x)[3], const double (&y)[3], F&& f) const {
     if (od_.empty()) return true;
+    return KomorkiWTrojkacie(x, y, [&](int32_t r, int32_t c1, int32_t c2) {
+      return f(xy_.data() + od_[Nr(c1, r)], xy_.data() + od_[Nr(c2, r) + 1]);
+    });
+  }
+  // The same runs as PrzebiegiWTrojkacie, each as f(row, first column, last column).
+  template <class F>
+  bool KomorkiWTrojkacie(const double (&x)[3], const double (&y)[3], F&& f) const {
     const double xmin = std::min({x[0], x[1], x[2]}), xmax = std::max({x[0], x[1], x[2]});
     const double ymin = std::min({y[0], y[1], y[2]}), ymax = std::max({y[0], y[1], y[2]});
     const int32_t r1 = KY(ymin), r2 = KY(ymax);
@@ -175,7 +182,7 @@ class Siatka {
     if (r1 == r2 || !(pole2 > 1e-8 * rozmiar * rozmiar)) {
       const int32_t c1 = KX(xmin), c2 = KX(xmax);
       for (int32_t r = r1; r <= r2; ++r) {
-        if (!f(xy_.data() + od_[Nr(c1, r)], xy_.data() + od_[Nr(c2, r) + 1])) return false;
+        if (!f(r, c1, c2)) return false;
       }
       return true;
     }
@@ -201,7 +208,7 @@ class Siatka {
       }
       if (!(lo <= hi)) continue;
       const int32_t c1 = KX(std::max(xmin, lo - zapas)), c2 = KX(std::min(xmax, hi + zapas));
-      if (!f(xy_.data() + od_[Nr(c1, r)], xy_.data() + od_[Nr(c2, r) + 1])) return false;
+      if (!f(r, c1, c2)) return false;
     }
     return true;
   }
@@ -253,6 +260,49 @@ class Siatka {
         c2 = std::max(c2, KX(x + pol));
       }
       f(xy_.data() + od_[Nr(c1, w)], xy_.data() + od_[Nr(c2, w) + 1]);
+    }
+  }
+
+  // The points of the cells PrzebiegiWKoleIPasie gives (rb < r) and of the cells within r on
+  // both axes that the triangles `kliny` (corners x, y, x, y, x, y) may hold, each cell once:
+  // f(first, end) for each run of cells of a row, row by row. `runy` is scratch.
+  template <class F>
+  void PrzebiegiWKoleIPasieIKlinach(double x, double y, double r, double rb, double pas,
+                                    const std::vector<std::array<double, 6>>& kliny,
+                                    std::vector<std::array<int32_t, 3>>& runy, F&& f) const {
+    if (od_.empty()) return;
+    runy.clear();
+    const int32_t r1 = KY(y - r), r2 = KY(y + r), b1 = KY(y - rb), b2 = KY(y + rb);
+    const int32_t p1 = KX(x - pas), p2 = KX(x + pas);
+    const int32_t k1 = KX(x - r), k2 = KX(x + r);
+    for (int32_t w = r1; w <= r2; ++w) {
+      int32_t c1 = p1, c2 = p2;
+      if (w >= b1 && w <= b2) {
+        const double pol = PolCieciwy(w, y, rb);
+        c1 = std::min(c1, KX(x - pol));
+        c2 = std::max(c2, KX(x + pol));
+      }
+      runy.push_back({w, c1, c2});
+    }
+    for (const auto& t : kliny) {
+      const double tx[3] = {t[0], t[2], t[4]}, ty[3] = {t[1], t[3], t[5]};
+      KomorkiWTrojkacie(tx, ty, [&](int32_t w, int32_t c1, int32_t c2) {
+        c1 = std::max(c1, k1);
+        c2 = std::min(c2, k2);
+        if (w >= r1 && w <= r2 && c1 <= c2) runy.push_back({w, c1, c2});
+        return true;
+      });
+    }
+    std::sort(runy.begin(), runy.end());
+    // (runs of a row that overlap or touch, joined)
+    std::array<int32_t, 3> b = runy.front();
+    for (size_t i = 1; i <= runy.size(); ++i) {
+      if (i < runy.size() && runy[i][0] == b[0] && runy[i][1] <= b[2] + 1) {
+        b[2] = std::max(b[2], runy[i][2]);
+        continue;
+      }
+      f(xy_.data() + od_[Nr(b[1], b[0])], xy_.data() + od_[Nr(b[2], b[0]) + 1]);
+      if (i < runy.size()) b = runy[i];
     }
   }
 
@@ -326,6 +376,10 @@ class Siatka {
 };
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
+// The last pass's cut of candidates by direction: this many ranges of the pseudo-angle (a power
+// of two, so that the range of a pseudo-angle is worked out exactly), kBinyNaJednostke a unit.
+constexpr int32_t kBinyCiecia = 256;
+constexpr double kBinyNaJednostke = kBinyCiecia / 4;
 constexpr double kDrobniejDlaTrojkatow = 3.0;  // the triangle half's point cells: this many times finer
 
 // A point's plan coordinates.
@@ -1062,10 +1116,13 @@ class Generator {
     std::vector<std::pair<double, int32_t>> wierzcholki;  // see PromienPrzesiewu
     std::vector<LiniaPierscienia> odcinki;  // the lines of each gap (ring order) ..
     std::vector<uint32_t> odcinkiOd;        // .. from odcinki[odcinkiOd[i]] to odcinki[odcinkiOd[i + 1]]
-    std::array<double, 256> prog{};         // see UstawCiecia ..
+    std::array<double, kBinyCiecia> prog{};  // see UstawCiecia ..
     std::vector<int32_t> progUstawione;     // .. its ranges not +inf
     bool progGotowe = false;                // .. all others +inf
     std::vector<std::array<double, 2>> ciete;  // .. and the directions its lines cut
+    std::vector<std::array<double, 2>> luki;   // see PromienPrzesiewu
+    std::vector<std::array<double, 6>> kliny;  // the triangles about the gaps `luki`
+    std::vector<std::array<int32_t, 3>> runy;
     double cieteDalej2 = 0.0;                  // .. beyond this square distance at most
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
     std::vector<const PunktSiatki*> przebieg;  // the points of a run left by the first tests
@@ -1236,14 +1293,21 @@ class Generator {
     };
     // First the distance and the cut ranges over each run of points, without branches; the
     // few points left go on to the other tests.
-    // (beyond rb only the band along k's second axis, where the cut does not count)
-    pkt_.PrzebiegiWKoleIPasie(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, [&](const PunktSiatki* od, const PunktSiatki* do_) {
+    // (beyond rb only the band along k's second axis, where the cut does not count, and the
+    // gaps of the cut)
+    auto przebieg = [&](const PunktSiatki* od, const PunktSiatki* do_) {
       const auto n = static_cast<size_t>(do_ - od);
       if (z.przebieg.size() < n) z.przebieg.resize(n);
       const PunktSiatki** w = z.przebieg.data();
       const size_t m = Przesiej(od, do_, pk, zaDaleko2, ciecia ? z.prog.data() : nullptr, w);
       for (size_t j = 0; j < m; ++j) wez(*w[j]);
-    });
+    };
+    if (z.luki.empty()) {
+      pkt_.PrzebiegiWKoleIPasie(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, przebieg);
+    } else {
+      KlinyLuk(pk, rr, z);
+      pkt_.PrzebiegiWKoleIPasieIKlinach(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, z.kliny, z.runy, przebieg);
+    }
     std::sort(z.kandydaci.begin(), z.kandydaci.end());
   }
 
@@ -1285,9 +1349,9 @@ class Generator {
       const double* prog, const PunktSiatki** w) {
     const __m256d px = _mm256_set1_pd(pk.X), py = _mm256_set1_pd(pk.Y);
     const __m256d zero = _mm256_setzero_pd(), jeden = _mm256_set1_pd(1.0), trzy = _mm256_set1_pd(3.0);
-    const __m256d k64 = _mm256_set1_pd(64.0), znak = _mm256_set1_pd(-0.0);
+    const __m256d k64 = _mm256_set1_pd(kBinyNaJednostke), znak = _mm256_set1_pd(-0.0);
     const __m256d pas = _mm256_set1_pd(kPasCiecia), daleko = _mm256_set1_pd(zaDaleko2);
-    const __m128i najwiecej = _mm_set1_epi32(255), najmniej = _mm_setzero_si128();
+    const __m128i najwiecej = _mm_set1_epi32(kBinyCiecia - 1), najmniej = _mm_setzero_si128();
     size_t m = 0;
     const PunktSiatki* q = od;
     for (; do_ - q >= 4; q += 4) {
@@ -1322,16 +1386,19 @@ class Generator {
 #endif
 
   // The cut of the last pass's candidates by the ring's lines, decided without the crossing
-  // test. A candidate q beyond a work line L of k's ring (L not within 0.009 of parallel to the
-  // second axis), seen from k in a direction that meets L well inside it, is cut by L: the
-  // scan's crossing test of q-k with L answers yes whatever the rounding. For each such line
+  // test. A candidate q beyond a work line L of k's ring, seen from k in a direction that meets
+  // L well inside it, is cut by L: the scan's crossing test of q-k with L answers yes whatever
+  // the rounding. (A line within 0.009 of parallel to the second axis is, for that test, the
+  // segment at its first end's first coordinate over its range of the second: so it is taken
+  // here, the crossing's first coordinate then exact and its second computed with no more
+  // error than the other case's first.) For each such line
   // this finds the directions where that holds with room for the rounding of the test; the
-  // directions are split into 256 equal ranges of the pseudo-angle, and z.prog of a range lying
+  // directions are split into kBinyCiecia equal ranges of the pseudo-angle, and z.prog of a range lying
   // within those of a line holds the square of the distance beyond which a candidate in it,
   // more than kPasCiecia off k's first coordinate, is cut (+inf: none). False when no line
   // gives a range.
   static constexpr double kPasCiecia = 0.0095;  // below: q-k may count as parallel to the second axis
-  static int32_t KomorkaKata(double a) { return std::min(255, static_cast<int32_t>(a * 64.0)); }
+  static int32_t KomorkaKata(double a) { return std::min(kBinyCiecia - 1, static_cast<int32_t>(a * kBinyNaJednostke)); }
   bool UstawCiecia(const TPunkt2& pk, double rr, Zapas& z) const {
     constexpr double eps = std::numeric_limits<double>::epsilon() / 2;
     constexpr double kZa = 0.1;  // a cut candidate lies this much beyond its line's ends
@@ -1346,9 +1413,9 @@ class Generator {
     z.cieteDalej2 = 0.0;
     bool jest = false;
     for (const LiniaPierscienia& L : z.odcinki) {
-      if (L.pion2) continue;
-      const double ax = L.x3 - pk.X, ay = L.y3 - pk.Y, bx = L.x4 - pk.X, by = L.y4 - pk.Y;
-      const double ux = L.x4 - L.x3, uy = L.y4 - L.y3;
+      const double x4 = L.pion2 ? L.x3 : L.x4;
+      const double ax = L.x3 - pk.X, ay = L.y3 - pk.Y, bx = x4 - pk.X, by = L.y4 - pk.Y;
+      const double ux = x4 - L.x3, uy = L.y4 - L.y3;
       const double o = ax * by - ay * bx;
       const double dl = std::sqrt(ux * ux + uy * uy);
       if (!(dl > 0.0)) continue;
@@ -1356,6 +1423,9 @@ class Generator {
       const double rho = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
       const double sinMin = h / rho;       // no ray from k meets L at a smaller sine
       if (!(sinMin > 1e-6)) continue;
+      // (parallel to the second axis: the crossing's exact first coordinate lies h from k's and,
+      // for q beyond rho + kZa, at least kZa sinMin from q's)
+      if (L.pion2 && !(h > 1e-6 && kZa * sinMin > 1e-6)) continue;
       const double X = std::max({std::fabs(pk.X), std::fabs(pk.Y), std::fabs(L.x3), std::fabs(L.y3),
                                  std::fabs(L.x4), std::fabs(L.y4)}) + rr + 1.0;
       // the error of the crossing's first coordinate as the test computes it
@@ -1364,8 +1434,9 @@ class Generator {
       // inside q-k's range: the crossing lies at least h / |q - k| and kZa / |q - k| of
       // |q.X - k.X| (at least kPasCiecia) from its ends
       if (std::min(h, kZa) / rr * kPasCiecia < zapas) continue;
-      // inside L's range: `zapas` from its ends along the first coordinate
-      const double sigma = zapas / std::fabs(L.dx2);
+      // inside L's range: `zapas` from its ends along the first coordinate (the second for a
+      // line parallel to the second axis)
+      const double sigma = zapas / std::fabs(L.pion2 ? uy : L.dx2);
       if (!(sigma < 0.45)) continue;
       double pa = PseudoKat(ax + sigma * ux, ay + sigma * uy);
       double pb = PseudoKat(bx - sigma * ux, by - sigma * uy);
@@ -1373,8 +1444,8 @@ class Generator {
       if (pb < pa) pb += 4.0;
       if (pb - pa >= 2.0) continue;
       // the ranges wholly inside, with room for the rounding of a candidate's pseudo-angle
-      const auto od = static_cast<int32_t>(std::ceil((pa + 1e-9) * 64.0));
-      const auto do_ = static_cast<int32_t>(std::floor((pb - 1e-9) * 64.0)) - 1;
+      const auto od = static_cast<int32_t>(std::ceil((pa + 1e-9) * kBinyNaJednostke));
+      const auto do_ = static_cast<int32_t>(std::floor((pb - 1e-9) * kBinyNaJednostke)) - 1;
       const double d = rho + kZa + 1e-6;
       // (and the directions themselves, with the same room: see PromienPrzesiewu)
       if (pa + 1e-9 <= pb - 1e-9) {
@@ -1382,8 +1453,8 @@ class Generator {
         z.cieteDalej2 = std::max(z.cieteDalej2, d * d);
       }
       for (int32_t j = od; j <= do_; ++j) {
-        double& p = z.prog[U(j & 255)];
-        if (p == std::numeric_limits<double>::infinity()) z.progUstawione.push_back(j & 255);
+        double& p = z.prog[U(j & (kBinyCiecia - 1))];
+        if (p == std::numeric_limits<double>::infinity()) z.progUstawione.push_back(j & (kBinyCiecia - 1));
         p = std::min(p, d * d);
         jest = true;
       }
@@ -1400,7 +1471,8 @@ class Generator {
   }
 
   // The radius beyond which no point of the last pass's scan of k (at pk, within rr) can be a
-  // try, save those less than kPasCiecia off k's first coordinate; rr when none is found.
+  // try, save those less than kPasCiecia off k's first coordinate and those in the directions
+  // of z.luki (below); rr when none is found.
   // A point beyond it, more than kPasCiecia off, lies in one of two kinds of directions from k:
   // - those of the ranges of UstawCiecia's lines (the pseudo-angle the scan would compute for it
   //   in one of them, with the same room for rounding): such a line, a work line present when
@@ -1418,10 +1490,14 @@ class Generator {
   //   most the angle). So the scan's 0.01 from another work point refuses q. (A point 1 m
   //   away along a survey string, near an axis, so qualifies for gaps up to about 1e-4.)
   // Any other gap (an open gap of the ring, the range of a line the cut leaves out, a gap
-  // without such a point) gives rr.
+  // without such a point) goes into z.luki, as its pseudo-angles, where the scan reads on to
+  // rr; when these gaps together are wider than kNajwiecejLuk, the result is rr and z.luki
+  // empty.
+  static constexpr double kNajwiecejLuk = 1.0;
   double PromienPrzesiewu(const TPunkt2& pk, const TOknoNMT& okZewn, double rr, Zapas& z) const {
     constexpr double kWaska = 1e-2, kPunktu = 1e-8;
     auto& zak = z.ciete;
+    z.luki.clear();
     if (zak.empty()) return rr;
     // ranges within [0, 4]: a range past 4 is split at it
     const size_t ile = zak.size();
@@ -1467,12 +1543,55 @@ class Generator {
       return false;
     };
     double dokad = 0.0;  // [0, dokad] covered
+    double otwarte = 0.0;
+    auto luka = [&](double g1, double g2) {
+      z.luki.push_back({g1, g2});
+      otwarte += g2 - g1;
+    };
     for (const auto& [a, b] : zak) {
-      if (a > dokad && !waska(dokad, a)) return rr;
+      if (a > dokad && !waska(dokad, a)) luka(dokad, a);
       dokad = std::max(dokad, b);
     }
-    if (dokad < 4.0 && !waska(dokad, 4.0)) return rr;
-    return rb < rr ? rb : rr;
+    if (dokad < 4.0 && !waska(dokad, 4.0)) luka(dokad, 4.0);
+    if (otwarte > kNajwiecejLuk || !(rb < rr)) {
+      z.luki.clear();
+      return rr;
+    }
+    return rb;
+  }
+
+  // A direction of pseudo-angle p (any real number, taken modulo 4), of length 1.
+  static TPunkt2 KierunekPseudo(double p) {
+    p -= 4.0 * std::floor(p / 4.0);
+    TPunkt2 v{};
+    if (p <= 1.0) {
+      v = {1.0 - p, p};
+    } else if (p <= 2.0) {
+      v = {1.0 - p, 2.0 - p};
+    } else if (p <= 3.0) {
+      v = {p - 3.0, 2.0 - p};
+    } else {
+      v = {p - 3.0, p - 4.0};
+    }
+    const double d = std::sqrt(v.X * v.X + v.Y * v.Y);
+    return {v.X / d, v.Y / d};
+  }
+
+  // The triangles from k (at pk) that hold every point within rr whose direction lies in a
+  // gap of z.luki (widened by 1e-6 for the rounding of the pseudo-angle), into z.kliny: each
+  // gap in pieces of at most 0.25 (half a radian at most), each piece's two sides 1.3 rr + 1
+  // long (its far side then farther than rr from k).
+  void KlinyLuk(const TPunkt2& pk, double rr, Zapas& z) const {
+    z.kliny.clear();
+    const double L = 1.3 * rr + 1.0;
+    for (const auto& [g1, g2] : z.luki) {
+      const double a = g1 - 1e-6, b = g2 + 1e-6;
+      const int32_t n = std::max(1, static_cast<int32_t>(std::ceil((b - a) / 0.25)));
+      for (int32_t i = 0; i < n; ++i) {
+        const TPunkt2 u = KierunekPseudo(a + (b - a) * i / n), v = KierunekPseudo(a + (b - a) * (i + 1) / n);
+        z.kliny.push_back({pk.X, pk.Y, pk.X + L * u.X, pk.Y + L * u.Y, pk.X + L * v.X, pk.Y + L * v.Y});
+      }
+    }
   }
 
   // The neighbours of k by work lines in angular order, and for each gap to the next neighbour
