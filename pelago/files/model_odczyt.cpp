@@ -2,10 +2,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
+#include "common/files/sekcje_tin.h"
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -81,23 +78,6 @@ struct CichePorty {
 
 constexpr int32_t kMaks = 50000000;
 
-// A list of a million records filled from the file: the system is asked for large pages, so
-// that filling it takes a few hundred page faults instead of a few hundred thousand.
-template <class V>
-void DuzeStrony(V& v) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  const size_t bajty = v.capacity() * sizeof(typename V::value_type);
-  if (bajty < (8u << 20)) return;
-  constexpr uintptr_t kStrona = 2u << 20;
-  const uintptr_t a = reinterpret_cast<uintptr_t>(v.data());
-  const uintptr_t od = (a + kStrona - 1) & ~(kStrona - 1);
-  const uintptr_t dok = (a + bajty) & ~(kStrona - 1);
-  if (dok > od) ::madvise(reinterpret_cast<void*>(od), dok - od, MADV_HUGEPAGE);
-#else
-  (void)v;
-#endif
-}  // no list of a model comes near it
-
 // The map as the file holds it, put into the model after the re-centring.
 struct MapaPliku {
   bool jest = false;
@@ -169,22 +149,57 @@ class Loader {
     y = p.Y;
   }
 
-  void Punkt(TPunktNMT& p) {
-    p.X = c_.Liczba();
-    p.Y = c_.Liczba();
-    p.Z = c_.Liczba();
-    p.Znacznik = L();
-    p.Ref = c_.Calkowita();
-    p.Opis = txt::Cut(c_.Czytaj(), 20);
-  }
+  // The existing ground's records as Pelago reads them (the shared layout: common/files/
+  // sekcje_tin.h): flags "T" or "TRUE" in any case, a point's reference and description (cut to
+  // 20 characters), every index checked against its list as it is read.
+  struct TerenPelago {
+    using Punkt = TPunktNMT;
+    using Linia = TLiniaNMT;
+    using Trojkat = TTrojkatNMT;
+    static constexpr int32_t Maks = kMaks;
+    static constexpr const char* SlowoLinii = "linii";
+    Loader& ld;
+    bool Logiczna(files::CzytnikLinii&) { return ld.c_.Logiczna(); }
+    void Wpisz(TPunktNMT& p, double x, double y, double z, bool f) {
+      p.X = x;
+      p.Y = y;
+      p.Z = z;
+      p.Znacznik = f ? 1 : 0;
+      p.Ref = 0;
+    }
+    void ResztaPunktu(files::CzytnikLinii&, TPunktNMT& p) {
+      p.Ref = ld.c_.Calkowita();
+      p.Opis = txt::Cut(ld.c_.Czytaj(), 20);
+    }
+    void Wpisz(TLiniaNMT& r, const files::tin::LiniaTIN& l) {
+      r.XA = l.XA; r.YA = l.YA; r.ZA = l.ZA;
+      r.XB = l.XB; r.YB = l.YB; r.ZB = l.ZB;
+      r.Wartosc = l.Wartosc;
+      uint8_t* const f[] = {&r.Uzytkownika, &r.StronaUjemna, &r.StronaDodatnia, &r.Flaga3, &r.Flaga4, &r.DoUsuniecia};
+      for (size_t k = 0; k < 6; ++k) *f[k] = l.Flagi[k] ? 1 : 0;
+      r.PunktA = ld.Indeks(l.A, TEREN.IloscPunktow, "punktu linii");
+      r.PunktB = ld.Indeks(l.B, TEREN.IloscPunktow, "punktu linii");
+    }
+    int32_t IndeksLinii(int32_t v) { return ld.Indeks(v, TEREN.IloscLinii, "linii trójkąta"); }
+    int32_t IndeksPunktu(int32_t v) { return ld.Indeks(v, TEREN.IloscPunktow, "punktu trójkąta"); }
+    TTypNawierzchni CzytajTyp(files::CzytnikLinii&) { return ld.Typ(); }
+    void Wpisz(TTrojkatNMT& r, files::tin::TrojkatTIN<TTypNawierzchni>&& t) {
+      r.Linia1 = t.Linie[0]; r.Linia2 = t.Linie[1]; r.Linia3 = t.Linie[2];
+      r.Punkt1 = t.Punkty[0]; r.Punkt2 = t.Punkty[1]; r.Punkt3 = t.Punkty[2];
+      r.XS = t.XS;
+      r.YS = t.YS;
+      r.Typ = t.Nawierzchnia;
+      r.DoUsuniecia = t.Flaga ? 1 : 0;
+      r.Kolor = t.Kolor;
+    }
+  };
+
   void Punkty(TZbiorNMT& z) {
     const size_t tag = c_.NrLinii();
-    const int32_t n = c_.Licznik(kMaks, "punktów", 6);
+    TerenPelago cel{*this};
     z.UsunPunkty();
-    z.Punkty.reserve(static_cast<size_t>(n));
-    DuzeStrony(z.Punkty);
-    for (int32_t i = 0; i < n; ++i) Punkt(z.Punkty.emplace_back());
-    z.IloscPunktow = n;
+    files::tin::Punkty(c_, cel, z.Punkty, false);
+    z.IloscPunktow = static_cast<int32_t>(z.Punkty.size());
     SprawdzOdwolania(z, tag);
   }
   // A section read again replaces its list; the lines and triangles read before it must still
@@ -208,52 +223,19 @@ class Loader {
       for (int32_t v : {t.Punkt1, t.Punkt2, t.Punkt3}) sprawdz(v, z.IloscPunktow, "punktu trójkąta");
     }
   }
-  void LiniaNMT(TLiniaNMT& l, int32_t baza) {
-    l = TLiniaNMT{};
-    l.XA = c_.Liczba();
-    l.YA = c_.Liczba();
-    l.ZA = c_.Liczba();
-    l.PunktA = c_.Calkowita() - baza;
-    l.XB = c_.Liczba();
-    l.YB = c_.Liczba();
-    l.ZB = c_.Liczba();
-    l.PunktB = c_.Calkowita() - baza;
-    l.Wartosc = c_.LiczbaF();
-    for (uint8_t* b : {&l.Uzytkownika, &l.StronaUjemna, &l.StronaDodatnia, &l.Flaga3, &l.Flaga4, &l.DoUsuniecia})
-      *b = L();
-  }
   void LinieTEREN(int32_t baza) {
     const size_t tag = c_.NrLinii();
-    const int32_t n = c_.Licznik(kMaks, "linii", 15);
+    TerenPelago cel{*this};
     TEREN.UsunLinie();
-    TEREN.Linie.reserve(static_cast<size_t>(n));  // (large-list memory: in large pages already)
-    for (int32_t i = 0; i < n; ++i) {
-      TLiniaNMT l;
-      LiniaNMT(l, baza);
-      Indeks(l.PunktA, TEREN.IloscPunktow, "punktu linii");
-      Indeks(l.PunktB, TEREN.IloscPunktow, "punktu linii");
-      TEREN.Linie.push_back(l);
-    }
-    TEREN.IloscLinii = n;
+    files::tin::Linie(c_, cel, TEREN.Linie, baza);
+    TEREN.IloscLinii = static_cast<int32_t>(TEREN.Linie.size());
     SprawdzOdwolania(TEREN, tag);
   }
   void TrojkatyTEREN(int32_t baza) {
-    const int32_t n = c_.Licznik(kMaks, "trójkątów", 11);
+    TerenPelago cel{*this};
     TEREN.UsunTrojkaty();
-    TEREN.Trojkaty.reserve(static_cast<size_t>(n));  // (large-list memory: in large pages already)
-    for (int32_t i = 0; i < n; ++i) {
-      TTrojkatNMT& t = TEREN.Trojkaty.emplace_back();
-      for (int32_t* v : {&t.Linia1, &t.Linia2, &t.Linia3})
-        *v = Indeks(c_.Calkowita() - baza, TEREN.IloscLinii, "linii trójkąta");
-      for (int32_t* v : {&t.Punkt1, &t.Punkt2, &t.Punkt3})
-        *v = Indeks(c_.Calkowita() - baza, TEREN.IloscPunktow, "punktu trójkąta");
-      t.XS = c_.Liczba();
-      t.YS = c_.Liczba();
-      t.Typ = Typ();
-      t.DoUsuniecia = L();
-      t.Kolor = c_.KolorPliku();
-    }
-    TEREN.IloscTrojkatow = n;
+    files::tin::Trojkaty(c_, cel, TEREN.Trojkaty, baza);
+    TEREN.IloscTrojkatow = static_cast<int32_t>(TEREN.Trojkaty.size());
     RegulaV(TEREN);
   }
   // (public: after the file, once more, for points read again after their triangles)
@@ -733,16 +715,10 @@ void Loader::WlVid() {
 
 void Loader::StarePunkty() {
   const size_t tag = c_.NrLinii();
-  const int32_t n = c_.Licznik(kMaks, "punktów", 4);
+  TerenPelago cel{*this};
   TEREN.UsunPunkty();
-  TEREN.IloscPunktow = n;
-  Rekordy(TEREN.Punkty, n, [&](TPunktNMT& p) {
-    p.X = c_.Liczba();
-    p.Y = c_.Liczba();
-    p.Z = c_.Liczba();
-    p.Znacznik = c_.Czytaj() == "T" ? 1 : 0;
-    p.Ref = 0;
-  });
+  files::tin::Punkty(c_, cel, TEREN.Punkty, true);
+  TEREN.IloscPunktow = static_cast<int32_t>(TEREN.Punkty.size());
   SprawdzOdwolania(TEREN, tag);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/files/linie_danych.h"
+#include "common/files/sekcje_tin.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
@@ -23,7 +24,7 @@ struct Model {
   std::vector<TPunktModelu> Punkty;
   std::vector<TLiniaModelu> Linie;
   std::vector<TTrojkatModelu> Trojkaty;
-  std::vector<size_t> LinieLinii, LinieTrojkatow;  // the file line each record starts on
+  size_t LiniaLinii = 0, LiniaTrojkatow = 0;  // the file line of each list's count
   std::vector<std::string> TekstyTarvo2;
   size_t LiniaTekstow = 0;
   OpcjeNMT Opcje;
@@ -38,42 +39,60 @@ void PominNaglowek(CzytnikLinii& c) {
   for (int i = 0; i < 8 && !c.Koniec(); ++i) c.Czytaj();
 }
 
-void CzytajLinie(CzytnikLinii& c, Model& m, int32_t odejmij) {
-  const int32_t n = c.Licznik("linii nieciągłości", 15);
-  m.Linie.assign(static_cast<size_t>(n), {});
-  m.LinieLinii.assign(static_cast<size_t>(n), 0);
-  for (int32_t i = 0; i < n; ++i) {
-    TLiniaModelu& l = m.Linie[static_cast<size_t>(i)];
-    m.LinieLinii[static_cast<size_t>(i)] = c.NrLinii() + 1;
-    l.X1 = c.Liczba();
-    l.Y1 = c.Liczba();
-    l.Z1 = c.Liczba();
-    l.Pkt1 = c.Calkowita() - odejmij;
-    l.X2 = c.Liczba();
-    l.Y2 = c.Liczba();
-    l.Z2 = c.Liczba();
-    l.Pkt2 = c.Calkowita() - odejmij;
-    l.Wartosc = c.LiczbaF();
-    l.Uzytkownika = c.TN();
-    for (bool& f : l.Flagi) f = c.TN();
+// The existing ground's records as Tarvo2 reads them (the shared layout: common/files/
+// sekcje_tin.h): flags only "T", a point's reference and description passed over unread, a
+// triangle's surface type kept as its first 7 characters, the point indices checked when the
+// model is complete.
+struct TerenTarvo2 {
+  using Punkt = TPunktModelu;
+  using Linia = TLiniaModelu;
+  using Trojkat = TTrojkatModelu;
+  static constexpr int32_t Maks = INT32_MAX;
+  static constexpr const char* SlowoLinii = "linii nieciągłości";
+  static bool Logiczna(files::CzytnikLinii& c) { return c.TN(); }
+  static void Wpisz(TPunktModelu& p, double x, double y, double z, bool f) {
+    p.X = x;
+    p.Y = y;
+    p.Z = z;
+    p.wLinii = f;
   }
+  static void ResztaPunktu(files::CzytnikLinii& c, TPunktModelu&) {
+    c.CzytajSurowa();  // the editor's reference
+    c.CzytajSurowa();  // and description
+  }
+  static void Wpisz(TLiniaModelu& r, const files::tin::LiniaTIN& l) {
+    r.X1 = l.XA; r.Y1 = l.YA; r.Z1 = l.ZA;
+    r.Pkt1 = l.A;
+    r.X2 = l.XB; r.Y2 = l.YB; r.Z2 = l.ZB;
+    r.Pkt2 = l.B;
+    r.Wartosc = l.Wartosc;
+    r.Uzytkownika = l.Flagi[0];
+    for (size_t k = 0; k < r.Flagi.size(); ++k) r.Flagi[k] = l.Flagi[k + 1];
+  }
+  static int32_t IndeksLinii(int32_t v) { return v; }
+  static int32_t IndeksPunktu(int32_t v) { return v; }
+  static std::string CzytajTyp(files::CzytnikLinii& c) { return c.Tekst(7); }
+  static void Wpisz(TTrojkatModelu& r, files::tin::TrojkatTIN<std::string>&& t) {
+    r.Lin1 = t.Linie[0]; r.Lin2 = t.Linie[1]; r.Lin3 = t.Linie[2];
+    r.Pkt1 = t.Punkty[0]; r.Pkt2 = t.Punkty[1]; r.Pkt3 = t.Punkty[2];
+    r.XS = t.XS;
+    r.YS = t.YS;
+    r.Naw = std::move(t.Nawierzchnia);
+    r.Flaga = t.Flaga;
+    r.Kolor = t.Kolor;
+  }
+};
+
+void CzytajLinie(CzytnikLinii& c, Model& m, int32_t odejmij) {
+  TerenTarvo2 cel;
+  m.LiniaLinii = c.NrLinii() + 1;
+  files::tin::Linie(c, cel, m.Linie, odejmij);
 }
 
 void CzytajTrojkaty(CzytnikLinii& c, Model& m, int32_t odejmij) {
-  const int32_t n = c.Licznik("trójkątów", 11);
-  m.Trojkaty.assign(static_cast<size_t>(n), {});
-  m.LinieTrojkatow.assign(static_cast<size_t>(n), 0);
-  for (int32_t i = 0; i < n; ++i) {
-    TTrojkatModelu& t = m.Trojkaty[static_cast<size_t>(i)];
-    m.LinieTrojkatow[static_cast<size_t>(i)] = c.NrLinii() + 1;
-    for (int32_t* v : {&t.Lin1, &t.Lin2, &t.Lin3, &t.Pkt1, &t.Pkt2, &t.Pkt3})
-      *v = c.Calkowita() - odejmij;
-    t.XS = c.Liczba();
-    t.YS = c.Liczba();
-    t.Naw = c.Tekst(7);
-    t.Flaga = c.TN();
-    t.Kolor = c.Kolor();
-  }
+  TerenTarvo2 cel;
+  m.LiniaTrojkatow = c.NrLinii() + 1;
+  files::tin::Trojkaty(c, cel, m.Trojkaty, odejmij);
 }
 
 [[noreturn]] void BladRekordu(const std::string& plik, size_t linia, const std::string& opis) {
@@ -91,12 +110,12 @@ void Uzupelnij(Model& m, const std::string& plik, int32_t pierwszy) {
   for (size_t i = 0; i < m.Linie.size(); ++i) {
     const TLiniaModelu& l = m.Linie[i];
     for (int32_t p : {l.Pkt1, l.Pkt2})
-      if (zly(p)) BladRekordu(plik, m.LinieLinii[i], "linia nieciągłości: " + opis(p));
+      if (zly(p)) BladRekordu(plik, m.LiniaLinii + 1 + i * 15, "linia nieciągłości: " + opis(p));
   }
   for (size_t i = 0; i < m.Trojkaty.size(); ++i) {
     TTrojkatModelu& t = m.Trojkaty[i];
     for (int32_t p : {t.Pkt1, t.Pkt2, t.Pkt3})
-      if (zly(p)) BladRekordu(plik, m.LinieTrojkatow[i], "trójkąt: " + opis(p));
+      if (zly(p)) BladRekordu(plik, m.LiniaTrojkatow + 1 + i * 11, "trójkąt: " + opis(p));
     const TPunktModelu& a = m.Punkty[static_cast<size_t>(t.Pkt1)];
     const TPunktModelu& b = m.Punkty[static_cast<size_t>(t.Pkt2)];
     const TPunktModelu& c = m.Punkty[static_cast<size_t>(t.Pkt3)];
@@ -117,16 +136,8 @@ void CzytajMTP(CzytnikLinii& c, Model& m) {
   while (c.CzytajJesliJest()) {
     const std::string l = c.Biezaca();
     if (l == "#Wspolrzedne200TEREN#") {
-      const int32_t n = c.Licznik("punktów", 6);
-      m.Punkty.assign(static_cast<size_t>(n), {});
-      for (auto& p : m.Punkty) {
-        p.X = c.Liczba();
-        p.Y = c.Liczba();
-        p.Z = c.Liczba();
-        p.wLinii = c.TN();
-        c.CzytajSurowa();  // the editor's reference
-        c.CzytajSurowa();  // and description (not converted)
-      }
+      TerenTarvo2 cel;
+      files::tin::Punkty(c, cel, m.Punkty, false);
     } else if (l == "#Linie200TEREN#") {
       CzytajLinie(c, m, 0);
     } else if (l == "#Trojkaty200TEREN#") {
@@ -145,14 +156,8 @@ void CzytajNMT(CzytnikLinii& c, Model& m) {
   while (c.CzytajJesliJest()) {
     const std::string l = c.Biezaca();
     if (l == "#Wspolrzedne#") {
-      const int32_t n = c.Licznik("punktów", 4);
-      m.Punkty.assign(static_cast<size_t>(n), {});
-      for (auto& p : m.Punkty) {
-        p.X = c.Liczba();
-        p.Y = c.Liczba();
-        p.Z = c.Liczba();
-        p.wLinii = c.TN();
-      }
+      TerenTarvo2 cel;
+      files::tin::Punkty(c, cel, m.Punkty, true);
     } else if (l == "#Linie#") {
       CzytajLinie(c, m, 1);
     } else if (l == "#Trojkaty#") {

@@ -101,6 +101,55 @@ TEST(CzytnikLinii, LicznikSprawdzanyDoNastepnejSekcji) {
   }
 }
 
+// The count of a list of fixed records checked when its records are read (LicznikRekordow)
+// ends every file as the count checked before them (Licznik) does: the same message on the same
+// line, or the same records. Records of three lines: a number, an integer, a flag.
+TEST(CzytnikLinii, LicznikRekordowJakLicznikSprawdzanyPrzedRekordami) {
+  struct P {
+    const char* opis;
+    std::string bajty;
+  };
+  const std::string r = "1,5\r\n7\r\nT\r\n";
+  const P tab[] = {
+      {"whole", "2\r\n" + r + r + "__SEKCJA\r\n"},
+      {"into the section", "3\r\n" + r + r + "__SEKCJA\r\n" + r},
+      {"a section line as the flag", "2\r\n" + r + "2\r\n3\r\n__SEKCJA\r\n1\r\n"},
+      {"past the end", "3\r\n" + r + r},
+      {"past the end, last line without LF", "2\r\n" + r + "1\r\n2"},
+      {"bad number, count fine", "2\r\n" + r + "1x\r\n7\r\nT\r\n__SEKCJA\r\n"},
+      {"bad number, count too large", "3\r\n" + r + "1x\r\n7\r\nT\r\n__SEKCJA\r\n"},
+      {"bad integer beyond the count", "9\r\n" + r + "1\r\n7,5\r\nT\r\n"},
+      {"count beyond the bytes", "900\r\n" + r},
+      {"a line of underscores that is no section", "2\r\n" + r + "1\r\n2\r\n___\r\n__SEKCJA\r\n"},
+      {"LF only", "2\n1\n2\nN\n3\n4\nT\n"},
+      {"negative count", "-1\r\n" + r},
+  };
+  auto czytaj = [](const std::string& b, bool odroczony) {
+    files::CzytnikLinii c(b, "m.mtp", Sekcja);
+    std::string wynik;
+    try {
+      const int32_t n = odroczony ? c.LicznikRekordow(1000, "punktów", 3) : c.Licznik(1000, "punktów", 3);
+      for (int32_t i = 0; i < n; ++i) {
+        wynik += std::to_string(c.Liczba()) + ";";
+        wynik += std::to_string(c.Calkowita()) + ";";
+        wynik += c.TN() ? "T;" : "N;";
+      }
+      if (odroczony) c.KoniecRekordow();
+      wynik += "linia " + std::to_string(c.NrLinii());
+    } catch (const files::BladPliku& e) {
+      wynik = e.Komunikat;
+    }
+    return wynik;
+  };
+  for (const P& p : tab) {
+    const std::string przed = czytaj(p.bajty, false);
+    EXPECT_EQ(czytaj(p.bajty, true), przed) << p.opis;
+  }
+  EXPECT_EQ(czytaj(tab[1].bajty, true),
+            "Plik m.mtp, linia 1: liczba punktów 3 większa niż liczba linii do następnej sekcji (plik uszkodzony).");
+  EXPECT_EQ(czytaj(tab[5].bajty, true), "Plik m.mtp, linia 5: \"1x\" nie jest prawidłową liczbą.");
+}
+
 // A bad number names its line in UTF-8, though the reader parses the bytes as they are on disk.
 TEST(CzytnikLinii, ZlaLiczbaPodanaWUtf8) {
   auto plik = std::make_shared<files::BajtyPliku>();
