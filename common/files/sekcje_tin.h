@@ -47,12 +47,17 @@ struct TrojkatTIN {
   int32_t Kolor = 0;
 };
 
+// Asks the system to back a list of many megabytes by large pages (where it gives them only on
+// request): filling it then takes a page fault per 2 MB instead of one per 4 kB.
+void DuzeStrony(const void* p, size_t bajty);
+
 // The records of a list: sized once from its count, each read in place.
 template <class T, class A, class F>
 void Rekordy(CzytnikLinii& c, std::vector<T, A>& v, int32_t n, F&& czytaj) {
   v.clear();
   v.shrink_to_fit();
   v.reserve(static_cast<size_t>(n));
+  DuzeStrony(v.data(), v.capacity() * sizeof(T));
   for (int32_t i = 0; i < n; ++i) czytaj(v.emplace_back());
   c.KoniecRekordow();
 }
