@@ -215,17 +215,25 @@ namespace {
 bool Konwertuj(std::string_view s, double& v) { return txt::TryStrToFloat(s, v); }
 }  // namespace
 
+std::string PowodPlikuBinarnego(std::string_view rodzaj) {
+  return "plik binarny, a nie plik " + std::string(rodzaj) + ".";
+}
+
 std::string PowodOdrzuceniaPliku(std::string_view b, std::string_view rodzaj,
-                                 const std::function<bool(std::string_view)>& naglowek) {
+                                 const std::function<bool(std::string_view)>& naglowek, bool zera) {
   const std::string r(rodzaj);
   if (b.empty()) return "plik jest pusty.";
   if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF')))
     return "plik zapisany w UTF-16, a nie jako plik " + r + ".";
-  if (b.find('\0') != std::string_view::npos) return "plik binarny, a nie plik " + r + ".";
+  if (zera && b.find('\0') != std::string_view::npos) return PowodPlikuBinarnego(rodzaj);
+  // (a zero byte left to the reader still goes before the reasons that follow)
+  auto powod = [&](std::string p) {
+    return !zera && b.find('\0') != std::string_view::npos ? PowodPlikuBinarnego(rodzaj) : p;
+  };
   if (b.find('\n') == std::string_view::npos && b.find('\r') != std::string_view::npos)
-    return "nieprawidłowe końce linii (sam znak CR), plik nie jest plikiem " + r + ".";
+    return powod("nieprawidłowe końce linii (sam znak CR), plik nie jest plikiem " + r + ".");
   if (!naglowek(b.substr(0, b.find_first_of("\r\n"))))
-    return "brak nagłówka pliku " + r + ", plik nie jest plikiem " + r + ".";
+    return powod("brak nagłówka pliku " + r + ", plik nie jest plikiem " + r + ".");
   return {};
 }
 
@@ -282,7 +290,7 @@ CzytnikLinii::CzytnikLinii(std::shared_ptr<const BajtyPliku> plik, std::string n
                            const std::function<bool(const std::string&)>& czySekcja)
     : plik_(std::move(plik)), dane_(plik_ ? plik_->Dane() : std::string_view()), czySekcja_(czySekcja),
       nazwa_(std::move(nazwaPliku)) {
-  if (plik_) zwolnijOd_ = 2 * kBlokZwalniania;
+  if (plik_) zwolnijOd_ = prog_ = 2 * kBlokZwalniania;
 }
 
 namespace {
@@ -299,11 +307,25 @@ const char* ZnajdzLF(const char* p, const char* e) {
 
 }  // namespace
 
-void CzytnikLinii::Zwolnij() {
-  // the blocks before the one the cursor is in, but the last of them (a line read may lie there)
-  const size_t blok = kursor_ / kBlokZwalniania * kBlokZwalniania;
-  plik_->Zwolnij(blok - kBlokZwalniania, blok);
-  zwolnijOd_ = blok + kBlokZwalniania;
+void CzytnikLinii::Prog() {
+  if (kursor_ >= zwolnijOd_) {
+    // the blocks before the one the cursor is in, but the last of them
+    const size_t blok = kursor_ / kBlokZwalniania * kBlokZwalniania;
+    plik_->Zwolnij(blok - kBlokZwalniania, blok);
+    zwolnijOd_ = blok + kBlokZwalniania;
+  }
+  // the zero bytes of the next 256 kB, while they are read (they stay in the cache for it)
+  if (kursor_ >= sprawdzoneDo_) SprawdzZera(kursor_ + (size_t{256} << 10));
+  prog_ = std::min(zwolnijOd_, sprawdzoneDo_);
+}
+
+void CzytnikLinii::SprawdzZera(size_t dokad) const {
+  if (powodZera_.empty() || sprawdzoneDo_ >= dane_.size()) return;
+  dokad = std::min(dokad, dane_.size());
+  if (dokad <= sprawdzoneDo_) return;
+  if (std::memchr(dane_.data() + sprawdzoneDo_, '\0', dokad - sprawdzoneDo_) != nullptr)
+    throw BladPliku{"Plik " + nazwa_ + ", linia 1: " + powodZera_};
+  sprawdzoneDo_ = dokad;
 }
 
 size_t CzytnikLinii::LiniiOd(size_t kursor, size_t ile, bool doSekcji) const {
@@ -341,12 +363,14 @@ void CzytnikLinii::SprawdzOdroczony() const {
 void CzytnikLinii::Blad(std::string_view opis) const { BladLinii(poz_, opis); }
 
 void CzytnikLinii::BladLinii(size_t linia, std::string_view opis) const {
+  SprawdzZera(SIZE_MAX);
   if (odroczony_.jest && linia != odroczony_.linia) SprawdzOdroczony();
   throw BladPliku{"Plik " + nazwa_ + ", linia " + std::to_string(linia) + ": " + std::string(opis)};
 }
 
 std::string_view CzytnikLinii::CzytajSurowaWolno() {
   if (kursor_ >= dane_.size()) {
+    SprawdzZera(SIZE_MAX);
     SprawdzOdroczony();
     poz_ += 1;
     throw BladPliku{"Plik " + nazwa_ + ", linia " + std::to_string(poz_) +

@@ -108,8 +108,12 @@ inline constexpr double MaksWartosc = 1e8;
 // UTF-16 text, a binary file (a zero byte), bare CR line ends, or a first line that is not the
 // header of the format (naglowek tests it). The reason names the kind of file by its word after
 // "plik" (Tarvo2: "projektu", Pelago: "modelu terenu"); empty when the bytes may be read.
+// zera false leaves the zero bytes to the reader (CzytnikLinii::OdrzucZera), which looks for
+// them as it reads instead of in a pass of its own over a file of hundreds of MB.
 std::string PowodOdrzuceniaPliku(std::string_view bajty, std::string_view rodzaj,
-                                 const std::function<bool(std::string_view)>& naglowek);
+                                 const std::function<bool(std::string_view)>& naglowek, bool zera = true);
+// The reason of a file with a zero byte.
+std::string PowodPlikuBinarnego(std::string_view rodzaj);
 
 // A damaged file: the read stops, the open project or model stays.
 struct BladPliku {
@@ -233,6 +237,15 @@ class CzytnikLinii {
   // MaksWartosc, stops the read with its line.
   void Pkt(PktOpisRRealSpr& p);
 
+  // A zero byte anywhere in the file refuses it on its line 1 with powod, before any other
+  // fault of the file: the bytes are looked at block by block as the read reaches them, and the
+  // rest of them before any other fault is told. Koniec of the read then vouches for all bytes.
+  void OdrzucZera(std::string powod) {
+    powodZera_ = std::move(powod);
+    sprawdzoneDo_ = 0;
+    prog_ = 0;
+  }
+
   [[noreturn]] void Blad(std::string_view opis) const;
   // The same for a line read before (a record's field found wrong when the record is complete).
   [[noreturn]] void BladLinii(size_t linia, std::string_view opis) const;
@@ -255,13 +268,14 @@ class CzytnikLinii {
     gotowa_ = false;
     kursor_ = koniec + 1;
     ++poz_;
-    if (kursor_ >= zwolnijOd_) Zwolnij();
+    if (kursor_ >= prog_) Prog();
     return widok_;
   }
   std::string_view CzytajSurowaWolno();
   double LiczbaWolno();
   int32_t CalkowitaWolno();
-  void Zwolnij();
+  void Prog();
+  void SprawdzZera(size_t dokad) const;
   size_t LiniiOd(size_t kursor, size_t ile, bool doSekcji) const;
   // A pending count of LicznikRekordow that fails: its message, thrown.
   void SprawdzOdroczony() const;
@@ -273,6 +287,9 @@ class CzytnikLinii {
   size_t kursor_ = 0;            // byte offset of the next line
   size_t poz_ = 0;
   size_t zwolnijOd_ = SIZE_MAX;  // the cursor from which read pages are given back
+  std::string powodZera_;        // OdrzucZera's reason, empty when zero bytes are not looked for
+  mutable size_t sprawdzoneDo_ = SIZE_MAX;  // the bytes before it hold no zero byte
+  size_t prog_ = SIZE_MAX;       // min(zwolnijOd_, sprawdzoneDo_)
   mutable size_t ilosc_ = SIZE_MAX;  // lines of the file, once counted
   // The count of LicznikRekordow not yet checked against the lines of its section.
   struct Odroczony {

@@ -996,9 +996,10 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
   }
   // Random bytes or a UTF-16 text hold no tag: read, they would give an empty model that the
   // next save writes over them. A model file opens with its box of asterisks.
-  const std::string powod = files::PowodOdrzuceniaPliku(bajty->Dane(), "modelu terenu", [](std::string_view l) {
-    return !l.empty() && l.find_first_not_of('*') == std::string_view::npos;
-  });
+  // (the zero bytes of a binary file are looked for as the file is read)
+  const std::string powod = files::PowodOdrzuceniaPliku(
+      bajty->Dane(), "modelu terenu",
+      [](std::string_view l) { return !l.empty() && l.find_first_not_of('*') == std::string_view::npos; }, false);
   if (!powod.empty()) {
     komunikat = "Plik " + sciezka + ", linia 1: " + powod;
     return false;
@@ -1009,6 +1010,7 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
     try {
       ZmienneProg.NowyModel();
       CzytnikNMT c(std::move(bajty), sciezka);
+      c.OdrzucZera(files::PowodPlikuBinarnego("modelu terenu"));
       Loader ld(c);
       ld.CzytajWszystko();
       Napraw(ld);

@@ -415,6 +415,41 @@ TEST_F(ModelPlik, WrogiePlikiOdrzuconeZPlikiemILinia) {
   }
 }
 
+// A zero byte anywhere makes the file a binary one, refused on its line 1 before any other fault,
+// also where the read meets it only after hundreds of kB or after a damaged line.
+TEST_F(ModelPlik, ZeroDalekoWPlikuToPlikBinarny) {
+  testy::Trojkat(TEREN, testy::P(0, 0, 1), testy::P(10, 0, 1), testy::P(0, 10, 1));
+  const std::vector<std::string> linie = testy::LinieModelu();
+  wlpro.ZapisacDoPliku = 1;
+  const std::vector<std::string> przed = testy::LinieModelu();
+  const std::string dopelnienie(400000, '\n');
+  struct P {
+    const char* opis;
+    bool zepsuta;
+    std::string koniec;
+  };
+  for (const P& p : {P{"zero at the end", false, dopelnienie + std::string("a\0b\r\n", 5)},
+                     P{"zero after a bad number", true, dopelnienie + std::string(1, '\0')},
+                     P{"zero at the end, no padding", false, std::string("\0", 1)}}) {
+    std::vector<std::string> plik = linie;
+    if (p.zepsuta) {
+      auto it = std::find(plik.begin(), plik.end(), "#Wspolrzedne200TEREN#");
+      ASSERT_NE(it, plik.end());
+      it[2] = "56x";
+    }
+    std::string t;
+    for (const auto& l : plik) t += l + "\r\n";
+    const std::string sciezka = Sciezka("zero.mtp");
+    Zapisz(sciezka, t);
+    std::ofstream(sciezka, std::ios::binary | std::ios::app) << p.koniec;
+    std::string m;
+    EXPECT_FALSE(WczytajProjektNMT(sciezka, m)) << p.opis;
+    EXPECT_EQ(m, "Plik " + sciezka + ", linia 1: plik binarny, a nie plik modelu terenu.") << p.opis;
+    EXPECT_EQ(testy::LinieModelu(), przed) << p.opis;
+    EXPECT_EQ(wlpro.ZapisacDoPliku, 1) << p.opis;
+  }
+}
+
 // A list read again with the same records replaces the first: the model reopens as it was read.
 TEST_F(ModelPlik, SekcjaPowtorzonaZapisanaOtwieraSieTakSamo) {
   testy::Trojkat(TEREN, testy::P(0, 0, 1), testy::P(10, 0, 1), testy::P(0, 10, 1));
