@@ -6,6 +6,7 @@
 // a small adaptor (see PolaZalomu below) and states its differences in TCechyPrzebiegu.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -14,6 +15,19 @@
 
 namespace tras {
 
+// How the direction of the axis at a chainage is taken.
+enum class MetodaKierunku {
+  // From two points a millimetre apart on the element holding the chainage, never across a joint
+  // with the next element; a chainage outside the route takes its end; the angle from atan2
+  // (Tarvo2).
+  NaElemencie,
+  // From the chord between two points SondaKierunku before and after the chainage, kept 0.05
+  // inside the route (pulled there within 0.06 of an end); a chord of |dx| up to 0.001 points
+  // straight up or down, any other takes the arctangent of its slope moved into its quadrant
+  // (Pelago).
+  Sondy,
+};
+
 struct TCechyPrzebiegu {
   // The chainages of the clothoid ends (PK1, KK1, PK2, KK2) are Singles, each reckoned from the one
   // rounded before it (Tarvo2), or Doubles like the arc's (Pelago).
@@ -21,6 +35,10 @@ struct TCechyPrzebiegu {
   // A query outside the route takes the route's end (0, Tarvo2), or a chainage this far inside
   // it, the ends themselves included (0.001, Pelago).
   double MarginesKonca = 0.0;
+  // The direction of the axis at a chainage: on the element holding it (Tarvo2) or from a chord
+  // across it (Pelago), and the half-length of that chord.
+  MetodaKierunku Kierunek = MetodaKierunku::NaElemencie;
+  double SondaKierunku = 0.03;
 };
 
 // ---- the pass ----------------------------------------------------------------------------------
@@ -139,6 +157,68 @@ geo::Punkt PunktMiejsca(const V& zt, const MiejsceNaPik& m, double s, const geo:
       break;
   }
   return brak;
+}
+
+// The chainages [a, b] of the element holding s among the curves [k0, k1) and the straights
+// [p0, p1) (closed ranges: each clothoid, the arc, a bare arc, a straight), the last in that order
+// winning; a and b are left as they are where none holds s.
+template <class P, class V>
+void ElementNaPik(const V& zt, double s, std::size_t k0, std::size_t k1, std::size_t p0,
+                  std::size_t p1, double& a, double& b) {
+  const auto w = [&](double od, double do_) {
+    if (od <= s && s <= do_) a = od, b = do_;
+  };
+  for (std::size_t i = k0; i < k1; ++i) {
+    const auto& z = zt[i];
+    if (P::Klotoida(z)) {
+      w(P::PK1(z), P::KK1(z));
+      w(P::KK1(z), P::PK2(z));
+      w(P::PK2(z), P::KK2(z));
+    } else if (P::Luk(z)) {
+      w(P::KK1(z), P::PK2(z));
+    }
+  }
+  for (std::size_t i = p0; i < p1; ++i) w(P::KK2(zt[i - 1]), P::PK1(zt[i]));
+}
+
+// The direction of the axis at s in radians, from 0 to 2 pi, by the program's method
+// (TCechyPrzebiegu::Kierunek) on the route [start, koniec]. punkt(s) gives the axis point at s as
+// a geo::Punkt; element(s, a, b) narrows [a, b], the whole route on entry, to the element holding
+// s (asked by NaElemencie only).
+template <class FP, class FE>
+double KierunekOsi(const TCechyPrzebiegu& c, double s, double start, double koniec, FP&& punkt,
+                   FE&& element) {
+  if (c.Kierunek == MetodaKierunku::Sondy) {
+    if (start + 0.06 > s) s = start + 0.05;
+    if (!(koniec - 0.06 >= s)) s = koniec - 0.05;
+    const geo::Punkt p = punkt(s - c.SondaKierunku);
+    const geo::Punkt q = punkt(s + c.SondaKierunku);
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    if (!(std::fabs(dx) > 0.001)) return dy >= 0.0 ? geo::PI_POL : geo::PI_3POL;
+    double t = std::atan(dy / dx);
+    if (!std::isfinite(t)) return 0.0;
+    if (dx < 0.0) {
+      t += geo::PI_L;
+    } else if (dx > 0.0 && dy < 0.0) {
+      t += geo::PI_2;
+    }
+    return t;
+  }
+  if (s < start) s = start;
+  if (s > koniec) s = koniec;
+  double a = start, b = koniec;
+  element(s, a, b);
+  const double h = 1e-3;
+  double s1 = std::max(a, s - h), s2 = std::min(b, s + h);
+  if (s2 - s1 < h) s1 = s - h, s2 = s + h;  // an element shorter than the step
+  const geo::Punkt p1 = punkt(s1);
+  const geo::Punkt p2 = punkt(s2);
+  const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+  if (dx == 0.0 && dy == 0.0) return 0.0;
+  double t = std::atan2(dy, dx);
+  if (!std::isfinite(t)) return 0.0;
+  if (t < 0.0) t += geo::PI_2;
+  return t;
 }
 
 }  // namespace tras

@@ -172,8 +172,12 @@ struct PolaZalomu {
 }  // namespace
 
 const tras::TCechyPrzebiegu& CechyPrzebiegu() {
-  // Pelago: the chainages are Doubles; a query keeps a millimetre inside the route.
-  static constexpr tras::TCechyPrzebiegu c{.PikietazePojedyncze = false, .MarginesKonca = 0.001};
+  // Pelago: the chainages are Doubles; a query keeps a millimetre inside the route; the direction
+  // is the chord between points 0.03 before and after the chainage.
+  static constexpr tras::TCechyPrzebiegu c{.PikietazePojedyncze = false,
+                                           .MarginesKonca = 0.001,
+                                           .Kierunek = tras::MetodaKierunku::Sondy,
+                                           .SondaKierunku = 0.03};
   return c;
 }
 
@@ -531,27 +535,14 @@ TPunktXY TOblTrasa::PunktTrasyNaPik(double s) const {
 
 double TOblTrasa::AzymutTrasyNaPik(double s) const {
   if (ostatniAzymut.Trafione(s)) return ostatniAzymut.wynik;
-  const double pik = s;
-  const double start = DaneUstawieniaTrasy.PikPocz, koniec = DaneUstawieniaTrasy.PikKon;
-  if (start + 0.06 > s) s = start + 0.05;
-  if (!(koniec - 0.06 >= s)) s = koniec - 0.05;
-  const TPunktXY a = PunktNaPik(s - 0.03);
-  const TPunktXY b = PunktNaPik(s + 0.03);
-  const double dx = b.X - a.X, dy = b.Y - a.Y;
-  double t = 0.0;
-  if (!(std::fabs(dx) > 0.001)) {
-    t = dy >= 0.0 ? kPI2 : k3PI2;
-  } else {
-    t = std::atan(dy / dx);
-    if (!std::isfinite(t)) {
-      t = 0.0;
-    } else if (dx < 0.0) {
-      t += kPI;
-    } else if (dx > 0.0 && dy < 0.0) {
-      t += k2PI;
-    }
-  }
-  ostatniAzymut.Zapamietaj(pik, t);
+  const auto punkt = [](double p) {
+    const TPunktXY q = PunktNaPik(p);
+    return geo::Punkt{q.X, q.Y};
+  };
+  const auto element = [](double, double&, double&) {};
+  const double t = tras::KierunekOsi(CechyPrzebiegu(), s, DaneUstawieniaTrasy.PikPocz,
+                                     DaneUstawieniaTrasy.PikKon, punkt, element);
+  ostatniAzymut.Zapamietaj(s, t);
   return t;
 }
 

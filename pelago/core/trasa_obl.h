@@ -8,8 +8,9 @@
 // 0.01); arcs at the route ends are set to 0 with a message and the route stays valid (Tarvo2
 // fails); every message carries its vertex's location; curves overlap when PikKK2 + 0.001 >
 // PikPK1; chainages are Doubles; the shift is the model's re-centring shift; Gamma of a vertex
-// without curve comes from the direction angles; stations clamp 0.001 inside the ends and probe
-// +-0.03 (Tarvo2: the ends and +-0.05).
+// without curve comes from the direction angles; stations clamp 0.001 inside the ends; the
+// direction at a station is the chord of probes +-0.03 about it (TCechyPrzebiegu; Tarvo2 takes it
+// on the element holding the station).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // Route queries at a chainage: axis point, direction, azimuth, element description, and the
 // projection of a point onto the arc of a vertex.
-#include <algorithm>
 #include <cmath>
 
 #include "common/text/numbers.h"
@@ -52,42 +51,19 @@ double TOblTrasa::KierunekTrasyNaPik(double pik) const {
 
 double TOblTrasa::AzymutTrasyNaPik(double pik) const {
   const auto& d = DaneUstawieniaTrasy;
-  const auto& zt = ZalomyTrasy;
-  double s = pik;
-  if (s < d.PikPoczatkowy) s = d.PikPoczatkowy;
-  if (s > d.PikKoncowy) s = d.PikKoncowy;
-  // The element holding the chainage: the tangent is taken on it alone, from two of its points
-  // a millimetre apart, never across the joint with the next element.
-  double a = d.PikPoczatkowy, b = d.PikKoncowy;
-  auto w = [&](double od, double do_) {
-    if (od <= s && s <= do_) a = od, b = do_;
+  const auto punkt = [this](double s) {
+    const TPunktXY p = PunktTrasyNaPik(s);
+    return geo::Punkt{p.x, p.y};
   };
-  size_t od = 0, do_ = 0;
-  indeks::ZalomyWokol(s, od, do_);
-  for (size_t i = od; i < do_; ++i) {
-    const TZalomTrasy& z = zt[i];
-    if (z.JestKlotoida != 0) {
-      w(z.PikPK1, z.PikKK1);
-      w(z.PikKK1, z.PikPK2);
-      w(z.PikPK2, z.PikKK2);
-    } else if (z.JestLuk != 0) {
-      w(z.PikKK1, z.PikPK2);
-    }
-  }
-  indeks::ProsteWokol(s, od, do_);
-  for (size_t i = od; i < do_; ++i) w(zt[i - 1].PikKK2, zt[i].PikPK1);
-  const double h = 1e-3;
-  double s1 = std::max(a, s - h), s2 = std::min(b, s + h);
-  if (s2 - s1 < h) s1 = s - h, s2 = s + h;  // an element shorter than the step
-  const TPunktXY p1 = PunktTrasyNaPik(s1);
-  const TPunktXY p2 = PunktTrasyNaPik(s2);
-  const double dx = p2.x - p1.x;
-  const double dy = p2.y - p1.y;
-  if (dx == 0.0 && dy == 0.0) return 0.0;
-  double t = std::atan2(dy, dx);
-  if (!std::isfinite(t)) return 0.0;
-  if (t < 0.0) t += PI_2;
-  return t;
+  // The element holding the chainage: the tangent is taken on it alone, never across the joint
+  // with the next element.
+  const auto element = [](double s, double& a, double& b) {
+    size_t k0 = 0, k1 = 0, p0 = 0, p1 = 0;
+    indeks::ZalomyWokol(s, k0, k1);
+    indeks::ProsteWokol(s, p0, p1);
+    tras::ElementNaPik<indeks::PolaZalomu>(ZalomyTrasy, s, k0, k1, p0, p1, a, b);
+  };
+  return tras::KierunekOsi(CechyPrzebiegu(), pik, d.PikPoczatkowy, d.PikKoncowy, punkt, element);
 }
 
 void TOblTrasa::OpisTrasyNaPik(double pik, std::string& opis) const {

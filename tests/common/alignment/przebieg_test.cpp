@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -166,6 +167,62 @@ TEST(Przebieg, ClothoidPoint) {
   const geo::Punkt o = tras::PunktKlotoidy(10, 20, az, 0.0, l, false);
   EXPECT_EQ(o.x, 10.0);
   EXPECT_EQ(o.y, 20.0);
+}
+
+// MetodaKierunku: Tarvo2 takes the direction on the element holding the chainage; Pelago takes
+// the chord between probes SondaKierunku before and after it, which cuts a corner, and keeps 0.05
+// inside the route. On a route east 10 m, then north 10 m, the expected angles come from the
+// corner's geometry.
+TEST(Przebieg, DirectionAtAChainageByTheProgramsMethod) {
+  std::vector<Zalom> zt(3);
+  zt[0].k2 = geo::Punkt{0, 0};
+  zt[1].pk1 = zt[1].kk1 = zt[1].pk2 = zt[1].kk2 = 10.0;
+  zt[1].p1 = zt[1].k2 = geo::Punkt{10, 0};
+  zt[2].pk1 = zt[2].kk2 = 20.0;
+  zt[2].p1 = zt[2].k2 = geo::Punkt{10, 10};
+  const auto punkt = [&](double s) {
+    s = std::clamp(s, 0.0, 20.0);
+    const tras::MiejsceNaPik m = tras::MiejsceNaPikTrasy<Pola>(zt, s, 0, 3, 1, 3);
+    return tras::PunktMiejsca<Pola>(zt, m, s, geo::Punkt{});
+  };
+  const auto element = [&](double s, double& a, double& b) {
+    tras::ElementNaPik<Pola>(zt, s, 0, 3, 1, 3, a, b);
+  };
+  using M = tras::MetodaKierunku;
+  struct Przypadek {
+    const char* co;
+    M metoda;
+    double sonda, s, kat;
+  };
+  const Przypadek przypadki[] = {
+      {"along the first leg", M::NaElemencie, 0.03, 5.0, 0.0},
+      {"along the first leg", M::Sondy, 0.03, 5.0, 0.0},
+      {"at the corner: the chord across it", M::Sondy, 0.03, 10.0, kPi / 4},
+      {"just past the corner: its own leg", M::NaElemencie, 0.03, 10.0005, kPi / 2},
+      {"just past the corner: the chord", M::Sondy, 0.03, 10.0005, std::atan2(0.0305, 0.0295)},
+      {"before the corner: its own leg", M::NaElemencie, 0.03, 9.99, 0.0},
+      {"before the corner: probes of 3 cm", M::Sondy, 0.03, 9.99, std::atan2(0.02, 0.04)},
+      {"before the corner: probes of 5 cm", M::Sondy, 0.05, 9.99, std::atan2(0.04, 0.06)},
+      {"past the end", M::NaElemencie, 0.03, 25.0, kPi / 2},
+      {"past the end", M::Sondy, 0.03, 25.0, kPi / 2},
+      {"before the start", M::NaElemencie, 0.03, -3.0, 0.0},
+      {"before the start", M::Sondy, 0.03, -3.0, 0.0},
+  };
+  for (const Przypadek& p : przypadki) {
+    tras::TCechyPrzebiegu c;
+    c.Kierunek = p.metoda;
+    c.SondaKierunku = p.sonda;
+    EXPECT_NEAR(tras::KierunekOsi(c, p.s, 0.0, 20.0, punkt, element), p.kat, 1e-9) << p.co;
+  }
+  // within 0.06 of the route's end the chord is laid 0.05 inside it: on a route ending 5 cm past
+  // the corner a query 1 cm from the end is answered at the corner
+  tras::TCechyPrzebiegu c;
+  c.Kierunek = M::Sondy;
+  EXPECT_NEAR(tras::KierunekOsi(c, 10.04, 0.0, 10.05, punkt, element), kPi / 4, 1e-9);
+  // the two programs' records name their own methods
+  EXPECT_EQ(T2().Kierunek, M::NaElemencie);
+  EXPECT_EQ(PE().Kierunek, M::Sondy);
+  EXPECT_EQ(PE().SondaKierunku, 0.03);
 }
 
 }  // namespace
