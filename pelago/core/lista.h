@@ -6,9 +6,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace pelago {
+
+// The memory of a list whose elements are always written before they are read (a whole result
+// written in place once its size is known): growing it leaves the new elements as the memory
+// was, so that the first writes, not a serial zeroing, touch the pages. Only for trivially
+// copyable aggregates, whose lifetime the allocation itself begins.
+template <class T>
+struct TBezZerowania : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = TBezZerowania<U>;
+  };
+  TBezZerowania() = default;
+  template <class U>
+  TBezZerowania(const TBezZerowania<U>&) noexcept {}
+  template <class U>
+  void construct(U*) noexcept {
+    static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
 
 // A: the memory of the array.
 template <class T, class A = std::allocator<T>>

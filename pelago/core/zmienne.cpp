@@ -55,7 +55,7 @@ TLista<TPunktDomiar> PktDom;
 TLista<TPunktPROJ> PktWsp;
 TLista<TPunktNMT> PktPlik;
 TLista<TRzednaGlowna> RzedneGlowne;
-TLista<TTroj2Z> Troj2Z;
+TLista<TTroj2Z, TBezZerowania<TTroj2Z>> Troj2Z;
 TLista<TOdcinek3D> LinieWykopu;
 TLista<TOdcinek3D> LinieNasypu;
 

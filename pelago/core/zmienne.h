@@ -400,7 +400,7 @@ extern TLista<TPunktPROJ> PktWsp;          // design points by coordinates
 extern TLista<TPunktNMT> PktPlik;          // points read from a text file before adding
 extern TLista<TRzednaGlowna> RzedneGlowne; // main reference levels
 // calculation triangles (millions on a large model)
-extern TLista<TTroj2Z> Troj2Z;
+extern TLista<TTroj2Z, TBezZerowania<TTroj2Z>> Troj2Z;
 extern TLista<TOdcinek3D> LinieWykopu;     // cut lines of the calculation
 extern TLista<TOdcinek3D> LinieNasypu;     // fill lines
 

@@ -727,7 +727,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     std::vector<size_t> poczatki(wyjscia.size() + 1, 0);
     for (size_t k = 0; k < wyjscia.size(); ++k)
       poczatki[k + 1] = poczatki[k] + wyjscia[k].ile + wyjscia[k].nadmiar.size();
-    std::vector<TTroj2Z> wynik;
+    decltype(Troj2Z.Dane) wynik;
     wynik.resize(razem);
     rt::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
       Wyjscie& w = wyjscia[static_cast<size_t>(k)];
