@@ -389,7 +389,13 @@ void TForm1::B_WprowadzClick()
         txt::DecimalSeparatorGuard g('.');
         return txt::FormatFloat("############0.00##", v);
     };
-    WykonajPolecenie("@" + liczba(E1) + "," + liczba(E2));
+    // built by appending: GCC 12 at -O3 reports a false -Wrestrict overlap inside libstdc++ for
+    // a literal added to a temporary string ("@" + std::string&&)
+    std::string polecenie = "@";
+    polecenie += liczba(E1);
+    polecenie += ',';
+    polecenie += liczba(E2);
+    WykonajPolecenie(polecenie);
 }
 
 void TForm1::PokazPlikPomocy(const std::string& dokument)
