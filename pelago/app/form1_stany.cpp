@@ -71,24 +71,31 @@ void TForm1::KomunikatLog(const std::string& text)
 
 void TForm1::WstawDoHistorii(const std::string& text) { NaGore(RE_Polecenia, text); }
 
+namespace {
+// The lines written down the plan's top-left corner: black, 12 pixels, upright, whatever font
+// the layer drawn before them left on the canvas (a roundabout's small red labels, a turned
+// station text).
+void PiszWierszNaRysunku(plat::Canvas& c, int32_t& linia, const std::string& text)
+{
+    c.brush.style = plat::BrushStyle::Clear;
+    c.font = plat::Font{};
+    c.font.SetHeight(-12);
+    c.font.color = plat::clBlack;
+    c.TextOut(10, linia, text);
+    linia += 20;
+}
+}  // namespace
+
 void TForm1::PiszNaRysunku(const std::string& text)
 {
-    plat::Canvas& c = BitmapaRysunku();
-    c.brush.style = plat::BrushStyle::Clear;
-    c.TextOut(10, LiniaTekstu, text);
-    LiniaTekstu += 20;
+    PiszWierszNaRysunku(BitmapaRysunku(), LiniaTekstu, text);
 }
 
 void TForm1::PiszInfo(const std::string& text)
 {
     if (!model::Pokazana(model::Warstwa::Info) || txt::Length(text) < 2)
         return;
-    plat::Canvas& c = BitmapaRysunku();
-    c.brush.style = plat::BrushStyle::Clear;
-    c.font.height = -12;
-    c.font.color = plat::clBlack;
-    c.TextOut(10, LiniaTekstu, text);
-    LiniaTekstu += 20;
+    PiszWierszNaRysunku(BitmapaRysunku(), LiniaTekstu, text);
 }
 
 void TForm1::PiszLegende(const std::string& text, plat::BrushStyle styl, plat::TColor kolor)
@@ -382,7 +389,13 @@ void TForm1::B_WprowadzClick()
         txt::DecimalSeparatorGuard g('.');
         return txt::FormatFloat("############0.00##", v);
     };
-    WykonajPolecenie("@" + liczba(E1) + "," + liczba(E2));
+    // built by appending: GCC 12 at -O3 reports a false -Wrestrict overlap inside libstdc++ for
+    // a literal added to a temporary string ("@" + std::string&&)
+    std::string polecenie = "@";
+    polecenie += liczba(E1);
+    polecenie += ',';
+    polecenie += liczba(E2);
+    WykonajPolecenie(polecenie);
 }
 
 void TForm1::PokazPlikPomocy(const std::string& dokument)

@@ -194,8 +194,14 @@ void UstawArkuszA4() {
   ArkuszH = 29.7f;
 }
 
-int32_t ArkuszNaEkranX(double x) { return Widok().Kolumna(x); }
-int32_t ArkuszNaEkranY(double y) { return Widok().Wiersz(y); }
+namespace {
+// Screen coordinates of the sheet stay within +-1e9 pixels: far off the screen, and the width or
+// height of any rectangle between two of them still fits an int32.
+int32_t NaEkranie(int32_t v) { return std::clamp(v, -1'000'000'000, 1'000'000'000); }
+}  // namespace
+
+int32_t ArkuszNaEkranX(double x) { return NaEkranie(Widok().Kolumna(x)); }
+int32_t ArkuszNaEkranY(double y) { return NaEkranie(Widok().Wiersz(y)); }
 double EkranNaXArkusz(int32_t k) { return Widok().X(k); }
 double EkranNaYArkusz(int32_t w) { return Widok().Y(w); }
 double OdcNaXArkusz(double odl) { return (odl - PrzekrojOdc0) * wlPP.OdwrH + PrzekrojX0; }
@@ -271,7 +277,21 @@ void RozsunOpisyPrzekroju(int32_t i, double h) {
   RozsunLinie(p.Proj, h);
 }
 
+namespace {
+// The whole sheet in the drawing area; a sheet of no size gets 1 cm per pixel.
+void DopasujWidok() {
+  WidokX0 = ArkuszB / 2.0;
+  WidokY0 = ArkuszH / 2.0;
+  const double sz = std::max(Ekran().szerokosc - 10, 10);
+  const double wy = std::max(Ekran().wysokosc - 15, 10);
+  WidokSkala = std::max(ArkuszB * 1000.0 / sz, ArkuszH * 1000.0 / wy);
+  if (!(WidokSkala > 0.0 && std::isfinite(WidokSkala))) WidokSkala = 1000.0;
+}
+}  // namespace
+
 void RysujArkuszPrzekroje() {
+  // A sheet view that was never fitted (a new model, no sections yet) has no scale: fit it first.
+  if (!(WidokSkala > 0.0 && std::isfinite(WidokSkala))) DopasujWidok();
   SrodekEkranu();
   if (plat::Canvas* c = Bitmapa()) {
     c->pen.color = plat::RGB(0, 0, 0);
@@ -288,11 +308,7 @@ void RysujArkuszPrzekroje() {
 }
 
 void UstawWidokPrzekroje() {
-  WidokX0 = ArkuszB / 2.0;
-  WidokY0 = ArkuszH / 2.0;
-  const double sz = std::max(Ekran().szerokosc - 10, 10);
-  const double wy = std::max(Ekran().wysokosc - 15, 10);
-  WidokSkala = std::max(ArkuszB * 1000.0 / sz, ArkuszH * 1000.0 / wy);
+  DopasujWidok();
   RysujArkuszPrzekroje();
 }
 

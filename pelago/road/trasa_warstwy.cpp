@@ -268,7 +268,7 @@ void RysujOdKrawedzi() {
       const double a = OblTrasa.AzymutTrasyNaPik(e.Pik);
       const TPunktXY q = Przesun(p, a - strona * kPi / 2.0, 10.0);
       RysujLinieT(p.X, p.Y, q.X, q.Y);
-      RysujTekstT(" " + Pik(e.Pik) + "  " + Funkcje.LiczbaNaTekst(e.Odsuniecie), q.X, q.Y, w, h,
+      RysujTekstT(std::string(" ").append(Pik(e.Pik)) + "  " + Funkcje.LiczbaNaTekst(e.Odsuniecie), q.X, q.Y, w, h,
                   static_cast<float>(KatStopnie(a) - 90.0));
     }
   };
@@ -296,7 +296,7 @@ void RysujSchematPolowek() {
       const double a = OblTrasa.AzymutTrasyNaPik(e.PikOd);
       const TPunktXY q = Przesun(p, a - strona * kPi / 2.0, 40.0);
       RysujLinieT(p.X, p.Y, q.X, q.Y);
-      RysujTekstT(" " + Pik(e.PikOd) + "         " + e.Nazwa, q.X, q.Y, w, h,
+      RysujTekstT(std::string(" ").append(Pik(e.PikOd)) + "         " + e.Nazwa, q.X, q.Y, w, h,
                   static_cast<float>(KatStopnie(a) - 90.0));
     }
   };
@@ -373,7 +373,7 @@ void RysujOpisHekto() {
     const double a = OblTrasa.AzymutTrasyNaPik(1000.0 * k);
     znak(p, a, 2.0 * f, true, false);
     const TPunktXY t = Przesun(p, a + kPi, 10.0 * f);
-    RysujTekstT(" " + std::to_string(k), t.X, t.Y, rozKm, rozKm,
+    RysujTekstT(std::string(" ").append(std::to_string(k)), t.X, t.Y, rozKm, rozKm,
                 static_cast<float>(KatStopnie(a)));
     znak(p, a, 2.0 * f, false, true);
   }
@@ -383,7 +383,7 @@ void RysujOpisHekto() {
     const TPunktXY p = OblTrasa.PunktTrasyNaPik(100.0 * h);
     const double a = OblTrasa.AzymutTrasyNaPik(100.0 * h);
     znak(p, a, 1.2 * f, true, false);
-    RysujTekstT(" " + std::to_string(EtykietaHekto(h)), p.X, p.Y, rozHm, rozHm,
+    RysujTekstT(std::string(" ").append(std::to_string(EtykietaHekto(h))), p.X, p.Y, rozHm, rozHm,
                 static_cast<float>(KatStopnie(a)));
   }
   for (int32_t h = od; h <= do_; ++h) {

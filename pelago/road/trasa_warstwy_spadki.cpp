@@ -267,6 +267,8 @@ void RzednePP(bool teren) {
   }
   plat::Canvas* c = Bitmapa();
   if (!c) return;
+  // the labels in the plan's own black font, not in what the layer before left
+  c->font = plat::Font{};
   for (int32_t i = 0; i < Przekroje.Ilosc; ++i) {
     const PrzekrojPoprzeczny& p = Przekroje[i];
     const TLiniaPP& l = teren ? p.Teren : p.Proj;

@@ -282,7 +282,7 @@ void KlikTrasa(int32_t x, int32_t y) {
   if (n < 0) return;
   auto dodaj = [&](int32_t nr, const TPunktXYZ& q) {
     if (PortyEkranu().DodajWierzcholek)
-      PortyEkranu().DodajWierzcholek("W" + std::to_string(nr), q.X + DaneUstawieniaTrasy.PrzesX2,
+      PortyEkranu().DodajWierzcholek(std::string("W").append(std::to_string(nr)), q.X + DaneUstawieniaTrasy.PrzesX2,
                                      q.Y + DaneUstawieniaTrasy.PrzesY2);
   };
   if (n == 0) {

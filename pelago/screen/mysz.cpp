@@ -270,7 +270,7 @@ void InfoRzednaWTrojkacie(int32_t x, int32_t y) {
   Tlo(kZolty);
   const double xs[3] = {t.X1, t.X2, t.X3}, ys[3] = {t.Y1, t.Y2, t.Y3}, zs[3] = {t.Z1, t.Z2, t.Z3};
   for (int k = 0; k < 3; ++k)
-    Tekst(EkranX(xs[k]) + 4, EkranY(ys[k]) - 4, "Z" + std::to_string(k + 1) + "=" + F("########0.00", zs[k]));
+    Tekst(EkranX(xs[k]) + 4, EkranY(ys[k]) - 4, std::string("Z").append(std::to_string(k + 1)) + "=" + F("########0.00", zs[k]));
   const double wx = EkranNaX(x), wy = EkranNaY(y);
   const double z = Funkcje.RzednaWTrojkacie(t.Indeks, wx, wy);
   Tlo(plat::RGB(220, 170, 170));

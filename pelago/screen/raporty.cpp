@@ -977,7 +977,7 @@ std::string ListaNiweletXYRO()
     for (int32_t i = 0; i < NiweletyXYRO.Ilosc; ++i) {
         const NiweletaXYRO& n = NiweletyXYRO[i];
         l.push_back("");
-        l.push_back("N" + N(i + 1) + "  Nazwa : " + n.Nazwa);
+        l.push_back(std::string("N").append(N(i + 1)) + "  Nazwa : " + n.Nazwa);
         l.push_back("Ilość pkt : " + N(n.IloscPunktow) + (n.Poprawna ? "  Dane Ok" : "  Błąd : " + n.OpisBledu));
         if (n.Poprawna)
             WierszeNiwelety(n, l);

@@ -267,6 +267,8 @@ void RysujPunktyTerenuNiwelety() {
     c->pen.color = plat::RGB(255, 0, 0);
     c->brush.style = plat::BrushStyle::Solid;
     c->brush.color = plat::RGB(255, 255, 0);
+    // the labels in the plan's own black font, not in what the layer before left
+    c->font = plat::Font{};
     // the labels first: a neighbour's label never covers a point
     for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) napisPunktu(TerenNiwelety.Dane[static_cast<size_t>(i)]);
     for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) {

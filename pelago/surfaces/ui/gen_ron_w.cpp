@@ -363,7 +363,7 @@ void TfGenRonW::UstawSiatki() {
   }
   const char* nagl[7] = {"", "  Pik[m]", "ob.[st]", " l[m]", " Rl", " Rp", " Szer."};
   for (int32_t c = 1; c < 7; ++c) SG->SetCells(c, 0, nagl[c]);
-  for (int32_t i = 1; i <= n; ++i) SG->SetCells(0, i, " " + std::to_string(i));
+  for (int32_t i = 1; i <= n; ++i) SG->SetCells(0, i, std::string(" ").append(std::to_string(i)));
   SG->setFixedSize(suma, (n + 1) * (SG->DefaultRowHeight() + 1) + 4);
   SG_RWW->SetRowCount(n + 1);
   SG_RWW->SetFixedRows(1);
@@ -371,7 +371,7 @@ void TfGenRonW::UstawSiatki() {
   SG_RWW->SetCells(1, 0, " Zl");
   SG_RWW->SetCells(2, 0, " Z oś");
   SG_RWW->SetCells(3, 0, " Zp");
-  for (int32_t i = 1; i <= n; ++i) SG_RWW->SetCells(0, i, " " + std::to_string(i));
+  for (int32_t i = 1; i <= n; ++i) SG_RWW->SetCells(0, i, std::string(" ").append(std::to_string(i)));
   SG_RWW->setFixedSize(15 + 150 + 8, (n + 1) * (SG_RWW->DefaultRowHeight() + 1) + 4);
   SG_Rze->SetColWidths(0, 25);
   SG_Rze->SetColWidths(1, 50);

@@ -219,7 +219,7 @@ void TfGenRondo::showEvent(QShowEvent* e) {
 void TfGenRondo::UstawWiersze(int32_t iWW) {
   for (plat::StringGrid* g : {SG, SG_RWW}) {
     g->SetRowCount(iWW + 1);
-    for (int32_t r = 1; r <= iWW; ++r) g->SetCells(0, r, " " + txt::IntToStr(r));
+    for (int32_t r = 1; r <= iWW; ++r) g->SetCells(0, r, std::string(" ").append(txt::IntToStr(r)));
     g->setFixedHeight((iWW + 1) * 21 + 10);
   }
 }

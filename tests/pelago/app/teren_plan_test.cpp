@@ -188,7 +188,12 @@ TEST_F(WarstwyTeren, TerrainLinePointsAndTheirCounts) {
   TerenNiwelety.Dodaj({10.0f, 101.5f, 1.0f, 1.0f});
   TerenNiweletyElim.Dodaj({12.0f, 101.0f, 2.0f, 1.0f});
   wlNMT.Eliminacja = 1;
+  // the layer drawn before left a small red turned font: the labels do not take it over
+  bitmapa_.font.height = 3;
+  bitmapa_.font.color = plat::RGB(255, 0, 0);
+  bitmapa_.font.orientation = 900;
   RysujPunktyTerenuNiwelety();
+  for (const auto& t : bitmapa_.CallsOf(plat::CallKind::TextOut)) EXPECT_EQ(t.font, plat::Font{}) << t.text;
   EXPECT_EQ(napisy_, (std::vector<std::string>{"Ilość wszystkich punktów = : 2", "Ilość usuniętych = : 1",
                                                "Ilość końcowa = : 1",
                                                "Eliminacja : włączona. hdop = 0,020   lmax = 1,00"}));

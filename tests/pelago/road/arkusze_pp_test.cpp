@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "common/dxf/czytnik_par.h"
+#include "common/platform/qt/qt_canvas.h"
 #include "common/platform/recording_canvas.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/road/arkusze_pp.h"
@@ -56,6 +58,46 @@ TEST_F(ArkuszeTest, FitsTheWholeSheet) {
   EXPECT_NEAR(WidokY0, 14.85, 1e-6);
   EXPECT_EQ(ArkuszNaEkranX(10.5), 505);
   EXPECT_NEAR(EkranNaYArkusz(ArkuszNaEkranY(3.0)), 3.0, WidokSkala / 1000);
+}
+
+// A model without sections: the sheet view was never fitted (scale 0), or it was zoomed in far
+// past any sheet detail. The empty sheet is drawn on a real image with no overflow, and every
+// corner of the sheet rectangle keeps its width and height within an int32.
+TEST_F(ArkuszeTest, EmptySheetWithAnUnfittedOrExtremeViewIsDrawn) {
+  struct Przypadek {
+    const char* nazwa;
+    double skala;
+  };
+  for (const Przypadek& p : {Przypadek{"never fitted", 0.0}, Przypadek{"negative", -5.0},
+                             Przypadek{"zoomed in far", 1e-12}}) {
+    SCOPED_TRACE(p.nazwa);
+    ASSERT_EQ(Przekroje.Ilosc, 0);
+    WidokX0 = WidokY0 = 0.0;
+    WidokSkala = p.skala;
+    plat::QtImageCanvas obraz(1010, 715);
+    Ekran().bitmapa = &obraz;
+    RysujArkuszPrzekroje();
+    Ekran().bitmapa = &c_;
+    c_.ClearCalls();
+    WidokSkala = p.skala;
+    RysujArkuszPrzekroje();
+    const auto prostokaty = c_.CallsOf(plat::CallKind::Rectangle);
+    ASSERT_EQ(prostokaty.size(), 2u);  // the background and the sheet, nothing else
+    const auto& r = prostokaty[1].points;
+    const int64_t szer = int64_t{r[1].x} - r[0].x, wys = int64_t{r[1].y} - r[0].y;
+    EXPECT_GT(szer, 0);
+    EXPECT_GT(wys, 0);
+    EXPECT_LE(szer, std::numeric_limits<int32_t>::max());
+    EXPECT_LE(wys, std::numeric_limits<int32_t>::max());
+    if (p.skala <= 0.0) {
+      // fitted as "Wszystko" would: the whole A4 sheet in the drawing area
+      EXPECT_NEAR(WidokSkala, 29.7 * 1000 / 700, 1e-5);
+      EXPECT_GE(r[0].x, 0);
+      EXPECT_LE(r[1].x, 1010);
+      EXPECT_GE(r[0].y, 0);
+      EXPECT_LE(r[1].y, 715);
+    }
+  }
 }
 
 TEST_F(ArkuszeTest, CloseLabelsMoveApartAboutTheirMean) {

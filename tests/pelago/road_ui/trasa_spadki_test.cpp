@@ -158,8 +158,16 @@ TEST_F(Spadki_, SectionLevelsNotComputedSayItOnTheDrawing) {
   p.Proj.P[0].Odl = -3.0f;
   p.Proj.P[1].Odl = 3.0f;
   Przekroje.Dodaj(p);
+  // whatever font the layer before left (a roundabout's small red labels, a turned text), the
+  // level labels are written in the plan's own black font
+  bitmapa_.font.height = 3;
+  bitmapa_.font.color = plat::RGB(255, 0, 0);
+  bitmapa_.font.orientation = 900;
   RysujRzeProjPP();
   EXPECT_EQ(bitmapa_.CallsOf(plat::CallKind::Ellipse).size(), 2u);
+  const auto teksty = bitmapa_.CallsOf(plat::CallKind::TextOut);
+  ASSERT_EQ(teksty.size(), 2u);
+  for (const auto& t : teksty) EXPECT_EQ(t.font, plat::Font{}) << t.text;
 }
 
 }  // namespace
