@@ -136,6 +136,10 @@ void DecodeDate(TDateTime dt, int& year, int& month, int& day) {
   CivilFromDays(days + kEpochShift, year, month, day);
 }
 
+TDateTime ComposeDateTime(TDateTime date, TDateTime time) {
+  return date < 0 ? date - time : date + time;
+}
+
 void DecodeTime(TDateTime dt, int& hour, int& min, int& sec, int& msec) {
   int64_t days, ms;
   Split(dt, days, ms);

@@ -22,6 +22,9 @@ bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& t);
 TDateTime EncodeDate(int year, int month, int day);              // invalid -> 0
 TDateTime EncodeTime(int hour, int min, int sec, int msec);      // invalid -> 0
 void DecodeDate(TDateTime dt, int& year, int& month, int& day);
+// A date (whole days) and a time of day (a fraction) into one value that decodes into both: before
+// 1899-12-30 the value is negative and its fraction counts the time away from zero.
+TDateTime ComposeDateTime(TDateTime date, TDateTime time);
 void DecodeTime(TDateTime dt, int& hour, int& min, int& sec, int& msec);
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);

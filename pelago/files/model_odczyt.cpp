@@ -330,7 +330,7 @@ class Loader {
     txt::TDateTime data = 0.0, czas = 0.0;
     txt::TryEncodeDate(liczba(d, 0, 4), liczba(d, 5, 2), liczba(d, 8, 2), data);
     txt::TryEncodeTime(liczba(g, 0, 2), liczba(g, 3, 2), liczba(g, 6, 2), 0, czas);
-    u.DataPliku = data + czas;
+    u.DataPliku = txt::ComposeDateTime(data, czas);
     for (int32_t& k : u.KoloryTypow) k = c_.KolorPliku();
     if (!proj) return;
     for (uint8_t* b : {&wlpro.rGenTrojkaty, &wlpro.rGenCentra, &wlpro.rGenLinie, &wlpro.rGenLuki,
@@ -393,7 +393,7 @@ class Loader {
       if (data.size() >= 10 && txt::TryStrToDate(data.substr(0, 10), dd)) {
         if (data.size() > 11) txt::TryStrToTime(data.substr(11), tt);
       }
-      d.Data = dd + tt;
+      d.Data = txt::ComposeDateTime(dd, tt);
       if (!v2) c_.Czytaj();
       d.IloscWierszy = c_.Licznik(51, "wierszy połówki", 5);
       for (int32_t i = 0; i < d.IloscWierszy; ++i) {

@@ -46,6 +46,19 @@ TEST(DateTime, NegativeValuesKeepTheTimeAsFraction) {
   EXPECT_EQ(txt::FormatDateTime("yyyy-mm-dd hh:nn", -1.25), "1899-12-29 06:00");
 }
 
+TEST(DateTime, ComposedDateAndTimeFormatBackAsRead) {
+  // A date and a time read from separate fields come back as written, before 1899-12-30 too
+  // (a model file dated in year 25 moved its time by hours on every save).
+  for (const char* tekst : {"0025-01-03 20:55:55", "1899-12-29 06:00:00", "1899-12-30 23:59:59",
+                            "1899-12-31 00:00:01", "2026-12-14 17:40:00", "0001-01-01 12:00:00"}) {
+    const std::string t(tekst);
+    txt::TDateTime d = 0, g = 0;
+    ASSERT_TRUE(txt::TryStrToDate(t.substr(0, 10), d)) << t;
+    ASSERT_TRUE(txt::TryStrToTime(t.substr(11), g)) << t;
+    EXPECT_EQ(txt::FormatDateTime("yyyy-mm-dd hh:nn:ss", txt::ComposeDateTime(d, g)), t);
+  }
+}
+
 TEST(DateTime, FormatMasks) {
   const double dt = txt::EncodeDate(2024, 3, 5) + txt::EncodeTime(7, 8, 9, 45);
   const std::vector<std::pair<const char*, const char*>> cases = {
