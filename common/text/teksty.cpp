@@ -83,4 +83,17 @@ std::string LiczbaPoSlowie(std::string_view tekst, std::string_view slowo) {
   return FromCodePoints(cp.substr(start, koniec - start));
 }
 
+std::string TekstListy(const std::vector<std::string>& wiersze, size_t pominiete) {
+  std::string t;
+  for (const std::string& w : wiersze) {
+    if (!t.empty()) t += '\n';
+    t += w;
+  }
+  if (pominiete > 0) {
+    if (!wiersze.empty()) t += '\n';
+    t += "... (jeszcze " + std::to_string(pominiete) + " wierszy)";
+  }
+  return t;
+}
+
 }  // namespace txt

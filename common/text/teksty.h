@@ -5,8 +5,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace txt {
+
+// A listing box shows its first lines and, for those left out, a closing line "... (jeszcze N
+// wierszy)": a box of a million lines takes seconds to fill and nobody reads that far.
+constexpr size_t kWierszeListy = 2000;
+// The lines joined by line ends, and the closing line where `pominiete` lines were left out.
+std::string TekstListy(const std::vector<std::string>& wiersze, size_t pominiete);
 
 std::string LiczbaNaTekst(double v);          // "############0.00"
 std::string LiczbaNaTekstZwiezle(double v);   // "############0.##"

@@ -7,6 +7,7 @@
 #include "common/files/sekcje_tin.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "common/text/teksty.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -382,8 +383,10 @@ DaneNMT PokazDaneNMT() {
   const char* f = "###########0.00";
   const size_t n = PunktyNMT.size();
   if (n >= 2) {
-    d.Punkty.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
+    const size_t lista = std::min(n, txt::kWierszeListy);
+    d.Punkty.reserve(lista);
+    d.PunktyPominiete = n - lista;
+    for (size_t i = 0; i < lista; ++i) {
       const TPunktModelu& p = PunktyNMT[i];
       std::string l(46, ' ');
       WKolumnie(l, std::to_string(i + 1), 3);

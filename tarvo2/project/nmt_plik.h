@@ -53,7 +53,8 @@ void PrzeliczWspolrzedneNMT();
 
 // ---- the information panes of the dialog ----
 struct DaneNMT {
-  std::vector<std::string> Punkty;  // "Lista  punktów NMT:"
+  std::vector<std::string> Punkty;  // "Lista  punktów NMT:", its first txt::kWierszeListy lines
+  size_t PunktyPominiete = 0;       // the points beyond them
   std::string LabMinX = "-", LabMaxX = "-", LabMinY = "-", LabMaxY = "-", LabMinZ = "-",
               LabMaxZ = "-";
   std::string IloscPunktow = "-", IloscLinii = "-", IloscTrojkatow = "-";

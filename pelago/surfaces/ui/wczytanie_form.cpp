@@ -11,6 +11,7 @@
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "common/text/teksty.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/zakresy.h"
 #include "pelago/core/zmienne.h"
@@ -46,20 +47,11 @@ void SzerokoscPolaRzednej(QLineEdit* e) {
 }
 
 // The text boxes show the first lines of a long listing, and how many more there are.
-constexpr size_t kWierszeOkna = 2000;
+constexpr size_t kWierszeOkna = txt::kWierszeListy;
 
 void Linie(QPlainTextEdit* e, const std::vector<std::string>& l, size_t poza = 0) {
   if (l.empty() && poza == 0) return;
-  std::string t;
-  for (const std::string& s : l) {
-    if (!t.empty()) t += '\n';
-    t += s;
-  }
-  if (poza > 0) {
-    if (!l.empty()) t += '\n';
-    t += "... (jeszcze " + std::to_string(poza) + " wierszy)";
-  }
-  e->appendPlainText(Q(t));
+  e->appendPlainText(Q(txt::TekstListy(l, poza)));
 }
 
 }  // namespace

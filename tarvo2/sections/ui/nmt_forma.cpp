@@ -22,6 +22,7 @@
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "common/text/teksty.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
@@ -522,9 +523,7 @@ void TfNMT::B_OdswiezNMTClick() {
 
 void TfNMT::PokazDaneNMT() {
   const nmtplik::DaneNMT d = nmtplik::PokazDaneNMT();
-  QString punkty;
-  for (const auto& l : d.Punkty) punkty += Q(l) + '\n';
-  WczytanePunkty->setPlainText(punkty);
+  WczytanePunkty->setPlainText(Q(txt::TekstListy(d.Punkty, d.PunktyPominiete)));
   LabMinX->setText(Q(d.LabMinX));
   LabMaxX->setText(Q(d.LabMaxX));
   LabMinY->setText(Q(d.LabMinY));

@@ -25,3 +25,19 @@ TEST(Teksty, SharedParsersAndCleaners) {
 
 }  // namespace
 }  // namespace txt
+
+TEST(Teksty, TekstListyPierwszeWierszeIZamkniecie) {
+  struct Przypadek {
+    std::vector<std::string> wiersze;
+    size_t pominiete;
+    std::string tekst;
+  };
+  const Przypadek przypadki[] = {
+      {{}, 0, ""},
+      {{"a"}, 0, "a"},
+      {{"a", "b"}, 0, "a\nb"},
+      {{"a", "b"}, 7, "a\nb\n... (jeszcze 7 wierszy)"},
+      {{}, 1000000, "... (jeszcze 1000000 wierszy)"},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(txt::TekstListy(p.wiersze, p.pominiete), p.tekst);
+}

@@ -5,6 +5,7 @@
 
 #include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
+#include "common/text/teksty.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -92,6 +93,22 @@ TEST_F(NmtPlikTest, StarszyUkladNumeryOdJedynkiITekstyTrojkatow) {
   EXPECT_TRUE(WlasnosciNMT.Eliminacja);  // exactly "TRUE"
   EXPECT_FLOAT_EQ(WlasnosciNMT.hdop, 0.05f);
   EXPECT_FLOAT_EQ(WlasnosciNMT.lmax, 2.5f);
+}
+
+TEST_F(NmtPlikTest, ListaPunktowPokazujePierwszeWierszeIIleDalej) {
+  // A model of a million points listed line by line filled the box for 15 s: the list holds the
+  // first lines and the count of the rest; the extents still cover every point.
+  const int n = static_cast<int>(txt::kWierszeListy) + 3;
+  std::vector<std::string> l = Punkty(n);
+  ASSERT_TRUE(WczytajTerenZTekstu(Plik(l), "a.mtp", false).Ok);
+  const DaneNMT d = PokazDaneNMT();
+  ASSERT_EQ(d.Punkty.size(), txt::kWierszeListy);
+  EXPECT_EQ(d.PunktyPominiete, 3u);
+  EXPECT_EQ(d.Punkty.back().substr(0, 4), std::to_string(txt::kWierszeListy));
+  const std::string maks = std::to_string((n - 1) * (n - 1)) + ",00";  // the last point's, not listed
+  EXPECT_TRUE(d.LabMaxX == maks || d.LabMaxY == maks) << d.LabMaxX << " " << d.LabMaxY;
+  const std::string t = txt::TekstListy(d.Punkty, d.PunktyPominiete);
+  EXPECT_EQ(t.substr(t.rfind('\n') + 1), "... (jeszcze 3 wierszy)");
 }
 
 TEST_F(NmtPlikTest, CzteryPunktyToNieModelATagiWNaglowkuNieCzytane) {
