@@ -142,6 +142,157 @@ TEST_F(WczytanieFormTest, ALongSurveyShowsItsFirstLinesAndTheCounts) {
   EXPECT_EQ(k, "Wczytano do teren ISTNIEJĄCY 2500 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.");
 }
 
+// Every layout and separator the dialog offers, driven as a user does it: the file chosen, the
+// separator, the layout and the columns set, "Test", "Wprowadź dane". The counters, the whole
+// test listing, the message and the points entered (names as the model keeps them: the name
+// field without blanks, "_" and the file's name, cut to 20) are written out by hand.
+TEST_F(WczytanieFormTest, EveryLayoutAndSeparatorThroughTheDialog) {
+  struct Pkt {
+    double x, y, z;
+    std::string opis;
+  };
+  struct Przypadek {
+    const char* nazwa;
+    std::string tresc;
+    std::string separator;
+    bool dane4;
+    int kolX, kolY, kolZ, kolOpis;
+    std::vector<Pkt> istniejace;  // the model's points before the import
+    const char* linii;
+    const char* punktow;
+    std::string podglad, uwagi;  // the test's listing
+    std::string komunikat;
+    std::vector<Pkt> punkty;     // the model's points after it
+  };
+  const std::string zakres12 =
+      "ZAKRES\n\nX  (min,max)  = (2,00 ; 5,00)\nY  (min,max)  = (1,00 ; 4,00)\nZ  (min,max)  = (3 ; 6)\n\n";
+  const std::vector<Przypadek> przypadki = {
+      {"blanks, name first, CR LF, a line that is no point", "p1 100.5 200,25 50.125\r\nzle x 1 2\r\n7 300 400 60\r\n",
+       "[spacja]", true, 2, 3, 4, 1, {}, "3", "2",
+       "ZAKRES\n\nX  (min,max)  = (200,25 ; 400,00)\nY  (min,max)  = (100,50 ; 300,00)\nZ  (min,max)  = (50,13 ; 60)\n\n"
+       "OK |1 | p1  Y(E)=100,50; X(N)=200,25 Z = 50,13\nOK |2 | 7  Y(E)=300,00; X(N)=400,00 Z = 60",
+       "", "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
+       {{100.5, 200.25, 50.125, "p1_s1.txt"}, {300, 400, 60, "7_s1.txt"}}},
+      {"tabs, a name with blanks, empty fields skipped", "a b\t1\t2\t3\n\t\tq\t4\t5\t6\n", "[tab]", true, 2, 3, 4, 1, {}, "2",
+       "2", zakres12 + "OK |1 | ab  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | q  Y(E)=4,00; X(N)=5,00 Z = 6", "",
+       "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
+       {{1, 2, 3, "ab_s2.txt"}, {4, 5, 6, "q_s2.txt"}}},
+      {"commas, three columns, decimal points", "1.5,2.5,3.5\n,,7,8,9\n", ",", false, 1, 2, 3, 1, {}, "2", "2",
+       "ZAKRES\n\nX  (min,max)  = (2,50 ; 8,00)\nY  (min,max)  = (1,50 ; 7,00)\nZ  (min,max)  = (3,5 ; 9)\n\n"
+       "OK |1 | none  Y(E)=1,50; X(N)=2,50 Z = 3,5\nOK |2 | none  Y(E)=7,00; X(N)=8,00 Z = 9",
+       "", "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
+       {{1.5, 2.5, 3.5, "none_s3.txt"}, {7, 8, 9, "none_s3.txt"}}},
+      {"points, three columns, decimal commas", "1,5.2,5.3,5\n4.5.6\n", ".", false, 1, 2, 3, 1, {}, "2", "2",
+       "ZAKRES\n\nX  (min,max)  = (2,50 ; 5,00)\nY  (min,max)  = (1,50 ; 4,00)\nZ  (min,max)  = (3,5 ; 6)\n\n"
+       "OK |1 | none  Y(E)=1,50; X(N)=2,50 Z = 3,5\nOK |2 | none  Y(E)=4,00; X(N)=5,00 Z = 6",
+       "", "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
+       {{1.5, 2.5, 3.5, "none_s4.txt"}, {4, 5, 6, "none_s4.txt"}}},
+      {"columns in another order, a windows-1250 name", "3 nazwa 2 1\n6 \xB3\xF3\x64\x9F 5 4\n", "[spacja]", true, 4, 3, 1, 2, {},
+       "2", "2", zakres12 + "OK |1 | nazwa  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | łódź  Y(E)=4,00; X(N)=5,00 Z = 6", "",
+       "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
+       {{1, 2, 3, "nazwa_s5.txt"}, {4, 5, 6, "łódź_s5.txt"}}},
+      {"a long name cut, a point twice in the file", "punkt_o_bardzo_dlugiej_nazwie 1 2 3\nb 1.004 2 3\n", "[spacja]", true, 2, 3, 4,
+       1, {}, "2", "2",
+       "ZAKRES\n\nX  (min,max)  = (2,00 ; 2,00)\nY  (min,max)  = (1,00 ; 1,00)\nZ  (min,max)  = (3 ; 3)\n\n"
+       "OK |1 | punkt_o_bardzo  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | b  Y(E)=1,00; X(N)=2,00 Z = 3",
+       "", "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 1 odfiltrowano 0 szt.",
+       {{1, 2, 3, "punkt_o_bardzo_dlugi"}}},
+      {"points of the model: a repeat, a new level, one in a triangle-free model", "a 10 10 100\nb 20 20 101\nc 30 30 102\n",
+       "[spacja]", true, 2, 3, 4, 1, {{10, 10, 100, "s"}, {20.005, 20, 100, "t"}}, "3", "3",
+       "ZAKRES\n\nX  (min,max)  = (10,00 ; 30,00)\nY  (min,max)  = (10,00 ; 30,00)\nZ  (min,max)  = (100 ; 102)\n\n"
+       "Wartość Z (rzedna różna od wprowadzonej) 2   Y(E)=20,00; X(N)=20,00 nowa Z = 101 jest Z = 100\n"
+       "OK |3 | c  Y(E)=30,00; X(N)=30,00 Z = 102",
+       "Powtarza się wpis 1   Y(E)=10,00; X(N)=10,00 Z = 100",
+       "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 0 odfiltrowano 2 szt.",
+       {{10, 10, 100, "s"}, {20.005, 20, 100, "t"}, {30, 30, 102, "c_s7.txt"}}},
+  };
+  int n = 0;
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    testy::CzystyModel();
+    ZmienneProg.NowyModel();
+    for (const Pkt& p : c.istniejace) {
+      TPunktNMT q;
+      q.X = p.x;
+      q.Y = p.y;
+      q.Z = p.z;
+      q.Opis = p.opis;
+      TEREN.DodajPunkt(q);
+    }
+    GenNMT.UstawAktywnyTeren("TEREN");
+    const std::string plik = Plik("s" + std::to_string(++n) + ".txt", c.tresc);
+    TWczytanieDanych f;
+    pytania_.AnswerFile(plik);
+    f.Pokaz = [&] {
+      f.B_WczytajPodglad->click();
+      EXPECT_EQ(f.Ilosclinii->text().toStdString(), c.linii);
+      f.CB_Separator->setCurrentText(QString::fromStdString(c.separator));
+      (c.dane4 ? f.Dane4 : f.Dane3)->setChecked(true);
+      f.CBX->setCurrentIndex(c.kolX - 1);
+      f.CBY->setCurrentIndex(c.kolY - 1);
+      f.CBZ->setCurrentIndex(c.kolZ - 1);
+      f.CBOpis->setCurrentIndex(c.kolOpis - 1);
+      EXPECT_FALSE(f.B_Wprowadz->isEnabled());
+      f.Test->click();
+      EXPECT_TRUE(f.B_Wprowadz->isEnabled());
+      EXPECT_EQ(f.Podglad->toPlainText().toStdString(), c.podglad);
+      EXPECT_EQ(f.Uwagi->toPlainText().toStdString(), c.uwagi);
+      EXPECT_EQ(PktPlik.Ilosc, std::stoi(c.punktow));
+      return plat::mrOk;
+    };
+    std::string k;
+    f.WczytajDane(k);
+    EXPECT_EQ(k, c.komunikat);
+    ASSERT_EQ(TEREN.IloscPunktow, static_cast<int32_t>(c.punkty.size()));
+    ASSERT_EQ(NMT.IloscPunktow, TEREN.IloscPunktow);
+    for (size_t i = 0; i < c.punkty.size(); ++i) {
+      const TPunktNMT& p = TEREN.Punkty[i];
+      EXPECT_EQ(p.X, c.punkty[i].x) << i;
+      EXPECT_EQ(p.Y, c.punkty[i].y) << i;
+      EXPECT_EQ(p.Z, c.punkty[i].z) << i;
+      EXPECT_EQ(p.Opis, c.punkty[i].opis) << i;
+      EXPECT_EQ(NMT.Punkty[i], p) << i;
+    }
+  }
+}
+
+// A DXF drawing through the dialog: its layers listed, the level texts of the chosen layer
+// shown and entered.
+TEST_F(WczytanieFormTest, LevelTextsOfADxfLayerThroughTheDialog) {
+  const std::string dxf = Plik("t.dxf",
+                               "  0\nSECTION\n  2\nENTITIES\n"
+                               "  0\nTEXT\n100\nAcDbEntity\n  8\nRzedne_pkt\n 10\n100.5\n 20\n200.25\n  1\n51.75\n"
+                               "  0\nTEXT\n100\nAcDbEntity\n  8\nOpisy\n 10\n1\n 20\n2\n  1\n3\n"
+                               "  0\nTEXT\n100\nAcDbEntity\n  8\nrzedne\n 10\n7\n 20\n8\n  1\n9,5\n"
+                               "  0\nTEXT\n100\nAcDbEntity\n  8\nRzedne_pkt\n 10\n1\n 20\n2\n  1\nabc\n"
+                               "  0\nENDSEC\n  0\nEOF\n");
+  GenNMT.UstawAktywnyTeren("TEREN");
+  TWczytanieDanych f;
+  pytania_.AnswerFile(dxf);
+  f.Pokaz = [&] {
+    f.B_WczytajPodglad->click();
+    EXPECT_EQ(f.PC_Source->currentIndex(), 1);
+    EXPECT_EQ(f.Podglad->toPlainText().toStdString(), "Rzedne_pkt\nOpisy\nrzedne");
+    f.E_Warstwa->setText("RZ");
+    f.B_PokazObiekty->click();
+    EXPECT_EQ(f.Podglad->toPlainText().toStdString(),
+              "PUNKT (Rzedne_pkt) X= 200,250 Y= 100,500 Z= 51,750\nPUNKT (rzedne) X= 8,000 Y= 7,000 Z= 9,500");
+    EXPECT_TRUE(f.B_Wprowadz->isEnabled());
+    return plat::mrOk;
+  };
+  std::string k;
+  f.WczytajDane(k);
+  EXPECT_EQ(k, "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.");
+  ASSERT_EQ(TEREN.IloscPunktow, 2);
+  EXPECT_EQ(TEREN.Punkty[0].X, 100.5);
+  EXPECT_EQ(TEREN.Punkty[0].Y, 200.25);
+  EXPECT_EQ(TEREN.Punkty[0].Z, 51.75);
+  EXPECT_EQ(TEREN.Punkty[0].Opis, "");
+  EXPECT_EQ(TEREN.Punkty[1].X, 7.0);
+  EXPECT_EQ(TEREN.Punkty[1].Y, 8.0);
+  EXPECT_EQ(TEREN.Punkty[1].Z, 9.5);
+}
+
 // The width a line edit has for its text: its contents less its frame and text margins and the
 // two pixels a side it keeps clear.
 int MiejsceNaTekst(QLineEdit* e) {
