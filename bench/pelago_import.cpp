@@ -73,7 +73,7 @@ void Liczniki(benchmark::State& s) {
 }
 
 // The whole dialog path: choose the file, "Test", "Wprowadź dane" into an empty existing ground.
-void BM_ImportPomiaru(benchmark::State& s) {
+void ImportPomiaru(benchmark::State& s) {
   Aplikacja();
   const std::string plik = Pomiar();
   plat::ScriptedQuestionPort pytania;
@@ -101,6 +101,11 @@ void BM_ImportPomiaru(benchmark::State& s) {
   s.counters["punkty"] = TEREN.IloscPunktow;
   Liczniki(s);
 }
+// The first import of the process (as in a freshly started program: the heap and the file's
+// pages not yet touched), then imports repeated after "Nowy".
+void BM_ImportPomiaruPierwszy(benchmark::State& s) { ImportPomiaru(s); }
+BENCHMARK(BM_ImportPomiaruPierwszy)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(1);
+void BM_ImportPomiaru(benchmark::State& s) { ImportPomiaru(s); }
 BENCHMARK(BM_ImportPomiaru)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 // Limit: the file's bytes into memory.

@@ -8,6 +8,7 @@
 
 #include "common/files/linie_danych.h"
 #include "common/files/pliki_tekstowe.h"
+#include "common/files/sekcje_tin.h"
 #include "common/text/cp1250.h"
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
@@ -105,9 +106,11 @@ double CzytajRzedna(const std::string& t, double stara) {
 // their numbers.
 class TPunktySiatka {
  public:
-  // Room for n points without growing.
+  // Room for n points without growing. (The tables of a large import are fresh memory in a
+  // freshly started program: they ask for large pages, as the import's point lists do.)
   void Rezerwuj(size_t n) {
     nast_.reserve(n);
+    files::tin::DuzeStrony(nast_.data(), nast_.capacity() * sizeof(int32_t));
     size_t k = 16;
     while (k < 2 * n) k *= 2;
     if (k > klucze_.size()) Przebuduj(k);
@@ -171,8 +174,14 @@ class TPunktySiatka {
     return m;
   }
   void Przebuduj(size_t n) {
-    std::vector<int64_t> k(n, 0);
-    std::vector<int32_t> g(n, -1);
+    std::vector<int64_t> k;
+    std::vector<int32_t> g;
+    k.reserve(n);
+    g.reserve(n);
+    files::tin::DuzeStrony(k.data(), n * sizeof(int64_t));
+    files::tin::DuzeStrony(g.data(), n * sizeof(int32_t));
+    k.resize(n, 0);
+    g.resize(n, -1);
     k.swap(klucze_);
     g.swap(glowy_);
     for (size_t m = 0; m < g.size(); ++m)
@@ -352,6 +361,7 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
   {
     const std::string_view b = d->Bajty.Dane();
     PktPlik.Dane.reserve(static_cast<size_t>(std::count(b.begin(), b.end(), '\n')) + 1);
+    files::tin::DuzeStrony(PktPlik.Dane.data(), PktPlik.Dane.capacity() * sizeof(TPunktNMT));
   }
   KazdaLinia(d->Bajty.Dane(), [&](std::string_view l) {
     ++nr;
@@ -558,7 +568,14 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
   std::unique_ptr<TSiatkaTrojkatow> trojkaty;
   if (szybko) {
     istn.Rezerwuj(static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc));
-    TEREN.Punkty.reserve(static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc));
+    const size_t n = static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc);
+    TEREN.Punkty.reserve(n);
+    files::tin::DuzeStrony(TEREN.Punkty.data(), TEREN.Punkty.capacity() * sizeof(TPunktNMT));
+    // the working set takes a copy of the surface after the import: its room made alike
+    if (NMT.Punkty.capacity() < n) {
+      NMT.Punkty.reserve(n);
+      files::tin::DuzeStrony(NMT.Punkty.data(), NMT.Punkty.capacity() * sizeof(TPunktNMT));
+    }
     for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) istn.Dodaj(i, TEREN.Punkty[static_cast<size_t>(i)].X, TEREN.Punkty[static_cast<size_t>(i)].Y);
     trojkaty = std::make_unique<TSiatkaTrojkatow>(TEREN);
   }
