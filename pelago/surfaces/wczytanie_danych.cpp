@@ -133,8 +133,8 @@ class TPunktySiatka {
     if (zajete_ == 0) return w;
     const int64_t cx = Komorka(x), cy = Komorka(y);
     // a neighbouring cell can hold a point within 0.009 only when the point is that near its side
-    const auto od = [](double v, int64_t c) { return Blisko(v - static_cast<double>(c)) ? c - 1 : c; };
-    const auto doo = [](double v, int64_t c) { return Blisko(static_cast<double>(c + 1) - v) ? c + 1 : c; };
+    const auto od = [](double v, int64_t c) { return Blisko(v - Bok(c)) ? c - 1 : c; };
+    const auto doo = [](double v, int64_t c) { return Blisko(Bok(c + 1) - v) ? c + 1 : c; };
     for (int64_t a = od(x, cx); a <= doo(x, cx); ++a) {
       for (int64_t b = od(y, cy); b <= doo(y, cy); ++b) {
         for (int32_t i = glowy_[Miejsce(K(a, b))]; i >= 0; i = nast_[static_cast<size_t>(i)]) {
@@ -152,11 +152,16 @@ class TPunktySiatka {
   }
 
  private:
+  // The cells' sides lie off the whole and half metres, where the points of grids and of many
+  // surveys lie: such a point is then inside its cell, looked for in that cell alone instead of
+  // in the four that meet at it.
+  static constexpr double kPrzesuniecie = 0.2371;
+  static double Bok(int64_t c) { return static_cast<double>(c) + kPrzesuniecie; }
   // The cell of a coordinate; a far or non-finite one goes into the edge cell (the exact test
   // above decides), so the key never overflows.
   static int64_t Komorka(double v) {
     constexpr double kMaks = 1.0e12;
-    const double f = std::floor(v);
+    const double f = std::floor(v - kPrzesuniecie);
     if (!(f > -kMaks)) return static_cast<int64_t>(-kMaks);
     if (!(f < kMaks)) return static_cast<int64_t>(kMaks);
     return static_cast<int64_t>(f);

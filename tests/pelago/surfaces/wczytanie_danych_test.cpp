@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text/numbers.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/wczytanie_danych.h"
@@ -249,6 +250,43 @@ TEST_F(WczytanieTest, OnlyAListedTestMakesPointsLoadable) {
   ASSERT_EQ(TEREN.IloscPunktow, 3);
   EXPECT_EQ(TEREN.Punkty[2].Opis, "b_p.txt");
   EXPECT_EQ(NMT.IloscPunktow, 3);
+}
+
+// A point within 0.009 m of one entered before it is a repeat wherever the two lie: on either
+// side of the search's cell sides, on whole and half metres, far from the origin, in both axes.
+TEST_F(WczytanieTest, ARepeatIsFoundWhereverThePairLies) {
+  struct Para {
+    double x1, y1, x2, y2;
+    int pominiete;
+  };
+  const Para pary[] = {
+      {0, 0, 0.008, 0.008, 1},           {0, 0, -0.008, -0.008, 1},
+      {0, 0, 0.010, 0, 0},               {0, 0, 0, -0.010, 0},
+      {0.5, 0.5, 0.508, 0.492, 1},       {0.233, 7, 0.241, 7, 1},
+      {0.237, 7, 0.229, 7.008, 1},       {7, 0.233, 7, 0.241, 1},
+      {0.233, 0.233, 0.241, 0.241, 1},   {0.230, 0.230, 0.241, 0.241, 0},
+      {0.996, 1.996, 1.004, 2.004, 1},   {5600123.233, 6010000.5, 5600123.241, 6010000.5, 1},
+      {-3.763, -0.763, -3.771, -0.771, 1},
+  };
+  int n = 0;
+  for (const Para& p : pary) {
+    SCOPED_TRACE(::testing::Message() << p.x1 << " " << p.y1 << " / " << p.x2 << " " << p.y2);
+    testy::CzystyModel();
+    ZmienneProg.NowyModel();
+    const auto t = [](double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3); };
+    L.UstawPlik(Plik("para" + std::to_string(++n) + ".txt",
+                     "a " + t(p.x1) + " " + t(p.y1) + " 100\nb " + t(p.x2) + " " + t(p.y2) + " 100\n"));
+    TWynikWczytania w;
+    L.TestujDane(1, u, true, w);
+    L.WprowadzDane(1, u, w);
+    EXPECT_EQ(w.Komunikat, "Wczytano do teren ISTNIEJĄCY " + std::to_string(2 - p.pominiete) +
+                               " punktów, pominięto (powtórki) " + std::to_string(p.pominiete) + " odfiltrowano 0 szt.");
+    // and the test against the model now finds both points repeated
+    w = {};
+    L.TestujDane(1, u, true, w);
+    EXPECT_TRUE(Zawiera(w.Uwagi, "Powtarza się wpis 1   ")) << ::testing::PrintToString(w.Uwagi);
+    EXPECT_TRUE(Zawiera(w.Uwagi, "Powtarza się wpis 2   ")) << ::testing::PrintToString(w.Uwagi);
+  }
 }
 
 TEST_F(WczytanieTest, AFarPointIsAPlanOutlierAndALevelRangeFilters) {
