@@ -631,6 +631,7 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     wlT.PlikZrodlowy = plik_;
     wlT.DataPliku = txt::Now();
     GenNMT.ISTN_Do_NMT();
+    w.RoboczyJakTeren = true;
   } else {
     wlpro.genWSP = 1;
     wlpro.genOBIEKT = 0;

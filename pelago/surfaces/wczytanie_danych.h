@@ -36,6 +36,9 @@ struct TWynikWczytania {
   std::string Modalny;   // a modal message box, when not empty
   std::string Komunikat; // for the message pane
   bool PokazZmienZ = false, PokazWTrojDodaj = false;
+  // "Wprowadź dane" copied the existing ground into the working set last: the two hold the same
+  // records, and nothing needs copying back.
+  bool RoboczyJakTeren = false;
 };
 
 class TWczytanieDanychLogika {

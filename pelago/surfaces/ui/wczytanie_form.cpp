@@ -233,7 +233,13 @@ void TWczytanieDanych::WczytajDane(std::string& komunikat) {
   if (!r.Modalny.empty()) plat::Questions().ShowMessage(r.Modalny);
   komunikat = r.Komunikat;
   ZakresTEREN();
-  GenNMT.NMT_Do_AKTYWNY();
+  if (r.RoboczyJakTeren && wlpro.AktywnyTeren == 1) {
+    // the working set is the existing ground's copy made just now: the copy back is skipped
+    // (comparing a million records to find them equal took a tenth of a second)
+    PortyNMT().UstawDostepnosc();
+  } else {
+    GenNMT.NMT_Do_AKTYWNY();
+  }
   if (OknoGlowne().PokazWszystko) OknoGlowne().PokazWszystko();
 }
 
