@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -163,6 +164,8 @@ TEST_F(WczytanieFormTest, EveryLayoutAndSeparatorThroughTheDialog) {
     std::string podglad, uwagi;  // the test's listing
     std::string komunikat;
     std::vector<Pkt> punkty;     // the model's points after it
+    bool trojkaty = false;       // the model's points triangulated before the import
+    std::function<void(TWczytanieDanych&)> opcje = nullptr;  // options set after the choice
   };
   const std::string zakres12 =
       "ZAKRES\n\nX  (min,max)  = (2,00 ; 5,00)\nY  (min,max)  = (1,00 ; 4,00)\nZ  (min,max)  = (3 ; 6)\n\n";
@@ -205,6 +208,23 @@ TEST_F(WczytanieFormTest, EveryLayoutAndSeparatorThroughTheDialog) {
        "Powtarza się wpis 1   Y(E)=10,00; X(N)=10,00 Z = 100",
        "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 0 odfiltrowano 2 szt.",
        {{10, 10, 100, "s"}, {20.005, 20, 100, "t"}, {30, 30, 102, "c_s7.txt"}}},
+      {"a point in a triangle of the model", "a 3 6 100.5\nb 20 20 101\n", "[spacja]", true, 2, 3, 4, 1,
+       {{0, 0, 100, "s"}, {10, 0, 100, "s"}, {0, 10, 100, "s"}, {10, 10, 100, "s"}}, "2", "2",
+       "ZAKRES\n\nX  (min,max)  = (6,00 ; 20,00)\nY  (min,max)  = (3,00 ; 20,00)\nZ  (min,max)  = (100,5 ; 101)\n\n"
+       "Wsp. w trojkącie 1   Y(E)=3,00; X(N)=6,00 Z = 100,5\nOK |2 | b  Y(E)=20,00; X(N)=20,00 Z = 101",
+       "", "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 0 odfiltrowano 1 szt.",
+       {{0, 0, 100, "s"}, {10, 0, 100, "s"}, {0, 10, 100, "s"}, {10, 10, 100, "s"}, {20, 20, 101, "b_s8.txt"}},
+       true},
+      {"only levels within the range", "a 1 2 99\nb 4 5 103\nc 7 8 106\n", "[spacja]", true, 2, 3, 4, 1, {}, "3", "3",
+       "ZAKRES\n\nX  (min,max)  = (2,00 ; 8,00)\nY  (min,max)  = (1,00 ; 7,00)\nZ  (min,max)  = (99 ; 106)\n\n"
+       "OK |2 | b  Y(E)=4,00; X(N)=5,00 Z = 103",
+       "Rzędna poza zakresem 1   Y(E)=1,00; X(N)=2,00 Z = 99\nRzędna poza zakresem 3   Y(E)=7,00; X(N)=8,00 Z = 106",
+       "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 0 odfiltrowano 2 szt.", {{4, 5, 103, "b_s9.txt"}}, false,
+       [](TWczytanieDanych& f) {
+         f.CB_WczytanieZZakresu->setChecked(true);
+         f.RzednaOd->setText("100");
+         f.RzednaDo->setText("105");
+       }},
   };
   int n = 0;
   for (const Przypadek& c : przypadki) {
@@ -220,6 +240,10 @@ TEST_F(WczytanieFormTest, EveryLayoutAndSeparatorThroughTheDialog) {
       TEREN.DodajPunkt(q);
     }
     GenNMT.UstawAktywnyTeren("TEREN");
+    if (c.trojkaty) {
+      GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+      ASSERT_GT(TEREN.IloscTrojkatow, 0);
+    }
     const std::string plik = Plik("s" + std::to_string(++n) + ".txt", c.tresc);
     TWczytanieDanych f;
     pytania_.AnswerFile(plik);
@@ -232,6 +256,7 @@ TEST_F(WczytanieFormTest, EveryLayoutAndSeparatorThroughTheDialog) {
       f.CBY->setCurrentIndex(c.kolY - 1);
       f.CBZ->setCurrentIndex(c.kolZ - 1);
       f.CBOpis->setCurrentIndex(c.kolOpis - 1);
+      if (c.opcje) c.opcje(f);
       EXPECT_FALSE(f.B_Wprowadz->isEnabled());
       f.Test->click();
       EXPECT_TRUE(f.B_Wprowadz->isEnabled());
