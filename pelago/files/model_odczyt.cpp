@@ -999,7 +999,8 @@ void Napraw(Loader& ld) {
 }  // namespace
 
 bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
-  auto bajty = std::make_shared<files::BajtyPliku>();
+  // read through a window refilled from the file (neither mapped nor held whole)
+  auto bajty = std::make_shared<files::PlikDoOdczytu>();
   if (!bajty->Otworz(sciezka)) {
     komunikat = "Plik : " + sciezka + " nie istnieje! ";
     return false;
@@ -1008,7 +1009,7 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
   // next save writes over them. A model file opens with its box of asterisks.
   // (the zero bytes of a binary file are looked for as the file is read)
   const std::string powod = files::PowodOdrzuceniaPliku(
-      bajty->Dane(), "modelu terenu",
+      *bajty, "modelu terenu",
       [](std::string_view l) { return !l.empty() && l.find_first_not_of('*') == std::string_view::npos; }, false);
   if (!powod.empty()) {
     komunikat = "Plik " + sciezka + ", linia 1: " + powod;
