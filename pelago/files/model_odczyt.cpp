@@ -22,6 +22,7 @@
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/obl_nmt.h"
+#include "pelago/surfaces/porty_nmt.h"
 
 namespace pelago::pliki {
 
@@ -941,24 +942,31 @@ void Napraw(Loader& ld) {
     }
   }
   Loader::RegulaC(WspP);
-  // The tiny triangles of the active surface go through the working set; without any the
-  // surface stays as read (the working set gets its copy when the window makes the surface
-  // active, right after the load).
+  // The tiny triangles of the active surface are deleted; without any the surface stays as
+  // read. The existing ground is repaired where it lies (the working set gets its copy when the
+  // window makes the surface active, right after the load); the design surface, and a ground
+  // the one pass cannot repair as the working set's deletions one by one would, go through the
+  // working set.
   const TZbiorNMT& aktywny = wlpro.AktywnyTeren == 2 ? WspP : TEREN;
   auto maly = [](const TTrojkatNMT& t) {
     return nmtgeo::MalyTrojkat(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
   };
   if (std::any_of(aktywny.Trojkaty.begin(), aktywny.Trojkaty.end(), maly)) {
-    GenNMT.AKTYWNY_Do_NMT();
     int32_t usuniete = 0;
-    for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i) {
-      if (maly(NMT.Trojkaty[static_cast<size_t>(i)])) {
-        OblNMT.UsunNMTTroj(i);
-        ++usuniete;
+    if (wlpro.AktywnyTeren == 1 && OblNMT.UsunMaleTrojkatyWZbiorze(TEREN, usuniete)) {
+      Komunikat(" Usunięto " + std::to_string(usuniete) + " trójkątów miniejszych niż 0.001m2");
+      PortyNMT().UstawDostepnosc();
+    } else {
+      GenNMT.AKTYWNY_Do_NMT();
+      for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i) {
+        if (maly(NMT.Trojkaty[static_cast<size_t>(i)])) {
+          OblNMT.UsunNMTTroj(i);
+          ++usuniete;
+        }
       }
+      Komunikat(" Usunięto " + std::to_string(usuniete) + " trójkątów miniejszych niż 0.001m2");
+      GenNMT.NMT_Do_AKTYWNY();
     }
-    Komunikat(" Usunięto " + std::to_string(usuniete) + " trójkątów miniejszych niż 0.001m2");
-    GenNMT.NMT_Do_AKTYWNY();
   }
   std::string log;
   PrzesunUkladWspolrzednych(log);
