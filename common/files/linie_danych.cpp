@@ -212,6 +212,7 @@ bool PlikDoOdczytu::Otworz(const std::string& sciezka) {
   }
   fd_ = fd;
   rozmiar_ = static_cast<size_t>(st.st_size);
+  sciezka_ = sciezka;
 #ifdef POSIX_FADV_SEQUENTIAL
   ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
@@ -219,6 +220,7 @@ bool PlikDoOdczytu::Otworz(const std::string& sciezka) {
 #else
   if (!CzytajBajtyPliku(sciezka, kopia_)) return false;
   rozmiar_ = kopia_.size();
+  sciezka_ = sciezka;
   return true;
 #endif
 }
@@ -311,6 +313,9 @@ std::string PowodOdrzuceniaPliku(const PlikDoOdczytu& plik, std::string_view rod
   if (!zera && !poczatek.empty() && poczatek.find('\n') != std::string::npos &&
       PowodOdrzuceniaPliku(poczatek, rodzaj, naglowek, false).empty())
     return {};
+  // (mapped: a large file that is no model, chosen by mistake, is not copied into memory)
+  BajtyPliku calosc;
+  if (calosc.Otworz(plik.Sciezka())) return PowodOdrzuceniaPliku(calosc.Dane(), rodzaj, naglowek, zera);
   std::string bajty(plik.Rozmiar(), '\0');
   bajty.resize(plik.Czytaj(0, bajty.data(), bajty.size()));
   return PowodOdrzuceniaPliku(bajty, rodzaj, naglowek, zera);

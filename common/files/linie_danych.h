@@ -61,17 +61,19 @@ class PlikDoOdczytu {
   // False when the path is no regular file or cannot be read.
   bool Otworz(const std::string& sciezka);
   size_t Rozmiar() const { return rozmiar_; }
+  const std::string& Sciezka() const { return sciezka_; }
   // Up to n bytes from the byte od into cel; the number of bytes read (0 at the end).
   size_t Czytaj(size_t od, char* cel, size_t n) const;
 
  private:
   int fd_ = -1;
   size_t rozmiar_ = 0;
+  std::string sciezka_;
   std::string kopia_;  // where the system reads no file by its descriptor
 };
 
 // PowodOdrzuceniaPliku over a file read in windows: the same reason the bytes of the whole file
-// give (the file is read whole only when its first MB is not clearly fine).
+// give (the whole file is mapped only when its first MB is not clearly fine).
 std::string PowodOdrzuceniaPliku(const PlikDoOdczytu& plik, std::string_view rodzaj,
                                  const std::function<bool(std::string_view)>& naglowek, bool zera = true);
 
