@@ -1,6 +1,7 @@
 #include "common/files/linie_danych.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -192,6 +193,56 @@ bool BajtyPliku::Otworz(const std::string& sciezka) {
   return CzytajBajtyPliku(sciezka, kopia_);
 }
 
+PlikDoOdczytu::~PlikDoOdczytu() {
+#if defined(__unix__)
+  if (fd_ >= 0) ::close(fd_);
+#endif
+}
+
+bool PlikDoOdczytu::Otworz(const std::string& sciezka) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(sciezka, ec)) return false;
+#if defined(__unix__)
+  const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  rozmiar_ = static_cast<size_t>(st.st_size);
+  sciezka_ = sciezka;
+#ifdef POSIX_FADV_SEQUENTIAL
+  ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+  return true;
+#else
+  if (!CzytajBajtyPliku(sciezka, kopia_)) return false;
+  rozmiar_ = kopia_.size();
+  sciezka_ = sciezka;
+  return true;
+#endif
+}
+
+size_t PlikDoOdczytu::Czytaj(size_t od, char* cel, size_t n) const {
+  if (od >= rozmiar_ || n == 0) return 0;
+  n = std::min(n, rozmiar_ - od);
+#if defined(__unix__)
+  size_t razem = 0;
+  while (razem < n) {
+    const ssize_t k = ::pread(fd_, cel + razem, n - razem, static_cast<off_t>(od + razem));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) break;
+    razem += static_cast<size_t>(k);
+  }
+  return razem;
+#else
+  std::memcpy(cel, kopia_.data() + od, n);
+  return n;
+#endif
+}
+
 namespace tin {
 void DuzeStrony(const void* p, size_t bajty) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
@@ -251,6 +302,25 @@ std::string PowodOdrzuceniaPliku(std::string_view b, std::string_view rodzaj,
   return {};
 }
 
+std::string PowodOdrzuceniaPliku(const PlikDoOdczytu& plik, std::string_view rodzaj,
+                                 const std::function<bool(std::string_view)>& naglowek, bool zera) {
+  // a first MB that holds a line end and a header, with no zero byte where they are looked for
+  // in the whole file, gives no reason however the rest of the file looks (the reasons depend on
+  // the first line, the first bytes and, where zera, on the zero bytes anywhere)
+  std::string poczatek(std::min<size_t>(plik.Rozmiar(), size_t{1} << 20), '\0');
+  poczatek.resize(plik.Czytaj(0, poczatek.data(), poczatek.size()));
+  if (!zera && poczatek.size() == plik.Rozmiar()) return PowodOdrzuceniaPliku(poczatek, rodzaj, naglowek, zera);
+  if (!zera && !poczatek.empty() && poczatek.find('\n') != std::string::npos &&
+      PowodOdrzuceniaPliku(poczatek, rodzaj, naglowek, false).empty())
+    return {};
+  // (mapped: a large file that is no model, chosen by mistake, is not copied into memory)
+  BajtyPliku calosc;
+  if (calosc.Otworz(plik.Sciezka())) return PowodOdrzuceniaPliku(calosc.Dane(), rodzaj, naglowek, zera);
+  std::string bajty(plik.Rozmiar(), '\0');
+  bajty.resize(plik.Czytaj(0, bajty.data(), bajty.size()));
+  return PowodOdrzuceniaPliku(bajty, rodzaj, naglowek, zera);
+}
+
 void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p) {
   p.Ok = true;
   p.R = 0.0;
@@ -307,6 +377,53 @@ CzytnikLinii::CzytnikLinii(std::shared_ptr<const BajtyPliku> plik, std::string n
   if (plik_) zwolnijOd_ = prog_ = 2 * kBlokZwalniania;
 }
 
+CzytnikLinii::CzytnikLinii(std::shared_ptr<const PlikDoOdczytu> plik, std::string nazwaPliku,
+                           const std::function<bool(const std::string&)>& czySekcja, size_t okno)
+    : zrodlo_(std::move(plik)), okno_(std::max<size_t>(okno, 16), '\0'), czySekcja_(czySekcja),
+      nazwa_(std::move(nazwaPliku)) {
+  wszystkie_ = !zrodlo_ || zrodlo_->Rozmiar() == 0;
+  if (!zrodlo_) okno_.clear();
+}
+
+void CzytnikLinii::NaPoczatek() {
+  poz_ = 0;
+  kursor_ = 0;
+  biezaca_.clear();
+  widok_ = {};
+  gotowa_ = true;
+  odroczony_ = {};
+  if (zrodlo_) {
+    baza_ = 0;
+    dane_ = {};
+    wszystkie_ = zrodlo_->Rozmiar() == 0;
+  }
+}
+
+void CzytnikLinii::OdrzucZera(std::string powod) {
+  powodZera_ = std::move(powod);
+  sprawdzoneDo_ = 0;
+  if (zrodlo_) SprawdzZera(baza_ + dane_.size());  // the window read so far; the next as read
+  else prog_ = 0;
+}
+
+void CzytnikLinii::Dopelnij() {
+  for (;;) {
+    const size_t zostaje = dane_.size() - std::min(kursor_, dane_.size());
+    if (kursor_ > 0) {
+      if (zostaje > 0) std::memmove(okno_.data(), okno_.data() + kursor_, zostaje);
+      baza_ += kursor_;
+      kursor_ = 0;
+    }
+    if (zostaje == okno_.size()) okno_.resize(2 * okno_.size());  // a line longer than the window
+    const size_t n = zrodlo_->Czytaj(baza_ + zostaje, okno_.data() + zostaje, okno_.size() - zostaje);
+    dane_ = std::string_view(okno_.data(), zostaje + n);
+    if (n == 0 || baza_ + dane_.size() >= zrodlo_->Rozmiar()) wszystkie_ = true;
+    if (!powodZera_.empty()) SprawdzZera(baza_ + dane_.size());
+    if (wszystkie_ || std::memchr(okno_.data(), '\n', dane_.size()) != nullptr) return;
+    kursor_ = 0;
+  }
+}
+
 namespace {
 
 // The next line feed from p, or nullptr: most lines are a number of a dozen characters, which a
@@ -334,15 +451,30 @@ void CzytnikLinii::Prog() {
 }
 
 void CzytnikLinii::SprawdzZera(size_t dokad) const {
-  if (powodZera_.empty() || sprawdzoneDo_ >= dane_.size()) return;
-  dokad = std::min(dokad, dane_.size());
+  if (powodZera_.empty() || sprawdzoneDo_ >= Rozmiar()) return;
+  dokad = std::min(dokad, Rozmiar());
   if (dokad <= sprawdzoneDo_) return;
-  if (std::memchr(dane_.data() + sprawdzoneDo_, '\0', dokad - sprawdzoneDo_) != nullptr)
-    throw BladPliku{"Plik " + nazwa_ + ", linia 1: " + powodZera_};
-  sprawdzoneDo_ = dokad;
+  auto zero = [&] { throw BladPliku{"Plik " + nazwa_ + ", linia 1: " + powodZera_}; };
+  // the bytes in the window from it
+  if (sprawdzoneDo_ >= baza_ && sprawdzoneDo_ < baza_ + dane_.size()) {
+    const size_t k = std::min(dokad, baza_ + dane_.size());
+    if (std::memchr(dane_.data() + (sprawdzoneDo_ - baza_), '\0', k - sprawdzoneDo_) != nullptr) zero();
+    sprawdzoneDo_ = k;
+  }
+  // the rest from the file
+  if (sprawdzoneDo_ < dokad && zrodlo_) {
+    std::string b(std::min<size_t>(dokad - sprawdzoneDo_, size_t{1} << 20), '\0');
+    while (sprawdzoneDo_ < dokad) {
+      const size_t n = zrodlo_->Czytaj(sprawdzoneDo_, b.data(), std::min(b.size(), dokad - sprawdzoneDo_));
+      if (n == 0) break;
+      if (std::memchr(b.data(), '\0', n) != nullptr) zero();
+      sprawdzoneDo_ += n;
+    }
+  }
 }
 
 size_t CzytnikLinii::LiniiOd(size_t kursor, size_t ile, bool doSekcji) const {
+  if (zrodlo_) return LiniiPliku(kursor, ile, doSekcji);
   const char* p = dane_.data() + std::min(kursor, dane_.size());
   const char* const e = dane_.data() + dane_.size();
   size_t n = 0;
@@ -360,7 +492,55 @@ size_t CzytnikLinii::LiniiOd(size_t kursor, size_t ile, bool doSekcji) const {
   return n;
 }
 
+// The same count over the file read in blocks of its own (from any byte, also one before the
+// window): a line is taken whole into the block before it is looked at.
+size_t CzytnikLinii::LiniiPliku(size_t od, size_t ile, bool doSekcji) const {
+  const size_t rozmiar = zrodlo_->Rozmiar();
+  std::string b;
+  size_t p = 0;  // the next line in b
+  size_t poz = std::min(od, rozmiar);  // the file's byte after b
+  size_t n = 0;
+  while (n < ile) {
+    const char* k = p < b.size() ? static_cast<const char*>(std::memchr(b.data() + p, '\n', b.size() - p)) : nullptr;
+    if (k == nullptr && poz < rozmiar) {
+      b.erase(0, p);
+      p = 0;
+      const size_t stare = b.size();
+      b.resize(stare + (size_t{64} << 10));
+      const size_t r = zrodlo_->Czytaj(poz, b.data() + stare, b.size() - stare);
+      b.resize(stare + r);
+      poz += r;
+      if (r == 0) poz = rozmiar;
+      continue;
+    }
+    if (p >= b.size()) break;
+    const size_t stop = k ? static_cast<size_t>(k - b.data()) : b.size();
+    if (doSekcji && b[p] == '_' && czySekcja_) {
+      size_t s = stop;
+      if (s > p && b[s - 1] == '\r') --s;
+      if (czySekcja_(txt::Cp1250ToUtf8(std::string_view(b.data() + p, s - p)))) break;
+    }
+    ++n;
+    p = k ? stop + 1 : b.size();
+  }
+  return n;
+}
+
 size_t CzytnikLinii::IloscLinii() const {
+  if (ilosc_ == SIZE_MAX && zrodlo_) {
+    const size_t rozmiar = zrodlo_->Rozmiar();
+    std::string b(std::min<size_t>(rozmiar, size_t{1} << 20), '\0');
+    size_t lf = 0;
+    char ostatni = '\n';
+    for (size_t poz = 0; poz < rozmiar;) {
+      const size_t r = zrodlo_->Czytaj(poz, b.data(), b.size());
+      if (r == 0) break;
+      lf += static_cast<size_t>(std::count(b.data(), b.data() + r, '\n'));
+      ostatni = b[r - 1];
+      poz += r;
+    }
+    ilosc_ = lf + (ostatni != '\n' ? 1 : 0);
+  }
   if (ilosc_ == SIZE_MAX) {
     const size_t lf = static_cast<size_t>(std::count(dane_.begin(), dane_.end(), '\n'));
     ilosc_ = lf + (!dane_.empty() && dane_.back() != '\n' ? 1 : 0);
@@ -383,6 +563,10 @@ void CzytnikLinii::BladLinii(size_t linia, std::string_view opis) const {
 }
 
 std::string_view CzytnikLinii::CzytajSurowaWolno() {
+  // a window's last line read whole from the file first
+  if (!wszystkie_ && (kursor_ >= dane_.size() ||
+                      std::memchr(dane_.data() + kursor_, '\n', dane_.size() - kursor_) == nullptr))
+    Dopelnij();
   if (kursor_ >= dane_.size()) {
     SprawdzZera(SIZE_MAX);
     SprawdzOdroczony();
@@ -457,10 +641,10 @@ int32_t CzytnikLinii::LicznikRekordow(int32_t max, std::string_view czego, int32
   const std::string opis = "liczba " + std::string(czego) + " " + std::to_string(n) +
                            " większa niż liczba linii do następnej sekcji (plik uszkodzony).";
   // every line takes at least its line feed: a count beyond the bytes left is checked now
-  if (potrzeba > dane_.size() - std::min(kursor_, dane_.size())) {
+  if (potrzeba > Rozmiar() - std::min(baza_ + kursor_, Rozmiar())) {
     if (potrzeba > LiniiDoSekcji(potrzeba)) Blad(opis);
   } else {
-    odroczony_ = {true, poz_, kursor_, potrzeba, opis};
+    odroczony_ = {true, poz_, baza_ + kursor_, potrzeba, opis};
     podkreslenie_ = false;
   }
   return n;

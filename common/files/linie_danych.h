@@ -47,6 +47,36 @@ class BajtyPliku {
   std::string kopia_;
 };
 
+// A file read by a line reader through a window of its bytes that read() refills as the read
+// goes on: a model file of hundreds of MB is neither mapped nor held whole, and its bytes are
+// copied from the file cache once (measured: 0.6 s against 2 s to map the same 700 MB and look at
+// every byte once).
+class PlikDoOdczytu {
+ public:
+  PlikDoOdczytu() = default;
+  ~PlikDoOdczytu();
+  PlikDoOdczytu(const PlikDoOdczytu&) = delete;
+  PlikDoOdczytu& operator=(const PlikDoOdczytu&) = delete;
+
+  // False when the path is no regular file or cannot be read.
+  bool Otworz(const std::string& sciezka);
+  size_t Rozmiar() const { return rozmiar_; }
+  const std::string& Sciezka() const { return sciezka_; }
+  // Up to n bytes from the byte od into cel; the number of bytes read (0 at the end).
+  size_t Czytaj(size_t od, char* cel, size_t n) const;
+
+ private:
+  int fd_ = -1;
+  size_t rozmiar_ = 0;
+  std::string sciezka_;
+  std::string kopia_;  // where the system reads no file by its descriptor
+};
+
+// PowodOdrzuceniaPliku over a file read in windows: the same reason the bytes of the whole file
+// give (the whole file is mapped only when its first MB is not clearly fine).
+std::string PowodOdrzuceniaPliku(const PlikDoOdczytu& plik, std::string_view rodzaj,
+                                 const std::function<bool(std::string_view)>& naglowek, bool zera = true);
+
 class ZapisBezpieczny;
 
 // Output of the section writers: the lines of a data file, or of one listing for a report
@@ -137,11 +167,15 @@ class CzytnikLinii {
   // Over the bytes of an opened file, kept alive as long as the reader.
   CzytnikLinii(std::shared_ptr<const BajtyPliku> plik, std::string nazwaPliku,
                const std::function<bool(const std::string&)>& czySekcja);
+  // Over a file read through a window of okno bytes (it grows for a longer line), kept alive as
+  // long as the reader: the same lines, counts and messages as over the file's bytes.
+  CzytnikLinii(std::shared_ptr<const PlikDoOdczytu> plik, std::string nazwaPliku,
+               const std::function<bool(const std::string&)>& czySekcja, size_t okno = size_t{1} << 20);
   // The reader keeps a view of its bytes: it is neither copied nor moved.
   CzytnikLinii(const CzytnikLinii&) = delete;
   CzytnikLinii& operator=(const CzytnikLinii&) = delete;
 
-  bool Koniec() const { return kursor_ >= dane_.size(); }
+  bool Koniec() const { return kursor_ >= dane_.size() && wszystkie_; }
   // The next line; past the end of the file the read stops with "koniec pliku".
   const std::string& Czytaj();
   // Reads the next line only when there is one (a pass of the dispatch loop).
@@ -170,14 +204,7 @@ class CzytnikLinii {
   // The lines of the whole file (counted when asked for).
   size_t IloscLinii() const;
   // Goes back to the start of the file (a further pass over the same lines).
-  void NaPoczatek() {
-    poz_ = 0;
-    kursor_ = 0;
-    biezaca_.clear();
-    widok_ = {};
-    gotowa_ = true;
-    odroczony_ = {};
-  }
+  void NaPoczatek();
   void Pomin(int n) {
     for (int i = 0; i < n; ++i) Czytaj();
   }
@@ -244,11 +271,7 @@ class CzytnikLinii {
   // A zero byte anywhere in the file refuses it on its line 1 with powod, before any other
   // fault of the file: the bytes are looked at block by block as the read reaches them, and the
   // rest of them before any other fault is told. Koniec of the read then vouches for all bytes.
-  void OdrzucZera(std::string powod) {
-    powodZera_ = std::move(powod);
-    sprawdzoneDo_ = 0;
-    prog_ = 0;
-  }
+  void OdrzucZera(std::string powod);
 
   [[noreturn]] void Blad(std::string_view opis) const;
   // The same for a line read before (a record's field found wrong when the record is complete).
@@ -257,9 +280,9 @@ class CzytnikLinii {
 
   // Lines from the next one to the next section line (or the end of the file), counted up to
   // ile: min(ile, the lines there).
-  size_t LiniiDoSekcji(size_t ile) const { return LiniiOd(kursor_, ile, true); }
+  size_t LiniiDoSekcji(size_t ile) const { return LiniiOd(baza_ + kursor_, ile, true); }
   // Lines from the next one to the end of the file, counted up to ile.
-  size_t LiniiDoKonca(size_t ile) const { return LiniiOd(kursor_, ile, false); }
+  size_t LiniiDoKonca(size_t ile) const { return LiniiOd(baza_ + kursor_, ile, false); }
 
  private:
   // The line [p, k) read (k at its LF or at the end): the cursor past it.
@@ -279,16 +302,27 @@ class CzytnikLinii {
   double LiczbaWolno();
   int32_t CalkowitaWolno();
   void Prog();
-  void SprawdzZera(size_t dokad) const;
-  size_t LiniiOd(size_t kursor, size_t ile, bool doSekcji) const;
+  void SprawdzZera(size_t dokad) const;  // dokad: a byte of the file
+  // od: a byte of the file
+  size_t LiniiOd(size_t od, size_t ile, bool doSekcji) const;
+  size_t LiniiPliku(size_t od, size_t ile, bool doSekcji) const;
+  // The bytes of the whole file (the window's, or all in memory).
+  size_t Rozmiar() const { return zrodlo_ ? zrodlo_->Rozmiar() : dane_.size(); }
+  // The window moved to the cursor and filled from the file until it holds the line there whole
+  // (or the file's end).
+  void Dopelnij();
   // A pending count of LicznikRekordow that fails: its message, thrown.
   void SprawdzOdroczony() const;
 
   std::string bajty_;                        // the bytes when the reader owns them
   std::shared_ptr<const BajtyPliku> plik_;   // or the opened file's
-  std::string_view dane_;                    // the bytes read
+  std::shared_ptr<const PlikDoOdczytu> zrodlo_;  // or a file read in windows
+  std::string okno_;                         // the window's buffer
+  size_t baza_ = 0;                          // the file's byte at dane_[0]
+  bool wszystkie_ = true;                    // dane_ reaches the file's end
+  std::string_view dane_;                    // the bytes read (a window of them)
   std::function<bool(const std::string&)> czySekcja_;
-  size_t kursor_ = 0;            // byte offset of the next line
+  size_t kursor_ = 0;            // byte offset of the next line in dane_
   size_t poz_ = 0;
   size_t zwolnijOd_ = SIZE_MAX;  // the cursor from which read pages are given back
   std::string powodZera_;        // OdrzucZera's reason, empty when zero bytes are not looked for
@@ -299,7 +333,7 @@ class CzytnikLinii {
   struct Odroczony {
     bool jest = false;
     size_t linia = 0;      // the count's line
-    size_t kursor = 0;     // the byte after it
+    size_t kursor = 0;     // the byte of the file after it
     size_t linii = 0;      // the lines its records need
     std::string opis;      // the message where they are not there
   } odroczony_;

@@ -3,6 +3,7 @@
 #include "pelago/core/zakresy.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/kopia_zbioru.h"
 
 namespace pelago::app::model {
 
@@ -112,9 +113,9 @@ void AktywnyDoNMT()
     // the working set takes the active surface: TEREN, or the design set in use (the typed
     // design points' model while the surface is made from them)
     if (wlpro.AktywnyTeren == 2)
-        NMT = wlpro.genWSP ? WspW : WspP;
+        KopiujZbiorNMT(wlpro.genWSP ? WspW : WspP, NMT);
     else
-        NMT = TEREN;
+        KopiujZbiorNMT(TEREN, NMT);
 }
 
 void UsunZaznaczenie()

@@ -24,6 +24,9 @@ class CzytnikNMT : public files::CzytnikLinii {
       : files::CzytnikLinii(std::move(bajty), std::move(nazwaPliku), LiniaSekcji) {}
   CzytnikNMT(std::shared_ptr<const files::BajtyPliku> plik, std::string nazwaPliku)
       : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {}
+  CzytnikNMT(std::shared_ptr<const files::PlikDoOdczytu> plik, std::string nazwaPliku,
+             size_t okno = size_t{1} << 20)
+      : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji, okno) {}
   static bool LiniaSekcji(const std::string& linia);
 
   // The current line shared by the section readers and the tag loops.

@@ -22,6 +22,7 @@
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/obl_nmt.h"
+#include "pelago/surfaces/porty_nmt.h"
 
 namespace pelago::pliki {
 
@@ -941,24 +942,31 @@ void Napraw(Loader& ld) {
     }
   }
   Loader::RegulaC(WspP);
-  // The tiny triangles of the active surface go through the working set; without any the
-  // surface stays as read (the working set gets its copy when the window makes the surface
-  // active, right after the load).
+  // The tiny triangles of the active surface are deleted; without any the surface stays as
+  // read. The existing ground is repaired where it lies (the working set gets its copy when the
+  // window makes the surface active, right after the load); the design surface, and a ground
+  // the one pass cannot repair as the working set's deletions one by one would, go through the
+  // working set.
   const TZbiorNMT& aktywny = wlpro.AktywnyTeren == 2 ? WspP : TEREN;
   auto maly = [](const TTrojkatNMT& t) {
     return nmtgeo::MalyTrojkat(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
   };
   if (std::any_of(aktywny.Trojkaty.begin(), aktywny.Trojkaty.end(), maly)) {
-    GenNMT.AKTYWNY_Do_NMT();
     int32_t usuniete = 0;
-    for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i) {
-      if (maly(NMT.Trojkaty[static_cast<size_t>(i)])) {
-        OblNMT.UsunNMTTroj(i);
-        ++usuniete;
+    if (wlpro.AktywnyTeren == 1 && OblNMT.UsunMaleTrojkatyWZbiorze(TEREN, usuniete)) {
+      Komunikat(" Usunięto " + std::to_string(usuniete) + " trójkątów miniejszych niż 0.001m2");
+      PortyNMT().UstawDostepnosc();
+    } else {
+      GenNMT.AKTYWNY_Do_NMT();
+      for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i) {
+        if (maly(NMT.Trojkaty[static_cast<size_t>(i)])) {
+          OblNMT.UsunNMTTroj(i);
+          ++usuniete;
+        }
       }
+      Komunikat(" Usunięto " + std::to_string(usuniete) + " trójkątów miniejszych niż 0.001m2");
+      GenNMT.NMT_Do_AKTYWNY();
     }
-    Komunikat(" Usunięto " + std::to_string(usuniete) + " trójkątów miniejszych niż 0.001m2");
-    GenNMT.NMT_Do_AKTYWNY();
   }
   std::string log;
   PrzesunUkladWspolrzednych(log);
@@ -999,7 +1007,8 @@ void Napraw(Loader& ld) {
 }  // namespace
 
 bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
-  auto bajty = std::make_shared<files::BajtyPliku>();
+  // read through a window refilled from the file (neither mapped nor held whole)
+  auto bajty = std::make_shared<files::PlikDoOdczytu>();
   if (!bajty->Otworz(sciezka)) {
     komunikat = "Plik : " + sciezka + " nie istnieje! ";
     return false;
@@ -1008,7 +1017,7 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
   // next save writes over them. A model file opens with its box of asterisks.
   // (the zero bytes of a binary file are looked for as the file is read)
   const std::string powod = files::PowodOdrzuceniaPliku(
-      bajty->Dane(), "modelu terenu",
+      *bajty, "modelu terenu",
       [](std::string_view l) { return !l.empty() && l.find_first_not_of('*') == std::string_view::npos; }, false);
   if (!powod.empty()) {
     komunikat = "Plik " + sciezka + ", linia 1: " + powod;

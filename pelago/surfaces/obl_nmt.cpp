@@ -30,6 +30,13 @@ float StronaNaroznika(const TTrojkatNMT& t, int k) {
   return static_cast<float>(StronaPunktu(x, y, n.XA, n.YA, n.XB, n.YB));
 }
 
+// Switches off, on line n, the marker of the side the corner (x, y) lies on.
+void ZwolnijStrone(TLiniaNMT& n, double x, double y) {
+  const double s = StronaPunktu(x, y, n.XA, n.YA, n.XB, n.YB);
+  if (s > 0) n.StronaDodatnia = 0;
+  if (s < 0) n.StronaUjemna = 0;
+}
+
 // Switches off, on each of the triangle's lines, the marker of the side its opposite corner
 // lies on.
 void ZwolnijStrony(const TTrojkatNMT& t) {
@@ -38,10 +45,7 @@ void ZwolnijStrony(const TTrojkatNMT& t) {
     if (l < 0 || l >= NMT.IloscLinii) continue;
     const double x = k == 1 ? t.X1 : k == 2 ? t.X2 : t.X3;
     const double y = k == 1 ? t.Y1 : k == 2 ? t.Y2 : t.Y3;
-    TLiniaNMT& n = NMT.Linie[U(l)];
-    const double s = StronaPunktu(x, y, n.XA, n.YA, n.XB, n.YB);
-    if (s > 0) n.StronaDodatnia = 0;
-    if (s < 0) n.StronaUjemna = 0;
+    ZwolnijStrone(NMT.Linie[U(l)], x, y);
   }
 }
 
@@ -161,6 +165,97 @@ void TOblNMT::UsunNMTTroj(int32_t trojkat) const {
       ZerowanieDanychNMT('A', "TOblNMT.UsunNMTTroj");
     }
   }
+}
+
+bool TOblNMT::UsunMaleTrojkatyWZbiorze(TZbiorNMT& z, int32_t& usuniete) const {
+  usuniete = 0;
+  if (z.Punkty.size() != U(z.IloscPunktow) || z.Linie.size() != U(z.IloscLinii) ||
+      z.Trojkaty.size() != U(z.IloscTrojkatow))
+    return false;
+  // the small triangles from the last, as the working set's loop takes them
+  std::vector<int32_t> male;
+  for (int32_t i = z.IloscTrojkatow - 1; i >= 0; --i) {
+    const TTrojkatNMT& t = z.Trojkaty[U(i)];
+    if (t.DoUsuniecia) return false;
+    if (nmtgeo::MalyTrojkat(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) male.push_back(i);
+  }
+  if (male.empty()) return true;
+  auto wolna = [](const TLiniaNMT& l) { return !l.StronaDodatnia && !l.StronaUjemna && !l.Uzytkownika; };
+  // Their lines' side markers freed in that order on copies of the lines they lie on (z stays
+  // as it is until it is certain that one pass does the same): the lines each deletion leaves
+  // without a triangle, for the resets it makes.
+  std::vector<std::pair<int32_t, TLiniaNMT>> kopie;  // few: three lines a small triangle
+  auto kopia = [&](int32_t l) -> TLiniaNMT& {
+    for (auto& [k, n] : kopie)
+      if (k == l) return n;
+    return kopie.emplace_back(l, z.Linie[U(l)]).second;
+  };
+  size_t wolneNaPoczatku = 0;
+  for (const TLiniaNMT& l : z.Linie) wolneNaPoczatku += wolna(l) ? 1 : 0;
+  std::vector<size_t> liniiUsunietych(male.size(), 0);
+  for (size_t j = 0; j < male.size(); ++j) {
+    const TTrojkatNMT& t = z.Trojkaty[U(male[j])];
+    const int32_t lin[3] = {t.Linia1, t.Linia2, t.Linia3};
+    const double xy[3][2] = {{t.X1, t.Y1}, {t.X2, t.Y2}, {t.X3, t.Y3}};
+    for (int32_t l : lin)
+      if (l >= 0 && l < z.IloscLinii && wolna(kopia(l))) return false;  // a line already taken away
+    for (int k = 0; k < 3; ++k)
+      if (lin[k] >= 0 && lin[k] < z.IloscLinii) ZwolnijStrone(kopia(lin[k]), xy[k][0], xy[k][1]);
+    size_t nowe = j == 0 ? wolneNaPoczatku : 0;
+    for (int k = 0; k < 3; ++k) {
+      const int32_t l = lin[k];
+      const bool powtorzona = (k > 0 && lin[0] == l) || (k > 1 && lin[1] == l);
+      if (l >= 0 && l < z.IloscLinii && !powtorzona && wolna(kopia(l))) ++nowe;
+    }
+    liniiUsunietych[j] = nowe;
+  }
+  // the same now in z: markers, lines without triangles, the small triangles
+  for (const auto& [l, n] : kopie) {
+    z.Linie[U(l)].StronaDodatnia = n.StronaDodatnia;
+    z.Linie[U(l)].StronaUjemna = n.StronaUjemna;
+  }
+  std::vector<int32_t> linie;  // the lines taken away, ascending
+  for (size_t i = 0; i < z.Linie.size(); ++i)
+    if (wolna(z.Linie[i])) linie.push_back(static_cast<int32_t>(i));
+  if (!linie.empty()) {
+    auto nowy = [&](int32_t l) {
+      if (l < 0) return l;
+      return l - static_cast<int32_t>(std::upper_bound(linie.begin(), linie.end(), l) - linie.begin());
+    };
+    for (TTrojkatNMT& t : z.Trojkaty) {
+      t.Linia1 = nowy(t.Linia1);
+      t.Linia2 = nowy(t.Linia2);
+      t.Linia3 = nowy(t.Linia3);
+    }
+    size_t d = 0;
+    for (size_t i = 0, u = 0; i < z.Linie.size(); ++i) {
+      if (u < linie.size() && U(linie[u]) == i) {
+        ++u;
+        continue;
+      }
+      if (d != i) z.Linie[d] = std::move(z.Linie[i]);
+      z.Linie[d++].DoUsuniecia = 0;
+    }
+    z.Linie.resize(d);
+    z.IloscLinii = static_cast<int32_t>(d);
+  }
+  size_t d = 0;
+  for (size_t i = 0, u = male.size(); i < z.Trojkaty.size(); ++i) {
+    if (u > 0 && U(male[u - 1]) == i) {
+      --u;
+      continue;
+    }
+    if (d != i) z.Trojkaty[d] = std::move(z.Trojkaty[i]);
+    ++d;
+  }
+  z.Trojkaty.resize(d);
+  z.IloscTrojkatow = static_cast<int32_t>(d);
+  usuniete = static_cast<int32_t>(male.size());
+  for (size_t j = 0; j < male.size(); ++j) {
+    for (size_t i = 0; i < liniiUsunietych[j]; ++i) ZerowanieDanychNMT('A', "TOblNMT.UsunLinieBezTrojNMT");
+    ZerowanieDanychNMT('A', "TOblNMT.UsunNMTTroj");
+  }
+  return true;
 }
 
 void TOblNMT::UsunLinieBezTrojNMT(bool zostawUzytkownika) const {

@@ -31,6 +31,13 @@ class TOblNMT {
   void UsunNMTTrojLINIA(int32_t linia) const;
   void UsunNMTTroj(int32_t trojkat) const;
   void UsunLinieBezTrojNMT(bool zostawUzytkownika) const;
+  // The triangles of set z under 0.001 m2 (nmtgeo::MalyTrojkat) deleted where they lie, with
+  // the lines left without a triangle, in one pass: the same set, resets and count (usuniete)
+  // as UsunNMTTroj of each of them from the last through the working set, without copying the
+  // set. False, with z untouched, where that way would act otherwise than one pass: a triangle
+  // already marked for deletion, lists longer than their counts, a small triangle on a line
+  // that an earlier one's deletion took away.
+  bool UsunMaleTrojkatyWZbiorze(TZbiorNMT& z, int32_t& usuniete) const;
   // A triangle by three vertices, reusing points and lines within 0.009 m: 1 added, 0 refused.
   int32_t DodajTrojkatNMT(const TPunktXYZ& p1, const TPunktXYZ& p2, const TPunktXYZ& p3,
                           int32_t kolor, const std::string& typ) const;

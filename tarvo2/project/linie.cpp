@@ -45,6 +45,9 @@ CzytnikLinii::CzytnikLinii(std::string_view bajty, std::string nazwaPliku)
 CzytnikLinii::CzytnikLinii(std::shared_ptr<const files::BajtyPliku> plik, std::string nazwaPliku)
     : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {}
 
+CzytnikLinii::CzytnikLinii(std::shared_ptr<const files::PlikDoOdczytu> plik, std::string nazwaPliku)
+    : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {}
+
 bool PoprawnyFormatLiczb(std::string_view f) {
   return f == "#############0.0" || f == "#############0.00" || f == "#############0.000" ||
          f == "#############0.0000" || f == "############0.00";

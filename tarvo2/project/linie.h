@@ -40,6 +40,8 @@ class CzytnikLinii : public files::CzytnikLinii {
   CzytnikLinii(std::string_view bajty, std::string nazwaPliku);
   // Over the bytes of an opened file (mapped, not copied), kept alive as long as the reader.
   CzytnikLinii(std::shared_ptr<const files::BajtyPliku> plik, std::string nazwaPliku);
+  // Over a file read through a window refilled from it.
+  CzytnikLinii(std::shared_ptr<const files::PlikDoOdczytu> plik, std::string nazwaPliku);
   // The number-format picture of the project settings: one of the pictures the settings dialog
   // offers, anything else stops the read with its line.
   std::string FormatRzednych();

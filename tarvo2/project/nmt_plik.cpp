@@ -272,9 +272,10 @@ Wynik WczytajTeren(CzytnikLinii& c, const std::string& nazwa, bool starszy) {
   return w;
 }
 
-// The file mapped (a model of hundreds of MB is neither copied nor zero-filled first).
+// The file read through a window refilled from it (a model of hundreds of MB is neither mapped
+// nor held whole).
 Wynik WczytajTerenPliku(const std::string& sciezka, bool starszy) {
-  auto bajty = std::make_shared<files::BajtyPliku>();
+  auto bajty = std::make_shared<files::PlikDoOdczytu>();
   if (!bajty->Otworz(sciezka)) {
     Wynik w;
     w.Blad = "Nie można otworzyć pliku " + sciezka + ".";

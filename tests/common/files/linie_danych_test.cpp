@@ -65,6 +65,103 @@ TEST(CzytnikLinii, PlikZmapowanyCzytaTeSameLinieCoBajty) {
   }
 }
 
+// The reader over a file read in windows gives what the reader over the whole bytes gives, for
+// windows of every small size (every line, number and count crosses a window's edge somewhere,
+// lines longer than the window grow it): the same lines and numbers, the same counts checked to
+// the next section (also a count whose records are read first and then found short, its lines
+// counted back from before the window), the same messages on the same lines, the same count of
+// the file's lines, and a zero byte anywhere refused on line 1 before any other fault.
+TEST(CzytnikLinii, OknoPlikuCzytaToSamoCoBajty) {
+  const std::string r = "-5600123,456\r\n17\r\nT\r\n";
+  std::string wiele;
+  for (int i = 0; i < 40; ++i) wiele += std::to_string(i) + "," + std::to_string(i * 7 % 1000) + "\r\n" + std::to_string(i) + "\r\nN\r\n";
+  const std::vector<std::string> przypadki = {
+      "",
+      "jedna",
+      "40\r\n" + wiele + "__SEKCJA\r\n2\r\n" + r + r,
+      "41\r\n" + wiele + "__SEKCJA\r\n" + r,
+      "39\r\n" + wiele + "__SEKCJA\r\n",
+      "3\r\n" + r + std::string(300, 'x') + "\r\n7\r\nT\r\n" + r + "__SEKCJA\r\n",
+      "2\n1,5\n2\nN\n3\n4\nT\n",
+      "2\r\n" + r + "1x\r\n7\r\nT\r\n__SEKCJA\r\n",
+      "3\r\n" + r + r + "__SEKCJA\r\n" + r,
+      "2\r\n" + r + "1\r\n2",
+      "900\r\n" + r,
+      "2\r\n" + r + "za\xbf\xf3\xb3\xe6\r\n7\r\nT\r\n",
+      "40\r\n" + wiele + std::string(1, '\0') + "\r\n",
+      "2\r\n" + r + "1x\r\n7\r\nT\r\n" + wiele + std::string("\0", 1),
+      "1\r\n" + std::string("1,5\0\r\n", 6) + "7\r\nT\r\n",
+  };
+  // the records of a count as Pelago's lists read them: the count, then number, integer, flag;
+  // then every line to the end as text
+  auto czytaj = [](files::CzytnikLinii& c, bool zera) {
+    std::string w;
+    try {
+      if (zera) c.OdrzucZera("binarny");
+      for (int lista = 0; lista < 2 && !c.Koniec(); ++lista) {
+        const int32_t n = lista == 0 ? c.LicznikRekordow(1000, "punktów", 3) : c.Licznik(1000, "punktów", 3);
+        for (int32_t i = 0; i < n; ++i) {
+          w += std::to_string(c.Liczba()) + ";" + std::to_string(c.Calkowita()) + ";" + (c.TN() ? "T;" : "N;");
+        }
+        if (lista == 0) c.KoniecRekordow();
+        w += "|" + std::to_string(c.LiniiDoKonca(5)) + "|";
+        if (!c.Koniec()) w += c.Czytaj() + "|";
+      }
+      while (!c.Koniec()) w += c.Czytaj() + "/";
+      w += "linia " + std::to_string(c.NrLinii());
+    } catch (const files::BladPliku& e) {
+      w = e.Komunikat;  // what was read before a fault is thrown away with the read
+    }
+    return w;
+  };
+  for (size_t i = 0; i < przypadki.size(); ++i) {
+    const std::string& b = przypadki[i];
+    auto plik = std::make_shared<files::PlikDoOdczytu>();
+    ASSERT_TRUE(plik->Otworz(Plik("okno" + std::to_string(i), b)));
+    for (bool zera : {false, true}) {
+      files::CzytnikLinii zBajtow(b, "m.mtp", Sekcja);
+      const std::string oczekiwany = czytaj(zBajtow, zera);
+      for (size_t okno : {16, 17, 23, 64, 65, 257, 4096}) {
+        files::CzytnikLinii zOkna(plik, "m.mtp", Sekcja, okno);
+        EXPECT_EQ(zOkna.IloscLinii(), zBajtow.IloscLinii()) << i << " " << okno;
+        EXPECT_EQ(czytaj(zOkna, zera), oczekiwany) << i << " okno " << okno << " zera " << zera;
+      }
+    }
+  }
+  // the lines read again from the start
+  auto plik = std::make_shared<files::PlikDoOdczytu>();
+  ASSERT_TRUE(plik->Otworz(Plik("okno_od_poczatku", przypadki[2])));
+  files::CzytnikLinii c(plik, "m", Sekcja, 20);
+  c.Pomin(50);
+  const std::string l = c.Czytaj();
+  c.NaPoczatek();
+  EXPECT_EQ(c.Czytaj(), "40");
+  c.Pomin(49);
+  EXPECT_EQ(c.Czytaj(), l);
+  EXPECT_EQ(c.NrLinii(), 51u);
+}
+
+// The reasons of a file refused before it is read are those its whole bytes give, also where the
+// first MB holds no line end, or a zero byte lies beyond it.
+TEST(PowodOdrzuceniaPliku, PlikWOknachJakCalyPlik) {
+  const std::string mb(size_t{1} << 20, 'a');
+  const std::vector<std::string> przypadki = {
+      "", "***\r\n1\r\n", "***\r\n" + mb + std::string(1, '\0'), "xx\r\n" + mb + std::string(1, '\0'),
+      mb + "\r\n***", std::string("\xff\xfe*\0*\0", 6), "***\r" + mb, std::string("**\0\n", 4)};
+  auto naglowek = [](std::string_view l) { return !l.empty() && l.find_first_not_of('*') == std::string_view::npos; };
+  for (size_t i = 0; i < przypadki.size(); ++i) {
+    files::PlikDoOdczytu p;
+    ASSERT_TRUE(p.Otworz(Plik("powod" + std::to_string(i), przypadki[i])));
+    for (bool zera : {false, true})
+      EXPECT_EQ(files::PowodOdrzuceniaPliku(p, "modelu", naglowek, zera),
+                files::PowodOdrzuceniaPliku(przypadki[i], "modelu", naglowek, zera))
+          << i << " " << zera;
+  }
+  files::PlikDoOdczytu b;
+  EXPECT_FALSE(b.Otworz((fs::temp_directory_path() / "linie_danych_brak_takiego_pliku").string()));
+  EXPECT_FALSE(b.Otworz(fs::temp_directory_path().string()));
+}
+
 // Pages of a mapped file given back after they were read come again from the file when they are
 // read once more: the bytes stay those of the file (and a file read into memory is not touched).
 TEST(BajtyPliku, OddaneStronyCzytaSieZnowuZPliku) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -283,6 +285,113 @@ TEST_F(Usuwanie, LiniaZJejTrojkatami) {
   OblNMT.UsunLinieBezTrojNMT(false);
   ModelPoprawny();
   EXPECT_EQ(wlpro.ZapisacDoPliku, 1);
+}
+
+// The small triangles deleted where they lie in one pass give what the working set's deletion
+// of each from the last gives (the same points, lines with their markers, triangles with their
+// renumbered lines, the same resets and log lines), on grids with tiny cells at a corner and
+// inside, a user line on a tiny triangle, a line without markers on a large triangle; where
+// the one pass would act otherwise (a tiny triangle on a line without markers, a triangle
+// already marked for deletion) it refuses and the set stays as it was.
+TEST(Prymitywy, MaleTrojkatyUsunieteWZbiorzeJakPrzezZbiorRoboczy) {
+  struct P {
+    const char* opis;
+    std::vector<double> x, y;  // the grid's columns and rows
+    std::function<void(TZbiorNMT&)> zmien;
+    bool wJednymPrzejsciu;
+  };
+  auto nic = [](TZbiorNMT&) {};
+  auto male = [](const TTrojkatNMT& t) { return std::fabs((t.X2 - t.X1) * (t.Y3 - t.Y1) - (t.X3 - t.X1) * (t.Y2 - t.Y1)) / 2 < 0.001; };
+  const P tab[] = {
+      {"corner", {0, 0.01, 5, 10}, {0, 0.05, 5, 10}, nic, true},
+      {"inside", {0, 5, 5.01, 10}, {0, 5, 5.05, 10}, nic, true},
+      {"two tiny cells", {0, 0.01, 5, 5.01, 10}, {0, 0.05, 5, 5.05, 10}, nic, true},
+      {"user line on a tiny triangle", {0, 0.01, 5, 10}, {0, 0.05, 5, 10},
+       [&](TZbiorNMT& z) {
+         for (const TTrojkatNMT& t : z.Trojkaty)
+           if (male(t)) {
+             z.Linie[static_cast<size_t>(t.Linia1)].Uzytkownika = 1;
+             break;
+           }
+       },
+       true},
+      {"line without markers on a large triangle", {0, 5, 5.01, 10}, {0, 5, 5.05, 10},
+       [&](TZbiorNMT& z) {
+         const TTrojkatNMT& t = z.Trojkaty.back();
+         z.Linie[static_cast<size_t>(t.Linia2)].StronaDodatnia = 0;
+         z.Linie[static_cast<size_t>(t.Linia2)].StronaUjemna = 0;
+       },
+       true},
+      {"tiny triangle on a line without markers", {0, 0.01, 5, 10}, {0, 0.05, 5, 10},
+       [&](TZbiorNMT& z) {
+         for (const TTrojkatNMT& t : z.Trojkaty)
+           if (male(t)) {
+             TLiniaNMT& l = z.Linie[static_cast<size_t>(t.Linia3)];
+             l.StronaDodatnia = l.StronaUjemna = l.Uzytkownika = 0;
+           }
+       },
+       false},
+      {"a triangle marked for deletion", {0, 0.01, 5, 10}, {0, 0.05, 5, 10},
+       [](TZbiorNMT& z) { z.Trojkaty[3].DoUsuniecia = 1; }, false},
+  };
+  for (const P& p : tab) {
+    CzystyModel();
+    SiatkaWezlow.Wiersze = static_cast<int32_t>(p.y.size());
+    SiatkaWezlow.Kolumny = static_cast<int32_t>(p.x.size());
+    SiatkaWezlow.W.assign(p.y.size(), std::vector<TPunktXYZ>(p.x.size()));
+    for (size_t r = 0; r < p.y.size(); ++r)
+      for (size_t c = 0; c < p.x.size(); ++c) SiatkaWezlow.W[r][c] = V(5.0 * c, 5.0 * r, 100 + r + c);
+    ASSERT_GT(OblNMT.DodajTrojkatySiatki("", 0), 0) << p.opis;
+    // the grid's nodes moved to the columns and rows of the case (the grid's own triangles are
+    // never that small)
+    auto x = [&](double& v) { v = p.x[static_cast<size_t>(std::lround(v / 5.0))]; };
+    auto y = [&](double& v) { v = p.y[static_cast<size_t>(std::lround(v / 5.0))]; };
+    for (TPunktNMT& q : NMT.Punkty) x(q.X), y(q.Y);
+    for (TLiniaNMT& l : NMT.Linie) x(l.XA), y(l.YA), x(l.XB), y(l.YB);
+    for (TTrojkatNMT& t : NMT.Trojkaty) {
+      x(t.X1), y(t.Y1), x(t.X2), y(t.Y2), x(t.X3), y(t.Y3);
+      t.XS = (t.X1 + t.X2 + t.X3) / 3;
+      t.YS = (t.Y1 + t.Y2 + t.Y3) / 3;
+    }
+    p.zmien(NMT);
+    const TZbiorNMT przed = NMT;
+    std::vector<std::string> log;
+    PortyZm().KomunikatLog = [&](const std::string& t) { log.push_back(t); };
+    // the working set's way
+    const uint64_t l0 = LicznikZmianDanych;
+    int32_t oczekiwane = 0;
+    for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i)
+      if (male(NMT.Trojkaty[static_cast<size_t>(i)])) {
+        OblNMT.UsunNMTTroj(i);
+        ++oczekiwane;
+      }
+    ASSERT_GT(oczekiwane, 0) << p.opis;
+    const TZbiorNMT wzor = NMT;
+    const std::vector<std::string> logWzoru = std::move(log);
+    const uint64_t zmianWzoru = LicznikZmianDanych - l0;
+    // in one pass
+    log.clear();
+    TZbiorNMT z = przed;
+    const uint64_t l1 = LicznikZmianDanych;
+    int32_t usuniete = -1;
+    const bool ok = OblNMT.UsunMaleTrojkatyWZbiorze(z, usuniete);
+    ASSERT_EQ(ok, p.wJednymPrzejsciu) << p.opis;
+    if (!ok) {
+      EXPECT_TRUE(z.Punkty == przed.Punkty && z.Linie == przed.Linie && z.Trojkaty == przed.Trojkaty) << p.opis;
+      EXPECT_EQ(LicznikZmianDanych, l1) << p.opis;
+      continue;
+    }
+    EXPECT_EQ(usuniete, oczekiwane) << p.opis;
+    EXPECT_LT(z.IloscLinii, przed.IloscLinii) << p.opis;
+    EXPECT_EQ(z.IloscPunktow, wzor.IloscPunktow) << p.opis;
+    EXPECT_EQ(z.IloscLinii, wzor.IloscLinii) << p.opis;
+    EXPECT_EQ(z.IloscTrojkatow, wzor.IloscTrojkatow) << p.opis;
+    EXPECT_TRUE(z.Punkty == wzor.Punkty) << p.opis;
+    EXPECT_TRUE(z.Linie == wzor.Linie) << p.opis;
+    EXPECT_TRUE(z.Trojkaty == wzor.Trojkaty) << p.opis;
+    EXPECT_EQ(LicznikZmianDanych - l1, zmianWzoru) << p.opis;
+    EXPECT_EQ(log, logWzoru) << p.opis;
+  }
 }
 
 TEST(Prymitywy, UsunLinieITrojkatyZostawiaLinieUzytkownika) {
