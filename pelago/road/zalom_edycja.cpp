@@ -17,6 +17,7 @@
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/trasa_rysuj.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/road/trasa_tabela.h"
 
 namespace pelago {
 
@@ -90,23 +91,9 @@ void LukPodgladu(const TZalomTrasy& z) {
 }  // namespace
 
 std::string TEdycjaZalomu::ZakresATekst(int32_t n) {
-  const int32_t ile = Liczba();
-  return TekstZakresuA(n, ile, [n] { return ZalomyTrasy[n].R; }, [n] {
-    const TZalomTrasy& z = ZalomyTrasy[n];
-    const TZalomTrasy& a = ZalomyTrasy[n - 1];
-    const TZalomTrasy& b = ZalomyTrasy[n + 1];
-    TZalomTrasy luk;
-    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.X), static_cast<float>(a.Y),
-                             static_cast<float>(z.X), static_cast<float>(z.Y),
-                             static_cast<float>(z.X), static_cast<float>(z.Y),
-                             static_cast<float>(b.X), static_cast<float>(b.Y),
-                             static_cast<float>(z.R), 0.0f, 0.0f);
-    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-    const TZakresA r = OblKlotka.ZakresA(VProj, static_cast<float>(z.R), ParamK, ParamP, ParamB, ParamI,
-                                         OdsunHmin, OdsunHmax, static_cast<float>(z.Gamma),
-                                         static_cast<float>(luk.L));
-    return r;
-  });
+  // the radius in its own precision
+  return TekstZakresuA(n, Liczba(), [n] { return ZalomyTrasy[n].R; },
+                       [n] { return trasa::KryteriaZalomu(TrasaKryteriowA(), n); });
 }
 
 TEdycjaZalomu::TEdycjaZalomu() : trasa::TEdycjaZalomuBaza(Cechy()) {}

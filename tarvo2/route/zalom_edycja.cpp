@@ -15,6 +15,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/plan_rysuj.h"
+#include "tarvo2/route/trasa_tabela.h"
 
 namespace tarvo2 {
 
@@ -58,22 +59,9 @@ constexpr plat::TColor kCzerwony = plat::RGB(255, 0, 0);
 }  // namespace
 
 std::string TEdycjaZalomu::ZakresATekst(int32_t n) {
-  const int32_t ile = Liczba();
-  return TekstZakresuA(n, ile, [n] { return ZalomyTrasy[n].R; }, [n] {
-    const TZalomTrasy& z = ZalomyTrasy[n];
-    const TZalomTrasy& a = ZalomyTrasy[n - 1];
-    const TZalomTrasy& b = ZalomyTrasy[n + 1];
-    TZalomTrasy luk;
-    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.x), static_cast<float>(a.y),
-                             static_cast<float>(z.x), static_cast<float>(z.y),
-                             static_cast<float>(z.x), static_cast<float>(z.y),
-                             static_cast<float>(b.x), static_cast<float>(b.y), z.R, 0.0f, 0.0f);
-    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-    const TZakresA r =
-        OblKlotka.ZakresA(Vp, z.R, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
-                          static_cast<float>(z.KatZwrotu), static_cast<float>(luk.DlugoscLuku));
-    return r;
-  });
+  // the radius in its own precision
+  return TekstZakresuA(n, Liczba(), [n] { return ZalomyTrasy[n].R; },
+                       [n] { return trasa::KryteriaZalomu(TrasaKryteriowA(), n); });
 }
 
 TEdycjaZalomu::TEdycjaZalomu() : trasa::TEdycjaZalomuBaza(Cechy()) {}

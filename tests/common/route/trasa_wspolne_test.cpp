@@ -31,9 +31,6 @@ class Tabela : public TTabelaTrasyBaza {
   }
   void WypelnijOdwrotnie() override {}
   void SG_WspDblClick() override {}
-  void B_PrzerysClick() override {}
-  bool B_ZamknijClick() override { return true; }
-  TKryteriaA ObliczKlotkiAClick() override { return {}; }
 
   // Leaves the markers as the store set them (no refill).
   void TylkoZapisz() { ZapiszWiersze(); }
@@ -46,9 +43,51 @@ class Tabela : public TTabelaTrasyBaza {
       Lista[static_cast<size_t>(indeks)] = w;
   }
   void UsunZalomWiersza(int32_t indeks) override { Lista.erase(Lista.begin() + indeks); }
-  bool TrasaPoprawna() const override { return true; }
-  void PrzeliczTrase() override {}
-  void Przerysuj() override {}
+  bool TrasaPoprawna() const override { return Poprawna; }
+  void PrzeliczTrase() override {
+    Dziennik.push_back("przelicz");
+    Poprawna = Lista.size() >= 3;
+  }
+  void Przerysuj() override { Dziennik.push_back("przerysuj"); }
+  int32_t LiczbaZalomowDanych() const override { return static_cast<int32_t>(Lista.size()); }
+  void PokazBledyTrasy() override { Dziennik.push_back("bledy"); }
+  void PoPrzerysowaniu() override { Dziennik.push_back("po"); }
+  void UstawUstawienia(const TUstawieniaTrasyLiczby& u) override {
+    Dziennik.push_back("ustawienia");
+    Ustawienia = u;
+  }
+  void UstawParametry(const TParametryTrasyLiczby& p) override {
+    Dziennik.push_back("parametry");
+    Parametry = p;
+  }
+  const TTrasaKryteriowA& TrasaKryteriow() const override { return Kryteria; }
+
+ public:
+  // The route as computed: valid with three vertices or more.
+  bool Poprawna = true;
+  std::vector<std::string> Dziennik;
+  TUstawieniaTrasyLiczby Ustawienia;
+  TParametryTrasyLiczby Parametry;
+  // A computed route of the listed radii whose criteria are W_i = 10 R + i.
+  struct TKryteria : TTrasaKryteriowA {
+    std::vector<float> Promienie;
+    std::vector<std::string>* Dziennik = nullptr;
+    int32_t LiczbaZalomow() const override { return static_cast<int32_t>(Promienie.size()); }
+    float Promien(int32_t v) const override { return Promienie[static_cast<size_t>(v)]; }
+    TZalomKryteriowA Zalom(int32_t v) const override {
+      if (Dziennik) Dziennik->push_back("zalom " + std::to_string(v));
+      TZalomKryteriowA z;
+      z.R = Promienie[static_cast<size_t>(v)];
+      return z;
+    }
+    TWynikKryteriowA Kryteria(const TZalomKryteriowA& z) const override {
+      TWynikKryteriowA w;
+      for (int32_t i = 0; i < 8; ++i) w.W[i] = 10.0f * z.R + static_cast<float>(i);
+      w.Amin = 30.0f;
+      w.Amax = 20.0f;
+      return w;
+    }
+  } Kryteria;
 };
 
 TWierszTrasy Zalom(const char* opis, double x) {
@@ -164,6 +203,141 @@ TEST_F(WspolnaTabela, TheLargestNumberAndTheQuestionCaptionAreTheProgramsOwn) {
   EXPECT_EQ(pytania.Asked()[0].text, "Potwierdź usunięcie  X=1 Y=1");
   EXPECT_EQ(pytania.Asked()[0].caption, "Pytanie?");
   EXPECT_TRUE(t.Lista.empty());
+}
+
+// A table of three typed vertices, the route valid once computed.
+void TrzyZalomy(Tabela& t) {
+  Wpisz(t, 1, "*", "A", "1");
+  Wpisz(t, 2, "*", "B", "2");
+  Wpisz(t, 3, "*", "C", "3");
+}
+
+TEST_F(WspolnaTabela, PrzerysShowsTheRouteMessagesBeforeOrAfterTheRedraw) {
+  for (bool przed : {true, false}) {
+    TCechyTabeliTrasy c;
+    c.BledyPrzedPrzerysowaniem = przed;
+    Tabela t(c);
+    Wpisz(t, 1, "*", "A", "1");
+    Wpisz(t, 2, "*", "B", "2");  // two vertices: stored, computed, not valid
+    t.B_PrzerysClick();
+    ASSERT_EQ(t.Lista.size(), 2u);
+    const std::vector<std::string> oczekiwany =
+        przed ? std::vector<std::string>{"ustawienia", "parametry", "przelicz", "bledy",
+                                         "przerysuj", "po"}
+              : std::vector<std::string>{"ustawienia", "parametry", "przelicz", "przerysuj",
+                                         "bledy", "po"};
+    EXPECT_EQ(t.Dziennik, oczekiwany) << przed;
+    // a valid route shows no messages
+    t.Dziennik.clear();
+    TrzyZalomy(t);
+    t.B_PrzerysClick();
+    EXPECT_EQ(std::count(t.Dziennik.begin(), t.Dziennik.end(), "bledy"), 0);
+    EXPECT_TRUE(pytania.Messages().empty());
+  }
+}
+
+TEST_F(WspolnaTabela, ClosingABadTableAsksTheProgramsQuestionAndMayRedraw) {
+  for (bool przerysuj : {true, false}) {
+    TCechyTabeliTrasy c;
+    c.PytanieWyjscia = "Dane błędne?";
+    c.TytulPytania = "Pytanie";
+    c.PrzerysujPoOdmowie = przerysuj;
+    Tabela t(c);
+    Wpisz(t, 1, "*", "A", "x");
+    pytania.AnswerNo();
+    EXPECT_FALSE(t.B_ZamknijClick());
+    ASSERT_FALSE(pytania.Asked().empty());
+    EXPECT_EQ(pytania.Asked().back().text, "Dane błędne?");
+    EXPECT_EQ(pytania.Asked().back().caption, "Pytanie");
+    EXPECT_EQ(std::count(t.Dziennik.begin(), t.Dziennik.end(), "przerysuj"), przerysuj ? 1 : 0);
+    EXPECT_TRUE(t.Lista.empty());
+    // a good table closes without asking, stored, computed and redrawn
+    const size_t pytan = pytania.Asked().size();
+    t.Dziennik.clear();
+    TrzyZalomy(t);
+    EXPECT_TRUE(t.B_ZamknijClick());
+    EXPECT_EQ(pytania.Asked().size(), pytan);
+    EXPECT_EQ(t.Lista.size(), 3u);
+    EXPECT_EQ(t.Dziennik.back(), "przerysuj");
+  }
+}
+
+// The boxes of Hmin and Hmax hold no number: the program's own fallbacks are taken.
+TEST_F(WspolnaTabela, DesignParametersThatAreNoNumberTakeTheProgramsFallbacks) {
+  TCechyTabeliTrasy c;
+  c.ParametryZastepcze.Hmin = 0.05f;
+  c.ParametryZastepcze.Hmax = 0.5f;
+  for (const TCechyTabeliTrasy& cechy : {c, TCechyTabeliTrasy{}}) {
+    Tabela t(cechy);
+    t.Pola.VP_predkosc = "70";
+    t.Pola.Odsun_Hmin = "x";
+    t.Pola.Odsun_Hmax = "";
+    t.Pola.E_SpDomysl = "5,5";
+    t.CzytajUstawieniaIParametry();
+    EXPECT_FLOAT_EQ(t.Parametry.V, 70.0f);
+    EXPECT_FLOAT_EQ(t.Parametry.Hmin, cechy.ParametryZastepcze.Hmin);
+    EXPECT_FLOAT_EQ(t.Parametry.Hmax, cechy.ParametryZastepcze.Hmax);
+    EXPECT_FLOAT_EQ(t.Ustawienia.Sp, 5.5f);
+  }
+  EXPECT_FLOAT_EQ(TCechyTabeliTrasy{}.ParametryZastepcze.Hmin, 0.5f);
+  EXPECT_FLOAT_EQ(TCechyTabeliTrasy{}.ParametryZastepcze.Hmax, 2.5f);
+}
+
+// Typed rows not yet stored: with KryteriaPoPrzeliczeniu the panel stores and computes them
+// first; without it, it works on the route as last computed (here none valid) and refuses.
+TEST_F(WspolnaTabela, CriteriaPanelStoresTheTableFirstOrWorksOnTheRouteAsComputed) {
+  for (bool przelicz : {true, false}) {
+    TCechyTabeliTrasy c;
+    c.KryteriaPoPrzeliczeniu = przelicz;
+    Tabela t(c);
+    t.Poprawna = false;
+    t.Kryteria.Promienie = {0.0f, 100.0f, 0.0f};
+    t.Kryteria.Dziennik = &t.Dziennik;
+    TrzyZalomy(t);
+    t.SG_Wsp.SetRow(2);
+    const TKryteriaA k = t.ObliczKlotkiAClick();
+    if (przelicz) {
+      EXPECT_EQ(t.Lista.size(), 3u);
+      ASSERT_TRUE(k.Ok) << k.Komunikat;
+      EXPECT_EQ(t.Dziennik.back(), "zalom 1");
+      EXPECT_EQ(k.KlotkaW[0], "1000,00");
+      EXPECT_EQ(k.KlotkaW[7], "1007,00");
+      EXPECT_EQ(k.AminAmax, "30,00<A<20,00");
+      EXPECT_TRUE(k.Czerwony);
+      EXPECT_TRUE(pytania.Messages().empty());
+    } else {
+      EXPECT_TRUE(t.Lista.empty());
+      EXPECT_FALSE(k.Ok);
+      EXPECT_EQ(k.Komunikat, kKryteriaTylkoDlaTrasy);
+      ASSERT_EQ(pytania.Messages().size(), 1u);
+      EXPECT_EQ(pytania.Messages()[0], kKryteriaTylkoDlaTrasy);
+      EXPECT_TRUE(t.Dziennik.empty());
+      // on a valid route the settings are read, then the vertex computed
+      t.Poprawna = true;
+      ASSERT_TRUE(t.ObliczKlotkiAClick().Ok);
+      EXPECT_EQ(pytania.Messages().size(), 1u);
+      const std::vector<std::string> oczekiwany{"ustawienia", "parametry", "zalom 1"};
+      EXPECT_EQ(t.Dziennik, oczekiwany);
+    }
+  }
+}
+
+TEST_F(WspolnaTabela, CriteriaOfARowRefuseTheEndsRowsBeyondTheRouteAndNoRadius) {
+  Tabela::TKryteria trasa;
+  trasa.Promienie = {0.0f, 100.0f, 0.01f, 0.011f, 0.0f};
+  const std::pair<int32_t, const char*> przypadki[] = {
+      {0, "Wskaż załom."},
+      {6, "Wskaż załom."},
+      {1, "Nie określa się warunków dla pierwszego i ostatniego punktu."},
+      {5, "Nie określa się warunków dla pierwszego i ostatniego punktu."},
+      {3, "Nie można obliczyć warunków dla R=0"},
+      {2, ""},
+      {4, ""}};
+  for (const auto& [wiersz, komunikat] : przypadki) {
+    const TKryteriaA k = KryteriaWiersza(trasa, wiersz);
+    EXPECT_EQ(k.Komunikat, komunikat) << wiersz;
+    EXPECT_EQ(k.Ok, *komunikat == 0) << wiersz;
+  }
 }
 
 // ---- the vertex dialog ----
