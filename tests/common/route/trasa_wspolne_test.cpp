@@ -452,5 +452,96 @@ TEST_F(WspolnaEdycjaZalomu, NudgesStepAndWalkStayInTheList) {
             "Nie określa się warunków dla pierwszego i ostatniego punktu.");
 }
 
+// The dialog over a record of the test's own, its coordinates as (E, N), through its adaptor.
+struct Wierzcholek {
+  double E = 0.0, N = 0.0;
+  std::string Opis;
+  float R = 0.0f, A1 = 0.0f, A2 = 0.0f, PoszL = -1000.0f, PoszP = -1000.0f, SpLuk = -1000.0f;
+  float SpL1 = 0.0f, SpP1 = 0.0f, SpL2 = 0.0f, SpP2 = 0.0f, LR1 = -1000.0f, LR2 = -1000.0f;
+  uint8_t W1 = 0, W2 = 0, K = 0;
+};
+std::vector<Wierzcholek> wierzcholki;
+Tabela::TKryteria* trasaWierzcholkow = nullptr;
+
+struct Adaptor {
+  static std::vector<Wierzcholek>& Lista() { return wierzcholki; }
+  static double Wschod(const Wierzcholek& z) { return z.E; }
+  static double Polnoc(const Wierzcholek& z) { return z.N; }
+  static void UstawWspolrzedne(Wierzcholek& z, double e, double n) {
+    z.E = e;
+    z.N = n;
+  }
+  template <typename Z>
+  static auto Pola(Z& d) {
+    return std::tie(d.Opis, d.R, d.A1, d.A2, d.PoszL, d.PoszP, d.SpLuk, d.SpL1, d.SpP1, d.SpL2,
+                    d.SpP2, d.LR1, d.LR2, d.W1, d.W2, d.K);
+  }
+  static int32_t LiczbaZalomow() { return static_cast<int32_t>(wierzcholki.size()); }
+  static double Promien(int32_t n) { return wierzcholki[static_cast<size_t>(n)].R; }
+  static const TTrasaKryteriowA& TrasaKryteriow() { return *trasaWierzcholkow; }
+};
+
+class EdycjaRekordu : public TEdycjaZalomuRekordu<Wierzcholek, Adaptor> {
+ public:
+  EdycjaRekordu() : TEdycjaZalomuRekordu(TCechyEdycjiZalomu{}) {}
+  std::vector<std::pair<int32_t, bool>> Zapisy;
+  void RysujPodglad(int32_t, bool) override {}
+  void Wycentruj(int32_t) override {}
+  void InfoRampa(int32_t) override {}
+  void InfoLukKlotka(int32_t) override {}
+
+ protected:
+  TInfoZalomu InfoZalomu(int32_t n) const override {
+    TInfoZalomu i;
+    i.Tytul = "Z" + std::to_string(n);
+    i.ZakresA = ZakresATekst(n);
+    return i;
+  }
+  void ZapiszZalom(int32_t n, bool zmieniony) override {
+    Zapisy.emplace_back(n, zmieniony);
+    wierzcholki[static_cast<size_t>(n)] = ZalomEdytowany;
+  }
+};
+
+TEST_F(WspolnaEdycjaZalomu, TheDialogOverAProgramsRecordReadsNudgesComparesAndStores) {
+  Tabela::TKryteria trasa;
+  trasa.Promienie = {0.0f, 80.0f, 0.0f};
+  trasaWierzcholkow = &trasa;
+  wierzcholki.assign(3, Wierzcholek{});
+  wierzcholki[1].E = 100.0;
+  wierzcholki[1].N = 200.0;
+  wierzcholki[1].R = 80.123456f;  // more digits than the box shows
+  wierzcholki[1].A1 = 40.0f;
+  wierzcholki[1].Opis = "W";
+  EdycjaRekordu e;
+  e.PokazZalom(1);
+  EXPECT_EQ(e.Pola.Tytul, "Z1");
+  EXPECT_EQ(e.Pola.L_X, "200,00");
+  EXPECT_EQ(e.Pola.L_Y, "100,00");
+  // the range of A from the shared criteria of the route (here Amin 30 above Amax 20)
+  EXPECT_EQ(e.Pola.L_InfoA, "30,00>20,00  Amin>AMax ");
+  // boxes left as shown keep the stored values exactly; a nudge under a millimetre is no change
+  e.CzytajPola(1);
+  EXPECT_FLOAT_EQ(e.ZalomEdytowany.R, 80.123456f);
+  EXPECT_FALSE(e.PorownajZalom(1));
+  e.UstawKrok("0,01");
+  e.PrzesunY(+1);
+  e.Pola.E_A1 = "45";
+  e.Wprowadz();
+  ASSERT_EQ(e.Zapisy.size(), 1u);
+  EXPECT_EQ(e.Zapisy[0], std::make_pair(1, true));
+  EXPECT_NEAR(wierzcholki[1].E, 100.01, 1e-6);  // the step is a Single
+  EXPECT_DOUBLE_EQ(wierzcholki[1].N, 200.0);
+  EXPECT_FLOAT_EQ(wierzcholki[1].A1, 45.0f);
+  EXPECT_FLOAT_EQ(wierzcholki[1].R, 80.123456f);
+  EXPECT_EQ(e.Pola.E_A1, "45,00");  // the form filled again
+  // stored again unchanged: no change reported
+  e.Wprowadz();
+  EXPECT_EQ(e.Zapisy.back(), std::make_pair(1, false));
+  EXPECT_EQ(EdycjaRekordu::ZakresATekst(0),
+            "Nie określa się warunków dla pierwszego i ostatniego punktu.");
+  trasaWierzcholkow = nullptr;
+}
+
 }  // namespace
 }  // namespace trasa
