@@ -25,27 +25,6 @@ QLabel* Etykieta(QWidget* parent, const char* name, int pikseli)
     return l;
 }
 
-QHBoxLayout* Rzad(std::initializer_list<QWidget*> w)
-{
-    auto* r = new QHBoxLayout;
-    r->addStretch();
-    for (auto* x : w)
-        r->addWidget(x);
-    r->addStretch();
-    return r;
-}
-
-int Pytaj(QDialog* form, QLabel* label, std::string_view question, std::string_view caption)
-{
-    label->setText(QString::fromUtf8(question.data(), static_cast<int>(question.size())));
-    const QString old = form->windowTitle();
-    if (!caption.empty())
-        form->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
-    const int r = form->exec();
-    form->setWindowTitle(old);
-    return r;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -181,7 +160,7 @@ TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : plat::DialogBazowy(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
     l->addWidget(CB_Linia);
-    l->addLayout(Rzad({B_Tak, B_Nie}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie}));
     resize(845, 104);
 }
 
@@ -240,7 +219,7 @@ TPytanieTak::TPytanieTak(QWidget* parent) : plat::DialogBazowy(parent)
     B_Tak = Przycisk(QStringLiteral("Tak"), plat::mrOk);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(Rzad({B_Tak}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak}));
     resize(688, 77);
 }
 
@@ -254,7 +233,7 @@ TPytanieTakNie::TPytanieTakNie(QWidget* parent) : plat::DialogBazowy(parent)
     B_Nie = Przycisk(QStringLiteral("Nie"), plat::mrNo);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(Rzad({B_Tak, B_Nie}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie}));
     resize(679, 78);
 }
 
@@ -270,7 +249,7 @@ TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : plat::DialogBazowy(p
     B_Kasuj = Przycisk(QStringLiteral("Kasuj"), plat::mrCancel);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(Rzad({B_Tak, B_Nie, B_Kasuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie, B_Kasuj}));
     resize(688, 75);
 }
 
@@ -298,7 +277,7 @@ TFormaOProgramie::TFormaOProgramie(QWidget* parent) : plat::DialogBazowy(parent)
     l->addWidget(new QLabel(QStringLiteral("Program dla projektantów dróg: model terenu istniejącego i projektowanego."), this));
     powrot = Przycisk(QStringLiteral("Powrót"), plat::mrCancel);
     powrot->setObjectName("powrot");
-    l->addLayout(Rzad({powrot}));
+    l->addLayout(plat::RzadSrodkiem({powrot}));
     resize(372, 264);
 }
 
@@ -312,14 +291,12 @@ void TFormaOProgramie::showEvent(QShowEvent* e)
 
 int PortPytanPelago::AskYesNo(std::string_view question, std::string_view caption)
 {
-    const int r = Pytaj(takNie_, takNie_->Pytanie, question, caption);
-    return plat::IsYes(r) ? plat::mrYes : (r == plat::mrNo ? plat::mrNo : plat::mrCancel);
+    return plat::PytajWFormie(takNie_, takNie_->Pytanie, question, caption);
 }
 
 int PortPytanPelago::AskYesNoCancel(std::string_view question, std::string_view caption)
 {
-    const int r = Pytaj(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);
-    return plat::IsYes(r) ? plat::mrYes : (r == plat::mrNo ? plat::mrNo : plat::mrCancel);
+    return plat::PytajWFormie(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);
 }
 
 bool PortWartosciPelago::Wprowadz(ZapytanieWartosci& z)

@@ -26,17 +26,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool JestEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-QHBoxLayout* RzadPrzyciskow(std::initializer_list<QPushButton*> buttons)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (auto* b : buttons)
-        row->addWidget(b);
-    row->addStretch();
-    return row;
-}
-
-
 // VCL filter "Opis|*.a;*.b|Wszystkie|*.*" -> Qt filter "Opis (*.a *.b);;Wszystkie (*.*)".
 QString FiltrQt(const std::string& filter)
 {
@@ -56,32 +45,18 @@ QString WybranyFiltr(const std::string& filter, int index1)
     return index1 >= 1 && index1 <= all.size() ? all[index1 - 1] : QString();
 }
 
-int PytajFormularzem(QDialog* form, QLabel* label, std::string_view question,
-                     std::string_view caption)
-{
-    label->setText(QString::fromUtf8(question.data(), static_cast<int>(question.size())));
-    const QString oldCaption = form->windowTitle();
-    if (!caption.empty())
-        form->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
-    const int r = form->exec();
-    form->setWindowTitle(oldCaption);
-    return r;
-}
-
 QString QV(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 }  // namespace
 
 int PortPytanTarvo::AskYesNo(std::string_view question, std::string_view caption)
 {
-    const int r = PytajFormularzem(takNie_, takNie_->Pytanie, question, caption);
-    return plat::IsYes(r) ? mrYes : (r == mrNo ? mrNo : mrCancel);
+    return plat::PytajWFormie(takNie_, takNie_->Pytanie, question, caption);
 }
 
 int PortPytanTarvo::AskYesNoCancel(std::string_view question, std::string_view caption)
 {
-    const int r = PytajFormularzem(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);
-    return plat::IsYes(r) ? mrYes : (r == mrNo ? mrNo : mrCancel);
+    return plat::PytajWFormie(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);
 }
 
 void PortPytanTarvo::ShowMessage(std::string_view text, plat::MessageKind kind,
@@ -170,7 +145,7 @@ TPytanieTakNie::TPytanieTakNie(QWidget* parent) : DialogTarvo(parent)
     B_Nie = Przycisk(QStringLiteral("Nie"), mrNo);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(RzadPrzyciskow({B_Tak, B_Nie}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie}));
 }
 
 TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : DialogTarvo(parent)
@@ -186,7 +161,7 @@ TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : DialogTarvo(parent)
     B_Kasuj = Przycisk(QStringLiteral("Kasuj"), mrCancel);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(RzadPrzyciskow({B_Tak, B_Nie, B_Kasuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie, B_Kasuj}));
 }
 
 TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : DialogTarvo(parent)
@@ -202,7 +177,7 @@ TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : DialogTarvo(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
     l->addWidget(E_opis);
-    l->addLayout(RzadPrzyciskow({B_Wprowadz, B_Rezygnuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Wprowadz, B_Rezygnuj}));
 }
 
 void TPytanieWprowadz::showEvent(QShowEvent* e)
@@ -244,7 +219,7 @@ TfWprowadz::TfWprowadz(QWidget* parent) : DialogTarvo(parent)
     l->addLayout(grid);
     l->addWidget(CB_Opcja1);
     l->addStretch();
-    l->addLayout(RzadPrzyciskow({B_Wprowadz, B_Rezygnuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Wprowadz, B_Rezygnuj}));
     resize(360, 175);
 }
 
@@ -321,7 +296,7 @@ TfWCombo::TfWCombo(QWidget* parent) : DialogTarvo(parent)
     l->addWidget(Pytanie);
     l->addLayout(grid);
     l->addWidget(CB_Opcja1);
-    l->addLayout(RzadPrzyciskow({B_Wprowadz, B_Rezygnuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Wprowadz, B_Rezygnuj}));
 }
 
 void TfWCombo::B_WprowadzClick()
@@ -363,7 +338,7 @@ TfNotki::TfNotki(QWidget* parent) : DialogTarvo(parent)
     B_Zamknij = Przycisk(QStringLiteral("Zamknij (rezygnuj)"), mrNo);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Tekst);
-    l->addLayout(RzadPrzyciskow({B_Kontynuacja, B_Zamknij}));
+    l->addLayout(plat::RzadSrodkiem({B_Kontynuacja, B_Zamknij}));
     resize(480, 260);
 }
 
@@ -444,7 +419,7 @@ TOProgramie::TOProgramie(QWidget* parent) : DialogTarvo(parent)
     l->addWidget(L_NrWersja);
     l->addWidget(L_zdnia);
     l->addWidget(autorzy);
-    l->addLayout(RzadPrzyciskow({B_Zamknij}));
+    l->addLayout(plat::RzadSrodkiem({B_Zamknij}));
 }
 
 void TOProgramie::showEvent(QShowEvent* e)

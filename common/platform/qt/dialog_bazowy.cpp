@@ -63,6 +63,31 @@ QPushButton* DialogBazowy::Przycisk(const QString& caption, int result)
     return b;
 }
 
+QHBoxLayout* RzadSrodkiem(std::initializer_list<QWidget*> widgety)
+{
+    auto* r = new QHBoxLayout;
+    r->addStretch();
+    for (QWidget* w : widgety)
+        r->addWidget(w);
+    r->addStretch();
+    return r;
+}
+
+int PytajWFormie(QDialog* forma, QLabel* etykieta, std::string_view pytanie,
+                 std::string_view tytul)
+{
+    auto q = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    etykieta->setText(q(pytanie));
+    const QString dawny = forma->windowTitle();
+    if (!tytul.empty())
+        forma->setWindowTitle(q(tytul));
+    const int r = forma->exec();
+    forma->setWindowTitle(dawny);
+    return IsYes(r) ? mrYes : (r == mrNo ? mrNo : mrCancel);
+}
+
 OknoRaportu::OknoRaportu(QWidget* parent) : DialogBazowy(parent)
 {
     setObjectName("Opis");

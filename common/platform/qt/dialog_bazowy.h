@@ -9,12 +9,15 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -37,6 +40,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 };
+
+// A row of widgets centred between two stretches (the button rows of the small forms).
+QHBoxLayout* RzadSrodkiem(std::initializer_list<QWidget*> widgety);
+
+// A question asked in a program's own question form: the text into `etykieta`, the caption (when
+// given) in the form's title for the time of the question; the form's result as the question
+// port answers it (1 and 6 yes, 7 no, anything else, the close box too, cancel).
+int PytajWFormie(QDialog* forma, QLabel* etykieta, std::string_view pytanie,
+                 std::string_view tytul);
 
 // A fixed-pitch font of the given pixel size: Courier New where it is installed, else the
 // system's fixed font, so that every character is as wide as the next and the columns of the

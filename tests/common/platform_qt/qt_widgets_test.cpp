@@ -8,6 +8,11 @@
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QWheelEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/platform/qt/dialog_bazowy.h"
@@ -225,6 +230,48 @@ TEST(OknoRaportu, ShowsItsTextInAFixedPitchFont) {
 // its progress through ShowBitmap: once the loop has been silent for the interval (40 ms), the
 // window is painted at once, at most once an interval; right after the loop ran (a mouse move
 // that then draws its marks) the paint is left to the loop, which shows the last picture.
+// A question in a program's own form: the caption for the question's time only, the form's
+// results answered as the question port does.
+TEST(PytajWFormie, CaptionForTheQuestionAndResultsAsThePortAnswers) {
+  plat::DialogBazowy forma;
+  forma.setWindowTitle("Tarvo. Pytanie?");
+  QLabel etykieta(&forma);
+  const std::pair<int, int> przypadki[] = {{plat::mrOk, plat::mrYes},     {plat::mrYes, plat::mrYes},
+                                           {plat::mrNo, plat::mrNo},      {plat::mrCancel, plat::mrCancel},
+                                           {plat::mrNone, plat::mrCancel}};
+  for (const auto& [wynik, odpowiedz] : przypadki) {
+    QString tytul;
+    QTimer::singleShot(0, &forma, [&forma, &tytul, w = wynik] {
+      tytul = forma.windowTitle();
+      forma.done(w);
+    });
+    EXPECT_EQ(plat::PytajWFormie(&forma, &etykieta, "Usunąć?", "Uwaga"), odpowiedz) << wynik;
+    EXPECT_EQ(tytul, "Uwaga");
+    EXPECT_EQ(etykieta.text(), "Usunąć?");
+    EXPECT_EQ(forma.windowTitle(), "Tarvo. Pytanie?");
+  }
+  // no caption given: the form's own stays
+  QString tytul;
+  QTimer::singleShot(0, &forma, [&] {
+    tytul = forma.windowTitle();
+    forma.done(plat::mrNo);
+  });
+  EXPECT_EQ(plat::PytajWFormie(&forma, &etykieta, "Dalej?", ""), plat::mrNo);
+  EXPECT_EQ(tytul, "Tarvo. Pytanie?");
+}
+
+// The button rows of the small forms: the widgets in order between two stretches.
+TEST(RzadSrodkiem, WidgetsBetweenTwoStretches) {
+  QWidget w;
+  QPushButton a("a", &w), b("b", &w);
+  std::unique_ptr<QHBoxLayout> r(plat::RzadSrodkiem({&a, &b}));
+  ASSERT_EQ(r->count(), 4);
+  EXPECT_NE(r->itemAt(0)->spacerItem(), nullptr);
+  EXPECT_EQ(r->itemAt(1)->widget(), &a);
+  EXPECT_EQ(r->itemAt(2)->widget(), &b);
+  EXPECT_NE(r->itemAt(3)->spacerItem(), nullptr);
+}
+
 TEST(PaintBox, ShowBitmapPaintsAtOnceInACalculationThatKeepsTheEventLoopFromRunning) {
   PaintBox box;
   box.resize(60, 40);
