@@ -188,31 +188,16 @@ void TPytanieWprowadz::showEvent(QShowEvent* e)
 
 // ---------------------------------------------------------------------------------------------
 
-TfWprowadz::TfWprowadz(QWidget* parent) : DialogTarvo(parent)
+TfWprowadz::TfWprowadz(QWidget* parent) : plat::FormaWartosci(true, parent)
 {
-    setObjectName("fWprowadz");
-    setWindowTitle(QStringLiteral("Wprowadź dane"));
-    Pytanie = new QLabel(this);
-    Pytanie->setObjectName("Pytanie");
+    enterZamyka = true;
+    escZamyka = true;
     auto* grid = new QGridLayout;
-    const char* ln[5] = {"L_opis1", "L_opis2", "L_opis3", "L_opis4", "L_opis5"};
-    const char* en[5] = {"E_dana1", "E_dana2", "E_dana3", "E_Dana4", "E_Dana5"};
     for (int i = 0; i < 5; ++i) {
-        etykiety_[i] = new QLabel(this);
-        etykiety_[i]->setObjectName(ln[i]);
-        pola_[i] = new QLineEdit(this);
-        pola_[i]->setObjectName(en[i]);
-        grid->addWidget(etykiety_[i], i, 0);
-        grid->addWidget(pola_[i], i, 1);
+        grid->addWidget(etykiety[i], i, 0);
+        grid->addWidget(pola[i], i, 1);
     }
-    L_opis1 = etykiety_[0]; L_opis2 = etykiety_[1]; L_opis3 = etykiety_[2];
-    L_opis4 = etykiety_[3]; L_opis5 = etykiety_[4];
-    E_dana1 = pola_[0]; E_dana2 = pola_[1]; E_dana3 = pola_[2]; E_Dana4 = pola_[3]; E_Dana5 = pola_[4];
-    CB_Opcja1 = new QCheckBox(this);
-    CB_Opcja1->setObjectName("CB_Opcja1");
     CB_Opcja1->hide();
-    B_Wprowadz = Przycisk(QStringLiteral("Wprowadź"), mrOk);
-    B_Rezygnuj = Przycisk(QStringLiteral("Rezygnuj"), mrNo);
     auto* l = new QVBoxLayout(this);
     l->setSpacing(2);
     l->addWidget(Pytanie);
@@ -223,22 +208,10 @@ TfWprowadz::TfWprowadz(QWidget* parent) : DialogTarvo(parent)
     resize(360, 175);
 }
 
-void TfWprowadz::PokazPola(int n, bool opcja)
-{
-    n = std::clamp(n, 1, 5);
-    for (int i = 0; i < 5; ++i) {
-        etykiety_[i]->setVisible(i < n);
-        pola_[i]->setVisible(i < n);
-    }
-    CB_Opcja1->setVisible(opcja);
-    setFixedHeight(175 + 30 * (n - 1));
-    E_dana1->setFocus();
-}
-
 void TfWprowadz::Ustaw(int i, const std::string& l, const std::string& v)
 {
-    etykiety_[i]->setText(Q(l));
-    pola_[i]->setText(Q(v));
+    etykiety[i]->setText(Q(l));
+    pola[i]->setText(Q(v));
 }
 
 void TfWprowadz::UstawPola2(const std::string& l1, const std::string& v1, const std::string& l2,

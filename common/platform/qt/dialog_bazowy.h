@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
@@ -39,6 +40,33 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+};
+
+// The value form of both programs ("Wprowadź dane", TfWprowadz): the question Pytanie, five label
+// and edit pairs L_opis1..L_opis5 / E_dana1, E_dana2, E_dana3, E_Dana4, E_Dana5 (also as the
+// arrays etykiety and pola), the option CB_Opcja1 and the buttons "Wprowadź" (1) and "Rezygnuj"
+// (7). Each program lays them out, fills them in its own argument order and says how Enter and
+// Esc act.
+class FormaWartosci : public DialogBazowy {
+    Q_OBJECT
+public:
+    // stalaWysokosc: PokazPola fixes the form's height (else it only resizes the form).
+    explicit FormaWartosci(bool stalaWysokosc, QWidget* parent = nullptr);
+    // Pairs 2 to n visible (the first always; n taken within 1..5), the option when `opcja`, the
+    // height 175 + 30 for each pair beyond the first, the focus in E_dana1.
+    void PokazPola(int n, bool opcja = false);
+
+    QLabel* Pytanie;
+    QLabel* L_opis1; QLabel* L_opis2; QLabel* L_opis3; QLabel* L_opis4; QLabel* L_opis5;
+    QLineEdit* E_dana1; QLineEdit* E_dana2; QLineEdit* E_dana3; QLineEdit* E_Dana4; QLineEdit* E_Dana5;
+    QCheckBox* CB_Opcja1;
+    QPushButton* B_Wprowadz;
+    QPushButton* B_Rezygnuj;
+    QLabel* etykiety[5];
+    QLineEdit* pola[5];
+
+private:
+    bool stalaWysokosc_;
 };
 
 // A row of widgets centred between two stretches (the button rows of the small forms).

@@ -230,6 +230,36 @@ TEST(OknoRaportu, ShowsItsTextInAFixedPitchFont) {
 // its progress through ShowBitmap: once the loop has been silent for the interval (40 ms), the
 // window is painted at once, at most once an interval; right after the loop ran (a mouse move
 // that then draws its marks) the paint is left to the loop, which shows the last picture.
+// The value form: the pairs shown, the option, the height 175 + 30 a pair beyond the first,
+// fixed (Tarvo2) or only set (Pelago), the focus in the first field.
+TEST(FormaWartosci, PairsHeightAndFocusWithTheHeightFixedOrNot) {
+  for (bool stala : {true, false}) {
+    plat::FormaWartosci f(stala);
+    f.show();
+    EXPECT_EQ(f.objectName(), "fWprowadz");
+    EXPECT_EQ(f.E_Dana4->objectName(), "E_Dana4");
+    const struct { int n, widoczne, wysokosc; } przypadki[] = {
+        {0, 1, 175}, {1, 1, 175}, {3, 3, 235}, {5, 5, 295}, {9, 5, 295}};
+    for (const auto& p : przypadki) {
+      f.PokazPola(p.n, p.n == 3);
+      for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(f.pola[i]->isVisible(), i < p.widoczne) << p.n << " " << i;
+        EXPECT_EQ(f.etykiety[i]->isVisible(), i < p.widoczne) << p.n << " " << i;
+      }
+      EXPECT_EQ(f.CB_Opcja1->isVisible(), p.n == 3);
+      EXPECT_EQ(f.height(), p.wysokosc) << p.n;
+      EXPECT_EQ(f.minimumHeight() == f.maximumHeight(), stala) << p.n;
+    }
+    QApplication::setActiveWindow(&f);
+    f.PokazPola(2);
+    EXPECT_EQ(f.focusWidget(), f.E_dana1);
+    QTimer::singleShot(0, &f, [&f] { f.B_Rezygnuj->click(); });
+    EXPECT_EQ(f.exec(), plat::mrNo);
+    QTimer::singleShot(0, &f, [&f] { f.B_Wprowadz->click(); });
+    EXPECT_EQ(f.exec(), plat::mrOk);
+  }
+}
+
 // A question in a program's own form: the caption for the question's time only, the form's
 // results answered as the question port does.
 TEST(PytajWFormie, CaptionForTheQuestionAndResultsAsThePortAnswers) {
