@@ -139,6 +139,20 @@ TWynikKryteriowA KryteriaKlotki(const TKlotka& klotka, const TZalomKryteriowA& z
   return w;
 }
 
+// A program's computed route whose criteria come from its clothoid object; the program adds its
+// vertex count, radius and vertex figures.
+template <typename TKlotka>
+class TTrasaKryteriowKlotki : public TTrasaKryteriowA {
+ public:
+  explicit TTrasaKryteriowKlotki(const TKlotka& klotka) : klotka_(klotka) {}
+  TWynikKryteriowA Kryteria(const TZalomKryteriowA& z) const override {
+    return KryteriaKlotki(klotka_, z);
+  }
+
+ private:
+  const TKlotka& klotka_;
+};
+
 // The criteria panel of grid row `wiersz` (vertex wiersz - 1) over a computed route: the ends,
 // a row beyond the computed vertices and a radius up to 0.01 m are refused with their messages.
 TKryteriaA KryteriaWiersza(const TTrasaKryteriowA& trasa, int32_t wiersz);

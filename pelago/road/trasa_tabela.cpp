@@ -131,8 +131,9 @@ void RysujZaznaczone() {
 
 namespace {
 
-class TTrasaKryteriow : public trasa::TTrasaKryteriowA {
+class TTrasaKryteriow : public trasa::TTrasaKryteriowKlotki<TOblKlotka> {
  public:
+  using TTrasaKryteriowKlotki::TTrasaKryteriowKlotki;
   int32_t LiczbaZalomow() const override {
     return std::min<int32_t>(
         DaneUstawieniaTrasy.IloscZalomow,
@@ -153,15 +154,12 @@ class TTrasaKryteriow : public trasa::TTrasaKryteriowA {
     return {R, static_cast<float>(z.Gamma), static_cast<float>(luk.L),
             {VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax}};
   }
-  trasa::TWynikKryteriowA Kryteria(const trasa::TZalomKryteriowA& z) const override {
-    return trasa::KryteriaKlotki(OblKlotka, z);
-  }
 };
 
 }  // namespace
 
 const trasa::TTrasaKryteriowA& TrasaKryteriowA() {
-  static const TTrasaKryteriow t;
+  static const TTrasaKryteriow t(OblKlotka);
   return t;
 }
 

@@ -77,8 +77,9 @@ void UsunZalom(int32_t indeks) {
 
 namespace {
 
-class TTrasaKryteriow : public trasa::TTrasaKryteriowA {
+class TTrasaKryteriow : public trasa::TTrasaKryteriowKlotki<TOblKlotka> {
  public:
+  using TTrasaKryteriowKlotki::TTrasaKryteriowKlotki;
   int32_t LiczbaZalomow() const override {
     return std::min<int32_t>(
         DaneUstawieniaTrasy.LiczbaZalomow,
@@ -98,15 +99,12 @@ class TTrasaKryteriow : public trasa::TTrasaKryteriowA {
     return {z.R, static_cast<float>(z.KatZwrotu), static_cast<float>(luk.DlugoscLuku),
             {Vp, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax}};
   }
-  trasa::TWynikKryteriowA Kryteria(const trasa::TZalomKryteriowA& z) const override {
-    return trasa::KryteriaKlotki(OblKlotka, z);
-  }
 };
 
 }  // namespace
 
 const trasa::TTrasaKryteriowA& TrasaKryteriowA() {
-  static const TTrasaKryteriow t;
+  static const TTrasaKryteriow t(OblKlotka);
   return t;
 }
 

@@ -340,6 +340,46 @@ TEST_F(WspolnaTabela, CriteriaOfARowRefuseTheEndsRowsBeyondTheRouteAndNoRadius) 
   }
 }
 
+// The criteria through a program's clothoid object: each criterion from its own routine with the
+// vertex's figures and parameters, the range from ZakresA.
+TEST_F(WspolnaTabela, CriteriaThroughAClothoidObjectTakeEachRoutineInOrder) {
+  struct Klotka {
+    float AminDynamiki(float V, float k) const { return V + k; }
+    float AminRampy(float R, float p, float b, float i) const { return R + p + b + i + 1000; }
+    float AminEstetyki(float R) const { return R / 3; }
+    float AminOdsuniecia(float R, float Hmin) const { return R * Hmin; }
+    float AminProporcji(float R, float L) const { return R + L; }
+    float AmaxOdsuniecia(float R, float Hmax) const { return R * Hmax; }
+    float AmaxGeometrii(float R, float gamma) const { return R * gamma; }
+    float AmaxProporcji(float R, float L) const { return R - L; }
+    struct Zakres {
+      float Amin, Amax;
+    };
+    Zakres ZakresA(float V, float R, float, float, float, float, float, float, float gamma,
+                   float L) const {
+      return {V + R, gamma * L};
+    }
+  } klotka;
+  struct Trasa : TTrasaKryteriowKlotki<Klotka> {
+    using TTrasaKryteriowKlotki::TTrasaKryteriowKlotki;
+    int32_t LiczbaZalomow() const override { return 3; }
+    float Promien(int32_t) const override { return 90.0f; }
+    TZalomKryteriowA Zalom(int32_t) const override {
+      TZalomKryteriowA z;
+      z.R = 90.0f;
+      z.Gamma = 2.0f;
+      z.DlugoscLuku = 30.0f;
+      z.P = {60.0f, 0.5f, 0.25f, 3.0f, 0.75f, 0.5f, 2.0f};
+      return z;
+    }
+  } trasa(klotka);
+  const TWynikKryteriowA w = KryteriaZalomu(trasa, 1);
+  const float oczekiwane[8] = {60.5f, 1094.0f, 30.0f, 45.0f, 120.0f, 180.0f, 180.0f, 60.0f};
+  for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(w.W[i], oczekiwane[i]) << "W" << i + 1;
+  EXPECT_FLOAT_EQ(w.Amin, 150.0f);
+  EXPECT_FLOAT_EQ(w.Amax, 60.0f);
+}
+
 // ---- the vertex dialog ----
 
 using WspolnaEdycjaZalomu = WspolnaTabela;
