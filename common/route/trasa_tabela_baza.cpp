@@ -38,6 +38,22 @@ void KryteriaATeksty(TKryteriaA& k, const float W[8], float Amin, float Amax) {
   k.Ok = true;
 }
 
+TKryteriaA KryteriaWiersza(const TTrasaKryteriowA& trasa, int32_t wiersz) {
+  TKryteriaA k;
+  const int32_t n = trasa.LiczbaZalomow();
+  if (wiersz < 1 || wiersz > n) {
+    k.Komunikat = "Wskaż załom.";
+  } else if (wiersz == 1 || wiersz == n) {
+    k.Komunikat = "Nie określa się warunków dla pierwszego i ostatniego punktu.";
+  } else if (trasa.Promien(wiersz - 1) <= 0.01f) {
+    k.Komunikat = "Nie można obliczyć warunków dla R=0";
+  } else {
+    const TWynikKryteriowA w = KryteriaZalomu(trasa, wiersz - 1);
+    KryteriaATeksty(k, w.W, w.Amin, w.Amax);
+  }
+  return k;
+}
+
 TTabelaTrasyBaza::TTabelaTrasyBaza(TCechyTabeliTrasy cechy, TPolaUstawienTrasy pola)
     : SG_Wsp(kKolumnyTrasy, kWierszeTrasy, 1, 1), Pola(std::move(pola)), cechy_(std::move(cechy)) {
   const char* naglowki[kKolumnyTrasy] = {"Lp.",     "   OPIS", "    X",  "    Y",  "    R",
@@ -221,6 +237,59 @@ int32_t TTabelaTrasyBaza::UstawRozmiarCzcionki(int32_t s, int32_t margines) {
     suma += szer[k];
   }
   return suma + 32 + margines;
+}
+
+void TTabelaTrasyBaza::CzytajUstawieniaIParametry() {
+  UstawUstawienia(CzytajPolaUstawien());
+  CzytajParametry();
+}
+
+void TTabelaTrasyBaza::CzytajParametry() {
+  UstawParametry(CzytajPolaParametrow(cechy_.ParametryZastepcze));
+}
+
+// ---- buttons -----------------------------------------------------------------------------
+
+void TTabelaTrasyBaza::B_PrzerysClick() {
+  CzytajUstawieniaIParametry();
+  const TWynikTabeliTrasy w = SprawdzWiersze();
+  if (w.Ok) {
+    ZapiszTabele();
+    PrzeliczTrase();
+  } else {
+    Komunikat(w.Komunikat);
+  }
+  const bool bledy = LiczbaZalomowDanych() > 1 && !TrasaPoprawna();
+  if (bledy && cechy_.BledyPrzedPrzerysowaniem) PokazBledyTrasy();
+  Przerysuj();
+  if (bledy && !cechy_.BledyPrzedPrzerysowaniem) PokazBledyTrasy();
+  PoPrzerysowaniu();
+}
+
+bool TTabelaTrasyBaza::B_ZamknijClick() {
+  CzytajUstawieniaIParametry();
+  if (SprawdzWiersze().Ok) {
+    ZapiszTabele();
+    PrzeliczTrase();
+    Przerysuj();
+    return true;
+  }
+  const bool zamknij = Pytanie(cechy_.PytanieWyjscia);
+  if (cechy_.PrzerysujPoOdmowie) Przerysuj();
+  return zamknij;
+}
+
+TKryteriaA TTabelaTrasyBaza::ObliczKlotkiAClick() {
+  TKryteriaA k;
+  if (cechy_.KryteriaPoPrzeliczeniu) B_PrzerysClick();
+  if (!TrasaPoprawna()) {
+    k.Komunikat = kKryteriaTylkoDlaTrasy;
+  } else {
+    if (!cechy_.KryteriaPoPrzeliczeniu) CzytajUstawieniaIParametry();
+    k = KryteriaWiersza(TrasaKryteriow(), SG_Wsp.Row());
+  }
+  if (!k.Ok) Komunikat(k.Komunikat);
+  return k;
 }
 
 // ---- grid events -------------------------------------------------------------------------

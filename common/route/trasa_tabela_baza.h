@@ -33,6 +33,12 @@ struct TWierszTrasy {
   float PoszP = -1000.0f;
 };
 
+// The row's values in order (Opis, KolX, KolY, R, A1, A2, Spadek, PoszL, PoszP), for assigning
+// to and from a program's vertex record through std::tie.
+inline auto PolaWiersza(TWierszTrasy& w) {
+  return std::tie(w.Opis, w.KolX, w.KolY, w.R, w.A1, w.A2, w.Spadek, w.PoszL, w.PoszP);
+}
+
 // The texts of the route-wide defaults and of the default design parameters around the grid.
 // Each program gives its own initial texts.
 struct TPolaUstawienTrasy {
@@ -79,18 +85,80 @@ struct TKryteriaA {
 // The panel's texts from the eight criteria and the admissible range.
 void KryteriaATeksty(TKryteriaA& k, const float W[8], float Amin, float Amax);
 
-// The eight criteria and the admissible range of A for an arc of radius R and length dl turning
-// by gamma, with the design parameters p, through the program's clothoid routines.
-template <typename TKlotka>
-void ObliczKryteriaA(const TKlotka& klotka, const TParametryTrasyLiczby& p, float R, float gamma,
-                     float dl, TKryteriaA& wynik) {
-  const float W[8] = {klotka.AminDynamiki(p.V, p.k),       klotka.AminRampy(R, p.p, p.b, p.i),
-                      klotka.AminEstetyki(R),              klotka.AminOdsuniecia(R, p.Hmin),
-                      klotka.AminProporcji(R, dl),         klotka.AmaxOdsuniecia(R, p.Hmax),
-                      klotka.AmaxGeometrii(R, gamma),      klotka.AmaxProporcji(R, dl)};
-  const auto zakres = klotka.ZakresA(p.V, R, p.k, p.p, p.b, p.i, p.Hmin, p.Hmax, gamma, dl);
-  KryteriaATeksty(wynik, W, zakres.Amin, zakres.Amax);
+// A middle vertex of the computed route as the clothoid criteria see it.
+struct TZalomKryteriowA {
+  float R = 0.0f;            // radius
+  float Gamma = 0.0f;        // angle of turn
+  float DlugoscLuku = 0.0f;  // the plain arc laid between its neighbours (no clothoids)
+  TParametryTrasyLiczby P;   // the design parameters in force at its arc's middle
+};
+
+// The eight criteria W1..W8 and the admissible range of the clothoid parameter.
+struct TWynikKryteriowA {
+  float W[8] = {};
+  float Amin = 0.0f, Amax = 0.0f;
+};
+
+// What the clothoid criteria ask of a program's computed route. Each program has one, over its
+// computed vertices and its clothoid routines (with its own settings); the route table's panel
+// and the vertex dialog both read it.
+class TTrasaKryteriowA {
+ public:
+  virtual ~TTrasaKryteriowA() = default;
+  // The vertices computed.
+  virtual int32_t LiczbaZalomow() const = 0;
+  virtual float Promien(int32_t v) const = 0;
+  // Puts in force the design parameters at vertex v's arc middle and gives the vertex's figures.
+  virtual TZalomKryteriowA Zalom(int32_t v) const = 0;
+  // The criteria by the program's clothoid routines.
+  virtual TWynikKryteriowA Kryteria(const TZalomKryteriowA& z) const = 0;
+};
+
+// The criteria of middle vertex v, its design parameters put in force.
+inline TWynikKryteriowA KryteriaZalomu(const TTrasaKryteriowA& trasa, int32_t v) {
+  return trasa.Kryteria(trasa.Zalom(v));
 }
+
+// The criteria through a program's clothoid object (its AminDynamiki ... ZakresA).
+template <typename TKlotka>
+TWynikKryteriowA KryteriaKlotki(const TKlotka& klotka, const TZalomKryteriowA& z) {
+  const TParametryTrasyLiczby& p = z.P;
+  const float R = z.R, dl = z.DlugoscLuku;
+  TWynikKryteriowA w;
+  w.W[0] = klotka.AminDynamiki(p.V, p.k);
+  w.W[1] = klotka.AminRampy(R, p.p, p.b, p.i);
+  w.W[2] = klotka.AminEstetyki(R);
+  w.W[3] = klotka.AminOdsuniecia(R, p.Hmin);
+  w.W[4] = klotka.AminProporcji(R, dl);
+  w.W[5] = klotka.AmaxOdsuniecia(R, p.Hmax);
+  w.W[6] = klotka.AmaxGeometrii(R, z.Gamma);
+  w.W[7] = klotka.AmaxProporcji(R, dl);
+  const auto zakres = klotka.ZakresA(p.V, R, p.k, p.p, p.b, p.i, p.Hmin, p.Hmax, z.Gamma, dl);
+  w.Amin = zakres.Amin;
+  w.Amax = zakres.Amax;
+  return w;
+}
+
+// A program's computed route whose criteria come from its clothoid object; the program adds its
+// vertex count, radius and vertex figures.
+template <typename TKlotka>
+class TTrasaKryteriowKlotki : public TTrasaKryteriowA {
+ public:
+  explicit TTrasaKryteriowKlotki(const TKlotka& klotka) : klotka_(klotka) {}
+  TWynikKryteriowA Kryteria(const TZalomKryteriowA& z) const override {
+    return KryteriaKlotki(klotka_, z);
+  }
+
+ private:
+  const TKlotka& klotka_;
+};
+
+// The criteria panel of grid row `wiersz` (vertex wiersz - 1) over a computed route: the ends,
+// a row beyond the computed vertices and a radius up to 0.01 m are refused with their messages.
+TKryteriaA KryteriaWiersza(const TTrasaKryteriowA& trasa, int32_t wiersz);
+
+inline constexpr const char* kKryteriaTylkoDlaTrasy =
+    "Obliczenia warunków tylko dla obliczonej trasy(prawidłowe dane)!";
 
 // Where the tables of the two programs differ.
 struct TCechyTabeliTrasy {
@@ -105,6 +173,18 @@ struct TCechyTabeliTrasy {
   bool ZamianaZawszeGwiazdka = false;
   // Caption of the yes/no questions.
   std::string TytulPytania;
+  // "Przerys(sprawdzenie)": the route's message list is shown before the plan is redrawn (else
+  // after it).
+  bool BledyPrzedPrzerysowaniem = true;
+  // The close button on a table that fails its check: the question, and whether the plan is
+  // redrawn whatever the answer (else only a stored table redraws it).
+  std::string PytanieWyjscia;
+  bool PrzerysujPoOdmowie = true;
+  // "Oblicz A dla załomu" first stores the table and computes the route as "Przerys" does (else
+  // it works on the route as last computed and reads only the settings and parameters).
+  bool KryteriaPoPrzeliczeniu = true;
+  // The design parameters taken where their boxes hold no number.
+  TParametryTrasyLiczby ParametryZastepcze;
 };
 
 inline constexpr const char* kTabelaTrasyPelna = "Tabela trasy ma tylko 200 wierszy.";
@@ -163,14 +243,21 @@ class TTabelaTrasyBaza {
   // "Wstaw XY z cada" with the clipboard text.
   void WstawXYZCada(std::string_view schowek);
 
+  // ---- buttons ----
+  // "Przerys(sprawdzenie)": settings read, the table checked, stored and the route computed (or
+  // the bad cell's message), the route's messages where it is not valid, the plan redrawn.
+  void B_PrzerysClick();
+  // The close button: true when the form may close (a table that fails its check asks).
+  bool B_ZamknijClick();
+  // "Oblicz A dla załomu": the clothoid criteria of the current row's vertex.
+  TKryteriaA ObliczKlotkiAClick();
+  // The settings and the design parameters from their boxes into the program's records.
+  void CzytajUstawieniaIParametry();
+  void CzytajParametry();
+
   // ---- what each program does on its own ----
   // Double click: the vertex dialog on the current row's vertex.
   virtual void SG_WspDblClick() = 0;
-  // "Przerys(sprawdzenie)"; the close button (true when the form may close); the clothoid
-  // criteria of the current row's vertex.
-  virtual void B_PrzerysClick() = 0;
-  virtual bool B_ZamknijClick() = 0;
-  virtual TKryteriaA ObliczKlotkiAClick() = 0;
 
  protected:
   // ---- what each program does over its own vertex list ----
@@ -182,6 +269,17 @@ class TTabelaTrasyBaza {
   virtual void WypelnijOdwrotnie() = 0;
   virtual void PrzeliczTrase() = 0;
   virtual void Przerysuj() = 0;
+  // The vertices typed (the vertex list's length).
+  virtual int32_t LiczbaZalomowDanych() const = 0;
+  // The route's message list (for a route that is not valid).
+  virtual void PokazBledyTrasy() = 0;
+  // What the main window does after "Przerys" (its command states).
+  virtual void PoPrzerysowaniu() {}
+  // The numbers of the settings boxes and of the design parameters into the program's records.
+  virtual void UstawUstawienia(const TUstawieniaTrasyLiczby& u) = 0;
+  virtual void UstawParametry(const TParametryTrasyLiczby& p) = 0;
+  // The program's computed route for the clothoid criteria.
+  virtual const TTrasaKryteriowA& TrasaKryteriow() const = 0;
 
   // The two passes of the store: changed rows top to bottom, new rows bottom to top.
   void ZapiszWiersze();

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "common/route/trasa_tabela_baza.h"
 #include "common/text/raport.h"
 
 namespace trasa {
@@ -172,6 +174,84 @@ class TEdycjaZalomuBaza {
   void PokazPrzesuniecie(double dx, double dy);
 
   TCechyEdycjiZalomu cechy_;
+};
+
+// The dialog's logic over a program's own vertex record TZalom, read and written through the
+// program's adaptor A (static functions):
+//   std::vector<TZalom>& Lista()                   the typed vertices;
+//   double Wschod(const TZalom&), Polnoc(const TZalom&), and
+//   void UstawWspolrzedne(TZalom&, double wschod, double polnoc)   a vertex's easting and northing;
+//   auto Pola(TZalom&), auto Pola(const TZalom&)   std::tie of its fields in the order of
+//                                                  PolaWartosci;
+//   int32_t LiczbaZalomow()                        the vertices the dialog walks (typed and
+//                                                  computed);
+//   Promien(int32_t n)                             computed vertex n's radius, in its own type;
+//   const TTrasaKryteriowA& TrasaKryteriow()       the route for the clothoid criteria.
+// The program gives what its route tells about a vertex (InfoZalomu) and how it stores the
+// edited vertex and computes the route again (ZapiszZalom).
+template <class TZalom, class A>
+class TEdycjaZalomuRekordu : public TEdycjaZalomuBaza {
+ public:
+  using TEdycjaZalomuBaza::TEdycjaZalomuBaza;
+
+  // The edited vertex: vertex Nr as stored, with the controls read over it.
+  TZalom ZalomEdytowany{};
+
+  static TWartosciZalomu Wartosci(const TZalom& z) {
+    TWartosciZalomu w;
+    PolaWartosci(w) = A::Pola(z);
+    return w;
+  }
+  static void Zapisz(TWartosciZalomu w, TZalom& z) { A::Pola(z) = PolaWartosci(w); }
+
+  // The admissible range text of vertex n (the radius checked in its own precision).
+  static std::string ZakresATekst(int32_t n) {
+    return TekstZakresuA(n, A::LiczbaZalomow(), [n] { return A::Promien(n); },
+                         [n] { return KryteriaZalomu(A::TrasaKryteriow(), n); });
+  }
+
+  void PokazZalom(int32_t n) override {
+    const int32_t ile = LiczbaZalomow();
+    if (n < 0 || n >= ile) return;
+    const TZalom& d = A::Lista()[static_cast<size_t>(n)];
+    WypelnijPola(n, ile, A::Wschod(d), A::Polnoc(d), Wartosci(d), InfoZalomu(n));
+    ZalomEdytowany = d;
+  }
+  // The controls into ZalomEdytowany, with vertex n's stored values as defaults; a box left as
+  // shown keeps the stored value exactly. The coordinates are kept as stored plus the nudges,
+  // never read again from their labels.
+  void CzytajPola(int32_t n) {
+    if (n < 0 || n >= LiczbaZalomow()) return;
+    const TZalom& d = A::Lista()[static_cast<size_t>(n)];
+    ZalomEdytowany = d;
+    Zapisz(CzytajWartosci(Wartosci(d)), ZalomEdytowany);
+    A::UstawWspolrzedne(ZalomEdytowany, Wschod, Polnoc);
+  }
+  // ZalomEdytowany differs from vertex n beyond the tolerance of some field (coordinates 1 mm).
+  bool PorownajZalom(int32_t n) const {
+    if (n < 0 || n >= static_cast<int32_t>(A::Lista().size())) return false;
+    const TZalom& a = ZalomEdytowany;
+    const TZalom& b = A::Lista()[static_cast<size_t>(n)];
+    return Rozne(A::Wschod(a), A::Wschod(b), 0.001) || Rozne(A::Polnoc(a), A::Polnoc(b), 0.001) ||
+           RozneWartosci(Wartosci(a), Wartosci(b));
+  }
+  // "Wprowadź": the controls read, the edited vertex stored and the route computed by the
+  // program, the form filled again.
+  void Wprowadz() override {
+    const int32_t n = Nr;
+    if (n < 0 || n >= LiczbaZalomow()) return;
+    CzytajPola(n);
+    ZapiszZalom(n, PorownajZalom(n));
+    PokazZalom(n);
+  }
+
+ protected:
+  int32_t LiczbaZalomow() const override { return A::LiczbaZalomow(); }
+  // What the program's route tells about vertex n besides its values.
+  virtual TInfoZalomu InfoZalomu(int32_t n) const = 0;
+  // ZalomEdytowany stored as vertex n (zmieniony: it differs from the stored one), the route
+  // computed again and the plan redrawn.
+  virtual void ZapiszZalom(int32_t n, bool zmieniony) = 0;
 };
 
 }  // namespace trasa

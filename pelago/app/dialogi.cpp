@@ -25,56 +25,19 @@ QLabel* Etykieta(QWidget* parent, const char* name, int pikseli)
     return l;
 }
 
-QHBoxLayout* Rzad(std::initializer_list<QWidget*> w)
-{
-    auto* r = new QHBoxLayout;
-    r->addStretch();
-    for (auto* x : w)
-        r->addWidget(x);
-    r->addStretch();
-    return r;
-}
-
-int Pytaj(QDialog* form, QLabel* label, std::string_view question, std::string_view caption)
-{
-    label->setText(QString::fromUtf8(question.data(), static_cast<int>(question.size())));
-    const QString old = form->windowTitle();
-    if (!caption.empty())
-        form->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
-    const int r = form->exec();
-    form->setWindowTitle(old);
-    return r;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
-TfWprowadz::TfWprowadz(QWidget* parent) : plat::DialogBazowy(parent)
+TfWprowadz::TfWprowadz(QWidget* parent) : plat::FormaWartosci(false, parent)
 {
-    setObjectName("fWprowadz");
-    setWindowTitle(QStringLiteral("Wprowadź dane"));
-    Pytanie = Etykieta(this, "Pytanie", 13);
+    QFont f = Pytanie->font();
+    f.setPixelSize(13);
+    Pytanie->setFont(f);
     Pytanie->setGeometry(80, 16, 420, 20);
-    const char* ln[5] = {"L_opis1", "L_opis2", "L_opis3", "L_opis4", "L_opis5"};
-    const char* en[5] = {"E_dana1", "E_dana2", "E_dana3", "E_Dana4", "E_Dana5"};
-    for (int i = 0; i < 5; ++i) {
-        etykiety[i] = new QLabel(this);
-        etykiety[i]->setObjectName(ln[i]);
+    for (int i = 0; i < 5; ++i)
         etykiety[i]->setGeometry(80, 51 + 27 * i, 300, 21);
-        pola[i] = new QLineEdit(this);
-        pola[i]->setObjectName(en[i]);
-    }
-    L_opis1 = etykiety[0]; L_opis2 = etykiety[1]; L_opis3 = etykiety[2]; L_opis4 = etykiety[3];
-    L_opis5 = etykiety[4];
-    E_dana1 = pola[0]; E_dana2 = pola[1]; E_dana3 = pola[2]; E_Dana4 = pola[3]; E_Dana5 = pola[4];
     E_dana1->installEventFilter(this);
-    CB_Opcja1 = new QCheckBox(this);
-    CB_Opcja1->setObjectName("CB_Opcja1");
-    B_Wprowadz = Przycisk(QStringLiteral("Wprowadź"), plat::mrOk);
-    B_Wprowadz->setObjectName("B_Wprowadz");
-    B_Rezygnuj = Przycisk(QStringLiteral("Rezygnuj"), plat::mrNo);
-    B_Rezygnuj->setObjectName("B_Rezygnuj");
     // tab order: the five fields, the option, "Wprowadź", "Rezygnuj"
     QWidget* kolejnosc[] = {E_dana1, E_dana2, E_dana3, E_Dana4, E_Dana5, CB_Opcja1, B_Wprowadz, B_Rezygnuj};
     for (size_t i = 0; i + 1 < std::size(kolejnosc); ++i)
@@ -93,20 +56,6 @@ void TfWprowadz::resizeEvent(QResizeEvent* e)
     CB_Opcja1->setGeometry(80, h - 255 + 193, 300, 17);
     B_Rezygnuj->setGeometry(8, h - 38, 100, 27);
     B_Wprowadz->setGeometry(w - 108, h - 38, 100, 27);
-}
-
-void TfWprowadz::PokazPola(int n, bool opcja)
-{
-    for (int k = 2; k <= 5; ++k) {
-        etykiety[k - 1]->setVisible(k <= n);
-        pola[k - 1]->setVisible(k <= n);
-    }
-    etykiety[0]->setVisible(true);
-    pola[0]->setVisible(true);
-    CB_Opcja1->setVisible(opcja);
-    const int widoczne = std::clamp(n, 1, 5);
-    resize(width(), 175 + 30 * (widoczne - 1));
-    E_dana1->setFocus();
 }
 
 void TfWprowadz::UstawPola2(const std::string& pytanie, const std::string& l1,
@@ -181,7 +130,7 @@ TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : plat::DialogBazowy(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
     l->addWidget(CB_Linia);
-    l->addLayout(Rzad({B_Tak, B_Nie}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie}));
     resize(845, 104);
 }
 
@@ -240,7 +189,7 @@ TPytanieTak::TPytanieTak(QWidget* parent) : plat::DialogBazowy(parent)
     B_Tak = Przycisk(QStringLiteral("Tak"), plat::mrOk);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(Rzad({B_Tak}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak}));
     resize(688, 77);
 }
 
@@ -254,7 +203,7 @@ TPytanieTakNie::TPytanieTakNie(QWidget* parent) : plat::DialogBazowy(parent)
     B_Nie = Przycisk(QStringLiteral("Nie"), plat::mrNo);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(Rzad({B_Tak, B_Nie}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie}));
     resize(679, 78);
 }
 
@@ -270,7 +219,7 @@ TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : plat::DialogBazowy(p
     B_Kasuj = Przycisk(QStringLiteral("Kasuj"), plat::mrCancel);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(Rzad({B_Tak, B_Nie, B_Kasuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie, B_Kasuj}));
     resize(688, 75);
 }
 
@@ -298,7 +247,7 @@ TFormaOProgramie::TFormaOProgramie(QWidget* parent) : plat::DialogBazowy(parent)
     l->addWidget(new QLabel(QStringLiteral("Program dla projektantów dróg: model terenu istniejącego i projektowanego."), this));
     powrot = Przycisk(QStringLiteral("Powrót"), plat::mrCancel);
     powrot->setObjectName("powrot");
-    l->addLayout(Rzad({powrot}));
+    l->addLayout(plat::RzadSrodkiem({powrot}));
     resize(372, 264);
 }
 
@@ -312,14 +261,12 @@ void TFormaOProgramie::showEvent(QShowEvent* e)
 
 int PortPytanPelago::AskYesNo(std::string_view question, std::string_view caption)
 {
-    const int r = Pytaj(takNie_, takNie_->Pytanie, question, caption);
-    return plat::IsYes(r) ? plat::mrYes : (r == plat::mrNo ? plat::mrNo : plat::mrCancel);
+    return plat::PytajWFormie(takNie_, takNie_->Pytanie, question, caption);
 }
 
 int PortPytanPelago::AskYesNoCancel(std::string_view question, std::string_view caption)
 {
-    const int r = Pytaj(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);
-    return plat::IsYes(r) ? plat::mrYes : (r == plat::mrNo ? plat::mrNo : plat::mrCancel);
+    return plat::PytajWFormie(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);
 }
 
 bool PortWartosciPelago::Wprowadz(ZapytanieWartosci& z)

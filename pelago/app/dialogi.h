@@ -23,13 +23,12 @@
 
 namespace pelago::app {
 
-class TfWprowadz : public plat::DialogBazowy {
+// The value form: laid out by fixed positions (the fields anchored to the right, the option and
+// the buttons to the bottom); PokazPola resizes it; Enter and Esc act in E_dana1 only.
+class TfWprowadz : public plat::FormaWartosci {
     Q_OBJECT
 public:
     explicit TfWprowadz(QWidget* parent = nullptr);
-    // Rows 2 to n visible (row 1 always), the option box when `opcja`; height 175 + 30 per row
-    // beyond the first; focus to E_dana1.
-    void PokazPola(int n, bool opcja);
     void UstawPola2(const std::string& pytanie, const std::string& l1, const std::string& l2,
                     const std::string& v1, const std::string& v2);
     void UstawPola3(const std::string& l1, const std::string& l2, const std::string& l3,
@@ -37,15 +36,6 @@ public:
     void UstawPola4(const std::string& l1, const std::string& l2, const std::string& l3,
                     const std::string& l4, const std::string& v1, const std::string& v2,
                     const std::string& v3, const std::string& v4);
-
-    QLabel* Pytanie;
-    QLabel* L_opis1; QLabel* L_opis2; QLabel* L_opis3; QLabel* L_opis4; QLabel* L_opis5;
-    QLineEdit* E_dana1; QLineEdit* E_dana2; QLineEdit* E_dana3; QLineEdit* E_Dana4; QLineEdit* E_Dana5;
-    QCheckBox* CB_Opcja1;
-    QPushButton* B_Wprowadz;
-    QPushButton* B_Rezygnuj;
-    QLabel* etykiety[5];
-    QLineEdit* pola[5];
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

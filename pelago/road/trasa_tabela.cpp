@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
@@ -26,17 +27,15 @@ void PoZmianie() {
   DaneUstawieniaTrasy.TrasaAktualna = 0;
 }
 
+// The vertex record's fields in the order of the table's row (column "X" the northing Y).
+template <typename TZalom>
+auto PolaWiersza(TZalom& z) {
+  return std::tie(z.Opis, z.Y, z.X, z.R, z.A1, z.A2, z.SpLuk, z.PoszL, z.PoszP);
+}
+
 void UstawPola(TZalomDane& z, std::string_view opis, double x, double y, float R, float A1,
                float A2, float sp, float poL, float poP) {
-  z.Opis = txt::Cut(opis, 15);
-  z.X = x;
-  z.Y = y;
-  z.R = R;
-  z.A1 = A1;
-  z.A2 = A2;
-  z.SpLuk = sp;
-  z.PoszL = poL;
-  z.PoszP = poP;
+  PolaWiersza(z) = std::make_tuple(txt::Cut(opis, 15), y, x, R, A1, A2, sp, poL, poP);
 }
 
 void PrzerysujZTabeli() {
@@ -128,6 +127,42 @@ void RysujZaznaczone() {
   }
 }
 
+// ---- the computed route for the clothoid criteria ---------------------------------------------
+
+namespace {
+
+class TTrasaKryteriow : public trasa::TTrasaKryteriowKlotki<TOblKlotka> {
+ public:
+  using TTrasaKryteriowKlotki::TTrasaKryteriowKlotki;
+  int32_t LiczbaZalomow() const override {
+    return std::min<int32_t>(
+        DaneUstawieniaTrasy.IloscZalomow,
+        std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), ZalomyTrasy.Ilosc));
+  }
+  float Promien(int32_t v) const override { return static_cast<float>(ZalomyTrasy[v].R); }
+  trasa::TZalomKryteriowA Zalom(int32_t v) const override {
+    const TZalomTrasy& z = ZalomyTrasy[v];
+    const TZalomTrasy& a = ZalomyTrasy[v - 1];
+    const TZalomTrasy& b = ZalomyTrasy[v + 1];
+    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
+    const float R = static_cast<float>(z.R);
+    TZalomTrasy luk;
+    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.X), static_cast<float>(a.Y),
+                             static_cast<float>(z.X), static_cast<float>(z.Y),
+                             static_cast<float>(z.X), static_cast<float>(z.Y),
+                             static_cast<float>(b.X), static_cast<float>(b.Y), R, 0.0f, 0.0f);
+    return {R, static_cast<float>(z.Gamma), static_cast<float>(luk.L),
+            {VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax}};
+  }
+};
+
+}  // namespace
+
+const trasa::TTrasaKryteriowA& TrasaKryteriowA() {
+  static const TTrasaKryteriow t(OblKlotka);
+  return t;
+}
+
 // ---- the table ---------------------------------------------------------------------------------
 
 trasa::TPolaUstawienTrasy PolaTfTrasaDomyslne() {
@@ -172,6 +207,11 @@ trasa::TCechyTabeliTrasy Cechy() {
   // "Zamień X z Y" marks a row once: a second "*" made the next store drop the row.
   c.ZamianaZawszeGwiazdka = false;
   c.TytulPytania = "Tarvo. Pytanie?";
+  c.BledyPrzedPrzerysowaniem = false;
+  c.PytanieWyjscia = "Dane trasy błędne. Wyjście z pominięciem wprowadzonych zmian?";
+  c.PrzerysujPoOdmowie = false;
+  c.KryteriaPoPrzeliczeniu = false;
+  c.ParametryZastepcze = trasa::TParametryTrasyLiczby{};
   return c;
 }
 
@@ -179,15 +219,8 @@ trasa::TCechyTabeliTrasy Cechy() {
 // side becomes the left).
 trasa::TWierszTrasy Wiersz(const TZalomDane& z, bool odwrocony) {
   trasa::TWierszTrasy w;
-  w.Opis = z.Opis;
-  w.KolX = z.Y;
-  w.KolY = z.X;
-  w.R = z.R;
-  w.A1 = z.A1;
-  w.A2 = z.A2;
-  w.Spadek = z.SpLuk;
-  w.PoszL = odwrocony ? z.PoszP : z.PoszL;
-  w.PoszP = odwrocony ? z.PoszL : z.PoszP;
+  trasa::PolaWiersza(w) = PolaWiersza(z);
+  if (odwrocony) std::swap(w.PoszL, w.PoszP);
   return w;
 }
 
@@ -213,19 +246,22 @@ void TTabelaTfTrasa::WypelnijTabele() {
   PokazUstawienia(u);
 }
 
-void TTabelaTfTrasa::PobierzUstawienia() {
-  trasa::TUstawieniaTrasyLiczby u = CzytajPolaUstawien();
-  UstawieniaTrasy() = trasa::LiczbyUstawien(u);
-  PobierzParametryProjektowe();
+void TTabelaTfTrasa::PobierzUstawienia() { CzytajUstawieniaIParametry(); }
+
+void TTabelaTfTrasa::PobierzParametryProjektowe() { CzytajParametry(); }
+
+void TTabelaTfTrasa::UstawUstawienia(const trasa::TUstawieniaTrasyLiczby& u) {
+  trasa::TUstawieniaTrasyLiczby k = u;
+  UstawieniaTrasy() = trasa::LiczbyUstawien(k);
 }
 
-void TTabelaTfTrasa::PobierzParametryProjektowe() {
-  trasa::TParametryTrasyLiczby p = CzytajPolaParametrow(trasa::TParametryTrasyLiczby{});
+void TTabelaTfTrasa::UstawParametry(const trasa::TParametryTrasyLiczby& p) {
+  trasa::TParametryTrasyLiczby k = p;
   std::tie(VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax) =
-      trasa::LiczbyParametrow(p);
+      trasa::LiczbyParametrow(k);
   if (TabPdk.Pusta()) TabPdk.Dodaj(TParametryProjWiersz{});
   TParametryProjWiersz& w = TabPdk[0];
-  std::tie(w.V, w.k, w.p, w.b, w.i, w.Hmin, w.Hmax) = trasa::LiczbyParametrow(p);
+  std::tie(w.V, w.k, w.p, w.b, w.i, w.Hmin, w.Hmax) = trasa::LiczbyParametrow(k);
 }
 
 void TTabelaTfTrasa::ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) {
@@ -236,6 +272,16 @@ void TTabelaTfTrasa::ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, b
 void TTabelaTfTrasa::UsunZalomWiersza(int32_t indeks) { UsunWierzcholek(indeks); }
 
 bool TTabelaTfTrasa::TrasaPoprawna() const { return DaneUstawieniaTrasy.TrasaPoprawna != 0; }
+
+int32_t TTabelaTfTrasa::LiczbaZalomowDanych() const {
+  return static_cast<int32_t>(ZalomyDane.size());
+}
+
+void TTabelaTfTrasa::PokazBledyTrasy() {
+  if (PortyTr().PokazOpis) PortyTr().PokazOpis();
+}
+
+const trasa::TTrasaKryteriowA& TTabelaTfTrasa::TrasaKryteriow() const { return TrasaKryteriowA(); }
 
 void TTabelaTfTrasa::PrzeliczTrase() { OblTrasa.ObliczTrase(); }
 
@@ -262,68 +308,6 @@ void TTabelaTfTrasa::SG_WspDblClick() {
     // the row shows what the dialog stored, so that the next store of the table keeps it
     WypelnijWiersz(r - 1);
   }
-}
-
-// ---- buttons -----------------------------------------------------------------------------------
-
-void TTabelaTfTrasa::B_PrzerysClick() {
-  PobierzUstawienia();
-  const TWynikWpisu w = SprawdzTabele();
-  if (w.Ok) {
-    ZapiszTabele();
-    OblTrasa.ObliczTrase();
-  } else {
-    Komunikat(w.Komunikat);
-  }
-  Przerysuj();
-  if (ZalomyDane.size() > 1 && !DaneUstawieniaTrasy.TrasaPoprawna && PortyTr().PokazOpis)
-    PortyTr().PokazOpis();
-}
-
-bool TTabelaTfTrasa::B_ZamknijClick() {
-  PobierzUstawienia();
-  if (SprawdzTabele().Ok) {
-    ZapiszTabele();
-    OblTrasa.ObliczTrase();
-    Przerysuj();
-    return true;
-  }
-  return Pytanie("Dane trasy błędne. Wyjście z pominięciem wprowadzonych zmian?");
-}
-
-TWarunkiA TTabelaTfTrasa::ObliczKlotkiAClick() {
-  TWarunkiA k;
-  auto odmowa = [this, &k](const char* tekst) {
-    k.Komunikat = tekst;
-    Komunikat(tekst);
-    return k;
-  };
-  if (!DaneUstawieniaTrasy.TrasaPoprawna)
-    return odmowa("Obliczenia warunków tylko dla obliczonej trasy(prawidłowe dane)!");
-  PobierzUstawienia();
-  const int32_t m = SG_Wsp.Row();
-  const int32_t n = std::min<int32_t>(DaneUstawieniaTrasy.IloscZalomow, ZalomyTrasy.Ilosc);
-  if (m < 1 || m > n) return odmowa("Wskaż załom.");
-  if (m == 1 || m == n)
-    return odmowa("Nie określa się warunków dla pierwszego i ostatniego punktu.");
-  const TZalomTrasy& z = ZalomyTrasy[m - 1];
-  OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-  const float R = static_cast<float>(z.R);
-  if (R <= 0.01f) return odmowa("Nie można obliczyć warunków dla R=0");
-  const TZalomTrasy& a = ZalomyTrasy[m - 2];
-  const TZalomTrasy& b = ZalomyTrasy[m];
-  TZalomTrasy luk;
-  OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.X), static_cast<float>(a.Y),
-                           static_cast<float>(z.X), static_cast<float>(z.Y),
-                           static_cast<float>(z.X), static_cast<float>(z.Y),
-                           static_cast<float>(b.X), static_cast<float>(b.Y), R, 0.0f, 0.0f);
-  const float dl = static_cast<float>(luk.L);
-  const float gamma = static_cast<float>(z.Gamma);
-  // design parameters: V, k, p, b, i, Hmin, Hmax
-  trasa::ObliczKryteriaA(OblKlotka,
-                         {VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax}, R,
-                         gamma, dl, k);
-  return k;
 }
 
 }  // namespace pelago

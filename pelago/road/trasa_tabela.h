@@ -48,6 +48,10 @@ TPolaczeniaTfTrasa& PolaczeniaTfTrasa();
 // them first.
 trasa::TPolaUstawienTrasy PolaTfTrasaDomyslne();
 
+// The terrain editor's computed vertices and its design parameters table, as the criteria panel
+// and the vertex dialog read them.
+const trasa::TTrasaKryteriowA& TrasaKryteriowA();
+
 using trasa::kKolumnyTrasy;
 using trasa::kWierszeTrasy;
 using TPolaTfTrasa = trasa::TPolaUstawienTrasy;
@@ -76,17 +80,17 @@ class TTabelaTfTrasa : public trasa::TTabelaTrasyBaza {
 
   void SG_WspDblClick() override;
 
-  // ---- buttons
-  void B_PrzerysClick() override;
-  bool B_ZamknijClick() override;  // true: the form closes
-  TWarunkiA ObliczKlotkiAClick() override;
-
  protected:
   void ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) override;
   void UsunZalomWiersza(int32_t indeks) override;
   bool TrasaPoprawna() const override;
   void PrzeliczTrase() override;
   void Przerysuj() override;
+  int32_t LiczbaZalomowDanych() const override;
+  void PokazBledyTrasy() override;
+  void UstawUstawienia(const trasa::TUstawieniaTrasyLiczby& u) override;
+  void UstawParametry(const trasa::TParametryTrasyLiczby& p) override;
+  const trasa::TTrasaKryteriowA& TrasaKryteriow() const override;
 };
 
 }  // namespace pelago

@@ -17,6 +17,7 @@
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/trasa_rysuj.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/road/trasa_tabela.h"
 
 namespace pelago {
 
@@ -26,8 +27,6 @@ int32_t Liczba() {
   return std::min<int32_t>(DaneUstawieniaTrasy.IloscZalomow,
                            std::min<int32_t>(static_cast<int32_t>(ZalomyDane.size()), ZalomyTrasy.Ilosc));
 }
-
-const TZalomDane& Dane(int32_t n) { return ZalomyDane[static_cast<size_t>(n)]; }
 
 trasa::TCechyEdycjiZalomu Cechy() {
   trasa::TCechyEdycjiZalomu c;
@@ -41,21 +40,6 @@ trasa::TCechyEdycjiZalomu Cechy() {
   c.PustyBezSpacji = false;
   return c;
 }
-
-// The vertex record's fields in the order of the dialog's values.
-template <typename TZalom>
-auto PolaZalomu(TZalom& d) {
-  return std::tie(d.Opis, d.R, d.A1, d.A2, d.PoszL, d.PoszP, d.SpLuk, d.SpL1, d.SpP1,
-                  d.SpL2, d.SpP2, d.LR1, d.LR2, d.WydluzK1, d.WydluzK2, d.KopiujSp1DoSp2);
-}
-
-trasa::TWartosciZalomu Wartosci(const TZalomDane& d) {
-  trasa::TWartosciZalomu w;
-  trasa::PolaWartosci(w) = PolaZalomu(d);
-  return w;
-}
-
-void Zapisz(trasa::TWartosciZalomu w, TZalomDane& d) { PolaZalomu(d) = trasa::PolaWartosci(w); }
 
 constexpr plat::TColor kZolty = plat::RGB(255, 255, 0);
 constexpr plat::TColor kCzerwony = plat::RGB(255, 0, 0);
@@ -89,67 +73,39 @@ void LukPodgladu(const TZalomTrasy& z) {
 
 }  // namespace
 
-std::string TEdycjaZalomu::ZakresATekst(int32_t n) {
-  const int32_t ile = Liczba();
-  return TekstZakresuA(n, ile, [n] { return ZalomyTrasy[n].R; }, [n] {
-    const TZalomTrasy& z = ZalomyTrasy[n];
-    const TZalomTrasy& a = ZalomyTrasy[n - 1];
-    const TZalomTrasy& b = ZalomyTrasy[n + 1];
-    TZalomTrasy luk;
-    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.X), static_cast<float>(a.Y),
-                             static_cast<float>(z.X), static_cast<float>(z.Y),
-                             static_cast<float>(z.X), static_cast<float>(z.Y),
-                             static_cast<float>(b.X), static_cast<float>(b.Y),
-                             static_cast<float>(z.R), 0.0f, 0.0f);
-    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-    const TZakresA r = OblKlotka.ZakresA(VProj, static_cast<float>(z.R), ParamK, ParamP, ParamB, ParamI,
-                                         OdsunHmin, OdsunHmax, static_cast<float>(z.Gamma),
-                                         static_cast<float>(luk.L));
-    return r;
-  });
-}
+std::vector<TZalomDane>& ZalomDialogu::Lista() { return ZalomyDane; }
+int32_t ZalomDialogu::LiczbaZalomow() { return Liczba(); }
+decltype(TZalomTrasy::R) ZalomDialogu::Promien(int32_t n) { return ZalomyTrasy[n].R; }
+const trasa::TTrasaKryteriowA& ZalomDialogu::TrasaKryteriow() { return TrasaKryteriowA(); }
 
-TEdycjaZalomu::TEdycjaZalomu() : trasa::TEdycjaZalomuBaza(Cechy()) {}
+TEdycjaZalomu::TEdycjaZalomu() : TEdycjaZalomuRekordu(Cechy()) {}
 
-int32_t TEdycjaZalomu::LiczbaZalomow() const { return Liczba(); }
-
-void TEdycjaZalomu::PokazZalom(int32_t n) {
-  const int32_t ile = Liczba();
-  if (n < 0 || n >= ile) return;
-  const TZalomDane& d = Dane(n);
+trasa::TInfoZalomu TEdycjaZalomu::InfoZalomu(int32_t n) const {
+  const TZalomDane& d = ZalomyDane[static_cast<size_t>(n)];
   const TZalomTrasy& z = ZalomyTrasy[n];
   const TDaneUstawieniaTrasy& u = DaneUstawieniaTrasy;
   trasa::TInfoZalomu i;
+  // the description cut to 21 characters in the caption
   i.Tytul = "Załom " + txt::Cut(d.Opis, 21) + "  " + Funkcje.WspolrzedneNaTekst(z.X, z.Y);
   i.SpDomysl = u.Spad;
   i.PoLDomysl = u.PoszL;
   i.PoPDomysl = u.PoszP;
+  // the full widths left and right
   i.SzerL = OblRAM.SzerokoscCalkowitaL(static_cast<float>(z.PikPLK));
   i.SzerP = OblRAM.SzerokoscCalkowitaP(static_cast<float>(z.PikPLK));
   if (n < static_cast<int32_t>(Rampy.size())) trasa::UstawRampe(i, Rampy[static_cast<size_t>(n)]);
   i.JestKlotoida = z.JestKlotoida != 0;
   i.ZakresA = ZakresATekst(n);
-  WypelnijPola(n, ile, d.X, d.Y, Wartosci(d), i);
-  ZalomEdytowany = d;
+  return i;
 }
 
-void TEdycjaZalomu::CzytajPola(int32_t n) {
-  if (n < 0 || n >= Liczba()) return;
-  const TZalomDane& d = Dane(n);
-  TZalomDane& e = ZalomEdytowany;
-  e = d;
-  Zapisz(CzytajWartosci(Wartosci(d)), e);
-  // the coordinates are kept as stored plus the nudges, never re-read from their labels
-  e.X = Wschod;
-  e.Y = Polnoc;
-}
-
-bool TEdycjaZalomu::PorownajZalom(int32_t n) const {
-  if (n < 0 || n >= static_cast<int32_t>(ZalomyDane.size())) return false;
-  const TZalomDane& a = ZalomEdytowany;
-  const TZalomDane& b = Dane(n);
-  return Rozne(a.X, b.X, 0.001) || Rozne(a.Y, b.Y, 0.001) ||
-         RozneWartosci(Wartosci(a), Wartosci(b));
+void TEdycjaZalomu::ZapiszZalom(int32_t n, bool zmieniony) {
+  DaneUstawieniaTrasy.TrasaAktualna = 0;
+  if (zmieniony) wlpro.ZapisacDoPliku = 1;
+  ZalomyDane[static_cast<size_t>(n)] = ZalomEdytowany;
+  // the route with its kerbs and ramps, then the plan
+  OblTrasa.ObliczTrase();
+  if (OknoGlowne().Przerysuj) OknoGlowne().Przerysuj();
 }
 
 void TEdycjaZalomu::RysujPodglad(int32_t n, bool opisy) {
@@ -202,19 +158,6 @@ void TEdycjaZalomu::RysujPodglad(int32_t n, bool opisy) {
     }
   }
   PokazPrzesuniecie(ex - ZalomyTrasy[n].X, ey - ZalomyTrasy[n].Y);
-}
-
-void TEdycjaZalomu::Wprowadz() {
-  const int32_t n = Nr;
-  if (n < 0 || n >= Liczba()) return;
-  CzytajPola(n);
-  DaneUstawieniaTrasy.TrasaAktualna = 0;
-  if (PorownajZalom(n)) wlpro.ZapisacDoPliku = 1;
-  ZalomyDane[static_cast<size_t>(n)] = ZalomEdytowany;
-  // the route with its kerbs and ramps, then the plan
-  OblTrasa.ObliczTrase();
-  if (OknoGlowne().Przerysuj) OknoGlowne().Przerysuj();
-  PokazZalom(n);
 }
 
 void TEdycjaZalomu::Wycentruj(int32_t n) {

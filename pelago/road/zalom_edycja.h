@@ -10,36 +10,49 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "common/route/zalom_edycja_baza.h"
 #include "pelago/core/trasa_typy.h"
 
 namespace pelago {
 
-class TEdycjaZalomu : public trasa::TEdycjaZalomuBaza {
+// ZalomyDane's record as the dialog reads and writes it (X the easting, Y the northing).
+struct ZalomDialogu {
+  static std::vector<TZalomDane>& Lista();
+  static int32_t LiczbaZalomow();
+  static decltype(TZalomTrasy::R) Promien(int32_t n);
+  static const trasa::TTrasaKryteriowA& TrasaKryteriow();
+  static double Wschod(const TZalomDane& z) { return z.X; }
+  static double Polnoc(const TZalomDane& z) { return z.Y; }
+  static void UstawWspolrzedne(TZalomDane& z, double wschod, double polnoc) {
+    z.X = wschod;
+    z.Y = polnoc;
+  }
+  template <typename TZalom>
+  static auto Pola(TZalom& d) {
+    return std::tie(d.Opis, d.R, d.A1, d.A2, d.PoszL, d.PoszP, d.SpLuk, d.SpL1, d.SpP1, d.SpL2,
+                    d.SpP2, d.LR1, d.LR2, d.WydluzK1, d.WydluzK2, d.KopiujSp1DoSp2);
+  }
+};
+
+class TEdycjaZalomu : public trasa::TEdycjaZalomuRekordu<TZalomDane, ZalomDialogu> {
  public:
   TEdycjaZalomu();
 
-  // Wschod, Polnoc: the edited X (easting) and Y (northing).
-  TZalomDane ZalomEdytowany;
   TZalomTrasy ZalomPodglad;
 
-  void PokazZalom(int32_t n) override;
-  // The controls into ZalomEdytowany, with vertex n's stored values as defaults; a box left as
-  // shown keeps the stored value exactly.
-  void CzytajPola(int32_t n);
-  // ZalomEdytowany differs from vertex n beyond the tolerance of some field.
-  bool PorownajZalom(int32_t n) const;
   void RysujPodglad(int32_t n, bool opisy) override;
-  void Wprowadz() override;
   void Wycentruj(int32_t n) override;
   void InfoRampa(int32_t n) override;
   void InfoLukKlotka(int32_t n) override;
 
-  static std::string ZakresATekst(int32_t n);
-
  protected:
-  int32_t LiczbaZalomow() const override;
+  trasa::TInfoZalomu InfoZalomu(int32_t n) const override;
+  // Stored with the model's save flag, the route computed with its kerbs and ramps, the plan
+  // redrawn.
+  void ZapiszZalom(int32_t n, bool zmieniony) override;
 };
 
 }  // namespace pelago

@@ -26,17 +26,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool JestEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-QHBoxLayout* RzadPrzyciskow(std::initializer_list<QPushButton*> buttons)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (auto* b : buttons)
-        row->addWidget(b);
-    row->addStretch();
-    return row;
-}
-
-
 // VCL filter "Opis|*.a;*.b|Wszystkie|*.*" -> Qt filter "Opis (*.a *.b);;Wszystkie (*.*)".
 QString FiltrQt(const std::string& filter)
 {
@@ -56,32 +45,18 @@ QString WybranyFiltr(const std::string& filter, int index1)
     return index1 >= 1 && index1 <= all.size() ? all[index1 - 1] : QString();
 }
 
-int PytajFormularzem(QDialog* form, QLabel* label, std::string_view question,
-                     std::string_view caption)
-{
-    label->setText(QString::fromUtf8(question.data(), static_cast<int>(question.size())));
-    const QString oldCaption = form->windowTitle();
-    if (!caption.empty())
-        form->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
-    const int r = form->exec();
-    form->setWindowTitle(oldCaption);
-    return r;
-}
-
 QString QV(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 }  // namespace
 
 int PortPytanTarvo::AskYesNo(std::string_view question, std::string_view caption)
 {
-    const int r = PytajFormularzem(takNie_, takNie_->Pytanie, question, caption);
-    return plat::IsYes(r) ? mrYes : (r == mrNo ? mrNo : mrCancel);
+    return plat::PytajWFormie(takNie_, takNie_->Pytanie, question, caption);
 }
 
 int PortPytanTarvo::AskYesNoCancel(std::string_view question, std::string_view caption)
 {
-    const int r = PytajFormularzem(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);
-    return plat::IsYes(r) ? mrYes : (r == mrNo ? mrNo : mrCancel);
+    return plat::PytajWFormie(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);
 }
 
 void PortPytanTarvo::ShowMessage(std::string_view text, plat::MessageKind kind,
@@ -170,7 +145,7 @@ TPytanieTakNie::TPytanieTakNie(QWidget* parent) : DialogTarvo(parent)
     B_Nie = Przycisk(QStringLiteral("Nie"), mrNo);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(RzadPrzyciskow({B_Tak, B_Nie}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie}));
 }
 
 TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : DialogTarvo(parent)
@@ -186,7 +161,7 @@ TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : DialogTarvo(parent)
     B_Kasuj = Przycisk(QStringLiteral("Kasuj"), mrCancel);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
-    l->addLayout(RzadPrzyciskow({B_Tak, B_Nie, B_Kasuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie, B_Kasuj}));
 }
 
 TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : DialogTarvo(parent)
@@ -202,7 +177,7 @@ TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : DialogTarvo(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
     l->addWidget(E_opis);
-    l->addLayout(RzadPrzyciskow({B_Wprowadz, B_Rezygnuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Wprowadz, B_Rezygnuj}));
 }
 
 void TPytanieWprowadz::showEvent(QShowEvent* e)
@@ -213,57 +188,30 @@ void TPytanieWprowadz::showEvent(QShowEvent* e)
 
 // ---------------------------------------------------------------------------------------------
 
-TfWprowadz::TfWprowadz(QWidget* parent) : DialogTarvo(parent)
+TfWprowadz::TfWprowadz(QWidget* parent) : plat::FormaWartosci(true, parent)
 {
-    setObjectName("fWprowadz");
-    setWindowTitle(QStringLiteral("Wprowadź dane"));
-    Pytanie = new QLabel(this);
-    Pytanie->setObjectName("Pytanie");
+    enterZamyka = true;
+    escZamyka = true;
     auto* grid = new QGridLayout;
-    const char* ln[5] = {"L_opis1", "L_opis2", "L_opis3", "L_opis4", "L_opis5"};
-    const char* en[5] = {"E_dana1", "E_dana2", "E_dana3", "E_Dana4", "E_Dana5"};
     for (int i = 0; i < 5; ++i) {
-        etykiety_[i] = new QLabel(this);
-        etykiety_[i]->setObjectName(ln[i]);
-        pola_[i] = new QLineEdit(this);
-        pola_[i]->setObjectName(en[i]);
-        grid->addWidget(etykiety_[i], i, 0);
-        grid->addWidget(pola_[i], i, 1);
+        grid->addWidget(etykiety[i], i, 0);
+        grid->addWidget(pola[i], i, 1);
     }
-    L_opis1 = etykiety_[0]; L_opis2 = etykiety_[1]; L_opis3 = etykiety_[2];
-    L_opis4 = etykiety_[3]; L_opis5 = etykiety_[4];
-    E_dana1 = pola_[0]; E_dana2 = pola_[1]; E_dana3 = pola_[2]; E_Dana4 = pola_[3]; E_Dana5 = pola_[4];
-    CB_Opcja1 = new QCheckBox(this);
-    CB_Opcja1->setObjectName("CB_Opcja1");
     CB_Opcja1->hide();
-    B_Wprowadz = Przycisk(QStringLiteral("Wprowadź"), mrOk);
-    B_Rezygnuj = Przycisk(QStringLiteral("Rezygnuj"), mrNo);
     auto* l = new QVBoxLayout(this);
     l->setSpacing(2);
     l->addWidget(Pytanie);
     l->addLayout(grid);
     l->addWidget(CB_Opcja1);
     l->addStretch();
-    l->addLayout(RzadPrzyciskow({B_Wprowadz, B_Rezygnuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Wprowadz, B_Rezygnuj}));
     resize(360, 175);
-}
-
-void TfWprowadz::PokazPola(int n, bool opcja)
-{
-    n = std::clamp(n, 1, 5);
-    for (int i = 0; i < 5; ++i) {
-        etykiety_[i]->setVisible(i < n);
-        pola_[i]->setVisible(i < n);
-    }
-    CB_Opcja1->setVisible(opcja);
-    setFixedHeight(175 + 30 * (n - 1));
-    E_dana1->setFocus();
 }
 
 void TfWprowadz::Ustaw(int i, const std::string& l, const std::string& v)
 {
-    etykiety_[i]->setText(Q(l));
-    pola_[i]->setText(Q(v));
+    etykiety[i]->setText(Q(l));
+    pola[i]->setText(Q(v));
 }
 
 void TfWprowadz::UstawPola2(const std::string& l1, const std::string& v1, const std::string& l2,
@@ -321,7 +269,7 @@ TfWCombo::TfWCombo(QWidget* parent) : DialogTarvo(parent)
     l->addWidget(Pytanie);
     l->addLayout(grid);
     l->addWidget(CB_Opcja1);
-    l->addLayout(RzadPrzyciskow({B_Wprowadz, B_Rezygnuj}));
+    l->addLayout(plat::RzadSrodkiem({B_Wprowadz, B_Rezygnuj}));
 }
 
 void TfWCombo::B_WprowadzClick()
@@ -363,7 +311,7 @@ TfNotki::TfNotki(QWidget* parent) : DialogTarvo(parent)
     B_Zamknij = Przycisk(QStringLiteral("Zamknij (rezygnuj)"), mrNo);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Tekst);
-    l->addLayout(RzadPrzyciskow({B_Kontynuacja, B_Zamknij}));
+    l->addLayout(plat::RzadSrodkiem({B_Kontynuacja, B_Zamknij}));
     resize(480, 260);
 }
 
@@ -444,7 +392,7 @@ TOProgramie::TOProgramie(QWidget* parent) : DialogTarvo(parent)
     l->addWidget(L_NrWersja);
     l->addWidget(L_zdnia);
     l->addWidget(autorzy);
-    l->addLayout(RzadPrzyciskow({B_Zamknij}));
+    l->addLayout(plat::RzadSrodkiem({B_Zamknij}));
 }
 
 void TOProgramie::showEvent(QShowEvent* e)

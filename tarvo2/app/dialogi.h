@@ -65,13 +65,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
-class TfWprowadz : public DialogTarvo {
+// The value form: laid out in a grid; PokazPola fixes its height; Enter and Esc close it from
+// anywhere, as every form of the program.
+class TfWprowadz : public plat::FormaWartosci {
     Q_OBJECT
 public:
     explicit TfWprowadz(QWidget* parent = nullptr);
-    // Shows the first n (1 to 5) label and edit pairs, hides the others, sets the height to
-    // 175 + 30 x (n - 1) pixels and puts the focus into E_dana1; opcja shows CB_Opcja1.
-    void PokazPola(int n, bool opcja = false);
     void UstawPola2(const std::string& l1, const std::string& v1, const std::string& l2,
                     const std::string& v2);
     void UstawPola3(const std::string& l1, const std::string& v1, const std::string& l2,
@@ -79,17 +78,9 @@ public:
     void UstawPola4(const std::string& l1, const std::string& v1, const std::string& l2,
                     const std::string& v2, const std::string& l3, const std::string& v3,
                     const std::string& l4, const std::string& v4);
-    QLabel* Pytanie;
-    QLabel* L_opis1; QLabel* L_opis2; QLabel* L_opis3; QLabel* L_opis4; QLabel* L_opis5;
-    QLineEdit* E_dana1; QLineEdit* E_dana2; QLineEdit* E_dana3; QLineEdit* E_Dana4; QLineEdit* E_Dana5;
-    QCheckBox* CB_Opcja1;
-    QPushButton* B_Wprowadz;
-    QPushButton* B_Rezygnuj;
 
 private:
     void Ustaw(int i, const std::string& l, const std::string& v);
-    QLabel* etykiety_[5];
-    QLineEdit* pola_[5];
 };
 
 class TfWCombo : public DialogTarvo {

@@ -26,17 +26,16 @@ void PoZmianie() {
   DaneUstawieniaTrasy.TrasaAktualna = 0;
 }
 
+// The vertex record's fields in the order of the table's row.
+template <typename TZalom>
+auto PolaWiersza(TZalom& z) {
+  return std::tie(z.Opis, z.WspX, z.WspY, z.R, z.A1, z.A2, z.SpadekLuk, z.PoszerzenieL,
+                  z.PoszerzenieP);
+}
+
 void UstawPola(TZalomDane& z, std::string_view opis, double wspY, double wspX, float R, float A1,
                float A2, float sp, float poL, float poP) {
-  z.Opis = txt::Cut(opis, 15);
-  z.WspY = wspY;
-  z.WspX = wspX;
-  z.R = R;
-  z.A1 = A1;
-  z.A2 = A2;
-  z.SpadekLuk = sp;
-  z.PoszerzenieL = poL;
-  z.PoszerzenieP = poP;
+  PolaWiersza(z) = std::make_tuple(txt::Cut(opis, 15), wspX, wspY, R, A1, A2, sp, poL, poP);
 }
 
 void PrzerysujZTabeli() {
@@ -72,6 +71,41 @@ void UsunZalom(int32_t indeks) {
   if (indeks < 0 || indeks >= static_cast<int32_t>(ZalomyDane.size())) return;
   ZalomyDane.erase(ZalomyDane.begin() + indeks);
   PoZmianie();
+}
+
+// ---- the computed route for the clothoid criteria -----------------------------------------
+
+namespace {
+
+class TTrasaKryteriow : public trasa::TTrasaKryteriowKlotki<TOblKlotka> {
+ public:
+  using TTrasaKryteriowKlotki::TTrasaKryteriowKlotki;
+  int32_t LiczbaZalomow() const override {
+    return std::min<int32_t>(
+        DaneUstawieniaTrasy.LiczbaZalomow,
+        static_cast<int32_t>(std::min(ZalomyDane.size(), ZalomyTrasy.size())));
+  }
+  float Promien(int32_t v) const override { return ZalomyTrasy[v].R; }
+  trasa::TZalomKryteriowA Zalom(int32_t v) const override {
+    const TZalomTrasy& z = ZalomyTrasy[v];
+    const TZalomTrasy& a = ZalomyTrasy[v - 1];
+    const TZalomTrasy& b = ZalomyTrasy[v + 1];
+    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
+    TZalomTrasy luk;
+    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.x), static_cast<float>(a.y),
+                             static_cast<float>(z.x), static_cast<float>(z.y),
+                             static_cast<float>(z.x), static_cast<float>(z.y),
+                             static_cast<float>(b.x), static_cast<float>(b.y), z.R, 0.0f, 0.0f);
+    return {z.R, static_cast<float>(z.KatZwrotu), static_cast<float>(luk.DlugoscLuku),
+            {Vp, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax}};
+  }
+};
+
+}  // namespace
+
+const trasa::TTrasaKryteriowA& TrasaKryteriowA() {
+  static const TTrasaKryteriow t(OblKlotka);
+  return t;
 }
 
 // ---- the table ---------------------------------------------------------------------------
@@ -124,20 +158,19 @@ trasa::TCechyTabeliTrasy Cechy() {
   c.OdmowaPelnejTabeli = true;
   c.ZamianaZawszeGwiazdka = false;
   c.TytulPytania = "";
+  c.BledyPrzedPrzerysowaniem = true;
+  c.PytanieWyjscia = "Dane niwelety błędne. Wyjście z pominięciem wprowadzonych zmian?";
+  c.PrzerysujPoOdmowie = true;
+  c.KryteriaPoPrzeliczeniu = true;
+  // Hmin and Hmax that are no number are taken as 0.05 and 0.5
+  c.ParametryZastepcze.Hmin = 0.05f;
+  c.ParametryZastepcze.Hmax = 0.5f;
   return c;
 }
 
 trasa::TWierszTrasy Wiersz(const TZalomDane& z) {
   trasa::TWierszTrasy w;
-  w.Opis = z.Opis;
-  w.KolX = z.WspX;
-  w.KolY = z.WspY;
-  w.R = z.R;
-  w.A1 = z.A1;
-  w.A2 = z.A2;
-  w.Spadek = z.SpadekLuk;
-  w.PoszL = z.PoszerzenieL;
-  w.PoszP = z.PoszerzenieP;
+  trasa::PolaWiersza(w) = PolaWiersza(z);
   return w;
 }
 
@@ -145,23 +178,22 @@ trasa::TWierszTrasy Wiersz(const TZalomDane& z) {
 
 TTabelaTrasy::TTabelaTrasy() : trasa::TTabelaTrasyBaza(Cechy(), PolaUstawienTrasyDomyslne()) {}
 
-void TTabelaTrasy::CzytajUstawienia() {
-  trasa::TUstawieniaTrasyLiczby u = CzytajPolaUstawien();
-  UstawieniaTrasy() = trasa::LiczbyUstawien(u);
-  CzytajParametryDomyslne();
+void TTabelaTrasy::CzytajUstawienia() { CzytajUstawieniaIParametry(); }
+
+void TTabelaTrasy::CzytajParametryDomyslne() { CzytajParametry(); }
+
+void TTabelaTrasy::UstawUstawienia(const trasa::TUstawieniaTrasyLiczby& u) {
+  trasa::TUstawieniaTrasyLiczby k = u;
+  UstawieniaTrasy() = trasa::LiczbyUstawien(k);
 }
 
-void TTabelaTrasy::CzytajParametryDomyslne() {
-  // Tarvo2's fallbacks for unreadable Hmin and Hmax are 0.05 and 0.5.
-  trasa::TParametryTrasyLiczby d;
-  d.Hmin = 0.05f;
-  d.Hmax = 0.5f;
-  trasa::TParametryTrasyLiczby p = CzytajPolaParametrow(d);
-  std::tie(Vp, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax) = trasa::LiczbyParametrow(p);
+void TTabelaTrasy::UstawParametry(const trasa::TParametryTrasyLiczby& p) {
+  trasa::TParametryTrasyLiczby k = p;
+  std::tie(Vp, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax) = trasa::LiczbyParametrow(k);
   if (TabPdk.empty()) TabPdk.emplace_back();
   TParametryProjWiersz& w = TabPdk[0];
   std::tie(w.Vp, w.ParamK, w.DeltaP, w.ParamB, w.ParamI, w.Hmin, w.Hmax) =
-      trasa::LiczbyParametrow(p);
+      trasa::LiczbyParametrow(k);
 }
 
 void TTabelaTrasy::ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) {
@@ -172,6 +204,18 @@ void TTabelaTrasy::ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, boo
 void TTabelaTrasy::UsunZalomWiersza(int32_t indeks) { UsunZalom(indeks); }
 
 bool TTabelaTrasy::TrasaPoprawna() const { return DaneUstawieniaTrasy.TrasaPoprawna != 0; }
+
+int32_t TTabelaTrasy::LiczbaZalomowDanych() const { return DaneUstawieniaTrasy.LiczbaZalomow; }
+
+void TTabelaTrasy::PokazBledyTrasy() {
+  if (PolaczeniaTabeliTrasy.PokazBledyTrasy) PolaczeniaTabeliTrasy.PokazBledyTrasy();
+}
+
+void TTabelaTrasy::PoPrzerysowaniu() {
+  if (PolaczeniaTabeliTrasy.UstawDostepnosc) PolaczeniaTabeliTrasy.UstawDostepnosc();
+}
+
+const trasa::TTrasaKryteriowA& TTabelaTrasy::TrasaKryteriow() const { return TrasaKryteriowA(); }
 
 void TTabelaTrasy::PrzeliczTrase() { OblTrasa.ObliczTrase(); }
 
@@ -220,72 +264,6 @@ void TTabelaTrasy::SG_WspDblClick() {
   if (!odwroconeCzeka_ && r <= static_cast<int32_t>(ZalomyDane.size()) && r < kWierszeTrasy)
     WpiszWiersz(r, std::to_string(r), Wiersz(ZalomyDane[static_cast<size_t>(r - 1)]),
                 FormatRzednych);
-}
-
-// ---- buttons -----------------------------------------------------------------------------
-
-void TTabelaTrasy::B_PrzerysClick() {
-  CzytajUstawienia();
-  const TWynikWpisu w = SprawdzTabele();
-  if (w.Ok) {
-    ZapiszTabele();
-    OblTrasa.ObliczTrase();
-  } else {
-    Komunikat(w.Komunikat);
-  }
-  if (DaneUstawieniaTrasy.LiczbaZalomow > 1 && !DaneUstawieniaTrasy.TrasaPoprawna &&
-      PolaczeniaTabeliTrasy.PokazBledyTrasy)
-    PolaczeniaTabeliTrasy.PokazBledyTrasy();
-  Przerysuj();
-  if (PolaczeniaTabeliTrasy.UstawDostepnosc) PolaczeniaTabeliTrasy.UstawDostepnosc();
-}
-
-bool TTabelaTrasy::B_ZamknijClick() {
-  CzytajUstawienia();
-  bool zamknij = true;
-  if (SprawdzTabele().Ok) {
-    ZapiszTabele();
-    OblTrasa.ObliczTrase();
-  } else {
-    zamknij = Pytanie("Dane niwelety błędne. Wyjście z pominięciem wprowadzonych zmian?");
-  }
-  Przerysuj();
-  return zamknij;
-}
-
-TKryteriaA TTabelaTrasy::ObliczKlotkiAClick() {
-  TKryteriaA k;
-  auto odmowa = [this, &k](const char* tekst) {
-    k.Komunikat = tekst;
-    Komunikat(tekst);
-    return k;
-  };
-  B_PrzerysClick();
-  if (!DaneUstawieniaTrasy.TrasaPoprawna)
-    return odmowa("Obliczenia warunków tylko dla obliczonej trasy(prawidłowe dane)!");
-  const int32_t r = SG_Wsp.Row();
-  const int32_t n = std::min<int32_t>(DaneUstawieniaTrasy.LiczbaZalomow,
-                                      static_cast<int32_t>(ZalomyTrasy.size()));
-  if (r < 1 || r > n) return odmowa("Wskaż załom.");
-  if (r == 1 || r == n) return odmowa("Nie określa się warunków dla pierwszego i ostatniego punktu.");
-  const int32_t v = r - 1;
-  const TZalomTrasy& z = ZalomyTrasy[v];
-  OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-  const float R = z.R;
-  if (R <= 0.01f) return odmowa("Nie można obliczyć warunków dla R=0");
-  const TZalomTrasy& a = ZalomyTrasy[v - 1];
-  const TZalomTrasy& b = ZalomyTrasy[v + 1];
-  TZalomTrasy luk;
-  OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.x), static_cast<float>(a.y),
-                           static_cast<float>(z.x), static_cast<float>(z.y),
-                           static_cast<float>(z.x), static_cast<float>(z.y),
-                           static_cast<float>(b.x), static_cast<float>(b.y), R, 0.0f, 0.0f);
-  const float dl = static_cast<float>(luk.DlugoscLuku);
-  const float gamma = static_cast<float>(z.KatZwrotu);
-  // design parameters: V, k, p, b, i, Hmin, Hmax
-  trasa::ObliczKryteriaA(OblKlotka, {Vp, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax}, R, gamma,
-                         dl, k);
-  return k;
 }
 
 }  // namespace tarvo2

@@ -26,6 +26,10 @@ void UsunZalom(int32_t indeks);
 // as the form shows them first.
 trasa::TPolaUstawienTrasy PolaUstawienTrasyDomyslne();
 
+// ZalomyTrasy and the design parameters at a chainage, for the route table's criteria panel and
+// the vertex dialog's range of A.
+const trasa::TTrasaKryteriowA& TrasaKryteriowA();
+
 using trasa::kKolumnyTrasy;
 using trasa::kWierszeTrasy;
 using trasa::TKryteriaA;
@@ -57,18 +61,18 @@ class TTabelaTrasy : public trasa::TTabelaTrasyBaza {
 
   void SG_WspDblClick() override;
 
-  // ---- buttons ----
-  void B_PrzerysClick() override;
-  // True when the form may close.
-  bool B_ZamknijClick() override;
-  TKryteriaA ObliczKlotkiAClick() override;
-
  protected:
   void ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) override;
   void UsunZalomWiersza(int32_t indeks) override;
   bool TrasaPoprawna() const override;
   void PrzeliczTrase() override;
   void Przerysuj() override;
+  int32_t LiczbaZalomowDanych() const override;
+  void PokazBledyTrasy() override;
+  void PoPrzerysowaniu() override;
+  void UstawUstawienia(const trasa::TUstawieniaTrasyLiczby& u) override;
+  void UstawParametry(const trasa::TParametryTrasyLiczby& p) override;
+  const trasa::TTrasaKryteriowA& TrasaKryteriow() const override;
 
  private:
   // The reversed vertex list waiting for the next store (whole records, entry and exit swapped).

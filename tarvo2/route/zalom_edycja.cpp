@@ -15,6 +15,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/plan_rysuj.h"
+#include "tarvo2/route/trasa_tabela.h"
 
 namespace tarvo2 {
 
@@ -36,53 +37,19 @@ trasa::TCechyEdycjiZalomu Cechy() {
   return c;
 }
 
-// The vertex record's fields in the order of the dialog's values.
-template <typename TZalom>
-auto PolaZalomu(TZalom& d) {
-  return std::tie(d.Opis, d.R, d.A1, d.A2, d.PoszerzenieL, d.PoszerzenieP, d.SpadekLuk,
-                  d.SpadekNajazdL, d.SpadekNajazdP, d.SpadekZjazdL, d.SpadekZjazdP, d.Rampa1,
-                  d.Rampa2, d.WydluzDoKlotoidy1, d.WydluzDoKlotoidy2, d.KopiujNajazd);
-}
-
-trasa::TWartosciZalomu Wartosci(const TZalomDane& d) {
-  trasa::TWartosciZalomu w;
-  trasa::PolaWartosci(w) = PolaZalomu(d);
-  return w;
-}
-
-void Zapisz(trasa::TWartosciZalomu w, TZalomDane& d) { PolaZalomu(d) = trasa::PolaWartosci(w); }
-
 constexpr plat::TColor kZolty = plat::RGB(255, 255, 0);
 constexpr plat::TColor kCzerwony = plat::RGB(255, 0, 0);
 
 }  // namespace
 
-std::string TEdycjaZalomu::ZakresATekst(int32_t n) {
-  const int32_t ile = Liczba();
-  return TekstZakresuA(n, ile, [n] { return ZalomyTrasy[n].R; }, [n] {
-    const TZalomTrasy& z = ZalomyTrasy[n];
-    const TZalomTrasy& a = ZalomyTrasy[n - 1];
-    const TZalomTrasy& b = ZalomyTrasy[n + 1];
-    TZalomTrasy luk;
-    OblKlotka.LukZKlotoidami(luk, static_cast<float>(a.x), static_cast<float>(a.y),
-                             static_cast<float>(z.x), static_cast<float>(z.y),
-                             static_cast<float>(z.x), static_cast<float>(z.y),
-                             static_cast<float>(b.x), static_cast<float>(b.y), z.R, 0.0f, 0.0f);
-    OblTrasa.UstawParametryProjNaPik(z.PikSLK);
-    const TZakresA r =
-        OblKlotka.ZakresA(Vp, z.R, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
-                          static_cast<float>(z.KatZwrotu), static_cast<float>(luk.DlugoscLuku));
-    return r;
-  });
-}
+std::vector<TZalomDane>& ZalomDialogu::Lista() { return ZalomyDane; }
+int32_t ZalomDialogu::LiczbaZalomow() { return Liczba(); }
+decltype(TZalomTrasy::R) ZalomDialogu::Promien(int32_t n) { return ZalomyTrasy[n].R; }
+const trasa::TTrasaKryteriowA& ZalomDialogu::TrasaKryteriow() { return TrasaKryteriowA(); }
 
-TEdycjaZalomu::TEdycjaZalomu() : trasa::TEdycjaZalomuBaza(Cechy()) {}
+TEdycjaZalomu::TEdycjaZalomu() : TEdycjaZalomuRekordu(Cechy()) {}
 
-int32_t TEdycjaZalomu::LiczbaZalomow() const { return Liczba(); }
-
-void TEdycjaZalomu::PokazZalom(int32_t n) {
-  const int32_t ile = Liczba();
-  if (n < 0 || n >= ile) return;
+trasa::TInfoZalomu TEdycjaZalomu::InfoZalomu(int32_t n) const {
   const TZalomDane& d = ZalomyDane[n];
   const TZalomTrasy& z = ZalomyTrasy[n];
   const TUstawieniaTrasy& u = DaneUstawieniaTrasy;
@@ -91,32 +58,22 @@ void TEdycjaZalomu::PokazZalom(int32_t n) {
   i.SpDomysl = u.SpDomysl;
   i.PoLDomysl = u.PoszerzenieLDomyslne;
   i.PoPDomysl = u.PoszerzeniePDomyslne;
+  // the offsets of the carriageway edges from the axis
   i.SzerL = OblRAM.OdKrawLNaPik(static_cast<float>(z.PikPLK));
   i.SzerP = OblRAM.OdKrawPNaPik(static_cast<float>(z.PikPLK));
   if (n < static_cast<int32_t>(RampyT.size())) trasa::UstawRampe(i, RampyT[n]);
   i.JestKlotoida = z.JestKlotoida != 0;
   i.ZakresA = ZakresATekst(n);
-  WypelnijPola(n, ile, d.WspY, d.WspX, Wartosci(d), i);
-  ZalomEdytowany = d;
+  return i;
 }
 
-void TEdycjaZalomu::CzytajPola(int32_t n) {
-  if (n < 0 || n >= Liczba()) return;
-  const TZalomDane& d = ZalomyDane[n];
-  TZalomDane& e = ZalomEdytowany;
-  e = d;
-  Zapisz(CzytajWartosci(Wartosci(d)), e);
-  // the coordinates are kept as stored plus the nudges, never re-read from their labels
-  e.WspY = Wschod;
-  e.WspX = Polnoc;
-}
-
-bool TEdycjaZalomu::PorownajZalom(int32_t n) const {
-  if (n < 0 || n >= static_cast<int32_t>(ZalomyDane.size())) return false;
-  const TZalomDane& a = ZalomEdytowany;
-  const TZalomDane& b = ZalomyDane[n];
-  return Rozne(a.WspY, b.WspY, 0.001) || Rozne(a.WspX, b.WspX, 0.001) ||
-         RozneWartosci(Wartosci(a), Wartosci(b));
+void TEdycjaZalomu::ZapiszZalom(int32_t n, bool zmieniony) {
+  DaneUstawieniaTrasy.TrasaAktualna = 0;
+  if (zmieniony) ProjektZmieniony = 1;
+  ZalomyDane[n] = ZalomEdytowany;
+  PrzerysujPlan();
+  OblRAM.ObliczRampy();
+  PrzerysujPlan();
 }
 
 void TEdycjaZalomu::RysujPodglad(int32_t n, bool opisy) {
@@ -192,19 +149,6 @@ void TEdycjaZalomu::RysujPodglad(int32_t n, bool opisy) {
     if (c) c->brush.style = plat::BrushStyle::Clear;
   }
   PokazPrzesuniecie(ex - ZalomyTrasy[n].x, ey - ZalomyTrasy[n].y);
-}
-
-void TEdycjaZalomu::Wprowadz() {
-  const int32_t n = Nr;
-  if (n < 0 || n >= Liczba()) return;
-  CzytajPola(n);
-  DaneUstawieniaTrasy.TrasaAktualna = 0;
-  if (PorownajZalom(n)) ProjektZmieniony = 1;
-  ZalomyDane[n] = ZalomEdytowany;
-  PrzerysujPlan();
-  OblRAM.ObliczRampy();
-  PrzerysujPlan();
-  PokazZalom(n);
 }
 
 void TEdycjaZalomu::Wycentruj(int32_t n) {

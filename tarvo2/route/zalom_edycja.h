@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "common/route/zalom_edycja_baza.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -15,35 +17,44 @@ namespace tarvo2 {
 
 using trasa::TPolaZalomu;
 
-class TEdycjaZalomu : public trasa::TEdycjaZalomuBaza {
+// ZalomyDane's record as the dialog reads and writes it (WspY the easting, WspX the northing).
+struct ZalomDialogu {
+  static std::vector<TZalomDane>& Lista();
+  static int32_t LiczbaZalomow();
+  static decltype(TZalomTrasy::R) Promien(int32_t n);
+  static const trasa::TTrasaKryteriowA& TrasaKryteriow();
+  static double Wschod(const TZalomDane& z) { return z.WspY; }
+  static double Polnoc(const TZalomDane& z) { return z.WspX; }
+  static void UstawWspolrzedne(TZalomDane& z, double wschod, double polnoc) {
+    z.WspY = wschod;
+    z.WspX = polnoc;
+  }
+  template <typename TZalom>
+  static auto Pola(TZalom& d) {
+    return std::tie(d.Opis, d.R, d.A1, d.A2, d.PoszerzenieL, d.PoszerzenieP, d.SpadekLuk,
+                    d.SpadekNajazdL, d.SpadekNajazdP, d.SpadekZjazdL, d.SpadekZjazdP, d.Rampa1,
+                    d.Rampa2, d.WydluzDoKlotoidy1, d.WydluzDoKlotoidy2, d.KopiujNajazd);
+  }
+};
+
+class TEdycjaZalomu : public trasa::TEdycjaZalomuRekordu<TZalomDane, ZalomDialogu> {
  public:
   TEdycjaZalomu();
 
-  // Wschod, Polnoc: the edited WspY (easting) and WspX (northing), geodetic.
-  TZalomDane ZalomEdytowany;
   TZalomTrasy ZalomPodglad;
 
-  // Fills the controls for vertex n (0 <= n < vertex count; else nothing).
-  void PokazZalom(int32_t n) override;
-  // The controls into ZalomEdytowany, with vertex n's stored values as defaults; a box left as
-  // shown keeps the stored value exactly.
-  void CzytajPola(int32_t n);
-  // ZalomEdytowany differs from vertex n beyond the tolerance of some field.
-  bool PorownajZalom(int32_t n) const;
   // Preview of the edited vertex on the plan paint box (opisy: with the labels).
   void RysujPodglad(int32_t n, bool opisy) override;
-  // "Wprowadź": the edited vertex stored, the route recomputed with its ramps, the form refilled.
-  void Wprowadz() override;
   // The plan centred on vertex n and redrawn; the ramp report; the curve table in the report
   // window.
   void Wycentruj(int32_t n) override;
   void InfoRampa(int32_t n) override;
   void InfoLukKlotka(int32_t n) override;
 
-  static std::string ZakresATekst(int32_t n);
-
  protected:
-  int32_t LiczbaZalomow() const override;
+  trasa::TInfoZalomu InfoZalomu(int32_t n) const override;
+  // Stored with the project's changed flag, the ramps computed again, the plan redrawn.
+  void ZapiszZalom(int32_t n, bool zmieniony) override;
 };
 
 }  // namespace tarvo2

@@ -63,6 +63,73 @@ QPushButton* DialogBazowy::Przycisk(const QString& caption, int result)
     return b;
 }
 
+FormaWartosci::FormaWartosci(bool stalaWysokosc, QWidget* parent)
+    : DialogBazowy(parent), stalaWysokosc_(stalaWysokosc)
+{
+    setObjectName("fWprowadz");
+    setWindowTitle(QStringLiteral("Wprowadź dane"));
+    Pytanie = new QLabel(this);
+    Pytanie->setObjectName("Pytanie");
+    const char* ln[5] = {"L_opis1", "L_opis2", "L_opis3", "L_opis4", "L_opis5"};
+    const char* en[5] = {"E_dana1", "E_dana2", "E_dana3", "E_Dana4", "E_Dana5"};
+    for (int i = 0; i < 5; ++i) {
+        etykiety[i] = new QLabel(this);
+        etykiety[i]->setObjectName(ln[i]);
+        pola[i] = new QLineEdit(this);
+        pola[i]->setObjectName(en[i]);
+    }
+    L_opis1 = etykiety[0]; L_opis2 = etykiety[1]; L_opis3 = etykiety[2]; L_opis4 = etykiety[3];
+    L_opis5 = etykiety[4];
+    E_dana1 = pola[0]; E_dana2 = pola[1]; E_dana3 = pola[2]; E_Dana4 = pola[3]; E_Dana5 = pola[4];
+    CB_Opcja1 = new QCheckBox(this);
+    CB_Opcja1->setObjectName("CB_Opcja1");
+    B_Wprowadz = Przycisk(QStringLiteral("Wprowadź"), mrOk);
+    B_Wprowadz->setObjectName("B_Wprowadz");
+    B_Rezygnuj = Przycisk(QStringLiteral("Rezygnuj"), mrNo);
+    B_Rezygnuj->setObjectName("B_Rezygnuj");
+}
+
+void FormaWartosci::PokazPola(int n, bool opcja)
+{
+    n = std::clamp(n, 1, 5);
+    for (int i = 0; i < 5; ++i) {
+        etykiety[i]->setVisible(i < n);
+        pola[i]->setVisible(i < n);
+    }
+    CB_Opcja1->setVisible(opcja);
+    const int wysokosc = 175 + 30 * (n - 1);
+    if (stalaWysokosc_)
+        setFixedHeight(wysokosc);
+    else
+        resize(width(), wysokosc);
+    E_dana1->setFocus();
+}
+
+QHBoxLayout* RzadSrodkiem(std::initializer_list<QWidget*> widgety)
+{
+    auto* r = new QHBoxLayout;
+    r->addStretch();
+    for (QWidget* w : widgety)
+        r->addWidget(w);
+    r->addStretch();
+    return r;
+}
+
+int PytajWFormie(QDialog* forma, QLabel* etykieta, std::string_view pytanie,
+                 std::string_view tytul)
+{
+    auto q = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    etykieta->setText(q(pytanie));
+    const QString dawny = forma->windowTitle();
+    if (!tytul.empty())
+        forma->setWindowTitle(q(tytul));
+    const int r = forma->exec();
+    forma->setWindowTitle(dawny);
+    return IsYes(r) ? mrYes : (r == mrNo ? mrNo : mrCancel);
+}
+
 OknoRaportu::OknoRaportu(QWidget* parent) : DialogBazowy(parent)
 {
     setObjectName("Opis");

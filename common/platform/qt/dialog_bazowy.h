@@ -9,12 +9,16 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -37,6 +41,42 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 };
+
+// The value form of both programs ("Wprowadź dane", TfWprowadz): the question Pytanie, five label
+// and edit pairs L_opis1..L_opis5 / E_dana1, E_dana2, E_dana3, E_Dana4, E_Dana5 (also as the
+// arrays etykiety and pola), the option CB_Opcja1 and the buttons "Wprowadź" (1) and "Rezygnuj"
+// (7). Each program lays them out, fills them in its own argument order and says how Enter and
+// Esc act.
+class FormaWartosci : public DialogBazowy {
+    Q_OBJECT
+public:
+    // stalaWysokosc: PokazPola fixes the form's height (else it only resizes the form).
+    explicit FormaWartosci(bool stalaWysokosc, QWidget* parent = nullptr);
+    // Pairs 2 to n visible (the first always; n taken within 1..5), the option when `opcja`, the
+    // height 175 + 30 for each pair beyond the first, the focus in E_dana1.
+    void PokazPola(int n, bool opcja = false);
+
+    QLabel* Pytanie;
+    QLabel* L_opis1; QLabel* L_opis2; QLabel* L_opis3; QLabel* L_opis4; QLabel* L_opis5;
+    QLineEdit* E_dana1; QLineEdit* E_dana2; QLineEdit* E_dana3; QLineEdit* E_Dana4; QLineEdit* E_Dana5;
+    QCheckBox* CB_Opcja1;
+    QPushButton* B_Wprowadz;
+    QPushButton* B_Rezygnuj;
+    QLabel* etykiety[5];
+    QLineEdit* pola[5];
+
+private:
+    bool stalaWysokosc_;
+};
+
+// A row of widgets centred between two stretches (the button rows of the small forms).
+QHBoxLayout* RzadSrodkiem(std::initializer_list<QWidget*> widgety);
+
+// A question asked in a program's own question form: the text into `etykieta`, the caption (when
+// given) in the form's title for the time of the question; the form's result as the question
+// port answers it (1 and 6 yes, 7 no, anything else, the close box too, cancel).
+int PytajWFormie(QDialog* forma, QLabel* etykieta, std::string_view pytanie,
+                 std::string_view tytul);
 
 // A fixed-pitch font of the given pixel size: Courier New where it is installed, else the
 // system's fixed font, so that every character is as wide as the next and the columns of the

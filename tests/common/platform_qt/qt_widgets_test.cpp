@@ -8,6 +8,11 @@
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QWheelEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/platform/qt/dialog_bazowy.h"
@@ -225,6 +230,78 @@ TEST(OknoRaportu, ShowsItsTextInAFixedPitchFont) {
 // its progress through ShowBitmap: once the loop has been silent for the interval (40 ms), the
 // window is painted at once, at most once an interval; right after the loop ran (a mouse move
 // that then draws its marks) the paint is left to the loop, which shows the last picture.
+// The value form: the pairs shown, the option, the height 175 + 30 a pair beyond the first,
+// fixed (Tarvo2) or only set (Pelago), the focus in the first field.
+TEST(FormaWartosci, PairsHeightAndFocusWithTheHeightFixedOrNot) {
+  for (bool stala : {true, false}) {
+    plat::FormaWartosci f(stala);
+    f.show();
+    EXPECT_EQ(f.objectName(), "fWprowadz");
+    EXPECT_EQ(f.E_Dana4->objectName(), "E_Dana4");
+    const struct { int n, widoczne, wysokosc; } przypadki[] = {
+        {0, 1, 175}, {1, 1, 175}, {3, 3, 235}, {5, 5, 295}, {9, 5, 295}};
+    for (const auto& p : przypadki) {
+      f.PokazPola(p.n, p.n == 3);
+      for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(f.pola[i]->isVisible(), i < p.widoczne) << p.n << " " << i;
+        EXPECT_EQ(f.etykiety[i]->isVisible(), i < p.widoczne) << p.n << " " << i;
+      }
+      EXPECT_EQ(f.CB_Opcja1->isVisible(), p.n == 3);
+      EXPECT_EQ(f.height(), p.wysokosc) << p.n;
+      EXPECT_EQ(f.minimumHeight() == f.maximumHeight(), stala) << p.n;
+    }
+    QApplication::setActiveWindow(&f);
+    f.PokazPola(2);
+    EXPECT_EQ(f.focusWidget(), f.E_dana1);
+    QTimer::singleShot(0, &f, [&f] { f.B_Rezygnuj->click(); });
+    EXPECT_EQ(f.exec(), plat::mrNo);
+    QTimer::singleShot(0, &f, [&f] { f.B_Wprowadz->click(); });
+    EXPECT_EQ(f.exec(), plat::mrOk);
+  }
+}
+
+// A question in a program's own form: the caption for the question's time only, the form's
+// results answered as the question port does.
+TEST(PytajWFormie, CaptionForTheQuestionAndResultsAsThePortAnswers) {
+  plat::DialogBazowy forma;
+  forma.setWindowTitle("Tarvo. Pytanie?");
+  QLabel etykieta(&forma);
+  const std::pair<int, int> przypadki[] = {{plat::mrOk, plat::mrYes},     {plat::mrYes, plat::mrYes},
+                                           {plat::mrNo, plat::mrNo},      {plat::mrCancel, plat::mrCancel},
+                                           {plat::mrNone, plat::mrCancel}};
+  for (const auto& [wynik, odpowiedz] : przypadki) {
+    QString tytul;
+    QTimer::singleShot(0, &forma, [&forma, &tytul, w = wynik] {
+      tytul = forma.windowTitle();
+      forma.done(w);
+    });
+    EXPECT_EQ(plat::PytajWFormie(&forma, &etykieta, "Usunąć?", "Uwaga"), odpowiedz) << wynik;
+    EXPECT_EQ(tytul, "Uwaga");
+    EXPECT_EQ(etykieta.text(), "Usunąć?");
+    EXPECT_EQ(forma.windowTitle(), "Tarvo. Pytanie?");
+  }
+  // no caption given: the form's own stays
+  QString tytul;
+  QTimer::singleShot(0, &forma, [&] {
+    tytul = forma.windowTitle();
+    forma.done(plat::mrNo);
+  });
+  EXPECT_EQ(plat::PytajWFormie(&forma, &etykieta, "Dalej?", ""), plat::mrNo);
+  EXPECT_EQ(tytul, "Tarvo. Pytanie?");
+}
+
+// The button rows of the small forms: the widgets in order between two stretches.
+TEST(RzadSrodkiem, WidgetsBetweenTwoStretches) {
+  QWidget w;
+  QPushButton a("a", &w), b("b", &w);
+  std::unique_ptr<QHBoxLayout> r(plat::RzadSrodkiem({&a, &b}));
+  ASSERT_EQ(r->count(), 4);
+  EXPECT_NE(r->itemAt(0)->spacerItem(), nullptr);
+  EXPECT_EQ(r->itemAt(1)->widget(), &a);
+  EXPECT_EQ(r->itemAt(2)->widget(), &b);
+  EXPECT_NE(r->itemAt(3)->spacerItem(), nullptr);
+}
+
 TEST(PaintBox, ShowBitmapPaintsAtOnceInACalculationThatKeepsTheEventLoopFromRunning) {
   PaintBox box;
   box.resize(60, 40);

@@ -31,9 +31,6 @@ class Tabela : public TTabelaTrasyBaza {
   }
   void WypelnijOdwrotnie() override {}
   void SG_WspDblClick() override {}
-  void B_PrzerysClick() override {}
-  bool B_ZamknijClick() override { return true; }
-  TKryteriaA ObliczKlotkiAClick() override { return {}; }
 
   // Leaves the markers as the store set them (no refill).
   void TylkoZapisz() { ZapiszWiersze(); }
@@ -46,9 +43,51 @@ class Tabela : public TTabelaTrasyBaza {
       Lista[static_cast<size_t>(indeks)] = w;
   }
   void UsunZalomWiersza(int32_t indeks) override { Lista.erase(Lista.begin() + indeks); }
-  bool TrasaPoprawna() const override { return true; }
-  void PrzeliczTrase() override {}
-  void Przerysuj() override {}
+  bool TrasaPoprawna() const override { return Poprawna; }
+  void PrzeliczTrase() override {
+    Dziennik.push_back("przelicz");
+    Poprawna = Lista.size() >= 3;
+  }
+  void Przerysuj() override { Dziennik.push_back("przerysuj"); }
+  int32_t LiczbaZalomowDanych() const override { return static_cast<int32_t>(Lista.size()); }
+  void PokazBledyTrasy() override { Dziennik.push_back("bledy"); }
+  void PoPrzerysowaniu() override { Dziennik.push_back("po"); }
+  void UstawUstawienia(const TUstawieniaTrasyLiczby& u) override {
+    Dziennik.push_back("ustawienia");
+    Ustawienia = u;
+  }
+  void UstawParametry(const TParametryTrasyLiczby& p) override {
+    Dziennik.push_back("parametry");
+    Parametry = p;
+  }
+  const TTrasaKryteriowA& TrasaKryteriow() const override { return Kryteria; }
+
+ public:
+  // The route as computed: valid with three vertices or more.
+  bool Poprawna = true;
+  std::vector<std::string> Dziennik;
+  TUstawieniaTrasyLiczby Ustawienia;
+  TParametryTrasyLiczby Parametry;
+  // A computed route of the listed radii whose criteria are W_i = 10 R + i.
+  struct TKryteria : TTrasaKryteriowA {
+    std::vector<float> Promienie;
+    std::vector<std::string>* Dziennik = nullptr;
+    int32_t LiczbaZalomow() const override { return static_cast<int32_t>(Promienie.size()); }
+    float Promien(int32_t v) const override { return Promienie[static_cast<size_t>(v)]; }
+    TZalomKryteriowA Zalom(int32_t v) const override {
+      if (Dziennik) Dziennik->push_back("zalom " + std::to_string(v));
+      TZalomKryteriowA z;
+      z.R = Promienie[static_cast<size_t>(v)];
+      return z;
+    }
+    TWynikKryteriowA Kryteria(const TZalomKryteriowA& z) const override {
+      TWynikKryteriowA w;
+      for (int32_t i = 0; i < 8; ++i) w.W[i] = 10.0f * z.R + static_cast<float>(i);
+      w.Amin = 30.0f;
+      w.Amax = 20.0f;
+      return w;
+    }
+  } Kryteria;
 };
 
 TWierszTrasy Zalom(const char* opis, double x) {
@@ -166,6 +205,181 @@ TEST_F(WspolnaTabela, TheLargestNumberAndTheQuestionCaptionAreTheProgramsOwn) {
   EXPECT_TRUE(t.Lista.empty());
 }
 
+// A table of three typed vertices, the route valid once computed.
+void TrzyZalomy(Tabela& t) {
+  Wpisz(t, 1, "*", "A", "1");
+  Wpisz(t, 2, "*", "B", "2");
+  Wpisz(t, 3, "*", "C", "3");
+}
+
+TEST_F(WspolnaTabela, PrzerysShowsTheRouteMessagesBeforeOrAfterTheRedraw) {
+  for (bool przed : {true, false}) {
+    TCechyTabeliTrasy c;
+    c.BledyPrzedPrzerysowaniem = przed;
+    Tabela t(c);
+    Wpisz(t, 1, "*", "A", "1");
+    Wpisz(t, 2, "*", "B", "2");  // two vertices: stored, computed, not valid
+    t.B_PrzerysClick();
+    ASSERT_EQ(t.Lista.size(), 2u);
+    const std::vector<std::string> oczekiwany =
+        przed ? std::vector<std::string>{"ustawienia", "parametry", "przelicz", "bledy",
+                                         "przerysuj", "po"}
+              : std::vector<std::string>{"ustawienia", "parametry", "przelicz", "przerysuj",
+                                         "bledy", "po"};
+    EXPECT_EQ(t.Dziennik, oczekiwany) << przed;
+    // a valid route shows no messages
+    t.Dziennik.clear();
+    TrzyZalomy(t);
+    t.B_PrzerysClick();
+    EXPECT_EQ(std::count(t.Dziennik.begin(), t.Dziennik.end(), "bledy"), 0);
+    EXPECT_TRUE(pytania.Messages().empty());
+  }
+}
+
+TEST_F(WspolnaTabela, ClosingABadTableAsksTheProgramsQuestionAndMayRedraw) {
+  for (bool przerysuj : {true, false}) {
+    TCechyTabeliTrasy c;
+    c.PytanieWyjscia = "Dane błędne?";
+    c.TytulPytania = "Pytanie";
+    c.PrzerysujPoOdmowie = przerysuj;
+    Tabela t(c);
+    Wpisz(t, 1, "*", "A", "x");
+    pytania.AnswerNo();
+    EXPECT_FALSE(t.B_ZamknijClick());
+    ASSERT_FALSE(pytania.Asked().empty());
+    EXPECT_EQ(pytania.Asked().back().text, "Dane błędne?");
+    EXPECT_EQ(pytania.Asked().back().caption, "Pytanie");
+    EXPECT_EQ(std::count(t.Dziennik.begin(), t.Dziennik.end(), "przerysuj"), przerysuj ? 1 : 0);
+    EXPECT_TRUE(t.Lista.empty());
+    // a good table closes without asking, stored, computed and redrawn
+    const size_t pytan = pytania.Asked().size();
+    t.Dziennik.clear();
+    TrzyZalomy(t);
+    EXPECT_TRUE(t.B_ZamknijClick());
+    EXPECT_EQ(pytania.Asked().size(), pytan);
+    EXPECT_EQ(t.Lista.size(), 3u);
+    EXPECT_EQ(t.Dziennik.back(), "przerysuj");
+  }
+}
+
+// The boxes of Hmin and Hmax hold no number: the program's own fallbacks are taken.
+TEST_F(WspolnaTabela, DesignParametersThatAreNoNumberTakeTheProgramsFallbacks) {
+  TCechyTabeliTrasy c;
+  c.ParametryZastepcze.Hmin = 0.05f;
+  c.ParametryZastepcze.Hmax = 0.5f;
+  for (const TCechyTabeliTrasy& cechy : {c, TCechyTabeliTrasy{}}) {
+    Tabela t(cechy);
+    t.Pola.VP_predkosc = "70";
+    t.Pola.Odsun_Hmin = "x";
+    t.Pola.Odsun_Hmax = "";
+    t.Pola.E_SpDomysl = "5,5";
+    t.CzytajUstawieniaIParametry();
+    EXPECT_FLOAT_EQ(t.Parametry.V, 70.0f);
+    EXPECT_FLOAT_EQ(t.Parametry.Hmin, cechy.ParametryZastepcze.Hmin);
+    EXPECT_FLOAT_EQ(t.Parametry.Hmax, cechy.ParametryZastepcze.Hmax);
+    EXPECT_FLOAT_EQ(t.Ustawienia.Sp, 5.5f);
+  }
+  EXPECT_FLOAT_EQ(TCechyTabeliTrasy{}.ParametryZastepcze.Hmin, 0.5f);
+  EXPECT_FLOAT_EQ(TCechyTabeliTrasy{}.ParametryZastepcze.Hmax, 2.5f);
+}
+
+// Typed rows not yet stored: with KryteriaPoPrzeliczeniu the panel stores and computes them
+// first; without it, it works on the route as last computed (here none valid) and refuses.
+TEST_F(WspolnaTabela, CriteriaPanelStoresTheTableFirstOrWorksOnTheRouteAsComputed) {
+  for (bool przelicz : {true, false}) {
+    TCechyTabeliTrasy c;
+    c.KryteriaPoPrzeliczeniu = przelicz;
+    Tabela t(c);
+    t.Poprawna = false;
+    t.Kryteria.Promienie = {0.0f, 100.0f, 0.0f};
+    t.Kryteria.Dziennik = &t.Dziennik;
+    TrzyZalomy(t);
+    t.SG_Wsp.SetRow(2);
+    const TKryteriaA k = t.ObliczKlotkiAClick();
+    if (przelicz) {
+      EXPECT_EQ(t.Lista.size(), 3u);
+      ASSERT_TRUE(k.Ok) << k.Komunikat;
+      EXPECT_EQ(t.Dziennik.back(), "zalom 1");
+      EXPECT_EQ(k.KlotkaW[0], "1000,00");
+      EXPECT_EQ(k.KlotkaW[7], "1007,00");
+      EXPECT_EQ(k.AminAmax, "30,00<A<20,00");
+      EXPECT_TRUE(k.Czerwony);
+      EXPECT_TRUE(pytania.Messages().empty());
+    } else {
+      EXPECT_TRUE(t.Lista.empty());
+      EXPECT_FALSE(k.Ok);
+      EXPECT_EQ(k.Komunikat, kKryteriaTylkoDlaTrasy);
+      ASSERT_EQ(pytania.Messages().size(), 1u);
+      EXPECT_EQ(pytania.Messages()[0], kKryteriaTylkoDlaTrasy);
+      EXPECT_TRUE(t.Dziennik.empty());
+      // on a valid route the settings are read, then the vertex computed
+      t.Poprawna = true;
+      ASSERT_TRUE(t.ObliczKlotkiAClick().Ok);
+      EXPECT_EQ(pytania.Messages().size(), 1u);
+      const std::vector<std::string> oczekiwany{"ustawienia", "parametry", "zalom 1"};
+      EXPECT_EQ(t.Dziennik, oczekiwany);
+    }
+  }
+}
+
+TEST_F(WspolnaTabela, CriteriaOfARowRefuseTheEndsRowsBeyondTheRouteAndNoRadius) {
+  Tabela::TKryteria trasa;
+  trasa.Promienie = {0.0f, 100.0f, 0.01f, 0.011f, 0.0f};
+  const std::pair<int32_t, const char*> przypadki[] = {
+      {0, "Wskaż załom."},
+      {6, "Wskaż załom."},
+      {1, "Nie określa się warunków dla pierwszego i ostatniego punktu."},
+      {5, "Nie określa się warunków dla pierwszego i ostatniego punktu."},
+      {3, "Nie można obliczyć warunków dla R=0"},
+      {2, ""},
+      {4, ""}};
+  for (const auto& [wiersz, komunikat] : przypadki) {
+    const TKryteriaA k = KryteriaWiersza(trasa, wiersz);
+    EXPECT_EQ(k.Komunikat, komunikat) << wiersz;
+    EXPECT_EQ(k.Ok, *komunikat == 0) << wiersz;
+  }
+}
+
+// The criteria through a program's clothoid object: each criterion from its own routine with the
+// vertex's figures and parameters, the range from ZakresA.
+TEST_F(WspolnaTabela, CriteriaThroughAClothoidObjectTakeEachRoutineInOrder) {
+  struct Klotka {
+    float AminDynamiki(float V, float k) const { return V + k; }
+    float AminRampy(float R, float p, float b, float i) const { return R + p + b + i + 1000; }
+    float AminEstetyki(float R) const { return R / 3; }
+    float AminOdsuniecia(float R, float Hmin) const { return R * Hmin; }
+    float AminProporcji(float R, float L) const { return R + L; }
+    float AmaxOdsuniecia(float R, float Hmax) const { return R * Hmax; }
+    float AmaxGeometrii(float R, float gamma) const { return R * gamma; }
+    float AmaxProporcji(float R, float L) const { return R - L; }
+    struct Zakres {
+      float Amin, Amax;
+    };
+    Zakres ZakresA(float V, float R, float, float, float, float, float, float, float gamma,
+                   float L) const {
+      return {V + R, gamma * L};
+    }
+  } klotka;
+  struct Trasa : TTrasaKryteriowKlotki<Klotka> {
+    using TTrasaKryteriowKlotki::TTrasaKryteriowKlotki;
+    int32_t LiczbaZalomow() const override { return 3; }
+    float Promien(int32_t) const override { return 90.0f; }
+    TZalomKryteriowA Zalom(int32_t) const override {
+      TZalomKryteriowA z;
+      z.R = 90.0f;
+      z.Gamma = 2.0f;
+      z.DlugoscLuku = 30.0f;
+      z.P = {60.0f, 0.5f, 0.25f, 3.0f, 0.75f, 0.5f, 2.0f};
+      return z;
+    }
+  } trasa(klotka);
+  const TWynikKryteriowA w = KryteriaZalomu(trasa, 1);
+  const float oczekiwane[8] = {60.5f, 1094.0f, 30.0f, 45.0f, 120.0f, 180.0f, 180.0f, 60.0f};
+  for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(w.W[i], oczekiwane[i]) << "W" << i + 1;
+  EXPECT_FLOAT_EQ(w.Amin, 150.0f);
+  EXPECT_FLOAT_EQ(w.Amax, 60.0f);
+}
+
 // ---- the vertex dialog ----
 
 using WspolnaEdycjaZalomu = WspolnaTabela;
@@ -276,6 +490,97 @@ TEST_F(WspolnaEdycjaZalomu, NudgesStepAndWalkStayInTheList) {
               return TKryteriaA{};
             }),
             "Nie określa się warunków dla pierwszego i ostatniego punktu.");
+}
+
+// The dialog over a record of the test's own, its coordinates as (E, N), through its adaptor.
+struct Wierzcholek {
+  double E = 0.0, N = 0.0;
+  std::string Opis;
+  float R = 0.0f, A1 = 0.0f, A2 = 0.0f, PoszL = -1000.0f, PoszP = -1000.0f, SpLuk = -1000.0f;
+  float SpL1 = 0.0f, SpP1 = 0.0f, SpL2 = 0.0f, SpP2 = 0.0f, LR1 = -1000.0f, LR2 = -1000.0f;
+  uint8_t W1 = 0, W2 = 0, K = 0;
+};
+std::vector<Wierzcholek> wierzcholki;
+Tabela::TKryteria* trasaWierzcholkow = nullptr;
+
+struct Adaptor {
+  static std::vector<Wierzcholek>& Lista() { return wierzcholki; }
+  static double Wschod(const Wierzcholek& z) { return z.E; }
+  static double Polnoc(const Wierzcholek& z) { return z.N; }
+  static void UstawWspolrzedne(Wierzcholek& z, double e, double n) {
+    z.E = e;
+    z.N = n;
+  }
+  template <typename Z>
+  static auto Pola(Z& d) {
+    return std::tie(d.Opis, d.R, d.A1, d.A2, d.PoszL, d.PoszP, d.SpLuk, d.SpL1, d.SpP1, d.SpL2,
+                    d.SpP2, d.LR1, d.LR2, d.W1, d.W2, d.K);
+  }
+  static int32_t LiczbaZalomow() { return static_cast<int32_t>(wierzcholki.size()); }
+  static double Promien(int32_t n) { return wierzcholki[static_cast<size_t>(n)].R; }
+  static const TTrasaKryteriowA& TrasaKryteriow() { return *trasaWierzcholkow; }
+};
+
+class EdycjaRekordu : public TEdycjaZalomuRekordu<Wierzcholek, Adaptor> {
+ public:
+  EdycjaRekordu() : TEdycjaZalomuRekordu(TCechyEdycjiZalomu{}) {}
+  std::vector<std::pair<int32_t, bool>> Zapisy;
+  void RysujPodglad(int32_t, bool) override {}
+  void Wycentruj(int32_t) override {}
+  void InfoRampa(int32_t) override {}
+  void InfoLukKlotka(int32_t) override {}
+
+ protected:
+  TInfoZalomu InfoZalomu(int32_t n) const override {
+    TInfoZalomu i;
+    i.Tytul = "Z" + std::to_string(n);
+    i.ZakresA = ZakresATekst(n);
+    return i;
+  }
+  void ZapiszZalom(int32_t n, bool zmieniony) override {
+    Zapisy.emplace_back(n, zmieniony);
+    wierzcholki[static_cast<size_t>(n)] = ZalomEdytowany;
+  }
+};
+
+TEST_F(WspolnaEdycjaZalomu, TheDialogOverAProgramsRecordReadsNudgesComparesAndStores) {
+  Tabela::TKryteria trasa;
+  trasa.Promienie = {0.0f, 80.0f, 0.0f};
+  trasaWierzcholkow = &trasa;
+  wierzcholki.assign(3, Wierzcholek{});
+  wierzcholki[1].E = 100.0;
+  wierzcholki[1].N = 200.0;
+  wierzcholki[1].R = 80.123456f;  // more digits than the box shows
+  wierzcholki[1].A1 = 40.0f;
+  wierzcholki[1].Opis = "W";
+  EdycjaRekordu e;
+  e.PokazZalom(1);
+  EXPECT_EQ(e.Pola.Tytul, "Z1");
+  EXPECT_EQ(e.Pola.L_X, "200,00");
+  EXPECT_EQ(e.Pola.L_Y, "100,00");
+  // the range of A from the shared criteria of the route (here Amin 30 above Amax 20)
+  EXPECT_EQ(e.Pola.L_InfoA, "30,00>20,00  Amin>AMax ");
+  // boxes left as shown keep the stored values exactly; a nudge under a millimetre is no change
+  e.CzytajPola(1);
+  EXPECT_FLOAT_EQ(e.ZalomEdytowany.R, 80.123456f);
+  EXPECT_FALSE(e.PorownajZalom(1));
+  e.UstawKrok("0,01");
+  e.PrzesunY(+1);
+  e.Pola.E_A1 = "45";
+  e.Wprowadz();
+  ASSERT_EQ(e.Zapisy.size(), 1u);
+  EXPECT_EQ(e.Zapisy[0], std::make_pair(1, true));
+  EXPECT_NEAR(wierzcholki[1].E, 100.01, 1e-6);  // the step is a Single
+  EXPECT_DOUBLE_EQ(wierzcholki[1].N, 200.0);
+  EXPECT_FLOAT_EQ(wierzcholki[1].A1, 45.0f);
+  EXPECT_FLOAT_EQ(wierzcholki[1].R, 80.123456f);
+  EXPECT_EQ(e.Pola.E_A1, "45,00");  // the form filled again
+  // stored again unchanged: no change reported
+  e.Wprowadz();
+  EXPECT_EQ(e.Zapisy.back(), std::make_pair(1, false));
+  EXPECT_EQ(EdycjaRekordu::ZakresATekst(0),
+            "Nie określa się warunków dla pierwszego i ostatniego punktu.");
+  trasaWierzcholkow = nullptr;
 }
 
 }  // namespace

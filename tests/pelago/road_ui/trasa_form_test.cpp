@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
@@ -87,6 +89,65 @@ TEST_F(FormaTrasy, ThreeTypedVerticesAndPrzerysComputeTheRoute) {
   ASSERT_FALSE(pytania.Asked().empty());
   EXPECT_EQ(pytania.Asked().back().text,
             "Dane trasy błędne. Wyjście z pominięciem wprowadzonych zmian?");
+  EXPECT_TRUE(f.isVisible());
+}
+
+// Three vertices typed in the grid: the route they make, with radius R at the middle one.
+void TrzyWierzcholki(plat::StringGrid* g, const char* R,
+                     void (*wpisz)(plat::StringGrid*, int, int, const char*)) {
+  wpisz(g, 2, 1, "5000");
+  wpisz(g, 3, 1, "3000");
+  wpisz(g, 2, 2, "5000");
+  wpisz(g, 3, 2, "3300");
+  wpisz(g, 4, 2, R);
+  wpisz(g, 2, 3, "5300");
+  wpisz(g, 3, 3, "3300");
+}
+
+// "Oblicz A dla załomu" works on the route as last computed: typed rows not yet computed give
+// the refusal (Tarvo2's form computes them first); after "Przerys" the panel fills.
+TEST_F(FormaTrasy, CriteriaPanelWorksOnTheRouteAsLastComputed) {
+  TfTrasa f;
+  f.show();
+  TrzyWierzcholki(f.SG_Wsp, "150", &Wpisz);
+  const QString zakres = f.AminAmax->text();
+  f.SG_Wsp->SetRow(2);
+  f.ObliczKlotkiA->click();
+  ASSERT_EQ(pytania.Messages().size(), 1u);
+  EXPECT_EQ(pytania.Messages()[0],
+            "Obliczenia warunków tylko dla obliczonej trasy(prawidłowe dane)!");
+  EXPECT_EQ(f.AminAmax->text(), zakres);
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
+  f.B_Przerys->click();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  f.SG_Wsp->SetRow(2);
+  f.ObliczKlotkiA->click();
+  EXPECT_EQ(pytania.Messages().size(), 1u);
+  // aesthetics: R / 3 with two decimals
+  EXPECT_EQ(f.KlotkaW[2]->text().toStdString(), "49,50");
+  EXPECT_NE(f.AminAmax->text(), zakres);
+  EXPECT_NE(f.AminAmax->text().indexOf("<A<"), -1);
+}
+
+// "Przerys" on a route that cannot be laid (the arc is longer than its straights): the plan is
+// redrawn first, then the route's messages are shown (Tarvo2 shows them first). Closing with a
+// bad cell asks and leaves the plan as it was.
+TEST_F(FormaTrasy, PrzerysRedrawsBeforeTheRouteMessagesAndABadCloseDoesNotRedraw) {
+  std::vector<std::string> dziennik;
+  PolaczeniaTfTrasa().Przerysuj = [&dziennik] { dziennik.push_back("przerysuj"); };
+  PortyTr().PokazOpis = [&dziennik] { dziennik.push_back("bledy"); };
+  TfTrasa f;
+  f.show();
+  TrzyWierzcholki(f.SG_Wsp, "100000", &Wpisz);
+  f.B_Przerys->click();
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
+  EXPECT_EQ(dziennik, (std::vector<std::string>{"przerysuj", "bledy"}));
+  dziennik.clear();
+  Wpisz(f.SG_Wsp, 4, 2, "x");
+  pytania.AnswerNo();
+  f.B_Zamknij->click();
+  EXPECT_TRUE(dziennik.empty());
   EXPECT_TRUE(f.isVisible());
 }
 

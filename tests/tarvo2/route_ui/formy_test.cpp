@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
+#include <string>
+#include <vector>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/paint_box.h"
@@ -97,6 +99,63 @@ TEST_F(Formy, ThreeVerticesTypedAndAppliedGiveAComputedRouteOnThePlan) {
   for (plat::TColor c : b.Pixels())
     if (c == kTrasa.kKlotki || c == kTrasa.kLuki) ++kolorowe;
   EXPECT_GT(kolorowe, 20);
+}
+
+// Three vertices typed in the grid: the route they make, with radius R at the middle one.
+void TrzyZalomy(plat::StringGrid* g, const char* R,
+                void (*wpisz)(plat::StringGrid*, int, int, const char*)) {
+  wpisz(g, 2, 1, "5000");
+  wpisz(g, 3, 1, "3000");
+  wpisz(g, 2, 2, "5000");
+  wpisz(g, 3, 2, "3300");
+  wpisz(g, 4, 2, R);
+  wpisz(g, 2, 3, "5300");
+  wpisz(g, 3, 3, "3300");
+}
+
+// "Oblicz A dla załomu" on rows typed but not yet stored: the table is stored and the route
+// computed first, as "Przerys" does (Pelago's form refuses until the route is computed).
+TEST_F(Formy, CriteriaPanelStoresAndComputesTheTypedRowsFirst) {
+  TfTrasa f;
+  f.show();
+  TrzyZalomy(f.SG_Wsp, "150", &Wpisz);
+  const QString zakres = f.AminAmax->text();
+  f.SG_Wsp->SetRow(2);
+  f.ObliczKlotkiA->click();
+  EXPECT_TRUE(pytania.Messages().empty());
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  // aesthetics: R / 3 with two decimals
+  EXPECT_EQ(f.KlotkaW[2]->text().toStdString(), "49,50");
+  EXPECT_NE(f.AminAmax->text(), zakres);
+  EXPECT_NE(f.AminAmax->text().indexOf("<A<"), -1);
+}
+
+// "Przerys" on a route that cannot be laid (the arc is longer than its straights): the route's
+// messages are shown before the plan is redrawn (Pelago redraws first), then the main window's
+// commands are set. Closing with a bad cell asks and redraws the plan whatever the answer.
+TEST_F(Formy, PrzerysShowsTheRouteMessagesBeforeTheRedrawAndABadCloseRedraws) {
+  std::vector<std::string> dziennik;
+  PolaczeniaTabeliTrasy.PrzerysujPlan = [&dziennik] { dziennik.push_back("przerysuj"); };
+  PolaczeniaTabeliTrasy.PokazBledyTrasy = [&dziennik] { dziennik.push_back("bledy"); };
+  PolaczeniaTabeliTrasy.UstawDostepnosc = [&dziennik] { dziennik.push_back("dostepnosc"); };
+  TfTrasa f;
+  f.show();
+  TrzyZalomy(f.SG_Wsp, "100000", &Wpisz);
+  f.B_Przerys->click();
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
+  EXPECT_EQ(dziennik, (std::vector<std::string>{"bledy", "przerysuj", "dostepnosc"}));
+  dziennik.clear();
+  Wpisz(f.SG_Wsp, 4, 2, "x");
+  pytania.AnswerNo();
+  f.B_Zamknij->click();
+  ASSERT_FALSE(pytania.Asked().empty());
+  EXPECT_EQ(pytania.Asked().back().text,
+            "Dane niwelety błędne. Wyjście z pominięciem wprowadzonych zmian?");
+  EXPECT_EQ(dziennik, std::vector<std::string>{"przerysuj"});
+  EXPECT_TRUE(f.isVisible());
+  PolaczeniaTabeliTrasy = {};
 }
 
 TEST_F(Formy, BadCellShowsTheLastMessageAndPopupCommandsWork) {
