@@ -1432,8 +1432,13 @@ class Generator {
       const double blad = (192.0 * eps * X + 32.0 * eps * rr * rr / 0.009) / sinMin + 8.0 * eps * X;
       const double zapas = 1e-7 + blad + 1e-6;
       // inside q-k's range: the crossing lies at least h / |q - k| and kZa / |q - k| of
-      // |q.X - k.X| (at least kPasCiecia) from its ends
-      if (std::min(h, kZa) / rr * kPasCiecia < zapas) continue;
+      // |q.X - k.X| from its ends, that is h and kZa times the cosine of q's direction to the
+      // first axis: at least kPasCiecia / rr for every candidate (the whole range cuts, as one
+      // of z.ciete), else at least the smallest cosine of a range's directions (that range cuts
+      // alone: a line passing close to k, such as one between its two neighbours along a
+      // survey string, still cuts the directions well away from the second axis)
+      const double blisko = std::min(h, kZa);
+      const bool caly = blisko / rr * kPasCiecia >= zapas;
       // inside L's range: `zapas` from its ends along the first coordinate (the second for a
       // line parallel to the second axis)
       const double sigma = zapas / std::fabs(L.pion2 ? uy : L.dx2);
@@ -1448,11 +1453,20 @@ class Generator {
       const auto do_ = static_cast<int32_t>(std::floor((pb - 1e-9) * kBinyNaJednostke)) - 1;
       const double d = rho + kZa + 1e-6;
       // (and the directions themselves, with the same room: see PromienPrzesiewu)
-      if (pa + 1e-9 <= pb - 1e-9) {
+      if (caly && pa + 1e-9 <= pb - 1e-9) {
         z.ciete.push_back({pa + 1e-9, pb - 1e-9});
         z.cieteDalej2 = std::max(z.cieteDalej2, d * d);
       }
       for (int32_t j = od; j <= do_; ++j) {
+        if (!caly) {
+          // (the cosine is monotone over a range, with its room, that does not hold the second
+          // axis: least at an end; the two ranges beside the axis are left)
+          const int32_t wPolowie = j & (kBinyCiecia / 2 - 1);
+          if (wPolowie == kBinyCiecia / 4 - 1 || wPolowie == kBinyCiecia / 4) continue;
+          const double cos = std::min(std::fabs(KierunekPseudo(j / kBinyNaJednostke - 1e-9).X),
+                                      std::fabs(KierunekPseudo((j + 1) / kBinyNaJednostke + 1e-9).X)) - 1e-9;
+          if (!(blisko * cos >= zapas)) continue;
+        }
         double& p = z.prog[U(j & (kBinyCiecia - 1))];
         if (p == std::numeric_limits<double>::infinity()) z.progUstawione.push_back(j & (kBinyCiecia - 1));
         p = std::min(p, d * d);
