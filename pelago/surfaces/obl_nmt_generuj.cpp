@@ -1432,8 +1432,13 @@ class Generator {
       const double blad = (192.0 * eps * X + 32.0 * eps * rr * rr / 0.009) / sinMin + 8.0 * eps * X;
       const double zapas = 1e-7 + blad + 1e-6;
       // inside q-k's range: the crossing lies at least h / |q - k| and kZa / |q - k| of
-      // |q.X - k.X| (at least kPasCiecia) from its ends
-      if (std::min(h, kZa) / rr * kPasCiecia < zapas) continue;
+      // |q.X - k.X| from its ends, that is h and kZa times the cosine of q's direction to the
+      // first axis: at least kPasCiecia / rr for every candidate (the whole range cuts, as one
+      // of z.ciete), else at least the smallest cosine of a range's directions (that range cuts
+      // alone: a line passing close to k, such as one between its two neighbours along a
+      // survey string, still cuts the directions well away from the second axis)
+      const double blisko = std::min(h, kZa);
+      const bool caly = blisko / rr * kPasCiecia >= zapas;
       // inside L's range: `zapas` from its ends along the first coordinate (the second for a
       // line parallel to the second axis)
       const double sigma = zapas / std::fabs(L.pion2 ? uy : L.dx2);
@@ -1448,11 +1453,20 @@ class Generator {
       const auto do_ = static_cast<int32_t>(std::floor((pb - 1e-9) * kBinyNaJednostke)) - 1;
       const double d = rho + kZa + 1e-6;
       // (and the directions themselves, with the same room: see PromienPrzesiewu)
-      if (pa + 1e-9 <= pb - 1e-9) {
+      if (caly && pa + 1e-9 <= pb - 1e-9) {
         z.ciete.push_back({pa + 1e-9, pb - 1e-9});
         z.cieteDalej2 = std::max(z.cieteDalej2, d * d);
       }
       for (int32_t j = od; j <= do_; ++j) {
+        if (!caly) {
+          // (the cosine is monotone over a range, with its room, that does not hold the second
+          // axis: least at an end; the two ranges beside the axis are left)
+          const int32_t wPolowie = j & (kBinyCiecia / 2 - 1);
+          if (wPolowie == kBinyCiecia / 4 - 1 || wPolowie == kBinyCiecia / 4) continue;
+          const double cos = std::min(std::fabs(KierunekPseudo(j / kBinyNaJednostke - 1e-9).X),
+                                      std::fabs(KierunekPseudo((j + 1) / kBinyNaJednostke + 1e-9).X)) - 1e-9;
+          if (!(blisko * cos >= zapas)) continue;
+        }
         double& p = z.prog[U(j & (kBinyCiecia - 1))];
         if (p == std::numeric_limits<double>::infinity()) z.progUstawione.push_back(j & (kBinyCiecia - 1));
         p = std::min(p, d * d);
@@ -2111,45 +2125,23 @@ class Generator {
       int64_t okno;
       size_t przed;  // triangles made before the window
     };
-    // what the ordered pass reads of each try, gathered in the queue's order on the threads
-    // (the tries lie in line order, the queue in window order)
-    struct Wpis {
-      int32_t lin[3];
-      // bits 2k and 2k + 1: the side line k gives up (1 negative, 2 positive; none: no
-      // triangle); kNoweOkno: the first try of its window
-      uint8_t bity;
-    };
-    constexpr uint8_t kNoweOkno = 64;
-    std::vector<Wpis> wpisy;
-    wpisy.resize(kolejka.size());
-    const auto ileWpisow = static_cast<int64_t>(kolejka.size());
-    rt::WKawalkach(ileWpisow, rt::IloscKawalkow(ileWpisow, 8192), [&](int32_t, int64_t od, int64_t do_) {
-      for (int64_t m = od; m < do_; ++m) {
-        const int32_t j = kolejka[static_cast<size_t>(m)];
-        const Proba& pr = proby_[U(j)];
-        Wpis& w = wpisy[static_cast<size_t>(m)];
-        w.lin[0] = liniaPary[U(j)];
-        w.lin[1] = pr.lpa;
-        w.lin[2] = pr.lpb;
-        w.bity = 0;
-        for (int k = 0; k < 3; ++k) {
-          if (pr.mozliwa) w.bity = static_cast<uint8_t>(w.bity | ((pr.s[k] > 0 ? 2 : 1) << (2 * k)));
-        }
-        if (m == 0 || okno[U(j)] != okno[U(kolejka[static_cast<size_t>(m) - 1])]) w.bity |= kNoweOkno;
-      }
-    });
+    // (read in the queue's order straight from the tries: within a window the queue keeps the
+    // tries' own order, so the reads go mostly forwards)
     std::vector<Zmiana> zmiany;
     std::vector<int32_t> przyjete;
-    for (size_t m = 0; m < wpisy.size(); ++m) {
-      const Wpis& w = wpisy[m];
-      if (w.bity & kNoweOkno) zmiany.push_back({okno[U(kolejka[m])], przyjete.size()});
-      const uint32_t b = w.bity & 63u;
-      if (b == 0) continue;
-      if ((strony[U(w.lin[0])] & (b & 3)) || (strony[U(w.lin[1])] & ((b >> 2) & 3)) ||
-          (strony[U(w.lin[2])] & (b >> 4)))
-        continue;
-      for (int k = 0; k < 3; ++k) strony[U(w.lin[k])] = static_cast<uint8_t>(strony[U(w.lin[k])] | ((b >> (2 * k)) & 3));
-      przyjete.push_back(kolejka[m]);
+    for (size_t m = 0; m < kolejka.size(); ++m) {
+      const int32_t j = kolejka[m];
+      const int64_t o = okno[U(j)];
+      if (zmiany.empty() || o != zmiany.back().okno) zmiany.push_back({o, przyjete.size()});
+      const Proba& pr = proby_[U(j)];
+      if (!pr.mozliwa) continue;
+      const int32_t lin[3] = {liniaPary[U(j)], pr.lpa, pr.lpb};
+      // the side line k gives up: 1 negative, 2 positive
+      const uint8_t st[3] = {static_cast<uint8_t>(pr.s[0] > 0 ? 2 : 1), static_cast<uint8_t>(pr.s[1] > 0 ? 2 : 1),
+                             static_cast<uint8_t>(pr.s[2] > 0 ? 2 : 1)};
+      if ((strony[U(lin[0])] & st[0]) || (strony[U(lin[1])] & st[1]) || (strony[U(lin[2])] & st[2])) continue;
+      for (int k = 0; k < 3; ++k) strony[U(lin[k])] = static_cast<uint8_t>(strony[U(lin[k])] | st[k]);
+      przyjete.push_back(j);
     }
     // Every triangle is written into the list at once, on the threads; the count then grows
     // window by window, so that each progress call (the panel's count, the quick redraw of
