@@ -6,7 +6,8 @@
 //   own TIN generator (about 3,000,000 break lines and 2,000,000 triangles), drawn with the
 //   default switches: filled triangles, break lines, boundary, point levels in the stroke font;
 // each zoomed to all of it, to 1 % of its area (a tenth of each side) and to 0.01 %.
-// The plan's index of each list is built at the first repaint of a model (counter "indeks_ms").
+// The plan's index of each list is built at the first repaint of a model (counters "indeks_ms",
+// the wall time of that repaint, and "indeks_cpu_ms", the CPU time of all threads in it).
 // Argument 0 draws as the plan did before its indexes (every item of every list, every shape
 // through Qt), the reference of the same run; 1 is the program's way; 2 is the program's way
 // with every shape through Qt (the image canvas's small-shape shortcut off), which measures the
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <ctime>
 
 #include "common/platform/qt/qt_canvas.h"
 #include "pelago/app/form1.h"
@@ -35,7 +37,13 @@ using namespace pelago;
 
 enum class Model { Brak, Siatka, Pomiar };
 Model zaladowany = Model::Brak;
-double indeksMs = 0;
+double indeksMs = 0, indeksCpuMs = 0;
+
+double CzasCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 pelago::app::TForm1& Okno()
 {
@@ -119,7 +127,9 @@ pelago::app::TForm1& Przygotuj(Model m, double czesc)
         SrodekWidokuX = SrodekWidokuY = 0;
         SkalaWidoku = 1000.0;
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CzasCpuMs();
         f.RysujPlan();  // the first repaint of a model builds the plan's indexes
+        indeksCpuMs = CzasCpuMs() - c0;
         indeksMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     const double bok = m == Model::Siatka ? 1000.0 : 10000.0;
@@ -141,6 +151,7 @@ void Przerysuj(benchmark::State& state, Model m, double czesc)
     state.counters["triangles"] = static_cast<double>(TEREN.IloscTrojkatow);
     state.counters["lines"] = static_cast<double>(TEREN.IloscLinii);
     state.counters["indeks_ms"] = indeksMs;
+  state.counters["indeks_cpu_ms"] = indeksCpuMs;
 }
 
 void BM_SiatkaWszystko(benchmark::State& s) { Przerysuj(s, Model::Siatka, 1.0); }
