@@ -77,6 +77,7 @@ void TIndeksRysunku::Rozpocznij(int32_t n) {
   n_ = std::max(n, 0);
   pud_.clear();
   Rozmiar(pud_, U(n_) * 4);
+  ulozony_ = false;
   poczatki_.clear();
   elementy_.clear();
   duze_.clear();
@@ -108,7 +109,8 @@ void TIndeksRysunku::WszystkiePudelka(const std::function<void(int32_t, int32_t,
   dobre_ = w.dobre;
 }
 
-void TIndeksRysunku::Uloz() {
+void TIndeksRysunku::Uloz() const {
+  ulozony_ = true;
   const double w = std::max(x1_ - x0_, 1e-9), h = std::max(y1_ - y0_, 1e-9);
   g_ = std::sqrt(w * h * 4.0 / std::max(dobre_, 1));
   g_ = std::max({g_, std::max(w, h) / 4096.0, 1e-6});
@@ -171,6 +173,7 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
   // the box of every item with a finite box lies in the view: all of them (an item of no
   // finite box is drawn whenever any is)
   if (x0 <= x0_ && y0 <= y0_ && x1 >= x1_ && y1 >= y1_) return false;
+  if (!ulozony_) Uloz();
   auto trafia = [&](int32_t i) {
     const float* p = &pud_[U(i) * 4];
     return !(p[2] < x0 || p[0] > x1 || p[3] < y0 || p[1] > y1);

@@ -45,6 +45,10 @@ TEST(IndeksRysunku, ItemsInAViewAreThoseOfAScanOfEveryBox) {
       c = q.x1;
       e = q.y1;
     });
+    // the whole list asked for first (before any other question made the grid): all of it
+    std::vector<int32_t> wszystkie{7};
+    EXPECT_FALSE(ind.WWidoku(-10, -10, 1020, 1020, wszystkie));
+    EXPECT_TRUE(wszystkie.empty());
     struct Widok {
       const char* opis;
       Pudelko w;
