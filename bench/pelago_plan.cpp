@@ -6,7 +6,10 @@
 //   own TIN generator (about 3,000,000 break lines and 2,000,000 triangles), drawn with the
 //   default switches: filled triangles, break lines, boundary, point levels in the stroke font;
 // each zoomed to all of it, to 1 % of its area (a tenth of each side) and to 0.01 %.
-// The plan's index of each list is built at the first repaint of a model (counter "indeks_ms").
+// The plan's index of each list is built at the first repaint of a model, zoomed to all of it
+// as a model opened is (counters "indeks_ms", the wall time of that repaint, and
+// "indeks_cpu_ms", the CPU time of all threads in it), the grids of the indexes at the first
+// repaint of a part of it, 1 % of the area ("siatka_ms", "siatka_cpu_ms").
 // Argument 0 draws as the plan did before its indexes (every item of every list, every shape
 // through Qt), the reference of the same run; 1 is the program's way; 2 is the program's way
 // with every shape through Qt (the image canvas's small-shape shortcut off), which measures the
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <ctime>
 
 #include "common/platform/qt/qt_canvas.h"
 #include "pelago/app/form1.h"
@@ -35,7 +39,13 @@ using namespace pelago;
 
 enum class Model { Brak, Siatka, Pomiar };
 Model zaladowany = Model::Brak;
-double indeksMs = 0;
+double indeksMs = 0, indeksCpuMs = 0, siatkaMs = 0, siatkaCpuMs = 0;
+
+double CzasCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 pelago::app::TForm1& Okno()
 {
@@ -116,11 +126,20 @@ pelago::app::TForm1& Przygotuj(Model m, double czesc)
         wlpro.AktywnyTeren = 1;
         wlpro.rTEREN = 1;
         wlT.rTrojkaty = 1;
-        SrodekWidokuX = SrodekWidokuY = 0;
-        SkalaWidoku = 1000.0;
-        const auto t0 = std::chrono::steady_clock::now();
-        f.RysujPlan();  // the first repaint of a model builds the plan's indexes
-        indeksMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double b = m == Model::Siatka ? 1000.0 : 10000.0;
+        // the first repaint of a model, zoomed to all of it as a model opened is, builds the
+        // plan's indexes; the first of a part of it their grids
+        auto zmierz = [&](double czesc, double& ms, double& cpuMs) {
+          SrodekWidokuX = SrodekWidokuY = b / 2;
+          SkalaWidoku = (b * 1.01 * czesc) * 1000.0 / std::min(f.RysT->width(), f.RysT->height());
+          const auto t0 = std::chrono::steady_clock::now();
+          const double c0 = CzasCpuMs();
+          f.RysujPlan();
+          cpuMs = CzasCpuMs() - c0;
+          ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        };
+        zmierz(1.0, indeksMs, indeksCpuMs);
+        zmierz(0.1, siatkaMs, siatkaCpuMs);
     }
     const double bok = m == Model::Siatka ? 1000.0 : 10000.0;
     SrodekWidokuX = SrodekWidokuY = bok / 2;
@@ -141,6 +160,9 @@ void Przerysuj(benchmark::State& state, Model m, double czesc)
     state.counters["triangles"] = static_cast<double>(TEREN.IloscTrojkatow);
     state.counters["lines"] = static_cast<double>(TEREN.IloscLinii);
     state.counters["indeks_ms"] = indeksMs;
+  state.counters["indeks_cpu_ms"] = indeksCpuMs;
+  state.counters["siatka_ms"] = siatkaMs;
+  state.counters["siatka_cpu_ms"] = siatkaCpuMs;
 }
 
 void BM_SiatkaWszystko(benchmark::State& s) { Przerysuj(s, Model::Siatka, 1.0); }

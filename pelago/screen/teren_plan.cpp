@@ -92,19 +92,51 @@ std::string RysujTEREN() {
       for (int32_t i = 0; i < nl; ++i) f(TEREN.Linie[static_cast<size_t>(i)]);
     }
   };
+  auto brzegowa = [](const TLiniaNMT& l) { return (l.StronaUjemna != 0) != (l.StronaDodatnia != 0); };
+  // the boundary's lines, noted while the lines are drawn (one pass over the list, not two)
+  std::vector<int32_t> granica;
+  const bool zGranica = wlT.rGranice && nl >= 2;
   if (wlT.rLinie) {
-    dlaLinii([&](const TLiniaNMT& l) {
-      Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
-      Linia(l.XA, l.YA, l.XB, l.YB);
-    });
+    const bool dxf = ZapisDXFWlaczony();
+    plat::Canvas* c = Bitmapa();
+    int32_t i = 0;
+    auto linia = [&](const TLiniaNMT& l) {
+      if (zGranica && brzegowa(l)) granica.push_back(i);
+      if (dxf || !c) {
+        Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
+        Linia(l.XA, l.YA, l.XB, l.YB);
+      } else {
+        // on the bitmap alone: the pen's colour and the two ends
+        c->pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
+        const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
+        c->MoveTo(t.Kolumna(l.XA), t.Wiersz(l.YA));
+        c->LineTo(t.Kolumna(l.XB), t.Wiersz(l.YB));
+      }
+    };
+    if (czescLinii) {
+      for (int32_t j : widoczneLinie)
+        if (j < nl) {
+          i = j;
+          linia(TEREN.Linie[static_cast<size_t>(j)]);
+        }
+    } else {
+      for (i = 0; i < nl; ++i) linia(TEREN.Linie[static_cast<size_t>(i)]);
+    }
   }
   WarstwaTERENY(prefiks, "granice");
   if (wlT.rGranice) {
     Pioro(k.Granica);
-    if (nl >= 2) {
-      dlaLinii([&](const TLiniaNMT& l) {
-        if ((l.StronaUjemna != 0) != (l.StronaDodatnia != 0)) Linia(l.XA, l.YA, l.XB, l.YB);
-      });
+    if (zGranica) {
+      if (wlT.rLinie) {
+        for (int32_t j : granica) {
+          const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(j)];
+          Linia(l.XA, l.YA, l.XB, l.YB);
+        }
+      } else {
+        dlaLinii([&](const TLiniaNMT& l) {
+          if (brzegowa(l)) Linia(l.XA, l.YA, l.XB, l.YB);
+        });
+      }
     }
   }
   if (TEREN.IloscPunktow <= 0) {

@@ -101,12 +101,12 @@ struct SmallShape {
 constexpr int kMargin = 3;       // the room around the box on the sample image
 constexpr int kSample = 3 + 2 * kMargin;
 
-// Key: kind (0 line, 1 triangle with a brush, 2 triangle without), then the corners as 0..8.
-SmallShape& SmallShapeOf(int kind, const int* corner, int n) {
-  static std::vector<SmallShape> table(3 * 729);
+// Triangles: key with or without a brush, then the corners as 0..8.
+SmallShape& SmallShapeOf(bool filled, const int* corner) {
+  static std::vector<SmallShape> table(2 * 729);
   int key = 0;
-  for (int i = 0; i < n; ++i) key = key * 9 + corner[i];
-  SmallShape& s = table[static_cast<size_t>(kind * 729 + key)];
+  for (int i = 0; i < 3; ++i) key = key * 9 + corner[i];
+  SmallShape& s = table[static_cast<size_t>((filled ? 729 : 0) + key)];
   if (s.known) return s;
   const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), green = qRgb(0, 255, 0);
   QImage im(kSample, kSample, QImage::Format_RGB32);
@@ -116,14 +116,9 @@ SmallShape& SmallShapeOf(int kind, const int* corner, int n) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(ThinPen(QColor(red)));
     QPoint q[3];
-    for (int i = 0; i < n; ++i) q[i] = QPoint(kMargin + corner[i] % 3, kMargin + corner[i] / 3);
-    if (kind == 0) {
-      p.setBrush(Qt::NoBrush);
-      p.drawLine(q[0], q[1]);
-    } else {
-      p.setBrush(kind == 1 ? QBrush(QColor(green)) : QBrush(Qt::NoBrush));
-      p.drawPolygon(q, 3, Qt::OddEvenFill);
-    }
+    for (int i = 0; i < 3; ++i) q[i] = QPoint(kMargin + corner[i] % 3, kMargin + corner[i] / 3);
+    p.setBrush(filled ? QBrush(QColor(green)) : QBrush(Qt::NoBrush));
+    p.drawPolygon(q, 3, Qt::OddEvenFill);
   }
   for (int y = 0; y < kSample; ++y)
     for (int x = 0; x < kSample; ++x) {
@@ -131,6 +126,36 @@ SmallShape& SmallShapeOf(int kind, const int* corner, int n) {
       if (v != white)
         s.pixels.push_back({static_cast<int8_t>(x - kMargin), static_cast<int8_t>(y - kMargin), v == red});
     }
+  s.known = true;
+  return s;
+}
+
+// The pixels Qt gives a one-pixel solid aliased line from a point to that point plus (dx, dy),
+// |dx|, |dy| <= kLongestLine, as offsets from its first point: Qt's pixels of a line between
+// whole pixels depend only on where its second point lies from its first, so each line is
+// drawn once with Qt on a small image and kept (the strokes of stroke-font letters and the
+// short lines of a zoomed-out plan are mostly such lines).
+constexpr int kLongestLine = 24;
+constexpr int kLineSide = 2 * kLongestLine + 1;
+
+const SmallShape& SmallLineOf(int dx, int dy) {
+  static std::vector<SmallShape> table(kLineSide * kLineSide);
+  SmallShape& s = table[static_cast<size_t>((dy + kLongestLine) * kLineSide + dx + kLongestLine)];
+  if (s.known) return s;
+  const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0);
+  const int size = kLineSide + 2 * kMargin, o = kMargin + kLongestLine;
+  QImage im(size, size, QImage::Format_RGB32);
+  im.fill(white);
+  {
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(ThinPen(QColor(red)));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPoint(o, o), QPoint(o + dx, o + dy));
+  }
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if (im.pixel(x, y) != white) s.pixels.push_back({static_cast<int8_t>(x - o), static_cast<int8_t>(y - o), true});
   s.known = true;
   return s;
 }
@@ -312,7 +337,8 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
     y0 = std::min(y0, pts[i].y);
     y1 = std::max(y1, pts[i].y);
   }
-  if (x1 - x0 > 2 || y1 - y0 > 2) return false;
+  const int32_t zasieg = shape ? 2 : kLongestLine;
+  if (x1 - x0 > zasieg || y1 - y0 > zasieg) return false;
   if (!direct_.valid) {
     direct_.bits = DirectBits(direct_.stride);
     direct_.area = ClipRect();
@@ -323,12 +349,24 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   if (bits == nullptr) return false;
   // the sample's whole room must lie on the image and in the clip, where Qt clips nothing
   const Rect& area = direct_.area;
-  if (x0 - kMargin < area.left || y0 - kMargin < area.top || x0 + 3 + kMargin > area.right ||
-      y0 + 3 + kMargin > area.bottom)
+  // (a triangle's sample is a 3 x 3 box from its top-left corner, a line's reaches kMargin
+  // past its own box)
+  const int32_t xk = shape ? x0 + 2 : x1, yk = shape ? y0 + 2 : y1;
+  if (x0 - kMargin < area.left || y0 - kMargin < area.top || xk + 1 + kMargin > area.right ||
+      yk + 1 + kMargin > area.bottom)
     return false;
+  if (!shape) {
+    const SmallShape& s = SmallLineOf(pts[1].x - pts[0].x, pts[1].y - pts[0].y);
+    if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
+    const QRgb pc = rgbPen_->second;
+    uchar* const start = bits + pts[0].y * stride;
+    const int32_t x = pts[0].x;
+    for (const SmallShape::Pixel& q : s.pixels) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = pc;
+    return true;
+  }
   int corner[3];
-  for (int i = 0; i < n; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
-  const SmallShape& s = SmallShapeOf(shape ? (brush.style == BrushStyle::Solid ? 1 : 2) : 0, corner, n);
+  for (int i = 0; i < 3; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
+  const SmallShape& s = SmallShapeOf(brush.style == BrushStyle::Solid, corner);
   if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
   if (!rgbBrush_ || rgbBrush_->first != brush.color) rgbBrush_.emplace(brush.color, ToQColor(brush.color).rgb());
   const QRgb pc = rgbPen_->second, bc = rgbBrush_->second;

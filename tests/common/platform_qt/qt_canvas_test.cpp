@@ -406,10 +406,13 @@ void MixedDrawing(QtImageCanvas& c, uint32_t seed) {
     c.brush.style = r(0, 3) == 0 ? BrushStyle::Clear : BrushStyle::Solid;
     const int x = r(-4, 84), y = r(-4, 64), d = r(0, 9) == 0 ? 8 : 2;
     switch (r(0, 3)) {
-      case 0:
+      case 0: {
+        // lines up to the longest written straight and a little past it
+        const int dl = r(0, 2) == 0 ? 2 : r(0, 3) == 0 ? 26 : 24;
         c.MoveTo(x, y);
-        c.LineTo(x + r(-d, d), y + r(-d, d));
+        c.LineTo(x + r(-dl, dl), y + r(-dl, dl));
         break;
+      }
       case 1:
       case 2: {
         const Point p[3] = {{x, y}, {x + r(-d, d), y + r(-d, d)}, {x + r(-d, d), y + r(-d, d)}};
@@ -423,12 +426,12 @@ void MixedDrawing(QtImageCanvas& c, uint32_t seed) {
   }
 }
 
-// Lines and triangles of up to 3 x 3 pixels are written straight into the image: the picture
-// is the one Qt draws for the same calls, pixel for pixel, with pens, brushes, pen modes,
-// clips and the image's size changing between the shapes, at the image's edges as well as
-// inside.
+// Triangles of up to 3 x 3 pixels and lines of up to 24 pixels each way are written straight
+// into the image: the picture is the one Qt draws for the same calls, pixel for pixel, with
+// pens, brushes, pen modes, clips and the image's size changing between the shapes, at the
+// image's edges as well as inside.
 TEST(QtImageCanvas, SmallShapesDrawnStraightGiveQtsPixels) {
-  for (uint32_t seed : {1u, 2u}) {
+  for (uint32_t seed : {1u, 2u, 3u, 4u}) {
     QtImageCanvas a(80, 60, clWhite), b(80, 60, clWhite);
     QtCanvas::SetSmallShapeShortcut(false);
     MixedDrawing(a, seed);
@@ -441,6 +444,27 @@ TEST(QtImageCanvas, SmallShapesDrawnStraightGiveQtsPixels) {
       for (int x = 0; x < 80; ++x) rozne += ia.pixel(x, y) != ib.pixel(x, y);
     EXPECT_EQ(rozne, 0) << "seed " << seed;
   }
+}
+
+// Every line written straight, in each of its directions, gives Qt's pixels: from one point to
+// each point up to 24 pixels away each way (and a little past, drawn by Qt), one line a picture.
+TEST(QtImageCanvas, EveryLineWrittenStraightGivesQtsPixels) {
+  QtImageCanvas a(64, 64, clWhite), b(64, 64, clWhite);
+  int rozne = 0;
+  for (int dy = -26; dy <= 26; ++dy)
+    for (int dx = -26; dx <= 26; ++dx) {
+      a.Fill(clWhite);
+      b.Fill(clWhite);
+      for (QtImageCanvas* c : {&a, &b}) {
+        QtCanvas::SetSmallShapeShortcut(c == &b);
+        c->pen.color = clBlue;
+        c->MoveTo(30, 31);
+        c->LineTo(30 + dx, 31 + dy);
+      }
+      QtCanvas::SetSmallShapeShortcut(true);
+      if (a.Image() != b.Image()) ++rozne;
+    }
+  EXPECT_EQ(rozne, 0);
 }
 
 // A copy of the image taken between drawings keeps its pixels: the shortcut never writes into

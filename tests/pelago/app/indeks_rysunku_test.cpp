@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "common/runtime/watki.h"
 #include "pelago/screen/indeks_rysunku.h"
 
 namespace pelago {
@@ -31,43 +32,54 @@ TEST(IndeksRysunku, ItemsInAViewAreThoseOfAScanOfEveryBox) {
       p.push_back({x, y, x + d(g), y + d(g)});
     }
   }
-  TIndeksRysunku ind;
-  ind.Buduj(static_cast<int32_t>(p.size()), [&](int32_t i, double& a, double& b, double& c, double& e) {
-    const Pudelko& q = p[static_cast<size_t>(i)];
-    a = q.x0;
-    b = q.y0;
-    c = q.x1;
-    e = q.y1;
-  });
-  struct Widok {
-    const char* opis;
-    Pudelko w;
-  };
-  const Widok widoki[] = {
-      {"a small view", {400, 400, 430, 420}},
-      {"a tenth of each side", {100, 600, 200, 700}},
-      {"a third", {0, 0, 333, 333}},
-      {"over an edge", {-50, 900, 60, 1100}},
-      {"outside", {2000, 2000, 2100, 2100}},
-      {"a thin strip", {0, 500, 1000, 500.5}},
-      {"most of it", {1, 1, 999, 999}},
-  };
-  for (const Widok& w : widoki) {
-    std::vector<int32_t> wynik, oczekiwane;
-    for (int32_t i = 0; i < static_cast<int32_t>(p.size()); ++i) {
+  // the boxes and cells found on one thread, and in pieces of a hundred items on several
+  // threads: the same answers
+  for (const int64_t kawalek : {int64_t{0}, int64_t{100}}) {
+    SCOPED_TRACE(kawalek);
+    rt::UstawMinimumKawalka(kawalek);
+    TIndeksRysunku ind;
+    ind.Buduj(static_cast<int32_t>(p.size()), [&](int32_t i, double& a, double& b, double& c, double& e) {
       const Pudelko& q = p[static_cast<size_t>(i)];
-      if (!(q.x1 < w.w.x0 || q.x0 > w.w.x1 || q.y1 < w.w.y0 || q.y0 > w.w.y1)) oczekiwane.push_back(i);
+      a = q.x0;
+      b = q.y0;
+      c = q.x1;
+      e = q.y1;
+    });
+    // the whole list asked for first (before any other question made the grid): all of it
+    std::vector<int32_t> wszystkie{7};
+    EXPECT_FALSE(ind.WWidoku(-10, -10, 1020, 1020, wszystkie));
+    EXPECT_TRUE(wszystkie.empty());
+    struct Widok {
+      const char* opis;
+      Pudelko w;
+    };
+    const Widok widoki[] = {
+        {"a small view", {400, 400, 430, 420}},
+        {"a tenth of each side", {100, 600, 200, 700}},
+        {"a third", {0, 0, 333, 333}},
+        {"over an edge", {-50, 900, 60, 1100}},
+        {"outside", {2000, 2000, 2100, 2100}},
+        {"a thin strip", {0, 500, 1000, 500.5}},
+        {"most of it", {1, 1, 999, 999}},
+    };
+    for (const Widok& w : widoki) {
+      std::vector<int32_t> wynik, oczekiwane;
+      for (int32_t i = 0; i < static_cast<int32_t>(p.size()); ++i) {
+        const Pudelko& q = p[static_cast<size_t>(i)];
+        if (!(q.x1 < w.w.x0 || q.x0 > w.w.x1 || q.y1 < w.w.y0 || q.y0 > w.w.y1)) oczekiwane.push_back(i);
+      }
+      ASSERT_TRUE(ind.WWidoku(w.w.x0, w.w.y0, w.w.x1, w.w.y1, wynik)) << w.opis;
+      EXPECT_EQ(wynik, oczekiwane) << w.opis;
+      // asked again: the same (nothing left behind by the first question)
+      ASSERT_TRUE(ind.WWidoku(w.w.x0, w.w.y0, w.w.x1, w.w.y1, wynik)) << w.opis;
+      EXPECT_EQ(wynik, oczekiwane) << w.opis;
     }
-    ASSERT_TRUE(ind.WWidoku(w.w.x0, w.w.y0, w.w.x1, w.w.y1, wynik)) << w.opis;
-    EXPECT_EQ(wynik, oczekiwane) << w.opis;
-    // asked again: the same (nothing left behind by the first question)
-    ASSERT_TRUE(ind.WWidoku(w.w.x0, w.w.y0, w.w.x1, w.w.y1, wynik)) << w.opis;
-    EXPECT_EQ(wynik, oczekiwane) << w.opis;
+    // a view holding every box: all of them, given as "all" (false) with nothing listed
+    std::vector<int32_t> wynik{1, 2};
+    EXPECT_FALSE(ind.WWidoku(-10, -10, 1020, 1020, wynik));
+    EXPECT_TRUE(wynik.empty());
   }
-  // a view holding every box: all of them, given as "all" (false) with nothing listed
-  std::vector<int32_t> wynik{1, 2};
-  EXPECT_FALSE(ind.WWidoku(-10, -10, 1020, 1020, wynik));
-  EXPECT_TRUE(wynik.empty());
+  rt::UstawMinimumKawalka(0);
 }
 
 }  // namespace
