@@ -449,20 +449,30 @@ void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32
   const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((cx + r - x0_) / g_)), 0, nx_ - 1);
   const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((cy - r - y0_) / g_)), 0, ny_ - 1);
   const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((cy + r - y0_) / g_)), 0, ny_ - 1);
-  // Every cell the circle touches; a triangle in several of them is kept once (no shared marks,
-  // so that several threads may ask at once).
+  // Every cell the circle touches; a triangle in several of them is taken only in the first
+  // cell (lowest row, then column) that both it and the circle cover, so that each comes once
+  // without marks shared between threads. Then the circle test, then index order.
   for (int32_t rr = r1; rr <= r2; ++rr) {
     for (int32_t c = c1; c <= c2; ++c) {
       const size_t k = static_cast<size_t>(rr) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
-      for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) wynik.push_back(indeksy_[static_cast<size_t>(j)]);
+      for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
+        const int32_t i = indeksy_[static_cast<size_t>(j)];
+        const Kolo& o = kola_[static_cast<size_t>(i)];
+        // the triangle's first cell as the grid was built
+        const int32_t ci = std::clamp(static_cast<int32_t>((o.X - o.R - x0_) / g_), 0, nx_ - 1);
+        const int32_t ri = std::clamp(static_cast<int32_t>((o.Y - o.R - y0_) / g_), 0, ny_ - 1);
+        if (c != std::max(c1, ci) || rr != std::max(r1, ri)) continue;
+        if (nmtgeo::Odleglosc(cx, cy, o.X, o.Y) < r + o.R) wynik.push_back(i);
+      }
     }
   }
-  std::sort(wynik.begin(), wynik.end());
-  wynik.erase(std::unique(wynik.begin(), wynik.end()), wynik.end());
-  std::erase_if(wynik, [&](int32_t i) {
-    const Kolo& o = kola_[static_cast<size_t>(i)];
-    return !(nmtgeo::Odleglosc(cx, cy, o.X, o.Y) < r + o.R);
-  });
+  // a few dozen at most: insertion
+  for (size_t a = 1; a < wynik.size(); ++a) {
+    const int32_t v = wynik[a];
+    size_t b = a;
+    for (; b > 0 && wynik[b - 1] > v; --b) wynik[b] = wynik[b - 1];
+    wynik[b] = v;
+  }
 }
 
 // ---- the operations ----------------------------------------------------------------------------
