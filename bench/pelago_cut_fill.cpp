@@ -1,25 +1,57 @@
-// Cut and fill of Pelago: existing ground and design surface of n triangles each over the same
-// area (grids cut along opposite diagonals, the design shifted by half a cell, so that edges
-// cross everywhere), the whole calculation (overlay, volumes, sums, outlines).
+// Cut and fill of Pelago on surfaces of a million triangles each: the calculation itself
+// (`ObliczTroj2Z`: overlay, volumes, extents, sums, outlines), the same as the designer runs it
+// from the menu of the main window (the command, its message and the plan drawn again), and a
+// reference measured in the same run: one pass reading both surfaces' triangles.
+//
+// Two pairs of surfaces:
+//  0 grids: existing ground and design surface as grids of 5 m cells cut along opposite
+//    diagonals, the design shifted by half a cell, so that edges cross everywhere;
+//  1 survey strings: the existing ground triangulated between survey strings 10 m apart with a
+//    point every metre (long thin triangles, as a TIN of strings has them), against a design
+//    surface of square cells over the same area that lies partly above, partly below it.
+#include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "common/runtime/watki.h"
+#include "pelago/app/form1.h"
+#include "pelago/app/formularze.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/troj2z.h"
+#include "tests/pelago/surfaces/zestawy_pomiarowe.h"
 
 namespace {
 
 using namespace pelago;
 
+void DodajTrojkat(TZbiorNMT& z, int32_t a1, int32_t a2, int32_t a3) {
+  TTrojkatNMT t;
+  const TPunktNMT &p1 = z.Punkty[static_cast<size_t>(a1)], &p2 = z.Punkty[static_cast<size_t>(a2)],
+                  &p3 = z.Punkty[static_cast<size_t>(a3)];
+  t.Punkt1 = a1;
+  t.Punkt2 = a2;
+  t.Punkt3 = a3;
+  t.X1 = p1.X; t.Y1 = p1.Y; t.Z1 = p1.Z;
+  t.X2 = p2.X; t.Y2 = p2.Y; t.Z2 = p2.Z;
+  t.X3 = p3.X; t.Y3 = p3.Y; t.Z3 = p3.Z;
+  z.DodajTrojkat(t);
+}
+
 // A grid of k x k cells of side a from (x0, y0), two triangles a cell, level f(x, y).
 template <class F>
 void Siatka(TZbiorNMT& z, int k, double a, double x0, double y0, bool przekatna, F f) {
   z.Oproznij();
+  z.Punkty.reserve(static_cast<size_t>(k + 1) * static_cast<size_t>(k + 1));
   for (int j = 0; j <= k; ++j) {
     for (int i = 0; i <= k; ++i) {
       TPunktNMT p;
@@ -31,33 +63,74 @@ void Siatka(TZbiorNMT& z, int k, double a, double x0, double y0, bool przekatna,
   }
   auto n = [k](int i, int j) { return j * (k + 1) + i; };
   z.Trojkaty.reserve(static_cast<size_t>(2 * k * k));
-  auto troj = [&z](int a1, int a2, int a3) {
-    TTrojkatNMT t;
-    const TPunktNMT &p1 = z.Punkty[static_cast<size_t>(a1)], &p2 = z.Punkty[static_cast<size_t>(a2)],
-                    &p3 = z.Punkty[static_cast<size_t>(a3)];
-    t.Punkt1 = a1;
-    t.Punkt2 = a2;
-    t.Punkt3 = a3;
-    t.X1 = p1.X; t.Y1 = p1.Y; t.Z1 = p1.Z;
-    t.X2 = p2.X; t.Y2 = p2.Y; t.Z2 = p2.Z;
-    t.X3 = p3.X; t.Y3 = p3.Y; t.Z3 = p3.Z;
-    z.DodajTrojkat(t);
-  };
   for (int j = 0; j < k; ++j) {
     for (int i = 0; i < k; ++i) {
       if (przekatna) {
-        troj(n(i, j), n(i + 1, j), n(i + 1, j + 1));
-        troj(n(i, j), n(i + 1, j + 1), n(i, j + 1));
+        DodajTrojkat(z, n(i, j), n(i + 1, j), n(i + 1, j + 1));
+        DodajTrojkat(z, n(i, j), n(i + 1, j + 1), n(i, j + 1));
       } else {
-        troj(n(i, j), n(i + 1, j), n(i, j + 1));
-        troj(n(i + 1, j), n(i + 1, j + 1), n(i, j + 1));
+        DodajTrojkat(z, n(i, j), n(i + 1, j), n(i, j + 1));
+        DodajTrojkat(z, n(i + 1, j), n(i + 1, j + 1), n(i, j + 1));
       }
     }
   }
 }
 
+// The existing ground from survey strings (the strings of the TIN benchmark's survey set: gently
+// curving, 10 m apart, a point every metre off by up to 2 cm, levels of a smooth surface),
+// triangulated strip by strip between neighbouring strings (each step joins the next point of
+// the string whose next point lies further back along the strings); about n triangles.
+void TerenZCiagow(TZbiorNMT& z, int64_t n, double& dlugosc, double& szerokosc) {
+  z.Oproznij();
+  const auto ciagi = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(n) / 20.0)));
+  const auto naCiagu = static_cast<int32_t>(n / (2 * (ciagi - 1))) + 1;
+  z.Punkty = testy::Ciagi(ciagi, naCiagu, 0.02, 102);
+  z.IloscPunktow = static_cast<int32_t>(z.Punkty.size());
+  z.Trojkaty.reserve(static_cast<size_t>(2 * (ciagi - 1)) * static_cast<size_t>(naCiagu));
+  for (int32_t j = 0; j + 1 < ciagi; ++j) {
+    const int32_t a0 = j * naCiagu, b0 = (j + 1) * naCiagu;
+    int32_t i = 0, k = 0;
+    while (i + 1 < naCiagu || k + 1 < naCiagu) {
+      const bool dolny = k + 1 >= naCiagu ||
+                         (i + 1 < naCiagu && z.Punkty[static_cast<size_t>(a0 + i + 1)].X <=
+                                                 z.Punkty[static_cast<size_t>(b0 + k + 1)].X);
+      if (dolny) {
+        DodajTrojkat(z, a0 + i, a0 + i + 1, b0 + k);
+        ++i;
+      } else {
+        DodajTrojkat(z, a0 + i, b0 + k + 1, b0 + k);
+        ++k;
+      }
+    }
+  }
+  dlugosc = naCiagu - 1;
+  szerokosc = 10.0 * (ciagi - 1);
+}
+
+// The two surfaces of set `zestaw` with about n triangles each.
+void Zestaw(int64_t zestaw, int64_t n) {
+  ZmienneProg.NowyModel();
+  ZmienneProg.DaneDomyslne();
+  if (zestaw == 0) {
+    const int k = static_cast<int>(std::sqrt(static_cast<double>(n) / 2.0));
+    const double a = 5.0;
+    Siatka(TEREN, k, a, 0, 0, true, [](double x, double y) { return 100 + 0.5 * std::sin(x / 40) + 0.3 * std::cos(y / 30); });
+    Siatka(WspP, k, a, a / 2, a / 2, false, [](double x, double y) { return 100 + 0.001 * (x - y); });
+    return;
+  }
+  double dl = 0, sz = 0;
+  TerenZCiagow(TEREN, n, dl, sz);
+  // The design: square cells over the strings' band (inside it by 2 m), a road-like surface
+  // rising along the strings with a cross-fall, cutting through the ground's waves.
+  const int k = static_cast<int>(std::sqrt(static_cast<double>(n) / 2.0));
+  const double a = std::min(dl, sz) / k - 4.0 / k;
+  Siatka(WspP, k, a, 2.0, 2.0, false,
+         [](double x, double y) { return 100.5 + 0.0005 * x + 0.01 * y + 0.3 * std::sin(y / 90.0); });
+}
+
 // FNV-1a over the bytes of the results (calculation triangles, outlines, extent, sums without
-// the durations): a change of any result changes it. 52 bits, to fit a counter.
+// the durations; the sum of the rejected slivers' areas, added piece by piece, is a counter of
+// its own): a change of any result changes it. 52 bits, to fit a counter.
 uint64_t SumaKontrolna() {
   uint64_t h = 1469598103934665603ull;
   auto dodaj = [&h](const void* p, size_t n) {
@@ -78,33 +151,127 @@ uint64_t SumaKontrolna() {
   TSumyTroj2Z s = SumyTroj2Z;
   s.CzasPrzeciec = s.CzasCaly = 0;
   dodaj(&s, sizeof(s));
-  dodaj(&wlpro.PoleOdrzucone, sizeof(wlpro.PoleOdrzucone));
   return h & ((uint64_t{1} << 52) - 1);
 }
 
-void BM_ObliczTroj2Z(benchmark::State& st) {
-  ZmienneProg.DaneDomyslne();
-  const int k = static_cast<int>(std::sqrt(static_cast<double>(st.range(0)) / 2.0));
-  const double a = 5.0;
-  Siatka(TEREN, k, a, 0, 0, true, [](double x, double y) { return 100 + 0.5 * std::sin(x / 40) + 0.3 * std::cos(y / 30); });
-  Siatka(WspP, k, a, a / 2, a / 2, false, [](double x, double y) { return 100 + 0.001 * (x - y); });
-  for (auto _ : st) {
-    std::string k2;
-    ObliczTroj2Z(k2);
-    benchmark::DoNotOptimize(k2);
-  }
+// The worker threads and the machine's load (1-minute average) when a row ends.
+void Obciazenie(benchmark::State& st) {
+  double obc[3] = {0, 0, 0};
+  if (getloadavg(obc, 3) > 0) st.counters["obciazenie"] = obc[0];
+  st.counters["watki"] = rt::IloscWatkow();
+}
+
+void Wyniki(benchmark::State& st) {
   st.counters["trojkaty"] = static_cast<double>(TEREN.IloscTrojkatow + WspP.IloscTrojkatow);
   st.counters["Troj2Z"] = static_cast<double>(Troj2Z.Ilosc);
   st.counters["przeciecia_s"] = SumyTroj2Z.CzasPrzeciec;
-  st.counters["linie_wykopu"] = static_cast<double>(LinieWykopu.Ilosc);
-  st.counters["linie_nasypu"] = static_cast<double>(LinieNasypu.Ilosc);
+  st.counters["linie"] = static_cast<double>(LinieWykopu.Ilosc + LinieNasypu.Ilosc);
   st.counters["objetosc_nasypu"] = SumyTroj2Z.ObjNasyp;
-  st.counters["suma_kontrolna"] = static_cast<double>(SumaKontrolna());
+  st.counters["objetosc_wykopu"] = SumyTroj2Z.ObjWykop;
+  const uint64_t suma = SumaKontrolna();
+  st.counters["suma_kontrolna"] = static_cast<double>(suma);
+  std::fprintf(stderr, "zestaw %d n %d: suma %013llx\n", static_cast<int>(st.range(0)), static_cast<int>(st.range(1)),
+               static_cast<unsigned long long>(suma));
+  st.counters["odrzucone_m2"] = wlpro.PoleOdrzucone;
+  Obciazenie(st);
 }
-// Parts of the calculation run on worker threads: the CPU time is the whole process's.
+
+void Argumenty(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"zestaw", "n"});
+  for (int64_t z : {0, 1})
+    for (int64_t n : {20000, 1000000}) b->Args({z, n});
+}
+
+// The calculation as the command calls it. Parts of it run on worker threads: the CPU time is
+// the whole process's.
+void BM_ObliczTroj2Z(benchmark::State& st) {
+  Zestaw(st.range(0), st.range(1));
+  for (auto _ : st) {
+    std::string k;
+    ObliczTroj2Z(k);
+    benchmark::DoNotOptimize(k);
+  }
+  Wyniki(st);
+}
 BENCHMARK(BM_ObliczTroj2Z)
-    ->Arg(20000)
-    ->Arg(1000000)
+    ->Apply(Argumenty)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The reference: one pass over both surfaces' triangles as they lie in memory, each one's
+// prism volume above level 0 (area x mean level) summed, on one thread: reading the input once,
+// what no overlay can go below.
+void BM_JedenPrzebieg(benchmark::State& st) {
+  Zestaw(st.range(0), st.range(1));
+  for (auto _ : st) {
+    double v = 0;
+    for (const TZbiorNMT* z : {&TEREN, &WspP}) {
+      for (const TTrojkatNMT& t : z->Trojkaty) {
+        const double a = 0.5 * std::fabs((t.X2 - t.X1) * (t.Y3 - t.Y1) - (t.X3 - t.X1) * (t.Y2 - t.Y1));
+        v += (z == &TEREN ? -a : a) * (t.Z1 + t.Z2 + t.Z3) / 3.0;
+      }
+    }
+    benchmark::DoNotOptimize(v);
+    st.counters["roznica_objetosci"] = v;
+  }
+  st.counters["trojkaty"] = static_cast<double>(TEREN.IloscTrojkatow + WspP.IloscTrojkatow);
+  Obciazenie(st);
+}
+BENCHMARK(BM_JedenPrzebieg)
+    ->Apply(Argumenty)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// Pelago's main window with its forms on the offscreen platform, the drawing area of a
+// full-screen window (1600 x 1000 pixels); kept to the end of the process.
+struct Okno {
+  pelago::app::TForm1* form1 = nullptr;
+  pelago::app::Formularze formy;
+};
+Okno& OknoGlowne() {
+  static Okno o;
+  if (o.form1) return o;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char nazwa[] = "bench_pelago_cut_fill";
+  static char* argv[] = {nazwa, nullptr};
+  new QApplication(argc, argv);
+  const auto folder = std::filesystem::temp_directory_path() / "bench_pelago_cut_fill";
+  std::filesystem::create_directories(folder / "Dane");
+  std::error_code ec;
+  std::filesystem::copy_file(std::filesystem::path(DROGI_DANE) / "Litery.Lzs", folder / "Dane/Litery.Lzs",
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  o.form1 = new pelago::app::TForm1(folder.string() + "/");
+  o.formy = pelago::app::UtworzFormularze(o.form1);
+  o.form1->show();
+  o.form1->RysT->setFixedSize(1600, 1000);
+  QApplication::processEvents();
+  return o;
+}
+
+// The designer's path: both surfaces in the model, the plan showing all of it, then the menu
+// item "Obliczenia (nasyp,wykop ...)": the command with its progress on the drawing area, its
+// message and log line, and the plan drawn again with the hatches and outlines. Timed from the
+// menu item to the plan drawn.
+void BM_PolecenieZMenu(benchmark::State& st) {
+  Okno& o = OknoGlowne();
+  Zestaw(st.range(0), st.range(1));
+  o.form1->PokazWszystko();
+  QApplication::processEvents();
+  for (auto _ : st) {
+    o.form1->Akcja("m_Obl")->trigger();
+    QApplication::processEvents();
+  }
+  Wyniki(st);
+  ZmienneProg.NowyModel();
+  o.form1->Przerysuj();
+}
+BENCHMARK(BM_PolecenieZMenu)
+    ->Apply(Argumenty)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->MeasureProcessCPUTime()

@@ -40,14 +40,30 @@ thread_local Listy listy;
 std::string ostatniPrzypadek;
 
 // Where the calculation triangles of this thread go: a piece of the loop fills its own stretch
-// of Troj2Z (room set aside before the loop), anything beyond it goes to the piece's own list,
-// and it keeps its own sum of rejected areas; the pieces are joined in piece order afterwards.
-// Without one they go straight to Troj2Z.
+// of Troj2Z (room set aside before the loop), anything beyond it goes to the piece's own blocks
+// (each one's room taken whole when it starts, so that nothing already written is moved), and it
+// keeps its own sum of rejected areas; the pieces are joined in piece order afterwards. Without
+// one they go straight to Troj2Z.
+using TBlokTroj2Z = std::vector<TTroj2Z, TBezZerowania<TTroj2Z>>;
+constexpr size_t kBlokTroj2Z = 1 << 16;
 struct Wyjscie {
+  // counting only (the sample that sets the room aside)
+  bool liczenie = false;
+  size_t policzone = 0;
   TTroj2Z* obszar = nullptr;
   size_t miejsce = 0, ile = 0;
-  std::vector<TTroj2Z> nadmiar;
+  std::vector<TBlokTroj2Z> nadmiar;
+  size_t wNadmiarze = 0;
   double odrzucone = 0.0;
+  TTroj2Z& Nastepny() {
+    if (ile < miejsce) return obszar[ile++];
+    if (nadmiar.empty() || nadmiar.back().size() == kBlokTroj2Z) {
+      nadmiar.emplace_back();
+      nadmiar.back().reserve(kBlokTroj2Z);
+    }
+    ++wNadmiarze;
+    return nadmiar.back().emplace_back();
+  }
 };
 thread_local Wyjscie* wyjscie = nullptr;
 // The case of the last overlay is kept for single calls, not inside the calculation's loop.
@@ -128,25 +144,30 @@ double Pole3(const P2Z& a, const P2Z& b, const P2Z& c) {
 void DodajTroj2Z(const P2Z& a, const P2Z& b, const P2Z& c, const std::array<char, 4>& kod,
                  const TTypNawierzchni& typT, const TTypNawierzchni& typP) {
   const double pole = Pole3(a, b, c);
+  if (wyjscie && wyjscie->liczenie) {
+    wyjscie->policzone += pole > wlpro.MinPoleTrojkata ? 1 : 0;
+    return;
+  }
   if (!(pole > wlpro.MinPoleTrojkata)) {
     (wyjscie ? wyjscie->odrzucone : wlpro.PoleOdrzucone) += pole;
     return;
   }
-  TTroj2Z t;
-  t.P = {a, b, c};
-  t.TypT = typT;
-  t.TypP = typP;
-  t.Pole = static_cast<float>(pole);
-  t.Przypadek = kod;
+  auto wypelnij = [&](TTroj2Z& t) {
+    t = TTroj2Z{};
+    t.P = {a, b, c};
+    t.TypT = typT;
+    t.TypP = typP;
+    t.Pole = static_cast<float>(pole);
+    t.Przypadek = kod;
+  };
   if (wyjscie) {
-    Wyjscie& w = *wyjscie;
-    if (w.ile < w.miejsce)
-      w.obszar[w.ile++] = t;
-    else
-      w.nadmiar.push_back(t);
+    // written in place: the room of the calculation's loop is not zeroed, every field is set
+    wypelnij(wyjscie->Nastepny());
+    return;
   }
-  else
-    Troj2Z.Dodaj(t);
+  TTroj2Z t;
+  wypelnij(t);
+  Troj2Z.Dodaj(t);
 }
 
 double Kat(double dx, double dy) {
@@ -428,20 +449,30 @@ void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32
   const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((cx + r - x0_) / g_)), 0, nx_ - 1);
   const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((cy - r - y0_) / g_)), 0, ny_ - 1);
   const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((cy + r - y0_) / g_)), 0, ny_ - 1);
-  // Every cell the circle touches; a triangle in several of them is kept once (no shared marks,
-  // so that several threads may ask at once).
+  // Every cell the circle touches; a triangle in several of them is taken only in the first
+  // cell (lowest row, then column) that both it and the circle cover, so that each comes once
+  // without marks shared between threads. Then the circle test, then index order.
   for (int32_t rr = r1; rr <= r2; ++rr) {
     for (int32_t c = c1; c <= c2; ++c) {
       const size_t k = static_cast<size_t>(rr) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
-      for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) wynik.push_back(indeksy_[static_cast<size_t>(j)]);
+      for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
+        const int32_t i = indeksy_[static_cast<size_t>(j)];
+        const Kolo& o = kola_[static_cast<size_t>(i)];
+        // the triangle's first cell as the grid was built
+        const int32_t ci = std::clamp(static_cast<int32_t>((o.X - o.R - x0_) / g_), 0, nx_ - 1);
+        const int32_t ri = std::clamp(static_cast<int32_t>((o.Y - o.R - y0_) / g_), 0, ny_ - 1);
+        if (c != std::max(c1, ci) || rr != std::max(r1, ri)) continue;
+        if (nmtgeo::Odleglosc(cx, cy, o.X, o.Y) < r + o.R) wynik.push_back(i);
+      }
     }
   }
-  std::sort(wynik.begin(), wynik.end());
-  wynik.erase(std::unique(wynik.begin(), wynik.end()), wynik.end());
-  std::erase_if(wynik, [&](int32_t i) {
-    const Kolo& o = kola_[static_cast<size_t>(i)];
-    return !(nmtgeo::Odleglosc(cx, cy, o.X, o.Y) < r + o.R);
-  });
+  // a few dozen at most: insertion
+  for (size_t a = 1; a < wynik.size(); ++a) {
+    const int32_t v = wynik[a];
+    size_t b = a;
+    for (; b > 0 && wynik[b - 1] > v; --b) wynik[b] = wynik[b - 1];
+    wynik[b] = v;
+  }
 }
 
 // ---- the operations ----------------------------------------------------------------------------
@@ -656,19 +687,53 @@ void ObliczTroj2Z(std::string& komunikat) {
   auto siatka = std::make_unique<const TSiatkaKol>(WspP, 0.0);
   zapiszPrzypadek = false;
   // The existing triangles in ordered pieces on worker threads; the pieces' triangles joined in
-  // piece order are those of one pass, in its order. The calling thread runs the first piece and
-  // shows the progress from it.
+  // piece order are those of one pass, in its order. Several pieces a thread even out a machine
+  // whose cores are shared. The calling thread runs the first piece and shows the progress from
+  // it.
   const int32_t n = TEREN.IloscTrojkatow;
-  const int32_t kawalki = rt::IloscKawalkow(n, 20000);
-  // Room in Troj2Z for four calculation triangles an existing triangle (a piece that needs more
-  // keeps the rest in its own list): the list keeps its memory from one calculation to the next,
-  // so most triangles are written once, into memory already in use.
+  const int32_t kawalki = rt::IloscDrobnychKawalkow(n, 5000, 4);
+  // Room in Troj2Z for each piece as a sample of its existing triangles (every eighth) needs,
+  // with a margin (a piece that needs more puts the rest in its blocks): the list keeps its
+  // memory from one calculation to the next, so most triangles are written once, into memory
+  // already in use, and no second list is made.
+  constexpr int64_t kProbka = 8;
   std::vector<Wyjscie> wyjscia(static_cast<size_t>(kawalki));
+  auto probka = [&](int32_t k, int64_t od, int64_t do_) {
+    Wyjscie& w = wyjscia[static_cast<size_t>(k)];
+    w.liczenie = true;
+    wyjscie = &w;
+    std::vector<int32_t> kandydaci;
+    for (int64_t i = od; i < do_; i += kProbka) {
+      const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
+      TWsp9 e;
+      WspTrojkata(et, e);
+      PlaszczyznaTrojkata rzE{e};
+      siatka->Kandydaci(e, 1.0, kandydaci);
+      for (int32_t j : kandydaci) {
+        const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
+        TWsp9 d;
+        WspTrojkata(pt, d);
+        Przetnij(e, rzE, d, pt.Typ, et.Typ);
+      }
+    }
+    w.liczenie = false;
+    wyjscie = nullptr;
+  };
+  try {
+    rt::WKawalkach(n, kawalki, probka);
+  } catch (...) {
+    wyjscie = nullptr;
+    zapiszPrzypadek = true;
+    throw;
+  }
   std::vector<size_t> obszary(wyjscia.size() + 1, 0);
   for (int32_t k = 0; k < kawalki; ++k) {
     int64_t od = 0, do_ = 0;
     rt::ZakresKawalka(n, kawalki, k, od, do_);
-    obszary[static_cast<size_t>(k) + 1] = obszary[static_cast<size_t>(k)] + static_cast<size_t>(4 * (do_ - od));
+    const int64_t wProbce = (do_ - od + kProbka - 1) / kProbka;
+    const double naTrojkat = static_cast<double>(wyjscia[static_cast<size_t>(k)].policzone) / static_cast<double>(std::max<int64_t>(wProbce, 1));
+    obszary[static_cast<size_t>(k) + 1] =
+        obszary[static_cast<size_t>(k)] + static_cast<size_t>(1.1 * naTrojkat * static_cast<double>(do_ - od)) + 64;
   }
   Troj2Z.Dane.resize(obszary.back());
   for (size_t k = 0; k < wyjscia.size(); ++k) {
@@ -706,13 +771,13 @@ void ObliczTroj2Z(std::string& komunikat) {
   }
   siatka.reset();
   // The pieces in order: each one's stretch moved down to follow the previous piece (in piece
-  // order, so that no stretch is overwritten before it has moved), then its own list after it.
-  // When some piece needed its own list, the whole is copied into a new list on the threads.
+  // order, so that no stretch is overwritten before it has moved), then its own blocks after it.
+  // When some piece needed blocks, the whole is copied into a new list on the threads.
   bool nadmiar = false;
   size_t razem = 0;
   for (const Wyjscie& w : wyjscia) {
-    nadmiar = nadmiar || !w.nadmiar.empty();
-    razem += w.ile + w.nadmiar.size();
+    nadmiar = nadmiar || w.wNadmiarze > 0;
+    razem += w.ile + w.wNadmiarze;
     wlpro.PoleOdrzucone += w.odrzucone;
   }
   if (!nadmiar) {
@@ -726,15 +791,17 @@ void ObliczTroj2Z(std::string& komunikat) {
   } else {
     std::vector<size_t> poczatki(wyjscia.size() + 1, 0);
     for (size_t k = 0; k < wyjscia.size(); ++k)
-      poczatki[k + 1] = poczatki[k] + wyjscia[k].ile + wyjscia[k].nadmiar.size();
+      poczatki[k + 1] = poczatki[k] + wyjscia[k].ile + wyjscia[k].wNadmiarze;
     decltype(Troj2Z.Dane) wynik;
     wynik.resize(razem);
     rt::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
       Wyjscie& w = wyjscia[static_cast<size_t>(k)];
       TTroj2Z* d = wynik.data() + poczatki[static_cast<size_t>(k)];
       d = std::copy(w.obszar, w.obszar + w.ile, d);
-      std::copy(w.nadmiar.begin(), w.nadmiar.end(), d);
-      std::vector<TTroj2Z>().swap(w.nadmiar);
+      for (TBlokTroj2Z& b : w.nadmiar) {
+        d = std::copy(b.begin(), b.end(), d);
+        TBlokTroj2Z().swap(b);
+      }
     });
     Troj2Z.Dane.swap(wynik);
   }

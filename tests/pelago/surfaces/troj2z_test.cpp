@@ -2,6 +2,7 @@
 // closed-form wedges and a polygon clip computed here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -304,15 +305,17 @@ TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
 
 // Large surfaces run the calculation in pieces on worker threads: the calculation triangles,
 // their order, the volumes, the extent, the sums and the outlines must equal one pass over the
-// same pairs. Three layouts: about four calculation triangles an existing one, many more (a
-// fine design over a coarse ground: the pieces run past the room set aside for them), and far
-// fewer (a design over part of the ground: the pieces' stretches are moved together).
+// same pairs. Four layouts: about four calculation triangles an existing one, many more (a
+// fine design over a coarse ground), far fewer (a design over part of the ground: the pieces'
+// stretches are moved together), and a fine design over ground cells in columns 1 to 3, which
+// the sample of every eighth existing triangle that sets each piece's room aside never reads
+// (pieces of 40 from a row of 80: the pieces run past their room into their blocks).
 TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
   auto teren = [](double x, double y) { return 100 + 0.5 * std::sin(x / 7) + 0.4 * std::cos(y / 5); };
   auto proj = [](double x, double y) { return 100 + 0.01 * (x - y); };
-  // k x k cells of side a from (o, o), two triangles a cell.
-  auto siatka = [](TZbiorNMT& z, int k, double a, double o, bool przekatna, double (*f)(double, double)) {
-    for (int j = 0; j < k; ++j) {
+  // k x ky cells (ky 0: k) of side a from (o, o), two triangles a cell.
+  auto siatka = [](TZbiorNMT& z, int k, double a, double o, bool przekatna, double (*f)(double, double), int ky = 0) {
+    for (int j = 0; j < (ky > 0 ? ky : k); ++j) {
       for (int i = 0; i < k; ++i) {
         const double x = o + i * a, y = o + j * a;
         if (przekatna) {
@@ -328,18 +331,20 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
   struct Uklad {
     const char* nazwa;
     int kT;  // ground: kT x kT cells of 1 m from (0, 0)
-    int kP;  // design: kP x kP cells of aP from (oP, oP)
+    int kP;  // design: kP x kPy cells (kPy 0: kP) of aP from (oP, oP)
     double aP, oP;
     int64_t kawalek;  // piece size of the calculation
+    int kPy = 0;
   };
   const Uklad uklady[] = {{"four a triangle", 60, 60, 1.0, 0.5, 1000},
                           {"fine design", 14, 50, 0.25, 0.3, 40},
-                          {"design over a part", 40, 16, 1.0, 12.5, 300}};
+                          {"design over a part", 40, 16, 1.0, 12.5, 300},
+                          {"a design the sample misses", 40, 11, 0.25, 1.1, 40, 140}};
   for (const Uklad& u : uklady) {
     SCOPED_TRACE(u.nazwa);
     testy::CzystyModel();
     siatka(TEREN, u.kT, 1.0, 0.0, true, +teren);
-    siatka(WspP, u.kP, u.aP, u.oP, false, +proj);
+    siatka(WspP, u.kP, u.aP, u.oP, false, +proj, u.kPy);
     rt::UstawMinimumKawalka(u.kawalek);
     std::string kom;
     ObliczTroj2Z(kom);
@@ -384,7 +389,7 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
     // order, so any other order would show in the last bits).
     WyznaczZakresTroj2Z();
     EXPECT_EQ(ZakresTroj2Z, zakres);
-    EXPECT_GT(zakres.Xmax - zakres.Xmin, 10.0);
+    EXPECT_GT(std::max(zakres.Xmax - zakres.Xmin, zakres.Ymax - zakres.Ymin), 10.0);
     SumujTroj2Z();
     const TSumyTroj2Z& s1 = SumyTroj2Z;
     EXPECT_EQ(s1.Pole, sumy.Pole);
