@@ -54,7 +54,7 @@ void Rozmiar(std::vector<T>& v, size_t n) {
 
 }  // namespace
 
-inline void TIndeksRysunku::Zapisz(int32_t i, double a, double b, double c, double d, TZakres& z) {
+void TIndeksRysunku::Zapisz(int32_t i, double a, double b, double c, double d, TZakres& z) {
   if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d))) {
     // an item of no finite box is drawn whenever part of the list is
     a = b = -std::numeric_limits<double>::max();
