@@ -22,15 +22,17 @@ bool& ZapisPozaPamieciaPodreczna() {
 
 PlikWyjsciowy::~PlikWyjsciowy() {
   Porzuc();
-  std::free(bufor_);
+  std::free(bufory_[0]);
+  std::free(bufory_[1]);
 }
 
 bool PlikWyjsciowy::Otworz(const std::string& sciezka) {
   Porzuc();
-  if (bufor_ == nullptr) {
-    bufor_ = static_cast<char*>(std::aligned_alloc(kBlok, kBufor));
-    if (bufor_ == nullptr) return false;
+  for (char*& b : bufory_) {
+    if (b == nullptr) b = static_cast<char*>(std::aligned_alloc(kBlok, kBufor));
+    if (b == nullptr) return false;
   }
+  bufor_ = bufory_[0];
   pojemnosc_ = kBufor;
   n_ = 0;
   blad_ = false;
@@ -76,24 +78,79 @@ bool PlikWyjsciowy::Pisz(const char* p, size_t k) {
   return !blad_;
 }
 
+void PlikWyjsciowy::Watek() {
+  std::unique_lock<std::mutex> z(m_);
+  for (;;) {
+    cv_.wait(z, [this] { return zadanie_ || stop_; });
+    if (!zadanie_) return;
+    const char* p = doZapisu_;
+    const size_t k = ileDoZapisu_;
+    z.unlock();
+    // blad_ and bezposredni_ are the thread's while it writes: the other side waits (Czekaj)
+    // before it reads them
+    Pisz(p, k);
+    z.lock();
+    zadanie_ = false;
+    cv_.notify_all();
+  }
+}
+
+void PlikWyjsciowy::Czekaj() {
+  if (!watek_.joinable()) return;
+  std::unique_lock<std::mutex> z(m_);
+  cv_.wait(z, [this] { return !zadanie_; });
+}
+
 void PlikWyjsciowy::Oproznij() {
+  Czekaj();
   if (fd_ < 0 || blad_) {
     n_ = 0;  // nothing more reaches the file; the writer reports the fault at the end
     return;
   }
-  // past the cache only whole blocks from a block's start: the rest waits for more bytes
+  // past the cache only whole blocks from a block's start: the rest waits for more bytes in the
+  // other buffer
   const size_t k = bezposredni_ ? n_ / kBlok * kBlok : n_;
-  Pisz(bufor_, k);
-  const size_t reszta = blad_ ? 0 : n_ - k;
-  if (reszta > 0) std::memmove(bufor_, bufor_ + k, reszta);
+  char* const inny = bufor_ == bufory_[0] ? bufory_[1] : bufory_[0];
+  const size_t reszta = n_ - k;
+  if (reszta > 0) std::memcpy(inny, bufor_ + k, reszta);
+  if (!watek_.joinable()) {
+    stop_ = false;
+    watek_ = std::thread([this] { Watek(); });
+  }
+  {
+    const std::lock_guard<std::mutex> z(m_);
+    doZapisu_ = bufor_;
+    ileDoZapisu_ = k;
+    zadanie_ = true;
+  }
+  cv_.notify_all();
+  bufor_ = inny;
   n_ = reszta;
+}
+
+void PlikWyjsciowy::Zatrzymaj() {
+  if (!watek_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> z(m_);
+    stop_ = true;
+  }
+  cv_.notify_all();
+  watek_.join();
+  zadanie_ = false;
 }
 
 bool PlikWyjsciowy::Zamknij() {
   if (fd_ < 0) return false;
-  Oproznij();
+  Czekaj();
+  Zatrzymaj();
+  // the last bytes here: whole blocks past the cache, the last part of a block through it
+  if (!blad_ && bezposredni_) {
+    const size_t k = n_ / kBlok * kBlok;
+    Pisz(bufor_, k);
+    std::memmove(bufor_, bufor_ + k, n_ - k);
+    n_ -= k;
+  }
 #ifdef O_DIRECT
-  // the last part of a block goes through the cache
   if (n_ > 0 && bezposredni_ && !blad_) {
     bezposredni_ = false;
     if (::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_DIRECT) != 0) blad_ = true;
@@ -107,6 +164,8 @@ bool PlikWyjsciowy::Zamknij() {
 }
 
 void PlikWyjsciowy::Porzuc() {
+  Czekaj();
+  Zatrzymaj();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   n_ = 0;

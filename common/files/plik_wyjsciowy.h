@@ -4,12 +4,17 @@
 // system's file cache (O_DIRECT) where the file system takes such writes, and through the cache
 // otherwise. A file of hundreds of MB written through the cache costs its copy into as many new
 // cache pages, which on a virtual machine short of memory took 10 - 20 times the CPU of the same
-// write past the cache (bench/README.md, pelago_model_file).
+// write past the cache (bench/README.md, pelago_model_file). Such a write waits for the disk: a
+// file longer than the buffer is written by a second thread from one buffer while the writer
+// fills the other.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace files {
 
@@ -51,15 +56,27 @@ class PlikWyjsciowy {
   bool PozaPamieciaPodreczna() const { return bezposredni_; }
 
  private:
-  void Oproznij();  // the whole blocks of the buffer into the file
-  bool Pisz(const char* p, size_t k);
+  void Oproznij();  // the whole blocks of the buffer to the file, the rest into the other buffer
+  bool Pisz(const char* p, size_t k);  // (the thread's write, or the last one after it stopped)
+  void Czekaj();    // until the thread wrote what it was given
+  void Zatrzymaj();  // the thread ends (after Czekaj)
+  void Watek();
 
   int fd_ = -1;
   bool bezposredni_ = false;
   bool blad_ = false;
-  char* bufor_ = nullptr;
+  char* bufory_[2] = {nullptr, nullptr};
+  char* bufor_ = nullptr;  // the one being filled
   size_t n_ = 0;
   size_t pojemnosc_ = 0;
+  // the second thread and what it is given: bytes to write, or the end
+  std::thread watek_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  const char* doZapisu_ = nullptr;
+  size_t ileDoZapisu_ = 0;
+  bool zadanie_ = false;
+  bool stop_ = false;
 };
 
 }  // namespace files
