@@ -121,6 +121,7 @@ void BM_EksportPlanuTEREN(benchmark::State& s) {
   files::ZapisPozaPamieciaPodreczna() = true;
   s.counters["trojkaty"] = TEREN.IloscTrojkatow;
   Liczniki(s);
+  s.counters["watki"] = 2;  // the entities made in one, the file written by a second
 }
 BENCHMARK(BM_EksportPlanuTEREN)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
@@ -139,6 +140,7 @@ void BM_TrojkatyDXF(benchmark::State& s) {
   files::ZapisPozaPamieciaPodreczna() = true;
   s.counters["trojkaty"] = WspP.IloscTrojkatow;
   Liczniki(s);
+  s.counters["watki"] = 2;  // the entities made in one, the file written by a second
 }
 BENCHMARK(BM_TrojkatyDXF)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 

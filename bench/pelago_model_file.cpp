@@ -122,6 +122,7 @@ void BM_PelagoZapiszModel(benchmark::State& state) {
   }
   files::ZapisPozaPamieciaPodreczna() = true;
   Liczniki(state);
+  state.counters["watki"] = 2;  // the records made in one, the file written by a second
 }
 BENCHMARK(BM_PelagoZapiszModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
