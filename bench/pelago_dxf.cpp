@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "common/files/linie_danych.h"
+#include "common/files/plik_wyjsciowy.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/zmienne_prog.h"
@@ -78,8 +79,34 @@ void Liczniki(benchmark::State& s) {
   s.counters["MB"] = static_cast<double>(std::filesystem::file_size(Plik(), ec)) / 1e6;
 }
 
+// Limit: the bytes of the last export written again in 1 MB writes; argument 0: through the
+// file cache (fwrite), 1: as the exports write them (past the cache), the bytes already made.
+void LimitZapisBajtow(benchmark::State& s) {
+  std::string b;
+  files::CzytajBajtyPliku(Plik(), b);
+  const std::string cel = Plik() + ".kopia";
+  for (auto _ : s) {
+    if (s.range(0) == 0) {
+      std::FILE* f = std::fopen(cel.c_str(), "wb");
+      for (size_t i = 0; i < b.size(); i += 1u << 20) std::fwrite(b.data() + i, 1, std::min<size_t>(1u << 20, b.size() - i), f);
+      std::fclose(f);
+    } else {
+      std::fclose(std::fopen(cel.c_str(), "wb"));
+      files::PlikWyjsciowy f;
+      f.Otworz(cel);
+      for (size_t i = 0; i < b.size(); i += 1u << 20) f.Dopisz(std::string_view(b).substr(i, 1u << 20));
+      if (!f.Zamknij()) s.SkipWithError("zapis");
+    }
+  }
+  std::filesystem::remove(cel);
+  Liczniki(s);
+  if (s.range(0) == 1) std::filesystem::remove(Plik());
+}
+
 // The plan export of the TEREN with levels, numbers and descriptions written as texts; no bitmap
-// (the canvas side costs nothing here).
+// (the canvas side costs nothing here). Argument 0: every byte through the file cache (the
+// reference of the same run), 1: the program (whole blocks past the cache); the same for the
+// triangles.
 void BM_EksportPlanuTEREN(benchmark::State& s) {
   ZmienneProg.NowyModel();
   Model(TEREN, kN, kN);
@@ -87,40 +114,38 @@ void BM_EksportPlanuTEREN(benchmark::State& s) {
   Ekran() = {};
   PodlaczDXFEkranu();
   std::string k;
+  files::ZapisPozaPamieciaPodreczna() = s.range(0) != 0;
   for (auto _ : s) {
     if (!EksportPlanuDXF(Plik(), [] { RysujTEREN(); }, k)) s.SkipWithError(k.c_str());
   }
+  files::ZapisPozaPamieciaPodreczna() = true;
   s.counters["trojkaty"] = TEREN.IloscTrojkatow;
   Liczniki(s);
+  s.counters["watki"] = 2;  // the entities made in one, the file written by a second
 }
-BENCHMARK(BM_EksportPlanuTEREN)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+BENCHMARK(BM_EksportPlanuTEREN)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+
+// The limit beside the plan export (its 1.77 GB).
+void BM_LimitZapisPlanu(benchmark::State& s) { LimitZapisBajtow(s); }
+BENCHMARK(BM_LimitZapisPlanu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 // ZPDXF without its dialog: the triangles as closed 3D polylines.
 void BM_TrojkatyDXF(benchmark::State& s) {
   ZmienneProg.NowyModel();
   Model(WspP, kN, kN);
+  files::ZapisPozaPamieciaPodreczna() = s.range(0) != 0;
   for (auto _ : s) {
     if (!ZapiszTrojkaty3D(WspP, Plik())) s.SkipWithError("zapis");
   }
+  files::ZapisPozaPamieciaPodreczna() = true;
   s.counters["trojkaty"] = WspP.IloscTrojkatow;
   Liczniki(s);
+  s.counters["watki"] = 2;  // the entities made in one, the file written by a second
 }
-BENCHMARK(BM_TrojkatyDXF)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+BENCHMARK(BM_TrojkatyDXF)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
-// Limit: the bytes of the last export written again (1 MB writes).
-void BM_LimitZapisBajtow(benchmark::State& s) {
-  std::string b;
-  files::CzytajBajtyPliku(Plik(), b);
-  const std::string cel = Plik() + ".kopia";
-  for (auto _ : s) {
-    std::FILE* f = std::fopen(cel.c_str(), "wb");
-    for (size_t i = 0; i < b.size(); i += 1u << 20) std::fwrite(b.data() + i, 1, std::min<size_t>(1u << 20, b.size() - i), f);
-    std::fclose(f);
-  }
-  std::filesystem::remove(cel);
-  Liczniki(s);
-  std::filesystem::remove(Plik());
-}
-BENCHMARK(BM_LimitZapisBajtow)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+// The limit beside the triangles (their 1.12 GB).
+void BM_LimitZapisBajtow(benchmark::State& s) { LimitZapisBajtow(s); }
+BENCHMARK(BM_LimitZapisBajtow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "common/files/linie_danych.h"
+#include "common/files/plik_wyjsciowy.h"
 #include "common/files/sekcje_tin.h"
 
 #include "pelago/core/zmienne.h"
@@ -149,15 +150,21 @@ double PamiecZbioruMB(const TZbiorNMT& z) {
   return b / 1e6;
 }
 
+// The save as the menu's "Zapisz" runs it; argument 0: every byte through the file cache (the
+// writes as the standard library makes them, the reference of the same run), 1: the program
+// (whole blocks past the cache).
 void BM_PelagoZapiszModel(benchmark::State& state) {
   DuzyModel();
   std::string m;
+  files::ZapisPozaPamieciaPodreczna() = state.range(0) != 0;
   for (auto _ : state) {
     if (!pliki::ZapiszProjektNMT(Plik(), m)) state.SkipWithError(m.c_str());
   }
+  files::ZapisPozaPamieciaPodreczna() = true;
   Liczniki(state);
+  state.counters["watki"] = 2;  // the records made in one, the file written by a second
 }
-BENCHMARK(BM_PelagoZapiszModel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+BENCHMARK(BM_PelagoZapiszModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 // The open of a model file (argument 0: 0 the grid's, 1 the survey strings'): the read with its
 // repair; with okno, also the window's step that follows it (UstawAktywnyTeren: the active
@@ -308,20 +315,30 @@ void BM_Tarvo2WczytajNMT(benchmark::State& s) {
 }
 BENCHMARK(BM_Tarvo2WczytajNMT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
-// Limit: the same bytes written into a new file (1 MB writes) and put in place.
+// Limit: the same bytes written into a new file in 1 MB writes; argument 0: through the file
+// cache (fwrite), 1: as the save writes them (the output file past the cache), the bytes
+// already made.
 void BM_LimitZapisBajtow(benchmark::State& s) {
   std::string b;
   files::CzytajBajtyPliku(Plik(), b);
   const std::string cel = Plik() + ".kopia";
   for (auto _ : s) {
-    std::FILE* f = std::fopen(cel.c_str(), "wb");
-    for (size_t i = 0; i < b.size(); i += 1u << 20) std::fwrite(b.data() + i, 1, std::min<size_t>(1u << 20, b.size() - i), f);
-    std::fclose(f);
+    if (s.range(0) == 0) {
+      std::FILE* f = std::fopen(cel.c_str(), "wb");
+      for (size_t i = 0; i < b.size(); i += 1u << 20) std::fwrite(b.data() + i, 1, std::min<size_t>(1u << 20, b.size() - i), f);
+      std::fclose(f);
+    } else {
+      std::fclose(std::fopen(cel.c_str(), "wb"));
+      files::PlikWyjsciowy f;
+      f.Otworz(cel);
+      for (size_t i = 0; i < b.size(); i += 1u << 20) f.Dopisz(std::string_view(b).substr(i, 1u << 20));
+      if (!f.Zamknij()) s.SkipWithError("zapis");
+    }
   }
   std::filesystem::remove(cel);
   Liczniki(s);
-  std::filesystem::remove(Plik());
+  if (s.range(0) == 1) std::filesystem::remove(Plik());
 }
-BENCHMARK(BM_LimitZapisBajtow)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+BENCHMARK(BM_LimitZapisBajtow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 }  // namespace

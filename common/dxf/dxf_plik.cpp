@@ -19,10 +19,7 @@ bool DxfPlik::Otworz(const std::string& cel) {
   cel_ = std::filesystem::path(cel);
   blad_zapisu_ = false;
   if (!zapis_.Otworz(cel, blad_)) return false;
-  plik_.clear();
-  plik_.open(zapis_.Tymczasowy(), std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!plik_.is_open()) {
-    plik_.clear();
+  if (!plik_.Otworz(zapis_.Tymczasowy())) {
     zapis_.Porzuc();
     blad_ = "Nie można utworzyć pliku " + cel;
     return false;
@@ -30,7 +27,6 @@ bool DxfPlik::Otworz(const std::string& cel) {
   otwarty_ = true;
   nieskonczona_ = false;
   blad_.clear();
-  bufor_.clear();
   // The code page first, so that other readers show the Polish letters of the windows-1250 texts.
   for (const char* w : {"0", "SECTION", "2", "HEADER", "9", "$DWGCODEPAGE", "3", "ANSI_1250", "0",
                         "ENDSEC", "0", "SECTION", "2", "ENTITIES"})
@@ -47,12 +43,7 @@ bool DxfPlik::Zamknij() {
   Wiersz("ENDSEC");
   Wiersz("0");
   Wiersz("EOF");
-  Oproznij();
-  plik_.flush();
-  if (!plik_) blad_zapisu_ = true;
-  plik_.close();
-  if (plik_.fail()) blad_zapisu_ = true;
-  plik_.clear();
+  if (!plik_.Zamknij()) blad_zapisu_ = true;
   otwarty_ = false;
   const std::string nazwa = cel_.string();
   if (blad_zapisu_) {
@@ -68,27 +59,16 @@ bool DxfPlik::Zamknij() {
 }
 
 void DxfPlik::Porzuc() {
-  bufor_.clear();
   if (!otwarty_) return;
-  plik_.close();
-  plik_.clear();
+  plik_.Porzuc();
   otwarty_ = false;
   zapis_.Porzuc();
 }
 
 void DxfPlik::Wiersz(std::string_view bajty) {
   if (!otwarty_ || blad_zapisu_) return;
-  bufor_.append(bajty);
-  bufor_.append("\r\n", 2);
-  if (bufor_.size() >= (1u << 20)) Oproznij();
-}
-
-void DxfPlik::Oproznij() {
-  if (!bufor_.empty() && !blad_zapisu_) {
-    plik_.write(bufor_.data(), static_cast<std::streamsize>(bufor_.size()));
-    if (!plik_) blad_zapisu_ = true;
-  }
-  bufor_.clear();
+  plik_.Dopisz(bajty);
+  plik_.Dopisz("\r\n");
 }
 
 namespace {
@@ -217,30 +197,30 @@ size_t LiczbaStala(double v, char* out) {
 
 }  // namespace
 
-// One entity made in place and appended to the buffer at once: the same lines as a Wiersz each.
-// A number that is not finite stops the export (the entity and everything after it is dropped).
+// One entity made in place, straight in the file's buffer, and taken at once: the same lines as
+// a Wiersz each. A number that is not finite stops the export (the entity and everything after
+// it is dropped).
 class DxfPlik::Encja {
  public:
-  explicit Encja(DxfPlik& d) : d_(d) {}
+  explicit Encja(DxfPlik& d) : d_(d), b_(d.plik_.Miejsce(kRozmiar)) {}
   Encja(const Encja&) = delete;
   Encja& operator=(const Encja&) = delete;
   ~Encja() {
     if (d_.blad_zapisu_) return;
-    d_.bufor_.append(b_, n_);
-    if (d_.bufor_.size() >= (1u << 20)) d_.Oproznij();
+    d_.plik_.Dodano(n_);
   }
   // Lines as they are, each with its CR LF.
   void Surowe(std::string_view t) {
     if (Miejsce(t.size())) Dodaj(t);
-    else d_.bufor_.append(t);
+    else Obok(t);
   }
   void Wiersz(std::string_view t) {
     if (Miejsce(t.size() + 2)) {
       Dodaj(t);
       Dodaj("\r\n");
     } else {
-      d_.bufor_.append(t);
-      d_.bufor_.append("\r\n", 2);
+      Obok(t);
+      Obok("\r\n");
     }
   }
   // UTF-8 text as windows-1250.
@@ -250,7 +230,7 @@ class DxfPlik::Encja {
   }
   void Calkowita(int32_t v) {
     Miejsce(16);
-    n_ = static_cast<size_t>(std::to_chars(b_ + n_, b_ + sizeof b_, v).ptr - b_);
+    n_ = static_cast<size_t>(std::to_chars(b_ + n_, b_ + kRozmiar, v).ptr - b_);
     Dodaj("\r\n");
   }
   // The 23-character scientific form (FormatDxfNumber).
@@ -326,17 +306,26 @@ class DxfPlik::Encja {
   // Room for k more bytes: the bytes made so far go to the buffer when there is none; false when
   // k does not fit at all.
   bool Miejsce(size_t k) {
-    if (n_ + k <= sizeof b_) return true;
-    d_.bufor_.append(b_, n_);
+    if (n_ + k <= kRozmiar) return true;
+    d_.plik_.Dodano(n_);
     n_ = 0;
-    return k <= sizeof b_;
+    const bool miesci = k <= kRozmiar;
+    if (miesci) b_ = d_.plik_.Miejsce(kRozmiar);
+    return miesci;
+  }
+  // Bytes too long for the room, after those taken (Miejsce took them): straight into the file,
+  // and new room after them.
+  void Obok(std::string_view t) {
+    d_.plik_.Dopisz(t);
+    b_ = d_.plik_.Miejsce(kRozmiar);
   }
   void Dodaj(std::string_view t) {
     std::memcpy(b_ + n_, t.data(), t.size());
     n_ += t.size();
   }
+  static constexpr size_t kRozmiar = 2048;
   DxfPlik& d_;
-  char b_[2048];
+  char* b_;  // room for kRozmiar bytes in the file's buffer
   size_t n_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/files/plik_wyjsciowy.h"
 #include "common/files/zapis_bezpieczny.h"
 #include "common/platform/color.h"
 
@@ -63,10 +64,8 @@ class DxfPlik {
  private:
   class Encja;  // one entity made in place
   void Wiersz(std::string_view bajty);           // one line as it is, CR LF added
-  void Oproznij();                               // the buffered lines into the file
 
-  std::ofstream plik_;
-  std::string bufor_;  // lines not yet written (up to about 1 MB)
+  files::PlikWyjsciowy plik_;  // the temporary file
   std::filesystem::path cel_;
   files::ZapisBezpieczny zapis_;
   bool otwarty_ = false;

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "common/files/plik_wyjsciowy.h"
 #include "common/files/zapis_bezpieczny.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
@@ -24,27 +25,9 @@
 namespace files {
 
 PisarzLinii::PisarzLinii() = default;
-PisarzLinii::~PisarzLinii() {
-  if (plik_ != nullptr) std::fclose(plik_);
-}
-PisarzLinii::PisarzLinii(PisarzLinii&& o) noexcept
-    : linie_(std::move(o.linie_)), zapis_(std::move(o.zapis_)), plik_(o.plik_), bufor_(std::move(o.bufor_)),
-      bladZapisu_(o.bladZapisu_), sciezka_(std::move(o.sciezka_)) {
-  o.plik_ = nullptr;
-}
-PisarzLinii& PisarzLinii::operator=(PisarzLinii&& o) noexcept {
-  if (this != &o) {
-    if (plik_ != nullptr) std::fclose(plik_);
-    linie_ = std::move(o.linie_);
-    zapis_ = std::move(o.zapis_);
-    plik_ = o.plik_;
-    o.plik_ = nullptr;
-    bufor_ = std::move(o.bufor_);
-    bladZapisu_ = o.bladZapisu_;
-    sciezka_ = std::move(o.sciezka_);
-  }
-  return *this;
-}
+PisarzLinii::~PisarzLinii() = default;
+PisarzLinii::PisarzLinii(PisarzLinii&& o) noexcept = default;
+PisarzLinii& PisarzLinii::operator=(PisarzLinii&& o) noexcept = default;
 
 namespace {
 bool Ascii(std::string_view s) {
@@ -54,27 +37,31 @@ bool Ascii(std::string_view s) {
 }
 }  // namespace
 
-void PisarzLinii::Oproznij() {
-  if (plik_ == nullptr || bufor_.empty()) return;
-  if (std::fwrite(bufor_.data(), 1, bufor_.size(), plik_) != bufor_.size()) bladZapisu_ = true;
-  bufor_.clear();
-}
-
 void PisarzLinii::ZapiszLinie(std::string_view tekst) {
-  if (plik_ == nullptr) {
+  if (!plik_) {
     linie_.emplace_back(tekst);
     return;
   }
-  if (Ascii(tekst)) bufor_.append(tekst);
-  else bufor_ += txt::Utf8ToCp1250(tekst);
-  bufor_ += "\r\n";
-  if (bufor_.size() >= (1u << 20)) Oproznij();
+  if (Ascii(tekst)) {
+    if (tekst.size() + 2 <= PlikWyjsciowy::kMaksMiejsce) {
+      char* m = plik_->Miejsce(tekst.size() + 2);
+      if (!tekst.empty()) std::memcpy(m, tekst.data(), tekst.size());
+      m[tekst.size()] = '\r';
+      m[tekst.size() + 1] = '\n';
+      plik_->Dodano(tekst.size() + 2);
+      return;
+    }
+    plik_->Dopisz(tekst);
+  } else {
+    plik_->Dopisz(txt::Utf8ToCp1250(tekst));
+  }
+  plik_->Dopisz("\r\n");
 }
 
 void PisarzLinii::ZapiszTN(bool b) { ZapiszLinie(b ? "T" : "N"); }
 
 void PisarzLinii::ZapiszLinieAscii(std::string_view linie) {
-  if (plik_ == nullptr) {
+  if (!plik_) {
     while (!linie.empty()) {
       const size_t k = linie.find("\r\n");
       linie_.emplace_back(linie.substr(0, k));
@@ -83,8 +70,7 @@ void PisarzLinii::ZapiszLinieAscii(std::string_view linie) {
     }
     return;
   }
-  bufor_.append(linie);
-  if (bufor_.size() >= (1u << 20)) Oproznij();
+  plik_->Dopisz(linie);
 }
 
 bool PisarzLinii::OtworzPlik(const std::string& sciezka, std::string& blad) {
@@ -93,33 +79,27 @@ bool PisarzLinii::OtworzPlik(const std::string& sciezka, std::string& blad) {
     zapis_.reset();
     return false;
   }
-  plik_ = std::fopen(zapis_->Tymczasowy().c_str(), "wb");
-  if (plik_ == nullptr) {
+  plik_ = std::make_unique<PlikWyjsciowy>();
+  if (!plik_->Otworz(zapis_->Tymczasowy())) {
     blad = "Nie można utworzyć pliku " + sciezka + ".";
+    plik_.reset();
     zapis_.reset();
     return false;
   }
   sciezka_ = sciezka;
-  bladZapisu_ = false;
-  bufor_.reserve(1u << 20);
-  for (const auto& l : linie_) {
-    bufor_ += txt::Utf8ToCp1250(l);
-    bufor_ += "\r\n";
-  }
-  linie_.clear();
+  std::vector<std::string> dotad;
+  dotad.swap(linie_);
+  for (const auto& l : dotad) ZapiszLinie(l);
   return true;
 }
 
 bool PisarzLinii::Zatwierdz(std::string& blad) {
-  if (plik_ == nullptr || !zapis_) {
+  if (!plik_ || !zapis_) {
     blad = "Nie można zapisać pliku " + sciezka_ + ".";
     return false;
   }
-  Oproznij();
-  bool ok = !bladZapisu_;
-  ok = std::fflush(plik_) == 0 && ok;
-  ok = std::fclose(plik_) == 0 && ok;
-  plik_ = nullptr;
+  const bool ok = plik_->Zamknij();
+  plik_.reset();
   if (!ok) {
     blad = "Błąd zapisu pliku " + sciezka_ + ".";
     zapis_.reset();  // the temporary file goes, the target stays

@@ -78,6 +78,7 @@ std::string PowodOdrzuceniaPliku(const PlikDoOdczytu& plik, std::string_view rod
                                  const std::function<bool(std::string_view)>& naglowek, bool zera = true);
 
 class ZapisBezpieczny;
+class PlikWyjsciowy;
 
 // Output of the section writers: the lines of a data file, or of one listing for a report
 // window. Held in memory, or (for large files) streamed into the file as they come.
@@ -107,15 +108,14 @@ class PisarzLinii {
   // kept. A writer dropped before Zatwierdz leaves the old file as it was.
   bool OtworzPlik(const std::string& sciezka, std::string& blad);
   bool Zatwierdz(std::string& blad);
+  // While streaming, the file's output: a writer that makes its records in place writes them
+  // straight into its buffer (ASCII lines, each ending in CR LF); null when the lines are kept.
+  PlikWyjsciowy* Wyjscie() { return plik_.get(); }
 
  private:
-  void Oproznij();
-
   std::vector<std::string> linie_;
   std::unique_ptr<ZapisBezpieczny> zapis_;
-  std::FILE* plik_ = nullptr;
-  std::string bufor_;
-  bool bladZapisu_ = false;
+  std::unique_ptr<PlikWyjsciowy> plik_;
   std::string sciezka_;
 };
 

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
+#include "common/files/plik_wyjsciowy.h"
 #include "common/files/zapis_bezpieczny.h"
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
@@ -53,23 +56,33 @@ void Naglowek(PisarzLinii& w) {
   w.ZapiszPusta();
 }
 
-// The lines of one record of the model file made in place and handed to the writer at once:
-// the same bytes as a ZapiszLinie a line. A text that is not ASCII goes the writer's way.
+// The lines of the records of the model file made in place, straight in the output's buffer
+// while the file is streamed (else in a buffer of its own handed to the writer): the same bytes
+// as a ZapiszLinie a line. A text that is not ASCII goes the writer's way.
 class Rekord {
  public:
-  explicit Rekord(PisarzLinii& w) : w_(w) {}
+  explicit Rekord(PisarzLinii& w) : w_(w), wyj_(w.Wyjscie()) { Nowe(); }
   Rekord(const Rekord&) = delete;
   Rekord& operator=(const Rekord&) = delete;
-  ~Rekord() { Oddaj(); }
+  ~Rekord() {
+    if (n_ > 0) Oddaj();
+  }
 
   void F3(double v) {
     Miejsce(64 + 2);
     n_ += F3Pliku(v, b_ + n_);
     KoniecLinii();
   }
+  // A number's text made before (at most 30 characters).
+  void Gotowy(const char* t, size_t k) {
+    Miejsce(32);
+    std::memcpy(b_ + n_, t, k);
+    n_ += k;
+    KoniecLinii();
+  }
   void Calk(int64_t v) {
     Miejsce(24);
-    n_ = static_cast<size_t>(std::to_chars(b_ + n_, b_ + sizeof b_, v).ptr - b_);
+    n_ = static_cast<size_t>(std::to_chars(b_ + n_, b_ + kRozmiar, v).ptr - b_);
     KoniecLinii();
   }
   void TN(uint8_t b) {
@@ -77,38 +90,54 @@ class Rekord {
     b_[n_++] = b != 0 ? 'T' : 'N';
     KoniecLinii();
   }
+  // Lines made whole before (at most 64 bytes).
+  void Linie(std::string_view t) {
+    Miejsce(64);
+    std::memcpy(b_ + n_, t.data(), t.size());
+    n_ += t.size();
+  }
   void Tekst(std::string_view t) {
-    bool ascii = t.size() + 2 <= sizeof b_;
+    bool ascii = t.size() + 2 <= kRozmiar;
     for (size_t i = 0; ascii && i < t.size(); ++i) ascii = static_cast<unsigned char>(t[i]) < 0x80;
     if (!ascii) {
       Oddaj();
       w_.ZapiszLinie(t);
+      Nowe();
       return;
     }
     Miejsce(t.size() + 2);
-    std::memcpy(b_ + n_, t.data(), t.size());
+    if (!t.empty()) std::memcpy(b_ + n_, t.data(), t.size());
     n_ += t.size();
     KoniecLinii();
   }
-  void Oddaj() {
-    if (n_ > 0) w_.ZapiszLinieAscii(std::string_view(b_, n_));
-    n_ = 0;
-  }
 
  private:
+  static constexpr size_t kRozmiar = 4096;
+  // The bytes made so far to the writer.
+  void Oddaj() {
+    if (wyj_ != nullptr) wyj_->Dodano(n_);
+    else if (n_ > 0) w_.ZapiszLinieAscii(std::string_view(b_, n_));
+    n_ = 0;
+  }
+  void Nowe() { b_ = wyj_ != nullptr ? wyj_->Miejsce(kRozmiar) : wlasny_; }
   void Miejsce(size_t k) {
-    if (n_ + k > sizeof b_) Oddaj();
+    if (n_ + k > kRozmiar) {
+      Oddaj();
+      Nowe();
+    }
   }
   // (Miejsce made room for the line and its end before it was written: n_ + 2 never passes the
   // buffer; the test says so to the compiler)
   void KoniecLinii() {
-    if (n_ + 2 > sizeof b_) std::abort();
+    if (n_ + 2 > kRozmiar) std::abort();
     b_[n_++] = '\r';
     b_[n_++] = '\n';
   }
   PisarzLinii& w_;
-  char b_[4096];
+  files::PlikWyjsciowy* const wyj_;
+  char* b_ = nullptr;
   size_t n_ = 0;
+  char wlasny_[kRozmiar];
 };
 
 // The last text of a value that repeats from record to record (a colour, a surface type).
@@ -131,17 +160,43 @@ class OstatniTekst {
   bool jest_ = false;
 };
 
-void Punkty(PisarzLinii& w, const char* tag, const TZbiorNMT& z) {
+// The texts of a point's three numbers as its record wrote them (length 0: not kept), for the
+// lines that end in the point: each coordinate of the model is written four times on average
+// (its point and three lines), so it is made once.
+struct TekstyPunktu {
+  uint8_t n[3];
+  char t[3][15];
+};
+
+// The bits of a number: a line's end takes its point's text only where it holds that very value.
+inline uint64_t Bity(double v) {
+  uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+void Punkty(PisarzLinii& w, const char* tag, const TZbiorNMT& z, std::vector<TekstyPunktu>* teksty = nullptr) {
   const double ox = PrzesuniecieX(), oy = PrzesuniecieY();
   Tag(w, tag);
   Calk(w, z.IloscPunktow);
+  if (teksty != nullptr) teksty->resize(static_cast<size_t>(std::max(z.IloscPunktow, 0)));
   {
     Rekord r(w);
     for (int32_t i = 0; i < z.IloscPunktow; ++i) {
       const TPunktNMT& p = z.Punkty[static_cast<size_t>(i)];
-      r.F3(p.X + ox);
-      r.F3(p.Y + oy);
-      r.F3(p.Z);
+      const double v[3] = {p.X + ox, p.Y + oy, p.Z};
+      if (teksty != nullptr) {
+        TekstyPunktu& t = (*teksty)[static_cast<size_t>(i)];
+        for (int k = 0; k < 3; ++k) {
+          char b[64];
+          const size_t n = F3Pliku(v[k], b);
+          t.n[k] = n <= sizeof t.t[k] ? static_cast<uint8_t>(n) : 0;
+          if (t.n[k] > 0) std::memcpy(t.t[k], b, n);
+          r.Gotowy(b, n);
+        }
+      } else {
+        for (double x : v) r.F3(x);
+      }
       r.TN(p.Znacznik);
       r.Calk(p.Ref);
       r.Tekst(p.Opis);
@@ -150,26 +205,58 @@ void Punkty(PisarzLinii& w, const char* tag, const TZbiorNMT& z) {
   w.ZapiszPusta();
 }
 
+// The six flags of a line ("T" or "N" a line) made once for each of their 64 settings.
+class FlagiLinii {
+ public:
+  FlagiLinii() {
+    for (unsigned k = 0; k < 64; ++k)
+      for (unsigned i = 0; i < 6; ++i) {
+        t_[k][3 * i] = (k >> i) & 1u ? 'T' : 'N';
+        t_[k][3 * i + 1] = '\r';
+        t_[k][3 * i + 2] = '\n';
+      }
+  }
+  std::string_view Tekst(const TLiniaNMT& l) const {
+    unsigned k = 0, i = 0;
+    for (uint8_t b : {l.Uzytkownika, l.StronaUjemna, l.StronaDodatnia, l.Flaga3, l.Flaga4, l.DoUsuniecia})
+      k |= (b != 0 ? 1u : 0u) << i++;
+    return std::string_view(t_[k], 18);
+  }
+
+ private:
+  char t_[64][18];
+};
+
 void ZapiszTEREN(PisarzLinii& w) {
   const double ox = PrzesuniecieX(), oy = PrzesuniecieY();
-  Punkty(w, "#Wspolrzedne200TEREN#", TEREN);
+  std::vector<TekstyPunktu> teksty;
+  Punkty(w, "#Wspolrzedne200TEREN#", TEREN, &teksty);
   Tag(w, "#Linie200TEREN#");
   Calk(w, TEREN.IloscLinii);
   {
     Rekord r(w);
+    const FlagiLinii flagi;
+    // a line's end: its point's texts where the end holds the point's values
+    auto koniec = [&](int32_t punkt, double x, double y, double z) {
+      const double v[3] = {x + ox, y + oy, z};
+      const TekstyPunktu* t = nullptr;
+      if (punkt >= 0 && punkt < TEREN.IloscPunktow && static_cast<size_t>(punkt) < teksty.size()) {
+        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(punkt)];
+        if (Bity(v[0]) == Bity(p.X + ox) && Bity(v[1]) == Bity(p.Y + oy) && Bity(v[2]) == Bity(p.Z))
+          t = &teksty[static_cast<size_t>(punkt)];
+      }
+      for (int k = 0; k < 3; ++k) {
+        if (t != nullptr && t->n[k] > 0) r.Gotowy(t->t[k], t->n[k]);
+        else r.F3(v[k]);
+      }
+      r.Calk(punkt);
+    };
     for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
       const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
-      r.F3(l.XA + ox);
-      r.F3(l.YA + oy);
-      r.F3(l.ZA);
-      r.Calk(l.PunktA);
-      r.F3(l.XB + ox);
-      r.F3(l.YB + oy);
-      r.F3(l.ZB);
-      r.Calk(l.PunktB);
+      koniec(l.PunktA, l.XA, l.YA, l.ZA);
+      koniec(l.PunktB, l.XB, l.YB, l.ZB);
       r.F3(l.Wartosc);
-      for (uint8_t b : {l.Uzytkownika, l.StronaUjemna, l.StronaDodatnia, l.Flaga3, l.Flaga4, l.DoUsuniecia})
-        r.TN(b);
+      r.Linie(flagi.Tekst(l));
     }
   }
   w.ZapiszPusta();

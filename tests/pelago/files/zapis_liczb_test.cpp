@@ -137,7 +137,8 @@ TEST(ZapisLiczbF3, JakFloatToStrFFixed15i3) {
 
 // The records of the TEREN sections are written as the writer writes a line each: descriptions
 // in Polish (windows-1250 on disk), empty, of 20 characters; flags; surface types and colours
-// that change from triangle to triangle and repeat; numbers of every kind.
+// that change from triangle to triangle and repeat; numbers of every kind; line ends that hold
+// their points' values and ends that differ from them.
 TEST_F(ZapisLiczb, RekordyTERENJakLiniaPoLinii) {
   const char* opisy[] = {"", "a", "żółw_ŁÓDŹ", "12345678901234567890", "x y", "Ąę"};
   for (int i = 0; i < 40; ++i) {
@@ -157,6 +158,10 @@ TEST_F(ZapisLiczb, RekordyTERENJakLiniaPoLinii) {
     l.XA = TEREN.Punkty[static_cast<size_t>(i)].X;
     l.YA = -0.0;
     l.ZA = 1e-9;
+    if (i % 4 == 0) {  // an end that holds its point's values (written as the point's record)
+      l.YA = TEREN.Punkty[static_cast<size_t>(i)].Y;
+      l.ZA = TEREN.Punkty[static_cast<size_t>(i)].Z;
+    }
     l.XB = 99999.9995;
     l.YB = 5600000.125;
     l.ZB = -1234.5665;
