@@ -17,4 +17,10 @@ void UstawPamiecProcesu() {
 #endif
 }
 
+void OddajPamiec() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace rt

@@ -10,4 +10,11 @@ namespace rt {
 // write a page fault. Nothing where the C library has no such settings.
 void UstawPamiecProcesu();
 
+// Gives the system back the heap's free memory (the heap otherwise keeps up to the trim limit
+// above): called where a model has just been dropped or is about to be replaced ("Nowy", before
+// and after a model file is read, whether it was taken or refused), so that a model of a million
+// points left behind does not stay in the process under the next one. Nothing where the C library
+// has no such call.
+void OddajPamiec();
+
 }  // namespace rt

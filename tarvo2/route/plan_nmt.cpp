@@ -59,6 +59,7 @@ void Zapamietaj(I& ix) {
 IndeksWidoku& Indeks() {
   static IndeksWidoku ix;
   if (Nieaktualny(ix)) {
+    ix = {};  // the room of the last model's index goes back (an empty model keeps none)
     ix.trojkaty.Buduj(static_cast<int32_t>(TrojkatyNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
       const TTrojkatModelu& t = TrojkatyNMT[static_cast<size_t>(i)];
       a = std::min({t.X1, t.X2, t.X3}), b = std::min({t.Y1, t.Y2, t.Y3});
@@ -82,6 +83,7 @@ IndeksWidoku& Indeks() {
 SiatkiWidoku& Siatki() {
   static SiatkiWidoku ix;
   if (Nieaktualny(ix)) {
+    ix = {};
     std::vector<geo::Prostokat> r;
     r.reserve(TrojkatyNMT.size());
     for (const auto& t : TrojkatyNMT)
