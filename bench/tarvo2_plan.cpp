@@ -3,19 +3,31 @@
 // inner vertex), with the plan's default layers and their stroke-font labels, zoomed to all of
 // it and to a tenth of its length. Argument 0 draws every shape through Qt (the reference of the
 // same run), 1 is the program's way.
+//
+// BM_PlanNMT*: the plan redraw after "Wczytaj NMT z pliku" of a terrain model of a million survey
+// points (strings 10 m apart, a point every 1 m, 3.2 km square, the triangles and break lines
+// between them: 2M triangles, 3M lines) with the model's default layers (triangles, break lines, point marks and
+// their stroke-font levels), no route, at zoom all and at 1 % of the area. Argument 0 is the old
+// drawing of the model (the reference of the same run: every candidate of the grid, each
+// triangle's colour from its text, every stroke of every label), 1 the program's way.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/fonts/stroke_font.h"
 #include "common/platform/qt/qt_canvas.h"
+#include "tarvo2/core/nmt_stan.h"
+#include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/route/plan_ekran.h"
+#include "tarvo2/route/plan_nmt.h"
 #include "tarvo2/route/plan_opisy.h"
 #include "tarvo2/route/plan_rysuj.h"
 
@@ -78,5 +90,94 @@ void BM_PlanTrasyWszystko(benchmark::State& s) { Przerysuj(s, 1.0); }
 void BM_PlanTrasyZoom10Procent(benchmark::State& s) { Przerysuj(s, 0.1); }
 BENCHMARK(BM_PlanTrasyWszystko)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PlanTrasyZoom10Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A million survey points in 316 strings of 3165 points (3.2 km square), 10 m apart, with the triangles of the
+// strips between neighbouring strings and their edges as break lines; levels of a gentle slope
+// with a ripple, surface texts of a few kinds.
+void ModelNMT() {
+  static std::vector<TPunktModelu> punkty;
+  static std::vector<TLiniaModelu> linie;
+  static std::vector<TTrojkatModelu> trojkaty;
+  if (!punkty.empty()) {
+    PunktyNMT = punkty, LinieNMT = linie, TrojkatyNMT = trojkaty;
+    WlasnosciNMT = {};
+    WlasnosciNMT.JestNMT = true;
+    ZmienionoNMT();
+    return;
+  }
+  constexpr int kCiagi = 316, kPunkty = 3165;
+  PunktyNMT.clear();
+  LinieNMT.clear();
+  TrojkatyNMT.clear();
+  PunktyNMT.reserve(size_t{kCiagi} * kPunkty);
+  for (int c = 0; c < kCiagi; ++c)
+    for (int k = 0; k < kPunkty; ++k) {
+      TPunktModelu p;
+      p.X = k * 1.0 + 0.3 * std::sin(c * 0.7);
+      p.Y = c * 10.0;
+      p.Z = 120.0 + 0.01 * k + 0.002 * c + 0.4 * std::sin(k * 0.05) * std::cos(c * 0.03);
+      PunktyNMT.push_back(p);
+    }
+  auto nr = [](int c, int k) { return c * kPunkty + k; };
+  auto linia = [&](int a, int b) {
+    TLiniaModelu l;
+    const TPunktModelu &p = PunktyNMT[static_cast<size_t>(a)], &q = PunktyNMT[static_cast<size_t>(b)];
+    l.X1 = p.X, l.Y1 = p.Y, l.Z1 = p.Z, l.X2 = q.X, l.Y2 = q.Y, l.Z2 = q.Z, l.Pkt1 = a, l.Pkt2 = b;
+    LinieNMT.push_back(l);
+  };
+  const char* naw[] = {"", "H", "N", "G", "KO", ""};
+  auto trojkat = [&](int a, int b, int d, int i) {
+    TTrojkatModelu t;
+    const TPunktModelu &p = PunktyNMT[static_cast<size_t>(a)], &q = PunktyNMT[static_cast<size_t>(b)],
+                       &r = PunktyNMT[static_cast<size_t>(d)];
+    t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = d;
+    t.X1 = p.X, t.Y1 = p.Y, t.Z1 = p.Z, t.X2 = q.X, t.Y2 = q.Y, t.Z2 = q.Z, t.X3 = r.X, t.Y3 = r.Y, t.Z3 = r.Z;
+    t.XS = (p.X + q.X + r.X) / 3, t.YS = (p.Y + q.Y + r.Y) / 3;
+    t.Naw = naw[(i / 5000) % 6];
+    TrojkatyNMT.push_back(t);
+  };
+  for (int c = 0; c < kCiagi; ++c)
+    for (int k = 0; k + 1 < kPunkty; ++k) linia(nr(c, k), nr(c, k + 1));
+  for (int c = 0; c + 1 < kCiagi; ++c)
+    for (int k = 0; k < kPunkty; ++k) {
+      linia(nr(c, k), nr(c + 1, k));
+      if (k + 1 < kPunkty) {
+        linia(nr(c, k), nr(c + 1, k + 1));
+        trojkat(nr(c, k), nr(c, k + 1), nr(c + 1, k + 1), k + c * kPunkty);
+        trojkat(nr(c, k), nr(c + 1, k + 1), nr(c + 1, k), k + c * kPunkty);
+      }
+    }
+  punkty = PunktyNMT, linie = LinieNMT, trojkaty = TrojkatyNMT;
+  WlasnosciNMT = {};
+  WlasnosciNMT.JestNMT = true;
+  ZmienionoNMT();
+}
+
+void PrzerysujNMT(benchmark::State& state, double czesc) {
+  Przygotuj();
+  ZalomyDane.clear();
+  DaneUstawieniaTrasy.LiczbaZalomow = 0;
+  OblTrasa.ObliczTrase();
+  ModelNMT();
+  kTrasa.rNMT = true;  // as the read of a model sets it
+  PodlaczWarstwyNMT();
+  PolaczeniaPlanu.ZakresNMT = [](double& x1, double& y1, double& x2, double& y2) {
+    x1 = -0.3, y1 = 0.0, x2 = 3164.3, y2 = 3150.0;
+    return true;
+  };
+  ZoomWszystkoT(kW, kH);
+  SkalaEkranuT *= std::sqrt(czesc);
+  plat::QtImageCanvas obraz(kW, kH);
+  PlanBezSkrotow() = state.range(0) == 0;
+  PrzerysujPlan(obraz, kW, kH);  // the model's indexes are built at the first redraw after a read
+  for (auto _ : state) PrzerysujPlan(obraz, kW, kH);
+  PlanBezSkrotow() = false;
+  state.counters["trojkaty"] = static_cast<double>(TrojkatyNMT.size());
+}
+
+void BM_PlanNMTWszystko(benchmark::State& s) { PrzerysujNMT(s, 1.0); }
+void BM_PlanNMT1Procent(benchmark::State& s) { PrzerysujNMT(s, 0.01); }
+BENCHMARK(BM_PlanNMTWszystko)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_PlanNMT1Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

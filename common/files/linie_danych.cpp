@@ -223,21 +223,6 @@ size_t PlikDoOdczytu::Czytaj(size_t od, char* cel, size_t n) const {
 #endif
 }
 
-namespace tin {
-void DuzeStrony(const void* p, size_t bajty) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr uintptr_t kStrona = uintptr_t{2} << 20;
-  if (bajty < 4 * kStrona) return;
-  const uintptr_t a = reinterpret_cast<uintptr_t>(p);
-  const uintptr_t od = (a + kStrona - 1) & ~(kStrona - 1);
-  const uintptr_t dok = (a + bajty) & ~(kStrona - 1);
-  if (dok > od) ::madvise(reinterpret_cast<void*>(od), dok - od, MADV_HUGEPAGE);
-#else
-  (void)p;
-  (void)bajty;
-#endif
-}
-}  // namespace tin
 
 void BajtyPliku::Zwolnij(size_t od, size_t dokad) const {
 #if defined(__unix__)

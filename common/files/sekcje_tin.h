@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/files/linie_danych.h"
+#include "common/runtime/pamiec.h"
 
 namespace files::tin {
 
@@ -47,9 +48,7 @@ struct TrojkatTIN {
   int32_t Kolor = 0;
 };
 
-// Asks the system to back a list of many megabytes by large pages (where it gives them only on
-// request): filling it then takes a page fault per 2 MB instead of one per 4 kB.
-void DuzeStrony(const void* p, size_t bajty);
+using rt::DuzeStrony;
 
 // The records of a list: sized once from its count, each read in place.
 template <class T, class A, class F>

@@ -1,5 +1,8 @@
 #include "common/fonts/stroke_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/text/numbers.h"
 #include "common/text/cp1250.h"
 #include "common/text/piksele.h"
@@ -38,6 +41,74 @@ void RysujTekstPoziomyPiksele(plat::Canvas& canvas, const TabelaLiter& table, st
     }
     p += T(sx * g.width) + T(sx);
   }
+}
+
+const UkladyTekstuPoziomego::Uklad& UkladyTekstuPoziomego::Ulozony(const TabelaLiter& table, std::string_view utf8,
+                                                                  double sx, double sy) {
+  if (&table != table_ || sx != sx_ || sy != sy_ || uklady_.size() > 200000) {
+    uklady_.clear();
+    table_ = &table, sx_ = sx, sy_ = sy;
+  }
+  auto [it, nowy] = uklady_.try_emplace(std::string(utf8));
+  Uklad& u = it->second;
+  if (!nowy) return u;
+  // The offsets as floor(P + sx gx) and floor(-sy (gy - kLiniaBazowa)), P the glyph's whole
+  // advance: column kolumna + floor(...) is trunc(kolumna + P + sx gx) of the stroke loop while
+  // that sum is not negative and sx gx is a whole number or not within a rounding error of one.
+  u.dokladny = std::isfinite(sx) && std::isfinite(sy);
+  auto przesuniecie = [&](double f) {
+    if (!(std::fabs(f) < 1e9)) {
+      u.dokladny = false;
+      return 0;
+    }
+    const double d = std::floor(f);
+    if (f != d && (f - d < 1e-7 || d + 1.0 - f < 1e-7)) u.dokladny = false;
+    return static_cast<int32_t>(d);
+  };
+  const auto T = [](double v) { return txt::PikselTrunc(v); };
+  int32_t P = 0;
+  u.minX = u.minY = INT32_MAX;
+  for (unsigned char z : txt::Utf8ToCp1250(utf8)) {
+    const LiteraWektorowa& g = table[z];
+    for (int32_t k = 0; k < g.LiczbaKresek(); ++k) {
+      const int32_t x1 = P + przesuniecie(g.x1[k] * sx), y1 = przesuniecie(-((g.y1[k] - kLiniaBazowa) * sy));
+      const int32_t x2 = P + przesuniecie(g.x2[k] * sx), y2 = przesuniecie(-((g.y2[k] - kLiniaBazowa) * sy));
+      u.minX = std::min({u.minX, x1, x2});
+      u.minY = std::min({u.minY, y1, y2});
+      u.ostX = x2, u.ostY = y2, u.kreski = true;
+      if (x1 == x2 && y1 == y2) continue;
+      bool jest = false;
+      for (size_t i = 0; i < u.odcinki.size() && !jest; i += 4)
+        jest = u.odcinki[i] == x1 && u.odcinki[i + 1] == y1 && u.odcinki[i + 2] == x2 && u.odcinki[i + 3] == y2;
+      if (!jest) u.odcinki.insert(u.odcinki.end(), {x1, y1, x2, y2});
+    }
+    const int32_t krok = T(sx * g.width) + T(sx);
+    if (std::abs(int64_t{P} + krok) > 1000000000) u.dokladny = false;
+    else P += krok;
+  }
+  return u;
+}
+
+void UkladyTekstuPoziomego::Rysuj(plat::Canvas& canvas, const TabelaLiter& table, std::string_view utf8,
+                                  int32_t kolumna, int32_t wiersz, double sx, double sy) {
+  if (canvas.pen.mode != plat::PenMode::Copy) {
+    RysujTekstPoziomyPiksele(canvas, table, utf8, kolumna, wiersz, sx, sy);
+    return;
+  }
+  const Uklad& u = Ulozony(table, utf8, sx, sy);
+  if (!u.kreski) return;
+  if (!u.dokladny || int64_t{kolumna} + u.minX < 0 || int64_t{wiersz} + u.minY < 0 ||
+      int64_t{kolumna} + u.ostX > INT32_MAX || std::abs(int64_t{kolumna}) > 1000000000 ||
+      std::abs(int64_t{wiersz}) > 1000000000) {
+    RysujTekstPoziomyPiksele(canvas, table, utf8, kolumna, wiersz, sx, sy);
+    return;
+  }
+  const int32_t* o = u.odcinki.data();
+  for (size_t i = 0; i < u.odcinki.size(); i += 4, o += 4) {
+    canvas.MoveTo(kolumna + o[0], wiersz + o[1]);
+    canvas.LineTo(kolumna + o[2], wiersz + o[3]);
+  }
+  canvas.MoveTo(kolumna + u.ostX, wiersz + u.ostY);
 }
 
 }  // namespace fonts

@@ -2,9 +2,13 @@
 // that the caller's transform gives for its two ends.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/fonts/stroke_text.h"
 #include "common/platform/canvas.h"
@@ -27,5 +31,31 @@ void RysujTekst(plat::Canvas& canvas, const TabelaLiter& table, std::string_view
 // trunc(sx width) + trunc(sx), one extra design unit.
 void RysujTekstPoziomyPiksele(plat::Canvas& canvas, const TabelaLiter& table, std::string_view utf8,
                               int32_t kolumna, int32_t wiersz, double sx, double sy);
+
+// The same texts drawn through a layout made once for each text at one size and font: its
+// strokes as pixel offsets from (kolumna, wiersz), each distinct stroke once (a text a pixel or two
+// high collapses to a few), strokes of no length left out. The pixels are those of
+// RysujTekstPoziomyPiksele wherever the layout holds exactly: with a pen that only sets pixels
+// (PenMode::Copy), every pixel of the text at a non-negative column and row, and no glyph point
+// within a rounding error of a pixel edge; elsewhere the text is drawn stroke by stroke. The
+// layouts are forgotten when the size or the font changes.
+class UkladyTekstuPoziomego {
+ public:
+  void Rysuj(plat::Canvas& canvas, const TabelaLiter& table, std::string_view utf8, int32_t kolumna, int32_t wiersz,
+             double sx, double sy);
+
+ private:
+  struct Uklad {
+    bool dokladny = false;  // every glyph point clear of a pixel edge
+    int32_t minX = 0, minY = 0;  // the least offsets of any stroke end
+    int32_t ostX = 0, ostY = 0;  // the last stroke's end (the pen is left there)
+    bool kreski = false;         // the text has strokes
+    std::vector<int32_t> odcinki;  // x1, y1, x2, y2 offsets of each distinct stroke
+  };
+  const Uklad& Ulozony(const TabelaLiter& table, std::string_view utf8, double sx, double sy);
+  const TabelaLiter* table_ = nullptr;
+  double sx_ = 0.0, sy_ = 0.0;
+  std::unordered_map<std::string, Uklad> uklady_;
+};
 
 }  // namespace fonts

@@ -2,6 +2,8 @@
 // main) before any thread or large list exists.
 #pragma once
 
+#include <cstddef>
+
 namespace rt {
 
 // The heap keeps what is freed for the next requests instead of giving it back to the system
@@ -9,5 +11,16 @@ namespace rt {
 // megabytes one after another, and memory given back comes in again page by page, each first
 // write a page fault. Nothing where the C library has no such settings.
 void UstawPamiecProcesu();
+
+// Gives the system back the heap's free memory (the heap otherwise keeps up to the trim limit
+// above): called where a model has just been dropped or is about to be replaced ("Nowy", before
+// and after a model file is read, whether it was taken or refused), so that a model of a million
+// points left behind does not stay in the process under the next one. Nothing where the C library
+// has no such call.
+void OddajPamiec();
+
+// Asks the system to back a list of many megabytes by large pages (where it gives them only on
+// request): filling it then takes a page fault per 2 MB instead of one per 4 kB.
+void DuzeStrony(const void* p, size_t bajty);
 
 }  // namespace rt

@@ -18,6 +18,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/folder_ustawien.h"
 #include "common/platform/qt/qt_dialogs.h"
+#include "common/runtime/pamiec.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/app/dialogi.h"
@@ -29,8 +30,33 @@
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/nmt_typy.h"
+#include "pelago/screen/indeks_rysunku.h"
 
 namespace pelago::app {
+
+namespace {
+
+// The memory of a dropped model goes back to the system: the emptied model sets keep their lists'
+// room (emptying keeps it for the next fill), the plan's indexes built over the old lists (at
+// "Nowy": an open replaces them when the new model is drawn), and the heap keeps what is freed up
+// to its trim limit (common/runtime/pamiec.h).
+void OddajPamiecModelu(bool indeksy)
+{
+    for (TZbiorNMT* z : {&TEREN, &WspP, &WspW, &NMT}) {
+        if (z->Punkty.empty())
+            std::vector<TPunktNMT>().swap(z->Punkty);
+        if (z->Linie.empty())
+            TListaLiniiNMT().swap(z->Linie);
+        if (z->Trojkaty.empty())
+            TListaTrojkatowNMT().swap(z->Trojkaty);
+    }
+    if (indeksy)
+        IndeksyPlanu() = TIndeksyPlanu{};
+    rt::OddajPamiec();
+}
+
+}  // namespace
 
 fonts::TabelaLiter TabelaLiter{};
 fonts::TabelaLiter TabelaLiterSkalowana{};
@@ -915,7 +941,12 @@ bool TForm1::WczytajModel(const std::string& path, std::string& komunikat)
     // the sheets of the one before it
     if (TrybArkuszy)
         ZakonczTrybArkuszy();
-    return WczytajProjektNMT(path, komunikat);
+    // the memory the heap keeps goes back before the new model is built, and what the model
+    // left behind (or the refused file's lists) after
+    OddajPamiecModelu(false);
+    const bool ok = WczytajProjektNMT(path, komunikat);
+    OddajPamiecModelu(false);
+    return ok;
 }
 
 void TForm1::WczytajPlik(const std::string& path, std::string& komunikat)
@@ -942,6 +973,7 @@ void TForm1::BNowyClick()
     if (TrybArkuszy)
         ZakonczTrybArkuszy();
     model::DaneDomyslne();
+    OddajPamiecModelu(true);
     AnulujOperacje();
     UstawDostepnosc();
     UstawPrzyciskiWarstw();

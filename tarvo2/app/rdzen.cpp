@@ -1,5 +1,6 @@
 #include "tarvo2/app/rdzen.h"
 
+#include "common/runtime/pamiec.h"
 #include "common/text/datetime.h"
 #include "tarvo2/core/dxf_warstwy.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
@@ -28,6 +29,7 @@ std::array<std::string, 5> PlikUst;
 void NowyProjekt()
 {
     tarvo2::ZmienneProg.NowyProjekt();
+    rt::OddajPamiec();  // what the project left behind (a terrain model of a million points)
     // the comment of the project settings belongs to the project left behind
     projekt::KomentarzProjektu.clear();
     if (projekt::Haki.UstawKomentarz)

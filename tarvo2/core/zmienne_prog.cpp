@@ -90,9 +90,10 @@ void TZmienneProg::DomyslneNiweletyXY() { UstawDomyslneNiweletyXY(); }
 
 void TZmienneProg::KasujDaneNMT() {
   WlasnosciNMT = TWlasnosciNMT{};
-  PunktyNMT.clear();
-  LinieNMT.clear();
-  TrojkatyNMT.clear();
+  // the lists' room goes too: a model of a million points left behind is 0.7 GB
+  std::vector<TPunktModelu>().swap(PunktyNMT);
+  std::vector<TLiniaModelu>().swap(LinieNMT);
+  std::vector<TTrojkatModelu>().swap(TrojkatyNMT);
   PunktyOdczytuNMT.clear();
   LiczbaWszystkichNMT = 0;
   PunktyNiwNMT.clear();

@@ -262,8 +262,17 @@ void TEkranT::RysujTekstPoziomyT(std::string_view tekst, double x, double y, flo
   // The stroke loop is shared with Pelago; Tarvo2 clips on the column, and leaves out a text
   // that cannot reach the paint box's rows.
   if (TekstPozaEkranem(tekst, r, szerokosc / 50.0, wysokosc / 50.0, Obetnij(szerokosc / 50.0))) return;
-  fonts::RysujTekstPoziomyPiksele(*PlotnoT, *CzcionkaT, tekst, c, r, szerokosc / 50.0,
-                                  wysokosc / 50.0);
+  if (PlanBezSkrotow()) {
+    fonts::RysujTekstPoziomyPiksele(*PlotnoT, *CzcionkaT, tekst, c, r, szerokosc / 50.0, wysokosc / 50.0);
+    return;
+  }
+  static fonts::UkladyTekstuPoziomego uklady;
+  uklady.Rysuj(*PlotnoT, *CzcionkaT, tekst, c, r, szerokosc / 50.0, wysokosc / 50.0);
+}
+
+bool& PlanBezSkrotow() {
+  static bool b = false;
+  return b;
 }
 
 void TEkranT::RysujTekstT(std::string_view tekst, double x, double y, float szerokosc,

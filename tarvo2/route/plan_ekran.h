@@ -131,4 +131,10 @@ struct TPolaczeniaPlanu {
 };
 extern TPolaczeniaPlanu PolaczeniaPlanu;
 
+// The plan drawn without its shortcuts (the reference that the picture tests and the benchmark
+// compare with): every stroke of every horizontal stroke text instead of its layout made once
+// (fonts::UkladyTekstuPoziomego), and the terrain model's items as plan_nmt.h says. Off in the
+// program.
+bool& PlanBezSkrotow();
+
 }  // namespace tarvo2

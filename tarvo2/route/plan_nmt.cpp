@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/indeks_rysunku.h"
 #include "common/geometry/siatka_prostokatow.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/nmt_stan.h"
@@ -18,18 +19,71 @@ namespace tarvo2 {
 
 namespace {
 
-// Grids of the model for the view: triangles, break lines, points.
+// Indexes of the model for the view (triangles, break lines, points) and the surface letter
+// of each triangle (its place in KolejnoscLiter, 8 for none), built again when the model changes.
 struct IndeksWidoku {
   uint64_t wersja = 0;
   size_t t = 0, l = 0, p = 0;
-  geo::SiatkaProstokatow trojkaty, linie, punkty;
+  geo::TIndeksRysunku trojkaty, linie, punkty;
+  std::vector<uint8_t> litery;
   std::vector<int32_t> wynik;
 };
 
+// The reference's grids (PlanBezSkrotow), built only when it draws.
+struct SiatkiWidoku {
+  uint64_t wersja = 0;
+  size_t t = 0, l = 0, p = 0;
+  geo::SiatkaProstokatow trojkaty, linie, punkty;
+};
+
+constexpr char KolejnoscLiter[] = {'H', 'N', 'G', 'K', 'O', 'E', 'C', 'B'};
+
+uint8_t LiteraTrojkata(std::string_view naw) {
+  for (uint8_t i = 0; i < 8; ++i)
+    if (naw.find(KolejnoscLiter[i]) != std::string_view::npos) return i;
+  return 8;
+}
+
+template <class I>
+bool Nieaktualny(const I& ix) {
+  return ix.wersja != WersjaNMT() || ix.t != TrojkatyNMT.size() || ix.l != LinieNMT.size() ||
+         ix.p != PunktyNMT.size();
+}
+
+template <class I>
+void Zapamietaj(I& ix) {
+  ix.wersja = WersjaNMT();
+  ix.t = TrojkatyNMT.size(), ix.l = LinieNMT.size(), ix.p = PunktyNMT.size();
+}
+
 IndeksWidoku& Indeks() {
   static IndeksWidoku ix;
-  if (ix.wersja != WersjaNMT() || ix.t != TrojkatyNMT.size() || ix.l != LinieNMT.size() ||
-      ix.p != PunktyNMT.size()) {
+  if (Nieaktualny(ix)) {
+    ix = {};  // the room of the last model's index goes back (an empty model keeps none)
+    ix.trojkaty.Buduj(static_cast<int32_t>(TrojkatyNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
+      const TTrojkatModelu& t = TrojkatyNMT[static_cast<size_t>(i)];
+      a = std::min({t.X1, t.X2, t.X3}), b = std::min({t.Y1, t.Y2, t.Y3});
+      c = std::max({t.X1, t.X2, t.X3}), d = std::max({t.Y1, t.Y2, t.Y3});
+    });
+    ix.litery.resize(TrojkatyNMT.size());
+    for (size_t i = 0; i < TrojkatyNMT.size(); ++i) ix.litery[i] = LiteraTrojkata(TrojkatyNMT[i].Naw);
+    ix.linie.Buduj(static_cast<int32_t>(LinieNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
+      const TLiniaModelu& l = LinieNMT[static_cast<size_t>(i)];
+      a = std::min(l.X1, l.X2), b = std::min(l.Y1, l.Y2), c = std::max(l.X1, l.X2), d = std::max(l.Y1, l.Y2);
+    });
+    ix.punkty.Buduj(static_cast<int32_t>(PunktyNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
+      a = c = PunktyNMT[static_cast<size_t>(i)].X;
+      b = d = PunktyNMT[static_cast<size_t>(i)].Y;
+    });
+    Zapamietaj(ix);
+  }
+  return ix;
+}
+
+SiatkiWidoku& Siatki() {
+  static SiatkiWidoku ix;
+  if (Nieaktualny(ix)) {
+    ix = {};
     std::vector<geo::Prostokat> r;
     r.reserve(TrojkatyNMT.size());
     for (const auto& t : TrojkatyNMT)
@@ -44,8 +98,7 @@ IndeksWidoku& Indeks() {
     r.clear();
     for (const auto& p : PunktyNMT) r.push_back({p.X, p.Y, p.X, p.Y});
     ix.punkty.Zbuduj(r);
-    ix.wersja = WersjaNMT();
-    ix.t = TrojkatyNMT.size(), ix.l = LinieNMT.size(), ix.p = PunktyNMT.size();
+    Zapamietaj(ix);
   }
   return ix;
 }
@@ -55,6 +108,27 @@ geo::Prostokat Widok(int32_t margines) {
   const double x1 = EkranT.EkranNaXT(-margines), x2 = EkranT.EkranNaXT(SzerokoscEkranuT + margines);
   const double y1 = EkranT.EkranNaYT(-margines), y2 = EkranT.EkranNaYT(WysokoscEkranuT + margines);
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+enum class Lista { Trojkaty, Linie, Punkty };
+
+// Calls f(i) for the items of a list whose boxes meet the view rectangle v, in ascending order.
+template <class F>
+void DlaWidocznych(Lista lista, const geo::Prostokat& v, size_t n, F&& f) {
+  if (PlanBezSkrotow()) {
+    SiatkiWidoku& s = Siatki();
+    std::vector<int32_t> w;
+    (lista == Lista::Trojkaty ? s.trojkaty : lista == Lista::Linie ? s.linie : s.punkty).KandydaciProstokata(v, w);
+    for (int32_t i : w) f(static_cast<size_t>(i));
+    return;
+  }
+  IndeksWidoku& ix = Indeks();
+  const geo::TIndeksRysunku& ind = lista == Lista::Trojkaty ? ix.trojkaty : lista == Lista::Linie ? ix.linie : ix.punkty;
+  if (ind.WWidoku(v.x1, v.y1, v.x2, v.y2, ix.wynik)) {
+    for (int32_t i : ix.wynik) f(static_cast<size_t>(i));
+  } else {
+    for (size_t i = 0; i < n; ++i) f(i);
+  }
 }
 
 void Warstwa(const char* nazwa, int32_t kolor) {
@@ -78,11 +152,13 @@ void RysujTrojkatyNMT() {
   Warstwa("NMT_trojkaty", 250);
   plat::Canvas* c = PlotnoT;
   if (!c) return;
-  auto& ix = Indeks();
-  ix.trojkaty.KandydaciProstokata(Widok(2), ix.wynik);
-  for (int32_t i : ix.wynik) {
-    const TTrojkatModelu& t = TrojkatyNMT[static_cast<size_t>(i)];
-    const plat::TColor k = KolorTrojkataNMT(t.Naw);
+  const auto& w = WlasnosciNMT;
+  const plat::TColor kolory[9] = {w.KolorH, w.KolorN, w.KolorG, w.KolorK, w.KolorO, w.KolorE, w.KolorC, w.KolorB, 0xC8C8C8};
+  const bool bez = PlanBezSkrotow();
+  const std::vector<uint8_t>& litery = Indeks().litery;
+  DlaWidocznych(Lista::Trojkaty, Widok(2), TrojkatyNMT.size(), [&](size_t i) {
+    const TTrojkatModelu& t = TrojkatyNMT[i];
+    const plat::TColor k = bez ? KolorTrojkataNMT(t.Naw) : kolory[litery[i]];
     c->pen.color = k;
     c->brush.color = k;
     c->brush.style = plat::BrushStyle::Solid;
@@ -90,18 +166,24 @@ void RysujTrojkatyNMT() {
                               {EkranT.EkranXT(t.X2), EkranT.EkranYT(t.Y2)},
                               {EkranT.EkranXT(t.X3), EkranT.EkranYT(t.Y3)}};
     c->Polygon(p);
+  });
+  // The layer leaves the pen and brush in the fill of the model's last triangle, as drawing the
+  // whole model does, whichever triangle of the view came last or none (the next layers' texts
+  // take their ground from the brush).
+  if (!TrojkatyNMT.empty()) {
+    const size_t o = TrojkatyNMT.size() - 1;
+    c->pen.color = c->brush.color = bez ? KolorTrojkataNMT(TrojkatyNMT[o].Naw) : kolory[litery[o]];
+    c->brush.style = plat::BrushStyle::Solid;
   }
 }
 
 void RysujLinieNMT() {
   if (PlotnoT) PlotnoT->pen.color = 0x808080;
   Warstwa("NMT_LinieNC", 253);
-  auto& ix = Indeks();
-  ix.linie.KandydaciProstokata(Widok(2), ix.wynik);
-  for (int32_t i : ix.wynik) {
-    const TLiniaModelu& l = LinieNMT[static_cast<size_t>(i)];
+  DlaWidocznych(Lista::Linie, Widok(2), LinieNMT.size(), [](size_t i) {
+    const TLiniaModelu& l = LinieNMT[i];
     EkranT.RysujLinieT(l.X1, l.Y1, l.X2, l.Y2);
-  }
+  });
 }
 
 void RysujRzedneNMT() {
@@ -109,20 +191,20 @@ void RysujRzedneNMT() {
   Warstwa("NMT_Rzedne", 253);
   const double p = WlasnosciNMT.hpkt;
   const float h = static_cast<float>(p * 25.0 / SkalaEkranuT);
-  auto& ix = Indeks();
-  // a label reaches right and up of its point
+  // a label reaches right and up of its point, its strokes a little left of and below it
   geo::Prostokat v = Widok(2);
   v.x1 -= 10.0 * p * 25.0 / 1000.0;
   v.y1 -= p * 25.0 / 1000.0;
-  ix.punkty.KandydaciProstokata(v, ix.wynik);
-  for (int32_t i : ix.wynik) {
-    const TPunktModelu& q = PunktyNMT[static_cast<size_t>(i)];
+  v.x2 += p * 25.0 / 1000.0;
+  v.y2 += p * 25.0 / 1000.0;
+  DlaWidocznych(Lista::Punkty, v, PunktyNMT.size(), [&](size_t i) {
+    const TPunktModelu& q = PunktyNMT[i];
     const double ax = q.X - 0.005 * p, bx = q.X + 0.005 * p, y = q.Y + 0.0075 * p;
     EkranT.RysujLinieT(q.X, q.Y, ax, y);
     EkranT.RysujLinieT(ax, y, bx, y);
     EkranT.RysujLinieT(bx, y, q.X, q.Y);
     if (WlasnosciNMT.rRze) EkranT.RysujTekstPoziomyT(txt::FormatFloat("#####0.00", q.Z), q.X, q.Y, h, h);
-  }
+  });
 }
 
 void RysujRzedneNMTStale() {
@@ -131,16 +213,14 @@ void RysujRzedneNMTStale() {
   c->font.color = plat::clBlack;
   c->brush.style = plat::BrushStyle::Clear;
   const int32_t f = std::abs(c->font.height);
-  auto& ix = Indeks();
-  ix.punkty.KandydaciProstokata(Widok(20), ix.wynik);
   std::vector<plat::Point> widoczne;
-  for (int32_t i : ix.wynik) {
-    const TPunktModelu& q = PunktyNMT[static_cast<size_t>(i)];
+  DlaWidocznych(Lista::Punkty, Widok(20), PunktyNMT.size(), [&](size_t i) {
+    const TPunktModelu& q = PunktyNMT[i];
     const int32_t k = EkranT.EkranXT(q.X), w = EkranT.EkranYT(q.Y);
-    if (k < -19 || w < -19 || k >= SzerokoscEkranuT || w >= WysokoscEkranuT) continue;
+    if (k < -19 || w < -19 || k >= SzerokoscEkranuT || w >= WysokoscEkranuT) return;
     c->TextOut(k + 4, w - f, txt::FormatFloat("#######0.00", q.Z));
     widoczne.push_back({k, w});
-  }
+  });
   c->pen.color = 0x0000FF;
   for (const auto& p : widoczne) {
     c->MoveTo(p.x, p.y);

@@ -2,7 +2,10 @@
 // surface, its break lines and point levels (never in a plan DXF), the route-surface triangles
 // and the contour lines (these reach the DXF), and the marks of the profile's sampled terrain
 // points. Only what lies in the view is drawn of the model (a grid of its triangles, lines and
-// points, rebuilt when the model changes).
+// points, rebuilt when the model changes, geo::TIndeksRysunku as Pelago's plan): at zoom all no
+// item is looked up, and each triangle's fill comes from its surface letter found once with the
+// index. With PlanBezSkrotow (plan_ekran.h) the items come from the candidates of a
+// geo::SiatkaProstokatow and each fill from the triangle's text, as the plan drew them before.
 #pragma once
 
 #include <string_view>

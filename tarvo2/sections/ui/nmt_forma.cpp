@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "common/platform/dialogs.h"
+#include "common/runtime/pamiec.h"
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -443,7 +444,11 @@ void TfNMT::UstawOpcjeZPliku(const nmtplik::OpcjeNMT& o, bool starszy) {
 
 bool TfNMT::CzytajTeren(const std::string& sciezka, const std::string& rodzaj) {
   const bool starszy = rodzaj == "NMT";
+  // the memory the heap keeps goes back before the model is read, and what the model replaced
+  // (or the refused file's lists) left behind after
+  rt::OddajPamiec();
   const nmtplik::Wynik w = starszy ? nmtplik::WczytajTerenNMT(sciezka) : nmtplik::WczytajTerenMTP(sciezka);
+  rt::OddajPamiec();
   if (!w.Ok) {
     plat::Questions().ShowMessage(w.Blad, plat::MessageKind::Error);
     return false;

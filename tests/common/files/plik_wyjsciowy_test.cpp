@@ -57,7 +57,9 @@ TEST_F(PlikWyjsciowyTest, TheFileHoldsExactlyTheBytesInEveryLengthAndWay) {
       for (size_t i = 0; i < oczekiwane.size(); ++i) oczekiwane[i] = static_cast<char>(i * 131 + (i >> 9) + c.bajty);
       files::PlikWyjsciowy f;
       ASSERT_TRUE(f.Otworz(p_.string()));
-      if (!pozaPamiecia) EXPECT_FALSE(f.PozaPamieciaPodreczna());
+      if (!pozaPamiecia) {
+        EXPECT_FALSE(f.PozaPamieciaPodreczna());
+      }
       size_t i = 0;
       bool wMiejscu = false;
       while (i < oczekiwane.size()) {

@@ -1,0 +1,220 @@
+#include "common/geometry/indeks_rysunku.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "common/runtime/pamiec.h"
+#include "common/runtime/watki.h"
+
+namespace geo {
+
+
+namespace {
+
+size_t U(int64_t i) { return static_cast<size_t>(i); }
+
+// The most cells an item may take before it is kept aside.
+constexpr int64_t kNajwiecejKomorek = 16;
+
+float wDol(double v) {
+  float f = static_cast<float>(v);
+  return static_cast<double>(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+float wGore(double v) {
+  float f = static_cast<float>(v);
+  return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+
+// Sizes a list of n entries: fresh room of many megabytes is asked for backed by large pages,
+// since on a system that gives them only on request the first write of each 4 kB page costs
+// more than filling it (the index of a model of a million points is some 150 MB).
+template <class T>
+void Rozmiar(std::vector<T>& v, size_t n) {
+  if (v.capacity() < n) {
+    std::vector<T> nowy;
+    nowy.reserve(n);
+    rt::DuzeStrony(nowy.data(), n * sizeof(T));
+    v.swap(nowy);
+  }
+  v.resize(n);
+}
+
+}  // namespace
+
+void TIndeksRysunku::Zapisz(int32_t i, double a, double b, double c, double d, TZakres& z) {
+  if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d))) {
+    // an item of no finite box is drawn whenever part of the list is
+    a = b = -std::numeric_limits<double>::max();
+    c = d = std::numeric_limits<double>::max();
+  } else {
+    z.x0 = std::min(z.x0, a);
+    z.y0 = std::min(z.y0, b);
+    z.x1 = std::max(z.x1, c);
+    z.y1 = std::max(z.y1, d);
+    ++z.dobre;
+  }
+  float* p = &pud_[U(i) * 4];
+  p[0] = wDol(a);
+  p[1] = wDol(b);
+  p[2] = wGore(c);
+  p[3] = wGore(d);
+}
+
+void TIndeksRysunku::Rozpocznij(int32_t n) {
+  n_ = std::max(n, 0);
+  pud_.clear();
+  Rozmiar(pud_, U(n_) * 4);
+  ulozony_ = false;
+  poczatki_.clear();
+  elementy_.clear();
+  duze_.clear();
+}
+
+void TIndeksRysunku::WszystkiePudelka(const std::function<void(int32_t, int32_t, TZakres&)>& f) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const int32_t kawalki = rt::IloscKawalkow(n_, 65536);
+  std::vector<TZakres> z(U(kawalki), TZakres{inf, inf, -inf, -inf, 0});
+  rt::WKawalkach(n_, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    f(static_cast<int32_t>(od), static_cast<int32_t>(do_), z[U(k)]);
+  });
+  TZakres w{inf, inf, -inf, -inf, 0};
+  for (const TZakres& c : z) {
+    w.x0 = std::min(w.x0, c.x0);
+    w.y0 = std::min(w.y0, c.y0);
+    w.x1 = std::max(w.x1, c.x1);
+    w.y1 = std::max(w.y1, c.y1);
+    w.dobre += c.dobre;
+  }
+  if (w.dobre == 0) {
+    w.x0 = w.y0 = 0;
+    w.x1 = w.y1 = 1;
+  }
+  x0_ = w.x0;
+  y0_ = w.y0;
+  x1_ = w.x1;
+  y1_ = w.y1;
+  dobre_ = w.dobre;
+}
+
+void TIndeksRysunku::Uloz() const {
+  ulozony_ = true;
+  const double w = std::max(x1_ - x0_, 1e-9), h = std::max(y1_ - y0_, 1e-9);
+  g_ = std::sqrt(w * h * 4.0 / std::max(dobre_, 1));
+  g_ = std::max({g_, std::max(w, h) / 4096.0, 1e-6});
+  nx_ = static_cast<int32_t>(w / g_) + 1;
+  ny_ = static_cast<int32_t>(h / g_) + 1;
+  // Each item's first cell and its span of cells (columns and rows beyond the first, four bits
+  // each), or kDuze for an item kept aside, found on worker threads; then a counting sort of
+  // the items into their cells, in the list's order within each cell.
+  constexpr uint32_t kDuze = 0xffffffffu;
+  std::vector<uint32_t> komorka;
+  std::vector<uint8_t> rozpietosc;
+  Rozmiar(komorka, U(n_));
+  Rozmiar(rozpietosc, U(n_));
+  rt::WKawalkach(n_, rt::IloscKawalkow(n_, 65536), [&](int32_t, int64_t od, int64_t do_) {
+    for (int64_t i = od; i < do_; ++i) {
+      const float* p = &pud_[U(i) * 4];
+      const int32_t c1 = Komorka(p[0], x0_, nx_), c2 = Komorka(p[2], x0_, nx_);
+      const int32_t r1 = Komorka(p[1], y0_, ny_), r2 = Komorka(p[3], y0_, ny_);
+      if (int64_t{c2 - c1 + 1} * (r2 - r1 + 1) > kNajwiecejKomorek) {
+        komorka[U(i)] = kDuze;
+        continue;
+      }
+      komorka[U(i)] = static_cast<uint32_t>(int64_t{r1} * nx_ + c1);
+      rozpietosc[U(i)] = static_cast<uint8_t>((c2 - c1) | ((r2 - r1) << 4));
+    }
+  });
+  poczatki_.clear();
+  Rozmiar(poczatki_, U(int64_t{nx_} * ny_) + 1);
+  auto kazdaKomorka = [&](int32_t i, auto&& f) {
+    const uint32_t k = komorka[U(i)];
+    const int32_t dc = rozpietosc[U(i)] & 15, dr = rozpietosc[U(i)] >> 4;
+    for (int32_t r = 0; r <= dr; ++r)
+      for (int32_t c = 0; c <= dc; ++c) f(U(k) + U(int64_t{r} * nx_ + c));
+  };
+  for (int32_t i = 0; i < n_; ++i) {
+    if (komorka[U(i)] == kDuze) continue;
+    kazdaKomorka(i, [&](size_t k) { ++poczatki_[k + 1]; });
+  }
+  for (size_t k = 1; k < poczatki_.size(); ++k) poczatki_[k] += poczatki_[k - 1];
+  Rozmiar(elementy_, U(poczatki_.back()));
+  std::vector<int32_t> kursor;
+  Rozmiar(kursor, poczatki_.size() - 1);
+  std::copy(poczatki_.begin(), poczatki_.end() - 1, kursor.begin());
+  for (int32_t i = 0; i < n_; ++i) {
+    if (komorka[U(i)] == kDuze) {
+      duze_.push_back(i);
+      continue;
+    }
+    kazdaKomorka(i, [&](size_t k) { elementy_[U(kursor[k]++)] = i; });
+  }
+}
+
+int32_t TIndeksRysunku::Komorka(double v, double o, int32_t m) const {
+  const double t = std::floor((v - o) / g_);
+  return static_cast<int32_t>(std::clamp(t, 0.0, static_cast<double>(m - 1)));
+}
+
+bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::vector<int32_t>& wynik) const {
+  wynik.clear();
+  // the box of every item with a finite box lies in the view: all of them (an item of no
+  // finite box is drawn whenever any is)
+  if (x0 <= x0_ && y0 <= y0_ && x1 >= x1_ && y1 >= y1_) return false;
+  if (!ulozony_) Uloz();
+  auto trafia = [&](int32_t i) {
+    const float* p = &pud_[U(i) * 4];
+    return !(p[2] < x0 || p[0] > x1 || p[3] < y0 || p[1] > y1);
+  };
+  if (n_ > 0 && !(x1 < x0_ || x0 > x1_ || y1 < y0_ || y0 > y1_)) {
+    const int32_t c1 = Komorka(x0, x0_, nx_), c2 = Komorka(x1, x0_, nx_);
+    const int32_t r1 = Komorka(y0, y0_, ny_), r2 = Komorka(y1, y0_, ny_);
+    if (int64_t{c2 - c1 + 1} * (r2 - r1 + 1) * 4 > int64_t{nx_} * ny_) {
+      // a quarter of the grid or more: one pass over the boxes, in order, costs less than
+      // gathering the cells' lists and sorting them
+      for (int32_t i = 0; i < n_; ++i)
+        if (trafia(i)) wynik.push_back(i);
+      return true;
+    }
+    // An item in several cells is met several times: each one found is marked in a bit set of
+    // the list, which is then read in ascending order (and left clear for the next question),
+    // instead of sorting the cells' lists together.
+    thread_local std::vector<uint64_t> znaczniki;
+    if (znaczniki.size() < U(n_ / 64 + 1)) znaczniki.resize(U(n_ / 64 + 1), 0);
+    size_t od = znaczniki.size(), do_ = 0;
+    auto zaznacz = [&](int32_t i) {
+      const size_t s = U(i) >> 6;
+      znaczniki[s] |= uint64_t{1} << (i & 63);
+      od = std::min(od, s);
+      do_ = std::max(do_, s + 1);
+    };
+    for (int32_t r = r1; r <= r2; ++r)
+      for (int32_t c = c1; c <= c2; ++c) {
+        const size_t kom = U(int64_t{r} * nx_ + c);
+        for (int32_t j = poczatki_[kom]; j < poczatki_[kom + 1]; ++j) {
+          const int32_t i = elementy_[U(j)];
+          if (trafia(i)) zaznacz(i);
+        }
+      }
+    for (int32_t i : duze_)
+      if (trafia(i)) zaznacz(i);
+    for (size_t s = od; s < do_; ++s) {
+      uint64_t b = znaczniki[s];
+      if (b == 0) continue;
+      znaczniki[s] = 0;
+      while (b != 0) {
+        wynik.push_back(static_cast<int32_t>(s * 64 + static_cast<size_t>(std::countr_zero(b))));
+        b &= b - 1;
+      }
+    }
+    return true;
+  }
+  // the view misses the grid: only the items of no finite box can reach it
+  for (int32_t i : duze_)
+    if (trafia(i)) wynik.push_back(i);
+  return true;
+}
+
+}  // namespace geo
