@@ -25,6 +25,7 @@
 #include "common/runtime/watki.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/formularze.h"
+#include "bench/support/okno_pelago.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/troj2z.h"
@@ -226,32 +227,8 @@ BENCHMARK(BM_JedenPrzebieg)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// Pelago's main window with its forms on the offscreen platform, the drawing area of a
-// full-screen window (1600 x 1000 pixels); kept to the end of the process.
-struct Okno {
-  pelago::app::TForm1* form1 = nullptr;
-  pelago::app::Formularze formy;
-};
-Okno& OknoGlowne() {
-  static Okno o;
-  if (o.form1) return o;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char nazwa[] = "bench_pelago_cut_fill";
-  static char* argv[] = {nazwa, nullptr};
-  new QApplication(argc, argv);
-  const auto folder = std::filesystem::temp_directory_path() / "bench_pelago_cut_fill";
-  std::filesystem::create_directories(folder / "Dane");
-  std::error_code ec;
-  std::filesystem::copy_file(std::filesystem::path(DROGI_DANE) / "Litery.Lzs", folder / "Dane/Litery.Lzs",
-                             std::filesystem::copy_options::overwrite_existing, ec);
-  o.form1 = new pelago::app::TForm1(folder.string() + "/");
-  o.formy = pelago::app::UtworzFormularze(o.form1);
-  o.form1->show();
-  o.form1->RysT->setFixedSize(1600, 1000);
-  QApplication::processEvents();
-  return o;
-}
+using Okno = bench::OknoPelago;
+Okno& OknoGlowne() { return bench::OknoGlowne("bench_pelago_cut_fill"); }
 
 // The designer's path: both surfaces in the model, the plan showing all of it, then the menu
 // item "Obliczenia (nasyp,wykop ...)": the command with its progress on the drawing area, its

@@ -26,6 +26,7 @@
 
 #include "common/files/linie_danych.h"
 #include "common/files/plik_wyjsciowy.h"
+#include "bench/support/limit_zapisu.h"
 #include "common/files/sekcje_tin.h"
 
 #include "pelago/core/zmienne.h"
@@ -319,23 +320,7 @@ BENCHMARK(BM_Tarvo2WczytajNMT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->M
 // cache (fwrite), 1: as the save writes them (the output file past the cache), the bytes
 // already made.
 void BM_LimitZapisBajtow(benchmark::State& s) {
-  std::string b;
-  files::CzytajBajtyPliku(Plik(), b);
-  const std::string cel = Plik() + ".kopia";
-  for (auto _ : s) {
-    if (s.range(0) == 0) {
-      std::FILE* f = std::fopen(cel.c_str(), "wb");
-      for (size_t i = 0; i < b.size(); i += 1u << 20) std::fwrite(b.data() + i, 1, std::min<size_t>(1u << 20, b.size() - i), f);
-      std::fclose(f);
-    } else {
-      std::fclose(std::fopen(cel.c_str(), "wb"));
-      files::PlikWyjsciowy f;
-      f.Otworz(cel);
-      for (size_t i = 0; i < b.size(); i += 1u << 20) f.Dopisz(std::string_view(b).substr(i, 1u << 20));
-      if (!f.Zamknij()) s.SkipWithError("zapis");
-    }
-  }
-  std::filesystem::remove(cel);
+  bench::ZapiszBajtyPonownie(s, Plik(), s.range(0) != 0);
   Liczniki(s);
   if (s.range(0) == 1) std::filesystem::remove(Plik());
 }
