@@ -697,6 +697,20 @@ void ObliczTroj2Z(std::string& komunikat) {
   // memory from one calculation to the next, so most triangles are written once, into memory
   // already in use, and no second list is made.
   constexpr int64_t kProbka = 8;
+  // The pieces of existing triangle i over the design triangles near it, into this thread's output.
+  auto nakladkaTrojkata = [&](int64_t i, std::vector<int32_t>& kandydaci) {
+    const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
+    TWsp9 e;
+    WspTrojkata(et, e);
+    PlaszczyznaTrojkata rzE{e};
+    siatka->Kandydaci(e, 1.0, kandydaci);
+    for (int32_t j : kandydaci) {
+      const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
+      TWsp9 d;
+      WspTrojkata(pt, d);
+      Przetnij(e, rzE, d, pt.Typ, et.Typ);
+    }
+  };
   std::vector<Wyjscie> wyjscia(static_cast<size_t>(kawalki));
   auto probka = [&](int32_t k, int64_t od, int64_t do_) {
     Wyjscie& w = wyjscia[static_cast<size_t>(k)];
@@ -704,17 +718,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     wyjscie = &w;
     std::vector<int32_t> kandydaci;
     for (int64_t i = od; i < do_; i += kProbka) {
-      const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
-      TWsp9 e;
-      WspTrojkata(et, e);
-      PlaszczyznaTrojkata rzE{e};
-      siatka->Kandydaci(e, 1.0, kandydaci);
-      for (int32_t j : kandydaci) {
-        const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
-        TWsp9 d;
-        WspTrojkata(pt, d);
-        Przetnij(e, rzE, d, pt.Typ, et.Typ);
-      }
+      nakladkaTrojkata(i, kandydaci);
     }
     w.liczenie = false;
     wyjscie = nullptr;
@@ -745,17 +749,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     wyjscie = &w;
     std::vector<int32_t> kandydaci;
     for (int64_t i = od; i < do_; ++i) {
-      const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
-      TWsp9 e;
-      WspTrojkata(et, e);
-      PlaszczyznaTrojkata rzE{e};
-      siatka->Kandydaci(e, 1.0, kandydaci);
-      for (int32_t j : kandydaci) {
-        const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
-        TWsp9 d;
-        WspTrojkata(pt, d);
-        Przetnij(e, rzE, d, pt.Typ, et.Typ);
-      }
+      nakladkaTrojkata(i, kandydaci);
       if (k == 0 && (i - od) % 100 == 0)
         PokazPostepTroj2Z(static_cast<float>(i - od) / static_cast<float>(std::max<int64_t>(do_ - od, 1)));
     }
