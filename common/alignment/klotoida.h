@@ -1,7 +1,8 @@
 // The clothoid both programs' routes are laid with: its series, the element table of a clothoid
 // running into an arc, and the clothoid parameter limits W1 to W8. Plain functions of their
-// arguments; each program's TOblKlotka calls them and copies the results into its own records.
-// Where the programs differ, the difference is a field of TCechyZakresuA.
+// arguments; each program's TOblKlotka calls them and copies the results into its own records,
+// and takes the limits as members from TGraniceA. Where the programs differ, the difference is a
+// field of TCechyZakresuA.
 #pragma once
 
 #include <cstdint>
@@ -94,5 +95,42 @@ float AmaxProporcji(const TCechyZakresuA& c, float R, float Luk);               
 ZakresParametruA ZakresA(const TCechyZakresuA& c, const TPrzelacznikiA& w, float V, float R,
                          float k, float p, float b, float i, float Hmin, float Hmax, float gamma,
                          float Luk);
+
+// The limits W1 to W8 as members of a program's clothoid object, which derives from this with its
+// traits record TCechy:
+//   static constexpr TCechyZakresuA Zakres;     - how the program evaluates the criteria;
+//   static TPrzelacznikiA Przelaczniki();       - its switches of W3..W8, read at each call.
+template <typename TCechy>
+class TGraniceA {
+ public:
+  float AminDynamiki(float V, float k) const {  // W1
+    return tras::AminDynamiki(TCechy::Zakres, V, k);
+  }
+  float AminRampy(float R, float p, float b, float i) const {  // W2
+    return tras::AminRampy(TCechy::Zakres, R, p, b, i);
+  }
+  float AminEstetyki(float R) const { return tras::AminEstetyki(TCechy::Zakres, R); }  // W3
+  float AminOdsuniecia(float R, float Hmin) const {  // W4
+    return tras::AminOdsuniecia(TCechy::Zakres, R, Hmin);
+  }
+  float AminProporcji(float R, float Luk) const {  // W5
+    return tras::AminProporcji(TCechy::Zakres, R, Luk);
+  }
+  float AmaxOdsuniecia(float R, float Hmax) const {  // W6
+    return tras::AmaxOdsuniecia(TCechy::Zakres, R, Hmax);
+  }
+  float AmaxGeometrii(float R, float gamma) const {  // W7
+    return tras::AmaxGeometrii(TCechy::Zakres, R, gamma);
+  }
+  float AmaxProporcji(float R, float Luk) const {  // W8
+    return tras::AmaxProporcji(TCechy::Zakres, R, Luk);
+  }
+  // The range under the program's switches as they are now.
+  ZakresParametruA ZakresA(float V, float R, float k, float p, float b, float i, float Hmin,
+                           float Hmax, float gamma, float Luk) const {
+    return tras::ZakresA(TCechy::Zakres, TCechy::Przelaczniki(), V, R, k, p, b, i, Hmin, Hmax,
+                         gamma, Luk);
+  }
+};
 
 }  // namespace tras

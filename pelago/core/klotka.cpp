@@ -41,12 +41,8 @@ bool PrzeciecieKierunkow(const TPunktXY& p, double dx1, double dy1, const TPunkt
   return true;
 }
 
-}  // namespace
-
-// ---- clothoid ---------------------------------------------------------------------------------
-
-void TOblKlotka::TablicaKlotoidy(double R, double A, TParametryKlotoidy& w) const {
-  const tras::ElementyKlotoidy k = tras::TablicaKlotoidy(R, A);
+// The elements into the record, its last three fields left as they were.
+void Przepisz(const tras::ElementyKlotoidy& k, TParametryKlotoidy& w) {
   w.R = k.R;
   w.A = k.A;
   w.L = k.L;
@@ -62,6 +58,14 @@ void TOblKlotka::TablicaKlotoidy(double R, double A, TParametryKlotoidy& w) cons
   w.Td = k.Td;
   w.Tk = k.Tk;
   w.N = k.N;
+}
+
+}  // namespace
+
+// ---- clothoid ---------------------------------------------------------------------------------
+
+void TOblKlotka::TablicaKlotoidy(double R, double A, TParametryKlotoidy& w) const {
+  Przepisz(tras::TablicaKlotoidy(R, A), w);
 }
 
 TParametryKlotoidy TOblKlotka::TablicaKlotoidy(double R, double A) const {
@@ -127,41 +131,11 @@ TNajblizszyPunktKlotoidy TOblKlotka::NajblizszyPunktKlotoidyOdwr(int32_t n, doub
 }
 
 // ---- limits of A --------------------------------------------------------------------------------
-// A criterion with no finite value (k or p not above 0) is left out of the range.
 
-const tras::TCechyZakresuA kCechyZakresuA{.BrakWartosciBlokuje = false};
-
-float TOblKlotka::AminDynamiki(float V, float k) const {
-  return tras::AminDynamiki(kCechyZakresuA, V, k);
-}
-float TOblKlotka::AminRampy(float R, float p, float b, float i) const {
-  return tras::AminRampy(kCechyZakresuA, R, p, b, i);
-}
-float TOblKlotka::AminEstetyki(float R) const { return tras::AminEstetyki(kCechyZakresuA, R); }
-float TOblKlotka::AminOdsuniecia(float R, float Hmin) const {
-  return tras::AminOdsuniecia(kCechyZakresuA, R, Hmin);
-}
-float TOblKlotka::AminProporcji(float R, float Luk) const {
-  return tras::AminProporcji(kCechyZakresuA, R, Luk);
-}
-float TOblKlotka::AmaxOdsuniecia(float R, float Hmax) const {
-  return tras::AmaxOdsuniecia(kCechyZakresuA, R, Hmax);
-}
-float TOblKlotka::AmaxGeometrii(float R, float gamma) const {
-  return tras::AmaxGeometrii(kCechyZakresuA, R, gamma);
-}
-float TOblKlotka::AmaxProporcji(float R, float Luk) const {
-  return tras::AmaxProporcji(kCechyZakresuA, R, Luk);
-}
-
-TZakresA TOblKlotka::ZakresA(float V, float R, float k, float p, float b, float i, float Hmin,
-                             float Hmax, float gamma, float Luk) const {
+tras::TPrzelacznikiA TCechyKlotki::Przelaczniki() {
   const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
-  const tras::TPrzelacznikiA w{d.WarunekW3 != 0, d.WarunekW4 != 0, d.WarunekW5 != 0,
-                               d.WarunekW6 != 0, d.WarunekW8 != 0};
-  const tras::ZakresParametruA z =
-      tras::ZakresA(kCechyZakresuA, w, V, R, k, p, b, i, Hmin, Hmax, gamma, Luk);
-  return TZakresA{z.Amin, z.Amax};
+  return tras::TPrzelacznikiA{d.WarunekW3 != 0, d.WarunekW4 != 0, d.WarunekW5 != 0,
+                              d.WarunekW6 != 0, d.WarunekW8 != 0};
 }
 
 // ---- plane helpers --------------------------------------------------------------------------------
@@ -264,7 +238,7 @@ namespace {
 // points, the end angle has a full turn added while it is below the start, T of a vertical
 // incoming straight is measured to the arc's end, and a left-hand angle negates its offset as
 // -dx.
-const tras::TCechyLuku kCechyLuku{.Zakres = kCechyZakresuA,
+const tras::TCechyLuku kCechyLuku{.Zakres = TCechyKlotki::Zakres,
                                   .KierunkiPojedyncze = false,
                                   .PunktyLukuTylkoOgolny = true,
                                   .KatKoncaZaPoczatkiem = true,
@@ -273,24 +247,6 @@ const tras::TCechyLuku kCechyLuku{.Zakres = kCechyZakresuA,
 
 TPunktXY Pkt(const geo::Punkt& p) { return TPunktXY{p.x, p.y}; }
 
-// The elements into the record, its last three fields left as they were.
-void Przepisz(const tras::ElementyKlotoidy& k, TParametryKlotoidy& w) {
-  w.R = k.R;
-  w.A = k.A;
-  w.L = k.L;
-  w.Tau = k.tau;
-  w.X = k.X;
-  w.Y = k.Y;
-  w.Xs = k.Xs;
-  w.Ys = k.Ys;
-  w.H = k.H;
-  w.V = k.V;
-  w.U = k.U;
-  w.T = k.T;
-  w.Td = k.Td;
-  w.Tk = k.Tk;
-  w.N = k.N;
-}
 
 }  // namespace
 
@@ -305,11 +261,8 @@ void TOblKlotka::Luk(TZalomTrasy& z, Wariant w, double x1, double y1, double xW,
   z.Klotoida2.R = z.Klotoida2.A = z.Klotoida2.L = 0.0;
   z.X = xW;
   z.Y = yW;
-  const TDaneUstawieniaTrasy& d = DaneUstawieniaTrasy;
   const tras::TParametryA pa{VProj, ParamK, ParamP, ParamB, ParamI, OdsunHmin, OdsunHmax,
-                             tras::TPrzelacznikiA{d.WarunekW3 != 0, d.WarunekW4 != 0,
-                                                  d.WarunekW5 != 0, d.WarunekW6 != 0,
-                                                  d.WarunekW8 != 0}};
+                             TCechyKlotki::Przelaczniki()};
   tras::LukZKlotoidami l;
   if (!tras::UlozLukZKlotoidami(kCechyLuku, pa, WariantWspolny(w), x1, y1, xW, yW, x4, y4, R, A1,
                                 A2, l))

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/alignment/klotoida.h"
 #include "pelago/core/geometria_typy.h"
 #include "pelago/core/trasa_typy.h"
 
@@ -36,15 +37,20 @@ struct TSrodkiLuku {
   double Y[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
-struct TZakresA {
-  float Amin = 0.0f;
-  float Amax = 0.0f;
+using TZakresA = tras::ZakresParametruA;
+
+// How Pelago evaluates the limits W1..W8 (TOblKlotka takes them from tras::TGraniceA).
+struct TCechyKlotki {
+  // A criterion with no finite value (k or p not above 0, say) is left out of the range.
+  static constexpr tras::TCechyZakresuA Zakres{.BrakWartosciBlokuje = false};
+  // W3..W8 as switched in DaneUstawieniaTrasy.
+  static tras::TPrzelacznikiA Przelaczniki();
 };
 
 // The program's rules of the shared vertex layout (also those its fillets are laid by).
 const tras::TCechyLuku& CechyLukuTrasy();
 
-class TOblKlotka {
+class TOblKlotka : public tras::TGraniceA<TCechyKlotki> {
  public:
   // ---- clothoid -----------------------------------------------------------------------------
   // Fills R, A, L, Tau, X, Y, H, Xs, Ys, T, Td, Tk, N, U, V; leaves the last three fields.
@@ -65,17 +71,7 @@ class TOblKlotka {
                                                        double A) const;
 
   // ---- limits of A (Single arguments and results) --------------------------------------------
-  float AminDynamiki(float V, float k) const;                 // W1
-  float AminRampy(float R, float p, float b, float i) const;  // W2
-  float AminEstetyki(float R) const;                          // W3
-  float AminOdsuniecia(float R, float Hmin) const;            // W4
-  float AminProporcji(float R, float Luk) const;              // W5
-  float AmaxOdsuniecia(float R, float Hmax) const;            // W6
-  float AmaxGeometrii(float R, float gamma) const;            // W7
-  float AmaxProporcji(float R, float Luk) const;              // W8
-  // A criterion with no finite value (k or p not above 0, say) is not applied.
-  TZakresA ZakresA(float V, float R, float k, float p, float b, float i, float Hmin, float Hmax,
-                   float gamma, float Luk) const;
+  // AminDynamiki (W1) .. AmaxProporcji (W8) and ZakresA: from tras::TGraniceA.
 
   // ---- plane helpers -------------------------------------------------------------------------
   double Azymut(double x1, double y1, double x2, double y2) const;

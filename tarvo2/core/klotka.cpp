@@ -44,7 +44,7 @@ TElementyKlotoidy Elementy(const tras::ElementyKlotoidy& k) {
 // variant, the end angle is the start plus the difference brought into (-pi, pi], T is measured
 // to the arc's start, and a left-hand angle negates its offset as 0 - dx.
 const tras::TCechyLuku kCechyLuku{
-    .Zakres = tras::TCechyZakresuA{.BrakWartosciBlokuje = true},
+    .Zakres = TCechyKlotki::Zakres,
     .KierunkiPojedyncze = true,
     .PunktyLukuTylkoOgolny = false,
     .KatKoncaZaPoczatkiem = false,
@@ -63,10 +63,8 @@ void LukWspolny(TZalomTrasy& z, double x1, double y1, double xv, double yv, doub
   z.Klotoida2.R = z.Klotoida2.A = z.Klotoida2.L = 0.0;
   z.x = xv;
   z.y = yv;
-  const auto& d = DaneUstawieniaTrasy;
   const tras::TParametryA pa{Vp, ParamK, DeltaP, ParamB, ParamI, Hmin, Hmax,
-                             tras::TPrzelacznikiA{d.W3 != 0, d.W4 != 0, d.W5 != 0, d.W6 != 0,
-                                                  d.W8 != 0}};
+                             TCechyKlotki::Przelaczniki()};
   tras::LukZKlotoidami l;
   if (!tras::UlozLukZKlotoidami(kCechyLuku, pa, wariant, x1, y1, xv, yv, x4, y4, R, A1, A2, l))
     return;
@@ -304,41 +302,10 @@ void TOblKlotka::LukZKlotoidamiPion2(TZalomTrasy& z, double x1, double y1, doubl
 }
 
 // ============================== parameter limits ==============================================
-// A criterion whose divisor is not positive cannot be met: the lower bounds give 100000 (so that
-// no clothoid fits), a negative radicand gives 0.
 
-const tras::TCechyZakresuA kCechyZakresuA{.BrakWartosciBlokuje = true};
-
-float TOblKlotka::AminDynamiki(float V, float k) const {
-  return tras::AminDynamiki(kCechyZakresuA, V, k);
-}
-float TOblKlotka::AminRampy(float R, float p, float b, float i) const {
-  return tras::AminRampy(kCechyZakresuA, R, p, b, i);
-}
-float TOblKlotka::AminEstetyki(float R) const { return tras::AminEstetyki(kCechyZakresuA, R); }
-float TOblKlotka::AminOdsuniecia(float R, float Hmin) const {
-  return tras::AminOdsuniecia(kCechyZakresuA, R, Hmin);
-}
-float TOblKlotka::AminProporcji(float R, float Luk) const {
-  return tras::AminProporcji(kCechyZakresuA, R, Luk);
-}
-float TOblKlotka::AmaxOdsuniecia(float R, float Hmax) const {
-  return tras::AmaxOdsuniecia(kCechyZakresuA, R, Hmax);
-}
-float TOblKlotka::AmaxGeometrii(float R, float gamma) const {
-  return tras::AmaxGeometrii(kCechyZakresuA, R, gamma);
-}
-float TOblKlotka::AmaxProporcji(float R, float Luk) const {
-  return tras::AmaxProporcji(kCechyZakresuA, R, Luk);
-}
-
-TZakresA TOblKlotka::ZakresA(float V, float R, float k, float p, float b, float i, float Hmin,
-                             float Hmax, float gamma, float Luk) const {
+tras::TPrzelacznikiA TCechyKlotki::Przelaczniki() {
   const auto& d = DaneUstawieniaTrasy;
-  const tras::TPrzelacznikiA w{d.W3 != 0, d.W4 != 0, d.W5 != 0, d.W6 != 0, d.W8 != 0};
-  const tras::ZakresParametruA z =
-      tras::ZakresA(kCechyZakresuA, w, V, R, k, p, b, i, Hmin, Hmax, gamma, Luk);
-  return TZakresA{z.Amin, z.Amax};
+  return tras::TPrzelacznikiA{d.W3 != 0, d.W4 != 0, d.W5 != 0, d.W6 != 0, d.W8 != 0};
 }
 
 }  // namespace tarvo2

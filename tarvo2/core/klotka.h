@@ -1,6 +1,7 @@
 // TOblKlotka: clothoid series, the clothoid element table, placing local points in the plane,
 // the nearest point of a clothoid, the small plane helpers of the arc fitting, the arc with two
-// clothoids at a route vertex and the clothoid-parameter limits W1..W8. Stateless; reached
+// clothoids at a route vertex and the clothoid-parameter limits W1..W8 (the shared ones of
+// common/alignment under TCechyKlotki). Stateless; reached
 // through the one global instance `OblKlotka`.
 //
 // Angle conventions (radians):
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 
+#include "common/alignment/klotoida.h"
 #include "tarvo2/core/geometria_typy.h"
 #include "tarvo2/core/trasa_stan.h"
 
@@ -39,15 +41,21 @@ struct TSrodkiLukow {
 };
 
 // Admissible range of the clothoid parameter.
-struct TZakresA {
-  float Amin = 0.0f;
-  float Amax = 0.0f;
+using TZakresA = tras::ZakresParametruA;
+
+// How Tarvo2 evaluates the limits W1..W8 (TOblKlotka takes them from tras::TGraniceA).
+struct TCechyKlotki {
+  // A criterion with no value cannot be met: a lower bound whose divisor is not above 0 gives
+  // 100000 (no clothoid fits), a root of a negative value 0.
+  static constexpr tras::TCechyZakresuA Zakres{.BrakWartosciBlokuje = true};
+  // W3..W8 as switched in DaneUstawieniaTrasy.
+  static tras::TPrzelacznikiA Przelaczniki();
 };
 
 // The program's rules of the shared vertex layout (also those its fillets are laid by).
 const tras::TCechyLuku& CechyLukuTrasy();
 
-class TOblKlotka {
+class TOblKlotka : public tras::TGraniceA<TCechyKlotki> {
  public:
   // ---- clothoid ---------------------------------------------------------------------------
   // Point at length s of the clothoid bending left of its start direction az (R not used).
@@ -92,16 +100,7 @@ class TOblKlotka {
                            double x4, double y4, double R, double A1, double A2) const;
 
   // ---- clothoid parameter limits (single precision) --------------------------------------
-  float AminDynamiki(float V, float k) const;                   // W1
-  float AminRampy(float R, float p, float b, float i) const;    // W2
-  float AminEstetyki(float R) const;                            // W3
-  float AminOdsuniecia(float R, float Hmin) const;              // W4
-  float AminProporcji(float R, float Luk) const;                // W5
-  float AmaxOdsuniecia(float R, float Hmax) const;              // W6
-  float AmaxGeometrii(float R, float gamma) const;              // W7
-  float AmaxProporcji(float R, float Luk) const;                // W8
-  TZakresA ZakresA(float V, float R, float k, float p, float b, float i, float Hmin, float Hmax,
-                   float gamma, float Luk) const;
+  // AminDynamiki (W1) .. AmaxProporcji (W8) and ZakresA: from tras::TGraniceA.
 };
 
 extern TOblKlotka OblKlotka;

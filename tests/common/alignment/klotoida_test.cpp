@@ -1,10 +1,16 @@
 // The shared clothoid: the series against the clothoid's defining integrals, the element table
-// against its worked example, and each field of TCechyZakresuA giving the two programs' limits.
+// against its worked example, and each field of TCechyZakresuA giving the two programs' limits,
+// also through the limits each program's clothoid object takes from TGraniceA.
 #include "common/alignment/klotoida.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "pelago/core/klotka.h"
+#include "pelago/core/zmienne_prog.h"
+#include "tarvo2/core/klotka.h"
+#include "tarvo2/core/zmienne_prog.h"
 
 namespace {
 
@@ -186,6 +192,58 @@ TEST(ZakresA, CriterionWithoutValue) {
   EXPECT_EQ(tras::ZakresA(kPelago, brak, 50, R, 0.5f, 0.009f, 3, 0.05f, 0.5f, 2.5f, -0.5f, luk)
                 .Amax,
             100000.0f);
+}
+
+// TGraniceA under a traits record of the test's own: each member is the shared function under the
+// record's rules, and ZakresA reads the switches at each call.
+struct TCechyProby {
+  static constexpr tras::TCechyZakresuA Zakres{.BrakWartosciBlokuje = false};
+  static inline tras::TPrzelacznikiA przelaczniki{};
+  static tras::TPrzelacznikiA Przelaczniki() { return przelaczniki; }
+};
+
+TEST(ZakresA, MembersOfTheBaseFollowTheTraitsRecord) {
+  const tras::TGraniceA<TCechyProby> g;
+  const float R = 300, luk = 240, gamma = 0.8f;
+  EXPECT_NEAR(g.AminDynamiki(50, 0.5f), std::sqrt(125000 / 23.5), 1e-3);
+  EXPECT_NEAR(g.AminRampy(R, 0.009f, 3, 0.05f), std::sqrt(300.0 * 3 * 0.05 / 0.009), 1e-3);
+  EXPECT_NEAR(g.AminEstetyki(R), 99.0, 1e-4);
+  EXPECT_NEAR(g.AminOdsuniecia(R, 0.5f), std::pow(24.0 * 300 * 300 * 300 * 0.5, 0.25), 1e-3);
+  EXPECT_NEAR(g.AminProporcji(R, luk), std::sqrt(300.0 * 240 / 5), 1e-3);
+  EXPECT_NEAR(g.AmaxOdsuniecia(R, 2.5f), std::pow(24.0 * 300 * 300 * 300 * 2.5, 0.25), 1e-3);
+  EXPECT_NEAR(g.AmaxGeometrii(R, gamma), 300.0 * std::sqrt(0.8), 1e-3);
+  EXPECT_NEAR(g.AmaxProporcji(R, luk), std::sqrt(300.0 * 240 / 1.5), 1e-3);
+  // The record's rule: no value leaves the criterion out.
+  EXPECT_TRUE(std::isinf(g.AminDynamiki(50, 0)));
+  // The switches as they are at the call: none, then W3 (0.33 R above W1 and W2).
+  TCechyProby::przelaczniki = {};
+  auto z = g.ZakresA(50, R, 0.5f, 0.009f, 3, 0.05f, 0.5f, 2.5f, gamma, luk);
+  EXPECT_NEAR(z.Amin, std::sqrt(125000 / 23.5), 1e-3);
+  EXPECT_NEAR(z.Amax, 300.0 * std::sqrt(0.8), 1e-3);
+  TCechyProby::przelaczniki.W3 = true;
+  z = g.ZakresA(50, R, 0.5f, 0.009f, 3, 0.05f, 0.5f, 2.5f, gamma, luk);
+  EXPECT_NEAR(z.Amin, 99.0, 1e-4);
+  TCechyProby::przelaczniki = {};
+}
+
+// Each program's traits record: Tarvo2 blocks a criterion with no value, Pelago leaves it out,
+// seen through the limits of each program's clothoid object.
+TEST(ZakresA, EachProgramsRuleForACriterionWithoutValue) {
+  static_assert(tarvo2::TCechyKlotki::Zakres.BrakWartosciBlokuje);
+  static_assert(!pelago::TCechyKlotki::Zakres.BrakWartosciBlokuje);
+  tarvo2::ZmienneProg.NowyProjekt();
+  pelago::ZmienneProg.NowyModel();
+  const float R = 300, luk = 240, gamma = 0.8f;
+  EXPECT_EQ(tarvo2::OblKlotka.AminDynamiki(50, 0), 100000.0f);
+  EXPECT_TRUE(std::isinf(pelago::OblKlotka.AminDynamiki(50, 0)));
+  EXPECT_EQ(tarvo2::OblKlotka.AmaxGeometrii(R, -0.5f), 0.0f);
+  EXPECT_TRUE(std::isnan(pelago::OblKlotka.AmaxGeometrii(R, -0.5f)));
+  // A row with k 0: no clothoid fits in Tarvo2; in Pelago the other criteria decide.
+  const auto t = tarvo2::OblKlotka.ZakresA(50, R, 0, 0.009f, 3, 0.05f, 0.5f, 2.5f, gamma, luk);
+  EXPECT_EQ(t.Amin, 100000.0f);
+  const auto p = pelago::OblKlotka.ZakresA(50, R, 0, 0.009f, 3, 0.05f, 0.5f, 2.5f, gamma, luk);
+  EXPECT_LT(p.Amin, p.Amax);
+  EXPECT_GE(p.Amin, pelago::OblKlotka.AminRampy(R, 0.009f, 3, 0.05f));
 }
 
 }  // namespace
