@@ -118,6 +118,16 @@ QComboBox* Lista(const QStringList& pozycje, const QString& tekst) {
   return c;
 }
 
+// The surface-type row: "Nawierzchnia" and its list, added under the form's other controls.
+QComboBox* WierszNawierzchni(QBoxLayout* l) {
+  auto* ln = new QHBoxLayout;
+  QComboBox* c = Lista({}, "");
+  ln->addWidget(new QLabel("Nawierzchnia"));
+  ln->addWidget(c);
+  l->addLayout(ln);
+  return c;
+}
+
 bool Przyjete(int r) { return r == 1 || r == 6; }
 
 std::string Podpis(const std::string& nazwa, const std::string& grupa) {
@@ -167,11 +177,7 @@ TfGSia::TfGSia(QWidget* parent) : plat::DialogBazowy(parent) {
   lz->addWidget(new QLabel("dy0="));
   lz->addWidget(E_dx0);
   l->addLayout(lz);
-  auto* ln = new QHBoxLayout;
-  CB_Na = Lista({}, "");
-  ln->addWidget(new QLabel("Nawierzchnia"));
-  ln->addWidget(CB_Na);
-  l->addLayout(ln);
+  CB_Na = WierszNawierzchni(l);
   CB_Dest = Lista({"T", "P", "i"}, "P");
   CB_Dest->setToolTip("P - PROJ, T - TEREN, i - WspPom (pozostałe)");
   CB_AREA = Lista({"2", "5", "8", "10", "12", "15", "20", "25", "30", "40", "50", "100", ""}, "10");
@@ -353,11 +359,7 @@ TfGCen::TfGCen(QWidget* parent) : plat::DialogBazowy(parent) {
   lr->addWidget(RB_Rzedne);
   lr->addWidget(RB_rzeFK);
   l->addLayout(lr);
-  auto* ln = new QHBoxLayout;
-  CB_Na = Lista({}, "");
-  ln->addWidget(new QLabel("Nawierzchnia"));
-  ln->addWidget(CB_Na);
-  l->addLayout(ln);
+  CB_Na = WierszNawierzchni(l);
   auto* lb = new QHBoxLayout;
   B_Wprowadz = Przycisk("Wprowadź", 1);
   B_Rezygnuj = Przycisk("Rezygnuj", 7);
@@ -498,11 +500,7 @@ TfGTro::TfGTro(QWidget* parent) : plat::DialogBazowy(parent) {
   l->addWidget(new QLabel("Rzedne"));
   SG_Z = SiatkaZ(3);
   l->addWidget(SG_Z);
-  auto* ln = new QHBoxLayout;
-  CB_Na = Lista({}, "");
-  ln->addWidget(new QLabel("Nawierzchnia"));
-  ln->addWidget(CB_Na);
-  l->addLayout(ln);
+  CB_Na = WierszNawierzchni(l);
   auto* lb = new QHBoxLayout;
   B_Wprowadz = Przycisk("Wprowadź", 1);
   B_Rezygnuj = Przycisk("Rezygnuj", 7);

@@ -87,6 +87,35 @@ void GenerujDoPROJ(const std::function<void()>& generuj) {
   Przerysuj();
 }
 
+// "Zmień" of band n of a list, for the line and the arc band forms alike: the form shows g; when
+// accepted (1 or 6) what it reads replaces the band ("Wprawdzono zmiany"), else the operation is
+// cancelled ("Anulowano.").
+template <typename TForma, typename TGen, typename TLista>
+void ZmianaPasa(TForma& f, const TGen& g, TLista& lista, int32_t n, std::string& komunikat,
+                const char* zrodlo) {
+  f.PokazDane(g);
+  f.FormShow();
+  const int r = f.PokazModalnie();
+  if ((r == 1 || r == 6) && n >= 0 && n < lista.Ilosc) {
+    lista[n] = f.CzytajDane(g);
+    komunikat = "Wprawdzono zmiany";
+    ZmienneProg.ZerowanieDanych("P", zrodlo);
+  } else {
+    komunikat = "Anulowano.";
+    if (OknoGlowne().AnulujOperacje) OknoGlowne().AnulujOperacje();
+  }
+}
+
+// The plan hint of a point row of a band's grid: a yellow cross and the coordinates typed in the
+// row (column 1 the X text, column 2 the Y text; the point's own where a cell holds no number).
+void PodpowiedzPunktu(const plat::StringGrid* g, int32_t wiersz, const TPunktXYZ& d) {
+  const double x = Funkcje.TekstNaY(g->Cells(2, wiersz), d.X);
+  const double y = Funkcje.TekstNaX(g->Cells(1, wiersz), d.Y);
+  Okno();
+  KrzyzykEkran(10, kZolty, x, y);
+  TekstEkran(Funkcje.XNaTekst(y) + " " + Funkcje.YNaTekst(x), x, y);
+}
+
 }  // namespace
 
 // =============================================================================================
@@ -385,17 +414,7 @@ TGenLinia TfGLin::CzytajDane(const TGenLinia& d) {
 }
 
 void TfGLin::ZmianaDanych(const TGenLinia& g, int32_t n, std::string& komunikat) {
-  PokazDane(g);
-  FormShow();
-  const int r = PokazModalnie();
-  if ((r == 1 || r == 6) && n >= 0 && n < GenLinie.Ilosc) {
-    GenLinie[n] = CzytajDane(g);
-    komunikat = "Wprawdzono zmiany";
-    ZmienneProg.ZerowanieDanych("P", "fGLin.ZmianaDanych");
-  } else {
-    komunikat = "Anulowano.";
-    if (OknoGlowne().AnulujOperacje) OknoGlowne().AnulujOperacje();
-  }
+  ZmianaPasa(*this, g, GenLinie, n, komunikat, "fGLin.ZmianaDanych");
 }
 
 void TfGLin::B_PodgladClick() {
@@ -485,12 +504,7 @@ void TfGLin::UsunPunktyClick() {
 
 void TfGLin::SG_WspKlik(int32_t wiersz) {
   if (wiersz < 1 || wiersz > 2) return;
-  const TPunktXYZ& d = Rob.Punkty[static_cast<size_t>(wiersz)];
-  const double x = Funkcje.TekstNaY(SG_Wsp->Cells(2, wiersz), d.X);
-  const double y = Funkcje.TekstNaX(SG_Wsp->Cells(1, wiersz), d.Y);
-  Okno();
-  KrzyzykEkran(10, kZolty, x, y);
-  TekstEkran(Funkcje.XNaTekst(y) + " " + Funkcje.YNaTekst(x), x, y);
+  PodpowiedzPunktu(SG_Wsp, wiersz, Rob.Punkty[static_cast<size_t>(wiersz)]);
 }
 
 void TfGLin::SG_ZKlik(int32_t wiersz) {
@@ -635,17 +649,7 @@ TGenLuk TfGLuk::CzytajDane(const TGenLuk& d) {
 }
 
 void TfGLuk::ZmianaDanych(const TGenLuk& g, int32_t n, std::string& komunikat) {
-  PokazDane(g);
-  FormShow();
-  const int r = PokazModalnie();
-  if ((r == 1 || r == 6) && n >= 0 && n < GenLuki.Ilosc) {
-    GenLuki[n] = CzytajDane(g);
-    komunikat = "Wprawdzono zmiany";
-    ZmienneProg.ZerowanieDanych("P", "TfGLuk.ZmianaDanych");
-  } else {
-    komunikat = "Anulowano.";
-    if (OknoGlowne().AnulujOperacje) OknoGlowne().AnulujOperacje();
-  }
+  ZmianaPasa(*this, g, GenLuki, n, komunikat, "TfGLuk.ZmianaDanych");
 }
 
 void TfGLuk::B_PrzerysClick() {
@@ -713,12 +717,7 @@ void TfGLuk::UsunPunktyClick() {
 }
 
 void TfGLuk::SG_WspKlik() {
-  const TPunktXYZ& d = Rob.Punkty[0];
-  const double x = Funkcje.TekstNaY(SG_Wsp->Cells(2, 1), d.X);
-  const double y = Funkcje.TekstNaX(SG_Wsp->Cells(1, 1), d.Y);
-  Okno();
-  KrzyzykEkran(10, kZolty, x, y);
-  TekstEkran(Funkcje.XNaTekst(y) + " " + Funkcje.YNaTekst(x), x, y);
+  PodpowiedzPunktu(SG_Wsp, 1, Rob.Punkty[0]);
 }
 
 void TfGLuk::PokazRzedna(int32_t wiersz) {
