@@ -247,7 +247,10 @@ bool UsunPunktGTer(int32_t k, bool potwierdz) { return UsunWiersz(LiniaGTer(), k
 // ---- XYRO profiles ----------------------------------------------------------------------
 
 namespace {
-void ObrazXYRO(ElementKroku& e, const PunktNiwelety& p, int32_t nr, int32_t i) {
+// XYRO and XY profiles are edited alike. An XYRO point carries a radius and a text, its undo
+// image them and the profile's number, and its profile is marked for recomputing after each
+// edit; an XY point's image takes the profile's number only where the step sets it.
+void Obraz(ElementKroku& e, const PunktNiwelety& p, int32_t nr, int32_t i) {
   e.X = p.Pik;
   e.Y = p.Rze;
   e.R = p.R;
@@ -255,11 +258,15 @@ void ObrazXYRO(ElementKroku& e, const PunktNiwelety& p, int32_t nr, int32_t i) {
   e.Nr = nr;
   e.sx = static_cast<float>(i);
 }
-void ObrazXY(ElementKroku& e, const PunktNiweletyXY& p, int32_t nr) {
+void Obraz(ElementKroku& e, const PunktNiweletyXY& p, int32_t nr, int32_t) {
   e.X = p.Pik;
   e.Y = p.Rze;
   e.Nr = nr;
 }
+auto& Punkty(NiweletaXYRO& p) { return p.Wierzcholki; }
+auto& Punkty(NiweletaXY& p) { return p.Punkty; }
+void DoPrzeliczenia(NiweletaXYRO& p) { p.DoPrzeliczenia = true; }
+void DoPrzeliczenia(NiweletaXY&) {}
 template <typename A>
 bool JestTakiPikStala(const A& tab, int32_t n, double pik) {
   const double tol = TolerancjaPikietazu();
@@ -290,6 +297,68 @@ std::string KomunikatMaks() {
   return "Maksymalna ilość punktów dla niwelet dodatkowych wynosi " +
          std::to_string(MaxPunktowNiwDod) + "!";
 }
+
+// Point `nowy` at chainage pik added to profile p (number i) in chainage order; the same
+// chainage again or a full profile refuse with their message.
+template <typename TNiw, typename TPunkt>
+bool DodajPunkt(TNiw& p, int32_t i, const char* krok, TWynikWpisu& wynik, double pik,
+                const TPunkt& nowy) {
+  auto& tab = Punkty(p);
+  p.Liczba = std::clamp(p.Liczba, 0, MaxPunktowNiwDod);
+  if (!WierszeNiwelety.empty() && JestTakiPikStala(tab, p.Liczba, pik)) {
+    wynik.Ok = 0;
+    wynik.Komunikat = kTenSamPik;
+  }
+  if (p.Liczba >= MaxPunktowNiwDod) {
+    wynik.Ok = 0;
+    wynik.Komunikat = KomunikatMaks();
+  }
+  if (!wynik.Ok) return false;
+  const int32_t poz = PozycjaStala(tab, p.Liczba, pik);
+  WstawStalaE(tab, p.Liczba, poz, nowy);
+  KrokCofki k = NowyKrok(krok);
+  Obraz(k.NN, tab[poz], poz, i);
+  k.NN.sx = static_cast<float>(i);
+  NUndoRedo.DodajKrok(k);
+  DoPrzeliczenia(p);
+  Oznacz(kUwagaDod, false);
+  return true;
+}
+
+// Point k of profile p (number i) replaced by `nowy` and moved to its place in chainage order.
+template <typename TNiw, typename TPunkt>
+bool ZmienPunkt(TNiw& p, int32_t i, int32_t k, const char* nazwa, const TPunkt& nowy) {
+  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
+  auto& tab = Punkty(p);
+  KrokCofki krok = NowyKrok(nazwa);
+  Obraz(krok.PP, tab[k], k, i);
+  krok.PP.sx = static_cast<float>(i);
+  tab[k] = nowy;
+  const int32_t nowa =
+      PosortujSledzac(tab.data(), p.Liczba, k, [](const TPunkt& a) { return a.Pik; });
+  Obraz(krok.NN, tab[nowa], nowa, i);
+  krok.NN.sx = static_cast<float>(i);
+  NUndoRedo.DodajKrok(krok);
+  DoPrzeliczenia(p);
+  Oznacz(kUwagaNiw, false);
+  return true;
+}
+
+// Point k of profile p (number i) deleted.
+template <typename TNiw>
+bool UsunPunkt(TNiw& p, int32_t i, int32_t k, const char* nazwa) {
+  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
+  auto& tab = Punkty(p);
+  KrokCofki krok = NowyKrok(nazwa);
+  Obraz(krok.PP, tab[k], k, i);
+  krok.NN.sx = static_cast<float>(i);
+  NUndoRedo.DodajKrok(krok);
+  UsunStalaE(tab, p.Liczba, k);
+  DoPrzeliczenia(p);
+  Oznacz(kUwagaDod, false);
+  return true;
+}
+
 }  // namespace
 
 bool DodajPunktNiwXYRO(int32_t i, const std::string& opis, TWynikWpisu& wynik, double pik,
@@ -300,56 +369,20 @@ bool DodajPunktNiwXYRO(int32_t i, const std::string& opis, TWynikWpisu& wynik, d
     wynik.Ok = 0;
     return false;
   }
-  NiweletaXYRO& p = NiweletyXYRO[i];
-  p.Liczba = std::clamp(p.Liczba, 0, MaxPunktowNiwDod);
-  if (!WierszeNiwelety.empty() && JestTakiPikStala(p.Wierzcholki, p.Liczba, pik)) {
-    wynik.Ok = 0;
-    wynik.Komunikat = kTenSamPik;
-  }
-  if (p.Liczba >= MaxPunktowNiwDod) {
-    wynik.Ok = 0;
-    wynik.Komunikat = KomunikatMaks();
-  }
-  if (!wynik.Ok) return false;
-  const int32_t poz = PozycjaStala(p.Wierzcholki, p.Liczba, pik);
-  WstawStalaE(p.Wierzcholki, p.Liczba, poz, PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)});
-  KrokCofki k = NowyKrok("DNiwDodaj");
-  ObrazXYRO(k.NN, p.Wierzcholki[poz], poz, i);
-  NUndoRedo.DodajKrok(k);
-  p.DoPrzeliczenia = true;
-  Oznacz(kUwagaDod, false);
-  return true;
+  return DodajPunkt(NiweletyXYRO[i], i, "DNiwDodaj", wynik, pik,
+                    PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)});
 }
 
 bool ZmienPunktNiwXYRO(int32_t i, int32_t k, const std::string& opis, double pik, double rze,
                        double r) {
   if (i < 0 || i >= IloscNiwXYRO()) return false;
-  NiweletaXYRO& p = NiweletyXYRO[i];
-  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
-  KrokCofki krok = NowyKrok("DNiwZmien");
-  ObrazXYRO(krok.PP, p.Wierzcholki[k], k, i);
-  p.Wierzcholki[k] = PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)};
-  const int32_t nowa = PosortujSledzac(p.Wierzcholki.data(), p.Liczba, k,
-                                       [](const PunktNiwelety& a) { return a.Pik; });
-  ObrazXYRO(krok.NN, p.Wierzcholki[nowa], nowa, i);
-  NUndoRedo.DodajKrok(krok);
-  p.DoPrzeliczenia = true;
-  Oznacz(kUwagaNiw, false);
-  return true;
+  return ZmienPunkt(NiweletyXYRO[i], i, k, "DNiwZmien",
+                    PunktNiwelety{pik, rze, r, txt::Cut(opis, 100)});
 }
 
 bool UsunPunktNiwXYRO(int32_t i, int32_t k) {
   if (i < 0 || i >= IloscNiwXYRO()) return false;
-  NiweletaXYRO& p = NiweletyXYRO[i];
-  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
-  KrokCofki krok = NowyKrok("DNiwUsun");
-  ObrazXYRO(krok.PP, p.Wierzcholki[k], k, i);
-  krok.NN.sx = static_cast<float>(i);
-  NUndoRedo.DodajKrok(krok);
-  UsunStalaE(p.Wierzcholki, p.Liczba, k);
-  p.DoPrzeliczenia = true;
-  Oznacz(kUwagaDod, false);
-  return true;
+  return UsunPunkt(NiweletyXYRO[i], i, k, "DNiwUsun");
 }
 
 // ---- XY profiles ------------------------------------------------------------------------
@@ -361,55 +394,17 @@ bool DodajPunktNiwXY(int32_t i, TWynikWpisu& wynik, double pik, double rze) {
     wynik.Ok = 0;
     return false;
   }
-  NiweletaXY& p = NiweletyXY[i];
-  p.Liczba = std::clamp(p.Liczba, 0, MaxPunktowNiwDod);
-  if (!WierszeNiwelety.empty() && JestTakiPikStala(p.Punkty, p.Liczba, pik)) {
-    wynik.Ok = 0;
-    wynik.Komunikat = kTenSamPik;
-  }
-  if (p.Liczba >= MaxPunktowNiwDod) {
-    wynik.Ok = 0;
-    wynik.Komunikat = KomunikatMaks();
-  }
-  if (!wynik.Ok) return false;
-  const int32_t poz = PozycjaStala(p.Punkty, p.Liczba, pik);
-  WstawStalaE(p.Punkty, p.Liczba, poz, PunktNiweletyXY{pik, rze});
-  KrokCofki k = NowyKrok("DNiwXYDodaj");
-  ObrazXY(k.NN, p.Punkty[poz], poz);
-  k.NN.sx = static_cast<float>(i);
-  NUndoRedo.DodajKrok(k);
-  Oznacz(kUwagaDod, false);
-  return true;
+  return DodajPunkt(NiweletyXY[i], i, "DNiwXYDodaj", wynik, pik, PunktNiweletyXY{pik, rze});
 }
 
 bool ZmienPunktNiwXY(int32_t i, int32_t k, double pik, double rze) {
   if (i < 0 || i >= IloscNiwXY()) return false;
-  NiweletaXY& p = NiweletyXY[i];
-  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
-  KrokCofki krok = NowyKrok("DNiwXYZmien");
-  ObrazXY(krok.PP, p.Punkty[k], k);
-  krok.PP.sx = static_cast<float>(i);
-  p.Punkty[k] = PunktNiweletyXY{pik, rze};
-  const int32_t nowa = PosortujSledzac(p.Punkty.data(), p.Liczba, k,
-                                       [](const PunktNiweletyXY& a) { return a.Pik; });
-  ObrazXY(krok.NN, p.Punkty[nowa], nowa);
-  krok.NN.sx = static_cast<float>(i);
-  NUndoRedo.DodajKrok(krok);
-  Oznacz(kUwagaNiw, false);
-  return true;
+  return ZmienPunkt(NiweletyXY[i], i, k, "DNiwXYZmien", PunktNiweletyXY{pik, rze});
 }
 
 bool UsunPunktNiwXY(int32_t i, int32_t k) {
   if (i < 0 || i >= IloscNiwXY()) return false;
-  NiweletaXY& p = NiweletyXY[i];
-  if (k < 0 || k >= std::min(p.Liczba, MaxPunktowNiwDod)) return false;
-  KrokCofki krok = NowyKrok("DNiwXYUsun");
-  ObrazXY(krok.PP, p.Punkty[k], k);
-  krok.NN.sx = static_cast<float>(i);
-  NUndoRedo.DodajKrok(krok);
-  UsunStalaE(p.Punkty, p.Liczba, k);
-  Oznacz(kUwagaDod, false);
-  return true;
+  return UsunPunkt(NiweletyXY[i], i, k, "DNiwXYUsun");
 }
 
 }  // namespace tarvo2
