@@ -117,6 +117,37 @@ std::string OpisZalomu(size_t i) {
   return "Załom " + ZalomyDane[i].Opis + " poz. " + Nr(static_cast<int64_t>(i) + 1);
 }
 
+// The vertices of ZalomyDane (at least one) laid into ZalomyTrasy about the route's shift, the
+// design parameters at chainage 0 and the route's extent set, then the vertices checked and,
+// when they pass (the answer), the arcs and chainages computed and their overlaps checked
+// (nakladanie). A computation clears the directions of the straights; a read leaves them.
+bool UlozZalomy(TOblTrasa& t, bool zerujKierunki, TWynikWpisu& nakladanie) {
+  const auto& d = DaneUstawieniaTrasy;
+  const size_t n = ZalomyDane.size();
+  ZalomyTrasy.resize(n);
+  t.UstawPrzesuniecie();
+  if (PolaczeniaTrasy.UzgodnijWspolrzedneNMT) PolaczeniaTrasy.UzgodnijWspolrzedneNMT();
+  for (size_t i = 0; i < n; ++i) {
+    TZalomTrasy& z = ZalomyTrasy[i];
+    const TZalomDane& zd = ZalomyDane[i];
+    z.x = zd.WspY - d.PrzesuniecieX;
+    z.y = zd.WspX - d.PrzesuniecieY;
+    z.R = zd.R;
+    z.Klotoida1.A = zd.A1;
+    z.Klotoida2.A = zd.A2;
+    if (zerujKierunki) z.KierunekProstej = 0.0;
+  }
+  t.UstawParametryProjNaPik(0.0);
+  t.ObliczZakresTrasy();
+  TWynikWpisu zalomy;
+  t.SprawdzZalomy(zalomy);
+  if (zalomy.Ok == 0) return false;
+  t.ObliczLukiKlotoidy();
+  t.ObliczPikietaz();
+  t.SprawdzNakladanieLukow(nakladanie);
+  return true;
+}
+
 }  // namespace
 
 const tras::TCechyPrzebiegu& CechyPrzebiegu() {
@@ -140,31 +171,9 @@ void TOblTrasa::ObliczTrase() {
     d.TrasaPoprawna = 0;
     return;
   }
-  ZalomyTrasy.resize(n);
-  UstawPrzesuniecie();
-  if (PolaczeniaTrasy.UzgodnijWspolrzedneNMT) PolaczeniaTrasy.UzgodnijWspolrzedneNMT();
-  for (size_t i = 0; i < n; ++i) {
-    TZalomTrasy& z = ZalomyTrasy[i];
-    const TZalomDane& zd = ZalomyDane[i];
-    z.x = zd.WspY - d.PrzesuniecieX;
-    z.y = zd.WspX - d.PrzesuniecieY;
-    z.R = zd.R;
-    z.Klotoida1.A = zd.A1;
-    z.Klotoida2.A = zd.A2;
-    z.KierunekProstej = 0.0;
-  }
-  UstawParametryProjNaPik(0.0);
-  ObliczZakresTrasy();
-
-  TWynikWpisu w1;
   TWynikWpisu w2;
-  SprawdzZalomy(w1);
-  if (w1.Ok != 0) {
-    ObliczLukiKlotoidy();
-    ObliczPikietaz();
-    SprawdzNakladanieLukow(w2);
-  }
-  if (w1.Ok != 0 && w2.Ok != 0) {
+  const bool zalomyPoprawne = UlozZalomy(*this, true, w2);
+  if (zalomyPoprawne && w2.Ok != 0) {
     OblRAM.ObliczKrawedzie();
     OblRAM.ObliczRampy();
     OblRAM.ObliczWykresySpadkow();
@@ -203,29 +212,8 @@ bool TOblTrasa::ObliczTrasePoWczytaniu() {
     ZalomyTrasy.clear();
     return false;
   }
-  ZalomyTrasy.resize(n);
-  UstawPrzesuniecie();
-  if (PolaczeniaTrasy.UzgodnijWspolrzedneNMT) PolaczeniaTrasy.UzgodnijWspolrzedneNMT();
-  for (size_t i = 0; i < n; ++i) {
-    TZalomTrasy& z = ZalomyTrasy[i];
-    const TZalomDane& zd = ZalomyDane[i];
-    z.x = zd.WspY - d.PrzesuniecieX;
-    z.y = zd.WspX - d.PrzesuniecieY;
-    z.R = zd.R;
-    z.Klotoida1.A = zd.A1;
-    z.Klotoida2.A = zd.A2;
-  }
-  UstawParametryProjNaPik(0.0);
-  ObliczZakresTrasy();
-  TWynikWpisu w1;
   TWynikWpisu w2;
-  SprawdzZalomy(w1);
-  if (w1.Ok != 0) {
-    ObliczLukiKlotoidy();
-    ObliczPikietaz();
-    SprawdzNakladanieLukow(w2);
-  }
-  return w1.Ok != 0;
+  return UlozZalomy(*this, false, w2);
 }
 
 void TOblTrasa::UstawPrzesuniecie() {
