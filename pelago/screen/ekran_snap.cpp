@@ -1,6 +1,7 @@
 // Snapping, the world point of a click, and the point sequences that build design objects
 // and the route from clicks.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/text/datetime.h"
@@ -132,6 +133,12 @@ void DalejLubKoniec(int32_t& licznik, const std::string& komunikat, bool koniec)
   TrybyEkranu().SlowoElementu.clear();
   licznik = -1;
   PrzerysujEkran();
+}
+
+// The two angles of an arc as Singles: (a, b) when it runs from a to b, else (b, a).
+std::array<float, 2> KatyLuku(bool odA, double a, double b) {
+  return odA ? std::array<float, 2>{static_cast<float>(a), static_cast<float>(b)}
+             : std::array<float, 2>{static_cast<float>(b), static_cast<float>(a)};
 }
 
 }  // namespace
@@ -338,27 +345,13 @@ void DodajLukZPunktow(TWynikWpisu& w) {
   g.Punkty[0].Y = c.Y;
   double a = s.KatPoczatkowy, b = s.KatKoncowy;
   uint8_t orient = 0;
-  float p1 = 0, p2 = 0;
   if (s.KatyWpisane) {
-    if (b > a) {
-      orient = 1;
-      p1 = static_cast<float>(a);
-      p2 = static_cast<float>(b);
-    } else {
-      p1 = static_cast<float>(b);
-      p2 = static_cast<float>(a);
-    }
+    orient = b > a ? 1 : 0;
   } else {
     if (b <= a) b += k2Pi;
-    if (a + kPi >= b) {
-      orient = 1;
-      p1 = static_cast<float>(a);
-      p2 = static_cast<float>(b);
-    } else {
-      p1 = static_cast<float>(b);
-      p2 = static_cast<float>(a);
-    }
+    orient = a + kPi >= b ? 1 : 0;
   }
+  const auto [p1, p2] = KatyLuku(orient != 0, a, b);
   g.ParaLuku = {p1, p2};
   const float r = static_cast<float>(s.Promien);
   g.WartoscLuku = r;
@@ -420,14 +413,7 @@ void DodajCentrumZPunktow(TWynikWpisu& w) {
   g.Punkty[0] = p[0];
   double a = s.KatPoczatkowy, b = s.KatKoncowy;
   if (b < a) b += k2Pi;
-  float f1 = 0, f2 = 0;
-  if (a + kPi >= b) {
-    f1 = static_cast<float>(a);
-    f2 = static_cast<float>(b);
-  } else {
-    f1 = static_cast<float>(b);
-    f2 = static_cast<float>(a);
-  }
+  const auto [f1, f2] = KatyLuku(a + kPi >= b, a, b);
   g.Para = {f1, f2};
   const float r = static_cast<float>(s.Promien);
   g.Wartosc2 = r;
