@@ -85,7 +85,7 @@ TEST_F(PlanTrasyObraz, TurnedLabelsDrawTheirStrokesPixels) {
 // A zigzag of 40 vertices 100 m apart with arcs and clothoids at every inner vertex, the plan's
 // default layers and labels.
 TEST_F(PlanTrasyObraz, RoutePlanWithItsLabelsIsTheSameAsDrawingEveryStroke) {
-  constexpr int32_t kW = 500, kH = 360;
+  constexpr int32_t kW = 400, kH = 300;
   TabPdk.assign(1, TParametryProjWiersz{});
   TabPdk[0].Vp = 30.0f;
   ZalomyDane.clear();
