@@ -11,7 +11,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "common/files/pliki_tekstowe.h"
 #include "common/platform/chron.h"
@@ -274,9 +277,39 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::Chron(const std::function<void()>& f)
 {
+    PomalujPodMenu();
     plat::Chron(f, [this](const std::string& w) {
         Komunikat("Błąd: " + (w.empty() ? std::string("nieznany wyjątek") : w));
     });
+}
+
+void TForm1::ZapamietajPodMenu(const QMenu* m)
+{
+    const bool pierwsze = podMenu_.isEmpty();
+    const QRect g = m->geometry();
+    podMenu_ += QRect(mapFromGlobal(g.topLeft()), g.size()) & rect();
+    podMenu_ += menuBar()->geometry();
+    if (pierwsze)
+        QTimer::singleShot(0, this, [this] { podMenu_ = QRegion(); });
+}
+
+void TForm1::PomalujPodMenu()
+{
+    if (podMenu_.isEmpty())
+        return;
+    const QRegion r = std::exchange(podMenu_, QRegion());
+    if (!isVisible())
+        return;
+    repaint(r);
+    // A widget that paints its whole area (the drawing area) is left out of its parent's paint:
+    // each paints its own part
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(w->testAttribute(Qt::WA_OpaquePaintEvent) || w->autoFillBackground()))
+            continue;
+        const QRegion czesc = r.translated(-w->mapTo(this, QPoint(0, 0))) & w->rect();
+        if (!czesc.isEmpty())
+            w->repaint(czesc);
+    }
 }
 
 QAction* TForm1::Akcja(const std::string& name) const
@@ -390,6 +423,8 @@ void TForm1::UtworzMenu()
 
     MenuZoom = new QMenu(this);
     MenuZoom->setObjectName("MenuZoom");
+    for (QMenu* m : findChildren<QMenu*>())
+        connect(m, &QMenu::aboutToHide, this, [this, m] { ZapamietajPodMenu(m); });
     connect(NowaAkcja(MenuZoom, "Rezygnuj", "Rezygnuj1"), &QAction::triggered, this, [this] { Chron([this] { Rezygnuj1Click(); }); });
     connect(NowaAkcja(MenuZoom, "Przesuń", "Przesu1"), &QAction::triggered, this, [this] { Chron([this] { Przesu1Click(); }); });
     connect(NowaAkcja(MenuZoom, "Okno", "Okno1"), &QAction::triggered, this, [this] { Chron([this] { Okno1Click(); }); });

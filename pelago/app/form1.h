@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QToolBar>
 
 #include <array>
@@ -159,7 +160,8 @@ public:
     void PokazListe(const std::vector<std::string>& linie);
     // The named menu item or tool button.
     QAction* Akcja(const std::string& name) const;
-    // Runs a handler: an exception it throws goes to the message pane.
+    // Runs a handler: an exception it throws goes to the message pane. What a menu that has
+    // just closed covered of the window is painted first (see `PomalujPodMenu`).
     void Chron(const std::function<void()>& f);
 
     void FormCreate();
@@ -253,6 +255,15 @@ private:
     void KoniecOkna(int32_t x, int32_t y);
     void ZoomKrok(double f);
     void OdswiezDostepnoscSlow();
+    // A menu closes before the command chosen from it runs, and a long command keeps the event
+    // loop from painting the window where the menu was: the menu would stay on the screen until
+    // the command ends. So the part of the window each closing menu covers (and the menu bar,
+    // whose title is still lit) is kept, and painted at once before the command starts. The
+    // drawing area paints its bitmap there (the plan is not drawn again). The part is forgotten
+    // when the event loop runs next (a menu closed without a command).
+    void ZapamietajPodMenu(const QMenu* m);
+    void PomalujPodMenu();
+    QRegion podMenu_;
     std::vector<std::string> log_;
     std::map<std::string, QAction*> akcje_;
     std::map<QAction*, std::string> slowa_;  // items that post a command word

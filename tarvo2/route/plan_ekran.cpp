@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -73,54 +75,160 @@ bool TekstPozaEkranem(std::string_view tekst, int32_t r, double sx, double sy, d
 // each end of each stroke the terms u cos e, v sin e and u sin e + v cos e of its pixel (kept
 // apart, so that the pixel comes out of the same arithmetic as drawing glyph by glyph), and the
 // extent of the last term (the rows).
+//
+// From those terms also its strokes as whole-pixel offsets from the origin's pixel, each
+// distinct stroke once (a label a few pixels high collapses to a few strokes), strokes of no
+// length left out (the canvas draws nothing for them): column c + floor(u cos e - v sin e) is
+// trunc((c + u cos e) - v sin e) while that is not negative and the offset lies clear of a
+// whole number by more than any rounding of the sum (or the sum is exact); rows likewise. A
+// text with an end too near a pixel edge keeps to the terms (`dokladny` false).
 struct UkladTekstu {
   std::vector<double> t;
   double sMin = 0.0, sMax = 0.0;
+  bool dokladny = false;
+  int32_t minX = 0, minY = 0;   // the least offsets of any stroke end
+  int32_t ostX = 0, ostY = 0;   // the last stroke's end (the pen is left there)
+  std::vector<int32_t> odcinki;  // x1, y1, x2, y2 offsets of each distinct stroke
 };
 struct KluczUkladu {
-  std::string tekst;
+  std::string_view tekst;
   double sx = 0, sy = 0;
   float kat = 0;
   const fonts::TabelaLiter* czcionka = nullptr;
   bool operator==(const KluczUkladu&) const = default;
 };
+// The map's own key holds its text; lookups go by a view of the caller's text, with no copy.
+struct KluczUkladuWlasny {
+  std::string tekst;
+  double sx = 0, sy = 0;
+  float kat = 0;
+  const fonts::TabelaLiter* czcionka = nullptr;
+  KluczUkladu Widok() const { return {tekst, sx, sy, kat, czcionka}; }
+};
+KluczUkladu Widok(const KluczUkladu& k) { return k; }
+KluczUkladu Widok(const KluczUkladuWlasny& k) { return k.Widok(); }
 struct HashUkladu {
-  size_t operator()(const KluczUkladu& k) const {
-    size_t h = std::hash<std::string>()(k.tekst);
+  using is_transparent = void;
+  template <typename K>
+  size_t operator()(const K& klucz) const {
+    const KluczUkladu k = Widok(klucz);
+    size_t h = std::hash<std::string_view>()(k.tekst);
     for (size_t v : {std::hash<double>()(k.sx), std::hash<double>()(k.sy), std::hash<float>()(k.kat),
                      std::hash<const void*>()(k.czcionka)})
       h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;
   }
 };
+struct RowneUklady {
+  using is_transparent = void;
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const { return Widok(a) == Widok(b); }
+};
+
+// floor(a - b) when trunc((k + a) - b) is k + floor(a - b) for every whole k with that sum not
+// negative and |k| up to 1e6: the sum exact, or a - b clear of a whole number by far more than
+// the sum's roundings (a few 1e-10 at these sizes).
+std::optional<int32_t> PrzesuniecieSumy(double a, double b) {
+  if (!(std::fabs(a) < 1e6 && std::fabs(b) < 1e6)) return std::nullopt;
+  if (b == 0.0 && a == std::floor(a)) return static_cast<int32_t>(a);
+  if (a == 0.0 && b == std::floor(b)) return static_cast<int32_t>(-b);
+  const double f = a - b, d = std::floor(f);
+  if (f - d < 1e-6 || d + 1.0 - f < 1e-6) return std::nullopt;
+  return static_cast<int32_t>(d);
+}
+
+void UlozWPikselach(UkladTekstu& u) {
+  u.dokladny = !u.t.empty();
+  u.minX = u.minY = INT32_MAX;
+  for (size_t i = 0; i < u.t.size() && u.dokladny; i += 6) {
+    const double* t = u.t.data() + i;
+    const std::optional<int32_t> x1 = PrzesuniecieSumy(t[0], t[1]), y1 = PrzesuniecieSumy(0.0, t[2]),
+                                 x2 = PrzesuniecieSumy(t[3], t[4]), y2 = PrzesuniecieSumy(0.0, t[5]);
+    if (!x1 || !y1 || !x2 || !y2) {
+      u.dokladny = false;
+      break;
+    }
+    u.minX = std::min({u.minX, *x1, *x2});
+    u.minY = std::min({u.minY, *y1, *y2});
+    u.ostX = *x2, u.ostY = *y2;
+    if (*x1 == *x2 && *y1 == *y2) continue;
+    bool jest = false;
+    for (size_t k = 0; k < u.odcinki.size() && !jest; k += 4)
+      jest = u.odcinki[k] == *x1 && u.odcinki[k + 1] == *y1 && u.odcinki[k + 2] == *x2 && u.odcinki[k + 3] == *y2;
+    if (!jest) u.odcinki.insert(u.odcinki.end(), {*x1, *y1, *x2, *y2});
+  }
+  if (!u.dokladny) u.odcinki.clear();
+}
+
+// The turned labels asked for since the plan's redraw began, in their order, each with its
+// layout: a redraw at the same view asks for the same labels in the same order and finds each at
+// its place by reading this list in order, not through the map (whose lookups in a map of tens of
+// thousands of layouts are mostly waits for memory).
+struct UkladWKolejnosci {
+  KluczUkladuWlasny klucz;
+  const UkladTekstu* uklad = nullptr;
+};
+struct KolejnoscUkladow {
+  std::vector<UkladWKolejnosci> wpisy;
+  size_t nastepny = 0;
+};
+KolejnoscUkladow& Kolejnosc() {
+  static KolejnoscUkladow k;
+  return k;
+}
 
 const UkladTekstu& Uklad(std::string_view tekst, double sx, double sy, float kat) {
-  static std::unordered_map<KluczUkladu, UkladTekstu, HashUkladu> uklady;
-  KluczUkladu klucz{std::string(tekst), sx, sy, kat, CzcionkaT};
-  if (auto it = uklady.find(klucz); it != uklady.end()) return it->second;
-  // the labels of a few zoom steps; past that the oldest zooms are not worth keeping
-  if (uklady.size() > 50000) uklady.clear();
-  UkladTekstu u;
-  const double e = kat * 3.14159 / 180.0, ce = std::cos(e), se = std::sin(e);
-  double p = 0.0;
-  bool pierwszy = true;
-  auto koniec = [&](double uu, double v) {
-    const double s = uu * se + v * ce;
-    u.t.insert(u.t.end(), {uu * ce, v * se, s});
-    u.sMin = pierwszy ? s : std::min(u.sMin, s);
-    u.sMax = pierwszy ? s : std::max(u.sMax, s);
-    pierwszy = false;
-  };
-  for (unsigned char z : txt::Utf8ToCp1250(tekst)) {
-    const fonts::LiteraWektorowa& g = (*CzcionkaT)[z];
-    for (int32_t k = 0; k < g.LiczbaKresek(); ++k) {
-      koniec(p + g.x1[k] * sx, (g.y1[k] - kLiniaBazowa) * sy);
-      koniec(p + g.x2[k] * sx, (g.y2[k] - kLiniaBazowa) * sy);
+  static std::unordered_map<KluczUkladuWlasny, UkladTekstu, HashUkladu, RowneUklady> uklady;
+  const KluczUkladu szukany{tekst, sx, sy, kat, CzcionkaT};
+  KolejnoscUkladow& kolejnosc = Kolejnosc();
+  if (kolejnosc.nastepny < kolejnosc.wpisy.size() &&
+      RowneUklady()(kolejnosc.wpisy[kolejnosc.nastepny].klucz, szukany))
+    return *kolejnosc.wpisy[kolejnosc.nastepny++].uklad;
+  if (kolejnosc.nastepny > 200000) kolejnosc.nastepny = 0;  // no redraw has begun for long
+  const UkladTekstu* znaleziony = nullptr;
+  if (auto it = uklady.find(szukany); it != uklady.end()) {
+    znaleziony = &it->second;
+  } else {
+    // the labels of a few zoom steps; past that the oldest zooms are not worth keeping
+    if (uklady.size() > 50000) {
+      uklady.clear();
+      kolejnosc.wpisy.clear();
+      kolejnosc.nastepny = 0;
     }
-    p += static_cast<double>(txt::Round(sx * g.width)) + Obetnij(sx);
+    UkladTekstu u;
+    const double e = kat * 3.14159 / 180.0, ce = std::cos(e), se = std::sin(e);
+    double p = 0.0;
+    bool pierwszy = true;
+    auto koniec = [&](double uu, double v) {
+      const double s = uu * se + v * ce;
+      u.t.insert(u.t.end(), {uu * ce, v * se, s});
+      u.sMin = pierwszy ? s : std::min(u.sMin, s);
+      u.sMax = pierwszy ? s : std::max(u.sMax, s);
+      pierwszy = false;
+    };
+    for (unsigned char z : txt::Utf8ToCp1250(tekst)) {
+      const fonts::LiteraWektorowa& g = (*CzcionkaT)[z];
+      for (int32_t k = 0; k < g.LiczbaKresek(); ++k) {
+        koniec(p + g.x1[k] * sx, (g.y1[k] - kLiniaBazowa) * sy);
+        koniec(p + g.x2[k] * sx, (g.y2[k] - kLiniaBazowa) * sy);
+      }
+      p += static_cast<double>(txt::Round(sx * g.width)) + Obetnij(sx);
+    }
+    UlozWPikselach(u);
+    znaleziony = &uklady.emplace(KluczUkladuWlasny{std::string(tekst), sx, sy, kat, CzcionkaT}, std::move(u))
+                      .first->second;
   }
-  return uklady.emplace(std::move(klucz), std::move(u)).first->second;
+  kolejnosc.wpisy.resize(kolejnosc.nastepny);
+  kolejnosc.wpisy.push_back({KluczUkladuWlasny{std::string(tekst), sx, sy, kat, CzcionkaT}, znaleziony});
+  ++kolejnosc.nastepny;
+  return *znaleziony;
 }
+
+}  // namespace
+
+void PoczatekRysunkuPlanu() { Kolejnosc().nastepny = 0; }
+
+namespace {
 
 // Text size in metres for DXF: scale / 800 x pixels, at least 0.1.
 void RozmiarDXF(float szerokosc, float wysokosc, double& w, double& h) {
@@ -292,6 +400,16 @@ void TEkranT::RysujTekstT(std::string_view tekst, double x, double y, float szer
   const UkladTekstu& u = Uklad(tekst, szerokosc / 50.0, wysokosc / 50.0, kat);
   // a text whose every stroke end lies above or below the paint box's rows draws no pixel
   if (u.t.empty() || r - u.sMin < -1.0 || r - u.sMax > WysokoscEkranuT + 1.0) return;
+  if (u.dokladny && !PlanBezSkrotow() && PlotnoT->pen.mode == plat::PenMode::Copy && c + u.minX >= 0 &&
+      r + u.minY >= 0 && r <= 1000000 && c <= 1000000) {
+    const int32_t* o = u.odcinki.data();
+    for (size_t i = 0; i < u.odcinki.size(); i += 4, o += 4) {
+      PlotnoT->MoveTo(c + o[0], r + o[1]);
+      PlotnoT->LineTo(c + o[2], r + o[3]);
+    }
+    PlotnoT->MoveTo(c + u.ostX, r + u.ostY);
+    return;
+  }
   const double* t = u.t.data();
   for (size_t i = 0; i < u.t.size(); i += 6, t += 6) {
     PlotnoT->MoveTo(Obetnij(c + t[0] - t[1]), Obetnij(r - t[2]));

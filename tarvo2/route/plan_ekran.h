@@ -132,9 +132,13 @@ struct TPolaczeniaPlanu {
 extern TPolaczeniaPlanu PolaczeniaPlanu;
 
 // The plan drawn without its shortcuts (the reference that the picture tests and the benchmark
-// compare with): every stroke of every horizontal stroke text instead of its layout made once
-// (fonts::UkladyTekstuPoziomego), and the terrain model's items as plan_nmt.h says. Off in the
-// program.
+// compare with): every stroke of every stroke text instead of its layout in whole pixels made
+// once (fonts::UkladyTekstuPoziomego for horizontal texts, the plan's own for turned ones), and
+// the terrain model's items as plan_nmt.h says. Off in the program.
 bool& PlanBezSkrotow();
+
+// At the start of every redraw of the plan: the turned labels are asked for from the first again
+// (their layouts are found in the order of the last redraw).
+void PoczatekRysunkuPlanu();
 
 }  // namespace tarvo2

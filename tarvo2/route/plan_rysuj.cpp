@@ -377,6 +377,7 @@ void Komunikat(const char* tekst) {
 }  // namespace
 
 void PrzerysujPlan() {
+  PoczatekRysunkuPlanu();
   Wywolaj(PolaczeniaPlanu.PrzygotujBitmape);
   PolowaSzerokosciEkranu = SzerokoscEkranuT * 0.5;
   PolowaWysokosciEkranu = WysokoscEkranuT * 0.5;

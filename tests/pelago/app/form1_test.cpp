@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,94 @@ TEST_F(Form1Test, CloseQuestionOnlyWhileModified)
     EXPECT_TRUE(f.close());
     ASSERT_EQ(port_.Asked().size(), 2u);
     EXPECT_EQ(port_.Asked()[0].text, "Zmieniono dane w modelu!  ZAPISAĆ?");
+}
+
+// Collects what is painted of a window, in the window's coordinates.
+class Malowania : public QObject {
+public:
+    explicit Malowania(QWidget* okno) : okno_(okno) { QApplication::instance()->installEventFilter(this); }
+    ~Malowania() override { QApplication::instance()->removeEventFilter(this); }
+    QRegion region;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->window() == okno_)
+                region += static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(okno_, QPoint(0, 0)));
+        }
+        return false;
+    }
+
+private:
+    QWidget* okno_;
+};
+
+// A command chosen from a menu may run long without returning to the event loop: where the
+// closed menu covered the window (the drawing area and the bars) is painted before the command
+// starts, not after it ends (the menu would stay on the screen meanwhile), from the drawing
+// area's bitmap, without drawing the plan again. The same command started without a menu, or after a menu closed by Escape,
+// paints nothing before it runs.
+TEST_F(Form1Test, WhatAClosedMenuCoveredIsPaintedBeforeItsCommandStarts)
+{
+    TForm1 f(Folder());
+    f.show();
+    QApplication::processEvents();
+    QMenu* teren = nullptr;
+    for (QAction* a : f.menuBar()->actions())
+        if (a->text() == "TEREN")
+            teren = a->menu();
+    ASSERT_NE(teren, nullptr);
+    QAction* gen = f.Akcja("m_GenTEREN");
+    ASSERT_NE(gen, nullptr);
+    ASSERT_EQ(gen->text(), "Generuj TEREN");
+
+    Malowania malowania(&f);
+    std::optional<QRegion> przedPoleceniem;
+    qint64 bitmapaPrzedPoleceniem = 0;
+    Polecenia().UsunGrupy();
+    Polecenia().Rejestruj(GrupaPolecen::Obliczenia, [&](const SlowoPolecenia& s, std::string& k) {
+        if (s.slowo == "GENT") {
+            przedPoleceniem = malowania.region;
+            bitmapaPrzedPoleceniem = f.BitmapaRysunku().Image().cacheKey();
+            k = "gen";
+        }
+    });
+    auto otworz = [&] {
+        teren->popup(f.RysT->mapToGlobal(QPoint(20, 20)));
+        QApplication::processEvents();
+        malowania.region = QRegion();
+        gen->setEnabled(true);
+        teren->setActiveAction(gen);
+        return QRect(f.mapFromGlobal(teren->geometry().topLeft()), teren->size()) & f.rect();
+    };
+    auto klawisz = [&](int key) {
+        QKeyEvent k(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(teren, &k);
+    };
+
+    // chosen with Enter in the open menu
+    const QRect podMenu = otworz();
+    const qint64 bitmapaPrzedMenu = f.BitmapaRysunku().Image().cacheKey();
+    ASSERT_TRUE(teren->isVisible());
+    ASSERT_TRUE(podMenu.intersects(f.RysT->geometry().translated(f.RysT->parentWidget()->mapTo(&f, QPoint(0, 0)))));
+    klawisz(Qt::Key_Return);
+    EXPECT_FALSE(teren->isVisible());
+    ASSERT_TRUE(przedPoleceniem.has_value());
+    EXPECT_TRUE((QRegion(podMenu) - *przedPoleceniem).isEmpty());
+    // the drawing area showed its bitmap there: the plan was not drawn again
+    EXPECT_EQ(bitmapaPrzedPoleceniem, bitmapaPrzedMenu);
+
+    // the menu closed by Escape, then the same item started without it
+    przedPoleceniem.reset();
+    otworz();
+    klawisz(Qt::Key_Escape);
+    EXPECT_FALSE(teren->isVisible());
+    QApplication::processEvents();
+    malowania.region = QRegion();
+    gen->trigger();
+    ASSERT_TRUE(przedPoleceniem.has_value());
+    EXPECT_TRUE(przedPoleceniem->isEmpty());
+    Polecenia().UsunGrupy();
 }
 
 }  // namespace
