@@ -28,6 +28,7 @@
 #include "common/files/plik_wyjsciowy.h"
 #include "bench/support/limit_zapisu.h"
 #include "common/files/sekcje_tin.h"
+#include "common/runtime/pamiec.h"
 
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
@@ -226,6 +227,71 @@ BENCHMARK(BM_PelagoWczytajModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 
 void BM_PelagoOtworzModelOkno(benchmark::State& state) { Otworz(state, true); }
 BENCHMARK(BM_PelagoOtworzModelOkno)->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+
+// The open of the survey strings' model (argument 0 = 1) in a program that has a model open
+// already, with the window's copy of the active surface into the working set:
+//  1 over the open model (the program now: the replaced model goes before the window's copy,
+//    and its working set's lists are the room of that copy),
+//  0 the same in the order of before (the replaced model held until the open returned: its
+//    surfaces and working set beside the new model's during the copy, which gets fresh memory),
+//  3 after "Nowy" as the program runs it (the lists freed, the heap trimmed),
+//  2 after a "Nowy" that would keep the emptied lists' room for the next model.
+// po_Nowym_MB is what the process holds before the open over what it held without a model.
+void BM_PelagoOtworzPonownie(benchmark::State& state) {
+  const std::string plik = PlikNr(state.range(0));
+  const int64_t tryb = state.range(1);
+  ModelCiagow();
+  PrzywrocDomyslnePortyZm();
+  PortyZm().UstawAktywnyTeren = [](const std::string& n) {
+    wlpro.AktywnyTeren = n == "PROJ" ? 2 : 1;
+    KopiujZbiorNMT(ZbiorAktywny(), NMT);  // pelago/app/model_okna.cpp, AktywnyDoNMT
+  };
+  std::string m;
+  ZmienneProg.NowyModel();
+  TEREN = TZbiorNMT{};
+  NMT = TZbiorNMT{};
+  rt::OddajPamiec();
+  const double pusty = PamiecMB("VmRSS:");
+  double szczyt = 0, przed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (TEREN.IloscPunktow == 0 && !pliki::WczytajProjektNMT(plik, m)) state.SkipWithError(m.c_str());
+    TZbiorNMT staryTEREN, staryNMT;
+    if (tryb == 2 || tryb == 3) {
+      for (TZbiorNMT* z : {&TEREN, &NMT}) {
+        if (tryb == 3) *z = TZbiorNMT{};
+        else z->Oproznij();
+      }
+      ZmienneProg.NowyModel();
+      if (tryb == 3) rt::OddajPamiec();
+    }
+    przed = PamiecMB("VmRSS:");
+    if (tryb == 0) {
+      staryTEREN = std::move(TEREN);
+      staryNMT = std::move(NMT);
+      TEREN = TZbiorNMT{};
+      NMT = TZbiorNMT{};
+    }
+    ZerujSzczyt();
+    state.ResumeTiming();
+    if (!pliki::WczytajProjektNMT(plik, m)) state.SkipWithError(m.c_str());
+    staryTEREN = TZbiorNMT{};
+    staryNMT = TZbiorNMT{};
+    state.PauseTiming();
+    szczyt = std::max(szczyt, PamiecMB("VmHWM:") - przed);
+    state.ResumeTiming();
+  }
+  state.counters["trojkaty"] = NMT.IloscTrojkatow;
+  state.counters["po_Nowym_MB"] = przed - pusty;
+  state.counters["szczyt_MB"] = szczyt;  // the peak of the open over the memory before it
+  Liczniki(state, plik);
+  PrzywrocDomyslnePortyZm();
+  ZmienneProg.NowyModel();
+  TEREN = TZbiorNMT{};
+  NMT = TZbiorNMT{};
+  rt::OddajPamiec();
+}
+BENCHMARK(BM_PelagoOtworzPonownie)->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 3})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 // Reads the file by read() into one reused 1 MB buffer, each block handed to f.
 template <class F>

@@ -1007,6 +1007,11 @@ void TForm1::BNowyClick()
     // a new model is drawn on the plan, never on the sheets of the previous one
     if (TrybArkuszy)
         ZakonczTrybArkuszy();
+    // the dropped model's surfaces and working set go first: the reset makes the existing ground
+    // active before it empties the model, which would copy the whole old ground into the working
+    // set (and draw it) only to empty both
+    for (TZbiorNMT* z : {&TEREN, &WspP, &WspW, &NMT})
+        *z = TZbiorNMT{};
     model::DaneDomyslne();
     OddajPamiecModelu(true);
     AnulujOperacje();

@@ -112,10 +112,7 @@ void AktywnyDoNMT()
 {
     // the working set takes the active surface: TEREN, or the design set in use (the typed
     // design points' model while the surface is made from them)
-    if (wlpro.AktywnyTeren == 2)
-        KopiujZbiorNMT(wlpro.genWSP ? WspW : WspP, NMT);
-    else
-        KopiujZbiorNMT(TEREN, NMT);
+    KopiujZbiorNMT(ZbiorAktywny(), NMT);
 }
 
 void UsunZaznaczenie()

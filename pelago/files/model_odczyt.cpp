@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "common/files/sekcje_tin.h"
@@ -20,6 +21,7 @@
 #include "pelago/road/polowki_tekst.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/kopia_zbioru.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
@@ -1023,7 +1025,7 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
     komunikat = "Plik " + sciezka + ", linia 1: " + powod;
     return false;
   }
-  StanModelu stan;
+  auto stan = std::make_unique<StanModelu>();
   {
     const CichePorty cicho;
     try {
@@ -1034,11 +1036,17 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
       ld.CzytajWszystko();
       Napraw(ld);
     } catch (const BladPliku& b) {
-      stan.Przywroc();
+      stan->Przywroc();
       komunikat = b.Komunikat;
       return false;
     }
   }
+  // The replaced model goes before the window copies the new active surface into the working
+  // set, so that an open over an open model never holds both models' working sets; the lists
+  // of its working set (or of its ground) become the room of that copy where they fit it.
+  PrzekazMiejsce(stan->NMT_, ZbiorAktywny(), NMT);
+  PrzekazMiejsce(stan->TEREN_, ZbiorAktywny(), NMT);
+  stan.reset();
   wlpro.ZapisacDoPliku = 0;
   komunikat = "Wczytano dane z pliku : " + sciezka;
   TOknoGlowne& o = OknoGlowne();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/files/sekcje_tin.h"
+#include "pelago/core/zmienne.h"
 
 namespace pelago {
 
@@ -18,6 +19,15 @@ void KopiujListe(const std::vector<T>& z, std::vector<T>& cel) {
   cel.assign(z.begin(), z.end());
 }
 
+template <class T>
+void PrzekazListe(std::vector<T>& porzucana, const std::vector<T>& z, std::vector<T>& cel) {
+  const size_t n = z.size();
+  if (!cel.empty() || cel.capacity() >= n) return;
+  if (porzucana.capacity() < n || porzucana.capacity() / 2 > n) return;
+  porzucana.clear();
+  cel.swap(porzucana);
+}
+
 }  // namespace
 
 void KopiujZbiorNMT(const TZbiorNMT& z, TZbiorNMT& cel) {
@@ -28,6 +38,18 @@ void KopiujZbiorNMT(const TZbiorNMT& z, TZbiorNMT& cel) {
   cel.IloscPunktow = z.IloscPunktow;
   cel.IloscLinii = z.IloscLinii;
   cel.IloscTrojkatow = z.IloscTrojkatow;
+}
+
+TZbiorNMT& ZbiorAktywny() {
+  if (wlpro.AktywnyTeren == 2) return wlpro.genWSP ? WspW : WspP;
+  return TEREN;
+}
+
+void PrzekazMiejsce(TZbiorNMT& porzucany, const TZbiorNMT& z, TZbiorNMT& cel) {
+  if (&porzucany == &cel || &porzucany == &z) return;
+  PrzekazListe(porzucany.Punkty, z.Punkty, cel.Punkty);
+  PrzekazListe(porzucany.Linie, z.Linie, cel.Linie);
+  PrzekazListe(porzucany.Trojkaty, z.Trojkaty, cel.Trojkaty);
 }
 
 }  // namespace pelago

@@ -12,4 +12,14 @@ namespace pelago {
 // otherwise takes a page fault every 4 kB (measured: 4 s CPU against 0.6 s).
 void KopiujZbiorNMT(const TZbiorNMT& z, TZbiorNMT& cel);
 
+// The set the working set takes when the window makes the active surface current: TEREN, or
+// the design set in use (the typed design points' model while the surface is made from them).
+TZbiorNMT& ZbiorAktywny();
+
+// The lists of porzucany, a set about to be dropped, become the room of cel's empty lists for a
+// copy of z that follows (KopiujZbiorNMT), where they hold z's list and at most twice as much:
+// the copy then writes into memory the process already has instead of fresh pages, which the
+// system must clear first. What is not taken stays in porzucany. cel's contents do not change.
+void PrzekazMiejsce(TZbiorNMT& porzucany, const TZbiorNMT& z, TZbiorNMT& cel);
+
 }  // namespace pelago
