@@ -33,6 +33,7 @@
 #endif
 
 #include "common/geometry/komorki.h"
+#include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
@@ -49,6 +50,15 @@ size_t U(int32_t i) { return static_cast<size_t>(i); }
 template <class V>
 void Zwolnij(V& v) {
   V().swap(v);
+}
+
+// Room for n records in a list, backed by large pages where the list is made afresh (its first
+// writes then fault once per 2 MB instead of once per 4 kB).
+template <class V>
+void Zarezerwuj(V& v, size_t n) {
+  if (v.capacity() >= n) return;
+  v.reserve(n);
+  rt::DuzeStrony(v.data(), v.capacity() * sizeof(typename V::value_type));
 }
 
 // A half-open window: minimum <= coordinate < maximum on both axes.
@@ -2613,8 +2623,8 @@ void TOblNMT::GenerujLinie() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
   // A triangulation of n points has about 3n lines and 2n triangles.
-  NMT.Linie.reserve(NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
-  NMT.Trojkaty.reserve(NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
+  Zarezerwuj(NMT.Linie, NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
+  Zarezerwuj(NMT.Trojkaty, NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
   g.BudujIndeksy(true, true);
   int32_t n = 1;
   for (uint8_t p : wlNMT.Przejscia) n += p ? 1 : 0;
