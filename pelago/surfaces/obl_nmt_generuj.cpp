@@ -349,8 +349,6 @@ class Siatka {
     c1 = std::max(c1, KX(std::min(xa, xb) - m));
     c2 = std::min(c2, KX(std::max(xa, xb) + m));
   }
-  double X0() const { return x0_; }
-  double Y0() const { return y0_; }
   double Krok() const { return g_; }
 
   // The points given up (no query may follow).
