@@ -22,8 +22,12 @@ struct TKomorki {
 // the lists are those of one pass whatever the scheduling. A band reads only the runs of items
 // whose rows reach it (items that lie near each other in order, as a calculation's usually
 // do, then cost each band little beyond its own).
-template <class F>
-void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, std::vector<int32_t>& poczatki,
+//
+// With `kolumny`, kolumny(i, r, c1, c2) may narrow the columns c1..c2 of row r of item i (to
+// the cells a segment passes instead of its whole box); it is asked the same for the counts and
+// for the lists.
+template <class F, class K>
+void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, K&& kolumny, std::vector<int32_t>& poczatki,
                     std::vector<int32_t>& indeksy) {
   const size_t nk = static_cast<size_t>(nx) * static_cast<size_t>(ny);
   std::vector<TKomorki> pud(static_cast<size_t>(n));
@@ -43,7 +47,11 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, std::vector<
       for (int64_t i = od; i < do_; ++i) {
         const TKomorki& b = pud[static_cast<size_t>(i)];
         const int32_t r1 = b.r1 > ra ? b.r1 : ra, r2 = b.r2 < rb - 1 ? b.r2 : rb - 1;
-        for (int32_t r = r1; r <= r2; ++r) f(i, r, b.c1, b.c2);
+        for (int32_t r = r1; r <= r2; ++r) {
+          int32_t c1 = b.c1, c2 = b.c2;
+          kolumny(i, r, c1, c2);
+          f(i, r, c1, c2);
+        }
       }
     });
   };
@@ -64,6 +72,12 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, std::vector<
       for (int32_t c = c1; c <= c2; ++c) indeksy[static_cast<size_t>(w[c]++)] = static_cast<int32_t>(i);
     });
   });
+}
+
+template <class F>
+void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, std::vector<int32_t>& poczatki,
+                    std::vector<int32_t>& indeksy) {
+  RozlozWKomorki(n, nx, ny, pudelko, [](int64_t, int32_t, int32_t&, int32_t&) {}, poczatki, indeksy);
 }
 
 }  // namespace geo

@@ -33,6 +33,7 @@
 #endif
 
 #include "common/geometry/komorki.h"
+#include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
@@ -49,6 +50,15 @@ size_t U(int32_t i) { return static_cast<size_t>(i); }
 template <class V>
 void Zwolnij(V& v) {
   V().swap(v);
+}
+
+// Room for n records in a list, backed by large pages where the list is made afresh (its first
+// writes then fault once per 2 MB instead of once per 4 kB).
+template <class V>
+void Zarezerwuj(V& v, size_t n) {
+  if (v.capacity() >= n) return;
+  v.reserve(n);
+  rt::DuzeStrony(v.data(), v.capacity() * sizeof(typename V::value_type));
 }
 
 // A half-open window: minimum <= coordinate < maximum on both axes.
@@ -318,6 +328,29 @@ class Siatka {
     return true;
   }
 
+  // The columns c1..c2 of row r narrowed to those of the segment's part within the row's band,
+  // both widened by m (the rows of the grid's edges, which also hold what lies beyond it, taken
+  // to reach on without end).
+  void KolumnyOdcinka(double x1, double y1, double x2, double y2, double m, int32_t r, int32_t& c1,
+                      int32_t& c2) const {
+    const double ya = r == 0 ? -std::numeric_limits<double>::infinity() : y0_ + r * g_ - m;
+    const double yb = r == ny_ - 1 ? std::numeric_limits<double>::infinity() : y0_ + (r + 1) * g_ + m;
+    double t0 = 0.0, t1 = 1.0;
+    const double dy = y2 - y1;
+    if (dy != 0.0) {
+      double ta = (ya - y1) / dy, tb = (yb - y1) / dy;
+      if (ta > tb) std::swap(ta, tb);
+      t0 = std::max(t0, ta);
+      t1 = std::min(t1, tb);
+      if (!(t0 <= t1)) return;  // (rounding: the box's columns kept)
+    }
+    const double dx = x2 - x1;
+    const double xa = x1 + t0 * dx, xb = x1 + t1 * dx;
+    c1 = std::max(c1, KX(std::min(xa, xb) - m));
+    c2 = std::min(c2, KX(std::max(xa, xb) + m));
+  }
+  double Krok() const { return g_; }
+
   // The points given up (no query may follow).
   void Zwolnij() {
     pelago::Zwolnij(od_);
@@ -376,6 +409,7 @@ class Siatka {
 };
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
+constexpr double kMarginesProb = 0.02;  // the line tries' registration about their walks
 // The last pass's cut of candidates by direction: this many ranges of the pseudo-angle (a power
 // of two, so that the range of a pseudo-angle is worked out exactly), kBinyNaJednostke a unit.
 constexpr int32_t kBinyCiecia = 256;
@@ -591,6 +625,7 @@ class Generator {
     if (!zLiniami) g = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
     pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
+    zasiegSiatek_ = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
     Numeruj(numeruj);
     pxy_.clear();
     pxy_.resize(U(NMT.IloscPunktow));
@@ -877,13 +912,33 @@ class Generator {
     // are decided.
     MiejsceWTle<TLiniaNMT> miejsce(
         NMT.Linie, std::min(static_cast<size_t>(ile), NMT.Linie.capacity() - NMT.Linie.size()), NMT.IloscLinii);
-    // The tries of each grid cell their box (widened by the query margin) touches, in order:
-    // a try that crosses another or joins the same points shares a cell of its walk with it.
+    // The tries of each cell of a grid of their own that their walk (widened by kMarginesProb)
+    // passes, in order: a try that crosses another or joins the same points shares a cell of
+    // its walk with it (the crossing test's slack for lines near parallel to the second axis
+    // lies within that margin). The grid's cells are about as long as most tries (the median
+    // of a sample), at most as large as the line grid's and at most as many as the tries: where
+    // the points crowd together (clusters) the line grid's cells, made for the mean spacing,
+    // would hold hundreds of tries each, every one read by every try that walks the cell. A
+    // grid less than twice as fine as the line grid is not made: the line grid's cells serve.
+    const Siatka& sp = SiatkaProb(tr, ile);
     auto& odSiatki = odSiatki_;
     auto& wSiatce = wSiatce_;
     geo::RozlozWKomorki(
-        ile, lin_.NX(), lin_.NY(),
-        [&](int64_t t) { return KomorkiLinii(Koncowki(tr[static_cast<size_t>(t)])); }, odSiatki, wSiatce);
+        ile, sp.NX(), sp.NY(),
+        [&](int64_t t) {
+          const KoncowkiLinii e = Koncowki(tr[static_cast<size_t>(t)]);
+          geo::TKomorki k;
+          k.c1 = sp.KX(std::min(e.XA, e.XB) - kMarginesProb);
+          k.c2 = sp.KX(std::max(e.XA, e.XB) + kMarginesProb);
+          k.r1 = sp.KY(std::min(e.YA, e.YB) - kMarginesProb);
+          k.r2 = sp.KY(std::max(e.YA, e.YB) + kMarginesProb);
+          return k;
+        },
+        [&](int64_t t, int32_t r, int32_t& c1, int32_t& c2) {
+          const KoncowkiLinii e = Koncowki(tr[static_cast<size_t>(t)]);
+          sp.KolumnyOdcinka(e.XA, e.YA, e.XB, e.YB, kMarginesProb, r, c1, c2);
+        },
+        odSiatki, wSiatce);
     const int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
     // The earlier tries that would refuse try t once their lines are added, into w.
     auto konflikty = [&](int64_t t, std::vector<int32_t>& w) {
@@ -900,7 +955,7 @@ class Generator {
       const ProbaLinii* const trp = tr.data();
       const TPunkt2* const xy = pxy_.data();
       const int32_t komT = trp[tt].kom;
-      lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
+      sp.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
         // (the cell's tries before t, in order: its list is in order)
         const int32_t* const od = wS + odS[i];
         const int32_t* const doT = std::lower_bound(od, wS + odS[i + 1], static_cast<int32_t>(t));
@@ -1937,6 +1992,32 @@ class Generator {
     DopiszDoList(linOd_, linIdx_, wSiatce);
     DopiszDoList(sasiedzi_.od, sasiedzi_.el, przyPunktach);
   }
+  // The grid of the line tries `tr` (ile of them): see Przejdz.
+  template <class T>
+  const Siatka& SiatkaProb(const T& tr, int64_t ile) {
+    const Zasieg& z = zasiegSiatek_;
+    const double g = lin_.Krok();
+    double krok = g;
+    if (ile > 0) {
+      constexpr int64_t kProbka = 4096;
+      std::vector<double> dl;
+      const int64_t co = std::max<int64_t>(1, ile / kProbka);
+      for (int64_t t = 0; t < ile; t += co) {
+        const KoncowkiLinii e = Koncowki(tr[static_cast<size_t>(t)]);
+        dl.push_back(std::hypot(e.XB - e.XA, e.YB - e.YA));
+      }
+      std::nth_element(dl.begin(), dl.begin() + static_cast<std::ptrdiff_t>(dl.size() / 2), dl.end());
+      const double mediana = dl[dl.size() / 2];
+      const double pole = std::max((z.x1 - z.x0) * (z.y1 - z.y0), 1e-6);
+      krok = std::min(g, std::max(mediana, std::sqrt(pole / static_cast<double>(ile))));
+      // (a grid only a little finer than the line grid's reads about as much, through more
+      // cells: the line grid's then)
+      if (!(krok > 1e-6) || krok > 0.5 * g) krok = g;
+    }
+    siatkaProb_.Ustaw(z.x0, z.y0, z.x1, z.y1, krok);
+    return siatkaProb_;
+  }
+
   // The lines of grid cell i.
   std::pair<const int32_t*, const int32_t*> LinieKomorki(size_t i) const {
     return {linIdx_.data() + linOd_[i], linIdx_.data() + linOd_[i + 1]};
@@ -2536,6 +2617,8 @@ class Generator {
   double Xmin_ = 0, Xmax_ = 0, Ymin_ = 0, Ymax_ = 0, w_ = 1, h_ = 1;
   int32_t nX_ = 1, nY_ = 1;
   Siatka pkt_, lin_;
+  Siatka siatkaProb_;  // the line tries' grid (Przejdz)
+  Zasieg zasiegSiatek_{0, 0, 0, 0};  // the extent the grids cover
   KomorkiPunktow komorki_;  // the cells with points
   bool komorkiGotowe_ = false;
   // (the nearest points alone: their distances are worked out again as the search found them,
@@ -2613,8 +2696,8 @@ void TOblNMT::GenerujLinie() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
   // A triangulation of n points has about 3n lines and 2n triangles.
-  NMT.Linie.reserve(NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
-  NMT.Trojkaty.reserve(NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
+  Zarezerwuj(NMT.Linie, NMT.Linie.size() + 3 * NMT.Punkty.size() + 16);
+  Zarezerwuj(NMT.Trojkaty, NMT.Trojkaty.size() + 2 * NMT.Punkty.size() + 16);
   g.BudujIndeksy(true, true);
   int32_t n = 1;
   for (uint8_t p : wlNMT.Przejscia) n += p ? 1 : 0;
