@@ -11,9 +11,13 @@
 // "indeks_cpu_ms", the CPU time of all threads in it), the grids of the indexes at the first
 // repaint of a part of it, 1 % of the area ("siatka_ms", "siatka_cpu_ms").
 // Argument 0 draws as the plan did before its indexes (every item of every list, every shape
-// through Qt), the reference of the same run; 1 is the program's way; 2 is the program's way
-// with every shape through Qt (the image canvas's small-shape shortcut off), which measures the
-// shortcut alone.
+// through Qt, one thread), the reference of the same run; 1 is the program's way (the heavy
+// layers drawn in bands of rows on the worker threads); 2 is the program's way with every shape
+// through Qt (the image canvas's small-shape shortcut off), which measures the shortcut alone;
+// 3 is the program's way on one thread (no bands); 4 is the program's way in as many bands as
+// the pool has threads whatever the load (the program takes only the threads that the load
+// leaves idle, so on a busy machine 1 is 3). Counters: "threads", the bands of a layer (1
+// without them), "load", the load average of the last minute before the benchmark.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -24,8 +28,10 @@
 #include <filesystem>
 #include <random>
 #include <ctime>
+#include <algorithm>
 
 #include "common/platform/qt/qt_canvas.h"
+#include "common/runtime/watki.h"
 #include "pelago/app/form1.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
@@ -152,11 +158,22 @@ void Przerysuj(benchmark::State& state, Model m, double czesc)
     auto& f = Przygotuj(m, czesc);
     const int64_t tryb = state.range(0);
     PlanTylkoWidok() = tryb != 0;
-    plat::QtCanvas::SetSmallShapeShortcut(tryb == 1);
+    plat::QtCanvas::SetSmallShapeShortcut(tryb != 0 && tryb != 2);
+    PlanWPasach() = tryb == 1 || tryb == 2 || tryb == 4;
+    PlanIloscPasow() = tryb == 4 ? rt::IloscWatkow() : 0;
+    double obciazenie = 0;
+    if (getloadavg(&obciazenie, 1) != 1) obciazenie = 0;
     for (auto _ : state)
         f.RysujPlan();
     PlanTylkoWidok() = true;
     plat::QtCanvas::SetSmallShapeShortcut(true);
+    PlanWPasach() = true;
+    PlanIloscPasow() = 0;
+    // (the program's choice of bands, as the window makes it)
+    const int32_t wolne =
+        std::clamp(static_cast<int32_t>(std::lround(rt::IloscWatkow() + 1 - obciazenie)), 1, rt::IloscWatkow());
+    state.counters["threads"] = tryb == 4 ? rt::IloscWatkow() : tryb == 1 || tryb == 2 ? wolne : 1;
+    state.counters["load"] = obciazenie;
     state.counters["triangles"] = static_cast<double>(TEREN.IloscTrojkatow);
     state.counters["lines"] = static_cast<double>(TEREN.IloscLinii);
     state.counters["indeks_ms"] = indeksMs;
@@ -171,11 +188,11 @@ void BM_SiatkaZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 
 void BM_PomiarWszystko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0); }
 void BM_PomiarZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.1); }
 void BM_PomiarZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.01); }
-BENCHMARK(BM_SiatkaWszystko)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_SiatkaZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_SiatkaZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_PomiarWszystko)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_PomiarZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_PomiarZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SiatkaWszystko)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SiatkaZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SiatkaZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarWszystko)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

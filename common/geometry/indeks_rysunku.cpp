@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 #include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
@@ -15,6 +16,13 @@ namespace geo {
 namespace {
 
 size_t U(int64_t i) { return static_cast<size_t>(i); }
+
+// Guards the grid made at the first question that needs it (questions may come from several
+// threads at once).
+std::mutex& MutexSiatki() {
+  static std::mutex m;
+  return m;
+}
 
 // The most cells an item may take before it is kept aside.
 constexpr int64_t kNajwiecejKomorek = 16;
@@ -163,11 +171,14 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
   // the box of every item with a finite box lies in the view: all of them (an item of no
   // finite box is drawn whenever any is)
   if (x0 <= x0_ && y0 <= y0_ && x1 >= x1_ && y1 >= y1_) return false;
-  if (!ulozony_) Uloz();
   auto trafia = [&](int32_t i) {
     const float* p = &pud_[U(i) * 4];
     return !(p[2] < x0 || p[0] > x1 || p[3] < y0 || p[1] > y1);
   };
+  {
+    const std::lock_guard<std::mutex> lock(MutexSiatki());
+    if (!ulozony_) Uloz();
+  }
   if (n_ > 0 && !(x1 < x0_ || x0 > x1_ || y1 < y0_ || y0 > y1_)) {
     const int32_t c1 = Komorka(x0, x0_, nx_), c2 = Komorka(x1, x0_, nx_);
     const int32_t r1 = Komorka(y0, y0_, ny_), r2 = Komorka(y1, y0_, ny_);

@@ -30,6 +30,11 @@ class TIndeksRysunku {
     });
   }
   int32_t Ilosc() const { return n_; }
+  // The box of item i in y (rounded outward, as the questions test it).
+  void ZakresY(int32_t i, float& y0, float& y1) const {
+    y0 = pud_[static_cast<size_t>(i) * 4 + 1];
+    y1 = pud_[static_cast<size_t>(i) * 4 + 3];
+  }
   // The items whose boxes meet the box (x0, y0)-(x1, y1), in ascending order, into `wynik`.
   // False, with `wynik` left empty, when the box holds the boxes of every item (draw them all).
   bool WWidoku(double x0, double y0, double x1, double y1, std::vector<int32_t>& wynik) const;

@@ -6,7 +6,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QWheelEvent>
+#include <cmath>
+#include <cstdlib>
 
+#include "common/platform/qt/qt_canvas.h"
+#include "common/runtime/watki.h"
 #include "common/text/numbers.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/model_okna.h"
@@ -22,6 +26,60 @@ namespace pelago::app {
 namespace {
 
 std::string Liczba12(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 12, 3); }
+
+// The threads the bands of a picture may take: those of the pool less the machine's load (the
+// runnable threads of the last minute, this program's own drawing among them). Bands cost more
+// CPU than one thread drawing everything (each reads only some of the lists' records, which
+// the memory serves slower than one pass in order): measured at a load of 20-27 on 8 cores,
+// 8 bands took twice the CPU of one thread and no less wall time, so where no core is idle
+// the picture is drawn on one thread.
+int32_t WolneWatki()
+{
+    double obciazenie = 0;
+    if (getloadavg(&obciazenie, 1) != 1)
+        obciazenie = 0;
+    const int32_t n = rt::IloscWatkow();
+    return std::clamp(static_cast<int32_t>(std::lround(n + 1 - obciazenie)), 1, n);
+}
+
+// The bands of the plan's bitmap (CeleEkranu::wPasach): as many as the idle threads (or as set
+// for tests), each some rows of the drawing area (the last one also every row of the bitmap below
+// it), drawn on the worker threads of the pool.
+bool RysujWPasach(const std::function<void(const std::vector<int32_t>&)>& podzial,
+                  const std::function<void(int32_t, plat::Canvas&)>& pas)
+{
+    auto* obraz = dynamic_cast<plat::QtImageCanvas*>(Ekran().bitmapa);
+    if (!obraz)
+        return false;
+    const int32_t h = std::min(Ekran().wysokosc, obraz->Height());
+    const int32_t ile = std::min({PlanIloscPasow() > 0 ? PlanIloscPasow() : WolneWatki(), kNajwiecejPasow, h / 4});
+    if (ile < 2)
+        return false;
+    std::vector<int32_t> wiersze(static_cast<size_t>(ile) + 1);
+    for (int32_t k = 0; k <= ile; ++k)
+        wiersze[static_cast<size_t>(k)] = static_cast<int32_t>(int64_t{h} * k / ile);
+    std::vector<std::unique_ptr<plat::QtCanvas>> pasy(static_cast<size_t>(ile));
+    for (int32_t k = 0; k < ile; ++k) {
+        const size_t u = static_cast<size_t>(k);
+        pasy[u] = obraz->Band(wiersze[u], k + 1 == ile ? obraz->Height() : wiersze[u + 1]);
+        if (!pasy[u])
+            return false;
+    }
+    podzial(wiersze);
+    rt::WKawalkach(ile, ile, [&](int32_t k, int64_t, int64_t) { pas(k, *pasy[static_cast<size_t>(k)]); });
+    return true;
+}
+
+// The view that the last step of a pan drew: the release of the mouse where it last moved
+// leaves that picture as it is instead of drawing it again.
+struct KrokPrzesuwania {
+    bool narysowany = false;
+    bool arkusze = false;
+    plat::Widok widok{};
+};
+KrokPrzesuwania ostatniKrok;
+
+bool TenSamWidok(const plat::Widok& a, const plat::Widok& b) { return a.s == b.s && a.cx == b.cx && a.cy == b.cy; }
 
 }  // namespace
 
@@ -51,6 +109,7 @@ void TForm1::RysujPlan()
     szybki_.trojkaty = -1;
     plat::Canvas& c = BitmapaRysunku();
     const int32_t w = RysT->width(), h = RysT->height();
+    Ekran().wPasach = RysujWPasach;
     Ekran().szerokosc = w;
     Ekran().wysokosc = h;
     PolSzerokosci = w * 0.5;
@@ -74,18 +133,22 @@ void TForm1::RysujPlan()
     if (model::TrojkatyTERENWlaczone() && model::AktywnyTeren() == 1 && teren) {
         const double x0 = EkranNaX(0), x1 = EkranNaX(w), y0 = EkranNaY(h), y1 = EkranNaY(0);
         const int32_t n = model::LiczbaTrojkatowTEREN();
-        double x[3], y[3];
-        plat::TColor kolor = 0;
-        bool zazn = false;
-        DlaWidocznych(IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN), n, 2.0, [&](int32_t i) {
+        auto trojkat = [&](plat::Canvas& k, int32_t, int32_t i) {
+            double x[3], y[3];
+            plat::TColor kolor = 0;
+            bool zazn = false;
             model::TrojkatTEREN(i, x, y, kolor, zazn);
             if (std::max({x[0], x[1], x[2]}) < x0 || std::min({x[0], x[1], x[2]}) > x1 ||
                 std::max({y[0], y[1], y[2]}) < y0 || std::min({y[0], y[1], y[2]}) > y1)
-                return;
-            c.brush.color = zazn ? plat::RGB(255, 0, 0) : kolor;
+                return false;
+            k.brush.color = zazn ? plat::RGB(255, 0, 0) : kolor;
             const plat::Point p[3] = {EkranXY(x[0], y[0]), EkranXY(x[1], y[1]), EkranXY(x[2], y[2])};
-            c.Polygon(p);
-        });
+            k.Polygon(p);
+            return true;
+        };
+        const TIndeksRysunku& ind = IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN);
+        if (!DlaWidocznychWPasach(ind, n, 2.0, trojkat))
+            DlaWidocznych(ind, n, 2.0, [&](int32_t i) { trojkat(c, 0, i); });
     }
     auto& L = WarstwyPlanu();
     if (model::TrojkatyPROJWlaczone() && model::AktywnyTeren() == 2 && proj && L.TrojkatyPROJ)
@@ -314,6 +377,7 @@ void TForm1::RysTMouseDown(plat::MouseButton b, plat::ShiftState s, int32_t x, i
         const plat::Widok w = TrybArkuszy ? WidokArkusza() : WidokPlanu();
         SrodekStartuX = w.cx;
         SrodekStartuY = w.cy;
+        ostatniKrok.narysowany = false;
     };
     if (b == plat::MouseButton::Middle) {
         TrybPrzesuwania = true;
@@ -356,6 +420,7 @@ void TForm1::RysTMouseMove(plat::ShiftState s, int32_t x, int32_t y)
         else
             UstawWidokPlanu(w);
         Przerysuj();
+        ostatniKrok = {true, TrybArkuszy, w};
         return;
     }
     const plat::ShiftState bez = s & ~(plat::ssLeft | plat::ssRight | plat::ssMiddle);
@@ -377,8 +442,12 @@ void TForm1::KoniecPrzesuwania(int32_t x, int32_t y)
         UstawWidokPlanu(w);
     RysT->setCursor(Qt::CrossCursor);
     TrybPrzesuwania = false;
+    const bool narysowany = Przesuwanie && ostatniKrok.narysowany && ostatniKrok.arkusze == TrybArkuszy &&
+                            TenSamWidok(ostatniKrok.widok, w);
     Przesuwanie = false;
-    Przerysuj();
+    ostatniKrok.narysowany = false;
+    if (!narysowany)
+        Przerysuj();
 }
 
 void TForm1::KoniecOkna(int32_t x, int32_t y)

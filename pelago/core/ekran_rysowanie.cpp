@@ -265,19 +265,37 @@ void TekstSkalowany(std::string_view tekst, double x, double y)
         Linia(x, y, x + 0.4, y);
 }
 
+bool TekstSkalowanyNa(plat::Canvas& c, std::string_view tekst, double x, double y)
+{
+    const auto* t = Ekran().literySkalowane;
+    if (t && (*t)[0].width > 5.0f)
+        return TekstLiterySkalowaneNa(c, tekst, static_cast<float>(EkranX(x)), static_cast<float>(EkranY(y)));
+    LiniaNa(&c, x, y, x + 0.4, y);
+    return true;
+}
+
 void TekstLiterySkalowane(std::string_view tekst, float X, float Y)
 {
-    plat::Canvas* c = Bitmapa();
-    if (!c || !StartWidoczny(X, Y))
-        return;
+    if (plat::Canvas* c = Bitmapa())
+        TekstLiterySkalowaneNa(*c, tekst, X, Y);
+}
+
+bool TekstLiterySkalowaneNa(plat::Canvas& c, std::string_view tekst, float X, float Y)
+{
+    if (!StartWidoczny(X, Y))
+        return false;
+    bool rysowal = false;
     for (unsigned char code : txt::Utf8ToCp1250(tekst)) {
         const auto* g = Litera(Ekran().literySkalowane, code);
         if (!g)
-            return;
-        for (int32_t k = 0; k < g->LiczbaKresek(); ++k)
-            Kreska(*c, T(X + g->x1[k]), T(Y - g->y1[k]), T(X + g->x2[k]), T(Y - g->y2[k]));
+            return rysowal;
+        for (int32_t k = 0; k < g->LiczbaKresek(); ++k) {
+            Kreska(c, T(X + g->x1[k]), T(Y - g->y1[k]), T(X + g->x2[k]), T(Y - g->y2[k]));
+            rysowal = true;
+        }
         X = X + g->width;
     }
+    return rysowal;
 }
 
 void TekstSkala(std::string_view tekst, plat::TColor kolor, double x, double y, double h)
@@ -474,15 +492,18 @@ void Krzyzyk(double x, double y, double polRozmiaru)
 
 void ZnakTrojkat(int32_t a, int32_t b, double x, double y, plat::TColor kolor)
 {
-    plat::Canvas* c = Bitmapa();
-    if (!c)
-        return;
-    c->pen.color = kolor;
+    if (plat::Canvas* c = Bitmapa())
+        ZnakTrojkatNa(*c, a, b, x, y, kolor);
+}
+
+void ZnakTrojkatNa(plat::Canvas& c, int32_t a, int32_t b, double x, double y, plat::TColor kolor)
+{
+    c.pen.color = kolor;
     const int32_t X = EkranX(x), Y = EkranY(y);
-    c->MoveTo(X, Y);
-    c->LineTo(X - a, Y - b);
-    c->LineTo(X + a, Y - b);
-    c->LineTo(X, Y);
+    c.MoveTo(X, Y);
+    c.LineTo(X - a, Y - b);
+    c.LineTo(X + a, Y - b);
+    c.LineTo(X, Y);
 }
 
 }  // namespace pelago

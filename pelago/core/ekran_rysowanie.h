@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ namespace pelago {
 
 // Where the primitives draw. Set by the main window at start; tests point it at recording
 // canvases.
+inline constexpr int32_t kNajwiecejPasow = 64;
 struct CeleEkranu {
     plat::Canvas* bitmapa = nullptr;  // the off-screen bitmap of the drawing area
     plat::Canvas* podglad = nullptr;  // the surface drawn on directly
@@ -25,6 +27,16 @@ struct CeleEkranu {
     int32_t wysokosc = 0;
     const fonts::TabelaLiter* litery = nullptr;            // stroke font as read
     const fonts::TabelaLiter* literySkalowane = nullptr;   // working copy in pixels
+    // Draws on the bitmap in horizontal bands of rows at once, on worker threads: calls
+    // podzial(wiersze) on the calling thread with the bands' first rows and the end of the
+    // last (rows of the drawing area, ascending; at most kNajwiecejPasow bands), then
+    // pas(k, canvas) for each band k on the worker threads with a canvas over the bitmap's own
+    // pixels clipped to the band's rows (the last band also every row of the bitmap below the
+    // drawing area), the bitmap's pen, brush and font copied into it. False, nothing called,
+    // where the bitmap cannot be split. Set by the window that owns the bitmap; empty: no bands.
+    std::function<bool(const std::function<void(const std::vector<int32_t>& wiersze)>& podzial,
+                       const std::function<void(int32_t k, plat::Canvas& c)>& pas)>
+        wPasach;
 };
 CeleEkranu& Ekran();
 
@@ -54,6 +66,10 @@ void TekstLiteryPionowo(std::string_view tekst, float W, float H, float X, float
 void TekstLiteryObrot(std::string_view tekst, float W, float H, float X, float Y, float kat);
 void TekstSkalowany(std::string_view tekst, double x, double y);
 void TekstLiterySkalowane(std::string_view tekst, float X, float Y);
+// The same on a given canvas of the bitmap's pixels (a band of it), never to DXF; true when
+// anything was drawn.
+bool TekstSkalowanyNa(plat::Canvas& c, std::string_view tekst, double x, double y);
+bool TekstLiterySkalowaneNa(plat::Canvas& c, std::string_view tekst, float X, float Y);
 // A screen-font text of a world height h (metres).
 void TekstSkala(std::string_view tekst, plat::TColor kolor, double x, double y, double h);
 
@@ -83,5 +99,6 @@ void TrojkatWypelniony(plat::TColor kolor, double x1, double y1, double x2, doub
                        double y3);
 void Krzyzyk(double x, double y, double polRozmiaru);
 void ZnakTrojkat(int32_t a, int32_t b, double x, double y, plat::TColor kolor);
+void ZnakTrojkatNa(plat::Canvas& c, int32_t a, int32_t b, double x, double y, plat::TColor kolor);
 
 }  // namespace pelago

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/runtime/watki.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
@@ -113,6 +114,82 @@ TOknoSwiata OknoWidoku(double margines) {
   const double xa = EkranNaX(0), xb = EkranNaX(Ekran().szerokosc);
   const double ya = EkranNaY(Ekran().wysokosc), yb = EkranNaY(0);
   return {std::min(xa, xb) - m, std::min(ya, yb) - m, std::max(xa, xb) + m, std::max(ya, yb) + m};
+}
+
+bool& PlanWPasach() {
+  static bool b = true;
+  return b;
+}
+
+int32_t& PlanIloscPasow() {
+  static int32_t n = 0;
+  return n;
+}
+
+bool DlaWidocznychWPasach(const TIndeksRysunku& ind, int32_t n, double margines,
+                          const std::function<bool(plat::Canvas&, int32_t, int32_t)>& f) {
+  plat::Canvas* bitmapa = Ekran().bitmapa;
+  if (!bitmapa || !PlanWPasach() || !PlanTylkoWidok() || ZapisDXFWlaczony() || !Ekran().wPasach) return false;
+  const TOknoSwiata o = OknoWidoku(margines);
+  const double m = margines * SkalaWidoku / 1000.0;
+  // the items in the view (found once), then on worker threads, piece by piece of them, the
+  // items of each band: those whose boxes meet the band's part of the view; a band takes the
+  // pieces' lists in order, so it visits its items in ascending order
+  std::vector<int32_t> widoczne;
+  bool czesc = false;
+  int32_t ile = 0;
+  std::vector<std::vector<std::vector<int32_t>>> pasyKawalkow;  // [piece][band]
+  auto podzial = [&](const std::vector<int32_t>& wiersze) {
+    ile = static_cast<int32_t>(wiersze.size()) - 1;
+    czesc = ind.WWidoku(o.x0, o.y0, o.x1, o.y1, widoczne);
+    std::vector<std::pair<double, double>> pasy(U(ile));
+    for (int32_t k = 0; k < ile; ++k) {
+      const double ya = EkranNaY(wiersze[U(k)]), yb = EkranNaY(wiersze[U(k) + 1]);
+      pasy[U(k)] = {std::min(ya, yb) - m, std::max(ya, yb) + m};
+    }
+    const int64_t ilosc = czesc ? static_cast<int64_t>(widoczne.size()) : n;
+    const int32_t kawalki = rt::IloscKawalkow(ilosc, 65536);
+    pasyKawalkow.assign(U(kawalki), std::vector<std::vector<int32_t>>(U(ile)));
+    rt::WKawalkach(ilosc, kawalki, [&](int32_t kaw, int64_t od, int64_t do_) {
+      auto& wynik = pasyKawalkow[U(kaw)];
+      for (auto& w : wynik) w.reserve(U((do_ - od) / ile + (do_ - od) / (4 * ile) + 16));
+      for (int64_t j = od; j < do_; ++j) {
+        const int32_t i = czesc ? widoczne[U(j)] : static_cast<int32_t>(j);
+        if (i >= n || i >= ind.Ilosc()) continue;
+        float y0, y1;
+        ind.ZakresY(i, y0, y1);
+        for (int32_t k = 0; k < ile; ++k)
+          if (!(y1 < pasy[U(k)].first || y0 > pasy[U(k)].second)) wynik[U(k)].push_back(i);
+      }
+    });
+  };
+  // what each band drew last, and what it drew with
+  struct Stan {
+    int32_t ostatni = -1;
+    plat::Pen pen;
+    plat::Brush brush;
+    plat::Font font;
+    plat::Point pozycja;
+  };
+  std::vector<Stan> stany(kNajwiecejPasow);
+  const bool podzielony = Ekran().wPasach(podzial, [&](int32_t k, plat::Canvas& c) {
+    int32_t ostatni = -1;
+    for (const auto& kawalek : pasyKawalkow)
+      for (int32_t i : kawalek[U(k)])
+        if (f(c, k, i)) ostatni = i;
+    stany[U(k)] = {ostatni, c.pen, c.brush, c.font, c.PenPos()};
+  });
+  if (!podzielony) return false;
+  const Stan* s = nullptr;
+  for (const Stan& z : stany)
+    if (z.ostatni >= 0 && (!s || z.ostatni > s->ostatni)) s = &z;
+  if (s) {
+    bitmapa->pen = s->pen;
+    bitmapa->brush = s->brush;
+    bitmapa->font = s->font;
+    bitmapa->MoveTo(s->pozycja.x, s->pozycja.y);
+  }
+  return true;
 }
 
 bool WidoczneElementy(const TIndeksRysunku& ind, double margines, std::vector<int32_t>& wynik) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/geometry/indeks_rysunku.h"
+#include "common/platform/canvas.h"
 #include "pelago/screen/indeks_ekranu.h"
 
 namespace pelago {
@@ -58,5 +59,21 @@ void DlaWidocznych(const TIndeksRysunku& ind, int32_t n, double margines, F&& f)
     for (int32_t i = 0; i < n; ++i) f(i);
   }
 }
+
+// DlaWidocznych on the bitmap split into bands of rows drawn on worker threads: each band k calls
+// f(canvas, k, i) for the items of `ind` that meet the band's part of the view widened by
+// `margines` pixels, in ascending order, on a canvas clipped to its rows, so that each pixel
+// gets what drawing them all on the whole bitmap gives it. f returns whether it drew item i;
+// what it drew with (pen, brush, font, pen position) is left on the bitmap as the last item
+// drawn left it. False, nothing drawn, where the picture is not split (no bitmap or no bands,
+// DXF output, the culling off): the caller draws as before.
+bool DlaWidocznychWPasach(const TIndeksRysunku& ind, int32_t n, double margines,
+                          const std::function<bool(plat::Canvas&, int32_t, int32_t)>& f);
+
+// The switch of the bands (on by default; off, every layer is drawn on one thread, the
+// picture that the bands are compared with).
+bool& PlanWPasach();
+// The number of bands (0: as many as the threads the program may run on; tests set more).
+int32_t& PlanIloscPasow();
 
 }  // namespace pelago

@@ -113,7 +113,26 @@ std::string RysujTEREN() {
         c->LineTo(t.Kolumna(l.XB), t.Wiersz(l.YB));
       }
     };
-    if (czescLinii) {
+    // on the bitmap alone, in bands of rows on worker threads where it can be split (each band
+    // notes the boundary's lines it meets; joined, they are the ones of one pass)
+    std::vector<std::vector<int32_t>> granicePasow(static_cast<size_t>(kNajwiecejPasow));
+    const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
+    const bool wPasach =
+        !dxf && c &&
+        DlaWidocznychWPasach(IndeksLinii(TEREN, IndeksyPlanu().LinieTEREN), nl, 2.0,
+                             [&](plat::Canvas& b, int32_t pas, int32_t j) {
+                               const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(j)];
+                               if (zGranica && brzegowa(l)) granicePasow[static_cast<size_t>(pas)].push_back(j);
+                               b.pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
+                               b.MoveTo(t.Kolumna(l.XA), t.Wiersz(l.YA));
+                               b.LineTo(t.Kolumna(l.XB), t.Wiersz(l.YB));
+                               return true;
+                             });
+    if (wPasach) {
+      for (const auto& g : granicePasow) granica.insert(granica.end(), g.begin(), g.end());
+      std::sort(granica.begin(), granica.end());
+      granica.erase(std::unique(granica.begin(), granica.end()), granica.end());
+    } else if (czescLinii) {
       for (int32_t j : widoczneLinie)
         if (j < nl) {
           i = j;
@@ -245,20 +264,35 @@ void RysujOpisyPunktow() {
       f(i, TEREN.Punkty[static_cast<size_t>(i)]);
     }
   };
-  if (b > 0.9)
-    kazdy([&](int32_t, const TPunktNMT& p) {
-      ZnakTrojkat(txt::ClampTruncToInt(a), txt::ClampTruncToInt(b), p.X, p.Y, k.Punktu);
-    });
+  // the markers and the levels in bands of rows on worker threads where the bitmap can be split
+  auto wPasach = [&](auto&& f) {
+    return DlaWidocznychWPasach(IndeksPunktow(TEREN, IndeksyPlanu().PunktyTEREN), n, 25.0 + zasieg,
+                                [&](plat::Canvas& c, int32_t, int32_t i) { return f(c, TEREN.Punkty[static_cast<size_t>(i)]); });
+  };
+  if (b > 0.9) {
+    const int32_t ia = txt::ClampTruncToInt(a), ib = txt::ClampTruncToInt(b);
+    if (!wPasach([&](plat::Canvas& c, const TPunktNMT& p) {
+          ZnakTrojkatNa(c, ia, ib, p.X, p.Y, k.Punktu);
+          return true;
+        }))
+      kazdy([&](int32_t, const TPunktNMT& p) { ZnakTrojkat(ia, ib, p.X, p.Y, k.Punktu); });
+  }
   if (wlT.rRzedne) {
     // letters under five pixels make a short stroke for each level: no text to format
     const auto* litery = Ekran().literySkalowane;
     const bool kreski = !(litery && (*litery)[0].width > 5.0f);
-    kazdy([&](int32_t, const TPunktNMT& p) {
-      if (kreski)
-        Linia(p.X, p.Y, p.X + 0.4, p.Y);
-      else
-        TekstSkalowany(F2(p.Z, "#####0.00"), p.X, p.Y);
-    });
+    if (!wPasach([&](plat::Canvas& c, const TPunktNMT& p) {
+          if (!kreski) return TekstSkalowanyNa(c, F2(p.Z, "#####0.00"), p.X, p.Y);
+          c.MoveTo(EkranX(p.X), EkranY(p.Y));
+          c.LineTo(EkranX(p.X + 0.4), EkranY(p.Y));
+          return true;
+        }))
+      kazdy([&](int32_t, const TPunktNMT& p) {
+        if (kreski)
+          Linia(p.X, p.Y, p.X + 0.4, p.Y);
+        else
+          TekstSkalowany(F2(p.Z, "#####0.00"), p.X, p.Y);
+      });
   }
   if (wlT.rNumery) {
     Pioro(k.NrPunktu);

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QVector>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace plat {
@@ -91,7 +93,8 @@ bool smallShapeShortcut = true;
 // one-pixel solid pen, aliased: each shape is drawn once with Qt on a small image and its pixels
 // kept, as offsets from the box's corner with whether the pen or the brush made them.
 struct SmallShape {
-  bool known = false;
+  // set once the pixels are kept (bands of one image draw on several threads at once)
+  std::atomic<bool> known{false};
   struct Pixel {
     int8_t dx, dy;
     bool pen;
@@ -99,6 +102,11 @@ struct SmallShape {
   std::vector<Pixel> pixels;
 };
 constexpr int kMargin = 3;       // the room around the box on the sample image
+// Guards the first drawing of each sample.
+std::mutex& SampleMutex() {
+  static std::mutex m;
+  return m;
+}
 constexpr int kSample = 3 + 2 * kMargin;
 
 // Triangles: key with or without a brush, then the corners as 0..8.
@@ -107,7 +115,9 @@ SmallShape& SmallShapeOf(bool filled, const int* corner) {
   int key = 0;
   for (int i = 0; i < 3; ++i) key = key * 9 + corner[i];
   SmallShape& s = table[static_cast<size_t>((filled ? 729 : 0) + key)];
-  if (s.known) return s;
+  if (s.known.load(std::memory_order_acquire)) return s;
+  const std::lock_guard<std::mutex> lock(SampleMutex());
+  if (s.known.load(std::memory_order_relaxed)) return s;
   const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), green = qRgb(0, 255, 0);
   QImage im(kSample, kSample, QImage::Format_RGB32);
   im.fill(white);
@@ -126,7 +136,7 @@ SmallShape& SmallShapeOf(bool filled, const int* corner) {
       if (v != white)
         s.pixels.push_back({static_cast<int8_t>(x - kMargin), static_cast<int8_t>(y - kMargin), v == red});
     }
-  s.known = true;
+  s.known.store(true, std::memory_order_release);
   return s;
 }
 
@@ -141,7 +151,9 @@ constexpr int kLineSide = 2 * kLongestLine + 1;
 const SmallShape& SmallLineOf(int dx, int dy) {
   static std::vector<SmallShape> table(kLineSide * kLineSide);
   SmallShape& s = table[static_cast<size_t>((dy + kLongestLine) * kLineSide + dx + kLongestLine)];
-  if (s.known) return s;
+  if (s.known.load(std::memory_order_acquire)) return s;
+  const std::lock_guard<std::mutex> lock(SampleMutex());
+  if (s.known.load(std::memory_order_relaxed)) return s;
   const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0);
   const int size = kLineSide + 2 * kMargin, o = kMargin + kLongestLine;
   QImage im(size, size, QImage::Format_RGB32);
@@ -156,7 +168,7 @@ const SmallShape& SmallLineOf(int dx, int dy) {
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
       if (im.pixel(x, y) != white) s.pixels.push_back({static_cast<int8_t>(x - o), static_cast<int8_t>(y - o), true});
-  s.known = true;
+  s.known.store(true, std::memory_order_release);
   return s;
 }
 
@@ -342,25 +354,39 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   if (!direct_.valid) {
     direct_.bits = DirectBits(direct_.stride);
     direct_.area = ClipRect();
+    direct_.device = DeviceRect();
     direct_.valid = true;
   }
   uchar* const bits = direct_.bits;
   const qsizetype stride = direct_.stride;
   if (bits == nullptr) return false;
-  // the sample's whole room must lie on the image and in the clip, where Qt clips nothing
+  // the sample's whole room must lie on the image, where Qt clips nothing; where it crosses the
+  // clip (the edge of a band of the image), the pixels within the clip are written, which are
+  // those Qt gives (a shape clipped by Qt keeps the pixels it has within the clip)
   const Rect& area = direct_.area;
+  const Rect& device = direct_.device;
   // (a triangle's sample is a 3 x 3 box from its top-left corner, a line's reaches kMargin
   // past its own box)
   const int32_t xk = shape ? x0 + 2 : x1, yk = shape ? y0 + 2 : y1;
-  if (x0 - kMargin < area.left || y0 - kMargin < area.top || xk + 1 + kMargin > area.right ||
-      yk + 1 + kMargin > area.bottom)
+  if (x0 - kMargin < device.left || y0 - kMargin < device.top || xk + 1 + kMargin > device.right ||
+      yk + 1 + kMargin > device.bottom)
     return false;
+  const bool clipped = x0 - kMargin < area.left || y0 - kMargin < area.top || xk + 1 + kMargin > area.right ||
+                       yk + 1 + kMargin > area.bottom;
+  auto inClip = [&area](int32_t x, int32_t y) {
+    return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+  };
   if (!shape) {
     const SmallShape& s = SmallLineOf(pts[1].x - pts[0].x, pts[1].y - pts[0].y);
     if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
     const QRgb pc = rgbPen_->second;
     uchar* const start = bits + pts[0].y * stride;
     const int32_t x = pts[0].x;
+    if (clipped) {
+      for (const SmallShape::Pixel& q : s.pixels)
+        if (inClip(x + q.dx, pts[0].y + q.dy)) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = pc;
+      return true;
+    }
     for (const SmallShape::Pixel& q : s.pixels) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = pc;
     return true;
   }
@@ -371,7 +397,8 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   if (!rgbBrush_ || rgbBrush_->first != brush.color) rgbBrush_.emplace(brush.color, ToQColor(brush.color).rgb());
   const QRgb pc = rgbPen_->second, bc = rgbBrush_->second;
   for (const SmallShape::Pixel& q : s.pixels)
-    reinterpret_cast<QRgb*>(bits + (y0 + q.dy) * stride)[x0 + q.dx] = q.pen ? pc : bc;
+    if (!clipped || inClip(x0 + q.dx, y0 + q.dy))
+      reinterpret_cast<QRgb*>(bits + (y0 + q.dy) * stride)[x0 + q.dx] = q.pen ? pc : bc;
   return true;
 }
 
@@ -628,6 +655,39 @@ Bitmap QtImageCanvas::ToBitmap() { return FromQImage(Image()); }
 TColor QtImageCanvas::GetPixel(int32_t x, int32_t y) {
   if (!image_.valid(x, y)) return clNone;
   return FromQColor(QColor(image_.pixel(x, y)));
+}
+
+std::unique_ptr<QtCanvas> QtImageCanvas::Band(int32_t top, int32_t bottom) {
+  if (!Ready() || bits_ == nullptr) return nullptr;
+  auto band = std::make_unique<QtImageBand>(bits_, image_.width(), image_.height(), image_.bytesPerLine(),
+                                            IntersectRect(ClipRect(), Rect{0, top, image_.width(), bottom}));
+  if (!band->Begun()) return nullptr;
+  band->pen = pen;
+  band->brush = brush;
+  band->font = font;
+  band->MoveTo(PenPos().x, PenPos().y);
+  return band;
+}
+
+// ---- QtImageBand
+
+QtImageBand::QtImageBand(uchar* bits, int32_t width, int32_t height, qsizetype stride, const Rect& rows)
+    : QtCanvas(false), image_(bits, width, height, stride, QImage::Format_RGB32), bits_(bits) {
+  if (!image_.isNull() && own_.begin(&image_)) {
+    painter_ = &own_;
+    SetClipRect(rows);
+  }
+}
+
+QtImageBand::~QtImageBand() {
+  if (own_.isActive()) own_.end();
+}
+
+Rect QtImageBand::DeviceRect() const { return {0, 0, image_.width(), image_.height()}; }
+
+uchar* QtImageBand::DirectBits(qsizetype& stride) {
+  stride = image_.bytesPerLine();
+  return own_.isActive() ? bits_ : nullptr;
 }
 
 // ---- QtPrinterCanvas

@@ -135,7 +135,7 @@ class QtCanvas : public Canvas {
     bool valid = false;
     uchar* bits = nullptr;
     qsizetype stride = 0;
-    Rect area;
+    Rect area, device;
   };
   Direct direct_;
   const QPainter* fontPainter_ = nullptr;
@@ -158,6 +158,12 @@ class QtImageCanvas : public QtCanvas {
   void Fill(TColor c);
   // The image with all drawing so far (ends the painter; the next call begins it again).
   const QImage& Image();
+  // A canvas over the same pixels (no copy) clipped to the rows [top, bottom) and this canvas's
+  // clip, with this canvas's pen, brush, font and pen position, for drawing one band of the
+  // picture on another thread while this canvas draws nothing: Qt gives the pixels of a band
+  // what it gives them drawing on the whole image (the shapes are clipped, not moved). Null
+  // when the pixels cannot be written straight (an empty image, or one shared with a copy).
+  std::unique_ptr<QtCanvas> Band(int32_t top, int32_t bottom);
   Bitmap ToBitmap();
 
   TColor GetPixel(int32_t x, int32_t y) override;
@@ -174,6 +180,24 @@ class QtImageCanvas : public QtCanvas {
   QImage image_;
   std::unique_ptr<QPainter> own_;
   uchar* bits_ = nullptr;  // the image's pixels while the painter is active
+};
+
+// One band of rows of an image canvas's pixels (QtImageCanvas::Band): a painter of its own on
+// a header over the same pixels, clipped to the band.
+class QtImageBand : public QtCanvas {
+ public:
+  QtImageBand(uchar* bits, int32_t width, int32_t height, qsizetype stride, const Rect& rows);
+  ~QtImageBand() override;
+  bool Begun() const { return own_.isActive(); }
+
+ protected:
+  Rect DeviceRect() const override;
+  uchar* DirectBits(qsizetype& stride) override;
+
+ private:
+  QImage image_;
+  QPainter own_;
+  uchar* bits_;
 };
 
 // A print job on a QPrinter (paper or PDF). The painter begins on construction.

@@ -382,6 +382,8 @@ TEST(QtImageCanvas, EmptyImageIgnoresDrawing) {
 }  // namespace plat
 
 #include <random>
+#include <thread>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -477,6 +479,94 @@ TEST(QtImageCanvas, SmallShapesLeaveACopyOfTheImageAlone) {
   c.LineTo(11, 10);
   EXPECT_EQ(c.GetPixel(10, 10), clRed);
   EXPECT_EQ(kopia.pixel(10, 10), qRgb(255, 255, 255));
+}
+
+// Lines short and long (written straight and through Qt), triangles small and large, dotted
+// lines and ellipses, over the whole image and past its edges, in several pens and brushes.
+void ShapesOverTheImage(Canvas& c, uint32_t seed) {
+  std::mt19937 g(seed);
+  auto r = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  const TColor kolory[4] = {clRed, clBlue, RGB(10, 200, 30), RGB(120, 100, 100)};
+  for (int i = 0; i < 3000; ++i) {
+    c.pen.color = kolory[r(0, 3)];
+    c.pen.style = r(0, 19) == 0 ? PenStyle::Dot : PenStyle::Solid;
+    c.brush.color = kolory[r(0, 3)];
+    c.brush.style = r(0, 3) == 0 ? BrushStyle::Clear : BrushStyle::Solid;
+    const int x = r(-30, 230), y = r(-30, 180);
+    const int d = r(0, 2) == 0 ? 2 : r(0, 1) == 0 ? 24 : 150;
+    switch (r(0, 4)) {
+      case 0:
+      case 1:
+        c.MoveTo(x, y);
+        c.LineTo(x + r(-d, d), y + r(-d, d));
+        break;
+      case 2:
+      case 3: {
+        const Point p[3] = {{x, y}, {x + r(-d, d), y + r(-d, d)}, {x + r(-d, d), y + r(-d, d)}};
+        c.Polygon(p);
+        break;
+      }
+      default:
+        c.Ellipse(x, y, x + r(0, 30), y + r(0, 30));
+        break;
+    }
+  }
+}
+
+// The bands of an image drawn at once on threads of their own, each clipped to its rows, give
+// the picture of drawing on the whole image, pixel for pixel: shapes crossing the bands' edges
+// (clipped by Qt, or written straight where they lie within a band) included, with and without a
+// clip of the image's own; the band takes the image's pen, brush and pen position.
+TEST(QtImageCanvas, BandsDrawnOnThreadsGiveThePictureOfTheWholeImage) {
+  for (const int pasy : {2, 7, 37}) {
+    for (const bool obciety : {false, true}) {
+      QtImageCanvas a(200, 150, clWhite), b(200, 150, clWhite);
+      if (obciety) {
+        a.SetClipRect({11, 9, 187, 141});
+        b.SetClipRect({11, 9, 187, 141});
+      }
+      ShapesOverTheImage(a, 5);
+      std::vector<std::unique_ptr<QtCanvas>> pas;
+      for (int k = 0; k < pasy; ++k) {
+        pas.push_back(b.Band(150 * k / pasy, 150 * (k + 1) / pasy));
+        ASSERT_NE(pas.back(), nullptr);
+      }
+      std::vector<std::thread> watki;
+      for (auto& c : pas) watki.emplace_back([&c] { ShapesOverTheImage(*c, 5); });
+      for (auto& w : watki) w.join();
+      pas.clear();
+      const QImage& ia = a.Image();
+      const QImage& ib = b.Image();
+      int rozne = 0, rysunek = 0;
+      for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+          rozne += ia.pixel(x, y) != ib.pixel(x, y);
+          rysunek += ia.pixel(x, y) != qRgb(255, 255, 255);
+        }
+      EXPECT_EQ(rozne, 0) << pasy << " bands, clip " << obciety;
+      EXPECT_GT(rysunek, 10000);
+    }
+  }
+  QtImageCanvas c(20, 20, clWhite);
+  c.pen.color = clRed;
+  c.brush.color = clBlue;
+  c.MoveTo(3, 4);
+  auto pas = c.Band(0, 10);
+  ASSERT_NE(pas, nullptr);
+  EXPECT_EQ(pas->pen.color, clRed);
+  EXPECT_EQ(pas->brush.color, clBlue);
+  EXPECT_EQ(pas->PenPos().x, 3);
+  EXPECT_EQ(pas->PenPos().y, 4);
+  pas.reset();
+  // a copy of the image taken before keeps its pixels
+  const QImage kopia = c.Image();
+  auto drugi = c.Band(0, 10);
+  ASSERT_NE(drugi, nullptr);
+  drugi->MoveTo(0, 1);
+  drugi->LineTo(5, 1);
+  drugi.reset();
+  EXPECT_EQ(c.GetPixel(2, 1), clRed);
+  EXPECT_EQ(kopia.pixel(2, 1), qRgb(255, 255, 255));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "common/runtime/watki.h"
@@ -80,6 +81,45 @@ TEST(IndeksRysunku, ItemsInAViewAreThoseOfAScanOfEveryBox) {
     EXPECT_TRUE(wynik.empty());
   }
   rt::UstawMinimumKawalka(0);
+}
+
+// Bands of a view asked on several threads at once, the first questions of a fresh index (one
+// of them makes the grid while the others wait for it): each the items of a scan of every box.
+TEST(IndeksRysunku, BandsAskedOnThreadsAtOnceGiveTheItemsOfAScan) {
+  std::mt19937 g(5);
+  std::uniform_real_distribution<double> u(0.0, 1000.0), d(0.0, 20.0);
+  std::vector<Pudelko> p;
+  for (int i = 0; i < 20000; ++i) {
+    const double x = u(g), y = u(g);
+    p.push_back({x, y, x + d(g), y + d(g)});
+  }
+  auto skan = [&](const Pudelko& w) {
+    std::vector<int32_t> o;
+    for (int32_t i = 0; i < static_cast<int32_t>(p.size()); ++i) {
+      const Pudelko& q = p[static_cast<size_t>(i)];
+      if (!(q.x1 < w.x0 || q.x0 > w.x1 || q.y1 < w.y0 || q.y0 > w.y1)) o.push_back(i);
+    }
+    return o;
+  };
+  for (const double wysokosc : {125.0, 10.0}) {
+    SCOPED_TRACE(wysokosc);
+    TIndeksRysunku ind;
+    ind.Buduj(static_cast<int32_t>(p.size()), [&](int32_t i, double& a, double& b, double& c, double& e) {
+      const Pudelko& q = p[static_cast<size_t>(i)];
+      a = q.x0;
+      b = q.y0;
+      c = q.x1;
+      e = q.y1;
+    });
+    std::vector<Pudelko> pasy;
+    for (int k = 0; k < 8; ++k) pasy.push_back({-5, k * wysokosc, 1025, (k + 1) * wysokosc + 2});
+    std::vector<std::vector<int32_t>> wyniki(pasy.size());
+    std::vector<std::thread> watki;
+    for (size_t k = 0; k < pasy.size(); ++k)
+      watki.emplace_back([&, k] { EXPECT_TRUE(ind.WWidoku(pasy[k].x0, pasy[k].y0, pasy[k].x1, pasy[k].y1, wyniki[k])); });
+    for (auto& w : watki) w.join();
+    for (size_t k = 0; k < pasy.size(); ++k) EXPECT_EQ(wyniki[k], skan(pasy[k])) << k;
+  }
 }
 
 }  // namespace

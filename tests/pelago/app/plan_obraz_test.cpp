@@ -59,13 +59,18 @@ class PlanObraz : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(folder_, ec);
   }
+  // The picture drawn as before the indexes (every item, every shape through Qt, one thread),
+  // or as the program draws it (the indexes, the shapes written straight, `pasy_` bands of rows
+  // on threads).
   QImage Obraz(bool tylkoWidok) {
     PlanTylkoWidok() = tylkoWidok;
     plat::QtCanvas::SetSmallShapeShortcut(tylkoWidok);
+    PlanIloscPasow() = pasy_;
     form1_->RysujPlan();
     QImage im = form1_->BitmapaRysunku().Image().copy();
     PlanTylkoWidok() = true;
     plat::QtCanvas::SetSmallShapeShortcut(true);
+    PlanIloscPasow() = 0;
     return im;
   }
   // The picture of the view (centre, metres per 1000 pixels) both ways; the number of pixels
@@ -139,6 +144,7 @@ class PlanObraz : public ::testing::Test {
     ++LicznikZmianDanych;
   }
 
+  int32_t pasy_ = 7;
   fs::path folder_;
   plat::ScriptedQuestionPort port_;
   std::optional<plat::QuestionPortGuard> guard_;
@@ -179,7 +185,24 @@ TEST_F(PlanObraz, SmallModelEveryLayerTheSamePictureAtEveryZoom) {
     Porownaj(55, 55, 110.0 * 1000 / 200, o + ", all");
     Porownaj(30, 70, 40.0 * 1000 / 360, o + ", zoom 1");
     Porownaj(80, 12, 10.0 * 1000 / 360, o + ", zoom 2");
+    // the program's drawing on one thread (no bands: a single core, DXF output)
+    pasy_ = 1;
+    Porownaj(30, 70, 40.0 * 1000 / 360, o + ", zoom 1, one thread");
+    pasy_ = 7;
   }
+  // the picture is drawn in bands indeed (not on one thread for want of a bitmap to split)
+  PlanIloscPasow() = 7;
+  form1_->RysujPlan();
+  const int32_t n = TEREN.IloscTrojkatow;
+  int32_t ile = 0;
+  EXPECT_TRUE(DlaWidocznychWPasach(IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN), n, 2.0,
+                                   [&](plat::Canvas&, int32_t, int32_t) { return false; }));
+  PlanWPasach() = false;
+  EXPECT_FALSE(DlaWidocznychWPasach(IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN), n, 2.0,
+                                    [&](plat::Canvas&, int32_t, int32_t) { return ++ile > 0; }));
+  PlanWPasach() = true;
+  PlanIloscPasow() = 0;
+  EXPECT_EQ(ile, 0);
 }
 
 // The design surface PROJ, active: its filled triangles, lines, boundary and the crosses of a
@@ -207,6 +230,46 @@ TEST_F(PlanObraz, LargeModelTheSamePictureAtEveryZoom) {
   Porownaj(1500, 1500, 3100.0 * 1000 / 240, "all");
   Porownaj(900, 2100, 300.0 * 1000 / 360, "zoom 1");
   Porownaj(2400, 700, 30.0 * 1000 / 360, "zoom 2");
+  // bands of a few rows: most shapes cross a band's edge
+  pasy_ = 37;
+  Porownaj(1500, 1500, 3100.0 * 1000 / 240, "all, 37 bands");
+  Porownaj(900, 2100, 300.0 * 1000 / 360, "zoom 1, 37 bands");
+}
+
+// A pan with the mouse: each step draws the plan at the view it reached; the release where the
+// mouse last moved leaves that picture (it is the one of the view), a release elsewhere draws
+// the view of the release; either way the picture is that of a redraw at the final view.
+TEST_F(PlanObraz, PanDrawsEachStepAndTheReleaseOnlyWhereTheViewMoved) {
+  Model(40, 400.0, 9);
+  SrodekWidokuX = SrodekWidokuY = 200;
+  SkalaWidoku = 400.0 * 1000 / 240;
+  form1_->Przerysuj();
+  auto& bitmapa = form1_->BitmapaRysunku();
+  const plat::ShiftState srodkowy = plat::ssMiddle;
+  for (const bool tamGdzieRuch : {true, false}) {
+    form1_->RysTMouseDown(plat::MouseButton::Middle, srodkowy, 100, 100);
+    form1_->RysTMouseMove(srodkowy, 130, 110);
+    form1_->RysTMouseMove(srodkowy, 150, 120);
+    const plat::Widok poRuchu = WidokPlanu();
+    // a mark on the picture: it stays only when the release draws nothing
+    bitmapa.SetPixel(1, 1, plat::RGB(1, 2, 3));
+    form1_->RysTMouseUp(plat::MouseButton::Middle, 0, tamGdzieRuch ? 150 : 160, tamGdzieRuch ? 120 : 125);
+    EXPECT_EQ(bitmapa.GetPixel(1, 1) == plat::RGB(1, 2, 3), tamGdzieRuch);
+    if (tamGdzieRuch) {
+      EXPECT_EQ(WidokPlanu().cx, poRuchu.cx);
+      EXPECT_EQ(WidokPlanu().cy, poRuchu.cy);
+    } else {
+      EXPECT_NE(WidokPlanu().cx, poRuchu.cx);
+    }
+    bitmapa.SetPixel(1, 1, plat::clWhite);
+    const QImage poPuszczeniu = bitmapa.Image().copy();
+    form1_->Przerysuj();
+    const QImage przerysowany = bitmapa.Image().copy();
+    int rozne = 0;
+    for (int y = 2; y < form1_->RysT->height(); ++y)
+      for (int x = 0; x < form1_->RysT->width(); ++x) rozne += poPuszczeniu.pixel(x, y) != przerysowany.pixel(x, y);
+    EXPECT_EQ(rozne, 0) << tamGdzieRuch;
+  }
 }
 
 // The long steps (TIN generation, its quick redraw of the triangles, cut and fill, the design
