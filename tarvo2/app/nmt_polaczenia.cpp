@@ -89,8 +89,13 @@ void PolaczNMT(TMaster& m)
     };
     f.PrzerysujPlan = [&m] { m.Przerysuj(kStronaPlan); };
     f.ZoomWszystko = [&m] {
+        // the master's zoom to extents redraws the page shown: the plan is drawn again only
+        // when another page is in front (a model of a million triangles is not drawn twice)
+        const bool planWidoczny =
+            m.PC_Glowny->currentIndex() == kStronaPlan && m.ObszarStrony(kStronaPlan) != nullptr;
         m.ZoomWszystko();
-        m.Przerysuj(kStronaPlan);
+        if (!planWidoczny)
+            m.Przerysuj(kStronaPlan);
     };
     f.ListaPrzekrojow = [] {
         if (fPrzekrojeLista)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,6 +65,16 @@ std::vector<double> Wartosci() {
     v.push_back(9.999999999999995 * p);
     v.push_back(9.9999999999999949 * p);
   }
+  // powers of two over the whole range and next to them (the decimal exponent is estimated from
+  // the binary one), the smallest normal value and the largest subnormal one
+  for (int b = -1074; b <= 1023; b += 11) {
+    const double p = std::ldexp(1.0, b);
+    v.push_back(p);
+    v.push_back(-std::nextafter(p, 0.0));
+    v.push_back(std::ldexp(1.9999999999999998, b - 1));
+  }
+  v.push_back(std::numeric_limits<double>::min());
+  v.push_back(std::nextafter(std::numeric_limits<double>::min(), 0.0));
   return v;
 }
 

@@ -86,5 +86,45 @@ TEST_F(NMTwProgramie, ModelZPlikuDajeTerenNiweletyIWidacGoNaPlanie)
                                                          : "");
 }
 
+// "Wczytaj NMT z pliku" (the dialog opens on the plan page) fits the plan to the model and draws
+// it once.
+TEST_F(NMTwProgramie, WczytanieModeluRysujePlanRaz)
+{
+    ZalomyDane.assign(2, {});
+    ZalomyDane[0].WspY = 5001.0;
+    ZalomyDane[0].WspX = 6004.0;
+    ZalomyDane[1].WspY = 5009.0;
+    ZalomyDane[1].WspX = 6004.0;
+    DaneUstawieniaTrasy.LiczbaZalomow = 2;
+    OblTrasa.ObliczTrase();
+    ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    Master->UstawDostepnosc();
+    const auto rysuj = Master->Widoki[kStronaPlan].Przerysuj;
+    ASSERT_TRUE(rysuj);
+    int rysunki = 0;
+    Master->Widoki[kStronaPlan].Przerysuj = [&] {
+        ++rysunki;
+        rysuj();
+    };
+    Master->UstawWidok(kStronaPlan, plat::Widok{1e6, 0.0, 0.0});  // far from the model
+    port_->AnswerFile(std::string(DROGI_FIXTURES) + "/nmt/teren.mtp");
+    bool otwarty = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TfNMT*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        otwarty = true;
+        rysunki = 0;
+        f->WczytajNMT->click();
+        EXPECT_EQ(f->I_iWspNMT->text().toStdString(), "5 punktów");
+        EXPECT_EQ(rysunki, 1);
+        EXPECT_LT(Master->PobierzWidok(kStronaPlan).s, 1e6);  // fitted to the model
+        f->B_Zamknij->click();
+    });
+    Master->Akcja("TB_NMT")->trigger();
+    ASSERT_TRUE(otwarty);
+    Master->Widoki[kStronaPlan].Przerysuj = rysuj;
+}
+
 }  // namespace
 }  // namespace tarvo2::app
