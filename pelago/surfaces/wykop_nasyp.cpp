@@ -328,7 +328,7 @@ void PokazPostepTroj2Z(float ulamek) {
   c->font.color = plat::RGB(255, 0, 0);
   c->TextOut(10, 10, "Generowanie trójkątów - Proszę czekać!");
   c->TextOut(10, 30, "Procent zaawansowania - " + txt::FormatFloat("##0.0", ulamek * 100.0) + "%");
-  c->TextOut(10, 50, "Trójkątów:= " + txt::IntToStr(Troj2Z.Ilosc));
+  c->TextOut(10, 50, "Trójkątów:= " + txt::IntToStr(IloscTroj2ZPostepu()));
   if (OknoGlowne().PokazBitmape) OknoGlowne().PokazBitmape();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/platform/recording_canvas.h"
+#include "common/runtime/watki.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
@@ -174,6 +175,46 @@ TEST_F(WykopNasypTest, ProgressShowsTheShareAndTheCount) {
   EXPECT_EQ(teksty[teksty.size() - 3], "Generowanie trójkątów - Proszę czekać!");
   EXPECT_EQ(teksty[teksty.size() - 2], "Procent zaawansowania - 100,0%");
   EXPECT_EQ(teksty.back(), "Trójkątów:= " + std::to_string(Troj2Z.Ilosc));
+}
+
+// While the loop runs in pieces on several threads, the progress shows the share of all the
+// existing triangles done and the calculation triangles made so far by every piece: both grow
+// call by call, and the last call (100 %) shows the list's count.
+TEST_F(WykopNasypTest, ProgressOfPiecesGrowsToTheWholeCount) {
+  for (int j = 0; j < 20; ++j)
+    for (int i = 0; i < 20; ++i) {
+      const double x = i, y = j;
+      DodajTrojkat(TEREN, {x, y}, {x + 1, y}, {x + 1, y + 1}, Plaski);
+      DodajTrojkat(TEREN, {x, y}, {x + 1, y + 1}, {x, y + 1}, Plaski);
+      DodajTrojkat(WspP, {x + 0.3, y + 0.3}, {x + 1.3, y + 0.3}, {x + 0.3, y + 1.3}, Pochylony);
+      DodajTrojkat(WspP, {x + 1.3, y + 0.3}, {x + 1.3, y + 1.3}, {x + 0.3, y + 1.3}, Pochylony);
+    }
+  // pieces of about 300 of the 800 existing triangles: the calling thread's first piece alone
+  // shows the progress three times
+  rt::UstawMinimumKawalka(300);
+  std::string k;
+  ObliczTroj2Z(k);
+  rt::UstawMinimumKawalka(0);
+  std::vector<double> udzialy;
+  std::vector<int64_t> ilosci;
+  const std::string pp = "Procent zaawansowania - ", pt = "Trójkątów:= ";
+  for (const plat::CanvasCall& c : bitmapa_.CallsOf(plat::CallKind::TextOut)) {
+    if (c.text.rfind(pp, 0) == 0) {
+      std::string v = c.text.substr(pp.size(), c.text.size() - pp.size() - 1);
+      std::replace(v.begin(), v.end(), ',', '.');
+      udzialy.push_back(std::stod(v));
+    }
+    if (c.text.rfind(pt, 0) == 0) ilosci.push_back(std::stoll(c.text.substr(pt.size())));
+  }
+  ASSERT_GE(udzialy.size(), 3u);
+  ASSERT_EQ(udzialy.size(), ilosci.size());
+  EXPECT_TRUE(std::is_sorted(udzialy.begin(), udzialy.end()));
+  EXPECT_TRUE(std::is_sorted(ilosci.begin(), ilosci.end()));
+  EXPECT_EQ(udzialy.back(), 100.0);
+  EXPECT_EQ(ilosci.back(), Troj2Z.Ilosc);
+  // a call inside the loop, after the first hundred triangles, already counts what they made
+  EXPECT_GT(ilosci[ilosci.size() - 2], 0);
+  EXPECT_LT(udzialy[udzialy.size() - 2], 100.0);
 }
 
 // The progress draws each calculation triangle's outline dotted in red; seen whole, where a
