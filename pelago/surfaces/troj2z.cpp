@@ -1,6 +1,8 @@
 #include "pelago/surfaces/troj2z.h"
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <chrono>
 #include <memory>
 #include <cmath>
@@ -361,6 +363,8 @@ void Przelicz(TTroj2Z& t, bool grubosci, bool objetosci) {
 // Progress of the overlay loop: only the calculation triangles added since the last call are
 // drawn (the bitmap keeps the earlier ones), so the display costs no more than one pass.
 int32_t narysowane = 0;
+// The calculation triangles made so far by the loop's pieces (-1 outside the loop).
+std::atomic<int64_t> wToku{-1};
 
 }  // namespace
 
@@ -744,14 +748,30 @@ void ObliczTroj2Z(std::string& komunikat) {
     wyjscia[k].obszar = Troj2Z.Dane.data() + obszary[k];
     wyjscia[k].miejsce = obszary[k + 1] - obszary[k];
   }
+  // Progress: the calling thread shows it after every hundredth existing triangle of the pieces
+  // it runs, with the share of all existing triangles done and the calculation triangles made
+  // so far by every piece (each piece adds its own every hundred triangles).
+  std::atomic<int64_t> zrobione{0};
+  wToku.store(0, std::memory_order_relaxed);
+  const std::thread::id wolajacy = std::this_thread::get_id();
   auto nakladka = [&](int32_t k, int64_t od, int64_t do_) {
     Wyjscie& w = wyjscia[static_cast<size_t>(k)];
     wyjscie = &w;
+    const bool pokaz = std::this_thread::get_id() == wolajacy;
     std::vector<int32_t> kandydaci;
+    size_t zgloszone = 0;
+    int64_t zgloszoneE = od;
     for (int64_t i = od; i < do_; ++i) {
       nakladkaTrojkata(i, kandydaci);
-      if (k == 0 && (i - od) % 100 == 0)
-        PokazPostepTroj2Z(static_cast<float>(i - od) / static_cast<float>(std::max<int64_t>(do_ - od, 1)));
+      if ((i - od) % 100 == 99 || i + 1 == do_) {
+        const size_t ile = w.ile + w.wNadmiarze;
+        wToku.fetch_add(static_cast<int64_t>(ile - zgloszone), std::memory_order_relaxed);
+        zrobione.fetch_add(i + 1 - zgloszoneE, std::memory_order_relaxed);
+        zgloszone = ile;
+        zgloszoneE = i + 1;
+      }
+      if (pokaz && (i - od) % 100 == 0)
+        PokazPostepTroj2Z(static_cast<float>(zrobione.load(std::memory_order_relaxed)) / static_cast<float>(n));
     }
     wyjscie = nullptr;
   };
@@ -759,10 +779,12 @@ void ObliczTroj2Z(std::string& komunikat) {
     rt::WKawalkach(n, kawalki, nakladka);
   } catch (...) {
     wyjscie = nullptr;
+    wToku.store(-1);
     zapiszPrzypadek = true;
     Troj2Z.Oproznij();
     throw;
   }
+  wToku.store(-1);
   siatka.reset();
   // The pieces in order: each one's stretch moved down to follow the previous piece (in piece
   // order, so that no stretch is overwritten before it has moved), then its own blocks after it.
@@ -851,5 +873,10 @@ std::string PolecenieOBL() {
 }
 
 int32_t& NarysowaneTroj2Z() { return narysowane; }
+
+int32_t IloscTroj2ZPostepu() {
+  const int64_t n = wToku.load(std::memory_order_relaxed);
+  return n >= 0 ? static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)) : Troj2Z.Ilosc;
+}
 
 }  // namespace pelago

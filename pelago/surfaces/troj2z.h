@@ -70,6 +70,9 @@ void ObliczTroj2Z(std::string& komunikat);
 std::string PolecenieOBL();
 // How many calculation triangles the progress display has drawn (reset by ObliczTroj2Z).
 int32_t& NarysowaneTroj2Z();
+// The count of calculation triangles the progress shows: those made so far by all the
+// calculation's pieces while its loop runs, else the list's count.
+int32_t IloscTroj2ZPostepu();
 
 // The bounding circles of a list of triangles (each box widened on every side by a given
 // margin) on a uniform grid, so that the pairs that pass TrojkatyBlisko are found without

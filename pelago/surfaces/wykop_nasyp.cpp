@@ -275,23 +275,60 @@ void PokazPostepTroj2Z(float ulamek) {
   if (!c) return;
   int32_t& od = NarysowaneTroj2Z();
   Pioro(plat::RGB(255, 0, 0), plat::PenStyle::Dot);
+  // The dotted outlines of the triangles added since the last call. Those wholly outside the
+  // drawing area draw nothing; a triangle within two pixels each way (all of them at a view of
+  // a whole model of a million triangles) is its first vertex's pixel in red, each such pixel
+  // drawn once, in runs along the rows, not a dotted outline of its own through the painter.
+  const int32_t w = Ekran().szerokosc, h = Ekran().wysokosc;
+  std::vector<uint8_t> piksele;
+  if (w > 0 && h > 0) piksele.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  bool sa = false;
   for (int32_t i = od; i < Troj2Z.Ilosc; ++i) {
     const TTroj2Z& t = Troj2Z[i];
     const plat::Point p[4] = {E(t.P[0].X, t.P[0].Y), E(t.P[1].X, t.P[1].Y), E(t.P[2].X, t.P[2].Y),
                               E(t.P[0].X, t.P[0].Y)};
+    const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
+    const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
+    if (!piksele.empty()) {
+      if (x1 < 0 || y1 < 0 || x0 >= w || y0 >= h) continue;
+      if (x1 - x0 <= 1 && y1 - y0 <= 1) {
+        if (p[0].x >= 0 && p[0].y >= 0 && p[0].x < w && p[0].y < h) {
+          piksele[static_cast<size_t>(p[0].y) * static_cast<size_t>(w) + static_cast<size_t>(p[0].x)] = 1;
+          sa = true;
+        }
+        continue;
+      }
+    }
     c->Polyline(p);
+  }
+  if (sa) {
+    c->brush.color = plat::RGB(255, 0, 0);
+    c->brush.style = plat::BrushStyle::Solid;
+    for (int32_t y = 0; y < h; ++y) {
+      const uint8_t* r = piksele.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+      for (int32_t x = 0; x < w;) {
+        if (!r[x]) {
+          ++x;
+          continue;
+        }
+        int32_t k = x;
+        while (k < w && r[k]) ++k;
+        c->FillRect({x, y, k, y + 1});
+        x = k;
+      }
+    }
   }
   od = Troj2Z.Ilosc;
   Pioro(plat::RGB(255, 0, 0), plat::PenStyle::Solid);
   c->brush.color = 13816530;
   c->brush.style = plat::BrushStyle::Solid;
   c->font.height = 15;
-  const int32_t w = c->TextWidth("Generowanie trojkatów  - Proszę czekać!");
-  c->Rectangle(5, 5, w + 20, 70);
+  const int32_t szer = c->TextWidth("Generowanie trojkatów  - Proszę czekać!");
+  c->Rectangle(5, 5, szer + 20, 70);
   c->font.color = plat::RGB(255, 0, 0);
   c->TextOut(10, 10, "Generowanie trójkątów - Proszę czekać!");
   c->TextOut(10, 30, "Procent zaawansowania - " + txt::FormatFloat("##0.0", ulamek * 100.0) + "%");
-  c->TextOut(10, 50, "Trójkątów:= " + txt::IntToStr(Troj2Z.Ilosc));
+  c->TextOut(10, 50, "Trójkątów:= " + txt::IntToStr(IloscTroj2ZPostepu()));
   if (OknoGlowne().PokazBitmape) OknoGlowne().PokazBitmape();
 }
 

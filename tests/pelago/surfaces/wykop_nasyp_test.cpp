@@ -2,11 +2,14 @@
 // the boundary-edge test, and what a second calculation leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "common/platform/recording_canvas.h"
+#include "common/runtime/watki.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
@@ -172,6 +175,120 @@ TEST_F(WykopNasypTest, ProgressShowsTheShareAndTheCount) {
   EXPECT_EQ(teksty[teksty.size() - 3], "Generowanie trójkątów - Proszę czekać!");
   EXPECT_EQ(teksty[teksty.size() - 2], "Procent zaawansowania - 100,0%");
   EXPECT_EQ(teksty.back(), "Trójkątów:= " + std::to_string(Troj2Z.Ilosc));
+}
+
+// While the loop runs in pieces on several threads, the progress shows the share of all the
+// existing triangles done and the calculation triangles made so far by every piece: both grow
+// call by call, and the last call (100 %) shows the list's count.
+TEST_F(WykopNasypTest, ProgressOfPiecesGrowsToTheWholeCount) {
+  for (int j = 0; j < 20; ++j)
+    for (int i = 0; i < 20; ++i) {
+      const double x = i, y = j;
+      DodajTrojkat(TEREN, {x, y}, {x + 1, y}, {x + 1, y + 1}, Plaski);
+      DodajTrojkat(TEREN, {x, y}, {x + 1, y + 1}, {x, y + 1}, Plaski);
+      DodajTrojkat(WspP, {x + 0.3, y + 0.3}, {x + 1.3, y + 0.3}, {x + 0.3, y + 1.3}, Pochylony);
+      DodajTrojkat(WspP, {x + 1.3, y + 0.3}, {x + 1.3, y + 1.3}, {x + 0.3, y + 1.3}, Pochylony);
+    }
+  // pieces of about 300 of the 800 existing triangles: the calling thread's first piece alone
+  // shows the progress three times
+  rt::UstawMinimumKawalka(300);
+  std::string k;
+  ObliczTroj2Z(k);
+  rt::UstawMinimumKawalka(0);
+  std::vector<double> udzialy;
+  std::vector<int64_t> ilosci;
+  const std::string pp = "Procent zaawansowania - ", pt = "Trójkątów:= ";
+  for (const plat::CanvasCall& c : bitmapa_.CallsOf(plat::CallKind::TextOut)) {
+    if (c.text.rfind(pp, 0) == 0) {
+      std::string v = c.text.substr(pp.size(), c.text.size() - pp.size() - 1);
+      std::replace(v.begin(), v.end(), ',', '.');
+      udzialy.push_back(std::stod(v));
+    }
+    if (c.text.rfind(pt, 0) == 0) ilosci.push_back(std::stoll(c.text.substr(pt.size())));
+  }
+  ASSERT_GE(udzialy.size(), 3u);
+  ASSERT_EQ(udzialy.size(), ilosci.size());
+  EXPECT_TRUE(std::is_sorted(udzialy.begin(), udzialy.end()));
+  EXPECT_TRUE(std::is_sorted(ilosci.begin(), ilosci.end()));
+  EXPECT_EQ(udzialy.back(), 100.0);
+  EXPECT_EQ(ilosci.back(), Troj2Z.Ilosc);
+  // a call inside the loop, after the first hundred triangles, already counts what they made
+  EXPECT_GT(ilosci[ilosci.size() - 2], 0);
+  EXPECT_LT(udzialy[udzialy.size() - 2], 100.0);
+}
+
+// The progress draws each calculation triangle's outline dotted in red; seen whole, where a
+// triangle lies within two pixels each way, it is the pixel of its first vertex, each such pixel
+// drawn once (the rows' runs together cover exactly those pixels); triangles outside the drawing
+// area draw nothing. Three views of the same calculation: close (every triangle an outline),
+// far (every triangle a pixel) and off to the side (nothing).
+TEST_F(WykopNasypTest, ProgressDrawsOutlinesCloseAndOnePixelATriangleFarOff) {
+  // ground 20 x 20 cells of 1 m, a design shifted by a third of a cell over it
+  for (int j = 0; j < 20; ++j)
+    for (int i = 0; i < 20; ++i) {
+      const double x = i, y = j;
+      DodajTrojkat(TEREN, {x, y}, {x + 1, y}, {x + 1, y + 1}, Plaski);
+      DodajTrojkat(TEREN, {x, y}, {x + 1, y + 1}, {x, y + 1}, Plaski);
+      DodajTrojkat(WspP, {x + 0.3, y + 0.3}, {x + 1.3, y + 0.3}, {x + 0.3, y + 1.3}, Pochylony);
+      DodajTrojkat(WspP, {x + 1.3, y + 0.3}, {x + 1.3, y + 1.3}, {x + 0.3, y + 1.3}, Pochylony);
+    }
+  std::string k;
+  ObliczTroj2Z(k);
+  ASSERT_GT(Troj2Z.Ilosc, 1000);
+  const plat::TColor czerwony = plat::RGB(255, 0, 0);
+  struct Widok {
+    const char* opis;
+    double srodek, skala;
+  };
+  for (const Widok v : {Widok{"close: 25 pixels a metre", 10.0, 40.0}, Widok{"far: 3 metres a pixel", 10.0, 3000.0},
+                        Widok{"off to the side", 5000.0, 25.0}}) {
+    SCOPED_TRACE(v.opis);
+    SrodekWidokuX = SrodekWidokuY = v.srodek;
+    SkalaWidoku = v.skala;
+    bitmapa_.ClearCalls();
+    NarysowaneTroj2Z() = 0;
+    PokazPostepTroj2Z(0.5f);
+    // what the triangles make of it, worked out here
+    size_t obrysy = 0;
+    std::vector<std::pair<int32_t, int32_t>> piksele;
+    for (const TTroj2Z& t : Troj2Z) {
+      const plat::Point a = EkranXY(t.P[0].X, t.P[0].Y), b = EkranXY(t.P[1].X, t.P[1].Y), c = EkranXY(t.P[2].X, t.P[2].Y);
+      const int32_t x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+      const int32_t y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+      if (x1 < 0 || y1 < 0 || x0 >= 1000 || y0 >= 600) continue;
+      if (x1 - x0 <= 1 && y1 - y0 <= 1) {
+        if (a.x >= 0 && a.y >= 0 && a.x < 1000 && a.y < 600) piksele.emplace_back(a.x, a.y);
+      } else {
+        ++obrysy;
+      }
+    }
+    std::sort(piksele.begin(), piksele.end());
+    piksele.erase(std::unique(piksele.begin(), piksele.end()), piksele.end());
+    size_t linie = 0;
+    for (const plat::CanvasCall& c : bitmapa_.CallsOf(plat::CallKind::Polyline)) {
+      EXPECT_EQ(c.pen.style, plat::PenStyle::Dot);
+      EXPECT_EQ(c.pen.color, czerwony);
+      EXPECT_EQ(c.points.size(), 4u);
+      ++linie;
+    }
+    EXPECT_EQ(linie, obrysy);
+    std::vector<std::pair<int32_t, int32_t>> narysowane;
+    for (const plat::CanvasCall& c : bitmapa_.CallsOf(plat::CallKind::FillRect)) {
+      EXPECT_EQ(c.brush.color, czerwony);
+      EXPECT_EQ(c.rect.Height(), 1);
+      for (int32_t x = c.rect.left; x < c.rect.right; ++x) narysowane.emplace_back(x, c.rect.top);
+    }
+    std::sort(narysowane.begin(), narysowane.end());
+    EXPECT_EQ(narysowane, piksele);
+    if (v.skala < 100.0 && v.srodek < 1000.0) EXPECT_EQ(linie, static_cast<size_t>(Troj2Z.Ilosc));
+    if (v.skala > 100.0) {
+      EXPECT_EQ(linie, 0u);
+      EXPECT_GT(piksele.size(), 20u);
+    }
+    if (v.srodek > 1000.0) EXPECT_EQ(linie + narysowane.size(), 0u);
+    // the box and its texts as before
+    EXPECT_EQ(bitmapa_.CallsOf(plat::CallKind::TextOut).size(), 3u);
+  }
 }
 
 }  // namespace
