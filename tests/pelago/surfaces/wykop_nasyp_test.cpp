@@ -280,12 +280,16 @@ TEST_F(WykopNasypTest, ProgressDrawsOutlinesCloseAndOnePixelATriangleFarOff) {
     }
     std::sort(narysowane.begin(), narysowane.end());
     EXPECT_EQ(narysowane, piksele);
-    if (v.skala < 100.0 && v.srodek < 1000.0) EXPECT_EQ(linie, static_cast<size_t>(Troj2Z.Ilosc));
+    if (v.skala < 100.0 && v.srodek < 1000.0) {
+      EXPECT_EQ(linie, static_cast<size_t>(Troj2Z.Ilosc));
+    }
     if (v.skala > 100.0) {
       EXPECT_EQ(linie, 0u);
       EXPECT_GT(piksele.size(), 20u);
     }
-    if (v.srodek > 1000.0) EXPECT_EQ(linie + narysowane.size(), 0u);
+    if (v.srodek > 1000.0) {
+      EXPECT_EQ(linie + narysowane.size(), 0u);
+    }
     // the box and its texts as before
     EXPECT_EQ(bitmapa_.CallsOf(plat::CallKind::TextOut).size(), 3u);
   }
