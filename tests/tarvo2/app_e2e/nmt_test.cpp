@@ -36,18 +36,22 @@ protected:
         ProgramTest::SetUp();
         Uruchom(1000, 700);
     }
+    // a route across the fixture's 10 m square
+    static void TrasaPrzezModel()
+    {
+        ZalomyDane.assign(2, {});
+        ZalomyDane[0].WspY = 5001.0;
+        ZalomyDane[0].WspX = 6004.0;
+        ZalomyDane[1].WspY = 5009.0;
+        ZalomyDane[1].WspX = 6004.0;
+        DaneUstawieniaTrasy.LiczbaZalomow = 2;
+        OblTrasa.ObliczTrase();
+    }
 };
 
 TEST_F(NMTwProgramie, ModelZPlikuDajeTerenNiweletyIWidacGoNaPlanie)
 {
-    // a route across the fixture's 10 m square
-    ZalomyDane.assign(2, {});
-    ZalomyDane[0].WspY = 5001.0;
-    ZalomyDane[0].WspX = 6004.0;
-    ZalomyDane[1].WspY = 5009.0;
-    ZalomyDane[1].WspX = 6004.0;
-    DaneUstawieniaTrasy.LiczbaZalomow = 2;
-    OblTrasa.ObliczTrase();
+    TrasaPrzezModel();
     ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
     Master->PC_Glowny->setCurrentIndex(kStronaPlan);  // the plan page's commands
     Master->UstawDostepnosc();
@@ -90,13 +94,7 @@ TEST_F(NMTwProgramie, ModelZPlikuDajeTerenNiweletyIWidacGoNaPlanie)
 // it once.
 TEST_F(NMTwProgramie, WczytanieModeluRysujePlanRaz)
 {
-    ZalomyDane.assign(2, {});
-    ZalomyDane[0].WspY = 5001.0;
-    ZalomyDane[0].WspX = 6004.0;
-    ZalomyDane[1].WspY = 5009.0;
-    ZalomyDane[1].WspX = 6004.0;
-    DaneUstawieniaTrasy.LiczbaZalomow = 2;
-    OblTrasa.ObliczTrase();
+    TrasaPrzezModel();
     ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
     Master->PC_Glowny->setCurrentIndex(kStronaPlan);
     Master->UstawDostepnosc();
