@@ -44,6 +44,17 @@ class WykopNasypTest : public ::testing::Test {
     Ekran() = {};
     OknoGlowne().PiszLegende = nullptr;
   }
+  // ground 20 x 20 cells of 1 m, a design shifted by 0.3 m each way over it
+  static void SiatkiPrzesuniete() {
+    for (int j = 0; j < 20; ++j)
+      for (int i = 0; i < 20; ++i) {
+        const double x = i, y = j;
+        DodajTrojkat(TEREN, {x, y}, {x + 1, y}, {x + 1, y + 1}, Plaski);
+        DodajTrojkat(TEREN, {x, y}, {x + 1, y + 1}, {x, y + 1}, Plaski);
+        DodajTrojkat(WspP, {x + 0.3, y + 0.3}, {x + 1.3, y + 0.3}, {x + 0.3, y + 1.3}, Pochylony);
+        DodajTrojkat(WspP, {x + 1.3, y + 0.3}, {x + 1.3, y + 1.3}, {x + 0.3, y + 1.3}, Pochylony);
+      }
+  }
   plat::RecordingCanvas bitmapa_{1000, 600};
   std::vector<std::string> legenda_;
   std::vector<plat::TColor> kolory_;
@@ -181,14 +192,7 @@ TEST_F(WykopNasypTest, ProgressShowsTheShareAndTheCount) {
 // existing triangles done and the calculation triangles made so far by every piece: both grow
 // call by call, and the last call (100 %) shows the list's count.
 TEST_F(WykopNasypTest, ProgressOfPiecesGrowsToTheWholeCount) {
-  for (int j = 0; j < 20; ++j)
-    for (int i = 0; i < 20; ++i) {
-      const double x = i, y = j;
-      DodajTrojkat(TEREN, {x, y}, {x + 1, y}, {x + 1, y + 1}, Plaski);
-      DodajTrojkat(TEREN, {x, y}, {x + 1, y + 1}, {x, y + 1}, Plaski);
-      DodajTrojkat(WspP, {x + 0.3, y + 0.3}, {x + 1.3, y + 0.3}, {x + 0.3, y + 1.3}, Pochylony);
-      DodajTrojkat(WspP, {x + 1.3, y + 0.3}, {x + 1.3, y + 1.3}, {x + 0.3, y + 1.3}, Pochylony);
-    }
+  SiatkiPrzesuniete();
   // pieces of about 300 of the 800 existing triangles: the calling thread's first piece alone
   // shows the progress three times
   rt::UstawMinimumKawalka(300);
@@ -223,15 +227,7 @@ TEST_F(WykopNasypTest, ProgressOfPiecesGrowsToTheWholeCount) {
 // area draw nothing. Three views of the same calculation: close (every triangle an outline),
 // far (every triangle a pixel) and off to the side (nothing).
 TEST_F(WykopNasypTest, ProgressDrawsOutlinesCloseAndOnePixelATriangleFarOff) {
-  // ground 20 x 20 cells of 1 m, a design shifted by a third of a cell over it
-  for (int j = 0; j < 20; ++j)
-    for (int i = 0; i < 20; ++i) {
-      const double x = i, y = j;
-      DodajTrojkat(TEREN, {x, y}, {x + 1, y}, {x + 1, y + 1}, Plaski);
-      DodajTrojkat(TEREN, {x, y}, {x + 1, y + 1}, {x, y + 1}, Plaski);
-      DodajTrojkat(WspP, {x + 0.3, y + 0.3}, {x + 1.3, y + 0.3}, {x + 0.3, y + 1.3}, Pochylony);
-      DodajTrojkat(WspP, {x + 1.3, y + 0.3}, {x + 1.3, y + 1.3}, {x + 0.3, y + 1.3}, Pochylony);
-    }
+  SiatkiPrzesuniete();
   std::string k;
   ObliczTroj2Z(k);
   ASSERT_GT(Troj2Z.Ilosc, 1000);
