@@ -967,15 +967,21 @@ void TForm1::WczytajZDialogu(const std::string& rodzaj, std::string& komunikat)
     }
     AnulujOperacje();
     UstawDostepnosc();
-    Przerysuj();
+    // reached through the command words only: the command's end draws the plan (once)
 }
 
 bool TForm1::WczytajModel(const std::string& path, std::string& komunikat)
 {
-    // the loader redraws while it resets the model: the plan of the new model is drawn, never
-    // the sheets of the one before it
+    // an open ends the sheets; the plan of the new model is drawn once, by the caller after
+    // the view is set (the loader's resets and the switch of the active surface draw nothing
+    // meanwhile: with the old view, a large model would be drawn whole for nothing)
     if (TrybArkuszy)
         ZakonczTrybArkuszy();
+    struct BezRysunku {
+        int32_t& n;
+        explicit BezRysunku(int32_t& licznik) : n(licznik) { ++n; }
+        ~BezRysunku() { --n; }
+    } bezRysunku(wczytywanie_);
     // the memory the heap keeps goes back before the new model is built, and what the model
     // left behind (or the refused file's lists) after
     OddajPamiecModelu(false);

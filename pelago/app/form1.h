@@ -79,6 +79,7 @@ public:
     // ---- files
     void DodajOstatniPlik(const std::string& path);
     void WczytajPlik(const std::string& path, std::string& komunikat);
+    // "Otwórz" from a command word (the plan is drawn at the command's end)
     void WczytajZDialogu(const std::string& rodzaj, std::string& komunikat);
     // The model file read through WczytajProjektNMT, out of the sheet mode; true when read.
     bool WczytajModel(const std::string& path, std::string& komunikat);
@@ -95,8 +96,11 @@ public:
     bool ZapiszWgReguly(std::string& komunikat);
 
     // ---- view
+    // Draws the plan again (the sheet while sheets are shown); nothing while a model is being
+    // read: the open draws the new model once, after its view is set.
     void Przerysuj();
     void RysujPlan();
+    int64_t RysunkiPlanu() const { return rysunkiPlanu_; }  // plan drawings so far
     void PokazBitmape();
     void PokazWszystko();
     // A model just read is shown on the plan: the view takes in the whole of what is shown (no
@@ -279,6 +283,8 @@ private:
         int32_t w = 0, h = 0;
     };
     SzybkiRysunek szybki_;
+    int32_t wczytywanie_ = 0;      // a model is being read: no drawing
+    int64_t rysunkiPlanu_ = 0;
 };
 
 }  // namespace pelago::app

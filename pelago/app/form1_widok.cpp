@@ -86,6 +86,8 @@ bool TenSamWidok(const plat::Widok& a, const plat::Widok& b) { return a.s == b.s
 void TForm1::Przerysuj()
 {
     szybki_.trojkaty = -1;
+    if (wczytywanie_ > 0)
+        return;
     if (TrybArkuszy) {
         if (WarstwyPlanu().RysujArkusz)
             WarstwyPlanu().RysujArkusz();
@@ -106,6 +108,7 @@ void TForm1::RysujPlan()
 {
     QElapsedTimer zegar;
     zegar.start();
+    ++rysunkiPlanu_;
     szybki_.trojkaty = -1;
     plat::Canvas& c = BitmapaRysunku();
     const int32_t w = RysT->width(), h = RysT->height();

@@ -200,7 +200,10 @@ TEST_F(OtwarcieModelu, TheWorkingSetIsTheOpenedSurfaceWhateverTheProgramHeldBefo
       f_->Akcja("M_New")->trigger();
       EXPECT_EQ(TEREN.IloscPunktow + NMT.IloscPunktow + NMT.IloscLinii + NMT.IloscTrojkatow, 0);
     }
+    // the plan is drawn once, with the new model's view (not first with the old one)
+    const int64_t rysunki = f_->RysunkiPlanu();
     Otworz(p.plik, "otwarty.mtp");
+    EXPECT_EQ(f_->RysunkiPlanu() - rysunki, 1);
     const Powierzchnie& w = wzory_.at(p.plik);
     ASSERT_TRUE(Rowne(TEREN, w.teren)) << Log();
     EXPECT_TRUE(Rowne(WspP, w.wspP));
@@ -226,7 +229,9 @@ TEST_F(OtwarcieModelu, TheWorkingSetIsTheOpenedSurfaceWhateverTheProgramHeldBefo
     const TZbiorNMT teren = TEREN, nmt = NMT;
     std::ofstream(folder_ / "zly.mtp") << "to nie jest model\n";
     port_.AnswerFile((folder_ / "zly.mtp").string());
+    const int64_t przedOdmowa = f_->RysunkiPlanu();
     f_->Akcja("M_Open")->trigger();
+    EXPECT_EQ(f_->RysunkiPlanu() - przedOdmowa, 1);
     EXPECT_TRUE(Rowne(TEREN, teren));
     EXPECT_TRUE(Rowne(NMT, nmt));
   }
