@@ -173,6 +173,13 @@ BENCHMARK(BM_PelagoZapiszModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 // surface copied into the working set, as the window does after every successful open), by
 // KopiujZbiorNMT (argument 1 = 1, what the window runs) or by the plain assignment NMT = TEREN
 // (argument 1 = 0, the standard library's own copy, to weigh the large pages against).
+// The switch of the active surface as the window makes it (pelago/app/model_okna.cpp,
+// AktywnyDoNMT): the working set becomes a copy of the active surface.
+void AktywnyJakWOknie(const std::string& n) {
+  wlpro.AktywnyTeren = n == "PROJ" ? 2 : 1;
+  KopiujZbiorNMT(ZbiorAktywny(), NMT);
+}
+
 void Otworz(benchmark::State& state, bool okno) {
   const std::string plik = PlikNr(state.range(0));
   std::string m;
@@ -183,11 +190,7 @@ void Otworz(benchmark::State& state, bool okno) {
     if (!pliki::ZapiszProjektNMT(plik, m)) state.SkipWithError(m.c_str());
   }
   PrzywrocDomyslnePortyZm();
-  if (okno && state.range(1) == 1)
-    PortyZm().UstawAktywnyTeren = [](const std::string& n) {
-      wlpro.AktywnyTeren = n == "PROJ" ? 2 : 1;
-      KopiujZbiorNMT(TEREN, NMT);  // pelago/app/model_okna.cpp, AktywnyDoNMT, for the ground
-    };
+  if (okno && state.range(1) == 1) PortyZm().UstawAktywnyTeren = AktywnyJakWOknie;
   if (okno && state.range(1) == 0)
     PortyZm().UstawAktywnyTeren = [](const std::string& n) {
       wlpro.AktywnyTeren = n == "PROJ" ? 2 : 1;
@@ -242,10 +245,7 @@ void BM_PelagoOtworzPonownie(benchmark::State& state) {
   const int64_t tryb = state.range(1);
   ModelCiagow();
   PrzywrocDomyslnePortyZm();
-  PortyZm().UstawAktywnyTeren = [](const std::string& n) {
-    wlpro.AktywnyTeren = n == "PROJ" ? 2 : 1;
-    KopiujZbiorNMT(ZbiorAktywny(), NMT);  // pelago/app/model_okna.cpp, AktywnyDoNMT
-  };
+  PortyZm().UstawAktywnyTeren = AktywnyJakWOknie;
   std::string m;
   ZmienneProg.NowyModel();
   TEREN = TZbiorNMT{};
