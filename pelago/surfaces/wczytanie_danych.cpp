@@ -127,6 +127,15 @@ class TPunktySiatka {
     nast_[static_cast<size_t>(i)] = glowy_[m];
     glowy_[m] = i;
   }
+  // Brings the slot of the point's cell towards the cache ahead of its Ostatni and Dodaj: the
+  // slots of a large table are far apart for neighbouring points, each a miss of the caches, and
+  // a loop that asks this some points ahead waits for none of them.
+  void Przygotuj(double x, double y) const {
+    if (klucze_.empty()) return;
+    const size_t m = Pierwsze(Klucz(x, y));
+    __builtin_prefetch(&glowy_[m]);
+    __builtin_prefetch(&klucze_[m]);
+  }
   template <class Pkt>
   int32_t Ostatni(double x, double y, const Pkt& pkt, double z, bool zZ) const {
     int32_t w = -1;
@@ -172,9 +181,12 @@ class TPunktySiatka {
   // margin for the rounding; a far coordinate in an edge cell or one that is no number: always).
   static bool Blisko(double d) { return !(d >= 0.01 && d <= 1.0); }
   // The slot of a key: its own, or the empty one where it would go.
+  size_t Pierwsze(int64_t k) const {
+    return static_cast<size_t>((static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15ull) >> 20) & (klucze_.size() - 1);
+  }
   size_t Miejsce(int64_t k) const {
     const size_t maska = klucze_.size() - 1;
-    size_t m = static_cast<size_t>((static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15ull) >> 20) & maska;
+    size_t m = Pierwsze(k);
     while (glowy_[m] >= 0 && klucze_[m] != k) m = (m + 1) & maska;
     return m;
   }
@@ -570,12 +582,25 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     y = p.Y;
     z = p.Z;
   };
+  // Into a surface without points the accepted points go where the buffer holds them: moved
+  // down over the refused ones, the buffer's list becomes the surface's, so that a large import
+  // fills no second list of fresh memory. The buffer is then empty: the dialog reads the file
+  // again at its next showing, and a further test reads it again as well.
+  const bool wBuforze = szybko && TEREN.IloscPunktow == 0 && TEREN.Punkty.empty();
+  auto pktBufora = [](int32_t i, double& x, double& y, double& z) {
+    const TPunktNMT& p = PktPlik[i];
+    x = p.X;
+    y = p.Y;
+    z = p.Z;
+  };
   std::unique_ptr<TSiatkaTrojkatow> trojkaty;
   if (szybko) {
     istn.Rezerwuj(static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc));
     const size_t n = static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc);
-    TEREN.Punkty.reserve(n);
-    files::tin::DuzeStrony(TEREN.Punkty.data(), TEREN.Punkty.capacity() * sizeof(TPunktNMT));
+    if (!wBuforze) {
+      TEREN.Punkty.reserve(n);
+      files::tin::DuzeStrony(TEREN.Punkty.data(), TEREN.Punkty.capacity() * sizeof(TPunktNMT));
+    }
     // the working set takes a copy of the surface after the import: its room made alike
     if (NMT.Punkty.capacity() < n) {
       NMT.Punkty.reserve(n);
@@ -585,13 +610,31 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     trojkaty = std::make_unique<TSiatkaTrojkatow>(TEREN);
   }
   bool przeniesione = false;
+  // (the cells of the points a little ahead are fetched while this one is tested)
+  constexpr int32_t kNaprzod = 16;
   for (int32_t i = 0; i < PktPlik.Ilosc; ++i) {
     TPunktNMT& p = PktPlik[i];
+    if (szybko && i + kNaprzod < PktPlik.Ilosc) istn.Przygotuj(PktPlik[i + kNaprzod].X, PktPlik[i + kNaprzod].Y);
     if (p.Znacznik) {
       ++odfiltrowane;
       continue;
     }
     TWynikWpisu wy;
+    if (wBuforze) {
+      if (istn.Ostatni(p.X, p.Y, pktBufora, 0, false) >= 0 ||
+          (TEREN.IloscTrojkatow > 0 && trojkaty->OstatniTrojkat(p.X, p.Y) >= 0)) {
+        ++pominiete;
+        continue;
+      }
+      if (dodane != i) PktPlik[dodane] = std::move(p);
+      TPunktNMT& q = PktPlik[dodane];
+      q.Znacznik = 0;
+      q.Ref = -1;
+      if (!(q.Opis.size() <= 20 && q.Opis.find(' ') == std::string::npos)) q.Opis = txt::Cut(Funkcje.UsunSpacje(q.Opis), 20);
+      istn.Dodaj(dodane, q.X, q.Y);
+      ++dodane;
+      continue;
+    }
     if (szybko) {
       if (istn.Ostatni(p.X, p.Y, pkt, 0, false) >= 0 || (TEREN.IloscTrojkatow > 0 && trojkaty->OstatniTrojkat(p.X, p.Y) >= 0)) {
         ++pominiete;
@@ -620,6 +663,13 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     else
       dTEREN.DodajPunktTEREN(p.Opis, u.WTrojDodaj, p.X, p.Y, p.Z, u.ZmienZ, false, wy);
     if (wy.Ok) ++dodane; else ++pominiete;
+  }
+  if (wBuforze) {
+    PktPlik.Dane.resize(static_cast<size_t>(dodane));
+    TEREN.Punkty.swap(PktPlik.Dane);
+    TEREN.IloscPunktow = dodane;
+    PktPlik.Oproznij();
+    przeniesione = true;
   }
   // the buffer gave its descriptions away: a further test parses the file again
   if (przeniesione) klucz_ = {};

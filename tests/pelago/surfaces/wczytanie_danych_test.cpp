@@ -307,6 +307,66 @@ TEST_F(WczytanieTest, AFarPointIsAPlanOutlierAndALevelRangeFilters) {
   EXPECT_EQ(TEREN.IloscPunktow, 99);
 }
 
+// Entered into an empty existing ground (the buffer's list becomes the surface's) or after a
+// point the surface holds already (the points appended one by one), the same survey gives the
+// same records in the same order and the same counts: repeats within the file, points the test
+// filtered out, descriptions cut to 20 characters and a file name with a blank; the working set
+// equals the surface, and a further test reads the file again.
+TEST_F(WczytanieTest, AnEmptySurfaceTakesTheSamePointsAsAFilledOne) {
+  struct Przypadek {
+    const char* plik;
+    const char* tresc;
+    bool zakres;
+    const char* wynik;
+  };
+  const Przypadek przypadki[] = {
+      {"d.txt", "a 1 1 100\nb 2 2 101\nc 3 3 102\n", false, "3 punktów, pominięto (powtórki) 0 odfiltrowano 0"},
+      {"powt.txt", "a 1 1 100\nb 1.004 1 101\nc 3 3 102\nd 3 3.008 100\ne 4 4 5\n", false,
+       "3 punktów, pominięto (powtórki) 2 odfiltrowano 0"},
+      {"zakres.txt", "a 1 1 100\nlow 2 2 10\nc 3 3 102\nhigh 4 4 2000\n", true,
+       "2 punktów, pominięto (powtórki) 0 odfiltrowano 2"},
+      {"nazwa z odstepem.txt", "dlugaNazwaPunktu123456789 1 1 100\nb 2 2 101\n", false,
+       "2 punktów, pominięto (powtórki) 0 odfiltrowano 0"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.plik);
+    u = {};
+    u.ZZakresu = c.zakres;
+    u.RzednaOd = "50";
+    u.RzednaDo = "200";
+    std::vector<TPunktNMT> punkty[2];
+    std::string komunikat[2];
+    for (int wypelniony = 0; wypelniony < 2; ++wypelniony) {
+      testy::CzystyModel();
+      ZmienneProg.NowyModel();
+      if (wypelniony) TEREN.DodajPunkt(testy::Pkt(-5000, -5000, 100));
+      L.Nowy();
+      L.UstawPlik(Plik(c.plik, c.tresc));
+      TWynikWczytania w;
+      L.TestujDane(1, u, true, w);
+      L.WprowadzDane(1, u, w);
+      komunikat[wypelniony] = w.Komunikat;
+      ASSERT_EQ(TEREN.IloscPunktow, static_cast<int32_t>(TEREN.Punkty.size()));
+      punkty[wypelniony].assign(TEREN.Punkty.begin() + wypelniony, TEREN.Punkty.end());
+      ASSERT_EQ(NMT.Punkty.size(), TEREN.Punkty.size());
+      for (size_t i = 0; i < TEREN.Punkty.size(); ++i) EXPECT_EQ(NMT.Punkty[i], TEREN.Punkty[i]);
+      for (const TPunktNMT& p : TEREN.Punkty) {
+        EXPECT_LE(p.Opis.size(), 20u);
+        EXPECT_EQ(p.Opis.find(' '), std::string::npos);
+      }
+      // the points entered are found again by a further test
+      w = {};
+      L.TestujDane(1, u, true, w);
+      EXPECT_TRUE(Zawiera(w.Uwagi, "Powtarza się wpis 1   ")) << ::testing::PrintToString(w.Uwagi);
+    }
+    EXPECT_EQ(komunikat[0], std::string("Wczytano do teren ISTNIEJĄCY ") + c.wynik + " szt.");
+    EXPECT_EQ(komunikat[0], komunikat[1]);
+    EXPECT_EQ(punkty[0], punkty[1]);
+  }
+  EXPECT_EQ(TEREN.Punkty[1].Opis, "dlugaNazwaPunktu1234");
+  EXPECT_EQ(TEREN.Punkty[2].Opis, "b_nazwazod");
+}
+
 TEST_F(WczytanieTest, WithoutAFileTheTestAsksForOne) {
   TWynikWczytania w;
   L.TestujDane(1, u, true, w);
