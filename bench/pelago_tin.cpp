@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,6 +28,7 @@
 #include "pelago/surfaces/ui/gen_nmt_form.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
+#include "pelago/surfaces/porty_nmt.h"
 #include "pelago/surfaces/warstwice.h"
 #include "pelago/surfaces/zapytania.h"
 #include "tests/pelago/surfaces/zestawy_pomiarowe.h"
@@ -196,15 +198,49 @@ BENCHMARK(BM_PolecenieGenerowania)
 using Okno = bench::OknoPelago;
 Okno& OknoGlowne() { return bench::OknoGlowne("bench_pelago_tin"); }
 
+// CPU time of all the process's threads and wall time, in seconds.
+struct Chwila {
+  double cpu, wall;
+};
+Chwila Teraz() {
+  timespec c{}, w{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c);
+  clock_gettime(CLOCK_MONOTONIC, &w);
+  return {static_cast<double>(c.tv_sec) + 1e-9 * static_cast<double>(c.tv_nsec),
+          static_cast<double>(w.tv_sec) + 1e-9 * static_cast<double>(w.tv_nsec)};
+}
+
 // The user's path from the toolbar: the survey in TEREN shown whole (as after its import), then
 // "Gen." opens the generation form and its button "Generuj NMT" runs the command, which shows its
 // progress on the drawing area, closes the form and redraws the plan. Timed from the button to
-// the plan drawn.
+// the plan drawn. Its reference is measured in the same process just before, on the same points
+// in a new working set: the generator alone (both halves, no window hooks), as
+// BM_GenerowanieNMT; the counters `gen_CPU_s`, `gen_wall_s` and the ratios `CPU_do_gen`,
+// `wall_do_gen` compare the two of the same minute on a shared machine.
 void BM_PolecenieZOkna(benchmark::State& st) {
   Okno& o = OknoGlowne();
   double szczyt = 0;
+  Chwila gen{0, 0};
+  // the generator alone, as BM_GenerowanieNMT, in this process
+  const auto generator = [&st] {
+    ZmienneProg.NowyModel();
+    ZaladujNMT({});
+    const TPortyNMT zapas = PortyNMT();
+    ResetujPortyNMT();
+    NMT.Punkty = Zestaw(st.range(0), st.range(1));
+    NMT.IloscPunktow = static_cast<int32_t>(NMT.Punkty.size());
+    const Chwila a = Teraz();
+    OblNMT.GenerujLinie();
+    OblNMT.GenerujTrojkaty();
+    const Chwila b = Teraz();
+    PortyNMT() = zapas;
+    ZaladujNMT({});
+    return Chwila{b.cpu - a.cpu, b.wall - a.wall};
+  };
   for (auto _ : st) {
     st.PauseTiming();
+    // the reference: the mean of the generator's runs just before and just after the command
+    gen = generator();
     ZmienneProg.NowyModel();
     ZaladujNMT({});
     TEREN.Punkty = Zestaw(st.range(0), st.range(1));
@@ -213,19 +249,29 @@ void BM_PolecenieZOkna(benchmark::State& st) {
     o.form1->PokazWszystko();
     QApplication::processEvents();
     // the form open, its button pressed at once
+    Chwila a{0, 0}, b{0, 0};
     QTimer::singleShot(0, [&] {
       ZerujSzczytPamieci();
       st.ResumeTiming();
+      a = Teraz();
       o.formy.GenNMTOkno->B_GenerujNMT->click();
       QApplication::processEvents();
+      b = Teraz();
       st.PauseTiming();
     });
     o.form1->Akcja("TB_GenWSP")->trigger();
     szczyt = SzczytPamieciMB();
+    const int32_t linie = TEREN.IloscLinii, trojkaty = TEREN.IloscTrojkatow;
+    const Chwila po = generator();
+    gen = {0.5 * (gen.cpu + po.cpu), 0.5 * (gen.wall + po.wall)};
+    st.counters["linie"] = linie;
+    st.counters["trojkaty"] = trojkaty;
+    st.counters["CPU_do_gen"] = (b.cpu - a.cpu) / gen.cpu;
+    st.counters["wall_do_gen"] = (b.wall - a.wall) / gen.wall;
     st.ResumeTiming();
   }
-  st.counters["linie"] = TEREN.IloscLinii;
-  st.counters["trojkaty"] = TEREN.IloscTrojkatow;
+  st.counters["gen_CPU_s"] = gen.cpu;
+  st.counters["gen_wall_s"] = gen.wall;
   st.counters["pamiec_MB"] = szczyt;
   Obciazenie(st);
   ZmienneProg.NowyModel();

@@ -1,6 +1,7 @@
 #include "pelago/app/okna_nmt.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <string>
@@ -94,30 +95,37 @@ void RysujPanelPostepu(TForm1& f, int32_t linie, int32_t trojkaty)
 }
 
 // The progress of a generation on the drawing area. Generation reports its cells in bursts, as
-// each of its stages ends: every report is drawn on the bitmap, and the drawing area shows it at
-// once at most every interval of its paints (a copy of the whole area to the screen for each of
-// a burst's thousands of reports would cost more than the generation), the last one, with the
-// triangles at 100 %, always. The quick redraw of the model keeps the panel over it, so that
-// the screen shows the panel from the first report to the end.
+// each of its stages ends: a report reaches the screen at once at most every interval of the
+// drawing area's paints (a copy of the whole area to the screen for each of a burst's thousands
+// of reports would cost more than the generation), the last one, with the triangles at 100 %,
+// always. The panel is drawn on the bitmap only for the reports that reach the screen (its texts
+// for every report cost a few percent of the generation); the quick redraw of the model draws
+// what generation added at every report and the panel is drawn over it when it is shown, so that
+// the screen shows the panel from the first report to the end. The reports between are left on
+// the bitmap for the next one shown (the command's own redraw at its end shows the plan).
 struct TPostepGenerowania {
-    int32_t linie = -1, trojkaty = -1;  // the last percentages shown (none yet: -1)
+    int32_t linie = -1, trojkaty = -1;  // the last percentages reported (none yet: -1)
+    QElapsedTimer odPokazania;          // since the last report shown
 
     void Panel(TForm1& f, int32_t l, int32_t t)
     {
         linie = l;
         trojkaty = t;
-        RysujPanelPostepu(f, l, t);
-        if (t >= 100)
-            f.PokazBitmapeTeraz();
-        else
-            f.PokazBitmape();
+        Pokaz(f, t >= 100);
     }
     void Trojkaty(TForm1& f)
     {
         f.RysujTrojkatyPostep(false);
+        Pokaz(f, false);
+    }
+    void Pokaz(TForm1& f, bool zawsze)
+    {
+        if (!zawsze && odPokazania.isValid() && odPokazania.elapsed() < f.RysT->odstepMalowaniaMs)
+            return;
+        odPokazania.start();
         if (linie >= 0)
             RysujPanelPostepu(f, linie, trojkaty);
-        f.PokazBitmape();
+        f.PokazBitmapeTeraz();
     }
 };
 

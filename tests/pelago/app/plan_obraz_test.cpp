@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_canvas.h"
@@ -368,27 +369,42 @@ TEST_F(PlanObraz, QuickRedrawOfGenerationDrawsWhatWasAdded) {
   NMT.Oproznij();
 }
 
-// The generation's progress: the panel stays over the quick redraw of the model, and within
-// the interval of the drawing area's paints only the last report (the triangles at 100 %)
-// reaches the screen at once.
-TEST_F(PlanObraz, GenerationProgressPanelStaysAndItsLastReportIsPainted) {
+// The generation's progress: every picture that reaches the screen carries the panel over the
+// quick redraw of the model, with the last report's figures; within the interval of the drawing
+// area's paints only the last report (the triangles at 100 %) reaches the screen at once, and the
+// reports the screen does not show draw no panel.
+TEST_F(PlanObraz, GenerationProgressPanelIsOnEveryPaintedPictureAndItsLastReportIsPainted) {
   Model(8, 70.0, 3);
   NMT = TEREN;
-  int malowania = 0;
-  form1_->RysT->onPaint = [&] { ++malowania; };
+  form1_->Przerysuj();
+  const QRgb panel = qRgb(0xC0, 0xC0, 0xC0);
+  std::vector<QRgb> namalowane;  // the panel's pixel in each picture painted
+  std::vector<QImage> obrazy;
+  form1_->RysT->onPaint = [&] {
+    namalowane.push_back(form1_->BitmapaRysunku().Image().pixel(6, 60));
+    obrazy.push_back(form1_->BitmapaRysunku().Image().copy());
+  };
   form1_->RysT->odstepMalowaniaMs = 0;
   PortyNMT().PokazPostep(0, 0);
+  ASSERT_EQ(namalowane.size(), 1u);
   form1_->RysT->odstepMalowaniaMs = 100000;
-  const int przed = malowania;
-  const QRgb panel = qRgb(0xC0, 0xC0, 0xC0);
+  // not shown: the quick redraw draws the model, the panel is left for the next picture shown
   PortyNMT().PokazPostep(40, 0);
   PortyNMT().RysujTrojkatyPostep();
-  EXPECT_EQ(form1_->BitmapaRysunku().Image().pixel(6, 60), panel);
+  EXPECT_NE(form1_->BitmapaRysunku().Image().pixel(6, 60), panel);
   PortyNMT().PokazPostep(100, 50);
-  EXPECT_EQ(malowania, przed);
+  EXPECT_EQ(namalowane.size(), 1u);
   PortyNMT().PokazPostep(100, 100);
-  EXPECT_EQ(malowania, przed + 1);
-  EXPECT_EQ(form1_->BitmapaRysunku().Image().pixel(6, 60), panel);
+  ASSERT_EQ(namalowane.size(), 2u);
+  // a quick redraw shown at once keeps the panel over the model, with the same figures
+  form1_->RysT->odstepMalowaniaMs = 0;
+  PortyNMT().RysujTrojkatyPostep();
+  ASSERT_EQ(namalowane.size(), 3u);
+  for (const QRgb p : namalowane) EXPECT_EQ(p, panel);
+  int rozne = 0;
+  for (int y = 5; y < 140; ++y)
+    for (int x = 5; x < 300; ++x) rozne += obrazy[1].pixel(x, y) != obrazy[2].pixel(x, y);
+  EXPECT_EQ(rozne, 0);
   form1_->RysT->onPaint = nullptr;
   form1_->RysT->odstepMalowaniaMs = 100;
   NMT.Oproznij();
