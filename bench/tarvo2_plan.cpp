@@ -131,7 +131,6 @@ void ModelNMT() {
     const TPunktModelu &p = PunktyNMT[static_cast<size_t>(a)], &q = PunktyNMT[static_cast<size_t>(b)],
                        &r = PunktyNMT[static_cast<size_t>(d)];
     t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = d;
-    t.X1 = p.X, t.Y1 = p.Y, t.Z1 = p.Z, t.X2 = q.X, t.Y2 = q.Y, t.Z2 = q.Z, t.X3 = r.X, t.Y3 = r.Y, t.Z3 = r.Z;
     t.XS = (p.X + q.X + r.X) / 3, t.YS = (p.Y + q.Y + r.Y) / 3;
     t.Naw = naw[(i / 5000) % 6];
     TrojkatyNMT.push_back(t);

@@ -47,11 +47,6 @@ void Model() {
                              std::tuple{p(i, j), p(i + 1, j + 1), p(i, j + 1)}}) {
         TTrojkatModelu t;
         t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = c;
-        const auto& A = PunktyNMT[static_cast<size_t>(a)];
-        const auto& B = PunktyNMT[static_cast<size_t>(b)];
-        const auto& C = PunktyNMT[static_cast<size_t>(c)];
-        t.X1 = A.X, t.Y1 = A.Y, t.Z1 = A.Z, t.X2 = B.X, t.Y2 = B.Y, t.Z2 = B.Z;
-        t.X3 = C.X, t.Y3 = C.Y, t.Z3 = C.Z;
         t.Naw = (i / 50) % 2 ? "0,30H" : "0,20N";
         TrojkatyNMT.push_back(std::move(t));
       }
@@ -181,7 +176,7 @@ void BM_WczytajMTP(benchmark::State& state) {
     for (const auto& t : TrojkatyNMT) {
       for (int k = 0; k < 3; ++k) l("0");
       l(std::to_string(t.Pkt1)), l(std::to_string(t.Pkt2)), l(std::to_string(t.Pkt3));
-      n(t.X1), n(t.Y1), l(t.Naw), l("N"), l("clSilver");
+      n(WierzcholekNMT(t, 0).X), n(WierzcholekNMT(t, 0).Y), l(t.Naw.Tekst()), l("N"), l("clSilver");
     }
     std::fwrite(b.data(), 1, b.size(), f);
     std::fclose(f);

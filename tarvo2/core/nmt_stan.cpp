@@ -1,6 +1,22 @@
 #include "tarvo2/core/nmt_stan.h"
 
+#include <algorithm>
+
+#include "common/text/utf8_detail.h"
+
 namespace tarvo2 {
+
+void TTekstNaw::Ustaw(std::string_view s) {
+  size_t n = 0, znaki = 0;
+  while (n < s.size() && znaki < kZnaki) {
+    const size_t d = txt::detail::CharLen(s, n);  // as txt::Cut counts characters
+    if (n + d > kBajty) break;
+    n += d;
+    ++znaki;
+  }
+  std::copy_n(s.data(), n, b_.data());
+  n_ = static_cast<uint8_t>(n);
+}
 
 TWlasnosciNMT WlasnosciNMT;
 std::vector<TPunktModelu> PunktyNMT;

@@ -26,7 +26,7 @@ struct Model {
   std::vector<TLiniaModelu> Linie;
   std::vector<TTrojkatModelu> Trojkaty;
   size_t LiniaLinii = 0, LiniaTrojkatow = 0;  // the file line of each list's count
-  std::vector<std::string> TekstyTarvo2;
+  std::vector<TTekstNaw> TekstyTarvo2;
   size_t LiniaTekstow = 0;
   OpcjeNMT Opcje;
 };
@@ -72,13 +72,13 @@ struct TerenTarvo2 {
   }
   static int32_t IndeksLinii(int32_t v) { return v; }
   static int32_t IndeksPunktu(int32_t v) { return v; }
-  static std::string CzytajTyp(files::CzytnikLinii& c) { return c.Tekst(7); }
-  static void Wpisz(TTrojkatModelu& r, files::tin::TrojkatTIN<std::string>&& t) {
+  static TTekstNaw CzytajTyp(files::CzytnikLinii& c) { return TTekstNaw(c.Czytaj()); }
+  static void Wpisz(TTrojkatModelu& r, const files::tin::TrojkatTIN<TTekstNaw>& t) {
     r.Lin1 = t.Linie[0]; r.Lin2 = t.Linie[1]; r.Lin3 = t.Linie[2];
     r.Pkt1 = t.Punkty[0]; r.Pkt2 = t.Punkty[1]; r.Pkt3 = t.Punkty[2];
     r.XS = t.XS;
     r.YS = t.YS;
-    r.Naw = std::move(t.Nawierzchnia);
+    r.Naw = t.Nawierzchnia;
     r.Flaga = t.Flaga;
     r.Kolor = t.Kolor;
   }
@@ -100,7 +100,7 @@ void CzytajTrojkaty(CzytnikLinii& c, Model& m, int32_t odejmij) {
   throw files::BladPliku{"Plik " + plik + ", linia " + std::to_string(linia) + ": " + opis};
 }
 
-// Point numbers against the point table, vertices from the points, the texts of the older layout.
+// Point numbers against the point table, the texts of the older layout.
 void Uzupelnij(Model& m, const std::string& plik, int32_t pierwszy) {
   const auto n = static_cast<int64_t>(m.Punkty.size());
   auto zly = [n](int32_t p) { return p < 0 || p >= n; };
@@ -114,15 +114,9 @@ void Uzupelnij(Model& m, const std::string& plik, int32_t pierwszy) {
       if (zly(p)) BladRekordu(plik, m.LiniaLinii + 1 + i * 15, "linia nieciągłości: " + opis(p));
   }
   for (size_t i = 0; i < m.Trojkaty.size(); ++i) {
-    TTrojkatModelu& t = m.Trojkaty[i];
+    const TTrojkatModelu& t = m.Trojkaty[i];
     for (int32_t p : {t.Pkt1, t.Pkt2, t.Pkt3})
       if (zly(p)) BladRekordu(plik, m.LiniaTrojkatow + 1 + i * 11, "trójkąt: " + opis(p));
-    const TPunktModelu& a = m.Punkty[static_cast<size_t>(t.Pkt1)];
-    const TPunktModelu& b = m.Punkty[static_cast<size_t>(t.Pkt2)];
-    const TPunktModelu& c = m.Punkty[static_cast<size_t>(t.Pkt3)];
-    t.X1 = a.X, t.Y1 = a.Y, t.Z1 = a.Z;
-    t.X2 = b.X, t.Y2 = b.Y, t.Z2 = b.Z;
-    t.X3 = c.X, t.Y3 = c.Y, t.Z3 = c.Z;
   }
   if (m.TekstyTarvo2.size() > m.Trojkaty.size())
     BladRekordu(plik, m.LiniaTekstow,
@@ -167,7 +161,7 @@ void CzytajNMT(CzytnikLinii& c, Model& m) {
       m.LiniaTekstow = c.NrLinii() + 1;
       const int32_t n = c.Licznik("opisów trójkątów", 1);
       m.TekstyTarvo2.clear();
-      for (int32_t i = 0; i < n; ++i) m.TekstyTarvo2.push_back(c.Tekst(7));
+      for (int32_t i = 0; i < n; ++i) m.TekstyTarvo2.emplace_back(c.Czytaj());
     } else if (l == "OpcjeWyswietlania_NMT111") {
       c.Pomin(43);
       m.Opcje.Jest = true;
@@ -181,10 +175,7 @@ void CzytajNMT(CzytnikLinii& c, Model& m) {
 void Przesun(double dx, double dy) {
   for (auto& p : PunktyNMT) p.X += dx, p.Y += dy;
   for (auto& l : LinieNMT) l.X1 += dx, l.X2 += dx, l.Y1 += dy, l.Y2 += dy;
-  for (auto& t : TrojkatyNMT) {
-    t.X1 += dx, t.X2 += dx, t.X3 += dx, t.XS += dx;
-    t.Y1 += dy, t.Y2 += dy, t.Y3 += dy, t.YS += dy;
-  }
+  for (auto& t : TrojkatyNMT) t.XS += dx, t.YS += dy;
 }
 
 void PrzyjmijModel(Model&& m, const std::string& nazwa) {

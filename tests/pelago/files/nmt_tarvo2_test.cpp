@@ -55,7 +55,7 @@ TEST(ModelDoTarvo2, TerenIOpcjeITrasaZPlikuPelago) {
   EXPECT_EQ(t.Pkt2, TEREN.Trojkaty[0].Punkt2);
   EXPECT_EQ(t.Naw, "0,25H");
   EXPECT_EQ(t.Kolor, 0x00FF00u);
-  EXPECT_NEAR(t.Z2, 101.5, 1e-9);
+  EXPECT_NEAR(tarvo2::WierzcholekNMT(t, 1).Z, 101.5, 1e-9);
   EXPECT_TRUE(tarvo2::WlasnosciNMT.Eliminacja);
   EXPECT_FLOAT_EQ(tarvo2::WlasnosciNMT.hdop, 0.035f);
   EXPECT_FLOAT_EQ(tarvo2::WlasnosciNMT.lmax, 2.5f);

@@ -5,6 +5,7 @@
 
 #include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
+#include "common/text/strings.h"
 #include "common/text/teksty.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/trasa_obl.h"
@@ -63,9 +64,9 @@ TEST_F(NmtPlikTest, BiezacyUkladPiecPunktowCzteryTrojkatyLinia) {
   const TTrojkatModelu& t = TrojkatyNMT[1];
   EXPECT_EQ(t.Pkt1, 1);
   EXPECT_EQ(t.Pkt3, 4);
-  EXPECT_DOUBLE_EQ(t.X2, 5010.0);
-  EXPECT_DOUBLE_EQ(t.Y2, 6010.0);
-  EXPECT_DOUBLE_EQ(t.Z3, 104.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(t, 1).X, 5010.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(t, 1).Y, 6010.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(t, 2).Z, 104.0);
   EXPECT_EQ(t.Naw, "0,20N");
   EXPECT_EQ(TrojkatyNMT[0].Kolor, 0xC0C0C0u);  // clSilver
   EXPECT_EQ(TrojkatyNMT[1].Kolor, 0xC8C8C8u);
@@ -83,8 +84,8 @@ TEST_F(NmtPlikTest, StarszyUkladNumeryOdJedynkiITekstyTrojkatow) {
   // written 1, 2, 5: the first two points and the centre
   EXPECT_EQ(TrojkatyNMT[0].Pkt1, 0);
   EXPECT_EQ(TrojkatyNMT[0].Pkt3, 4);
-  EXPECT_DOUBLE_EQ(TrojkatyNMT[0].X1, 5000.0);
-  EXPECT_DOUBLE_EQ(TrojkatyNMT[0].Z3, 104.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(TrojkatyNMT[0], 0).X, 5000.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(TrojkatyNMT[0], 2).Z, 104.0);
   EXPECT_EQ(LinieNMT[0].Pkt1, 0);
   EXPECT_EQ(LinieNMT[0].Pkt2, 4);
   // "#TrojkatyTarvo2#" replaces the texts in triangle order
@@ -142,7 +143,7 @@ TEST_F(NmtPlikTest, PrzesuniecieTrasyZachowujePolozenieWSwiecie) {
   ASSERT_TRUE(WczytajTerenMTP(kMTP).Ok);
   EXPECT_DOUBLE_EQ(PunktyNMT[2].X, 10.0);
   EXPECT_DOUBLE_EQ(PunktyNMT[2].Y, 10.0);
-  EXPECT_DOUBLE_EQ(TrojkatyNMT[1].X2, 10.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(TrojkatyNMT[1], 1).X, 10.0);
   EXPECT_DOUBLE_EQ(LinieNMT[0].X2, 5.0);
   const auto przed = PokazDaneNMT().Punkty;
   // a route computation with another offset re-bases the model
@@ -244,6 +245,68 @@ TEST_F(NmtPlikTest, StarszyUkladZaDuzoTekstowTrojkatowOdrzucony) {
   w = WczytajTerenZTekstu(Plik(l), "a.nmt", true);
   ASSERT_TRUE(w.Ok) << w.Blad;
   EXPECT_EQ(TrojkatyNMT[0].Naw, "0,30H");
+}
+
+// The surface text of a triangle is the first 7 characters of its line in both layouts, also
+// where each character takes 2 or 3 bytes of UTF-8 (Polish letters, the typographic signs of
+// windows-1250), and it stays so through a re-base of the model.
+TEST_F(NmtPlikTest, TekstNawierzchniPierwszeSiedemZnakow) {
+  const std::string teksty[] = {"0,30H", "", "  0,30H", "12345678", "0,25BHx", "ąęśćżźłó",
+                                "€„”…†‡‰™", "Ż€ź", "0,30H \t"};
+  for (const std::string& t : teksty) {
+    std::vector<std::string> l = Punkty(5);
+    for (const std::string& v : {"#Trojkaty200TEREN#", "1", "0", "0", "0", "0", "1", "2", "1", "1"})
+      l.push_back(v);
+    l.insert(l.end(), {t, "N", "clSilver"});
+    std::string bajty = txt::Utf8ToCp1250(Plik(l));
+    Wynik w = WczytajTerenZTekstu(bajty, "n.mtp", false);
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    ASSERT_EQ(TrojkatyNMT.size(), 1u);
+    EXPECT_EQ(TrojkatyNMT[0].Naw, txt::Cut(t, 7)) << t;
+    DaneUstawieniaTrasy.PrzesuniecieX = 100.0;
+    PrzeliczWspolrzedneNMT();
+    EXPECT_EQ(TrojkatyNMT[0].Naw, txt::Cut(t, 7)) << t;
+    DaneUstawieniaTrasy.PrzesuniecieX = 0.0;
+    // the older layout: the triangle's own text, then the one of "#TrojkatyTarvo2#"
+    const std::vector<std::string> s = {"#Wspolrzedne#", "3", "0", "0", "1", "N", "1", "0", "1", "N",
+                                        "0", "1", "1", "N", "#Trojkaty#", "1", "1", "2", "3", "1",
+                                        "2", "3", "0", "0", t, "N", "clSilver"};
+    w = WczytajTerenZTekstu(txt::Utf8ToCp1250(Plik(s)), "n.nmt", true);
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    EXPECT_EQ(TrojkatyNMT[0].Naw, txt::Cut(t, 7)) << t;
+    std::vector<std::string> s2 = s;
+    s2[24] = "x";
+    s2.insert(s2.end(), {"#TrojkatyTarvo2#", "1", t});
+    w = WczytajTerenZTekstu(txt::Utf8ToCp1250(Plik(s2)), "n.nmt", true);
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    EXPECT_EQ(TrojkatyNMT[0].Naw, txt::Cut(t, 7)) << t;
+  }
+}
+
+// The record keeps its text in place: 7 characters of up to 3 bytes each; characters beyond
+// windows-1250 (4 bytes) are kept whole within its 21 bytes. A triangle record is the size of
+// nine doubles.
+TEST(TekstNaw, SiedemZnakowWMiejscu) {
+  struct Przypadek {
+    std::string tekst, zostaje;
+  };
+  const Przypadek p[] = {
+      {"0,30H", "0,30H"},
+      {"0,30HNGK", "0,30HNG"},
+      {"ąęśćżźłó", "ąęśćżźł"},
+      {"€„”…†‡‰™", "€„”…†‡‰"},
+      {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+       "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+      {"", ""},
+  };
+  for (const auto& c : p) {
+    TTekstNaw t;
+    t = c.tekst;
+    EXPECT_EQ(t, c.zostaje) << c.tekst;
+    EXPECT_EQ(t.Tekst(), c.zostaje);
+    EXPECT_EQ(TTekstNaw(c.tekst), t);
+  }
+  EXPECT_LE(sizeof(TTrojkatModelu), 9 * sizeof(double));
 }
 
 TEST_F(NmtPlikTest, TrasaStarszegoUkladu) {

@@ -58,7 +58,6 @@ class PlanNMT : public ::testing::Test {
     PunktyNMT.push_back({x, y + d, 102, false});
     TTrojkatModelu t;
     t.Pkt1 = n, t.Pkt2 = n + 1, t.Pkt3 = n + 2;
-    t.X1 = x, t.Y1 = y, t.X2 = x + d, t.Y2 = y, t.X3 = x, t.Y3 = y + d;
     t.Naw = naw;
     TrojkatyNMT.push_back(t);
     ZmienionoNMT();

@@ -69,11 +69,8 @@ class PlanNMTObraz : public ::testing::Test {
     };
     const char* naw[] = {"", "H", "N", "G", "K", "O", "E", "C", "B", "xNB", "zz"};
     auto trojkat = [&](int a, int b, int d) {
-      const TPunktModelu &p = PunktyNMT[static_cast<size_t>(a)], &q = PunktyNMT[static_cast<size_t>(b)],
-                         &r = PunktyNMT[static_cast<size_t>(d)];
       TTrojkatModelu t;
       t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = d;
-      t.X1 = p.X, t.Y1 = p.Y, t.X2 = q.X, t.Y2 = q.Y, t.X3 = r.X, t.Y3 = r.Y;
       t.Naw = naw[(TrojkatyNMT.size() / 37) % 11];
       TrojkatyNMT.push_back(t);
     };

@@ -32,10 +32,6 @@ int32_t Punkt(double x, double y, double z) {
 void Trojkat(int32_t a, int32_t b, int32_t c, const std::string& naw = "") {
   TTrojkatModelu t;
   t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = c;
-  const auto& p = PunktyNMT;
-  t.X1 = p[a].X, t.Y1 = p[a].Y, t.Z1 = p[a].Z;
-  t.X2 = p[b].X, t.Y2 = p[b].Y, t.Z2 = p[b].Z;
-  t.X3 = p[c].X, t.Y3 = p[c].Y, t.Z3 = p[c].Z;
   t.Naw = naw;
   TrojkatyNMT.push_back(t);
   ZmienionoNMT();
@@ -190,7 +186,8 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
     for (size_t i = 0; i < TrojkatyNMT.size(); ++i) {
       const auto& t = TrojkatyNMT[i];
       const auto pl = PlaszczyznaTrojkata(t.Pkt1, t.Pkt2, t.Pkt3);
-      if (PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3) && std::fabs(pl.C) >= kMinC)
+      const auto &a = WierzcholekNMT(t, 0), &b = WierzcholekNMT(t, 1), &c = WierzcholekNMT(t, 2);
+      if (PunktWTrojkacieXY(x, y, a.X, a.Y, b.X, b.Y, c.X, c.Y) && std::fabs(pl.C) >= kMinC)
         w = static_cast<int32_t>(i);
     }
     return w;
@@ -198,9 +195,10 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
   std::vector<std::pair<double, double>> miejsca;
   for (int i = 0; i < 3000; ++i) miejsca.push_back({u(g), u(g)});
   for (size_t i = 0; i < TrojkatyNMT.size(); i += 7) {  // vertices and edge midpoints
-    const auto& t = TrojkatyNMT[i];
-    miejsca.push_back({t.X1, t.Y1});
-    miejsca.push_back({(t.X2 + t.X3) / 2, (t.Y2 + t.Y3) / 2});
+    const auto &a = WierzcholekNMT(TrojkatyNMT[i], 0), &b = WierzcholekNMT(TrojkatyNMT[i], 1),
+               &c = WierzcholekNMT(TrojkatyNMT[i], 2);
+    miejsca.push_back({a.X, a.Y});
+    miejsca.push_back({(b.X + c.X) / 2, (b.Y + c.Y) / 2});
   }
   int trafien = 0;
   for (const auto& [x, y] : miejsca) {
