@@ -121,8 +121,7 @@ void ModelNMT() {
   auto nr = [](int c, int k) { return c * kPunkty + k; };
   auto linia = [&](int a, int b) {
     TLiniaModelu l;
-    const TPunktModelu &p = PunktyNMT[static_cast<size_t>(a)], &q = PunktyNMT[static_cast<size_t>(b)];
-    l.X1 = p.X, l.Y1 = p.Y, l.Z1 = p.Z, l.X2 = q.X, l.Y2 = q.Y, l.Z2 = q.Z, l.Pkt1 = a, l.Pkt2 = b;
+    l.Pkt1 = a, l.Pkt2 = b;
     LinieNMT.push_back(l);
   };
   const char* naw[] = {"", "H", "N", "G", "KO", ""};

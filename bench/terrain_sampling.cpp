@@ -53,20 +53,15 @@ void Model() {
     }
   for (int j = 0; j < kNy; j += 10)
     for (int i = 0; i + 1 < kNx; ++i) {
-      const auto& a = PunktyNMT[static_cast<size_t>(p(i, j))];
-      const auto& b = PunktyNMT[static_cast<size_t>(p(i + 1, j))];
       TLiniaModelu l;
-      l.X1 = a.X, l.Y1 = a.Y, l.Z1 = a.Z, l.X2 = b.X, l.Y2 = b.Y, l.Z2 = b.Z;
       l.Pkt1 = p(i, j), l.Pkt2 = p(i + 1, j);
       LinieNMT.push_back(l);
     }
   // cross lines: every 50th column
   for (int i = 0; i < kNx; i += 50)
     for (int j = 0; j + 1 < kNy; ++j) {
-      const auto& a = PunktyNMT[static_cast<size_t>(p(i, j))];
-      const auto& b = PunktyNMT[static_cast<size_t>(p(i, j + 1))];
       TLiniaModelu l;
-      l.X1 = a.X, l.Y1 = a.Y, l.Z1 = a.Z, l.X2 = b.X, l.Y2 = b.Y, l.Z2 = b.Z;
+      l.Pkt1 = p(i, j), l.Pkt2 = p(i, j + 1);
       LinieNMT.push_back(l);
     }
   WlasnosciNMT.JestNMT = true;
@@ -167,7 +162,8 @@ void BM_WczytajMTP(benchmark::State& state) {
     l("#Linie200TEREN#");
     l(std::to_string(LinieNMT.size()));
     for (const auto& x : LinieNMT) {
-      n(x.X1), n(x.Y1), n(x.Z1), l(std::to_string(x.Pkt1)), n(x.X2), n(x.Y2), n(x.Z2);
+      const TKonceLinii k = KonceLinii(x);
+      n(k.X1), n(k.Y1), n(k.Z1), l(std::to_string(x.Pkt1)), n(k.X2), n(k.Y2), n(k.Z2);
       l(std::to_string(x.Pkt2)), l("0"), l("T");
       for (int k = 0; k < 5; ++k) l("N");
     }

@@ -22,6 +22,12 @@ TWlasnosciNMT WlasnosciNMT;
 std::vector<TPunktModelu> PunktyNMT;
 std::vector<TLiniaModelu> LinieNMT;
 std::vector<TTrojkatModelu> TrojkatyNMT;
+std::vector<TKonceLinii> KonceLiniiNMT;
+
+void UstawKonceLinii(TLiniaModelu& l, const TKonceLinii& k) {
+  l.Konce = static_cast<int32_t>(KonceLiniiNMT.size());
+  KonceLiniiNMT.push_back(k);
+}
 std::vector<TPunktOdczytuNMT> PunktyOdczytuNMT;
 int32_t LiczbaWszystkichNMT = 0;
 std::vector<TPunktNiwNMT> PunktyNiwNMT;

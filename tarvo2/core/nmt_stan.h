@@ -66,14 +66,19 @@ struct TPunktModelu {
   double X = 0.0, Y = 0.0, Z = 0.0;
   bool wLinii = false;  // an end of a break line, as the editor wrote it
 };
+// The ends of a break line whose file gave values other than those of its points (or of a line
+// put together by hand); every other line's ends are its points Pkt1, Pkt2 (KonceLinii).
+struct TKonceLinii {
+  double X1 = 0.0, Y1 = 0.0, Z1 = 0.0, X2 = 0.0, Y2 = 0.0, Z2 = 0.0;
+};
 struct TLiniaModelu {
-  double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;
-  double Z1 = 0.0, Z2 = 0.0;
   int32_t Pkt1 = 0, Pkt2 = 0;  // 0-based into PunktyNMT
+  int32_t Konce = -1;          // its own ends in KonceLiniiNMT, or -1: the ends are its points
   float Wartosc = 0.0f;
   bool Uzytkownika = false;
   std::array<bool, 5> Flagi{};  // Flagi2 .. Flagi6, kept
 };
+
 // A triangle's surface text (a short string of 7 characters), kept inside the record: the UTF-8
 // of at most 7 windows-1250 characters, which is at most 21 bytes. A longer text is cut at its
 // 7th character, and a text of characters beyond windows-1250 at its last whole character
@@ -117,6 +122,17 @@ struct TTrojkatModelu {
 extern std::vector<TPunktModelu> PunktyNMT;
 extern std::vector<TLiniaModelu> LinieNMT;
 extern std::vector<TTrojkatModelu> TrojkatyNMT;
+extern std::vector<TKonceLinii> KonceLiniiNMT;
+
+// The two ends of a break line (first and second coordinate, level).
+inline TKonceLinii KonceLinii(const TLiniaModelu& l) {
+  if (l.Konce >= 0) return KonceLiniiNMT[static_cast<size_t>(l.Konce)];
+  const TPunktModelu& a = PunktyNMT[static_cast<size_t>(l.Pkt1)];
+  const TPunktModelu& b = PunktyNMT[static_cast<size_t>(l.Pkt2)];
+  return {a.X, a.Y, a.Z, b.X, b.Y, b.Z};
+}
+// Gives the line ends of its own (a line put together by hand): a new entry of KonceLiniiNMT.
+void UstawKonceLinii(TLiniaModelu& l, const TKonceLinii& k);
 
 // Vertex k (0, 1, 2: Pkt1, Pkt2, Pkt3) of a triangle of the model.
 inline const TPunktModelu& WierzcholekNMT(const TTrojkatModelu& t, int k) {

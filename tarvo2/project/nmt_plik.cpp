@@ -1,6 +1,7 @@
 #include "tarvo2/project/nmt_plik.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "common/files/linie_danych.h"
@@ -25,6 +26,7 @@ struct Model {
   std::vector<TPunktModelu> Punkty;
   std::vector<TLiniaModelu> Linie;
   std::vector<TTrojkatModelu> Trojkaty;
+  std::vector<TKonceLinii> Konce;  // the ends of the lines that are not their points'
   size_t LiniaLinii = 0, LiniaTrojkatow = 0;  // the file line of each list's count
   std::vector<TTekstNaw> TekstyTarvo2;
   size_t LiniaTekstow = 0;
@@ -40,11 +42,15 @@ void PominNaglowek(CzytnikLinii& c) {
   for (int i = 0; i < 8 && !c.Koniec(); ++i) c.Czytaj();
 }
 
+bool TeSame(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
 // The existing ground's records as Tarvo2 reads them (the shared layout: common/files/
 // sekcje_tin.h): flags only "T", a point's reference and description passed over unread, a
-// triangle's surface type kept as its first 7 characters, the point indices checked when the
-// model is complete.
+// line's ends kept only where they are not its points' values (to the bit), a triangle's
+// surface type kept as its first 7 characters, the point indices checked when the model is
+// complete.
 struct TerenTarvo2 {
+  Model* m = nullptr;
   using Punkt = TPunktModelu;
   using Linia = TLiniaModelu;
   using Trojkat = TTrojkatModelu;
@@ -61,11 +67,22 @@ struct TerenTarvo2 {
     c.CzytajSurowa();  // the editor's reference
     c.CzytajSurowa();  // and description
   }
-  static void Wpisz(TLiniaModelu& r, const files::tin::LiniaTIN& l) {
-    r.X1 = l.XA; r.Y1 = l.YA; r.Z1 = l.ZA;
+  void Wpisz(TLiniaModelu& r, const files::tin::LiniaTIN& l) {
     r.Pkt1 = l.A;
-    r.X2 = l.XB; r.Y2 = l.YB; r.Z2 = l.ZB;
     r.Pkt2 = l.B;
+    const auto n = static_cast<int64_t>(m->Punkty.size());
+    bool punkty = l.A >= 0 && l.A < n && l.B >= 0 && l.B < n;
+    if (punkty) {
+      const TPunktModelu& a = m->Punkty[static_cast<size_t>(l.A)];
+      const TPunktModelu& b = m->Punkty[static_cast<size_t>(l.B)];
+      punkty = TeSame(a.X, l.XA) && TeSame(a.Y, l.YA) && TeSame(a.Z, l.ZA) && TeSame(b.X, l.XB) &&
+               TeSame(b.Y, l.YB) && TeSame(b.Z, l.ZB);
+    }
+    r.Konce = -1;
+    if (!punkty) {
+      r.Konce = static_cast<int32_t>(m->Konce.size());
+      m->Konce.push_back({l.XA, l.YA, l.ZA, l.XB, l.YB, l.ZB});
+    }
     r.Wartosc = l.Wartosc;
     r.Uzytkownika = l.Flagi[0];
     for (size_t k = 0; k < r.Flagi.size(); ++k) r.Flagi[k] = l.Flagi[k + 1];
@@ -84,14 +101,29 @@ struct TerenTarvo2 {
   }
 };
 
+// Points read again after the lines: the ends the lines took from the points read before become
+// their own.
+void Punkty(CzytnikLinii& c, Model& m, bool starszy) {
+  for (TLiniaModelu& l : m.Linie) {
+    if (l.Konce >= 0) continue;
+    const TPunktModelu& a = m.Punkty[static_cast<size_t>(l.Pkt1)];
+    const TPunktModelu& b = m.Punkty[static_cast<size_t>(l.Pkt2)];
+    l.Konce = static_cast<int32_t>(m.Konce.size());
+    m.Konce.push_back({a.X, a.Y, a.Z, b.X, b.Y, b.Z});
+  }
+  TerenTarvo2 cel{&m};
+  files::tin::Punkty(c, cel, m.Punkty, starszy);
+}
+
 void CzytajLinie(CzytnikLinii& c, Model& m, int32_t odejmij) {
-  TerenTarvo2 cel;
+  TerenTarvo2 cel{&m};
+  m.Konce.clear();
   m.LiniaLinii = c.NrLinii() + 1;
   files::tin::Linie(c, cel, m.Linie, odejmij);
 }
 
 void CzytajTrojkaty(CzytnikLinii& c, Model& m, int32_t odejmij) {
-  TerenTarvo2 cel;
+  TerenTarvo2 cel{&m};
   m.LiniaTrojkatow = c.NrLinii() + 1;
   files::tin::Trojkaty(c, cel, m.Trojkaty, odejmij);
 }
@@ -131,8 +163,7 @@ void CzytajMTP(CzytnikLinii& c, Model& m) {
   while (c.CzytajJesliJest()) {
     const std::string l = c.Biezaca();
     if (l == "#Wspolrzedne200TEREN#") {
-      TerenTarvo2 cel;
-      files::tin::Punkty(c, cel, m.Punkty, false);
+      Punkty(c, m, false);
     } else if (l == "#Linie200TEREN#") {
       CzytajLinie(c, m, 0);
     } else if (l == "#Trojkaty200TEREN#") {
@@ -151,8 +182,7 @@ void CzytajNMT(CzytnikLinii& c, Model& m) {
   while (c.CzytajJesliJest()) {
     const std::string l = c.Biezaca();
     if (l == "#Wspolrzedne#") {
-      TerenTarvo2 cel;
-      files::tin::Punkty(c, cel, m.Punkty, true);
+      Punkty(c, m, true);
     } else if (l == "#Linie#") {
       CzytajLinie(c, m, 1);
     } else if (l == "#Trojkaty#") {
@@ -174,7 +204,7 @@ void CzytajNMT(CzytnikLinii& c, Model& m) {
 
 void Przesun(double dx, double dy) {
   for (auto& p : PunktyNMT) p.X += dx, p.Y += dy;
-  for (auto& l : LinieNMT) l.X1 += dx, l.X2 += dx, l.Y1 += dy, l.Y2 += dy;
+  for (auto& k : KonceLiniiNMT) k.X1 += dx, k.X2 += dx, k.Y1 += dy, k.Y2 += dy;
   for (auto& t : TrojkatyNMT) t.XS += dx, t.YS += dy;
 }
 
@@ -183,6 +213,7 @@ void PrzyjmijModel(Model&& m, const std::string& nazwa) {
   PunktyNMT = std::move(m.Punkty);
   LinieNMT = std::move(m.Linie);
   TrojkatyNMT = std::move(m.Trojkaty);
+  KonceLiniiNMT = std::move(m.Konce);
   auto& w = WlasnosciNMT;
   if (m.Opcje.Jest) {
     w.Eliminacja = m.Opcje.Eliminacja;

@@ -74,7 +74,7 @@ IndeksWidoku& Indeks() {
     ix.litery.resize(TrojkatyNMT.size());
     for (size_t i = 0; i < TrojkatyNMT.size(); ++i) ix.litery[i] = LiteraTrojkata(TrojkatyNMT[i].Naw);
     ix.linie.Buduj(static_cast<int32_t>(LinieNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
-      const TLiniaModelu& l = LinieNMT[static_cast<size_t>(i)];
+      const TKonceLinii l = KonceLinii(LinieNMT[static_cast<size_t>(i)]);
       a = std::min(l.X1, l.X2), b = std::min(l.Y1, l.Y2), c = std::max(l.X1, l.X2), d = std::max(l.Y1, l.Y2);
     });
     ix.punkty.Buduj(static_cast<int32_t>(PunktyNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
@@ -95,9 +95,11 @@ SiatkiWidoku& Siatki() {
     for (const auto& t : TrojkatyNMT) r.push_back(Ramka(t));
     ix.trojkaty.Zbuduj(r);
     r.clear();
-    for (const auto& l : LinieNMT)
+    for (const auto& linia : LinieNMT) {
+      const TKonceLinii l = KonceLinii(linia);
       r.push_back({std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2),
                    std::max(l.Y1, l.Y2)});
+    }
     ix.linie.Zbuduj(r);
     r.clear();
     for (const auto& p : PunktyNMT) r.push_back({p.X, p.Y, p.X, p.Y});
@@ -186,7 +188,7 @@ void RysujLinieNMT() {
   if (PlotnoT) PlotnoT->pen.color = 0x808080;
   Warstwa("NMT_LinieNC", 253);
   DlaWidocznych(Lista::Linie, Widok(2), LinieNMT.size(), [](size_t i) {
-    const TLiniaModelu& l = LinieNMT[i];
+    const TKonceLinii l = KonceLinii(LinieNMT[i]);
     EkranT.RysujLinieT(l.X1, l.Y1, l.X2, l.Y2);
   });
 }

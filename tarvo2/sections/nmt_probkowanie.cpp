@@ -66,9 +66,11 @@ Indeks& Aktualny() {
     }
     ix.siatkaT.Zbuduj(p, 0.5);
     p.clear();
-    for (const auto& l : LinieNMT)
+    for (const auto& linia : LinieNMT) {
+      const TKonceLinii l = KonceLinii(linia);
       p.push_back({std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2),
                    std::max(l.Y1, l.Y2)});
+    }
     ix.siatkaL.Zbuduj(p);
     ix.wersja = WersjaNMT();
     ix.trojkaty = TrojkatyNMT.size();
@@ -181,7 +183,7 @@ void DodajPunktOdczytu(const TPunktZnaleziony& p) {
   PunktyOdczytuNMT.push_back(std::move(o));
 }
 
-void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TLiniaModelu& l, double ex1,
+void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TKonceLinii& l, double ex1,
                         double ey1, double ex2, double ey2) {
   p.Jest = false;
   const bool pionOdc = std::fabs(ex1 - ex2) < 0.001;
@@ -230,7 +232,7 @@ void PrzecieciaOdcinka(bool ujemne, double baza, double ex1, double ey1, double 
   ix.siatkaL.KandydaciOdcinka(ex1, ey1, ex2, ey2, kand);
   TPunktZnaleziony p;
   for (int32_t i : kand) {
-    PrzeciecieLiniiNMT(p, baza, LinieNMT[static_cast<size_t>(i)], ex1, ey1, ex2, ey2);
+    PrzeciecieLiniiNMT(p, baza, KonceLinii(LinieNMT[static_cast<size_t>(i)]), ex1, ey1, ex2, ey2);
     if (!p.Jest) continue;
     if (ujemne) p.Odl = -std::fabs(p.Odl);
     DodajPunktOdczytu(p);

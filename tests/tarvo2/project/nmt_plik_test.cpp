@@ -59,7 +59,7 @@ TEST_F(NmtPlikTest, BiezacyUkladPiecPunktowCzteryTrojkatyLinia) {
   EXPECT_EQ(l.Pkt1, 0);
   EXPECT_EQ(l.Pkt2, 4);
   EXPECT_TRUE(l.Uzytkownika);
-  EXPECT_DOUBLE_EQ(l.Z2, 104.0);
+  EXPECT_DOUBLE_EQ(KonceLinii(l).Z2, 104.0);
   // a triangle's vertices are its points'
   const TTrojkatModelu& t = TrojkatyNMT[1];
   EXPECT_EQ(t.Pkt1, 1);
@@ -144,7 +144,7 @@ TEST_F(NmtPlikTest, PrzesuniecieTrasyZachowujePolozenieWSwiecie) {
   EXPECT_DOUBLE_EQ(PunktyNMT[2].X, 10.0);
   EXPECT_DOUBLE_EQ(PunktyNMT[2].Y, 10.0);
   EXPECT_DOUBLE_EQ(WierzcholekNMT(TrojkatyNMT[1], 1).X, 10.0);
-  EXPECT_DOUBLE_EQ(LinieNMT[0].X2, 5.0);
+  EXPECT_DOUBLE_EQ(KonceLinii(LinieNMT[0]).X2, 5.0);
   const auto przed = PokazDaneNMT().Punkty;
   // a route computation with another offset re-bases the model
   DaneUstawieniaTrasy.PrzesuniecieX = 4000.0;
@@ -281,6 +281,66 @@ TEST_F(NmtPlikTest, TekstNawierzchniPierwszeSiedemZnakow) {
     ASSERT_TRUE(w.Ok) << w.Blad;
     EXPECT_EQ(TrojkatyNMT[0].Naw, txt::Cut(t, 7)) << t;
   }
+}
+
+// A break line's ends are the values of its record as read, whether they are its points' (kept
+// as the points, to the bit) or not (kept as the line's own), whichever order the sections come
+// in, and they follow a re-base of the model.
+TEST_F(NmtPlikTest, KonceLiniiJakWPliku) {
+  auto linia = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> l = {"#Linie200TEREN#", "1"};
+    l.insert(l.end(), a.begin(), a.end());
+    l.insert(l.end(), b.begin(), b.end());
+    l.insert(l.end(), {"0", "T", "N", "N", "N", "N", "N"});
+    return l;
+  };
+  auto z = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  // Punkty(5): point i at (i, i*i, 7,5)
+  const auto zPunktow = linia({"1", "1", "7,5", "1"}, {"3", "9", "7,5", "3"});
+  const auto innaRzedna = linia({"1", "1", "7,5", "1"}, {"3", "9", "7,6", "3"});
+  const auto innyPunkt = linia({"1", "1", "7,5", "2"}, {"3", "9", "7,5", "3"});
+  const std::vector<std::string> inne = {"#Wspolrzedne200TEREN#", "5", "0", "0", "1", "N", "", "",
+                                         "1", "2", "3", "N", "", "", "2", "4", "1", "N", "", "",
+                                         "3", "5", "1", "N", "", "", "4", "6", "1", "N", "", ""};
+  struct Przypadek {
+    std::vector<std::string> linie;
+    TKonceLinii konce;
+    bool wlasne;
+  };
+  const Przypadek p[] = {
+      {z(Punkty(5), zPunktow), {1, 1, 7.5, 3, 9, 7.5}, false},
+      {z(Punkty(5), innaRzedna), {1, 1, 7.5, 3, 9, 7.6}, true},
+      {z(Punkty(5), innyPunkt), {1, 1, 7.5, 3, 9, 7.5}, true},
+      {z(zPunktow, Punkty(5)), {1, 1, 7.5, 3, 9, 7.5}, true},
+      {z(z(Punkty(5), zPunktow), inne), {1, 1, 7.5, 3, 9, 7.5}, true},
+  };
+  for (const auto& c : p) {
+    for (const double dx : {0.0, 100.0}) {
+      DaneUstawieniaTrasy.PrzesuniecieX = dx;
+      DaneUstawieniaTrasy.PrzesuniecieY = 2 * dx;
+      const Wynik w = WczytajTerenZTekstu(Plik(c.linie), "l.mtp", false);
+      ASSERT_TRUE(w.Ok) << w.Blad;
+      ASSERT_EQ(LinieNMT.size(), 1u);
+      EXPECT_EQ(LinieNMT[0].Konce >= 0, c.wlasne);
+      EXPECT_EQ(KonceLiniiNMT.size(), c.wlasne ? 1u : 0u);
+      for (const double d : {0.0, 30.0}) {  // as read, then after a re-base
+        const TKonceLinii k = KonceLinii(LinieNMT[0]);
+        EXPECT_DOUBLE_EQ(k.X1 + dx + d, c.konce.X1);
+        EXPECT_DOUBLE_EQ(k.Y1 + 2 * dx, c.konce.Y1);
+        EXPECT_DOUBLE_EQ(k.Z1, c.konce.Z1);
+        EXPECT_DOUBLE_EQ(k.X2 + dx + d, c.konce.X2);
+        EXPECT_DOUBLE_EQ(k.Y2 + 2 * dx, c.konce.Y2);
+        EXPECT_DOUBLE_EQ(k.Z2, c.konce.Z2);
+        DaneUstawieniaTrasy.PrzesuniecieX = dx + 30.0;
+        PrzeliczWspolrzedneNMT();
+      }
+    }
+  }
+  DaneUstawieniaTrasy.PrzesuniecieX = DaneUstawieniaTrasy.PrzesuniecieY = 0.0;
+  EXPECT_EQ(sizeof(TLiniaModelu), 24u);
 }
 
 // The record keeps its text in place: 7 characters of up to 3 bytes each; characters beyond

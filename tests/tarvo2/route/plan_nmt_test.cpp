@@ -81,7 +81,7 @@ TEST_F(PlanNMT, ModelRysowanyTylkoWWidoku) {
   Trojkat(10, 10, 5, "0,30N");
   Trojkat(5000, 5000, 5, "0,30G");  // far outside the view
   TLiniaModelu l;
-  l.X1 = 1, l.Y1 = 1, l.X2 = 3, l.Y2 = 2;
+  UstawKonceLinii(l, {1, 1, 0, 3, 2, 0});
   LinieNMT.push_back(l);
   ZmienionoNMT();
   PlotnoT = &plotno;

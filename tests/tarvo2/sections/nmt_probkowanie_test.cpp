@@ -39,7 +39,7 @@ void Trojkat(int32_t a, int32_t b, int32_t c, const std::string& naw = "") {
 
 void Linia(double x1, double y1, double z1, double x2, double y2, double z2) {
   TLiniaModelu l;
-  l.X1 = x1, l.Y1 = y1, l.Z1 = z1, l.X2 = x2, l.Y2 = y2, l.Z2 = z2;
+  UstawKonceLinii(l, {x1, y1, z1, x2, y2, z2});
   LinieNMT.push_back(l);
   ZmienionoNMT();
 }
@@ -136,7 +136,7 @@ TEST_F(NmtProbkowanieTest, PrzeciecieZLiniaJakNiezalezneRownanie) {
   std::uniform_real_distribution<double> u(0.0, 100.0);
   int przeciec = 0;
   for (int i = 0; i < 2000; ++i) {
-    TLiniaModelu l;
+    TKonceLinii l;
     l.X1 = u(g), l.Y1 = u(g), l.X2 = u(g), l.Y2 = u(g), l.Z1 = 50, l.Z2 = 70;
     double ex1 = u(g), ey1 = u(g), ex2 = u(g), ey2 = u(g);
     if (i % 10 == 0) ex2 = ex1;      // vertical segment
@@ -156,7 +156,7 @@ TEST_F(NmtProbkowanieTest, PrzeciecieZLiniaJakNiezalezneRownanie) {
   }
   EXPECT_GT(przeciec, 200);
   // two vertical segments never cross; a crossing at an end does not count
-  TLiniaModelu l;
+  TKonceLinii l;
   l.X1 = 5, l.Y1 = 0, l.X2 = 5.0005, l.Y2 = 10;
   TPunktZnaleziony p;
   PrzeciecieLiniiNMT(p, 0, l, 5, -5, 5, 5);
@@ -216,7 +216,7 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
     std::vector<TPunktOdczytuNMT> wzor;
     for (const auto& l : LinieNMT) {
       TPunktZnaleziony p;
-      PrzeciecieLiniiNMT(p, 1.0, l, x1, y1, x2, y2);
+      PrzeciecieLiniiNMT(p, 1.0, KonceLinii(l), x1, y1, x2, y2);
       if (!p.Jest) continue;
       if (i % 2 == 0) p.Odl = -std::fabs(p.Odl);
       wzor.push_back({static_cast<float>(p.Odl), static_cast<float>(p.z), static_cast<float>(p.x),
