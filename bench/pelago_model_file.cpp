@@ -397,6 +397,7 @@ void BM_Tarvo2WczytajNMT(benchmark::State& s) {
   s.counters["troj_MB"] = mb(tarvo2::TrojkatyNMT);
   s.counters["model_MB"] = mb(tarvo2::PunktyNMT) + mb(tarvo2::LinieNMT) + mb(tarvo2::TrojkatyNMT);
   s.counters["szczyt_MB"] = szczyt;
+  s.counters["konce_wlasne"] = static_cast<double>(tarvo2::KonceLiniiNMT.size());  // 0: the points'
   Liczniki(s, plik);
 }
 BENCHMARK(BM_Tarvo2WczytajNMT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);

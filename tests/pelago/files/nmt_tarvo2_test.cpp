@@ -46,10 +46,16 @@ TEST(ModelDoTarvo2, TerenIOpcjeITrasaZPlikuPelago) {
     EXPECT_NEAR(b.Z, a.Z, 1e-3);
     EXPECT_EQ(b.wLinii, a.Znacznik != 0);
   }
+  EXPECT_TRUE(tarvo2::KonceLiniiNMT.empty());  // the lines' ends are their points'
   for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
     EXPECT_EQ(tarvo2::LinieNMT[static_cast<size_t>(i)].Pkt1, TEREN.Linie[static_cast<size_t>(i)].PunktA);
     EXPECT_EQ(tarvo2::LinieNMT[static_cast<size_t>(i)].Uzytkownika,
               TEREN.Linie[static_cast<size_t>(i)].Uzytkownika != 0);
+    const tarvo2::TKonceLinii k = tarvo2::KonceLinii(tarvo2::LinieNMT[static_cast<size_t>(i)]);
+    const auto& l = TEREN.Linie[static_cast<size_t>(i)];
+    EXPECT_NEAR(k.X1 + px, l.XA + ox, 1e-3);
+    EXPECT_NEAR(k.Y2 + py, l.YB + oy, 1e-3);
+    EXPECT_NEAR(k.Z2, l.ZB, 1e-3);
   }
   const auto& t = tarvo2::TrojkatyNMT[0];
   EXPECT_EQ(t.Pkt2, TEREN.Trojkaty[0].Punkt2);
