@@ -36,6 +36,8 @@
 #include "pelago/files/model_plik.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/kopia_zbioru.h"
+#include "tarvo2/core/nmt_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/nmt_plik.h"
 #include "tests/pelago/surfaces/zestawy_pomiarowe.h"
 
@@ -371,13 +373,31 @@ void BM_LimitPamiecModelu(benchmark::State& s) {
 }
 BENCHMARK(BM_LimitPamiecModelu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
-// Tarvo2's "Wczytaj NMT z pliku" of the same file (the existing ground into Tarvo2's model).
+// Tarvo2's "Wczytaj NMT z pliku" of the same file (the existing ground into Tarvo2's model), into
+// a program without a model (as after its start), with the memory of the model's lists and the
+// peak of the read over the memory before it.
 void BM_Tarvo2WczytajNMT(benchmark::State& s) {
   const std::string plik = PlikNr(s.range(0));
+  double szczyt = 0, przed = 0;
   for (auto _ : s) {
+    s.PauseTiming();
+    tarvo2::ZmienneProg.KasujDaneNMT();
+    przed = PamiecMB("VmRSS:");
+    ZerujSzczyt();
+    s.ResumeTiming();
     const auto w = tarvo2::nmtplik::WczytajTerenMTP(plik);
     if (!w.Ok) s.SkipWithError(w.Blad.c_str());
+    s.PauseTiming();
+    szczyt = std::max(szczyt, PamiecMB("VmHWM:") - przed);
+    s.ResumeTiming();
   }
+  const auto mb = [](const auto& v) { return static_cast<double>(v.capacity() * sizeof(v[0])) / 1e6; };
+  s.counters["pkt_MB"] = mb(tarvo2::PunktyNMT);
+  s.counters["lin_MB"] = mb(tarvo2::LinieNMT);
+  s.counters["troj_MB"] = mb(tarvo2::TrojkatyNMT);
+  s.counters["model_MB"] = mb(tarvo2::PunktyNMT) + mb(tarvo2::LinieNMT) + mb(tarvo2::TrojkatyNMT);
+  s.counters["szczyt_MB"] = szczyt;
+  s.counters["konce_wlasne"] = static_cast<double>(tarvo2::KonceLiniiNMT.size());  // 0: the points'
   Liczniki(s, plik);
 }
 BENCHMARK(BM_Tarvo2WczytajNMT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);

@@ -121,8 +121,7 @@ void ModelNMT() {
   auto nr = [](int c, int k) { return c * kPunkty + k; };
   auto linia = [&](int a, int b) {
     TLiniaModelu l;
-    const TPunktModelu &p = PunktyNMT[static_cast<size_t>(a)], &q = PunktyNMT[static_cast<size_t>(b)];
-    l.X1 = p.X, l.Y1 = p.Y, l.Z1 = p.Z, l.X2 = q.X, l.Y2 = q.Y, l.Z2 = q.Z, l.Pkt1 = a, l.Pkt2 = b;
+    l.Pkt1 = a, l.Pkt2 = b;
     LinieNMT.push_back(l);
   };
   const char* naw[] = {"", "H", "N", "G", "KO", ""};
@@ -131,7 +130,6 @@ void ModelNMT() {
     const TPunktModelu &p = PunktyNMT[static_cast<size_t>(a)], &q = PunktyNMT[static_cast<size_t>(b)],
                        &r = PunktyNMT[static_cast<size_t>(d)];
     t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = d;
-    t.X1 = p.X, t.Y1 = p.Y, t.Z1 = p.Z, t.X2 = q.X, t.Y2 = q.Y, t.Z2 = q.Z, t.X3 = r.X, t.Y3 = r.Y, t.Z3 = r.Z;
     t.XS = (p.X + q.X + r.X) / 3, t.YS = (p.Y + q.Y + r.Y) / 3;
     t.Naw = naw[(i / 5000) % 6];
     TrojkatyNMT.push_back(t);

@@ -47,31 +47,21 @@ void Model() {
                              std::tuple{p(i, j), p(i + 1, j + 1), p(i, j + 1)}}) {
         TTrojkatModelu t;
         t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = c;
-        const auto& A = PunktyNMT[static_cast<size_t>(a)];
-        const auto& B = PunktyNMT[static_cast<size_t>(b)];
-        const auto& C = PunktyNMT[static_cast<size_t>(c)];
-        t.X1 = A.X, t.Y1 = A.Y, t.Z1 = A.Z, t.X2 = B.X, t.Y2 = B.Y, t.Z2 = B.Z;
-        t.X3 = C.X, t.Y3 = C.Y, t.Z3 = C.Z;
         t.Naw = (i / 50) % 2 ? "0,30H" : "0,20N";
         TrojkatyNMT.push_back(std::move(t));
       }
     }
   for (int j = 0; j < kNy; j += 10)
     for (int i = 0; i + 1 < kNx; ++i) {
-      const auto& a = PunktyNMT[static_cast<size_t>(p(i, j))];
-      const auto& b = PunktyNMT[static_cast<size_t>(p(i + 1, j))];
       TLiniaModelu l;
-      l.X1 = a.X, l.Y1 = a.Y, l.Z1 = a.Z, l.X2 = b.X, l.Y2 = b.Y, l.Z2 = b.Z;
       l.Pkt1 = p(i, j), l.Pkt2 = p(i + 1, j);
       LinieNMT.push_back(l);
     }
   // cross lines: every 50th column
   for (int i = 0; i < kNx; i += 50)
     for (int j = 0; j + 1 < kNy; ++j) {
-      const auto& a = PunktyNMT[static_cast<size_t>(p(i, j))];
-      const auto& b = PunktyNMT[static_cast<size_t>(p(i, j + 1))];
       TLiniaModelu l;
-      l.X1 = a.X, l.Y1 = a.Y, l.Z1 = a.Z, l.X2 = b.X, l.Y2 = b.Y, l.Z2 = b.Z;
+      l.Pkt1 = p(i, j), l.Pkt2 = p(i, j + 1);
       LinieNMT.push_back(l);
     }
   WlasnosciNMT.JestNMT = true;
@@ -172,7 +162,8 @@ void BM_WczytajMTP(benchmark::State& state) {
     l("#Linie200TEREN#");
     l(std::to_string(LinieNMT.size()));
     for (const auto& x : LinieNMT) {
-      n(x.X1), n(x.Y1), n(x.Z1), l(std::to_string(x.Pkt1)), n(x.X2), n(x.Y2), n(x.Z2);
+      const TKonceLinii k = KonceLinii(x);
+      n(k.X1), n(k.Y1), n(k.Z1), l(std::to_string(x.Pkt1)), n(k.X2), n(k.Y2), n(k.Z2);
       l(std::to_string(x.Pkt2)), l("0"), l("T");
       for (int k = 0; k < 5; ++k) l("N");
     }
@@ -181,7 +172,7 @@ void BM_WczytajMTP(benchmark::State& state) {
     for (const auto& t : TrojkatyNMT) {
       for (int k = 0; k < 3; ++k) l("0");
       l(std::to_string(t.Pkt1)), l(std::to_string(t.Pkt2)), l(std::to_string(t.Pkt3));
-      n(t.X1), n(t.Y1), l(t.Naw), l("N"), l("clSilver");
+      n(WierzcholekNMT(t, 0).X), n(WierzcholekNMT(t, 0).Y), l(t.Naw.Tekst()), l("N"), l("clSilver");
     }
     std::fwrite(b.data(), 1, b.size(), f);
     std::fclose(f);

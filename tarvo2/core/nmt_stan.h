@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/platform/color.h"
@@ -64,28 +66,78 @@ struct TPunktModelu {
   double X = 0.0, Y = 0.0, Z = 0.0;
   bool wLinii = false;  // an end of a break line, as the editor wrote it
 };
+// The ends of a break line whose file gave values other than those of its points (or of a line
+// put together by hand); every other line's ends are its points Pkt1, Pkt2 (KonceLinii).
+struct TKonceLinii {
+  double X1 = 0.0, Y1 = 0.0, Z1 = 0.0, X2 = 0.0, Y2 = 0.0, Z2 = 0.0;
+};
 struct TLiniaModelu {
-  double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;
-  double Z1 = 0.0, Z2 = 0.0;
   int32_t Pkt1 = 0, Pkt2 = 0;  // 0-based into PunktyNMT
+  int32_t Konce = -1;          // its own ends in KonceLiniiNMT, or -1: the ends are its points
   float Wartosc = 0.0f;
   bool Uzytkownika = false;
   std::array<bool, 5> Flagi{};  // Flagi2 .. Flagi6, kept
 };
+
+// A triangle's surface text (a short string of 7 characters), kept inside the record: the UTF-8
+// of at most 7 windows-1250 characters, which is at most 21 bytes. A longer text is cut at its
+// 7th character, and a text of characters beyond windows-1250 at its last whole character
+// within the 21 bytes.
+class TTekstNaw {
+ public:
+  static constexpr size_t kZnaki = 7;
+  static constexpr size_t kBajty = 21;
+  TTekstNaw() = default;
+  TTekstNaw(std::string_view s) { Ustaw(s); }  // NOLINT: assigned from texts like a string
+  TTekstNaw& operator=(std::string_view s) {
+    Ustaw(s);
+    return *this;
+  }
+  std::string_view Widok() const { return {b_.data(), n_}; }
+  operator std::string_view() const { return Widok(); }  // NOLINT
+  std::string Tekst() const { return std::string(Widok()); }
+  bool empty() const { return n_ == 0; }
+  size_t size() const { return n_; }
+  friend bool operator==(const TTekstNaw& a, std::string_view b) { return a.Widok() == b; }
+  friend bool operator==(const TTekstNaw& a, const TTekstNaw& b) { return a.Widok() == b.Widok(); }
+  friend std::ostream& operator<<(std::ostream& o, const TTekstNaw& t) { return o << t.Widok(); }
+
+ private:
+  void Ustaw(std::string_view s);
+  std::array<char, kBajty> b_{};
+  uint8_t n_ = 0;
+};
+
+// The vertices' coordinates are those of the points Pkt1 .. Pkt3 (WierzcholekNMT): every triangle
+// of the model names points of PunktyNMT (the reader refuses a file that does not).
 struct TTrojkatModelu {
+  double XS = 0.0, YS = 0.0;  // reference point (relative)
   int32_t Lin1 = 0, Lin2 = 0, Lin3 = 0;
   int32_t Pkt1 = 0, Pkt2 = 0, Pkt3 = 0;  // 0-based into PunktyNMT
-  double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0, X3 = 0.0, Y3 = 0.0;
-  double Z1 = 0.0, Z2 = 0.0, Z3 = 0.0;
-  double XS = 0.0, YS = 0.0;
-  std::string Naw;  // surface text, at most 7 characters
-  bool Flaga = false;
   plat::TColor Kolor = 0;
+  TTekstNaw Naw;  // surface text
+  bool Flaga = false;
 };
 
 extern std::vector<TPunktModelu> PunktyNMT;
 extern std::vector<TLiniaModelu> LinieNMT;
 extern std::vector<TTrojkatModelu> TrojkatyNMT;
+extern std::vector<TKonceLinii> KonceLiniiNMT;
+
+// The two ends of a break line (first and second coordinate, level).
+inline TKonceLinii KonceLinii(const TLiniaModelu& l) {
+  if (l.Konce >= 0) return KonceLiniiNMT[static_cast<size_t>(l.Konce)];
+  const TPunktModelu& a = PunktyNMT[static_cast<size_t>(l.Pkt1)];
+  const TPunktModelu& b = PunktyNMT[static_cast<size_t>(l.Pkt2)];
+  return {a.X, a.Y, a.Z, b.X, b.Y, b.Z};
+}
+// Gives the line ends of its own (a line put together by hand): a new entry of KonceLiniiNMT.
+void UstawKonceLinii(TLiniaModelu& l, const TKonceLinii& k);
+
+// Vertex k (0, 1, 2: Pkt1, Pkt2, Pkt3) of a triangle of the model.
+inline const TPunktModelu& WierzcholekNMT(const TTrojkatModelu& t, int k) {
+  return PunktyNMT[static_cast<size_t>(k == 0 ? t.Pkt1 : k == 1 ? t.Pkt2 : t.Pkt3)];
+}
 
 // Bumped whenever the model's geometry changes (a read, a re-base, the reset): indexes built over
 // the model compare it.

@@ -94,6 +94,7 @@ void TZmienneProg::KasujDaneNMT() {
   std::vector<TPunktModelu>().swap(PunktyNMT);
   std::vector<TLiniaModelu>().swap(LinieNMT);
   std::vector<TTrojkatModelu>().swap(TrojkatyNMT);
+  std::vector<TKonceLinii>().swap(KonceLiniiNMT);
   PunktyOdczytuNMT.clear();
   LiczbaWszystkichNMT = 0;
   PunktyNiwNMT.clear();

@@ -1,6 +1,7 @@
 #include "tarvo2/project/nmt_plik.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "common/files/linie_danych.h"
@@ -25,8 +26,9 @@ struct Model {
   std::vector<TPunktModelu> Punkty;
   std::vector<TLiniaModelu> Linie;
   std::vector<TTrojkatModelu> Trojkaty;
+  std::vector<TKonceLinii> Konce;  // the ends of the lines that are not their points'
   size_t LiniaLinii = 0, LiniaTrojkatow = 0;  // the file line of each list's count
-  std::vector<std::string> TekstyTarvo2;
+  std::vector<TTekstNaw> TekstyTarvo2;
   size_t LiniaTekstow = 0;
   OpcjeNMT Opcje;
 };
@@ -40,11 +42,15 @@ void PominNaglowek(CzytnikLinii& c) {
   for (int i = 0; i < 8 && !c.Koniec(); ++i) c.Czytaj();
 }
 
+bool TeSame(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
 // The existing ground's records as Tarvo2 reads them (the shared layout: common/files/
 // sekcje_tin.h): flags only "T", a point's reference and description passed over unread, a
-// triangle's surface type kept as its first 7 characters, the point indices checked when the
-// model is complete.
+// line's ends kept only where they are not its points' values (to the bit), a triangle's
+// surface type kept as its first 7 characters, the point indices checked when the model is
+// complete.
 struct TerenTarvo2 {
+  Model* m = nullptr;
   using Punkt = TPunktModelu;
   using Linia = TLiniaModelu;
   using Trojkat = TTrojkatModelu;
@@ -61,37 +67,63 @@ struct TerenTarvo2 {
     c.CzytajSurowa();  // the editor's reference
     c.CzytajSurowa();  // and description
   }
-  static void Wpisz(TLiniaModelu& r, const files::tin::LiniaTIN& l) {
-    r.X1 = l.XA; r.Y1 = l.YA; r.Z1 = l.ZA;
+  void Wpisz(TLiniaModelu& r, const files::tin::LiniaTIN& l) {
     r.Pkt1 = l.A;
-    r.X2 = l.XB; r.Y2 = l.YB; r.Z2 = l.ZB;
     r.Pkt2 = l.B;
+    const auto n = static_cast<int64_t>(m->Punkty.size());
+    bool punkty = l.A >= 0 && l.A < n && l.B >= 0 && l.B < n;
+    if (punkty) {
+      const TPunktModelu& a = m->Punkty[static_cast<size_t>(l.A)];
+      const TPunktModelu& b = m->Punkty[static_cast<size_t>(l.B)];
+      punkty = TeSame(a.X, l.XA) && TeSame(a.Y, l.YA) && TeSame(a.Z, l.ZA) && TeSame(b.X, l.XB) &&
+               TeSame(b.Y, l.YB) && TeSame(b.Z, l.ZB);
+    }
+    r.Konce = -1;
+    if (!punkty) {
+      r.Konce = static_cast<int32_t>(m->Konce.size());
+      m->Konce.push_back({l.XA, l.YA, l.ZA, l.XB, l.YB, l.ZB});
+    }
     r.Wartosc = l.Wartosc;
     r.Uzytkownika = l.Flagi[0];
     for (size_t k = 0; k < r.Flagi.size(); ++k) r.Flagi[k] = l.Flagi[k + 1];
   }
   static int32_t IndeksLinii(int32_t v) { return v; }
   static int32_t IndeksPunktu(int32_t v) { return v; }
-  static std::string CzytajTyp(files::CzytnikLinii& c) { return c.Tekst(7); }
-  static void Wpisz(TTrojkatModelu& r, files::tin::TrojkatTIN<std::string>&& t) {
+  static TTekstNaw CzytajTyp(files::CzytnikLinii& c) { return TTekstNaw(c.Czytaj()); }
+  static void Wpisz(TTrojkatModelu& r, const files::tin::TrojkatTIN<TTekstNaw>& t) {
     r.Lin1 = t.Linie[0]; r.Lin2 = t.Linie[1]; r.Lin3 = t.Linie[2];
     r.Pkt1 = t.Punkty[0]; r.Pkt2 = t.Punkty[1]; r.Pkt3 = t.Punkty[2];
     r.XS = t.XS;
     r.YS = t.YS;
-    r.Naw = std::move(t.Nawierzchnia);
+    r.Naw = t.Nawierzchnia;
     r.Flaga = t.Flaga;
     r.Kolor = t.Kolor;
   }
 };
 
+// Points read again after the lines: the ends the lines took from the points read before become
+// their own.
+void Punkty(CzytnikLinii& c, Model& m, bool starszy) {
+  for (TLiniaModelu& l : m.Linie) {
+    if (l.Konce >= 0) continue;
+    const TPunktModelu& a = m.Punkty[static_cast<size_t>(l.Pkt1)];
+    const TPunktModelu& b = m.Punkty[static_cast<size_t>(l.Pkt2)];
+    l.Konce = static_cast<int32_t>(m.Konce.size());
+    m.Konce.push_back({a.X, a.Y, a.Z, b.X, b.Y, b.Z});
+  }
+  TerenTarvo2 cel{&m};
+  files::tin::Punkty(c, cel, m.Punkty, starszy);
+}
+
 void CzytajLinie(CzytnikLinii& c, Model& m, int32_t odejmij) {
-  TerenTarvo2 cel;
+  TerenTarvo2 cel{&m};
+  m.Konce.clear();
   m.LiniaLinii = c.NrLinii() + 1;
   files::tin::Linie(c, cel, m.Linie, odejmij);
 }
 
 void CzytajTrojkaty(CzytnikLinii& c, Model& m, int32_t odejmij) {
-  TerenTarvo2 cel;
+  TerenTarvo2 cel{&m};
   m.LiniaTrojkatow = c.NrLinii() + 1;
   files::tin::Trojkaty(c, cel, m.Trojkaty, odejmij);
 }
@@ -100,7 +132,7 @@ void CzytajTrojkaty(CzytnikLinii& c, Model& m, int32_t odejmij) {
   throw files::BladPliku{"Plik " + plik + ", linia " + std::to_string(linia) + ": " + opis};
 }
 
-// Point numbers against the point table, vertices from the points, the texts of the older layout.
+// Point numbers against the point table, the texts of the older layout.
 void Uzupelnij(Model& m, const std::string& plik, int32_t pierwszy) {
   const auto n = static_cast<int64_t>(m.Punkty.size());
   auto zly = [n](int32_t p) { return p < 0 || p >= n; };
@@ -114,15 +146,9 @@ void Uzupelnij(Model& m, const std::string& plik, int32_t pierwszy) {
       if (zly(p)) BladRekordu(plik, m.LiniaLinii + 1 + i * 15, "linia nieciągłości: " + opis(p));
   }
   for (size_t i = 0; i < m.Trojkaty.size(); ++i) {
-    TTrojkatModelu& t = m.Trojkaty[i];
+    const TTrojkatModelu& t = m.Trojkaty[i];
     for (int32_t p : {t.Pkt1, t.Pkt2, t.Pkt3})
       if (zly(p)) BladRekordu(plik, m.LiniaTrojkatow + 1 + i * 11, "trójkąt: " + opis(p));
-    const TPunktModelu& a = m.Punkty[static_cast<size_t>(t.Pkt1)];
-    const TPunktModelu& b = m.Punkty[static_cast<size_t>(t.Pkt2)];
-    const TPunktModelu& c = m.Punkty[static_cast<size_t>(t.Pkt3)];
-    t.X1 = a.X, t.Y1 = a.Y, t.Z1 = a.Z;
-    t.X2 = b.X, t.Y2 = b.Y, t.Z2 = b.Z;
-    t.X3 = c.X, t.Y3 = c.Y, t.Z3 = c.Z;
   }
   if (m.TekstyTarvo2.size() > m.Trojkaty.size())
     BladRekordu(plik, m.LiniaTekstow,
@@ -137,8 +163,7 @@ void CzytajMTP(CzytnikLinii& c, Model& m) {
   while (c.CzytajJesliJest()) {
     const std::string l = c.Biezaca();
     if (l == "#Wspolrzedne200TEREN#") {
-      TerenTarvo2 cel;
-      files::tin::Punkty(c, cel, m.Punkty, false);
+      Punkty(c, m, false);
     } else if (l == "#Linie200TEREN#") {
       CzytajLinie(c, m, 0);
     } else if (l == "#Trojkaty200TEREN#") {
@@ -157,8 +182,7 @@ void CzytajNMT(CzytnikLinii& c, Model& m) {
   while (c.CzytajJesliJest()) {
     const std::string l = c.Biezaca();
     if (l == "#Wspolrzedne#") {
-      TerenTarvo2 cel;
-      files::tin::Punkty(c, cel, m.Punkty, true);
+      Punkty(c, m, true);
     } else if (l == "#Linie#") {
       CzytajLinie(c, m, 1);
     } else if (l == "#Trojkaty#") {
@@ -167,7 +191,7 @@ void CzytajNMT(CzytnikLinii& c, Model& m) {
       m.LiniaTekstow = c.NrLinii() + 1;
       const int32_t n = c.Licznik("opisów trójkątów", 1);
       m.TekstyTarvo2.clear();
-      for (int32_t i = 0; i < n; ++i) m.TekstyTarvo2.push_back(c.Tekst(7));
+      for (int32_t i = 0; i < n; ++i) m.TekstyTarvo2.emplace_back(c.Czytaj());
     } else if (l == "OpcjeWyswietlania_NMT111") {
       c.Pomin(43);
       m.Opcje.Jest = true;
@@ -180,11 +204,8 @@ void CzytajNMT(CzytnikLinii& c, Model& m) {
 
 void Przesun(double dx, double dy) {
   for (auto& p : PunktyNMT) p.X += dx, p.Y += dy;
-  for (auto& l : LinieNMT) l.X1 += dx, l.X2 += dx, l.Y1 += dy, l.Y2 += dy;
-  for (auto& t : TrojkatyNMT) {
-    t.X1 += dx, t.X2 += dx, t.X3 += dx, t.XS += dx;
-    t.Y1 += dy, t.Y2 += dy, t.Y3 += dy, t.YS += dy;
-  }
+  for (auto& k : KonceLiniiNMT) k.X1 += dx, k.X2 += dx, k.Y1 += dy, k.Y2 += dy;
+  for (auto& t : TrojkatyNMT) t.XS += dx, t.YS += dy;
 }
 
 void PrzyjmijModel(Model&& m, const std::string& nazwa) {
@@ -192,6 +213,7 @@ void PrzyjmijModel(Model&& m, const std::string& nazwa) {
   PunktyNMT = std::move(m.Punkty);
   LinieNMT = std::move(m.Linie);
   TrojkatyNMT = std::move(m.Trojkaty);
+  KonceLiniiNMT = std::move(m.Konce);
   auto& w = WlasnosciNMT;
   if (m.Opcje.Jest) {
     w.Eliminacja = m.Opcje.Eliminacja;

@@ -44,6 +44,13 @@ uint8_t LiteraTrojkata(std::string_view naw) {
   return 8;
 }
 
+// The plan box of a triangle's vertices.
+geo::Prostokat Ramka(const TTrojkatModelu& t) {
+  const TPunktModelu &a = WierzcholekNMT(t, 0), &b = WierzcholekNMT(t, 1), &c = WierzcholekNMT(t, 2);
+  return {std::min({a.X, b.X, c.X}), std::min({a.Y, b.Y, c.Y}), std::max({a.X, b.X, c.X}),
+          std::max({a.Y, b.Y, c.Y})};
+}
+
 template <class I>
 bool Nieaktualny(const I& ix) {
   return ix.wersja != WersjaNMT() || ix.t != TrojkatyNMT.size() || ix.l != LinieNMT.size() ||
@@ -61,14 +68,13 @@ IndeksWidoku& Indeks() {
   if (Nieaktualny(ix)) {
     ix = {};  // the room of the last model's index goes back (an empty model keeps none)
     ix.trojkaty.Buduj(static_cast<int32_t>(TrojkatyNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
-      const TTrojkatModelu& t = TrojkatyNMT[static_cast<size_t>(i)];
-      a = std::min({t.X1, t.X2, t.X3}), b = std::min({t.Y1, t.Y2, t.Y3});
-      c = std::max({t.X1, t.X2, t.X3}), d = std::max({t.Y1, t.Y2, t.Y3});
+      const geo::Prostokat r = Ramka(TrojkatyNMT[static_cast<size_t>(i)]);
+      a = r.x1, b = r.y1, c = r.x2, d = r.y2;
     });
     ix.litery.resize(TrojkatyNMT.size());
     for (size_t i = 0; i < TrojkatyNMT.size(); ++i) ix.litery[i] = LiteraTrojkata(TrojkatyNMT[i].Naw);
     ix.linie.Buduj(static_cast<int32_t>(LinieNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
-      const TLiniaModelu& l = LinieNMT[static_cast<size_t>(i)];
+      const TKonceLinii l = KonceLinii(LinieNMT[static_cast<size_t>(i)]);
       a = std::min(l.X1, l.X2), b = std::min(l.Y1, l.Y2), c = std::max(l.X1, l.X2), d = std::max(l.Y1, l.Y2);
     });
     ix.punkty.Buduj(static_cast<int32_t>(PunktyNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
@@ -86,14 +92,14 @@ SiatkiWidoku& Siatki() {
     ix = {};
     std::vector<geo::Prostokat> r;
     r.reserve(TrojkatyNMT.size());
-    for (const auto& t : TrojkatyNMT)
-      r.push_back({std::min({t.X1, t.X2, t.X3}), std::min({t.Y1, t.Y2, t.Y3}),
-                   std::max({t.X1, t.X2, t.X3}), std::max({t.Y1, t.Y2, t.Y3})});
+    for (const auto& t : TrojkatyNMT) r.push_back(Ramka(t));
     ix.trojkaty.Zbuduj(r);
     r.clear();
-    for (const auto& l : LinieNMT)
+    for (const auto& linia : LinieNMT) {
+      const TKonceLinii l = KonceLinii(linia);
       r.push_back({std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2),
                    std::max(l.Y1, l.Y2)});
+    }
     ix.linie.Zbuduj(r);
     r.clear();
     for (const auto& p : PunktyNMT) r.push_back({p.X, p.Y, p.X, p.Y});
@@ -162,9 +168,10 @@ void RysujTrojkatyNMT() {
     c->pen.color = k;
     c->brush.color = k;
     c->brush.style = plat::BrushStyle::Solid;
-    const plat::Point p[3] = {{EkranT.EkranXT(t.X1), EkranT.EkranYT(t.Y1)},
-                              {EkranT.EkranXT(t.X2), EkranT.EkranYT(t.Y2)},
-                              {EkranT.EkranXT(t.X3), EkranT.EkranYT(t.Y3)}};
+    const TPunktModelu &a = WierzcholekNMT(t, 0), &b = WierzcholekNMT(t, 1), &d = WierzcholekNMT(t, 2);
+    const plat::Point p[3] = {{EkranT.EkranXT(a.X), EkranT.EkranYT(a.Y)},
+                              {EkranT.EkranXT(b.X), EkranT.EkranYT(b.Y)},
+                              {EkranT.EkranXT(d.X), EkranT.EkranYT(d.Y)}};
     c->Polygon(p);
   });
   // The layer leaves the pen and brush in the fill of the model's last triangle, as drawing the
@@ -181,7 +188,7 @@ void RysujLinieNMT() {
   if (PlotnoT) PlotnoT->pen.color = 0x808080;
   Warstwa("NMT_LinieNC", 253);
   DlaWidocznych(Lista::Linie, Widok(2), LinieNMT.size(), [](size_t i) {
-    const TLiniaModelu& l = LinieNMT[i];
+    const TKonceLinii l = KonceLinii(LinieNMT[i]);
     EkranT.RysujLinieT(l.X1, l.Y1, l.X2, l.Y2);
   });
 }

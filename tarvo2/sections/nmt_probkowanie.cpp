@@ -23,7 +23,7 @@ constexpr double kPi = 3.14159265358979323846;
 // The grids of the model's triangles and break lines, rebuilt when the model changed.
 struct Wierzcholki {
   double x1, y1, x2, y2, x3, y3;
-  double z1, z2, z3;  // the levels of its points (the triangle's copies of them)
+  double z1, z2, z3;  // the levels of its points
 };
 struct Indeks {
   uint64_t wersja = 0;
@@ -40,24 +40,37 @@ Indeks& Aktualny() {
   static Indeks ix;
   if (ix.wersja != WersjaNMT() || ix.trojkaty != TrojkatyNMT.size() ||
       ix.linie != LinieNMT.size()) {
-    std::vector<geo::Prostokat> p;
-    p.reserve(TrojkatyNMT.size());
-    for (const auto& t : TrojkatyNMT)
-      p.push_back({std::min({t.X1, t.X2, t.X3}), std::min({t.Y1, t.Y2, t.Y3}),
-                   std::max({t.X1, t.X2, t.X3}), std::max({t.Y1, t.Y2, t.Y3})});
-    ix.siatkaT.Zbuduj(p, 0.5);
+    // a triangle naming a point outside the table (only a model put together by hand) stands
+    // on edge, at the first point (inside the model's extents)
+    const auto n = static_cast<int64_t>(PunktyNMT.size());
+    const double x0 = n > 0 ? PunktyNMT[0].X : 0.0, y0 = n > 0 ? PunktyNMT[0].Y : 0.0;
+    auto zly = [n](int32_t k) { return k < 0 || k >= n; };
     ix.wierzcholki.clear();
     ix.wierzcholki.reserve(TrojkatyNMT.size());
     ix.stoi.assign(TrojkatyNMT.size(), 0);
+    std::vector<geo::Prostokat> p;
+    p.reserve(TrojkatyNMT.size());
     for (size_t i = 0; i < TrojkatyNMT.size(); ++i) {
       const auto& t = TrojkatyNMT[i];
-      ix.wierzcholki.push_back({t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3, t.Z1, t.Z2, t.Z3});
+      if (zly(t.Pkt1) || zly(t.Pkt2) || zly(t.Pkt3)) {
+        ix.wierzcholki.push_back({x0, y0, x0, y0, x0, y0, 0, 0, 0});
+        ix.stoi[i] = 1;
+        p.push_back({x0, y0, x0, y0});
+        continue;
+      }
+      const TPunktModelu &a = WierzcholekNMT(t, 0), &b = WierzcholekNMT(t, 1), &c = WierzcholekNMT(t, 2);
+      ix.wierzcholki.push_back({a.X, a.Y, b.X, b.Y, c.X, c.Y, a.Z, b.Z, c.Z});
       ix.stoi[i] = Stoi(t) ? 1 : 0;
+      p.push_back({std::min({a.X, b.X, c.X}), std::min({a.Y, b.Y, c.Y}), std::max({a.X, b.X, c.X}),
+                   std::max({a.Y, b.Y, c.Y})});
     }
+    ix.siatkaT.Zbuduj(p, 0.5);
     p.clear();
-    for (const auto& l : LinieNMT)
+    for (const auto& linia : LinieNMT) {
+      const TKonceLinii l = KonceLinii(linia);
       p.push_back({std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2),
                    std::max(l.Y1, l.Y2)});
+    }
     ix.siatkaL.Zbuduj(p);
     ix.wersja = WersjaNMT();
     ix.trojkaty = TrojkatyNMT.size();
@@ -94,7 +107,7 @@ void Cieciwa(double a, double b) {
   PrzecieciaOdcinka(false, a, pb.x, pb.y, pa.x, pa.y);
 }
 
-std::string Obetnij(const std::string& s, size_t n) { return txt::Cut(s, n); }
+std::string Obetnij(std::string_view s, size_t n) { return txt::Cut(s, n); }
 
 }  // namespace
 
@@ -170,7 +183,7 @@ void DodajPunktOdczytu(const TPunktZnaleziony& p) {
   PunktyOdczytuNMT.push_back(std::move(o));
 }
 
-void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TLiniaModelu& l, double ex1,
+void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TKonceLinii& l, double ex1,
                         double ey1, double ex2, double ey2) {
   p.Jest = false;
   const bool pionOdc = std::fabs(ex1 - ex2) < 0.001;
@@ -219,7 +232,7 @@ void PrzecieciaOdcinka(bool ujemne, double baza, double ex1, double ey1, double 
   ix.siatkaL.KandydaciOdcinka(ex1, ey1, ex2, ey2, kand);
   TPunktZnaleziony p;
   for (int32_t i : kand) {
-    PrzeciecieLiniiNMT(p, baza, LinieNMT[static_cast<size_t>(i)], ex1, ey1, ex2, ey2);
+    PrzeciecieLiniiNMT(p, baza, KonceLinii(LinieNMT[static_cast<size_t>(i)]), ex1, ey1, ex2, ey2);
     if (!p.Jest) continue;
     if (ujemne) p.Odl = -std::fabs(p.Odl);
     DodajPunktOdczytu(p);

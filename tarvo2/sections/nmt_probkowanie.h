@@ -50,7 +50,7 @@ void DodajPunktOdczytu(const TPunktZnaleziony& p);
 
 // The crossing of the segment from (ex1, ey1) to its reference end (ex2, ey2) with one break
 // line; the distance is baza + the distance from the reference end.
-void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TLiniaModelu& l, double ex1,
+void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TKonceLinii& l, double ex1,
                         double ey1, double ex2, double ey2);
 // Appends the crossings of the segment with every break line (in break-line order); with ujemne
 // each distance becomes minus its absolute value.

@@ -46,16 +46,22 @@ TEST(ModelDoTarvo2, TerenIOpcjeITrasaZPlikuPelago) {
     EXPECT_NEAR(b.Z, a.Z, 1e-3);
     EXPECT_EQ(b.wLinii, a.Znacznik != 0);
   }
+  EXPECT_TRUE(tarvo2::KonceLiniiNMT.empty());  // the lines' ends are their points'
   for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
     EXPECT_EQ(tarvo2::LinieNMT[static_cast<size_t>(i)].Pkt1, TEREN.Linie[static_cast<size_t>(i)].PunktA);
     EXPECT_EQ(tarvo2::LinieNMT[static_cast<size_t>(i)].Uzytkownika,
               TEREN.Linie[static_cast<size_t>(i)].Uzytkownika != 0);
+    const tarvo2::TKonceLinii k = tarvo2::KonceLinii(tarvo2::LinieNMT[static_cast<size_t>(i)]);
+    const auto& l = TEREN.Linie[static_cast<size_t>(i)];
+    EXPECT_NEAR(k.X1 + px, l.XA + ox, 1e-3);
+    EXPECT_NEAR(k.Y2 + py, l.YB + oy, 1e-3);
+    EXPECT_NEAR(k.Z2, l.ZB, 1e-3);
   }
   const auto& t = tarvo2::TrojkatyNMT[0];
   EXPECT_EQ(t.Pkt2, TEREN.Trojkaty[0].Punkt2);
   EXPECT_EQ(t.Naw, "0,25H");
   EXPECT_EQ(t.Kolor, 0x00FF00u);
-  EXPECT_NEAR(t.Z2, 101.5, 1e-9);
+  EXPECT_NEAR(tarvo2::WierzcholekNMT(t, 1).Z, 101.5, 1e-9);
   EXPECT_TRUE(tarvo2::WlasnosciNMT.Eliminacja);
   EXPECT_FLOAT_EQ(tarvo2::WlasnosciNMT.hdop, 0.035f);
   EXPECT_FLOAT_EQ(tarvo2::WlasnosciNMT.lmax, 2.5f);

@@ -5,6 +5,7 @@
 
 #include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
+#include "common/text/strings.h"
 #include "common/text/teksty.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/trasa_obl.h"
@@ -58,14 +59,14 @@ TEST_F(NmtPlikTest, BiezacyUkladPiecPunktowCzteryTrojkatyLinia) {
   EXPECT_EQ(l.Pkt1, 0);
   EXPECT_EQ(l.Pkt2, 4);
   EXPECT_TRUE(l.Uzytkownika);
-  EXPECT_DOUBLE_EQ(l.Z2, 104.0);
+  EXPECT_DOUBLE_EQ(KonceLinii(l).Z2, 104.0);
   // a triangle's vertices are its points'
   const TTrojkatModelu& t = TrojkatyNMT[1];
   EXPECT_EQ(t.Pkt1, 1);
   EXPECT_EQ(t.Pkt3, 4);
-  EXPECT_DOUBLE_EQ(t.X2, 5010.0);
-  EXPECT_DOUBLE_EQ(t.Y2, 6010.0);
-  EXPECT_DOUBLE_EQ(t.Z3, 104.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(t, 1).X, 5010.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(t, 1).Y, 6010.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(t, 2).Z, 104.0);
   EXPECT_EQ(t.Naw, "0,20N");
   EXPECT_EQ(TrojkatyNMT[0].Kolor, 0xC0C0C0u);  // clSilver
   EXPECT_EQ(TrojkatyNMT[1].Kolor, 0xC8C8C8u);
@@ -83,8 +84,8 @@ TEST_F(NmtPlikTest, StarszyUkladNumeryOdJedynkiITekstyTrojkatow) {
   // written 1, 2, 5: the first two points and the centre
   EXPECT_EQ(TrojkatyNMT[0].Pkt1, 0);
   EXPECT_EQ(TrojkatyNMT[0].Pkt3, 4);
-  EXPECT_DOUBLE_EQ(TrojkatyNMT[0].X1, 5000.0);
-  EXPECT_DOUBLE_EQ(TrojkatyNMT[0].Z3, 104.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(TrojkatyNMT[0], 0).X, 5000.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(TrojkatyNMT[0], 2).Z, 104.0);
   EXPECT_EQ(LinieNMT[0].Pkt1, 0);
   EXPECT_EQ(LinieNMT[0].Pkt2, 4);
   // "#TrojkatyTarvo2#" replaces the texts in triangle order
@@ -142,8 +143,8 @@ TEST_F(NmtPlikTest, PrzesuniecieTrasyZachowujePolozenieWSwiecie) {
   ASSERT_TRUE(WczytajTerenMTP(kMTP).Ok);
   EXPECT_DOUBLE_EQ(PunktyNMT[2].X, 10.0);
   EXPECT_DOUBLE_EQ(PunktyNMT[2].Y, 10.0);
-  EXPECT_DOUBLE_EQ(TrojkatyNMT[1].X2, 10.0);
-  EXPECT_DOUBLE_EQ(LinieNMT[0].X2, 5.0);
+  EXPECT_DOUBLE_EQ(WierzcholekNMT(TrojkatyNMT[1], 1).X, 10.0);
+  EXPECT_DOUBLE_EQ(KonceLinii(LinieNMT[0]).X2, 5.0);
   const auto przed = PokazDaneNMT().Punkty;
   // a route computation with another offset re-bases the model
   DaneUstawieniaTrasy.PrzesuniecieX = 4000.0;
@@ -244,6 +245,128 @@ TEST_F(NmtPlikTest, StarszyUkladZaDuzoTekstowTrojkatowOdrzucony) {
   w = WczytajTerenZTekstu(Plik(l), "a.nmt", true);
   ASSERT_TRUE(w.Ok) << w.Blad;
   EXPECT_EQ(TrojkatyNMT[0].Naw, "0,30H");
+}
+
+// The surface text of a triangle is the first 7 characters of its line in both layouts, also
+// where each character takes 2 or 3 bytes of UTF-8 (Polish letters, the typographic signs of
+// windows-1250), and it stays so through a re-base of the model.
+TEST_F(NmtPlikTest, TekstNawierzchniPierwszeSiedemZnakow) {
+  const std::string teksty[] = {"0,30H", "", "  0,30H", "12345678", "0,25BHx", "ąęśćżźłó",
+                                "€„”…†‡‰™", "Ż€ź", "0,30H \t"};
+  for (const std::string& t : teksty) {
+    std::vector<std::string> l = Punkty(5);
+    for (const std::string& v : {"#Trojkaty200TEREN#", "1", "0", "0", "0", "0", "1", "2", "1", "1"})
+      l.push_back(v);
+    l.insert(l.end(), {t, "N", "clSilver"});
+    std::string bajty = txt::Utf8ToCp1250(Plik(l));
+    Wynik w = WczytajTerenZTekstu(bajty, "n.mtp", false);
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    ASSERT_EQ(TrojkatyNMT.size(), 1u);
+    EXPECT_EQ(TrojkatyNMT[0].Naw, txt::Cut(t, 7)) << t;
+    DaneUstawieniaTrasy.PrzesuniecieX = 100.0;
+    PrzeliczWspolrzedneNMT();
+    EXPECT_EQ(TrojkatyNMT[0].Naw, txt::Cut(t, 7)) << t;
+    DaneUstawieniaTrasy.PrzesuniecieX = 0.0;
+    // the older layout: the triangle's own text, then the one of "#TrojkatyTarvo2#"
+    const std::vector<std::string> s = {"#Wspolrzedne#", "3", "0", "0", "1", "N", "1", "0", "1", "N",
+                                        "0", "1", "1", "N", "#Trojkaty#", "1", "1", "2", "3", "1",
+                                        "2", "3", "0", "0", t, "N", "clSilver"};
+    w = WczytajTerenZTekstu(txt::Utf8ToCp1250(Plik(s)), "n.nmt", true);
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    EXPECT_EQ(TrojkatyNMT[0].Naw, txt::Cut(t, 7)) << t;
+    std::vector<std::string> s2 = s;
+    s2[24] = "x";
+    s2.insert(s2.end(), {"#TrojkatyTarvo2#", "1", t});
+    w = WczytajTerenZTekstu(txt::Utf8ToCp1250(Plik(s2)), "n.nmt", true);
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    EXPECT_EQ(TrojkatyNMT[0].Naw, txt::Cut(t, 7)) << t;
+  }
+}
+
+// A break line's ends are the values of its record as read, whether they are its points' (kept
+// as the points, to the bit) or not (kept as the line's own), whichever order the sections come
+// in, and they follow a re-base of the model.
+TEST_F(NmtPlikTest, KonceLiniiJakWPliku) {
+  auto linia = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> l = {"#Linie200TEREN#", "1"};
+    l.insert(l.end(), a.begin(), a.end());
+    l.insert(l.end(), b.begin(), b.end());
+    l.insert(l.end(), {"0", "T", "N", "N", "N", "N", "N"});
+    return l;
+  };
+  auto z = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  // Punkty(5): point i at (i, i*i, 7,5)
+  const auto zPunktow = linia({"1", "1", "7,5", "1"}, {"3", "9", "7,5", "3"});
+  const auto innaRzedna = linia({"1", "1", "7,5", "1"}, {"3", "9", "7,6", "3"});
+  const auto innyPunkt = linia({"1", "1", "7,5", "2"}, {"3", "9", "7,5", "3"});
+  const std::vector<std::string> inne = {"#Wspolrzedne200TEREN#", "5", "0", "0", "1", "N", "", "",
+                                         "1", "2", "3", "N", "", "", "2", "4", "1", "N", "", "",
+                                         "3", "5", "1", "N", "", "", "4", "6", "1", "N", "", ""};
+  struct Przypadek {
+    std::vector<std::string> linie;
+    TKonceLinii konce;
+    bool wlasne;
+  };
+  const Przypadek p[] = {
+      {z(Punkty(5), zPunktow), {1, 1, 7.5, 3, 9, 7.5}, false},
+      {z(Punkty(5), innaRzedna), {1, 1, 7.5, 3, 9, 7.6}, true},
+      {z(Punkty(5), innyPunkt), {1, 1, 7.5, 3, 9, 7.5}, true},
+      {z(zPunktow, Punkty(5)), {1, 1, 7.5, 3, 9, 7.5}, true},
+      {z(z(Punkty(5), zPunktow), inne), {1, 1, 7.5, 3, 9, 7.5}, true},
+  };
+  for (const auto& c : p) {
+    for (const double dx : {0.0, 100.0}) {
+      DaneUstawieniaTrasy.PrzesuniecieX = dx;
+      DaneUstawieniaTrasy.PrzesuniecieY = 2 * dx;
+      const Wynik w = WczytajTerenZTekstu(Plik(c.linie), "l.mtp", false);
+      ASSERT_TRUE(w.Ok) << w.Blad;
+      ASSERT_EQ(LinieNMT.size(), 1u);
+      EXPECT_EQ(LinieNMT[0].Konce >= 0, c.wlasne);
+      EXPECT_EQ(KonceLiniiNMT.size(), c.wlasne ? 1u : 0u);
+      for (const double d : {0.0, 30.0}) {  // as read, then after a re-base
+        const TKonceLinii k = KonceLinii(LinieNMT[0]);
+        EXPECT_DOUBLE_EQ(k.X1 + dx + d, c.konce.X1);
+        EXPECT_DOUBLE_EQ(k.Y1 + 2 * dx, c.konce.Y1);
+        EXPECT_DOUBLE_EQ(k.Z1, c.konce.Z1);
+        EXPECT_DOUBLE_EQ(k.X2 + dx + d, c.konce.X2);
+        EXPECT_DOUBLE_EQ(k.Y2 + 2 * dx, c.konce.Y2);
+        EXPECT_DOUBLE_EQ(k.Z2, c.konce.Z2);
+        DaneUstawieniaTrasy.PrzesuniecieX = dx + 30.0;
+        PrzeliczWspolrzedneNMT();
+      }
+    }
+  }
+  DaneUstawieniaTrasy.PrzesuniecieX = DaneUstawieniaTrasy.PrzesuniecieY = 0.0;
+  EXPECT_EQ(sizeof(TLiniaModelu), 24u);
+}
+
+// The record keeps its text in place: 7 characters of up to 3 bytes each; characters beyond
+// windows-1250 (4 bytes) are kept whole within its 21 bytes. A triangle record is the size of
+// nine doubles.
+TEST(TekstNaw, SiedemZnakowWMiejscu) {
+  struct Przypadek {
+    std::string tekst, zostaje;
+  };
+  const Przypadek p[] = {
+      {"0,30H", "0,30H"},
+      {"0,30HNGK", "0,30HNG"},
+      {"ąęśćżźłó", "ąęśćżźł"},
+      {"€„”…†‡‰™", "€„”…†‡‰"},
+      {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+       "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+      {"", ""},
+  };
+  for (const auto& c : p) {
+    TTekstNaw t;
+    t = c.tekst;
+    EXPECT_EQ(t, c.zostaje) << c.tekst;
+    EXPECT_EQ(t.Tekst(), c.zostaje);
+    EXPECT_EQ(TTekstNaw(c.tekst), t);
+  }
+  EXPECT_LE(sizeof(TTrojkatModelu), 9 * sizeof(double));
 }
 
 TEST_F(NmtPlikTest, TrasaStarszegoUkladu) {

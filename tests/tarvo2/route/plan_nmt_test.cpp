@@ -58,7 +58,6 @@ class PlanNMT : public ::testing::Test {
     PunktyNMT.push_back({x, y + d, 102, false});
     TTrojkatModelu t;
     t.Pkt1 = n, t.Pkt2 = n + 1, t.Pkt3 = n + 2;
-    t.X1 = x, t.Y1 = y, t.X2 = x + d, t.Y2 = y, t.X3 = x, t.Y3 = y + d;
     t.Naw = naw;
     TrojkatyNMT.push_back(t);
     ZmienionoNMT();
@@ -82,7 +81,7 @@ TEST_F(PlanNMT, ModelRysowanyTylkoWWidoku) {
   Trojkat(10, 10, 5, "0,30N");
   Trojkat(5000, 5000, 5, "0,30G");  // far outside the view
   TLiniaModelu l;
-  l.X1 = 1, l.Y1 = 1, l.X2 = 3, l.Y2 = 2;
+  UstawKonceLinii(l, {1, 1, 0, 3, 2, 0});
   LinieNMT.push_back(l);
   ZmienionoNMT();
   PlotnoT = &plotno;

@@ -62,18 +62,14 @@ class PlanNMTObraz : public ::testing::Test {
                              95.0 + 0.037 * k - 0.11 * c + std::sin(k * c * 0.01), false});
     auto nr = [](int c, int k) { return c * kPunkty + k; };
     auto linia = [](int a, int b) {
-      const TPunktModelu &p = PunktyNMT[static_cast<size_t>(a)], &q = PunktyNMT[static_cast<size_t>(b)];
       TLiniaModelu l;
-      l.X1 = p.X, l.Y1 = p.Y, l.Z1 = p.Z, l.X2 = q.X, l.Y2 = q.Y, l.Z2 = q.Z, l.Pkt1 = a, l.Pkt2 = b;
+      l.Pkt1 = a, l.Pkt2 = b;
       LinieNMT.push_back(l);
     };
     const char* naw[] = {"", "H", "N", "G", "K", "O", "E", "C", "B", "xNB", "zz"};
     auto trojkat = [&](int a, int b, int d) {
-      const TPunktModelu &p = PunktyNMT[static_cast<size_t>(a)], &q = PunktyNMT[static_cast<size_t>(b)],
-                         &r = PunktyNMT[static_cast<size_t>(d)];
       TTrojkatModelu t;
       t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = d;
-      t.X1 = p.X, t.Y1 = p.Y, t.X2 = q.X, t.Y2 = q.Y, t.X3 = r.X, t.Y3 = r.Y;
       t.Naw = naw[(TrojkatyNMT.size() / 37) % 11];
       TrojkatyNMT.push_back(t);
     };

@@ -32,10 +32,6 @@ int32_t Punkt(double x, double y, double z) {
 void Trojkat(int32_t a, int32_t b, int32_t c, const std::string& naw = "") {
   TTrojkatModelu t;
   t.Pkt1 = a, t.Pkt2 = b, t.Pkt3 = c;
-  const auto& p = PunktyNMT;
-  t.X1 = p[a].X, t.Y1 = p[a].Y, t.Z1 = p[a].Z;
-  t.X2 = p[b].X, t.Y2 = p[b].Y, t.Z2 = p[b].Z;
-  t.X3 = p[c].X, t.Y3 = p[c].Y, t.Z3 = p[c].Z;
   t.Naw = naw;
   TrojkatyNMT.push_back(t);
   ZmienionoNMT();
@@ -43,7 +39,7 @@ void Trojkat(int32_t a, int32_t b, int32_t c, const std::string& naw = "") {
 
 void Linia(double x1, double y1, double z1, double x2, double y2, double z2) {
   TLiniaModelu l;
-  l.X1 = x1, l.Y1 = y1, l.Z1 = z1, l.X2 = x2, l.Y2 = y2, l.Z2 = z2;
+  UstawKonceLinii(l, {x1, y1, z1, x2, y2, z2});
   LinieNMT.push_back(l);
   ZmienionoNMT();
 }
@@ -140,7 +136,7 @@ TEST_F(NmtProbkowanieTest, PrzeciecieZLiniaJakNiezalezneRownanie) {
   std::uniform_real_distribution<double> u(0.0, 100.0);
   int przeciec = 0;
   for (int i = 0; i < 2000; ++i) {
-    TLiniaModelu l;
+    TKonceLinii l;
     l.X1 = u(g), l.Y1 = u(g), l.X2 = u(g), l.Y2 = u(g), l.Z1 = 50, l.Z2 = 70;
     double ex1 = u(g), ey1 = u(g), ex2 = u(g), ey2 = u(g);
     if (i % 10 == 0) ex2 = ex1;      // vertical segment
@@ -160,7 +156,7 @@ TEST_F(NmtProbkowanieTest, PrzeciecieZLiniaJakNiezalezneRownanie) {
   }
   EXPECT_GT(przeciec, 200);
   // two vertical segments never cross; a crossing at an end does not count
-  TLiniaModelu l;
+  TKonceLinii l;
   l.X1 = 5, l.Y1 = 0, l.X2 = 5.0005, l.Y2 = 10;
   TPunktZnaleziony p;
   PrzeciecieLiniiNMT(p, 0, l, 5, -5, 5, 5);
@@ -190,7 +186,8 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
     for (size_t i = 0; i < TrojkatyNMT.size(); ++i) {
       const auto& t = TrojkatyNMT[i];
       const auto pl = PlaszczyznaTrojkata(t.Pkt1, t.Pkt2, t.Pkt3);
-      if (PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3) && std::fabs(pl.C) >= kMinC)
+      const auto &a = WierzcholekNMT(t, 0), &b = WierzcholekNMT(t, 1), &c = WierzcholekNMT(t, 2);
+      if (PunktWTrojkacieXY(x, y, a.X, a.Y, b.X, b.Y, c.X, c.Y) && std::fabs(pl.C) >= kMinC)
         w = static_cast<int32_t>(i);
     }
     return w;
@@ -198,9 +195,10 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
   std::vector<std::pair<double, double>> miejsca;
   for (int i = 0; i < 3000; ++i) miejsca.push_back({u(g), u(g)});
   for (size_t i = 0; i < TrojkatyNMT.size(); i += 7) {  // vertices and edge midpoints
-    const auto& t = TrojkatyNMT[i];
-    miejsca.push_back({t.X1, t.Y1});
-    miejsca.push_back({(t.X2 + t.X3) / 2, (t.Y2 + t.Y3) / 2});
+    const auto &a = WierzcholekNMT(TrojkatyNMT[i], 0), &b = WierzcholekNMT(TrojkatyNMT[i], 1),
+               &c = WierzcholekNMT(TrojkatyNMT[i], 2);
+    miejsca.push_back({a.X, a.Y});
+    miejsca.push_back({(b.X + c.X) / 2, (b.Y + c.Y) / 2});
   }
   int trafien = 0;
   for (const auto& [x, y] : miejsca) {
@@ -218,7 +216,7 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
     std::vector<TPunktOdczytuNMT> wzor;
     for (const auto& l : LinieNMT) {
       TPunktZnaleziony p;
-      PrzeciecieLiniiNMT(p, 1.0, l, x1, y1, x2, y2);
+      PrzeciecieLiniiNMT(p, 1.0, KonceLinii(l), x1, y1, x2, y2);
       if (!p.Jest) continue;
       if (i % 2 == 0) p.Odl = -std::fabs(p.Odl);
       wzor.push_back({static_cast<float>(p.Odl), static_cast<float>(p.z), static_cast<float>(p.x),
