@@ -255,7 +255,7 @@ TEST_F(NmtPlikTest, TekstNawierzchniPierwszeSiedemZnakow) {
                                 "€„”…†‡‰™", "Ż€ź", "0,30H \t"};
   for (const std::string& t : teksty) {
     std::vector<std::string> l = Punkty(5);
-    for (const std::string& v : {"#Trojkaty200TEREN#", "1", "0", "0", "0", "0", "1", "2", "1", "1"})
+    for (const char* v : {"#Trojkaty200TEREN#", "1", "0", "0", "0", "0", "1", "2", "1", "1"})
       l.push_back(v);
     l.insert(l.end(), {t, "N", "clSilver"});
     std::string bajty = txt::Utf8ToCp1250(Plik(l));
