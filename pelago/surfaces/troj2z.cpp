@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/geometry/komorki.h"
+#include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
@@ -104,6 +105,7 @@ struct Wyjscie {
     if (nadmiar.empty() || nadmiar.back().size() == kBlokTroj2Z) {
       nadmiar.emplace_back();
       nadmiar.back().reserve(kBlokTroj2Z);
+      rt::DuzeStrony(nadmiar.back().data(), kBlokTroj2Z * sizeof(TTroj2Z));
     }
     ++wNadmiarze;
     return nadmiar.back().emplace_back();
@@ -431,6 +433,8 @@ TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie) {
 
 template <class F>
 void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
+  kola_.reserve(n);
+  rt::DuzeStrony(kola_.data(), n * sizeof(Kolo));
   kola_.resize(n);
   if (n == 0) {
     poczatki_.assign(2, 0);
@@ -762,6 +766,9 @@ void ObliczTroj2Z(std::string& komunikat) {
         obszary[static_cast<size_t>(k)] + static_cast<size_t>(1.1 * naTrojkat * static_cast<double>(do_ - od)) + 64;
   }
   Troj2Z.Dane.resize(obszary.back());
+  // Fresh room (the first calculation, or a larger one) is touched first by the pieces' writes:
+  // in large pages, a few hundred faults instead of one every 4 KB.
+  rt::DuzeStrony(Troj2Z.Dane.data(), Troj2Z.Dane.size() * sizeof(TTroj2Z));
   for (size_t k = 0; k < wyjscia.size(); ++k) {
     wyjscia[k].obszar = Troj2Z.Dane.data() + obszary[k];
     wyjscia[k].miejsce = obszary[k + 1] - obszary[k];
@@ -828,6 +835,7 @@ void ObliczTroj2Z(std::string& komunikat) {
       poczatki[k + 1] = poczatki[k] + wyjscia[k].ile + wyjscia[k].wNadmiarze;
     decltype(Troj2Z.Dane) wynik;
     wynik.resize(razem);
+    rt::DuzeStrony(wynik.data(), razem * sizeof(TTroj2Z));
     rt::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
       Wyjscie& w = wyjscia[static_cast<size_t>(k)];
       TTroj2Z* d = wynik.data() + poczatki[static_cast<size_t>(k)];
