@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/geometry/komorki.h"
+#include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
@@ -48,6 +49,34 @@ std::string ostatniPrzypadek;
 // one they go straight to Troj2Z.
 using TBlokTroj2Z = std::vector<TTroj2Z, TBezZerowania<TTroj2Z>>;
 constexpr size_t kBlokTroj2Z = 1 << 16;
+
+// Widens an extent by one vertex.
+void DolaczDoZakresu(TZakresTroj2Z& z, const P2Z& p) {
+  z.Xmin = std::min(z.Xmin, p.X);
+  z.Xmax = std::max(z.Xmax, p.X);
+  z.Ymin = std::min(z.Ymin, p.Y);
+  z.Ymax = std::max(z.Ymax, p.Y);
+  z.ZTmin = std::min(z.ZTmin, p.ZT);
+  z.ZTmax = std::max(z.ZTmax, p.ZT);
+  z.ZPmin = std::min(z.ZPmin, p.ZP);
+  z.ZPmax = std::max(z.ZPmax, p.ZP);
+}
+TZakresTroj2Z ZakresPunktu(const P2Z& p) { return {p.X, p.X, p.Y, p.Y, p.ZT, p.ZT, p.ZP, p.ZP}; }
+// Joins the extents of pieces in their order: a minimum or a maximum keeps the first of equal
+// values either way, so this is the extent of one pass.
+void DolaczZakres(TZakresTroj2Z& z, const TZakresTroj2Z& c) {
+  z.Xmin = std::min(z.Xmin, c.Xmin);
+  z.Xmax = std::max(z.Xmax, c.Xmax);
+  z.Ymin = std::min(z.Ymin, c.Ymin);
+  z.Ymax = std::max(z.Ymax, c.Ymax);
+  z.ZTmin = std::min(z.ZTmin, c.ZTmin);
+  z.ZTmax = std::max(z.ZTmax, c.ZTmax);
+  z.ZPmin = std::min(z.ZPmin, c.ZPmin);
+  z.ZPmax = std::max(z.ZPmax, c.ZPmax);
+}
+
+void Przelicz(TTroj2Z& t, bool grubosci, bool objetosci);
+
 struct Wyjscie {
   // counting only (the sample that sets the room aside)
   bool liczenie = false;
@@ -57,11 +86,26 @@ struct Wyjscie {
   std::vector<TBlokTroj2Z> nadmiar;
   size_t wNadmiarze = 0;
   double odrzucone = 0.0;
+  // What the calculation needs of each triangle, taken while it is at hand (the list is read
+  // again only by the outlines and the sums): the extent of the piece's triangles as they are
+  // made, then each one's volumes (its vertex order as the volume step leaves it).
+  bool sa = false;
+  TZakresTroj2Z zakres;
+  void Zapisz(TTroj2Z& t) {
+    if (!sa) {
+      zakres = ZakresPunktu(t.P[0]);
+      sa = true;
+    }
+    for (const P2Z& p : t.P) DolaczDoZakresu(zakres, p);
+    Przelicz(t, true, true);
+    Nastepny() = t;
+  }
   TTroj2Z& Nastepny() {
     if (ile < miejsce) return obszar[ile++];
     if (nadmiar.empty() || nadmiar.back().size() == kBlokTroj2Z) {
       nadmiar.emplace_back();
       nadmiar.back().reserve(kBlokTroj2Z);
+      rt::DuzeStrony(nadmiar.back().data(), kBlokTroj2Z * sizeof(TTroj2Z));
     }
     ++wNadmiarze;
     return nadmiar.back().emplace_back();
@@ -154,21 +198,17 @@ void DodajTroj2Z(const P2Z& a, const P2Z& b, const P2Z& c, const std::array<char
     (wyjscie ? wyjscie->odrzucone : wlpro.PoleOdrzucone) += pole;
     return;
   }
-  auto wypelnij = [&](TTroj2Z& t) {
-    t = TTroj2Z{};
-    t.P = {a, b, c};
-    t.TypT = typT;
-    t.TypP = typP;
-    t.Pole = static_cast<float>(pole);
-    t.Przypadek = kod;
-  };
+  TTroj2Z t;
+  t.P = {a, b, c};
+  t.TypT = typT;
+  t.TypP = typP;
+  t.Pole = static_cast<float>(pole);
+  t.Przypadek = kod;
   if (wyjscie) {
-    // written in place: the room of the calculation's loop is not zeroed, every field is set
-    wypelnij(wyjscie->Nastepny());
+    // finished here and written once into the room of the calculation's loop
+    wyjscie->Zapisz(t);
     return;
   }
-  TTroj2Z t;
-  wypelnij(t);
   Troj2Z.Dodaj(t);
 }
 
@@ -393,6 +433,8 @@ TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie) {
 
 template <class F>
 void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
+  kola_.reserve(n);
+  rt::DuzeStrony(kola_.data(), n * sizeof(Kolo));
   kola_.resize(n);
   if (n == 0) {
     poczatki_.assign(2, 0);
@@ -617,35 +659,15 @@ void WyznaczZakresTroj2Z() {
   // maximum keeps the first of equal values either way, so this is the one-pass extent.
   const int32_t kawalki = rt::IloscKawalkow(Troj2Z.Ilosc, 200000);
   std::vector<TZakresTroj2Z> czesci(static_cast<size_t>(kawalki));
-  auto dolacz = [](TZakresTroj2Z& z, double x, double y, double zt, double zp) {
-    z.Xmin = std::min(z.Xmin, x);
-    z.Xmax = std::max(z.Xmax, x);
-    z.Ymin = std::min(z.Ymin, y);
-    z.Ymax = std::max(z.Ymax, y);
-    z.ZTmin = std::min(z.ZTmin, zt);
-    z.ZTmax = std::max(z.ZTmax, zt);
-    z.ZPmin = std::min(z.ZPmin, zp);
-    z.ZPmax = std::max(z.ZPmax, zp);
-  };
   rt::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     TZakresTroj2Z& z = czesci[static_cast<size_t>(k)];
-    const P2Z& a = Troj2Z[static_cast<int32_t>(od)].P[0];
-    z = {a.X, a.X, a.Y, a.Y, a.ZT, a.ZT, a.ZP, a.ZP};
+    z = ZakresPunktu(Troj2Z[static_cast<int32_t>(od)].P[0]);
     for (int64_t i = od; i < do_; ++i)
-      for (const P2Z& p : Troj2Z[static_cast<int32_t>(i)].P) dolacz(z, p.X, p.Y, p.ZT, p.ZP);
+      for (const P2Z& p : Troj2Z[static_cast<int32_t>(i)].P) DolaczDoZakresu(z, p);
   });
   TZakresTroj2Z& z = pelago::ZakresTroj2Z;
   z = czesci[0];
-  for (const TZakresTroj2Z& c : czesci) {
-    z.Xmin = std::min(z.Xmin, c.Xmin);
-    z.Xmax = std::max(z.Xmax, c.Xmax);
-    z.Ymin = std::min(z.Ymin, c.Ymin);
-    z.Ymax = std::max(z.Ymax, c.Ymax);
-    z.ZTmin = std::min(z.ZTmin, c.ZTmin);
-    z.ZTmax = std::max(z.ZTmax, c.ZTmax);
-    z.ZPmin = std::min(z.ZPmin, c.ZPmin);
-    z.ZPmax = std::max(z.ZPmax, c.ZPmax);
-  }
+  for (const TZakresTroj2Z& c : czesci) DolaczZakres(z, c);
 }
 
 void SumujTroj2Z() {
@@ -744,6 +766,9 @@ void ObliczTroj2Z(std::string& komunikat) {
         obszary[static_cast<size_t>(k)] + static_cast<size_t>(1.1 * naTrojkat * static_cast<double>(do_ - od)) + 64;
   }
   Troj2Z.Dane.resize(obszary.back());
+  // Fresh room (the first calculation, or a larger one) is touched first by the pieces' writes:
+  // in large pages, a few hundred faults instead of one every 4 KB.
+  rt::DuzeStrony(Troj2Z.Dane.data(), Troj2Z.Dane.size() * sizeof(TTroj2Z));
   for (size_t k = 0; k < wyjscia.size(); ++k) {
     wyjscia[k].obszar = Troj2Z.Dane.data() + obszary[k];
     wyjscia[k].miejsce = obszary[k + 1] - obszary[k];
@@ -810,6 +835,7 @@ void ObliczTroj2Z(std::string& komunikat) {
       poczatki[k + 1] = poczatki[k] + wyjscia[k].ile + wyjscia[k].wNadmiarze;
     decltype(Troj2Z.Dane) wynik;
     wynik.resize(razem);
+    rt::DuzeStrony(wynik.data(), razem * sizeof(TTroj2Z));
     rt::WKawalkach(kawalki, kawalki, [&](int32_t k, int64_t, int64_t) {
       Wyjscie& w = wyjscia[static_cast<size_t>(k)];
       TTroj2Z* d = wynik.data() + poczatki[static_cast<size_t>(k)];
@@ -826,12 +852,17 @@ void ObliczTroj2Z(std::string& komunikat) {
   const auto poPrzecieciach = Zegar::now();
   SumyTroj2Z.CzasPrzeciec = std::chrono::duration<float>(poPrzecieciach - start).count();
   wlpro.CzasTroj2Z = SumyTroj2Z.CzasPrzeciec;
+  // The extents of the pieces in piece order: that of one pass over the list.
+  TZakresTroj2Z& zakres = pelago::ZakresTroj2Z;
+  zakres = TZakresTroj2Z{};
+  bool jestZakres = false;
+  for (Wyjscie& w : wyjscia) {
+    if (!w.sa) continue;
+    if (!jestZakres) zakres = w.zakres;
+    DolaczZakres(zakres, w.zakres);
+    jestZakres = true;
+  }
   PokazPostepTroj2Z(1.0f);
-  WyznaczZakresTroj2Z();
-  // Each calculation triangle's volumes depend on it alone.
-  rt::WKawalkach(Troj2Z.Ilosc, rt::IloscKawalkow(Troj2Z.Ilosc, 50000), [](int32_t, int64_t od, int64_t do_) {
-    for (int64_t i = od; i < do_; ++i) ObliczObjetosciTroj2Z(static_cast<int32_t>(i));
-  });
   // The sums (in list order) and the two surfaces' areas go on their own threads while the
   // outlines are found: all of them only read the lists.
   TestKrawedziTroj2Z = wlpro.genTRASAPOL == 0;

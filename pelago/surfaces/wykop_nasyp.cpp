@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/geometry/komorki.h"
+#include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
@@ -68,6 +69,8 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
   const int32_t kawalki = rt::IloscKawalkow(n, 50000);
   struct Zakres { double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300; };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
+  poziomy_.reserve(static_cast<size_t>(n));
+  rt::DuzeStrony(poziomy_.data(), static_cast<size_t>(n) * sizeof(Poziom));
   poziomy_.resize(static_cast<size_t>(n));
   rt::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres zk;

@@ -309,7 +309,9 @@ TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
 // fine design over a coarse ground), far fewer (a design over part of the ground: the pieces'
 // stretches are moved together), and a fine design over ground cells in columns 1 to 3, which
 // the sample of every eighth existing triangle that sets each piece's room aside never reads
-// (pieces of 40 from a row of 80: the pieces run past their room into their blocks).
+// (pieces of 40 from a row of 80: the pieces run past their room into their blocks), and a
+// design with a step: its two halves 0.6 m apart, joined by a wall of vertical triangles (no
+// area in plan) across the ground.
 TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
   auto teren = [](double x, double y) { return 100 + 0.5 * std::sin(x / 7) + 0.4 * std::cos(y / 5); };
   auto proj = [](double x, double y) { return 100 + 0.01 * (x - y); };
@@ -335,16 +337,48 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
     double aP, oP;
     int64_t kawalek;  // piece size of the calculation
     int kPy = 0;
+    int sciana = 0;  // > 0: the design's step after this many columns
   };
   const Uklad uklady[] = {{"four a triangle", 60, 60, 1.0, 0.5, 1000},
                           {"fine design", 14, 50, 0.25, 0.3, 40},
                           {"design over a part", 40, 16, 1.0, 12.5, 300},
-                          {"a design the sample misses", 40, 11, 0.25, 1.1, 40, 140}};
+                          {"a design the sample misses", 40, 11, 0.25, 1.1, 40, 140},
+                          {"a design with a wall", 22, 16, 1.0, 3.5, 150, 0, 7}};
   for (const Uklad& u : uklady) {
     SCOPED_TRACE(u.nazwa);
     testy::CzystyModel();
     siatka(TEREN, u.kT, 1.0, 0.0, true, +teren);
     siatka(WspP, u.kP, u.aP, u.oP, false, +proj, u.kPy);
+    if (u.sciana > 0) {
+      const double xs = u.oP + u.sciana * u.aP;
+      for (TTrojkatNMT& t : WspP.Trojkaty) {
+        const double d = (t.X1 + t.X2 + t.X3) / 3 > xs ? 0.3 : -0.3;
+        t.Z1 += d;
+        t.Z2 += d;
+        t.Z3 += d;
+        for (int32_t i : {t.Punkt1, t.Punkt2, t.Punkt3}) WspP.Punkty[static_cast<size_t>(i)].Z += d;
+      }
+      for (int j = 0; j < u.kP; ++j) {
+        const double y0 = u.oP + j * u.aP, y1 = y0 + u.aP;
+        auto pion = [&](XY a, double za, XY b, double zb, XY c, double zc) {
+          const int32_t i = WspP.IloscPunktow;
+          WspP.DodajPunkt(testy::Pkt(a.x, a.y, za));
+          WspP.DodajPunkt(testy::Pkt(b.x, b.y, zb));
+          WspP.DodajPunkt(testy::Pkt(c.x, c.y, zc));
+          TTrojkatNMT t;
+          t.Punkt1 = i;
+          t.Punkt2 = i + 1;
+          t.Punkt3 = i + 2;
+          t.X1 = a.x; t.Y1 = a.y; t.Z1 = za;
+          t.X2 = b.x; t.Y2 = b.y; t.Z2 = zb;
+          t.X3 = c.x; t.Y3 = c.y; t.Z3 = zc;
+          WspP.DodajTrojkat(t);
+        };
+        const double d0 = proj(xs, y0), d1 = proj(xs, y1);
+        pion({xs, y0}, d0 - 0.3, {xs, y1}, d1 - 0.3, {xs, y1}, d1 + 0.3);
+        pion({xs, y0}, d0 - 0.3, {xs, y1}, d1 + 0.3, {xs, y0}, d0 + 0.3);
+      }
+    }
     rt::UstawMinimumKawalka(u.kawalek);
     std::string kom;
     ObliczTroj2Z(kom);
@@ -372,6 +406,9 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
       for (int32_t j : kand) PrzetnijTrojkaty(e, p[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
     }
     ASSERT_EQ(static_cast<size_t>(Troj2Z.Ilosc), wynik.size());
+    // the extent of the triangles as the overlay makes them, before the volume step
+    WyznaczZakresTroj2Z();
+    EXPECT_EQ(ZakresTroj2Z, zakres);
     for (int32_t i = 0; i < Troj2Z.Ilosc; ++i) {
       ObliczObjetosciTroj2Z(i);
       const TTroj2Z &a = Troj2Z[i], &b = wynik[static_cast<size_t>(i)];
@@ -384,11 +421,16 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
       }
       ASSERT_EQ(a.ObjNasyp, b.ObjNasyp) << i;
       ASSERT_EQ(a.ObjWykop, b.ObjWykop) << i;
+      ASSERT_EQ(a.PoleNasyp, b.PoleNasyp) << i;
+      ASSERT_EQ(a.PoleWykop, b.PoleWykop) << i;
+      ASSERT_EQ(a.Pole, b.Pole) << i;
+      ASSERT_EQ(a.IloscNasyp, b.IloscNasyp) << i;
+      ASSERT_EQ(a.IloscWykop, b.IloscWykop) << i;
+      ASSERT_EQ(a.TypT, b.TypT) << i;
+      ASSERT_EQ(a.TypP, b.TypP) << i;
     }
-    // The extent and the sums of one pass, field by field (the sums are Singles added in list
-    // order, so any other order would show in the last bits).
-    WyznaczZakresTroj2Z();
-    EXPECT_EQ(ZakresTroj2Z, zakres);
+    // The sums of one pass, field by field (the sums are Singles added in list order, so any
+    // other order would show in the last bits).
     EXPECT_GT(std::max(zakres.Xmax - zakres.Xmin, zakres.Ymax - zakres.Ymin), 10.0);
     SumujTroj2Z();
     const TSumyTroj2Z& s1 = SumyTroj2Z;
