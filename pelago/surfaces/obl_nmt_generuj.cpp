@@ -436,6 +436,40 @@ bool LiniaLaczy(const L& l, double px, double py, double qx, double qy) {
 // A line closing a gap of a point's ring, tested against the many candidates of the point.
 using LiniaPierscienia = OdcinekPrzeciec;
 
+// The items one walk has met already, for walks that meet an item in each of the several
+// cells it lies in: a small table of (walk, item) keys that needs no clearing between walks.
+// Where the table is crowded an item may be taken as new again: the walk then tests it twice,
+// as it would without the table, with the same answer.
+class Widziane {
+ public:
+  void NowaDroga() {
+    if (++droga_ == 0) {
+      t_.fill(0);
+      droga_ = 1;
+    }
+  }
+  // True the first time this walk meets x.
+  bool Pierwszy(uint32_t x) {
+    const uint64_t klucz = (uint64_t{droga_} << 32) | x;
+    size_t h = (x * 0x9E3779B1u) >> (32 - kBity);
+    for (int s = 0; s < 8; ++s, h = (h + 1) & (kRozmiar - 1)) {
+      const uint64_t v = t_[h];
+      if (v == klucz) return false;
+      if (static_cast<uint32_t>(v >> 32) != droga_) {
+        t_[h] = klucz;
+        return true;
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kBity = 9;
+  static constexpr size_t kRozmiar = size_t{1} << kBity;
+  uint32_t droga_ = 0;
+  std::array<uint64_t, kRozmiar> t_{};
+};
+
 // The items of [od, do_) that `poza` does not leave out, given to f in order; false, stopping
 // there, as soon as f gives false. `poza` is worked out without a branch on each item, up to 64
 // items at a time, before f sees those left: where about half the items are left out, in no
@@ -941,7 +975,9 @@ class Generator {
         odSiatki, wSiatce);
     const int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
     // The earlier tries that would refuse try t once their lines are added, into w.
-    auto konflikty = [&](int64_t t, std::vector<int32_t>& w) {
+    // (a try meets another in each cell of its walk they share; it is tested once)
+    auto konflikty = [&](int64_t t, std::vector<int32_t>& w, Widziane& widziane) {
+      widziane.NowaDroga();
       const auto tt = static_cast<size_t>(t);
       const KoncowkiLinii et = Koncowki(tr[tt]);
       const TPunkt2 a{et.XA, et.YA}, b{et.XB, et.YB};
@@ -967,6 +1003,7 @@ class Generator {
                  (std::max(c.Y, d.Y) < ymin) | (std::min(c.Y, d.Y) > ymax);
         };
         PoPrzesianiu(od, doT, osobno, [&](int32_t u) {
+          if (!widziane.Pierwszy(static_cast<uint32_t>(u))) return true;
           const ProbaLinii& pu = trp[U(u)];
           const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
           const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
@@ -1010,19 +1047,21 @@ class Generator {
     rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;  // (this thread's own, as above)
       w.reserve(static_cast<size_t>(do_ - od));
+      Widziane widziane;
       for (int64_t t = od; t < do_; ++t) {
         if (blizniak(t) >= 0) {
           ileKonf[static_cast<size_t>(t)] = -1;
           continue;
         }
         const size_t przed = w.size();
-        konflikty(t, w);
+        konflikty(t, w, widziane);
         ileKonf[static_cast<size_t>(t)] = static_cast<int32_t>(w.size() - przed);
       }
       kawKonf[U(k)] = std::move(w);
     });
     rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;
+      Widziane widziane;
       for (int64_t t = od; t < do_; ++t) {
         std::atomic_ref<int32_t> ileT(ileKonf[static_cast<size_t>(t)]);
         if (ileT.load(std::memory_order_relaxed) >= 0) continue;
@@ -1031,7 +1070,7 @@ class Generator {
         if (std::atomic_ref<int32_t>(ileKonf[static_cast<size_t>(u)]).load(std::memory_order_relaxed) == 0) {
           w.push_back(static_cast<int32_t>(u));
         } else {
-          konflikty(t, w);
+          konflikty(t, w, widziane);
         }
         ileT.store(-1 - static_cast<int32_t>(w.size() - przed), std::memory_order_relaxed);
       }
