@@ -415,6 +415,7 @@ constexpr double kMarginesProb = 0.02;  // the line tries' registration about th
 constexpr int32_t kBinyCiecia = 256;
 constexpr double kBinyNaJednostke = kBinyCiecia / 4;
 constexpr double kDrobniejDlaTrojkatow = 3.0;  // the triangle half's point cells: this many times finer
+constexpr double kSkupione = 8.0;  // points a held cell beyond which the line half's point cells are finer too
 
 // A point's plan coordinates.
 struct TPunkt2 {
@@ -657,7 +658,14 @@ class Generator {
     // there, so that a triangle in a dense cluster reads the points about it, not a cell of
     // many times the mean count. (The grid stays within a few cells a point.)
     if (!zLiniami) g = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
-    pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
+    // The line half reads the point grid for the points near a try and about a point: where
+    // the points crowd together (clusters), cells made for the mean spacing hold many times the
+    // mean count, and those point cells are made finer too; where they do not, finer cells only
+    // add cells to read for the searches reaching out to the search distance.
+    double gp = g;
+    if (zLiniami && PunktowNaZajetaKomorke(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g) > kSkupione)
+      gp = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
+    pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, gp);
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     zasiegSiatek_ = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
     Numeruj(numeruj);
@@ -674,6 +682,30 @@ class Generator {
                      [&](int32_t i) { return nrNMT_[U(i)]; });
     if (zLiniami) BudujSiatkeLinii();
     BudujSasiadow();
+  }
+
+  // The mean count of points in the cells of step g over the window (x0, y0) - (x1, y1) that
+  // hold any; 0 where that grid would have far more cells than there are points.
+  double PunktowNaZajetaKomorke(double x0, double y0, double x1, double y1, double g) const {
+    const int32_t n = NMT.IloscPunktow;
+    const double kx = std::floor((x1 - x0) / g) + 1, ky = std::floor((y1 - y0) / g) + 1;
+    if (!(kx * ky <= 64.0 * n + 1024.0)) return 0.0;
+    const auto nx = static_cast<int64_t>(kx), ny = static_cast<int64_t>(ky);
+    // (a coordinate outside the window, NaN included, counts in its edge cell)
+    auto komorka = [g](double v, double v0, int64_t k) {
+      const double c = (v - v0) / g;
+      return c >= 0.0 && c < static_cast<double>(k) ? static_cast<int64_t>(c) : (c >= 0.0 ? k - 1 : 0);
+    };
+    std::vector<uint8_t> zajete(static_cast<size_t>(nx * ny), 0);
+    rt::WKawalkach(n, rt::IloscKawalkow(n, 65536), [&](int32_t, int64_t od, int64_t do_) {
+      for (int64_t i = od; i < do_; ++i) {
+        const TPunktNMT& p = NMT.Punkty[static_cast<size_t>(i)];
+        const int64_t k = komorka(p.Y, y0, ny) * nx + komorka(p.X, x0, nx);
+        std::atomic_ref<uint8_t>(zajete[static_cast<size_t>(k)]).store(1, std::memory_order_relaxed);
+      }
+    });
+    const auto ile = std::count(zajete.begin(), zajete.end(), uint8_t{1});
+    return ile > 0 ? static_cast<double>(n) / static_cast<double>(ile) : 0.0;
   }
 
   // The generator's numbering of the points: by the cells of the division, cell by cell as the
