@@ -416,6 +416,7 @@ constexpr int32_t kBinyCiecia = 256;
 constexpr double kBinyNaJednostke = kBinyCiecia / 4;
 constexpr double kDrobniejDlaTrojkatow = 3.0;  // the triangle half's point cells: this many times finer
 constexpr double kSkupione = 8.0;  // points a held cell beyond which the line half's point cells are finer too
+constexpr double kKomorekNaProbeSkupien = 4.0;  // the line tries' grid on clusters: at most this many cells a try
 
 // A point's plan coordinates.
 struct TPunkt2 {
@@ -663,8 +664,8 @@ class Generator {
     // mean count, and those point cells are made finer too; where they do not, finer cells only
     // add cells to read for the searches reaching out to the search distance.
     double gp = g;
-    if (zLiniami && PunktowNaZajetaKomorke(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g) > kSkupione)
-      gp = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
+    skupione_ = zLiniami && PunktowNaZajetaKomorke(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g) > kSkupione;
+    if (skupione_) gp = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
     pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, gp);
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     zasiegSiatek_ = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
@@ -982,7 +983,8 @@ class Generator {
     // passes, in order: a try that crosses another or joins the same points shares a cell of
     // its walk with it (the crossing test's slack for lines near parallel to the second axis
     // lies within that margin). The grid's cells are about as long as most tries (the median
-    // of a sample), at most as large as the line grid's and at most as many as the tries: where
+    // of a sample), at most as large as the line grid's and at most as many as the tries (four
+    // times as many on clustered points, whose area is mostly empty): where
     // the points crowd together (clusters) the line grid's cells, made for the mean spacing,
     // would hold hundreds of tries each, every one read by every try that walks the cell. A
     // grid less than twice as fine as the line grid is not made: the line grid's cells serve.
@@ -2080,7 +2082,10 @@ class Generator {
       std::nth_element(dl.begin(), dl.begin() + static_cast<std::ptrdiff_t>(dl.size() / 2), dl.end());
       const double mediana = dl[dl.size() / 2];
       const double pole = std::max((z.x1 - z.x0) * (z.y1 - z.y0), 1e-6);
-      krok = std::min(g, std::max(mediana, std::sqrt(pole / static_cast<double>(ile))));
+      // (on clustered points most of the area is empty: cells then up to a few times as many
+      // as the tries, so that those within the clusters hold a few tries each)
+      const double naProbe = skupione_ ? kKomorekNaProbeSkupien : 1.0;
+      krok = std::min(g, std::max(mediana, std::sqrt(pole / (naProbe * static_cast<double>(ile)))));
       // (a grid only a little finer than the line grid's reads about as much, through more
       // cells: the line grid's then)
       if (!(krok > 1e-6) || krok > 0.5 * g) krok = g;
@@ -2689,6 +2694,7 @@ class Generator {
   int32_t nX_ = 1, nY_ = 1;
   Siatka pkt_, lin_;
   Siatka siatkaProb_;  // the line tries' grid (Przejdz)
+  bool skupione_ = false;  // the points crowd into clusters (BudujIndeksy)
   Zasieg zasiegSiatek_{0, 0, 0, 0};  // the extent the grids cover
   KomorkiPunktow komorki_;  // the cells with points
   bool komorkiGotowe_ = false;
