@@ -415,6 +415,8 @@ constexpr double kMarginesProb = 0.02;  // the line tries' registration about th
 constexpr int32_t kBinyCiecia = 256;
 constexpr double kBinyNaJednostke = kBinyCiecia / 4;
 constexpr double kDrobniejDlaTrojkatow = 3.0;  // the triangle half's point cells: this many times finer
+constexpr double kSkupione = 8.0;  // points a held cell beyond which the line half's point cells are finer too
+constexpr double kKomorekNaProbeSkupien = 4.0;  // the line tries' grid on clusters: at most this many cells a try
 
 // A point's plan coordinates.
 struct TPunkt2 {
@@ -435,6 +437,40 @@ bool LiniaLaczy(const L& l, double px, double py, double qx, double qy) {
 
 // A line closing a gap of a point's ring, tested against the many candidates of the point.
 using LiniaPierscienia = OdcinekPrzeciec;
+
+// The items one walk has met already, for walks that meet an item in each of the several
+// cells it lies in: a small table of (walk, item) keys that needs no clearing between walks.
+// Where the table is crowded an item may be taken as new again: the walk then tests it twice,
+// as it would without the table, with the same answer.
+class Widziane {
+ public:
+  void NowaDroga() {
+    if (++droga_ == 0) {
+      t_.fill(0);
+      droga_ = 1;
+    }
+  }
+  // True the first time this walk meets x.
+  bool Pierwszy(uint32_t x) {
+    const uint64_t klucz = (uint64_t{droga_} << 32) | x;
+    size_t h = (x * 0x9E3779B1u) >> (32 - kBity);
+    for (int s = 0; s < 8; ++s, h = (h + 1) & (kRozmiar - 1)) {
+      const uint64_t v = t_[h];
+      if (v == klucz) return false;
+      if (static_cast<uint32_t>(v >> 32) != droga_) {
+        t_[h] = klucz;
+        return true;
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kBity = 9;
+  static constexpr size_t kRozmiar = size_t{1} << kBity;
+  uint32_t droga_ = 0;
+  std::array<uint64_t, kRozmiar> t_{};
+};
 
 // The items of [od, do_) that `poza` does not leave out, given to f in order; false, stopping
 // there, as soon as f gives false. `poza` is worked out without a branch on each item, up to 64
@@ -623,7 +659,14 @@ class Generator {
     // there, so that a triangle in a dense cluster reads the points about it, not a cell of
     // many times the mean count. (The grid stays within a few cells a point.)
     if (!zLiniami) g = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
-    pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
+    // The line half reads the point grid for the points near a try and about a point: where
+    // the points crowd together (clusters), cells made for the mean spacing hold many times the
+    // mean count, and those point cells are made finer too; where they do not, finer cells only
+    // add cells to read for the searches reaching out to the search distance.
+    double gp = g;
+    skupione_ = zLiniami && PunktowNaZajetaKomorke(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g) > kSkupione;
+    if (skupione_) gp = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
+    pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, gp);
     lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
     zasiegSiatek_ = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
     Numeruj(numeruj);
@@ -640,6 +683,30 @@ class Generator {
                      [&](int32_t i) { return nrNMT_[U(i)]; });
     if (zLiniami) BudujSiatkeLinii();
     BudujSasiadow();
+  }
+
+  // The mean count of points in the cells of step g over the window (x0, y0) - (x1, y1) that
+  // hold any; 0 where that grid would have far more cells than there are points.
+  double PunktowNaZajetaKomorke(double x0, double y0, double x1, double y1, double g) const {
+    const int32_t n = NMT.IloscPunktow;
+    const double kx = std::floor((x1 - x0) / g) + 1, ky = std::floor((y1 - y0) / g) + 1;
+    if (!(kx * ky <= 64.0 * n + 1024.0)) return 0.0;
+    const auto nx = static_cast<int64_t>(kx), ny = static_cast<int64_t>(ky);
+    // (a coordinate outside the window, NaN included, counts in its edge cell)
+    auto komorka = [g](double v, double v0, int64_t k) {
+      const double c = (v - v0) / g;
+      return c >= 0.0 && c < static_cast<double>(k) ? static_cast<int64_t>(c) : (c >= 0.0 ? k - 1 : 0);
+    };
+    std::vector<uint8_t> zajete(static_cast<size_t>(nx * ny), 0);
+    rt::WKawalkach(n, rt::IloscKawalkow(n, 65536), [&](int32_t, int64_t od, int64_t do_) {
+      for (int64_t i = od; i < do_; ++i) {
+        const TPunktNMT& p = NMT.Punkty[static_cast<size_t>(i)];
+        const int64_t k = komorka(p.Y, y0, ny) * nx + komorka(p.X, x0, nx);
+        std::atomic_ref<uint8_t>(zajete[static_cast<size_t>(k)]).store(1, std::memory_order_relaxed);
+      }
+    });
+    const auto ile = std::count(zajete.begin(), zajete.end(), uint8_t{1});
+    return ile > 0 ? static_cast<double>(n) / static_cast<double>(ile) : 0.0;
   }
 
   // The generator's numbering of the points: by the cells of the division, cell by cell as the
@@ -916,7 +983,8 @@ class Generator {
     // passes, in order: a try that crosses another or joins the same points shares a cell of
     // its walk with it (the crossing test's slack for lines near parallel to the second axis
     // lies within that margin). The grid's cells are about as long as most tries (the median
-    // of a sample), at most as large as the line grid's and at most as many as the tries: where
+    // of a sample), at most as large as the line grid's and at most as many as the tries (four
+    // times as many on clustered points, whose area is mostly empty): where
     // the points crowd together (clusters) the line grid's cells, made for the mean spacing,
     // would hold hundreds of tries each, every one read by every try that walks the cell. A
     // grid less than twice as fine as the line grid is not made: the line grid's cells serve.
@@ -941,7 +1009,9 @@ class Generator {
         odSiatki, wSiatce);
     const int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
     // The earlier tries that would refuse try t once their lines are added, into w.
-    auto konflikty = [&](int64_t t, std::vector<int32_t>& w) {
+    // (a try meets another in each cell of its walk they share; it is tested once)
+    auto konflikty = [&](int64_t t, std::vector<int32_t>& w, Widziane& widziane) {
+      widziane.NowaDroga();
       const auto tt = static_cast<size_t>(t);
       const KoncowkiLinii et = Koncowki(tr[tt]);
       const TPunkt2 a{et.XA, et.YA}, b{et.XB, et.YB};
@@ -967,6 +1037,7 @@ class Generator {
                  (std::max(c.Y, d.Y) < ymin) | (std::min(c.Y, d.Y) > ymax);
         };
         PoPrzesianiu(od, doT, osobno, [&](int32_t u) {
+          if (!widziane.Pierwszy(static_cast<uint32_t>(u))) return true;
           const ProbaLinii& pu = trp[U(u)];
           const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
           const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
@@ -1010,19 +1081,21 @@ class Generator {
     rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;  // (this thread's own, as above)
       w.reserve(static_cast<size_t>(do_ - od));
+      Widziane widziane;
       for (int64_t t = od; t < do_; ++t) {
         if (blizniak(t) >= 0) {
           ileKonf[static_cast<size_t>(t)] = -1;
           continue;
         }
         const size_t przed = w.size();
-        konflikty(t, w);
+        konflikty(t, w, widziane);
         ileKonf[static_cast<size_t>(t)] = static_cast<int32_t>(w.size() - przed);
       }
       kawKonf[U(k)] = std::move(w);
     });
     rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;
+      Widziane widziane;
       for (int64_t t = od; t < do_; ++t) {
         std::atomic_ref<int32_t> ileT(ileKonf[static_cast<size_t>(t)]);
         if (ileT.load(std::memory_order_relaxed) >= 0) continue;
@@ -1031,7 +1104,7 @@ class Generator {
         if (std::atomic_ref<int32_t>(ileKonf[static_cast<size_t>(u)]).load(std::memory_order_relaxed) == 0) {
           w.push_back(static_cast<int32_t>(u));
         } else {
-          konflikty(t, w);
+          konflikty(t, w, widziane);
         }
         ileT.store(-1 - static_cast<int32_t>(w.size() - przed), std::memory_order_relaxed);
       }
@@ -2009,7 +2082,10 @@ class Generator {
       std::nth_element(dl.begin(), dl.begin() + static_cast<std::ptrdiff_t>(dl.size() / 2), dl.end());
       const double mediana = dl[dl.size() / 2];
       const double pole = std::max((z.x1 - z.x0) * (z.y1 - z.y0), 1e-6);
-      krok = std::min(g, std::max(mediana, std::sqrt(pole / static_cast<double>(ile))));
+      // (on clustered points most of the area is empty: cells then up to a few times as many
+      // as the tries, so that those within the clusters hold a few tries each)
+      const double naProbe = skupione_ ? kKomorekNaProbeSkupien : 1.0;
+      krok = std::min(g, std::max(mediana, std::sqrt(pole / (naProbe * static_cast<double>(ile)))));
       // (a grid only a little finer than the line grid's reads about as much, through more
       // cells: the line grid's then)
       if (!(krok > 1e-6) || krok > 0.5 * g) krok = g;
@@ -2618,6 +2694,7 @@ class Generator {
   int32_t nX_ = 1, nY_ = 1;
   Siatka pkt_, lin_;
   Siatka siatkaProb_;  // the line tries' grid (Przejdz)
+  bool skupione_ = false;  // the points crowd into clusters (BudujIndeksy)
   Zasieg zasiegSiatek_{0, 0, 0, 0};  // the extent the grids cover
   KomorkiPunktow komorki_;  // the cells with points
   bool komorkiGotowe_ = false;

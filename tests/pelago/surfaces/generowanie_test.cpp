@@ -223,6 +223,19 @@ std::vector<Zestaw> Zestawy() {
   z.push_back({"siatka_obrot_08", obrot(testy::Siatka(13, 5.0), 0.8), {}, 30.0f, false});
   // a search distance far beyond the neighbours: the scan of the last pass reaches past them
   z.push_back({"losowe_daleko", testy::Losowe(170, 75.0, 31), {}, 80.0f});
+  // clusters: six of 40 points (normal spread of 3 m) over 200 m, so that the line half's point
+  // cells are made finer than for the mean spacing; also at survey coordinates
+  std::vector<TPunktNMT> skupiska;
+  std::uniform_real_distribution<double> us(0.0, 1.0);
+  for (int k = 0; k < 6; ++k) {
+    const double cx = 200.0 * us(g), cy = 200.0 * us(g);
+    for (int i = 0; i < 40; ++i) {
+      const double r = 3.0 * std::sqrt(-2.0 * std::log(1.0 - us(g))), a = 2.0 * std::numbers::pi * us(g);
+      skupiska.push_back(testy::Pkt(cx + r * std::cos(a), cy + r * std::sin(a), 100.0 + us(g)));
+    }
+  }
+  z.push_back({"skupiska", skupiska, {}, 20.0f, false});
+  z.push_back({"skupiska_uklad", przesun(skupiska), {}, 20.0f, false, false});
   return z;
 }
 
@@ -281,7 +294,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 23), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 25), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
