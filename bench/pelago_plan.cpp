@@ -18,6 +18,9 @@
 // the pool has threads whatever the load (the program takes only the threads that the load
 // leaves idle, so on a busy machine 1 is 3). Counters: "threads", the bands of a layer (1
 // without them), "load", the load average of the last minute before the benchmark.
+// BM_SiatkaOdczyt and BM_PomiarOdczyt, the practical limit of a repaint at zoom all on one
+// thread: the records it reads (triangles' corners and colours, lines' ends, points) read in
+// list order and each corner turned into its pixel, nothing drawn.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -182,12 +185,50 @@ void Przerysuj(benchmark::State& state, Model m, double czesc)
   state.counters["siatka_cpu_ms"] = siatkaCpuMs;
 }
 
+// The practical limit of a repaint of the whole model: the records the repaint reads (the
+// triangles' corners and colours, the lines' ends, the points), each corner turned into its
+// pixel, and nothing drawn.
+int64_t OdczytajRaz(const plat::Przeksztalcenie& t)
+{
+    int64_t suma = 0;
+    for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
+        const TTrojkatNMT& r = TEREN.Trojkaty[static_cast<size_t>(i)];
+        suma += t.Kolumna(r.X1) + t.Wiersz(r.Y1) + t.Kolumna(r.X2) + t.Wiersz(r.Y2) + t.Kolumna(r.X3) +
+                t.Wiersz(r.Y3) + r.Kolor + r.DoUsuniecia;
+    }
+    for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
+        const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
+        suma += t.Kolumna(l.XA) + t.Wiersz(l.YA) + t.Kolumna(l.XB) + t.Wiersz(l.YB) + l.Uzytkownika;
+    }
+    for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) {
+        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+        suma += t.Kolumna(p.X) + t.Wiersz(p.Y);
+    }
+    return suma;
+}
+
+void Odczyt(benchmark::State& state, Model m)
+{
+    Przygotuj(m, 1.0);
+    const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
+    double obciazenie = 0;
+    if (getloadavg(&obciazenie, 1) != 1) obciazenie = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OdczytajRaz(t));
+    state.counters["threads"] = 1;
+    state.counters["load"] = obciazenie;
+}
+
 void BM_SiatkaWszystko(benchmark::State& s) { Przerysuj(s, Model::Siatka, 1.0); }
 void BM_SiatkaZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 0.1); }
 void BM_SiatkaZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 0.01); }
 void BM_PomiarWszystko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0); }
 void BM_PomiarZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.1); }
 void BM_PomiarZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.01); }
+void BM_SiatkaOdczyt(benchmark::State& s) { Odczyt(s, Model::Siatka); }
+void BM_PomiarOdczyt(benchmark::State& s) { Odczyt(s, Model::Pomiar); }
+BENCHMARK(BM_SiatkaOdczyt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarOdczyt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SiatkaWszystko)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SiatkaZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SiatkaZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
