@@ -59,6 +59,19 @@ inline bool PunktWTrojkacieXY(double px, double py, double x1, double y1, double
          StronaPunktu(px, py, x3, y3, x1, y1) * StronaPunktu(x2, y2, x3, y3, x1, y1) >= 0;
 }
 
+// P in a triangle that has an area in plan, for the level at P. A vertical face (its corners on
+// one line in plan) has no level to give, and PunktWTrojkacieXY finds every point in it (each
+// side test is a product with zero): it holds no point here.
+inline bool PunktWTrojkacieZPolemXY(double px, double py, double x1, double y1, double x2, double y2,
+                                    double x3, double y3) {
+  const double s3 = StronaPunktu(x3, y3, x1, y1, x2, y2);
+  const double s1 = StronaPunktu(x1, y1, x2, y2, x3, y3);
+  const double s2 = StronaPunktu(x2, y2, x3, y3, x1, y1);
+  if (s1 == 0.0 || s2 == 0.0 || s3 == 0.0) return false;
+  return StronaPunktu(px, py, x1, y1, x2, y2) * s3 >= 0 && StronaPunktu(px, py, x2, y2, x3, y3) * s1 >= 0 &&
+         StronaPunktu(px, py, x3, y3, x1, y1) * s2 >= 0;
+}
+
 // P strictly inside: the three part areas (Single) each above 0.001 and adding up to the whole.
 bool PunktWewnatrzTrojkata(double px, double py, double x1, double y1, double x2, double y2,
                            double x3, double y3);

@@ -32,10 +32,10 @@ plat::Point E(double x, double y) { return EkranXY(x, y); }
 
 // The level under the surface layer for the many questions of the boundary-edge test: the first
 // triangle of the set that contains the point (as the scan stopping at the first match finds
-// it) and its level less the layer thickness. A grid of about one triangle's area a cell lists
-// the triangles whose box covers each cell in ascending order; the triangles are read where they
-// are, their planes (through the set's points, as RzednaTrojkata{TEREN,PROJ} takes them) worked
-// out once. Built on worker threads.
+// it; a vertical face holds no point) and its level less the layer thickness. A grid of about
+// one triangle's area a cell lists the triangles whose box covers each cell in ascending order;
+// the triangles are read where they are, their planes (through the set's points, as
+// RzednaTrojkata{TEREN,PROJ} takes them) worked out once. Built on worker threads.
 class TSpod {
  public:
   explicit TSpod(const TZbiorNMT& z);
@@ -119,7 +119,7 @@ bool TSpod::Rzedna(double x, double y, double& rz) const {
   for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
     const TTrojkatNMT& t = z_.Trojkaty[static_cast<size_t>(i)];
-    if (nmtgeo::PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) {
+    if (nmtgeo::PunktWTrojkacieZPolemXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) {
       const Poziom& p = poziomy_[static_cast<size_t>(i)];
       rz = nmtgeo::RzednaNaPlaszczyznie(p.P, x, y) - p.Grubosc;
       return true;

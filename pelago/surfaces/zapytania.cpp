@@ -27,8 +27,9 @@ double RzednaTrojkata(const TZbiorNMT& z, int32_t t, double x, double y) {
   return nmtgeo::RzednaPlaszczyzny(Pkt(z, tr.Punkt1), Pkt(z, tr.Punkt2), Pkt(z, tr.Punkt3), x, y);
 }
 
+// (a vertical face holds no point: the level of the face's plane is not defined)
 bool WTrojkacie(const TTrojkatNMT& t, double x, double y) {
-  return nmtgeo::PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+  return nmtgeo::PunktWTrojkacieZPolemXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
 }
 
 void PunktNa(const TZbiorNMT& z, double pik, double x, double y, TPunktNaPowierzchni& w) {

@@ -102,6 +102,60 @@ TEST(Zapytania, WspolnaKrawedzPozniejszyIWczesniejszy) {
   EXPECT_NEAR(z, w.Z - 0.1f * (pierwszy + 1), 1e-6);
 }
 
+// A step in the ground: a flat half at 100 m for x in 0..10, a flat half at 101 m for x in
+// 10..20, joined by a wall of two vertical triangles along x = 10 (no area in plan), which come
+// first and last in the list. The level at any point is the flat half's, in the scan that stops at
+// the first triangle found and in the one that keeps the last: a vertical face holds no point
+// (its plane gives no level: -1,000,000 before).
+TEST(Zapytania, PionowaSciana) {
+  CzystyModel();
+  testy::UstawPunkty(TEREN, {testy::Pkt(0, 0, 100), testy::Pkt(10, 0, 100), testy::Pkt(10, 10, 100),
+                             testy::Pkt(0, 10, 100), testy::Pkt(10, 0, 101), testy::Pkt(20, 0, 101),
+                             testy::Pkt(20, 10, 101), testy::Pkt(10, 10, 101)});
+  auto trojkat = [](int a, int b, int c) {
+    TTrojkatNMT t;
+    t.Punkt1 = a;
+    t.Punkt2 = b;
+    t.Punkt3 = c;
+    const TPunktNMT &p = TEREN.Punkty[a], &q = TEREN.Punkty[b], &r = TEREN.Punkty[c];
+    t.X1 = p.X, t.Y1 = p.Y, t.Z1 = p.Z;
+    t.X2 = q.X, t.Y2 = q.Y, t.Z2 = q.Z;
+    t.X3 = r.X, t.Y3 = r.Y, t.Z3 = r.Z;
+    t.XS = (p.X + q.X + r.X) / 3, t.YS = (p.Y + q.Y + r.Y) / 3;
+    TEREN.DodajTrojkat(t);
+  };
+  trojkat(1, 2, 7);  // the wall
+  trojkat(0, 1, 2);
+  trojkat(0, 2, 3);
+  trojkat(4, 5, 6);
+  trojkat(4, 6, 7);
+  trojkat(1, 7, 4);  // the wall
+  const struct {
+    double x, y, z;
+  } tab[] = {{5, 5, 100}, {2, 8, 100}, {9.9, 0.1, 100}, {15, 5, 101}, {19, 9.5, 101}, {10.1, 3, 101}};
+  for (const auto& p : tab) {
+    SCOPED_TRACE(testing::Message() << p.x << " " << p.y);
+    TPunktNaPowierzchni w;
+    PunktNaTEREN(0, p.x, p.y, w);
+    EXPECT_EQ(w.Znaleziony, 1);
+    EXPECT_NEAR(w.Z, p.z, 1e-9);
+    uint8_t jest = 0;
+    double xo = 0, yo = 0, z = 0;
+    RzednaSpoduTEREN(p.x, p.y, jest, xo, yo, z);
+    EXPECT_EQ(jest, 1);
+    EXPECT_NEAR(z, p.z, 1e-9);
+  }
+  // off the model: no triangle, the wall included
+  TPunktNaPowierzchni w;
+  PunktNaTEREN(0, 30, 5, w);
+  EXPECT_EQ(w.Znaleziony, 0);
+  // the plain inside test still finds the point in the wall (what the level queries must not use)
+  EXPECT_TRUE(nmtgeo::PunktWTrojkacieXY(30, 5, 10, 0, 10, 10, 10, 10));
+  EXPECT_FALSE(nmtgeo::PunktWTrojkacieZPolemXY(30, 5, 10, 0, 10, 10, 10, 10));
+  EXPECT_FALSE(nmtgeo::PunktWTrojkacieZPolemXY(10, 5, 10, 0, 10, 10, 10, 0));
+  CzystyModel();
+}
+
 TEST(Zapytania, ProstaPrzezPunktTINNieDajePunktu) {
   Teren();
   // Along y = 5 the straight crosses the vertical lines and the diagonals; along the grid
