@@ -1,7 +1,10 @@
 // Pelago's DXF output: the plan export of a labelled TEREN model and the triangles as 3D
 // polylines (ZPDXF), on the model of a survey of 1,000,000 points (1000 strings 10 m apart, a
-// point every 1 m), with the practical limit of writing the same number of bytes. Figures in
-// bench/README.md.
+// point every 1 m), with the practical limit of writing the same number of bytes; and "EKSP" as
+// the main window runs it (offscreen Qt platform, drawing area 1600 x 1000, zoomed to all).
+// Figures in bench/README.md.
+#include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +16,10 @@
 #include "common/files/linie_danych.h"
 #include "common/files/plik_wyjsciowy.h"
 #include "bench/support/limit_zapisu.h"
+#include "pelago/app/form1.h"
+#include "pelago/app/formularze.h"
+#include "pelago/app/polecenia.h"
+#include "pelago/core/ekran_widok.h"
 #include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/zmienne_prog.h"
@@ -132,5 +139,65 @@ BENCHMARK(BM_TrojkatyDXF)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Measur
 // The limit beside the triangles (their 1.12 GB).
 void BM_LimitZapisBajtow(benchmark::State& s) { LimitZapisBajtow(s); }
 BENCHMARK(BM_LimitZapisBajtow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+
+// "EKSP" typed in the main window on the survey model in TEREN with the window's drawing
+// defaults (levels on), the plan zoomed to all of it as after an open: the command's whole path
+// (the file's name, the drawing pass of the plan's layers, the interpreter's redraw after it).
+// Argument 1: the command as it is; 0: the export through the whole repaint of the window (the
+// plan painted with the lines, then drawn again by the interpreter), the reference of the same
+// run.
+pelago::app::TForm1& Okno() {
+  // never destroyed: the window outlives the benchmarks (Qt torn down among static objects at
+  // exit is not what is measured)
+  [[maybe_unused]] static QApplication* app = nullptr;
+  static pelago::app::TForm1* okno = nullptr;
+  if (!okno) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char nazwa[] = "bench_pelago_dxf";
+    static char* argv[] = {nazwa, nullptr};
+    app = new QApplication(argc, argv);
+    const auto folder = std::filesystem::temp_directory_path() / "bench_pelago_dxf";
+    std::filesystem::create_directories(folder / "Dane");
+    std::error_code ec;
+    std::filesystem::copy_file(std::filesystem::path(DROGI_DANE) / "Litery.Lzs", folder / "Dane/Litery.Lzs",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    okno = new pelago::app::TForm1(folder.string() + "/");
+    pelago::app::UtworzFormularze(okno);
+    okno->show();
+    okno->RysT->setFixedSize(1600, 1000);
+    QApplication::processEvents();
+    okno->BitmapaRysunku().SetSize(1600, 1000, plat::clWhite);
+  }
+  return *okno;
+}
+
+void BM_EksportPlanuOkno(benchmark::State& s) {
+  auto& f = Okno();
+  ZmienneProg.NowyModel();
+  Model(TEREN, kN, kN);
+  ++LicznikZmianDanych;
+  wlpro.AktywnyTeren = 1;
+  wldxf.dirAuto = 0;
+  wldxf.DirDxf = (std::filesystem::temp_directory_path() / "").string();
+  f.PokazWszystko();  // the plan as after an open (its indexes built)
+  const std::string sciezka = NazwaPlikuDXF('T', f.windowTitle().toStdString(), f.FolderProgramu);
+  std::string k;
+  for (auto _ : s) {
+    if (s.range(0) == 1) {
+      pelago::app::Polecenia().WykonajPolecenie("EKSP");
+    } else {
+      if (!EksportPlanuDXF(sciezka, [&f] { f.Przerysuj(); }, k)) s.SkipWithError(k.c_str());
+      f.Przerysuj();
+    }
+  }
+  s.counters["linie"] = TEREN.IloscLinii;
+  double obc[3] = {0, 0, 0};
+  if (getloadavg(obc, 3) > 0) s.counters["obciazenie"] = obc[0];
+  std::error_code ec;
+  s.counters["MB"] = static_cast<double>(std::filesystem::file_size(sciezka, ec)) / 1e6;
+  std::filesystem::remove(sciezka, ec);
+}
+BENCHMARK(BM_EksportPlanuOkno)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 }  // namespace

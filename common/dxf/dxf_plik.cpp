@@ -124,8 +124,12 @@ bool CyfryPietnastu(double a, char* cyfry, int& e10) {
   static constexpr double kPotegi[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   // the decimal exponent from the binary one: floor(b log10 2), the true one or one less
-  int b = 0;
-  std::frexp(a, &b);
+  // the binary exponent as frexp gives it (a = m 2^b, 0.5 <= m < 1), read from the bits
+  uint64_t bity = 0;
+  std::memcpy(&bity, &a, sizeof bity);
+  const int wykladnik = static_cast<int>((bity >> 52) & 0x7ff);
+  if (wykladnik == 0) return false;  // subnormal: the shortest digits
+  const int b = wykladnik - 1022;
   int e = ((b - 1) * 78913) >> 18;
   for (int proba = 0; proba < 3; ++proba) {
     const int p = 14 - e;
@@ -171,7 +175,12 @@ bool LiczbaNaukowa(double v, char* out, size_t& n) {
   out[n++] = v < 0 ? '-' : ' ';
   out[n++] = c[0];
   out[n++] = '.';
-  for (int i = 1; i < 15; ++i) out[n++] = i < ile ? c[i] : '0';
+  if (ile == 15) {
+    std::memcpy(out + n, c + 1, 14);
+    n += 14;
+  } else {
+    for (int i = 1; i < 15; ++i) out[n++] = i < ile ? c[i] : '0';
+  }
   out[n++] = 'E';
   out[n++] = e < 0 ? '-' : '+';
   if (e < 0) e = -e;
@@ -242,7 +251,9 @@ class DxfPlik::Encja {
     std::memcpy(&bity, &v, sizeof bity);
     FormaNaukowa& z = d_.naukowe_[static_cast<size_t>((bity * 0x9E3779B97F4A7C15ull) >> 56)];
     if (z.n > 0 && z.bity == bity) {
-      std::memcpy(b_ + n_, z.t, z.n);
+      // the whole slot at once (a fixed size: a few moves, where a copy of z.n bytes is a slow
+      // string instruction); what lies past the form is overwritten next
+      std::memcpy(b_ + n_, z.t, sizeof z.t);
       n_ += z.n;
       Dodaj("\r\n");
       return;
@@ -256,7 +267,7 @@ class DxfPlik::Encja {
     if (k <= sizeof z.t) {
       z.bity = bity;
       z.n = static_cast<uint8_t>(k);
-      std::memcpy(z.t, b_ + n_, k);
+      std::memcpy(z.t, b_ + n_, sizeof z.t);  // the room holds 66 bytes
     }
     n_ += k;
     Dodaj("\r\n");
@@ -285,14 +296,29 @@ class DxfPlik::Encja {
     return false;
   }
   void Poczatek(std::string_view typ, std::string_view warstwa, int32_t kolor, std::string_view podklasa) {
-    Surowe("0\r\n");
-    Wiersz(typ);
-    Surowe("100\r\nAcDbEntity\r\n8\r\n");
-    Tekst(warstwa);
-    Surowe("62\r\n");
-    Calkowita(kolor);
-    Surowe("100\r\n");
-    Wiersz(podklasa);
+    Glowa& g = d_.glowa_;
+    if (g.bajty.empty() || g.kolor != kolor || g.warstwa != warstwa || g.typ != typ || g.podklasa != podklasa) {
+      g.typ = typ;
+      g.warstwa = warstwa;
+      g.podklasa = podklasa;
+      g.kolor = kolor;
+      char liczba[16];
+      const auto r = std::to_chars(liczba, liczba + sizeof liczba, kolor);
+      const std::string w1250 = Ascii(warstwa) ? std::string() : txt::Utf8ToCp1250(warstwa);
+      const std::string_view czesci[] = {"0\r\n", typ, "\r\n100\r\nAcDbEntity\r\n8\r\n",
+                                         w1250.empty() ? warstwa : std::string_view(w1250), "\r\n62\r\n",
+                                         std::string_view(liczba, static_cast<size_t>(r.ptr - liczba)),
+                                         "\r\n100\r\n", podklasa, "\r\n"};
+      size_t n = 0;
+      for (std::string_view c : czesci) n += c.size();
+      g.bajty.resize(n);
+      n = 0;
+      for (std::string_view c : czesci) {
+        std::memcpy(g.bajty.data() + n, c.data(), c.size());
+        n += c.size();
+      }
+    }
+    Surowe(g.bajty);
   }
   // Head of a part of a 3D polyline (padded group codes): type, entity marker, layer.
   void Czesc3D(std::string_view typ, std::string_view warstwa) {

@@ -79,6 +79,13 @@ class DxfPlik {
     char t[31] = {};
   };
   std::array<FormaNaukowa, 256> naukowe_{};
+  // The head of the last entity made (type, layer, colour, subclass) and its bytes: the next one
+  // of the same copies them at once.
+  struct Glowa {
+    std::string typ, warstwa, podklasa, bajty;
+    int32_t kolor = 0;
+  };
+  Glowa glowa_;
 };
 
 // A 3D-polyline coordinate: "#####################0.00##" with the program's decimal separator

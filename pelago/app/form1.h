@@ -101,6 +101,15 @@ public:
     void Przerysuj();
     void RysujPlan();
     int64_t RysunkiPlanu() const { return rysunkiPlanu_; }  // plan drawings so far
+    // The plan DXF export's drawing pass: the plan's layers drawn as RysujPlan draws them (DXF
+    // output on), on a canvas that keeps nothing; the window keeps its picture, which the
+    // interpreter then shows again without drawing it (PrzerysujPoPoleceniu). In sheet mode the
+    // sheet is drawn and shown as Przerysuj does.
+    void RysujPlanDXF();
+    // The interpreter's redraw after a command: the plan drawn again, or, after a command that
+    // changed nothing on it (RysujPlanDXF), the picture shown again as it is, unless the view or
+    // the drawing area's size differs from those it was drawn at.
+    void PrzerysujPoPoleceniu();
     void PokazBitmape();
     void PokazWszystko();
     // A model just read is shown on the plan: the view takes in the whole of what is shown (no
@@ -285,6 +294,11 @@ private:
     SzybkiRysunek szybki_;
     int32_t wczytywanie_ = 0;      // a model is being read: no drawing
     int64_t rysunkiPlanu_ = 0;
+    plat::Canvas* plotnoDXF_ = nullptr;  // the canvas of the plan DXF export's pass, while it runs
+    bool planBezZmian_ = false;          // the command changed nothing on the plan
+    SzybkiRysunek rysunek_;              // the view and size of the plan last drawn
+    // The canvas the plan is drawn on: the window's bitmap, or the DXF export pass's.
+    plat::Canvas& PlotnoPlanu();
 };
 
 }  // namespace pelago::app

@@ -88,14 +88,14 @@ void PiszWierszNaRysunku(plat::Canvas& c, int32_t& linia, const std::string& tex
 
 void TForm1::PiszNaRysunku(const std::string& text)
 {
-    PiszWierszNaRysunku(BitmapaRysunku(), LiniaTekstu, text);
+    PiszWierszNaRysunku(PlotnoPlanu(), LiniaTekstu, text);
 }
 
 void TForm1::PiszInfo(const std::string& text)
 {
     if (!model::Pokazana(model::Warstwa::Info) || txt::Length(text) < 2)
         return;
-    PiszWierszNaRysunku(BitmapaRysunku(), LiniaTekstu, text);
+    PiszWierszNaRysunku(PlotnoPlanu(), LiniaTekstu, text);
 }
 
 void TForm1::PiszLegende(const std::string& text, plat::BrushStyle styl, plat::TColor kolor)

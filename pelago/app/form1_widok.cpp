@@ -8,12 +8,14 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/platform/qt/qt_canvas.h"
 #include "common/runtime/watki.h"
 #include "common/text/numbers.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/model_okna.h"
+#include "pelago/core/dxf_pelago.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
@@ -97,6 +99,52 @@ void TForm1::Przerysuj()
     RysujPlan();
 }
 
+plat::Canvas& TForm1::PlotnoPlanu() { return plotnoDXF_ ? *plotnoDXF_ : BitmapaRysunku(); }
+
+void TForm1::RysujPlanDXF()
+{
+    if (TrybArkuszy || wczytywanie_ > 0) {
+        Przerysuj();
+        return;
+    }
+    // what the repaint sets for the picture shown stays as it was
+    const double polS = PolSzerokosci, polW = PolWysokosci;
+    const float czynnik = CzynnikLiter;
+    const int32_t liniaTekstu = LiniaTekstu;
+    const CeleEkranu ekran = Ekran();
+    PlotnoEksportu plotno(BitmapaRysunku());
+    plotnoDXF_ = &plotno;
+    Ekran().bitmapa = &plotno;
+    struct Przywroc {
+        TForm1& f;
+        const CeleEkranu& ekran;
+        double polS, polW;
+        float czynnik;
+        int32_t linia;
+        ~Przywroc()
+        {
+            f.plotnoDXF_ = nullptr;
+            Ekran() = ekran;
+            PolSzerokosci = polS;
+            PolWysokosci = polW;
+            CzynnikLiter = czynnik;
+            f.LiniaTekstu = linia;
+        }
+    } przywroc{*this, ekran, polS, polW, czynnik, liniaTekstu};
+    RysujPlan();
+    planBezZmian_ = true;
+}
+
+void TForm1::PrzerysujPoPoleceniu()
+{
+    const bool bezZmian = std::exchange(planBezZmian_, false);
+    if (bezZmian && !TrybArkuszy && rysunek_.w == RysT->width() && rysunek_.h == RysT->height() &&
+        TenSamWidok(rysunek_.widok, WidokPlanu()))
+        PokazBitmape();
+    else
+        Przerysuj();
+}
+
 void TForm1::PokazBitmape()
 {
     Ekran().szerokosc = RysT->width();
@@ -108,10 +156,14 @@ void TForm1::RysujPlan()
 {
     QElapsedTimer zegar;
     zegar.start();
-    ++rysunkiPlanu_;
-    szybki_.trojkaty = -1;
-    plat::Canvas& c = BitmapaRysunku();
+    const bool dlaDXF = plotnoDXF_ != nullptr;  // the DXF export's pass: the window untouched
+    plat::Canvas& c = PlotnoPlanu();
     const int32_t w = RysT->width(), h = RysT->height();
+    if (!dlaDXF) {
+        ++rysunkiPlanu_;
+        szybki_.trojkaty = -1;
+        rysunek_ = {0, 0, WidokPlanu(), w, h};
+    }
     Ekran().wPasach = RysujWPasach;
     Ekran().szerokosc = w;
     Ekran().wysokosc = h;
@@ -133,7 +185,7 @@ void TForm1::RysujPlan()
     const bool proj = model::Pokazana(model::Warstwa::PROJ);
     // filled TEREN triangles: only those whose box meets the view are drawn (found through the
     // plan's index of the triangles)
-    if (model::TrojkatyTERENWlaczone() && model::AktywnyTeren() == 1 && teren) {
+    if (model::TrojkatyTERENWlaczone() && model::AktywnyTeren() == 1 && teren && !dlaDXF) {
         const double x0 = EkranNaX(0), x1 = EkranNaX(w), y0 = EkranNaY(h), y1 = EkranNaY(0);
         const int32_t n = model::LiczbaTrojkatowTEREN();
         auto trojkat = [&](plat::Canvas& k, int32_t, int32_t i) {
@@ -177,6 +229,8 @@ void TForm1::RysujPlan()
     SymbolOsiXY();
     if (P_Edit->isVisible() && L.ZnacznikPunktu)
         L.ZnacznikPunktu();
+    if (dlaDXF)
+        return;
     // the coordinate panel while the screen edit command waits for a point
     if (StanEdycji.CzekaNaBaze || StanEdycji.CzekaNaCel) {
         P_Wprowadz->show();

@@ -125,7 +125,7 @@ void PolaczOkno(TForm1& f)
     p.PoPoleceniu = [&f] {
         model::ObliczZakresRysunku(true);
         f.UstawDostepnosc();
-        f.Przerysuj();
+        f.PrzerysujPoPoleceniu();
     };
     PolaczPoleceniaDXF(f);
     PolaczPoleceniaOkna(f);

@@ -1,4 +1,4 @@
-// The DXF export words: "EKSP" (the plan as drawn), "ZPDXF" (the design triangles, with the
+// The DXF export words: "EKSP" (the plan as drawn, without drawing the window again), "ZPDXF" (the design triangles, with the
 // save dialog and the overwrite question) and "ZTDXF" (the existing-ground triangles into a
 // test file "testdxf.dxf" in the folder of the plan export, asking before it overwrites one).
 #include "pelago/app/polecenia_dxf.h"
@@ -34,7 +34,8 @@ void PolaczPoleceniaDXF(TForm1& f)
                 return;
             TForm1& f = *okno;
             const std::string tytul = f.windowTitle().toStdString();
-            EksportPlanuDXF(NazwaPlikuDXF('T', tytul, f.FolderProgramu), [&f] { f.Przerysuj(); }, k);
+            // the plan's layers write the file; the window keeps its picture
+            EksportPlanuDXF(NazwaPlikuDXF('T', tytul, f.FolderProgramu), [&f] { f.RysujPlanDXF(); }, k);
         },
         {"EKSP"});
     p.Rejestruj(

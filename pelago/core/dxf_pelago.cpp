@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "common/alignment/klotoida.h"
 #include "common/dxf/nazwa_pliku.h"
@@ -160,6 +161,34 @@ void UstawKoloryDXF_TERENY() {
 void UstawKoloryDXF_PRZEKROJE() {
   const int32_t k[7] = {250, 253, 254, 7, 253, 251, 7};
   for (size_t i = 0; i < 7; ++i) Ustaw(WarstwyPRZEKROJE.W, i, k[i]);
+}
+
+// ---- the canvas of the plan export's pass
+
+PlotnoEksportu::PlotnoEksportu(plat::Canvas& wzor) : wzor_(wzor) {
+  pen = wzor.pen;
+  brush = wzor.brush;
+  font = wzor.font;
+  penPos_ = wzor.PenPos();
+}
+
+void PlotnoEksportu::TextOut(int32_t x, int32_t y, std::string_view text) {
+  penPos_ = {x + TextWidth(text), y};
+}
+
+int32_t PlotnoEksportu::TextWidth(std::string_view text) {
+  // measured in this canvas's font by the canvas it stands in for, whose font stays as it was
+  std::swap(font, wzor_.font);
+  const int32_t w = wzor_.TextWidth(text);
+  std::swap(font, wzor_.font);
+  return w;
+}
+
+int32_t PlotnoEksportu::TextHeight(std::string_view text) {
+  std::swap(font, wzor_.font);
+  const int32_t h = wzor_.TextHeight(text);
+  std::swap(font, wzor_.font);
+  return h;
 }
 
 // ---- one export

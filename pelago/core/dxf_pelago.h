@@ -14,6 +14,7 @@
 
 #include "common/dxf/aci.h"
 #include "common/dxf/dxf_plik.h"
+#include "common/platform/canvas.h"
 #include "common/text/numbers.h"
 #include "pelago/core/zmienne.h"
 
@@ -87,6 +88,41 @@ class EksportDXF {
 
 // Points the drawing primitives' DXF output (DXFEkranu) at this writer.
 void PodlaczDXFEkranu();
+
+// The canvas of the plan export's drawing pass, in place of the window's bitmap: what the layers
+// draw on it is dropped (the file takes the lines and texts, and the window keeps its picture);
+// the sizes of texts and the drawable area are those of the canvas it stands in for, so the layers
+// take the same steps as on the window's bitmap.
+class PlotnoEksportu final : public plat::Canvas {
+ public:
+  explicit PlotnoEksportu(plat::Canvas& wzor);
+  void LineTo(int32_t x, int32_t y) override { penPos_ = {x, y}; }
+  void Polyline(std::span<const plat::Point>) override {}
+  void Polygon(std::span<const plat::Point>) override {}
+  void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
+  void FillRect(const plat::Rect&) override {}
+  void FrameRect(const plat::Rect&) override {}
+  void Ellipse(int32_t, int32_t, int32_t, int32_t) override {}
+  void Arc(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void TextOut(int32_t x, int32_t y, std::string_view text) override;
+  void TextRect(const plat::Rect&, int32_t, int32_t, std::string_view) override {}
+  int32_t TextWidth(std::string_view text) override;
+  int32_t TextHeight(std::string_view text) override;
+  void SetPixel(int32_t, int32_t, plat::TColor) override {}
+  plat::TColor GetPixel(int32_t x, int32_t y) override { return wzor_.GetPixel(x, y); }
+  void Draw(int32_t, int32_t, const plat::Bitmap&) override {}
+  void StretchDraw(const plat::Rect&, const plat::Bitmap&) override {}
+  void CopyRect(const plat::Rect&, const plat::Bitmap&, const plat::Rect&) override {}
+  plat::Rect ClipRect() const override { return wzor_.ClipRect(); }
+  void SetClipRect(const plat::Rect&) override {}
+  void ResetClip() override {}
+  int32_t PixelsPerInchX() const override { return wzor_.PixelsPerInchX(); }
+  int32_t PixelsPerInchY() const override { return wzor_.PixelsPerInchY(); }
+
+ private:
+  plat::Canvas& wzor_;
+};
 
 // ---- the exports
 

@@ -296,6 +296,40 @@ TEST_F(DxfPelago, PlanExportWritesThePrimitivesAndFailsCleanly) {
     EXPECT_TRUE(w.path() == plik_ || w.path().filename() == "plik") << w.path();
 }
 
+// The canvas of the plan export's pass keeps nothing of what is drawn on it, and measures texts
+// in its own font as the canvas it stands in for does, whose font stays as it was.
+TEST_F(DxfPelago, ExportCanvasKeepsNothingAndMeasuresAsTheBitmap) {
+  plat::RecordingCanvas wzor(200, 100);
+  wzor.font.height = -12;
+  wzor.SetPixel(5, 5, plat::clRed);
+  wzor.ClearCalls();
+  PlotnoEksportu c(wzor);
+  EXPECT_EQ(c.font.height, -12);
+  c.font.height = -30;
+  const plat::Point p[3] = {{0, 0}, {10, 0}, {0, 10}};
+  c.MoveTo(1, 1);
+  c.LineTo(50, 60);
+  EXPECT_EQ(c.PenPos(), (plat::Point{50, 60}));
+  c.Polygon(p);
+  c.Polyline(p);
+  c.Rectangle(0, 0, 200, 100);
+  c.FillRect({0, 0, 200, 100});
+  c.Ellipse(0, 0, 9, 9);
+  c.SetPixel(5, 5, plat::clBlue);
+  c.TextOut(10, 20, "Rzędna");
+  EXPECT_TRUE(wzor.Calls().empty());
+  EXPECT_EQ(wzor.GetPixel(5, 5), plat::clRed);
+  EXPECT_EQ(c.GetPixel(5, 5), plat::clRed);
+  plat::RecordingCanvas taki(200, 100);
+  taki.font.height = -30;
+  EXPECT_EQ(c.TextWidth("Rzędna"), taki.TextWidth("Rzędna"));
+  EXPECT_EQ(c.TextHeight("Rzędna"), taki.TextHeight("Rzędna"));
+  EXPECT_EQ(c.PenPos(), (plat::Point{10 + taki.TextWidth("Rzędna"), 20}));
+  EXPECT_NE(c.TextWidth("Rzędna"), wzor.TextWidth("Rzędna"));
+  EXPECT_EQ(wzor.font.height, -12);
+  EXPECT_EQ(c.ClipRect(), wzor.ClipRect());
+}
+
 TEST_F(DxfPelago, TrianglesOfTheDesignSurface) {
   plat::ScriptedQuestionPort port;
   plat::QuestionPortGuard g(port);
