@@ -172,11 +172,13 @@ BENCHMARK(BM_PelagoZapiszModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 
 // The open of a model file (argument 0: 0 the grid's, 1 the survey strings'): the read with its
 // repair; with okno, also the window's step that follows it (UstawAktywnyTeren: the active
-// surface copied into the working set, as the window does after every successful open), by
-// KopiujZbiorNMT (argument 1 = 1, what the window runs) or by the plain assignment NMT = TEREN
-// (argument 1 = 0, the standard library's own copy, to weigh the large pages against).
+// surface made current in the working set, as the window does after every successful open), by
+// KopiujZbiorNMT (argument 1 = 1, what the window runs: the working set shares the surface's
+// lists) or by the plain assignment NMT = TEREN (argument 1 = 0, a whole copy, the reference);
+// argument 1 = 2: the window's open followed by the working set's own copy that the first edit
+// after it makes.
 // The switch of the active surface as the window makes it (pelago/app/model_okna.cpp,
-// AktywnyDoNMT): the working set becomes a copy of the active surface.
+// AktywnyDoNMT): the working set shares the active surface's lists.
 void AktywnyJakWOknie(const std::string& n) {
   wlpro.AktywnyTeren = n == "PROJ" ? 2 : 1;
   KopiujZbiorNMT(ZbiorAktywny(), NMT);
@@ -192,7 +194,7 @@ void Otworz(benchmark::State& state, bool okno) {
     if (!pliki::ZapiszProjektNMT(plik, m)) state.SkipWithError(m.c_str());
   }
   PrzywrocDomyslnePortyZm();
-  if (okno && state.range(1) == 1) PortyZm().UstawAktywnyTeren = AktywnyJakWOknie;
+  if (okno && state.range(1) >= 1) PortyZm().UstawAktywnyTeren = AktywnyJakWOknie;
   if (okno && state.range(1) == 0)
     PortyZm().UstawAktywnyTeren = [](const std::string& n) {
       wlpro.AktywnyTeren = n == "PROJ" ? 2 : 1;
@@ -209,6 +211,12 @@ void Otworz(benchmark::State& state, bool okno) {
     ZerujSzczyt();
     state.ResumeTiming();
     if (!pliki::WczytajProjektNMT(plik, m)) state.SkipWithError(m.c_str());
+    if (okno && state.range(1) == 2) {
+      // the first edit's write into each list of the working set: its copy of the shared lists
+      NMT.Punkty.Wlasny();
+      NMT.Linie.Wlasny();
+      NMT.Trojkaty.Wlasny();
+    }
     state.PauseTiming();
     szczyt = std::max(szczyt, PamiecMB("VmHWM:") - przed);
     state.ResumeTiming();
@@ -231,7 +239,7 @@ void BM_PelagoWczytajModel(benchmark::State& state) { Otworz(state, false); }
 BENCHMARK(BM_PelagoWczytajModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 void BM_PelagoOtworzModelOkno(benchmark::State& state) { Otworz(state, true); }
-BENCHMARK(BM_PelagoOtworzModelOkno)->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+BENCHMARK(BM_PelagoOtworzModelOkno)->Args({1, 1})->Args({1, 0})->Args({1, 2})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 // The open of the survey strings' model (argument 0 = 1) in a program that has a model open
 // already, with the window's copy of the active surface into the working set:

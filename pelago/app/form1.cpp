@@ -48,7 +48,7 @@ void OddajPamiecModelu(bool indeksy)
 {
     for (TZbiorNMT* z : {&TEREN, &WspP, &WspW, &NMT}) {
         if (z->Punkty.empty())
-            std::vector<TPunktNMT>().swap(z->Punkty);
+            TListaPunktowNMT().swap(z->Punkty);
         if (z->Linie.empty())
             TListaLiniiNMT().swap(z->Linie);
         if (z->Trojkaty.empty())

@@ -1,5 +1,7 @@
 #include "pelago/app/model_okna.h"
 
+#include <utility>
+
 #include "pelago/core/zakresy.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
@@ -60,7 +62,7 @@ Liczniki Policz()
     n.punktyTEREN = TEREN.IloscPunktow;
     n.trojkatyTEREN = TEREN.IloscTrojkatow;
     for (int32_t i = 0; i < NMT.IloscLinii && i < static_cast<int32_t>(NMT.Linie.size()); ++i)
-        if (NMT.Linie[static_cast<size_t>(i)].Uzytkownika) {
+        if (std::as_const(NMT).Linie[static_cast<size_t>(i)].Uzytkownika) {
             n.liniaUzytkownikaWZbiorze = true;
             break;
         }
@@ -90,7 +92,7 @@ int32_t LiczbaTrojkatowTEREN() { return std::min<int32_t>(TEREN.IloscTrojkatow, 
 
 void TrojkatTEREN(int32_t i, double (&x)[3], double (&y)[3], plat::TColor& kolor, bool& zaznaczony)
 {
-    const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+    const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
     x[0] = t.X1;
     x[1] = t.X2;
     x[2] = t.X3;

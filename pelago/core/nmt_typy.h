@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "pelago/core/lista_wspolna.h"
+
 namespace pelago {
 
 // Surface type: a number (such as a layer thickness) followed by a letter H G N D B C S K O P E;
@@ -118,15 +120,17 @@ struct TPunktJest {
   bool operator==(const TPunktJest&) const = default;
 };
 
-// The lines and triangles of a model set (lists of millions of records for large surveys).
-using TListaLiniiNMT = std::vector<TLiniaNMT>;
-using TListaTrojkatowNMT = std::vector<TTrojkatNMT>;
+// The points, lines and triangles of a model set (lists of millions of records for large
+// surveys): the working set shares a surface's lists until either changes them.
+using TListaPunktowNMT = TListaWspolna<TPunktNMT>;
+using TListaLiniiNMT = TListaWspolna<TLiniaNMT>;
+using TListaTrojkatowNMT = TListaWspolna<TTrojkatNMT>;
 
 // One model set: three lists with their counts. The counts always equal the lengths; append
 // through the Dodaj* helpers (length count + 1, then count + 1) and never hold a reference
 // into a list across an append.
 struct TZbiorNMT {
-  std::vector<TPunktNMT> Punkty;
+  TListaPunktowNMT Punkty;
   TListaLiniiNMT Linie;
   TListaTrojkatowNMT Trojkaty;
   int32_t IloscPunktow = 0;

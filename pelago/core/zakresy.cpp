@@ -157,7 +157,7 @@ double Krok10000(double c) {
 
 void ZakresTEREN() {
   Pudlo b;
-  for (const TPunktNMT& p : TEREN.Punkty) b.Dodaj(p.X, p.Y, p.Z);
+  for (const TPunktNMT& p : std::as_const(TEREN).Punkty) b.Dodaj(p.X, p.Y, p.Z);
   if (b.jest) ZakresTerenu = b.z;
 }
 
@@ -169,7 +169,7 @@ void ZakresPROJ() {
   const bool rondoW =
       RondaW.Ilosc > 0 && RondaW[0].iZ > 0;
   if (WspP.IloscPunktow > 0) {
-    s.Dodaj(WspP.Punkty[0].X, WspP.Punkty[0].Y, WspP.Punkty[0].Z);
+    s.Dodaj(std::as_const(WspP).Punkty[0].X, std::as_const(WspP).Punkty[0].Y, std::as_const(WspP).Punkty[0].Z);
   } else if (PktDom.Ilosc > 0) {
     s.Dodaj(PktDom[0].X, PktDom[0].Y, PktDom[0].Z);
   } else if (PktWsp.Ilosc > 0) {
@@ -189,7 +189,7 @@ void ZakresPROJ() {
   } else {
     return;
   }
-  for (const TPunktNMT& p : WspP.Punkty) s.Dodaj(p.X, p.Y, p.Z);
+  for (const TPunktNMT& p : std::as_const(WspP).Punkty) s.Dodaj(p.X, p.Y, p.Z);
   for (const TPunktPROJ& p : PktWsp) s.Dodaj(p.X, p.Y, p.Z);
   for (const TPunktDomiar& p : PktDom) s.Dodaj(p.X, p.Y, p.Z);
   for (const TGenSiatka& g : GenSiatki) {

@@ -201,7 +201,7 @@ class Loader {
     const size_t tag = c_.NrLinii();
     TerenPelago cel{*this};
     z.UsunPunkty();
-    files::tin::Punkty(c_, cel, z.Punkty, false);
+    files::tin::Punkty(c_, cel, z.Punkty.Wlasny(), false);
     z.IloscPunktow = static_cast<int32_t>(z.Punkty.size());
     SprawdzOdwolania(z, tag);
   }
@@ -230,14 +230,14 @@ class Loader {
     const size_t tag = c_.NrLinii();
     TerenPelago cel{*this};
     TEREN.UsunLinie();
-    files::tin::Linie(c_, cel, TEREN.Linie, baza);
+    files::tin::Linie(c_, cel, TEREN.Linie.Wlasny(), baza);
     TEREN.IloscLinii = static_cast<int32_t>(TEREN.Linie.size());
     SprawdzOdwolania(TEREN, tag);
   }
   void TrojkatyTEREN(int32_t baza) {
     TerenPelago cel{*this};
     TEREN.UsunTrojkaty();
-    files::tin::Trojkaty(c_, cel, TEREN.Trojkaty, baza);
+    files::tin::Trojkaty(c_, cel, TEREN.Trojkaty.Wlasny(), baza);
     TEREN.IloscTrojkatow = static_cast<int32_t>(TEREN.Trojkaty.size());
     RegulaV(TEREN);
   }
@@ -263,7 +263,7 @@ class Loader {
     const int32_t n = c_.Licznik(kMaks, "linii", 9);
     z.UsunLinie();
     z.IloscLinii = n;
-    Rekordy(z.Linie, n, [&](TLiniaNMT& l) {
+    Rekordy(z.Linie.Wlasny(), n, [&](TLiniaNMT& l) {
       TPunktXYZ p = c_.Punkt3D();
       l.XA = p.X; l.YA = p.Y; l.ZA = p.Z;
       p = c_.Punkt3D();
@@ -280,7 +280,7 @@ class Loader {
     const int32_t n = c_.Licznik(kMaks, "trójkątów", 8);
     z.UsunTrojkaty();
     z.IloscTrojkatow = n;
-    Rekordy(z.Trojkaty, n, [&](TTrojkatNMT& t) {
+    Rekordy(z.Trojkaty.Wlasny(), n, [&](TTrojkatNMT& t) {
       TPunktXYZ p = c_.Punkt3D();
       t.Linia1 = Indeks(p.X, z.IloscLinii, "linii trójkąta");
       t.Linia2 = Indeks(p.Y, z.IloscLinii, "linii trójkąta");
@@ -726,7 +726,7 @@ void Loader::StarePunkty() {
   const size_t tag = c_.NrLinii();
   TerenPelago cel{*this};
   TEREN.UsunPunkty();
-  files::tin::Punkty(c_, cel, TEREN.Punkty, true);
+  files::tin::Punkty(c_, cel, TEREN.Punkty.Wlasny(), true);
   TEREN.IloscPunktow = static_cast<int32_t>(TEREN.Punkty.size());
   SprawdzOdwolania(TEREN, tag);
 }
@@ -1041,11 +1041,8 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
       return false;
     }
   }
-  // The replaced model goes before the window copies the new active surface into the working
-  // set, so that an open over an open model never holds both models' working sets; the lists
-  // of its working set (or of its ground) become the room of that copy where they fit it.
-  PrzekazMiejsce(stan->NMT_, ZbiorAktywny(), NMT);
-  PrzekazMiejsce(stan->TEREN_, ZbiorAktywny(), NMT);
+  // The replaced model goes before the window makes the new active surface current in the
+  // working set, so that an open over an open model never holds both models at once.
   stan.reset();
   wlpro.ZapisacDoPliku = 0;
   komunikat = "Wczytano dane z pliku : " + sciezka;

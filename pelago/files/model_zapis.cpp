@@ -241,7 +241,7 @@ void ZapiszTEREN(PisarzLinii& w) {
       const double v[3] = {x + ox, y + oy, z};
       const TekstyPunktu* t = nullptr;
       if (punkt >= 0 && punkt < TEREN.IloscPunktow && static_cast<size_t>(punkt) < teksty.size()) {
-        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(punkt)];
+        const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(punkt)];
         if (Bity(v[0]) == Bity(p.X + ox) && Bity(v[1]) == Bity(p.Y + oy) && Bity(v[2]) == Bity(p.Z))
           t = &teksty[static_cast<size_t>(punkt)];
       }
@@ -252,7 +252,7 @@ void ZapiszTEREN(PisarzLinii& w) {
       r.Calk(punkt);
     };
     for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
-      const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
+      const TLiniaNMT& l = std::as_const(TEREN).Linie[static_cast<size_t>(i)];
       koniec(l.PunktA, l.XA, l.YA, l.ZA);
       koniec(l.PunktB, l.XB, l.YB, l.ZB);
       r.F3(l.Wartosc);
@@ -267,7 +267,7 @@ void ZapiszTEREN(PisarzLinii& w) {
     OstatniTekst<TTypNawierzchni> typ;
     OstatniTekst<int32_t> kolor;
     for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
-      const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+      const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
       for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) r.Calk(v);
       r.F3(t.XS + ox);
       r.F3(t.YS + oy);
@@ -745,7 +745,7 @@ std::string BajtyPlikuTrojkatow() {
     for (int i = 0; i < 8; ++i) b.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
   };
   for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
-    const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+    const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
     for (double v : {t.X1, t.Y1, t.Z1, t.X2, t.Y2, t.Z2, t.X3, t.Y3, t.Z3}) dodaj(v);
   }
   return b;

@@ -174,7 +174,7 @@ void PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPu
     for (int32_t i = 0; i < TEREN.IloscLinii; ++i) linie[U(i)] = i;
   }
   for (int32_t i : linie) {
-    const TLiniaNMT& k = TEREN.Linie[U(i)];
+    const TLiniaNMT& k = std::as_const(TEREN).Linie[U(i)];
     const TPrzeciecieKrawedzi c =
         PrzeciecieKrawedzi(a, b, s0, {k.XA, k.YA}, k.ZA, {k.XB, k.YB}, k.ZB);
     if (c.Jest) Dodaj(l, c.Odl, c.Rz);
@@ -198,7 +198,7 @@ void PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b) {
   const std::vector<int32_t> kandydaci = TrojkatyPrzyOdcinku(WspP, a, b);
   std::vector<PrzeciecieTrojkata> rob;
   for (int32_t t : kandydaci) {
-    const TTrojkatNMT& tr = WspP.Trojkaty[U(t)];
+    const TTrojkatNMT& tr = std::as_const(WspP).Trojkaty[U(t)];
     const TPunktXY p1{tr.X1, tr.Y1}, p2{tr.X2, tr.Y2}, p3{tr.X3, tr.Y3};
     const TPrzeciecieKrawedzi k[3] = {PrzeciecieKrawedzi(a, b, 0.0, p1, tr.Z1, p2, tr.Z2),
                                       PrzeciecieKrawedzi(a, b, 0.0, p3, tr.Z3, p2, tr.Z2),

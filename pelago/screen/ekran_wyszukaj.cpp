@@ -266,8 +266,8 @@ int32_t TEkranEdit::Wyszukaj(int32_t x, int32_t y) const {
 namespace {
 
 // The nearest point of an index and the acceptance box of `pole` pixels.
-template <class T>
-void Szukaj(const TIndeksPunktow& ind, const std::vector<T>& v, int32_t x, int32_t y, int32_t pole,
+template <class V>
+void Szukaj(const TIndeksPunktow& ind, const V& v, int32_t x, int32_t y, int32_t pole,
             TPunktWskazany& p) {
   p.Indeks = -1;
   p.X = p.Y = p.Z = 0;
@@ -275,7 +275,7 @@ void Szukaj(const TIndeksPunktow& ind, const std::vector<T>& v, int32_t x, int32
   int64_t m = 0;
   const int32_t i = ind.Najblizszy(PrzeksztalceniePlanu(), x, y, m);
   if (i < 0) return;
-  const T& q = v[U(i)];
+  const auto& q = v[U(i)];
   p.Indeks = i;
   p.X = q.X;
   p.Y = q.Y;
@@ -330,8 +330,8 @@ void TEkranEdit::NajblizszyPunktDomiar(int32_t x, int32_t y, TPunktWskazany& p, 
 }
 
 namespace {
-template <class T>
-void Snap(const TIndeksPunktow& ind, const std::vector<T>& v, int32_t x, int32_t y, TPunktWskazany& p) {
+template <class V>
+void Snap(const TIndeksPunktow& ind, const V& v, int32_t x, int32_t y, TPunktWskazany& p) {
   p.Znaleziony = 0;
   TPunktWskazany q;
   Szukaj(ind, v, x, y, 20, q);
@@ -367,7 +367,7 @@ void TEkranEdit::NajblizszaLiniaNMTBezPunktow(int32_t x, int32_t y, TLiniaWskaza
   double d = 0;
   const int32_t i = IndeksNMT().Linie().Najblizszy(PrzeksztalceniePlanu(), x, y, 20.0, d);
   if (i < 0) return;
-  const TLiniaNMT& n = NMT.Linie[U(i)];
+  const TLiniaNMT& n = std::as_const(NMT).Linie[U(i)];
   l.Znaleziony = 1;
   l.XA = n.XA;
   l.YA = n.YA;
@@ -385,15 +385,15 @@ void TEkranEdit::NajblizszaLiniaNMTBezPunktow(int32_t x, int32_t y, TLiniaWskaza
 void TEkranEdit::NajblizszaLiniaNMT(int32_t x, int32_t y, TLiniaWskazana& l) const {
   NajblizszaLiniaNMTBezPunktow(x, y, l);
   if (!l.Znaleziony) return;
-  l.PunktA = NMT.Linie[U(l.Indeks)].PunktA;
-  l.PunktB = NMT.Linie[U(l.Indeks)].PunktB;
+  l.PunktA = std::as_const(NMT).Linie[U(l.Indeks)].PunktA;
+  l.PunktB = std::as_const(NMT).Linie[U(l.Indeks)].PunktB;
 }
 
 void TEkranEdit::TrojkatNMTPodKursorem(int32_t x, int32_t y, TTrojkatWskazany& t) const {
   t = TTrojkatWskazany{};
   const int32_t i = IndeksNMT().Trojkat(EkranNaX(x), EkranNaY(y));
   if (i < 0) return;
-  const TTrojkatNMT& n = NMT.Trojkaty[U(i)];
+  const TTrojkatNMT& n = std::as_const(NMT).Trojkaty[U(i)];
   t.Znaleziony = 1;
   t.Linia1 = n.Linia1;
   t.Linia2 = n.Linia2;

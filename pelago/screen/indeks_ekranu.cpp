@@ -264,7 +264,7 @@ TPodpisListy PodpisTrojkatow(const TZbiorNMT& z) {
 }
 
 const TIndeksPunktow& TIndeksZbioru::Punkty() {
-  const TPodpisListy p = PodpisPunktow(z_.Punkty, std::min<int32_t>(z_.IloscPunktow, static_cast<int32_t>(z_.Punkty.size())));
+  const TPodpisListy p = PodpisPunktow(z_.Punkty.Odczyt(), std::min<int32_t>(z_.IloscPunktow, static_cast<int32_t>(z_.Punkty.size())));
   if (!(p == pp_)) {
     punkty_.Buduj(static_cast<int32_t>(p.Ilosc), [&](int32_t i, double& x, double& y) {
       x = z_.Punkty[U(i)].X;

@@ -66,7 +66,7 @@ const TIndeksRysunku& IndeksLinii(const TZbiorNMT& z, TIndeksListy& l) {
 
 const TIndeksRysunku& IndeksPunktow(const TZbiorNMT& z, TIndeksListy& l) {
   const int32_t n = std::min<int32_t>(z.IloscPunktow, static_cast<int32_t>(z.Punkty.size()));
-  const TPodpisListy p = PodpisPunktow(z.Punkty, n);
+  const TPodpisListy p = PodpisPunktow(z.Punkty.Odczyt(), n);
   if (!(p == l.Podpis)) {
     l.Indeks.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& d) {
       a = c = z.Punkty[U(i)].X;

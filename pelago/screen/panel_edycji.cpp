@@ -81,7 +81,7 @@ double Liczba(const std::string& t) { return Funkcje.TekstNaLiczbe(Funkcje.UsunS
 
 void TEkranEdit::WybierzPunktTEREN(int32_t i) const {
   if (i < 0 || i >= TEREN.IloscPunktow) return;
-  const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+  const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(i)];
   ObiektEdytowany.P1 = {p.X, p.Y, p.Z};
   ObiektEdytowany.Opis = p.Opis;
   ObiektEdytowany.Rzedne[0] = {-1, static_cast<float>(p.Z), 0.0f};

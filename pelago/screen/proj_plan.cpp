@@ -51,8 +51,8 @@ void WarstwaPROJ(const char* nazwa, const std::string& przyrostek = {}) {
 
 const TZbiorNMT& ZbiorRysowany() { return wlpro.genWSP ? WspW : WspP; }
 
-template <class T, class A>
-int32_t Ile(const std::vector<T, A>& v, int32_t n) {
+template <class V>
+int32_t Ile(const V& v, int32_t n) {
   return std::max(0, std::min(n, static_cast<int32_t>(v.size())));
 }
 
@@ -160,7 +160,7 @@ void RysujOpisyPunktowPROJEkran() {
     if (!wl) return;
     c.font.color = kolor;
     for (int32_t i = 0; i < n; ++i) {
-      const TPunktNMT& p = WspP.Punkty[static_cast<size_t>(i)];
+      const TPunktNMT& p = std::as_const(WspP).Punkty[static_cast<size_t>(i)];
       c.TextOut(EkranX(p.X) + 5, EkranY(p.Y) + dy, tekst(p, i));
     }
   };
@@ -170,7 +170,7 @@ void RysujOpisyPunktowPROJEkran() {
   pass(wlP.rOpisy, k.OpisPunktu, static_cast<int32_t>(txt::Trunc(-1.75 * h)),
        [](const TPunktNMT& p, int32_t) { return p.Opis; });
   c.pen.color = k.Punktu;
-  for (int32_t i = 0; i < n; ++i) ZnakTrojkat(3, 5, WspP.Punkty[static_cast<size_t>(i)].X, WspP.Punkty[static_cast<size_t>(i)].Y, k.Punktu);
+  for (int32_t i = 0; i < n; ++i) ZnakTrojkat(3, 5, std::as_const(WspP).Punkty[static_cast<size_t>(i)].X, std::as_const(WspP).Punkty[static_cast<size_t>(i)].Y, k.Punktu);
   c.brush.style = plat::BrushStyle::Solid;
 }
 
@@ -294,7 +294,7 @@ void RysujObiektyPROJ(std::string& komunikat) {
   if (wlP.rGranice) {
     Pioro(KoloryRysPROJ.Granica);
     for (int32_t i = 0; i < Ile(WspP.Linie, WspP.IloscLinii); ++i) {
-      const TLiniaNMT& l = WspP.Linie[static_cast<size_t>(i)];
+      const TLiniaNMT& l = std::as_const(WspP).Linie[static_cast<size_t>(i)];
       if ((l.StronaUjemna != 0) != (l.StronaDodatnia != 0)) Linia(l.XA, l.YA, l.XB, l.YB);
     }
   }

@@ -175,7 +175,7 @@ std::string ListaPunktowTerenu()
     l.push_back("Lp.               X              Y              Z");
     l.push_back("");
     for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) {
-        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+        const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(i)];
         l.push_back(WierszPunktu(i + 1, p.X, p.Y, p.Z));
     }
     Pokaz(l);

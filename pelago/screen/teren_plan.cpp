@@ -70,7 +70,7 @@ std::string RysujTEREN() {
     const int32_t n = std::min(TEREN.IloscTrojkatow, static_cast<int32_t>(TEREN.Trojkaty.size()));
     // the crosses reach half a metre past the triangles' boxes
     DlaWidocznych(IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN), n, 3.0 + 500.0 / SkalaWidoku, [&](int32_t i) {
-      const TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+      const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
       c.MoveTo(EkranX(t.XS - 0.5), EkranY(t.YS));
       c.LineTo(EkranX(t.XS + 0.5), EkranY(t.YS));
       c.MoveTo(EkranX(t.XS), EkranY(t.YS - 0.5));
@@ -87,9 +87,9 @@ std::string RysujTEREN() {
   auto dlaLinii = [&](auto&& f) {
     if (czescLinii) {
       for (int32_t i : widoczneLinie)
-        if (i < nl) f(TEREN.Linie[static_cast<size_t>(i)]);
+        if (i < nl) f(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
     } else {
-      for (int32_t i = 0; i < nl; ++i) f(TEREN.Linie[static_cast<size_t>(i)]);
+      for (int32_t i = 0; i < nl; ++i) f(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
     }
   };
   auto brzegowa = [](const TLiniaNMT& l) { return (l.StronaUjemna != 0) != (l.StronaDodatnia != 0); };
@@ -121,7 +121,7 @@ std::string RysujTEREN() {
         !dxf && c &&
         DlaWidocznychWPasach(IndeksLinii(TEREN, IndeksyPlanu().LinieTEREN), nl, 2.0,
                              [&](plat::Canvas& b, int32_t pas, int32_t j) {
-                               const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(j)];
+                               const TLiniaNMT& l = std::as_const(TEREN).Linie[static_cast<size_t>(j)];
                                if (zGranica && brzegowa(l)) granicePasow[static_cast<size_t>(pas)].push_back(j);
                                b.pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
                                b.MoveTo(t.Kolumna(l.XA), t.Wiersz(l.YA));
@@ -136,10 +136,10 @@ std::string RysujTEREN() {
       for (int32_t j : widoczneLinie)
         if (j < nl) {
           i = j;
-          linia(TEREN.Linie[static_cast<size_t>(j)]);
+          linia(std::as_const(TEREN).Linie[static_cast<size_t>(j)]);
         }
     } else {
-      for (i = 0; i < nl; ++i) linia(TEREN.Linie[static_cast<size_t>(i)]);
+      for (i = 0; i < nl; ++i) linia(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
     }
   }
   WarstwaTERENY(prefiks, "granice");
@@ -148,7 +148,7 @@ std::string RysujTEREN() {
     if (zGranica) {
       if (wlT.rLinie) {
         for (int32_t j : granica) {
-          const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(j)];
+          const TLiniaNMT& l = std::as_const(TEREN).Linie[static_cast<size_t>(j)];
           Linia(l.XA, l.YA, l.XB, l.YB);
         }
       } else {
@@ -186,7 +186,7 @@ void RysujOpisyPunktowEkran() {
   auto punkt = [&](int32_t j) { return czesc ? widoczne[static_cast<size_t>(j)] : j; };
   for (int32_t j = 0; j < m; ++j) {
     const int32_t i = punkt(j);
-    const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+    const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(i)];
     const int32_t px = EkranX(p.X), py = EkranY(p.Y);
     int32_t L = 0, N = 0;
     if (wlT.rRzedne) {
@@ -206,7 +206,7 @@ void RysujOpisyPunktowEkran() {
   }
   c.pen.color = k.Punktu;
   for (int32_t j = 0; j < m; ++j) {
-    const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(punkt(j))];
+    const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(punkt(j))];
     const int32_t px = EkranX(p.X), py = EkranY(p.Y);
     c.MoveTo(px, py);
     c.LineTo(px - 3, py - 5);
@@ -226,7 +226,7 @@ void RysujOpisyPunktow() {
     if (wlT.rRzedne) {
       WarstwaTERENY(prefiks, "pkt");
       for (int32_t i = 0; i < n; ++i) {
-        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+        const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(i)];
         DXFZnakGlob(p.X, p.Y, 0.25 * h);
         Tekst(F2(p.Z, "#####0.00"), p.X, p.Y, h, w, 0.0);
       }
@@ -234,14 +234,14 @@ void RysujOpisyPunktow() {
     if (wlT.rNumery) {
       WarstwaTERENY(prefiks, "nrpkt");
       for (int32_t i = 0; i < n; ++i) {
-        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+        const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(i)];
         Tekst(Numer(i), p.X, p.Y - h, h, w, 0.0);
       }
     }
     if (wlT.rOpisy) {
       WarstwaTERENY(prefiks, "pktopis");
       for (int32_t i = 0; i < n; ++i) {
-        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
+        const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(i)];
         Tekst(p.Opis, p.X, p.Y - 2 * h, h, w, 0.0);
       }
     }
@@ -261,13 +261,13 @@ void RysujOpisyPunktow() {
   auto kazdy = [&](auto&& f) {
     for (int32_t j = 0; j < m; ++j) {
       const int32_t i = czesc ? widoczne[static_cast<size_t>(j)] : j;
-      f(i, TEREN.Punkty[static_cast<size_t>(i)]);
+      f(i, std::as_const(TEREN).Punkty[static_cast<size_t>(i)]);
     }
   };
   // the markers and the levels in bands of rows on worker threads where the bitmap can be split
   auto wPasach = [&](auto&& f) {
     return DlaWidocznychWPasach(IndeksPunktow(TEREN, IndeksyPlanu().PunktyTEREN), n, 25.0 + zasieg,
-                                [&](plat::Canvas& c, int32_t, int32_t i) { return f(c, TEREN.Punkty[static_cast<size_t>(i)]); });
+                                [&](plat::Canvas& c, int32_t, int32_t i) { return f(c, std::as_const(TEREN).Punkty[static_cast<size_t>(i)]); });
   };
   if (b > 0.9) {
     const int32_t ia = txt::ClampTruncToInt(a), ib = txt::ClampTruncToInt(b);

@@ -26,11 +26,13 @@ size_t U(int32_t i) { return static_cast<size_t>(i); }
 // The first n records of z into d, which then holds them alone. A list that holds them already
 // (the working set loaded again from the surface it was copied from, the points after a
 // generation, which adds lines and triangles only) is left as it is: reading both lists costs
-// a fraction of writing a copy into fresh memory.
+// a fraction of writing a copy into fresh memory. Both are read through const access, so that
+// lists sharing one storage stay shared; the copy goes into d's own memory where d has some.
 template <class T>
-void KopiujListe(const std::vector<T>& z, int32_t n, std::vector<T>& d) {
+void KopiujListe(const TListaWspolna<T>& z, int32_t n, TListaWspolna<T>& d) {
   const auto od = z.begin(), do_ = z.begin() + n;
-  if (d.size() == static_cast<size_t>(n) && std::equal(od, do_, d.begin())) return;
+  const TListaWspolna<T>& dc = d;
+  if (dc.size() == static_cast<size_t>(n) && (dc.WspolnaZ(z) || std::equal(od, do_, dc.begin()))) return;
   d.assign(od, do_);
 }
 

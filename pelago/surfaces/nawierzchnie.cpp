@@ -51,7 +51,7 @@ int32_t KolorTypuNawierzchni(const TTypNawierzchni& t) { return Kolor(wlP, t.Lit
 
 double PowierzchniaTEREN(char litera) {
   double suma = 0.0;
-  for (const TTrojkatNMT& t : TEREN.Trojkaty) {
+  for (const TTrojkatNMT& t : std::as_const(TEREN).Trojkaty) {
     if (litera != 'A' && t.Typ.Litera != litera) continue;
     suma += geo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
   }

@@ -978,7 +978,7 @@ class Generator {
     // Room for the lines of the tries (as far as the list's reserve goes), made while the tries
     // are decided.
     MiejsceWTle<TLiniaNMT> miejsce(
-        NMT.Linie, std::min(static_cast<size_t>(ile), NMT.Linie.capacity() - NMT.Linie.size()), NMT.IloscLinii);
+        NMT.Linie.Wlasny(), std::min(static_cast<size_t>(ile), NMT.Linie.capacity() - NMT.Linie.size()), NMT.IloscLinii);
     // The tries of each cell of a grid of their own that their walk (widened by kMarginesProb)
     // passes, in order: a try that crosses another or joins the same points shares a cell of
     // its walk with it (the crossing test's slack for lines near parallel to the second axis
@@ -2805,7 +2805,7 @@ void TOblNMT::GenerujTrojkaty() const {
   if (!g.Przygotuj()) return;
   // room for as many triangles as a triangulation of the points has, made while the tries are
   // worked out
-  MiejsceWTle<TTrojkatNMT> miejsce(NMT.Trojkaty, 2 * NMT.Punkty.size() + 16, NMT.IloscTrojkatow);
+  MiejsceWTle<TTrojkatNMT> miejsce(NMT.Trojkaty.Wlasny(), 2 * NMT.Punkty.size() + 16, NMT.IloscTrojkatow);
   g.BudujIndeksy(false, true);
   g.GenerujTrojkatyKomorek(miejsce);
 }

@@ -118,7 +118,7 @@ void RzednaPROJwXY(double x, double y, uint8_t& jest, double& z) {
     z = -1000000.0;
     return;
   }
-  const TTrojkatNMT& tr = WspP.Trojkaty[U(t)];
+  const TTrojkatNMT& tr = std::as_const(WspP).Trojkaty[U(t)];
   jest = 1;
   z = nmtgeo::RzednaPlaszczyzny({tr.X1, tr.Y1, tr.Z1}, {tr.X2, tr.Y2, tr.Z2},
                                 {tr.X3, tr.Y3, tr.Z3}, x, y);
@@ -146,7 +146,7 @@ int32_t ZnajdzPunktPROJXY(double x, double y) {
 
 double PowierzchniaPROJ(char litera) {
   double s = 0;
-  for (const TTrojkatNMT& t : WspP.Trojkaty) {
+  for (const TTrojkatNMT& t : std::as_const(WspP).Trojkaty) {
     if (litera == 'A' || t.Typ.Litera == litera) {
       s += nmtgeo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
     }
@@ -240,7 +240,7 @@ void PrzecieciaCieciwy(const TCieciwaOsi& c) {
   const double xmin = std::min(x1, x2), xmax = std::max(x1, x2);
   const double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
   const bool pion1 = std::fabs(x2 - x1) < 0.001;
-  for (const TLiniaNMT& l : TEREN.Linie) {
+  for (const TLiniaNMT& l : std::as_const(TEREN).Linie) {
     if (std::max(l.XA, l.XB) < xmin - 1 || std::min(l.XA, l.XB) > xmax + 1 ||
         std::max(l.YA, l.YB) < ymin - 1 || std::min(l.YA, l.YB) > ymax + 1)
       continue;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "common/platform/dialogs.h"
 #include "pelago/app/form1.h"
@@ -284,6 +286,56 @@ TEST_F(OtwarcieModelu, APickAnEditGenerationAndTheSaveGiveWhatAFreshProgramGives
     EXPECT_EQ(r.trojkaty, wzor.trojkaty);
     EXPECT_TRUE(r.zapisPoOtwarciu == wzor.zapisPoOtwarciu);
     EXPECT_TRUE(r.zapisPoEdycji == wzor.zapisPoEdycji);
+  }
+}
+
+bool Wspolne(const TZbiorNMT& a, const TZbiorNMT& b) {
+  return a.Punkty.WspolnaZ(b.Punkty) && a.Linie.WspolnaZ(b.Linie) && a.Trojkaty.WspolnaZ(b.Trojkaty);
+}
+
+// After an open the working set holds the active surface's lists without a copy of its own, and
+// what a designer does next without changing the model (zoom all, picks, the save, both DXF
+// exports, the model's report) keeps it so; the first edit gives the working set its own lists
+// and leaves the surface as the edit's copy back makes it.
+TEST_F(OtwarcieModelu, TheWorkingSetSharesTheOpenedSurfaceUntilTheFirstEdit) {
+  for (const char* plik : {"sredni", "przyklad"}) {
+    SCOPED_TRACE(plik);
+    NowyProgram();
+    Otworz(plik, "otwarty.mtp");
+    const TZbiorNMT& aktywny = wlpro.AktywnyTeren == 2 ? (wlpro.genWSP ? WspW : WspP) : TEREN;
+    ASSERT_GT(aktywny.IloscTrojkatow, 0) << Log();
+    EXPECT_TRUE(Wspolne(NMT, aktywny));
+    f_->Akcja("BWszystko")->trigger();
+    const TPunktNMT q = std::as_const(aktywny).Punkty[static_cast<size_t>(aktywny.IloscPunktow / 2)];
+    TPunktWskazany w;
+    EkranEdit.NajblizszyPunktNMT(EkranX(q.X), EkranY(q.Y), w);
+    EXPECT_TRUE(w.Znaleziony);
+    f_->Akcja("TB_PokazRzed")->trigger();
+    Klik(q.X, q.Y);
+    f_->AnulujOperacje();
+    f_->Akcja("M_Save")->trigger();
+    f_->Akcja("M_EksportPLANDoDxf")->trigger();
+    EXPECT_TRUE(fs::exists(folder_ / "otwarty_PLAN.dxf")) << Log();
+    fs::remove(folder_ / "testdxf.dxf");
+    Wpisz("ZTDXF");
+    EXPECT_TRUE(fs::exists(folder_ / "testdxf.dxf")) << Log();
+    // the model's report, closed as soon as it shows
+    QTimer::singleShot(0, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    Wpisz("INFOT");
+    EXPECT_TRUE(Wspolne(NMT, aktywny)) << Log();
+    EXPECT_TRUE(Rowne(NMT, aktywny));
+    // the first edit: a triangle deleted with the mouse
+    const TZbiorNMT przed = aktywny;
+    const TTrojkatNMT t = std::as_const(aktywny).Trojkaty[static_cast<size_t>(aktywny.IloscTrojkatow / 3)];
+    f_->Akcja("TB_UsunTroj")->trigger();
+    port_.AnswerYes();
+    Klik(t.XS, t.YS);
+    f_->AnulujOperacje();
+    EXPECT_EQ(aktywny.IloscTrojkatow, przed.IloscTrojkatow - 1) << Log();
+    EXPECT_FALSE(NMT.Trojkaty.WspolnaZ(aktywny.Trojkaty));
+    EXPECT_TRUE(Rowne(NMT, aktywny));
   }
 }
 
