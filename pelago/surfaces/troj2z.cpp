@@ -50,17 +50,6 @@ std::string ostatniPrzypadek;
 using TBlokTroj2Z = std::vector<TTroj2Z, TBezZerowania<TTroj2Z>>;
 constexpr size_t kBlokTroj2Z = 1 << 16;
 
-// Widens an extent by one vertex.
-void DolaczDoZakresu(TZakresTroj2Z& z, const P2Z& p) {
-  z.Xmin = std::min(z.Xmin, p.X);
-  z.Xmax = std::max(z.Xmax, p.X);
-  z.Ymin = std::min(z.Ymin, p.Y);
-  z.Ymax = std::max(z.Ymax, p.Y);
-  z.ZTmin = std::min(z.ZTmin, p.ZT);
-  z.ZTmax = std::max(z.ZTmax, p.ZT);
-  z.ZPmin = std::min(z.ZPmin, p.ZP);
-  z.ZPmax = std::max(z.ZPmax, p.ZP);
-}
 TZakresTroj2Z ZakresPunktu(const P2Z& p) { return {p.X, p.X, p.Y, p.Y, p.ZT, p.ZT, p.ZP, p.ZP}; }
 // Joins the extents of pieces in their order: a minimum or a maximum keeps the first of equal
 // values either way, so this is the extent of one pass.
@@ -74,6 +63,9 @@ void DolaczZakres(TZakresTroj2Z& z, const TZakresTroj2Z& c) {
   z.ZPmin = std::min(z.ZPmin, c.ZPmin);
   z.ZPmax = std::max(z.ZPmax, c.ZPmax);
 }
+
+// Widens an extent by one vertex.
+void DolaczDoZakresu(TZakresTroj2Z& z, const P2Z& p) { DolaczZakres(z, ZakresPunktu(p)); }
 
 void Przelicz(TTroj2Z& t, bool grubosci, bool objetosci);
 
