@@ -263,6 +263,17 @@ std::vector<int32_t> Sasiedzi(const std::vector<double>& x, const std::vector<do
 }
 
 std::string Wsp(double x, double y) { return Funkcje.WspolrzedneNaTekst(x, y); }
+
+// The description a point takes into the surface: without spaces, at most 20 characters. One that
+// is so already goes over as it is, its heap block with it (true); z may be cel.
+bool PrzejmijOpis(std::string& z, std::string& cel) {
+  if (z.size() <= 20 && z.find(' ') == std::string::npos) {
+    if (&z != &cel) cel = std::move(z);
+    return true;
+  }
+  cel = txt::Cut(Funkcje.UsunSpacje(z), 20);
+  return false;
+}
 std::string Zw(double v) { return Funkcje.LiczbaNaTekstZwiezle(v); }
 
 // Pairs (group code, value) of a DXF file from the line "ENTITIES" on; false without it.
@@ -594,6 +605,11 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     z = p.Z;
   };
   std::unique_ptr<TSiatkaTrojkatow> trojkaty;
+  // a TEREN point within 0.009 m (wsp: the coordinates of the points laid so far) or a triangle
+  auto powtorka = [&](const TPunktNMT& p, const auto& wsp) {
+    return istn.Ostatni(p.X, p.Y, wsp, 0, false) >= 0 ||
+           (TEREN.IloscTrojkatow > 0 && trojkaty->OstatniTrojkat(p.X, p.Y) >= 0);
+  };
   if (szybko) {
     istn.Rezerwuj(static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc));
     const size_t n = static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc);
@@ -621,8 +637,7 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     }
     TWynikWpisu wy;
     if (wBuforze) {
-      if (istn.Ostatni(p.X, p.Y, pktBufora, 0, false) >= 0 ||
-          (TEREN.IloscTrojkatow > 0 && trojkaty->OstatniTrojkat(p.X, p.Y) >= 0)) {
+      if (powtorka(p, pktBufora)) {
         ++pominiete;
         continue;
       }
@@ -630,13 +645,13 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
       TPunktNMT& q = PktPlik[dodane];
       q.Znacznik = 0;
       q.Ref = -1;
-      if (!(q.Opis.size() <= 20 && q.Opis.find(' ') == std::string::npos)) q.Opis = txt::Cut(Funkcje.UsunSpacje(q.Opis), 20);
+      PrzejmijOpis(q.Opis, q.Opis);
       istn.Dodaj(dodane, q.X, q.Y);
       ++dodane;
       continue;
     }
     if (szybko) {
-      if (istn.Ostatni(p.X, p.Y, pkt, 0, false) >= 0 || (TEREN.IloscTrojkatow > 0 && trojkaty->OstatniTrojkat(p.X, p.Y) >= 0)) {
+      if (powtorka(p, pkt)) {
         ++pominiete;
         continue;
       }
@@ -645,13 +660,7 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
       q.Y = p.Y;
       q.Z = p.Z;
       q.Ref = -1;
-      if (p.Opis.size() <= 20 && p.Opis.find(' ') == std::string::npos) {
-        // the description goes over as it is (one heap block a point less)
-        q.Opis = std::move(p.Opis);
-        przeniesione = true;
-      } else {
-        q.Opis = txt::Cut(Funkcje.UsunSpacje(p.Opis), 20);
-      }
+      if (PrzejmijOpis(p.Opis, q.Opis)) przeniesione = true;
       const double x = q.X, y = q.Y;
       istn.Dodaj(TEREN.DodajPunkt(std::move(q)), x, y);
       ++dodane;
