@@ -373,7 +373,7 @@ void BM_LimitPamiecModelu(benchmark::State& s) {
   const size_t bajty = s.range(0) == 1 ? size_t{567} << 20 : size_t{752} << 20;  // model_MB of the open
   for (auto _ : s) {
     std::unique_ptr<char[]> p(new char[bajty]);
-    files::tin::DuzeStrony(p.get(), bajty);
+    rt::DuzeStrony(p.get(), bajty);
     for (size_t i = 0; i < bajty; i += 4096) p[i] = 1;
     benchmark::DoNotOptimize(p.get());
   }

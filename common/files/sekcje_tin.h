@@ -48,15 +48,12 @@ struct TrojkatTIN {
   int32_t Kolor = 0;
 };
 
-using rt::DuzeStrony;
-
 // The records of a list: sized once from its count, each read in place.
 template <class T, class A, class F>
 void Rekordy(CzytnikLinii& c, std::vector<T, A>& v, int32_t n, F&& czytaj) {
   v.clear();
   v.shrink_to_fit();
-  v.reserve(static_cast<size_t>(n));
-  DuzeStrony(v.data(), v.capacity() * sizeof(T));
+  rt::Zarezerwuj(v, static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) czytaj(v.emplace_back());
   c.KoniecRekordow();
 }

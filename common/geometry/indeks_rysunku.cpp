@@ -43,8 +43,7 @@ template <class T>
 void Rozmiar(std::vector<T>& v, size_t n) {
   if (v.capacity() < n) {
     std::vector<T> nowy;
-    nowy.reserve(n);
-    rt::DuzeStrony(nowy.data(), n * sizeof(T));
+    rt::Zarezerwuj(nowy, n);
     v.swap(nowy);
   }
   v.resize(n);

@@ -23,4 +23,13 @@ void OddajPamiec();
 // request): filling it then takes a page fault per 2 MB instead of one per 4 kB.
 void DuzeStrony(const void* p, size_t bajty);
 
+// Room for n records in a list without growing: where the list must take fresh room, it asks
+// for it backed by large pages (above). A list that has the room already keeps it.
+template <class V>
+void Zarezerwuj(V& v, size_t n) {
+  if (v.capacity() >= n) return;
+  v.reserve(n);
+  DuzeStrony(v.data(), v.capacity() * sizeof(typename V::value_type));
+}
+
 }  // namespace rt

@@ -235,8 +235,7 @@ class TListaWspolna {
     if (v_.use_count() > 1 || v_ == Pusta()) {
       auto nowy = std::make_shared<Wektor>();
       if (!v_->empty()) {
-        nowy->reserve(v_->size());
-        rt::DuzeStrony(nowy->data(), nowy->capacity() * sizeof(T));
+        rt::Zarezerwuj(*nowy, v_->size());
         nowy->assign(v_->begin(), v_->end());
       }
       v_ = std::move(nowy);

@@ -52,14 +52,7 @@ void Zwolnij(V& v) {
   V().swap(v);
 }
 
-// Room for n records in a list, backed by large pages where the list is made afresh (its first
-// writes then fault once per 2 MB instead of once per 4 kB).
-template <class V>
-void Zarezerwuj(V& v, size_t n) {
-  if (v.capacity() >= n) return;
-  v.reserve(n);
-  rt::DuzeStrony(v.data(), v.capacity() * sizeof(typename V::value_type));
-}
+using rt::Zarezerwuj;
 
 // A half-open window: minimum <= coordinate < maximum on both axes.
 struct TOknoNMT {

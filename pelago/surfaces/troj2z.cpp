@@ -96,8 +96,7 @@ struct Wyjscie {
     if (ile < miejsce) return obszar[ile++];
     if (nadmiar.empty() || nadmiar.back().size() == kBlokTroj2Z) {
       nadmiar.emplace_back();
-      nadmiar.back().reserve(kBlokTroj2Z);
-      rt::DuzeStrony(nadmiar.back().data(), kBlokTroj2Z * sizeof(TTroj2Z));
+      rt::Zarezerwuj(nadmiar.back(), kBlokTroj2Z);
     }
     ++wNadmiarze;
     return nadmiar.back().emplace_back();
@@ -425,8 +424,7 @@ TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie) {
 
 template <class F>
 void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
-  kola_.reserve(n);
-  rt::DuzeStrony(kola_.data(), n * sizeof(Kolo));
+  rt::Zarezerwuj(kola_, n);
   kola_.resize(n);
   if (n == 0) {
     poczatki_.assign(2, 0);

@@ -109,8 +109,7 @@ class TPunktySiatka {
   // Room for n points without growing. (The tables of a large import are fresh memory in a
   // freshly started program: they ask for large pages, as the import's point lists do.)
   void Rezerwuj(size_t n) {
-    nast_.reserve(n);
-    files::tin::DuzeStrony(nast_.data(), nast_.capacity() * sizeof(int32_t));
+    rt::Zarezerwuj(nast_, n);
     size_t k = 16;
     while (k < 2 * n) k *= 2;
     if (k > klucze_.size()) Przebuduj(k);
@@ -193,10 +192,8 @@ class TPunktySiatka {
   void Przebuduj(size_t n) {
     std::vector<int64_t> k;
     std::vector<int32_t> g;
-    k.reserve(n);
-    g.reserve(n);
-    files::tin::DuzeStrony(k.data(), n * sizeof(int64_t));
-    files::tin::DuzeStrony(g.data(), n * sizeof(int32_t));
+    rt::Zarezerwuj(k, n);
+    rt::Zarezerwuj(g, n);
     k.resize(n, 0);
     g.resize(n, -1);
     k.swap(klucze_);
@@ -388,8 +385,7 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
   std::string_view p[4];
   {
     const std::string_view b = d->Bajty.Dane();
-    PktPlik.Dane.reserve(static_cast<size_t>(std::count(b.begin(), b.end(), '\n')) + 1);
-    files::tin::DuzeStrony(PktPlik.Dane.data(), PktPlik.Dane.capacity() * sizeof(TPunktNMT));
+    rt::Zarezerwuj(PktPlik.Dane, static_cast<size_t>(std::count(b.begin(), b.end(), '\n')) + 1);
   }
   KazdaLinia(d->Bajty.Dane(), [&](std::string_view l) {
     ++nr;
@@ -613,15 +609,9 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
   if (szybko) {
     istn.Rezerwuj(static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc));
     const size_t n = static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc);
-    if (!wBuforze) {
-      TEREN.Punkty.reserve(n);
-      files::tin::DuzeStrony(TEREN.Punkty.data(), TEREN.Punkty.capacity() * sizeof(TPunktNMT));
-    }
+    if (!wBuforze) rt::Zarezerwuj(TEREN.Punkty, n);
     // the working set takes a copy of the surface after the import: its room made alike
-    if (NMT.Punkty.capacity() < n) {
-      NMT.Punkty.reserve(n);
-      files::tin::DuzeStrony(NMT.Punkty.data(), NMT.Punkty.capacity() * sizeof(TPunktNMT));
-    }
+    rt::Zarezerwuj(NMT.Punkty, n);
     for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) istn.Dodaj(i, TEREN.Punkty[static_cast<size_t>(i)].X, TEREN.Punkty[static_cast<size_t>(i)].Y);
     trojkaty = std::make_unique<TSiatkaTrojkatow>(TEREN);
   }

@@ -69,8 +69,7 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
   const int32_t kawalki = rt::IloscKawalkow(n, 50000);
   struct Zakres { double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300; };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
-  poziomy_.reserve(static_cast<size_t>(n));
-  rt::DuzeStrony(poziomy_.data(), static_cast<size_t>(n) * sizeof(Poziom));
+  rt::Zarezerwuj(poziomy_, static_cast<size_t>(n));
   poziomy_.resize(static_cast<size_t>(n));
   rt::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres zk;
