@@ -186,11 +186,15 @@ class Loader {
     int32_t IndeksLinii(int32_t v) { return ld.Indeks(v, TEREN.IloscLinii, "linii trójkąta"); }
     int32_t IndeksPunktu(int32_t v) { return ld.Indeks(v, TEREN.IloscPunktow, "punktu trójkąta"); }
     TTypNawierzchni CzytajTyp(files::CzytnikLinii&) { return ld.Typ(); }
+    // A triangle's centre is its corners' mean, as the generator makes it (the file holds it
+    // rounded): its lines are only checked.
+    static constexpr bool SrodekZWierzcholkow = true;
     void Wpisz(TTrojkatNMT& r, files::tin::TrojkatTIN<TTypNawierzchni>&& t) {
       r.Linia1 = t.Linie[0]; r.Linia2 = t.Linie[1]; r.Linia3 = t.Linie[2];
       r.Punkt1 = t.Punkty[0]; r.Punkt2 = t.Punkty[1]; r.Punkt3 = t.Punkty[2];
-      r.XS = t.XS;
-      r.YS = t.YS;
+      // the corners from the points read before (their indices are checked), while the record
+      // is in the cache; points read again after the triangles give them again after the file
+      WierzcholkiZPunktow(r, TEREN.Punkty);
       r.Typ = t.Nawierzchnia;
       r.DoUsuniecia = t.Flaga ? 1 : 0;
       r.Kolor = t.Kolor;
@@ -203,24 +207,27 @@ class Loader {
     z.UsunPunkty();
     files::tin::Punkty(c_, cel, z.Punkty.Wlasny(), false);
     z.IloscPunktow = static_cast<int32_t>(z.Punkty.size());
-    SprawdzOdwolania(z, tag);
+    SprawdzOdwolania(z, tag, true);
+    if (&z == &TEREN && !TEREN.Trojkaty.empty()) wierzcholkiTEREN = false;
   }
   // A section read again replaces its list; the lines and triangles read before it must still
   // find their points and lines, or the model could not be written so that it reopens.
   [[noreturn]] void BladSekcji(size_t tag, const std::string& opis) const {
     throw BladPliku{"Plik " + c_.NazwaPliku() + ", linia " + std::to_string(tag) + ": " + opis};
   }
-  void SprawdzOdwolania(const TZbiorNMT& z, size_t tag) const {
+  // linie false: the lines were just read, each index checked against the same points.
+  void SprawdzOdwolania(const TZbiorNMT& z, size_t tag, bool linie) const {
     auto sprawdz = [&](int32_t v, int32_t ile, const char* czego) {
       if (v < 0 || v >= ile)
         BladSekcji(tag, "sekcja powtórzona z mniejszą liczbą: indeks " + std::string(czego) + " " +
                             std::to_string(v) + " poza zakresem 0.." + std::to_string(ile - 1) +
                             " (plik uszkodzony).");
     };
-    for (const TLiniaNMT& l : z.Linie) {
-      sprawdz(l.PunktA, z.IloscPunktow, "punktu linii");
-      sprawdz(l.PunktB, z.IloscPunktow, "punktu linii");
-    }
+    if (linie)
+      for (const TLiniaNMT& l : z.Linie) {
+        sprawdz(l.PunktA, z.IloscPunktow, "punktu linii");
+        sprawdz(l.PunktB, z.IloscPunktow, "punktu linii");
+      }
     for (const TTrojkatNMT& t : z.Trojkaty) {
       for (int32_t v : {t.Linia1, t.Linia2, t.Linia3}) sprawdz(v, z.IloscLinii, "linii trójkąta");
       for (int32_t v : {t.Punkt1, t.Punkt2, t.Punkt3}) sprawdz(v, z.IloscPunktow, "punktu trójkąta");
@@ -232,29 +239,33 @@ class Loader {
     TEREN.UsunLinie();
     files::tin::Linie(c_, cel, TEREN.Linie.Wlasny(), baza);
     TEREN.IloscLinii = static_cast<int32_t>(TEREN.Linie.size());
-    SprawdzOdwolania(TEREN, tag);
+    SprawdzOdwolania(TEREN, tag, false);
   }
   void TrojkatyTEREN(int32_t baza) {
     TerenPelago cel{*this};
     TEREN.UsunTrojkaty();
     files::tin::Trojkaty(c_, cel, TEREN.Trojkaty.Wlasny(), baza);
     TEREN.IloscTrojkatow = static_cast<int32_t>(TEREN.Trojkaty.size());
-    RegulaV(TEREN);
+    wierzcholkiTEREN = true;
   }
-  // (public: after the file, once more, for points read again after their triangles)
+
  public:
+  // The existing ground's triangles hold the corners of the points as they are now (false
+  // after points read again behind the triangles).
+  bool wierzcholkiTEREN = true;
+  static void WierzcholkiZPunktow(TTrojkatNMT& t, const TListaWspolna<TPunktNMT>& p) {
+    const TPunktNMT& a = p[static_cast<size_t>(t.Punkt1)];
+    const TPunktNMT& b = p[static_cast<size_t>(t.Punkt2)];
+    const TPunktNMT& d = p[static_cast<size_t>(t.Punkt3)];
+    t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
+    t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
+    t.X3 = d.X; t.Y3 = d.Y; t.Z3 = d.Z;
+    // the centre is the corners' mean, as the generator makes it (the file holds it rounded)
+    t.XS = (t.X1 + t.X2 + t.X3) / 3;
+    t.YS = (t.Y1 + t.Y2 + t.Y3) / 3;
+  }
   static void RegulaV(TZbiorNMT& z) {
-    for (auto& t : z.Trojkaty) {
-      const TPunktNMT& a = z.Punkty[static_cast<size_t>(t.Punkt1)];
-      const TPunktNMT& b = z.Punkty[static_cast<size_t>(t.Punkt2)];
-      const TPunktNMT& d = z.Punkty[static_cast<size_t>(t.Punkt3)];
-      t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
-      t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
-      t.X3 = d.X; t.Y3 = d.Y; t.Z3 = d.Z;
-      // the centre is the corners' mean, as the generator makes it (the file holds it rounded)
-      t.XS = (t.X1 + t.X2 + t.X3) / 3;
-      t.YS = (t.Y1 + t.Y2 + t.Y3) / 3;
-    }
+    for (auto& t : z.Trojkaty) WierzcholkiZPunktow(t, z.Punkty);
   }
 
  private:
@@ -274,7 +285,7 @@ class Loader {
       l.Wartosc = c_.LiczbaF();
       for (uint8_t* b : {&l.Uzytkownika, &l.StronaUjemna, &l.StronaDodatnia, &l.Flaga3, &l.Flaga4}) *b = L();
     });
-    SprawdzOdwolania(z, tag);
+    SprawdzOdwolania(z, tag, false);
   }
   void TrojkatyP3D(TZbiorNMT& z) {
     const int32_t n = c_.Licznik(kMaks, "trójkątów", 8);
@@ -728,7 +739,8 @@ void Loader::StarePunkty() {
   TEREN.UsunPunkty();
   files::tin::Punkty(c_, cel, TEREN.Punkty.Wlasny(), true);
   TEREN.IloscPunktow = static_cast<int32_t>(TEREN.Punkty.size());
-  SprawdzOdwolania(TEREN, tag);
+  SprawdzOdwolania(TEREN, tag, true);
+  if (!TEREN.Trojkaty.empty()) wierzcholkiTEREN = false;
 }
 
 void Loader::StareUzup() {
@@ -933,8 +945,8 @@ void Loader::CzytajWszystko() {
 void Napraw(Loader& ld) {
   wlpro.ZapisacDoPliku = 0;
   // the existing ground's triangles take their vertices from the points as the file ends (the
-  // writer writes no vertices of them)
-  Loader::RegulaV(TEREN);
+  // writer writes no vertices of them): as they were read, or again where points came after them
+  if (!ld.wierzcholkiTEREN) Loader::RegulaV(TEREN);
   if (ld.wlPror1) {
     if (wlpro.genTRASAPOL) {
       wlpro.genWSP = 0;

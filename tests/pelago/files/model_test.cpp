@@ -476,6 +476,63 @@ TEST_F(ModelPlik, SekcjaPowtorzonaZapisanaOtwieraSieTakSamo) {
   EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].Z3, 3.0);
 }
 
+// A triangle's centre is made from its corners, its two lines only checked: a line that is no
+// number, or one beyond the limit, is refused on its line with the message of any number line,
+// and the open model stays; any number is taken, and the centre is the corners' mean.
+TEST_F(ModelPlik, SrodekTrojkataSprawdzanyNieCzytany) {
+  testy::Trojkat(TEREN, testy::P(0, 0, 1), testy::P(10, 0, 1), testy::P(0, 10, 1));
+  const std::vector<std::string> linie = testy::LinieModelu();
+  const size_t tag = static_cast<size_t>(
+      std::find(linie.begin(), linie.end(), "#Trojkaty200TEREN#") - linie.begin());
+  ASSERT_LT(tag + 9, linie.size());
+  ASSERT_EQ(linie[tag + 1], "1");
+  const std::vector<std::string> przed = testy::LinieModelu();
+  struct P {
+    size_t pole;  // 8: XS, 9: YS (after the tag: the count, three lines, three points)
+    const char* tekst;
+    const char* blad;  // nullptr: opened
+  };
+  const P tab[] = {
+      {8, "56x", "\"56x\" nie jest prawidłową liczbą."},
+      {9, "", "\"\" nie jest prawidłową liczbą."},
+      {8, "-", "\"-\" nie jest prawidłową liczbą."},
+      {9, "1,2,3", "\"1,2,3\" nie jest prawidłową liczbą."},
+      {8, "123456789,5", "liczba \"123456789,5\" poza zakresem (plik uszkodzony)."},
+      {9, "-100000000,001", "liczba \"-100000000,001\" poza zakresem (plik uszkodzony)."},
+      {8, "1E300", "liczba \"1E300\" poza zakresem (plik uszkodzony)."},
+      {8, "99999999,999", nullptr},
+      {9, "-100000000", nullptr},
+      {8, "0,1234567890123456", nullptr},
+      {9, "1E3", nullptr},
+      {8, ",5", nullptr},
+      {9, "5.", nullptr},
+  };
+  for (const P& p : tab) {
+    std::vector<std::string> plik = linie;
+    plik[tag + p.pole] = p.tekst;
+    std::string t;
+    for (const auto& l : plik) t += l + "\r\n";
+    const std::string sciezka = Sciezka("srodek.mtp");
+    Zapisz(sciezka, t);
+    std::string m;
+    if (p.blad != nullptr) {
+      EXPECT_FALSE(WczytajProjektNMT(sciezka, m)) << p.tekst;
+      EXPECT_EQ(m, "Plik " + sciezka + ", linia " + std::to_string(tag + p.pole + 1) + ": " + p.blad);
+      EXPECT_EQ(testy::LinieModelu(), przed) << p.tekst;
+      continue;
+    }
+    ASSERT_TRUE(WczytajProjektNMT(sciezka, m)) << p.tekst << ": " << m;
+    ASSERT_EQ(TEREN.IloscTrojkatow, 1);
+    const TTrojkatNMT& r = TEREN.Trojkaty[0];
+    const TPunktNMT& a = TEREN.Punkty[static_cast<size_t>(r.Punkt1)];
+    EXPECT_EQ(r.X1, a.X) << p.tekst;
+    EXPECT_EQ(r.Y1, a.Y) << p.tekst;
+    EXPECT_EQ(r.XS, (r.X1 + r.X2 + r.X3) / 3) << p.tekst;
+    EXPECT_EQ(r.YS, (r.Y1 + r.Y2 + r.Y3) / 3) << p.tekst;
+    EXPECT_EQ(testy::LinieModelu(), przed) << p.tekst;
+  }
+}
+
 // A polygon roundabout of any arm count from 2 to 5 reopens with it (the older layout's least
 // count of 4 does not hold for the current one).
 TEST_F(ModelPlik, RondoWielokatneOdDwochDoPieciuWlotow) {
