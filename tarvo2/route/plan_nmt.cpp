@@ -1,10 +1,15 @@
 #include "tarvo2/route/plan_nmt.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/fonts/stroke_canvas.h"
 #include "common/geometry/indeks_rysunku.h"
 #include "common/geometry/siatka_prostokatow.h"
 #include "common/text/numbers.h"
@@ -20,11 +25,17 @@ namespace tarvo2 {
 namespace {
 
 // Indexes of the model for the view (triangles, break lines, points) and the surface letter
-// of each triangle (its place in KolejnoscLiter, 8 for none), built again when the model changes.
+// of each triangle (its place in KolejnoscLiter, 8 for none), made again when the model changes.
+// Each part is made at the first drawing that needs it: a view holding the extent of the model's
+// points and of the lines' own ends holds every item (the vertices of the triangles and the ends
+// of the lines are among them), so the first drawing of a model read, at zoom all, makes no index.
 struct IndeksWidoku {
   uint64_t wersja = 0;
   size_t t = 0, l = 0, p = 0;
+  bool zakres = false;  // obwiednia holds some finite point
+  geo::Prostokat obwiednia;
   geo::TIndeksRysunku trojkaty, linie, punkty;
+  bool jestT = false, jestL = false, jestP = false, jestLitery = false;
   std::vector<uint8_t> litery;
   std::vector<int32_t> wynik;
 };
@@ -67,23 +78,59 @@ IndeksWidoku& Indeks() {
   static IndeksWidoku ix;
   if (Nieaktualny(ix)) {
     ix = {};  // the room of the last model's index goes back (an empty model keeps none)
-    ix.trojkaty.Buduj(static_cast<int32_t>(TrojkatyNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
-      const geo::Prostokat r = Ramka(TrojkatyNMT[static_cast<size_t>(i)]);
-      a = r.x1, b = r.y1, c = r.x2, d = r.y2;
-    });
+    geo::Prostokat o{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    auto dodaj = [&o](double x, double y) {
+      if (std::isfinite(x)) o.x1 = std::min(o.x1, x), o.x2 = std::max(o.x2, x);
+      if (std::isfinite(y)) o.y1 = std::min(o.y1, y), o.y2 = std::max(o.y2, y);
+    };
+    for (const TPunktModelu& q : PunktyNMT) dodaj(q.X, q.Y);
+    for (const TKonceLinii& k : KonceLiniiNMT) dodaj(k.X1, k.Y1), dodaj(k.X2, k.Y2);
+    ix.zakres = o.x1 <= o.x2 && o.y1 <= o.y2;
+    ix.obwiednia = o;
+    Zapamietaj(ix);
+  }
+  return ix;
+}
+
+const std::vector<uint8_t>& Litery() {
+  IndeksWidoku& ix = Indeks();
+  if (!ix.jestLitery) {
     ix.litery.resize(TrojkatyNMT.size());
     for (size_t i = 0; i < TrojkatyNMT.size(); ++i) ix.litery[i] = LiteraTrojkata(TrojkatyNMT[i].Naw);
-    ix.linie.Buduj(static_cast<int32_t>(LinieNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
-      const TKonceLinii l = KonceLinii(LinieNMT[static_cast<size_t>(i)]);
-      a = std::min(l.X1, l.X2), b = std::min(l.Y1, l.Y2), c = std::max(l.X1, l.X2), d = std::max(l.Y1, l.Y2);
-    });
+    ix.jestLitery = true;
+  }
+  return ix.litery;
+}
+
+enum class Lista { Trojkaty, Linie, Punkty };
+
+const geo::TIndeksRysunku& IndeksListy(IndeksWidoku& ix, Lista lista) {
+  if (lista == Lista::Trojkaty) {
+    if (!ix.jestT)
+      ix.trojkaty.Buduj(static_cast<int32_t>(TrojkatyNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
+        const geo::Prostokat r = Ramka(TrojkatyNMT[static_cast<size_t>(i)]);
+        a = r.x1, b = r.y1, c = r.x2, d = r.y2;
+      });
+    ix.jestT = true;
+    return ix.trojkaty;
+  }
+  if (lista == Lista::Linie) {
+    if (!ix.jestL)
+      ix.linie.Buduj(static_cast<int32_t>(LinieNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
+        const TKonceLinii l = KonceLinii(LinieNMT[static_cast<size_t>(i)]);
+        a = std::min(l.X1, l.X2), b = std::min(l.Y1, l.Y2), c = std::max(l.X1, l.X2), d = std::max(l.Y1, l.Y2);
+      });
+    ix.jestL = true;
+    return ix.linie;
+  }
+  if (!ix.jestP)
     ix.punkty.Buduj(static_cast<int32_t>(PunktyNMT.size()), [](int32_t i, double& a, double& b, double& c, double& d) {
       a = c = PunktyNMT[static_cast<size_t>(i)].X;
       b = d = PunktyNMT[static_cast<size_t>(i)].Y;
     });
-    Zapamietaj(ix);
-  }
-  return ix;
+  ix.jestP = true;
+  return ix.punkty;
 }
 
 SiatkiWidoku& Siatki() {
@@ -116,8 +163,6 @@ geo::Prostokat Widok(int32_t margines) {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-enum class Lista { Trojkaty, Linie, Punkty };
-
 // Calls f(i) for the items of a list whose boxes meet the view rectangle v, in ascending order.
 template <class F>
 void DlaWidocznych(Lista lista, const geo::Prostokat& v, size_t n, F&& f) {
@@ -129,8 +174,11 @@ void DlaWidocznych(Lista lista, const geo::Prostokat& v, size_t n, F&& f) {
     return;
   }
   IndeksWidoku& ix = Indeks();
-  const geo::TIndeksRysunku& ind = lista == Lista::Trojkaty ? ix.trojkaty : lista == Lista::Linie ? ix.linie : ix.punkty;
-  if (ind.WWidoku(v.x1, v.y1, v.x2, v.y2, ix.wynik)) {
+  const geo::Prostokat& o = ix.obwiednia;
+  // no finite point, or every one in view: every item (an item of no finite box is drawn
+  // whenever any is)
+  const bool wszystkie = !ix.zakres || (v.x1 <= o.x1 && v.y1 <= o.y1 && v.x2 >= o.x2 && v.y2 >= o.y2);
+  if (!wszystkie && IndeksListy(ix, lista).WWidoku(v.x1, v.y1, v.x2, v.y2, ix.wynik)) {
     for (int32_t i : ix.wynik) f(static_cast<size_t>(i));
   } else {
     for (size_t i = 0; i < n; ++i) f(i);
@@ -161,7 +209,7 @@ void RysujTrojkatyNMT() {
   const auto& w = WlasnosciNMT;
   const plat::TColor kolory[9] = {w.KolorH, w.KolorN, w.KolorG, w.KolorK, w.KolorO, w.KolorE, w.KolorC, w.KolorB, 0xC8C8C8};
   const bool bez = PlanBezSkrotow();
-  const std::vector<uint8_t>& litery = Indeks().litery;
+  const std::vector<uint8_t>& litery = Litery();
   DlaWidocznych(Lista::Trojkaty, Widok(2), TrojkatyNMT.size(), [&](size_t i) {
     const TTrojkatModelu& t = TrojkatyNMT[i];
     const plat::TColor k = bez ? KolorTrojkataNMT(t.Naw) : kolory[litery[i]];
@@ -193,11 +241,75 @@ void RysujLinieNMT() {
   });
 }
 
+namespace {
+
+int64_t rzedneZeStempla = 0;
+
+// The strokes that every level label draws at glyph scale s (sx = sy = s), when no glyph a label
+// can hold (the digits, the decimal separator, the minus sign) moves the pen, and each digit
+// with the separator already holds every stroke any of those glyphs has: then each label, made
+// of the separator, at least one digit and maybe the sign, draws the union of its glyphs'
+// strokes (fonts::KreskiZnakuWMiejscu), which is that of all of them. minY is the least row
+// offset of any of their stroke ends. At zoom all of a large model a label is under a pixel
+// high and collapses to a stroke or two in the column of its point.
+struct StempelRzednych {
+  int32_t minY = 0;
+  std::vector<int32_t> odcinki;
+};
+
+std::optional<StempelRzednych> Stempel(double s) {
+  if (!CzcionkaT || !(s > 0.0)) return std::nullopt;
+  const unsigned char separator = static_cast<unsigned char>(txt::DecimalSeparator());
+  std::optional<fonts::KreskiZnaku> znaki[12];
+  const unsigned char kody[12] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '-', separator};
+  StempelRzednych w;
+  w.minY = INT32_MAX;
+  auto dodaj = [](std::vector<int32_t>& do_, const std::vector<int32_t>& z) {
+    for (size_t i = 0; i < z.size(); i += 4) {
+      bool jest = false;
+      for (size_t k = 0; k < do_.size() && !jest; k += 4)
+        jest = std::equal(do_.begin() + static_cast<std::ptrdiff_t>(k), do_.begin() + static_cast<std::ptrdiff_t>(k + 4),
+                          z.begin() + static_cast<std::ptrdiff_t>(i));
+      if (!jest) do_.insert(do_.end(), z.begin() + static_cast<std::ptrdiff_t>(i), z.begin() + static_cast<std::ptrdiff_t>(i + 4));
+    }
+  };
+  for (int i = 0; i < 12; ++i) {
+    znaki[i] = fonts::KreskiZnakuWMiejscu(*CzcionkaT, kody[i], s, s);
+    if (!znaki[i] || !znaki[i]->kreski || znaki[i]->minX < 0) return std::nullopt;
+    w.minY = std::min(w.minY, znaki[i]->minY);
+    dodaj(w.odcinki, znaki[i]->odcinki);
+  }
+  if (w.odcinki.size() > 4 * 8) return std::nullopt;  // a stamp of a few strokes only
+  for (int i = 0; i < 10; ++i) {
+    std::vector<int32_t> cyfra = znaki[i]->odcinki;
+    dodaj(cyfra, znaki[11]->odcinki);
+    if (cyfra.size() != w.odcinki.size()) return std::nullopt;
+  }
+  return w;
+}
+
+}  // namespace
+
+int64_t RzedneNMTZeStempla() { return rzedneZeStempla; }
+
 void RysujRzedneNMT() {
   if (PlotnoT) PlotnoT->pen.color = plat::clBlack;
   Warstwa("NMT_Rzedne", 253);
   const double p = WlasnosciNMT.hpkt;
   const float h = static_cast<float>(p * 25.0 / SkalaEkranuT);
+  // The labels that the stamp draws: those whose text is digits, the separator and a sign (a
+  // finite level of fewer than ten digits), at a column of the paint box (others are not drawn)
+  // and a row where their layout holds (from the stamp's highest stroke down to the box's bottom
+  // edge); the canvas's pen only sets pixels. The pen is left where the label drawing leaves it:
+  // after the last point the last label is drawn again the usual way.
+  rzedneZeStempla = 0;
+  plat::Canvas* c = PlotnoT;
+  std::optional<StempelRzednych> stempel;
+  if (WlasnosciNMT.rRze && c && !WyjscieDXF_T && !PlanBezSkrotow() && c->pen.mode == plat::PenMode::Copy &&
+      c->pen.style == plat::PenStyle::Solid && c->pen.width <= 1)
+    stempel = Stempel(h / 50.0);
+  bool ostatniZeStempla = false;
+  size_t ostatni = 0;
   // a label reaches right and up of its point, its strokes a little left of and below it
   geo::Prostokat v = Widok(2);
   v.x1 -= 10.0 * p * 25.0 / 1000.0;
@@ -210,8 +322,29 @@ void RysujRzedneNMT() {
     EkranT.RysujLinieT(q.X, q.Y, ax, y);
     EkranT.RysujLinieT(ax, y, bx, y);
     EkranT.RysujLinieT(bx, y, q.X, q.Y);
-    if (WlasnosciNMT.rRze) EkranT.RysujTekstPoziomyT(txt::FormatFloat("#####0.00", q.Z), q.X, q.Y, h, h);
+    ostatniZeStempla = false;
+    if (!WlasnosciNMT.rRze) return;
+    if (stempel && std::fabs(q.Z) < 1e9) {
+      const int32_t k = EkranT.EkranXT(q.X), w = EkranT.EkranYT(q.Y);
+      if (!(k > -1 && k < SzerokoscEkranuT)) return;  // as the text would: nothing drawn
+      if (int64_t{w} + stempel->minY >= 0 && w <= WysokoscEkranuT) {
+        const int32_t* o = stempel->odcinki.data();
+        for (size_t j = 0; j < stempel->odcinki.size(); j += 4, o += 4) {
+          c->MoveTo(k + o[0], w + o[1]);
+          c->LineTo(k + o[2], w + o[3]);
+        }
+        ++rzedneZeStempla;
+        ostatniZeStempla = true;
+        ostatni = i;
+        return;
+      }
+    }
+    EkranT.RysujTekstPoziomyT(txt::FormatFloat("#####0.00", q.Z), q.X, q.Y, h, h);
   });
+  if (ostatniZeStempla) {
+    const TPunktModelu& q = PunktyNMT[ostatni];
+    EkranT.RysujTekstPoziomyT(txt::FormatFloat("#####0.00", q.Z), q.X, q.Y, h, h);
+  }
 }
 
 void RysujRzedneNMTStale() {
@@ -239,6 +372,7 @@ void RysujRzedneNMTStale() {
 }
 
 void RysujNMT() {
+  rzedneZeStempla = 0;
   const auto& w = WlasnosciNMT;
   if (w.rTro) RysujTrojkatyNMT();
   if (w.rLin) RysujLinieNMT();

@@ -8,6 +8,7 @@
 // geo::SiatkaProstokatow and each fill from the triangle's text, as the plan drew them before.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "common/platform/color.h"
@@ -22,6 +23,9 @@ void RysujTrojkatyNMT();
 void RysujLinieNMT();
 void RysujRzedneNMT();
 void RysujRzedneNMTStale();
+// How many level labels the last RysujRzedneNMT drew as its stamp of a few strokes, the same for
+// every label, without making their texts (labels under a pixel wide per glyph; see plan_nmt.cpp).
+int64_t RzedneNMTZeStempla();
 void RysujTrojkatyWarstwic();
 void RysujWarstwice();
 // The profile's sampled terrain points: kept ones as yellow circles, removed ones as crosses,
