@@ -185,6 +185,34 @@ void DlaWidocznych(Lista lista, const geo::Prostokat& v, size_t n, F&& f) {
   }
 }
 
+// Whether the view rectangle v holds every item of the model (as DlaWidocznych draws them all).
+bool WszystkieWWidoku(const geo::Prostokat& v) {
+  if (PlanBezSkrotow()) return false;
+  const IndeksWidoku& ix = Indeks();
+  const geo::Prostokat& o = ix.obwiednia;
+  return !ix.zakres || (v.x1 <= o.x1 && v.y1 <= o.y1 && v.x2 >= o.x2 && v.y2 >= o.y2);
+}
+
+// The pixel of every point of the model in the present view (EkranXT, EkranYT), made once for a
+// view and a state of the model: a drawing of the whole model takes the ends of the break lines
+// and the point marks from it instead of turning each point to pixels at each of its lines.
+const std::vector<plat::Point>& PikselePunktow() {
+  static std::vector<plat::Point> piksele;
+  static uint64_t wersja = 0;
+  static const TPunktModelu* dane = nullptr;
+  static double widok[5] = {};
+  const double teraz[5] = {SkalaEkranuT, SrodekEkranuXT, SrodekEkranuYT, PolowaSzerokosciEkranu, PolowaWysokosciEkranu};
+  if (wersja != WersjaNMT() || dane != PunktyNMT.data() || piksele.size() != PunktyNMT.size() ||
+      !std::equal(teraz, teraz + 5, widok)) {
+    piksele.resize(PunktyNMT.size());
+    for (size_t i = 0; i < PunktyNMT.size(); ++i)
+      piksele[i] = {EkranT.EkranXT(PunktyNMT[i].X), EkranT.EkranYT(PunktyNMT[i].Y)};
+    wersja = WersjaNMT(), dane = PunktyNMT.data();
+    std::copy(teraz, teraz + 5, widok);
+  }
+  return piksele;
+}
+
 void Warstwa(const char* nazwa, int32_t kolor) {
   WarstwaDXF = nazwa;
   KolorDXF = kolor;
@@ -210,12 +238,20 @@ void RysujTrojkatyNMT() {
   const plat::TColor kolory[9] = {w.KolorH, w.KolorN, w.KolorG, w.KolorK, w.KolorO, w.KolorE, w.KolorC, w.KolorB, 0xC8C8C8};
   const bool bez = PlanBezSkrotow();
   const std::vector<uint8_t>& litery = Litery();
+  // drawing every triangle, the corners' pixels come from their points' (PikselePunktow)
+  const std::vector<plat::Point>* piksele = WszystkieWWidoku(Widok(2)) ? &PikselePunktow() : nullptr;
   DlaWidocznych(Lista::Trojkaty, Widok(2), TrojkatyNMT.size(), [&](size_t i) {
     const TTrojkatModelu& t = TrojkatyNMT[i];
     const plat::TColor k = bez ? KolorTrojkataNMT(t.Naw) : kolory[litery[i]];
     c->pen.color = k;
     c->brush.color = k;
     c->brush.style = plat::BrushStyle::Solid;
+    if (piksele) {
+      const plat::Point p[3] = {(*piksele)[static_cast<size_t>(t.Pkt1)], (*piksele)[static_cast<size_t>(t.Pkt2)],
+                                (*piksele)[static_cast<size_t>(t.Pkt3)]};
+      c->Polygon(p);
+      return;
+    }
     const TPunktModelu &a = WierzcholekNMT(t, 0), &b = WierzcholekNMT(t, 1), &d = WierzcholekNMT(t, 2);
     const plat::Point p[3] = {{EkranT.EkranXT(a.X), EkranT.EkranYT(a.Y)},
                               {EkranT.EkranXT(b.X), EkranT.EkranYT(b.Y)},
@@ -235,6 +271,23 @@ void RysujTrojkatyNMT() {
 void RysujLinieNMT() {
   if (PlotnoT) PlotnoT->pen.color = 0x808080;
   Warstwa("NMT_LinieNC", 253);
+  plat::Canvas* c = PlotnoT;
+  if (c && !WyjscieDXF_T && WszystkieWWidoku(Widok(2))) {
+    // every line, in order, with the same pixels as RysujLinieT gives them
+    const std::vector<plat::Point>& px = PikselePunktow();
+    for (const TLiniaModelu& linia : LinieNMT) {
+      if (linia.Konce >= 0) {
+        const TKonceLinii& l = KonceLiniiNMT[static_cast<size_t>(linia.Konce)];
+        c->MoveTo(EkranT.EkranXT(l.X1), EkranT.EkranYT(l.Y1));
+        c->LineTo(EkranT.EkranXT(l.X2), EkranT.EkranYT(l.Y2));
+        continue;
+      }
+      const plat::Point a = px[static_cast<size_t>(linia.Pkt1)], b = px[static_cast<size_t>(linia.Pkt2)];
+      c->MoveTo(a.x, a.y);
+      c->LineTo(b.x, b.y);
+    }
+    return;
+  }
   DlaWidocznych(Lista::Linie, Widok(2), LinieNMT.size(), [](size_t i) {
     const TKonceLinii l = KonceLinii(LinieNMT[i]);
     EkranT.RysujLinieT(l.X1, l.Y1, l.X2, l.Y2);
@@ -316,16 +369,32 @@ void RysujRzedneNMT() {
   v.y1 -= p * 25.0 / 1000.0;
   v.x2 += p * 25.0 / 1000.0;
   v.y2 += p * 25.0 / 1000.0;
+  // the marks drawn on the canvas with the pixels RysujLinieT gives them, each corner turned to
+  // pixels once (the point's own from PikselePunktow when every point is drawn)
+  const bool naPlotnie = c && !WyjscieDXF_T;
+  const std::vector<plat::Point>* piksele = naPlotnie && WszystkieWWidoku(v) ? &PikselePunktow() : nullptr;
   DlaWidocznych(Lista::Punkty, v, PunktyNMT.size(), [&](size_t i) {
     const TPunktModelu& q = PunktyNMT[i];
     const double ax = q.X - 0.005 * p, bx = q.X + 0.005 * p, y = q.Y + 0.0075 * p;
-    EkranT.RysujLinieT(q.X, q.Y, ax, y);
-    EkranT.RysujLinieT(ax, y, bx, y);
-    EkranT.RysujLinieT(bx, y, q.X, q.Y);
+    int32_t k = 0, w = 0;
+    if (naPlotnie) {
+      if (piksele) k = (*piksele)[i].x, w = (*piksele)[i].y;
+      else k = EkranT.EkranXT(q.X), w = EkranT.EkranYT(q.Y);
+      const int32_t ka = EkranT.EkranXT(ax), kb = EkranT.EkranXT(bx), wy = EkranT.EkranYT(y);
+      c->MoveTo(k, w);
+      c->LineTo(ka, wy);
+      c->MoveTo(ka, wy);
+      c->LineTo(kb, wy);
+      c->MoveTo(kb, wy);
+      c->LineTo(k, w);
+    } else {
+      EkranT.RysujLinieT(q.X, q.Y, ax, y);
+      EkranT.RysujLinieT(ax, y, bx, y);
+      EkranT.RysujLinieT(bx, y, q.X, q.Y);
+    }
     ostatniZeStempla = false;
     if (!WlasnosciNMT.rRze) return;
     if (stempel && std::fabs(q.Z) < 1e9) {
-      const int32_t k = EkranT.EkranXT(q.X), w = EkranT.EkranYT(q.Y);
       if (!(k > -1 && k < SzerokoscEkranuT)) return;  // as the text would: nothing drawn
       if (int64_t{w} + stempel->minY >= 0 && w <= WysokoscEkranuT) {
         const int32_t* o = stempel->odcinki.data();

@@ -51,8 +51,8 @@ class PlanNMTObraz : public ::testing::Test {
     ZmienneProg.NowyProjekt();
   }
   // Survey strings 5 m apart with a point every 1.3 m, slightly bent, the strips between them
-  // triangulated, the edges as break lines, levels with two decimals of many values and
-  // triangles of every surface letter and none.
+  // triangulated, the edges as break lines (some with ends of their own), levels with two
+  // decimals of many values and triangles of every surface letter and none.
   static void Model() {
     constexpr int kCiagi = 30, kPunkty = 80;
     PunktyNMT.clear(), LinieNMT.clear(), TrojkatyNMT.clear();
@@ -81,6 +81,11 @@ class PlanNMTObraz : public ::testing::Test {
         trojkat(nr(c, k), nr(c, k + 1), nr(c + 1, k + 1));
         trojkat(nr(c, k), nr(c + 1, k + 1), nr(c + 1, k));
       }
+    // a few lines with ends of their own (a file's values other than their points')
+    for (size_t i = 0; i < LinieNMT.size(); i += 97) {
+      const TKonceLinii k = KonceLinii(LinieNMT[i]);
+      UstawKonceLinii(LinieNMT[i], {k.X1 - 0.8, k.Y1 + 1.7, k.Z1, k.X2 + 2.1, k.Y2 - 0.4, k.Z2});
+    }
     WlasnosciNMT.JestNMT = true;
     ZmienionoNMT();
   }
