@@ -67,6 +67,25 @@ void BM_NajblizszyElementT100k(benchmark::State& state) {
 }
 BENCHMARK(BM_NajblizszyElementT100k)->Unit(benchmark::kMillisecond);
 
+// The reference of the same run: 100,000 points of the axis at the picks' chainages
+// (PunktTrasyNaPik: the element found by the chainage, a clothoid's point by its series).
+void BM_PunktTrasyNaPik100k(benchmark::State& state) {
+  DlugaTrasa();
+  const double dl = DaneUstawieniaTrasy.PikKoncowy;
+  std::vector<double> piki(100000);
+  for (size_t i = 0; i < piki.size(); ++i) piki[i] = dl * static_cast<double>((i * 7919) % 100000) / 100000.0;
+  double suma = 0.0;
+  for (auto _ : state) {
+    for (double s : piki) {
+      const TPunktXY p = OblTrasa.PunktTrasyNaPik(s);
+      suma += p.x + p.y;
+    }
+    benchmark::DoNotOptimize(suma);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * piki.size()));
+}
+BENCHMARK(BM_PunktTrasyNaPik100k)->Unit(benchmark::kMillisecond);
+
 // A pasted block of 50,000 rows of three cells (150,000 cells).
 void BM_PodzielSchowek150k(benchmark::State& state) {
   std::string tekst;

@@ -7,7 +7,8 @@
 // BM_PlanNMT*: the plan redraw after "Wczytaj NMT z pliku" of a terrain model of a million survey
 // points (strings 10 m apart, a point every 1 m, 3.2 km square, the triangles and break lines
 // between them: 2M triangles, 3M lines) with the model's default layers (triangles, break lines, point marks and
-// their stroke-font levels), no route, at zoom all and at 1 % of the area. Argument 0 is the old
+// their stroke-font levels), no route, at zoom all and at 1 % of the area, and the first drawing
+// after the read (at zoom all, with the plan's indexes and surface letters made again). Argument 0 is the old
 // drawing of the model (the reference of the same run: every candidate of the grid, each
 // triangle's colour from its text, every stroke of every label), 1 the program's way.
 #include <QGuiApplication>
@@ -151,7 +152,7 @@ void ModelNMT() {
   ZmienionoNMT();
 }
 
-void PrzerysujNMT(benchmark::State& state, double czesc) {
+void PrzerysujNMT(benchmark::State& state, double czesc, bool pierwszy = false) {
   Przygotuj();
   ZalomyDane.clear();
   DaneUstawieniaTrasy.LiczbaZalomow = 0;
@@ -168,13 +169,20 @@ void PrzerysujNMT(benchmark::State& state, double czesc) {
   plat::QtImageCanvas obraz(kW, kH);
   PlanBezSkrotow() = state.range(0) == 0;
   PrzerysujPlan(obraz, kW, kH);  // the model's indexes are built at the first redraw after a read
-  for (auto _ : state) PrzerysujPlan(obraz, kW, kH);
+  for (auto _ : state) {
+    if (pierwszy) ZmienionoNMT();  // as after a read: what the plan keeps of the model goes
+    PrzerysujPlan(obraz, kW, kH);
+  }
   PlanBezSkrotow() = false;
   state.counters["trojkaty"] = static_cast<double>(TrojkatyNMT.size());
 }
 
 void BM_PlanNMTWszystko(benchmark::State& s) { PrzerysujNMT(s, 1.0); }
 void BM_PlanNMT1Procent(benchmark::State& s) { PrzerysujNMT(s, 0.01); }
+// The first drawing after "Wczytaj NMT z pliku": at zoom all, with what the plan makes of a model
+// read (its indexes, the surface letters) made again before each drawing.
+void BM_PlanNMTPierwszyRysunek(benchmark::State& s) { PrzerysujNMT(s, 1.0, true); }
+BENCHMARK(BM_PlanNMTPierwszyRysunek)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PlanNMTWszystko)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PlanNMT1Procent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

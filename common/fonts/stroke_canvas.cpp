@@ -1,6 +1,7 @@
 #include "common/fonts/stroke_canvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "common/text/numbers.h"
@@ -18,7 +19,47 @@ void Rysuj(plat::Canvas& canvas, const Odcinek& o, const NaPiksel& naPiksel) {
   canvas.LineTo(b.x, b.y);
 }
 
+// floor(f) as the layouts place a glyph point: `dokladny` goes false where f is not finite or
+// too large, or lies within a rounding error of a whole number without being one.
+int32_t Przesuniecie(double f, bool& dokladny) {
+  if (!(std::fabs(f) < 1e9)) {
+    dokladny = false;
+    return 0;
+  }
+  const double d = std::floor(f);
+  if (f != d && (f - d < 1e-7 || d + 1.0 - f < 1e-7)) dokladny = false;
+  return static_cast<int32_t>(d);
+}
+
+// Adds the stroke to the list of distinct strokes unless it has no length or is there already.
+void DodajOdcinek(std::vector<int32_t>& odcinki, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (x1 == x2 && y1 == y2) return;
+  for (size_t i = 0; i < odcinki.size(); i += 4)
+    if (odcinki[i] == x1 && odcinki[i + 1] == y1 && odcinki[i + 2] == x2 && odcinki[i + 3] == y2) return;
+  odcinki.insert(odcinki.end(), {x1, y1, x2, y2});
+}
+
 }  // namespace
+
+std::optional<KreskiZnaku> KreskiZnakuWMiejscu(const TabelaLiter& table, unsigned char znak, double sx, double sy) {
+  if (!std::isfinite(sx) || !std::isfinite(sy)) return std::nullopt;
+  const LiteraWektorowa& g = table[znak];
+  if (txt::PikselTrunc(sx * g.width) + txt::PikselTrunc(sx) != 0) return std::nullopt;
+  KreskiZnaku k;
+  bool dokladny = true;
+  k.minX = k.minY = INT32_MAX;
+  for (int32_t i = 0; i < g.LiczbaKresek(); ++i) {
+    const int32_t x1 = Przesuniecie(g.x1[i] * sx, dokladny), y1 = Przesuniecie(-((g.y1[i] - kLiniaBazowa) * sy), dokladny);
+    const int32_t x2 = Przesuniecie(g.x2[i] * sx, dokladny), y2 = Przesuniecie(-((g.y2[i] - kLiniaBazowa) * sy), dokladny);
+    k.minX = std::min({k.minX, x1, x2});
+    k.minY = std::min({k.minY, y1, y2});
+    k.kreski = true;
+    DodajOdcinek(k.odcinki, x1, y1, x2, y2);
+  }
+  if (!dokladny) return std::nullopt;
+  if (!k.kreski) k.minX = k.minY = 0;
+  return k;
+}
 
 void RysujOdcinki(plat::Canvas& canvas, std::span<const Odcinek> odcinki, const NaPiksel& naPiksel) {
   for (const Odcinek& o : odcinki) Rysuj(canvas, o, naPiksel);
@@ -56,15 +97,7 @@ const UkladyTekstuPoziomego::Uklad& UkladyTekstuPoziomego::Ulozony(const TabelaL
   // advance: column kolumna + floor(...) is trunc(kolumna + P + sx gx) of the stroke loop while
   // that sum is not negative and sx gx is a whole number or not within a rounding error of one.
   u.dokladny = std::isfinite(sx) && std::isfinite(sy);
-  auto przesuniecie = [&](double f) {
-    if (!(std::fabs(f) < 1e9)) {
-      u.dokladny = false;
-      return 0;
-    }
-    const double d = std::floor(f);
-    if (f != d && (f - d < 1e-7 || d + 1.0 - f < 1e-7)) u.dokladny = false;
-    return static_cast<int32_t>(d);
-  };
+  auto przesuniecie = [&](double f) { return Przesuniecie(f, u.dokladny); };
   const auto T = [](double v) { return txt::PikselTrunc(v); };
   int32_t P = 0;
   u.minX = u.minY = INT32_MAX;
@@ -76,11 +109,7 @@ const UkladyTekstuPoziomego::Uklad& UkladyTekstuPoziomego::Ulozony(const TabelaL
       u.minX = std::min({u.minX, x1, x2});
       u.minY = std::min({u.minY, y1, y2});
       u.ostX = x2, u.ostY = y2, u.kreski = true;
-      if (x1 == x2 && y1 == y2) continue;
-      bool jest = false;
-      for (size_t i = 0; i < u.odcinki.size() && !jest; i += 4)
-        jest = u.odcinki[i] == x1 && u.odcinki[i + 1] == y1 && u.odcinki[i + 2] == x2 && u.odcinki[i + 3] == y2;
-      if (!jest) u.odcinki.insert(u.odcinki.end(), {x1, y1, x2, y2});
+      DodajOdcinek(u.odcinki, x1, y1, x2, y2);
     }
     const int32_t krok = T(sx * g.width) + T(sx);
     if (std::abs(int64_t{P} + krok) > 1000000000) u.dokladny = false;

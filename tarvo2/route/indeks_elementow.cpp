@@ -50,6 +50,7 @@ struct Indeks {
   bool zbudowana = false;
   Siatka blisko, daleko;
   std::vector<KlotoidaPiku> klotoidy;  // 2 per vertex: clothoid 1, clothoid 2
+  std::vector<ElementyWierzcholka> wierzcholki;
 };
 
 Indeks& Biezacy() {
@@ -84,9 +85,17 @@ KlotoidaPiku PrzygotujKlotoide(const TPunktXY& p0, double az, double R, double A
   k.A = A;
   k.L = (R != 0.0 && A != 0.0) ? A * A / R : 0.0;
   if (!std::isfinite(k.L) || k.L < 0.0) k.L = 0.0;
-  for (int i = 0; i <= kProbkiKlotoidy; ++i)
-    OblKlotka.PunktWlasnyKlotoidy(A, k.L * i / kProbkiKlotoidy, k.lx[i], k.ly[i]);
-  const double u = k.lx[kProbkiKlotoidy], v = odwr ? -k.ly[kProbkiKlotoidy] : k.ly[kProbkiKlotoidy];
+  double u = 0.0, v = 0.0;
+  for (int i = 0; i <= kProbkiKlotoidy; ++i) {
+    const double s = k.L * i / kProbkiKlotoidy;
+    OblKlotka.PunktWlasnyKlotoidy(A, s, u, v);
+    const double th = s * s / (2.0 * A * A);
+    k.lx[i] = static_cast<float>(u);
+    k.ly[i] = static_cast<float>(v);
+    k.lc[i] = static_cast<float>(std::cos(th));
+    k.ls[i] = static_cast<float>(std::sin(th));
+  }
+  if (odwr) v = -v;
   k.a = p0;
   k.b = {p0.x + u * k.cosAz - v * k.sinAz, p0.y + u * k.sinAz + v * k.cosAz};
   const double c = 0.5 * std::sqrt(u * u + v * v), polowa = 0.5 * k.L;
@@ -162,6 +171,24 @@ void Zbuduj(Indeks& s) {
                                           z.Klotoida1Odwr != 0);
     s.klotoidy[2 * i + 1] = PrzygotujKlotoide(z.PunktKK2, z.KierunekKK2, z.Klotoida2.R,
                                               z.Klotoida2.A, z.Klotoida2Odwr != 0);
+  }
+  s.wierzcholki.assign(n, ElementyWierzcholka{});
+  for (size_t i = 0; i < n; ++i) {
+    const TZalomTrasy& z = zt[i];
+    ElementyWierzcholka& w = s.wierzcholki[i];
+    if (i > 0) {
+      const TZalomTrasy& a = zt[i - 1];
+      w.p1 = a.JestKlotoida ? a.PunktKK2 : (a.JestLuk ? a.PunktKLK : TPunktXY{a.x, a.y});
+      w.p2 = z.JestKlotoida ? z.PunktPK1 : (z.JestLuk ? z.PunktPLK : TPunktXY{z.x, z.y});
+    }
+    w.luk = z.JestLuk;
+    w.sx = z.Srodek.x, w.sy = z.Srodek.y, w.R = z.R;
+    if (!z.JestKlotoida) continue;
+    for (int k = 0; k < 2; ++k) {
+      const KlotoidaPiku& kl = s.klotoidy[2 * i + static_cast<size_t>(k)];
+      w.klotoida[k] = kl.jest;
+      w.granice[k] = {kl.a.x, kl.a.y, kl.b.x, kl.b.y, kl.polosMala};
+    }
   }
   std::vector<Element> el;
   el.reserve(2 * n);
@@ -239,6 +266,12 @@ const KlotoidaPiku& Klotoida(int32_t i, int ktora) {
   return (i >= 0 && k < s.klotoidy.size()) ? s.klotoidy[k] : brak;
 }
 
+const ElementyWierzcholka* Wierzcholki(size_t& ile) {
+  const Indeks& s = Biezacy();
+  ile = s.wierzcholki.size();
+  return s.wierzcholki.data();
+}
+
 const KlotoidaPiku* Klotoidy(size_t& ile) {
   const Indeks& s = Biezacy();
   ile = s.klotoidy.size();
@@ -259,54 +292,53 @@ TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, doubl
     w.Odleglosc = std::sqrt(dx * dx + dy * dy);
     return w;
   }
-  // 1. the nearest sample, and of its two chords the one the point's foot falls on
+  // 1. the nearest prepared point (the squares of the distances in single precision, side by
+  // side, then the least of them: the first of equal ones)
   const double h = k.L / kProbkiKlotoidy;
-  double najlepszy = std::numeric_limits<double>::infinity();
-  int j = 0;
+  const float uf = static_cast<float>(u), vf = static_cast<float>(v);
+  float d2[kProbkiKlotoidy + 1];
   for (int i = 0; i <= kProbkiKlotoidy; ++i) {
-    const double ex = u - k.lx[i], ey = v - k.ly[i];
-    const double d2 = ex * ex + ey * ey;
-    if (d2 < najlepszy) {
-      najlepszy = d2;
-      j = i;
-    }
+    const float ex = uf - k.lx[i], ey = vf - k.ly[i];
+    d2[i] = ex * ex + ey * ey;
   }
-  auto naCieciwie = [&](int c) {  // parameter of the foot on chord c (samples c - 1 and c)
-    const double cx = k.lx[c] - k.lx[c - 1], cy = k.ly[c] - k.ly[c - 1];
-    const double cc = cx * cx + cy * cy;
-    return cc > 0.0 ? ((u - k.lx[c - 1]) * cx + (v - k.ly[c - 1]) * cy) / cc : 0.0;
-  };
-  double s = j * h;
-  if (j < kProbkiKlotoidy) {
-    const double t = naCieciwie(j + 1);
-    if (t > 0.0) s = (j + std::min(t, 1.0)) * h;
-  }
-  if (j > 0 && s == j * h) {
-    const double t = naCieciwie(j);
-    if (t < 1.0) s = (j - 1 + std::max(t, 0.0)) * h;
-  }
-  // 2. Newton's method on g(s) = (P - C(s)) . T(s), g'(s) = -1 + kappa(s) (P - C(s)) . N(s),
-  // kept within the clothoid; near the centre of curvature a plain step along the tangent.
+  int j = 0;
+  for (int i = 1; i <= kProbkiKlotoidy; ++i) j = d2[i] < d2[j] ? i : j;
+  // 2. Newton's method on g(s) = (P - C(s)) . T(s), g'(s) = -1 + kappa(s) w(s), w = (P - C(s)) . N(s),
+  // kept within the clothoid; near the centre of curvature a plain step along the tangent. The
+  // first step is taken from the prepared point, whose place and direction are known. The step's
+  // error is about |g''| / (2 |g'|) times the square of the last step, g'' = w / A^2 - kappa^2 g:
+  // once that bound, doubled, is below 1e-8 m the step is the last, and the point at the new
+  // length is taken from the last one by its tangent and curvature (the curve leaves that parabola
+  // by about step^3 / A^2, under 1e-12 m here).
   const double A2 = k.A * k.A;
-  double poza = s, px = 0.0, py = 0.0;
+  auto krok = [&](double s0, double px0, double py0, double ct, double st, double& mian, double& w, double& g) {
+    const double ex = u - px0, ey = v - py0;
+    g = ex * ct + ey * st;
+    w = ey * ct - ex * st;
+    mian = 1.0 - (s0 / A2) * w;
+    return s0 + (mian > 0.25 ? g / mian : g);
+  };
+  double mian = 0.0, wn = 0.0, g = 0.0;
+  double s = j * h;
+  double poza = krok(s, k.lx[j], k.ly[j], k.lc[j], k.ls[j], mian, wn, g);
+  // (the prepared point is in single precision: the clothoid's own point is taken at least once)
+  s = std::min(std::max(poza, 0.0), k.L);
+  double px = 0.0, py = 0.0;
   bool policzony = false;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 20 && !policzony; ++i) {
     OblKlotka.PunktWlasnyKlotoidy(k.A, s, px, py);
     const double th = s * s / (2.0 * A2);
     const double ct = std::cos(th), st = std::sin(th);
-    const double ex = u - px, ey = v - py;
-    const double g = ex * ct + ey * st;
-    const double mian = 1.0 - (s / A2) * (ey * ct - ex * st);
-    poza = s + (mian > 0.25 ? g / mian : g);
+    poza = krok(s, px, py, ct, st, mian, wn, g);
     const double nowa = std::min(std::max(poza, 0.0), k.L);
     policzony = true;
-    if (std::fabs(nowa - s) < 1e-9) break;
-    // Newton's method converges quadratically: after a step this small, the next one is below
-    // a nanometre, so the point at the new length is the foot; it is taken along the tangent
-    // (the curve leaves the tangent by kappa * step^2 / 2, under 1e-9 m here).
-    if (nowa == poza && std::fabs(nowa - s) < 1e-4) {
-      px += (nowa - s) * ct;
-      py += (nowa - s) * st;
+    const double d = nowa - s;
+    if (std::fabs(d) < 1e-9) break;
+    const double kappa = s / A2;
+    if (nowa == poza && mian > 0.25 && std::fabs(d) < 0.01 &&
+        (std::fabs(wn) / A2 + kappa * kappa * std::fabs(g)) / mian * d * d < 1e-8) {
+      px += d * ct - 0.5 * kappa * d * d * st;
+      py += d * st + 0.5 * kappa * d * d * ct;
       s = nowa;
       break;
     }

@@ -24,21 +24,42 @@ inline constexpr double kBlisko = 10.0;
 void Kandydaci(double x, double y, bool blisko, std::vector<int32_t>& proste,
                std::vector<int32_t>& luki);
 
-// Chords of the coarse search along a clothoid.
-inline constexpr int kProbkiKlotoidy = 10;
+// Pieces of the coarse search along a clothoid.
+inline constexpr int kProbkiKlotoidy = 16;
 
 // A clothoid of a vertex curve as the pick searches it, prepared when the index is built: its
 // start, start direction, bend, parameter and length, its ends in the plane, the half minor axis
 // of the ellipse with foci at its ends and major axis its length (every point of the clothoid
-// lies in that ellipse), and its points at s = k L / kProbkiKlotoidy in its own frame.
+// lies in that ellipse), and its points at s = k L / kProbkiKlotoidy in its own frame with the
+// cosine and sine of its direction there.
 struct KlotoidaPiku {
   bool jest = false;
   bool odwr = false;
   double x0 = 0.0, y0 = 0.0, cosAz = 1.0, sinAz = 0.0, A = 0.0, L = 0.0;
   TPunktXY a, b;
   double polosMala = 0.0;
-  double lx[kProbkiKlotoidy + 1] = {}, ly[kProbkiKlotoidy + 1] = {};
+  // (in single precision: they only start the search, whose steps take the clothoid's own
+  // points, and the pick reads fewer bytes of memory)
+  float lx[kProbkiKlotoidy + 1] = {}, ly[kProbkiKlotoidy + 1] = {};
+  float lc[kProbkiKlotoidy + 1] = {}, ls[kProbkiKlotoidy + 1] = {};
 };
+
+// What the pick reads of a vertex first, side by side for all vertices (a few bytes each
+// instead of the vertex's whole computed record): the ends of the straight from vertex i - 1 to
+// vertex i as the pick takes them, and what bounds the distance to the vertex's curves: the
+// arc's centre and radius, each clothoid's chord ends and half minor axis (DolnaGranica).
+struct ElementyWierzcholka {
+  TPunktXY p1, p2;
+  uint8_t luk = 0;
+  uint8_t klotoida[2] = {0, 0};
+  double sx = 0.0, sy = 0.0, R = 0.0;
+  struct Granica {
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0, polosMala = 0.0;
+  } granice[2];
+};
+
+// The records above of every vertex of the route, as the last Kandydaci built them.
+const ElementyWierzcholka* Wierzcholki(size_t& ile);
 
 // Clothoid 1 (from PK1 towards the arc) or 2 (from KK2 back towards the arc) of vertex i, as
 // the last Kandydaci built it; an empty record for a vertex without it.
@@ -50,18 +71,22 @@ const KlotoidaPiku* Klotoidy(size_t& ile);
 
 // Lower bound of the distance from (x, y) to any point of the clothoid: the distance to its
 // chord less the half minor axis of its ellipse.
-inline double DolnaGranica(const KlotoidaPiku& k, double x, double y) {
-  const double dx = k.b.x - k.a.x, dy = k.b.y - k.a.y;
+inline double DolnaGranica(const ElementyWierzcholka::Granica& k, double x, double y) {
+  const double dx = k.bx - k.ax, dy = k.by - k.ay;
   const double cc = dx * dx + dy * dy;
-  double u = cc > 0.0 ? ((x - k.a.x) * dx + (y - k.a.y) * dy) / cc : 0.0;
+  double u = cc > 0.0 ? ((x - k.ax) * dx + (y - k.ay) * dy) / cc : 0.0;
   u = std::min(1.0, std::max(0.0, u));
-  const double ex = k.a.x + u * dx - x, ey = k.a.y + u * dy - y;
+  const double ex = k.ax + u * dx - x, ey = k.ay + u * dy - y;
   return std::sqrt(ex * ex + ey * ey) - k.polosMala - 1e-6;
 }
+inline double DolnaGranica(const KlotoidaPiku& k, double x, double y) {
+  return DolnaGranica(ElementyWierzcholka::Granica{k.a.x, k.a.y, k.b.x, k.b.y, k.polosMala}, x, y);
+}
 
-// The nearest point of the clothoid to (x, y): the nearest chord of the samples, then Newton's
-// method on the foot condition along the clothoid itself. Dlugosc is the length to the foot; a
-// foot beyond an end keeps its length outside 0..L. No allocation.
+// The nearest point of the clothoid to (x, y): Newton's method on the foot condition along the
+// clothoid itself, its first step from the nearest prepared point (whose place and direction are
+// known), until the next step would move the foot by less than 1e-8 m. Dlugosc is the length to
+// the foot; a foot beyond an end keeps its length outside 0..L. No allocation.
 TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, double y);
 
 }  // namespace tarvo2::indeks_planu

@@ -506,12 +506,11 @@ void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
   prosta.Odleglosc = luk.Odleglosc = klot.Odleglosc = 9999.0;
   // 1. straights
   const int32_t n = Liczba();
+  size_t ileWierzcholkow = 0;
+  const indeks_planu::ElementyWierzcholka* wierzcholki = indeks_planu::Wierzcholki(ileWierzcholkow);
   for (int32_t i : kandProste) {
-    if (i >= n) break;
-    const TZalomTrasy& a = ZalomyTrasy[i - 1];
-    const TZalomTrasy& b = ZalomyTrasy[i];
-    const TPunktXY p1 = a.JestKlotoida ? a.PunktKK2 : (a.JestLuk ? a.PunktKLK : TPunktXY{a.x, a.y});
-    const TPunktXY p2 = b.JestKlotoida ? b.PunktPK1 : (b.JestLuk ? b.PunktPLK : TPunktXY{b.x, b.y});
+    if (i >= n || static_cast<size_t>(i) >= ileWierzcholkow) break;
+    const TPunktXY p1 = wierzcholki[i].p1, p2 = wierzcholki[i].p2;
     // The point's foot must fall on the straight (a box of its end points would miss a straight
     // parallel to an axis).
     const double ux = p2.x - p1.x, uy = p2.y - p1.y;
@@ -521,6 +520,8 @@ void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
     const TPunktXY f = Funkcje.RzutPunktuNaProsta2P(p1.x, p1.y, p2.x, p2.y, qx, qy);
     const double d = Funkcje.Odleglosc(qx, qy, f.x, f.y);
     if (d < 100.0 && d < prosta.Odleglosc) {
+      const TZalomTrasy& a = ZalomyTrasy[i - 1];
+      const TZalomTrasy& b = ZalomyTrasy[i];
       prosta.Rodzaj = 'P';
       prosta.x = f.x;
       prosta.y = f.y;
@@ -542,21 +543,17 @@ void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
   size_t ile = 0, ileKlotoid = 0;
   const indeks_planu::KlotoidaPiku* klotoidy = indeks_planu::Klotoidy(ileKlotoid);
   for (int32_t i : kandLuki) {
-    if (i >= n - 1) break;
-    const TZalomTrasy& z = ZalomyTrasy[i];
-    if (z.JestLuk) {
-      const double dx = qx - z.Srodek.x, dy = qy - z.Srodek.y;
+    if (i >= n - 1 || static_cast<size_t>(i) >= ileWierzcholkow) break;
+    const indeks_planu::ElementyWierzcholka& z = wierzcholki[i];
+    if (z.luk) {
+      const double dx = qx - z.sx, dy = qy - z.sy;
       const double g = std::fabs(std::sqrt(dx * dx + dy * dy) - z.R) - 1e-6;
       if (g < 100.0) krzywe[ile++] = {g, i, 0};
     }
-    if (z.JestKlotoida) {
-      for (int32_t k = 1; k <= 2; ++k) {
-        const size_t m = 2 * static_cast<size_t>(i) + static_cast<size_t>(k - 1);
-        if (m >= ileKlotoid || !klotoidy[m].jest) continue;
-        const indeks_planu::KlotoidaPiku& kl = klotoidy[m];
-        const double g = indeks_planu::DolnaGranica(kl, qx, qy);
-        if (g < 100.0) krzywe[ile++] = {g, i, k};
-      }
+    for (int32_t k = 1; k <= 2; ++k) {
+      if (!z.klotoida[k - 1]) continue;
+      const double g = indeks_planu::DolnaGranica(z.granice[k - 1], qx, qy);
+      if (g < 100.0) krzywe[ile++] = {g, i, k};
     }
   }
   // Few elements: insertion sort by bound, then vertex and element.

@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "common/fonts/stroke_canvas.h"
 #include "common/fonts/stroke_font.h"
 #include "common/fonts/stroke_text.h"
+#include "common/platform/recording_canvas.h"
 
 namespace fs = std::filesystem;
 using fonts::kLiniaBazowa;
@@ -163,3 +167,50 @@ TEST(Greeks100, HoldsTheGreekFaceAtLatinPlaces) {
 }
 
 }  // namespace
+
+// A glyph that moves the pen by nothing gives its strokes in place; a text of such glyphs, drawn
+// through its layout, draws the union of its glyphs' strokes (each distinct stroke once), at
+// sizes from a tenth of a pixel high to the largest where they hold. A glyph that moves the pen,
+// or a size where a glyph point lies on a pixel edge, gives none.
+TEST(Romans100, GlyphsInPlaceGiveTheLayoutsStrokes) {
+  const auto t = Load("Romans100.Lzs");
+  struct Odc {
+    int32_t x1, y1, x2, y2;
+    auto operator<=>(const Odc&) const = default;
+  };
+  int32_t sprawdzone = 0;
+  for (double s : {0.002, 0.0078, 0.015, 0.024, 0.031}) {
+    for (const char* tekst : {"123,45", "-0.07", "9", "88.88", "1017,00"}) {
+      SCOPED_TRACE(std::string(tekst) + " at " + std::to_string(s));
+      std::set<Odc> zeZnakow;
+      bool wszystkie = true;
+      for (const char* z = tekst; *z; ++z) {
+        const std::optional<fonts::KreskiZnaku> k = fonts::KreskiZnakuWMiejscu(*t, static_cast<unsigned char>(*z), s, s);
+        if (!k) {
+          wszystkie = false;
+          break;
+        }
+        EXPECT_TRUE(k->kreski);
+        for (size_t i = 0; i < k->odcinki.size(); i += 4)
+          zeZnakow.insert({k->odcinki[i], k->odcinki[i + 1], k->odcinki[i + 2], k->odcinki[i + 3]});
+      }
+      if (!wszystkie) continue;
+      plat::RecordingCanvas c;
+      fonts::UkladyTekstuPoziomego uklady;
+      uklady.Rysuj(c, *t, tekst, 20, 30, s, s);
+      std::set<Odc> narysowane;
+      for (const plat::CanvasCall& w : c.CallsOf(plat::CallKind::LineTo))
+        narysowane.insert({w.points[0].x - 20, w.points[0].y - 30, w.points[1].x - 20, w.points[1].y - 30});
+      EXPECT_EQ(narysowane, zeZnakow);
+      EXPECT_EQ(c.CallsOf(plat::CallKind::LineTo).size(), zeZnakow.size());  // each once
+      ++sprawdzone;
+    }
+  }
+  EXPECT_GE(sprawdzone, 15);
+  // 'W' is about 24 units wide: at 0.05 a unit it moves the pen by a pixel
+  EXPECT_FALSE(fonts::KreskiZnakuWMiejscu(*t, 'W', 0.05, 0.05));
+  // '1' reaches 50 units above the base line: a hair over 0.02 a unit puts its top within a
+  // rounding error of a pixel edge
+  EXPECT_TRUE(fonts::KreskiZnakuWMiejscu(*t, '1', 0.001, 0.019));
+  EXPECT_FALSE(fonts::KreskiZnakuWMiejscu(*t, '1', 0.001, 0.02 + 1e-11));
+}

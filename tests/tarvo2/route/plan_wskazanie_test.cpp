@@ -11,6 +11,8 @@
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "common/alignment/klotoida.h"
+#include "tarvo2/route/indeks_elementow.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/plan_rysuj.h"
 
@@ -308,6 +310,105 @@ TEST_F(PlanWskazanie, PlainArcEndsPickTheNearerElement) {
   }
   EXPECT_GT(luki, 50);
   EXPECT_GT(proste, 50);
+}
+
+// The foot on a clothoid against a brute-force search: the clothoid's points every 5 cm, then
+// the foot condition by bisection about the nearest one. Points beside every clothoid of routes with
+// gentle, sharp and hairpin curves (tau up to about 1.1 rad), at offsets from half a metre to
+// 60 m on both sides (towards the centre of curvature up to half the radius) and beyond the
+// clothoid's ends; the foot's length is that of the search within 1e-6 m and its distance within
+// 1e-7 m.
+TEST_F(PlanWskazanie, ClothoidFootAgainstBruteForce) {
+  struct Trasa {
+    const char* opis;
+    double R, A, odstep, bok;  // every inner vertex's radius and parameter; vertices this far
+                               // apart along the route and across it
+  };
+  const Trasa trasy[] = {{"gentle", 400.0, 200.0, 600.0, 180.0},
+                         {"zigzag of the benchmark", 60.0, 45.0, 100.0, 60.0},
+                         {"hairpins", 50.0, 75.0, 300.0, 750.0}};
+  int32_t sprawdzone = 0;
+  for (const Trasa& t : trasy) {
+    SCOPED_TRACE(t.opis);
+    ZalomyDane.clear();
+    for (int i = 0; i < 6; ++i) {
+      TZalomDane z;
+      z.WspY = 5600000.0 + i * t.odstep;
+      z.WspX = 7430000.0 + (i % 2) * t.bok;
+      if (i > 0 && i < 5) {
+        z.R = static_cast<float>(t.R);
+        z.A1 = z.A2 = static_cast<float>(t.A);
+      }
+      ZalomyDane.push_back(z);
+    }
+    DaneUstawieniaTrasy.LiczbaZalomow = 6;
+    auto& d = DaneUstawieniaTrasy;
+    d.W3 = d.W4 = d.W5 = d.W6 = d.W8 = 0;
+    OblTrasa.ObliczTrase();
+    ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+    std::vector<int32_t> proste, luki;
+    indeks_planu::Kandydaci(0.0, 0.0, true, proste, luki);  // prepares the clothoids
+    for (int32_t v = 1; v < 5; ++v)
+      for (int ktora = 1; ktora <= 2; ++ktora) {
+        const indeks_planu::KlotoidaPiku& k = indeks_planu::Klotoida(v, ktora);
+        if (!ZalomyTrasy[static_cast<size_t>(v)].JestKlotoida) continue;
+        ASSERT_TRUE(k.jest);
+        auto punkt = [&](double s) {
+          double px = 0, py = 0;
+          tras::PunktWlasnyKlotoidy(k.A, s, px, py);
+          if (k.odwr) py = -py;
+          return Wektor{k.x0 + px * k.cosAz - py * k.sinAz, k.y0 + px * k.sinAz + py * k.cosAz};
+        };
+        auto normalna = [&](double s) {
+          const double th = s * s / (2.0 * k.A * k.A) * (k.odwr ? -1.0 : 1.0);
+          return Kierunek(std::atan2(k.sinAz, k.cosAz) + th + kPi / 2);
+        };
+        for (double f : {0.0, 0.03, 0.21, 0.5, 0.77, 0.98, 1.0})
+          for (double o : {-60.0, -20.0, -3.5, -0.5, 0.5, 3.5, 20.0, 45.0}) {
+            const double s0 = f * k.L;
+            // (towards the centre of curvature, past half the radius there, the distance hardly
+            // changes along the clothoid: such points are left out)
+            const bool wewnatrz = k.odwr ? o < 0.0 : o > 0.0;
+            if (wewnatrz && s0 > 0.0 && std::fabs(o) > 0.5 * k.A * k.A / s0) continue;
+            const Wektor q = punkt(s0) + o * normalna(s0);
+            auto odl = [&](double s) {
+              const Wektor p = punkt(s) - q;
+              return std::hypot(p.x, p.y);
+            };
+            double najl = 0.0, dmin = 1e300;
+            for (double s = 0.0; s <= k.L; s += 0.05)
+              if (odl(s) < dmin) dmin = odl(s), najl = s;
+            // the foot condition (q - C(s)) . T(s) = 0 by bisection about the nearest sample; no
+            // change of sign there: the foot is at an end
+            auto g = [&](double s) {
+              const Wektor n = normalna(s), p = q - punkt(s);
+              return p.x * n.y - p.y * n.x;  // the tangent is the normal turned back
+            };
+            double a = std::max(0.0, najl - 0.05), b = std::min(k.L, najl + 0.05), sb = najl;
+            if ((g(a) > 0) != (g(b) > 0)) {
+              for (int it = 0; it < 100; ++it) {
+                const double m = 0.5 * (a + b);
+                ((g(m) > 0) == (g(a) > 0) ? a : b) = m;
+              }
+              sb = 0.5 * (a + b);
+            } else {
+              sb = odl(a) < odl(b) ? a : b;
+            }
+            const TPunktNaKlotoidzie w = indeks_planu::NajblizszyNaKlotoidzie(k, q.x, q.y);
+            SCOPED_TRACE("vertex " + std::to_string(v) + " clothoid " + std::to_string(ktora) + " at " +
+                         std::to_string(s0) + " offset " + std::to_string(o));
+            // a foot within the clothoid is the search's; beyond an end, the end is nearest
+            const double dl = std::clamp(w.Dlugosc, 0.0, k.L);
+            EXPECT_NEAR(dl, sb, 1e-6);
+            EXPECT_NEAR(w.Odleglosc, odl(sb), 1e-7);
+            const Wektor p = punkt(dl);
+            EXPECT_NEAR(w.x, p.x, 1e-6);
+            EXPECT_NEAR(w.y, p.y, 1e-6);
+            ++sprawdzone;
+          }
+      }
+  }
+  EXPECT_GE(sprawdzone, 500);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ class PlanNMTObraz : public ::testing::Test {
     ZmienneProg.NowyProjekt();
   }
   // Survey strings 5 m apart with a point every 1.3 m, slightly bent, the strips between them
-  // triangulated, the edges as break lines, levels with two decimals of many values and
-  // triangles of every surface letter and none.
+  // triangulated, the edges as break lines (some with ends of their own), levels with two
+  // decimals of many values and triangles of every surface letter and none.
   static void Model() {
     constexpr int kCiagi = 30, kPunkty = 80;
     PunktyNMT.clear(), LinieNMT.clear(), TrojkatyNMT.clear();
@@ -81,6 +81,11 @@ class PlanNMTObraz : public ::testing::Test {
         trojkat(nr(c, k), nr(c, k + 1), nr(c + 1, k + 1));
         trojkat(nr(c, k), nr(c + 1, k + 1), nr(c + 1, k));
       }
+    // a few lines with ends of their own (a file's values other than their points')
+    for (size_t i = 0; i < LinieNMT.size(); i += 97) {
+      const TKonceLinii k = KonceLinii(LinieNMT[i]);
+      UstawKonceLinii(LinieNMT[i], {k.X1 - 0.8, k.Y1 + 1.7, k.Z1, k.X2 + 2.1, k.Y2 - 0.4, k.Z2});
+    }
     WlasnosciNMT.JestNMT = true;
     ZmienionoNMT();
   }
@@ -102,14 +107,20 @@ TEST_F(PlanNMTObraz, TheSamePixelsAsDrawingEveryItemAndStroke) {
     double dx, dy;     // the centre moved by this, in metres
     int32_t hpkt;      // label height
     uint8_t stale;     // labels in the screen font
+    bool stempel;      // the stroke labels are under a pixel wide per glyph: drawn as a stamp
   };
   const Przypadek przypadki[] = {
-      {"zoom all", 1.0, 0, 0, 50, 0},
-      {"zoom all, large labels", 1.0, 0, 0, 900, 0},
-      {"a tenth, by the lower left corner", 0.1, -60.0, -95.0, 50, 0},
-      {"a fiftieth, labels of several pixels", 0.02, 10.0, 20.0, 50, 0},
-      {"a fiftieth, labels across the top and left edges", 0.02, -62.0, 47.5, 120, 0},
-      {"a third, screen-font labels", 0.3, 5.0, 5.0, 50, 1},
+      {"zoom all", 1.0, 0, 0, 50, 0, false},
+      {"zoom all, large labels", 1.0, 0, 0, 900, 0, false},
+      {"a tenth, by the lower left corner", 0.1, -60.0, -95.0, 50, 0, false},
+      {"a fiftieth, labels of several pixels", 0.02, 10.0, 20.0, 50, 0, false},
+      {"a fiftieth, labels across the top and left edges", 0.02, -62.0, 47.5, 120, 0, false},
+      {"a third, screen-font labels", 0.3, 5.0, 5.0, 50, 1, false},
+      // labels a third of a pixel high, as those of a large survey at zoom all; zoomed in twice,
+      // to half a pixel and more, the view's edges crossing the model
+      {"zoom all, labels under a pixel", 1.0, 0, 0, 10, 0, true},
+      {"zoomed in, labels half a pixel high", 0.7, 20.0, -30.0, 10, 0, true},
+      {"zoomed in more, labels most of a pixel high", 0.5, -35.0, 60.0, 10, 0, true},
   };
   int32_t narysowane = 0;
   for (const Przypadek& p : przypadki) {
@@ -121,6 +132,7 @@ TEST_F(PlanNMTObraz, TheSamePixelsAsDrawingEveryItemAndStroke) {
     SrodekEkranuXT += p.dx;
     SrodekEkranuYT += p.dy;
     const QImage stary = Rysuj(true), nowy = Rysuj(false);
+    if (p.stempel) EXPECT_GT(RzedneNMTZeStempla(), 100);
     ASSERT_EQ(stary.size(), nowy.size());
     int32_t rozne = 0, tlo = 0;
     for (int y = 0; y < kH; ++y)
@@ -132,7 +144,7 @@ TEST_F(PlanNMTObraz, TheSamePixelsAsDrawingEveryItemAndStroke) {
     narysowane += tlo < kW * kH * 9 / 10;  // the model shows in the view
     EXPECT_LT(tlo, kW * kH * 9 / 10);
   }
-  EXPECT_EQ(narysowane, 6);
+  EXPECT_EQ(narysowane, 9);
 }
 
 // The layouts follow the text, the size and the font: a label drawn after another at the same
