@@ -459,6 +459,11 @@ TEST(QtImageCanvas, EveryLineWrittenStraightGivesQtsPixels) {
       b.Fill(clWhite);
       for (QtImageCanvas* c : {&a, &b}) {
         QtCanvas::SetSmallShapeShortcut(c == &b);
+        // (the pixels are written straight once the image's painter is active: a first
+        // pixel through Qt begins it)
+        c->pen.color = clGreen;
+        c->MoveTo(63, 0);
+        c->LineTo(63, 1);
         c->pen.color = clBlue;
         c->MoveTo(30, 31);
         c->LineTo(30 + dx, 31 + dy);
