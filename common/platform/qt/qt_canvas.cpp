@@ -172,6 +172,161 @@ const SmallShape& SmallLineOf(int dx, int dy) {
   return s;
 }
 
+// Triangles with whole-pixel corners in a box of up to this many pixels each way are written
+// straight by the scanline fill and outline below (larger ones cost Qt little per pixel).
+constexpr int kLargestTriangle = 32;
+
+// Qt's pixels of an aliased triangle with whole-pixel corners, worked out (too many shapes to
+// keep a sample of each). The fill takes, row by row, the pixels from the left edge to the right
+// one, each edge followed from the centre of its first row in 16.16 fixed point with its slope
+// cut toward zero; a pixel belongs when that position of the left edge lies below its right
+// side and that of the right edge at or past it (so a centre on an edge goes as Qt's fill sends
+// it, rounding included).
+struct EdgeStep {
+  int64_t x;     // 16.16, half a pixel added, at the centre of the current row
+  int64_t step;  // per row
+};
+EdgeStep StartEdge(const Point& a, const Point& b) {  // a.y < b.y
+  EdgeStep e{32768 + int64_t{a.x} * 65536, 0};
+  if (b.x != a.x) {
+    e.step = static_cast<int64_t>(static_cast<double>(b.x - a.x) / static_cast<double>(b.y - a.y) * 65536.0);
+    e.x += e.step >> 1;  // to the centre of the first row
+  }
+  return e;
+}
+// Calls span(y, left, right) for the pixels left <= x < right of each row.
+template <class Span>
+void FillTriangle(const Point* p, Span&& span) {
+  Point v[3] = {p[0], p[1], p[2]};
+  if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+  if (v[2].y < v[1].y) std::swap(v[1], v[2]);
+  if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+  if (v[0].y == v[2].y) return;
+  EdgeStep dluga = StartEdge(v[0], v[2]);
+  auto wiersze = [&](EdgeStep krotka, int32_t od, int32_t doWiersza) {
+    for (int32_t y = od; y < doWiersza; ++y) {
+      const int64_t a = std::min(dluga.x, krotka.x), b = std::max(dluga.x, krotka.x);
+      const int32_t l = static_cast<int32_t>(a >> 16), r = static_cast<int32_t>(b >> 16);
+      if (l < r) span(y, l, r);
+      dluga.x += dluga.step;
+      krotka.x += krotka.step;
+    }
+  };
+  if (v[0].y < v[1].y) wiersze(StartEdge(v[0], v[1]), v[0].y, v[1].y);
+  if (v[1].y < v[2].y) wiersze(StartEdge(v[1], v[2]), v[1].y, v[2].y);
+}
+
+// The one-pixel outline of a closed polygon as Qt's thin-line stroker gives it: each edge is
+// walked along its longer axis (a diagonal counts as horizontal) from the pixel of its lower
+// end up to, not including, that of its higher end, the other coordinate followed in 16.16
+// fixed point; where an edge turns back along the axis of the one before, the turning corner's
+// pixel is added; a first pixel that repeats the last one drawn is left out, and where two
+// edges of different directions would leave a gap, or meet corner to corner as two near-straight
+// runs, the pixel before the first is added. The last edge's last pixel and direction are known
+// before the first edge (the outline is closed).
+class ClosedOutline {
+ public:
+  template <class Pixel>
+  void Edge(Point a, Point b, bool draw, Pixel&& pixel) {
+    const int32_t dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+    const bool pionowa = dx < dy;
+    if (!pionowa && dx == 0) {
+      if (!draw) known_ = false;
+      return;
+    }
+    // along the longer axis (m) and across it (n), 26.6 fixed point
+    int32_t m1 = 64 * (pionowa ? a.y : a.x), n1 = 64 * (pionowa ? a.x : a.y);
+    int32_t m2 = 64 * (pionowa ? b.y : b.x), n2 = 64 * (pionowa ? b.x : b.y);
+    int kierunek = pionowa ? kDown : kRight;
+    const bool odwrocona = m1 > m2;
+    if (odwrocona) {
+      std::swap(m1, m2);
+      std::swap(n1, n2);
+      kierunek = pionowa ? kUp : kLeft;
+    }
+    const int64_t krok = (int64_t{n2 - n1} * 65536) / (m2 - m1);
+    int64_t n = int64_t{n1} * 1024;
+    if (draw && dir_ == Opposite(kierunek)) {
+      if (odwrocona) {
+        m2 += 32;
+      } else {
+        m1 -= 32;
+        n -= krok >> 1;
+      }
+    }
+    int32_t pierwszy = (m1 + 32) >> 6, koniec = (m2 + 32) >> 6;
+    if (pierwszy == koniec) {
+      if (!draw) known_ = false;
+      return;
+    }
+    n += ((int64_t{pierwszy} * 64 + (krok > 0 ? 32 : 0) - m1) * krok) >> 6;
+    Point p{pierwszy, static_cast<int32_t>(n >> 16)};
+    Point q{koniec - 1, static_cast<int32_t>((n + (koniec - pierwszy - 1) * krok) >> 16)};
+    if (odwrocona) std::swap(p, q);
+    if (pionowa) {
+      std::swap(p.x, p.y);
+      std::swap(q.x, q.y);
+    }
+    const bool prosta = std::llabs(krok) < (1 << 14);
+    if (!draw) {
+      Remember(q, kierunek, prosta);
+      return;
+    }
+    if (known_) {
+      if (p == last_) {
+        if (odwrocona) {
+          --koniec;
+        } else {
+          ++pierwszy;
+          n += krok;
+        }
+      } else if (dir_ != kierunek && ((prosta && straight_ && last_.x != p.x && last_.y != p.y) ||
+                                      std::abs(last_.x - p.x) > 1 || std::abs(last_.y - p.y) > 1)) {
+        if (odwrocona) {
+          ++koniec;
+        } else {
+          --pierwszy;
+          n -= krok;
+        }
+      }
+    }
+    // (at least one pixel, as the stroker draws it even where the repeat left none)
+    int32_t m = pierwszy;
+    do {
+      const int32_t k = static_cast<int32_t>(n >> 16);
+      if (pionowa)
+        pixel(k, m);
+      else
+        pixel(m, k);
+      n += krok;
+    } while (++m < koniec);
+    Remember(q, kierunek, prosta);
+  }
+
+ private:
+  enum : int { kNone = 0, kDown = 1, kUp = 2, kRight = 4, kLeft = 8 };
+  static int Opposite(int d) { return d == kDown ? kUp : d == kUp ? kDown : d == kRight ? kLeft : kRight; }
+  void Remember(const Point& q, int d, bool prosta) {
+    known_ = true;
+    last_ = q;
+    dir_ = d;
+    straight_ = prosta;
+  }
+  bool known_ = false;
+  Point last_;
+  int dir_ = kNone;
+  bool straight_ = false;
+};
+
+// Calls pixel(x, y) for each pixel of the outline of a triangle with three different corners
+// (Qt closes an outline with a repeated corner its own way), some pixels more than once.
+template <class Pixel>
+void OutlineTriangle(const Point* p, Pixel&& pixel) {
+  ClosedOutline o;
+  o.Edge(p[2], p[0], false, pixel);
+  for (int i = 0; i < 3; ++i) o.Edge(p[i], p[(i + 1) % 3], true, pixel);
+}
+
 }  // namespace
 
 void QtCanvas::SetSmallShapeShortcut(bool on) { smallShapeShortcut = on; }
@@ -349,8 +504,11 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
     y0 = std::min(y0, pts[i].y);
     y1 = std::max(y1, pts[i].y);
   }
-  const int32_t zasieg = shape ? 2 : kLongestLine;
+  const int32_t zasieg = shape ? kLargestTriangle : kLongestLine;
   if (x1 - x0 > zasieg || y1 - y0 > zasieg) return false;
+  // a triangle within 3 x 3 pixels from its sample, a larger one by the scanline fill
+  const bool probka = shape && x1 - x0 <= 2 && y1 - y0 <= 2;
+  if (shape && !probka && (pts[0] == pts[1] || pts[1] == pts[2] || pts[0] == pts[2])) return false;
   if (!direct_.valid) {
     direct_.bits = DirectBits(direct_.stride);
     direct_.area = ClipRect();
@@ -366,8 +524,8 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   const Rect& area = direct_.area;
   const Rect& device = direct_.device;
   // (a triangle's sample is a 3 x 3 box from its top-left corner, a line's reaches kMargin
-  // past its own box)
-  const int32_t xk = shape ? x0 + 2 : x1, yk = shape ? y0 + 2 : y1;
+  // past its own box, and so does a larger triangle's outline)
+  const int32_t xk = probka ? x0 + 2 : x1, yk = probka ? y0 + 2 : y1;
   if (x0 - kMargin < device.left || y0 - kMargin < device.top || xk + 1 + kMargin > device.right ||
       yk + 1 + kMargin > device.bottom)
     return false;
@@ -390,11 +548,31 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
     for (const SmallShape::Pixel& q : s.pixels) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = pc;
     return true;
   }
+  if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
+  if (!rgbBrush_ || rgbBrush_->first != brush.color) rgbBrush_.emplace(brush.color, ToQColor(brush.color).rgb());
+  if (!probka) {
+    // the fill first, the outline over it, as Qt draws them
+    auto wiersz = [bits, stride](int32_t y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    if (brush.style == BrushStyle::Solid) {
+      const QRgb bc = rgbBrush_->second;
+      FillTriangle(pts, [&](int32_t y, int32_t l, int32_t r) {
+        if (clipped) {
+          if (y < area.top || y >= area.bottom) return;
+          l = std::max(l, area.left);
+          r = std::min(r, area.right);
+        }
+        if (l < r) std::fill(wiersz(y) + l, wiersz(y) + r, bc);
+      });
+    }
+    const QRgb pc = rgbPen_->second;
+    OutlineTriangle(pts, [&](int32_t x, int32_t y) {
+      if (!clipped || inClip(x, y)) wiersz(y)[x] = pc;
+    });
+    return true;
+  }
   int corner[3];
   for (int i = 0; i < 3; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
   const SmallShape& s = SmallShapeOf(brush.style == BrushStyle::Solid, corner);
-  if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
-  if (!rgbBrush_ || rgbBrush_->first != brush.color) rgbBrush_.emplace(brush.color, ToQColor(brush.color).rgb());
   const QRgb pc = rgbPen_->second, bc = rgbBrush_->second;
   for (const SmallShape::Pixel& q : s.pixels)
     if (!clipped || inClip(x0 + q.dx, y0 + q.dy))

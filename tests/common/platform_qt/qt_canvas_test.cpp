@@ -459,6 +459,11 @@ TEST(QtImageCanvas, EveryLineWrittenStraightGivesQtsPixels) {
       b.Fill(clWhite);
       for (QtImageCanvas* c : {&a, &b}) {
         QtCanvas::SetSmallShapeShortcut(c == &b);
+        // (the pixels are written straight once the image's painter is active: a first
+        // pixel through Qt begins it)
+        c->pen.color = clGreen;
+        c->MoveTo(63, 0);
+        c->LineTo(63, 1);
         c->pen.color = clBlue;
         c->MoveTo(30, 31);
         c->LineTo(30 + dx, 31 + dy);
@@ -467,6 +472,92 @@ TEST(QtImageCanvas, EveryLineWrittenStraightGivesQtsPixels) {
       if (a.Image() != b.Image()) ++rozne;
     }
   EXPECT_EQ(rozne, 0);
+}
+
+// Triangles of up to 32 x 32 pixels are filled and outlined straight into the image: each of a
+// table of triangles (thin, tall, slivers, flat tops and bottoms, long and short edges in every
+// direction, shared edges, corners on negative coordinates and past the image's edges, where
+// Qt draws them) and many random ones, in each corner order, filled or not, in one colour or in
+// two, gives Qt's pixels, on the whole image and on a band of its rows.
+TEST(QtImageCanvas, TrianglesFilledStraightGiveQtsPixels) {
+  struct Trojkat {
+    Point a, b, c;
+  };
+  std::vector<Trojkat> tabela = {
+      {{10, 10}, {11, 10}, {10, 26}},   // thin and tall
+      {{10, 10}, {12, 42}, {11, 41}},   // a sliver
+      {{10, 10}, {42, 11}, {41, 12}},   // a flat sliver
+      {{10, 10}, {26, 10}, {18, 20}},   // flat top
+      {{10, 20}, {26, 20}, {18, 10}},   // flat bottom
+      {{10, 10}, {20, 20}, {30, 10}},   // diagonal edges
+      {{10, 10}, {13, 19}, {16, 28}},   // three in a line
+      {{10, 10}, {11, 20}, {9, 30}},    // nearly in a line
+      {{20, 10}, {10, 20}, {20, 30}},   // a corner pointing left
+      {{10, 10}, {30, 13}, {17, 41}},   // the largest box
+      {{-5, 3}, {8, -4}, {6, 12}},      // past the top-left corner
+      {{70, 50}, {90, 55}, {75, 70}},   // past the bottom-right corner
+      {{-20, -20}, {-5, -9}, {-12, -1}},  // wholly outside
+      {{10, 10}, {12, 10}, {11, 11}},   // small (the sampled shapes)
+  };
+  std::mt19937 g(11);
+  auto r = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  for (int i = 0; i < 250; ++i) {
+    const int x = r(2, 40), y = r(2, 25), d = r(3, 32);
+    tabela.push_back({{x, y}, {x + r(0, d), y + r(0, d)}, {x + r(0, d), y + r(0, d)}});
+  }
+  QtImageCanvas a(80, 60, clWhite), b(80, 60, clWhite);
+  int rozne = 0;
+  for (size_t t = 0; t < tabela.size(); ++t) {
+    const Trojkat& tr = tabela[t];
+    const Point kolejnosci[6][3] = {{tr.a, tr.b, tr.c}, {tr.a, tr.c, tr.b}, {tr.b, tr.a, tr.c},
+                                    {tr.b, tr.c, tr.a}, {tr.c, tr.a, tr.b}, {tr.c, tr.b, tr.a}};
+    for (int k = 0; k < 6; ++k)
+      for (int wariant = 0; wariant < 4; ++wariant) {
+        a.Fill(clWhite);
+        b.Fill(clWhite);
+        for (QtImageCanvas* c : {&a, &b}) {
+          QtCanvas::SetSmallShapeShortcut(c == &b);
+          // (the pixels are written straight once the image's painter is active: a first
+          // pixel through Qt begins it)
+          c->pen.color = clGreen;
+          c->MoveTo(79, 0);
+          c->LineTo(79, 1);
+          c->pen.color = clRed;
+          c->brush.color = wariant == 1 ? clRed : clBlue;
+          c->brush.style = wariant == 2 ? BrushStyle::Clear : BrushStyle::Solid;
+          if (wariant == 3) {
+            // a band of rows crossing the triangle
+            auto pas = c->Band(14, 23);
+            ASSERT_NE(pas, nullptr);
+            pas->Polygon(kolejnosci[k]);
+          } else {
+            c->Polygon(kolejnosci[k]);
+          }
+        }
+        QtCanvas::SetSmallShapeShortcut(true);
+        if (a.Image() != b.Image()) {
+          ++rozne;
+          ADD_FAILURE() << "triangle " << t << " order " << k << " variant " << wariant;
+        }
+      }
+    if (rozne > 5) break;
+  }
+  EXPECT_EQ(rozne, 0);
+  // two triangles sharing an edge cover it once, as Qt's do
+  for (QtImageCanvas* c : {&a, &b}) {
+    QtCanvas::SetSmallShapeShortcut(c == &b);
+    c->Fill(clWhite);
+    c->pen.color = clGreen;
+    c->MoveTo(79, 0);
+    c->LineTo(79, 1);
+    c->pen.color = c->brush.color = clRed;
+    const Point p1[3] = {{10, 10}, {30, 14}, {15, 35}}, p2[3] = {{30, 14}, {15, 35}, {38, 33}};
+    c->Polygon(p1);
+    c->pen.color = c->brush.color = clBlue;
+    c->Polygon(p2);
+  }
+  QtCanvas::SetSmallShapeShortcut(true);
+  EXPECT_TRUE(a.Image() == b.Image());
 }
 
 // A copy of the image taken between drawings keeps its pixels: the shortcut never writes into

@@ -224,12 +224,14 @@ TEST_F(PlanObraz, DesignSurfaceTheSamePictureAtEveryZoom) {
 }
 
 // A generated model of 100,000 points (200,000 triangles, 300,000 lines) with the default
-// switches.
+// switches: triangles of about 1, 11, 28 and 110 pixels.
 TEST_F(PlanObraz, LargeModelTheSamePictureAtEveryZoom) {
   Model(317, 3000.0, 11);
   ASSERT_GE(TEREN.IloscPunktow, 100000);
   Porownaj(1500, 1500, 3100.0 * 1000 / 240, "all");
   Porownaj(900, 2100, 300.0 * 1000 / 360, "zoom 1");
+  // triangles of about 28 pixels, near the largest that the image canvas fills straight
+  Porownaj(1200, 1300, 120.0 * 1000 / 360, "zoom 1.5");
   Porownaj(2400, 700, 30.0 * 1000 / 360, "zoom 2");
   // bands of a few rows: most shapes cross a band's edge
   pasy_ = 37;
