@@ -411,6 +411,20 @@ void Kolo(const TWsp9& t, double posz, double& cx, double& cy, double& r) {
   r = nmtgeo::Odleglosc(xmin, ymin, cx, cy);
 }
 
+// nmtgeo::Odleglosc(x1, y1, x2, y2) < s: the square root only where the squares of the distance
+// and of s lie within a millionth of a millionth of each other (their roundings are a few units
+// of the last place, the square root's half a unit).
+bool Blisko(double x1, double y1, double x2, double y2, double s) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double d2 = dx * dx + dy * dy;
+  if (s > 1e-100 && s < 1e100) {
+    const double s2 = s * s;
+    if (d2 < s2 * (1 - 1e-12)) return true;
+    if (d2 > s2 * (1 + 1e-12)) return false;
+  }
+  return std::sqrt(d2) < s;
+}
+
 }  // namespace
 
 TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
@@ -466,10 +480,10 @@ void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
   geo::RozlozWKomorki(
       ile, nx_, ny_,
       [this](int64_t i) {
-        const Kolo& k = kola_[static_cast<size_t>(i)];
-        return geo::TKomorki{std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1),
-                             std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1),
-                             std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1),
+        Kolo& k = kola_[static_cast<size_t>(i)];
+        k.C = std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1);
+        k.W = std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1);
+        return geo::TKomorki{k.C, std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1), k.W,
                              std::clamp(static_cast<int32_t>((k.Y + k.R - y0_) / g_), 0, ny_ - 1)};
       },
       poczatki_, indeksy_);
@@ -495,10 +509,8 @@ void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32
         const int32_t i = indeksy_[static_cast<size_t>(j)];
         const Kolo& o = kola_[static_cast<size_t>(i)];
         // the triangle's first cell as the grid was built
-        const int32_t ci = std::clamp(static_cast<int32_t>((o.X - o.R - x0_) / g_), 0, nx_ - 1);
-        const int32_t ri = std::clamp(static_cast<int32_t>((o.Y - o.R - y0_) / g_), 0, ny_ - 1);
-        if (c != std::max(c1, ci) || rr != std::max(r1, ri)) continue;
-        if (nmtgeo::Odleglosc(cx, cy, o.X, o.Y) < r + o.R) wynik.push_back(i);
+        if (c != std::max(c1, o.C) || rr != std::max(r1, o.W)) continue;
+        if (Blisko(cx, cy, o.X, o.Y, r + o.R)) wynik.push_back(i);
       }
     }
   }

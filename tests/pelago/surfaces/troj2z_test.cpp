@@ -300,6 +300,25 @@ TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
       EXPECT_EQ(k, oczek) << "pieces of " << minimum;
     }
   }
+  // Circles that touch: design triangles along the axis and along the diagonal at the distance of
+  // the two radii and within 1e-15 to 1e-9 of it either way, as TrojkatyBlisko tells them.
+  const TWsp9 e = {0, 0, 0, 2, 0, 0, 0, 2, 0};
+  std::vector<TWsp9> styczne;
+  const double r = 3 * std::sqrt(2.0);
+  for (double d : {-1e-9, -1e-12, -1e-15, 0.0, 1e-15, 1e-12, 1e-9}) {
+    const double x = r + d;  // along the x axis: box centre at (r + d + 1, 1), e's at (1, 1)
+    styczne.push_back({x, 0, 0, x + 2, 0, 0, x, 2, 0});
+    const double q = 3 + d;  // along the diagonal: box centre at (4 + d, 4 + d)
+    styczne.push_back({q, q, 0, q + 2, q, 0, q, q + 2, 0});
+  }
+  const TSiatkaKol siatka(styczne, 0.0);
+  std::vector<int32_t> k, oczek;
+  siatka.Kandydaci(e, 1.0, k);
+  for (int32_t j = 0; j < static_cast<int32_t>(styczne.size()); ++j)
+    if (TrojkatyBlisko(e, styczne[static_cast<size_t>(j)])) oczek.push_back(j);
+  EXPECT_EQ(k, oczek);
+  EXPECT_GT(oczek.size(), 2u);
+  EXPECT_LT(oczek.size(), styczne.size() - 2);
 }
 
 
