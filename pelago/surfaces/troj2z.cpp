@@ -211,6 +211,17 @@ double Kat(double dx, double dy) {
   return a;
 }
 
+// A key of Kat's angle without the arc tangent: 0 - 4 for 0 - 2 pi, a side of the diamond |x| +
+// |y| = 1 a quarter, at the same exact values where Kat takes its fixed angles (0, 1, 2, 3 for
+// 0, pi/2, pi, 3 pi/2). It grows with the angle, and at most as fast (its rate is
+// 1 / (|sin| + |cos|)^2, between 1/2 and 1), so keys apart by d are angles apart by d or more.
+double KatRombowy(double dx, double dy) {
+  if (std::fabs(dx) < 0.001) return dy >= 0 ? 1.0 : 3.0;
+  if (dy == 0.0) return dx > 0 ? 0.0 : 2.0;
+  if (dy > 0) return dx > 0 ? dy / (dx + dy) : 1.0 + -dx / (-dx + dy);
+  return dx < 0 ? 2.0 + -dy / (-dx - dy) : 3.0 + dx / (dx - dy);
+}
+
 // The overlap polygon of one pair: at most six points.
 struct Wiel {
   std::array<P2Z, 6> p{};
@@ -234,8 +245,16 @@ void Wielokat(Wiel p, const std::array<char, 4>& kod, const TTypNawierzchni& typ
   }
   sx /= static_cast<double>(p.size());
   sy /= static_cast<double>(p.size());
+  // The order of the angles is that of KatRombowy's keys wherever these lie more than 1e-9 apart
+  // (then the angles differ by more than 1e-9 rad, far beyond the roundings of atan2 and of the
+  // 2 pi added to it, and no two are equal); otherwise the angles themselves are worked out.
   std::array<double, 6> kat{};
-  for (size_t i = 0; i < p.size(); ++i) kat[i] = Kat(p[i].X - sx, p[i].Y - sy);
+  for (size_t i = 0; i < p.size(); ++i) kat[i] = KatRombowy(p[i].X - sx, p[i].Y - sy);
+  bool rozne = true;
+  for (size_t i = 0; i < p.size(); ++i)
+    for (size_t j = i + 1; j < p.size(); ++j) rozne = rozne && std::fabs(kat[i] - kat[j]) > 1e-9;
+  if (!rozne)
+    for (size_t i = 0; i < p.size(); ++i) kat[i] = Kat(p[i].X - sx, p[i].Y - sy);
   // Neighbour exchanges: equal angles keep their order.
   for (bool zmiana = true; zmiana;) {
     zmiana = false;
