@@ -1,7 +1,8 @@
 // Cut and fill of Pelago on surfaces of a million triangles each: the calculation itself
-// (`ObliczTroj2Z`: overlay, volumes, extents, sums, outlines), the same as the designer runs it
-// from the menu of the main window (the command, its message and the plan drawn again), and a
-// reference measured in the same run: one pass reading both surfaces' triangles.
+// (`ObliczTroj2Z`: overlay, volumes, extents, sums, outlines; the first of a process and a
+// repeated one), the same as the designer runs it from the menu of the main window (the
+// command, its message and the plan drawn again), and a reference measured in the same run:
+// one pass reading both surfaces' triangles.
 //
 // Two pairs of surfaces:
 //  0 grids: existing ground and design surface as grids of 5 m cells cut along opposite
@@ -195,6 +196,27 @@ void BM_ObliczTroj2Z(benchmark::State& st) {
   Wyniki(st);
 }
 BENCHMARK(BM_ObliczTroj2Z)
+    ->Apply(Argumenty)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The same calculation repeated, as the designer runs it again after a change: one calculation
+// before the timed ones, so that the list of calculation triangles has its memory (the first
+// calculation of a process pays for the kernel's clearing of its fresh pages).
+void BM_ObliczTroj2ZPonownie(benchmark::State& st) {
+  Zestaw(st.range(0), st.range(1));
+  std::string pierwszy;
+  ObliczTroj2Z(pierwszy);
+  for (auto _ : st) {
+    std::string k;
+    ObliczTroj2Z(k);
+    benchmark::DoNotOptimize(k);
+  }
+  Wyniki(st);
+}
+BENCHMARK(BM_ObliczTroj2ZPonownie)
     ->Apply(Argumenty)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)

@@ -211,6 +211,17 @@ double Kat(double dx, double dy) {
   return a;
 }
 
+// A key of Kat's angle without the arc tangent: 0 - 4 for 0 - 2 pi, a side of the diamond |x| +
+// |y| = 1 a quarter, at the same exact values where Kat takes its fixed angles (0, 1, 2, 3 for
+// 0, pi/2, pi, 3 pi/2). It grows with the angle, and at most as fast (its rate is
+// 1 / (|sin| + |cos|)^2, between 1/2 and 1), so keys apart by d are angles apart by d or more.
+double KatRombowy(double dx, double dy) {
+  if (std::fabs(dx) < 0.001) return dy >= 0 ? 1.0 : 3.0;
+  if (dy == 0.0) return dx > 0 ? 0.0 : 2.0;
+  if (dy > 0) return dx > 0 ? dy / (dx + dy) : 1.0 + -dx / (-dx + dy);
+  return dx < 0 ? 2.0 + -dy / (-dx - dy) : 3.0 + dx / (dx - dy);
+}
+
 // The overlap polygon of one pair: at most six points.
 struct Wiel {
   std::array<P2Z, 6> p{};
@@ -234,8 +245,16 @@ void Wielokat(Wiel p, const std::array<char, 4>& kod, const TTypNawierzchni& typ
   }
   sx /= static_cast<double>(p.size());
   sy /= static_cast<double>(p.size());
+  // The order of the angles is that of KatRombowy's keys wherever these lie more than 1e-9 apart
+  // (then the angles differ by more than 1e-9 rad, far beyond the roundings of atan2 and of the
+  // 2 pi added to it, and no two are equal); otherwise the angles themselves are worked out.
   std::array<double, 6> kat{};
-  for (size_t i = 0; i < p.size(); ++i) kat[i] = Kat(p[i].X - sx, p[i].Y - sy);
+  for (size_t i = 0; i < p.size(); ++i) kat[i] = KatRombowy(p[i].X - sx, p[i].Y - sy);
+  bool rozne = true;
+  for (size_t i = 0; i < p.size(); ++i)
+    for (size_t j = i + 1; j < p.size(); ++j) rozne = rozne && std::fabs(kat[i] - kat[j]) > 1e-9;
+  if (!rozne)
+    for (size_t i = 0; i < p.size(); ++i) kat[i] = Kat(p[i].X - sx, p[i].Y - sy);
   // Neighbour exchanges: equal angles keep their order.
   for (bool zmiana = true; zmiana;) {
     zmiana = false;
@@ -411,6 +430,20 @@ void Kolo(const TWsp9& t, double posz, double& cx, double& cy, double& r) {
   r = nmtgeo::Odleglosc(xmin, ymin, cx, cy);
 }
 
+// nmtgeo::Odleglosc(x1, y1, x2, y2) < s: the square root only where the squares of the distance
+// and of s lie within a millionth of a millionth of each other (their roundings are a few units
+// of the last place, the square root's half a unit).
+bool Blisko(double x1, double y1, double x2, double y2, double s) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double d2 = dx * dx + dy * dy;
+  if (s > 1e-100 && s < 1e100) {
+    const double s2 = s * s;
+    if (d2 < s2 * (1 - 1e-12)) return true;
+    if (d2 > s2 * (1 + 1e-12)) return false;
+  }
+  return std::sqrt(d2) < s;
+}
+
 }  // namespace
 
 TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
@@ -466,10 +499,10 @@ void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
   geo::RozlozWKomorki(
       ile, nx_, ny_,
       [this](int64_t i) {
-        const Kolo& k = kola_[static_cast<size_t>(i)];
-        return geo::TKomorki{std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1),
-                             std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1),
-                             std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1),
+        Kolo& k = kola_[static_cast<size_t>(i)];
+        k.C = std::clamp(static_cast<int32_t>((k.X - k.R - x0_) / g_), 0, nx_ - 1);
+        k.W = std::clamp(static_cast<int32_t>((k.Y - k.R - y0_) / g_), 0, ny_ - 1);
+        return geo::TKomorki{k.C, std::clamp(static_cast<int32_t>((k.X + k.R - x0_) / g_), 0, nx_ - 1), k.W,
                              std::clamp(static_cast<int32_t>((k.Y + k.R - y0_) / g_), 0, ny_ - 1)};
       },
       poczatki_, indeksy_);
@@ -495,10 +528,8 @@ void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32
         const int32_t i = indeksy_[static_cast<size_t>(j)];
         const Kolo& o = kola_[static_cast<size_t>(i)];
         // the triangle's first cell as the grid was built
-        const int32_t ci = std::clamp(static_cast<int32_t>((o.X - o.R - x0_) / g_), 0, nx_ - 1);
-        const int32_t ri = std::clamp(static_cast<int32_t>((o.Y - o.R - y0_) / g_), 0, ny_ - 1);
-        if (c != std::max(c1, ci) || rr != std::max(r1, ri)) continue;
-        if (nmtgeo::Odleglosc(cx, cy, o.X, o.Y) < r + o.R) wynik.push_back(i);
+        if (c != std::max(c1, o.C) || rr != std::max(r1, o.W)) continue;
+        if (Blisko(cx, cy, o.X, o.Y, r + o.R)) wynik.push_back(i);
       }
     }
   }

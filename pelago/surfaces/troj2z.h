@@ -88,7 +88,11 @@ class TSiatkaKol {
   void Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const;
 
  private:
-  struct Kolo { double X, Y, R; };
+  // A circle and the first cell of its box (lowest row, then column), where Kandydaci takes it.
+  struct Kolo {
+    double X, Y, R;
+    int32_t C, W;
+  };
   template <class F>
   void Zbuduj(size_t n, double poszerzenie, F&& wsp);
   std::vector<Kolo> kola_;

@@ -1,6 +1,7 @@
 #include "pelago/surfaces/wykop_nasyp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -33,9 +34,10 @@ plat::Point E(double x, double y) { return EkranXY(x, y); }
 // The level under the surface layer for the many questions of the boundary-edge test: the first
 // triangle of the set that contains the point (as the scan stopping at the first match finds
 // it; a vertical face holds no point) and its level less the layer thickness. A grid of about
-// one triangle's area a cell lists the triangles whose box covers each cell in ascending order;
-// the triangles are read where they are, their planes (through the set's points, as
-// RzednaTrojkata{TEREN,PROJ} takes them) worked out once. Built on worker threads.
+// one triangle's area a cell lists the triangles whose box covers each cell in ascending order
+// (a vertical face, which holds no point, in no cell); the triangles are read where they are,
+// their planes (through the set's points, as RzednaTrojkata{TEREN,PROJ} takes them) and the
+// signs of their corners' sides worked out once. Built on worker threads.
 class TSpod {
  public:
   explicit TSpod(const TZbiorNMT& z);
@@ -46,8 +48,14 @@ class TSpod {
     TPlaszczyzna P;
     double Grubosc;
   };
+  // For the edges 1-2, 2-3, 3-1 (bits 0, 1, 2): the side of the opposite corner, as
+  // nmtgeo::PunktWTrojkacieZPolemXY works it out, is above 0. kScisle: a side is tiny or a
+  // corner very far out, so that the quick signs of Zawiera are not to be trusted.
+  static constexpr uint8_t kScisle = 8;
+  static bool Zawiera(const TTrojkatNMT& t, uint8_t znaki, double x, double y);
   const TZbiorNMT& z_;
   std::vector<Poziom> poziomy_;
+  std::vector<uint8_t> znaki_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_;
@@ -58,6 +66,13 @@ TPunktXYZ PunktZbioru(const TZbiorNMT& z, int32_t i) {
   if (i < 0 || i >= z.IloscPunktow) return {};
   const TPunktNMT& p = z.Punkty[static_cast<size_t>(i)];
   return {p.X, p.Y, p.Z};
+}
+
+// The sides of the corners opposite the edges 1-2, 2-3, 3-1, as nmtgeo::PunktWTrojkacieZPolemXY
+// takes them.
+std::array<double, 3> StronyNaroznikow(const TTrojkatNMT& t) {
+  return {StronaPunktu(t.X3, t.Y3, t.X1, t.Y1, t.X2, t.Y2), StronaPunktu(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3),
+          StronaPunktu(t.X2, t.Y2, t.X3, t.Y3, t.X1, t.Y1)};
 }
 
 TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
@@ -71,6 +86,8 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
   rt::Zarezerwuj(poziomy_, static_cast<size_t>(n));
   poziomy_.resize(static_cast<size_t>(n));
+  znaki_.resize(static_cast<size_t>(n));
+  std::vector<uint8_t> pionowe(static_cast<size_t>(n));
   rt::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres zk;
     for (int64_t i = od; i < do_; ++i) {
@@ -78,6 +95,16 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
       poziomy_[static_cast<size_t>(i)] = {
           Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3)),
           static_cast<double>(t.Typ.Wartosc)};
+      const std::array<double, 3> s = StronyNaroznikow(t);
+      uint8_t zn = 0;
+      for (int e = 0; e < 3; ++e) {
+        if (s[static_cast<size_t>(e)] > 0.0) zn |= static_cast<uint8_t>(1 << e);
+        if (!(std::fabs(s[static_cast<size_t>(e)]) >= 1e-20)) zn |= kScisle;
+      }
+      for (double v : {t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3})
+        if (!(std::fabs(v) <= 1e9)) zn |= kScisle;
+      znaki_[static_cast<size_t>(i)] = zn;
+      pionowe[static_cast<size_t>(i)] = s[0] == 0.0 || s[1] == 0.0 || s[2] == 0.0 ? 1 : 0;
       zk.x0 = std::min({zk.x0, t.X1, t.X2, t.X3});
       zk.y0 = std::min({zk.y0, t.Y1, t.Y2, t.Y3});
       zk.x1 = std::max({zk.x1, t.X1, t.X2, t.X3});
@@ -103,10 +130,41 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
       n, nx_, ny_,
       [&](int64_t i) {
         const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
+        if (pionowe[static_cast<size_t>(i)]) return geo::TKomorki{};
         return geo::TKomorki{kx(std::min({t.X1, t.X2, t.X3})), kx(std::max({t.X1, t.X2, t.X3})),
                              ky(std::min({t.Y1, t.Y2, t.Y3})), ky(std::max({t.Y1, t.Y2, t.Y3}))};
       },
       poczatki_, indeksy_);
+}
+
+// nmtgeo::PunktWTrojkacieZPolemXY for a triangle with no zero side. Each edge A-B asks for the
+// sign of StronaPunktu(P, A, B) = (Px - Ax) - (Py - Ay)(Bx - Ax) / (By - Ay): the quick way takes
+// it from D = (Px - Ax)(By - Ay) - (Py - Ay)(Bx - Ax) (S = D / (By - Ay)), with no division. The
+// rounding of D and of the division's S are each at most a few units of the last place of the
+// two products' sum; where |D| exceeds 3e-15 of that sum (27 units, against the 4 of D and the
+// 6 of S together), the signs of D, of the true value and of the division's S agree, and the
+// product with the corner's side (at least 1e-20, coordinates within 1e9, |D| at least 1e-250)
+// is no zero by underflow. A level edge's side is Py - Ay as it stands. Anywhere nearer the edge
+// the division itself decides, as the scan over the set does.
+bool TSpod::Zawiera(const TTrojkatNMT& t, uint8_t znaki, double x, double y) {
+  auto bok = [&](int e, double xa, double ya, double xb, double yb) {
+    const double ey = yb - ya;
+    if (!(znaki & kScisle)) {
+      if (ey == 0.0) {
+        // a level edge: the side is Py - Ay itself
+        const double d = y - ya;
+        if (d == 0.0) return true;
+        if (std::fabs(d) > 1e-250) return (d > 0.0) == ((znaki >> e & 1) != 0);
+      } else {
+        const double m1 = (x - xa) * ey, m2 = (y - ya) * (xb - xa);
+        const double d = m1 - m2;
+        if (std::fabs(d) > 3e-15 * (std::fabs(m1) + std::fabs(m2)) + 1e-250)
+          return ((d > 0.0) == (ey > 0.0)) == ((znaki >> e & 1) != 0);
+      }
+    }
+    return StronaPunktu(x, y, xa, ya, xb, yb) * StronyNaroznikow(t)[static_cast<size_t>(e)] >= 0;
+  };
+  return bok(0, t.X1, t.Y1, t.X2, t.Y2) && bok(1, t.X2, t.Y2, t.X3, t.Y3) && bok(2, t.X3, t.Y3, t.X1, t.Y1);
 }
 
 bool TSpod::Rzedna(double x, double y, double& rz) const {
@@ -117,8 +175,7 @@ bool TSpod::Rzedna(double x, double y, double& rz) const {
   const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx);
   for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
-    const TTrojkatNMT& t = z_.Trojkaty[static_cast<size_t>(i)];
-    if (nmtgeo::PunktWTrojkacieZPolemXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) {
+    if (Zawiera(z_.Trojkaty[static_cast<size_t>(i)], znaki_[static_cast<size_t>(i)], x, y)) {
       const Poziom& p = poziomy_[static_cast<size_t>(i)];
       rz = nmtgeo::RzednaNaPlaszczyznie(p.P, x, y) - p.Grubosc;
       return true;
@@ -260,6 +317,14 @@ void DodajKrawedzWykop(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double
 
 void DodajKrawedzNasyp(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry) {
   if (Krawedz(a, b, rx, ry, false)) DodajLinieNasyp(a, b);
+}
+
+void RzedneSpoduKrawedzi(const TZbiorNMT& z, const std::vector<TPunktXY>& punkty, std::vector<uint8_t>& jest,
+                         std::vector<double>& rz) {
+  const TSpod s(z);
+  jest.assign(punkty.size(), 0);
+  rz.assign(punkty.size(), 0.0);
+  for (size_t i = 0; i < punkty.size(); ++i) jest[i] = s.Rzedna(punkty[i].X, punkty[i].Y, rz[i]) ? 1 : 0;
 }
 
 // Cut lines: (fill, cut) = (2, 1) and (1, 2) the zero line and the edges of the cut part,

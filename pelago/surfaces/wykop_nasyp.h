@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "pelago/core/geometria_typy.h"
 #include "pelago/core/nmt_typy.h"
 
 namespace pelago {
@@ -25,5 +27,10 @@ void DodajLinieNasyp(const TPunktXYZ& a, const TPunktXYZ& b);
 // area on the other side is not in cut (fill).
 void DodajKrawedzWykop(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry);
 void DodajKrawedzNasyp(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry);
+// The level under the layer of set `z` at each point as the boundary-edge test finds it through
+// its grid (built once for all the points): jest 1 when some triangle holds the point, and the
+// level (what RzednaSpodu{TEREN,PROJ} give by scanning the whole set).
+void RzedneSpoduKrawedzi(const TZbiorNMT& z, const std::vector<TPunktXY>& punkty, std::vector<uint8_t>& jest,
+                         std::vector<double>& rz);
 
 }  // namespace pelago

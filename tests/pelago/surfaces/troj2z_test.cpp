@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "common/runtime/watki.h"
@@ -300,6 +303,25 @@ TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
       EXPECT_EQ(k, oczek) << "pieces of " << minimum;
     }
   }
+  // Circles that touch: design triangles along the axis and along the diagonal at the distance of
+  // the two radii and within 1e-15 to 1e-9 of it either way, as TrojkatyBlisko tells them.
+  const TWsp9 e = {0, 0, 0, 2, 0, 0, 0, 2, 0};
+  std::vector<TWsp9> styczne;
+  const double r = 3 * std::sqrt(2.0);
+  for (double d : {-1e-9, -1e-12, -1e-15, 0.0, 1e-15, 1e-12, 1e-9}) {
+    const double x = r + d;  // along the x axis: box centre at (r + d + 1, 1), e's at (1, 1)
+    styczne.push_back({x, 0, 0, x + 2, 0, 0, x, 2, 0});
+    const double q = 3 + d;  // along the diagonal: box centre at (4 + d, 4 + d)
+    styczne.push_back({q, q, 0, q + 2, q, 0, q, q + 2, 0});
+  }
+  const TSiatkaKol siatka(styczne, 0.0);
+  std::vector<int32_t> k, oczek;
+  siatka.Kandydaci(e, 1.0, k);
+  for (int32_t j = 0; j < static_cast<int32_t>(styczne.size()); ++j)
+    if (TrojkatyBlisko(e, styczne[static_cast<size_t>(j)])) oczek.push_back(j);
+  EXPECT_EQ(k, oczek);
+  EXPECT_GT(oczek.size(), 2u);
+  EXPECT_LT(oczek.size(), styczne.size() - 2);
 }
 
 
@@ -458,6 +480,57 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
       ASSERT_TRUE(LinieNasypu[static_cast<int32_t>(i)] == nasyp[i]) << i;
     }
   }
+}
+
+// An overlap of four to six points is cut into a fan of triangles from its points in the order
+// of their angles about its centroid, as Kat gives them (atan2 in 0 - 2 pi; straight up or down
+// within 1 mm, and level, at their fixed angles): random pairs of triangles and pairs made to
+// put points straight above, below and level with the centroid and on one another.
+TEST_F(Troj2ZTest, AnOverlapIsCutInTheOrderOfItsPointsAngles) {
+  auto kat = [](double dx, double dy) {
+    if (std::fabs(dx) < 0.001) return dy >= 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
+    if (dy == 0.0) return dx > 0 ? 0.0 : std::numbers::pi;
+    double a = std::atan2(dy, dx);
+    if (a < 0) a += 2 * std::numbers::pi;
+    return a;
+  };
+  auto wsp = [](XY a, XY b, XY c) { return TWsp9{a.x, a.y, 100, b.x, b.y, 101, c.x, c.y, 102}; };
+  std::vector<std::pair<TWsp9, TWsp9>> pary = {
+      {wsp({0, 0}, {4, 0}, {2, 4}), wsp({0, 3}, {4, 3}, {2, -1})},
+      {wsp({0, 0}, {4, 0}, {2, 4}), wsp({2, -1}, {5, 2}, {-1, 2})},
+      {wsp({0, 0}, {6, 0}, {0, 6}), wsp({1, 1}, {7, 1}, {1, 7})},
+      {wsp({0, 0}, {6, 0}, {0, 6}), wsp({0, 0}, {6, 0}, {3, -3})},
+      {wsp({0, 0}, {6, 0}, {3, 6}), wsp({0, 4}, {6, 4}, {3, -2})},
+      {wsp({0, 0}, {6, 0}, {3, 6}), wsp({3, 6}, {6, 0}, {6, 6})},
+      {wsp({0, 0}, {2, 0}, {1, 3}), wsp({1, 0}, {1.0005, 5}, {-2, 1})},
+  };
+  std::mt19937 g(11);
+  std::uniform_real_distribution<double> u(0, 10);
+  for (int i = 0; i < 3000; ++i)
+    pary.push_back({wsp({u(g), u(g)}, {u(g), u(g)}, {u(g), u(g)}), wsp({u(g), u(g)}, {u(g), u(g)}, {u(g), u(g)})});
+  wlpro.MinPoleTrojkata = -1.0;
+  int sprawdzone = 0;
+  for (const auto& [e, d] : pary) {
+    Troj2Z.Oproznij();
+    PrzetnijTrojkaty(e, d, {}, {});
+    const int32_t n = Troj2Z.Ilosc;
+    if (n < 2) continue;
+    // the fan (0 1 2) (2 3 0) (4 3 0) (4 5 0) gives the points back in their order
+    std::vector<TPunkt2Z> p = {Troj2Z[0].P[0], Troj2Z[0].P[1], Troj2Z[0].P[2], Troj2Z[1].P[1]};
+    if (n >= 3) p.push_back(Troj2Z[2].P[0]);
+    if (n >= 4) p.push_back(Troj2Z[3].P[1]);
+    double sx = 0, sy = 0;
+    for (const TPunkt2Z& q : p) {
+      sx += q.X;
+      sy += q.Y;
+    }
+    sx /= static_cast<double>(p.size());
+    sy /= static_cast<double>(p.size());
+    for (size_t k = 0; k + 1 < p.size(); ++k)
+      ASSERT_LE(kat(p[k].X - sx, p[k].Y - sy), kat(p[k + 1].X - sx, p[k + 1].Y - sy)) << sprawdzone << " " << k;
+    ++sprawdzone;
+  }
+  EXPECT_GT(sprawdzone, 300);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/troj2z.h"
 #include "pelago/surfaces/wykop_nasyp.h"
+#include "pelago/surfaces/zapytania.h"
 #include "troj2z_pomoc.h"
 
 namespace pelago {
@@ -288,6 +289,131 @@ TEST_F(WykopNasypTest, ProgressDrawsOutlinesCloseAndOnePixelATriangleFarOff) {
     }
     // the box and its texts as before
     EXPECT_EQ(bitmapa_.CallsOf(plat::CallKind::TextOut).size(), 3u);
+  }
+}
+
+// The level under the layer that the boundary-edge test takes through its grid is that of the
+// plain scan over the whole set (the first triangle holding the point, a vertical face holding
+// none), bit for bit, at points on and about every edge: at the corners, on the edges, 1e-13,
+// 1e-9 and 1 - 2 cm to either side, and over a grid of the whole extent. Sets: a grid with
+// layer thicknesses; the same at survey coordinates of seven digits; triangles over other
+// triangles (before and after them in the list); vertical walls first and last; slivers down to
+// a height of 1e-25; coordinates beyond 1e9.
+TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) {
+  auto f = [](double x, double y) { return 100.0 + 0.37 * std::sin(x * 1.3) + 0.21 * y; };
+  // k x k cells of side a from (x0, y0), the diagonals alternating, every third triangle with a
+  // layer of 0.2 m
+  auto siatka = [&f](double x0, double y0, double a, int k) {
+    for (int j = 0; j < k; ++j)
+      for (int i = 0; i < k; ++i) {
+        const double x = x0 + i * a, y = y0 + j * a;
+        const TTypNawierzchni typ{(i + j) % 3 == 0 ? 0.2f : 0.0f, 'H', 0};
+        auto dodaj = [&](XY p, XY q, XY r) {
+          const int32_t n = TEREN.IloscPunktow;
+          for (XY v : {p, q, r}) TEREN.DodajPunkt(testy::Pkt(v.x, v.y, f(v.x, v.y)));
+          TTrojkatNMT t;
+          t.Punkt1 = n;
+          t.Punkt2 = n + 1;
+          t.Punkt3 = n + 2;
+          t.X1 = p.x; t.Y1 = p.y; t.Z1 = f(p.x, p.y);
+          t.X2 = q.x; t.Y2 = q.y; t.Z2 = f(q.x, q.y);
+          t.X3 = r.x; t.Y3 = r.y; t.Z3 = f(r.x, r.y);
+          t.Typ = typ;
+          TEREN.DodajTrojkat(t);
+        };
+        if ((i + j) % 2 == 0) {
+          dodaj({x, y}, {x + a, y}, {x + a, y + a});
+          dodaj({x, y}, {x + a, y + a}, {x, y + a});
+        } else {
+          dodaj({x, y}, {x + a, y}, {x, y + a});
+          dodaj({x + a, y}, {x + a, y + a}, {x, y + a});
+        }
+      }
+  };
+  auto trojkat = [&f](XY p, XY q, XY r, double dz = 0.0) {
+    DodajTrojkat(TEREN, p, q, r, +[](double, double) { return 0.0; });
+    TTrojkatNMT& t = TEREN.Trojkaty.back();
+    t.Z1 = f(p.x, p.y) + dz;
+    t.Z2 = f(q.x, q.y) - dz;
+    t.Z3 = f(r.x, r.y) + 2 * dz;
+    for (int32_t i : {t.Punkt1, t.Punkt2, t.Punkt3}) TEREN.Punkty[static_cast<size_t>(i)].Z = (i == t.Punkt1 ? t.Z1 : i == t.Punkt2 ? t.Z2 : t.Z3);
+  };
+  struct Zestaw {
+    const char* nazwa;
+    void (*buduj)(decltype(siatka)&, decltype(trojkat)&);
+  };
+  const Zestaw zestawy[] = {
+      {"a grid with layers", [](auto& s, auto&) { s(0.0, 0.0, 1.0, 6); }},
+      {"survey coordinates", [](auto& s, auto&) { s(5512345.67, 7401234.89, 0.7, 6); }},
+      {"triangles over triangles",
+       [](auto& s, auto& t) {
+         t({0.5, 0.5}, {3.7, 1.1}, {1.2, 3.3}, 0.4);
+         s(0.0, 0.0, 1.0, 4);
+         t({1.5, 0.25}, {3.9, 3.6}, {0.3, 2.9}, -0.6);
+       }},
+      {"vertical walls",
+       [](auto& s, auto& t) {
+         t({2.0, 0.0}, {2.0, 4.0}, {2.0, 2.0}, 0.5);
+         s(0.0, 0.0, 1.0, 4);
+         t({0.0, 1.5}, {4.0, 1.5}, {1.0, 1.5}, -0.5);
+         t({0.0, 0.0}, {4.0, 4.0}, {2.5, 2.5}, 0.3);
+       }},
+      {"slivers",
+       [](auto& s, auto& t) {
+         t({0.0, 1.0}, {10.0, 1.0}, {5.0, 1.0 + 1e-9}, 0.2);
+         t({0.0, 2.0}, {10.0, 2.0}, {5.0, 2.0 - 1e-25}, -0.2);
+         t({0.0, 3.0}, {10.0, 3.0 + 1e-12}, {20.0, 3.0 + 2e-12 + 1e-15}, 0.1);
+         t({1.0, 0.0}, {1.0 + 1e-11, 8.0}, {1.0 - 1e-11, 4.0}, 0.3);
+         s(0.0, 0.0, 2.0, 5);
+       }},
+      {"beyond 1e9", [](auto& s, auto&) { s(3e9, -2e9, 1.5, 4); }},
+  };
+  for (const Zestaw& z : zestawy) {
+    SCOPED_TRACE(z.nazwa);
+    testy::CzystyModel();
+    z.buduj(siatka, trojkat);
+    std::vector<TPunktXY> p;
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const TTrojkatNMT& t : TEREN.Trojkaty) {
+      const XY v[3] = {{t.X1, t.Y1}, {t.X2, t.Y2}, {t.X3, t.Y3}};
+      double sx = 0, sy = 0;
+      for (int k = 0; k < 3; ++k) {
+        const XY a = v[k], b = v[(k + 1) % 3];
+        x0 = std::min(x0, a.x);
+        y0 = std::min(y0, a.y);
+        x1 = std::max(x1, a.x);
+        y1 = std::max(y1, a.y);
+        sx += a.x / 3;
+        sy += a.y / 3;
+        p.push_back({a.x, a.y});
+        const double dl = std::hypot(b.x - a.x, b.y - a.y);
+        if (dl == 0.0) continue;
+        const double nx = -(b.y - a.y) / dl, ny = (b.x - a.x) / dl;
+        for (double u : {0.1, 0.5, 0.9})
+          for (double d : {0.0, 1e-13, -1e-13, 1e-9, -1e-9, 0.01, -0.01, 0.02, -0.02})
+            p.push_back({a.x + u * (b.x - a.x) + d * nx, a.y + u * (b.y - a.y) + d * ny});
+      }
+      p.push_back({sx, sy});
+    }
+    for (int j = 0; j <= 41; ++j)
+      for (int i = 0; i <= 41; ++i) p.push_back({x0 + (x1 - x0) * i / 41.0, y0 + (y1 - y0) * j / 41.0});
+    std::vector<uint8_t> jest;
+    std::vector<double> rz;
+    RzedneSpoduKrawedzi(TEREN, p, jest, rz);
+    ASSERT_EQ(jest.size(), p.size());
+    size_t znalezione = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+      uint8_t j = 0;
+      double xo = 0, yo = 0, r = 0;
+      RzednaSpoduTEREN(p[i].X, p[i].Y, j, xo, yo, r);
+      ASSERT_EQ(jest[i], j) << i << " " << p[i].X << " " << p[i].Y;
+      if (j) {
+        ASSERT_EQ(rz[i], r) << i;
+        ++znalezione;
+      }
+    }
+    EXPECT_GT(znalezione, p.size() / 2);
+    EXPECT_LT(znalezione, p.size());
   }
 }
 
