@@ -35,6 +35,7 @@ void Dodaj(std::vector<OpisTabeli>& l, double x, double w) { l.push_back({x, w, 
 
 template <class L>
 void Zakres(const L& l, int32_t n, double& minX, double& maxX, double& minZ, double& maxZ) {
+  n = std::min(n, static_cast<int32_t>(l.size()));
   for (int32_t k = 0; k < n; ++k) {
     minX = std::min(minX, static_cast<double>(l[U(k)].Odl));
     maxX = std::max(maxX, static_cast<double>(l[U(k)].Odl));
