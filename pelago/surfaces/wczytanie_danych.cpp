@@ -263,8 +263,8 @@ std::string Wsp(double x, double y) { return Funkcje.WspolrzedneNaTekst(x, y); }
 
 // The description a point takes into the surface: without spaces, at most 20 characters. One that
 // is so already goes over as it is, its heap block with it (true); z may be cel.
-bool PrzejmijOpis(std::string& z, std::string& cel) {
-  if (z.size() <= 20 && z.find(' ') == std::string::npos) {
+bool PrzejmijOpis(TOpisPunktu& z, TOpisPunktu& cel) {
+  if (z.size() <= 20 && z.find(' ') == TOpisPunktu::npos) {
     if (&z != &cel) cel = std::move(z);
     return true;
   }
