@@ -610,8 +610,6 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     istn.Rezerwuj(static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc));
     const size_t n = static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc);
     if (!wBuforze) rt::Zarezerwuj(TEREN.Punkty, n);
-    // the working set takes a copy of the surface after the import: its room made alike
-    rt::Zarezerwuj(NMT.Punkty, n);
     for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) istn.Dodaj(i, TEREN.Punkty[static_cast<size_t>(i)].X, TEREN.Punkty[static_cast<size_t>(i)].Y);
     trojkaty = std::make_unique<TSiatkaTrojkatow>(TEREN);
   }
@@ -679,7 +677,7 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
   if (!proj) {
     wlT.PlikZrodlowy = plik_;
     wlT.DataPliku = txt::Now();
-    GenNMT.ISTN_Do_NMT();
+    GenNMT.ISTN_Do_NMT_Po_Imporcie();
     w.RoboczyJakTeren = true;
   } else {
     wlpro.genWSP = 1;
