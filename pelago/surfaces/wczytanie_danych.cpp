@@ -525,7 +525,8 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     }
     p.Znacznik = 1;
     if (!lista) continue;
-    const std::string nr = txt::IntToStr(i + 1);
+    // the point's number, made only for a line the list shows
+    auto nr = [i] { return txt::IntToStr(i + 1); };
     const bool planPoza = u.AutoXY && blisko[static_cast<size_t>(i)] < 0.1 * n;
     int32_t ileZ = 0;
     if (u.AutoZ)
@@ -540,27 +541,27 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     };
     auto wsp = [&] { return Wsp(p.X, p.Y); };
     if (planPoza) {
-      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Współrzędna poza zakresem XY " + nr + "   " + wsp(); });
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Współrzędna poza zakresem XY " + nr() + "   " + wsp(); });
     } else if (zPoza) {
-      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem Z " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem Z " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else if (zakres) {
-      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else if (tenSam >= 0) {
-      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Powtarza się wpis " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Powtarza się wpis " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else if (miejsce >= 0) {
       double x = 0, y = 0, z = 0;
       pkt(miejsce, x, y, z);
       dopisz(w.Podglad, w.PodgladPoza, [&] {
-        return "Wartość Z (rzedna różna od wprowadzonej) " + nr + "   " + wsp() + " nowa Z = " + Zw(p.Z) +
+        return "Wartość Z (rzedna różna od wprowadzonej) " + nr() + "   " + wsp() + " nowa Z = " + Zw(p.Z) +
                " jest Z = " + Zw(z);
       });
     } else if (troj >= 0) {
-      dopisz(w.Podglad, w.PodgladPoza, [&] { return "Wsp. w trojkącie " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
+      dopisz(w.Podglad, w.PodgladPoza, [&] { return "Wsp. w trojkącie " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else {
       dopisz(w.Podglad, w.PodgladPoza, [&] {
         const std::string opis =
             p.Opis.substr(0, p.Opis.rfind('_') == std::string::npos ? p.Opis.size() : p.Opis.rfind('_'));
-        return "OK |" + nr + " |" + " " + Funkcje.UsunSpacje(opis) + "  " + wsp() + " Z = " + Zw(p.Z);
+        return "OK |" + nr() + " |" + " " + Funkcje.UsunSpacje(opis) + "  " + wsp() + " Z = " + Zw(p.Z);
       });
       p.Znacznik = 0;
     }
