@@ -125,6 +125,7 @@ void BM_PierwszaZmianaPoImporcie(benchmark::State& s) {
     PrzywrocDomyslnePortyZm();
     ZmienneProg.NowyModel();
     GenNMT.UstawAktywnyTeren("TEREN");
+    NMT.Punkty = TListaPunktowNMT();  // no room of its own, as in a fresh program or after "Nowy"
     auto f = std::make_unique<TWczytanieDanych>();
     pytania.AnswerFile(plik);
     f->Pokaz = [&f] {
