@@ -22,6 +22,7 @@
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/gen_nmt.h"
+#include "pelago/surfaces/teren.h"
 #include "pelago/surfaces/ui/wczytanie_form.h"
 
 namespace {
@@ -107,6 +108,48 @@ void BM_ImportPomiaruPierwszy(benchmark::State& s) { ImportPomiaru(s); }
 BENCHMARK(BM_ImportPomiaruPierwszy)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(1);
 void BM_ImportPomiaru(benchmark::State& s) { ImportPomiaru(s); }
 BENCHMARK(BM_ImportPomiaru)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
+
+// The designer's first edit after the import: a point typed into the existing ground (the
+// repeat scan, the point appended, the working set brought level). After the import the working
+// set shares the ground's lists, so this edit makes the copy the import made before. Argument 0:
+// the working set given its own copy before the edit (as the import left it before it shared),
+// the reference; 1: as the import leaves it now.
+void BM_PierwszaZmianaPoImporcie(benchmark::State& s) {
+  Aplikacja();
+  const std::string plik = Pomiar();
+  plat::ScriptedQuestionPort pytania;
+  plat::QuestionPortGuard straz(pytania);
+  int wspolne = 0;
+  for (auto _ : s) {
+    s.PauseTiming();
+    PrzywrocDomyslnePortyZm();
+    ZmienneProg.NowyModel();
+    GenNMT.UstawAktywnyTeren("TEREN");
+    NMT.Punkty = TListaPunktowNMT();  // no room of its own, as in a fresh program or after "Nowy"
+    auto f = std::make_unique<TWczytanieDanych>();
+    pytania.AnswerFile(plik);
+    f->Pokaz = [&f] {
+      f->B_WczytajPodglad->click();
+      f->Test->click();
+      return plat::mrOk;
+    };
+    std::string k;
+    f->WczytajDane(k);
+    if (s.range(0) == 0) NMT.Punkty.Wlasny();
+    wspolne = NMT.Punkty.WspolnaZ(TEREN.Punkty) ? 1 : 0;
+    s.ResumeTiming();
+    TWynikWpisu w;
+    dTEREN.DodajPunktTEREN("nowy", false, 5600000.5 - DaneUstawieniaTrasy.PrzesX2,
+                           6010005.0 - DaneUstawieniaTrasy.PrzesY2, 100.0, false, true, w);
+    s.PauseTiming();
+    if (!w.Ok || NMT.IloscPunktow != kCiagi * kNaCiag + 1) s.SkipWithError(w.Komunikat.c_str());
+    f.reset();
+    s.ResumeTiming();
+  }
+  s.counters["wspolne_przed"] = wspolne;
+  Liczniki(s);
+}
+BENCHMARK(BM_PierwszaZmianaPoImporcie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(2);
 
 // Limit: the file's bytes into memory.
 void BM_LimitOdczytBajtow(benchmark::State& s) {

@@ -145,12 +145,12 @@ void Liczniki(benchmark::State& s, const std::string& plik = Plik()) {
 }
 
 // The memory the lists of a model set hold: the records and the descriptions that do not fit
-// into their strings.
+// into the point records.
 double PamiecZbioruMB(const TZbiorNMT& z) {
   double b = static_cast<double>(z.Punkty.capacity() * sizeof(TPunktNMT) + z.Linie.capacity() * sizeof(TLiniaNMT) +
                                  z.Trojkaty.capacity() * sizeof(TTrojkatNMT));
   for (const TPunktNMT& p : z.Punkty)
-    if (p.Opis.capacity() > 15) b += static_cast<double>(p.Opis.capacity() + 1);
+    if (p.Opis.NaStercie()) b += static_cast<double>(std::max<size_t>(p.Opis.size(), 2 * TOpisPunktu::kWMiejscu) + 1);
   return b / 1e6;
 }
 

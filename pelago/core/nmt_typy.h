@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pelago/core/lista_wspolna.h"
+#include "pelago/core/opis_punktu.h"
 
 namespace pelago {
 
@@ -25,17 +26,18 @@ struct TTypNawierzchni {
 
 // A model point. Ref is -1 for a point entered, imported or made by an operation (inside the
 // generator's work copies the index of the point in the NMT working set); Opis holds at most 20
-// characters.
+// characters, in the record itself up to 31 bytes of UTF-8. 64 bytes.
 struct TPunktNMT {
   double X = 0.0;
   double Y = 0.0;
   double Z = 0.0;
   uint8_t Znacznik = 0;  // 1: marked for local retriangulation
   int32_t Ref = -1;
-  std::string Opis;
+  TOpisPunktu Opis;
 
   bool operator==(const TPunktNMT&) const = default;
 };
+static_assert(sizeof(TPunktNMT) <= 64);
 
 // A model line: a triangle edge or a break line, with copies of its end points' coordinates.
 struct TLiniaNMT {

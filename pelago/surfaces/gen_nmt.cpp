@@ -36,10 +36,29 @@ void KopiujListe(const TListaWspolna<T>& z, int32_t n, TListaWspolna<T>& d) {
   d.assign(od, do_);
 }
 
-void Kopiuj(const TZbiorNMT& z, TZbiorNMT& do_, const char* log) {
-  KopiujListe(z.Punkty, z.IloscPunktow, do_.Punkty);
-  KopiujListe(z.Linie, z.IloscLinii, do_.Linie);
-  KopiujListe(z.Trojkaty, z.IloscTrojkatow, do_.Trojkaty);
+// As KopiujListe, but a list without room of its own for the n records (a fresh program, after
+// "Nowy", or room that another set holds too) takes z's storage beside z instead: a copy would go
+// into fresh memory, which the first change of either list then takes (only if one is made).
+template <class T>
+void KopiujLubDzielListe(const TListaWspolna<T>& z, int32_t n, TListaWspolna<T>& d) {
+  const TListaWspolna<T>& dc = d;
+  if (z.size() == static_cast<size_t>(n) && (dc.Wspolna() || dc.capacity() < static_cast<size_t>(n))) {
+    d.Wspoldziel(z);
+    return;
+  }
+  KopiujListe(z, n, d);
+}
+
+void Kopiuj(const TZbiorNMT& z, TZbiorNMT& do_, const char* log, bool dziel = false) {
+  if (dziel) {
+    KopiujLubDzielListe(z.Punkty, z.IloscPunktow, do_.Punkty);
+    KopiujLubDzielListe(z.Linie, z.IloscLinii, do_.Linie);
+    KopiujLubDzielListe(z.Trojkaty, z.IloscTrojkatow, do_.Trojkaty);
+  } else {
+    KopiujListe(z.Punkty, z.IloscPunktow, do_.Punkty);
+    KopiujListe(z.Linie, z.IloscLinii, do_.Linie);
+    KopiujListe(z.Trojkaty, z.IloscTrojkatow, do_.Trojkaty);
+  }
   do_.IloscPunktow = z.IloscPunktow;
   do_.IloscLinii = z.IloscLinii;
   do_.IloscTrojkatow = z.IloscTrojkatow;
@@ -55,6 +74,7 @@ float LiczbaLubDomyslna(const std::string& t, float domyslna) {
 }  // namespace
 
 void TGenNMTLogika::ISTN_Do_NMT() const { Kopiuj(TEREN, NMT, "Kopiowanie  ISTN_Do_NMT"); }
+void TGenNMTLogika::ISTN_Do_NMT_Po_Imporcie() const { Kopiuj(TEREN, NMT, "Kopiowanie  ISTN_Do_NMT", true); }
 void TGenNMTLogika::NMT_Do_ISTN() const { Kopiuj(NMT, TEREN, "Kopiowanie  NMT_Do_ISTN"); }
 void TGenNMTLogika::PROJ_Do_NMT() const {
   if (wlpro.genWSP) {

@@ -26,6 +26,9 @@ class TGenNMTLogika {
  public:
   // Copies between the sets, each with its line in the hidden log.
   void ISTN_Do_NMT() const;
+  // After an import: the working set shares the ground's lists where it has no room of its own
+  // for them (the first change of either then makes the copy), and copies into its room otherwise.
+  void ISTN_Do_NMT_Po_Imporcie() const;
   void NMT_Do_ISTN() const;
   void PROJ_Do_NMT() const;
   void NMT_Do_PROJ() const;

@@ -263,8 +263,8 @@ std::string Wsp(double x, double y) { return Funkcje.WspolrzedneNaTekst(x, y); }
 
 // The description a point takes into the surface: without spaces, at most 20 characters. One that
 // is so already goes over as it is, its heap block with it (true); z may be cel.
-bool PrzejmijOpis(std::string& z, std::string& cel) {
-  if (z.size() <= 20 && z.find(' ') == std::string::npos) {
+bool PrzejmijOpis(TOpisPunktu& z, TOpisPunktu& cel) {
+  if (z.size() <= 20 && z.find(' ') == TOpisPunktu::npos) {
     if (&z != &cel) cel = std::move(z);
     return true;
   }
@@ -525,7 +525,8 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     }
     p.Znacznik = 1;
     if (!lista) continue;
-    const std::string nr = txt::IntToStr(i + 1);
+    // the point's number, made only for a line the list shows
+    auto nr = [i] { return txt::IntToStr(i + 1); };
     const bool planPoza = u.AutoXY && blisko[static_cast<size_t>(i)] < 0.1 * n;
     int32_t ileZ = 0;
     if (u.AutoZ)
@@ -540,27 +541,27 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     };
     auto wsp = [&] { return Wsp(p.X, p.Y); };
     if (planPoza) {
-      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Współrzędna poza zakresem XY " + nr + "   " + wsp(); });
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Współrzędna poza zakresem XY " + nr() + "   " + wsp(); });
     } else if (zPoza) {
-      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem Z " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem Z " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else if (zakres) {
-      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Rzędna poza zakresem " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else if (tenSam >= 0) {
-      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Powtarza się wpis " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
+      dopisz(w.Uwagi, w.UwagiPoza, [&] { return "Powtarza się wpis " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else if (miejsce >= 0) {
       double x = 0, y = 0, z = 0;
       pkt(miejsce, x, y, z);
       dopisz(w.Podglad, w.PodgladPoza, [&] {
-        return "Wartość Z (rzedna różna od wprowadzonej) " + nr + "   " + wsp() + " nowa Z = " + Zw(p.Z) +
+        return "Wartość Z (rzedna różna od wprowadzonej) " + nr() + "   " + wsp() + " nowa Z = " + Zw(p.Z) +
                " jest Z = " + Zw(z);
       });
     } else if (troj >= 0) {
-      dopisz(w.Podglad, w.PodgladPoza, [&] { return "Wsp. w trojkącie " + nr + "   " + wsp() + " Z = " + Zw(p.Z); });
+      dopisz(w.Podglad, w.PodgladPoza, [&] { return "Wsp. w trojkącie " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else {
       dopisz(w.Podglad, w.PodgladPoza, [&] {
         const std::string opis =
             p.Opis.substr(0, p.Opis.rfind('_') == std::string::npos ? p.Opis.size() : p.Opis.rfind('_'));
-        return "OK |" + nr + " |" + " " + Funkcje.UsunSpacje(opis) + "  " + wsp() + " Z = " + Zw(p.Z);
+        return "OK |" + nr() + " |" + " " + Funkcje.UsunSpacje(opis) + "  " + wsp() + " Z = " + Zw(p.Z);
       });
       p.Znacznik = 0;
     }
@@ -610,8 +611,6 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     istn.Rezerwuj(static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc));
     const size_t n = static_cast<size_t>(TEREN.IloscPunktow) + static_cast<size_t>(PktPlik.Ilosc);
     if (!wBuforze) rt::Zarezerwuj(TEREN.Punkty, n);
-    // the working set takes a copy of the surface after the import: its room made alike
-    rt::Zarezerwuj(NMT.Punkty, n);
     for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) istn.Dodaj(i, TEREN.Punkty[static_cast<size_t>(i)].X, TEREN.Punkty[static_cast<size_t>(i)].Y);
     trojkaty = std::make_unique<TSiatkaTrojkatow>(TEREN);
   }
@@ -679,7 +678,7 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
   if (!proj) {
     wlT.PlikZrodlowy = plik_;
     wlT.DataPliku = txt::Now();
-    GenNMT.ISTN_Do_NMT();
+    GenNMT.ISTN_Do_NMT_Po_Imporcie();
     w.RoboczyJakTeren = true;
   } else {
     wlpro.genWSP = 1;

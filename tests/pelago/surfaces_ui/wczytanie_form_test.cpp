@@ -23,6 +23,7 @@
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
+#include "pelago/surfaces/teren.h"
 #include "pelago/surfaces/troj2z.h"
 #include "pelago/surfaces/ui/wczytanie_form.h"
 #include "../surfaces/pomoc_testow.h"
@@ -382,6 +383,72 @@ TEST_F(WczytanieFormTest, SurveyAndDesignPointsGiveTheClosedFormVolumes) {
   };
   EXPECT_NEAR(liczba("WYKOP : "), wykop, 0.01) << k;
   EXPECT_NEAR(liczba("NASYP : "), nasyp, 0.01) << k;
+}
+
+// After "Wprowadź dane" the working set holds the ground's lists without a copy of its own (it had
+// no room for them); the designer's edits after it (a point typed in, a second import into the
+// filled ground, a point typed in again, the triangles generated) give the same model as when the
+// working set had room of its own and took a copy at each import.
+TEST_F(WczytanieFormTest, TheWorkingSetSharesTheImportedGroundUntilTheFirstEdit) {
+  std::string a, b;
+  for (int j = 0; j < 6; ++j)
+    for (int i = 0; i < 6; ++i) {
+      const std::string nr = std::to_string(j * 6 + i + 1);
+      a += nr + " " + std::to_string(i * 4) + " " + std::to_string(j * 4) + " " + std::to_string(100 + i) + "\n";
+      b += nr + " " + std::to_string(i * 4 + 2) + " " + std::to_string(j * 4 + 2) + " " + std::to_string(101 + j) + "\n";
+    }
+  const std::string plikA = Plik("pomiar_a.txt", a), plikB = Plik("pomiar_b.txt", b);
+  struct Wynik {
+    std::vector<std::string> komunikaty;
+    std::vector<bool> wspolne;
+    TZbiorNMT teren, nmt;
+  };
+  auto przebieg = [&](bool miejsce) {
+    testy::CzystyModel();
+    ZmienneProg.NowyModel();
+    GenNMT.UstawAktywnyTeren("TEREN");
+    Wynik r;
+    TWczytanieDanych f;
+    auto dodaj = [&](double x, double y) {
+      TWynikWpisu w;
+      dTEREN.DodajPunktTEREN("dodany", false, x, y, 99.5, false, true, w);
+      EXPECT_TRUE(w.Ok) << w.Komunikat;
+      r.wspolne.push_back(NMT.Punkty.WspolnaZ(TEREN.Punkty));
+      EXPECT_EQ(NMT.Punkty, TEREN.Punkty);
+    };
+    // as in a fresh program: no room in the working set (earlier tests left some)
+    NMT.Punkty = TListaPunktowNMT();
+    double x = 1.0;
+    for (const std::string& plik : {plikA, plikB}) {
+      if (miejsce) NMT.Punkty.Wlasny().reserve(200);
+      r.komunikaty.push_back(Importuj(f, plik));
+      r.wspolne.push_back(NMT.Punkty.WspolnaZ(TEREN.Punkty));
+      EXPECT_EQ(NMT.IloscPunktow, TEREN.IloscPunktow);
+      EXPECT_EQ(NMT.Punkty, TEREN.Punkty);
+      dodaj(x, 3.0);
+      dodaj(3.0, x);
+      x += 4.0;
+    }
+    GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+    r.teren = TEREN;
+    r.nmt = NMT;
+    return r;
+  };
+  const Wynik wspolny = przebieg(false), kopia = przebieg(true);
+  EXPECT_EQ(kopia.wspolne, (std::vector<bool>{false, false, false, false, false, false}));
+  EXPECT_EQ(wspolny.wspolne, (std::vector<bool>{true, false, false, true, false, false}));
+  EXPECT_EQ(wspolny.komunikaty, kopia.komunikaty);
+  EXPECT_EQ(wspolny.komunikaty[1], "Wczytano do teren ISTNIEJĄCY 36 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.");
+  EXPECT_EQ(wspolny.teren.IloscPunktow, 76);
+  ASSERT_GT(wspolny.teren.IloscTrojkatow, 0);
+  for (const TZbiorNMT* z : {&wspolny.teren, &wspolny.nmt, &kopia.nmt}) {
+    EXPECT_EQ(z->IloscPunktow, kopia.teren.IloscPunktow);
+    EXPECT_EQ(z->IloscLinii, kopia.teren.IloscLinii);
+    EXPECT_EQ(z->IloscTrojkatow, kopia.teren.IloscTrojkatow);
+    EXPECT_EQ(z->Punkty, kopia.teren.Punkty);
+    EXPECT_EQ(z->Linie, kopia.teren.Linie);
+    EXPECT_EQ(z->Trojkaty, kopia.teren.Trojkaty);
+  }
 }
 
 }  // namespace
