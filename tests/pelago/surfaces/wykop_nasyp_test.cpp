@@ -308,19 +308,7 @@ TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) 
       for (int i = 0; i < k; ++i) {
         const double x = x0 + i * a, y = y0 + j * a;
         const TTypNawierzchni typ{(i + j) % 3 == 0 ? 0.2f : 0.0f, 'H', 0};
-        auto dodaj = [&](XY p, XY q, XY r) {
-          const int32_t n = TEREN.IloscPunktow;
-          for (XY v : {p, q, r}) TEREN.DodajPunkt(testy::Pkt(v.x, v.y, f(v.x, v.y)));
-          TTrojkatNMT t;
-          t.Punkt1 = n;
-          t.Punkt2 = n + 1;
-          t.Punkt3 = n + 2;
-          t.X1 = p.x; t.Y1 = p.y; t.Z1 = f(p.x, p.y);
-          t.X2 = q.x; t.Y2 = q.y; t.Z2 = f(q.x, q.y);
-          t.X3 = r.x; t.Y3 = r.y; t.Z3 = f(r.x, r.y);
-          t.Typ = typ;
-          TEREN.DodajTrojkat(t);
-        };
+        auto dodaj = [&](XY p, XY q, XY r) { DodajTrojkat(TEREN, p, q, r, +f, typ); };
         if ((i + j) % 2 == 0) {
           dodaj({x, y}, {x + a, y}, {x + a, y + a});
           dodaj({x, y}, {x + a, y + a}, {x, y + a});
