@@ -64,7 +64,9 @@ TEST(OpisPunktu, CopyMoveAndAssignBetweenShortAndLong) {
       x = y;
       EXPECT_EQ(x, b);
       EXPECT_EQ(y, b);
-      if (!b.empty()) EXPECT_NE(x.data(), y.data());
+      if (!b.empty()) {
+        EXPECT_NE(x.data(), y.data());
+      }
       TOpisPunktu z(a);
       z = std::move(y);
       EXPECT_EQ(z, b);

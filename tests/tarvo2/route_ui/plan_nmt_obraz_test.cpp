@@ -132,7 +132,9 @@ TEST_F(PlanNMTObraz, TheSamePixelsAsDrawingEveryItemAndStroke) {
     SrodekEkranuXT += p.dx;
     SrodekEkranuYT += p.dy;
     const QImage stary = Rysuj(true), nowy = Rysuj(false);
-    if (p.stempel) EXPECT_GT(RzedneNMTZeStempla(), 100);
+    if (p.stempel) {
+      EXPECT_GT(RzedneNMTZeStempla(), 100);
+    }
     ASSERT_EQ(stary.size(), nowy.size());
     int32_t rozne = 0, tlo = 0;
     for (int y = 0; y < kH; ++y)
