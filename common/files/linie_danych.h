@@ -224,29 +224,6 @@ class CzytnikLinii {
     return LiczbaWolno();
   }
   float LiczbaF() { return static_cast<float>(Liczba()); }
-  // A number line passed over: refused as Liczba refuses it, but its value is not made (a field
-  // the reader makes again from others). The usual shape (at most 8 digits before the
-  // separator, 15 in all) is only looked at; any other goes through Liczba.
-  void PominLiczbe() {
-    const char* const p = dane_.data() + kursor_;
-    if (dane_.size() - std::min(kursor_, dane_.size()) > 32) {
-      const char* k = p + (*p == '-' ? 1 : 0);
-      const char* const c0 = k;
-      while (k < c0 + 9 && static_cast<unsigned>(*k - '0') < 10u) ++k;
-      const auto calkowite = k - c0;
-      auto cyfry = calkowite;
-      if (*k == ',' || *k == '.') {
-        const char* const u = ++k;
-        while (k < u + 15 && static_cast<unsigned>(*k - '0') < 10u) ++k;
-        cyfry += k - u;
-      }
-      if (calkowite <= 8 && cyfry > 0 && cyfry <= 15 && (*k == '\n' || (*k == '\r' && k[1] == '\n'))) {
-        Przyjmij(p, *k == '\n' ? k : k + 1);
-        return;
-      }
-    }
-    Liczba();
-  }
   // An integer of the file; plain decimal digits are read straight from the bytes.
   int32_t Calkowita() {
     const char* const p = dane_.data() + kursor_;

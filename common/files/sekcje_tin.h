@@ -15,10 +15,7 @@
 //   Wpisz(Punkt&, x, y, z, flag), Wpisz(Linia&, const LiniaTIN&), called when a record is read;
 //   int32_t IndeksLinii(v), IndeksPunktu(v)      a triangle's index as read (checked, or kept);
 //   Typ CzytajTyp(CzytnikLinii&)                 the triangle's surface-type line;
-//   Wpisz(Trojkat&, const TrojkatTIN<Typ>&);
-//   bool C::SrodekZWierzcholkow (optional)       true: the reader makes a triangle's centre
-//                                               from its corners, its two lines are only
-//                                               checked (XS, YS stay 0).
+//   Wpisz(Trojkat&, const TrojkatTIN<Typ>&).
 #pragma once
 
 #include <array>
@@ -95,12 +92,6 @@ void Linie(CzytnikLinii& c, C& cel, std::vector<typename C::Linia>& v, int32_t b
   });
 }
 
-template <class C>
-constexpr bool SrodekZWierzcholkow() {
-  if constexpr (requires { C::SrodekZWierzcholkow; }) return C::SrodekZWierzcholkow;
-  else return false;
-}
-
 // Triangles (11 lines); baza is taken off the six indices (1 in the older layout).
 template <class C>
 void Trojkaty(CzytnikLinii& c, C& cel, std::vector<typename C::Trojkat>& v, int32_t baza) {
@@ -109,13 +100,8 @@ void Trojkaty(CzytnikLinii& c, C& cel, std::vector<typename C::Trojkat>& v, int3
     TrojkatTIN<decltype(cel.CzytajTyp(c))> t;
     for (int32_t& k : t.Linie) k = cel.IndeksLinii(c.Calkowita() - baza);
     for (int32_t& k : t.Punkty) k = cel.IndeksPunktu(c.Calkowita() - baza);
-    if constexpr (SrodekZWierzcholkow<C>()) {
-      c.PominLiczbe();
-      c.PominLiczbe();
-    } else {
-      t.XS = c.Liczba();
-      t.YS = c.Liczba();
-    }
+    t.XS = c.Liczba();
+    t.YS = c.Liczba();
     t.Nawierzchnia = cel.CzytajTyp(c);
     t.Flaga = cel.Logiczna(c);
     t.Kolor = c.Kolor();

@@ -186,9 +186,6 @@ class Loader {
     int32_t IndeksLinii(int32_t v) { return ld.Indeks(v, TEREN.IloscLinii, "linii trójkąta"); }
     int32_t IndeksPunktu(int32_t v) { return ld.Indeks(v, TEREN.IloscPunktow, "punktu trójkąta"); }
     TTypNawierzchni CzytajTyp(files::CzytnikLinii&) { return ld.Typ(); }
-    // A triangle's centre is its corners' mean, as the generator makes it (the file holds it
-    // rounded): its lines are only checked.
-    static constexpr bool SrodekZWierzcholkow = true;
     void Wpisz(TTrojkatNMT& r, files::tin::TrojkatTIN<TTypNawierzchni>&& t) {
       r.Linia1 = t.Linie[0]; r.Linia2 = t.Linie[1]; r.Linia3 = t.Linie[2];
       r.Punkt1 = t.Punkty[0]; r.Punkt2 = t.Punkty[1]; r.Punkt3 = t.Punkty[2];
