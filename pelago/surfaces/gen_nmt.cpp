@@ -28,37 +28,25 @@ size_t U(int32_t i) { return static_cast<size_t>(i); }
 // generation, which adds lines and triangles only) is left as it is: reading both lists costs
 // a fraction of writing a copy into fresh memory. Both are read through const access, so that
 // lists sharing one storage stay shared; the copy goes into d's own memory where d has some.
+// With `dziel`, a list without room of its own for the n records (a fresh program, after "Nowy",
+// or room that another set holds too) takes z's storage beside z instead: a copy would go into
+// fresh memory, which the first change of either list then takes (only if one is made).
 template <class T>
-void KopiujListe(const TListaWspolna<T>& z, int32_t n, TListaWspolna<T>& d) {
-  const auto od = z.begin(), do_ = z.begin() + n;
+void KopiujListe(const TListaWspolna<T>& z, int32_t n, TListaWspolna<T>& d, bool dziel) {
   const TListaWspolna<T>& dc = d;
+  if (dziel && z.size() == static_cast<size_t>(n) && (dc.Wspolna() || dc.capacity() < static_cast<size_t>(n))) {
+    d.Wspoldziel(z);
+    return;
+  }
+  const auto od = z.begin(), do_ = z.begin() + n;
   if (dc.size() == static_cast<size_t>(n) && (dc.WspolnaZ(z) || std::equal(od, do_, dc.begin()))) return;
   d.assign(od, do_);
 }
 
-// As KopiujListe, but a list without room of its own for the n records (a fresh program, after
-// "Nowy", or room that another set holds too) takes z's storage beside z instead: a copy would go
-// into fresh memory, which the first change of either list then takes (only if one is made).
-template <class T>
-void KopiujLubDzielListe(const TListaWspolna<T>& z, int32_t n, TListaWspolna<T>& d) {
-  const TListaWspolna<T>& dc = d;
-  if (z.size() == static_cast<size_t>(n) && (dc.Wspolna() || dc.capacity() < static_cast<size_t>(n))) {
-    d.Wspoldziel(z);
-    return;
-  }
-  KopiujListe(z, n, d);
-}
-
 void Kopiuj(const TZbiorNMT& z, TZbiorNMT& do_, const char* log, bool dziel = false) {
-  if (dziel) {
-    KopiujLubDzielListe(z.Punkty, z.IloscPunktow, do_.Punkty);
-    KopiujLubDzielListe(z.Linie, z.IloscLinii, do_.Linie);
-    KopiujLubDzielListe(z.Trojkaty, z.IloscTrojkatow, do_.Trojkaty);
-  } else {
-    KopiujListe(z.Punkty, z.IloscPunktow, do_.Punkty);
-    KopiujListe(z.Linie, z.IloscLinii, do_.Linie);
-    KopiujListe(z.Trojkaty, z.IloscTrojkatow, do_.Trojkaty);
-  }
+  KopiujListe(z.Punkty, z.IloscPunktow, do_.Punkty, dziel);
+  KopiujListe(z.Linie, z.IloscLinii, do_.Linie, dziel);
+  KopiujListe(z.Trojkaty, z.IloscTrojkatow, do_.Trojkaty, dziel);
   do_.IloscPunktow = z.IloscPunktow;
   do_.IloscLinii = z.IloscLinii;
   do_.IloscTrojkatow = z.IloscTrojkatow;
