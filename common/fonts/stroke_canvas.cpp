@@ -31,15 +31,14 @@ int32_t Przesuniecie(double f, bool& dokladny) {
   return static_cast<int32_t>(d);
 }
 
-// Adds the stroke to the list of distinct strokes unless it has no length or is there already.
+}  // namespace
+
 void DodajOdcinek(std::vector<int32_t>& odcinki, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (x1 == x2 && y1 == y2) return;
   for (size_t i = 0; i < odcinki.size(); i += 4)
     if (odcinki[i] == x1 && odcinki[i + 1] == y1 && odcinki[i + 2] == x2 && odcinki[i + 3] == y2) return;
   odcinki.insert(odcinki.end(), {x1, y1, x2, y2});
 }
-
-}  // namespace
 
 std::optional<KreskiZnaku> KreskiZnakuWMiejscu(const TabelaLiter& table, unsigned char znak, double sx, double sy) {
   if (!std::isfinite(sx) || !std::isfinite(sy)) return std::nullopt;

@@ -40,19 +40,6 @@ void RysujTekstPoziomyPiksele(plat::Canvas& canvas, const TabelaLiter& table, st
 // (PenMode::Copy), every pixel of the text at a non-negative column and row, and no glyph point
 // within a rounding error of a pixel edge; elsewhere the text is drawn stroke by stroke. The
 // layouts are forgotten when the size or the font changes.
-// The strokes of one glyph of such a text at a size where it moves the pen by nothing (under a
-// pixel wide, and its extra design unit too): its strokes as pixel offsets from the pen, each
-// distinct stroke of some length once, as the layouts of UkladyTekstuPoziomego place them. A text
-// made only of such glyphs draws, at a column and row where its layout holds, the union of its
-// glyphs' strokes, whatever their order. nullopt where the glyph moves the pen or a glyph point
-// lies within a rounding error of a pixel edge.
-struct KreskiZnaku {
-  bool kreski = false;           // the glyph has strokes (of some length or none)
-  int32_t minX = 0, minY = 0;    // the least offsets of any stroke end
-  std::vector<int32_t> odcinki;  // x1, y1, x2, y2 of each distinct stroke of some length
-};
-std::optional<KreskiZnaku> KreskiZnakuWMiejscu(const TabelaLiter& table, unsigned char znak, double sx, double sy);
-
 class UkladyTekstuPoziomego {
  public:
   void Rysuj(plat::Canvas& canvas, const TabelaLiter& table, std::string_view utf8, int32_t kolumna, int32_t wiersz,
@@ -71,5 +58,21 @@ class UkladyTekstuPoziomego {
   double sx_ = 0.0, sy_ = 0.0;
   std::unordered_map<std::string, Uklad> uklady_;
 };
+
+// The strokes of one glyph of a text laid out as above, at a size where it moves the pen by
+// nothing (under a pixel wide, and its extra design unit too): its strokes as pixel offsets from
+// the pen, each distinct stroke of some length once, as the layouts place them. A text
+// made only of such glyphs draws, at a column and row where its layout holds, the union of its
+// glyphs' strokes, whatever their order. nullopt where the glyph moves the pen or a glyph point
+// lies within a rounding error of a pixel edge.
+struct KreskiZnaku {
+  bool kreski = false;           // the glyph has strokes (of some length or none)
+  int32_t minX = 0, minY = 0;    // the least offsets of any stroke end
+  std::vector<int32_t> odcinki;  // x1, y1, x2, y2 of each distinct stroke of some length
+};
+std::optional<KreskiZnaku> KreskiZnakuWMiejscu(const TabelaLiter& table, unsigned char znak, double sx, double sy);
+// Adds the stroke (x1, y1)-(x2, y2) to a list of distinct strokes (x1, y1, x2, y2 each) unless it
+// has no length or is there already.
+void DodajOdcinek(std::vector<int32_t>& odcinki, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 }  // namespace fonts

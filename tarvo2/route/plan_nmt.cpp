@@ -163,6 +163,14 @@ geo::Prostokat Widok(int32_t margines) {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+// Whether the view rectangle v holds every item of the model (as DlaWidocznych draws them all).
+bool WszystkieWWidoku(const geo::Prostokat& v) {
+  if (PlanBezSkrotow()) return false;
+  const IndeksWidoku& ix = Indeks();
+  const geo::Prostokat& o = ix.obwiednia;
+  return !ix.zakres || (v.x1 <= o.x1 && v.y1 <= o.y1 && v.x2 >= o.x2 && v.y2 >= o.y2);
+}
+
 // Calls f(i) for the items of a list whose boxes meet the view rectangle v, in ascending order.
 template <class F>
 void DlaWidocznych(Lista lista, const geo::Prostokat& v, size_t n, F&& f) {
@@ -174,23 +182,12 @@ void DlaWidocznych(Lista lista, const geo::Prostokat& v, size_t n, F&& f) {
     return;
   }
   IndeksWidoku& ix = Indeks();
-  const geo::Prostokat& o = ix.obwiednia;
-  // no finite point, or every one in view: every item (an item of no finite box is drawn
-  // whenever any is)
-  const bool wszystkie = !ix.zakres || (v.x1 <= o.x1 && v.y1 <= o.y1 && v.x2 >= o.x2 && v.y2 >= o.y2);
-  if (!wszystkie && IndeksListy(ix, lista).WWidoku(v.x1, v.y1, v.x2, v.y2, ix.wynik)) {
+  // every item where the view holds them all (an item of no finite box is drawn whenever any is)
+  if (!WszystkieWWidoku(v) && IndeksListy(ix, lista).WWidoku(v.x1, v.y1, v.x2, v.y2, ix.wynik)) {
     for (int32_t i : ix.wynik) f(static_cast<size_t>(i));
   } else {
     for (size_t i = 0; i < n; ++i) f(i);
   }
-}
-
-// Whether the view rectangle v holds every item of the model (as DlaWidocznych draws them all).
-bool WszystkieWWidoku(const geo::Prostokat& v) {
-  if (PlanBezSkrotow()) return false;
-  const IndeksWidoku& ix = Indeks();
-  const geo::Prostokat& o = ix.obwiednia;
-  return !ix.zakres || (v.x1 <= o.x1 && v.y1 <= o.y1 && v.x2 >= o.x2 && v.y2 >= o.y2);
 }
 
 // The pixel of every point of the model in the present view (EkranXT, EkranYT), made once for a
@@ -318,13 +315,7 @@ std::optional<StempelRzednych> Stempel(double s) {
   StempelRzednych w;
   w.minY = INT32_MAX;
   auto dodaj = [](std::vector<int32_t>& do_, const std::vector<int32_t>& z) {
-    for (size_t i = 0; i < z.size(); i += 4) {
-      bool jest = false;
-      for (size_t k = 0; k < do_.size() && !jest; k += 4)
-        jest = std::equal(do_.begin() + static_cast<std::ptrdiff_t>(k), do_.begin() + static_cast<std::ptrdiff_t>(k + 4),
-                          z.begin() + static_cast<std::ptrdiff_t>(i));
-      if (!jest) do_.insert(do_.end(), z.begin() + static_cast<std::ptrdiff_t>(i), z.begin() + static_cast<std::ptrdiff_t>(i + 4));
-    }
+    for (size_t i = 0; i < z.size(); i += 4) fonts::DodajOdcinek(do_, z[i], z[i + 1], z[i + 2], z[i + 3]);
   };
   for (int i = 0; i < 12; ++i) {
     znaki[i] = fonts::KreskiZnakuWMiejscu(*CzcionkaT, kody[i], s, s);
