@@ -122,6 +122,26 @@ struct TPunktJest {
   bool operator==(const TPunktJest&) const = default;
 };
 
+// The ends of a line: its points' coordinates, unless the line carries ends of its own (a set
+// read from a file whose lines were written with other values).
+struct TKonceNMT {
+  double XA = 0.0, YA = 0.0, ZA = 0.0;
+  double XB = 0.0, YB = 0.0, ZB = 0.0;
+
+  bool operator==(const TKonceNMT&) const = default;
+};
+
+// The corners of a triangle, as TKonceNMT for a line; the centre is the corners' mean.
+struct TRogiNMT {
+  double X1 = 0.0, Y1 = 0.0, Z1 = 0.0;
+  double X2 = 0.0, Y2 = 0.0, Z2 = 0.0;
+  double X3 = 0.0, Y3 = 0.0, Z3 = 0.0;
+
+  double XS() const { return (X1 + X2 + X3) / 3; }
+  double YS() const { return (Y1 + Y2 + Y3) / 3; }
+  bool operator==(const TRogiNMT&) const = default;
+};
+
 // The points, lines and triangles of a model set (lists of millions of records for large
 // surveys): the working set shares a surface's lists until either changes them.
 using TListaPunktowNMT = TListaWspolna<TPunktNMT>;
@@ -159,6 +179,47 @@ struct TZbiorNMT {
     Trojkaty[static_cast<std::size_t>(IloscTrojkatow)] = t;
     return IloscTrojkatow++;
   }
+
+  // A line's ends and a triangle's corners are read and written only through these: the record
+  // holds its points' numbers, and its coordinates are the points' unless it was given others.
+  // Set PunktA and PunktB (Punkt1 - Punkt3) before the ends (corners); the record need not be in
+  // the list yet.
+  TKonceNMT Konce(const TLiniaNMT& l) const { return {l.XA, l.YA, l.ZA, l.XB, l.YB, l.ZB}; }
+  TKonceNMT Konce(int32_t i) const { return Konce(Linie[static_cast<std::size_t>(i)]); }
+  // Ends given by the caller (kept as given, also where they differ from the points).
+  void UstawKonce(TLiniaNMT& l, const TKonceNMT& k) {
+    l.XA = k.XA; l.YA = k.YA; l.ZA = k.ZA;
+    l.XB = k.XB; l.YB = k.YB; l.ZB = k.ZB;
+  }
+  // The ends become the points' coordinates, as they are now.
+  void KonceZPunktow(TLiniaNMT& l) {
+    const TPunktNMT& a = std::as_const(Punkty)[static_cast<std::size_t>(l.PunktA)];
+    const TPunktNMT& b = std::as_const(Punkty)[static_cast<std::size_t>(l.PunktB)];
+    UstawKonce(l, {a.X, a.Y, a.Z, b.X, b.Y, b.Z});
+  }
+  TRogiNMT Rogi(const TTrojkatNMT& t) const {
+    return {t.X1, t.Y1, t.Z1, t.X2, t.Y2, t.Z2, t.X3, t.Y3, t.Z3};
+  }
+  TRogiNMT Rogi(int32_t i) const { return Rogi(Trojkaty[static_cast<std::size_t>(i)]); }
+  // The centre: the mean of the corners.
+  double XS(const TTrojkatNMT& t) const { return t.XS; }
+  double YS(const TTrojkatNMT& t) const { return t.YS; }
+  // Corners given by the caller (kept as given); the centre follows them.
+  void UstawRogi(TTrojkatNMT& t, const TRogiNMT& r) {
+    t.X1 = r.X1; t.Y1 = r.Y1; t.Z1 = r.Z1;
+    t.X2 = r.X2; t.Y2 = r.Y2; t.Z2 = r.Z2;
+    t.X3 = r.X3; t.Y3 = r.Y3; t.Z3 = r.Z3;
+    t.XS = r.XS();
+    t.YS = r.YS();
+  }
+  // The corners become the points' coordinates, as they are now.
+  void RogiZPunktow(TTrojkatNMT& t) {
+    const TPunktNMT& a = std::as_const(Punkty)[static_cast<std::size_t>(t.Punkt1)];
+    const TPunktNMT& b = std::as_const(Punkty)[static_cast<std::size_t>(t.Punkt2)];
+    const TPunktNMT& c = std::as_const(Punkty)[static_cast<std::size_t>(t.Punkt3)];
+    UstawRogi(t, {a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z});
+  }
+
   void UsunPunkty() { Punkty.clear(); IloscPunktow = 0; }
   void UsunLinie() { Linie.clear(); IloscLinii = 0; }
   void UsunTrojkaty() { Trojkaty.clear(); IloscTrojkatow = 0; }
