@@ -183,8 +183,9 @@ std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
       for (int k = 0; k < 3; ++k) {
         if (!poprawnaLinia(lin[k]) || !poprawnyPunkt(pkt[k])) continue;
         TLiniaNMT& l = NMT.Linie[U(lin[k])];
+        const TKonceNMT e = NMT.Konce(l);
         const TPunktNMT& p = NMT.Punkty[U(pkt[k])];
-        const double s = StronaPunktu(p.X, p.Y, l.XA, l.YA, l.XB, l.YB);
+        const double s = StronaPunktu(p.X, p.Y, e.XA, e.YA, e.XB, e.YB);
         if (s > 0 && !l.StronaDodatnia) {
           if (przebieg == 0) r.push_back("błąd linia znacznik PRAWA nr " + IntToStr(lin[k]));
           else l.StronaDodatnia = 1;
@@ -212,13 +213,14 @@ std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
       r.push_back("Włączone znaczniki OBA   linia nr " + IntToStr(i + 1));
       if (napraw) l.StronaUjemna = l.StronaDodatnia = 0;
     } else if (n == -1) {
+      const TKonceNMT e = NMT.Konce(l);
       bool ujemna = false, dodatnia = false;
       for (int32_t t : trojLinii[U(i)]) {
         const TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
         int32_t nar = tr.Linia1 == i ? tr.Punkt1 : tr.Linia2 == i ? tr.Punkt2 : tr.Punkt3;
         if (!poprawnyPunkt(nar)) continue;
         const TPunktNMT& p = NMT.Punkty[U(nar)];
-        const double s = StronaPunktu(p.X, p.Y, l.XA, l.YA, l.XB, l.YB);
+        const double s = StronaPunktu(p.X, p.Y, e.XA, e.YA, e.XB, e.YB);
         if (s >= 0) dodatnia = true;
         else ujemna = true;
       }
@@ -234,8 +236,8 @@ std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
   }
   // Small triangles.
   for (int32_t t = 0; t < NMT.IloscTrojkatow; ++t) {
-    const TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
-    const double pole = nmtgeo::PoleTrojkata(tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3);
+    const TRogiNMT rogi = NMT.Rogi(t);
+    const double pole = nmtgeo::PoleTrojkata(rogi.X1, rogi.Y1, rogi.X2, rogi.Y2, rogi.X3, rogi.Y3);
     if (pole < 0.01) {
       r.push_back("Pole trój mniejsze niż 0.01m2 nr troj " + IntToStr(t) + "      pole = " +
                   LiczbaNaTekst4(pole));
@@ -245,8 +247,10 @@ std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
   for (int przebieg = 0; przebieg < (napraw ? 2 : 1); ++przebieg) {
     for (int32_t t = 0; t < NMT.IloscTrojkatow; ++t) {
       TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
-      double* z[3] = {&tr.Z1, &tr.Z2, &tr.Z3};
+      TRogiNMT rogi = NMT.Rogi(tr);
+      double* z[3] = {&rogi.Z1, &rogi.Z2, &rogi.Z3};
       const int32_t pkt[3] = {tr.Punkt1, tr.Punkt2, tr.Punkt3};
+      bool naprawione = false;
       for (int k = 0; k < 3; ++k) {
         if (!poprawnyPunkt(pkt[k])) continue;
         const double zp = NMT.Punkty[U(pkt[k])].Z;
@@ -255,9 +259,12 @@ std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
             r.push_back("błąd troj RZEDNA! Z" + IntToStr(k + 1) + " nr " + IntToStr(t));
           } else {
             *z[k] = zp;
+            naprawione = true;
           }
         }
       }
+      // (the corners' levels repaired become the points'; the corners in plan stay as they are)
+      if (naprawione) NMT.UstawRogi(tr, rogi);
     }
   }
   // Line coordinates.
@@ -268,8 +275,9 @@ std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
     if (!zla) {
       const TPunktNMT& a = NMT.Punkty[U(l.PunktA)];
       const TPunktNMT& b = NMT.Punkty[U(l.PunktB)];
-      zla = std::fabs(l.XA - a.X) > 0.009 || std::fabs(l.YA - a.Y) > 0.009 ||
-            std::fabs(l.XB - b.X) > 0.009 || std::fabs(l.YB - b.Y) > 0.009;
+      const TKonceNMT e = NMT.Konce(l);
+      zla = std::fabs(e.XA - a.X) > 0.009 || std::fabs(e.YA - a.Y) > 0.009 ||
+            std::fabs(e.XB - b.X) > 0.009 || std::fabs(e.YB - b.Y) > 0.009;
     }
     if (zla) {
       r.push_back("błąd linia WSPÓŁRZĘDNE!  nr " + IntToStr(i));
@@ -285,29 +293,36 @@ std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
       TLiniaNMT& l = NMT.Linie[U(i)];
       if (!poprawnyPunkt(l.PunktA) || !poprawnyPunkt(l.PunktB)) continue;
       const double za = NMT.Punkty[U(l.PunktA)].Z, zb = NMT.Punkty[U(l.PunktB)].Z;
-      if (std::fabs(l.ZA - za) > 0.009) {
+      TKonceNMT e = NMT.Konce(l);
+      bool naprawiona = false;
+      if (std::fabs(e.ZA - za) > 0.009) {
         if (przebieg == 0) {
-          r.push_back("błąd linia RZEDNA! Z1 = " + LiczbaNaTekst(l.ZA) + " powinnio być  wsp.z = " +
+          r.push_back("błąd linia RZEDNA! Z1 = " + LiczbaNaTekst(e.ZA) + " powinnio być  wsp.z = " +
                       LiczbaNaTekst(za) + " nr " + IntToStr(i));
         } else {
-          l.ZA = za;
+          e.ZA = za;
+          naprawiona = true;
         }
       }
-      if (std::fabs(l.ZB - zb) > 0.009) {
+      if (std::fabs(e.ZB - zb) > 0.009) {
         if (przebieg == 0) {
-          r.push_back("błąd linia RZEDNA! Z2 = " + LiczbaNaTekst(l.ZB) + " powinnio być  wsp.z = " +
+          r.push_back("błąd linia RZEDNA! Z2 = " + LiczbaNaTekst(e.ZB) + " powinnio być  wsp.z = " +
                       LiczbaNaTekst(zb) + " nr " + IntToStr(i));
         } else {
-          l.ZB = zb;
+          e.ZB = zb;
+          naprawiona = true;
         }
       }
+      // (the ends' levels repaired become the points'; the ends in plan stay as they are)
+      if (naprawiona) NMT.UstawKonce(l, e);
     }
   }
   r.push_back("Trojkaty ... ilosc = " + IntToStr(NMT.IloscTrojkatow));
   for (int32_t t = 0; t < NMT.IloscTrojkatow; ++t) {
     const TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
     const int32_t pkt[3] = {tr.Punkt1, tr.Punkt2, tr.Punkt3};
-    const double xy[3][2] = {{tr.X1, tr.Y1}, {tr.X2, tr.Y2}, {tr.X3, tr.Y3}};
+    const TRogiNMT rogi = NMT.Rogi(tr);
+    const double xy[3][2] = {{rogi.X1, rogi.Y1}, {rogi.X2, rogi.Y2}, {rogi.X3, rogi.Y3}};
     bool zly = false;
     for (int k = 0; k < 3; ++k) {
       if (!poprawnyPunkt(pkt[k])) {
@@ -374,7 +389,8 @@ void TGenNMTLogika::WprowadzNAW_NMTTroj(double x1, double y1, double x2, double 
     kolor = KolorTypuNawierzchni(typ);
   }
   for (TTrojkatNMT& t : NMT.Trojkaty) {
-    if (x1 < t.XS && t.XS < x2 && y1 < t.YS && t.YS < y2) {
+    const double xs = NMT.XS(t), ys = NMT.YS(t);
+    if (x1 < xs && xs < x2 && y1 < ys && ys < y2) {
       t.Typ = typ;
       t.Kolor = kolor;
     }
@@ -384,8 +400,8 @@ void TGenNMTLogika::WprowadzNAW_NMTTroj(double x1, double y1, double x2, double 
 void TGenNMTLogika::UsunMaleTrojkaty() const {
   for (int32_t t = NMT.IloscTrojkatow - 1; t >= 0; --t) {
     if (t >= NMT.IloscTrojkatow) continue;
-    const TTrojkatNMT& tr = NMT.Trojkaty[U(t)];
-    if (nmtgeo::PoleTrojkata(tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3) < 0.01) {
+    const TRogiNMT r = NMT.Rogi(t);
+    if (nmtgeo::PoleTrojkata(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3) < 0.01) {
       OblNMT.UsunNMTTroj(t);
     }
   }

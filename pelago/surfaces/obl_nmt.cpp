@@ -20,32 +20,35 @@ using nmtgeo::PoleTrojkata;
 
 size_t U(int32_t i) { return static_cast<size_t>(i); }
 
-// Sides of a triangle's lines: the side value of corner k against line k.
+// Corner k (1 to 3) of a triangle's corners, in plan.
+double XNaroznika(const TRogiNMT& r, int k) { return k == 1 ? r.X1 : k == 2 ? r.X2 : r.X3; }
+double YNaroznika(const TRogiNMT& r, int k) { return k == 1 ? r.Y1 : k == 2 ? r.Y2 : r.Y3; }
+
+// Sides of a triangle's lines: the side value of corner k against line k (a triangle of the
+// working set, which may not be in its list yet).
 float StronaNaroznika(const TTrojkatNMT& t, int k) {
-  const double x = k == 1 ? t.X1 : k == 2 ? t.X2 : t.X3;
-  const double y = k == 1 ? t.Y1 : k == 2 ? t.Y2 : t.Y3;
+  const TRogiNMT r = NMT.Rogi(t);
   const int32_t l = k == 1 ? t.Linia1 : k == 2 ? t.Linia2 : t.Linia3;
   if (l < 0 || l >= NMT.IloscLinii) return 0.0f;
-  const TLiniaNMT& n = NMT.Linie[U(l)];
-  return static_cast<float>(StronaPunktu(x, y, n.XA, n.YA, n.XB, n.YB));
+  const TKonceNMT e = NMT.Konce(l);
+  return static_cast<float>(StronaPunktu(XNaroznika(r, k), YNaroznika(r, k), e.XA, e.YA, e.XB, e.YB));
 }
 
-// Switches off, on line n, the marker of the side the corner (x, y) lies on.
-void ZwolnijStrone(TLiniaNMT& n, double x, double y) {
-  const double s = StronaPunktu(x, y, n.XA, n.YA, n.XB, n.YB);
+// Switches off, on line n whose ends are e, the marker of the side the corner (x, y) lies on.
+void ZwolnijStrone(TLiniaNMT& n, const TKonceNMT& e, double x, double y) {
+  const double s = StronaPunktu(x, y, e.XA, e.YA, e.XB, e.YB);
   if (s > 0) n.StronaDodatnia = 0;
   if (s < 0) n.StronaUjemna = 0;
 }
 
-// Switches off, on each of the triangle's lines, the marker of the side its opposite corner
-// lies on.
+// Switches off, on each of the lines of triangle t of the working set, the marker of the side
+// its opposite corner lies on.
 void ZwolnijStrony(const TTrojkatNMT& t) {
+  const TRogiNMT r = NMT.Rogi(t);
   for (int k = 1; k <= 3; ++k) {
     const int32_t l = k == 1 ? t.Linia1 : k == 2 ? t.Linia2 : t.Linia3;
     if (l < 0 || l >= NMT.IloscLinii) continue;
-    const double x = k == 1 ? t.X1 : k == 2 ? t.X2 : t.X3;
-    const double y = k == 1 ? t.Y1 : k == 2 ? t.Y2 : t.Y3;
-    ZwolnijStrone(NMT.Linie[U(l)], x, y);
+    ZwolnijStrone(NMT.Linie[U(l)], NMT.Konce(l), XNaroznika(r, k), YNaroznika(r, k));
   }
 }
 
@@ -91,20 +94,15 @@ uint8_t TOblNMT::DodajLinieNMT(int32_t a, int32_t b, bool przebuduj, bool przery
   const TPunktNMT pa = NMT.Punkty[U(a)];
   const TPunktNMT pb = NMT.Punkty[U(b)];
   for (int32_t i = NMT.IloscLinii - 1; i >= 0; --i) {
-    const TLiniaNMT& l = NMT.Linie[U(i)];
-    if (nmtgeo::PrzeciecieOdcinkowNMT(pa.X, pa.Y, pb.X, pb.Y, l.XA, l.YA, l.XB, l.YB)) {
+    const TKonceNMT e = NMT.Konce(i);
+    if (nmtgeo::PrzeciecieOdcinkowNMT(pa.X, pa.Y, pb.X, pb.Y, e.XA, e.YA, e.XB, e.YB)) {
       UsunNMTTrojLINIA(i);
     }
   }
   TLiniaNMT n;
   n.PunktA = a;
   n.PunktB = b;
-  n.XA = pa.X;
-  n.YA = pa.Y;
-  n.XB = pb.X;
-  n.YB = pb.Y;
-  n.ZA = pa.Z;
-  n.ZB = pb.Z;
+  NMT.KonceZPunktow(n);
   n.Uzytkownika = 1;
   n.Numer = NMT.IloscLinii;
   NMT.DodajLinie(n);
@@ -177,7 +175,8 @@ bool TOblNMT::UsunMaleTrojkatyWZbiorze(TZbiorNMT& z, int32_t& usuniete) const {
   for (int32_t i = z.IloscTrojkatow - 1; i >= 0; --i) {
     const TTrojkatNMT& t = z.Trojkaty[U(i)];
     if (t.DoUsuniecia) return false;
-    if (nmtgeo::MalyTrojkat(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) male.push_back(i);
+    const TRogiNMT r = z.Rogi(t);
+    if (nmtgeo::MalyTrojkat(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3)) male.push_back(i);
   }
   if (male.empty()) return true;
   auto wolna = [](const TLiniaNMT& l) { return !l.StronaDodatnia && !l.StronaUjemna && !l.Uzytkownika; };
@@ -196,11 +195,12 @@ bool TOblNMT::UsunMaleTrojkatyWZbiorze(TZbiorNMT& z, int32_t& usuniete) const {
   for (size_t j = 0; j < male.size(); ++j) {
     const TTrojkatNMT& t = z.Trojkaty[U(male[j])];
     const int32_t lin[3] = {t.Linia1, t.Linia2, t.Linia3};
-    const double xy[3][2] = {{t.X1, t.Y1}, {t.X2, t.Y2}, {t.X3, t.Y3}};
+    const TRogiNMT r = z.Rogi(t);
+    const double xy[3][2] = {{r.X1, r.Y1}, {r.X2, r.Y2}, {r.X3, r.Y3}};
     for (int32_t l : lin)
       if (l >= 0 && l < z.IloscLinii && wolna(kopia(l))) return false;  // a line already taken away
     for (int k = 0; k < 3; ++k)
-      if (lin[k] >= 0 && lin[k] < z.IloscLinii) ZwolnijStrone(kopia(lin[k]), xy[k][0], xy[k][1]);
+      if (lin[k] >= 0 && lin[k] < z.IloscLinii) ZwolnijStrone(kopia(lin[k]), z.Konce(lin[k]), xy[k][0], xy[k][1]);
     size_t nowe = j == 0 ? wolneNaPoczatku : 0;
     for (int k = 0; k < 3; ++k) {
       const int32_t l = lin[k];
@@ -305,12 +305,7 @@ int32_t TOblNMT::DodajLinieWsp(int32_t a, int32_t b, double xa, double ya, doubl
   l.Numer = 0;
   l.PunktA = a;
   l.PunktB = b;
-  l.XA = xa;
-  l.YA = ya;
-  l.XB = xb;
-  l.YB = yb;
-  l.ZA = za;
-  l.ZB = zb;
+  NMT.UstawKonce(l, {xa, ya, za, xb, yb, zb});
   return NMT.DodajLinie(l);
 }
 
@@ -328,17 +323,8 @@ int32_t TOblNMT::DodajTrojkatLinie(int32_t l1, int32_t l2, int32_t l3, int32_t p
   t.Punkt1 = p1;
   t.Punkt2 = p2;
   t.Punkt3 = p3;
-  t.X1 = a.X;
-  t.Y1 = a.Y;
-  t.X2 = b.X;
-  t.Y2 = b.Y;
-  t.X3 = c.X;
-  t.Y3 = c.Y;
-  t.Z1 = z1;
-  t.Z2 = z2;
-  t.Z3 = z3;
-  t.XS = (a.X + b.X + c.X) / 3;
-  t.YS = (a.Y + b.Y + c.Y) / 3;
+  // (the corners in plan at the points, at the levels given)
+  NMT.UstawRogi(t, {a.X, a.Y, z1, b.X, b.Y, z2, c.X, c.Y, z3});
   t.Typ = TekstNaTypNawierzchni(typ);
   t.DoUsuniecia = 0;
   t.Kolor = kolor;
@@ -370,7 +356,7 @@ int32_t TOblNMT::DodajTrojkatNMT(const TPunktXYZ& p1, const TPunktXYZ& p2, const
     const TPunktXYZ& a = v[kr[k][0]];
     const TPunktXYZ& b = v[kr[k][1]];
     for (int32_t i = 0; i < NMT.IloscLinii; ++i) {
-      const TLiniaNMT& l = NMT.Linie[U(i)];
+      const TKonceNMT l = NMT.Konce(i);
       if ((TenSamPunktNMT(l.XA, l.YA, a.X, a.Y) && TenSamPunktNMT(l.XB, l.YB, b.X, b.Y)) ||
           (TenSamPunktNMT(l.XA, l.YA, b.X, b.Y) && TenSamPunktNMT(l.XB, l.YB, a.X, a.Y))) {
         lin[k] = i;
@@ -386,7 +372,7 @@ int32_t TOblNMT::DodajTrojkatNMT(const TPunktXYZ& p1, const TPunktXYZ& p2, const
   const double xmax = std::max({p1.X, p2.X, p3.X}) + 1, xmin = std::min({p1.X, p2.X, p3.X}) - 1;
   const double ymax = std::max({p1.Y, p2.Y, p3.Y}) + 1, ymin = std::min({p1.Y, p2.Y, p3.Y}) - 1;
   for (int32_t i = 0; i < NMT.IloscLinii; ++i) {
-    const TLiniaNMT& l = NMT.Linie[U(i)];
+    const TKonceNMT l = NMT.Konce(i);
     if (!nmtgeo::ProstokatyNakladajaSie(l.XA, l.YA, l.XB, l.YB, xmax, ymax, xmin, ymin)) continue;
     for (int k = 0; k < 3; ++k) {
       if (lin[k] == i) continue;
@@ -402,8 +388,9 @@ int32_t TOblNMT::DodajTrojkatNMT(const TPunktXYZ& p1, const TPunktXYZ& p2, const
     for (int k = 0; k < 3; ++k) {
       const TPunktXYZ& naprzeciw = v[(kr[k][1] + 1) % 3];
       const TLiniaNMT& l = NMT.Linie[U(lin[k])];
+      const TKonceNMT e = NMT.Konce(lin[k]);
       const float s =
-          static_cast<float>(StronaPunktu(naprzeciw.X, naprzeciw.Y, l.XA, l.YA, l.XB, l.YB));
+          static_cast<float>(StronaPunktu(naprzeciw.X, naprzeciw.Y, e.XA, e.YA, e.XB, e.YB));
       const bool zajeta = (s > 0 && l.StronaDodatnia) || (s < 0 && l.StronaUjemna);
       if (!zajeta) wszystkieZajete = false;
     }
@@ -443,21 +430,24 @@ void NMTJakWPliku() {
     xy(p.X, p.Y);
     p.Z = WartoscF3(p.Z);
   }
+  // (the lines' ends and the triangles' corners rounded as they are, as the file writes them)
   for (TLiniaNMT& l : NMT.Linie) {
-    xy(l.XA, l.YA);
-    xy(l.XB, l.YB);
-    l.ZA = WartoscF3(l.ZA);
-    l.ZB = WartoscF3(l.ZB);
+    TKonceNMT k = NMT.Konce(l);
+    xy(k.XA, k.YA);
+    xy(k.XB, k.YB);
+    k.ZA = WartoscF3(k.ZA);
+    k.ZB = WartoscF3(k.ZB);
+    NMT.UstawKonce(l, k);
   }
   for (TTrojkatNMT& t : NMT.Trojkaty) {
-    xy(t.X1, t.Y1);
-    xy(t.X2, t.Y2);
-    xy(t.X3, t.Y3);
-    t.Z1 = WartoscF3(t.Z1);
-    t.Z2 = WartoscF3(t.Z2);
-    t.Z3 = WartoscF3(t.Z3);
-    t.XS = (t.X1 + t.X2 + t.X3) / 3;
-    t.YS = (t.Y1 + t.Y2 + t.Y3) / 3;
+    TRogiNMT r = NMT.Rogi(t);
+    xy(r.X1, r.Y1);
+    xy(r.X2, r.Y2);
+    xy(r.X3, r.Y3);
+    r.Z1 = WartoscF3(r.Z1);
+    r.Z2 = WartoscF3(r.Z2);
+    r.Z3 = WartoscF3(r.Z3);
+    NMT.UstawRogi(t, r);
   }
 }
 

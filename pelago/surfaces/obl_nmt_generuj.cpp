@@ -638,7 +638,7 @@ class Generator {
     // point grid alone needs the points)
     if (zLiniami) {
       z = ZasiegWKawalkach(z, static_cast<int64_t>(NMT.Linie.size()), [](int64_t i, Zasieg& e) {
-        const TLiniaNMT& l = NMT.Linie[static_cast<size_t>(i)];
+        const TKonceNMT l = NMT.Konce(static_cast<int32_t>(i));
         e.Dodaj(l.XA, l.YA);
         e.Dodaj(l.XB, l.YB);
       });
@@ -739,7 +739,8 @@ class Generator {
 
   // Whether line n ends at the very coordinates of its points a and b (generator numbers).
   bool KonceWPunktach(const TLiniaNMT& n, int32_t a, int32_t b) const {
-    return pxy_[U(a)].X == n.XA && pxy_[U(a)].Y == n.YA && pxy_[U(b)].X == n.XB && pxy_[U(b)].Y == n.YB;
+    const TKonceNMT k = NMT.Konce(n);
+    return pxy_[U(a)].X == k.XA && pxy_[U(a)].Y == k.YA && pxy_[U(b)].X == k.XB && pxy_[U(b)].Y == k.YB;
   }
 
   int32_t KomX(double x) const { return Komorka(x, Xmin_, w_); }
@@ -1191,19 +1192,11 @@ class Generator {
     rt::WKawalkach(ileDodanych, rt::IloscKawalkow(ileDodanych, 8192), [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t m = od; m < do_; ++m) {
         const auto t = static_cast<size_t>(dodane[static_cast<size_t>(m)]);
-        const int32_t pa = NrNMT(tr[t].p), pb = NrNMT(tr[t].q);
-        const TPunktNMT& a = NMT.Punkty[U(pa)];
-        const TPunktNMT& b = NMT.Punkty[U(pb)];
         TLiniaNMT& l = NMT.Linie[pierwszaNowa + static_cast<size_t>(m)];
         l.Numer = 0;
-        l.PunktA = pa;
-        l.PunktB = pb;
-        l.XA = a.X;
-        l.YA = a.Y;
-        l.XB = b.X;
-        l.YB = b.Y;
-        l.ZA = a.Z;
-        l.ZB = b.Z;
+        l.PunktA = NrNMT(tr[t].p);
+        l.PunktB = NrNMT(tr[t].q);
+        NMT.KonceZPunktow(l);
       }
     });
     miejsce.Przytnij(dodane.size());
@@ -1736,7 +1729,7 @@ class Generator {
     z.odcinki.clear();
     z.odcinkiOd.resize(z.pierscien.size() + 1);
     auto dodaj = [&](int32_t l) {
-      const TLiniaNMT& m = NMT.Linie[U(l)];
+      const TKonceNMT m = NMT.Konce(l);
       z.odcinki.emplace_back(m.XA, m.YA, m.XB, m.YB);
     };
     for (size_t i = 0; i < z.pierscien.size(); ++i) {
@@ -1799,7 +1792,7 @@ class Generator {
       if (s == k || !robocza(l)) continue;
       const TPunkt2& q = pxy_[U(s)];
       pierscien.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
-      if (l < pierwsza && LiniaLaczy(NMT.Linie[U(l)], q.X, q.Y, pk.X, pk.Y)) z.polaczone.push_back(s);
+      if (l < pierwsza && LiniaLaczy(NMT.Konce(l), q.X, q.Y, pk.X, pk.Y)) z.polaczone.push_back(s);
     }
     std::sort(pierscien.begin(), pierscien.end(),
               [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
@@ -1870,7 +1863,7 @@ class Generator {
   // window.
   bool LiniaRobocza(int32_t l, const TOknoNMT& okZewn, int32_t pierwsza) const {
     if (l >= pierwsza) return true;
-    const TLiniaNMT& n = NMT.Linie[U(l)];
+    const TKonceNMT n = NMT.Konce(l);
     return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
   }
 
@@ -1890,12 +1883,12 @@ class Generator {
     const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
     // The crossing lies inside both first-coordinate ranges; the second coordinates are
     // compared with a margin far above rounding: a line whose box is apart does not cross.
-    auto osobno = [&](const TLiniaNMT& n) {
+    auto osobno = [&](const TKonceNMT& n) {
       return (std::max(n.XA, n.XB) < xmin) | (std::min(n.XA, n.XB) > xmax) |
              (std::max(n.YA, n.YB) < ymin) | (std::min(n.YA, n.YB) > ymax);
     };
     auto test = [&](int32_t l) {
-      const TLiniaNMT& n = NMT.Linie[U(l)];
+      const TKonceNMT n = NMT.Konce(l);
       return !osobno(n) && nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB);
     };
     for (int32_t l : blokery) {
@@ -1905,9 +1898,9 @@ class Generator {
     auto komorka = [&](size_t i) {
       // (the boxes first, then the other tests on the lines left, in order)
       const auto [od, do_] = LinieKomorki(i);
-      return PoPrzesianiu(od, do_, [&](int32_t l) { return osobno(NMT.Linie[U(l)]); }, [&](int32_t l) {
+      return PoPrzesianiu(od, do_, [&](int32_t l) { return osobno(NMT.Konce(l)); }, [&](int32_t l) {
         if (!robocza(l)) return true;
-        const TLiniaNMT& n = NMT.Linie[U(l)];
+        const TKonceNMT n = NMT.Konce(l);
         if (!nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) return true;
         znaleziona = l;
         return false;
@@ -1976,7 +1969,7 @@ class Generator {
       for (int32_t c = c1; c <= c2; ++c) {
         const auto [od, do_] = LinieKomorki(static_cast<size_t>(r) * static_cast<size_t>(lin_.NX()) + U(c));
         for (const int32_t* it = od; it != do_; ++it) {
-          if (robocza(*it) && LiniaLaczy(NMT.Linie[U(*it)], a.X, a.Y, b.X, b.Y)) return true;
+          if (robocza(*it) && LiniaLaczy(NMT.Konce(*it), a.X, a.Y, b.X, b.Y)) return true;
         }
       }
     }
@@ -1991,12 +1984,12 @@ class Generator {
     const TPunkt2& b = pxy_[U(q)];
     auto robocza = [&](int32_t l) {
       if (l >= pierwsza) return false;
-      const TLiniaNMT& n = NMT.Linie[U(l)];
+      const TKonceNMT n = NMT.Konce(l);
       return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
     };
     if (U(p) < sasiedzi_.size()) {
       for (const auto& [s, l] : sasiedzi_[U(p)]) {
-        if (s == q && robocza(l) && LiniaLaczy(NMT.Linie[U(l)], a.X, a.Y, b.X, b.Y)) return false;
+        if (s == q && robocza(l) && LiniaLaczy(NMT.Konce(l), a.X, a.Y, b.X, b.Y)) return false;
       }
     }
     if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
@@ -2018,8 +2011,7 @@ class Generator {
 
   // The line grid: every line in each cell its box (widened by the query margin) touches, in
   // line order. A line that a query segment meets shares a cell of the segment's walk with it.
-  template <class L>
-  geo::TKomorki KomorkiLinii(const L& n) const {
+  geo::TKomorki KomorkiLinii(const TKonceNMT& n) const {
     geo::TKomorki k;
     k.c1 = lin_.KX(std::min(n.XA, n.XB) - kEpsLinii);
     k.c2 = lin_.KX(std::max(n.XA, n.XB) + kEpsLinii);
@@ -2030,7 +2022,7 @@ class Generator {
   void BudujSiatkeLinii() {
     geo::RozlozWKomorki(
         NMT.IloscLinii, lin_.NX(), lin_.NY(),
-        [&](int64_t l) { return KomorkiLinii(NMT.Linie[static_cast<size_t>(l)]); }, linOd_,
+        [&](int64_t l) { return KomorkiLinii(NMT.Konce(static_cast<int32_t>(l))); }, linOd_,
         linIdx_);
   }
   // The lines from `od` on appended to the line grid and to the lines at each point: the same
@@ -2040,7 +2032,7 @@ class Generator {
     std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>> przyPunktach;
     for (int32_t l = od; l < NMT.IloscLinii; ++l) {
       const TLiniaNMT& n = NMT.Linie[U(l)];
-      const geo::TKomorki k = KomorkiLinii(n);
+      const geo::TKomorki k = KomorkiLinii(NMT.Konce(n));
       for (int32_t r = k.r1; r <= k.r2; ++r) {
         for (int32_t c = k.c1; c <= k.c2; ++c) wSiatce.push_back({static_cast<int32_t>(lin_.Nr(c, r)), l});
       }
@@ -2220,7 +2212,7 @@ class Generator {
       for (int64_t jl = od; jl < do_; ++jl) {
         const int32_t l = kolejLinii_[static_cast<size_t>(jl)];
         if (wspolniIle_[U(l)] == 0) continue;
-        const TLiniaNMT& n = NMT.Linie[U(l)];
+        const TKonceNMT n = NMT.Konce(l);
         int32_t ka0[2], ka1[2], kb0[2], kb1[2];
         for (int k = 0; k < 2; ++k) {
           OknaOsi(k == 0 ? n.XA : n.XB, Xmin_, w_, R, nX_, ka0[k], ka1[k]);
@@ -2368,7 +2360,7 @@ class Generator {
         const TPunkt2& mb = pxy_[U(kb)];
         s0 = StronaPunktu(c.X, c.Y, ma.X, ma.Y, mb.X, mb.Y);
       } else {
-        const TLiniaNMT& m = NMT.Linie[U(lin[k])];
+        const TKonceNMT m = NMT.Konce(lin[k]);
         s0 = StronaPunktu(c.X, c.Y, m.XA, m.YA, m.XB, m.YB);
       }
       const auto s = static_cast<float>(s0);
@@ -2415,7 +2407,7 @@ class Generator {
       std::vector<uint8_t> poza(U(kaw), 0);
       rt::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
         for (int64_t l = od; l < do_; ++l) {
-          const TLiniaNMT& m = NMT.Linie[static_cast<size_t>(l)];
+          const TKonceNMT m = NMT.Konce(static_cast<int32_t>(l));
           const int64_t e = Klucz(KomX(m.XA), KomY(m.YA));
           klucz[static_cast<size_t>(l)] = e;
           if (e < 0 || e >= ileKluczy) poza[U(k)] = 1;
@@ -2535,9 +2527,6 @@ class Generator {
   // The record of the triangle P, B, A of line lab (corners opposite A-B, P-A, P-B; the set's
   // indexes of the points).
   static TTrojkatNMT TrojkatZLinii(int32_t lab, const Proba& pr, int32_t p, int32_t b, int32_t a) {
-    const TPunktNMT& P = NMT.Punkty[U(p)];
-    const TPunktNMT& B = NMT.Punkty[U(b)];
-    const TPunktNMT& A = NMT.Punkty[U(a)];
     TTrojkatNMT t;
     t.Linia1 = lab;
     t.Linia2 = pr.lpa;
@@ -2545,17 +2534,7 @@ class Generator {
     t.Punkt1 = p;
     t.Punkt2 = b;
     t.Punkt3 = a;
-    t.X1 = P.X;
-    t.Y1 = P.Y;
-    t.X2 = B.X;
-    t.Y2 = B.Y;
-    t.X3 = A.X;
-    t.Y3 = A.Y;
-    t.Z1 = P.Z;
-    t.Z2 = B.Z;
-    t.Z3 = A.Z;
-    t.XS = (P.X + B.X + A.X) / 3;
-    t.YS = (P.Y + B.Y + A.Y) / 3;
+    NMT.RogiZPunktow(t);
     t.Typ = TTypNawierzchni{0.0f, ' ', -1};
     t.DoUsuniecia = 0;
     t.Kolor = kKolorTrojkataGenerowanego;
@@ -2600,7 +2579,8 @@ class Generator {
       }
     };
     for (const TPunktNMT& p : NMT.Punkty) dodaj(KomX(p.X), KomY(p.Y), &TKomorkaPodzialu::PunktyRobocze);
-    for (const TLiniaNMT& l : NMT.Linie) {
+    for (const TLiniaNMT& n : NMT.Linie) {
+      const TKonceNMT l = NMT.Konce(n);
       const int32_t ai = KomX(l.XA), aj = KomY(l.YA), bi = KomX(l.XB), bj = KomY(l.YB);
       for (int32_t a = bi - 1; a <= bi + 1; ++a) {
         for (int32_t b = bj - 1; b <= bj + 1; ++b) {
@@ -2664,7 +2644,7 @@ class Generator {
             [](size_t, const KomorkaPrzejscia&) {}, [](size_t) {});
     std::vector<int32_t> linie;
     for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
-      const TLiniaNMT& n = NMT.Linie[U(l)];
+      const TKonceNMT n = NMT.Konce(l);
       if (zewn_.W(n.XA, n.YA) || zewn_.W(n.XB, n.YB)) linie.push_back(l);
     }
     if (rdzen.empty() || linie.empty()) return;

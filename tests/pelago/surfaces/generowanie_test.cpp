@@ -37,8 +37,9 @@ void SprawdzGwarancje(const TZbiorNMT& z, bool bezPrzeciec = true) {
     const int32_t nar[3] = {t.Punkt1, t.Punkt2, t.Punkt3};
     for (int k = 0; k < 3; ++k) {
       const auto& l = z.Linie[lin[k]];
+      const TKonceNMT e = z.Konce(lin[k]);
       const auto& p = z.Punkty[nar[k]];
-      const double s = StronaPunktu(p.X, p.Y, l.XA, l.YA, l.XB, l.YB);
+      const double s = StronaPunktu(p.X, p.Y, e.XA, e.YA, e.XB, e.YB);
       ASSERT_NE(s, 0.0);
       const int strona = s > 0 ? 1 : -1;
       EXPECT_EQ((++strony[std::make_pair(lin[k], strona)]), 1) << "line " << lin[k];
@@ -48,20 +49,21 @@ void SprawdzGwarancje(const TZbiorNMT& z, bool bezPrzeciec = true) {
       EXPECT_TRUE((l.PunktA == a && l.PunktB == b) || (l.PunktA == b && l.PunktB == a));
     }
     // Not so small that the model loader would delete it.
-    EXPECT_GE(std::fabs((t.X2 - t.X1) * (t.Y3 - t.Y1) - (t.X3 - t.X1) * (t.Y2 - t.Y1)) / 2, 0.001);
+    const TRogiNMT r = z.Rogi(t);
+    EXPECT_GE(std::fabs((r.X2 - r.X1) * (r.Y3 - r.Y1) - (r.X3 - r.X1) * (r.Y2 - r.Y1)) / 2, 0.001);
     // No point inside or on the triangle.
     for (int32_t o = 0; o < z.IloscPunktow; ++o) {
       if (o == t.Punkt1 || o == t.Punkt2 || o == t.Punkt3) continue;
-      ASSERT_FALSE(nmtgeo::PunktWTrojkacieXY(z.Punkty[o].X, z.Punkty[o].Y, t.X1, t.Y1, t.X2,
-                                             t.Y2, t.X3, t.Y3));
+      ASSERT_FALSE(nmtgeo::PunktWTrojkacieXY(z.Punkty[o].X, z.Punkty[o].Y, r.X1, r.Y1, r.X2,
+                                             r.Y2, r.X3, r.Y3));
     }
   }
   // No two lines cross.
   if (!bezPrzeciec) return;
   for (int32_t i = 0; i < z.IloscLinii; ++i) {
     for (int32_t j = i + 1; j < z.IloscLinii; ++j) {
-      const auto& a = z.Linie[i];
-      const auto& b = z.Linie[j];
+      const TKonceNMT a = z.Konce(i);
+      const TKonceNMT b = z.Konce(j);
       ASSERT_FALSE(nmtgeo::OdcinkiPrzecinajaSie(a.XA, a.YA, a.XB, a.YB, b.XA, b.YA, b.XB, b.YB))
           << i << " x " << j;
     }
@@ -250,8 +252,11 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
     // Break lines only between points that are not too far apart to stay meaningful.
     testy::DodajLinieUzytkownika(NMT, a, b);
     if (zs.konceObok) {
-      NMT.Linie.back().XA += 0.25;
-      NMT.Linie.back().YA -= 0.15;
+      // (the line's end A given off its point)
+      TKonceNMT k = NMT.Konce(NMT.IloscLinii - 1);
+      k.XA += 0.25;
+      k.YA -= 0.15;
+      NMT.UstawKonce(NMT.Linie.back(), k);
     }
   }
   wlNMT.Odleglosc = zs.R;
@@ -329,7 +334,8 @@ TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
         robocze += wOknie(p.X, p.Y, oa, ob, oc, od);
       }
       if (rdzen == 0) continue;
-      for (const auto& l : NMT.Linie) {
+      for (const auto& n : NMT.Linie) {
+        const TKonceNMT l = NMT.Konce(n);
         linie += wOknie(l.XA, l.YA, oa, ob, oc, od) || wOknie(l.XB, l.YB, oa, ob, oc, od);
       }
       ++zPunktami;
@@ -362,7 +368,10 @@ TEST(Generowanie, KwadratDajePiecLiniiIDwaTrojkaty) {
   EXPECT_EQ(TEREN.IloscTrojkatow, 2);
   // Both triangles together cover the square: 50 + 50 m2.
   double pole = 0;
-  for (const auto& t : TEREN.Trojkaty) pole += nmtgeo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+  for (const auto& t : TEREN.Trojkaty) {
+    const TRogiNMT r = TEREN.Rogi(t);
+    pole += nmtgeo::PoleTrojkata(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
+  }
   EXPECT_DOUBLE_EQ(pole, 100.0);
 }
 
@@ -473,7 +482,7 @@ TEST(Generowanie, PrzebudowaLokalnaJakWzorzec) {
     // points of the region marked
     auto wObszarze = [](double x, double y) { return x > 20.0 && x < 45.0 && y > 20.0 && y < 45.0; };
     for (int32_t l = NMT.IloscLinii - 1; l >= 0; --l) {
-      const auto& n = NMT.Linie[static_cast<size_t>(l)];
+      const TKonceNMT n = NMT.Konce(l);
       if (wObszarze(n.XA, n.YA) || wObszarze(n.XB, n.YB)) OblNMT.UsunLinieNMT(l, false);
     }
     std::mt19937 g(3);

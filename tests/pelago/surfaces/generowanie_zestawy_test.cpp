@@ -35,7 +35,7 @@ class Suma {
   uint64_t h_ = 1469598103934665603ull;
 };
 
-double Pole(const TTrojkatNMT& t) {
+double Pole(const TRogiNMT& t) {
   const double ux = t.X2 - t.X1, uy = t.Y2 - t.Y1, vx = t.X3 - t.X1, vy = t.Y3 - t.Y1;
   return std::fabs(ux * vy - vx * uy) / 2;
 }
@@ -50,16 +50,17 @@ Wynik Policz(const TZbiorNMT& z) {
   Wynik w;
   Suma s;
   w.linie = z.IloscLinii;
-  for (const TLiniaNMT& l : z.Linie) {
-    s.Dodaj(l.PunktA);
-    s.Dodaj(l.PunktB);
+  for (const TLiniaNMT& n : z.Linie) {
+    const TKonceNMT l = z.Konce(n);
+    s.Dodaj(n.PunktA);
+    s.Dodaj(n.PunktB);
     s.Dodaj(l.XA);
     s.Dodaj(l.YA);
     s.Dodaj(l.XB);
     s.Dodaj(l.YB);
   }
   for (const TTrojkatNMT& t : z.Trojkaty) {
-    if (Pole(t) < 0.001) {
+    if (Pole(z.Rogi(t)) < 0.001) {
       ++w.male;
       continue;
     }

@@ -102,7 +102,8 @@ class Generator {
     lin_.clear();
     for (int32_t l = 0; l < z_.IloscLinii; ++l) {
       TLiniaNMT c = z_.Linie[l];
-      if (zewn.W(c.XA, c.YA) || zewn.W(c.XB, c.YB)) {
+      const TKonceNMT e = z_.Konce(c);
+      if (zewn.W(e.XA, e.YA) || zewn.W(e.XB, e.YB)) {
         c.Numer = l;
         lin_.push_back(c);
       }
@@ -119,7 +120,8 @@ class Generator {
     lin_.clear();
     for (int32_t l = 0; l < z_.IloscLinii; ++l) {
       TLiniaNMT c = z_.Linie[l];
-      if (linie.W(c.XA, c.YA) || linie.W(c.XB, c.YB)) {
+      const TKonceNMT e = z_.Konce(c);
+      if (linie.W(e.XA, e.YA) || linie.W(e.XB, e.YB)) {
         c.Numer = l;
         lin_.push_back(c);
       }
@@ -187,12 +189,14 @@ class Generator {
     const TPunktNMT& a = P(p);
     const TPunktNMT& b = P(q);
     auto rowne = [](double u, double v) { return std::fabs(u - v) < 1e-6; };
-    for (const auto& l : lin_) {
+    for (const auto& n : lin_) {
+      const TKonceNMT l = z_.Konce(n);
       if ((rowne(l.XA, a.X) && rowne(l.YA, a.Y) && rowne(l.XB, b.X) && rowne(l.YB, b.Y)) ||
           (rowne(l.XA, b.X) && rowne(l.YA, b.Y) && rowne(l.XB, a.X) && rowne(l.YB, a.Y)))
         return;
     }
-    for (const auto& l : lin_) {
+    for (const auto& n : lin_) {
+      const TKonceNMT l = z_.Konce(n);
       if (nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, l.XA, l.YA, l.XB, l.YB)) return;
     }
     for (int32_t o = 0; o < static_cast<int32_t>(pkt_.size()); ++o) {
@@ -202,7 +206,7 @@ class Generator {
     TLiniaNMT n;
     n.PunktA = pkt_[p];
     n.PunktB = pkt_[q];
-    n.XA = a.X; n.YA = a.Y; n.XB = b.X; n.YB = b.Y; n.ZA = a.Z; n.ZB = b.Z;
+    z_.KonceZPunktow(n);
     lin_.push_back(n);
   }
 
@@ -235,8 +239,9 @@ class Generator {
     float s[3];
     for (int k = 0; k < 3; ++k) {
       const auto& n = z_.Linie[lin[k]];
+      const TKonceNMT e = z_.Konce(lin[k]);
       const auto& c = z_.Punkty[nar[k]];
-      s[k] = static_cast<float>(StronaPunktu(c.X, c.Y, n.XA, n.YA, n.XB, n.YB));
+      s[k] = static_cast<float>(StronaPunktu(c.X, c.Y, e.XA, e.YA, e.XB, e.YB));
       if (s[k] == 0.0f) return;
       if (s[k] > 0 && n.StronaDodatnia) return;
       if (s[k] < 0 && n.StronaUjemna) return;
@@ -255,10 +260,7 @@ class Generator {
     TTrojkatNMT t;
     t.Linia1 = lab; t.Linia2 = lpa; t.Linia3 = lpb;
     t.Punkt1 = p; t.Punkt2 = b; t.Punkt3 = a;
-    t.X1 = P.X; t.Y1 = P.Y; t.X2 = B.X; t.Y2 = B.Y; t.X3 = A.X; t.Y3 = A.Y;
-    t.Z1 = P.Z; t.Z2 = B.Z; t.Z3 = A.Z;
-    t.XS = (P.X + B.X + A.X) / 3;
-    t.YS = (P.Y + B.Y + A.Y) / 3;
+    z_.RogiZPunktow(t);
     z_.DodajTrojkat(t);
     for (int k = 0; k < 3; ++k) {
       if (s[k] > 0) z_.Linie[lin[k]].StronaDodatnia = 1;

@@ -60,13 +60,14 @@ TEST(Prymitywy, KopiaZbioruTrzymaRekordyZrodla) {
       TLiniaNMT l;
       l.PunktA = i;
       l.PunktB = i + 1;
-      l.XA = i + przesuniecie;
+      // (an end of its own, off its point)
+      z.UstawKonce(l, {i + przesuniecie, 0, 0, 0, 0, 0});
       z.DodajLinie(l);
     }
     for (int32_t i = 0; i < trojkaty; ++i) {
       TTrojkatNMT t;
       t.Punkt1 = i;
-      t.X1 = i + przesuniecie;
+      z.UstawRogi(t, {i + przesuniecie, 0, 0, 0, 0, 0, 0, 0, 0});
       z.DodajTrojkat(t);
     }
     return z;
@@ -139,7 +140,10 @@ TEST(Prymitywy, LiniaNieciaglosciPrzezTrzyLinie) {
   ModelPoprawny();
   GenNMT.ISTN_Do_NMT();
   int przeciete = 0;
-  for (const auto& l : NMT.Linie) przeciete += Przecinaja(0, 0, 30, 0, l.XA, l.YA, l.XB, l.YB);
+  for (const auto& n : NMT.Linie) {
+    const TKonceNMT l = NMT.Konce(n);
+    przeciete += Przecinaja(0, 0, 30, 0, l.XA, l.YA, l.XB, l.YB);
+  }
   ASSERT_EQ(przeciete, 3);
   const int32_t linii = NMT.IloscLinii;
   // Points: L 0, T1 1, B1 2, B2 3, T2 4, R 5.
@@ -149,7 +153,10 @@ TEST(Prymitywy, LiniaNieciaglosciPrzezTrzyLinie) {
   const TLiniaNMT& u = NMT.Linie.back();
   EXPECT_EQ(u.Uzytkownika, 1);
   EXPECT_EQ(u.Numer, NMT.IloscLinii - 1);
-  for (const auto& l : NMT.Linie) EXPECT_FALSE(Przecinaja(0, 0, 30, 0, l.XA, l.YA, l.XB, l.YB));
+  for (const auto& n : NMT.Linie) {
+    const TKonceNMT l = NMT.Konce(n);
+    EXPECT_FALSE(Przecinaja(0, 0, 30, 0, l.XA, l.YA, l.XB, l.YB));
+  }
   // With rebuild the gap is filled again and nothing crosses the break line.
   CzystyModel();
   ASSERT_EQ(OblNMT.DodajTrojkatNMT(L, T1, B1, 0, ""), 1);
@@ -159,7 +166,10 @@ TEST(Prymitywy, LiniaNieciaglosciPrzezTrzyLinie) {
   ASSERT_EQ(OblNMT.DodajTrojkatNMT(V(200, 200), V(210, 200), V(200, 210), 0, ""), 1);
   EXPECT_EQ(OblNMT.DodajLinieNMT(0, 5, true, false), 1);
   EXPECT_GT(NMT.IloscTrojkatow, 1);
-  for (const auto& l : NMT.Linie) EXPECT_FALSE(Przecinaja(0, 0, 30, 0, l.XA, l.YA, l.XB, l.YB));
+  for (const auto& n : NMT.Linie) {
+    const TKonceNMT l = NMT.Konce(n);
+    EXPECT_FALSE(Przecinaja(0, 0, 30, 0, l.XA, l.YA, l.XB, l.YB));
+  }
   ModelPoprawny();
 }
 
@@ -208,13 +218,14 @@ TEST(Prymitywy, TrojkatNaroznikiILinie) {
   EXPECT_EQ(t.Punkt1, 2);
   EXPECT_EQ(t.Punkt2, 0);
   EXPECT_EQ(t.Punkt3, 1);
-  EXPECT_EQ(t.Z1, 3);
-  EXPECT_EQ(t.Z2, 1);
-  EXPECT_EQ(t.Z3, 2);
+  const TRogiNMT r = NMT.Rogi(t);
+  EXPECT_EQ(r.Z1, 3);
+  EXPECT_EQ(r.Z2, 1);
+  EXPECT_EQ(r.Z3, 2);
   EXPECT_EQ(t.Kolor, 0x123456);
   EXPECT_EQ(t.Typ.Litera, 'H');
   EXPECT_FLOAT_EQ(t.Typ.Wartosc, 0.25f);
-  EXPECT_DOUBLE_EQ(t.XS, 10.0 / 3);
+  EXPECT_DOUBLE_EQ(NMT.XS(t), 10.0 / 3);
   const TLiniaNMT& l1 = NMT.Linie[t.Linia1];
   EXPECT_TRUE((l1.PunktA == 0 && l1.PunktB == 1));
 }
@@ -253,7 +264,10 @@ TEST_F(Usuwanie, TrojkatZLiniamiBezTrojkatow) {
   OblNMT.UsunNMTTroj(0);
   EXPECT_EQ(NMT.IloscTrojkatow, 7);
   EXPECT_EQ(NMT.IloscLinii, 15);
-  for (const auto& l : NMT.Linie) EXPECT_FALSE(l.XA == 0 && l.XB == 0 && l.YA + l.YB == 5);
+  for (const auto& n : NMT.Linie) {
+    const TKonceNMT l = NMT.Konce(n);
+    EXPECT_FALSE(l.XA == 0 && l.XB == 0 && l.YA + l.YB == 5);
+  }
   ModelPoprawny();
 }
 
@@ -301,7 +315,10 @@ TEST(Prymitywy, MaleTrojkatyUsunieteWZbiorzeJakPrzezZbiorRoboczy) {
     bool wJednymPrzejsciu;
   };
   auto nic = [](TZbiorNMT&) {};
-  auto male = [](const TTrojkatNMT& t) { return std::fabs((t.X2 - t.X1) * (t.Y3 - t.Y1) - (t.X3 - t.X1) * (t.Y2 - t.Y1)) / 2 < 0.001; };
+  auto male = [](const TZbiorNMT& z, const TTrojkatNMT& tr) {
+    const TRogiNMT t = z.Rogi(tr);
+    return std::fabs((t.X2 - t.X1) * (t.Y3 - t.Y1) - (t.X3 - t.X1) * (t.Y2 - t.Y1)) / 2 < 0.001;
+  };
   const P tab[] = {
       {"corner", {0, 0.01, 5, 10}, {0, 0.05, 5, 10}, nic, true},
       {"inside", {0, 5, 5.01, 10}, {0, 5, 5.05, 10}, nic, true},
@@ -309,7 +326,7 @@ TEST(Prymitywy, MaleTrojkatyUsunieteWZbiorzeJakPrzezZbiorRoboczy) {
       {"user line on a tiny triangle", {0, 0.01, 5, 10}, {0, 0.05, 5, 10},
        [&](TZbiorNMT& z) {
          for (const TTrojkatNMT& t : z.Trojkaty)
-           if (male(t)) {
+           if (male(z, t)) {
              z.Linie[static_cast<size_t>(t.Linia1)].Uzytkownika = 1;
              break;
            }
@@ -325,7 +342,7 @@ TEST(Prymitywy, MaleTrojkatyUsunieteWZbiorzeJakPrzezZbiorRoboczy) {
       {"tiny triangle on a line without markers", {0, 0.01, 5, 10}, {0, 0.05, 5, 10},
        [&](TZbiorNMT& z) {
          for (const TTrojkatNMT& t : z.Trojkaty)
-           if (male(t)) {
+           if (male(z, t)) {
              TLiniaNMT& l = z.Linie[static_cast<size_t>(t.Linia3)];
              l.StronaDodatnia = l.StronaUjemna = l.Uzytkownika = 0;
            }
@@ -347,11 +364,15 @@ TEST(Prymitywy, MaleTrojkatyUsunieteWZbiorzeJakPrzezZbiorRoboczy) {
     auto x = [&](double& v) { v = p.x[static_cast<size_t>(std::lround(v / 5.0))]; };
     auto y = [&](double& v) { v = p.y[static_cast<size_t>(std::lround(v / 5.0))]; };
     for (TPunktNMT& q : NMT.Punkty) x(q.X), y(q.Y);
-    for (TLiniaNMT& l : NMT.Linie) x(l.XA), y(l.YA), x(l.XB), y(l.YB);
+    for (TLiniaNMT& l : NMT.Linie) {
+      TKonceNMT k = NMT.Konce(l);
+      x(k.XA), y(k.YA), x(k.XB), y(k.YB);
+      NMT.UstawKonce(l, k);
+    }
     for (TTrojkatNMT& t : NMT.Trojkaty) {
-      x(t.X1), y(t.Y1), x(t.X2), y(t.Y2), x(t.X3), y(t.Y3);
-      t.XS = (t.X1 + t.X2 + t.X3) / 3;
-      t.YS = (t.Y1 + t.Y2 + t.Y3) / 3;
+      TRogiNMT r = NMT.Rogi(t);
+      x(r.X1), y(r.Y1), x(r.X2), y(r.Y2), x(r.X3), y(r.Y3);
+      NMT.UstawRogi(t, r);
     }
     p.zmien(NMT);
     const TZbiorNMT przed = NMT;
@@ -361,7 +382,7 @@ TEST(Prymitywy, MaleTrojkatyUsunieteWZbiorzeJakPrzezZbiorRoboczy) {
     const uint64_t l0 = LicznikZmianDanych;
     int32_t oczekiwane = 0;
     for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i)
-      if (male(NMT.Trojkaty[static_cast<size_t>(i)])) {
+      if (male(NMT, NMT.Trojkaty[static_cast<size_t>(i)])) {
         OblNMT.UsunNMTTroj(i);
         ++oczekiwane;
       }
