@@ -171,6 +171,14 @@ TEST(dPROJ, ZmianaZAktualizacjaPrzesuwaKopieWModelu) {
       ++rogi;
       EXPECT_EQ(x[k], 11.0);
       EXPECT_EQ(z[k], 150.0);
+      // the centre follows the moved corner: the mean of the three points
+      double sx = 0, sy = 0;
+      for (int32_t j : p) {
+        sx += WspW.Punkty[static_cast<size_t>(j)].X;
+        sy += WspW.Punkty[static_cast<size_t>(j)].Y;
+      }
+      EXPECT_DOUBLE_EQ(WspW.XS(t), sx / 3);
+      EXPECT_DOUBLE_EQ(WspW.YS(t), sy / 3);
     }
   }
   EXPECT_GT(rogi, 0);
