@@ -38,14 +38,10 @@ using namespace pelago;
 
 void DodajTrojkat(TZbiorNMT& z, int32_t a1, int32_t a2, int32_t a3) {
   TTrojkatNMT t;
-  const TPunktNMT &p1 = z.Punkty[static_cast<size_t>(a1)], &p2 = z.Punkty[static_cast<size_t>(a2)],
-                  &p3 = z.Punkty[static_cast<size_t>(a3)];
   t.Punkt1 = a1;
   t.Punkt2 = a2;
   t.Punkt3 = a3;
-  t.X1 = p1.X; t.Y1 = p1.Y; t.Z1 = p1.Z;
-  t.X2 = p2.X; t.Y2 = p2.Y; t.Z2 = p2.Z;
-  t.X3 = p3.X; t.Y3 = p3.Y; t.Z3 = p3.Z;
+  z.RogiZPunktow(t);
   z.DodajTrojkat(t);
 }
 
@@ -231,7 +227,8 @@ void BM_JedenPrzebieg(benchmark::State& st) {
   for (auto _ : st) {
     double v = 0;
     for (const TZbiorNMT* z : {&TEREN, &WspP}) {
-      for (const TTrojkatNMT& t : z->Trojkaty) {
+      for (const TTrojkatNMT& tr : z->Trojkaty) {
+        const TRogiNMT t = z->Rogi(tr);
         const double a = 0.5 * std::fabs((t.X2 - t.X1) * (t.Y3 - t.Y1) - (t.X3 - t.X1) * (t.Y2 - t.Y1));
         v += (z == &TEREN ? -a : a) * (t.Z1 + t.Z2 + t.Z3) / 3.0;
       }

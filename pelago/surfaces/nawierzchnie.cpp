@@ -53,7 +53,8 @@ double PowierzchniaTEREN(char litera) {
   double suma = 0.0;
   for (const TTrojkatNMT& t : std::as_const(TEREN).Trojkaty) {
     if (litera != 'A' && t.Typ.Litera != litera) continue;
-    suma += geo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+    const TRogiNMT r = TEREN.Rogi(t);
+    suma += geo::PoleTrojkata(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
   }
   return suma;
 }

@@ -522,11 +522,13 @@ void TdPROJ::UsunTrojW(int32_t t) const {
   if (t < 0 || t >= WspW.IloscTrojkatow) return;
   TTrojkatNMT& tr = WspW.Trojkaty[U(t)];
   const int32_t lin[3] = {tr.Linia1, tr.Linia2, tr.Linia3};
-  const double xy[3][2] = {{tr.X1, tr.Y1}, {tr.X2, tr.Y2}, {tr.X3, tr.Y3}};
+  const TRogiNMT r = WspW.Rogi(tr);
+  const double xy[3][2] = {{r.X1, r.Y1}, {r.X2, r.Y2}, {r.X3, r.Y3}};
   for (int k = 0; k < 3; ++k) {
     if (lin[k] < 0 || lin[k] >= WspW.IloscLinii) continue;
     TLiniaNMT& l = WspW.Linie[U(lin[k])];
-    const double s = StronaPunktu(xy[k][0], xy[k][1], l.XA, l.YA, l.XB, l.YB);
+    const TKonceNMT e = WspW.Konce(l);
+    const double s = StronaPunktu(xy[k][0], xy[k][1], e.XA, e.YA, e.XB, e.YB);
     if (s > 0) l.StronaDodatnia = 0;
     if (s < 0) l.StronaUjemna = 0;
   }
@@ -539,8 +541,8 @@ void TdPROJ::UsunTrojW(int32_t t) const {
 void TdPROJ::UsunTrojWwXY(double x, double y) const {
   int32_t t = -1;
   for (int32_t k = 0; k < WspW.IloscTrojkatow; ++k) {
-    const TTrojkatNMT& tr = WspW.Trojkaty[U(k)];
-    if (nmtgeo::PunktWTrojkacieXY(x, y, tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3)) t = k;
+    const TRogiNMT r = WspW.Rogi(k);
+    if (nmtgeo::PunktWTrojkacieXY(x, y, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3)) t = k;
   }
   if (t >= 0) UsunTrojW(t);
 }

@@ -68,7 +68,7 @@ std::vector<TWsp9> trojkatyTerenu;
 void Przygotuj() {
   trojkatyTerenu.assign(static_cast<size_t>(TEREN.IloscTrojkatow), TWsp9{});
   for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i)
-    WspTrojkata(TEREN.Trojkaty[static_cast<size_t>(i)], trojkatyTerenu[static_cast<size_t>(i)]);
+    WspTrojkata(TEREN, TEREN.Trojkaty[static_cast<size_t>(i)], trojkatyTerenu[static_cast<size_t>(i)]);
   siatkaTerenu = std::make_unique<TSiatkaKol>(trojkatyTerenu, 1.0);
 }
 

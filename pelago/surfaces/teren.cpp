@@ -23,11 +23,13 @@ size_t U(int32_t i) { return static_cast<size_t>(i); }
 
 void ZwolnijStrony(const TTrojkatNMT& t) {
   const int32_t lin[3] = {t.Linia1, t.Linia2, t.Linia3};
-  const double xy[3][2] = {{t.X1, t.Y1}, {t.X2, t.Y2}, {t.X3, t.Y3}};
+  const TRogiNMT r = TEREN.Rogi(t);
+  const double xy[3][2] = {{r.X1, r.Y1}, {r.X2, r.Y2}, {r.X3, r.Y3}};
   for (int k = 0; k < 3; ++k) {
     if (lin[k] < 0 || lin[k] >= TEREN.IloscLinii) continue;
     TLiniaNMT& l = TEREN.Linie[U(lin[k])];
-    const double s = StronaPunktu(xy[k][0], xy[k][1], l.XA, l.YA, l.XB, l.YB);
+    const TKonceNMT e = TEREN.Konce(l);
+    const double s = StronaPunktu(xy[k][0], xy[k][1], e.XA, e.YA, e.XB, e.YB);
     if (s > 0) l.StronaDodatnia = 0;
     if (s < 0) l.StronaUjemna = 0;
   }
@@ -77,8 +79,8 @@ int32_t PunktTERENwXYZ(double x, double y, double z) {
 int32_t TrojkatTERENwXY(double x, double y) {
   int32_t w = -1;
   for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
-    const TTrojkatNMT& t = TEREN.Trojkaty[U(i)];
-    if (nmtgeo::PunktWTrojkacieXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) w = i;
+    const TRogiNMT r = TEREN.Rogi(i);
+    if (nmtgeo::PunktWTrojkacieXY(x, y, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3)) w = i;
   }
   return w;
 }
@@ -90,10 +92,9 @@ void RzednaTERENwXY(double x, double y, uint8_t& jest, double& z) {
     z = -1000000.0;
     return;
   }
-  const TTrojkatNMT& tr = TEREN.Trojkaty[U(t)];
+  const TRogiNMT r = TEREN.Rogi(t);
   jest = 1;
-  z = nmtgeo::RzednaPlaszczyzny({tr.X1, tr.Y1, tr.Z1}, {tr.X2, tr.Y2, tr.Z2},
-                                {tr.X3, tr.Y3, tr.Z3}, x, y);
+  z = nmtgeo::RzednaPlaszczyzny({r.X1, r.Y1, r.Z1}, {r.X2, r.Y2, r.Z2}, {r.X3, r.Y3, r.Z3}, x, y);
 }
 
 void TdTEREN::DodajPunktTEREN(const std::string& opis, bool dziel, double x, double y, double z,
@@ -306,34 +307,41 @@ void TdTEREN::UsunLinieBezTrojT(bool zostawUzytkownika) const {
 }
 
 void PrzeniesPunktWLiniachITrojkatach(TZbiorNMT& zbior, int32_t i, double x, double y, double z) {
+  // Only the ends at point i move: the other end keeps what it holds.
   for (TLiniaNMT& l : zbior.Linie) {
+    if (l.PunktA != i && l.PunktB != i) continue;
+    TKonceNMT k = zbior.Konce(l);
     if (l.PunktA == i) {
-      l.XA = x;
-      l.YA = y;
-      l.ZA = z;
+      k.XA = x;
+      k.YA = y;
+      k.ZA = z;
     }
     if (l.PunktB == i) {
-      l.XB = x;
-      l.YB = y;
-      l.ZB = z;
+      k.XB = x;
+      k.YB = y;
+      k.ZB = z;
     }
+    zbior.UstawKonce(l, k);
   }
   for (TTrojkatNMT& t : zbior.Trojkaty) {
+    if (t.Punkt1 != i && t.Punkt2 != i && t.Punkt3 != i) continue;
+    TRogiNMT r = zbior.Rogi(t);
     if (t.Punkt1 == i) {
-      t.X1 = x;
-      t.Y1 = y;
-      t.Z1 = z;
+      r.X1 = x;
+      r.Y1 = y;
+      r.Z1 = z;
     }
     if (t.Punkt2 == i) {
-      t.X2 = x;
-      t.Y2 = y;
-      t.Z2 = z;
+      r.X2 = x;
+      r.Y2 = y;
+      r.Z2 = z;
     }
     if (t.Punkt3 == i) {
-      t.X3 = x;
-      t.Y3 = y;
-      t.Z3 = z;
+      r.X3 = x;
+      r.Y3 = y;
+      r.Z3 = z;
     }
+    zbior.UstawRogi(t, r);
   }
 }
 

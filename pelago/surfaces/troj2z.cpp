@@ -452,7 +452,7 @@ TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
 
 TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie) {
   Zbuduj(static_cast<size_t>(z.IloscTrojkatow), poszerzenie,
-         [&z](int64_t i, TWsp9& w) { WspTrojkata(z.Trojkaty[static_cast<size_t>(i)], w); });
+         [&z](int64_t i, TWsp9& w) { WspTrojkata(z, z.Trojkaty[static_cast<size_t>(i)], w); });
 }
 
 template <class F>
@@ -544,8 +544,9 @@ void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32
 
 // ---- the operations ----------------------------------------------------------------------------
 
-void WspTrojkata(const TTrojkatNMT& t, TWsp9& w) {
-  w = {t.X1, t.Y1, t.Z1, t.X2, t.Y2, t.Z2, t.X3, t.Y3, t.Z3};
+void WspTrojkata(const TZbiorNMT& z, const TTrojkatNMT& t, TWsp9& w) {
+  const TRogiNMT r = z.Rogi(t);
+  w = {r.X1, r.Y1, r.Z1, r.X2, r.Y2, r.Z2, r.X3, r.Y3, r.Z3};
 }
 
 bool TrojkatyBlisko(const TWsp9& teren, const TWsp9& proj) {
@@ -748,13 +749,13 @@ void ObliczTroj2Z(std::string& komunikat) {
   auto nakladkaTrojkata = [&](int64_t i, std::vector<int32_t>& kandydaci) {
     const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
     TWsp9 e;
-    WspTrojkata(et, e);
+    WspTrojkata(TEREN, et, e);
     PlaszczyznaTrojkata rzE{e};
     siatka->Kandydaci(e, 1.0, kandydaci);
     for (int32_t j : kandydaci) {
       const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
       TWsp9 d;
-      WspTrojkata(pt, d);
+      WspTrojkata(WspP, pt, d);
       Przetnij(e, rzE, d, pt.Typ, et.Typ);
     }
   };

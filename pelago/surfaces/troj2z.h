@@ -38,7 +38,8 @@ inline constexpr char kLiteryProjTroj2Z[] = "HGNBCOKES";
 // route (set by ObliczTroj2Z).
 extern bool TestKrawedziTroj2Z;
 
-void WspTrojkata(const TTrojkatNMT& t, TWsp9& w);
+// The corners of triangle t of set z.
+void WspTrojkata(const TZbiorNMT& z, const TTrojkatNMT& t, TWsp9& w);
 // The bounding circles of the two triangles' boxes overlap (the first box widened by 1 m).
 bool TrojkatyBlisko(const TWsp9& teren, const TWsp9& proj);
 // Appends the calculation triangles of the overlap of one existing and one design triangle.

@@ -42,7 +42,8 @@ void Oblicz(const TZbiorNMT& zb, const DaneUstawieniaWyswietlaniaNMT& wl, std::s
     if (!wl.WarstwiceTypy.empty() && wl.WarstwiceTypy.find(tr.Typ.Litera) == std::string::npos) {
       continue;
     }
-    const double lo = std::min({tr.Z1, tr.Z2, tr.Z3}), hi = std::max({tr.Z1, tr.Z2, tr.Z3});
+    const TRogiNMT r = zb.Rogi(tr);
+    const double lo = std::min({r.Z1, r.Z2, r.Z3}), hi = std::max({r.Z1, r.Z2, r.Z3});
     auto od = std::lower_bound(poz.begin(), poz.end(), lo,
                                [](float z, double v) { return static_cast<double>(z) < v; });
     for (auto it = od; it != poz.end() && static_cast<double>(*it) < hi; ++it) {
@@ -52,7 +53,7 @@ void Oblicz(const TZbiorNMT& zb, const DaneUstawieniaWyswietlaniaNMT& wl, std::s
   for (size_t k = 0; k < poz.size(); ++k) {
     const float z = poz[k];
     for (int32_t t : trojkatyPoziomu[k]) {
-      WarstwicaWTrojkacie(zb.Trojkaty[static_cast<size_t>(t)], static_cast<int32_t>(k), z);
+      WarstwicaWTrojkacie(zb.Rogi(t), static_cast<int32_t>(k), z);
     }
     TPoziomWarstwicy p;
     p.Rzedna = z;
@@ -73,7 +74,7 @@ void Oblicz(const TZbiorNMT& zb, const DaneUstawieniaWyswietlaniaNMT& wl, std::s
 
 }  // namespace
 
-void WarstwicaWTrojkacie(const TTrojkatNMT& t, int32_t poziom, float zf) {
+void WarstwicaWTrojkacie(const TRogiNMT& t, int32_t poziom, float zf) {
   const double z = zf;
   auto tnie = [z](double a, double b) { return std::min(a, b) <= z && std::max(a, b) > z; };
   const bool k12 = tnie(t.Z1, t.Z2), k23 = tnie(t.Z2, t.Z3), k31 = tnie(t.Z3, t.Z1);

@@ -15,7 +15,7 @@ namespace pelago {
 void ObliczWarstwice(std::string& komunikat);
 void ObliczWarstwiceTEREN(std::string& komunikat, float min, float max, float krok);
 void ObliczWarstwicePROJ(std::string& komunikat, float min, float max, float krok);
-// Appends the piece of one triangle at one level (0 or 1 piece).
-void WarstwicaWTrojkacie(const TTrojkatNMT& t, int32_t poziom, float z);
+// Appends the piece of the triangle with corners t at one level (0 or 1 piece).
+void WarstwicaWTrojkacie(const TRogiNMT& t, int32_t poziom, float z);
 
 }  // namespace pelago

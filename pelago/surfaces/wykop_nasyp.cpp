@@ -52,7 +52,7 @@ class TSpod {
   // nmtgeo::PunktWTrojkacieZPolemXY works it out, is above 0. kScisle: a side is tiny or a
   // corner very far out, so that the quick signs of Zawiera are not to be trusted.
   static constexpr uint8_t kScisle = 8;
-  static bool Zawiera(const TTrojkatNMT& t, uint8_t znaki, double x, double y);
+  static bool Zawiera(const TRogiNMT& t, uint8_t znaki, double x, double y);
   const TZbiorNMT& z_;
   std::vector<Poziom> poziomy_;
   std::vector<uint8_t> znaki_;
@@ -70,7 +70,7 @@ TPunktXYZ PunktZbioru(const TZbiorNMT& z, int32_t i) {
 
 // The sides of the corners opposite the edges 1-2, 2-3, 3-1, as nmtgeo::PunktWTrojkacieZPolemXY
 // takes them.
-std::array<double, 3> StronyNaroznikow(const TTrojkatNMT& t) {
+std::array<double, 3> StronyNaroznikow(const TRogiNMT& t) {
   return {StronaPunktu(t.X3, t.Y3, t.X1, t.Y1, t.X2, t.Y2), StronaPunktu(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3),
           StronaPunktu(t.X2, t.Y2, t.X3, t.Y3, t.X1, t.Y1)};
 }
@@ -95,20 +95,21 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
       poziomy_[static_cast<size_t>(i)] = {
           Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3)),
           static_cast<double>(t.Typ.Wartosc)};
-      const std::array<double, 3> s = StronyNaroznikow(t);
+      const TRogiNMT r = z.Rogi(t);
+      const std::array<double, 3> s = StronyNaroznikow(r);
       uint8_t zn = 0;
       for (int e = 0; e < 3; ++e) {
         if (s[static_cast<size_t>(e)] > 0.0) zn |= static_cast<uint8_t>(1 << e);
         if (!(std::fabs(s[static_cast<size_t>(e)]) >= 1e-20)) zn |= kScisle;
       }
-      for (double v : {t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3})
+      for (double v : {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3})
         if (!(std::fabs(v) <= 1e9)) zn |= kScisle;
       znaki_[static_cast<size_t>(i)] = zn;
       pionowe[static_cast<size_t>(i)] = s[0] == 0.0 || s[1] == 0.0 || s[2] == 0.0 ? 1 : 0;
-      zk.x0 = std::min({zk.x0, t.X1, t.X2, t.X3});
-      zk.y0 = std::min({zk.y0, t.Y1, t.Y2, t.Y3});
-      zk.x1 = std::max({zk.x1, t.X1, t.X2, t.X3});
-      zk.y1 = std::max({zk.y1, t.Y1, t.Y2, t.Y3});
+      zk.x0 = std::min({zk.x0, r.X1, r.X2, r.X3});
+      zk.y0 = std::min({zk.y0, r.Y1, r.Y2, r.Y3});
+      zk.x1 = std::max({zk.x1, r.X1, r.X2, r.X3});
+      zk.y1 = std::max({zk.y1, r.Y1, r.Y2, r.Y3});
     }
     zakresy[static_cast<size_t>(k)] = zk;
   });
@@ -129,8 +130,8 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
   geo::RozlozWKomorki(
       n, nx_, ny_,
       [&](int64_t i) {
-        const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
         if (pionowe[static_cast<size_t>(i)]) return geo::TKomorki{};
+        const TRogiNMT t = z.Rogi(static_cast<int32_t>(i));
         return geo::TKomorki{kx(std::min({t.X1, t.X2, t.X3})), kx(std::max({t.X1, t.X2, t.X3})),
                              ky(std::min({t.Y1, t.Y2, t.Y3})), ky(std::max({t.Y1, t.Y2, t.Y3}))};
       },
@@ -146,7 +147,7 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
 // product with the corner's side (at least 1e-20, coordinates within 1e9, |D| at least 1e-250)
 // is no zero by underflow. A level edge's side is Py - Ay as it stands. Anywhere nearer the edge
 // the division itself decides, as the scan over the set does.
-bool TSpod::Zawiera(const TTrojkatNMT& t, uint8_t znaki, double x, double y) {
+bool TSpod::Zawiera(const TRogiNMT& t, uint8_t znaki, double x, double y) {
   auto bok = [&](int e, double xa, double ya, double xb, double yb) {
     const double ey = yb - ya;
     if (!(znaki & kScisle)) {
@@ -175,7 +176,7 @@ bool TSpod::Rzedna(double x, double y, double& rz) const {
   const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx);
   for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
-    if (Zawiera(z_.Trojkaty[static_cast<size_t>(i)], znaki_[static_cast<size_t>(i)], x, y)) {
+    if (Zawiera(z_.Rogi(i), znaki_[static_cast<size_t>(i)], x, y)) {
       const Poziom& p = poziomy_[static_cast<size_t>(i)];
       rz = nmtgeo::RzednaNaPlaszczyznie(p.P, x, y) - p.Grubosc;
       return true;

@@ -28,8 +28,9 @@ double RzednaTrojkata(const TZbiorNMT& z, int32_t t, double x, double y) {
 }
 
 // (a vertical face holds no point: the level of the face's plane is not defined)
-bool WTrojkacie(const TTrojkatNMT& t, double x, double y) {
-  return nmtgeo::PunktWTrojkacieZPolemXY(x, y, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+bool WTrojkacie(const TZbiorNMT& z, int32_t t, double x, double y) {
+  const TRogiNMT r = z.Rogi(t);
+  return nmtgeo::PunktWTrojkacieZPolemXY(x, y, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
 }
 
 void PunktNa(const TZbiorNMT& z, double pik, double x, double y, TPunktNaPowierzchni& w) {
@@ -37,7 +38,7 @@ void PunktNa(const TZbiorNMT& z, double pik, double x, double y, TPunktNaPowierz
   w.Pik = pik;
   for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
     const TTrojkatNMT& tr = z.Trojkaty[U(t)];
-    if (!WTrojkacie(tr, x, y)) continue;
+    if (!WTrojkacie(z, t, x, y)) continue;
     w.Znaleziony = 1;
     w.X = x;
     w.Y = y;
@@ -51,7 +52,7 @@ void RzednaSpodu(const TZbiorNMT& z, double x, double y, uint8_t& jest, double& 
   jest = 0;
   for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
     const TTrojkatNMT& tr = z.Trojkaty[U(t)];
-    if (!WTrojkacie(tr, x, y)) continue;
+    if (!WTrojkacie(z, t, x, y)) continue;
     jest = 1;
     xo = x;
     yo = y;
@@ -106,7 +107,7 @@ void RzednaSpoduPROJ(double x, double y, uint8_t& jest, double& xo, double& yo, 
 int32_t TrojkatPROJwXY(double x, double y) {
   int32_t w = -1;
   for (int32_t t = 0; t < WspP.IloscTrojkatow; ++t) {
-    if (WTrojkacie(WspP.Trojkaty[U(t)], x, y)) w = t;
+    if (WTrojkacie(WspP, t, x, y)) w = t;
   }
   return w;
 }
@@ -118,10 +119,9 @@ void RzednaPROJwXY(double x, double y, uint8_t& jest, double& z) {
     z = -1000000.0;
     return;
   }
-  const TTrojkatNMT& tr = std::as_const(WspP).Trojkaty[U(t)];
+  const TRogiNMT r = std::as_const(WspP).Rogi(t);
   jest = 1;
-  z = nmtgeo::RzednaPlaszczyzny({tr.X1, tr.Y1, tr.Z1}, {tr.X2, tr.Y2, tr.Z2},
-                                {tr.X3, tr.Y3, tr.Z3}, x, y);
+  z = nmtgeo::RzednaPlaszczyzny({r.X1, r.Y1, r.Z1}, {r.X2, r.Y2, r.Z2}, {r.X3, r.Y3, r.Z3}, x, y);
 }
 
 int32_t ZnajdzPunktPROJXYZ(double x, double y, double z) {
@@ -148,7 +148,8 @@ double PowierzchniaPROJ(char litera) {
   double s = 0;
   for (const TTrojkatNMT& t : std::as_const(WspP).Trojkaty) {
     if (litera == 'A' || t.Typ.Litera == litera) {
-      s += nmtgeo::PoleTrojkata(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+      const TRogiNMT r = WspP.Rogi(t);
+      s += nmtgeo::PoleTrojkata(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
     }
   }
   return s;
@@ -159,10 +160,12 @@ TSiatkaTrojkatow::TSiatkaTrojkatow(const TZbiorNMT& z) : z_(z) {
     poczatki_.assign(2, 0);
     return;
   }
-  double x1 = z.Trojkaty[0].X1, y1 = z.Trojkaty[0].Y1;
+  const TRogiNMT r0 = z.Rogi(0);
+  double x1 = r0.X1, y1 = r0.Y1;
   x0_ = x1;
   y0_ = y1;
-  for (const TTrojkatNMT& t : z.Trojkaty) {
+  for (int32_t i = 0; i < z.IloscTrojkatow; ++i) {
+    const TRogiNMT t = z.Rogi(i);
     x0_ = std::min({x0_, t.X1, t.X2, t.X3});
     y0_ = std::min({y0_, t.Y1, t.Y2, t.Y3});
     x1 = std::max({x1, t.X1, t.X2, t.X3});
@@ -175,19 +178,19 @@ TSiatkaTrojkatow::TSiatkaTrojkatow(const TZbiorNMT& z) : z_(z) {
   auto kx = [&](double x) { return std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1); };
   auto ky = [&](double y) { return std::clamp(static_cast<int32_t>(std::floor((y - y0_) / g_)), 0, ny_ - 1); };
   std::vector<int32_t> ile(static_cast<size_t>(nx_) * static_cast<size_t>(ny_) + 1, 0);
-  auto kazda = [&](const TTrojkatNMT& t, auto&& f) {
+  auto kazda = [&](const TRogiNMT& t, auto&& f) {
     const int32_t c1 = kx(std::min({t.X1, t.X2, t.X3})), c2 = kx(std::max({t.X1, t.X2, t.X3}));
     const int32_t r1 = ky(std::min({t.Y1, t.Y2, t.Y3})), r2 = ky(std::max({t.Y1, t.Y2, t.Y3}));
     for (int32_t r = r1; r <= r2; ++r) {
       for (int32_t c = c1; c <= c2; ++c) f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + U(c));
     }
   };
-  for (const TTrojkatNMT& t : z.Trojkaty) kazda(t, [&](size_t k) { ++ile[k + 1]; });
+  for (int32_t i = 0; i < z.IloscTrojkatow; ++i) kazda(z.Rogi(i), [&](size_t k) { ++ile[k + 1]; });
   for (size_t k = 1; k < ile.size(); ++k) ile[k] += ile[k - 1];
   poczatki_ = ile;
   trojkaty_.assign(U(ile.back()), 0);
   for (int32_t i = z.IloscTrojkatow - 1; i >= 0; --i) {
-    kazda(z.Trojkaty[U(i)], [&](size_t k) { trojkaty_[U(ile[k]++)] = i; });
+    kazda(z.Rogi(i), [&](size_t k) { trojkaty_[U(ile[k]++)] = i; });
   }
 }
 
@@ -200,7 +203,7 @@ int32_t TSiatkaTrojkatow::OstatniTrojkat(double x, double y) const {
   int32_t w = -1;
   for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
     const int32_t t = trojkaty_[U(j)];
-    if (WTrojkacie(z_.Trojkaty[U(t)], x, y)) {
+    if (WTrojkacie(z_, t, x, y)) {
       w = t;
       break;
     }
@@ -216,7 +219,7 @@ int32_t TSiatkaTrojkatow::PierwszyTrojkat(double x, double y) const {
   // Falling index order: from the cell's end the first match is the lowest index.
   for (int32_t j = poczatki_[k + 1] - 1; j >= poczatki_[k]; --j) {
     const int32_t t = trojkaty_[U(j)];
-    if (WTrojkacie(z_.Trojkaty[U(t)], x, y)) return t;
+    if (WTrojkacie(z_, t, x, y)) return t;
   }
   return -1;
 }
@@ -228,7 +231,7 @@ int32_t TSiatkaTrojkatow::IleZawiera(double x, double y) const {
   const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx);
   int32_t w = 0;
   for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
-    if (WTrojkacie(z_.Trojkaty[U(trojkaty_[U(j)])], x, y)) ++w;
+    if (WTrojkacie(z_, trojkaty_[U(j)], x, y)) ++w;
   }
   return w;
 }
@@ -240,7 +243,8 @@ void PrzecieciaCieciwy(const TCieciwaOsi& c) {
   const double xmin = std::min(x1, x2), xmax = std::max(x1, x2);
   const double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
   const bool pion1 = std::fabs(x2 - x1) < 0.001;
-  for (const TLiniaNMT& l : std::as_const(TEREN).Linie) {
+  for (const TLiniaNMT& linia : std::as_const(TEREN).Linie) {
+    const TKonceNMT l = TEREN.Konce(linia);
     if (std::max(l.XA, l.XB) < xmin - 1 || std::min(l.XA, l.XB) > xmax + 1 ||
         std::max(l.YA, l.YB) < ymin - 1 || std::min(l.YA, l.YB) > ymax + 1)
       continue;

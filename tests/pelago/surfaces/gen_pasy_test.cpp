@@ -53,7 +53,7 @@ class PasyTest : public ::testing::Test {
 std::vector<TPunktXYZ> Wierzcholki() {
   std::vector<TPunktXYZ> v;
   for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) {
-    const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
+    const TRogiNMT t = NMT.Rogi(i);
     v.push_back({t.X1, t.Y1, t.Z1});
     v.push_back({t.X2, t.Y2, t.Z2});
     v.push_back({t.X3, t.Y3, t.Z3});
@@ -145,7 +145,7 @@ TEST_F(PasyTest, LineBandSplitsEachQuadFromTheInnerPointAtTheLowerStation) {
   g.Szerokosci = {1, 1, 1, 1, 5};
   g = GLin.ObliczNarozniki(g);
   ASSERT_EQ(GLin.GenerujTrojkaty(g, 5, 2), 4);
-  auto maKrawedz = [](const TTrojkatNMT& t, double xa, double ya, double xb, double yb) {
+  auto maKrawedz = [](const TRogiNMT& t, double xa, double ya, double xb, double yb) {
     const double x[3] = {t.X1, t.X2, t.X3}, y[3] = {t.Y1, t.Y2, t.Y3};
     auto jest = [&](double px, double py) {
       for (int i = 0; i < 3; ++i)
@@ -155,7 +155,7 @@ TEST_F(PasyTest, LineBandSplitsEachQuadFromTheInnerPointAtTheLowerStation) {
     return jest(xa, ya) && jest(xb, yb);
   };
   for (int i = 0; i < 4; ++i) {
-    const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
+    const TRogiNMT t = NMT.Rogi(i);
     const double znak = i < 2 ? 1.0 : -1.0;  // left (north of an eastward axis), then right
     EXPECT_GT(znak * (t.Y1 + t.Y2 + t.Y3), 0.5) << i;
     EXPECT_TRUE(maKrawedz(t, 0, 0, 4, znak)) << i;

@@ -81,12 +81,14 @@ TEST_F(Nawierzchnie, AreaByTypeAgainstTheShoelace) {
   double h = 0, wszystkie = 0;
   for (const Tr& t : tab) {
     TTrojkatNMT tr;
-    tr.X1 = t.x[0];
-    tr.X2 = t.x[1];
-    tr.X3 = t.x[2];
-    tr.Y1 = t.y[0];
-    tr.Y2 = t.y[1];
-    tr.Y3 = t.y[2];
+    TRogiNMT r;
+    r.X1 = t.x[0];
+    r.X2 = t.x[1];
+    r.X3 = t.x[2];
+    r.Y1 = t.y[0];
+    r.Y2 = t.y[1];
+    r.Y3 = t.y[2];
+    TEREN.UstawRogi(tr, r);
     tr.Typ.Litera = t.litera;
     TEREN.DodajTrojkat(tr);
     // Shoelace over the ring of corners.

@@ -57,12 +57,7 @@ inline void DodajLinieUzytkownika(TZbiorNMT& z, int32_t a, int32_t b) {
   TLiniaNMT l;
   l.PunktA = a;
   l.PunktB = b;
-  l.XA = z.Punkty[a].X;
-  l.YA = z.Punkty[a].Y;
-  l.XB = z.Punkty[b].X;
-  l.YB = z.Punkty[b].Y;
-  l.ZA = z.Punkty[a].Z;
-  l.ZB = z.Punkty[b].Z;
+  z.KonceZPunktow(l);
   l.Uzytkownika = 1;
   l.Numer = z.IloscLinii;
   z.DodajLinie(l);

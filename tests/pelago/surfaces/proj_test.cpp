@@ -164,21 +164,30 @@ TEST(dPROJ, ZmianaZAktualizacjaPrzesuwaKopieWModelu) {
   int rogi = 0;
   for (const TTrojkatNMT& t : WspW.Trojkaty) {
     const int32_t p[3] = {t.Punkt1, t.Punkt2, t.Punkt3};
-    const double x[3] = {t.X1, t.X2, t.X3}, z[3] = {t.Z1, t.Z2, t.Z3};
+    const TRogiNMT r = WspW.Rogi(t);
+    const double x[3] = {r.X1, r.X2, r.X3}, z[3] = {r.Z1, r.Z2, r.Z3};
     for (int k = 0; k < 3; ++k) {
       if (p[k] != 2) continue;
       ++rogi;
       EXPECT_EQ(x[k], 11.0);
       EXPECT_EQ(z[k], 150.0);
+      // the centre follows the moved corner: the mean of the three points
+      double sx = 0, sy = 0;
+      for (int32_t j : p) {
+        sx += WspW.Punkty[static_cast<size_t>(j)].X;
+        sy += WspW.Punkty[static_cast<size_t>(j)].Y;
+      }
+      EXPECT_DOUBLE_EQ(WspW.XS(t), sx / 3);
+      EXPECT_DOUBLE_EQ(WspW.YS(t), sy / 3);
     }
   }
   EXPECT_GT(rogi, 0);
   for (const TLiniaNMT& l : WspW.Linie) {
     if (l.PunktA == 2) {
-      EXPECT_EQ(l.YA, 12.0);
+      EXPECT_EQ(WspW.Konce(l).YA, 12.0);
     }
     if (l.PunktB == 2) {
-      EXPECT_EQ(l.YB, 12.0);
+      EXPECT_EQ(WspW.Konce(l).YB, 12.0);
     }
   }
   // the displayed design surface follows

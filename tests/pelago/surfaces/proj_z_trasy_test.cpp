@@ -68,7 +68,10 @@ TEST_F(ProjZTrasyTest, BandLevelsFollowTheProfileAndTheCrossFall) {
   GenerujPROJzTrasy(0, k);
   ASSERT_GT(WspP.IloscTrojkatow, 0);
   double pole = 0;
-  for (const TTrojkatNMT& t : WspP.Trojkaty) pole += std::fabs((t.X2 - t.X1) * (t.Y3 - t.Y1) - (t.X3 - t.X1) * (t.Y2 - t.Y1)) / 2;
+  for (int32_t i = 0; i < WspP.IloscTrojkatow; ++i) {
+    const TRogiNMT t = WspP.Rogi(i);
+    pole += std::fabs((t.X2 - t.X1) * (t.Y3 - t.Y1) - (t.X3 - t.X1) * (t.Y2 - t.Y1)) / 2;
+  }
   // The route's points at its very ends lie 1 mm inside it; the level is the profile's at the
   // station's chainage.
   EXPECT_NEAR(pole, (100 - 0.002) * 7.0, 1e-6);

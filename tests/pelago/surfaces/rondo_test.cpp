@@ -176,7 +176,7 @@ struct Troj {
 std::vector<Troj> Trojkaty(const TZbiorNMT& z) {
   std::vector<Troj> v;
   for (int32_t i = 0; i < z.IloscTrojkatow; ++i) {
-    const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
+    const TRogiNMT t = z.Rogi(i);
     v.push_back({{{{t.X1, t.Y1}, {t.X2, t.Y2}, {t.X3, t.Y3}}}});
   }
   return v;

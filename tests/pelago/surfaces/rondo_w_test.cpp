@@ -324,7 +324,7 @@ struct Troj {
 std::vector<Troj> TrojkatyPROJ() {
   std::vector<Troj> w;
   for (int32_t i = 0; i < WspP.IloscTrojkatow; ++i) {
-    const TTrojkatNMT& t = WspP.Trojkaty[static_cast<size_t>(i)];
+    const TRogiNMT t = WspP.Rogi(i);
     w.push_back({{{t.X1, t.Y1}, {t.X2, t.Y2}, {t.X3, t.Y3}}, {t.Z1, t.Z2, t.Z3}});
   }
   return w;

@@ -99,15 +99,21 @@ TEST(Sprawdzenie, PrzesunietyPunktUsuwaLinie) {
 TEST(Sprawdzenie, RzednaTrojkataNizej) {
   Siatka3();
   const double z = TEREN.Punkty[TEREN.Trojkaty[0].Punkt2].Z;
-  TEREN.Trojkaty[0].Z2 = z - 0.02;
+  // the triangle's second corner kept at another level than its point
+  auto ustawZ2 = [](double v) {
+    TRogiNMT r = TEREN.Rogi(0);
+    r.Z2 = v;
+    TEREN.UstawRogi(TEREN.Trojkaty[0], r);
+  };
+  ustawZ2(z - 0.02);
   auto r = Sprawdz(false);
   EXPECT_TRUE(Zawiera(r, "błąd troj RZEDNA! Z2 nr 0"));
-  TEREN.Trojkaty[0].Z2 = z - 0.005;  // within 0.009: still equal
+  ustawZ2(z - 0.005);  // within 0.009: still equal
   r = Sprawdz(false);
   EXPECT_EQ(r.back(), "OK. Model prawidłowy");
-  TEREN.Trojkaty[0].Z2 = z - 0.02;
+  ustawZ2(z - 0.02);
   Sprawdz(true);
-  EXPECT_EQ(NMT.Trojkaty[0].Z2, NMT.Punkty[NMT.Trojkaty[0].Punkt2].Z);
+  EXPECT_EQ(NMT.Rogi(0).Z2, NMT.Punkty[NMT.Trojkaty[0].Punkt2].Z);
 }
 
 }  // namespace

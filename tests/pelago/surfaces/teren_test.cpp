@@ -25,7 +25,7 @@ void Kwadrat() {
 }
 
 // Level by barycentric interpolation over the triangle (independent of the plane code).
-double Barycentrycznie(const TTrojkatNMT& t, double x, double y) {
+double Barycentrycznie(const TRogiNMT& t, double x, double y) {
   const double d = (t.Y2 - t.Y3) * (t.X1 - t.X3) + (t.X3 - t.X2) * (t.Y1 - t.Y3);
   const double a = ((t.Y2 - t.Y3) * (x - t.X3) + (t.X3 - t.X2) * (y - t.Y3)) / d;
   const double b = ((t.Y3 - t.Y1) * (x - t.X3) + (t.X1 - t.X3) * (y - t.Y3)) / d;
@@ -44,7 +44,7 @@ TEST(Teren, RzednaWXYJakInterpolacjaBarycentryczna) {
     ASSERT_EQ(jest, 1);
     const int32_t t = TrojkatTERENwXY(p.x, p.y);
     ASSERT_GE(t, 0);
-    EXPECT_NEAR(z, Barycentrycznie(TEREN.Trojkaty[t], p.x, p.y), 1e-9) << p.x << " " << p.y;
+    EXPECT_NEAR(z, Barycentrycznie(TEREN.Rogi(t), p.x, p.y), 1e-9) << p.x << " " << p.y;
   }
   uint8_t jest = 1;
   double z = 0;
@@ -61,7 +61,8 @@ TEST(Teren, WspolnaKrawedzDajeOstatniTrojkat) {
     if (l.StronaDodatnia && l.StronaUjemna) przek = &l;
   }
   ASSERT_NE(przek, nullptr);
-  const double x = (przek->XA + przek->XB) / 2, y = (przek->YA + przek->YB) / 2;
+  const TKonceNMT k = TEREN.Konce(*przek);
+  const double x = (k.XA + k.XB) / 2, y = (k.YA + k.YB) / 2;
   EXPECT_EQ(TrojkatTERENwXY(x, y), 1);
 }
 
@@ -142,12 +143,12 @@ TEST(Teren, UsuniecieWspolrzednejPrzenumerowuje) {
   EXPECT_EQ(w.Komunikat, "Usunięto współrzędną teren nr = 2;  ilość wsp. = 4");
   // Every triangle used point 1 or not: the ones at it are gone, lines at it too.
   for (const auto& l : TEREN.Linie) {
-    EXPECT_EQ(TEREN.Punkty[l.PunktA].X, l.XA);
-    EXPECT_EQ(TEREN.Punkty[l.PunktB].Y, l.YB);
+    EXPECT_EQ(TEREN.Punkty[l.PunktA].X, TEREN.Konce(l).XA);
+    EXPECT_EQ(TEREN.Punkty[l.PunktB].Y, TEREN.Konce(l).YB);
   }
   for (const auto& t : TEREN.Trojkaty) {
-    EXPECT_EQ(TEREN.Punkty[t.Punkt1].X, t.X1);
-    EXPECT_EQ(TEREN.Punkty[t.Punkt3].Y, t.Y3);
+    EXPECT_EQ(TEREN.Punkty[t.Punkt1].X, TEREN.Rogi(t).X1);
+    EXPECT_EQ(TEREN.Punkty[t.Punkt3].Y, TEREN.Rogi(t).Y3);
   }
   EXPECT_EQ(TEREN.Punkty[3].Opis, "x");
   // The working set follows the active surface.

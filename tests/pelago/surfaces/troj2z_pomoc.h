@@ -18,9 +18,7 @@ inline void DodajTrojkat(TZbiorNMT& z, XY a, XY b, XY c, double (*f)(double, dou
   t.Punkt1 = i;
   t.Punkt2 = i + 1;
   t.Punkt3 = i + 2;
-  t.X1 = a.x; t.Y1 = a.y; t.Z1 = f(a.x, a.y);
-  t.X2 = b.x; t.Y2 = b.y; t.Z2 = f(b.x, b.y);
-  t.X3 = c.x; t.Y3 = c.y; t.Z3 = f(c.x, c.y);
+  z.RogiZPunktow(t);
   t.Typ = typ;
   z.DodajTrojkat(t);
 }

@@ -374,10 +374,12 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
     if (u.sciana > 0) {
       const double xs = u.oP + u.sciana * u.aP;
       for (TTrojkatNMT& t : WspP.Trojkaty) {
-        const double d = (t.X1 + t.X2 + t.X3) / 3 > xs ? 0.3 : -0.3;
-        t.Z1 += d;
-        t.Z2 += d;
-        t.Z3 += d;
+        TRogiNMT r = WspP.Rogi(t);
+        const double d = (r.X1 + r.X2 + r.X3) / 3 > xs ? 0.3 : -0.3;
+        r.Z1 += d;
+        r.Z2 += d;
+        r.Z3 += d;
+        WspP.UstawRogi(t, r);
         for (int32_t i : {t.Punkt1, t.Punkt2, t.Punkt3}) WspP.Punkty[static_cast<size_t>(i)].Z += d;
       }
       for (int j = 0; j < u.kP; ++j) {
@@ -391,9 +393,7 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
           t.Punkt1 = i;
           t.Punkt2 = i + 1;
           t.Punkt3 = i + 2;
-          t.X1 = a.x; t.Y1 = a.y; t.Z1 = za;
-          t.X2 = b.x; t.Y2 = b.y; t.Z2 = zb;
-          t.X3 = c.x; t.Y3 = c.y; t.Z3 = zc;
+          WspP.RogiZPunktow(t);
           WspP.DodajTrojkat(t);
         };
         const double d0 = proj(xs, y0), d1 = proj(xs, y1);
@@ -418,12 +418,12 @@ TEST_F(Troj2ZTest, PiecesOnThreadsGiveTheTrianglesAndOutlinesOfOnePass) {
     Troj2Z.Oproznij();
     wlpro.PoleOdrzucone = 0.0;
     std::vector<TWsp9> p(static_cast<size_t>(WspP.IloscTrojkatow));
-    for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP.Trojkaty[static_cast<size_t>(j)], p[static_cast<size_t>(j)]);
+    for (int32_t j = 0; j < WspP.IloscTrojkatow; ++j) WspTrojkata(WspP, WspP.Trojkaty[static_cast<size_t>(j)], p[static_cast<size_t>(j)]);
     const TSiatkaKol kola(p, 0.0);
     std::vector<int32_t> kand;
     for (const TTrojkatNMT& et : TEREN.Trojkaty) {
       TWsp9 e;
-      WspTrojkata(et, e);
+      WspTrojkata(TEREN, et, e);
       kola.Kandydaci(e, 1.0, kand);
       for (int32_t j : kand) PrzetnijTrojkaty(e, p[static_cast<size_t>(j)], WspP.Trojkaty[static_cast<size_t>(j)].Typ, et.Typ);
     }

@@ -13,8 +13,8 @@ namespace {
 
 using testy::CzystyModel;
 
-TTrojkatNMT Trojkat(double z1, double z2, double z3) {
-  TTrojkatNMT t;
+TRogiNMT Trojkat(double z1, double z2, double z3) {
+  TRogiNMT t;
   t.X1 = 0;
   t.Y1 = 0;
   t.X2 = 10;
@@ -29,7 +29,7 @@ TTrojkatNMT Trojkat(double z1, double z2, double z3) {
 
 TEST(Warstwice, TrojkatDziesiecJedenascieDwanascie) {
   CzystyModel();
-  const TTrojkatNMT t = Trojkat(10, 11, 12);
+  const TRogiNMT t = Trojkat(10, 11, 12);
   WarstwicaWTrojkacie(t, 3, 11.0f);
   ASSERT_EQ(Warstwice.Ilosc, 1);
   const auto& o = Warstwice[0];
@@ -48,7 +48,7 @@ TEST(Warstwice, KonceNaKrawedziachNaPoziomie) {
   const double poziomy[] = {10.3, 10.75, 11.2, 12.9, 13.5};
   const double naroza[][3] = {{10, 13, 12}, {13.7, 10.1, 11.4}, {12, 12.5, 10}};
   for (const auto& n : naroza) {
-    const TTrojkatNMT t = Trojkat(n[0], n[1], n[2]);
+    const TRogiNMT t = Trojkat(n[0], n[1], n[2]);
     for (double z : poziomy) {
       Warstwice.Oproznij();
       WarstwicaWTrojkacie(t, 0, static_cast<float>(z));

@@ -321,10 +321,10 @@ TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) 
   auto trojkat = [&f](XY p, XY q, XY r, double dz = 0.0) {
     DodajTrojkat(TEREN, p, q, r, +[](double, double) { return 0.0; });
     TTrojkatNMT& t = TEREN.Trojkaty.back();
-    t.Z1 = f(p.x, p.y) + dz;
-    t.Z2 = f(q.x, q.y) - dz;
-    t.Z3 = f(r.x, r.y) + 2 * dz;
-    for (int32_t i : {t.Punkt1, t.Punkt2, t.Punkt3}) TEREN.Punkty[static_cast<size_t>(i)].Z = (i == t.Punkt1 ? t.Z1 : i == t.Punkt2 ? t.Z2 : t.Z3);
+    TEREN.Punkty[static_cast<size_t>(t.Punkt1)].Z = f(p.x, p.y) + dz;
+    TEREN.Punkty[static_cast<size_t>(t.Punkt2)].Z = f(q.x, q.y) - dz;
+    TEREN.Punkty[static_cast<size_t>(t.Punkt3)].Z = f(r.x, r.y) + 2 * dz;
+    TEREN.RogiZPunktow(t);
   };
   struct Zestaw {
     const char* nazwa;
@@ -362,7 +362,8 @@ TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) 
     z.buduj(siatka, trojkat);
     std::vector<TPunktXY> p;
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (const TTrojkatNMT& t : TEREN.Trojkaty) {
+    for (const TTrojkatNMT& tr : TEREN.Trojkaty) {
+      const TRogiNMT t = TEREN.Rogi(tr);
       const XY v[3] = {{t.X1, t.Y1}, {t.X2, t.Y2}, {t.X3, t.Y3}};
       double sx = 0, sy = 0;
       for (int k = 0; k < 3; ++k) {

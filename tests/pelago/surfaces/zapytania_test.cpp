@@ -34,14 +34,14 @@ void Teren() {
   ASSERT_EQ(TEREN.IloscTrojkatow, 8);
 }
 
-double Barycentrycznie(const TTrojkatNMT& t, double x, double y) {
+double Barycentrycznie(const TRogiNMT& t, double x, double y) {
   const double d = (t.Y2 - t.Y3) * (t.X1 - t.X3) + (t.X3 - t.X2) * (t.Y1 - t.Y3);
   const double a = ((t.Y2 - t.Y3) * (x - t.X3) + (t.X3 - t.X2) * (y - t.Y3)) / d;
   const double b = ((t.Y3 - t.Y1) * (x - t.X3) + (t.X1 - t.X3) * (y - t.Y3)) / d;
   return a * t.Z1 + b * t.Z2 + (1 - a - b) * t.Z3;
 }
 
-bool Wewnatrz(const TTrojkatNMT& t, double x, double y) {
+bool Wewnatrz(const TRogiNMT& t, double x, double y) {
   auto s = [](double ax, double ay, double bx, double by, double px, double py) {
     return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
   };
@@ -59,10 +59,10 @@ TEST(Zapytania, PunktNaTERENJakInterpolacja) {
       ASSERT_EQ(w.Znaleziony, 1);
       int ostatni = -1;
       for (int t = 0; t < TEREN.IloscTrojkatow; ++t) {
-        if (Wewnatrz(TEREN.Trojkaty[t], x, y)) ostatni = t;
+        if (Wewnatrz(TEREN.Rogi(t), x, y)) ostatni = t;
       }
       ASSERT_GE(ostatni, 0);
-      EXPECT_NEAR(w.Z, Barycentrycznie(TEREN.Trojkaty[ostatni], x, y), 1e-9);
+      EXPECT_NEAR(w.Z, Barycentrycznie(TEREN.Rogi(ostatni), x, y), 1e-9);
       EXPECT_EQ(w.Pik, 123.0);
     }
   }
@@ -83,10 +83,11 @@ TEST(Zapytania, WspolnaKrawedzPozniejszyIWczesniejszy) {
     }
   }
   ASSERT_NE(l, nullptr);
-  const double x = (l->XA + l->XB) / 2, y = (l->YA + l->YB) / 2;
+  const TKonceNMT k = TEREN.Konce(*l);
+  const double x = (k.XA + k.XB) / 2, y = (k.YA + k.YB) / 2;
   int pierwszy = -1, ostatni = -1;
   for (int t = 0; t < TEREN.IloscTrojkatow; ++t) {
-    if (Wewnatrz(TEREN.Trojkaty[t], x, y)) {
+    if (Wewnatrz(TEREN.Rogi(t), x, y)) {
       if (pierwszy < 0) pierwszy = t;
       ostatni = t;
     }
@@ -117,11 +118,7 @@ TEST(Zapytania, PionowaSciana) {
     t.Punkt1 = a;
     t.Punkt2 = b;
     t.Punkt3 = c;
-    const TPunktNMT &p = TEREN.Punkty[a], &q = TEREN.Punkty[b], &r = TEREN.Punkty[c];
-    t.X1 = p.X, t.Y1 = p.Y, t.Z1 = p.Z;
-    t.X2 = q.X, t.Y2 = q.Y, t.Z2 = q.Z;
-    t.X3 = r.X, t.Y3 = r.Y, t.Z3 = r.Z;
-    t.XS = (p.X + q.X + r.X) / 3, t.YS = (p.Y + q.Y + r.Y) / 3;
+    TEREN.RogiZPunktow(t);
     TEREN.DodajTrojkat(t);
   };
   trojkat(1, 2, 7);  // the wall
@@ -411,7 +408,7 @@ TEST(Zapytania, SiatkaTrojkatowJakPrzegladanie) {
     for (double y = -1; y <= 21; y += 0.5) {
       int32_t w = -1;
       for (int32_t t = 0; t < TEREN.IloscTrojkatow; ++t) {
-        const auto& tr = TEREN.Trojkaty[t];
+        const TRogiNMT tr = TEREN.Rogi(t);
         if (nmtgeo::PunktWTrojkacieXY(x, y, tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3)) w = t;
       }
       ASSERT_EQ(s.OstatniTrojkat(x, y), w) << x << " " << y;
