@@ -35,10 +35,8 @@ void Model(TZbiorNMT& z) {
     TLiniaNMT l;
     l.PunktA = a;
     l.PunktB = b;
-    l.XA = z.Punkty[a].X;
-    l.YA = z.Punkty[a].Y;
-    l.XB = z.Punkty[b].X;
-    l.YB = z.Punkty[b].Y;
+    const TPunktNMT &pa = z.Punkty[a], &pb = z.Punkty[b];
+    z.UstawKonce(l, {pa.X, pa.Y, 0, pb.X, pb.Y, 0});
     z.DodajLinie(l);
   };
   for (int j = 0; j < m; ++j)
@@ -51,9 +49,9 @@ void Model(TZbiorNMT& z) {
       const TPunktNMT& c = z.Punkty[k(i + 1, j + 1)];
       const TPunktNMT& d = z.Punkty[k(i, j + 1)];
       TTrojkatNMT t;
-      t.X1 = a.X; t.Y1 = a.Y; t.X2 = b.X; t.Y2 = b.Y; t.X3 = c.X; t.Y3 = c.Y;
+      z.UstawRogi(t, {a.X, a.Y, 0, b.X, b.Y, 0, c.X, c.Y, 0});
       z.DodajTrojkat(t);
-      t.X2 = c.X; t.Y2 = c.Y; t.X3 = d.X; t.Y3 = d.Y;
+      z.UstawRogi(t, {a.X, a.Y, 0, c.X, c.Y, 0, d.X, d.Y, 0});
       z.DodajTrojkat(t);
     }
 }

@@ -93,9 +93,9 @@ void ZaladujSiatke()
         for (int j = 0; j < 1000; ++j) {
             const double x = i * 2.0, y = j * 1.0;
             TTrojkatNMT t;
-            t.X1 = x; t.Y1 = y; t.X2 = x + 2; t.Y2 = y; t.X3 = x + 2; t.Y3 = y + 1;
+            TEREN.UstawRogi(t, {x, y, 0, x + 2, y, 0, x + 2, y + 1, 0});
             TEREN.DodajTrojkat(t);
-            t.X2 = x + 2; t.Y2 = y + 1; t.X3 = x; t.Y3 = y + 1;
+            TEREN.UstawRogi(t, {x, y, 0, x + 2, y + 1, 0, x, y + 1, 0});
             TEREN.DodajTrojkat(t);
         }
 }
@@ -192,13 +192,15 @@ int64_t OdczytajRaz(const plat::Przeksztalcenie& t)
 {
     int64_t suma = 0;
     for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
-        const TTrojkatNMT& r = TEREN.Trojkaty[static_cast<size_t>(i)];
+        const TTrojkatNMT& o = TEREN.Trojkaty[static_cast<size_t>(i)];
+        const TRogiNMT r = TEREN.Rogi(o);
         suma += t.Kolumna(r.X1) + t.Wiersz(r.Y1) + t.Kolumna(r.X2) + t.Wiersz(r.Y2) + t.Kolumna(r.X3) +
-                t.Wiersz(r.Y3) + r.Kolor + r.DoUsuniecia;
+                t.Wiersz(r.Y3) + o.Kolor + o.DoUsuniecia;
     }
     for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
         const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
-        suma += t.Kolumna(l.XA) + t.Wiersz(l.YA) + t.Kolumna(l.XB) + t.Wiersz(l.YB) + l.Uzytkownika;
+        const TKonceNMT k = TEREN.Konce(l);
+        suma += t.Kolumna(k.XA) + t.Wiersz(k.YA) + t.Kolumna(k.XB) + t.Wiersz(k.YB) + l.Uzytkownika;
     }
     for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) {
         const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];

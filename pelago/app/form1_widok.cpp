@@ -325,14 +325,14 @@ void TForm1::RysujTrojkatyPostep(bool pokaz)
     c.pen.color = plat::RGB(120, 100, 100);
     c.brush.color = plat::RGB(210, 210, 210);
     for (int32_t i = odT; i < nt; ++i) {
-        const TTrojkatNMT& t = std::as_const(NMT).Trojkaty[static_cast<size_t>(i)];
-        const plat::Point p[3] = {EkranXY(t.X1, t.Y1), EkranXY(t.X2, t.Y2), EkranXY(t.X3, t.Y3)};
+        const TRogiNMT r = NMT.Rogi(i);
+        const plat::Point p[3] = {EkranXY(r.X1, r.Y1), EkranXY(r.X2, r.Y2), EkranXY(r.X3, r.Y3)};
         c.Polygon(p);
     }
     c.pen.color = plat::RGB(120, 100, 100);
     for (int32_t i = odL; i < nl; ++i) {
-        const TLiniaNMT& l = std::as_const(NMT).Linie[static_cast<size_t>(i)];
-        Linia(l.XA, l.YA, l.XB, l.YB);
+        const TKonceNMT k = NMT.Konce(i);
+        Linia(k.XA, k.YA, k.XB, k.YB);
     }
     szybki_ = {nt, nl, widok, w, h};
     if (pokaz)

@@ -93,12 +93,13 @@ int32_t LiczbaTrojkatowTEREN() { return std::min<int32_t>(TEREN.IloscTrojkatow, 
 void TrojkatTEREN(int32_t i, double (&x)[3], double (&y)[3], plat::TColor& kolor, bool& zaznaczony)
 {
     const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
-    x[0] = t.X1;
-    x[1] = t.X2;
-    x[2] = t.X3;
-    y[0] = t.Y1;
-    y[1] = t.Y2;
-    y[2] = t.Y3;
+    const TRogiNMT r = TEREN.Rogi(t);
+    x[0] = r.X1;
+    x[1] = r.X2;
+    x[2] = r.X3;
+    y[0] = r.Y1;
+    y[1] = r.Y2;
+    y[2] = r.Y3;
     kolor = t.Kolor;
     // a triangle marked for deletion is the selected one
     zaznaczony = t.DoUsuniecia != 0;

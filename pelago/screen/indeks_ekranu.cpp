@@ -241,8 +241,8 @@ TPodpisListy PodpisLinii(const TZbiorNMT& z) {
   uint64_t h = 1469598103934665603ULL;
   const int32_t krok = std::max(1, z.IloscLinii / 61);
   for (int32_t i = 0; i < z.IloscLinii; i += krok) {
-    const TLiniaNMT& l = z.Linie[U(i)];
-    h = Miesz(Miesz(Miesz(Miesz(h, l.XA), l.YA), l.XB), l.YB);
+    const TKonceNMT k = z.Konce(i);
+    h = Miesz(Miesz(Miesz(Miesz(h, k.XA), k.YA), k.XB), k.YB);
   }
   p.Probka = h;
   return p;
@@ -256,8 +256,8 @@ TPodpisListy PodpisTrojkatow(const TZbiorNMT& z) {
   uint64_t h = 1469598103934665603ULL;
   const int32_t krok = std::max(1, z.IloscTrojkatow / 61);
   for (int32_t i = 0; i < z.IloscTrojkatow; i += krok) {
-    const TTrojkatNMT& t = z.Trojkaty[U(i)];
-    h = Miesz(Miesz(Miesz(Miesz(Miesz(Miesz(h, t.X1), t.Y1), t.X2), t.Y2), t.X3), t.Y3);
+    const TRogiNMT r = z.Rogi(i);
+    h = Miesz(Miesz(Miesz(Miesz(Miesz(Miesz(h, r.X1), r.Y1), r.X2), r.Y2), r.X3), r.Y3);
   }
   p.Probka = h;
   return p;
@@ -279,11 +279,11 @@ const TIndeksOdcinkow& TIndeksZbioru::Linie() {
   const TPodpisListy p = PodpisLinii(z_);
   if (!(p == pl_)) {
     linie_.Buduj(z_.IloscLinii, [&](int32_t i, double& xa, double& ya, double& xb, double& yb) {
-      const TLiniaNMT& l = z_.Linie[U(i)];
-      xa = l.XA;
-      ya = l.YA;
-      xb = l.XB;
-      yb = l.YB;
+      const TKonceNMT k = z_.Konce(i);
+      xa = k.XA;
+      ya = k.YA;
+      xb = k.XB;
+      yb = k.YB;
     });
     pl_ = p;
   }

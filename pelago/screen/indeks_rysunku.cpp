@@ -37,11 +37,11 @@ const TIndeksRysunku& IndeksTrojkatow(const TZbiorNMT& z, TIndeksListy& l) {
   if (!(p == l.Podpis)) {
     const int32_t n = std::min<int32_t>(z.IloscTrojkatow, static_cast<int32_t>(z.Trojkaty.size()));
     l.Indeks.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& d) {
-      const TTrojkatNMT& t = z.Trojkaty[U(i)];
-      a = std::min({t.X1, t.X2, t.X3});
-      b = std::min({t.Y1, t.Y2, t.Y3});
-      c = std::max({t.X1, t.X2, t.X3});
-      d = std::max({t.Y1, t.Y2, t.Y3});
+      const TRogiNMT r = z.Rogi(i);
+      a = std::min({r.X1, r.X2, r.X3});
+      b = std::min({r.Y1, r.Y2, r.Y3});
+      c = std::max({r.X1, r.X2, r.X3});
+      d = std::max({r.Y1, r.Y2, r.Y3});
     });
     l.Podpis = p;
   }
@@ -53,7 +53,7 @@ const TIndeksRysunku& IndeksLinii(const TZbiorNMT& z, TIndeksListy& l) {
   if (!(p == l.Podpis)) {
     const int32_t n = std::min<int32_t>(z.IloscLinii, static_cast<int32_t>(z.Linie.size()));
     l.Indeks.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& d) {
-      const TLiniaNMT& o = z.Linie[U(i)];
+      const TKonceNMT o = z.Konce(i);
       a = std::min(o.XA, o.XB);
       b = std::min(o.YA, o.YB);
       c = std::max(o.XA, o.XB);

@@ -92,7 +92,8 @@ void RysujLiniePROJ() {
       Pioro(k.Linie);
     else
       Pioro(k.Granica);
-    Linia(l.XA, l.YA, l.XB, l.YB);
+    const TKonceNMT e = z.Konce(l);
+    Linia(e.XA, e.YA, e.XB, e.YB);
   });
 }
 
@@ -106,13 +107,15 @@ void RysujTrojkatyPROJ() {
   const TIndeksRysunku& indeks = IndeksTrojkatow(z, IndeksyPlanu().TrojkatyPROJ);
   DlaWidocznych(indeks, n, 2.0, [&](int32_t i) {
     const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
-    TrojkatWypelniony(t.Kolor, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+    const TRogiNMT r = z.Rogi(t);
+    TrojkatWypelniony(t.Kolor, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
   });
   Pioro(plat::RGB(50, 50, 50));
   // the crosses reach half a metre past the triangles' boxes
   if (TrybyRysowania().WyborTrojkatow)
     DlaWidocznych(indeks, n, 3.0 + 500.0 / SkalaWidoku, [&](int32_t i) {
-      Krzyzyk(z.Trojkaty[static_cast<size_t>(i)].XS, z.Trojkaty[static_cast<size_t>(i)].YS, 0.5);
+      const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
+      Krzyzyk(z.XS(t), z.YS(t), 0.5);
     });
 }
 
@@ -295,7 +298,10 @@ void RysujObiektyPROJ(std::string& komunikat) {
     Pioro(KoloryRysPROJ.Granica);
     for (int32_t i = 0; i < Ile(WspP.Linie, WspP.IloscLinii); ++i) {
       const TLiniaNMT& l = std::as_const(WspP).Linie[static_cast<size_t>(i)];
-      if ((l.StronaUjemna != 0) != (l.StronaDodatnia != 0)) Linia(l.XA, l.YA, l.XB, l.YB);
+      if ((l.StronaUjemna != 0) != (l.StronaDodatnia != 0)) {
+        const TKonceNMT e = WspP.Konce(l);
+        Linia(e.XA, e.YA, e.XB, e.YB);
+      }
     }
   }
   if (WspP.IloscPunktow > 0 && !TrybyRysowania().Przesuwanie && (wlP.rRzedne || wlP.rNumery || wlP.rOpisy)) {

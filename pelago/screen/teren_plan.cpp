@@ -71,10 +71,11 @@ std::string RysujTEREN() {
     // the crosses reach half a metre past the triangles' boxes
     DlaWidocznych(IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN), n, 3.0 + 500.0 / SkalaWidoku, [&](int32_t i) {
       const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
-      c.MoveTo(EkranX(t.XS - 0.5), EkranY(t.YS));
-      c.LineTo(EkranX(t.XS + 0.5), EkranY(t.YS));
-      c.MoveTo(EkranX(t.XS), EkranY(t.YS - 0.5));
-      c.LineTo(EkranX(t.XS), EkranY(t.YS + 0.5));
+      const double xs = TEREN.XS(t), ys = TEREN.YS(t);
+      c.MoveTo(EkranX(xs - 0.5), EkranY(ys));
+      c.LineTo(EkranX(xs + 0.5), EkranY(ys));
+      c.MoveTo(EkranX(xs), EkranY(ys - 0.5));
+      c.LineTo(EkranX(xs), EkranY(ys + 0.5));
     });
   }
   if (Bitmapa()) Bitmapa()->pen.width = 1;
@@ -104,13 +105,15 @@ std::string RysujTEREN() {
       if (zGranica && brzegowa(l)) granica.push_back(i);
       if (dxf || !c) {
         Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
-        Linia(l.XA, l.YA, l.XB, l.YB);
+        const TKonceNMT e = TEREN.Konce(l);
+        Linia(e.XA, e.YA, e.XB, e.YB);
       } else {
         // on the bitmap alone: the pen's colour and the two ends
         c->pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
         const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
-        c->MoveTo(t.Kolumna(l.XA), t.Wiersz(l.YA));
-        c->LineTo(t.Kolumna(l.XB), t.Wiersz(l.YB));
+        const TKonceNMT e = TEREN.Konce(l);
+        c->MoveTo(t.Kolumna(e.XA), t.Wiersz(e.YA));
+        c->LineTo(t.Kolumna(e.XB), t.Wiersz(e.YB));
       }
     };
     // on the bitmap alone, in bands of rows on worker threads where it can be split (each band
@@ -124,8 +127,9 @@ std::string RysujTEREN() {
                                const TLiniaNMT& l = std::as_const(TEREN).Linie[static_cast<size_t>(j)];
                                if (zGranica && brzegowa(l)) granicePasow[static_cast<size_t>(pas)].push_back(j);
                                b.pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
-                               b.MoveTo(t.Kolumna(l.XA), t.Wiersz(l.YA));
-                               b.LineTo(t.Kolumna(l.XB), t.Wiersz(l.YB));
+                               const TKonceNMT e = TEREN.Konce(l);
+                               b.MoveTo(t.Kolumna(e.XA), t.Wiersz(e.YA));
+                               b.LineTo(t.Kolumna(e.XB), t.Wiersz(e.YB));
                                return true;
                              });
     if (wPasach) {
@@ -148,12 +152,14 @@ std::string RysujTEREN() {
     if (zGranica) {
       if (wlT.rLinie) {
         for (int32_t j : granica) {
-          const TLiniaNMT& l = std::as_const(TEREN).Linie[static_cast<size_t>(j)];
-          Linia(l.XA, l.YA, l.XB, l.YB);
+          const TKonceNMT e = TEREN.Konce(j);
+          Linia(e.XA, e.YA, e.XB, e.YB);
         }
       } else {
         dlaLinii([&](const TLiniaNMT& l) {
-          if (brzegowa(l)) Linia(l.XA, l.YA, l.XB, l.YB);
+          if (!brzegowa(l)) return;
+          const TKonceNMT e = TEREN.Konce(l);
+          Linia(e.XA, e.YA, e.XB, e.YB);
         });
       }
     }

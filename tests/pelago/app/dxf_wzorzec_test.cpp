@@ -50,10 +50,9 @@ void Linia(TZbiorNMT& z, int a, int b, bool obie) {
   TLiniaNMT l;
   l.PunktA = a;
   l.PunktB = b;
-  l.XA = z.Punkty[a].X;
-  l.YA = z.Punkty[a].Y;
-  l.XB = z.Punkty[b].X;
-  l.YB = z.Punkty[b].Y;
+  // the ends at the points in plan, at level 0
+  const TPunktNMT &pa = z.Punkty[a], &pb = z.Punkty[b];
+  z.UstawKonce(l, {pa.X, pa.Y, 0, pb.X, pb.Y, 0});
   l.StronaUjemna = 1;
   l.StronaDodatnia = obie;
   z.DodajLinie(l);
@@ -62,9 +61,7 @@ void Linia(TZbiorNMT& z, int a, int b, bool obie) {
 void Trojkat(TZbiorNMT& z, int a, int b, int c) {
   TTrojkatNMT t;
   const TPunktNMT &p = z.Punkty[a], &q = z.Punkty[b], &r = z.Punkty[c];
-  t.X1 = p.X; t.Y1 = p.Y; t.Z1 = p.Z;
-  t.X2 = q.X; t.Y2 = q.Y; t.Z2 = q.Z;
-  t.X3 = r.X; t.Y3 = r.Y; t.Z3 = r.Z;
+  z.UstawRogi(t, {p.X, p.Y, p.Z, q.X, q.Y, q.Z, r.X, r.Y, r.Z});
   z.DodajTrojkat(t);
 }
 

@@ -154,12 +154,11 @@ TEST_F(Tryby, ModesArmedTogetherAllDrawAndTheClickServesTheFirst) {
   NMT.DodajPunkt(P(100, 0, 0));
   NMT.DodajPunkt(P(0, 100, 0));
   TLiniaNMT l;
-  l.XB = 100;
   l.PunktB = 1;
+  NMT.KonceZPunktow(l);
   NMT.DodajLinie(l);
   TTrojkatNMT t;
-  t.X2 = 100;
-  t.Y3 = 100;
+  NMT.UstawRogi(t, {0, 0, 0, 100, 0, 0, 0, 100, 0});
   NMT.DodajTrojkat(t);
   TrybyEkranu().WskazLinie = true;
   TrybyEkranu().SchowekTrojkatow = true;

@@ -272,7 +272,7 @@ struct Skan {
     int32_t best = -1;
     double bd = 10000000.0;
     for (int32_t i = 0; i < NMT.IloscLinii; ++i) {
-      const TLiniaNMT& l = NMT.Linie[i];
+      const TKonceNMT l = NMT.Konce(i);
       const double d = Funkcje.OdlegloscOdOdcinka(EkranX(l.XA), EkranY(l.YA), EkranX(l.XB), EkranY(l.YB), x, y);
       if (d < bd) {
         bd = d;
@@ -285,7 +285,7 @@ struct Skan {
     const double wx = EkranNaX(x), wy = EkranNaY(y);
     int32_t w = -1;
     for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) {
-      const TTrojkatNMT& t = NMT.Trojkaty[i];
+      const TRogiNMT t = NMT.Rogi(i);
       if (Funkcje.PunktWTrojkacieXY(wx, wy, t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3)) w = i;
     }
     return w;
@@ -325,15 +325,19 @@ TEST_F(Wskazania, IndexedPicksMatchScansOnRandomSetsAndEqualGridsAtManyZooms) {
     const TPunktNMT& a = NMT.Punkty[ip(g)];
     const TPunktNMT& b = NMT.Punkty[ip(g)];
     TLiniaNMT l;
-    l.XA = a.X; l.YA = a.Y; l.XB = b.X; l.YB = b.Y;
-    if (i % 3) { l.XB = a.X + (b.X - a.X) * 0.05; l.YB = a.Y + (b.Y - a.Y) * 0.05; }
+    TKonceNMT k;
+    k.XA = a.X; k.YA = a.Y; k.XB = b.X; k.YB = b.Y;
+    if (i % 3) { k.XB = a.X + (b.X - a.X) * 0.05; k.YB = a.Y + (b.Y - a.Y) * 0.05; }
+    NMT.UstawKonce(l, k);
     NMT.DodajLinie(l);
   }
   for (int32_t i = 0; i < 800; ++i) {
     TTrojkatNMT t;
-    t.X1 = u(g); t.Y1 = u(g);
-    t.X2 = t.X1 + u(g) * 0.1; t.Y2 = t.Y1 + u(g) * 0.05;
-    t.X3 = t.X1 + u(g) * 0.03; t.Y3 = t.Y1 + u(g) * 0.1;
+    TRogiNMT r;
+    r.X1 = u(g); r.Y1 = u(g);
+    r.X2 = r.X1 + u(g) * 0.1; r.Y2 = r.Y1 + u(g) * 0.05;
+    r.X3 = r.X1 + u(g) * 0.03; r.Y3 = r.Y1 + u(g) * 0.1;
+    NMT.UstawRogi(t, r);
     NMT.DodajTrojkat(t);
   }
   for (double skala : {1000.0, 400.0, 2500.0, 30.0}) {
@@ -352,13 +356,13 @@ TEST_F(Wskazania, IndexedPicksMatchScansOnRandomSetsAndEqualGridsAtManyZooms) {
     for (int32_t i = 0; i < 39; ++i) {
       const double x = i * 5.0, y = j * 5.0;
       TLiniaNMT a, b;
-      a.XA = x; a.YA = y; a.XB = x + 5; a.YB = y;
-      b.XA = x; b.YA = y; b.XB = x; b.YB = y + 5;
+      NMT.UstawKonce(a, {x, y, 0, x + 5, y, 0});
+      NMT.UstawKonce(b, {x, y, 0, x, y + 5, 0});
       NMT.DodajLinie(a);
       NMT.DodajLinie(b);
       TTrojkatNMT t1, t2;
-      t1.X1 = x; t1.Y1 = y; t1.X2 = x + 5; t1.Y2 = y; t1.X3 = x + 5; t1.Y3 = y + 5;
-      t2.X1 = x; t2.Y1 = y; t2.X2 = x + 5; t2.Y2 = y + 5; t2.X3 = x; t2.Y3 = y + 5;
+      NMT.UstawRogi(t1, {x, y, 0, x + 5, y, 0, x + 5, y + 5, 0});
+      NMT.UstawRogi(t2, {x, y, 0, x + 5, y + 5, 0, x, y + 5, 0});
       NMT.DodajTrojkat(t1);
       NMT.DodajTrojkat(t2);
     }

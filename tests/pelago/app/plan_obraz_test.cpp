@@ -117,7 +117,7 @@ class PlanObraz : public ::testing::Test {
     auto P = [&](int32_t i, int32_t j) -> const TPunktNMT& { return TEREN.Punkty[static_cast<size_t>(j * n + i)]; };
     auto linia = [&](const TPunktNMT& a, const TPunktNMT& b, bool brzeg, bool uzytk) {
       TLiniaNMT l;
-      l.XA = a.X; l.YA = a.Y; l.XB = b.X; l.YB = b.Y;
+      TEREN.UstawKonce(l, {a.X, a.Y, 0, b.X, b.Y, 0});
       l.StronaUjemna = 1;
       l.StronaDodatnia = !brzeg;
       l.Uzytkownika = uzytk;
@@ -129,9 +129,7 @@ class PlanObraz : public ::testing::Test {
         for (int k = 0; k < 2; ++k) {
           TTrojkatNMT t;
           const TPunktNMT& q = k == 0 ? b : e;
-          t.X1 = a.X; t.Y1 = a.Y; t.X2 = q.X; t.Y2 = q.Y; t.X3 = c.X; t.Y3 = c.Y;
-          t.XS = (a.X + q.X + c.X) / 3;
-          t.YS = (a.Y + q.Y + c.Y) / 3;
+          TEREN.UstawRogi(t, {a.X, a.Y, 0, q.X, q.Y, 0, c.X, c.Y, 0});
           t.Kolor = static_cast<int32_t>(plat::RGB(200 + (i * 7 + k * 20) % 50, 210, 190 + (j * 11) % 60));
           t.DoUsuniecia = (i * 31 + j * 17) % 97 == 0;
           TEREN.DodajTrojkat(t);
@@ -345,12 +343,14 @@ TEST_F(PlanObraz, QuickRedrawOfGenerationDrawsWhatWasAdded) {
   form1_->RysujTrojkatyPostep();
   const QImage polowa = obraz();
   const TTrojkatNMT pierwszy = NMT.Trojkaty[0];
-  for (double* x : {&NMT.Trojkaty[0].X1, &NMT.Trojkaty[0].X2, &NMT.Trojkaty[0].X3}) *x += 60.0;
+  TRogiNMT przesuniety = NMT.Rogi(0);
+  for (double* x : {&przesuniety.X1, &przesuniety.X2, &przesuniety.X3}) *x += 60.0;
+  NMT.UstawRogi(NMT.Trojkaty[0], przesuniety);
   NMT.IloscTrojkatow = trojkaty;
   form1_->RysujTrojkatyPostep();
   const QImage wszystkie = obraz();
   EXPECT_GT(rozne(polowa, wszystkie), 500);  // the new half is drawn
-  const plat::Point stary = EkranXY(pierwszy.XS, pierwszy.YS);
+  const plat::Point stary = EkranXY(NMT.XS(pierwszy), NMT.YS(pierwszy));
   const QRgb wypelnienie = qRgb(210, 210, 210);
   EXPECT_EQ(wszystkie.pixel(stary.x, stary.y), wypelnienie);
   // a whole redraw draws the moved triangle at its new place only

@@ -51,7 +51,7 @@ class WarstwyProj : public ::testing::Test {
   }
   static void Linia(TZbiorNMT& z, double x1, double y1, double x2, double y2, bool obie, bool uzytk = false) {
     TLiniaNMT l;
-    l.XA = x1; l.YA = y1; l.XB = x2; l.YB = y2;
+    z.UstawKonce(l, {x1, y1, 0, x2, y2, 0});
     l.StronaUjemna = 1;
     l.StronaDodatnia = obie;
     l.Uzytkownika = uzytk;

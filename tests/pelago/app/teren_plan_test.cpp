@@ -39,7 +39,7 @@ class WarstwyTeren : public ::testing::Test {
   // A line of TEREN with a triangle on its left or on both sides.
   static void DodajLinie(double x1, double y1, double x2, double y2, bool obie, bool uzytk = false) {
     TLiniaNMT l;
-    l.XA = x1; l.YA = y1; l.XB = x2; l.YB = y2;
+    TEREN.UstawKonce(l, {x1, y1, 0, x2, y2, 0});
     l.StronaUjemna = 1;
     l.StronaDodatnia = obie;
     l.Uzytkownika = uzytk;

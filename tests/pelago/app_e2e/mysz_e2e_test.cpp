@@ -302,7 +302,7 @@ TEST_F(Mysz, BandWordsBuildBandsAndADoubleClickOpensTheirForms)
         // every vertex as (x, y) in millimetres and its level, sorted
         std::vector<std::tuple<long, long, double>> z;
         for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) {
-            const TTrojkatNMT& t = NMT.Trojkaty[static_cast<size_t>(i)];
+            const TRogiNMT t = NMT.Rogi(i);
             for (auto [x, y, h] : {std::tuple{t.X1, t.Y1, t.Z1}, std::tuple{t.X2, t.Y2, t.Z2},
                                    std::tuple{t.X3, t.Y3, t.Z3}})
                 z.emplace_back(std::lround(x * 1000), std::lround(y * 1000), h);

@@ -571,10 +571,8 @@ TEST_F(Pelago, PlanAndTrianglesExportedToDxfByCommandWords)
     }
     for (auto [a, b] : {std::pair{0, 1}, {1, 2}}) {
         TLiniaNMT l;
-        l.XA = TEREN.Punkty[a].X;
-        l.YA = TEREN.Punkty[a].Y;
-        l.XB = TEREN.Punkty[b].X;
-        l.YB = TEREN.Punkty[b].Y;
+        const TPunktNMT &pa = TEREN.Punkty[a], &pb = TEREN.Punkty[b];
+        TEREN.UstawKonce(l, {pa.X, pa.Y, 0, pb.X, pb.Y, 0});
         TEREN.DodajLinie(l);
     }
     EXPECT_TRUE(form1->Akcja("M_EksportPLANDoDxf")->isEnabled());
@@ -596,8 +594,7 @@ TEST_F(Pelago, PlanAndTrianglesExportedToDxfByCommandWords)
     Wpisz(*form1, "zpdxf");
     EXPECT_EQ(Gora(*form1), "Brak wygenerowanych trojkątów.");
     TTrojkatNMT t;
-    t.X2 = 1.0;
-    t.Y3 = 1.0;
+    WspP.UstawRogi(t, {0, 0, 0, 1.0, 0, 0, 0, 1.0, 0});
     WspP.DodajTrojkat(t);
     const fs::path troj = folder_ / "t.dxf";
     port_.AnswerFile(troj.string());

@@ -27,17 +27,14 @@ namespace {
 
 void Trojkat(TZbiorNMT& z, TPunktXYZ a, TPunktXYZ b, TPunktXYZ c) {
   TTrojkatNMT t;
-  t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
-  t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
-  t.X3 = c.X; t.Y3 = c.Y; t.Z3 = c.Z;
   t.Punkt1 = z.DodajPunkt(TPunktNMT{a.X, a.Y, a.Z, 0, -1, {}});
   t.Punkt2 = z.DodajPunkt(TPunktNMT{b.X, b.Y, b.Z, 0, -1, {}});
   t.Punkt3 = z.DodajPunkt(TPunktNMT{c.X, c.Y, c.Z, 0, -1, {}});
+  z.RogiZPunktow(t);
   z.DodajTrojkat(t);
   for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, a}}) {
     TLiniaNMT l;
-    l.XA = p.X; l.YA = p.Y; l.ZA = p.Z;
-    l.XB = q.X; l.YB = q.Y; l.ZB = q.Z;
+    z.UstawKonce(l, {p.X, p.Y, p.Z, q.X, q.Y, q.Z});
     z.DodajLinie(l);
   }
 }
