@@ -48,10 +48,8 @@ void Model(TZbiorNMT& z, int n, int m) {
     TLiniaNMT l;
     l.PunktA = a;
     l.PunktB = b;
-    l.XA = z.Punkty[a].X;
-    l.YA = z.Punkty[a].Y;
-    l.XB = z.Punkty[b].X;
-    l.YB = z.Punkty[b].Y;
+    // the ends on the plan only (levels 0)
+    z.UstawKonce(l, {z.Punkty[a].X, z.Punkty[a].Y, 0.0, z.Punkty[b].X, z.Punkty[b].Y, 0.0});
     l.StronaUjemna = 1;
     l.StronaDodatnia = obie;
     z.DodajLinie(l);
@@ -66,9 +64,10 @@ void Model(TZbiorNMT& z, int n, int m) {
       for (int t = 0; t < 2; ++t) {
         const int a = k(i, j), b = t ? k(i + 1, j + 1) : k(i + 1, j), c = t ? k(i, j + 1) : k(i + 1, j + 1);
         TTrojkatNMT tr;
-        tr.X1 = z.Punkty[a].X; tr.Y1 = z.Punkty[a].Y; tr.Z1 = z.Punkty[a].Z;
-        tr.X2 = z.Punkty[b].X; tr.Y2 = z.Punkty[b].Y; tr.Z2 = z.Punkty[b].Z;
-        tr.X3 = z.Punkty[c].X; tr.Y3 = z.Punkty[c].Y; tr.Z3 = z.Punkty[c].Z;
+        tr.Punkt1 = a;
+        tr.Punkt2 = b;
+        tr.Punkt3 = c;
+        z.RogiZPunktow(tr);
         z.DodajTrojkat(tr);
       }
     }

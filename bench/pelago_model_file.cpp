@@ -66,10 +66,7 @@ void DuzyModel() {
     TLiniaNMT l;
     l.PunktA = a;
     l.PunktB = b;
-    const TPunktNMT& u = z.Punkty[static_cast<size_t>(a)];
-    const TPunktNMT& v = z.Punkty[static_cast<size_t>(b)];
-    l.XA = u.X; l.YA = u.Y; l.ZA = u.Z;
-    l.XB = v.X; l.YB = v.Y; l.ZB = v.Z;
+    z.KonceZPunktow(l);
     l.StronaUjemna = l.StronaDodatnia = 1;
     return z.DodajLinie(l);
   };
@@ -83,13 +80,7 @@ void DuzyModel() {
         TTrojkatNMT t;
         t.Punkt1 = p1; t.Punkt2 = p2; t.Punkt3 = p3;
         t.Linia1 = l1; t.Linia2 = l2; t.Linia3 = l3;
-        const TPunktNMT &u = z.Punkty[static_cast<size_t>(p1)], &v = z.Punkty[static_cast<size_t>(p2)],
-                        &w = z.Punkty[static_cast<size_t>(p3)];
-        t.X1 = u.X; t.Y1 = u.Y; t.Z1 = u.Z;
-        t.X2 = v.X; t.Y2 = v.Y; t.Z2 = v.Z;
-        t.X3 = w.X; t.Y3 = w.Y; t.Z3 = w.Z;
-        t.XS = (u.X + v.X + w.X) / 3;
-        t.YS = (u.Y + v.Y + w.Y) / 3;
+        z.RogiZPunktow(t);
         z.DodajTrojkat(t);
       }
     }

@@ -307,10 +307,7 @@ void SiatkaTEREN(int32_t n) {
         t.Punkt1 = a;
         t.Punkt2 = b;
         t.Punkt3 = c;
-        const TPunktNMT &pa = TEREN.Punkty[a], &pb = TEREN.Punkty[b], &pc = TEREN.Punkty[c];
-        t.X1 = pa.X; t.Y1 = pa.Y; t.Z1 = pa.Z;
-        t.X2 = pb.X; t.Y2 = pb.Y; t.Z2 = pb.Z;
-        t.X3 = pc.X; t.Y3 = pc.Y; t.Z3 = pc.Z;
+        TEREN.RogiZPunktow(t);
         TEREN.DodajTrojkat(t);
       }
     }

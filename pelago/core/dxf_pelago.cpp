@@ -245,7 +245,7 @@ bool ZapiszTrojkaty3D(const TZbiorNMT& zbior, const std::string& sciezka) {
   const double dx = DaneUstawieniaTrasy.PrzesX2, dy = DaneUstawieniaTrasy.PrzesY2;
   const size_t n = std::min(zbior.Trojkaty.size(), static_cast<size_t>(std::max(zbior.IloscTrojkatow, 0)));
   for (size_t i = 0; i < n; ++i) {
-    const TTrojkatNMT& t = zbior.Trojkaty[i];
+    const TRogiNMT t = zbior.Rogi(zbior.Trojkaty[i]);
     DXFPolilinia3D(t.X1 + dx, t.Y1 + dy, t.Z1, t.X2 + dx, t.Y2 + dy, t.Z2, t.X3 + dx, t.Y3 + dy,
                    t.Z3);
   }

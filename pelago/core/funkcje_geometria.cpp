@@ -364,7 +364,7 @@ TPlaszczyzna TFunkcje::PlaszczyznaPROJ(int32_t i1, int32_t i2, int32_t i3) const
 
 double TFunkcje::RzednaWTrojkacie(int32_t t, double x, double y) const {
   if (t < 0 || t >= NMT.IloscTrojkatow) return -999.0;
-  const TTrojkatNMT& tr = std::as_const(NMT).Trojkaty[static_cast<size_t>(t)];
+  const TRogiNMT tr = std::as_const(NMT).Rogi(t);
   const TPlaszczyzna p = PlaszczyznaZ3Punktow(TPunktXYZ{tr.X1, tr.Y1, tr.Z1},
                                               TPunktXYZ{tr.X2, tr.Y2, tr.Z2},
                                               TPunktXYZ{tr.X3, tr.Y3, tr.Z3});

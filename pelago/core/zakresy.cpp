@@ -55,15 +55,20 @@ void Przesun(TZakres& z, double dx, double dy) {
 
 void PrzesunZbior(TZbiorNMT& s, double dx, double dy) {
   for (TPunktNMT& p : s.Punkty) Przesun(p.X, p.Y, dx, dy);
+  // the lines' ends and the triangles' corners move with the points (kept as they were,
+  // also where they differ from the points)
   for (TLiniaNMT& l : s.Linie) {
-    Przesun(l.XA, l.YA, dx, dy);
-    Przesun(l.XB, l.YB, dx, dy);
+    TKonceNMT k = s.Konce(l);
+    Przesun(k.XA, k.YA, dx, dy);
+    Przesun(k.XB, k.YB, dx, dy);
+    s.UstawKonce(l, k);
   }
   for (TTrojkatNMT& t : s.Trojkaty) {
-    Przesun(t.X1, t.Y1, dx, dy);
-    Przesun(t.X2, t.Y2, dx, dy);
-    Przesun(t.X3, t.Y3, dx, dy);
-    Przesun(t.XS, t.YS, dx, dy);
+    TRogiNMT r = s.Rogi(t);
+    Przesun(r.X1, r.Y1, dx, dy);
+    Przesun(r.X2, r.Y2, dx, dy);
+    Przesun(r.X3, r.Y3, dx, dy);
+    s.UstawRogi(t, r);
   }
 }
 

@@ -175,13 +175,13 @@ class Loader {
       p.Opis = txt::Cut(ld.c_.Czytaj(), 20);
     }
     void Wpisz(TLiniaNMT& r, const files::tin::LiniaTIN& l) {
-      r.XA = l.XA; r.YA = l.YA; r.ZA = l.ZA;
-      r.XB = l.XB; r.YB = l.YB; r.ZB = l.ZB;
+      r.PunktA = ld.Indeks(l.A, TEREN.IloscPunktow, "punktu linii");
+      r.PunktB = ld.Indeks(l.B, TEREN.IloscPunktow, "punktu linii");
+      // the ends as the file gives them (they may differ from the points)
+      TEREN.UstawKonce(r, {l.XA, l.YA, l.ZA, l.XB, l.YB, l.ZB});
       r.Wartosc = l.Wartosc;
       uint8_t* const f[] = {&r.Uzytkownika, &r.StronaUjemna, &r.StronaDodatnia, &r.Flaga3, &r.Flaga4, &r.DoUsuniecia};
       for (size_t k = 0; k < 6; ++k) *f[k] = l.Flagi[k] ? 1 : 0;
-      r.PunktA = ld.Indeks(l.A, TEREN.IloscPunktow, "punktu linii");
-      r.PunktB = ld.Indeks(l.B, TEREN.IloscPunktow, "punktu linii");
     }
     int32_t IndeksLinii(int32_t v) { return ld.Indeks(v, TEREN.IloscLinii, "linii trójkąta"); }
     int32_t IndeksPunktu(int32_t v) { return ld.Indeks(v, TEREN.IloscPunktow, "punktu trójkąta"); }
@@ -191,7 +191,7 @@ class Loader {
       r.Punkt1 = t.Punkty[0]; r.Punkt2 = t.Punkty[1]; r.Punkt3 = t.Punkty[2];
       // the corners from the points read before (their indices are checked), while the record
       // is in the cache; points read again after the triangles give them again after the file
-      WierzcholkiZPunktow(r, TEREN.Punkty);
+      TEREN.RogiZPunktow(r);
       r.Typ = t.Nawierzchnia;
       r.DoUsuniecia = t.Flaga ? 1 : 0;
       r.Kolor = t.Kolor;
@@ -250,19 +250,10 @@ class Loader {
   // The existing ground's triangles hold the corners of the points as they are now (false
   // after points read again behind the triangles).
   bool wierzcholkiTEREN = true;
-  static void WierzcholkiZPunktow(TTrojkatNMT& t, const TListaWspolna<TPunktNMT>& p) {
-    const TPunktNMT& a = p[static_cast<size_t>(t.Punkt1)];
-    const TPunktNMT& b = p[static_cast<size_t>(t.Punkt2)];
-    const TPunktNMT& d = p[static_cast<size_t>(t.Punkt3)];
-    t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
-    t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
-    t.X3 = d.X; t.Y3 = d.Y; t.Z3 = d.Z;
-    // the centre is the corners' mean, as the generator makes it (the file holds it rounded)
-    t.XS = (t.X1 + t.X2 + t.X3) / 3;
-    t.YS = (t.Y1 + t.Y2 + t.Y3) / 3;
-  }
+  // The corners from the points; the centre is the corners' mean, as the generator makes it
+  // (the file holds it rounded).
   static void RegulaV(TZbiorNMT& z) {
-    for (auto& t : z.Trojkaty) WierzcholkiZPunktow(t, z.Punkty);
+    for (auto& t : z.Trojkaty) z.RogiZPunktow(t);
   }
 
  private:
@@ -272,13 +263,13 @@ class Loader {
     z.UsunLinie();
     z.IloscLinii = n;
     Rekordy(z.Linie.Wlasny(), n, [&](TLiniaNMT& l) {
-      TPunktXYZ p = c_.Punkt3D();
-      l.XA = p.X; l.YA = p.Y; l.ZA = p.Z;
-      p = c_.Punkt3D();
-      l.XB = p.X; l.YB = p.Y; l.ZB = p.Z;
-      p = c_.Punkt3D();
+      const TPunktXYZ a = c_.Punkt3D();
+      const TPunktXYZ b = c_.Punkt3D();
+      const TPunktXYZ p = c_.Punkt3D();
       l.PunktA = Indeks(p.X, z.IloscPunktow, "punktu linii");
       l.PunktB = Indeks(p.Y, z.IloscPunktow, "punktu linii");
+      // the ends as the file gives them (they may differ from the points)
+      z.UstawKonce(l, {a.X, a.Y, a.Z, b.X, b.Y, b.Z});
       l.Wartosc = c_.LiczbaF();
       for (uint8_t* b : {&l.Uzytkownika, &l.StronaUjemna, &l.StronaDodatnia, &l.Flaga3, &l.Flaga4}) *b = L();
     });
@@ -297,25 +288,23 @@ class Loader {
       t.Punkt1 = Indeks(p.X, z.IloscPunktow, "punktu trójkąta");
       t.Punkt2 = Indeks(p.Y, z.IloscPunktow, "punktu trójkąta");
       t.Punkt3 = Indeks(p.Z, z.IloscPunktow, "punktu trójkąta");
-      p = c_.Punkt3D();
-      t.X1 = p.X; t.Y1 = p.Y; t.Z1 = p.Z;
-      p = c_.Punkt3D();
-      t.X2 = p.X; t.Y2 = p.Y; t.Z2 = p.Z;
-      p = c_.Punkt3D();
-      t.X3 = p.X; t.Y3 = p.Y; t.Z3 = p.Z;
-      Para(t.XS, t.YS);
+      const TPunktXYZ a = c_.Punkt3D();
+      const TPunktXYZ b = c_.Punkt3D();
+      const TPunktXYZ d = c_.Punkt3D();
+      // the file's centre is read past: the centre is the corners' mean
+      double xs = 0.0, ys = 0.0;
+      Para(xs, ys);
+      // the corners as the file gives them (they may differ from the points)
+      z.UstawRogi(t, {a.X, a.Y, a.Z, b.X, b.Y, b.Z, d.X, d.Y, d.Z});
       t.Typ = Typ();
       t.Kolor = c_.KolorPliku();
     });
-    RegulaC(z);
   }
 
  public:
+  // The centres become the corners' means (the corners stay as they are).
   static void RegulaC(TZbiorNMT& z) {
-    for (auto& t : z.Trojkaty) {
-      t.XS = (t.X1 + t.X2 + t.X3) / 3.0;
-      t.YS = (t.Y1 + t.Y2 + t.Y3) / 3.0;
-    }
+    for (auto& t : z.Trojkaty) z.UstawRogi(t, z.Rogi(t));
   }
 
  private:
@@ -959,10 +948,12 @@ void Napraw(Loader& ld) {
   // the one pass cannot repair as the working set's deletions one by one would, go through the
   // working set.
   const TZbiorNMT& aktywny = wlpro.AktywnyTeren == 2 ? WspP : TEREN;
-  auto maly = [](const TTrojkatNMT& t) {
-    return nmtgeo::MalyTrojkat(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3);
+  auto maly = [](const TZbiorNMT& z, const TTrojkatNMT& t) {
+    const TRogiNMT r = z.Rogi(t);
+    return nmtgeo::MalyTrojkat(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
   };
-  if (std::any_of(aktywny.Trojkaty.begin(), aktywny.Trojkaty.end(), maly)) {
+  if (std::any_of(aktywny.Trojkaty.begin(), aktywny.Trojkaty.end(),
+                  [&](const TTrojkatNMT& t) { return maly(aktywny, t); })) {
     int32_t usuniete = 0;
     if (wlpro.AktywnyTeren == 1 && OblNMT.UsunMaleTrojkatyWZbiorze(TEREN, usuniete)) {
       Komunikat(" Usunięto " + std::to_string(usuniete) + " trójkątów miniejszych niż 0.001m2");
@@ -970,7 +961,7 @@ void Napraw(Loader& ld) {
     } else {
       GenNMT.AKTYWNY_Do_NMT();
       for (int32_t i = NMT.IloscTrojkatow - 1; i >= 0; --i) {
-        if (maly(NMT.Trojkaty[static_cast<size_t>(i)])) {
+        if (maly(NMT, NMT.Trojkaty[static_cast<size_t>(i)])) {
           OblNMT.UsunNMTTroj(i);
           ++usuniete;
         }

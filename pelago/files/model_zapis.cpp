@@ -253,8 +253,9 @@ void ZapiszTEREN(PisarzLinii& w) {
     };
     for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
       const TLiniaNMT& l = std::as_const(TEREN).Linie[static_cast<size_t>(i)];
-      koniec(l.PunktA, l.XA, l.YA, l.ZA);
-      koniec(l.PunktB, l.XB, l.YB, l.ZB);
+      const TKonceNMT k = TEREN.Konce(l);
+      koniec(l.PunktA, k.XA, k.YA, k.ZA);
+      koniec(l.PunktB, k.XB, k.YB, k.ZB);
       r.F3(l.Wartosc);
       r.Linie(flagi.Tekst(l));
     }
@@ -269,8 +270,8 @@ void ZapiszTEREN(PisarzLinii& w) {
     for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
       const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
       for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) r.Calk(v);
-      r.F3(t.XS + ox);
-      r.F3(t.YS + oy);
+      r.F3(TEREN.XS(t) + ox);
+      r.F3(TEREN.YS(t) + oy);
       r.Tekst(typ.Tekst(t.Typ, [](const TTypNawierzchni& v) { return TypNawierzchniNaTekst(v); }));
       r.TN(t.DoUsuniecia);
       r.Tekst(kolor.Tekst(t.Kolor, [](int32_t k) { return KolorNaTekst(k); }));
@@ -286,8 +287,9 @@ void ZbiorP3D(PisarzLinii& w, const TZbiorNMT& z, const char* tagP, const char* 
   Calk(w, z.IloscLinii);
   for (int32_t i = 0; i < z.IloscLinii; ++i) {
     const TLiniaNMT& l = z.Linie[static_cast<size_t>(i)];
-    PiszPunktXYZ(w, l.XA, l.YA, l.ZA);
-    PiszPunktXYZ(w, l.XB, l.YB, l.ZB);
+    const TKonceNMT k = z.Konce(l);
+    PiszPunktXYZ(w, k.XA, k.YA, k.ZA);
+    PiszPunktXYZ(w, k.XB, k.YB, k.ZB);
     PiszTrzyCalkowite(w, l.PunktA, l.PunktB, -1);
     w.ZapiszLinie(F(kR0004, l.Wartosc));
     for (uint8_t b : {l.Uzytkownika, l.StronaUjemna, l.StronaDodatnia, l.Flaga3, l.Flaga4}) TN(w, b);
@@ -299,10 +301,11 @@ void ZbiorP3D(PisarzLinii& w, const TZbiorNMT& z, const char* tagP, const char* 
     const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
     PiszTrzyCalkowite(w, t.Linia1, t.Linia2, t.Linia3);
     PiszTrzyCalkowite(w, t.Punkt1, t.Punkt2, t.Punkt3);
-    PiszPunktXYZ(w, t.X1, t.Y1, t.Z1);
-    PiszPunktXYZ(w, t.X2, t.Y2, t.Z2);
-    PiszPunktXYZ(w, t.X3, t.Y3, t.Z3);
-    PiszPunktXY(w, t.XS, t.YS);
+    const TRogiNMT r = z.Rogi(t);
+    PiszPunktXYZ(w, r.X1, r.Y1, r.Z1);
+    PiszPunktXYZ(w, r.X2, r.Y2, r.Z2);
+    PiszPunktXYZ(w, r.X3, r.Y3, r.Z3);
+    PiszPunktXY(w, z.XS(t), z.YS(t));
     w.ZapiszLinie(TypNawierzchniNaTekst(t.Typ));
     PiszKolor(w, t.Kolor);
   }
@@ -745,8 +748,8 @@ std::string BajtyPlikuTrojkatow() {
     for (int i = 0; i < 8; ++i) b.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
   };
   for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
-    const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
-    for (double v : {t.X1, t.Y1, t.Z1, t.X2, t.Y2, t.Z2, t.X3, t.Y3, t.Z3}) dodaj(v);
+    const TRogiNMT r = std::as_const(TEREN).Rogi(i);
+    for (double v : {r.X1, r.Y1, r.Z1, r.X2, r.Y2, r.Z2, r.X3, r.Y3, r.Z3}) dodaj(v);
   }
   return b;
 }

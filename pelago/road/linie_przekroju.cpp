@@ -36,7 +36,7 @@ bool PunktNa(const TZbiorNMT& z, const std::vector<int32_t>& kandydaci, double x
              double& rz) {
   int32_t t = -1;
   for (int32_t k : kandydaci) {
-    const TTrojkatNMT& tr = z.Trojkaty[U(k)];
+    const TRogiNMT tr = z.Rogi(k);
     if (nmtgeo::PunktWTrojkacieXY(x, y, tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3)) t = k;
   }
   if (t < 0) return false;
@@ -70,7 +70,7 @@ std::vector<int32_t> TrojkatyPrzyOdcinku(const TZbiorNMT& z, const TPunktXY& a,
     return w;
   }
   for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
-    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+    const TRogiNMT tr = z.Rogi(t);
     if (std::max({tr.X1, tr.X2, tr.X3}) < xmin || std::min({tr.X1, tr.X2, tr.X3}) > xmax ||
         std::max({tr.Y1, tr.Y2, tr.Y3}) < ymin || std::min({tr.Y1, tr.Y2, tr.Y3}) > ymax)
       continue;
@@ -84,8 +84,9 @@ TTypNawierzchni TypWPunkcie(const TZbiorNMT& z, const std::vector<int32_t>& kand
                             double y) {
   TTypNawierzchni typ{0.0f, ' ', -1};
   for (int32_t t : kandydaci) {
-    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
-    if (nmtgeo::PunktWTrojkacieXY(x, y, tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3)) typ = tr.Typ;
+    const TRogiNMT tr = z.Rogi(t);
+    if (nmtgeo::PunktWTrojkacieXY(x, y, tr.X1, tr.Y1, tr.X2, tr.Y2, tr.X3, tr.Y3))
+      typ = z.Trojkaty[U(t)].Typ;
   }
   return typ;
 }
@@ -174,7 +175,7 @@ void PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPu
     for (int32_t i = 0; i < TEREN.IloscLinii; ++i) linie[U(i)] = i;
   }
   for (int32_t i : linie) {
-    const TLiniaNMT& k = std::as_const(TEREN).Linie[U(i)];
+    const TKonceNMT k = std::as_const(TEREN).Konce(i);
     const TPrzeciecieKrawedzi c =
         PrzeciecieKrawedzi(a, b, s0, {k.XA, k.YA}, k.ZA, {k.XB, k.YB}, k.ZB);
     if (c.Jest) Dodaj(l, c.Odl, c.Rz);
@@ -198,7 +199,7 @@ void PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b) {
   const std::vector<int32_t> kandydaci = TrojkatyPrzyOdcinku(WspP, a, b);
   std::vector<PrzeciecieTrojkata> rob;
   for (int32_t t : kandydaci) {
-    const TTrojkatNMT& tr = std::as_const(WspP).Trojkaty[U(t)];
+    const TRogiNMT tr = std::as_const(WspP).Rogi(t);
     const TPunktXY p1{tr.X1, tr.Y1}, p2{tr.X2, tr.Y2}, p3{tr.X3, tr.Y3};
     const TPrzeciecieKrawedzi k[3] = {PrzeciecieKrawedzi(a, b, 0.0, p1, tr.Z1, p2, tr.Z2),
                                       PrzeciecieKrawedzi(a, b, 0.0, p3, tr.Z3, p2, tr.Z2),
@@ -324,14 +325,14 @@ TIndeksPrzekrojow::TIndeksPrzekrojow(const TZbiorNMT& z) {
   std::vector<std::array<double, 4>> r;
   r.reserve(U(z.IloscTrojkatow));
   for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
-    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+    const TRogiNMT tr = z.Rogi(t);
     r.push_back({std::min({tr.X1, tr.X2, tr.X3}) - 0.02, std::min({tr.Y1, tr.Y2, tr.Y3}) - 0.02,
                  std::max({tr.X1, tr.X2, tr.X3}) + 0.02, std::max({tr.Y1, tr.Y2, tr.Y3}) + 0.02});
   }
   Zbuduj(trojkaty_, r);
   r.clear();
   for (int32_t i = 0; i < z.IloscLinii; ++i) {
-    const TLiniaNMT& l = z.Linie[U(i)];
+    const TKonceNMT l = z.Konce(i);
     r.push_back({std::min(l.XA, l.XB) - 0.01, std::min(l.YA, l.YB) - 0.01,
                  std::max(l.XA, l.XB) + 0.01, std::max(l.YA, l.YB) + 0.01});
   }

@@ -337,9 +337,7 @@ TEST_F(DxfPelago, TrianglesOfTheDesignSurface) {
   ZapiszTrojkatyDXF(PowierzchniaDXF::PROJ, "/x/", k);
   EXPECT_EQ(k, "Brak wygenerowanych trojkątów.");
   TTrojkatNMT t;
-  t.X1 = 1.5; t.Y1 = 2; t.Z1 = 100.25;
-  t.X2 = 3; t.Y2 = 2; t.Z2 = 101;
-  t.X3 = 2; t.Y3 = 4.12345; t.Z3 = 99;
+  WspP.UstawRogi(t, {1.5, 2, 100.25, 3, 2, 101, 2, 4.12345, 99});
   WspP.DodajTrojkat(t);
   WspP.DodajTrojkat(t);
   DaneUstawieniaTrasy.PrzesX2 = 1000;

@@ -194,9 +194,7 @@ TEST(Geometria, AreasAndPlanesAgainstDeterminants) {
   for (const TPunktXYZ& q : {a, b, c}) EXPECT_NEAR(p.A * q.X + p.B * q.Y + p.C * q.Z + p.D, 0, 1e-9);
   NMT.Oproznij();
   TTrojkatNMT t;
-  t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
-  t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
-  t.X3 = c.X; t.Y3 = c.Y; t.Z3 = c.Z;
+  NMT.UstawRogi(t, {a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z});
   NMT.DodajTrojkat(t);
   for (double x : {2.5, 4.0, 6.1}) {
     for (double y : {1.5, 3.0, 5.0}) {

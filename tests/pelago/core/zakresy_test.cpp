@@ -179,12 +179,10 @@ TEST_F(Zakresy, CoordinateTextAfterAMoveOfTheNorthings) {
 TEST_F(Zakresy, ThePlainMoveMovesEveryStoredCoordinate) {
   PunktTEREN(1, 2, 3);
   TLiniaNMT l;
-  l.XA = 1;
-  l.YB = 2;
+  TEREN.UstawKonce(l, {1, 0, 0, 0, 2, 0});
   TEREN.DodajLinie(l);
   TTrojkatNMT t;
-  t.XS = 4;
-  t.Y3 = 5;
+  WspW.UstawRogi(t, {3, 0, 0, 3, 0, 0, 6, 5, 0});  // centre (4, 5/3)
   WspW.DodajTrojkat(t);
   TFunkcjaKsztaltuCentralna f;
   f.X = 7;
@@ -197,10 +195,10 @@ TEST_F(Zakresy, ThePlainMoveMovesEveryStoredCoordinate) {
   RondaW.Dodaj(r);
   PrzesunDane(10, 20);
   EXPECT_EQ(TEREN.Punkty[0].X, 11);
-  EXPECT_EQ(TEREN.Linie[0].XA, 11);
-  EXPECT_EQ(TEREN.Linie[0].YB, 22);
-  EXPECT_EQ(WspW.Trojkaty[0].XS, 14);
-  EXPECT_EQ(WspW.Trojkaty[0].Y3, 25);
+  EXPECT_EQ(TEREN.Konce(0).XA, 11);
+  EXPECT_EQ(TEREN.Konce(0).YB, 22);
+  EXPECT_EQ(WspW.XS(WspW.Trojkaty[0]), 14);
+  EXPECT_EQ(WspW.Rogi(0).Y3, 25);
   EXPECT_EQ(FunkcjeCentralne[0].X, 17);
   EXPECT_EQ(RondaW[0].Zalomy[1].PlanX, 12);
   EXPECT_EQ(RondaW[0].Zalomy[2].PlanX, 3);  // past the vertex count

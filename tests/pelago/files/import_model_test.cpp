@@ -107,12 +107,16 @@ TEST_F(ImportModel, ASurveyImportedGeneratedSavedAndOpenedIsTheSame) {
     for (size_t i = 0; i < przed.Linie.size(); ++i) ASSERT_EQ(TEREN.Linie[i], przed.Linie[i]) << i;
     for (size_t i = 0; i < przed.Trojkaty.size(); ++i) {
       // the file keeps an existing-ground triangle's centre to the millimetre
-      TTrojkatNMT t = TEREN.Trojkaty[i];
-      ASSERT_NEAR(t.XS, przed.Trojkaty[i].XS, 0.0005) << i;
-      ASSERT_NEAR(t.YS, przed.Trojkaty[i].YS, 0.0005) << i;
-      t.XS = przed.Trojkaty[i].XS;
-      t.YS = przed.Trojkaty[i].YS;
-      ASSERT_EQ(t, przed.Trojkaty[i]) << i;
+      const TTrojkatNMT& t = TEREN.Trojkaty[i];
+      const TTrojkatNMT& p = przed.Trojkaty[i];
+      ASSERT_NEAR(TEREN.XS(t), przed.XS(p), 0.0005) << i;
+      ASSERT_NEAR(TEREN.YS(t), przed.YS(p), 0.0005) << i;
+      ASSERT_EQ(TEREN.Rogi(t), przed.Rogi(p)) << i;
+      // the rest of the record, with the centres made the same
+      TTrojkatNMT u = t, v = p;
+      TEREN.UstawRogi(u, przed.Rogi(p));
+      TEREN.UstawRogi(v, przed.Rogi(p));
+      ASSERT_EQ(u, v) << i;
     }
   }
 }

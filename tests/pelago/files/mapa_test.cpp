@@ -242,7 +242,7 @@ TEST_F(Mapa, BreakLinesFromTheMapWithinTheTolerance) {
   MapaNaLinieNC(true, k);
   EXPECT_EQ(k, "Znaleziono 2 linii mapy, dodano 2 linii NC.");
   ASSERT_EQ(NMT.IloscLinii, 2);
-  const TLiniaNMT& l = NMT.Linie[1];
+  const TKonceNMT l = NMT.Konce(1);
   EXPECT_TRUE((l.XA == 20.05 || l.XB == 20.05) && (l.XA == 10.0 || l.XB == 10.0));
 }
 

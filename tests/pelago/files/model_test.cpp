@@ -96,7 +96,7 @@ TEST_F(ModelPlik, ZapisOdczytZapisDajeTeSameBajty) {
     EXPECT_EQ(TEREN.Punkty[1].Opis, "Łódź");
     EXPECT_EQ(TEREN.Punkty[0].Opis, "A;b");
     EXPECT_EQ(TEREN.Punkty[0].Ref, 7);
-    EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].Z2, 101.5);  // vertices from the points
+    EXPECT_DOUBLE_EQ(TEREN.Rogi(0).Z2, 101.5);  // vertices from the points
     EXPECT_EQ(TEREN.Trojkaty[0].Typ.Litera, 'H');
     EXPECT_EQ(TEREN.Trojkaty[0].Kolor, 0x00FF00);
     ASSERT_EQ(ZalomyDane.size(), 3u);
@@ -256,8 +256,8 @@ TEST_F(ModelPlik, StaryUkladTerenuIndeksyOdJedynki) {
   ASSERT_EQ(TEREN.IloscTrojkatow, 1);
   EXPECT_EQ(TEREN.Trojkaty[0].Punkt1, 0);
   EXPECT_EQ(TEREN.Trojkaty[0].Linia1, 1);
-  EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].Z3 , 12.0);
-  EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].X2 + DaneUstawieniaTrasy.PrzesX1, 10.0);
+  EXPECT_DOUBLE_EQ(TEREN.Rogi(0).Z3 , 12.0);
+  EXPECT_DOUBLE_EQ(TEREN.Rogi(0).X2 + DaneUstawieniaTrasy.PrzesX1, 10.0);
   EXPECT_DOUBLE_EQ(wlT.WysokoscTekstu, 0.3);
 }
 
@@ -311,12 +311,16 @@ TEST_F(ModelPlik, WygenerowanyModelOtwieraSieTakiSam) {
     EXPECT_TRUE(TEREN.Linie == przed.Linie) << nazwa;
     for (size_t i = 0; i < przed.Trojkaty.size(); ++i) {
       // the file keeps an existing-ground triangle's centre to the millimetre
-      TTrojkatNMT t = TEREN.Trojkaty[i];
-      ASSERT_NEAR(t.XS, przed.Trojkaty[i].XS, 0.0005) << nazwa << " " << i;
-      ASSERT_NEAR(t.YS, przed.Trojkaty[i].YS, 0.0005) << nazwa << " " << i;
-      t.XS = przed.Trojkaty[i].XS;
-      t.YS = przed.Trojkaty[i].YS;
-      ASSERT_EQ(t, przed.Trojkaty[i]) << nazwa << " " << i;
+      const TTrojkatNMT& t = TEREN.Trojkaty[i];
+      const TTrojkatNMT& p = przed.Trojkaty[i];
+      ASSERT_NEAR(TEREN.XS(t), przed.XS(p), 0.0005) << nazwa << " " << i;
+      ASSERT_NEAR(TEREN.YS(t), przed.YS(p), 0.0005) << nazwa << " " << i;
+      ASSERT_EQ(TEREN.Rogi(t), przed.Rogi(p)) << nazwa << " " << i;
+      // the rest of the record, with the centres made the same
+      TTrojkatNMT u = t, v = p;
+      TEREN.UstawRogi(u, przed.Rogi(p));
+      TEREN.UstawRogi(v, przed.Rogi(p));
+      ASSERT_EQ(u, v) << nazwa << " " << i;
     }
   }
 }
@@ -468,12 +472,12 @@ TEST_F(ModelPlik, SekcjaPowtorzonaZapisanaOtwieraSieTakSamo) {
   std::string m;
   ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
   ASSERT_EQ(TEREN.IloscTrojkatow, 1);
-  EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].Z2, 3.0);  // the vertices from the points read last
+  EXPECT_DOUBLE_EQ(TEREN.Rogi(0).Z2, 3.0);  // the vertices from the points read last
   const std::vector<std::string> raz = testy::LinieModelu();
   ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
   ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
   EXPECT_EQ(testy::LinieModelu(), raz);
-  EXPECT_DOUBLE_EQ(TEREN.Trojkaty[0].Z3, 3.0);
+  EXPECT_DOUBLE_EQ(TEREN.Rogi(0).Z3, 3.0);
 }
 
 // A triangle's centre is made from its corners, its two lines only checked: a line that is no
@@ -523,12 +527,13 @@ TEST_F(ModelPlik, SrodekTrojkataSprawdzanyNieCzytany) {
     }
     ASSERT_TRUE(WczytajProjektNMT(sciezka, m)) << p.tekst << ": " << m;
     ASSERT_EQ(TEREN.IloscTrojkatow, 1);
-    const TTrojkatNMT& r = TEREN.Trojkaty[0];
-    const TPunktNMT& a = TEREN.Punkty[static_cast<size_t>(r.Punkt1)];
+    const TTrojkatNMT& tr = TEREN.Trojkaty[0];
+    const TRogiNMT r = TEREN.Rogi(tr);
+    const TPunktNMT& a = TEREN.Punkty[static_cast<size_t>(tr.Punkt1)];
     EXPECT_EQ(r.X1, a.X) << p.tekst;
     EXPECT_EQ(r.Y1, a.Y) << p.tekst;
-    EXPECT_EQ(r.XS, (r.X1 + r.X2 + r.X3) / 3) << p.tekst;
-    EXPECT_EQ(r.YS, (r.Y1 + r.Y2 + r.Y3) / 3) << p.tekst;
+    EXPECT_EQ(TEREN.XS(tr), (r.X1 + r.X2 + r.X3) / 3) << p.tekst;
+    EXPECT_EQ(TEREN.YS(tr), (r.Y1 + r.Y2 + r.Y3) / 3) << p.tekst;
     EXPECT_EQ(testy::LinieModelu(), przed) << p.tekst;
   }
 }

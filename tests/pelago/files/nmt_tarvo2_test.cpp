@@ -52,7 +52,7 @@ TEST(ModelDoTarvo2, TerenIOpcjeITrasaZPlikuPelago) {
     EXPECT_EQ(tarvo2::LinieNMT[static_cast<size_t>(i)].Uzytkownika,
               TEREN.Linie[static_cast<size_t>(i)].Uzytkownika != 0);
     const tarvo2::TKonceLinii k = tarvo2::KonceLinii(tarvo2::LinieNMT[static_cast<size_t>(i)]);
-    const auto& l = TEREN.Linie[static_cast<size_t>(i)];
+    const TKonceNMT l = TEREN.Konce(i);
     EXPECT_NEAR(k.X1 + px, l.XA + ox, 1e-3);
     EXPECT_NEAR(k.Y2 + py, l.YB + oy, 1e-3);
     EXPECT_NEAR(k.Z2, l.ZB, 1e-3);

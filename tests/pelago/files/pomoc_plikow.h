@@ -63,13 +63,10 @@ inline void Trojkat(TZbiorNMT& z, TPunktNMT a, TPunktNMT b, TPunktNMT c, const c
   const int32_t ps[3] = {p0, p1, p2};
   int32_t ls[3];
   for (int k = 0; k < 3; ++k) {
-    const TPunktNMT& u = z.Punkty[static_cast<size_t>(ps[k])];
-    const TPunktNMT& v = z.Punkty[static_cast<size_t>(ps[(k + 1) % 3])];
     TLiniaNMT l;
     l.PunktA = ps[k];
     l.PunktB = ps[(k + 1) % 3];
-    l.XA = u.X; l.YA = u.Y; l.ZA = u.Z;
-    l.XB = v.X; l.YB = v.Y; l.ZB = v.Z;
+    z.KonceZPunktow(l);
     l.Uzytkownika = k == 0;
     l.StronaUjemna = 1;
     l.Wartosc = 0.5f;
@@ -78,11 +75,7 @@ inline void Trojkat(TZbiorNMT& z, TPunktNMT a, TPunktNMT b, TPunktNMT c, const c
   TTrojkatNMT t;
   t.Linia1 = ls[1]; t.Linia2 = ls[2]; t.Linia3 = ls[0];
   t.Punkt1 = p0; t.Punkt2 = p1; t.Punkt3 = p2;
-  t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
-  t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
-  t.X3 = c.X; t.Y3 = c.Y; t.Z3 = c.Z;
-  t.XS = (a.X + b.X + c.X) / 3;
-  t.YS = (a.Y + b.Y + c.Y) / 3;
+  z.RogiZPunktow(t);
   if (*typ) {
     t.Typ = {0.25f, typ[0], -1};
   }

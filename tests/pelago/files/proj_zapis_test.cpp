@@ -107,7 +107,10 @@ void Droga() {
 
 std::vector<std::array<double, 9>> TrojkatyPROJ() {
   std::vector<std::array<double, 9>> v;
-  for (const TTrojkatNMT& t : WspP.Trojkaty) v.push_back({t.X1, t.Y1, t.Z1, t.X2, t.Y2, t.Z2, t.X3, t.Y3, t.Z3});
+  for (const TTrojkatNMT& tr : WspP.Trojkaty) {
+    const TRogiNMT t = WspP.Rogi(tr);
+    v.push_back({t.X1, t.Y1, t.Z1, t.X2, t.Y2, t.Z2, t.X3, t.Y3, t.Z3});
+  }
   return v;
 }
 

@@ -155,16 +155,18 @@ TEST_F(ZapisLiczb, RekordyTERENJakLiniaPoLinii) {
     TLiniaNMT l;
     l.PunktA = i;
     l.PunktB = i + 1;
-    l.XA = TEREN.Punkty[static_cast<size_t>(i)].X;
-    l.YA = -0.0;
-    l.ZA = 1e-9;
+    TKonceNMT k;
+    k.XA = TEREN.Punkty[static_cast<size_t>(i)].X;
+    k.YA = -0.0;
+    k.ZA = 1e-9;
     if (i % 4 == 0) {  // an end that holds its point's values (written as the point's record)
-      l.YA = TEREN.Punkty[static_cast<size_t>(i)].Y;
-      l.ZA = TEREN.Punkty[static_cast<size_t>(i)].Z;
+      k.YA = TEREN.Punkty[static_cast<size_t>(i)].Y;
+      k.ZA = TEREN.Punkty[static_cast<size_t>(i)].Z;
     }
-    l.XB = 99999.9995;
-    l.YB = 5600000.125;
-    l.ZB = -1234.5665;
+    k.XB = 99999.9995;
+    k.YB = 5600000.125;
+    k.ZB = -1234.5665;
+    TEREN.UstawKonce(l, k);
     l.Wartosc = i % 4 == 0 ? 0.0 : i * 0.25;
     l.Uzytkownika = static_cast<uint8_t>(i % 3 == 0);
     l.StronaUjemna = 1;
@@ -178,8 +180,8 @@ TEST_F(ZapisLiczb, RekordyTERENJakLiniaPoLinii) {
     t.Linia1 = i / 2;
     t.Linia2 = -1;
     t.Linia3 = 7;
-    t.XS = i / 7.0;
-    t.YS = -i / 9.0;
+    // corners all at one place away from the points: the centre (i / 7, -i / 9)
+    TEREN.UstawRogi(t, {i / 7.0, -i / 9.0, 0, i / 7.0, -i / 9.0, 0, i / 7.0, -i / 9.0, 0});
     t.Typ = {static_cast<float>(i % 3) * 0.25f, "HNG"[i % 3], i % 3};
     t.Kolor = i % 4 < 2 ? 0x00FF00 : 0x123456;
     t.DoUsuniecia = static_cast<uint8_t>(i % 4 == 2);
@@ -203,13 +205,14 @@ TEST_F(ZapisLiczb, RekordyTERENJakLiniaPoLinii) {
   w.ZapiszLinie(std::to_string(TEREN.IloscLinii));
   for (const TLiniaNMT& l : TEREN.Linie) {
     auto f = [](double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3); };
-    w.ZapiszLinie(f(l.XA + ox));
-    w.ZapiszLinie(f(l.YA + oy));
-    w.ZapiszLinie(f(l.ZA));
+    const TKonceNMT k = TEREN.Konce(l);
+    w.ZapiszLinie(f(k.XA + ox));
+    w.ZapiszLinie(f(k.YA + oy));
+    w.ZapiszLinie(f(k.ZA));
     w.ZapiszLinie(std::to_string(l.PunktA));
-    w.ZapiszLinie(f(l.XB + ox));
-    w.ZapiszLinie(f(l.YB + oy));
-    w.ZapiszLinie(f(l.ZB));
+    w.ZapiszLinie(f(k.XB + ox));
+    w.ZapiszLinie(f(k.YB + oy));
+    w.ZapiszLinie(f(k.ZB));
     w.ZapiszLinie(std::to_string(l.PunktB));
     w.ZapiszLinie(f(l.Wartosc));
     for (uint8_t b : {l.Uzytkownika, l.StronaUjemna, l.StronaDodatnia, l.Flaga3, l.Flaga4, l.DoUsuniecia}) w.ZapiszTN(b);
@@ -219,8 +222,8 @@ TEST_F(ZapisLiczb, RekordyTERENJakLiniaPoLinii) {
   w.ZapiszLinie(std::to_string(TEREN.IloscTrojkatow));
   for (const TTrojkatNMT& t : TEREN.Trojkaty) {
     for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) w.ZapiszLinie(std::to_string(v));
-    w.ZapiszLinie(txt::FloatToStrF(t.XS + ox, txt::FloatFormat::Fixed, 15, 3));
-    w.ZapiszLinie(txt::FloatToStrF(t.YS + oy, txt::FloatFormat::Fixed, 15, 3));
+    w.ZapiszLinie(txt::FloatToStrF(TEREN.XS(t) + ox, txt::FloatFormat::Fixed, 15, 3));
+    w.ZapiszLinie(txt::FloatToStrF(TEREN.YS(t) + oy, txt::FloatFormat::Fixed, 15, 3));
     w.ZapiszLinie(txt::FormatFloat("###0.00", t.Typ.Wartosc) + std::string(1, t.Typ.Litera));
     w.ZapiszTN(t.DoUsuniecia != 0);
     w.ZapiszLinie(KolorNaTekst(t.Kolor));

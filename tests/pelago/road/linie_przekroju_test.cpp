@@ -15,7 +15,7 @@ using testy::CzystyModel;
 using testy::DodajTrojkat;
 
 // The level of the plane through three corners at (x, y), by barycentric weights.
-double Baryc(const TTrojkatNMT& t, double x, double y) {
+double Baryc(const TRogiNMT& t, double x, double y) {
   const double d = (t.Y2 - t.Y3) * (t.X1 - t.X3) + (t.X3 - t.X2) * (t.Y1 - t.Y3);
   const double a = ((t.Y2 - t.Y3) * (x - t.X3) + (t.X3 - t.X2) * (y - t.Y3)) / d;
   const double b = ((t.Y3 - t.Y1) * (x - t.X3) + (t.X1 - t.X3) * (y - t.Y3)) / d;
@@ -45,7 +45,7 @@ TEST_F(LinieTest, TerenMatchesBarycentricSamplingAndTypes) {
   const double xy[3][2] = {{2, 1}, {2, 2}, {2, 10}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(l.P[i].Odl, off[i], 1e-4) << i;
-    const TTrojkatNMT& t = TEREN.Trojkaty[i == 0 ? 0 : 1];
+    const TRogiNMT t = TEREN.Rogi(i == 0 ? 0 : 1);
     EXPECT_NEAR(l.P[i].Rze, Baryc(t, xy[i][0], xy[i][1]), 1e-4) << i;
   }
   EXPECT_EQ(l.P[0].Typ.Litera, 'H');
@@ -81,8 +81,8 @@ TEST_F(LinieTest, ProjSharedEdgeGivesOnePointAndMatchesSampling) {
   ASSERT_EQ(l.Jest, 1);
   ASSERT_EQ(l.Ilosc, 3);
   EXPECT_NEAR(l.P[1].Odl, 1.0, 1e-4);
-  EXPECT_NEAR(l.P[1].Rze, Baryc(WspP.Trojkaty[0], 2, 2), 1e-4);
-  EXPECT_NEAR(l.P[2].Rze, Baryc(WspP.Trojkaty[1], 2, 9), 1e-4);
+  EXPECT_NEAR(l.P[1].Rze, Baryc(WspP.Rogi(0), 2, 2), 1e-4);
+  EXPECT_NEAR(l.P[2].Rze, Baryc(WspP.Rogi(1), 2, 9), 1e-4);
   EXPECT_EQ(l.P[0].Typ.Litera, 'H');
   EXPECT_EQ(l.P[1].Typ.Litera, 'N');
 }

@@ -17,22 +17,17 @@ inline void CzystyModel() {
 inline void DodajTrojkat(TZbiorNMT& z, const TPunktXYZ& a, const TPunktXYZ& b,
                          const TPunktXYZ& c, const TTypNawierzchni& typ) {
   TTrojkatNMT t;
-  t.X1 = a.X; t.Y1 = a.Y; t.Z1 = a.Z;
-  t.X2 = b.X; t.Y2 = b.Y; t.Z2 = b.Z;
-  t.X3 = c.X; t.Y3 = c.Y; t.Z3 = c.Z;
   t.Punkt1 = z.DodajPunkt(TPunktNMT{a.X, a.Y, a.Z, 0, -1, {}});
   t.Punkt2 = z.DodajPunkt(TPunktNMT{b.X, b.Y, b.Z, 0, -1, {}});
   t.Punkt3 = z.DodajPunkt(TPunktNMT{c.X, c.Y, c.Z, 0, -1, {}});
-  t.XS = (a.X + b.X + c.X) / 3;
-  t.YS = (a.Y + b.Y + c.Y) / 3;
+  z.UstawRogi(t, {a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z});
   t.Typ = typ;
   z.DodajTrojkat(t);
 }
 
 inline void DodajLinie(TZbiorNMT& z, const TPunktXYZ& a, const TPunktXYZ& b) {
   TLiniaNMT l;
-  l.XA = a.X; l.YA = a.Y; l.ZA = a.Z;
-  l.XB = b.X; l.YB = b.Y; l.ZB = b.Z;
+  z.UstawKonce(l, {a.X, a.Y, a.Z, b.X, b.Y, b.Z});
   z.DodajLinie(l);
 }
 
