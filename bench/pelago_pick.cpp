@@ -35,8 +35,7 @@ void Model(TZbiorNMT& z) {
     TLiniaNMT l;
     l.PunktA = a;
     l.PunktB = b;
-    const TPunktNMT &pa = z.Punkty[a], &pb = z.Punkty[b];
-    z.UstawKonce(l, {pa.X, pa.Y, 0, pb.X, pb.Y, 0});
+    z.KonceZPunktow(l);
     z.DodajLinie(l);
   };
   for (int j = 0; j < m; ++j)
@@ -44,14 +43,14 @@ void Model(TZbiorNMT& z) {
       linia(k(i, j), k(i + 1, j));
       linia(k(i, j), k(i, j + 1));
       linia(k(i, j), k(i + 1, j + 1));
-      const TPunktNMT& a = z.Punkty[k(i, j)];
-      const TPunktNMT& b = z.Punkty[k(i + 1, j)];
-      const TPunktNMT& c = z.Punkty[k(i + 1, j + 1)];
-      const TPunktNMT& d = z.Punkty[k(i, j + 1)];
       TTrojkatNMT t;
-      z.UstawRogi(t, {a.X, a.Y, 0, b.X, b.Y, 0, c.X, c.Y, 0});
+      t.Punkt1 = k(i, j);
+      t.Punkt2 = k(i + 1, j);
+      t.Punkt3 = k(i + 1, j + 1);
+      z.RogiZPunktow(t);
       z.DodajTrojkat(t);
-      z.UstawRogi(t, {a.X, a.Y, 0, c.X, c.Y, 0, d.X, d.Y, 0});
+      t.Punkt2 = k(i + 1, j + 1);
+      t.Punkt3 = k(i, j + 1);
       z.DodajTrojkat(t);
     }
 }

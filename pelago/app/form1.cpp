@@ -53,6 +53,10 @@ void OddajPamiecModelu(bool indeksy)
             TListaLiniiNMT().swap(z->Linie);
         if (z->Trojkaty.empty())
             TListaTrojkatowNMT().swap(z->Trojkaty);
+        if (z->KonceWlasne.empty())
+            decltype(z->KonceWlasne)().swap(z->KonceWlasne);
+        if (z->RogiWlasne.empty())
+            decltype(z->RogiWlasne)().swap(z->RogiWlasne);
     }
     if (indeksy)
         IndeksyPlanu() = TIndeksyPlanu{};

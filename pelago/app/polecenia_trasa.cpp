@@ -342,8 +342,10 @@ void PokazTrojkatyWskazane()
 // The picked triangle becomes the only triangle of its surface.
 void ZostawTrojkat(TZbiorNMT& z, int32_t i)
 {
-    const auto t = z.Trojkaty[static_cast<size_t>(i)];
+    auto t = z.Trojkaty[static_cast<size_t>(i)];
+    const TRogiNMT r = z.Rogi(t);
     z.UsunTrojkaty();
+    z.UstawRogi(t, r);
     z.DodajTrojkat(t);
 }
 

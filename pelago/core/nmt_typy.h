@@ -4,7 +4,9 @@
 // Z the level.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,14 +41,13 @@ struct TPunktNMT {
 };
 static_assert(sizeof(TPunktNMT) <= 64);
 
-// A model line: a triangle edge or a break line, with copies of its end points' coordinates.
+// A model line: a triangle edge or a break line between two points of its set. Its ends are
+// its points' coordinates unless it was given others (TZbiorNMT::Konce).
 struct TLiniaNMT {
   int32_t Numer = 0;  // own index when inserted as a break line; 0 for generated lines
   int32_t PunktA = 0;
   int32_t PunktB = 0;
-  double XA = 0.0, YA = 0.0;
-  double XB = 0.0, YB = 0.0;
-  double ZA = 0.0, ZB = 0.0;
+  int32_t Wlasne = -1;        // its own ends in the set's KonceWlasne; -1: its points'
   float Wartosc = 0.0f;       // carried by the model file
   uint8_t Uzytkownika = 0;    // 1: a break line given by the user
   uint8_t StronaUjemna = 0;   // a triangle lies on the negative side ("LEWA")
@@ -57,25 +58,24 @@ struct TLiniaNMT {
 
   bool operator==(const TLiniaNMT&) const = default;
 };
+static_assert(sizeof(TLiniaNMT) <= 28);
 
 // Light grey of generated triangles: red, green and blue 210 (0x00BBGGRR).
 constexpr int32_t kKolorTrojkataGenerowanego = 210 | (210 << 8) | (210 << 16);
 
-// A model triangle. Linia k is the line opposite corner k.
+// A model triangle. Linia k is the line opposite corner k. Its corners are its points'
+// coordinates unless it was given others (TZbiorNMT::Rogi).
 struct TTrojkatNMT {
   int32_t Linia1 = 0, Linia2 = 0, Linia3 = 0;
   int32_t Punkt1 = 0, Punkt2 = 0, Punkt3 = 0;
-  double X1 = 0.0, Y1 = 0.0;
-  double X2 = 0.0, Y2 = 0.0;
-  double X3 = 0.0, Y3 = 0.0;
-  double Z1 = 0.0, Z2 = 0.0, Z3 = 0.0;
-  double XS = 0.0, YS = 0.0;  // centre: the mean of the three corners
+  int32_t Wlasne = -1;  // its own corners in the set's RogiWlasne; -1: its points'
   TTypNawierzchni Typ{0.0f, ' ', -1};
   uint8_t DoUsuniecia = 0;
   int32_t Kolor = kKolorTrojkataGenerowanego;
 
   bool operator==(const TTrojkatNMT&) const = default;
 };
+static_assert(sizeof(TTrojkatNMT) <= 48);
 
 // Result of an entry operation: Ok 1 when done, and a message for the message pane (at most
 // 255 characters).
@@ -148,6 +148,16 @@ using TListaPunktowNMT = TListaWspolna<TPunktNMT>;
 using TListaLiniiNMT = TListaWspolna<TLiniaNMT>;
 using TListaTrojkatowNMT = TListaWspolna<TTrojkatNMT>;
 
+namespace nmt_detal {
+inline bool TeSame(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+template <class T>
+bool TeSame(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace nmt_detal
+
 // One model set: three lists with their counts. The counts always equal the lengths; append
 // through the Dodaj* helpers (length count + 1, then count + 1) and never hold a reference
 // into a list across an append.
@@ -158,6 +168,10 @@ struct TZbiorNMT {
   int32_t IloscPunktow = 0;
   int32_t IloscLinii = 0;
   int32_t IloscTrojkatow = 0;
+  // The ends and corners that records were given apart from their points' (TLiniaNMT::Wlasne,
+  // TTrojkatNMT::Wlasne); few, and never changed in place.
+  TListaWspolna<TKonceNMT> KonceWlasne;
+  TListaWspolna<TRogiNMT> RogiWlasne;
 
   int32_t DodajPunkt(const TPunktNMT& p) {
     Punkty.resize(static_cast<std::size_t>(IloscPunktow) + 1);
@@ -180,49 +194,76 @@ struct TZbiorNMT {
     return IloscTrojkatow++;
   }
 
-  // A line's ends and a triangle's corners are read and written only through these: the record
-  // holds its points' numbers, and its coordinates are the points' unless it was given others.
-  // Set PunktA and PunktB (Punkt1 - Punkt3) before the ends (corners); the record need not be in
-  // the list yet.
-  TKonceNMT Konce(const TLiniaNMT& l) const { return {l.XA, l.YA, l.ZA, l.XB, l.YB, l.ZB}; }
+  // A line's ends and a triangle's corners are read and written only through these: a record
+  // holds its points' numbers, and its coordinates are the points' unless it was given others,
+  // which the set keeps apart (a set read from a file that gave other values, a level the model
+  // check finds off). Set PunktA and PunktB (Punkt1 - Punkt3) before the ends (corners); the
+  // record need not be in the list yet. Kept values are never changed in place: records copied
+  // within the set may share them.
+  TKonceNMT Konce(const TLiniaNMT& l) const {
+    if (l.Wlasne >= 0) return KonceWlasne[static_cast<std::size_t>(l.Wlasne)];
+    const TPunktNMT& a = Punkt(l.PunktA);
+    const TPunktNMT& b = Punkt(l.PunktB);
+    return {a.X, a.Y, a.Z, b.X, b.Y, b.Z};
+  }
   TKonceNMT Konce(int32_t i) const { return Konce(Linie[static_cast<std::size_t>(i)]); }
-  // Ends given by the caller (kept as given, also where they differ from the points).
+  // Ends given by the caller: kept apart where they differ (bit for bit) from the points'.
   void UstawKonce(TLiniaNMT& l, const TKonceNMT& k) {
-    l.XA = k.XA; l.YA = k.YA; l.ZA = k.ZA;
-    l.XB = k.XB; l.YB = k.YB; l.ZB = k.ZB;
+    if (TenPunkt(l.PunktA, k.XA, k.YA, k.ZA) && TenPunkt(l.PunktB, k.XB, k.YB, k.ZB)) {
+      l.Wlasne = -1;
+      return;
+    }
+    if (l.Wlasne >= 0 && static_cast<std::size_t>(l.Wlasne) < KonceWlasne.size() &&
+        nmt_detal::TeSame(std::as_const(KonceWlasne)[static_cast<std::size_t>(l.Wlasne)], k))
+      return;
+    l.Wlasne = static_cast<int32_t>(KonceWlasne.size());
+    KonceWlasne.push_back(k);
   }
-  // The ends become the points' coordinates, as they are now.
-  void KonceZPunktow(TLiniaNMT& l) {
-    const TPunktNMT& a = std::as_const(Punkty)[static_cast<std::size_t>(l.PunktA)];
-    const TPunktNMT& b = std::as_const(Punkty)[static_cast<std::size_t>(l.PunktB)];
-    UstawKonce(l, {a.X, a.Y, a.Z, b.X, b.Y, b.Z});
-  }
+  // The ends become the points' coordinates, as they are now (and follow them from then on).
+  void KonceZPunktow(TLiniaNMT& l) const { l.Wlasne = -1; }
   TRogiNMT Rogi(const TTrojkatNMT& t) const {
-    return {t.X1, t.Y1, t.Z1, t.X2, t.Y2, t.Z2, t.X3, t.Y3, t.Z3};
+    if (t.Wlasne >= 0) return RogiWlasne[static_cast<std::size_t>(t.Wlasne)];
+    const TPunktNMT& a = Punkt(t.Punkt1);
+    const TPunktNMT& b = Punkt(t.Punkt2);
+    const TPunktNMT& c = Punkt(t.Punkt3);
+    return {a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z};
   }
   TRogiNMT Rogi(int32_t i) const { return Rogi(Trojkaty[static_cast<std::size_t>(i)]); }
   // The centre: the mean of the corners.
-  double XS(const TTrojkatNMT& t) const { return t.XS; }
-  double YS(const TTrojkatNMT& t) const { return t.YS; }
-  // Corners given by the caller (kept as given); the centre follows them.
+  double XS(const TTrojkatNMT& t) const { return Rogi(t).XS(); }
+  double YS(const TTrojkatNMT& t) const { return Rogi(t).YS(); }
+  // Corners given by the caller: kept apart where they differ (bit for bit) from the points'.
   void UstawRogi(TTrojkatNMT& t, const TRogiNMT& r) {
-    t.X1 = r.X1; t.Y1 = r.Y1; t.Z1 = r.Z1;
-    t.X2 = r.X2; t.Y2 = r.Y2; t.Z2 = r.Z2;
-    t.X3 = r.X3; t.Y3 = r.Y3; t.Z3 = r.Z3;
-    t.XS = r.XS();
-    t.YS = r.YS();
+    if (TenPunkt(t.Punkt1, r.X1, r.Y1, r.Z1) && TenPunkt(t.Punkt2, r.X2, r.Y2, r.Z2) &&
+        TenPunkt(t.Punkt3, r.X3, r.Y3, r.Z3)) {
+      t.Wlasne = -1;
+      return;
+    }
+    if (t.Wlasne >= 0 && static_cast<std::size_t>(t.Wlasne) < RogiWlasne.size() &&
+        nmt_detal::TeSame(std::as_const(RogiWlasne)[static_cast<std::size_t>(t.Wlasne)], r))
+      return;
+    t.Wlasne = static_cast<int32_t>(RogiWlasne.size());
+    RogiWlasne.push_back(r);
   }
-  // The corners become the points' coordinates, as they are now.
-  void RogiZPunktow(TTrojkatNMT& t) {
-    const TPunktNMT& a = std::as_const(Punkty)[static_cast<std::size_t>(t.Punkt1)];
-    const TPunktNMT& b = std::as_const(Punkty)[static_cast<std::size_t>(t.Punkt2)];
-    const TPunktNMT& c = std::as_const(Punkty)[static_cast<std::size_t>(t.Punkt3)];
-    UstawRogi(t, {a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z});
+  // The corners become the points' coordinates, as they are now (and follow them from then on).
+  void RogiZPunktow(TTrojkatNMT& t) const { t.Wlasne = -1; }
+  // Point i of the list; a number outside it (a record not joined to points) reads as the origin.
+  const TPunktNMT& Punkt(int32_t i) const {
+    if (static_cast<std::size_t>(static_cast<uint32_t>(i)) < Punkty.size())
+      return Punkty[static_cast<std::size_t>(i)];
+    static const TPunktNMT zero;
+    return zero;
+  }
+  // Point i is at x, y, z, bit for bit.
+  bool TenPunkt(int32_t i, double x, double y, double z) const {
+    if (i < 0 || i >= static_cast<int32_t>(Punkty.size())) return false;
+    const TPunktNMT& p = Punkty[static_cast<std::size_t>(i)];
+    return nmt_detal::TeSame(p.X, x) && nmt_detal::TeSame(p.Y, y) && nmt_detal::TeSame(p.Z, z);
   }
 
   void UsunPunkty() { Punkty.clear(); IloscPunktow = 0; }
-  void UsunLinie() { Linie.clear(); IloscLinii = 0; }
-  void UsunTrojkaty() { Trojkaty.clear(); IloscTrojkatow = 0; }
+  void UsunLinie() { Linie.clear(); KonceWlasne.clear(); IloscLinii = 0; }
+  void UsunTrojkaty() { Trojkaty.clear(); RogiWlasne.clear(); IloscTrojkatow = 0; }
   void Oproznij() { UsunPunkty(); UsunLinie(); UsunTrojkaty(); }
   bool Spojny() const {
     return IloscPunktow == static_cast<int32_t>(Punkty.size()) &&

@@ -55,20 +55,16 @@ void Przesun(TZakres& z, double dx, double dy) {
 
 void PrzesunZbior(TZbiorNMT& s, double dx, double dy) {
   for (TPunktNMT& p : s.Punkty) Przesun(p.X, p.Y, dx, dy);
-  // the lines' ends and the triangles' corners move with the points (kept as they were,
-  // also where they differ from the points)
-  for (TLiniaNMT& l : s.Linie) {
-    TKonceNMT k = s.Konce(l);
+  // the lines' ends and the triangles' corners follow their points; those kept apart move
+  // with them (also where they differ from the points)
+  for (TKonceNMT& k : s.KonceWlasne) {
     Przesun(k.XA, k.YA, dx, dy);
     Przesun(k.XB, k.YB, dx, dy);
-    s.UstawKonce(l, k);
   }
-  for (TTrojkatNMT& t : s.Trojkaty) {
-    TRogiNMT r = s.Rogi(t);
+  for (TRogiNMT& r : s.RogiWlasne) {
     Przesun(r.X1, r.Y1, dx, dy);
     Przesun(r.X2, r.Y2, dx, dy);
     Przesun(r.X3, r.Y3, dx, dy);
-    s.UstawRogi(t, r);
   }
 }
 

@@ -189,8 +189,8 @@ class Loader {
     void Wpisz(TTrojkatNMT& r, files::tin::TrojkatTIN<TTypNawierzchni>&& t) {
       r.Linia1 = t.Linie[0]; r.Linia2 = t.Linie[1]; r.Linia3 = t.Linie[2];
       r.Punkt1 = t.Punkty[0]; r.Punkt2 = t.Punkty[1]; r.Punkt3 = t.Punkty[2];
-      // the corners from the points read before (their indices are checked), while the record
-      // is in the cache; points read again after the triangles give them again after the file
+      // the corners are the points' (the file gives no others), also points read again after
+      // the triangles
       TEREN.RogiZPunktow(r);
       r.Typ = t.Nawierzchnia;
       r.DoUsuniecia = t.Flaga ? 1 : 0;
@@ -205,7 +205,6 @@ class Loader {
     files::tin::Punkty(c_, cel, z.Punkty.Wlasny(), false);
     z.IloscPunktow = static_cast<int32_t>(z.Punkty.size());
     SprawdzOdwolania(z, tag, true);
-    if (&z == &TEREN && !TEREN.Trojkaty.empty()) wierzcholkiTEREN = false;
   }
   // A section read again replaces its list; the lines and triangles read before it must still
   // find their points and lines, or the model could not be written so that it reopens.
@@ -243,17 +242,6 @@ class Loader {
     TEREN.UsunTrojkaty();
     files::tin::Trojkaty(c_, cel, TEREN.Trojkaty.Wlasny(), baza);
     TEREN.IloscTrojkatow = static_cast<int32_t>(TEREN.Trojkaty.size());
-    wierzcholkiTEREN = true;
-  }
-
- public:
-  // The existing ground's triangles hold the corners of the points as they are now (false
-  // after points read again behind the triangles).
-  bool wierzcholkiTEREN = true;
-  // The corners from the points; the centre is the corners' mean, as the generator makes it
-  // (the file holds it rounded).
-  static void RegulaV(TZbiorNMT& z) {
-    for (auto& t : z.Trojkaty) z.RogiZPunktow(t);
   }
 
  private:
@@ -301,13 +289,6 @@ class Loader {
     });
   }
 
- public:
-  // The centres become the corners' means (the corners stay as they are).
-  static void RegulaC(TZbiorNMT& z) {
-    for (auto& t : z.Trojkaty) z.UstawRogi(t, z.Rogi(t));
-  }
-
- private:
   void Ustawienia(DaneUstawieniaWyswietlaniaNMT& u, bool proj) {
     for (int32_t* k : {&u.KolorLinii, &u.KolorGranic, &u.KolorLiniiUzytk, &u.KolorPunktow, &u.KolorOpisow,
                        &u.KolorNumerow})
@@ -726,7 +707,6 @@ void Loader::StarePunkty() {
   files::tin::Punkty(c_, cel, TEREN.Punkty.Wlasny(), true);
   TEREN.IloscPunktow = static_cast<int32_t>(TEREN.Punkty.size());
   SprawdzOdwolania(TEREN, tag, true);
-  if (!TEREN.Trojkaty.empty()) wierzcholkiTEREN = false;
 }
 
 void Loader::StareUzup() {
@@ -930,9 +910,6 @@ void Loader::CzytajWszystko() {
 // The repair and recomputation after the file: what the file does not carry.
 void Napraw(Loader& ld) {
   wlpro.ZapisacDoPliku = 0;
-  // the existing ground's triangles take their vertices from the points as the file ends (the
-  // writer writes no vertices of them): as they were read, or again where points came after them
-  if (!ld.wierzcholkiTEREN) Loader::RegulaV(TEREN);
   if (ld.wlPror1) {
     if (wlpro.genTRASAPOL) {
       wlpro.genWSP = 0;
@@ -941,7 +918,6 @@ void Napraw(Loader& ld) {
       WspW = WspP;
     }
   }
-  Loader::RegulaC(WspP);
   // The tiny triangles of the active surface are deleted; without any the surface stays as
   // read. The existing ground is repaired where it lies (the working set gets its copy when the
   // window makes the surface active, right after the load); the design surface, and a ground

@@ -47,6 +47,8 @@ void Kopiuj(const TZbiorNMT& z, TZbiorNMT& do_, const char* log, bool dziel = fa
   KopiujListe(z.Punkty, z.IloscPunktow, do_.Punkty, dziel);
   KopiujListe(z.Linie, z.IloscLinii, do_.Linie, dziel);
   KopiujListe(z.Trojkaty, z.IloscTrojkatow, do_.Trojkaty, dziel);
+  KopiujListe(z.KonceWlasne, static_cast<int32_t>(z.KonceWlasne.size()), do_.KonceWlasne, dziel);
+  KopiujListe(z.RogiWlasne, static_cast<int32_t>(z.RogiWlasne.size()), do_.RogiWlasne, dziel);
   do_.IloscPunktow = z.IloscPunktow;
   do_.IloscLinii = z.IloscLinii;
   do_.IloscTrojkatow = z.IloscTrojkatow;

@@ -9,6 +9,8 @@ void KopiujZbiorNMT(const TZbiorNMT& z, TZbiorNMT& cel) {
   cel.Punkty.Wspoldziel(z.Punkty);
   cel.Linie.Wspoldziel(z.Linie);
   cel.Trojkaty.Wspoldziel(z.Trojkaty);
+  cel.KonceWlasne.Wspoldziel(z.KonceWlasne);
+  cel.RogiWlasne.Wspoldziel(z.RogiWlasne);
   cel.IloscPunktow = z.IloscPunktow;
   cel.IloscLinii = z.IloscLinii;
   cel.IloscTrojkatow = z.IloscTrojkatow;

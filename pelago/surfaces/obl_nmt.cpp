@@ -430,24 +430,21 @@ void NMTJakWPliku() {
     xy(p.X, p.Y);
     p.Z = WartoscF3(p.Z);
   }
-  // (the lines' ends and the triangles' corners rounded as they are, as the file writes them)
-  for (TLiniaNMT& l : NMT.Linie) {
-    TKonceNMT k = NMT.Konce(l);
+  // the lines' ends and the triangles' corners follow their points; those kept apart are rounded
+  // as they are, as the file writes them
+  for (TKonceNMT& k : NMT.KonceWlasne) {
     xy(k.XA, k.YA);
     xy(k.XB, k.YB);
     k.ZA = WartoscF3(k.ZA);
     k.ZB = WartoscF3(k.ZB);
-    NMT.UstawKonce(l, k);
   }
-  for (TTrojkatNMT& t : NMT.Trojkaty) {
-    TRogiNMT r = NMT.Rogi(t);
+  for (TRogiNMT& r : NMT.RogiWlasne) {
     xy(r.X1, r.Y1);
     xy(r.X2, r.Y2);
     xy(r.X3, r.Y3);
     r.Z1 = WartoscF3(r.Z1);
     r.Z2 = WartoscF3(r.Z2);
     r.Z3 = WartoscF3(r.Z3);
-    NMT.UstawRogi(t, r);
   }
 }
 

@@ -405,6 +405,7 @@ TEST_F(Okno, EnabledStatesFollowTheData)
     EXPECT_FALSE(f_->Akcja("M_UsunTroj")->isEnabled());
     EXPECT_FALSE(f_->Akcja("TB_PokazPrzekroj")->isEnabled());
     // PROJ triangles of a model not generated leave the triangle commands off
+    WspP.DodajPunkt(TPunktNMT{});
     WspP.DodajTrojkat(TTrojkatNMT{});
     f_->UstawAktywnyTeren("PROJ");
     f_->UstawDostepnosc();

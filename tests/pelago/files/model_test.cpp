@@ -309,6 +309,9 @@ TEST_F(ModelPlik, WygenerowanyModelOtwieraSieTakiSam) {
     ASSERT_EQ(TEREN.IloscTrojkatow, przed.IloscTrojkatow) << nazwa;
     EXPECT_TRUE(TEREN.Punkty == przed.Punkty) << nazwa;
     EXPECT_TRUE(TEREN.Linie == przed.Linie) << nazwa;
+    // a generated model's lines and triangles take their coordinates from their points alone
+    EXPECT_TRUE(przed.KonceWlasne.empty() && przed.RogiWlasne.empty()) << nazwa;
+    EXPECT_TRUE(TEREN.KonceWlasne.empty() && TEREN.RogiWlasne.empty()) << nazwa;
     for (size_t i = 0; i < przed.Trojkaty.size(); ++i) {
       // the file keeps an existing-ground triangle's centre to the millimetre
       const TTrojkatNMT& t = TEREN.Trojkaty[i];
@@ -455,6 +458,57 @@ TEST_F(ModelPlik, ZeroDalekoWPlikuToPlikBinarny) {
 }
 
 // A list read again with the same records replaces the first: the model reopens as it was read.
+// Lines' ends and triangles' corners that differ from their points (as a file may give them,
+// in the existing ground's lines and in the design sets) come back from a save and an open as
+// they were, and only they are kept apart from the points: the others follow their points.
+TEST_F(ModelPlik, KonceIRogiInneNizPunktyWracajaPoZapisie) {
+  for (TZbiorNMT* z : {&TEREN, &WspP}) {
+    testy::Trojkat(*z, testy::P(0, 0, 1), testy::P(10, 0, 1.5), testy::P(0, 10, 2));
+    testy::Trojkat(*z, testy::P(20, 0, 1), testy::P(30, 0, 1.5), testy::P(20, 10, 2));
+  }
+  // the existing ground: one line's level off its point by 0.25 m, one line's end off in plan
+  TKonceNMT k0 = TEREN.Konce(0);
+  k0.ZA += 0.25;
+  TEREN.UstawKonce(TEREN.Linie[0], k0);
+  TKonceNMT k4 = TEREN.Konce(4);
+  k4.XB += 0.125;
+  TEREN.UstawKonce(TEREN.Linie[4], k4);
+  // the design set: a line and a triangle off their points
+  TKonceNMT w1 = WspP.Konce(1);
+  w1.YA -= 0.5;
+  WspP.UstawKonce(WspP.Linie[1], w1);
+  TRogiNMT r1 = WspP.Rogi(1);
+  r1.Z2 = 7.75;
+  r1.X3 += 1.0;
+  WspP.UstawRogi(WspP.Trojkaty[1], r1);
+  ASSERT_EQ(TEREN.KonceWlasne.size(), 2u);
+  ASSERT_EQ(WspP.KonceWlasne.size(), 1u);
+  ASSERT_EQ(WspP.RogiWlasne.size(), 1u);
+  const TZbiorNMT teren = TEREN, wspP = WspP;
+
+  const std::string plik = Sciezka("wlasne.mtp");
+  std::string m;
+  ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+  const std::string pierwszy = Bajty(plik);
+  testy::CzystyModel();
+  ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
+  for (const auto& [z, przed] : {std::pair{&TEREN, &teren}, std::pair{&WspP, &wspP}}) {
+    ASSERT_EQ(z->IloscLinii, przed->IloscLinii);
+    ASSERT_EQ(z->IloscTrojkatow, przed->IloscTrojkatow);
+    for (int32_t i = 0; i < z->IloscLinii; ++i) EXPECT_EQ(z->Konce(i), przed->Konce(i)) << i;
+    for (int32_t i = 0; i < z->IloscTrojkatow; ++i) EXPECT_EQ(z->Rogi(i), przed->Rogi(i)) << i;
+  }
+  EXPECT_DOUBLE_EQ(TEREN.Konce(0).ZA, 1.25);
+  EXPECT_DOUBLE_EQ(WspP.Rogi(1).Z2, 7.75);
+  EXPECT_DOUBLE_EQ(WspP.XS(WspP.Trojkaty[1]), (20.0 + 30.0 + 21.0) / 3);
+  EXPECT_EQ(TEREN.KonceWlasne.size(), 2u);
+  EXPECT_EQ(TEREN.RogiWlasne.size(), 0u);
+  EXPECT_EQ(WspP.KonceWlasne.size(), 1u);
+  EXPECT_EQ(WspP.RogiWlasne.size(), 1u);
+  ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+  EXPECT_EQ(Bajty(plik), pierwszy);
+}
+
 TEST_F(ModelPlik, SekcjaPowtorzonaZapisanaOtwieraSieTakSamo) {
   testy::Trojkat(TEREN, testy::P(0, 0, 1), testy::P(10, 0, 1), testy::P(0, 10, 1));
   std::vector<std::string> l = testy::LinieModelu();

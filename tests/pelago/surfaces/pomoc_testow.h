@@ -19,6 +19,27 @@ inline void CzystyModel() {
   ResetujPortyNMT();
 }
 
+// Two sets hold the same model: the same points, and lines and triangles with the same numbers
+// and flags and the same ends and corners, wherever each set keeps them.
+inline bool TenSamModel(const TZbiorNMT& a, const TZbiorNMT& b) {
+  if (!(a.Punkty == b.Punkty) || a.Linie.size() != b.Linie.size() ||
+      a.Trojkaty.size() != b.Trojkaty.size())
+    return false;
+  for (size_t i = 0; i < a.Linie.size(); ++i) {
+    TLiniaNMT x = a.Linie[i], y = b.Linie[i];
+    if (!(a.Konce(x) == b.Konce(y))) return false;
+    x.Wlasne = y.Wlasne = -1;
+    if (!(x == y)) return false;
+  }
+  for (size_t i = 0; i < a.Trojkaty.size(); ++i) {
+    TTrojkatNMT x = a.Trojkaty[i], y = b.Trojkaty[i];
+    if (!(a.Rogi(x) == b.Rogi(y))) return false;
+    x.Wlasne = y.Wlasne = -1;
+    if (!(x == y)) return false;
+  }
+  return true;
+}
+
 inline TPunktNMT Pkt(double x, double y, double z) {
   TPunktNMT p;
   p.X = x;

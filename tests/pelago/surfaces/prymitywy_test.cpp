@@ -363,16 +363,20 @@ TEST(Prymitywy, MaleTrojkatyUsunieteWZbiorzeJakPrzezZbiorRoboczy) {
     // never that small)
     auto x = [&](double& v) { v = p.x[static_cast<size_t>(std::lround(v / 5.0))]; };
     auto y = [&](double& v) { v = p.y[static_cast<size_t>(std::lround(v / 5.0))]; };
+    std::vector<TKonceNMT> konce;
+    std::vector<TRogiNMT> rogi;
+    for (const TLiniaNMT& l : std::as_const(NMT).Linie) konce.push_back(NMT.Konce(l));
+    for (const TTrojkatNMT& t : std::as_const(NMT).Trojkaty) rogi.push_back(NMT.Rogi(t));
     for (TPunktNMT& q : NMT.Punkty) x(q.X), y(q.Y);
-    for (TLiniaNMT& l : NMT.Linie) {
-      TKonceNMT k = NMT.Konce(l);
+    for (size_t i = 0; i < konce.size(); ++i) {
+      TKonceNMT& k = konce[i];
       x(k.XA), y(k.YA), x(k.XB), y(k.YB);
-      NMT.UstawKonce(l, k);
+      NMT.UstawKonce(NMT.Linie[i], k);
     }
-    for (TTrojkatNMT& t : NMT.Trojkaty) {
-      TRogiNMT r = NMT.Rogi(t);
+    for (size_t i = 0; i < rogi.size(); ++i) {
+      TRogiNMT& r = rogi[i];
       x(r.X1), y(r.Y1), x(r.X2), y(r.Y2), x(r.X3), y(r.Y3);
-      NMT.UstawRogi(t, r);
+      NMT.UstawRogi(NMT.Trojkaty[i], r);
     }
     p.zmien(NMT);
     const TZbiorNMT przed = NMT;
@@ -398,7 +402,7 @@ TEST(Prymitywy, MaleTrojkatyUsunieteWZbiorzeJakPrzezZbiorRoboczy) {
     const bool ok = OblNMT.UsunMaleTrojkatyWZbiorze(z, usuniete);
     ASSERT_EQ(ok, p.wJednymPrzejsciu) << p.opis;
     if (!ok) {
-      EXPECT_TRUE(z.Punkty == przed.Punkty && z.Linie == przed.Linie && z.Trojkaty == przed.Trojkaty) << p.opis;
+      EXPECT_TRUE(testy::TenSamModel(z, przed)) << p.opis;
       EXPECT_EQ(LicznikZmianDanych, l1) << p.opis;
       continue;
     }
@@ -407,9 +411,7 @@ TEST(Prymitywy, MaleTrojkatyUsunieteWZbiorzeJakPrzezZbiorRoboczy) {
     EXPECT_EQ(z.IloscPunktow, wzor.IloscPunktow) << p.opis;
     EXPECT_EQ(z.IloscLinii, wzor.IloscLinii) << p.opis;
     EXPECT_EQ(z.IloscTrojkatow, wzor.IloscTrojkatow) << p.opis;
-    EXPECT_TRUE(z.Punkty == wzor.Punkty) << p.opis;
-    EXPECT_TRUE(z.Linie == wzor.Linie) << p.opis;
-    EXPECT_TRUE(z.Trojkaty == wzor.Trojkaty) << p.opis;
+    EXPECT_TRUE(testy::TenSamModel(z, wzor)) << p.opis;
     EXPECT_EQ(LicznikZmianDanych - l1, zmianWzoru) << p.opis;
     EXPECT_EQ(log, logWzoru) << p.opis;
   }

@@ -6,6 +6,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
+#include "pelago/surfaces/teren.h"
 #include "pomoc_testow.h"
 
 namespace pelago {
@@ -78,10 +79,18 @@ TEST(Sprawdzenie, MalyTrojkatZostaje) {
 
 TEST(Sprawdzenie, PrzesunietyPunktUsuwaLinie) {
   Siatka3();
-  // Point 4 (the middle) moved by 0.05 m without its lines.
+  // Point 4 (the middle) moved by 0.05 m without its lines (their ends kept where they were,
+  // as a model file may give them).
+  std::vector<TKonceNMT> konce;
+  for (const auto& l : std::as_const(TEREN).Linie) konce.push_back(TEREN.Konce(l));
   TEREN.Punkty[4].X += 0.05;
   int linii = 0;
-  for (const auto& l : TEREN.Linie) linii += (l.PunktA == 4 || l.PunktB == 4);
+  for (size_t i = 0; i < konce.size(); ++i) {
+    TLiniaNMT& l = TEREN.Linie[i];
+    TEREN.UstawKonce(l, konce[i]);
+    linii += (l.PunktA == 4 || l.PunktB == 4);
+    EXPECT_EQ(l.Wlasne >= 0, l.PunktA == 4 || l.PunktB == 4);
+  }
   ASSERT_GT(linii, 0);
   auto r = Sprawdz(false);
   int bledy = 0;
@@ -93,6 +102,49 @@ TEST(Sprawdzenie, PrzesunietyPunktUsuwaLinie) {
   for (const auto& l : NMT.Linie) EXPECT_TRUE(l.PunktA != 4 && l.PunktB != 4);
   // The triangles at the point went with them; what is left checks clean after the copy back.
   GenNMT.NMT_Do_ISTN();
+  EXPECT_EQ(Sprawdz(false).back(), "OK. Model prawidłowy");
+}
+
+// A ground point given a new level takes its lines and triangles with it: the model stays
+// whole (the model check finds no line or triangle off its points) and the surface passes
+// through the new level.
+TEST(Sprawdzenie, NowaRzednaPunktuPrzenosiLinieITrojkaty) {
+  Siatka3();
+  const TPunktNMT p = TEREN.Punkty[4];
+  TWynikWpisu w;
+  dTEREN.ZmianaZ(w, p.X, p.Y, p.Z + 1.5);
+  ASSERT_EQ(w.Ok, 1);
+  ASSERT_DOUBLE_EQ(TEREN.Punkty[4].Z, p.Z + 1.5);
+  int naPunkcie = 0;
+  for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
+    const TLiniaNMT& l = std::as_const(TEREN).Linie[static_cast<size_t>(i)];
+    if (l.PunktA == 4) {
+      EXPECT_DOUBLE_EQ(TEREN.Konce(i).ZA, p.Z + 1.5);
+      ++naPunkcie;
+    }
+    if (l.PunktB == 4) {
+      EXPECT_DOUBLE_EQ(TEREN.Konce(i).ZB, p.Z + 1.5);
+      ++naPunkcie;
+    }
+  }
+  for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
+    const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
+    const TRogiNMT r = TEREN.Rogi(i);
+    if (t.Punkt1 == 4) {
+      EXPECT_DOUBLE_EQ(r.Z1, p.Z + 1.5);
+      ++naPunkcie;
+    }
+    if (t.Punkt2 == 4) {
+      EXPECT_DOUBLE_EQ(r.Z2, p.Z + 1.5);
+      ++naPunkcie;
+    }
+    if (t.Punkt3 == 4) {
+      EXPECT_DOUBLE_EQ(r.Z3, p.Z + 1.5);
+      ++naPunkcie;
+    }
+  }
+  EXPECT_GT(naPunkcie, 4);
+  GenNMT.ISTN_Do_NMT();
   EXPECT_EQ(Sprawdz(false).back(), "OK. Model prawidłowy");
 }
 
