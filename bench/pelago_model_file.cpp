@@ -361,7 +361,7 @@ BENCHMARK(BM_LimitOdczytIStrtod)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 // open of the file builds, in large pages as the reader lays them), each page written once: the
 // kernel's zeroing of new pages, which no read of the model can do without.
 void BM_LimitPamiecModelu(benchmark::State& s) {
-  const size_t bajty = s.range(0) == 1 ? size_t{567} << 20 : size_t{752} << 20;  // model_MB of the open
+  const size_t bajty = s.range(0) == 1 ? size_t{241} << 20 : size_t{300} << 20;  // model_MB of the open
   for (auto _ : s) {
     std::unique_ptr<char[]> p(new char[bajty]);
     rt::DuzeStrony(p.get(), bajty);
