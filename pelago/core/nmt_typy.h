@@ -209,15 +209,9 @@ struct TZbiorNMT {
   TKonceNMT Konce(int32_t i) const { return Konce(Linie[static_cast<std::size_t>(i)]); }
   // Ends given by the caller: kept apart where they differ (bit for bit) from the points'.
   void UstawKonce(TLiniaNMT& l, const TKonceNMT& k) {
-    if (TenPunkt(l.PunktA, k.XA, k.YA, k.ZA) && TenPunkt(l.PunktB, k.XB, k.YB, k.ZB)) {
-      l.Wlasne = -1;
-      return;
-    }
-    if (l.Wlasne >= 0 && static_cast<std::size_t>(l.Wlasne) < KonceWlasne.size() &&
-        nmt_detal::TeSame(std::as_const(KonceWlasne)[static_cast<std::size_t>(l.Wlasne)], k))
-      return;
-    l.Wlasne = static_cast<int32_t>(KonceWlasne.size());
-    KonceWlasne.push_back(k);
+    ZapiszWlasne(l.Wlasne, k,
+                 TenPunkt(l.PunktA, k.XA, k.YA, k.ZA) && TenPunkt(l.PunktB, k.XB, k.YB, k.ZB),
+                 KonceWlasne);
   }
   // The ends become the points' coordinates, as they are now (and follow them from then on).
   void KonceZPunktow(TLiniaNMT& l) const { l.Wlasne = -1; }
@@ -234,19 +228,28 @@ struct TZbiorNMT {
   double YS(const TTrojkatNMT& t) const { return Rogi(t).YS(); }
   // Corners given by the caller: kept apart where they differ (bit for bit) from the points'.
   void UstawRogi(TTrojkatNMT& t, const TRogiNMT& r) {
-    if (TenPunkt(t.Punkt1, r.X1, r.Y1, r.Z1) && TenPunkt(t.Punkt2, r.X2, r.Y2, r.Z2) &&
-        TenPunkt(t.Punkt3, r.X3, r.Y3, r.Z3)) {
-      t.Wlasne = -1;
-      return;
-    }
-    if (t.Wlasne >= 0 && static_cast<std::size_t>(t.Wlasne) < RogiWlasne.size() &&
-        nmt_detal::TeSame(std::as_const(RogiWlasne)[static_cast<std::size_t>(t.Wlasne)], r))
-      return;
-    t.Wlasne = static_cast<int32_t>(RogiWlasne.size());
-    RogiWlasne.push_back(r);
+    ZapiszWlasne(t.Wlasne,
+                 r, TenPunkt(t.Punkt1, r.X1, r.Y1, r.Z1) && TenPunkt(t.Punkt2, r.X2, r.Y2, r.Z2) &&
+                        TenPunkt(t.Punkt3, r.X3, r.Y3, r.Z3),
+                 RogiWlasne);
   }
   // The corners become the points' coordinates, as they are now (and follow them from then on).
   void RogiZPunktow(TTrojkatNMT& t) const { t.Wlasne = -1; }
+  // A record's own values w: none where they are its points' (wPunktach), the entry it holds
+  // where that holds them already, else a new entry (entries are never changed: records copied
+  // within the set may share one).
+  template <class W>
+  static void ZapiszWlasne(int32_t& indeks, const W& w, bool wPunktach, TListaWspolna<W>& lista) {
+    if (wPunktach) {
+      indeks = -1;
+      return;
+    }
+    if (indeks >= 0 && static_cast<std::size_t>(indeks) < lista.size() &&
+        nmt_detal::TeSame(std::as_const(lista)[static_cast<std::size_t>(indeks)], w))
+      return;
+    indeks = static_cast<int32_t>(lista.size());
+    lista.push_back(w);
+  }
   // Point i of the list; a number outside it (a record not joined to points) reads as the origin.
   const TPunktNMT& Punkt(int32_t i) const {
     if (static_cast<std::size_t>(static_cast<uint32_t>(i)) < Punkty.size())
