@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "common/runtime/watki.h"
+#include "common/runtime/wolne_watki.h"
 
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
@@ -127,7 +127,7 @@ void BM_PrzebudowaIndeksow(benchmark::State& state) {
 void Obciazenie(benchmark::State& state) {
   double obc[3];
   if (getloadavg(obc, 3) > 0) state.counters["obciazenie"] = obc[0];
-  state.counters["watki"] = rt::IloscWatkow();
+  state.counters["watki"] = rt::WolneWatki();  // the threads the plan's index may take
 }
 
 // The plan's indexes of the model's triangles, lines and points as its first drawing after an
