@@ -41,6 +41,23 @@ void Rozmiar(std::vector<T>& v, size_t n) {
   v.resize(n);
 }
 
+// A value of a scratch list sized without filling it (each is written before it is read).
+template <class T>
+struct BezWartosci {
+  T v;
+  BezWartosci() {}  // NOLINT: left unset on purpose
+  operator T() const { return v; }
+  BezWartosci& operator=(T w) {
+    v = w;
+    return *this;
+  }
+  BezWartosci& operator++() {
+    ++v;
+    return *this;
+  }
+  T operator++(int) { return v++; }
+};
+
 }  // namespace
 
 void TIndeksRysunku::Rozpocznij(int32_t n) {
@@ -95,8 +112,8 @@ void TIndeksRysunku::Uloz() const {
   // each), or kDuze for an item kept aside, found on worker threads; then a counting sort of
   // the items into their cells, in the list's order within each cell.
   constexpr uint32_t kDuze = 0xffffffffu;
-  std::vector<uint32_t> komorka;
-  std::vector<uint8_t> rozpietosc;
+  std::vector<BezWartosci<uint32_t>> komorka;
+  std::vector<BezWartosci<uint8_t>> rozpietosc;
   Rozmiar(komorka, U(n_));
   Rozmiar(rozpietosc, U(n_));
   rt::WKawalkach(n_, std::min(rt::IloscKawalkow(n_, 65536), rt::WolneWatki()), [&](int32_t, int64_t od, int64_t do_) {
@@ -126,7 +143,7 @@ void TIndeksRysunku::Uloz() const {
   }
   for (size_t k = 1; k < poczatki_.size(); ++k) poczatki_[k] += poczatki_[k - 1];
   Rozmiar(elementy_, U(poczatki_.back()));
-  std::vector<int32_t> kursor;
+  std::vector<BezWartosci<int32_t>> kursor;
   Rozmiar(kursor, poczatki_.size() - 1);
   std::copy(poczatki_.begin(), poczatki_.end() - 1, kursor.begin());
   for (int32_t i = 0; i < n_; ++i) {
