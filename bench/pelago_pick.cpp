@@ -4,14 +4,19 @@
 // the indexes after a change. Figures in bench/README.md.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <vector>
+
+#include "common/runtime/wolne_watki.h"
 
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/ekran_edit.h"
 #include "pelago/screen/indeks_ekranu.h"
+#include "pelago/screen/indeks_rysunku.h"
 
 namespace {
 
@@ -119,8 +124,66 @@ void BM_PrzebudowaIndeksow(benchmark::State& state) {
   }
 }
 
+void Obciazenie(benchmark::State& state) {
+  double obc[3];
+  if (getloadavg(obc, 3) > 0) state.counters["obciazenie"] = obc[0];
+  state.counters["watki"] = rt::WolneWatki();  // the threads the plan's index may take
+}
+
+// The plan's indexes of the model's triangles, lines and points as its first drawing after an
+// open makes them (fresh lists); argument 1: with the grid that the first view of part of the
+// model makes (1 % of the area).
+void BM_IndeksyPlanu(benchmark::State& state) {
+  Przygotuj(1000.0);
+  const bool siatka = state.range(0) == 1;
+  std::vector<int32_t> w;
+  for (auto _ : state) {
+    TIndeksyPlanu ix;
+    const TIndeksRysunku& t = IndeksTrojkatow(NMT, ix.TrojkatyTEREN);
+    const TIndeksRysunku& l = IndeksLinii(NMT, ix.LinieTEREN);
+    const TIndeksRysunku& p = IndeksPunktow(NMT, ix.PunktyTEREN);
+    if (siatka) {
+      t.WWidoku(450, 450, 550, 550, w);
+      l.WWidoku(450, 450, 550, 550, w);
+      p.WWidoku(450, 450, 550, 550, w);
+    }
+    benchmark::DoNotOptimize(w);
+  }
+  Obciazenie(state);
+}
+
+// Limit: the boxes of the same records read once (the points of every line and triangle),
+// folded into the model's extent, nothing kept.
+void BM_LimitPudelek(benchmark::State& state) {
+  Przygotuj(1000.0);
+  const TZbiorNMT& z = NMT;
+  for (auto _ : state) {
+    double a = 1e300, b = -1e300;
+    for (int32_t i = 0; i < z.IloscTrojkatow; ++i) {
+      const TRogiNMT r = z.Rogi(i);
+      a = std::min({a, r.X1, r.X2, r.X3, r.Y1, r.Y2, r.Y3});
+      b = std::max({b, r.X1, r.X2, r.X3, r.Y1, r.Y2, r.Y3});
+    }
+    for (int32_t i = 0; i < z.IloscLinii; ++i) {
+      const TKonceNMT k = z.Konce(i);
+      a = std::min({a, k.XA, k.XB, k.YA, k.YB});
+      b = std::max({b, k.XA, k.XB, k.YA, k.YB});
+    }
+    for (int32_t i = 0; i < z.IloscPunktow; ++i) {
+      const TPunktNMT& q = std::as_const(z.Punkty)[static_cast<size_t>(i)];
+      a = std::min({a, q.X, q.Y});
+      b = std::max({b, q.X, q.Y});
+    }
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+  }
+  Obciazenie(state);
+}
+
 BENCHMARK(BM_RuchWszystko)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RuchZoom1Procent)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrzebudowaIndeksow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndeksyPlanu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LimitPudelek)->Unit(benchmark::kMillisecond);
 
 }  // namespace

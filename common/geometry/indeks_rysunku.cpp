@@ -9,6 +9,7 @@
 
 #include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
+#include "common/runtime/wolne_watki.h"
 
 namespace geo {
 
@@ -27,15 +28,6 @@ std::mutex& MutexSiatki() {
 // The most cells an item may take before it is kept aside.
 constexpr int64_t kNajwiecejKomorek = 16;
 
-float wDol(double v) {
-  float f = static_cast<float>(v);
-  return static_cast<double>(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
-}
-float wGore(double v) {
-  float f = static_cast<float>(v);
-  return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
-}
-
 // Sizes a list of n entries: fresh room of many megabytes is asked for backed by large pages,
 // since on a system that gives them only on request the first write of each 4 kB page costs
 // more than filling it (the index of a model of a million points is some 150 MB).
@@ -49,31 +41,29 @@ void Rozmiar(std::vector<T>& v, size_t n) {
   v.resize(n);
 }
 
-}  // namespace
-
-void TIndeksRysunku::Zapisz(int32_t i, double a, double b, double c, double d, TZakres& z) {
-  if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d))) {
-    // an item of no finite box is drawn whenever part of the list is
-    a = b = -std::numeric_limits<double>::max();
-    c = d = std::numeric_limits<double>::max();
-  } else {
-    z.x0 = std::min(z.x0, a);
-    z.y0 = std::min(z.y0, b);
-    z.x1 = std::max(z.x1, c);
-    z.y1 = std::max(z.y1, d);
-    ++z.dobre;
+// A value of a scratch list sized without filling it (each is written before it is read).
+template <class T>
+struct BezWartosci {
+  T v;
+  BezWartosci() {}  // NOLINT: left unset on purpose
+  operator T() const { return v; }
+  BezWartosci& operator=(T w) {
+    v = w;
+    return *this;
   }
-  float* p = &pud_[U(i) * 4];
-  p[0] = wDol(a);
-  p[1] = wDol(b);
-  p[2] = wGore(c);
-  p[3] = wGore(d);
-}
+  BezWartosci& operator++() {
+    ++v;
+    return *this;
+  }
+  T operator++(int) { return v++; }
+};
+
+}  // namespace
 
 void TIndeksRysunku::Rozpocznij(int32_t n) {
   n_ = std::max(n, 0);
-  pud_.clear();
-  Rozmiar(pud_, U(n_) * 4);
+  // every box is written by the build: the list is sized without filling it
+  Rozmiar(pud_, U(n_));
   ulozony_ = false;
   poczatki_.clear();
   elementy_.clear();
@@ -82,7 +72,7 @@ void TIndeksRysunku::Rozpocznij(int32_t n) {
 
 void TIndeksRysunku::WszystkiePudelka(const std::function<void(int32_t, int32_t, TZakres&)>& f) {
   const double inf = std::numeric_limits<double>::infinity();
-  const int32_t kawalki = rt::IloscKawalkow(n_, 65536);
+  const int32_t kawalki = std::min(rt::IloscKawalkow(n_, 65536), rt::WolneWatki());
   std::vector<TZakres> z(U(kawalki), TZakres{inf, inf, -inf, -inf, 0});
   rt::WKawalkach(n_, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     f(static_cast<int32_t>(od), static_cast<int32_t>(do_), z[U(k)]);
@@ -108,24 +98,29 @@ void TIndeksRysunku::WszystkiePudelka(const std::function<void(int32_t, int32_t,
 
 void TIndeksRysunku::Uloz() const {
   ulozony_ = true;
-  const double w = std::max(x1_ - x0_, 1e-9), h = std::max(y1_ - y0_, 1e-9);
+  // (an extent of coordinates near the doubles' limits: its width held at the greatest double,
+  // its area found without overflow)
+  const double najwiecej = std::numeric_limits<double>::max();
+  const double w = std::clamp(x1_ - x0_, 1e-9, najwiecej), h = std::clamp(y1_ - y0_, 1e-9, najwiecej);
   g_ = std::sqrt(w * h * 4.0 / std::max(dobre_, 1));
+  if (!std::isfinite(g_)) g_ = std::sqrt(w) * std::sqrt(h) * 2.0 / std::sqrt(std::max(dobre_, 1));
   g_ = std::max({g_, std::max(w, h) / 4096.0, 1e-6});
+  odwrotnoscG_ = 1.0 / g_;
   nx_ = static_cast<int32_t>(w / g_) + 1;
   ny_ = static_cast<int32_t>(h / g_) + 1;
   // Each item's first cell and its span of cells (columns and rows beyond the first, four bits
   // each), or kDuze for an item kept aside, found on worker threads; then a counting sort of
   // the items into their cells, in the list's order within each cell.
   constexpr uint32_t kDuze = 0xffffffffu;
-  std::vector<uint32_t> komorka;
-  std::vector<uint8_t> rozpietosc;
+  std::vector<BezWartosci<uint32_t>> komorka;
+  std::vector<BezWartosci<uint8_t>> rozpietosc;
   Rozmiar(komorka, U(n_));
   Rozmiar(rozpietosc, U(n_));
-  rt::WKawalkach(n_, rt::IloscKawalkow(n_, 65536), [&](int32_t, int64_t od, int64_t do_) {
+  rt::WKawalkach(n_, std::min(rt::IloscKawalkow(n_, 65536), rt::WolneWatki()), [&](int32_t, int64_t od, int64_t do_) {
     for (int64_t i = od; i < do_; ++i) {
-      const float* p = &pud_[U(i) * 4];
-      const int32_t c1 = Komorka(p[0], x0_, nx_), c2 = Komorka(p[2], x0_, nx_);
-      const int32_t r1 = Komorka(p[1], y0_, ny_), r2 = Komorka(p[3], y0_, ny_);
+      const TPudelko& p = pud_[U(i)];
+      const int32_t c1 = Komorka(p.x0, x0_, nx_), c2 = Komorka(p.x1, x0_, nx_);
+      const int32_t r1 = Komorka(p.y0, y0_, ny_), r2 = Komorka(p.y1, y0_, ny_);
       if (int64_t{c2 - c1 + 1} * (r2 - r1 + 1) > kNajwiecejKomorek) {
         komorka[U(i)] = kDuze;
         continue;
@@ -148,7 +143,7 @@ void TIndeksRysunku::Uloz() const {
   }
   for (size_t k = 1; k < poczatki_.size(); ++k) poczatki_[k] += poczatki_[k - 1];
   Rozmiar(elementy_, U(poczatki_.back()));
-  std::vector<int32_t> kursor;
+  std::vector<BezWartosci<int32_t>> kursor;
   Rozmiar(kursor, poczatki_.size() - 1);
   std::copy(poczatki_.begin(), poczatki_.end() - 1, kursor.begin());
   for (int32_t i = 0; i < n_; ++i) {
@@ -161,8 +156,12 @@ void TIndeksRysunku::Uloz() const {
 }
 
 int32_t TIndeksRysunku::Komorka(double v, double o, int32_t m) const {
-  const double t = std::floor((v - o) / g_);
-  return static_cast<int32_t>(std::clamp(t, 0.0, static_cast<double>(m - 1)));
+  // (times the cell's inverse, not divided by the cell: the same for the items and for the
+  // questions, whose cells only have to grow with the coordinate; a coordinate of no value, as
+  // inf - inf, in the first cell)
+  const double t = (v - o) * odwrotnoscG_;
+  if (!(t >= 0.0)) return 0;
+  return t >= static_cast<double>(m - 1) ? m - 1 : static_cast<int32_t>(t);
 }
 
 bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::vector<int32_t>& wynik) const {
@@ -171,8 +170,8 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
   // finite box is drawn whenever any is)
   if (x0 <= x0_ && y0 <= y0_ && x1 >= x1_ && y1 >= y1_) return false;
   auto trafia = [&](int32_t i) {
-    const float* p = &pud_[U(i) * 4];
-    return !(p[2] < x0 || p[0] > x1 || p[3] < y0 || p[1] > y1);
+    const TPudelko& p = pud_[U(i)];
+    return !(p.x1 < x0 || p.x0 > x1 || p.y1 < y0 || p.y0 > y1);
   };
   {
     const std::lock_guard<std::mutex> lock(MutexSiatki());

@@ -4,8 +4,13 @@
 // Both programs' plans use it (Pelago's layers, Tarvo2's terrain model).
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace geo {
@@ -32,14 +37,19 @@ class TIndeksRysunku {
   int32_t Ilosc() const { return n_; }
   // The box of item i in y (rounded outward, as the questions test it).
   void ZakresY(int32_t i, float& y0, float& y1) const {
-    y0 = pud_[static_cast<size_t>(i) * 4 + 1];
-    y1 = pud_[static_cast<size_t>(i) * 4 + 3];
+    y0 = pud_[static_cast<size_t>(i)].y0;
+    y1 = pud_[static_cast<size_t>(i)].y1;
   }
   // The items whose boxes meet the box (x0, y0)-(x1, y1), in ascending order, into `wynik`.
   // False, with `wynik` left empty, when the box holds the boxes of every item (draw them all).
   bool WWidoku(double x0, double y0, double x1, double y1, std::vector<int32_t>& wynik) const;
 
  private:
+  // An item's box (rounded outward); made without values, since each build writes every box.
+  struct TPudelko {
+    float x0, y0, x1, y1;
+    TPudelko() {}  // NOLINT: left unset on purpose
+  };
   // the extent of the finite boxes of a range of items, and their count
   struct TZakres {
     double x0, y0, x1, y1;
@@ -49,7 +59,48 @@ class TIndeksRysunku {
   // Calls f(od, do_, zakres) for ranges of items covering them all, on worker threads, and
   // joins their extents.
   void WszystkiePudelka(const std::function<void(int32_t, int32_t, TZakres&)>& f);
-  void Zapisz(int32_t i, double a, double b, double c, double d, TZakres& z);
+  // Item i's box kept (rounded outward to floats), its extent joined to z; inline, since the
+  // build calls it for every item.
+  void Zapisz(int32_t i, double a, double b, double c, double d, TZakres& z) {
+    if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d))) {
+      // an item of no finite box is drawn whenever part of the list is
+      a = b = -std::numeric_limits<double>::max();
+      c = d = std::numeric_limits<double>::max();
+    } else {
+      z.x0 = std::min(z.x0, a);
+      z.y0 = std::min(z.y0, b);
+      z.x1 = std::max(z.x1, c);
+      z.y1 = std::max(z.y1, d);
+      ++z.dobre;
+    }
+    TPudelko& p = pud_[static_cast<size_t>(i)];
+    p.x0 = WDol(a);
+    p.y0 = WDol(b);
+    p.x1 = WGore(c);
+    p.y1 = WGore(d);
+  }
+  // The float next below (above) a float rounded the wrong way, as nextafter towards -inf
+  // (+inf) gives it, by a step of its bits: the rounded value is never a NaN, and beyond the
+  // floats' range it is infinite only on the side away from the step.
+  static float KrokWDol(float f) {
+    if (f == 0.0f) return -std::numeric_limits<float>::denorm_min();
+    const uint32_t b = std::bit_cast<uint32_t>(f);
+    return std::bit_cast<float>(f > 0.0f ? b - 1 : b + 1);
+  }
+  static float KrokWGore(float f) {
+    if (f == 0.0f) return std::numeric_limits<float>::denorm_min();
+    const uint32_t b = std::bit_cast<uint32_t>(f);
+    return std::bit_cast<float>(f > 0.0f ? b + 1 : b - 1);
+  }
+  // The float at or below (above) v.
+  static float WDol(double v) {
+    const float f = static_cast<float>(v);
+    return static_cast<double>(f) > v ? KrokWDol(f) : f;
+  }
+  static float WGore(double v) {
+    const float f = static_cast<float>(v);
+    return static_cast<double>(f) < v ? KrokWGore(f) : f;
+  }
   // The grid over the boxes kept by Zapisz (once after each build).
   void Uloz() const;
   // The column (row) of the grid of a coordinate, clamped to the grid.
@@ -57,11 +108,11 @@ class TIndeksRysunku {
 
   int32_t n_ = 0;
   int32_t dobre_ = 0;
-  std::vector<float> pud_;  // xmin, ymin, xmax, ymax of each item (rounded outward)
+  std::vector<TPudelko> pud_;
   double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
   // the grid, made by the first question after a build
   mutable bool ulozony_ = false;
-  mutable double g_ = 1;
+  mutable double g_ = 1, odwrotnoscG_ = 1;
   mutable int32_t nx_ = 1, ny_ = 1;
   mutable std::vector<int32_t> poczatki_, elementy_, duze_;
 };

@@ -1,6 +1,9 @@
 #include "common/runtime/watki.h"
+#include "common/runtime/wolne_watki.h"
 
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -40,6 +43,14 @@ int32_t IloscDrobnychKawalkow(int64_t n, int64_t minimum, int32_t naWatek) {
   if (minimum < 1) minimum = 1;
   const int64_t k = std::min<int64_t>(int64_t{IloscWatkow()} * std::max(naWatek, 1), n / minimum);
   return static_cast<int32_t>(std::max<int64_t>(k, 1));
+}
+
+int32_t WolneWatki() {
+  const int32_t n = IloscWatkow();
+  if (wymuszoneMinimum > 0) return n;
+  double obciazenie = 0;
+  if (getloadavg(&obciazenie, 1) != 1) obciazenie = 0;
+  return std::clamp(static_cast<int32_t>(std::lround(n + 1 - obciazenie)), 1, n);
 }
 
 int32_t IloscKawalkow(int64_t n, int64_t minimum) { return IloscDrobnychKawalkow(n, minimum, 1); }

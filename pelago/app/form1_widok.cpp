@@ -12,6 +12,7 @@
 
 #include "common/platform/qt/qt_canvas.h"
 #include "common/runtime/watki.h"
+#include "common/runtime/wolne_watki.h"
 #include "common/text/numbers.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/model_okna.h"
@@ -29,21 +30,6 @@ namespace {
 
 std::string Liczba12(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 12, 3); }
 
-// The threads the bands of a picture may take: those of the pool less the machine's load (the
-// runnable threads of the last minute, this program's own drawing among them). Bands cost more
-// CPU than one thread drawing everything (each reads only some of the lists' records, which
-// the memory serves slower than one pass in order): measured at a load of 20-27 on 8 cores,
-// 8 bands took twice the CPU of one thread and no less wall time, so where no core is idle
-// the picture is drawn on one thread.
-int32_t WolneWatki()
-{
-    double obciazenie = 0;
-    if (getloadavg(&obciazenie, 1) != 1)
-        obciazenie = 0;
-    const int32_t n = rt::IloscWatkow();
-    return std::clamp(static_cast<int32_t>(std::lround(n + 1 - obciazenie)), 1, n);
-}
-
 // The bands of the plan's bitmap (CeleEkranu::wPasach): as many as the idle threads (or as set
 // for tests), each some rows of the drawing area (the last one also every row of the bitmap below
 // it), drawn on the worker threads of the pool.
@@ -54,7 +40,7 @@ bool RysujWPasach(const std::function<void(const std::vector<int32_t>&)>& podzia
     if (!obraz)
         return false;
     const int32_t h = std::min(Ekran().wysokosc, obraz->Height());
-    const int32_t ile = std::min({PlanIloscPasow() > 0 ? PlanIloscPasow() : WolneWatki(), kNajwiecejPasow, h / 4});
+    const int32_t ile = std::min({PlanIloscPasow() > 0 ? PlanIloscPasow() : rt::WolneWatki(), kNajwiecejPasow, h / 4});
     if (ile < 2)
         return false;
     std::vector<int32_t> wiersze(static_cast<size_t>(ile) + 1);

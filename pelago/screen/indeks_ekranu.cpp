@@ -54,15 +54,13 @@ template TPodpisListy PodpisPunktow(const std::vector<TPunktDomiar>&, int32_t);
 
 // ---- points ---------------------------------------------------------------------------------
 
-void TIndeksPunktow::Buduj(int32_t n, const std::function<void(int32_t, double&, double&)>& punkt) {
-  x_.assign(U(std::max(n, 0)), 0.0);
-  y_.assign(U(std::max(n, 0)), 0.0);
+void TIndeksPunktow::Uloz() {
+  const int32_t n = static_cast<int32_t>(x_.size());
   poczatki_.clear();
   punkty_.clear();
   if (n <= 0) return;
   double xmin = std::numeric_limits<double>::max(), ymin = xmin, xmax = -xmin, ymax = -xmin;
   for (int32_t i = 0; i < n; ++i) {
-    punkt(i, x_[U(i)], y_[U(i)]);
     xmin = std::min(xmin, x_[U(i)]);
     xmax = std::max(xmax, x_[U(i)]);
     ymin = std::min(ymin, y_[U(i)]);
@@ -71,18 +69,21 @@ void TIndeksPunktow::Buduj(int32_t n, const std::function<void(int32_t, double&,
   x0_ = xmin;
   y0_ = ymin;
   Siatka(xmin, ymin, xmax, ymax, n, 2.0, g_, nx_, ny_);
-  std::vector<int32_t> ile(U(nx_) * U(ny_) + 1, 0);
-  std::vector<int32_t> kom(U(n));
+  // a counting sort of the points into their cells, in the list's order within each cell
+  poczatki_.assign(U(nx_) * U(ny_) + 1, 0);
+  komorki_.resize(U(n));
   for (int32_t i = 0; i < n; ++i) {
     const int32_t cx = std::clamp(static_cast<int32_t>((x_[U(i)] - x0_) / g_), 0, nx_ - 1);
     const int32_t cy = std::clamp(static_cast<int32_t>((y_[U(i)] - y0_) / g_), 0, ny_ - 1);
-    kom[U(i)] = cy * nx_ + cx;
-    ++ile[U(kom[U(i)]) + 1];
+    komorki_[U(i)] = cy * nx_ + cx;
+    ++poczatki_[U(komorki_[U(i)]) + 1];
   }
-  for (size_t k = 1; k < ile.size(); ++k) ile[k] += ile[k - 1];
-  poczatki_ = ile;
-  punkty_.assign(U(n), 0);
-  for (int32_t i = 0; i < n; ++i) punkty_[U(ile[U(kom[U(i)])]++)] = i;
+  for (size_t k = 1; k < poczatki_.size(); ++k) poczatki_[k] += poczatki_[k - 1];
+  punkty_.resize(U(n));
+  // each cell's start moves on as it is filled, then back by one cell
+  for (int32_t i = 0; i < n; ++i) punkty_[U(poczatki_[U(komorki_[U(i)])]++)] = i;
+  for (size_t k = poczatki_.size() - 1; k > 0; --k) poczatki_[k] = poczatki_[k - 1];
+  poczatki_[0] = 0;
 }
 
 int32_t TIndeksPunktow::Najblizszy(const plat::Przeksztalcenie& t, int32_t x, int32_t y,
@@ -141,13 +142,8 @@ int32_t TIndeksPunktow::Najblizszy(const plat::Przeksztalcenie& t, int32_t x, in
 
 // ---- segments -------------------------------------------------------------------------------
 
-void TIndeksOdcinkow::Buduj(int32_t n,
-                            const std::function<void(int32_t, double&, double&, double&, double&)>& odc) {
-  const size_t un = U(std::max(n, 0));
-  xa_.assign(un, 0.0);
-  ya_.assign(un, 0.0);
-  xb_.assign(un, 0.0);
-  yb_.assign(un, 0.0);
+void TIndeksOdcinkow::Uloz() {
+  const int32_t n = static_cast<int32_t>(xa_.size());
   poczatki_.clear();
   odcinki_.clear();
   dlugie_.clear();
@@ -155,7 +151,6 @@ void TIndeksOdcinkow::Buduj(int32_t n,
   if (n <= 0) return;
   double xmin = std::numeric_limits<double>::max(), ymin = xmin, xmax = -xmin, ymax = -xmin;
   for (int32_t i = 0; i < n; ++i) {
-    odc(i, xa_[U(i)], ya_[U(i)], xb_[U(i)], yb_[U(i)]);
     const double sx = (xa_[U(i)] + xb_[U(i)]) / 2, sy = (ya_[U(i)] + yb_[U(i)]) / 2;
     xmin = std::min(xmin, sx);
     xmax = std::max(xmax, sx);
@@ -168,26 +163,29 @@ void TIndeksOdcinkow::Buduj(int32_t n,
   // a segment sits in the cell of its midpoint; h_ is the largest half-extent of those so
   // kept, the longer ones are tested every time
   const double limit = 8.0 * g_;
-  std::vector<int32_t> kom(un, -1);
-  std::vector<int32_t> ile(U(nx_) * U(ny_) + 1, 0);
+  komorki_.resize(U(n));
+  poczatki_.assign(U(nx_) * U(ny_) + 1, 0);
   for (int32_t i = 0; i < n; ++i) {
     const double hx = std::fabs(xb_[U(i)] - xa_[U(i)]) / 2, hy = std::fabs(yb_[U(i)] - ya_[U(i)]) / 2;
     if (std::max(hx, hy) > limit) {
       dlugie_.push_back(i);
+      komorki_[U(i)] = -1;
       continue;
     }
     h_ = std::max({h_, hx, hy});
     const double sx = (xa_[U(i)] + xb_[U(i)]) / 2, sy = (ya_[U(i)] + yb_[U(i)]) / 2;
     const int32_t cx = std::clamp(static_cast<int32_t>((sx - x0_) / g_), 0, nx_ - 1);
     const int32_t cy = std::clamp(static_cast<int32_t>((sy - y0_) / g_), 0, ny_ - 1);
-    kom[U(i)] = cy * nx_ + cx;
-    ++ile[U(kom[U(i)]) + 1];
+    komorki_[U(i)] = cy * nx_ + cx;
+    ++poczatki_[U(komorki_[U(i)]) + 1];
   }
-  for (size_t c = 1; c < ile.size(); ++c) ile[c] += ile[c - 1];
-  poczatki_ = ile;
-  odcinki_.assign(U(ile.back()), 0);
+  for (size_t c = 1; c < poczatki_.size(); ++c) poczatki_[c] += poczatki_[c - 1];
+  odcinki_.resize(U(poczatki_.back()));
+  // each cell's start moves on as it is filled, then back by one cell
   for (int32_t i = 0; i < n; ++i)
-    if (kom[U(i)] >= 0) odcinki_[U(ile[U(kom[U(i)])]++)] = i;
+    if (komorki_[U(i)] >= 0) odcinki_[U(poczatki_[U(komorki_[U(i)])]++)] = i;
+  for (size_t c = poczatki_.size() - 1; c > 0; --c) poczatki_[c] = poczatki_[c - 1];
+  poczatki_[0] = 0;
 }
 
 int32_t TIndeksOdcinkow::Najblizszy(const plat::Przeksztalcenie& t, int32_t x, int32_t y,

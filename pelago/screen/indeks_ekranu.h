@@ -7,6 +7,8 @@
 // counter).
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,24 +32,46 @@ struct TPodpisListy {
 // The index of a point list: cells of equal size over the points' bounding box.
 class TIndeksPunktow {
  public:
-  void Buduj(int32_t n, const std::function<void(int32_t, double&, double&)>& punkt);
+  // n points; punkt(i, x, y) gives point i, each once, in order.
+  template <class F>
+  void Buduj(int32_t n, const F& punkt) {
+    const size_t un = static_cast<size_t>(std::max(n, 0));
+    x_.resize(un);
+    y_.resize(un);
+    for (size_t i = 0; i < un; ++i) punkt(static_cast<int32_t>(i), x_[i], y_[i]);
+    Uloz();
+  }
   int32_t Ilosc() const { return static_cast<int32_t>(x_.size()); }
   // The point nearest to the pixel (x, y) by |x - sx| + |y - sy| of its screen point, the
   // earlier one on equal distances; -1 for an empty list. `m` gets that distance.
   int32_t Najblizszy(const plat::Przeksztalcenie& t, int32_t x, int32_t y, int64_t& m) const;
 
  private:
+  // The grid over the points kept by Buduj.
+  void Uloz();
+
   std::vector<double> x_, y_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_, punkty_;
+  std::vector<int32_t> komorki_;  // each point's cell while the grid is made
 };
 
 // The index of a segment list (lines of a model): a segment sits in the cell of its midpoint;
 // a segment much longer than a cell is kept aside and tested every time.
 class TIndeksOdcinkow {
  public:
-  void Buduj(int32_t n, const std::function<void(int32_t, double&, double&, double&, double&)>& odc);
+  // n segments; odc(i, xa, ya, xb, yb) gives segment i, each once, in order.
+  template <class F>
+  void Buduj(int32_t n, const F& odc) {
+    const size_t un = static_cast<size_t>(std::max(n, 0));
+    xa_.resize(un);
+    ya_.resize(un);
+    xb_.resize(un);
+    yb_.resize(un);
+    for (size_t i = 0; i < un; ++i) odc(static_cast<int32_t>(i), xa_[i], ya_[i], xb_[i], yb_[i]);
+    Uloz();
+  }
   // The segment with the strictly smallest pixel distance (Funkcje.OdlegloscOdOdcinka between
   // the pixel and its screen ends, the earlier on equal distances) among those nearer than
   // `limit` pixels; -1 when none. `d` gets the distance.
@@ -55,10 +79,14 @@ class TIndeksOdcinkow {
                      double& d) const;
 
  private:
+  // The grid over the segments kept by Buduj.
+  void Uloz();
+
   std::vector<double> xa_, ya_, xb_, yb_;
   double x0_ = 0, y0_ = 0, g_ = 1, h_ = 0;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_, odcinki_, dlugie_;
+  std::vector<int32_t> komorki_;  // each segment's cell (-1: kept aside) while the grid is made
 };
 
 // The indexes of one model set, rebuilt lazily.

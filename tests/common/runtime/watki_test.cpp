@@ -1,9 +1,12 @@
 #include "common/runtime/watki.h"
+#include "common/runtime/wolne_watki.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -121,6 +124,23 @@ TEST(Watki, ThreadsFollowTheCoresTheProcessMayUse) {
   EXPECT_EQ(IloscWatkow(), std::min(oczek, 16));
   EXPECT_LE(IloscKawalkow(1'000'000, 1), IloscWatkow());
   EXPECT_EQ(IloscKawalkow(1'000'000, 2'000'000), 1);
+}
+
+// The threads a job may take: those of the process less the machine's load of the last minute
+// (the caller among it), at least one; all of them while tests ask for small pieces.
+TEST(Watki, FreeThreadsAreTheThreadsLessTheLoad) {
+  const int32_t n = IloscWatkow();
+  double przed = 0, po = 0;
+  ASSERT_EQ(getloadavg(&przed, 1), 1);
+  const int32_t w = WolneWatki();
+  ASSERT_EQ(getloadavg(&po, 1), 1);
+  auto wedlug = [n](double obc) { return std::clamp(static_cast<int32_t>(std::lround(n + 1 - obc)), 1, n); };
+  // (the load may change between the readings)
+  EXPECT_GE(w, std::min(wedlug(przed), wedlug(po)));
+  EXPECT_LE(w, std::max(wedlug(przed), wedlug(po)));
+  UstawMinimumKawalka(100);
+  EXPECT_EQ(WolneWatki(), n);
+  UstawMinimumKawalka(0);
 }
 
 // Between jobs the worker threads sleep: once a job is done, the process takes next to no CPU

@@ -2,6 +2,8 @@
 // ascending order: the same as going over every box of the list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <thread>
@@ -119,6 +121,66 @@ TEST(IndeksRysunku, BandsAskedOnThreadsAtOnceGiveTheItemsOfAScan) {
       watki.emplace_back([&, k] { EXPECT_TRUE(ind.WWidoku(pasy[k].x0, pasy[k].y0, pasy[k].x1, pasy[k].y1, wyniki[k])); });
     for (auto& w : watki) w.join();
     for (size_t k = 0; k < pasy.size(); ++k) EXPECT_EQ(wyniki[k], skan(pasy[k])) << k;
+  }
+}
+
+// Coordinates a float cannot hold are kept rounded outward: a view that just touches an item's
+// box (at a value between two floats, about zero, beyond the floats' range) still finds it.
+TEST(IndeksRysunku, AViewTouchingABoxBetweenFloatsFindsIt) {
+  const double wartosci[] = {0.1, -0.1, 5600000.123, -5600000.123, 6010000.987, 1e-50, -1e-50,
+                             0.0, 3.4028235677973366e38, -3.4028235677973366e38, 1e39, -1e39};
+  const int32_t n = static_cast<int32_t>(std::size(wartosci));
+  TIndeksRysunku ind;
+  // the table's points, then two far away, so that no view of one point holds every box
+  ind.Buduj(n + 2, [&](int32_t i, double& a, double& b, double& c, double& d) {
+    const double v = i < n ? wartosci[i] : (i == n ? -1e300 : 1e300);
+    a = c = v;
+    b = d = -v;
+  });
+  for (int32_t i = 0; i < n; ++i) {
+    const double v = wartosci[i];
+    SCOPED_TRACE(v);
+    std::vector<int32_t> wynik;
+    ASSERT_TRUE(ind.WWidoku(v, -v, v, -v, wynik));
+    EXPECT_NE(std::find(wynik.begin(), wynik.end(), i), wynik.end());
+    // (beyond the floats' range every box reaches to the infinite float on its side)
+    if (std::fabs(v) < 3e38) {
+      EXPECT_EQ(std::find(wynik.begin(), wynik.end(), n), wynik.end());
+      EXPECT_EQ(std::find(wynik.begin(), wynik.end(), n + 1), wynik.end());
+    }
+  }
+}
+
+// One index built again over other lists (the same length, shorter, longer) answers each time
+// as a scan of that list's boxes: nothing of an earlier list is left in it.
+TEST(IndeksRysunku, BuiltAgainItAnswersForTheNewList) {
+  TIndeksRysunku ind;
+  const Pudelko w{300, 300, 420, 380};
+  int ziarno = 11;
+  for (const int32_t n : {3000, 3000, 200, 7000}) {
+    SCOPED_TRACE(n);
+    std::mt19937 g(static_cast<uint32_t>(ziarno++));
+    std::uniform_real_distribution<double> u(0.0, 1000.0), d(0.0, 15.0);
+    std::vector<Pudelko> p;
+    for (int32_t i = 0; i < n; ++i) {
+      const double x = u(g), y = u(g);
+      p.push_back({x, y, x + d(g), y + d(g)});
+    }
+    ind.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& e) {
+      const Pudelko& q = p[static_cast<size_t>(i)];
+      a = q.x0;
+      b = q.y0;
+      c = q.x1;
+      e = q.y1;
+    });
+    std::vector<int32_t> wynik, oczekiwane;
+    for (int32_t i = 0; i < n; ++i) {
+      const Pudelko& q = p[static_cast<size_t>(i)];
+      if (!(q.x1 < w.x0 || q.x0 > w.x1 || q.y1 < w.y0 || q.y0 > w.y1)) oczekiwane.push_back(i);
+    }
+    ASSERT_TRUE(ind.WWidoku(w.x0, w.y0, w.x1, w.y1, wynik));
+    EXPECT_EQ(wynik, oczekiwane);
+    EXPECT_EQ(ind.Ilosc(), n);
   }
 }
 
