@@ -256,8 +256,9 @@ TEST_F(PlanObraz, ZoomAllDrawsLinesAndTrianglesWhereTheyAreNow) {
   };
   const Przypadek przypadki[] = {
       {"a point moved", [] {
-         // the right-hand point of the sixth row: its lines and triangles reach x = 140
-         TEREN.Punkty[static_cast<size_t>(5 * 12 + 11)].X = 140.0;
+         // the last point but one of the sixth row, inside the boundary (the boundary's lines are
+         // drawn from their ends): its lines and triangles reach x = 140
+         TEREN.Punkty[static_cast<size_t>(5 * 12 + 10)].X = 140.0;
        }},
       {"a line with ends of its own", [] {
          TLiniaNMT& l = TEREN.Linie[0];
