@@ -20,7 +20,7 @@
 // without them), "load", the load average of the last minute before the benchmark.
 // BM_SiatkaOdczyt and BM_PomiarOdczyt, the practical limit of a repaint at zoom all on one
 // thread: the records it reads (triangles' corners and colours, lines' ends, points) read in
-// list order and each corner turned into its pixel, nothing drawn.
+// list order as the repaint reads them (each point turned into its pixel once), nothing drawn.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -32,6 +32,7 @@
 #include <random>
 #include <ctime>
 #include <algorithm>
+#include <vector>
 
 #include "common/platform/qt/qt_canvas.h"
 #include "common/runtime/watki.h"
@@ -186,25 +187,53 @@ void Przerysuj(benchmark::State& state, Model m, double czesc)
 }
 
 // The practical limit of a repaint of the whole model: the records the repaint reads (the
-// triangles' corners and colours, the lines' ends, the points), each corner turned into its
-// pixel, and nothing drawn.
+// triangles' corners and colours, the lines' ends, the points), each point turned into its pixel
+// once and the corners read from those pixels (the pixels of the records 16 ahead asked for
+// early), as the repaint reads them, and nothing drawn. A record with corners of its own is read
+// from them.
 int64_t OdczytajRaz(const plat::Przeksztalcenie& t)
 {
     int64_t suma = 0;
-    for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
+    std::vector<plat::Point> p(TEREN.Punkty.size());
+    for (size_t i = 0; i < p.size(); ++i) p[i] = {t.Kolumna(TEREN.Punkty[i].X), t.Wiersz(TEREN.Punkty[i].Y)};
+    auto wczesniej = [&p](int32_t i) {
+        if (static_cast<uint32_t>(i) < p.size()) __builtin_prefetch(p.data() + i);
+    };
+    auto piksel = [&p](int32_t i) { return static_cast<uint32_t>(i) < p.size() ? p[static_cast<size_t>(i)] : plat::Point{}; };
+    const int32_t nt = TEREN.IloscTrojkatow, nl = TEREN.IloscLinii;
+    for (int32_t i = 0; i < nt; ++i) {
+        if (i + 16 < nt) {
+            const TTrojkatNMT& d = TEREN.Trojkaty[static_cast<size_t>(i + 16)];
+            wczesniej(d.Punkt1);
+            wczesniej(d.Punkt2);
+            wczesniej(d.Punkt3);
+        }
         const TTrojkatNMT& o = TEREN.Trojkaty[static_cast<size_t>(i)];
-        const TRogiNMT r = TEREN.Rogi(o);
-        suma += t.Kolumna(r.X1) + t.Wiersz(r.Y1) + t.Kolumna(r.X2) + t.Wiersz(r.Y2) + t.Kolumna(r.X3) +
-                t.Wiersz(r.Y3) + o.Kolor + o.DoUsuniecia;
+        if (o.Wlasne >= 0) {
+            const TRogiNMT r = TEREN.Rogi(o);
+            suma += t.Kolumna(r.X1) + t.Wiersz(r.Y1) + t.Kolumna(r.X2) + t.Wiersz(r.Y2) + t.Kolumna(r.X3) +
+                    t.Wiersz(r.Y3);
+        } else {
+            const plat::Point a = piksel(o.Punkt1), b = piksel(o.Punkt2), c = piksel(o.Punkt3);
+            suma += a.x + a.y + b.x + b.y + c.x + c.y;
+        }
+        suma += o.Kolor + o.DoUsuniecia;
     }
-    for (int32_t i = 0; i < TEREN.IloscLinii; ++i) {
+    for (int32_t i = 0; i < nl; ++i) {
+        if (i + 16 < nl) {
+            const TLiniaNMT& d = TEREN.Linie[static_cast<size_t>(i + 16)];
+            wczesniej(d.PunktA);
+            wczesniej(d.PunktB);
+        }
         const TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(i)];
-        const TKonceNMT k = TEREN.Konce(l);
-        suma += t.Kolumna(k.XA) + t.Wiersz(k.YA) + t.Kolumna(k.XB) + t.Wiersz(k.YB) + l.Uzytkownika;
-    }
-    for (int32_t i = 0; i < TEREN.IloscPunktow; ++i) {
-        const TPunktNMT& p = TEREN.Punkty[static_cast<size_t>(i)];
-        suma += t.Kolumna(p.X) + t.Wiersz(p.Y);
+        if (l.Wlasne >= 0) {
+            const TKonceNMT k = TEREN.Konce(l);
+            suma += t.Kolumna(k.XA) + t.Wiersz(k.YA) + t.Kolumna(k.XB) + t.Wiersz(k.YB);
+        } else {
+            const plat::Point a = piksel(l.PunktA), b = piksel(l.PunktB);
+            suma += a.x + a.y + b.x + b.y;
+        }
+        suma += l.Uzytkownika;
     }
     return suma;
 }

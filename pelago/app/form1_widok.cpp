@@ -143,6 +143,7 @@ void TForm1::RysujPlan()
     QElapsedTimer zegar;
     zegar.start();
     const bool dlaDXF = plotnoDXF_ != nullptr;  // the DXF export's pass: the window untouched
+    const TPikseleRysunku pikseleRysunku;  // the layers share the points' pixels of this view
     plat::Canvas& c = PlotnoPlanu();
     const int32_t w = RysT->width(), h = RysT->height();
     if (!dlaDXF) {
@@ -174,7 +175,28 @@ void TForm1::RysujPlan()
     if (model::TrojkatyTERENWlaczone() && model::AktywnyTeren() == 1 && teren && !dlaDXF) {
         const double x0 = EkranNaX(0), x1 = EkranNaX(w), y0 = EkranNaY(h), y1 = EkranNaY(0);
         const int32_t n = model::LiczbaTrojkatowTEREN();
+        const TIndeksRysunku& ind = IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN);
+        std::vector<int32_t> widoczne;
+        const bool czesc = WidoczneElementy(ind, 2.0, widoczne);
+        // drawing them all, the corners' pixels are read from the points' pixels; a triangle
+        // whose pixels lie two pixels inside the view is in it
+        const std::vector<plat::Point>* piksele = czesc || n == 0 ? nullptr : &PikselePunktow(TEREN, PrzeksztalceniePlanu());
         auto trojkat = [&](plat::Canvas& k, int32_t, int32_t i) {
+            if (piksele) {
+                const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
+                const size_t np = piksele->size();
+                if (t.Wlasne < 0 && static_cast<uint32_t>(t.Punkt1) < np && static_cast<uint32_t>(t.Punkt2) < np &&
+                    static_cast<uint32_t>(t.Punkt3) < np) {
+                    const plat::Point* q = piksele->data();
+                    const plat::Point p[3] = {q[t.Punkt1], q[t.Punkt2], q[t.Punkt3]};
+                    auto wewnatrz = [w, h](const plat::Point& a) { return a.x >= 2 && a.x < w - 2 && a.y >= 2 && a.y < h - 2; };
+                    if (wewnatrz(p[0]) && wewnatrz(p[1]) && wewnatrz(p[2])) {
+                        k.brush.color = t.DoUsuniecia != 0 ? plat::RGB(255, 0, 0) : t.Kolor;
+                        k.Polygon(p);
+                        return true;
+                    }
+                }
+            }
             double x[3], y[3];
             plat::TColor kolor = 0;
             bool zazn = false;
@@ -187,9 +209,24 @@ void TForm1::RysujPlan()
             k.Polygon(p);
             return true;
         };
-        const TIndeksRysunku& ind = IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN);
-        if (!DlaWidocznychWPasach(ind, n, 2.0, trojkat))
-            DlaWidocznych(ind, n, 2.0, [&](int32_t i) { trojkat(c, 0, i); });
+        if (!DlaWidocznychWPasach(ind, n, 2.0, trojkat)) {
+            if (czesc) {
+                for (int32_t i : widoczne)
+                    if (i < n)
+                        trojkat(c, 0, i);
+            } else {
+                constexpr int32_t kNaprzod = 16;  // the triangles whose corners are asked for ahead
+                for (int32_t i = 0; i < n; ++i) {
+                    if (piksele && i + kNaprzod < n) {
+                        const TTrojkatNMT& d = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i + kNaprzod)];
+                        PikselWczesniej(*piksele, d.Punkt1);
+                        PikselWczesniej(*piksele, d.Punkt2);
+                        PikselWczesniej(*piksele, d.Punkt3);
+                    }
+                    trojkat(c, 0, i);
+                }
+            }
+        }
     }
     auto& L = WarstwyPlanu();
     if (model::TrojkatyPROJWlaczone() && model::AktywnyTeren() == 2 && proj && L.TrojkatyPROJ)

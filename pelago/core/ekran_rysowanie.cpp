@@ -8,6 +8,7 @@
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_widok.h"
+#include "pelago/core/nmt_typy.h"
 
 namespace pelago {
 
@@ -504,6 +505,54 @@ void ZnakTrojkatNa(plat::Canvas& c, int32_t a, int32_t b, double x, double y, pl
     c.LineTo(X - a, Y - b);
     c.LineTo(X + a, Y - b);
     c.LineTo(X, Y);
+}
+
+namespace {
+
+// The points' pixels kept for a repaint: of which set, its list and the view.
+struct PikseleZbioru {
+  const TZbiorNMT* zbior = nullptr;
+  const TPunktNMT* punkty = nullptr;
+  std::size_t ilosc = 0;
+  plat::Przeksztalcenie t;
+  bool wazne = false;
+  std::vector<plat::Point> p;
+};
+PikseleZbioru& Piksele() {
+  static PikseleZbioru p;
+  return p;
+}
+int32_t rysunki = 0;  // repaints under way (a repaint within one shares its pixels)
+
+bool TenSam(const plat::Przeksztalcenie& a, const plat::Przeksztalcenie& b) {
+  return a.w.s == b.w.s && a.w.cx == b.w.cx && a.w.cy == b.w.cy && a.ox == b.ox && a.oy == b.oy;
+}
+
+}  // namespace
+
+const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t) {
+  PikseleZbioru& k = Piksele();
+  if (rysunki > 0 && k.wazne && k.zbior == &z && k.punkty == z.Punkty.data() && k.ilosc == z.Punkty.size() &&
+      TenSam(k.t, t))
+    return k.p;
+  k.p.resize(z.Punkty.size());
+  const TPunktNMT* p = z.Punkty.data();
+  plat::Point* q = k.p.data();
+  for (std::size_t i = 0, n = z.Punkty.size(); i < n; ++i) q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
+  k.zbior = &z;
+  k.punkty = p;
+  k.ilosc = z.Punkty.size();
+  k.t = t;
+  k.wazne = rysunki > 0;
+  return k.p;
+}
+
+TPikseleRysunku::TPikseleRysunku() {
+  if (rysunki++ == 0) Piksele().wazne = false;
+}
+
+TPikseleRysunku::~TPikseleRysunku() {
+  if (--rysunki == 0) Piksele().wazne = false;
 }
 
 }  // namespace pelago

@@ -13,6 +13,7 @@
 
 #include "common/fonts/stroke_font.h"
 #include "common/platform/canvas.h"
+#include "common/platform/widok.h"
 #include "pelago/core/geometria_typy.h"
 
 namespace pelago {
@@ -100,5 +101,32 @@ void TrojkatWypelniony(plat::TColor kolor, double x1, double y1, double x2, doub
 void Krzyzyk(double x, double y, double polRozmiaru);
 void ZnakTrojkat(int32_t a, int32_t b, double x, double y, plat::TColor kolor);
 void ZnakTrojkatNa(plat::Canvas& c, int32_t a, int32_t b, double x, double y, plat::TColor kolor);
+
+// ---- the pixels of a model set's points
+struct TZbiorNMT;
+
+// The pixel of each point of a set in a view, for the layers that draw most of a large set (at
+// zoom all each point is a corner of about six triangles and an end of six lines): a corner read
+// from this dense list instead of from the point's record costs a fraction of the memory traffic,
+// and each point is turned into its pixel once. Worked out for each call, or, while a
+// TPikseleRysunku lives (one repaint, the model unchanged), once per set and view; valid until
+// the next call.
+const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t);
+
+// Asks the memory early for the pixel of point i (an item drawn a few items ahead): the points of
+// consecutive items lie anywhere in the list, and reading them one after the other waits for
+// each in turn.
+inline void PikselWczesniej(const std::vector<plat::Point>& p, int32_t i) {
+  if (static_cast<uint32_t>(i) < p.size()) __builtin_prefetch(p.data() + i);
+}
+
+// One repaint of the plan: the layers within it share the points' pixels of each set and view.
+class TPikseleRysunku {
+ public:
+  TPikseleRysunku();
+  ~TPikseleRysunku();
+  TPikseleRysunku(const TPikseleRysunku&) = delete;
+  TPikseleRysunku& operator=(const TPikseleRysunku&) = delete;
+};
 
 }  // namespace pelago

@@ -100,6 +100,25 @@ std::string RysujTEREN() {
   if (wlT.rLinie) {
     const bool dxf = ZapisDXFWlaczony();
     plat::Canvas* c = Bitmapa();
+    const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
+    // drawing them all on the bitmap, the ends' pixels are read from the points' pixels
+    const std::vector<plat::Point>* piksele =
+        dxf || !c || czescLinii || nl == 0 ? nullptr : &PikselePunktow(TEREN, t);
+    // a line's ends on the canvas cv
+    auto konce = [&](plat::Canvas& cv, const TLiniaNMT& l) {
+      if (piksele && l.Wlasne < 0) {
+        const size_t np = piksele->size();
+        if (static_cast<uint32_t>(l.PunktA) < np && static_cast<uint32_t>(l.PunktB) < np) {
+          const plat::Point a = (*piksele)[static_cast<size_t>(l.PunktA)], b = (*piksele)[static_cast<size_t>(l.PunktB)];
+          cv.MoveTo(a.x, a.y);
+          cv.LineTo(b.x, b.y);
+          return;
+        }
+      }
+      const TKonceNMT e = TEREN.Konce(l);
+      cv.MoveTo(t.Kolumna(e.XA), t.Wiersz(e.YA));
+      cv.LineTo(t.Kolumna(e.XB), t.Wiersz(e.YB));
+    };
     int32_t i = 0;
     auto linia = [&](const TLiniaNMT& l) {
       if (zGranica && brzegowa(l)) granica.push_back(i);
@@ -110,16 +129,12 @@ std::string RysujTEREN() {
       } else {
         // on the bitmap alone: the pen's colour and the two ends
         c->pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
-        const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
-        const TKonceNMT e = TEREN.Konce(l);
-        c->MoveTo(t.Kolumna(e.XA), t.Wiersz(e.YA));
-        c->LineTo(t.Kolumna(e.XB), t.Wiersz(e.YB));
+        konce(*c, l);
       }
     };
     // on the bitmap alone, in bands of rows on worker threads where it can be split (each band
     // notes the boundary's lines it meets; joined, they are the ones of one pass)
     std::vector<std::vector<int32_t>> granicePasow(static_cast<size_t>(kNajwiecejPasow));
-    const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
     const bool wPasach =
         !dxf && c &&
         DlaWidocznychWPasach(IndeksLinii(TEREN, IndeksyPlanu().LinieTEREN), nl, 2.0,
@@ -127,9 +142,7 @@ std::string RysujTEREN() {
                                const TLiniaNMT& l = std::as_const(TEREN).Linie[static_cast<size_t>(j)];
                                if (zGranica && brzegowa(l)) granicePasow[static_cast<size_t>(pas)].push_back(j);
                                b.pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
-                               const TKonceNMT e = TEREN.Konce(l);
-                               b.MoveTo(t.Kolumna(e.XA), t.Wiersz(e.YA));
-                               b.LineTo(t.Kolumna(e.XB), t.Wiersz(e.YB));
+                               konce(b, l);
                                return true;
                              });
     if (wPasach) {
@@ -143,7 +156,15 @@ std::string RysujTEREN() {
           linia(std::as_const(TEREN).Linie[static_cast<size_t>(j)]);
         }
     } else {
-      for (i = 0; i < nl; ++i) linia(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
+      constexpr int32_t kNaprzod = 16;  // the lines whose ends are asked for ahead
+      for (i = 0; i < nl; ++i) {
+        if (piksele && i + kNaprzod < nl) {
+          const TLiniaNMT& d = std::as_const(TEREN).Linie[static_cast<size_t>(i + kNaprzod)];
+          PikselWczesniej(*piksele, d.PunktA);
+          PikselWczesniej(*piksele, d.PunktB);
+        }
+        linia(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
+      }
     }
   }
   WarstwaTERENY(prefiks, "granice");

@@ -114,10 +114,14 @@ class PlanObraz : public ::testing::Test {
         p.Z = 100.0 + 0.05 * p.X + z(g);
         TEREN.DodajPunkt(p);
       }
+    // (the lines and triangles join their points: their ends and corners are the points')
     auto P = [&](int32_t i, int32_t j) -> const TPunktNMT& { return TEREN.Punkty[static_cast<size_t>(j * n + i)]; };
+    auto numer = [&](const TPunktNMT& p) { return static_cast<int32_t>(&p - TEREN.Punkty.data()); };
     auto linia = [&](const TPunktNMT& a, const TPunktNMT& b, bool brzeg, bool uzytk) {
       TLiniaNMT l;
-      TEREN.UstawKonce(l, {a.X, a.Y, 0, b.X, b.Y, 0});
+      l.PunktA = numer(a);
+      l.PunktB = numer(b);
+      TEREN.UstawKonce(l, {a.X, a.Y, a.Z, b.X, b.Y, b.Z});
       l.StronaUjemna = 1;
       l.StronaDodatnia = !brzeg;
       l.Uzytkownika = uzytk;
@@ -129,7 +133,10 @@ class PlanObraz : public ::testing::Test {
         for (int k = 0; k < 2; ++k) {
           TTrojkatNMT t;
           const TPunktNMT& q = k == 0 ? b : e;
-          TEREN.UstawRogi(t, {a.X, a.Y, 0, q.X, q.Y, 0, c.X, c.Y, 0});
+          t.Punkt1 = numer(a);
+          t.Punkt2 = numer(q);
+          t.Punkt3 = numer(c);
+          TEREN.UstawRogi(t, {a.X, a.Y, a.Z, q.X, q.Y, q.Z, c.X, c.Y, c.Z});
           t.Kolor = static_cast<int32_t>(plat::RGB(200 + (i * 7 + k * 20) % 50, 210, 190 + (j * 11) % 60));
           t.DoUsuniecia = (i * 31 + j * 17) % 97 == 0;
           TEREN.DodajTrojkat(t);
@@ -235,6 +242,52 @@ TEST_F(PlanObraz, LargeModelTheSamePictureAtEveryZoom) {
   pasy_ = 37;
   Porownaj(1500, 1500, 3100.0 * 1000 / 240, "all, 37 bands");
   Porownaj(900, 2100, 300.0 * 1000 / 360, "zoom 1, 37 bands");
+}
+
+// At zoom all the triangles and lines take their corners' pixels from a list of the points'
+// pixels made for the repaint: a point moved between two repaints of the same view, and a line
+// and a triangle given ends and corners of their own (not their points'), are drawn where they
+// are now. Each case puts its shape in the empty strip right of the model, whose column at
+// x = 130 m shows nothing but that shape.
+TEST_F(PlanObraz, ZoomAllDrawsLinesAndTrianglesWhereTheyAreNow) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void()> zmien;
+  };
+  const Przypadek przypadki[] = {
+      {"a point moved", [] {
+         // the last point but one of the sixth row, inside the boundary (the boundary's lines are
+         // drawn from their ends): its lines and triangles reach x = 140
+         TEREN.Punkty[static_cast<size_t>(5 * 12 + 10)].X = 140.0;
+       }},
+      {"a line with ends of its own", [] {
+         TLiniaNMT& l = TEREN.Linie[0];
+         TEREN.UstawKonce(l, {125.0, 20.0, 0, 135.0, 100.0, 0});
+       }},
+      {"a triangle with corners of its own", [] {
+         TTrojkatNMT& t = TEREN.Trojkaty[0];
+         TEREN.UstawRogi(t, {120.0, 30.0, 0, 140.0, 30.0, 0, 130.0, 90.0, 0});
+       }},
+  };
+  for (const Przypadek& p : przypadki) {
+    Model(12, 110.0, 7);
+    SrodekWidokuX = SrodekWidokuY = 55;
+    SkalaWidoku = 110.0 * 1000 / 200;
+    auto kolumna = [&] {
+      form1_->RysujPlan();
+      const QImage im = form1_->BitmapaRysunku().Image();
+      const int x = EkranX(130.0), h = form1_->RysT->height();
+      // (inside the frame of the clearing rectangle)
+      const QRgb tlo = im.pixel(x, 1);
+      int rysunek = 0;
+      for (int y = 1; y < h - 1; ++y) rysunek += im.pixel(x, y) != tlo;
+      return rysunek;
+    };
+    EXPECT_EQ(kolumna(), 0) << p.opis;
+    p.zmien();
+    ++LicznikZmianDanych;
+    EXPECT_GT(kolumna(), 0) << p.opis;
+  }
 }
 
 // A pan with the mouse: each step draws the plan at the view it reached; the release where the
