@@ -984,9 +984,11 @@ class Generator {
           miejscaProb_[m * n + U(p)] += static_cast<int32_t>(odKaw[U(kk)]);
       }
     });
-    // (the pieces' lists, grown as they were found, took about twice the room of the list they
-    // were copied to: given back to the system, not kept in the heap under the steps that follow)
-    rt::OddajPamiec();
+    // (on clustered points the pieces' lists, grown as they were found, are given back to the
+    // system, not kept in the heap under the tries' grid, which is made finer there and takes
+    // room enough to set the peak; elsewhere the heap's free room serves the steps that follow,
+    // which would otherwise bring the pages in again)
+    if (skupione_) rt::OddajPamiec();
     // Room for the lines of the tries (as far as the list's reserve goes), made while the tries
     // are decided.
     MiejsceWTle<TLiniaNMT> miejsce(
