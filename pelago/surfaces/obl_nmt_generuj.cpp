@@ -842,6 +842,8 @@ class Generator {
   // pass reads the lines of the sector passes to leave out candidates, so it runs on its own.
   template <class G>
   void Przejscia(const std::vector<Przebieg>& przebiegi, G&& poPrzebiegu) {
+    // (nothing reads the indexes after the last pass)
+    ostatnie_ = !przebiegi.empty() && !przebiegi.back().sektorowy;
     const auto& komorki = KomorkiZPunktami();
     std::vector<KomorkaPrzejscia> kom;
     kom.reserve(komorki.size());
@@ -942,6 +944,19 @@ class Generator {
       });
       if (pb.sektorowy) rProbowane_ = std::max(rProbowane_, pb.r);
     }
+    // The tries are made: the sector searches go (passes of another angle or radius would make
+    // their own; none follows these), and after the last pass of a generation the indexes of
+    // the points and the lines present at the start, which only the tries read.
+    Zwolnij(sektory_);
+    rSektorow_ = -1.0;
+    if (ostatnie_) {
+      pkt_.Zwolnij();
+      Zwolnij(linOd_);
+      Zwolnij(linIdx_);
+      Zwolnij(sasiedzi_.od);
+      Zwolnij(sasiedzi_.el);
+      Zwolnij(konce_);
+    }
     // the tries up to the end of each cell of each pass (each cell's count was written by the
     // piece that made its tries)
     const auto ileKaw = static_cast<int32_t>(wstepne.size());
@@ -969,6 +984,11 @@ class Generator {
           miejscaProb_[m * n + U(p)] += static_cast<int32_t>(odKaw[U(kk)]);
       }
     });
+    // (on clustered points the pieces' lists, grown as they were found, are given back to the
+    // system, not kept in the heap under the tries' grid, which is made finer there and takes
+    // room enough to set the peak; elsewhere the heap's free room serves the steps that follow,
+    // which would otherwise bring the pages in again)
+    if (skupione_) rt::OddajPamiec();
     // Room for the lines of the tries (as far as the list's reserve goes), made while the tries
     // are decided.
     MiejsceWTle<TLiniaNMT> miejsce(
@@ -983,8 +1003,7 @@ class Generator {
     // would hold hundreds of tries each, every one read by every try that walks the cell. A
     // grid less than twice as fine as the line grid is not made: the line grid's cells serve.
     const Siatka& sp = SiatkaProb(tr, ile);
-    auto& odSiatki = odSiatki_;
-    auto& wSiatce = wSiatce_;
+    std::vector<int32_t> odSiatki, wSiatce;
     geo::RozlozWKomorki(
         ile, sp.NX(), sp.NY(),
         [&](int64_t t) {
@@ -1104,6 +1123,9 @@ class Generator {
       }
       kawKonf2[U(k)] = std::move(w);
     });
+    // (the tries' grid is read by the walks alone: not kept under the next pass's tries)
+    Zwolnij(odSiatki);
+    Zwolnij(wSiatce);
     // The tries in the scan's order: a try adds its line when none of the earlier tries that
     // would refuse it added theirs. They are settled on the threads, each piece's tries in its
     // order, as far as the answers already known settle them: a try without such earlier tries
@@ -2175,10 +2197,12 @@ class Generator {
   // it joined to both their ends (set order). A try is made once (see `PrzygotujProby`), in the
   // first window that holds the point and an end of the line, so the tries in the search's
   // order are the pairs ordered by that window, then by line, then by point.
-  // The triangles go into the room `miejsce` made at the end of the list.
-  void GenerujTrojkatyKomorek(MiejsceWTle<TTrojkatNMT>& miejsce) {
+  // The triangles go into room made at the end of the list once they are chosen, with the
+  // lists only the tries and the choice read given back first (to the system, not kept in the
+  // heap), so that the room does not come on top of them at the generation's peak of memory.
+  void GenerujTrojkatyKomorek() {
     PrzygotujProby();
-    // (what only the tries read is freed before the triangles are made)
+    // (what only the tries read is freed before the triangles are chosen)
     pkt_.Zwolnij();
     Zwolnij(sasiedzi_.od);
     Zwolnij(sasiedzi_.el);
@@ -2211,15 +2235,15 @@ class Generator {
                     [&](int32_t, int64_t od, int64_t do_) {
       for (int64_t jl = od; jl < do_; ++jl) {
         const int32_t l = kolejLinii_[static_cast<size_t>(jl)];
-        if (wspolniIle_[U(l)] == 0) continue;
+        const auto [odL, ileL] = WspolniZakres(l);
+        if (ileL == 0) continue;
         const TKonceNMT n = NMT.Konce(l);
         int32_t ka0[2], ka1[2], kb0[2], kb1[2];
         for (int k = 0; k < 2; ++k) {
           OknaOsi(k == 0 ? n.XA : n.XB, Xmin_, w_, R, nX_, ka0[k], ka1[k]);
           OknaOsi(k == 0 ? n.YA : n.YB, Ymin_, h_, R, nY_, kb0[k], kb1[k]);
         }
-        for (int32_t j = 0; j < wspolniIle_[U(l)]; ++j) {
-          const auto jj = static_cast<size_t>(wspolniOd_[U(l)] + j);
+        for (size_t jj = odL; jj < odL + ileL; ++jj) {
           liniaPary[jj] = l;
           const auto [pa0, pa1, pb0, pb1] = oknaPunktow[U(wspolni_[jj])];
           int64_t naj = -1;
@@ -2237,7 +2261,6 @@ class Generator {
     Zwolnij(oknaPunktow);
     Zwolnij(kolejLinii_);
     Zwolnij(wspolniOd_);
-    Zwolnij(wspolniIle_);
     // the pairs by window (stable: by line, then by point within a window)
     std::vector<int32_t> kolejka;
     const int64_t ileOkien = int64_t{nX_} * nY_;
@@ -2285,9 +2308,13 @@ class Generator {
       for (int k = 0; k < 3; ++k) strony[U(lin[k])] = static_cast<uint8_t>(strony[U(lin[k])] | st[k]);
       przyjete.push_back(j);
     }
+    Zwolnij(okno);
+    Zwolnij(kolejka);
+    rt::OddajPamiec();
     // Every triangle is written into the list at once, on the threads; the count then grows
     // window by window, so that each progress call (the panel's count, the quick redraw of
     // the first `IloscTrojkatow` triangles) sees the triangles made before it.
+    MiejsceWTle<TTrojkatNMT> miejsce(NMT.Trojkaty.Wlasny(), przyjete.size(), NMT.IloscTrojkatow);
     const size_t pierwszy = miejsce.Czekaj();
     if (NMT.Trojkaty.size() < pierwszy + przyjete.size()) NMT.Trojkaty.resize(pierwszy + przyjete.size());
     const auto ileNowych = static_cast<int64_t>(przyjete.size());
@@ -2434,53 +2461,49 @@ class Generator {
     LinieWgKomorek(kolej);
     const int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
     std::vector<std::vector<int32_t>> kawPunkty(U(kaw));
-    std::vector<int32_t> odWKawalku;  // by line: its first point in its piece's list
-    odWKawalku.resize(U(NMT.IloscLinii));
-    wspolniIle_.clear();
-    wspolniIle_.resize(U(NMT.IloscLinii));
+    // (each line's count goes one place further on, to become its start; a piece's lines take
+    // their points from its list in turn)
+    wspolniOd_.clear();
+    wspolniOd_.resize(U(NMT.IloscLinii) + 1);
     rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       std::vector<int32_t> w;  // (this thread's own)
       for (int64_t j = od; j < do_; ++j) {
         const int32_t l = kolej[static_cast<size_t>(j)];
         const size_t przed = w.size();
-        odWKawalku[U(l)] = static_cast<int32_t>(przed);
         WspolniLinii(l, w);
-        wspolniIle_[U(l)] = static_cast<int32_t>(w.size() - przed);
+        wspolniOd_[U(l) + 1] = static_cast<int64_t>(w.size() - przed);
       }
       kawPunkty[U(k)] = std::move(w);
     });
-    wspolniOd_.clear();
-    wspolniOd_.resize(U(NMT.IloscLinii));
-    int64_t razem = 0;
-    for (int32_t l = 0; l < NMT.IloscLinii; ++l) {
-      wspolniOd_[U(l)] = razem;
-      razem += wspolniIle_[U(l)];
-    }
+    for (size_t l = 1; l < wspolniOd_.size(); ++l) wspolniOd_[l] += wspolniOd_[l - 1];
+    const int64_t razem = wspolniOd_.back();
     wspolni_.clear();
     proby_.clear();
     wspolni_.resize(static_cast<size_t>(razem));
     proby_.resize(static_cast<size_t>(razem));
     rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-      const std::vector<int32_t>& w = kawPunkty[U(k)];
+      const int32_t* punkty = kawPunkty[U(k)].data();
       for (int64_t j = od; j < do_; ++j) {
         const int32_t l = kolej[static_cast<size_t>(j)];
-        auto m = static_cast<size_t>(wspolniOd_[U(l)]);
-        const int32_t* punkty = w.data() + odWKawalku[U(l)];
-        for (int32_t i = 0; i < wspolniIle_[U(l)]; ++i) {
-          wspolni_[m] = punkty[i];
-          proby_[m] = OcenProbe(l, punkty[i]);
-          ++m;
+        for (auto m = static_cast<size_t>(wspolniOd_[U(l)]); m < static_cast<size_t>(wspolniOd_[U(l) + 1]); ++m) {
+          wspolni_[m] = *punkty;
+          proby_[m] = OcenProbe(l, *punkty++);
         }
       }
+      Zwolnij(kawPunkty[U(k)]);
     });
+  }
+  // The common points of line l: wspolni_[od] .. wspolni_[od + ile - 1] as {od, ile}.
+  std::pair<size_t, size_t> WspolniZakres(int32_t l) const {
+    return {static_cast<size_t>(wspolniOd_[U(l)]), static_cast<size_t>(wspolniOd_[U(l) + 1] - wspolniOd_[U(l)])};
   }
 
   std::pair<size_t, size_t> Wspolni(int32_t l) {
-    if (wspolniOd_.size() != U(NMT.IloscLinii)) {
+    if (wspolniOd_.size() != U(NMT.IloscLinii) + 1) {
       PrzygotujProby();
       wspolniZalatwione_.assign(wspolni_.size(), 0);
     }
-    return {static_cast<size_t>(wspolniOd_[U(l)]), U(wspolniIle_[U(l)])};
+    return WspolniZakres(l);
   }
 
   // The triangle search over the work lines `linie` (set order) and the work points of `okno`.
@@ -2680,6 +2703,7 @@ class Generator {
   double rSektorow_ = -1.0;
   float tetaSektorow_ = 0.0f;
   bool liczSektory_ = false;  // the current pass makes the searches
+  bool ostatnie_ = false;  // the passes of Przejdz end the generation's lines (Przejscia)
   double rProbowane_ = -1.0;  // the passes of this search so far tried every sector nearer
   // See LaczaceWSasiadach: its answer for the current passes, the lines from 0 known to end at
   // their points' coordinates, whether no two points lie within 1e-6 (-1 not known yet).
@@ -2726,15 +2750,12 @@ class Generator {
   // Przejdz).
   static constexpr int32_t kMiejscePusta = -1;
   std::vector<int32_t> miejscaProb_;
-  std::vector<int32_t> odSiatki_;
-  std::vector<int32_t> wSiatce_;
   std::vector<int32_t> linOd_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
   std::vector<int32_t> linIdx_;
-  // The triangle tries by line: line l's common points wspolni_[wspolniOd_[l] ..] (wspolniIle_[l]
-  // of them) and beside each its try; the tries the local search has made.
+  // The triangle tries by line: line l's common points wspolni_[wspolniOd_[l] .. wspolniOd_[l + 1])
+  // and beside each its try; the tries the local search has made.
   std::vector<int32_t> kolejLinii_;  // the lines cell by cell (LinieWgKomorek)
   std::vector<int64_t> wspolniOd_;
-  std::vector<int32_t> wspolniIle_;
   std::vector<int32_t> wspolni_;
   std::vector<uint8_t> wspolniZalatwione_;
   std::vector<Proba> proby_;
@@ -2776,11 +2797,8 @@ void TOblNMT::GenerujLinie() const {
 void TOblNMT::GenerujTrojkaty() const {
   Generator g(OdlegloscGenerowania());
   if (!g.Przygotuj()) return;
-  // room for as many triangles as a triangulation of the points has, made while the tries are
-  // worked out
-  MiejsceWTle<TTrojkatNMT> miejsce(NMT.Trojkaty.Wlasny(), 2 * NMT.Punkty.size() + 16, NMT.IloscTrojkatow);
   g.BudujIndeksy(false, true);
-  g.GenerujTrojkatyKomorek(miejsce);
+  g.GenerujTrojkatyKomorek();
 }
 
 std::vector<TKomorkaPodzialu> TOblNMT::PodzialKomorek() const {
