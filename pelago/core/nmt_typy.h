@@ -223,9 +223,6 @@ struct TZbiorNMT {
     return {a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z};
   }
   TRogiNMT Rogi(int32_t i) const { return Rogi(Trojkaty[static_cast<std::size_t>(i)]); }
-  // The centre: the mean of the corners.
-  double XS(const TTrojkatNMT& t) const { return Rogi(t).XS(); }
-  double YS(const TTrojkatNMT& t) const { return Rogi(t).YS(); }
   // Corners given by the caller: kept apart where they differ (bit for bit) from the points'.
   void UstawRogi(TTrojkatNMT& t, const TRogiNMT& r) {
     ZapiszWlasne(t.Wlasne,

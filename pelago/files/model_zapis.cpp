@@ -270,8 +270,9 @@ void ZapiszTEREN(PisarzLinii& w) {
     for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
       const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
       for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) r.Calk(v);
-      r.F3(TEREN.XS(t) + ox);
-      r.F3(TEREN.YS(t) + oy);
+      const TRogiNMT rogi = TEREN.Rogi(t);
+      r.F3(rogi.XS() + ox);
+      r.F3(rogi.YS() + oy);
       r.Tekst(typ.Tekst(t.Typ, [](const TTypNawierzchni& v) { return TypNawierzchniNaTekst(v); }));
       r.TN(t.DoUsuniecia);
       r.Tekst(kolor.Tekst(t.Kolor, [](int32_t k) { return KolorNaTekst(k); }));
@@ -305,7 +306,7 @@ void ZbiorP3D(PisarzLinii& w, const TZbiorNMT& z, const char* tagP, const char* 
     PiszPunktXYZ(w, r.X1, r.Y1, r.Z1);
     PiszPunktXYZ(w, r.X2, r.Y2, r.Z2);
     PiszPunktXYZ(w, r.X3, r.Y3, r.Z3);
-    PiszPunktXY(w, z.XS(t), z.YS(t));
+    PiszPunktXY(w, r.XS(), r.YS());
     w.ZapiszLinie(TypNawierzchniNaTekst(t.Typ));
     PiszKolor(w, t.Kolor);
   }

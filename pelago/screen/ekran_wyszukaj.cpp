@@ -412,8 +412,8 @@ void TEkranEdit::TrojkatNMTPodKursorem(int32_t x, int32_t y, TTrojkatWskazany& t
   t.Z1 = r.Z1;
   t.Z2 = r.Z2;
   t.Z3 = r.Z3;
-  t.XS = NMT.XS(n);
-  t.YS = NMT.YS(n);
+  t.XS = r.XS();
+  t.YS = r.YS();
   t.Indeks = i;
 }
 

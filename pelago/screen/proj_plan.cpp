@@ -114,8 +114,8 @@ void RysujTrojkatyPROJ() {
   // the crosses reach half a metre past the triangles' boxes
   if (TrybyRysowania().WyborTrojkatow)
     DlaWidocznych(indeks, n, 3.0 + 500.0 / SkalaWidoku, [&](int32_t i) {
-      const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
-      Krzyzyk(z.XS(t), z.YS(t), 0.5);
+      const TRogiNMT r = z.Rogi(i);
+      Krzyzyk(r.XS(), r.YS(), 0.5);
     });
 }
 

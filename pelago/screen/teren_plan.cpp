@@ -70,8 +70,8 @@ std::string RysujTEREN() {
     const int32_t n = std::min(TEREN.IloscTrojkatow, static_cast<int32_t>(TEREN.Trojkaty.size()));
     // the crosses reach half a metre past the triangles' boxes
     DlaWidocznych(IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN), n, 3.0 + 500.0 / SkalaWidoku, [&](int32_t i) {
-      const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
-      const double xs = TEREN.XS(t), ys = TEREN.YS(t);
+      const TRogiNMT r = TEREN.Rogi(i);
+      const double xs = r.XS(), ys = r.YS();
       c.MoveTo(EkranX(xs - 0.5), EkranY(ys));
       c.LineTo(EkranX(xs + 0.5), EkranY(ys));
       c.MoveTo(EkranX(xs), EkranY(ys - 0.5));

@@ -391,7 +391,8 @@ void TGenNMTLogika::WprowadzNAW_NMTTroj(double x1, double y1, double x2, double 
     kolor = KolorTypuNawierzchni(typ);
   }
   for (TTrojkatNMT& t : NMT.Trojkaty) {
-    const double xs = NMT.XS(t), ys = NMT.YS(t);
+    const TRogiNMT r = NMT.Rogi(t);
+    const double xs = r.XS(), ys = r.YS();
     if (x1 < xs && xs < x2 && y1 < ys && ys < y2) {
       t.Typ = typ;
       t.Kolor = kolor;

@@ -403,7 +403,7 @@ TEST_F(PlanObraz, QuickRedrawOfGenerationDrawsWhatWasAdded) {
   form1_->RysujTrojkatyPostep();
   const QImage wszystkie = obraz();
   EXPECT_GT(rozne(polowa, wszystkie), 500);  // the new half is drawn
-  const plat::Point stary = EkranXY(NMT.XS(pierwszy), NMT.YS(pierwszy));
+  const plat::Point stary = EkranXY(NMT.Rogi(pierwszy).XS(), NMT.Rogi(pierwszy).YS());
   const QRgb wypelnienie = qRgb(210, 210, 210);
   EXPECT_EQ(wszystkie.pixel(stary.x, stary.y), wypelnienie);
   // a whole redraw draws the moved triangle at its new place only

@@ -258,7 +258,7 @@ TEST_F(OtwarcieModelu, APickAnEditGenerationAndTheSaveGiveWhatAFreshProgramGives
     const TTrojkatNMT t = TEREN.Trojkaty[static_cast<size_t>(TEREN.IloscTrojkatow / 3)];
     f_->Akcja("TB_UsunTroj")->trigger();
     port_.AnswerYes();
-    Klik(TEREN.XS(t), TEREN.YS(t));
+    Klik(TEREN.Rogi(t).XS(), TEREN.Rogi(t).YS());
     r.trojkatyPoUsunieciu = TEREN.IloscTrojkatow;
     EXPECT_TRUE(Rowne(NMT, TEREN));
     f_->Akcja("M_Save")->trigger();
@@ -331,7 +331,7 @@ TEST_F(OtwarcieModelu, TheWorkingSetSharesTheOpenedSurfaceUntilTheFirstEdit) {
     const TTrojkatNMT t = std::as_const(aktywny).Trojkaty[static_cast<size_t>(aktywny.IloscTrojkatow / 3)];
     f_->Akcja("TB_UsunTroj")->trigger();
     port_.AnswerYes();
-    Klik(aktywny.XS(t), aktywny.YS(t));
+    Klik(aktywny.Rogi(t).XS(), aktywny.Rogi(t).YS());
     f_->AnulujOperacje();
     EXPECT_EQ(aktywny.IloscTrojkatow, przed.IloscTrojkatow - 1) << Log();
     EXPECT_FALSE(NMT.Trojkaty.WspolnaZ(aktywny.Trojkaty));

@@ -197,7 +197,7 @@ TEST_F(Zakresy, ThePlainMoveMovesEveryStoredCoordinate) {
   EXPECT_EQ(TEREN.Punkty[0].X, 11);
   EXPECT_EQ(TEREN.Konce(0).XA, 11);
   EXPECT_EQ(TEREN.Konce(0).YB, 22);
-  EXPECT_EQ(WspW.XS(WspW.Trojkaty[0]), 14);
+  EXPECT_EQ(WspW.Rogi(WspW.Trojkaty[0]).XS(), 14);
   EXPECT_EQ(WspW.Rogi(0).Y3, 25);
   EXPECT_EQ(FunkcjeCentralne[0].X, 17);
   EXPECT_EQ(RondaW[0].Zalomy[1].PlanX, 12);

@@ -109,8 +109,8 @@ TEST_F(ImportModel, ASurveyImportedGeneratedSavedAndOpenedIsTheSame) {
       // the file keeps an existing-ground triangle's centre to the millimetre
       const TTrojkatNMT& t = TEREN.Trojkaty[i];
       const TTrojkatNMT& p = przed.Trojkaty[i];
-      ASSERT_NEAR(TEREN.XS(t), przed.XS(p), 0.0005) << i;
-      ASSERT_NEAR(TEREN.YS(t), przed.YS(p), 0.0005) << i;
+      ASSERT_NEAR(TEREN.Rogi(t).XS(), przed.Rogi(p).XS(), 0.0005) << i;
+      ASSERT_NEAR(TEREN.Rogi(t).YS(), przed.Rogi(p).YS(), 0.0005) << i;
       ASSERT_EQ(TEREN.Rogi(t), przed.Rogi(p)) << i;
       // the rest of the record, with the centres made the same
       TTrojkatNMT u = t, v = p;

@@ -316,8 +316,8 @@ TEST_F(ModelPlik, WygenerowanyModelOtwieraSieTakiSam) {
       // the file keeps an existing-ground triangle's centre to the millimetre
       const TTrojkatNMT& t = TEREN.Trojkaty[i];
       const TTrojkatNMT& p = przed.Trojkaty[i];
-      ASSERT_NEAR(TEREN.XS(t), przed.XS(p), 0.0005) << nazwa << " " << i;
-      ASSERT_NEAR(TEREN.YS(t), przed.YS(p), 0.0005) << nazwa << " " << i;
+      ASSERT_NEAR(TEREN.Rogi(t).XS(), przed.Rogi(p).XS(), 0.0005) << nazwa << " " << i;
+      ASSERT_NEAR(TEREN.Rogi(t).YS(), przed.Rogi(p).YS(), 0.0005) << nazwa << " " << i;
       ASSERT_EQ(TEREN.Rogi(t), przed.Rogi(p)) << nazwa << " " << i;
       // the rest of the record, with the centres made the same
       TTrojkatNMT u = t, v = p;
@@ -500,7 +500,7 @@ TEST_F(ModelPlik, KonceIRogiInneNizPunktyWracajaPoZapisie) {
   }
   EXPECT_DOUBLE_EQ(TEREN.Konce(0).ZA, 1.25);
   EXPECT_DOUBLE_EQ(WspP.Rogi(1).Z2, 7.75);
-  EXPECT_DOUBLE_EQ(WspP.XS(WspP.Trojkaty[1]), (20.0 + 30.0 + 21.0) / 3);
+  EXPECT_DOUBLE_EQ(WspP.Rogi(WspP.Trojkaty[1]).XS(), (20.0 + 30.0 + 21.0) / 3);
   EXPECT_EQ(TEREN.KonceWlasne.size(), 2u);
   EXPECT_EQ(TEREN.RogiWlasne.size(), 0u);
   EXPECT_EQ(WspP.KonceWlasne.size(), 1u);
@@ -586,8 +586,8 @@ TEST_F(ModelPlik, SrodekTrojkataSprawdzanyNieCzytany) {
     const TPunktNMT& a = TEREN.Punkty[static_cast<size_t>(tr.Punkt1)];
     EXPECT_EQ(r.X1, a.X) << p.tekst;
     EXPECT_EQ(r.Y1, a.Y) << p.tekst;
-    EXPECT_EQ(TEREN.XS(tr), (r.X1 + r.X2 + r.X3) / 3) << p.tekst;
-    EXPECT_EQ(TEREN.YS(tr), (r.Y1 + r.Y2 + r.Y3) / 3) << p.tekst;
+    EXPECT_EQ(TEREN.Rogi(tr).XS(), (r.X1 + r.X2 + r.X3) / 3) << p.tekst;
+    EXPECT_EQ(TEREN.Rogi(tr).YS(), (r.Y1 + r.Y2 + r.Y3) / 3) << p.tekst;
     EXPECT_EQ(testy::LinieModelu(), przed) << p.tekst;
   }
 }

@@ -222,8 +222,8 @@ TEST_F(ZapisLiczb, RekordyTERENJakLiniaPoLinii) {
   w.ZapiszLinie(std::to_string(TEREN.IloscTrojkatow));
   for (const TTrojkatNMT& t : TEREN.Trojkaty) {
     for (int32_t v : {t.Linia1, t.Linia2, t.Linia3, t.Punkt1, t.Punkt2, t.Punkt3}) w.ZapiszLinie(std::to_string(v));
-    w.ZapiszLinie(txt::FloatToStrF(TEREN.XS(t) + ox, txt::FloatFormat::Fixed, 15, 3));
-    w.ZapiszLinie(txt::FloatToStrF(TEREN.YS(t) + oy, txt::FloatFormat::Fixed, 15, 3));
+    w.ZapiszLinie(txt::FloatToStrF(TEREN.Rogi(t).XS() + ox, txt::FloatFormat::Fixed, 15, 3));
+    w.ZapiszLinie(txt::FloatToStrF(TEREN.Rogi(t).YS() + oy, txt::FloatFormat::Fixed, 15, 3));
     w.ZapiszLinie(txt::FormatFloat("###0.00", t.Typ.Wartosc) + std::string(1, t.Typ.Litera));
     w.ZapiszTN(t.DoUsuniecia != 0);
     w.ZapiszLinie(KolorNaTekst(t.Kolor));

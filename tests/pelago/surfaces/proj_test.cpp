@@ -177,8 +177,8 @@ TEST(dPROJ, ZmianaZAktualizacjaPrzesuwaKopieWModelu) {
         sx += WspW.Punkty[static_cast<size_t>(j)].X;
         sy += WspW.Punkty[static_cast<size_t>(j)].Y;
       }
-      EXPECT_DOUBLE_EQ(WspW.XS(t), sx / 3);
-      EXPECT_DOUBLE_EQ(WspW.YS(t), sy / 3);
+      EXPECT_DOUBLE_EQ(WspW.Rogi(t).XS(), sx / 3);
+      EXPECT_DOUBLE_EQ(WspW.Rogi(t).YS(), sy / 3);
     }
   }
   EXPECT_GT(rogi, 0);

@@ -225,7 +225,7 @@ TEST(Prymitywy, TrojkatNaroznikiILinie) {
   EXPECT_EQ(t.Kolor, 0x123456);
   EXPECT_EQ(t.Typ.Litera, 'H');
   EXPECT_FLOAT_EQ(t.Typ.Wartosc, 0.25f);
-  EXPECT_DOUBLE_EQ(NMT.XS(t), 10.0 / 3);
+  EXPECT_DOUBLE_EQ(NMT.Rogi(t).XS(), 10.0 / 3);
   const TLiniaNMT& l1 = NMT.Linie[t.Linia1];
   EXPECT_TRUE((l1.PunktA == 0 && l1.PunktB == 1));
 }
