@@ -73,6 +73,24 @@ void Liczniki(benchmark::State& s) {
   s.counters["MB"] = static_cast<double>(std::filesystem::file_size(Pomiar())) / 1e6;
 }
 
+// A fresh model and the import dialog made for `plik`; when shown, its preview is read and
+// "Test" run, as the designer clicks them.
+std::unique_ptr<TWczytanieDanych> NowyDialogImportu(plat::ScriptedQuestionPort& pytania,
+                                                    const std::string& plik) {
+  PrzywrocDomyslnePortyZm();
+  ZmienneProg.NowyModel();
+  GenNMT.UstawAktywnyTeren("TEREN");
+  auto f = std::make_unique<TWczytanieDanych>();
+  pytania.AnswerFile(plik);
+  TWczytanieDanych* d = f.get();
+  f->Pokaz = [d] {
+    d->B_WczytajPodglad->click();
+    d->Test->click();
+    return plat::mrOk;
+  };
+  return f;
+}
+
 // The whole dialog path: choose the file, "Test", "Wprowadź dane" into an empty existing ground.
 void ImportPomiaru(benchmark::State& s) {
   Aplikacja();
@@ -81,16 +99,7 @@ void ImportPomiaru(benchmark::State& s) {
   plat::QuestionPortGuard straz(pytania);
   for (auto _ : s) {
     s.PauseTiming();
-    PrzywrocDomyslnePortyZm();
-    ZmienneProg.NowyModel();
-    GenNMT.UstawAktywnyTeren("TEREN");
-    auto f = std::make_unique<TWczytanieDanych>();
-    pytania.AnswerFile(plik);
-    f->Pokaz = [&f] {
-      f->B_WczytajPodglad->click();
-      f->Test->click();
-      return plat::mrOk;
-    };
+    auto f = NowyDialogImportu(pytania, plik);
     s.ResumeTiming();
     std::string k;
     f->WczytajDane(k);
@@ -122,17 +131,8 @@ void BM_PierwszaZmianaPoImporcie(benchmark::State& s) {
   int wspolne = 0;
   for (auto _ : s) {
     s.PauseTiming();
-    PrzywrocDomyslnePortyZm();
-    ZmienneProg.NowyModel();
-    GenNMT.UstawAktywnyTeren("TEREN");
+    auto f = NowyDialogImportu(pytania, plik);
     NMT.Punkty = TListaPunktowNMT();  // no room of its own, as in a fresh program or after "Nowy"
-    auto f = std::make_unique<TWczytanieDanych>();
-    pytania.AnswerFile(plik);
-    f->Pokaz = [&f] {
-      f->B_WczytajPodglad->click();
-      f->Test->click();
-      return plat::mrOk;
-    };
     std::string k;
     f->WczytajDane(k);
     if (s.range(0) == 0) NMT.Punkty.Wlasny();
