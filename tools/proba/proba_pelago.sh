@@ -176,7 +176,7 @@ komunikat() {
   click $P_KOMUNIKATY
   key ctrl+a ctrl+c
   taskset -c "$CORES" $PY clipboard | head -2 | tr '\n' ' ' | sed 's/ *$//'
-  key ctrl+Home                             # the selection cleared, the focus back
+  click $P_KOMUNIKATY                       # the selection cleared, the focus back
   click $P_POLECENIE
 }
 # adds the message to the last row of the table
