@@ -558,10 +558,9 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     } else if (troj >= 0) {
       dopisz(w.Podglad, w.PodgladPoza, [&] { return "Wsp. w trojkącie " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
     } else {
+      // the description as the point keeps it: its field, "_" and the file's name
       dopisz(w.Podglad, w.PodgladPoza, [&] {
-        const std::string opis =
-            p.Opis.substr(0, p.Opis.rfind('_') == std::string::npos ? p.Opis.size() : p.Opis.rfind('_'));
-        return "OK |" + nr() + " |" + " " + Funkcje.UsunSpacje(opis) + "  " + wsp() + " Z = " + Zw(p.Z);
+        return "OK |" + nr() + " |" + " " + Funkcje.UsunSpacje(p.Opis) + "  " + wsp() + " Z = " + Zw(p.Z);
       });
       p.Znacznik = 0;
     }

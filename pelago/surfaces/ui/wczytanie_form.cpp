@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "common/files/pliki_tekstowe.h"
@@ -51,7 +53,10 @@ constexpr size_t kWierszeOkna = txt::kWierszeListy;
 
 void Linie(QPlainTextEdit* e, const std::vector<std::string>& l, size_t poza = 0) {
   if (l.empty() && poza == 0) return;
+  const bool pusty = e->document()->isEmpty();
   e->appendPlainText(Q(txt::TekstListy(l, poza)));
+  // a box filled anew shows its first lines, not the last of a long listing
+  if (pusty) e->moveCursor(QTextCursor::Start);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(WczytanieTest, TheTestParsesAgainOnlyWhatChanged) {
   swiezy.TestujDane(1, u, true, w2);
   EXPECT_EQ(w.Podglad, w2.Podglad);
   EXPECT_EQ(w.Uwagi, w2.Uwagi);
-  EXPECT_TRUE(Zawiera(w.Podglad, "OK |2 | b  ")) << ::testing::PrintToString(w.Podglad);
+  EXPECT_TRUE(Zawiera(w.Podglad, "OK |2 | b_r.txt  ")) << ::testing::PrintToString(w.Podglad);
   u.Dane4 = false;
   u.KolX = 1;
   u.KolY = 2;
@@ -242,7 +242,7 @@ TEST_F(WczytanieTest, OnlyAListedTestMakesPointsLoadable) {
   w = {};
   L.TestujDane(1, u, true, w);
   EXPECT_TRUE(Zawiera(w.Podglad, "Wartość Z (rzedna różna od wprowadzonej) 1   "));
-  EXPECT_TRUE(Zawiera(w.Podglad, "OK |2 | b  "));
+  EXPECT_TRUE(Zawiera(w.Podglad, "OK |2 | b_p.txt  "));
   EXPECT_TRUE(Zawiera(w.Uwagi, "Powtarza się wpis 3   "));
   EXPECT_TRUE(w.PokazZmienZ);
   L.WprowadzDane(1, u, w);

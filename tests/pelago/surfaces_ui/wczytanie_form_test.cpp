@@ -120,7 +120,8 @@ TEST_F(WczytanieFormTest, TheLineCounterShowsTheLinesOfTheFile) {
 }
 
 // A long survey: the preview and the test's list show their first 2000 lines and how many
-// more there are; the counts and the points entered are those of the whole file.
+// more there are, each box opened at its first line; the counts and the points entered are
+// those of the whole file.
 TEST_F(WczytanieFormTest, ALongSurveyShowsItsFirstLinesAndTheCounts) {
   std::string t;
   for (int i = 0; i < 2500; ++i) t += "p" + std::to_string(i) + " " + std::to_string(i % 50) + " " + std::to_string(i / 50) + " 100\n";
@@ -133,9 +134,11 @@ TEST_F(WczytanieFormTest, ALongSurveyShowsItsFirstLinesAndTheCounts) {
     EXPECT_EQ(f.Podglad->document()->blockCount(), 2001);
     EXPECT_EQ(f.Podglad->document()->findBlockByNumber(0).text().toStdString(), "p0 0 0 100");
     EXPECT_EQ(f.Podglad->document()->lastBlock().text().toStdString(), "... (jeszcze 500 wierszy)");
+    EXPECT_EQ(f.Podglad->textCursor().position(), 0);
     f.Test->click();
     EXPECT_TRUE(f.B_Wprowadz->isEnabled());
     EXPECT_EQ(f.Podglad->document()->blockCount(), 2001);
+    EXPECT_EQ(f.Podglad->textCursor().position(), 0);
     EXPECT_EQ(f.Podglad->document()->lastBlock().text().toStdString().rfind("... (jeszcze ", 0), 0u);
     return plat::mrOk;
   };
@@ -174,51 +177,51 @@ TEST_F(WczytanieFormTest, EveryLayoutAndSeparatorThroughTheDialog) {
       {"blanks, name first, CR LF, a line that is no point", "p1 100.5 200,25 50.125\r\nzle x 1 2\r\n7 300 400 60\r\n",
        "[spacja]", true, 2, 3, 4, 1, {}, "3", "2",
        "ZAKRES\n\nX  (min,max)  = (200,25 ; 400,00)\nY  (min,max)  = (100,50 ; 300,00)\nZ  (min,max)  = (50,13 ; 60)\n\n"
-       "OK |1 | p1  Y(E)=100,50; X(N)=200,25 Z = 50,13\nOK |2 | 7  Y(E)=300,00; X(N)=400,00 Z = 60",
+       "OK |1 | p1_s1.txt  Y(E)=100,50; X(N)=200,25 Z = 50,13\nOK |2 | 7_s1.txt  Y(E)=300,00; X(N)=400,00 Z = 60",
        "", "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
        {{100.5, 200.25, 50.125, "p1_s1.txt"}, {300, 400, 60, "7_s1.txt"}}},
       {"tabs, a name with blanks, empty fields skipped", "a b\t1\t2\t3\n\t\tq\t4\t5\t6\n", "[tab]", true, 2, 3, 4, 1, {}, "2",
-       "2", zakres12 + "OK |1 | ab  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | q  Y(E)=4,00; X(N)=5,00 Z = 6", "",
+       "2", zakres12 + "OK |1 | ab_s2.txt  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | q_s2.txt  Y(E)=4,00; X(N)=5,00 Z = 6", "",
        "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
        {{1, 2, 3, "ab_s2.txt"}, {4, 5, 6, "q_s2.txt"}}},
       {"commas, three columns, decimal points", "1.5,2.5,3.5\n,,7,8,9\n", ",", false, 1, 2, 3, 1, {}, "2", "2",
        "ZAKRES\n\nX  (min,max)  = (2,50 ; 8,00)\nY  (min,max)  = (1,50 ; 7,00)\nZ  (min,max)  = (3,5 ; 9)\n\n"
-       "OK |1 | none  Y(E)=1,50; X(N)=2,50 Z = 3,5\nOK |2 | none  Y(E)=7,00; X(N)=8,00 Z = 9",
+       "OK |1 | none_s3.txt  Y(E)=1,50; X(N)=2,50 Z = 3,5\nOK |2 | none_s3.txt  Y(E)=7,00; X(N)=8,00 Z = 9",
        "", "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
        {{1.5, 2.5, 3.5, "none_s3.txt"}, {7, 8, 9, "none_s3.txt"}}},
       {"points, three columns, decimal commas", "1,5.2,5.3,5\n4.5.6\n", ".", false, 1, 2, 3, 1, {}, "2", "2",
        "ZAKRES\n\nX  (min,max)  = (2,50 ; 5,00)\nY  (min,max)  = (1,50 ; 4,00)\nZ  (min,max)  = (3,5 ; 6)\n\n"
-       "OK |1 | none  Y(E)=1,50; X(N)=2,50 Z = 3,5\nOK |2 | none  Y(E)=4,00; X(N)=5,00 Z = 6",
+       "OK |1 | none_s4.txt  Y(E)=1,50; X(N)=2,50 Z = 3,5\nOK |2 | none_s4.txt  Y(E)=4,00; X(N)=5,00 Z = 6",
        "", "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
        {{1.5, 2.5, 3.5, "none_s4.txt"}, {4, 5, 6, "none_s4.txt"}}},
       {"columns in another order, a windows-1250 name", "3 nazwa 2 1\n6 \xB3\xF3\x64\x9F 5 4\n", "[spacja]", true, 4, 3, 1, 2, {},
-       "2", "2", zakres12 + "OK |1 | nazwa  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | łódź  Y(E)=4,00; X(N)=5,00 Z = 6", "",
+       "2", "2", zakres12 + "OK |1 | nazwa_s5.txt  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | łódź_s5.txt  Y(E)=4,00; X(N)=5,00 Z = 6", "",
        "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
        {{1, 2, 3, "nazwa_s5.txt"}, {4, 5, 6, "łódź_s5.txt"}}},
       {"a long name cut, a point twice in the file", "punkt_o_bardzo_dlugiej_nazwie 1 2 3\nb 1.004 2 3\n", "[spacja]", true, 2, 3, 4,
        1, {}, "2", "2",
        "ZAKRES\n\nX  (min,max)  = (2,00 ; 2,00)\nY  (min,max)  = (1,00 ; 1,00)\nZ  (min,max)  = (3 ; 3)\n\n"
-       "OK |1 | punkt_o_bardzo  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | b  Y(E)=1,00; X(N)=2,00 Z = 3",
+       "OK |1 | punkt_o_bardzo_dlugi  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | b_s6.txt  Y(E)=1,00; X(N)=2,00 Z = 3",
        "", "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 1 odfiltrowano 0 szt.",
        {{1, 2, 3, "punkt_o_bardzo_dlugi"}}},
       {"points of the model: a repeat, a new level, one in a triangle-free model", "a 10 10 100\nb 20 20 101\nc 30 30 102\n",
        "[spacja]", true, 2, 3, 4, 1, {{10, 10, 100, "s"}, {20.005, 20, 100, "t"}}, "3", "3",
        "ZAKRES\n\nX  (min,max)  = (10,00 ; 30,00)\nY  (min,max)  = (10,00 ; 30,00)\nZ  (min,max)  = (100 ; 102)\n\n"
        "Wartość Z (rzedna różna od wprowadzonej) 2   Y(E)=20,00; X(N)=20,00 nowa Z = 101 jest Z = 100\n"
-       "OK |3 | c  Y(E)=30,00; X(N)=30,00 Z = 102",
+       "OK |3 | c_s7.txt  Y(E)=30,00; X(N)=30,00 Z = 102",
        "Powtarza się wpis 1   Y(E)=10,00; X(N)=10,00 Z = 100",
        "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 0 odfiltrowano 2 szt.",
        {{10, 10, 100, "s"}, {20.005, 20, 100, "t"}, {30, 30, 102, "c_s7.txt"}}},
       {"a point in a triangle of the model", "a 3 6 100.5\nb 20 20 101\n", "[spacja]", true, 2, 3, 4, 1,
        {{0, 0, 100, "s"}, {10, 0, 100, "s"}, {0, 10, 100, "s"}, {10, 10, 100, "s"}}, "2", "2",
        "ZAKRES\n\nX  (min,max)  = (6,00 ; 20,00)\nY  (min,max)  = (3,00 ; 20,00)\nZ  (min,max)  = (100,5 ; 101)\n\n"
-       "Wsp. w trojkącie 1   Y(E)=3,00; X(N)=6,00 Z = 100,5\nOK |2 | b  Y(E)=20,00; X(N)=20,00 Z = 101",
+       "Wsp. w trojkącie 1   Y(E)=3,00; X(N)=6,00 Z = 100,5\nOK |2 | b_s8.txt  Y(E)=20,00; X(N)=20,00 Z = 101",
        "", "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 0 odfiltrowano 1 szt.",
        {{0, 0, 100, "s"}, {10, 0, 100, "s"}, {0, 10, 100, "s"}, {10, 10, 100, "s"}, {20, 20, 101, "b_s8.txt"}},
        true},
       {"only levels within the range", "a 1 2 99\nb 4 5 103\nc 7 8 106\n", "[spacja]", true, 2, 3, 4, 1, {}, "3", "3",
        "ZAKRES\n\nX  (min,max)  = (2,00 ; 8,00)\nY  (min,max)  = (1,00 ; 7,00)\nZ  (min,max)  = (99 ; 106)\n\n"
-       "OK |2 | b  Y(E)=4,00; X(N)=5,00 Z = 103",
+       "OK |2 | b_s9.txt  Y(E)=4,00; X(N)=5,00 Z = 103",
        "Rzędna poza zakresem 1   Y(E)=1,00; X(N)=2,00 Z = 99\nRzędna poza zakresem 3   Y(E)=7,00; X(N)=8,00 Z = 106",
        "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 0 odfiltrowano 2 szt.", {{4, 5, 103, "b_s9.txt"}}, false,
        [](TWczytanieDanych& f) {
