@@ -267,6 +267,7 @@ private:
     void KoniecPrzesuwania(int32_t x, int32_t y);
     void KoniecOkna(int32_t x, int32_t y);
     void ZoomKrok(double f);
+    void SkalujWidok(double f);  // the scale only, nothing drawn
     void OdswiezDostepnoscSlow();
     // A menu closes before the command chosen from it runs, and a long command keeps the event
     // loop from painting the window where the menu was: the menu would stay on the screen until
@@ -283,6 +284,7 @@ private:
     bool pokazany_ = false;
     bool zniszczony_ = false;
     ::pelago::KolkoMyszy kolko_;  // whole wheel notches out of 120-unit deltas
+    bool kolkoCzeka_ = false;     // a redraw after wheel notches is queued
     // What the quick drawing of the working triangulation has put on the bitmap since the plan
     // was last drawn: how many of the working set's triangles and lines (none while
     // `trojkaty` < 0), at which view and size.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
@@ -408,23 +409,40 @@ void UstawWidokArkusza(const plat::Widok& w)
 
 }  // namespace
 
-void TForm1::ZoomKrok(double f)
+void TForm1::SkalujWidok(double f)
 {
     if (TrybArkuszy)
         WidokSkala *= f;
     else
         SkalaWidoku *= f;
+}
+
+void TForm1::ZoomKrok(double f)
+{
+    SkalujWidok(f);
     Przerysuj();
 }
 
 void TForm1::Powiksz1Click() { ZoomKrok(kPowieksz); }
 void TForm1::Pomniejsz1Click() { ZoomKrok(kPomniejsz); }
 
+// The notches change the scale at once; the plan is drawn when the notches that came together
+// have all been taken, once for a burst of them (each notch's drawing of a large model would
+// keep the wheel waiting for pictures no one sees).
 void TForm1::KolkoMyszy(int32_t delta)
 {
     const int32_t n = kolko_.Dodaj(delta);
+    if (n == 0)
+        return;
     for (int32_t i = 0; i < std::abs(n); ++i)
-        ZoomKrok(n < 0 ? kKolkoWDol : kKolkoWGore);
+        SkalujWidok(n < 0 ? kKolkoWDol : kKolkoWGore);
+    if (kolkoCzeka_)
+        return;
+    kolkoCzeka_ = true;
+    QTimer::singleShot(0, this, [this] {
+        kolkoCzeka_ = false;
+        Chron([this] { Przerysuj(); });
+    });
 }
 
 void TForm1::wheelEvent(QWheelEvent* e)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -245,6 +246,25 @@ TEST_F(Okno, ZoomButtonsWheelAndWindow)
     kolko(-60);
     kolko(120);
     EXPECT_NEAR(SkalaWidoku, 25.0 * 0.99, 1e-9);
+    // a burst of notches that arrive together: the scale of them all, the plan drawn once after
+    // the last of them
+    QApplication::processEvents();
+    int rysunki = 0;
+    const auto teren = WarstwyPlanu().TEREN;
+    WarstwyPlanu().TEREN = [&] {
+        ++rysunki;
+        return teren ? teren() : std::string();
+    };
+    SkalaWidoku = 25.0;
+    for (int i = 0; i < 16; ++i)
+        QCoreApplication::postEvent(f_->RysT, new QWheelEvent(QPointF(100, 100), f_->RysT->mapToGlobal(QPointF(100, 100)),
+                                                              QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                                              Qt::NoScrollPhase, false));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(rysunki, 1);
+    EXPECT_NEAR(SkalaWidoku, 25.0 * std::pow(0.9, 16), 1e-9);
+    WarstwyPlanu().TEREN = teren;
     // zoom window dragged both ways gives the same view
     const int32_t H = f_->RysT->height();
     auto okno = [&](int x1, int y1, int x2, int y2) {
