@@ -64,7 +64,7 @@ class TSpod {
   static bool Zawiera(const Rogi& t, double x, double y);
   std::vector<Poziom> poziomy_;
   std::vector<Rogi> rogi_;
-  double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1;
+  double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_;
   std::vector<int32_t> indeksy_;
@@ -160,10 +160,12 @@ TSpod::TSpod(const TZbiorNMT& z) {
   }
   gx_ = std::max({gx_, dx / 4096.0, 1e-3});
   gy_ = std::max({gy_, dy / 4096.0, 1e-3});
-  nx_ = static_cast<int32_t>(dx / gx_) + 1;
-  ny_ = static_cast<int32_t>(dy / gy_) + 1;
-  auto kx = [this](double x) { return std::clamp(static_cast<int32_t>(std::floor((x - x0_) / gx_)), 0, nx_ - 1); };
-  auto ky = [this](double y) { return std::clamp(static_cast<int32_t>(std::floor((y - y0_) / gy_)), 0, ny_ - 1); };
+  odwx_ = 1.0 / gx_;
+  odwy_ = 1.0 / gy_;
+  nx_ = static_cast<int32_t>(dx * odwx_) + 1;
+  ny_ = static_cast<int32_t>(dy * odwy_) + 1;
+  auto kx = [this](double x) { return std::clamp(static_cast<int32_t>(std::floor((x - x0_) * odwx_)), 0, nx_ - 1); };
+  auto ky = [this](double y) { return std::clamp(static_cast<int32_t>(std::floor((y - y0_) * odwy_)), 0, ny_ - 1); };
   // The margin of a triangle's span in a band: a point that Zawiera finds in the triangle lies
   // within a few units of the coordinates' last place of it, and a cell's bounds as worked out
   // here within as many of those Rzedna finds; this is a million times either.
@@ -237,8 +239,8 @@ bool TSpod::Zawiera(const Rogi& t, double x, double y) {
 bool TSpod::Rzedna(double x, double y, double& rz) const {
   if (indeksy_.empty()) return false;
   // A point of a triangle lies in its bounding box, so in one of the cells it was put in.
-  const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((x - x0_) / gx_)), 0, nx_ - 1);
-  const int32_t cy = std::clamp(static_cast<int32_t>(std::floor((y - y0_) / gy_)), 0, ny_ - 1);
+  const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((x - x0_) * odwx_)), 0, nx_ - 1);
+  const int32_t cy = std::clamp(static_cast<int32_t>(std::floor((y - y0_) * odwy_)), 0, ny_ - 1);
   const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx);
   for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
