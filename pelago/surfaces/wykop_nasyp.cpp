@@ -33,11 +33,14 @@ plat::Point E(double x, double y) { return EkranXY(x, y); }
 
 // The level under the surface layer for the many questions of the boundary-edge test: the first
 // triangle of the set that contains the point (as the scan stopping at the first match finds
-// it; a vertical face holds no point) and its level less the layer thickness. A grid of about
-// one triangle's area a cell lists the triangles whose box covers each cell in ascending order
-// (a vertical face, which holds no point, in no cell); the triangles are read where they are,
-// their planes (through the set's points, as RzednaTrojkata{TEREN,PROJ} takes them) and the
-// signs of their corners' sides worked out once. Built on worker threads.
+// it; a vertical face holds no point) and its level less the layer thickness. A grid lists in
+// ascending order the triangles that may hold a point of each cell (a vertical face, which
+// holds no point, in no cell): its cells are shaped like the triangles' mean box and a fraction
+// of its area, and in each row of cells a triangle is put only in the cells its own span of
+// that row's band reaches (with a margin far beyond any rounding), not in every cell of its
+// box, so that a question tests about two triangles instead of eight. The triangles are read
+// where they are, their planes (through the set's points, as RzednaTrojkata{TEREN,PROJ} takes
+// them) and the signs of their corners' sides worked out once. Built on worker threads.
 class TSpod {
  public:
   explicit TSpod(const TZbiorNMT& z);
@@ -52,11 +55,16 @@ class TSpod {
   // nmtgeo::PunktWTrojkacieZPolemXY works it out, is above 0. kScisle: a side is tiny or a
   // corner very far out, so that the quick signs of Zawiera are not to be trusted.
   static constexpr uint8_t kScisle = 8;
-  static bool Zawiera(const TRogiNMT& t, uint8_t znaki, double x, double y);
-  const TZbiorNMT& z_;
+  // A triangle's corners in the plan and the signs above, kept together so that a question
+  // reads one record a candidate, not the set's triangle and its three points.
+  struct Rogi {
+    double X1, Y1, X2, Y2, X3, Y3;
+    uint8_t Znaki;
+  };
+  static bool Zawiera(const Rogi& t, double x, double y);
   std::vector<Poziom> poziomy_;
-  std::vector<uint8_t> znaki_;
-  double x0_ = 0, y0_ = 0, g_ = 1;
+  std::vector<Rogi> rogi_;
+  double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_;
   std::vector<int32_t> indeksy_;
@@ -70,23 +78,28 @@ TPunktXYZ PunktZbioru(const TZbiorNMT& z, int32_t i) {
 
 // The sides of the corners opposite the edges 1-2, 2-3, 3-1, as nmtgeo::PunktWTrojkacieZPolemXY
 // takes them.
-std::array<double, 3> StronyNaroznikow(const TRogiNMT& t) {
+template <class R>
+std::array<double, 3> StronyNaroznikow(const R& t) {
   return {StronaPunktu(t.X3, t.Y3, t.X1, t.Y1, t.X2, t.Y2), StronaPunktu(t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3),
           StronaPunktu(t.X2, t.Y2, t.X3, t.Y3, t.X1, t.Y1)};
 }
 
-TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
+TSpod::TSpod(const TZbiorNMT& z) {
   const int64_t n = z.IloscTrojkatow;
   if (n == 0) {
     poczatki_.assign(2, 0);
     return;
   }
   const int32_t kawalki = rt::IloscKawalkow(n, 50000);
-  struct Zakres { double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300; };
+  struct Zakres {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    double szer = 0, wys = 0;  // sums of the boxes' widths and heights
+  };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
   rt::Zarezerwuj(poziomy_, static_cast<size_t>(n));
   poziomy_.resize(static_cast<size_t>(n));
-  znaki_.resize(static_cast<size_t>(n));
+  rt::Zarezerwuj(rogi_, static_cast<size_t>(n));
+  rogi_.resize(static_cast<size_t>(n));
   std::vector<uint8_t> pionowe(static_cast<size_t>(n));
   rt::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres zk;
@@ -104,36 +117,90 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
       }
       for (double v : {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3})
         if (!(std::fabs(v) <= 1e9)) zn |= kScisle;
-      znaki_[static_cast<size_t>(i)] = zn;
+      rogi_[static_cast<size_t>(i)] = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn};
       pionowe[static_cast<size_t>(i)] = s[0] == 0.0 || s[1] == 0.0 || s[2] == 0.0 ? 1 : 0;
-      zk.x0 = std::min({zk.x0, r.X1, r.X2, r.X3});
-      zk.y0 = std::min({zk.y0, r.Y1, r.Y2, r.Y3});
-      zk.x1 = std::max({zk.x1, r.X1, r.X2, r.X3});
-      zk.y1 = std::max({zk.y1, r.Y1, r.Y2, r.Y3});
+      const double xa = std::min({r.X1, r.X2, r.X3}), xb = std::max({r.X1, r.X2, r.X3});
+      const double ya = std::min({r.Y1, r.Y2, r.Y3}), yb = std::max({r.Y1, r.Y2, r.Y3});
+      zk.x0 = std::min(zk.x0, xa);
+      zk.y0 = std::min(zk.y0, ya);
+      zk.x1 = std::max(zk.x1, xb);
+      zk.y1 = std::max(zk.y1, yb);
+      if (xb - xa < 1e300 && yb - ya < 1e300) {
+        zk.szer += xb - xa;
+        zk.wys += yb - ya;
+      }
     }
     zakresy[static_cast<size_t>(k)] = zk;
   });
-  double x1 = -1e300, y1 = -1e300;
+  double x1 = -1e300, y1 = -1e300, szer = 0, wys = 0;
   x0_ = y0_ = 1e300;
   for (const Zakres& zk : zakresy) {
     x0_ = std::min(x0_, zk.x0);
     y0_ = std::min(y0_, zk.y0);
     x1 = std::max(x1, zk.x1);
     y1 = std::max(y1, zk.y1);
+    szer += zk.szer;
+    wys += zk.wys;
   }
-  g_ = std::max({std::sqrt((x1 - x0_) * (y1 - y0_) / static_cast<double>(n)),
-                 std::max(x1 - x0_, y1 - y0_) / 4000.0, 1e-3});
-  nx_ = static_cast<int32_t>((x1 - x0_) / g_) + 1;
-  ny_ = static_cast<int32_t>((y1 - y0_) / g_) + 1;
-  auto kx = [this](double x) { return std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1); };
-  auto ky = [this](double y) { return std::clamp(static_cast<int32_t>(std::floor((y - y0_) / g_)), 0, ny_ - 1); };
+  // Cells of the mean box's shape at kBok of its sides (a sixth of its area), at most
+  // kKomorek cells a triangle and 4096^2 in all, none below 1 mm.
+  constexpr double kBok = 0.4, kKomorek = 8.0;
+  const double dx = x1 - x0_, dy = y1 - y0_;
+  szer /= static_cast<double>(n);
+  wys /= static_cast<double>(n);
+  const double g = std::sqrt(dx * dy / static_cast<double>(n));
+  if (!(szer > 1e-3 && wys > 1e-3)) szer = wys = std::max(g, 1e-3);
+  gx_ = kBok * szer;
+  gy_ = kBok * wys;
+  const double komorki = (dx / gx_ + 1) * (dy / gy_ + 1), granica = std::min(kKomorek * static_cast<double>(n), 4096.0 * 4096.0);
+  if (!(komorki <= granica)) {
+    const double k = std::sqrt(komorki / granica);
+    gx_ *= k;
+    gy_ *= k;
+  }
+  gx_ = std::max({gx_, dx / 4096.0, 1e-3});
+  gy_ = std::max({gy_, dy / 4096.0, 1e-3});
+  odwx_ = 1.0 / gx_;
+  odwy_ = 1.0 / gy_;
+  nx_ = static_cast<int32_t>(dx * odwx_) + 1;
+  ny_ = static_cast<int32_t>(dy * odwy_) + 1;
+  auto kx = [this](double x) { return std::clamp(static_cast<int32_t>(std::floor((x - x0_) * odwx_)), 0, nx_ - 1); };
+  auto ky = [this](double y) { return std::clamp(static_cast<int32_t>(std::floor((y - y0_) * odwy_)), 0, ny_ - 1); };
+  // The margin of a triangle's span in a band: a point that Zawiera finds in the triangle lies
+  // within a few units of the coordinates' last place of it, and a cell's bounds as worked out
+  // here within as many of those Rzedna finds; this is a million times either.
+  const double margines = 1e-10 * (std::fabs(x0_) + std::fabs(y0_) + std::fabs(x1) + std::fabs(y1)) + 1e-200;
   geo::RozlozWKomorki(
       n, nx_, ny_,
       [&](int64_t i) {
         if (pionowe[static_cast<size_t>(i)]) return geo::TKomorki{};
-        const TRogiNMT t = z.Rogi(static_cast<int32_t>(i));
+        const Rogi& t = rogi_[static_cast<size_t>(i)];
         return geo::TKomorki{kx(std::min({t.X1, t.X2, t.X3})), kx(std::max({t.X1, t.X2, t.X3})),
                              ky(std::min({t.Y1, t.Y2, t.Y3})), ky(std::max({t.Y1, t.Y2, t.Y3}))};
+      },
+      [&](int64_t i, int32_t w, int32_t& c1, int32_t& c2) {
+        // a sliver or far-off corners: the whole box, as Zawiera's slow way may reach it
+        const Rogi& t = rogi_[static_cast<size_t>(i)];
+        if (t.Znaki & kScisle) return;
+        const double ya = y0_ + w * gy_ - margines, yb = y0_ + (w + 1) * gy_ + margines;
+        double xa = 1e300, xb = -1e300;
+        auto wez = [&](double x) {
+          xa = std::min(xa, x);
+          xb = std::max(xb, x);
+        };
+        const double px[3] = {t.X1, t.X2, t.X3}, py[3] = {t.Y1, t.Y2, t.Y3};
+        for (int k = 0; k < 3; ++k) {
+          if (py[k] >= ya && py[k] <= yb) wez(px[k]);
+          const int m = (k + 1) % 3;
+          for (double yg : {ya, yb})
+            if ((py[k] < yg) != (py[m] < yg)) wez(px[k] + (yg - py[k]) * (px[m] - px[k]) / (py[m] - py[k]));
+        }
+        if (xa > xb) {
+          c2 = c1 - 1;
+          return;
+        }
+        c1 = std::max(c1, kx(xa - margines));
+        c2 = std::min(c2, kx(xb + margines));
       },
       poczatki_, indeksy_);
 }
@@ -147,7 +214,8 @@ TSpod::TSpod(const TZbiorNMT& z) : z_(z) {
 // product with the corner's side (at least 1e-20, coordinates within 1e9, |D| at least 1e-250)
 // is no zero by underflow. A level edge's side is Py - Ay as it stands. Anywhere nearer the edge
 // the division itself decides, as the scan over the set does.
-bool TSpod::Zawiera(const TRogiNMT& t, uint8_t znaki, double x, double y) {
+bool TSpod::Zawiera(const Rogi& t, double x, double y) {
+  const uint8_t znaki = t.Znaki;
   auto bok = [&](int e, double xa, double ya, double xb, double yb) {
     const double ey = yb - ya;
     if (!(znaki & kScisle)) {
@@ -171,12 +239,12 @@ bool TSpod::Zawiera(const TRogiNMT& t, uint8_t znaki, double x, double y) {
 bool TSpod::Rzedna(double x, double y, double& rz) const {
   if (indeksy_.empty()) return false;
   // A point of a triangle lies in its bounding box, so in one of the cells it was put in.
-  const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1);
-  const int32_t cy = std::clamp(static_cast<int32_t>(std::floor((y - y0_) / g_)), 0, ny_ - 1);
+  const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((x - x0_) * odwx_)), 0, nx_ - 1);
+  const int32_t cy = std::clamp(static_cast<int32_t>(std::floor((y - y0_) * odwy_)), 0, ny_ - 1);
   const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx);
   for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
-    if (Zawiera(z_.Rogi(i), znaki_[static_cast<size_t>(i)], x, y)) {
+    if (Zawiera(rogi_[static_cast<size_t>(i)], x, y)) {
       const Poziom& p = poziomy_[static_cast<size_t>(i)];
       rz = nmtgeo::RzednaNaPlaszczyznie(p.P, x, y) - p.Grubosc;
       return true;

@@ -298,7 +298,7 @@ TEST_F(WykopNasypTest, ProgressDrawsOutlinesCloseAndOnePixelATriangleFarOff) {
 // 1e-9 and 1 - 2 cm to either side, and over a grid of the whole extent. Sets: a grid with
 // layer thicknesses; the same at survey coordinates of seven digits; triangles over other
 // triangles (before and after them in the list); vertical walls first and last; slivers down to
-// a height of 1e-25; coordinates beyond 1e9.
+// a height of 1e-25; coordinates beyond 1e9; long thin triangles leaning across the rows.
 TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) {
   auto f = [](double x, double y) { return 100.0 + 0.37 * std::sin(x * 1.3) + 0.21 * y; };
   // k x k cells of side a from (x0, y0), the diagonals alternating, every third triangle with a
@@ -355,6 +355,16 @@ TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) 
          s(0.0, 0.0, 2.0, 5);
        }},
       {"beyond 1e9", [](auto& s, auto&) { s(3e9, -2e9, 1.5, 4); }},
+      // long thin triangles leaning across the grid's rows, as between survey strings
+      {"thin strips",
+       [](auto&, auto& t) {
+         for (int j = 0; j < 3; ++j)
+           for (int i = 0; i < 12; ++i) {
+             const double x = 0.5 * i, y = 6.0 * j, d = 0.05 * i;
+             t({x, y + d}, {x + 0.5, y + d + 0.05}, {x + 0.1, y + 6.0 + d}, 0.1);
+             t({x + 0.5, y + d + 0.05}, {x + 0.6, y + 6.05 + d}, {x + 0.1, y + 6.0 + d}, -0.1);
+           }
+       }},
   };
   for (const Zestaw& z : zestawy) {
     SCOPED_TRACE(z.nazwa);
