@@ -30,6 +30,16 @@ namespace pelago::pliki {
 
 namespace {
 
+// The letters of the surface types (H G N D B C S K O P E).
+bool LiteraTypu(char z) {
+  switch (z) {
+    case 'H': case 'N': case 'G': case 'D': case 'B': case 'C': case 'S': case 'K': case 'O': case 'P': case 'E':
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The whole model state a load replaces, set aside until the new model is complete.
 #define STAN_MODELU(X)                                                                            \
   X(TEREN) X(WspP) X(WspW) X(NMT) X(wlpro) X(DaneUstawieniaTrasy) X(kT) X(rT) X(wlT) X(wlP)          \
@@ -120,6 +130,9 @@ class Loader {
   }
   TTypNawierzchni Typ() {
     const std::string& s = c_.Czytaj();
+    // Most triangles carry no type ("0,00 "): a text without any type letter is no type,
+    // whatever its number, found in one pass over it.
+    if (std::none_of(s.begin(), s.end(), [](char z) { return LiteraTypu(z); })) return TTypNawierzchni{};
     try {
       return TekstNaTypNawierzchni(s);
     } catch (const std::exception&) {

@@ -1,7 +1,9 @@
 #include "pelago/surfaces/zapytania.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "common/alignment/klotoida.h"
@@ -155,21 +157,55 @@ double PowierzchniaPROJ(char litera) {
   return s;
 }
 
+namespace {
+
+// A triangle's box as floats from a reference point, each side rounded outwards until the
+// double it gives back lies on its side of the exact value: the cells found from it hold all
+// the cells of the exact box (a cell more at most). Once the grid is known, the same four
+// numbers hold the box's first and last column and row.
+struct TPudelkoTrojkata {
+  int32_t X1, Y1, X2, Y2;
+};
+
+int32_t WDol(double v, double odn) {
+  float f = static_cast<float>(v - odn);
+  while (odn + static_cast<double>(f) > v) f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+  return std::bit_cast<int32_t>(f);
+}
+
+int32_t WGore(double v, double odn) {
+  float f = static_cast<float>(v - odn);
+  while (odn + static_cast<double>(f) < v) f = std::nextafter(f, std::numeric_limits<float>::infinity());
+  return std::bit_cast<int32_t>(f);
+}
+
+double Wartosc(double odn, int32_t f) { return odn + static_cast<double>(std::bit_cast<float>(f)); }
+
+}  // namespace
+
 TSiatkaTrojkatow::TSiatkaTrojkatow(const TZbiorNMT& z) : z_(z) {
   if (z.IloscTrojkatow == 0) {
     poczatki_.assign(2, 0);
     return;
   }
+  // The corners are read once (three reads of points far apart in the list for each triangle):
+  // the boxes kept from that pass give the cells of the count and of the fill.
   const TRogiNMT r0 = z.Rogi(0);
-  double x1 = r0.X1, y1 = r0.Y1;
-  x0_ = x1;
-  y0_ = y1;
+  const double ox = r0.X1, oy = r0.Y1;
+  double x1 = ox, y1 = oy;
+  x0_ = ox;
+  y0_ = oy;
+  std::vector<TPudelkoTrojkata> pudelka;
+  pudelka.reserve(U(z.IloscTrojkatow));
   for (int32_t i = 0; i < z.IloscTrojkatow; ++i) {
     const TRogiNMT t = z.Rogi(i);
-    x0_ = std::min({x0_, t.X1, t.X2, t.X3});
-    y0_ = std::min({y0_, t.Y1, t.Y2, t.Y3});
-    x1 = std::max({x1, t.X1, t.X2, t.X3});
-    y1 = std::max({y1, t.Y1, t.Y2, t.Y3});
+    const double xmin = std::min({t.X1, t.X2, t.X3}), xmax = std::max({t.X1, t.X2, t.X3});
+    const double ymin = std::min({t.Y1, t.Y2, t.Y3}), ymax = std::max({t.Y1, t.Y2, t.Y3});
+    x0_ = std::min(x0_, xmin);
+    y0_ = std::min(y0_, ymin);
+    x1 = std::max(x1, xmax);
+    y1 = std::max(y1, ymax);
+    pudelka.push_back({WDol(xmin, ox), WDol(ymin, oy), WGore(xmax, ox), WGore(ymax, oy)});
   }
   g_ = std::max(std::sqrt((x1 - x0_) * (y1 - y0_) / z.IloscTrojkatow) * 2.0, 1e-3);
   g_ = std::max(g_, std::max(x1 - x0_, y1 - y0_) / 4000.0);
@@ -177,20 +213,24 @@ TSiatkaTrojkatow::TSiatkaTrojkatow(const TZbiorNMT& z) : z_(z) {
   ny_ = static_cast<int32_t>((y1 - y0_) / g_) + 1;
   auto kx = [&](double x) { return std::clamp(static_cast<int32_t>(std::floor((x - x0_) / g_)), 0, nx_ - 1); };
   auto ky = [&](double y) { return std::clamp(static_cast<int32_t>(std::floor((y - y0_) / g_)), 0, ny_ - 1); };
-  std::vector<int32_t> ile(static_cast<size_t>(nx_) * static_cast<size_t>(ny_) + 1, 0);
-  auto kazda = [&](const TRogiNMT& t, auto&& f) {
-    const int32_t c1 = kx(std::min({t.X1, t.X2, t.X3})), c2 = kx(std::max({t.X1, t.X2, t.X3}));
-    const int32_t r1 = ky(std::min({t.Y1, t.Y2, t.Y3})), r2 = ky(std::max({t.Y1, t.Y2, t.Y3}));
-    for (int32_t r = r1; r <= r2; ++r) {
-      for (int32_t c = c1; c <= c2; ++c) f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + U(c));
+  const size_t komorek = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+  auto kazda = [&](const TPudelkoTrojkata& b, auto&& f) {
+    for (int32_t r = b.Y1; r <= b.Y2; ++r) {
+      for (int32_t c = b.X1; c <= b.X2; ++c) f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + U(c));
     }
   };
-  for (int32_t i = 0; i < z.IloscTrojkatow; ++i) kazda(z.Rogi(i), [&](size_t k) { ++ile[k + 1]; });
-  for (size_t k = 1; k < ile.size(); ++k) ile[k] += ile[k - 1];
-  poczatki_ = ile;
-  trojkaty_.assign(U(ile.back()), 0);
-  for (int32_t i = z.IloscTrojkatow - 1; i >= 0; --i) {
-    kazda(z.Rogi(i), [&](size_t k) { trojkaty_[U(ile[k]++)] = i; });
+  // each cell's count, summed into the end of its run; the fill moves the ends back to the starts
+  poczatki_.assign(komorek + 1, 0);
+  for (TPudelkoTrojkata& b : pudelka) {
+    b = {kx(Wartosc(ox, b.X1)), ky(Wartosc(oy, b.Y1)), kx(Wartosc(ox, b.X2)), ky(Wartosc(oy, b.Y2))};
+    kazda(b, [&](size_t k) { ++poczatki_[k]; });
+  }
+  for (size_t k = 1; k < komorek; ++k) poczatki_[k] += poczatki_[k - 1];
+  poczatki_[komorek] = poczatki_[komorek - 1];
+  trojkaty_.resize(U(poczatki_[komorek]));
+  // rising indices put from each run's end: falling index order within a cell
+  for (int32_t i = 0; i < z.IloscTrojkatow; ++i) {
+    kazda(pudelka[U(i)], [&](size_t k) { trojkaty_[U(--poczatki_[k])] = i; });
   }
 }
 

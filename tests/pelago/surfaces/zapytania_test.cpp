@@ -418,3 +418,60 @@ TEST(Zapytania, SiatkaTrojkatowJakPrzegladanie) {
 
 }  // namespace
 }  // namespace pelago
+
+namespace pelago {
+namespace {
+
+// Tiny triangles crossing the grid's cell lines by 0.01 mm, far from the list's first corner:
+// every corner of a triangle must find that triangle (they are all disjoint), wherever the
+// model lies.
+TEST(Zapytania, SiatkaTrojkatowNaGranicachKomorek) {
+  struct Przypadek {
+    double X0, Y0;
+  };
+  const Przypadek przypadki[] = {{0.0, 0.0}, {5600000.0, 6010000.0}, {-300000.5, 250000.25}};
+  // 10,000 triangles over 1000 m x 1000 m: cells of 20 m, their lines at X0 + 20 i
+  constexpr int kIle = 10000;
+  constexpr double d = 1e-5, s = 1e-3;
+  for (const Przypadek& p : przypadki) {
+    TZbiorNMT z;
+    auto trojkat = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
+      TTrojkatNMT t;
+      t.Punkt1 = z.DodajPunkt(testy::Pkt(x1, y1, 0));
+      t.Punkt2 = z.DodajPunkt(testy::Pkt(x2, y2, 0));
+      t.Punkt3 = z.DodajPunkt(testy::Pkt(x3, y3, 0));
+      z.RogiZPunktow(t);
+      z.DodajTrojkat(t);
+    };
+    const double x0 = p.X0, y0 = p.Y0;
+    // the corners of the model's box; the list's first corner off the box's
+    trojkat(x0 + 0.3, y0 + 0.7, x0, y0 + 0.7, x0 + 0.3, y0);
+    trojkat(x0 + 1000, y0 + 1000, x0 + 999.7, y0 + 1000, x0 + 1000, y0 + 999.7);
+    for (int i = 1; i < 50; ++i) {
+      for (int j = 1; j < 50; ++j) {
+        const double bx = x0 + 20.0 * i, by = y0 + 20.0 * j;
+        if ((i + j) % 2 == 0)  // starting just before the lines
+          trojkat(bx - d, by - d, bx - d + s, by - d, bx - d, by - d + s);
+        else  // ending just after them
+          trojkat(bx + d, by + d, bx + d - s, by + d, bx + d, by + d - s);
+      }
+    }
+    for (int k = 0; z.IloscTrojkatow < kIle; ++k) {
+      const double x = x0 + 20.0 * (k % 50) + 10.0 + 0.01 * (k / 2500), y = y0 + 20.0 * (k / 50 % 50) + 10.0;
+      trojkat(x, y, x + s, y, x, y + s);
+    }
+    const TSiatkaTrojkatow siatka(z);
+    for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
+      const TRogiNMT r = z.Rogi(t);
+      const double xy[4][2] = {{r.X1, r.Y1}, {r.X2, r.Y2}, {r.X3, r.Y3}, {r.XS(), r.YS()}};
+      for (const auto& q : xy) {
+        ASSERT_EQ(siatka.OstatniTrojkat(q[0], q[1]), t) << p.X0 << " " << q[0] << " " << q[1];
+        ASSERT_EQ(siatka.PierwszyTrojkat(q[0], q[1]), t) << p.X0 << " " << q[0] << " " << q[1];
+        ASSERT_EQ(siatka.IleZawiera(q[0], q[1]), 1) << p.X0 << " " << q[0] << " " << q[1];
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelago
