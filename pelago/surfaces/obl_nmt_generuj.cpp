@@ -1260,6 +1260,8 @@ class Generator {
     std::vector<std::array<double, 6>> kliny;  // the triangles about the gaps `luki`
     std::vector<std::array<int32_t, 3>> runy;
     double cieteDalej2 = 0.0;                  // .. beyond this square distance at most
+    std::vector<std::array<int32_t, 2>> biny;  // .. the runs of its ranges each line cuts (first, last) ..
+    double binyDalej2 = 0.0;                   // .. beyond this square distance at most
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
     std::vector<const PunktSiatki*> przebieg;  // the points of a run left by the first tests
     std::vector<int32_t> blokery;
@@ -1547,6 +1549,8 @@ class Generator {
     z.progUstawione.clear();
     z.ciete.clear();
     z.cieteDalej2 = 0.0;
+    z.biny.clear();
+    z.binyDalej2 = 0.0;
     bool jest = false;
     for (const LiniaPierscienia& L : z.odcinki) {
       const double x4 = L.pion2 ? L.x3 : L.x4;
@@ -1593,23 +1597,44 @@ class Generator {
         z.ciete.push_back({pa + 1e-9, pb - 1e-9});
         z.cieteDalej2 = std::max(z.cieteDalej2, d * d);
       }
+      int32_t odRunu = -1;
+      const size_t przedBinami = z.biny.size();
       for (int32_t j = od; j <= do_; ++j) {
         if (!caly) {
           // (the cosine is monotone over a range, with its room, that does not hold the second
           // axis: least at an end; the two ranges beside the axis are left)
           const int32_t wPolowie = j & (kBinyCiecia / 2 - 1);
-          if (wPolowie == kBinyCiecia / 4 - 1 || wPolowie == kBinyCiecia / 4) continue;
-          const double cos = std::min(std::fabs(KierunekPseudo(j / kBinyNaJednostke - 1e-9).X),
-                                      std::fabs(KierunekPseudo((j + 1) / kBinyNaJednostke + 1e-9).X)) - 1e-9;
-          if (!(blisko * cos >= zapas)) continue;
+          const bool przyOsi = wPolowie == kBinyCiecia / 4 - 1 || wPolowie == kBinyCiecia / 4;
+          if (przyOsi || !(blisko * CosinusBinu(j & (kBinyCiecia - 1)) >= zapas)) {
+            if (odRunu >= 0) z.biny.push_back({odRunu, j - 1});
+            odRunu = -1;
+            continue;
+          }
         }
         double& p = z.prog[U(j & (kBinyCiecia - 1))];
         if (p == std::numeric_limits<double>::infinity()) z.progUstawione.push_back(j & (kBinyCiecia - 1));
         p = std::min(p, d * d);
         jest = true;
+        if (odRunu < 0) odRunu = j;
       }
+      if (odRunu >= 0) z.biny.push_back({odRunu, do_});
+      if (z.biny.size() > przedBinami) z.binyDalej2 = std::max(z.binyDalej2, d * d);
     }
     return jest;
+  }
+
+  // The least cosine to the first axis of the directions of range j of the cut (with the room
+  // for the rounding of a pseudo-angle), less 1e-9.
+  static double CosinusBinu(int32_t j) {
+    static const std::array<double, kBinyCiecia> cosinusy = [] {
+      std::array<double, kBinyCiecia> c{};
+      for (int32_t i = 0; i < kBinyCiecia; ++i) {
+        c[U(i)] = std::min(std::fabs(KierunekPseudo(i / kBinyNaJednostke - 1e-9).X),
+                           std::fabs(KierunekPseudo((i + 1) / kBinyNaJednostke + 1e-9).X)) - 1e-9;
+      }
+      return c;
+    }();
+    return cosinusy[U(j)];
   }
 
   // A monotone stand-in for the direction angle of (dx, dy), in [0, 4).
@@ -1628,6 +1653,11 @@ class Generator {
   //   in one of them, with the same room for rounding): such a line, a work line present when
   //   the pass starts, crosses q-k, as the cut of that range says, whatever the range's share
   //   of a bin;
+  // - those of a run of ranges of the cut (z.prog) that hold a distance, shrunk by the room for
+  //   the rounding of a point's pseudo-angle (not at 0 and 4, where the pseudo-angle of a
+  //   point's direction cannot pass round): the scan puts such a point in one of the run's
+  //   ranges and drops it beyond that range's distance, so it lies beyond the run's
+  //   farthest distance only when it is dropped;
   // - the narrow gaps between those ranges where two lines of the ring meet (the ranges stop
   //   just short of the point): a gap of pseudo-angle width w (at most 0.01) holding (within
   //   1e-8) the direction of a work point m (a ring point or a corner of a face of the ring)
@@ -1648,6 +1678,24 @@ class Generator {
     constexpr double kWaska = 1e-2, kPunktu = 1e-8;
     auto& zak = z.ciete;
     z.luki.clear();
+    // the runs of the cut's ranges within 0 .. kBinyCiecia - 1 (a run past it split there),
+    // joined where they meet
+    auto& biny = z.biny;
+    for (size_t i = 0, n = biny.size(); i < n; ++i) {
+      const int32_t o = biny[i][0] >= kBinyCiecia ? kBinyCiecia : 0;
+      const int32_t j1 = biny[i][0] - o, j2 = biny[i][1] - o;
+      biny[i] = {j1, std::min(j2, kBinyCiecia - 1)};
+      if (j2 >= kBinyCiecia) biny.push_back({0, j2 - kBinyCiecia});
+    }
+    std::sort(biny.begin(), biny.end());
+    for (size_t i = 0; i < biny.size();) {
+      const int32_t j1 = biny[i][0];
+      int32_t j2 = biny[i][1];
+      for (++i; i < biny.size() && biny[i][0] <= j2 + 1; ++i) j2 = std::max(j2, biny[i][1]);
+      zak.push_back({j1 == 0 ? 0.0 : j1 / kBinyNaJednostke + 1e-9,
+                     j2 == kBinyCiecia - 1 ? 4.0 : (j2 + 1) / kBinyNaJednostke - 1e-9});
+    }
+    const double dalej2 = std::max(z.cieteDalej2, z.binyDalej2);
     if (zak.empty()) return rr;
     // ranges within [0, 4]: a range past 4 is split at it
     const size_t ile = zak.size();
@@ -1663,21 +1711,27 @@ class Generator {
     std::sort(zak.begin(), zak.end());
     // the points where the lines of the ring meet: its points and the corners of its faces, by
     // direction (each also once round the other way, for the gaps at 0 and 4)
+    // (made for the first narrow gap)
     auto& wier = z.wierzcholki;
-    wier.clear();
-    for (const ElementPierscienia& e : z.pierscien) wier.push_back({e.kat, e.punkt});
-    for (const int32_t m : z.scianaPunkty) {
-      const TPunkt2& q = pxy_[U(m)];
-      wier.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), m});
-    }
-    for (size_t i = 0, n = wier.size(); i < n; ++i) {
-      wier.push_back({wier[i].first < 2.0 ? wier[i].first + 4.0 : wier[i].first - 4.0, wier[i].second});
-    }
-    std::sort(wier.begin(), wier.end());
-    double rb = std::sqrt(z.cieteDalej2) + 0.01;
+    bool wierGotowe = false;
+    auto ustawWier = [&] {
+      wierGotowe = true;
+      wier.clear();
+      for (const ElementPierscienia& e : z.pierscien) wier.push_back({e.kat, e.punkt});
+      for (const int32_t m : z.scianaPunkty) {
+        const TPunkt2& q = pxy_[U(m)];
+        wier.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), m});
+      }
+      for (size_t i = 0, n = wier.size(); i < n; ++i) {
+        wier.push_back({wier[i].first < 2.0 ? wier[i].first + 4.0 : wier[i].first - 4.0, wier[i].second});
+      }
+      std::sort(wier.begin(), wier.end());
+    };
+    double rb = std::sqrt(dalej2) + 0.01;
     // a gap (g1, g2): such a point in it
     auto waska = [&](double g1, double g2) {
       if (g2 - g1 > kWaska) return false;
+      if (!wierGotowe) ustawWier();
       const double delta = 2.1 * (g2 - g1 + kPunktu) + 1e-9;
       auto it = std::lower_bound(wier.begin(), wier.end(), std::pair{g1 - kPunktu, INT32_MIN});
       for (; it != wier.end() && it->first <= g2 + kPunktu; ++it) {
@@ -1701,6 +1755,7 @@ class Generator {
     for (const auto& [a, b] : zak) {
       if (a > dokad && !waska(dokad, a)) luka(dokad, a);
       dokad = std::max(dokad, b);
+      if (otwarte > kNajwiecejLuk) break;
     }
     if (dokad < 4.0 && !waska(dokad, 4.0)) luka(dokad, 4.0);
     if (otwarte > kNajwiecejLuk || !(rb < rr)) {
