@@ -1678,25 +1678,6 @@ class Generator {
     constexpr double kWaska = 1e-2, kPunktu = 1e-8;
     auto& zak = z.ciete;
     z.luki.clear();
-    // the runs of the cut's ranges within 0 .. kBinyCiecia - 1 (a run past it split there),
-    // joined where they meet
-    auto& biny = z.biny;
-    for (size_t i = 0, n = biny.size(); i < n; ++i) {
-      const int32_t o = biny[i][0] >= kBinyCiecia ? kBinyCiecia : 0;
-      const int32_t j1 = biny[i][0] - o, j2 = biny[i][1] - o;
-      biny[i] = {j1, std::min(j2, kBinyCiecia - 1)};
-      if (j2 >= kBinyCiecia) biny.push_back({0, j2 - kBinyCiecia});
-    }
-    std::sort(biny.begin(), biny.end());
-    for (size_t i = 0; i < biny.size();) {
-      const int32_t j1 = biny[i][0];
-      int32_t j2 = biny[i][1];
-      for (++i; i < biny.size() && biny[i][0] <= j2 + 1; ++i) j2 = std::max(j2, biny[i][1]);
-      zak.push_back({j1 == 0 ? 0.0 : j1 / kBinyNaJednostke + 1e-9,
-                     j2 == kBinyCiecia - 1 ? 4.0 : (j2 + 1) / kBinyNaJednostke - 1e-9});
-    }
-    const double dalej2 = std::max(z.cieteDalej2, z.binyDalej2);
-    if (zak.empty()) return rr;
     // ranges within [0, 4]: a range past 4 is split at it
     const size_t ile = zak.size();
     for (size_t i = 0; i < ile; ++i) {
@@ -1708,10 +1689,9 @@ class Generator {
       zak[i] = {a, std::min(b, 4.0)};
       if (b > 4.0) zak.push_back({0.0, b - 4.0});
     }
-    std::sort(zak.begin(), zak.end());
     // the points where the lines of the ring meet: its points and the corners of its faces, by
-    // direction (each also once round the other way, for the gaps at 0 and 4)
-    // (made for the first narrow gap)
+    // direction (each also once round the other way, for the gaps at 0 and 4), sorted for the
+    // first narrow gap
     auto& wier = z.wierzcholki;
     bool wierGotowe = false;
     auto ustawWier = [&] {
@@ -1727,42 +1707,70 @@ class Generator {
       }
       std::sort(wier.begin(), wier.end());
     };
-    double rb = std::sqrt(dalej2) + 0.01;
-    // a gap (g1, g2): such a point in it
-    auto waska = [&](double g1, double g2) {
-      if (g2 - g1 > kWaska) return false;
-      if (!wierGotowe) ustawWier();
-      const double delta = 2.1 * (g2 - g1 + kPunktu) + 1e-9;
-      auto it = std::lower_bound(wier.begin(), wier.end(), std::pair{g1 - kPunktu, INT32_MIN});
-      for (; it != wier.end() && it->first <= g2 + kPunktu; ++it) {
-        const TPunkt2& m = pxy_[U(it->second)];
-        const double dx = std::fabs(m.X - pk.X), dy = std::fabs(m.Y - pk.Y);
-        const double d = std::sqrt(dx * dx + dy * dy);
-        const double c = 1.2 * delta * (d + 1.0);
-        const bool osX = dx == 0.0 || dx >= c * d, osY = dy == 0.0 || dy >= c * d;
-        if (!(d > 1e-3 && d * delta <= 0.0085) || !osX || !osY || !okZewn.W(m.X, m.Y)) continue;
-        rb = std::max(rb, d + 1.0);
-        return true;
-      }
-      return false;
-    };
-    double dokad = 0.0;  // [0, dokad] covered
-    double otwarte = 0.0;
-    auto luka = [&](double g1, double g2) {
-      z.luki.push_back({g1, g2});
-      otwarte += g2 - g1;
-    };
-    for (const auto& [a, b] : zak) {
-      if (a > dokad && !waska(dokad, a)) luka(dokad, a);
-      dokad = std::max(dokad, b);
-      if (otwarte > kNajwiecejLuk) break;
-    }
-    if (dokad < 4.0 && !waska(dokad, 4.0)) luka(dokad, 4.0);
-    if (otwarte > kNajwiecejLuk || !(rb < rr)) {
+    // The radius for the directions of `zak` covered out to the square distance dalej2, and
+    // the open gaps into z.luki; rr (z.luki empty) when none is found.
+    auto promien = [&](double dalej2) {
       z.luki.clear();
-      return rr;
+      if (zak.empty()) return rr;
+      std::sort(zak.begin(), zak.end());
+      double rb = std::sqrt(dalej2) + 0.01;
+      // a gap (g1, g2): such a point in it
+      auto waska = [&](double g1, double g2) {
+        if (g2 - g1 > kWaska) return false;
+        if (!wierGotowe) ustawWier();
+        const double delta = 2.1 * (g2 - g1 + kPunktu) + 1e-9;
+        auto it = std::lower_bound(wier.begin(), wier.end(), std::pair{g1 - kPunktu, INT32_MIN});
+        for (; it != wier.end() && it->first <= g2 + kPunktu; ++it) {
+          const TPunkt2& m = pxy_[U(it->second)];
+          const double dx = std::fabs(m.X - pk.X), dy = std::fabs(m.Y - pk.Y);
+          const double d = std::sqrt(dx * dx + dy * dy);
+          const double c = 1.2 * delta * (d + 1.0);
+          const bool osX = dx == 0.0 || dx >= c * d, osY = dy == 0.0 || dy >= c * d;
+          if (!(d > 1e-3 && d * delta <= 0.0085) || !osX || !osY || !okZewn.W(m.X, m.Y)) continue;
+          rb = std::max(rb, d + 1.0);
+          return true;
+        }
+        return false;
+      };
+      double dokad = 0.0;  // [0, dokad] covered
+      double otwarte = 0.0;
+      auto luka = [&](double g1, double g2) {
+        z.luki.push_back({g1, g2});
+        otwarte += g2 - g1;
+      };
+      for (const auto& [a, b] : zak) {
+        if (a > dokad && !waska(dokad, a)) luka(dokad, a);
+        dokad = std::max(dokad, b);
+        if (otwarte > kNajwiecejLuk) break;
+      }
+      if (otwarte <= kNajwiecejLuk && dokad < 4.0 && !waska(dokad, 4.0)) luka(dokad, 4.0);
+      if (otwarte > kNajwiecejLuk || !(rb < rr)) {
+        z.luki.clear();
+        return rr;
+      }
+      return rb;
+    };
+    // First by the whole lines alone; where these leave the whole circle, with the runs of the
+    // cut's ranges too (within 0 .. kBinyCiecia - 1, a run past it split there, joined where
+    // they meet).
+    const double rb = promien(z.cieteDalej2);
+    if (rb < rr || z.biny.empty()) return rb;
+    auto& biny = z.biny;
+    for (size_t i = 0, n = biny.size(); i < n; ++i) {
+      const int32_t o = biny[i][0] >= kBinyCiecia ? kBinyCiecia : 0;
+      const int32_t j1 = biny[i][0] - o, j2 = biny[i][1] - o;
+      biny[i] = {j1, std::min(j2, kBinyCiecia - 1)};
+      if (j2 >= kBinyCiecia) biny.push_back({0, j2 - kBinyCiecia});
     }
-    return rb;
+    std::sort(biny.begin(), biny.end());
+    for (size_t i = 0; i < biny.size();) {
+      const int32_t j1 = biny[i][0];
+      int32_t j2 = biny[i][1];
+      for (++i; i < biny.size() && biny[i][0] <= j2 + 1; ++i) j2 = std::max(j2, biny[i][1]);
+      zak.push_back({j1 == 0 ? 0.0 : j1 / kBinyNaJednostke + 1e-9,
+                     j2 == kBinyCiecia - 1 ? 4.0 : (j2 + 1) / kBinyNaJednostke - 1e-9});
+    }
+    return promien(std::max(z.cieteDalej2, z.binyDalej2));
   }
 
   // A direction of pseudo-angle p (any real number, taken modulo 4), of length 1.
@@ -1806,7 +1814,7 @@ class Generator {
     z.odcinki.clear();
     z.odcinkiOd.resize(z.pierscien.size() + 1);
     auto dodaj = [&](int32_t l) {
-      const TKonceNMT m = NMT.Konce(l);
+      const KoncowkiLinii m = KonceXY(l);
       z.odcinki.emplace_back(m.XA, m.YA, m.XB, m.YB);
     };
     for (size_t i = 0; i < z.pierscien.size(); ++i) {
@@ -1869,7 +1877,7 @@ class Generator {
       if (s == k || !robocza(l)) continue;
       const TPunkt2& q = pxy_[U(s)];
       pierscien.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
-      if (l < pierwsza && LiniaLaczy(NMT.Konce(l), q.X, q.Y, pk.X, pk.Y)) z.polaczone.push_back(s);
+      if (l < pierwsza && LiniaLaczy(KonceXY(l), q.X, q.Y, pk.X, pk.Y)) z.polaczone.push_back(s);
     }
     std::sort(pierscien.begin(), pierscien.end(),
               [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
@@ -1936,11 +1944,27 @@ class Generator {
     return false;
   }
 
+  // The plan ends of line l: where the lines end at their points' coordinates, read from the
+  // compact lists (the ends' numbers, the points' coordinates by number), which lie together
+  // for the lines and points of a neighbourhood.
+  KoncowkiLinii KonceXY(int32_t l) const {
+    if (konceWPunktach_ && U(l) < konce_.size()) {
+      const auto [a, b] = konce_[U(l)];
+      if (a >= 0) {
+        const TPunkt2& pa = pxy_[U(a)];
+        const TPunkt2& pb = pxy_[U(b)];
+        return {pa.X, pa.Y, pb.X, pb.Y};
+      }
+    }
+    const TKonceNMT n = NMT.Konce(l);
+    return {n.XA, n.YA, n.XB, n.YB};
+  }
+
   // A work line: added in the current cell (from `pierwsza` on) or with an end in the outer
   // window.
   bool LiniaRobocza(int32_t l, const TOknoNMT& okZewn, int32_t pierwsza) const {
     if (l >= pierwsza) return true;
-    const TKonceNMT n = NMT.Konce(l);
+    const KoncowkiLinii n = KonceXY(l);
     return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
   }
 
@@ -1960,12 +1984,12 @@ class Generator {
     const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
     // The crossing lies inside both first-coordinate ranges; the second coordinates are
     // compared with a margin far above rounding: a line whose box is apart does not cross.
-    auto osobno = [&](const TKonceNMT& n) {
+    auto osobno = [&](const KoncowkiLinii& n) {
       return (std::max(n.XA, n.XB) < xmin) | (std::min(n.XA, n.XB) > xmax) |
              (std::max(n.YA, n.YB) < ymin) | (std::min(n.YA, n.YB) > ymax);
     };
     auto test = [&](int32_t l) {
-      const TKonceNMT n = NMT.Konce(l);
+      const KoncowkiLinii n = KonceXY(l);
       return !osobno(n) && nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB);
     };
     for (int32_t l : blokery) {
@@ -1975,9 +1999,9 @@ class Generator {
     auto komorka = [&](size_t i) {
       // (the boxes first, then the other tests on the lines left, in order)
       const auto [od, do_] = LinieKomorki(i);
-      return PoPrzesianiu(od, do_, [&](int32_t l) { return osobno(NMT.Konce(l)); }, [&](int32_t l) {
+      return PoPrzesianiu(od, do_, [&](int32_t l) { return osobno(KonceXY(l)); }, [&](int32_t l) {
         if (!robocza(l)) return true;
-        const TKonceNMT n = NMT.Konce(l);
+        const KoncowkiLinii n = KonceXY(l);
         if (!nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) return true;
         znaleziona = l;
         return false;
@@ -2061,12 +2085,12 @@ class Generator {
     const TPunkt2& b = pxy_[U(q)];
     auto robocza = [&](int32_t l) {
       if (l >= pierwsza) return false;
-      const TKonceNMT n = NMT.Konce(l);
+      const KoncowkiLinii n = KonceXY(l);
       return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
     };
     if (U(p) < sasiedzi_.size()) {
       for (const auto& [s, l] : sasiedzi_[U(p)]) {
-        if (s == q && robocza(l) && LiniaLaczy(NMT.Konce(l), a.X, a.Y, b.X, b.Y)) return false;
+        if (s == q && robocza(l) && LiniaLaczy(KonceXY(l), a.X, a.Y, b.X, b.Y)) return false;
       }
     }
     if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
