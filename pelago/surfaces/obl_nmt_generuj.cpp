@@ -654,13 +654,15 @@ class Generator {
     if (!zLiniami) g = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
     // The line half reads the point grid for the points near a try and about a point: where
     // the points crowd together (clusters), cells made for the mean spacing hold many times the
-    // mean count, and those point cells are made finer too; where they do not, finer cells only
+    // mean count, and those point cells are made finer too, and so are the line grid's (a
+    // crossing test there read hundreds of lines a cell); where they do not, finer cells only
     // add cells to read for the searches reaching out to the search distance.
     double gp = g;
     skupione_ = zLiniami && PunktowNaZajetaKomorke(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g) > kSkupione;
     if (skupione_) gp = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
     pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, gp);
-    lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
+    lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, gp);
+    krokLinii_ = g;
     zasiegSiatek_ = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
     Numeruj(numeruj);
     pxy_.clear();
@@ -997,11 +999,11 @@ class Generator {
     // passes, in order: a try that crosses another or joins the same points shares a cell of
     // its walk with it (the crossing test's slack for lines near parallel to the second axis
     // lies within that margin). The grid's cells are about as long as most tries (the median
-    // of a sample), at most as large as the line grid's and at most as many as the tries (four
-    // times as many on clustered points, whose area is mostly empty): where
-    // the points crowd together (clusters) the line grid's cells, made for the mean spacing,
-    // would hold hundreds of tries each, every one read by every try that walks the cell. A
-    // grid less than twice as fine as the line grid is not made: the line grid's cells serve.
+    // of a sample), at most as large as those made for the mean spacing and at most as many as
+    // the tries (four times as many on clustered points, whose area is mostly empty): where
+    // the points crowd together (clusters) cells made for the mean spacing would hold hundreds
+    // of tries each, every one read by every try that walks the cell. A grid less than twice
+    // as fine as those is not made: cells of the mean spacing serve.
     const Siatka& sp = SiatkaProb(tr, ile);
     std::vector<int32_t> odSiatki, wSiatce;
     geo::RozlozWKomorki(
@@ -2155,7 +2157,7 @@ class Generator {
   template <class T>
   const Siatka& SiatkaProb(const T& tr, int64_t ile) {
     const Zasieg& z = zasiegSiatek_;
-    const double g = lin_.Krok();
+    const double g = krokLinii_;
     double krok = g;
     if (ile > 0) {
       constexpr int64_t kProbka = 4096;
@@ -2172,8 +2174,8 @@ class Generator {
       // as the tries, so that those within the clusters hold a few tries each)
       const double naProbe = skupione_ ? kKomorekNaProbeSkupien : 1.0;
       krok = std::min(g, std::max(mediana, std::sqrt(pole / (naProbe * static_cast<double>(ile)))));
-      // (a grid only a little finer than the line grid's reads about as much, through more
-      // cells: the line grid's then)
+      // (a grid only a little finer reads about as much, through more cells: the mean
+      // spacing's then)
       if (!(krok > 1e-6) || krok > 0.5 * g) krok = g;
     }
     siatkaProb_.Ustaw(z.x0, z.y0, z.x1, z.y1, krok);
@@ -2770,6 +2772,7 @@ class Generator {
   Siatka pkt_, lin_;
   Siatka siatkaProb_;  // the line tries' grid (Przejdz)
   bool skupione_ = false;  // the points crowd into clusters (BudujIndeksy)
+  double krokLinii_ = 1.0;  // the grids' step for the mean spacing of the points (BudujIndeksy)
   Zasieg zasiegSiatek_{0, 0, 0, 0};  // the extent the grids cover
   KomorkiPunktow komorki_;  // the cells with points
   bool komorkiGotowe_ = false;
