@@ -654,13 +654,15 @@ class Generator {
     if (!zLiniami) g = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
     // The line half reads the point grid for the points near a try and about a point: where
     // the points crowd together (clusters), cells made for the mean spacing hold many times the
-    // mean count, and those point cells are made finer too; where they do not, finer cells only
+    // mean count, and those point cells are made finer too, and so are the line grid's (a
+    // crossing test there read hundreds of lines a cell); where they do not, finer cells only
     // add cells to read for the searches reaching out to the search distance.
     double gp = g;
     skupione_ = zLiniami && PunktowNaZajetaKomorke(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g) > kSkupione;
     if (skupione_) gp = std::max(g / kDrobniejDlaTrojkatow, std::max(x1 - x0, y1 - y0) / 16000.0);
     pkt_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, gp);
-    lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g);
+    lin_.Ustaw(x0 - 1, y0 - 1, x1 + 1, y1 + 1, gp);
+    krokLinii_ = g;
     zasiegSiatek_ = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
     Numeruj(numeruj);
     pxy_.clear();
@@ -997,11 +999,11 @@ class Generator {
     // passes, in order: a try that crosses another or joins the same points shares a cell of
     // its walk with it (the crossing test's slack for lines near parallel to the second axis
     // lies within that margin). The grid's cells are about as long as most tries (the median
-    // of a sample), at most as large as the line grid's and at most as many as the tries (four
-    // times as many on clustered points, whose area is mostly empty): where
-    // the points crowd together (clusters) the line grid's cells, made for the mean spacing,
-    // would hold hundreds of tries each, every one read by every try that walks the cell. A
-    // grid less than twice as fine as the line grid is not made: the line grid's cells serve.
+    // of a sample), at most as large as those made for the mean spacing and at most as many as
+    // the tries (four times as many on clustered points, whose area is mostly empty): where
+    // the points crowd together (clusters) cells made for the mean spacing would hold hundreds
+    // of tries each, every one read by every try that walks the cell. A grid less than twice
+    // as fine as those is not made: cells of the mean spacing serve.
     const Siatka& sp = SiatkaProb(tr, ile);
     std::vector<int32_t> odSiatki, wSiatce;
     geo::RozlozWKomorki(
@@ -1260,6 +1262,8 @@ class Generator {
     std::vector<std::array<double, 6>> kliny;  // the triangles about the gaps `luki`
     std::vector<std::array<int32_t, 3>> runy;
     double cieteDalej2 = 0.0;                  // .. beyond this square distance at most
+    std::vector<std::array<int32_t, 2>> biny;  // .. the runs of its ranges each line cuts (first, last) ..
+    double binyDalej2 = 0.0;                   // .. beyond this square distance at most
     std::vector<std::pair<int64_t, int32_t>> kandydaci;
     std::vector<const PunktSiatki*> przebieg;  // the points of a run left by the first tests
     std::vector<int32_t> blokery;
@@ -1547,6 +1551,8 @@ class Generator {
     z.progUstawione.clear();
     z.ciete.clear();
     z.cieteDalej2 = 0.0;
+    z.biny.clear();
+    z.binyDalej2 = 0.0;
     bool jest = false;
     for (const LiniaPierscienia& L : z.odcinki) {
       const double x4 = L.pion2 ? L.x3 : L.x4;
@@ -1593,23 +1599,44 @@ class Generator {
         z.ciete.push_back({pa + 1e-9, pb - 1e-9});
         z.cieteDalej2 = std::max(z.cieteDalej2, d * d);
       }
+      int32_t odRunu = -1;
+      const size_t przedBinami = z.biny.size();
       for (int32_t j = od; j <= do_; ++j) {
         if (!caly) {
           // (the cosine is monotone over a range, with its room, that does not hold the second
           // axis: least at an end; the two ranges beside the axis are left)
           const int32_t wPolowie = j & (kBinyCiecia / 2 - 1);
-          if (wPolowie == kBinyCiecia / 4 - 1 || wPolowie == kBinyCiecia / 4) continue;
-          const double cos = std::min(std::fabs(KierunekPseudo(j / kBinyNaJednostke - 1e-9).X),
-                                      std::fabs(KierunekPseudo((j + 1) / kBinyNaJednostke + 1e-9).X)) - 1e-9;
-          if (!(blisko * cos >= zapas)) continue;
+          const bool przyOsi = wPolowie == kBinyCiecia / 4 - 1 || wPolowie == kBinyCiecia / 4;
+          if (przyOsi || !(blisko * CosinusBinu(j & (kBinyCiecia - 1)) >= zapas)) {
+            if (odRunu >= 0) z.biny.push_back({odRunu, j - 1});
+            odRunu = -1;
+            continue;
+          }
         }
         double& p = z.prog[U(j & (kBinyCiecia - 1))];
         if (p == std::numeric_limits<double>::infinity()) z.progUstawione.push_back(j & (kBinyCiecia - 1));
         p = std::min(p, d * d);
         jest = true;
+        if (odRunu < 0) odRunu = j;
       }
+      if (odRunu >= 0) z.biny.push_back({odRunu, do_});
+      if (z.biny.size() > przedBinami) z.binyDalej2 = std::max(z.binyDalej2, d * d);
     }
     return jest;
+  }
+
+  // The least cosine to the first axis of the directions of range j of the cut (with the room
+  // for the rounding of a pseudo-angle), less 1e-9.
+  static double CosinusBinu(int32_t j) {
+    static const std::array<double, kBinyCiecia> cosinusy = [] {
+      std::array<double, kBinyCiecia> c{};
+      for (int32_t i = 0; i < kBinyCiecia; ++i) {
+        c[U(i)] = std::min(std::fabs(KierunekPseudo(i / kBinyNaJednostke - 1e-9).X),
+                           std::fabs(KierunekPseudo((i + 1) / kBinyNaJednostke + 1e-9).X)) - 1e-9;
+      }
+      return c;
+    }();
+    return cosinusy[U(j)];
   }
 
   // A monotone stand-in for the direction angle of (dx, dy), in [0, 4).
@@ -1628,6 +1655,11 @@ class Generator {
   //   in one of them, with the same room for rounding): such a line, a work line present when
   //   the pass starts, crosses q-k, as the cut of that range says, whatever the range's share
   //   of a bin;
+  // - those of a run of ranges of the cut (z.prog) that hold a distance, shrunk by the room for
+  //   the rounding of a point's pseudo-angle (not at 0 and 4, where the pseudo-angle of a
+  //   point's direction cannot pass round): the scan puts such a point in one of the run's
+  //   ranges and drops it beyond that range's distance, so it lies beyond the run's
+  //   farthest distance only when it is dropped;
   // - the narrow gaps between those ranges where two lines of the ring meet (the ranges stop
   //   just short of the point): a gap of pseudo-angle width w (at most 0.01) holding (within
   //   1e-8) the direction of a work point m (a ring point or a corner of a face of the ring)
@@ -1648,7 +1680,6 @@ class Generator {
     constexpr double kWaska = 1e-2, kPunktu = 1e-8;
     auto& zak = z.ciete;
     z.luki.clear();
-    if (zak.empty()) return rr;
     // ranges within [0, 4]: a range past 4 is split at it
     const size_t ile = zak.size();
     for (size_t i = 0; i < ile; ++i) {
@@ -1660,54 +1691,88 @@ class Generator {
       zak[i] = {a, std::min(b, 4.0)};
       if (b > 4.0) zak.push_back({0.0, b - 4.0});
     }
-    std::sort(zak.begin(), zak.end());
     // the points where the lines of the ring meet: its points and the corners of its faces, by
-    // direction (each also once round the other way, for the gaps at 0 and 4)
+    // direction (each also once round the other way, for the gaps at 0 and 4), sorted for the
+    // first narrow gap
     auto& wier = z.wierzcholki;
-    wier.clear();
-    for (const ElementPierscienia& e : z.pierscien) wier.push_back({e.kat, e.punkt});
-    for (const int32_t m : z.scianaPunkty) {
-      const TPunkt2& q = pxy_[U(m)];
-      wier.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), m});
-    }
-    for (size_t i = 0, n = wier.size(); i < n; ++i) {
-      wier.push_back({wier[i].first < 2.0 ? wier[i].first + 4.0 : wier[i].first - 4.0, wier[i].second});
-    }
-    std::sort(wier.begin(), wier.end());
-    double rb = std::sqrt(z.cieteDalej2) + 0.01;
-    // a gap (g1, g2): such a point in it
-    auto waska = [&](double g1, double g2) {
-      if (g2 - g1 > kWaska) return false;
-      const double delta = 2.1 * (g2 - g1 + kPunktu) + 1e-9;
-      auto it = std::lower_bound(wier.begin(), wier.end(), std::pair{g1 - kPunktu, INT32_MIN});
-      for (; it != wier.end() && it->first <= g2 + kPunktu; ++it) {
-        const TPunkt2& m = pxy_[U(it->second)];
-        const double dx = std::fabs(m.X - pk.X), dy = std::fabs(m.Y - pk.Y);
-        const double d = std::sqrt(dx * dx + dy * dy);
-        const double c = 1.2 * delta * (d + 1.0);
-        const bool osX = dx == 0.0 || dx >= c * d, osY = dy == 0.0 || dy >= c * d;
-        if (!(d > 1e-3 && d * delta <= 0.0085) || !osX || !osY || !okZewn.W(m.X, m.Y)) continue;
-        rb = std::max(rb, d + 1.0);
-        return true;
+    bool wierGotowe = false;
+    auto ustawWier = [&] {
+      wierGotowe = true;
+      wier.clear();
+      for (const ElementPierscienia& e : z.pierscien) wier.push_back({e.kat, e.punkt});
+      for (const int32_t m : z.scianaPunkty) {
+        const TPunkt2& q = pxy_[U(m)];
+        wier.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), m});
       }
-      return false;
+      for (size_t i = 0, n = wier.size(); i < n; ++i) {
+        wier.push_back({wier[i].first < 2.0 ? wier[i].first + 4.0 : wier[i].first - 4.0, wier[i].second});
+      }
+      std::sort(wier.begin(), wier.end());
     };
-    double dokad = 0.0;  // [0, dokad] covered
-    double otwarte = 0.0;
-    auto luka = [&](double g1, double g2) {
-      z.luki.push_back({g1, g2});
-      otwarte += g2 - g1;
-    };
-    for (const auto& [a, b] : zak) {
-      if (a > dokad && !waska(dokad, a)) luka(dokad, a);
-      dokad = std::max(dokad, b);
-    }
-    if (dokad < 4.0 && !waska(dokad, 4.0)) luka(dokad, 4.0);
-    if (otwarte > kNajwiecejLuk || !(rb < rr)) {
+    // The radius for the directions of `zak` covered out to the square distance dalej2, and
+    // the open gaps into z.luki; rr (z.luki empty) when none is found.
+    auto promien = [&](double dalej2) {
       z.luki.clear();
-      return rr;
+      if (zak.empty()) return rr;
+      std::sort(zak.begin(), zak.end());
+      double rb = std::sqrt(dalej2) + 0.01;
+      // a gap (g1, g2): such a point in it
+      auto waska = [&](double g1, double g2) {
+        if (g2 - g1 > kWaska) return false;
+        if (!wierGotowe) ustawWier();
+        const double delta = 2.1 * (g2 - g1 + kPunktu) + 1e-9;
+        auto it = std::lower_bound(wier.begin(), wier.end(), std::pair{g1 - kPunktu, INT32_MIN});
+        for (; it != wier.end() && it->first <= g2 + kPunktu; ++it) {
+          const TPunkt2& m = pxy_[U(it->second)];
+          const double dx = std::fabs(m.X - pk.X), dy = std::fabs(m.Y - pk.Y);
+          const double d = std::sqrt(dx * dx + dy * dy);
+          const double c = 1.2 * delta * (d + 1.0);
+          const bool osX = dx == 0.0 || dx >= c * d, osY = dy == 0.0 || dy >= c * d;
+          if (!(d > 1e-3 && d * delta <= 0.0085) || !osX || !osY || !okZewn.W(m.X, m.Y)) continue;
+          rb = std::max(rb, d + 1.0);
+          return true;
+        }
+        return false;
+      };
+      double dokad = 0.0;  // [0, dokad] covered
+      double otwarte = 0.0;
+      auto luka = [&](double g1, double g2) {
+        z.luki.push_back({g1, g2});
+        otwarte += g2 - g1;
+      };
+      for (const auto& [a, b] : zak) {
+        if (a > dokad && !waska(dokad, a)) luka(dokad, a);
+        dokad = std::max(dokad, b);
+        if (otwarte > kNajwiecejLuk) break;
+      }
+      if (otwarte <= kNajwiecejLuk && dokad < 4.0 && !waska(dokad, 4.0)) luka(dokad, 4.0);
+      if (otwarte > kNajwiecejLuk || !(rb < rr)) {
+        z.luki.clear();
+        return rr;
+      }
+      return rb;
+    };
+    // First by the whole lines alone; where these leave the whole circle, with the runs of the
+    // cut's ranges too (within 0 .. kBinyCiecia - 1, a run past it split there, joined where
+    // they meet).
+    const double rb = promien(z.cieteDalej2);
+    if (rb < rr || z.biny.empty()) return rb;
+    auto& biny = z.biny;
+    for (size_t i = 0, n = biny.size(); i < n; ++i) {
+      const int32_t o = biny[i][0] >= kBinyCiecia ? kBinyCiecia : 0;
+      const int32_t j1 = biny[i][0] - o, j2 = biny[i][1] - o;
+      biny[i] = {j1, std::min(j2, kBinyCiecia - 1)};
+      if (j2 >= kBinyCiecia) biny.push_back({0, j2 - kBinyCiecia});
     }
-    return rb;
+    std::sort(biny.begin(), biny.end());
+    for (size_t i = 0; i < biny.size();) {
+      const int32_t j1 = biny[i][0];
+      int32_t j2 = biny[i][1];
+      for (++i; i < biny.size() && biny[i][0] <= j2 + 1; ++i) j2 = std::max(j2, biny[i][1]);
+      zak.push_back({j1 == 0 ? 0.0 : j1 / kBinyNaJednostke + 1e-9,
+                     j2 == kBinyCiecia - 1 ? 4.0 : (j2 + 1) / kBinyNaJednostke - 1e-9});
+    }
+    return promien(std::max(z.cieteDalej2, z.binyDalej2));
   }
 
   // A direction of pseudo-angle p (any real number, taken modulo 4), of length 1.
@@ -1751,7 +1816,7 @@ class Generator {
     z.odcinki.clear();
     z.odcinkiOd.resize(z.pierscien.size() + 1);
     auto dodaj = [&](int32_t l) {
-      const TKonceNMT m = NMT.Konce(l);
+      const KoncowkiLinii m = KonceXY(l);
       z.odcinki.emplace_back(m.XA, m.YA, m.XB, m.YB);
     };
     for (size_t i = 0; i < z.pierscien.size(); ++i) {
@@ -1814,7 +1879,7 @@ class Generator {
       if (s == k || !robocza(l)) continue;
       const TPunkt2& q = pxy_[U(s)];
       pierscien.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
-      if (l < pierwsza && LiniaLaczy(NMT.Konce(l), q.X, q.Y, pk.X, pk.Y)) z.polaczone.push_back(s);
+      if (l < pierwsza && LiniaLaczy(KonceXY(l), q.X, q.Y, pk.X, pk.Y)) z.polaczone.push_back(s);
     }
     std::sort(pierscien.begin(), pierscien.end(),
               [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
@@ -1881,11 +1946,27 @@ class Generator {
     return false;
   }
 
+  // The plan ends of line l: where the lines end at their points' coordinates, read from the
+  // compact lists (the ends' numbers, the points' coordinates by number), which lie together
+  // for the lines and points of a neighbourhood.
+  KoncowkiLinii KonceXY(int32_t l) const {
+    if (konceWPunktach_ && U(l) < konce_.size()) {
+      const auto [a, b] = konce_[U(l)];
+      if (a >= 0) {
+        const TPunkt2& pa = pxy_[U(a)];
+        const TPunkt2& pb = pxy_[U(b)];
+        return {pa.X, pa.Y, pb.X, pb.Y};
+      }
+    }
+    const TKonceNMT n = NMT.Konce(l);
+    return {n.XA, n.YA, n.XB, n.YB};
+  }
+
   // A work line: added in the current cell (from `pierwsza` on) or with an end in the outer
   // window.
   bool LiniaRobocza(int32_t l, const TOknoNMT& okZewn, int32_t pierwsza) const {
     if (l >= pierwsza) return true;
-    const TKonceNMT n = NMT.Konce(l);
+    const KoncowkiLinii n = KonceXY(l);
     return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
   }
 
@@ -1905,12 +1986,12 @@ class Generator {
     const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
     // The crossing lies inside both first-coordinate ranges; the second coordinates are
     // compared with a margin far above rounding: a line whose box is apart does not cross.
-    auto osobno = [&](const TKonceNMT& n) {
+    auto osobno = [&](const KoncowkiLinii& n) {
       return (std::max(n.XA, n.XB) < xmin) | (std::min(n.XA, n.XB) > xmax) |
              (std::max(n.YA, n.YB) < ymin) | (std::min(n.YA, n.YB) > ymax);
     };
     auto test = [&](int32_t l) {
-      const TKonceNMT n = NMT.Konce(l);
+      const KoncowkiLinii n = KonceXY(l);
       return !osobno(n) && nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB);
     };
     for (int32_t l : blokery) {
@@ -1920,9 +2001,9 @@ class Generator {
     auto komorka = [&](size_t i) {
       // (the boxes first, then the other tests on the lines left, in order)
       const auto [od, do_] = LinieKomorki(i);
-      return PoPrzesianiu(od, do_, [&](int32_t l) { return osobno(NMT.Konce(l)); }, [&](int32_t l) {
+      return PoPrzesianiu(od, do_, [&](int32_t l) { return osobno(KonceXY(l)); }, [&](int32_t l) {
         if (!robocza(l)) return true;
-        const TKonceNMT n = NMT.Konce(l);
+        const KoncowkiLinii n = KonceXY(l);
         if (!nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) return true;
         znaleziona = l;
         return false;
@@ -2006,12 +2087,12 @@ class Generator {
     const TPunkt2& b = pxy_[U(q)];
     auto robocza = [&](int32_t l) {
       if (l >= pierwsza) return false;
-      const TKonceNMT n = NMT.Konce(l);
+      const KoncowkiLinii n = KonceXY(l);
       return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
     };
     if (U(p) < sasiedzi_.size()) {
       for (const auto& [s, l] : sasiedzi_[U(p)]) {
-        if (s == q && robocza(l) && LiniaLaczy(NMT.Konce(l), a.X, a.Y, b.X, b.Y)) return false;
+        if (s == q && robocza(l) && LiniaLaczy(KonceXY(l), a.X, a.Y, b.X, b.Y)) return false;
       }
     }
     if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
@@ -2076,7 +2157,7 @@ class Generator {
   template <class T>
   const Siatka& SiatkaProb(const T& tr, int64_t ile) {
     const Zasieg& z = zasiegSiatek_;
-    const double g = lin_.Krok();
+    const double g = krokLinii_;
     double krok = g;
     if (ile > 0) {
       constexpr int64_t kProbka = 4096;
@@ -2093,8 +2174,8 @@ class Generator {
       // as the tries, so that those within the clusters hold a few tries each)
       const double naProbe = skupione_ ? kKomorekNaProbeSkupien : 1.0;
       krok = std::min(g, std::max(mediana, std::sqrt(pole / (naProbe * static_cast<double>(ile)))));
-      // (a grid only a little finer than the line grid's reads about as much, through more
-      // cells: the line grid's then)
+      // (a grid only a little finer reads about as much, through more cells: the mean
+      // spacing's then)
       if (!(krok > 1e-6) || krok > 0.5 * g) krok = g;
     }
     siatkaProb_.Ustaw(z.x0, z.y0, z.x1, z.y1, krok);
@@ -2691,6 +2772,7 @@ class Generator {
   Siatka pkt_, lin_;
   Siatka siatkaProb_;  // the line tries' grid (Przejdz)
   bool skupione_ = false;  // the points crowd into clusters (BudujIndeksy)
+  double krokLinii_ = 1.0;  // the grids' step for the mean spacing of the points (BudujIndeksy)
   Zasieg zasiegSiatek_{0, 0, 0, 0};  // the extent the grids cover
   KomorkiPunktow komorki_;  // the cells with points
   bool komorkiGotowe_ = false;
