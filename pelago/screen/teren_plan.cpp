@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/text/numbers.h"
@@ -104,32 +105,42 @@ std::string RysujTEREN() {
     // drawing them all on the bitmap, the ends' pixels are read from the points' pixels
     const std::vector<plat::Point>* piksele =
         dxf || !c || czescLinii || nl == 0 ? nullptr : &PikselePunktow(TEREN, t);
-    // a line's ends on the canvas cv
-    auto konce = [&](plat::Canvas& cv, const TLiniaNMT& l) {
+    // a line's ends' pixels
+    auto pikseleKoncow = [&](const TLiniaNMT& l, plat::Point (&p)[2]) {
       if (piksele && l.Wlasne < 0) {
         const size_t np = piksele->size();
         if (static_cast<uint32_t>(l.PunktA) < np && static_cast<uint32_t>(l.PunktB) < np) {
-          const plat::Point a = (*piksele)[static_cast<size_t>(l.PunktA)], b = (*piksele)[static_cast<size_t>(l.PunktB)];
-          cv.MoveTo(a.x, a.y);
-          cv.LineTo(b.x, b.y);
+          p[0] = (*piksele)[static_cast<size_t>(l.PunktA)];
+          p[1] = (*piksele)[static_cast<size_t>(l.PunktB)];
           return;
         }
       }
       const TKonceNMT e = TEREN.Konce(l);
-      cv.MoveTo(t.Kolumna(e.XA), t.Wiersz(e.YA));
-      cv.LineTo(t.Kolumna(e.XB), t.Wiersz(e.YB));
+      p[0] = {t.Kolumna(e.XA), t.Wiersz(e.YA)};
+      p[1] = {t.Kolumna(e.XB), t.Wiersz(e.YB)};
     };
+    // a line's ends on the canvas cv
+    auto konce = [&](plat::Canvas& cv, const TLiniaNMT& l) {
+      plat::Point p[2];
+      pikseleKoncow(l, p);
+      cv.MoveTo(p[0].x, p[0].y);
+      cv.LineTo(p[1].x, p[1].y);
+    };
+    // on the bitmap alone the lines are drawn a batch at a time
+    std::optional<TPaczkaLinii> paczka;
+    if (!dxf && c) paczka.emplace(*c);
     int32_t i = 0;
     auto linia = [&](const TLiniaNMT& l) {
       if (zGranica && brzegowa(l)) granica.push_back(i);
-      if (dxf || !c) {
+      if (!paczka) {
         Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
         const TKonceNMT e = TEREN.Konce(l);
         Linia(e.XA, e.YA, e.XB, e.YB);
       } else {
         // on the bitmap alone: the pen's colour and the two ends
-        c->pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
-        konce(*c, l);
+        plat::Point p[2];
+        pikseleKoncow(l, p);
+        paczka->Dodaj(p, l.Uzytkownika ? k.LinieUser : k.Linie);
       }
     };
     // on the bitmap alone, in bands of rows on worker threads where it can be split (each band
