@@ -324,13 +324,36 @@ void RysujOpisyPunktow() {
           c.MoveTo(EkranX(p.X), EkranY(p.Y));
           c.LineTo(EkranX(p.X + 0.4), EkranY(p.Y));
           return true;
-        }))
-      kazdy([&](int32_t, const TPunktNMT& p) {
-        if (kreski)
-          Linia(p.X, p.Y, p.X + 0.4, p.Y);
-        else
-          TekstSkalowany(F2(p.Z, "#####0.00"), p.X, p.Y);
-      });
+        })) {
+      if (kreski && Bitmapa()) {
+        // the strokes on the bitmap alone, a batch at a time, those of no length (most at
+        // zoom all) left out; each point's pixel from the points' pixels where all are drawn
+        plat::Canvas& c = *Bitmapa();
+        const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
+        const std::vector<plat::Point>* piksele = czesc || n == 0 ? nullptr : &PikselePunktow(TEREN, t);
+        const plat::TColor kolor = c.pen.color;
+        std::optional<plat::Point> koniec;
+        {
+          TPaczkaLinii paczka(c);
+          kazdy([&](int32_t i, const TPunktNMT& p) {
+            plat::Point kreska[2];
+            kreska[0] = piksele ? (*piksele)[static_cast<size_t>(i)] : plat::Point{t.Kolumna(p.X), t.Wiersz(p.Y)};
+            kreska[1] = {t.Kolumna(p.X + 0.4), kreska[0].y};
+            if (kreska[1].x != kreska[0].x) paczka.Dodaj(kreska, kolor);
+            koniec = kreska[1];
+          });
+        }
+        // (where the last stroke was left out, the pen where it would have left it)
+        if (koniec) c.MoveTo(koniec->x, koniec->y);
+      } else {
+        kazdy([&](int32_t, const TPunktNMT& p) {
+          if (kreski)
+            Linia(p.X, p.Y, p.X + 0.4, p.Y);
+          else
+            TekstSkalowany(F2(p.Z, "#####0.00"), p.X, p.Y);
+        });
+      }
+    }
   }
   if (wlT.rNumery) {
     Pioro(k.NrPunktu);
