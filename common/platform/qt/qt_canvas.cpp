@@ -110,12 +110,11 @@ std::mutex& SampleMutex() {
 constexpr int kSample = 3 + 2 * kMargin;
 
 // Triangles: key with or without a brush, then the corners as 0..8.
-SmallShape& SmallShapeOf(bool filled, const int* corner) {
-  static std::vector<SmallShape> table(2 * 729);
-  int key = 0;
-  for (int i = 0; i < 3; ++i) key = key * 9 + corner[i];
-  SmallShape& s = table[static_cast<size_t>((filled ? 729 : 0) + key)];
-  if (s.known.load(std::memory_order_acquire)) return s;
+// (tables of the program's lifetime, set up before it starts: no guard on the way to a sample)
+SmallShape triangleSamples[2 * 729];
+
+// The first drawing of a triangle's sample.
+[[gnu::noinline]] SmallShape& SampleTriangle(SmallShape& s, bool filled, const int* corner) {
   const std::lock_guard<std::mutex> lock(SampleMutex());
   if (s.known.load(std::memory_order_relaxed)) return s;
   const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), green = qRgb(0, 255, 0);
@@ -140,6 +139,11 @@ SmallShape& SmallShapeOf(bool filled, const int* corner) {
   return s;
 }
 
+inline SmallShape& SmallShapeOf(bool filled, const int* corner) {
+  SmallShape& s = triangleSamples[(filled ? 729 : 0) + (corner[0] * 9 + corner[1]) * 9 + corner[2]];
+  return s.known.load(std::memory_order_acquire) ? s : SampleTriangle(s, filled, corner);
+}
+
 // The pixels Qt gives a one-pixel solid aliased line from a point to that point plus (dx, dy),
 // |dx|, |dy| <= kLongestLine, as offsets from its first point: Qt's pixels of a line between
 // whole pixels depend only on where its second point lies from its first, so each line is
@@ -148,10 +152,10 @@ SmallShape& SmallShapeOf(bool filled, const int* corner) {
 constexpr int kLongestLine = 24;
 constexpr int kLineSide = 2 * kLongestLine + 1;
 
-const SmallShape& SmallLineOf(int dx, int dy) {
-  static std::vector<SmallShape> table(kLineSide * kLineSide);
-  SmallShape& s = table[static_cast<size_t>((dy + kLongestLine) * kLineSide + dx + kLongestLine)];
-  if (s.known.load(std::memory_order_acquire)) return s;
+SmallShape lineSamples[kLineSide * kLineSide];
+
+// The first drawing of a line's sample.
+[[gnu::noinline]] const SmallShape& SampleLine(SmallShape& s, int dx, int dy) {
   const std::lock_guard<std::mutex> lock(SampleMutex());
   if (s.known.load(std::memory_order_relaxed)) return s;
   const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0);
@@ -170,6 +174,11 @@ const SmallShape& SmallLineOf(int dx, int dy) {
       if (im.pixel(x, y) != white) s.pixels.push_back({static_cast<int8_t>(x - o), static_cast<int8_t>(y - o), true});
   s.known.store(true, std::memory_order_release);
   return s;
+}
+
+inline const SmallShape& SmallLineOf(int dx, int dy) {
+  SmallShape& s = lineSamples[(dy + kLongestLine) * kLineSide + dx + kLongestLine];
+  return s.known.load(std::memory_order_acquire) ? s : SampleLine(s, dx, dy);
 }
 
 // Triangles with whole-pixel corners in a box of up to this many pixels each way are written
