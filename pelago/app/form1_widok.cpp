@@ -246,7 +246,7 @@ void TForm1::RysujPlan()
                     if (i < n && rogi(i, p, kolor))
                         paczka.Dodaj(p, kolor);
             } else {
-                constexpr int32_t kNaprzod = 16;  // the triangles whose corners are asked for ahead
+                constexpr int32_t kNaprzod = 32;  // the triangles whose corners are asked for ahead
                 for (int32_t i = 0; i < n; ++i) {
                     if (piksele && i + kNaprzod < n) {
                         const TTrojkatNMT& d = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i + kNaprzod)];

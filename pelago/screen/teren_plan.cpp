@@ -167,7 +167,7 @@ std::string RysujTEREN() {
           linia(std::as_const(TEREN).Linie[static_cast<size_t>(j)]);
         }
     } else {
-      constexpr int32_t kNaprzod = 16;  // the lines whose ends are asked for ahead
+      constexpr int32_t kNaprzod = 32;  // the lines whose ends are asked for ahead
       for (i = 0; i < nl; ++i) {
         if (piksele && i + kNaprzod < nl) {
           const TLiniaNMT& d = std::as_const(TEREN).Linie[static_cast<size_t>(i + kNaprzod)];

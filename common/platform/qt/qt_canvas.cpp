@@ -540,7 +540,7 @@ void WriteTriangle(const Point* pts, uchar* bits, qsizetype stride, bool filled,
 inline void PixelAhead(uchar* bits, qsizetype stride, const Rect& device, const Point& p) {
   if (device.Contains(p.x, p.y)) __builtin_prefetch(bits + p.y * stride + p.x * 4, 1);
 }
-constexpr size_t kAhead = 8;  // the shapes whose pixels are asked for ahead
+constexpr size_t kAhead = 16;  // the shapes whose pixels are asked for ahead
 
 }  // namespace
 
