@@ -542,6 +542,20 @@ inline void PixelAhead(uchar* bits, qsizetype stride, const Rect& device, const 
 }
 constexpr size_t kAhead = 16;  // the shapes whose pixels are asked for ahead
 
+// The pixels a batch of shapes writes, and the bounds (inclusive) within which a shape's box (a
+// sampled triangle's 3 x 3 box) has every pixel of its sample or its outline in the clip.
+struct BatchRoom {
+  uchar* bits;
+  qsizetype stride;
+  Rect device;
+  int32_t xl, yl, xr, yr;
+  BatchRoom(uchar* b, qsizetype s, const Rect& area, const Rect& d)
+      : bits(b), stride(s), device(d), xl(area.left + kMargin), yl(area.top + kMargin),
+        xr(area.right - kMargin - 1), yr(area.bottom - kMargin - 1) {}
+  bool Inside(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const { return x0 >= xl && y0 >= yl && x1 <= xr && y1 <= yr; }
+  void Ahead(const Point& p) const { PixelAhead(bits, stride, device, p); }
+};
+
 }  // namespace
 
 const QtCanvas::Direct* QtCanvas::DirectFor(bool shape) {
@@ -623,17 +637,12 @@ void QtCanvas::Lines(std::span<const Point> ends, std::span<const TColor> colors
     }
     return;
   }
-  uchar* const bits = d->bits;
-  const qsizetype stride = d->stride;
-  const Rect device = d->device;
-  // a line whose ends lie within these bounds has every pixel of its sample in the clip
-  const int32_t xl = d->area.left + kMargin, yl = d->area.top + kMargin;
-  const int32_t xr = d->area.right - kMargin - 1, yr = d->area.bottom - kMargin - 1;
+  const BatchRoom room(d->bits, d->stride, d->area, d->device);
   TColor kolor = colors[0];
   pen.color = kolor;
   QRgb pc = PenRgb();
   for (size_t k = 0; k < n; ++k) {
-    if (k + kAhead < n) PixelAhead(bits, stride, device, ends[2 * (k + kAhead)]);
+    if (k + kAhead < n) room.Ahead(ends[2 * (k + kAhead)]);
     const Point a = ends[2 * k], b = ends[2 * k + 1];
     if (colors[k] != kolor) {
       kolor = colors[k];
@@ -642,9 +651,9 @@ void QtCanvas::Lines(std::span<const Point> ends, std::span<const TColor> colors
     }
     const int32_t dx = b.x - a.x, dy = b.y - a.y;
     if (static_cast<uint32_t>(dx + kLongestLine) <= 2 * kLongestLine &&
-        static_cast<uint32_t>(dy + kLongestLine) <= 2 * kLongestLine && std::min(a.x, b.x) >= xl &&
-        std::max(a.x, b.x) <= xr && std::min(a.y, b.y) >= yl && std::max(a.y, b.y) <= yr) {
-      if (dx != 0 || dy != 0) WriteSample(SmallLineOf(dx, dy), bits, stride, a.x, a.y, pc, 0, nullptr);
+        static_cast<uint32_t>(dy + kLongestLine) <= 2 * kLongestLine &&
+        room.Inside(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y))) {
+      if (dx != 0 || dy != 0) WriteSample(SmallLineOf(dx, dy), room.bits, room.stride, a.x, a.y, pc, 0, nullptr);
       continue;
     }
     penPos_ = a;
@@ -655,48 +664,36 @@ void QtCanvas::Lines(std::span<const Point> ends, std::span<const TColor> colors
 
 void QtCanvas::Triangles(std::span<const Point> corners, std::span<const TColor> colors) {
   const size_t n = std::min(colors.size(), corners.size() / 3);
-  if (n == 0) return;
-  const Direct* d = DirectFor(true);
-  if (d == nullptr) {
-    for (size_t k = 0; k < n; ++k) {
-      brush.color = colors[k];
-      Polygon(corners.subspan(3 * k, 3));
-    }
-    return;
-  }
-  uchar* const bits = d->bits;
-  const qsizetype stride = d->stride;
-  const Rect device = d->device;
-  // a triangle whose box (a sampled one's 3 x 3 box) lies within these bounds has every pixel
-  // of its sample or its outline in the clip
-  const int32_t xl = d->area.left + kMargin, yl = d->area.top + kMargin;
-  const int32_t xr = d->area.right - kMargin - 1, yr = d->area.bottom - kMargin - 1;
+  const Direct* d = n > 0 ? DirectFor(true) : nullptr;
+  std::optional<BatchRoom> room;
   const bool filled = brush.style == BrushStyle::Solid;
-  const QRgb pc = PenRgb();
-  TColor kolor = colors[0];
-  brush.color = kolor;
-  QRgb bc = BrushRgb();
+  QRgb pc = 0, bc = 0;
+  if (d != nullptr) {
+    room.emplace(d->bits, d->stride, d->area, d->device);
+    pc = PenRgb();
+    brush.color = colors[0];
+    bc = BrushRgb();
+  }
   for (size_t k = 0; k < n; ++k) {
-    if (k + kAhead < n) PixelAhead(bits, stride, device, corners[3 * (k + kAhead)]);
     const Point* p = corners.data() + 3 * k;
-    if (colors[k] != kolor) {
-      kolor = colors[k];
-      brush.color = kolor;
-      bc = BrushRgb();
+    if (colors[k] != brush.color) {
+      brush.color = colors[k];
+      if (room) bc = BrushRgb();
     }
-    const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
-    const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
-    if (x0 >= xl && y0 >= yl) {
+    if (room) {
+      if (k + kAhead < n) room->Ahead(corners[3 * (k + kAhead)]);
+      const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
+      const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
       if (x1 - x0 <= 2 && y1 - y0 <= 2) {
-        if (x0 + 2 <= xr && y0 + 2 <= yr) {
+        if (room->Inside(x0, y0, x0 + 2, y0 + 2)) {
           const int corner[3] = {(p[0].y - y0) * 3 + (p[0].x - x0), (p[1].y - y0) * 3 + (p[1].x - x0),
                                  (p[2].y - y0) * 3 + (p[2].x - x0)};
-          WriteSample(SmallShapeOf(filled, corner), bits, stride, x0, y0, pc, bc, nullptr);
+          WriteSample(SmallShapeOf(filled, corner), room->bits, room->stride, x0, y0, pc, bc, nullptr);
           continue;
         }
-      } else if (x1 - x0 <= kLargestTriangle && y1 - y0 <= kLargestTriangle && x1 <= xr && y1 <= yr &&
+      } else if (x1 - x0 <= kLargestTriangle && y1 - y0 <= kLargestTriangle && room->Inside(x0, y0, x1, y1) &&
                  p[0] != p[1] && p[1] != p[2] && p[0] != p[2]) {
-        WriteTriangle(p, bits, stride, filled, pc, bc, nullptr);
+        WriteTriangle(p, room->bits, room->stride, filled, pc, bc, nullptr);
         continue;
       }
     }

@@ -604,6 +604,18 @@ void ShapesOverTheImage(Canvas& c, uint32_t seed) {
   }
 }
 
+// The pixels that differ between two images of one size, and those of the first that are not
+// white (the drawing).
+std::pair<int, int> Porownaj(const QImage& a, const QImage& b) {
+  int rozne = 0, rysunek = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      rozne += a.pixel(x, y) != b.pixel(x, y);
+      rysunek += a.pixel(x, y) != qRgb(255, 255, 255);
+    }
+  return {rozne, rysunek};
+}
+
 // The bands of an image drawn at once on threads of their own, each clipped to its rows, give
 // the picture of drawing on the whole image, pixel for pixel: shapes crossing the bands' edges
 // (clipped by Qt, or written straight where they lie within a band) included, with and without a
@@ -626,14 +638,7 @@ TEST(QtImageCanvas, BandsDrawnOnThreadsGiveThePictureOfTheWholeImage) {
       for (auto& c : pas) watki.emplace_back([&c] { ShapesOverTheImage(*c, 5); });
       for (auto& w : watki) w.join();
       pas.clear();
-      const QImage& ia = a.Image();
-      const QImage& ib = b.Image();
-      int rozne = 0, rysunek = 0;
-      for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x) {
-          rozne += ia.pixel(x, y) != ib.pixel(x, y);
-          rysunek += ia.pixel(x, y) != qRgb(255, 255, 255);
-        }
+      const auto [rozne, rysunek] = Porownaj(a.Image(), b.Image());
       EXPECT_EQ(rozne, 0) << pasy << " bands, clip " << obciety;
       EXPECT_GT(rysunek, 10000);
     }
@@ -750,14 +755,7 @@ TEST(QtImageCanvas, ShapesDrawnManyAtOnceGiveQtsPixels) {
       EXPECT_EQ(na->brush, a.brush) << p.nazwa;
       EXPECT_EQ(na->PenPos(), a.PenPos()) << p.nazwa;
       pas.reset();
-      const QImage& ia = a.Image();
-      const QImage& ib = b.Image();
-      int rozne = 0, rysunek = 0;
-      for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 120; ++x) {
-          rozne += ia.pixel(x, y) != ib.pixel(x, y);
-          rysunek += ia.pixel(x, y) != qRgb(255, 255, 255);
-        }
+      const auto [rozne, rysunek] = Porownaj(a.Image(), b.Image());
       EXPECT_EQ(rozne, 0) << p.nazwa << (trojkaty ? ", triangles" : ", lines");
       EXPECT_GT(rysunek, 1000) << p.nazwa;
     }
