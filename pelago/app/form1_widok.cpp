@@ -59,6 +59,22 @@ bool RysujWPasach(const std::function<void(const std::vector<int32_t>&)>& podzia
     return true;
 }
 
+// Many lines or triangles at once on a canvas of the bitmap (KsztaltyEkranu).
+bool RysujKsztalty(plat::Canvas& c, int32_t rogi, std::span<const plat::Point> punkty,
+                   std::span<const plat::TColor> kolory)
+{
+    auto* q = dynamic_cast<plat::QtCanvas*>(&c);
+    if (!q)
+        return false;
+    if (rogi == 2)
+        q->Lines(punkty, kolory);
+    else if (rogi == 3)
+        q->Triangles(punkty, kolory);
+    else
+        return false;
+    return true;
+}
+
 // The view that the last step of a pan drew: the release of the mouse where it last moved
 // leaves that picture as it is instead of drawing it again.
 struct KrokPrzesuwania {
@@ -153,6 +169,7 @@ void TForm1::RysujPlan()
         rysunek_ = {0, 0, WidokPlanu(), w, h};
     }
     Ekran().wPasach = RysujWPasach;
+    KsztaltyEkranu() = RysujKsztalty;
     Ekran().szerokosc = w;
     Ekran().wysokosc = h;
     PolSzerokosci = w * 0.5;
@@ -182,41 +199,55 @@ void TForm1::RysujPlan()
         // drawing them all, the corners' pixels are read from the points' pixels; a triangle
         // whose pixels lie two pixels inside the view is in it
         const std::vector<plat::Point>* piksele = czesc || n == 0 ? nullptr : &PikselePunktow(TEREN, PrzeksztalceniePlanu());
-        auto trojkat = [&](plat::Canvas& k, int32_t, int32_t i) {
+        // the corners' pixels and the colour of triangle i; false where it does not reach the view
+        auto rogi = [&](int32_t i, plat::Point (&p)[3], plat::TColor& kolor) {
             if (piksele) {
                 const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
                 const size_t np = piksele->size();
                 if (t.Wlasne < 0 && static_cast<uint32_t>(t.Punkt1) < np && static_cast<uint32_t>(t.Punkt2) < np &&
                     static_cast<uint32_t>(t.Punkt3) < np) {
                     const plat::Point* q = piksele->data();
-                    const plat::Point p[3] = {q[t.Punkt1], q[t.Punkt2], q[t.Punkt3]};
+                    p[0] = q[t.Punkt1];
+                    p[1] = q[t.Punkt2];
+                    p[2] = q[t.Punkt3];
                     auto wewnatrz = [w, h](const plat::Point& a) { return a.x >= 2 && a.x < w - 2 && a.y >= 2 && a.y < h - 2; };
                     if (wewnatrz(p[0]) && wewnatrz(p[1]) && wewnatrz(p[2])) {
-                        k.brush.color = t.DoUsuniecia != 0 ? plat::RGB(255, 0, 0) : t.Kolor;
-                        k.Polygon(p);
+                        kolor = t.DoUsuniecia != 0 ? plat::RGB(255, 0, 0) : t.Kolor;
                         return true;
                     }
                 }
             }
             double x[3], y[3];
-            plat::TColor kolor = 0;
             bool zazn = false;
             model::TrojkatTEREN(i, x, y, kolor, zazn);
             if (std::max({x[0], x[1], x[2]}) < x0 || std::min({x[0], x[1], x[2]}) > x1 ||
                 std::max({y[0], y[1], y[2]}) < y0 || std::min({y[0], y[1], y[2]}) > y1)
                 return false;
-            k.brush.color = zazn ? plat::RGB(255, 0, 0) : kolor;
-            const plat::Point p[3] = {EkranXY(x[0], y[0]), EkranXY(x[1], y[1]), EkranXY(x[2], y[2])};
+            if (zazn)
+                kolor = plat::RGB(255, 0, 0);
+            for (int r = 0; r < 3; ++r)
+                p[r] = EkranXY(x[r], y[r]);
+            return true;
+        };
+        auto trojkat = [&](plat::Canvas& k, int32_t, int32_t i) {
+            plat::Point p[3];
+            plat::TColor kolor = 0;
+            if (!rogi(i, p, kolor))
+                return false;
+            k.brush.color = kolor;
             k.Polygon(p);
             return true;
         };
         if (!DlaWidocznychWPasach(ind, n, 2.0, trojkat)) {
+            TPaczkaTrojkatow paczka(c);
+            plat::Point p[3];
+            plat::TColor kolor = 0;
             if (czesc) {
                 for (int32_t i : widoczne)
-                    if (i < n)
-                        trojkat(c, 0, i);
+                    if (i < n && rogi(i, p, kolor))
+                        paczka.Dodaj(p, kolor);
             } else {
-                constexpr int32_t kNaprzod = 16;  // the triangles whose corners are asked for ahead
+                constexpr int32_t kNaprzod = 32;  // the triangles whose corners are asked for ahead
                 for (int32_t i = 0; i < n; ++i) {
                     if (piksele && i + kNaprzod < n) {
                         const TTrojkatNMT& d = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i + kNaprzod)];
@@ -224,7 +255,8 @@ void TForm1::RysujPlan()
                         PikselWczesniej(*piksele, d.Punkt2);
                         PikselWczesniej(*piksele, d.Punkt3);
                     }
-                    trojkat(c, 0, i);
+                    if (rogi(i, p, kolor))
+                        paczka.Dodaj(p, kolor);
                 }
             }
         }

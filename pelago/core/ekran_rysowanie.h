@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <functional>
+#include <span>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -119,6 +121,44 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
 inline void PikselWczesniej(const std::vector<plat::Point>& p, int32_t i) {
   if (static_cast<uint32_t>(i) < p.size()) __builtin_prefetch(p.data() + i);
 }
+
+// Draws many lines (rogi 2: pairs of ends) or triangles (rogi 3: triples of corners) on a canvas
+// of the bitmap's pixels at once, each in its colour (a line's pen, a triangle's brush), in order,
+// as one by one; false, nothing drawn, where the canvas cannot. Set by the window that owns the
+// bitmap; empty: one by one.
+using TRysujKsztalty = std::function<bool(plat::Canvas& c, int32_t rogi, std::span<const plat::Point> punkty,
+                                          std::span<const plat::TColor> kolory)>;
+TRysujKsztalty& KsztaltyEkranu();
+
+// The lines (Rogi 2, in the pen's colour) or triangles (Rogi 3, in the brush's colour) of a loop
+// over a list, gathered and drawn a batch at a time (KsztaltyEkranu), in the order given;
+// what is gathered is drawn at the latest when the batch ends. The canvas is left as drawing
+// them one by one leaves it.
+template <int Rogi>
+class TPaczkaKsztaltow {
+ public:
+  explicit TPaczkaKsztaltow(plat::Canvas& c) : c_(c) {}
+  ~TPaczkaKsztaltow() { Rysuj(); }
+  TPaczkaKsztaltow(const TPaczkaKsztaltow&) = delete;
+  TPaczkaKsztaltow& operator=(const TPaczkaKsztaltow&) = delete;
+  void Dodaj(const plat::Point* p, plat::TColor kolor) {
+    for (int i = 0; i < Rogi; ++i) punkty_[static_cast<size_t>(n_ * Rogi + i)] = p[i];
+    kolory_[static_cast<size_t>(n_)] = kolor;
+    if (++n_ == kRozmiar) Rysuj();
+  }
+  void Rysuj();
+
+ private:
+  static constexpr int32_t kRozmiar = 256;
+  plat::Canvas& c_;
+  int32_t n_ = 0;
+  std::array<plat::Point, static_cast<size_t>(kRozmiar * Rogi)> punkty_;
+  std::array<plat::TColor, static_cast<size_t>(kRozmiar)> kolory_;
+};
+extern template class TPaczkaKsztaltow<2>;
+extern template class TPaczkaKsztaltow<3>;
+using TPaczkaLinii = TPaczkaKsztaltow<2>;
+using TPaczkaTrojkatow = TPaczkaKsztaltow<3>;
 
 // One repaint of the plan: the layers within it share the points' pixels of each set and view.
 class TPikseleRysunku {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/text/numbers.h"
@@ -104,32 +105,42 @@ std::string RysujTEREN() {
     // drawing them all on the bitmap, the ends' pixels are read from the points' pixels
     const std::vector<plat::Point>* piksele =
         dxf || !c || czescLinii || nl == 0 ? nullptr : &PikselePunktow(TEREN, t);
-    // a line's ends on the canvas cv
-    auto konce = [&](plat::Canvas& cv, const TLiniaNMT& l) {
+    // a line's ends' pixels
+    auto pikseleKoncow = [&](const TLiniaNMT& l, plat::Point (&p)[2]) {
       if (piksele && l.Wlasne < 0) {
         const size_t np = piksele->size();
         if (static_cast<uint32_t>(l.PunktA) < np && static_cast<uint32_t>(l.PunktB) < np) {
-          const plat::Point a = (*piksele)[static_cast<size_t>(l.PunktA)], b = (*piksele)[static_cast<size_t>(l.PunktB)];
-          cv.MoveTo(a.x, a.y);
-          cv.LineTo(b.x, b.y);
+          p[0] = (*piksele)[static_cast<size_t>(l.PunktA)];
+          p[1] = (*piksele)[static_cast<size_t>(l.PunktB)];
           return;
         }
       }
       const TKonceNMT e = TEREN.Konce(l);
-      cv.MoveTo(t.Kolumna(e.XA), t.Wiersz(e.YA));
-      cv.LineTo(t.Kolumna(e.XB), t.Wiersz(e.YB));
+      p[0] = {t.Kolumna(e.XA), t.Wiersz(e.YA)};
+      p[1] = {t.Kolumna(e.XB), t.Wiersz(e.YB)};
     };
+    // a line's ends on the canvas cv
+    auto konce = [&](plat::Canvas& cv, const TLiniaNMT& l) {
+      plat::Point p[2];
+      pikseleKoncow(l, p);
+      cv.MoveTo(p[0].x, p[0].y);
+      cv.LineTo(p[1].x, p[1].y);
+    };
+    // on the bitmap alone the lines are drawn a batch at a time
+    std::optional<TPaczkaLinii> paczka;
+    if (!dxf && c) paczka.emplace(*c);
     int32_t i = 0;
     auto linia = [&](const TLiniaNMT& l) {
       if (zGranica && brzegowa(l)) granica.push_back(i);
-      if (dxf || !c) {
+      if (!paczka) {
         Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
         const TKonceNMT e = TEREN.Konce(l);
         Linia(e.XA, e.YA, e.XB, e.YB);
       } else {
         // on the bitmap alone: the pen's colour and the two ends
-        c->pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
-        konce(*c, l);
+        plat::Point p[2];
+        pikseleKoncow(l, p);
+        paczka->Dodaj(p, l.Uzytkownika ? k.LinieUser : k.Linie);
       }
     };
     // on the bitmap alone, in bands of rows on worker threads where it can be split (each band
@@ -156,7 +167,7 @@ std::string RysujTEREN() {
           linia(std::as_const(TEREN).Linie[static_cast<size_t>(j)]);
         }
     } else {
-      constexpr int32_t kNaprzod = 16;  // the lines whose ends are asked for ahead
+      constexpr int32_t kNaprzod = 32;  // the lines whose ends are asked for ahead
       for (i = 0; i < nl; ++i) {
         if (piksele && i + kNaprzod < nl) {
           const TLiniaNMT& d = std::as_const(TEREN).Linie[static_cast<size_t>(i + kNaprzod)];
@@ -313,13 +324,36 @@ void RysujOpisyPunktow() {
           c.MoveTo(EkranX(p.X), EkranY(p.Y));
           c.LineTo(EkranX(p.X + 0.4), EkranY(p.Y));
           return true;
-        }))
-      kazdy([&](int32_t, const TPunktNMT& p) {
-        if (kreski)
-          Linia(p.X, p.Y, p.X + 0.4, p.Y);
-        else
-          TekstSkalowany(F2(p.Z, "#####0.00"), p.X, p.Y);
-      });
+        })) {
+      if (kreski && Bitmapa()) {
+        // the strokes on the bitmap alone, a batch at a time, those of no length (most at
+        // zoom all) left out; each point's pixel from the points' pixels where all are drawn
+        plat::Canvas& c = *Bitmapa();
+        const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
+        const std::vector<plat::Point>* piksele = czesc || n == 0 ? nullptr : &PikselePunktow(TEREN, t);
+        const plat::TColor kolor = c.pen.color;
+        std::optional<plat::Point> koniec;
+        {
+          TPaczkaLinii paczka(c);
+          kazdy([&](int32_t i, const TPunktNMT& p) {
+            plat::Point kreska[2];
+            kreska[0] = piksele ? (*piksele)[static_cast<size_t>(i)] : plat::Point{t.Kolumna(p.X), t.Wiersz(p.Y)};
+            kreska[1] = {t.Kolumna(p.X + 0.4), kreska[0].y};
+            if (kreska[1].x != kreska[0].x) paczka.Dodaj(kreska, kolor);
+            koniec = kreska[1];
+          });
+        }
+        // (where the last stroke was left out, the pen where it would have left it)
+        if (koniec) c.MoveTo(koniec->x, koniec->y);
+      } else {
+        kazdy([&](int32_t, const TPunktNMT& p) {
+          if (kreski)
+            Linia(p.X, p.Y, p.X + 0.4, p.Y);
+          else
+            TekstSkalowany(F2(p.Z, "#####0.00"), p.X, p.Y);
+        });
+      }
+    }
   }
   if (wlT.rNumery) {
     Pioro(k.NrPunktu);

@@ -110,12 +110,11 @@ std::mutex& SampleMutex() {
 constexpr int kSample = 3 + 2 * kMargin;
 
 // Triangles: key with or without a brush, then the corners as 0..8.
-SmallShape& SmallShapeOf(bool filled, const int* corner) {
-  static std::vector<SmallShape> table(2 * 729);
-  int key = 0;
-  for (int i = 0; i < 3; ++i) key = key * 9 + corner[i];
-  SmallShape& s = table[static_cast<size_t>((filled ? 729 : 0) + key)];
-  if (s.known.load(std::memory_order_acquire)) return s;
+// (tables of the program's lifetime, set up before it starts: no guard on the way to a sample)
+SmallShape triangleSamples[2 * 729];
+
+// The first drawing of a triangle's sample.
+[[gnu::noinline]] SmallShape& SampleTriangle(SmallShape& s, bool filled, const int* corner) {
   const std::lock_guard<std::mutex> lock(SampleMutex());
   if (s.known.load(std::memory_order_relaxed)) return s;
   const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), green = qRgb(0, 255, 0);
@@ -140,6 +139,11 @@ SmallShape& SmallShapeOf(bool filled, const int* corner) {
   return s;
 }
 
+inline SmallShape& SmallShapeOf(bool filled, const int* corner) {
+  SmallShape& s = triangleSamples[(filled ? 729 : 0) + (corner[0] * 9 + corner[1]) * 9 + corner[2]];
+  return s.known.load(std::memory_order_acquire) ? s : SampleTriangle(s, filled, corner);
+}
+
 // The pixels Qt gives a one-pixel solid aliased line from a point to that point plus (dx, dy),
 // |dx|, |dy| <= kLongestLine, as offsets from its first point: Qt's pixels of a line between
 // whole pixels depend only on where its second point lies from its first, so each line is
@@ -148,10 +152,10 @@ SmallShape& SmallShapeOf(bool filled, const int* corner) {
 constexpr int kLongestLine = 24;
 constexpr int kLineSide = 2 * kLongestLine + 1;
 
-const SmallShape& SmallLineOf(int dx, int dy) {
-  static std::vector<SmallShape> table(kLineSide * kLineSide);
-  SmallShape& s = table[static_cast<size_t>((dy + kLongestLine) * kLineSide + dx + kLongestLine)];
-  if (s.known.load(std::memory_order_acquire)) return s;
+SmallShape lineSamples[kLineSide * kLineSide];
+
+// The first drawing of a line's sample.
+[[gnu::noinline]] const SmallShape& SampleLine(SmallShape& s, int dx, int dy) {
   const std::lock_guard<std::mutex> lock(SampleMutex());
   if (s.known.load(std::memory_order_relaxed)) return s;
   const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0);
@@ -170,6 +174,11 @@ const SmallShape& SmallLineOf(int dx, int dy) {
       if (im.pixel(x, y) != white) s.pixels.push_back({static_cast<int8_t>(x - o), static_cast<int8_t>(y - o), true});
   s.known.store(true, std::memory_order_release);
   return s;
+}
+
+inline const SmallShape& SmallLineOf(int dx, int dy) {
+  SmallShape& s = lineSamples[(dy + kLongestLine) * kLineSide + dx + kLongestLine];
+  return s.known.load(std::memory_order_acquire) ? s : SampleLine(s, dx, dy);
 }
 
 // Triangles with whole-pixel corners in a box of up to this many pixels each way are written
@@ -494,9 +503,86 @@ void QtCanvas::Polygon(std::span<const Point> points) {
   p.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
 }
 
+namespace {
+
+// The pixels of a sample at (x, y), all on the image (unclipped) or those within clip.
+inline void WriteSample(const SmallShape& s, uchar* bits, qsizetype stride, int32_t x, int32_t y, QRgb pc, QRgb bc,
+                        const Rect* clip) {
+  uchar* const start = bits + y * stride;
+  if (clip == nullptr) {
+    for (const SmallShape::Pixel& q : s.pixels) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = q.pen ? pc : bc;
+    return;
+  }
+  for (const SmallShape::Pixel& q : s.pixels)
+    if (clip->Contains(x + q.dx, y + q.dy)) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = q.pen ? pc : bc;
+}
+
+// A triangle of three different corners by the scanline fill (filled) and outline, all on the
+// image (unclipped) or the pixels within clip: the fill first, the outline over it, as Qt draws
+// them.
+void WriteTriangle(const Point* pts, uchar* bits, qsizetype stride, bool filled, QRgb pc, QRgb bc, const Rect* clip) {
+  auto wiersz = [bits, stride](int32_t y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+  if (filled)
+    FillTriangle(pts, [&](int32_t y, int32_t l, int32_t r) {
+      if (clip != nullptr) {
+        if (y < clip->top || y >= clip->bottom) return;
+        l = std::max(l, clip->left);
+        r = std::min(r, clip->right);
+      }
+      if (l < r) std::fill(wiersz(y) + l, wiersz(y) + r, bc);
+    });
+  OutlineTriangle(pts, [&](int32_t x, int32_t y) {
+    if (clip == nullptr || clip->Contains(x, y)) wiersz(y)[x] = pc;
+  });
+}
+
+// Asks the memory early for the pixel (x, y) of the device, which a shape a few ahead writes.
+inline void PixelAhead(uchar* bits, qsizetype stride, const Rect& device, const Point& p) {
+  if (device.Contains(p.x, p.y)) __builtin_prefetch(bits + p.y * stride + p.x * 4, 1);
+}
+constexpr size_t kAhead = 16;  // the shapes whose pixels are asked for ahead
+
+// The pixels a batch of shapes writes, and the bounds (inclusive) within which a shape's box (a
+// sampled triangle's 3 x 3 box) has every pixel of its sample or its outline in the clip.
+struct BatchRoom {
+  uchar* bits;
+  qsizetype stride;
+  Rect device;
+  int32_t xl, yl, xr, yr;
+  BatchRoom(uchar* b, qsizetype s, const Rect& area, const Rect& d)
+      : bits(b), stride(s), device(d), xl(area.left + kMargin), yl(area.top + kMargin),
+        xr(area.right - kMargin - 1), yr(area.bottom - kMargin - 1) {}
+  bool Inside(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const { return x0 >= xl && y0 >= yl && x1 <= xr && y1 <= yr; }
+  void Ahead(const Point& p) const { PixelAhead(bits, stride, device, p); }
+};
+
+}  // namespace
+
+const QtCanvas::Direct* QtCanvas::DirectFor(bool shape) {
+  if (!smallShapeShortcut || pen.style != PenStyle::Solid || pen.width > 1 || pen.mode != PenMode::Copy) return nullptr;
+  if (shape && brush.style != BrushStyle::Solid && brush.style != BrushStyle::Clear) return nullptr;
+  if (!direct_.valid) {
+    direct_.bits = DirectBits(direct_.stride);
+    direct_.area = ClipRect();
+    direct_.device = DeviceRect();
+    direct_.valid = true;
+  }
+  return direct_.bits != nullptr ? &direct_ : nullptr;
+}
+
+QRgb QtCanvas::PenRgb() {
+  if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
+  return rgbPen_->second;
+}
+
+QRgb QtCanvas::BrushRgb() {
+  if (!rgbBrush_ || rgbBrush_->first != brush.color) rgbBrush_.emplace(brush.color, ToQColor(brush.color).rgb());
+  return rgbBrush_->second;
+}
+
 bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
-  if (!smallShapeShortcut || pen.style != PenStyle::Solid || pen.width > 1 || pen.mode != PenMode::Copy) return false;
-  if (shape && brush.style != BrushStyle::Solid && brush.style != BrushStyle::Clear) return false;
+  const Direct* d = DirectFor(shape);
+  if (d == nullptr) return false;
   int32_t x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
   for (int i = 1; i < n; ++i) {
     x0 = std::min(x0, pts[i].x);
@@ -509,20 +595,11 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   // a triangle within 3 x 3 pixels from its sample, a larger one by the scanline fill
   const bool probka = shape && x1 - x0 <= 2 && y1 - y0 <= 2;
   if (shape && !probka && (pts[0] == pts[1] || pts[1] == pts[2] || pts[0] == pts[2])) return false;
-  if (!direct_.valid) {
-    direct_.bits = DirectBits(direct_.stride);
-    direct_.area = ClipRect();
-    direct_.device = DeviceRect();
-    direct_.valid = true;
-  }
-  uchar* const bits = direct_.bits;
-  const qsizetype stride = direct_.stride;
-  if (bits == nullptr) return false;
   // the sample's whole room must lie on the image, where Qt clips nothing; where it crosses the
   // clip (the edge of a band of the image), the pixels within the clip are written, which are
   // those Qt gives (a shape clipped by Qt keeps the pixels it has within the clip)
-  const Rect& area = direct_.area;
-  const Rect& device = direct_.device;
+  const Rect& area = d->area;
+  const Rect& device = d->device;
   // (a triangle's sample is a 3 x 3 box from its top-left corner, a line's reaches kMargin
   // past its own box, and so does a larger triangle's outline)
   const int32_t xk = probka ? x0 + 2 : x1, yk = probka ? y0 + 2 : y1;
@@ -531,53 +608,97 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
     return false;
   const bool clipped = x0 - kMargin < area.left || y0 - kMargin < area.top || xk + 1 + kMargin > area.right ||
                        yk + 1 + kMargin > area.bottom;
-  auto inClip = [&area](int32_t x, int32_t y) {
-    return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
-  };
+  const Rect* clip = clipped ? &area : nullptr;
   if (!shape) {
-    const SmallShape& s = SmallLineOf(pts[1].x - pts[0].x, pts[1].y - pts[0].y);
-    if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
-    const QRgb pc = rgbPen_->second;
-    uchar* const start = bits + pts[0].y * stride;
-    const int32_t x = pts[0].x;
-    if (clipped) {
-      for (const SmallShape::Pixel& q : s.pixels)
-        if (inClip(x + q.dx, pts[0].y + q.dy)) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = pc;
-      return true;
-    }
-    for (const SmallShape::Pixel& q : s.pixels) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = pc;
+    WriteSample(SmallLineOf(pts[1].x - pts[0].x, pts[1].y - pts[0].y), d->bits, d->stride, pts[0].x, pts[0].y,
+                PenRgb(), 0, clip);
     return true;
   }
-  if (!rgbPen_ || rgbPen_->first != pen.color) rgbPen_.emplace(pen.color, ToQColor(pen.color).rgb());
-  if (!rgbBrush_ || rgbBrush_->first != brush.color) rgbBrush_.emplace(brush.color, ToQColor(brush.color).rgb());
+  const bool filled = brush.style == BrushStyle::Solid;
   if (!probka) {
-    // the fill first, the outline over it, as Qt draws them
-    auto wiersz = [bits, stride](int32_t y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
-    if (brush.style == BrushStyle::Solid) {
-      const QRgb bc = rgbBrush_->second;
-      FillTriangle(pts, [&](int32_t y, int32_t l, int32_t r) {
-        if (clipped) {
-          if (y < area.top || y >= area.bottom) return;
-          l = std::max(l, area.left);
-          r = std::min(r, area.right);
-        }
-        if (l < r) std::fill(wiersz(y) + l, wiersz(y) + r, bc);
-      });
-    }
-    const QRgb pc = rgbPen_->second;
-    OutlineTriangle(pts, [&](int32_t x, int32_t y) {
-      if (!clipped || inClip(x, y)) wiersz(y)[x] = pc;
-    });
+    WriteTriangle(pts, d->bits, d->stride, filled, PenRgb(), BrushRgb(), clip);
     return true;
   }
   int corner[3];
   for (int i = 0; i < 3; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
-  const SmallShape& s = SmallShapeOf(brush.style == BrushStyle::Solid, corner);
-  const QRgb pc = rgbPen_->second, bc = rgbBrush_->second;
-  for (const SmallShape::Pixel& q : s.pixels)
-    if (!clipped || inClip(x0 + q.dx, y0 + q.dy))
-      reinterpret_cast<QRgb*>(bits + (y0 + q.dy) * stride)[x0 + q.dx] = q.pen ? pc : bc;
+  WriteSample(SmallShapeOf(filled, corner), d->bits, d->stride, x0, y0, PenRgb(), BrushRgb(), clip);
   return true;
+}
+
+void QtCanvas::Lines(std::span<const Point> ends, std::span<const TColor> colors) {
+  const size_t n = std::min(colors.size(), ends.size() / 2);
+  if (n == 0) return;
+  const Direct* d = DirectFor(false);
+  if (d == nullptr) {
+    for (size_t k = 0; k < n; ++k) {
+      pen.color = colors[k];
+      penPos_ = ends[2 * k];
+      LineTo(ends[2 * k + 1].x, ends[2 * k + 1].y);
+    }
+    return;
+  }
+  const BatchRoom room(d->bits, d->stride, d->area, d->device);
+  TColor kolor = colors[0];
+  pen.color = kolor;
+  QRgb pc = PenRgb();
+  for (size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) room.Ahead(ends[2 * (k + kAhead)]);
+    const Point a = ends[2 * k], b = ends[2 * k + 1];
+    if (colors[k] != kolor) {
+      kolor = colors[k];
+      pen.color = kolor;
+      pc = PenRgb();
+    }
+    const int32_t dx = b.x - a.x, dy = b.y - a.y;
+    if (static_cast<uint32_t>(dx + kLongestLine) <= 2 * kLongestLine &&
+        static_cast<uint32_t>(dy + kLongestLine) <= 2 * kLongestLine &&
+        room.Inside(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y))) {
+      if (dx != 0 || dy != 0) WriteSample(SmallLineOf(dx, dy), room.bits, room.stride, a.x, a.y, pc, 0, nullptr);
+      continue;
+    }
+    penPos_ = a;
+    LineTo(b.x, b.y);
+  }
+  penPos_ = ends[2 * n - 1];
+}
+
+void QtCanvas::Triangles(std::span<const Point> corners, std::span<const TColor> colors) {
+  const size_t n = std::min(colors.size(), corners.size() / 3);
+  const Direct* d = n > 0 ? DirectFor(true) : nullptr;
+  std::optional<BatchRoom> room;
+  const bool filled = brush.style == BrushStyle::Solid;
+  QRgb pc = 0, bc = 0;
+  if (d != nullptr) {
+    room.emplace(d->bits, d->stride, d->area, d->device);
+    pc = PenRgb();
+    brush.color = colors[0];
+    bc = BrushRgb();
+  }
+  for (size_t k = 0; k < n; ++k) {
+    const Point* p = corners.data() + 3 * k;
+    if (colors[k] != brush.color) {
+      brush.color = colors[k];
+      if (room) bc = BrushRgb();
+    }
+    if (room) {
+      if (k + kAhead < n) room->Ahead(corners[3 * (k + kAhead)]);
+      const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
+      const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
+      if (x1 - x0 <= 2 && y1 - y0 <= 2) {
+        if (room->Inside(x0, y0, x0 + 2, y0 + 2)) {
+          const int corner[3] = {(p[0].y - y0) * 3 + (p[0].x - x0), (p[1].y - y0) * 3 + (p[1].x - x0),
+                                 (p[2].y - y0) * 3 + (p[2].x - x0)};
+          WriteSample(SmallShapeOf(filled, corner), room->bits, room->stride, x0, y0, pc, bc, nullptr);
+          continue;
+        }
+      } else if (x1 - x0 <= kLargestTriangle && y1 - y0 <= kLargestTriangle && room->Inside(x0, y0, x1, y1) &&
+                 p[0] != p[1] && p[1] != p[2] && p[0] != p[2]) {
+        WriteTriangle(p, room->bits, room->stride, filled, pc, bc, nullptr);
+        continue;
+      }
+    }
+    Polygon(corners.subspan(3 * k, 3));
+  }
 }
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

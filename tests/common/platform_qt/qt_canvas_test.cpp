@@ -604,6 +604,18 @@ void ShapesOverTheImage(Canvas& c, uint32_t seed) {
   }
 }
 
+// The pixels that differ between two images of one size, and those of the first that are not
+// white (the drawing).
+std::pair<int, int> Porownaj(const QImage& a, const QImage& b) {
+  int rozne = 0, rysunek = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      rozne += a.pixel(x, y) != b.pixel(x, y);
+      rysunek += a.pixel(x, y) != qRgb(255, 255, 255);
+    }
+  return {rozne, rysunek};
+}
+
 // The bands of an image drawn at once on threads of their own, each clipped to its rows, give
 // the picture of drawing on the whole image, pixel for pixel: shapes crossing the bands' edges
 // (clipped by Qt, or written straight where they lie within a band) included, with and without a
@@ -626,14 +638,7 @@ TEST(QtImageCanvas, BandsDrawnOnThreadsGiveThePictureOfTheWholeImage) {
       for (auto& c : pas) watki.emplace_back([&c] { ShapesOverTheImage(*c, 5); });
       for (auto& w : watki) w.join();
       pas.clear();
-      const QImage& ia = a.Image();
-      const QImage& ib = b.Image();
-      int rozne = 0, rysunek = 0;
-      for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x) {
-          rozne += ia.pixel(x, y) != ib.pixel(x, y);
-          rysunek += ia.pixel(x, y) != qRgb(255, 255, 255);
-        }
+      const auto [rozne, rysunek] = Porownaj(a.Image(), b.Image());
       EXPECT_EQ(rozne, 0) << pasy << " bands, clip " << obciety;
       EXPECT_GT(rysunek, 10000);
     }
@@ -658,6 +663,102 @@ TEST(QtImageCanvas, BandsDrawnOnThreadsGiveThePictureOfTheWholeImage) {
   drugi.reset();
   EXPECT_EQ(c.GetPixel(2, 1), clRed);
   EXPECT_EQ(kopia.pixel(2, 1), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+// Lines and triangles drawn many at once give the pixels of drawing them one by one through Qt,
+// and leave the pen, the brush and the pen position as that leaves them: shapes of one pixel
+// (lines of no length, triangles with all corners in one pixel) and of up to 3 x 3, 24 and
+// 32 x 32 pixels, larger ones, across and past the image's edges, in changing colours, with a
+// solid and a clear brush, a dotted pen, a clip of the image and on a band of its rows.
+TEST(QtImageCanvas, ShapesDrawnManyAtOnceGiveQtsPixels) {
+  struct Przypadek {
+    const char* nazwa;
+    BrushStyle pedzel;
+    PenStyle pioro;
+    bool obciety, pas;
+  };
+  const Przypadek przypadki[] = {
+      {"solid brush", BrushStyle::Solid, PenStyle::Solid, false, false},
+      {"clear brush", BrushStyle::Clear, PenStyle::Solid, false, false},
+      {"dotted pen", BrushStyle::Solid, PenStyle::Dot, false, false},
+      {"clip", BrushStyle::Solid, PenStyle::Solid, true, false},
+      {"band", BrushStyle::Solid, PenStyle::Solid, false, true},
+      {"band and clip", BrushStyle::Clear, PenStyle::Solid, true, true},
+  };
+  const TColor kolory[3] = {RGB(210, 210, 210), clRed, RGB(120, 100, 100)};
+  for (const Przypadek& p : przypadki)
+    for (const bool trojkaty : {false, true}) {
+      std::mt19937 g(7);
+      auto r = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+      const int rogi = trojkaty ? 3 : 2;
+      std::vector<Point> punkty;
+      std::vector<TColor> kolor;
+      for (int i = 0; i < 3000; ++i) {
+        const int x = r(-6, 126), y = r(-6, 86);
+        const int d = r(0, 3) != 0 ? r(0, 2) : r(0, 3) != 0 ? 32 : 60;
+        punkty.push_back({x, y});
+        for (int k = 1; k < rogi; ++k) punkty.push_back({x + r(-d, d), y + r(-d, d)});
+        kolor.push_back(kolory[r(0, 5) == 0 ? r(1, 2) : 0]);
+      }
+      QtImageCanvas a(120, 80, clWhite), b(120, 80, clWhite);
+      std::unique_ptr<QtCanvas> pas;
+      for (QtImageCanvas* c : {&a, &b}) {
+        QtCanvas::SetSmallShapeShortcut(c == &b);
+        // (the pixels are written straight once the image's painter is active: a first pixel
+        // through Qt begins it)
+        c->pen.color = clGreen;
+        c->MoveTo(119, 0);
+        c->LineTo(119, 1);
+        if (p.obciety) c->SetClipRect({9, 5, 111, 73});
+        c->pen.color = clBlue;
+        c->pen.style = p.pioro;
+        c->brush.color = clBlue;
+        c->brush.style = p.pedzel;
+      }
+      QtCanvas* na = &b;
+      if (p.pas) {
+        pas = b.Band(23, 61);
+        ASSERT_NE(pas, nullptr);
+        na = pas.get();
+        a.SetClipRect(IntersectRect(p.obciety ? Rect{9, 5, 111, 73} : Rect{0, 0, 120, 80}, {0, 23, 120, 61}));
+      }
+      QtCanvas::SetSmallShapeShortcut(false);
+      for (size_t k = 0; k < kolor.size(); ++k) {
+        const std::span<const Point> s(punkty.data() + k * rogi, static_cast<size_t>(rogi));
+        if (trojkaty) {
+          a.brush.color = kolor[k];
+          a.Polygon(s);
+        } else {
+          a.pen.color = kolor[k];
+          a.MoveTo(s[0].x, s[0].y);
+          a.LineTo(s[1].x, s[1].y);
+        }
+      }
+      QtCanvas::SetSmallShapeShortcut(true);
+      // in batches of several sizes, as a drawing loop gives them
+      for (size_t od = 0, krok = 1; od < kolor.size(); od += krok, krok = krok * 3 % 700 + 1) {
+        const size_t ile = std::min(krok, kolor.size() - od);
+        const std::span<const Point> s(punkty.data() + od * rogi, ile * rogi);
+        const std::span<const TColor> k(kolor.data() + od, ile);
+        if (trojkaty)
+          na->Triangles(s, k);
+        else
+          na->Lines(s, k);
+      }
+      EXPECT_EQ(na->pen, a.pen) << p.nazwa;
+      EXPECT_EQ(na->brush, a.brush) << p.nazwa;
+      EXPECT_EQ(na->PenPos(), a.PenPos()) << p.nazwa;
+      pas.reset();
+      const auto [rozne, rysunek] = Porownaj(a.Image(), b.Image());
+      EXPECT_EQ(rozne, 0) << p.nazwa << (trojkaty ? ", triangles" : ", lines");
+      EXPECT_GT(rysunek, 1000) << p.nazwa;
+    }
 }
 
 }  // namespace
