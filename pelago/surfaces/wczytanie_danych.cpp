@@ -336,6 +336,7 @@ struct TWczytanieDanychLogika::TPlikDanych {
   std::uintmax_t Rozmiar = 0;
   std::filesystem::file_time_type Czas;
   files::BajtyPliku Bajty;
+  size_t Linie = 0;  // counted as KazdaLinia meets them
 };
 
 namespace {
@@ -369,6 +370,9 @@ const TWczytanieDanychLogika::TPlikDanych* TWczytanieDanychLogika::Bajty(const s
     dane_.reset();
     return nullptr;
   }
+  // a last line without its end counts, a last line end starts no further line
+  const std::string_view b = d->Bajty.Dane();
+  d->Linie = static_cast<size_t>(std::count(b.begin(), b.end(), '\n')) + (!b.empty() && b.back() != '\n' ? 1 : 0);
   dane_ = std::move(d);
   return dane_.get();
 }
@@ -395,10 +399,12 @@ bool TWczytanieDanychLogika::CzytajPodglad(const std::string& plik, std::vector<
     w.Uwagi.push_back(kBladPliku);
     return false;
   }
+  iloscLinii = d->Linie;
+  if (maks == 0) return true;
   KazdaLinia(d->Bajty.Dane(), [&](std::string_view l) {
     // one byte is one character: the cut to 255 characters is one on the bytes
-    if (iloscLinii++ < maks) linie.push_back(txt::Cp1250ToUtf8(l.substr(0, 255)));
-    return true;
+    linie.push_back(txt::Cp1250ToUtf8(l.substr(0, 255)));
+    return linie.size() < maks;
   });
   return true;
 }
@@ -426,10 +432,7 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
   std::string opis;
   int32_t nr = 0;
   std::string_view p[4];
-  {
-    const std::string_view b = d->Bajty.Dane();
-    rt::Zarezerwuj(PktPlik.Dane, static_cast<size_t>(std::count(b.begin(), b.end(), '\n')) + 1);
-  }
+  rt::Zarezerwuj(PktPlik.Dane, d->Linie);
   KazdaLinia(d->Bajty.Dane(), [&](std::string_view l) {
     ++nr;
     l = l.substr(0, 255);  // as the preview shows it
