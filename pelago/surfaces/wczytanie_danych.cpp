@@ -73,6 +73,31 @@ double WartoscPomiaru(std::string_view t, double v) {
   return cyfry <= 15 && poKropce <= 3 ? v : WartoscF3(v);
 }
 
+// A survey's common number, "-123.456" (at most three decimals, fifteen digits, not zero), read
+// in one pass: the value Liczba and WartoscPomiaru give it. False for any other text, which goes
+// their way.
+bool ProstyPomiar(std::string_view t, double& v) {
+  static constexpr double kPotegi[] = {1e0, 1e1, 1e2, 1e3};
+  const char* p = t.data();
+  const char* const e = p + t.size();
+  const bool minus = p < e && *p == '-';
+  if (minus) ++p;
+  const char* const start = p;
+  uint64_t m = 0;
+  for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+  int cyfry = static_cast<int>(p - start), poKropce = 0;
+  if (p < e && (*p == '.' || *p == ',')) {
+    const char* const f = ++p;
+    for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+    poKropce = static_cast<int>(p - f);
+    cyfry += poKropce;
+  }
+  if (p != e || m == 0 || cyfry > 15 || poKropce > 3) return false;
+  const double r = static_cast<double>(m) / kPotegi[poKropce];
+  v = minus ? -r : r;
+  return r <= files::MaksWartosc;
+}
+
 // Each line of the bytes (CR LF or LF; a last line without its end counts, a last line end
 // starts no further line) as its raw bytes, the CR dropped; f returns false to stop.
 template <class F>
@@ -438,14 +463,20 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
     l = l.substr(0, 255);  // as the preview shows it
     Pola(l, sep, n, p);
     auto pole = [&](int32_t k) { return k >= 1 && k <= n ? p[k - 1] : std::string_view(); };
+    // as the model file will hold them (three decimals): a save and reopen change nothing
+    const auto wartosc = [](std::string_view t, double& v) {
+      if (ProstyPomiar(t, v)) return true;
+      if (!Liczba(t, v)) return false;
+      v = WartoscPomiaru(t, v);
+      return true;
+    };
     double e = 0, pn = 0, z = 0;
-    if (!Liczba(pole(u.KolX), e) || !Liczba(pole(u.KolY), pn) || !Liczba(pole(u.KolZ), z)) return true;
+    if (!wartosc(pole(u.KolX), e) || !wartosc(pole(u.KolY), pn) || !wartosc(pole(u.KolZ), z)) return true;
     TPunktNMT& q = PktPlik.Dane.emplace_back();
     ++PktPlik.Ilosc;
-    // as the model file will hold them (three decimals): a save and reopen change nothing
-    q.X = WartoscPomiaru(pole(u.KolX), e) - przesX;
-    q.Y = WartoscPomiaru(pole(u.KolY), pn) - przesY;
-    q.Z = WartoscPomiaru(pole(u.KolZ), z);
+    q.X = e - przesX;
+    q.Y = pn - przesY;
+    q.Z = z;
     q.Znacznik = 0;
     q.Ref = nr;
     if (u.Dane4) {

@@ -94,6 +94,9 @@ TEST_F(WczytanieTest, EveryLayoutAndSeparatorGivesThePointsOfItsLines) {
       {"a windows-1250 name", "[spacja]", true, 2, 3, 4, 1, "\xB3\xF3\x64\x9F 1 2 3\n", {{1, 2, 3, 1, "łódź_s.txt"}}},
       {"more than three decimals and exponents as the file will hold them", "[spacja]", true, 2, 3, 4, 1,
        "a 100.12349 1e2 -0.0004\n", {{100.123, 100, 0, 1, "a_s.txt"}}},
+      {"signs, zeros and the edge of the far numbers", "[spacja]", true, 2, 3, 4, 1,
+       "a -0.000 +5 99999999.999\nb 100000000.001 1 2\nc -5600123.233 0012,5 1234567.123456789\n",
+       {{0, 5, 99999999.999, 1, "a_s.txt"}, {-5600123.233, 12.5, 1234567.123, 3, "c_s.txt"}}},
       {"a line is read up to its 255th character", "[spacja]", true, 2, 3, 4, 1, dlugaLinia, {{1, 2, 3, 1, "d_s.txt"}}},
       {"bad numbers and far numbers are no points", "[spacja]", true, 2, 3, 4, 1, "a 1 2 x\nb 1 2 1e9\nc 1,2,3 4 5\n", {}},
   };
