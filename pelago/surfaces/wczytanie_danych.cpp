@@ -153,13 +153,6 @@ class TPunktySiatka {
     nast_[static_cast<size_t>(i)] = g;
     g = i;
   }
-  // Brings the table's slot of the point's block towards the cache ahead of its Ostatni and
-  // Dodaj (a block met far from the last one is a miss of the caches); a loop that asks this
-  // some points ahead waits for none of them.
-  void Przygotuj(double x, double y) const {
-    if (tablica_.empty()) return;
-    __builtin_prefetch(&tablica_[Pierwsze(Komorka(x) >> 2, Komorka(y) >> 2)]);
-  }
   template <class Pkt>
   int32_t Ostatni(double x, double y, const Pkt& pkt, double z, bool zZ) {
     int32_t w = -1;
@@ -691,11 +684,8 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     trojkaty = std::make_unique<TSiatkaTrojkatow>(TEREN);
   }
   bool przeniesione = false;
-  // (the cells of the points a little ahead are fetched while this one is tested)
-  constexpr int32_t kNaprzod = 16;
   for (int32_t i = 0; i < PktPlik.Ilosc; ++i) {
     TPunktNMT& p = PktPlik[i];
-    if (szybko && i + kNaprzod < PktPlik.Ilosc) istn.Przygotuj(PktPlik[i + kNaprzod].X, PktPlik[i + kNaprzod].Y);
     if (p.Znacznik) {
       ++odfiltrowane;
       continue;
