@@ -147,10 +147,13 @@ class TPunktySiatka {
     if (k > tablica_.size()) Przebuduj(k);
   }
   void Dodaj(int32_t i, double x, double y) {
-    if (static_cast<size_t>(i) >= nast_.size()) nast_.resize(static_cast<size_t>(i) + 1, -1);
     const int64_t a = Komorka(x), b = Komorka(y);
     int32_t& g = Blok(a, b, true)->Glowy[Pole(a, b)];
-    nast_[static_cast<size_t>(i)] = g;
+    if (static_cast<size_t>(i) == nast_.size()) nast_.push_back(g);
+    else {
+      if (static_cast<size_t>(i) > nast_.size()) nast_.resize(static_cast<size_t>(i) + 1, -1);
+      nast_[static_cast<size_t>(i)] = g;
+    }
     g = i;
   }
   template <class Pkt>
