@@ -37,12 +37,13 @@ char ZnakSeparatora(const std::string& s) {
 
 // Splits into `n` fields: separators before a field are skipped (a run counts as one), a field
 // runs to the next separator or to the end; the rest of the line is ignored.
+// (Fields are a few characters: a plain loop finds their ends sooner than a call for each.)
 void Pola(std::string_view linia, char sep, int n, std::string_view* w) {
   size_t i = 0;
   for (int k = 0; k < n; ++k) {
     while (i < linia.size() && linia[i] == sep) ++i;
-    const size_t j = linia.find(sep, i);
-    const size_t e = j == std::string_view::npos ? linia.size() : j;
+    size_t e = i;
+    while (e < linia.size() && linia[e] != sep) ++e;
     w[k] = linia.substr(i, e - i);
     i = e;
   }
@@ -449,6 +450,7 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
   const char sep = ZnakSeparatora(u.Separator);
   const int n = u.Dane4 ? 4 : 3;
   const std::string nazwa = txt::Cut(files::NazwaPliku(plik), 10);
+  const bool nazwaAscii = Ascii(nazwa);
   const double przesX = DaneUstawieniaTrasy.PrzesX2, przesY = DaneUstawieniaTrasy.PrzesY2;
   std::string opis;
   int32_t nr = 0;
@@ -477,6 +479,17 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
     q.Ref = nr;
     if (u.Dane4) {
       const std::string_view t = pole(u.KolOpis).substr(0, 25);
+      if (nazwaAscii && Ascii(t)) {
+        // the common case made in place: the field without blanks, "_" and the name, 20 bytes
+        char b[20];
+        size_t k = 0;
+        for (char c : t)
+          if (c != ' ' && k < sizeof b) b[k++] = c;
+        if (k < sizeof b) b[k++] = '_';
+        for (size_t j = 0; j < nazwa.size() && k < sizeof b; ++j) b[k++] = nazwa[j];
+        q.Opis.assign(b, k);
+        return true;
+      }
       opis.clear();
       if (Ascii(t)) {
         for (char c : t)
