@@ -74,29 +74,14 @@ double WartoscPomiaru(std::string_view t, double v) {
   return cyfry <= 15 && poKropce <= 3 ? v : WartoscF3(v);
 }
 
-// A survey's common number, "-123.456" (at most three decimals, fifteen digits, not zero), read
-// in one pass: the value Liczba and WartoscPomiaru give it. False for any other text, which goes
-// their way.
+// A survey's common number, "-123.456" (at most three decimals, fifteen digits, not zero): the
+// value Liczba and WartoscPomiaru give it, without the general reader's call and the check's
+// second pass. False for any other text, which goes their way.
 bool ProstyPomiar(std::string_view t, double& v) {
-  static constexpr double kPotegi[] = {1e0, 1e1, 1e2, 1e3};
-  const char* p = t.data();
-  const char* const e = p + t.size();
-  const bool minus = p < e && *p == '-';
-  if (minus) ++p;
-  const char* const start = p;
-  uint64_t m = 0;
-  for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
-  int cyfry = static_cast<int>(p - start), poKropce = 0;
-  if (p < e && (*p == '.' || *p == ',')) {
-    const char* const f = ++p;
-    for (; p < e && static_cast<unsigned>(*p - '0') < 10u; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
-    poKropce = static_cast<int>(p - f);
-    cyfry += poKropce;
-  }
-  if (p != e || m == 0 || cyfry > 15 || poKropce > 3) return false;
-  const double r = static_cast<double>(m) / kPotegi[poKropce];
-  v = minus ? -r : r;
-  return r <= files::MaksWartosc;
+  const char* const e = t.data() + t.size();
+  if (txt::ParseSimpleDecimal(t.data(), e, v) != e || v == 0.0 || !(std::fabs(v) <= files::MaksWartosc)) return false;
+  const size_t kropka = t.find_last_of(".,");
+  return kropka == std::string_view::npos || t.size() - kropka <= 4;
 }
 
 // Each line of the bytes (CR LF or LF; a last line without its end counts, a last line end
