@@ -37,12 +37,13 @@ char ZnakSeparatora(const std::string& s) {
 
 // Splits into `n` fields: separators before a field are skipped (a run counts as one), a field
 // runs to the next separator or to the end; the rest of the line is ignored.
+// (Fields are a few characters: a plain loop finds their ends sooner than a call for each.)
 void Pola(std::string_view linia, char sep, int n, std::string_view* w) {
   size_t i = 0;
   for (int k = 0; k < n; ++k) {
     while (i < linia.size() && linia[i] == sep) ++i;
-    const size_t j = linia.find(sep, i);
-    const size_t e = j == std::string_view::npos ? linia.size() : j;
+    size_t e = i;
+    while (e < linia.size() && linia[e] != sep) ++e;
     w[k] = linia.substr(i, e - i);
     i = e;
   }
@@ -73,6 +74,16 @@ double WartoscPomiaru(std::string_view t, double v) {
   return cyfry <= 15 && poKropce <= 3 ? v : WartoscF3(v);
 }
 
+// A survey's common number, "-123.456" (at most three decimals, fifteen digits, not zero): the
+// value Liczba and WartoscPomiaru give it, without the general reader's call and the check's
+// second pass. False for any other text, which goes their way.
+bool ProstyPomiar(std::string_view t, double& v) {
+  const char* const e = t.data() + t.size();
+  if (txt::ParseSimpleDecimal(t.data(), e, v) != e || v == 0.0 || !(std::fabs(v) <= files::MaksWartosc)) return false;
+  const size_t kropka = t.find_last_of(".,");
+  return kropka == std::string_view::npos || t.size() - kropka <= 4;
+}
+
 // Each line of the bytes (CR LF or LF; a last line without its end counts, a last line end
 // starts no further line) as its raw bytes, the CR dropped; f returns false to stop.
 template <class F>
@@ -100,52 +111,50 @@ double CzytajRzedna(const std::string& t, double stara) {
   return std::max(v, -1000.0);
 }
 
-// The existing points of a surface on a hash of 1 m cells: the last one within 0.009 m. The
-// cells are an open-addressing table of the newest point of each cell, the older points of a
-// cell chained behind it (one number a point, no list a cell). Points are added in the order of
-// their numbers.
+// The existing points of a surface on 1 m cells: the last one within 0.009 m. The cells are
+// grouped in blocks of 4 x 4, each block a record of the newest point of each of its cells, the
+// older points of a cell chained behind it (one number a point, no list a cell). An
+// open-addressing table finds a block's record; the records are numbered as the blocks are first
+// met. A survey string walks from a cell to its neighbour: it reads the next head of the same
+// record or of the record made just before, the block asked last is kept, and the table keeps
+// the blocks of a square of 4 x 4 blocks in neighbouring slots, so that the string's next look-up
+// is in the cache line of its last one. Points are added in the order of their numbers.
 class TPunktySiatka {
  public:
   // Room for n points without growing. (The tables of a large import are fresh memory in a
   // freshly started program: they ask for large pages, as the import's point lists do.)
   void Rezerwuj(size_t n) {
     rt::Zarezerwuj(nast_, n);
-    size_t k = 16;
-    while (k < 2 * n) k *= 2;
-    if (k > klucze_.size()) Przebuduj(k);
+    // Room for a block a point (only the records made are ever touched), a table for a block
+    // every four points, as a survey's strings meet them; scattered points grow the table.
+    rt::Zarezerwuj(bloki_, n);
+    size_t k = 64;
+    while (k < n / 2) k *= 2;
+    if (k > tablica_.size()) Przebuduj(k);
   }
   void Dodaj(int32_t i, double x, double y) {
-    if (static_cast<size_t>(i) >= nast_.size()) nast_.resize(static_cast<size_t>(i) + 1, -1);
-    if (2 * (zajete_ + 1) > klucze_.size()) Przebuduj(std::max<size_t>(16, 2 * klucze_.size()));
-    const int64_t k = Klucz(x, y);
-    size_t m = Miejsce(k);
-    if (glowy_[m] < 0) {
-      klucze_[m] = k;
-      ++zajete_;
+    const int64_t a = Komorka(x), b = Komorka(y);
+    int32_t& g = Blok(a, b, true)->Glowy[Pole(a, b)];
+    if (static_cast<size_t>(i) == nast_.size()) nast_.push_back(g);
+    else {
+      if (static_cast<size_t>(i) > nast_.size()) nast_.resize(static_cast<size_t>(i) + 1, -1);
+      nast_[static_cast<size_t>(i)] = g;
     }
-    nast_[static_cast<size_t>(i)] = glowy_[m];
-    glowy_[m] = i;
-  }
-  // Brings the slot of the point's cell towards the cache ahead of its Ostatni and Dodaj: the
-  // slots of a large table are far apart for neighbouring points, each a miss of the caches, and
-  // a loop that asks this some points ahead waits for none of them.
-  void Przygotuj(double x, double y) const {
-    if (klucze_.empty()) return;
-    const size_t m = Pierwsze(Klucz(x, y));
-    __builtin_prefetch(&glowy_[m]);
-    __builtin_prefetch(&klucze_[m]);
+    g = i;
   }
   template <class Pkt>
-  int32_t Ostatni(double x, double y, const Pkt& pkt, double z, bool zZ) const {
+  int32_t Ostatni(double x, double y, const Pkt& pkt, double z, bool zZ) {
     int32_t w = -1;
-    if (zajete_ == 0) return w;
+    if (bloki_.empty()) return w;
     const int64_t cx = Komorka(x), cy = Komorka(y);
     // a neighbouring cell can hold a point within 0.009 only when the point is that near its side
     const auto od = [](double v, int64_t c) { return Blisko(v - Bok(c)) ? c - 1 : c; };
     const auto doo = [](double v, int64_t c) { return Blisko(Bok(c + 1) - v) ? c + 1 : c; };
     for (int64_t a = od(x, cx); a <= doo(x, cx); ++a) {
       for (int64_t b = od(y, cy); b <= doo(y, cy); ++b) {
-        for (int32_t i = glowy_[Miejsce(K(a, b))]; i >= 0; i = nast_[static_cast<size_t>(i)]) {
+        const TBlok* r = Blok(a, b, false);
+        if (r == nullptr) continue;
+        for (int32_t i = r->Glowy[Pole(a, b)]; i >= 0; i = nast_[static_cast<size_t>(i)]) {
           if (i <= w) break;  // the chain runs from the newest point down
           double px = 0, py = 0, pz = 0;
           pkt(i, px, py, pz);
@@ -160,55 +169,96 @@ class TPunktySiatka {
   }
 
  private:
+  struct TBlok {
+    int32_t Glowy[16];  // the newest point of each cell, -1 for none
+  };
+  struct TMiejsce {
+    uint64_t Klucz = 0;  // the block's two numbers
+    int32_t Blok = -1;   // the record's number, -1 for an empty slot
+  };
   // The cells' sides lie off the whole and half metres, where the points of grids and of many
   // surveys lie: such a point is then inside its cell, looked for in that cell alone instead of
   // in the four that meet at it.
   static constexpr double kPrzesuniecie = 0.2371;
   static double Bok(int64_t c) { return static_cast<double>(c) + kPrzesuniecie; }
-  // The cell of a coordinate; a far or non-finite one goes into the edge cell (the exact test
-  // above decides), so the key never overflows.
+  // The cell of a coordinate; one beyond a thousand kilometres (no survey's, only a model's far
+  // point) or one that is no number goes into the edge cell (the exact test above decides), so
+  // that a block's two numbers fit a key.
   static int64_t Komorka(double v) {
-    constexpr double kMaks = 1.0e12;
+    constexpr double kMaks = 1 << 30;
     const double f = std::floor(v - kPrzesuniecie);
     if (!(f > -kMaks)) return static_cast<int64_t>(-kMaks);
     if (!(f < kMaks)) return static_cast<int64_t>(kMaks);
     return static_cast<int64_t>(f);
   }
-  static int64_t K(int64_t a, int64_t b) { return a * 1000003LL ^ (b + 0x5bd1e995LL); }
-  static int64_t Klucz(double x, double y) { return K(Komorka(x), Komorka(y)); }
+  // The cell's place in its block.
+  static size_t Pole(int64_t a, int64_t b) { return static_cast<size_t>((a & 3) | ((b & 3) << 2)); }
+  static uint64_t Klucz(int64_t p, int64_t q) {
+    return static_cast<uint64_t>(p) << 32 | static_cast<uint32_t>(static_cast<int32_t>(q));
+  }
   // The distance to a cell's side that may leave a point of the next cell within 0.009 (with a
   // margin for the rounding; a far coordinate in an edge cell or one that is no number: always).
   static bool Blisko(double d) { return !(d >= 0.01 && d <= 1.0); }
-  // The slot of a key: its own, or the empty one where it would go.
-  size_t Pierwsze(int64_t k) const {
-    return static_cast<size_t>((static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15ull) >> 20) & (klucze_.size() - 1);
+  // The first slot of block (p, q): the square of 4 x 4 blocks hashed to a run of 16 slots, the
+  // block's place in the square the slot in the run.
+  size_t Pierwsze(int64_t p, int64_t q) const {
+    const uint64_t h = (Klucz(p >> 2, q >> 2) * 0x9E3779B97F4A7C15ull) >> przesuniecie_;
+    return static_cast<size_t>(h * 16 + static_cast<uint64_t>((p & 3) | ((q & 3) << 2)));
   }
-  size_t Miejsce(int64_t k) const {
-    const size_t maska = klucze_.size() - 1;
-    size_t m = Pierwsze(k);
-    while (glowy_[m] >= 0 && klucze_[m] != k) m = (m + 1) & maska;
+  // The slot of a block: its own, or the empty one where it would go.
+  size_t Miejsce(int64_t p, int64_t q) const {
+    const uint64_t k = Klucz(p, q);
+    const size_t maska = tablica_.size() - 1;
+    size_t m = Pierwsze(p, q);  // (the runs of 16 tile the table)
+    while (tablica_[m].Blok >= 0 && tablica_[m].Klucz != k) m = (m + 1) & maska;
     return m;
   }
+  // The record of the cell's block; with nowy a missing one is made, else it is nullptr.
+  TBlok* Blok(int64_t a, int64_t b, bool nowy) {
+    const int64_t p = a >> 2, q = b >> 2;
+    const uint64_t k = Klucz(p, q);
+    if (ostatni_ >= 0 && k == ostatniKlucz_) return &bloki_[static_cast<size_t>(ostatni_)];
+    if (tablica_.empty()) {
+      if (!nowy) return nullptr;
+      Przebuduj(64);
+    }
+    size_t m = Miejsce(p, q);
+    if (tablica_[m].Blok < 0) {
+      if (!nowy) return nullptr;
+      if (2 * (bloki_.size() + 1) > tablica_.size()) {
+        Przebuduj(2 * tablica_.size());
+        m = Miejsce(p, q);
+      }
+      TBlok r;
+      std::fill(std::begin(r.Glowy), std::end(r.Glowy), -1);
+      bloki_.push_back(r);
+      tablica_[m] = {k, static_cast<int32_t>(bloki_.size() - 1)};
+    }
+    ostatniKlucz_ = k;
+    ostatni_ = tablica_[m].Blok;
+    return &bloki_[static_cast<size_t>(ostatni_)];
+  }
   void Przebuduj(size_t n) {
-    std::vector<int64_t> k;
-    std::vector<int32_t> g;
-    rt::Zarezerwuj(k, n);
-    rt::Zarezerwuj(g, n);
-    k.resize(n, 0);
-    g.resize(n, -1);
-    k.swap(klucze_);
-    g.swap(glowy_);
-    for (size_t m = 0; m < g.size(); ++m)
-      if (g[m] >= 0) {
-        const size_t d = Miejsce(k[m]);
-        klucze_[d] = k[m];
-        glowy_[d] = g[m];
+    std::vector<TMiejsce> t;
+    rt::Zarezerwuj(t, n);
+    t.resize(n);
+    t.swap(tablica_);
+    // the hash's top bits number the runs of 16 slots
+    przesuniecie_ = 64;
+    for (size_t r = n / 16; r > 1; r /= 2) --przesuniecie_;
+    for (const TMiejsce& s : t)
+      if (s.Blok >= 0) {
+        const auto p = static_cast<int64_t>(static_cast<int32_t>(s.Klucz >> 32));
+        const auto q = static_cast<int64_t>(static_cast<int32_t>(s.Klucz & 0xffffffffu));
+        tablica_[Miejsce(p, q)] = s;
       }
   }
-  std::vector<int64_t> klucze_;
-  std::vector<int32_t> glowy_;   // the newest point of the cell, -1 for an empty slot
-  std::vector<int32_t> nast_;    // the next older point of the same cell
-  size_t zajete_ = 0;
+  std::vector<TMiejsce> tablica_;
+  std::vector<TBlok> bloki_;
+  std::vector<int32_t> nast_;  // the next older point of the same cell
+  uint64_t ostatniKlucz_ = 0;  // the block asked last
+  int32_t ostatni_ = -1;
+  int przesuniecie_ = 62;
 };
 
 // For every point the number of points (itself included) within `tol` in both coordinates:
@@ -293,6 +343,7 @@ struct TWczytanieDanychLogika::TPlikDanych {
   std::uintmax_t Rozmiar = 0;
   std::filesystem::file_time_type Czas;
   files::BajtyPliku Bajty;
+  size_t Linie = 0;  // counted as KazdaLinia meets them
 };
 
 namespace {
@@ -326,6 +377,9 @@ const TWczytanieDanychLogika::TPlikDanych* TWczytanieDanychLogika::Bajty(const s
     dane_.reset();
     return nullptr;
   }
+  // a last line without its end counts, a last line end starts no further line
+  const std::string_view b = d->Bajty.Dane();
+  d->Linie = static_cast<size_t>(std::count(b.begin(), b.end(), '\n')) + (!b.empty() && b.back() != '\n' ? 1 : 0);
   dane_ = std::move(d);
   return dane_.get();
 }
@@ -352,10 +406,12 @@ bool TWczytanieDanychLogika::CzytajPodglad(const std::string& plik, std::vector<
     w.Uwagi.push_back(kBladPliku);
     return false;
   }
+  iloscLinii = d->Linie;
+  if (maks == 0) return true;
   KazdaLinia(d->Bajty.Dane(), [&](std::string_view l) {
     // one byte is one character: the cut to 255 characters is one on the bytes
-    if (iloscLinii++ < maks) linie.push_back(txt::Cp1250ToUtf8(l.substr(0, 255)));
-    return true;
+    linie.push_back(txt::Cp1250ToUtf8(l.substr(0, 255)));
+    return linie.size() < maks;
   });
   return true;
 }
@@ -379,31 +435,46 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
   const char sep = ZnakSeparatora(u.Separator);
   const int n = u.Dane4 ? 4 : 3;
   const std::string nazwa = txt::Cut(files::NazwaPliku(plik), 10);
+  const bool nazwaAscii = Ascii(nazwa);
   const double przesX = DaneUstawieniaTrasy.PrzesX2, przesY = DaneUstawieniaTrasy.PrzesY2;
   std::string opis;
   int32_t nr = 0;
   std::string_view p[4];
-  {
-    const std::string_view b = d->Bajty.Dane();
-    rt::Zarezerwuj(PktPlik.Dane, static_cast<size_t>(std::count(b.begin(), b.end(), '\n')) + 1);
-  }
+  rt::Zarezerwuj(PktPlik.Dane, d->Linie);
   KazdaLinia(d->Bajty.Dane(), [&](std::string_view l) {
     ++nr;
     l = l.substr(0, 255);  // as the preview shows it
     Pola(l, sep, n, p);
     auto pole = [&](int32_t k) { return k >= 1 && k <= n ? p[k - 1] : std::string_view(); };
+    // as the model file will hold them (three decimals): a save and reopen change nothing
+    const auto wartosc = [](std::string_view t, double& v) {
+      if (ProstyPomiar(t, v)) return true;
+      if (!Liczba(t, v)) return false;
+      v = WartoscPomiaru(t, v);
+      return true;
+    };
     double e = 0, pn = 0, z = 0;
-    if (!Liczba(pole(u.KolX), e) || !Liczba(pole(u.KolY), pn) || !Liczba(pole(u.KolZ), z)) return true;
+    if (!wartosc(pole(u.KolX), e) || !wartosc(pole(u.KolY), pn) || !wartosc(pole(u.KolZ), z)) return true;
     TPunktNMT& q = PktPlik.Dane.emplace_back();
     ++PktPlik.Ilosc;
-    // as the model file will hold them (three decimals): a save and reopen change nothing
-    q.X = WartoscPomiaru(pole(u.KolX), e) - przesX;
-    q.Y = WartoscPomiaru(pole(u.KolY), pn) - przesY;
-    q.Z = WartoscPomiaru(pole(u.KolZ), z);
+    q.X = e - przesX;
+    q.Y = pn - przesY;
+    q.Z = z;
     q.Znacznik = 0;
     q.Ref = nr;
     if (u.Dane4) {
       const std::string_view t = pole(u.KolOpis).substr(0, 25);
+      if (nazwaAscii && Ascii(t)) {
+        // the common case made in place: the field without blanks, "_" and the name, 20 bytes
+        char b[20];
+        size_t k = 0;
+        for (char c : t)
+          if (c != ' ' && k < sizeof b) b[k++] = c;
+        if (k < sizeof b) b[k++] = '_';
+        for (size_t j = 0; j < nazwa.size() && k < sizeof b; ++j) b[k++] = nazwa[j];
+        q.Opis.assign(b, k);
+        return true;
+      }
       opis.clear();
       if (Ascii(t)) {
         for (char c : t)
@@ -614,11 +685,8 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
     trojkaty = std::make_unique<TSiatkaTrojkatow>(TEREN);
   }
   bool przeniesione = false;
-  // (the cells of the points a little ahead are fetched while this one is tested)
-  constexpr int32_t kNaprzod = 16;
   for (int32_t i = 0; i < PktPlik.Ilosc; ++i) {
     TPunktNMT& p = PktPlik[i];
-    if (szybko && i + kNaprzod < PktPlik.Ilosc) istn.Przygotuj(PktPlik[i + kNaprzod].X, PktPlik[i + kNaprzod].Y);
     if (p.Znacznik) {
       ++odfiltrowane;
       continue;

@@ -2,12 +2,18 @@
 // test accepted, DXF layers and TEXT entities, and file errors reported in the remarks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/text/numbers.h"
+#include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/wczytanie_danych.h"
@@ -88,6 +94,9 @@ TEST_F(WczytanieTest, EveryLayoutAndSeparatorGivesThePointsOfItsLines) {
       {"a windows-1250 name", "[spacja]", true, 2, 3, 4, 1, "\xB3\xF3\x64\x9F 1 2 3\n", {{1, 2, 3, 1, "łódź_s.txt"}}},
       {"more than three decimals and exponents as the file will hold them", "[spacja]", true, 2, 3, 4, 1,
        "a 100.12349 1e2 -0.0004\n", {{100.123, 100, 0, 1, "a_s.txt"}}},
+      {"signs, zeros and the edge of the far numbers", "[spacja]", true, 2, 3, 4, 1,
+       "a -0.000 +5 99999999.999\nb 100000000.001 1 2\nc -5600123.233 0012,5 1234567.123456789\n",
+       {{0, 5, 99999999.999, 1, "a_s.txt"}, {-5600123.233, 12.5, 1234567.123, 3, "c_s.txt"}}},
       {"a line is read up to its 255th character", "[spacja]", true, 2, 3, 4, 1, dlugaLinia, {{1, 2, 3, 1, "d_s.txt"}}},
       {"bad numbers and far numbers are no points", "[spacja]", true, 2, 3, 4, 1, "a 1 2 x\nb 1 2 1e9\nc 1,2,3 4 5\n", {}},
   };
@@ -286,6 +295,142 @@ TEST_F(WczytanieTest, ARepeatIsFoundWhereverThePairLies) {
     L.TestujDane(1, u, true, w);
     EXPECT_TRUE(Zawiera(w.Uwagi, "Powtarza się wpis 1   ")) << ::testing::PrintToString(w.Uwagi);
     EXPECT_TRUE(Zawiera(w.Uwagi, "Powtarza się wpis 2   ")) << ::testing::PrintToString(w.Uwagi);
+  }
+}
+
+// The repeat search of the test and of the entry gives what a plain scan of every point gives:
+// the last point of the model within 0.009 m in plan (and with the level: a repeated entry),
+// and on entry a point refused when a point of the model or one entered before it lies within
+// 0.009 m. Surveys of clustered points astride cell sides, strings of points closer than the
+// tolerance along either axis, points far apart; negative and far coordinates; the model empty or
+// holding some of the points at other levels.
+TEST_F(WczytanieTest, TheRepeatSearchGivesWhatAPlainScanGives) {
+  struct Zestaw {
+    const char* nazwa;
+    std::vector<std::array<int64_t, 3>> mm;  // the survey in millimetres
+  };
+  uint64_t los = 12345;
+  auto losowa = [&los](int64_t n) {
+    los = los * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int64_t>((los >> 33) % static_cast<uint64_t>(n));
+  };
+  std::vector<Zestaw> zestawy;
+  for (int64_t baza : {0LL, -1000LL, -3763LL, 5600000237LL, -10000000000LL, 10000000000LL}) {
+    Zestaw sk{"skupiska", {}};
+    for (int i = 0; i < 400; ++i) {
+      // around a few corners of the search's cells (sides 0.2371 m off the whole metres)
+      const int64_t r = 237 + 1000 * losowa(3);
+      sk.mm.push_back({baza + r + losowa(41) - 20, -baza + r + losowa(41) - 20, 100000 + 4 * losowa(5)});
+    }
+    zestawy.push_back(sk);
+    Zestaw ciagi{"ciągi", {}};
+    for (int c = 0; c < 6; ++c)
+      for (int i = 0; i < 120; ++i) {
+        const int64_t krok = 4 + c, wzdluz = baza + i * krok, w_poprzek = -baza + 500 * c + losowa(3);
+        if (c % 2 == 0) ciagi.mm.push_back({wzdluz, w_poprzek, 100000 + i});
+        else ciagi.mm.push_back({w_poprzek, wzdluz, 100000});
+      }
+    // and the first string walked again
+    for (int i = 0; i < 120; i += 7) ciagi.mm.push_back({baza + i * 4 + losowa(17) - 8, -baza + losowa(3), 100000});
+    zestawy.push_back(ciagi);
+    // far apart (a block of the search each, more than the table is made for), some twice
+    Zestaw rozrzucone{"rozrzucone", {}};
+    for (int i = 0; i < 300; ++i) {
+      rozrzucone.mm.push_back({baza + losowa(40000000) - 20000000, -baza + losowa(40000000) - 20000000, 100000});
+      if (i % 4 == 0) {
+        const auto& p = rozrzucone.mm[static_cast<size_t>(losowa(static_cast<int64_t>(rozrzucone.mm.size())))];
+        rozrzucone.mm.push_back({p[0] + losowa(19) - 9, p[1] + losowa(19) - 9, 100000});
+      }
+    }
+    zestawy.push_back(rozrzucone);
+  }
+  const auto tekst = [](int64_t v) {
+    const int64_t a = v < 0 ? -v : v;
+    std::string t = std::to_string(a % 1000);
+    return (v < 0 ? "-" : "") + std::to_string(a / 1000) + "." + std::string(3 - t.size(), '0') + t;
+  };
+  const auto wartosc = [&](int64_t v) { return std::strtod(tekst(v).c_str(), nullptr); };
+  const auto blisko = [](const TPunktNMT& a, const TPunktNMT& b) {
+    return std::fabs(a.X - b.X) < 0.009 && std::fabs(a.Y - b.Y) < 0.009;
+  };
+  int n = 0;
+  for (const Zestaw& z : zestawy) {
+    for (int wModelu = 0; wModelu < 2; ++wModelu) {
+      SCOPED_TRACE(::testing::Message() << z.nazwa << " " << z.mm[0][0] << " model " << wModelu);
+      testy::CzystyModel();
+      ZmienneProg.NowyModel();
+      ASSERT_EQ(DaneUstawieniaTrasy.PrzesX2, 0.0);
+      ASSERT_EQ(DaneUstawieniaTrasy.PrzesY2, 0.0);
+      std::vector<TPunktNMT> pomiar, model;
+      std::string t;
+      for (const auto& [x, y, h] : z.mm) {
+        pomiar.push_back(testy::Pkt(wartosc(x), wartosc(y), wartosc(h)));
+        t += "p " + tekst(x) + " " + tekst(y) + " " + tekst(h) + "\n";
+      }
+      // every fifth point of the survey in the model, some of them at a level of their own
+      for (size_t i = 0; wModelu && i < pomiar.size(); i += 5) {
+        TPunktNMT p = pomiar[i];
+        if (i % 3 == 0) p.Z += 0.5 + 0.001 * static_cast<double>(i);
+        model.push_back(p);
+        TEREN.DodajPunkt(p);
+      }
+      L.Nowy();
+      L.UstawPlik(Plik("skan" + std::to_string(++n) + ".txt", t));
+      TWynikWczytania w;
+      L.TestujDane(1, u, true, w);
+      ASSERT_EQ(PktPlik.Ilosc, static_cast<int32_t>(pomiar.size()));
+      // the listing against the model
+      std::vector<std::string> oczekiwane[2];
+      std::vector<bool> ok(pomiar.size(), false);
+      for (size_t i = 0; i < pomiar.size(); ++i) {
+        const TPunktNMT& p = pomiar[i];
+        int ostatni = -1, tenSam = -1;
+        for (size_t j = 0; j < model.size(); ++j)
+          if (blisko(p, model[j])) {
+            ostatni = static_cast<int>(j);
+            if (std::fabs(p.Z - model[j].Z) < 0.009) tenSam = ostatni;
+          }
+        const std::string nr = std::to_string(i + 1) + "   ";
+        if (tenSam >= 0)
+          oczekiwane[1].push_back("Powtarza się wpis " + nr);
+        else if (ostatni >= 0)
+          oczekiwane[0].push_back("Wartość Z (rzedna różna od wprowadzonej) " + nr + "|" +
+                                  Funkcje.LiczbaNaTekstZwiezle(model[static_cast<size_t>(ostatni)].Z));
+        else
+          oczekiwane[0].push_back("OK |" + std::to_string(i + 1) + " |");
+        ok[i] = ostatni < 0;
+      }
+      std::vector<std::string> listy[2];
+      for (const std::string& l : w.Podglad) {
+        const size_t jest = l.rfind(" jest Z = ");
+        if (l.rfind("Wartość Z", 0) == 0 && jest != std::string::npos)
+          listy[0].push_back(l.substr(0, l.find("   ") + 3) + "|" + l.substr(jest + 10));
+        else if (l.rfind("OK |", 0) == 0)
+          listy[0].push_back(l.substr(0, l.find('|', 4) + 1));
+      }
+      for (const std::string& l : w.Uwagi)
+        if (l.rfind("Powtarza", 0) == 0) listy[1].push_back(l.substr(0, l.find("   ") + 3));
+      EXPECT_EQ(listy[0], oczekiwane[0]);
+      EXPECT_EQ(listy[1], oczekiwane[1]);
+      // the entry of the points the test accepted: each against the model and the points entered
+      // before it
+      std::vector<TPunktNMT> wpisane = model;
+      int pominiete = 0, odfiltrowane = 0;
+      for (size_t i = 0; i < pomiar.size(); ++i) {
+        const TPunktNMT& p = pomiar[i];
+        if (!ok[i]) ++odfiltrowane;
+        else if (std::any_of(wpisane.begin(), wpisane.end(), [&](const TPunktNMT& q) { return blisko(p, q); })) ++pominiete;
+        else wpisane.push_back(p);
+      }
+      L.WprowadzDane(1, u, w);
+      EXPECT_EQ(w.Komunikat, "Wczytano do teren ISTNIEJĄCY " + std::to_string(wpisane.size() - model.size()) +
+                                 " punktów, pominięto (powtórki) " + std::to_string(pominiete) + " odfiltrowano " + std::to_string(odfiltrowane) + " szt.");
+      ASSERT_EQ(TEREN.Punkty.size(), wpisane.size());
+      for (size_t i = 0; i < wpisane.size(); ++i) {
+        EXPECT_EQ(TEREN.Punkty[i].X, wpisane[i].X) << i;
+        EXPECT_EQ(TEREN.Punkty[i].Y, wpisane[i].Y) << i;
+      }
+    }
   }
 }
 
