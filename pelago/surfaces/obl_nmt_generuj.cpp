@@ -1615,21 +1615,48 @@ class Generator {
       };
       const double d2 = d * d;
       for (int32_t j = od; j <= do_;) {
+        if (caly) {
+          UstawBiny(z, j, do_ + 1, d2);
+          z.biny.push_back({j, do_});
+          jest = true;
+          break;
+        }
+        // Within a quarter the test is monotone (CosinusMonotoniczny: the cosine falls towards
+        // the second axis, the ranges beside it left): the ranges taken are the quarter's part
+        // up to the first range refused (quarters 0, 2) or from the first range taken (1, 3),
+        // found by halving.
+        const int32_t koniecCw = std::min(do_, (j / cwiartka + 1) * cwiartka - 1);
+        if (CosinusMonotoniczny()) {
+          const bool malejacy = (j / cwiartka) % 2 == 0;
+          int32_t lo = j, hi = koniecCw + 1;  // the first range where the test is !malejacy
+          while (lo < hi) {
+            const int32_t s = lo + (hi - lo) / 2;
+            if (bierze(s) == malejacy) {
+              lo = s + 1;
+            } else {
+              hi = s;
+            }
+          }
+          const int32_t a = malejacy ? j : lo, b = malejacy ? lo : koniecCw + 1;  // taken: [a, b)
+          if (a < b) {
+            if (!z.biny.empty() && z.biny.size() > przedBinami && z.biny.back()[1] == a - 1) {
+              z.biny.back()[1] = b - 1;
+            } else {
+              z.biny.push_back({a, b - 1});
+            }
+            UstawBiny(z, a, b, d2);
+            jest = true;
+          }
+          j = koniecCw + 1;
+          continue;
+        }
         if (!bierze(j)) {
           ++j;
           continue;
         }
         int32_t k = j + 1;
         while (k <= do_ && bierze(k)) ++k;
-        // ranges j .. k - 1, at most all of them once
-        for (int32_t i = j; i < k;) {
-          const int32_t b = i & (kBinyCiecia - 1);
-          const int32_t ile = std::min(k - i, kBinyCiecia - b);
-          double* const p = z.prog.data() + b;
-          for (int32_t t = 0; t < ile; ++t) p[t] = std::min(p[t], d2);
-          for (int32_t c = b / cwiartka; c <= (b + ile - 1) / cwiartka; ++c) z.progCwiartki |= 1u << c;
-          i += ile;
-        }
+        UstawBiny(z, j, k, d2);
         z.biny.push_back({j, k - 1});
         jest = true;
         j = k;
@@ -1637,6 +1664,34 @@ class Generator {
       if (z.biny.size() > przedBinami) z.binyDalej2 = std::max(z.binyDalej2, d * d);
     }
     return jest;
+  }
+
+  // The distance d2 into the cut's ranges a .. b - 1 (numbers past the last range go round),
+  // where it is the smaller; their quarters marked.
+  static void UstawBiny(Zapas& z, int32_t a, int32_t b, double d2) {
+    constexpr int32_t cwiartka = kBinyCiecia / 4;
+    for (int32_t i = a; i < b;) {
+      const int32_t r = i & (kBinyCiecia - 1);
+      const int32_t ile = std::min(b - i, kBinyCiecia - r);
+      double* const p = z.prog.data() + r;
+      for (int32_t t = 0; t < ile; ++t) p[t] = std::min(p[t], d2);
+      for (int32_t c = r / cwiartka; c <= (r + ile - 1) / cwiartka; ++c) z.progCwiartki |= 1u << c;
+      i += ile;
+    }
+  }
+
+  // Whether the ranges' cosines (CosinusBinu) fall over quarters 0 and 2 and rise over 1 and 3.
+  static bool CosinusMonotoniczny() {
+    static const bool tak = [] {
+      constexpr int32_t cwiartka = kBinyCiecia / 4;
+      for (int32_t j = 0; j + 1 < kBinyCiecia; ++j) {
+        if ((j + 1) % cwiartka == 0) continue;
+        const bool malejacy = (j / cwiartka) % 2 == 0;
+        if (malejacy ? CosinusBinu(j + 1) > CosinusBinu(j) : CosinusBinu(j + 1) < CosinusBinu(j)) return false;
+      }
+      return true;
+    }();
+    return tak;
   }
 
   // The least cosine to the first axis of the directions of range j of the cut (with the room
