@@ -1255,7 +1255,7 @@ class Generator {
     std::vector<LiniaPierscienia> odcinki;  // the lines of each gap (ring order) ..
     std::vector<uint32_t> odcinkiOd;        // .. from odcinki[odcinkiOd[i]] to odcinki[odcinkiOd[i + 1]]
     std::array<double, kBinyCiecia> prog{};  // see UstawCiecia ..
-    std::vector<int32_t> progUstawione;     // .. its ranges not +inf
+    uint32_t progCwiartki = 0;              // .. its quarters (bits) that may hold a distance
     bool progGotowe = false;                // .. all others +inf
     std::vector<std::array<double, 2>> ciete;  // .. and the directions its lines cut
     std::vector<std::array<double, 2>> luki;   // see PromienPrzesiewu
@@ -1547,8 +1547,12 @@ class Generator {
       z.prog.fill(std::numeric_limits<double>::infinity());
       z.progGotowe = true;
     }
-    for (const int32_t j : z.progUstawione) z.prog[U(j)] = std::numeric_limits<double>::infinity();
-    z.progUstawione.clear();
+    constexpr int32_t cwiartka = kBinyCiecia / 4;
+    for (int32_t c = 0; c < 4; ++c) {
+      if (z.progCwiartki & (1u << c))
+        std::fill_n(z.prog.begin() + c * cwiartka, cwiartka, std::numeric_limits<double>::infinity());
+    }
+    z.progCwiartki = 0;
     z.ciete.clear();
     z.cieteDalej2 = 0.0;
     z.biny.clear();
@@ -1599,30 +1603,95 @@ class Generator {
         z.ciete.push_back({pa + 1e-9, pb - 1e-9});
         z.cieteDalej2 = std::max(z.cieteDalej2, d * d);
       }
-      int32_t odRunu = -1;
+      // (the ranges taken go by runs, each run's distances set in one plain loop)
       const size_t przedBinami = z.biny.size();
-      for (int32_t j = od; j <= do_; ++j) {
-        if (!caly) {
-          // (the cosine is monotone over a range, with its room, that does not hold the second
-          // axis: least at an end; the two ranges beside the axis are left)
-          const int32_t wPolowie = j & (kBinyCiecia / 2 - 1);
-          const bool przyOsi = wPolowie == kBinyCiecia / 4 - 1 || wPolowie == kBinyCiecia / 4;
-          if (przyOsi || !(blisko * CosinusBinu(j & (kBinyCiecia - 1)) >= zapas)) {
-            if (odRunu >= 0) z.biny.push_back({odRunu, j - 1});
-            odRunu = -1;
-            continue;
-          }
+      auto bierze = [&](int32_t j) {
+        if (caly) return true;
+        // (the cosine is monotone over a range, with its room, that does not hold the second
+        // axis: least at an end; the two ranges beside the axis are left)
+        const int32_t wPolowie = j & (kBinyCiecia / 2 - 1);
+        const bool przyOsi = wPolowie == kBinyCiecia / 4 - 1 || wPolowie == kBinyCiecia / 4;
+        return !przyOsi && blisko * CosinusBinu(j & (kBinyCiecia - 1)) >= zapas;
+      };
+      const double d2 = d * d;
+      for (int32_t j = od; j <= do_;) {
+        if (caly) {
+          UstawBiny(z, j, do_ + 1, d2);
+          z.biny.push_back({j, do_});
+          jest = true;
+          break;
         }
-        double& p = z.prog[U(j & (kBinyCiecia - 1))];
-        if (p == std::numeric_limits<double>::infinity()) z.progUstawione.push_back(j & (kBinyCiecia - 1));
-        p = std::min(p, d * d);
+        // Within a quarter the test is monotone (CosinusMonotoniczny: the cosine falls towards
+        // the second axis, the ranges beside it left): the ranges taken are the quarter's part
+        // up to the first range refused (quarters 0, 2) or from the first range taken (1, 3),
+        // found by halving.
+        const int32_t koniecCw = std::min(do_, (j / cwiartka + 1) * cwiartka - 1);
+        if (CosinusMonotoniczny()) {
+          const bool malejacy = (j / cwiartka) % 2 == 0;
+          int32_t lo = j, hi = koniecCw + 1;  // the first range where the test is !malejacy
+          while (lo < hi) {
+            const int32_t s = lo + (hi - lo) / 2;
+            if (bierze(s) == malejacy) {
+              lo = s + 1;
+            } else {
+              hi = s;
+            }
+          }
+          const int32_t a = malejacy ? j : lo, b = malejacy ? lo : koniecCw + 1;  // taken: [a, b)
+          if (a < b) {
+            if (!z.biny.empty() && z.biny.size() > przedBinami && z.biny.back()[1] == a - 1) {
+              z.biny.back()[1] = b - 1;
+            } else {
+              z.biny.push_back({a, b - 1});
+            }
+            UstawBiny(z, a, b, d2);
+            jest = true;
+          }
+          j = koniecCw + 1;
+          continue;
+        }
+        if (!bierze(j)) {
+          ++j;
+          continue;
+        }
+        int32_t k = j + 1;
+        while (k <= do_ && bierze(k)) ++k;
+        UstawBiny(z, j, k, d2);
+        z.biny.push_back({j, k - 1});
         jest = true;
-        if (odRunu < 0) odRunu = j;
+        j = k;
       }
-      if (odRunu >= 0) z.biny.push_back({odRunu, do_});
       if (z.biny.size() > przedBinami) z.binyDalej2 = std::max(z.binyDalej2, d * d);
     }
     return jest;
+  }
+
+  // The distance d2 into the cut's ranges a .. b - 1 (numbers past the last range go round),
+  // where it is the smaller; their quarters marked.
+  static void UstawBiny(Zapas& z, int32_t a, int32_t b, double d2) {
+    constexpr int32_t cwiartka = kBinyCiecia / 4;
+    for (int32_t i = a; i < b;) {
+      const int32_t r = i & (kBinyCiecia - 1);
+      const int32_t ile = std::min(b - i, kBinyCiecia - r);
+      double* const p = z.prog.data() + r;
+      for (int32_t t = 0; t < ile; ++t) p[t] = std::min(p[t], d2);
+      for (int32_t c = r / cwiartka; c <= (r + ile - 1) / cwiartka; ++c) z.progCwiartki |= 1u << c;
+      i += ile;
+    }
+  }
+
+  // Whether the ranges' cosines (CosinusBinu) fall over quarters 0 and 2 and rise over 1 and 3.
+  static bool CosinusMonotoniczny() {
+    static const bool tak = [] {
+      constexpr int32_t cwiartka = kBinyCiecia / 4;
+      for (int32_t j = 0; j + 1 < kBinyCiecia; ++j) {
+        if ((j + 1) % cwiartka == 0) continue;
+        const bool malejacy = (j / cwiartka) % 2 == 0;
+        if (malejacy ? CosinusBinu(j + 1) > CosinusBinu(j) : CosinusBinu(j + 1) < CosinusBinu(j)) return false;
+      }
+      return true;
+    }();
+    return tak;
   }
 
   // The least cosine to the first axis of the directions of range j of the cut (with the room
