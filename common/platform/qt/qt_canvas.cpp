@@ -496,7 +496,6 @@ void QtCanvas::Polygon(std::span<const Point> points) {
 
 bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   if (!smallShapeShortcut || pen.style != PenStyle::Solid || pen.width > 1 || pen.mode != PenMode::Copy) return false;
-  if (shape && brush.style != BrushStyle::Solid && brush.style != BrushStyle::Clear) return false;
   int32_t x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
   for (int i = 1; i < n; ++i) {
     x0 = std::min(x0, pts[i].x);
@@ -553,15 +552,21 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   if (!probka) {
     // the fill first, the outline over it, as Qt draws them
     auto wiersz = [bits, stride](int32_t y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
-    if (brush.style == BrushStyle::Solid) {
+    if (brush.style != BrushStyle::Clear) {
       const QRgb bc = rgbBrush_->second;
+      const std::array<uint8_t, 8>& wzor = BrushTile(brush.style);
       FillTriangle(pts, [&](int32_t y, int32_t l, int32_t r) {
         if (clipped) {
           if (y < area.top || y >= area.bottom) return;
           l = std::max(l, area.left);
           r = std::min(r, area.right);
         }
-        if (l < r) std::fill(wiersz(y) + l, wiersz(y) + r, bc);
+        if (brush.style == BrushStyle::Solid) {
+          if (l < r) std::fill(wiersz(y) + l, wiersz(y) + r, bc);
+          return;
+        }
+        for (const uint8_t w = wzor[static_cast<size_t>(y & 7)]; l < r; ++l)
+          if ((w >> (l & 7)) & 1) wiersz(y)[l] = bc;
       });
     }
     const QRgb pc = rgbPen_->second;
@@ -572,11 +577,15 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   }
   int corner[3];
   for (int i = 0; i < 3; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
-  const SmallShape& s = SmallShapeOf(brush.style == BrushStyle::Solid, corner);
+  // (a hatching brush paints the pixels of its pattern among those of the solid one)
+  const SmallShape& s = SmallShapeOf(brush.style != BrushStyle::Clear, corner);
   const QRgb pc = rgbPen_->second, bc = rgbBrush_->second;
-  for (const SmallShape::Pixel& q : s.pixels)
-    if (!clipped || inClip(x0 + q.dx, y0 + q.dy))
-      reinterpret_cast<QRgb*>(bits + (y0 + q.dy) * stride)[x0 + q.dx] = q.pen ? pc : bc;
+  const std::array<uint8_t, 8>& wzor = BrushTile(brush.style);
+  for (const SmallShape::Pixel& q : s.pixels) {
+    const int32_t x = x0 + q.dx, y = y0 + q.dy;
+    if ((!clipped || inClip(x, y)) && (q.pen || ((wzor[static_cast<size_t>(y & 7)] >> (x & 7)) & 1)))
+      reinterpret_cast<QRgb*>(bits + y * stride)[x] = q.pen ? pc : bc;
+  }
   return true;
 }
 
