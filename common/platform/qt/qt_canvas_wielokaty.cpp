@@ -86,13 +86,10 @@ void QtCanvas::Polygons(std::span<const Point> points, std::span<const uint8_t> 
     const Point* p = points.data() + o;
     o += n;
     if (n < 2) continue;
-    int32_t x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-      x0 = std::min(x0, p[i].x);
-      x1 = std::max(x1, p[i].x);
-      y0 = std::min(y0, p[i].y);
-      y1 = std::max(y1, p[i].y);
-    }
+    const std::span<const Point> rogi(p, n);
+    const auto [lewy, prawy] = std::ranges::minmax(rogi, {}, &Point::x);
+    const auto [gorny, dolny] = std::ranges::minmax(rogi, {}, &Point::y);
+    const int32_t x0 = lewy.x, x1 = prawy.x, y0 = gorny.y, y1 = dolny.y;
     // the fill takes pixels whose centres lie within the box: none in the clip, nothing drawn
     if (x1 <= area.left || x0 >= area.right || y1 <= area.top || y0 >= area.bottom || y0 == y1 || x0 == x1)
       continue;
@@ -101,7 +98,7 @@ void QtCanvas::Polygons(std::span<const Point> points, std::span<const uint8_t> 
     if (bits == nullptr || n > kNajwiecejRogow || x1 - x0 > kNajwiekszy || y1 - y0 > kNajwiekszy ||
         x0 - 1 < device.left || y0 - 1 < device.top || x1 + 1 > device.right || y1 + 1 > device.bottom ||
         !Zwyczajny(p, n, q, m)) {
-      Polygon(std::span<const Point>(p, n));
+      Polygon(rogi);
       continue;
     }
     if (m < 3) continue;  // one point or a segment there and back: no pixel
