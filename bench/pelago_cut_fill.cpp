@@ -273,4 +273,26 @@ BENCHMARK(BM_PolecenieZMenu)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// The plan drawn again after a calculation, the whole model in view as in BM_PolecenieZMenu:
+// what the menu item adds to the calculation beside its progress display, mostly the cut and
+// fill hatches of every calculation triangle and the outlines.
+void BM_PlanZObliczeniami(benchmark::State& st) {
+  Okno& o = OknoGlowne();
+  Zestaw(st.range(0), st.range(1));
+  o.form1->PokazWszystko();
+  QApplication::processEvents();
+  o.form1->Akcja("m_Obl")->trigger();
+  QApplication::processEvents();
+  for (auto _ : st) o.form1->RysujPlan();
+  Wyniki(st);
+  ZmienneProg.NowyModel();
+  o.form1->Przerysuj();
+}
+BENCHMARK(BM_PlanZObliczeniami)
+    ->Apply(Argumenty)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 }  // namespace

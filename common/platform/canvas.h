@@ -125,6 +125,14 @@ class Canvas {
   virtual void Polyline(std::span<const Point> points) = 0;
   // Closed outline with the pen, filled with the brush (alternate fill).
   virtual void Polygon(std::span<const Point> points) = 0;
+  // Polygon for each of many polygons in turn: sizes[i] corners each, one polygon's corners
+  // after another's in points.
+  virtual void Polygons(std::span<const Point> points, std::span<const uint8_t> sizes) {
+    for (const uint8_t n : sizes) {
+      Polygon(points.first(n));
+      points = points.subspan(n);
+    }
+  }
   // Outline with the pen, inside with the brush; right and bottom edges excluded.
   virtual void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
   void Rectangle(const Rect& r) { Rectangle(r.left, r.top, r.right, r.bottom); }

@@ -470,11 +470,25 @@ void PokazPostepTroj2Z(float ulamek) {
 
 void RysujWykopNasyp(bool nasyp, bool wykop) {
   plat::Canvas* c = B();
+  // the polygons go to the canvas in batches (an image canvas writes the small ones straight)
+  constexpr size_t kPaczka = 8192;
+  std::vector<plat::Point> punkty;
+  std::vector<uint8_t> rozmiary;
+  if (c) {
+    punkty.reserve(4 * kPaczka);
+    rozmiary.reserve(kPaczka);
+  }
+  auto wyslij = [&] {
+    if (rozmiary.empty()) return;
+    c->Polygons(punkty, rozmiary);
+    punkty.clear();
+    rozmiary.clear();
+  };
   auto wielokat = [&](std::initializer_list<TPunktXYZ> pkt) {
     if (!c) return;
-    std::vector<plat::Point> p;
-    for (const TPunktXYZ& q : pkt) p.push_back(E(q.X, q.Y));
-    c->Polygon(p);
+    for (const TPunktXYZ& q : pkt) punkty.push_back(E(q.X, q.Y));
+    rozmiary.push_back(static_cast<uint8_t>(pkt.size()));
+    if (rozmiary.size() == kPaczka) wyslij();
   };
   auto legenda = [](const std::string& t, plat::TColor k) {
     if (OknoGlowne().PiszLegende) OknoGlowne().PiszLegende(t, plat::BrushStyle::DiagCross, k);
@@ -507,6 +521,7 @@ void RysujWykopNasyp(bool nasyp, bool wykop) {
         wielokat({jestNasyp ? v1 : v2, PunktZerowyTroj2Z(t, 2), v3});
       }
     }
+    if (c) wyslij();
     if (jestNasyp)
       legenda("NASYP   V = " + Funkcje.LiczbaNaTekstZwiezle(SumyTroj2Z.ObjNasyp) + "m3.  (A = " +
                   Funkcje.LiczbaNaTekstZwiezle(SumyTroj2Z.PoleNasyp) + "m2.)",

@@ -581,7 +581,8 @@ QRgb QtCanvas::BrushRgb() {
 }
 
 bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
-  const Direct* d = DirectFor(shape);
+  // every brush: a hatching one paints the pixels of its pattern among those of the solid one
+  const Direct* d = DirectFor(false);
   if (d == nullptr) return false;
   int32_t x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
   for (int i = 1; i < n; ++i) {
@@ -614,14 +615,45 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
                 PenRgb(), 0, clip);
     return true;
   }
-  const bool filled = brush.style == BrushStyle::Solid;
+  const bool filled = brush.style != BrushStyle::Clear;
   if (!probka) {
-    WriteTriangle(pts, d->bits, d->stride, filled, PenRgb(), BrushRgb(), clip);
+    if (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear) {
+      WriteTriangle(pts, d->bits, d->stride, filled, PenRgb(), BrushRgb(), clip);
+      return true;
+    }
+    // the fill first, the outline over it, as Qt draws them
+    auto wiersz = [d](int32_t y) { return reinterpret_cast<QRgb*>(d->bits + y * d->stride); };
+    const QRgb bc = BrushRgb();
+    const std::array<uint8_t, 8>& wzor = BrushTile(brush.style);
+    FillTriangle(pts, [&](int32_t y, int32_t l, int32_t r) {
+      if (clip != nullptr) {
+        if (y < clip->top || y >= clip->bottom) return;
+        l = std::max(l, clip->left);
+        r = std::min(r, clip->right);
+      }
+      for (const uint8_t w = wzor[static_cast<size_t>(y & 7)]; l < r; ++l)
+        if ((w >> (l & 7)) & 1) wiersz(y)[l] = bc;
+    });
+    const QRgb pc = PenRgb();
+    OutlineTriangle(pts, [&](int32_t x, int32_t y) {
+      if (clip == nullptr || clip->Contains(x, y)) wiersz(y)[x] = pc;
+    });
     return true;
   }
   int corner[3];
   for (int i = 0; i < 3; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
-  WriteSample(SmallShapeOf(filled, corner), d->bits, d->stride, x0, y0, PenRgb(), BrushRgb(), clip);
+  if (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear) {
+    WriteSample(SmallShapeOf(filled, corner), d->bits, d->stride, x0, y0, PenRgb(), BrushRgb(), clip);
+    return true;
+  }
+  const SmallShape& s = SmallShapeOf(true, corner);
+  const QRgb pc = PenRgb(), bc = BrushRgb();
+  const std::array<uint8_t, 8>& wzor = BrushTile(brush.style);
+  for (const SmallShape::Pixel& q : s.pixels) {
+    const int32_t x = x0 + q.dx, y = y0 + q.dy;
+    if ((clip == nullptr || clip->Contains(x, y)) && (q.pen || ((wzor[static_cast<size_t>(y & 7)] >> (x & 7)) & 1)))
+      reinterpret_cast<QRgb*>(d->bits + y * d->stride)[x] = q.pen ? pc : bc;
+  }
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ Bitmap FromQImage(const QImage& image);
 // The Qt font of a canvas font for a device of the given vertical resolution.
 QFont ToQFont(const Font& f, int32_t pixelsPerInch = 96, bool antialias = false);
 
+// The pixels of each 8 x 8 tile that Qt paints with a brush of the style, the tiles aligned to
+// the device's origin: bit x & 7 of row y & 7.
+const std::array<uint8_t, 8>& BrushTile(BrushStyle style);
+
 class QtCanvas : public Canvas {
  public:
   // Draws through a painter that is already active (paint events, printing). Not owned.
@@ -49,6 +54,8 @@ class QtCanvas : public Canvas {
   void LineTo(int32_t x, int32_t y) override;
   void Polyline(std::span<const Point> points) override;
   void Polygon(std::span<const Point> points) override;
+  // (qt_canvas_wielokaty.cpp: with a clear pen, the small ones written straight)
+  void Polygons(std::span<const Point> points, std::span<const uint8_t> sizes) override;
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
   using Canvas::Rectangle;
   void FillRect(const Rect& r) override;
