@@ -3,6 +3,7 @@
 // (common/platform/qt), and RecordingCanvas for tests.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -131,6 +132,24 @@ class Canvas {
     for (const uint8_t n : sizes) {
       Polygon(points.first(n));
       points = points.subspan(n);
+    }
+  }
+  // Many lines or triangles at once, in order: line k as pen.color = colors[k];
+  // MoveTo(ends[2k]); LineTo(ends[2k + 1]), triangle k as brush.color = colors[k];
+  // Polygon(corners[3k .. 3k + 2]).
+  virtual void Lines(std::span<const Point> ends, std::span<const TColor> colors) {
+    const size_t n = std::min(colors.size(), ends.size() / 2);
+    for (size_t k = 0; k < n; ++k) {
+      pen.color = colors[k];
+      MoveTo(ends[2 * k].x, ends[2 * k].y);
+      LineTo(ends[2 * k + 1].x, ends[2 * k + 1].y);
+    }
+  }
+  virtual void Triangles(std::span<const Point> corners, std::span<const TColor> colors) {
+    const size_t n = std::min(colors.size(), corners.size() / 3);
+    for (size_t k = 0; k < n; ++k) {
+      brush.color = colors[k];
+      Polygon(corners.subspan(3 * k, 3));
     }
   }
   // Outline with the pen, inside with the brush; right and bottom edges excluded.

@@ -59,22 +59,6 @@ bool RysujWPasach(const std::function<void(const std::vector<int32_t>&)>& podzia
     return true;
 }
 
-// Many lines or triangles at once on a canvas of the bitmap (KsztaltyEkranu).
-bool RysujKsztalty(plat::Canvas& c, int32_t rogi, std::span<const plat::Point> punkty,
-                   std::span<const plat::TColor> kolory)
-{
-    auto* q = dynamic_cast<plat::QtCanvas*>(&c);
-    if (!q)
-        return false;
-    if (rogi == 2)
-        q->Lines(punkty, kolory);
-    else if (rogi == 3)
-        q->Triangles(punkty, kolory);
-    else
-        return false;
-    return true;
-}
-
 // The view that the last step of a pan drew: the release of the mouse where it last moved
 // leaves that picture as it is instead of drawing it again.
 struct KrokPrzesuwania {
@@ -169,7 +153,6 @@ void TForm1::RysujPlan()
         rysunek_ = {0, 0, WidokPlanu(), w, h};
     }
     Ekran().wPasach = RysujWPasach;
-    KsztaltyEkranu() = RysujKsztalty;
     Ekran().szerokosc = w;
     Ekran().wysokosc = h;
     PolSzerokosci = w * 0.5;

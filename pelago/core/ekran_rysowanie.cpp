@@ -547,11 +547,6 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
   return k.p;
 }
 
-TRysujKsztalty& KsztaltyEkranu() {
-  static TRysujKsztalty f;
-  return f;
-}
-
 template <int Rogi>
 void TPaczkaKsztaltow<Rogi>::Rysuj() {
   if (n_ == 0) return;
@@ -559,17 +554,10 @@ void TPaczkaKsztaltow<Rogi>::Rysuj() {
   n_ = 0;
   const std::span<const plat::Point> punkty(punkty_.data(), n * Rogi);
   const std::span<const plat::TColor> kolory(kolory_.data(), n);
-  if (KsztaltyEkranu() && KsztaltyEkranu()(c_, Rogi, punkty, kolory)) return;
-  for (size_t k = 0; k < n; ++k) {
-    if constexpr (Rogi == 2) {
-      c_.pen.color = kolory[k];
-      c_.MoveTo(punkty[2 * k].x, punkty[2 * k].y);
-      c_.LineTo(punkty[2 * k + 1].x, punkty[2 * k + 1].y);
-    } else {
-      c_.brush.color = kolory[k];
-      c_.Polygon(punkty.subspan(3 * k, 3));
-    }
-  }
+  if constexpr (Rogi == 2)
+    c_.Lines(punkty, kolory);
+  else
+    c_.Triangles(punkty, kolory);
 }
 template class TPaczkaKsztaltow<2>;
 template class TPaczkaKsztaltow<3>;

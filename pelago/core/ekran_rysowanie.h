@@ -122,16 +122,8 @@ inline void PikselWczesniej(const std::vector<plat::Point>& p, int32_t i) {
   if (static_cast<uint32_t>(i) < p.size()) __builtin_prefetch(p.data() + i);
 }
 
-// Draws many lines (rogi 2: pairs of ends) or triangles (rogi 3: triples of corners) on a canvas
-// of the bitmap's pixels at once, each in its colour (a line's pen, a triangle's brush), in order,
-// as one by one; false, nothing drawn, where the canvas cannot. Set by the window that owns the
-// bitmap; empty: one by one.
-using TRysujKsztalty = std::function<bool(plat::Canvas& c, int32_t rogi, std::span<const plat::Point> punkty,
-                                          std::span<const plat::TColor> kolory)>;
-TRysujKsztalty& KsztaltyEkranu();
-
 // The lines (Rogi 2, in the pen's colour) or triangles (Rogi 3, in the brush's colour) of a loop
-// over a list, gathered and drawn a batch at a time (KsztaltyEkranu), in the order given;
+// over a list, gathered and drawn a batch at a time (the canvas's Lines, Triangles), in the order given;
 // what is gathered is drawn at the latest when the batch ends. The canvas is left as drawing
 // them one by one leaves it.
 template <int Rogi>

@@ -662,11 +662,7 @@ void QtCanvas::Lines(std::span<const Point> ends, std::span<const TColor> colors
   if (n == 0) return;
   const Direct* d = DirectFor(false);
   if (d == nullptr) {
-    for (size_t k = 0; k < n; ++k) {
-      pen.color = colors[k];
-      penPos_ = ends[2 * k];
-      LineTo(ends[2 * k + 1].x, ends[2 * k + 1].y);
-    }
+    Canvas::Lines(ends, colors);
     return;
   }
   const BatchRoom room(d->bits, d->stride, d->area, d->device);

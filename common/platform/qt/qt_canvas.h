@@ -66,13 +66,11 @@ class QtCanvas : public Canvas {
   void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
            int32_t y4) override;
   void TextOut(int32_t x, int32_t y, std::string_view text) override;
-  // Many lines or triangles at once, in order: line k as pen.color = colors[k];
-  // MoveTo(ends[2k]); LineTo(ends[2k + 1]), triangle k as brush.color = colors[k];
-  // Polygon(corners[3k .. 3k + 2]). The small ones of a one-pixel solid pen are written straight
-  // into an image's pixels with what is common to them worked out once, the pixels of the shapes
-  // a few ahead asked of the memory early (a plan of a million items at zoom all).
-  void Lines(std::span<const Point> ends, std::span<const TColor> colors);
-  void Triangles(std::span<const Point> corners, std::span<const TColor> colors);
+  // Lines and Triangles: the small ones of a one-pixel solid pen are written straight into an
+  // image's pixels with what is common to them worked out once, the pixels of the shapes a few
+  // ahead asked of the memory early (a plan of a million items at zoom all).
+  void Lines(std::span<const Point> ends, std::span<const TColor> colors) override;
+  void Triangles(std::span<const Point> corners, std::span<const TColor> colors) override;
   void TextRect(const Rect& r, int32_t x, int32_t y, std::string_view text) override;
   int32_t TextWidth(std::string_view text) override;
   int32_t TextHeight(std::string_view text) override;
