@@ -31,11 +31,13 @@
 #include <filesystem>
 #include <random>
 #include <ctime>
+#include <thread>
 #include <algorithm>
 #include <vector>
 
 #include "common/platform/qt/qt_canvas.h"
 #include "common/runtime/watki.h"
+#include "common/runtime/wolne_watki.h"
 #include "pelago/app/form1.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
@@ -122,8 +124,9 @@ void ZaladujPomiar()
     NMT.Oproznij();
 }
 
-// The model in TEREN and the view of a part of it: `czesc` of each side, centred.
-pelago::app::TForm1& Przygotuj(Model m, double czesc)
+// The model in TEREN and the view of a part of it: `czesc` of each side, centred, moved by
+// (dx, dy) pixels as a pan moves it.
+pelago::app::TForm1& Przygotuj(Model m, double czesc, int32_t dx = 0, int32_t dy = 0)
 {
     auto& f = Okno();
     if (zaladowany != m) {
@@ -152,14 +155,15 @@ pelago::app::TForm1& Przygotuj(Model m, double czesc)
         zmierz(0.1, siatkaMs, siatkaCpuMs);
     }
     const double bok = m == Model::Siatka ? 1000.0 : 10000.0;
-    SrodekWidokuX = SrodekWidokuY = bok / 2;
     SkalaWidoku = (bok * 1.01 * czesc) * 1000.0 / std::min(f.RysT->width(), f.RysT->height());
+    SrodekWidokuX = bok / 2 - dx * SkalaWidoku / 1000.0;
+    SrodekWidokuY = bok / 2 + dy * SkalaWidoku / 1000.0;
     return f;
 }
 
-void Przerysuj(benchmark::State& state, Model m, double czesc)
+void Przerysuj(benchmark::State& state, Model m, double czesc, int32_t dx = 0, int32_t dy = 0)
 {
-    auto& f = Przygotuj(m, czesc);
+    auto& f = Przygotuj(m, czesc, dx, dy);
     const int64_t tryb = state.range(0);
     PlanTylkoWidok() = tryb != 0;
     plat::QtCanvas::SetSmallShapeShortcut(tryb != 0 && tryb != 2);
@@ -250,12 +254,43 @@ void Odczyt(benchmark::State& state, Model m)
     state.counters["load"] = obciazenie;
 }
 
+// The first view of a part of the survey after an open: the model's lists new (their
+// signatures changed, as a model read gives them), the plan drawn at zoom all (its indexes'
+// boxes made), then, timed, the view of 1 % of it: `/0` at once, `/1` after the designer has
+// looked at the first picture for a second (the grids made in the background meanwhile). The
+// counter "pierwszy_ms" is the wall time of the zoom-all drawing before it.
+void BM_PomiarPierwszyZoom(benchmark::State& state)
+{
+    auto& f = Przygotuj(Model::Pomiar, 1.0);
+    double obciazenie = 0;
+    if (getloadavg(&obciazenie, 1) != 1) obciazenie = 0;
+    double pierwszyMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++LicznikZmianDanych;
+        Przygotuj(Model::Pomiar, 1.0);
+        const auto t0 = std::chrono::steady_clock::now();
+        f.RysujPlan();
+        pierwszyMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (state.range(0) == 1)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        Przygotuj(Model::Pomiar, 0.1);
+        state.ResumeTiming();
+        f.RysujPlan();
+    }
+    state.counters["pierwszy_ms"] = pierwszyMs / static_cast<double>(state.iterations());
+    state.counters["threads"] = rt::WolneWatki();
+    state.counters["load"] = obciazenie;
+}
+
 void BM_SiatkaWszystko(benchmark::State& s) { Przerysuj(s, Model::Siatka, 1.0); }
 void BM_SiatkaZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 0.1); }
 void BM_SiatkaZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 0.01); }
 void BM_PomiarWszystko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0); }
 void BM_PomiarZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.1); }
 void BM_PomiarZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.01); }
+// A step of a pan with the middle button at zoom all: the view moved by 200 x 100 pixels.
+void BM_PomiarPrzesuniecie(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0, 200, 100); }
 void BM_SiatkaOdczyt(benchmark::State& s) { Odczyt(s, Model::Siatka); }
 void BM_PomiarOdczyt(benchmark::State& s) { Odczyt(s, Model::Pomiar); }
 BENCHMARK(BM_SiatkaOdczyt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -265,6 +300,8 @@ BENCHMARK(BM_SiatkaZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(b
 BENCHMARK(BM_SiatkaZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarWszystko)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarPrzesuniecie)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarPierwszyZoom)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PomiarZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

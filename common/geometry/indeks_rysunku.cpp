@@ -61,6 +61,7 @@ struct BezWartosci {
 }  // namespace
 
 void TIndeksRysunku::Rozpocznij(int32_t n) {
+  tlo_.Przerwij();
   n_ = std::max(n, 0);
   // every box is written by the build: the list is sized without filling it
   Rozmiar(pud_, U(n_));
@@ -96,8 +97,7 @@ void TIndeksRysunku::WszystkiePudelka(const std::function<void(int32_t, int32_t,
   dobre_ = w.dobre;
 }
 
-void TIndeksRysunku::Uloz() const {
-  ulozony_ = true;
+void TIndeksRysunku::Uloz(bool wTle) const {
   // (an extent of coordinates near the doubles' limits: its width held at the greatest double,
   // its area found without overflow)
   const double najwiecej = std::numeric_limits<double>::max();
@@ -108,52 +108,99 @@ void TIndeksRysunku::Uloz() const {
   odwrotnoscG_ = 1.0 / g_;
   nx_ = static_cast<int32_t>(w / g_) + 1;
   ny_ = static_cast<int32_t>(h / g_) + 1;
-  // Each item's first cell and its span of cells (columns and rows beyond the first, four bits
-  // each), or kDuze for an item kept aside, found on worker threads; then a counting sort of
-  // the items into their cells, in the list's order within each cell.
+  const size_t komorki = U(int64_t{nx_} * ny_);
+  // A counting sort of the items into their cells in pieces of the list: each piece finds its
+  // items' first cells and spans (columns and rows beyond the first, four bits each; kDuze for
+  // an item kept aside) and counts its items of each cell; a cell's items are then those of the
+  // first piece, of the second, ... (the list's order within each cell), and each piece writes
+  // its items at its own places. Made in the background, on that one thread, which gives up
+  // when the index is built again or dropped.
   constexpr uint32_t kDuze = 0xffffffffu;
+  const int32_t kawalki = wTle ? 1 : std::min(rt::IloscKawalkow(n_, 65536), rt::WolneWatki());
+  const bool sprawdzaj = wTle;
+  auto przerwane = [&] { return sprawdzaj && tlo_.przerwij.load(std::memory_order_relaxed); };
+  constexpr int64_t kKrok = 65536;  // the items between two looks at the cancel flag
   std::vector<BezWartosci<uint32_t>> komorka;
   std::vector<BezWartosci<uint8_t>> rozpietosc;
   Rozmiar(komorka, U(n_));
   Rozmiar(rozpietosc, U(n_));
-  rt::WKawalkach(n_, std::min(rt::IloscKawalkow(n_, 65536), rt::WolneWatki()), [&](int32_t, int64_t od, int64_t do_) {
+  std::vector<std::vector<int32_t>> liczniki(U(kawalki));
+  std::vector<std::vector<int32_t>> duzeKawalkow(U(kawalki));
+  rt::WKawalkach(n_, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    std::vector<int32_t>& licz = liczniki[U(k)];
+    licz.assign(komorki, 0);
     for (int64_t i = od; i < do_; ++i) {
+      if ((i - od) % kKrok == 0 && przerwane()) return;
       const TPudelko& p = pud_[U(i)];
       const int32_t c1 = Komorka(p.x0, x0_, nx_), c2 = Komorka(p.x1, x0_, nx_);
       const int32_t r1 = Komorka(p.y0, y0_, ny_), r2 = Komorka(p.y1, y0_, ny_);
       if (int64_t{c2 - c1 + 1} * (r2 - r1 + 1) > kNajwiecejKomorek) {
         komorka[U(i)] = kDuze;
+        duzeKawalkow[U(k)].push_back(static_cast<int32_t>(i));
         continue;
       }
-      komorka[U(i)] = static_cast<uint32_t>(int64_t{r1} * nx_ + c1);
+      const size_t k0 = U(int64_t{r1} * nx_ + c1);
+      komorka[U(i)] = static_cast<uint32_t>(k0);
       rozpietosc[U(i)] = static_cast<uint8_t>((c2 - c1) | ((r2 - r1) << 4));
+      if (c1 == c2 && r1 == r2) {
+        ++licz[k0];
+        continue;
+      }
+      for (int32_t r = 0; r <= r2 - r1; ++r)
+        for (int32_t c = 0; c <= c2 - c1; ++c) ++licz[k0 + U(int64_t{r} * nx_ + c)];
     }
   });
+  if (przerwane()) return;
+  // each piece's count becomes the place of its first item of the cell
   poczatki_.clear();
-  Rozmiar(poczatki_, U(int64_t{nx_} * ny_) + 1);
-  auto kazdaKomorka = [&](int32_t i, auto&& f) {
-    const uint32_t k = komorka[U(i)];
-    const int32_t dc = rozpietosc[U(i)] & 15, dr = rozpietosc[U(i)] >> 4;
-    for (int32_t r = 0; r <= dr; ++r)
-      for (int32_t c = 0; c <= dc; ++c) f(U(k) + U(int64_t{r} * nx_ + c));
-  };
-  for (int32_t i = 0; i < n_; ++i) {
-    if (komorka[U(i)] == kDuze) continue;
-    kazdaKomorka(i, [&](size_t k) { ++poczatki_[k + 1]; });
-  }
-  for (size_t k = 1; k < poczatki_.size(); ++k) poczatki_[k] += poczatki_[k - 1];
-  Rozmiar(elementy_, U(poczatki_.back()));
-  std::vector<BezWartosci<int32_t>> kursor;
-  Rozmiar(kursor, poczatki_.size() - 1);
-  std::copy(poczatki_.begin(), poczatki_.end() - 1, kursor.begin());
-  for (int32_t i = 0; i < n_; ++i) {
-    if (komorka[U(i)] == kDuze) {
-      duze_.push_back(i);
-      continue;
+  Rozmiar(poczatki_, komorki + 1);
+  int32_t suma = 0;
+  for (size_t k = 0; k < komorki; ++k) {
+    poczatki_[k] = suma;
+    for (std::vector<int32_t>& licz : liczniki) {
+      const int32_t ile = licz[k];
+      licz[k] = suma;
+      suma += ile;
     }
-    kazdaKomorka(i, [&](size_t k) { elementy_[U(kursor[k]++)] = i; });
   }
+  poczatki_[komorki] = suma;
+  Rozmiar(elementy_, U(suma));
+  rt::WKawalkach(n_, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    std::vector<int32_t>& kursor = liczniki[U(k)];
+    for (int64_t i = od; i < do_; ++i) {
+      if ((i - od) % kKrok == 0 && przerwane()) return;
+      const uint32_t k0 = komorka[U(i)];
+      if (k0 == kDuze) continue;
+      const uint8_t s = rozpietosc[U(i)];
+      if (s == 0) {
+        elementy_[U(kursor[k0]++)] = static_cast<int32_t>(i);
+        continue;
+      }
+      const int32_t dc = s & 15, dr = s >> 4;
+      for (int32_t r = 0; r <= dr; ++r)
+        for (int32_t c = 0; c <= dc; ++c) elementy_[U(kursor[U(k0) + U(int64_t{r} * nx_ + c)]++)] = static_cast<int32_t>(i);
+    }
+  });
+  if (przerwane()) return;
+  duze_.clear();
+  for (const std::vector<int32_t>& d : duzeKawalkow) duze_.insert(duze_.end(), d.begin(), d.end());
+  ulozony_ = true;
 }
+
+void TIndeksRysunku::UlozWTle() {
+  const std::lock_guard<std::mutex> lock(MutexSiatki());
+  if (ulozony_ || tlo_.watek.joinable() || n_ == 0) return;
+  tlo_.watek = std::thread([this] { Uloz(true); });
+}
+
+void TIndeksRysunku::TTlo::Przerwij() {
+  if (!watek.joinable()) return;
+  przerwij = true;
+  watek.join();
+  przerwij = false;
+}
+
+TIndeksRysunku::~TIndeksRysunku() { tlo_.Przerwij(); }
 
 int32_t TIndeksRysunku::Komorka(double v, double o, int32_t m) const {
   // (times the cell's inverse, not divided by the cell: the same for the items and for the
@@ -169,22 +216,34 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
   // the box of every item with a finite box lies in the view: all of them (an item of no
   // finite box is drawn whenever any is)
   if (x0 <= x0_ && y0 <= y0_ && x1 >= x1_ && y1 >= y1_) return false;
+  // (a float below a coordinate is below the float at or above it, and the other way round:
+  // the boxes are tested in floats, as they are kept, with the answers of the doubles)
+  const float fx0 = WGore(x0), fy0 = WGore(y0), fx1 = WDol(x1), fy1 = WDol(y1);
   auto trafia = [&](int32_t i) {
     const TPudelko& p = pud_[U(i)];
-    return !(p.x1 < x0 || p.x0 > x1 || p.y1 < y0 || p.y0 > y1);
+    return !(p.x1 < fx0 || p.x0 > fx1 || p.y1 < fy0 || p.y0 > fy1);
   };
   {
+    // (the grid made in the background waited for: that thread takes no lock)
     const std::lock_guard<std::mutex> lock(MutexSiatki());
-    if (!ulozony_) Uloz();
+    if (tlo_.watek.joinable()) tlo_.watek.join();
+    if (!ulozony_) Uloz(false);
   }
   if (n_ > 0 && !(x1 < x0_ || x0 > x1_ || y1 < y0_ || y0 > y1_)) {
     const int32_t c1 = Komorka(x0, x0_, nx_), c2 = Komorka(x1, x0_, nx_);
     const int32_t r1 = Komorka(y0, y0_, ny_), r2 = Komorka(y1, y0_, ny_);
     if (int64_t{c2 - c1 + 1} * (r2 - r1 + 1) * 4 > int64_t{nx_} * ny_) {
       // a quarter of the grid or more: one pass over the boxes, in order, costs less than
-      // gathering the cells' lists and sorting them
-      for (int32_t i = 0; i < n_; ++i)
-        if (trafia(i)) wynik.push_back(i);
+      // gathering the cells' lists and sorting them (each item written, the place moved on
+      // only for those in view: no branch on the item)
+      wynik.resize(U(n_));
+      int32_t* w = wynik.data();
+      size_t k = 0;
+      for (int32_t i = 0; i < n_; ++i) {
+        w[k] = i;
+        k += trafia(i) ? 1 : 0;
+      }
+      wynik.resize(k);
       return true;
     }
     // An item in several cells is met several times: each one found is marked in a bit set of

@@ -8,9 +8,11 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace geo {
@@ -18,9 +20,15 @@ namespace geo {
 // A grid of equal cells over the boxes of a list; an item sits in every cell its box meets,
 // an item over many cells is kept aside and tested every time. The boxes and their extent are
 // found when the index is built, the grid at the first question that needs it: a view of the
-// whole list (the first repaint of a model opened, zoomed to all of it) needs none.
+// whole list (the first repaint of a model opened, zoomed to all of it) needs none. The grid may
+// also be made in the background (UlozWTle), while the designer looks at that first picture.
 class TIndeksRysunku {
  public:
+  TIndeksRysunku() = default;
+  // (a background grid is given up first: its thread works on this object)
+  TIndeksRysunku(TIndeksRysunku&&) = default;
+  TIndeksRysunku& operator=(TIndeksRysunku&&) = default;
+  ~TIndeksRysunku();
   // n items; pudelko(i, xmin, ymin, xmax, ymax), called from several threads at once, each
   // item once (it only reads the list).
   template <class F>
@@ -43,6 +51,9 @@ class TIndeksRysunku {
   // The items whose boxes meet the box (x0, y0)-(x1, y1), in ascending order, into `wynik`.
   // False, with `wynik` left empty, when the box holds the boxes of every item (draw them all).
   bool WWidoku(double x0, double y0, double x1, double y1, std::vector<int32_t>& wynik) const;
+  // Starts making the grid on a thread of its own where it is not made yet (nothing for an
+  // empty list); a question that needs it waits for that thread, a new build gives it up.
+  void UlozWTle();
 
  private:
   // An item's box (rounded outward); made without values, since each build writes every box.
@@ -101,11 +112,29 @@ class TIndeksRysunku {
     const float f = static_cast<float>(v);
     return static_cast<double>(f) < v ? KrokWGore(f) : f;
   }
-  // The grid over the boxes kept by Zapisz (once after each build).
-  void Uloz() const;
+  // The grid over the boxes kept by Zapisz (once after each build): on the worker threads, or
+  // in the background on the calling thread alone, giving up when told to.
+  void Uloz(bool wTle) const;
   // The column (row) of the grid of a coordinate, clamped to the grid.
   int32_t Komorka(double v, double o, int32_t m) const;
 
+  // The thread making the grid in the background. Declared first: a move waits for the threads
+  // of both objects (given up) before the lists move, as the index's end does before they go.
+  struct TTlo {
+    std::thread watek;
+    std::atomic<bool> przerwij{false};
+    TTlo() = default;
+    TTlo(TTlo&& o) noexcept { o.Przerwij(); }
+    TTlo& operator=(TTlo&& o) noexcept {
+      Przerwij();
+      o.Przerwij();
+      return *this;
+    }
+    ~TTlo() { Przerwij(); }
+    // the thread told to give up and joined
+    void Przerwij();
+  };
+  mutable TTlo tlo_;
   int32_t n_ = 0;
   int32_t dobre_ = 0;
   std::vector<TPudelko> pud_;

@@ -285,6 +285,7 @@ private:
     bool zniszczony_ = false;
     ::pelago::KolkoMyszy kolko_;  // whole wheel notches out of 120-unit deltas
     bool kolkoCzeka_ = false;     // a redraw after wheel notches is queued
+    bool przesuwanieCzeka_ = false;  // a redraw after the pan's mouse moves is queued
     // What the quick drawing of the working triangulation has put on the bitmap since the plan
     // was last drawn: how many of the working set's triangles and lines (none while
     // `trojkaty` < 0), at which view and size.

@@ -179,9 +179,10 @@ void TForm1::RysujPlan()
         const TIndeksRysunku& ind = IndeksTrojkatow(TEREN, IndeksyPlanu().TrojkatyTEREN);
         std::vector<int32_t> widoczne;
         const bool czesc = WidoczneElementy(ind, 2.0, widoczne);
-        // drawing them all, the corners' pixels are read from the points' pixels; a triangle
-        // whose pixels lie two pixels inside the view is in it
-        const std::vector<plat::Point>* piksele = czesc || n == 0 ? nullptr : &PikselePunktow(TEREN, PrzeksztalceniePlanu());
+        // drawing them all or most of them (a pan at zoom all), the corners' pixels are read from
+        // the points' pixels; a triangle whose pixels lie two pixels inside the view is in it
+        const std::vector<plat::Point>* piksele =
+            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n) ? nullptr : &PikselePunktow(TEREN, PrzeksztalceniePlanu());
         // the corners' pixels and the colour of triangle i; false where it does not reach the view
         auto rogi = [&](int32_t i, plat::Point (&p)[3], plat::TColor& kolor) {
             if (piksele) {
@@ -225,22 +226,20 @@ void TForm1::RysujPlan()
             TPaczkaTrojkatow paczka(c);
             plat::Point p[3];
             plat::TColor kolor = 0;
-            if (czesc) {
-                for (int32_t i : widoczne)
-                    if (i < n && rogi(i, p, kolor))
-                        paczka.Dodaj(p, kolor);
-            } else {
-                constexpr int32_t kNaprzod = 32;  // the triangles whose corners are asked for ahead
-                for (int32_t i = 0; i < n; ++i) {
-                    if (piksele && i + kNaprzod < n) {
-                        const TTrojkatNMT& d = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i + kNaprzod)];
-                        PikselWczesniej(*piksele, d.Punkt1);
-                        PikselWczesniej(*piksele, d.Punkt2);
-                        PikselWczesniej(*piksele, d.Punkt3);
-                    }
-                    if (rogi(i, p, kolor))
-                        paczka.Dodaj(p, kolor);
+            // every triangle, or those in view
+            const int32_t m = czesc ? static_cast<int32_t>(widoczne.size()) : n;
+            auto trojkatNr = [&](int32_t j) { return czesc ? widoczne[static_cast<size_t>(j)] : j; };
+            constexpr int32_t kNaprzod = 32;  // the triangles whose corners are asked for ahead
+            for (int32_t j = 0; j < m; ++j) {
+                if (piksele && j + kNaprzod < m && trojkatNr(j + kNaprzod) < n) {
+                    const TTrojkatNMT& d = std::as_const(TEREN).Trojkaty[static_cast<size_t>(trojkatNr(j + kNaprzod))];
+                    PikselWczesniej(*piksele, d.Punkt1);
+                    PikselWczesniej(*piksele, d.Punkt2);
+                    PikselWczesniej(*piksele, d.Punkt3);
                 }
+                const int32_t i = trojkatNr(j);
+                if (i < n && rogi(i, p, kolor))
+                    paczka.Dodaj(p, kolor);
             }
         }
     }
@@ -298,6 +297,9 @@ void TForm1::RysujPlan()
         }
     }
     PokazBitmape();
+    // while the designer looks at the picture, the grids of the indexes it built are made for
+    // the first view of a part of the model
+    UlozSiatkiWTle();
 }
 
 void TForm1::RysujWarstwice()
@@ -526,14 +528,26 @@ void TForm1::RysTMouseMove(plat::ShiftState s, int32_t x, int32_t y)
         "X=" + Liczba12(yr + model::PrzesuniecieY()) + " Y=" + Liczba12(xr + model::PrzesuniecieX()) +
         ";   Xr= " + Liczba12(yr) + " Yr= " + Liczba12(xr)));
     if (TrybPrzesuwania && Przesuwanie) {
+        // the view follows each move at once; the picture is drawn when the moves that came
+        // together have all been taken, once for them (as the wheel's notches)
         const plat::Widok start{TrybArkuszy ? WidokSkala : SkalaWidoku, SrodekStartuX, SrodekStartuY};
         const plat::Widok w = plat::PrzesunWidok(start, PunktStartuX, PunktStartuY, x, y, RysT->height());
         if (TrybArkuszy)
             UstawWidokArkusza(w);
         else
             UstawWidokPlanu(w);
-        Przerysuj();
-        ostatniKrok = {true, TrybArkuszy, w};
+        if (przesuwanieCzeka_)
+            return;
+        przesuwanieCzeka_ = true;
+        QTimer::singleShot(0, this, [this] {
+            // (nothing left to draw when the release came first: it drew the last view)
+            if (!std::exchange(przesuwanieCzeka_, false) || !Przesuwanie)
+                return;
+            Chron([this] {
+                Przerysuj();
+                ostatniKrok = {true, TrybArkuszy, TrybArkuszy ? WidokArkusza() : WidokPlanu()};
+            });
+        });
         return;
     }
     const plat::ShiftState bez = s & ~(plat::ssLeft | plat::ssRight | plat::ssMiddle);
@@ -555,9 +569,10 @@ void TForm1::KoniecPrzesuwania(int32_t x, int32_t y)
         UstawWidokPlanu(w);
     RysT->setCursor(Qt::CrossCursor);
     TrybPrzesuwania = false;
-    const bool narysowany = Przesuwanie && ostatniKrok.narysowany && ostatniKrok.arkusze == TrybArkuszy &&
-                            TenSamWidok(ostatniKrok.widok, w);
+    const bool narysowany = Przesuwanie && !przesuwanieCzeka_ && ostatniKrok.narysowany &&
+                            ostatniKrok.arkusze == TrybArkuszy && TenSamWidok(ostatniKrok.widok, w);
     Przesuwanie = false;
+    przesuwanieCzeka_ = false;
     ostatniKrok.narysowany = false;
     if (!narysowany)
         Przerysuj();

@@ -44,6 +44,7 @@ const TIndeksRysunku& IndeksTrojkatow(const TZbiorNMT& z, TIndeksListy& l) {
       d = std::max({r.Y1, r.Y2, r.Y3});
     });
     l.Podpis = p;
+    l.SiatkaWTle = true;
   }
   return l.Indeks;
 }
@@ -60,6 +61,7 @@ const TIndeksRysunku& IndeksLinii(const TZbiorNMT& z, TIndeksListy& l) {
       d = std::max(o.YA, o.YB);
     });
     l.Podpis = p;
+    l.SiatkaWTle = true;
   }
   return l.Indeks;
 }
@@ -73,6 +75,7 @@ const TIndeksRysunku& IndeksPunktow(const TZbiorNMT& z, TIndeksListy& l) {
       b = d = z.Punkty[U(i)].Y;
     });
     l.Podpis = p;
+    l.SiatkaWTle = true;
   }
   return l.Indeks;
 }
@@ -100,8 +103,18 @@ const TIndeksRysunku& IndeksWarstwic() {
       d = std::max(o.Y1, o.Y2);
     });
     l.Podpis = p;
+    l.SiatkaWTle = true;
   }
   return l.Indeks;
+}
+
+void UlozSiatkiWTle() {
+  TIndeksyPlanu& ix = IndeksyPlanu();
+  for (TIndeksListy* l : {&ix.TrojkatyTEREN, &ix.LinieTEREN, &ix.PunktyTEREN, &ix.TrojkatyPROJ, &ix.LiniePROJ, &ix.Warstwice}) {
+    if (!l->SiatkaWTle) continue;
+    l->SiatkaWTle = false;
+    l->Indeks.UlozWTle();
+  }
 }
 
 bool& PlanTylkoWidok() {

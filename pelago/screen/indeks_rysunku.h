@@ -2,6 +2,8 @@
 // through the shared index of common/geometry/indeks_rysunku.h built once for each state of the list.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -14,10 +16,12 @@ namespace pelago {
 
 using TIndeksRysunku = geo::TIndeksRysunku;
 
-// One index over a list, rebuilt when the list's signature changes.
+// One index over a list, rebuilt when the list's signature changes; `SiatkaWTle`: built and
+// not yet handed to UlozSiatkiWTle.
 struct TIndeksListy {
   TPodpisListy Podpis;
   TIndeksRysunku Indeks;
+  bool SiatkaWTle = false;
 };
 
 // The indexes of the plan's lists (triangles, lines and points of TEREN and PROJ, contours).
@@ -33,6 +37,11 @@ const TIndeksRysunku& IndeksLinii(const TZbiorNMT& z, TIndeksListy& l);
 const TIndeksRysunku& IndeksPunktow(const TZbiorNMT& z, TIndeksListy& l);
 const TIndeksRysunku& IndeksWarstwic();
 
+// Starts making in the background the grids of the indexes built since the last call (those of
+// the repaint just shown: the first repaint of a model at zoom all needs none, the first view of
+// a part of it does); called when the repaint's picture has been handed to the window.
+void UlozSiatkiWTle();
+
 // The switch of the plan's culling: off, the repaint draws every item of every list as it did
 // before the indexes (kept for comparing the pictures).
 bool& PlanTylkoWidok();
@@ -46,6 +55,14 @@ TOknoSwiata OknoWidoku(double margines);
 // The items of `ind` that meet the view widened by `margines` pixels, in ascending order; false
 // when they are all of them (or the culling is off): then every item 0..n-1 is drawn.
 bool WidoczneElementy(const TIndeksRysunku& ind, double margines, std::vector<int32_t>& wynik);
+
+// Whether a layer draws enough of a list of n items to read the corners of what it draws from
+// the points' pixels of the whole model (PikselePunktow): all of them (`czesc` false), or of
+// `widoczne` items in view at least a quarter (a view of most of the model, as a pan at zoom all
+// shows).
+inline bool WiekszoscListy(bool czesc, size_t widoczne, int32_t n) {
+  return !czesc || widoczne * 4 >= static_cast<size_t>(std::max(n, 0));
+}
 
 // Calls f(i) for i = 0..n-1, or, while the view shows part of the list, for the items of `ind`
 // that meet the view widened by `margines` pixels, in ascending order.

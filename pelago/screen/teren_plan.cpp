@@ -104,7 +104,7 @@ std::string RysujTEREN() {
     const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
     // drawing them all on the bitmap, the ends' pixels are read from the points' pixels
     const std::vector<plat::Point>* piksele =
-        dxf || !c || czescLinii || nl == 0 ? nullptr : &PikselePunktow(TEREN, t);
+        dxf || !c || nl == 0 || !WiekszoscListy(czescLinii, widoczneLinie.size(), nl) ? nullptr : &PikselePunktow(TEREN, t);
     // a line's ends' pixels
     auto pikseleKoncow = [&](const TLiniaNMT& l, plat::Point (&p)[2]) {
       if (piksele && l.Wlasne < 0) {
@@ -160,21 +160,19 @@ std::string RysujTEREN() {
       for (const auto& g : granicePasow) granica.insert(granica.end(), g.begin(), g.end());
       std::sort(granica.begin(), granica.end());
       granica.erase(std::unique(granica.begin(), granica.end()), granica.end());
-    } else if (czescLinii) {
-      for (int32_t j : widoczneLinie)
-        if (j < nl) {
-          i = j;
-          linia(std::as_const(TEREN).Linie[static_cast<size_t>(j)]);
-        }
     } else {
+      // every line, or those in view
+      const int32_t m = czescLinii ? static_cast<int32_t>(widoczneLinie.size()) : nl;
+      auto liniaNr = [&](int32_t j) { return czescLinii ? widoczneLinie[static_cast<size_t>(j)] : j; };
       constexpr int32_t kNaprzod = 32;  // the lines whose ends are asked for ahead
-      for (i = 0; i < nl; ++i) {
-        if (piksele && i + kNaprzod < nl) {
-          const TLiniaNMT& d = std::as_const(TEREN).Linie[static_cast<size_t>(i + kNaprzod)];
+      for (int32_t j = 0; j < m; ++j) {
+        if (piksele && j + kNaprzod < m && liniaNr(j + kNaprzod) < nl) {
+          const TLiniaNMT& d = std::as_const(TEREN).Linie[static_cast<size_t>(liniaNr(j + kNaprzod))];
           PikselWczesniej(*piksele, d.PunktA);
           PikselWczesniej(*piksele, d.PunktB);
         }
-        linia(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
+        i = liniaNr(j);
+        if (i < nl) linia(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
       }
     }
   }
@@ -330,7 +328,8 @@ void RysujOpisyPunktow() {
         // zoom all) left out; each point's pixel from the points' pixels where all are drawn
         plat::Canvas& c = *Bitmapa();
         const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
-        const std::vector<plat::Point>* piksele = czesc || n == 0 ? nullptr : &PikselePunktow(TEREN, t);
+        const std::vector<plat::Point>* piksele =
+            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n) ? nullptr : &PikselePunktow(TEREN, t);
         const plat::TColor kolor = c.pen.color;
         std::optional<plat::Point> koniec;
         {

@@ -35,11 +35,16 @@ TEST(IndeksRysunku, ItemsInAViewAreThoseOfAScanOfEveryBox) {
       p.push_back({x, y, x + d(g), y + d(g)});
     }
   }
-  // the boxes and cells found on one thread, and in pieces of a hundred items on several
-  // threads: the same answers
-  for (const int64_t kawalek : {int64_t{0}, int64_t{100}}) {
-    SCOPED_TRACE(kawalek);
-    rt::UstawMinimumKawalka(kawalek);
+  // the boxes and cells found on one thread, in pieces of a hundred items on several threads,
+  // and the grid made in the background before the first question: the same answers
+  struct Sposob {
+    int64_t kawalek;
+    bool wTle;
+  };
+  for (const Sposob sposob : {Sposob{0, false}, Sposob{100, false}, Sposob{100, true}}) {
+    SCOPED_TRACE(sposob.kawalek);
+    SCOPED_TRACE(sposob.wTle);
+    rt::UstawMinimumKawalka(sposob.kawalek);
     TIndeksRysunku ind;
     ind.Buduj(static_cast<int32_t>(p.size()), [&](int32_t i, double& a, double& b, double& c, double& e) {
       const Pudelko& q = p[static_cast<size_t>(i)];
@@ -52,6 +57,7 @@ TEST(IndeksRysunku, ItemsInAViewAreThoseOfAScanOfEveryBox) {
     std::vector<int32_t> wszystkie{7};
     EXPECT_FALSE(ind.WWidoku(-10, -10, 1020, 1020, wszystkie));
     EXPECT_TRUE(wszystkie.empty());
+    if (sposob.wTle) ind.UlozWTle();
     struct Widok {
       const char* opis;
       Pudelko w;
@@ -152,12 +158,13 @@ TEST(IndeksRysunku, AViewTouchingABoxBetweenFloatsFindsIt) {
 }
 
 // One index built again over other lists (the same length, shorter, longer) answers each time
-// as a scan of that list's boxes: nothing of an earlier list is left in it.
+// as a scan of that list's boxes: nothing of an earlier list is left in it, nor of a grid that
+// was being made in the background for it (the build gives that up, as a move of the index does).
 TEST(IndeksRysunku, BuiltAgainItAnswersForTheNewList) {
   TIndeksRysunku ind;
   const Pudelko w{300, 300, 420, 380};
   int ziarno = 11;
-  for (const int32_t n : {3000, 3000, 200, 7000}) {
+  for (const int32_t n : {3000, 3000, 200, 7000, 300000, 250000}) {
     SCOPED_TRACE(n);
     std::mt19937 g(static_cast<uint32_t>(ziarno++));
     std::uniform_real_distribution<double> u(0.0, 1000.0), d(0.0, 15.0);
@@ -166,17 +173,28 @@ TEST(IndeksRysunku, BuiltAgainItAnswersForTheNewList) {
       const double x = u(g), y = u(g);
       p.push_back({x, y, x + d(g), y + d(g)});
     }
-    ind.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& e) {
-      const Pudelko& q = p[static_cast<size_t>(i)];
-      a = q.x0;
-      b = q.y0;
-      c = q.x1;
-      e = q.y1;
-    });
+    // built, its grid started in the background, built again at once (that grid given up) and
+    // started again
+    for (int raz = 0; raz < 2; ++raz) {
+      ind.Buduj(n, [&](int32_t i, double& a, double& b, double& c, double& e) {
+        const Pudelko& q = p[static_cast<size_t>(i)];
+        a = q.x0;
+        b = q.y0;
+        c = q.x1;
+        e = q.y1;
+      });
+      ind.UlozWTle();
+    }
     std::vector<int32_t> wynik, oczekiwane;
     for (int32_t i = 0; i < n; ++i) {
       const Pudelko& q = p[static_cast<size_t>(i)];
       if (!(q.x1 < w.x0 || q.x0 > w.x1 || q.y1 < w.y0 || q.y0 > w.y1)) oczekiwane.push_back(i);
+    }
+    // the large lists: the index moved away and back while the grid may still be made (a move
+    // takes the boxes; the grid is made again at the question)
+    if (n > 100000) {
+      TIndeksRysunku inny(std::move(ind));
+      ind = std::move(inny);
     }
     ASSERT_TRUE(ind.WWidoku(w.x0, w.y0, w.x1, w.y1, wynik));
     EXPECT_EQ(wynik, oczekiwane);

@@ -3,6 +3,7 @@
 // drawing (every item of every list, every shape through Qt), on a small model with every
 // TEREN layer and on a generated model of 100,000 points, at zoom all and two zooms in.
 #include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -189,6 +190,7 @@ TEST_F(PlanObraz, SmallModelEveryLayerTheSamePictureAtEveryZoom) {
     TrybyRysowania().WyborTrojkatow = u.wybor;
     const std::string o = u.opis;
     Porownaj(55, 55, 110.0 * 1000 / 200, o + ", all");
+    Porownaj(75, 40, 110.0 * 1000 / 200, o + ", all, moved");
     Porownaj(30, 70, 40.0 * 1000 / 360, o + ", zoom 1");
     Porownaj(80, 12, 10.0 * 1000 / 360, o + ", zoom 2");
     // the program's drawing on one thread (no bands: a single core, DXF output)
@@ -234,10 +236,14 @@ TEST_F(PlanObraz, LargeModelTheSamePictureAtEveryZoom) {
   Model(317, 3000.0, 11);
   ASSERT_GE(TEREN.IloscPunktow, 100000);
   Porownaj(1500, 1500, 3100.0 * 1000 / 240, "all");
+  // (the first view of a part: the indexes' grids made in the background after the picture of
+  // all of it, or waited for)
   Porownaj(900, 2100, 300.0 * 1000 / 360, "zoom 1");
   // triangles of about 28 pixels, near the largest that the image canvas fills straight
   Porownaj(1200, 1300, 120.0 * 1000 / 360, "zoom 1.5");
   Porownaj(2400, 700, 30.0 * 1000 / 360, "zoom 2");
+  // zoom all moved by a pan: most of the model in view
+  Porownaj(1900, 1100, 3100.0 * 1000 / 240, "all, moved");
   // bands of a few rows: most shapes cross a band's edge
   pasy_ = 37;
   Porownaj(1500, 1500, 3100.0 * 1000 / 240, "all, 37 bands");
@@ -290,31 +296,53 @@ TEST_F(PlanObraz, ZoomAllDrawsLinesAndTrianglesWhereTheyAreNow) {
   }
 }
 
-// A pan with the mouse: each step draws the plan at the view it reached; the release where the
-// mouse last moved leaves that picture (it is the one of the view), a release elsewhere draws
-// the view of the release; either way the picture is that of a redraw at the final view.
-TEST_F(PlanObraz, PanDrawsEachStepAndTheReleaseOnlyWhereTheViewMoved) {
+// A pan with the mouse: the view follows each move, and the moves that came together are drawn
+// once, when they have all been taken (at the view they reached); the release where the mouse
+// last moved leaves that picture, a release elsewhere, or one that comes before that drawing,
+// draws the view of the release, once; either way the picture is that of a redraw at the final
+// view.
+TEST_F(PlanObraz, PanDrawsTheMovesThatCameTogetherOnceAndTheReleaseOnlyWhereTheViewMoved) {
   Model(40, 400.0, 9);
   SrodekWidokuX = SrodekWidokuY = 200;
   SkalaWidoku = 400.0 * 1000 / 240;
   form1_->Przerysuj();
   auto& bitmapa = form1_->BitmapaRysunku();
   const plat::ShiftState srodkowy = plat::ssMiddle;
-  for (const bool tamGdzieRuch : {true, false}) {
+  struct Puszczenie {
+    const char* opis;
+    bool poRysunku;  // the moves drawn before the release
+    int x, y;        // where the mouse is released
+    bool rysuje;     // the release draws
+  };
+  const Puszczenie puszczenia[] = {
+      {"where the mouse last moved", true, 150, 120, false},
+      {"elsewhere", true, 160, 125, true},
+      {"before the moves were drawn", false, 150, 120, true},
+  };
+  for (const Puszczenie& p : puszczenia) {
+    SCOPED_TRACE(p.opis);
+    const plat::Widok start = WidokPlanu();
     form1_->RysTMouseDown(plat::MouseButton::Middle, srodkowy, 100, 100);
+    const int64_t rysunki = form1_->RysunkiPlanu();
     form1_->RysTMouseMove(srodkowy, 130, 110);
     form1_->RysTMouseMove(srodkowy, 150, 120);
+    // the point under the mouse at the press follows it: 50 pixels right and 20 down
     const plat::Widok poRuchu = WidokPlanu();
+    EXPECT_NEAR(poRuchu.cx, start.cx - 50 * start.s / 1000, 1e-9);
+    EXPECT_NEAR(poRuchu.cy, start.cy + 20 * start.s / 1000, 1e-9);
+    EXPECT_EQ(form1_->RysunkiPlanu(), rysunki);
+    if (p.poRysunku) {
+      QApplication::processEvents();
+      EXPECT_EQ(form1_->RysunkiPlanu() - rysunki, 1);
+    }
     // a mark on the picture: it stays only when the release draws nothing
     bitmapa.SetPixel(1, 1, plat::RGB(1, 2, 3));
-    form1_->RysTMouseUp(plat::MouseButton::Middle, 0, tamGdzieRuch ? 150 : 160, tamGdzieRuch ? 120 : 125);
-    EXPECT_EQ(bitmapa.GetPixel(1, 1) == plat::RGB(1, 2, 3), tamGdzieRuch);
-    if (tamGdzieRuch) {
-      EXPECT_EQ(WidokPlanu().cx, poRuchu.cx);
-      EXPECT_EQ(WidokPlanu().cy, poRuchu.cy);
-    } else {
-      EXPECT_NE(WidokPlanu().cx, poRuchu.cx);
-    }
+    const int64_t przedPuszczeniem = form1_->RysunkiPlanu();
+    form1_->RysTMouseUp(plat::MouseButton::Middle, 0, p.x, p.y);
+    QApplication::processEvents();
+    EXPECT_EQ(bitmapa.GetPixel(1, 1) == plat::RGB(1, 2, 3), !p.rysuje);
+    EXPECT_EQ(form1_->RysunkiPlanu() - przedPuszczeniem, p.rysuje ? 1 : 0);
+    EXPECT_EQ(WidokPlanu().cx == poRuchu.cx && WidokPlanu().cy == poRuchu.cy, p.x == 150);
     bitmapa.SetPixel(1, 1, plat::clWhite);
     const QImage poPuszczeniu = bitmapa.Image().copy();
     form1_->Przerysuj();
@@ -322,8 +350,33 @@ TEST_F(PlanObraz, PanDrawsEachStepAndTheReleaseOnlyWhereTheViewMoved) {
     int rozne = 0;
     for (int y = 2; y < form1_->RysT->height(); ++y)
       for (int x = 0; x < form1_->RysT->width(); ++x) rozne += poPuszczeniu.pixel(x, y) != przerysowany.pixel(x, y);
-    EXPECT_EQ(rozne, 0) << tamGdzieRuch;
+    EXPECT_EQ(rozne, 0);
   }
+}
+
+// Mouse moves of a pan queued together (the drawing of a large model takes longer than the
+// moves' interval): one drawing for them all, at the view of the last one.
+TEST_F(PlanObraz, PanMovesQueuedTogetherDrawOnce) {
+  Model(40, 400.0, 9);
+  SrodekWidokuX = SrodekWidokuY = 200;
+  SkalaWidoku = 400.0 * 1000 / 240;
+  form1_->Przerysuj();
+  const plat::Widok start = WidokPlanu();
+  form1_->RysTMouseDown(plat::MouseButton::Middle, plat::ssMiddle, 100, 100);
+  const int64_t rysunki = form1_->RysunkiPlanu();
+  for (int i = 1; i <= 10; ++i) {
+    const QPointF q(100 + 7 * i, 100 + 3 * i);
+    QCoreApplication::postEvent(form1_->RysT, new QMouseEvent(QEvent::MouseMove, q, form1_->RysT->mapToGlobal(q),
+                                                              Qt::NoButton, Qt::MiddleButton, Qt::NoModifier));
+  }
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(form1_->RysunkiPlanu() - rysunki, 1);
+  EXPECT_NEAR(SrodekWidokuX, start.cx - 70 * start.s / 1000, 1e-9);
+  EXPECT_NEAR(SrodekWidokuY, start.cy + 30 * start.s / 1000, 1e-9);
+  form1_->RysTMouseUp(plat::MouseButton::Middle, 0, 170, 130);
+  QApplication::processEvents();
+  EXPECT_EQ(form1_->RysunkiPlanu() - rysunki, 1);
+  EXPECT_FALSE(form1_->TrybPrzesuwania);
 }
 
 // The long steps (TIN generation, its quick redraw of the triangles, cut and fill, the design
