@@ -226,19 +226,17 @@ void TForm1::RysujPlan()
             TPaczkaTrojkatow paczka(c);
             plat::Point p[3];
             plat::TColor kolor = 0;
-            // every triangle, or those in view
-            const int32_t m = czesc ? static_cast<int32_t>(widoczne.size()) : n;
-            auto trojkatNr = [&](int32_t j) { return czesc ? widoczne[static_cast<size_t>(j)] : j; };
-            constexpr int32_t kNaprzod = 32;  // the triangles whose corners are asked for ahead
-            for (int32_t j = 0; j < m; ++j) {
-                if (piksele && j + kNaprzod < m && trojkatNr(j + kNaprzod) < n) {
-                    const TTrojkatNMT& d = std::as_const(TEREN).Trojkaty[static_cast<size_t>(trojkatNr(j + kNaprzod))];
+            // every triangle, or those in view; the corners' pixels of the triangle 32 places
+            // ahead asked for early
+            const TKolejnoscElementow kolejnosc(czesc, widoczne, n);
+            for (int32_t j = 0; j < kolejnosc.Ile(); ++j) {
+                if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < n) {
+                    const TTrojkatNMT& d = std::as_const(TEREN).Trojkaty[static_cast<size_t>(a)];
                     PikselWczesniej(*piksele, d.Punkt1);
                     PikselWczesniej(*piksele, d.Punkt2);
                     PikselWczesniej(*piksele, d.Punkt3);
                 }
-                const int32_t i = trojkatNr(j);
-                if (i < n && rogi(i, p, kolor))
+                if (const int32_t i = kolejnosc.Nr(j); i < n && rogi(i, p, kolor))
                     paczka.Dodaj(p, kolor);
             }
         }

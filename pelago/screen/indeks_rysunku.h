@@ -64,6 +64,25 @@ inline bool WiekszoscListy(bool czesc, size_t widoczne, int32_t n) {
   return !czesc || widoczne * 4 >= static_cast<size_t>(std::max(n, 0));
 }
 
+// The order of a loop over every item of a list of n (`czesc` false) or over the items of
+// `widoczne`: Nr(j) is the item at place j, n where there is none (past the end, or an item of
+// `widoczne` that the list no longer has), so that a loop can ask for the item some places ahead.
+class TKolejnoscElementow {
+ public:
+  TKolejnoscElementow(bool czesc, const std::vector<int32_t>& widoczne, int32_t n)
+      : czesc_(czesc), widoczne_(widoczne), n_(n), ile_(czesc ? static_cast<int32_t>(widoczne.size()) : n) {}
+  int32_t Ile() const { return ile_; }
+  int32_t Nr(int32_t j) const {
+    if (j >= ile_) return n_;
+    return czesc_ ? std::min(widoczne_[static_cast<size_t>(j)], n_) : j;
+  }
+
+ private:
+  bool czesc_;
+  const std::vector<int32_t>& widoczne_;
+  int32_t n_, ile_;
+};
+
 // Calls f(i) for i = 0..n-1, or, while the view shows part of the list, for the items of `ind`
 // that meet the view widened by `margines` pixels, in ascending order.
 template <class F>

@@ -161,17 +161,15 @@ std::string RysujTEREN() {
       std::sort(granica.begin(), granica.end());
       granica.erase(std::unique(granica.begin(), granica.end()), granica.end());
     } else {
-      // every line, or those in view
-      const int32_t m = czescLinii ? static_cast<int32_t>(widoczneLinie.size()) : nl;
-      auto liniaNr = [&](int32_t j) { return czescLinii ? widoczneLinie[static_cast<size_t>(j)] : j; };
-      constexpr int32_t kNaprzod = 32;  // the lines whose ends are asked for ahead
-      for (int32_t j = 0; j < m; ++j) {
-        if (piksele && j + kNaprzod < m && liniaNr(j + kNaprzod) < nl) {
-          const TLiniaNMT& d = std::as_const(TEREN).Linie[static_cast<size_t>(liniaNr(j + kNaprzod))];
-          PikselWczesniej(*piksele, d.PunktA);
-          PikselWczesniej(*piksele, d.PunktB);
+      // every line, or those in view; the ends' pixels of the line 32 places ahead asked for
+      // early
+      const TKolejnoscElementow kolejnosc(czescLinii, widoczneLinie, nl);
+      for (int32_t j = 0; j < kolejnosc.Ile(); ++j) {
+        if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < nl) {
+          PikselWczesniej(*piksele, std::as_const(TEREN).Linie[static_cast<size_t>(a)].PunktA);
+          PikselWczesniej(*piksele, std::as_const(TEREN).Linie[static_cast<size_t>(a)].PunktB);
         }
-        i = liniaNr(j);
+        i = kolejnosc.Nr(j);
         if (i < nl) linia(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
       }
     }
