@@ -95,19 +95,20 @@ void TIndeksRysunku::WszystkiePudelka(const std::function<void(int32_t, int32_t,
   x1_ = w.x1;
   y1_ = w.y1;
   dobre_ = w.dobre;
+  // The grid's cells (its lists are made later): about four items a cell. (An extent of
+  // coordinates near the doubles' limits: its width held at the greatest double, its area
+  // found without overflow.)
+  const double najwiecej = std::numeric_limits<double>::max();
+  const double sz = std::clamp(x1_ - x0_, 1e-9, najwiecej), wy = std::clamp(y1_ - y0_, 1e-9, najwiecej);
+  g_ = std::sqrt(sz * wy * 4.0 / std::max(dobre_, 1));
+  if (!std::isfinite(g_)) g_ = std::sqrt(sz) * std::sqrt(wy) * 2.0 / std::sqrt(std::max(dobre_, 1));
+  g_ = std::max({g_, std::max(sz, wy) / 4096.0, 1e-6});
+  odwrotnoscG_ = 1.0 / g_;
+  nx_ = static_cast<int32_t>(sz / g_) + 1;
+  ny_ = static_cast<int32_t>(wy / g_) + 1;
 }
 
 void TIndeksRysunku::Uloz(bool wTle) const {
-  // (an extent of coordinates near the doubles' limits: its width held at the greatest double,
-  // its area found without overflow)
-  const double najwiecej = std::numeric_limits<double>::max();
-  const double w = std::clamp(x1_ - x0_, 1e-9, najwiecej), h = std::clamp(y1_ - y0_, 1e-9, najwiecej);
-  g_ = std::sqrt(w * h * 4.0 / std::max(dobre_, 1));
-  if (!std::isfinite(g_)) g_ = std::sqrt(w) * std::sqrt(h) * 2.0 / std::sqrt(std::max(dobre_, 1));
-  g_ = std::max({g_, std::max(w, h) / 4096.0, 1e-6});
-  odwrotnoscG_ = 1.0 / g_;
-  nx_ = static_cast<int32_t>(w / g_) + 1;
-  ny_ = static_cast<int32_t>(h / g_) + 1;
   const size_t komorki = U(int64_t{nx_} * ny_);
   // A counting sort of the items into their cells in pieces of the list: each piece finds its
   // items' first cells and spans (columns and rows beyond the first, four bits each; kDuze for
@@ -223,12 +224,13 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
     const TPudelko& p = pud_[U(i)];
     return !(p.x1 < fx0 || p.x0 > fx1 || p.y1 < fy0 || p.y0 > fy1);
   };
-  {
-    // (the grid made in the background waited for: that thread takes no lock)
+  // the grid's lists, made at the first question that needs them (a view of a quarter of the
+  // grid or more does not); one made in the background is waited for (that thread takes no lock)
+  auto siatka = [&] {
     const std::lock_guard<std::mutex> lock(MutexSiatki());
     if (tlo_.watek.joinable()) tlo_.watek.join();
     if (!ulozony_) Uloz(false);
-  }
+  };
   if (n_ > 0 && !(x1 < x0_ || x0 > x1_ || y1 < y0_ || y0 > y1_)) {
     const int32_t c1 = Komorka(x0, x0_, nx_), c2 = Komorka(x1, x0_, nx_);
     const int32_t r1 = Komorka(y0, y0_, ny_), r2 = Komorka(y1, y0_, ny_);
@@ -246,6 +248,7 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
       wynik.resize(k);
       return true;
     }
+    siatka();
     // An item in several cells is met several times: each one found is marked in a bit set of
     // the list, which is then read in ascending order (and left clear for the next question),
     // instead of sorting the cells' lists together.
@@ -280,6 +283,7 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
     return true;
   }
   // the view misses the grid: only the items of no finite box can reach it
+  siatka();
   for (int32_t i : duze_)
     if (trafia(i)) wynik.push_back(i);
   return true;

@@ -139,10 +139,10 @@ class TIndeksRysunku {
   int32_t dobre_ = 0;
   std::vector<TPudelko> pud_;
   double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
-  // the grid, made by the first question after a build
+  // the grid: its cells set by the build, its lists made by the first question that needs them
+  double g_ = 1, odwrotnoscG_ = 1;
+  int32_t nx_ = 1, ny_ = 1;
   mutable bool ulozony_ = false;
-  mutable double g_ = 1, odwrotnoscG_ = 1;
-  mutable int32_t nx_ = 1, ny_ = 1;
   mutable std::vector<int32_t> poczatki_, elementy_, duze_;
 };
 
