@@ -2159,13 +2159,16 @@ class Generator {
       const KoncowkiLinii n = KonceXY(l);
       return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
     };
-    if (U(p) < sasiedzi_.size()) {
-      for (const auto& [s, l] : sasiedzi_[U(p)]) {
-        if (s == q && robocza(l) && LiniaLaczy(KonceXY(l), a.X, a.Y, b.X, b.Y)) return false;
+    // (no line present: only the points can refuse)
+    if (pierwsza > 0) {
+      if (U(p) < sasiedzi_.size()) {
+        for (const auto& [s, l] : sasiedzi_[U(p)]) {
+          if (s == q && robocza(l) && LiniaLaczy(KonceXY(l), a.X, a.Y, b.X, b.Y)) return false;
+        }
       }
+      if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
+      if (!laczaceWSasiadach_ && LaczyWSiatce(a, b, robocza)) return false;
     }
-    if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
-    if (!laczaceWSasiadach_ && LaczyWSiatce(a, b, robocza)) return false;
     // Another work point closer than 0.01 to p-q (the distance counts only points within the
     // segment's box, so only the cells of the box are read).
     const double bx1 = std::min(a.X, b.X), bx2 = std::max(a.X, b.X);
