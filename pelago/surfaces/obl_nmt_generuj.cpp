@@ -2355,8 +2355,8 @@ class Generator {
   // heap), so that the room does not come on top of them at the generation's peak of memory.
   void GenerujTrojkatyKomorek() {
     PrzygotujProby();
-    // (what only the tries read is freed before the triangles are chosen)
-    pkt_.Zwolnij();
+    // (what only the tries read is freed before the triangles are chosen; the point grid, for
+    // the test of a point in a triangle, once they are)
     Zwolnij(sasiedzi_.od);
     Zwolnij(sasiedzi_.el);
     Zwolnij(konce_);
@@ -2458,11 +2458,17 @@ class Generator {
       const uint8_t st[3] = {static_cast<uint8_t>(pr.s[0] > 0 ? 2 : 1), static_cast<uint8_t>(pr.s[1] > 0 ? 2 : 1),
                              static_cast<uint8_t>(pr.s[2] > 0 ? 2 : 1)};
       if ((strony[U(lin[0])] & st[0]) || (strony[U(lin[1])] & st[1]) || (strony[U(lin[2])] & st[2])) continue;
+      // (a try whose sides are free asks last whether a point lies in its triangle: a triangle
+      // is tried from each of its three lines, and once made its other tries find their sides
+      // taken)
+      const TLiniaNMT& n = NMT.Linie[U(lin[0])];
+      if (PunktWTrojkacie(wspolni_[U(j)], NrWew(n.PunktB), NrWew(n.PunktA))) continue;
       for (int k = 0; k < 3; ++k) strony[U(lin[k])] = static_cast<uint8_t>(strony[U(lin[k])] | st[k]);
       przyjete.push_back(j);
     }
     Zwolnij(okno);
     Zwolnij(kolejka);
+    pkt_.Zwolnij();
     rt::OddajPamiec();
     // Every triangle is written into the list at once, on the threads; the count then grows
     // window by window, so that each progress call (the panel's count, the quick redraw of
@@ -2502,15 +2508,16 @@ class Generator {
 
   // The points joined to both ends of each line (set order), and beside each what its try
   // depends on that the triangle half never changes: the distances, the joining lines (no line
-  // is added), the sides of the corners and whether a point lies in the triangle. They are
-  // found once for all lines, on worker threads. A try of line l with point p that was made
-  // once, or failed on those, fails again whenever it is repeated (a triangle made takes the
-  // side of l towards p), so it is made only once: the triangles and their order are those of
-  // the plain search.
+  // is added), the sides of the corners. They are found once for all lines, on worker threads;
+  // whether a point lies in the triangle, which never changes either, is asked only of the
+  // tries whose sides are free when their turn comes. A try of line l with point p that was
+  // made once, or failed on those, fails again whenever it is repeated (a triangle made takes
+  // the side of l towards p), so it is made only once: the triangles and their order are those
+  // of the plain search.
   struct Proba {
     int32_t lpa = -1, lpb = -1;
     int8_t s[3] = {0, 0, 0};  // the side of each corner to its line (sign)
-    uint8_t mozliwa = 0;      // 1: only the sides already taken can refuse it
+    uint8_t mozliwa = 0;      // 1: only the sides already taken and a point in it can refuse it
   };
 
   Proba OcenProbe(int32_t l, int32_t p) const {
@@ -2549,7 +2556,6 @@ class Generator {
     }
     // (the corners as the triangle's record holds them: P, B, A)
     if (nmtgeo::MalyTrojkat(pp.X, pp.Y, pb.X, pb.Y, pa.X, pa.Y)) return w;
-    if (PunktWTrojkacie(p, b, a)) return w;
     w.mozliwa = 1;
     return w;
   }
@@ -2674,7 +2680,7 @@ class Generator {
         if (!okno.W(pp.X, pp.Y)) continue;
         wspolniZalatwione_[j] = 1;
         const Proba& pr = proby_[j];
-        if (pr.mozliwa) DodajTrojkatZLinii(l, pr, p, b, a);
+        if (pr.mozliwa && !PunktWTrojkacie(wspolni_[j], NrWew(b), NrWew(a))) DodajTrojkatZLinii(l, pr, p, b, a);
       }
     }
   }
