@@ -2159,13 +2159,16 @@ class Generator {
       const KoncowkiLinii n = KonceXY(l);
       return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
     };
-    if (U(p) < sasiedzi_.size()) {
-      for (const auto& [s, l] : sasiedzi_[U(p)]) {
-        if (s == q && robocza(l) && LiniaLaczy(KonceXY(l), a.X, a.Y, b.X, b.Y)) return false;
+    // (no line present: only the points can refuse)
+    if (pierwsza > 0) {
+      if (U(p) < sasiedzi_.size()) {
+        for (const auto& [s, l] : sasiedzi_[U(p)]) {
+          if (s == q && robocza(l) && LiniaLaczy(KonceXY(l), a.X, a.Y, b.X, b.Y)) return false;
+        }
       }
+      if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
+      if (!laczaceWSasiadach_ && LaczyWSiatce(a, b, robocza)) return false;
     }
-    if (Przecina(a, b, odKonca, robocza, z.blokery, z.nastepnyBloker)) return false;
-    if (!laczaceWSasiadach_ && LaczyWSiatce(a, b, robocza)) return false;
     // Another work point closer than 0.01 to p-q (the distance counts only points within the
     // segment's box, so only the cells of the box are read).
     const double bx1 = std::min(a.X, b.X), bx2 = std::max(a.X, b.X);
@@ -2352,8 +2355,8 @@ class Generator {
   // heap), so that the room does not come on top of them at the generation's peak of memory.
   void GenerujTrojkatyKomorek() {
     PrzygotujProby();
-    // (what only the tries read is freed before the triangles are chosen)
-    pkt_.Zwolnij();
+    // (what only the tries read is freed before the triangles are chosen; the point grid, for
+    // the test of a point in a triangle, once they are)
     Zwolnij(sasiedzi_.od);
     Zwolnij(sasiedzi_.el);
     Zwolnij(konce_);
@@ -2413,16 +2416,28 @@ class Generator {
     Zwolnij(wspolniOd_);
     // the pairs by window (stable: by line, then by point within a window)
     std::vector<int32_t> kolejka;
+    // and the windows that have pairs, each with its first place in the queue (the pairs'
+    // windows are given back before the choice, which keeps the point grid)
+    std::vector<std::pair<int64_t, size_t>> oknaKolejki;
     const int64_t ileOkien = int64_t{nX_} * nY_;
     if (ileOkien <= 4 * ile + 1024) {
-      rt::UlozWgKluczy(ile, ileOkien, [&](int64_t j) { return okno[static_cast<size_t>(j)]; }, kolejka);
+      std::vector<int32_t> poczatki;
+      rt::UlozWgKluczy(ile, ileOkien, [&](int64_t j) { return okno[static_cast<size_t>(j)]; }, kolejka, &poczatki);
+      for (size_t e = 0; e + 1 < poczatki.size(); ++e) {
+        if (poczatki[e + 1] > poczatki[e]) oknaKolejki.push_back({static_cast<int64_t>(e), U(poczatki[e])});
+      }
     } else {
       for (size_t j = 0; j < okno.size(); ++j) {
         if (okno[j] >= 0) kolejka.push_back(static_cast<int32_t>(j));
       }
       std::stable_sort(kolejka.begin(), kolejka.end(),
                        [&](int32_t a, int32_t b) { return okno[U(a)] < okno[U(b)]; });
+      for (size_t m = 0; m < kolejka.size(); ++m) {
+        const int64_t o = okno[U(kolejka[m])];
+        if (m == 0 || o != okno[U(kolejka[m - 1])]) oknaKolejki.push_back({o, m});
+      }
     }
+    Zwolnij(okno);
     // The tries in the search's order decide on the sides alone (a bit each, from the lines'
     // markers): a try makes its triangle when none of the three sides it takes is taken. The
     // triangles are then written on the threads and appended window by window, so that every
@@ -2444,10 +2459,11 @@ class Generator {
     // tries' own order, so the reads go mostly forwards)
     std::vector<Zmiana> zmiany;
     std::vector<int32_t> przyjete;
+    size_t nastepneOkno = 0;
     for (size_t m = 0; m < kolejka.size(); ++m) {
       const int32_t j = kolejka[m];
-      const int64_t o = okno[U(j)];
-      if (zmiany.empty() || o != zmiany.back().okno) zmiany.push_back({o, przyjete.size()});
+      if (nastepneOkno < oknaKolejki.size() && oknaKolejki[nastepneOkno].second == m)
+        zmiany.push_back({oknaKolejki[nastepneOkno++].first, przyjete.size()});
       const Proba& pr = proby_[U(j)];
       if (!pr.mozliwa) continue;
       const int32_t lin[3] = {liniaPary[U(j)], pr.lpa, pr.lpb};
@@ -2455,11 +2471,16 @@ class Generator {
       const uint8_t st[3] = {static_cast<uint8_t>(pr.s[0] > 0 ? 2 : 1), static_cast<uint8_t>(pr.s[1] > 0 ? 2 : 1),
                              static_cast<uint8_t>(pr.s[2] > 0 ? 2 : 1)};
       if ((strony[U(lin[0])] & st[0]) || (strony[U(lin[1])] & st[1]) || (strony[U(lin[2])] & st[2])) continue;
+      // (a try whose sides are free asks last, unless it has asked already, whether a point
+      // lies in its triangle: a triangle is tried from each of its three lines, and once made
+      // its other tries find their sides taken)
+      const TLiniaNMT& n = NMT.Linie[U(lin[0])];
+      if (pr.mozliwa == 1 && PunktWTrojkacie(wspolni_[U(j)], NrWew(n.PunktB), NrWew(n.PunktA))) continue;
       for (int k = 0; k < 3; ++k) strony[U(lin[k])] = static_cast<uint8_t>(strony[U(lin[k])] | st[k]);
       przyjete.push_back(j);
     }
-    Zwolnij(okno);
     Zwolnij(kolejka);
+    pkt_.Zwolnij();
     rt::OddajPamiec();
     // Every triangle is written into the list at once, on the threads; the count then grows
     // window by window, so that each progress call (the panel's count, the quick redraw of
@@ -2499,15 +2520,17 @@ class Generator {
 
   // The points joined to both ends of each line (set order), and beside each what its try
   // depends on that the triangle half never changes: the distances, the joining lines (no line
-  // is added), the sides of the corners and whether a point lies in the triangle. They are
-  // found once for all lines, on worker threads. A try of line l with point p that was made
-  // once, or failed on those, fails again whenever it is repeated (a triangle made takes the
-  // side of l towards p), so it is made only once: the triangles and their order are those of
-  // the plain search.
+  // is added), the sides of the corners. They are found once for all lines, on worker threads;
+  // whether a point lies in the triangle, which never changes either, is asked there only of
+  // the try from the triangle's first line, and of another try when its sides are free when
+  // its turn comes. A try of line l with point p that was made once, or failed on those,
+  // fails again whenever it is repeated (a triangle made takes the side of l towards p), so it
+  // is made only once: the triangles and their order are those of the plain search.
   struct Proba {
     int32_t lpa = -1, lpb = -1;
     int8_t s[3] = {0, 0, 0};  // the side of each corner to its line (sign)
-    uint8_t mozliwa = 0;      // 1: only the sides already taken can refuse it
+    uint8_t mozliwa = 0;      // 1: only the sides already taken and a point in it can refuse it,
+                              // 2: only the sides already taken
   };
 
   Proba OcenProbe(int32_t l, int32_t p) const {
@@ -2546,7 +2569,13 @@ class Generator {
     }
     // (the corners as the triangle's record holds them: P, B, A)
     if (nmtgeo::MalyTrojkat(pp.X, pp.Y, pb.X, pb.Y, pa.X, pa.Y)) return w;
-    if (PunktWTrojkacie(p, b, a)) return w;
+    // (the try from the triangle's first line, which mostly comes first in the choice, asks
+    // here on the threads whether a point lies in it)
+    if (l < w.lpa && l < w.lpb) {
+      if (PunktWTrojkacie(p, b, a)) return w;
+      w.mozliwa = 2;
+      return w;
+    }
     w.mozliwa = 1;
     return w;
   }
@@ -2671,7 +2700,8 @@ class Generator {
         if (!okno.W(pp.X, pp.Y)) continue;
         wspolniZalatwione_[j] = 1;
         const Proba& pr = proby_[j];
-        if (pr.mozliwa) DodajTrojkatZLinii(l, pr, p, b, a);
+        if (pr.mozliwa == 2 || (pr.mozliwa == 1 && !PunktWTrojkacie(wspolni_[j], NrWew(b), NrWew(a))))
+          DodajTrojkatZLinii(l, pr, p, b, a);
       }
     }
   }
