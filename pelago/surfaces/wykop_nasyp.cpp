@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -410,34 +411,63 @@ void PokazPostepTroj2Z(float ulamek) {
   plat::Canvas* c = B();
   if (!c) return;
   int32_t& od = NarysowaneTroj2Z();
+  // While the loop runs, the box is drawn again only when the share it shows (to a tenth of a
+  // percent) has changed: the calls come every hundred existing triangles, thousands of them a
+  // second, and the window shows the bitmap at most every few tens of milliseconds.
+  static std::string pokazany;
+  const std::string udzial = txt::FormatFloat("##0.0", ulamek * 100.0);
+  if (Troj2ZWToku() && od >= Troj2Z.Ilosc && udzial == pokazany) return;
+  pokazany = udzial;
   Pioro(plat::RGB(255, 0, 0), plat::PenStyle::Dot);
   // The dotted outlines of the triangles added since the last call. Those wholly outside the
   // drawing area draw nothing; a triangle within two pixels each way (all of them at a view of
   // a whole model of a million triangles) is its first vertex's pixel in red, each such pixel
   // drawn once, in runs along the rows, not a dotted outline of its own through the painter.
+  // The triangles are sorted on worker threads; the outlines are drawn in list order.
   const int32_t w = Ekran().szerokosc, h = Ekran().wysokosc;
   std::vector<uint8_t> piksele;
-  if (w > 0 && h > 0) piksele.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-  bool sa = false;
-  for (int32_t i = od; i < Troj2Z.Ilosc; ++i) {
-    const TTroj2Z& t = Troj2Z[i];
-    const plat::Point p[4] = {E(t.P[0].X, t.P[0].Y), E(t.P[1].X, t.P[1].Y), E(t.P[2].X, t.P[2].Y),
-                              E(t.P[0].X, t.P[0].Y)};
-    const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
-    const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
-    if (!piksele.empty()) {
-      if (x1 < 0 || y1 < 0 || x0 >= w || y0 >= h) continue;
-      if (x1 - x0 <= 1 && y1 - y0 <= 1) {
-        if (p[0].x >= 0 && p[0].y >= 0 && p[0].x < w && p[0].y < h) {
-          piksele[static_cast<size_t>(p[0].y) * static_cast<size_t>(w) + static_cast<size_t>(p[0].x)] = 1;
-          sa = true;
+  if (w > 0 && h > 0 && od < Troj2Z.Ilosc) piksele.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  const plat::Przeksztalcenie pz = PrzeksztalceniePlanu();
+  auto rogi = [&pz](const TTroj2Z& t, plat::Point (&p)[4]) {
+    for (int r = 0; r < 3; ++r) p[r] = {pz.Kolumna(t.P[static_cast<size_t>(r)].X), pz.Wiersz(t.P[static_cast<size_t>(r)].Y)};
+    p[3] = p[0];
+  };
+  const int64_t ile = std::max<int64_t>(Troj2Z.Ilosc - od, 0);
+  const int32_t kawalki = rt::IloscKawalkow(ile, 50000);
+  std::vector<std::vector<int32_t>> obrysy(static_cast<size_t>(kawalki));
+  std::atomic<bool> sa{false};
+  rt::WKawalkach(ile, kawalki, [&](int32_t k, int64_t pocz, int64_t kon) {
+    std::vector<int32_t>& o = obrysy[static_cast<size_t>(k)];
+    bool jest = false;
+    for (int64_t j = pocz; j < kon; ++j) {
+      const int32_t i = od + static_cast<int32_t>(j);
+      plat::Point p[4];
+      rogi(Troj2Z[i], p);
+      const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
+      const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
+      if (!piksele.empty()) {
+        if (x1 < 0 || y1 < 0 || x0 >= w || y0 >= h) continue;
+        if (x1 - x0 <= 1 && y1 - y0 <= 1) {
+          if (p[0].x >= 0 && p[0].y >= 0 && p[0].x < w && p[0].y < h) {
+            // (other pieces may mark the same pixel)
+            std::atomic_ref<uint8_t>(piksele[static_cast<size_t>(p[0].y) * static_cast<size_t>(w) + static_cast<size_t>(p[0].x)])
+                .store(1, std::memory_order_relaxed);
+            jest = true;
+          }
+          continue;
         }
-        continue;
       }
+      o.push_back(i);
     }
-    c->Polyline(p);
-  }
-  if (sa) {
+    if (jest) sa.store(true, std::memory_order_relaxed);
+  });
+  for (const std::vector<int32_t>& o : obrysy)
+    for (const int32_t i : o) {
+      plat::Point p[4];
+      rogi(Troj2Z[i], p);
+      c->Polyline(p);
+    }
+  if (sa.load(std::memory_order_relaxed)) {
     c->brush.color = plat::RGB(255, 0, 0);
     c->brush.style = plat::BrushStyle::Solid;
     for (int32_t y = 0; y < h; ++y) {
@@ -463,7 +493,7 @@ void PokazPostepTroj2Z(float ulamek) {
   c->Rectangle(5, 5, szer + 20, 70);
   c->font.color = plat::RGB(255, 0, 0);
   c->TextOut(10, 10, "Generowanie trójkątów - Proszę czekać!");
-  c->TextOut(10, 30, "Procent zaawansowania - " + txt::FormatFloat("##0.0", ulamek * 100.0) + "%");
+  c->TextOut(10, 30, "Procent zaawansowania - " + udzial + "%");
   c->TextOut(10, 50, "Trójkątów:= " + txt::IntToStr(IloscTroj2ZPostepu()));
   if (OknoGlowne().PokazBitmape) OknoGlowne().PokazBitmape();
 }
