@@ -49,8 +49,10 @@ class TSpod {
   bool Rzedna(double x, double y, double& rz) const;
 
  private:
+  // (plain records, so that the lists are written first by the threads that fill them, not
+  // cleared on the calling thread before)
   struct Poziom {
-    TPlaszczyzna P;
+    double A, B, C, D;  // the plane
     double Grubosc;
   };
   // For the edges 1-2, 2-3, 3-1 (bits 0, 1, 2): the side of the opposite corner, as
@@ -64,8 +66,8 @@ class TSpod {
     uint8_t Znaki;
   };
   static bool Zawiera(const Rogi& t, double x, double y);
-  std::vector<Poziom> poziomy_;
-  std::vector<Rogi> rogi_;
+  std::unique_ptr<Poziom[]> poziomy_;
+  std::unique_ptr<Rogi[]> rogi_;
   double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_;
@@ -98,18 +100,18 @@ TSpod::TSpod(const TZbiorNMT& z) {
     double szer = 0, wys = 0;  // sums of the boxes' widths and heights
   };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
-  rt::Zarezerwuj(poziomy_, static_cast<size_t>(n));
-  poziomy_.resize(static_cast<size_t>(n));
-  rt::Zarezerwuj(rogi_, static_cast<size_t>(n));
-  rogi_.resize(static_cast<size_t>(n));
+  poziomy_ = std::make_unique_for_overwrite<Poziom[]>(static_cast<size_t>(n));
+  rt::DuzeStrony(poziomy_.get(), static_cast<size_t>(n) * sizeof(Poziom));
+  rogi_ = std::make_unique_for_overwrite<Rogi[]>(static_cast<size_t>(n));
+  rt::DuzeStrony(rogi_.get(), static_cast<size_t>(n) * sizeof(Rogi));
   std::vector<uint8_t> pionowe(static_cast<size_t>(n));
   rt::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres zk;
     for (int64_t i = od; i < do_; ++i) {
       const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
-      poziomy_[static_cast<size_t>(i)] = {
-          Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3)),
-          static_cast<double>(t.Typ.Wartosc)};
+      const TPlaszczyzna pl =
+          Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3));
+      poziomy_[static_cast<size_t>(i)] = {pl.A, pl.B, pl.C, pl.D, static_cast<double>(t.Typ.Wartosc)};
       const TRogiNMT r = z.Rogi(t);
       const std::array<double, 3> s = StronyNaroznikow(r);
       uint8_t zn = 0;
@@ -248,7 +250,7 @@ bool TSpod::Rzedna(double x, double y, double& rz) const {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
     if (Zawiera(rogi_[static_cast<size_t>(i)], x, y)) {
       const Poziom& p = poziomy_[static_cast<size_t>(i)];
-      rz = nmtgeo::RzednaNaPlaszczyznie(p.P, x, y) - p.Grubosc;
+      rz = nmtgeo::RzednaNaPlaszczyznie(TPlaszczyzna{p.A, p.B, p.C, p.D}, x, y) - p.Grubosc;
       return true;
     }
   }
