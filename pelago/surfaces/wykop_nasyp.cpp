@@ -552,7 +552,9 @@ class HatchWPasach {
     obszar_ = obszar;
     pasma_ = std::max<int32_t>(1, (obszar.bottom + kPasmo - 1) / kPasmo);
     const plat::Przeksztalcenie pz = PrzeksztalceniePlanu();
-    const int32_t kawalki = rt::IloscKawalkow(Troj2Z.Ilosc, 32768);
+    // (pieces of kKawalek triangles: their lists come from the heap's memory, which it keeps
+    // from one repaint to the next, not from fresh pages)
+    const int32_t kawalki = static_cast<int32_t>(std::max<int64_t>(1, (int64_t{Troj2Z.Ilosc} + kKawalek - 1) / kKawalek));
     kawalki_.resize(static_cast<size_t>(kawalki));
     rt::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
       Kawalek& kw = kawalki_[static_cast<size_t>(k)];
@@ -621,6 +623,7 @@ class HatchWPasach {
   }
 
  private:
+  static constexpr int64_t kKawalek = 65536;  // calculation triangles a piece of the list
   static constexpr int32_t kPasmo = 16;    // rows of a strip
   static constexpr int32_t kWysoki = 64;   // a taller piece is drawn by every band
   static constexpr int32_t kZapas = 4;     // pixels of an outline past a piece's box, and more
