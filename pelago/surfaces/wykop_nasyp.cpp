@@ -505,7 +505,7 @@ namespace {
 
 // The hatched piece of calculation triangle t in fill (nasyp) or cut: its corners into q, their
 // count (0: no piece).
-int KawalekHatch(const TTroj2Z& t, bool nasyp, TPunktXYZ (&q)[4]) {
+int KawalekKreskowania(const TTroj2Z& t, bool nasyp, TPunktXYZ (&q)[4]) {
   if (t.TypT.Litera == 'N') return 0;
   const int n = t.IloscNasyp, w = t.IloscWykop;
   const int ja = nasyp ? n : w, inny = nasyp ? w : n;
@@ -544,9 +544,9 @@ int KawalekHatch(const TTroj2Z& t, bool nasyp, TPunktXYZ (&q)[4]) {
 // so that the pixels do not depend on the order of the pieces or on a piece drawn twice: a band
 // draws every piece that may reach its rows, on a canvas clipped to them. Pieces whose box
 // misses the bitmap's clip are left out (they draw no pixel).
-class HatchWPasach {
+class KreskowanieWPasach {
  public:
-  HatchWPasach(plat::Canvas& c, bool nasyp) : c_(c) {
+  KreskowanieWPasach(plat::Canvas& c, bool nasyp) : c_(c) {
     const plat::Rect obszar = c.ClipRect();
     if (obszar.right <= obszar.left || obszar.bottom <= obszar.top) return;
     obszar_ = obszar;
@@ -567,7 +567,7 @@ class HatchWPasach {
       pasma.reserve(static_cast<size_t>(do_ - od));
       for (int64_t i = od; i < do_; ++i) {
         TPunktXYZ q[4];
-        const int n = KawalekHatch(Troj2Z[static_cast<int32_t>(i)], nasyp, q);
+        const int n = KawalekKreskowania(Troj2Z[static_cast<int32_t>(i)], nasyp, q);
         if (n == 0) continue;
         plat::Point p[4];
         int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
@@ -659,9 +659,9 @@ class HatchWPasach {
 
 void RysujWykopNasyp(bool nasyp, bool wykop) {
   plat::Canvas* c = B();
-  // A large list on the bitmap whose pen draws in copy mode is drawn in bands (HatchWPasach);
-  // otherwise the polygons go to the canvas in batches in list order (an image canvas writes
-  // the small ones straight).
+  // A large list on a canvas whose pen draws in copy mode is drawn in bands
+  // (KreskowanieWPasach); otherwise the polygons go to the canvas in batches in list order (an
+  // image canvas writes the small ones straight).
   constexpr size_t kPaczka = 8192;
   constexpr int32_t kDuzaLista = 16384;
   std::vector<plat::Point> punkty;
@@ -688,13 +688,13 @@ void RysujWykopNasyp(bool nasyp, bool wykop) {
       c->brush.color = kolor;
       c->brush.style = plat::BrushStyle::DiagCross;
       if (Troj2Z.Ilosc >= kDuzaLista && c->pen.mode == plat::PenMode::Copy && !ZapisDXFWlaczony()) {
-        HatchWPasach(*c, jestNasyp).Rysuj();
+        KreskowanieWPasach(*c, jestNasyp).Rysuj();
       } else {
         punkty.reserve(4 * kPaczka);
         rozmiary.reserve(kPaczka);
         for (const TTroj2Z& t : Troj2Z) {
           TPunktXYZ q[4];
-          const int n = KawalekHatch(t, jestNasyp, q);
+          const int n = KawalekKreskowania(t, jestNasyp, q);
           if (n == 0) continue;
           for (int r = 0; r < n; ++r) punkty.push_back(E(q[r].X, q[r].Y));
           rozmiary.push_back(static_cast<uint8_t>(n));
