@@ -11,6 +11,7 @@
 //    point every metre (long thin triangles, as a TIN of strings has them), against a design
 //    surface of square cells over the same area that lies partly above, partly below it.
 #include <QApplication>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -249,6 +250,19 @@ BENCHMARK(BM_JedenPrzebieg)
 using Okno = bench::OknoPelago;
 Okno& OknoGlowne() { return bench::OknoGlowne("bench_pelago_cut_fill"); }
 
+// FNV-1a over the pixels of the plan's bitmap, to compare the pictures of two builds (written
+// to stderr with the results' checksum).
+void SumaObrazu(benchmark::State& st, Okno& o) {
+  const QImage& im = o.form1->BitmapaRysunku().Image();
+  uint64_t h = 1469598103934665603ull;
+  for (int y = 0; y < im.height(); ++y) {
+    const uchar* r = im.constScanLine(y);
+    for (qsizetype i = 0; i < im.bytesPerLine(); ++i) h = (h ^ r[i]) * 1099511628211ull;
+  }
+  std::fprintf(stderr, "zestaw %d n %d: obraz %dx%d %013llx\n", static_cast<int>(st.range(0)), static_cast<int>(st.range(1)),
+               im.width(), im.height(), static_cast<unsigned long long>(h & ((uint64_t{1} << 52) - 1)));
+}
+
 // The designer's path: both surfaces in the model, the plan showing all of it, then the menu
 // item "Obliczenia (nasyp,wykop ...)": the command with its progress on the drawing area, its
 // message and log line, and the plan drawn again with the hatches and outlines. Timed from the
@@ -263,6 +277,7 @@ void BM_PolecenieZMenu(benchmark::State& st) {
     QApplication::processEvents();
   }
   Wyniki(st);
+  SumaObrazu(st, o);
   ZmienneProg.NowyModel();
   o.form1->Przerysuj();
 }
@@ -285,6 +300,7 @@ void BM_PlanZObliczeniami(benchmark::State& st) {
   QApplication::processEvents();
   for (auto _ : st) o.form1->RysujPlan();
   Wyniki(st);
+  SumaObrazu(st, o);
   ZmienneProg.NowyModel();
   o.form1->Przerysuj();
 }

@@ -927,6 +927,8 @@ std::string PolecenieOBL() {
 
 int32_t& NarysowaneTroj2Z() { return narysowane; }
 
+bool Troj2ZWToku() { return wToku.load(std::memory_order_relaxed) >= 0; }
+
 int32_t IloscTroj2ZPostepu() {
   const int64_t n = wToku.load(std::memory_order_relaxed);
   return n >= 0 ? static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)) : Troj2Z.Ilosc;

@@ -74,6 +74,8 @@ int32_t& NarysowaneTroj2Z();
 // The count of calculation triangles the progress shows: those made so far by all the
 // calculation's pieces while its loop runs, else the list's count.
 int32_t IloscTroj2ZPostepu();
+// Whether the calculation's loop over the existing triangles is running (its progress calls).
+bool Troj2ZWToku();
 
 // The bounding circles of a list of triangles (each box widened on every side by a given
 // margin) on a uniform grid, so that the pairs that pass TrojkatyBlisko are found without

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,8 +49,10 @@ class TSpod {
   bool Rzedna(double x, double y, double& rz) const;
 
  private:
+  // (plain records, so that the lists are written first by the threads that fill them, not
+  // cleared on the calling thread before)
   struct Poziom {
-    TPlaszczyzna P;
+    double A, B, C, D;  // the plane
     double Grubosc;
   };
   // For the edges 1-2, 2-3, 3-1 (bits 0, 1, 2): the side of the opposite corner, as
@@ -62,8 +66,8 @@ class TSpod {
     uint8_t Znaki;
   };
   static bool Zawiera(const Rogi& t, double x, double y);
-  std::vector<Poziom> poziomy_;
-  std::vector<Rogi> rogi_;
+  std::unique_ptr<Poziom[]> poziomy_;
+  std::unique_ptr<Rogi[]> rogi_;
   double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_;
@@ -96,18 +100,18 @@ TSpod::TSpod(const TZbiorNMT& z) {
     double szer = 0, wys = 0;  // sums of the boxes' widths and heights
   };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
-  rt::Zarezerwuj(poziomy_, static_cast<size_t>(n));
-  poziomy_.resize(static_cast<size_t>(n));
-  rt::Zarezerwuj(rogi_, static_cast<size_t>(n));
-  rogi_.resize(static_cast<size_t>(n));
+  poziomy_ = std::make_unique_for_overwrite<Poziom[]>(static_cast<size_t>(n));
+  rt::DuzeStrony(poziomy_.get(), static_cast<size_t>(n) * sizeof(Poziom));
+  rogi_ = std::make_unique_for_overwrite<Rogi[]>(static_cast<size_t>(n));
+  rt::DuzeStrony(rogi_.get(), static_cast<size_t>(n) * sizeof(Rogi));
   std::vector<uint8_t> pionowe(static_cast<size_t>(n));
   rt::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres zk;
     for (int64_t i = od; i < do_; ++i) {
       const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
-      poziomy_[static_cast<size_t>(i)] = {
-          Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3)),
-          static_cast<double>(t.Typ.Wartosc)};
+      const TPlaszczyzna pl =
+          Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3));
+      poziomy_[static_cast<size_t>(i)] = {pl.A, pl.B, pl.C, pl.D, static_cast<double>(t.Typ.Wartosc)};
       const TRogiNMT r = z.Rogi(t);
       const std::array<double, 3> s = StronyNaroznikow(r);
       uint8_t zn = 0;
@@ -246,7 +250,7 @@ bool TSpod::Rzedna(double x, double y, double& rz) const {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
     if (Zawiera(rogi_[static_cast<size_t>(i)], x, y)) {
       const Poziom& p = poziomy_[static_cast<size_t>(i)];
-      rz = nmtgeo::RzednaNaPlaszczyznie(p.P, x, y) - p.Grubosc;
+      rz = nmtgeo::RzednaNaPlaszczyznie(TPlaszczyzna{p.A, p.B, p.C, p.D}, x, y) - p.Grubosc;
       return true;
     }
   }
@@ -410,34 +414,63 @@ void PokazPostepTroj2Z(float ulamek) {
   plat::Canvas* c = B();
   if (!c) return;
   int32_t& od = NarysowaneTroj2Z();
+  // While the loop runs, the box is drawn again only when the share it shows (to a tenth of a
+  // percent) has changed: the calls come every hundred existing triangles, thousands of them a
+  // second, and the window shows the bitmap at most every few tens of milliseconds.
+  static std::string pokazany;
+  const std::string udzial = txt::FormatFloat("##0.0", ulamek * 100.0);
+  if (Troj2ZWToku() && od >= Troj2Z.Ilosc && udzial == pokazany) return;
+  pokazany = udzial;
   Pioro(plat::RGB(255, 0, 0), plat::PenStyle::Dot);
   // The dotted outlines of the triangles added since the last call. Those wholly outside the
   // drawing area draw nothing; a triangle within two pixels each way (all of them at a view of
   // a whole model of a million triangles) is its first vertex's pixel in red, each such pixel
   // drawn once, in runs along the rows, not a dotted outline of its own through the painter.
+  // The triangles are sorted on worker threads; the outlines are drawn in list order.
   const int32_t w = Ekran().szerokosc, h = Ekran().wysokosc;
   std::vector<uint8_t> piksele;
-  if (w > 0 && h > 0) piksele.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-  bool sa = false;
-  for (int32_t i = od; i < Troj2Z.Ilosc; ++i) {
-    const TTroj2Z& t = Troj2Z[i];
-    const plat::Point p[4] = {E(t.P[0].X, t.P[0].Y), E(t.P[1].X, t.P[1].Y), E(t.P[2].X, t.P[2].Y),
-                              E(t.P[0].X, t.P[0].Y)};
-    const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
-    const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
-    if (!piksele.empty()) {
-      if (x1 < 0 || y1 < 0 || x0 >= w || y0 >= h) continue;
-      if (x1 - x0 <= 1 && y1 - y0 <= 1) {
-        if (p[0].x >= 0 && p[0].y >= 0 && p[0].x < w && p[0].y < h) {
-          piksele[static_cast<size_t>(p[0].y) * static_cast<size_t>(w) + static_cast<size_t>(p[0].x)] = 1;
-          sa = true;
+  if (w > 0 && h > 0 && od < Troj2Z.Ilosc) piksele.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  const plat::Przeksztalcenie pz = PrzeksztalceniePlanu();
+  auto rogi = [&pz](const TTroj2Z& t, plat::Point (&p)[4]) {
+    for (int r = 0; r < 3; ++r) p[r] = {pz.Kolumna(t.P[static_cast<size_t>(r)].X), pz.Wiersz(t.P[static_cast<size_t>(r)].Y)};
+    p[3] = p[0];
+  };
+  const int64_t ile = std::max<int64_t>(Troj2Z.Ilosc - od, 0);
+  const int32_t kawalki = rt::IloscKawalkow(ile, 50000);
+  std::vector<std::vector<int32_t>> obrysy(static_cast<size_t>(kawalki));
+  std::atomic<bool> sa{false};
+  rt::WKawalkach(ile, kawalki, [&](int32_t k, int64_t pocz, int64_t kon) {
+    std::vector<int32_t>& o = obrysy[static_cast<size_t>(k)];
+    bool jest = false;
+    for (int64_t j = pocz; j < kon; ++j) {
+      const int32_t i = od + static_cast<int32_t>(j);
+      plat::Point p[4];
+      rogi(Troj2Z[i], p);
+      const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
+      const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
+      if (!piksele.empty()) {
+        if (x1 < 0 || y1 < 0 || x0 >= w || y0 >= h) continue;
+        if (x1 - x0 <= 1 && y1 - y0 <= 1) {
+          if (p[0].x >= 0 && p[0].y >= 0 && p[0].x < w && p[0].y < h) {
+            // (other pieces may mark the same pixel)
+            std::atomic_ref<uint8_t>(piksele[static_cast<size_t>(p[0].y) * static_cast<size_t>(w) + static_cast<size_t>(p[0].x)])
+                .store(1, std::memory_order_relaxed);
+            jest = true;
+          }
+          continue;
         }
-        continue;
       }
+      o.push_back(i);
     }
-    c->Polyline(p);
-  }
-  if (sa) {
+    if (jest) sa.store(true, std::memory_order_relaxed);
+  });
+  for (const std::vector<int32_t>& o : obrysy)
+    for (const int32_t i : o) {
+      plat::Point p[4];
+      rogi(Troj2Z[i], p);
+      c->Polyline(p);
+    }
+  if (sa.load(std::memory_order_relaxed)) {
     c->brush.color = plat::RGB(255, 0, 0);
     c->brush.style = plat::BrushStyle::Solid;
     for (int32_t y = 0; y < h; ++y) {
@@ -463,32 +496,181 @@ void PokazPostepTroj2Z(float ulamek) {
   c->Rectangle(5, 5, szer + 20, 70);
   c->font.color = plat::RGB(255, 0, 0);
   c->TextOut(10, 10, "Generowanie trójkątów - Proszę czekać!");
-  c->TextOut(10, 30, "Procent zaawansowania - " + txt::FormatFloat("##0.0", ulamek * 100.0) + "%");
+  c->TextOut(10, 30, "Procent zaawansowania - " + udzial + "%");
   c->TextOut(10, 50, "Trójkątów:= " + txt::IntToStr(IloscTroj2ZPostepu()));
   if (OknoGlowne().PokazBitmape) OknoGlowne().PokazBitmape();
 }
 
+namespace {
+
+// The hatched piece of calculation triangle t in fill (nasyp) or cut: its corners into q, their
+// count (0: no piece).
+int KawalekKreskowania(const TTroj2Z& t, bool nasyp, TPunktXYZ (&q)[4]) {
+  if (t.TypT.Litera == 'N') return 0;
+  const int n = t.IloscNasyp, w = t.IloscWykop;
+  const int ja = nasyp ? n : w, inny = nasyp ? w : n;
+  if (ja >= 1 && inny == 0) {
+    q[0] = W(t.P[0]);
+    q[1] = W(t.P[1]);
+    q[2] = W(t.P[2]);
+    return 3;
+  }
+  if (ja == 1 && inny == 2) {
+    q[0] = W(t.P[0]);
+    q[1] = PunktZerowyTroj2Z(t, 2);
+    q[2] = PunktZerowyTroj2Z(t, 3);
+    return 3;
+  }
+  if (ja == 2 && inny == 1) {
+    q[0] = W(t.P[1]);
+    q[1] = PunktZerowyTroj2Z(t, 2);
+    q[2] = PunktZerowyTroj2Z(t, 3);
+    q[3] = W(t.P[2]);
+    return 4;
+  }
+  if (ja == 1 && inny == 1) {
+    q[0] = W(nasyp ? t.P[0] : t.P[1]);
+    q[1] = PunktZerowyTroj2Z(t, 2);
+    q[2] = W(t.P[2]);
+    return 3;
+  }
+  return 0;
+}
+
+// The hatched pieces of one colour of a large list, sorted on worker threads into strips of
+// rows by their top row and drawn in bands of the bitmap (CeleEkranu::wPasach), or on the
+// bitmap itself where it is not split. Every piece of one colour writes that colour to the
+// pixels of its brush's pattern and of its outline and nothing else (the pen's mode is copy),
+// so that the pixels do not depend on the order of the pieces or on a piece drawn twice: a band
+// draws every piece that may reach its rows, on a canvas clipped to them. Pieces whose box
+// misses the bitmap's clip are left out (they draw no pixel).
+class KreskowanieWPasach {
+ public:
+  KreskowanieWPasach(plat::Canvas& c, bool nasyp) : c_(c) {
+    const plat::Rect obszar = c.ClipRect();
+    if (obszar.right <= obszar.left || obszar.bottom <= obszar.top) return;
+    obszar_ = obszar;
+    pasma_ = std::max<int32_t>(1, (obszar.bottom + kPasmo - 1) / kPasmo);
+    const plat::Przeksztalcenie pz = PrzeksztalceniePlanu();
+    // (pieces of kKawalek triangles: their lists come from the heap's memory, which it keeps
+    // from one repaint to the next, not from fresh pages)
+    const int32_t kawalki = static_cast<int32_t>(std::max<int64_t>(1, (int64_t{Troj2Z.Ilosc} + kKawalek - 1) / kKawalek));
+    kawalki_.resize(static_cast<size_t>(kawalki));
+    rt::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+      Kawalek& kw = kawalki_[static_cast<size_t>(k)];
+      // the pieces in list order with their strips, then ordered by strip
+      std::vector<plat::Point> punkty;
+      std::vector<uint8_t> rozmiary;
+      std::vector<int32_t> pasma;
+      punkty.reserve(static_cast<size_t>(do_ - od) * 3);
+      rozmiary.reserve(static_cast<size_t>(do_ - od));
+      pasma.reserve(static_cast<size_t>(do_ - od));
+      for (int64_t i = od; i < do_; ++i) {
+        TPunktXYZ q[4];
+        const int n = KawalekKreskowania(Troj2Z[static_cast<int32_t>(i)], nasyp, q);
+        if (n == 0) continue;
+        plat::Point p[4];
+        int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+        for (int r = 0; r < n; ++r) {
+          p[r] = {pz.Kolumna(q[r].X), pz.Wiersz(q[r].Y)};
+          x0 = std::min(x0, p[r].x);
+          x1 = std::max(x1, p[r].x);
+          y0 = std::min(y0, p[r].y);
+          y1 = std::max(y1, p[r].y);
+        }
+        if (x1 < obszar_.left - kZapas || x0 >= obszar_.right + kZapas || y1 < obszar_.top - kZapas ||
+            y0 >= obszar_.bottom + kZapas)
+          continue;
+        punkty.insert(punkty.end(), p, p + n);
+        rozmiary.push_back(static_cast<uint8_t>(n));
+        // (a tall piece goes with those that every band draws)
+        pasma.push_back(y1 - y0 > kWysoki ? pasma_ : std::clamp(y0, 0, obszar_.bottom - 1) / kPasmo);
+      }
+      kw.poczatki.assign(static_cast<size_t>(pasma_) + 2, 0);
+      for (const int32_t s : pasma) ++kw.poczatki[static_cast<size_t>(s) + 1];
+      for (size_t s = 1; s < kw.poczatki.size(); ++s) kw.poczatki[s] += kw.poczatki[s - 1];
+      std::vector<int32_t> miejsce(kw.poczatki.begin(), kw.poczatki.end() - 1);
+      std::vector<int32_t> pierwszy(rozmiary.size());
+      for (size_t j = 0; j < rozmiary.size(); ++j) pierwszy[j] = static_cast<int32_t>(miejsce[static_cast<size_t>(pasma[j])]++);
+      kw.rozmiary.resize(rozmiary.size());
+      for (size_t j = 0; j < rozmiary.size(); ++j) kw.rozmiary[static_cast<size_t>(pierwszy[j])] = rozmiary[j];
+      // the points' offsets of the strips' first pieces
+      kw.punktyOd.assign(kw.rozmiary.size() + 1, 0);
+      for (size_t j = 0; j < kw.rozmiary.size(); ++j) kw.punktyOd[j + 1] = kw.punktyOd[j] + kw.rozmiary[j];
+      kw.punkty.resize(punkty.size());
+      size_t o = 0;
+      for (size_t j = 0; j < rozmiary.size(); ++j) {
+        std::copy_n(punkty.begin() + static_cast<std::ptrdiff_t>(o), rozmiary[j],
+                    kw.punkty.begin() + kw.punktyOd[static_cast<size_t>(pierwszy[j])]);
+        o += rozmiary[j];
+      }
+    });
+  }
+
+  // The pieces drawn in bands on worker threads, or on the bitmap where it is not split.
+  void Rysuj() {
+    if (kawalki_.empty()) return;
+    std::vector<int32_t> wiersze;
+    const bool wPasach =
+        Ekran().wPasach && Ekran().wPasach([&](const std::vector<int32_t>& w) { wiersze = w; },
+                                           [&](int32_t k, plat::Canvas& c) {
+                                             const size_t u = static_cast<size_t>(k);
+                                             const int32_t od = k == 0 ? obszar_.top : wiersze[u];
+                                             const int32_t do_ = u + 2 == wiersze.size() ? obszar_.bottom : wiersze[u + 1];
+                                             RysujWiersze(c, od, do_);
+                                           });
+    if (!wPasach) RysujWiersze(c_, obszar_.top, obszar_.bottom);
+  }
+
+ private:
+  static constexpr int64_t kKawalek = 65536;  // calculation triangles a piece of the list
+  static constexpr int32_t kPasmo = 16;    // rows of a strip
+  static constexpr int32_t kWysoki = 64;   // a taller piece is drawn by every band
+  static constexpr int32_t kZapas = 4;     // pixels of an outline past a piece's box, and more
+  struct Kawalek {
+    std::vector<int32_t> poczatki;  // the first piece of each strip, and of the tall ones
+    std::vector<uint8_t> rozmiary;
+    std::vector<size_t> punktyOd;
+    std::vector<plat::Point> punkty;
+  };
+  // The pieces that may reach rows [od, do_) onto canvas c.
+  void RysujWiersze(plat::Canvas& c, int32_t od, int32_t do_) {
+    const int32_t s0 = std::max(0, (od - kZapas - kWysoki) / kPasmo);
+    const int32_t s1 = std::min(pasma_, (do_ + kZapas) / kPasmo + 1);
+    for (const Kawalek& kw : kawalki_) {
+      auto rysuj = [&](int32_t a, int32_t b) {
+        const size_t pa = static_cast<size_t>(kw.poczatki[static_cast<size_t>(a)]);
+        const size_t pb = static_cast<size_t>(kw.poczatki[static_cast<size_t>(b)]);
+        if (pa == pb) return;
+        c.Polygons(std::span<const plat::Point>(kw.punkty.data() + kw.punktyOd[pa], kw.punktyOd[pb] - kw.punktyOd[pa]),
+                   std::span<const uint8_t>(kw.rozmiary.data() + pa, pb - pa));
+      };
+      if (s0 < s1) rysuj(s0, s1);
+      rysuj(pasma_, pasma_ + 1);
+    }
+  }
+  plat::Canvas& c_;
+  plat::Rect obszar_{};
+  int32_t pasma_ = 0;
+  std::vector<Kawalek> kawalki_;
+};
+
+}  // namespace
+
 void RysujWykopNasyp(bool nasyp, bool wykop) {
   plat::Canvas* c = B();
-  // the polygons go to the canvas in batches (an image canvas writes the small ones straight)
+  // A large list on a canvas whose pen draws in copy mode is drawn in bands
+  // (KreskowanieWPasach); otherwise the polygons go to the canvas in batches in list order (an
+  // image canvas writes the small ones straight).
   constexpr size_t kPaczka = 8192;
+  constexpr int32_t kDuzaLista = 16384;
   std::vector<plat::Point> punkty;
   std::vector<uint8_t> rozmiary;
-  if (c) {
-    punkty.reserve(4 * kPaczka);
-    rozmiary.reserve(kPaczka);
-  }
   auto wyslij = [&] {
     if (rozmiary.empty()) return;
     c->Polygons(punkty, rozmiary);
     punkty.clear();
     rozmiary.clear();
-  };
-  auto wielokat = [&](std::initializer_list<TPunktXYZ> pkt) {
-    if (!c) return;
-    for (const TPunktXYZ& q : pkt) punkty.push_back(E(q.X, q.Y));
-    rozmiary.push_back(static_cast<uint8_t>(pkt.size()));
-    if (rozmiary.size() == kPaczka) wyslij();
   };
   auto legenda = [](const std::string& t, plat::TColor k) {
     if (OknoGlowne().PiszLegende) OknoGlowne().PiszLegende(t, plat::BrushStyle::DiagCross, k);
@@ -505,23 +687,22 @@ void RysujWykopNasyp(bool nasyp, bool wykop) {
       c->pen.color = kolor;
       c->brush.color = kolor;
       c->brush.style = plat::BrushStyle::DiagCross;
-    }
-    for (const TTroj2Z& t : Troj2Z) {
-      if (t.TypT.Litera == 'N') continue;
-      const int n = t.IloscNasyp, w = t.IloscWykop;
-      const TPunktXYZ v1 = W(t.P[0]), v2 = W(t.P[1]), v3 = W(t.P[2]);
-      const int ja = jestNasyp ? n : w, inny = jestNasyp ? w : n;
-      if (ja >= 1 && inny == 0) {
-        wielokat({v1, v2, v3});
-      } else if (ja == 1 && inny == 2) {
-        wielokat({v1, PunktZerowyTroj2Z(t, 2), PunktZerowyTroj2Z(t, 3)});
-      } else if (ja == 2 && inny == 1) {
-        wielokat({v2, PunktZerowyTroj2Z(t, 2), PunktZerowyTroj2Z(t, 3), v3});
-      } else if (ja == 1 && inny == 1) {
-        wielokat({jestNasyp ? v1 : v2, PunktZerowyTroj2Z(t, 2), v3});
+      if (Troj2Z.Ilosc >= kDuzaLista && c->pen.mode == plat::PenMode::Copy && !ZapisDXFWlaczony()) {
+        KreskowanieWPasach(*c, jestNasyp).Rysuj();
+      } else {
+        punkty.reserve(4 * kPaczka);
+        rozmiary.reserve(kPaczka);
+        for (const TTroj2Z& t : Troj2Z) {
+          TPunktXYZ q[4];
+          const int n = KawalekKreskowania(t, jestNasyp, q);
+          if (n == 0) continue;
+          for (int r = 0; r < n; ++r) punkty.push_back(E(q[r].X, q[r].Y));
+          rozmiary.push_back(static_cast<uint8_t>(n));
+          if (rozmiary.size() == kPaczka) wyslij();
+        }
+        wyslij();
       }
     }
-    if (c) wyslij();
     if (jestNasyp)
       legenda("NASYP   V = " + Funkcje.LiczbaNaTekstZwiezle(SumyTroj2Z.ObjNasyp) + "m3.  (A = " +
                   Funkcje.LiczbaNaTekstZwiezle(SumyTroj2Z.PoleNasyp) + "m2.)",

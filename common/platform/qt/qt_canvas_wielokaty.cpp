@@ -1,6 +1,7 @@
 // Many polygons filled with a brush and no outline, as the hatched areas of a plan draw them by
 // the million: on an image, each small one is written straight into the pixels, which Qt's
-// aliased fill gives it, with the brush's pattern; the others go to Qt one by one.
+// aliased fill gives it, with the brush's pattern; the others go to Qt one by one. Outlined
+// ones that lie wholly outside the clip are left out.
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -71,6 +72,23 @@ bool Zwyczajny(const Point* p, int n, Point* q, int& m) {
 }  // namespace
 
 void QtCanvas::Polygons(std::span<const Point> points, std::span<const uint8_t> sizes) {
+  if (SmallShapeShortcut() && pen.style == PenStyle::Solid && pen.width <= 1 && pen.mode == PenMode::Copy && Ready()) {
+    // outlined: those whose box (and the outline's pixels, within a pixel of it) misses the
+    // clip draw nothing; the others one by one (a small triangle is written straight)
+    const Rect area = ClipRect();
+    size_t o = 0;
+    for (const uint8_t n : sizes) {
+      const std::span<const Point> rogi(points.data() + o, n);
+      o += n;
+      if (n < 2) continue;
+      const auto [lewy, prawy] = std::ranges::minmax(rogi, {}, &Point::x);
+      const auto [gorny, dolny] = std::ranges::minmax(rogi, {}, &Point::y);
+      if (prawy.x < area.left - 2 || lewy.x > area.right + 1 || dolny.y < area.top - 2 || gorny.y > area.bottom + 1)
+        continue;
+      Polygon(rogi);
+    }
+    return;
+  }
   if (!SmallShapeShortcut() || pen.style != PenStyle::Clear || pen.mode != PenMode::Copy ||
       brush.style == BrushStyle::Clear || !Ready()) {
     Canvas::Polygons(points, sizes);

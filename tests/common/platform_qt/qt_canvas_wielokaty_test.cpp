@@ -120,5 +120,30 @@ TEST(QtCanvasPolygons, LargerPiecesAndClippedOnesAsQtFillsThem) {
   }
 }
 
+// Small outlined pieces (triangles and quadrilaterals) at every place from ten pixels outside
+// to four inside each edge of the clip and of the image: those that reach in keep exactly Qt's
+// pixels there, those that do not draw nothing.
+TEST(QtCanvasPolygons, OutlinedPiecesAtTheEdgesOfTheClipAndImage) {
+  Wielokaty w;
+  auto kawalki = [&w](int x, int y) {
+    w.Dodaj({{x, y}, {x + 2, y + 1}, {x + 1, y + 2}});
+    w.Dodaj({{x, y}, {x + 5, y}, {x + 6, y + 4}, {x + 1, y + 3}});
+  };
+  const Rect clip{40, 30, 200, 150};
+  for (int d = -10; d <= 4; ++d)
+    for (int t = 50; t < 130; t += 13) {
+      kawalki(clip.left + d, t);
+      kawalki(clip.right - 1 - d, t);
+      kawalki(t + 20, clip.top + d);
+      kawalki(t + 20, clip.bottom - 1 - d);
+      kawalki(d, t + 90);
+      kawalki(t + 90, d);
+    }
+  for (BrushStyle s : {BrushStyle::DiagCross, BrushStyle::Solid}) {
+    Porownaj(w, 260, 260, s, PenStyle::Solid, clip);
+    Porownaj(w, 260, 260, s, PenStyle::Solid);
+  }
+}
+
 }  // namespace
 }  // namespace plat

@@ -1,13 +1,17 @@
 // The cut-and-fill layer on the plan's image: the hatched areas and outlines as the program
-// draws them (the small pieces written straight into the image) are, pixel for pixel, what
-// drawing every piece through Qt gives.
+// draws them (the small pieces written straight into the image, a large list in bands of rows
+// on worker threads) are, pixel for pixel, what drawing every piece through Qt in list order
+// gives.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cmath>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "common/platform/qt/qt_canvas.h"
+#include "common/runtime/watki.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
@@ -46,35 +50,93 @@ class WykopNasypObrazTest : public ::testing::Test {
     Ekran() = {};
     plat::QtCanvas::SetSmallShapeShortcut(true);
   }
-  // The layer drawn on a fresh image, through Qt piece by piece or as the program draws it.
-  QImage Obraz(bool wprost) {
+  // The layer drawn on a fresh image as the program draws it, with the small shapes written
+  // straight or not, on the whole image or split into `pasy` bands of rows drawn on worker
+  // threads (as the main window splits its bitmap).
+  QImage Obraz(bool wprost, int32_t pasy = 0) {
     plat::QtImageCanvas c(kSzer, kWys, plat::clWhite);
     Ekran() = {&c, nullptr, kSzer, kWys, nullptr, nullptr, {}};
+    if (pasy > 0)
+      Ekran().wPasach = [&c, pasy](const std::function<void(const std::vector<int32_t>&)>& podzial,
+                                   const std::function<void(int32_t, plat::Canvas&)>& pas) {
+        std::vector<int32_t> wiersze;
+        for (int32_t k = 0; k <= pasy; ++k) wiersze.push_back(kWys * k / pasy);
+        std::vector<std::unique_ptr<plat::QtCanvas>> kanwy;
+        for (int32_t k = 0; k < pasy; ++k) kanwy.push_back(c.Band(wiersze[static_cast<size_t>(k)], wiersze[static_cast<size_t>(k) + 1]));
+        podzial(wiersze);
+        rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) { pas(k, *kanwy[static_cast<size_t>(k)]); });
+        return true;
+      };
     plat::QtCanvas::SetSmallShapeShortcut(wprost);
     RysujWarstweObliczen();
     plat::QtCanvas::SetSmallShapeShortcut(true);
     Ekran() = {};
     return c.Image().copy();
   }
-  // The view (centre, metres per 1000 pixels) both ways: no pixel differs, and the hatches of
-  // both colours are there.
+  // The reference, worked out here: every hatched piece of the list drawn through Qt in list
+  // order (fill, its legend, cut, its legend), then the outlines.
+  QImage Wzor() {
+    plat::QtImageCanvas c(kSzer, kWys, plat::clWhite);
+    Ekran() = {&c, nullptr, kSzer, kWys, nullptr, nullptr, {}};
+    plat::QtCanvas::SetSmallShapeShortcut(false);
+    c.pen.style = plat::PenStyle::Clear;
+    for (const bool nasyp : {true, false}) {
+      const plat::TColor kolor = nasyp ? wlP.Kolor1 : wlP.Kolor2;
+      c.pen.color = kolor;
+      c.brush.color = kolor;
+      c.brush.style = plat::BrushStyle::DiagCross;
+      for (const TTroj2Z& t : Troj2Z) {
+        if (t.TypT.Litera == 'N') continue;
+        const int ja = nasyp ? t.IloscNasyp : t.IloscWykop, inny = nasyp ? t.IloscWykop : t.IloscNasyp;
+        auto p = [](const TPunktXYZ& q) { return EkranXY(q.X, q.Y); };
+        auto v = [&t](int i) { return EkranXY(t.P[static_cast<size_t>(i)].X, t.P[static_cast<size_t>(i)].Y); };
+        const plat::Point z12 = p(PunktZerowyTroj2Z(t, 2)), z13 = p(PunktZerowyTroj2Z(t, 3));
+        if (ja >= 1 && inny == 0) {
+          c.Polygon(std::vector<plat::Point>{v(0), v(1), v(2)});
+        } else if (ja == 1 && inny == 2) {
+          c.Polygon(std::vector<plat::Point>{v(0), z12, z13});
+        } else if (ja == 2 && inny == 1) {
+          c.Polygon(std::vector<plat::Point>{v(1), z12, z13, v(2)});
+        } else if (ja == 1 && inny == 1) {
+          c.Polygon(std::vector<plat::Point>{v(nasyp ? 0 : 1), z12, v(2)});
+        }
+      }
+      OknoGlowne().PiszLegende("", plat::BrushStyle::DiagCross, kolor);
+    }
+    c.pen.style = plat::PenStyle::Solid;
+    RysujTroj2ZLinie();
+    plat::QtCanvas::SetSmallShapeShortcut(true);
+    Ekran() = {};
+    return c.Image().copy();
+  }
+  // The view (centre, metres per 1000 pixels) every way: no pixel differs from the reference,
+  // and the hatches of both colours are there.
   void Porownaj(double cx, double cy, double skala) {
     SrodekWidokuX = cx;
     SrodekWidokuY = cy;
     SkalaWidoku = skala;
-    const QImage a = Obraz(false), b = Obraz(true);
-    int rozne = 0, nasyp = 0, wykop = 0;
-    std::string gdzie;
-    for (int y = 0; y < kWys; ++y)
-      for (int x = 0; x < kSzer; ++x) {
-        const QRgb p = a.pixel(x, y);
-        nasyp += p == qRgb(0, 200, 0);
-        wykop += p == qRgb(200, 0, 0);
-        if (p != b.pixel(x, y) && ++rozne <= 5) gdzie += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
-      }
-    EXPECT_EQ(rozne, 0) << "view " << cx << " " << cy << " " << skala << ":" << gdzie;
-    EXPECT_GT(nasyp, 0);
-    EXPECT_GT(wykop, 0);
+    const QImage a = Wzor();
+    struct Sposob {
+      const char* opis;
+      bool wprost;
+      int32_t pasy;
+    };
+    for (const Sposob& s : {Sposob{"through Qt", false, 0}, Sposob{"straight", true, 0}, Sposob{"3 bands", true, 3},
+                            Sposob{"7 bands", true, 7}, Sposob{"7 bands through Qt", false, 7}}) {
+      const QImage b = Obraz(s.wprost, s.pasy);
+      int rozne = 0, nasyp = 0, wykop = 0;
+      std::string gdzie;
+      for (int y = 0; y < kWys; ++y)
+        for (int x = 0; x < kSzer; ++x) {
+          const QRgb p = a.pixel(x, y);
+          nasyp += p == qRgb(0, 200, 0);
+          wykop += p == qRgb(200, 0, 0);
+          if (p != b.pixel(x, y) && ++rozne <= 5) gdzie += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+      EXPECT_EQ(rozne, 0) << s.opis << ", view " << cx << " " << cy << " " << skala << ":" << gdzie;
+      EXPECT_GT(nasyp, 0);
+      EXPECT_GT(wykop, 0);
+    }
   }
   static constexpr int kSzer = 640, kWys = 400;
 };
