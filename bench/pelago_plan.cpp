@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/support/okno_pelago.h"
 #include "common/platform/qt/qt_canvas.h"
 #include "common/runtime/watki.h"
 #include "common/runtime/wolne_watki.h"
@@ -61,31 +62,7 @@ double CzasCpuMs() {
 
 pelago::app::TForm1& Okno()
 {
-    // kept to the end of the process and never destroyed: the window outlives the benchmarks,
-    // and tearing Qt down among the program's static objects at exit is not what is measured
-    [[maybe_unused]] static QApplication* app = nullptr;
-    static pelago::app::TForm1* okno = nullptr;
-    if (!okno) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char nazwa[] = "bench_pelago_plan";
-        static char* argv[] = {nazwa, nullptr};
-        app = new QApplication(argc, argv);
-        const auto folder = std::filesystem::temp_directory_path() / "bench_pelago_plan";
-        std::filesystem::create_directories(folder / "Dane");
-        // the stroke font of the labels, as the program folder has it
-        std::error_code ec;
-        std::filesystem::copy_file(std::filesystem::path(DROGI_DANE) / "Litery.Lzs", folder / "Dane/Litery.Lzs",
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-        okno = new pelago::app::TForm1(folder.string() + "/");
-        okno->show();
-        // the drawing area of a full-screen window, and its bitmap as large as a screen of
-        // 1600 x 1000 (the offscreen platform's screen is smaller)
-        okno->RysT->setFixedSize(1600, 1000);
-        QApplication::processEvents();
-        okno->BitmapaRysunku().SetSize(1600, 1000, plat::clWhite);
-    }
-    return *okno;
+    return *bench::OknoGlowne("bench_pelago_plan").form1;
 }
 
 void ZaladujSiatke()

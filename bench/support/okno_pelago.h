@@ -11,6 +11,7 @@
 
 #include "pelago/app/form1.h"
 #include "pelago/app/formularze.h"
+#include "common/platform/canvas.h"
 
 namespace bench {
 
@@ -36,8 +37,11 @@ inline OknoPelago& OknoGlowne(const char* nazwa) {
   o.form1 = new pelago::app::TForm1(folder.string() + "/");
   o.formy = pelago::app::UtworzFormularze(o.form1);
   o.form1->show();
+  // the drawing area of a full-screen window and its bitmap as large as a screen of 1600 x 1000
+  // (the offscreen platform's screen is smaller, and the bitmap follows the screen)
   o.form1->RysT->setFixedSize(1600, 1000);
   QApplication::processEvents();
+  o.form1->BitmapaRysunku().SetSize(1600, 1000, plat::clWhite);
   return o;
 }
 
