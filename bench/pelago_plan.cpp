@@ -5,7 +5,8 @@
 // - a survey: 1,000,000 random points, one per 100 m2 (10 km x 10 km), triangulated by Pelago's
 //   own TIN generator (about 3,000,000 break lines and 2,000,000 triangles), drawn with the
 //   default switches: filled triangles, break lines, boundary, point levels in the stroke font;
-// each zoomed to all of it, to 1 % of its area (a tenth of each side) and to 0.01 %.
+// each zoomed to all of it, to 1 % of its area (a tenth of each side) and to 0.01 %; the survey
+// also one wheel notch in from all of it and moved by a step of a pan at zoom all.
 // The plan's index of each list is built at the first repaint of a model, zoomed to all of it
 // as a model opened is (counters "indeks_ms", the wall time of that repaint, and
 // "indeks_cpu_ms", the CPU time of all threads in it), the grids of the indexes at the first
@@ -289,6 +290,8 @@ void BM_SiatkaZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 
 void BM_PomiarWszystko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0); }
 void BM_PomiarZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.1); }
 void BM_PomiarZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.01); }
+// One wheel notch in from zoom all (the view's scale times 0.9), about the view's centre.
+void BM_PomiarKolko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, kKolkoWGore); }
 // A step of a pan with the middle button at zoom all: the view moved by 200 x 100 pixels.
 void BM_PomiarPrzesuniecie(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0, 200, 100); }
 void BM_SiatkaOdczyt(benchmark::State& s) { Odczyt(s, Model::Siatka); }
@@ -300,6 +303,7 @@ BENCHMARK(BM_SiatkaZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(b
 BENCHMARK(BM_SiatkaZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarWszystko)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarKolko)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarPrzesuniecie)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarPierwszyZoom)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PomiarZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
