@@ -259,13 +259,14 @@ void Odczyt(benchmark::State& state, Model m)
 // signatures changed, as a model read gives them), the plan drawn at zoom all (its indexes'
 // boxes made), then, timed, the view of 1 % of it: `/0` at once, `/1` after the designer has
 // looked at the first picture for a second (the grids made in the background meanwhile). The
-// counter "pierwszy_ms" is the wall time of the zoom-all drawing before it.
+// counter "pierwszy_ms" is the wall time of the zoom-all drawing before it, "tlo_cpu_ms" (/1) the
+// CPU time of all threads in that second: the grids made in the background.
 void BM_PomiarPierwszyZoom(benchmark::State& state)
 {
     auto& f = Przygotuj(Model::Pomiar, 1.0);
     double obciazenie = 0;
     if (getloadavg(&obciazenie, 1) != 1) obciazenie = 0;
-    double pierwszyMs = 0;
+    double pierwszyMs = 0, tloCpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ++LicznikZmianDanych;
@@ -273,13 +274,17 @@ void BM_PomiarPierwszyZoom(benchmark::State& state)
         const auto t0 = std::chrono::steady_clock::now();
         f.RysujPlan();
         pierwszyMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (state.range(0) == 1)
+        if (state.range(0) == 1) {
+            const double c0 = CzasCpuMs();
             std::this_thread::sleep_for(std::chrono::seconds(1));
+            tloCpuMs += CzasCpuMs() - c0;
+        }
         Przygotuj(Model::Pomiar, 0.1);
         state.ResumeTiming();
         f.RysujPlan();
     }
     state.counters["pierwszy_ms"] = pierwszyMs / static_cast<double>(state.iterations());
+    if (state.range(0) == 1) state.counters["tlo_cpu_ms"] = tloCpuMs / static_cast<double>(state.iterations());
     state.counters["threads"] = rt::WolneWatki();
     state.counters["load"] = obciazenie;
 }
