@@ -5,7 +5,8 @@
 // - a survey: 1,000,000 random points, one per 100 m2 (10 km x 10 km), triangulated by Pelago's
 //   own TIN generator (about 3,000,000 break lines and 2,000,000 triangles), drawn with the
 //   default switches: filled triangles, break lines, boundary, point levels in the stroke font;
-// each zoomed to all of it, to 1 % of its area (a tenth of each side) and to 0.01 %.
+// each zoomed to all of it, to 1 % of its area (a tenth of each side) and to 0.01 %; the survey
+// also one wheel notch in from all of it and moved by a step of a pan at zoom all.
 // The plan's index of each list is built at the first repaint of a model, zoomed to all of it
 // as a model opened is (counters "indeks_ms", the wall time of that repaint, and
 // "indeks_cpu_ms", the CPU time of all threads in it), the grids of the indexes at the first
@@ -235,13 +236,14 @@ void Odczyt(benchmark::State& state, Model m)
 // signatures changed, as a model read gives them), the plan drawn at zoom all (its indexes'
 // boxes made), then, timed, the view of 1 % of it: `/0` at once, `/1` after the designer has
 // looked at the first picture for a second (the grids made in the background meanwhile). The
-// counter "pierwszy_ms" is the wall time of the zoom-all drawing before it.
+// counter "pierwszy_ms" is the wall time of the zoom-all drawing before it, "tlo_cpu_ms" (/1) the
+// CPU time of all threads in that second: the grids made in the background.
 void BM_PomiarPierwszyZoom(benchmark::State& state)
 {
     auto& f = Przygotuj(Model::Pomiar, 1.0);
     double obciazenie = 0;
     if (getloadavg(&obciazenie, 1) != 1) obciazenie = 0;
-    double pierwszyMs = 0;
+    double pierwszyMs = 0, tloCpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ++LicznikZmianDanych;
@@ -249,13 +251,17 @@ void BM_PomiarPierwszyZoom(benchmark::State& state)
         const auto t0 = std::chrono::steady_clock::now();
         f.RysujPlan();
         pierwszyMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (state.range(0) == 1)
+        if (state.range(0) == 1) {
+            const double c0 = CzasCpuMs();
             std::this_thread::sleep_for(std::chrono::seconds(1));
+            tloCpuMs += CzasCpuMs() - c0;
+        }
         Przygotuj(Model::Pomiar, 0.1);
         state.ResumeTiming();
         f.RysujPlan();
     }
     state.counters["pierwszy_ms"] = pierwszyMs / static_cast<double>(state.iterations());
+    if (state.range(0) == 1) state.counters["tlo_cpu_ms"] = tloCpuMs / static_cast<double>(state.iterations());
     state.counters["threads"] = rt::WolneWatki();
     state.counters["load"] = obciazenie;
 }
@@ -266,6 +272,8 @@ void BM_SiatkaZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Siatka, 
 void BM_PomiarWszystko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0); }
 void BM_PomiarZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.1); }
 void BM_PomiarZoom001Procent(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 0.01); }
+// One wheel notch in from zoom all (the view's scale times 0.9), about the view's centre.
+void BM_PomiarKolko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, kKolkoWGore); }
 // A step of a pan with the middle button at zoom all: the view moved by 200 x 100 pixels.
 void BM_PomiarPrzesuniecie(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0, 200, 100); }
 void BM_SiatkaOdczyt(benchmark::State& s) { Odczyt(s, Model::Siatka); }
@@ -277,6 +285,7 @@ BENCHMARK(BM_SiatkaZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(b
 BENCHMARK(BM_SiatkaZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarWszystko)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarZoom1Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PomiarKolko)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarPrzesuniecie)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarPierwszyZoom)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PomiarZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

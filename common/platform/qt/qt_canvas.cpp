@@ -327,11 +327,19 @@ class ClosedOutline {
   bool straight_ = false;
 };
 
-// Calls pixel(x, y) for each pixel of the outline of a triangle with three different corners
-// (Qt closes an outline with a repeated corner its own way), some pixels more than once.
+// Calls pixel(x, y) for each pixel of the outline of a triangle, some pixels more than once. A
+// triangle with two corners in one pixel is outlined as Qt strokes it: from its first corner to
+// the other pixel and back (the edge of no length left out).
 template <class Pixel>
 void OutlineTriangle(const Point* p, Pixel&& pixel) {
   ClosedOutline o;
+  if (p[0] == p[1] || p[1] == p[2] || p[0] == p[2]) {
+    const Point a = p[0], c = p[0] == p[1] ? p[2] : p[1];
+    o.Edge(c, a, false, pixel);
+    o.Edge(a, c, true, pixel);
+    o.Edge(c, a, true, pixel);
+    return;
+  }
   o.Edge(p[2], p[0], false, pixel);
   for (int i = 0; i < 3; ++i) o.Edge(p[i], p[(i + 1) % 3], true, pixel);
 }
@@ -517,9 +525,9 @@ inline void WriteSample(const SmallShape& s, uchar* bits, qsizetype stride, int3
     if (clip->Contains(x + q.dx, y + q.dy)) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = q.pen ? pc : bc;
 }
 
-// A triangle of three different corners by the scanline fill (filled) and outline, all on the
-// image (unclipped) or the pixels within clip: the fill first, the outline over it, as Qt draws
-// them.
+// A triangle (two corners in one pixel included) by the scanline fill (filled) and outline, all
+// on the image (unclipped) or the pixels within clip: the fill first, the outline over it, as Qt
+// draws them.
 void WriteTriangle(const Point* pts, uchar* bits, qsizetype stride, bool filled, QRgb pc, QRgb bc, const Rect* clip) {
   auto wiersz = [bits, stride](int32_t y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
   if (filled)
@@ -595,7 +603,6 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   if (x1 - x0 > zasieg || y1 - y0 > zasieg) return false;
   // a triangle within 3 x 3 pixels from its sample, a larger one by the scanline fill
   const bool probka = shape && x1 - x0 <= 2 && y1 - y0 <= 2;
-  if (shape && !probka && (pts[0] == pts[1] || pts[1] == pts[2] || pts[0] == pts[2])) return false;
   // the sample's whole room must lie on the image, where Qt clips nothing; where it crosses the
   // clip (the edge of a band of the image), the pixels within the clip are written, which are
   // those Qt gives (a shape clipped by Qt keeps the pixels it has within the clip)
@@ -719,8 +726,7 @@ void QtCanvas::Triangles(std::span<const Point> corners, std::span<const TColor>
           WriteSample(SmallShapeOf(filled, corner), room->bits, room->stride, x0, y0, pc, bc, nullptr);
           continue;
         }
-      } else if (x1 - x0 <= kLargestTriangle && y1 - y0 <= kLargestTriangle && room->Inside(x0, y0, x1, y1) &&
-                 p[0] != p[1] && p[1] != p[2] && p[0] != p[2]) {
+      } else if (x1 - x0 <= kLargestTriangle && y1 - y0 <= kLargestTriangle && room->Inside(x0, y0, x1, y1)) {
         WriteTriangle(p, room->bits, room->stride, filled, pc, bc, nullptr);
         continue;
       }

@@ -505,6 +505,9 @@ TEST(QtImageCanvas, TrianglesFilledStraightGiveQtsPixels) {
     const int x = r(2, 40), y = r(2, 25), d = r(3, 32);
     tabela.push_back({{x, y}, {x + r(0, d), y + r(0, d)}, {x + r(0, d), y + r(0, d)}});
   }
+  // two corners in one pixel (points closer than a pixel at zoom all), the third anywhere
+  for (int dy = -32; dy <= 32; ++dy)
+    for (int dx = -32; dx <= 32; ++dx) tabela.push_back({{40, 30}, {40, 30}, {40 + dx, 30 + dy}});
   QtImageCanvas a(80, 60, clWhite), b(80, 60, clWhite);
   int rozne = 0;
   for (size_t t = 0; t < tabela.size(); ++t) {
