@@ -45,7 +45,10 @@ plat::Point E(double x, double y) { return EkranXY(x, y); }
 // them) and the signs of their corners' sides worked out once. Built on worker threads.
 class TSpod {
  public:
-  explicit TSpod(const TZbiorNMT& z);
+  // With `poprzedni`, the lists of that grid (of a previous calculation) are taken over where
+  // they have room for this set: the lists of grids 1M are mappings of their own (some 130 MB a
+  // set), and taken fresh at every calculation each page would be cleared by the kernel first.
+  explicit TSpod(const TZbiorNMT& z, TSpod* poprzedni = nullptr);
   bool Rzedna(double x, double y, double& rz) const;
 
  private:
@@ -68,6 +71,7 @@ class TSpod {
   static bool Zawiera(const Rogi& t, double x, double y);
   std::unique_ptr<Poziom[]> poziomy_;
   std::unique_ptr<Rogi[]> rogi_;
+  size_t miejsce_ = 0;  // the triangles poziomy_ and rogi_ have room for
   double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_;
@@ -88,8 +92,21 @@ std::array<double, 3> StronyNaroznikow(const R& t) {
           StronaPunktu(t.X2, t.Y2, t.X3, t.Y3, t.X1, t.Y1)};
 }
 
-TSpod::TSpod(const TZbiorNMT& z) {
+TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
   const int64_t n = z.IloscTrojkatow;
+  if (poprzedni) {
+    poczatki_ = std::move(poprzedni->poczatki_);
+    indeksy_ = std::move(poprzedni->indeksy_);
+    if (poprzedni->miejsce_ >= static_cast<size_t>(n)) {
+      poziomy_ = std::move(poprzedni->poziomy_);
+      rogi_ = std::move(poprzedni->rogi_);
+      miejsce_ = poprzedni->miejsce_;
+    } else {
+      // too small: freed before the larger lists are taken
+      poprzedni->poziomy_.reset();
+      poprzedni->rogi_.reset();
+    }
+  }
   if (n == 0) {
     poczatki_.assign(2, 0);
     return;
@@ -100,10 +117,15 @@ TSpod::TSpod(const TZbiorNMT& z) {
     double szer = 0, wys = 0;  // sums of the boxes' widths and heights
   };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
-  poziomy_ = std::make_unique_for_overwrite<Poziom[]>(static_cast<size_t>(n));
-  rt::DuzeStrony(poziomy_.get(), static_cast<size_t>(n) * sizeof(Poziom));
-  rogi_ = std::make_unique_for_overwrite<Rogi[]>(static_cast<size_t>(n));
-  rt::DuzeStrony(rogi_.get(), static_cast<size_t>(n) * sizeof(Rogi));
+  if (miejsce_ < static_cast<size_t>(n)) {
+    poziomy_.reset();
+    rogi_.reset();
+    poziomy_ = std::make_unique_for_overwrite<Poziom[]>(static_cast<size_t>(n));
+    rt::DuzeStrony(poziomy_.get(), static_cast<size_t>(n) * sizeof(Poziom));
+    rogi_ = std::make_unique_for_overwrite<Rogi[]>(static_cast<size_t>(n));
+    rt::DuzeStrony(rogi_.get(), static_cast<size_t>(n) * sizeof(Rogi));
+    miejsce_ = static_cast<size_t>(n);
+  }
   std::vector<uint8_t> pionowe(static_cast<size_t>(n));
   rt::WKawalkach(n, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     Zakres zk;
@@ -262,6 +284,16 @@ struct Siatki {
   std::unique_ptr<TSpod> teren, proj;
 };
 Siatki siatki;
+// The grids of the last pass, kept after it so that the next calculation's grids take over
+// their memory.
+Siatki zapasSiatek;
+
+// Ends a pass: its grids go to zapasSiatek.
+void OdlozSiatki() {
+  if (siatki.teren) zapasSiatek.teren = std::move(siatki.teren);
+  if (siatki.proj) zapasSiatek.proj = std::move(siatki.proj);
+  siatki = Siatki{};
+}
 
 bool Spod(const TZbiorNMT& z, std::unique_ptr<TSpod>& s, double x, double y, double& rz) {
   if (!s) s = std::make_unique<TSpod>(z);
@@ -319,11 +351,13 @@ void LinieTrojkata(bool wykop, const TTroj2Z& t, std::vector<TOdcinek3D>& wynik)
 
 // The level indexes of the edge test, built once for the passes that follow (both at once).
 void ZbudujSiatki() {
-  siatki = Siatki{};
+  OdlozSiatki();
   if (TestKrawedziTroj2Z && Troj2Z.Ilosc > 0) {
-    std::thread drugi([] { siatki.proj = std::make_unique<TSpod>(WspP); });
+    const Siatki stare = std::move(zapasSiatek);
+    zapasSiatek = Siatki{};
+    std::thread drugi([&stare] { siatki.proj = std::make_unique<TSpod>(WspP, stare.proj.get()); });
     try {
-      siatki.teren = std::make_unique<TSpod>(TEREN);
+      siatki.teren = std::make_unique<TSpod>(TEREN, stare.teren.get());
     } catch (...) {
       drugi.join();
       throw;
@@ -359,7 +393,7 @@ void LinieZSiatkami(bool wykop, bool nasyp) {
 void Linie(bool wykop) {
   ZbudujSiatki();
   LinieZSiatkami(wykop, !wykop);
-  siatki = Siatki{};
+  OdlozSiatki();
 }
 
 void Pioro(plat::TColor k, plat::PenStyle s) {
@@ -407,7 +441,7 @@ void ObliczLinieNasyp() { Linie(false); }
 void ObliczLinieWykopNasyp() {
   ZbudujSiatki();
   LinieZSiatkami(true, true);
-  siatki = Siatki{};
+  OdlozSiatki();
 }
 
 void PokazPostepTroj2Z(float ulamek) {

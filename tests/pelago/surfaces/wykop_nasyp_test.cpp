@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <string>
@@ -161,6 +162,33 @@ TEST_F(WykopNasypTest, ASecondCalculationDrawsOnlyItsOwnOutlinesAndKeepsTheConto
   }
   EXPECT_EQ(czerwone, w);
   EXPECT_EQ(zolte, n);
+}
+
+// The edge test's grids take over the memory of the previous calculation's: a set smaller or
+// larger than the one before, or the same one again, gets the outlines it gets the first time.
+TEST_F(WykopNasypTest, OutlinesDoNotDependOnTheCalculationBefore) {
+  using Linie = std::vector<std::array<double, 6>>;
+  auto oblicz = [](void (*model)()) {
+    TEREN.Oproznij();
+    WspP.Oproznij();
+    model();
+    std::string k;
+    ObliczTroj2Z(k);
+    std::pair<Linie, Linie> l;
+    for (const TOdcinek3D& o : LinieWykopu) l.first.push_back({o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2});
+    for (const TOdcinek3D& o : LinieNasypu) l.second.push_back({o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2});
+    return l;
+  };
+  auto kwadraty = [] { DwaKwadraty(); };
+  const auto maly = oblicz(kwadraty);
+  const auto duzy = oblicz(SiatkiPrzesuniete);
+  ASSERT_FALSE(maly.first.empty());
+  ASSERT_FALSE(duzy.first.empty());
+  ASSERT_FALSE(duzy.second.empty());
+  EXPECT_EQ(oblicz(kwadraty), maly);
+  EXPECT_EQ(oblicz(SiatkiPrzesuniete), duzy);
+  EXPECT_EQ(oblicz(SiatkiPrzesuniete), duzy);
+  EXPECT_EQ(oblicz(kwadraty), maly);
 }
 
 TEST_F(WykopNasypTest, OutlinesGoToTheirDxfLayers) {
