@@ -527,8 +527,9 @@ inline void WriteSample(const SmallShape& s, uchar* bits, qsizetype stride, int3
 
 // A triangle (two corners in one pixel included) by the scanline fill (filled) and outline, all
 // on the image (unclipped) or the pixels within clip: the fill first, the outline over it, as Qt
-// draws them.
-void WriteTriangle(const Point* pts, uchar* bits, qsizetype stride, bool filled, QRgb pc, QRgb bc, const Rect* clip) {
+// draws them. The fill is solid, or the pixels of a hatching brush's tile where one is given.
+void WriteTriangle(const Point* pts, uchar* bits, qsizetype stride, bool filled, QRgb pc, QRgb bc, const Rect* clip,
+                   const std::array<uint8_t, 8>* tile = nullptr) {
   auto wiersz = [bits, stride](int32_t y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
   if (filled)
     FillTriangle(pts, [&](int32_t y, int32_t l, int32_t r) {
@@ -537,7 +538,11 @@ void WriteTriangle(const Point* pts, uchar* bits, qsizetype stride, bool filled,
         l = std::max(l, clip->left);
         r = std::min(r, clip->right);
       }
-      if (l < r) std::fill(wiersz(y) + l, wiersz(y) + r, bc);
+      if (l >= r) return;
+      if (tile == nullptr)
+        std::fill(wiersz(y) + l, wiersz(y) + r, bc);
+      else
+        FillTileRow(wiersz(y), l, r, (*tile)[static_cast<size_t>(y & 7)], bc);
     });
   OutlineTriangle(pts, [&](int32_t x, int32_t y) {
     if (clip == nullptr || clip->Contains(x, y)) wiersz(y)[x] = pc;
@@ -623,33 +628,14 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
     return true;
   }
   const bool filled = brush.style != BrushStyle::Clear;
+  const bool hatched = brush.style != BrushStyle::Solid && brush.style != BrushStyle::Clear;
   if (!probka) {
-    if (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear) {
-      WriteTriangle(pts, d->bits, d->stride, filled, PenRgb(), BrushRgb(), clip);
-      return true;
-    }
-    // the fill first, the outline over it, as Qt draws them
-    auto wiersz = [d](int32_t y) { return reinterpret_cast<QRgb*>(d->bits + y * d->stride); };
-    const QRgb bc = BrushRgb();
-    const std::array<uint8_t, 8>& wzor = BrushTile(brush.style);
-    FillTriangle(pts, [&](int32_t y, int32_t l, int32_t r) {
-      if (clip != nullptr) {
-        if (y < clip->top || y >= clip->bottom) return;
-        l = std::max(l, clip->left);
-        r = std::min(r, clip->right);
-      }
-      for (const uint8_t w = wzor[static_cast<size_t>(y & 7)]; l < r; ++l)
-        if ((w >> (l & 7)) & 1) wiersz(y)[l] = bc;
-    });
-    const QRgb pc = PenRgb();
-    OutlineTriangle(pts, [&](int32_t x, int32_t y) {
-      if (clip == nullptr || clip->Contains(x, y)) wiersz(y)[x] = pc;
-    });
+    WriteTriangle(pts, d->bits, d->stride, filled, PenRgb(), BrushRgb(), clip, hatched ? &BrushTile(brush.style) : nullptr);
     return true;
   }
   int corner[3];
   for (int i = 0; i < 3; ++i) corner[i] = (pts[i].y - y0) * 3 + (pts[i].x - x0);
-  if (brush.style == BrushStyle::Solid || brush.style == BrushStyle::Clear) {
+  if (!hatched) {
     WriteSample(SmallShapeOf(filled, corner), d->bits, d->stride, x0, y0, PenRgb(), BrushRgb(), clip);
     return true;
   }

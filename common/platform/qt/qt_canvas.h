@@ -39,6 +39,12 @@ QFont ToQFont(const Font& f, int32_t pixelsPerInch = 96, bool antialias = false)
 // The pixels of each 8 x 8 tile that Qt paints with a brush of the style, the tiles aligned to
 // the device's origin: bit x & 7 of row y & 7.
 const std::array<uint8_t, 8>& BrushTile(BrushStyle style);
+// Writes colour c to the pixels l <= x < r of an image's row whose bit in the tile's row of
+// that image row (tile[y & 7]) is set.
+inline void FillTileRow(QRgb* row, int32_t l, int32_t r, uint8_t tileRow, QRgb c) {
+  for (; l < r; ++l)
+    if ((tileRow >> (l & 7)) & 1) row[l] = c;
+}
 
 class QtCanvas : public Canvas {
  public:

@@ -149,9 +149,7 @@ void QtCanvas::Polygons(std::span<const Point> points, std::span<const uint8_t> 
       const int32_t r = std::min(static_cast<int32_t>(b >> 16), area.right);
       const uint8_t w = wzor[static_cast<size_t>(y & 7)];
       if (w == 0) continue;
-      QRgb* const wiersz = reinterpret_cast<QRgb*>(bits + y * stride);
-      for (int32_t x = l; x < r; ++x)
-        if ((w >> (x & 7)) & 1) wiersz[x] = kolor;
+      FillTileRow(reinterpret_cast<QRgb*>(bits + y * stride), l, r, w, kolor);
     }
   }
 }
