@@ -118,8 +118,7 @@ void TIndeksRysunku::Uloz(bool wTle) const {
   // when the index is built again or dropped.
   constexpr uint32_t kDuze = 0xffffffffu;
   const int32_t kawalki = wTle ? 1 : std::min(rt::IloscKawalkow(n_, 65536), rt::WolneWatki());
-  const bool sprawdzaj = wTle;
-  auto przerwane = [&] { return sprawdzaj && tlo_.przerwij.load(std::memory_order_relaxed); };
+  auto przerwane = [&] { return wTle && tlo_.przerwij.load(std::memory_order_relaxed); };
   constexpr int64_t kKrok = 65536;  // the items between two looks at the cancel flag
   std::vector<BezWartosci<uint32_t>> komorka;
   std::vector<BezWartosci<uint8_t>> rozpietosc;
@@ -190,7 +189,8 @@ void TIndeksRysunku::Uloz(bool wTle) const {
 
 void TIndeksRysunku::UlozWTle() {
   const std::lock_guard<std::mutex> lock(MutexSiatki());
-  if (ulozony_ || tlo_.watek.joinable() || n_ == 0) return;
+  // (a thread started before, running or done, is asked first: ulozony_ is its to write)
+  if (tlo_.watek.joinable() || ulozony_ || n_ == 0) return;
   tlo_.watek = std::thread([this] { Uloz(true); });
 }
 
