@@ -227,14 +227,25 @@ void TForm1::RysujPlan()
             plat::Point p[3];
             plat::TColor kolor = 0;
             // every triangle, or those in view; the corners' pixels of the triangle 32 places
-            // ahead asked for early
+            // ahead asked for early, or, where the corners are read from the points' records,
+            // the record of the triangle 32 places ahead and the corners of the one 16 ahead
             const TKolejnoscElementow kolejnosc(czesc, widoczne, n);
+            const auto& trojkaty = std::as_const(TEREN).Trojkaty;
             for (int32_t j = 0; j < kolejnosc.Ile(); ++j) {
                 if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < n) {
-                    const TTrojkatNMT& d = std::as_const(TEREN).Trojkaty[static_cast<size_t>(a)];
+                    const TTrojkatNMT& d = trojkaty[static_cast<size_t>(a)];
                     PikselWczesniej(*piksele, d.Punkt1);
                     PikselWczesniej(*piksele, d.Punkt2);
                     PikselWczesniej(*piksele, d.Punkt3);
+                } else if (!piksele) {
+                    if (a < n)
+                        __builtin_prefetch(trojkaty.data() + a);
+                    if (const int32_t b = kolejnosc.Nr(j + 16); b < n) {
+                        const TTrojkatNMT& d = trojkaty[static_cast<size_t>(b)];
+                        TEREN.PunktWczesniej(d.Punkt1);
+                        TEREN.PunktWczesniej(d.Punkt2);
+                        TEREN.PunktWczesniej(d.Punkt3);
+                    }
                 }
                 if (const int32_t i = kolejnosc.Nr(j); i < n && rogi(i, p, kolor))
                     paczka.Dodaj(p, kolor);

@@ -254,6 +254,12 @@ struct TZbiorNMT {
     static const TPunktNMT zero;
     return zero;
   }
+  // Asks the memory early for the coordinates of point i (a corner read a few items ahead: the
+  // points of consecutive items lie anywhere in the list).
+  void PunktWczesniej(int32_t i) const {
+    if (static_cast<std::size_t>(static_cast<uint32_t>(i)) < Punkty.size())
+      __builtin_prefetch(Punkty.data() + i);
+  }
   // Point i is at x, y, z, bit for bit.
   bool TenPunkt(int32_t i, double x, double y, double z) const {
     if (i < 0 || i >= static_cast<int32_t>(Punkty.size())) return false;

@@ -162,12 +162,20 @@ std::string RysujTEREN() {
       granica.erase(std::unique(granica.begin(), granica.end()), granica.end());
     } else {
       // every line, or those in view; the ends' pixels of the line 32 places ahead asked for
-      // early
+      // early, or, where the ends are read from the points' records, the record of the line 32
+      // places ahead and the ends of the one 16 ahead
       const TKolejnoscElementow kolejnosc(czescLinii, widoczneLinie, nl);
+      const auto& linie = std::as_const(TEREN).Linie;
       for (int32_t j = 0; j < kolejnosc.Ile(); ++j) {
         if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < nl) {
-          PikselWczesniej(*piksele, std::as_const(TEREN).Linie[static_cast<size_t>(a)].PunktA);
-          PikselWczesniej(*piksele, std::as_const(TEREN).Linie[static_cast<size_t>(a)].PunktB);
+          PikselWczesniej(*piksele, linie[static_cast<size_t>(a)].PunktA);
+          PikselWczesniej(*piksele, linie[static_cast<size_t>(a)].PunktB);
+        } else if (!piksele) {
+          if (a < nl) __builtin_prefetch(linie.data() + a);
+          if (const int32_t b = kolejnosc.Nr(j + 16); b < nl) {
+            TEREN.PunktWczesniej(linie[static_cast<size_t>(b)].PunktA);
+            TEREN.PunktWczesniej(linie[static_cast<size_t>(b)].PunktB);
+          }
         }
         i = kolejnosc.Nr(j);
         if (i < nl) linia(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
