@@ -261,12 +261,16 @@ bool TIndeksRysunku::WWidoku(double x0, double y0, double x1, double y1, std::ve
       od = std::min(od, s);
       do_ = std::max(do_, s + 1);
     };
+    // An item of a cell between the view's first and last cells, in both directions, meets the
+    // view without its box being read: the cells grow with the coordinate, so its box reaches
+    // past the view's first cell and stops before its last one.
     for (int32_t r = r1; r <= r2; ++r)
       for (int32_t c = c1; c <= c2; ++c) {
         const size_t kom = U(int64_t{r} * nx_ + c);
+        const bool wnetrze = r > r1 && r < r2 && c > c1 && c < c2;
         for (int32_t j = poczatki_[kom]; j < poczatki_[kom + 1]; ++j) {
           const int32_t i = elementy_[U(j)];
-          if (trafia(i)) zaznacz(i);
+          if (wnetrze || trafia(i)) zaznacz(i);
         }
       }
     for (int32_t i : duze_)

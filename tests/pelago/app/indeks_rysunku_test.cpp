@@ -21,7 +21,8 @@ struct Pudelko {
 
 TEST(IndeksRysunku, ItemsInAViewAreThoseOfAScanOfEveryBox) {
   // small boxes over 0..1000 (an item in several cells), a few long ones (kept aside), points
-  // (boxes of no size) and a count that is not a multiple of 64
+  // (boxes of no size), boxes of whole metres (whose edges the views' edges meet exactly) and a
+  // count that is not a multiple of 64
   std::mt19937 g(3);
   std::uniform_real_distribution<double> u(0.0, 1000.0), d(0.0, 12.0);
   std::vector<Pudelko> p;
@@ -29,6 +30,8 @@ TEST(IndeksRysunku, ItemsInAViewAreThoseOfAScanOfEveryBox) {
     const double x = u(g), y = u(g);
     if (i % 500 == 7) {
       p.push_back({x, 0.0, x + 3.0, 1000.0});
+    } else if (i % 7 == 1) {
+      p.push_back({std::floor(x), std::floor(y), std::floor(x) + 1.0, std::floor(y) + 2.0});
     } else if (i % 3 == 0) {
       p.push_back({x, y, x, y});
     } else {
