@@ -174,8 +174,9 @@ class TOpisPunktu {
     w.append(a).append(b);
     return w;
   }
+  // (every byte written: a record copied whole copies no byte that was never set)
   void Pusty() noexcept {
-    b_[0] = '\0';
+    std::memset(b_, 0, sizeof b_);
     b_[kWMiejscu] = static_cast<char>(kWMiejscu);
   }
   char* Blok() const noexcept {
