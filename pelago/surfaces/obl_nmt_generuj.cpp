@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -1257,6 +1258,12 @@ class Generator {
     std::array<double, kBinyCiecia> prog{};  // see UstawCiecia ..
     uint32_t progCwiartki = 0;              // .. its quarters (bits) that may hold a distance
     bool progGotowe = false;                // .. all others +inf
+    // .. and of a range a line takes in part: from its start up to the pseudo-angle czescDo
+    // (beyond the square distance czescDo2), from czescOd on to its end (beyond czescOd2); the
+    // ranges so set, to be put back (kBezCzesci and kBezCzesci + 6, beyond every pseudo-angle:
+    // none)
+    std::array<double, kBinyCiecia> czescDo{}, czescDo2{}, czescOd{}, czescOd2{};
+    std::array<uint64_t, kBinyCiecia / 64> czesciowe{};
     std::vector<std::array<double, 2>> ciete;  // .. and the directions its lines cut
     std::vector<std::array<double, 2>> luki;   // see PromienPrzesiewu
     std::vector<std::array<double, 6>> kliny;  // the triangles about the gaps `luki`
@@ -1439,7 +1446,7 @@ class Generator {
       const auto n = static_cast<size_t>(do_ - od);
       if (z.przebieg.size() < n) z.przebieg.resize(n);
       const PunktSiatki** w = z.przebieg.data();
-      const size_t m = Przesiej(od, do_, pk, zaDaleko2, ciecia ? z.prog.data() : nullptr, w);
+      const size_t m = Przesiej(od, do_, pk, zaDaleko2, ciecia ? &z : nullptr, w);
       for (size_t j = 0; j < m; ++j) wez(*w[j]);
     };
     if (z.luki.empty()) {
@@ -1452,27 +1459,31 @@ class Generator {
   }
 
   // The points of the run [od, do_) within the distance whose square is zaDaleko2 of k (at
-  // pk) and, with the cut ranges `prog` of UstawCiecia given, not beyond the cut of their
-  // range, into w in the run's order; their count. Four points at a time where the processor
-  // has the instructions for it (the same operations on each, so the same points).
+  // pk) and, with the cut of UstawCiecia given (z: its ranges, whole and in part), not beyond
+  // the cut of their range, into w in the run's order; their count. Four points at a time
+  // where the processor has the instructions for it (the same operations on each, so the same
+  // points).
   static size_t Przesiej(const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk,
-                         double zaDaleko2, const double* prog, const PunktSiatki** w) {
+                         double zaDaleko2, const Zapas* z, const PunktSiatki** w) {
 #if defined(GEN_SITO_AVX2)
     static const bool wektorowo = __builtin_cpu_supports("avx2");
-    if (wektorowo && prog && do_ - od >= 4) return PrzesiejPoCztery(od, do_, pk, zaDaleko2, prog, w);
+    if (wektorowo && z && do_ - od >= 4) return PrzesiejPoCztery(od, do_, pk, zaDaleko2, z, w);
 #endif
-    return PrzesiejPoJednym(od, do_, pk, zaDaleko2, prog, w, 0);
+    return PrzesiejPoJednym(od, do_, pk, zaDaleko2, z, w, 0);
   }
   static size_t PrzesiejPoJednym(const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk,
-                                 double zaDaleko2, const double* prog, const PunktSiatki** w, size_t m) {
+                                 double zaDaleko2, const Zapas* z, const PunktSiatki** w, size_t m) {
     for (const PunktSiatki* q = od; q != do_; ++q) {
       const double dx = q->x - pk.X, dy = q->y - pk.Y, d2 = dx * dx + dy * dy;
       double p = zaDaleko2;
-      if (prog) {
+      if (z) {
         const double s = std::fabs(dx) + std::fabs(dy);
         const double pr = dx / (s > 0.0 ? s : 1.0);
         const double kat = s > 0.0 ? (dy >= 0 ? 1.0 - pr : 3.0 + pr) : 0.0;
-        const double c = prog[U(KomorkaKata(kat))];
+        const size_t j = U(KomorkaKata(kat));
+        double c = z->prog[j];
+        c = kat <= z->czescDo[j] ? std::min(c, z->czescDo2[j]) : c;
+        c = kat >= z->czescOd[j] ? std::min(c, z->czescOd2[j]) : c;
         p = std::fabs(dx) >= kPasCiecia ? std::min(p, c) : p;
       }
       w[m] = q;
@@ -1486,7 +1497,8 @@ class Generator {
   // smaller of the cut and the distance as std::min takes it, and the comparison)
   __attribute__((target("avx2"))) static size_t PrzesiejPoCztery(
       const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk, double zaDaleko2,
-      const double* prog, const PunktSiatki** w) {
+      const Zapas* z, const PunktSiatki** w) {
+    const double* const prog = z->prog.data();
     const __m256d px = _mm256_set1_pd(pk.X), py = _mm256_set1_pd(pk.Y);
     const __m256d zero = _mm256_setzero_pd(), jeden = _mm256_set1_pd(1.0), trzy = _mm256_set1_pd(3.0);
     const __m256d k64 = _mm256_set1_pd(kBinyNaJednostke), znak = _mm256_set1_pd(-0.0);
@@ -1509,7 +1521,17 @@ class Generator {
       const __m256d kat = _mm256_and_pd(katG, sDod);
       __m128i kom = _mm256_cvttpd_epi32(_mm256_mul_pd(kat, k64));
       kom = _mm_max_epi32(_mm_min_epi32(kom, najwiecej), najmniej);
-      const __m256d c = _mm256_mask_i32gather_pd(zero, prog, kom, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+      const __m256d wszystkie = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+      __m256d c = _mm256_mask_i32gather_pd(zero, prog, kom, wszystkie, 8);
+      const __m256d cDo = _mm256_mask_i32gather_pd(zero, z->czescDo.data(), kom, wszystkie, 8);
+      const __m256d cOd = _mm256_mask_i32gather_pd(zero, z->czescOd.data(), kom, wszystkie, 8);
+      const __m256d wDo = _mm256_cmp_pd(kat, cDo, _CMP_LE_OQ), wOd = _mm256_cmp_pd(kat, cOd, _CMP_GE_OQ);
+      if (_mm256_movemask_pd(_mm256_or_pd(wDo, wOd)) != 0) {
+        const __m256d c2 = _mm256_mask_i32gather_pd(zero, z->czescDo2.data(), kom, wszystkie, 8);
+        const __m256d c3 = _mm256_mask_i32gather_pd(zero, z->czescOd2.data(), kom, wszystkie, 8);
+        c = _mm256_blendv_pd(c, _mm256_min_pd(c, c2), wDo);
+        c = _mm256_blendv_pd(c, _mm256_min_pd(c, c3), wOd);
+      }
       const __m256d p = _mm256_blendv_pd(daleko, _mm256_min_pd(c, daleko), _mm256_cmp_pd(adx, pas, _CMP_GE_OQ));
       const int bity = _mm256_movemask_pd(_mm256_cmp_pd(d2, p, _CMP_LE_OQ));
       w[m] = q;
@@ -1521,7 +1543,7 @@ class Generator {
       w[m] = q + 3;
       m += static_cast<size_t>((bity >> 3) & 1);
     }
-    return PrzesiejPoJednym(q, do_, pk, zaDaleko2, prog, w, m);
+    return PrzesiejPoJednym(q, do_, pk, zaDaleko2, z, w, m);
   }
 #endif
 
@@ -1535,9 +1557,11 @@ class Generator {
   // this finds the directions where that holds with room for the rounding of the test; the
   // directions are split into kBinyCiecia equal ranges of the pseudo-angle, and z.prog of a range lying
   // within those of a line holds the square of the distance beyond which a candidate in it,
-  // more than kPasCiecia off k's first coordinate, is cut (+inf: none). False when no line
-  // gives a range.
+  // more than kPasCiecia off k's first coordinate, is cut (+inf: none); the range at either end
+  // of a line's directions, which it takes in part, holds that part's bound and distance
+  // (z.czescDo, z.czescOd). False when no line gives a range.
   static constexpr double kPasCiecia = 0.0095;  // below: q-k may count as parallel to the second axis
+  static constexpr double kBezCzesci = -1.0;
   static int32_t KomorkaKata(double a) { return std::min(kBinyCiecia - 1, static_cast<int32_t>(a * kBinyNaJednostke)); }
   bool UstawCiecia(const TPunkt2& pk, double rr, Zapas& z) const {
     constexpr double eps = std::numeric_limits<double>::epsilon() / 2;
@@ -1545,7 +1569,19 @@ class Generator {
     // (only the ranges the last point set are put back)
     if (!z.progGotowe) {
       z.prog.fill(std::numeric_limits<double>::infinity());
+      z.czescDo.fill(kBezCzesci);
+      z.czescOd.fill(kBezCzesci + 6.0);
       z.progGotowe = true;
+    }
+    for (size_t b = 0; b < z.czesciowe.size(); ++b) {
+      for (uint64_t m = z.czesciowe[b]; m != 0; m &= m - 1) {
+        const size_t j = b * 64 + static_cast<size_t>(std::countr_zero(m));
+        z.czescDo[j] = kBezCzesci;
+        z.czescDo2[j] = 0.0;
+        z.czescOd[j] = kBezCzesci + 6.0;
+        z.czescOd2[j] = 0.0;
+      }
+      z.czesciowe[b] = 0;
     }
     constexpr int32_t cwiartka = kBinyCiecia / 4;
     for (int32_t c = 0; c < 4; ++c) {
@@ -1598,6 +1634,41 @@ class Generator {
       const auto od = static_cast<int32_t>(std::ceil((pa + 1e-9) * kBinyNaJednostke));
       const auto do_ = static_cast<int32_t>(std::floor((pb - 1e-9) * kBinyNaJednostke)) - 1;
       const double d = rho + kZa + 1e-6;
+      // The ranges at the two ends, taken in part: a candidate whose pseudo-angle lies within
+      // the directions themselves (with the same room) is cut as in a range taken whole. (A
+      // survey string's points beyond the neighbour along it lie in the range that holds that
+      // neighbour's direction, which the two lines meeting there take in part.)
+      if (pa + 1e-9 <= pb - 1e-9) {
+        // (pseudo-angles from 0 on: truncation is the floor)
+        const auto ja = static_cast<int32_t>((pa + 1e-9) * kBinyNaJednostke);
+        const auto jb = static_cast<int32_t>((pb - 1e-9) * kBinyNaJednostke);
+        auto bierzeCzesc = [&](int32_t r) {
+          if (caly) return true;
+          const int32_t wPolowie = r & (kBinyCiecia / 2 - 1);
+          return wPolowie != kBinyCiecia / 4 - 1 && wPolowie != kBinyCiecia / 4 && blisko * CosinusBinu(r) >= zapas;
+        };
+        // (a range holding both ends is left)
+        if (ja < od && ja < jb) {
+          const int32_t r = ja & (kBinyCiecia - 1);
+          if (bierzeCzesc(r)) {
+            const double g = pa + 1e-9;
+            z.czescOd[U(r)] = std::min(z.czescOd[U(r)], g >= 4.0 ? g - 4.0 : g);
+            z.czescOd2[U(r)] = std::max(z.czescOd2[U(r)], d * d);
+            z.czesciowe[U(r) / 64] |= uint64_t{1} << (U(r) % 64);
+            jest = true;
+          }
+        }
+        if (jb > ja) {
+          const int32_t r = jb & (kBinyCiecia - 1);
+          if (bierzeCzesc(r)) {
+            const double g = pb - 1e-9;
+            z.czescDo[U(r)] = std::max(z.czescDo[U(r)], g >= 4.0 ? g - 4.0 : g);
+            z.czescDo2[U(r)] = std::max(z.czescDo2[U(r)], d * d);
+            z.czesciowe[U(r) / 64] |= uint64_t{1} << (U(r) % 64);
+            jest = true;
+          }
+        }
+      }
       // (and the directions themselves, with the same room: see PromienPrzesiewu)
       if (caly && pa + 1e-9 <= pb - 1e-9) {
         z.ciete.push_back({pa + 1e-9, pb - 1e-9});
