@@ -1811,6 +1811,10 @@ class Generator {
   //   sign and is at least |q - k| (c - delta) > |m - k| c (the sine and cosine change by at
   //   most the angle). So the scan's 0.01 from another work point refuses q. (A point 1 m
   //   away along a survey string, near an axis, so qualifies for gaps up to about 1e-4.)
+  //   Where no point so qualifies, the same with delta from the gap's own bound of the angle's
+  //   change (near the axes about that of the pseudo-angle) and, for an offset of m near 0,
+  //   the gap wholly on m's side of that axis: q then lies beyond the radius only when far
+  //   enough for its offset there to pass m's (see waska).
   // Any other gap (an open gap of the ring, the range of a line the cut leaves out, a gap
   // without such a point) goes into z.luki, as its pseudo-angles, where the scan reads on to
   // rr; when these gaps together are wider than kNajwiecejLuk, the result is rr and z.luki
@@ -1860,17 +1864,47 @@ class Generator {
       auto waska = [&](double g1, double g2) {
         if (g2 - g1 > kWaska) return false;
         if (!wierGotowe) ustawWier();
-        const double delta = 2.1 * (g2 - g1 + kPunktu) + 1e-9;
-        auto it = std::lower_bound(wier.begin(), wier.end(), std::pair{g1 - kPunktu, INT32_MIN});
-        for (; it != wier.end() && it->first <= g2 + kPunktu; ++it) {
-          const TPunkt2& m = pxy_[U(it->second)];
-          const double dx = std::fabs(m.X - pk.X), dy = std::fabs(m.Y - pk.Y);
-          const double d = std::sqrt(dx * dx + dy * dy);
-          const double c = 1.2 * delta * (d + 1.0);
-          const bool osX = dx == 0.0 || dx >= c * d, osY = dy == 0.0 || dy >= c * d;
-          if (!(d > 1e-3 && d * delta <= 0.0085) || !osX || !osY || !okZewn.W(m.X, m.Y)) continue;
-          rb = std::max(rb, d + 1.0);
-          return true;
+        const double a = g1 - kPunktu, b = g2 + kPunktu;
+        const auto od = std::lower_bound(wier.begin(), wier.end(), std::pair{a, INT32_MIN});
+        // First with the angle changing at most twice as fast as the pseudo-angle and m's
+        // offsets large; then, only where that finds no point, with the gap's own bound of that
+        // change (KatNaPseudo) and offsets near 0 too.
+        for (int runda = 0; runda < 2; ++runda) {
+          const double delta = (runda == 0 ? 2.1 : 1.05 * KatNaPseudo(a, b)) * (g2 - g1 + kPunktu) + 1e-9;
+          for (auto it = od; it != wier.end() && it->first <= b; ++it) {
+            const TPunkt2& m = pxy_[U(it->second)];
+            const double mx = m.X - pk.X, my = m.Y - pk.Y;
+            const double dx = std::fabs(mx), dy = std::fabs(my);
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (!(d > 1e-3 && d * delta <= 0.0085) || !okZewn.W(m.X, m.Y)) continue;
+            const double c = 1.2 * delta * (d + 1.0);
+            if (runda == 0) {
+              if ((dx != 0.0 && dx < c * d) || (dy != 0.0 && dy < c * d)) continue;
+              rb = std::max(rb, d + 1.0);
+              return true;
+            }
+            // An offset of m below c |m - k| (not 0): the gap's directions all on m's side of
+            // that axis, where q's offset is at least f |q - k| (f the least share of that
+            // offset in |dx| + |dy| over the gap's pseudo-angles: for |dy| the pseudo-angle's
+            // distance to 0, 2 or 4, for |dx| to 1 or 3), so beyond |m's offset| / f it has the
+            // same sign and is larger: m lies in q-k's box on that axis.
+            double dalej = d + 1.0;
+            auto os = [&](double o, double f) {
+              if (o == 0.0 || std::fabs(o) >= c * d) return true;
+              if (!(f > 1e-7)) return false;
+              dalej = std::max(dalej, std::fabs(o) / f * (1.0 + 1e-9) + 1e-9);
+              return true;
+            };
+            const double fy = my > 0.0 ? (a > 0.0 && b < 2.0 ? std::min(a, 2.0 - b) : 0.0)
+                                       : (a > 2.0 && b < 4.0 ? std::min(a - 2.0, 4.0 - b) : 0.0);
+            const double fx = mx > 0.0 ? (a >= 0.0 && b < 1.0 ? 1.0 - b : (a > 3.0 && b <= 4.0 ? a - 3.0 : 0.0))
+                                       : (a > 1.0 && b < 3.0 ? std::min(a - 1.0, 3.0 - b) : 0.0);
+            if (!os(mx, fx) || !os(my, fy)) continue;
+            // (not where the circle would grow for it)
+            if (dalej > std::max(rb, d + 1.0)) continue;
+            rb = std::max(rb, dalej);
+            return true;
+          }
         }
         return false;
       };
@@ -1913,6 +1947,18 @@ class Generator {
                      j2 == kBinyCiecia - 1 ? 4.0 : (j2 + 1) / kBinyNaJednostke - 1e-9});
     }
     return promien(std::max(z.cieteDalej2, z.binyDalej2));
+  }
+
+  // The most the direction angle changes for a change of the pseudo-angle, over pseudo-angles
+  // a .. b (b - a below 0.5): within each quarter the angle is atan(t / (1 - t)) of the
+  // pseudo-angle's part t, changing 1 / ((1 - t)^2 + t^2) times as fast, most at t = 0.5.
+  static double KatNaPseudo(double a, double b) {
+    auto f = [](double p) {
+      const double t = p - std::floor(p);
+      return 1.0 / ((1.0 - t) * (1.0 - t) + t * t);
+    };
+    if (std::floor(a) == std::floor(b) && a - std::floor(a) <= 0.5 && b - std::floor(b) >= 0.5) return 2.0;
+    return std::max(f(a), f(b));
   }
 
   // A direction of pseudo-angle p (any real number, taken modulo 4), of length 1.
