@@ -244,16 +244,18 @@ class Siatka {
   }
 
   // The points of the cells within rb of (x, y), as PrzebiegiWKole gives them, and of the cells
-  // of the band of half-width `pas` about x within r (r >= rb), each cell once. (rb >= r: the
-  // cells within r.)
+  // of the band of half-width `pas` about x from y - dol to y + gora (both within r, r >= rb),
+  // each cell once. (rb >= r: the cells within r.)
   template <class F>
-  void PrzebiegiWKoleIPasie(double x, double y, double r, double rb, double pas, F&& f) const {
+  void PrzebiegiWKoleIPasie(double x, double y, double r, double rb, double pas, double gora, double dol,
+                            F&& f) const {
     if (!(rb < r)) {
       PrzebiegiWKole(x, y, r, f);
       return;
     }
     if (od_.empty()) return;
-    const int32_t r1 = KY(y - r), r2 = KY(y + r), b1 = KY(y - rb), b2 = KY(y + rb);
+    const int32_t b1 = KY(y - rb), b2 = KY(y + rb);
+    const int32_t r1 = std::min(KY(y - dol), b1), r2 = std::max(KY(y + gora), b2);
     const int32_t p1 = KX(x - pas), p2 = KX(x + pas);
     for (int32_t w = r1; w <= r2; ++w) {
       int32_t c1 = p1, c2 = p2;
@@ -271,15 +273,16 @@ class Siatka {
   // both axes that the triangles `kliny` (corners x, y, x, y, x, y) may hold, each cell once:
   // f(first, end) for each run of cells of a row, row by row. `runy` is scratch.
   template <class F>
-  void PrzebiegiWKoleIPasieIKlinach(double x, double y, double r, double rb, double pas,
+  void PrzebiegiWKoleIPasieIKlinach(double x, double y, double r, double rb, double pas, double gora, double dol,
                                     const std::vector<std::array<double, 6>>& kliny,
                                     std::vector<std::array<int32_t, 3>>& runy, F&& f) const {
     if (od_.empty()) return;
     runy.clear();
     const int32_t r1 = KY(y - r), r2 = KY(y + r), b1 = KY(y - rb), b2 = KY(y + rb);
+    const int32_t s1 = std::min(KY(y - dol), b1), s2 = std::max(KY(y + gora), b2);
     const int32_t p1 = KX(x - pas), p2 = KX(x + pas);
     const int32_t k1 = KX(x - r), k2 = KX(x + r);
-    for (int32_t w = r1; w <= r2; ++w) {
+    for (int32_t w = s1; w <= s2; ++w) {
       int32_t c1 = p1, c2 = p2;
       if (w >= b1 && w <= b2) {
         const double pol = PolCieciwy(w, y, rb);
@@ -1449,13 +1452,39 @@ class Generator {
       const size_t m = Przesiej(od, do_, pk, zaDaleko2, ciecia ? &z : nullptr, w);
       for (size_t j = 0; j < m; ++j) wez(*w[j]);
     };
+    double gora = rr, dol = rr;
+    if (rb < rr) PasOdcietyPierscieniem(pk, z, gora, dol);
     if (z.luki.empty()) {
-      pkt_.PrzebiegiWKoleIPasie(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, przebieg);
+      pkt_.PrzebiegiWKoleIPasie(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, gora, dol, przebieg);
     } else {
       KlinyLuk(pk, rr, z);
-      pkt_.PrzebiegiWKoleIPasieIKlinach(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, z.kliny, z.runy, przebieg);
+      pkt_.PrzebiegiWKoleIPasieIKlinach(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, gora, dol, z.kliny, z.runy, przebieg);
     }
     std::sort(z.kandydaci.begin(), z.kandydaci.end());
+  }
+
+  // How far along the band of the second axis about k (at pk, less than kPasCiecia off k's first
+  // coordinate) the last pass's scan may find a try, up (gora) and down (dol), by the lines of
+  // the ring (z.odcinki, work lines present when the pass starts): a line L not within 0.009
+  // of parallel to the second axis, its slope at most 10, spanning the band on the first axis
+  // with room, and 0.1 or more above k over the band (below, for dol), crosses the segment q-k
+  // of a band point q 0.1 or more beyond it: as the scan computes it, with q-k parallel to the
+  // second axis (within 0.009) the crossing's first coordinate is q's, else that of the
+  // crossing of two lines of slopes at least about 10 apart (q at least 0.2 from k), exact to
+  // far below the 1e-7 the test asks inside q-k's range of the first coordinate (at least
+  // 0.009 x 0.1 / 80 there) and L's (0.01 there); the second coordinate on L, between its
+  // values at the band's ends, is then 0.1 inside q-k's range of the second.
+  static void PasOdcietyPierscieniem(const TPunkt2& pk, const Zapas& z, double& gora, double& dol) {
+    constexpr double kPol = kPasCiecia + 0.01, kOdstep = 0.1;
+    for (const LiniaPierscienia& L : z.odcinki) {
+      if (L.pion2 || !(std::fabs(L.k2) <= 10.0)) continue;
+      if (!(std::min(L.x3, L.x4) < pk.X - kPol && std::max(L.x3, L.x4) > pk.X + kPol)) continue;
+      const double ya = L.y3 + L.k2 * (pk.X - kPol - L.x3), yb = L.y3 + L.k2 * (pk.X + kPol - L.x3);
+      const double y1 = std::min(ya, yb) - pk.Y, y2 = std::max(ya, yb) - pk.Y;
+      const double zapas = 1e-9 * (std::fabs(pk.X) + std::fabs(pk.Y) + std::fabs(L.x3) + std::fabs(L.y3)) + 1e-6;
+      if (y1 > kOdstep + zapas) gora = std::min(gora, y2 + kOdstep + zapas);
+      if (-y2 > kOdstep + zapas) dol = std::min(dol, -y1 + kOdstep + zapas);
+    }
   }
 
   // The points of the run [od, do_) within the distance whose square is zaDaleko2 of k (at
