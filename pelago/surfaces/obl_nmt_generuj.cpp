@@ -1467,23 +1467,23 @@ class Generator {
   // coordinate) the last pass's scan may find a try, up (gora) and down (dol), by the lines of
   // the ring (z.odcinki, work lines present when the pass starts): a line L not within 0.009
   // of parallel to the second axis, its slope at most 10, spanning the band on the first axis
-  // with room, and 0.1 or more above k over the band (below, for dol), crosses the segment q-k
-  // of a band point q 0.1 or more beyond it: as the scan computes it, with q-k parallel to the
-  // second axis (within 0.009) the crossing's first coordinate is q's, else that of the
-  // crossing of two lines of slopes at least about 10 apart (q at least 0.2 from k), exact to
-  // far below the 1e-7 the test asks inside q-k's range of the first coordinate (at least
-  // 0.009 x 0.1 / 80 there) and L's (0.01 there); the second coordinate on L, between its
-  // values at the band's ends, is then 0.1 inside q-k's range of the second.
+  // with room, and 0.005 or more above k over the band (below, for dol), crosses the segment
+  // q-k of a band point q 0.005 or more beyond it and 0.2 or more from k: as the scan computes
+  // it, with q-k parallel to the second axis (within 0.009) the crossing's first coordinate is
+  // q's, else that of the crossing of two lines of slopes at least about 10 apart, exact to far
+  // below the 1e-7 the test asks inside q-k's range of the first coordinate (at least
+  // 0.009 x 0.005 / 80 there) and L's (0.01 there); the second coordinate on L, between its
+  // values at the band's ends, is then 0.005 inside q-k's range of the second.
   static void PasOdcietyPierscieniem(const TPunkt2& pk, const Zapas& z, double& gora, double& dol) {
-    constexpr double kPol = kPasCiecia + 0.01, kOdstep = 0.1;
+    constexpr double kPol = kPasCiecia + 0.01, kOdstep = 0.005, kNajblizej = 0.2;
     for (const LiniaPierscienia& L : z.odcinki) {
       if (L.pion2 || !(std::fabs(L.k2) <= 10.0)) continue;
       if (!(std::min(L.x3, L.x4) < pk.X - kPol && std::max(L.x3, L.x4) > pk.X + kPol)) continue;
       const double ya = L.y3 + L.k2 * (pk.X - kPol - L.x3), yb = L.y3 + L.k2 * (pk.X + kPol - L.x3);
       const double y1 = std::min(ya, yb) - pk.Y, y2 = std::max(ya, yb) - pk.Y;
       const double zapas = 1e-9 * (std::fabs(pk.X) + std::fabs(pk.Y) + std::fabs(L.x3) + std::fabs(L.y3)) + 1e-6;
-      if (y1 > kOdstep + zapas) gora = std::min(gora, y2 + kOdstep + zapas);
-      if (-y2 > kOdstep + zapas) dol = std::min(dol, -y1 + kOdstep + zapas);
+      if (y1 > kOdstep + zapas) gora = std::min(gora, std::max(y2 + kOdstep + zapas, kNajblizej));
+      if (-y2 > kOdstep + zapas) dol = std::min(dol, std::max(-y1 + kOdstep + zapas, kNajblizej));
     }
   }
 
