@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -243,16 +244,18 @@ class Siatka {
   }
 
   // The points of the cells within rb of (x, y), as PrzebiegiWKole gives them, and of the cells
-  // of the band of half-width `pas` about x within r (r >= rb), each cell once. (rb >= r: the
-  // cells within r.)
+  // of the band of half-width `pas` about x from y - dol to y + gora (both within r, r >= rb),
+  // each cell once. (rb >= r: the cells within r.)
   template <class F>
-  void PrzebiegiWKoleIPasie(double x, double y, double r, double rb, double pas, F&& f) const {
+  void PrzebiegiWKoleIPasie(double x, double y, double r, double rb, double pas, double gora, double dol,
+                            F&& f) const {
     if (!(rb < r)) {
       PrzebiegiWKole(x, y, r, f);
       return;
     }
     if (od_.empty()) return;
-    const int32_t r1 = KY(y - r), r2 = KY(y + r), b1 = KY(y - rb), b2 = KY(y + rb);
+    const int32_t b1 = KY(y - rb), b2 = KY(y + rb);
+    const int32_t r1 = std::min(KY(y - dol), b1), r2 = std::max(KY(y + gora), b2);
     const int32_t p1 = KX(x - pas), p2 = KX(x + pas);
     for (int32_t w = r1; w <= r2; ++w) {
       int32_t c1 = p1, c2 = p2;
@@ -270,15 +273,16 @@ class Siatka {
   // both axes that the triangles `kliny` (corners x, y, x, y, x, y) may hold, each cell once:
   // f(first, end) for each run of cells of a row, row by row. `runy` is scratch.
   template <class F>
-  void PrzebiegiWKoleIPasieIKlinach(double x, double y, double r, double rb, double pas,
+  void PrzebiegiWKoleIPasieIKlinach(double x, double y, double r, double rb, double pas, double gora, double dol,
                                     const std::vector<std::array<double, 6>>& kliny,
                                     std::vector<std::array<int32_t, 3>>& runy, F&& f) const {
     if (od_.empty()) return;
     runy.clear();
     const int32_t r1 = KY(y - r), r2 = KY(y + r), b1 = KY(y - rb), b2 = KY(y + rb);
+    const int32_t s1 = std::min(KY(y - dol), b1), s2 = std::max(KY(y + gora), b2);
     const int32_t p1 = KX(x - pas), p2 = KX(x + pas);
     const int32_t k1 = KX(x - r), k2 = KX(x + r);
-    for (int32_t w = r1; w <= r2; ++w) {
+    for (int32_t w = s1; w <= s2; ++w) {
       int32_t c1 = p1, c2 = p2;
       if (w >= b1 && w <= b2) {
         const double pol = PolCieciwy(w, y, rb);
@@ -1257,6 +1261,12 @@ class Generator {
     std::array<double, kBinyCiecia> prog{};  // see UstawCiecia ..
     uint32_t progCwiartki = 0;              // .. its quarters (bits) that may hold a distance
     bool progGotowe = false;                // .. all others +inf
+    // .. and of a range a line takes in part: from its start up to the pseudo-angle czescDo
+    // (beyond the square distance czescDo2), from czescOd on to its end (beyond czescOd2); the
+    // ranges so set, to be put back (kBezCzesci and kBezCzesci + 6, beyond every pseudo-angle:
+    // none)
+    std::array<double, kBinyCiecia> czescDo{}, czescDo2{}, czescOd{}, czescOd2{};
+    std::array<uint64_t, kBinyCiecia / 64> czesciowe{};
     std::vector<std::array<double, 2>> ciete;  // .. and the directions its lines cut
     std::vector<std::array<double, 2>> luki;   // see PromienPrzesiewu
     std::vector<std::array<double, 6>> kliny;  // the triangles about the gaps `luki`
@@ -1439,40 +1449,70 @@ class Generator {
       const auto n = static_cast<size_t>(do_ - od);
       if (z.przebieg.size() < n) z.przebieg.resize(n);
       const PunktSiatki** w = z.przebieg.data();
-      const size_t m = Przesiej(od, do_, pk, zaDaleko2, ciecia ? z.prog.data() : nullptr, w);
+      const size_t m = Przesiej(od, do_, pk, zaDaleko2, ciecia ? &z : nullptr, w);
       for (size_t j = 0; j < m; ++j) wez(*w[j]);
     };
+    double gora = rr, dol = rr;
+    if (rb < rr) PasOdcietyPierscieniem(pk, z, gora, dol);
     if (z.luki.empty()) {
-      pkt_.PrzebiegiWKoleIPasie(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, przebieg);
+      pkt_.PrzebiegiWKoleIPasie(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, gora, dol, przebieg);
     } else {
       KlinyLuk(pk, rr, z);
-      pkt_.PrzebiegiWKoleIPasieIKlinach(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, z.kliny, z.runy, przebieg);
+      pkt_.PrzebiegiWKoleIPasieIKlinach(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, gora, dol, z.kliny, z.runy, przebieg);
     }
     std::sort(z.kandydaci.begin(), z.kandydaci.end());
   }
 
+  // How far along the band of the second axis about k (at pk, less than kPasCiecia off k's first
+  // coordinate) the last pass's scan may find a try, up (gora) and down (dol), by the lines of
+  // the ring (z.odcinki, work lines present when the pass starts): a line L not within 0.009
+  // of parallel to the second axis, its slope at most 10, spanning the band on the first axis
+  // with room, and 0.005 or more above k over the band (below, for dol), crosses the segment
+  // q-k of a band point q 0.005 or more beyond it and 0.2 or more from k: as the scan computes
+  // it, with q-k parallel to the second axis (within 0.009) the crossing's first coordinate is
+  // q's, else that of the crossing of two lines of slopes at least about 10 apart, exact to far
+  // below the 1e-7 the test asks inside q-k's range of the first coordinate (at least
+  // 0.009 x 0.005 / 80 there) and L's (0.01 there); the second coordinate on L, between its
+  // values at the band's ends, is then 0.005 inside q-k's range of the second.
+  static void PasOdcietyPierscieniem(const TPunkt2& pk, const Zapas& z, double& gora, double& dol) {
+    constexpr double kPol = kPasCiecia + 0.01, kOdstep = 0.005, kNajblizej = 0.2;
+    for (const LiniaPierscienia& L : z.odcinki) {
+      if (L.pion2 || !(std::fabs(L.k2) <= 10.0)) continue;
+      if (!(std::min(L.x3, L.x4) < pk.X - kPol && std::max(L.x3, L.x4) > pk.X + kPol)) continue;
+      const double ya = L.y3 + L.k2 * (pk.X - kPol - L.x3), yb = L.y3 + L.k2 * (pk.X + kPol - L.x3);
+      const double y1 = std::min(ya, yb) - pk.Y, y2 = std::max(ya, yb) - pk.Y;
+      const double zapas = 1e-9 * (std::fabs(pk.X) + std::fabs(pk.Y) + std::fabs(L.x3) + std::fabs(L.y3)) + 1e-6;
+      if (y1 > kOdstep + zapas) gora = std::min(gora, std::max(y2 + kOdstep + zapas, kNajblizej));
+      if (-y2 > kOdstep + zapas) dol = std::min(dol, std::max(-y1 + kOdstep + zapas, kNajblizej));
+    }
+  }
+
   // The points of the run [od, do_) within the distance whose square is zaDaleko2 of k (at
-  // pk) and, with the cut ranges `prog` of UstawCiecia given, not beyond the cut of their
-  // range, into w in the run's order; their count. Four points at a time where the processor
-  // has the instructions for it (the same operations on each, so the same points).
+  // pk) and, with the cut of UstawCiecia given (z: its ranges, whole and in part), not beyond
+  // the cut of their range, into w in the run's order; their count. Four points at a time
+  // where the processor has the instructions for it (the same operations on each, so the same
+  // points).
   static size_t Przesiej(const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk,
-                         double zaDaleko2, const double* prog, const PunktSiatki** w) {
+                         double zaDaleko2, const Zapas* z, const PunktSiatki** w) {
 #if defined(GEN_SITO_AVX2)
     static const bool wektorowo = __builtin_cpu_supports("avx2");
-    if (wektorowo && prog && do_ - od >= 4) return PrzesiejPoCztery(od, do_, pk, zaDaleko2, prog, w);
+    if (wektorowo && z && do_ - od >= 4) return PrzesiejPoCztery(od, do_, pk, zaDaleko2, z, w);
 #endif
-    return PrzesiejPoJednym(od, do_, pk, zaDaleko2, prog, w, 0);
+    return PrzesiejPoJednym(od, do_, pk, zaDaleko2, z, w, 0);
   }
   static size_t PrzesiejPoJednym(const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk,
-                                 double zaDaleko2, const double* prog, const PunktSiatki** w, size_t m) {
+                                 double zaDaleko2, const Zapas* z, const PunktSiatki** w, size_t m) {
     for (const PunktSiatki* q = od; q != do_; ++q) {
       const double dx = q->x - pk.X, dy = q->y - pk.Y, d2 = dx * dx + dy * dy;
       double p = zaDaleko2;
-      if (prog) {
+      if (z) {
         const double s = std::fabs(dx) + std::fabs(dy);
         const double pr = dx / (s > 0.0 ? s : 1.0);
         const double kat = s > 0.0 ? (dy >= 0 ? 1.0 - pr : 3.0 + pr) : 0.0;
-        const double c = prog[U(KomorkaKata(kat))];
+        const size_t j = U(KomorkaKata(kat));
+        double c = z->prog[j];
+        c = kat <= z->czescDo[j] ? std::min(c, z->czescDo2[j]) : c;
+        c = kat >= z->czescOd[j] ? std::min(c, z->czescOd2[j]) : c;
         p = std::fabs(dx) >= kPasCiecia ? std::min(p, c) : p;
       }
       w[m] = q;
@@ -1486,7 +1526,8 @@ class Generator {
   // smaller of the cut and the distance as std::min takes it, and the comparison)
   __attribute__((target("avx2"))) static size_t PrzesiejPoCztery(
       const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk, double zaDaleko2,
-      const double* prog, const PunktSiatki** w) {
+      const Zapas* z, const PunktSiatki** w) {
+    const double* const prog = z->prog.data();
     const __m256d px = _mm256_set1_pd(pk.X), py = _mm256_set1_pd(pk.Y);
     const __m256d zero = _mm256_setzero_pd(), jeden = _mm256_set1_pd(1.0), trzy = _mm256_set1_pd(3.0);
     const __m256d k64 = _mm256_set1_pd(kBinyNaJednostke), znak = _mm256_set1_pd(-0.0);
@@ -1509,7 +1550,17 @@ class Generator {
       const __m256d kat = _mm256_and_pd(katG, sDod);
       __m128i kom = _mm256_cvttpd_epi32(_mm256_mul_pd(kat, k64));
       kom = _mm_max_epi32(_mm_min_epi32(kom, najwiecej), najmniej);
-      const __m256d c = _mm256_mask_i32gather_pd(zero, prog, kom, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+      const __m256d wszystkie = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+      __m256d c = _mm256_mask_i32gather_pd(zero, prog, kom, wszystkie, 8);
+      const __m256d cDo = _mm256_mask_i32gather_pd(zero, z->czescDo.data(), kom, wszystkie, 8);
+      const __m256d cOd = _mm256_mask_i32gather_pd(zero, z->czescOd.data(), kom, wszystkie, 8);
+      const __m256d wDo = _mm256_cmp_pd(kat, cDo, _CMP_LE_OQ), wOd = _mm256_cmp_pd(kat, cOd, _CMP_GE_OQ);
+      if (_mm256_movemask_pd(_mm256_or_pd(wDo, wOd)) != 0) {
+        const __m256d c2 = _mm256_mask_i32gather_pd(zero, z->czescDo2.data(), kom, wszystkie, 8);
+        const __m256d c3 = _mm256_mask_i32gather_pd(zero, z->czescOd2.data(), kom, wszystkie, 8);
+        c = _mm256_blendv_pd(c, _mm256_min_pd(c, c2), wDo);
+        c = _mm256_blendv_pd(c, _mm256_min_pd(c, c3), wOd);
+      }
       const __m256d p = _mm256_blendv_pd(daleko, _mm256_min_pd(c, daleko), _mm256_cmp_pd(adx, pas, _CMP_GE_OQ));
       const int bity = _mm256_movemask_pd(_mm256_cmp_pd(d2, p, _CMP_LE_OQ));
       w[m] = q;
@@ -1521,7 +1572,7 @@ class Generator {
       w[m] = q + 3;
       m += static_cast<size_t>((bity >> 3) & 1);
     }
-    return PrzesiejPoJednym(q, do_, pk, zaDaleko2, prog, w, m);
+    return PrzesiejPoJednym(q, do_, pk, zaDaleko2, z, w, m);
   }
 #endif
 
@@ -1535,9 +1586,11 @@ class Generator {
   // this finds the directions where that holds with room for the rounding of the test; the
   // directions are split into kBinyCiecia equal ranges of the pseudo-angle, and z.prog of a range lying
   // within those of a line holds the square of the distance beyond which a candidate in it,
-  // more than kPasCiecia off k's first coordinate, is cut (+inf: none). False when no line
-  // gives a range.
+  // more than kPasCiecia off k's first coordinate, is cut (+inf: none); the range at either end
+  // of a line's directions, which it takes in part, holds that part's bound and distance
+  // (z.czescDo, z.czescOd). False when no line gives a range.
   static constexpr double kPasCiecia = 0.0095;  // below: q-k may count as parallel to the second axis
+  static constexpr double kBezCzesci = -1.0;
   static int32_t KomorkaKata(double a) { return std::min(kBinyCiecia - 1, static_cast<int32_t>(a * kBinyNaJednostke)); }
   bool UstawCiecia(const TPunkt2& pk, double rr, Zapas& z) const {
     constexpr double eps = std::numeric_limits<double>::epsilon() / 2;
@@ -1545,7 +1598,19 @@ class Generator {
     // (only the ranges the last point set are put back)
     if (!z.progGotowe) {
       z.prog.fill(std::numeric_limits<double>::infinity());
+      z.czescDo.fill(kBezCzesci);
+      z.czescOd.fill(kBezCzesci + 6.0);
       z.progGotowe = true;
+    }
+    for (size_t b = 0; b < z.czesciowe.size(); ++b) {
+      for (uint64_t m = z.czesciowe[b]; m != 0; m &= m - 1) {
+        const size_t j = b * 64 + static_cast<size_t>(std::countr_zero(m));
+        z.czescDo[j] = kBezCzesci;
+        z.czescDo2[j] = 0.0;
+        z.czescOd[j] = kBezCzesci + 6.0;
+        z.czescOd2[j] = 0.0;
+      }
+      z.czesciowe[b] = 0;
     }
     constexpr int32_t cwiartka = kBinyCiecia / 4;
     for (int32_t c = 0; c < 4; ++c) {
@@ -1598,6 +1663,41 @@ class Generator {
       const auto od = static_cast<int32_t>(std::ceil((pa + 1e-9) * kBinyNaJednostke));
       const auto do_ = static_cast<int32_t>(std::floor((pb - 1e-9) * kBinyNaJednostke)) - 1;
       const double d = rho + kZa + 1e-6;
+      // The ranges at the two ends, taken in part: a candidate whose pseudo-angle lies within
+      // the directions themselves (with the same room) is cut as in a range taken whole. (A
+      // survey string's points beyond the neighbour along it lie in the range that holds that
+      // neighbour's direction, which the two lines meeting there take in part.)
+      if (pa + 1e-9 <= pb - 1e-9) {
+        // (pseudo-angles from 0 on: truncation is the floor)
+        const auto ja = static_cast<int32_t>((pa + 1e-9) * kBinyNaJednostke);
+        const auto jb = static_cast<int32_t>((pb - 1e-9) * kBinyNaJednostke);
+        auto bierzeCzesc = [&](int32_t r) {
+          if (caly) return true;
+          const int32_t wPolowie = r & (kBinyCiecia / 2 - 1);
+          return wPolowie != kBinyCiecia / 4 - 1 && wPolowie != kBinyCiecia / 4 && blisko * CosinusBinu(r) >= zapas;
+        };
+        // (a range holding both ends is left)
+        if (ja < od && ja < jb) {
+          const int32_t r = ja & (kBinyCiecia - 1);
+          if (bierzeCzesc(r)) {
+            const double g = pa + 1e-9;
+            z.czescOd[U(r)] = std::min(z.czescOd[U(r)], g >= 4.0 ? g - 4.0 : g);
+            z.czescOd2[U(r)] = std::max(z.czescOd2[U(r)], d * d);
+            z.czesciowe[U(r) / 64] |= uint64_t{1} << (U(r) % 64);
+            jest = true;
+          }
+        }
+        if (jb > ja) {
+          const int32_t r = jb & (kBinyCiecia - 1);
+          if (bierzeCzesc(r)) {
+            const double g = pb - 1e-9;
+            z.czescDo[U(r)] = std::max(z.czescDo[U(r)], g >= 4.0 ? g - 4.0 : g);
+            z.czescDo2[U(r)] = std::max(z.czescDo2[U(r)], d * d);
+            z.czesciowe[U(r) / 64] |= uint64_t{1} << (U(r) % 64);
+            jest = true;
+          }
+        }
+      }
       // (and the directions themselves, with the same room: see PromienPrzesiewu)
       if (caly && pa + 1e-9 <= pb - 1e-9) {
         z.ciete.push_back({pa + 1e-9, pb - 1e-9});
@@ -1740,6 +1840,10 @@ class Generator {
   //   sign and is at least |q - k| (c - delta) > |m - k| c (the sine and cosine change by at
   //   most the angle). So the scan's 0.01 from another work point refuses q. (A point 1 m
   //   away along a survey string, near an axis, so qualifies for gaps up to about 1e-4.)
+  //   Where no point so qualifies, the same with delta from the gap's own bound of the angle's
+  //   change (near the axes about that of the pseudo-angle) and, for an offset of m near 0,
+  //   the gap wholly on m's side of that axis: q then lies beyond the radius only when far
+  //   enough for its offset there to pass m's (see waska).
   // Any other gap (an open gap of the ring, the range of a line the cut leaves out, a gap
   // without such a point) goes into z.luki, as its pseudo-angles, where the scan reads on to
   // rr; when these gaps together are wider than kNajwiecejLuk, the result is rr and z.luki
@@ -1789,17 +1893,47 @@ class Generator {
       auto waska = [&](double g1, double g2) {
         if (g2 - g1 > kWaska) return false;
         if (!wierGotowe) ustawWier();
-        const double delta = 2.1 * (g2 - g1 + kPunktu) + 1e-9;
-        auto it = std::lower_bound(wier.begin(), wier.end(), std::pair{g1 - kPunktu, INT32_MIN});
-        for (; it != wier.end() && it->first <= g2 + kPunktu; ++it) {
-          const TPunkt2& m = pxy_[U(it->second)];
-          const double dx = std::fabs(m.X - pk.X), dy = std::fabs(m.Y - pk.Y);
-          const double d = std::sqrt(dx * dx + dy * dy);
-          const double c = 1.2 * delta * (d + 1.0);
-          const bool osX = dx == 0.0 || dx >= c * d, osY = dy == 0.0 || dy >= c * d;
-          if (!(d > 1e-3 && d * delta <= 0.0085) || !osX || !osY || !okZewn.W(m.X, m.Y)) continue;
-          rb = std::max(rb, d + 1.0);
-          return true;
+        const double a = g1 - kPunktu, b = g2 + kPunktu;
+        const auto od = std::lower_bound(wier.begin(), wier.end(), std::pair{a, INT32_MIN});
+        // First with the angle changing at most twice as fast as the pseudo-angle and m's
+        // offsets large; then, only where that finds no point, with the gap's own bound of that
+        // change (KatNaPseudo) and offsets near 0 too.
+        for (int runda = 0; runda < 2; ++runda) {
+          const double delta = (runda == 0 ? 2.1 : 1.05 * KatNaPseudo(a, b)) * (g2 - g1 + kPunktu) + 1e-9;
+          for (auto it = od; it != wier.end() && it->first <= b; ++it) {
+            const TPunkt2& m = pxy_[U(it->second)];
+            const double mx = m.X - pk.X, my = m.Y - pk.Y;
+            const double dx = std::fabs(mx), dy = std::fabs(my);
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (!(d > 1e-3 && d * delta <= 0.0085) || !okZewn.W(m.X, m.Y)) continue;
+            const double c = 1.2 * delta * (d + 1.0);
+            if (runda == 0) {
+              if ((dx != 0.0 && dx < c * d) || (dy != 0.0 && dy < c * d)) continue;
+              rb = std::max(rb, d + 1.0);
+              return true;
+            }
+            // An offset of m below c |m - k| (not 0): the gap's directions all on m's side of
+            // that axis, where q's offset is at least f |q - k| (f the least share of that
+            // offset in |dx| + |dy| over the gap's pseudo-angles: for |dy| the pseudo-angle's
+            // distance to 0, 2 or 4, for |dx| to 1 or 3), so beyond |m's offset| / f it has the
+            // same sign and is larger: m lies in q-k's box on that axis.
+            double dalej = d + 1.0;
+            auto os = [&](double o, double f) {
+              if (o == 0.0 || std::fabs(o) >= c * d) return true;
+              if (!(f > 1e-7)) return false;
+              dalej = std::max(dalej, std::fabs(o) / f * (1.0 + 1e-9) + 1e-9);
+              return true;
+            };
+            const double fy = my > 0.0 ? (a > 0.0 && b < 2.0 ? std::min(a, 2.0 - b) : 0.0)
+                                       : (a > 2.0 && b < 4.0 ? std::min(a - 2.0, 4.0 - b) : 0.0);
+            const double fx = mx > 0.0 ? (a >= 0.0 && b < 1.0 ? 1.0 - b : (a > 3.0 && b <= 4.0 ? a - 3.0 : 0.0))
+                                       : (a > 1.0 && b < 3.0 ? std::min(a - 1.0, 3.0 - b) : 0.0);
+            if (!os(mx, fx) || !os(my, fy)) continue;
+            // (not where the circle would grow for it)
+            if (dalej > std::max(rb, d + 1.0)) continue;
+            rb = std::max(rb, dalej);
+            return true;
+          }
         }
         return false;
       };
@@ -1842,6 +1976,18 @@ class Generator {
                      j2 == kBinyCiecia - 1 ? 4.0 : (j2 + 1) / kBinyNaJednostke - 1e-9});
     }
     return promien(std::max(z.cieteDalej2, z.binyDalej2));
+  }
+
+  // The most the direction angle changes for a change of the pseudo-angle, over pseudo-angles
+  // a .. b (b - a below 0.5): within each quarter the angle is atan(t / (1 - t)) of the
+  // pseudo-angle's part t, changing 1 / ((1 - t)^2 + t^2) times as fast, most at t = 0.5.
+  static double KatNaPseudo(double a, double b) {
+    auto f = [](double p) {
+      const double t = p - std::floor(p);
+      return 1.0 / ((1.0 - t) * (1.0 - t) + t * t);
+    };
+    if (std::floor(a) == std::floor(b) && a - std::floor(a) <= 0.5 && b - std::floor(b) >= 0.5) return 2.0;
+    return std::max(f(a), f(b));
   }
 
   // A direction of pseudo-angle p (any real number, taken modulo 4), of length 1.
