@@ -89,12 +89,17 @@ class TSiatkaKol {
   // Indexes (ascending) of the triangles whose circle overlaps the circle of `t` (its box
   // widened by `poszerzenie`).
   void Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const;
+  // Those of Kandydaci(t, poszerzenie) whose boxes come within `odstep` of t's box (no other
+  // pair's overlay gives anything when odstep is the overlay's 0.01): the same order.
+  void KandydaciBlisko(const TWsp9& t, double poszerzenie, double odstep, std::vector<int32_t>& wynik) const;
 
  private:
   // A circle and the first cell of its box (lowest row, then column), where Kandydaci takes it.
+  // The triangle's own box (not widened) about the circle's centre, rounded outwards.
   struct Kolo {
     double X, Y, R;
     int32_t C, W;
+    float X0, X1, Y0, Y1;
   };
   template <class F>
   void Zbuduj(size_t n, double poszerzenie, F&& wsp);
