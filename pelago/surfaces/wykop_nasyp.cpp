@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -72,6 +73,7 @@ class TSpod {
   std::unique_ptr<Poziom[]> poziomy_;
   std::unique_ptr<Rogi[]> rogi_;
   size_t miejsce_ = 0;  // the triangles poziomy_ and rogi_ have room for
+  int64_t ile_ = -1;    // the triangles the grid holds (-1: none built)
   double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_;
@@ -92,8 +94,15 @@ std::array<double, 3> StronyNaroznikow(const R& t) {
           StronaPunktu(t.X2, t.Y2, t.X3, t.Y3, t.X1, t.Y1)};
 }
 
+// The same double bit for bit (a zero's sign and a NaN's bits too).
+bool TeSame(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
 TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
   const int64_t n = z.IloscTrojkatow;
+  // The previous grid of a set of as many triangles: where every triangle's corners, signs,
+  // plane and thickness come out the same bit for bit, its cells (which depend on the corners
+  // alone) are kept as they are and only the records are worked out again.
+  bool mozeTaSama = false;
   if (poprzedni) {
     poczatki_ = std::move(poprzedni->poczatki_);
     indeksy_ = std::move(poprzedni->indeksy_);
@@ -101,6 +110,7 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
       poziomy_ = std::move(poprzedni->poziomy_);
       rogi_ = std::move(poprzedni->rogi_);
       miejsce_ = poprzedni->miejsce_;
+      mozeTaSama = poprzedni->ile_ == n && n > 0;
     } else {
       // too small: freed before the larger lists are taken
       poprzedni->poziomy_.reset();
@@ -109,9 +119,12 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
   }
   if (n == 0) {
     poczatki_.assign(2, 0);
+    ile_ = 0;
     return;
   }
   const int32_t kawalki = rt::IloscKawalkow(n, 50000);
+  // (a piece whose records differ from the previous grid's)
+  std::vector<uint8_t> zmienione(static_cast<size_t>(kawalki), 0);
   struct Zakres {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     double szer = 0, wys = 0;  // sums of the boxes' widths and heights
@@ -133,7 +146,7 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
       const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
       const TPlaszczyzna pl =
           Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3));
-      poziomy_[static_cast<size_t>(i)] = {pl.A, pl.B, pl.C, pl.D, static_cast<double>(t.Typ.Wartosc)};
+      const Poziom po = {pl.A, pl.B, pl.C, pl.D, static_cast<double>(t.Typ.Wartosc)};
       const TRogiNMT r = z.Rogi(t);
       const std::array<double, 3> s = StronyNaroznikow(r);
       uint8_t zn = 0;
@@ -143,7 +156,18 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
       }
       for (double v : {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3})
         if (!(std::fabs(v) <= 1e9)) zn |= kScisle;
-      rogi_[static_cast<size_t>(i)] = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn};
+      const Rogi ro = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn};
+      if (mozeTaSama && !zmienione[static_cast<size_t>(k)]) {
+        const Poziom& p0 = poziomy_[static_cast<size_t>(i)];
+        const Rogi& r0 = rogi_[static_cast<size_t>(i)];
+        const bool ta = TeSame(p0.A, po.A) && TeSame(p0.B, po.B) && TeSame(p0.C, po.C) && TeSame(p0.D, po.D) &&
+                        TeSame(p0.Grubosc, po.Grubosc) && TeSame(r0.X1, ro.X1) && TeSame(r0.Y1, ro.Y1) &&
+                        TeSame(r0.X2, ro.X2) && TeSame(r0.Y2, ro.Y2) && TeSame(r0.X3, ro.X3) &&
+                        TeSame(r0.Y3, ro.Y3) && r0.Znaki == ro.Znaki;
+        if (!ta) zmienione[static_cast<size_t>(k)] = 1;
+      }
+      poziomy_[static_cast<size_t>(i)] = po;
+      rogi_[static_cast<size_t>(i)] = ro;
       pionowe[static_cast<size_t>(i)] = s[0] == 0.0 || s[1] == 0.0 || s[2] == 0.0 ? 1 : 0;
       const double xa = std::min({r.X1, r.X2, r.X3}), xb = std::max({r.X1, r.X2, r.X3});
       const double ya = std::min({r.Y1, r.Y2, r.Y3}), yb = std::max({r.Y1, r.Y2, r.Y3});
@@ -158,6 +182,18 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
     }
     zakresy[static_cast<size_t>(k)] = zk;
   });
+  ile_ = n;
+  if (mozeTaSama && std::find(zmienione.begin(), zmienione.end(), 1) == zmienione.end()) {
+    x0_ = poprzedni->x0_;
+    y0_ = poprzedni->y0_;
+    gx_ = poprzedni->gx_;
+    gy_ = poprzedni->gy_;
+    odwx_ = poprzedni->odwx_;
+    odwy_ = poprzedni->odwy_;
+    nx_ = poprzedni->nx_;
+    ny_ = poprzedni->ny_;
+    return;
+  }
   double x1 = -1e300, y1 = -1e300, szer = 0, wys = 0;
   x0_ = y0_ = 1e300;
   for (const Zakres& zk : zakresy) {
