@@ -64,8 +64,17 @@ void DolaczZakres(TZakresTroj2Z& z, const TZakresTroj2Z& c) {
   z.ZPmax = std::max(z.ZPmax, c.ZPmax);
 }
 
-// Widens an extent by one vertex.
-void DolaczDoZakresu(TZakresTroj2Z& z, const P2Z& p) { DolaczZakres(z, ZakresPunktu(p)); }
+// Widens an extent by one vertex (DolaczZakres with the vertex's own extent).
+inline void DolaczDoZakresu(TZakresTroj2Z& z, const P2Z& p) {
+  z.Xmin = std::min(z.Xmin, p.X);
+  z.Xmax = std::max(z.Xmax, p.X);
+  z.Ymin = std::min(z.Ymin, p.Y);
+  z.Ymax = std::max(z.Ymax, p.Y);
+  z.ZTmin = std::min(z.ZTmin, p.ZT);
+  z.ZTmax = std::max(z.ZTmax, p.ZT);
+  z.ZPmin = std::min(z.ZPmin, p.ZP);
+  z.ZPmax = std::max(z.ZPmax, p.ZP);
+}
 
 void Przelicz(TTroj2Z& t, bool grubosci, bool objetosci);
 

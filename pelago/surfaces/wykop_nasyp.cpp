@@ -70,9 +70,14 @@ class TSpod {
     uint8_t Znaki;
   };
   static bool Zawiera(const Rogi& t, double x, double y);
-  std::unique_ptr<Poziom[]> poziomy_;
-  std::unique_ptr<Rogi[]> rogi_;
-  size_t miejsce_ = 0;  // the triangles poziomy_ and rogi_ have room for
+  // A triangle's corners and its plane in one record: the plane of the triangle that holds a
+  // point is read right after its corners.
+  struct Zapis {
+    Rogi R;
+    Poziom P;
+  };
+  std::unique_ptr<Zapis[]> zapisy_;
+  size_t miejsce_ = 0;  // the triangles zapisy_ has room for
   int64_t ile_ = -1;    // the triangles the grid holds (-1: none built)
   double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
@@ -107,14 +112,12 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
     poczatki_ = std::move(poprzedni->poczatki_);
     indeksy_ = std::move(poprzedni->indeksy_);
     if (poprzedni->miejsce_ >= static_cast<size_t>(n)) {
-      poziomy_ = std::move(poprzedni->poziomy_);
-      rogi_ = std::move(poprzedni->rogi_);
+      zapisy_ = std::move(poprzedni->zapisy_);
       miejsce_ = poprzedni->miejsce_;
       mozeTaSama = poprzedni->ile_ == n && n > 0;
     } else {
       // too small: freed before the larger lists are taken
-      poprzedni->poziomy_.reset();
-      poprzedni->rogi_.reset();
+      poprzedni->zapisy_.reset();
     }
   }
   if (n == 0) {
@@ -131,12 +134,9 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
   };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
   if (miejsce_ < static_cast<size_t>(n)) {
-    poziomy_.reset();
-    rogi_.reset();
-    poziomy_ = std::make_unique_for_overwrite<Poziom[]>(static_cast<size_t>(n));
-    rt::DuzeStrony(poziomy_.get(), static_cast<size_t>(n) * sizeof(Poziom));
-    rogi_ = std::make_unique_for_overwrite<Rogi[]>(static_cast<size_t>(n));
-    rt::DuzeStrony(rogi_.get(), static_cast<size_t>(n) * sizeof(Rogi));
+    zapisy_.reset();
+    zapisy_ = std::make_unique_for_overwrite<Zapis[]>(static_cast<size_t>(n));
+    rt::DuzeStrony(zapisy_.get(), static_cast<size_t>(n) * sizeof(Zapis));
     miejsce_ = static_cast<size_t>(n);
   }
   std::vector<uint8_t> pionowe(static_cast<size_t>(n));
@@ -158,16 +158,15 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
         if (!(std::fabs(v) <= 1e9)) zn |= kScisle;
       const Rogi ro = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn};
       if (mozeTaSama && !zmienione[static_cast<size_t>(k)]) {
-        const Poziom& p0 = poziomy_[static_cast<size_t>(i)];
-        const Rogi& r0 = rogi_[static_cast<size_t>(i)];
+        const Poziom& p0 = zapisy_[static_cast<size_t>(i)].P;
+        const Rogi& r0 = zapisy_[static_cast<size_t>(i)].R;
         const bool ta = TeSame(p0.A, po.A) && TeSame(p0.B, po.B) && TeSame(p0.C, po.C) && TeSame(p0.D, po.D) &&
                         TeSame(p0.Grubosc, po.Grubosc) && TeSame(r0.X1, ro.X1) && TeSame(r0.Y1, ro.Y1) &&
                         TeSame(r0.X2, ro.X2) && TeSame(r0.Y2, ro.Y2) && TeSame(r0.X3, ro.X3) &&
                         TeSame(r0.Y3, ro.Y3) && r0.Znaki == ro.Znaki;
         if (!ta) zmienione[static_cast<size_t>(k)] = 1;
       }
-      poziomy_[static_cast<size_t>(i)] = po;
-      rogi_[static_cast<size_t>(i)] = ro;
+      zapisy_[static_cast<size_t>(i)] = {ro, po};
       pionowe[static_cast<size_t>(i)] = s[0] == 0.0 || s[1] == 0.0 || s[2] == 0.0 ? 1 : 0;
       const double xa = std::min({r.X1, r.X2, r.X3}), xb = std::max({r.X1, r.X2, r.X3});
       const double ya = std::min({r.Y1, r.Y2, r.Y3}), yb = std::max({r.Y1, r.Y2, r.Y3});
@@ -236,13 +235,13 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
       n, nx_, ny_,
       [&](int64_t i) {
         if (pionowe[static_cast<size_t>(i)]) return geo::TKomorki{};
-        const Rogi& t = rogi_[static_cast<size_t>(i)];
+        const Rogi& t = zapisy_[static_cast<size_t>(i)].R;
         return geo::TKomorki{kx(std::min({t.X1, t.X2, t.X3})), kx(std::max({t.X1, t.X2, t.X3})),
                              ky(std::min({t.Y1, t.Y2, t.Y3})), ky(std::max({t.Y1, t.Y2, t.Y3}))};
       },
       [&](int64_t i, int32_t w, int32_t& c1, int32_t& c2) {
         // a sliver or far-off corners: the whole box, as Zawiera's slow way may reach it
-        const Rogi& t = rogi_[static_cast<size_t>(i)];
+        const Rogi& t = zapisy_[static_cast<size_t>(i)].R;
         if (t.Znaki & kScisle) return;
         const double ya = y0_ + w * gy_ - margines, yb = y0_ + (w + 1) * gy_ + margines;
         double xa = 1e300, xb = -1e300;
@@ -306,8 +305,9 @@ bool TSpod::Rzedna(double x, double y, double& rz) const {
   const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx);
   for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
-    if (Zawiera(rogi_[static_cast<size_t>(i)], x, y)) {
-      const Poziom& p = poziomy_[static_cast<size_t>(i)];
+    const Zapis& zp = zapisy_[static_cast<size_t>(i)];
+    if (Zawiera(zp.R, x, y)) {
+      const Poziom& p = zp.P;
       rz = nmtgeo::RzednaNaPlaszczyznie(TPlaszczyzna{p.A, p.B, p.C, p.D}, x, y) - p.Grubosc;
       return true;
     }
@@ -487,10 +487,22 @@ void PokazPostepTroj2Z(float ulamek) {
   // While the loop runs, the box is drawn again only when the share it shows (to a tenth of a
   // percent) has changed: the calls come every hundred existing triangles, thousands of them a
   // second, and the window shows the bitmap at most every few tens of milliseconds.
+  // (A share whose tenths of a percent lie in the same tenth as the one shown, neither within
+  // a millionth of its rounding boundary, has the text shown: no text is made for it.)
   static std::string pokazany;
-  const std::string udzial = txt::FormatFloat("##0.0", ulamek * 100.0);
-  if (Troj2ZWToku() && od >= Troj2Z.Ilosc && udzial == pokazany) return;
+  static double pokazanaWartosc = -1.0;
+  const double wartosc = ulamek * 100.0;
+  const bool wToku = Troj2ZWToku() && od >= Troj2Z.Ilosc;
+  if (wToku && pokazanaWartosc >= 0.0 && wartosc >= 0.0 && wartosc < 1e6) {
+    const double a = wartosc * 10.0, b = pokazanaWartosc * 10.0;
+    const double fa = a - std::floor(a), fb = b - std::floor(b);
+    const bool dolna = fa < 0.5 - 1e-6 && fb < 0.5 - 1e-6, gorna = fa > 0.5 + 1e-6 && fb > 0.5 + 1e-6;
+    if (std::floor(a) == std::floor(b) && (dolna || gorna)) return;
+  }
+  const std::string udzial = txt::FormatFloat("##0.0", wartosc);
+  if (wToku && udzial == pokazany) return;
   pokazany = udzial;
+  pokazanaWartosc = wartosc;
   Pioro(plat::RGB(255, 0, 0), plat::PenStyle::Dot);
   // The dotted outlines of the triangles added since the last call. Those wholly outside the
   // drawing area draw nothing; a triangle within two pixels each way (all of them at a view of
