@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <chrono>
 #include <memory>
@@ -860,14 +861,27 @@ void ObliczTroj2Z(std::string& komunikat) {
   // already in use, and no second list is made.
   constexpr int64_t kProbka = 8;
   // The pieces of existing triangle i over the design triangles near it, into this thread's output.
-  auto nakladkaTrojkata = [&](int64_t i, std::vector<int32_t>& kandydaci) {
+  // (the candidates of a piece's last existing triangle: the next one with the same box, as
+  // the two triangles of a grid cell have it, gets the same)
+  struct KandydaciTrojkata {
+    std::vector<int32_t> lista;
+    std::array<double, 4> boks{};
+    bool sa = false;
+  };
+  auto nakladkaTrojkata = [&](int64_t i, KandydaciTrojkata& kand) {
     const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
     TWsp9 e;
     WspTrojkata(TEREN, et, e);
     PlaszczyznaTrojkata rzE{e};
     const TrojkatNakladki en(e);
     // (the design triangles whose boxes lie further than Przetnij's 0.01 give nothing)
-    siatka->KandydaciBlisko(e, 1.0, 0.01, kandydaci);
+    const std::array<double, 4> boks = {en.xmin, en.xmax, en.ymin, en.ymax};
+    if (!kand.sa || std::bit_cast<std::array<uint64_t, 4>>(boks) != std::bit_cast<std::array<uint64_t, 4>>(kand.boks)) {
+      siatka->KandydaciBlisko(e, 1.0, 0.01, kand.lista);
+      kand.boks = boks;
+      kand.sa = true;
+    }
+    const std::vector<int32_t>& kandydaci = kand.lista;
     for (int32_t j : kandydaci) {
       const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
       TWsp9 d;
@@ -880,7 +894,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     Wyjscie& w = wyjscia[static_cast<size_t>(k)];
     w.liczenie = true;
     wyjscie = &w;
-    std::vector<int32_t> kandydaci;
+    KandydaciTrojkata kandydaci;
     for (int64_t i = od; i < do_; i += kProbka) {
       nakladkaTrojkata(i, kandydaci);
     }
@@ -921,7 +935,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     Wyjscie& w = wyjscia[static_cast<size_t>(k)];
     wyjscie = &w;
     const bool pokaz = std::this_thread::get_id() == wolajacy;
-    std::vector<int32_t> kandydaci;
+    KandydaciTrojkata kandydaci;
     size_t zgloszone = 0;
     int64_t zgloszoneE = od;
     for (int64_t i = od; i < do_; ++i) {
