@@ -54,7 +54,7 @@ constexpr size_t kBlokTroj2Z = 1 << 16;
 TZakresTroj2Z ZakresPunktu(const P2Z& p) { return {p.X, p.X, p.Y, p.Y, p.ZT, p.ZT, p.ZP, p.ZP}; }
 // Joins the extents of pieces in their order: a minimum or a maximum keeps the first of equal
 // values either way, so this is the extent of one pass.
-void DolaczZakres(TZakresTroj2Z& z, const TZakresTroj2Z& c) {
+[[gnu::always_inline]] inline void DolaczZakres(TZakresTroj2Z& z, const TZakresTroj2Z& c) {
   z.Xmin = std::min(z.Xmin, c.Xmin);
   z.Xmax = std::max(z.Xmax, c.Xmax);
   z.Ymin = std::min(z.Ymin, c.Ymin);
@@ -65,17 +65,8 @@ void DolaczZakres(TZakresTroj2Z& z, const TZakresTroj2Z& c) {
   z.ZPmax = std::max(z.ZPmax, c.ZPmax);
 }
 
-// Widens an extent by one vertex (DolaczZakres with the vertex's own extent).
-inline void DolaczDoZakresu(TZakresTroj2Z& z, const P2Z& p) {
-  z.Xmin = std::min(z.Xmin, p.X);
-  z.Xmax = std::max(z.Xmax, p.X);
-  z.Ymin = std::min(z.Ymin, p.Y);
-  z.Ymax = std::max(z.Ymax, p.Y);
-  z.ZTmin = std::min(z.ZTmin, p.ZT);
-  z.ZTmax = std::max(z.ZTmax, p.ZT);
-  z.ZPmin = std::min(z.ZPmin, p.ZP);
-  z.ZPmax = std::max(z.ZPmax, p.ZP);
-}
+// Widens an extent by one vertex (inlined: it runs for every vertex written).
+[[gnu::always_inline]] inline void DolaczDoZakresu(TZakresTroj2Z& z, const P2Z& p) { DolaczZakres(z, ZakresPunktu(p)); }
 
 void Przelicz(TTroj2Z& t, bool grubosci, bool objetosci);
 
@@ -579,19 +570,11 @@ void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
       poczatki_, indeksy_);
 }
 
-void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const {
-  wynik.clear();
-  if (kola_.empty()) return;
-  double cx = 0, cy = 0, r = 0;
-  pelago::Kolo(t, poszerzenie, cx, cy, r);
-  if (cx + r < x0_ - g_ || cy + r < y0_ - g_ || cx - r > x0_ + g_ * nx_ || cy - r > y0_ + g_ * ny_) return;
-  const int32_t c1 = std::clamp(static_cast<int32_t>(std::floor((cx - r - x0_) / g_)), 0, nx_ - 1);
-  const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((cx + r - x0_) / g_)), 0, nx_ - 1);
-  const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((cy - r - y0_) / g_)), 0, ny_ - 1);
-  const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((cy + r - y0_) / g_)), 0, ny_ - 1);
-  // Every cell the circle touches; a triangle in several of them is taken only in the first
-  // cell (lowest row, then column) that both it and the circle cover, so that each comes once
-  // without marks shared between threads. Then the circle test, then index order.
+// A triangle in several of the cells is taken only in the first cell (lowest row, then column)
+// that both it and the question cover, so that each comes once without marks shared between
+// threads; then the test, then index order.
+template <class T>
+void TSiatkaKol::Zbierz(int32_t c1, int32_t c2, int32_t r1, int32_t r2, std::vector<int32_t>& wynik, T&& test) const {
   for (int32_t rr = r1; rr <= r2; ++rr) {
     for (int32_t c = c1; c <= c2; ++c) {
       const size_t k = static_cast<size_t>(rr) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
@@ -600,7 +583,7 @@ void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32
         const Kolo& o = kola_[static_cast<size_t>(i)];
         // the triangle's first cell as the grid was built
         if (c != std::max(c1, o.C) || rr != std::max(r1, o.W)) continue;
-        if (Blisko(cx, cy, o.X, o.Y, r + o.R)) wynik.push_back(i);
+        if (test(o)) wynik.push_back(i);
       }
     }
   }
@@ -611,6 +594,20 @@ void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32
     for (; b > 0 && wynik[b - 1] > v; --b) wynik[b] = wynik[b - 1];
     wynik[b] = v;
   }
+}
+
+void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const {
+  wynik.clear();
+  if (kola_.empty()) return;
+  double cx = 0, cy = 0, r = 0;
+  pelago::Kolo(t, poszerzenie, cx, cy, r);
+  if (cx + r < x0_ - g_ || cy + r < y0_ - g_ || cx - r > x0_ + g_ * nx_ || cy - r > y0_ + g_ * ny_) return;
+  const int32_t c1 = std::clamp(static_cast<int32_t>(std::floor((cx - r - x0_) / g_)), 0, nx_ - 1);
+  const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((cx + r - x0_) / g_)), 0, nx_ - 1);
+  const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((cy - r - y0_) / g_)), 0, ny_ - 1);
+  const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((cy + r - y0_) / g_)), 0, ny_ - 1);
+  // Every cell the circle touches, the circle test.
+  Zbierz(c1, c2, r1, r2, wynik, [&](const Kolo& o) { return Blisko(cx, cy, o.X, o.Y, r + o.R); });
 }
 
 void TSiatkaKol::KandydaciBlisko(const TWsp9& t, double poszerzenie, double odstep, std::vector<int32_t>& wynik) const {
@@ -632,24 +629,10 @@ void TSiatkaKol::KandydaciBlisko(const TWsp9& t, double poszerzenie, double odst
   const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((xb + mk - x0_) / g_)), 0, nx_ - 1);
   const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((ya - mk - y0_) / g_)), 0, ny_ - 1);
   const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((yb + mk - y0_) / g_)), 0, ny_ - 1);
-  for (int32_t rr = r1; rr <= r2; ++rr) {
-    for (int32_t c = c1; c <= c2; ++c) {
-      const size_t k = static_cast<size_t>(rr) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
-      for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
-        const int32_t i = indeksy_[static_cast<size_t>(j)];
-        const Kolo& o = kola_[static_cast<size_t>(i)];
-        if (c != std::max(c1, o.C) || rr != std::max(r1, o.W)) continue;
-        if (xa - o.X > o.X1 + m || o.X0 - m > xb - o.X || ya - o.Y > o.Y1 + m || o.Y0 - m > yb - o.Y) continue;
-        if (Blisko(cx, cy, o.X, o.Y, r + o.R)) wynik.push_back(i);
-      }
-    }
-  }
-  for (size_t a = 1; a < wynik.size(); ++a) {
-    const int32_t v = wynik[a];
-    size_t b = a;
-    for (; b > 0 && wynik[b - 1] > v; --b) wynik[b] = wynik[b - 1];
-    wynik[b] = v;
-  }
+  Zbierz(c1, c2, r1, r2, wynik, [&](const Kolo& o) {
+    return !(xa - o.X > o.X1 + m || o.X0 - m > xb - o.X || ya - o.Y > o.Y1 + m || o.Y0 - m > yb - o.Y) &&
+           Blisko(cx, cy, o.X, o.Y, r + o.R);
+  });
 }
 
 // ---- the operations ----------------------------------------------------------------------------

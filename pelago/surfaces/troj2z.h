@@ -103,6 +103,9 @@ class TSiatkaKol {
   };
   template <class F>
   void Zbuduj(size_t n, double poszerzenie, F&& wsp);
+  // The triangles of cells c1..c2 x r1..r2 that pass test(circle), ascending, into wynik.
+  template <class T>
+  void Zbierz(int32_t c1, int32_t c2, int32_t r1, int32_t r2, std::vector<int32_t>& wynik, T&& test) const;
   std::vector<Kolo> kola_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
