@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <chrono>
 #include <memory>
@@ -53,7 +54,7 @@ constexpr size_t kBlokTroj2Z = 1 << 16;
 TZakresTroj2Z ZakresPunktu(const P2Z& p) { return {p.X, p.X, p.Y, p.Y, p.ZT, p.ZT, p.ZP, p.ZP}; }
 // Joins the extents of pieces in their order: a minimum or a maximum keeps the first of equal
 // values either way, so this is the extent of one pass.
-void DolaczZakres(TZakresTroj2Z& z, const TZakresTroj2Z& c) {
+[[gnu::always_inline]] inline void DolaczZakres(TZakresTroj2Z& z, const TZakresTroj2Z& c) {
   z.Xmin = std::min(z.Xmin, c.Xmin);
   z.Xmax = std::max(z.Xmax, c.Xmax);
   z.Ymin = std::min(z.Ymin, c.Ymin);
@@ -64,8 +65,8 @@ void DolaczZakres(TZakresTroj2Z& z, const TZakresTroj2Z& c) {
   z.ZPmax = std::max(z.ZPmax, c.ZPmax);
 }
 
-// Widens an extent by one vertex.
-void DolaczDoZakresu(TZakresTroj2Z& z, const P2Z& p) { DolaczZakres(z, ZakresPunktu(p)); }
+// Widens an extent by one vertex (inlined: it runs for every vertex written).
+[[gnu::always_inline]] inline void DolaczDoZakresu(TZakresTroj2Z& z, const P2Z& p) { DolaczZakres(z, ZakresPunktu(p)); }
 
 void Przelicz(TTroj2Z& t, bool grubosci, bool objetosci);
 
@@ -110,15 +111,60 @@ double Strona(double px, double py, const TWsp9& t, int a, int b) {
   return StronaPunktu(px, py, t[3 * a], t[3 * a + 1], t[3 * b], t[3 * b + 1]);
 }
 
+// The edges 1-2, 2-3, 3-1 of a triangle and the corner opposite each.
+constexpr int kKrawedzie[3][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}};
+
+// The side value of the corner opposite edge k.
+double StronaNaroznika(const TWsp9& t, int k) {
+  const int(&r)[3] = kKrawedzie[k];
+  return Strona(t[3 * r[2]], t[3 * r[2] + 1], t, r[0], r[1]);
+}
+
 // Inside or on an edge: for every edge the side values of the point and of the opposite
-// vertex have a product of at least -1e-8.
-bool Wewnatrz(double x, double y, const TWsp9& t) {
-  static constexpr int kr[3][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}};
-  for (const auto& k : kr) {
-    if (Strona(x, y, t, k[0], k[1]) * Strona(t[3 * k[2]], t[3 * k[2] + 1], t, k[0], k[1]) < -1e-8)
-      return false;
+// vertex have a product of at least -1e-8. The corners' side values are worked out once a
+// triangle, when an edge first needs one (bit `k` of `sa` says that so[k] is there).
+bool Wewnatrz(double x, double y, const TWsp9& t, std::array<double, 3>& so, unsigned& sa) {
+  for (int k = 0; k < 3; ++k) {
+    const size_t u = static_cast<size_t>(k);
+    if (!(sa >> k & 1)) {
+      so[u] = StronaNaroznika(t, k);
+      sa |= 1u << k;
+    }
+    if (Strona(x, y, t, kKrawedzie[k][0], kKrawedzie[k][1]) * so[u] < -1e-8) return false;
   }
   return true;
+}
+
+// What the overlay of an existing triangle with each of its design triangles reads of it,
+// worked out once: its box, its corners' side values and its edges' boxes as the crossing test
+// widens them.
+struct TrojkatNakladki {
+  explicit TrojkatNakladki(const TWsp9& t) : T(t) {
+    xmin = std::min({t[0], t[3], t[6]});
+    xmax = std::max({t[0], t[3], t[6]});
+    ymin = std::min({t[1], t[4], t[7]});
+    ymax = std::max({t[1], t[4], t[7]});
+    for (int k = 0; k < 3; ++k) so[static_cast<size_t>(k)] = StronaNaroznika(t, k);
+    Boki(t, boki);
+  }
+  // Edge k's (kKrawedzie) extents less and more 0.001 as Przeciecie compares a crossing with
+  // them: x from, x to, y from, y to.
+  static void Boki(const TWsp9& t, std::array<std::array<double, 4>, 3>& b) {
+    for (int k = 0; k < 3; ++k) {
+      const int a = kKrawedzie[k][0], c = kKrawedzie[k][1];
+      b[static_cast<size_t>(k)] = {std::min(t[3 * a], t[3 * c]) - 0.001, std::max(t[3 * a], t[3 * c]) + 0.001,
+                                   std::min(t[3 * a + 1], t[3 * c + 1]) - 0.001, std::max(t[3 * a + 1], t[3 * c + 1]) + 0.001};
+    }
+  }
+  const TWsp9& T;
+  double xmin, xmax, ymin, ymax;
+  std::array<double, 3> so;
+  std::array<std::array<double, 4>, 3> boki;
+};
+
+// No value lies within both widened extents, so Przeciecie finds no crossing of the two edges.
+bool BokiRozlaczne(const std::array<double, 4>& a, const std::array<double, 4>& b) {
+  return a[1] < b[0] || b[1] < a[0] || a[3] < b[2] || b[3] < a[2];
 }
 
 // The level of a triangle's plane at a point (as nmtgeo::RzednaPlaszczyzny gives it), the plane
@@ -444,6 +490,18 @@ bool Blisko(double x1, double y1, double x2, double y2, double s) {
   return std::sqrt(d2) < s;
 }
 
+// v in single precision rounded down (WDol) or up (WGore).
+float WDol(double v) {
+  float f = static_cast<float>(v);
+  if (static_cast<double>(f) > v) f = std::nextafter(f, -HUGE_VALF);
+  return f;
+}
+float WGore(double v) {
+  float f = static_cast<float>(v);
+  if (static_cast<double>(f) < v) f = std::nextafter(f, HUGE_VALF);
+  return f;
+}
+
 }  // namespace
 
 TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
@@ -476,6 +534,10 @@ void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
       Kolo& o = kola_[static_cast<size_t>(i)];
       wsp(i, t);
       pelago::Kolo(t, poszerzenie, o.X, o.Y, o.R);
+      o.X0 = WDol(std::min({t[0], t[3], t[6]}) - o.X);
+      o.X1 = WGore(std::max({t[0], t[3], t[6]}) - o.X);
+      o.Y0 = WDol(std::min({t[1], t[4], t[7]}) - o.Y);
+      o.Y1 = WGore(std::max({t[1], t[4], t[7]}) - o.Y);
       z.x0 = std::min(z.x0, o.X - o.R);
       z.y0 = std::min(z.y0, o.Y - o.R);
       z.x1 = std::max(z.x1, o.X + o.R);
@@ -508,19 +570,11 @@ void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
       poczatki_, indeksy_);
 }
 
-void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const {
-  wynik.clear();
-  if (kola_.empty()) return;
-  double cx = 0, cy = 0, r = 0;
-  pelago::Kolo(t, poszerzenie, cx, cy, r);
-  if (cx + r < x0_ - g_ || cy + r < y0_ - g_ || cx - r > x0_ + g_ * nx_ || cy - r > y0_ + g_ * ny_) return;
-  const int32_t c1 = std::clamp(static_cast<int32_t>(std::floor((cx - r - x0_) / g_)), 0, nx_ - 1);
-  const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((cx + r - x0_) / g_)), 0, nx_ - 1);
-  const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((cy - r - y0_) / g_)), 0, ny_ - 1);
-  const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((cy + r - y0_) / g_)), 0, ny_ - 1);
-  // Every cell the circle touches; a triangle in several of them is taken only in the first
-  // cell (lowest row, then column) that both it and the circle cover, so that each comes once
-  // without marks shared between threads. Then the circle test, then index order.
+// A triangle in several of the cells is taken only in the first cell (lowest row, then column)
+// that both it and the question cover, so that each comes once without marks shared between
+// threads; then the test, then index order.
+template <class T>
+void TSiatkaKol::Zbierz(int32_t c1, int32_t c2, int32_t r1, int32_t r2, std::vector<int32_t>& wynik, T&& test) const {
   for (int32_t rr = r1; rr <= r2; ++rr) {
     for (int32_t c = c1; c <= c2; ++c) {
       const size_t k = static_cast<size_t>(rr) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
@@ -529,7 +583,7 @@ void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32
         const Kolo& o = kola_[static_cast<size_t>(i)];
         // the triangle's first cell as the grid was built
         if (c != std::max(c1, o.C) || rr != std::max(r1, o.W)) continue;
-        if (Blisko(cx, cy, o.X, o.Y, r + o.R)) wynik.push_back(i);
+        if (test(o)) wynik.push_back(i);
       }
     }
   }
@@ -540,6 +594,45 @@ void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32
     for (; b > 0 && wynik[b - 1] > v; --b) wynik[b] = wynik[b - 1];
     wynik[b] = v;
   }
+}
+
+void TSiatkaKol::Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const {
+  wynik.clear();
+  if (kola_.empty()) return;
+  double cx = 0, cy = 0, r = 0;
+  pelago::Kolo(t, poszerzenie, cx, cy, r);
+  if (cx + r < x0_ - g_ || cy + r < y0_ - g_ || cx - r > x0_ + g_ * nx_ || cy - r > y0_ + g_ * ny_) return;
+  const int32_t c1 = std::clamp(static_cast<int32_t>(std::floor((cx - r - x0_) / g_)), 0, nx_ - 1);
+  const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((cx + r - x0_) / g_)), 0, nx_ - 1);
+  const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((cy - r - y0_) / g_)), 0, ny_ - 1);
+  const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((cy + r - y0_) / g_)), 0, ny_ - 1);
+  // Every cell the circle touches, the circle test.
+  Zbierz(c1, c2, r1, r2, wynik, [&](const Kolo& o) { return Blisko(cx, cy, o.X, o.Y, r + o.R); });
+}
+
+void TSiatkaKol::KandydaciBlisko(const TWsp9& t, double poszerzenie, double odstep, std::vector<int32_t>& wynik) const {
+  wynik.clear();
+  if (kola_.empty()) return;
+  double cx = 0, cy = 0, r = 0;
+  pelago::Kolo(t, poszerzenie, cx, cy, r);
+  const double xa = std::min({t[0], t[3], t[6]}), xb = std::max({t[0], t[3], t[6]});
+  const double ya = std::min({t[1], t[4], t[7]}), yb = std::max({t[1], t[4], t[7]});
+  // A triangle is left out only where its box, rounded outwards, lies beyond the gap by more
+  // than the roundings of the differences (1e-14 of the coordinates, a hundred times theirs).
+  const double tol = 1e-14 * (std::fabs(xa) + std::fabs(xb) + std::fabs(ya) + std::fabs(yb) + std::fabs(x0_) +
+                              std::fabs(y0_) + g_ * (nx_ + ny_)) + 1e-300;
+  const double m = odstep + tol, mk = m + tol;
+  // The cells of the box widened by the gap and more: those of every triangle it can come near
+  // (a triangle is in the cells of its circle's box, which holds its own box).
+  if (xb + mk < x0_ || yb + mk < y0_ || xa - mk > x0_ + g_ * nx_ || ya - mk > y0_ + g_ * ny_) return;
+  const int32_t c1 = std::clamp(static_cast<int32_t>(std::floor((xa - mk - x0_) / g_)), 0, nx_ - 1);
+  const int32_t c2 = std::clamp(static_cast<int32_t>(std::floor((xb + mk - x0_) / g_)), 0, nx_ - 1);
+  const int32_t r1 = std::clamp(static_cast<int32_t>(std::floor((ya - mk - y0_) / g_)), 0, ny_ - 1);
+  const int32_t r2 = std::clamp(static_cast<int32_t>(std::floor((yb + mk - y0_) / g_)), 0, ny_ - 1);
+  Zbierz(c1, c2, r1, r2, wynik, [&](const Kolo& o) {
+    return !(xa - o.X > o.X1 + m || o.X0 - m > xb - o.X || ya - o.Y > o.Y1 + m || o.Y0 - m > yb - o.Y) &&
+           Blisko(cx, cy, o.X, o.Y, r + o.R);
+  });
 }
 
 // ---- the operations ----------------------------------------------------------------------------
@@ -561,30 +654,35 @@ const std::string& OstatniPrzypadekTroj2Z() { return ostatniPrzypadek; }
 namespace {
 
 // The overlay of one pair; the existing triangle's plane may come from the earlier pairs.
-void Przetnij(const TWsp9& E, PlaszczyznaTrojkata& rzE, const TWsp9& D, const TTypNawierzchni& typProj,
+void Przetnij(const TrojkatNakladki& En, PlaszczyznaTrojkata& rzE, const TWsp9& D, const TTypNawierzchni& typProj,
               const TTypNawierzchni& typTeren) {
+  const TWsp9& E = En.T;
   PlaszczyznaTrojkata rzD{D};
   Listy& L = listy;
   L.n1 = L.n2 = L.n3 = 0;
   // Boxes further apart than the tolerances cannot give an inside point or a crossing.
-  if (std::min({E[0], E[3], E[6]}) > std::max({D[0], D[3], D[6]}) + 0.01 ||
-      std::min({D[0], D[3], D[6]}) > std::max({E[0], E[3], E[6]}) + 0.01 ||
-      std::min({E[1], E[4], E[7]}) > std::max({D[1], D[4], D[7]}) + 0.01 ||
-      std::min({D[1], D[4], D[7]}) > std::max({E[1], E[4], E[7]}) + 0.01) {
+  if (En.xmin > std::max({D[0], D[3], D[6]}) + 0.01 || std::min({D[0], D[3], D[6]}) > En.xmax + 0.01 ||
+      En.ymin > std::max({D[1], D[4], D[7]}) + 0.01 || std::min({D[1], D[4], D[7]}) > En.ymax + 0.01) {
     if (zapiszPrzypadek) ostatniPrzypadek = "000";
     return;
   }
+  std::array<double, 3> soE = En.so, soD{};
+  unsigned saE = 7, saD = 0;
   for (int k = 0; k < 3; ++k) {
     const double x = D[3 * k], y = D[3 * k + 1];
-    if (Wewnatrz(x, y, E)) L.L1[L.n1++] = {x, y, rzE(x, y), D[3 * k + 2]};
+    if (Wewnatrz(x, y, E, soE, saE)) L.L1[L.n1++] = {x, y, rzE(x, y), D[3 * k + 2]};
   }
   for (int k = 0; k < 3; ++k) {
     const double x = E[3 * k], y = E[3 * k + 1];
-    if (Wewnatrz(x, y, D)) L.L2[L.n2++] = {x, y, E[3 * k + 2], rzD(x, y)};
+    if (Wewnatrz(x, y, D, soD, saD)) L.L2[L.n2++] = {x, y, E[3 * k + 2], rzD(x, y)};
   }
-  static constexpr int kr[3][2] = {{0, 1}, {1, 2}, {2, 0}};
-  for (const auto& ke : kr) {
-    for (const auto& kd : kr) {
+  std::array<std::array<double, 4>, 3> bokiD;
+  TrojkatNakladki::Boki(D, bokiD);
+  for (int ie = 0; ie < 3; ++ie) {
+    const int(&ke)[3] = kKrawedzie[ie];
+    for (int id = 0; id < 3; ++id) {
+      if (BokiRozlaczne(En.boki[static_cast<size_t>(ie)], bokiD[static_cast<size_t>(id)])) continue;
+      const int(&kd)[3] = kKrawedzie[id];
       double x = 0, y = 0;
       if (!Przeciecie(E[3 * ke[0]], E[3 * ke[0] + 1], E[3 * ke[1]], E[3 * ke[1] + 1], D[3 * kd[0]],
                       D[3 * kd[0] + 1], D[3 * kd[1]], D[3 * kd[1] + 1], x, y))
@@ -649,7 +747,7 @@ void Przetnij(const TWsp9& E, PlaszczyznaTrojkata& rzE, const TWsp9& D, const TT
 void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typProj,
                       const TTypNawierzchni& typTeren) {
   PlaszczyznaTrojkata rzE{E};
-  Przetnij(E, rzE, D, typProj, typTeren);
+  Przetnij(TrojkatNakladki(E), rzE, D, typProj, typTeren);
 }
 
 void ObliczObjetosciTroj2Z(int32_t i) { Przelicz(Troj2Z[i], true, true); }
@@ -746,17 +844,32 @@ void ObliczTroj2Z(std::string& komunikat) {
   // already in use, and no second list is made.
   constexpr int64_t kProbka = 8;
   // The pieces of existing triangle i over the design triangles near it, into this thread's output.
-  auto nakladkaTrojkata = [&](int64_t i, std::vector<int32_t>& kandydaci) {
+  // (the candidates of a piece's last existing triangle: the next one with the same box, as
+  // the two triangles of a grid cell have it, gets the same)
+  struct KandydaciTrojkata {
+    std::vector<int32_t> lista;
+    std::array<double, 4> boks{};
+    bool sa = false;
+  };
+  auto nakladkaTrojkata = [&](int64_t i, KandydaciTrojkata& kand) {
     const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
     TWsp9 e;
     WspTrojkata(TEREN, et, e);
     PlaszczyznaTrojkata rzE{e};
-    siatka->Kandydaci(e, 1.0, kandydaci);
+    const TrojkatNakladki en(e);
+    // (the design triangles whose boxes lie further than Przetnij's 0.01 give nothing)
+    const std::array<double, 4> boks = {en.xmin, en.xmax, en.ymin, en.ymax};
+    if (!kand.sa || std::bit_cast<std::array<uint64_t, 4>>(boks) != std::bit_cast<std::array<uint64_t, 4>>(kand.boks)) {
+      siatka->KandydaciBlisko(e, 1.0, 0.01, kand.lista);
+      kand.boks = boks;
+      kand.sa = true;
+    }
+    const std::vector<int32_t>& kandydaci = kand.lista;
     for (int32_t j : kandydaci) {
       const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
       TWsp9 d;
       WspTrojkata(WspP, pt, d);
-      Przetnij(e, rzE, d, pt.Typ, et.Typ);
+      Przetnij(en, rzE, d, pt.Typ, et.Typ);
     }
   };
   std::vector<Wyjscie> wyjscia(static_cast<size_t>(kawalki));
@@ -764,7 +877,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     Wyjscie& w = wyjscia[static_cast<size_t>(k)];
     w.liczenie = true;
     wyjscie = &w;
-    std::vector<int32_t> kandydaci;
+    KandydaciTrojkata kandydaci;
     for (int64_t i = od; i < do_; i += kProbka) {
       nakladkaTrojkata(i, kandydaci);
     }
@@ -805,7 +918,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     Wyjscie& w = wyjscia[static_cast<size_t>(k)];
     wyjscie = &w;
     const bool pokaz = std::this_thread::get_id() == wolajacy;
-    std::vector<int32_t> kandydaci;
+    KandydaciTrojkata kandydaci;
     size_t zgloszone = 0;
     int64_t zgloszoneE = od;
     for (int64_t i = od; i < do_; ++i) {

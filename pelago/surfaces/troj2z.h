@@ -89,15 +89,23 @@ class TSiatkaKol {
   // Indexes (ascending) of the triangles whose circle overlaps the circle of `t` (its box
   // widened by `poszerzenie`).
   void Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const;
+  // Those of Kandydaci(t, poszerzenie) whose boxes come within `odstep` of t's box (no other
+  // pair's overlay gives anything when odstep is the overlay's 0.01): the same order.
+  void KandydaciBlisko(const TWsp9& t, double poszerzenie, double odstep, std::vector<int32_t>& wynik) const;
 
  private:
   // A circle and the first cell of its box (lowest row, then column), where Kandydaci takes it.
+  // The triangle's own box (not widened) about the circle's centre, rounded outwards.
   struct Kolo {
     double X, Y, R;
     int32_t C, W;
+    float X0, X1, Y0, Y1;
   };
   template <class F>
   void Zbuduj(size_t n, double poszerzenie, F&& wsp);
+  // The triangles of cells c1..c2 x r1..r2 that pass test(circle), ascending, into wynik.
+  template <class T>
+  void Zbierz(int32_t c1, int32_t c2, int32_t r1, int32_t r2, std::vector<int32_t>& wynik, T&& test) const;
   std::vector<Kolo> kola_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;

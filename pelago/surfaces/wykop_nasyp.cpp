@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -69,9 +70,15 @@ class TSpod {
     uint8_t Znaki;
   };
   static bool Zawiera(const Rogi& t, double x, double y);
-  std::unique_ptr<Poziom[]> poziomy_;
-  std::unique_ptr<Rogi[]> rogi_;
-  size_t miejsce_ = 0;  // the triangles poziomy_ and rogi_ have room for
+  // A triangle's corners and its plane in one record: the plane of the triangle that holds a
+  // point is read right after its corners.
+  struct Zapis {
+    Rogi R;
+    Poziom P;
+  };
+  std::unique_ptr<Zapis[]> zapisy_;
+  size_t miejsce_ = 0;  // the triangles zapisy_ has room for
+  int64_t ile_ = -1;    // the triangles the grid holds (-1: none built)
   double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_;
@@ -92,38 +99,44 @@ std::array<double, 3> StronyNaroznikow(const R& t) {
           StronaPunktu(t.X2, t.Y2, t.X3, t.Y3, t.X1, t.Y1)};
 }
 
+// The same double bit for bit (a zero's sign and a NaN's bits too).
+bool TeSame(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
 TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
   const int64_t n = z.IloscTrojkatow;
+  // The previous grid of a set of as many triangles: where every triangle's corners, signs,
+  // plane and thickness come out the same bit for bit, its cells (which depend on the corners
+  // alone) are kept as they are and only the records are worked out again.
+  bool mozeTaSama = false;
   if (poprzedni) {
     poczatki_ = std::move(poprzedni->poczatki_);
     indeksy_ = std::move(poprzedni->indeksy_);
     if (poprzedni->miejsce_ >= static_cast<size_t>(n)) {
-      poziomy_ = std::move(poprzedni->poziomy_);
-      rogi_ = std::move(poprzedni->rogi_);
+      zapisy_ = std::move(poprzedni->zapisy_);
       miejsce_ = poprzedni->miejsce_;
+      mozeTaSama = poprzedni->ile_ == n && n > 0;
     } else {
       // too small: freed before the larger lists are taken
-      poprzedni->poziomy_.reset();
-      poprzedni->rogi_.reset();
+      poprzedni->zapisy_.reset();
     }
   }
   if (n == 0) {
     poczatki_.assign(2, 0);
+    ile_ = 0;
     return;
   }
   const int32_t kawalki = rt::IloscKawalkow(n, 50000);
+  // (a piece whose records differ from the previous grid's)
+  std::vector<uint8_t> zmienione(static_cast<size_t>(kawalki), 0);
   struct Zakres {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     double szer = 0, wys = 0;  // sums of the boxes' widths and heights
   };
   std::vector<Zakres> zakresy(static_cast<size_t>(kawalki));
   if (miejsce_ < static_cast<size_t>(n)) {
-    poziomy_.reset();
-    rogi_.reset();
-    poziomy_ = std::make_unique_for_overwrite<Poziom[]>(static_cast<size_t>(n));
-    rt::DuzeStrony(poziomy_.get(), static_cast<size_t>(n) * sizeof(Poziom));
-    rogi_ = std::make_unique_for_overwrite<Rogi[]>(static_cast<size_t>(n));
-    rt::DuzeStrony(rogi_.get(), static_cast<size_t>(n) * sizeof(Rogi));
+    zapisy_.reset();
+    zapisy_ = std::make_unique_for_overwrite<Zapis[]>(static_cast<size_t>(n));
+    rt::DuzeStrony(zapisy_.get(), static_cast<size_t>(n) * sizeof(Zapis));
     miejsce_ = static_cast<size_t>(n);
   }
   std::vector<uint8_t> pionowe(static_cast<size_t>(n));
@@ -133,7 +146,7 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
       const TTrojkatNMT& t = z.Trojkaty[static_cast<size_t>(i)];
       const TPlaszczyzna pl =
           Funkcje.PlaszczyznaZ3Punktow(PunktZbioru(z, t.Punkt1), PunktZbioru(z, t.Punkt2), PunktZbioru(z, t.Punkt3));
-      poziomy_[static_cast<size_t>(i)] = {pl.A, pl.B, pl.C, pl.D, static_cast<double>(t.Typ.Wartosc)};
+      const Poziom po = {pl.A, pl.B, pl.C, pl.D, static_cast<double>(t.Typ.Wartosc)};
       const TRogiNMT r = z.Rogi(t);
       const std::array<double, 3> s = StronyNaroznikow(r);
       uint8_t zn = 0;
@@ -143,7 +156,17 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
       }
       for (double v : {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3})
         if (!(std::fabs(v) <= 1e9)) zn |= kScisle;
-      rogi_[static_cast<size_t>(i)] = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn};
+      const Rogi ro = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn};
+      if (mozeTaSama && !zmienione[static_cast<size_t>(k)]) {
+        const Poziom& p0 = zapisy_[static_cast<size_t>(i)].P;
+        const Rogi& r0 = zapisy_[static_cast<size_t>(i)].R;
+        const bool ta = TeSame(p0.A, po.A) && TeSame(p0.B, po.B) && TeSame(p0.C, po.C) && TeSame(p0.D, po.D) &&
+                        TeSame(p0.Grubosc, po.Grubosc) && TeSame(r0.X1, ro.X1) && TeSame(r0.Y1, ro.Y1) &&
+                        TeSame(r0.X2, ro.X2) && TeSame(r0.Y2, ro.Y2) && TeSame(r0.X3, ro.X3) &&
+                        TeSame(r0.Y3, ro.Y3) && r0.Znaki == ro.Znaki;
+        if (!ta) zmienione[static_cast<size_t>(k)] = 1;
+      }
+      zapisy_[static_cast<size_t>(i)] = {ro, po};
       pionowe[static_cast<size_t>(i)] = s[0] == 0.0 || s[1] == 0.0 || s[2] == 0.0 ? 1 : 0;
       const double xa = std::min({r.X1, r.X2, r.X3}), xb = std::max({r.X1, r.X2, r.X3});
       const double ya = std::min({r.Y1, r.Y2, r.Y3}), yb = std::max({r.Y1, r.Y2, r.Y3});
@@ -158,6 +181,18 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
     }
     zakresy[static_cast<size_t>(k)] = zk;
   });
+  ile_ = n;
+  if (mozeTaSama && std::find(zmienione.begin(), zmienione.end(), 1) == zmienione.end()) {
+    x0_ = poprzedni->x0_;
+    y0_ = poprzedni->y0_;
+    gx_ = poprzedni->gx_;
+    gy_ = poprzedni->gy_;
+    odwx_ = poprzedni->odwx_;
+    odwy_ = poprzedni->odwy_;
+    nx_ = poprzedni->nx_;
+    ny_ = poprzedni->ny_;
+    return;
+  }
   double x1 = -1e300, y1 = -1e300, szer = 0, wys = 0;
   x0_ = y0_ = 1e300;
   for (const Zakres& zk : zakresy) {
@@ -200,13 +235,13 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
       n, nx_, ny_,
       [&](int64_t i) {
         if (pionowe[static_cast<size_t>(i)]) return geo::TKomorki{};
-        const Rogi& t = rogi_[static_cast<size_t>(i)];
+        const Rogi& t = zapisy_[static_cast<size_t>(i)].R;
         return geo::TKomorki{kx(std::min({t.X1, t.X2, t.X3})), kx(std::max({t.X1, t.X2, t.X3})),
                              ky(std::min({t.Y1, t.Y2, t.Y3})), ky(std::max({t.Y1, t.Y2, t.Y3}))};
       },
       [&](int64_t i, int32_t w, int32_t& c1, int32_t& c2) {
         // a sliver or far-off corners: the whole box, as Zawiera's slow way may reach it
-        const Rogi& t = rogi_[static_cast<size_t>(i)];
+        const Rogi& t = zapisy_[static_cast<size_t>(i)].R;
         if (t.Znaki & kScisle) return;
         const double ya = y0_ + w * gy_ - margines, yb = y0_ + (w + 1) * gy_ + margines;
         double xa = 1e300, xb = -1e300;
@@ -270,8 +305,9 @@ bool TSpod::Rzedna(double x, double y, double& rz) const {
   const size_t k = static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx);
   for (int32_t j = poczatki_[k]; j < poczatki_[k + 1]; ++j) {
     const int32_t i = indeksy_[static_cast<size_t>(j)];
-    if (Zawiera(rogi_[static_cast<size_t>(i)], x, y)) {
-      const Poziom& p = poziomy_[static_cast<size_t>(i)];
+    const Zapis& zp = zapisy_[static_cast<size_t>(i)];
+    if (Zawiera(zp.R, x, y)) {
+      const Poziom& p = zp.P;
       rz = nmtgeo::RzednaNaPlaszczyznie(TPlaszczyzna{p.A, p.B, p.C, p.D}, x, y) - p.Grubosc;
       return true;
     }
@@ -451,10 +487,22 @@ void PokazPostepTroj2Z(float ulamek) {
   // While the loop runs, the box is drawn again only when the share it shows (to a tenth of a
   // percent) has changed: the calls come every hundred existing triangles, thousands of them a
   // second, and the window shows the bitmap at most every few tens of milliseconds.
+  // (A share whose tenths of a percent lie in the same tenth as the one shown, neither within
+  // a millionth of its rounding boundary, has the text shown: no text is made for it.)
   static std::string pokazany;
-  const std::string udzial = txt::FormatFloat("##0.0", ulamek * 100.0);
-  if (Troj2ZWToku() && od >= Troj2Z.Ilosc && udzial == pokazany) return;
+  static double pokazanaWartosc = -1.0;
+  const double wartosc = ulamek * 100.0;
+  const bool wToku = Troj2ZWToku() && od >= Troj2Z.Ilosc;
+  if (wToku && pokazanaWartosc >= 0.0 && wartosc >= 0.0 && wartosc < 1e6) {
+    const double a = wartosc * 10.0, b = pokazanaWartosc * 10.0;
+    const double fa = a - std::floor(a), fb = b - std::floor(b);
+    const bool dolna = fa < 0.5 - 1e-6 && fb < 0.5 - 1e-6, gorna = fa > 0.5 + 1e-6 && fb > 0.5 + 1e-6;
+    if (std::floor(a) == std::floor(b) && (dolna || gorna)) return;
+  }
+  const std::string udzial = txt::FormatFloat("##0.0", wartosc);
+  if (wToku && udzial == pokazany) return;
   pokazany = udzial;
+  pokazanaWartosc = wartosc;
   Pioro(plat::RGB(255, 0, 0), plat::PenStyle::Dot);
   // The dotted outlines of the triangles added since the last call. Those wholly outside the
   // drawing area draw nothing; a triangle within two pixels each way (all of them at a view of

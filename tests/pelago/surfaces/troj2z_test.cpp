@@ -278,6 +278,34 @@ TEST_F(Troj2ZTest, WithoutEitherSurfaceTheCalculationRefuses) {
   EXPECT_EQ(Troj2Z.Ilosc, 0);
 }
 
+// The boxes of two triangles come within `odstep` of each other, as the overlay's first test
+// compares them.
+bool BoksyBlisko(const TWsp9& e, const TWsp9& d, double odstep) {
+  return !(std::min({e[0], e[3], e[6]}) > std::max({d[0], d[3], d[6]}) + odstep ||
+           std::min({d[0], d[3], d[6]}) > std::max({e[0], e[3], e[6]}) + odstep ||
+           std::min({e[1], e[4], e[7]}) > std::max({d[1], d[4], d[7]}) + odstep ||
+           std::min({d[1], d[4], d[7]}) > std::max({e[1], e[4], e[7]}) + odstep);
+}
+
+// The triangles KandydaciBlisko gave (`k`) for e: in the order of those the circles gave
+// (`kola`), every one of them whose box comes within 0.01 of e's, and others only where the gap
+// is within a hundredth of a millimetre of 0.01 (the boxes are kept in single precision).
+void ZgodneZBoksami(const TWsp9& e, const std::vector<TWsp9>& proj, const std::vector<int32_t>& kola,
+                    const std::vector<int32_t>& k) {
+  std::vector<int32_t> oczek;
+  for (int32_t j : kola) {
+    const TWsp9& d = proj[static_cast<size_t>(j)];
+    const bool jest = std::find(k.begin(), k.end(), j) != k.end();
+    if (BoksyBlisko(e, d, 0.01)) {
+      EXPECT_TRUE(jest) << j;
+    } else if (!BoksyBlisko(e, d, 0.01 + 1e-5)) {
+      EXPECT_FALSE(jest) << j;
+    }
+    if (jest) oczek.push_back(j);
+  }
+  EXPECT_EQ(k, oczek);
+}
+
 TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
   std::vector<TWsp9> proj;
   std::mt19937 g(7);
@@ -301,7 +329,31 @@ TEST_F(Troj2ZTest, TheGridFindsTheSamePairsAsTheFullScan) {
       for (int32_t j = 0; j < static_cast<int32_t>(proj.size()); ++j)
         if (TrojkatyBlisko(e, proj[static_cast<size_t>(j)])) oczek.push_back(j);
       EXPECT_EQ(k, oczek) << "pieces of " << minimum;
+      siatka.KandydaciBlisko(e, 1.0, 0.01, k);
+      ZgodneZBoksami(e, proj, oczek, k);
     }
+  }
+  // Boxes 0.01 apart and within 1e-9 of it either way, along each axis and each side, far from
+  // the origin (the box kept in single precision about its circle's centre), and boxes a tenth
+  // of a millimetre and a millimetre further, which are left out.
+  {
+    const double x0 = 5.5e6, y0 = 6.1e6;
+    const TWsp9 e = {x0, y0, 0, x0 + 3, y0, 0, x0, y0 + 2, 0};
+    std::vector<TWsp9> obok;
+    for (double d : {-1e-9, -1e-12, 0.0, 1e-12, 1e-9, 1e-4, 1e-3}) {
+      const double g = 0.01 + d;
+      obok.push_back({x0 + 3 + g, y0 + 1, 0, x0 + 5, y0 + 1, 0, x0 + 4, y0 + 1.5, 0});
+      obok.push_back({x0 - 2, y0, 0, x0 - g, y0 + 0.5, 0, x0 - 1, y0 + 1, 0});
+      obok.push_back({x0 + 1, y0 + 2 + g, 0, x0 + 2, y0 + 4, 0, x0, y0 + 3, 0});
+      obok.push_back({x0 + 1, y0 - 3, 0, x0 + 2, y0 - g, 0, x0, y0 - 1, 0});
+    }
+    const TSiatkaKol siatka(obok, 0.0);
+    std::vector<int32_t> k, kola;
+    siatka.Kandydaci(e, 1.0, kola);
+    EXPECT_EQ(kola.size(), obok.size());
+    siatka.KandydaciBlisko(e, 1.0, 0.01, k);
+    ZgodneZBoksami(e, obok, kola, k);
+    EXPECT_EQ(k.size(), obok.size() - 8);
   }
   // Circles that touch: design triangles along the axis and along the diagonal at the distance of
   // the two radii and within 1e-15 to 1e-9 of it either way, as TrojkatyBlisko tells them.

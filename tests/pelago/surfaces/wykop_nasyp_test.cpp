@@ -189,6 +189,32 @@ TEST_F(WykopNasypTest, OutlinesDoNotDependOnTheCalculationBefore) {
   EXPECT_EQ(oblicz(SiatkiPrzesuniete), duzy);
   EXPECT_EQ(oblicz(SiatkiPrzesuniete), duzy);
   EXPECT_EQ(oblicz(kwadraty), maly);
+  // As many triangles as before with other levels (a mound on the ground) or other corners (the
+  // ground moved and waved) after the calculation before them, against the same after a set of
+  // another size.
+  auto kopiec = [] {
+    SiatkiPrzesuniete();
+    for (TPunktNMT& p : TEREN.Punkty)
+      if (p.X >= 10 && p.X <= 13 && p.Y >= 5 && p.Y <= 9) p.Z = 110;
+  };
+  auto przesuniety = [] {
+    SiatkiPrzesuniete();
+    for (TPunktNMT& p : TEREN.Punkty) {
+      p.X += 2.35;
+      p.Y += 1.15;
+      p.Z += 0.5 * std::sin(1.3 * p.X) * std::cos(0.7 * p.Y);
+    }
+  };
+  oblicz(kwadraty);
+  const auto zKopcem = oblicz(kopiec);
+  oblicz(kwadraty);
+  const auto zPrzesunietym = oblicz(przesuniety);
+  EXPECT_NE(zKopcem, duzy);
+  EXPECT_NE(zPrzesunietym, duzy);
+  oblicz(SiatkiPrzesuniete);
+  EXPECT_EQ(oblicz(kopiec), zKopcem);
+  EXPECT_EQ(oblicz(przesuniety), zPrzesunietym);
+  EXPECT_EQ(oblicz(SiatkiPrzesuniete), duzy);
 }
 
 TEST_F(WykopNasypTest, OutlinesGoToTheirDxfLayers) {
