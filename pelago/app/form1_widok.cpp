@@ -269,7 +269,9 @@ void TForm1::RysujPlan()
         // drawing them all or most of them (a pan at zoom all), the corners' pixels are read from
         // the points' pixels; a triangle whose pixels lie two pixels inside the view is in it
         const std::vector<plat::Point>* piksele =
-            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n) ? nullptr : &PikselePunktow(TEREN, PrzeksztalceniePlanu());
+            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n)
+                ? nullptr
+                : &PikselePunktow(TEREN, PrzeksztalceniePlanu(), IloscKawalkowListy(n));
         // the corners' pixels and the colour of triangle i; false where it does not reach the view
         auto rogi = [&](int32_t i, plat::Point (&p)[3], plat::TColor& kolor) {
             if (piksele) {

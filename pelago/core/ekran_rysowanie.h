@@ -124,8 +124,9 @@ struct TZbiorNMT;
 // from this dense list instead of from the point's record costs a fraction of the memory traffic,
 // and each point is turned into its pixel once. Worked out for each call, or, while a
 // TPikseleRysunku lives (one repaint, the model unchanged), once per set and view; valid until
-// the next call.
-const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t);
+// the next call. Worked out in `kawalki` pieces on the worker threads (the threads the caller
+// may take).
+const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, int32_t kawalki = 1);
 
 // Asks the memory early for the pixel of point i (an item drawn a few items ahead): the points of
 // consecutive items lie anywhere in the list, and reading them one after the other waits for

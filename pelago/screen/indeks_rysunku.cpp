@@ -206,12 +206,15 @@ bool DlaWidocznychWPasach(const TIndeksRysunku& ind, int32_t n, double margines,
   return true;
 }
 
+int32_t IloscKawalkowListy(int64_t n) {
+  if (!Ekran().bitmapa || !Ekran().wKawalkach || !PlanWPasach() || !PlanTylkoWidok() || ZapisDXFWlaczony()) return 1;
+  const int64_t ile = PlanIloscPasow() > 0 ? PlanIloscPasow() : std::min<int64_t>(rt::WolneWatki(), n / kNajmniejWKawalku);
+  return static_cast<int32_t>(std::clamp<int64_t>(ile, 1, kNajwiecejKawalkow));
+}
+
 bool WKawalkachListy(int64_t n, const std::function<bool(plat::Canvas&, int32_t, int64_t, int64_t)>& f) {
-  if (!Ekran().bitmapa || !Ekran().wKawalkach || !PlanWPasach() || !PlanTylkoWidok() || ZapisDXFWlaczony()) return false;
-  const int64_t ile = std::min<int64_t>(PlanIloscPasow() > 0 ? PlanIloscPasow() : std::min<int64_t>(rt::WolneWatki(), n / kNajmniejWKawalku),
-                                        kNajwiecejKawalkow);
-  if (ile < 2) return false;
-  const auto k = static_cast<int32_t>(ile);
+  const int32_t k = IloscKawalkowListy(n);
+  if (k < 2) return false;
   return Ekran().wKawalkach(k, [&](int32_t kaw, plat::Canvas& c) {
     int64_t od = 0, do_ = 0;
     rt::ZakresKawalka(n, k, kaw, od, do_);

@@ -112,8 +112,9 @@ bool DlaWidocznychWPasach(const TIndeksRysunku& ind, int32_t n, double margines,
 // returns whether it drew any. The pieces are as many as the idle threads (PlanIloscPasow() where
 // set), each of at least kNajmniejWKawalku places unless set. False, nothing drawn, where the
 // list is not split (one piece, no bitmap or no pieces, DXF output, the culling or the bands
-// off): the caller draws as before.
+// off): the caller draws as before. IloscKawalkowListy: the number of those pieces (1: none).
 inline constexpr int64_t kNajmniejWKawalku = 100000;
+int32_t IloscKawalkowListy(int64_t n);
 bool WKawalkachListy(int64_t n, const std::function<bool(plat::Canvas&, int32_t, int64_t, int64_t)>& f);
 
 // The switch of the bands (on by default; off, every layer is drawn on one thread, the

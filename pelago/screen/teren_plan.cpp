@@ -104,7 +104,9 @@ std::string RysujTEREN() {
     const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
     // drawing them all on the bitmap, the ends' pixels are read from the points' pixels
     const std::vector<plat::Point>* piksele =
-        dxf || !c || nl == 0 || !WiekszoscListy(czescLinii, widoczneLinie.size(), nl) ? nullptr : &PikselePunktow(TEREN, t);
+        dxf || !c || nl == 0 || !WiekszoscListy(czescLinii, widoczneLinie.size(), nl)
+            ? nullptr
+            : &PikselePunktow(TEREN, t, IloscKawalkowListy(nl));
     // a line's ends' pixels
     auto pikseleKoncow = [&](const TLiniaNMT& l, plat::Point (&p)[2]) {
       if (piksele && l.Wlasne < 0) {
@@ -333,7 +335,11 @@ void RysujOpisyPunktow() {
     // letters under five pixels make a short stroke for each level: no text to format
     const auto* litery = Ekran().literySkalowane;
     const bool kreski = !(litery && (*litery)[0].width > 5.0f);
-    if (!wPasach([&](plat::Canvas& c, const TPunktNMT& p) {
+    // the strokes of most of the points go through the line batch on this thread (at zoom all
+    // nearly all of them of no length, left out): the bands would read every point's box in
+    // each band and draw each stroke alone
+    const bool wiekszosc = kreski && Bitmapa() && WiekszoscListy(czesc, widoczne.size(), n);
+    if (wiekszosc || !wPasach([&](plat::Canvas& c, const TPunktNMT& p) {
           if (!kreski) return TekstSkalowanyNa(c, F2(p.Z, "#####0.00"), p.X, p.Y);
           c.MoveTo(EkranX(p.X), EkranY(p.Y));
           c.LineTo(EkranX(p.X + 0.4), EkranY(p.Y));
@@ -345,7 +351,7 @@ void RysujOpisyPunktow() {
         plat::Canvas& c = *Bitmapa();
         const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
         const std::vector<plat::Point>* piksele =
-            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n) ? nullptr : &PikselePunktow(TEREN, t);
+            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n) ? nullptr : &PikselePunktow(TEREN, t, IloscKawalkowListy(n));
         const plat::TColor kolor = c.pen.color;
         std::optional<plat::Point> koniec;
         {
