@@ -17,7 +17,9 @@
 // through Qt (the image canvas's small-shape shortcut off), which measures the shortcut alone;
 // 3 is the program's way on one thread (no bands); 4 is the program's way in as many bands as
 // the pool has threads whatever the load (the program takes only the threads that the load
-// leaves idle, so on a busy machine 1 is 3). Counters: "threads", the bands of a layer (1
+// leaves idle, so on a busy machine 1 is 3); where a layer draws most of a long list (the
+// triangles and break lines at zoom all) 1 and 4 draw it in contiguous pieces of the list, one
+// a thread, instead of bands. Counters: "threads", the bands of a layer (1
 // without them), "load", the load average of the last minute before the benchmark.
 // BM_SiatkaOdczyt and BM_PomiarOdczyt, the practical limit of a repaint at zoom all on one
 // thread: the records it reads (triangles' corners and colours, lines' ends, points) read in

@@ -2,6 +2,7 @@
 // routing with the coordinate readout, the layer buttons and the cross-section sheet mode.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -9,6 +10,8 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "common/platform/qt/qt_canvas.h"
@@ -56,6 +59,89 @@ bool RysujWPasach(const std::function<void(const std::vector<int32_t>&)>& podzia
     }
     podzial(wiersze);
     rt::WKawalkach(ile, ile, [&](int32_t k, int64_t, int64_t) { pas(k, *pasy[static_cast<size_t>(k)]); });
+    return true;
+}
+
+// The pieces of a long list (CeleEkranu::wKawalkach): piece 0 on the bitmap, each other into
+// pixels of its own that start as 0, a value no drawing gives (Qt and the canvas's own writers
+// give an image of Format_RGB32 opaque pixels, 0xffRRGGBB), so that a pixel left 0 is one the
+// piece did not write; read as premultiplied ARGB, the piece's pixels are then those it wrote,
+// opaque, among transparent ones, and drawing them over the bitmap in piece order (in bands of
+// rows on the same threads) gives each pixel the last piece's that wrote it. A pen that mixes
+// with what is under it (Xor, Not) would mix with the 0s: no pieces then.
+bool RysujWKawalkach(int32_t ile, const std::function<bool(int32_t, plat::Canvas&)>& kawalek)
+{
+    auto* obraz = dynamic_cast<plat::QtImageCanvas*>(Ekran().bitmapa);
+    if (!obraz || ile < 2 || ile > kNajwiecejKawalkow || obraz->pen.mode != plat::PenMode::Copy)
+        return false;
+    const int32_t w = obraz->Width(), h = obraz->Height();
+    if (w <= 0 || h <= 0)
+        return false;
+    const plat::Rect obciecie = obraz->ClipRect();
+    struct Stan {
+        bool rysowal = false;
+        plat::Pen pen;
+        plat::Brush brush;
+        plat::Font font;
+        plat::Point pozycja;
+    };
+    const Stan poczatek{false, obraz->pen, obraz->brush, obraz->font, obraz->PenPos()};
+    const size_t u = static_cast<size_t>(ile);
+    std::vector<Stan> stany(u);
+    // (calloc: fresh pages come zeroed, and each piece's thread takes its own)
+    std::vector<std::unique_ptr<uint32_t, decltype(&std::free)>> piksele;
+    for (size_t k = 0; k < u; ++k)
+        piksele.emplace_back(nullptr, &std::free);
+    const qsizetype wiersz = qsizetype{w} * 4;
+    rt::WKawalkach(ile, ile, [&](int32_t k, int64_t, int64_t) {
+        const size_t uk = static_cast<size_t>(k);
+        if (k == 0) {
+            stany[0].rysowal = kawalek(0, *obraz);
+            return;
+        }
+        piksele[uk].reset(static_cast<uint32_t*>(std::calloc(static_cast<size_t>(w) * static_cast<size_t>(h), 4)));
+        if (!piksele[uk])
+            throw std::bad_alloc();
+        plat::QtImageBand c(reinterpret_cast<uchar*>(piksele[uk].get()), w, h, wiersz, obciecie);
+        c.pen = poczatek.pen;
+        c.brush = poczatek.brush;
+        c.font = poczatek.font;
+        c.MoveTo(poczatek.pozycja.x, poczatek.pozycja.y);
+        const bool rysowal = c.Begun() && kawalek(k, c);
+        stany[uk] = {rysowal, c.pen, c.brush, c.font, c.PenPos()};
+    });
+    // the pieces over the bitmap, in bands of rows
+    std::vector<QImage> obrazy;
+    for (size_t k = 1; k < u; ++k)
+        obrazy.emplace_back(reinterpret_cast<const uchar*>(piksele[k].get()), w, h, wiersz,
+                            QImage::Format_ARGB32_Premultiplied);
+    std::vector<std::unique_ptr<plat::QtCanvas>> pasy(u);
+    for (size_t k = 0; k < u; ++k) {
+        pasy[k] = obraz->Band(static_cast<int32_t>(int64_t{h} * static_cast<int64_t>(k) / ile),
+                              static_cast<int32_t>(int64_t{h} * static_cast<int64_t>(k + 1) / ile));
+        if (!pasy[k])
+            break;
+    }
+    if (pasy.back()) {
+        rt::WKawalkach(ile, ile, [&](int32_t k, int64_t, int64_t) {
+            for (size_t i = 1; i < u; ++i)
+                if (stany[i].rysowal)
+                    pasy[static_cast<size_t>(k)]->DrawImage(0, 0, obrazy[i - 1]);
+        });
+    } else {
+        for (size_t i = 1; i < u; ++i)
+            if (stany[i].rysowal)
+                static_cast<plat::QtCanvas&>(*obraz).DrawImage(0, 0, obrazy[i - 1]);
+    }
+    pasy.clear();
+    for (size_t k = u; k-- > 1;)
+        if (stany[k].rysowal) {
+            obraz->pen = stany[k].pen;
+            obraz->brush = stany[k].brush;
+            obraz->font = stany[k].font;
+            obraz->MoveTo(stany[k].pozycja.x, stany[k].pozycja.y);
+            break;
+        }
     return true;
 }
 
@@ -153,6 +239,7 @@ void TForm1::RysujPlan()
         rysunek_ = {0, 0, WidokPlanu(), w, h};
     }
     Ekran().wPasach = RysujWPasach;
+    Ekran().wKawalkach = RysujWKawalkach;
     Ekran().szerokosc = w;
     Ekran().wysokosc = h;
     PolSzerokosci = w * 0.5;
@@ -182,7 +269,9 @@ void TForm1::RysujPlan()
         // drawing them all or most of them (a pan at zoom all), the corners' pixels are read from
         // the points' pixels; a triangle whose pixels lie two pixels inside the view is in it
         const std::vector<plat::Point>* piksele =
-            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n) ? nullptr : &PikselePunktow(TEREN, PrzeksztalceniePlanu());
+            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n)
+                ? nullptr
+                : &PikselePunktow(TEREN, PrzeksztalceniePlanu(), IloscKawalkowListy(n));
         // the corners' pixels and the colour of triangle i; false where it does not reach the view
         auto rogi = [&](int32_t i, plat::Point (&p)[3], plat::TColor& kolor) {
             if (piksele) {
@@ -222,16 +311,18 @@ void TForm1::RysujPlan()
             k.Polygon(p);
             return true;
         };
-        if (!DlaWidocznychWPasach(ind, n, 2.0, trojkat)) {
-            TPaczkaTrojkatow paczka(c);
+        // the places [od, do_) of the order on canvas k, a batch at a time; the corners' pixels
+        // of the triangle 32 places ahead asked for early, or, where the corners are read from
+        // the points' records, the record of the triangle 32 places ahead and the corners of the
+        // one 16 ahead; whether any was drawn
+        const TKolejnoscElementow kolejnosc(czesc, widoczne, n);
+        const auto& trojkaty = std::as_const(TEREN).Trojkaty;
+        auto rysujMiejsca = [&](plat::Canvas& k, int32_t, int64_t od, int64_t do_) {
+            TPaczkaTrojkatow paczka(k);
             plat::Point p[3];
             plat::TColor kolor = 0;
-            // every triangle, or those in view; the corners' pixels of the triangle 32 places
-            // ahead asked for early, or, where the corners are read from the points' records,
-            // the record of the triangle 32 places ahead and the corners of the one 16 ahead
-            const TKolejnoscElementow kolejnosc(czesc, widoczne, n);
-            const auto& trojkaty = std::as_const(TEREN).Trojkaty;
-            for (int32_t j = 0; j < kolejnosc.Ile(); ++j) {
+            bool rysowal = false;
+            for (auto j = static_cast<int32_t>(od); j < do_; ++j) {
                 if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < n) {
                     const TTrojkatNMT& d = trojkaty[static_cast<size_t>(a)];
                     PikselWczesniej(*piksele, d.Punkt1);
@@ -247,10 +338,17 @@ void TForm1::RysujPlan()
                         TEREN.PunktWczesniej(d.Punkt3);
                     }
                 }
-                if (const int32_t i = kolejnosc.Nr(j); i < n && rogi(i, p, kolor))
+                if (const int32_t i = kolejnosc.Nr(j); i < n && rogi(i, p, kolor)) {
                     paczka.Dodaj(p, kolor);
+                    rysowal = true;
+                }
             }
-        }
+            return rysowal;
+        };
+        // most of the list: in contiguous pieces of it on the idle threads; else in bands of
+        // rows on them, or on this thread
+        if (!(piksele && WKawalkachListy(kolejnosc.Ile(), rysujMiejsca)) && !DlaWidocznychWPasach(ind, n, 2.0, trojkat))
+            rysujMiejsca(c, 0, 0, kolejnosc.Ile());
     }
     auto& L = WarstwyPlanu();
     if (model::TrojkatyPROJWlaczone() && model::AktywnyTeren() == 2 && proj && L.TrojkatyPROJ)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/runtime/watki.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_widok.h"
@@ -530,7 +531,7 @@ bool TenSam(const plat::Przeksztalcenie& a, const plat::Przeksztalcenie& b) {
 
 }  // namespace
 
-const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t) {
+const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, int32_t kawalki) {
   PikseleZbioru& k = Piksele();
   if (rysunki > 0 && k.wazne && k.zbior == &z && k.punkty == z.Punkty.data() && k.ilosc == z.Punkty.size() &&
       TenSam(k.t, t))
@@ -538,7 +539,10 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
   k.p.resize(z.Punkty.size());
   const TPunktNMT* p = z.Punkty.data();
   plat::Point* q = k.p.data();
-  for (std::size_t i = 0, n = z.Punkty.size(); i < n; ++i) q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
+  rt::WKawalkach(static_cast<int64_t>(z.Punkty.size()), std::max(kawalki, 1), [&](int32_t, int64_t od, int64_t do_) {
+    for (auto i = static_cast<std::size_t>(od), n = static_cast<std::size_t>(do_); i < n; ++i)
+      q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
+  });
   k.zbior = &z;
   k.punkty = p;
   k.ilosc = z.Punkty.size();

@@ -40,7 +40,19 @@ struct CeleEkranu {
     std::function<bool(const std::function<void(const std::vector<int32_t>& wiersze)>& podzial,
                        const std::function<void(int32_t k, plat::Canvas& c)>& pas)>
         wPasach;
+    // Draws a loop over a long list in `ile` (2 .. kNajwiecejKawalkow) contiguous pieces at
+    // once: calls kawalek(k, canvas) for each piece k, piece 0 on the calling thread with the
+    // bitmap itself, each other on a worker thread with a picture of its own of the bitmap's
+    // size and clip (the bitmap's pen, brush, font and pen position copied into it), whose
+    // pixels are then laid over the bitmap's in piece order, so that each pixel shows what the
+    // last piece that wrote it wrote: what drawing the pieces one after the other gives.
+    // kawalek returns whether it drew anything; the bitmap is left with the pen, brush, font and
+    // pen position of the last piece that did. False, nothing called, where the bitmap cannot be
+    // drawn so (no image bitmap, a pen that mixes with what is under it). Set by the window that
+    // owns the bitmap; empty: no pieces.
+    std::function<bool(int32_t ile, const std::function<bool(int32_t k, plat::Canvas& c)>& kawalek)> wKawalkach;
 };
+inline constexpr int32_t kNajwiecejKawalkow = 8;
 CeleEkranu& Ekran();
 
 // The DXF output seen by the primitives; the DXF writer installs it. Empty: DXF output off.
@@ -112,8 +124,9 @@ struct TZbiorNMT;
 // from this dense list instead of from the point's record costs a fraction of the memory traffic,
 // and each point is turned into its pixel once. Worked out for each call, or, while a
 // TPikseleRysunku lives (one repaint, the model unchanged), once per set and view; valid until
-// the next call.
-const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t);
+// the next call. Worked out in `kawalki` pieces on the worker threads (the threads the caller
+// may take).
+const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, int32_t kawalki = 1);
 
 // Asks the memory early for the pixel of point i (an item drawn a few items ahead): the points of
 // consecutive items lie anywhere in the list, and reading them one after the other waits for

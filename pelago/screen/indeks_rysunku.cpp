@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/runtime/watki.h"
+#include "common/runtime/wolne_watki.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
@@ -203,6 +204,22 @@ bool DlaWidocznychWPasach(const TIndeksRysunku& ind, int32_t n, double margines,
     bitmapa->MoveTo(s->pozycja.x, s->pozycja.y);
   }
   return true;
+}
+
+int32_t IloscKawalkowListy(int64_t n) {
+  if (!Ekran().bitmapa || !Ekran().wKawalkach || !PlanWPasach() || !PlanTylkoWidok() || ZapisDXFWlaczony()) return 1;
+  const int64_t ile = PlanIloscPasow() > 0 ? PlanIloscPasow() : std::min<int64_t>(rt::WolneWatki(), n / kNajmniejWKawalku);
+  return static_cast<int32_t>(std::clamp<int64_t>(ile, 1, kNajwiecejKawalkow));
+}
+
+bool WKawalkachListy(int64_t n, const std::function<bool(plat::Canvas&, int32_t, int64_t, int64_t)>& f) {
+  const int32_t k = IloscKawalkowListy(n);
+  if (k < 2) return false;
+  return Ekran().wKawalkach(k, [&](int32_t kaw, plat::Canvas& c) {
+    int64_t od = 0, do_ = 0;
+    rt::ZakresKawalka(n, k, kaw, od, do_);
+    return f(c, kaw, od, do_);
+  });
 }
 
 bool WidoczneElementy(const TIndeksRysunku& ind, double margines, std::vector<int32_t>& wynik) {

@@ -106,10 +106,22 @@ void DlaWidocznych(const TIndeksRysunku& ind, int32_t n, double margines, F&& f)
 bool DlaWidocznychWPasach(const TIndeksRysunku& ind, int32_t n, double margines,
                           const std::function<bool(plat::Canvas&, int32_t, int32_t)>& f);
 
+// A loop over n places of a long list drawn whole or nearly (the corners from the points' pixels)
+// in contiguous pieces on the idle threads (CeleEkranu::wKawalkach): calls f(canvas, k, od, do_)
+// for the places [od, do_) of piece k, which draws them as one thread would on that canvas and
+// returns whether it drew any. The pieces are as many as the idle threads (PlanIloscPasow() where
+// set), each of at least kNajmniejWKawalku places unless set. False, nothing drawn, where the
+// list is not split (one piece, no bitmap or no pieces, DXF output, the culling or the bands
+// off): the caller draws as before. IloscKawalkowListy: the number of those pieces (1: none).
+inline constexpr int64_t kNajmniejWKawalku = 100000;
+int32_t IloscKawalkowListy(int64_t n);
+bool WKawalkachListy(int64_t n, const std::function<bool(plat::Canvas&, int32_t, int64_t, int64_t)>& f);
+
 // The switch of the bands (on by default; off, every layer is drawn on one thread, the
 // picture that the bands are compared with).
 bool& PlanWPasach();
-// The number of bands (0: as many as the threads the program may run on; tests set more).
+// The number of bands, and of the pieces of WKawalkachListy (0: as many as the idle threads;
+// tests set more).
 int32_t& PlanIloscPasow();
 
 }  // namespace pelago

@@ -104,7 +104,9 @@ std::string RysujTEREN() {
     const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
     // drawing them all on the bitmap, the ends' pixels are read from the points' pixels
     const std::vector<plat::Point>* piksele =
-        dxf || !c || nl == 0 || !WiekszoscListy(czescLinii, widoczneLinie.size(), nl) ? nullptr : &PikselePunktow(TEREN, t);
+        dxf || !c || nl == 0 || !WiekszoscListy(czescLinii, widoczneLinie.size(), nl)
+            ? nullptr
+            : &PikselePunktow(TEREN, t, IloscKawalkowListy(nl));
     // a line's ends' pixels
     auto pikseleKoncow = [&](const TLiniaNMT& l, plat::Point (&p)[2]) {
       if (piksele && l.Wlasne < 0) {
@@ -126,60 +128,70 @@ std::string RysujTEREN() {
       cv.MoveTo(p[0].x, p[0].y);
       cv.LineTo(p[1].x, p[1].y);
     };
-    // on the bitmap alone the lines are drawn a batch at a time
-    std::optional<TPaczkaLinii> paczka;
-    if (!dxf && c) paczka.emplace(*c);
-    int32_t i = 0;
-    auto linia = [&](const TLiniaNMT& l) {
-      if (zGranica && brzegowa(l)) granica.push_back(i);
-      if (!paczka) {
-        Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
-        const TKonceNMT e = TEREN.Konce(l);
-        Linia(e.XA, e.YA, e.XB, e.YB);
-      } else {
-        // on the bitmap alone: the pen's colour and the two ends
-        plat::Point p[2];
-        pikseleKoncow(l, p);
-        paczka->Dodaj(p, l.Uzytkownika ? k.LinieUser : k.Linie);
-      }
-    };
-    // on the bitmap alone, in bands of rows on worker threads where it can be split (each band
-    // notes the boundary's lines it meets; joined, they are the ones of one pass)
-    std::vector<std::vector<int32_t>> granicePasow(static_cast<size_t>(kNajwiecejPasow));
-    const bool wPasach =
-        !dxf && c &&
-        DlaWidocznychWPasach(IndeksLinii(TEREN, IndeksyPlanu().LinieTEREN), nl, 2.0,
-                             [&](plat::Canvas& b, int32_t pas, int32_t j) {
-                               const TLiniaNMT& l = std::as_const(TEREN).Linie[static_cast<size_t>(j)];
-                               if (zGranica && brzegowa(l)) granicePasow[static_cast<size_t>(pas)].push_back(j);
-                               b.pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
-                               konce(b, l);
-                               return true;
-                             });
-    if (wPasach) {
-      for (const auto& g : granicePasow) granica.insert(granica.end(), g.begin(), g.end());
-      std::sort(granica.begin(), granica.end());
-      granica.erase(std::unique(granica.begin(), granica.end()), granica.end());
-    } else {
-      // every line, or those in view; the ends' pixels of the line 32 places ahead asked for
-      // early, or, where the ends are read from the points' records, the record of the line 32
-      // places ahead and the ends of the one 16 ahead
-      const TKolejnoscElementow kolejnosc(czescLinii, widoczneLinie, nl);
-      const auto& linie = std::as_const(TEREN).Linie;
-      for (int32_t j = 0; j < kolejnosc.Ile(); ++j) {
+    // every line, or those in view: the places [od, do_) of the order on canvas b, the
+    // boundary's lines met noted in g; the ends' pixels of the line 32 places ahead asked for
+    // early, or, where the ends are read from the points' records, the record of the line 32
+    // places ahead and the ends of the one 16 ahead; whether any was drawn
+    const TKolejnoscElementow kolejnosc(czescLinii, widoczneLinie, nl);
+    const auto& linie = std::as_const(TEREN).Linie;
+    auto rysujMiejsca = [&](plat::Canvas* b, std::vector<int32_t>& g, int64_t od, int64_t do_) {
+      // on the bitmap alone the lines are drawn a batch at a time
+      std::optional<TPaczkaLinii> paczka;
+      if (b) paczka.emplace(*b);
+      bool rysowal = false;
+      for (auto j = static_cast<int32_t>(od); j < do_; ++j) {
         if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < nl) {
           PikselWczesniej(*piksele, linie[static_cast<size_t>(a)].PunktA);
           PikselWczesniej(*piksele, linie[static_cast<size_t>(a)].PunktB);
         } else if (!piksele) {
           if (a < nl) __builtin_prefetch(linie.data() + a);
-          if (const int32_t b = kolejnosc.Nr(j + 16); b < nl) {
-            TEREN.PunktWczesniej(linie[static_cast<size_t>(b)].PunktA);
-            TEREN.PunktWczesniej(linie[static_cast<size_t>(b)].PunktB);
+          if (const int32_t e = kolejnosc.Nr(j + 16); e < nl) {
+            TEREN.PunktWczesniej(linie[static_cast<size_t>(e)].PunktA);
+            TEREN.PunktWczesniej(linie[static_cast<size_t>(e)].PunktB);
           }
         }
-        i = kolejnosc.Nr(j);
-        if (i < nl) linia(std::as_const(TEREN).Linie[static_cast<size_t>(i)]);
+        const int32_t i = kolejnosc.Nr(j);
+        if (i >= nl) continue;
+        const TLiniaNMT& l = linie[static_cast<size_t>(i)];
+        if (zGranica && brzegowa(l)) g.push_back(i);
+        rysowal = true;
+        if (!paczka) {
+          Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
+          const TKonceNMT e = TEREN.Konce(l);
+          Linia(e.XA, e.YA, e.XB, e.YB);
+        } else {
+          // on the bitmap alone: the pen's colour and the two ends
+          plat::Point p[2];
+          pikseleKoncow(l, p);
+          paczka->Dodaj(p, l.Uzytkownika ? k.LinieUser : k.Linie);
+        }
       }
+      return rysowal;
+    };
+    // most of the list on the bitmap alone: in contiguous pieces of it on the idle threads (each
+    // noting the boundary's lines it meets: joined in order, they are those of one pass);
+    // else, on the bitmap alone, in bands of rows on them where it can be split (each band
+    // noting the boundary's lines it meets: joined, sorted, they are those of one pass); else
+    // on this thread
+    std::vector<std::vector<int32_t>> granicePasow(static_cast<size_t>(std::max(kNajwiecejPasow, kNajwiecejKawalkow)));
+    if (piksele && WKawalkachListy(kolejnosc.Ile(), [&](plat::Canvas& b, int32_t kaw, int64_t od, int64_t do_) {
+          return rysujMiejsca(&b, granicePasow[static_cast<size_t>(kaw)], od, do_);
+        })) {
+      for (const auto& g : granicePasow) granica.insert(granica.end(), g.begin(), g.end());
+    } else if (!dxf && c &&
+               DlaWidocznychWPasach(IndeksLinii(TEREN, IndeksyPlanu().LinieTEREN), nl, 2.0,
+                                    [&](plat::Canvas& b, int32_t pas, int32_t j) {
+                                      const TLiniaNMT& l = linie[static_cast<size_t>(j)];
+                                      if (zGranica && brzegowa(l)) granicePasow[static_cast<size_t>(pas)].push_back(j);
+                                      b.pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
+                                      konce(b, l);
+                                      return true;
+                                    })) {
+      for (const auto& g : granicePasow) granica.insert(granica.end(), g.begin(), g.end());
+      std::sort(granica.begin(), granica.end());
+      granica.erase(std::unique(granica.begin(), granica.end()), granica.end());
+    } else {
+      rysujMiejsca(!dxf ? c : nullptr, granica, 0, kolejnosc.Ile());
     }
   }
   WarstwaTERENY(prefiks, "granice");
@@ -323,7 +335,11 @@ void RysujOpisyPunktow() {
     // letters under five pixels make a short stroke for each level: no text to format
     const auto* litery = Ekran().literySkalowane;
     const bool kreski = !(litery && (*litery)[0].width > 5.0f);
-    if (!wPasach([&](plat::Canvas& c, const TPunktNMT& p) {
+    // the strokes of most of the points go through the line batch on this thread (at zoom all
+    // nearly all of them of no length, left out): the bands would read every point's box in
+    // each band and draw each stroke alone
+    const bool wiekszosc = kreski && Bitmapa() && WiekszoscListy(czesc, widoczne.size(), n);
+    if (wiekszosc || !wPasach([&](plat::Canvas& c, const TPunktNMT& p) {
           if (!kreski) return TekstSkalowanyNa(c, F2(p.Z, "#####0.00"), p.X, p.Y);
           c.MoveTo(EkranX(p.X), EkranY(p.Y));
           c.LineTo(EkranX(p.X + 0.4), EkranY(p.Y));
@@ -335,7 +351,7 @@ void RysujOpisyPunktow() {
         plat::Canvas& c = *Bitmapa();
         const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
         const std::vector<plat::Point>* piksele =
-            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n) ? nullptr : &PikselePunktow(TEREN, t);
+            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n) ? nullptr : &PikselePunktow(TEREN, t, IloscKawalkowListy(n));
         const plat::TColor kolor = c.pen.color;
         std::optional<plat::Point> koniec;
         {

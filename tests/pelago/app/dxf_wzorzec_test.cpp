@@ -124,7 +124,7 @@ void Model() {
 TEST(DxfWzorzec, PlanOfASmallModel) {
   Model();
   plat::RecordingCanvas bitmapa(800, 600), podglad(800, 600);
-  Ekran() = {&bitmapa, &podglad, 800, 600, nullptr, nullptr, {}};
+  Ekran() = {&bitmapa, &podglad, 800, 600, nullptr, nullptr, {}, {}};
   PodlaczDXFEkranu();
   PodlaczWarstwyPROJ();  // the generator drawings
   const fs::path plik = fs::temp_directory_path() / "plan.dxf";

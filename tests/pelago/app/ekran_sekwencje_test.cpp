@@ -31,7 +31,7 @@ class Sekwencje : public ::testing::Test {
     SkalaWidoku = 1000.0;
     PolSzerokosci = 500.0;
     PolWysokosci = 500.0;
-    Ekran() = {&podglad_, &podglad_, 1000, 1000, nullptr, nullptr, {}};
+    Ekran() = {&podglad_, &podglad_, 1000, 1000, nullptr, nullptr, {}, {}};
     OknoGlowne().Komunikat = [this](const std::string& t) { komunikaty_.push_back(t); };
     ResetujPortyEkranu();
     TrybyEkranu() = {};

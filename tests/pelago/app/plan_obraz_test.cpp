@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/platform/dialogs.h"
@@ -248,6 +249,92 @@ TEST_F(PlanObraz, LargeModelTheSamePictureAtEveryZoom) {
   pasy_ = 37;
   Porownaj(1500, 1500, 3100.0 * 1000 / 240, "all, 37 bands");
   Porownaj(900, 2100, 300.0 * 1000 / 360, "zoom 1, 37 bands");
+}
+
+// At zoom all (and at a pan that leaves most of the model in view) the triangles and the lines
+// are drawn in contiguous pieces of their lists on threads, each piece but the first into a
+// picture of its own laid over the bitmap in piece order: the picture is the one drawn on one
+// thread, in 2 and 3 pieces, where the order of the items decides a pixel's colour (user lines in
+// a colour of their own, every 13th triangle blue, three large triangles over the model at the
+// start, middle and end of the list, through Qt). The bitmap is left with the pen, brush and pen
+// position of the last piece that drew; a pen that mixes with what is under it draws no pieces.
+TEST_F(PlanObraz, ZoomAllInPiecesOfTheListsTheSamePictureAsOneThread) {
+  const DaneUstawieniaWyswietlaniaNMT ustawienia = wlT;
+  wlT.KolorLinii = plat::RGB(90, 90, 90);
+  wlT.KolorLiniiUzytk = plat::RGB(220, 30, 30);
+  Model(150, 1500.0, 3);
+  const plat::TColor niebieski = plat::RGB(40, 90, 200), zolty = plat::RGB(250, 230, 40);
+  for (int32_t i = 0; i < TEREN.IloscTrojkatow; i += 13) TEREN.Trojkaty[static_cast<size_t>(i)].Kolor = static_cast<int32_t>(niebieski);
+  const int32_t nt = TEREN.IloscTrojkatow;
+  int32_t d = 0;
+  for (int32_t i : {0, nt / 2, nt - 1}) {
+    TTrojkatNMT& t = TEREN.Trojkaty[static_cast<size_t>(i)];
+    const double x = 200.0 + 400.0 * d++;
+    TEREN.UstawRogi(t, {x, 200.0, 0, x + 700.0, 300.0, 0, x + 200.0, 1300.0, 0});
+    t.Kolor = static_cast<int32_t>(zolty);
+  }
+  ++LicznikZmianDanych;
+  auto obraz = [&](int32_t kawalki) {
+    PlanIloscPasow() = kawalki;
+    form1_->RysujPlan();
+    QImage im = form1_->BitmapaRysunku().Image().copy();
+    PlanIloscPasow() = 0;
+    return im;
+  };
+  const int w = form1_->RysT->width(), h = form1_->RysT->height();
+  for (const auto& [cx, cy, opis] : {std::tuple{750.0, 750.0, "all"}, std::tuple{950.0, 600.0, "all, moved"}}) {
+    SrodekWidokuX = cx;
+    SrodekWidokuY = cy;
+    SkalaWidoku = 1550.0 * 1000 / 240;
+    const QImage jeden = obraz(1);
+    // (the items whose order counts are in the picture)
+    int uzytk = 0, nieb = 0, zolte = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const QRgb p = jeden.pixel(x, y);
+        uzytk += p == qRgb(220, 30, 30);
+        nieb += p == qRgb(40, 90, 200);
+        zolte += p == qRgb(250, 230, 40);
+      }
+    EXPECT_GT(uzytk, 50) << opis;
+    EXPECT_GT(nieb, 50) << opis;
+    EXPECT_GT(zolte, 500) << opis;
+    for (const int32_t kawalki : {2, 3}) {
+      const QImage b = obraz(kawalki);
+      int rozne = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) rozne += jeden.pixel(x, y) != b.pixel(x, y);
+      EXPECT_EQ(rozne, 0) << opis << ", " << kawalki << " pieces";
+    }
+  }
+  // the pieces cover the places in order, each on its canvas; the bitmap keeps the last drawing
+  // piece's brush and pen position (the third draws nothing)
+  PlanIloscPasow() = 3;
+  plat::Canvas& bitmapa = form1_->BitmapaRysunku();
+  std::vector<std::pair<int64_t, int64_t>> zakresy(3);
+  std::vector<const plat::Canvas*> plotna(3);
+  EXPECT_TRUE(WKawalkachListy(10, [&](plat::Canvas& c, int32_t k, int64_t od, int64_t do_) {
+    zakresy[static_cast<size_t>(k)] = {od, do_};
+    plotna[static_cast<size_t>(k)] = &c;
+    if (k == 2) return false;
+    c.brush.color = plat::RGB(10, 20, 30 + k);
+    const plat::Point p[3] = {{10, 10}, {20, 10}, {15, 20}};
+    c.Polygon(p);
+    c.MoveTo(5 + k, 7);
+    return true;
+  }));
+  EXPECT_EQ(zakresy, (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {3, 6}, {6, 10}}));
+  EXPECT_EQ(plotna[0], &bitmapa);
+  EXPECT_NE(plotna[1], &bitmapa);
+  EXPECT_EQ(bitmapa.brush.color, plat::RGB(10, 20, 31));
+  EXPECT_EQ(bitmapa.PenPos().x, 6);
+  bitmapa.pen.mode = plat::PenMode::Xor;
+  EXPECT_FALSE(WKawalkachListy(10, [&](plat::Canvas&, int32_t, int64_t, int64_t) { return true; }));
+  bitmapa.pen.mode = plat::PenMode::Copy;
+  PlanIloscPasow() = 1;
+  EXPECT_FALSE(WKawalkachListy(10, [&](plat::Canvas&, int32_t, int64_t, int64_t) { return true; }));
+  PlanIloscPasow() = 0;
+  wlT = ustawienia;
 }
 
 // At zoom all the triangles and lines take their corners' pixels from a list of the points'

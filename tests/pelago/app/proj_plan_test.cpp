@@ -34,7 +34,7 @@ class WarstwyProj : public ::testing::Test {
     SkalaWidoku = 25.0;
     PolSzerokosci = 500.0;
     PolWysokosci = 200.0;
-    Ekran() = {&bitmapa_, &podglad_, 1000, 400, nullptr, nullptr, {}};
+    Ekran() = {&bitmapa_, &podglad_, 1000, 400, nullptr, nullptr, {}, {}};
     // the DXF side of the primitives records what the plan export would write
     DXFEkranu().ZapisDXF = [this] { return dxf_; };
     DXFEkranu().DXFTekstGlob = [this](const std::string& s, double x, double y, double h, double,

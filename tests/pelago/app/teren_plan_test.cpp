@@ -26,7 +26,7 @@ class WarstwyTeren : public ::testing::Test {
     SkalaWidoku = 25.0;
     PolSzerokosci = 500.0;
     PolWysokosci = 200.0;
-    Ekran() = {&bitmapa_, &podglad_, 1000, 400, nullptr, nullptr, {}};
+    Ekran() = {&bitmapa_, &podglad_, 1000, 400, nullptr, nullptr, {}, {}};
     DXFEkranu() = {};
     TrybyRysowania() = {};
     OknoGlowne().PiszNaRysunku = [this](const std::string& t) { napisy_.push_back(t); };

@@ -18,7 +18,7 @@ class Bezposrednio : public ::testing::Test {
     SkalaWidoku = 25.0;  // 40 px a metre
     PolSzerokosci = 500.0;
     PolWysokosci = 300.0;
-    Ekran() = {&bitmapa_, &podglad_, 1000, 600, nullptr, nullptr, {}};
+    Ekran() = {&bitmapa_, &podglad_, 1000, 600, nullptr, nullptr, {}, {}};
     PrzesuniecieEkranu() = {};
   }
   void TearDown() override {

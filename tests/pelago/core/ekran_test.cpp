@@ -31,7 +31,7 @@ protected:
         litery_['A'].y2[0] = 20;
         skalowane_ = litery_;
         skalowane_[0].width = -1.0f;
-        Ekran() = {&bitmapa_, &podglad_, 1000, 600, &litery_, &skalowane_, {}};
+        Ekran() = {&bitmapa_, &podglad_, 1000, 600, &litery_, &skalowane_, {}, {}};
         DXFEkranu() = {};
     }
     void TearDown() override

@@ -43,7 +43,7 @@ class RysujT : public ::testing::Test {
     litery_['I'].width = 4.0f;
     litery_['I'].y1[0] = B;
     litery_['I'].y2[0] = B + 20;
-    Ekran() = {&bitmapa_, &podglad_, 1000, 600, &litery_, &litery_, {}};
+    Ekran() = {&bitmapa_, &podglad_, 1000, 600, &litery_, &litery_, {}, {}};
     DXFEkranu() = {};
     WarstwyTrasy() = {};
   }

@@ -220,7 +220,7 @@ TEST_F(NiwXY, PreviewSheetHasItsMarkersAndSkipsTextsOutsideTheView) {
   litery['1'].width = 10.0f;
   litery['1'].y2[0] = fonts::kLiniaBazowa + 20;
   plat::RecordingCanvas c(1000, 600);
-  Ekran() = {&c, &c, 1000, 600, &litery, &litery, {}};
+  Ekran() = {&c, &c, 1000, 600, &litery, &litery, {}, {}};
   TEdytorNiwXY t;
   Wiersze(t, {{"950", "100"}, {"2150", "101"}});
   ASSERT_EQ(t.TabelaNaNiwelete().Ok, 1);

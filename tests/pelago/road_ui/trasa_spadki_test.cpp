@@ -30,7 +30,7 @@ class Spadki_ : public ::testing::Test {
     SkalaWidoku = 500.0;
     PolSzerokosci = 500.0;
     PolWysokosci = 300.0;
-    Ekran() = {&bitmapa_, &podglad_, 1000, 600, &litery_, &litery_, {}};
+    Ekran() = {&bitmapa_, &podglad_, 1000, 600, &litery_, &litery_, {}, {}};
     DXFEkranu() = {};
     DXFEkranu().ZapisDXF = [this] { return dxf_; };
     DXFEkranu().DXFLiniaGlob = [](double, double, double, double) {};

@@ -43,7 +43,7 @@ class Warstwy : public ::testing::Test {
     PolSzerokosci = 500.0;
     PolWysokosci = 300.0;
     litery_ = {};
-    Ekran() = {&bitmapa_, &podglad_, 1000, 600, &litery_, &litery_, {}};
+    Ekran() = {&bitmapa_, &podglad_, 1000, 600, &litery_, &litery_, {}, {}};
     DXFEkranu() = {};
     DXFEkranu().ZapisDXF = [this] { return dxf_; };
     DXFEkranu().DXFLiniaGlob = [this](double a, double b, double c, double d) {

@@ -22,7 +22,7 @@ class RysunkiGen : public ::testing::Test {
     SkalaWidoku = 25.0;
     PolSzerokosci = 500.0;
     PolWysokosci = 300.0;
-    Ekran() = {&bitmapa_, &podglad_, 1000, 600, nullptr, nullptr, {}};
+    Ekran() = {&bitmapa_, &podglad_, 1000, 600, nullptr, nullptr, {}, {}};
     DXFEkranu().ZapisDXF = [] { return true; };
     DXFEkranu().DXFTekstGlob = [this](const std::string& s, double, double, double, double, double) {
       teksty_.push_back(s);

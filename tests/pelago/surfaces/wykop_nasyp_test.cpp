@@ -33,7 +33,7 @@ class WykopNasypTest : public ::testing::Test {
     SkalaWidoku = 25.0;
     PolSzerokosci = 500.0;
     PolWysokosci = 300.0;
-    Ekran() = {&bitmapa_, nullptr, 1000, 600, nullptr, nullptr, {}};
+    Ekran() = {&bitmapa_, nullptr, 1000, 600, nullptr, nullptr, {}, {}};
     OknoGlowne().PiszLegende = [this](const std::string& t, plat::BrushStyle s, plat::TColor k) {
       legenda_.push_back(t);
       EXPECT_EQ(s, plat::BrushStyle::DiagCross);

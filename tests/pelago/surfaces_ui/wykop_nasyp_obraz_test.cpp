@@ -55,7 +55,7 @@ class WykopNasypObrazTest : public ::testing::Test {
   // threads (as the main window splits its bitmap).
   QImage Obraz(bool wprost, int32_t pasy = 0) {
     plat::QtImageCanvas c(kSzer, kWys, plat::clWhite);
-    Ekran() = {&c, nullptr, kSzer, kWys, nullptr, nullptr, {}};
+    Ekran() = {&c, nullptr, kSzer, kWys, nullptr, nullptr, {}, {}};
     if (pasy > 0)
       Ekran().wPasach = [&c, pasy](const std::function<void(const std::vector<int32_t>&)>& podzial,
                                    const std::function<void(int32_t, plat::Canvas&)>& pas) {
@@ -77,7 +77,7 @@ class WykopNasypObrazTest : public ::testing::Test {
   // order (fill, its legend, cut, its legend), then the outlines.
   QImage Wzor() {
     plat::QtImageCanvas c(kSzer, kWys, plat::clWhite);
-    Ekran() = {&c, nullptr, kSzer, kWys, nullptr, nullptr, {}};
+    Ekran() = {&c, nullptr, kSzer, kWys, nullptr, nullptr, {}, {}};
     plat::QtCanvas::SetSmallShapeShortcut(false);
     c.pen.style = plat::PenStyle::Clear;
     for (const bool nasyp : {true, false}) {
