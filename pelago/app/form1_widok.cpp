@@ -80,12 +80,9 @@ bool RysujWKawalkach(int32_t ile, const std::function<bool(int32_t, plat::Canvas
     const plat::Rect obciecie = obraz->ClipRect();
     struct Stan {
         bool rysowal = false;
-        plat::Pen pen;
-        plat::Brush brush;
-        plat::Font font;
-        plat::Point pozycja;
+        TStanKanwy kanwa;
     };
-    const Stan poczatek{false, obraz->pen, obraz->brush, obraz->font, obraz->PenPos()};
+    const TStanKanwy poczatek = TStanKanwy::Z(*obraz);
     const size_t u = static_cast<size_t>(ile);
     std::vector<Stan> stany(u);
     // (calloc: fresh pages come zeroed, and each piece's thread takes its own)
@@ -103,12 +100,9 @@ bool RysujWKawalkach(int32_t ile, const std::function<bool(int32_t, plat::Canvas
         if (!piksele[uk])
             throw std::bad_alloc();
         plat::QtImageBand c(reinterpret_cast<uchar*>(piksele[uk].get()), w, h, wiersz, obciecie);
-        c.pen = poczatek.pen;
-        c.brush = poczatek.brush;
-        c.font = poczatek.font;
-        c.MoveTo(poczatek.pozycja.x, poczatek.pozycja.y);
+        poczatek.Nadaj(c);
         const bool rysowal = c.Begun() && kawalek(k, c);
-        stany[uk] = {rysowal, c.pen, c.brush, c.font, c.PenPos()};
+        stany[uk] = {rysowal, TStanKanwy::Z(c)};
     });
     // the pieces over the bitmap, in bands of rows
     std::vector<QImage> obrazy;
@@ -136,10 +130,7 @@ bool RysujWKawalkach(int32_t ile, const std::function<bool(int32_t, plat::Canvas
     pasy.clear();
     for (size_t k = u; k-- > 1;)
         if (stany[k].rysowal) {
-            obraz->pen = stany[k].pen;
-            obraz->brush = stany[k].brush;
-            obraz->font = stany[k].font;
-            obraz->MoveTo(stany[k].pozycja.x, stany[k].pozycja.y);
+            stany[k].kanwa.Nadaj(*obraz);
             break;
         }
     return true;

@@ -180,10 +180,7 @@ bool DlaWidocznychWPasach(const TIndeksRysunku& ind, int32_t n, double margines,
   // what each band drew last, and what it drew with
   struct Stan {
     int32_t ostatni = -1;
-    plat::Pen pen;
-    plat::Brush brush;
-    plat::Font font;
-    plat::Point pozycja;
+    TStanKanwy kanwa;
   };
   std::vector<Stan> stany(kNajwiecejPasow);
   const bool podzielony = Ekran().wPasach(podzial, [&](int32_t k, plat::Canvas& c) {
@@ -191,18 +188,13 @@ bool DlaWidocznychWPasach(const TIndeksRysunku& ind, int32_t n, double margines,
     for (const auto& kawalek : pasyKawalkow)
       for (int32_t i : kawalek[U(k)])
         if (f(c, k, i)) ostatni = i;
-    stany[U(k)] = {ostatni, c.pen, c.brush, c.font, c.PenPos()};
+    stany[U(k)] = {ostatni, TStanKanwy::Z(c)};
   });
   if (!podzielony) return false;
   const Stan* s = nullptr;
   for (const Stan& z : stany)
     if (z.ostatni >= 0 && (!s || z.ostatni > s->ostatni)) s = &z;
-  if (s) {
-    bitmapa->pen = s->pen;
-    bitmapa->brush = s->brush;
-    bitmapa->font = s->font;
-    bitmapa->MoveTo(s->pozycja.x, s->pozycja.y);
-  }
+  if (s) s->kanwa.Nadaj(*bitmapa);
   return true;
 }
 

@@ -96,6 +96,23 @@ void DlaWidocznych(const TIndeksRysunku& ind, int32_t n, double margines, F&& f)
   }
 }
 
+// What a canvas draws with: its pen, brush, font and pen position, taken from one canvas and
+// given to another (a band or a piece of the bitmap drawn apart, then the bitmap itself as the
+// last item drawn left it).
+struct TStanKanwy {
+  plat::Pen pen;
+  plat::Brush brush;
+  plat::Font font;
+  plat::Point pozycja;
+  static TStanKanwy Z(const plat::Canvas& c) { return {c.pen, c.brush, c.font, c.PenPos()}; }
+  void Nadaj(plat::Canvas& c) const {
+    c.pen = pen;
+    c.brush = brush;
+    c.font = font;
+    c.MoveTo(pozycja.x, pozycja.y);
+  }
+};
+
 // DlaWidocznych on the bitmap split into bands of rows drawn on worker threads: each band k calls
 // f(canvas, k, i) for the items of `ind` that meet the band's part of the view widened by
 // `margines` pixels, in ascending order, on a canvas clipped to its rows, so that each pixel
