@@ -34,6 +34,20 @@ namespace {
 
 std::string Liczba12(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 12, 3); }
 
+// The image bitmap's rows wiersze[k] .. wiersze[k + 1] as canvases of their own, the last band
+// down to the bitmap's bottom; empty where one cannot be made.
+std::vector<std::unique_ptr<plat::QtCanvas>> PasyObrazu(plat::QtImageCanvas& obraz, const std::vector<int32_t>& wiersze)
+{
+    const size_t ile = wiersze.size() - 1;
+    std::vector<std::unique_ptr<plat::QtCanvas>> pasy(ile);
+    for (size_t k = 0; k < ile; ++k) {
+        pasy[k] = obraz.Band(wiersze[k], k + 1 == ile ? obraz.Height() : wiersze[k + 1]);
+        if (!pasy[k])
+            return {};
+    }
+    return pasy;
+}
+
 // The bands of the plan's bitmap (CeleEkranu::wPasach): as many as the idle threads (or as set
 // for tests), each some rows of the drawing area (the last one also every row of the bitmap below
 // it), drawn on the worker threads of the pool.
@@ -50,13 +64,9 @@ bool RysujWPasach(const std::function<void(const std::vector<int32_t>&)>& podzia
     std::vector<int32_t> wiersze(static_cast<size_t>(ile) + 1);
     for (int32_t k = 0; k <= ile; ++k)
         wiersze[static_cast<size_t>(k)] = static_cast<int32_t>(int64_t{h} * k / ile);
-    std::vector<std::unique_ptr<plat::QtCanvas>> pasy(static_cast<size_t>(ile));
-    for (int32_t k = 0; k < ile; ++k) {
-        const size_t u = static_cast<size_t>(k);
-        pasy[u] = obraz->Band(wiersze[u], k + 1 == ile ? obraz->Height() : wiersze[u + 1]);
-        if (!pasy[u])
-            return false;
-    }
+    const std::vector<std::unique_ptr<plat::QtCanvas>> pasy = PasyObrazu(*obraz, wiersze);
+    if (pasy.empty())
+        return false;
     podzial(wiersze);
     rt::WKawalkach(ile, ile, [&](int32_t k, int64_t, int64_t) { pas(k, *pasy[static_cast<size_t>(k)]); });
     return true;
@@ -109,14 +119,11 @@ bool RysujWKawalkach(int32_t ile, const std::function<bool(int32_t, plat::Canvas
     for (size_t k = 1; k < u; ++k)
         obrazy.emplace_back(reinterpret_cast<const uchar*>(piksele[k].get()), w, h, wiersz,
                             QImage::Format_ARGB32_Premultiplied);
-    std::vector<std::unique_ptr<plat::QtCanvas>> pasy(u);
-    for (size_t k = 0; k < u; ++k) {
-        pasy[k] = obraz->Band(static_cast<int32_t>(int64_t{h} * static_cast<int64_t>(k) / ile),
-                              static_cast<int32_t>(int64_t{h} * static_cast<int64_t>(k + 1) / ile));
-        if (!pasy[k])
-            break;
-    }
-    if (pasy.back()) {
+    std::vector<int32_t> wiersze(u + 1);
+    for (size_t k = 0; k <= u; ++k)
+        wiersze[k] = static_cast<int32_t>(int64_t{h} * static_cast<int64_t>(k) / ile);
+    std::vector<std::unique_ptr<plat::QtCanvas>> pasy = PasyObrazu(*obraz, wiersze);
+    if (!pasy.empty()) {
         rt::WKawalkach(ile, ile, [&](int32_t k, int64_t, int64_t) {
             for (size_t i = 1; i < u; ++i)
                 if (stany[i].rysowal)
