@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/geometry/float_obok.h"
+
 namespace geo {
 
 // A grid of equal cells over the boxes of a list; an item sits in every cell its box meets,
@@ -89,28 +91,6 @@ class TIndeksRysunku {
     p.y0 = WDol(b);
     p.x1 = WGore(c);
     p.y1 = WGore(d);
-  }
-  // The float next below (above) a float rounded the wrong way, as nextafter towards -inf
-  // (+inf) gives it, by a step of its bits: the rounded value is never a NaN, and beyond the
-  // floats' range it is infinite only on the side away from the step.
-  static float KrokWDol(float f) {
-    if (f == 0.0f) return -std::numeric_limits<float>::denorm_min();
-    const uint32_t b = std::bit_cast<uint32_t>(f);
-    return std::bit_cast<float>(f > 0.0f ? b - 1 : b + 1);
-  }
-  static float KrokWGore(float f) {
-    if (f == 0.0f) return std::numeric_limits<float>::denorm_min();
-    const uint32_t b = std::bit_cast<uint32_t>(f);
-    return std::bit_cast<float>(f > 0.0f ? b + 1 : b - 1);
-  }
-  // The float at or below (above) v.
-  static float WDol(double v) {
-    const float f = static_cast<float>(v);
-    return static_cast<double>(f) > v ? KrokWDol(f) : f;
-  }
-  static float WGore(double v) {
-    const float f = static_cast<float>(v);
-    return static_cast<double>(f) < v ? KrokWGore(f) : f;
   }
   // The grid over the boxes kept by Zapisz (once after each build): on the worker threads, or
   // in the background on the calling thread alone, giving up when told to.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/geometry/float_obok.h"
 #include "common/geometry/komorki.h"
 #include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
@@ -490,18 +491,6 @@ bool Blisko(double x1, double y1, double x2, double y2, double s) {
   return std::sqrt(d2) < s;
 }
 
-// v in single precision rounded down (WDol) or up (WGore).
-float WDol(double v) {
-  float f = static_cast<float>(v);
-  if (static_cast<double>(f) > v) f = std::nextafter(f, -HUGE_VALF);
-  return f;
-}
-float WGore(double v) {
-  float f = static_cast<float>(v);
-  if (static_cast<double>(f) < v) f = std::nextafter(f, HUGE_VALF);
-  return f;
-}
-
 }  // namespace
 
 TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
@@ -534,10 +523,10 @@ void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
       Kolo& o = kola_[static_cast<size_t>(i)];
       wsp(i, t);
       pelago::Kolo(t, poszerzenie, o.X, o.Y, o.R);
-      o.X0 = WDol(std::min({t[0], t[3], t[6]}) - o.X);
-      o.X1 = WGore(std::max({t[0], t[3], t[6]}) - o.X);
-      o.Y0 = WDol(std::min({t[1], t[4], t[7]}) - o.Y);
-      o.Y1 = WGore(std::max({t[1], t[4], t[7]}) - o.Y);
+      o.X0 = geo::WDol(std::min({t[0], t[3], t[6]}) - o.X);
+      o.X1 = geo::WGore(std::max({t[0], t[3], t[6]}) - o.X);
+      o.Y0 = geo::WDol(std::min({t[1], t[4], t[7]}) - o.Y);
+      o.Y1 = geo::WGore(std::max({t[1], t[4], t[7]}) - o.Y);
       z.x0 = std::min(z.x0, o.X - o.R);
       z.y0 = std::min(z.y0, o.Y - o.R);
       z.x1 = std::max(z.x1, o.X + o.R);
