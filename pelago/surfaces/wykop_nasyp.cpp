@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -100,7 +99,7 @@ std::array<double, 3> StronyNaroznikow(const R& t) {
 }
 
 // The same double bit for bit (a zero's sign and a NaN's bits too).
-bool TeSame(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+using nmt_detal::TeSame;
 
 TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
   const int64_t n = z.IloscTrojkatow;
