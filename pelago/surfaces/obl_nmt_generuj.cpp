@@ -254,6 +254,15 @@ class Siatka {
       return;
     }
     if (od_.empty()) return;
+    WierszeKolaIPasa(x, y, rb, pas, gora, dol, [&](int32_t w, int32_t c1, int32_t c2) {
+      f(xy_.data() + od_[Nr(c1, w)], xy_.data() + od_[Nr(c2, w) + 1]);
+    });
+  }
+
+  // The cells within rb of (x, y) and of the band of half-width `pas` about x from y - dol to
+  // y + gora, as one run of columns c1..c2 a row: g(w, c1, c2), row by row.
+  template <class G>
+  void WierszeKolaIPasa(double x, double y, double rb, double pas, double gora, double dol, G&& g) const {
     const int32_t b1 = KY(y - rb), b2 = KY(y + rb);
     const int32_t r1 = std::min(KY(y - dol), b1), r2 = std::max(KY(y + gora), b2);
     const int32_t p1 = KX(x - pas), p2 = KX(x + pas);
@@ -265,7 +274,7 @@ class Siatka {
         c1 = std::min(c1, KX(x - pol));
         c2 = std::max(c2, KX(x + pol));
       }
-      f(xy_.data() + od_[Nr(c1, w)], xy_.data() + od_[Nr(c2, w) + 1]);
+      g(w, c1, c2);
     }
   }
 
@@ -278,19 +287,9 @@ class Siatka {
                                     std::vector<std::array<int32_t, 3>>& runy, F&& f) const {
     if (od_.empty()) return;
     runy.clear();
-    const int32_t r1 = KY(y - r), r2 = KY(y + r), b1 = KY(y - rb), b2 = KY(y + rb);
-    const int32_t s1 = std::min(KY(y - dol), b1), s2 = std::max(KY(y + gora), b2);
-    const int32_t p1 = KX(x - pas), p2 = KX(x + pas);
+    const int32_t r1 = KY(y - r), r2 = KY(y + r);
     const int32_t k1 = KX(x - r), k2 = KX(x + r);
-    for (int32_t w = s1; w <= s2; ++w) {
-      int32_t c1 = p1, c2 = p2;
-      if (w >= b1 && w <= b2) {
-        const double pol = PolCieciwy(w, y, rb);
-        c1 = std::min(c1, KX(x - pol));
-        c2 = std::max(c2, KX(x + pol));
-      }
-      runy.push_back({w, c1, c2});
-    }
+    WierszeKolaIPasa(x, y, rb, pas, gora, dol, [&](int32_t w, int32_t c1, int32_t c2) { runy.push_back({w, c1, c2}); });
     for (const auto& t : kliny) {
       const double tx[3] = {t[0], t[2], t[4]}, ty[3] = {t[1], t[3], t[5]};
       KomorkiWTrojkacie(tx, ty, [&](int32_t w, int32_t c1, int32_t c2) {
