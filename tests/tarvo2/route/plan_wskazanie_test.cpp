@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -409,6 +410,188 @@ TEST_F(PlanWskazanie, ClothoidFootAgainstBruteForce) {
       }
   }
   EXPECT_GE(sprawdzone, 500);
+}
+
+// The whole pick against a search written here, element by element: each straight by its
+// projection, each arc by its angle about the centre, each clothoid by its points every 10 cm and
+// then the foot condition by bisection; an element holds the point when its foot lies on it, and
+// of the elements within reach (100 m) the nearest wins, a clothoid only when it is nearer than
+// the others by 10 cm. A route of clothoid curves of several sizes, arcs without clothoids and a
+// corner without a curve; points across every element, beside the ends of every element, at the
+// vertices and far from the route. The element and vertex are the search's, the chainage within
+// 1e-6 m.
+TEST_F(PlanWskazanie, PickAgainstElementSearch) {
+  struct Wierzcholek {
+    double x, y, R, A;
+  };
+  const Wierzcholek w[] = {{0, 0, 0, 0},        {400, 130, 150, 100}, {700, -60, 80, 0},
+                           {1000, 200, 60, 45}, {1250, 90, 0, 0},     {1500, 310, 120, 0},
+                           {1650, 40, 50, 45},  {2000, 120, 0, 0}};
+  const int n = static_cast<int>(std::size(w));
+  TabPdk.assign(1, TParametryProjWiersz{});
+  TabPdk[0].Vp = 30.0f;  // a design speed that admits the small clothoids
+  ZalomyDane.clear();
+  for (const Wierzcholek& v : w) {
+    TZalomDane z;
+    z.WspY = 5600000.0 + v.x;
+    z.WspX = 7430000.0 + v.y;
+    z.R = static_cast<float>(v.R);
+    z.A1 = z.A2 = static_cast<float>(v.A);
+    ZalomyDane.push_back(z);
+  }
+  DaneUstawieniaTrasy.LiczbaZalomow = n;
+  auto& d = DaneUstawieniaTrasy;
+  d.W3 = d.W4 = d.W5 = d.W6 = d.W8 = 0;
+  OblTrasa.ObliczTrase();
+  ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+  const auto& zt = ZalomyTrasy;
+  int arcsOnly = 0, clothoids = 0;
+  for (int i = 1; i + 1 < n; ++i) {
+    arcsOnly += zt[i].JestLuk && !zt[i].JestKlotoida;
+    clothoids += zt[i].JestKlotoida;
+  }
+  ASSERT_EQ(arcsOnly, 2);
+  ASSERT_EQ(clothoids, 3);
+
+  // The search's answer: kind, vertex, distance and chainage.
+  struct Wynik {
+    char rodzaj = ' ';
+    int32_t numer = 0;
+    double odl = 9999.0, pik = 0.0;
+  };
+  auto koniec = [&](int i, bool poczatek) {  // where the straight from vertex i leaves or the
+    const TZalomTrasy& z = zt[i];             // straight into it arrives
+    if (z.JestKlotoida) return poczatek ? z.PunktKK2 : z.PunktPK1;
+    if (z.JestLuk) return poczatek ? z.PunktKLK : z.PunktPLK;
+    return TPunktXY{z.x, z.y};
+  };
+  auto szukaj = [&](Wektor q) {
+    Wynik p, a, k;
+    for (int i = 1; i < n; ++i) {
+      const TPunktXY p1 = koniec(i - 1, true), p2 = koniec(i, false);
+      const Wektor u{p2.x - p1.x, p2.y - p1.y};
+      const double uu = u.x * u.x + u.y * u.y, dl = std::sqrt(uu);
+      const double t = ((q.x - p1.x) * u.x + (q.y - p1.y) * u.y) / uu;
+      if (t < 0.0 || t > 1.0) continue;
+      const double odl = std::fabs((q.x - p1.x) * u.y - (q.y - p1.y) * u.x) / dl;
+      if (odl < 100.0 && odl < p.odl) p = {'P', i - 1, odl, zt[i - 1].PikKK2 + t * dl};
+    }
+    for (int i = 1; i + 1 < n; ++i) {
+      const TZalomTrasy& z = zt[i];
+      if (!z.JestLuk) continue;
+      const double R = z.R;
+      // the arc runs from its start point, clockwise when it turns right
+      const double kq = std::atan2(q.y - z.Srodek.y, q.x - z.Srodek.x);
+      const double k0 = std::atan2(z.PunktPLK.y - z.Srodek.y, z.PunktPLK.x - z.Srodek.x);
+      double kat = z.ZakretWPrawo ? k0 - kq : kq - k0;
+      kat = std::fmod(kat + 4.0 * kPi, 2.0 * kPi);
+      const double kat1 = z.DlugoscLuku / R;
+      if (kat > kat1 + 1e-9) continue;
+      const double odl = std::fabs(std::hypot(q.x - z.Srodek.x, q.y - z.Srodek.y) - R);
+      if (odl < 100.0 && odl < a.odl) a = {'A', i, odl, z.PikKK1 + kat * R};
+    }
+    for (int i = 1; i + 1 < n; ++i) {
+      const TZalomTrasy& z = zt[i];
+      if (!z.JestKlotoida) continue;
+      for (int ktora = 1; ktora <= 2; ++ktora) {
+        const TElementyKlotoidy& e = ktora == 1 ? z.Klotoida1 : z.Klotoida2;
+        const TPunktXY p0 = ktora == 1 ? z.PunktPK1 : z.PunktKK2;
+        const double az = ktora == 1 ? z.KierunekPK1 : z.KierunekKK2;
+        const double znak = (ktora == 1 ? z.Klotoida1Odwr : z.Klotoida2Odwr) ? -1.0 : 1.0;
+        const double A = e.A, L = A * A / e.R;
+        auto punkt = [&](double s) {
+          double u = 0, v = 0;
+          tras::PunktWlasnyKlotoidy(A, s, u, v);
+          v *= znak;
+          return Wektor{p0.x + u * std::cos(az) - v * std::sin(az), p0.y + u * std::sin(az) + v * std::cos(az)};
+        };
+        auto odl = [&](double s) {
+          const Wektor r = q - punkt(s);
+          return std::hypot(r.x, r.y);
+        };
+        if (odl(0.5 * L) > 100.0 + L) continue;
+        // (q - C(s)) . T(s): positive before the foot, negative after it
+        auto g = [&](double s) {
+          const Wektor r = q - punkt(s);
+          const Wektor t = Kierunek(az + znak * s * s / (2.0 * A * A));
+          return r.x * t.x + r.y * t.y;
+        };
+        const double h = 0.1;
+        const int m = static_cast<int>(std::ceil(L / h));
+        int j = 0;
+        double dmin = 1e300;
+        for (int c = 0; c <= m; ++c)
+          if (const double dd = odl(std::min(L, c * h)); dd < dmin) dmin = dd, j = c;
+        double lo = std::max(0.0, (j - 1) * h), hi = std::min(L, (j + 1) * h);
+        if (!(g(lo) > 0.0 && g(hi) < 0.0)) continue;  // the foot is beyond an end
+        for (int it = 0; it < 200 && hi - lo > 1e-12; ++it) {
+          const double s = 0.5 * (lo + hi);
+          (g(s) > 0.0 ? lo : hi) = s;
+        }
+        const double s = 0.5 * (lo + hi);
+        const double dd = odl(s);
+        if (dd < 100.0 && dd < k.odl)
+          k = {ktora == 1 ? 'K' : 'L', i, dd, ktora == 1 ? z.PikPK1 + s : z.PikPK2 + e.L - s};
+      }
+    }
+    k.odl += 0.1;
+    if (k.rodzaj != ' ' && k.odl < a.odl && k.odl < p.odl) return k;
+    if (a.rodzaj != ' ' && a.odl < k.odl && a.odl < p.odl) return a;
+    if (p.rodzaj != ' ' && p.odl < k.odl && p.odl < a.odl) return p;
+    return Wynik{};
+  };
+
+  // The points: across the route every 7.3 m, beside the ends of every element, at the vertices,
+  // and far out.
+  std::vector<Wektor> punkty;
+  const double dlugosc = DaneUstawieniaTrasy.PikKoncowy;
+  auto obok = [&](double s, double o) {
+    const TPunktXY p = OblTrasa.PunktTrasyNaPik(std::clamp(s, 0.0, dlugosc));
+    const double kat = OblTrasa.KierunekTrasyNaPik(std::clamp(s, 0.0, dlugosc));
+    punkty.push_back(Wektor{p.x, p.y} + o * Kierunek(kat + kPi / 2));
+  };
+  for (double s = 0.3; s < dlugosc; s += 7.3)
+    for (double o : {-55.0, -12.0, -1.5, 0.0, 2.5, 20.0, 70.0}) obok(s, o);
+  std::vector<double> konce;
+  for (int i = 1; i + 1 < n; ++i)
+    for (double s : {zt[i].PikPK1, zt[i].PikKK1, zt[i].PikPK2, zt[i].PikKK2}) konce.push_back(s);
+  for (double s : konce)
+    for (double ds : {-0.4, -0.01, 0.01, 0.4})
+      for (double o : {-30.0, -6.0, -0.7, 0.7, 6.0, 30.0}) obok(s + ds, o);
+  for (int i = 0; i < n; ++i)
+    for (double dx : {-3.0, 0.0, 3.0})
+      for (double dy : {-3.0, 0.0, 3.0}) punkty.push_back({zt[i].x + dx, zt[i].y + dy});
+  for (double s = 0.0; s < dlugosc; s += 97.0)
+    for (double o : {-150.0, -99.0, 101.0, 400.0}) obok(s, o);
+  ASSERT_GT(punkty.size(), 2000u);
+
+  int32_t porownane = 0, bezElementu = 0;
+  for (const Wektor& q : punkty) {
+    // Left out: points within 2 cm of an arc centre's east-west line (the pick takes the angle
+    // as a right angle there), and points nearer a curve's centre than 0.6 of its radius (the
+    // distance hardly changes along the curve there).
+    bool pominiety = false;
+    for (int i = 1; i + 1 < n; ++i) {
+      const TZalomTrasy& z = zt[i];
+      pominiety |= z.JestLuk && (std::fabs(q.y - z.Srodek.y) < 0.02 ||
+                                 std::hypot(q.x - z.Srodek.x, q.y - z.Srodek.y) < 0.6 * z.R);
+    }
+    if (pominiety) continue;
+    const Wynik s = szukaj(q);
+    const TElementWskazanyT e = Wskaz(q);
+    SCOPED_TRACE("point " + std::to_string(q.x) + ", " + std::to_string(q.y));
+    ASSERT_EQ(e.Rodzaj, s.rodzaj);
+    ++porownane;
+    if (s.rodzaj == ' ') {
+      ++bezElementu;
+      continue;
+    }
+    EXPECT_EQ(e.Numer, s.numer);
+    EXPECT_NEAR(e.Pik, s.pik, 1e-6);
+    EXPECT_NEAR(e.Odleglosc, s.odl, 1e-6);
+  }
+  EXPECT_GT(porownane, 2000);
+  EXPECT_GT(bezElementu, 20);
 }
 
 }  // namespace
