@@ -32,13 +32,14 @@ struct Element {
 };
 
 // A grid of the elements' boxes widened by a margin: a cell lists every element that may lie
-// within the margin of a point of the cell.
+// within the margin of a point of the cell, its straights and then its curves. The cell after the
+// last (nx * ny) stands for a point outside the grid; the elements whose box is not finite are in
+// every cell.
 struct Siatka {
   double x0 = 0, y0 = 0, bok = 1;
   int64_t nx = 0, ny = 0;
-  std::vector<uint32_t> poczatki;  // per cell, index into wpisy (nx * ny + 1 entries)
-  std::vector<int32_t> wpisy;      // element numbers, straights as i, curves as -1 - i
-  std::vector<int32_t> poza;       // elements whose box is not finite: always candidates
+  std::vector<uint32_t> poczatki;  // cell c: straights from 2 c, curves from 2 c + 1 (into wpisy)
+  std::vector<int32_t> wpisy;      // element numbers
 };
 
 struct Indeks {
@@ -51,6 +52,7 @@ struct Indeks {
   Siatka blisko, daleko;
   std::vector<KlotoidaPiku> klotoidy;  // 2 per vertex: clothoid 1, clothoid 2
   std::vector<ElementyWierzcholka> wierzcholki;
+  std::vector<LukPiku> luki;
 };
 
 Indeks& Biezacy() {
@@ -104,8 +106,6 @@ KlotoidaPiku PrzygotujKlotoide(const TPunktXY& p0, double az, double R, double A
 }
 
 void ZbudujSiatke(Siatka& s, std::vector<Element> el, double margines, double najmniejszyBok) {
-  auto kod = [](const Element& e) { return e.rodzaj == 0 ? e.nr : -1 - e.nr; };
-  s.poza.clear();
   Ramka calosc;
   for (Element& e : el) {
     e.r.x1 -= margines, e.r.y1 -= margines, e.r.x2 += margines, e.r.y2 += margines;
@@ -115,49 +115,42 @@ void ZbudujSiatke(Siatka& s, std::vector<Element> el, double margines, double na
     }
   }
   s.nx = s.ny = 0;
-  s.poczatki.assign(1, 0);
-  s.wpisy.clear();
-  if (!calosc.Skonczona()) {
-    for (const Element& e : el) s.poza.push_back(kod(e));
-    return;
+  if (calosc.Skonczona()) {
+    // Cells of about the size that gives a few cells per element, not below the given size; one
+    // cell when an element has no finite box (it goes in every cell).
+    const double w = calosc.x2 - calosc.x1, h = calosc.y2 - calosc.y1;
+    s.bok = std::max(najmniejszyBok, std::sqrt(w * h / static_cast<double>(4 * el.size() + 1)));
+    while ((w / s.bok + 1.0) * (h / s.bok + 1.0) > 4.0e6) s.bok *= 2.0;
+    if (std::any_of(el.begin(), el.end(), [](const Element& e) { return !e.r.Skonczona(); }))
+      s.bok = std::max(s.bok, 2.0 * std::max(w, h) + 1.0);
+    s.x0 = calosc.x1;
+    s.y0 = calosc.y1;
+    s.nx = static_cast<int64_t>(w / s.bok) + 1;
+    s.ny = static_cast<int64_t>(h / s.bok) + 1;
   }
-  // Cells of about the size that gives a few cells per element, not below the given size.
-  const double w = calosc.x2 - calosc.x1, h = calosc.y2 - calosc.y1;
-  s.bok = std::max(najmniejszyBok, std::sqrt(w * h / static_cast<double>(4 * el.size() + 1)));
-  while ((w / s.bok + 1.0) * (h / s.bok + 1.0) > 4.0e6) s.bok *= 2.0;
-  s.x0 = calosc.x1;
-  s.y0 = calosc.y1;
-  s.nx = static_cast<int64_t>(w / s.bok) + 1;
-  s.ny = static_cast<int64_t>(h / s.bok) + 1;
-  auto komorki = [&](const Ramka& r, int64_t& i1, int64_t& i2, int64_t& j1, int64_t& j2) {
-    i1 = std::clamp<int64_t>(static_cast<int64_t>((r.x1 - s.x0) / s.bok), 0, s.nx - 1);
-    i2 = std::clamp<int64_t>(static_cast<int64_t>((r.x2 - s.x0) / s.bok), 0, s.nx - 1);
-    j1 = std::clamp<int64_t>(static_cast<int64_t>((r.y1 - s.y0) / s.bok), 0, s.ny - 1);
-    j2 = std::clamp<int64_t>(static_cast<int64_t>((r.y2 - s.y0) / s.bok), 0, s.ny - 1);
-  };
-  // Two passes: count per cell, then fill; elements go in their order (straights, then curves,
-  // each by number), so every cell's list is ordered.
-  std::vector<uint32_t> ile(static_cast<size_t>(s.nx * s.ny) + 1, 0);
-  for (const Element& e : el) {
-    if (!e.r.Skonczona()) continue;
-    int64_t i1, i2, j1, j2;
-    komorki(e.r, i1, i2, j1, j2);
+  const size_t komorek = static_cast<size_t>(s.nx * s.ny) + 1;  // and the one outside
+  // Calls f(list) for the list (2 cell + kind) of every cell the element goes in.
+  auto komorki = [&](const Element& e, auto&& f) {
+    const size_t rodzaj = e.rodzaj == 0 ? 0 : 1;
+    if (!e.r.Skonczona()) {
+      for (size_t c = 0; c < komorek; ++c) f(2 * c + rodzaj);
+      return;
+    }
+    const int64_t i1 = std::clamp<int64_t>(static_cast<int64_t>((e.r.x1 - s.x0) / s.bok), 0, s.nx - 1);
+    const int64_t i2 = std::clamp<int64_t>(static_cast<int64_t>((e.r.x2 - s.x0) / s.bok), 0, s.nx - 1);
+    const int64_t j1 = std::clamp<int64_t>(static_cast<int64_t>((e.r.y1 - s.y0) / s.bok), 0, s.ny - 1);
+    const int64_t j2 = std::clamp<int64_t>(static_cast<int64_t>((e.r.y2 - s.y0) / s.bok), 0, s.ny - 1);
     for (int64_t j = j1; j <= j2; ++j)
-      for (int64_t i = i1; i <= i2; ++i) ++ile[static_cast<size_t>(j * s.nx + i) + 1];
-  }
+      for (int64_t i = i1; i <= i2; ++i) f(2 * static_cast<size_t>(j * s.nx + i) + rodzaj);
+  };
+  // Two passes: count per list, then fill; elements go in their order (straights, then curves,
+  // each by number), so every list is ordered.
+  std::vector<uint32_t> ile(2 * komorek + 1, 0);
+  for (const Element& e : el) komorki(e, [&](size_t k) { ++ile[k + 1]; });
   for (size_t k = 1; k < ile.size(); ++k) ile[k] += ile[k - 1];
   s.poczatki = ile;
   s.wpisy.assign(ile.back(), 0);
-  for (const Element& e : el) {
-    if (!e.r.Skonczona()) {
-      s.poza.push_back(kod(e));
-      continue;
-    }
-    int64_t i1, i2, j1, j2;
-    komorki(e.r, i1, i2, j1, j2);
-    for (int64_t j = j1; j <= j2; ++j)
-      for (int64_t i = i1; i <= i2; ++i) s.wpisy[ile[static_cast<size_t>(j * s.nx + i)]++] = kod(e);
-  }
+  for (const Element& e : el) komorki(e, [&](size_t k) { s.wpisy[ile[k]++] = e.nr; });
 }
 
 void Zbuduj(Indeks& s) {
@@ -189,6 +182,26 @@ void Zbuduj(Indeks& s) {
       w.klotoida[k] = kl.jest;
       w.granice[k] = {kl.a.x, kl.a.y, kl.b.x, kl.b.y, kl.polosMala};
     }
+  }
+  s.luki.assign(n, LukPiku{});
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const TZalomTrasy& a = zt[i - 1];
+    const TZalomTrasy& z = zt[i];
+    const TZalomTrasy& b = zt[i + 1];
+    LukPiku& l = s.luki[i];
+    l.xmin = static_cast<float>(std::min(a.x, std::min(z.x, b.x)) - kZasieg);
+    l.xmax = static_cast<float>(std::max(a.x, std::max(z.x, b.x)) + kZasieg);
+    l.ymin = static_cast<float>(std::min(a.y, std::min(z.y, b.y)) - kZasieg);
+    l.ymax = static_cast<float>(std::max(a.y, std::max(z.y, b.y)) + kZasieg);
+    l.cx = z.Srodek.x, l.cy = z.Srodek.y;
+    l.sx = z.PunktPLK.x - l.cx, l.sy = z.PunktPLK.y - l.cy;
+    l.ex = z.PunktKLK.x - l.cx, l.ey = z.PunktKLK.y - l.cy;
+    const double mx = z.PunktSLK.x - l.cx, my = z.PunktSLK.y - l.cy;
+    l.ls = std::sqrt(l.sx * l.sx + l.sy * l.sy), l.le = std::sqrt(l.ex * l.ex + l.ey * l.ey);
+    const double ob = l.sx * my - l.sy * mx;  // the sweep's turning sense, from its middle point
+    l.o = ob > 0.0 ? 1.0 : -1.0;
+    l.ostra = l.ls > 1e-6 && l.le > 1e-6 && std::fabs(ob) > kMarginesLuku * l.ls * std::sqrt(mx * mx + my * my) &&
+              l.o * (l.sx * l.ey - l.sy * l.ex) > kMarginesLuku * l.ls * l.le;  // under half a turn
   }
   std::vector<Element> el;
   el.reserve(2 * n);
@@ -224,10 +237,7 @@ void Zbuduj(Indeks& s) {
 
 }  // namespace
 
-void Kandydaci(double x, double y, bool blisko, std::vector<int32_t>& proste,
-               std::vector<int32_t>& luki) {
-  proste.clear();
-  luki.clear();
+IndeksPiku Aktualny() {
   Indeks& ix = Biezacy();
   const double odcisk = Odcisk();
   const uint64_t wersja = WersjaObliczeniaTrasy();
@@ -240,23 +250,22 @@ void Kandydaci(double x, double y, bool blisko, std::vector<int32_t>& proste,
     ix.wersja = wersja;
     ix.zbudowana = true;
   }
+  return {ix.wierzcholki.data(), ix.wierzcholki.size(), ix.luki.data(), ix.klotoidy.data()};
+}
+
+KandydaciKomorki Kandydaci(double x, double y, bool blisko) {
+  const Indeks& ix = Biezacy();
   const Siatka& s = blisko ? ix.blisko : ix.daleko;
-  auto dodaj = [&](int32_t k) {
-    if (k >= 0) proste.push_back(k);
-    else luki.push_back(-1 - k);
-  };
+  if (s.poczatki.empty()) return {};
+  size_t c = static_cast<size_t>(s.nx * s.ny);  // outside the grid
   if (s.nx > 0 && std::isfinite(x) && std::isfinite(y)) {
     const double fi = (x - s.x0) / s.bok, fj = (y - s.y0) / s.bok;
-    if (fi >= 0.0 && fj >= 0.0 && fi < static_cast<double>(s.nx) && fj < static_cast<double>(s.ny)) {
-      const size_t c = static_cast<size_t>(static_cast<int64_t>(fj) * s.nx + static_cast<int64_t>(fi));
-      for (uint32_t k = s.poczatki[c]; k < s.poczatki[c + 1]; ++k) dodaj(s.wpisy[k]);
-    }
+    if (fi >= 0.0 && fj >= 0.0 && fi < static_cast<double>(s.nx) && fj < static_cast<double>(s.ny))
+      c = static_cast<size_t>(static_cast<int64_t>(fj) * s.nx + static_cast<int64_t>(fi));
   }
-  if (!s.poza.empty()) {
-    for (int32_t k : s.poza) dodaj(k);
-    std::sort(proste.begin(), proste.end());
-    std::sort(luki.begin(), luki.end());
-  }
+  const int32_t* w = s.wpisy.data();
+  const uint32_t* p = s.poczatki.data() + 2 * c;
+  return {w + p[0], w + p[1], w + p[1], w + p[2]};
 }
 
 const KlotoidaPiku& Klotoida(int32_t i, int ktora) {
@@ -264,18 +273,6 @@ const KlotoidaPiku& Klotoida(int32_t i, int ktora) {
   const Indeks& s = Biezacy();
   const size_t k = 2 * static_cast<size_t>(i) + (ktora == 2 ? 1 : 0);
   return (i >= 0 && k < s.klotoidy.size()) ? s.klotoidy[k] : brak;
-}
-
-const ElementyWierzcholka* Wierzcholki(size_t& ile) {
-  const Indeks& s = Biezacy();
-  ile = s.wierzcholki.size();
-  return s.wierzcholki.data();
-}
-
-const KlotoidaPiku* Klotoidy(size_t& ile) {
-  const Indeks& s = Biezacy();
-  ile = s.klotoidy.size();
-  return s.klotoidy.data();
 }
 
 TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, double y) {

@@ -19,10 +19,12 @@ inline constexpr double kZasieg = 100.0;
 // A near reach: a pick whose best distance is below it needs no element further away.
 inline constexpr double kBlisko = 10.0;
 
-// Straights i (between vertices i - 1 and i) and curves i (at vertex i) that may be within the
-// reach (kBlisko when `blisko`, else kZasieg) of (x, y), each list in increasing order.
-void Kandydaci(double x, double y, bool blisko, std::vector<int32_t>& proste,
-               std::vector<int32_t>& luki);
+// The elements of a point's grid cell: straights i (between vertices i - 1 and i) and curves i
+// (at vertex i) that may be within the reach (kBlisko or kZasieg) of a point of the cell, each run
+// in increasing order.
+struct KandydaciKomorki {
+  const int32_t *proste, *prosteKoniec, *krzywe, *krzyweKoniec;
+};
 
 // Pieces of the coarse search along a clothoid.
 inline constexpr int kProbkiKlotoidy = 16;
@@ -58,16 +60,58 @@ struct ElementyWierzcholka {
   } granice[2];
 };
 
-// The records above of every vertex of the route, as the last Kandydaci built them.
-const ElementyWierzcholka* Wierzcholki(size_t& ile);
+// What the pick's arc test reads of vertex i before it takes the point's angle: the box of the
+// triangle of vertices i - 1, i, i + 1 widened by the reach, in single precision (a point outside
+// it is not looked at), and the radii from the arc's centre (cx, cy) to its ends (sx, sy) and
+// (ex, ey), their lengths and the sweep's turning sense `o`, when the sweep is clearly turning
+// and under half a turn (`ostra`; see PozaLukiem in the pick).
+struct LukPiku {
+  float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
+  bool ostra = false;
+  double cx = 0.0, cy = 0.0, sx = 0.0, sy = 0.0, ex = 0.0, ey = 0.0, ls = 0.0, le = 0.0, o = 0.0;
+};
+
+// The sine of the angular margin by which a point is clearly outside an arc's sweep.
+inline constexpr double kMarginesLuku = 1e-3;
+
+// True when (x, y) lies in the arc's box (a point outside it is further than the reach from the
+// arc).
+inline bool PrzyLuku(const LukPiku& l, double x, double y) {
+  return x > l.xmin && x < l.xmax && y > l.ymin && y < l.ymax;
+}
+
+// True only when (x, y) lies clearly outside the sweep of the arc (by more than a milliradian on
+// either side, the sweep being under half a turn), as two cross products with the radii to its
+// ends tell: its projection is then not on the arc and the arc's own test, with its angles, is
+// spared. Any doubt answers false.
+inline bool PozaLukiem(const LukPiku& l, double x, double y) {
+  const double px = x - l.cx, py = y - l.cy;
+  const double lp = std::sqrt(px * px + py * py);
+  if (!(l.ostra && lp > 1e-6)) return false;
+  return l.o * (l.sx * py - l.sy * px) < -kMarginesLuku * l.ls * lp ||
+         l.o * (px * l.ey - py * l.ex) < -kMarginesLuku * lp * l.le;
+}
+
+// The index as the pick reads it: per vertex i its record at i, its arc's at i, its clothoids'
+// at 2 i (clothoid 1) and 2 i + 1 (clothoid 2).
+struct IndeksPiku {
+  const ElementyWierzcholka* wierzcholki = nullptr;
+  size_t ileWierzcholkow = 0;
+  const LukPiku* luki = nullptr;
+  const KlotoidaPiku* klotoidy = nullptr;
+};
+
+// The index of the route as it is now: built again when the computed route has changed since
+// (its table moved or resized, a new computation, or its first, middle and last vertices differ).
+IndeksPiku Aktualny();
+
+// The elements that may be within the reach (kBlisko when `blisko`, else kZasieg) of (x, y), from
+// the index as the last Aktualny left it.
+KandydaciKomorki Kandydaci(double x, double y, bool blisko);
 
 // Clothoid 1 (from PK1 towards the arc) or 2 (from KK2 back towards the arc) of vertex i, as
-// the last Kandydaci built it; an empty record for a vertex without it.
+// the last Aktualny built it; an empty record for a vertex without it.
 const KlotoidaPiku& Klotoida(int32_t i, int ktora);
-
-// The prepared clothoids as the last Kandydaci built them: clothoid 1 of vertex i at 2 i,
-// clothoid 2 at 2 i + 1; `ile` is their count. For a pick's loop over its candidates.
-const KlotoidaPiku* Klotoidy(size_t& ile);
 
 // Lower bound of the distance from (x, y) to any point of the clothoid: the distance to its
 // chord less the half minor axis of its ellipse.

@@ -476,40 +476,30 @@ struct KandydatKrzywej {
   int32_t element;
 };
 
-// True only when the point lies clearly outside the sweep of the vertex's arc (by more than a
-// milliradian on either side, the sweep being under half a turn): its projection is then not on
-// the arc and the arc's own test, with its angles, is spared. Any doubt answers false.
-bool PozaLukiem(const TZalomTrasy& z, double qx, double qy) {
-  const double cx = z.Srodek.x, cy = z.Srodek.y;
-  const double sx = z.PunktPLK.x - cx, sy = z.PunktPLK.y - cy;
-  const double ex = z.PunktKLK.x - cx, ey = z.PunktKLK.y - cy;
-  const double mx = z.PunktSLK.x - cx, my = z.PunktSLK.y - cy;
-  const double px = qx - cx, py = qy - cy;
-  const double ls = std::sqrt(sx * sx + sy * sy), le = std::sqrt(ex * ex + ey * ey);
-  const double lp = std::sqrt(px * px + py * py);
-  if (!(ls > 1e-6 && le > 1e-6 && lp > 1e-6)) return false;
-  constexpr double kMargines = 1e-3;  // sine of the angular margin
-  const double ob = sx * my - sy * mx;  // the sweep's turning sense, from its middle point
-  if (!(std::fabs(ob) > kMargines * ls * std::sqrt(mx * mx + my * my))) return false;
-  const double o = ob > 0.0 ? 1.0 : -1.0;
-  if (!(o * (sx * ey - sy * ex) > kMargines * ls * le)) return false;  // not under half a turn
-  return o * (sx * py - sy * px) < -kMargines * ls * lp || o * (px * ey - py * ex) < -kMargines * lp * le;
+// The order in which the curves are searched: by bound, then vertex and element.
+bool Wczesniej(const KandydatKrzywej& p, const KandydatKrzywej& e) {
+  return p.granica < e.granica ||
+         (p.granica == e.granica && (p.numer < e.numer || (p.numer == e.numer && p.element < e.element)));
 }
 
-// The pick among the given candidates (see NajblizszyElementT).
-void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
-           const std::vector<int32_t>& kandLuki, std::vector<KandydatKrzywej>& krzywe,
+// The pick among the elements of a grid cell (see NajblizszyElementT).
+void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
+           const indeks_planu::KandydaciKomorki& kand, std::vector<KandydatKrzywej>& krzywe,
            TElementWskazanyT& wynik) {
   wynik.Rodzaj = ' ';
   wynik.Pik = 999999.0;
-  TElementWskazanyT prosta, luk, klot;
-  prosta.Odleglosc = luk.Odleglosc = klot.Odleglosc = 9999.0;
+  // The best of each kind so far (distance 9999: none).
+  double dProsta = 9999.0, dLuk = 9999.0, dKlot = 9999.0;
+  int32_t nrProsta = 0, nrLuk = 0, nrKlot = 0, elKlot = 0;
+  double fx = 0.0, fy = 0.0;  // the straight's foot
+  TRzutNaLuk rLuk;
+  TPunktNaKlotoidzie kKlot;
   // 1. straights
   const int32_t n = Liczba();
-  size_t ileWierzcholkow = 0;
-  const indeks_planu::ElementyWierzcholka* wierzcholki = indeks_planu::Wierzcholki(ileWierzcholkow);
-  for (int32_t i : kandProste) {
-    if (i >= n || static_cast<size_t>(i) >= ileWierzcholkow) break;
+  const indeks_planu::ElementyWierzcholka* wierzcholki = ix.wierzcholki;
+  for (const int32_t* c = kand.proste; c != kand.prosteKoniec; ++c) {
+    const int32_t i = *c;
+    if (i >= n || static_cast<size_t>(i) >= ix.ileWierzcholkow) break;
     const TPunktXY p1 = wierzcholki[i].p1, p2 = wierzcholki[i].p2;
     // The point's foot must fall on the straight (a box of its end points would miss a straight
     // parallel to an axis).
@@ -519,31 +509,17 @@ void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
     if (u < 0.0 || u > 1.0) continue;
     const TPunktXY f = Funkcje.RzutPunktuNaProsta2P(p1.x, p1.y, p2.x, p2.y, qx, qy);
     const double d = Funkcje.Odleglosc(qx, qy, f.x, f.y);
-    if (d < 100.0 && d < prosta.Odleglosc) {
-      const TZalomTrasy& a = ZalomyTrasy[i - 1];
-      const TZalomTrasy& b = ZalomyTrasy[i];
-      prosta.Rodzaj = 'P';
-      prosta.x = f.x;
-      prosta.y = f.y;
-      prosta.Numer = i - 1;
-      prosta.Odleglosc = d;
-      prosta.DlugoscElementu = static_cast<double>(b.PikPK1) - a.PikKK2;
-      prosta.xPocz = p1.x;
-      prosta.yPocz = p1.y;
-      prosta.xKon = p2.x;
-      prosta.yKon = p2.y;
-      prosta.Dlugosc = Funkcje.Odleglosc(p1.x, p1.y, f.x, f.y);
-      prosta.Pik = prosta.Dlugosc + a.PikKK2;
-    }
+    if (d < 100.0 && d < dProsta) dProsta = d, nrProsta = i, fx = f.x, fy = f.y;
   }
   // 2. arcs and 3. clothoids of the interior vertices, nearest bound first: a curve whose bound
   // is not below the best distance found cannot win and is not searched.
   // Room for an arc and two clothoids per vertex, kept from pick to pick.
-  if (krzywe.size() < 3 * kandLuki.size()) krzywe.resize(3 * kandLuki.size());
-  size_t ile = 0, ileKlotoid = 0;
-  const indeks_planu::KlotoidaPiku* klotoidy = indeks_planu::Klotoidy(ileKlotoid);
-  for (int32_t i : kandLuki) {
-    if (i >= n - 1 || static_cast<size_t>(i) >= ileWierzcholkow) break;
+  const size_t ileKrzywych = static_cast<size_t>(kand.krzyweKoniec - kand.krzywe);
+  if (krzywe.size() < 3 * ileKrzywych) krzywe.resize(3 * ileKrzywych);
+  size_t ile = 0;
+  for (const int32_t* c = kand.krzywe; c != kand.krzyweKoniec; ++c) {
+    const int32_t i = *c;
+    if (i >= n - 1 || static_cast<size_t>(i) >= ix.ileWierzcholkow) break;
     const indeks_planu::ElementyWierzcholka& z = wierzcholki[i];
     if (z.luk) {
       const double dx = qx - z.sx, dy = qy - z.sy;
@@ -556,94 +532,97 @@ void Wskaz(double qx, double qy, const std::vector<int32_t>& kandProste,
       if (g < 100.0) krzywe[ile++] = {g, i, k};
     }
   }
-  // Few elements: insertion sort by bound, then vertex and element.
-  for (size_t a = 1; a < ile; ++a) {
-    const KandydatKrzywej e = krzywe[a];
-    size_t b = a;
-    for (; b > 0; --b) {
-      const KandydatKrzywej& p = krzywe[b - 1];
-      if (p.granica < e.granica ||
-          (p.granica == e.granica && (p.numer < e.numer || (p.numer == e.numer && p.element < e.element))))
-        break;
-      krzywe[b] = p;
-    }
-    krzywe[b] = e;
-  }
-  // Of equal distances the first vertex and element in route order wins, as in a scan.
-  auto wczesniej = [](const TElementWskazanyT& e, int32_t numer, int32_t element, char rodzaj) {
-    const int32_t r = rodzaj == 'K' ? 1 : 2;
-    return numer < e.Numer || (numer == e.Numer && element < r);
-  };
   for (size_t c = 0; c < ile; ++c) {
+    // The least of those left (few: one is searched, the next ends the search, as a rule).
+    size_t m = c;
+    for (size_t e = c + 1; e < ile; ++e)
+      if (Wczesniej(krzywe[e], krzywe[m])) m = e;
+    std::swap(krzywe[c], krzywe[m]);
     const KandydatKrzywej& kk = krzywe[c];
-    if (kk.granica >= std::min({prosta.Odleglosc, luk.Odleglosc, klot.Odleglosc, 100.0})) break;
+    if (kk.granica >= std::min({dProsta, dLuk, dKlot, 100.0})) break;
     const int32_t i = kk.numer;
-    const TZalomTrasy& z = ZalomyTrasy[i];
     if (kk.element == 0) {
-      const TTrojkatXY t{ZalomyTrasy[i - 1].x, ZalomyTrasy[i - 1].y, z.x, z.y,
-                         ZalomyTrasy[i + 1].x, ZalomyTrasy[i + 1].y};
-      if (!Funkcje.PunktPrzyTrojkacie(t, qx, qy, 100.0) || PozaLukiem(z, qx, qy)) continue;
+      const indeks_planu::LukPiku& l = ix.luki[i];
+      if (!indeks_planu::PrzyLuku(l, qx, qy) || indeks_planu::PozaLukiem(l, qx, qy)) continue;
       TRzutNaLuk r;
-      OblTrasa.PikPunktuNaLuku(z, r, qx, qy);
-      if (r.NaLuku && (r.Odleglosc < luk.Odleglosc ||
-                       (r.Odleglosc == luk.Odleglosc && luk.Rodzaj == 'A' && i < luk.Numer))) {
-        luk.Rodzaj = 'A';
-        luk.x = r.x;
-        luk.y = r.y;
-        luk.Numer = i;
-        luk.Odleglosc = r.Odleglosc;
-        luk.Pik = z.PikKK1 + r.Dlugosc;
-        luk.Dlugosc = r.Dlugosc;
-        luk.DlugoscElementu = z.DlugoscLuku;
-        luk.xPocz = z.PunktPLK.x;
-        luk.yPocz = z.PunktPLK.y;
-        luk.xKon = z.PunktKLK.x;
-        luk.yKon = z.PunktKLK.y;
-      }
+      OblTrasa.PikPunktuNaLuku(ZalomyTrasy[i], r, qx, qy);
+      // Of equal distances the first vertex in route order wins, as in a scan.
+      if (r.NaLuku && (r.Odleglosc < dLuk || (r.Odleglosc == dLuk && nrLuk > 0 && i < nrLuk)))
+        dLuk = r.Odleglosc, nrLuk = i, rLuk = r;
       continue;
     }
     // The point found must lie on the clothoid itself.
     const TPunktNaKlotoidzie k = indeks_planu::NajblizszyNaKlotoidzie(
-        klotoidy[2 * static_cast<size_t>(i) + static_cast<size_t>(kk.element - 1)], qx, qy);
+        ix.klotoidy[2 * static_cast<size_t>(i) + static_cast<size_t>(kk.element - 1)], qx, qy);
     if (!(k.Odleglosc < 100.0 && k.Dlugosc >= 0.0 && k.Dlugosc <= k.L)) continue;
-    if (!(k.Odleglosc < klot.Odleglosc ||
-          (k.Odleglosc == klot.Odleglosc && klot.Rodzaj != ' ' && wczesniej(klot, i, kk.element, klot.Rodzaj))))
+    // Of equal distances the first vertex and element in route order wins.
+    if (!(k.Odleglosc < dKlot ||
+          (k.Odleglosc == dKlot && nrKlot > 0 && (i < nrKlot || (i == nrKlot && kk.element < elKlot)))))
       continue;
-    klot.x = k.x;
-    klot.y = k.y;
-    klot.Odleglosc = k.Odleglosc;
-    klot.Numer = i;
-    if (kk.element == 1) {
-      klot.Rodzaj = 'K';
-      klot.Pik = z.PikPK1 + k.Dlugosc;
-      klot.Dlugosc = k.Dlugosc;
-      klot.DlugoscElementu = k.L;
-      klot.xPocz = z.PunktPK1.x;
-      klot.yPocz = z.PunktPK1.y;
-      klot.xKon = z.PunktPLK.x;
-      klot.yKon = z.PunktPLK.y;
+    dKlot = k.Odleglosc, nrKlot = i, elKlot = kk.element, kKlot = k;
+  }
+  // 4. choice (a clothoid wins only when nearer than the others by 10 cm)
+  const bool prosta = nrProsta > 0, luk = nrLuk > 0, klot = nrKlot > 0;
+  dKlot += 0.1;
+  if (klot && dKlot < dLuk && dKlot < dProsta) {
+    const TZalomTrasy& z = ZalomyTrasy[nrKlot];
+    wynik.x = kKlot.x;
+    wynik.y = kKlot.y;
+    wynik.Odleglosc = dKlot;
+    wynik.Numer = nrKlot;
+    if (elKlot == 1) {
+      wynik.Rodzaj = 'K';
+      wynik.Pik = z.PikPK1 + kKlot.Dlugosc;
+      wynik.Dlugosc = kKlot.Dlugosc;
+      wynik.DlugoscElementu = kKlot.L;
+      wynik.xPocz = z.PunktPK1.x;
+      wynik.yPocz = z.PunktPK1.y;
+      wynik.xKon = z.PunktPLK.x;
+      wynik.yKon = z.PunktPLK.y;
     } else {
       const double L = z.Klotoida2.L;
-      klot.Rodzaj = 'L';
-      klot.Pik = z.PikPK2 + L - k.Dlugosc;
-      klot.Dlugosc = L - k.Dlugosc;
-      klot.DlugoscElementu = L;
-      klot.xPocz = z.PunktKLK.x;
-      klot.yPocz = z.PunktKLK.y;
-      klot.xKon = z.PunktKK2.x;
-      klot.yKon = z.PunktKK2.y;
+      wynik.Rodzaj = 'L';
+      wynik.Pik = z.PikPK2 + L - kKlot.Dlugosc;
+      wynik.Dlugosc = L - kKlot.Dlugosc;
+      wynik.DlugoscElementu = L;
+      wynik.xPocz = z.PunktKLK.x;
+      wynik.yPocz = z.PunktKLK.y;
+      wynik.xKon = z.PunktKK2.x;
+      wynik.yKon = z.PunktKK2.y;
     }
   }
-  // 4. choice
-  klot.Odleglosc += 0.1;
-  if ((klot.Rodzaj == 'K' || klot.Rodzaj == 'L') && klot.Odleglosc < luk.Odleglosc &&
-      klot.Odleglosc < prosta.Odleglosc)
-    wynik = klot;
-  if (luk.Rodzaj == 'A' && luk.Odleglosc < klot.Odleglosc && luk.Odleglosc < prosta.Odleglosc)
-    wynik = luk;
-  if (prosta.Rodzaj == 'P' && prosta.Odleglosc < klot.Odleglosc &&
-      prosta.Odleglosc < luk.Odleglosc)
-    wynik = prosta;
+  if (luk && dLuk < dKlot && dLuk < dProsta) {
+    const TZalomTrasy& z = ZalomyTrasy[nrLuk];
+    wynik.Rodzaj = 'A';
+    wynik.x = rLuk.x;
+    wynik.y = rLuk.y;
+    wynik.Numer = nrLuk;
+    wynik.Odleglosc = dLuk;
+    wynik.Pik = z.PikKK1 + rLuk.Dlugosc;
+    wynik.Dlugosc = rLuk.Dlugosc;
+    wynik.DlugoscElementu = z.DlugoscLuku;
+    wynik.xPocz = z.PunktPLK.x;
+    wynik.yPocz = z.PunktPLK.y;
+    wynik.xKon = z.PunktKLK.x;
+    wynik.yKon = z.PunktKLK.y;
+  }
+  if (prosta && dProsta < dKlot && dProsta < dLuk) {
+    const TZalomTrasy& a = ZalomyTrasy[nrProsta - 1];
+    const TZalomTrasy& b = ZalomyTrasy[nrProsta];
+    const TPunktXY p1 = wierzcholki[nrProsta].p1, p2 = wierzcholki[nrProsta].p2;
+    wynik.Rodzaj = 'P';
+    wynik.x = fx;
+    wynik.y = fy;
+    wynik.Numer = nrProsta - 1;
+    wynik.Odleglosc = dProsta;
+    wynik.DlugoscElementu = static_cast<double>(b.PikPK1) - a.PikKK2;
+    wynik.xPocz = p1.x;
+    wynik.yPocz = p1.y;
+    wynik.xKon = p2.x;
+    wynik.yKon = p2.y;
+    wynik.Dlugosc = Funkcje.Odleglosc(p1.x, p1.y, fx, fy);
+    wynik.Pik = wynik.Dlugosc + a.PikKK2;
+  }
 }
 }  // namespace
 
@@ -652,13 +631,11 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
   // Only the elements the grid index gives as within reach of the point (not every vertex):
   // first those near it; a pick that wins there by less than the near reach cannot lose to an
   // element further away, else the whole reach is asked.
-  static std::vector<int32_t> kandProste, kandLuki;  // kept: no allocation per pick
-  static std::vector<KandydatKrzywej> krzywe;
-  indeks_planu::Kandydaci(qx, qy, true, kandProste, kandLuki);
-  Wskaz(qx, qy, kandProste, kandLuki, krzywe, wynik);
+  static std::vector<KandydatKrzywej> krzywe;  // kept: no allocation per pick
+  const indeks_planu::IndeksPiku ix = indeks_planu::Aktualny();
+  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(qx, qy, true), krzywe, wynik);
   if (wynik.Rodzaj != ' ' && wynik.Odleglosc < indeks_planu::kBlisko) return;
-  indeks_planu::Kandydaci(qx, qy, false, kandProste, kandLuki);
-  Wskaz(qx, qy, kandProste, kandLuki, krzywe, wynik);
+  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(qx, qy, false), krzywe, wynik);
 }
 
 }  // namespace tarvo2

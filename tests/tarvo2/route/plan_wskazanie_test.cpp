@@ -347,8 +347,7 @@ TEST_F(PlanWskazanie, ClothoidFootAgainstBruteForce) {
     d.W3 = d.W4 = d.W5 = d.W6 = d.W8 = 0;
     OblTrasa.ObliczTrase();
     ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
-    std::vector<int32_t> proste, luki;
-    indeks_planu::Kandydaci(0.0, 0.0, true, proste, luki);  // prepares the clothoids
+    indeks_planu::Aktualny();  // prepares the clothoids
     for (int32_t v = 1; v < 5; ++v)
       for (int ktora = 1; ktora <= 2; ++ktora) {
         const indeks_planu::KlotoidaPiku& k = indeks_planu::Klotoida(v, ktora);
