@@ -1,6 +1,10 @@
 #include "tarvo2/route/indeks_elementow.h"
 
 #include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -42,11 +46,13 @@ struct Siatka {
   std::vector<int32_t> wpisy;      // element numbers
 };
 
+inline constexpr int kPolOdcisku = 18;
+
 struct Indeks {
   // What the index was built from.
   const TZalomTrasy* dane = nullptr;
   size_t n = 0;
-  double odcisk = 0.0;
+  uint64_t odcisk[kPolOdcisku] = {};
   uint64_t wersja = 0;
   bool zbudowana = false;
   Siatka blisko, daleko;
@@ -60,17 +66,28 @@ Indeks& Biezacy() {
   return s;
 }
 
-// A cheap fingerprint of the route: the first, middle and last vertex of the computed table.
-double Odcisk() {
-  const auto& z = ZalomyTrasy;
-  double o = static_cast<double>(z.size());
-  for (size_t i : {size_t{0}, z.size() / 2, z.size() - 1}) {
-    if (i >= z.size()) continue;
+// A cheap fingerprint of the route, for a table changed without a new computation: the bits of
+// a few fields of the first, middle and last vertex.
+template <typename F>
+void Odcisk(const std::vector<TZalomTrasy>& z, F&& f) {
+  const size_t n = z.size();
+  for (size_t i : {size_t{0}, n / 2, n - 1}) {
     const TZalomTrasy& t = z[i];
-    o = o * 31.0 + t.x + 3.0 * t.y + 7.0 * t.PikKK2 + 11.0 * t.PunktPK1.x + 13.0 * t.PunktKK2.y +
-        17.0 * t.R;
+    for (double v : {t.x, t.y, static_cast<double>(t.PikKK2), t.PunktPK1.x, t.PunktKK2.y,
+                     static_cast<double>(t.R)})
+      f(std::bit_cast<uint64_t>(v));
   }
-  return o;
+}
+
+bool Aktualny(const Indeks& ix) {
+  const auto& z = ZalomyTrasy;
+  if (!ix.zbudowana || ix.dane != z.data() || ix.n != z.size() || ix.wersja != WersjaObliczeniaTrasy())
+    return false;
+  if (z.empty()) return true;
+  uint64_t roznica = 0;
+  const uint64_t* o = ix.odcisk;
+  Odcisk(z, [&](uint64_t b) { roznica |= b ^ *o++; });
+  return roznica == 0;
 }
 
 KlotoidaPiku PrzygotujKlotoide(const TPunktXY& p0, double az, double R, double A, bool odwr) {
@@ -239,15 +256,15 @@ void Zbuduj(Indeks& s) {
 
 IndeksPiku Aktualny() {
   Indeks& ix = Biezacy();
-  const double odcisk = Odcisk();
-  const uint64_t wersja = WersjaObliczeniaTrasy();
-  if (!ix.zbudowana || ix.dane != ZalomyTrasy.data() || ix.n != ZalomyTrasy.size() ||
-      !(ix.odcisk == odcisk) || ix.wersja != wersja) {
+  if (!Aktualny(ix)) {
     Zbuduj(ix);
     ix.dane = ZalomyTrasy.data();
     ix.n = ZalomyTrasy.size();
-    ix.odcisk = odcisk;
-    ix.wersja = wersja;
+    ix.wersja = WersjaObliczeniaTrasy();
+    if (!ZalomyTrasy.empty()) {
+      uint64_t* o = ix.odcisk;
+      Odcisk(ZalomyTrasy, [&](uint64_t b) { *o++ = b; });
+    }
     ix.zbudowana = true;
   }
   return {ix.wierzcholki.data(), ix.wierzcholki.size(), ix.luki.data(), ix.klotoidy.data()};
@@ -275,6 +292,48 @@ const KlotoidaPiku& Klotoida(int32_t i, int ktora) {
   return (i >= 0 && k < s.klotoidy.size()) ? s.klotoidy[k] : brak;
 }
 
+namespace {
+
+// The first of the prepared points of the clothoid nearest to (u, v) in its own frame, by the
+// squares of the distances in single precision; 0 when they are not numbers.
+int NajblizszyPrzygotowany(const KlotoidaPiku& k, float u, float v) {
+  static_assert(kProbkiKlotoidy == 16);
+#if defined(__SSE2__)
+  // Four points at a time; the least of all, then the first point at it.
+  const __m128 pu = _mm_set1_ps(u), pv = _mm_set1_ps(v);
+  __m128 d[4];
+  for (int g = 0; g < 4; ++g) {
+    const __m128 ex = _mm_sub_ps(pu, _mm_loadu_ps(k.lx + 4 * g));
+    const __m128 ey = _mm_sub_ps(pv, _mm_loadu_ps(k.ly + 4 * g));
+    d[g] = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey));
+  }
+  const float ex = u - k.lx[16], ey = v - k.ly[16];
+  const float d16 = ex * ex + ey * ey;
+  __m128 m = _mm_min_ps(_mm_min_ps(d[0], d[1]), _mm_min_ps(d[2], d[3]));
+  m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 0, 3, 2)));
+  m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 3, 0, 1)));
+  const float najmniejsza = std::min(_mm_cvtss_f32(m), d16);
+  const __m128 mm = _mm_set1_ps(najmniejsza);
+  const unsigned maska = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(d[0], mm))) |
+                         static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(d[1], mm))) << 4 |
+                         static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(d[2], mm))) << 8 |
+                         static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(d[3], mm))) << 12;
+  if (maska != 0) return std::countr_zero(maska);
+  return d16 == najmniejsza ? 16 : 0;
+#else
+  float d2[kProbkiKlotoidy + 1];
+  for (int i = 0; i <= kProbkiKlotoidy; ++i) {
+    const float ex = u - k.lx[i], ey = v - k.ly[i];
+    d2[i] = ex * ex + ey * ey;
+  }
+  int j = 0;
+  for (int i = 1; i <= kProbkiKlotoidy; ++i) j = d2[i] < d2[j] ? i : j;
+  return j;
+#endif
+}
+
+}  // namespace
+
 TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, double y) {
   TPunktNaKlotoidzie w;
   w.Rodzaj = k.odwr ? 'L' : 'K';
@@ -292,14 +351,7 @@ TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, doubl
   // 1. the nearest prepared point (the squares of the distances in single precision, side by
   // side, then the least of them: the first of equal ones)
   const double h = k.L / kProbkiKlotoidy;
-  const float uf = static_cast<float>(u), vf = static_cast<float>(v);
-  float d2[kProbkiKlotoidy + 1];
-  for (int i = 0; i <= kProbkiKlotoidy; ++i) {
-    const float ex = uf - k.lx[i], ey = vf - k.ly[i];
-    d2[i] = ex * ex + ey * ey;
-  }
-  int j = 0;
-  for (int i = 1; i <= kProbkiKlotoidy; ++i) j = d2[i] < d2[j] ? i : j;
+  const int j = NajblizszyPrzygotowany(k, static_cast<float>(u), static_cast<float>(v));
   // 2. Newton's method on g(s) = (P - C(s)) . T(s), g'(s) = -1 + kappa(s) w(s), w = (P - C(s)) . N(s),
   // kept within the clothoid; near the centre of curvature a plain step along the tangent. The
   // first step is taken from the prepared point, whose place and direction are known. The step's
