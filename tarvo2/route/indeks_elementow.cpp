@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "tarvo2/core/stale.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 
@@ -197,7 +198,8 @@ void Zbuduj(Indeks& s) {
     for (int k = 0; k < 2; ++k) {
       const KlotoidaPiku& kl = s.klotoidy[2 * i + static_cast<size_t>(k)];
       w.klotoida[k] = kl.jest;
-      w.granice[k] = {kl.a.x, kl.a.y, kl.b.x, kl.b.y, kl.polosMala};
+      const double dx = kl.b.x - kl.a.x, dy = kl.b.y - kl.a.y;
+      w.granice[k] = {kl.a.x, kl.a.y, dx, dy, dx * dx + dy * dy, kl.polosMala};
     }
   }
   s.luki.assign(n, LukPiku{});
@@ -219,6 +221,11 @@ void Zbuduj(Indeks& s) {
     l.o = ob > 0.0 ? 1.0 : -1.0;
     l.ostra = l.ls > 1e-6 && l.le > 1e-6 && std::fabs(ob) > kMarginesLuku * l.ls * std::sqrt(mx * mx + my * my) &&
               l.o * (l.sx * l.ey - l.sy * l.ex) > kMarginesLuku * l.ls * l.le;  // under half a turn
+    l.prawy = z.ZakretWPrawo != 0;
+    l.R = z.R;
+    l.katPoczatku = z.KatPoczatku;
+    l.zakres = z.KatKonca - z.KatPoczatku;
+    if (l.zakres < 0.0) l.zakres = std::fmod(l.zakres, PI_2) + PI_2;
   }
   std::vector<Element> el;
   el.reserve(2 * n);

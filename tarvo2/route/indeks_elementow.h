@@ -49,14 +49,15 @@ struct KlotoidaPiku {
 // What the pick reads of a vertex first, side by side for all vertices (a few bytes each
 // instead of the vertex's whole computed record): the ends of the straight from vertex i - 1 to
 // vertex i as the pick takes them, and what bounds the distance to the vertex's curves: the
-// arc's centre and radius, each clothoid's chord ends and half minor axis (DolnaGranica).
+// arc's centre and radius, each clothoid's chord (its start, the vector to its end and that
+// vector's square) and half minor axis (DolnaGranica).
 struct ElementyWierzcholka {
   TPunktXY p1, p2;
   uint8_t luk = 0;
   uint8_t klotoida[2] = {0, 0};
   double sx = 0.0, sy = 0.0, R = 0.0;
   struct Granica {
-    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0, polosMala = 0.0;
+    double ax = 0.0, ay = 0.0, dx = 0.0, dy = 0.0, cc = 0.0, polosMala = 0.0;
   } granice[2];
 };
 
@@ -64,11 +65,13 @@ struct ElementyWierzcholka {
 // triangle of vertices i - 1, i, i + 1 widened by the reach, in single precision (a point outside
 // it is not looked at), and the radii from the arc's centre (cx, cy) to its ends (sx, sy) and
 // (ex, ey), their lengths and the sweep's turning sense `o`, when the sweep is clearly turning
-// and under half a turn (`ostra`; see PozaLukiem in the pick).
+// and under half a turn (`ostra`; see PozaLukiem); and for the angle: the radius, the start
+// angle, the sweep in [0, 2 pi) and the turning sense.
 struct LukPiku {
   float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
-  bool ostra = false;
+  bool ostra = false, prawy = false;
   double cx = 0.0, cy = 0.0, sx = 0.0, sy = 0.0, ex = 0.0, ey = 0.0, ls = 0.0, le = 0.0, o = 0.0;
+  double R = 0.0, katPoczatku = 0.0, zakres = 0.0;
 };
 
 // The sine of the angular margin by which a point is clearly outside an arc's sweep.
@@ -116,15 +119,10 @@ const KlotoidaPiku& Klotoida(int32_t i, int ktora);
 // Lower bound of the distance from (x, y) to any point of the clothoid: the distance to its
 // chord less the half minor axis of its ellipse.
 inline double DolnaGranica(const ElementyWierzcholka::Granica& k, double x, double y) {
-  const double dx = k.bx - k.ax, dy = k.by - k.ay;
-  const double cc = dx * dx + dy * dy;
-  double u = cc > 0.0 ? ((x - k.ax) * dx + (y - k.ay) * dy) / cc : 0.0;
+  double u = k.cc > 0.0 ? ((x - k.ax) * k.dx + (y - k.ay) * k.dy) / k.cc : 0.0;
   u = std::min(1.0, std::max(0.0, u));
-  const double ex = k.ax + u * dx - x, ey = k.ay + u * dy - y;
+  const double ex = k.ax + u * k.dx - x, ey = k.ay + u * k.dy - y;
   return std::sqrt(ex * ex + ey * ey) - k.polosMala - 1e-6;
-}
-inline double DolnaGranica(const KlotoidaPiku& k, double x, double y) {
-  return DolnaGranica(ElementyWierzcholka::Granica{k.a.x, k.a.y, k.b.x, k.b.y, k.polosMala}, x, y);
 }
 
 // The nearest point of the clothoid to (x, y): Newton's method on the foot condition along the

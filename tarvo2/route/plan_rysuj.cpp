@@ -11,6 +11,7 @@
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/stale.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/dxf/aci.h"
@@ -482,6 +483,40 @@ bool Wczesniej(const KandydatKrzywej& p, const KandydatKrzywej& e) {
          (p.granica == e.granica && (p.numer < e.numer || (p.numer == e.numer && p.element < e.element)));
 }
 
+// The point's projection on the arc when it falls within the arc's sweep, as the route's own
+// projection (TOblTrasa::PikPunktuNaLuku) finds it, to the bit: its angle about the centre
+// (measured the arc's way, as a right angle within 1 cm of the centre's east-west line), its
+// remainder after whole turns from the start angle, then the point at it. False when the point
+// is 100 m or more from the circle or its angle falls outside the sweep.
+bool NaLuku(const indeks_planu::LukPiku& l, double qx, double qy, TRzutNaLuk& rzut) {
+  const double R = l.R, cx = l.cx, cy = l.cy;
+  const double r = std::sqrt((qx - cx) * (qx - cx) + (qy - cy) * (qy - cy));
+  if (std::fabs(r - R) >= 100.0) return false;
+  const double x2 = l.prawy ? qx : cx - (qx - cx);  // mirrored for an arc turning left
+  const double dx = x2 - cx, dy = qy - cy;
+  double t0 = 0.0;
+  if (std::fabs(dy) < 0.01) {
+    t0 = x2 == cx ? 0.0 : (dx > 0 ? PI_POL : PI_3POL);
+  } else {
+    t0 = std::atan(dx / dy);
+    if (dy < 0) t0 += PI_L;
+    if (dy > 0 && dx < 0) t0 += PI_2;
+  }
+  // the remainder of t0 - a1 after whole turns (as fmod: exact; one turn off by a subtraction)
+  const double a1 = l.katPoczatku, x = t0 - a1;
+  double d = std::fabs(x) < PI_2 ? x : std::fabs(x) < 2.0 * PI_2 ? x - std::copysign(PI_2, x) : std::fmod(x, PI_2);
+  if (d < 0.0) d += PI_2;
+  if (!(d <= l.zakres + 1e-12)) return false;
+  const double t = a1 + d;
+  rzut.NaLuku = 1;
+  rzut.Dlugosc = (t - a1) * R;
+  const double st = std::sin(t), ct = std::cos(t);
+  rzut.x = l.prawy ? cx + R * st : cx - R * st;
+  rzut.y = cy + R * ct;
+  rzut.Odleglosc = std::sqrt((qx - rzut.x) * (qx - rzut.x) + (qy - rzut.y) * (qy - rzut.y));
+  return true;
+}
+
 // The pick among the elements of a grid cell (see NajblizszyElementT).
 void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
            const indeks_planu::KandydaciKomorki& kand, std::vector<KandydatKrzywej>& krzywe,
@@ -516,6 +551,9 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
   // Room for an arc and two clothoids per vertex, kept from pick to pick.
   const size_t ileKrzywych = static_cast<size_t>(kand.krzyweKoniec - kand.krzywe);
   if (krzywe.size() < 3 * ileKrzywych) krzywe.resize(3 * ileKrzywych);
+  // (a curve whose bound is not below the best straight's distance cannot win either)
+  const double prog = std::min(dProsta, 100.0);
+  KandydatKrzywej* kr = krzywe.data();
   size_t ile = 0;
   for (const int32_t* c = kand.krzywe; c != kand.krzyweKoniec; ++c) {
     const int32_t i = *c;
@@ -524,30 +562,30 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
     if (z.luk) {
       const double dx = qx - z.sx, dy = qy - z.sy;
       const double g = std::fabs(std::sqrt(dx * dx + dy * dy) - z.R) - 1e-6;
-      if (g < 100.0) krzywe[ile++] = {g, i, 0};
+      if (g < prog) kr[ile++] = {g, i, 0};
     }
     for (int32_t k = 1; k <= 2; ++k) {
       if (!z.klotoida[k - 1]) continue;
       const double g = indeks_planu::DolnaGranica(z.granice[k - 1], qx, qy);
-      if (g < 100.0) krzywe[ile++] = {g, i, k};
+      if (g < prog) kr[ile++] = {g, i, k};
     }
   }
   for (size_t c = 0; c < ile; ++c) {
     // The least of those left (few: one is searched, the next ends the search, as a rule).
     size_t m = c;
     for (size_t e = c + 1; e < ile; ++e)
-      if (Wczesniej(krzywe[e], krzywe[m])) m = e;
-    std::swap(krzywe[c], krzywe[m]);
-    const KandydatKrzywej& kk = krzywe[c];
+      if (Wczesniej(kr[e], kr[m])) m = e;
+    std::swap(kr[c], kr[m]);
+    const KandydatKrzywej& kk = kr[c];
     if (kk.granica >= std::min({dProsta, dLuk, dKlot, 100.0})) break;
     const int32_t i = kk.numer;
     if (kk.element == 0) {
       const indeks_planu::LukPiku& l = ix.luki[i];
       if (!indeks_planu::PrzyLuku(l, qx, qy) || indeks_planu::PozaLukiem(l, qx, qy)) continue;
       TRzutNaLuk r;
-      OblTrasa.PikPunktuNaLuku(ZalomyTrasy[i], r, qx, qy);
+      if (!NaLuku(l, qx, qy, r)) continue;
       // Of equal distances the first vertex in route order wins, as in a scan.
-      if (r.NaLuku && (r.Odleglosc < dLuk || (r.Odleglosc == dLuk && nrLuk > 0 && i < nrLuk)))
+      if (r.Odleglosc < dLuk || (r.Odleglosc == dLuk && nrLuk > 0 && i < nrLuk))
         dLuk = r.Odleglosc, nrLuk = i, rLuk = r;
       continue;
     }
