@@ -7,6 +7,7 @@
 #endif
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "tarvo2/core/stale.h"
@@ -47,13 +48,40 @@ struct Siatka {
   std::vector<int32_t> wpisy;      // element numbers
 };
 
-inline constexpr int kPolOdcisku = 18;
+// What shows a vertex changed without a new computation of the route: its place, its clothoids'
+// outer ends, the chainage of its end and its radius (bit for bit).
+struct OdciskZalomu {
+  TPunktXY v, pk1, kk2;
+  float pik = 0.0f, R = 0.0f;
+};
+static_assert(sizeof(OdciskZalomu) == 56);  // no padding: compared byte by byte
+
+OdciskZalomu Odcisk(const TZalomTrasy& t) { return {{t.x, t.y}, t.PunktPK1, t.PunktKK2, t.PikKK2, t.R}; }
+
+bool TenSam(const TZalomTrasy& t, const OdciskZalomu& o) {
+  const bool resztaTaSama = std::bit_cast<uint32_t>(t.PikKK2) == std::bit_cast<uint32_t>(o.pik) &&
+                            std::bit_cast<uint32_t>(t.R) == std::bit_cast<uint32_t>(o.R);
+#if defined(__SSE2__)
+  // the three pairs of doubles, 16 bytes at a time
+  auto rozne = [](const void* a, const void* b) {
+    return _mm_xor_si128(_mm_loadu_si128(static_cast<const __m128i*>(a)),
+                         _mm_loadu_si128(static_cast<const __m128i*>(b)));
+  };
+  static_assert(offsetof(TZalomTrasy, y) == offsetof(TZalomTrasy, x) + sizeof(double));
+  const __m128i r = _mm_or_si128(_mm_or_si128(rozne(&t.x, &o.v), rozne(&t.PunktPK1, &o.pk1)),
+                                 rozne(&t.PunktKK2, &o.kk2));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(r, _mm_setzero_si128())) == 0xFFFF && resztaTaSama;
+#else
+  const OdciskZalomu n = Odcisk(t);
+  return std::memcmp(&n, &o, sizeof n) == 0;
+#endif
+}
 
 struct Indeks {
   // What the index was built from.
   const TZalomTrasy* dane = nullptr;
   size_t n = 0;
-  uint64_t odcisk[kPolOdcisku] = {};
+  OdciskZalomu odcisk[3];  // of the first, middle and last vertex
   uint64_t wersja = 0;
   bool zbudowana = false;
   Siatka blisko, daleko;
@@ -67,28 +95,15 @@ Indeks& Biezacy() {
   return s;
 }
 
-// A cheap fingerprint of the route, for a table changed without a new computation: the bits of
-// a few fields of the first, middle and last vertex.
-template <typename F>
-void Odcisk(const std::vector<TZalomTrasy>& z, F&& f) {
-  const size_t n = z.size();
-  for (size_t i : {size_t{0}, n / 2, n - 1}) {
-    const TZalomTrasy& t = z[i];
-    for (double v : {t.x, t.y, static_cast<double>(t.PikKK2), t.PunktPK1.x, t.PunktKK2.y,
-                     static_cast<double>(t.R)})
-      f(std::bit_cast<uint64_t>(v));
-  }
-}
-
+// Whether the index was built from the route as it is (a cheap test, for a table changed
+// without a new computation: the first, middle and last vertex).
 bool Aktualny(const Indeks& ix) {
   const auto& z = ZalomyTrasy;
-  if (!ix.zbudowana || ix.dane != z.data() || ix.n != z.size() || ix.wersja != WersjaObliczeniaTrasy())
+  const size_t n = z.size();
+  if (!ix.zbudowana || ix.dane != z.data() || ix.n != n || ix.wersja != WersjaObliczeniaTrasy())
     return false;
-  if (z.empty()) return true;
-  uint64_t roznica = 0;
-  const uint64_t* o = ix.odcisk;
-  Odcisk(z, [&](uint64_t b) { roznica |= b ^ *o++; });
-  return roznica == 0;
+  if (n == 0) return true;
+  return TenSam(z[0], ix.odcisk[0]) && TenSam(z[n / 2], ix.odcisk[1]) && TenSam(z[n - 1], ix.odcisk[2]);
 }
 
 KlotoidaPiku PrzygotujKlotoide(const TPunktXY& p0, double az, double R, double A, bool odwr) {
@@ -114,6 +129,16 @@ KlotoidaPiku PrzygotujKlotoide(const TPunktXY& p0, double az, double R, double A
     k.ly[i] = static_cast<float>(v);
     k.lc[i] = static_cast<float>(std::cos(th));
     k.ls[i] = static_cast<float>(std::sin(th));
+  }
+  k.xL = u, k.yL = v;
+  const double thL = k.L * k.L / (2.0 * (A * A));
+  k.cosL = std::cos(thL);
+  k.sinL = std::sin(thL);
+  // The curvature is at most L / A^2 and a point at D from an end is at most D + L from any
+  // point of the clothoid: (L / A^2) (D + L) < 3/4 for D below this.
+  if (k.L > 0.0) {
+    const double zasieg = 0.75 * (A * A) / k.L - k.L;
+    if (zasieg > 0.0 && std::isfinite(zasieg)) k.zasieg2 = zasieg * zasieg;
   }
   if (odwr) v = -v;
   k.a = p0;
@@ -268,9 +293,10 @@ IndeksPiku Aktualny() {
     ix.dane = ZalomyTrasy.data();
     ix.n = ZalomyTrasy.size();
     ix.wersja = WersjaObliczeniaTrasy();
-    if (!ZalomyTrasy.empty()) {
-      uint64_t* o = ix.odcisk;
-      Odcisk(ZalomyTrasy, [&](uint64_t b) { *o++ = b; });
+    if (const size_t n = ZalomyTrasy.size(); n > 0) {
+      ix.odcisk[0] = Odcisk(ZalomyTrasy[0]);
+      ix.odcisk[1] = Odcisk(ZalomyTrasy[n / 2]);
+      ix.odcisk[2] = Odcisk(ZalomyTrasy[n - 1]);
     }
     ix.zbudowana = true;
   }
@@ -355,6 +381,31 @@ TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, doubl
     w.Odleglosc = std::sqrt(dx * dx + dy * dy);
     return w;
   }
+  const double A2 = k.A * k.A;
+  // The foot at length s in the clothoid's own frame (px, py); `poza` is where the last step of
+  // the search went, beyond an end when the foot lies beyond it.
+  auto stopa = [&](double s, double px, double py, double poza) {
+    const double pv = k.odwr ? -py : py;
+    w.x = k.x0 + px * k.cosAz - pv * k.sinAz;
+    w.y = k.y0 + px * k.sinAz + pv * k.cosAz;
+    const double ex = x - w.x, ey = y - w.y;
+    w.Odleglosc = std::sqrt(ex * ex + ey * ey);
+    w.Dlugosc = (poza < -1e-6 || poza > k.L + 1e-6) ? poza : s;
+    w.Dlugosc2 = w.Dlugosc;
+    return w;
+  };
+  // 0. A point near an end whose foot lies beyond it: the curvature times the point's distance
+  // stays below 3/4 along the whole clothoid, so the distance's derivative along it,
+  // -(P - C(s)) . T(s), only grows; the point lies behind the start (the derivative is above 0
+  // there) or, at the end, the search's step from the end goes past it. The search would end
+  // at that end with the same step.
+  if (u < -1e-6 && dx * dx + dy * dy < k.zasieg2) return stopa(0.0, 0.0, 0.0, u);
+  if (const double ex = u - k.xL, ey = v - k.yL; ex * ex + ey * ey < k.zasieg2) {
+    const double g = ex * k.cosL + ey * k.sinL, wn = ey * k.cosL - ex * k.sinL;
+    const double mian = 1.0 - (k.L / A2) * wn;
+    const double poza = k.L + (mian > 0.25 ? g / mian : g);
+    if (poza > k.L + 1e-6) return stopa(k.L, k.xL, k.yL, poza);
+  }
   // 1. the nearest prepared point (the squares of the distances in single precision, side by
   // side, then the least of them: the first of equal ones)
   const double h = k.L / kProbkiKlotoidy;
@@ -366,7 +417,6 @@ TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, doubl
   // once that bound, doubled, is below 1e-8 m the step is the last, and the point at the new
   // length is taken from the last one by its tangent and curvature (the curve leaves that parabola
   // by about step^3 / A^2, under 1e-12 m here).
-  const double A2 = k.A * k.A;
   auto krok = [&](double s0, double px0, double py0, double ct, double st, double& mian, double& w, double& g) {
     const double ex = u - px0, ey = v - py0;
     g = ex * ct + ey * st;
@@ -402,14 +452,7 @@ TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, doubl
     s = nowa;
   }
   if (!policzony) OblKlotka.PunktWlasnyKlotoidy(k.A, s, px, py);
-  const double pv = k.odwr ? -py : py;
-  w.x = k.x0 + px * k.cosAz - pv * k.sinAz;
-  w.y = k.y0 + px * k.sinAz + pv * k.cosAz;
-  const double ex = x - w.x, ey = y - w.y;
-  w.Odleglosc = std::sqrt(ex * ex + ey * ey);
-  w.Dlugosc = (poza < -1e-6 || poza > k.L + 1e-6) ? poza : s;
-  w.Dlugosc2 = w.Dlugosc;
-  return w;
+  return stopa(s, px, py, poza);
 }
 
 }  // namespace tarvo2::indeks_planu

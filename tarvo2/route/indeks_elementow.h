@@ -33,13 +33,16 @@ inline constexpr int kProbkiKlotoidy = 16;
 // start, start direction, bend, parameter and length, its ends in the plane, the half minor axis
 // of the ellipse with foci at its ends and major axis its length (every point of the clothoid
 // lies in that ellipse), and its points at s = k L / kProbkiKlotoidy in its own frame with the
-// cosine and sine of its direction there.
+// cosine and sine of its direction there. Its end in its own frame with the cosine and sine of
+// its direction there, and the square of the distance from an end (`zasieg2`) within which the
+// clothoid's curvature times a point's distance from it stays below 3/4 all along it.
 struct KlotoidaPiku {
   bool jest = false;
   bool odwr = false;
   double x0 = 0.0, y0 = 0.0, cosAz = 1.0, sinAz = 0.0, A = 0.0, L = 0.0;
   TPunktXY a, b;
   double polosMala = 0.0;
+  double xL = 0.0, yL = 0.0, cosL = 1.0, sinL = 0.0, zasieg2 = -1.0;
   // (in single precision: they only start the search, whose steps take the clothoid's own
   // points, and the pick reads fewer bytes of memory)
   float lx[kProbkiKlotoidy + 1] = {}, ly[kProbkiKlotoidy + 1] = {};
