@@ -37,15 +37,11 @@ struct Element {
   Ramka r;
 };
 
-// A grid of the elements' boxes widened by a margin: a cell lists every element that may lie
-// within the margin of a point of the cell, its straights and then its curves. The cell after the
-// last (nx * ny) stands for a point outside the grid; the elements whose box is not finite are in
-// every cell.
 struct Siatka {
   double x0 = 0, y0 = 0, bok = 1;
   int64_t nx = 0, ny = 0;
-  std::vector<uint32_t> poczatki;  // cell c: straights from 2 c, curves from 2 c + 1 (into wpisy)
-  std::vector<int32_t> wpisy;      // element numbers
+  std::vector<uint32_t> poczatki;
+  std::vector<int32_t> wpisy;
 };
 
 // What shows a vertex changed without a new computation of the route: its place, its clothoids'
@@ -88,6 +84,7 @@ struct Indeks {
   std::vector<KlotoidaPiku> klotoidy;  // 2 per vertex: clothoid 1, clothoid 2
   std::vector<ElementyWierzcholka> wierzcholki;
   std::vector<LukPiku> luki;
+  IndeksPiku widok;  // the above as the pick reads it
 };
 
 Indeks& Biezacy() {
@@ -286,7 +283,7 @@ void Zbuduj(Indeks& s) {
 
 }  // namespace
 
-IndeksPiku Aktualny() {
+const IndeksPiku& Aktualny() {
   Indeks& ix = Biezacy();
   if (!Aktualny(ix)) {
     Zbuduj(ix);
@@ -299,23 +296,13 @@ IndeksPiku Aktualny() {
       ix.odcisk[2] = Odcisk(ZalomyTrasy[n - 1]);
     }
     ix.zbudowana = true;
+    auto siatka = [](const Siatka& s) {
+      return SiatkaPiku{s.x0, s.y0, s.bok, s.nx, s.ny, s.poczatki.data(), s.wpisy.data()};
+    };
+    ix.widok = {ix.wierzcholki.data(), ix.wierzcholki.size(), ix.luki.data(), ix.klotoidy.data(),
+                siatka(ix.blisko), siatka(ix.daleko)};
   }
-  return {ix.wierzcholki.data(), ix.wierzcholki.size(), ix.luki.data(), ix.klotoidy.data()};
-}
-
-KandydaciKomorki Kandydaci(double x, double y, bool blisko) {
-  const Indeks& ix = Biezacy();
-  const Siatka& s = blisko ? ix.blisko : ix.daleko;
-  if (s.poczatki.empty()) return {};
-  size_t c = static_cast<size_t>(s.nx * s.ny);  // outside the grid
-  if (s.nx > 0 && std::isfinite(x) && std::isfinite(y)) {
-    const double fi = (x - s.x0) / s.bok, fj = (y - s.y0) / s.bok;
-    if (fi >= 0.0 && fj >= 0.0 && fi < static_cast<double>(s.nx) && fj < static_cast<double>(s.ny))
-      c = static_cast<size_t>(static_cast<int64_t>(fj) * s.nx + static_cast<int64_t>(fi));
-  }
-  const int32_t* w = s.wpisy.data();
-  const uint32_t* p = s.poczatki.data() + 2 * c;
-  return {w + p[0], w + p[1], w + p[1], w + p[2]};
+  return ix.widok;
 }
 
 const KlotoidaPiku& Klotoida(int32_t i, int ktora) {

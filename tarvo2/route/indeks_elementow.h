@@ -98,22 +98,43 @@ inline bool PozaLukiem(const LukPiku& l, double x, double y) {
          l.o * (px * l.ey - py * l.ex) < -kMarginesLuku * lp * l.le;
 }
 
+// A grid of the elements' boxes widened by a reach: a cell lists every element that may lie
+// within the reach of a point of the cell, its straights and then its curves. The cell after the
+// last (nx * ny) stands for a point outside the grid; the elements whose box is not finite are in
+// every cell.
+struct SiatkaPiku {
+  double x0 = 0, y0 = 0, bok = 1;
+  int64_t nx = 0, ny = 0;
+  const uint32_t* poczatki = nullptr;  // cell c: straights from 2 c, curves from 2 c + 1 (into wpisy)
+  const int32_t* wpisy = nullptr;      // element numbers
+};
+
 // The index as the pick reads it: per vertex i its record at i, its arc's at i, its clothoids'
-// at 2 i (clothoid 1) and 2 i + 1 (clothoid 2).
+// at 2 i (clothoid 1) and 2 i + 1 (clothoid 2); the grids of the near reach and the whole reach.
 struct IndeksPiku {
   const ElementyWierzcholka* wierzcholki = nullptr;
   size_t ileWierzcholkow = 0;
   const LukPiku* luki = nullptr;
   const KlotoidaPiku* klotoidy = nullptr;
+  SiatkaPiku blisko, daleko;
 };
 
 // The index of the route as it is now: built again when the computed route has changed since
 // (its table moved or resized, a new computation, or its first, middle and last vertices differ).
-IndeksPiku Aktualny();
+const IndeksPiku& Aktualny();
 
-// The elements that may be within the reach (kBlisko when `blisko`, else kZasieg) of (x, y), from
-// the index as the last Aktualny left it.
-KandydaciKomorki Kandydaci(double x, double y, bool blisko);
+// The elements that may be within the grid's reach of (x, y).
+inline KandydaciKomorki Kandydaci(const SiatkaPiku& s, double x, double y) {
+  if (!s.poczatki) return {};
+  size_t c = static_cast<size_t>(s.nx * s.ny);  // outside the grid
+  if (s.nx > 0 && std::isfinite(x) && std::isfinite(y)) {
+    const double fi = (x - s.x0) / s.bok, fj = (y - s.y0) / s.bok;
+    if (fi >= 0.0 && fj >= 0.0 && fi < static_cast<double>(s.nx) && fj < static_cast<double>(s.ny))
+      c = static_cast<size_t>(static_cast<int64_t>(fj) * s.nx + static_cast<int64_t>(fi));
+  }
+  const uint32_t* p = s.poczatki + 2 * c;
+  return {s.wpisy + p[0], s.wpisy + p[1], s.wpisy + p[1], s.wpisy + p[2]};
+}
 
 // Clothoid 1 (from PK1 towards the arc) or 2 (from KK2 back towards the arc) of vertex i, as
 // the last Aktualny built it; an empty record for a vertex without it.

@@ -542,9 +542,19 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
     const double uu = ux * ux + uy * uy;
     const double u = uu > 0.0 ? ((qx - p1.x) * ux + (qy - p1.y) * uy) / uu : -1.0;
     if (u < 0.0 || u > 1.0) continue;
-    const TPunktXY f = Funkcje.RzutPunktuNaProsta2P(p1.x, p1.y, p2.x, p2.y, qx, qy);
-    const double d = Funkcje.Odleglosc(qx, qy, f.x, f.y);
-    if (d < 100.0 && d < dProsta) dProsta = d, nrProsta = i, fx = f.x, fy = f.y;
+    // (the foot and distance as the shared projection gives them, to the bit: a straight
+    // within a millimetre of an axis is taken as parallel to it)
+    double px = 0.0, py = 0.0;
+    if (std::fabs(ux) < 0.001) {
+      px = (p1.x + p2.x) / 2, py = qy;
+    } else if (std::fabs(uy) < 0.001) {
+      px = qx, py = (p1.y + p2.y) / 2;
+    } else {
+      const double t = ((qx - p1.x) * ux + (qy - p1.y) * uy) / (ux * ux + uy * uy);
+      px = p1.x + t * ux, py = p1.y + t * uy;
+    }
+    const double d = std::sqrt((px - qx) * (px - qx) + (py - qy) * (py - qy));
+    if (d < 100.0 && d < dProsta) dProsta = d, nrProsta = i, fx = px, fy = py;
   }
   // 2. arcs and 3. clothoids of the interior vertices, nearest bound first: a curve whose bound
   // is not below the best distance found cannot win and is not searched.
@@ -554,7 +564,7 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
   // (a curve whose bound is not below the best straight's distance cannot win either)
   const double prog = std::min(dProsta, 100.0);
   KandydatKrzywej* kr = krzywe.data();
-  size_t ile = 0;
+  size_t ile = 0, pierwszy = 0;  // the least so far
   for (const int32_t* c = kand.krzywe; c != kand.krzyweKoniec; ++c) {
     const int32_t i = *c;
     if (i >= n - 1 || static_cast<size_t>(i) >= ix.ileWierzcholkow) break;
@@ -562,19 +572,28 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
     if (z.luk) {
       const double dx = qx - z.sx, dy = qy - z.sy;
       const double g = std::fabs(std::sqrt(dx * dx + dy * dy) - z.R) - 1e-6;
-      if (g < prog) kr[ile++] = {g, i, 0};
+      if (g < prog) {
+        kr[ile] = {g, i, 0};
+        if (Wczesniej(kr[ile], kr[pierwszy])) pierwszy = ile;
+        ++ile;
+      }
     }
     for (int32_t k = 1; k <= 2; ++k) {
       if (!z.klotoida[k - 1]) continue;
       const double g = indeks_planu::DolnaGranica(z.granice[k - 1], qx, qy);
-      if (g < prog) kr[ile++] = {g, i, k};
+      if (g < prog) {
+        kr[ile] = {g, i, k};
+        if (Wczesniej(kr[ile], kr[pierwszy])) pierwszy = ile;
+        ++ile;
+      }
     }
   }
   for (size_t c = 0; c < ile; ++c) {
     // The least of those left (few: one is searched, the next ends the search, as a rule).
-    size_t m = c;
-    for (size_t e = c + 1; e < ile; ++e)
-      if (Wczesniej(kr[e], kr[m])) m = e;
+    size_t m = c == 0 ? pierwszy : c;
+    if (c > 0)
+      for (size_t e = c + 1; e < ile; ++e)
+        if (Wczesniej(kr[e], kr[m])) m = e;
     std::swap(kr[c], kr[m]);
     const KandydatKrzywej& kk = kr[c];
     if (kk.granica >= std::min({dProsta, dLuk, dKlot, 100.0})) break;
@@ -670,10 +689,10 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
   // first those near it; a pick that wins there by less than the near reach cannot lose to an
   // element further away, else the whole reach is asked.
   static std::vector<KandydatKrzywej> krzywe;  // kept: no allocation per pick
-  const indeks_planu::IndeksPiku ix = indeks_planu::Aktualny();
-  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(qx, qy, true), krzywe, wynik);
+  const indeks_planu::IndeksPiku& ix = indeks_planu::Aktualny();
+  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(ix.blisko, qx, qy), krzywe, wynik);
   if (wynik.Rodzaj != ' ' && wynik.Odleglosc < indeks_planu::kBlisko) return;
-  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(qx, qy, false), krzywe, wynik);
+  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(ix.daleko, qx, qy), krzywe, wynik);
 }
 
 }  // namespace tarvo2
