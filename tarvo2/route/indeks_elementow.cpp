@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/alignment/klotoida.h"
 #include "tarvo2/core/stale.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -120,7 +121,7 @@ KlotoidaPiku PrzygotujKlotoide(const TPunktXY& p0, double az, double R, double A
   double u = 0.0, v = 0.0;
   for (int i = 0; i <= kProbkiKlotoidy; ++i) {
     const double s = k.L * i / kProbkiKlotoidy;
-    OblKlotka.PunktWlasnyKlotoidy(A, s, u, v);
+    tras::PunktWlasnyKlotoidy(A, s, u, v);
     const double th = s * s / (2.0 * A * A);
     k.lx[i] = static_cast<float>(u);
     k.ly[i] = static_cast<float>(v);
@@ -419,7 +420,7 @@ TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, doubl
   double px = 0.0, py = 0.0;
   bool policzony = false;
   for (int i = 0; i < 20 && !policzony; ++i) {
-    OblKlotka.PunktWlasnyKlotoidy(k.A, s, px, py);
+    tras::PunktWlasnyKlotoidy(k.A, s, px, py);
     const double th = s * s / (2.0 * A2);
     const double ct = std::cos(th), st = std::sin(th);
     poza = krok(s, px, py, ct, st, mian, wn, g);
@@ -438,7 +439,7 @@ TPunktNaKlotoidzie NajblizszyNaKlotoidzie(const KlotoidaPiku& k, double x, doubl
     policzony = false;
     s = nowa;
   }
-  if (!policzony) OblKlotka.PunktWlasnyKlotoidy(k.A, s, px, py);
+  if (!policzony) tras::PunktWlasnyKlotoidy(k.A, s, px, py);
   return stopa(s, px, py, poza);
 }
 

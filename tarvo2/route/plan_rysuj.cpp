@@ -517,10 +517,12 @@ bool NaLuku(const indeks_planu::LukPiku& l, double qx, double qy, TRzutNaLuk& rz
   return true;
 }
 
-// The pick among the elements of a grid cell (see NajblizszyElementT).
+// The pick among the elements of a grid cell (see NajblizszyElementT); no curve whose bound is
+// `zasieg` or more is searched (the near search's answer counts only when under its reach, and
+// then no such curve is searched: the search ends at the first bound not below the best).
 void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
-           const indeks_planu::KandydaciKomorki& kand, std::vector<KandydatKrzywej>& krzywe,
-           TElementWskazanyT& wynik) {
+           const indeks_planu::KandydaciKomorki& kand, double zasieg,
+           std::vector<KandydatKrzywej>& krzywe, TElementWskazanyT& wynik) {
   wynik.Rodzaj = ' ';
   wynik.Pik = 999999.0;
   // The best of each kind so far (distance 9999: none).
@@ -562,7 +564,7 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
   const size_t ileKrzywych = static_cast<size_t>(kand.krzyweKoniec - kand.krzywe);
   if (krzywe.size() < 3 * ileKrzywych) krzywe.resize(3 * ileKrzywych);
   // (a curve whose bound is not below the best straight's distance cannot win either)
-  const double prog = std::min(dProsta, 100.0);
+  const double prog = std::min(dProsta, zasieg);
   KandydatKrzywej* kr = krzywe.data();
   size_t ile = 0, pierwszy = 0;  // the least so far
   for (const int32_t* c = kand.krzywe; c != kand.krzyweKoniec; ++c) {
@@ -690,9 +692,9 @@ void NajblizszyElementT(int32_t kolumna, int32_t wiersz, TElementWskazanyT& wyni
   // element further away, else the whole reach is asked.
   static std::vector<KandydatKrzywej> krzywe;  // kept: no allocation per pick
   const indeks_planu::IndeksPiku& ix = indeks_planu::Aktualny();
-  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(ix.blisko, qx, qy), krzywe, wynik);
+  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(ix.blisko, qx, qy), indeks_planu::kBlisko, krzywe, wynik);
   if (wynik.Rodzaj != ' ' && wynik.Odleglosc < indeks_planu::kBlisko) return;
-  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(ix.daleko, qx, qy), krzywe, wynik);
+  Wskaz(qx, qy, ix, indeks_planu::Kandydaci(ix.daleko, qx, qy), indeks_planu::kZasieg, krzywe, wynik);
 }
 
 }  // namespace tarvo2
