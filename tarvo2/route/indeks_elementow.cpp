@@ -222,7 +222,8 @@ void Zbuduj(Indeks& s) {
       const KlotoidaPiku& kl = s.klotoidy[2 * i + static_cast<size_t>(k)];
       w.klotoida[k] = kl.jest;
       const double dx = kl.b.x - kl.a.x, dy = kl.b.y - kl.a.y;
-      w.granice[k] = {kl.a.x, kl.a.y, dx, dy, dx * dx + dy * dy, kl.polosMala};
+      w.granice[k] = {kl.a.x, kl.a.y, dx, dy, dx * dx + dy * dy, kl.polosMala,
+                      0.5 * (kl.a.x + kl.b.x), 0.5 * (kl.a.y + kl.b.y), 0.5 * kl.L + 1e-6};
     }
   }
   s.luki.assign(n, LukPiku{});

@@ -61,6 +61,7 @@ struct ElementyWierzcholka {
   double sx = 0.0, sy = 0.0, R = 0.0;
   struct Granica {
     double ax = 0.0, ay = 0.0, dx = 0.0, dy = 0.0, cc = 0.0, polosMala = 0.0;
+    double mx = 0.0, my = 0.0, polowa = 0.0;  // the chord's middle, half the length (and 1e-6)
   } granice[2];
 };
 
@@ -139,6 +140,14 @@ inline KandydaciKomorki Kandydaci(const SiatkaPiku& s, double x, double y) {
 // Clothoid 1 (from PK1 towards the arc) or 2 (from KK2 back towards the arc) of vertex i, as
 // the last Aktualny built it; an empty record for a vertex without it.
 const KlotoidaPiku& Klotoida(int32_t i, int ktora);
+
+// True when (x, y) is `prog` or more from any point of the clothoid (whose ellipse lies within
+// the circle about its chord's middle with half its length as radius); a cheap test before
+// DolnaGranica.
+inline bool Dalej(const ElementyWierzcholka::Granica& k, double x, double y, double prog) {
+  const double ex = x - k.mx, ey = y - k.my, r = k.polowa + prog;
+  return ex * ex + ey * ey >= r * r;
+}
 
 // Lower bound of the distance from (x, y) to any point of the clothoid: the distance to its
 // chord less the half minor axis of its ellipse.

@@ -563,7 +563,9 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
   // Room for an arc and two clothoids per vertex, kept from pick to pick.
   const size_t ileKrzywych = static_cast<size_t>(kand.krzyweKoniec - kand.krzywe);
   if (krzywe.size() < 3 * ileKrzywych) krzywe.resize(3 * ileKrzywych);
-  // (a curve whose bound is not below the best straight's distance cannot win either)
+  // (a curve whose bound is not below the best straight's distance cannot win either; nor one
+  // that a cheaper bound puts that far: had it been searched, it would have lost, and the best
+  // distance would have stayed that of the straight or above the reach)
   const double prog = std::min(dProsta, zasieg);
   KandydatKrzywej* kr = krzywe.data();
   size_t ile = 0, pierwszy = 0;  // the least so far
@@ -581,7 +583,7 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
       }
     }
     for (int32_t k = 1; k <= 2; ++k) {
-      if (!z.klotoida[k - 1]) continue;
+      if (!z.klotoida[k - 1] || indeks_planu::Dalej(z.granice[k - 1], qx, qy, prog)) continue;
       const double g = indeks_planu::DolnaGranica(z.granice[k - 1], qx, qy);
       if (g < prog) {
         kr[ile] = {g, i, k};
