@@ -502,9 +502,9 @@ bool NaLuku(const indeks_planu::LukPiku& l, double qx, double qy, TRzutNaLuk& rz
     if (dy < 0) t0 += PI_L;
     if (dy > 0 && dx < 0) t0 += PI_2;
   }
-  // the remainder of t0 - a1 after whole turns (as fmod: exact; one turn off by a subtraction)
+  // the remainder of t0 - a1 after whole turns (fmod gives the value itself under one turn)
   const double a1 = l.katPoczatku, x = t0 - a1;
-  double d = std::fabs(x) < PI_2 ? x : std::fabs(x) < 2.0 * PI_2 ? x - std::copysign(PI_2, x) : std::fmod(x, PI_2);
+  double d = std::fabs(x) < PI_2 ? x : std::fmod(x, PI_2);
   if (d < 0.0) d += PI_2;
   if (!(d <= l.zakres + 1e-12)) return false;
   const double t = a1 + d;
