@@ -625,64 +625,36 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
   // 4. choice (a clothoid wins only when nearer than the others by 10 cm)
   const bool prosta = nrProsta > 0, luk = nrLuk > 0, klot = nrKlot > 0;
   dKlot += 0.1;
+  // (every field of the answer, as for an element found)
+  auto ustaw = [&wynik](char rodzaj, int32_t numer, double x, double y, double odl, double dl,
+                        double pik, double dlElementu, TPunktXY pocz, TPunktXY kon) {
+    wynik = {.x = x, .y = y, .Rodzaj = rodzaj, .Numer = numer, .Odleglosc = odl, .Pik = pik,
+             .Dlugosc = dl, .DlugoscElementu = dlElementu, .xPocz = pocz.x, .yPocz = pocz.y,
+             .xKon = kon.x, .yKon = kon.y};
+  };
   if (klot && dKlot < dLuk && dKlot < dProsta) {
     const TZalomTrasy& z = ZalomyTrasy[nrKlot];
-    wynik.x = kKlot.x;
-    wynik.y = kKlot.y;
-    wynik.Odleglosc = dKlot;
-    wynik.Numer = nrKlot;
     if (elKlot == 1) {
-      wynik.Rodzaj = 'K';
-      wynik.Pik = z.PikPK1 + kKlot.Dlugosc;
-      wynik.Dlugosc = kKlot.Dlugosc;
-      wynik.DlugoscElementu = kKlot.L;
-      wynik.xPocz = z.PunktPK1.x;
-      wynik.yPocz = z.PunktPK1.y;
-      wynik.xKon = z.PunktPLK.x;
-      wynik.yKon = z.PunktPLK.y;
+      ustaw('K', nrKlot, kKlot.x, kKlot.y, dKlot, kKlot.Dlugosc, z.PikPK1 + kKlot.Dlugosc, kKlot.L,
+            z.PunktPK1, z.PunktPLK);
     } else {
       const double L = z.Klotoida2.L;
-      wynik.Rodzaj = 'L';
-      wynik.Pik = z.PikPK2 + L - kKlot.Dlugosc;
-      wynik.Dlugosc = L - kKlot.Dlugosc;
-      wynik.DlugoscElementu = L;
-      wynik.xPocz = z.PunktKLK.x;
-      wynik.yPocz = z.PunktKLK.y;
-      wynik.xKon = z.PunktKK2.x;
-      wynik.yKon = z.PunktKK2.y;
+      ustaw('L', nrKlot, kKlot.x, kKlot.y, dKlot, L - kKlot.Dlugosc, z.PikPK2 + L - kKlot.Dlugosc, L,
+            z.PunktKLK, z.PunktKK2);
     }
   }
   if (luk && dLuk < dKlot && dLuk < dProsta) {
     const TZalomTrasy& z = ZalomyTrasy[nrLuk];
-    wynik.Rodzaj = 'A';
-    wynik.x = rLuk.x;
-    wynik.y = rLuk.y;
-    wynik.Numer = nrLuk;
-    wynik.Odleglosc = dLuk;
-    wynik.Pik = z.PikKK1 + rLuk.Dlugosc;
-    wynik.Dlugosc = rLuk.Dlugosc;
-    wynik.DlugoscElementu = z.DlugoscLuku;
-    wynik.xPocz = z.PunktPLK.x;
-    wynik.yPocz = z.PunktPLK.y;
-    wynik.xKon = z.PunktKLK.x;
-    wynik.yKon = z.PunktKLK.y;
+    ustaw('A', nrLuk, rLuk.x, rLuk.y, dLuk, rLuk.Dlugosc, z.PikKK1 + rLuk.Dlugosc, z.DlugoscLuku,
+          z.PunktPLK, z.PunktKLK);
   }
   if (prosta && dProsta < dKlot && dProsta < dLuk) {
     const TZalomTrasy& a = ZalomyTrasy[nrProsta - 1];
     const TZalomTrasy& b = ZalomyTrasy[nrProsta];
     const TPunktXY p1 = wierzcholki[nrProsta].p1, p2 = wierzcholki[nrProsta].p2;
-    wynik.Rodzaj = 'P';
-    wynik.x = fx;
-    wynik.y = fy;
-    wynik.Numer = nrProsta - 1;
-    wynik.Odleglosc = dProsta;
-    wynik.DlugoscElementu = static_cast<double>(b.PikPK1) - a.PikKK2;
-    wynik.xPocz = p1.x;
-    wynik.yPocz = p1.y;
-    wynik.xKon = p2.x;
-    wynik.yKon = p2.y;
-    wynik.Dlugosc = Funkcje.Odleglosc(p1.x, p1.y, fx, fy);
-    wynik.Pik = wynik.Dlugosc + a.PikKK2;
+    const double dl = Funkcje.Odleglosc(p1.x, p1.y, fx, fy);
+    ustaw('P', nrProsta - 1, fx, fy, dProsta, dl, dl + a.PikKK2,
+          static_cast<double>(b.PikPK1) - a.PikKK2, p1, p2);
   }
 }
 }  // namespace
