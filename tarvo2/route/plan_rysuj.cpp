@@ -544,19 +544,9 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
     const double uu = ux * ux + uy * uy;
     const double u = uu > 0.0 ? ((qx - p1.x) * ux + (qy - p1.y) * uy) / uu : -1.0;
     if (u < 0.0 || u > 1.0) continue;
-    // (the foot and distance as the shared projection gives them, to the bit: a straight
-    // within a millimetre of an axis is taken as parallel to it)
-    double px = 0.0, py = 0.0;
-    if (std::fabs(ux) < 0.001) {
-      px = (p1.x + p2.x) / 2, py = qy;
-    } else if (std::fabs(uy) < 0.001) {
-      px = qx, py = (p1.y + p2.y) / 2;
-    } else {
-      const double t = ((qx - p1.x) * ux + (qy - p1.y) * uy) / (ux * ux + uy * uy);
-      px = p1.x + t * ux, py = p1.y + t * uy;
-    }
-    const double d = std::sqrt((px - qx) * (px - qx) + (py - qy) * (py - qy));
-    if (d < 100.0 && d < dProsta) dProsta = d, nrProsta = i, fx = px, fy = py;
+    const TPunktXY f = Funkcje.RzutPunktuNaProsta2P(p1.x, p1.y, p2.x, p2.y, qx, qy);
+    const double d = Funkcje.Odleglosc(qx, qy, f.x, f.y);
+    if (d < 100.0 && d < dProsta) dProsta = d, nrProsta = i, fx = f.x, fy = f.y;
   }
   // 2. arcs and 3. clothoids of the interior vertices, nearest bound first: a curve whose bound
   // is not below the best distance found cannot win and is not searched.
