@@ -15,6 +15,7 @@
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
 #include "pomoc_testow.h"
+#include "zestawy_pomiarowe.h"
 
 namespace pelago {
 namespace {
@@ -236,6 +237,13 @@ std::vector<Zestaw> Zestawy() {
       skupiska.push_back(testy::Pkt(cx + r * std::cos(a), cy + r * std::sin(a), 100.0 + us(g)));
     }
   }
+  // survey strings 10 m apart, a point every metre, off by up to 2 cm (the benchmark's set in
+  // small): a point's neighbours along its string lie a few millimetres off its first axis,
+  // long lines along a string pass millimetres from points outside their boxes, and a
+  // neighbour on the next string often lies almost straight across; by the search distance
+  // of the defaults and by a shorter one (the model check flags the lines so near points)
+  z.push_back({"ciagi", testy::Ciagi(6, 70, 0.02, 43), {}, 80.0f, false});
+  z.push_back({"ciagi_R20", testy::Ciagi(6, 70, 0.02, 47), {}, 20.0f, false});
   z.push_back({"skupiska", skupiska, {}, 20.0f, false});
   z.push_back({"skupiska_uklad", przesun(skupiska), {}, 20.0f, false, false});
   return z;
@@ -299,7 +307,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 25), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 27), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
