@@ -310,9 +310,10 @@ void TForm1::RysujPlan()
             return true;
         };
         // the places [od, do_) of the order on canvas k, a batch at a time; the corners' pixels
-        // of the triangle 32 places ahead asked for early, or, where the corners are read from
-        // the points' records, the record of the triangle 32 places ahead and the corners of the
-        // one 16 ahead; whether any was drawn
+        // of the triangle 32 places ahead asked for early (and its record 128 ahead: the stream
+        // of records alone does not keep up), or, where the corners are read from the points'
+        // records, the record of the triangle 32 places ahead and the corners of the one 16
+        // ahead; whether any was drawn
         const TKolejnoscElementow kolejnosc(czesc, widoczne, n);
         const auto& trojkaty = std::as_const(TEREN).Trojkaty;
         auto rysujMiejsca = [&](plat::Canvas& k, int32_t, int64_t od, int64_t do_) {
@@ -322,6 +323,7 @@ void TForm1::RysujPlan()
             bool rysowal = false;
             for (auto j = static_cast<int32_t>(od); j < do_; ++j) {
                 if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < n) {
+                    __builtin_prefetch(trojkaty.data() + kolejnosc.Nr(j + 128));
                     const TTrojkatNMT& d = trojkaty[static_cast<size_t>(a)];
                     PikselWczesniej(*piksele, d.Punkt1);
                     PikselWczesniej(*piksele, d.Punkt2);

@@ -130,8 +130,9 @@ std::string RysujTEREN() {
     };
     // every line, or those in view: the places [od, do_) of the order on canvas b, the
     // boundary's lines met noted in g; the ends' pixels of the line 32 places ahead asked for
-    // early, or, where the ends are read from the points' records, the record of the line 32
-    // places ahead and the ends of the one 16 ahead; whether any was drawn
+    // early (and its record 160 ahead), or, where the ends are read from the points' records,
+    // the record of the line 32 places ahead and the ends of the one 16 ahead; whether any was
+    // drawn
     const TKolejnoscElementow kolejnosc(czescLinii, widoczneLinie, nl);
     const auto& linie = std::as_const(TEREN).Linie;
     auto rysujMiejsca = [&](plat::Canvas* b, std::vector<int32_t>& g, int64_t od, int64_t do_) {
@@ -141,6 +142,7 @@ std::string RysujTEREN() {
       bool rysowal = false;
       for (auto j = static_cast<int32_t>(od); j < do_; ++j) {
         if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < nl) {
+          __builtin_prefetch(linie.data() + kolejnosc.Nr(j + 160));
           PikselWczesniej(*piksele, linie[static_cast<size_t>(a)].PunktA);
           PikselWczesniej(*piksele, linie[static_cast<size_t>(a)].PunktB);
         } else if (!piksele) {

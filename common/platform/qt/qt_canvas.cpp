@@ -549,24 +549,18 @@ void WriteTriangle(const Point* pts, uchar* bits, qsizetype stride, bool filled,
   });
 }
 
-// Asks the memory early for the pixel (x, y) of the device, which a shape a few ahead writes.
-inline void PixelAhead(uchar* bits, qsizetype stride, const Rect& device, const Point& p) {
-  if (device.Contains(p.x, p.y)) __builtin_prefetch(bits + p.y * stride + p.x * 4, 1);
-}
-constexpr size_t kAhead = 16;  // the shapes whose pixels are asked for ahead
-
 // The pixels a batch of shapes writes, and the bounds (inclusive) within which a shape's box (a
-// sampled triangle's 3 x 3 box) has every pixel of its sample or its outline in the clip.
+// sampled triangle's 3 x 3 box) has every pixel of its sample or its outline in the clip. (The
+// shapes of a long list come in an order that keeps each near the one before: the caches hold
+// the pixels they write without asking for them ahead.)
 struct BatchRoom {
   uchar* bits;
   qsizetype stride;
-  Rect device;
   int32_t xl, yl, xr, yr;
-  BatchRoom(uchar* b, qsizetype s, const Rect& area, const Rect& d)
-      : bits(b), stride(s), device(d), xl(area.left + kMargin), yl(area.top + kMargin),
-        xr(area.right - kMargin - 1), yr(area.bottom - kMargin - 1) {}
+  BatchRoom(uchar* b, qsizetype s, const Rect& area)
+      : bits(b), stride(s), xl(area.left + kMargin), yl(area.top + kMargin), xr(area.right - kMargin - 1),
+        yr(area.bottom - kMargin - 1) {}
   bool Inside(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const { return x0 >= xl && y0 >= yl && x1 <= xr && y1 <= yr; }
-  void Ahead(const Point& p) const { PixelAhead(bits, stride, device, p); }
 };
 
 }  // namespace
@@ -658,12 +652,11 @@ void QtCanvas::Lines(std::span<const Point> ends, std::span<const TColor> colors
     Canvas::Lines(ends, colors);
     return;
   }
-  const BatchRoom room(d->bits, d->stride, d->area, d->device);
+  const BatchRoom room(d->bits, d->stride, d->area);
   TColor kolor = colors[0];
   pen.color = kolor;
   QRgb pc = PenRgb();
   for (size_t k = 0; k < n; ++k) {
-    if (k + kAhead < n) room.Ahead(ends[2 * (k + kAhead)]);
     const Point a = ends[2 * k], b = ends[2 * k + 1];
     if (colors[k] != kolor) {
       kolor = colors[k];
@@ -690,7 +683,7 @@ void QtCanvas::Triangles(std::span<const Point> corners, std::span<const TColor>
   const bool filled = brush.style == BrushStyle::Solid;
   QRgb pc = 0, bc = 0;
   if (d != nullptr) {
-    room.emplace(d->bits, d->stride, d->area, d->device);
+    room.emplace(d->bits, d->stride, d->area);
     pc = PenRgb();
     brush.color = colors[0];
     bc = BrushRgb();
@@ -702,7 +695,6 @@ void QtCanvas::Triangles(std::span<const Point> corners, std::span<const TColor>
       if (room) bc = BrushRgb();
     }
     if (room) {
-      if (k + kAhead < n) room->Ahead(corners[3 * (k + kAhead)]);
       const int32_t x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
       const int32_t y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
       if (x1 - x0 <= 2 && y1 - y0 <= 2) {

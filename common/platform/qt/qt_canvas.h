@@ -73,8 +73,8 @@ class QtCanvas : public Canvas {
            int32_t y4) override;
   void TextOut(int32_t x, int32_t y, std::string_view text) override;
   // Lines and Triangles: the small ones of a one-pixel solid pen are written straight into an
-  // image's pixels with what is common to them worked out once, the pixels of the shapes a few
-  // ahead asked of the memory early (a plan of a million items at zoom all).
+  // image's pixels with what is common to them worked out once (a plan of a million items at
+  // zoom all).
   void Lines(std::span<const Point> ends, std::span<const TColor> colors) override;
   void Triangles(std::span<const Point> corners, std::span<const TColor> colors) override;
   void TextRect(const Rect& r, int32_t x, int32_t y, std::string_view text) override;
