@@ -124,7 +124,7 @@ double StronaNaroznika(const TWsp9& t, int k) {
 // Inside or on an edge: for every edge the side values of the point and of the opposite
 // vertex have a product of at least -1e-8. The corners' side values are worked out once a
 // triangle, when an edge first needs one (bit `k` of `sa` says that so[k] is there).
-bool Wewnatrz(double x, double y, const TWsp9& t, std::array<double, 3>& so, unsigned& sa) {
+[[gnu::always_inline]] inline bool Wewnatrz(double x, double y, const TWsp9& t, std::array<double, 3>& so, unsigned& sa) {
   for (int k = 0; k < 3; ++k) {
     const size_t u = static_cast<size_t>(k);
     if (!(sa >> k & 1)) {
