@@ -510,13 +510,7 @@ TSiatkaKol::TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie) {
   Zbuduj(trojkaty.size(), poszerzenie, [&trojkaty](int64_t i, TWsp9& w) { w = trojkaty[static_cast<size_t>(i)]; });
 }
 
-TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie, TSiatkaKol* poprzedni) {
-  if (poprzedni) {
-    kola_ = std::move(poprzedni->kola_);
-    poczatki_ = std::move(poprzedni->poczatki_);
-    indeksy_ = std::move(poprzedni->indeksy_);
-    kola_.clear();
-  }
+TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie) {
   Zbuduj(static_cast<size_t>(z.IloscTrojkatow), poszerzenie,
          [&z](int64_t i, TWsp9& w) { WspTrojkata(z, z.Trojkaty[static_cast<size_t>(i)], w); });
 }
@@ -841,14 +835,8 @@ void ObliczTroj2Z(std::string& komunikat) {
   }
   const auto start = Zegar::now();
   narysowane = 0;
-  // The circle grid takes over the memory of the previous calculation's grid, kept after its
-  // loop: taken fresh, its pages (some 90 MB for a design of a million triangles) were cleared
-  // by the kernel at every calculation. (A later calculation holds the edge test's grids of the
-  // previous one during its loop, beside this grid, so the kept grid beside the edge test's
-  // grids after the loop raises no peak.)
-  static std::unique_ptr<TSiatkaKol> zapasSiatki;
-  auto siatka = std::make_unique<TSiatkaKol>(WspP, 0.0, zapasSiatki.get());
-  zapasSiatki.reset();
+  // The circle grid is freed right after the loop: the edge test's grids reuse its memory.
+  auto siatka = std::make_unique<const TSiatkaKol>(WspP, 0.0);
   zapiszPrzypadek = false;
   // The existing triangles in ordered pieces on worker threads; the pieces' triangles joined in
   // piece order are those of one pass, in its order. Several pieces a thread even out a machine
@@ -963,7 +951,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     throw;
   }
   wToku.store(-1);
-  zapasSiatki = std::move(siatka);
+  siatka.reset();
   // The pieces in order: each one's stretch moved down to follow the previous piece (in piece
   // order, so that no stretch is overwritten before it has moved), then its own blocks after it.
   // When some piece needed blocks, the whole is copied into a new list on the threads.

@@ -84,9 +84,8 @@ class TSiatkaKol {
  public:
   // Built on worker threads for large lists (the same grid as one pass).
   TSiatkaKol(const std::vector<TWsp9>& trojkaty, double poszerzenie);
-  // The triangles of a set, read where they are; with `poprzedni`, its lists are taken over
-  // (their memory, not their contents: every entry is written again).
-  TSiatkaKol(const TZbiorNMT& z, double poszerzenie, TSiatkaKol* poprzedni = nullptr);
+  // The triangles of a set, read where they are.
+  TSiatkaKol(const TZbiorNMT& z, double poszerzenie);
   // Indexes (ascending) of the triangles whose circle overlaps the circle of `t` (its box
   // widened by `poszerzenie`).
   void Kandydaci(const TWsp9& t, double poszerzenie, std::vector<int32_t>& wynik) const;
