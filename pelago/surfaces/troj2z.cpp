@@ -124,7 +124,7 @@ double StronaNaroznika(const TWsp9& t, int k) {
 // Inside or on an edge: for every edge the side values of the point and of the opposite
 // vertex have a product of at least -1e-8. The corners' side values are worked out once a
 // triangle, when an edge first needs one (bit `k` of `sa` says that so[k] is there).
-bool Wewnatrz(double x, double y, const TWsp9& t, std::array<double, 3>& so, unsigned& sa) {
+[[gnu::always_inline]] inline bool Wewnatrz(double x, double y, const TWsp9& t, std::array<double, 3>& so, unsigned& sa) {
   for (int k = 0; k < 3; ++k) {
     const size_t u = static_cast<size_t>(k);
     if (!(sa >> k & 1)) {
@@ -136,9 +136,27 @@ bool Wewnatrz(double x, double y, const TWsp9& t, std::array<double, 3>& so, uns
   return true;
 }
 
+// An edge's line as the crossing test reads it: its ends, its run along the first axis, its
+// slope and the slope's intercept (worked out as the crossing of two lines takes them, whether
+// or not it is used: a run of zero gives an infinite slope that no crossing reads).
+struct Prosta {
+  double x1, y1, x2, y2, dx, k, n;
+  Prosta() = default;
+  Prosta(double ax, double ay, double bx, double by) : x1(ax), y1(ay), x2(bx), y2(by), dx(bx - ax) {
+    k = (by - ay) / dx;
+    n = ay - k * ax;
+  }
+};
+
+// Edge k (kKrawedzie) of a triangle.
+Prosta ProstaKrawedzi(const TWsp9& t, int k) {
+  const int a = kKrawedzie[k][0], b = kKrawedzie[k][1];
+  return Prosta(t[3 * a], t[3 * a + 1], t[3 * b], t[3 * b + 1]);
+}
+
 // What the overlay of an existing triangle with each of its design triangles reads of it,
-// worked out once: its box, its corners' side values and its edges' boxes as the crossing test
-// widens them.
+// worked out once: its box, its corners' side values, its edges' boxes as the crossing test
+// widens them and its edges' lines.
 struct TrojkatNakladki {
   explicit TrojkatNakladki(const TWsp9& t) : T(t) {
     xmin = std::min({t[0], t[3], t[6]});
@@ -147,6 +165,7 @@ struct TrojkatNakladki {
     ymax = std::max({t[1], t[4], t[7]});
     for (int k = 0; k < 3; ++k) so[static_cast<size_t>(k)] = StronaNaroznika(t, k);
     Boki(t, boki);
+    for (int k = 0; k < 3; ++k) proste[static_cast<size_t>(k)] = ProstaKrawedzi(t, k);
   }
   // Edge k's (kKrawedzie) extents less and more 0.001 as Przeciecie compares a crossing with
   // them: x from, x to, y from, y to.
@@ -161,6 +180,7 @@ struct TrojkatNakladki {
   double xmin, xmax, ymin, ymax;
   std::array<double, 3> so;
   std::array<std::array<double, 4>, 3> boki;
+  std::array<Prosta, 3> proste;
 };
 
 // No value lies within both widened extents, so Przeciecie finds no crossing of the two edges.
@@ -183,31 +203,24 @@ struct PlaszczyznaTrojkata {
   }
 };
 
-// Crossing of P1-P2 and Q1-Q2 with the tolerances of the overlay.
-bool Przeciecie(double px1, double py1, double px2, double py2, double qx1, double qy1,
-                double qx2, double qy2, double& x, double& y) {
-  const double dxp = px2 - px1, dxq = qx2 - qx1;
-  const bool pionP = std::fabs(dxp) < 0.001, pionQ = std::fabs(dxq) < 0.001;
+// Crossing of P1-P2 and Q1-Q2 with the tolerances of the overlay; bp and bq are the edges'
+// widened extents (TrojkatNakladki::Boki), which the crossing must lie within.
+bool Przeciecie(const Prosta& p, const Prosta& q, const std::array<double, 4>& bp, const std::array<double, 4>& bq,
+                double& x, double& y) {
+  const bool pionP = std::fabs(p.dx) < 0.001, pionQ = std::fabs(q.dx) < 0.001;
   if (pionP && pionQ) return false;
-  if (std::fabs(dxp) <= 0.001) {
-    const double kq = (qy2 - qy1) / dxq;
-    x = px1;
-    y = qy1 + kq * (x - qx1);
-  } else if (std::fabs(dxq) <= 0.001) {
-    const double kp = (py2 - py1) / dxp;
-    x = qx1;
-    y = py1 + kp * (x - px1);
+  if (std::fabs(p.dx) <= 0.001) {
+    x = p.x1;
+    y = q.y1 + q.k * (x - q.x1);
+  } else if (std::fabs(q.dx) <= 0.001) {
+    x = q.x1;
+    y = p.y1 + p.k * (x - p.x1);
   } else {
-    const double kp = (py2 - py1) / dxp, kq = (qy2 - qy1) / dxq;
-    if (std::fabs(kp - kq) < 0.00001) return false;
-    const double np = py1 - kp * px1, nq = qy1 - kq * qx1;
-    x = (nq - np) / (kp - kq);
-    y = kq * x + nq;
+    if (std::fabs(p.k - q.k) < 0.00001) return false;
+    x = (q.n - p.n) / (p.k - q.k);
+    y = q.k * x + q.n;
   }
-  auto w = [](double v, double a, double b) {
-    return v >= std::min(a, b) - 0.001 && v <= std::max(a, b) + 0.001;
-  };
-  return w(x, px1, px2) && w(y, py1, py2) && w(x, qx1, qx2) && w(y, qy1, qy2);
+  return x >= bp[0] && x <= bp[1] && y >= bp[2] && y <= bp[3] && x >= bq[0] && x <= bq[1] && y >= bq[2] && y <= bq[3];
 }
 
 bool JestBlisko(double x, double y) {
@@ -667,15 +680,19 @@ void Przetnij(const TrojkatNakladki& En, PlaszczyznaTrojkata& rzE, const TWsp9& 
   }
   std::array<std::array<double, 4>, 3> bokiD;
   TrojkatNakladki::Boki(D, bokiD);
+  // (each of the design triangle's lines worked out when an edge pair first needs it)
+  std::array<Prosta, 3> prosteD;
+  unsigned saProste = 0;
   for (int ie = 0; ie < 3; ++ie) {
-    const int(&ke)[3] = kKrawedzie[ie];
     for (int id = 0; id < 3; ++id) {
-      if (BokiRozlaczne(En.boki[static_cast<size_t>(ie)], bokiD[static_cast<size_t>(id)])) continue;
-      const int(&kd)[3] = kKrawedzie[id];
+      const size_t e = static_cast<size_t>(ie), d = static_cast<size_t>(id);
+      if (BokiRozlaczne(En.boki[e], bokiD[d])) continue;
+      if (!(saProste >> id & 1)) {
+        prosteD[d] = ProstaKrawedzi(D, id);
+        saProste |= 1u << id;
+      }
       double x = 0, y = 0;
-      if (!Przeciecie(E[3 * ke[0]], E[3 * ke[0] + 1], E[3 * ke[1]], E[3 * ke[1] + 1], D[3 * kd[0]],
-                      D[3 * kd[0] + 1], D[3 * kd[1]], D[3 * kd[1] + 1], x, y))
-        continue;
+      if (!Przeciecie(En.proste[e], prosteD[d], En.boki[e], bokiD[d], x, y)) continue;
       if (JestBlisko(x, y) || L.n3 >= 6) continue;
       L.L3[L.n3++] = {x, y, rzE(x, y), rzD(x, y)};
     }
