@@ -136,13 +136,13 @@ double StronaNaroznika(const TWsp9& t, int k) {
   return true;
 }
 
-// An edge's line as the crossing test reads it: its ends, its run along the first axis, its
+// An edge's line as the crossing test reads it: its start, its run along the first axis, its
 // slope and the slope's intercept (worked out as the crossing of two lines takes them, whether
 // or not it is used: a run of zero gives an infinite slope that no crossing reads).
 struct Prosta {
-  double x1, y1, x2, y2, dx, k, n;
+  double x1, y1, dx, k, n;
   Prosta() = default;
-  Prosta(double ax, double ay, double bx, double by) : x1(ax), y1(ay), x2(bx), y2(by), dx(bx - ax) {
+  Prosta(double ax, double ay, double bx, double by) : x1(ax), y1(ay), dx(bx - ax) {
     k = (by - ay) / dx;
     n = ay - k * ax;
   }
