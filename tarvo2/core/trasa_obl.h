@@ -32,6 +32,17 @@ struct TRzutNaLuk {
   double Odleglosc = 0.0;  // distance from the point to the projection
 };
 
+// The sweep of an arc from its start angle to its end angle, turned the arc's way, in [0, 2pi).
+double ZakresLuku(double a1, double a2);
+
+// The projection of (px, py) on the arc of centre (cx, cy) and radius R turning right (`wPrawo`)
+// or left, from its start angle a1 over `zakres` (ZakresLuku): nothing when the point is 100 m or
+// more from the circle; else the point at its angle about the centre (measured the arc's way)
+// when that lies within the sweep, or else at the nearer of the sweep's start and end angles
+// reckoned on from a1 (NaLuku 0).
+void RzutNaLuk(double cx, double cy, double R, bool wPrawo, double a1, double zakres, double px,
+               double py, TRzutNaLuk& rzut);
+
 // One cross-section as the limit of earthworks needs it: chainage and the offsets of the left and
 // right limit of earthworks from the axis (signed as the section stores them).
 struct TGranicaPrzekroju {

@@ -115,23 +115,25 @@ std::string TOblTrasa::OpisTrasyNaPik(double pik) const {
   return s;
 }
 
-void TOblTrasa::PikPunktuNaLuku(const TZalomTrasy& v, TRzutNaLuk& rzut, double px, double py) const {
+double ZakresLuku(double a1, double a2) {
+  double zakres = a2 - a1;
+  if (zakres < 0.0) zakres = std::fmod(zakres, PI_2) + PI_2;
+  return zakres;
+}
+
+void RzutNaLuk(double cx, double cy, double R, bool wPrawo, double a1, double zakres, double px,
+               double py, TRzutNaLuk& rzut) {
   rzut.NaLuku = 0;
   rzut.x = -1.0;
   rzut.y = -1.0;
-  const double R = v.R;
-  const double r = Funkcje.Odleglosc(v.Srodek.x, v.Srodek.y, px, py);
+  const double r = Funkcje.Odleglosc(cx, cy, px, py);
   if (std::fabs(r - R) >= 100.0) return;
-  const double a1 = v.KatPoczatku;
-  const double a2 = v.KatKonca;
-  const bool wPrawo = v.ZakretWPrawo != 0;
-  const double t0 = wPrawo ? Funkcje.KatProstej(v.Srodek.x, v.Srodek.y, px, py)
-                           : Funkcje.KatProstejEkran(v.Srodek.x, v.Srodek.y, px, py);
+  const double t0 = wPrawo ? Funkcje.KatProstej(cx, cy, px, py) : Funkcje.KatProstejEkran(cx, cy, px, py);
   // The angle from the arc's start, turned the arc's way, in [0, 2pi): the arc holds the point
   // when it is within the arc's sweep, wherever the start and end angles lie (through 0, past 2pi).
-  double zakres = a2 - a1;
-  if (zakres < 0.0) zakres = std::fmod(zakres, PI_2) + PI_2;
-  double d = std::fmod(t0 - a1, PI_2);
+  // (fmod gives an angle under a turn back as it is: the call is spared for those)
+  const double x = t0 - a1;
+  double d = std::fabs(x) < PI_2 ? x : std::fmod(x, PI_2);
   if (d < 0.0) d += PI_2;
   if (d <= zakres + 1e-12) {
     rzut.NaLuku = 1;
@@ -141,12 +143,17 @@ void TOblTrasa::PikPunktuNaLuku(const TZalomTrasy& v, TRzutNaLuk& rzut, double p
   const double t = a1 + d;
   rzut.Dlugosc = (t - a1) * R;
   if (wPrawo) {
-    rzut.x = v.Srodek.x + R * std::sin(t);
+    rzut.x = cx + R * std::sin(t);
   } else {
-    rzut.x = v.Srodek.x - R * std::sin(t);
+    rzut.x = cx - R * std::sin(t);
   }
-  rzut.y = v.Srodek.y + R * std::cos(t);
+  rzut.y = cy + R * std::cos(t);
   rzut.Odleglosc = Funkcje.Odleglosc(rzut.x, rzut.y, px, py);
+}
+
+void TOblTrasa::PikPunktuNaLuku(const TZalomTrasy& v, TRzutNaLuk& rzut, double px, double py) const {
+  RzutNaLuk(v.Srodek.x, v.Srodek.y, v.R, v.ZakretWPrawo != 0, v.KatPoczatku, ZakresLuku(v.KatPoczatku, v.KatKonca),
+            px, py, rzut);
 }
 
 }  // namespace tarvo2

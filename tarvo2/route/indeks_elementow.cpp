@@ -12,7 +12,6 @@
 #endif
 
 #include "common/alignment/klotoida.h"
-#include "tarvo2/core/stale.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 
@@ -249,8 +248,7 @@ void Zbuduj(Indeks& s) {
     l.prawy = z.ZakretWPrawo != 0;
     l.R = z.R;
     l.katPoczatku = z.KatPoczatku;
-    l.zakres = z.KatKonca - z.KatPoczatku;
-    if (l.zakres < 0.0) l.zakres = std::fmod(l.zakres, PI_2) + PI_2;
+    l.zakres = ZakresLuku(z.KatPoczatku, z.KatKonca);
   }
   std::vector<Element> el;
   el.reserve(2 * n);

@@ -68,8 +68,8 @@ struct ElementyWierzcholka {
 // triangle of vertices i - 1, i, i + 1 widened by the reach, in single precision (a point outside
 // it is not looked at), and the radii from the arc's centre (cx, cy) to its ends (sx, sy) and
 // (ex, ey), their lengths and the sweep's turning sense `o`, when the sweep is clearly turning
-// and under half a turn (`ostra`; see PozaLukiem); and for the angle: the radius, the start
-// angle, the sweep in [0, 2 pi) and the turning sense.
+// and under half a turn (`ostra`; see PozaLukiem); and what its projection (RzutNaLuk) takes:
+// the radius, the start angle, the sweep in [0, 2 pi) and the turning sense.
 struct LukPiku {
   float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
   bool ostra = false, prawy = false;

@@ -11,7 +11,6 @@
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
 #include "tarvo2/core/plan_stan.h"
-#include "tarvo2/core/stale.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/dxf/aci.h"
@@ -483,40 +482,6 @@ bool Wczesniej(const KandydatKrzywej& p, const KandydatKrzywej& e) {
          (p.granica == e.granica && (p.numer < e.numer || (p.numer == e.numer && p.element < e.element)));
 }
 
-// The point's projection on the arc when it falls within the arc's sweep, as the route's own
-// projection (TOblTrasa::PikPunktuNaLuku) finds it, to the bit: its angle about the centre
-// (measured the arc's way, as a right angle within 1 cm of the centre's east-west line), its
-// remainder after whole turns from the start angle, then the point at it. False when the point
-// is 100 m or more from the circle or its angle falls outside the sweep.
-bool NaLuku(const indeks_planu::LukPiku& l, double qx, double qy, TRzutNaLuk& rzut) {
-  const double R = l.R, cx = l.cx, cy = l.cy;
-  const double r = std::sqrt((qx - cx) * (qx - cx) + (qy - cy) * (qy - cy));
-  if (std::fabs(r - R) >= 100.0) return false;
-  const double x2 = l.prawy ? qx : cx - (qx - cx);  // mirrored for an arc turning left
-  const double dx = x2 - cx, dy = qy - cy;
-  double t0 = 0.0;
-  if (std::fabs(dy) < 0.01) {
-    t0 = x2 == cx ? 0.0 : (dx > 0 ? PI_POL : PI_3POL);
-  } else {
-    t0 = std::atan(dx / dy);
-    if (dy < 0) t0 += PI_L;
-    if (dy > 0 && dx < 0) t0 += PI_2;
-  }
-  // the remainder of t0 - a1 after whole turns (fmod gives the value itself under one turn)
-  const double a1 = l.katPoczatku, x = t0 - a1;
-  double d = std::fabs(x) < PI_2 ? x : std::fmod(x, PI_2);
-  if (d < 0.0) d += PI_2;
-  if (!(d <= l.zakres + 1e-12)) return false;
-  const double t = a1 + d;
-  rzut.NaLuku = 1;
-  rzut.Dlugosc = (t - a1) * R;
-  const double st = std::sin(t), ct = std::cos(t);
-  rzut.x = l.prawy ? cx + R * st : cx - R * st;
-  rzut.y = cy + R * ct;
-  rzut.Odleglosc = std::sqrt((qx - rzut.x) * (qx - rzut.x) + (qy - rzut.y) * (qy - rzut.y));
-  return true;
-}
-
 // The pick among the elements of a grid cell (see NajblizszyElementT); no curve whose bound is
 // `zasieg` or more is searched (the near search's answer counts only when under its reach, and
 // then no such curve is searched: the search ends at the first bound not below the best).
@@ -596,7 +561,8 @@ void Wskaz(double qx, double qy, const indeks_planu::IndeksPiku& ix,
       const indeks_planu::LukPiku& l = ix.luki[i];
       if (!indeks_planu::PrzyLuku(l, qx, qy) || indeks_planu::PozaLukiem(l, qx, qy)) continue;
       TRzutNaLuk r;
-      if (!NaLuku(l, qx, qy, r)) continue;
+      RzutNaLuk(l.cx, l.cy, l.R, l.prawy, l.katPoczatku, l.zakres, qx, qy, r);
+      if (!r.NaLuku) continue;
       // Of equal distances the first vertex in route order wins, as in a scan.
       if (r.Odleglosc < dLuk || (r.Odleglosc == dLuk && nrLuk > 0 && i < nrLuk))
         dLuk = r.Odleglosc, nrLuk = i, rLuk = r;
