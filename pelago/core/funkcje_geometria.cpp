@@ -2,6 +2,7 @@
 // with Tarvo2 call common/geometry.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "common/geometry/plaska.h"
 #include "pelago/core/funkcje.h"
@@ -219,8 +220,64 @@ TOdcinek TFunkcje::OdcinekRownolegly(const TOdcinek& o, double d) const {
   return TOdcinek{o.X1 + d * s, o.Y1 - d * c, o.X2 + d * s, o.Y2 - d * c};
 }
 
+namespace {
+
+// Sine and cosine of the azimuth's fixed angles (pi/2 and 3pi/2 as geo::Azymut gives them),
+// worked out at run time by the same library calls as the azimuth's own way below makes.
+struct KatStaly {
+  double S, C;
+  explicit KatStaly(double a) {
+    volatile double v = a;
+    const double k = v;
+    S = std::sin(k);
+    C = std::cos(k);
+  }
+};
+
+// The point (x, y) moved d to the side of the direction of the segment (run dx, rise dy, length
+// dl), as the azimuth a of the segment moves it (x + d sin(a), y - d cos(a)), bit for bit, where
+// that can be had without the azimuth's arc tangent, sine and cosine; false elsewhere.
+// For a run along the first axis of at least 0.0001 the azimuth is the arc tangent of the slope
+// plus 0, PI_L or PI_2, i.e. the direction's angle plus the error of the rounded constant (dk:
+// PI_L - pi or PI_2 - 2 pi, some 4e-10 and 8e-10) and the roundings (under 2e-15 in all: the
+// slope, the arc tangent, the sum, the constants' own representation); with the direction's
+// sine and cosine taken from the run and rise over the length, sin(a) and cos(a) are those plus
+// dk times the cosine (less dk times the sine), within 2e-15 and dk^2. The offset d times them
+// then lies within |d| 8e-15 of what the azimuth gives; where the sum with the point rounds to
+// the same double at both ends of that interval, it is the sum the azimuth gives (a rounded sum
+// grows with its term). For a steep run the azimuth is one of the fixed angles.
+bool WBokBezAzymutu(double x, double y, double dx, double dy, double dl, double d, TPunktXY& p) {
+  static const KatStaly pol(geo::PI_POL), pol3(geo::PI_3POL);
+  if (std::fabs(dx) < 0.0001) {
+    const KatStaly& k = dy > 0 ? pol : pol3;
+    p = TPunktXY{x + d * k.S, y - d * k.C};
+    return true;
+  }
+  if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(d) && dl > 0.0 && dl < 1e150 && std::fabs(d) < 1e150))
+    return false;
+  double sn = dy / dl, cs = dx / dl;
+  if (dx < 0) {
+    constexpr double dk = geo::PI_L - std::numbers::pi;
+    const double s0 = sn;
+    sn += dk * cs;
+    cs -= dk * s0;
+  } else if (dy < 0) {
+    constexpr double dk = geo::PI_2 - 2 * std::numbers::pi;
+    const double s0 = sn;
+    sn += dk * cs;
+    cs -= dk * s0;
+  }
+  const double ws = d * sn, wc = d * cs, e = std::fabs(d) * 8e-15 + 1e-300;
+  const double x1 = x + (ws - e), x2 = x + (ws + e);
+  const double y1 = y - (wc + e), y2 = y - (wc - e);
+  if (!(x1 == x2 && y1 == y2 && x1 != 0.0 && y1 != 0.0)) return false;
+  p = TPunktXY{x1, y1};
+  return true;
+}
+
+}  // namespace
+
 TPunktXY TFunkcje::PunktNaOdcinku(const TOdcinek& o, double s, double d) const {
-  const double a = Azymut(o.X1, o.Y1, o.X2, o.Y2);
   const double dl = Odleglosc(o.X1, o.Y1, o.X2, o.Y2);
   double x = o.X1, y = o.Y1;
   // A base of equal points (possible in a file) has no length to divide by: the start.
@@ -228,6 +285,10 @@ TPunktXY TFunkcje::PunktNaOdcinku(const TOdcinek& o, double s, double d) const {
     x += s / dl * (o.X2 - o.X1);
     y += s / dl * (o.Y2 - o.Y1);
   }
+  // Then d to the side of the azimuth a: mostly without taking a (the cut-and-fill outlines ask
+  // this of millions of edges).
+  if (TPunktXY p; WBokBezAzymutu(x, y, o.X2 - o.X1, o.Y2 - o.Y1, dl, d, p)) return p;
+  const double a = Azymut(o.X1, o.Y1, o.X2, o.Y2);
   return TPunktXY{x + d * std::sin(a), y - d * std::cos(a)};
 }
 

@@ -5,14 +5,12 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/geometry/komorki.h"
-#include "common/geometry/plaska.h"
 #include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
 #include "common/text/numbers.h"
@@ -337,75 +335,12 @@ bool Spod(const TZbiorNMT& z, std::unique_ptr<TSpod>& s, double x, double y, dou
   return s->Rzedna(x, y, rz);
 }
 
-// Sine and cosine of the azimuth's fixed angles (pi/2 and 3pi/2 as geo::Azymut gives them),
-// worked out at run time by the same library calls as Funkcje.PunktNaOdcinkuXY makes.
-struct KatStaly {
-  double S, C;
-  explicit KatStaly(double a) {
-    volatile double v = a;
-    const double k = v;
-    S = std::sin(k);
-    C = std::cos(k);
-  }
-};
-
-}  // namespace
-
-// Funkcje.PunktNaOdcinkuXY(A, B, 0.1, d) turns the azimuth a of A-B into sin(a) and cos(a) for
-// the offset. For a run along the first axis of at least 0.0001 the azimuth is the arc tangent
-// of the slope plus 0, PI_L or PI_2, i.e. the direction's angle plus the error of the rounded
-// constant (dk: PI_L - pi or PI_2 - 2 pi, some 4e-10 and 8e-10) and the roundings (under 2e-15
-// in all: the slope, the arc tangent, the sum, the constants' own representation); with the
-// direction's sine and cosine taken from the run and rise over the length, sin(a) and cos(a)
-// are those plus dk times the cosine (less dk times the sine), within 2e-15 and dk^2. The
-// offset d times them then lies within |d| 8e-15 of what the azimuth gives; where the sum with
-// the point along the edge rounds to the same double at both ends of that interval, it is the
-// sum the azimuth gives (a rounded sum grows with its term). Anywhere else, and for the fixed
-// angles of a steep run, the azimuth's own way decides.
-TPunktXY PunktTestuKrawedzi(double ax, double ay, double bx, double by, double d) {
-  static const KatStaly pol(geo::PI_POL), pol3(geo::PI_3POL);
-  const double dx = bx - ax, dy = by - ay;
-  // (as in Funkcje: the length, then 0.1 along the edge)
-  const double s = 0.1;
-  const double dl = geo::Odleglosc(ax, ay, bx, by);
-  double x = ax, y = ay;
-  if (dl >= 0.001) {
-    x += s / dl * (bx - ax);
-    y += s / dl * (by - ay);
-  }
-  if (std::fabs(dx) < 0.0001) {
-    const KatStaly& k = dy > 0 ? pol : pol3;
-    return TPunktXY{x + d * k.S, y - d * k.C};
-  }
-  if (std::isfinite(x) && std::isfinite(y) && std::isfinite(d) && dl > 0.0 && dl < 1e150 && std::fabs(d) < 1e150) {
-    double sn = dy / dl, cs = dx / dl;
-    if (dx < 0) {
-      constexpr double dk = geo::PI_L - std::numbers::pi;
-      const double s0 = sn;
-      sn += dk * cs;
-      cs -= dk * s0;
-    } else if (dy < 0) {
-      constexpr double dk = geo::PI_2 - 2 * std::numbers::pi;
-      const double s0 = sn;
-      sn += dk * cs;
-      cs -= dk * s0;
-    }
-    const double ws = d * sn, wc = d * cs, e = std::fabs(d) * 8e-15 + 1e-300;
-    const double x1 = x + (ws - e), x2 = x + (ws + e);
-    const double y1 = y - (wc + e), y2 = y - (wc - e);
-    if (x1 == x2 && y1 == y2 && x1 != 0.0 && y1 != 0.0) return TPunktXY{x1, y1};
-  }
-  return Funkcje.PunktNaOdcinkuXY(ax, ay, bx, by, 0.1, d);
-}
-
-namespace {
-
 // The edge test: true when the edge bounds the area (the neighbour across it is not in cut
 // for `wykop`, not in fill otherwise).
 bool Krawedz(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry, bool wykop) {
   if (!TestKrawedziTroj2Z) return false;
   const double d = Funkcje.IloczynWektorowy(a.X, a.Y, b.X, b.Y, rx, ry) >= 0 ? -0.01 : 0.02;
-  const TPunktXY p = PunktTestuKrawedzi(a.X, a.Y, b.X, b.Y, d);
+  const TPunktXY p = Funkcje.PunktNaOdcinkuXY(a.X, a.Y, b.X, b.Y, 0.1, d);
   double zp = 0, zt = 0;
   if (!Spod(WspP, siatki.proj, p.X, p.Y, zp)) return true;
   if (!Spod(TEREN, siatki.teren, p.X, p.Y, zt)) return true;

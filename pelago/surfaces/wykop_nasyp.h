@@ -27,10 +27,6 @@ void DodajLinieNasyp(const TPunktXYZ& a, const TPunktXYZ& b);
 // area on the other side is not in cut (fill).
 void DodajKrawedzWykop(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry);
 void DodajKrawedzNasyp(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry);
-// The point the boundary-edge test asks the levels at: 0.1 along A-B from A and `d` off it
-// (Funkcje.PunktNaOdcinkuXY(A, B, 0.1, d)), bit for bit the same, mostly without its azimuth's
-// arc tangent, sine and cosine.
-TPunktXY PunktTestuKrawedzi(double ax, double ay, double bx, double by, double d);
 // The level under the layer of set `z` at each point as the boundary-edge test finds it through
 // its grid (built once for all the points): jest 1 when some triangle holds the point, and the
 // level (what RzednaSpodu{TEREN,PROJ} give by scanning the whole set).

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
 
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
@@ -377,6 +380,60 @@ TEST(Geometria, CollinearPoints) {
   EXPECT_FALSE(Funkcje.PunktyWspolliniowe(0, 0, 0.005, 5, 3, 9));
   EXPECT_TRUE(Funkcje.PunktyWspolliniowe(0, 0, 1, 2, 3, 6.005));
   EXPECT_FALSE(Funkcje.PunktyWspolliniowe(0, 0, 1, 2, 3, 6.1));
+}
+
+// A point 0.1 along A-B and d to its side comes out bit for bit as the segment's azimuth a
+// gives it (x + d sin(a), y - d cos(a)), whether or not the azimuth is taken (the cut-and-fill
+// outlines' edge test asks it of millions of edges): edges in every direction (the azimuth's four ways: a run under 0.0001 along the first
+// axis, a run back, a fall forward, a rise forward), level and steep ones, edges under the
+// millimetre that keep the start, at small, survey and far-off coordinates, both offsets of the
+// test and others. Leaving out the error of the azimuth's rounded constants in the directions
+// of a run back or a fall forward moves most of these points by a few units of the last place.
+TEST(FunkcjeGeometria, PunktNaOdcinkuJakPrzezAzymut) {
+  uint64_t stan = 0x9e3779b97f4a7c15ull;
+  auto los = [&stan] {
+    stan ^= stan << 13;
+    stan ^= stan >> 7;
+    stan ^= stan << 17;
+    return static_cast<double>(stan >> 11) / 9007199254740992.0;
+  };
+  struct Skala {
+    double x0, y0, dl;
+  };
+  const Skala skale[] = {{0, 0, 1}, {3.5, -2.25, 0.002}, {512, 256, 5}, {-75, 40, 0.0004},
+                         {5.5e5, 5.8e6, 10}, {7.3e6, 5.6e6, 1.5}, {1e9, -1e9, 50}};
+  const double odsuniecia[] = {-0.01, 0.02, 0.5, -1e-7};
+  const double kierunki[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1},
+                                {0.00005, 1}, {-0.00005, -1}, {1, 1e-12}, {-1, -1e-12}, {1, -0.0}, {-1, -0.0}};
+  size_t n = 0;
+  // the azimuth's way, as the point was always worked out
+  auto przezAzymut = [](double ax, double ay, double bx, double by, double d) {
+    const double a = Funkcje.Azymut(ax, ay, bx, by), dl = Funkcje.Odleglosc(ax, ay, bx, by);
+    double x = ax, y = ay;
+    if (dl >= 0.001) {
+      x += 0.1 / dl * (bx - ax);
+      y += 0.1 / dl * (by - ay);
+    }
+    return TPunktXY{x + d * std::sin(a), y - d * std::cos(a)};
+  };
+  auto sprawdz = [&n, &przezAzymut](double ax, double ay, double bx, double by, double d) {
+    const TPunktXY a = przezAzymut(ax, ay, bx, by, d);
+    const TPunktXY b = Funkcje.PunktNaOdcinkuXY(ax, ay, bx, by, 0.1, d);
+    ASSERT_EQ(std::bit_cast<uint64_t>(a.X), std::bit_cast<uint64_t>(b.X)) << ax << " " << ay << " " << bx << " " << by << " " << d;
+    ASSERT_EQ(std::bit_cast<uint64_t>(a.Y), std::bit_cast<uint64_t>(b.Y)) << ax << " " << ay << " " << bx << " " << by << " " << d;
+    ++n;
+  };
+  for (const Skala& s : skale) {
+    for (const double d : odsuniecia) {
+      for (const auto& k : kierunki) sprawdz(s.x0, s.y0, s.x0 + k[0] * s.dl, s.y0 + k[1] * s.dl, d);
+      for (int i = 0; i < 20000; ++i) {
+        const double ax = s.x0 + (los() - 0.5) * 100 * s.dl, ay = s.y0 + (los() - 0.5) * 100 * s.dl;
+        const double kat = los() * 2 * std::numbers::pi, dl = s.dl * (0.1 + 3 * los());
+        sprawdz(ax, ay, ax + dl * std::cos(kat), ay + dl * std::sin(kat), d);
+      }
+    }
+  }
+  EXPECT_EQ(n, std::size(skale) * std::size(odsuniecia) * (std::size(kierunki) + 20000));
 }
 
 }  // namespace
