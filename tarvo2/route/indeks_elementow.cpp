@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <vector>
 #if defined(__SSE2__)
@@ -51,27 +50,14 @@ struct OdciskZalomu {
   TPunktXY v, pk1, kk2;
   float pik = 0.0f, R = 0.0f;
 };
-static_assert(sizeof(OdciskZalomu) == 56);  // no padding: compared byte by byte
 
 OdciskZalomu Odcisk(const TZalomTrasy& t) { return {{t.x, t.y}, t.PunktPK1, t.PunktKK2, t.PikKK2, t.R}; }
 
 bool TenSam(const TZalomTrasy& t, const OdciskZalomu& o) {
-  const bool resztaTaSama = std::bit_cast<uint32_t>(t.PikKK2) == std::bit_cast<uint32_t>(o.pik) &&
-                            std::bit_cast<uint32_t>(t.R) == std::bit_cast<uint32_t>(o.R);
-#if defined(__SSE2__)
-  // the three pairs of doubles, 16 bytes at a time
-  auto rozne = [](const void* a, const void* b) {
-    return _mm_xor_si128(_mm_loadu_si128(static_cast<const __m128i*>(a)),
-                         _mm_loadu_si128(static_cast<const __m128i*>(b)));
-  };
-  static_assert(offsetof(TZalomTrasy, y) == offsetof(TZalomTrasy, x) + sizeof(double));
-  const __m128i r = _mm_or_si128(_mm_or_si128(rozne(&t.x, &o.v), rozne(&t.PunktPK1, &o.pk1)),
-                                 rozne(&t.PunktKK2, &o.kk2));
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(r, _mm_setzero_si128())) == 0xFFFF && resztaTaSama;
-#else
-  const OdciskZalomu n = Odcisk(t);
-  return std::memcmp(&n, &o, sizeof n) == 0;
-#endif
+  auto d = [](double a, double b) { return std::bit_cast<uint64_t>(a) ^ std::bit_cast<uint64_t>(b); };
+  auto f = [](float a, float b) { return std::bit_cast<uint32_t>(a) ^ std::bit_cast<uint32_t>(b); };
+  return (d(t.x, o.v.x) | d(t.y, o.v.y) | d(t.PunktPK1.x, o.pk1.x) | d(t.PunktPK1.y, o.pk1.y) |
+          d(t.PunktKK2.x, o.kk2.x) | d(t.PunktKK2.y, o.kk2.y) | f(t.PikKK2, o.pik) | f(t.R, o.R)) == 0;
 }
 
 struct Indeks {
