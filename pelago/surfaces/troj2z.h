@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/runtime/watki.h"
+#include "pelago/core/lista.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/punkty_typy.h"
 
@@ -106,7 +107,9 @@ class TSiatkaKol {
   // The triangles of cells c1..c2 x r1..r2 that pass test(circle), ascending, into wynik.
   template <class T>
   void Zbierz(int32_t c1, int32_t c2, int32_t r1, int32_t r2, std::vector<int32_t>& wynik, T&& test) const;
-  std::vector<Kolo> kola_;
+  // (written whole by the pieces of the build, which touch its fresh pages first: no zeroing
+  // by the calling thread)
+  std::vector<Kolo, TBezZerowania<Kolo>> kola_;
   double x0_ = 0, y0_ = 0, g_ = 1;
   int32_t nx_ = 1, ny_ = 1;
   std::vector<int32_t> poczatki_;
