@@ -403,11 +403,12 @@ void ZbudujSiatki() {
 
 // One pass over the calculation triangles in ordered pieces on worker threads for the cut
 // outlines, the fill outlines or both; the level indexes are only read by the pieces. Each
-// list gets its segments in the order of one pass.
+// list gets its segments in the order of one pass. Many pieces, shrinking towards the end, so
+// that the threads end together though the calculation's sums run beside them.
 void LinieZSiatkami(bool wykop, bool nasyp) {
-  const int32_t kawalki = rt::IloscKawalkow(Troj2Z.Ilosc, 50000);
+  const int32_t kawalki = rt::IloscDrobnychKawalkow(Troj2Z.Ilosc, 5000);
   std::vector<std::vector<TOdcinek3D>> czesciW(static_cast<size_t>(kawalki)), czesciN(static_cast<size_t>(kawalki));
-  rt::WKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+  rt::WDrobnychKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     std::vector<TOdcinek3D>& lw = czesciW[static_cast<size_t>(k)];
     std::vector<TOdcinek3D>& ln = czesciN[static_cast<size_t>(k)];
     for (int64_t i = od; i < do_; ++i) {
