@@ -839,9 +839,9 @@ void ObliczTroj2Z(std::string& komunikat) {
   auto siatka = std::make_unique<const TSiatkaKol>(WspP, 0.0);
   zapiszPrzypadek = false;
   // The existing triangles in ordered pieces on worker threads; the pieces' triangles joined in
-  // piece order are those of one pass, in its order. Several pieces a thread even out a machine
-  // whose cores are shared. The calling thread runs the first piece and shows the progress from
-  // it.
+  // piece order are those of one pass, in its order. Several pieces a thread, shrinking towards
+  // the end, even out a machine whose cores are shared and the progress display on the calling
+  // thread, which shows the progress from the pieces it runs.
   const int32_t n = TEREN.IloscTrojkatow;
   const int32_t kawalki = rt::IloscDrobnychKawalkow(n, 5000, 4);
   // Room in Troj2Z for each piece as a sample of its existing triangles (every eighth) needs,
@@ -891,7 +891,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     wyjscie = nullptr;
   };
   try {
-    rt::WKawalkach(n, kawalki, probka);
+    rt::WDrobnychKawalkach(n, kawalki, probka);
   } catch (...) {
     wyjscie = nullptr;
     zapiszPrzypadek = true;
@@ -900,7 +900,7 @@ void ObliczTroj2Z(std::string& komunikat) {
   std::vector<size_t> obszary(wyjscia.size() + 1, 0);
   for (int32_t k = 0; k < kawalki; ++k) {
     int64_t od = 0, do_ = 0;
-    rt::ZakresKawalka(n, kawalki, k, od, do_);
+    rt::ZakresDrobnegoKawalka(n, kawalki, k, od, do_);
     const int64_t wProbce = (do_ - od + kProbka - 1) / kProbka;
     const double naTrojkat = static_cast<double>(wyjscia[static_cast<size_t>(k)].policzone) / static_cast<double>(std::max<int64_t>(wProbce, 1));
     obszary[static_cast<size_t>(k) + 1] =
@@ -942,7 +942,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     wyjscie = nullptr;
   };
   try {
-    rt::WKawalkach(n, kawalki, nakladka);
+    rt::WDrobnychKawalkach(n, kawalki, nakladka);
   } catch (...) {
     wyjscie = nullptr;
     wToku.store(-1);
