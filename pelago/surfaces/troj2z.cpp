@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <cmath>
+#include <exception>
 #include <numbers>
 #include <thread>
 #include <utility>
@@ -962,6 +963,32 @@ void ObliczTroj2Z(std::string& komunikat) {
     razem += w.ile + w.wNadmiarze;
     wlpro.PoleOdrzucone += w.odrzucone;
   }
+  // The edge test's level grids and the two surfaces' areas depend on the surfaces alone: they
+  // are made on a thread of their own while the list is joined (one thread) and the progress
+  // shown, or, where the join makes a new list, after it, so that the grids' memory does not
+  // come on top of both lists.
+  TestKrawedziTroj2Z = wlpro.genTRASAPOL == 0;
+  double poleTerenu = 0, poleProj = 0;
+  std::thread obok;
+  std::exception_ptr bladObok;
+  struct DolaczObok {
+    std::thread& t;
+    ~DolaczObok() {
+      if (t.joinable()) t.join();
+    }
+  } dolaczObok{obok};
+  auto zacznijObok = [&obok, &bladObok, &poleTerenu, &poleProj, potrzebne = TestKrawedziTroj2Z && razem > 0] {
+    obok = std::thread([&bladObok, &poleTerenu, &poleProj, potrzebne] {
+      try {
+        ZbudujSiatkiKrawedzi(potrzebne);
+        poleTerenu = PowierzchniaTEREN('A');
+        poleProj = PowierzchniaPROJ('A');
+      } catch (...) {
+        bladObok = std::current_exception();
+      }
+    });
+  };
+  if (!nadmiar) zacznijObok();
   if (!nadmiar) {
     size_t cel = 0;
     for (size_t k = 0; k < wyjscia.size(); ++k) {
@@ -988,6 +1015,7 @@ void ObliczTroj2Z(std::string& komunikat) {
     });
     Troj2Z.Dane.swap(wynik);
   }
+  if (nadmiar) zacznijObok();
   Troj2Z.Ilosc = static_cast<int32_t>(Troj2Z.Dane.size());
   zapiszPrzypadek = true;
   const auto poPrzecieciach = Zegar::now();
@@ -1004,24 +1032,17 @@ void ObliczTroj2Z(std::string& komunikat) {
     jestZakres = true;
   }
   PokazPostepTroj2Z(1.0f);
-  // The sums (in list order) and the two surfaces' areas go on their own threads while the
-  // outlines are found: all of them only read the lists.
-  TestKrawedziTroj2Z = wlpro.genTRASAPOL == 0;
-  double poleTerenu = 0, poleProj = 0;
+  obok.join();
+  if (bladObok) std::rethrow_exception(bladObok);
+  // The sums (in list order) go on their own thread while the outlines are found: both only
+  // read the list.
   {
     std::thread sumy(SumujTroj2Z);
-    std::thread pola([&poleTerenu, &poleProj] {
-      poleTerenu = PowierzchniaTEREN('A');
-      poleProj = PowierzchniaPROJ('A');
-    });
     struct Dolacz {
-      std::thread &a, &b;
-      ~Dolacz() {
-        a.join();
-        b.join();
-      }
-    } dolacz{sumy, pola};
-    ObliczLinieWykopNasyp();
+      std::thread& a;
+      ~Dolacz() { a.join(); }
+    } dolacz{sumy};
+    ObliczLinieWykopNasyp(true);
   }
   wlpro.ObliczoneTroj2Z = 1;
   wlpro.rObliczenia = 1;

@@ -384,10 +384,11 @@ void LinieTrojkata(bool wykop, const TTroj2Z& t, std::vector<TOdcinek3D>& wynik)
   }
 }
 
-// The level indexes of the edge test, built once for the passes that follow (both at once).
-void ZbudujSiatki() {
+// The level indexes of the edge test, built once for the passes that follow (both at once),
+// when the test is on and there are calculation triangles to test.
+void ZbudujSiatki(bool potrzebne = TestKrawedziTroj2Z && Troj2Z.Ilosc > 0) {
   OdlozSiatki();
-  if (TestKrawedziTroj2Z && Troj2Z.Ilosc > 0) {
+  if (potrzebne) {
     const Siatki stare = std::move(zapasSiatek);
     zapasSiatek = Siatki{};
     std::thread drugi([&stare] { siatki.proj = std::make_unique<TSpod>(WspP, stare.proj.get()); });
@@ -474,8 +475,10 @@ void RzedneSpoduKrawedzi(const TZbiorNMT& z, const std::vector<TPunktXY>& punkty
 // (1, 1) the zero line, (any, 3) the three edges after the test.
 void ObliczLinieWykop() { Linie(true); }
 void ObliczLinieNasyp() { Linie(false); }
-void ObliczLinieWykopNasyp() {
-  ZbudujSiatki();
+void ZbudujSiatkiKrawedzi(bool potrzebne) { ZbudujSiatki(potrzebne); }
+
+void ObliczLinieWykopNasyp(bool siatkiZbudowane) {
+  if (!siatkiZbudowane) ZbudujSiatki();
   LinieZSiatkami(true, true);
   OdlozSiatki();
 }

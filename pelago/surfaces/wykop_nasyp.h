@@ -19,8 +19,14 @@ void RysujWarstweObliczen();
 
 void ObliczLinieWykop();
 void ObliczLinieNasyp();
-// Both, with the level grids of the edge test built once.
-void ObliczLinieWykopNasyp();
+// Both, with the level grids of the edge test built once (or, with `siatkiZbudowane`, those
+// ZbudujSiatkiKrawedzi has just built).
+void ObliczLinieWykopNasyp(bool siatkiZbudowane = false);
+// Builds the level grids of the edge test (when `potrzebne`: the test is on and there will be
+// calculation triangles) ahead of ObliczLinieWykopNasyp(true): they depend on the two surfaces
+// alone, so the calculation builds them on a thread of their own while it joins its list and
+// shows its progress. Nothing else may use the edge test meanwhile.
+void ZbudujSiatkiKrawedzi(bool potrzebne);
 void DodajLinieWykop(const TPunktXYZ& a, const TPunktXYZ& b);
 void DodajLinieNasyp(const TPunktXYZ& a, const TPunktXYZ& b);
 // Appends the edge A-B when the boundary-edge test with the reference point R says that the
