@@ -72,7 +72,10 @@ TZakresTroj2Z ZakresPunktu(const P2Z& p) { return {p.X, p.X, p.Y, p.Y, p.ZT, p.Z
 
 void Przelicz(TTroj2Z& t, bool grubosci, bool objetosci);
 
-struct Wyjscie {
+// (each on cache lines of its own: a piece reads and writes its record at every calculation
+// triangle, and records of neighbouring pieces, which run on different threads, sharing a line
+// sent it from core to core at every write)
+struct alignas(64) Wyjscie {
   // counting only (the sample that sets the room aside)
   bool liczenie = false;
   size_t policzone = 0;
