@@ -73,6 +73,9 @@ struct PunktSiatki {
 // A regular grid over the model's extent; cell (cx, cy) of a coordinate by one formula, so
 // registration and queries agree. The points of each cell are kept together, with their
 // coordinates, in the order of their numbers.
+// The box of a triangle whose points are read whole, in cells (see PrzebiegiWTrojkacie).
+constexpr int64_t kKomorekPudelka = 64;
+
 class Siatka {
  public:
   void Ustaw(double x0, double y0, double x1, double y1, double krok) {
@@ -171,6 +174,17 @@ class Siatka {
   template <class F>
   bool PrzebiegiWTrojkacie(const double (&x)[3], const double (&y)[3], F&& f) const {
     if (od_.empty()) return true;
+    // (a triangle whose box spans up to kKomorekPudelka cells reads the whole box: the
+    // points of the cells it would spare cost less than working out which they are)
+    // (the box's cells hold every cell the clipped rows below take: those stay within it)
+    const int32_t k1 = KX(std::min({x[0], x[1], x[2]})), k2 = KX(std::max({x[0], x[1], x[2]}));
+    const int32_t w1 = KY(std::min({y[0], y[1], y[2]})), w2 = KY(std::max({y[0], y[1], y[2]}));
+    if (int64_t{k2 - k1 + 1} * (w2 - w1 + 1) <= kKomorekPudelka) {
+      for (int32_t w = w1; w <= w2; ++w) {
+        if (!f(xy_.data() + od_[Nr(k1, w)], xy_.data() + od_[Nr(k2, w) + 1])) return false;
+      }
+      return true;
+    }
     return KomorkiWTrojkacie(x, y, [&](int32_t r, int32_t c1, int32_t c2) {
       return f(xy_.data() + od_[Nr(c1, r)], xy_.data() + od_[Nr(c2, r) + 1]);
     });
@@ -2163,6 +2177,7 @@ class Generator {
   // The plan ends of line l: where the lines end at their points' coordinates, read from the
   // compact lists (the ends' numbers, the points' coordinates by number), which lie together
   // for the lines and points of a neighbourhood.
+  // (small enough to be inlined in the loops over many lines; the line's record out of line)
   KoncowkiLinii KonceXY(int32_t l) const {
     if (konceWPunktach_ && U(l) < konce_.size()) {
       const auto [a, b] = konce_[U(l)];
@@ -2172,6 +2187,9 @@ class Generator {
         return {pa.X, pa.Y, pb.X, pb.Y};
       }
     }
+    return KonceZRekordu(l);
+  }
+  [[gnu::noinline]] KoncowkiLinii KonceZRekordu(int32_t l) const {
     const TKonceNMT n = NMT.Konce(l);
     return {n.XA, n.YA, n.XB, n.YB};
   }
@@ -2535,11 +2553,24 @@ class Generator {
         const int32_t l = kolejLinii_[static_cast<size_t>(jl)];
         const auto [odL, ileL] = WspolniZakres(l);
         if (ileL == 0) continue;
-        const TKonceNMT n = NMT.Konce(l);
         int32_t ka0[2], ka1[2], kb0[2], kb1[2];
-        for (int k = 0; k < 2; ++k) {
-          OknaOsi(k == 0 ? n.XA : n.XB, Xmin_, w_, R, nX_, ka0[k], ka1[k]);
-          OknaOsi(k == 0 ? n.YA : n.YB, Ymin_, h_, R, nY_, kb0[k], kb1[k]);
+        if (konceWPunktach_) {
+          // (a line with common points ends at its points, at their very coordinates: the
+          // windows of its ends are its points')
+          const auto [pa, pb] = KonceWew(NMT.Linie[U(l)]);
+          for (int k = 0; k < 2; ++k) {
+            const OknaPunktu& o = oknaPunktow[U(k == 0 ? pa : pb)];
+            ka0[k] = o.a0;
+            ka1[k] = o.a1;
+            kb0[k] = o.b0;
+            kb1[k] = o.b1;
+          }
+        } else {
+          const TKonceNMT n = NMT.Konce(l);
+          for (int k = 0; k < 2; ++k) {
+            OknaOsi(k == 0 ? n.XA : n.XB, Xmin_, w_, R, nX_, ka0[k], ka1[k]);
+            OknaOsi(k == 0 ? n.YA : n.YB, Ymin_, h_, R, nY_, kb0[k], kb1[k]);
+          }
         }
         for (size_t jj = odL; jj < odL + ileL; ++jj) {
           liniaPary[jj] = l;

@@ -246,6 +246,24 @@ std::vector<Zestaw> Zestawy() {
   z.push_back({"ciagi_R20", testy::Ciagi(6, 70, 0.02, 47), {}, 20.0f, false});
   z.push_back({"skupiska", skupiska, {}, 20.0f, false});
   z.push_back({"skupiska_uklad", przesun(skupiska), {}, 20.0f, false, false});
+  // long thin triangles: two slanting rows of points half a metre apart, staggered, with points
+  // a few centimetres to a metre beside them, so that many points lie in a triangle's box but
+  // outside it (the test for a point in a triangle reads a small triangle's whole box and a
+  // large one's cells along its sides); also by a search distance that joins far points
+  std::vector<TPunktNMT> waskie;
+  std::uniform_real_distribution<double> ut(0.0, 1.0);
+  const double kx = std::cos(0.45), ky = std::sin(0.45);
+  for (int i = 0; i < 40; ++i) {
+    const double t = 7.0 * i;
+    waskie.push_back(testy::Pkt(kx * t, ky * t, 100.0));
+    waskie.push_back(testy::Pkt(kx * (t + 3.5) - ky * 0.5, ky * (t + 3.5) + kx * 0.5, 100.5));
+  }
+  for (int i = 0; i < 60; ++i) {
+    const double t = 280.0 * ut(g), d = (ut(g) < 0.5 ? -1.0 : 1.0) * (0.03 + ut(g));
+    waskie.push_back(testy::Pkt(kx * t - ky * (0.25 + d), ky * t + kx * (0.25 + d), 99.0 + ut(g)));
+  }
+  z.push_back({"waskie", waskie, {}, 20.0f, false});
+  z.push_back({"waskie_R80", waskie, {}, 80.0f, false});
   return z;
 }
 
@@ -307,7 +325,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 27), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 29), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
