@@ -98,16 +98,17 @@ bool smallShapeShortcut = true;
 struct SmallShape {
   // set once the pixels are kept (bands of one image draw on several threads at once)
   std::atomic<bool> known{false};
+  // A triangle's sample whose pixels all lie in the 4 x 3 pixels from its box's top-left
+  // corner: in each of those rows, the pixels of the pen and those of the brush (bit dx), so
+  // that the three rows are written whole, a few instructions each, whatever their pixels.
+  // (Beside the flag above, before the list: a sample takes 32 bytes, as without them.)
+  bool rows = false;
+  uint8_t penRow[3] = {}, brushRow[3] = {};
   struct Pixel {
     int8_t dx, dy;
     bool pen;
   };
   std::vector<Pixel> pixels;
-  // A triangle's sample whose pixels all lie in the 4 x 3 pixels from its box's top-left
-  // corner: in each of those rows, the pixels of the pen and those of the brush (bit dx), so
-  // that the three rows are written whole, a few instructions each, whatever their pixels.
-  bool rows = false;
-  uint8_t penRow[3] = {}, brushRow[3] = {};
   void Known() {
     rows = true;
     for (const Pixel& q : pixels) {
@@ -120,6 +121,7 @@ struct SmallShape {
     known.store(true, std::memory_order_release);
   }
 };
+static_assert(sizeof(SmallShape) <= 32);
 constexpr int kMargin = 3;       // the room around the box on the sample image
 // Guards the first drawing of each sample.
 std::mutex& SampleMutex() {
