@@ -13,6 +13,9 @@
 #include <cmath>
 #include <mutex>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plat {
 namespace {
@@ -95,12 +98,30 @@ bool smallShapeShortcut = true;
 struct SmallShape {
   // set once the pixels are kept (bands of one image draw on several threads at once)
   std::atomic<bool> known{false};
+  // A triangle's sample whose pixels all lie in the 4 x 3 pixels from its box's top-left
+  // corner: in each of those rows, the pixels of the pen and those of the brush (bit dx), so
+  // that the three rows are written whole, a few instructions each, whatever their pixels.
+  // (Beside the flag above, before the list: a sample takes 32 bytes, as without them.)
+  bool rows = false;
+  uint8_t penRow[3] = {}, brushRow[3] = {};
   struct Pixel {
     int8_t dx, dy;
     bool pen;
   };
   std::vector<Pixel> pixels;
+  void Known() {
+    rows = true;
+    for (const Pixel& q : pixels) {
+      if (q.dx < 0 || q.dx > 3 || q.dy < 0 || q.dy > 2) {
+        rows = false;
+        break;
+      }
+      (q.pen ? penRow : brushRow)[q.dy] |= static_cast<uint8_t>(1u << q.dx);
+    }
+    known.store(true, std::memory_order_release);
+  }
 };
+static_assert(sizeof(SmallShape) <= 32);
 constexpr int kMargin = 3;       // the room around the box on the sample image
 // Guards the first drawing of each sample.
 std::mutex& SampleMutex() {
@@ -135,7 +156,7 @@ SmallShape triangleSamples[2 * 729];
       if (v != white)
         s.pixels.push_back({static_cast<int8_t>(x - kMargin), static_cast<int8_t>(y - kMargin), v == red});
     }
-  s.known.store(true, std::memory_order_release);
+  s.Known();
   return s;
 }
 
@@ -525,6 +546,34 @@ inline void WriteSample(const SmallShape& s, uchar* bits, qsizetype stride, int3
     if (clip->Contains(x + q.dx, y + q.dy)) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = q.pen ? pc : bc;
 }
 
+// A triangle's sample at (x, y), all on the image, by its rows where it has them: each of its
+// three rows read as four pixels, its pen's and brush's pixels put in, written back (the others
+// as they were: the fourth pixel lies on the image where the sample's room does).
+inline void WriteTriangleSample(const SmallShape& s, uchar* bits, qsizetype stride, int32_t x, int32_t y, QRgb pc,
+                                QRgb bc) {
+#if defined(__SSE2__)
+  if (s.rows) {
+    // the lanes of the bits 0 - 3
+    alignas(16) static constexpr int32_t kLanes[16][4] = {
+        {0, 0, 0, 0},   {-1, 0, 0, 0},   {0, -1, 0, 0},   {-1, -1, 0, 0},   {0, 0, -1, 0},   {-1, 0, -1, 0},
+        {0, -1, -1, 0}, {-1, -1, -1, 0}, {0, 0, 0, -1},   {-1, 0, 0, -1},   {0, -1, 0, -1},  {-1, -1, 0, -1},
+        {0, 0, -1, -1}, {-1, 0, -1, -1}, {0, -1, -1, -1}, {-1, -1, -1, -1}};
+    const __m128i p = _mm_set1_epi32(static_cast<int32_t>(pc)), b = _mm_set1_epi32(static_cast<int32_t>(bc));
+    uchar* wiersz = bits + y * stride + x * 4;
+    for (int r = 0; r < 3; ++r, wiersz += stride) {
+      const __m128i mp = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[s.penRow[r]]));
+      const __m128i mb = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[s.brushRow[r]]));
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wiersz));
+      const __m128i w = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(mp, mb), v),
+                                     _mm_or_si128(_mm_and_si128(mp, p), _mm_and_si128(mb, b)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(wiersz), w);
+    }
+    return;
+  }
+#endif
+  WriteSample(s, bits, stride, x, y, pc, bc, nullptr);
+}
+
 // A triangle (two corners in one pixel included) by the scanline fill (filled) and outline, all
 // on the image (unclipped) or the pixels within clip: the fill first, the outline over it, as Qt
 // draws them. The fill is solid, or the pixels of a hatching brush's tile where one is given.
@@ -701,7 +750,7 @@ void QtCanvas::Triangles(std::span<const Point> corners, std::span<const TColor>
         if (room->Inside(x0, y0, x0 + 2, y0 + 2)) {
           const int corner[3] = {(p[0].y - y0) * 3 + (p[0].x - x0), (p[1].y - y0) * 3 + (p[1].x - x0),
                                  (p[2].y - y0) * 3 + (p[2].x - x0)};
-          WriteSample(SmallShapeOf(filled, corner), room->bits, room->stride, x0, y0, pc, bc, nullptr);
+          WriteTriangleSample(SmallShapeOf(filled, corner), room->bits, room->stride, x0, y0, pc, bc);
           continue;
         }
       } else if (x1 - x0 <= kLargestTriangle && y1 - y0 <= kLargestTriangle && room->Inside(x0, y0, x1, y1)) {

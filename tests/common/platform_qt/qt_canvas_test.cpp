@@ -766,3 +766,50 @@ TEST(QtImageCanvas, ShapesDrawnManyAtOnceGiveQtsPixels) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+// Every triangle with its corners in a 3 x 3 pixel box, drawn many at once over a ground whose
+// neighbouring pixels all differ, gives Qt's pixels and leaves every other pixel of the ground
+// as it was (the batch writes such a triangle's rows whole), filled and outlined only.
+TEST(QtImageCanvas, EverySmallTriangleOfABatchKeepsTheGroundAroundIt) {
+  constexpr int kKrok = 5, kBok = 27 * kKrok + 8;
+  for (const BrushStyle pedzel : {BrushStyle::Solid, BrushStyle::Clear}) {
+    std::vector<Point> rogi;
+    for (int k = 0; k < 729; ++k) {
+      const int x = 4 + (k % 27) * kKrok, y = 4 + (k / 27) * kKrok;
+      for (const int r : {k / 81, k / 9 % 9, k % 9}) rogi.push_back({x + r % 3, y + r / 3});
+    }
+    const std::vector<TColor> kolory(729, RGB(200, 180, 20));
+    QtImageCanvas a(kBok, kBok, clWhite), b(kBok, kBok, clWhite);
+    for (QtImageCanvas* c : {&a, &b}) {
+      QtCanvas::SetSmallShapeShortcut(false);
+      // the ground: a colour for each column, every other row one of its own over them
+      for (int x = 0; x < kBok; ++x) {
+        c->pen.color = RGB(x * 5 % 256, 255 - x * 3 % 256, 90);
+        c->MoveTo(x, 0);
+        c->LineTo(x, kBok);
+      }
+      for (int y = 0; y < kBok; y += 2) {
+        c->pen.color = RGB(40, y * 7 % 256, 255 - y % 256);
+        c->MoveTo(0, y);
+        c->LineTo(kBok, y);
+      }
+      c->pen.color = clBlue;
+      c->brush.style = pedzel;
+    }
+    for (int k = 0; k < 729; ++k) {
+      a.brush.color = kolory[static_cast<size_t>(k)];
+      a.Polygon(std::span<const Point>(rogi.data() + 3 * k, 3));
+    }
+    QtCanvas::SetSmallShapeShortcut(true);
+    b.Triangles(rogi, kolory);
+    const auto [rozne, rysunek] = Porownaj(a.Image(), b.Image());
+    EXPECT_EQ(rozne, 0) << (pedzel == BrushStyle::Solid ? "filled" : "outlined");
+    EXPECT_GT(rysunek, 1000);
+  }
+}
+
+}  // namespace
+}  // namespace plat
