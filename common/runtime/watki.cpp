@@ -45,12 +45,21 @@ int32_t IloscDrobnychKawalkow(int64_t n, int64_t minimum, int32_t naWatek) {
   return static_cast<int32_t>(std::max<int64_t>(k, 1));
 }
 
+int32_t WolneWatkiPrzy(int32_t n, int32_t rdzenie, double obciazenie) {
+  n = std::max(n, 1);
+  // the others' runnable threads, spread over the machine's cores; those of our cores in our
+  // share (all of them when we may run on every core)
+  const double inne = std::max(obciazenie - 1.0, 0.0);
+  const double udzial = rdzenie > n ? static_cast<double>(n) / rdzenie : 1.0;
+  return std::clamp(static_cast<int32_t>(std::lround(n - inne * udzial)), 1, n);
+}
+
 int32_t WolneWatki() {
   const int32_t n = IloscWatkow();
   if (wymuszoneMinimum > 0) return n;
   double obciazenie = 0;
   if (getloadavg(&obciazenie, 1) != 1) obciazenie = 0;
-  return std::clamp(static_cast<int32_t>(std::lround(n + 1 - obciazenie)), 1, n);
+  return WolneWatkiPrzy(n, static_cast<int32_t>(std::thread::hardware_concurrency()), obciazenie);
 }
 
 int32_t IloscKawalkow(int64_t n, int64_t minimum) { return IloscDrobnychKawalkow(n, minimum, 1); }

@@ -127,14 +127,31 @@ TEST(Watki, ThreadsFollowTheCoresTheProcessMayUse) {
 }
 
 // The threads a job may take: those of the process less the machine's load of the last minute
-// (the caller among it), at least one; all of them while tests ask for small pieces.
+// (the caller among it), at least one; a process bound to some of the cores counts its share of
+// the others' load; all of them while tests ask for small pieces.
 TEST(Watki, FreeThreadsAreTheThreadsLessTheLoad) {
+  struct Przypadek {
+    int32_t n, rdzenie;
+    double obciazenie;
+    int32_t oczek;
+  };
+  const Przypadek przypadki[] = {
+      {8, 8, 0.0, 8},  {8, 8, 1.0, 8},  {8, 8, 3.4, 6},  {8, 8, 7.0, 2},   {8, 8, 20.0, 1},
+      {1, 8, 0.0, 1},  {1, 8, 30.0, 1}, {2, 8, 2.0, 2},  {2, 8, 3.0, 2},   {2, 8, 5.0, 1},
+      {2, 8, 0.3, 2},  {4, 64, 30, 2},  {4, 64, 70, 1},  {2, 2, 2.0, 1},   {2, 2, 1.4, 2},
+      {3, 2, 1.0, 3},  {2, 0, 2.0, 1},
+  };
+  for (const Przypadek& p : przypadki)
+    EXPECT_EQ(WolneWatkiPrzy(p.n, p.rdzenie, p.obciazenie), p.oczek)
+        << p.n << " of " << p.rdzenie << " at " << p.obciazenie;
+
   const int32_t n = IloscWatkow();
+  const auto rdzenie = static_cast<int32_t>(std::thread::hardware_concurrency());
   double przed = 0, po = 0;
   ASSERT_EQ(getloadavg(&przed, 1), 1);
   const int32_t w = WolneWatki();
   ASSERT_EQ(getloadavg(&po, 1), 1);
-  auto wedlug = [n](double obc) { return std::clamp(static_cast<int32_t>(std::lround(n + 1 - obc)), 1, n); };
+  auto wedlug = [&](double obc) { return WolneWatkiPrzy(n, rdzenie, obc); };
   // (the load may change between the readings)
   EXPECT_GE(w, std::min(wedlug(przed), wedlug(po)));
   EXPECT_LE(w, std::max(wedlug(przed), wedlug(po)));
