@@ -113,7 +113,7 @@ TEST_F(WczytanieFormTest, TheLineCounterShowsTheLinesOfTheFile) {
     SCOPED_TRACE(p.opis);
     TWczytanieDanych f;
     f.Przygotuj();
-    f.WybierzPlik(Plik("l" + std::to_string(++n) + ".txt", p.tekst));
+    f.WybierzPlik(Plik(std::string("l") + std::to_string(++n) + ".txt", p.tekst));
     EXPECT_EQ(f.Ilosclinii->text().toStdString(), p.linii);
     EXPECT_EQ(f.Iloscwspolrzednych->text().toStdString(), p.punktow);
   }
@@ -124,7 +124,9 @@ TEST_F(WczytanieFormTest, TheLineCounterShowsTheLinesOfTheFile) {
 // those of the whole file.
 TEST_F(WczytanieFormTest, ALongSurveyShowsItsFirstLinesAndTheCounts) {
   std::string t;
-  for (int i = 0; i < 2500; ++i) t += "p" + std::to_string(i) + " " + std::to_string(i % 50) + " " + std::to_string(i / 50) + " 100\n";
+  for (int i = 0; i < 2500; ++i)
+    t.append("p").append(std::to_string(i)).append(" ").append(std::to_string(i % 50)).append(" ")
+        .append(std::to_string(i / 50)).append(" 100\n");
   const std::string plik = Plik("dlugi.txt", t);
   TWczytanieDanych f;
   f.Pokaz = [&f, &plik] {
@@ -248,7 +250,7 @@ TEST_F(WczytanieFormTest, EveryLayoutAndSeparatorThroughTheDialog) {
       GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
       ASSERT_GT(TEREN.IloscTrojkatow, 0);
     }
-    const std::string plik = Plik("s" + std::to_string(++n) + ".txt", c.tresc);
+    const std::string plik = Plik(std::string("s") + std::to_string(++n) + ".txt", c.tresc);
     TWczytanieDanych f;
     pytania_.AnswerFile(plik);
     f.Pokaz = [&] {
@@ -356,10 +358,10 @@ TEST_F(WczytanieFormTest, SurveyAndDesignPointsGiveTheClosedFormVolumes) {
   // Ground z = 100 on a 5 m grid over [0, 20]^2; design z = 97.5 + 0.3x over [5, 15]^2.
   std::string teren, proj;
   for (int j = 0; j <= 4; ++j)
-    for (int i = 0; i <= 4; ++i) teren += "t" + std::to_string(j * 5 + i) + " " + std::to_string(i * 5) + " " + std::to_string(j * 5) + " 100\n";
+    for (int i = 0; i <= 4; ++i) teren += std::string("t") + std::to_string(j * 5 + i) + " " + std::to_string(i * 5) + " " + std::to_string(j * 5) + " 100\n";
   for (int j = 1; j <= 3; ++j)
     for (int i = 1; i <= 3; ++i)
-      proj += "p" + std::to_string(j * 5 + i) + " " + std::to_string(i * 5) + " " + std::to_string(j * 5) + " " +
+      proj += std::string("p") + std::to_string(j * 5 + i) + " " + std::to_string(i * 5) + " " + std::to_string(j * 5) + " " +
               txt::FormatFloat("0.00", 97.5 + 0.3 * i * 5) + "\n";
   TWczytanieDanych f;
   GenNMT.UstawAktywnyTeren("TEREN");
