@@ -207,6 +207,47 @@ struct PlaszczyznaTrojkata {
   }
 };
 
+// What the overlay reads of a design triangle, kept with it over its pairs (a design triangle
+// meets some eight existing triangles, the two of a grid cell one after the other): its corners,
+// box and edges' widened extents at once; its corners' side values, its edges' lines and its
+// plane when a pair first needs each (the same values as worked out afresh for every pair).
+struct TrojkatProjektu {
+  TrojkatProjektu() = default;
+  explicit TrojkatProjektu(const TWsp9& t) { Ustaw(t); }
+  void Ustaw(const TWsp9& t) {
+    T = t;
+    xmin = std::min({t[0], t[3], t[6]});
+    xmax = std::max({t[0], t[3], t[6]});
+    ymin = std::min({t[1], t[4], t[7]});
+    ymax = std::max({t[1], t[4], t[7]});
+    TrojkatNakladki::Boki(t, boki);
+    saSo = saProste = 0;
+    jestPl = false;
+  }
+  double Rzedna(double x, double y) {
+    if (!jestPl) {
+      pl = Funkcje.PlaszczyznaZ3Punktow({T[0], T[1], T[2]}, {T[3], T[4], T[5]}, {T[6], T[7], T[8]});
+      jestPl = true;
+    }
+    return nmtgeo::RzednaNaPlaszczyznie(pl, x, y);
+  }
+  const Prosta& ProstaBoku(int k) {
+    if (!(saProste >> k & 1)) {
+      proste[static_cast<size_t>(k)] = ProstaKrawedzi(T, k);
+      saProste |= 1u << k;
+    }
+    return proste[static_cast<size_t>(k)];
+  }
+  TWsp9 T;
+  double xmin, xmax, ymin, ymax;
+  std::array<std::array<double, 4>, 3> boki;
+  std::array<double, 3> so;
+  unsigned saSo = 0, saProste = 0;
+  std::array<Prosta, 3> proste;
+  bool jestPl = false;
+  TPlaszczyzna pl;
+};
+
 // Crossing of P1-P2 and Q1-Q2 with the tolerances of the overlay; bp and bq are the edges'
 // widened extents (TrojkatNakladki::Boki), which the crossing must lie within.
 bool Przeciecie(const Prosta& p, const Prosta& q, const std::array<double, 4>& bp, const std::array<double, 4>& bq,
@@ -286,26 +327,25 @@ double KatRombowy(double dx, double dy) {
   return dx < 0 ? 2.0 + -dy / (-dx - dy) : 3.0 + dx / (dx - dy);
 }
 
-// The overlap polygon of one pair: at most six points.
+// The overlap polygon of one pair: at most six points of the overlay's lists (pointed to, so
+// that neither the polygon nor its sorting copies or clears points).
 struct Wiel {
-  std::array<P2Z, 6> p{};
+  std::array<const P2Z*, 6> p;
   size_t n = 0;
   size_t size() const { return n; }
-  P2Z& operator[](size_t i) { return p[i]; }
-  auto begin() const { return p.begin(); }
-  auto end() const { return p.begin() + static_cast<std::ptrdiff_t>(n); }
+  const P2Z& operator[](size_t i) const { return *p[i]; }
 };
 
-void Wielokat(Wiel p, const std::array<char, 4>& kod, const TTypNawierzchni& typT,
+void Wielokat(Wiel& p, const std::array<char, 4>& kod, const TTypNawierzchni& typT,
               const TTypNawierzchni& typP) {
   if (p.size() == 3) {
     DodajTroj2Z(p[0], p[1], p[2], kod, typT, typP);
     return;
   }
   double sx = 0, sy = 0;
-  for (const P2Z& q : p) {
-    sx += q.X;
-    sy += q.Y;
+  for (size_t i = 0; i < p.size(); ++i) {
+    sx += p[i].X;
+    sy += p[i].Y;
   }
   sx /= static_cast<double>(p.size());
   sy /= static_cast<double>(p.size());
@@ -325,7 +365,7 @@ void Wielokat(Wiel p, const std::array<char, 4>& kod, const TTypNawierzchni& typ
     for (size_t i = 0; i + 1 < p.size(); ++i) {
       if (kat[i] > kat[i + 1]) {
         std::swap(kat[i], kat[i + 1]);
-        std::swap(p[i], p[i + 1]);
+        std::swap(p.p[i], p.p[i + 1]);
         zmiana = true;
       }
     }
@@ -659,59 +699,50 @@ const std::string& OstatniPrzypadekTroj2Z() { return ostatniPrzypadek; }
 
 namespace {
 
-// The overlay of one pair; the existing triangle's plane may come from the earlier pairs.
-void Przetnij(const TrojkatNakladki& En, PlaszczyznaTrojkata& rzE, const TWsp9& D, const TTypNawierzchni& typProj,
+// The overlay of one pair; the existing triangle's plane may come from the earlier pairs, and
+// what the design triangle's record holds from its earlier pairs.
+void Przetnij(const TrojkatNakladki& En, PlaszczyznaTrojkata& rzE, TrojkatProjektu& Dp, const TTypNawierzchni& typProj,
               const TTypNawierzchni& typTeren) {
   const TWsp9& E = En.T;
-  PlaszczyznaTrojkata rzD{D};
+  const TWsp9& D = Dp.T;
   Listy& L = listy;
   L.n1 = L.n2 = L.n3 = 0;
   // Boxes further apart than the tolerances cannot give an inside point or a crossing.
-  if (En.xmin > std::max({D[0], D[3], D[6]}) + 0.01 || std::min({D[0], D[3], D[6]}) > En.xmax + 0.01 ||
-      En.ymin > std::max({D[1], D[4], D[7]}) + 0.01 || std::min({D[1], D[4], D[7]}) > En.ymax + 0.01) {
+  if (En.xmin > Dp.xmax + 0.01 || Dp.xmin > En.xmax + 0.01 || En.ymin > Dp.ymax + 0.01 || Dp.ymin > En.ymax + 0.01) {
     if (zapiszPrzypadek) ostatniPrzypadek = "000";
     return;
   }
-  std::array<double, 3> soE = En.so, soD{};
-  unsigned saE = 7, saD = 0;
+  std::array<double, 3> soE = En.so;
+  unsigned saE = 7;
   for (int k = 0; k < 3; ++k) {
     const double x = D[3 * k], y = D[3 * k + 1];
     if (Wewnatrz(x, y, E, soE, saE)) L.L1[L.n1++] = {x, y, rzE(x, y), D[3 * k + 2]};
   }
   for (int k = 0; k < 3; ++k) {
     const double x = E[3 * k], y = E[3 * k + 1];
-    if (Wewnatrz(x, y, D, soD, saD)) L.L2[L.n2++] = {x, y, E[3 * k + 2], rzD(x, y)};
+    if (Wewnatrz(x, y, D, Dp.so, Dp.saSo)) L.L2[L.n2++] = {x, y, E[3 * k + 2], Dp.Rzedna(x, y)};
   }
-  std::array<std::array<double, 4>, 3> bokiD;
-  TrojkatNakladki::Boki(D, bokiD);
-  // (each of the design triangle's lines worked out when an edge pair first needs it)
-  std::array<Prosta, 3> prosteD;
-  unsigned saProste = 0;
   for (int ie = 0; ie < 3; ++ie) {
     for (int id = 0; id < 3; ++id) {
       const size_t e = static_cast<size_t>(ie), d = static_cast<size_t>(id);
-      if (BokiRozlaczne(En.boki[e], bokiD[d])) continue;
-      if (!(saProste >> id & 1)) {
-        prosteD[d] = ProstaKrawedzi(D, id);
-        saProste |= 1u << id;
-      }
+      if (BokiRozlaczne(En.boki[e], Dp.boki[d])) continue;
       double x = 0, y = 0;
-      if (!Przeciecie(En.proste[e], prosteD[d], En.boki[e], bokiD[d], x, y)) continue;
+      if (!Przeciecie(En.proste[e], Dp.ProstaBoku(id), En.boki[e], Dp.boki[d], x, y)) continue;
       if (JestBlisko(x, y) || L.n3 >= 6) continue;
-      L.L3[L.n3++] = {x, y, rzE(x, y), rzD(x, y)};
+      L.L3[L.n3++] = {x, y, rzE(x, y), Dp.Rzedna(x, y)};
     }
   }
   const int kn = 100 * L.n1 + 10 * L.n2 + L.n3;
   std::array<char, 4> k4 = {static_cast<char>('0' + L.n1), static_cast<char>('0' + L.n2),
                             static_cast<char>('0' + L.n3), 0};
   if (zapiszPrzypadek) ostatniPrzypadek = k4.data();
-  auto a1 = [&](int i) { return L.L1[i - 1]; };
-  auto a2 = [&](int i) { return L.L2[i - 1]; };
-  auto a3 = [&](int i) { return L.L3[i - 1]; };
+  auto a1 = [&](int i) { return &L.L1[static_cast<size_t>(i - 1)]; };
+  auto a2 = [&](int i) { return &L.L2[static_cast<size_t>(i - 1)]; };
+  auto a3 = [&](int i) { return &L.L3[static_cast<size_t>(i - 1)]; };
   Wiel p;
-  auto ustaw = [&p](std::initializer_list<P2Z> l) {
+  auto ustaw = [&p](std::initializer_list<const P2Z*> l) {
     p.n = 0;
-    for (const P2Z& q : l) p.p[p.n++] = q;
+    for (const P2Z* q : l) p.p[p.n++] = q;
   };
   if (L.n1 == 3 && L.n3 == 0) {
     k4 = {'3', 'X', '0', 0};
@@ -757,7 +788,8 @@ void Przetnij(const TrojkatNakladki& En, PlaszczyznaTrojkata& rzE, const TWsp9& 
 void PrzetnijTrojkaty(const TWsp9& E, const TWsp9& D, const TTypNawierzchni& typProj,
                       const TTypNawierzchni& typTeren) {
   PlaszczyznaTrojkata rzE{E};
-  Przetnij(TrojkatNakladki(E), rzE, D, typProj, typTeren);
+  TrojkatProjektu d(D);
+  Przetnij(TrojkatNakladki(E), rzE, d, typProj, typTeren);
 }
 
 void ObliczObjetosciTroj2Z(int32_t i) { Przelicz(Troj2Z[i], true, true); }
@@ -858,6 +890,8 @@ void ObliczTroj2Z(std::string& komunikat) {
   // the two triangles of a grid cell have it, gets the same)
   struct KandydaciTrojkata {
     std::vector<int32_t> lista;
+    // the candidates' records, kept for the next existing triangle with the same candidates
+    std::vector<TrojkatProjektu> proj;
     std::array<double, 4> boks{};
     bool sa = false;
   };
@@ -873,14 +907,15 @@ void ObliczTroj2Z(std::string& komunikat) {
       siatka->KandydaciBlisko(e, 1.0, 0.01, kand.lista);
       kand.boks = boks;
       kand.sa = true;
+      kand.proj.resize(kand.lista.size());
+      for (size_t c = 0; c < kand.lista.size(); ++c) {
+        TWsp9 d;
+        WspTrojkata(WspP, WspP.Trojkaty[static_cast<size_t>(kand.lista[c])], d);
+        kand.proj[c].Ustaw(d);
+      }
     }
-    const std::vector<int32_t>& kandydaci = kand.lista;
-    for (int32_t j : kandydaci) {
-      const TTrojkatNMT& pt = WspP.Trojkaty[static_cast<size_t>(j)];
-      TWsp9 d;
-      WspTrojkata(WspP, pt, d);
-      Przetnij(en, rzE, d, pt.Typ, et.Typ);
-    }
+    for (size_t c = 0; c < kand.lista.size(); ++c)
+      Przetnij(en, rzE, kand.proj[c], WspP.Trojkaty[static_cast<size_t>(kand.lista[c])].Typ, et.Typ);
   };
   std::vector<Wyjscie> wyjscia(static_cast<size_t>(kawalki));
   auto probka = [&](int32_t k, int64_t od, int64_t do_) {
