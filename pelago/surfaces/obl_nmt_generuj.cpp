@@ -1074,8 +1074,11 @@ class Generator {
           const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
           const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
           if (pu.kom != komT && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) return true;
+          // (most tries met share an end with t, many leaving it to the other side: those
+          // cannot cross, which is seen without a division)
           if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
-              nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
+              (MogaSiePrzecinac(a.X, b.X, c.X, d.X) &&
+               nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y)))
             w.push_back(u);
           return true;
         });
@@ -2234,8 +2237,9 @@ class Generator {
       // (the boxes first, then the other tests on the lines left, in order)
       const auto [od, do_] = LinieKomorki(i);
       return PoPrzesianiu(od, do_, [&](int32_t l) { return osobno(KonceXY(l)); }, [&](int32_t l) {
-        if (!robocza(l)) return true;
         const KoncowkiLinii n = KonceXY(l);
+        // (the lines at a or b leaving it to the other side go first, without a division)
+        if (!MogaSiePrzecinac(a.X, b.X, n.XA, n.XB) || !robocza(l)) return true;
         if (!nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) return true;
         znaleziona = l;
         return false;
