@@ -54,6 +54,21 @@ struct OdcinekPrzeciec {
   }
 };
 
+// Whether OdcinekPrzeciec(x3, y3, x4, y4).Przecina(x1, y1, x2, y2) may hold, without a division:
+// false only where it surely does not. Its crossing lies at the first coordinate of the first
+// point of a segment parallel to the second axis (of both: no crossing), and must lie more than
+// 1e-7 inside the first-coordinate range of each segment not parallel to it; so when one is,
+// that comparison is the test's own, and when neither is, ranges that meet in one value at most
+// (segments sharing an end, leaving it to opposite sides) hold no such crossing.
+inline bool MogaSiePrzecinac(double x1, double x2, double x3, double x4) {
+  constexpr double e = OdcinekPrzeciec::e;
+  const bool pion1 = std::fabs(x2 - x1) < e, pion2 = std::fabs(x4 - x3) < e;
+  if (pion1 && pion2) return false;
+  if (pion1) return x1 > std::min(x3, x4) + 1e-7 && x1 < std::max(x3, x4) - 1e-7;
+  if (pion2) return x3 > std::min(x1, x2) + 1e-7 && x3 < std::max(x1, x2) - 1e-7;
+  return std::max(std::min(x1, x2), std::min(x3, x4)) < std::min(std::max(x1, x2), std::max(x3, x4));
+}
+
 // Two segments cross strictly inside both (the test of OdcinekPrzeciec).
 inline bool OdcinkiPrzecinajaSieWewnatrz(double x1, double y1, double x2, double y2, double x3,
                                          double y3, double x4, double y4) {

@@ -1074,8 +1074,11 @@ class Generator {
           const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
           const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
           if (pu.kom != komT && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) return true;
+          // (most tries met share an end with t, many leaving it to the other side: those
+          // cannot cross, which is seen without a division)
           if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
-              nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
+              (MogaSiePrzecinac(a.X, b.X, c.X, d.X) &&
+               nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y)))
             w.push_back(u);
           return true;
         });
@@ -2230,21 +2233,40 @@ class Generator {
       if (test(l)) return true;
     }
     int32_t znaleziona = -1;
-    auto komorka = [&](size_t i) {
-      // (the boxes first, then the other tests on the lines left, in order)
-      const auto [od, do_] = LinieKomorki(i);
-      return PoPrzesianiu(od, do_, [&](int32_t l) { return osobno(KonceXY(l)); }, [&](int32_t l) {
-        if (!robocza(l)) return true;
-        const KoncowkiLinii n = KonceXY(l);
-        if (!nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) return true;
-        znaleziona = l;
-        return false;
-      });
+    // The walk, with `poza` leaving out lines whose boxes are apart.
+    auto przejdz = [&](auto&& poza) {
+      auto komorka = [&](size_t i) {
+        // (the boxes first, then the other tests on the lines left, in order)
+        const auto [od, do_] = LinieKomorki(i);
+        return PoPrzesianiu(od, do_, poza, [&](int32_t l) {
+          const KoncowkiLinii n = KonceXY(l);
+          // (the lines at a or b leaving it to the other side go first, without a division)
+          if (!MogaSiePrzecinac(a.X, b.X, n.XA, n.XB) || !robocza(l)) return true;
+          if (!nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB)) return true;
+          znaleziona = l;
+          return false;
+        });
+      };
+      if (odKonca) {
+        lin_.PoOdcinkuIndeksy(b.X, b.Y, a.X, a.Y, kEpsLinii, komorka);
+      } else {
+        lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, komorka);
+      }
     };
-    if (odKonca) {
-      lin_.PoOdcinkuIndeksy(b.X, b.Y, a.X, a.Y, kEpsLinii, komorka);
+    if (konceWPunktach_) {
+      // (the lines of the grid have their ends' numbers, made with it; where those are points,
+      // at their coordinates, the boxes come from the points without KonceXY's branches, and a
+      // line that does not end at points is left to the tests, which read its record)
+      const std::pair<int32_t, int32_t>* const konce = konce_.data();
+      const TPunkt2* const xy = pxy_.data();
+      przejdz([&](int32_t l) {
+        const auto [pa, pb] = konce[U(l)];
+        const bool wPunktach = pa >= 0;
+        const TPunkt2 c = xy[wPunktach ? U(pa) : 0], d = xy[wPunktach ? U(pb) : 0];
+        return wPunktach & osobno(KoncowkiLinii{c.X, c.Y, d.X, d.Y});
+      });
     } else {
-      lin_.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, komorka);
+      przejdz([&](int32_t l) { return osobno(KonceXY(l)); });
     }
     if (znaleziona < 0) return false;
     if (blokery.size() < 24) {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <random>
 
 #include "pelago/core/funkcje.h"
+#include "pelago/core/przeciecie_odcinkow.h"
 #include "pelago/core/zmienne.h"
 
 namespace pelago {
@@ -307,6 +309,52 @@ TEST(Geometria, SegmentIntersectionsKeepTheirTolerances) {
                                                                      TOdcinek{10, 0, 10, 10}, 1);
   EXPECT_NEAR(rw.X, 11, 1e-9);
   EXPECT_NEAR(rw.Y, -1, 1e-9);
+}
+
+// The division-free pre-test says "cannot cross" only where the crossing test agrees: by hand
+// on the cases below, then on segments sharing an end (millimetre coordinates, some within the
+// 0.009 of parallel to the second axis, where the test does find a crossing at a shared end).
+TEST(Geometria, SegmentsThatCannotCrossWithoutADivision) {
+  struct P {
+    const char* opis;
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    bool moga, przecinaja;
+  };
+  const P tab[] = {
+      {"crossing", 0, 0, 10, 10, 0, 10, 10, 0, true, true},
+      {"shared end, to opposite sides", 0, 0, 10, 10, 10, 10, 20, 0, false, false},
+      {"shared end, to one side", 0, 0, 10, 10, 0, 0, 10, 5, true, false},
+      {"near vertical, its second end shared", 0.005, 0, 0, 10, 0, 10, 1, 9, true, true},
+      {"near vertical, its first end at the other's end", 5, -5, 5.004, 5, 5, 0, 10, 0, false, false},
+      {"other near vertical, outside the first's range", 0, 0, 10, 0, 12, -5, 12.008, 5, false, false},
+      {"both near vertical", 0, 0, 0.008, 10, 0.001, 0, 0, 10, false, false},
+  };
+  for (const P& c : tab) {
+    EXPECT_EQ(MogaSiePrzecinac(c.x1, c.x2, c.x3, c.x4), c.moga) << c.opis;
+    EXPECT_EQ(OdcinkiPrzecinajaSieWewnatrz(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4), c.przecinaja)
+        << c.opis;
+  }
+  std::mt19937_64 g(7);
+  std::uniform_real_distribution<double> u(-1, 1);
+  auto mm = [](double v) { return std::round(v * 1000) / 1000; };
+  int przeciec = 0;
+  for (int i = 0; i < 400000; ++i) {
+    const double sx = mm(5000 + u(g) * 3000), sy = mm(5000 + u(g) * 3000);
+    const double szer = i % 3 == 0 ? 0.01 : (i % 3 == 1 ? 1.0 : 10.0);
+    const double ax = mm(sx + u(g) * szer), ay = mm(sy + u(g) * 10);
+    const double bx = mm(sx + u(g) * szer), by = mm(sy + u(g) * 10);
+    // the shared end S first or second in each segment
+    const bool sa = (i & 1) != 0, sb = (i & 2) != 0;
+    const double x1 = sa ? ax : sx, y1 = sa ? ay : sy, x2 = sa ? sx : ax, y2 = sa ? sy : ay;
+    const double x3 = sb ? bx : sx, y3 = sb ? by : sy, x4 = sb ? sx : bx, y4 = sb ? sy : by;
+    const bool przecinaja = OdcinkiPrzecinajaSieWewnatrz(x1, y1, x2, y2, x3, y3, x4, y4);
+    przeciec += przecinaja ? 1 : 0;
+    if (przecinaja) {
+      ASSERT_TRUE(MogaSiePrzecinac(x1, x2, x3, x4)) << x1 << " " << y1 << " " << x2 << " " << y2 << " " << x3
+                                                     << " " << y3 << " " << x4 << " " << y4;
+    }
+  }
+  EXPECT_GT(przeciec, 0);  // (the sweep does reach the crossings at shared ends)
 }
 
 TEST(Geometria, CirclesAgainstTheCircumcentre) {
