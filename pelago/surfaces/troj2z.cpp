@@ -192,6 +192,11 @@ bool BokiRozlaczne(const std::array<double, 4>& a, const std::array<double, 4>& 
   return a[1] < b[0] || b[1] < a[0] || a[3] < b[2] || b[3] < a[2];
 }
 
+// The plane through a triangle's three corners.
+TPlaszczyzna PlaszczyznaZ(const TWsp9& t) {
+  return Funkcje.PlaszczyznaZ3Punktow({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]});
+}
+
 // The level of a triangle's plane at a point (as nmtgeo::RzednaPlaszczyzny gives it), the plane
 // worked out on the first question and kept for the next ones.
 struct PlaszczyznaTrojkata {
@@ -200,7 +205,7 @@ struct PlaszczyznaTrojkata {
   TPlaszczyzna p{};
   double operator()(double x, double y) {
     if (!jest) {
-      p = Funkcje.PlaszczyznaZ3Punktow({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]});
+      p = PlaszczyznaZ(t);
       jest = true;
     }
     return nmtgeo::RzednaNaPlaszczyznie(p, x, y);
@@ -226,7 +231,7 @@ struct TrojkatProjektu {
   }
   double Rzedna(double x, double y) {
     if (!jestPl) {
-      pl = Funkcje.PlaszczyznaZ3Punktow({T[0], T[1], T[2]}, {T[3], T[4], T[5]}, {T[6], T[7], T[8]});
+      pl = PlaszczyznaZ(T);
       jestPl = true;
     }
     return nmtgeo::RzednaNaPlaszczyznie(pl, x, y);
