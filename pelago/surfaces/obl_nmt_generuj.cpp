@@ -102,15 +102,18 @@ class Siatka {
         kom[static_cast<size_t>(i)] = static_cast<int32_t>(Nr(KX(x), KY(y)));
       }
     });
-    od_.resize(nk + 1);
-    for (int32_t k : kom) ++od_[U(k) + 1];
-    for (size_t k = 1; k <= nk; ++k) od_[k] += od_[k - 1];
+    // (the counts two places further on: the running sum holds at k + 1 the start of cell k,
+    // the cell's cursor as its points are written, left at the start of cell k + 1; no copy of
+    // the starts is made for the cursors)
+    od_.resize(nk + 2);
+    for (int32_t k : kom) ++od_[U(k) + 2];
+    for (size_t k = 1; k <= nk + 1; ++k) od_[k] += od_[k - 1];
     xy_.resize(U(n));
-    std::vector<int32_t> kursor(od_.begin(), od_.end() - 1);
     for (int32_t i = 0; i < n; ++i) {
       const auto [x, y] = xy(i);
-      xy_[U(kursor[U(kom[U(i)])]++)] = {x, y, i, nr(i)};
+      xy_[U(od_[U(kom[U(i)]) + 1]++)] = {x, y, i, nr(i)};
     }
+    od_.pop_back();
   }
   // The points of cell k.
   std::pair<const PunktSiatki*, const PunktSiatki*> Punkty(size_t k) const {
@@ -2472,7 +2475,7 @@ class Generator {
     auto& od = sasiedzi_.od;
     auto& el = sasiedzi_.el;
     od.clear();
-    od.resize(U(np) + 1);
+    od.resize(U(np) + 2);
     const int32_t pasy = std::min<int32_t>(rt::IloscKawalkow(nl, 8192), std::max(np, 1));
     // f(line, end in the band, other end) for every end of a line in band k, in line order
     auto wPasie = [&](int32_t k, auto&& f) {
@@ -2488,22 +2491,18 @@ class Generator {
         }
       });
     };
-    // the ends counted at each point (the counts one place further on), then the starts
+    // the ends counted at each point (the counts two places further on), then the starts: at
+    // p + 1 the start of point p, its cursor as its list is written, left at the start of p + 1
     rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
-      wPasie(k, [&](int32_t, int32_t a, int32_t) { ++od[U(a) + 1]; });
+      wPasie(k, [&](int32_t, int32_t a, int32_t) { ++od[U(a) + 2]; });
     });
     for (size_t p = 1; p < od.size(); ++p) od[p] += od[p - 1];
     el.clear();
     el.resize(U(od.back()));
     rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
-      int64_t pa = 0, pb = 0;
-      rt::ZakresKawalka(np, pasy, k, pa, pb);
-      // (each band's own cursors: the starts of its points)
-      std::vector<int32_t> kursor(od.begin() + pa, od.begin() + pb);
-      wPasie(k, [&](int32_t l, int32_t a, int32_t b) {
-        el[U(kursor[static_cast<size_t>(a - pa)]++)] = {b, l};
-      });
+      wPasie(k, [&](int32_t l, int32_t a, int32_t b) { el[U(od[U(a) + 1]++)] = {b, l}; });
     });
+    od.pop_back();
   }
   // The last line joining a and b; -1 none.
   int32_t OstatniaLinia(int32_t a, int32_t b) const {
