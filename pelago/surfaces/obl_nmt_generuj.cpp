@@ -1006,11 +1006,9 @@ class Generator {
           miejscaProb_[m * n + U(p)] += static_cast<int32_t>(odKaw[U(kk)]);
       }
     });
-    // (on clustered points the pieces' lists, grown as they were found, are given back to the
-    // system, not kept in the heap under the tries' grid, which is made finer there and takes
-    // room enough to set the peak; elsewhere the heap's free room serves the steps that follow,
-    // which would otherwise bring the pages in again)
-    if (skupione_) rt::OddajPamiec();
+    // (the pieces' lists stay in the heap, whose free room serves the tries' grid and the steps
+    // that follow, which would otherwise bring the pages in again: with the grid's starts serving
+    // as its cursors, the grid on clustered points no longer sets the peak on top of them)
     // Room for the lines of the tries (as far as the list's reserve goes), made while the tries
     // are decided.
     MiejsceWTle<TLiniaNMT> miejsce(
