@@ -37,7 +37,11 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, K&& kolumny,
     pud[static_cast<size_t>(i)] = b;
     return rt::ZakresPrzebiegu{b.r1, b.r2};
   });
-  poczatki.assign(nk + 1, 0);
+  // Counts per cell, kept two places further on: the running sum then holds at k + 1 the start
+  // of cell k, which serves as the cell's cursor as its list is written and is left at the start
+  // of cell k + 1, so the starts come out one place back, with no copy made for the cursors (a
+  // list as long as the cells, each of its pages a fault on a fine grid).
+  poczatki.assign(nk + 2, 0);
   const int32_t pasy = static_cast<int32_t>(std::min<int64_t>(rt::IloscKawalkow(n, 8192), ny));
   // f(item, row, first column, last column) for the rows of band k.
   auto wPasie = [&](int32_t k, auto&& f) {
@@ -55,23 +59,22 @@ void RozlozWKomorki(int64_t n, int32_t nx, int32_t ny, F&& pudelko, K&& kolumny,
       }
     });
   };
-  // Counts per cell, kept one place further on (so that the running sum gives the starts).
   rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
     wPasie(k, [&](int64_t, int32_t r, int32_t c1, int32_t c2) {
-      int32_t* w = poczatki.data() + static_cast<size_t>(r) * static_cast<size_t>(nx) + 1;
+      int32_t* w = poczatki.data() + static_cast<size_t>(r) * static_cast<size_t>(nx) + 2;
       for (int32_t c = c1; c <= c2; ++c) ++w[c];
     });
   });
-  for (size_t k = 1; k <= nk; ++k) poczatki[k] += poczatki[k - 1];
+  for (size_t k = 1; k <= nk + 1; ++k) poczatki[k] += poczatki[k - 1];
   indeksy.clear();
-  indeksy.resize(static_cast<size_t>(poczatki[nk]));
-  std::vector<int32_t> kursor(poczatki.begin(), poczatki.end() - 1);
+  indeksy.resize(static_cast<size_t>(poczatki[nk + 1]));
   rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
     wPasie(k, [&](int64_t i, int32_t r, int32_t c1, int32_t c2) {
-      int32_t* w = kursor.data() + static_cast<size_t>(r) * static_cast<size_t>(nx);
+      int32_t* w = poczatki.data() + static_cast<size_t>(r) * static_cast<size_t>(nx) + 1;
       for (int32_t c = c1; c <= c2; ++c) indeksy[static_cast<size_t>(w[c]++)] = static_cast<int32_t>(i);
     });
   });
+  poczatki.pop_back();
 }
 
 template <class F>

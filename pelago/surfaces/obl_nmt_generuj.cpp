@@ -102,15 +102,18 @@ class Siatka {
         kom[static_cast<size_t>(i)] = static_cast<int32_t>(Nr(KX(x), KY(y)));
       }
     });
-    od_.resize(nk + 1);
-    for (int32_t k : kom) ++od_[U(k) + 1];
-    for (size_t k = 1; k <= nk; ++k) od_[k] += od_[k - 1];
+    // (the counts two places further on: the running sum holds at k + 1 the start of cell k,
+    // the cell's cursor as its points are written, left at the start of cell k + 1; no copy of
+    // the starts is made for the cursors)
+    od_.resize(nk + 2);
+    for (int32_t k : kom) ++od_[U(k) + 2];
+    for (size_t k = 1; k <= nk + 1; ++k) od_[k] += od_[k - 1];
     xy_.resize(U(n));
-    std::vector<int32_t> kursor(od_.begin(), od_.end() - 1);
     for (int32_t i = 0; i < n; ++i) {
       const auto [x, y] = xy(i);
-      xy_[U(kursor[U(kom[U(i)])]++)] = {x, y, i, nr(i)};
+      xy_[U(od_[U(kom[U(i)]) + 1]++)] = {x, y, i, nr(i)};
     }
+    od_.pop_back();
   }
   // The points of cell k.
   std::pair<const PunktSiatki*, const PunktSiatki*> Punkty(size_t k) const {
@@ -1003,11 +1006,9 @@ class Generator {
           miejscaProb_[m * n + U(p)] += static_cast<int32_t>(odKaw[U(kk)]);
       }
     });
-    // (on clustered points the pieces' lists, grown as they were found, are given back to the
-    // system, not kept in the heap under the tries' grid, which is made finer there and takes
-    // room enough to set the peak; elsewhere the heap's free room serves the steps that follow,
-    // which would otherwise bring the pages in again)
-    if (skupione_) rt::OddajPamiec();
+    // (the pieces' lists stay in the heap, whose free room serves the tries' grid and the steps
+    // that follow, which would otherwise bring the pages in again: with the grid's starts serving
+    // as its cursors, the grid on clustered points no longer sets the peak on top of them)
     // Room for the lines of the tries (as far as the list's reserve goes), made while the tries
     // are decided.
     MiejsceWTle<TLiniaNMT> miejsce(
@@ -2472,7 +2473,7 @@ class Generator {
     auto& od = sasiedzi_.od;
     auto& el = sasiedzi_.el;
     od.clear();
-    od.resize(U(np) + 1);
+    od.resize(U(np) + 2);
     const int32_t pasy = std::min<int32_t>(rt::IloscKawalkow(nl, 8192), std::max(np, 1));
     // f(line, end in the band, other end) for every end of a line in band k, in line order
     auto wPasie = [&](int32_t k, auto&& f) {
@@ -2488,22 +2489,18 @@ class Generator {
         }
       });
     };
-    // the ends counted at each point (the counts one place further on), then the starts
+    // the ends counted at each point (the counts two places further on), then the starts: at
+    // p + 1 the start of point p, its cursor as its list is written, left at the start of p + 1
     rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
-      wPasie(k, [&](int32_t, int32_t a, int32_t) { ++od[U(a) + 1]; });
+      wPasie(k, [&](int32_t, int32_t a, int32_t) { ++od[U(a) + 2]; });
     });
     for (size_t p = 1; p < od.size(); ++p) od[p] += od[p - 1];
     el.clear();
     el.resize(U(od.back()));
     rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
-      int64_t pa = 0, pb = 0;
-      rt::ZakresKawalka(np, pasy, k, pa, pb);
-      // (each band's own cursors: the starts of its points)
-      std::vector<int32_t> kursor(od.begin() + pa, od.begin() + pb);
-      wPasie(k, [&](int32_t l, int32_t a, int32_t b) {
-        el[U(kursor[static_cast<size_t>(a - pa)]++)] = {b, l};
-      });
+      wPasie(k, [&](int32_t l, int32_t a, int32_t b) { el[U(od[U(a) + 1]++)] = {b, l}; });
     });
+    od.pop_back();
   }
   // The last line joining a and b; -1 none.
   int32_t OstatniaLinia(int32_t a, int32_t b) const {
@@ -2551,91 +2548,103 @@ class Generator {
     // the windows of the line's ends are found once for all its pairs
     std::vector<int32_t> liniaPary;
     liniaPary.resize(wspolni_.size());
-    std::vector<int64_t> okno;
-    okno.resize(wspolni_.size());
-    // the windows of each point, found once for all the pairs it is in
-    struct OknaPunktu {
-      int32_t a0, a1, b0, b1;
-    };
-    std::vector<OknaPunktu> oknaPunktow;
-    oknaPunktow.resize(U(NMT.IloscPunktow));
-    rt::WKawalkach(NMT.IloscPunktow, rt::IloscKawalkow(NMT.IloscPunktow, 8192),
-                    [&](int32_t, int64_t od, int64_t do_) {
-      for (int64_t q = od; q < do_; ++q) {
-        const TPunkt2& p = pxy_[static_cast<size_t>(q)];
-        OknaPunktu& o = oknaPunktow[static_cast<size_t>(q)];
-        OknaOsi(p.X, Xmin_, w_, R, nX_, o.a0, o.a1);
-        OknaOsi(p.Y, Ymin_, h_, R, nY_, o.b0, o.b1);
-      }
-    });
-    // (the lines cell by cell, as the tries were made)
-    rt::WDrobnychKawalkach(NMT.IloscLinii, rt::IloscDrobnychKawalkow(NMT.IloscLinii, 16384),
-                    [&](int32_t, int64_t od, int64_t do_) {
-      for (int64_t jl = od; jl < do_; ++jl) {
-        const int32_t l = kolejLinii_[static_cast<size_t>(jl)];
-        const auto [odL, ileL] = WspolniZakres(l);
-        if (ileL == 0) continue;
-        int32_t ka0[2], ka1[2], kb0[2], kb1[2];
-        if (konceWPunktach_) {
-          // (a line with common points ends at its points, at their very coordinates: the
-          // windows of its ends are its points')
-          const auto [pa, pb] = KonceWew(NMT.Linie[U(l)]);
-          for (int k = 0; k < 2; ++k) {
-            const OknaPunktu& o = oknaPunktow[U(k == 0 ? pa : pb)];
-            ka0[k] = o.a0;
-            ka1[k] = o.a1;
-            kb0[k] = o.b0;
-            kb1[k] = o.b1;
-          }
-        } else {
-          const TKonceNMT n = NMT.Konce(l);
-          for (int k = 0; k < 2; ++k) {
-            OknaOsi(k == 0 ? n.XA : n.XB, Xmin_, w_, R, nX_, ka0[k], ka1[k]);
-            OknaOsi(k == 0 ? n.YA : n.YB, Ymin_, h_, R, nY_, kb0[k], kb1[k]);
-          }
-        }
-        for (size_t jj = odL; jj < odL + ileL; ++jj) {
-          liniaPary[jj] = l;
-          const auto [pa0, pa1, pb0, pb1] = oknaPunktow[U(wspolni_[jj])];
-          int64_t naj = -1;
-          for (int k = 0; k < 2; ++k) {
-            const int32_t a0 = std::max(ka0[k], pa0), a1 = std::min(ka1[k], pa1);
-            const int32_t b0 = std::max(kb0[k], pb0), b1 = std::min(kb1[k], pb1);
-            if (a0 > a1 || b0 > b1) continue;
-            const int64_t o = int64_t{a0 - 1} * nY_ + (b0 - 1);
-            if (naj < 0 || o < naj) naj = o;
-          }
-          okno[jj] = naj;
-        }
-      }
-    });
-    Zwolnij(oknaPunktow);
-    Zwolnij(kolejLinii_);
-    Zwolnij(wspolniOd_);
     // the pairs by window (stable: by line, then by point within a window)
     std::vector<int32_t> kolejka;
     // and the windows that have pairs, each with its first place in the queue (the pairs'
     // windows are given back before the choice, which keeps the point grid)
     std::vector<std::pair<int64_t, size_t>> oknaKolejki;
-    const int64_t ileOkien = int64_t{nX_} * nY_;
-    if (ileOkien <= 4 * ile + 1024) {
-      std::vector<int32_t> poczatki;
-      rt::UlozWgKluczy(ile, ileOkien, [&](int64_t j) { return okno[static_cast<size_t>(j)]; }, kolejka, &poczatki);
-      for (size_t e = 0; e + 1 < poczatki.size(); ++e) {
-        if (poczatki[e + 1] > poczatki[e]) oknaKolejki.push_back({static_cast<int64_t>(e), U(poczatki[e])});
+    // The pairs' windows, numbered (i - 1) * nY + (j - 1) (-1: none), in four bytes where every
+    // window's number fits: the list is as long as the pairs, and at eight bytes a pair it at
+    // times found no room in the heap's free memory (what is free there depends on the order
+    // the threads gave their lists back in) and came in afresh, on top of the peak.
+    auto kolejkuj = [&](auto bezOkna) {
+      using NrOkna = decltype(bezOkna);
+      std::vector<NrOkna> okno;
+      okno.resize(wspolni_.size());
+      // the windows of each point, found once for all the pairs it is in
+      struct OknaPunktu {
+        int32_t a0, a1, b0, b1;
+      };
+      std::vector<OknaPunktu> oknaPunktow;
+      oknaPunktow.resize(U(NMT.IloscPunktow));
+      rt::WKawalkach(NMT.IloscPunktow, rt::IloscKawalkow(NMT.IloscPunktow, 8192),
+                      [&](int32_t, int64_t od, int64_t do_) {
+        for (int64_t q = od; q < do_; ++q) {
+          const TPunkt2& p = pxy_[static_cast<size_t>(q)];
+          OknaPunktu& o = oknaPunktow[static_cast<size_t>(q)];
+          OknaOsi(p.X, Xmin_, w_, R, nX_, o.a0, o.a1);
+          OknaOsi(p.Y, Ymin_, h_, R, nY_, o.b0, o.b1);
+        }
+      });
+      // (the lines cell by cell, as the tries were made)
+      rt::WDrobnychKawalkach(NMT.IloscLinii, rt::IloscDrobnychKawalkow(NMT.IloscLinii, 16384),
+                      [&](int32_t, int64_t od, int64_t do_) {
+        for (int64_t jl = od; jl < do_; ++jl) {
+          const int32_t l = kolejLinii_[static_cast<size_t>(jl)];
+          const auto [odL, ileL] = WspolniZakres(l);
+          if (ileL == 0) continue;
+          int32_t ka0[2], ka1[2], kb0[2], kb1[2];
+          if (konceWPunktach_) {
+            // (a line with common points ends at its points, at their very coordinates: the
+            // windows of its ends are its points')
+            const auto [pa, pb] = KonceWew(NMT.Linie[U(l)]);
+            for (int k = 0; k < 2; ++k) {
+              const OknaPunktu& o = oknaPunktow[U(k == 0 ? pa : pb)];
+              ka0[k] = o.a0;
+              ka1[k] = o.a1;
+              kb0[k] = o.b0;
+              kb1[k] = o.b1;
+            }
+          } else {
+            const TKonceNMT n = NMT.Konce(l);
+            for (int k = 0; k < 2; ++k) {
+              OknaOsi(k == 0 ? n.XA : n.XB, Xmin_, w_, R, nX_, ka0[k], ka1[k]);
+              OknaOsi(k == 0 ? n.YA : n.YB, Ymin_, h_, R, nY_, kb0[k], kb1[k]);
+            }
+          }
+          for (size_t jj = odL; jj < odL + ileL; ++jj) {
+            liniaPary[jj] = l;
+            const auto [pa0, pa1, pb0, pb1] = oknaPunktow[U(wspolni_[jj])];
+            int64_t naj = -1;
+            for (int k = 0; k < 2; ++k) {
+              const int32_t a0 = std::max(ka0[k], pa0), a1 = std::min(ka1[k], pa1);
+              const int32_t b0 = std::max(kb0[k], pb0), b1 = std::min(kb1[k], pb1);
+              if (a0 > a1 || b0 > b1) continue;
+              const int64_t o = int64_t{a0 - 1} * nY_ + (b0 - 1);
+              if (naj < 0 || o < naj) naj = o;
+            }
+            okno[jj] = static_cast<NrOkna>(naj);
+          }
+        }
+      });
+      Zwolnij(oknaPunktow);
+      Zwolnij(kolejLinii_);
+      Zwolnij(wspolniOd_);
+      const int64_t ileOkien = int64_t{nX_} * nY_;
+      if (ileOkien <= 4 * ile + 1024) {
+        std::vector<int32_t> poczatki;
+        rt::UlozWgKluczy(ile, ileOkien, [&](int64_t j) { return okno[static_cast<size_t>(j)]; }, kolejka, &poczatki);
+        for (size_t e = 0; e + 1 < poczatki.size(); ++e) {
+          if (poczatki[e + 1] > poczatki[e]) oknaKolejki.push_back({static_cast<int64_t>(e), U(poczatki[e])});
+        }
+      } else {
+        for (size_t j = 0; j < okno.size(); ++j) {
+          if (okno[j] >= 0) kolejka.push_back(static_cast<int32_t>(j));
+        }
+        std::stable_sort(kolejka.begin(), kolejka.end(),
+                         [&](int32_t a, int32_t b) { return okno[U(a)] < okno[U(b)]; });
+        for (size_t m = 0; m < kolejka.size(); ++m) {
+          const int64_t o = okno[U(kolejka[m])];
+          if (m == 0 || o != okno[U(kolejka[m - 1])]) oknaKolejki.push_back({o, m});
+        }
       }
+      Zwolnij(okno);
+    };
+    if (int64_t{nX_} * nY_ <= INT32_MAX) {
+      kolejkuj(int32_t{-1});
     } else {
-      for (size_t j = 0; j < okno.size(); ++j) {
-        if (okno[j] >= 0) kolejka.push_back(static_cast<int32_t>(j));
-      }
-      std::stable_sort(kolejka.begin(), kolejka.end(),
-                       [&](int32_t a, int32_t b) { return okno[U(a)] < okno[U(b)]; });
-      for (size_t m = 0; m < kolejka.size(); ++m) {
-        const int64_t o = okno[U(kolejka[m])];
-        if (m == 0 || o != okno[U(kolejka[m - 1])]) oknaKolejki.push_back({o, m});
-      }
+      kolejkuj(int64_t{-1});
     }
-    Zwolnij(okno);
     // The tries in the search's order decide on the sides alone (a bit each, from the lines'
     // markers): a try makes its triangle when none of the three sides it takes is taken. The
     // triangles are then written on the threads and appended window by window, so that every
