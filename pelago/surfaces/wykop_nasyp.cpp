@@ -79,10 +79,13 @@ class TSpod {
   struct Rogi {
     double X1, Y1, X2, Y2, X3, Y3;
     uint8_t Znaki;
+    // (kSam) the depth glebokosc_ times the longest edge, rounded up: a side value beyond it
+    // lies that deep inside whichever edge (in the record's spare bytes)
+    float Prog;
   };
   static bool Zawiera(const Rogi& t, double x, double y);
-  // The point lies inside the triangle at least glebokosc_ from each edge's line (sure of it
-  // despite the roundings; no on a doubt).
+  // The point lies inside a triangle with kSam at least glebokosc_ from each edge's line (each
+  // side value, less its roundings, beyond the record's Prog; no on a doubt).
   bool Gleboko(const Rogi& t, double x, double y) const;
   // Sets kSam and kDodatni once the cells are listed.
   void OznaczSamodzielne();
@@ -174,7 +177,7 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
       }
       for (double v : {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3})
         if (!(std::fabs(v) <= 1e9)) zn |= kScisle;
-      const Rogi ro = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn};
+      const Rogi ro = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn, 0.0f};
       if (mozeTaSama && !zmienione[static_cast<size_t>(k)]) {
         const Poziom& p0 = zapisy_[static_cast<size_t>(i)].P;
         const Rogi& r0 = zapisy_[static_cast<size_t>(i)].R;
@@ -331,7 +334,7 @@ void TSpod::OznaczSamodzielne() {
       if (d > 0 && !(r.Znaki & kScisle) && std::fabs(wyz) > 4e-15 * (std::fabs(a) + std::fabs(b))) {
         const double px[3] = {r.X1, r.X2, r.X3}, py[3] = {r.Y1, r.Y2, r.Y3};
         bool ok = true;
-        double obwod = 0;
+        double obwod = 0, maxL2 = 0;
         for (int e = 0; e < 3 && ok; ++e) {
           const int m = (e + 1) % 3, o = (e + 2) % 3;
           const double ex = px[m] - px[e], ey = py[m] - py[e];
@@ -340,8 +343,17 @@ void TSpod::OznaczSamodzielne() {
           const double l2 = ex * ex + ey * ey;
           ok = znak == ((r.Znaki >> e & 1) != 0) && l2 >= 16.0 * glebokosc2_;
           obwod += std::sqrt(l2);
+          maxL2 = std::max(maxL2, l2);
         }
         if (ok && t * obwod * obwod <= 0.199 * d * std::fabs(wyz)) w = static_cast<uint8_t>(1 | (wyz > 0 ? 2 : 0));
+        // (none where it would not be a normal float)
+        const double prog = 1.001 * d * std::sqrt(maxL2);
+        if (!(prog >= 1e-30 && prog <= 1e30)) w = 0;
+        if (w) {
+          float f = static_cast<float>(prog);
+          if (static_cast<double>(f) < prog) f = std::nextafter(f, 2.0f * f);
+          zapisy_[static_cast<size_t>(i)].R.Prog = f;
+        }
       }
       pewne[static_cast<size_t>(i)] = w;
       sam[static_cast<size_t>(i)] = w & 1;
@@ -447,12 +459,13 @@ void TSpod::OznaczSamodzielne() {
 
 bool TSpod::Gleboko(const Rogi& t, double x, double y) const {
   const bool dodatni = (t.Znaki & kDodatni) != 0;
+  const double prog = t.Prog;
   auto bok = [&](double xa, double ya, double xb, double yb) {
     const double ex = xb - xa, ey = yb - ya;
     const double m1 = (x - xa) * ey, m2 = (y - ya) * ex;
     // the depth times the edge's length, less the roundings
     const double g = (dodatni ? m2 - m1 : m1 - m2) - 4e-15 * (std::fabs(m1) + std::fabs(m2));
-    return g > 0.0 && g * g >= 1.001 * glebokosc2_ * (ex * ex + ey * ey);
+    return g > prog;
   };
   return bok(t.X1, t.Y1, t.X2, t.Y2) && bok(t.X2, t.Y2, t.X3, t.Y3) && bok(t.X3, t.Y3, t.X1, t.Y1);
 }
