@@ -49,7 +49,15 @@ class TSpod {
   // they have room for this set: the lists of grids 1M are mappings of their own (some 130 MB a
   // set), and taken fresh at every calculation each page would be cleared by the kernel first.
   explicit TSpod(const TZbiorNMT& z, TSpod* poprzedni = nullptr);
-  bool Rzedna(double x, double y, double& rz) const;
+  // Triangles a thread tries first, the latest first: the last ones that held its points (its
+  // questions come close together: the edges of one calculation triangle, then those of the next
+  // ones over the same existing triangle). -1: none.
+  static constexpr int kPodpowiedzi = 4;
+  using TPodpowiedzi = std::array<int32_t, kPodpowiedzi>;
+  // With `podpowiedzi`, a triangle of them that holds the point well inside, and that no
+  // triangle listed before it in its cells can reach inside, is the first that holds the point:
+  // the cell's list is not read. The triangle that holds the point goes to their front.
+  bool Rzedna(double x, double y, double& rz, TPodpowiedzi* podpowiedzi = nullptr) const;
 
  private:
   // (plain records, so that the lists are written first by the threads that fill them, not
@@ -62,13 +70,25 @@ class TSpod {
   // nmtgeo::PunktWTrojkacieZPolemXY works it out, is above 0. kScisle: a side is tiny or a
   // corner very far out, so that the quick signs of Zawiera are not to be trusted.
   static constexpr uint8_t kScisle = 8;
+  // kSam: the triangle's own signs are sure, it is no sliver, and no triangle before it in the
+  // lists of its cells can hold a point at glebokosc_ or deeper inside it (bit for bit the same
+  // records keep it). kDodatni: its corners run anticlockwise (for kSam).
+  static constexpr uint8_t kSam = 16, kDodatni = 32;
   // A triangle's corners in the plan and the signs above, kept together so that a question
   // reads one record a candidate, not the set's triangle and its three points.
   struct Rogi {
     double X1, Y1, X2, Y2, X3, Y3;
     uint8_t Znaki;
+    // (kSam) the depth glebokosc_ times the longest edge, rounded up: a side value beyond it
+    // lies that deep inside whichever edge (in the record's spare bytes)
+    float Prog;
   };
   static bool Zawiera(const Rogi& t, double x, double y);
+  // The point lies inside a triangle with kSam at least glebokosc_ from each edge's line (each
+  // side value, less its roundings, beyond the record's Prog; no on a doubt).
+  bool Gleboko(const Rogi& t, double x, double y) const;
+  // Sets kSam and kDodatni once the cells are listed.
+  void OznaczSamodzielne();
   // A triangle's corners and its plane in one record: the plane of the triangle that holds a
   // point is read right after its corners.
   struct Zapis {
@@ -80,6 +100,8 @@ class TSpod {
   int64_t ile_ = -1;    // the triangles the grid holds (-1: none built)
   double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
+  // The depth of Gleboko and its square (0: no triangle has kSam).
+  double glebokosc_ = 0, glebokosc2_ = 0;
   std::vector<int32_t> poczatki_;
   std::vector<int32_t> indeksy_;
 };
@@ -155,17 +177,18 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
       }
       for (double v : {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3})
         if (!(std::fabs(v) <= 1e9)) zn |= kScisle;
-      const Rogi ro = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn};
+      const Rogi ro = {r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, zn, 0.0f};
       if (mozeTaSama && !zmienione[static_cast<size_t>(k)]) {
         const Poziom& p0 = zapisy_[static_cast<size_t>(i)].P;
         const Rogi& r0 = zapisy_[static_cast<size_t>(i)].R;
         const bool ta = TeSame(p0.A, po.A) && TeSame(p0.B, po.B) && TeSame(p0.C, po.C) && TeSame(p0.D, po.D) &&
                         TeSame(p0.Grubosc, po.Grubosc) && TeSame(r0.X1, ro.X1) && TeSame(r0.Y1, ro.Y1) &&
                         TeSame(r0.X2, ro.X2) && TeSame(r0.Y2, ro.Y2) && TeSame(r0.X3, ro.X3) &&
-                        TeSame(r0.Y3, ro.Y3) && r0.Znaki == ro.Znaki;
+                        TeSame(r0.Y3, ro.Y3) && (r0.Znaki & (kScisle | 7)) == ro.Znaki;
         if (!ta) zmienione[static_cast<size_t>(k)] = 1;
       }
-      zapisy_[static_cast<size_t>(i)] = {ro, po};
+      // (a record the same as before keeps its marks of OznaczSamodzielne)
+      if (!mozeTaSama || zmienione[static_cast<size_t>(k)]) zapisy_[static_cast<size_t>(i)] = {ro, po};
       pionowe[static_cast<size_t>(i)] = s[0] == 0.0 || s[1] == 0.0 || s[2] == 0.0 ? 1 : 0;
       const double xa = std::min({r.X1, r.X2, r.X3}), xb = std::max({r.X1, r.X2, r.X3});
       const double ya = std::min({r.Y1, r.Y2, r.Y3}), yb = std::max({r.Y1, r.Y2, r.Y3});
@@ -190,6 +213,8 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
     odwy_ = poprzedni->odwy_;
     nx_ = poprzedni->nx_;
     ny_ = poprzedni->ny_;
+    glebokosc_ = poprzedni->glebokosc_;
+    glebokosc2_ = poprzedni->glebokosc2_;
     return;
   }
   double x1 = -1e300, y1 = -1e300, szer = 0, wys = 0;
@@ -263,6 +288,186 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
         c2 = std::min(c2, kx(xb + margines));
       },
       poczatki_, indeksy_);
+  // The depth of the shortcut: far beyond what the roundings of Zawiera's side tests can reach
+  // (a few units of the last place of the coordinates), far below the 1 - 2 cm from an edge
+  // where the edge test asks. None for an extent near zero or beyond reason.
+  const double rozmiar = std::fabs(x0_) + std::fabs(y0_) + std::fabs(x1) + std::fabs(y1);
+  glebokosc_ = glebokosc2_ = 0;
+  if (rozmiar >= 1e-100 && rozmiar <= 1e12) {
+    glebokosc_ = 4e-11 * rozmiar;
+    glebokosc2_ = glebokosc_ * glebokosc_;
+  }
+  OznaczSamodzielne();
+}
+
+// Why a triangle i with kSam answers a point p that Gleboko finds in it: let d be the depth
+// (glebokosc_), r the extent's sum |x0| + |y0| + |x1| + |y1|. Gleboko's p lies at least d inside
+// each edge of i, so Zawiera finds it in i the quick way on each side (d times the edge is far
+// above its 3e-15 of the products), and p's cell is one of those i is listed in (the margin of
+// the spans). Where Zawiera tests an edge of a triangle without kScisle the quick way, its sign
+// is that of the true side; it takes the slow way only within t = 2e-14 r of the edge's line
+// (3e-15 of the two products, which are at most 1.42 |P - A| times the edge, |P - A| at most
+// 2 r), and then decides either way. So a triangle j whose corners' signs are sure holds p only
+// if p lies inside each of its edges' lines or within t outside: in j pushed out by t on every
+// side, which is j scaled about its inner circle's centre and lies within t * diameter / inner
+// radius of j, at most t * perimeter^2 / (2 |2 x area|) <= 0.1 d (the shape asked of a sure
+// triangle). Now take a j listed before i in a cell of i and a line that keeps the two apart:
+//  - a line with i on one side and j within d / 2 of it on the other (an edge line of i, or a
+//    line of fixed x or y between their boxes): j pushed out lies within 0.6 d of it, and p
+//    (whose disc of radius d lies in i) d from it;
+//  - an edge line of j with i within d / 2 of it on j's side: p's disc of radius d lies in i, so
+//    p lies d / 2 outside j's edge, beyond t: the quick way says so.
+// Either way j does not hold p, and i is the first triangle of p's cell that does.
+void TSpod::OznaczSamodzielne() {
+  const int64_t n = ile_;
+  if (n <= 0) return;
+  // (bit 0: sure, bit 1: anticlockwise)
+  std::vector<uint8_t> pewne(static_cast<size_t>(n));
+  std::vector<uint8_t> sam(static_cast<size_t>(n));
+  const double d = glebokosc_, t = 2e-14 * d / 4e-11;
+  rt::WKawalkach(n, rt::IloscKawalkow(n, 50000), [&](int32_t, int64_t od, int64_t do_) {
+    for (int64_t i = od; i < do_; ++i) {
+      const Rogi& r = zapisy_[static_cast<size_t>(i)].R;
+      uint8_t w = 0;
+      const double a = (r.X2 - r.X1) * (r.Y3 - r.Y1), b = (r.Y2 - r.Y1) * (r.X3 - r.X1);
+      const double wyz = a - b;
+      if (d > 0 && !(r.Znaki & kScisle) && std::fabs(wyz) > 4e-15 * (std::fabs(a) + std::fabs(b))) {
+        const double px[3] = {r.X1, r.X2, r.X3}, py[3] = {r.Y1, r.Y2, r.Y3};
+        bool ok = true;
+        double obwod = 0, maxL2 = 0;
+        for (int e = 0; e < 3 && ok; ++e) {
+          const int m = (e + 1) % 3, o = (e + 2) % 3;
+          const double ex = px[m] - px[e], ey = py[m] - py[e];
+          // the sign Zawiera keeps for the opposite corner, as the orientation gives it
+          const bool znak = ey != 0.0 ? (wyz < 0) == (ey > 0) : py[o] - py[e] > 0;
+          const double l2 = ex * ex + ey * ey;
+          ok = znak == ((r.Znaki >> e & 1) != 0) && l2 >= 16.0 * glebokosc2_;
+          obwod += std::sqrt(l2);
+          maxL2 = std::max(maxL2, l2);
+        }
+        if (ok && t * obwod * obwod <= 0.199 * d * std::fabs(wyz)) w = static_cast<uint8_t>(1 | (wyz > 0 ? 2 : 0));
+        // (none where it would not be a normal float)
+        const double prog = 1.001 * d * std::sqrt(maxL2);
+        if (!(prog >= 1e-30 && prog <= 1e30)) w = 0;
+        if (w) {
+          float f = static_cast<float>(prog);
+          if (static_cast<double>(f) < prog) f = std::nextafter(f, 2.0f * f);
+          zapisy_[static_cast<size_t>(i)].R.Prog = f;
+        }
+      }
+      pewne[static_cast<size_t>(i)] = w;
+      sam[static_cast<size_t>(i)] = w & 1;
+    }
+  });
+  // Whether edge e of a (anticlockwise when `dodatni`) keeps every corner of b within d / 2
+  // inside its line (with the roundings of the side values, 2e-15 of the products; a corner of
+  // b on a corner of a gives exactly 0).
+  const double pol2 = 0.2499 * glebokosc2_;
+  auto bokOddziela = [pol2](const Rogi& a, bool dodatni, int e, const Rogi& b) {
+    const double ax[3] = {a.X1, a.X2, a.X3}, ay[3] = {a.Y1, a.Y2, a.Y3};
+    const double bx[3] = {b.X1, b.X2, b.X3}, by[3] = {b.Y1, b.Y2, b.Y3};
+    const int m = (e + 1) % 3;
+    const double ex = ax[m] - ax[e], ey = ay[m] - ay[e];
+    const double l2 = ex * ex + ey * ey;
+    for (int k = 0; k < 3; ++k) {
+      const double m1 = (bx[k] - ax[e]) * ey, m2 = (by[k] - ay[e]) * ex;
+      // the depth inside times the edge's length, and more by the roundings
+      const double g = (dodatni ? m2 - m1 : m1 - m2) + 2e-15 * (std::fabs(m1) + std::fabs(m2));
+      if (!(g <= 0.0 || g * g <= pol2 * l2)) return false;
+    }
+    return true;
+  };
+  // Whether a line keeps i on one side and j within d / 2 of it (a line of either triangle,
+  // each with the other on its outer side, as the proof above takes it, or a line of x or y
+  // fixed between them: the same proof as for a line of i). The boxes first, then the edges
+  // between common corners (in a proper TIN the common edge of neighbours, or an edge at the
+  // common corner, does), then every edge.
+  const double pol = 0.49 * d;
+  auto rozdzielone = [&](size_t i, size_t j) {
+    const Rogi& ri = zapisy_[i].R;
+    const Rogi& rj = zapisy_[j].R;
+    if (std::max({rj.X1, rj.X2, rj.X3}) <= std::min({ri.X1, ri.X2, ri.X3}) + pol ||
+        std::min({rj.X1, rj.X2, rj.X3}) >= std::max({ri.X1, ri.X2, ri.X3}) - pol ||
+        std::max({rj.Y1, rj.Y2, rj.Y3}) <= std::min({ri.Y1, ri.Y2, ri.Y3}) + pol ||
+        std::min({rj.Y1, rj.Y2, rj.Y3}) >= std::max({ri.Y1, ri.Y2, ri.Y3}) - pol)
+      return true;
+    const bool di = (pewne[i] & 2) != 0, dj = (pewne[j] & 2) != 0;
+    const double ix[3] = {ri.X1, ri.X2, ri.X3}, iy[3] = {ri.Y1, ri.Y2, ri.Y3};
+    const double jx[3] = {rj.X1, rj.X2, rj.X3}, jy[3] = {rj.Y1, rj.Y2, rj.Y3};
+    unsigned wi = 0, wj = 0;  // the corners of each that are corners of the other
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b)
+        if (ix[a] == jx[b] && iy[a] == jy[b]) {
+          wi |= 1u << a;
+          wj |= 1u << b;
+        }
+    unsigned probowane = 0;  // bits 0-2 the edges of i, 3-5 of j
+    for (int e = 0; e < 3; ++e) {
+      const unsigned kon = (1u << e) | (1u << ((e + 1) % 3));
+      if (wi & kon) {
+        if (bokOddziela(ri, di, e, rj)) return true;
+        probowane |= 1u << e;
+      }
+      if (wj & kon) {
+        if (bokOddziela(rj, dj, e, ri)) return true;
+        probowane |= 8u << e;
+      }
+    }
+    for (int e = 0; e < 3; ++e) {
+      if (!(probowane >> e & 1) && bokOddziela(ri, di, e, rj)) return true;
+      if (!(probowane >> (e + 3) & 1) && bokOddziela(rj, dj, e, ri)) return true;
+    }
+    return false;
+  };
+  if (d > 0) rt::WKawalkach(ny_, rt::IloscKawalkow(ny_, 64), [&](int32_t, int64_t od, int64_t do_) {
+    // the pairs found apart lately (a pair comes again in the next cells of its row and in the
+    // next rows): not tested again
+    constexpr size_t kPamiec = 4096;
+    std::vector<uint64_t> pary(kPamiec, ~uint64_t{0});
+    for (int64_t w = od; w < do_; ++w) {
+      for (int64_t c = 0; c < nx_; ++c) {
+        const size_t k = static_cast<size_t>(w) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
+        const int32_t pa = poczatki_[k], pb = poczatki_[k + 1];
+        for (int32_t jb = pa + 1; jb < pb; ++jb) {
+          const size_t i = static_cast<size_t>(indeksy_[static_cast<size_t>(jb)]);
+          // (other rows may clear it too)
+          std::atomic_ref<uint8_t> si(sam[i]);
+          if (!si.load(std::memory_order_relaxed)) continue;
+          for (int32_t ja = pa; ja < jb; ++ja) {
+            const size_t j = static_cast<size_t>(indeksy_[static_cast<size_t>(ja)]);
+            const uint64_t para = static_cast<uint64_t>(i) << 32 | j;
+            uint64_t& miejsce = pary[(para * 0x9E3779B97F4A7C15ull) >> 52];
+            if (miejsce == para) continue;
+            if (!(pewne[j] & 1) || !rozdzielone(i, j)) {
+              si.store(0, std::memory_order_relaxed);
+              break;
+            }
+            miejsce = para;
+          }
+        }
+      }
+    }
+  });
+  rt::WKawalkach(n, rt::IloscKawalkow(n, 50000), [&](int32_t, int64_t od, int64_t do_) {
+    for (int64_t i = od; i < do_; ++i) {
+      uint8_t& z = zapisy_[static_cast<size_t>(i)].R.Znaki;
+      z = static_cast<uint8_t>((z & (kScisle | 7)) | (sam[static_cast<size_t>(i)] ? kSam : 0) |
+                               (pewne[static_cast<size_t>(i)] & 2 ? kDodatni : 0));
+    }
+  });
+}
+
+bool TSpod::Gleboko(const Rogi& t, double x, double y) const {
+  const bool dodatni = (t.Znaki & kDodatni) != 0;
+  const double prog = t.Prog;
+  auto bok = [&](double xa, double ya, double xb, double yb) {
+    const double ex = xb - xa, ey = yb - ya;
+    const double m1 = (x - xa) * ey, m2 = (y - ya) * ex;
+    // the depth times the edge's length, less the roundings
+    const double g = (dodatni ? m2 - m1 : m1 - m2) - 4e-15 * (std::fabs(m1) + std::fabs(m2));
+    return g > prog;
+  };
+  return bok(t.X1, t.Y1, t.X2, t.Y2) && bok(t.X2, t.Y2, t.X3, t.Y3) && bok(t.X3, t.Y3, t.X1, t.Y1);
 }
 
 // nmtgeo::PunktWTrojkacieZPolemXY for a triangle with no zero side. Each edge A-B asks for the
@@ -296,7 +501,25 @@ bool TSpod::Zawiera(const Rogi& t, double x, double y) {
   return bok(0, t.X1, t.Y1, t.X2, t.Y2) && bok(1, t.X2, t.Y2, t.X3, t.Y3) && bok(2, t.X3, t.Y3, t.X1, t.Y1);
 }
 
-bool TSpod::Rzedna(double x, double y, double& rz) const {
+bool TSpod::Rzedna(double x, double y, double& rz, TPodpowiedzi* podpowiedzi) const {
+  // (to the front, the others moved back in their order)
+  auto naPrzod = [podpowiedzi](int m, int32_t i) {
+    for (; m > 0; --m) (*podpowiedzi)[static_cast<size_t>(m)] = (*podpowiedzi)[static_cast<size_t>(m - 1)];
+    (*podpowiedzi)[0] = i;
+  };
+  if (podpowiedzi) {
+    for (int m = 0; m < kPodpowiedzi; ++m) {
+      const int32_t h = (*podpowiedzi)[static_cast<size_t>(m)];
+      if (h < 0 || h >= ile_) break;
+      const Zapis& zp = zapisy_[static_cast<size_t>(h)];
+      if ((zp.R.Znaki & kSam) && Gleboko(zp.R, x, y)) {
+        const Poziom& p = zp.P;
+        rz = nmtgeo::RzednaNaPlaszczyznie(TPlaszczyzna{p.A, p.B, p.C, p.D}, x, y) - p.Grubosc;
+        naPrzod(m, h);
+        return true;
+      }
+    }
+  }
   if (indeksy_.empty()) return false;
   // A point of a triangle lies in its bounding box, so in one of the cells it was put in.
   const int32_t cx = std::clamp(static_cast<int32_t>(std::floor((x - x0_) * odwx_)), 0, nx_ - 1);
@@ -308,6 +531,7 @@ bool TSpod::Rzedna(double x, double y, double& rz) const {
     if (Zawiera(zp.R, x, y)) {
       const Poziom& p = zp.P;
       rz = nmtgeo::RzednaNaPlaszczyznie(TPlaszczyzna{p.A, p.B, p.C, p.D}, x, y) - p.Grubosc;
+      if (podpowiedzi) naPrzod(kPodpowiedzi - 1, i);
       return true;
     }
   }
@@ -330,30 +554,40 @@ void OdlozSiatki() {
   siatki = Siatki{};
 }
 
-bool Spod(const TZbiorNMT& z, std::unique_ptr<TSpod>& s, double x, double y, double& rz) {
+bool Spod(const TZbiorNMT& z, std::unique_ptr<TSpod>& s, double x, double y, double& rz,
+          TSpod::TPodpowiedzi* podpowiedzi) {
   if (!s) s = std::make_unique<TSpod>(z);
-  return s->Rzedna(x, y, rz);
+  return s->Rzedna(x, y, rz, podpowiedzi);
 }
+
+// The triangles of each set that held the last points of one thread's edge tests.
+struct Podpowiedzi {
+  TSpod::TPodpowiedzi teren, proj;
+  Podpowiedzi() {
+    teren.fill(-1);
+    proj.fill(-1);
+  }
+};
 
 // The edge test: true when the edge bounds the area (the neighbour across it is not in cut
 // for `wykop`, not in fill otherwise).
-bool Krawedz(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry, bool wykop) {
+bool Krawedz(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry, bool wykop, Podpowiedzi* pp = nullptr) {
   if (!TestKrawedziTroj2Z) return false;
   const double d = Funkcje.IloczynWektorowy(a.X, a.Y, b.X, b.Y, rx, ry) >= 0 ? -0.01 : 0.02;
   const TPunktXY p = Funkcje.PunktNaOdcinkuXY(a.X, a.Y, b.X, b.Y, 0.1, d);
   double zp = 0, zt = 0;
-  if (!Spod(WspP, siatki.proj, p.X, p.Y, zp)) return true;
-  if (!Spod(TEREN, siatki.teren, p.X, p.Y, zt)) return true;
+  if (!Spod(WspP, siatki.proj, p.X, p.Y, zp, pp ? &pp->proj : nullptr)) return true;
+  if (!Spod(TEREN, siatki.teren, p.X, p.Y, zt, pp ? &pp->teren : nullptr)) return true;
   return wykop ? zt < zp : zt > zp;
 }
 
 // The outline segments of one calculation triangle.
-void LinieTrojkata(bool wykop, const TTroj2Z& t, std::vector<TOdcinek3D>& wynik) {
+void LinieTrojkata(bool wykop, const TTroj2Z& t, std::vector<TOdcinek3D>& wynik, Podpowiedzi& pp) {
   auto dodaj = [&wynik](const TPunktXYZ& a, const TPunktXYZ& b) {
     wynik.push_back({a.X, a.Y, a.Z, b.X, b.Y, b.Z});
   };
   auto kraw = [&](const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry) {
-    if (Krawedz(a, b, rx, ry, wykop)) dodaj(a, b);
+    if (Krawedz(a, b, rx, ry, wykop, &pp)) dodaj(a, b);
   };
   const int n = t.IloscNasyp, w = t.IloscWykop;
   const TPunktXYZ v1 = W(t.P[0]), v2 = W(t.P[1]), v3 = W(t.P[2]);
@@ -412,10 +646,11 @@ void LinieZSiatkami(bool wykop, bool nasyp) {
   rt::WDrobnychKawalkach(Troj2Z.Ilosc, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
     std::vector<TOdcinek3D>& lw = czesciW[static_cast<size_t>(k)];
     std::vector<TOdcinek3D>& ln = czesciN[static_cast<size_t>(k)];
+    Podpowiedzi pp;
     for (int64_t i = od; i < do_; ++i) {
       const TTroj2Z& t = Troj2Z[static_cast<int32_t>(i)];
-      if (wykop) LinieTrojkata(true, t, lw);
-      if (nasyp) LinieTrojkata(false, t, ln);
+      if (wykop) LinieTrojkata(true, t, lw, pp);
+      if (nasyp) LinieTrojkata(false, t, ln, pp);
     }
   });
   auto dolacz = [](TLista<TOdcinek3D>& cel, const std::vector<std::vector<TOdcinek3D>>& czesci) {
@@ -464,11 +699,18 @@ void DodajKrawedzNasyp(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double
 }
 
 void RzedneSpoduKrawedzi(const TZbiorNMT& z, const std::vector<TPunktXY>& punkty, std::vector<uint8_t>& jest,
-                         std::vector<double>& rz) {
+                         std::vector<double>& rz, const std::vector<int32_t>* podpowiedzi) {
   const TSpod s(z);
   jest.assign(punkty.size(), 0);
   rz.assign(punkty.size(), 0.0);
-  for (size_t i = 0; i < punkty.size(); ++i) jest[i] = s.Rzedna(punkty[i].X, punkty[i].Y, rz[i]) ? 1 : 0;
+  TSpod::TPodpowiedzi ostatnie;
+  ostatnie.fill(-1);
+  for (size_t i = 0; i < punkty.size(); ++i) {
+    TSpod::TPodpowiedzi jedna;
+    jedna.fill(-1);
+    if (podpowiedzi) jedna[0] = (*podpowiedzi)[i];
+    jest[i] = s.Rzedna(punkty[i].X, punkty[i].Y, rz[i], podpowiedzi ? &jedna : &ostatnie) ? 1 : 0;
+  }
 }
 
 // Cut lines: (fill, cut) = (2, 1) and (1, 2) the zero line and the edges of the cut part,

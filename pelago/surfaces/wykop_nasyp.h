@@ -35,8 +35,10 @@ void DodajKrawedzWykop(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double
 void DodajKrawedzNasyp(const TPunktXYZ& a, const TPunktXYZ& b, double rx, double ry);
 // The level under the layer of set `z` at each point as the boundary-edge test finds it through
 // its grid (built once for all the points): jest 1 when some triangle holds the point, and the
-// level (what RzednaSpodu{TEREN,PROJ} give by scanning the whole set).
+// level (what RzednaSpodu{TEREN,PROJ} give by scanning the whole set). Each point's search
+// tries first the triangle that held the point before (as the edge test does), or with
+// `podpowiedzi` the triangle given for it (-1: none).
 void RzedneSpoduKrawedzi(const TZbiorNMT& z, const std::vector<TPunktXY>& punkty, std::vector<uint8_t>& jest,
-                         std::vector<double>& rz);
+                         std::vector<double>& rz, const std::vector<int32_t>* podpowiedzi = nullptr);
 
 }  // namespace pelago

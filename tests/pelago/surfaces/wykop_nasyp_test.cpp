@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <string>
@@ -352,7 +353,9 @@ TEST_F(WykopNasypTest, ProgressDrawsOutlinesCloseAndOnePixelATriangleFarOff) {
 // 1e-9 and 1 - 2 cm to either side, and over a grid of the whole extent. Sets: a grid with
 // layer thicknesses; the same at survey coordinates of seven digits; triangles over other
 // triangles (before and after them in the list); vertical walls first and last; slivers down to
-// a height of 1e-25; coordinates beyond 1e9; long thin triangles leaning across the rows.
+// a height of 1e-25; coordinates beyond 1e9; long thin triangles leaning across the rows; a
+// triangle given twice. The search tries first the triangle that held the point before; and
+// whatever triangle it is given to try first, it finds the same.
 TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) {
   auto f = [](double x, double y) { return 100.0 + 0.37 * std::sin(x * 1.3) + 0.21 * y; };
   // k x k cells of side a from (x0, y0), the diagonals alternating, every third triangle with a
@@ -409,6 +412,14 @@ TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) 
          s(0.0, 0.0, 2.0, 5);
        }},
       {"beyond 1e9", [](auto& s, auto&) { s(3e9, -2e9, 1.5, 4); }},
+      // the same corners twice: the first one of the grid and one in its middle, the copy of
+      // the latter first, another triangle's copy last with other levels
+      {"a triangle twice",
+       [](auto& s, auto& t) {
+         t({2.0, 2.0}, {3.0, 2.0}, {3.0, 3.0}, 0.25);
+         s(0.0, 0.0, 1.0, 4);
+         t({0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, -0.3);
+       }},
       // long thin triangles leaning across the grid's rows, as between survey strings
       {"thin strips",
        [](auto&, auto& t) {
@@ -467,6 +478,24 @@ TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) 
     }
     EXPECT_GT(znalezione, p.size() / 2);
     EXPECT_LT(znalezione, p.size());
+    // every point with every triangle of the set tried first (and with none)
+    std::vector<TPunktXY> q;
+    std::vector<int32_t> pierwszy;
+    const int32_t n = TEREN.IloscTrojkatow;
+    for (const TPunktXY& pk : p)
+      for (int32_t t = -1; t < n; ++t) {
+        q.push_back(pk);
+        pierwszy.push_back(t);
+      }
+    std::vector<uint8_t> jestQ;
+    std::vector<double> rzQ;
+    RzedneSpoduKrawedzi(TEREN, q, jestQ, rzQ, &pierwszy);
+    ASSERT_EQ(jestQ.size(), q.size());
+    for (size_t i = 0; i < q.size(); ++i) {
+      const size_t k = i / static_cast<size_t>(n + 1);
+      ASSERT_EQ(jestQ[i], jest[k]) << k << " " << pierwszy[i];
+      if (jest[k]) ASSERT_EQ(std::bit_cast<uint64_t>(rzQ[i]), std::bit_cast<uint64_t>(rz[k])) << k << " " << pierwszy[i];
+    }
   }
 }
 
