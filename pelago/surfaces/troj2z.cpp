@@ -899,6 +899,11 @@ void ObliczTroj2Z(std::string& komunikat) {
     std::vector<TrojkatProjektu> proj;
     std::array<double, 4> boks{};
     bool sa = false;
+    // the list and records before the last change: the next cell of a row shares about half its
+    // design triangles with the one before, whose records (what their pairs worked out so far
+    // included) are taken over instead of being made again
+    std::vector<int32_t> poprzednia;
+    std::vector<TrojkatProjektu> poprzednieProj;
   };
   auto nakladkaTrojkata = [&](int64_t i, KandydaciTrojkata& kand) {
     const TTrojkatNMT& et = TEREN.Trojkaty[static_cast<size_t>(i)];
@@ -909,13 +914,23 @@ void ObliczTroj2Z(std::string& komunikat) {
     // (the design triangles whose boxes lie further than Przetnij's 0.01 give nothing)
     const std::array<double, 4> boks = {en.xmin, en.xmax, en.ymin, en.ymax};
     if (!kand.sa || std::bit_cast<std::array<uint64_t, 4>>(boks) != std::bit_cast<std::array<uint64_t, 4>>(kand.boks)) {
+      kand.lista.swap(kand.poprzednia);
+      kand.proj.swap(kand.poprzednieProj);
       siatka->KandydaciBlisko(e, 1.0, 0.01, kand.lista);
       kand.boks = boks;
       kand.sa = true;
       kand.proj.resize(kand.lista.size());
+      // both lists in index order: one walk finds the triangles they share
+      size_t j = 0;
       for (size_t c = 0; c < kand.lista.size(); ++c) {
+        const int32_t id = kand.lista[c];
+        while (j < kand.poprzednia.size() && kand.poprzednia[j] < id) ++j;
+        if (j < kand.poprzednia.size() && kand.poprzednia[j] == id) {
+          kand.proj[c] = kand.poprzednieProj[j];
+          continue;
+        }
         TWsp9 d;
-        WspTrojkata(WspP, WspP.Trojkaty[static_cast<size_t>(kand.lista[c])], d);
+        WspTrojkata(WspP, WspP.Trojkaty[static_cast<size_t>(id)], d);
         kand.proj[c].Ustaw(d);
       }
     }
