@@ -197,19 +197,26 @@ TPlaszczyzna PlaszczyznaZ(const TWsp9& t) {
   return Funkcje.PlaszczyznaZ3Punktow({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]});
 }
 
-// The level of a triangle's plane at a point (as nmtgeo::RzednaPlaszczyzny gives it), the plane
-// worked out on the first question and kept for the next ones.
-struct PlaszczyznaTrojkata {
-  const TWsp9& t;
+// The level of triangle t's plane at a point (as nmtgeo::RzednaPlaszczyzny gives it), the plane
+// worked out on the first question and kept for the next ones (the triangle given apart, so that
+// a record holding its corners may be copied).
+struct PlaszczyznaLeniwa {
   bool jest = false;
   TPlaszczyzna p{};
-  double operator()(double x, double y) {
+  double Rzedna(const TWsp9& t, double x, double y) {
     if (!jest) {
       p = PlaszczyznaZ(t);
       jest = true;
     }
     return nmtgeo::RzednaNaPlaszczyznie(p, x, y);
   }
+};
+
+// The same for a triangle given once.
+struct PlaszczyznaTrojkata {
+  const TWsp9& t;
+  PlaszczyznaLeniwa pl;
+  double operator()(double x, double y) { return pl.Rzedna(t, x, y); }
 };
 
 // What the overlay reads of a design triangle, kept with it over its pairs (a design triangle
@@ -227,15 +234,9 @@ struct TrojkatProjektu {
     ymax = std::max({t[1], t[4], t[7]});
     TrojkatNakladki::Boki(t, boki);
     saSo = saProste = 0;
-    jestPl = false;
+    pl = {};
   }
-  double Rzedna(double x, double y) {
-    if (!jestPl) {
-      pl = PlaszczyznaZ(T);
-      jestPl = true;
-    }
-    return nmtgeo::RzednaNaPlaszczyznie(pl, x, y);
-  }
+  double Rzedna(double x, double y) { return pl.Rzedna(T, x, y); }
   const Prosta& ProstaBoku(int k) {
     if (!(saProste >> k & 1)) {
       proste[static_cast<size_t>(k)] = ProstaKrawedzi(T, k);
@@ -249,8 +250,7 @@ struct TrojkatProjektu {
   std::array<double, 3> so;
   unsigned saSo = 0, saProste = 0;
   std::array<Prosta, 3> proste;
-  bool jestPl = false;
-  TPlaszczyzna pl;
+  PlaszczyznaLeniwa pl;
 };
 
 // Crossing of P1-P2 and Q1-Q2 with the tolerances of the overlay; bp and bq are the edges'

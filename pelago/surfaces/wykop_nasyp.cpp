@@ -100,8 +100,8 @@ class TSpod {
   int64_t ile_ = -1;    // the triangles the grid holds (-1: none built)
   double x0_ = 0, y0_ = 0, gx_ = 1, gy_ = 1, odwx_ = 1, odwy_ = 1;
   int32_t nx_ = 1, ny_ = 1;
-  // The depth of Gleboko and its square (0: no triangle has kSam).
-  double glebokosc_ = 0, glebokosc2_ = 0;
+  // The depth of Gleboko (0: no triangle has kSam).
+  double glebokosc_ = 0;
   std::vector<int32_t> poczatki_;
   std::vector<int32_t> indeksy_;
 };
@@ -214,7 +214,6 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
     nx_ = poprzedni->nx_;
     ny_ = poprzedni->ny_;
     glebokosc_ = poprzedni->glebokosc_;
-    glebokosc2_ = poprzedni->glebokosc2_;
     return;
   }
   double x1 = -1e300, y1 = -1e300, szer = 0, wys = 0;
@@ -292,11 +291,7 @@ TSpod::TSpod(const TZbiorNMT& z, TSpod* poprzedni) {
   // (a few units of the last place of the coordinates), far below the 1 - 2 cm from an edge
   // where the edge test asks. None for an extent near zero or beyond reason.
   const double rozmiar = std::fabs(x0_) + std::fabs(y0_) + std::fabs(x1) + std::fabs(y1);
-  glebokosc_ = glebokosc2_ = 0;
-  if (rozmiar >= 1e-100 && rozmiar <= 1e12) {
-    glebokosc_ = 4e-11 * rozmiar;
-    glebokosc2_ = glebokosc_ * glebokosc_;
-  }
+  glebokosc_ = rozmiar >= 1e-100 && rozmiar <= 1e12 ? 4e-11 * rozmiar : 0.0;
   OznaczSamodzielne();
 }
 
@@ -324,7 +319,7 @@ void TSpod::OznaczSamodzielne() {
   // (bit 0: sure, bit 1: anticlockwise)
   std::vector<uint8_t> pewne(static_cast<size_t>(n));
   std::vector<uint8_t> sam(static_cast<size_t>(n));
-  const double d = glebokosc_, t = 2e-14 * d / 4e-11;
+  const double d = glebokosc_, d2 = d * d, t = 2e-14 * d / 4e-11;
   rt::WKawalkach(n, rt::IloscKawalkow(n, 50000), [&](int32_t, int64_t od, int64_t do_) {
     for (int64_t i = od; i < do_; ++i) {
       const Rogi& r = zapisy_[static_cast<size_t>(i)].R;
@@ -341,7 +336,7 @@ void TSpod::OznaczSamodzielne() {
           // the sign Zawiera keeps for the opposite corner, as the orientation gives it
           const bool znak = ey != 0.0 ? (wyz < 0) == (ey > 0) : py[o] - py[e] > 0;
           const double l2 = ex * ex + ey * ey;
-          ok = znak == ((r.Znaki >> e & 1) != 0) && l2 >= 16.0 * glebokosc2_;
+          ok = znak == ((r.Znaki >> e & 1) != 0) && l2 >= 16.0 * d2;
           obwod += std::sqrt(l2);
           maxL2 = std::max(maxL2, l2);
         }
@@ -362,7 +357,7 @@ void TSpod::OznaczSamodzielne() {
   // Whether edge e of a (anticlockwise when `dodatni`) keeps every corner of b within d / 2
   // inside its line (with the roundings of the side values, 2e-15 of the products; a corner of
   // b on a corner of a gives exactly 0).
-  const double pol2 = 0.2499 * glebokosc2_;
+  const double pol2 = 0.2499 * d2;
   auto bokOddziela = [pol2](const Rogi& a, bool dodatni, int e, const Rogi& b) {
     const double ax[3] = {a.X1, a.X2, a.X3}, ay[3] = {a.Y1, a.Y2, a.Y3};
     const double bx[3] = {b.X1, b.X2, b.X3}, by[3] = {b.Y1, b.Y2, b.Y3};
