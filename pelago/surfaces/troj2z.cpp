@@ -214,6 +214,7 @@ struct PlaszczyznaLeniwa {
 
 // The same for a triangle given once.
 struct PlaszczyznaTrojkata {
+  explicit PlaszczyznaTrojkata(const TWsp9& trojkat) : t(trojkat) {}
   const TWsp9& t;
   PlaszczyznaLeniwa pl;
   double operator()(double x, double y) { return pl.Rzedna(t, x, y); }
