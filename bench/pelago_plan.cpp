@@ -5,6 +5,8 @@
 // - a survey: 1,000,000 random points, one per 100 m2 (10 km x 10 km), triangulated by Pelago's
 //   own TIN generator (about 3,000,000 break lines and 2,000,000 triangles), drawn with the
 //   default switches: filled triangles, break lines, boundary, point levels in the stroke font;
+// - survey strings: 999,824 points on 316 strings 10 m apart, a point every metre (3.2 km x
+//   3.2 km; the generation tests' set), triangulated and drawn the same way;
 // each zoomed to all of it, to 1 % of its area (a tenth of each side) and to 0.01 %; the survey
 // also one wheel notch in from all of it and moved by a step of a pan at zoom all.
 // The plan's index of each list is built at the first repaint of a model, zoomed to all of it
@@ -21,7 +23,7 @@
 // triangles and break lines at zoom all) 1 and 4 draw it in contiguous pieces of the list, one
 // a thread, instead of bands. Counters: "threads", the bands of a layer (1
 // without them), "load", the load average of the last minute before the benchmark.
-// BM_SiatkaOdczyt and BM_PomiarOdczyt, the practical limit of a repaint at zoom all on one
+// BM_SiatkaOdczyt, BM_PomiarOdczyt and BM_CiagiOdczyt, the practical limit of a repaint at zoom all on one
 // thread: the records it reads (triangles' corners and colours, lines' ends, points) read in
 // list order as the repaint reads them (each point turned into its pixel once), nothing drawn.
 #include <QApplication>
@@ -48,12 +50,16 @@
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/screen/indeks_rysunku.h"
 #include "pelago/surfaces/obl_nmt.h"
+#include "tests/pelago/surfaces/zestawy_pomiarowe.h"
 
 namespace {
 
 using namespace pelago;
 
-enum class Model { Brak, Siatka, Pomiar };
+enum class Model { Brak, Siatka, Pomiar, Ciagi };
+
+// The side of the square each model covers, metres.
+double Bok(Model m) { return m == Model::Siatka ? 1000.0 : m == Model::Pomiar ? 10000.0 : 3164.0; }
 Model zaladowany = Model::Brak;
 double indeksMs = 0, indeksCpuMs = 0, siatkaMs = 0, siatkaCpuMs = 0;
 
@@ -83,20 +89,24 @@ void ZaladujSiatke()
         }
 }
 
-void ZaladujPomiar()
+void ZaladujPomiar(Model m)
 {
     const int64_t n = 1000000;
     std::mt19937_64 g(12345);
     const double bok = std::sqrt(static_cast<double>(n) * 100.0);
     std::uniform_real_distribution<double> u(0.0, bok), z(100.0, 120.0);
     NMT.Oproznij();
-    NMT.Punkty.resize(static_cast<size_t>(n));
-    for (auto& p : NMT.Punkty) {
-        p.X = u(g);
-        p.Y = u(g);
-        p.Z = z(g);
+    if (m == Model::Ciagi) {
+        NMT.Punkty = testy::Ciagi(316, 3164, 0.02, 102);
+    } else {
+        NMT.Punkty.resize(static_cast<size_t>(n));
+        for (auto& p : NMT.Punkty) {
+            p.X = u(g);
+            p.Y = u(g);
+            p.Z = z(g);
+        }
     }
-    NMT.IloscPunktow = static_cast<int32_t>(n);
+    NMT.IloscPunktow = static_cast<int32_t>(NMT.Punkty.size());
     wlNMT = TUstawieniaNMT{};
     OblNMT.GenerujLinie();
     OblNMT.GenerujTrojkaty();
@@ -113,13 +123,13 @@ pelago::app::TForm1& Przygotuj(Model m, double czesc, int32_t dx = 0, int32_t dy
         if (m == Model::Siatka)
             ZaladujSiatke();
         else
-            ZaladujPomiar();
+            ZaladujPomiar(m);
         ++LicznikZmianDanych;
         zaladowany = m;
         wlpro.AktywnyTeren = 1;
         wlpro.rTEREN = 1;
         wlT.rTrojkaty = 1;
-        const double b = m == Model::Siatka ? 1000.0 : 10000.0;
+        const double b = Bok(m);
         // the first repaint of a model, zoomed to all of it as a model opened is, builds the
         // plan's indexes; the first of a part of it their grids
         auto zmierz = [&](double czesc, double& ms, double& cpuMs) {
@@ -134,7 +144,7 @@ pelago::app::TForm1& Przygotuj(Model m, double czesc, int32_t dx = 0, int32_t dy
         zmierz(1.0, indeksMs, indeksCpuMs);
         zmierz(0.1, siatkaMs, siatkaCpuMs);
     }
-    const double bok = m == Model::Siatka ? 1000.0 : 10000.0;
+    const double bok = Bok(m);
     SkalaWidoku = (bok * 1.01 * czesc) * 1000.0 / std::min(f.RysT->width(), f.RysT->height());
     SrodekWidokuX = bok / 2 - dx * SkalaWidoku / 1000.0;
     SrodekWidokuY = bok / 2 + dy * SkalaWidoku / 1000.0;
@@ -280,6 +290,9 @@ void BM_PomiarKolko(benchmark::State& s) { Przerysuj(s, Model::Pomiar, kKolkoWGo
 void BM_PomiarPrzesuniecie(benchmark::State& s) { Przerysuj(s, Model::Pomiar, 1.0, 200, 100); }
 void BM_SiatkaOdczyt(benchmark::State& s) { Odczyt(s, Model::Siatka); }
 void BM_PomiarOdczyt(benchmark::State& s) { Odczyt(s, Model::Pomiar); }
+void BM_CiagiWszystko(benchmark::State& s) { Przerysuj(s, Model::Ciagi, 1.0); }
+void BM_CiagiZoom1Procent(benchmark::State& s) { Przerysuj(s, Model::Ciagi, 0.1); }
+void BM_CiagiOdczyt(benchmark::State& s) { Odczyt(s, Model::Ciagi); }
 BENCHMARK(BM_SiatkaOdczyt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarOdczyt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_SiatkaWszystko)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -291,5 +304,9 @@ BENCHMARK(BM_PomiarKolko)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PomiarPrzesuniecie)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PomiarPierwszyZoom)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PomiarZoom001Procent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// (the strings last: each change of model generates it anew)
+BENCHMARK(BM_CiagiOdczyt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_CiagiWszystko)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_CiagiZoom1Procent)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

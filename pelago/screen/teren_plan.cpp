@@ -98,29 +98,29 @@ std::string RysujTEREN() {
   // the boundary's lines, noted while the lines are drawn (one pass over the list, not two)
   std::vector<int32_t> granica;
   const bool zGranica = wlT.rGranice && nl >= 2;
-  if (wlT.rLinie) {
-    const bool dxf = ZapisDXFWlaczony();
-    plat::Canvas* c = Bitmapa();
-    const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
-    // drawing them all on the bitmap, the ends' pixels are read from the points' pixels
-    const std::vector<plat::Point>* piksele =
-        dxf || !c || nl == 0 || !WiekszoscListy(czescLinii, widoczneLinie.size(), nl)
-            ? nullptr
-            : &PikselePunktow(TEREN, t, IloscKawalkowListy(nl));
-    // a line's ends' pixels
-    auto pikseleKoncow = [&](const TLiniaNMT& l, plat::Point (&p)[2]) {
-      if (piksele && l.Wlasne < 0) {
-        const size_t np = piksele->size();
-        if (static_cast<uint32_t>(l.PunktA) < np && static_cast<uint32_t>(l.PunktB) < np) {
-          p[0] = (*piksele)[static_cast<size_t>(l.PunktA)];
-          p[1] = (*piksele)[static_cast<size_t>(l.PunktB)];
-          return;
-        }
+  const bool dxf = ZapisDXFWlaczony();
+  plat::Canvas* c = Bitmapa();
+  const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
+  // drawing them all on the bitmap, the ends' pixels are read from the points' pixels
+  const std::vector<plat::Point>* piksele =
+      !wlT.rLinie || dxf || !c || nl == 0 || !WiekszoscListy(czescLinii, widoczneLinie.size(), nl)
+          ? nullptr
+          : &PikselePunktow(TEREN, t, IloscKawalkowListy(nl));
+  // a line's ends' pixels
+  auto pikseleKoncow = [&](const TLiniaNMT& l, plat::Point (&p)[2]) {
+    if (piksele && l.Wlasne < 0) {
+      const size_t np = piksele->size();
+      if (static_cast<uint32_t>(l.PunktA) < np && static_cast<uint32_t>(l.PunktB) < np) {
+        p[0] = (*piksele)[static_cast<size_t>(l.PunktA)];
+        p[1] = (*piksele)[static_cast<size_t>(l.PunktB)];
+        return;
       }
-      const TKonceNMT e = TEREN.Konce(l);
-      p[0] = {t.Kolumna(e.XA), t.Wiersz(e.YA)};
-      p[1] = {t.Kolumna(e.XB), t.Wiersz(e.YB)};
-    };
+    }
+    const TKonceNMT e = TEREN.Konce(l);
+    p[0] = {t.Kolumna(e.XA), t.Wiersz(e.YA)};
+    p[1] = {t.Kolumna(e.XB), t.Wiersz(e.YB)};
+  };
+  if (wlT.rLinie) {
     // a line's ends on the canvas cv
     auto konce = [&](plat::Canvas& cv, const TLiniaNMT& l) {
       plat::Point p[2];
@@ -200,7 +200,25 @@ std::string RysujTEREN() {
   if (wlT.rGranice) {
     Pioro(k.Granica);
     if (zGranica) {
-      if (wlT.rLinie) {
+      if (wlT.rLinie && piksele && PlanTylkoWidok()) {
+        // those of a drawing of all or most of the lines on the bitmap alone: from the points'
+        // pixels, a batch at a time (the ends' pixels of the line 16 places ahead asked for
+        // early, and its record 64 ahead); with the culling off, one at a time from the records
+        // as before, the picture the image tests compare with
+        const auto& linie = std::as_const(TEREN).Linie;
+        TPaczkaLinii paczka(*c);
+        for (size_t m = 0; m < granica.size(); ++m) {
+          if (m + 64 < granica.size()) __builtin_prefetch(linie.data() + granica[m + 64]);
+          if (m + 16 < granica.size()) {
+            const TLiniaNMT& d = linie[static_cast<size_t>(granica[m + 16])];
+            PikselWczesniej(*piksele, d.PunktA);
+            PikselWczesniej(*piksele, d.PunktB);
+          }
+          plat::Point p[2];
+          pikseleKoncow(linie[static_cast<size_t>(granica[m])], p);
+          paczka.Dodaj(p, k.Granica);
+        }
+      } else if (wlT.rLinie) {
         for (int32_t j : granica) {
           const TKonceNMT e = TEREN.Konce(j);
           Linia(e.XA, e.YA, e.XB, e.YB);

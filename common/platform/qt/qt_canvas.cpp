@@ -546,32 +546,47 @@ inline void WriteSample(const SmallShape& s, uchar* bits, qsizetype stride, int3
     if (clip->Contains(x + q.dx, y + q.dy)) reinterpret_cast<QRgb*>(start + q.dy * stride)[x + q.dx] = q.pen ? pc : bc;
 }
 
+// Rows of four pixels from (x, y) down, all on the image: in row r the pixels of the bits of
+// penRow[r] take the pen's colour, those of brushRow[r] the brush's, the others stay as they were.
+inline void WriteRows(uchar* bits, qsizetype stride, int32_t x, int32_t y, const uint8_t* penRow,
+                      const uint8_t* brushRow, int rows, QRgb pc, QRgb bc) {
+  uchar* wiersz = bits + y * stride + x * 4;
+#if defined(__SSE2__)
+  // the lanes of the bits 0 - 3
+  alignas(16) static constexpr int32_t kLanes[16][4] = {
+      {0, 0, 0, 0},   {-1, 0, 0, 0},   {0, -1, 0, 0},   {-1, -1, 0, 0},   {0, 0, -1, 0},   {-1, 0, -1, 0},
+      {0, -1, -1, 0}, {-1, -1, -1, 0}, {0, 0, 0, -1},   {-1, 0, 0, -1},   {0, -1, 0, -1},  {-1, -1, 0, -1},
+      {0, 0, -1, -1}, {-1, 0, -1, -1}, {0, -1, -1, -1}, {-1, -1, -1, -1}};
+  const __m128i p = _mm_set1_epi32(static_cast<int32_t>(pc)), b = _mm_set1_epi32(static_cast<int32_t>(bc));
+  for (int r = 0; r < rows; ++r, wiersz += stride) {
+    const __m128i mp = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[penRow[r]]));
+    const __m128i mb = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[brushRow[r]]));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wiersz));
+    const __m128i w = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(mp, mb), v),
+                                   _mm_or_si128(_mm_and_si128(mp, p), _mm_and_si128(mb, b)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(wiersz), w);
+  }
+#else
+  for (int r = 0; r < rows; ++r, wiersz += stride)
+    for (int dx = 0; dx < 4; ++dx) {
+      QRgb& v = reinterpret_cast<QRgb*>(wiersz)[dx];
+      if ((penRow[r] >> dx) & 1)
+        v = pc;
+      else if ((brushRow[r] >> dx) & 1)
+        v = bc;
+    }
+#endif
+}
+
 // A triangle's sample at (x, y), all on the image, by its rows where it has them: each of its
 // three rows read as four pixels, its pen's and brush's pixels put in, written back (the others
 // as they were: the fourth pixel lies on the image where the sample's room does).
 inline void WriteTriangleSample(const SmallShape& s, uchar* bits, qsizetype stride, int32_t x, int32_t y, QRgb pc,
                                 QRgb bc) {
-#if defined(__SSE2__)
-  if (s.rows) {
-    // the lanes of the bits 0 - 3
-    alignas(16) static constexpr int32_t kLanes[16][4] = {
-        {0, 0, 0, 0},   {-1, 0, 0, 0},   {0, -1, 0, 0},   {-1, -1, 0, 0},   {0, 0, -1, 0},   {-1, 0, -1, 0},
-        {0, -1, -1, 0}, {-1, -1, -1, 0}, {0, 0, 0, -1},   {-1, 0, 0, -1},   {0, -1, 0, -1},  {-1, -1, 0, -1},
-        {0, 0, -1, -1}, {-1, 0, -1, -1}, {0, -1, -1, -1}, {-1, -1, -1, -1}};
-    const __m128i p = _mm_set1_epi32(static_cast<int32_t>(pc)), b = _mm_set1_epi32(static_cast<int32_t>(bc));
-    uchar* wiersz = bits + y * stride + x * 4;
-    for (int r = 0; r < 3; ++r, wiersz += stride) {
-      const __m128i mp = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[s.penRow[r]]));
-      const __m128i mb = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[s.brushRow[r]]));
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wiersz));
-      const __m128i w = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(mp, mb), v),
-                                     _mm_or_si128(_mm_and_si128(mp, p), _mm_and_si128(mb, b)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(wiersz), w);
-    }
-    return;
-  }
-#endif
-  WriteSample(s, bits, stride, x, y, pc, bc, nullptr);
+  if (s.rows)
+    WriteRows(bits, stride, x, y, s.penRow, s.brushRow, 3, pc, bc);
+  else
+    WriteSample(s, bits, stride, x, y, pc, bc, nullptr);
 }
 
 // A triangle (two corners in one pixel included) by the scanline fill (filled) and outline, all
@@ -596,6 +611,57 @@ void WriteTriangle(const Point* pts, uchar* bits, qsizetype stride, bool filled,
   OutlineTriangle(pts, [&](int32_t x, int32_t y) {
     if (clip == nullptr || clip->Contains(x, y)) wiersz(y)[x] = pc;
   });
+}
+
+// Triangles a little larger than the samples, with their corners within 3 columns and 7 rows of
+// their box's top-left pixel (the long thin triangles between survey strings at zoom all): the
+// pixels WriteTriangle gives each shape, kept on its first drawing as rows of four pixels from
+// the box's corner. (The scanline fill and outline follow whole pixels in fixed point, so a
+// shape moved by whole pixels gets the same pixels moved.) Key: with a brush or not, then each
+// corner's column (2 bits) and row (3 bits) in the box.
+constexpr int kKeptColumns = 4, kKeptRows = 8;
+struct KeptShape {
+  // 0: not drawn yet; 1 - 8: its rows; kNoRows: a pixel outside the four columns or eight rows
+  std::atomic<uint8_t> rows{0};
+  uint8_t penRow[kKeptRows] = {}, brushRow[kKeptRows] = {};
+};
+constexpr uint8_t kNoRows = 0xff;
+KeptShape keptShapes[2 << 15];
+
+[[gnu::noinline]] const KeptShape& KeepShape(KeptShape& s, bool filled, const Point* p, int32_t x0, int32_t y0) {
+  const std::lock_guard<std::mutex> lock(SampleMutex());
+  if (s.rows.load(std::memory_order_relaxed) != 0) return s;
+  // drawn from (o, o) of a small picture of three colours: none, the pen's, the brush's
+  constexpr int o = 8, side = 2 * o + kKeptRows;
+  std::array<QRgb, side * side> obraz{};
+  Point q[3];
+  for (int i = 0; i < 3; ++i) q[i] = {p[i].x - x0 + o, p[i].y - y0 + o};
+  WriteTriangle(q, reinterpret_cast<uchar*>(obraz.data()), side * 4, filled, 1, 2, nullptr);
+  uint8_t rows = 1;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const QRgb v = obraz[static_cast<size_t>(y * side + x)];
+      if (v == 0) continue;
+      const int dx = x - o, dy = y - o;
+      if (dx < 0 || dx >= kKeptColumns || dy < 0 || dy >= kKeptRows) {
+        rows = kNoRows;
+        continue;
+      }
+      if (rows != kNoRows) rows = std::max(rows, static_cast<uint8_t>(dy + 1));
+      (v == 1 ? s.penRow : s.brushRow)[dy] |= static_cast<uint8_t>(1u << dx);
+    }
+  s.rows.store(rows, std::memory_order_release);
+  return s;
+}
+
+// The kept shape of a triangle whose box starts at (x0, y0) and has at most kKeptColumns
+// columns and kKeptRows rows.
+inline const KeptShape& KeptShapeOf(bool filled, const Point* p, int32_t x0, int32_t y0) {
+  uint32_t klucz = filled ? 1u : 0u;
+  for (int i = 0; i < 3; ++i)
+    klucz = (klucz << 5) | static_cast<uint32_t>((p[i].x - x0) << 3 | (p[i].y - y0));
+  KeptShape& s = keptShapes[klucz];
+  return s.rows.load(std::memory_order_acquire) != 0 ? s : KeepShape(s, filled, p, x0, y0);
 }
 
 // The pixels a batch of shapes writes, and the bounds (inclusive) within which a shape's box (a
@@ -754,6 +820,14 @@ void QtCanvas::Triangles(std::span<const Point> corners, std::span<const TColor>
           continue;
         }
       } else if (x1 - x0 <= kLargestTriangle && y1 - y0 <= kLargestTriangle && room->Inside(x0, y0, x1, y1)) {
+        if (x1 - x0 < kKeptColumns && y1 - y0 < kKeptRows &&
+            room->Inside(x0, y0, x0 + kKeptColumns - 1, y0 + kKeptRows - 1)) {
+          const KeptShape& s = KeptShapeOf(filled, p, x0, y0);
+          if (const uint8_t rows = s.rows.load(std::memory_order_relaxed); rows != kNoRows) {
+            WriteRows(room->bits, room->stride, x0, y0, s.penRow, s.brushRow, rows, pc, bc);
+            continue;
+          }
+        }
         WriteTriangle(p, room->bits, room->stride, filled, pc, bc, nullptr);
         continue;
       }

@@ -770,45 +770,55 @@ TEST(QtImageCanvas, ShapesDrawnManyAtOnceGiveQtsPixels) {
 namespace plat {
 namespace {
 
-// Every triangle with its corners in a 3 x 3 pixel box, drawn many at once over a ground whose
-// neighbouring pixels all differ, gives Qt's pixels and leaves every other pixel of the ground
-// as it was (the batch writes such a triangle's rows whole), filled and outlined only.
+// Every triangle with its corners in a 3 x 3 pixel box (drawn from Qt's own pixels) and every
+// one in a box of 4 x 8 pixels (the scanline's pixels kept for each shape), drawn many at once
+// over a ground whose neighbouring pixels all differ, gives Qt's pixels and leaves every other
+// pixel of the ground as it was (the batch writes such a triangle's rows whole), filled and
+// outlined only.
 TEST(QtImageCanvas, EverySmallTriangleOfABatchKeepsTheGroundAroundIt) {
-  constexpr int kKrok = 5, kBok = 27 * kKrok + 8;
-  for (const BrushStyle pedzel : {BrushStyle::Solid, BrushStyle::Clear}) {
-    std::vector<Point> rogi;
-    for (int k = 0; k < 729; ++k) {
-      const int x = 4 + (k % 27) * kKrok, y = 4 + (k / 27) * kKrok;
-      for (const int r : {k / 81, k / 9 % 9, k % 9}) rogi.push_back({x + r % 3, y + r / 3});
-    }
-    const std::vector<TColor> kolory(729, RGB(200, 180, 20));
-    QtImageCanvas a(kBok, kBok, clWhite), b(kBok, kBok, clWhite);
-    for (QtImageCanvas* c : {&a, &b}) {
-      QtCanvas::SetSmallShapeShortcut(false);
-      // the ground: a colour for each column, every other row one of its own over them
-      for (int x = 0; x < kBok; ++x) {
-        c->pen.color = RGB(x * 5 % 256, 255 - x * 3 % 256, 90);
-        c->MoveTo(x, 0);
-        c->LineTo(x, kBok);
+  struct Pudelko {
+    int kolumny, wiersze;
+  };
+  for (const Pudelko pud : {Pudelko{3, 3}, Pudelko{4, 8}})
+    for (const BrushStyle pedzel : {BrushStyle::Solid, BrushStyle::Clear}) {
+      const int miejsca = pud.kolumny * pud.wiersze, ile = miejsca * miejsca * miejsca;
+      // a cell for each triangle, its box and two pixels around it; 8 pixels of border
+      const int krokX = pud.kolumny + 2, krokY = pud.wiersze + 2, naWiersz = 128;
+      const int szer = 16 + naWiersz * krokX, wys = 16 + (ile + naWiersz - 1) / naWiersz * krokY;
+      std::vector<Point> rogi;
+      for (int k = 0; k < ile; ++k) {
+        const int x = 8 + (k % naWiersz) * krokX, y = 8 + (k / naWiersz) * krokY;
+        for (const int r : {k / (miejsca * miejsca), k / miejsca % miejsca, k % miejsca})
+          rogi.push_back({x + r % pud.kolumny, y + r / pud.kolumny});
       }
-      for (int y = 0; y < kBok; y += 2) {
-        c->pen.color = RGB(40, y * 7 % 256, 255 - y % 256);
-        c->MoveTo(0, y);
-        c->LineTo(kBok, y);
+      const std::vector<TColor> kolory(static_cast<size_t>(ile), RGB(200, 180, 20));
+      QtImageCanvas a(szer, wys, clWhite), b(szer, wys, clWhite);
+      for (QtImageCanvas* c : {&a, &b}) {
+        QtCanvas::SetSmallShapeShortcut(false);
+        // the ground: a colour for each column, every other row one of its own over them
+        for (int x = 0; x < szer; ++x) {
+          c->pen.color = RGB(x * 5 % 256, 255 - x * 3 % 256, 90);
+          c->MoveTo(x, 0);
+          c->LineTo(x, wys);
+        }
+        for (int y = 0; y < wys; y += 2) {
+          c->pen.color = RGB(40, y * 7 % 256, 255 - y % 256);
+          c->MoveTo(0, y);
+          c->LineTo(szer, y);
+        }
+        c->pen.color = clBlue;
+        c->brush.style = pedzel;
       }
-      c->pen.color = clBlue;
-      c->brush.style = pedzel;
+      for (int k = 0; k < ile; ++k) {
+        a.brush.color = kolory[static_cast<size_t>(k)];
+        a.Polygon(std::span<const Point>(rogi.data() + 3 * k, 3));
+      }
+      QtCanvas::SetSmallShapeShortcut(true);
+      b.Triangles(rogi, kolory);
+      const auto [rozne, rysunek] = Porownaj(a.Image(), b.Image());
+      EXPECT_EQ(rozne, 0) << pud.kolumny << " x " << pud.wiersze << (pedzel == BrushStyle::Solid ? " filled" : " outlined");
+      EXPECT_GT(rysunek, 1000);
     }
-    for (int k = 0; k < 729; ++k) {
-      a.brush.color = kolory[static_cast<size_t>(k)];
-      a.Polygon(std::span<const Point>(rogi.data() + 3 * k, 3));
-    }
-    QtCanvas::SetSmallShapeShortcut(true);
-    b.Triangles(rogi, kolory);
-    const auto [rozne, rysunek] = Porownaj(a.Image(), b.Image());
-    EXPECT_EQ(rozne, 0) << (pedzel == BrushStyle::Solid ? "filled" : "outlined");
-    EXPECT_GT(rysunek, 1000);
-  }
 }
 
 }  // namespace
