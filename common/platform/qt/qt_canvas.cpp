@@ -170,7 +170,7 @@ inline SmallShape& SmallShapeOf(bool filled, const int* corner) {
 // whole pixels depend only on where its second point lies from its first, so each line is
 // drawn once with Qt on a small image and kept (the strokes of stroke-font letters and the
 // short lines of a zoomed-out plan are mostly such lines).
-constexpr int kLongestLine = 24;
+constexpr int kLongestLine = 64;
 constexpr int kLineSide = 2 * kLongestLine + 1;
 
 SmallShape lineSamples[kLineSide * kLineSide];
@@ -180,19 +180,21 @@ SmallShape lineSamples[kLineSide * kLineSide];
   const std::lock_guard<std::mutex> lock(SampleMutex());
   if (s.known.load(std::memory_order_relaxed)) return s;
   const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0);
-  const int size = kLineSide + 2 * kMargin, o = kMargin + kLongestLine;
-  QImage im(size, size, QImage::Format_RGB32);
+  // the line's box and kMargin pixels around it, the first point at (ox, oy)
+  const int ox = kMargin + std::max(0, -dx), oy = kMargin + std::max(0, -dy);
+  const int w = std::abs(dx) + 1 + 2 * kMargin, h = std::abs(dy) + 1 + 2 * kMargin;
+  QImage im(w, h, QImage::Format_RGB32);
   im.fill(white);
   {
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(ThinPen(QColor(red)));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPoint(o, o), QPoint(o + dx, o + dy));
+    p.drawLine(QPoint(ox, oy), QPoint(ox + dx, oy + dy));
   }
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x)
-      if (im.pixel(x, y) != white) s.pixels.push_back({static_cast<int8_t>(x - o), static_cast<int8_t>(y - o), true});
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (im.pixel(x, y) != white) s.pixels.push_back({static_cast<int8_t>(x - ox), static_cast<int8_t>(y - oy), true});
   s.known.store(true, std::memory_order_release);
   return s;
 }

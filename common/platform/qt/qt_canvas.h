@@ -4,7 +4,7 @@
 // at the top-left of its cell with the brush as its background, no antialiasing on images.
 // The painter's pen, brush and font are set again only when the canvas's own change, so a
 // layer of primitives in one colour costs its drawing alone; on an image, a triangle that fits
-// in 3 x 3 pixels and a line of up to 24 pixels each way are written straight into the pixels
+// in 3 x 3 pixels and a line of up to 64 pixels each way are written straight into the pixels
 // Qt gives that shape (found once per shape by drawing it with Qt), and a triangle of up to
 // 32 x 32 pixels by a scanline fill and outline that give Qt's pixels, which is what a plan of a
 // million triangles and the stroke-font letters of its labels mostly draw.
@@ -124,7 +124,7 @@ class QtCanvas : public Canvas {
   enum class Use { Stroke, Fill, Shape, Text };
   QPainter& Prepare(Use use);
   void ApplyComposition(QPainter& p, bool penMode) const;
-  // Draws a line (2 points) of up to 24 pixels each way or a triangle (3 points) of at most
+  // Draws a line (2 points) of up to 64 pixels each way or a triangle (3 points) of at most
   // 32 x 32 pixels straight into the image; false when the shortcut does not apply (the caller
   // draws through Qt).
   bool DrawSmall(const Point* pts, int n, bool shape);

@@ -410,7 +410,7 @@ void MixedDrawing(QtImageCanvas& c, uint32_t seed) {
     switch (r(0, 3)) {
       case 0: {
         // lines up to the longest written straight and a little past it
-        const int dl = r(0, 2) == 0 ? 2 : r(0, 3) == 0 ? 26 : 24;
+        const int dl = r(0, 2) == 0 ? 2 : r(0, 3) == 0 ? 66 : 64;
         c.MoveTo(x, y);
         c.LineTo(x + r(-dl, dl), y + r(-dl, dl));
         break;
@@ -428,7 +428,7 @@ void MixedDrawing(QtImageCanvas& c, uint32_t seed) {
   }
 }
 
-// Triangles of up to 3 x 3 pixels and lines of up to 24 pixels each way are written straight
+// Triangles of up to 3 x 3 pixels and lines of up to 64 pixels each way are written straight
 // into the image: the picture is the one Qt draws for the same calls, pixel for pixel, with
 // pens, brushes, pen modes, clips and the image's size changing between the shapes, at the
 // image's edges as well as inside.
@@ -449,12 +449,12 @@ TEST(QtImageCanvas, SmallShapesDrawnStraightGiveQtsPixels) {
 }
 
 // Every line written straight, in each of its directions, gives Qt's pixels: from one point to
-// each point up to 24 pixels away each way (and a little past, drawn by Qt), one line a picture.
+// each point up to 64 pixels away each way (and a little past, drawn by Qt), one line a picture.
 TEST(QtImageCanvas, EveryLineWrittenStraightGivesQtsPixels) {
-  QtImageCanvas a(64, 64, clWhite), b(64, 64, clWhite);
+  QtImageCanvas a(144, 144, clWhite), b(144, 144, clWhite);
   int rozne = 0;
-  for (int dy = -26; dy <= 26; ++dy)
-    for (int dx = -26; dx <= 26; ++dx) {
+  for (int dy = -66; dy <= 66; ++dy)
+    for (int dx = -66; dx <= 66; ++dx) {
       a.Fill(clWhite);
       b.Fill(clWhite);
       for (QtImageCanvas* c : {&a, &b}) {
@@ -462,11 +462,11 @@ TEST(QtImageCanvas, EveryLineWrittenStraightGivesQtsPixels) {
         // (the pixels are written straight once the image's painter is active: a first
         // pixel through Qt begins it)
         c->pen.color = clGreen;
-        c->MoveTo(63, 0);
-        c->LineTo(63, 1);
+        c->MoveTo(143, 0);
+        c->LineTo(143, 1);
         c->pen.color = clBlue;
-        c->MoveTo(30, 31);
-        c->LineTo(30 + dx, 31 + dy);
+        c->MoveTo(70, 71);
+        c->LineTo(70 + dx, 71 + dy);
       }
       QtCanvas::SetSmallShapeShortcut(true);
       if (a.Image() != b.Image()) ++rozne;
@@ -587,7 +587,7 @@ void ShapesOverTheImage(Canvas& c, uint32_t seed) {
     c.brush.color = kolory[r(0, 3)];
     c.brush.style = r(0, 3) == 0 ? BrushStyle::Clear : BrushStyle::Solid;
     const int x = r(-30, 230), y = r(-30, 180);
-    const int d = r(0, 2) == 0 ? 2 : r(0, 1) == 0 ? 24 : 150;
+    const int d = r(0, 2) == 0 ? 2 : r(0, 1) == 0 ? 64 : 150;
     switch (r(0, 4)) {
       case 0:
       case 1:
@@ -676,8 +676,8 @@ namespace {
 
 // Lines and triangles drawn many at once give the pixels of drawing them one by one through Qt,
 // and leave the pen, the brush and the pen position as that leaves them: shapes of one pixel
-// (lines of no length, triangles with all corners in one pixel) and of up to 3 x 3, 24 and
-// 32 x 32 pixels, larger ones, across and past the image's edges, in changing colours, with a
+// (lines of no length, triangles with all corners in one pixel) and of up to 3 x 3, 32 x 32
+// and 64 x 64 pixels, larger ones, across and past the image's edges, in changing colours, with a
 // solid and a clear brush, a dotted pen, a clip of the image and on a band of its rows.
 TEST(QtImageCanvas, ShapesDrawnManyAtOnceGiveQtsPixels) {
   struct Przypadek {
@@ -704,7 +704,7 @@ TEST(QtImageCanvas, ShapesDrawnManyAtOnceGiveQtsPixels) {
       std::vector<TColor> kolor;
       for (int i = 0; i < 3000; ++i) {
         const int x = r(-6, 126), y = r(-6, 86);
-        const int d = r(0, 3) != 0 ? r(0, 2) : r(0, 3) != 0 ? 32 : 60;
+        const int d = r(0, 3) != 0 ? r(0, 2) : r(0, 3) != 0 ? 32 : r(0, 1) == 0 ? 64 : 66;
         punkty.push_back({x, y});
         for (int k = 1; k < rogi; ++k) punkty.push_back({x + r(-d, d), y + r(-d, d)});
         kolor.push_back(kolory[r(0, 5) == 0 ? r(1, 2) : 0]);
