@@ -205,8 +205,10 @@ inline const SmallShape& SmallLineOf(int dx, int dy) {
 }
 
 // Triangles with whole-pixel corners in a box of up to this many pixels each way are written
-// straight by the scanline fill and outline below (larger ones cost Qt little per pixel).
-constexpr int kLargestTriangle = 32;
+// straight by the scanline fill and outline below (larger ones cost Qt little per pixel; the
+// long triangles between survey strings 10 m apart are 32 - 34 pixels tall at a third of a
+// metre a pixel).
+constexpr int kLargestTriangle = 64;
 
 // Qt's pixels of an aliased triangle with whole-pixel corners, worked out (too many shapes to
 // keep a sample of each). The fill takes, row by row, the pixels from the left edge to the right
@@ -715,6 +717,12 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
     y0 = std::min(y0, pts[i].y);
     y1 = std::max(y1, pts[i].y);
   }
+  // a shape wholly outside the clip, farther than a pixel (Qt's pixels of a thin line or a
+  // triangle lie within a pixel of its corners' box), leaves every pixel as it was: the short
+  // lines and the point marks just past the edge of a view of part of a model
+  const Rect& area = d->area;
+  if (x1 + kMargin < area.left || y1 + kMargin < area.top || x0 - kMargin >= area.right || y0 - kMargin >= area.bottom)
+    return true;
   const int32_t zasieg = shape ? kLargestTriangle : kLongestLine;
   if (x1 - x0 > zasieg || y1 - y0 > zasieg) return false;
   // a triangle within 3 x 3 pixels from its sample, a larger one by the scanline fill
@@ -722,7 +730,6 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   // the sample's whole room must lie on the image, where Qt clips nothing; where it crosses the
   // clip (the edge of a band of the image), the pixels within the clip are written, which are
   // those Qt gives (a shape clipped by Qt keeps the pixels it has within the clip)
-  const Rect& area = d->area;
   const Rect& device = d->device;
   // (a triangle's sample is a 3 x 3 box from its top-left corner, a line's reaches kMargin
   // past its own box, and so does a larger triangle's outline)

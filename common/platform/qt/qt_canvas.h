@@ -6,8 +6,9 @@
 // layer of primitives in one colour costs its drawing alone; on an image, a triangle that fits
 // in 3 x 3 pixels and a line of up to 64 pixels each way are written straight into the pixels
 // Qt gives that shape (found once per shape by drawing it with Qt), and a triangle of up to
-// 32 x 32 pixels by a scanline fill and outline that give Qt's pixels, which is what a plan of a
-// million triangles and the stroke-font letters of its labels mostly draw.
+// 64 x 64 pixels by a scanline fill and outline that give Qt's pixels, which is what a plan of a
+// million triangles and the stroke-font letters of its labels mostly draw; a shape wholly past
+// the clip is left out.
 #pragma once
 
 #include <QColor>
@@ -125,8 +126,8 @@ class QtCanvas : public Canvas {
   QPainter& Prepare(Use use);
   void ApplyComposition(QPainter& p, bool penMode) const;
   // Draws a line (2 points) of up to 64 pixels each way or a triangle (3 points) of at most
-  // 32 x 32 pixels straight into the image; false when the shortcut does not apply (the caller
-  // draws through Qt).
+  // 64 x 64 pixels straight into the image, or nothing where it lies wholly past the clip; false
+  // when the shortcut does not apply (the caller draws through Qt).
   bool DrawSmall(const Point* pts, int n, bool shape);
   struct Direct;
   // The pixels to write the small shapes of the present pen (and brush, for a shape) into, or

@@ -474,11 +474,78 @@ TEST(QtImageCanvas, EveryLineWrittenStraightGivesQtsPixels) {
   EXPECT_EQ(rozne, 0);
 }
 
-// Triangles of up to 32 x 32 pixels are filled and outlined straight into the image: each of a
+// Lines and triangles just past the edge of the clip (the image's, one set on it, a band's) or
+// touching it, at each distance up to 7 pixels from each of its four sides, give Qt's pixels:
+// those wholly outside it draw nothing, as Qt's.
+TEST(QtImageCanvas, ShapesJustPastTheClipGiveQtsPixels) {
+  struct Ksztalt {
+    std::vector<Point> p;  // two ends or three corners, the box from (0, 0)
+  };
+  const std::vector<Ksztalt> ksztalty = {{{{0, 0}, {3, 1}}}, {{{0, 3}, {0, 0}}}, {{{2, 2}, {0, 0}}},
+                                         {{{0, 0}, {3, 1}, {1, 3}}}, {{{0, 0}, {6, 0}, {3, 1}}}};
+  int rozne = 0;
+  for (int obciecie = 0; obciecie < 3; ++obciecie) {
+    const Rect r = obciecie == 0 ? Rect{0, 0, 48, 36} : obciecie == 1 ? Rect{14, 11, 34, 25} : Rect{0, 12, 48, 24};
+    for (int bok = 0; bok < 4; ++bok)
+      for (int odl = -1; odl <= 7; ++odl)
+        for (const Ksztalt& k : ksztalty) {
+          QtImageCanvas a(48, 36, clWhite), b(48, 36, clWhite);
+          for (QtImageCanvas* c : {&a, &b}) {
+            QtCanvas::SetSmallShapeShortcut(c == &b);
+            c->pen.color = clGreen;
+            c->MoveTo(47, 0);
+            c->LineTo(47, 1);
+            std::unique_ptr<QtCanvas> pas;
+            Canvas* cel = c;
+            if (obciecie == 1) c->SetClipRect(r);
+            if (obciecie == 2) {
+              pas = c->Band(r.top, r.bottom);
+              ASSERT_NE(pas, nullptr);
+              cel = pas.get();
+            }
+            int32_t w = 0, h = 0;
+            for (const Point& q : k.p) {
+              w = std::max(w, q.x);
+              h = std::max(h, q.y);
+            }
+            // the box's top-left corner: `odl` pixels past the side (-1: over it), mid-way along it
+            const int32_t sx = (r.left + r.right - w) / 2, sy = (r.top + r.bottom - h) / 2;
+            const Point o = bok == 0   ? Point{r.left - 1 - odl - w, sy}
+                            : bok == 1 ? Point{r.right + odl, sy}
+                            : bok == 2 ? Point{sx, r.top - 1 - odl - h}
+                                       : Point{sx, r.bottom + odl};
+            std::vector<Point> q;
+            for (const Point& z : k.p) q.push_back({o.x + z.x, o.y + z.y});
+            cel->pen.color = clBlue;
+            cel->brush.color = clRed;
+            if (q.size() == 2) {
+              cel->MoveTo(q[0].x, q[0].y);
+              cel->LineTo(q[1].x, q[1].y);
+              cel->Lines(q, std::vector<TColor>{clBlue});
+            } else {
+              cel->Polygon(q);
+              cel->Triangles(q, std::vector<TColor>{clRed});
+            }
+            pas.reset();
+            c->ResetClip();
+          }
+          QtCanvas::SetSmallShapeShortcut(true);
+          if (a.Image() != b.Image()) {
+            ++rozne;
+            ADD_FAILURE() << "clip " << obciecie << " side " << bok << " distance " << odl << " shape " << k.p.size();
+          }
+        }
+  }
+  EXPECT_EQ(rozne, 0);
+}
+
+// Triangles of up to 64 x 64 pixels are filled and outlined straight into the image: each of a
 // table of triangles (thin, tall, slivers, flat tops and bottoms, long and short edges in every
 // direction, shared edges, corners on negative coordinates and past the image's edges, where
-// Qt draws them) and many random ones, in each corner order, filled or not, in one colour or in
-// two, gives Qt's pixels, on the whole image and on a band of its rows.
+// Qt draws them) and many random ones up to 32 and up to 64 pixels each way (the long triangles
+// between survey strings 10 m apart at a third of a metre a pixel), in each corner order, filled
+// or not, in one colour or in two, gives Qt's pixels, on the whole image and on a band of its
+// rows.
 TEST(QtImageCanvas, TrianglesFilledStraightGiveQtsPixels) {
   struct Trojkat {
     Point a, b, c;
@@ -493,7 +560,7 @@ TEST(QtImageCanvas, TrianglesFilledStraightGiveQtsPixels) {
       {{10, 10}, {13, 19}, {16, 28}},   // three in a line
       {{10, 10}, {11, 20}, {9, 30}},    // nearly in a line
       {{20, 10}, {10, 20}, {20, 30}},   // a corner pointing left
-      {{10, 10}, {30, 13}, {17, 41}},   // the largest box
+      {{10, 10}, {30, 13}, {17, 41}},   // a box of 32 pixels
       {{-5, 3}, {8, -4}, {6, 12}},      // past the top-left corner
       {{70, 50}, {90, 55}, {75, 70}},   // past the bottom-right corner
       {{-20, -20}, {-5, -9}, {-12, -1}},  // wholly outside
@@ -508,10 +575,24 @@ TEST(QtImageCanvas, TrianglesFilledStraightGiveQtsPixels) {
   // two corners in one pixel (points closer than a pixel at zoom all), the third anywhere
   for (int dy = -32; dy <= 32; ++dy)
     for (int dx = -32; dx <= 32; ++dx) tabela.push_back({{40, 30}, {40, 30}, {40 + dx, 30 + dy}});
-  QtImageCanvas a(80, 60, clWhite), b(80, 60, clWhite);
+  // on a larger image: the largest box, a tall thin one, random ones of 33 - 64 pixels, two
+  // corners in one pixel and the third up to 64 pixels away
+  std::vector<Trojkat> duze = {
+      {{10, 10}, {74, 13}, {17, 74}},  // the largest box
+      {{40, 5}, {43, 5}, {41, 69}},    // a thin one 64 pixels tall
+      {{5, 40}, {69, 41}, {69, 42}},   // a flat sliver 64 pixels long
+  };
+  for (int i = 0; i < 200; ++i) {
+    const int x = r(2, 60), y = r(2, 40), d = r(33, 64);
+    duze.push_back({{x, y}, {x + r(0, d), y + r(0, d)}, {x + r(0, d), y + r(0, d)}});
+  }
+  for (int dy = -64; dy <= 64; dy += 4)
+    for (int dx = -64; dx <= 64; dx += 5) duze.push_back({{80, 66}, {80, 66}, {80 + dx, 66 + dy}});
   int rozne = 0;
-  for (size_t t = 0; t < tabela.size(); ++t) {
-    const Trojkat& tr = tabela[t];
+  auto sprawdz = [&](const std::vector<Trojkat>& trojkaty, int szer, int wys) {
+  QtImageCanvas a(szer, wys, clWhite), b(szer, wys, clWhite);
+  for (size_t t = 0; t < trojkaty.size(); ++t) {
+    const Trojkat& tr = trojkaty[t];
     const Point kolejnosci[6][3] = {{tr.a, tr.b, tr.c}, {tr.a, tr.c, tr.b}, {tr.b, tr.a, tr.c},
                                     {tr.b, tr.c, tr.a}, {tr.c, tr.a, tr.b}, {tr.c, tr.b, tr.a}};
     for (int k = 0; k < 6; ++k)
@@ -523,14 +604,14 @@ TEST(QtImageCanvas, TrianglesFilledStraightGiveQtsPixels) {
           // (the pixels are written straight once the image's painter is active: a first
           // pixel through Qt begins it)
           c->pen.color = clGreen;
-          c->MoveTo(79, 0);
-          c->LineTo(79, 1);
+          c->MoveTo(szer - 1, 0);
+          c->LineTo(szer - 1, 1);
           c->pen.color = clRed;
           c->brush.color = wariant == 1 ? clRed : clBlue;
           c->brush.style = wariant == 2 ? BrushStyle::Clear : BrushStyle::Solid;
           if (wariant == 3) {
             // a band of rows crossing the triangle
-            auto pas = c->Band(14, 23);
+            auto pas = c->Band(wys / 4 + 1, wys / 4 + 10);
             ASSERT_NE(pas, nullptr);
             pas->Polygon(kolejnosci[k]);
           } else {
@@ -540,13 +621,17 @@ TEST(QtImageCanvas, TrianglesFilledStraightGiveQtsPixels) {
         QtCanvas::SetSmallShapeShortcut(true);
         if (a.Image() != b.Image()) {
           ++rozne;
-          ADD_FAILURE() << "triangle " << t << " order " << k << " variant " << wariant;
+          ADD_FAILURE() << szer << "x" << wys << " triangle " << t << " order " << k << " variant " << wariant;
         }
       }
     if (rozne > 5) break;
   }
+  };
+  sprawdz(tabela, 80, 60);
+  sprawdz(duze, 160, 132);
   EXPECT_EQ(rozne, 0);
   // two triangles sharing an edge cover it once, as Qt's do
+  QtImageCanvas a(80, 60, clWhite), b(80, 60, clWhite);
   for (QtImageCanvas* c : {&a, &b}) {
     QtCanvas::SetSmallShapeShortcut(c == &b);
     c->Fill(clWhite);
