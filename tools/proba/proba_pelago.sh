@@ -291,6 +291,8 @@ xdotool mousemove $P_PLAN_X $P_PLAN_Y
 sleep 0.3
 step "wheel: 1 step in at zoom all" xdotool click 4
 step "wheel: burst of 16 steps in" xdotool click --repeat 16 --delay 15 4
+# 0.9 of the scale a step: 22 steps in show about a tenth of each side, 1 % of the area
+step "wheel: 5 steps more (about 1 % of the area in view)" xdotool click --repeat 5 --delay 15 4
 step "wheel: 1 step out" xdotool click 5
 step "Wszystko again" click $P_WSZYSTKO
 pan() {
