@@ -123,6 +123,10 @@ struct SmallShape {
 };
 static_assert(sizeof(SmallShape) <= 32);
 constexpr int kMargin = 3;       // the room around the box on the sample image
+// Qt's pixels of a thin line or a triangle lie within a pixel of its corners' box (the tests
+// check it of every line up to 66 pixels each way and of the triangles they draw): a shape that
+// far from the clip's edges is written straight, one past it by more is left out.
+constexpr int kReach = 1;
 // Guards the first drawing of each sample.
 std::mutex& SampleMutex() {
   static std::mutex m;
@@ -669,7 +673,8 @@ inline const KeptShape& KeptShapeOf(bool filled, const Point* p, int32_t x0, int
 }
 
 // The pixels a batch of shapes writes, and the bounds (inclusive) within which a shape's box (a
-// sampled triangle's 3 x 3 box) has every pixel of its sample or its outline in the clip. (The
+// sampled triangle's 3 x 3 box, whose rows are written four pixels wide) has every pixel of its
+// sample or its outline in the clip. (The
 // shapes of a long list come in an order that keeps each near the one before: the caches hold
 // the pixels they write without asking for them ahead.)
 struct BatchRoom {
@@ -677,8 +682,8 @@ struct BatchRoom {
   qsizetype stride;
   int32_t xl, yl, xr, yr;
   BatchRoom(uchar* b, qsizetype s, const Rect& area)
-      : bits(b), stride(s), xl(area.left + kMargin), yl(area.top + kMargin), xr(area.right - kMargin - 1),
-        yr(area.bottom - kMargin - 1) {}
+      : bits(b), stride(s), xl(area.left + kReach), yl(area.top + kReach), xr(area.right - kReach - 1),
+        yr(area.bottom - kReach - 1) {}
   bool Inside(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const { return x0 >= xl && y0 >= yl && x1 <= xr && y1 <= yr; }
 };
 
@@ -717,11 +722,10 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
     y0 = std::min(y0, pts[i].y);
     y1 = std::max(y1, pts[i].y);
   }
-  // a shape wholly outside the clip, farther than a pixel (Qt's pixels of a thin line or a
-  // triangle lie within a pixel of its corners' box), leaves every pixel as it was: the short
+  // a shape wholly outside the clip, farther than kReach, leaves every pixel as it was: the short
   // lines and the point marks just past the edge of a view of part of a model
   const Rect& area = d->area;
-  if (x1 + kMargin < area.left || y1 + kMargin < area.top || x0 - kMargin >= area.right || y0 - kMargin >= area.bottom)
+  if (x1 + kReach < area.left || y1 + kReach < area.top || x0 - kReach >= area.right || y0 - kReach >= area.bottom)
     return true;
   const int32_t zasieg = shape ? kLargestTriangle : kLongestLine;
   if (x1 - x0 > zasieg || y1 - y0 > zasieg) return false;
@@ -731,14 +735,14 @@ bool QtCanvas::DrawSmall(const Point* pts, int n, bool shape) {
   // clip (the edge of a band of the image), the pixels within the clip are written, which are
   // those Qt gives (a shape clipped by Qt keeps the pixels it has within the clip)
   const Rect& device = d->device;
-  // (a triangle's sample is a 3 x 3 box from its top-left corner, a line's reaches kMargin
-  // past its own box, and so does a larger triangle's outline)
+  // (a triangle's sample is a 3 x 3 box from its top-left corner; a line's pixels and a larger
+  // triangle's outline reach kReach past their box)
   const int32_t xk = probka ? x0 + 2 : x1, yk = probka ? y0 + 2 : y1;
-  if (x0 - kMargin < device.left || y0 - kMargin < device.top || xk + 1 + kMargin > device.right ||
-      yk + 1 + kMargin > device.bottom)
+  if (x0 - kReach < device.left || y0 - kReach < device.top || xk + 1 + kReach > device.right ||
+      yk + 1 + kReach > device.bottom)
     return false;
-  const bool clipped = x0 - kMargin < area.left || y0 - kMargin < area.top || xk + 1 + kMargin > area.right ||
-                       yk + 1 + kMargin > area.bottom;
+  const bool clipped = x0 - kReach < area.left || y0 - kReach < area.top || xk + 1 + kReach > area.right ||
+                       yk + 1 + kReach > area.bottom;
   const Rect* clip = clipped ? &area : nullptr;
   if (!shape) {
     WriteSample(SmallLineOf(pts[1].x - pts[0].x, pts[1].y - pts[0].y), d->bits, d->stride, pts[0].x, pts[0].y,

@@ -448,11 +448,30 @@ TEST(QtImageCanvas, SmallShapesDrawnStraightGiveQtsPixels) {
   }
 }
 
+// Whether every pixel of an image that is not white and not at (skip) lies within a pixel of the
+// box of the points (the image canvas writes the shapes within a pixel of the clip's edge
+// straight on that ground).
+bool WithinAPixelOfTheBox(const QImage& im, std::initializer_list<Point> p, Point skip) {
+  int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+  for (const Point& q : p) {
+    x0 = std::min(x0, q.x);
+    y0 = std::min(y0, q.y);
+    x1 = std::max(x1, q.x);
+    y1 = std::max(y1, q.y);
+  }
+  for (int y = 0; y < im.height(); ++y)
+    for (int x = 0; x < im.width(); ++x)
+      if (im.pixel(x, y) != qRgb(255, 255, 255) && !(x == skip.x && (y == skip.y || y == skip.y + 1)) &&
+          (x < x0 - 1 || x > x1 + 1 || y < y0 - 1 || y > y1 + 1))
+        return false;
+  return true;
+}
+
 // Every line written straight, in each of its directions, gives Qt's pixels: from one point to
 // each point up to 64 pixels away each way (and a little past, drawn by Qt), one line a picture.
 TEST(QtImageCanvas, EveryLineWrittenStraightGivesQtsPixels) {
   QtImageCanvas a(144, 144, clWhite), b(144, 144, clWhite);
-  int rozne = 0;
+  int rozne = 0, pozaPudlem = 0;
   for (int dy = -66; dy <= 66; ++dy)
     for (int dx = -66; dx <= 66; ++dx) {
       a.Fill(clWhite);
@@ -470,13 +489,15 @@ TEST(QtImageCanvas, EveryLineWrittenStraightGivesQtsPixels) {
       }
       QtCanvas::SetSmallShapeShortcut(true);
       if (a.Image() != b.Image()) ++rozne;
+      if (!WithinAPixelOfTheBox(a.Image(), {{70, 71}, {70 + dx, 71 + dy}}, {143, 0})) ++pozaPudlem;
     }
   EXPECT_EQ(rozne, 0);
+  EXPECT_EQ(pozaPudlem, 0);
 }
 
-// Lines and triangles just past the edge of the clip (the image's, one set on it, a band's) or
-// touching it, at each distance up to 7 pixels from each of its four sides, give Qt's pixels:
-// those wholly outside it draw nothing, as Qt's.
+// Lines and triangles just past the edge of the clip (the image's, one set on it, a band's),
+// across it or just inside it, at each distance up to 7 pixels from each of its four sides, give
+// Qt's pixels: those wholly outside it draw nothing, as Qt's.
 TEST(QtImageCanvas, ShapesJustPastTheClipGiveQtsPixels) {
   struct Ksztalt {
     std::vector<Point> p;  // two ends or three corners, the box from (0, 0)
@@ -487,7 +508,7 @@ TEST(QtImageCanvas, ShapesJustPastTheClipGiveQtsPixels) {
   for (int obciecie = 0; obciecie < 3; ++obciecie) {
     const Rect r = obciecie == 0 ? Rect{0, 0, 48, 36} : obciecie == 1 ? Rect{14, 11, 34, 25} : Rect{0, 12, 48, 24};
     for (int bok = 0; bok < 4; ++bok)
-      for (int odl = -1; odl <= 7; ++odl)
+      for (int odl = -10; odl <= 7; ++odl)
         for (const Ksztalt& k : ksztalty) {
           QtImageCanvas a(48, 36, clWhite), b(48, 36, clWhite);
           for (QtImageCanvas* c : {&a, &b}) {
@@ -508,7 +529,8 @@ TEST(QtImageCanvas, ShapesJustPastTheClipGiveQtsPixels) {
               w = std::max(w, q.x);
               h = std::max(h, q.y);
             }
-            // the box's top-left corner: `odl` pixels past the side (-1: over it), mid-way along it
+            // the box's top-left corner: `odl` pixels past the side (below 0: over it, or inside
+            // the clip by -odl - 1 - the box's size), mid-way along it
             const int32_t sx = (r.left + r.right - w) / 2, sy = (r.top + r.bottom - h) / 2;
             const Point o = bok == 0   ? Point{r.left - 1 - odl - w, sy}
                             : bok == 1 ? Point{r.right + odl, sy}
@@ -622,6 +644,10 @@ TEST(QtImageCanvas, TrianglesFilledStraightGiveQtsPixels) {
         if (a.Image() != b.Image()) {
           ++rozne;
           ADD_FAILURE() << szer << "x" << wys << " triangle " << t << " order " << k << " variant " << wariant;
+        }
+        if (wariant == 0 && k == 0 && !WithinAPixelOfTheBox(a.Image(), {tr.a, tr.b, tr.c}, {szer - 1, 0})) {
+          ++rozne;
+          ADD_FAILURE() << szer << "x" << wys << " triangle " << t << ": Qt's pixels beyond a pixel of its box";
         }
       }
     if (rozne > 5) break;
