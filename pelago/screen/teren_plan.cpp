@@ -200,7 +200,7 @@ std::string RysujTEREN() {
   if (wlT.rGranice) {
     Pioro(k.Granica);
     if (zGranica) {
-      if (wlT.rLinie && piksele && PlanTylkoWidok()) {
+      if (piksele && PlanTylkoWidok()) {
         // those of a drawing of all or most of the lines on the bitmap alone: from the points'
         // pixels, a batch at a time (the ends' pixels of the line 16 places ahead asked for
         // early, and its record 64 ahead); with the culling off, one at a time from the records

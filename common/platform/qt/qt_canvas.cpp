@@ -674,9 +674,8 @@ inline const KeptShape& KeptShapeOf(bool filled, const Point* p, int32_t x0, int
 
 // The pixels a batch of shapes writes, and the bounds (inclusive) within which a shape's box (a
 // sampled triangle's 3 x 3 box, whose rows are written four pixels wide) has every pixel of its
-// sample or its outline in the clip. (The
-// shapes of a long list come in an order that keeps each near the one before: the caches hold
-// the pixels they write without asking for them ahead.)
+// sample or its outline in the clip. (The shapes of a long list come in an order that keeps each
+// near the one before: the caches hold the pixels they write without asking for them ahead.)
 struct BatchRoom {
   uchar* bits;
   qsizetype stride;
