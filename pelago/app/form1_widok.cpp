@@ -154,6 +154,22 @@ KrokPrzesuwania ostatniKrok;
 
 bool TenSamWidok(const plat::Widok& a, const plat::Widok& b) { return a.s == b.s && a.cx == b.cx && a.cy == b.cy; }
 
+// The corners' pixels of a packed triangle, read from the points' pixels px (np of them), where
+// its points have pixels and all lie two pixels inside a view of w x h pixels (then it is in the
+// view); false otherwise.
+inline bool RogiZPikseli(const TTrojkatRysunku& t, const plat::Point* px, size_t np, int32_t w, int32_t h,
+                         plat::Point (&p)[3])
+{
+    if (static_cast<uint32_t>(t.Punkt1) >= np || static_cast<uint32_t>(t.Punkt2) >= np ||
+        static_cast<uint32_t>(t.Punkt3) >= np)
+        return false;
+    p[0] = px[t.Punkt1];
+    p[1] = px[t.Punkt2];
+    p[2] = px[t.Punkt3];
+    auto wewnatrz = [w, h](const plat::Point& a) { return a.x >= 2 && a.x < w - 2 && a.y >= 2 && a.y < h - 2; };
+    return wewnatrz(p[0]) && wewnatrz(p[1]) && wewnatrz(p[2]);
+}
+
 }  // namespace
 
 void TForm1::Przerysuj()
@@ -270,23 +286,13 @@ void TForm1::RysujPlan()
             n == 0 || !WiekszoscListy(czesc, widoczne.size(), n)
                 ? nullptr
                 : &PikselePunktow(TEREN, PrzeksztalceniePlanu(), IloscKawalkowListy(n));
+        // and their points and colours from the packed list
+        const TTrojkatRysunku* spis = piksele ? TrojkatyRysunku(TEREN, IloscKawalkowListy(n)).data() : nullptr;
         // the corners' pixels and the colour of triangle i; false where it does not reach the view
         auto rogi = [&](int32_t i, plat::Point (&p)[3], plat::TColor& kolor) {
-            if (piksele) {
-                const TTrojkatNMT& t = std::as_const(TEREN).Trojkaty[static_cast<size_t>(i)];
-                const size_t np = piksele->size();
-                if (t.Wlasne < 0 && static_cast<uint32_t>(t.Punkt1) < np && static_cast<uint32_t>(t.Punkt2) < np &&
-                    static_cast<uint32_t>(t.Punkt3) < np) {
-                    const plat::Point* q = piksele->data();
-                    p[0] = q[t.Punkt1];
-                    p[1] = q[t.Punkt2];
-                    p[2] = q[t.Punkt3];
-                    auto wewnatrz = [w, h](const plat::Point& a) { return a.x >= 2 && a.x < w - 2 && a.y >= 2 && a.y < h - 2; };
-                    if (wewnatrz(p[0]) && wewnatrz(p[1]) && wewnatrz(p[2])) {
-                        kolor = t.DoUsuniecia != 0 ? plat::RGB(255, 0, 0) : t.Kolor;
-                        return true;
-                    }
-                }
+            if (spis && RogiZPikseli(spis[i], piksele->data(), piksele->size(), w, h, p)) {
+                kolor = spis[i].Kolor;
+                return true;
             }
             double x[3], y[3];
             bool zazn = false;
@@ -310,33 +316,66 @@ void TForm1::RysujPlan()
             return true;
         };
         // the places [od, do_) of the order on canvas k, a batch at a time; the corners' pixels
-        // of the triangle 32 places ahead asked for early (and its record 128 ahead: the stream
-        // of records alone does not keep up), or, where the corners are read from the points'
+        // of the triangle 32 places ahead asked for early (and its packed record 128 ahead: the
+        // stream alone does not keep up), or, where the corners are read from the points'
         // records, the record of the triangle 32 places ahead and the corners of the one 16
         // ahead; whether any was drawn
         const TKolejnoscElementow kolejnosc(czesc, widoczne, n);
         const auto& trojkaty = std::as_const(TEREN).Trojkaty;
+        // the same from the packed list, the order's item at place j given by nr
+        auto rysujSpis = [&](plat::Canvas& k, int64_t od, int64_t do_, auto&& nr) {
+            TPaczkaTrojkatow paczka(k);
+            const plat::Point* const px = piksele->data();
+            const size_t np = piksele->size();
+            const TTrojkatRysunku* const s = spis;
+            const int32_t ile = kolejnosc.Ile(), szer = w, wys = h;
+            plat::Point p[3];
+            plat::TColor kolor = 0;
+            bool rysowal = false;
+            for (auto j = static_cast<int32_t>(od); j < do_; ++j) {
+                if (j + 128 < ile)
+                    __builtin_prefetch(s + nr(j + 128));
+                if (const int32_t a = j + 32 < ile ? nr(j + 32) : n; a < n) {
+                    const TTrojkatRysunku& d = s[a];
+                    if (static_cast<uint32_t>(d.Punkt1) < np)
+                        __builtin_prefetch(px + d.Punkt1);
+                    if (static_cast<uint32_t>(d.Punkt2) < np)
+                        __builtin_prefetch(px + d.Punkt2);
+                    if (static_cast<uint32_t>(d.Punkt3) < np)
+                        __builtin_prefetch(px + d.Punkt3);
+                }
+                const int32_t i = nr(j);
+                if (i >= n)
+                    continue;
+                if (const TTrojkatRysunku t = s[i]; RogiZPikseli(t, px, np, szer, wys, p)) {
+                    paczka.Dodaj(p, t.Kolor);
+                    rysowal = true;
+                } else if (rogi(i, p, kolor)) {
+                    paczka.Dodaj(p, kolor);
+                    rysowal = true;
+                }
+            }
+            return rysowal;
+        };
         auto rysujMiejsca = [&](plat::Canvas& k, int32_t, int64_t od, int64_t do_) {
+            if (spis) {
+                if (!czesc)
+                    return rysujSpis(k, od, do_, [](int32_t j) { return j; });
+                const int32_t* const wid = widoczne.data();
+                return rysujSpis(k, od, do_, [wid, n](int32_t j) { return std::min(wid[j], n); });
+            }
             TPaczkaTrojkatow paczka(k);
             plat::Point p[3];
             plat::TColor kolor = 0;
             bool rysowal = false;
             for (auto j = static_cast<int32_t>(od); j < do_; ++j) {
-                if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < n) {
-                    __builtin_prefetch(trojkaty.data() + kolejnosc.Nr(j + 128));
-                    const TTrojkatNMT& d = trojkaty[static_cast<size_t>(a)];
-                    PikselWczesniej(*piksele, d.Punkt1);
-                    PikselWczesniej(*piksele, d.Punkt2);
-                    PikselWczesniej(*piksele, d.Punkt3);
-                } else if (!piksele) {
-                    if (a < n)
-                        __builtin_prefetch(trojkaty.data() + a);
-                    if (const int32_t b = kolejnosc.Nr(j + 16); b < n) {
-                        const TTrojkatNMT& d = trojkaty[static_cast<size_t>(b)];
-                        TEREN.PunktWczesniej(d.Punkt1);
-                        TEREN.PunktWczesniej(d.Punkt2);
-                        TEREN.PunktWczesniej(d.Punkt3);
-                    }
+                if (const int32_t a = kolejnosc.Nr(j + 32); a < n)
+                    __builtin_prefetch(trojkaty.data() + a);
+                if (const int32_t b = kolejnosc.Nr(j + 16); b < n) {
+                    const TTrojkatNMT& d = trojkaty[static_cast<size_t>(b)];
+                    TEREN.PunktWczesniej(d.Punkt1);
+                    TEREN.PunktWczesniej(d.Punkt2);
+                    TEREN.PunktWczesniej(d.Punkt3);
                 }
                 if (const int32_t i = kolejnosc.Nr(j); i < n && rogi(i, p, kolor)) {
                     paczka.Dodaj(p, kolor);

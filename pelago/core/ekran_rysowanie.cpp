@@ -10,6 +10,7 @@
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/nmt_typy.h"
+#include "pelago/core/zmienne_prog.h"
 
 namespace pelago {
 
@@ -529,6 +530,55 @@ bool TenSam(const plat::Przeksztalcenie& a, const plat::Przeksztalcenie& b) {
   return a.w.s == b.w.s && a.w.cx == b.w.cx && a.w.cy == b.w.cy && a.ox == b.ox && a.oy == b.oy;
 }
 
+// A packed list and the state of the set's list it was made from (and the count of the edits of
+// the model then: every finished edit makes it again too).
+template <class T>
+struct ListaRysunku {
+  const TZbiorNMT* zbior = nullptr;
+  const void* dane = nullptr;
+  std::size_t rozmiar = 0;
+  int32_t ilosc = -1;
+  uint64_t wersja = 0, edycje = 0;
+  std::vector<T> v;
+};
+
+// The packed list l of the first n records of the set's list `lista`, made again by
+// pakuj(record) where that list or the model changed.
+template <class T, class Lista, class Pakuj>
+const std::vector<T>& Pakowana(ListaRysunku<T>& l, const TZbiorNMT& z, const Lista& lista, int32_t n,
+                               int32_t kawalki, Pakuj&& pakuj) {
+  const std::size_t un = static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(lista.size())));
+  const uint64_t wersja = lista.Wersja();
+  if (l.zbior == &z && l.dane == lista.data() && l.rozmiar == lista.size() && l.ilosc == n && l.wersja == wersja &&
+      l.edycje == LicznikZmianDanych && l.v.size() == un)
+    return l.v;
+  // (a list emptied gives its memory back)
+  if (un == 0) std::vector<T>().swap(l.v);
+  l.v.resize(un);
+  const auto* r = lista.data();
+  T* q = l.v.data();
+  rt::WKawalkach(static_cast<int64_t>(un), std::max(kawalki, 1), [&](int32_t, int64_t od, int64_t do_) {
+    for (auto i = static_cast<std::size_t>(od), k = static_cast<std::size_t>(do_); i < k; ++i) q[i] = pakuj(r[i]);
+  });
+  l.zbior = &z;
+  l.dane = lista.data();
+  l.rozmiar = lista.size();
+  l.ilosc = n;
+  l.wersja = wersja;
+  l.edycje = LicznikZmianDanych;
+  return l.v;
+}
+
+// The points' X and Y, packed (a quarter of their records' bytes).
+struct TXY {
+  double X, Y;
+};
+const std::vector<TXY>& PunktyRysunku(const TZbiorNMT& z, int32_t kawalki) {
+  static ListaRysunku<TXY> l;
+  return Pakowana(l, z, z.Punkty, static_cast<int32_t>(std::min<std::size_t>(z.Punkty.size(), INT32_MAX)), kawalki,
+                  [](const TPunktNMT& p) { return TXY{p.X, p.Y}; });
+}
+
 }  // namespace
 
 const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, int32_t kawalki) {
@@ -536,19 +586,38 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
   if (rysunki > 0 && k.wazne && k.zbior == &z && k.punkty == z.Punkty.data() && k.ilosc == z.Punkty.size() &&
       TenSam(k.t, t))
     return k.p;
-  k.p.resize(z.Punkty.size());
-  const TPunktNMT* p = z.Punkty.data();
+  // from the packed X and Y, kept from one repaint to the next
+  const std::vector<TXY>& xy = PunktyRysunku(z, kawalki);
+  k.p.resize(xy.size());
+  const TXY* p = xy.data();
   plat::Point* q = k.p.data();
-  rt::WKawalkach(static_cast<int64_t>(z.Punkty.size()), std::max(kawalki, 1), [&](int32_t, int64_t od, int64_t do_) {
+  rt::WKawalkach(static_cast<int64_t>(xy.size()), std::max(kawalki, 1), [&](int32_t, int64_t od, int64_t do_) {
     for (auto i = static_cast<std::size_t>(od), n = static_cast<std::size_t>(do_); i < n; ++i)
       q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
   });
   k.zbior = &z;
-  k.punkty = p;
+  k.punkty = z.Punkty.data();
   k.ilosc = z.Punkty.size();
   k.t = t;
   k.wazne = rysunki > 0;
   return k.p;
+}
+
+
+const std::vector<TTrojkatRysunku>& TrojkatyRysunku(const TZbiorNMT& z, int32_t kawalki) {
+  static ListaRysunku<TTrojkatRysunku> l;
+  return Pakowana(l, z, z.Trojkaty, z.IloscTrojkatow, kawalki, [](const TTrojkatNMT& t) {
+    return TTrojkatRysunku{t.Wlasne < 0 ? t.Punkt1 : -1, t.Punkt2, t.Punkt3,
+                           t.DoUsuniecia != 0 ? plat::RGB(255, 0, 0) : t.Kolor};
+  });
+}
+
+const std::vector<TLiniaRysunku>& LinieRysunku(const TZbiorNMT& z, int32_t kawalki) {
+  static ListaRysunku<TLiniaRysunku> l;
+  return Pakowana(l, z, z.Linie, z.IloscLinii, kawalki, [](const TLiniaNMT& o) {
+    return TLiniaRysunku{o.Wlasne < 0 ? o.PunktA : -1, o.PunktB, o.Uzytkownika,
+                         static_cast<uint8_t>((o.StronaUjemna != 0) != (o.StronaDodatnia != 0))};
+  });
 }
 
 template <int Rogi>

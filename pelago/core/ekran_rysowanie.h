@@ -135,6 +135,23 @@ inline void PikselWczesniej(const std::vector<plat::Point>& p, int32_t i) {
   if (static_cast<uint32_t>(i) < p.size()) __builtin_prefetch(p.data() + i);
 }
 
+// What a repaint of most of a large set reads of each triangle and line, packed: a fraction of
+// the memory traffic of the records themselves (48 and 28 bytes), which at zoom all is most of
+// what the loops over two million triangles and three million lines wait for. Kept from one
+// repaint to the next while the set's list is the same (its Wersja), made again, in `kawalki`
+// pieces on the worker threads, after any change; valid until the next call.
+struct TTrojkatRysunku {
+  int32_t Punkt1, Punkt2, Punkt3;  // Punkt1 -1: a triangle with corners of its own
+  plat::TColor Kolor;              // red where it is marked for deletion
+};
+struct TLiniaRysunku {
+  int32_t PunktA, PunktB;  // PunktA -1: a line with ends of its own
+  uint8_t Uzytkownika;     // a break line given by the user
+  uint8_t Brzegowa;        // a triangle on one side of it only: on the model's boundary
+};
+const std::vector<TTrojkatRysunku>& TrojkatyRysunku(const TZbiorNMT& z, int32_t kawalki = 1);
+const std::vector<TLiniaRysunku>& LinieRysunku(const TZbiorNMT& z, int32_t kawalki = 1);
+
 // The lines (Rogi 2, in the pen's colour) or triangles (Rogi 3, in the brush's colour) of a loop
 // over a list, gathered and drawn a batch at a time (the canvas's Lines, Triangles), in the order given;
 // what is gathered is drawn at the latest when the batch ends. The canvas is left as drawing

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -51,6 +53,7 @@ class TListaWspolna {
   TListaWspolna(TListaWspolna&& o) noexcept : v_(std::move(o.v_)), wspolna_(o.wspolna_) {
     o.v_ = Pusta();
     o.wspolna_ = true;
+    o.Zmiana();
   }
   ~TListaWspolna() = default;
 
@@ -64,6 +67,8 @@ class TListaWspolna {
       wspolna_ = o.wspolna_;
       o.v_ = Pusta();
       o.wspolna_ = true;
+      Zmiana();
+      o.Zmiana();
     }
     return *this;
   }
@@ -74,6 +79,7 @@ class TListaWspolna {
   TListaWspolna& operator=(Wektor&& w) {
     v_ = std::make_shared<Wektor>(std::move(w));
     wspolna_ = false;
+    Zmiana();
     return *this;
   }
   TListaWspolna& operator=(std::initializer_list<T> il) {
@@ -89,6 +95,7 @@ class TListaWspolna {
     v_ = z.v_;
     wspolna_ = true;
     z.wspolna_ = true;
+    Zmiana();
   }
   // Another list holds this list's storage too (the empty lists share one, which counts not).
   bool Wspolna() const { return v_ != Pusta() && v_.use_count() > 1; }
@@ -101,6 +108,16 @@ class TListaWspolna {
     return *v_;
   }
   operator const Wektor&() const { return *v_; }
+
+  // ---- changes ----
+  // A number, never given to another list, that differs after any change of the records since
+  // it was last asked for: a change made through a changing member of this list, or through a
+  // reference, pointer or iterator such a member handed out, as of when it was handed out. What
+  // a reader keeps worked out from the records is current while the number stays the same.
+  uint64_t Wersja() const {
+    if (zmieniona_.exchange(false, std::memory_order_relaxed)) wersja_ = NowaWersja();
+    return wersja_;
+  }
 
   // ---- reading ----
   size_type size() const noexcept { return v_->size(); }
@@ -209,6 +226,8 @@ class TListaWspolna {
   void swap(TListaWspolna& o) noexcept {
     std::swap(v_, o.v_);
     std::swap(wspolna_, o.wspolna_);
+    Zmiana();
+    o.Zmiana();
   }
   void swap(Wektor& w) { Wlasny().swap(w); }
   friend void swap(TListaWspolna& a, TListaWspolna& b) noexcept { a.swap(b); }
@@ -226,8 +245,18 @@ class TListaWspolna {
     return *p;
   }
   void Uwlasnij() {
+    Zmiana();
     if (wspolna_) [[unlikely]]
       Rozdziel();
+  }
+  // Notes a change (read first: threads changing records of one list at once do not fight over
+  // the line of the flag).
+  void Zmiana() noexcept {
+    if (!zmieniona_.load(std::memory_order_relaxed)) zmieniona_.store(true, std::memory_order_relaxed);
+  }
+  static uint64_t NowaWersja() noexcept {
+    static std::atomic<uint64_t> licznik{0};
+    return licznik.fetch_add(1, std::memory_order_relaxed) + 1;
   }
   // A copy into fresh memory (the first change after a share): in large pages, as the model
   // reader lays its lists, so that it does not take a page fault every 4 kB.
@@ -244,6 +273,7 @@ class TListaWspolna {
   }
   // Gives a shared list the empty storage of all lists (true), or keeps its own (false).
   bool Odlacz() noexcept {
+    Zmiana();
     if (!wspolna_) return false;
     if (v_.use_count() > 1 || v_ == Pusta()) {
       v_ = Pusta();  // stays marked shared: its next change gives it storage of its own
@@ -254,6 +284,7 @@ class TListaWspolna {
   }
   // Before all records are replaced: a shared list takes fresh storage without copying.
   void Zastap() {
+    Zmiana();
     if (!wspolna_) return;
     if (v_.use_count() > 1 || v_ == Pusta()) v_ = std::make_shared<Wektor>();
     wspolna_ = false;
@@ -263,6 +294,9 @@ class TListaWspolna {
   std::shared_ptr<Wektor> v_;
   // set while another list may hold the storage; cleared at the first change that finds it alone
   mutable bool wspolna_ = false;
+  // changed since Wersja was last asked for; the number it gave then
+  mutable std::atomic<bool> zmieniona_{true};
+  mutable uint64_t wersja_ = 0;
 };
 
 }  // namespace pelago

@@ -106,9 +106,12 @@ std::string RysujTEREN() {
       !wlT.rLinie || dxf || !c || nl == 0 || !WiekszoscListy(czescLinii, widoczneLinie.size(), nl)
           ? nullptr
           : &PikselePunktow(TEREN, t, IloscKawalkowListy(nl));
-  // a line's ends' pixels
-  auto pikseleKoncow = [&](const TLiniaNMT& l, plat::Point (&p)[2]) {
-    if (piksele && l.Wlasne < 0) {
+  // and their points from the packed list
+  const TLiniaRysunku* spis = piksele ? LinieRysunku(TEREN, IloscKawalkowListy(nl)).data() : nullptr;
+  // line i's ends' pixels
+  auto pikseleKoncow = [&](int32_t i, plat::Point (&p)[2]) {
+    if (spis) {
+      const TLiniaRysunku& l = spis[i];
       const size_t np = piksele->size();
       if (static_cast<uint32_t>(l.PunktA) < np && static_cast<uint32_t>(l.PunktB) < np) {
         p[0] = (*piksele)[static_cast<size_t>(l.PunktA)];
@@ -116,47 +119,78 @@ std::string RysujTEREN() {
         return;
       }
     }
-    const TKonceNMT e = TEREN.Konce(l);
+    const TKonceNMT e = TEREN.Konce(i);
     p[0] = {t.Kolumna(e.XA), t.Wiersz(e.YA)};
     p[1] = {t.Kolumna(e.XB), t.Wiersz(e.YB)};
   };
   if (wlT.rLinie) {
-    // a line's ends on the canvas cv
-    auto konce = [&](plat::Canvas& cv, const TLiniaNMT& l) {
+    // line i's ends on the canvas cv
+    auto konce = [&](plat::Canvas& cv, int32_t i) {
       plat::Point p[2];
-      pikseleKoncow(l, p);
+      pikseleKoncow(i, p);
       cv.MoveTo(p[0].x, p[0].y);
       cv.LineTo(p[1].x, p[1].y);
     };
     // every line, or those in view: the places [od, do_) of the order on canvas b, the
     // boundary's lines met noted in g; the ends' pixels of the line 32 places ahead asked for
-    // early (and its record 160 ahead), or, where the ends are read from the points' records,
-    // the record of the line 32 places ahead and the ends of the one 16 ahead; whether any was
-    // drawn
+    // early (and its packed record 160 ahead), or, where the ends are read from the points'
+    // records, the record of the line 32 places ahead and the ends of the one 16 ahead; whether
+    // any was drawn
     const TKolejnoscElementow kolejnosc(czescLinii, widoczneLinie, nl);
     const auto& linie = std::as_const(TEREN).Linie;
+    // the same on the bitmap alone from the packed list, the order's item at place j given by nr
+    auto rysujSpis = [&](plat::Canvas& b, std::vector<int32_t>& g, int64_t od, int64_t do_, auto&& nr) {
+      TPaczkaLinii paczka(b);
+      const plat::Point* const px = piksele->data();
+      const size_t np = piksele->size();
+      const TLiniaRysunku* const s = spis;
+      const plat::TColor zwykla = k.Linie, uzytkownika = k.LinieUser;
+      const bool granice = zGranica;
+      const int32_t ile = kolejnosc.Ile(), n = nl;
+      bool rysowal = false;
+      for (auto j = static_cast<int32_t>(od); j < do_; ++j) {
+        if (j + 160 < ile) __builtin_prefetch(s + nr(j + 160));
+        if (const int32_t a = j + 32 < ile ? nr(j + 32) : n; a < n) {
+          if (static_cast<uint32_t>(s[a].PunktA) < np) __builtin_prefetch(px + s[a].PunktA);
+          if (static_cast<uint32_t>(s[a].PunktB) < np) __builtin_prefetch(px + s[a].PunktB);
+        }
+        const int32_t i = nr(j);
+        if (i >= n) continue;
+        rysowal = true;
+        const TLiniaRysunku l = s[i];
+        if (granice && l.Brzegowa != 0) g.push_back(i);
+        plat::Point p[2];
+        if (static_cast<uint32_t>(l.PunktA) < np && static_cast<uint32_t>(l.PunktB) < np) {
+          p[0] = px[l.PunktA];
+          p[1] = px[l.PunktB];
+        } else {
+          pikseleKoncow(i, p);
+        }
+        paczka.Dodaj(p, l.Uzytkownika != 0 ? uzytkownika : zwykla);
+      }
+      return rysowal;
+    };
     auto rysujMiejsca = [&](plat::Canvas* b, std::vector<int32_t>& g, int64_t od, int64_t do_) {
+      if (spis && b) {
+        if (!czescLinii) return rysujSpis(*b, g, od, do_, [](int32_t j) { return j; });
+        const int32_t* const w = widoczneLinie.data();
+        return rysujSpis(*b, g, od, do_, [w, nl](int32_t j) { return std::min(w[j], nl); });
+      }
       // on the bitmap alone the lines are drawn a batch at a time
       std::optional<TPaczkaLinii> paczka;
       if (b) paczka.emplace(*b);
       bool rysowal = false;
       for (auto j = static_cast<int32_t>(od); j < do_; ++j) {
-        if (const int32_t a = kolejnosc.Nr(j + 32); piksele && a < nl) {
-          __builtin_prefetch(linie.data() + kolejnosc.Nr(j + 160));
-          PikselWczesniej(*piksele, linie[static_cast<size_t>(a)].PunktA);
-          PikselWczesniej(*piksele, linie[static_cast<size_t>(a)].PunktB);
-        } else if (!piksele) {
-          if (a < nl) __builtin_prefetch(linie.data() + a);
-          if (const int32_t e = kolejnosc.Nr(j + 16); e < nl) {
-            TEREN.PunktWczesniej(linie[static_cast<size_t>(e)].PunktA);
-            TEREN.PunktWczesniej(linie[static_cast<size_t>(e)].PunktB);
-          }
+        if (const int32_t a = kolejnosc.Nr(j + 32); a < nl) __builtin_prefetch(linie.data() + a);
+        if (const int32_t e = kolejnosc.Nr(j + 16); e < nl) {
+          TEREN.PunktWczesniej(linie[static_cast<size_t>(e)].PunktA);
+          TEREN.PunktWczesniej(linie[static_cast<size_t>(e)].PunktB);
         }
         const int32_t i = kolejnosc.Nr(j);
         if (i >= nl) continue;
+        rysowal = true;
         const TLiniaNMT& l = linie[static_cast<size_t>(i)];
         if (zGranica && brzegowa(l)) g.push_back(i);
-        rysowal = true;
         if (!paczka) {
           Pioro(l.Uzytkownika ? k.LinieUser : k.Linie);
           const TKonceNMT e = TEREN.Konce(l);
@@ -164,7 +198,7 @@ std::string RysujTEREN() {
         } else {
           // on the bitmap alone: the pen's colour and the two ends
           plat::Point p[2];
-          pikseleKoncow(l, p);
+          pikseleKoncow(i, p);
           paczka->Dodaj(p, l.Uzytkownika ? k.LinieUser : k.Linie);
         }
       }
@@ -186,7 +220,7 @@ std::string RysujTEREN() {
                                       const TLiniaNMT& l = linie[static_cast<size_t>(j)];
                                       if (zGranica && brzegowa(l)) granicePasow[static_cast<size_t>(pas)].push_back(j);
                                       b.pen.color = l.Uzytkownika ? k.LinieUser : k.Linie;
-                                      konce(b, l);
+                                      konce(b, j);
                                       return true;
                                     })) {
       for (const auto& g : granicePasow) granica.insert(granica.end(), g.begin(), g.end());
@@ -203,19 +237,18 @@ std::string RysujTEREN() {
       if (piksele && PlanTylkoWidok()) {
         // those of a drawing of all or most of the lines on the bitmap alone: from the points'
         // pixels, a batch at a time (the ends' pixels of the line 16 places ahead asked for
-        // early, and its record 64 ahead); with the culling off, one at a time from the records
-        // as before, the picture the image tests compare with
-        const auto& linie = std::as_const(TEREN).Linie;
+        // early, and its packed record 64 ahead); with the culling off, one at a time from the
+        // records as before, the picture the image tests compare with
         TPaczkaLinii paczka(*c);
         for (size_t m = 0; m < granica.size(); ++m) {
-          if (m + 64 < granica.size()) __builtin_prefetch(linie.data() + granica[m + 64]);
+          if (m + 64 < granica.size()) __builtin_prefetch(spis + granica[m + 64]);
           if (m + 16 < granica.size()) {
-            const TLiniaNMT& d = linie[static_cast<size_t>(granica[m + 16])];
+            const TLiniaRysunku& d = spis[granica[m + 16]];
             PikselWczesniej(*piksele, d.PunktA);
             PikselWczesniej(*piksele, d.PunktB);
           }
           plat::Point p[2];
-          pikseleKoncow(linie[static_cast<size_t>(granica[m])], p);
+          pikseleKoncow(granica[m], p);
           paczka.Dodaj(p, k.Granica);
         }
       } else if (wlT.rLinie) {

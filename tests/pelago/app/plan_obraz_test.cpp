@@ -383,6 +383,53 @@ TEST_F(PlanObraz, ZoomAllDrawsLinesAndTrianglesWhereTheyAreNow) {
   }
 }
 
+// At zoom all the triangles and lines are read from packed copies of their lists kept from one
+// repaint to the next: each change made through the lists (a colour, a mark for deletion, a
+// user's line, a boundary, a corner or end moved to another point, a point moved, a shorter
+// list), with no other sign of it, changes the picture, to the one drawn with every copy made
+// afresh.
+TEST_F(PlanObraz, ZoomAllFollowsEveryChangeOfTheLists) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void()> zmien;
+  };
+  const int32_t t0 = 2 * (11 * 5 + 4);  // the first triangle of the cell (4, 5), in the middle
+  const int32_t l0 = 3 * (11 * 5 + 4);  // the first line of that cell
+  const Przypadek przypadki[] = {
+      {"a triangle marked for deletion", [&] { TEREN.Trojkaty[static_cast<size_t>(t0)].DoUsuniecia = 1; }},
+      {"a triangle's colour", [&] { TEREN.Trojkaty[static_cast<size_t>(t0 + 1)].Kolor = static_cast<int32_t>(plat::RGB(0, 0, 255)); }},
+      {"colours through the list's vector",
+       [&] {
+         for (TTrojkatNMT& t : TEREN.Trojkaty.Wlasny()) t.Kolor = static_cast<int32_t>(plat::RGB(0, 160, 0));
+       }},
+      {"a user's line", [&] { TEREN.Linie[static_cast<size_t>(l0 + 2)].Uzytkownika = 1; }},
+      {"a boundary line", [&] { TEREN.Linie[static_cast<size_t>(l0 + 2)].StronaDodatnia = 0; }},
+      {"a triangle's corner at another point", [&] { TEREN.Trojkaty[static_cast<size_t>(t0)].Punkt3 = 11 * 12 + 11; }},
+      {"a line's end at another point", [&] { TEREN.Linie.data()[l0].PunktB = 11 * 12 + 11; }},
+      {"a point moved", [&] { TEREN.Punkty.data()[5 * 12 + 4].X += 4.0; }},
+      {"fewer triangles and lines",
+       [&] {
+         TEREN.IloscTrojkatow -= 40;
+         TEREN.IloscLinii -= 60;
+       }},
+  };
+  for (const Przypadek& p : przypadki) {
+    Model(12, 110.0, 7);
+    wlT.rGranice = 1;
+    SrodekWidokuX = SrodekWidokuY = 55;
+    SkalaWidoku = 110.0 * 1000 / 200;
+    const QImage przed = Obraz(true);
+    p.zmien();
+    const QImage po = Obraz(true);
+    EXPECT_NE(po, przed) << p.opis;
+    // every copy made afresh
+    TEREN.Punkty.Wlasny();
+    TEREN.Linie.Wlasny();
+    TEREN.Trojkaty.Wlasny();
+    EXPECT_EQ(Obraz(true), po) << p.opis;
+  }
+}
+
 // A pan with the mouse: the view follows each move, and the moves that came together are drawn
 // once, when they have all been taken (at the view they reached); the release where the mouse
 // last moved leaves that picture, a release elsewhere, or one that comes before that drawing,

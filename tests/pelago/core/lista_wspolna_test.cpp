@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -49,7 +51,8 @@ TEST(ListaWspolna, SharingCopyHoldsOneStorageUntilAChange) {
 }
 
 // Every member that can change the records: the changed list gets storage of its own, the other
-// holder keeps its records, and references taken into the other holder stay valid.
+// holder keeps its records, and references taken into the other holder stay valid; the changed
+// list's Wersja differs after the change, shared or not, the other holder's stays.
 TEST(ListaWspolna, EveryChangingMemberUnsharesAndLeavesTheOtherHolderAlone) {
   struct Przypadek {
     const char* nazwa;
@@ -100,6 +103,13 @@ TEST(ListaWspolna, EveryChangingMemberUnsharesAndLeavesTheOtherHolderAlone) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
+    {
+      Lista sama = Trzy();
+      const uint64_t w = sama.Wersja();
+      p.zmiana(sama);
+      EXPECT_EQ(sama, p.wynik);
+      EXPECT_NE(sama.Wersja(), w);
+    }
     for (const bool zmieniaDrugi : {false, true}) {
       Lista z = Trzy();
       Lista n;
@@ -108,7 +118,10 @@ TEST(ListaWspolna, EveryChangingMemberUnsharesAndLeavesTheOtherHolderAlone) {
       const std::string* dane = std::as_const(z).data();
       Lista& zmieniana = zmieniaDrugi ? n : z;
       Lista& druga = zmieniaDrugi ? z : n;
+      const uint64_t wZmienianej = zmieniana.Wersja(), wDrugiej = druga.Wersja();
       p.zmiana(zmieniana);
+      EXPECT_NE(zmieniana.Wersja(), wZmienianej);
+      EXPECT_EQ(druga.Wersja(), wDrugiej);
       EXPECT_EQ(zmieniana, p.wynik);
       EXPECT_EQ(druga, Trzy());
       EXPECT_FALSE(zmieniana.WspolnaZ(druga));
@@ -128,6 +141,43 @@ TEST(ListaWspolna, EveryChangingMemberUnsharesAndLeavesTheOtherHolderAlone) {
       }
     }
   }
+}
+
+// Reading leaves Wersja as it is; taking another list's records (a share, a move, a swap)
+// changes it; no two lists give the same number.
+TEST(ListaWspolna, WersjaStaysWhileTheRecordsDo) {
+  Lista a = Trzy();
+  const uint64_t w = a.Wersja();
+  EXPECT_EQ(a.Wersja(), w);
+  const Lista& c = a;
+  size_t dl = 0;
+  for (const auto& s : c) dl += s.size();
+  EXPECT_EQ(dl + c.size() + c[0].size() + c.at(1).size() + c.front().size() + c.back().size(), 16u);
+  EXPECT_NE(c.data(), nullptr);
+  EXPECT_EQ(a.Wersja(), w);
+  // another list with the same records gives another number
+  Lista b = Trzy();
+  EXPECT_NE(b.Wersja(), w);
+  std::vector<uint64_t> numery{a.Wersja(), b.Wersja()};
+  Lista dzielona;
+  dzielona.Wspoldziel(a);
+  numery.push_back(dzielona.Wersja());
+  EXPECT_EQ(a.Wersja(), w);  // the list shared from is unchanged
+  Lista d = Trzy();
+  numery.push_back(d.Wersja());
+  b.swap(d);
+  numery.push_back(b.Wersja());
+  numery.push_back(d.Wersja());
+  Lista e = std::move(b);
+  numery.push_back(e.Wersja());
+  numery.push_back(b.Wersja());
+  Lista f = Trzy();
+  numery.push_back(f.Wersja());
+  f = std::move(e);
+  numery.push_back(f.Wersja());
+  numery.push_back(e.Wersja());
+  std::sort(numery.begin(), numery.end());
+  EXPECT_EQ(std::adjacent_find(numery.begin(), numery.end()), numery.end());
 }
 
 TEST(ListaWspolna, ReferencesIntoTheOtherHolderSurviveTheChangedOnesRelease) {

@@ -494,7 +494,9 @@ TEST(WykopNasypPoziom, TheEdgeTestsLevelUnderTheLayerIsThatOfTheScanOverTheSet) 
     for (size_t i = 0; i < q.size(); ++i) {
       const size_t k = i / static_cast<size_t>(n + 1);
       ASSERT_EQ(jestQ[i], jest[k]) << k << " " << pierwszy[i];
-      if (jest[k]) ASSERT_EQ(std::bit_cast<uint64_t>(rzQ[i]), std::bit_cast<uint64_t>(rz[k])) << k << " " << pierwszy[i];
+      if (jest[k]) {
+        ASSERT_EQ(std::bit_cast<uint64_t>(rzQ[i]), std::bit_cast<uint64_t>(rz[k])) << k << " " << pierwszy[i];
+      }
     }
   }
 }
