@@ -552,8 +552,8 @@ const std::vector<T>& Pakowana(ListaRysunku<T>& l, const TZbiorNMT& z, const Lis
   if (l.zbior == &z && l.dane == lista.data() && l.rozmiar == lista.size() && l.ilosc == n && l.wersja == wersja &&
       l.edycje == LicznikZmianDanych && l.v.size() == un)
     return l.v;
-  // (a list emptied gives its memory back)
-  if (un == 0) std::vector<T>().swap(l.v);
+  // (a list emptied, or less than half as long, gives its memory back)
+  if (un < l.v.capacity() / 2 || un == 0) std::vector<T>().swap(l.v);
   l.v.resize(un);
   const auto* r = lista.data();
   T* q = l.v.data();
@@ -573,8 +573,12 @@ const std::vector<T>& Pakowana(ListaRysunku<T>& l, const TZbiorNMT& z, const Lis
 struct TXY {
   double X, Y;
 };
+ListaRysunku<TXY> punktyRysunku;
+ListaRysunku<TTrojkatRysunku> trojkatyRysunku;
+ListaRysunku<TLiniaRysunku> linieRysunku;
+
 const std::vector<TXY>& PunktyRysunku(const TZbiorNMT& z, int32_t kawalki) {
-  static ListaRysunku<TXY> l;
+  ListaRysunku<TXY>& l = punktyRysunku;
   return Pakowana(l, z, z.Punkty, static_cast<int32_t>(std::min<std::size_t>(z.Punkty.size(), INT32_MAX)), kawalki,
                   [](const TPunktNMT& p) { return TXY{p.X, p.Y}; });
 }
@@ -605,7 +609,7 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
 
 
 const std::vector<TTrojkatRysunku>& TrojkatyRysunku(const TZbiorNMT& z, int32_t kawalki) {
-  static ListaRysunku<TTrojkatRysunku> l;
+  ListaRysunku<TTrojkatRysunku>& l = trojkatyRysunku;
   return Pakowana(l, z, z.Trojkaty, z.IloscTrojkatow, kawalki, [](const TTrojkatNMT& t) {
     return TTrojkatRysunku{t.Wlasne < 0 ? t.Punkt1 : -1, t.Punkt2, t.Punkt3,
                            t.DoUsuniecia != 0 ? plat::RGB(255, 0, 0) : t.Kolor};
@@ -613,11 +617,18 @@ const std::vector<TTrojkatRysunku>& TrojkatyRysunku(const TZbiorNMT& z, int32_t 
 }
 
 const std::vector<TLiniaRysunku>& LinieRysunku(const TZbiorNMT& z, int32_t kawalki) {
-  static ListaRysunku<TLiniaRysunku> l;
+  ListaRysunku<TLiniaRysunku>& l = linieRysunku;
   return Pakowana(l, z, z.Linie, z.IloscLinii, kawalki, [](const TLiniaNMT& o) {
     return TLiniaRysunku{o.Wlasne < 0 ? o.PunktA : -1, o.PunktB, o.Uzytkownika,
                          static_cast<uint8_t>((o.StronaUjemna != 0) != (o.StronaDodatnia != 0))};
   });
+}
+
+void ZwolnijListyRysunku() {
+  punktyRysunku = {};
+  trojkatyRysunku = {};
+  linieRysunku = {};
+  Piksele() = {};
 }
 
 template <int Rogi>

@@ -151,6 +151,9 @@ struct TLiniaRysunku {
 };
 const std::vector<TTrojkatRysunku>& TrojkatyRysunku(const TZbiorNMT& z, int32_t kawalki = 1);
 const std::vector<TLiniaRysunku>& LinieRysunku(const TZbiorNMT& z, int32_t kawalki = 1);
+// Gives back the memory of the packed lists and the points' pixels (a new model: "Nowy", or
+// before a model is read).
+void ZwolnijListyRysunku();
 
 // The lines (Rogi 2, in the pen's colour) or triangles (Rogi 3, in the brush's colour) of a loop
 // over a list, gathered and drawn a batch at a time (the canvas's Lines, Triangles), in the order given;

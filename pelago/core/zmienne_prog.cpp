@@ -3,6 +3,7 @@
 #include "common/platform/color.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne_porty.h"
 
@@ -41,6 +42,7 @@ void TZmienneProg::UstawZaznaczenieZKursora() const {
 // ---- a new model ---------------------------------------------------------------------------------
 
 void TZmienneProg::NowyModel() const {
+  ZwolnijListyRysunku();
   DomyslneUstawieniaRysunku();
   DaneDomyslne();
   wlpro.ZapisacDoPliku = 0;
