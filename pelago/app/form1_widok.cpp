@@ -358,12 +358,8 @@ void TForm1::RysujPlan()
             return rysowal;
         };
         auto rysujMiejsca = [&](plat::Canvas& k, int32_t, int64_t od, int64_t do_) {
-            if (spis) {
-                if (!czesc)
-                    return rysujSpis(k, od, do_, [](int32_t j) { return j; });
-                const int32_t* const wid = widoczne.data();
-                return rysujSpis(k, od, do_, [wid, n](int32_t j) { return std::min(wid[j], n); });
-            }
+            if (spis)
+                return kolejnosc.ZKolejnoscia([&](auto nr) { return rysujSpis(k, od, do_, nr); });
             TPaczkaTrojkatow paczka(k);
             plat::Point p[3];
             plat::TColor kolor = 0;

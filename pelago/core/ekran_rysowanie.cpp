@@ -530,28 +530,23 @@ bool TenSam(const plat::Przeksztalcenie& a, const plat::Przeksztalcenie& b) {
   return a.w.s == b.w.s && a.w.cx == b.w.cx && a.w.cy == b.w.cy && a.ox == b.ox && a.oy == b.oy;
 }
 
-// A packed list and the state of the set's list it was made from (and the count of the edits of
-// the model then: every finished edit makes it again too).
+// A packed list and the state of the list it was made from: its Wersja (which no other list
+// gives, so it names the list too), the count of records the set uses, and the count of the
+// edits of the model then (every finished edit makes it again too).
 template <class T>
 struct ListaRysunku {
-  const TZbiorNMT* zbior = nullptr;
-  const void* dane = nullptr;
-  std::size_t rozmiar = 0;
   int32_t ilosc = -1;
   uint64_t wersja = 0, edycje = 0;
   std::vector<T> v;
 };
 
-// The packed list l of the first n records of the set's list `lista`, made again by
-// pakuj(record) where that list or the model changed.
+// The packed list l of the first n records of a set's list `lista`, made again by
+// pakuj(record) where that list, n or the model changed.
 template <class T, class Lista, class Pakuj>
-const std::vector<T>& Pakowana(ListaRysunku<T>& l, const TZbiorNMT& z, const Lista& lista, int32_t n,
-                               int32_t kawalki, Pakuj&& pakuj) {
-  const std::size_t un = static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(lista.size())));
+const std::vector<T>& Pakowana(ListaRysunku<T>& l, const Lista& lista, int32_t n, int32_t kawalki, Pakuj&& pakuj) {
   const uint64_t wersja = lista.Wersja();
-  if (l.zbior == &z && l.dane == lista.data() && l.rozmiar == lista.size() && l.ilosc == n && l.wersja == wersja &&
-      l.edycje == LicznikZmianDanych && l.v.size() == un)
-    return l.v;
+  if (l.wersja == wersja && l.ilosc == n && l.edycje == LicznikZmianDanych) return l.v;
+  const std::size_t un = static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(lista.size())));
   // (a list emptied, or less than half as long, gives its memory back)
   if (un < l.v.capacity() / 2 || un == 0) std::vector<T>().swap(l.v);
   l.v.resize(un);
@@ -560,9 +555,6 @@ const std::vector<T>& Pakowana(ListaRysunku<T>& l, const TZbiorNMT& z, const Lis
   rt::WKawalkach(static_cast<int64_t>(un), std::max(kawalki, 1), [&](int32_t, int64_t od, int64_t do_) {
     for (auto i = static_cast<std::size_t>(od), k = static_cast<std::size_t>(do_); i < k; ++i) q[i] = pakuj(r[i]);
   });
-  l.zbior = &z;
-  l.dane = lista.data();
-  l.rozmiar = lista.size();
   l.ilosc = n;
   l.wersja = wersja;
   l.edycje = LicznikZmianDanych;
@@ -579,7 +571,7 @@ ListaRysunku<TLiniaRysunku> linieRysunku;
 
 const std::vector<TXY>& PunktyRysunku(const TZbiorNMT& z, int32_t kawalki) {
   ListaRysunku<TXY>& l = punktyRysunku;
-  return Pakowana(l, z, z.Punkty, static_cast<int32_t>(std::min<std::size_t>(z.Punkty.size(), INT32_MAX)), kawalki,
+  return Pakowana(l, z.Punkty, static_cast<int32_t>(std::min<std::size_t>(z.Punkty.size(), INT32_MAX)), kawalki,
                   [](const TPunktNMT& p) { return TXY{p.X, p.Y}; });
 }
 
@@ -607,10 +599,9 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
   return k.p;
 }
 
-
 const std::vector<TTrojkatRysunku>& TrojkatyRysunku(const TZbiorNMT& z, int32_t kawalki) {
   ListaRysunku<TTrojkatRysunku>& l = trojkatyRysunku;
-  return Pakowana(l, z, z.Trojkaty, z.IloscTrojkatow, kawalki, [](const TTrojkatNMT& t) {
+  return Pakowana(l, z.Trojkaty, z.IloscTrojkatow, kawalki, [](const TTrojkatNMT& t) {
     return TTrojkatRysunku{t.Wlasne < 0 ? t.Punkt1 : -1, t.Punkt2, t.Punkt3,
                            t.DoUsuniecia != 0 ? plat::RGB(255, 0, 0) : t.Kolor};
   });
@@ -618,7 +609,7 @@ const std::vector<TTrojkatRysunku>& TrojkatyRysunku(const TZbiorNMT& z, int32_t 
 
 const std::vector<TLiniaRysunku>& LinieRysunku(const TZbiorNMT& z, int32_t kawalki) {
   ListaRysunku<TLiniaRysunku>& l = linieRysunku;
-  return Pakowana(l, z, z.Linie, z.IloscLinii, kawalki, [](const TLiniaNMT& o) {
+  return Pakowana(l, z.Linie, z.IloscLinii, kawalki, [](const TLiniaNMT& o) {
     return TLiniaRysunku{o.Wlasne < 0 ? o.PunktA : -1, o.PunktB, o.Uzytkownika,
                          static_cast<uint8_t>((o.StronaUjemna != 0) != (o.StronaDodatnia != 0))};
   });

@@ -76,6 +76,15 @@ class TKolejnoscElementow {
     if (j >= ile_) return n_;
     return czesc_ ? std::min(widoczne_[static_cast<size_t>(j)], n_) : j;
   }
+  // f(nr) for a loop that reads the item at each place itself: nr(j) is Nr(j) for j < Ile()
+  // without the bound's test, and without the test of which order it is at every place.
+  template <class F>
+  decltype(auto) ZKolejnoscia(F&& f) const {
+    if (!czesc_) return f([](int32_t j) { return j; });
+    const int32_t* const w = widoczne_.data();
+    const int32_t n = n_;
+    return f([w, n](int32_t j) { return std::min(w[j], n); });
+  }
 
  private:
   bool czesc_;

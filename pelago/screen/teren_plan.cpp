@@ -171,11 +171,7 @@ std::string RysujTEREN() {
       return rysowal;
     };
     auto rysujMiejsca = [&](plat::Canvas* b, std::vector<int32_t>& g, int64_t od, int64_t do_) {
-      if (spis && b) {
-        if (!czescLinii) return rysujSpis(*b, g, od, do_, [](int32_t j) { return j; });
-        const int32_t* const w = widoczneLinie.data();
-        return rysujSpis(*b, g, od, do_, [w, nl](int32_t j) { return std::min(w[j], nl); });
-      }
+      if (spis && b) return kolejnosc.ZKolejnoscia([&](auto nr) { return rysujSpis(*b, g, od, do_, nr); });
       // on the bitmap alone the lines are drawn a batch at a time
       std::optional<TPaczkaLinii> paczka;
       if (b) paczka.emplace(*b);
