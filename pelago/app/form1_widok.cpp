@@ -288,12 +288,9 @@ void TForm1::RysujPlan()
                 : &PikselePunktow(TEREN, PrzeksztalceniePlanu(), IloscKawalkowListy(n));
         // and their points and colours from the packed list
         const TTrojkatRysunku* spis = piksele ? TrojkatyRysunku(TEREN, IloscKawalkowListy(n)).data() : nullptr;
-        // the corners' pixels and the colour of triangle i; false where it does not reach the view
-        auto rogi = [&](int32_t i, plat::Point (&p)[3], plat::TColor& kolor) {
-            if (spis && RogiZPikseli(spis[i], piksele->data(), piksele->size(), w, h, p)) {
-                kolor = spis[i].Kolor;
-                return true;
-            }
+        // the corners' pixels and the colour of triangle i from its record; false where it does
+        // not reach the view
+        auto rogiZRekordu = [&](int32_t i, plat::Point (&p)[3], plat::TColor& kolor) {
             double x[3], y[3];
             bool zazn = false;
             model::TrojkatTEREN(i, x, y, kolor, zazn);
@@ -305,6 +302,14 @@ void TForm1::RysujPlan()
             for (int r = 0; r < 3; ++r)
                 p[r] = EkranXY(x[r], y[r]);
             return true;
+        };
+        // the same, from the packed list and the points' pixels where they give it
+        auto rogi = [&](int32_t i, plat::Point (&p)[3], plat::TColor& kolor) {
+            if (spis && RogiZPikseli(spis[i], piksele->data(), piksele->size(), w, h, p)) {
+                kolor = spis[i].Kolor;
+                return true;
+            }
+            return rogiZRekordu(i, p, kolor);
         };
         auto trojkat = [&](plat::Canvas& k, int32_t, int32_t i) {
             plat::Point p[3];
@@ -350,7 +355,7 @@ void TForm1::RysujPlan()
                 if (const TTrojkatRysunku t = s[i]; RogiZPikseli(t, px, np, szer, wys, p)) {
                     paczka.Dodaj(p, t.Kolor);
                     rysowal = true;
-                } else if (rogi(i, p, kolor)) {
+                } else if (rogiZRekordu(i, p, kolor)) {
                     paczka.Dodaj(p, kolor);
                     rysowal = true;
                 }

@@ -108,7 +108,13 @@ std::string RysujTEREN() {
           : &PikselePunktow(TEREN, t, IloscKawalkowListy(nl));
   // and their points from the packed list
   const TLiniaRysunku* spis = piksele ? LinieRysunku(TEREN, IloscKawalkowListy(nl)).data() : nullptr;
-  // line i's ends' pixels
+  // line i's ends' pixels from its record
+  auto pikseleKoncowZRekordu = [&](int32_t i, plat::Point (&p)[2]) {
+    const TKonceNMT e = TEREN.Konce(i);
+    p[0] = {t.Kolumna(e.XA), t.Wiersz(e.YA)};
+    p[1] = {t.Kolumna(e.XB), t.Wiersz(e.YB)};
+  };
+  // the same, from the packed list and the points' pixels where they give them
   auto pikseleKoncow = [&](int32_t i, plat::Point (&p)[2]) {
     if (spis) {
       const TLiniaRysunku& l = spis[i];
@@ -119,9 +125,7 @@ std::string RysujTEREN() {
         return;
       }
     }
-    const TKonceNMT e = TEREN.Konce(i);
-    p[0] = {t.Kolumna(e.XA), t.Wiersz(e.YA)};
-    p[1] = {t.Kolumna(e.XB), t.Wiersz(e.YB)};
+    pikseleKoncowZRekordu(i, p);
   };
   if (wlT.rLinie) {
     // line i's ends on the canvas cv
@@ -164,7 +168,7 @@ std::string RysujTEREN() {
           p[0] = px[l.PunktA];
           p[1] = px[l.PunktB];
         } else {
-          pikseleKoncow(i, p);
+          pikseleKoncowZRekordu(i, p);
         }
         paczka.Dodaj(p, l.Uzytkownika != 0 ? uzytkownika : zwykla);
       }
