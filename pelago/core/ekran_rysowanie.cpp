@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/runtime/watki.h"
 #include "common/text/cp1250.h"
@@ -533,46 +534,148 @@ bool TenSam(const plat::Przeksztalcenie& a, const plat::Przeksztalcenie& b) {
 // A packed list and the state of the list it was made from: its Wersja (which no other list
 // gives, so it names the list too), the count of records the set uses, and the count of the
 // edits of the model then (every finished edit makes it again too).
+// `porzadek` names the points' order (PunktyRysunku) whose places the items refer to.
 template <class T>
 struct ListaRysunku {
   int32_t ilosc = -1;
-  uint64_t wersja = 0, edycje = 0;
+  uint64_t wersja = 0, edycje = 0, porzadek = 0;
   std::vector<T> v;
 };
 
-// The packed list l of the first n records of a set's list `lista`, made again by
-// pakuj(record) where that list, n or the model changed.
-template <class T, class Lista, class Pakuj>
-const std::vector<T>& Pakowana(ListaRysunku<T>& l, const Lista& lista, int32_t n, int32_t kawalki, Pakuj&& pakuj) {
-  const uint64_t wersja = lista.Wersja();
-  if (l.wersja == wersja && l.ilosc == n && l.edycje == LicznikZmianDanych) return l.v;
-  const std::size_t un = static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(lista.size())));
-  // (a list emptied, or less than half as long, gives its memory back)
+// Whether l is made from the first n records of `lista` as the model and the points' order
+// `porzadek` stand; else its memory made ready for un records (a list emptied, or less than
+// half as long, gives its memory back).
+template <class T, class Lista>
+bool Aktualna(ListaRysunku<T>& l, const Lista& lista, int32_t n, uint64_t porzadek, std::size_t& un) {
+  if (l.wersja == lista.Wersja() && l.ilosc == n && l.edycje == LicznikZmianDanych && l.porzadek == porzadek)
+    return true;
+  un = static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(lista.size())));
   if (un < l.v.capacity() / 2 || un == 0) std::vector<T>().swap(l.v);
   l.v.resize(un);
+  return false;
+}
+
+template <class T, class Lista>
+void Zapamietaj(ListaRysunku<T>& l, const Lista& lista, int32_t n, uint64_t porzadek) {
+  l.ilosc = n;
+  l.wersja = lista.Wersja();
+  l.edycje = LicznikZmianDanych;
+  l.porzadek = porzadek;
+}
+
+// The packed list l of the first n records of a set's list `lista`, made again by
+// pakuj(record) where that list, n, the model or the points' order changed.
+template <class T, class Lista, class Pakuj>
+const std::vector<T>& Pakowana(ListaRysunku<T>& l, const Lista& lista, int32_t n, uint64_t porzadek, int32_t kawalki,
+                               Pakuj&& pakuj) {
+  std::size_t un = 0;
+  if (Aktualna(l, lista, n, porzadek, un)) return l.v;
   const auto* r = lista.data();
   T* q = l.v.data();
   rt::WKawalkach(static_cast<int64_t>(un), std::max(kawalki, 1), [&](int32_t, int64_t od, int64_t do_) {
     for (auto i = static_cast<std::size_t>(od), k = static_cast<std::size_t>(do_); i < k; ++i) q[i] = pakuj(r[i]);
   });
-  l.ilosc = n;
-  l.wersja = wersja;
-  l.edycje = LicznikZmianDanych;
+  Zapamietaj(l, lista, n, porzadek);
   return l.v;
 }
 
-// The points' X and Y, packed (a quarter of their records' bytes).
+// The points' X and Y, packed (a quarter of their records' bytes), not in the set's order but
+// in one of places that keeps near points near in memory: the cells of a grid of about four
+// points each over the points' extent, taken along a Z curve (each square of four cells, of four
+// such squares, and so on, whole before the next), the points of one cell in the set's order.
+// The packed triangles and lines name their points by place: the items of a list lie mostly in
+// the order they were made, cell by cell, so the pixels that consecutive items read lie near
+// one another whatever the order the points were measured or read in.
 struct TXY {
   double X, Y;
 };
-ListaRysunku<TXY> punktyRysunku;
+struct TPunktyRysunku {
+  ListaRysunku<TXY> xy;          // by place
+  std::vector<int32_t> miejsce;  // the place of each point of the set
+  uint64_t porzadek = 0;         // counts the orders made
+};
+TPunktyRysunku punktyRysunku;
 ListaRysunku<TTrojkatRysunku> trojkatyRysunku;
 ListaRysunku<TLiniaRysunku> linieRysunku;
 
-const std::vector<TXY>& PunktyRysunku(const TZbiorNMT& z, int32_t kawalki) {
-  ListaRysunku<TXY>& l = punktyRysunku;
-  return Pakowana(l, z.Punkty, static_cast<int32_t>(std::min<std::size_t>(z.Punkty.size(), INT32_MAX)), kawalki,
-                  [](const TPunktNMT& p) { return TXY{p.X, p.Y}; });
+// The bits of v spread to the even bits (v < 2^16).
+uint32_t Rozsun(uint32_t v) {
+  v = (v | (v << 8)) & 0x00FF00FFu;
+  v = (v | (v << 4)) & 0x0F0F0F0Fu;
+  v = (v | (v << 2)) & 0x33333333u;
+  v = (v | (v << 1)) & 0x55555555u;
+  return v;
+}
+
+const TPunktyRysunku& PunktyRysunku(const TZbiorNMT& z, int32_t kawalki) {
+  TPunktyRysunku& pr = punktyRysunku;
+  const auto n = static_cast<int32_t>(std::min<std::size_t>(z.Punkty.size(), INT32_MAX));
+  std::size_t un = 0;
+  if (Aktualna(pr.xy, z.Punkty, n, 0, un)) return pr;
+  kawalki = std::max(kawalki, 1);
+  const auto in = static_cast<int64_t>(un);
+  // the X and Y in the set's order, and the extent (a coordinate that is not a number counts
+  // nowhere and its point goes in cell 0)
+  const TPunktNMT* r = z.Punkty.data();
+  std::vector<TXY> xy(un);
+  struct Zasieg {
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  };
+  std::vector<Zasieg> zasiegi(static_cast<std::size_t>(kawalki));
+  rt::WKawalkach(in, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
+    Zasieg e;
+    for (auto i = static_cast<std::size_t>(od), m = static_cast<std::size_t>(do_); i < m; ++i) {
+      xy[i] = {r[i].X, r[i].Y};
+      e.x0 = std::min(e.x0, r[i].X);
+      e.x1 = std::max(e.x1, r[i].X);
+      e.y0 = std::min(e.y0, r[i].Y);
+      e.y1 = std::max(e.y1, r[i].Y);
+    }
+    zasiegi[static_cast<std::size_t>(k)] = e;
+  });
+  Zasieg e;
+  for (const Zasieg& z : zasiegi) {
+    e.x0 = std::min(e.x0, z.x0);
+    e.x1 = std::max(e.x1, z.x1);
+    e.y0 = std::min(e.y0, z.y0);
+    e.y1 = std::max(e.y1, z.y1);
+  }
+  // 2^b cells a side, b the least for about four points a cell (at most 2^10)
+  int b = 0;
+  while (b < 10 && (std::size_t{4} << (2 * b)) < un) ++b;
+  const double bok = static_cast<double>(uint32_t{1} << b);
+  const double sx = e.x1 > e.x0 ? bok / (e.x1 - e.x0) : 0.0, sy = e.y1 > e.y0 ? bok / (e.y1 - e.y0) : 0.0;
+  auto komorka = [bok](double v, double v0, double s) {
+    const double c = (v - v0) * s;
+    return c >= 0.0 && c < bok ? static_cast<uint32_t>(c) : c >= bok ? static_cast<uint32_t>(bok) - 1u : 0u;
+  };
+  std::vector<uint32_t> klucz(un);
+  rt::WKawalkach(in, kawalki, [&](int32_t, int64_t od, int64_t do_) {
+    for (auto i = static_cast<std::size_t>(od), m = static_cast<std::size_t>(do_); i < m; ++i)
+      klucz[i] = Rozsun(komorka(xy[i].X, e.x0, sx)) | (Rozsun(komorka(xy[i].Y, e.y0, sy)) << 1);
+  });
+  // the points by cell, each cell's in the set's order
+  std::vector<int32_t> kolejnosc;
+  rt::UlozWgKluczy(in, int64_t{1} << (2 * b), [&](int64_t i) { return int64_t{klucz[static_cast<std::size_t>(i)]}; },
+                   kolejnosc);
+  pr.miejsce.resize(un);
+  if (pr.miejsce.capacity() > 2 * un) std::vector<int32_t>(pr.miejsce).swap(pr.miejsce);
+  TXY* q = pr.xy.v.data();
+  rt::WKawalkach(in, kawalki, [&](int32_t, int64_t od, int64_t do_) {
+    for (auto m = static_cast<std::size_t>(od), k = static_cast<std::size_t>(do_); m < k; ++m) {
+      const auto i = static_cast<std::size_t>(kolejnosc[m]);
+      q[m] = xy[i];
+      pr.miejsce[i] = static_cast<int32_t>(m);
+    }
+  });
+  Zapamietaj(pr.xy, z.Punkty, n, 0);
+  ++pr.porzadek;
+  return pr;
+}
+
+// The place of point i (a number that names no point stays as it is: it names none either).
+int32_t Miejsce(const std::vector<int32_t>& miejsce, int32_t i) {
+  return static_cast<uint32_t>(i) < miejsce.size() ? miejsce[static_cast<std::size_t>(i)] : i;
 }
 
 }  // namespace
@@ -583,7 +686,7 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
       TenSam(k.t, t))
     return k.p;
   // from the packed X and Y, kept from one repaint to the next
-  const std::vector<TXY>& xy = PunktyRysunku(z, kawalki);
+  const std::vector<TXY>& xy = PunktyRysunku(z, kawalki).xy.v;
   k.p.resize(xy.size());
   const TXY* p = xy.data();
   plat::Point* q = k.p.data();
@@ -600,23 +703,27 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
 }
 
 const std::vector<TTrojkatRysunku>& TrojkatyRysunku(const TZbiorNMT& z, int32_t kawalki) {
-  ListaRysunku<TTrojkatRysunku>& l = trojkatyRysunku;
-  return Pakowana(l, z.Trojkaty, z.IloscTrojkatow, kawalki, [](const TTrojkatNMT& t) {
-    return TTrojkatRysunku{t.Wlasne < 0 ? t.Punkt1 : -1, t.Punkt2, t.Punkt3,
+  const TPunktyRysunku& pr = PunktyRysunku(z, kawalki);
+  const std::vector<int32_t>& m = pr.miejsce;
+  return Pakowana(trojkatyRysunku, z.Trojkaty, z.IloscTrojkatow, pr.porzadek, kawalki, [&m](const TTrojkatNMT& t) {
+    return TTrojkatRysunku{t.Wlasne < 0 ? Miejsce(m, t.Punkt1) : -1, Miejsce(m, t.Punkt2), Miejsce(m, t.Punkt3),
                            t.DoUsuniecia != 0 ? plat::RGB(255, 0, 0) : t.Kolor};
   });
 }
 
 const std::vector<TLiniaRysunku>& LinieRysunku(const TZbiorNMT& z, int32_t kawalki) {
-  ListaRysunku<TLiniaRysunku>& l = linieRysunku;
-  return Pakowana(l, z.Linie, z.IloscLinii, kawalki, [](const TLiniaNMT& o) {
-    return TLiniaRysunku{o.Wlasne < 0 ? o.PunktA : -1, o.PunktB, o.Uzytkownika,
+  const TPunktyRysunku& pr = PunktyRysunku(z, kawalki);
+  const std::vector<int32_t>& m = pr.miejsce;
+  return Pakowana(linieRysunku, z.Linie, z.IloscLinii, pr.porzadek, kawalki, [&m](const TLiniaNMT& o) {
+    return TLiniaRysunku{o.Wlasne < 0 ? Miejsce(m, o.PunktA) : -1, Miejsce(m, o.PunktB), o.Uzytkownika,
                          static_cast<uint8_t>((o.StronaUjemna != 0) != (o.StronaDodatnia != 0))};
   });
 }
 
 void ZwolnijListyRysunku() {
+  const uint64_t porzadek = punktyRysunku.porzadek;
   punktyRysunku = {};
+  punktyRysunku.porzadek = porzadek;
   trojkatyRysunku = {};
   linieRysunku = {};
   Piksele() = {};

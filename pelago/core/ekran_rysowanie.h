@@ -122,7 +122,9 @@ struct TZbiorNMT;
 // The pixel of each point of a set in a view, for the layers that draw most of a large set (at
 // zoom all each point is a corner of about six triangles and an end of six lines): a corner read
 // from this dense list instead of from the point's record costs a fraction of the memory traffic,
-// and each point is turned into its pixel once. Worked out for each call, or, while a
+// and each point is turned into its pixel once. The list is by the points' places, the order
+// the packed triangles and lines name them by (TrojkatyRysunku, LinieRysunku), in which near
+// points lie near, not by their numbers in the set. Worked out for each call, or, while a
 // TPikseleRysunku lives (one repaint, the model unchanged), once per set and view; valid until
 // the next call. Worked out in `kawalki` pieces on the worker threads (the threads the caller
 // may take).
@@ -140,6 +142,7 @@ inline void PikselWczesniej(const std::vector<plat::Point>& p, int32_t i) {
 // what the loops over two million triangles and three million lines wait for. Kept from one
 // repaint to the next while the set's list is the same (its Wersja), made again, in `kawalki`
 // pieces on the worker threads, after any change; valid until the next call.
+// The points are named by their places in the points' pixels (PikselePunktow) of the same set.
 struct TTrojkatRysunku {
   int32_t Punkt1, Punkt2, Punkt3;  // Punkt1 -1: a triangle with corners of its own
   plat::TColor Kolor;              // red where it is marked for deletion

@@ -400,18 +400,16 @@ void RysujOpisyPunktow() {
         })) {
       if (kreski && Bitmapa()) {
         // the strokes on the bitmap alone, a batch at a time, those of no length (most at
-        // zoom all) left out; each point's pixel from the points' pixels where all are drawn
+        // zoom all) left out
         plat::Canvas& c = *Bitmapa();
         const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
-        const std::vector<plat::Point>* piksele =
-            n == 0 || !WiekszoscListy(czesc, widoczne.size(), n) ? nullptr : &PikselePunktow(TEREN, t, IloscKawalkowListy(n));
         const plat::TColor kolor = c.pen.color;
         std::optional<plat::Point> koniec;
         {
           TPaczkaLinii paczka(c);
-          kazdy([&](int32_t i, const TPunktNMT& p) {
+          kazdy([&](int32_t, const TPunktNMT& p) {
             plat::Point kreska[2];
-            kreska[0] = piksele ? (*piksele)[static_cast<size_t>(i)] : plat::Point{t.Kolumna(p.X), t.Wiersz(p.Y)};
+            kreska[0] = {t.Kolumna(p.X), t.Wiersz(p.Y)};
             kreska[1] = {t.Kolumna(p.X + 0.4), kreska[0].y};
             if (kreska[1].x != kreska[0].x) paczka.Dodaj(kreska, kolor);
             koniec = kreska[1];

@@ -387,11 +387,14 @@ TEST_F(PlanObraz, ZoomAllDrawsLinesAndTrianglesWhereTheyAreNow) {
 // repaint to the next: each change made through the lists (a colour, a mark for deletion, a
 // user's line, a boundary, a corner or end moved to another point, a point moved, a shorter
 // list), with no other sign of it, changes the picture, to the one drawn with every copy made
-// afresh.
+// afresh. The packed lines and triangles name their points by places in an order of the points
+// by where they lie: a point added far off, which moves every other point's place and shows
+// nothing itself, leaves the picture as it was.
 TEST_F(PlanObraz, ZoomAllFollowsEveryChangeOfTheLists) {
   struct Przypadek {
     const char* opis;
     std::function<void()> zmien;
+    bool widac = true;  // the change shows in the picture
   };
   const int32_t t0 = 2 * (11 * 5 + 4);  // the first triangle of the cell (4, 5), in the middle
   const int32_t l0 = 3 * (11 * 5 + 4);  // the first line of that cell
@@ -412,6 +415,14 @@ TEST_F(PlanObraz, ZoomAllFollowsEveryChangeOfTheLists) {
          TEREN.IloscTrojkatow -= 40;
          TEREN.IloscLinii -= 60;
        }},
+      {"a point added far off",
+       [&] {
+         TPunktNMT p;
+         p.X = 5000.0;
+         p.Y = -5000.0;
+         TEREN.DodajPunkt(p);
+       },
+       false},
   };
   for (const Przypadek& p : przypadki) {
     Model(12, 110.0, 7);
@@ -421,7 +432,10 @@ TEST_F(PlanObraz, ZoomAllFollowsEveryChangeOfTheLists) {
     const QImage przed = Obraz(true);
     p.zmien();
     const QImage po = Obraz(true);
-    EXPECT_NE(po, przed) << p.opis;
+    if (p.widac)
+      EXPECT_NE(po, przed) << p.opis;
+    else
+      EXPECT_EQ(po, przed) << p.opis;
     // every copy made afresh
     TEREN.Punkty.Wlasny();
     TEREN.Linie.Wlasny();
