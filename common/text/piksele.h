@@ -4,15 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 namespace txt {
 
-// Trunc toward zero, clamped to the int32 range; NaN gives 0.
+// Trunc toward zero, clamped to the int32 range; NaN gives 0. Written as selects, with no
+// branch, so that a loop of conversions can be made vector-wide.
 inline int32_t PikselTrunc(double v) {
-  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-  if (v != v) return 0;
+  v = v != v ? 0.0 : v;
+  v = v < -2147483648.0 ? -2147483648.0 : v;
+  v = v > 2147483647.0 ? 2147483647.0 : v;
   return static_cast<int32_t>(v);
 }
 

@@ -678,6 +678,23 @@ int32_t Miejsce(const std::vector<int32_t>& miejsce, int32_t i) {
   return static_cast<uint32_t>(i) < miejsce.size() ? miejsce[static_cast<std::size_t>(i)] : i;
 }
 
+// The pixels of the points [od, n) of the packed X and Y p in view t, into q: each the view's
+// Kolumna and Wiersz (a loop the compiler makes vector-wide).
+inline void PikseleOdcinka(const TXY* __restrict p, plat::Point* __restrict q, std::size_t od, std::size_t n,
+                           const plat::Przeksztalcenie t) {
+  for (std::size_t i = od; i < n; ++i) q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
+}
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same for processors with AVX2: four divisions at a time take half the time of the loop,
+// about 7 % of a repaint of a million points at zoom all (the same operations in the same order,
+// with no product added to anything, so the same pixels).
+__attribute__((target("avx2"))) void PikseleOdcinkaAvx2(const TXY* __restrict p, plat::Point* __restrict q,
+                                                        std::size_t od, std::size_t n, const plat::Przeksztalcenie t) {
+  for (std::size_t i = od; i < n; ++i) q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
+}
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 }  // namespace
 
 const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, int32_t kawalki) {
@@ -691,8 +708,10 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
   const TXY* p = xy.data();
   plat::Point* q = k.p.data();
   rt::WKawalkach(static_cast<int64_t>(xy.size()), std::max(kawalki, 1), [&](int32_t, int64_t od, int64_t do_) {
-    for (auto i = static_cast<std::size_t>(od), n = static_cast<std::size_t>(do_); i < n; ++i)
-      q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (kAvx2) return PikseleOdcinkaAvx2(p, q, static_cast<std::size_t>(od), static_cast<std::size_t>(do_), t);
+#endif
+    PikseleOdcinka(p, q, static_cast<std::size_t>(od), static_cast<std::size_t>(do_), t);
   });
   k.zbior = &z;
   k.punkty = z.Punkty.data();

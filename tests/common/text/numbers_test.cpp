@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -522,6 +523,14 @@ TEST(ClampToInt, PixelCoordinates) {
   EXPECT_EQ(txt::ClampTruncToInt(-3.9), -3);
   EXPECT_EQ(txt::ClampTruncToInt(1e20), kMax);
   EXPECT_EQ(txt::ClampTruncToInt(std::nan("")), 0);
+  // the ends of the range and past them
+  const double kInf = std::numeric_limits<double>::infinity();
+  const std::pair<double, int32_t> trunc[] = {
+      {2147483646.99, 2147483646}, {2147483647.0, kMax},   {2147483647.5, kMax}, {kInf, kMax},
+      {-2147483647.99, -2147483647}, {-2147483648.0, kMin}, {-2147483648.5, kMin}, {-kInf, kMin},
+      {-0.99, 0},                  {0.99, 0},              {-1e-300, 0},
+  };
+  for (const auto& [v, w] : trunc) EXPECT_EQ(txt::ClampTruncToInt(v), w) << v;
 }
 
 }  // namespace
