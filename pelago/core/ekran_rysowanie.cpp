@@ -695,6 +695,18 @@ __attribute__((target("avx2"))) void PikseleOdcinkaAvx2(const TXY* __restrict p,
 const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
+// The columns of the points [od, n) of p moved by d metres right in view t, into k[0 ..].
+inline void KolumnyOdcinka(const TXY* __restrict p, int32_t* __restrict k, std::size_t od, std::size_t n, double d,
+                           const plat::Przeksztalcenie t) {
+  for (std::size_t i = od; i < n; ++i) k[i - od] = t.Kolumna(p[i].X + d);
+}
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) void KolumnyOdcinkaAvx2(const TXY* __restrict p, int32_t* __restrict k, std::size_t od,
+                                                        std::size_t n, double d, const plat::Przeksztalcenie t) {
+  for (std::size_t i = od; i < n; ++i) k[i - od] = t.Kolumna(p[i].X + d);
+}
+#endif
+
 }  // namespace
 
 const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, int32_t kawalki) {
@@ -737,6 +749,28 @@ const std::vector<TLiniaRysunku>& LinieRysunku(const TZbiorNMT& z, int32_t kawal
     return TLiniaRysunku{o.Wlasne < 0 ? Miejsce(m, o.PunktA) : -1, Miejsce(m, o.PunktB), o.Uzytkownika,
                          static_cast<uint8_t>((o.StronaUjemna != 0) != (o.StronaDodatnia != 0))};
   });
+}
+
+void KreskiPunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, double dlugosc, int32_t kawalki,
+                   const std::function<void(const plat::Point (&)[2])>& dodaj) {
+  const std::vector<plat::Point>& px = PikselePunktow(z, t, kawalki);
+  const TXY* p = punktyRysunku.xy.v.data();
+  constexpr std::size_t kBlok = 1024;
+  std::array<int32_t, kBlok> kol;
+  for (std::size_t od = 0; od < px.size(); od += kBlok) {
+    const std::size_t n = std::min(px.size(), od + kBlok);
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (kAvx2)
+      KolumnyOdcinkaAvx2(p, kol.data(), od, n, dlugosc, t);
+    else
+#endif
+      KolumnyOdcinka(p, kol.data(), od, n, dlugosc, t);
+    for (std::size_t i = od; i < n; ++i) {
+      if (kol[i - od] == px[i].x) continue;
+      const plat::Point kreska[2] = {px[i], {kol[i - od], px[i].y}};
+      dodaj(kreska);
+    }
+  }
 }
 
 void ZwolnijListyRysunku() {

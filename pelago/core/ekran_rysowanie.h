@@ -154,6 +154,13 @@ struct TLiniaRysunku {
 };
 const std::vector<TTrojkatRysunku>& TrojkatyRysunku(const TZbiorNMT& z, int32_t kawalki = 1);
 const std::vector<TLiniaRysunku>& LinieRysunku(const TZbiorNMT& z, int32_t kawalki = 1);
+// The strokes `dlugosc` metres long right of the points of a set in view t (the levels' marks
+// where their letters would be too small): for every point of the set's list, from its pixel
+// (PikselePunktow) to the column of the point moved by `dlugosc`, each stroke of some length
+// given to `dodaj`, in the order of the points' places, not the set's (strokes of one colour:
+// their order changes no pixel).
+void KreskiPunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, double dlugosc, int32_t kawalki,
+                   const std::function<void(const plat::Point (&)[2])>& dodaj);
 // Gives back the memory of the packed lists and the points' pixels (a new model: "Nowy", or
 // before a model is read).
 void ZwolnijListyRysunku();

@@ -400,20 +400,27 @@ void RysujOpisyPunktow() {
         })) {
       if (kreski && Bitmapa()) {
         // the strokes on the bitmap alone, a batch at a time, those of no length (most at
-        // zoom all) left out
+        // zoom all) left out; every point's from the points' pixels where all are drawn
         plat::Canvas& c = *Bitmapa();
         const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
         const plat::TColor kolor = c.pen.color;
         std::optional<plat::Point> koniec;
         {
           TPaczkaLinii paczka(c);
-          kazdy([&](int32_t, const TPunktNMT& p) {
-            plat::Point kreska[2];
-            kreska[0] = {t.Kolumna(p.X), t.Wiersz(p.Y)};
-            kreska[1] = {t.Kolumna(p.X + 0.4), kreska[0].y};
-            if (kreska[1].x != kreska[0].x) paczka.Dodaj(kreska, kolor);
-            koniec = kreska[1];
-          });
+          if (!czesc && n > 0 && n == static_cast<int32_t>(TEREN.Punkty.size())) {
+            KreskiPunktow(TEREN, t, 0.4, IloscKawalkowListy(n),
+                          [&](const plat::Point (&kreska)[2]) { paczka.Dodaj(kreska, kolor); });
+            const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(n - 1)];
+            koniec = plat::Point{t.Kolumna(p.X + 0.4), t.Wiersz(p.Y)};
+          } else {
+            kazdy([&](int32_t, const TPunktNMT& p) {
+              plat::Point kreska[2];
+              kreska[0] = {t.Kolumna(p.X), t.Wiersz(p.Y)};
+              kreska[1] = {t.Kolumna(p.X + 0.4), kreska[0].y};
+              if (kreska[1].x != kreska[0].x) paczka.Dodaj(kreska, kolor);
+              koniec = kreska[1];
+            });
+          }
         }
         // (where the last stroke was left out, the pen where it would have left it)
         if (koniec) c.MoveTo(koniec->x, koniec->y);
