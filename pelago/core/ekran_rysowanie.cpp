@@ -680,8 +680,8 @@ int32_t Miejsce(const std::vector<int32_t>& miejsce, int32_t i) {
 
 // The pixels of the points [od, n) of the packed X and Y p in view t, into q: each the view's
 // Kolumna and Wiersz (a loop the compiler makes vector-wide).
-inline void PikseleOdcinka(const TXY* __restrict p, plat::Point* __restrict q, std::size_t od, std::size_t n,
-                           const plat::Przeksztalcenie t) {
+[[gnu::always_inline]] inline void PikseleOdcinka(const TXY* __restrict p, plat::Point* __restrict q, std::size_t od,
+                                                  std::size_t n, const plat::Przeksztalcenie t) {
   for (std::size_t i = od; i < n; ++i) q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
 }
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -690,20 +690,20 @@ inline void PikseleOdcinka(const TXY* __restrict p, plat::Point* __restrict q, s
 // with no product added to anything, so the same pixels).
 __attribute__((target("avx2"))) void PikseleOdcinkaAvx2(const TXY* __restrict p, plat::Point* __restrict q,
                                                         std::size_t od, std::size_t n, const plat::Przeksztalcenie t) {
-  for (std::size_t i = od; i < n; ++i) q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
+  PikseleOdcinka(p, q, od, n, t);
 }
 const bool kAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 // The columns of the points [od, n) of p moved by d metres right in view t, into k[0 ..].
-inline void KolumnyOdcinka(const TXY* __restrict p, int32_t* __restrict k, std::size_t od, std::size_t n, double d,
-                           const plat::Przeksztalcenie t) {
+[[gnu::always_inline]] inline void KolumnyOdcinka(const TXY* __restrict p, int32_t* __restrict k, std::size_t od,
+                                                  std::size_t n, double d, const plat::Przeksztalcenie t) {
   for (std::size_t i = od; i < n; ++i) k[i - od] = t.Kolumna(p[i].X + d);
 }
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 __attribute__((target("avx2"))) void KolumnyOdcinkaAvx2(const TXY* __restrict p, int32_t* __restrict k, std::size_t od,
                                                         std::size_t n, double d, const plat::Przeksztalcenie t) {
-  for (std::size_t i = od; i < n; ++i) k[i - od] = t.Kolumna(p[i].X + d);
+  KolumnyOdcinka(p, k, od, n, d, t);
 }
 #endif
 
