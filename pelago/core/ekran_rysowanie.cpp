@@ -692,7 +692,12 @@ __attribute__((target("avx2"))) void PikseleOdcinkaAvx2(const TXY* __restrict p,
                                                         std::size_t od, std::size_t n, const plat::Przeksztalcenie t) {
   PikseleOdcinka(p, q, od, n, t);
 }
-const bool kAvx2 = __builtin_cpu_supports("avx2");
+// (asked when the program starts, maybe before the compiler's own run-time library has read the
+// processor's features: it is told to read them first)
+const bool kAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
 // The columns of the points [od, n) of p moved by d metres right in view t, into k[0 ..].
