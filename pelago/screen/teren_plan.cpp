@@ -400,17 +400,19 @@ void RysujOpisyPunktow() {
         })) {
       if (kreski && Bitmapa()) {
         // the strokes on the bitmap alone, a batch at a time, those of no length (most at
-        // zoom all) left out; every point's from the points' pixels where all are drawn
+        // zoom all) left out; where most of the points are in view, every point's from the
+        // points' pixels (those out of view, their strokes too, leave no pixel in it)
         plat::Canvas& c = *Bitmapa();
         const plat::Przeksztalcenie t = PrzeksztalceniePlanu();
         const plat::TColor kolor = c.pen.color;
         std::optional<plat::Point> koniec;
         {
           TPaczkaLinii paczka(c);
-          if (!czesc && n > 0 && n == static_cast<int32_t>(TEREN.Punkty.size())) {
+          if (wiekszosc && m > 0 && n == static_cast<int32_t>(TEREN.Punkty.size())) {
             KreskiPunktow(TEREN, t, 0.4, IloscKawalkowListy(n),
                           [&](const plat::Point (&kreska)[2]) { paczka.Dodaj(kreska, kolor); });
-            const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(n - 1)];
+            const int32_t ostatni = czesc ? widoczne.back() : n - 1;
+            const TPunktNMT& p = std::as_const(TEREN).Punkty[static_cast<size_t>(ostatni)];
             koniec = plat::Point{t.Kolumna(p.X + 0.4), t.Wiersz(p.Y)};
           } else {
             kazdy([&](int32_t, const TPunktNMT& p) {
