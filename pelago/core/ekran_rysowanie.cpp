@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/runtime/procesor.h"
 #include "common/runtime/watki.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
@@ -680,37 +681,40 @@ int32_t Miejsce(const std::vector<int32_t>& miejsce, int32_t i) {
 
 // The pixels of the points [od, n) of the packed X and Y p in view t, into q: each the view's
 // Kolumna and Wiersz (a loop the compiler makes vector-wide).
-[[gnu::always_inline]] inline void PikseleOdcinka(const TXY* __restrict p, plat::Point* __restrict q, std::size_t od,
-                                                  std::size_t n, const plat::Przeksztalcenie t) {
+[[gnu::always_inline]] inline void PikseleOdcinkaWprost(const TXY* __restrict p, plat::Point* __restrict q,
+                                                        std::size_t od, std::size_t n, const plat::Przeksztalcenie t) {
   for (std::size_t i = od; i < n; ++i) q[i] = {t.Kolumna(p[i].X), t.Wiersz(p[i].Y)};
 }
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The columns of the points [od, n) of p moved by d metres right in view t, into k[0 ..].
+[[gnu::always_inline]] inline void KolumnyOdcinkaWprost(const TXY* __restrict p, int32_t* __restrict k, std::size_t od,
+                                                        std::size_t n, double d, const plat::Przeksztalcenie t) {
+  for (std::size_t i = od; i < n; ++i) k[i - od] = t.Kolumna(p[i].X + d);
+}
+#if defined(DROGI_AVX2)
 // The same for processors with AVX2: four divisions at a time take half the time of the loop,
 // about 7 % of a repaint of a million points at zoom all (the same operations in the same order,
 // with no product added to anything, so the same pixels).
 __attribute__((target("avx2"))) void PikseleOdcinkaAvx2(const TXY* __restrict p, plat::Point* __restrict q,
                                                         std::size_t od, std::size_t n, const plat::Przeksztalcenie t) {
-  PikseleOdcinka(p, q, od, n, t);
+  PikseleOdcinkaWprost(p, q, od, n, t);
 }
-// (asked when the program starts, maybe before the compiler's own run-time library has read the
-// processor's features: it is told to read them first)
-const bool kAvx2 = [] {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
-}();
-#endif
-
-// The columns of the points [od, n) of p moved by d metres right in view t, into k[0 ..].
-[[gnu::always_inline]] inline void KolumnyOdcinka(const TXY* __restrict p, int32_t* __restrict k, std::size_t od,
-                                                  std::size_t n, double d, const plat::Przeksztalcenie t) {
-  for (std::size_t i = od; i < n; ++i) k[i - od] = t.Kolumna(p[i].X + d);
-}
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 __attribute__((target("avx2"))) void KolumnyOdcinkaAvx2(const TXY* __restrict p, int32_t* __restrict k, std::size_t od,
                                                         std::size_t n, double d, const plat::Przeksztalcenie t) {
-  KolumnyOdcinka(p, k, od, n, d, t);
+  KolumnyOdcinkaWprost(p, k, od, n, d, t);
 }
 #endif
+void PikseleOdcinka(const TXY* p, plat::Point* q, std::size_t od, std::size_t n, const plat::Przeksztalcenie& t) {
+#if defined(DROGI_AVX2)
+  if (rt::MaAvx2()) return PikseleOdcinkaAvx2(p, q, od, n, t);
+#endif
+  PikseleOdcinkaWprost(p, q, od, n, t);
+}
+void KolumnyOdcinka(const TXY* p, int32_t* k, std::size_t od, std::size_t n, double d, const plat::Przeksztalcenie& t) {
+#if defined(DROGI_AVX2)
+  if (rt::MaAvx2()) return KolumnyOdcinkaAvx2(p, k, od, n, d, t);
+#endif
+  KolumnyOdcinkaWprost(p, k, od, n, d, t);
+}
 
 }  // namespace
 
@@ -725,9 +729,6 @@ const std::vector<plat::Point>& PikselePunktow(const TZbiorNMT& z, const plat::P
   const TXY* p = xy.data();
   plat::Point* q = k.p.data();
   rt::WKawalkach(static_cast<int64_t>(xy.size()), std::max(kawalki, 1), [&](int32_t, int64_t od, int64_t do_) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    if (kAvx2) return PikseleOdcinkaAvx2(p, q, static_cast<std::size_t>(od), static_cast<std::size_t>(do_), t);
-#endif
     PikseleOdcinka(p, q, static_cast<std::size_t>(od), static_cast<std::size_t>(do_), t);
   });
   k.zbior = &z;
@@ -759,17 +760,12 @@ const std::vector<TLiniaRysunku>& LinieRysunku(const TZbiorNMT& z, int32_t kawal
 void KreskiPunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, double dlugosc, int32_t kawalki,
                    const std::function<void(const plat::Point (&)[2])>& dodaj) {
   const std::vector<plat::Point>& px = PikselePunktow(z, t, kawalki);
-  const TXY* p = punktyRysunku.xy.v.data();
+  const TXY* p = PunktyRysunku(z, kawalki).xy.v.data();
   constexpr std::size_t kBlok = 1024;
   std::array<int32_t, kBlok> kol;
   for (std::size_t od = 0; od < px.size(); od += kBlok) {
     const std::size_t n = std::min(px.size(), od + kBlok);
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    if (kAvx2)
-      KolumnyOdcinkaAvx2(p, kol.data(), od, n, dlugosc, t);
-    else
-#endif
-      KolumnyOdcinka(p, kol.data(), od, n, dlugosc, t);
+    KolumnyOdcinka(p, kol.data(), od, n, dlugosc, t);
     for (std::size_t i = od; i < n; ++i) {
       if (kol[i - od] == px[i].x) continue;
       const plat::Point kreska[2] = {px[i], {kol[i - od], px[i].y}};

@@ -28,9 +28,9 @@
 #include <type_traits>
 #include <vector>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include "common/runtime/procesor.h"
+#if defined(DROGI_AVX2)
 #include <immintrin.h>
-#define GEN_SITO_AVX2 1
 #endif
 
 #include "common/geometry/komorki.h"
@@ -1511,9 +1511,8 @@ class Generator {
   // points).
   static size_t Przesiej(const PunktSiatki* od, const PunktSiatki* do_, const TPunkt2& pk,
                          double zaDaleko2, const Zapas* z, const PunktSiatki** w) {
-#if defined(GEN_SITO_AVX2)
-    static const bool wektorowo = __builtin_cpu_supports("avx2");
-    if (wektorowo && z && do_ - od >= 4) return PrzesiejPoCztery(od, do_, pk, zaDaleko2, z, w);
+#if defined(DROGI_AVX2)
+    if (z && do_ - od >= 4 && rt::MaAvx2()) return PrzesiejPoCztery(od, do_, pk, zaDaleko2, z, w);
 #endif
     return PrzesiejPoJednym(od, do_, pk, zaDaleko2, z, w, 0);
   }
@@ -1537,7 +1536,7 @@ class Generator {
     }
     return m;
   }
-#if defined(GEN_SITO_AVX2)
+#if defined(DROGI_AVX2)
   // (each operation as above, exact in both forms: the differences and squares, the sum, the
   // division, the pseudo-angle chosen by the same comparisons, its range by truncation, the
   // smaller of the cut and the distance as std::min takes it, and the comparison)
