@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/geometry/zasieg.h"
 #include "common/runtime/procesor.h"
 #include "common/runtime/watki.h"
 #include "common/text/cp1250.h"
@@ -619,28 +620,12 @@ const TPunktyRysunku& PunktyRysunku(const TZbiorNMT& z, int32_t kawalki) {
   // nowhere and its point goes in cell 0)
   const TPunktNMT* r = z.Punkty.data();
   std::vector<TXY> xy(un);
-  struct Zasieg {
-    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
-  };
-  std::vector<Zasieg> zasiegi(static_cast<std::size_t>(kawalki));
-  rt::WKawalkach(in, kawalki, [&](int32_t k, int64_t od, int64_t do_) {
-    Zasieg e;
-    for (auto i = static_cast<std::size_t>(od), m = static_cast<std::size_t>(do_); i < m; ++i) {
-      xy[i] = {r[i].X, r[i].Y};
-      e.x0 = std::min(e.x0, r[i].X);
-      e.x1 = std::max(e.x1, r[i].X);
-      e.y0 = std::min(e.y0, r[i].Y);
-      e.y1 = std::max(e.y1, r[i].Y);
-    }
-    zasiegi[static_cast<std::size_t>(k)] = e;
-  });
-  Zasieg e;
-  for (const Zasieg& z : zasiegi) {
-    e.x0 = std::min(e.x0, z.x0);
-    e.x1 = std::max(e.x1, z.x1);
-    e.y0 = std::min(e.y0, z.y0);
-    e.y1 = std::max(e.y1, z.y1);
-  }
+  const geo::Zasieg e = geo::ZasiegWKawalkach({HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, in, kawalki,
+                                              [&](int64_t i, geo::Zasieg& e) {
+                                                const TPunktNMT& p = r[static_cast<std::size_t>(i)];
+                                                xy[static_cast<std::size_t>(i)] = {p.X, p.Y};
+                                                e.Dodaj(p.X, p.Y);
+                                              });
   // 2^b cells a side, b the least for about four points a cell (at most 2^10)
   int b = 0;
   while (b < 10 && (std::size_t{4} << (2 * b)) < un) ++b;

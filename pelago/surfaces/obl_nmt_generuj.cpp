@@ -34,6 +34,7 @@
 #endif
 
 #include "common/geometry/komorki.h"
+#include "common/geometry/zasieg.h"
 #include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
 #include "pelago/core/zmienne.h"
@@ -593,37 +594,11 @@ class MiejsceWTle {
   std::jthread watek_;  // (last: it starts once the rest is set)
 };
 
-// An extent, and one of n items found in pieces on the threads: each piece starts from `start`
-// and widens it by its items (dodaj(i, e)) in order, and the pieces' extents are joined in piece
-// order by the same minimum and maximum. (A minimum keeps the first of equal values and passes
-// a NaN over unless it starts from one, so this is the extent of one pass.)
-struct Zasieg {
-  double x0, y0, x1, y1;
-  void Dodaj(double x, double y) {
-    x0 = std::min(x0, x);
-    x1 = std::max(x1, x);
-    y0 = std::min(y0, y);
-    y1 = std::max(y1, y);
-  }
-  void Polacz(const Zasieg& e) {
-    x0 = std::min(x0, e.x0);
-    x1 = std::max(x1, e.x1);
-    y0 = std::min(y0, e.y0);
-    y1 = std::max(y1, e.y1);
-  }
-};
+using geo::Zasieg;
+// The extent of n items in pieces of at least 16384 on the idle threads (geo::ZasiegWKawalkach).
 template <class F>
 Zasieg ZasiegWKawalkach(const Zasieg& start, int64_t n, F&& dodaj) {
-  const int32_t kaw = rt::IloscKawalkow(n, 16384);
-  std::vector<Zasieg> czesci(U(kaw), start);
-  rt::WKawalkach(n, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-    Zasieg e = start;
-    for (int64_t i = od; i < do_; ++i) dodaj(i, e);
-    czesci[U(k)] = e;
-  });
-  Zasieg w = start;
-  for (const Zasieg& e : czesci) w.Polacz(e);
-  return w;
+  return geo::ZasiegWKawalkach(start, n, rt::IloscKawalkow(n, 16384), std::forward<F>(dodaj));
 }
 
 class Generator {
