@@ -760,9 +760,7 @@ void KreskiPunktow(const TZbiorNMT& z, const plat::Przeksztalcenie& t, double dl
 }
 
 void ZwolnijListyRysunku() {
-  const uint64_t porzadek = punktyRysunku.porzadek;
   punktyRysunku = {};
-  punktyRysunku.porzadek = porzadek;
   trojkatyRysunku = {};
   linieRysunku = {};
   Piksele() = {};
