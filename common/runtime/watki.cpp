@@ -34,7 +34,10 @@ int32_t IloscWatkow() {
 
 namespace {
 std::atomic<int64_t> wymuszoneMinimum{0};
+std::atomic<int32_t> wymuszoneWolne{0};
 }  // namespace
+
+void UstawWolneWatki(int32_t n) { wymuszoneWolne = std::max(n, 0); }
 
 void UstawMinimumKawalka(int64_t minimum) { wymuszoneMinimum = minimum; }
 
@@ -56,6 +59,7 @@ int32_t WolneWatkiPrzy(int32_t n, int32_t rdzenie, double obciazenie) {
 
 int32_t WolneWatki() {
   const int32_t n = IloscWatkow();
+  if (const int32_t w = wymuszoneWolne; w > 0) return std::min(w, n);
   if (wymuszoneMinimum > 0) return n;
   double obciazenie = 0;
   if (getloadavg(&obciazenie, 1) != 1) obciazenie = 0;

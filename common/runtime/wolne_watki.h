@@ -12,6 +12,10 @@ namespace rt {
 // (tests asking for pieces on several threads).
 int32_t WolneWatki();
 
+// Tests: WolneWatki() gives min(n, IloscWatkow()) whatever the load, before UstawMinimumKawalka's
+// rule (0 goes back to the load).
+void UstawWolneWatki(int32_t n);
+
 // The same for n threads of a process that may run on n of the machine's `rdzenie` cores at
 // a load of `obciazenie`: n + 1 - the load when n covers every core; a process bound to fewer
 // cores (a CPU set, a container) counts only its share of the others' load, which the load

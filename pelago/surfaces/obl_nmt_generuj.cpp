@@ -37,6 +37,7 @@
 #include "common/geometry/zasieg.h"
 #include "common/runtime/pamiec.h"
 #include "common/runtime/watki.h"
+#include "common/runtime/wolne_watki.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
@@ -1016,9 +1017,10 @@ class Generator {
         },
         odSiatki, wSiatce);
     const int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
-    // The earlier tries that would refuse try t once their lines are added, into w.
+    // The earlier tries that would refuse try t once their lines are added, less those that
+    // `pomin` leaves out, each given to f (false stops the walk).
     // (a try meets another in each cell of its walk they share; it is tested once)
-    auto konflikty = [&](int64_t t, std::vector<int32_t>& w, Widziane& widziane) {
+    auto wczesniejsze = [&](int64_t t, Widziane& widziane, auto&& pomin, auto&& f) {
       widziane.NowaDroga();
       const auto tt = static_cast<size_t>(t);
       const KoncowkiLinii et = Koncowki(tr[tt]);
@@ -1037,14 +1039,14 @@ class Generator {
         // (the cell's tries before t, in order: its list is in order)
         const int32_t* const od = wS + odS[i];
         const int32_t* const doT = std::lower_bound(od, wS + odS[i + 1], static_cast<int32_t>(t));
-        // boxes apart: neither crossing nor joining the same points (within 1e-6)
+        // left out, or boxes apart: neither crossing nor joining the same points (within 1e-6)
         auto osobno = [&](int32_t u) {
           const ProbaLinii& pu = trp[U(u)];
           const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
-          return (std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) |
+          return pomin(u) | (std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) |
                  (std::max(c.Y, d.Y) < ymin) | (std::min(c.Y, d.Y) > ymax);
         };
-        PoPrzesianiu(od, doT, osobno, [&](int32_t u) {
+        return PoPrzesianiu(od, doT, osobno, [&](int32_t u) {
           if (!widziane.Pierwszy(static_cast<uint32_t>(u))) return true;
           const ProbaLinii& pu = trp[U(u)];
           const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
@@ -1055,9 +1057,15 @@ class Generator {
           if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
               (MogaSiePrzecinac(a.X, b.X, c.X, d.X) &&
                nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y)))
-            w.push_back(u);
+            return f(u);
           return true;
         });
+      });
+    };
+    // All of them, into w.
+    auto konflikty = [&](int64_t t, std::vector<int32_t>& w, Widziane& widziane) {
+      wczesniejsze(t, widziane, [](int32_t) { return false; }, [&w](int32_t u) {
+        w.push_back(u);
         return true;
       });
     };
@@ -1082,101 +1090,125 @@ class Generator {
       }
       return -1;
     };
-    // The earlier tries that would refuse each try once their lines are added: first those of
-    // the tries without a twin, in the piece's list, ileKonf[t] of them; then those of the
-    // tries with one, in the piece's second list, -1 - ileKonf[t] of them (the first round
-    // marks these tries -1; the second reads and writes the marks through atomic references).
-    std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonf2(U(kaw));
-    std::vector<int32_t> ileKonf;
-    ileKonf.resize(static_cast<size_t>(ile));
-    rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-      std::vector<int32_t> w;  // (this thread's own, as above)
-      w.reserve(static_cast<size_t>(do_ - od));
+    // Each try's answer: 1 adds its line, 2 refused (0 not settled yet).
+    std::vector<uint8_t> stan;
+    stan.resize(static_cast<size_t>(ile));
+    if (rt::WolneWatki() == 1) {
+      // On one thread: the tries in the scan's order, each walk testing only the earlier tries
+      // that added their lines and stopping at the first that refuses it. (The threads' way
+      // below tests every earlier try met, refused or not: the lists of all of them are what
+      // lets the threads settle their tries without waiting for one another.)
       Widziane widziane;
-      for (int64_t t = od; t < do_; ++t) {
-        if (blizniak(t) >= 0) {
-          ileKonf[static_cast<size_t>(t)] = -1;
+      const uint8_t* const st = stan.data();
+      for (int64_t t = 0; t < ile; ++t) {
+        const auto tt = static_cast<size_t>(t);
+        // (a twin that adds its line refuses the try, as above)
+        if (const int64_t u = blizniak(t); u >= 0 && stan[static_cast<size_t>(u)] == 1) {
+          stan[tt] = 2;
           continue;
         }
-        const size_t przed = w.size();
-        konflikty(t, w, widziane);
-        ileKonf[static_cast<size_t>(t)] = static_cast<int32_t>(w.size() - przed);
+        bool odrzucona = false;
+        wczesniejsze(t, widziane, [st](int32_t u) { return st[U(u)] != 1; }, [&odrzucona](int32_t) {
+          odrzucona = true;
+          return false;
+        });
+        stan[tt] = odrzucona ? 2 : 1;
       }
-      kawKonf[U(k)] = std::move(w);
-    });
-    rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
-      std::vector<int32_t> w;
-      Widziane widziane;
-      for (int64_t t = od; t < do_; ++t) {
-        std::atomic_ref<int32_t> ileT(ileKonf[static_cast<size_t>(t)]);
-        if (ileT.load(std::memory_order_relaxed) >= 0) continue;
-        const int64_t u = blizniak(t);
-        const size_t przed = w.size();
-        if (std::atomic_ref<int32_t>(ileKonf[static_cast<size_t>(u)]).load(std::memory_order_relaxed) == 0) {
-          w.push_back(static_cast<int32_t>(u));
-        } else {
+    } else {
+      // The earlier tries that would refuse each try once their lines are added: first those of
+      // the tries without a twin, in the piece's list, ileKonf[t] of them; then those of the
+      // tries with one, in the piece's second list, -1 - ileKonf[t] of them (the first round
+      // marks these tries -1; the second reads and writes the marks through atomic references).
+      std::vector<std::vector<int32_t>> kawKonf(U(kaw)), kawKonf2(U(kaw));
+      std::vector<int32_t> ileKonf;
+      ileKonf.resize(static_cast<size_t>(ile));
+      rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+        std::vector<int32_t> w;  // (this thread's own, as above)
+        w.reserve(static_cast<size_t>(do_ - od));
+        Widziane widziane;
+        for (int64_t t = od; t < do_; ++t) {
+          if (blizniak(t) >= 0) {
+            ileKonf[static_cast<size_t>(t)] = -1;
+            continue;
+          }
+          const size_t przed = w.size();
           konflikty(t, w, widziane);
+          ileKonf[static_cast<size_t>(t)] = static_cast<int32_t>(w.size() - przed);
         }
-        ileT.store(-1 - static_cast<int32_t>(w.size() - przed), std::memory_order_relaxed);
+        kawKonf[U(k)] = std::move(w);
+      });
+      rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
+        std::vector<int32_t> w;
+        Widziane widziane;
+        for (int64_t t = od; t < do_; ++t) {
+          std::atomic_ref<int32_t> ileT(ileKonf[static_cast<size_t>(t)]);
+          if (ileT.load(std::memory_order_relaxed) >= 0) continue;
+          const int64_t u = blizniak(t);
+          const size_t przed = w.size();
+          if (std::atomic_ref<int32_t>(ileKonf[static_cast<size_t>(u)]).load(std::memory_order_relaxed) == 0) {
+            w.push_back(static_cast<int32_t>(u));
+          } else {
+            konflikty(t, w, widziane);
+          }
+          ileT.store(-1 - static_cast<int32_t>(w.size() - przed), std::memory_order_relaxed);
+        }
+        kawKonf2[U(k)] = std::move(w);
+      });
+      // The tries in the scan's order: a try adds its line when none of the earlier tries that
+      // would refuse it added theirs. They are settled on the threads, each piece's tries in its
+      // order, as far as the answers already known settle them: a try without such earlier tries
+      // adds its line, a try one of which adds its line is refused, a try all of which are refused
+      // adds its line (answers only ever settle, each the scan's own, so a thread may read
+      // another's as they come: 1 adds, 2 refused, 0 not settled yet). Rounds go on while tries
+      // are left unsettled (one or two here); from the third on, one thread settles them in order.
+      // f(t, its earlier tries that would refuse it, how many) for the tries of piece k in order
+      auto wKawalku = [&](int32_t k, auto&& f) {
+        int64_t od = 0, do_ = 0;
+        rt::ZakresDrobnegoKawalka(ile, kaw, k, od, do_);
+        const int32_t* konf = kawKonf[U(k)].data();
+        const int32_t* konf2 = kawKonf2[U(k)].data();
+        for (int64_t t = od; t < do_; ++t) {
+          const int32_t nk = ileKonf[static_cast<size_t>(t)];
+          const int32_t*& lista = nk >= 0 ? konf : konf2;
+          const int32_t ileK = nk >= 0 ? nk : -1 - nk;
+          f(t, lista, ileK);
+          lista += ileK;
+        }
+      };
+      std::vector<uint8_t> nierozstrzygniete(U(kaw), 1);  // by piece: tries left unsettled
+      auto runda = [&](int32_t k) {
+        if (!nierozstrzygniete[U(k)]) return;
+        bool zostaly = false;
+        wKawalku(k, [&](int64_t t, const int32_t* lista, int32_t ileK) {
+          std::atomic_ref<uint8_t> st(stan[static_cast<size_t>(t)]);
+          if (st.load(std::memory_order_relaxed) != 0) return;
+          bool wszystkieOdrzucone = true;
+          for (int32_t j = 0; j < ileK; ++j) {
+            const uint8_t s = std::atomic_ref<uint8_t>(stan[U(lista[j])]).load(std::memory_order_relaxed);
+            if (s == 1) {
+              st.store(2, std::memory_order_relaxed);
+              return;
+            }
+            wszystkieOdrzucone = wszystkieOdrzucone && s == 2;
+          }
+          if (wszystkieOdrzucone) {
+            st.store(1, std::memory_order_relaxed);
+          } else {
+            zostaly = true;
+          }
+        });
+        nierozstrzygniete[U(k)] = zostaly ? 1 : 0;
+      };
+      for (int r = 0; r < 2; ++r) {
+        if (std::find(nierozstrzygniete.begin(), nierozstrzygniete.end(), 1) == nierozstrzygniete.end()) break;
+        rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t, int64_t) { runda(k); });
       }
-      kawKonf2[U(k)] = std::move(w);
-    });
+      // (in order every earlier try is settled when a try's turn comes)
+      for (int32_t k = 0; k < kaw; ++k) runda(k);
+    }
     // (the tries' grid is read by the walks alone: not kept under the next pass's tries)
     Zwolnij(odSiatki);
     Zwolnij(wSiatce);
-    // The tries in the scan's order: a try adds its line when none of the earlier tries that
-    // would refuse it added theirs. They are settled on the threads, each piece's tries in its
-    // order, as far as the answers already known settle them: a try without such earlier tries
-    // adds its line, a try one of which adds its line is refused, a try all of which are refused
-    // adds its line (answers only ever settle, each the scan's own, so a thread may read
-    // another's as they come: 1 adds, 2 refused, 0 not settled yet). Rounds go on while tries
-    // are left unsettled (one or two here); from the third on, one thread settles them in order.
-    std::vector<uint8_t> stan;
-    stan.resize(static_cast<size_t>(ile));
-    // f(t, its earlier tries that would refuse it, how many) for the tries of piece k in order
-    auto wKawalku = [&](int32_t k, auto&& f) {
-      int64_t od = 0, do_ = 0;
-      rt::ZakresDrobnegoKawalka(ile, kaw, k, od, do_);
-      const int32_t* konf = kawKonf[U(k)].data();
-      const int32_t* konf2 = kawKonf2[U(k)].data();
-      for (int64_t t = od; t < do_; ++t) {
-        const int32_t nk = ileKonf[static_cast<size_t>(t)];
-        const int32_t*& lista = nk >= 0 ? konf : konf2;
-        const int32_t ileK = nk >= 0 ? nk : -1 - nk;
-        f(t, lista, ileK);
-        lista += ileK;
-      }
-    };
-    std::vector<uint8_t> nierozstrzygniete(U(kaw), 1);  // by piece: tries left unsettled
-    auto runda = [&](int32_t k) {
-      if (!nierozstrzygniete[U(k)]) return;
-      bool zostaly = false;
-      wKawalku(k, [&](int64_t t, const int32_t* lista, int32_t ileK) {
-        std::atomic_ref<uint8_t> st(stan[static_cast<size_t>(t)]);
-        if (st.load(std::memory_order_relaxed) != 0) return;
-        bool wszystkieOdrzucone = true;
-        for (int32_t j = 0; j < ileK; ++j) {
-          const uint8_t s = std::atomic_ref<uint8_t>(stan[U(lista[j])]).load(std::memory_order_relaxed);
-          if (s == 1) {
-            st.store(2, std::memory_order_relaxed);
-            return;
-          }
-          wszystkieOdrzucone = wszystkieOdrzucone && s == 2;
-        }
-        if (wszystkieOdrzucone) {
-          st.store(1, std::memory_order_relaxed);
-        } else {
-          zostaly = true;
-        }
-      });
-      nierozstrzygniete[U(k)] = zostaly ? 1 : 0;
-    };
-    for (int r = 0; r < 2; ++r) {
-      if (std::find(nierozstrzygniete.begin(), nierozstrzygniete.end(), 1) == nierozstrzygniete.end()) break;
-      rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t, int64_t) { runda(k); });
-    }
-    // (in order every earlier try is settled when a try's turn comes)
-    for (int32_t k = 0; k < kaw; ++k) runda(k);
     // the tries that add their lines, in order, and the lines added up to the end of each cell
     // of each pass
     std::vector<int64_t> odDodanych(U(kaw) + 1, 0);

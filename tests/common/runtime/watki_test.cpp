@@ -157,6 +157,12 @@ TEST(Watki, FreeThreadsAreTheThreadsLessTheLoad) {
   EXPECT_LE(w, std::max(wedlug(przed), wedlug(po)));
   UstawMinimumKawalka(100);
   EXPECT_EQ(WolneWatki(), n);
+  UstawWolneWatki(1);
+  EXPECT_EQ(WolneWatki(), 1);
+  UstawWolneWatki(n + 5);
+  EXPECT_EQ(WolneWatki(), n);
+  UstawWolneWatki(0);
+  EXPECT_EQ(WolneWatki(), n);
   UstawMinimumKawalka(0);
 }
 

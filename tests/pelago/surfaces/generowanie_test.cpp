@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/runtime/watki.h"
+#include "common/runtime/wolne_watki.h"
 #include "generuj_wzorzec.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/geometria_nmt.h"
@@ -267,10 +268,12 @@ std::vector<Zestaw> Zestawy() {
   return z;
 }
 
-class GenerowanieMetody : public ::testing::TestWithParam<std::tuple<int, int>> {};
+// (the third parameter: the tries settled as on one free core, each walk stopping at the first
+// added line that refuses its try, or as on several)
+class GenerowanieMetody : public ::testing::TestWithParam<std::tuple<int, int, bool>> {};
 
 TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
-  const auto [nrZestawu, metoda] = GetParam();
+  const auto [nrZestawu, metoda, jedenWatek] = GetParam();
   const Zestaw zs = Zestawy()[static_cast<size_t>(nrZestawu)];
   CzystyModel();
   testy::UstawPunkty(NMT, zs.punkty);
@@ -296,9 +299,15 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   // Parts of generation run on worker threads: pieces of a few items, so that these small sets
   // are split among threads too.
   struct MalePorcje {
-    explicit MalePorcje(int64_t m) { rt::UstawMinimumKawalka(m); }
-    ~MalePorcje() { rt::UstawMinimumKawalka(0); }
-  } porcje(metoda + 1);
+    MalePorcje(int64_t m, bool jeden) {
+      rt::UstawMinimumKawalka(m);
+      rt::UstawWolneWatki(jeden ? 1 : 0);
+    }
+    ~MalePorcje() {
+      rt::UstawMinimumKawalka(0);
+      rt::UstawWolneWatki(0);
+    }
+  } porcje(metoda + 1, jedenWatek);
   OblNMT.GenerujLinie();
   wzorzec::Generator(wzor).GenerujLinie();
   ASSERT_EQ(NMT.IloscLinii, wzor.IloscLinii) << zs.nazwa;
@@ -325,7 +334,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 29), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 29), ::testing::Range(0, 6), ::testing::Bool()));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
