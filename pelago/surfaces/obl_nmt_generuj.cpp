@@ -883,8 +883,10 @@ class Generator {
   // lines refuse (`Wstepnie`); then, for each try left, the earlier tries whose lines would
   // refuse it (crossing it or joining the same points, and being work lines of its cell: added
   // in the same cell, or with an end in its outer window, which covers the first). Then, in
-  // the scan's order, a try adds its line when none of those earlier tries added theirs. The
-  // lines and their order are those of the plain scans, whatever the threads.
+  // the scan's order, a try adds its line when none of those earlier tries added theirs. On
+  // one free core the second step goes: each try in the scan's order is tested against the
+  // lines the earlier tries added, as the plain scan does. The lines and their order are those
+  // of the plain scans, whatever the threads.
   template <class F, class G>
   void Przejdz(const std::vector<KomorkaPrzejscia>& kom, const std::vector<Przebieg>& przebiegi,
                F&& postep, G&& poPrzebiegu) {
@@ -990,37 +992,53 @@ class Generator {
     MiejsceWTle<TLiniaNMT> miejsce(
         NMT.Linie.Wlasny(), std::min(static_cast<size_t>(ile), NMT.Linie.capacity() - NMT.Linie.size()), NMT.IloscLinii);
     // The tries of each cell of a grid of their own that their walk (widened by kMarginesProb)
-    // passes, in order: a try that crosses another or joins the same points shares a cell of
-    // its walk with it (the crossing test's slack for lines near parallel to the second axis
-    // lies within that margin). The grid's cells are about as long as most tries (the median
+    // passes (on the threads' way below all of them, in order; on one thread those that add
+    // their lines, as they are added): a try that crosses another or joins the same points
+    // shares a cell of its walk with it (the crossing test's slack for lines near parallel to
+    // the second axis lies within that margin). The grid's cells are about as long as most tries (the median
     // of a sample), at most as large as those made for the mean spacing and at most as many as
     // the tries (four times as many on clustered points, whose area is mostly empty): where
     // the points crowd together (clusters) cells made for the mean spacing would hold hundreds
     // of tries each, every one read by every try that walks the cell. A grid less than twice
     // as fine as those is not made: cells of the mean spacing serve.
     const Siatka& sp = SiatkaProb(tr, ile);
+    // Whether try u (ends c, d, of cell and pass komU), its line added, would refuse try t (ends
+    // a, b, of cell and pass komT with the outer window zewn): a work line of t's cell (tried
+    // in the same cell, or with an end in its outer window) that joins the same points or
+    // crosses t.
+    auto odrzuca = [](const TPunkt2& a, const TPunkt2& b, const TOknoNMT& zewn, int32_t komT, int32_t komU,
+                      const TPunkt2& c, const TPunkt2& d) {
+      if (komU != komT && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) return false;
+      // (most tries met share an end with t, many leaving it to the other side: those
+      // cannot cross, which is seen without a division)
+      return LiniaLaczy(KoncowkiLinii{c.X, c.Y, d.X, d.Y}, a.X, a.Y, b.X, b.Y) ||
+             (MogaSiePrzecinac(a.X, b.X, c.X, d.X) &&
+              nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y));
+    };
+    // (one free core: the tries settled one by one as below)
+    const bool poKolei = rt::WolneWatki() == 1;
     std::vector<int32_t> odSiatki, wSiatce;
-    geo::RozlozWKomorki(
-        ile, sp.NX(), sp.NY(),
-        [&](int64_t t) {
-          const KoncowkiLinii e = Koncowki(tr[static_cast<size_t>(t)]);
-          geo::TKomorki k;
-          k.c1 = sp.KX(std::min(e.XA, e.XB) - kMarginesProb);
-          k.c2 = sp.KX(std::max(e.XA, e.XB) + kMarginesProb);
-          k.r1 = sp.KY(std::min(e.YA, e.YB) - kMarginesProb);
-          k.r2 = sp.KY(std::max(e.YA, e.YB) + kMarginesProb);
-          return k;
-        },
-        [&](int64_t t, int32_t r, int32_t& c1, int32_t& c2) {
-          const KoncowkiLinii e = Koncowki(tr[static_cast<size_t>(t)]);
-          sp.KolumnyOdcinka(e.XA, e.YA, e.XB, e.YB, kMarginesProb, r, c1, c2);
-        },
-        odSiatki, wSiatce);
+    if (!poKolei)
+      geo::RozlozWKomorki(
+          ile, sp.NX(), sp.NY(),
+          [&](int64_t t) {
+            const KoncowkiLinii e = Koncowki(tr[static_cast<size_t>(t)]);
+            geo::TKomorki k;
+            k.c1 = sp.KX(std::min(e.XA, e.XB) - kMarginesProb);
+            k.c2 = sp.KX(std::max(e.XA, e.XB) + kMarginesProb);
+            k.r1 = sp.KY(std::min(e.YA, e.YB) - kMarginesProb);
+            k.r2 = sp.KY(std::max(e.YA, e.YB) + kMarginesProb);
+            return k;
+          },
+          [&](int64_t t, int32_t r, int32_t& c1, int32_t& c2) {
+            const KoncowkiLinii e = Koncowki(tr[static_cast<size_t>(t)]);
+            sp.KolumnyOdcinka(e.XA, e.YA, e.XB, e.YB, kMarginesProb, r, c1, c2);
+          },
+          odSiatki, wSiatce);
     const int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
-    // The earlier tries that would refuse try t once their lines are added, less those that
-    // `pomin` leaves out, each given to f (false stops the walk).
+    // The earlier tries that would refuse try t once their lines are added, into w.
     // (a try meets another in each cell of its walk they share; it is tested once)
-    auto wczesniejsze = [&](int64_t t, Widziane& widziane, auto&& pomin, auto&& f) {
+    auto konflikty = [&](int64_t t, std::vector<int32_t>& w, Widziane& widziane) {
       widziane.NowaDroga();
       const auto tt = static_cast<size_t>(t);
       const KoncowkiLinii et = Koncowki(tr[tt]);
@@ -1039,33 +1057,19 @@ class Generator {
         // (the cell's tries before t, in order: its list is in order)
         const int32_t* const od = wS + odS[i];
         const int32_t* const doT = std::lower_bound(od, wS + odS[i + 1], static_cast<int32_t>(t));
-        // left out, or boxes apart: neither crossing nor joining the same points (within 1e-6)
+        // boxes apart: neither crossing nor joining the same points (within 1e-6)
         auto osobno = [&](int32_t u) {
           const ProbaLinii& pu = trp[U(u)];
           const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
-          return pomin(u) | (std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) |
+          return (std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) |
                  (std::max(c.Y, d.Y) < ymin) | (std::min(c.Y, d.Y) > ymax);
         };
-        return PoPrzesianiu(od, doT, osobno, [&](int32_t u) {
+        PoPrzesianiu(od, doT, osobno, [&](int32_t u) {
           if (!widziane.Pierwszy(static_cast<uint32_t>(u))) return true;
           const ProbaLinii& pu = trp[U(u)];
-          const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
-          const KoncowkiLinii eu{c.X, c.Y, d.X, d.Y};
-          if (pu.kom != komT && !zewn.W(c.X, c.Y) && !zewn.W(d.X, d.Y)) return true;
-          // (most tries met share an end with t, many leaving it to the other side: those
-          // cannot cross, which is seen without a division)
-          if (LiniaLaczy(eu, a.X, a.Y, b.X, b.Y) ||
-              (MogaSiePrzecinac(a.X, b.X, c.X, d.X) &&
-               nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y)))
-            return f(u);
+          if (odrzuca(a, b, zewn, komT, pu.kom, xy[U(pu.p)], xy[U(pu.q)])) w.push_back(u);
           return true;
         });
-      });
-    };
-    // All of them, into w.
-    auto konflikty = [&](int64_t t, std::vector<int32_t>& w, Widziane& widziane) {
-      wczesniejsze(t, widziane, [](int32_t) { return false; }, [&w](int32_t u) {
-        w.push_back(u);
         return true;
       });
     };
@@ -1093,13 +1097,20 @@ class Generator {
     // Each try's answer: 1 adds its line, 2 refused (0 not settled yet).
     std::vector<uint8_t> stan;
     stan.resize(static_cast<size_t>(ile));
-    if (rt::WolneWatki() == 1) {
-      // On one thread: the tries in the scan's order, each walk testing only the earlier tries
-      // that added their lines and stopping at the first that refuses it. (The threads' way
-      // below tests every earlier try met, refused or not: the lists of all of them are what
+    if (poKolei) {
+      // On one thread: the tries in the scan's order, each walking the cells of the lines
+      // added so far and stopping at the first that refuses it; a try that adds its line then
+      // joins the lists of the cells of its walk (widened by kMarginesProb). (The threads' way
+      // below lists, for every try, every earlier try that would refuse it, added or not: what
       // lets the threads settle their tries without waiting for one another.)
+      std::vector<int32_t> glowa(sp.IloscKomorek(), -1);  // by cell: its list's start, the last entry
+      struct Wpis {
+        int32_t proba, nastepny;  // the try, and the cell's entry before it (-1 none)
+      };
+      std::vector<Wpis> wpisy;
       Widziane widziane;
-      const uint8_t* const st = stan.data();
+      const ProbaLinii* const trp = tr.data();
+      const TPunkt2* const xy = pxy_.data();
       for (int64_t t = 0; t < ile; ++t) {
         const auto tt = static_cast<size_t>(t);
         // (a twin that adds its line refuses the try, as above)
@@ -1107,12 +1118,37 @@ class Generator {
           stan[tt] = 2;
           continue;
         }
-        bool odrzucona = false;
-        wczesniejsze(t, widziane, [st](int32_t u) { return st[U(u)] != 1; }, [&odrzucona](int32_t) {
-          odrzucona = true;
-          return false;
+        widziane.NowaDroga();
+        const TPunkt2 a = xy[U(trp[tt].p)], b = xy[U(trp[tt].q)];
+        const TOknoNMT& zewn = kom[U(trp[tt].kom) % kom.size()].zewn;
+        const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
+        const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
+        const int32_t komT = trp[tt].kom;
+        const bool dodaje = sp.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
+          for (int32_t e = glowa[i]; e >= 0; e = wpisy[U(e)].nastepny) {
+            const int32_t u = wpisy[U(e)].proba;
+            const ProbaLinii& pu = trp[U(u)];
+            const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
+            // boxes apart: neither crossing nor joining the same points (within 1e-6)
+            if ((std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) | (std::max(c.Y, d.Y) < ymin) |
+                (std::min(c.Y, d.Y) > ymax))
+              continue;
+            if (widziane.Pierwszy(static_cast<uint32_t>(u)) && odrzuca(a, b, zewn, komT, pu.kom, c, d)) return false;
+          }
+          return true;
         });
-        stan[tt] = odrzucona ? 2 : 1;
+        stan[tt] = dodaje ? 1 : 2;
+        if (!dodaje) continue;
+        const int32_t r1 = sp.KY(std::min(a.Y, b.Y) - kMarginesProb), r2 = sp.KY(std::max(a.Y, b.Y) + kMarginesProb);
+        for (int32_t r = r1; r <= r2; ++r) {
+          int32_t c1 = sp.KX(std::min(a.X, b.X) - kMarginesProb), c2 = sp.KX(std::max(a.X, b.X) + kMarginesProb);
+          sp.KolumnyOdcinka(a.X, a.Y, b.X, b.Y, kMarginesProb, r, c1, c2);
+          for (int32_t c = c1; c <= c2; ++c) {
+            const size_t k = sp.Nr(c, r);
+            wpisy.push_back({static_cast<int32_t>(t), glowa[k]});
+            glowa[k] = static_cast<int32_t>(wpisy.size() - 1);
+          }
+        }
       }
     } else {
       // The earlier tries that would refuse each try once their lines are added: first those of
