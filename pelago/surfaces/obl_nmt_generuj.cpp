@@ -883,15 +883,23 @@ class Generator {
   // lines refuse (`Wstepnie`); then, for each try left, the earlier tries whose lines would
   // refuse it (crossing it or joining the same points, and being work lines of its cell: added
   // in the same cell, or with an end in its outer window, which covers the first). Then, in
-  // the scan's order, a try adds its line when none of those earlier tries added theirs. On
-  // one free core the second step goes: each try in the scan's order is tested against the
-  // lines the earlier tries added, as the plain scan does. The lines and their order are those
-  // of the plain scans, whatever the threads.
+  // the scan's order, a try adds its line when none of those earlier tries added theirs.
+  //
+  // On one free core the tries are made without the tests of the points and the old lines;
+  // then each try in the scan's order is tested against the lines the earlier tries added, as
+  // the plain scan does, and only where none refuses it, against the old lines and the points.
+  // (In the last pass the old lines refuse few of the candidates that the ring of their core
+  // point leaves, 2 % on uniform points, and the lines added before refuse most, three in four
+  // there: the walk of the few lines added goes first.)
+  //
+  // The lines and their order are those of the plain scans, whatever the threads.
   template <class F, class G>
   void Przejdz(const std::vector<KomorkaPrzejscia>& kom, const std::vector<Przebieg>& przebiegi,
                F&& postep, G&& poPrzebiegu) {
     const int32_t pierwsza = NMT.IloscLinii;
     laczaceWSasiadach_ = LaczaceWSasiadach(pierwsza);
+    // (one free core: the tries settled one by one, see below)
+    const bool poKolei = rt::WolneWatki() == 1;
     const int64_t ileKom = static_cast<int64_t>(kom.size());
     const size_t ileP = przebiegi.size();
     // The tries left, gathered by each piece of cells of each pass in the cells' order with
@@ -933,7 +941,7 @@ class Generator {
         std::vector<ProbaLinii> w;
         for (int64_t c = od; c < do_; ++c) {
           const KomorkaPrzejscia& k = kom[static_cast<size_t>(c)];
-          Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, pb.sektorowy, pb.r, pb.teta, z, pary);
+          Wstepnie(k.punkty, k.rdzen, k.zewn, pierwsza, pb.sektorowy, pb.r, pb.teta, !poKolei, z, pary);
           for (size_t i = 0; i < k.punkty.size(); ++i)
             miejscaProb_[m * n + U(k.punkty[i])] = static_cast<int32_t>(w.size()) + z.pierwszeProby[i];
           const auto g = static_cast<int32_t>(static_cast<int64_t>(m) * ileKom + c);
@@ -946,17 +954,19 @@ class Generator {
     }
     // The tries are made: the sector searches go (passes of another angle or radius would make
     // their own; none follows these), and after the last pass of a generation the indexes of
-    // the points and the lines present at the start, which only the tries read.
+    // the points and the lines present at the start, which only the tries read (on one free
+    // core, which tests the tries against them as it settles them, once they are settled).
     Zwolnij(sektory_);
     rSektorow_ = -1.0;
-    if (ostatnie_) {
+    auto zwolnijIndeksy = [this] {
       pkt_.Zwolnij();
       Zwolnij(linOd_);
       Zwolnij(linIdx_);
       Zwolnij(sasiedzi_.od);
       Zwolnij(sasiedzi_.el);
       Zwolnij(konce_);
-    }
+    };
+    if (ostatnie_ && !poKolei) zwolnijIndeksy();
     // the tries up to the end of each cell of each pass (each cell's count was written by the
     // piece that made its tries)
     const auto ileKaw = static_cast<int32_t>(wstepne.size());
@@ -1015,8 +1025,6 @@ class Generator {
              (MogaSiePrzecinac(a.X, b.X, c.X, d.X) &&
               nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y));
     };
-    // (one free core: the tries settled one by one as below)
-    const bool poKolei = rt::WolneWatki() == 1;
     std::vector<int32_t> odSiatki, wSiatce;
     if (!poKolei)
       geo::RozlozWKomorki(
@@ -1099,16 +1107,19 @@ class Generator {
     stan.resize(static_cast<size_t>(ile));
     if (poKolei) {
       // On one thread: the tries in the scan's order, each walking the cells of the lines
-      // added so far and stopping at the first that refuses it; a try that adds its line then
-      // joins the lists of the cells of its walk (widened by kMarginesProb). (The threads' way
-      // below lists, for every try, every earlier try that would refuse it, added or not: what
-      // lets the threads settle their tries without waiting for one another.)
+      // added so far and stopping at the first that refuses it, then tested against the old
+      // lines and the points; a try that adds its line joins the lists of the cells of its
+      // walk (widened by kMarginesProb). (The threads' way below lists, for every try, every
+      // earlier try that would refuse it, added or not: what lets the threads settle their
+      // tries without waiting for one another.)
       std::vector<int32_t> glowa(sp.IloscKomorek(), -1);  // by cell: its list's start, the last entry
       struct Wpis {
         int32_t proba, nastepny;  // the try, and the cell's entry before it (-1 none)
       };
       std::vector<Wpis> wpisy;
       Widziane widziane;
+      Zapas zapas;
+      int32_t ostatniRdzen = -1;
       const ProbaLinii* const trp = tr.data();
       const TPunkt2* const xy = pxy_.data();
       for (int64_t t = 0; t < ile; ++t) {
@@ -1137,8 +1148,16 @@ class Generator {
           }
           return true;
         });
-        stan[tt] = dodaje ? 1 : 2;
-        if (!dodaje) continue;
+        // then the lines present when the passes started and the points, the tests of a try's
+        // core point kept together as in Wstepnie
+        const bool sektorowy = przebiegi[U(komT / ileKom)].sektorowy;
+        const int32_t rdzen = sektorowy ? trp[tt].p : trp[tt].q;
+        if (rdzen != ostatniRdzen) {
+          zapas.blokery.clear();
+          ostatniRdzen = rdzen;
+        }
+        stan[tt] = dodaje && WolnaOdStarych(trp[tt].p, trp[tt].q, !sektorowy, zewn, pierwsza, zapas) ? 1 : 2;
+        if (stan[tt] != 1) continue;
         const int32_t r1 = sp.KY(std::min(a.Y, b.Y) - kMarginesProb), r2 = sp.KY(std::max(a.Y, b.Y) + kMarginesProb);
         for (int32_t r = r1; r <= r2; ++r) {
           int32_t c1 = sp.KX(std::min(a.X, b.X) - kMarginesProb), c2 = sp.KX(std::max(a.X, b.X) + kMarginesProb);
@@ -1245,6 +1264,7 @@ class Generator {
     // (the tries' grid is read by the walks alone: not kept under the next pass's tries)
     Zwolnij(odSiatki);
     Zwolnij(wSiatce);
+    if (ostatnie_ && poKolei) zwolnijIndeksy();
     // the tries that add their lines, in order, and the lines added up to the end of each cell
     // of each pass
     std::vector<int64_t> odDodanych(U(kaw) + 1, 0);
@@ -1344,12 +1364,12 @@ class Generator {
 
   // The tries of the core points `rdzen` of a cell (windows `okRdzen`, `okZewn`; the lines
   // below `pierwsza` are those present when the passes started) that the points and those lines
-  // leave, as pairs (p, q) of the line p-q in the scan's order: for a sector pass from each
-  // core point to the nearest point of each of the four sectors, for the last pass to each
-  // candidate (work order).
+  // leave (all of them, without those tests, unless `zeStarymi`), as pairs (p, q) of the line p-q
+  // in the scan's order: for a sector pass from each core point to the nearest point of each of
+  // the four sectors, for the last pass to each candidate (work order).
   void Wstepnie(std::span<const int32_t> rdzen, const TOknoNMT& okRdzen,
                 const TOknoNMT& okZewn, int32_t pierwsza, bool sektorowy, double r, float teta,
-                Zapas& z, std::vector<int32_t>& w) {
+                bool zeStarymi, Zapas& z, std::vector<int32_t>& w) {
     w.clear();
     z.pierwszeProby.clear();
     for (int32_t k : rdzen) {
@@ -1375,7 +1395,7 @@ class Generator {
         // refused by work lines and points that are still work lines and points of the cell
         for (int s = 0; s < 4; ++s) naj[s] = d[s] < r && !(d[s] < rProbowane_) ? nk.naj[s] : -1;
         for (int s = 0; s < 4; ++s) {
-          if (naj[s] >= 0 && WolnaOdStarych(k, naj[s], false, okZewn, pierwsza, z)) {
+          if (naj[s] >= 0 && (!zeStarymi || WolnaOdStarych(k, naj[s], false, okZewn, pierwsza, z))) {
             w.push_back(k);
             w.push_back(naj[s]);
           }
@@ -1383,7 +1403,7 @@ class Generator {
       } else {
         Kandydaci(k, R_, okRdzen, okZewn, pierwsza, z);
         for (const auto& c : z.kandydaci) {
-          if (WolnaOdStarych(c.second, k, true, okZewn, pierwsza, z)) {
+          if (!zeStarymi || WolnaOdStarych(c.second, k, true, okZewn, pierwsza, z)) {
             w.push_back(c.second);
             w.push_back(k);
           }
