@@ -498,7 +498,8 @@ namespace pelago {
 namespace {
 
 // The local rebuild around marked points against the literal reference: points added into a
-// generated model (marked), the rebuild in both, the same lines and triangles in the same order.
+// generated model (marked), the rebuild in both, the same lines and triangles in the same order;
+// its tries settled as on several free cores and as on one.
 TEST(Generowanie, PrzebudowaLokalnaJakWzorzec) {
   struct Przypadek {
     std::vector<TPunktNMT> punkty;
@@ -506,38 +507,52 @@ TEST(Generowanie, PrzebudowaLokalnaJakWzorzec) {
   };
   const Przypadek przypadki[] = {{testy::Losowe(200, 120.0, 31), 20.0f},
                                  {testy::Siatka(10, 6.0), 15.0f}};
-  for (const auto& pr : przypadki) {
-    CzystyModel();
-    testy::UstawPunkty(NMT, pr.punkty);
-    wlNMT.Odleglosc = pr.R;
-    GenNMT.CzytajUstawienia(Metoda(0));
-    OblNMT.GenerujLinie();
-    OblNMT.GenerujTrojkaty();
-    // the lines of a region deleted with their triangles, new points added there, and the
-    // points of the region marked
-    auto wObszarze = [](double x, double y) { return x > 20.0 && x < 45.0 && y > 20.0 && y < 45.0; };
-    for (int32_t l = NMT.IloscLinii - 1; l >= 0; --l) {
-      const TKonceNMT n = NMT.Konce(l);
-      if (wObszarze(n.XA, n.YA) || wObszarze(n.XB, n.YB)) OblNMT.UsunLinieNMT(l, false);
+  struct Watki {
+    explicit Watki(bool jeden) {
+      rt::UstawMinimumKawalka(2);
+      rt::UstawWolneWatki(jeden ? 1 : 0);
     }
-    std::mt19937 g(3);
-    std::uniform_real_distribution<double> u(22.0, 43.0);
-    for (int i = 0; i < 8; ++i) {
-      NMT.Punkty.push_back(testy::Pkt(u(g), u(g), 105.0));
-      ++NMT.IloscPunktow;
+    ~Watki() {
+      rt::UstawMinimumKawalka(0);
+      rt::UstawWolneWatki(0);
     }
-    for (auto& p : NMT.Punkty) p.Znacznik = wObszarze(p.X, p.Y) ? 1 : 0;
-    TZbiorNMT wzor = NMT;
-    const int32_t liniePrzed = NMT.IloscLinii, trojkatyPrzed = NMT.IloscTrojkatow;
-    OblNMT.PrzebudujLokalnie();
-    wzorzec::Generator(wzor).PrzebudujLokalnie();
-    ASSERT_EQ(NMT.IloscLinii, wzor.IloscLinii);
-    for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
-    ASSERT_EQ(NMT.IloscTrojkatow, wzor.IloscTrojkatow);
-    for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) ASSERT_EQ(NMT.Trojkaty[i], wzor.Trojkaty[i]) << i;
-    // the new points were joined and triangles made around them
-    EXPECT_GT(NMT.IloscLinii, liniePrzed);
-    EXPECT_GT(NMT.IloscTrojkatow, trojkatyPrzed);
+  };
+  for (const bool jeden : {false, true}) {
+    for (const auto& pr : przypadki) {
+      SCOPED_TRACE(jeden ? "one free core" : "several");
+      const Watki watki(jeden);
+      CzystyModel();
+      testy::UstawPunkty(NMT, pr.punkty);
+      wlNMT.Odleglosc = pr.R;
+      GenNMT.CzytajUstawienia(Metoda(0));
+      OblNMT.GenerujLinie();
+      OblNMT.GenerujTrojkaty();
+      // the lines of a region deleted with their triangles, new points added there, and the
+      // points of the region marked
+      auto wObszarze = [](double x, double y) { return x > 20.0 && x < 45.0 && y > 20.0 && y < 45.0; };
+      for (int32_t l = NMT.IloscLinii - 1; l >= 0; --l) {
+        const TKonceNMT n = NMT.Konce(l);
+        if (wObszarze(n.XA, n.YA) || wObszarze(n.XB, n.YB)) OblNMT.UsunLinieNMT(l, false);
+      }
+      std::mt19937 g(3);
+      std::uniform_real_distribution<double> u(22.0, 43.0);
+      for (int i = 0; i < 8; ++i) {
+        NMT.Punkty.push_back(testy::Pkt(u(g), u(g), 105.0));
+        ++NMT.IloscPunktow;
+      }
+      for (auto& p : NMT.Punkty) p.Znacznik = wObszarze(p.X, p.Y) ? 1 : 0;
+      TZbiorNMT wzor = NMT;
+      const int32_t liniePrzed = NMT.IloscLinii, trojkatyPrzed = NMT.IloscTrojkatow;
+      OblNMT.PrzebudujLokalnie();
+      wzorzec::Generator(wzor).PrzebudujLokalnie();
+      ASSERT_EQ(NMT.IloscLinii, wzor.IloscLinii);
+      for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
+      ASSERT_EQ(NMT.IloscTrojkatow, wzor.IloscTrojkatow);
+      for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) ASSERT_EQ(NMT.Trojkaty[i], wzor.Trojkaty[i]) << i;
+      // the new points were joined and triangles made around them
+      EXPECT_GT(NMT.IloscLinii, liniePrzed);
+      EXPECT_GT(NMT.IloscTrojkatow, trojkatyPrzed);
+    }
   }
 }
 
