@@ -92,6 +92,15 @@ class Siatka {
   int32_t KX(double x) const { return Ogranicz((x - x0_) / g_, nx_); }
   int32_t KY(double y) const { return Ogranicz((y - y0_) / g_, ny_); }
   size_t Nr(int32_t cx, int32_t cy) const { return static_cast<size_t>(cy) * static_cast<size_t>(nx_) + U(cx); }
+  // The cells of the box of a segment widened by m.
+  geo::TKomorki Komorki(double x1, double y1, double x2, double y2, double m) const {
+    geo::TKomorki k;
+    k.c1 = KX(std::min(x1, x2) - m);
+    k.c2 = KX(std::max(x1, x2) + m);
+    k.r1 = KY(std::min(y1, y2) - m);
+    k.r2 = KY(std::max(y1, y2) + m);
+    return k;
+  }
   // Points 0 .. n-1 (coordinates by xy(i), index in the set by nr(i)) into their cells.
   template <class F, class G>
   void UstawPunkty(int32_t n, F&& xy, G&& nr) {
@@ -1031,12 +1040,7 @@ class Generator {
           ile, sp.NX(), sp.NY(),
           [&](int64_t t) {
             const KoncowkiLinii e = Koncowki(tr[static_cast<size_t>(t)]);
-            geo::TKomorki k;
-            k.c1 = sp.KX(std::min(e.XA, e.XB) - kMarginesProb);
-            k.c2 = sp.KX(std::max(e.XA, e.XB) + kMarginesProb);
-            k.r1 = sp.KY(std::min(e.YA, e.YB) - kMarginesProb);
-            k.r2 = sp.KY(std::max(e.YA, e.YB) + kMarginesProb);
-            return k;
+            return sp.Komorki(e.XA, e.YA, e.XB, e.YB, kMarginesProb);
           },
           [&](int64_t t, int32_t r, int32_t& c1, int32_t& c2) {
             const KoncowkiLinii e = Koncowki(tr[static_cast<size_t>(t)]);
@@ -1158,9 +1162,9 @@ class Generator {
         }
         stan[tt] = dodaje && WolnaOdStarych(trp[tt].p, trp[tt].q, !sektorowy, zewn, pierwsza, zapas) ? 1 : 2;
         if (stan[tt] != 1) continue;
-        const int32_t r1 = sp.KY(std::min(a.Y, b.Y) - kMarginesProb), r2 = sp.KY(std::max(a.Y, b.Y) + kMarginesProb);
-        for (int32_t r = r1; r <= r2; ++r) {
-          int32_t c1 = sp.KX(std::min(a.X, b.X) - kMarginesProb), c2 = sp.KX(std::max(a.X, b.X) + kMarginesProb);
+        const geo::TKomorki pudelko = sp.Komorki(a.X, a.Y, b.X, b.Y, kMarginesProb);
+        for (int32_t r = pudelko.r1; r <= pudelko.r2; ++r) {
+          int32_t c1 = pudelko.c1, c2 = pudelko.c2;
           sp.KolumnyOdcinka(a.X, a.Y, b.X, b.Y, kMarginesProb, r, c1, c2);
           for (int32_t c = c1; c <= c2; ++c) {
             const size_t k = sp.Nr(c, r);
@@ -2434,14 +2438,7 @@ class Generator {
 
   // The line grid: every line in each cell its box (widened by the query margin) touches, in
   // line order. A line that a query segment meets shares a cell of the segment's walk with it.
-  geo::TKomorki KomorkiLinii(const TKonceNMT& n) const {
-    geo::TKomorki k;
-    k.c1 = lin_.KX(std::min(n.XA, n.XB) - kEpsLinii);
-    k.c2 = lin_.KX(std::max(n.XA, n.XB) + kEpsLinii);
-    k.r1 = lin_.KY(std::min(n.YA, n.YB) - kEpsLinii);
-    k.r2 = lin_.KY(std::max(n.YA, n.YB) + kEpsLinii);
-    return k;
-  }
+  geo::TKomorki KomorkiLinii(const TKonceNMT& n) const { return lin_.Komorki(n.XA, n.YA, n.XB, n.YB, kEpsLinii); }
   void BudujSiatkeLinii() {
     geo::RozlozWKomorki(
         NMT.IloscLinii, lin_.NX(), lin_.NY(),
