@@ -268,12 +268,10 @@ std::vector<Zestaw> Zestawy() {
   return z;
 }
 
-// (the third parameter: the tries settled as on one free core, each walk stopping at the first
-// added line that refuses its try, or as on several)
-class GenerowanieMetody : public ::testing::TestWithParam<std::tuple<int, int, bool>> {};
+class GenerowanieMetody : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
-  const auto [nrZestawu, metoda, jedenWatek] = GetParam();
+  const auto [nrZestawu, metoda] = GetParam();
   const Zestaw zs = Zestawy()[static_cast<size_t>(nrZestawu)];
   CzystyModel();
   testy::UstawPunkty(NMT, zs.punkty);
@@ -295,30 +293,38 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
     wlNMT.L = {0.3f, 1.0f, 0.6f, 0.9f};
     wlNMT.KatySektorow = {0.3f, 0.3f, -1.1f, 0.3f};
   }
+  // the plain scans: the lines, then the triangles (which mark the lines' sides)
+  const TZbiorNMT poczatek = NMT;
   TZbiorNMT wzor = NMT;
-  // Parts of generation run on worker threads: pieces of a few items, so that these small sets
-  // are split among threads too.
-  struct MalePorcje {
-    MalePorcje(int64_t m, bool jeden) {
-      rt::UstawMinimumKawalka(m);
-      rt::UstawWolneWatki(jeden ? 1 : 0);
-    }
-    ~MalePorcje() {
-      rt::UstawMinimumKawalka(0);
-      rt::UstawWolneWatki(0);
-    }
-  } porcje(metoda + 1, jedenWatek);
-  OblNMT.GenerujLinie();
   wzorzec::Generator(wzor).GenerujLinie();
-  ASSERT_EQ(NMT.IloscLinii, wzor.IloscLinii) << zs.nazwa;
-  for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
-  OblNMT.GenerujTrojkaty();
+  const TZbiorNMT wzorLinie = wzor;
   wzorzec::Generator(wzor).GenerujTrojkaty();
-  ASSERT_EQ(NMT.IloscTrojkatow, wzor.IloscTrojkatow) << zs.nazwa;
-  for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) {
-    ASSERT_EQ(NMT.Trojkaty[i], wzor.Trojkaty[i]) << i;
+  // The tries of the line passes settled as on several free cores and as on one (each walk
+  // stopping at the first added line that refuses its try). Parts of generation run on worker
+  // threads: pieces of a few items, so that these small sets are split among threads too.
+  for (const bool jeden : {false, true}) {
+    SCOPED_TRACE(jeden ? "one free core" : "several");
+    struct MalePorcje {
+      MalePorcje(int64_t m, bool jeden) {
+        rt::UstawMinimumKawalka(m);
+        rt::UstawWolneWatki(jeden ? 1 : 0);
+      }
+      ~MalePorcje() {
+        rt::UstawMinimumKawalka(0);
+        rt::UstawWolneWatki(0);
+      }
+    } porcje(metoda + 1, jeden);
+    NMT = poczatek;
+    OblNMT.GenerujLinie();
+    ASSERT_EQ(NMT.IloscLinii, wzorLinie.IloscLinii) << zs.nazwa;
+    for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzorLinie.Linie[i]) << i;
+    OblNMT.GenerujTrojkaty();
+    ASSERT_EQ(NMT.IloscTrojkatow, wzor.IloscTrojkatow) << zs.nazwa;
+    for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) {
+      ASSERT_EQ(NMT.Trojkaty[i], wzor.Trojkaty[i]) << i;
+    }
+    for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
   }
-  for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
   EXPECT_GT(NMT.IloscTrojkatow, 0);
   if (zs.konceObok) return;
   SprawdzGwarancje(NMT, zs.bezPrzeciec);
@@ -334,7 +340,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 29), ::testing::Range(0, 6), ::testing::Bool()));
+                         ::testing::Combine(::testing::Range(0, 29), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
