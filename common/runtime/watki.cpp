@@ -59,7 +59,7 @@ int32_t WolneWatkiPrzy(int32_t n, int32_t rdzenie, double obciazenie) {
 
 int32_t WolneWatki() {
   const int32_t n = IloscWatkow();
-  if (const int32_t w = wymuszoneWolne; w > 0) return std::min(w, n);
+  if (const int32_t w = wymuszoneWolne; w > 0) return w;
   if (wymuszoneMinimum > 0) return n;
   double obciazenie = 0;
   if (getloadavg(&obciazenie, 1) != 1) obciazenie = 0;

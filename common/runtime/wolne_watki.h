@@ -12,8 +12,9 @@ namespace rt {
 // (tests asking for pieces on several threads).
 int32_t WolneWatki();
 
-// Tests: WolneWatki() gives min(n, IloscWatkow()) whatever the load, before UstawMinimumKawalka's
-// rule (0 goes back to the load).
+// Tests: WolneWatki() gives n whatever the load and the cores, before UstawMinimumKawalka's rule
+// (0 goes back to them): work that chooses its way by the free cores takes each way on any
+// machine.
 void UstawWolneWatki(int32_t n);
 
 // The same for n threads of a process that may run on n of the machine's `rdzenie` cores at

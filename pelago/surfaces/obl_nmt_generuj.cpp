@@ -434,6 +434,11 @@ class Siatka {
 
 constexpr double kEpsLinii = 1e-3;   // registration and crossing queries of lines
 constexpr double kMarginesProb = 0.02;  // the line tries' registration about their walks
+// The line tries are settled one by one, not by the threads' lists of conflicts, where at most
+// this many cores are free: on two cores (a million points, bench_pelago_tin) the threads' way
+// took 1.1 - 1.4 times the CPU, for about the same wall time on uniform points and 1.06 - 1.16
+// times it on survey strings; on four it took 0.8 times the wall time on uniform points.
+constexpr int32_t kPoKoleiDo = 2;
 // The last pass's cut of candidates by direction: this many ranges of the pseudo-angle (a power
 // of two, so that the range of a pseudo-angle is worked out exactly), kBinyNaJednostke a unit.
 constexpr int32_t kBinyCiecia = 256;
@@ -894,12 +899,12 @@ class Generator {
   // in the same cell, or with an end in its outer window, which covers the first). Then, in
   // the scan's order, a try adds its line when none of those earlier tries added theirs.
   //
-  // On one free core the tries are made without the tests of the points and the old lines;
-  // then each try in the scan's order is tested against the lines the earlier tries added, as
-  // the plain scan does, and only where none refuses it, against the old lines and the points.
-  // (In the last pass the old lines refuse few of the candidates that the ring of their core
-  // point leaves, 2 % on uniform points, and the lines added before refuse most, three in four
-  // there: the walk of the few lines added goes first.)
+  // Where at most kPoKoleiDo cores are free the tries are made without the tests of the points
+  // and the old lines; then each try in the scan's order is tested against the lines the
+  // earlier tries added, as the plain scan does, and only where none refuses it, against the
+  // old lines and the points. (In the last pass the old lines refuse few of the candidates that
+  // the ring of their core point leaves, 2 % on uniform points, and the lines added before
+  // refuse most, three in four there: the walk of the few lines added goes first.)
   //
   // The lines and their order are those of the plain scans, whatever the threads.
   template <class F, class G>
@@ -907,8 +912,8 @@ class Generator {
                F&& postep, G&& poPrzebiegu) {
     const int32_t pierwsza = NMT.IloscLinii;
     laczaceWSasiadach_ = LaczaceWSasiadach(pierwsza);
-    // (one free core: the tries settled one by one, see below)
-    const bool poKolei = rt::WolneWatki() == 1;
+    // (the tries settled one by one, see above)
+    const bool poKolei = rt::WolneWatki() <= kPoKoleiDo;
     const int64_t ileKom = static_cast<int64_t>(kom.size());
     const size_t ileP = przebiegi.size();
     // The tries left, gathered by each piece of cells of each pass in the cells' order with
@@ -963,8 +968,8 @@ class Generator {
     }
     // The tries are made: the sector searches go (passes of another angle or radius would make
     // their own; none follows these), and after the last pass of a generation the indexes of
-    // the points and the lines present at the start, which only the tries read (on one free
-    // core, which tests the tries against them as it settles them, once they are settled).
+    // the points and the lines present at the start, which only the tries read (where the
+    // tries are settled one by one, tested against them then, once they are settled).
     Zwolnij(sektory_);
     rSektorow_ = -1.0;
     auto zwolnijIndeksy = [this] {
@@ -1011,8 +1016,8 @@ class Generator {
     MiejsceWTle<TLiniaNMT> miejsce(
         NMT.Linie.Wlasny(), std::min(static_cast<size_t>(ile), NMT.Linie.capacity() - NMT.Linie.size()), NMT.IloscLinii);
     // The tries of each cell of a grid of their own that their walk (widened by kMarginesProb)
-    // passes (on the threads' way below all of them, in order; on one thread those that add
-    // their lines, as they are added): a try that crosses another or joins the same points
+    // passes (on the threads' way below all of them, in order; settled one by one, those that
+    // add their lines, as they are added): a try that crosses another or joins the same points
     // shares a cell of its walk with it (the crossing test's slack for lines near parallel to
     // the second axis lies within that margin). The grid's cells are about as long as most tries (the median
     // of a sample), at most as large as those made for the mean spacing and at most as many as
@@ -1110,7 +1115,7 @@ class Generator {
     std::vector<uint8_t> stan;
     stan.resize(static_cast<size_t>(ile));
     if (poKolei) {
-      // On one thread: the tries in the scan's order, each walking the cells of the lines
+      // One by one: the tries in the scan's order, each walking the cells of the lines
       // added so far and stopping at the first that refuses it, then tested against the old
       // lines and the points; a try that adds its line joins the lists of the cells of its
       // walk (widened by kMarginesProb). (The threads' way below lists, for every try, every

@@ -160,7 +160,7 @@ TEST(Watki, FreeThreadsAreTheThreadsLessTheLoad) {
   UstawWolneWatki(1);
   EXPECT_EQ(WolneWatki(), 1);
   UstawWolneWatki(n + 5);
-  EXPECT_EQ(WolneWatki(), n);
+  EXPECT_EQ(WolneWatki(), n + 5);
   UstawWolneWatki(0);
   EXPECT_EQ(WolneWatki(), n);
   UstawMinimumKawalka(0);

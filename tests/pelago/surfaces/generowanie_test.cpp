@@ -299,15 +299,16 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   wzorzec::Generator(wzor).GenerujLinie();
   const TZbiorNMT wzorLinie = wzor;
   wzorzec::Generator(wzor).GenerujTrojkaty();
-  // The tries of the line passes settled as on several free cores and as on one (each walk
-  // stopping at the first added line that refuses its try). Parts of generation run on worker
+  // The tries of the line passes settled as on many free cores (by the threads' lists of the
+  // earlier tries that would refuse each) and as on one (one by one, each walk stopping at the
+  // first added line that refuses its try). Parts of generation run on worker
   // threads: pieces of a few items, so that these small sets are split among threads too.
   for (const bool jeden : {false, true}) {
-    SCOPED_TRACE(jeden ? "one free core" : "several");
+    SCOPED_TRACE(jeden ? "one free core" : "eight");
     struct MalePorcje {
       MalePorcje(int64_t m, bool jeden) {
         rt::UstawMinimumKawalka(m);
-        rt::UstawWolneWatki(jeden ? 1 : 0);
+        rt::UstawWolneWatki(jeden ? 1 : 8);
       }
       ~MalePorcje() {
         rt::UstawMinimumKawalka(0);
@@ -505,7 +506,7 @@ namespace {
 
 // The local rebuild around marked points against the literal reference: points added into a
 // generated model (marked), the rebuild in both, the same lines and triangles in the same order;
-// its tries settled as on several free cores and as on one.
+// its tries settled as on eight free cores and as on one.
 TEST(Generowanie, PrzebudowaLokalnaJakWzorzec) {
   struct Przypadek {
     std::vector<TPunktNMT> punkty;
@@ -516,7 +517,7 @@ TEST(Generowanie, PrzebudowaLokalnaJakWzorzec) {
   struct Watki {
     explicit Watki(bool jeden) {
       rt::UstawMinimumKawalka(2);
-      rt::UstawWolneWatki(jeden ? 1 : 0);
+      rt::UstawWolneWatki(jeden ? 1 : 8);
     }
     ~Watki() {
       rt::UstawMinimumKawalka(0);
@@ -525,7 +526,7 @@ TEST(Generowanie, PrzebudowaLokalnaJakWzorzec) {
   };
   for (const bool jeden : {false, true}) {
     for (const auto& pr : przypadki) {
-      SCOPED_TRACE(jeden ? "one free core" : "several");
+      SCOPED_TRACE(jeden ? "one free core" : "eight");
       const Watki watki(jeden);
       CzystyModel();
       testy::UstawPunkty(NMT, pr.punkty);
