@@ -993,6 +993,9 @@ class Generator {
     // once, on the threads)
     auto& tr = probyLinii_;
     const size_t zapas = static_cast<size_t>(NMT.IloscPunktow) * 17 / 4;
+    // (a list too small for these tries is given back before the larger one is made: the tries
+    // it holds are done with, and a list grown in place would hold both at once, and copy them)
+    if (tr.capacity() < static_cast<size_t>(ile)) Zwolnij(tr);
     if (tr.capacity() < zapas) tr.reserve(zapas);
     tr.resize(static_cast<size_t>(ile));
     rt::WKawalkach(ileKaw, ileKaw, [&](int32_t kk, int64_t, int64_t) {
