@@ -457,6 +457,23 @@ struct KoncowkiLinii {
   double XA, YA, XB, YB;
 };
 
+// The box of a segment a-b for the tests of other segments against it: a crossing lies inside
+// both segments' ranges of the first coordinate (the crossing test asks for 1e-7 inside), and
+// the second coordinates are compared with a margin far above rounding, so a segment whose box
+// lies apart neither crosses a-b nor joins its points (within 1e-6). Written without a branch:
+// the walks test many segments, about half of them apart in no pattern.
+struct PudelkoOdcinka {
+  double xmin, xmax, ymin, ymax;
+  PudelkoOdcinka(double ax, double ay, double bx, double by)
+      : xmin(std::min(ax, bx) - 1e-6), xmax(std::max(ax, bx) + 1e-6), ymin(std::min(ay, by) - 1e-2),
+        ymax(std::max(ay, by) + 1e-2) {}
+  bool Osobno(double xa, double ya, double xb, double yb) const {
+    return (std::max(xa, xb) < xmin) | (std::min(xa, xb) > xmax) | (std::max(ya, yb) < ymin) |
+           (std::min(ya, yb) > ymax);
+  }
+  bool Osobno(const KoncowkiLinii& n) const { return Osobno(n.XA, n.YA, n.XB, n.YB); }
+};
+
 template <class L>
 bool LiniaLaczy(const L& l, double px, double py, double qx, double qy) {
   auto rowne = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
@@ -1022,12 +1039,13 @@ class Generator {
     // passes (on the threads' way below all of them, in order; settled one by one, those that
     // add their lines, as they are added): a try that crosses another or joins the same points
     // shares a cell of its walk with it (the crossing test's slack for lines near parallel to
-    // the second axis lies within that margin). The grid's cells are about as long as most tries (the median
-    // of a sample), at most as large as those made for the mean spacing and at most as many as
-    // the tries (four times as many on clustered points, whose area is mostly empty): where
-    // the points crowd together (clusters) cells made for the mean spacing would hold hundreds
-    // of tries each, every one read by every try that walks the cell. A grid less than twice
-    // as fine as those is not made: cells of the mean spacing serve.
+    // the second axis lies within that margin). The grid's cells are about as long as most
+    // tries (the median of a sample), at most as large as those made for the mean spacing and
+    // at most as many as the tries (four times as many on clustered points, whose area is
+    // mostly empty): where the points crowd together (clusters) cells made for the mean
+    // spacing would hold hundreds of tries each, every one read by every try that walks the
+    // cell. A grid less than twice as fine as those is not made: cells of the mean spacing
+    // serve.
     const Siatka& sp = SiatkaProb(tr, ile);
     // Whether try u (ends c, d, of cell and pass komU), its line added, would refuse try t (ends
     // a, b, of cell and pass komT with the outer window zewn): a work line of t's cell (tried
@@ -1064,8 +1082,7 @@ class Generator {
       const KoncowkiLinii et = Koncowki(tr[tt]);
       const TPunkt2 a{et.XA, et.YA}, b{et.XB, et.YB};
       const TOknoNMT& zewn = kom[U(tr[tt].kom) % kom.size()].zewn;
-      const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
-      const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
+      const PudelkoOdcinka pudelko(a.X, a.Y, b.X, b.Y);
       // (the lists read through plain pointers: the list of conflicts written meanwhile
       // cannot then make the compiler read the lists' places again at every entry)
       const int32_t* const wS = wSiatce.data();
@@ -1077,12 +1094,11 @@ class Generator {
         // (the cell's tries before t, in order: its list is in order)
         const int32_t* const od = wS + odS[i];
         const int32_t* const doT = std::lower_bound(od, wS + odS[i + 1], static_cast<int32_t>(t));
-        // boxes apart: neither crossing nor joining the same points (within 1e-6)
+        // boxes apart: neither crossing nor joining the same points
         auto osobno = [&](int32_t u) {
           const ProbaLinii& pu = trp[U(u)];
           const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
-          return (std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) |
-                 (std::max(c.Y, d.Y) < ymin) | (std::min(c.Y, d.Y) > ymax);
+          return pudelko.Osobno(c.X, c.Y, d.X, d.Y);
         };
         PoPrzesianiu(od, doT, osobno, [&](int32_t u) {
           if (!widziane.Pierwszy(static_cast<uint32_t>(u))) return true;
@@ -1144,18 +1160,15 @@ class Generator {
         widziane.NowaDroga();
         const TPunkt2 a = xy[U(trp[tt].p)], b = xy[U(trp[tt].q)];
         const TOknoNMT& zewn = kom[U(trp[tt].kom) % kom.size()].zewn;
-        const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
-        const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
+        const PudelkoOdcinka pudelko(a.X, a.Y, b.X, b.Y);
         const int32_t komT = trp[tt].kom;
         const bool dodaje = sp.PoOdcinkuIndeksy(a.X, a.Y, b.X, b.Y, kEpsLinii, [&](size_t i) {
           for (int32_t e = glowa[i]; e >= 0; e = wpisy[U(e)].nastepny) {
             const int32_t u = wpisy[U(e)].proba;
             const ProbaLinii& pu = trp[U(u)];
             const TPunkt2 c = xy[U(pu.p)], d = xy[U(pu.q)];
-            // boxes apart: neither crossing nor joining the same points (within 1e-6)
-            if ((std::max(c.X, d.X) < xmin) | (std::min(c.X, d.X) > xmax) | (std::max(c.Y, d.Y) < ymin) |
-                (std::min(c.Y, d.Y) > ymax))
-              continue;
+            // boxes apart: neither crossing nor joining the same points
+            if (pudelko.Osobno(c.X, c.Y, d.X, d.Y)) continue;
             if (widziane.Pierwszy(static_cast<uint32_t>(u)) && odrzuca(a, b, zewn, komT, pu.kom, c, d)) return false;
           }
           return true;
@@ -1170,9 +1183,9 @@ class Generator {
         }
         stan[tt] = dodaje && WolnaOdStarych(trp[tt].p, trp[tt].q, !sektorowy, zewn, pierwsza, zapas) ? 1 : 2;
         if (stan[tt] != 1) continue;
-        const geo::TKomorki pudelko = sp.Komorki(a.X, a.Y, b.X, b.Y, kMarginesProb);
-        for (int32_t r = pudelko.r1; r <= pudelko.r2; ++r) {
-          int32_t c1 = pudelko.c1, c2 = pudelko.c2;
+        const geo::TKomorki komorki = sp.Komorki(a.X, a.Y, b.X, b.Y, kMarginesProb);
+        for (int32_t r = komorki.r1; r <= komorki.r2; ++r) {
+          int32_t c1 = komorki.c1, c2 = komorki.c2;
           sp.KolumnyOdcinka(a.X, a.Y, b.X, b.Y, kMarginesProb, r, c1, c2);
           for (int32_t c = c1; c <= c2; ++c) {
             const size_t k = sp.Nr(c, r);
@@ -2283,8 +2296,9 @@ class Generator {
   // A try of the line p-q is refused when a work line joins the two points already, when a
   // work line crosses p-q, or when another work point lies closer than 0.01 to it; all three
   // only refuse, so they are asked in any order. What the lines present when the passes
-  // started (index below `pierwsza`) and the points say is asked first, on worker threads
-  // (`WolnaOdStarych`); the tries then ask the earlier tries of the passes (`Przejdz`).
+  // started (index below `pierwsza`) and the points say (`WolnaOdStarych`) is asked first, on
+  // worker threads, and the tries then ask the earlier tries of the passes; where the tries are
+  // settled one by one, each asks the lines added before it first (`Przejdz`).
 
   // Whether a-b is crossed by a line of `siatka` that `robocza` accepts. The lines that blocked
   // earlier candidates of the same core point (`blokery`, `nastepny`) are tried first: the lines
@@ -2292,14 +2306,9 @@ class Generator {
   template <class F>
   bool Przecina(const TPunkt2& a, const TPunkt2& b, bool odKonca, F&& robocza,
                 std::vector<int32_t>& blokery, size_t& nastepny) const {
-    const double xmin = std::min(a.X, b.X) - 1e-6, xmax = std::max(a.X, b.X) + 1e-6;
-    const double ymin = std::min(a.Y, b.Y) - 1e-2, ymax = std::max(a.Y, b.Y) + 1e-2;
-    // The crossing lies inside both first-coordinate ranges; the second coordinates are
-    // compared with a margin far above rounding: a line whose box is apart does not cross.
-    auto osobno = [&](const KoncowkiLinii& n) {
-      return (std::max(n.XA, n.XB) < xmin) | (std::min(n.XA, n.XB) > xmax) |
-             (std::max(n.YA, n.YB) < ymin) | (std::min(n.YA, n.YB) > ymax);
-    };
+    // (a line whose box is apart does not cross)
+    const PudelkoOdcinka pudelko(a.X, a.Y, b.X, b.Y);
+    auto osobno = [&pudelko](const KoncowkiLinii& n) { return pudelko.Osobno(n); };
     auto test = [&](int32_t l) {
       const KoncowkiLinii n = KonceXY(l);
       return !osobno(n) && nmtgeo::OdcinkiPrzecinajaSie(a.X, a.Y, b.X, b.Y, n.XA, n.YA, n.XB, n.YB);
