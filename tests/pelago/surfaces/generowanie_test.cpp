@@ -29,6 +29,23 @@ TUstawieniaFormyNMT Metoda(int m) {
   return u;
 }
 
+// While it lives, generation's work on the threads comes in pieces of `minimum` items (so that
+// small sets are split among threads too), and the line tries are settled as on eight free
+// cores (by the threads' lists of the earlier tries that would refuse each) or, `jeden`, as on
+// one (one by one, each walk stopping at the first added line that refuses its try).
+struct SposobWatkow {
+  SposobWatkow(int64_t minimum, bool jeden) {
+    rt::UstawMinimumKawalka(minimum);
+    rt::UstawWolneWatki(jeden ? 1 : 8);
+  }
+  ~SposobWatkow() {
+    rt::UstawMinimumKawalka(0);
+    rt::UstawWolneWatki(0);
+  }
+  SposobWatkow(const SposobWatkow&) = delete;
+  SposobWatkow& operator=(const SposobWatkow&) = delete;
+};
+
 // What generation guarantees, checked on the NMT set.
 void SprawdzGwarancje(const TZbiorNMT& z, bool bezPrzeciec = true) {
   ASSERT_TRUE(z.Spojny());
@@ -299,22 +316,10 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   wzorzec::Generator(wzor).GenerujLinie();
   const TZbiorNMT wzorLinie = wzor;
   wzorzec::Generator(wzor).GenerujTrojkaty();
-  // The tries of the line passes settled as on many free cores (by the threads' lists of the
-  // earlier tries that would refuse each) and as on one (one by one, each walk stopping at the
-  // first added line that refuses its try). Parts of generation run on worker
-  // threads: pieces of a few items, so that these small sets are split among threads too.
+  // the line tries settled both ways, in pieces of a few items
   for (const bool jeden : {false, true}) {
     SCOPED_TRACE(jeden ? "one free core" : "eight");
-    struct MalePorcje {
-      MalePorcje(int64_t m, bool jeden) {
-        rt::UstawMinimumKawalka(m);
-        rt::UstawWolneWatki(jeden ? 1 : 8);
-      }
-      ~MalePorcje() {
-        rt::UstawMinimumKawalka(0);
-        rt::UstawWolneWatki(0);
-      }
-    } porcje(metoda + 1, jeden);
+    const SposobWatkow sposob(metoda + 1, jeden);
     NMT = poczatek;
     OblNMT.GenerujLinie();
     ASSERT_EQ(NMT.IloscLinii, wzorLinie.IloscLinii) << zs.nazwa;
@@ -514,20 +519,10 @@ TEST(Generowanie, PrzebudowaLokalnaJakWzorzec) {
   };
   const Przypadek przypadki[] = {{testy::Losowe(200, 120.0, 31), 20.0f},
                                  {testy::Siatka(10, 6.0), 15.0f}};
-  struct Watki {
-    explicit Watki(bool jeden) {
-      rt::UstawMinimumKawalka(2);
-      rt::UstawWolneWatki(jeden ? 1 : 8);
-    }
-    ~Watki() {
-      rt::UstawMinimumKawalka(0);
-      rt::UstawWolneWatki(0);
-    }
-  };
   for (const bool jeden : {false, true}) {
     for (const auto& pr : przypadki) {
       SCOPED_TRACE(jeden ? "one free core" : "eight");
-      const Watki watki(jeden);
+      const SposobWatkow sposob(2, jeden);
       CzystyModel();
       testy::UstawPunkty(NMT, pr.punkty);
       wlNMT.Odleglosc = pr.R;
