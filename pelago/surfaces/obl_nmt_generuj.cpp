@@ -921,7 +921,9 @@ class Generator {
   // earlier tries added, as the plain scan does, and only where none refuses it, against the
   // old lines and the points. (In the last pass the old lines refuse few of the candidates that
   // the ring of their core point leaves, 2 % on uniform points, and the lines added before
-  // refuse most, three in four there: the walk of the few lines added goes first.)
+  // refuse most, three in four there: the walk of the few lines added goes first.) The last
+  // pass then finds each core point's candidates only at its turn, the lines added before it in
+  // its ring, which so leaves most of those out.
   //
   // The lines and their order are those of the plain scans, whatever the threads.
   template <class F, class G>
@@ -931,6 +933,10 @@ class Generator {
     laczaceWSasiadach_ = LaczaceWSasiadach(pierwsza);
     // (the tries settled one by one, see above)
     const bool poKolei = rt::WolneWatki() <= kPoKoleiDo;
+    // (and so the last pass finds its candidates at each core point's turn, see below; its
+    // lines added are numbered after the lines present, by their tries)
+    const bool wSwojejKolei = poKolei && przebiegi.size() == 1 && !przebiegi[0].sektorowy &&
+                              pierwsza < (int32_t{1} << 30);
     const int64_t ileKom = static_cast<int64_t>(kom.size());
     const size_t ileP = przebiegi.size();
     // The tries left, gathered by each piece of cells of each pass in the cells' order with
@@ -964,7 +970,7 @@ class Generator {
           rProbowane_ = -1.0;
         }
       }
-      rt::WDrobnychKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
+      if (!wSwojejKolei) rt::WDrobnychKawalkach(ileKom, kawKom, [&](int32_t kk, int64_t od, int64_t do_) {
         Zapas z;
         std::vector<int32_t> pary;
         // (gathered in a list of this thread's own: the lists' records in `wstepne` lie side
@@ -1004,7 +1010,7 @@ class Generator {
     std::vector<int64_t> odKaw(wstepne.size() + 1, 0);
     for (size_t kk = 0; kk < wstepne.size(); ++kk) odKaw[kk + 1] = odKaw[kk] + static_cast<int64_t>(wstepne[kk].size());
     for (size_t c = 0; c < ileG; ++c) odKom[c + 1] += odKom[c];
-    const int64_t ile = odKom.back();
+    int64_t ile = odKom.back();
     // (the list is kept from pass to pass, with room from the first passes on for the tries
     // of the sector passes on survey-like points, about four a point: its memory is brought in
     // once, on the threads)
@@ -1034,7 +1040,10 @@ class Generator {
     // Room for the lines of the tries (as far as the list's reserve goes), made while the tries
     // are decided.
     MiejsceWTle<TLiniaNMT> miejsce(
-        NMT.Linie.Wlasny(), std::min(static_cast<size_t>(ile), NMT.Linie.capacity() - NMT.Linie.size()), NMT.IloscLinii);
+        NMT.Linie.Wlasny(),
+        wSwojejKolei ? NMT.Linie.capacity() - NMT.Linie.size()
+                     : std::min(static_cast<size_t>(ile), NMT.Linie.capacity() - NMT.Linie.size()),
+        NMT.IloscLinii);
     // The tries of each cell of a grid of their own that their walk (widened by kMarginesProb)
     // passes (on the threads' way below all of them, in order; settled one by one, those that
     // add their lines, as they are added): a try that crosses another or joins the same points
@@ -1073,7 +1082,7 @@ class Generator {
             sp.KolumnyOdcinka(e.XA, e.YA, e.XB, e.YB, kMarginesProb, r, c1, c2);
           },
           odSiatki, wSiatce);
-    const int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
+    int32_t kaw = rt::IloscDrobnychKawalkow(ile, 4096);
     // The earlier tries that would refuse try t once their lines are added, into w.
     // (a try meets another in each cell of its walk they share; it is tested once)
     auto konflikty = [&](int64_t t, std::vector<int32_t>& w, Widziane& widziane) {
@@ -1148,15 +1157,12 @@ class Generator {
       Widziane widziane;
       Zapas zapas;
       int32_t ostatniRdzen = -1;
-      const ProbaLinii* const trp = tr.data();
       const TPunkt2* const xy = pxy_.data();
-      for (int64_t t = 0; t < ile; ++t) {
+      // Try t's answer (its line added when it adds it).
+      auto rozstrzygnij = [&](int64_t t) {
         const auto tt = static_cast<size_t>(t);
-        // (a twin that adds its line refuses the try, as above)
-        if (const int64_t u = blizniak(t); u >= 0 && stan[static_cast<size_t>(u)] == 1) {
-          stan[tt] = 2;
-          continue;
-        }
+        // (read afresh: tries found at their core point's turn are appended as they come)
+        const ProbaLinii* const trp = tr.data();
         widziane.NowaDroga();
         const TPunkt2 a = xy[U(trp[tt].p)], b = xy[U(trp[tt].q)];
         const TOknoNMT& zewn = kom[U(trp[tt].kom) % kom.size()].zewn;
@@ -1182,7 +1188,7 @@ class Generator {
           ostatniRdzen = rdzen;
         }
         stan[tt] = dodaje && WolnaOdStarych(trp[tt].p, trp[tt].q, !sektorowy, zewn, pierwsza, zapas) ? 1 : 2;
-        if (stan[tt] != 1) continue;
+        if (stan[tt] != 1) return;
         const geo::TKomorki komorki = sp.Komorki(a.X, a.Y, b.X, b.Y, kMarginesProb);
         for (int32_t r = komorki.r1; r <= komorki.r2; ++r) {
           int32_t c1 = komorki.c1, c2 = komorki.c2;
@@ -1192,6 +1198,49 @@ class Generator {
             wpisy.push_back({static_cast<int32_t>(t), glowa[k]});
             glowa[k] = static_cast<int32_t>(wpisy.size() - 1);
           }
+        }
+      };
+      if (wSwojejKolei) {
+        // The last pass: each core point's candidates found at its turn, its ring made of the
+        // lines present when the pass started and of those the pass added before it that are
+        // work lines of its cell (all of them present when its tries come), so that a
+        // candidate those lines cut or join to it is not tried. Its tries then go as above.
+        dodaneGlowa_.assign(n, -1);
+        dodaneWpisy_.clear();
+        dodaneOd_ = pierwsza;
+        for (size_t c = 0; c < kom.size(); ++c) {
+          const KomorkaPrzejscia& kc = kom[c];
+          komorkaRingu_ = static_cast<int32_t>(c);
+          for (const int32_t k : kc.punkty) {
+            Kandydaci(k, R_, kc.rdzen, kc.zewn, pierwsza, zapas);
+            for (const auto& kand : zapas.kandydaci) {
+              const auto t = static_cast<int64_t>(tr.size());
+              tr.push_back({kand.second, k, static_cast<int32_t>(c)});
+              stan.push_back(0);
+              rozstrzygnij(t);
+              if (stan.back() != 1) continue;
+              for (const auto& [v, w] : {std::pair{kand.second, k}, std::pair{k, kand.second}}) {
+                dodaneWpisy_.push_back({w, static_cast<int32_t>(t), dodaneGlowa_[U(v)]});
+                dodaneGlowa_[U(v)] = static_cast<int32_t>(dodaneWpisy_.size() - 1);
+              }
+            }
+          }
+          odKom[c + 1] = static_cast<int64_t>(tr.size());
+        }
+        Zwolnij(dodaneGlowa_);
+        Zwolnij(dodaneWpisy_);
+        dodaneOd_ = std::numeric_limits<int32_t>::max();
+        komorkaRingu_ = -1;
+        ile = static_cast<int64_t>(tr.size());
+        kaw = rt::IloscDrobnychKawalkow(ile, 4096);
+      } else {
+        for (int64_t t = 0; t < ile; ++t) {
+          // (a twin that adds its line refuses the try, as above)
+          if (const int64_t u = blizniak(t); u >= 0 && stan[static_cast<size_t>(u)] == 1) {
+            stan[static_cast<size_t>(t)] = 2;
+            continue;
+          }
+          rozstrzygnij(t);
         }
       }
     } else {
@@ -2164,8 +2213,8 @@ class Generator {
       const double wstecz = PseudoKat(pu.X - pv.X, pu.Y - pv.Y);
       int32_t w = -1, lw = -1;
       double najmniej = 5.0;
-      for (const auto& [s, l] : sasiedzi_[U(v)]) {
-        if (s == u || s == v || !LiniaRobocza(l, okZewn, pierwsza)) continue;
+      LiniePunktu(v, [&](int32_t s, int32_t l) {
+        if (s == u || s == v || !LiniaRobocza(l, okZewn, pierwsza)) return true;
         const TPunkt2& ps = pxy_[U(s)];
         double o = wstecz - PseudoKat(ps.X - pv.X, ps.Y - pv.Y);
         if (o <= 0.0) o += 4.0;
@@ -2174,7 +2223,8 @@ class Generator {
           w = s;
           lw = l;
         }
-      }
+        return true;
+      });
       if (w < 0 || w == k) break;
       z.sciana.push_back(lw);
       if (w == b) return true;
@@ -2194,12 +2244,14 @@ class Generator {
     if (U(k) >= sasiedzi_.size()) return;
     auto robocza = [&](int32_t l) { return LiniaRobocza(l, okZewn, pierwsza); };
     const TPunkt2& pk = pxy_[U(k)];
-    for (const auto& [s, l] : sasiedzi_[U(k)]) {
-      if (s == k || !robocza(l)) continue;
+    LiniePunktu(k, [&](int32_t s, int32_t l) {
+      if (s == k || !robocza(l)) return true;
       const TPunkt2& q = pxy_[U(s)];
       pierscien.push_back({PseudoKat(q.X - pk.X, q.Y - pk.Y), s, -1});
-      if (l < pierwsza && LiniaLaczy(KonceXY(l), q.X, q.Y, pk.X, pk.Y)) z.polaczone.push_back(s);
-    }
+      // (a line the pass added ends at its points)
+      if (l < pierwsza ? LiniaLaczy(KonceXY(l), q.X, q.Y, pk.X, pk.Y) : l >= dodaneOd_) z.polaczone.push_back(s);
+      return true;
+    });
     std::sort(pierscien.begin(), pierscien.end(),
               [](const ElementPierscienia& a, const ElementPierscienia& b) { return a.kat < b.kat; });
     const size_t n = pierscien.size();
@@ -2222,18 +2274,18 @@ class Generator {
       // else by two work lines a-m and m-b through a point m seen inside it
       const double od = pierscien[i].kat;
       const double do_ = i + 1 < n ? pierscien[i + 1].kat : pierscien[0].kat + 4.0;
-      for (const auto& [m, lam] : sasiedzi_[U(a)]) {
-        if (m == k || m == b || !robocza(lam)) continue;
+      LiniePunktu(a, [&](int32_t m, int32_t lam) {
+        if (m == k || m == b || !robocza(lam)) return true;
         const TPunkt2& q = pxy_[U(m)];
         double kat = PseudoKat(q.X - pk.X, q.Y - pk.Y);
         if (kat <= od) kat += 4.0;
-        if (!(od < kat && kat < do_)) continue;
+        if (!(od < kat && kat < do_)) return true;
         const int32_t lmb = LiniaRoboczaMiedzy(m, b, okZewn, pierwsza);
-        if (lmb < 0) continue;
+        if (lmb < 0) return true;
         pierscien[i].linia = lam;
         z.dodatkowe.push_back({kat >= 4.0 ? kat - 4.0 : kat, m, lmb});
-        break;
-      }
+        return false;
+      });
     }
     if (z.dodatkowe.empty()) return;
     pierscien.insert(pierscien.end(), z.dodatkowe.begin(), z.dodatkowe.end());
@@ -2243,10 +2295,25 @@ class Generator {
 
   // A work line joining a and b (the first in the list at a); -1 none.
   int32_t LiniaRoboczaMiedzy(int32_t a, int32_t b, const TOknoNMT& okZewn, int32_t pierwsza) const {
-    for (const auto& [s, l] : sasiedzi_[U(a)]) {
-      if (s == b && LiniaRobocza(l, okZewn, pierwsza)) return l;
+    int32_t w = -1;
+    LiniePunktu(a, [&](int32_t s, int32_t l) {
+      if (s == b && LiniaRobocza(l, okZewn, pierwsza)) w = l;
+      return w < 0;
+    });
+    return w;
+  }
+
+  // f(other end, line) for the lines at point v: those present when the passes started, in
+  // line order, then those the current pass added (see dodaneGlowa_); until f answers false.
+  template <class F>
+  void LiniePunktu(int32_t v, F&& f) const {
+    for (const auto& [s, l] : sasiedzi_[U(v)]) {
+      if (!f(s, l)) return;
     }
-    return -1;
+    if (dodaneGlowa_.empty()) return;
+    for (int32_t e = dodaneGlowa_[U(v)]; e >= 0; e = dodaneWpisy_[U(e)].nastepny) {
+      if (!f(dodaneWpisy_[U(e)].sasiad, dodaneOd_ + dodaneWpisy_[U(e)].proba)) return;
+    }
   }
 
   // Whether a work line closing q's gap in the ring crosses q-k (the scan's crossing test).
@@ -2270,6 +2337,13 @@ class Generator {
   // for the lines and points of a neighbourhood.
   // (small enough to be inlined in the loops over many lines; the line's record out of line)
   KoncowkiLinii KonceXY(int32_t l) const {
+    if (l >= dodaneOd_) {
+      // (a line added by the current pass: its try's points)
+      const ProbaLinii& t = probyLinii_[U(l - dodaneOd_)];
+      const TPunkt2& pa = pxy_[U(t.p)];
+      const TPunkt2& pb = pxy_[U(t.q)];
+      return {pa.X, pa.Y, pb.X, pb.Y};
+    }
     if (konceWPunktach_ && U(l) < konce_.size()) {
       const auto [a, b] = konce_[U(l)];
       if (a >= 0) {
@@ -2288,7 +2362,9 @@ class Generator {
   // A work line: added in the current cell (from `pierwsza` on) or with an end in the outer
   // window.
   bool LiniaRobocza(int32_t l, const TOknoNMT& okZewn, int32_t pierwsza) const {
-    if (l >= pierwsza) return true;
+    // (a line added by the current pass is one when tried in the same cell)
+    if (l >= dodaneOd_ && probyLinii_[U(l - dodaneOd_)].kom == komorkaRingu_) return true;
+    if (l >= pierwsza && l < dodaneOd_) return true;
     const KoncowkiLinii n = KonceXY(l);
     return okZewn.W(n.XA, n.YA) || okZewn.W(n.XB, n.YB);
   }
@@ -3214,6 +3290,17 @@ class Generator {
   // Przejdz).
   static constexpr int32_t kMiejscePusta = -1;
   std::vector<int32_t> miejscaProb_;
+  // The lines added so far by a last pass whose candidates are found at each core point's turn
+  // (see Przejdz): at each point (its list's start, -1 none), as lines numbered from
+  // dodaneOd_ on by their tries (dodaneOd_ past every line number when no such pass runs),
+  // and the cell whose core point's ring is being built.
+  struct DodanyWpis {
+    int32_t sasiad, proba, nastepny;
+  };
+  std::vector<int32_t> dodaneGlowa_;
+  std::vector<DodanyWpis> dodaneWpisy_;
+  int32_t dodaneOd_ = std::numeric_limits<int32_t>::max();
+  int32_t komorkaRingu_ = -1;
   std::vector<int32_t> linOd_;  // the line grid: cell i lists linIdx_[linOd_[i] ..]
   std::vector<int32_t> linIdx_;
   // The triangle tries by line: line l's common points wspolni_[wspolniOd_[l] .. wspolniOd_[l + 1])

@@ -282,6 +282,21 @@ std::vector<Zestaw> Zestawy() {
   }
   z.push_back({"waskie", waskie, {}, 20.0f, false});
   z.push_back({"waskie_R80", waskie, {}, 80.0f, false});
+  // few points over twice the search distance and a little more, so that the cells come out
+  // two thirds of it wide: many lines end beyond the outer window of the cell whose core point
+  // they pass, and a line the last pass added in an earlier cell may cross a try it cannot
+  // refuse there (none of its ends in the try's window)
+  std::vector<TPunktNMT> okna;
+  std::mt19937 go(288);
+  std::uniform_real_distribution<double> uo2(0.0, 121.0);
+  const int ileOkna = std::uniform_int_distribution<int>(8, 30)(go);
+  for (int i = 0; i < ileOkna; ++i) {
+    const double y = uo2(go);
+    okna.push_back(testy::Pkt(uo2(go), y, 100.0));
+  }
+  okna.push_back(testy::Pkt(0.0, 0.0, 100.0));
+  okna.push_back(testy::Pkt(121.0, 121.0, 100.0));
+  z.push_back({"okna_waskie", okna, {}, 60.0f, false, false});
   return z;
 }
 
@@ -346,7 +361,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 29), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 30), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
