@@ -2337,13 +2337,7 @@ class Generator {
   // for the lines and points of a neighbourhood.
   // (small enough to be inlined in the loops over many lines; the line's record out of line)
   KoncowkiLinii KonceXY(int32_t l) const {
-    if (l >= dodaneOd_) {
-      // (a line added by the current pass: its try's points)
-      const ProbaLinii& t = probyLinii_[U(l - dodaneOd_)];
-      const TPunkt2& pa = pxy_[U(t.p)];
-      const TPunkt2& pb = pxy_[U(t.q)];
-      return {pa.X, pa.Y, pb.X, pb.Y};
-    }
+    if (l >= dodaneOd_) return KonceDodanej(l);
     if (konceWPunktach_ && U(l) < konce_.size()) {
       const auto [a, b] = konce_[U(l)];
       if (a >= 0) {
@@ -2353,6 +2347,13 @@ class Generator {
       }
     }
     return KonceZRekordu(l);
+  }
+  // (a line added by the current pass: its try's points)
+  [[gnu::noinline]] KoncowkiLinii KonceDodanej(int32_t l) const {
+    const ProbaLinii& t = probyLinii_[U(l - dodaneOd_)];
+    const TPunkt2& pa = pxy_[U(t.p)];
+    const TPunkt2& pb = pxy_[U(t.q)];
+    return {pa.X, pa.Y, pb.X, pb.Y};
   }
   [[gnu::noinline]] KoncowkiLinii KonceZRekordu(int32_t l) const {
     const TKonceNMT n = NMT.Konce(l);
