@@ -439,6 +439,12 @@ constexpr double kMarginesProb = 0.02;  // the line tries' registration about th
 // took 1.1 - 1.4 times the CPU, for about the same wall time on uniform points and 1.06 - 1.16
 // times it on survey strings; on four it took 0.8 times the wall time on uniform points.
 constexpr int32_t kPoKoleiDo = 2;
+// Where no more than this many cores are free the last pass finds each core point's candidates
+// at its turn, with the lines it added before in the ring (a pass of one thread); on two free
+// cores its candidates are made on both first (a million survey-string points on two cores, the
+// generator alone and the command from the window: 1.14 - 1.24 times the CPU, 0.85 - 0.97 times
+// the wall time).
+constexpr int32_t kWSwojejKoleiDo = 1;
 // The last pass's cut of candidates by direction: this many ranges of the pseudo-angle (a power
 // of two, so that the range of a pseudo-angle is worked out exactly), kBinyNaJednostke a unit.
 constexpr int32_t kBinyCiecia = 256;
@@ -921,9 +927,9 @@ class Generator {
   // earlier tries added, as the plain scan does, and only where none refuses it, against the
   // old lines and the points. (In the last pass the old lines refuse few of the candidates that
   // the ring of their core point leaves, 2 % on uniform points, and the lines added before
-  // refuse most, three in four there: the walk of the few lines added goes first.) The last
-  // pass then finds each core point's candidates only at its turn, the lines added before it in
-  // its ring, which so leaves most of those out.
+  // refuse most, three in four there: the walk of the few lines added goes first.) Where one
+  // core alone is free, the last pass finds each core point's candidates only at its turn, the
+  // lines added before it in its ring, which so leaves most of those out.
   //
   // The lines and their order are those of the plain scans, whatever the threads.
   template <class F, class G>
@@ -932,10 +938,11 @@ class Generator {
     const int32_t pierwsza = NMT.IloscLinii;
     laczaceWSasiadach_ = LaczaceWSasiadach(pierwsza);
     // (the tries settled one by one, see above)
-    const bool poKolei = rt::WolneWatki() <= kPoKoleiDo;
-    // (and so the last pass finds its candidates at each core point's turn, see below; its
-    // lines added are numbered after the lines present, by their tries)
-    const bool wSwojejKolei = poKolei && przebiegi.size() == 1 && !przebiegi[0].sektorowy &&
+    const int32_t wolne = rt::WolneWatki();
+    const bool poKolei = wolne <= kPoKoleiDo;
+    // (and, on one free core, the last pass finds its candidates at each core point's turn, see
+    // below; the lines it adds are numbered after the lines present, by their tries)
+    const bool wSwojejKolei = wolne <= kWSwojejKoleiDo && przebiegi.size() == 1 && !przebiegi[0].sektorowy &&
                               pierwsza < (int32_t{1} << 30);
     const int64_t ileKom = static_cast<int64_t>(kom.size());
     const size_t ileP = przebiegi.size();

@@ -30,13 +30,14 @@ TUstawieniaFormyNMT Metoda(int m) {
 }
 
 // While it lives, generation's work on the threads comes in pieces of `minimum` items (so that
-// small sets are split among threads too), and the line tries are settled as on eight free
-// cores (by the threads' lists of the earlier tries that would refuse each) or, `jeden`, as on
-// one (one by one, each walk stopping at the first added line that refuses its try).
+// small sets are split among threads too), and it goes as on `wolne` free cores: on eight the
+// line tries are settled by the threads' lists of the earlier tries that would refuse each; on
+// two one by one, each walk stopping at the first added line that refuses its try; on one also
+// the last pass's candidates are found at each core point's turn.
 struct SposobWatkow {
-  SposobWatkow(int64_t minimum, bool jeden) {
+  SposobWatkow(int64_t minimum, int32_t wolne) {
     rt::UstawMinimumKawalka(minimum);
-    rt::UstawWolneWatki(jeden ? 1 : 8);
+    rt::UstawWolneWatki(wolne);
   }
   ~SposobWatkow() {
     rt::UstawMinimumKawalka(0);
@@ -331,10 +332,10 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   wzorzec::Generator(wzor).GenerujLinie();
   const TZbiorNMT wzorLinie = wzor;
   wzorzec::Generator(wzor).GenerujTrojkaty();
-  // the line tries settled both ways, in pieces of a few items
-  for (const bool jeden : {false, true}) {
-    SCOPED_TRACE(jeden ? "one free core" : "eight");
-    const SposobWatkow sposob(metoda + 1, jeden);
+  // the line tries settled all three ways, in pieces of a few items
+  for (const int32_t wolne : {8, 2, 1}) {
+    SCOPED_TRACE(::testing::Message() << wolne << " free cores");
+    const SposobWatkow sposob(metoda + 1, wolne);
     NMT = poczatek;
     OblNMT.GenerujLinie();
     ASSERT_EQ(NMT.IloscLinii, wzorLinie.IloscLinii) << zs.nazwa;
@@ -534,10 +535,10 @@ TEST(Generowanie, PrzebudowaLokalnaJakWzorzec) {
   };
   const Przypadek przypadki[] = {{testy::Losowe(200, 120.0, 31), 20.0f},
                                  {testy::Siatka(10, 6.0), 15.0f}};
-  for (const bool jeden : {false, true}) {
+  for (const int32_t wolne : {8, 2, 1}) {
     for (const auto& pr : przypadki) {
-      SCOPED_TRACE(jeden ? "one free core" : "eight");
-      const SposobWatkow sposob(2, jeden);
+      SCOPED_TRACE(::testing::Message() << wolne << " free cores");
+      const SposobWatkow sposob(2, wolne);
       CzystyModel();
       testy::UstawPunkty(NMT, pr.punkty);
       wlNMT.Odleglosc = pr.R;
