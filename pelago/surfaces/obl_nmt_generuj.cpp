@@ -57,6 +57,14 @@ void Zwolnij(V& v) {
 
 using rt::Zarezerwuj;
 
+// A list of n records whose fresh room, where it is many megabytes, is backed by large pages
+// (see rt::Zarezerwuj): the steps' lists of a million points come in afresh one after another.
+template <class V>
+void NaRozmiar(V& v, size_t n) {
+  Zarezerwuj(v, n);
+  v.resize(n);
+}
+
 // A half-open window: minimum <= coordinate < maximum on both axes.
 struct TOknoNMT {
   double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
@@ -119,7 +127,7 @@ class Siatka {
     od_.resize(nk + 2);
     for (int32_t k : kom) ++od_[U(k) + 2];
     for (size_t k = 1; k <= nk + 1; ++k) od_[k] += od_[k - 1];
-    xy_.resize(U(n));
+    NaRozmiar(xy_, U(n));
     for (int32_t i = 0; i < n; ++i) {
       const auto [x, y] = xy(i);
       xy_[U(od_[U(kom[U(i)]) + 1]++)] = {x, y, i, nr(i)};
@@ -699,7 +707,7 @@ class Generator {
     zasiegSiatek_ = {x0 - 1, y0 - 1, x1 + 1, y1 + 1};
     Numeruj(numeruj);
     pxy_.clear();
-    pxy_.resize(U(NMT.IloscPunktow));
+    NaRozmiar(pxy_, U(NMT.IloscPunktow));
     rt::WKawalkach(NMT.IloscPunktow, rt::IloscKawalkow(NMT.IloscPunktow, 8192),
                     [&](int32_t, int64_t od, int64_t do_) {
                       for (int64_t i = od; i < do_; ++i) {
@@ -959,7 +967,7 @@ class Generator {
     // generation; else they start empty, kMiejscePusta).
     const auto n = static_cast<size_t>(NMT.IloscPunktow);
     miejscaProb_.clear();
-    miejscaProb_.resize(ileP * n);
+    NaRozmiar(miejscaProb_, ileP * n);
     size_t rdzenie = 0;
     for (const KomorkaPrzejscia& k : kom) rdzenie += k.punkty.size();
     if (rdzenie != n) std::fill(miejscaProb_.begin(), miejscaProb_.end(), kMiejscePusta);
@@ -971,7 +979,7 @@ class Generator {
         liczSektory_ = !(rSektorow_ == pb.rWspolny && tetaSektorow_ == pb.teta);
         if (liczSektory_) {
           sektory_.clear();
-          sektory_.resize(U(NMT.IloscPunktow));
+          NaRozmiar(sektory_, U(NMT.IloscPunktow));
           rSektorow_ = pb.rWspolny;
           tetaSektorow_ = pb.teta;
           rProbowane_ = -1.0;
@@ -1026,7 +1034,7 @@ class Generator {
     // (a list too small for these tries is given back before the larger one is made: the tries
     // it holds are done with, and a list grown in place would hold both at once, and copy them)
     if (tr.capacity() < static_cast<size_t>(ile)) Zwolnij(tr);
-    if (tr.capacity() < zapas) tr.reserve(zapas);
+    Zarezerwuj(tr, zapas);
     tr.resize(static_cast<size_t>(ile));
     rt::WKawalkach(ileKaw, ileKaw, [&](int32_t kk, int64_t, int64_t) {
       std::copy(wstepne[U(kk)].begin(), wstepne[U(kk)].end(), tr.begin() + odKaw[U(kk)]);
@@ -1161,6 +1169,8 @@ class Generator {
         int32_t proba, nastepny;  // the try, and the cell's entry before it (-1 none)
       };
       std::vector<Wpis> wpisy;
+      // (about two for each try of the sector passes)
+      Zarezerwuj(wpisy, 2 * static_cast<size_t>(ile));
       Widziane widziane;
       Zapas zapas;
       int32_t ostatniRdzen = -1;
@@ -2618,7 +2628,7 @@ class Generator {
     const int64_t nl = NMT.IloscLinii;
     auto& konce = konce_;
     konce.clear();
-    konce.resize(static_cast<size_t>(nl));
+    NaRozmiar(konce, static_cast<size_t>(nl));
     // (the ends' numbers of each run of lines, and whether the lines end at their points'
     // coordinates)
     std::atomic<bool> niezgodna{false};
@@ -2656,7 +2666,7 @@ class Generator {
     });
     for (size_t p = 1; p < od.size(); ++p) od[p] += od[p - 1];
     el.clear();
-    el.resize(U(od.back()));
+    NaRozmiar(el, U(od.back()));
     rt::WKawalkach(pasy, pasy, [&](int32_t k, int64_t, int64_t) {
       wPasie(k, [&](int32_t l, int32_t a, int32_t b) { el[U(od[U(a) + 1]++)] = {b, l}; });
     });
@@ -2707,7 +2717,7 @@ class Generator {
     // the line of each pair, and its first window (-1: none), numbered (i - 1) * nY + (j - 1);
     // the windows of the line's ends are found once for all its pairs
     std::vector<int32_t> liniaPary;
-    liniaPary.resize(wspolni_.size());
+    NaRozmiar(liniaPary, wspolni_.size());
     // the pairs by window (stable: by line, then by point within a window)
     std::vector<int32_t> kolejka;
     // and the windows that have pairs, each with its first place in the queue (the pairs'
@@ -2720,13 +2730,13 @@ class Generator {
     auto kolejkuj = [&](auto bezOkna) {
       using NrOkna = decltype(bezOkna);
       std::vector<NrOkna> okno;
-      okno.resize(wspolni_.size());
+      NaRozmiar(okno, wspolni_.size());
       // the windows of each point, found once for all the pairs it is in
       struct OknaPunktu {
         int32_t a0, a1, b0, b1;
       };
       std::vector<OknaPunktu> oknaPunktow;
-      oknaPunktow.resize(U(NMT.IloscPunktow));
+      NaRozmiar(oknaPunktow, U(NMT.IloscPunktow));
       rt::WKawalkach(NMT.IloscPunktow, rt::IloscKawalkow(NMT.IloscPunktow, 8192),
                       [&](int32_t, int64_t od, int64_t do_) {
         for (int64_t q = od; q < do_; ++q) {
@@ -3025,8 +3035,8 @@ class Generator {
     const int64_t razem = wspolniOd_.back();
     wspolni_.clear();
     proby_.clear();
-    wspolni_.resize(static_cast<size_t>(razem));
-    proby_.resize(static_cast<size_t>(razem));
+    NaRozmiar(wspolni_, static_cast<size_t>(razem));
+    NaRozmiar(proby_, static_cast<size_t>(razem));
     rt::WDrobnychKawalkach(ile, kaw, [&](int32_t k, int64_t od, int64_t do_) {
       const int32_t* punkty = kawPunkty[U(k)].data();
       for (int64_t j = od; j < do_; ++j) {
