@@ -2377,10 +2377,10 @@ class Generator {
     return {n.XA, n.YA, n.XB, n.YB};
   }
 
-  // A work line: added in the current cell (from `pierwsza` on) or with an end in the outer
-  // window.
+  // A work line: added in the current cell or with an end in the outer window. Lines from
+  // `pierwsza` on are the current cell's, but for the lines a last pass numbers by their tries
+  // (from dodaneOd_ on), whose tries tell their cells.
   bool LiniaRobocza(int32_t l, const TOknoNMT& okZewn, int32_t pierwsza) const {
-    // (a line added by the current pass is one when tried in the same cell)
     if (l >= dodaneOd_ && probyLinii_[U(l - dodaneOd_)].kom == komorkaRingu_) return true;
     if (l >= pierwsza && l < dodaneOd_) return true;
     const KoncowkiLinii n = KonceXY(l);
