@@ -964,13 +964,16 @@ class Generator {
     // The first try of each core point in each pass, for the twins below: its place in its
     // piece's list as the tries are made, in the whole list once the lists are joined (every
     // point has its entries written when every point is a core point of a cell, as in a whole
-    // generation; else they start empty, kMiejscePusta).
+    // generation; else they start empty, kMiejscePusta). A last pass that finds its candidates
+    // at each core point's turn makes no tries here and asks for no twins.
     const auto n = static_cast<size_t>(NMT.IloscPunktow);
     miejscaProb_.clear();
-    NaRozmiar(miejscaProb_, ileP * n);
-    size_t rdzenie = 0;
-    for (const KomorkaPrzejscia& k : kom) rdzenie += k.punkty.size();
-    if (rdzenie != n) std::fill(miejscaProb_.begin(), miejscaProb_.end(), kMiejscePusta);
+    if (!wSwojejKolei) {
+      NaRozmiar(miejscaProb_, ileP * n);
+      size_t rdzenie = 0;
+      for (const KomorkaPrzejscia& k : kom) rdzenie += k.punkty.size();
+      if (rdzenie != n) std::fill(miejscaProb_.begin(), miejscaProb_.end(), kMiejscePusta);
+    }
     for (size_t m = 0; m < ileP; ++m) {
       const Przebieg& pb = przebiegi[m];
       if (pb.sektorowy) {
@@ -1036,7 +1039,7 @@ class Generator {
     if (tr.capacity() < static_cast<size_t>(ile)) Zwolnij(tr);
     Zarezerwuj(tr, zapas);
     tr.resize(static_cast<size_t>(ile));
-    rt::WKawalkach(ileKaw, ileKaw, [&](int32_t kk, int64_t, int64_t) {
+    if (!wSwojejKolei) rt::WKawalkach(ileKaw, ileKaw, [&](int32_t kk, int64_t, int64_t) {
       std::copy(wstepne[U(kk)].begin(), wstepne[U(kk)].end(), tr.begin() + odKaw[U(kk)]);
       Zwolnij(wstepne[U(kk)]);
       // the first tries of the piece's core points, from their places in its list to those
