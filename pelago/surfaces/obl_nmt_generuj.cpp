@@ -139,29 +139,31 @@ class Siatka {
     return {xy_.data() + od_[k], xy_.data() + od_[k + 1]};
   }
   // The points of the cells within r of (x, y) on both axes, ring by ring outwards from the
-  // cell of (x, y); a ring all of whose points lie farther than limit() is not visited, nor
-  // are the rings after it, nor a cell for which pomin(cell) says so.
+  // cell of (x, y), as runs of cells: of each ring its first and last rows whole and the two
+  // cells of each row between (the cells of a row lie together), f(first, end) for each; a ring
+  // all of whose points lie farther than limit() is not visited, nor are the rings after it, nor
+  // a run of cells c1 .. c2 of row w for which pomin(c1, c2, w) says so.
   template <class G, class P, class F>
-  void PunktyOdSrodka(double x, double y, double r, G&& limit, P&& pomin, F&& f) const {
+  void PrzebiegiOdSrodka(double x, double y, double r, G&& limit, P&& pomin, F&& f) const {
     if (od_.empty()) return;
     const int32_t cx = KX(x), cy = KY(y);
     const int32_t c1 = KX(x - r), c2 = KX(x + r), r1 = KY(y - r), r2 = KY(y + r);
     const int32_t mmax = std::max({cx - c1, c2 - cx, cy - r1, r2 - cy});
-    auto komorka = [&](int32_t c, int32_t w) {
-      const auto [od, do_] = Punkty(Nr(c, w));
-      if (od == do_ || pomin(c, w)) return;
-      for (const PunktSiatki* p = od; p != do_; ++p) f(*p);
+    auto przebieg = [&](int32_t ca, int32_t cb, int32_t w) {
+      const PunktSiatki* const od = xy_.data() + od_[Nr(ca, w)];
+      const PunktSiatki* const do_ = xy_.data() + od_[Nr(cb, w) + 1];
+      if (od != do_ && !pomin(ca, cb, w)) f(od, do_);
     };
     for (int32_t m = 0; m <= mmax; ++m) {
       if (m >= 1 && (m - 1) * g_ > limit()) break;
       const int32_t ca = std::max(c1, cx - m), cb = std::min(c2, cx + m);
       const int32_t wa = std::max(r1, cy - m), wb = std::min(r2, cy + m);
-      for (int32_t c = ca; c <= cb; ++c) {
-        if (c == cx - m || c == cx + m) {
-          for (int32_t w = wa; w <= wb; ++w) komorka(c, w);
+      for (int32_t w = wa; w <= wb; ++w) {
+        if (w == cy - m || w == cy + m) {
+          przebieg(ca, cb, w);
         } else {
-          if (cy - m >= r1) komorka(c, cy - m);
-          if (m > 0 && cy + m <= r2) komorka(c, cy + m);
+          if (cx - m >= c1) przebieg(cx - m, cx - m, w);
+          if (m > 0 && cx + m <= c2) przebieg(cx + m, cx + m, w);
         }
       }
     }
@@ -348,13 +350,14 @@ class Siatka {
     }
   }
 
-  // The box of cell (c, w) that holds its points' coordinates, widened by `zapas` for the
-  // rounding of the cell formula; false for a cell of the grid's edge (it also holds the points
-  // beyond the grid).
-  bool PudelkoKomorki(int32_t c, int32_t w, double zapas, double& xa, double& ya, double& xb, double& yb) const {
-    if (c <= 0 || w <= 0 || c >= nx_ - 1 || w >= ny_ - 1) return false;
-    xa = x0_ + c * g_ - zapas;
-    xb = x0_ + (c + 1) * g_ + zapas;
+  // The box of cells c1 .. c2 of row w that holds their points' coordinates, widened by `zapas`
+  // for the rounding of the cell formula; false for cells of the grid's edge (which also hold
+  // the points beyond the grid).
+  bool PudelkoKomorek(int32_t c1, int32_t c2, int32_t w, double zapas, double& xa, double& ya, double& xb,
+                      double& yb) const {
+    if (c1 <= 0 || w <= 0 || c2 >= nx_ - 1 || w >= ny_ - 1) return false;
+    xa = x0_ + c1 * g_ - zapas;
+    xb = x0_ + (c2 + 1) * g_ + zapas;
     ya = y0_ + w * g_ - zapas;
     yb = y0_ + (w + 1) * g_ + zapas;
     return true;
@@ -1523,61 +1526,82 @@ class Generator {
     const bool osie = teta == 0.0f;
     // a point farther than every sector's best so far wins no sector (ties need d <= best)
     double najdalej = r;
-    // Nor does a cell all of whose points are farther than the best of every sector they may
-    // lie in: with the sectors at angle 0, a cell clear of k's axes (by far more than the 1e-3
-    // below which the angle decides) lies in one quadrant. (The margins are far above the
-    // rounding of the distance and of the cell formula.)
+    // Nor does a run of cells all of whose points are farther than the best of every sector they
+    // may lie in: with the sectors at angle 0, cells clear of k's axes (by far more than the 1e-3
+    // below which the angle decides) lie in one quadrant, cells clear of one axis in the two on
+    // that side of it (a point near the other, by the angle, in either of their sectors or both,
+    // none other). (The margins are far above the rounding of the distance and of the cell
+    // formula.)
     const double zapasK = 1e-9 * (std::fabs(pk.X) + std::fabs(pk.Y) + r) + 1e-6;
     const double zapasOsi = 1e-2 + 1e-5 * r;
-    auto pomin = [&](int32_t c, int32_t w) {
+    auto pomin = [&](int32_t c1, int32_t c2, int32_t w) {
       double xa = 0, ya = 0, xb = 0, yb = 0;
-      if (!pkt_.PudelkoKomorki(c, w, zapasK, xa, ya, xb, yb)) return false;
+      if (!pkt_.PudelkoKomorek(c1, c2, w, zapasK, xa, ya, xb, yb)) return false;
       const double ddx = std::max({0.0, xa - pk.X, pk.X - xb}), ddy = std::max({0.0, ya - pk.Y, pk.Y - yb});
       const double dmin = std::sqrt(ddx * ddx + ddy * ddy) - zapasK;
       if (dmin > najdalej) return true;
       if (!osie) return false;
-      // dx = k.X - q.X and dy = k.Y - q.Y of the cell's points, each of one sign
+      // dx = k.X - q.X and dy = k.Y - q.Y of the cells' points, of one sign
       const bool dxDod = xb < pk.X - zapasOsi, dxUj = xa > pk.X + zapasOsi;
       const bool dyDod = yb < pk.Y - zapasOsi, dyUj = ya > pk.Y + zapasOsi;
-      if (!(dxDod || dxUj) || !(dyDod || dyUj)) return false;
-      const int cw = dxDod ? (dyDod ? 0 : 3) : (dyDod ? 1 : 2);
-      return dmin > best[cw];
+      if (dxDod || dxUj) {
+        if (dyDod || dyUj) return dmin > best[dxDod ? (dyDod ? 0 : 3) : (dyDod ? 1 : 2)];
+        return dmin > (dxDod ? std::max(best[0], best[3]) : std::max(best[1], best[2]));
+      }
+      if (dyDod || dyUj) return dmin > (dyDod ? std::max(best[0], best[1]) : std::max(best[3], best[2]));
+      return false;
     };
-    pkt_.PunktyOdSrodka(pk.X, pk.Y, r + 1e-3, [&] { return najdalej; }, pomin,
-                            [&](const PunktSiatki& q) {
-                              const int32_t i = q.i;
-                              if (i == k) return;
-                              const double d = nmtgeo::Odleglosc(pk.X, pk.Y, q.x, q.y);
-                              if (!(d < r) || d > najdalej) return;
-                              if (!okZewn.W(q.x, q.y)) return;
-                              // With the sectors at angle 0 their bounds are the axes (rounded to
-                              // single precision, 2e-7 at most off): a direction more than 1e-6
-                              // off both axes lies in its quadrant's sector alone, whatever the
-                              // rounding of the angle, which is then not worked out.
-                              int cwiartka = -1;
-                              double kat = 0.0;
-                              if (osie) {
-                                const double dx = pk.X - q.x, dy = pk.Y - q.y;
-                                const double m = std::min(std::fabs(dx), std::fabs(dy));
-                                if (m >= 1e-3 && m >= 1e-6 * (std::fabs(dx) + std::fabs(dy)))
-                                  cwiartka = dx > 0 ? (dy > 0 ? 0 : 3) : (dy > 0 ? 1 : 2);
-                              }
-                              if (cwiartka < 0) kat = nmtgeo::AzymutPunktow(q.x, q.y, pk.X, pk.Y);
-                              int64_t ranga = -1;
-                              bool zmiana = false;
-                              for (int s = 0; s < 4; ++s) {
-                                if (cwiartka >= 0 ? s != cwiartka : !(a[s] <= kat && kat <= b[s])) continue;
-                                if (d > best[s]) continue;
-                                if (ranga < 0) ranga = okRdzen.W(q.x, q.y) ? q.n : int64_t{NMT.IloscPunktow} + q.n;
-                                if (d < best[s] || (naj[s] >= 0 && ranga < rb[s])) {
-                                  best[s] = d;
-                                  naj[s] = i;
-                                  rb[s] = ranga;
-                                  zmiana = true;
-                                }
-                              }
-                              if (zmiana) najdalej = std::max({best[0], best[1], best[2], best[3]});
-                            });
+    // The squares of najdalej and of the bests, with a relative margin of 1e-9, far above the
+    // rounding of a square distance: a point beyond them by its square distance lies beyond
+    // them by its distance, and is left without the root and the other tests.
+    constexpr double kZapasKwadratu = 1.0 + 1e-9;
+    double najdalej2 = najdalej * najdalej * kZapasKwadratu;
+    double best2[4];
+    for (int s = 0; s < 4; ++s) best2[s] = najdalej2;
+    auto punkt = [&](const PunktSiatki& q) {
+      const double dx = pk.X - q.x, dy = pk.Y - q.y, d2 = dx * dx + dy * dy;
+      if (d2 > najdalej2) return;
+      // With the sectors at angle 0 their bounds are the axes (rounded to single precision,
+      // 2e-7 at most off): a direction more than 1e-6 off both axes lies in its quadrant's
+      // sector alone, whatever the rounding of the angle, which is then not worked out.
+      int cwiartka = -1;
+      if (osie) {
+        const double m = std::min(std::fabs(dx), std::fabs(dy));
+        if (m >= 1e-3 && m >= 1e-6 * (std::fabs(dx) + std::fabs(dy))) {
+          cwiartka = dx > 0 ? (dy > 0 ? 0 : 3) : (dy > 0 ? 1 : 2);
+          if (d2 > best2[cwiartka]) return;
+        }
+      }
+      const int32_t i = q.i;
+      if (i == k) return;
+      // (the distance as Odleglosc computes it: the same squares)
+      const double d = std::sqrt(d2);
+      if (!(d < r) || d > najdalej) return;
+      if (!okZewn.W(q.x, q.y)) return;
+      const double kat = cwiartka < 0 ? nmtgeo::AzymutPunktow(q.x, q.y, pk.X, pk.Y) : 0.0;
+      int64_t ranga = -1;
+      bool zmiana = false;
+      for (int s = 0; s < 4; ++s) {
+        if (cwiartka >= 0 ? s != cwiartka : !(a[s] <= kat && kat <= b[s])) continue;
+        if (d > best[s]) continue;
+        if (ranga < 0) ranga = okRdzen.W(q.x, q.y) ? q.n : int64_t{NMT.IloscPunktow} + q.n;
+        if (d < best[s] || (naj[s] >= 0 && ranga < rb[s])) {
+          best[s] = d;
+          best2[s] = d * d * kZapasKwadratu;
+          naj[s] = i;
+          rb[s] = ranga;
+          zmiana = true;
+        }
+      }
+      if (zmiana) {
+        najdalej = std::max({best[0], best[1], best[2], best[3]});
+        najdalej2 = najdalej * najdalej * kZapasKwadratu;
+      }
+    };
+    pkt_.PrzebiegiOdSrodka(pk.X, pk.Y, r + 1e-3, [&] { return najdalej; }, pomin,
+                           [&](const PunktSiatki* od, const PunktSiatki* do_) {
+                             for (const PunktSiatki* q = od; q != do_; ++q) punkt(*q);
+                           });
     for (int s = 0; s < 4; ++s) odl[s] = best[s];
   }
 
