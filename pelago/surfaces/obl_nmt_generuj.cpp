@@ -1509,6 +1509,10 @@ class Generator {
     }
   }
 
+  // The sector at angle 0 of a direction from q to k whose dx = k.X - q.X and dy = k.Y - q.Y
+  // are of the signs given (above 0 or not), off both axes.
+  static int Cwiartka(bool dxDodatni, bool dyDodatni) { return dxDodatni ? (dyDodatni ? 0 : 3) : (dyDodatni ? 1 : 2); }
+
   // The nearest point of each sector within r (-1 none) and its distance (r for none).
   void Sektory(int32_t k, double r, float teta, const TOknoNMT& okRdzen, const TOknoNMT& okZewn,
                int32_t naj[4], double odl[4]) const {
@@ -1545,10 +1549,10 @@ class Generator {
       const bool dxDod = xb < pk.X - zapasOsi, dxUj = xa > pk.X + zapasOsi;
       const bool dyDod = yb < pk.Y - zapasOsi, dyUj = ya > pk.Y + zapasOsi;
       if (dxDod || dxUj) {
-        if (dyDod || dyUj) return dmin > best[dxDod ? (dyDod ? 0 : 3) : (dyDod ? 1 : 2)];
-        return dmin > (dxDod ? std::max(best[0], best[3]) : std::max(best[1], best[2]));
+        if (dyDod || dyUj) return dmin > best[Cwiartka(dxDod, dyDod)];
+        return dmin > std::max(best[Cwiartka(dxDod, true)], best[Cwiartka(dxDod, false)]);
       }
-      if (dyDod || dyUj) return dmin > (dyDod ? std::max(best[0], best[1]) : std::max(best[3], best[2]));
+      if (dyDod || dyUj) return dmin > std::max(best[Cwiartka(true, dyDod)], best[Cwiartka(false, dyDod)]);
       return false;
     };
     // The squares of najdalej and of the bests, with a relative margin of 1e-9, far above the
@@ -1568,7 +1572,7 @@ class Generator {
       if (osie) {
         const double m = std::min(std::fabs(dx), std::fabs(dy));
         if (m >= 1e-3 && m >= 1e-6 * (std::fabs(dx) + std::fabs(dy))) {
-          cwiartka = dx > 0 ? (dy > 0 ? 0 : 3) : (dy > 0 ? 1 : 2);
+          cwiartka = Cwiartka(dx > 0, dy > 0);
           if (d2 > best2[cwiartka]) return;
         }
       }
