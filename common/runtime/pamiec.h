@@ -32,4 +32,11 @@ void Zarezerwuj(V& v, size_t n) {
   DuzeStrony(v.data(), v.capacity() * sizeof(typename V::value_type));
 }
 
+// A list of n records, its fresh room taken as Zarezerwuj takes it.
+template <class V>
+void NaRozmiar(V& v, size_t n) {
+  Zarezerwuj(v, n);
+  v.resize(n);
+}
+
 }  // namespace rt

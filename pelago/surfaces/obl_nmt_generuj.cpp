@@ -55,15 +55,10 @@ void Zwolnij(V& v) {
   V().swap(v);
 }
 
+// (the steps' lists of a million points come in afresh one after another: their fresh room of
+// many megabytes is backed by large pages)
+using rt::NaRozmiar;
 using rt::Zarezerwuj;
-
-// A list of n records whose fresh room, where it is many megabytes, is backed by large pages
-// (see rt::Zarezerwuj): the steps' lists of a million points come in afresh one after another.
-template <class V>
-void NaRozmiar(V& v, size_t n) {
-  Zarezerwuj(v, n);
-  v.resize(n);
-}
 
 // A half-open window: minimum <= coordinate < maximum on both axes.
 struct TOknoNMT {

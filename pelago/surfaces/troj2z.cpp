@@ -567,8 +567,7 @@ TSiatkaKol::TSiatkaKol(const TZbiorNMT& z, double poszerzenie) {
 
 template <class F>
 void TSiatkaKol::Zbuduj(size_t n, double poszerzenie, F&& wsp) {
-  rt::Zarezerwuj(kola_, n);
-  kola_.resize(n);
+  rt::NaRozmiar(kola_, n);
   if (n == 0) {
     poczatki_.assign(2, 0);
     return;

@@ -9,6 +9,7 @@
 #include "common/files/linie_danych.h"
 #include "common/files/pliki_tekstowe.h"
 #include "common/files/sekcje_tin.h"
+#include "common/runtime/pamiec.h"
 #include "common/text/cp1250.h"
 #include "common/text/datetime.h"
 #include "common/text/numbers.h"
@@ -240,8 +241,7 @@ class TPunktySiatka {
   }
   void Przebuduj(size_t n) {
     std::vector<TMiejsce> t;
-    rt::Zarezerwuj(t, n);
-    t.resize(n);
+    rt::NaRozmiar(t, n);
     t.swap(tablica_);
     // the hash's top bits number the runs of 16 slots
     przesuniecie_ = 64;
