@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -112,7 +113,53 @@ TEST_F(ZapisBezpiecznyTest, DlugaNazwaINazwaTymczasowegoNieJestStala) {
   ASSERT_TRUE(a.Otworz(P("p.txt"), blad));
   ASSERT_TRUE(b.Otworz(P("p.txt"), blad));
   EXPECT_NE(a.Tymczasowy(), b.Tymczasowy());
-  EXPECT_LT(fs::path(a.Tymczasowy()).filename().string().size(), 16u);
+  EXPECT_LT(fs::path(a.Tymczasowy()).filename().string().size(), 40u);
+}
+
+// A save killed in the middle leaves its temporary file; the next save of the same target removes
+// it, and nothing else: not another target's, not a newer one (a save running beside it), not a
+// user's file that only looks alike.
+TEST_F(ZapisBezpiecznyTest, PozostalosciPrzerwanegoZapisuUsuwaNastepnyZapis) {
+  // The temporary names of a target: its writer's prefix and six characters of mkstemp's.
+  const auto przedrostek = [&](const std::string& cel) {
+    files::ZapisBezpieczny z;
+    std::string blad;
+    EXPECT_TRUE(z.Otworz(cel, blad)) << blad;
+    const std::string t = z.Tymczasowy();
+    return t.substr(0, t.size() - 6);
+  };
+  const auto dawno = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto pozostaw = [&](const std::string& sciezka, fs::file_time_type kiedy) {
+    Zapisz(sciezka, std::string(1000, 'x'));
+    fs::last_write_time(sciezka, kiedy);
+    return sciezka;
+  };
+  const std::string ten = przedrostek(P("model.nmt"));
+  const std::string inny = przedrostek(P("drugi.nmt"));
+  ASSERT_NE(ten, inny);
+  const std::string stary_ten = pozostaw(ten + "zzzzzz", dawno);       // a killed save's file
+  const std::string stary_inny = pozostaw(inny + "yyyyyy", dawno);     // another target's
+  const std::string nowszy = pozostaw(ten + "nnnnnn", fs::file_time_type::clock::now() + std::chrono::hours(1));
+  const std::string podobny = pozostaw(ten + "zzzzzz7", dawno);        // a user's file that looks alike
+  EXPECT_EQ(IlePlikow(), 4u);  // Otworz and the object's end left nothing of their own
+
+  std::string blad;
+  ASSERT_TRUE(files::ZapiszBajty(P("model.nmt"), "nowy", blad)) << blad;
+  EXPECT_EQ(Czytaj(P("model.nmt")), "nowy");
+  EXPECT_FALSE(fs::exists(stary_ten));
+  EXPECT_TRUE(fs::exists(stary_inny));
+  EXPECT_TRUE(fs::exists(nowszy));  // a save that began after this one
+  EXPECT_TRUE(fs::exists(podobny));
+
+  // Through a symbolic link the leftovers are those beside the file the link names.
+  fs::create_directories(dir_ / "cel");
+  ASSERT_TRUE(files::ZapiszBajty(P("cel/drugi.nmt"), "d", blad)) << blad;
+  fs::create_symlink(dir_ / "cel" / "drugi.nmt", dir_ / "link.nmt");
+  const std::string w_celu = pozostaw((dir_ / "cel" / fs::path(stary_inny).filename()).string(), dawno);
+  ASSERT_TRUE(files::ZapiszBajty(P("link.nmt"), "e", blad)) << blad;
+  EXPECT_EQ(Czytaj(P("cel/drugi.nmt")), "e");
+  EXPECT_FALSE(fs::exists(w_celu));
+  EXPECT_TRUE(fs::exists(stary_inny));  // beside the link: another folder's name, not drugi.nmt's leftover
 }
 
 TEST_F(ZapisBezpiecznyTest, FolderNieJestZastepowany) {
