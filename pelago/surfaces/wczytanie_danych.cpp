@@ -106,6 +106,21 @@ bool Ascii(std::string_view s) {
   return true;
 }
 
+// A line with nothing but blanks, tabs and separators: no data, and no fault of the file.
+bool PustaLinia(std::string_view l, char sep) {
+  for (char c : l)
+    if (c != ' ' && c != '\t' && c != sep) return false;
+  return true;
+}
+
+// An unreadable line as the remarks show it: its first 60 bytes, control bytes as "?".
+std::string TekstNieczytelnej(std::string_view l) {
+  std::string t(l.substr(0, 60));
+  for (char& c : t)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return txt::Cp1250ToUtf8(t) + (l.size() > 60 ? "..." : "");
+}
+
 double CzytajRzedna(const std::string& t, double stara) {
   double v = 0;
   if (!txt::TryStrToFloat(t, v)) return stara;
@@ -427,6 +442,8 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
                                             TWynikWczytania& w) {
   PktPlik.Oproznij();
   klucz_ = {};
+  iloscNieczytelnych_ = 0;
+  nieczytelne_.clear();
   const TPlikDanych* d = Bajty(plik);
   if (d == nullptr) {
     w.Uwagi.push_back(kBladPliku);
@@ -454,7 +471,13 @@ bool TWczytanieDanychLogika::WczytajPlikTXT(const std::string& plik, const TUsta
       return true;
     };
     double e = 0, pn = 0, z = 0;
-    if (!wartosc(pole(u.KolX), e) || !wartosc(pole(u.KolY), pn) || !wartosc(pole(u.KolZ), z)) return true;
+    if (!wartosc(pole(u.KolX), e) || !wartosc(pole(u.KolY), pn) || !wartosc(pole(u.KolZ), z)) {
+      if (!PustaLinia(l, sep)) {
+        ++iloscNieczytelnych_;
+        if (nieczytelne_.size() < kMaksNieczytelnych) nieczytelne_.emplace_back(nr, TekstNieczytelnej(l));
+      }
+      return true;
+    }
     TPunktNMT& q = PktPlik.Dane.emplace_back();
     ++PktPlik.Ilosc;
     q.X = e - przesX;
@@ -546,6 +569,16 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
                   ogon + (poza ? Funkcje.LiczbaNaTekst(xmax - xmin) : ""));
     cel.push_back("Z  (min,max)  = (" + Zw(zmin) + " ; " + Zw(zmax) + ")");
     cel.push_back("");
+    // the lines that gave no point, by their numbers in the file
+    if (iloscNieczytelnych_ > 0) {
+      w.Uwagi.push_back("Wiersze pominięte (nieczytelne współrzędne): " + txt::IntToStr(iloscNieczytelnych_) + " szt.");
+      for (const auto& [nr, tekst] : nieczytelne_) {
+        if (w.Uwagi.size() < w.Limit) w.Uwagi.push_back("Nieczytelny wiersz " + txt::IntToStr(nr) + "   " + tekst);
+        else ++w.UwagiPoza;
+      }
+      w.UwagiPoza += static_cast<size_t>(iloscNieczytelnych_) - nieczytelne_.size();
+      w.Uwagi.push_back("");
+    }
   }
   // The existing points and triangles of the active surface.
   const bool proj = teren == 2;
@@ -742,6 +775,9 @@ void TWczytanieDanychLogika::WprowadzDane(int32_t teren, const TUstawieniaWczyta
   w.Komunikat = std::string(proj ? "Wczytano do teren PROJEKTOWANY " : "Wczytano do teren ISTNIEJĄCY ") +
                 txt::IntToStr(dodane) + " punktów, pominięto (powtórki) " + txt::IntToStr(pominiete) +
                 " odfiltrowano " + txt::IntToStr(odfiltrowane) + " szt.";
+  if (iloscNieczytelnych_ > 0)
+    w.Komunikat += " Nieczytelne wiersze pliku (pominięte): " + txt::IntToStr(iloscNieczytelnych_) +
+                   " szt. (lista w teście).";
   if (!proj) {
     wlT.PlikZrodlowy = plik_;
     wlT.DataPliku = txt::Now();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelago {
@@ -68,6 +69,12 @@ class TWczytanieDanychLogika {
   void WczytajTekstyDXF(const std::string& plik, const std::string& warstwa, bool lista, TWynikWczytania& w);
   // The level range read from its fields (at least -1000; unreadable text keeps the value).
   double Od = 0, Do = 1000;
+  // The lines of the file parsed last that give no point (a field that is no number, a value
+  // past the model's range, bytes of no text), blank lines aside: their count, and the first
+  // kMaksNieczytelnych of them with their line numbers (from 1) and texts.
+  static constexpr size_t kMaksNieczytelnych = 1000;
+  int32_t IloscNieczytelnych() const { return iloscNieczytelnych_; }
+  const std::vector<std::pair<int32_t, std::string>>& Nieczytelne() const { return nieczytelne_; }
 
   // The file as read last (its bytes stay mapped while the dialog works with it).
   struct TPlikDanych;
@@ -87,6 +94,8 @@ class TWczytanieDanychLogika {
     bool operator==(const TKlucz&) const = default;
   };
   TKlucz klucz_;
+  int32_t iloscNieczytelnych_ = 0;
+  std::vector<std::pair<int32_t, std::string>> nieczytelne_;
 };
 
 // The info lines of the active surface shown when the dialog opens; with maks, the points' lines

@@ -261,6 +261,56 @@ TEST_F(WczytanieTest, OnlyAListedTestMakesPointsLoadable) {
   EXPECT_EQ(NMT.IloscPunktow, 3);
 }
 
+// Lines that give no point (a header, a word where a number stands, NaN, inf, a value past the
+// model's range, binary bytes) are left out as before, but counted in the message of "Wprowadź
+// dane" and listed with their line numbers in the remarks of a listed test; blank lines are no
+// fault and are not counted.
+TEST_F(WczytanieTest, UnreadableLinesAreCountedAndListedByTheirNumbers) {
+  const std::string tresc = std::string("Nr X Y Z\r\n") +          // 1 header
+                            "a 7500000.00 5800000.00 101.5\r\n" +   // 2
+                            "b 7500001.00 5800000.00 abc\r\n" +     // 3 word for the level
+                            "\r\n" +                                 // 4 blank
+                            "c nan 5800000.00 101\r\n" +            // 5
+                            "d 7500002.00 inf 101\r\n" +            // 6
+                            "e 7500003.00 5800000.00 1e300\r\n" +   // 7
+                            std::string("f \x01\x02") + '\0' + "\xff 5800000 1\r\n" +  // 8 binary bytes
+                            "   \t \r\n" +                          // 9 blanks only
+                            "g 7500004.00 5800001.00 102\r\n" +     // 10
+                            "h 7500005.00 5800002.00\r\n";          // 11 a field short
+  L.UstawPlik(Plik("nieczytelne.txt", tresc));
+  TWynikWczytania w;
+  L.TestujDane(1, u, true, w);
+  ASSERT_EQ(PktPlik.Ilosc, 2);
+  EXPECT_EQ(L.IloscNieczytelnych(), 7);
+  std::vector<int32_t> numery;
+  for (const auto& [nr, tekst] : L.Nieczytelne()) numery.push_back(nr);
+  EXPECT_EQ(numery, (std::vector<int32_t>{1, 3, 5, 6, 7, 8, 11}));
+  EXPECT_TRUE(Zawiera(w.Uwagi, "Wiersze pominięte (nieczytelne współrzędne): 7 szt."));
+  EXPECT_TRUE(Zawiera(w.Uwagi, "Nieczytelny wiersz 1   Nr X Y Z"));
+  EXPECT_TRUE(Zawiera(w.Uwagi, "Nieczytelny wiersz 7   e 7500003.00 5800000.00 1e300"));
+  EXPECT_TRUE(Zawiera(w.Uwagi, "Nieczytelny wiersz 8   f ???"));  // control bytes shown as "?"
+  EXPECT_FALSE(Zawiera(w.Uwagi, "Nieczytelny wiersz 4"));
+  EXPECT_FALSE(Zawiera(w.Uwagi, "Nieczytelny wiersz 9"));
+  L.WprowadzDane(1, u, w);
+  EXPECT_EQ(w.Komunikat,
+            "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt. "
+            "Nieczytelne wiersze pliku (pominięte): 7 szt. (lista w teście).");
+  EXPECT_EQ(TEREN.IloscPunktow, 2);
+
+  // A limited listing counts what it leaves out; the count stays whole past the kept lines.
+  std::string duzo;
+  for (int i = 0; i < 1500; ++i) duzo += "x y z w\n";
+  duzo += "p 10 20 30\n";
+  L.UstawPlik(Plik("duzo.txt", duzo));
+  w = {};
+  w.Limit = 100;
+  L.TestujDane(1, u, true, w);
+  EXPECT_EQ(L.IloscNieczytelnych(), 1500);
+  EXPECT_EQ(L.Nieczytelne().size(), TWczytanieDanychLogika::kMaksNieczytelnych);
+  EXPECT_LE(w.Uwagi.size(), 101u);
+  EXPECT_GE(w.UwagiPoza, 1400u);
+}
+
 // A point within 0.009 m of one entered before it is a repeat wherever the two lie: on either
 // side of the search's cell sides, on whole and half metres, far from the origin, in both axes.
 TEST_F(WczytanieTest, ARepeatIsFoundWhereverThePairLies) {

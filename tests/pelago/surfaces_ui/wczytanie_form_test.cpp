@@ -180,7 +180,9 @@ TEST_F(WczytanieFormTest, EveryLayoutAndSeparatorThroughTheDialog) {
        "[spacja]", true, 2, 3, 4, 1, {}, "3", "2",
        "ZAKRES\n\nX  (min,max)  = (200,25 ; 400,00)\nY  (min,max)  = (100,50 ; 300,00)\nZ  (min,max)  = (50,13 ; 60)\n\n"
        "OK |1 | p1_s1.txt  Y(E)=100,50; X(N)=200,25 Z = 50,13\nOK |2 | 7_s1.txt  Y(E)=300,00; X(N)=400,00 Z = 60",
-       "", "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.",
+       "Wiersze pominięte (nieczytelne współrzędne): 1 szt.\nNieczytelny wiersz 2   zle x 1 2\n",
+       "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt. "
+       "Nieczytelne wiersze pliku (pominięte): 1 szt. (lista w teście).",
        {{100.5, 200.25, 50.125, "p1_s1.txt"}, {300, 400, 60, "7_s1.txt"}}},
       {"tabs, a name with blanks, empty fields skipped", "a b\t1\t2\t3\n\t\tq\t4\t5\t6\n", "[tab]", true, 2, 3, 4, 1, {}, "2",
        "2", zakres12 + "OK |1 | ab_s2.txt  Y(E)=1,00; X(N)=2,00 Z = 3\nOK |2 | q_s2.txt  Y(E)=4,00; X(N)=5,00 Z = 6", "",
