@@ -234,7 +234,8 @@ TStanDanychPolZ SprawdzDane() {
     s.Niweleta = "BRAK przypisania niwelety do trasy!!!";
   } else {
     WybierzNiweleteXYRO(wlGen.Tekst);
-    if (NiweletaXYROBiezaca.Nazwa.empty()) {
+    // not found: the current copy keeps the name of the profile selected before
+    if (NrNiweletyXYRO < 0) {
       s.Niweleta = "BRAK definicji niwelety o nazwie " + wlGen.Tekst + " .";
     } else if (NiweletaXYROBiezaca.Poprawna) {
       s.Niweleta = "Ok.";
@@ -288,7 +289,7 @@ std::vector<std::string> RaportPolZ() {
     r.push_back("Sprawdzenie niwelety. BRAK przypisania niwelety do trasy!!!");
   } else {
     WybierzNiweleteXYRO(wlGen.Tekst);
-    if (n.Nazwa.empty()) {
+    if (NrNiweletyXYRO < 0) {
       r.push_back("Sprawdzenie niwelety. BRAK definicji niwelety o nazwie " + wlGen.Tekst + " .");
     } else if (n.Poprawna) {
       niweleta = true;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/platform/dialogs.h"
+#include "common/text/strings.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/niweleta_obl.h"
@@ -231,6 +232,10 @@ void TfPolZ::Przygotuj() {
   Wypelnij(CB_PikL, piki);
   Wypelnij(fNaPik->CB_Pik, piki);
   WypelnijNiwelety();
+  // A profile made elsewhere (the profile editor, a file) is not yet the design profile: with
+  // none named, the box takes the last profile, as "Nowa niweleta" does, and stores it.
+  if (txt::Length(wlGen.Tekst) < 2 && NiweletyXYRO.Ilosc > 0)
+    pelago::ZapiszUstawienia(S(E_lSkarpy->text()), NiweletyXYRO[NiweletyXYRO.Ilosc - 1].Nazwa);
   CB_NazwaNiw->blockSignals(true);
   CB_NazwaNiw->setEditText(Q(wlGen.Tekst));
   CB_NazwaNiw->blockSignals(false);

@@ -102,7 +102,29 @@ TEST_F(TfPolZTest, StatusReportAndGeneration) {
   TfPolZ f;
   f.show();
   EXPECT_EQ(f.l_TRASA->text().toStdString(), "Ok.");
+  // the profile made before the form was first shown is offered and taken as the design profile
+  EXPECT_EQ(f.CB_NazwaNiw->count(), 1);
+  EXPECT_EQ(f.CB_NazwaNiw->currentText().toStdString(), "N1");
+  EXPECT_EQ(wlGen.Tekst, "N1");
+  EXPECT_EQ(f.l_NIWELETA->text().toStdString(), "Ok.");
+  // a name typed that names no profile is kept and said; with the box emptied and no profile
+  // left, nothing is made up
+  f.CB_NazwaNiw->setEditText("N2");
+  EXPECT_EQ(wlGen.Tekst, "N2");
+  EXPECT_EQ(f.l_NIWELETA->text().toStdString(), "BRAK definicji niwelety o nazwie N2 .");
+  f.hide();
+  f.show();
+  EXPECT_EQ(f.CB_NazwaNiw->currentText().toStdString(), "N2");
+  f.hide();
+  const NiweletaXYRO n1 = NiweletyXYRO[0];
+  NiweletyXYRO.Oproznij();
+  wlGen.Tekst.clear();
+  f.show();
+  EXPECT_EQ(f.CB_NazwaNiw->currentText().toStdString(), "");
   EXPECT_EQ(f.l_NIWELETA->text().toStdString(), "BRAK przypisania niwelety do trasy!!!");
+  f.hide();
+  NiweletyXYRO.Dodaj(n1);
+  f.show();
   f.CB_NazwaNiw->setEditText("N1");
   EXPECT_EQ(wlGen.Tekst, "N1");
   EXPECT_EQ(f.l_NIWELETA->text().toStdString(), "Ok.");
