@@ -69,6 +69,8 @@ std::string BudujPrzyklad(const fs::path& roboczy) {
   wczytanie.TestujDane(1, u, true, w);
   wczytanie.WprowadzDane(1, u, w);
   if (TEREN.IloscPunktow != 13 * 11) return "pomiar: " + w.Komunikat;
+  // the shipped example names its survey without the folder it was made in
+  wlT.PlikZrodlowy = pomiar.filename().string();
   // its TIN
   GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
   if (TEREN.IloscTrojkatow == 0) return "TIN terenu";

@@ -75,6 +75,9 @@ TEST_F(PrzykladTest, TheCommittedExampleOpensCompleteAndIsWhatTheProgramBuilds) 
   EXPECT_EQ(wczytany.polowki, 2);
   EXPECT_GT(wczytany.trojkatyP, 0);
   EXPECT_EQ(wlpro.genTRASAPOL, 1);
+  // its info lines ("Plik :") show no folder of the machine that made it
+  EXPECT_EQ(wlT.PlikZrodlowy, "pomiar.txt");
+  EXPECT_EQ(wlP.PlikZrodlowy.find_first_of("/\\"), std::string::npos);
   EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
   // every triangle's corners are points of its own set
   for (const TZbiorNMT* z : {&TEREN, &WspP})
