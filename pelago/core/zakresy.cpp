@@ -36,6 +36,38 @@ bool SaGeneratory() {
 
 bool SaDaneProj() { return PktDom.Ilosc > 0 || PktWsp.Ilosc > 0 || WspP.IloscPunktow > 0 || SaGeneratory(); }
 
+bool SaRonda() { return Ronda.Ilosc > 0 || (RondaW.Ilosc > 0 && RondaW[0].iZ > 0); }
+
+// What a roundabout covers on the plan, from its typed values only (the derived points may not
+// be computed yet): the outer circle or the ring's vertices, widened on every side by its
+// longest arm with the arm's half width and corner radius.
+void DodajRondo(Pudlo& s, const TRondo& r, double z) {
+  double zasieg = std::max({r.Rz, r.Rw, r.Ro, 0.0f});
+  for (int32_t i = 0; i < std::clamp(r.iWW, 0, 5); ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const double ramie = std::max(r.L[k], 0.0f) + std::max(r.Szer[k], 0.0f) / 2 + std::max({r.Rl[k], r.Rp[k], 0.0f});
+    if (std::isfinite(ramie)) zasieg = std::max(zasieg, std::max(r.Rz, 0.0f) + ramie);
+  }
+  if (!std::isfinite(zasieg)) return;
+  s.Dodaj(r.SrodekX - zasieg, r.SrodekY - zasieg, z);
+  s.Dodaj(r.SrodekX + zasieg, r.SrodekY + zasieg, z);
+}
+
+void DodajRondo(Pudlo& s, const TRondoW& r, double z) {
+  double ramie = std::max(r.SzerJezdni, 0.0f) + std::max(r.SzerOpaski, 0.0f);
+  for (int32_t i = 0; i < std::clamp(r.iWW, 0, 5); ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const double a = std::max(r.L[k], 0.0f) + std::max(r.Szer[k], 0.0f) / 2 + std::max({r.Rl[k], r.Rp[k], 0.0f});
+    if (std::isfinite(a)) ramie = std::max(ramie, a);
+  }
+  if (!std::isfinite(ramie)) return;
+  for (int32_t i = 0; i < std::clamp(r.iZ, 0, 8); ++i) {
+    const TZalomRondaW& w = r.Zalomy[static_cast<size_t>(i)];
+    s.Dodaj(w.PlanX - ramie, w.PlanY - ramie, z);
+    s.Dodaj(w.PlanX + ramie, w.PlanY + ramie, z);
+  }
+}
+
 TZakres ZakresTrasy() {
   const TDaneUstawieniaTrasy& t = DaneUstawieniaTrasy;
   return Funkcje.ZakresBezPoziomow(t.Xmax, t.Ymax, t.Xmin, t.Ymin);
@@ -206,6 +238,9 @@ void ZakresPROJ() {
   for (const TGenLuk& g : GenLuki) {
     for (const TPunktXYZ& p : g.Punkty) s.Dodaj(p.X, p.Y, s.z.Zmin);
   }
+  // the roundabouts whole, so that "Wszystko" frames them
+  for (const TRondo& r : Ronda) DodajRondo(s, r, s.z.Zmin);
+  for (const TRondoW& r : RondaW) DodajRondo(s, r, s.z.Zmin);
   ZakresProj = s.z;
 }
 
@@ -225,7 +260,7 @@ void ObliczZakresRysunku(bool wszystko) {
   ZakresTEREN();
   ZakresMapy();
   const bool teren = (wszystko || wlpro.rTEREN) && TEREN.IloscPunktow > 0;
-  const bool proj = (wszystko || wlpro.rPROJ) && SaDaneProj();
+  const bool proj = (wszystko || wlpro.rPROJ) && (SaDaneProj() || SaRonda());
   const bool trasa = (wszystko || wlpro.rTrasa) && DaneUstawieniaTrasy.TrasaPoprawna;
   // 2.
   TZakres z = ZakresRysunku;
@@ -241,7 +276,7 @@ void ObliczZakresRysunku(bool wszystko) {
   }
   // 3. - 5.
   if (teren) z = Funkcje.ZakresSuma(z, ZakresTerenu);
-  if ((wszystko || wlpro.rPROJ) && (WspP.IloscPunktow > 0 || SaGeneratory())) {
+  if ((wszystko || wlpro.rPROJ) && (WspP.IloscPunktow > 0 || SaGeneratory() || SaRonda())) {
     z = Funkcje.ZakresSuma(z, ZakresProj);
   }
   if (trasa) z = Funkcje.ZakresSuma(z, ZakresTrasy());

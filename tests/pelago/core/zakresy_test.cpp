@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
+#include "pelago/core/trasa_obl.h"
 #include "pelago/core/zakresy.h"
 #include "pelago/core/zmienne_prog.h"
 
@@ -205,6 +208,64 @@ TEST_F(Zakresy, ThePlainMoveMovesEveryStoredCoordinate) {
   EXPECT_EQ(wlpro.BazaB, (TPunktXY{10, 120}));
   EXPECT_EQ(DaneUstawieniaTrasy.PrzesX1, -10);
   EXPECT_EQ(DaneUstawieniaTrasy.PrzesY2, -20);
+}
+
+}  // namespace
+}  // namespace pelago
+
+namespace pelago {
+namespace {
+
+bool Obejmuje(const TZakres& z, double x, double y) { return x >= z.Xmin && x <= z.Xmax && y >= z.Ymin && y <= z.Ymax; }
+
+// A model of one kind only is framed by "Wszystko" (the drawing extents of the shown data): a
+// route typed and computed, a circular roundabout, a polygon one; each at survey coordinates.
+TEST_F(Zakresy, AModelOfOnlyARouteOrOnlyRoundaboutsIsFramed) {
+  // the route, as the route table's "Wprowadź" computes it
+  std::vector<TZalomDane> z(3);
+  z[0].X = 7500000.0;
+  z[0].Y = 5800000.0;
+  z[1].X = 7500400.0;
+  z[1].Y = 5800300.0;
+  z[1].R = 300;
+  z[2].X = 7500900.0;
+  z[2].Y = 5800250.0;
+  ZalomyDane = z;
+  DaneUstawieniaTrasy.IloscZalomow = 3;
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  ObliczZakresRysunku(false);
+  for (const TZalomDane& w : z) EXPECT_TRUE(Obejmuje(ZakresRysunku, w.X, w.Y)) << w.X << " " << w.Y;
+  EXPECT_LT(ZakresRysunku.Xmax - ZakresRysunku.Xmin, 1000.0);
+
+  // a circular roundabout alone: its outer circle and its arms' ends
+  ZmienneProg.NowyModel();
+  TRondo r;
+  r.SrodekX = 7500100.0;
+  r.SrodekY = 5800200.0;
+  r.Rz = 14;
+  r.iWW = 4;
+  Ronda.Dodaj(r);
+  ObliczZakresRysunku(false);
+  for (int i = 0; i < 4; ++i) {
+    const double a = r.Kat[static_cast<size_t>(i)];
+    EXPECT_TRUE(Obejmuje(ZakresRysunku, r.SrodekX + (r.Rz + r.L[0]) * std::cos(a), r.SrodekY + (r.Rz + r.L[0]) * std::sin(a)));
+  }
+  EXPECT_LT(ZakresRysunku.Xmax - ZakresRysunku.Xmin, 200.0);
+
+  // a polygon roundabout alone: every ring vertex
+  ZmienneProg.NowyModel();
+  TRondoW w;
+  w.iZ = 4;
+  w.Zalomy[0] = {7500000.0, 5800000.0, 6, ""};
+  w.Zalomy[1] = {7500060.0, 5800000.0, 6, ""};
+  w.Zalomy[2] = {7500060.0, 5800040.0, 6, ""};
+  w.Zalomy[3] = {7500000.0, 5800040.0, 6, ""};
+  RondaW.Dodaj(w);
+  ObliczZakresRysunku(false);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(Obejmuje(ZakresRysunku, w.Zalomy[static_cast<size_t>(i)].PlanX, w.Zalomy[static_cast<size_t>(i)].PlanY));
+  EXPECT_LT(ZakresRysunku.Xmax - ZakresRysunku.Xmin, 200.0);
 }
 
 }  // namespace
