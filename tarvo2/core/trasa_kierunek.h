@@ -33,9 +33,11 @@ void OdwrocZalomy(std::vector<TZalomDane>& zalomy);
 
 // The route's chainage tables and its side defaults mirrored about L/2 for the route driven the
 // other way, so that the widths, cross-falls and design parameters found at a chainage s before
-// are found at L - s after, the sides exchanged. A table row holds from its chainage on; mirrored,
-// the values between two rows move to the row that now starts them, and the values after the
-// last row become the default before the first one. Reversing twice restores every table.
+// are found at L - s after, the sides exchanged, before the first row and after the last row too
+// (what lay after the last row becomes the default). Transitions run backwards: a cross-fall
+// transition whose sides change unequally is laid as two rows. A step of the values that lay
+// just before a row comes 0.01 m after it (the tables hold from a row on). The kerb returns of
+// the two ends change places. Reversing twice restores every table.
 void OdwrocTabeleTrasy(float L);
 
 }  // namespace tarvo2

@@ -369,6 +369,43 @@ void JakPrzed(const std::vector<T>& a, const std::vector<T>& b, P T::*... pola) 
   for (size_t i = 0; i < a.size(); ++i) (Rowne(a[i].*pola, b[i].*pola, i), ...);
 }
 
+// The widths of the report: left 3.0 m from 0 and 4.0 m from 200, right 3.5 m from 0, the
+// defaults 3.0 m. After ODW the left side has the old right width (3.5 m) all along, the right
+// side the old left one; after a second ODW every width is back.
+TEST_F(KierunekTrasy, TheWidthsOfOneSideAreTheOtherSidesAfterReversal) {
+  auto& d = DaneUstawieniaTrasy;
+  d.aL = d.aP = 3.0f;
+  KrawLT = {{0, 3.0f, 0}, {200, 4.0f, 0}};
+  KrawPT = {{0, 3.5f, 0}};
+  OblTrasa.ObliczTrase();
+  const float start = d.PikPoczatkowy, koniec = d.PikKoncowy;
+  std::vector<float> piki;
+  for (float s = start; s <= koniec; s += 5) piki.push_back(s);
+  piki.push_back(koniec);
+  std::vector<Przekroj> przed;
+  for (float s : piki) przed.push_back(Na(s));
+  EXPECT_FLOAT_EQ(OblRAM.OdKrawPNaPik(koniec), 3.5f);
+  OdwrocPikietaz(L);
+  ASSERT_EQ(d.TrasaPoprawna, 1);
+  EXPECT_NEAR(d.PikKoncowy, L - start, 1e-3);
+  for (size_t i = 0; i < piki.size(); ++i) {
+    SCOPED_TRACE("pik. " + std::to_string(piki[i]));
+    const Przekroj po = Na(L - piki[i]);
+    EXPECT_NEAR(po.szerL, przed[i].szerP, 1e-3);
+    EXPECT_NEAR(po.szerP, przed[i].szerL, 1e-3);
+    EXPECT_NEAR(OblRAM.OdKrawLNaPik(L - piki[i]), 3.5f, 1e-4);
+  }
+  OdwrocPikietaz(L);
+  for (size_t i = 0; i < piki.size(); ++i) {
+    const Przekroj po = Na(piki[i]);
+    EXPECT_NEAR(po.szerL, przed[i].szerL, 1e-3) << piki[i];
+    EXPECT_NEAR(po.szerP, przed[i].szerP, 1e-3) << piki[i];
+  }
+  ASSERT_EQ(KrawLT.size(), 2u);
+  EXPECT_FLOAT_EQ(KrawLT[1].Pik, 200);
+  EXPECT_FLOAT_EQ(d.aL, 3.0f);
+}
+
 TEST_F(KierunekTrasy, ReversingTwiceGivesEverythingBack) {
   const std::vector<TZalomDane> zalomy = ZalomyDane;
   const auto krawL = KrawLT, krawP = KrawPT;
