@@ -110,6 +110,25 @@ TWynikTabeliTrasy TTabelaTrasyBaza::SprawdzWiersze() {
       if (!liczba(c)) blad(tekst, r);
     }
   }
+  // a vertex at the place of the vertex in the row above it
+  int32_t poprzedni = -1;
+  double px = 0.0, py = 0.0;
+  for (int32_t r = 1; r <= kOstatni; ++r) {
+    const std::string cx = SG_Wsp.Cells(kX, r), cy = SG_Wsp.Cells(kY, r);
+    if (cx.empty() || cy.empty()) continue;
+    double x = 0.0, y = 0.0;
+    if (!liczba(cx) || !liczba(cy) || !txt::TryStrToFloat(cx, x) || !txt::TryStrToFloat(cy, y)) {
+      poprzedni = -1;
+      continue;
+    }
+    if (poprzedni >= 0 && TenSamPunkt(x, y, px, py)) {
+      w.Ok = false;
+      w.Komunikat = KomunikatTegoSamegoPunktu(r);
+    }
+    poprzedni = r;
+    px = x;
+    py = y;
+  }
   return w;
 }
 

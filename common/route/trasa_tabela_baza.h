@@ -8,6 +8,7 @@
 // alone for a new row. A row is in use when its X or its Y cell is not empty.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -188,6 +189,18 @@ struct TCechyTabeliTrasy {
 };
 
 inline constexpr const char* kTabelaTrasyPelna = "Tabela trasy ma tylko 200 wierszy.";
+// Two vertices in a row at one place (each coordinate within kTolPunktuZalomu, the route check's
+// tolerance) give a straight without a direction: the curves at them lose their clothoids and
+// grow. The route table and the vertex dialog refuse such a vertex.
+inline constexpr const char* kZalomyWJednymPunkcie = "Dwa kolejne załomy w tym samym punkcie";
+inline constexpr double kTolPunktuZalomu = 0.011;
+inline bool TenSamPunkt(double x1, double y1, double x2, double y2) {
+  return std::fabs(x1 - x2) < kTolPunktuZalomu && std::fabs(y1 - y2) < kTolPunktuZalomu;
+}
+// The message for the vertex in row (position) r.
+inline std::string KomunikatTegoSamegoPunktu(int32_t r) {
+  return std::string(kZalomyWJednymPunkcie) + ", pozycja " + std::to_string(r) + "!";
+}
 
 struct TWynikTabeliTrasy {
   bool Ok = true;

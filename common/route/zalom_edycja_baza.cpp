@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/platform/dialogs.h"
 #include "common/text/strings.h"
 #include "common/text/teksty.h"
 
@@ -123,6 +124,10 @@ void TEdycjaZalomuBaza::PokazPrzesuniecie(double dx, double dy) {
   Pola.WidoczneDxDy = dx != 0.0 || dy != 0.0;
   Pola.L_dx = Pola.WidoczneDxDy ? "dx = " + LiczbaNaTekst(dx) : std::string();
   Pola.L_dy = Pola.WidoczneDxDy ? "dy = " + LiczbaNaTekst(dy) : std::string();
+}
+
+void TEdycjaZalomuBaza::KomunikatZalomu(const std::string& tekst) const {
+  plat::Questions().ShowMessage(tekst);
 }
 
 void TEdycjaZalomuBaza::PrzesunY(int32_t znak) {

@@ -157,6 +157,8 @@ class TEdycjaZalomuBaza {
   }
   // A number as the dialog shows it.
   static std::string LiczbaNaTekst(double v);
+  // A refusal shown in a message box.
+  virtual void KomunikatZalomu(const std::string& tekst) const;
 
  protected:
   // The vertices the dialog walks through.
@@ -235,12 +237,28 @@ class TEdycjaZalomuRekordu : public TEdycjaZalomuBaza {
     return Rozne(A::Wschod(a), A::Wschod(b), 0.001) || Rozne(A::Polnoc(a), A::Polnoc(b), 0.001) ||
            RozneWartosci(Wartosci(a), Wartosci(b));
   }
+  // ZalomEdytowany lies at the place of vertex n - 1 or n + 1 (TenSamPunkt).
+  bool WPunkcieSasiada(int32_t n) const {
+    const auto& l = A::Lista();
+    const TZalom& z = ZalomEdytowany;
+    for (int32_t m : {n - 1, n + 1}) {
+      if (m < 0 || m >= static_cast<int32_t>(l.size())) continue;
+      const TZalom& s = l[static_cast<size_t>(m)];
+      if (TenSamPunkt(A::Wschod(z), A::Polnoc(z), A::Wschod(s), A::Polnoc(s))) return true;
+    }
+    return false;
+  }
   // "Wprowadź": the controls read, the edited vertex stored and the route computed by the
-  // program, the form filled again.
+  // program, the form filled again; a vertex at its neighbour's place is refused with a message
+  // and nothing is stored.
   void Wprowadz() override {
     const int32_t n = Nr;
     if (n < 0 || n >= LiczbaZalomow()) return;
     CzytajPola(n);
+    if (WPunkcieSasiada(n)) {
+      KomunikatZalomu(KomunikatTegoSamegoPunktu(n + 1));
+      return;
+    }
     ZapiszZalom(n, PorownajZalom(n));
     PokazZalom(n);
   }

@@ -380,6 +380,81 @@ TEST_F(WspolnaTabela, CriteriaThroughAClothoidObjectTakeEachRoutineInOrder) {
   EXPECT_FLOAT_EQ(w.Amax, 60.0f);
 }
 
+// A vertex typed at the place of its neighbour (each coordinate within 0.011 m) is refused by
+// every way the table stores, with the message naming its row, and no vertex changes; 0.02 m
+// off is a vertex of its own. Both programs refuse alike.
+TEST_F(WspolnaTabela, AVertexAtItsNeighboursPlaceIsRefusedByEveryStore) {
+  struct Droga {
+    const char* nazwa;
+    void (*zapisz)(Tabela&);
+    bool komunikat;  // the refusal is shown (the silent stores just keep the rows)
+  };
+  const Droga drogi[] = {
+      {"Przerys", [](Tabela& t) { t.B_PrzerysClick(); }, true},
+      {"Enter", [](Tabela& t) { t.SG_WspKeyUpEnter(); }, true},
+      {"wyjscie z tabeli", [](Tabela& t) { t.SG_WspExit(); }, false},
+      {"inny wiersz",
+       [](Tabela& t) {
+         t.SG_WspSelectCell(kX, 2);
+         t.SG_WspKeyPress();
+         t.SG_WspSelectCell(kX, 4);
+       },
+       false},
+      {"zamkniecie", [](Tabela& t) { t.B_ZamknijClick(); }, false},
+  };
+  struct Wpis {
+    const char* znacznik;
+    int32_t wiersz;
+    const char* x;
+    const char* y;
+  };
+  // a new row typed under vertex 1 at its place; vertex 2 changed onto vertex 3
+  const Wpis wpisy[] = {{"*", 2, "100,005", "200,004"}, {"2*", 2, "300,01", "400"}};
+  for (const bool pelago : {false, true}) {
+    TCechyTabeliTrasy c;
+    c.ZnacznikNumerZalomu = !pelago;
+    c.OdmowaPelnejTabeli = !pelago;
+    for (const Droga& d : drogi)
+      for (const Wpis& w : wpisy) {
+        SCOPED_TRACE(std::string(d.nazwa) + " " + w.znacznik + (pelago ? " Pelago" : " Tarvo2"));
+        Tabela t(c);
+        t.Lista = {Zalom("A", 100), Zalom("B", 250), Zalom("C", 300)};
+        t.Lista[0].KolY = 200;
+        t.Lista[2].KolY = 400;
+        t.WypelnijTabele();
+        t.SG_Wsp.SetRow(w.wiersz);
+        // the row typed in below vertex 1 (vertices 2 and 3 move down a row)
+        if (w.znacznik[0] == '*') t.WstawWierszTrasaClick();
+        t.SG_Wsp.SetCells(kLp, w.wiersz, w.znacznik);
+        t.SG_Wsp.SetCells(kX, w.wiersz, w.x);
+        t.SG_Wsp.SetCells(kY, w.wiersz, w.y);
+        const auto przed = pytania.Messages().size();
+        d.zapisz(t);
+        ASSERT_EQ(t.Lista.size(), 3u);
+        EXPECT_DOUBLE_EQ(t.Lista[0].KolX, 100);
+        EXPECT_DOUBLE_EQ(t.Lista[1].KolX, 250);
+        EXPECT_DOUBLE_EQ(t.Lista[2].KolX, 300);
+        const auto m = pytania.Messages();
+        if (d.komunikat) {
+          ASSERT_EQ(m.size(), przed + 1);
+          EXPECT_EQ(m.back(), w.znacznik[0] == '*'
+                                  ? "Dwa kolejne załomy w tym samym punkcie, pozycja 2!"
+                                  : "Dwa kolejne załomy w tym samym punkcie, pozycja 3!");
+        }
+        EXPECT_FALSE(t.SprawdzWiersze().Ok);
+      }
+    // two centimetres off the neighbour is a vertex of its own
+    Tabela t(c);
+    t.Lista = {Zalom("A", 100), Zalom("B", 250)};
+    t.WypelnijTabele();
+    t.SG_Wsp.SetCells(kLp, 3, "*");
+    t.SG_Wsp.SetCells(kX, 3, "250,02");
+    t.SG_Wsp.SetCells(kY, 3, "250");
+    ASSERT_TRUE(t.SG_WspKeyUpEnter());
+    EXPECT_EQ(t.Lista.size(), 3u);
+  }
+}
+
 // ---- the vertex dialog ----
 
 using WspolnaEdycjaZalomu = WspolnaTabela;
@@ -580,6 +655,53 @@ TEST_F(WspolnaEdycjaZalomu, TheDialogOverAProgramsRecordReadsNudgesComparesAndSt
   EXPECT_EQ(e.Zapisy.back(), std::make_pair(1, false));
   EXPECT_EQ(EdycjaRekordu::ZakresATekst(0),
             "Nie określa się warunków dla pierwszego i ostatniego punktu.");
+  trasaWierzcholkow = nullptr;
+}
+
+// The dialog refuses a vertex nudged onto its neighbour's place (either neighbour), with the
+// table's message naming the vertex, and stores nothing; a step off it is stored.
+TEST_F(WspolnaEdycjaZalomu, TheDialogRefusesAVertexAtItsNeighboursPlace) {
+  Tabela::TKryteria trasa;
+  trasa.Promienie = {0.0f, 0.0f, 0.0f};
+  trasaWierzcholkow = &trasa;
+  struct Przypadek {
+    int32_t nr;
+    double e, n;  // where the nudges take it
+    bool odmowa;
+  };
+  const Przypadek przypadki[] = {{1, 0.0, 0.0, true},      {1, 100.0, 50.0, true},
+                                 {1, 0.005, -0.01, true},  {0, 50.0, 0.0, true},
+                                 {2, 50.0, 0.0, true},     {1, 0.02, 0.0, false},
+                                 {1, 100.0, 50.02, false}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.nr) + ": " + std::to_string(p.e) + " " + std::to_string(p.n));
+    wierzcholki.assign(3, Wierzcholek{});
+    wierzcholki[1].E = 50.0;
+    wierzcholki[2].E = 100.0;
+    wierzcholki[2].N = 50.0;
+    const std::vector<Wierzcholek> przed = wierzcholki;
+    EdycjaRekordu e;
+    e.Nr = p.nr;
+    e.PokazZalom(p.nr);
+    e.Wschod = p.e;
+    e.Polnoc = p.n;
+    const auto komunikaty = pytania.Messages().size();
+    e.Wprowadz();
+    if (p.odmowa) {
+      EXPECT_TRUE(e.Zapisy.empty());
+      ASSERT_EQ(pytania.Messages().size(), komunikaty + 1);
+      EXPECT_EQ(pytania.Messages().back(), "Dwa kolejne załomy w tym samym punkcie, pozycja " +
+                                               std::to_string(p.nr + 1) + "!");
+      for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(wierzcholki[i].E, przed[i].E);
+        EXPECT_EQ(wierzcholki[i].N, przed[i].N);
+      }
+    } else {
+      EXPECT_EQ(e.Zapisy.size(), 1u);
+      EXPECT_EQ(pytania.Messages().size(), komunikaty);
+      EXPECT_DOUBLE_EQ(wierzcholki[static_cast<size_t>(p.nr)].E, p.e);
+    }
+  }
   trasaWierzcholkow = nullptr;
 }
 
