@@ -502,8 +502,11 @@ bool UsunWierszTabeli(DaneStrony& s, TabelaDanych tt, int32_t y) {
 bool WstawSchowekTabeli(DaneStrony& s, TabelaDanych tt, int32_t y, int32_t x,
                         const std::string& tekst) {
   if (tt == TabelaDanych::Inna2) return false;
-  if (WstawSchowekKolumna(Tabela(s, tt), x, y, tekst, false) != WynikWklejenia::Wklejono)
+  auto& t = Tabela(s, tt);
+  const int32_t pojemnosc = tt == TabelaDanych::Inna1 ? MaxPunktowNiwDod : MaxPunktowNiw;
+  if (WstawSchowekKolumna(t, x, y, tekst, false, pojemnosc) != WynikWklejenia::Wklejono)
     return false;
+  Numeruj(t);  // rows the paste added
   OznaczZmiane(s, tt);
   return true;
 }

@@ -485,23 +485,48 @@ bool PodzielSchowek(const std::string& tekst, std::vector<std::string>& wartosci
   return true;
 }
 
+int32_t PojemnoscLinii(LiniaTabeli l) {
+  return l == LiniaTabeli::Niweleta || l == LiniaTabeli::Teren ? MaxPunktowNiw : MaxPunktowNiwDod;
+}
+
 WynikWklejenia WstawSchowekKolumna(plat::StringTable& t, int32_t x, int32_t y,
-                                   const std::string& tekst, bool oznaczWiersze) {
+                                   const std::string& tekst, bool oznaczWiersze,
+                                   int32_t pojemnosc) {
   std::vector<std::string> w;
   if (!PodzielSchowek(tekst, w) || x < 1 || x >= t.ColCount() || y < 1 || y >= t.RowCount()) {
     Porty().Komunikat(kBladSchowka);
     return WynikWklejenia::Blad;
   }
   const int32_t n = static_cast<int32_t>(w.size());
+  // The grid grows up to the line's capacity; a grid already longer keeps its rows.
+  const int32_t ostatni = std::max(t.RowCount() - 1, pojemnosc);
+  const int32_t m = std::min(n, ostatni - y + 1);
+  // what stays out, said in the question or, when none is asked, in a message after the paste
+  const std::string pominiete =
+      m < n ? "Tabela mieści najwyżej " + Nr(ostatni) + " wierszy danych: wstawiono " + Nr(m) +
+                  " z " + Nr(n) + " danych schowka, pominięto " + Nr(n - m) + " (od " +
+                  Nr(m + 1) + ". danej schowka)."
+            : std::string();
   bool zajete = false;
-  for (int32_t j = 0; j < n && y + j < t.RowCount(); ++j) zajete = zajete || Wypelniona(t, x, y + j);
-  if (zajete && !Porty().PytanieTakNie("W schowku znajdują się " + Nr(n) +
-                                       " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!"))
-    return WynikWklejenia::Odmowa;
-  for (int32_t j = 0; j < n && y + j < t.RowCount(); ++j) {
+  for (int32_t j = 0; j < m && y + j < t.RowCount(); ++j)
+    zajete = zajete || Wypelniona(t, x, y + j);
+  if (zajete) {
+    const std::string pytanie =
+        m < n ? "W schowku znajdują się " + Nr(n) + " dane. Tabela mieści najwyżej " +
+                    Nr(ostatni) + " wierszy danych: wstawionych zostanie " + Nr(m) +
+                    ", pominiętych " + Nr(n - m) + " (od " + Nr(m + 1) +
+                    ". danej schowka). Taka ilość komórek (" + Nr(m) +
+                    ") zostanie zastąpiona, kontynuować!"
+              : "W schowku znajdują się " + Nr(n) +
+                    " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!";
+    if (!Porty().PytanieTakNie(pytanie)) return WynikWklejenia::Odmowa;
+  }
+  if (y + m > t.RowCount()) t.SetRowCount(y + m);
+  for (int32_t j = 0; j < m; ++j) {
     t.SetCells(x, y + j, w[j]);
     if (oznaczWiersze) OznaczWiersz(t, y + j);
   }
+  if (m < n && !zajete) Porty().Komunikat(pominiete);
   return WynikWklejenia::Wklejono;
 }
 

@@ -103,10 +103,14 @@ bool PodzielSchowek(const std::string& tekst, std::vector<std::string>& wartosci
 
 enum class WynikWklejenia { Wklejono, Odmowa, Blad };
 extern const char* const kBladSchowka;
-// Pastes the clipboard values into column x from row y on (asks before overwriting text);
-// values below the last row are dropped. oznaczWiersze: the form's "*" row markers.
+// How many points line l holds: the last data row a paste into its grid may fill.
+int32_t PojemnoscLinii(LiniaTabeli l);
+// Pastes the clipboard values into column x from row y on (asks before overwriting text). The
+// grid grows as far as row `pojemnosc` when the values need it (a longer grid keeps its rows);
+// values past its last row are left out and the question, or else a message, says how many and
+// from which value on. oznaczWiersze: the form's "*" row markers.
 WynikWklejenia WstawSchowekKolumna(plat::StringTable& t, int32_t x, int32_t y,
-                                   const std::string& tekst, bool oznaczWiersze);
+                                   const std::string& tekst, bool oznaczWiersze, int32_t pojemnosc);
 
 // One block of a column listing.
 struct BlokListy {

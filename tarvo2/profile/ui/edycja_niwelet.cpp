@@ -393,7 +393,8 @@ void TEdycjaNiwBaza::UsunWiersz() {
 void TEdycjaNiwBaza::WstawSchowekKolumna() {
   plat::StringTable t = SG_Niw->ToTable();
   const auto w =
-      tarvo2::WstawSchowekKolumna(t, SG_Niw->Col(), SG_Niw->Row(), plat::ClipboardText(), true);
+      tarvo2::WstawSchowekKolumna(t, SG_Niw->Col(), SG_Niw->Row(), plat::ClipboardText(), true,
+                                  PojemnoscLinii(Linia()));
   SG_Niw->FromTable(t);
   if (w == WynikWklejenia::Blad) return;
   Porty().ProjektZmieniony();

@@ -586,7 +586,9 @@ void TEdytorNiwBaza::WstawSchowek(const std::string& tekst) {
     return;
   }
   plat::StringTable t = SG_Niw->ToTable();
-  if (WstawSchowekKolumna(t, SG_Niw->Col(), SG_Niw->Row(), tekst, false) == WynikWklejenia::Wklejono)
+  if (WstawSchowekKolumna(t, SG_Niw->Col(), SG_Niw->Row(), tekst, false,
+                          PojemnoscLinii(xy_ ? LiniaTabeli::XY : LiniaTabeli::XYRO)) ==
+      WynikWklejenia::Wklejono)
     SG_Niw->FromTable(t);
 }
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <cmath>
 
+#include "common/platform/qt/qt_dialogs.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_porty.h"
@@ -256,4 +257,90 @@ TEST_F(FormularzeTest, FormaXYROBiorZmianePoZmianieWiersza) {
   EXPECT_EQ(WierszeNiwelety[1].Rze, "105,00");
   EXPECT_EQ(f.SG_Niw->Cells(0, 2), "2");
   EXPECT_EQ(f.SG_Niw->Row(), 1);
+}
+
+// A column of terrain stations pasted into the data page's terrain grid: the grid takes every
+// value up to the 300 points the terrain line holds (growing past its first 149 rows), and
+// a longer column is cut there with a message that names what was left out.
+TEST_F(FormularzeTest, StronaDanychWklejenieKolumnyTerenuDoPojemnosci) {
+  struct P {
+    int32_t n;
+    int32_t wstawione;
+    const char* komunikat;
+  };
+  const std::vector<P> przypadki = {
+      {120, 120, ""},
+      {300, 300, ""},
+      {350, 300,
+       "Tabela mieści najwyżej 300 wierszy danych: wstawiono 300 z 350 danych schowka, pominięto "
+       "50 (od 301. danej schowka)."},
+  };
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(p.n);
+    ResetujStanNiwelety();
+    komunikaty.clear();
+    StronaDanych s;
+    s.Wejdz();
+    ASSERT_EQ(s.SG_Ter->RowCount(), 150);
+    // the stations 0, 10, 20 ... and the levels, each pasted as a column of a spreadsheet
+    std::string piki, rzedne;
+    for (int32_t k = 0; k < p.n; ++k) {
+      piki += std::to_string(10 * k) + "\r\n";
+      rzedne += std::to_string(100 + k % 7) + ",5\r\n";
+    }
+    s.SG_Ter->SetRow(1);
+    s.SG_Ter->SetCol(1);
+    plat::SetClipboardText(piki);
+    s.Akcja(s.Menu_GTer, QString::fromUtf8("Wstaw schowek (kolumna)"))->trigger();
+    s.SG_Ter->SetRow(1);
+    s.SG_Ter->SetCol(2);
+    plat::SetClipboardText(rzedne);
+    s.Akcja(s.Menu_GTer, QString::fromUtf8("Wstaw schowek (kolumna)"))->trigger();
+    if (*p.komunikat) {
+      ASSERT_EQ(komunikaty.size(), 2u);  // one for each column
+      EXPECT_EQ(komunikaty[0], p.komunikat);
+    } else {
+      EXPECT_TRUE(komunikaty.empty());
+    }
+    EXPECT_TRUE(pytania.empty());  // the cells were empty
+    // the grid shows the first values in order, numbered, and nothing past them
+    ASSERT_GE(s.SG_Ter->RowCount(), p.wstawione + 1);
+    for (int32_t r = 1; r <= p.wstawione; ++r) {
+      ASSERT_EQ(s.SG_Ter->Cells(1, r), std::to_string(10 * (r - 1))) << r;
+      ASSERT_EQ(s.SG_Ter->Cells(0, r), std::to_string(r)) << r;
+      ASSERT_EQ(Tekst(s.SG_Ter->item(r, 1)->text()), std::to_string(10 * (r - 1))) << r;
+    }
+    for (int32_t r = p.wstawione + 1; r < s.SG_Ter->RowCount(); ++r)
+      ASSERT_EQ(s.SG_Ter->Cells(1, r), "") << r;
+    EXPECT_EQ(Tekst(s.GB_Ter->title()), " * Teren * ");
+    // and the whole of it is taken into the terrain line
+    s.Akcja(s.Menu_GTer, QString::fromUtf8("Wprowadź"))->trigger();
+    ASSERT_EQ(static_cast<int32_t>(WierszeTerenu.size()), p.wstawione);
+    EXPECT_DOUBLE_EQ(std::stod(WierszeTerenu.back().Pik), 10.0 * (p.wstawione - 1));
+  }
+}
+
+// The terrain table form shares the paste: its grid of 69 rows takes a column of 350 stations
+// as far as the 300 points of the terrain line, marks the rows as new and says what it left out.
+TEST_F(FormularzeTest, FormaTerenWklejenieKolumnyDoPojemnosci) {
+  TEdycjaNiweletXY f;
+  f.show();
+  ASSERT_EQ(f.SG_Niw->RowCount(), 70);
+  std::string piki;
+  for (int32_t k = 0; k < 350; ++k) piki += std::to_string(5 * k) + "\n";
+  plat::SetClipboardText(piki);
+  f.SG_Niw->SetRow(1);
+  f.SG_Niw->SetCol(1);
+  QAction* wklej = nullptr;
+  for (QAction* a : f.PM_Siatka->actions())
+    if (a->text() == QString::fromUtf8("Wstaw schowek (kolumna)")) wklej = a;
+  ASSERT_NE(wklej, nullptr);
+  wklej->trigger();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0],
+            "Tabela mieści najwyżej 300 wierszy danych: wstawiono 300 z 350 danych schowka, "
+            "pominięto 50 (od 301. danej schowka).");
+  ASSERT_EQ(f.SG_Niw->RowCount(), 301);
+  EXPECT_EQ(f.SG_Niw->Cells(1, 300), "1495");
+  EXPECT_EQ(f.SG_Niw->Cells(0, 300), "*");
 }

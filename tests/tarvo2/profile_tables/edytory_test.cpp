@@ -191,7 +191,8 @@ TEST_F(EdytoryTest, InsertingWithTheLastRowFilledGrowsTheGrid) {
 
 TEST_F(EdytoryTest, PasteOfABlockIsRowMajorInOneColumn) {
   plat::StringTable t = XYRO({});
-  ASSERT_EQ(WstawSchowekKolumna(t, 2, 1, "1\t2\n3\t4\n5\t6\n", false), WynikWklejenia::Wklejono);
+  ASSERT_EQ(WstawSchowekKolumna(t, 2, 1, "1\t2\n3\t4\n5\t6\n", false, MaxPunktowNiwDod),
+            WynikWklejenia::Wklejono);
   for (int32_t r = 1; r <= 6; ++r) EXPECT_EQ(t.Cells(2, r), std::to_string(r));
   EXPECT_EQ(t.Cells(2, 7), "");
   EXPECT_EQ(t.Cells(0, 3), "3.");

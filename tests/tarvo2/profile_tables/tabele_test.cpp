@@ -41,7 +41,8 @@ TEST(PodzielSchowek, PrzypadkiZTabulatoramiIWierszami) {
 TEST_F(TabeleTest, WklejenieWierszaWypelniaKolumneIZnaczyWiersze) {
   plat::StringTable t(5, 10);
   for (int r = 1; r < 10; ++r) t.SetCells(0, r, std::to_string(r));
-  EXPECT_EQ(WstawSchowekKolumna(t, 2, 5, "12,5\t13.75\t14\t", true), WynikWklejenia::Wklejono);
+  EXPECT_EQ(WstawSchowekKolumna(t, 2, 5, "12,5\t13.75\t14\t", true, MaxPunktowNiwDod),
+            WynikWklejenia::Wklejono);
   EXPECT_EQ(t.Cells(2, 5), "12,5");
   EXPECT_EQ(t.Cells(2, 6), "13.75");
   EXPECT_EQ(t.Cells(2, 7), "14");
@@ -62,29 +63,100 @@ TEST_F(TabeleTest, WklejenieNaTekstPytaIOdmowaNicNieZmienia) {
   plat::StringTable t(3, 6);
   t.SetCells(1, 2, "stare");
   odpowiedz = false;
-  EXPECT_EQ(WstawSchowekKolumna(t, 1, 1, "1\n2\n", true), WynikWklejenia::Odmowa);
+  EXPECT_EQ(WstawSchowekKolumna(t, 1, 1, "1\n2\n", true, MaxPunktowNiwDod),
+            WynikWklejenia::Odmowa);
   ASSERT_EQ(pytania.size(), 1u);
   EXPECT_EQ(pytania[0],
             "W schowku znajdują się 2 dane. Taka ilość komórek zostanie zastąpiona, kontynuować!");
   EXPECT_EQ(t.Cells(1, 1), "");
   EXPECT_EQ(t.Cells(1, 2), "stare");
   odpowiedz = true;
-  EXPECT_EQ(WstawSchowekKolumna(t, 1, 1, "1\n2\n", true), WynikWklejenia::Wklejono);
+  EXPECT_EQ(WstawSchowekKolumna(t, 1, 1, "1\n2\n", true, MaxPunktowNiwDod),
+            WynikWklejenia::Wklejono);
   EXPECT_EQ(t.Cells(1, 2), "2");
 }
 
 TEST_F(TabeleTest, WklejenieUszkodzoneIPonizejSiatki) {
   plat::StringTable t(3, 4);
-  EXPECT_EQ(WstawSchowekKolumna(t, 1, 1, "1\n\n2", true), WynikWklejenia::Blad);
+  EXPECT_EQ(WstawSchowekKolumna(t, 1, 1, "1\n\n2", true, 3), WynikWklejenia::Blad);
   ASSERT_EQ(komunikaty.size(), 1u);
   EXPECT_EQ(komunikaty[0], kBladSchowka);
   EXPECT_EQ(t.Cells(1, 1), "");
-  // rows 2..3 exist, the rest falls below the last row and is dropped
-  EXPECT_EQ(WstawSchowekKolumna(t, 1, 2, "a\nb\nc\nd", false), WynikWklejenia::Wklejono);
+  // rows 2..3 exist and the line holds 3 points: the rest is left out, and said so
+  EXPECT_EQ(WstawSchowekKolumna(t, 1, 2, "a\nb\nc\nd", false, 3), WynikWklejenia::Wklejono);
   EXPECT_EQ(t.Cells(1, 3), "b");
   EXPECT_EQ(t.RowCount(), 4);
   EXPECT_EQ(t.Cells(1, 4), "");
   EXPECT_EQ(t.Cells(0, 2), "");  // no markers asked for
+  ASSERT_EQ(komunikaty.size(), 2u);
+  EXPECT_EQ(komunikaty[1],
+            "Tabela mieści najwyżej 3 wierszy danych: wstawiono 2 z 4 danych schowka, pominięto 2 "
+            "(od 3. danej schowka).");
+}
+
+// A paste fills the grid up to the capacity of its line, growing it as far as that; what does
+// not fit is named (how many, from which clipboard value) in the question or in a message.
+TEST_F(TabeleTest, WklejenieDoPojemnosciLinii) {
+  struct P {
+    const char* nazwa;
+    int32_t wiersze;    // grid rows, header included
+    int32_t y;          // start row
+    int32_t n;          // clipboard values
+    bool zajete;        // the start cell holds text
+    bool tak;           // the answer to the question
+    int32_t wstawione;  // values in the grid afterwards
+    const char* tekst;  // the question (when asked) or the message; "" none
+  };
+  const std::vector<P> przypadki = {
+      {"fewer than the grid", 150, 1, 120, false, true, 120, ""},
+      {"grid grows to the capacity", 150, 1, 300, false, true, 300, ""},
+      {"past the capacity", 150, 1, 350, false, true, 300,
+       "Tabela mieści najwyżej 300 wierszy danych: wstawiono 300 z 350 danych schowka, "
+       "pominięto 50 (od 301. danej schowka)."},
+      {"from row 101", 150, 101, 350, false, true, 200,
+       "Tabela mieści najwyżej 300 wierszy danych: wstawiono 200 z 350 danych schowka, "
+       "pominięto 150 (od 201. danej schowka)."},
+      {"over text, fits", 150, 1, 300, true, true, 300,
+       "W schowku znajdują się 300 dane. Taka ilość komórek zostanie zastąpiona, kontynuować!"},
+      {"over text, past the capacity", 150, 1, 350, true, true, 300,
+       "W schowku znajdują się 350 dane. Tabela mieści najwyżej 300 wierszy danych: wstawionych "
+       "zostanie 300, pominiętych 50 (od 301. danej schowka). Taka ilość komórek (300) zostanie "
+       "zastąpiona, kontynuować!"},
+      {"over text, refused", 150, 1, 350, true, false, 0,
+       "W schowku znajdują się 350 dane. Tabela mieści najwyżej 300 wierszy danych: wstawionych "
+       "zostanie 300, pominiętych 50 (od 301. danej schowka). Taka ilość komórek (300) zostanie "
+       "zastąpiona, kontynuować!"},
+      {"a grid longer than the capacity keeps its rows", 450, 1, 449, false, true, 449, ""},
+  };
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    komunikaty.clear();
+    pytania.clear();
+    odpowiedz = p.tak;
+    plat::StringTable t(3, p.wiersze);
+    if (p.zajete) t.SetCells(1, p.y, "stare");
+    std::string schowek;
+    for (int32_t k = 1; k <= p.n; ++k) schowek += std::to_string(k) + "\r\n";
+    const WynikWklejenia w = WstawSchowekKolumna(t, 1, p.y, schowek, false, MaxPunktowNiw);
+    EXPECT_EQ(w, p.tak ? WynikWklejenia::Wklejono : WynikWklejenia::Odmowa);
+    const std::vector<std::string>& powiedziane = p.zajete ? pytania : komunikaty;
+    if (*p.tekst) {
+      ASSERT_EQ(powiedziane.size(), 1u);
+      EXPECT_EQ(powiedziane[0], p.tekst);
+    }
+    EXPECT_EQ((p.zajete ? komunikaty : pytania).size(), 0u);
+    if (!*p.tekst) EXPECT_TRUE(komunikaty.empty());
+    if (!p.tak) {  // refused: nothing changed, not even the grid's size
+      EXPECT_EQ(t.RowCount(), p.wiersze);
+      EXPECT_EQ(t.Cells(1, p.y), "stare");
+      continue;
+    }
+    // the first values in order, nothing past them; the grid as long as it must be
+    for (int32_t k = 1; k <= p.wstawione; ++k)
+      ASSERT_EQ(t.Cells(1, p.y + k - 1), std::to_string(k)) << k;
+    EXPECT_EQ(t.RowCount(), std::max(p.wiersze, p.y + p.wstawione));
+    if (p.y + p.wstawione < t.RowCount()) EXPECT_EQ(t.Cells(1, p.y + p.wstawione), "");
+  }
 }
 
 // ---- checks of the forms ------------------------------------------------------------------
