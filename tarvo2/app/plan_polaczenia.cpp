@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/platform/dialogs.h"
 #include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
@@ -10,6 +11,7 @@
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/parsery.h"
@@ -60,6 +62,8 @@ bool Wprowadz(TMaster& m, const std::string& pytanie, const std::vector<std::str
 
 // The slope definitions form from the plan's command, the menu item and the tool button; the
 // rebuild of the slope strokes for the route computation, the project reader and "OBLSK".
+// The menu item and the tool button switch the slope preview off and open the form only over
+// a valid route; the plan's command opens it as it is.
 void PolaczSkarpy(TMaster& m)
 {
     auto skarpy = [&m] {
@@ -70,8 +74,17 @@ void PolaczSkarpy(TMaster& m)
         m.UstawDostepnosc();
     };
     PolaczeniaEkranuT.Skarpy = skarpy;
-    m.PolaczAkcje("M_Skarpy", skarpy);
-    m.PolaczAkcje("TB_TrasaSkarpy", skarpy);
+    auto zMenu = [skarpy] {
+        kTrasa.PodgladSkarp = false;
+        if (DaneUstawieniaTrasy.TrasaPoprawna == 0) {
+            plat::Questions().ShowMessage(
+                "Do generowania skarp niezbędna jest prawidłowo opisana trasa!");
+            return;
+        }
+        skarpy();
+    };
+    m.PolaczAkcje("M_Skarpy", zMenu);
+    m.PolaczAkcje("TB_TrasaSkarpy", zMenu);
     auto przelicz = [] {
         if (fSkarpy)
             fSkarpy->PrzeliczKreskiSkarp();

@@ -32,6 +32,7 @@
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/route/plan_polaczenia.h"
 #include "tarvo2/route/ui/skarpy_forma.h"
 #include "tarvo2/route/ui/trasa_forma.h"
 #include "../app/folder_programu.h"
@@ -187,6 +188,58 @@ TEST_F(MenuPlanu, SlopesItemAndButtonOpenTheSlopeFormWhoseSlopeIsDrawnOnThePlan)
     });
     Master->Akcja("TB_TrasaSkarpy")->trigger();
     EXPECT_TRUE(przycisk);
+}
+
+// Without a valid route (a new project, then a route whose curve does not fit) the menu item
+// and the tool button only say why: the slope form stays closed and the slope preview is off;
+// the plan's command "SKAPY" still opens the form.
+TEST_F(MenuPlanu, SlopesItemAndButtonWithoutAValidRouteSayWhyAndOpenNoForm)
+{
+    const std::string powod = "Do generowania skarp niezbędna jest prawidłowo opisana trasa!";
+    QAction* a = Pozycja(QStringLiteral("Plan"), QStringLiteral("Skarpy"));
+    ASSERT_NE(a, nullptr);
+    auto sprobuj = [&](QAction* akcja) {
+        bool otwarta = false;
+        kTrasa.PodgladSkarp = true;
+        // a form that opened anyway is closed again, so that the test goes on
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<TfSkarpy*>(QApplication::activeModalWidget())) {
+                otwarta = true;
+                f->reject();
+            }
+        });
+        const size_t przed = port_->Messages().size();
+        akcja->trigger();
+        QApplication::processEvents();
+        const std::vector<std::string> m = port_->Messages();
+        EXPECT_FALSE(otwarta);
+        EXPECT_FALSE(kTrasa.PodgladSkarp);
+        ASSERT_EQ(m.size(), przed + 1);
+        EXPECT_EQ(m.back(), powod);
+    };
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    QApplication::processEvents();
+    ASSERT_TRUE(a->isEnabled());
+    ASSERT_TRUE(Master->Akcja("TB_TrasaSkarpy")->isEnabled());
+    sprobuj(a);
+    sprobuj(Master->Akcja("TB_TrasaSkarpy"));
+    // a route typed but not valid (the arc does not fit between the tangents)
+    WpiszTrase({{"0", "0"}, {"0", "50", "5000"}, {"50", "50"}}, [] { Opis->done(mrOk); });
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
+    sprobuj(a);
+    EXPECT_TRUE(SkarpyT.empty());
+    // the plan's command opens the form whatever the route
+    bool polecenie = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* f = qobject_cast<TfSkarpy*>(QApplication::activeModalWidget())) {
+            polecenie = true;
+            f->reject();
+        }
+    });
+    ASSERT_TRUE(static_cast<bool>(PolaczeniaEkranuT.Skarpy));
+    PolaczeniaEkranuT.Skarpy();
+    EXPECT_TRUE(polecenie);
 }
 
 TEST_F(MenuPlanu, CommandWordTbOpensTheRouteTableAsTheMenuItemDoes)
