@@ -281,7 +281,9 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
   wiersz(tabelka, Q("Poziomo [cm]"), {pole("E_kGNiw_xo"), krok("B_powieksz_xo", "B_pomiejsz_xo")});
   wiersz(tabelka, Q("Pionowo [cm]"), {pole("E_kGNiw_yo"), krok("B_powieksz_yo", "B_pomiejsz_yo")});
   tytul(tabelka, Q("P.P."));
-  auto* grupaPP = new QWidget;  // the three choices of the reference level exclude each other
+  // AUTO and typed exclude each other; the variable level is a switch of its own beside them
+  // (the level before its first station stays the AUTO or the typed one)
+  auto* grupaPP = new QWidget;
   auto* lpp = new QGridLayout(grupaPP);
   lpp->setContentsMargins(0, 0, 0, 0);
   RB_PPAuto = new QRadioButton(Q("AUTO"), grupaPP);
@@ -290,6 +292,7 @@ TOpcjeN::TOpcjeN(QWidget* parent) : QDialog(parent) {
   RB_PPRecznie->setObjectName("RB_PPRecznie");
   RB_PPZmienny = new QRadioButton(Q("Zmienny PP"), grupaPP);
   RB_PPZmienny->setObjectName("RB_PPZmienny");
+  RB_PPZmienny->setAutoExclusive(false);
   E_PPRecznie = new QLineEdit(grupaPP);
   E_PPRecznie->setObjectName("E_PPRecznie");
   L_PP = new QLabel(grupaPP);

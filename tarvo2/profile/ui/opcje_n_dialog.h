@@ -48,7 +48,7 @@ class TOpcjeN : public QDialog {
   QLineEdit* E_PPRecznie;
   QRadioButton* RB_PPAuto;
   QRadioButton* RB_PPRecznie;
-  QRadioButton* RB_PPZmienny;  // third choice of the reference level beside AUTO and typed
+  QRadioButton* RB_PPZmienny;  // the variable reference level, a switch beside AUTO / typed
   QCheckBox* CB_BezGrubosciEkran;
   QCheckBox* CB_DowPik;
   QRadioButton* RB_ArkuszUser;

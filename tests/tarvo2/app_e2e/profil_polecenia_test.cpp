@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "common/platform/dialogs.h"
@@ -26,6 +27,7 @@
 #include "tarvo2/profile/polecenia_n.h"
 #include "tarvo2/profile/rysuj_n.h"
 #include "tarvo2/profile/opcje_n.h"
+#include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/app/panel_obiektu.h"
 #include "common/platform/qt/qt_canvas.h"
 #include <QComboBox>
@@ -276,6 +278,71 @@ TEST_F(StronaProfilu, WithTheVariableReferenceLevelPanelOneFollowsThePointer)
             << t;
         EXPECT_EQ(t.substr(t.find("   pozX=")), oczekiwane) << t;
     }
+    kGNiw.PPZmienny = 0;
+    ListaZmiennyPP.clear();
+}
+
+// "Zmienny PP" chosen in the display options of a new project (AUTO level, typed level -1):
+// the level the drawing starts from stays the AUTO one, so the whole grade line stays in the
+// view and is drawn as before; an entry of the table lowers what lies beyond its station.
+TEST_F(StronaProfilu, TheVariableReferenceLevelChosenInTheOptionsKeepsTheProfileInView)
+{
+    ASSERT_TRUE(PPAuto());
+    ASSERT_FALSE(PPZmienny());
+    ASSERT_FLOAT_EQ(kGNiw.PPRecznie, -1.0f);
+    const int32_t poziom = WidokN.PoziomPP;
+    EXPECT_EQ(poziom,
+              static_cast<int32_t>(AutomatycznyPoziomPP(wlNiw.RzednaMin, hYPP(), WspPionowy())));
+    auto kreski = [] {
+        int n = 0;
+        const plat::Bitmap b = Master->BitmapaN().ToBitmap();
+        for (int32_t y = 0; y < std::min(b.Height(), Master->Podglad->height()); ++y)
+            for (int32_t x = 0; x < std::min(b.Width(), Master->Podglad->width()); ++x)
+                n += b.Pixel(x, y) == kGNiw.kNiw;
+        return n;
+    };
+    // every vertex of the grade line on screen (where it is drawn, lowered or not), inside the
+    // profile's box
+    auto wWidoku = [] {
+        for (const auto& e : ElementyNiwelety) {
+            const int32_t x = EkranN.PikNaEkranX(e.Pik), y = EkranN.RzednaNaEkranY(e.Pik, e.Rzedna);
+            EXPECT_TRUE(x >= 0 && x < Master->Podglad->width()) << e.Pik << " x=" << x;
+            EXPECT_TRUE(y >= 0 && y < Master->Podglad->height()) << e.Pik << " y=" << y;
+        }
+    };
+    Master->Akcja("TB_Wszystko")->trigger();  // the whole sheet in the view
+    wWidoku();
+    const int przed = kreski();
+    ASSERT_GT(przed, 100);
+
+    auto opcje = [](const std::function<void(TOpcjeN*)>& zrob) {
+        bool otwarta = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TOpcjeN*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            otwarta = true;
+            zrob(f);
+            f->Powrot->click();
+        });
+        Master->Akcja("TB_OpcjeWysN")->trigger();
+        EXPECT_TRUE(otwarta);
+    };
+    opcje([](TOpcjeN* f) { f->RB_PPZmienny->click(); });
+    EXPECT_TRUE(PPZmienny());
+    EXPECT_TRUE(PPAuto());
+    EXPECT_EQ(WidokN.PoziomPP, poziom);
+    wWidoku();
+    EXPECT_EQ(kreski(), przed);  // no entry yet: drawn exactly as before
+
+    // from 250 on the level 2 m above: that part is drawn 2 m lower, still in view
+    opcje([poziom](TOpcjeN* f) {
+        f->SG_PP->setItem(0, 1, new QTableWidgetItem("250"));
+        f->SG_PP->setItem(0, 2, new QTableWidgetItem(QString::number(poziom + 2)));
+    });
+    ASSERT_EQ(ListaZmiennyPP.size(), 1u);
+    EXPECT_EQ(WidokN.PoziomPP, poziom);
+    wWidoku();
+    EXPECT_GT(kreski(), przed / 2);
     kGNiw.PPZmienny = 0;
     ListaZmiennyPP.clear();
 }

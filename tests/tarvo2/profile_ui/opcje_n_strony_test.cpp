@@ -101,28 +101,46 @@ TEST_F(OpcjeNStronyTest, StepButtonsWriteTheirControlAndApply) {
   EXPECT_EQ(f.PrzyciskiKrokow.size(), 24u);
 }
 
-TEST_F(OpcjeNStronyTest, ReferenceLevelIsOneOfThreeChoices) {
+// AUTO and typed are one choice; the variable reference level is a switch beside it, so that
+// turning it on keeps the level it starts from (a new project's AUTO, not its typed -1).
+TEST_F(OpcjeNStronyTest, VariableReferenceLevelIsASwitchBesideAutoAndTyped) {
   EXPECT_TRUE(f.RB_PPAuto->isChecked());
   EXPECT_FALSE(f.RB_PPZmienny->isChecked());
   EXPECT_FALSE(f.SG_PP->isVisibleTo(&f));
   f.RB_PPZmienny->click();
+  EXPECT_TRUE(f.RB_PPZmienny->isChecked());
   EXPECT_TRUE(f.SG_PP->isVisibleTo(&f));
   EXPECT_TRUE(f.B_WprowadzPP->isVisibleTo(&f));
-  EXPECT_FALSE(f.RB_PPAuto->isChecked());
+  EXPECT_TRUE(f.RB_PPAuto->isChecked());
   EXPECT_EQ(przerysowania, 0);  // the radio buttons do not apply
   f.B_Przerys->click();
   EXPECT_TRUE(PPZmienny());
-  // Choosing AUTO again turns the variable level off and hides its grid.
+  EXPECT_TRUE(PPAuto());
+  // typed and AUTO exclude each other and leave the switch as it is
+  f.RB_PPRecznie->click();
+  EXPECT_FALSE(f.RB_PPAuto->isChecked());
+  EXPECT_TRUE(f.RB_PPZmienny->isChecked());
   f.RB_PPAuto->click();
+  EXPECT_FALSE(f.RB_PPRecznie->isChecked());
+  EXPECT_TRUE(f.RB_PPZmienny->isChecked());
+  // a second click turns the switch off and hides its grid
+  f.RB_PPZmienny->click();
   EXPECT_FALSE(f.RB_PPZmienny->isChecked());
   EXPECT_FALSE(f.SG_PP->isVisibleTo(&f));
   f.B_Przerys->click();
   EXPECT_FALSE(PPZmienny());
   EXPECT_TRUE(PPAuto());
-  // Switched on, then off from outside (the profile command): the next showing leaves it off.
+  // Both stored switches are shown as they are: the profile command's variable level over the
+  // typed level survives a showing and an apply.
   kGNiw.PPZmienny = 1;
+  kGNiw.Przelacznik1 = 0;
   f.FormShow();
   EXPECT_TRUE(f.RB_PPZmienny->isChecked());
+  EXPECT_TRUE(f.RB_PPRecznie->isChecked());
+  f.B_Przerys->click();
+  EXPECT_TRUE(PPZmienny());
+  EXPECT_FALSE(PPAuto());
+  // Switched off from outside (the profile command): the next showing leaves it off.
   kGNiw.PPZmienny = 0;
   f.FormShow();
   EXPECT_FALSE(f.RB_PPZmienny->isChecked());
