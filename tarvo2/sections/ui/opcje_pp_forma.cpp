@@ -258,8 +258,11 @@ const std::vector<PoleKoloru>& PolaKolorow() {
   return t;
 }
 
+// A swatch paints its colour through its style sheet: with a border of its own the sheet draws
+// the whole box (a button's background colour alone is covered by the style's own face, or not
+// drawn at all on a flat button), the same under every platform and style.
 QString KolorCss(plat::TColor k) {
-  return QString("background-color: rgb(%1,%2,%3);")
+  return QString("background-color: rgb(%1,%2,%3); border: 1px solid rgb(128,128,128);")
       .arg(plat::GetRValue(k))
       .arg(plat::GetGValue(k))
       .arg(plat::GetBValue(k));

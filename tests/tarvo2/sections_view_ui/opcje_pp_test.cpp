@@ -3,12 +3,15 @@
 // the spacing scroll bar, colours).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <map>
 
 #include "../sections_view/wspolne.h"
 #include "common/platform/dialogs.h"
@@ -161,6 +164,59 @@ TEST_F(OpcjePPForma, SizeStepsScrollBarAndColours) {
   EXPECT_EQ(WidokPP.WykopNasyp, 1);
   EXPECT_EQ(WidokPP.Grafiki, 0);
   EXPECT_TRUE(K<QPushButton>("S_wWyk")->isHidden());
+  f.reject();
+}
+
+// Every one of the 45 colour swatches shows its colour: as loaded from the settings, and again
+// after each is given a colour of its own through the colour dialog (line colours apply at once,
+// fills at the next apply). The colour is read back from the swatch as it paints itself.
+TEST_F(OpcjePPForma, EverySwatchIsPaintedWithItsColour) {
+  kPP.kTlo = plat::RGB(230, 240, 250);
+  f.show();
+  // all fills shown: the extra graphics and every fill box ticked
+  auto* grafiki = K<QCheckBox>("CB_Grafiki");
+  if (!grafiki->isChecked()) grafiki->click();
+  for (QCheckBox* c : f.findChildren<QCheckBox*>())
+    if (c->isEnabled() && !c->isChecked() && c != grafiki) c->click();
+  std::vector<QPushButton*> probki;
+  for (QPushButton* b : f.findChildren<QPushButton*>())
+    if (b->objectName().startsWith("S_")) probki.push_back(b);
+  ASSERT_EQ(probki.size(), 45u);
+  auto namalowany = [this](QPushButton* b) {
+    for (int i = 0; i < f.PC_Opcje->count(); ++i)
+      if (f.PC_Opcje->widget(i)->isAncestorOf(b)) f.PC_Opcje->setCurrentIndex(i);
+    QApplication::processEvents();
+    EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    // painted as the screen paints it: with the page that holds it
+    const QImage obraz = b->parentWidget()->grab().toImage();
+    const QColor c = obraz.pixelColor(b->mapToParent(QPoint(b->width() / 2, b->height() / 2)));
+    return plat::RGB(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+                     static_cast<uint8_t>(c.blue()));
+  };
+  EXPECT_EQ(namalowany(K<QPushButton>("S_kTlo")), plat::RGB(230, 240, 250));
+  for (QPushButton* b : probki) {
+    const std::string n = b->objectName().toStdString();
+    EXPECT_EQ(namalowany(b), f.KolorPola(n)) << n;
+  }
+  // a colour of its own for each swatch, chosen in the colour dialog
+  std::map<std::string, plat::TColor> wybrane;
+  for (size_t i = 0; i < probki.size(); ++i) {
+    const auto j = static_cast<uint8_t>(i);
+    const plat::TColor k = plat::RGB(static_cast<uint8_t>(5 * j), static_cast<uint8_t>(250 - 5 * j),
+                                     static_cast<uint8_t>((37 * j) % 256));
+    port.AnswerColor(k);
+    probki[i]->click();
+    wybrane[probki[i]->objectName().toStdString()] = k;
+  }
+  for (QPushButton* b : probki) {
+    const std::string n = b->objectName().toStdString();
+    EXPECT_EQ(f.KolorPola(n), wybrane[n]) << n;
+    EXPECT_EQ(namalowany(b), wybrane[n]) << n;
+  }
+  f.ZastosujOpcje();
+  EXPECT_EQ(kPP.kTlo, wybrane["S_kTlo"]);
+  EXPECT_EQ(kPP.wWyk, wybrane["S_wWyk"]);
+  EXPECT_EQ(WidokPP.kPrj, wybrane["S_kPrj"]);
   f.reject();
 }
 
