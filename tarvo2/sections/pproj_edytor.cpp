@@ -32,6 +32,14 @@ int32_t StronaMetody() {
 void WybierzStrone(int32_t strona) {
   if (strona == kStronaPolowkowa) wlPP.Polowkowa = 1;
   if (strona == kStronaPowierzchniowa) wlPP.Polowkowa = 0;
+  // Turning to the normal method shows what it builds at once: its elements with the design
+  // line and the layers ("RMAN"), and the material legend ("RWA", "RWWA"); the section is
+  // computed by the redraw below.
+  if (strona == kStronaNormalna && !wlPP.Normalna) {
+    wlPP.rMakroNaw = 1;
+    wlPP.rWarstwyNaw = 1;
+    wlPP.rWarstwyWart = 1;
+  }
   wlPP.Normalna = strona == kStronaNormalna ? 1 : 0;
   Wyczysc(NrBiezacegoPP);
   Przerysuj();

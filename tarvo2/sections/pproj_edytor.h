@@ -18,8 +18,9 @@ inline constexpr int32_t kStronaNormalna = 2;
 
 // The page of the stored method (normal before half before surface).
 int32_t StronaMetody();
-// Choosing a page: sets the method flags, clears the current section's recompute flag, asks the
-// profiles to recompute and redraws the view.
+// Choosing a page: sets the method flags (turning to the normal method also switches on the
+// drawing of its elements, layers and material legend), clears the current section's recompute
+// flag, asks the profiles to recompute and redraws the view.
 void WybierzStrone(int32_t strona);
 
 // Stations of all sections formatted "############0.00".

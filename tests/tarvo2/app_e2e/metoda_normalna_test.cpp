@@ -307,6 +307,89 @@ TEST_F(MetodaNormalna, TheDrawingCarriesPavementCodesTheLegendAndTheMacroLine)
     }
 }
 
+// The normal method chosen in the designed-section editor of a project whose drawing switches
+// are a new project's (elements, layers and legend off): the section is computed and drawn with
+// its design line, its layers and its material legend at once, without a typed "rman" or "rwwa".
+TEST_F(MetodaNormalna, ChoosingTheMethodDrawsTheSectionWithItsLayersAndLegend)
+{
+    const WlasnosciPrzekroje nowy;
+    ASSERT_EQ(nowy.rMakroNaw, 0);
+    ASSERT_EQ(nowy.rWarstwyWart, 0);
+    wlPP.Normalna = 0;
+    wlPP.Polowkowa = 1;
+    wlPP.rMakroNaw = nowy.rMakroNaw;
+    wlPP.rWarstwyNaw = nowy.rWarstwyNaw;
+    wlPP.rWarstwyWart = nowy.rWarstwyWart;
+    for (DanePrzekroju& p : TabelaPP)
+        p.Obliczony = 0;
+    Master->Akcja("BB_Next")->trigger();
+    Master->Akcja("BB_Next")->trigger();
+    ASSERT_EQ(NrBiezacegoPP, 2);
+
+    // what the view draws of the section, recorded
+    plat::RecordingCanvas ekran(1200, 800);
+    auto rysuj = [&] {
+        const TWyjsciaPP wyjscia = WyjsciaPP();
+        WyjsciaPP().Ekran = &ekran;
+        ekran.ClearCalls();
+        RysPrzekroje.WierszLegendy = 0;
+        RysPrzekroje.UstawUkladPrzekroju(2);
+        RysPrzekroje.RysujPrzekroj(2);
+        WyjsciaPP() = wyjscia;
+    };
+    bool wybrana = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TfPProj*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->PC_WyborMetody->currentIndex(), 0);
+        f->PC_WyborMetody->setCurrentIndex(2);
+        wybrana = true;
+        f->B_Zamknij->click();
+        if (f->isVisible())
+            f->reject();
+    });
+    Master->Akcja("TB_PProj")->trigger();
+    ASSERT_TRUE(wybrana);
+    ASSERT_TRUE(wlPP.Normalna);
+    // computed by the redraw that the choice made
+    EXPECT_EQ(TabelaPP[2].Obliczony, 1);
+    rysuj();
+    // the design line computed: the top of the two 3 m strips at the section's grade level
+    const DanePrzekroju& s = TabelaPP[2];
+    ASSERT_GE(s.Proj.Ilosc, 2);
+    EXPECT_NEAR(s.Proj.Pkt[1].Odc, -3.0, 1e-3);
+    EXPECT_NEAR(s.Proj.Pkt[s.Proj.Ilosc].Odc, 3.0, 1e-3);
+    for (int32_t k = 1; k <= s.Proj.Ilosc; ++k)
+        EXPECT_NEAR(s.Proj.Pkt[k].Rze, s.RzednaNiwelety, 1e-3) << k;
+    // the material legend with the section's areas
+    std::vector<std::string> legenda;
+    for (const auto& c : ekran.CallsOf(CallKind::TextOut))
+        legenda.push_back(c.text);
+    for (const char* t : {"NAS 0,24m2", "NAW 0,48m2", "POD 1,20m2"})
+        EXPECT_NE(std::find(legenda.begin(), legenda.end(), t), legenda.end())
+            << t << " in " << ::testing::PrintToString(legenda);
+    // the layers: each of the three courses of both strips filled, the top ones along the design
+    // line from -3 to 3 at the grade level; the drawing leaves them out when the switch of the
+    // elements is off again
+    auto px = [](double o) { return PPRysowanie.EkranX(RysPrzekroje.OdcNaX(o)); };
+    auto py = [](double r) { return PPRysowanie.EkranY(RysPrzekroje.RzednaNaY(r)); };
+    auto naLinii = [&](double odc) {
+        for (const auto& c : ekran.CallsOf(CallKind::Polygon))
+            for (const auto& q : c.points)
+                if (std::abs(q.x - px(odc)) <= 1 && std::abs(q.y - py(s.RzednaNiwelety)) <= 1)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(naLinii(-3.0));
+    EXPECT_TRUE(naLinii(0.0));
+    EXPECT_TRUE(naLinii(3.0));
+    const size_t zWarstwami = ekran.CallsOf(CallKind::Polygon).size();
+    wlPP.rMakroNaw = 0;
+    rysuj();
+    EXPECT_GE(zWarstwami, ekran.CallsOf(CallKind::Polygon).size() + 6);
+    EXPECT_FALSE(naLinii(0.0));
+}
+
 // The section lines cross the lines of the underlay map's shown layers: two map lines along the
 // first straight of the route, 7 m to its left and 4 m to its right, give each section the
 // offsets -7 and +4; hiding the right line's layer leaves only the left one. With the option

@@ -36,6 +36,27 @@ TEST_F(Edytor, MethodPages) {
   EXPECT_EQ(przerysowania, 3);
 }
 
+// Turning to the normal method switches on what it draws (its elements and layers, the
+// material legend); choosing its page again leaves the switches as the designer set them.
+TEST_F(Edytor, TurningToTheNormalMethodShowsItsDrawing) {
+  wlPP.Polowkowa = 1;
+  wlPP.Normalna = 0;
+  wlPP.rMakroNaw = wlPP.rWarstwyNaw = wlPP.rWarstwyWart = 0;
+  WybierzStrone(kStronaNormalna);
+  EXPECT_EQ(wlPP.rMakroNaw, 1);
+  EXPECT_EQ(wlPP.rWarstwyNaw, 1);
+  EXPECT_EQ(wlPP.rWarstwyWart, 1);
+  wlPP.rMakroNaw = 0;  // "rman" typed
+  WybierzStrone(kStronaNormalna);
+  EXPECT_EQ(wlPP.rMakroNaw, 0);
+  // the other methods leave them
+  wlPP.rWarstwyWart = 0;
+  WybierzStrone(kStronaPolowkowa);
+  WybierzStrone(kStronaPowierzchniowa);
+  EXPECT_EQ(wlPP.rMakroNaw, 0);
+  EXPECT_EQ(wlPP.rWarstwyWart, 0);
+}
+
 TEST_F(Edytor, NearestSectionFirstOfEqual) {
   for (double p : {0.0, 10.0, 20.0, 30.0}) test::DodajPrzekroj(p);
   struct C {
