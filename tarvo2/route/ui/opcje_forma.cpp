@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/probka_koloru.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
@@ -29,13 +30,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-
-QString KolorCss(plat::TColor k) {
-  return QString("background-color: rgb(%1,%2,%3);")
-      .arg(plat::GetRValue(k))
-      .arg(plat::GetGValue(k))
-      .arg(plat::GetBValue(k));
-}
 
 const std::vector<std::string> kPrzyciski = {
     "B_PowiekszWsp",    "B_PomniejszWsp",    "B_PowiekszPLK",     "B_PomniejszPLK",
@@ -180,7 +174,7 @@ plat::TColor TOpcjeT::KolorKsztaltu(const std::string& nazwa) const {
 
 void TOpcjeT::UstawKsztalt(const std::string& nazwa, plat::TColor k) {
   ksztalty_[nazwa] = k;
-  if (QWidget* w = Kontrolka(nazwa)) w->setStyleSheet(KolorCss(k));
+  if (QWidget* w = Kontrolka(nazwa)) w->setStyleSheet(plat::StylProbkiKoloru(k));
 }
 
 void TOpcjeT::PokazOpcjeOpisuZalomow(bool pokaz) {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/probka_koloru.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
@@ -258,16 +259,6 @@ const std::vector<PoleKoloru>& PolaKolorow() {
   return t;
 }
 
-// A swatch paints its colour through its style sheet: with a border of its own the sheet draws
-// the whole box (a button's background colour alone is covered by the style's own face, or not
-// drawn at all on a flat button), the same under every platform and style.
-QString KolorCss(plat::TColor k) {
-  return QString("background-color: rgb(%1,%2,%3); border: 1px solid rgb(128,128,128);")
-      .arg(plat::GetRValue(k))
-      .arg(plat::GetGValue(k))
-      .arg(plat::GetBValue(k));
-}
-
 const char* const kSkale[] = {"10", "20", "25", "50", "100", "200", "250", "500"};
 
 }  // namespace
@@ -474,7 +465,7 @@ plat::TColor TOpcjeWyswietlaniaPrzekrojow::KolorPola(const std::string& nazwa) c
 
 void TOpcjeWyswietlaniaPrzekrojow::UstawKolor(const std::string& nazwa, plat::TColor k) {
   kolory_[nazwa] = k;
-  if (QWidget* w = Kontrolka(nazwa)) w->setStyleSheet(KolorCss(k));
+  if (QWidget* w = Kontrolka(nazwa)) w->setStyleSheet(plat::StylProbkiKoloru(k));
 }
 
 void TOpcjeWyswietlaniaPrzekrojow::showEvent(QShowEvent* e) {

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
@@ -294,6 +295,36 @@ TEST_F(Formy, OptionsDialogAppliesItsRules) {
   d.E_hmax->setText("");
   d.close();
   EXPECT_FALSE(d.isVisible());
+}
+
+// Every colour swatch of the plan options shows its colour as the page that holds it paints
+// it, also after a colour is chosen for it.
+TEST_F(Formy, OptionsDialogSwatchesShowTheirColours) {
+  TOpcjeT d;
+  d.show();
+  auto namalowany = [&d](QPushButton* b) {
+    for (int i = 0; i < d.PC_Opcje->count(); ++i)
+      if (d.PC_Opcje->widget(i)->isAncestorOf(b)) d.PC_Opcje->setCurrentIndex(i);
+    QApplication::processEvents();
+    const QImage obraz = b->parentWidget()->grab().toImage();
+    const QColor c = obraz.pixelColor(b->mapToParent(QPoint(b->width() / 2, b->height() / 2)));
+    return plat::RGB(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+                     static_cast<uint8_t>(c.blue()));
+  };
+  int probki = 0;
+  for (QPushButton* b : d.findChildren<QPushButton*>()) {
+    if (!b->isFlat() || !b->isVisibleTo(&d)) continue;
+    const std::string n = b->objectName().toStdString();
+    ++probki;
+    EXPECT_EQ(namalowany(b), d.KolorKsztaltu(n)) << n;
+  }
+  EXPECT_GE(probki, 10);
+  pytania.AnswerColor(plat::RGB(1, 2, 3));
+  d.KliknijKsztalt("S_kLuki");
+  auto* luki = qobject_cast<QPushButton*>(d.Kontrolka("S_kLuki"));
+  ASSERT_NE(luki, nullptr);
+  EXPECT_EQ(namalowany(luki), plat::RGB(1, 2, 3));
+  d.close();
 }
 
 TEST_F(Formy, RouteTableFormFitsA1600x1000ScreenWithEveryHeadingWhole) {
