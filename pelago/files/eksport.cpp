@@ -5,10 +5,13 @@
 
 #include "common/files/pliki_tekstowe.h"
 #include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/files/trasa_blok.h"
 #include "pelago/road/polowki_tekst.h"
+#include "pelago/surfaces/zapytania.h"
 
 namespace pelago::pliki {
 
@@ -64,7 +67,100 @@ bool TeSameKomorki(const TKomorkaPolowki& a, const TKomorkaPolowki& b) {
   return std::fabs(a.Wartosc - b.Wartosc) <= 0.009f && a.Rodzaj == b.Rodzaj;
 }
 
+// One pass of the elimination over the kept indexes `q` of the line (x, z): the first point
+// and the last two stay; a point that goes leaves its right neighbour unexamined, as in the
+// terrain line's own pass. A point goes only when every point of the whole line between its
+// neighbours lies within the point's tolerance of the line joining them.
+std::vector<int32_t> PrzebiegEliminacji(const std::vector<double>& x, const std::vector<double>& z,
+                                        const std::vector<int32_t>& q, float hdop, float lmax) {
+  const size_t m = q.size();
+  std::vector<int32_t> w;
+  w.reserve(m);
+  if (m == 0) return w;
+  w.push_back(q[0]);
+  size_t j = 1;
+  while (j + 2 < m) {
+    const int32_t a = w.back(), b = q[j], c = q[j + 1];
+    const size_t ua = static_cast<size_t>(a), ub = static_cast<size_t>(b), uc = static_cast<size_t>(c);
+    double tol = 0.0;
+    bool idzie = PunktDoEliminacji(x[ua], z[ua], x[ub], z[ub], x[uc], z[uc], hdop, lmax, tol);
+    for (size_t k = ua + 1; idzie && k < uc; ++k)
+      idzie = std::fabs(Funkcje.InterpolujLiniowo(x[ua], z[ua], x[uc], z[uc], x[k]) - z[k]) < tol;
+    if (idzie) {
+      w.push_back(c);
+      j += 2;
+    } else {
+      w.push_back(b);
+      j += 1;
+    }
+  }
+  for (; j < m; ++j) w.push_back(q[j]);
+  return w;
+}
+
+// Passes of the elimination with hdop until the line fits the limit or a pass removes nothing.
+std::vector<int32_t> Eliminacja(const std::vector<double>& x, const std::vector<double>& z, float hdop,
+                                float lmax, int32_t limit) {
+  std::vector<int32_t> q(x.size());
+  for (size_t i = 0; i < q.size(); ++i) q[i] = static_cast<int32_t>(i);
+  while (static_cast<int64_t>(q.size()) > limit) {
+    std::vector<int32_t> p = PrzebiegEliminacji(x, z, q, hdop, lmax);
+    if (p.size() == q.size()) break;
+    q = std::move(p);
+  }
+  return q;
+}
+
+std::string Tolerancja(double hdop) { return txt::FormatFloat("#0.000", hdop); }
+
+// The note of a thinned line: "(eliminacja hdop=... ; lmax=...) all - gone = kept szt."
+std::string OpisPrzerzedzenia(const TPrzerzedzenie& p, size_t wszystkie) {
+  const size_t zost = p.Zostaja.size();
+  return "(eliminacja hdop=" + Tolerancja(p.Hdop) + " ; lmax=" + txt::FormatFloat("#0.00", p.Lmax) + ") " +
+         std::to_string(wszystkie) + " - " + std::to_string(wszystkie - zost) + " = " + std::to_string(zost) +
+         " szt.";
+}
+
 }  // namespace
+
+TRaportEksportu& RaportEksportu() {
+  static TRaportEksportu r;
+  return r;
+}
+
+TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z, int32_t limit) {
+  TPrzerzedzenie w;
+  const size_t n = std::min(x.size(), z.size());
+  w.Zostaja.resize(n);
+  for (size_t i = 0; i < n; ++i) w.Zostaja[i] = static_cast<int32_t>(i);
+  if (static_cast<int64_t>(n) <= limit || limit < 3) return w;
+  w.Lmax = std::max(x[n - 1] - x[0], 0.01);
+  // the least hdop in whole millimetres, by halving the range: with hdop beyond the level range
+  // / 0.6 every point may go, so the top of the range always fits
+  double zmin = z[0], zmax = z[0];
+  for (size_t i = 0; i < n; ++i) {
+    zmin = std::min(zmin, z[i]);
+    zmax = std::max(zmax, z[i]);
+  }
+  const float lmax = static_cast<float>(w.Lmax);
+  auto proba = [&](int64_t mm) { return Eliminacja(x, z, static_cast<float>(mm * 0.001), lmax, limit); };
+  int64_t gora = static_cast<int64_t>(std::ceil((zmax - zmin) / 0.6 * 1000.0)) + 2;
+  std::vector<int32_t> najlepsze = proba(gora);
+  int64_t dol = 0;  // does not fit (no elimination at all)
+  while (gora - dol > 1) {
+    const int64_t s = dol + (gora - dol) / 2;
+    std::vector<int32_t> q = proba(s);
+    if (static_cast<int64_t>(q.size()) <= limit) {
+      gora = s;
+      najlepsze = std::move(q);
+    } else {
+      dol = s;
+    }
+  }
+  w.Hdop = static_cast<double>(static_cast<float>(gora * 0.001));
+  w.Zostaja = std::move(najlepsze);
+  return w;
+}
 
 TPolowkaEksport InterpolujPolowke(const DefinicjaPolowki& d, char strona, float od, float do_, float pik) {
   if (Porty().InterpolujPolowke) return Porty().InterpolujPolowke(d, strona, od, do_, pik);
@@ -103,10 +199,30 @@ void EksportNiwelety(PisarzLinii& w) {
     const auto& p = n.Punkty[static_cast<size_t>(i)];
     w.ZapiszLinie(R(p.X) + ";" + R(p.Y) + ";" + R(p.R) + ";" + p.Opis);
   }
+  TRaportEksportu& raport = RaportEksportu();
+  if (n.IloscPunktow > MaxWierzcholkowNiweletyTVR && raport.Blad.empty())
+    raport.Blad = "Niweleta " + n.Nazwa + " ma " + std::to_string(n.IloscPunktow) +
+                  " wierzchołków, a TARVO2 przyjmuje najwyżej " + std::to_string(MaxWierzcholkowNiweletyTVR) +
+                  ". Usuń zbędne wierzchołki w edytorze niwelety i powtórz eksport.";
+  std::vector<double> x, z;
+  x.reserve(LiniaTerenuNiw.Dane.size());
+  z.reserve(LiniaTerenuNiw.Dane.size());
+  for (const auto& p : LiniaTerenuNiw) {
+    x.push_back(p.Pik);
+    z.push_back(p.Rze);
+  }
+  const TPrzerzedzenie t = PrzerzedzDoLimitu(x, z, MaxPunktowTerenuTVR);
+  if (t.Hdop > 0.0)
+    raport.Uwagi.push_back("Teren niwelety przerzedzony do " + std::to_string(MaxPunktowTerenuTVR) +
+                           " punktów, które przyjmuje TARVO2 " + OpisPrzerzedzenia(t, x.size()) +
+                           "; rzędne różnią się od pełnego terenu mniej niż " + Tolerancja(t.Hdop) + " m.");
   w.ZapiszPusta();
   w.ZapiszLinie(kSekcja + "GTer_2000");
-  w.ZapiszLinie(std::to_string(LiniaTerenuNiw.Ilosc));
-  for (const auto& p : LiniaTerenuNiw) w.ZapiszLinie(R(p.Pik) + ";" + R(p.Rze));
+  w.ZapiszLinie(std::to_string(t.Zostaja.size()));
+  for (const int32_t i : t.Zostaja) {
+    const size_t u = static_cast<size_t>(i);
+    w.ZapiszLinie(R(x[u]) + ";" + R(z[u]));
+  }
 }
 
 void EksportPolowkiL(PisarzLinii& w, float pik) { EksportPolowki(w, PrzypisaniaL, 'L', pik); }
@@ -117,10 +233,38 @@ void EksportPrzekroju(PisarzLinii& w, int32_t i) {
   w.ZapiszLinie(std::string(10, '_') + "PP" + std::to_string(i + 1));
   w.ZapiszLinie(F("###########0.00", p.Pik));
   w.ZapiszLinie("0,00");
+  TRaportEksportu& raport = RaportEksportu();
+  const std::string gdzie = "Przekrój " + std::to_string(i + 1) + " (pik. " + F("###########0.00", p.Pik) + ")";
   for (const TLiniaPP* l : {&p.Teren, &p.Proj}) {
     const int32_t n = std::clamp(l->Ilosc, 0, static_cast<int32_t>(l->P.size()));
-    w.ZapiszLinie(std::to_string(n));
+    std::vector<double> x, z;
     for (int32_t k = 0; k < n; ++k) {
+      const TPunktPP& q = l->P[static_cast<size_t>(k)];
+      x.push_back(q.Odl);
+      z.push_back(q.Rze);
+      if (!(std::fabs(q.Odl) <= MaxOdcietejTVR) && raport.Blad.empty())
+        raport.Blad = gdzie + " ma punkt o odciętej " + F("0.00", q.Odl) + " m, a TARVO2 przyjmuje odcięte od -" +
+                      F("0", MaxOdcietejTVR) + " do " + F("0", MaxOdcietejTVR) +
+                      " m. Popraw przekrój i powtórz eksport.";
+    }
+    // the existing ground is thinned like the terrain line; the design points are the design's own
+    // breaks and are never dropped
+    TPrzerzedzenie t;
+    if (l == &p.Teren) {
+      t = PrzerzedzDoLimitu(x, z, MaxPunktowPrzekrojuTVR);
+      if (t.Hdop > 0.0) {
+        ++raport.PrzekrojePrzerzedzone;
+        raport.HdopPrzekrojow = std::max(raport.HdopPrzekrojow, t.Hdop);
+      }
+    } else {
+      for (int32_t k = 0; k < n; ++k) t.Zostaja.push_back(k);
+      if (n > MaxPunktowPrzekrojuTVR && raport.Blad.empty())
+        raport.Blad = gdzie + " ma " + std::to_string(n) + " punktów projektu, a TARVO2 przyjmuje najwyżej " +
+                      std::to_string(MaxPunktowPrzekrojuTVR) +
+                      ". Uprość teren projektowany w tym miejscu (mniej trójkątów na przekroju) i powtórz eksport.";
+    }
+    w.ZapiszLinie(std::to_string(t.Zostaja.size()));
+    for (const int32_t k : t.Zostaja) {
       const TPunktPP& q = l->P[static_cast<size_t>(k)];
       w.ZapiszLinie(R(q.Odl) + ";" + R(q.Rze));
       w.ZapiszLinie(WartoscZnakNaTekst(q.Typ));
@@ -171,14 +315,25 @@ bool EksportTVR(const std::string& sciezka, std::string& komunikat) {
     return false;
   }
   if (Porty().ObliczPrzekroje) Porty().ObliczPrzekroje();
+  RaportEksportu() = {};
   PisarzLinii w;
   ZbudujEksportTVR(w);
+  const TRaportEksportu& raport = RaportEksportu();
+  if (!raport.Blad.empty()) {
+    komunikat = "Nie zapisano " + sciezka + ": " + raport.Blad;
+    return false;
+  }
   std::string blad;
   if (!w.ZapiszDoPliku(sciezka, blad)) {
     komunikat = blad;
     return false;
   }
   komunikat = "Zapis (eksport) " + sciezka;
+  for (const std::string& u : raport.Uwagi) komunikat += "\n" + u;
+  if (raport.PrzekrojePrzerzedzone > 0)
+    komunikat += "\nTeren przerzedzony do " + std::to_string(MaxPunktowPrzekrojuTVR) +
+                 " punktów, które przyjmuje TARVO2, w przekrojach: " + std::to_string(raport.PrzekrojePrzerzedzone) +
+                 " szt.; rzędne różnią się od pełnego terenu mniej niż " + Tolerancja(raport.HdopPrzekrojow) + " m.";
   return true;
 }
 

@@ -12,9 +12,42 @@
 
 namespace pelago::pliki {
 
+// The lists Tarvo2's project reader takes, at most: vertices of the main profile, points of
+// its terrain line, points of each line of a cross-section, and an offset of a cross-section
+// point (either side, metres).
+inline constexpr int32_t MaxWierzcholkowNiweletyTVR = 300;
+inline constexpr int32_t MaxPunktowTerenuTVR = 300;
+inline constexpr int32_t MaxPunktowPrzekrojuTVR = 100;
+inline constexpr double MaxOdcietejTVR = 10000.0;
+
+// A line (chainage or offset with its level, the positions ascending) thinned to fit a limit by
+// the terrain line's elimination with the least hdop (whole millimetres) that fits: passes of
+// the elimination, lmax the line's span so that every point is tested, with one more rule than
+// the terrain line's own, that a point goes only when every point of the whole line between
+// its neighbours lies within the tolerance too. So every level of the whole line lies less
+// than hdop from the thinned line. `Zostaja` holds the indexes kept, ascending.
+struct TPrzerzedzenie {
+  std::vector<int32_t> Zostaja;
+  double Hdop = 0.0;  // 0: nothing thinned
+  double Lmax = 0.0;
+};
+TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z, int32_t limit);
+
+// What the last export changed to fit Tarvo2's reader (notes for its message) or could not fit
+// (the first such list: nothing is written).
+struct TRaportEksportu {
+  std::vector<std::string> Uwagi;
+  int32_t PrzekrojePrzerzedzone = 0;  // cross-sections whose existing ground was thinned
+  double HdopPrzekrojow = 0.0;        // the largest hdop among them
+  std::string Blad;
+};
+TRaportEksportu& RaportEksportu();
+
 // Writes the project file. An existing file is replaced only after the question "Plik <path>
 // istnieje. NADPISAĆ?" is answered yes ("Anulowano eksport." otherwise). Without the route's
-// profile or a valid route nothing is written.
+// profile or a valid route nothing is written; nor when a list is beyond what Tarvo2 reads and
+// cannot be thinned (the message says what to do). A terrain line beyond it is thinned, and the
+// message says so with the tolerance.
 bool EksportTVR(const std::string& sciezka, std::string& komunikat);
 // The whole project file's lines.
 void ZbudujEksportTVR(PisarzLinii& w);

@@ -381,20 +381,25 @@ void SortujIPrzerzedz() {
   }
 }
 
+bool PunktDoEliminacji(double pik0, double rze0, double pik1, double rze1, double pik2, double rze2,
+                       float hdop, float lmax, double& tol) {
+  tol = 0.0;
+  const double g1 = pik1 - pik0, g2 = pik2 - pik1;
+  if (std::fabs(g1) >= lmax && std::fabs(g2) >= lmax) return false;
+  const double z = Funkcje.InterpolujLiniowo(pik0, rze0, pik2, rze2, pik1);
+  const double g = std::min(g1, g2);
+  tol = 0.6 * hdop + 0.4 * hdop * (g / lmax);
+  return std::fabs(z - rze1) < tol;
+}
+
 void Eliminuj(float hdop, float lmax) {
   int32_t i = 1;
   while (i < TerenNiwelety.Ilosc - 2) {
     const auto& p0 = TerenNiwelety[i - 1];
     const auto& p1 = TerenNiwelety[i];
     const auto& p2 = TerenNiwelety[i + 1];
-    const double g1 = static_cast<double>(p1.Pik) - p0.Pik, g2 = static_cast<double>(p2.Pik) - p1.Pik;
-    bool zostaje = std::fabs(g1) >= lmax && std::fabs(g2) >= lmax;
-    if (!zostaje) {
-      const double z = Funkcje.InterpolujLiniowo(p0.Pik, p0.Rze, p2.Pik, p2.Rze, p1.Pik);
-      const double g = std::min(g1, g2);
-      const double tol = 0.6 * hdop + 0.4 * hdop * (g / lmax);
-      zostaje = std::fabs(z - p1.Rze) >= tol;
-    }
+    double tol = 0.0;
+    const bool zostaje = !PunktDoEliminacji(p0.Pik, p0.Rze, p1.Pik, p1.Rze, p2.Pik, p2.Rze, hdop, lmax, tol);
     if (!zostaje) {
       TerenNiweletyElim.Dodaj(p1);
       UsunZ(TerenNiwelety, i);

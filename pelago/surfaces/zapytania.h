@@ -75,5 +75,11 @@ std::vector<TCieciwaOsi> CieciwyKlotoidy(bool wejsciowa, double a, double r, dou
                                          double y0, double kat, bool lewa, double pikPocz);
 void SortujIPrzerzedz();
 void Eliminuj(float hdop, float lmax);
+// The elimination's test of one point between its two neighbours (chainage, level each): it
+// stays when both gaps reach lmax; otherwise it may go when its level lies nearer than the
+// tolerance 0.6 hdop + 0.4 hdop g / lmax (g the smaller gap) to the line joining the
+// neighbours. `tol` gets that tolerance (0 when the gaps keep the point).
+bool PunktDoEliminacji(double pik0, double rze0, double pik1, double rze1, double pik2, double rze2,
+                       float hdop, float lmax, double& tol);
 
 }  // namespace pelago

@@ -2,7 +2,10 @@
 // and profile readers; the export's own rules (overwrite question, half-section file).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
@@ -317,6 +320,145 @@ TEST_F(Wymiana, Tarvo2CzytaEksportIOdwrotnie) {
   EXPECT_FALSE(WczytajDNiwTVR(t, m));
   EXPECT_EQ(m, "Anulowano wczytanie niwelety XYRO.");
   EXPECT_EQ(NiweletaXYBiezaca.Nazwa, "Ściek");
+}
+
+// ---- lists beyond what Tarvo2 reads ---------------------------------------------------------
+
+static_assert(MaxPunktowTerenuTVR == tarvo2::MaxPunktowNiw);
+static_assert(MaxWierzcholkowNiweletyTVR == tarvo2::MaxPunktowNiw);
+static_assert(MaxPunktowPrzekrojuTVR == tarvo2::MaxPktPrzekroju);
+static_assert(MaxOdcietejTVR == static_cast<double>(tarvo2::MaksOdcietaPrzekroju));
+
+// A terrain line shaped like a survey's: a 3.3 km route over hills (levels 140 - 165 m) with
+// ditches and small steps, sampled at uneven chainages as the TIN's lines cross the axis.
+std::vector<TPunktPikRze> TerenTrasy(int n, double dlugosc) {
+  std::vector<TPunktPikRze> t;
+  uint32_t los = 12345;
+  auto u = [&] {
+    los = los * 1664525u + 1013904223u;
+    return (los >> 8) / 16777216.0;
+  };
+  double s = 0.0;
+  const double krok = dlugosc / (n - 1);
+  for (int i = 0; i < n; ++i) {
+    const double z = 152.0 + 9.0 * std::sin(s / 420.0) + 2.5 * std::sin(s / 73.0 + 1.0) + 0.35 * std::sin(s / 9.0) +
+                     (std::fmod(s, 250.0) < 6.0 ? -0.8 : 0.0) + 0.03 * (u() - 0.5);
+    t.push_back({s, z});
+    s = i + 2 == n ? dlugosc : s + krok * (0.3 + 1.4 * u());
+    s = std::min(s, dlugosc);
+  }
+  return t;
+}
+
+// The level of a polyline (chainage ascending) at a chainage, by its own linear interpolation.
+double Poziom(const std::vector<std::pair<double, double>>& l, double s) {
+  auto b = std::lower_bound(l.begin(), l.end(), s, [](const auto& p, double v) { return p.first < v; });
+  if (b == l.begin()) return b->second;
+  if (b == l.end()) return l.back().second;
+  const auto a = b - 1;
+  if (b->first - a->first < 1e-12) return b->second;
+  return a->second + (b->second - a->second) * (s - a->first) / (b->first - a->first);
+}
+
+// A route of 2,000 and of 20,000 terrain points: Tarvo2's reader takes the file, its terrain
+// line has at most 300 points, begins and ends where the full one does, and every point of the
+// full line lies within the reported tolerance of it (plus the millimetre of the file's numbers).
+TEST_F(Wymiana, DlugiTerenPrzerzedzonyDoTarvo2ZTolerancja) {
+  for (const int n : {2000, 20000}) {
+    SCOPED_TRACE(n);
+    ModelEksportu();
+    NiweletyXYRO[0].Punkty = {{0, 150, 0, ""}, {1600, 160, 8000, "W1"}, {3300, 148, 0, ""}};
+    const std::vector<TPunktPikRze> pelny = TerenTrasy(n, 3300.0);
+    LiniaTerenuNiw.Oproznij();
+    for (const auto& p : pelny) LiniaTerenuNiw.Dodaj(p);
+    const std::string p = Sciezka("dlugi.tvr");
+    std::string m;
+    port_.AnswerYes();
+    ASSERT_TRUE(EksportTVR(p, m)) << m;
+    EXPECT_EQ(LiniaTerenuNiw.Ilosc, n);  // the model keeps its whole line
+    const std::string klucz = "rzędne różnią się od pełnego terenu mniej niż ";
+    const size_t k = m.find(klucz);
+    ASSERT_NE(k, std::string::npos) << m;
+    EXPECT_EQ(m.rfind("Zapis (eksport) " + p + "\nTeren niwelety przerzedzony do 300 punktów", 0), 0u) << m;
+    double hdop = 0.0;
+    ASSERT_TRUE(txt::TryStrToFloat(m.substr(k + klucz.size(), m.find(' ', k + klucz.size()) - k - klucz.size()), hdop))
+        << m;
+    EXPECT_NE(m.find("(eliminacja hdop=" + txt::FormatFloat("#0.000", hdop) + " ; lmax=3300,00) " +
+                     std::to_string(n) + " - "),
+              std::string::npos)
+        << m;
+
+    tarvo2::ZmienneProg.NowyProjekt();
+    const auto w = tarvo2::projekt::OdczytajProjekt(p);
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    const auto& t = tarvo2::WierszeTerenu;
+    ASSERT_LE(t.size(), 300u);
+    ASSERT_GE(t.size(), 100u);  // the least tolerance keeps the line near the limit
+    std::vector<std::pair<double, double>> cienki;
+    for (const auto& r : t) cienki.push_back({txt::StrToFloatDef(r.Pik, -1), txt::StrToFloatDef(r.Rze, -1)});
+    EXPECT_NEAR(cienki.front().first, pelny.front().Pik, 0.0005);
+    EXPECT_NEAR(cienki.back().first, pelny.back().Pik, 0.0005);
+    double odchylka = 0.0;
+    for (const auto& q : pelny) odchylka = std::max(odchylka, std::fabs(Poziom(cienki, q.Pik) - q.Rze));
+    EXPECT_LT(odchylka, hdop + 0.001) << "hdop " << hdop;
+    EXPECT_GT(hdop, 0.0);
+    EXPECT_LT(hdop, 1.0);  // the hills and ditches of the line need centimetres, not metres
+  }
+}
+
+// A line within the limit is written whole and the message says nothing more; the existing
+// ground of a cross-section beyond Tarvo2's 100 points is thinned, its design points never:
+// then nothing is written, an old file stays, and the message says what to do. So too a main
+// profile of more vertices than Tarvo2 keeps.
+TEST_F(Wymiana, ListyPozaZakresemTarvo2PrzerzedzoneLubOdrzucone) {
+  const std::string p = Sciezka("e.tvr");
+  std::string m;
+  // the section's ground of 180 points
+  for (int i = 0; i < 180; ++i)
+    Przekroje[0].Teren.P[static_cast<size_t>(i)] = {-45.0f + 0.5f * i, static_cast<float>(100.0 + 0.3 * std::sin(i * 0.2)), {0.0f, ' ', -1}};
+  Przekroje[0].Teren.Ilosc = 180;
+  ASSERT_TRUE(EksportTVR(p, m)) << m;
+  EXPECT_NE(m.find("\nTeren przerzedzony do 100 punktów, które przyjmuje TARVO2, w przekrojach: 1 szt.;"), std::string::npos)
+      << m;
+  EXPECT_EQ(m.find("Teren niwelety"), std::string::npos) << m;
+  tarvo2::ZmienneProg.NowyProjekt();
+  auto w = tarvo2::projekt::OdczytajProjekt(p);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(tarvo2::TabelaPP.size(), 2u);
+  EXPECT_LE(tarvo2::TabelaPP[0].Teren.Ilosc, 100);
+  EXPECT_GE(tarvo2::TabelaPP[0].Teren.Ilosc, 3);
+  EXPECT_EQ(tarvo2::TabelaPP[1].Teren.Ilosc, 3);
+  const std::string dobry = Bajty(p);
+
+  struct Przypadek {
+    const char* opis;
+    std::function<void()> psuj;
+    const char* rada;
+  };
+  const Przypadek przypadki[] = {
+      {"projekt przekroju", [] {
+         for (int i = 0; i < 101; ++i) Przekroje[1].Proj.P[static_cast<size_t>(i)] = {-20.0f + 0.4f * i, 101.0f, {}};
+         Przekroje[1].Proj.Ilosc = 101;
+       },
+       "Przekrój 2 (pik. 40,00) ma 101 punktów projektu, a TARVO2 przyjmuje najwyżej 100. Uprość teren projektowany"},
+      {"niweleta", [] {
+         NiweletyXYRO[0].Punkty.clear();
+         for (int i = 0; i < 301; ++i) NiweletyXYRO[0].Punkty.push_back({i * 1.0, 100.0, 0.0, ""});
+         NiweletyXYRO[0].IloscPunktow = 301;
+       },
+       "Niweleta Glowna ma 301 wierzchołków, a TARVO2 przyjmuje najwyżej 300. Usuń zbędne wierzchołki"},
+      {"odcięta", [] { Przekroje[1].Teren.P[2].Odl = 10000.5f; },
+       "Przekrój 2 (pik. 40,00) ma punkt o odciętej 10000,50 m, a TARVO2 przyjmuje odcięte od -10000 do 10000 m."},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    ModelEksportu();
+    c.psuj();
+    port_.AnswerYes();
+    EXPECT_FALSE(EksportTVR(p, m));
+    EXPECT_EQ(m.rfind("Nie zapisano " + p + ": " + c.rada, 0), 0u) << m;
+    EXPECT_EQ(Bajty(p), dobry);
+  }
 }
 
 TEST_F(Wymiana, NiweletaGlowna301PunktowObcieta) {
