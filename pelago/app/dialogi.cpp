@@ -134,10 +134,12 @@ TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : plat::DialogBazowy(parent)
     resize(845, 104);
 }
 
-WynikZapytania TPytanieWprowadz::Zapytaj(const std::string& pytanie, const std::string& tekst)
+WynikZapytania TPytanieWprowadz::Zapytaj(const std::string& pytanie, const std::string& tekst,
+                                         const std::string& tytul)
 {
     Pytanie->setText(Q(pytanie));
     CB_Linia->setEditText(Q(tekst));
+    setWindowTitle(tytul.empty() ? QStringLiteral("Zmień nazwę niwelety") : Q(tytul));
     const int r = exec();
     WynikZapytania w;
     w.przyjete = r == plat::mrYes || r == plat::mrOk;
@@ -290,9 +292,9 @@ bool PortWartosciPelago::Wprowadz(ZapytanieWartosci& z)
     return true;
 }
 
-bool PortWartosciPelago::ZapytajTekst(const std::string& pytanie, std::string& tekst)
+bool PortWartosciPelago::ZapytajTekst(const std::string& pytanie, std::string& tekst, const std::string& tytul)
 {
-    const WynikZapytania w = p_->Zapytaj(pytanie, tekst);
+    const WynikZapytania w = p_->Zapytaj(pytanie, tekst, tytul);
     tekst = w.tekst;
     return w.przyjete;
 }

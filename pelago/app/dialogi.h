@@ -53,7 +53,8 @@ public:
     explicit TPytanieWprowadz(QWidget* parent = nullptr);
     // The question and the initial text; accepted on 6 or 1, the text (at most 255 characters)
     // only when accepted.
-    WynikZapytania Zapytaj(const std::string& pytanie, const std::string& tekst);
+    // The window bears `tytul` for this question when it is not empty, else its own caption.
+    WynikZapytania Zapytaj(const std::string& pytanie, const std::string& tekst, const std::string& tytul = {});
     // The same with the names of the list to choose from and an empty text; the list is
     // emptied again afterwards.
     WynikZapytania ZapytajZListy(const std::string& pytanie, const std::vector<std::string>& lista);
@@ -130,7 +131,8 @@ class PortWartosciPelago : public PortWartosci {
 public:
     PortWartosciPelago(TfWprowadz* f, TPytanieWprowadz* p) : f_(f), p_(p) {}
     bool Wprowadz(ZapytanieWartosci& z) override;
-    bool ZapytajTekst(const std::string& pytanie, std::string& tekst) override;
+    using PortWartosci::ZapytajTekst;
+    bool ZapytajTekst(const std::string& pytanie, std::string& tekst, const std::string& tytul) override;
 
 private:
     TfWprowadz* f_;

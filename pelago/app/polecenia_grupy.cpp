@@ -269,7 +269,7 @@ void PoleceniaWskazania(const SlowoPolecenia& s, std::string& k)
         RondoBezNumeru(false, true, k);
     if (w == "DROW" && P().NoweRondoW) {
         std::string odp = "4";
-        if (Wartosci().ZapytajTekst("Podaj ilość załomów min. 4 max.8.", odp)) {
+        if (Wartosci().ZapytajTekst("Podaj ilość załomów min. 4 max.8.", odp, "Dodaj rondo wielokąt")) {
             A().LicznikRondaW = 0;
             P().NoweRondoW(std::clamp(Funkcje.TekstNaCalkowita(odp, 4), 4, 8));
             k = "Dodaj rondo wielokąt.";

@@ -7,7 +7,8 @@ namespace {
 class Cichy : public PortWartosci {
 public:
     bool Wprowadz(ZapytanieWartosci&) override { return false; }
-    bool ZapytajTekst(const std::string&, std::string& tekst) override
+    using PortWartosci::ZapytajTekst;
+    bool ZapytajTekst(const std::string&, std::string& tekst, const std::string&) override
     {
         tekst.clear();
         return false;
@@ -58,9 +59,10 @@ bool KolejkaWartosci::Wprowadz(ZapytanieWartosci& z)
     return true;
 }
 
-bool KolejkaWartosci::ZapytajTekst(const std::string& pytanie, std::string& tekst)
+bool KolejkaWartosci::ZapytajTekst(const std::string& pytanie, std::string& tekst, const std::string& tytul)
 {
     Pytania.push_back(pytanie);
+    Tytuly.push_back(tytul);
     if (kolejka_.empty() || !kolejka_.front().przyjete) {
         if (!kolejka_.empty())
             kolejka_.pop_front();

@@ -23,8 +23,10 @@ public:
     virtual ~PortWartosci() = default;
     // Shows the five-field form; true when accepted ("Wprowadź").
     virtual bool Wprowadz(ZapytanieWartosci& z) = 0;
-    // The one-line question with its initial text; true and the text when accepted.
-    virtual bool ZapytajTekst(const std::string& pytanie, std::string& tekst) = 0;
+    // The one-line question with its initial text; true and the text when accepted. The
+    // window bears `tytul`, or its own caption when that is empty.
+    virtual bool ZapytajTekst(const std::string& pytanie, std::string& tekst, const std::string& tytul) = 0;
+    bool ZapytajTekst(const std::string& pytanie, std::string& tekst) { return ZapytajTekst(pytanie, tekst, {}); }
 };
 
 // The port in use; without one a silent port declines every form.
@@ -38,8 +40,10 @@ public:
     void Przyjmij(std::vector<std::string> wartosci, bool opcja = false);
     void Odrzuc();
     bool Wprowadz(ZapytanieWartosci& z) override;
-    bool ZapytajTekst(const std::string& pytanie, std::string& tekst) override;
+    using PortWartosci::ZapytajTekst;
+    bool ZapytajTekst(const std::string& pytanie, std::string& tekst, const std::string& tytul) override;
     std::vector<std::string> Pytania;
+    std::vector<std::string> Tytuly;  // of the one-line questions
 
 private:
     struct Odp {

@@ -9,6 +9,7 @@
 #include "pelago/core/funkcje_luki.h"
 #include "pelago/core/trasa_pom.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/surfaces/rondo_wloty.h"
 
 namespace pelago {
 
@@ -388,6 +389,22 @@ void PowiekszRondoW(double dd) {
   }
   for (int32_t k = 0; k < std::clamp(r.iWW, 0, 5); ++k)
     r.PikWlotu[static_cast<size_t>(k)] += static_cast<float>(dd * (k + 1));
+}
+
+void PolozWlotyNaObwodzieW(double dawnaDlugosc) {
+  TRondoW& r = RondoWEdytowane;
+  ObliczRondoW();
+  const double L = r.PikMax;
+  if (!(L > 0.0)) return;
+  const double skala = dawnaDlugosc > 0.0 ? L / dawnaDlugosc : 1.0;
+  bool zmiana = false;
+  for (float& s : r.PikWlotu) {
+    const float n = static_cast<float>(NaObwodzie(s * skala, L));
+    const float w = n < r.PikMax ? n : 0.0f;  // a float rounded up to the length is the start
+    zmiana = zmiana || w != s;
+    s = w;
+  }
+  if (zmiana) ObliczRondoW();
 }
 
 void ObliczZapisaneRondoW(TRondoW& r) {

@@ -47,6 +47,10 @@ void ObliczLukLewyW(int32_t k, TLukWlotuW& luk, double s, double R, double W, do
 double PikPrzecieciaW(double x1, double y1, double x2, double y2);
 // The ring level at a station (periodic in the ring length; -1 without levels).
 double RzednaNaPikW(float s);
+// After an edit of the work record: its arm stations were given on a ring of length
+// `dawnaDlugosc` (0: on the ring it has now). Each arm keeps its share of the ring (station /
+// ring length) and every station comes into [0, ring length); the record is computed.
+void PolozWlotyNaObwodzieW(double dawnaDlugosc);
 void ObrocRondoW(double kat);
 void PowiekszRondoW(double d);
 

@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/text/strings.h"
@@ -20,6 +21,7 @@
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/surfaces/nawierzchnie_tekst.h"
 #include "pelago/surfaces/rondo_w.h"
+#include "pelago/surfaces/rondo_wloty.h"
 
 namespace pelago {
 
@@ -218,7 +220,6 @@ TfGenRonW::TfGenRonW(QWidget* parent) : QDialog(parent) {
   SG_RWW->onKeyUp = [this](uint16_t&, plat::ShiftState) { SG_RWWClick(); };
   SG_Rze->onKeyUp = [this](uint16_t&, plat::ShiftState) { SG_RzeClick(); };
   SG_Wsp->onKeyUp = [this](uint16_t&, plat::ShiftState) {
-    RondoWEdytowane = CzytajFormularz();
     RysujPodglad();
     TekstWierzcholka();
   };
@@ -234,6 +235,7 @@ TfGenRonW::TfGenRonW(QWidget* parent) : QDialog(parent) {
   UstawSiatkeWsp();
   UstawSiatki();
   ObliczObwodRondaW();
+  obwodSG_ = RondoWEdytowane.PikMax;
   RysujStrzalki();
   // Enter in a field (the entry count, a radius) never presses a button: the first one is "+"
   for (QPushButton* b : findChildren<QPushButton*>())
@@ -406,8 +408,31 @@ void TfGenRonW::RysujStrzalki() {
   }
 }
 
-void TfGenRonW::RysujPodglad() {
+void TfGenRonW::Czytaj() {
   RondoWEdytowane = CzytajFormularz();
+  PolozWlotyNaObwodzieW(obwodSG_);
+  const double L = RondoWEdytowane.PikMax;
+  PiszPikiWlotow(obwodSG_ > 0.0 && L > 0.0 ? L / obwodSG_ : 1.0);
+}
+
+void TfGenRonW::PiszPikiWlotow(double skala) {
+  const TRondoW& r = RondoWEdytowane;
+  const int32_t n = std::clamp(r.iWW, 0, 5);
+  for (int32_t k = 0; k < n; ++k) {
+    const float s = r.PikWlotu[static_cast<size_t>(k)];
+    if (std::fabs(Funkcje.TekstNaLiczbe(SG->Cells(1, k + 1), -1.0e30) - s) > 0.005) SG->SetCells(1, k + 1, T(s));
+  }
+  // the hidden rows keep what they hold, their share of the ring too
+  for (int32_t k = n; k < 5 && r.PikMax > 0.0f && std::fabs(skala - 1.0) > 1e-9; ++k) {
+    const double v = Funkcje.TekstNaLiczbe(SG->Cells(1, k + 1), -1.0);
+    if (v >= 0.0) SG->SetCells(1, k + 1, T(NaObwodzie(v * skala, r.PikMax)));
+  }
+  if (r.PikMax > 0.0f) obwodSG_ = r.PikMax;
+  L_MaxPik->setText(QString::fromStdString("Max. pik. = " + T(r.PikMax)));
+}
+
+void TfGenRonW::RysujPodglad() {
+  Czytaj();
   RysujPodgladRondaW();
 }
 
@@ -470,6 +495,7 @@ void TfGenRonW::NoweRondo(bool rozloz) {
   }
   WypelnijFormularz(-1, r);
   ObliczRondoW();
+  obwodSG_ = r.PikMax;
   RysujPodglad();
   Pokaz();
 }
@@ -477,6 +503,8 @@ void TfGenRonW::NoweRondo(bool rozloz) {
 void TfGenRonW::EdytujRondo(int32_t n, std::string& komunikat) {
   if (n < 0 || n >= ListaRondW.Ilosc) return;
   RondoWEdytowane = ListaRondW[n];
+  ObliczRondoW();  // the ring its stations were given on
+  obwodSG_ = RondoWEdytowane.PikMax;
   WypelnijFormularz(n, RondoWEdytowane);
   RysujPodglad();
   L_MaxPik->setText(QString::fromStdString("Max. pik. = " + T(RondoWEdytowane.PikMax)));
@@ -514,7 +542,7 @@ void TfGenRonW::FormClose() {
 
 void TfGenRonW::WprowadzClick() {
   const int32_t n = Funkcje.TekstNaCalkowita(Q(L_NrRonda->text()), -1);
-  RondoWEdytowane = CzytajFormularz();
+  Czytaj();
   if (n < 0)
     DodajRondo();
   else if (n < ListaRondW.Ilosc)
@@ -523,19 +551,36 @@ void TfGenRonW::WprowadzClick() {
 }
 
 void TfGenRonW::B_PodgladClick() {
-  RondoWEdytowane = CzytajFormularz();
-  ObliczRondoW();
+  Czytaj();
   if (Podglad()) Podglad()->brush.color = plat::RGB(180, 180, 180);
   RysujPodglad();
 }
 
 std::string TfGenRonW::B_GenTrojkatyClick() {
-  RondoWEdytowane = CzytajFormularz();
+  Czytaj();
   return GenerujTrojkatyRondaW();
 }
 
 void TfGenRonW::CB_iWWChange() {
-  RondoWEdytowane.iWW = Funkcje.TekstNaCalkowitaZakres(Q(CB_iWW), 4, 5, 3);
+  // the arms as they were, on the ring; then the added ones placed where no other arm lies (a
+  // new roundabout's evenly spread arms spread again over the new count)
+  const int32_t dawna = SG->RowCount() - 1;
+  const int32_t nowa = Funkcje.TekstNaCalkowitaZakres(Q(CB_iWW), 4, 5, 3);
+  Czytaj();
+  TRondoW& r = RondoWEdytowane;
+  r.iWW = nowa;
+  if (r.PikMax > 0.0f) {
+    // the places as the grid holds them, hidden rows too
+    std::array<double, 5> m{};
+    for (size_t k = 0; k < 5; ++k) m[k] = Funkcje.TekstNaLiczbe(SG->Cells(1, static_cast<int32_t>(k) + 1), r.PikWlotu[k]);
+    RozmiescWloty(m, r.Szer, dawna, nowa, r.PikMax, Funkcje.TekstNaCalkowita(Q(L_NrRonda->text()), -1) < 0);
+    for (size_t k = 0; k < static_cast<size_t>(nowa); ++k) {
+      const float s = static_cast<float>(m[k]);
+      r.PikWlotu[k] = s < r.PikMax ? s : 0.0f;
+    }
+    ObliczRondoW();
+    PiszPikiWlotow(1.0);
+  }
   UstawSiatki();
 }
 
@@ -587,8 +632,7 @@ void TfGenRonW::SG_WspClick() {
 }
 
 void TfGenRonW::sortuj1Click() {
-  RondoWEdytowane = CzytajFormularz();
-  ObliczRondoW();
+  Czytaj();
   for (int32_t i = 0; i < 15; ++i) {
     const size_t u = static_cast<size_t>(i);
     const bool jest = u < RzedneObwoduW.size();
@@ -602,10 +646,11 @@ void TfGenRonW::PowiekszLubObroc(bool obrot, double znak) {
   if (obrot)
     ObrocRondoW(znak * 0.25 * d);
   else
-    PowiekszRondoW(znak * d);
-  WypelnijFormularz(Funkcje.TekstNaCalkowita(Q(L_NrRonda->text()), -1), RondoWEdytowane);
-  RondoWEdytowane = CzytajFormularz();
+    PowiekszRondoW(znak * d);  // moves the arms along the ring itself
   ObliczRondoW();
+  obwodSG_ = RondoWEdytowane.PikMax;
+  WypelnijFormularz(Funkcje.TekstNaCalkowita(Q(L_NrRonda->text()), -1), RondoWEdytowane);
+  Czytaj();
   Odswiez();
   RysujPodglad();
 }

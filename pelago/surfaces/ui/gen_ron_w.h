@@ -116,6 +116,12 @@ class TfGenRonW : public QDialog {
   void done(int r) override;
 
  private:
+  // The form read into the work record, computed, its arms on the ring: the stations of the arm
+  // grid were given on the ring last shown, so after an edit of the ring each keeps its share of
+  // it; the grid and "Max. pik." then show the stations and the ring as computed.
+  void Czytaj();
+  void PiszPikiWlotow(double skala);
+  double obwodSG_ = 0.0;  // the ring length the arm grid's stations were given on
   void Strzalka(int32_t kolumna, double znak);
   void PowiekszLubObroc(bool obrot, double znak);
   void TekstWierzcholka();

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/text/numbers.h"
@@ -15,12 +16,20 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/nawierzchnie_tekst.h"
 #include "pelago/surfaces/rondo_kolowe.h"
+#include "pelago/surfaces/rondo_wloty.h"
 
 namespace pelago {
 
 namespace {
 
 constexpr double kSkos = 0.5235988;  // the largest skew of an entry, 30 degrees
+constexpr double kPelnyKat = 2.0 * M_PI;
+
+// An entry direction (radians) on the ring: in [0, 2 pi), also once stored as a float.
+float KatNaObwodzie(double kat) {
+  const float k = static_cast<float>(NaObwodzie(kat, kPelnyKat));
+  return static_cast<double>(k) < kPelnyKat ? k : 0.0f;
+}
 
 size_t U(int32_t i) { return static_cast<size_t>(i); }
 
@@ -240,7 +249,7 @@ void TfGenRondo::CzytajFormularz(TRondo& r) const {
   r.dp = Funkcje.TekstNaLiczbeMin(T(CB_dp), 0.5f, 1.5f);
   for (int32_t w = 1; w <= r.iWW; ++w) {
     const size_t j = U(w - 1);
-    r.Kat[j] = static_cast<float>(Funkcje.TekstNaKat(SG->Cells(1, w), w * 0.4 * 3.141592654));
+    r.Kat[j] = KatNaObwodzie(Funkcje.TekstNaKat(SG->Cells(1, w), w * 0.4 * 3.141592654));
     r.Ob[j] = static_cast<float>(std::clamp(Funkcje.TekstNaKat(SG->Cells(2, w), 0.0), -kSkos, kSkos));
     r.L[j] = Funkcje.TekstNaLiczbeMin(SG->Cells(3, w), 1.0f, 7.0f);
     r.Rl[j] = Funkcje.TekstNaLiczbeMin(SG->Cells(4, w), 0.1f, 3.0f);
@@ -366,7 +375,27 @@ void TfGenRondo::Przesun(int32_t kolumna, double znak) {
 }
 
 void TfGenRondo::CB_iWWChange() {
-  RondoEdytowane.iWW = Funkcje.TekstNaCalkowitaZakres(T(CB_iWW), 4, 5, 3);
+  // the entries as the grid holds them, as places along the outer ring; the added ones placed
+  // where no other entry lies (a new roundabout's evenly spread entries spread again over the
+  // new count)
+  const int32_t dawna = SG->RowCount() - 1;
+  const int32_t nowa = Funkcje.TekstNaCalkowitaZakres(T(CB_iWW), 4, 5, 3);
+  const double Rz = Funkcje.TekstNaLiczbeMin(T(E_Rz), 1.0f, 9.0f);
+  std::array<double, 5> m{};
+  std::array<float, 5> szer{};
+  for (int32_t w = 1; w <= 5; ++w) {
+    const size_t j = U(w - 1);
+    m[j] = KatNaObwodzie(Funkcje.TekstNaKat(SG->Cells(1, w), RondoEdytowane.Kat[j])) * Rz;
+    szer[j] = Funkcje.TekstNaLiczbeMin(SG->Cells(6, w), 0.5f, 6.0f);
+  }
+  const std::array<double, 5> przed = m;
+  RozmiescWloty(m, szer, dawna, nowa, kPelnyKat * Rz, Funkcje.TekstNaCalkowita(l_nr->text().toStdString(), -1) < 0);
+  for (int32_t w = 1; w <= nowa; ++w) {
+    const size_t j = U(w - 1);
+    if (std::fabs(m[j] - przed[j]) > 1e-9)
+      SG->SetCells(1, w, Funkcje.LiczbaNaTekst(KatNaObwodzie(m[j] / Rz) * 180.0 / 3.141592654));
+  }
+  RondoEdytowane.iWW = nowa;
   UstawWiersze(RondoEdytowane.iWW);
 }
 

@@ -92,6 +92,26 @@ TEST(PytanieWprowadz, EscDeclinesWhateverWasTyped)
     EXPECT_EQ(p.B_Nie->text(), "Nie  [Esc]");
 }
 
+// A question asked under its own title shows it while open; the next one without a title shows
+// the window's own caption again.
+TEST(PytanieWprowadz, TitleOfTheQuestionWhileItIsOpen)
+{
+    TPytanieWprowadz p;
+    QString widziany;
+    QTimer::singleShot(0, [&] {
+        widziany = p.windowTitle();
+        Klawisz(p.CB_Linia->lineEdit(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(p.Zapytaj("Podaj ilość załomów min. 4 max.8.", "4", "Dodaj rondo wielokąt").przyjete);
+    EXPECT_EQ(widziany, QString::fromUtf8("Dodaj rondo wielokąt"));
+    QTimer::singleShot(0, [&] {
+        widziany = p.windowTitle();
+        Klawisz(p.CB_Linia->lineEdit(), Qt::Key_Escape);
+    });
+    p.Zapytaj("Podaj nazwę niwelety.", "N1");
+    EXPECT_EQ(widziany, QString::fromUtf8("Zmień nazwę niwelety"));
+}
+
 TEST(Pytania, ResultsOfTheQuestionBoxes)
 {
     TPytanieTakNie tn;

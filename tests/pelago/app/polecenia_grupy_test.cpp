@@ -291,6 +291,8 @@ TEST_F(Grupy, Roundabouts)
     EXPECT_EQ(Wykonaj("DROW"), "Anulowano dodawanie ronda");
     EXPECT_EQ(w, (std::vector<std::string>{"E1", "E2", "U2", "W8", "W4"}));
     EXPECT_EQ(wartosci_.Pytania.back(), "Podaj ilość załomów min. 4 max.8.");
+    // the question's window is titled for the roundabout, not for a profile's name
+    EXPECT_EQ(wartosci_.Tytuly.back(), "Dodaj rondo wielokąt");
 }
 
 TEST_F(Grupy, PointAndPanelWords)

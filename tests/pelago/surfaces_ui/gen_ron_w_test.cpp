@@ -3,7 +3,9 @@
 // the mesh of a ring whose check failed.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
@@ -188,6 +190,160 @@ TEST_F(FormaRondaW, MeshOfAFailedRingWritesTheCheckAndKeepsTheDesignSurface) {
   for (int w = 1; w <= 4; ++w) f_->SG_Wsp->SetCells(3, w, "6");
   EXPECT_EQ(f_->B_GenTrojkatyClick(), "");
   EXPECT_GT(WspP.IloscTrojkatow, 100);
+}
+
+// ---- arms on the ring after edits --------------------------------------------------------------
+
+// The ring computed independently: the polygon's sides shortened by the fillets' tangents, an arc
+// of R times the turn at each vertex, station 0 at the middle of the side from vertex 1 to 2.
+struct Obwod {
+  std::vector<std::array<double, 3>> w;  // x, y, R (vertices anticlockwise)
+  double Dlugosc() const {
+    const size_t n = w.size();
+    double L = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+      const auto& a = w[i];
+      const auto& b = w[(i + 1) % n];
+      L += std::hypot(b[0] - a[0], b[1] - a[1]);
+      const auto& p = w[(i + n - 1) % n];
+      const double t1 = std::atan2(a[1] - p[1], a[0] - p[0]), t2 = std::atan2(b[1] - a[1], b[0] - a[0]);
+      double th = std::fabs(std::remainder(t2 - t1, 2 * M_PI));
+      L += a[2] * th - 2 * a[2] * std::tan(th / 2);
+    }
+    return L;
+  }
+};
+
+Obwod ObwodFormularza(const TfGenRonW& f) {
+  Obwod o;
+  for (int w = 1; w < f.SG_Wsp->RowCount(); ++w)
+    o.w.push_back({Funkcje.TekstNaY(f.SG_Wsp->Cells(2, w), 0), Funkcje.TekstNaX(f.SG_Wsp->Cells(1, w), 0),
+                   Funkcje.TekstNaLiczbe(f.SG_Wsp->Cells(3, w), 0)});
+  return o;
+}
+
+// Each edit of the ring (corners typed anew, a corner typed 900 km astray and put back, one
+// corner moved by the arrows, enlarged, turned): every arm's station lies in [0, ring length)
+// of the ring computed independently, keeps its share of the ring where the edit leaves the
+// arms alone, and its corner arcs meet the ring.
+TEST_F(FormaRondaW, ArmsStayOnTheRingAfterEveryEditOfItsCorners) {
+  DaneUstawieniaTrasy.PrzesX2 = 7500000.0;
+  DaneUstawieniaTrasy.PrzesY2 = 5800000.0;
+  Nowe(0);
+  auto udzialy = [&] {
+    std::vector<double> u;
+    for (int k = 1; k <= 4; ++k) u.push_back(Funkcje.TekstNaLiczbe(f_->SG->Cells(1, k), -1) / RondoWEdytowane.PikMax);
+    return u;
+  };
+  auto wpisz = [&](int w, double e, double n) {
+    f_->SG_Wsp->SetCells(1, w, T(n + 5800000.0));
+    f_->SG_Wsp->SetCells(2, w, T(e + 7500000.0));
+  };
+  struct Edycja {
+    const char* opis;
+    std::function<void()> zrob;
+    bool udzialBezZmian;
+  };
+  const Edycja edycje[] = {
+      {"narożniki wpisane od nowa (pierścień 160 m)",
+       [&] {
+         wpisz(1, 40, -8);
+         wpisz(2, 40, 40);
+         wpisz(3, -8, 40);
+         wpisz(4, -8, -8);
+         f_->B_Podglad->click();
+       },
+       true},
+      {"narożnik wpisany 900 m dalej", [&] { wpisz(3, -908, 40); f_->B_Podglad->click(); }, true},
+      {"i poprawiony", [&] { wpisz(3, -8, 40); f_->B_Podglad->click(); }, true},
+      {"jeden narożnik strzałką",
+       [&] {
+         f_->CB_krok->setCurrentText("1,00");
+         f_->SG_Wsp->SetRow(2);
+         f_->I_Gora->click();
+       },
+       true},
+      {"powiększone 5 razy o 2 m",
+       [&] {
+         f_->CB_krok->setCurrentText("2");
+         for (int i = 0; i < 5; ++i) f_->B_PowiekszRondo->click();
+       },
+       false},
+      {"pomniejszone 12 razy o 2 m",
+       [&] {
+         for (int i = 0; i < 12; ++i) f_->B_PomniejszRondo->click();
+       },
+       false},
+      {"obrócone", [&] { f_->B_ObrotPlus->click(); }, true},
+  };
+  for (const Edycja& e : edycje) {
+    SCOPED_TRACE(e.opis);
+    const std::vector<double> przed = udzialy();
+    e.zrob();
+    f_->B_Podglad->click();
+    const Obwod o = ObwodFormularza(*f_);
+    const double L = o.Dlugosc();
+    const double dokl = std::max(0.006, L * 1e-7);  // the record's stations are floats
+    ASSERT_NEAR(RondoWEdytowane.PikMax, L, 2 * dokl);
+    EXPECT_EQ(f_->L_MaxPik->text().toStdString(), "Max. pik. = " + T(RondoWEdytowane.PikMax));
+    const std::vector<double> po = udzialy();
+    for (int k = 0; k < 4; ++k) {
+      const size_t u = static_cast<size_t>(k);
+      const double s = Funkcje.TekstNaLiczbe(f_->SG->Cells(1, k + 1), -1);
+      EXPECT_GE(s, 0.0) << k;
+      EXPECT_LT(s, L) << k;
+      EXPECT_NEAR(RondoWEdytowane.PikWlotu[u], s, dokl) << k;
+      if (e.udzialBezZmian) EXPECT_NEAR(po[u], przed[u], 1e-4) << k;
+      if (L > 100 && L < 1000) {
+        EXPECT_GT(RondoWEdytowane.LukP[u].R, 0.0) << k;
+        EXPECT_GT(RondoWEdytowane.LukL[u].R, 0.0) << k;
+      }
+    }
+  }
+  // stored: it reopens with its arms where they were
+  f_->Wprowadz->click();
+  ASSERT_EQ(ListaRondW.Ilosc, 1);
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_GE(ListaRondW[0].PikWlotu[k], 0.0f);
+    EXPECT_LT(ListaRondW[0].PikWlotu[k], ListaRondW[0].PikMax);
+  }
+}
+
+// The arm count changed: a new roundabout's evenly spread arms spread again over the new count;
+// an edited one keeps its arms and puts an added arm that would lie on another into the middle
+// of the widest gap, or keeps it where it lies free.
+TEST_F(FormaRondaW, AddedArmsNeverLieOnAnother) {
+  Nowe(0);
+  const double L = RondoWEdytowane.PikMax;
+  auto piki = [&](int n) {
+    std::vector<double> p;
+    for (int k = 1; k <= n; ++k) p.push_back(Funkcje.TekstNaLiczbe(f_->SG->Cells(1, k), -1));
+    return p;
+  };
+  f_->CB_iWW->setCurrentText("5");
+  std::vector<double> p = piki(5);
+  for (int k = 0; k < 5; ++k) EXPECT_NEAR(p[static_cast<size_t>(k)], L * k / 5, 0.006) << k;
+  f_->CB_iWW->setCurrentText("3");
+  p = piki(3);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(p[static_cast<size_t>(k)], L * k / 3, 0.006) << k;
+  f_->CB_iWW->setCurrentText("4");
+  f_->Wprowadz->click();
+  ASSERT_EQ(ListaRondW.Ilosc, 1);
+  // edited: arms at quarters, the fifth slot on the third arm
+  std::string k;
+  ListaRondW[0].PikWlotu[4] = ListaRondW[0].PikWlotu[2] + 1.0f;
+  f_->EdytujRondo(0, k);
+  f_->CB_iWW->setCurrentText("5");
+  p = piki(5);
+  for (int a = 0; a < 4; ++a) EXPECT_NEAR(p[static_cast<size_t>(a)], L * a / 4, 0.006) << a;
+  // the middle of one of the four (nearly) equal gaps
+  EXPECT_NEAR(std::fmod(p[4] + L / 8, L / 4), 0.0, 0.02) << p[4];
+  for (int a = 0; a < 4; ++a) EXPECT_GT(std::fabs(p[4] - p[static_cast<size_t>(a)]), L / 8 - 0.02) << a;
+  // an added arm lying free stays where it is
+  f_->CB_iWW->setCurrentText("4");
+  f_->SG->SetCells(1, 5, T(L * 0.6));
+  f_->CB_iWW->setCurrentText("5");
+  EXPECT_NEAR(piki(5)[4], L * 0.6, 0.006);
 }
 
 }  // namespace

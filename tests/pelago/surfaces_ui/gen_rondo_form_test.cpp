@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 
 #include "common/platform/recording_canvas.h"
 #include "pelago/core/ekran_rysowanie.h"
+#include "pelago/core/funkcje.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
@@ -195,6 +198,74 @@ TEST_F(FormaRonda, PreviewOnTheOverlayAndTheMeshFromTheButton) {
   EXPECT_GT(WspP.IloscTrojkatow, 500);
   EXPECT_EQ(wlpro.genTRASAPOL, 1);
   EXPECT_EQ(ListaRond.Ilosc, 0);  // meshing stores nothing
+}
+
+// The entries on the ring: a new roundabout's entries spread evenly over every count (five at
+// 0, 72, 144, 216, 288 degrees, never the fifth on the first); an edited one keeps its entries
+// and puts an added one that would lie on another into the middle of the widest gap; after any
+// change of the radius or a direction typed past a full turn each entry's axis point lies on the
+// outer ring at its angle in [0, 360).
+TEST_F(FormaRonda, EntriesLieOnTheRingWithoutTwoInOnePlace) {
+  auto katy = [&](int n) {
+    std::vector<double> k;
+    for (int w = 1; w <= n; ++w) k.push_back(Funkcje.TekstNaLiczbe(f_->SG->Cells(1, w), -1));
+    return k;
+  };
+  const double cx = 7500123.0 - DaneUstawieniaTrasy.PrzesX2, cy = 5800456.0 - DaneUstawieniaTrasy.PrzesY2;
+  f_->NoweRondo(cx, cy);
+  struct Liczba {
+    const char* tekst;
+    std::vector<double> katy;
+  };
+  for (const Liczba& l : {Liczba{"5", {0, 72, 144, 216, 288}}, Liczba{"3", {0, 120, 240}},
+                          Liczba{"4", {0, 90, 180, 270}}, Liczba{"5", {0, 72, 144, 216, 288}}}) {
+    f_->CB_iWW->setEditText(l.tekst);
+    const std::vector<double> k = katy(static_cast<int>(l.katy.size()));
+    for (size_t i = 0; i < k.size(); ++i) EXPECT_NEAR(k[i], l.katy[i], 0.006) << l.tekst << " " << i;
+  }
+  f_->CB_iWW->setEditText("4");
+  f_->Wprowadz->click();
+  ASSERT_EQ(ListaRond.Ilosc, 1);
+
+  std::string m;
+  ListaRond[0].Kat = {0.0f, 1.7453293f, 3.4906585f, 5.2359878f, 6.2831855f};  // 0, 100, 200, 300, 360
+  f_->EdytujRondo(0, m);
+  f_->CB_iWW->setEditText("5");
+  std::vector<double> k = katy(5);
+  // 360 lay on the first: into the middle of one of the widest gaps (100 degrees each)
+  EXPECT_TRUE(std::fabs(k[4] - 50) < 0.01 || std::fabs(k[4] - 150) < 0.01 || std::fabs(k[4] - 250) < 0.01) << k[4];
+  const double byly[4] = {0, 100, 200, 300};
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(k[i], byly[i], 0.006) << i;
+
+  struct Edycja {
+    const char* opis;
+    std::function<void()> zrob;
+  };
+  const Edycja edycje[] = {
+      {"promień +", [&] { f_->B_Rz_Plus->click(); }},
+      {"promień wpisany", [&] { f_->E_Rz->setText("31,5"); }},
+      {"kierunek za pełnym obrotem", [&] { f_->SG->SetCells(1, 2, "460"); }},
+      {"kierunek ujemny", [&] { f_->SG->SetCells(1, 3, "-90"); }},
+  };
+  for (const Edycja& e : edycje) {
+    SCOPED_TRACE(e.opis);
+    e.zrob();
+    f_->B_Podglad->click();
+    const TRondo& r = RondoEdytowane;
+    const double obwod = 2 * M_PI * r.Rz;
+    for (int i = 0; i < r.iWW; ++i) {
+      const size_t u = static_cast<size_t>(i);
+      const double pik = r.Kat[u] * r.Rz;
+      EXPECT_GE(pik, 0.0) << i;
+      EXPECT_LT(pik, obwod) << i;
+      EXPECT_NEAR(std::hypot(r.OsPierscien[u].X - cx, r.OsPierscien[u].Y - cy), r.Rz, 1e-6) << i;
+      EXPECT_NEAR(std::atan2(r.OsPierscien[u].Y - cy, r.OsPierscien[u].X - cx),
+                  std::remainder(static_cast<double>(r.Kat[u]), 2 * M_PI), 1e-6)
+          << i;
+    }
+  }
+  EXPECT_NEAR(RondoEdytowane.Kat[1], 100 * M_PI / 180, 1e-6);
+  EXPECT_NEAR(RondoEdytowane.Kat[2], 270 * M_PI / 180, 1e-6);
 }
 
 }  // namespace
