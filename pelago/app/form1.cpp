@@ -281,6 +281,13 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::Chron(const std::function<void()>& f)
 {
+    kontrolaZmian_.Poczatek();
+    ChronWidoku(f);
+    kontrolaZmian_.Koniec();
+}
+
+void TForm1::ChronWidoku(const std::function<void()>& f)
+{
     PomalujPodMenu();
     plat::Chron(f, [this](const std::string& w) {
         Komunikat("Błąd: " + (w.empty() ? std::string("nieznany wyjątek") : w));
@@ -626,13 +633,15 @@ void TForm1::UtworzKontrolki()
     RysT->onMouseDown = [this](plat::MouseButton b, plat::ShiftState s, int32_t x, int32_t y) {
         Chron([=, this] { RysTMouseDown(b, s, x, y); });
     };
-    RysT->onMouseMove = [this](plat::ShiftState s, int32_t x, int32_t y) { Chron([=, this] { RysTMouseMove(s, x, y); }); };
+    RysT->onMouseMove = [this](plat::ShiftState s, int32_t x, int32_t y) {
+        ChronWidoku([=, this] { RysTMouseMove(s, x, y); });
+    };
     RysT->onMouseUp = [this](plat::MouseButton b, plat::ShiftState s, int32_t x, int32_t y) {
         Chron([=, this] { RysTMouseUp(b, s, x, y); });
     };
     RysT->onDblClick = [this](plat::ShiftState, int32_t, int32_t) { Chron([this] { PodgladDblClick(); }); };
     RysT->onMouseWheel = [this](plat::ShiftState, int32_t delta, int32_t, int32_t) {
-        Chron([=, this] { KolkoMyszy(delta); });
+        ChronWidoku([=, this] { KolkoMyszy(delta); });
         return true;
     };
 

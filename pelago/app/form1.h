@@ -24,6 +24,7 @@
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/widok.h"
 #include "pelago/app/konfiguracja.h"
+#include "pelago/app/model_okna.h"
 #include "pelago/app/tryby.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/screen/ekran_edit.h"
@@ -174,8 +175,14 @@ public:
     // The named menu item or tool button.
     QAction* Akcja(const std::string& name) const;
     // Runs a handler: an exception it throws goes to the message pane. What a menu that has
-    // just closed covered of the window is painted first (see `PomalujPodMenu`).
+    // just closed covered of the window is painted first (see `PomalujPodMenu`). A handler that
+    // changed the data the model file stores leaves the model marked changed
+    // (`model::TKontrolaZmian`).
     void Chron(const std::function<void()>& f);
+    // The same for the handlers that only move the view or follow the mouse (mouse moves, the
+    // wheel, the redraws they queue): no change check, which would cost each of them the
+    // project's lines.
+    void ChronWidoku(const std::function<void()>& f);
 
     void FormCreate();
     void FormShow();
@@ -282,6 +289,7 @@ private:
     std::map<std::string, QAction*> akcje_;
     std::map<QAction*, std::string> slowa_;  // items that post a command word
     bool pokazany_ = false;
+    model::TKontrolaZmian kontrolaZmian_;
     bool zniszczony_ = false;
     ::pelago::KolkoMyszy kolko_;  // whole wheel notches out of 120-unit deltas
     bool kolkoCzeka_ = false;     // a redraw after wheel notches is queued

@@ -605,13 +605,13 @@ void TForm1::KolkoMyszy(int32_t delta)
     kolkoCzeka_ = true;
     QTimer::singleShot(0, this, [this] {
         kolkoCzeka_ = false;
-        Chron([this] { Przerysuj(); });
+        ChronWidoku([this] { Przerysuj(); });
     });
 }
 
 void TForm1::wheelEvent(QWheelEvent* e)
 {
-    Chron([&] { KolkoMyszy(e->angleDelta().y()); });
+    ChronWidoku([&] { KolkoMyszy(e->angleDelta().y()); });
     e->accept();
 }
 
@@ -690,7 +690,7 @@ void TForm1::RysTMouseMove(plat::ShiftState s, int32_t x, int32_t y)
             // (nothing left to draw when the release came first: it drew the last view)
             if (!std::exchange(przesuwanieCzeka_, false) || !Przesuwanie)
                 return;
-            Chron([this] {
+            ChronWidoku([this] {
                 Przerysuj();
                 ostatniKrok = {true, TrybArkuszy, TrybArkuszy ? WidokArkusza() : WidokPlanu()};
             });

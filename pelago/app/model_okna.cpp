@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "pelago/core/stan_pliku.h"
 #include "pelago/core/zakresy.h"
+#include "pelago/files/model_plik.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/kopia_zbioru.h"
@@ -11,6 +13,58 @@ namespace pelago::app::model {
 
 bool Zmieniony() { return wlpro.ZapisacDoPliku != 0; }
 void UstawZmieniony(bool z) { wlpro.ZapisacDoPliku = z ? 1 : 0; }
+
+namespace {
+
+// The map is only ever read in, emptied or moved whole: its layers, its counts and its first
+// and last line and arc tell that, without its lines.
+void DopiszMape(std::string& t)
+{
+    auto liczby = [&t](std::initializer_list<double> l) {
+        for (double v : l)
+            t += std::to_string(v) + ';';
+        t += '\n';
+    };
+    for (const TMapaWarstwa& w : MapaWarstwy)
+        t += w.Nazwa + ';' + std::to_string(w.Kolor) + ';' + std::to_string(w.Widoczna) + '\n';
+    liczby({static_cast<double>(MapaLinie.size()), static_cast<double>(MapaLuki.size())});
+    for (const TMapaLinia* l : {MapaLinie.empty() ? nullptr : &MapaLinie.front(),
+                                MapaLinie.empty() ? nullptr : &MapaLinie.back()})
+        if (l)
+            liczby({l->X1, l->Y1, l->X2, l->Y2, static_cast<double>(l->Warstwa)});
+    for (const TMapaLuk* l : {MapaLuki.empty() ? nullptr : &MapaLuki.front(),
+                              MapaLuki.empty() ? nullptr : &MapaLuki.back()})
+        if (l)
+            liczby({l->XS, l->YS, l->R, l->KatPocz, l->KatKon, static_cast<double>(l->Warstwa)});
+}
+
+std::string LinieProjektu()
+{
+    pliki::PisarzLinii w;
+    pliki::ZapiszDaneProjektu(w);
+    std::string t = w.Tekst();
+    DopiszMape(t);
+    return t;
+}
+
+}  // namespace
+
+void TKontrolaZmian::Poczatek()
+{
+    if (glebokosc_++ > 0)
+        return;
+    przed_ = LinieProjektu();
+    stanPliku_ = LicznikStanowPliku;
+}
+
+void TKontrolaZmian::Koniec()
+{
+    if (glebokosc_ == 0 || --glebokosc_ > 0)
+        return;
+    if (LicznikStanowPliku == stanPliku_ && LinieProjektu() != przed_)
+        UstawZmieniony(true);
+    przed_.clear();
+}
 int32_t AktywnyTeren() { return wlpro.AktywnyTeren; }
 void UstawAktywnyTerenModelu(int32_t t) { wlpro.AktywnyTeren = t; }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "common/platform/color.h"
 
@@ -12,6 +13,24 @@ namespace pelago::app::model {
 
 bool Zmieniony();
 void UstawZmieniony(bool z);
+
+// The change check around the main window's handlers. The editors of the surfaces and the
+// design points mark the change themselves; what the other editors change (route, profiles,
+// half-sections, cross-sections, design objects, model settings, the map) is found by
+// comparing the model file's lines of those data (pliki::ZapiszDaneProjektu, the map by its
+// layers, counts and ends) taken when the outermost handler begins with those when it ends. A handler that reset, loaded or saved the
+// model marks nothing; a view change, a report, a refused input or a cancelled form leaves the
+// lines as they were.
+class TKontrolaZmian {
+public:
+    void Poczatek();
+    void Koniec();
+
+private:
+    int glebokosc_ = 0;
+    std::string przed_;
+    uint64_t stanPliku_ = 0;
+};
 
 // 1 TEREN (existing ground), 2 PROJ (design surface).
 int32_t AktywnyTeren();

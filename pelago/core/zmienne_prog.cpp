@@ -5,6 +5,7 @@
 #include "common/text/strings.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/funkcje.h"
+#include "pelago/core/stan_pliku.h"
 #include "pelago/core/zmienne_porty.h"
 
 namespace pelago {
@@ -12,6 +13,7 @@ namespace pelago {
 TZmienneProg ZmienneProg;
 TPunktJest PunktDomiaruZnaleziony;
 uint64_t LicznikZmianDanych = 0;
+uint64_t LicznikStanowPliku = 0;
 
 namespace {
 
@@ -53,6 +55,7 @@ void TZmienneProg::DaneDomyslne() const {
   std::string kom;
   // 1.
   wlpro.ZapisacDoPliku = 0;
+  ++LicznikStanowPliku;
   wlNMT.Przelacznik = 1;
   // 2.
   porty.UstawTytul("..");

@@ -15,6 +15,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/core/stan_pliku.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/files/porty_plikow.h"
 #include "pelago/files/trasa_blok.h"
@@ -1034,6 +1035,7 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
   // working set, so that an open over an open model never holds both models at once.
   stan.reset();
   wlpro.ZapisacDoPliku = 0;
+  ++LicznikStanowPliku;
   komunikat = "Wczytano dane z pliku : " + sciezka;
   TOknoGlowne& o = OknoGlowne();
   const int32_t aktywny = wlpro.AktywnyTeren;

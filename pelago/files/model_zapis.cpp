@@ -13,6 +13,7 @@
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/liczby_pliku.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/core/stan_pliku.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/files/trasa_blok.h"
 #include "pelago/road/polowki_tekst.h"
@@ -639,21 +640,9 @@ void ZapiszObiektyPROJ(PisarzLinii& w) {
   w.ZapiszPusta();
 }
 
-void ZapiszModel(PisarzLinii& w) {
-  Naglowek(w);
-  Tag(w, "#ParamWyswietlania#");
-  w.ZapiszLinie(F3(SrodekWidokuX));
-  w.ZapiszLinie(F3(SrodekWidokuY));
-  w.ZapiszLinie(F3(SkalaWidoku));
-  w.ZapiszPusta();
-  ZapiszTEREN(w);
-  ZapiszPROJ(w);
-  if (DaneUstawieniaTrasy.IloscZalomow >= 1) ZapiszBlokTrasy(w);
-  if (!MapaLinie.empty() || !MapaLuki.empty()) ZapiszPodklad(w);
-  BazaDom(w);
-  ZapiszObiektyPROJ(w);
-  Przypisania(w, "#PolL#v1", PrzypisaniaL);
-  Przypisania(w, "#PolP#v1", PrzypisaniaP);
+namespace {
+
+void RzedneGlowneIPunkty(PisarzLinii& w, bool punkty) {
   Tag(w, "#RzedneGlowne200#");
   Calk(w, RzedneGlowne.Ilosc);
   for (const auto& r : RzedneGlowne) {
@@ -661,6 +650,7 @@ void ZapiszModel(PisarzLinii& w) {
     w.ZapiszLinie(F("#############0.00", static_cast<float>(r.Rzedna)));
   }
   w.ZapiszPusta();
+  if (!punkty) return;
   Tag(w, "#PktDom#v2");
   Calk(w, PktDom.Ilosc);
   for (const auto& p : PktDom) {
@@ -682,18 +672,13 @@ void ZapiszModel(PisarzLinii& w) {
     Calk(w, p.Ref);
   }
   w.ZapiszPusta();
-  ZapiszNiweletyDodatkowe(w);
-  ZapiszPolowki(w);
-  Tag(w, "#AktywnyTeren200#");
-  Calk(w, wlpro.AktywnyTeren);
-  w.ZapiszPusta();
-  Tag(w, "#wlPro200#r2");
-  Calk(w, wlpro.AktywnyTeren);
-  for (uint8_t b : {wlpro.rMapa, wlpro.rTEREN, wlpro.rPROJ, wlpro.rTrasa, wlpro.rObliczenia, wlpro.rInfo,
-                    wlpro.genWSP, wlpro.genOBIEKT, wlpro.genTRASAPOL})
-    TN(w, b);
-  w.ZapiszPusta();
-  BazaDom(w);
+}
+
+void ZrodlaPROJ(PisarzLinii& w) {
+  for (uint8_t b : {wlpro.genWSP, wlpro.genOBIEKT, wlpro.genTRASAPOL}) TN(w, b);
+}
+
+void PrzekrojeIUstawienia(PisarzLinii& w) {
   Tag(w, "#PP200#r1");
   Calk(w, Przekroje.Ilosc);
   for (const auto& p : Przekroje) {
@@ -718,6 +703,52 @@ void ZapiszModel(PisarzLinii& w) {
   for (float v : wlNMT.KatySektorow) w.ZapiszLinie(F("#######0.000", v));
 }
 
+}  // namespace
+
+void ZapiszModel(PisarzLinii& w) {
+  Naglowek(w);
+  Tag(w, "#ParamWyswietlania#");
+  w.ZapiszLinie(F3(SrodekWidokuX));
+  w.ZapiszLinie(F3(SrodekWidokuY));
+  w.ZapiszLinie(F3(SkalaWidoku));
+  w.ZapiszPusta();
+  ZapiszTEREN(w);
+  ZapiszPROJ(w);
+  if (DaneUstawieniaTrasy.IloscZalomow >= 1) ZapiszBlokTrasy(w);
+  if (!MapaLinie.empty() || !MapaLuki.empty()) ZapiszPodklad(w);
+  BazaDom(w);
+  ZapiszObiektyPROJ(w);
+  Przypisania(w, "#PolL#v1", PrzypisaniaL);
+  Przypisania(w, "#PolP#v1", PrzypisaniaP);
+  RzedneGlowneIPunkty(w, true);
+  ZapiszNiweletyDodatkowe(w);
+  ZapiszPolowki(w);
+  Tag(w, "#AktywnyTeren200#");
+  Calk(w, wlpro.AktywnyTeren);
+  w.ZapiszPusta();
+  Tag(w, "#wlPro200#r2");
+  Calk(w, wlpro.AktywnyTeren);
+  for (uint8_t b : {wlpro.rMapa, wlpro.rTEREN, wlpro.rPROJ, wlpro.rTrasa, wlpro.rObliczenia, wlpro.rInfo})
+    TN(w, b);
+  ZrodlaPROJ(w);
+  w.ZapiszPusta();
+  BazaDom(w);
+  PrzekrojeIUstawienia(w);
+}
+
+void ZapiszDaneProjektu(PisarzLinii& w) {
+  if (DaneUstawieniaTrasy.IloscZalomow >= 1) ZapiszBlokTrasy(w);
+  BazaDom(w);
+  ZapiszObiektyPROJ(w);
+  Przypisania(w, "#PolL#v1", PrzypisaniaL);
+  Przypisania(w, "#PolP#v1", PrzypisaniaP);
+  RzedneGlowneIPunkty(w, false);
+  ZapiszNiweletyDodatkowe(w);
+  ZapiszPolowki(w);
+  ZrodlaPROJ(w);
+  PrzekrojeIUstawienia(w);
+}
+
 bool ZapiszProjektNMT(const std::string& sciezka, std::string& komunikat) {
   // streamed: a model of a million points does not pass through memory as lines
   PisarzLinii w;
@@ -732,6 +763,7 @@ bool ZapiszProjektNMT(const std::string& sciezka, std::string& komunikat) {
     return false;
   }
   wlpro.ZapisacDoPliku = 0;
+  ++LicznikStanowPliku;
   if (OknoGlowne().UstawTytul) OknoGlowne().UstawTytul(sciezka);
   if (OknoGlowne().DodajOstatniPlik) OknoGlowne().DodajOstatniPlik(sciezka);
   komunikat = "Zapisano dane do pliku : " + sciezka;

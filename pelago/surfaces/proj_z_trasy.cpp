@@ -231,6 +231,8 @@ void GenerujPROJzTrasy(uint8_t skarpy, std::string& komunikat) {
   PokazPostepGenerowania(100, 100);
   NMTJakWPliku();
   GenNMT.NMT_Do_AKTYWNY();
+  // the new design surface is no invalidation of itself (that would drop it again)
+  wlpro.ZapisacDoPliku = 1;
   if (OknoGlowne().Przerysuj) OknoGlowne().Przerysuj();
   komunikat = "Generowanie PROJ z trasy, połówek i niwelety. Wygenerowano " + txt::IntToStr(WspP.IloscTrojkatow) +
               " trójkątów, w tym skarpy " + txt::IntToStr(NMT.IloscTrojkatow - TrojkatyBezSkarp) + " szt.";
