@@ -160,9 +160,9 @@ TEST_F(ZmianaModelu, EveryWordMarksTheModelExactlyWhenItsStoredDataChanged) {
     if (QWidget* w = QApplication::activeModalWidget()) w->close();
   });
   zamykacz.start(5);
-  // the TIN generations end, as every edit of a surface does, in the invalidation that marks
-  // the model, also when the new triangles are the old ones
-  const std::set<std::string> generacje = {"GENT", "GENP"};
+  // a surface generated anew marks the model, as every edit of a surface does, also when the
+  // new triangles are the old ones (the example's design surface was made by GPTS)
+  const std::set<std::string> generacje = {"GENT", "GENP", "GPT", "GPTS"};
   OtworzPrzyklad();
   for (const std::string& w : slowa) {
     const std::vector<std::string> przed = DaneModelu();
