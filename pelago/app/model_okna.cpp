@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "pelago/core/nmt_typy.h"
 #include "pelago/core/stan_pliku.h"
 #include "pelago/core/zakresy.h"
 #include "pelago/files/model_plik.h"
@@ -38,12 +39,23 @@ void DopiszMape(std::string& t)
             liczby({l->XS, l->YS, l->R, l->KatPocz, l->KatKon, static_cast<double>(l->Warstwa)});
 }
 
+// The surfaces and the design points: their editors mark what they change in place; an added
+// or deleted record shows in the counts.
+void DopiszLiczniki(std::string& t)
+{
+    for (const TZbiorNMT* z : {&TEREN, &WspP, &WspW})
+        t += std::to_string(z->IloscPunktow) + ';' + std::to_string(z->IloscLinii) + ';' +
+             std::to_string(z->IloscTrojkatow) + '\n';
+    t += std::to_string(PktDom.Ilosc) + ';' + std::to_string(PktWsp.Ilosc) + '\n';
+}
+
 std::string LinieProjektu()
 {
     pliki::PisarzLinii w;
     pliki::ZapiszDaneProjektu(w);
     std::string t = w.Tekst();
     DopiszMape(t);
+    DopiszLiczniki(t);
     return t;
 }
 

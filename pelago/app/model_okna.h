@@ -14,11 +14,12 @@ namespace pelago::app::model {
 bool Zmieniony();
 void UstawZmieniony(bool z);
 
-// The change check around the main window's handlers. The editors of the surfaces and the
-// design points mark the change themselves; what the other editors change (route, profiles,
-// half-sections, cross-sections, design objects, model settings, the map) is found by
+// The change check around the main window's handlers. What the editors change of the route,
+// profiles, half-sections, cross-sections, design objects, model settings and map is found by
 // comparing the model file's lines of those data (pliki::ZapiszDaneProjektu, the map by its
-// layers, counts and ends) taken when the outermost handler begins with those when it ends. A handler that reset, loaded or saved the
+// layers, counts and ends) taken when the outermost handler begins with those when it ends;
+// of the surfaces and the design points the counts are compared (their editors mark what
+// they change in place themselves). A handler that reset, loaded or saved the
 // model marks nothing; a view change, a report, a refused input or a cancelled form leaves the
 // lines as they were.
 class TKontrolaZmian {

@@ -8,13 +8,16 @@
 // active surface), which a view change moves and the question does not protect.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -23,21 +26,26 @@
 #include "common/platform/dialogs.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/formularze.h"
+#include "pelago/app/generatory_polaczenia.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/app/przekroje_polaczenia.h"
 #include "pelago/app/rondo_polaczenia.h"
 #include "pelago/app/trasa_polaczenia.h"
+#include "pelago/app/warstwy_planu.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/files/model_plik.h"
+#include "pelago/files/ui/wczytanie_map.h"
 #include "pelago/road/ui/niw_xyro_form.h"
 #include "pelago/road/ui/przekroje_form.h"
 #include "pelago/road/ui/trasa_form.h"
 #include "pelago/surfaces/rondo_kolowe.h"
 #include "pelago/surfaces/ui/gen_rondo_form.h"
+#include "pelago/surfaces/ui/kszta_form.h"
+#include "pelago/surfaces/ui/rzedne_form.h"
 
 namespace fs = std::filesystem;
 
@@ -253,6 +261,67 @@ TEST_F(ZmianaModelu, EveryEditingPathMarksTheModelAndNowyAsks) {
          });
          Wpisz("DNC(Nowa)");
          EXPECT_EQ(NiweletyXYRO.Ilosc, ile + 1);
+       }},
+      {"a grid generator from four clicks (WGS)",
+       [&] {
+         const int32_t ile = GenSiatki.Ilosc;
+         Wpisz("WGS");
+         for (auto [x, y] : {std::pair{300, 300}, {400, 300}, {400, 380}, {300, 380}}) Klik(x, y);
+         EXPECT_EQ(GenSiatki.Ilosc, ile + 1);
+       }},
+      {"a central shape function placed by DFC, a click and \"Dodaj\"",
+       [&] {
+         TfKszta* k = Generatory().Kszta;
+         const int32_t ile = FunkcjeCentralne.Ilosc;
+         Wpisz("DFC");
+         QTimer::singleShot(0, [k] {
+           k->SG_Lin->SetCells(1, 0, "10");
+           k->B_dodaj->click();
+         });
+         Klik(450, 320);
+         EXPECT_EQ(FunkcjeCentralne.Ilosc, ile + 1);
+       }},
+      {"an existing-ground point typed into the side panel (DPT, I_Wstaw)",
+       [&] {
+         Wpisz("DPT");
+         auto* sg = form1_->P_Edit->findChild<plat::StringGrid*>("SG_Dane");
+         ASSERT_NE(sg, nullptr);
+         sg->EditorTextChanged(1, 0, "120");
+         sg->EditorTextChanged(1, 1, "80,5");
+         sg->EditorTextChanged(1, 2, "3");
+         const int32_t ile = TEREN.IloscPunktow;
+         form1_->P_Edit->findChild<QPushButton*>("I_Wstaw")->click();
+         EXPECT_EQ(TEREN.IloscPunktow, ile + 1);
+       }},
+      {"a DXF map read (LMAPA, \"Wprowadź\")",
+       [&] {
+         QTimer::singleShot(0, [this] {
+           TWczytanieMap* m = FormaMapy();
+           m->setWindowTitle(QString::fromStdString((folder_ / "mapa.dxf").string()));
+           m->E_Warstwa->setText("ro");
+           m->B_Wprowadz->click();
+           m->B_Powrot->click();
+         });
+         const size_t ile = MapaLinie.size();
+         Wpisz("lmapa");
+         EXPECT_EQ(MapaLinie.size(), ile + 1);
+       },
+       [this] {
+         std::ofstream f(folder_ / "mapa.dxf", std::ios::binary);
+         for (const char* w : {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "100", "AcDbEntity", "8", "Rowy", "10",
+                               "0.05", "20", "0", "11", "10", "21", "0.05", "0", "ENDSEC", "0", "EOF"})
+           f << w << "\r\n";
+       }},
+      {"the main levels filled by their form's example (\"Rz.gł.\")",
+       [&] {
+         TfLRzed* r = okna_.fLRzed;
+         QTimer::singleShot(0, [r] { r->Button1->click(); });
+         form1_->Akcja("TB_ListaRzednychProj")->trigger();
+         EXPECT_EQ(RzedneGlowne.Ilosc, 3);
+       },
+       [] {
+         RzedneGlowne.Oproznij();
+         wlpro.ZapisacDoPliku = 0;
        }},
       {"the existing ground's lines and triangles deleted (USUNTT) answered \"Tak\"",
        [&] {
