@@ -40,9 +40,11 @@
 #include "pelago/files/model_plik.h"
 #include "pelago/files/ui/wczytanie_map.h"
 #include "pelago/road/ui/niw_xyro_form.h"
+#include "pelago/road/ui/polowki_form.h"
 #include "pelago/road/ui/przekroje_form.h"
 #include "pelago/road/ui/trasa_form.h"
 #include "pelago/surfaces/rondo_kolowe.h"
+#include "pelago/surfaces/ui/baza_form.h"
 #include "pelago/surfaces/ui/gen_rondo_form.h"
 #include "pelago/surfaces/ui/kszta_form.h"
 #include "pelago/surfaces/ui/rzedne_form.h"
@@ -322,6 +324,29 @@ TEST_F(ZmianaModelu, EveryEditingPathMarksTheModelAndNowyAsks) {
        [] {
          RzedneGlowne.Oproznij();
          wlpro.ZapisacDoPliku = 0;
+       }},
+      {"a half-section entered in its editor (POL, \"Wprowadź\")",
+       [&] {
+         TfPol2* p = Przekrojowe().fPol2;
+         const int32_t ile = Polowki.Ilosc;
+         QTimer::singleShot(0, [p] {
+           p->E_Nazwa->setText("Zmiana1");
+           for (int r = 0; r < 3; ++r) p->SG_Pol->SetCells(0, r, r == 0 ? "odltg" : r == 1 ? "sptg" : "0,4n");
+           p->Wprowadz->click();
+           p->B_Zamknij->click();
+           if (p->isVisible()) p->reject();
+         });
+         Wpisz("POL");
+         EXPECT_EQ(Polowki.Ilosc, ile + 1);
+       }},
+      {"the offset base picked by two clicks (\"Baza\", \"Wskaż\")",
+       [&] {
+         TfBazaDomiarowa* b = okna_.fBazaDomiarowa;
+         QTimer::singleShot(0, [b] { b->B_WskazBaza->click(); });
+         form1_->Akcja("TB_Baza")->trigger();
+         QTimer::singleShot(0, b, [b] { b->reject(); });
+         Klik(310, 320);
+         Klik(520, 280);
        }},
       {"the existing ground's lines and triangles deleted (USUNTT) answered \"Tak\"",
        [&] {
