@@ -428,7 +428,13 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
 {
     if (o == E_Polecenie && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        Chron([&] { E_PolecenieKeyDown(key); });
+        // the keys of a typed letter or a drawing aid run no command: no change check for them
+        const bool polecenie = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+                               key == Qt::Key_F1 || key == Qt::Key_F2;
+        if (polecenie)
+            Chron([&] { E_PolecenieKeyDown(key); });
+        else
+            ChronWidoku([&] { E_PolecenieKeyDown(key); });
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
     } else if (o == StaticText15 && e->type() == QEvent::MouseButtonRelease) {

@@ -1,5 +1,6 @@
 #include "pelago/app/model_okna.h"
 
+#include <cstring>
 #include <utility>
 
 #include "pelago/core/nmt_typy.h"
@@ -49,6 +50,21 @@ void DopiszLiczniki(std::string& t)
     t += std::to_string(PktDom.Ilosc) + ';' + std::to_string(PktWsp.Ilosc) + '\n';
 }
 
+// The cross-section list (thousands of stations along a long route) by the bits of the three
+// values a station stores, not by their text.
+void DopiszPrzekroje(std::string& t)
+{
+    t += std::to_string(Przekroje.Ilosc) + '\n';
+    const size_t poczatek = t.size();
+    t.resize(poczatek + static_cast<size_t>(Przekroje.Ilosc) * 3 * sizeof(double));
+    char* c = t.data() + poczatek;
+    for (const PrzekrojPoprzeczny& p : Przekroje)
+        for (double v : {p.Pik, p.SzerL, p.SzerP}) {
+            std::memcpy(c, &v, sizeof v);
+            c += sizeof v;
+        }
+}
+
 std::string LinieProjektu()
 {
     pliki::PisarzLinii w;
@@ -56,6 +72,7 @@ std::string LinieProjektu()
     std::string t = w.Tekst();
     DopiszMape(t);
     DopiszLiczniki(t);
+    DopiszPrzekroje(t);
     return t;
 }
 

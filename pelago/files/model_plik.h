@@ -18,11 +18,11 @@ std::function<txt::TDateTime()>& ZegarZapisu();
 void ZapiszModel(PisarzLinii& w);
 // The design objects: shape functions, generators and roundabouts.
 void ZapiszObiektyPROJ(PisarzLinii& w);
-// The lines of the model file that no survey makes long: the route, the offset base, the design
-// objects, the half-section assignments, the main levels, the profiles, the half-sections, what
-// the design surface was made from, the cross-section list and the generation and TIN settings.
-// The surfaces, the map, the design points and the view are left out. The main window compares
-// them before and after each of its handlers.
+// The lines of the model file that no survey or route length makes long: the route, the offset
+// base, the design objects, the half-section assignments, the main levels, the profiles, the
+// half-sections, what the design surface was made from and the generation and TIN settings.
+// The surfaces, the map, the design points, the cross-section list and the view are left out.
+// The main window compares them before and after each of its handlers.
 void ZapiszDaneProjektu(PisarzLinii& w);
 
 // Writes the model to the path (a temporary file beside it, renamed over it when complete);

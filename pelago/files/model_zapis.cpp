@@ -678,15 +678,17 @@ void ZrodlaPROJ(PisarzLinii& w) {
   for (uint8_t b : {wlpro.genWSP, wlpro.genOBIEKT, wlpro.genTRASAPOL}) TN(w, b);
 }
 
-void PrzekrojeIUstawienia(PisarzLinii& w) {
-  Tag(w, "#PP200#r1");
-  Calk(w, Przekroje.Ilosc);
-  for (const auto& p : Przekroje) {
-    w.ZapiszLinie(F("#######0.00", p.Pik));
-    w.ZapiszLinie(F("#######0.00", p.SzerL));
-    w.ZapiszLinie(F("#######0.00", p.SzerP));
+void PrzekrojeIUstawienia(PisarzLinii& w, bool przekroje) {
+  if (przekroje) {
+    Tag(w, "#PP200#r1");
+    Calk(w, Przekroje.Ilosc);
+    for (const auto& p : Przekroje) {
+      w.ZapiszLinie(F("#######0.00", p.Pik));
+      w.ZapiszLinie(F("#######0.00", p.SzerL));
+      w.ZapiszLinie(F("#######0.00", p.SzerP));
+    }
+    w.ZapiszPusta();
   }
-  w.ZapiszPusta();
   Tag(w, "#wlGen200#r1");
   for (float v : {wlGen.KrokProste, wlGen.KrokLuki, wlGen.KrokKlotoidy, wlGen.KrokStyczne, wlGen.KrokLukiPionowe,
                   wlGen.Krok6})
@@ -733,7 +735,7 @@ void ZapiszModel(PisarzLinii& w) {
   ZrodlaPROJ(w);
   w.ZapiszPusta();
   BazaDom(w);
-  PrzekrojeIUstawienia(w);
+  PrzekrojeIUstawienia(w, true);
 }
 
 void ZapiszDaneProjektu(PisarzLinii& w) {
@@ -746,7 +748,7 @@ void ZapiszDaneProjektu(PisarzLinii& w) {
   ZapiszNiweletyDodatkowe(w);
   ZapiszPolowki(w);
   ZrodlaPROJ(w);
-  PrzekrojeIUstawienia(w);
+  PrzekrojeIUstawienia(w, false);
 }
 
 bool ZapiszProjektNMT(const std::string& sciezka, std::string& komunikat) {
