@@ -1,6 +1,8 @@
 #include "tarvo2/project/biblioteki.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 #include <filesystem>
 
 #include "common/platform/color.h"
@@ -19,6 +21,27 @@ std::string ZnakITekst(char c, const std::string& t) {
   std::string s(1, c);
   s.append(t);
   return s;
+}
+
+// A length of a pavement in cm: a number that does not convert takes its default; one beyond
+// what the editor takes (or no finite number) stops the read with its line.
+float DlugoscNawierzchni(CzytnikLinii& c, std::string_view tekst, const char* nazwa, double def,
+                         double max) {
+  const double v = NumDef(std::string(tekst), def);
+  if (!(std::fabs(v) <= max))
+    c.Blad(std::string(nazwa) + " nawierzchni " + std::string(tekst) + " poza zakresem -" +
+           F("0", max) + ".." + F("0", max) + " cm (plik uszkodzony).");
+  return static_cast<float>(v);
+}
+
+// One whole-centimetre size of a kerb: a size beyond what the editor takes stops the read with
+// its line.
+int32_t WymiarKraweznika(CzytnikLinii& c, const char* nazwa, int32_t min, int32_t max) {
+  const int32_t v = c.Calkowita();
+  if (v < min || v > max)
+    c.Blad(std::string("wymiar krawężnika ") + nazwa + " " + std::to_string(v) + " poza zakresem " +
+           std::to_string(min) + ".." + std::to_string(max) + " cm (plik uszkodzony).");
+  return v;
 }
 
 }  // namespace
@@ -115,7 +138,8 @@ void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
     DaneMaterialu m;
     m.Kod = txt::Copy(l, 1, 2);
     m.Nazwa = txt::Cut(txt::Copy(l, 4, 100000), 25);
-    m.GruboscDomyslna = static_cast<float>(std::max(0.0, NumDef(c.Czytaj(), 0.0)));
+    m.GruboscDomyslna = std::max(0.0f, DlugoscNawierzchni(c, c.Czytaj(), "grubość materiału", 0.0,
+                                                          naw::kMaksWymiarNawierzchni));
     m.Kolor = c.Kolor();
     m.Opis1 = c.Tekst(255);
     m.Opis2 = c.Tekst(255);
@@ -132,8 +156,9 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     DaneNawierzchni r;
     naw::WyczyscNawierzchnie(r);
     r.Opis = c.Tekst(100);
-    r.H = static_cast<float>(NumDef(c.Czytaj(), 0.0));
-    r.Rezerwa = static_cast<float>(NumDef(c.Czytaj(), -1.0));
+    const double suma = naw::kMaksSumaNawierzchni, jedna = naw::kMaksWymiarNawierzchni;
+    r.H = DlugoscNawierzchni(c, c.Czytaj(), "grubość", 0.0, suma);
+    r.Rezerwa = DlugoscNawierzchni(c, c.Czytaj(), "rezerwa", -1.0, suma);
     const std::string tn = c.Czytaj();
     r.Typ = tn.empty() ? ' ' : tn[0];
     r.Numer = tn.empty() ? -1 : txt::StrToIntDef(tn.substr(1), -1);
@@ -144,21 +169,23 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     for (int32_t k = 0; k < lw; ++k) {
       const auto j = static_cast<size_t>(k);
       r.Warstwy[j].Material = c.Tekst(25);
-      r.Warstwy[j].Grubosc = static_cast<float>(NumDef(c.Czytaj(), -1.0));
-      r.Odsadzki[j] = static_cast<float>(NumDef(c.Czytaj(), 0.0));
+      r.Warstwy[j].Grubosc = DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy", -1.0, jedna);
+      r.Odsadzki[j] = DlugoscNawierzchni(c, c.Czytaj(), "odsadzka warstwy", 0.0, jedna);
       const std::string s = c.Czytaj();
       r.Skosy[j].Rodzaj = s.empty() ? ' ' : s[0];
-      r.Skosy[j].Wartosc = s.empty() ? 0.0 : NumDef(s.substr(1), 0.0);
+      r.Skosy[j].Wartosc =
+          s.empty() ? 0.0 : DlugoscNawierzchni(c, std::string_view(s).substr(1), "skos warstwy", 0.0, jedna);
     }
     const int32_t ls = txt::StrToIntDef(c.Czytaj(), -1);
     if (ls > 10) c.Blad("liczba schodków nawierzchni " + std::to_string(ls) + " poza zakresem 0..10 (plik uszkodzony).");
     r.IloscWarstwOds = ls;
     for (int32_t k = 0; k < ls; ++k) {
       r.WarstwyOds[static_cast<size_t>(k)].Material = c.Tekst(25);
-      r.WarstwyOds[static_cast<size_t>(k)].Grubosc = static_cast<float>(NumDef(c.Czytaj(), 0.0));
+      r.WarstwyOds[static_cast<size_t>(k)].Grubosc =
+          DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy odsadzki", 0.0, jedna);
     }
-    r.onaw = static_cast<float>(NumDef(c.Czytaj(), 0.0));
-    r.hods = static_cast<float>(NumDef(c.Czytaj(), 0.0));
+    r.onaw = DlugoscNawierzchni(c, c.Czytaj(), "szerokość odsadzki", 0.0, suma);
+    r.hods = DlugoscNawierzchni(c, c.Czytaj(), "wysokość odsadzki", 0.0, suma);
     c.Czytaj();  // the empty line after the pavement
     b.Nawierzchnie.push_back(std::move(r));
   }
@@ -172,13 +199,27 @@ void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
     k.Opis = c.Tekst(100);
     k.Typ = c.Znak();
     k.Numer = c.Calkowita();
-    k.dy = c.Calkowita();
+    // the catalogue's numbers 1..999, and -1, the number of a record the editor left unnumbered
+    if (k.Numer < -1 || k.Numer > 999)
+      c.Blad("numer krawężnika " + std::to_string(k.Numer) + " poza zakresem -1..999 (plik uszkodzony).");
+    k.dy = WymiarKraweznika(c, "dy", naw::kMinDyKraweznika, naw::kMaksDyKraweznika);
     k.NaPlask = c.TN();
     k.ZeSciekiem = c.TN();
-    for (int32_t* v : {&k.ks1, &k.ks2, &k.kh1, &k.kh2, &k.SzerokoscPods, &k.ph1, &k.ls1, &k.ls2,
-                       &k.lh11, &k.lh12, &k.lh2, &k.SzerokoscLawa, &k.PodsypkaLawa, &k.ss1, &k.sh1,
-                       &k.sph1})
-      *v = c.Calkowita();
+    struct Pole {
+      int32_t* v;
+      const char* nazwa;
+    };
+    for (const Pole& p : {Pole{&k.ks1, "ks1"}, Pole{&k.ks2, "ks2"}, Pole{&k.kh1, "kh1"},
+                          Pole{&k.kh2, "kh2"}, Pole{&k.SzerokoscPods, "szerokość na podsypce"},
+                          Pole{&k.ph1, "ph1"}, Pole{&k.ls1, "ls1"}, Pole{&k.ls2, "ls2"},
+                          Pole{&k.lh11, "lh11"}, Pole{&k.lh12, "lh12"}, Pole{&k.lh2, "lh2"},
+                          Pole{&k.SzerokoscLawa, "szerokość na ławie"},
+                          Pole{&k.PodsypkaLawa, "podsypka na ławie"}, Pole{&k.ss1, "ss1"},
+                          Pole{&k.sh1, "sh1"}, Pole{&k.sph1, "sph1"}}) {
+      const bool szerokosc = p.v == &k.SzerokoscPods || p.v == &k.SzerokoscLawa;
+      *p.v = WymiarKraweznika(c, p.nazwa, naw::kMinWymiarKraweznika,
+                              szerokosc ? naw::kMaksSzerokoscKraweznika : naw::kMaksWymiarKraweznika);
+    }
     c.Czytaj();  // the empty line after the kerb
     b.Krawezniki.push_back(std::move(k));
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <new>
+#include <set>
 #include <span>
 
 #include "common/text/cp1250.h"
@@ -886,12 +887,40 @@ constexpr SekcjaCala kSekcjeDanych[] = {
     {"PodkladT_2000", WczytajPodkladT, "Wczytano podklad trasa."},
 };
 
+// A project file ends with what its writer always writes last. A file that holds the beginning
+// of a writer's run of sections but not its end was cut short (a copy or a save broken off at a
+// line boundary), and reading it would give a partial project without a word. Each rule: the
+// section or key that shows the writer, and what that writer always writes after it.
+//  - the main grade line: Tarvo2 writes the display settings of the profile after the profile
+//    sections, the terrain-model editor its plan settings after the route;
+//  - the profile's display settings: both project writers of Tarvo2 (the whole project and the
+//    next design stage) follow with the section settings and end with the precisions (the plan
+//    settings between them are not required: files of older versions may lack them);
+//  - the key of the route cross-fall table: only the whole-project writer, which ends with the
+//    settings of the objects drawn along the route.
+void SprawdzKompletnosc(const CzytnikLinii& c, const std::set<std::string>& z) {
+  auto brak = [&](const char* nazwa) {
+    c.Blad(std::string("plik kończy się przed sekcją \"") + nazwa +
+           "\" (plik niekompletny, ucięty).");
+  };
+  if (z.count("GNiw_2000")) {
+    if (!z.count("GTer_2000")) brak("GTer_2000");
+    if (!z.count("UstawN_2000") && !z.count("UstawT_VID2000")) brak("UstawN_2000");
+  }
+  if (z.count("UstawN_2000"))
+    for (const char* n : {"UstawPP_2000", "UstawNPPDokl"})
+      if (!z.count(n)) brak(n);
+  if (z.count("wlSpW2020") && !z.count("Zapis2_Ustawy_wlTGNiw")) brak("Zapis2_Ustawy_wlTGNiw");
+}
+
 void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
   auto kom = [&](std::string s) { m.Komunikaty.push_back(std::move(s)); };
+  std::set<std::string> znaczniki;  // the sections and keys met, for the completeness test
   while (c.CzytajJesliJest()) {
     const std::string l = c.Biezaca();
     if (l.size() > kSekcja.size() && l.compare(0, kSekcja.size(), kSekcja) == 0) {
       const std::string s = l.substr(kSekcja.size());
+      znaczniki.insert(s);
       if (const SekcjaCala* x = SzukajSekcji(kSekcjeDanych, s)) {
         x->czytaj(c, m);
         kom(x->komunikat);
@@ -908,6 +937,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
     }
     if (l.size() > kKlucz.size() && l.compare(0, kKlucz.size(), kKlucz) == 0) {
       const std::string k = l.substr(kKlucz.size());
+      znaczniki.insert(k);
       if (k == "NazwaProjektu") {
         m.Nazwa = c.Czytaj();
         if (!m.Nazwa.empty()) kom("Nazwa projektu : " + m.Nazwa);
@@ -963,6 +993,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
       m.JestOpcjePodk = true;
     }
   }
+  SprawdzKompletnosc(c, znaczniki);
 }
 
 // ---- putting the model in place ---------------------------------------------------------

@@ -46,7 +46,10 @@ void Rozsun(plat::StringTable& g, int32_t od, std::pair<int32_t, int32_t> k) {
   for (int32_t c = k.first; c <= k.second; ++c) g.SetCells(c, od, "");
 }
 
-float Liczba0(const std::string& s) { return Funkcje.TekstNaLiczbeMin(s, 0.0f, 0.0f); }
+// A thickness or step: from 0 up to the largest length the files take.
+float Liczba0(const std::string& s) {
+  return std::min(Funkcje.TekstNaLiczbeMin(s, 0.0f, 0.0f), naw::kMaksWymiarNawierzchni);
+}
 
 bool JestMaterial(const std::string& n) {
   return std::any_of(Materialy.begin(), Materialy.end(),
@@ -62,8 +65,9 @@ bool KluczPusty(const std::string& typ, const std::string& nr) {
   return nr.empty() || typ.empty() || typ[0] == ' ';
 }
 
+// A kerb size: a whole number from its minimum to the largest size the files take.
 int32_t Cm(const std::string& s, int32_t domyslna, int32_t minimum) {
-  return Funkcje.TekstNaCalkowitaMin(s, domyslna, minimum);
+  return Funkcje.TekstNaCalkowitaZakres(s, domyslna, minimum, naw::kMaksWymiarKraweznika);
 }
 
 }  // namespace
@@ -100,7 +104,11 @@ void CzytajSiatke(const plat::StringTable& g, PolaNawierzchni& p) {
       n.Warstwy[i].Material = txt::Cut(txt::UpperCase(g.Cells(1, r)), 25);
       n.Warstwy[i].Grubosc = Liczba0(g.Cells(2, r));
       if (!g.Cells(3, r).empty()) n.Odsadzki[i] = Liczba0(g.Cells(3, r));
-      if (!g.Cells(4, r).empty()) n.Skosy[i] = Funkcje.TekstNaSpadek(g.Cells(4, r));
+      if (!g.Cells(4, r).empty()) {
+        n.Skosy[i] = Funkcje.TekstNaSpadek(g.Cells(4, r));
+        const double m = naw::kMaksWymiarNawierzchni;
+        n.Skosy[i].Wartosc = std::isfinite(n.Skosy[i].Wartosc) ? std::clamp(n.Skosy[i].Wartosc, -m, m) : 0.0;
+      }
       ++i;
     }
     if (!g.Cells(5, r).empty()) {
@@ -407,7 +415,7 @@ void UsunWszystkieKrawezniki() {
 
 void CzytajKraweznik(const PolaKraweznika& p) {
   DaneKraweznika& k = KraweznikRoboczy;
-  k.Numer = Cm(p.Nr, -1, -1);
+  k.Numer = Funkcje.TekstNaCalkowitaMin(p.Nr, -1, -1);
   k.Opis = txt::Cut(p.Nazwa, 100);
   k.dy = Funkcje.TekstNaCalkowitaZakres(p.dy, 12, -20, 50);
   k.ks1 = Cm(p.ks1, 4, 1);

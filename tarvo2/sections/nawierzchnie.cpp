@@ -1,5 +1,6 @@
 #include "tarvo2/sections/nawierzchnie.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/cp1250.h"
@@ -303,7 +304,7 @@ WynikWpisuMaterialu WprowadzMaterial(std::string_view nazwa, std::string_view na
     w.Komunikat = "Nazwa może składać się tylko z liter bez polskich znaków i cyfr";
     return w;
   }
-  const float gr = Funkcje.TekstNaLiczbeMin(grubosc, 0.0f, 0.0f);
+  const float gr = std::min(Funkcje.TekstNaLiczbeMin(grubosc, 0.0f, 0.0f), kMaksWymiarNawierzchni);
   const size_t przed = Materialy.size();
   const int32_t byl = nawmat::ZnajdzMaterial(w.Nazwa);
   w.Komunikat =
@@ -329,6 +330,16 @@ std::string UsunNieuzywaneZOkna() {
 void DodajMaterialyStandardowe() {
   nawmat::MaterialyStandardowe();
   OznaczZmianePrzekrojow("Zmieniono tabelę materiałów.", -2);
+}
+
+DaneKraweznika KraweznikWZakresie(DaneKraweznika k) {
+  for (int32_t* v : {&k.ks1, &k.ks2, &k.kh1, &k.kh2, &k.ph1, &k.ls1, &k.ls2, &k.lh11, &k.lh12,
+                     &k.lh2, &k.PodsypkaLawa, &k.ss1, &k.sh1, &k.sph1})
+    *v = std::clamp(*v, kMinWymiarKraweznika, kMaksWymiarKraweznika);
+  for (int32_t* v : {&k.SzerokoscLawa, &k.SzerokoscPods})
+    *v = std::clamp(*v, kMinWymiarKraweznika, kMaksSzerokoscKraweznika);
+  k.dy = std::clamp(k.dy, kMinDyKraweznika, kMaksDyKraweznika);
+  return k;
 }
 
 }  // namespace tarvo2::naw

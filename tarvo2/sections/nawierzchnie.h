@@ -12,6 +12,26 @@
 
 namespace tarvo2::naw {
 
+// The sizes of a kerb or edging, whole centimetres, as the editor takes them and the files hold
+// them: each size from -1 (the unused second width and height of an edging) to 1000 (10 m, far
+// beyond any kerb, so that the outlines add them in 32-bit integers without overflow); the widths
+// on the bench and over the bedding are the sum of two sizes; the rise of the top as the editor
+// keeps it.
+inline constexpr int32_t kMinWymiarKraweznika = -1;
+inline constexpr int32_t kMaksWymiarKraweznika = 1000;
+inline constexpr int32_t kMaksSzerokoscKraweznika = 2 * kMaksWymiarKraweznika;
+inline constexpr int32_t kMinDyKraweznika = -20;
+inline constexpr int32_t kMaksDyKraweznika = 50;
+// The lengths of a pavement in cm (layer thickness, step, and the bevel's ratio) as the editor
+// takes them and the files hold them: at most 10000 (100 m) either way; the totals (thickness,
+// set-off, reserve) as sums of ten layers. Far beyond any road, and far inside what the outlines
+// and the drawings compute in single precision.
+inline constexpr float kMaksWymiarNawierzchni = 10000.0f;
+inline constexpr float kMaksSumaNawierzchni = 10.0f * kMaksWymiarNawierzchni;
+// The record with every size brought into those ranges (the outline computations take a kerb
+// through it, whatever filled the record).
+DaneKraweznika KraweznikWZakresie(DaneKraweznika k);
+
 int32_t ZnajdzNawierzchnie(int32_t numer, char litera);
 int32_t ZnajdzNawierzchnieTekst(std::string_view tekst);
 bool NumerWolny(int32_t numer, char litera);

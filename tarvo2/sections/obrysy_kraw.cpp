@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/sections/nawierzchnie.h"
 #include "tarvo2/sections/rys_pp.h"
 
 namespace tarvo2 {
@@ -56,7 +57,7 @@ void Bufor(std::vector<Punkt2D>& b, int32_t indeks, float odc, float rze, float 
     b.clear();
     return;
   }
-  const DaneKraweznika r = *k;
+  const DaneKraweznika r = naw::KraweznikWZakresie(*k);
   Umiesc(b, wstaw ? LiniaCieciaP(r, r.dy) : LiniaCieciaL(r, r.dy), odc, rze, strona, wstaw);
 }
 
@@ -129,7 +130,9 @@ void ObrysScieku(const DaneKraweznika& k, int32_t x0, int32_t y0, tablica& t) {
   t.WstawX = t.WstawY = 0;
 }
 
-std::vector<CzescKraweznika> CzesciKraweznika(const DaneKraweznika& k) {
+std::vector<CzescKraweznika> CzesciKraweznika(const DaneKraweznika& rekord) {
+  // sizes within their ranges, so that the sums below stay far inside 32 bits
+  const DaneKraweznika k = naw::KraweznikWZakresie(rekord);
   std::vector<CzescKraweznika> c;
   auto dodaj = [&c](int32_t warstwa, bool korpus) -> tablica& {
     c.push_back({{}, warstwa, korpus});
@@ -208,13 +211,17 @@ tablica LiniaCieciaPObrzeze(const DaneKraweznika& k, int32_t dy) {
   return CieciePrawe(k, dy, k.ks1, dy - k.kh1 - k.ph1 + k.lh12);
 }
 
-tablica LiniaCieciaL(const DaneKraweznika& k, int32_t dy) {
+tablica LiniaCieciaL(const DaneKraweznika& rekord, int32_t dy) {
+  const DaneKraweznika k = naw::KraweznikWZakresie(rekord);
+  dy = std::clamp(dy, naw::kMinDyKraweznika, naw::kMaksDyKraweznika);
   if (k.Typ == 'O') return LiniaCieciaLObrzeze(k, dy);
   if (k.ZeSciekiem) return k.NaPlask ? LiniaCieciaLKrawPlaskiSciek(k, dy) : LiniaCieciaLKrawSciek(k, dy);
   return k.NaPlask ? LiniaCieciaLKrawPlaski(k, dy) : LiniaCieciaLKraw(k, dy);
 }
 
-tablica LiniaCieciaP(const DaneKraweznika& k, int32_t dy) {
+tablica LiniaCieciaP(const DaneKraweznika& rekord, int32_t dy) {
+  const DaneKraweznika k = naw::KraweznikWZakresie(rekord);
+  dy = std::clamp(dy, naw::kMinDyKraweznika, naw::kMaksDyKraweznika);
   if (k.Typ == 'O') return LiniaCieciaPObrzeze(k, dy);
   return k.NaPlask ? LiniaCieciaPKrawPlaski(k, dy) : LiniaCieciaPKraw(k, dy);
 }
@@ -234,7 +241,8 @@ SpodKrawedzi SpodObrzeza(const DaneKraweznika& k) {
   return {static_cast<double>(-k.ls1), g, static_cast<double>(k.ks1 + k.ls2), g};
 }
 
-SpodKrawedzi SpodKraweznika(const DaneKraweznika& k) {
+SpodKrawedzi SpodKraweznika(const DaneKraweznika& rekord) {
+  const DaneKraweznika k = naw::KraweznikWZakresie(rekord);
   if (k.Typ == 'O') return SpodObrzeza(k);
   return k.NaPlask ? SpodKrawPlaski(k) : SpodKraw(k);
 }

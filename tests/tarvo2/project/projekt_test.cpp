@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -848,12 +849,20 @@ TEST_F(ProjektTest, SeparatorPrzecinkaCzytanyPrzySeparatorzeKropki) {
   EXPECT_NE(a, b);
 }
 
-// Every truncation of a full project either reads (the cut fell between sections) or is refused
-// with the file's name and a line number, and the open project stays as it was.
-TEST_F(ProjektTest, ObcietyPlikNieRuszaOtwartegoProjektu) {
-  ZbudujPelnyProjekt();
-  const std::string pelny = Bajty();
-  // The open project: something else.
+// Every truncation of a project file at a line boundary either is refused with the file's name
+// and a line number, leaving the open project as it was, or reads as the whole file does (the cut
+// took only what follows the last section); a file cut before its first section is the header
+// alone and reads as a new project. Nothing in between opens as a partial project.
+void SprawdzObciecia(const std::string& pelny, size_t minOdrzuconych) {
+  ASSERT_TRUE(OdczytajProjektZTekstu(pelny, "pelny.tvr").Ok);
+  const std::string caly = Bajty();
+  size_t pierwszaSekcja = 0;  // the end of the header: the first section line
+  for (size_t k = pelny.find("\n" + std::string(30, '_')); k != std::string::npos;
+       k = pelny.find("\n" + std::string(30, '_'), k + 1))
+    if (k + 31 < pelny.size() && pelny[k + 31] != '_') {
+      pierwszaSekcja = k;
+      break;
+    }
   auto otworz = [] {
     ZmienneProg.NowyProjekt();
     ResetujTabelkeArkusza();
@@ -869,6 +878,7 @@ TEST_F(ProjektTest, ObcietyPlikNieRuszaOtwartegoProjektu) {
     const std::string obciety = pelny.substr(0, k + 1);
     const WynikOdczytu w = OdczytajProjektZTekstu(obciety, "obciety.tvr");
     if (w.Ok) {
+      if (k > pierwszaSekcja) EXPECT_TRUE(Bajty() == caly) << "cut after byte " << k << " opened partly";
       otworz();  // put the open project back for the next cut
       continue;
     }
@@ -876,7 +886,39 @@ TEST_F(ProjektTest, ObcietyPlikNieRuszaOtwartegoProjektu) {
     EXPECT_NE(w.Blad.find("obciety.tvr, linia "), std::string::npos) << w.Blad;
     ASSERT_EQ(Bajty(), otwarty) << "cut after byte " << k;
   }
-  EXPECT_GT(odrzucone, 100u);
+  EXPECT_GT(odrzucone, minOdrzuconych);
+}
+
+TEST_F(ProjektTest, ObcietyPlikNieRuszaOtwartegoProjektu) {
+  ZbudujPelnyProjekt();
+  SprawdzObciecia(Bajty(), 100u);
+}
+
+// The shipped example project, and the same project written as the next design stage.
+TEST_F(ProjektTest, ObcietyPrzykladJestOdrzucanyZLinia) {
+  std::string bajty;
+  ASSERT_TRUE(CzytajBajtyPliku(std::string(DROGI_FIXTURES) + "/../../data/Przyklady/Droga_gminna.tvr", bajty));
+  SprawdzObciecia(bajty, 1000u);
+  ASSERT_TRUE(OdczytajProjektZTekstu(bajty, "Droga_gminna.tvr").Ok);
+  SprawdzObciecia(txt::Utf8ToCp1250(ZbudujProjektIstn().Tekst()), 500u);
+}
+
+// A file cut just before its route section: refused with the file and the line after which the
+// sections the file's writer always writes are missing.
+TEST_F(ProjektTest, PlikUrwanyPrzedTrasaJestOdrzucany) {
+  ZbudujPelnyProjekt();
+  const std::string pelny = Bajty();
+  const size_t k = pelny.find(std::string(30, '_') + "TRASA_2000");
+  ASSERT_NE(k, std::string::npos);
+  const std::string obciety = pelny.substr(0, k);
+  const auto linie = std::count(obciety.begin(), obciety.end(), '\n');
+  NazwaProjektu = "otwarty";
+  const std::string otwarty = Bajty();
+  const WynikOdczytu w = OdczytajProjektZTekstu(obciety, "droga.tvr");
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Blad, "Plik droga.tvr, linia " + std::to_string(linie) +
+                        ": plik kończy się przed sekcją \"UstawNPPDokl\" (plik niekompletny, ucięty).");
+  EXPECT_EQ(Bajty(), otwarty);
 }
 
 struct Uszkodzenie {
