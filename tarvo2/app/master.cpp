@@ -621,9 +621,7 @@ void TMaster::FormShow()
 {
     // view defaults: plan 25 around (0, 0); profile and cross-sections fit a 42.5 x 28.5 box
     // into the screen less 200 pixels across and 150 down
-    // (a project opened from the command line before the first show keeps its saved plan view)
-    if (!projektZParametru_)
-        UstawWidok(kStronaPlan, Widok{25.0, 0.0, 0.0});
+    UstawWidok(kStronaPlan, Widok{25.0, 0.0, 0.0});
     const double sw = std::max(BitmapaN().Width() - 200, 1);
     const double sh = std::max(BitmapaN().Height() - 150, 1);
     const Widok arkusze{std::max(42.5 * 1000.0 / sw, 28.5 * 1000.0 / sh), 42.5 / 2, 28.5 / 2};
@@ -646,11 +644,6 @@ void TMaster::FormShow()
     rdzen::UstawArkusze(pw, ph, 21.0, 29.7);
 
     UstawDostepnosc();
-    // a project named on the command line shows its profile at once, not the start screen
-    if (projektZParametru_ && PrzerysujNiwelete && PC_Glowny->currentIndex() == kStronaNiweleta) {
-        ZoomWszystko();
-        return;
-    }
     Podglad->ShowBitmap();
 }
 
@@ -658,16 +651,25 @@ void TMaster::FormResize()
 {
     if (!P_PrzekrojePP)
         return;
+    // The window gets its size before it is first shown; the first resize that opens the
+    // command-line project is the one of the shown window (the show event makes it), so that the
+    // start-up defaults of the first show (views, user sheets) come before the project and the
+    // project read from the command line keeps its settings as one opened through "Otwórz" does.
+    if (!pokazany_)
+        return;
     if (PierwszaZmianaRozmiaru && !Parametry.empty() && !Parametry.front().empty()) {
+        PierwszaZmianaRozmiaru = false;
         const std::string path = ZlaczParametry(Parametry);
         try {
             if (OdczytajProjekt)
                 OdczytajProjekt(path);
             if (PrzerysujNiwelete)
                 PrzerysujNiwelete();
-            projektZParametru_ = true;
+        } catch (const std::exception& e) {
+            // the new project stays; the pane says why the named one did not open
+            Komunikat(path + ": " + e.what());
         } catch (...) {
-            // a project named on the command line that cannot be opened leaves the new project
+            Komunikat(path + ": odczyt nie powiódł się.");
         }
     }
     PierwszaZmianaRozmiaru = false;
@@ -709,6 +711,7 @@ void TMaster::showEvent(QShowEvent* e)
     if (!pokazany_) {
         pokazany_ = true;
         Chron([this] { FormShow(); });
+        Chron([this] { FormResize(); });
     }
 }
 

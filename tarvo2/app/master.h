@@ -326,7 +326,6 @@ private:
     void UtworzMenuPomocy();
     void UlozPaskiNarzedzi();
     bool polaczeniaZakonczone_ = false;
-    bool projektZParametru_ = false;
     std::unique_ptr<QPrinter> drukarka_;
     void UstawDrukowanie();
     std::map<std::string, std::function<bool()>> warunki_;

@@ -629,13 +629,23 @@ void PolaczProjekt(TMaster& m)
     };
     m.OdczytajProjekt = [&m](const std::string& path) {
         const projekt::WynikOdczytu w = projekt::OdczytajProjekt(path);
-        if (!w.Odczytano)
+        // a program started with a parameter names every file it reads
+        const bool zParametrem = !m.Parametry.empty() && !m.Parametry.front().empty();
+        if (!w.Odczytano) {
+            // a file of no project kind reads nothing; the pane says so
+            if (zParametrem)
+                m.Komunikat("Wywołanie odczyt: " + path);
+            if (!w.Blad.empty())
+                m.Komunikat(w.Blad);
             return;
+        }
         if (w.Ok)
             for (QPlainTextEdit* pane : {m.RE_PoleceniaT, m.RE_Polecenia, m.RE_PoleceniaPP}) {
                 pane->clear();
                 pane->setProperty("maLinie", false);
             }
+        if (zParametrem)
+            m.Komunikat("Wywołanie odczyt: " + path);
         for (const auto& k : w.Komunikaty)
             m.Komunikat(k);
         if (fPProj) {

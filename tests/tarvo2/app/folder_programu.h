@@ -75,9 +75,10 @@ protected:
 class ProgramTest : public FolderProgramuTest {
 protected:
     enum class Pytania { Skryptowe, Okna };
-    void Uruchom(int szerokosc, int wysokosc, Pytania pytania = Pytania::Skryptowe)
+    void Uruchom(int szerokosc, int wysokosc, Pytania pytania = Pytania::Skryptowe,
+                 std::vector<std::string> parametry = {})
     {
-        UtworzFormularze(Folder(), {});
+        UtworzFormularze(Folder(), std::move(parametry));
         PolaczPodsystemy(*Master);
         if (pytania == Pytania::Skryptowe)
             plat::SetQuestionPort(&*port_);  // the program installs its own questions

@@ -96,7 +96,7 @@ TEST_F(FolderProgramuTest, ProjectNamedOnTheCommandLineShowsItsProfileAtOnce)
     };
     m->show();
     QApplication::processEvents();
-    EXPECT_GE(rysunki, 2);  // after the read, and again after the first show
+    EXPECT_GE(rysunki, 1);  // after the read, which follows the first show
     // the start screen (grey with its texts) was not drawn over the profile
     EXPECT_EQ(m->BitmapaN().ToBitmap().Pixel(5, 5), plat::clRed);
     // and the plan shows where it was saved, not the start view
