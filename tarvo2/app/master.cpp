@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -660,17 +661,20 @@ void TMaster::FormResize()
     if (PierwszaZmianaRozmiaru && !Parametry.empty() && !Parametry.front().empty()) {
         PierwszaZmianaRozmiaru = false;
         const std::string path = ZlaczParametry(Parametry);
-        try {
-            if (OdczytajProjekt)
-                OdczytajProjekt(path);
-            if (PrzerysujNiwelete)
-                PrzerysujNiwelete();
-        } catch (const std::exception& e) {
-            // the new project stays; the pane says why the named one did not open
-            Komunikat(path + ": " + e.what());
-        } catch (...) {
-            Komunikat(path + ": odczyt nie powiódł się.");
-        }
+        // once the window has painted, so that a refusal's message box stands over it
+        QTimer::singleShot(0, this, [this, path] {
+            try {
+                if (OdczytajProjekt)
+                    OdczytajProjekt(path);
+                if (PrzerysujNiwelete)
+                    PrzerysujNiwelete();
+            } catch (const std::exception& e) {
+                // the new project stays; the pane says why the named one did not open
+                Komunikat(path + ": " + e.what());
+            } catch (...) {
+                Komunikat(path + ": odczyt nie powiódł się.");
+            }
+        });
     }
     PierwszaZmianaRozmiaru = false;
 
