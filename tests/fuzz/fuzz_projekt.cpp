@@ -5,7 +5,9 @@
 #include <string>
 
 #include "common/text/cp1250.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/dxf/bloki.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/sections/obrysy_kraw.h"
 
@@ -21,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
   }
   for (size_t i = 0; i < tarvo2::KatalogNawierzchni.size(); ++i)
     tarvo2::ObrysNawierzchni(static_cast<int32_t>(i), 0.0f, 100.0f, 3.5f, 100.07f, -1.0f);
+  // the extents of the placed blocks: every command line of their definitions parsed
+  using tarvo2::bloki::ZakresBlokuWTekscie;
+  for (const auto& b : tarvo2::BlokiN) ZakresBlokuWTekscie(tarvo2::DefinicjeBlokowN, b.Nazwa, nullptr);
+  for (const auto& b : tarvo2::BlokiPP) ZakresBlokuWTekscie(tarvo2::DefinicjeBlokowPP, b.Nazwa, nullptr);
   const std::string zapis = ZbudujProjekt().Tekst();
   const WynikOdczytu w = OdczytajProjektZTekstu(txt::Utf8ToCp1250(zapis), "zapis.tvr");
   if (!w.Ok) std::abort();  // a project read must save into a file that opens again
