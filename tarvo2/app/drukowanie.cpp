@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/qt_canvas.h"
+#include "common/platform/qt/qt_dialogs.h"
+#include "common/text/numbers.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/core/folder_dialogu.h"
 
@@ -114,8 +117,19 @@ bool TMaster::WybierzDrukarke(QPrinter& p)
     bool zDialogu = false;
     if (!MaCel(w)) {
         plat::Questions().ShowMessage(kBrakDrukarki, plat::MessageKind::Warning);
-        if (!DialogDrukowania || !DialogDrukowania(w) || !MaCel(w))
+        // the dialog's file: this print's name in the working folder (the platform's dialog
+        // would propose one in the home folder); a cancelled dialog leaves no file chosen
+        const bool propozycja = w.outputFileName().isEmpty();
+        if (propozycja) {
+            const std::string nazwa = NazwaPlikuWydruku(p.docName().toStdString());
+            w.setOutputFileName(QString::fromStdString(
+                FolderDialogu() + (nazwa.empty() ? std::string("wydruk.pdf") : nazwa)));
+        }
+        if (!DialogDrukowania || !DialogDrukowania(w) || !MaCel(w)) {
+            if (propozycja)
+                w.setOutputFileName(QString());
             return false;
+        }
         zDialogu = true;
     }
     if (DoPliku(w) && !NazwijPlik(w, zDialogu, p.docName().toStdString()))
@@ -134,6 +148,26 @@ void TMaster::ZglosWydruk(const QPrinter& p)
         plat::Questions().ShowMessage("Wydruk zapisano w pliku " + plik);
     else
         plat::Questions().ShowMessage("Nie zapisano wydruku w pliku " + plik, plat::MessageKind::Warning);
+}
+
+plat::PrinterMetrics TMaster::MetrykiDrukarki() { return plat::PrinterMetricsOf(DrukarkaProgramu()); }
+
+std::string TMaster::KomunikatArkuszNaPapier(double w, double h, double pw, double ph)
+{
+    const auto cm = [](double a, double b) {
+        return txt::FormatFloat("##0.0", a) + " x " + txt::FormatFloat("##0.0", b) + " cm";
+    };
+    return "Arkusz " + cm(w, h) + " nie mieści się na papierze drukarki " + cm(pw, ph) +
+           ". Wybierz większy papier w \"Ustawienia drukarki\" albo wydruk do pliku PDF.";
+}
+
+bool TMaster::StronaNaArkusz(QPrinter& p, double w, double h)
+{
+    const plat::SheetOnPage s = plat::FitPageToSheet(p, w, h);
+    if (!s.fits)
+        plat::Questions().ShowMessage(KomunikatArkuszNaPapier(w, h, s.pageWidth, s.pageHeight),
+                                      plat::MessageKind::Warning);
+    return s.fits;
 }
 
 void TMaster::UstawieniaDrukarki()

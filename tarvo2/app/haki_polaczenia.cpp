@@ -42,6 +42,7 @@ std::vector<double> PikietazeGlownychPunktowTrasy()
 int PokazOpcjeN(TMaster& m, int strona)
 {
     TOpcjeN d(&m);
+    d.Drukarka = [&m] { return m.MetrykiDrukarki(); };
     // "Przerys" and "Zatwierdź" apply the options and the profile is drawn with them at once
     d.PrzerysujNiwelete = [&m] { m.Przerysuj(kStronaNiweleta); };
     return d.PokazNaStronie(strona);

@@ -642,7 +642,8 @@ void TMaster::FormShow()
     ArkuszDrukarkiH = ph;
     ArkuszUzytkownikaW = 21.0;
     ArkuszUzytkownikaH = 29.7;
-    rdzen::UstawArkusze(pw, ph, 21.0, 29.7);
+    // a project named on the command line is read before the first show: its sheets stay
+    rdzen::UstawArkusze(pw, ph, 21.0, 29.7, !projektZParametru_);
 
     UstawDostepnosc();
     Podglad->ShowBitmap();

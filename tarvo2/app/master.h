@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/fonts/stroke_font.h"
+#include "common/platform/printer.h"
 #include "tarvo2/app/konfiguracja.h"
 #include "common/platform/qt/paint_box.h"
 #include "tarvo2/app/widoki.h"
@@ -137,8 +138,8 @@ public:
 
     // --- state
     std::string FolderProgramu;
-    // The folder the project open dialog starts in: the program folder's "KatTest" until the
-    // examples command points it at "Przyklady" (empty: not yet pointed anywhere).
+    // The folder the project open dialog starts in: the working folder until the examples
+    // command points it at "Przyklady" (empty: not yet pointed anywhere).
     std::string FolderOdczytu;
     std::vector<std::string> Parametry;
     bool PierwszaZmianaRozmiaru = true;
@@ -197,6 +198,16 @@ public:
     bool WybierzDrukarke(QPrinter& p);
     // After a print job: a print to a file names the file written.
     void ZglosWydruk(const QPrinter& p);
+    // The page and resolution of the program's printer: the page that the sheets "of the
+    // printer" take and the sheet dialogs show (a PDF page without a printer, A4 unless the
+    // printer set-up chose another).
+    plat::PrinterMetrics MetrykiDrukarki();
+    // Makes the page of a print job hold the whole sheet of w x h cm: a PDF page takes the
+    // sheet's size and orientation, a printer's paper is turned to it. A sheet larger than the
+    // printer's paper is refused with a message naming both sizes (false: no job).
+    bool StronaNaArkusz(QPrinter& p, double w, double h);
+    // The refusal: a sheet of w x h cm on a paper of pw x ph cm (as it stands for the sheet).
+    static std::string KomunikatArkuszNaPapier(double w, double h, double pw, double ph);
     // "Ustawienia drukarki" of the sheet dialogs: the printer and page set-up.
     void UstawieniaDrukarki();
     // The platform's print dialog and printer/page set-up (tests answer them); true on OK.

@@ -88,7 +88,8 @@ void TMaster::TB_OtworzClick()
     plat::FileRequest r;
     r.filter = "Pliki TARVO|*.tvr|Pliki niwelety tarvo1|*.niw|Wszystkie Pliki|*.*";
     r.defaultExt = "tvr";
-    r.initialDir = FolderDialogu(FolderOdczytu.empty() ? FolderProgramu + "KatTest/" : FolderOdczytu);
+    // the folder the examples command pointed it at, at first the working folder
+    r.initialDir = FolderDialogu(FolderOdczytu);
     std::string path;
     if (plat::Questions().AskOpenFile(r, path) && !path.empty() && OdczytajProjekt)
         OdczytajProjekt(path);

@@ -175,13 +175,12 @@ void PolaczNiwelete(TMaster& m)
     };
     WyjsciaN().Ekran = &m.Podglad->BitmapCanvas();
     WyjsciaN().Litery = &TabelaLiterRomans;
-    const plat::PrinterMetrics drukarka = plat::CurrentPrinterMetrics();
-    m.PrzerysujNiwelete = [&m, drukarka] {
+    m.PrzerysujNiwelete = [&m] {
         TPrzerysowanieN p;
         p.Ekran = &m.Podglad->BitmapCanvas();
         p.Szerokosc = m.Podglad->width();
         p.Wysokosc = m.Podglad->height();
-        p.Drukarka = drukarka;
+        p.Drukarka = m.MetrykiDrukarki();  // the sheet "of the printer" is its page as it is now
         WyjsciaN().Ekran = p.Ekran;
         PrzerysujNiweleteNa(p);
         m.TrybArkuszaN = tarvo2::WidokN.TrybArkuszaN;
@@ -242,6 +241,14 @@ void TrybArkuszaN(TMaster& m, bool on)
     m.PrzerysujNiwelete();
 }
 
+// The page of a profile print holds its sheet: the user's sheet, or the page of the printer as
+// it is now (the print dialog may have changed it).
+bool StronaNaArkuszN(TMaster& m, QPrinter& drukarka)
+{
+    UstawRozmiarArkusza(m.MetrykiDrukarki());
+    return m.StronaNaArkusz(drukarka, tarvo2::WidokN.ArkuszSzerokosc, tarvo2::WidokN.ArkuszWysokosc);
+}
+
 void PolaczArkuszeN(TMaster& m)
 {
     auto klik = [&m](const char* name, std::function<void()> f) {
@@ -279,6 +286,8 @@ void PolaczArkuszeN(TMaster& m)
         drukarka.setDocName(QString::fromStdString(tytul));  // names the proposed PDF file
         if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
             return;
+        if (!StronaNaArkuszN(m, drukarka))
+            return;
         {
             TZadanieDrukuQt zadanie(drukarka);
             DrukujArkuszN(zadanie, tytul, przerysuj);
@@ -290,6 +299,8 @@ void PolaczArkuszeN(TMaster& m)
         const std::string tytul = TytulWszystkichN(baza());
         drukarka.setDocName(QString::fromStdString(tytul));  // names the proposed PDF file
         if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
+            return;
+        if (!StronaNaArkuszN(m, drukarka))
             return;
         {
             TZadanieDrukuQt zadanie(drukarka);
@@ -707,6 +718,10 @@ bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
     drukarka.setDocName(QString::fromStdString(tytul));  // names the proposed PDF file
     if (m.UstawDrukarke && !m.UstawDrukarke(drukarka))
         return false;
+    const tarvo2::TWidokPrzekrojow& v = tarvo2::WidokPP;
+    if (!m.StronaNaArkusz(drukarka, v.rArkuszUser ? v.BArkusz : v.BArkuszDrukarki,
+                          v.rArkuszUser ? v.HArkusz : v.HArkuszDrukarki))
+        return false;
     plat::QtPrinterCanvas plotno(drukarka);
     if (!plotno.Active()) {
         plat::Questions().ShowMessage("Nie można rozpocząć drukowania: " + tytul,
@@ -725,6 +740,7 @@ bool DrukujPPNaDrukarce(TMaster& m, const std::string& tytul, bool wszystkie)
 void PolaczArkuszePP(TMaster& m)
 {
     fUstawPP->UstawieniaDrukarki = [&m] { m.UstawieniaDrukarki(); };
+    fUstawPP->Drukarka = [&m] { return m.MetrykiDrukarki(); };
     fUstawPP->Komunikat = [&m](const std::string& t) { m.KomunikatNa(kStronaPrzekroje, t); };
     fUstawPP->ListaArkuszy = [&m](const std::vector<std::string>& lista) {
         QSignalBlocker b(m.CB_ArkuszeP);
@@ -855,6 +871,7 @@ void PolaczPodsystemy(TMaster& m)
 
 std::function<void(TMaster&)> PokazUstawieniaDrukuN = [](TMaster& m) {
     TUstawN d(&m);
+    d.Drukarka = [&m] { return m.MetrykiDrukarki(); };
     d.ListaArkuszy = [&m](const std::vector<std::string>& l) { ListaArkuszyN(m, l); };
     d.UstawieniaDrukarki = [&m] { m.UstawieniaDrukarki(); };
     d.OpcjeWyswietlania = [&m] { PokazOpcjeN(m); };

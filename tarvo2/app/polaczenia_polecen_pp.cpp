@@ -164,6 +164,7 @@ void PolaczPoleceniaPP(TMaster& m)
     static TOpcjeWyswietlaniaPrzekrojow* opcje = nullptr;
     opcje = new TOpcjeWyswietlaniaPrzekrojow(&m);
     opcje->Przerysuj = [&m] { m.Przerysuj(kStronaPrzekroje); };
+    opcje->Drukarka = [&m] { return m.MetrykiDrukarki(); };
     for (const char* a : {"M_PrzekrojeOpcje", "TB_OpcjeWysPP"})
         m.PolaczAkcje(a, [] { opcje->exec(); });
     if (fUstawPP)

@@ -214,7 +214,8 @@ void PrzerysujPP() {
     if (v.WyjscieDxfPP) {
       UstawWarstwePP(wprRamkaGrubo);
       PPRysowanie.Prostokat(plat::clWhite, plat::clWhite, 0, 0, W, H, false, 0.2);
-    } else {
+    } else if (!v.WyjscieDrukPP) {
+      // the size is written under the sheet: off the printed page, so not printed
       PPRysowanie.Tekst("Wymiary arkusza X = " + txt::FormatFloat("###0.00", W) + " ; Y = " +
                             txt::FormatFloat("##0.00", H),
                         plat::RGB(100, 100, 100), 0, -v.MarginesDolny - 0.5, 0.4, 0.3, 0.0,

@@ -114,9 +114,23 @@ std::vector<MiejscePP> RozmiescPrzekroje(TrybUkladuPP tryb, const ArkuszUkladuPP
   return wynik;
 }
 
+void DopasujPudelkaPP() {
+  for (int32_t i = 0; i < static_cast<int32_t>(TabelaPP.size()); ++i) RysPrzekroje.UstawUkladPrzekroju(i);
+}
+
+bool ObrocStronePodPrzekroje(ArkuszUkladuPP& a) {
+  double najszerszy = 0.0;
+  for (const DanePrzekroju& s : TabelaPP) najszerszy = std::max(najszerszy, static_cast<double>(s.SzerokoscRysunku));
+  constexpr double kTolerancja = 0.001;  // cm
+  if (a.MLef + najszerszy + a.MRht <= a.W + kTolerancja || !(a.H > a.W)) return false;
+  std::swap(a.W, a.H);
+  return true;
+}
+
 std::vector<std::string> UlozPrzekrojeNaArkuszach(TrybUkladuPP tryb, const ArkuszUkladuPP& a) {
   WidokPP.BArkuszDrukarki = static_cast<float>(a.W);
   WidokPP.HArkuszDrukarki = static_cast<float>(a.H);
+  DopasujPudelkaPP();
   std::vector<std::pair<double, double>> pudelka;
   for (DanePrzekroju& s : TabelaPP) {
     s.NrArkusza = -1;

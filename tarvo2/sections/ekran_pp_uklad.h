@@ -34,6 +34,17 @@ struct MiejscePP {
 std::vector<MiejscePP> RozmiescPrzekroje(TrybUkladuPP tryb, const ArkuszUkladuPP& a,
                                          const std::vector<std::pair<double, double>>& pudelka);
 
+// Brings the drawing box of every section up to date with its data and the display options (the
+// boxes are otherwise those of the last layout, which the options or the data may have changed
+// since: a section placed by a box too small passes the frame of its sheet).
+void DopasujPudelkaPP();
+
+// The sheet "of the printer" for the sections of the table: the printer's page (W x H of a),
+// turned across when the widest section's drawing box does not fit between the side margins of
+// the page as it stands while the turned page is wider (an upright A4 page holds 21 cm, a road
+// section at 1:100 with its table often more). True when it was turned.
+bool ObrocStronePodPrzekroje(ArkuszUkladuPP& a);
+
 // Lays out every section of the table: sheet numbers, origins (right of the title column,
 // above the table), LiczbaArkuszyPP, NrArkuszaPP = 0, the sheet size used, and every section
 // laid out again. Returns the entries of the sheet list ("Arkusz 1", ...).

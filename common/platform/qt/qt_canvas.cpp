@@ -1,5 +1,7 @@
 #include "common/platform/qt/qt_canvas.h"
 
+#include "common/platform/printer.h"
+
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
@@ -1161,6 +1163,35 @@ void ConfigurePdfPrinter(QPrinter& printer, const std::string& path, double widt
   printer.setPageSize(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter));
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+SheetOnPage FitPageToSheet(QPrinter& printer, double widthCm, double heightCm) {
+  const double w = widthCm * 10.0, h = heightCm * 10.0;
+  SheetOnPage wynik;
+  if (!(w > 0.0) || !(h > 0.0)) return wynik;
+  const QPageLayout::Orientation orientacja = w > h ? QPageLayout::Landscape : QPageLayout::Portrait;
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    // a standard paper when the sheet is one (A4, A3 ...), else a page of the sheet's own size
+    const QPageSize rozmiar(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
+                            QPageSize::FuzzyMatch);
+    printer.setFullPage(false);
+    printer.setPageLayout(QPageLayout(rozmiar, orientacja, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    wynik.fits = true;
+    return wynik;
+  }
+  QPageLayout pion = printer.pageLayout();
+  pion.setOrientation(QPageLayout::Portrait);
+  const QRectF papier = pion.fullRect(QPageLayout::Millimeter);
+  const QRectF pole = pion.paintRect(QPageLayout::Millimeter);
+  const SheetPlacement p =
+      PlaceSheet(w, h, papier.width(), papier.height(), pole.width(), pole.height(), 0.5);
+  wynik.pageWidth = (p.landscape ? papier.height() : papier.width()) / 10.0;
+  wynik.pageHeight = (p.landscape ? papier.width() : papier.height()) / 10.0;
+  if (!p.fits) return wynik;
+  printer.setPageOrientation(orientacja);
+  printer.setFullPage(p.fullPage);
+  wynik.fits = true;
+  return wynik;
 }
 
 }  // namespace plat

@@ -253,4 +253,17 @@ class QtPrinterCanvas : public QtCanvas {
 void ConfigurePdfPrinter(QPrinter& printer, const std::string& path, double widthMm, double heightMm,
                          int32_t dpi = 300);
 
+// Where a sheet of a drawing lands on the printer's page (sizes in centimetres).
+struct SheetOnPage {
+  bool fits = false;
+  double pageWidth = 0.0, pageHeight = 0.0;  // the paper the sheet did not fit on
+};
+// Makes the page of a print job hold a whole sheet of widthCm x heightCm, its top-left corner
+// at the sheet's: a PDF page takes the sheet's size and orientation, without margins; a
+// printer's paper is turned to the sheet's orientation, and the sheet stands at the corner of
+// the printable area, or at the corner of the paper when only the paper holds it (what lies
+// under the printer's own margins is then lost). A sheet larger than the paper does not fit:
+// the page is left as it was and fits is false, with the paper's size.
+SheetOnPage FitPageToSheet(QPrinter& printer, double widthCm, double heightCm);
+
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "common/platform/qt/qt_dialogs.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -154,9 +156,12 @@ PrinterMetrics PrinterMetricsOf(const QPrinter& printer) {
   if (dpi <= 0) return FallbackPrinterMetrics();
   m.dpiX = dpi;
   m.dpiY = dpi;
-  const QRect area = printer.pageLayout().paintRectPixels(dpi);
-  m.pageWidth = area.width();
-  m.pageHeight = area.height();
+  m.pdf = printer.outputFormat() == QPrinter::PdfFormat;
+  // from millimetres: a paper of whole millimetres (A4) keeps them, not the whole points of a PDF
+  const QPageLayout uklad = printer.pageLayout();
+  const QRectF area = m.pdf ? uklad.fullRect(QPageLayout::Millimeter) : uklad.paintRect(QPageLayout::Millimeter);
+  m.pageWidth = static_cast<int32_t>(std::lround(area.width() / 25.4 * dpi));
+  m.pageHeight = static_cast<int32_t>(std::lround(area.height() / 25.4 * dpi));
   m.fromPrinter = true;
   if (m.pageWidth <= 0 || m.pageHeight <= 0) return FallbackPrinterMetrics();
   return m;

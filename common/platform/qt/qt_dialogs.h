@@ -49,7 +49,8 @@ bool OpenDocument(const std::string& path);
 // Resolution and printable area of the default printer, or FallbackPrinterMetrics() when no
 // printer is installed.
 PrinterMetrics CurrentPrinterMetrics();
-// The same for a configured printer.
+// The same for a configured printer: its printable area, or for a PDF file its whole page (a
+// PDF page has no margins the program cannot draw on; the print sets them to nothing).
 PrinterMetrics PrinterMetricsOf(const QPrinter& printer);
 
 }  // namespace plat

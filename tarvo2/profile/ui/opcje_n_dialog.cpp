@@ -647,8 +647,9 @@ void TOpcjeN::FormShow() {
     WidokN.DrukarkaDpiY = m.dpiY;
     WidokN.ArkuszSzerokosc = m.pageWidth / (m.dpiX / 2.54);
     WidokN.ArkuszWysokosc = m.pageHeight / (m.dpiY / 2.54);
-    L_OpisArkuszAUTO->setText(Q("h = " + txt::FormatFloat("#####0.00", WidokN.ArkuszWysokosc) +
-                                "; b = " + txt::FormatFloat("#####0.00", WidokN.ArkuszSzerokosc)));
+    L_OpisArkuszAUTO->setText(Q(std::string(m.pdf ? "Brak drukarki, przyjmuję h = " : "h = ") +
+                                txt::FormatFloat("#####0.00", WidokN.ArkuszWysokosc) + "; b = " +
+                                txt::FormatFloat("#####0.00", WidokN.ArkuszSzerokosc)));
   } else {
     WidokN.ArkuszSzerokosc = 21;
     WidokN.ArkuszWysokosc = 29.7;

@@ -486,8 +486,8 @@ void TOpcjeWyswietlaniaPrzekrojow::PokazArkuszDrukarki() {
     WidokPP.DpiDrukarkiY = m.dpiY;
     WidokPP.SzerokoscArkusza = m.pageWidth / (m.dpiX / 2.54);
     WidokPP.WysokoscArkusza = m.pageHeight / (m.dpiY / 2.54);
-    L_OpisArkuszAUTO->setText(Q("h = " + F(WidokPP.WysokoscArkusza) + "; b = " +
-                                F(WidokPP.SzerokoscArkusza)));
+    L_OpisArkuszAUTO->setText(Q((m.pdf ? "Brak drukarki, przyjmuję h = " : "h = ") +
+                                F(WidokPP.WysokoscArkusza) + "; b = " + F(WidokPP.SzerokoscArkusza)));
   } else {
     WidokPP.SzerokoscArkusza = 21.0;
     WidokPP.WysokoscArkusza = 29.7;

@@ -216,10 +216,11 @@ void TfUstawPP::PokazArkuszDrukarki() {
   const plat::PrinterMetrics m = Drukarka ? Drukarka() : plat::FallbackPrinterMetrics();
   double W = 21.0, H = 29.7;
   StronaDrukarki(m, W, H);
-  if (m.fromPrinter) {
+  // without a printer the page of the PDF file (A4 unless the printer set-up chose another)
+  if (m.fromPrinter && !m.pdf) {
     L_OpisArkuszAUTO->setText(Q("h = " + F2(H) + "; b = " + F2(W)));
   } else {
-    L_OpisArkuszAUTO->setText(Q("Brak drukarki, przyjmuję h = " + F2(29.7) + "; b = " + F2(21.0)));
+    L_OpisArkuszAUTO->setText(Q("Brak drukarki, przyjmuję h = " + F2(H) + "; b = " + F2(W)));
   }
 }
 
@@ -292,12 +293,6 @@ void TfUstawPP::FormClose() {
   v.rArkuszUser = RB_RecznieArkusz->isChecked();
   const plat::PrinterMetrics m = Drukarka ? Drukarka() : plat::FallbackPrinterMetrics();
   ArkuszUkladuPP a;
-  if (v.rArkuszUser) {
-    a.W = v.BArkusz;
-    a.H = v.HArkusz;
-  } else {
-    StronaDrukarki(m, a.W, a.H);
-  }
   const TUstawieniaWidokuPP& u = wlPPWidok;
   a.MTop = u.MTop;
   a.MBot = u.MBot;
@@ -305,6 +300,14 @@ void TfUstawPP::FormClose() {
   a.MRht = u.MRht;
   a.dx = u.dx;
   a.dy = u.dy;
+  if (v.rArkuszUser) {
+    a.W = v.BArkusz;
+    a.H = v.HArkusz;
+  } else {
+    StronaDrukarki(m, a.W, a.H);
+    DopasujPudelkaPP();
+    ObrocStronePodPrzekroje(a);  // the print turns the paper with the sheet
+  }
   const std::vector<std::string> lista = UlozPrzekrojeNaArkuszach(Tryb(), a);
   if (ListaArkuszy) ListaArkuszy(lista);
   // a section wider or higher than the sheet would be cut off by the printer without a word

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/platform/qt/dialog_bazowy.h"
+#include "common/platform/qt/qt_canvas.h"
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/platform/qt/string_grid.h"
@@ -424,6 +425,70 @@ TEST(Printer, MetricsOfAConfiguredPdfPrinter) {
   EXPECT_NEAR(m.pageWidth, 297 / 25.4 * 600, 10);  // page sizes snap to whole points
   EXPECT_NEAR(m.pageHeight, 420 / 25.4 * 600, 10);
   EXPECT_TRUE(m.fromPrinter);
+}
+
+// A sheet on a printer's paper (mm, paper given upright): turned with the sheet, at the
+// printable area's corner when that holds it, at the paper's when only the paper does.
+TEST(Printer, SheetPlacementOnThePaper) {
+  const struct {
+    double w, h;  // sheet
+    bool fits, landscape, fullPage;
+  } przypadki[] = {
+      {200.0, 287.0, true, false, false},  // the printable area of A4 itself
+      {210.0, 297.0, true, false, true},   // A4 on A4: the paper's corner
+      {297.0, 210.0, true, true, true},    // A4 across: the paper turned
+      {287.0, 200.0, true, true, false},
+      {210.4, 297.4, true, false, true},   // within half a millimetre
+      {420.0, 297.0, false, true, true},   // A3 across on A4 paper
+      {215.0, 280.0, false, false, true},  // wider than the paper
+      {0.0, 297.0, false, false, false},
+  };
+  for (const auto& c : przypadki) {
+    const SheetPlacement p = PlaceSheet(c.w, c.h, 210.0, 297.0, 200.0, 287.0, 0.5);
+    EXPECT_EQ(p.fits, c.fits) << c.w << " x " << c.h;
+    EXPECT_EQ(p.landscape, c.landscape) << c.w << " x " << c.h;
+    if (c.fits) EXPECT_EQ(p.fullPage, c.fullPage) << c.w << " x " << c.h;
+  }
+}
+
+// A PDF page takes the sheet's size and orientation, without margins: a standard paper when the
+// sheet is one. The metrics of a PDF printer are its whole page.
+TEST(Printer, PdfPageTakesTheSheet) {
+  const struct {
+    double w, h;  // cm
+    const char* rozmiar;
+    QPageLayout::Orientation orientacja;
+  } przypadki[] = {
+      {21.0, 29.7, "A4", QPageLayout::Portrait},
+      {42.0, 29.7, "A3", QPageLayout::Landscape},
+      {59.4, 42.0, "A2", QPageLayout::Landscape},
+      {20.5, 28.5, nullptr, QPageLayout::Portrait},
+      {125.0, 31.0, nullptr, QPageLayout::Landscape},
+  };
+  for (const auto& c : przypadki) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_TRUE(FitPageToSheet(printer, c.w, c.h).fits);
+    const QPageLayout l = printer.pageLayout();
+    EXPECT_EQ(l.orientation(), c.orientacja) << c.w;
+    if (c.rozmiar) EXPECT_EQ(l.pageSize().key().toStdString(), c.rozmiar) << c.w;
+    const QRectF mm = l.fullRect(QPageLayout::Millimeter);
+    EXPECT_NEAR(mm.width(), c.w * 10.0, 0.5) << c.w;
+    EXPECT_NEAR(mm.height(), c.h * 10.0, 0.5) << c.w;
+    EXPECT_EQ(l.paintRect(QPageLayout::Millimeter), mm) << c.w;
+    const PrinterMetrics m = PrinterMetricsOf(printer);
+    EXPECT_TRUE(m.pdf);
+    EXPECT_NEAR(m.pageWidth * 2.54 / m.dpiX, c.w, 0.02) << c.w;
+    EXPECT_NEAR(m.pageHeight * 2.54 / m.dpiY, c.h, 0.02) << c.w;
+  }
+  // a PDF printer left with margins still counts its whole page
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  const PrinterMetrics m = PrinterMetricsOf(printer);
+  EXPECT_NEAR(m.pageWidth * 2.54 / m.dpiX, 21.0, 0.01);
+  EXPECT_NEAR(m.pageHeight * 2.54 / m.dpiY, 29.7, 0.01);
 }
 
 TEST(Shell, FileFiltersInQtForm) {

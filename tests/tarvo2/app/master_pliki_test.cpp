@@ -241,7 +241,8 @@ TEST_F(PlikiTest, OpenAsksForTheFileInTheExamplesFolder)
     m->Akcja("TB_Otworz")->trigger();
     EXPECT_EQ(odczyty, std::vector<std::string>{"/p/q.tvr"});
     ASSERT_EQ(port_->Asked().size(), 1u);
-    EXPECT_EQ(port_->Asked()[0].request.initialDir, Folder() + "KatTest/");
+    // the first open dialog starts in the working folder (the settings point it at Przyklady)
+    EXPECT_EQ(port_->Asked()[0].request.initialDir, Folder() + "Przyklady/");
     EXPECT_EQ(przerysowania, 1);
     // the unsaved question cancelled: no dialog, no redraw
     zmieniony = true;

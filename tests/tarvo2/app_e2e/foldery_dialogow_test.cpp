@@ -72,11 +72,11 @@ protected:
 TEST_F(FolderyDialogow, EachDialogOpensInItsOwnPlaceOrTheWorkingFolder)
 {
     const std::string robocze = Folder() + "robocze/";
-    // the project open dialog: its "KatTest" when the program folder has one, the examples
-    // folder after the examples command
+    // the project open dialog: the working folder, even when the program folder has a
+    // "KatTest"; the examples folder after the examples command
     EXPECT_EQ(Folder(Akcja("TB_Otworz")), robocze);
     fs::create_directories(folder_ / "KatTest");
-    EXPECT_EQ(Folder(Akcja("TB_Otworz")), Folder() + "KatTest/");
+    EXPECT_EQ(Folder(Akcja("TB_Otworz")), robocze);
     fs::create_directories(folder_ / "Przyklady");
     EXPECT_EQ(Folder([] { WpiszPolecenie(Master->E_Polecenie, "PRZY"); }),
               Folder() + "Przyklady/");

@@ -1013,6 +1013,13 @@ TEST_F(Podlaczenia, PdfPrintProposesTheFileOfThisPrint)
     program.setOutputFileName(QString());
 }
 
+TEST_F(Podlaczenia, SheetLargerThanThePrintersPaperIsRefusedNamingBothSizes)
+{
+    EXPECT_EQ(TMaster::KomunikatArkuszNaPapier(42.0, 29.7, 29.7, 21.0),
+              "Arkusz 42,0 x 29,7 cm nie mieści się na papierze drukarki 29,7 x 21,0 cm. Wybierz "
+              "większy papier w \"Ustawienia drukarki\" albo wydruk do pliku PDF.");
+}
+
 TEST_F(Podlaczenia, PrinterSetUpOfBothSheetDialogsOpensThePlatformSetUp)
 {
     std::vector<QPrinter*> ustawienia;
