@@ -642,8 +642,7 @@ void TMaster::FormShow()
     ArkuszDrukarkiH = ph;
     ArkuszUzytkownikaW = 21.0;
     ArkuszUzytkownikaH = 29.7;
-    // a project named on the command line is read before the first show: its sheets stay
-    rdzen::UstawArkusze(pw, ph, 21.0, 29.7, !projektZParametru_);
+    rdzen::UstawArkusze(pw, ph, 21.0, 29.7);
 
     UstawDostepnosc();
     Podglad->ShowBitmap();

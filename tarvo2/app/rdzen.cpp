@@ -97,18 +97,16 @@ void DomyslneWarstwyDXF()
 
 // The printer's sheet goes to the profile and the cross-section settings; the user-defined
 // sheet of both starts as given.
-void UstawArkusze(double drukW, double drukH, double uzytkW, double uzytkH, bool uzytkownika)
+void UstawArkusze(double drukW, double drukH, double uzytkW, double uzytkH)
 {
     tarvo2::WidokN.ArkuszSzerokosc = drukW;
     tarvo2::WidokN.ArkuszWysokosc = drukH;
+    tarvo2::kGNiw.ArkuszX_User = static_cast<float>(uzytkW);
+    tarvo2::kGNiw.ArkuszY_User = static_cast<float>(uzytkH);
     tarvo2::WidokPP.SzerokoscArkusza = drukW;
     tarvo2::WidokPP.WysokoscArkusza = drukH;
     tarvo2::WidokPP.BArkuszDrukarki = static_cast<float>(drukW);
     tarvo2::WidokPP.HArkuszDrukarki = static_cast<float>(drukH);
-    if (!uzytkownika)
-        return;
-    tarvo2::kGNiw.ArkuszX_User = static_cast<float>(uzytkW);
-    tarvo2::kGNiw.ArkuszY_User = static_cast<float>(uzytkH);
     tarvo2::WidokPP.BArkusz = static_cast<float>(uzytkW);
     tarvo2::WidokPP.HArkusz = static_cast<float>(uzytkH);
 }

@@ -18,8 +18,7 @@ void PobierzUstawienia(UstawieniaProgramu& s);
 // Default DXF layer tables of profile, cross-sections and plan.
 void DomyslneWarstwyDXF();
 // Printer and user sheet sizes (cm) of the profile and cross-section settings.
-// The user's sheets are left as they are when uzytkownika is false (a project already read).
-void UstawArkusze(double drukW, double drukH, double uzytkW, double uzytkH, bool uzytkownika = true);
+void UstawArkusze(double drukW, double drukH, double uzytkW, double uzytkH);
 // Writes the template table back to its file when it holds more than one row; false on failure.
 bool ZapiszSzablony(const std::string& path);
 void KasujTrybyT();
