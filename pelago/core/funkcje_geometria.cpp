@@ -51,6 +51,43 @@ TWynikPrzeciecia PrzeciecieLinii(double x1, double y1, double x2, double y2, dou
   return w;
 }
 
+// The lines through two point pairs for the TIN test: as PrzeciecieLinii with 0.009, but a line
+// within 0.009 of parallel to the second axis is taken through both its points (its first
+// coordinate changing along the second), not at its first point's first coordinate: moved
+// there, a nearly north-south segment would seem to cross the segments leaving its other end.
+// Two such lines meet unless the changes differ by less than 0.01 x 0.009 (as slopes do).
+TWynikPrzeciecia PrzeciecieLiniiNMT(double x1, double y1, double x2, double y2, double x3, double y3,
+                                    double x4, double y4) {
+  constexpr double e = 0.009;
+  const double dx1 = x2 - x1, dx2 = x4 - x3;
+  const bool pion1 = std::fabs(dx1) < e, pion2 = std::fabs(dx2) < e;
+  if (!pion1 && !pion2) return PrzeciecieLinii(x1, y1, x2, y2, x3, y3, x4, y4, e);
+  TWynikPrzeciecia w;
+  const double m1 = pion1 ? OdwrotneNachylenie(dx1, y2 - y1) : 0.0;
+  const double m2 = pion2 ? OdwrotneNachylenie(dx2, y4 - y3) : 0.0;
+  if (pion1 && pion2) {
+    if (std::fabs(m1 - m2) < 0.01 * e) {
+      w.X = 1000000000.0;
+      w.Y = 100000000.0;
+      return w;
+    }
+    w.Y = y1 + (x3 - x1 + m2 * (y1 - y3)) / (m1 - m2);
+    w.X = x1 + m1 * (w.Y - y1);
+  } else if (pion1) {
+    const double k2 = (y4 - y3) / dx2, m = 1.0 - k2 * m1;
+    if (m == 0.0) return w;
+    w.X = x1 + m1 * ((y3 - y1 + k2 * (x1 - x3)) / m);
+    w.Y = y3 + k2 * (w.X - x3);
+  } else {
+    const double k1 = (y2 - y1) / dx1, m = 1.0 - k1 * m2;
+    if (m == 0.0) return w;
+    w.X = x3 + m2 * ((y1 - y3 + k1 * (x3 - x1)) / m);
+    w.Y = y1 + k1 * (w.X - x1);
+  }
+  w.Znaleziony = 1;
+  return w;
+}
+
 // Along the dominant axis of the segment, for the TIN test.
 bool WewnatrzOdcinkaNMT(double px, double py, double x1, double y1, double x2, double y2) {
   constexpr double m = 0.009;
@@ -454,9 +491,10 @@ TWynikPrzeciecia TFunkcje::PrzeciecieOdcinkow2(double x1, double y1, double x2, 
 TWynikPrzeciecia TFunkcje::PrzeciecieOdcinkowNMT(double x1, double y1, double x2, double y2,
                                                  double x3, double y3, double x4,
                                                  double y4) const {
-  TWynikPrzeciecia w = PrzeciecieLinii(x1, y1, x2, y2, x3, y3, x4, y4, 0.009);
-  if (w.Znaleziony && !(WewnatrzOdcinkaNMT(w.X, w.Y, x1, y1, x2, y2) &&
-                        WewnatrzOdcinkaNMT(w.X, w.Y, x3, y3, x4, y4))) {
+  TWynikPrzeciecia w = PrzeciecieLiniiNMT(x1, y1, x2, y2, x3, y3, x4, y4);
+  if (w.Znaleziony && (WspolnyKoniec(x1, y1, x2, y2, x3, y3, x4, y4) ||
+                       !(WewnatrzOdcinkaNMT(w.X, w.Y, x1, y1, x2, y2) &&
+                         WewnatrzOdcinkaNMT(w.X, w.Y, x3, y3, x4, y4)))) {
     w.Znaleziony = 0;
   }
   return w;

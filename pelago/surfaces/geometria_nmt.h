@@ -33,14 +33,16 @@ inline bool MalyTrojkat(double x1, double y1, double x2, double y2, double x3, d
 // closer than 0.0001 in both coordinates.
 double AzymutPunktow(double x1, double y1, double x2, double y2);
 
-// Crossing of two segments for the TIN edits: lines parallel to the second axis within 0.009,
-// slopes closer than 0.00009 do not meet, and the crossing must lie more than 0.009 inside
-// both segments, so segments sharing an end never cross.
+// Crossing of two segments for the TIN edits: slopes closer than 0.00009 do not meet (for
+// lines within 0.009 of parallel to the second axis, their changes of the first coordinate
+// along the second; such a line is taken through both its points), and the crossing must lie
+// more than 0.009 inside both segments; segments sharing an end point never cross.
 bool PrzeciecieOdcinkowNMT(double x1, double y1, double x2, double y2, double x3, double y3,
                            double x4, double y4);
 
 // Two segments cross strictly inside both (more than 1e-7 inside the first-coordinate ranges,
-// or the second-coordinate ranges with a segment parallel to the second axis within 0.009).
+// or the second-coordinate range of a segment within 0.009 of parallel to the second axis,
+// taken along its own line); segments sharing an end point never cross.
 inline bool OdcinkiPrzecinajaSie(double x1, double y1, double x2, double y2, double x3,
                                  double y3, double x4, double y4) {
   return OdcinkiPrzecinajaSieWewnatrz(x1, y1, x2, y2, x3, y3, x4, y4);

@@ -1063,8 +1063,8 @@ class Generator {
     // The tries of each cell of a grid of their own that their walk (widened by kMarginesProb)
     // passes (on the threads' way below all of them, in order; settled one by one, those that
     // add their lines, as they are added): a try that crosses another or joins the same points
-    // shares a cell of its walk with it (the crossing test's slack for lines near parallel to
-    // the second axis lies within that margin). The grid's cells are about as long as most
+    // shares a cell of its walk with it (their crossing lies on both, but for rounding far
+    // within that margin). The grid's cells are about as long as most
     // tries (the median of a sample), at most as large as those made for the mean spacing and
     // at most as many as the tries (four times as many on clustered points, whose area is
     // mostly empty): where the points crowd together (clusters) cells made for the mean
@@ -1666,11 +1666,12 @@ class Generator {
   // of parallel to the second axis, its slope at most 10, spanning the band on the first axis
   // with room, and 0.005 or more above k over the band (below, for dol), crosses the segment
   // q-k of a band point q 0.005 or more beyond it and 0.2 or more from k: as the scan computes
-  // it, with q-k parallel to the second axis (within 0.009) the crossing's first coordinate is
-  // q's, else that of the crossing of two lines of slopes at least about 10 apart, exact to far
-  // below the 1e-7 the test asks inside q-k's range of the first coordinate (at least
-  // 0.009 x 0.005 / 80 there) and L's (0.01 there); the second coordinate on L, between its
-  // values at the band's ends, is then 0.005 inside q-k's range of the second.
+  // it, with q-k parallel to the second axis (within 0.009) the crossing of L with q-k's own
+  // line (whose first coordinate changes at most 0.0095 / 0.2 along the second, so that the
+  // two are far from parallel), else that of the crossing of two lines of slopes at least
+  // about 10 apart, exact to far below the 1e-7 the test asks inside q-k's range of the first
+  // coordinate (at least 0.009 x 0.005 / 80 there) and L's (0.01 there); the second coordinate
+  // on L, between its values at the band's ends, is then 0.005 inside q-k's range of the second.
   static void PasOdcietyPierscieniem(const TPunkt2& pk, const Zapas& z, double& gora, double& dol) {
     constexpr double kPol = kPasCiecia + 0.01, kOdstep = 0.005, kNajblizej = 0.2;
     for (const LiniaPierscienia& L : z.odcinki) {
@@ -1775,10 +1776,8 @@ class Generator {
   // The cut of the last pass's candidates by the ring's lines, decided without the crossing
   // test. A candidate q beyond a work line L of k's ring, seen from k in a direction that meets
   // L well inside it, is cut by L: the scan's crossing test of q-k with L answers yes whatever
-  // the rounding. (A line within 0.009 of parallel to the second axis is, for that test, the
-  // segment at its first end's first coordinate over its range of the second: so it is taken
-  // here, the crossing's first coordinate then exact and its second computed with no more
-  // error than the other case's first.) For each such line
+  // the rounding. (A line within 0.009 of parallel to the second axis, whose crossing the test
+  // computes along it by the second coordinate, cuts nothing here.) For each other line
   // this finds the directions where that holds with room for the rounding of the test; the
   // directions are split into kBinyCiecia equal ranges of the pseudo-angle, and z.prog of a range lying
   // within those of a line holds the square of the distance beyond which a candidate in it,
@@ -1820,9 +1819,9 @@ class Generator {
     z.binyDalej2 = 0.0;
     bool jest = false;
     for (const LiniaPierscienia& L : z.odcinki) {
-      const double x4 = L.pion2 ? L.x3 : L.x4;
-      const double ax = L.x3 - pk.X, ay = L.y3 - pk.Y, bx = x4 - pk.X, by = L.y4 - pk.Y;
-      const double ux = x4 - L.x3, uy = L.y4 - L.y3;
+      if (L.pion2) continue;
+      const double ax = L.x3 - pk.X, ay = L.y3 - pk.Y, bx = L.x4 - pk.X, by = L.y4 - pk.Y;
+      const double ux = L.x4 - L.x3, uy = L.y4 - L.y3;
       const double o = ax * by - ay * bx;
       const double dl = std::sqrt(ux * ux + uy * uy);
       if (!(dl > 0.0)) continue;
@@ -1830,9 +1829,6 @@ class Generator {
       const double rho = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
       const double sinMin = h / rho;       // no ray from k meets L at a smaller sine
       if (!(sinMin > 1e-6)) continue;
-      // (parallel to the second axis: the crossing's exact first coordinate lies h from k's and,
-      // for q beyond rho + kZa, at least kZa sinMin from q's)
-      if (L.pion2 && !(h > 1e-6 && kZa * sinMin > 1e-6)) continue;
       const double X = std::max({std::fabs(pk.X), std::fabs(pk.Y), std::fabs(L.x3), std::fabs(L.y3),
                                  std::fabs(L.x4), std::fabs(L.y4)}) + rr + 1.0;
       // the error of the crossing's first coordinate as the test computes it
@@ -1846,9 +1842,8 @@ class Generator {
       // survey string, still cuts the directions well away from the second axis)
       const double blisko = std::min(h, kZa);
       const bool caly = blisko / rr * kPasCiecia >= zapas;
-      // inside L's range: `zapas` from its ends along the first coordinate (the second for a
-      // line parallel to the second axis)
-      const double sigma = zapas / std::fabs(L.pion2 ? uy : L.dx2);
+      // inside L's range: `zapas` from its ends along the first coordinate
+      const double sigma = zapas / std::fabs(L.dx2);
       if (!(sigma < 0.45)) continue;
       double pa = PseudoKat(ax + sigma * ux, ay + sigma * uy);
       double pb = PseudoKat(bx - sigma * ux, by - sigma * uy);

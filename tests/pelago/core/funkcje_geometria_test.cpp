@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include "pelago/core/funkcje.h"
 #include "pelago/core/przeciecie_odcinkow.h"
@@ -313,7 +314,7 @@ TEST(Geometria, SegmentIntersectionsKeepTheirTolerances) {
 
 // The division-free pre-test says "cannot cross" only where the crossing test agrees: by hand
 // on the cases below, then on segments sharing an end (millimetre coordinates, some within the
-// 0.009 of parallel to the second axis, where the test does find a crossing at a shared end).
+// 0.009 of parallel to the second axis), which never cross, and on segments that do not.
 TEST(Geometria, SegmentsThatCannotCrossWithoutADivision) {
   struct P {
     const char* opis;
@@ -324,10 +325,12 @@ TEST(Geometria, SegmentsThatCannotCrossWithoutADivision) {
       {"crossing", 0, 0, 10, 10, 0, 10, 10, 0, true, true},
       {"shared end, to opposite sides", 0, 0, 10, 10, 10, 10, 20, 0, false, false},
       {"shared end, to one side", 0, 0, 10, 10, 0, 0, 10, 5, true, false},
-      {"near vertical, its second end shared", 0.005, 0, 0, 10, 0, 10, 1, 9, true, true},
-      {"near vertical, its first end at the other's end", 5, -5, 5.004, 5, 5, 0, 10, 0, false, false},
+      {"near vertical, its second end shared", 0.005, 0, 0, 10, 0, 10, 1, 9, true, false},
+      {"near vertical, crossing the other 2 mm inside its end", 5, -5, 5.004, 5, 5, 0, 10, 0, true, true},
+      {"near vertical, passing 2 mm beyond the other's end", 5, -5, 4.996, 5, 5, 0, 10, 0, true, false},
       {"other near vertical, outside the first's range", 0, 0, 10, 0, 12, -5, 12.008, 5, false, false},
-      {"both near vertical", 0, 0, 0.008, 10, 0.001, 0, 0, 10, false, false},
+      {"both near vertical, crossing", 0, 0, 0.008, 10, 0.001, 0, 0, 10, true, true},
+      {"both near vertical, apart", 0, 0, 0.004, 10, 0.005, 0, 0.008, 10, false, false},
   };
   for (const P& c : tab) {
     EXPECT_EQ(MogaSiePrzecinac(c.x1, c.x2, c.x3, c.x4), c.moga) << c.opis;
@@ -347,14 +350,84 @@ TEST(Geometria, SegmentsThatCannotCrossWithoutADivision) {
     const bool sa = (i & 1) != 0, sb = (i & 2) != 0;
     const double x1 = sa ? ax : sx, y1 = sa ? ay : sy, x2 = sa ? sx : ax, y2 = sa ? sy : ay;
     const double x3 = sb ? bx : sx, y3 = sb ? by : sy, x4 = sb ? sx : bx, y4 = sb ? sy : by;
-    const bool przecinaja = OdcinkiPrzecinajaSieWewnatrz(x1, y1, x2, y2, x3, y3, x4, y4);
+    ASSERT_FALSE(OdcinkiPrzecinajaSieWewnatrz(x1, y1, x2, y2, x3, y3, x4, y4))
+        << x1 << " " << y1 << " " << x2 << " " << y2 << " " << x3 << " " << y3 << " " << x4 << " " << y4;
+    // the second segment moved off the shared end: those that then cross
+    const double dx = mm(u(g) * szer * 0.5), dy = mm(u(g) * 5);
+    const double x5 = x3 + dx, y5 = y3 + dy, x6 = x4 + dx, y6 = y4 + dy;
+    const bool przecinaja = OdcinkiPrzecinajaSieWewnatrz(x1, y1, x2, y2, x5, y5, x6, y6);
     przeciec += przecinaja ? 1 : 0;
     if (przecinaja) {
-      ASSERT_TRUE(MogaSiePrzecinac(x1, x2, x3, x4)) << x1 << " " << y1 << " " << x2 << " " << y2 << " " << x3
-                                                     << " " << y3 << " " << x4 << " " << y4;
+      ASSERT_TRUE(MogaSiePrzecinac(x1, x2, x5, x6)) << x1 << " " << y1 << " " << x2 << " " << y2 << " " << x5
+                                                     << " " << y5 << " " << x6 << " " << y6;
     }
   }
-  EXPECT_GT(przeciec, 0);  // (the sweep does reach the crossings at shared ends)
+  EXPECT_GT(przeciec, 0);  // (the sweep does reach crossings)
+}
+
+// The TIN crossing tests against the side tests of the exact geometry, at survey coordinates
+// and at every angle: segments that share an end point never cross (nor does the TIN edits'
+// test), true crossings a millimetre inside an end do (the edits' test asks 0.009 inside, so
+// only those 0.05 inside), crossings a millimetre past an end do not; for segments near
+// parallel to either axis and steep or flat segments across them.
+TEST(Geometria, SegmentCrossingsTheSameAtEveryAngle) {
+  const double x0 = 7500123.456, y0 = 5800654.321;
+  // directions of the first segment: exactly and nearly along the axes (5 mm over 16.3 m, and
+  // 1 mm), and between
+  std::vector<double> katy;
+  for (double a : {0.0, std::numbers::pi / 2}) {
+    for (double d : {0.0, 0.005 / 16.3, -0.005 / 16.3, 0.001 / 16.3, 0.0004, 0.02}) {
+      katy.push_back(a + d);
+      katy.push_back(a + std::numbers::pi + d);
+    }
+  }
+  for (int k = 1; k < 24; ++k) katy.push_back(k * std::numbers::pi / 12 + 0.013);
+  const double dlugosc = 16.3;
+  int przypadki = 0;
+  for (const double a : katy) {
+    const double px = x0, py = y0;
+    // Q: 16.3 m from P (so that a = 5 mm / 16.3 m puts Q 5 mm off P's meridian)
+    const double qx = px + dlugosc * std::cos(a), qy = py + dlugosc * std::sin(a);
+    for (const double b : katy) {
+      const double kat = b - a;
+      if (std::fabs(std::sin(kat)) < 0.05) continue;  // (near parallel: no clear crossing)
+      const double ux = std::cos(b), uy = std::sin(b);
+      // segments leaving Q (and P), in both orders of their ends: no crossing
+      for (const double l : {0.7, 9.0}) {
+        const double rx = qx + l * ux, ry = qy + l * uy, sx = px + l * ux, sy = py + l * uy;
+        EXPECT_FALSE(Funkcje.OdcinkiPrzecinajaSie(px, py, qx, qy, qx, qy, rx, ry)) << a << " " << b;
+        EXPECT_FALSE(Funkcje.OdcinkiPrzecinajaSie(px, py, qx, qy, rx, ry, qx, qy)) << a << " " << b;
+        EXPECT_FALSE(Funkcje.OdcinkiPrzecinajaSie(qx, qy, px, py, rx, ry, qx, qy)) << a << " " << b;
+        EXPECT_FALSE(Funkcje.OdcinkiPrzecinajaSie(rx, ry, qx, qy, px, py, qx, qy)) << a << " " << b;
+        EXPECT_FALSE(Funkcje.OdcinkiPrzecinajaSie(px, py, qx, qy, sx, sy, px, py)) << a << " " << b;
+        EXPECT_EQ(Funkcje.PrzeciecieOdcinkowNMT(px, py, qx, qy, qx, qy, rx, ry).Znaleziony, 0) << a << " " << b;
+        EXPECT_EQ(Funkcje.PrzeciecieOdcinkowNMT(rx, ry, qx, qy, qx, qy, px, py).Znaleziony, 0) << a << " " << b;
+        EXPECT_EQ(Funkcje.PrzeciecieOdcinkowNMT(px, py, qx, qy, px, py, sx, sy).Znaleziony, 0) << a << " " << b;
+      }
+      // a segment across P-Q through the point t metres from Q along it (negative: beyond Q),
+      // reaching 0.7 and 3 m either side
+      for (const double t : {0.001, -0.001, 0.05, -0.05, 8.0}) {
+        const double cx = qx - t * std::cos(a), cy = qy - t * std::sin(a);
+        const double ax = cx - 0.7 * ux, ay = cy - 0.7 * uy, bx = cx + 3.0 * ux, by = cy + 3.0 * uy;
+        // the exact geometry's answer by side tests, far from ambiguous here
+        auto strona = [&](double x, double y) { return (qx - px) * (y - py) - (qy - py) * (x - px); };
+        const double s1 = strona(ax, ay), s2 = strona(bx, by);
+        ASSERT_LT(s1 * s2, 0.0);
+        const bool wewnatrz = t > 0 && t < dlugosc;
+        EXPECT_EQ(Funkcje.OdcinkiPrzecinajaSie(px, py, qx, qy, ax, ay, bx, by), wewnatrz) << a << " " << b << " " << t;
+        EXPECT_EQ(Funkcje.OdcinkiPrzecinajaSie(ax, ay, bx, by, qx, qy, px, py), wewnatrz) << a << " " << b << " " << t;
+        EXPECT_EQ(OdcinekPrzeciec(px, py, qx, qy).Przecina(bx, by, ax, ay), wewnatrz) << a << " " << b << " " << t;
+        if (wewnatrz) EXPECT_TRUE(MogaSiePrzecinac(px, qx, ax, bx)) << a << " " << b << " " << t;
+        // (the crossing 0.05 inside lies 0.05 |cos| or |sin| inside along the axis the edits'
+        // test measures, more than its 0.009 at every angle; 0.001 inside less)
+        EXPECT_EQ(Funkcje.PrzeciecieOdcinkowNMT(px, py, qx, qy, ax, ay, bx, by).Znaleziony != 0,
+                  wewnatrz && t >= 0.05)
+            << a << " " << b << " " << t;
+        ++przypadki;
+      }
+    }
+  }
+  EXPECT_GT(przypadki, 3000);
 }
 
 TEST(Geometria, CirclesAgainstTheCircumcentre) {

@@ -11,6 +11,7 @@
 
 #include "common/runtime/watki.h"
 #include "common/runtime/wolne_watki.h"
+#include "dziury_modelu.h"
 #include "generuj_wzorzec.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/geometria_nmt.h"
@@ -298,6 +299,12 @@ std::vector<Zestaw> Zestawy() {
   okna.push_back(testy::Pkt(0.0, 0.0, 100.0));
   okna.push_back(testy::Pkt(121.0, 121.0, 100.0));
   z.push_back({"okna_waskie", okna, {}, 60.0f, false, false});
+  // survey strings at survey coordinates running exactly north-south and a few millimetres
+  // off it over their length: most lines along a string lie within 0.009 of parallel to the
+  // second axis, and lines across them leave their ends
+  z.push_back({"ciagi_pn_uklad", testy::CiagiPomiarowe(4, 60.0, std::numbers::pi / 2, 0.01, 71), {}, 20.0f, false});
+  z.push_back({"ciagi_pn_skos_uklad", testy::CiagiPomiarowe(4, 60.0, std::numbers::pi / 2 + 0.0003, 0.004, 73), {},
+               80.0f, false});
   return z;
 }
 
@@ -362,7 +369,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 30), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 32), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
@@ -473,6 +480,35 @@ TEST(Generowanie, Metoda4PostepWPasmach) {
   EXPECT_EQ(linie[1], 33 + 33);
   EXPECT_EQ(linie[2], 66 + 34);
   EXPECT_EQ(linie.back(), 100);
+}
+
+// Survey strings at survey coordinates, running east-west and north-south (exactly, and a few
+// millimetres off over a string's length) and at other angles: the model has no hole inside
+// (away from the first and last strings and the strings' ends) but slivers a centimetre or two
+// wide (where both diagonals of a thin quadrilateral pass within
+// 0.01 m of a point, which generation refuses on purpose), and every point is a corner of a
+// triangle. (Lines across the strings, or along strings running north-south, within 0.009 of
+// parallel to the second axis were refused by the lines leaving their own ends.)
+TEST(Generowanie, CiagiPomiaroweBezDziurWKazdymKierunku) {
+  const double pol = std::numbers::pi / 2;
+  for (const double kat : {0.0, pol, 0.0003, pol - 0.0003, pol + 0.0003, 0.52, 2.3}) {
+    CzystyModel();
+    const std::vector<TPunktNMT> v = testy::CiagiPomiarowe(9, 150.0, kat, 0.01, 61);
+    testy::UstawPunkty(TEREN, v);
+    GenNMT.GenerujAKTYWNY('T', Metoda(0));
+    ASSERT_GT(TEREN.IloscTrojkatow, 1500) << kat;
+    const testy::DziuryModelu d = testy::Dziury(TEREN);
+    int32_t dziury = 0;
+    double pole = 0, najwieksza = 0;
+    for (const testy::Dziura& h : testy::DziuryWewnatrz(d, testy::PunktyNaKrawedziCiagow(v, 5))) {
+      if (h.szerokosc() < 0.03) continue;
+      ++dziury;
+      pole += h.pole;
+      najwieksza = std::max(najwieksza, h.pole);
+    }
+    EXPECT_EQ(dziury, 0) << "strings at " << kat << ": " << pole << " m2, the largest " << najwieksza << " m2";
+    EXPECT_EQ(d.punktyBezTrojkata, 0) << kat;
+  }
 }
 
 TEST(Generowanie, PunktBlizejNiz1cmBlokujeLinie) {

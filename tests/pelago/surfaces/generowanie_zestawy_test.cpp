@@ -18,7 +18,9 @@ namespace pelago {
 namespace {
 
 // (Thin triangles, which the model loader deletes, are no longer made: the counts and the
-// checksum of the others are as before.)
+// checksum of the others are as before. Since lines within 0.009 of parallel to the second
+// axis are no longer refused by the lines leaving their own ends, the survey strings' models
+// have no holes: 166 and 370 triangles more on the strings, 10 on the clusters.)
 // FNV-1a over the lines' ends (set indexes and coordinates) and over the triangles of at least
 // 0.001 m2 (their lines and points), in order.
 class Suma {
@@ -84,11 +86,11 @@ void PrintTo(const Wynik& w, std::ostream* os) {
 }
 
 const Przypadek kPrzypadki[] = {
-    {"rownomierne", [] { return testy::Rownomierne(5000, 101); }, {14937, 9938, 0, 0x8de75fa34856fe2dull}},
-    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15129, 9772, 0, 0x9cf2528dfbf54586ull}},
+    {"rownomierne", [] { return testy::Rownomierne(5000, 101); }, {14937, 9938, 0, 0x08cb0c4b7fb40160ull}},
+    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15212, 9938, 0, 0x20d405ada9befe99ull}},
     // (points off their strings by at most 2 mm: thin triangles along the strings)
-    {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {8861, 5417, 0, 0x0094ea60fccaf33cull}},
-    {"skupiska", [] { return testy::Skupiska(5000, 103); }, {14804, 9809, 0, 0xa5c5aba33d7f8a78ull}},
+    {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {9046, 5787, 0, 0x56768ef1aff7a57full}},
+    {"skupiska", [] { return testy::Skupiska(5000, 103); }, {14809, 9819, 0, 0xb9e95956568fe798ull}},
 };
 
 class GenerowanieZestawow : public ::testing::TestWithParam<int> {};

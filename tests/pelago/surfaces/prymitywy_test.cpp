@@ -173,6 +173,31 @@ TEST(Prymitywy, LiniaNieciaglosciPrzezTrzyLinie) {
   ModelPoprawny();
 }
 
+// A break line at survey coordinates 16.3 m long whose end Q lies 5 mm east of P's meridian
+// (or north of its parallel), with lines leaving Q steeply back towards P's side and a line
+// truly crossing it: only the crossing line goes, whichever way the break line runs.
+TEST(Prymitywy, LiniaNieciaglosciPrawieWzdluzOsiUsuwaTylkoPrzeciete) {
+  for (const bool polnoc : {true, false}) {
+    CzystyModel();
+    const double x0 = 7500231.417, y0 = 5800112.083;
+    // (along, across) of the break line's direction
+    auto pkt = [&](double wzdluz, double wpoprzek) {
+      return polnoc ? testy::Pkt(x0 + wpoprzek, y0 + wzdluz, 200.0) : testy::Pkt(x0 + wzdluz, y0 + wpoprzek, 200.0);
+    };
+    // P 0, Q 1, beside Q 2 (back towards P, steep) and 3, 4 - 5 across the break line, 6 beside P
+    testy::UstawPunkty(NMT, {pkt(0, 0), pkt(16.3, 0.005), pkt(12.6, -0.295), pkt(17.1, 3.0), pkt(8.0, -2.0),
+                             pkt(8.002, 2.0), pkt(1.5, -0.12)});
+    for (auto [a, b] : {std::pair{1, 2}, std::pair{3, 1}, std::pair{4, 5}, std::pair{6, 0}}) {
+      testy::DodajLinieUzytkownika(NMT, a, b);
+    }
+    ASSERT_EQ(OblNMT.DodajLinieNMT(0, 1, false, false), 1);
+    std::vector<std::pair<int32_t, int32_t>> linie;
+    for (const TLiniaNMT& l : NMT.Linie) linie.push_back({l.PunktA, l.PunktB});
+    const std::vector<std::pair<int32_t, int32_t>> oczekiwane = {{1, 2}, {3, 1}, {6, 0}, {0, 1}};
+    EXPECT_EQ(linie, oczekiwane) << (polnoc ? "north-south" : "east-west");
+  }
+}
+
 TEST(Prymitywy, PunktPonownieUzytyLubNowy) {
   struct Przypadek {
     double odsuniecie;

@@ -61,6 +61,35 @@ inline std::vector<TPunktNMT> Ciagi(int32_t ciagi, int32_t naCiagu, double rozrz
   return v;
 }
 
+// A survey of strings at survey coordinates (near E 7,500,000, N 5,800,000): `ciagi` strings
+// 5 - 20 m apart, each `dlugosc` m long with points 0.5 - 2 m apart along it, each off it by up
+// to `rozrzut` m, the strings curving gently; they run in the direction `kat` (radians from
+// east, counter-clockwise): at 0 east-west, at pi/2 north-south with the coordinates swapped
+// exactly (no rounding of a turn), otherwise turned by kat.
+inline std::vector<TPunktNMT> CiagiPomiarowe(int32_t ciagi, double dlugosc, double kat, double rozrzut,
+                                             uint64_t ziarno) {
+  LosoweZ g(ziarno);
+  std::vector<TPunktNMT> v;
+  const double e0 = 7500000.0 + Mm(g.U(0, 1000)), n0 = 5800000.0 + Mm(g.U(0, 1000));
+  const double c = std::cos(kat), s = std::sin(kat);
+  const bool polnoc = kat == 1.5707963267948966;
+  double w = 0.0;
+  for (int32_t j = 0; j < ciagi; ++j) {
+    w += j == 0 ? 0.0 : g.U(5, 20);
+    for (double t = g.U(0, 1); t < dlugosc; t += g.U(0.5, 2)) {
+      const double wzdluz = t + g.U(-rozrzut, rozrzut);
+      const double wpoprzek = w + 1.5 * std::sin(t / 41.0 + j) + g.U(-rozrzut, rozrzut);
+      const double z = 200.0 + 4.0 * std::sin(t / 60.0) + 0.05 * w;
+      if (polnoc) {
+        v.push_back(PktMm(e0 + wpoprzek, n0 + wzdluz, z));
+      } else {
+        v.push_back(PktMm(e0 + c * wzdluz - s * wpoprzek, n0 + s * wzdluz + c * wpoprzek, z));
+      }
+    }
+  }
+  return v;
+}
+
 // Clusters of 250 points (normal spread of 6 m about centres uniform over a square of about
 // 100 m2 a point), n points in all.
 inline std::vector<TPunktNMT> Skupiska(int32_t n, uint64_t ziarno) {
