@@ -143,12 +143,15 @@ double StronaNaroznika(const TWsp9& t, int k) {
 // An edge's line as the crossing test reads it: its start, its run along the first axis, its
 // slope and the slope's intercept (worked out as the crossing of two lines takes them, whether
 // or not it is used: a run of zero gives an infinite slope that no crossing reads).
+// (m: the change of the first coordinate along the second, for an edge within 0.001 of
+// parallel to the second axis)
 struct Prosta {
-  double x1, y1, dx, k, n;
+  double x1, y1, dx, k, n, m;
   Prosta() = default;
   Prosta(double ax, double ay, double bx, double by) : x1(ax), y1(ay), dx(bx - ax) {
     k = (by - ay) / dx;
     n = ay - k * ax;
+    m = by != ay ? dx / (by - ay) : 0.0;
   }
 };
 
@@ -255,16 +258,27 @@ struct TrojkatProjektu {
 };
 
 // Crossing of P1-P2 and Q1-Q2 with the tolerances of the overlay; bp and bq are the edges'
-// widened extents (TrojkatNakladki::Boki), which the crossing must lie within.
+// widened extents (TrojkatNakladki::Boki), which the crossing must lie within. An edge within
+// 0.001 of parallel to the second axis is taken along its own line (its first coordinate
+// changing along the second), not at its first corner's first coordinate: moved there, the
+// crossing with a steep edge would move along that edge by as much as the steepness times
+// the move.
 bool Przeciecie(const Prosta& p, const Prosta& q, const std::array<double, 4>& bp, const std::array<double, 4>& bq,
                 double& x, double& y) {
   const bool pionP = std::fabs(p.dx) < 0.001, pionQ = std::fabs(q.dx) < 0.001;
-  if (pionP && pionQ) return false;
-  if (std::fabs(p.dx) <= 0.001) {
-    x = p.x1;
+  if (pionP && pionQ) {
+    if (std::fabs(p.m - q.m) < 0.00001) return false;
+    y = p.y1 + (q.x1 - p.x1 + q.m * (p.y1 - q.y1)) / (p.m - q.m);
+    x = p.x1 + p.m * (y - p.y1);
+  } else if (std::fabs(p.dx) <= 0.001) {
+    const double d = 1.0 - q.k * p.m;
+    if (d == 0.0) return false;
+    x = p.x1 + p.m * ((q.y1 - p.y1 + q.k * (p.x1 - q.x1)) / d);
     y = q.y1 + q.k * (x - q.x1);
   } else if (std::fabs(q.dx) <= 0.001) {
-    x = q.x1;
+    const double d = 1.0 - p.k * q.m;
+    if (d == 0.0) return false;
+    x = q.x1 + q.m * ((p.y1 - q.y1 + p.k * (q.x1 - p.x1)) / d);
     y = p.y1 + p.k * (x - p.x1);
   } else {
     if (std::fabs(p.k - q.k) < 0.00001) return false;

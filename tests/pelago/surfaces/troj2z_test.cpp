@@ -112,6 +112,24 @@ TEST_F(Troj2ZTest, OverlayCasesGiveTheirCodeTriangleCountAndTheClippedArea) {
   }
 }
 
+// An existing edge within 0.001 of parallel to the second axis crossed by steep design edges:
+// the overlay is the clipped polygon, whichever corner the edge starts at (the crossings lie
+// on the edge's own line, not at its first corner's first coordinate, from which the steep
+// edges would carry them centimetres along).
+TEST_F(Troj2ZTest, ANearlyNorthSouthEdgeCrossesSteepEdgesOnItsLine) {
+  const std::vector<XY> d = {{0.05, 5}, {-0.05, 2}, {-0.3, 8}};
+  for (const std::vector<XY>& e : {std::vector<XY>{{0, 0}, {10, 0}, {0.0009, 10}},
+                                   std::vector<XY>{{0.0009, 10}, {0, 0}, {10, 0}},
+                                   std::vector<XY>{{10, 0}, {0.0009, 10}, {0, 0}}}) {
+    Troj2Z.Oproznij();
+    PrzetnijTrojkaty(T9(e[0], e[1], e[2]), T9(d[0], d[1], d[2]), {}, {});
+    EXPECT_NEAR(SumaPol(), Shoelace(Przytnij(d, e)), 1e-6) << e[0].x << " " << e[0].y;
+    for (const TTroj2Z& t : Troj2Z) {
+      for (const TPunkt2Z& p : t.P) EXPECT_GE(p.X, 0.0009 * p.Y / 10 - 1e-9) << p.X << " " << p.Y;
+    }
+  }
+}
+
 TEST_F(Troj2ZTest, CrossingPointsCarryBothPlanes) {
   // Existing plane z = 100 + x, design z = 50 + y.
   const TWsp9 e = {0, 0, 100, 10, 0, 110, 0, 10, 100};
