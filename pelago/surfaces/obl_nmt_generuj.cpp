@@ -1776,8 +1776,11 @@ class Generator {
   // The cut of the last pass's candidates by the ring's lines, decided without the crossing
   // test. A candidate q beyond a work line L of k's ring, seen from k in a direction that meets
   // L well inside it, is cut by L: the scan's crossing test of q-k with L answers yes whatever
-  // the rounding. (A line within 0.009 of parallel to the second axis, whose crossing the test
-  // computes along it by the second coordinate, cuts nothing here.) For each other line
+  // the rounding. (For a line within 0.009 of parallel to the second axis the test computes
+  // the crossing's first coordinate from its second along the line, with no more error than the
+  // other case's, and its second on q-k's line, whose slope, for a candidate more than
+  // kPasCiecia off k's first coordinate, is at most rr / kPasCiecia; the range along the line
+  // is taken with that much room more.) For each such line
   // this finds the directions where that holds with room for the rounding of the test; the
   // directions are split into kBinyCiecia equal ranges of the pseudo-angle, and z.prog of a range lying
   // within those of a line holds the square of the distance beyond which a candidate in it,
@@ -1819,7 +1822,6 @@ class Generator {
     z.binyDalej2 = 0.0;
     bool jest = false;
     for (const LiniaPierscienia& L : z.odcinki) {
-      if (L.pion2) continue;
       const double ax = L.x3 - pk.X, ay = L.y3 - pk.Y, bx = L.x4 - pk.X, by = L.y4 - pk.Y;
       const double ux = L.x4 - L.x3, uy = L.y4 - L.y3;
       const double o = ax * by - ay * bx;
@@ -1829,6 +1831,10 @@ class Generator {
       const double rho = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
       const double sinMin = h / rho;       // no ray from k meets L at a smaller sine
       if (!(sinMin > 1e-6)) continue;
+      // (parallel to the second axis: at least 0.05 long, so that its change of the first
+      // coordinate along the second, at most 0.18, keeps the error of the crossing's first
+      // coordinate far below `blad`)
+      if (L.pion2 && !(std::fabs(uy) >= 0.05)) continue;
       const double X = std::max({std::fabs(pk.X), std::fabs(pk.Y), std::fabs(L.x3), std::fabs(L.y3),
                                  std::fabs(L.x4), std::fabs(L.y4)}) + rr + 1.0;
       // the error of the crossing's first coordinate as the test computes it
@@ -1842,8 +1848,10 @@ class Generator {
       // survey string, still cuts the directions well away from the second axis)
       const double blisko = std::min(h, kZa);
       const bool caly = blisko / rr * kPasCiecia >= zapas;
-      // inside L's range: `zapas` from its ends along the first coordinate
-      const double sigma = zapas / std::fabs(L.dx2);
+      // inside L's range: `zapas` from its ends along the first coordinate, or along the second
+      // for a line parallel to it with the error of the crossing's second coordinate
+      const double sigma = L.pion2 ? (zapas + rr / kPasCiecia * (blad + 4.0 * eps * X)) / std::fabs(uy)
+                                   : zapas / std::fabs(L.dx2);
       if (!(sigma < 0.45)) continue;
       double pa = PseudoKat(ax + sigma * ux, ay + sigma * uy);
       double pb = PseudoKat(bx - sigma * ux, by - sigma * uy);
