@@ -417,7 +417,9 @@ TEST(Geometria, SegmentCrossingsTheSameAtEveryAngle) {
         EXPECT_EQ(Funkcje.OdcinkiPrzecinajaSie(px, py, qx, qy, ax, ay, bx, by), wewnatrz) << a << " " << b << " " << t;
         EXPECT_EQ(Funkcje.OdcinkiPrzecinajaSie(ax, ay, bx, by, qx, qy, px, py), wewnatrz) << a << " " << b << " " << t;
         EXPECT_EQ(OdcinekPrzeciec(px, py, qx, qy).Przecina(bx, by, ax, ay), wewnatrz) << a << " " << b << " " << t;
-        if (wewnatrz) EXPECT_TRUE(MogaSiePrzecinac(px, qx, ax, bx)) << a << " " << b << " " << t;
+        if (wewnatrz) {
+          EXPECT_TRUE(MogaSiePrzecinac(px, qx, ax, bx)) << a << " " << b << " " << t;
+        }
         // (the crossing 0.05 inside lies 0.05 |cos| or |sin| inside along the axis the edits'
         // test measures, more than its 0.009 at every angle; 0.001 inside less)
         EXPECT_EQ(Funkcje.PrzeciecieOdcinkowNMT(px, py, qx, qy, ax, ay, bx, by).Znaleziony != 0,
