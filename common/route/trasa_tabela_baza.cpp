@@ -383,6 +383,20 @@ void TTabelaTrasyBaza::WstawWierszTrasaClick() {
   for (int32_t k = 0; k < kKolumnyTrasy; ++k) SG_Wsp.SetCells(k, biezacy, "");
 }
 
+bool TTabelaTrasyBaza::SasiedziWJednymPunkcie(int32_t wiersz) const {
+  // the nearest rows in use above and below the row (the rows hold numbers: they passed the check)
+  const auto punkt = [this](int32_t r, double& x, double& y) {
+    const std::string cx = SG_Wsp.Cells(kX, r), cy = SG_Wsp.Cells(kY, r);
+    return !cx.empty() && !cy.empty() && txt::TryStrToFloat(cx, x) && txt::TryStrToFloat(cy, y);
+  };
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  int32_t r1 = wiersz - 1;
+  while (r1 >= 1 && !punkt(r1, x1, y1)) --r1;
+  int32_t r2 = wiersz + 1;
+  while (r2 <= kOstatni && !punkt(r2, x2, y2)) ++r2;
+  return r1 >= 1 && r2 <= kOstatni && TenSamPunkt(x1, y1, x2, y2);
+}
+
 void TTabelaTrasyBaza::UsunWierszTrasaClick() {
   const int32_t biezacy = SG_Wsp.Row();
   if (biezacy < 1 || biezacy > kOstatni) return;
@@ -392,6 +406,10 @@ void TTabelaTrasyBaza::UsunWierszTrasaClick() {
   }
   if (!SprawdzWiersze().Ok) {
     Komunikat("Aby usunąć punkt wpisy w tabeli muszą być prawidłowe");
+    return;
+  }
+  if (SasiedziWJednymPunkcie(biezacy)) {
+    Komunikat(KomunikatTegoSamegoPunktu(biezacy));
     return;
   }
   ZapiszTabele();

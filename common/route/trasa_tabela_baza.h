@@ -8,12 +8,12 @@
 // alone for a new row. A row is in use when its X or its Y cell is not empty.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "common/alignment/zalomy_w_punkcie.h"
 #include "common/platform/string_table.h"
 
 namespace trasa {
@@ -189,18 +189,6 @@ struct TCechyTabeliTrasy {
 };
 
 inline constexpr const char* kTabelaTrasyPelna = "Tabela trasy ma tylko 200 wierszy.";
-// Two vertices in a row at one place (each coordinate within kTolPunktuZalomu, the route check's
-// tolerance) give a straight without a direction: the curves at them lose their clothoids and
-// grow. The route table and the vertex dialog refuse such a vertex.
-inline constexpr const char* kZalomyWJednymPunkcie = "Dwa kolejne załomy w tym samym punkcie";
-inline constexpr double kTolPunktuZalomu = 0.011;
-inline bool TenSamPunkt(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) < kTolPunktuZalomu && std::fabs(y1 - y2) < kTolPunktuZalomu;
-}
-// The message for the vertex in row (position) r.
-inline std::string KomunikatTegoSamegoPunktu(int32_t r) {
-  return std::string(kZalomyWJednymPunkcie) + ", pozycja " + std::to_string(r) + "!";
-}
 
 struct TWynikTabeliTrasy {
   bool Ok = true;
@@ -305,6 +293,9 @@ class TTabelaTrasyBaza {
   void OznaczWiersz(int32_t wiersz);
   bool CzySaZmiany() const;
   void PrzesunWierszeWGore(int32_t odWiersza);
+  // The rows in use next above and next below row `wiersz` hold one place (TenSamPunkt): the
+  // row's vertex may not be deleted.
+  bool SasiedziWJednymPunkcie(int32_t wiersz) const;
   TWierszTrasy CzytajWiersz(int32_t r) const;
 
   // The settings texts from numbers, and numbers from the texts (defaults where a text is no

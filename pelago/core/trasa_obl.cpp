@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/alignment/zalomy_w_punkcie.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/klotka.h"
 #include "pelago/core/niweleta_obl.h"
@@ -274,6 +275,15 @@ TWynikSprawdzenia TOblTrasa::SprawdzTrase() const {
                 std::to_string(i) + ".",
             x, y);
     }
+  }
+  // two vertices in a row at one place (a file written before the editors refused them)
+  for (int32_t i = 1; i < n; ++i) {
+    const TZalomDane& a = ZalomyDane[static_cast<std::size_t>(i - 1)];
+    const TZalomDane& b = ZalomyDane[static_cast<std::size_t>(i)];
+    if (!TenSamPunkt(a.X, a.Y, b.X, b.Y)) continue;
+    w.Ok = 0;
+    zglos(KomunikatParyWJednymPunkcie(a.Opis, b.Opis, i), static_cast<float>(a.X),
+          static_cast<float>(a.Y));
   }
   return w;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/alignment/zalomy_w_punkcie.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
@@ -272,6 +273,14 @@ void TOblTrasa::SprawdzZalomy(TWynikWpisu& wynik) {
            "Nie można wpisywać łuku pomiędzy 3 punkty znajdujęce się na jednej prostej! Zmieniam "
            "R=0! Załom " +
                Nr(static_cast<int64_t>(i)) + ".");
+    }
+  }
+  // two vertices in a row at one place (a file written before the editors refused them)
+  for (size_t i = 1; i < n; ++i) {
+    const TZalomDane& a = ZalomyDane[i - 1];
+    const TZalomDane& b = ZalomyDane[i];
+    if (TenSamPunkt(a.WspY, a.WspX, b.WspY, b.WspX)) {
+      Blad(wynik, KomunikatParyWJednymPunkcie(a.Opis, b.Opis, static_cast<int32_t>(i)));
     }
   }
 }

@@ -455,6 +455,76 @@ TEST_F(WspolnaTabela, AVertexAtItsNeighboursPlaceIsRefusedByEveryStore) {
   }
 }
 
+// Deleting a vertex whose neighbours then lie at one place (each coordinate within 0.011 m) is
+// refused before the question, with the message naming the position the next vertex would take,
+// and no vertex goes; neighbours 2 cm apart let the vertex go. Both programs refuse alike;
+// empty rows between the vertices do not hide a neighbour.
+TEST_F(WspolnaTabela, DeletingAVertexBetweenNeighboursAtOnePlaceIsRefused) {
+  struct Przypadek {
+    const char* nazwa;
+    int32_t wiersz;     // the row deleted
+    const char* x;      // vertex 3's column "X" (vertex 1 lies at 7500000 / 5800000)
+    const char* y;
+    bool odmowa;
+  };
+  const Przypadek przypadki[] = {
+      {"ten sam punkt", 2, "7500000", "5800000", true},
+      {"w tolerancji", 2, "7500000,01", "5799999,995", true},
+      {"2 cm obok", 2, "7500000,02", "5800000", false},
+      {"pierwszy zalom", 1, "7500000", "5800000", false},
+      {"ostatni zalom", 4, "7500000", "5800000", false},
+  };
+  for (const bool pelago : {false, true}) {
+    TCechyTabeliTrasy c;
+    c.ZnacznikNumerZalomu = !pelago;
+    c.OdmowaPelnejTabeli = !pelago;
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(std::string(p.nazwa) + (pelago ? " Pelago" : " Tarvo2"));
+      Tabela t(c);
+      TWierszTrasy a, b, d, e;
+      a.Opis = "A", a.KolX = 7500000, a.KolY = 5800000;
+      b.Opis = "B", b.KolX = 7500300, b.KolY = 5800400;
+      e.Opis = "E", e.KolX = 7501000, e.KolY = 5800000;
+      d.Opis = "C";
+      txt::TryStrToFloat(p.x, d.KolX);
+      txt::TryStrToFloat(p.y, d.KolY);
+      t.Lista = {a, b, d, e};
+      t.WypelnijTabele();
+      const std::vector<TWierszTrasy> przed = t.Lista;
+      t.SG_Wsp.SetRow(p.wiersz);
+      pytania.AnswerYes();
+      const auto komunikaty = pytania.Messages().size();
+      const auto pytan = pytania.Asked().size();
+      t.UsunWierszTrasaClick();
+      if (p.odmowa) {
+        ASSERT_EQ(t.Lista.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+          EXPECT_EQ(t.Lista[i].KolX, przed[i].KolX);
+          EXPECT_EQ(t.Lista[i].KolY, przed[i].KolY);
+        }
+        ASSERT_EQ(pytania.Messages().size(), komunikaty + 1);
+        EXPECT_EQ(pytania.Messages().back(), "Dwa kolejne załomy w tym samym punkcie, pozycja 2!");
+        for (size_t i = pytan; i < pytania.Asked().size(); ++i)  // refused before the question
+          EXPECT_NE(pytania.Asked()[i].text.rfind("Potwierdź", 0), 0u);
+      } else {
+        EXPECT_EQ(t.Lista.size(), 3u);
+        EXPECT_EQ(pytania.Messages().size(), komunikaty);
+      }
+    }
+    // a blank row between the deleted vertex and its neighbour
+    Tabela t(c);
+    t.Lista = {Zalom("A", 100), Zalom("B", 250), Zalom("C", 100)};
+    t.WypelnijTabele();
+    t.SG_Wsp.SetRow(3);
+    t.WstawWierszTrasaClick();
+    t.SG_Wsp.SetRow(2);
+    pytania.AnswerYes();
+    t.UsunWierszTrasaClick();
+    EXPECT_EQ(t.Lista.size(), 3u);
+    EXPECT_EQ(pytania.Messages().back(), "Dwa kolejne załomy w tym samym punkcie, pozycja 2!");
+  }
+}
+
 // ---- the vertex dialog ----
 
 using WspolnaEdycjaZalomu = WspolnaTabela;

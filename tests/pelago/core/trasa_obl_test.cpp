@@ -95,6 +95,19 @@ TEST_F(TrasaTest, Scenarios) {
       {"nakladanie",
        {Zal("A", 0, 0), Zal("P", 100, 0, 200), Zal("Q", 150, 60, 200), Zal("D", 300, 60)}, 0, 0,
        {{100, 0, " Załom P poz. 2 oraz  załom Q poz. 3 Zachodzą na siebie", 1}}, kBrak},
+      // Two vertices in a row at one place (a model written before the editors refused them):
+      // without the check the curves at them lose their clothoids and the route grows.
+      {"dwa zalomy w jednym punkcie",
+       {Zal("A", 0, 0), Zal("B", 100, 0, 50, 30, 30), Zal("C", 100.005, 0.004, 50, 30, 30),
+        Zal("D", 200, 100)},
+       0, 0, {{100, 0, " Załom B poz. 2 oraz  załom C poz. 3 w tym samym punkcie", 1}}, kBrak},
+      {"dwa punkty w jednym miejscu",
+       {Zal("A", 7500000, 5800000), Zal("B", 7500000.01, 5800000.01)}, 0, 0,
+       {{7500000, 5800000, " Załom A poz. 1 oraz  załom B poz. 2 w tym samym punkcie", 1}},
+       kBrak},
+      {"2 cm obok to osobny zalom",
+       {Zal("A", 7500000, 5800000), Zal("B", 7500000.02, 5800000), Zal("C", 7500300.02, 5800400)},
+       0, 1, {}, 500.02},
   };
   for (const Scenariusz& s : tab) {
     ZmienneProg.NowyModel();

@@ -94,6 +94,28 @@ std::vector<Scenariusz> Scenariusze() {
        {},
        {kBrakPrzekrojow}},
       {"jeden zalom", {Zalom(5, 5)}, 0, -1.0, {}, {"Definicja trasy musi składać się z min 2 punktów!"}},
+      // Two vertices in a row at one place (a project written before the editors refused
+      // them): without the check the curves at them lose their clothoids and the route grows.
+      {"dwa zalomy w jednym punkcie",
+       {Zalom(0, 0), Zalom(1000, 0, 300, 150, 150, "A"), Zalom(1000.005, 0.004, 300, 150, 150, "B"),
+        Zalom(2000, 1000)},
+       0,
+       -1.0,
+       {},
+       {" Załom A poz. 2 oraz  załom B poz. 3 w tym samym punkcie"}},
+      {"poczatek w jednym punkcie",
+       {Zalom(7500000, 5800000, 0, 0, 0, "P"), Zalom(7500000.01, 5800000.01, 0, 0, 0, "Q"),
+        Zalom(7500300, 5800400)},
+       0,
+       -1.0,
+       {},
+       {" Załom P poz. 1 oraz  załom Q poz. 2 w tym samym punkcie"}},
+      {"2 cm obok to osobny zalom",
+       {Zalom(7500000, 5800000), Zalom(7500000.02, 5800000), Zalom(7500300.02, 5800400)},
+       1,
+       500.02,
+       {},
+       {kBrakPrzekrojow}},
   };
 }
 
