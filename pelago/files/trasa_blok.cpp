@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/alignment/zalomy_w_punkcie.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/core/liczby_pliku.h"
@@ -473,6 +474,18 @@ bool CzytajSekcjeTrasy1XXX(CzytnikNMT& c, bool wModelu) {
   return false;
 }
 
+// An imported route with two vertices in a row at one place is refused whole.
+static bool OdrzucZalomyWJednymPunkcie(const StanTrasy& stan, std::string& komunikat) {
+  const int32_t i = ZalomWPunkciePoprzedniego(
+      static_cast<int32_t>(ZalomyDane.size()),
+      [](int32_t k) { return ZalomyDane[static_cast<size_t>(k)].X; },
+      [](int32_t k) { return ZalomyDane[static_cast<size_t>(k)].Y; });
+  if (i < 0) return false;
+  stan.Przywroc();
+  komunikat = KomunikatTegoSamegoPunktu(i + 1);
+  return true;
+}
+
 bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
   std::string bajty;
   if (!Otworz(sciezka, bajty, komunikat)) return false;
@@ -494,6 +507,7 @@ bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
     komunikat = b.Komunikat;
     return false;
   }
+  if (OdrzucZalomyWJednymPunkcie(stan, komunikat)) return false;
   komunikat = "Wczytano definicję trasy z pliku : " + sciezka +
               (OstatniaTrasa2000 ? " z v2000 lub v2010" : " z v2020");
   return true;
@@ -512,6 +526,7 @@ bool WczytajTrase1XXX(const std::string& sciezka, std::string& komunikat) {
     komunikat = b.Komunikat;
     return false;
   }
+  if (OdrzucZalomyWJednymPunkcie(stan, komunikat)) return false;
   komunikat = "Wczytano definicję trasy z pliku : " + sciezka + " z v1.X.X.X";
   return true;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "common/alignment/zalomy_w_punkcie.h"
 #include "common/dxf/czytnik_par.h"
 #include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
@@ -147,6 +148,14 @@ TWynikImportuDXF WczytajPolilinieDXF(const std::string& bajty, const std::string
   }
   if (static_cast<int32_t>(pk.size()) > kMaksWierszy) {
     w.Komunikat = kTabelaPelna;
+    w.Punkty.clear();
+    return w;
+  }
+  const int32_t wJednymPunkcie = ZalomWPunkciePoprzedniego(
+      static_cast<int32_t>(pk.size()), [&](int32_t i) { return pk[static_cast<size_t>(i)].X; },
+      [&](int32_t i) { return pk[static_cast<size_t>(i)].Y; });
+  if (wJednymPunkcie >= 0) {
+    w.Komunikat = KomunikatTegoSamegoPunktu(wJednymPunkcie + 1);
     w.Punkty.clear();
     return w;
   }

@@ -5,7 +5,9 @@
 #include <tuple>
 #include <utility>
 
+#include "common/alignment/zalomy_w_punkcie.h"
 #include "common/files/linie_danych.h"
+#include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -37,6 +39,8 @@ void UstawPola(TZalomDane& z, std::string_view opis, double x, double y, float R
                float A2, float sp, float poL, float poP) {
   PolaWiersza(z) = std::make_tuple(txt::Cut(opis, 15), y, x, R, A1, A2, sp, poL, poP);
 }
+
+void KomunikatTrasy(const std::string& tekst) { plat::Questions().ShowMessage(tekst); }
 
 void PrzerysujZTabeli() {
   if (PolaczeniaTfTrasa().Przerysuj) {
@@ -80,6 +84,10 @@ void UsunWierzcholek(int32_t indeks) {
 
 void DodajWierzcholek(std::string_view opis, double x, double y, float R, float A1, float A2,
                       float spadek, float poszL, float poszP) {
+  if (!ZalomyDane.empty() && TenSamPunkt(x, y, ZalomyDane.back().X, ZalomyDane.back().Y)) {
+    KomunikatTrasy(KomunikatTegoSamegoPunktu(static_cast<int32_t>(ZalomyDane.size()) + 1));
+    return;
+  }
   TZalomDane z;
   UstawPola(z, opis, x, y, R, A1, A2, spadek, poszL, poszP);
   z.Zaznaczony = 0;
@@ -102,6 +110,21 @@ int32_t ZaznaczWOknie(int32_t licznik) {
 }
 
 int32_t PrzesunZaznaczone(int32_t licznik, double dx, double dy) {
+  // the move is refused whole when it brings a vertex to the place of its neighbour
+  const auto x = [&](int32_t i) {
+    const TZalomDane& z = ZalomyDane[static_cast<size_t>(i)];
+    return z.Zaznaczony ? z.X + dx : z.X;
+  };
+  const auto y = [&](int32_t i) {
+    const TZalomDane& z = ZalomyDane[static_cast<size_t>(i)];
+    return z.Zaznaczony ? z.Y + dy : z.Y;
+  };
+  const int32_t wJednymPunkcie =
+      ZalomWPunkciePoprzedniego(static_cast<int32_t>(ZalomyDane.size()), x, y);
+  if (wJednymPunkcie >= 0) {
+    KomunikatTrasy(KomunikatTegoSamegoPunktu(wJednymPunkcie + 1));
+    return licznik;
+  }
   for (TZalomDane& z : ZalomyDane) {
     if (!z.Zaznaczony) continue;
     z.X += dx;

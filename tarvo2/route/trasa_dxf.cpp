@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "common/alignment/zalomy_w_punkcie.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
@@ -237,6 +238,18 @@ TWynikDXF CzytajZalomy(const std::vector<std::string>& linie) {
   }
   w.Ok = true;
   return w;
+}
+
+int32_t WierszWPunkciePoprzedniego(const std::vector<TPunktDXF>& punkty) {
+  const TPunktDXF* poprzedni = nullptr;
+  for (size_t i = 0; i < punkty.size(); ++i) {
+    const TPunktDXF& z = punkty[i];
+    if (z.X == -99999.0 && z.Y == -99999.0) continue;
+    if (poprzedni && TenSamPunkt(z.X, z.Y, poprzedni->X, poprzedni->Y))
+      return static_cast<int32_t>(i) + 1;
+    poprzedni = &z;
+  }
+  return 0;
 }
 
 void WpiszDoTabeli(plat::StringTable& sg, const std::vector<TPunktDXF>& punkty, bool trzyMiejsca) {

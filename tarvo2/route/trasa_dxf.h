@@ -41,6 +41,10 @@ TWynikDXF CzytajPolilinie(const std::vector<std::string>& linie, const std::stri
 TWynikDXF CzytajZalomy(const std::vector<std::string>& linie);
 // Writes the points into grid rows 1.. of the route table (marker "*", X := point Y, Y := point
 // X, R), clearing rows 1 to 200 first; points whose X is -99999 leave their row empty.
+// The row (from 1) of the first point that lies at the place of the point in the nearest row in
+// use above it (TenSamPunkt), or 0; rows without a point are passed over. Such points are
+// refused before they replace the route.
+int32_t WierszWPunkciePoprzedniego(const std::vector<TPunktDXF>& punkty);
 void WpiszDoTabeli(plat::StringTable& sg, const std::vector<TPunktDXF>& punkty, bool trzyMiejsca);
 
 }  // namespace tarvo2::dxftrasa

@@ -91,6 +91,10 @@ bool Zastap(TfTrasa& f, const std::vector<dxftrasa::TPunktDXF>& punkty) {
                                   " załomów; wczytanie odrzucono.");
     return false;
   }
+  if (const int32_t r = dxftrasa::WierszWPunkciePoprzedniego(punkty); r > 0) {
+    plat::Questions().ShowMessage(KomunikatTegoSamegoPunktu(r));
+    return false;
+  }
   if (!ZalomyDane.empty() &&
       !plat::IsYes(
           plat::Questions().AskYesNo("Tabela zawiera załomy trasy. Zastąpić je wczytanymi?", "")))

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include "common/text/cp1250.h"
+#include "pelago/core/trasa_obl.h"
+#include "pelago/core/zmienne_prog.h"
+#include "pelago/files/model_plik.h"
 #include "pelago/files/trasa_blok.h"
 #include "tests/pelago/files/pomoc_plikow.h"
 
@@ -175,6 +178,50 @@ TEST_F(BlokTrasy, UszkodzonyPlikNieZmieniaTrasy) {
   EXPECT_FALSE(WczytajTraseTVR(p, m));
   EXPECT_NE(m.find("Plik " + p + ", linia 3"), std::string::npos) << m;
   EXPECT_EQ(ZalomyDane, zalomy);
+}
+
+}  // namespace
+}  // namespace pelago::pliki
+
+namespace pelago::pliki {
+namespace {
+
+// Two route vertices in a row at one place (each coordinate within 0.011 m). A model written
+// before the editors refused them still opens with its vertices as written, and the route check
+// names the pair and leaves the route invalid (no curves grown round a straight without a
+// direction); a route file imported into the model is refused whole and the model keeps its
+// route.
+TEST_F(BlokTrasy, ZalomyWJednymPunkcieModelOtwieraImportOdrzuca) {
+  testy::PelnyModel(5600000.0, 6010000.0);
+  ZalomyDane[2].X = ZalomyDane[1].X + 0.005;
+  ZalomyDane[2].Y = ZalomyDane[1].Y - 0.008;
+  const std::vector<TZalomDane> zalomy = ZalomyDane;
+  const std::string tvr = Plik("dwa.tvr", Blok());
+  const std::string model = (folder_ / "dwa.mtp").string();
+  std::string m;
+  ASSERT_TRUE(ZapiszProjektNMT(model, m)) << m;
+
+  testy::CzystyModel();
+  ASSERT_TRUE(WczytajProjektNMT(model, m)) << m;
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(ZalomyDane[i].X, zalomy[i].X, 1e-6);
+    EXPECT_NEAR(ZalomyDane[i].Y, zalomy[i].Y, 1e-6);
+  }
+  OblTrasa.ObliczTrase();
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
+  bool para = false;
+  for (int32_t i = 0; i < Komunikaty.Ilosc; ++i)
+    para = para || Komunikaty[i].Tekst == " Załom W2 poz. 2 oraz  załom W3 poz. 3 w tym samym punkcie";
+  EXPECT_TRUE(para);
+
+  // the import into a model with a route of its own
+  testy::CzystyModel();
+  testy::PelnyModel(0.0, 0.0);
+  const std::vector<TZalomDane> wlasne = ZalomyDane;
+  EXPECT_FALSE(WczytajTraseTVR(tvr, m));
+  EXPECT_EQ(m, "Dwa kolejne załomy w tym samym punkcie, pozycja 3!");
+  EXPECT_EQ(ZalomyDane, wlasne);
 }
 
 }  // namespace

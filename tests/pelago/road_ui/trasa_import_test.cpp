@@ -145,6 +145,29 @@ TEST_F(ImportDXF, TooLongPolylineIsRefused) {
   EXPECT_TRUE(w.Punkty.empty());
 }
 
+// A polyline with two vertices in a row at one place (within 0.011 m each way, as a drawing
+// often repeats a vertex) is refused whole with the table's message; 2 cm apart it is read.
+TEST_F(ImportDXF, PolylineWithTwoVerticesAtOnePlaceIsRefused) {
+  const double e = 7500000.0, n = 5800000.0;
+  const struct {
+    double x, y;
+    bool odmowa;
+  } przypadki[] = {{e + 300, n, true}, {e + 300.005, n - 0.008, true}, {e + 300.02, n, false}};
+  for (const auto& p : przypadki) {
+    const std::string d =
+        Plik(Polilinia("T", {{e, n, 0}, {e + 300, n, 0}, {p.x, p.y, 0}, {e + 300, n + 400, 0}}));
+    const TWynikImportuDXF w = WczytajPolilinieDXF(d, "T");
+    if (!p.odmowa) {
+      EXPECT_TRUE(w.Ok) << w.Komunikat;
+      EXPECT_EQ(w.Punkty.size(), 4u);
+    } else {
+      EXPECT_FALSE(w.Ok);
+      EXPECT_EQ(w.Komunikat, "Dwa kolejne załomy w tym samym punkcie, pozycja 3!");
+      EXPECT_TRUE(w.Punkty.empty());
+    }
+  }
+}
+
 TEST_F(ImportDXF, VertexLabels) {
   const std::string d = Plik(Tekst("Z001", 5.0, 12.3456) + Tekst("z003 R=250,5", 7.0, 8.0) +
                              Tekst("Z0", 1.0, 1.0) + Tekst("ABC", 2.0, 2.0) +

@@ -273,6 +273,57 @@ TEST_F(TabelaTrasy, SelectionAndMoveOfVertices) {
   EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
 }
 
+// The plan's edits of route vertices refuse a vertex at its neighbour's place (each coordinate
+// within 0.011 m) with the table's message and change nothing: MOVE of the selected vertices
+// (a vertex onto either neighbour, or two selected vertices ending at one place) and a vertex
+// added by the mouse at the last vertex's place.
+TEST_F(TabelaTrasy, PlanEditsBringingAVertexOntoItsNeighbourAreRefused) {
+  struct Przesuniecie {
+    std::vector<int> zaznaczone;
+    double dx, dy;
+    int pozycja;  // 0: the move is done
+  };
+  const Przesuniecie przypadki[] = {
+      {{1}, -300.0, 0.0, 2},        {{1}, 0.005, 300.0, 3},   {{0}, 300.0, -0.01, 2},
+      {{1, 2}, -300.0, 0.0, 2},     {{1}, -299.98, 0.0, 0},   {{0, 1, 2}, 10.0, 10.0, 0},
+  };
+  for (const Przesuniecie& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.dx) + " " + std::to_string(p.dy));
+    ZmienneProg.NowyModel();
+    TrzyZalomy();
+    const std::vector<TZalomDane> przed = ZalomyDane;
+    for (int i : p.zaznaczone) ZalomyDane[static_cast<size_t>(i)].Zaznaczony = 1;
+    const auto komunikaty = pytania.Messages().size();
+    const int32_t n = PrzesunZaznaczone(0, p.dx, p.dy);
+    if (p.pozycja > 0) {
+      EXPECT_EQ(n, 0);
+      ASSERT_EQ(pytania.Messages().size(), komunikaty + 1);
+      EXPECT_EQ(pytania.Messages().back(), "Dwa kolejne załomy w tym samym punkcie, pozycja " +
+                                               std::to_string(p.pozycja) + "!");
+      for (size_t i = 0; i < przed.size(); ++i) {
+        EXPECT_EQ(ZalomyDane[i].X, przed[i].X);
+        EXPECT_EQ(ZalomyDane[i].Y, przed[i].Y);
+      }
+      EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    } else {
+      EXPECT_EQ(n, static_cast<int32_t>(p.zaznaczone.size()));
+      EXPECT_EQ(pytania.Messages().size(), komunikaty);
+      EXPECT_NEAR(ZalomyDane[static_cast<size_t>(p.zaznaczone[0])].X,
+                  przed[static_cast<size_t>(p.zaznaczone[0])].X + p.dx, 1e-9);
+    }
+  }
+  // a vertex added at the last vertex's place, then 2 cm off it
+  ZmienneProg.NowyModel();
+  TrzyZalomy();
+  const auto komunikaty = pytania.Messages().size();
+  DodajWierzcholek("W4", 2300.004, 1300.01, 0, 0, 0, -1, -1000, -1000);
+  EXPECT_EQ(ZalomyDane.size(), 3u);
+  ASSERT_EQ(pytania.Messages().size(), komunikaty + 1);
+  EXPECT_EQ(pytania.Messages().back(), "Dwa kolejne załomy w tym samym punkcie, pozycja 4!");
+  DodajWierzcholek("W4", 2300.02, 1300, 0, 0, 0, -1, -1000, -1000);
+  EXPECT_EQ(ZalomyDane.size(), 4u);
+}
+
 TEST_F(TabelaTrasy, VertexDialogChangesShowInTheRowAndSurviveTheNextStore) {
   TrzyZalomy();
   int32_t pokazany = -1;

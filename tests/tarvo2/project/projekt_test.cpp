@@ -1429,5 +1429,27 @@ TEST_F(ProjektTest, PlikiWzorcoweCzytaneRekordPoRekordzie) {
   }
 }
 
+// A project written before the editors refused two vertices in a row at one place still opens
+// with its vertices as written; the route check names the pair and leaves the route invalid, so
+// no curve is grown round a straight without a direction.
+TEST_F(ProjektTest, ZalomyWJednymPunkcieOtwierajaSieATrasaJestBledna) {
+  ZbudujPelnyProjekt();
+  ZalomyDane[2].WspY = ZalomyDane[1].WspY + 0.01;
+  ZalomyDane[2].WspX = ZalomyDane[1].WspX - 0.01;
+  const std::string a = Bajty();
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjektZTekstu(a, "dwa.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(ZalomyDane.size(), 3u);
+  EXPECT_NEAR(ZalomyDane[2].WspY, 5400.01, 1e-9);
+  EXPECT_EQ(Bajty(), a);  // saved is what reopens
+  OblTrasa.ObliczTrase();
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
+  bool para = false;
+  for (const TKomunikat& k : KomunikatyTrasy)
+    para = para || k.Tekst == " Załom W1 poz. 2 oraz  załom W2 poz. 3 w tym samym punkcie";
+  EXPECT_TRUE(para);
+}
+
 }  // namespace
 }  // namespace tarvo2::projekt

@@ -131,5 +131,33 @@ TEST(TrasaDXF, AVertexTextAboveTheTableIsRefused) {
   EXPECT_NE(w.Blad.find("200"), std::string::npos);
 }
 
+// Points read from a drawing with two in a row at one place (each coordinate within 0.011 m)
+// are refused before they replace the route: the row of the second is named; rows without a
+// point between them do not part them; 2 cm apart they are two vertices.
+TEST(TrasaDXF, TwoPointsInARowAtOnePlaceAreFound) {
+  const double e = 7500000.0, n = 5800000.0;
+  const auto p = [](double x, double y) {
+    dxftrasa::TPunktDXF z;
+    z.X = x;
+    z.Y = y;
+    return z;
+  };
+  const dxftrasa::TPunktDXF brak;
+  const struct {
+    const char* nazwa;
+    std::vector<dxftrasa::TPunktDXF> punkty;
+    int32_t wiersz;
+  } przypadki[] = {
+      {"ten sam", {p(e, n), p(e + 300, n), p(e + 300, n), p(e + 300, n + 400)}, 3},
+      {"w tolerancji", {p(e, n), p(e + 300, n), p(e + 300.01, n - 0.005)}, 3},
+      {"pierwsze dwa", {p(e, n), p(e - 0.004, n + 0.007), p(e + 300, n)}, 2},
+      {"przez pusty wiersz", {p(e, n), brak, p(e, n + 0.002), p(e + 300, n)}, 3},
+      {"2 cm", {p(e, n), p(e + 0.02, n), p(e + 300, n + 400)}, 0},
+      {"puste wiersze", {brak, brak, p(e, n), p(e + 300, n)}, 0},
+  };
+  for (const auto& c : przypadki)
+    EXPECT_EQ(dxftrasa::WierszWPunkciePoprzedniego(c.punkty), c.wiersz) << c.nazwa;
+}
+
 }  // namespace
 }  // namespace tarvo2
