@@ -269,6 +269,38 @@ bool StringGrid::HandleKey(QKeyEvent* e, QObject* target) {
     // The handler refilled the grid, which ended the edit: the key has nothing left to do.
     if (target != this && state() != QAbstractItemView::EditingState) return true;
   }
+  // Enter in the cell editor ends the edit here and now, keeping the text, and the key goes no
+  // further. Qt's own Enter commits and closes the editor only later, from the event queue: keys
+  // typed meanwhile, and a refill of the grid by the release's handler, met an editor still open,
+  // and a message box shown by that handler took the focus from the editor, whose closing then
+  // deleted it under its own key event. So the release comes to the grid itself, the editor
+  // already gone.
+  if (target != this && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      state() == QAbstractItemView::EditingState) {
+    if (onKeyPress) {
+      char32_t ch = U'\r';
+      onKeyPress(ch);
+      if (ch == 0) return true;
+    }
+    EndEdit(true);
+    return true;
+  }
+  // Left at the start of the editor's text and Right at its end go on to the neighbour cell, the
+  // typed text kept; within the text they move the cursor.
+  if (target != this && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+      state() == QAbstractItemView::EditingState) {
+    if (auto* line = qobject_cast<QLineEdit*>(target); line && !line->hasSelectedText()) {
+      const bool wPrawo = e->key() == Qt::Key_Right;
+      const int32_t c = table_.Col() + (wPrawo ? 1 : -1);
+      const bool brzeg = wPrawo ? line->cursorPosition() == line->text().size()
+                                : line->cursorPosition() == 0;
+      if (brzeg && c >= table_.FixedCols() && c < table_.ColCount()) {
+        MoveCurrent(c, table_.Row());
+        return true;
+      }
+    }
+  }
   // Esc in the cell editor drops the edit: the cell gets back the text it had before (the item
   // still holds it; the delegate then closes the editor without writing).
   if (target != this && e->key() == Qt::Key_Escape && state() == QAbstractItemView::EditingState) {

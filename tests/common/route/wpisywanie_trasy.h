@@ -1,0 +1,109 @@
+#pragma once
+// The route table of either program typed at the keyboard: three vertex rows entered cell by
+// cell the ways a user ends a cell (Enter, Tab, an arrow, a click on the next cell), and a real
+// modal message box raised by Enter while a cell editor is open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/string_grid.h"
+#include "tests/support/siatka_klawisze.h"
+
+namespace drogi_test {
+
+// How the user ends each typed cell.
+enum class KoniecKomorki { Enter, Tab, Strzalka, Klik };
+
+inline const char* Nazwa(KoniecKomorki k) {
+  switch (k) {
+    case KoniecKomorki::Enter: return "Enter";
+    case KoniecKomorki::Tab: return "Tab";
+    case KoniecKomorki::Strzalka: return "Strzalka";
+    case KoniecKomorki::Klik: return "Klik";
+  }
+  return "";
+}
+
+// Rows 1..3 of the table: X, Y and R (empty R: not typed).
+struct WierszTrasy {
+  const char* x;
+  const char* y;
+  const char* r;
+};
+inline const std::vector<WierszTrasy>& TrzyWiersze() {
+  static const std::vector<WierszTrasy> w = {
+      {"7500000", "5800000", ""}, {"7500000", "5800300", "150"}, {"7500300", "5800300", ""}};
+  return w;
+}
+
+inline double Liczba(std::string s) {
+  for (char& c : s)
+    if (c == ',') c = '.';
+  return s.empty() ? 0.0 : std::stod(s);
+}
+
+// Types the three rows; each cell is reached by a click (the first cell of a row always, the next
+// ones too when the ending key does not move there) and ended as asked. The last cell is left by
+// a click on an empty row below.
+inline void WpiszTrzyWiersze(plat::StringGrid* g, KoniecKomorki koniec) {
+  const auto& wiersze = TrzyWiersze();
+  for (int w = 1; w <= 3; ++w) {
+    const WierszTrasy& d = wiersze[w - 1];
+    std::vector<std::pair<int, const char*>> komorki = {{2, d.x}, {3, d.y}};
+    if (*d.r) komorki.push_back({4, d.r});
+    for (size_t i = 0; i < komorki.size(); ++i) {
+      const auto [kol, tekst] = komorki[i];
+      const bool przeszedl = i > 0 && (koniec == KoniecKomorki::Tab ||
+                                       koniec == KoniecKomorki::Strzalka);
+      if (!przeszedl) KliknijKomorke(g, kol, w);
+      ASSERT_EQ(g->Col(), kol) << Nazwa(koniec) << " row " << w;
+      ASSERT_EQ(g->Row(), w) << Nazwa(koniec);
+      PiszWSiatce(g, tekst);
+      switch (koniec) {
+        case KoniecKomorki::Enter: KlawiszWSiatce(g, Qt::Key_Return); break;
+        case KoniecKomorki::Tab: KlawiszWSiatce(g, Qt::Key_Tab); break;
+        case KoniecKomorki::Strzalka: KlawiszWSiatce(g, Qt::Key_Right); break;
+        case KoniecKomorki::Klik: break;  // the next click ends it
+      }
+    }
+  }
+  KliknijKomorke(g, 2, 6);
+}
+
+// Every typed value stands in its cell (as stored and shown in the number format), each row
+// numbered as its vertex.
+inline void SprawdzTrzyWiersze(const plat::StringGrid* g, KoniecKomorki koniec) {
+  const auto& wiersze = TrzyWiersze();
+  for (int w = 1; w <= 3; ++w) {
+    const WierszTrasy& d = wiersze[w - 1];
+    EXPECT_EQ(g->Cells(0, w), std::to_string(w)) << Nazwa(koniec);
+    EXPECT_DOUBLE_EQ(Liczba(g->Cells(2, w)), Liczba(d.x)) << Nazwa(koniec) << " row " << w;
+    EXPECT_DOUBLE_EQ(Liczba(g->Cells(3, w)), Liczba(d.y)) << Nazwa(koniec) << " row " << w;
+    EXPECT_DOUBLE_EQ(Liczba(g->Cells(4, w)), Liczba(d.r)) << Nazwa(koniec) << " row " << w;
+  }
+}
+
+// A message is a real modal box, shown while the key event that raised it is still on the stack;
+// it is closed from its own event loop once the events queued meanwhile have run.
+class ModalnyKomunikat : public plat::ScriptedQuestionPort {
+ public:
+  void ShowMessage(std::string_view text, plat::MessageKind kind,
+                   std::string_view caption) override {
+    plat::ScriptedQuestionPort::ShowMessage(text, kind, caption);
+    QMessageBox box(QMessageBox::Warning, "", QString::fromUtf8(text.data(), int(text.size())),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    QTimer::singleShot(0, &box, [&box] {
+      for (int i = 0; i < 5; ++i) QApplication::processEvents();
+      box.button(QMessageBox::Ok)->click();
+    });
+    box.exec();
+  }
+};
+
+}  // namespace drogi_test
