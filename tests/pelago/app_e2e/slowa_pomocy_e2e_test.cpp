@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "common/platform/dialogs.h"
+#include "tests/pelago/app_e2e/slowa_wpisu.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/formularze.h"
 #include "pelago/app/polecenia.h"
@@ -25,24 +26,7 @@ namespace fs = std::filesystem;
 namespace pelago::app {
 namespace {
 
-// The words of one entry of the help list: what stands before its dash, split at blanks, "lub"
-// and "i"; a bracket placeholder becomes a number ("eron(X)" -> "eron(1)", "grid(l.00)" ->
-// "grid(1.00)").
-std::vector<std::string> SlowaWpisu(const std::string& linia) {
-  size_t kreska = linia.find(" - ");
-  if (kreska == std::string::npos) kreska = linia.find(" – ");
-  if (kreska == std::string::npos || linia.rfind("UWAGA", 0) == 0 || linia.find("(spacja)") != std::string::npos)
-    return {};
-  std::istringstream s(linia.substr(0, kreska));
-  std::vector<std::string> slowa;
-  for (std::string w; s >> w;) {
-    if (w == "lub" || w == "i") continue;
-    for (const char* p : {"(X)", "(l.00)"})
-      if (const size_t i = w.find(p); i != std::string::npos) w = w.substr(0, i) + "(1)";
-    slowa.push_back(w);
-  }
-  return slowa;
-}
+using testy::SlowaWpisu;
 
 std::vector<std::string> SlowaPomocy() {
   std::vector<std::string> wynik;

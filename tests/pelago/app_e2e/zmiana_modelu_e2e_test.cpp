@@ -24,6 +24,7 @@
 #include <sstream>
 
 #include "common/platform/dialogs.h"
+#include "tests/pelago/app_e2e/slowa_wpisu.h"
 #include "pelago/app/form1.h"
 #include "pelago/app/formularze.h"
 #include "pelago/app/generatory_polaczenia.h"
@@ -72,23 +73,7 @@ std::vector<std::string> DaneModelu() {
   return d;
 }
 
-// The words of one entry of the main help list (what stands before its dash), a bracket
-// placeholder made a number.
-std::vector<std::string> SlowaWpisu(const std::string& linia) {
-  size_t kreska = linia.find(" - ");
-  if (kreska == std::string::npos) kreska = linia.find(" – ");
-  if (kreska == std::string::npos || linia.rfind("UWAGA", 0) == 0 || linia.find("(spacja)") != std::string::npos)
-    return {};
-  std::istringstream s(linia.substr(0, kreska));
-  std::vector<std::string> slowa;
-  for (std::string w; s >> w;) {
-    if (w == "lub" || w == "i") continue;
-    for (const char* p : {"(X)", "(l.00)"})
-      if (const size_t i = w.find(p); i != std::string::npos) w = w.substr(0, i) + "(1)";
-    slowa.push_back(w);
-  }
-  return slowa;
-}
+using testy::SlowaWpisu;
 
 class ZmianaModelu : public ::testing::Test {
  protected:
