@@ -154,6 +154,7 @@ public:
     std::array<QImage, 4> Szkice;
     Widok WidokT, WidokN, WidokPP;
     double ArkuszN_W = 21.0, ArkuszN_H = 29.7;        // profile sheet size (cm)
+    double ArkuszN_Dol = 0.0;                         // sheet y of its bottom edge (cm)
     double ArkuszDrukarkiW = 21.0, ArkuszDrukarkiH = 29.7;
     double ArkuszUzytkownikaW = 21.0, ArkuszUzytkownikaH = 29.7;
     bool TrybArkuszaN = false;

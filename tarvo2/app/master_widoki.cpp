@@ -244,7 +244,7 @@ void TMaster::ZoomWszystko()
     } else if (page == kStronaNiweleta) {
         Zakres box1 = kZakresDomyslnyN;
         if (TrybArkuszaN)
-            box1 = Zakres{0.0, 0.0, ArkuszN_W, ArkuszN_H};
+            box1 = Zakres{0.0, ArkuszN_Dol, ArkuszN_W, ArkuszN_Dol + ArkuszN_H};
         else if (auto d = z(ZakresDanychN))
             box1 = *d;
         w = DopasujWidok(box1, box->width(), box->height(), 5, was);

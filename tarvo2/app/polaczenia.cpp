@@ -189,6 +189,7 @@ void PolaczNiwelete(TMaster& m)
         if (tarvo2::WidokN.ArkuszSzerokosc > 0.0 && tarvo2::WidokN.ArkuszWysokosc > 0.0) {
             m.ArkuszN_W = tarvo2::WidokN.ArkuszSzerokosc;
             m.ArkuszN_H = tarvo2::WidokN.ArkuszWysokosc;
+            m.ArkuszN_Dol = tarvo2::WidokN.ArkuszDol;
         }
         m.Podglad->ShowBitmap();
         m.UstawDostepnosc();

@@ -120,6 +120,7 @@ struct TWidokNiwelety {
   double DrukarkaPikseliNaCmY = 300.0 / 2.54;
   double ArkuszSzerokosc = 21.0;    // printable sheet, cm
   double ArkuszWysokosc = 29.7;
+  double ArkuszDol = 0.0;           // sheet y of the sheet's bottom edge (DolArkuszaN)
   double PoczatekRysunkuX = 5.0;    // sheet x of the profile's start station
   int32_t PoziomPP = 0;             // reference level P.P., metres
   bool TrybArkuszaN = false;        // the view shows print sheets

@@ -44,18 +44,22 @@ void PrzerysujNiweleteNa(const TPrzerysowanieN& p) {
   if (WidokN.TrybArkuszaN) {
     WidokN.PoczatekRysunkuX = PoczatekArkusza(WidokN.BiezacyArkuszN);
     if (wlNiw.Zmieniona) PrzeliczNiwelety();
+    WidokN.ArkuszDol = DolArkuszaN();
+    const double dol = WidokN.ArkuszDol;
     if (c) {
       c->pen.color = plat::clBlack;
       c->pen.width = 1;
       c->pen.style = plat::PenStyle::Dot;
       c->brush.style = plat::BrushStyle::Solid;
       c->brush.color = plat::clWhite;
-      c->Rectangle(EkranX(0), EkranY(0), EkranX(W), EkranY(H));
+      c->Rectangle(EkranX(0), EkranY(dol), EkranX(W), EkranY(dol + H));
       c->pen.style = plat::PenStyle::Solid;
     }
   } else {
     WidokN.PoczatekRysunkuX = kGNiw.kGNiw_xo;
     if (wlNiw.Zmieniona) PrzeliczNiwelety();
+    WidokN.ArkuszDol = DolArkuszaN();
+    const double dol = WidokN.ArkuszDol;
     if (Pas(pArkusz)) {
       // Only the sheets that reach into the view are drawn (long profiles have many).
       const double lewy = EkranNaX(0), prawy = EkranNaX(p.Szerokosc);
@@ -67,14 +71,14 @@ void PrzerysujNiweleteNa(const TPrzerysowanieN& p) {
           c->pen.style = plat::PenStyle::Dot;
           c->brush.style = plat::BrushStyle::Solid;
           c->brush.color = plat::clWhite;
-          c->Rectangle(EkranX(k * W), EkranY(0), EkranX((k + 1) * W), EkranY(H));
+          c->Rectangle(EkranX(k * W), EkranY(dol), EkranX((k + 1) * W), EkranY(dol + H));
           c->pen.style = plat::PenStyle::Solid;
         }
-        TekstN("Arkusz nr  " + txt::IntToStr(k + 1), plat::RGB(100, 100, 100), k * W, -1, 0.3,
-               0.4, 0, 0.01f);
+        TekstN("Arkusz nr  " + txt::IntToStr(k + 1), plat::RGB(100, 100, 100), k * W, dol - 1,
+               0.3, 0.4, 0, 0.01f);
         TekstN("Wymiary arkusza X = " + txt::FormatFloat("###0.00", W) +
                    " ; Y = " + txt::FormatFloat("##0.00", H),
-               plat::RGB(100, 100, 100), 0, -1.5, 0.3, 0.4, 0, 0.01f);
+               plat::RGB(100, 100, 100), 0, dol - 1.5, 0.3, 0.4, 0, 0.01f);
       }
     }
   }

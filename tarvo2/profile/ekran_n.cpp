@@ -103,8 +103,9 @@ int32_t DrukarkaX(float x) {
   return txt::ClampTruncToInt(static_cast<double>(x) * WidokN.DrukarkaPikseliNaCmX);
 }
 int32_t DrukarkaY(float y) {
-  return txt::ClampTruncToInt((WidokN.ArkuszWysokosc - static_cast<double>(y)) *
-                              WidokN.DrukarkaPikseliNaCmY);
+  return txt::ClampTruncToInt(
+      (WidokN.ArkuszDol + WidokN.ArkuszWysokosc - static_cast<double>(y)) *
+      WidokN.DrukarkaPikseliNaCmY);
 }
 int32_t GruboscPioraEkran(float grubosc) {
   if (BezGrubosciEkran() && !WidokN.TrybArkuszaN) return 1;

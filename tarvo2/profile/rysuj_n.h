@@ -180,6 +180,14 @@ struct ZakresArkuszaN {
 // positions of their own, usually above the profile.
 bool ZakresWykresowN(ZakresArkuszaN& z);
 
+// Sheet y of the lowest figure of the band table as the drawing stacks it: the bottom of its
+// rows, the kilometre and hectometre marks hanging under them and the rows of the additional
+// profiles placed under the table.
+double DolTabeliN();
+// Sheet y of a print sheet's bottom edge: 0, or lower so that the band table with its marks
+// stays 0.5 cm inside the sheet when "Pionowo" leaves too little room under the reference line.
+double DolArkuszaN();
+
 // Decimals of a kind of number (Dokladnosc while GlDokl is on).
 int32_t DokladnoscN(int32_t wlasna);
 // FloatToStrF fixed with the given precision and decimals.

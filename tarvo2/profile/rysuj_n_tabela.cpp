@@ -331,6 +331,39 @@ void Znak(double x, double y, double r) {
 void TEkranN::ZnakKilometra(double x, double y) { Znak(x, y, 0.3); }
 void TEkranN::ZnakHektometra(double x, double y) { Znak(x, y, 0.15); }
 
+double DolTabeliN() {
+  const TOpisyTabN& o = wlOpisyTab;
+  const bool ok = wlNiw.Poprawna;
+  int32_t podTabela = 0, wTabeli = 0;
+  for (const NiweletaXYRO& nn : NiweletyXYRO)
+    if (nn.Rysowana) ++(Pas(pTabNiwD_POD) ? podTabela : wTabeli);
+  double h = 0.0;
+  if (Pas(pTabRzePROJ)) h += o.hw;
+  if (Pas(pTabElemGNiw)) h += o.hwe;
+  if (ok && Pas(pTabElemNiwD)) h += wTabeli * o.hwe;
+  if (Pas(pTabRzeTERE)) h += o.hw;
+  if (ok && Pas(pTabElemTRAS)) h += o.hwe;
+  if (ok && kGNiw.rTabSpadkiGTrasa) {
+    const bool spadkiOK = DaneUstawieniaTrasy.TrasaPoprawna != 0 && RampyPoprawne != 0;
+    h += spadkiOK && !kGNiw.razemTabSpadkiGTrasa ? 2 * o.hw : o.hw;
+  }
+  if (ok && Pas(pTabOdleg)) h += o.hw;
+  const double f = RzednaNaY(WidokN.PoziomPP) - h;
+  double dol = f;
+  if (ok && Pas(pTabKiloHekto)) {
+    int64_t n0, n1;
+    ZakresZnakow(ZakresRysunku.PikPoczatkowy, ZakresRysunku.PikKoncowy, 100.0, n0, n1);
+    // the symbols hang 1.75 under the rows, the kilometre's 0.3 in radius, and the numbers
+    // stand on their lowest point
+    if (n0 <= n1) dol = f - 1.75 - 0.3;
+  }
+  if (ok && Pas(pTabElemNiwD) && Pas(pNiwD) && podTabela > 0)
+    dol = std::min(dol, f - 2 * o.hwe - (podTabela + 1) * o.hwe);
+  return dol;
+}
+
+double DolArkuszaN() { return std::min(0.0, DolTabeliN() - 0.5); }
+
 void TEkranN::ElementNiweletyWTabeli(const ElementNiwelety& e, plat::TColor kolor, int32_t d,
                                      int32_t indeksKoloru, float grubosc, double poprzedniKLK,
                                      double H, double y0) {

@@ -160,15 +160,26 @@ protected:
         }
     }
     // The profile's pages: the sheets of the drawing side by side, each page one sheet; the
-    // first holds the band table's captions from its left edge on, and nothing lies above a
-    // page. (The drawing runs on past each sheet's sides into the next sheet.)
+    // first holds the band table's captions from its left edge on, and nothing lies above or
+    // below a page. (The drawing runs on past each sheet's sides into the next sheet.) The
+    // lowest figures are the kilometre marks under the band table: the table's rows reach
+    // `hTabela` under the reference line "Pionowo" above the sheet's zero, the marks' symbols
+    // and numbers 1.75 + 0.3 cm further. Where that is below the zero, the page's bottom edge
+    // lies 0.5 cm under them; otherwise the page's bottom is the zero.
     static void NiweletaCala(const std::string& plik, double W, double H, size_t arkusze)
     {
         const std::vector<pdf::Strona> strony = StronyArkuszy(plik, W, H);
         ASSERT_EQ(strony.size(), arkusze) << plik;
         EXPECT_GE(strony[0].Rysunek.x1, -0.5) << plik;
-        for (const pdf::Strona& s : strony)
-            EXPECT_LE(s.Rysunek.y2, s.Wysokosc + 0.5) << plik;
+        const double znaki = kGNiw.kGNiw_yo - kGNiw.hTabela - 1.75 - 0.3;
+        const double dol = std::min(0.0, znaki - 0.5);
+        for (size_t k = 0; k < strony.size(); ++k) {
+            const pdf::Strona& s = strony[k];
+            EXPECT_LE(s.Rysunek.y2, s.Wysokosc + 0.5) << plik << " page " << k;
+            EXPECT_GE(s.Rysunek.y1, 0.0) << plik << " page " << k;
+            EXPECT_NEAR(s.Rysunek.y1 / pdf::kPunktyNaCm, znaki - dol, 0.05)
+                << plik << " page " << k;
+        }
     }
 
     std::string proponowany_, etykieta_;

@@ -190,6 +190,61 @@ TEST_F(MalyProfilTest, InvalidGradeLineShowsTheErrorView) {
   EXPECT_EQ(ekran.CallsOf(plat::CallKind::Rectangle).size(), 1u);  // one box per vertex
 }
 
+// The printed sheet holds the band table with what hangs under it: the lowest figure printed
+// (the kilometre symbol at station 0, 1.75 + 0.3 cm under the rows; or the rows of the
+// additional profile placed under the table) is where the table's bottom says, and the sheet's
+// bottom edge lies 0.5 cm under it when "Pionowo" leaves less room than that above the zero.
+TEST_F(MalyProfilTest, PrintedSheetHoldsTheBandTableAndItsMarks) {
+  struct Przypadek {
+    const char* opis;
+    bool znaki, niwD, pod;
+    // the rows under the reference line: grade levels 1, grade elements 1.3, terrain levels 1,
+    // route elements 1.3 and distances 1 (the cross-falls' row is off in a new project)
+    double wiersze;
+    double podRowy;  // how far the lowest figure lies under the rows
+  };
+  const Przypadek przypadki[] = {
+      {"new project", true, false, false, 5.6, 2.05},
+      {"no kilometre marks", false, false, false, 5.6, 0.0},
+      {"profile row in the table", true, true, false, 6.9, 2.05},
+      {"profile row under the table", true, true, true, 5.6, 2.0 * 1.3 + 2.0 * 1.3},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    UstawPas(pTabKiloHekto, p.znaki);
+    UstawPas(pTabElemNiwD, p.niwD);
+    UstawPas(pNiwD, p.niwD);
+    UstawPas(pTabNiwD_POD, p.pod);
+    wlNiw.Zmieniona = true;
+    PrzeliczNiwelety();
+    ASSERT_TRUE(wlNiw.Poprawna);
+    for (double yo : {6.5, 15.0}) {
+      kGNiw.kGNiw_yo = static_cast<float>(yo);
+      plat::RecordingCanvas druk{2100, 2970};
+      WyjsciaN().Drukarka = &druk;
+      StanWidokuN.WyjscieDrukarka = 1;
+      WidokN.DrukarkaPikseliNaCmX = WidokN.DrukarkaPikseliNaCmY = 100.0;
+      WidokN.ArkuszWysokosc = 29.7;
+      const double najnizszy = yo - p.wiersze - p.podRowy;
+      EXPECT_NEAR(DolTabeliN(), najnizszy, 1e-4) << yo;
+      WidokN.ArkuszDol = DolArkuszaN();
+      EXPECT_NEAR(WidokN.ArkuszDol, std::min(0.0, najnizszy - 0.5), 1e-4) << yo;
+      EkranN.RysujNiwelete();
+      StanWidokuN.WyjscieDrukarka = 0;
+      WyjsciaN().Drukarka = nullptr;
+      EXPECT_NEAR(kGNiw.hTabela, p.wiersze, 1e-4) << yo;
+      int32_t dol = 0;  // the lowest printed row, pixels from the sheet's top
+      for (const auto& k : druk.Calls()) {
+        const size_t n = k.kind == plat::CallKind::Pie ? 2 : k.points.size();
+        if (k.kind == plat::CallKind::MoveTo) continue;
+        for (size_t i = 0; i < n; ++i) dol = std::max(dol, k.points[i].y);
+      }
+      EXPECT_NEAR(WidokN.ArkuszDol + 29.7 - dol / 100.0, najnizszy, 0.02) << yo;
+      EXPECT_LE(dol, 2970 - 49) << yo;  // on the sheet, 0.5 cm above its bottom edge or more
+    }
+  }
+}
+
 // ---- print sheets -------------------------------------------------------------------------
 
 TEST(ArkuszeTest, SheetCountExamplesAndBoundedMargin) {
