@@ -607,7 +607,8 @@ TEST_F(StronaProfilu, OpeningAndClosingThePanelRedrawsAtTheNewWidth)
 }
 
 // Sheet mode on a user sheet of 60 x 80 cm: zooming to the whole sheet fits that sheet, not a
-// fixed page.
+// fixed page. The sheet reaches down to 0.5 cm under the band table's kilometre marks, which
+// hang below the zero with the new project's "Pionowo" of 6.5 cm.
 TEST_F(StronaProfilu, TheWholeSheetIsTheSheetTheDrawingUses)
 {
     UstawPas(pArkuszUser, true);
@@ -619,7 +620,9 @@ TEST_F(StronaProfilu, TheWholeSheetIsTheSheetTheDrawingUses)
     PokazUstawieniaDrukuN = ustawienia;
     ASSERT_TRUE(Master->TrybArkuszaN);
     EXPECT_DOUBLE_EQ(Master->WidokN.cx, 30.0);
-    EXPECT_DOUBLE_EQ(Master->WidokN.cy, 40.0);
+    EXPECT_NEAR(tarvo2::WidokN.ArkuszDol, tarvo2::DolTabeliN() - 0.5, 1e-9);
+    EXPECT_LT(tarvo2::WidokN.ArkuszDol, 0.0);
+    EXPECT_NEAR(Master->WidokN.cy, 40.0 + tarvo2::WidokN.ArkuszDol, 1e-9);
     const double w = Master->Podglad->width() - 5, h = Master->Podglad->height() - 5;
     EXPECT_NEAR(Master->WidokN.s, std::max(60 * 1000 / w, 80 * 1000 / h), 1e-3);
     Master->Akcja("B_DrukKoniecN")->trigger();
