@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <filesystem>
 
@@ -115,15 +116,15 @@ TEST_F(FormyTest, HalfSectionEnterInTheGridNeverPressesAButtonAndTypedRowsGoAfte
   f.E_Nazwa->setText("K2");
   f.SG_Pol->setCurrentCell(0, 0);
   f.SG_Pol->editItem(f.SG_Pol->item(0, 0));
-  QLineEdit* edytor = nullptr;
+  QPointer<QLineEdit> edytor;
   for (QLineEdit* e : f.SG_Pol->findChildren<QLineEdit*>())
     if (e->isVisible()) edytor = e;
-  ASSERT_NE(edytor, nullptr);
+  ASSERT_FALSE(edytor.isNull());
   edytor->selectAll();
   Klawisz(edytor, Qt::Key_5, "5");
   Klawisz(edytor, Qt::Key_Return, "\r");
-  QApplication::processEvents();  // the cell editor closes after the event
-  ASSERT_FALSE(edytor->isVisible());
+  QApplication::processEvents();
+  ASSERT_TRUE(edytor.isNull() || !edytor->isVisible());  // Enter ended the edit
   for (int i = 0; i < 2; ++i) Klawisz(f.SG_Pol, Qt::Key_Return, "\r");
   Klawisz(f.SG_Pol, Qt::Key_Enter, "\r");
   QApplication::processEvents();
