@@ -519,24 +519,14 @@ bool TFunkcje::OdcinkiPrzecinajaSie(double x1, double y1, double x2, double y2, 
 TWynikPrzeciecia TFunkcje::PrzeciecieOdcinkowXY(double x1, double y1, double x2, double y2,
                                                 double x3, double y3, double x4,
                                                 double y4) const {
+  // A segment within 0.001 of north-south is taken along its own line; segments sharing an end
+  // point meet there, never inside both.
   constexpr double e = 0.001;
   TWynikPrzeciecia w;
-  const double dx1 = x2 - x1, dx2 = x4 - x3;
-  const bool pion1 = std::fabs(dx1) < e, pion2 = std::fabs(dx2) < e;
-  if (pion1 && pion2) return w;
-  if (pion1) {
-    w.X = x1;
-    w.Y = y3 + (y4 - y3) / dx2 * (x1 - x3);
-  } else if (pion2) {
-    w.X = x3;
-    w.Y = y1 + (y2 - y1) / dx1 * (x3 - x1);
-  } else {
-    const double k1 = (y2 - y1) / dx1, k2 = (y4 - y3) / dx2;
-    if (k1 == k2) return w;
-    w.X = (y3 - k2 * x3 - y1 + k1 * x1) / (k1 - k2);
-    w.Y = y1 + k1 * (w.X - x1);
-  }
-  if (WewnatrzOdcinkaOsi(w.X, w.Y, x1, y1, x2, y2, e, 1e-7) &&
+  if (std::fabs(x2 - x1) < e && std::fabs(x4 - x3) < e) return w;
+  if (!PrzeciecieProstychWzdluz(x1, y1, x2, y2, x3, y3, x4, y4, e, w.X, w.Y)) return w;
+  if (!WspolnyKoniec(x1, y1, x2, y2, x3, y3, x4, y4) &&
+      WewnatrzOdcinkaOsi(w.X, w.Y, x1, y1, x2, y2, e, 1e-7) &&
       WewnatrzOdcinkaOsi(w.X, w.Y, x3, y3, x4, y4, e, 1e-7)) {
     w.Znaleziony = 1;
   }

@@ -26,6 +26,40 @@ inline bool WspolnyKoniec(double x1, double y1, double x2, double y2, double x3,
 // axis per unit of the second (0 for one without length along the second axis).
 inline double OdwrotneNachylenie(double dx, double dy) { return dy != 0.0 ? dx / dy : 0.0; }
 
+// The crossing of the lines through (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4), a line within `e`
+// of parallel to the second axis taken through both its points (its first coordinate changing
+// along the second), not at its first point's first coordinate: moved there, a nearly
+// north-south segment would seem to cross the segments leaving its other end. False for
+// parallel lines (equal slopes, or equal changes for two nearly north-south lines).
+inline bool PrzeciecieProstychWzdluz(double x1, double y1, double x2, double y2, double x3,
+                                     double y3, double x4, double y4, double e, double& x,
+                                     double& y) {
+  const double dx1 = x2 - x1, dx2 = x4 - x3;
+  const bool pion1 = std::fabs(dx1) < e, pion2 = std::fabs(dx2) < e;
+  if (pion1 && pion2) {
+    const double m1 = OdwrotneNachylenie(dx1, y2 - y1), m2 = OdwrotneNachylenie(dx2, y4 - y3);
+    if (m1 == m2) return false;
+    y = y1 + (x3 - x1 + m2 * (y1 - y3)) / (m1 - m2);
+    x = x1 + m1 * (y - y1);
+  } else if (pion1) {
+    const double m1 = OdwrotneNachylenie(dx1, y2 - y1), k2 = (y4 - y3) / dx2, m = 1.0 - k2 * m1;
+    if (m == 0.0) return false;
+    x = x1 + m1 * ((y3 - y1 + k2 * (x1 - x3)) / m);
+    y = y3 + k2 * (x - x3);
+  } else if (pion2) {
+    const double m2 = OdwrotneNachylenie(dx2, y4 - y3), k1 = (y2 - y1) / dx1, m = 1.0 - k1 * m2;
+    if (m == 0.0) return false;
+    x = x3 + m2 * ((y1 - y3 + k1 * (x3 - x1)) / m);
+    y = y1 + k1 * (x - x1);
+  } else {
+    const double k1 = (y2 - y1) / dx1, k2 = (y4 - y3) / dx2;
+    if (k1 == k2) return false;
+    x = (y3 - k2 * x3 - y1 + k1 * x1) / (k1 - k2);
+    y = y1 + k1 * (x - x1);
+  }
+  return true;
+}
+
 // A segment tested for crossings with many others, with what the test computes of it alone
 // (whether it counts as parallel to the second axis, its slope and intercept, or for one that
 // does its change of the first coordinate along the second) worked out once.

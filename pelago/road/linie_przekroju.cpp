@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pelago/core/funkcje.h"
+#include "pelago/core/przeciecie_odcinkow.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/zapytania.h"
 
@@ -129,18 +130,12 @@ TPrzeciecieKrawedzi PrzeciecieKrawedzi(const TPunktXY& a, const TPunktXY& b, dou
                                        const TPunktXY& p1, double z1, const TPunktXY& p2,
                                        double z2) {
   TPrzeciecieKrawedzi w;
-  const bool pion1 = std::fabs(b.X - a.X) < 0.001;
-  const bool pion2 = std::fabs(p2.X - p1.X) < 0.001;
+  // A segment within 0.001 of north-south is taken along its own line (not at its first end's
+  // easting); a crossing at an end of either lies on that end and does not count.
   double x = 0.0, y = 0.0;
-  if (pion1 && pion2) return w;
-  if (pion1) {
-    const double k2 = (p2.Y - p1.Y) / (p2.X - p1.X);
-    x = a.X;
-    y = p1.Y + k2 * (x - p1.X);
-  } else if (pion2) {
-    const double k1 = (b.Y - a.Y) / (b.X - a.X);
-    x = p1.X;
-    y = a.Y + k1 * (x - a.X);
+  if (std::fabs(b.X - a.X) < 0.001 || std::fabs(p2.X - p1.X) < 0.001) {
+    if (!PrzeciecieProstychWzdluz(a.X, a.Y, b.X, b.Y, p1.X, p1.Y, p2.X, p2.Y, 0.001, x, y))
+      return w;
   } else {
     const double k1 = (b.Y - a.Y) / (b.X - a.X);
     const double k2 = (p2.Y - p1.Y) / (p2.X - p1.X);

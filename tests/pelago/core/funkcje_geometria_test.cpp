@@ -312,6 +312,51 @@ TEST(Geometria, SegmentIntersectionsKeepTheirTolerances) {
   EXPECT_NEAR(rw.Y, -1, 1e-9);
 }
 
+// The crossing of two segments for the roundabouts at survey coordinates: a segment within 0.001
+// of north-south lies along its own line (the point returned is on both lines, checked against
+// the crossing solved by cross products); segments sharing an end, or one ending 0.2 mm short of
+// the other's line, do not cross; one a millimetre inside an end does; two nearly north-south
+// segments give no point.
+TEST(Geometria, SegmentCrossingForRoundaboutsTakesNearlyNorthSouthSegmentsAlongTheirLines) {
+  const double E = 7500123.25, N = 5800456.75;
+  struct P {
+    const char* opis;
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    int flaga;
+  };
+  const P tab[] = {
+      {"north-south and east-west", E, N, E, N + 10, E - 5, N + 5, E + 5, N + 5, 1},
+      {"0.8 mm off north-south", E, N, E + 0.0008, N + 10, E - 5, N + 5, E + 5, N + 5, 1},
+      {"0.8 mm off, second", E - 5, N + 5, E + 5, N + 5, E + 0.0008, N + 10, E, N, 1},
+      {"steep one across it", E, N, E + 0.0008, N + 4, E - 0.02, N + 0.5, E + 0.03, N + 4.5, 1},
+      {"leaves its far end", E, N, E + 0.0008, N + 10, E + 0.0008, N + 10, E - 5, N + 8, 0},
+      {"leaves its far end, second", E + 0.0008, N + 10, E - 5, N + 8, E, N, E + 0.0008, N + 10,
+       0},
+      {"leaves its first end", E, N, E + 0.0008, N + 10, E, N, E - 5, N + 2, 0},
+      {"ends 0.2 mm short of its line", E - 5, N + 5, E + 0.0002, N + 5, E, N, E + 0.0008, N + 10,
+       0},
+      {"a millimetre inside its end", E, N, E + 0.0008, N + 10, E - 5, N + 9.999, E + 5,
+       N + 9.999, 1},
+      {"ends 1 mm past its line", E - 5, N + 5, E + 0.0014, N + 5, E, N, E + 0.0008, N + 10, 1},
+  };
+  for (const P& c : tab) {
+    const TWynikPrzeciecia w =
+        Funkcje.PrzeciecieOdcinkowXY(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
+    EXPECT_EQ(w.Znaleziony, c.flaga) << c.opis;
+    const double ux = c.x2 - c.x1, uy = c.y2 - c.y1, vx = c.x4 - c.x3, vy = c.y4 - c.y3;
+    const double wx = c.x3 - c.x1, wy = c.y3 - c.y1;
+    const double s = (wx * vy - wy * vx) / (ux * vy - uy * vx);
+    EXPECT_NEAR(w.X - c.x1, s * ux, 1e-6) << c.opis;
+    EXPECT_NEAR(w.Y - c.y1, s * uy, 1e-6) << c.opis;
+  }
+  const TWynikPrzeciecia obie = Funkcje.PrzeciecieOdcinkowXY(E, N, E + 0.0008, N + 10,
+                                                             E + 0.0008, N, E, N + 10);
+  EXPECT_EQ(obie.Znaleziony, 0);
+  EXPECT_EQ(Funkcje.PrzeciecieDwochOdcinkow(TOdcinek{E, N, E + 0.0008, N + 10},
+                                            TOdcinek{E + 0.0008, N + 10, E - 5, N + 8})
+                .Znaleziony, 0);
+}
+
 // The division-free pre-test says "cannot cross" only where the crossing test agrees: by hand
 // on the cases below, then on segments sharing an end (millimetre coordinates, some within the
 // 0.009 of parallel to the second axis), which never cross, and on segments that do not.

@@ -2,8 +2,10 @@
 // sampled from the fixture triangles by barycentric weights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "pelago/road/linie_przekroju.h"
 #include "pomoc.h"
@@ -126,6 +128,105 @@ TEST(PrzeciecieKrawedziTest, EndsDoNotCountAndLevelsAreWeighted) {
   EXPECT_FALSE(PrzeciecieKrawedzi({0, 0}, {10, 0}, 0.0, {4, 0}, 0, {4, 2}, 0).Jest);
   // a level difference below the limit keeps the first level
   EXPECT_DOUBLE_EQ(PrzeciecieKrawedzi({0, 0}, {10, 0}, 0.0, {4, -2}, 5.0, {4, 2}, 5.0001).Rz, 5.0);
+}
+
+// Sections and edges at survey coordinates, exactly and nearly north-south: the crossing lies on
+// both segments' own lines (checked against the crossing solved by cross products), a crossing
+// at a shared or touching end does not count, one a millimetre inside an end does.
+TEST(PrzeciecieKrawedziTest, NearlyNorthSouthSegmentsCrossOnTheirOwnLines) {
+  const double E = 7500123.25, N = 5800456.75;
+  struct P {
+    const char* opis;
+    double ax, ay, bx, by, p1x, p1y, p2x, p2y;
+    bool jest;
+  };
+  const P tab[] = {
+      {"section east-west, edge north-south", E - 5, N + 5, E + 5, N + 5, E, N, E, N + 10, true},
+      {"edge 0.8 mm off north-south", E - 5, N + 5, E + 5, N + 5, E, N, E + 0.0008, N + 10, true},
+      {"edge 0.8 mm off, reversed", E - 5, N + 5, E + 5, N + 5, E + 0.0008, N + 10, E, N, true},
+      {"steep section, edge 0.8 mm off", E - 0.02, N + 0.5, E + 0.03, N + 4.5, E, N, E + 0.0008,
+       N + 4, true},
+      {"section north-south, edge 0.5 mm off", E + 0.0002, N, E + 0.0002, N + 10, E, N + 2,
+       E + 0.0005, N + 8, true},
+      {"both 0.8 mm off, crossing", E, N, E + 0.0008, N + 10, E + 0.0008, N, E, N + 10, true},
+      {"section ends 0.2 mm short of the edge's line", E - 5, N + 5, E + 0.0002, N + 5, E, N,
+       E + 0.0008, N + 10, false},
+      {"section ends 1 mm past the edge's line", E - 5, N + 5, E + 0.0014, N + 5, E, N,
+       E + 0.0008, N + 10, true},
+      {"edge leaves the section's far end", E, N, E + 0.0008, N + 10, E + 0.0008, N + 10, E - 5,
+       N + 8, false},
+      {"section leaves the edge's far end", E + 0.0008, N + 10, E - 5, N + 8, E, N, E + 0.0008,
+       N + 10, false},
+      {"edge a millimetre inside the section's end", E, N, E + 0.0008, N + 10, E - 5,
+       N + 9.999, E + 5, N + 9.999, true},
+      {"parallel north-south", E, N, E, N + 10, E + 1, N, E + 1, N + 10, false},
+  };
+  for (const P& c : tab) {
+    const TPrzeciecieKrawedzi w = PrzeciecieKrawedzi({c.ax, c.ay}, {c.bx, c.by}, 3.0,
+                                                     {c.p1x, c.p1y}, 100.0, {c.p2x, c.p2y}, 160.0);
+    ASSERT_EQ(w.Jest, c.jest) << c.opis;
+    if (!c.jest) continue;
+    // a + s (b - a) = p1 + t (p2 - p1), by cross products relative to a
+    const double ux = c.bx - c.ax, uy = c.by - c.ay, vx = c.p2x - c.p1x, vy = c.p2y - c.p1y;
+    const double wx = c.p1x - c.ax, wy = c.p1y - c.ay;
+    const double d = ux * vy - uy * vx;
+    const double s = (wx * vy - wy * vx) / d, t = (wx * uy - wy * ux) / d;
+    EXPECT_NEAR(w.X - c.ax, s * ux, 1e-6) << c.opis;
+    EXPECT_NEAR(w.Y - c.ay, s * uy, 1e-6) << c.opis;
+    EXPECT_NEAR(w.Odl, 3.0 + s * std::hypot(ux, uy), 1e-6) << c.opis;
+    EXPECT_NEAR(w.Rz, 100.0 + 60.0 * t, 1e-5) << c.opis;
+  }
+}
+
+// A section running steeply across a string of points within 0.8 mm of north-south, with levels
+// alternating by 60 m from point to point: every level of the section equals the one solved
+// independently on the edge it crosses (or sampled at its ends), and no crossing is missed.
+TEST_F(LinieTest, SectionAcrossSteepTrianglesWithNearlyNorthSouthEdges) {
+  const double E = 7500321.5, N = 5800654.25;
+  std::vector<TPunktXYZ> pp, q, r;
+  for (int j = 0; j <= 5; ++j) {
+    pp.push_back({E + 0.0008 * j, N + j, j % 2 ? 160.0 : 100.0});
+    q.push_back({E - 2, N + j, 130.0});
+    r.push_back({E + 2, N + j, 125.0});
+  }
+  std::vector<std::pair<TPunktXYZ, TPunktXYZ>> linie;
+  for (size_t j = 0; j + 1 < pp.size(); ++j) {
+    DodajTrojkat(TEREN, q[j], pp[j], pp[j + 1], {1, 'H', -1});
+    DodajTrojkat(TEREN, q[j], pp[j + 1], q[j + 1], {1, 'H', -1});
+    DodajTrojkat(TEREN, pp[j], r[j], r[j + 1], {1, 'H', -1});
+    DodajTrojkat(TEREN, pp[j], r[j + 1], pp[j + 1], {1, 'H', -1});
+    linie.insert(linie.end(), {{q[j], pp[j + 1]}, {pp[j], pp[j + 1]}, {pp[j], r[j + 1]},
+                               {q[j], pp[j]}, {pp[j], r[j]}, {q[j], q[j + 1]}, {r[j], r[j + 1]}});
+  }
+  for (const auto& [p, k] : linie) testy::DodajLinie(TEREN, p, k);
+
+  const TPunktXY a{E - 0.02, N + 0.5}, b{E + 0.03, N + 4.5};
+  const double ux = b.X - a.X, uy = b.Y - a.Y, dl = std::hypot(ux, uy);
+  std::vector<std::pair<double, double>> oczekiwane;  // (offset, level)
+  for (const auto& [p, k] : linie) {
+    const double vx = k.X - p.X, vy = k.Y - p.Y, wx = p.X - a.X, wy = p.Y - a.Y;
+    const double d = ux * vy - uy * vx;
+    if (d == 0.0) continue;
+    const double s = (wx * vy - wy * vx) / d, t = (wx * uy - wy * ux) / d;
+    if (s > 1e-6 && s < 1 - 1e-6 && t > 1e-6 && t < 1 - 1e-6)
+      oczekiwane.push_back({s * dl, p.Z + t * (k.Z - p.Z)});
+  }
+  // the ends lie in the triangles (Q0, P0, P1) and (P4, R5, P5), sampled by weights
+  const TRogiNMT t0{q[0].X, q[0].Y, q[0].Z, pp[0].X, pp[0].Y, pp[0].Z, pp[1].X, pp[1].Y, pp[1].Z};
+  const TRogiNMT t1{pp[4].X, pp[4].Y, pp[4].Z, r[5].X, r[5].Y, r[5].Z, pp[5].X, pp[5].Y, pp[5].Z};
+  oczekiwane.push_back({0.0, Baryc(t0, a.X, a.Y)});
+  oczekiwane.push_back({dl, Baryc(t1, b.X, b.Y)});
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  ASSERT_GE(oczekiwane.size(), 6u);
+
+  ListaPktPrzekroju l;
+  PrzekrojTEREN(l, 0.0, a, b);
+  ASSERT_EQ(l.Jest, 1);
+  ASSERT_EQ(static_cast<size_t>(l.Ilosc), oczekiwane.size());
+  for (size_t i = 0; i < oczekiwane.size(); ++i) {
+    EXPECT_NEAR(l.P[i].Odl, oczekiwane[i].first, 1e-5) << i;
+    EXPECT_NEAR(l.P[i].Rze, oczekiwane[i].second, 1e-3) << i;
+  }
 }
 
 }  // namespace
