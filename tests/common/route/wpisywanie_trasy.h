@@ -106,4 +106,54 @@ class ModalnyKomunikat : public plat::ScriptedQuestionPort {
   }
 };
 
+// Either program's route table form F over its vertex list: three rows typed, each cell ended
+// as `koniec` says, then "Przerys": every value is stored.
+template <class F, class Zalomy>
+void TrzyWpisaneWierszeZapisane(const Zalomy& zalomy, KoniecKomorki koniec) {
+  plat::ScriptedQuestionPort pytania;
+  plat::QuestionPortGuard straz{pytania};
+  F f;
+  f.show();
+  f.SG_Wsp->setFocus();
+  WpiszTrzyWiersze(f.SG_Wsp, koniec);
+  const size_t przed = pytania.Messages().size();
+  f.B_Przerys->click();
+  EXPECT_EQ(pytania.Messages().size(), przed);  // "Przerys" finds the table valid
+  ASSERT_EQ(zalomy.size(), 3u) << Nazwa(koniec);
+  EXPECT_FLOAT_EQ(zalomy[1].R, 150.0f);
+  SprawdzTrzyWiersze(f.SG_Wsp, koniec);
+}
+
+// Enter on a row with X only: the modal box says what is wrong while the cell editor was open;
+// then a click and a Tab. Nothing crashes (the sanitizers watch the closed editor) and the typed
+// X is kept; the row completed afterwards is stored.
+template <class F, class Zalomy>
+void KomunikatPrzyOtwartejKomorce(const Zalomy& zalomy) {
+  ModalnyKomunikat pytania;
+  plat::QuestionPortGuard straz{pytania};
+  F f;
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.SG_Wsp->setFocus();
+  KliknijKomorke(f.SG_Wsp, 2, 1);
+  PiszWSiatce(f.SG_Wsp, "7500000");
+  KlawiszWSiatce(f.SG_Wsp, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(pytania.Messages().size(), 1u);
+  EXPECT_EQ(pytania.Messages()[0], "Błędna wsp. Y, pozycja 1!");
+  EXPECT_EQ(f.SG_Wsp->Cells(2, 1), "7500000");
+  KliknijKomorke(f.SG_Wsp, 2, 1);
+  KlawiszWSiatce(f.SG_Wsp, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(f.SG_Wsp->Col(), 3);
+  PiszWSiatce(f.SG_Wsp, "5800000");
+  KlawiszWSiatce(f.SG_Wsp, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(pytania.Messages().size(), 1u);
+  ASSERT_EQ(zalomy.size(), 1u);
+  EXPECT_EQ(f.SG_Wsp->Cells(0, 1), "1");
+  EXPECT_DOUBLE_EQ(Liczba(f.SG_Wsp->Cells(2, 1)), 7500000.0);
+  EXPECT_DOUBLE_EQ(Liczba(f.SG_Wsp->Cells(3, 1)), 5800000.0);
+}
+
 }  // namespace drogi_test

@@ -35,18 +35,7 @@ class KlawiaturaTrasy : public ::testing::TestWithParam<KoniecKomorki> {
 };
 
 TEST_P(KlawiaturaTrasy, ThreeTypedRowsAreAllStored) {
-  plat::ScriptedQuestionPort pytania;
-  plat::QuestionPortGuard straz{pytania};
-  TfTrasa f;
-  f.show();
-  f.SG_Wsp->setFocus();
-  drogi_test::WpiszTrzyWiersze(f.SG_Wsp, GetParam());
-  const size_t przed = pytania.Messages().size();
-  f.B_Przerys->click();
-  EXPECT_EQ(pytania.Messages().size(), przed);  // "Przerys" finds the table valid
-  ASSERT_EQ(ZalomyDane.size(), 3u) << drogi_test::Nazwa(GetParam());
-  EXPECT_FLOAT_EQ(ZalomyDane[1].R, 150.0f);
-  drogi_test::SprawdzTrzyWiersze(f.SG_Wsp, GetParam());
+  drogi_test::TrzyWpisaneWierszeZapisane<TfTrasa>(ZalomyDane, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(KoniecKomorki, KlawiaturaTrasy,
@@ -54,35 +43,8 @@ INSTANTIATE_TEST_SUITE_P(KoniecKomorki, KlawiaturaTrasy,
                                            KoniecKomorki::Strzalka, KoniecKomorki::Klik),
                          [](const auto& i) { return drogi_test::Nazwa(i.param); });
 
-// Enter on a row with X only: the modal box says what is wrong while the cell editor was open;
-// then a click and a Tab. Nothing crashes (the sanitizers watch the closed editor) and the
-// typed X is kept; the row completed afterwards is stored.
 TEST_F(KlawiaturaTrasy, EnterMessageBoxWhileEditingThenClickAndTab) {
-  drogi_test::ModalnyKomunikat pytania;
-  plat::QuestionPortGuard straz{pytania};
-  TfTrasa f;
-  f.show();
-  QApplication::setActiveWindow(&f);
-  f.SG_Wsp->setFocus();
-  drogi_test::KliknijKomorke(f.SG_Wsp, 2, 1);
-  drogi_test::PiszWSiatce(f.SG_Wsp, "7500000");
-  drogi_test::KlawiszWSiatce(f.SG_Wsp, Qt::Key_Return);
-  QApplication::processEvents();
-  ASSERT_EQ(pytania.Messages().size(), 1u);
-  EXPECT_EQ(pytania.Messages()[0], "Błędna wsp. Y, pozycja 1!");
-  EXPECT_EQ(f.SG_Wsp->Cells(2, 1), "7500000");
-  drogi_test::KliknijKomorke(f.SG_Wsp, 2, 1);
-  drogi_test::KlawiszWSiatce(f.SG_Wsp, Qt::Key_Tab);
-  QApplication::processEvents();
-  EXPECT_EQ(f.SG_Wsp->Col(), 3);
-  drogi_test::PiszWSiatce(f.SG_Wsp, "5800000");
-  drogi_test::KlawiszWSiatce(f.SG_Wsp, Qt::Key_Return);
-  QApplication::processEvents();
-  EXPECT_EQ(pytania.Messages().size(), 1u);
-  ASSERT_EQ(ZalomyDane.size(), 1u);
-  EXPECT_EQ(f.SG_Wsp->Cells(0, 1), "1");
-  EXPECT_DOUBLE_EQ(drogi_test::Liczba(f.SG_Wsp->Cells(2, 1)), 7500000.0);
-  EXPECT_DOUBLE_EQ(drogi_test::Liczba(f.SG_Wsp->Cells(3, 1)), 5800000.0);
+  drogi_test::KomunikatPrzyOtwartejKomorce<TfTrasa>(ZalomyDane);
 }
 
 }  // namespace
