@@ -90,13 +90,14 @@ protected:
             return !proponowany_.empty();
         };
     }
-    // The sheet settings of the sections, closed with "Zatwierdź" after `ustaw` (the label of
-    // the printer's page is kept in `etykieta_`).
-    void ArkuszePrzekrojow(const std::function<void(TfUstawPP&)>& ustaw = {})
+    // A sheet settings dialog D, opened on page `strona` by the action `akcja` and closed with
+    // "Zatwierdź" after `ustaw` (the label of the printer's page is kept in `etykieta_`).
+    template <class D>
+    void Arkusze(int strona, const char* akcja, const std::function<void(D&)>& ustaw)
     {
         bool zamknieto = false;
         QTimer::singleShot(0, [&] {
-            auto* u = qobject_cast<TfUstawPP*>(QApplication::activeModalWidget());
+            auto* u = qobject_cast<D*>(QApplication::activeModalWidget());
             ASSERT_NE(u, nullptr);
             if (ustaw)
                 ustaw(*u);
@@ -104,26 +105,19 @@ protected:
             zamknieto = true;
             u->Powrot->click();
         });
-        Master->PC_Glowny->setCurrentIndex(kStronaPrzekroje);
-        Master->Akcja("M_DrukujPrzekroje")->trigger();
+        Master->PC_Glowny->setCurrentIndex(strona);
+        Master->Akcja(akcja)->trigger();
         ASSERT_TRUE(zamknieto);
+    }
+    // The sheet settings of the sections and of the profile.
+    void ArkuszePrzekrojow(const std::function<void(TfUstawPP&)>& ustaw = {})
+    {
+        Arkusze<TfUstawPP>(kStronaPrzekroje, "M_DrukujPrzekroje", ustaw);
         ASSERT_TRUE(Master->TrybArkuszaPP);
     }
     void ArkuszeNiwelety(const std::function<void(TUstawN&)>& ustaw = {})
     {
-        bool zamknieto = false;
-        QTimer::singleShot(0, [&] {
-            auto* u = qobject_cast<TUstawN*>(QApplication::activeModalWidget());
-            ASSERT_NE(u, nullptr);
-            if (ustaw)
-                ustaw(*u);
-            etykieta_ = u->L_OpisArkuszAUTO->text().toStdString();
-            zamknieto = true;
-            u->Powrot->click();
-        });
-        Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
-        Master->Akcja("M_EkspN")->trigger();
-        ASSERT_TRUE(zamknieto);
+        Arkusze<TUstawN>(kStronaNiweleta, "M_EkspN", ustaw);
     }
     // Every page of the file is a sheet of W x H cm and holds everything drawn on it; returns
     // the pages.
