@@ -72,17 +72,12 @@ inline bool PrzeciecieProstychWzdluz(double x1, double y1, double x2, double y2,
 // also meet.
 struct OdcinekPrzeciec {
   static constexpr double e = 0.009;
-  // (k2: the slope, or for a segment parallel to the second axis the change of its first
-  // coordinate along the second)
   double x3 = 0, y3 = 0, x4 = 0, y4 = 0, dx2 = 0, k2 = 0, c2 = 0;
   bool pion2 = false;
   OdcinekPrzeciec() = default;
   OdcinekPrzeciec(double xa, double ya, double xb, double yb)
       : x3(xa), y3(ya), x4(xb), y4(yb), dx2(xb - xa), pion2(std::fabs(xb - xa) < e) {
-    if (pion2) {
-      k2 = OdwrotneNachylenie(dx2, y4 - y3);
-      return;
-    }
+    if (pion2) return;  // its crossings are found along its own line (PrzeciecieProstychWzdluz)
     k2 = (y4 - y3) / dx2;
     c2 = y3 - k2 * x3;
   }
@@ -96,25 +91,7 @@ struct OdcinekPrzeciec {
       if (std::max(std::min(x1, x2), std::min(x3, x4)) > std::min(std::max(x1, x2), std::max(x3, x4)) ||
           std::max(std::min(y1, y2), std::min(y3, y4)) > std::min(std::max(y1, y2), std::max(y3, y4)))
         return false;
-      const double m1 = pion1 ? OdwrotneNachylenie(dx1, y2 - y1) : 0.0, m2 = k2;
-      if (pion1 && pion2) {
-        // x = x1 + m1 (y - y1) = x3 + m2 (y - y3)
-        if (m1 == m2) return false;
-        y = y1 + (x3 - x1 + m2 * (y1 - y3)) / (m1 - m2);
-        x = x1 + m1 * (y - y1);
-      } else if (pion1) {
-        // x = x1 + m1 t, y = y1 + t on the line of the other (y = y3 + k2 (x - x3))
-        const double m = 1.0 - k2 * m1;
-        if (m == 0.0) return false;
-        x = x1 + m1 * ((y3 - y1 + k2 * (x1 - x3)) / m);
-        y = y3 + k2 * (x - x3);
-      } else {
-        const double k1 = (y2 - y1) / dx1;
-        const double m = 1.0 - k1 * m2;
-        if (m == 0.0) return false;
-        x = x3 + m2 * ((y1 - y3 + k1 * (x3 - x1)) / m);
-        y = y1 + k1 * (x - x1);
-      }
+      if (!PrzeciecieProstychWzdluz(x1, y1, x2, y2, x3, y3, x4, y4, e, x, y)) return false;
     } else {
       const double k1 = (y2 - y1) / dx1;
       if (k1 == k2) return false;
