@@ -13,7 +13,7 @@
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/liczby_pliku.h"
 #include "pelago/core/zmienne.h"
-#include "pelago/core/stan_pliku.h"
+#include "pelago/core/zmienne_prog.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/files/trasa_blok.h"
 #include "pelago/road/polowki_tekst.h"
@@ -674,6 +674,20 @@ void RzedneGlowneIPunkty(PisarzLinii& w, bool punkty) {
   w.ZapiszPusta();
 }
 
+// The blocks of the design after the route (and the map): the offset base, the design
+// objects, the half-section assignments, the main levels (with the offset and typed design
+// points when `punkty`), the profiles and the half-sections. The model file and the change
+// check take them from here alike.
+void BlokiProjektu(PisarzLinii& w, bool punkty) {
+  BazaDom(w);
+  ZapiszObiektyPROJ(w);
+  Przypisania(w, "#PolL#v1", PrzypisaniaL);
+  Przypisania(w, "#PolP#v1", PrzypisaniaP);
+  RzedneGlowneIPunkty(w, punkty);
+  ZapiszNiweletyDodatkowe(w);
+  ZapiszPolowki(w);
+}
+
 void ZrodlaPROJ(PisarzLinii& w) {
   for (uint8_t b : {wlpro.genWSP, wlpro.genOBIEKT, wlpro.genTRASAPOL}) TN(w, b);
 }
@@ -718,13 +732,7 @@ void ZapiszModel(PisarzLinii& w) {
   ZapiszPROJ(w);
   if (DaneUstawieniaTrasy.IloscZalomow >= 1) ZapiszBlokTrasy(w);
   if (!MapaLinie.empty() || !MapaLuki.empty()) ZapiszPodklad(w);
-  BazaDom(w);
-  ZapiszObiektyPROJ(w);
-  Przypisania(w, "#PolL#v1", PrzypisaniaL);
-  Przypisania(w, "#PolP#v1", PrzypisaniaP);
-  RzedneGlowneIPunkty(w, true);
-  ZapiszNiweletyDodatkowe(w);
-  ZapiszPolowki(w);
+  BlokiProjektu(w, true);
   Tag(w, "#AktywnyTeren200#");
   Calk(w, wlpro.AktywnyTeren);
   w.ZapiszPusta();
@@ -740,13 +748,7 @@ void ZapiszModel(PisarzLinii& w) {
 
 void ZapiszDaneProjektu(PisarzLinii& w) {
   if (DaneUstawieniaTrasy.IloscZalomow >= 1) ZapiszBlokTrasy(w);
-  BazaDom(w);
-  ZapiszObiektyPROJ(w);
-  Przypisania(w, "#PolL#v1", PrzypisaniaL);
-  Przypisania(w, "#PolP#v1", PrzypisaniaP);
-  RzedneGlowneIPunkty(w, false);
-  ZapiszNiweletyDodatkowe(w);
-  ZapiszPolowki(w);
+  BlokiProjektu(w, false);
   ZrodlaPROJ(w);
   PrzekrojeIUstawienia(w, false);
 }
