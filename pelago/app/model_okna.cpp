@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "pelago/core/nmt_typy.h"
-#include "pelago/core/stan_pliku.h"
 #include "pelago/core/zakresy.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/core/zmienne.h"

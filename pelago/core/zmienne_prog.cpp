@@ -5,7 +5,6 @@
 #include "common/text/strings.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/funkcje.h"
-#include "pelago/core/stan_pliku.h"
 #include "pelago/core/zmienne_porty.h"
 
 namespace pelago {

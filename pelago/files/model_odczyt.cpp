@@ -15,7 +15,6 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
-#include "pelago/core/stan_pliku.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/files/porty_plikow.h"
 #include "pelago/files/trasa_blok.h"
