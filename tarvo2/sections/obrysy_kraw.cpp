@@ -57,8 +57,8 @@ void Bufor(std::vector<Punkt2D>& b, int32_t indeks, float odc, float rze, float 
     b.clear();
     return;
   }
-  const DaneKraweznika r = naw::KraweznikWZakresie(*k);
-  Umiesc(b, wstaw ? LiniaCieciaP(r, r.dy) : LiniaCieciaL(r, r.dy), odc, rze, strona, wstaw);
+  // (the cut lines bring the record into its ranges themselves)
+  Umiesc(b, wstaw ? LiniaCieciaP(*k, k->dy) : LiniaCieciaL(*k, k->dy), odc, rze, strona, wstaw);
 }
 
 }  // namespace
