@@ -81,6 +81,12 @@ bool NaDysk(const std::string& sciezka, bool folder) {
   return ok;
 }
 
+// The folder of the file the save replaces, where its temporary file lies.
+fs::path FolderPliku(const std::string& plik) {
+  fs::path f = fs::path(plik).parent_path();
+  return f.empty() ? fs::path(".") : f;
+}
+
 unsigned TrybNowegoPliku() {
   const mode_t maska = ::umask(0);
   ::umask(maska);
@@ -110,8 +116,7 @@ bool ZapisBezpieczny::Otworz(const std::string& sciezka, std::string& blad) {
   } else {
     tryb_ = TrybNowegoPliku();
   }
-  fs::path folder = fs::path(cel_).parent_path();
-  if (folder.empty()) folder = ".";
+  const fs::path folder = FolderPliku(cel_);
   const std::string przedrostek = PrzedrostekTymczasowego(cel_);
   std::string wzor = (folder / (przedrostek + "XXXXXX")).string();
   const int fd = ::mkstemp(wzor.data());
@@ -148,8 +153,7 @@ bool ZapisBezpieczny::Zatwierdz(std::string& blad) {
   }
   otwarty_ = false;
   tymczasowy_.clear();
-  fs::path folder = fs::path(cel_).parent_path();
-  if (folder.empty()) folder = ".";
+  const fs::path folder = FolderPliku(cel_);
   if (!NaDysk(folder.string(), true)) {
     blad = "Plik " + sciezka_ + " zapisano, ale folder " + folder.string() + " nie potwierdził zapisu na dysku.";
     return false;
