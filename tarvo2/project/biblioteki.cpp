@@ -208,18 +208,17 @@ void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
     struct Pole {
       int32_t* v;
       const char* nazwa;
+      int32_t max;
     };
-    for (const Pole& p : {Pole{&k.ks1, "ks1"}, Pole{&k.ks2, "ks2"}, Pole{&k.kh1, "kh1"},
-                          Pole{&k.kh2, "kh2"}, Pole{&k.SzerokoscPods, "szerokość na podsypce"},
-                          Pole{&k.ph1, "ph1"}, Pole{&k.ls1, "ls1"}, Pole{&k.ls2, "ls2"},
-                          Pole{&k.lh11, "lh11"}, Pole{&k.lh12, "lh12"}, Pole{&k.lh2, "lh2"},
-                          Pole{&k.SzerokoscLawa, "szerokość na ławie"},
-                          Pole{&k.PodsypkaLawa, "podsypka na ławie"}, Pole{&k.ss1, "ss1"},
-                          Pole{&k.sh1, "sh1"}, Pole{&k.sph1, "sph1"}}) {
-      const bool szerokosc = p.v == &k.SzerokoscPods || p.v == &k.SzerokoscLawa;
-      *p.v = WymiarKraweznika(c, p.nazwa, naw::kMinWymiarKraweznika,
-                              szerokosc ? naw::kMaksSzerokoscKraweznika : naw::kMaksWymiarKraweznika);
-    }
+    constexpr int32_t wym = naw::kMaksWymiarKraweznika, szer = naw::kMaksSzerokoscKraweznika;
+    for (const Pole& p : {Pole{&k.ks1, "ks1", wym}, Pole{&k.ks2, "ks2", wym}, Pole{&k.kh1, "kh1", wym},
+                          Pole{&k.kh2, "kh2", wym}, Pole{&k.SzerokoscPods, "szerokość na podsypce", szer},
+                          Pole{&k.ph1, "ph1", wym}, Pole{&k.ls1, "ls1", wym}, Pole{&k.ls2, "ls2", wym},
+                          Pole{&k.lh11, "lh11", wym}, Pole{&k.lh12, "lh12", wym}, Pole{&k.lh2, "lh2", wym},
+                          Pole{&k.SzerokoscLawa, "szerokość na ławie", szer},
+                          Pole{&k.PodsypkaLawa, "podsypka na ławie", wym}, Pole{&k.ss1, "ss1", wym},
+                          Pole{&k.sh1, "sh1", wym}, Pole{&k.sph1, "sph1", wym}})
+      *p.v = WymiarKraweznika(c, p.nazwa, naw::kMinWymiarKraweznika, p.max);
     c.Czytaj();  // the empty line after the kerb
     b.Krawezniki.push_back(std::move(k));
   }
