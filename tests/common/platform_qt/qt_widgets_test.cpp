@@ -447,7 +447,7 @@ TEST(Printer, SheetPlacementOnThePaper) {
     const SheetPlacement p = PlaceSheet(c.w, c.h, 210.0, 297.0, 200.0, 287.0, 0.5);
     EXPECT_EQ(p.fits, c.fits) << c.w << " x " << c.h;
     EXPECT_EQ(p.landscape, c.landscape) << c.w << " x " << c.h;
-    if (c.fits) EXPECT_EQ(p.fullPage, c.fullPage) << c.w << " x " << c.h;
+    if (c.fits) { EXPECT_EQ(p.fullPage, c.fullPage) << c.w << " x " << c.h; }
   }
 }
 
@@ -471,7 +471,7 @@ TEST(Printer, PdfPageTakesTheSheet) {
     ASSERT_TRUE(FitPageToSheet(printer, c.w, c.h).fits);
     const QPageLayout l = printer.pageLayout();
     EXPECT_EQ(l.orientation(), c.orientacja) << c.w;
-    if (c.rozmiar) EXPECT_EQ(l.pageSize().key().toStdString(), c.rozmiar) << c.w;
+    if (c.rozmiar) { EXPECT_EQ(l.pageSize().key().toStdString(), c.rozmiar) << c.w; }
     const QRectF mm = l.fullRect(QPageLayout::Millimeter);
     EXPECT_NEAR(mm.width(), c.w * 10.0, 0.5) << c.w;
     EXPECT_NEAR(mm.height(), c.h * 10.0, 0.5) << c.w;

@@ -293,7 +293,7 @@ TEST_F(FormaRondaW, ArmsStayOnTheRingAfterEveryEditOfItsCorners) {
       EXPECT_GE(s, 0.0) << k;
       EXPECT_LT(s, L) << k;
       EXPECT_NEAR(RondoWEdytowane.PikWlotu[u], s, dokl) << k;
-      if (e.udzialBezZmian) EXPECT_NEAR(po[u], przed[u], 1e-4) << k;
+      if (e.udzialBezZmian) { EXPECT_NEAR(po[u], przed[u], 1e-4) << k; }
       if (L > 100 && L < 1000) {
         EXPECT_GT(RondoWEdytowane.LukP[u].R, 0.0) << k;
         EXPECT_GT(RondoWEdytowane.LukL[u].R, 0.0) << k;

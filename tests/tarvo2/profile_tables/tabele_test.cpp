@@ -145,7 +145,7 @@ TEST_F(TabeleTest, WklejenieDoPojemnosciLinii) {
       EXPECT_EQ(powiedziane[0], p.tekst);
     }
     EXPECT_EQ((p.zajete ? komunikaty : pytania).size(), 0u);
-    if (!*p.tekst) EXPECT_TRUE(komunikaty.empty());
+    if (!*p.tekst) { EXPECT_TRUE(komunikaty.empty()); }
     if (!p.tak) {  // refused: nothing changed, not even the grid's size
       EXPECT_EQ(t.RowCount(), p.wiersze);
       EXPECT_EQ(t.Cells(1, p.y), "stare");
@@ -155,7 +155,7 @@ TEST_F(TabeleTest, WklejenieDoPojemnosciLinii) {
     for (int32_t k = 1; k <= p.wstawione; ++k)
       ASSERT_EQ(t.Cells(1, p.y + k - 1), std::to_string(k)) << k;
     EXPECT_EQ(t.RowCount(), std::max(p.wiersze, p.y + p.wstawione));
-    if (p.y + p.wstawione < t.RowCount()) EXPECT_EQ(t.Cells(1, p.y + p.wstawione), "");
+    if (p.y + p.wstawione < t.RowCount()) { EXPECT_EQ(t.Cells(1, p.y + p.wstawione), ""); }
   }
 }
 

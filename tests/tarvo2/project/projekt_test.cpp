@@ -878,7 +878,7 @@ void SprawdzObciecia(const std::string& pelny, size_t minOdrzuconych) {
     const std::string obciety = pelny.substr(0, k + 1);
     const WynikOdczytu w = OdczytajProjektZTekstu(obciety, "obciety.tvr");
     if (w.Ok) {
-      if (k > pierwszaSekcja) EXPECT_TRUE(Bajty() == caly) << "cut after byte " << k << " opened partly";
+      if (k > pierwszaSekcja) { EXPECT_TRUE(Bajty() == caly) << "cut after byte " << k << " opened partly"; }
       otworz();  // put the open project back for the next cut
       continue;
     }

@@ -237,7 +237,7 @@ TEST_P(KierunekTabel, ReversalMirrorsEveryTableAndTwiceGivesItBack) {
   for (size_t i = 1; i < SpadT.size(); ++i) {
     EXPECT_GE(SpadT[i].Pik - SpadT[i - 1].Pik, 0.0099f);
     // a transition row spans the length it says (the grid shows it as "LR=" and its length)
-    if (SpadT[i].Przejscie != 0) EXPECT_NEAR(SpadT[i].L, SpadT[i].Pik - SpadT[i - 1].Pik, 1e-3);
+    if (SpadT[i].Przejscie != 0) { EXPECT_NEAR(SpadT[i].L, SpadT[i].Pik - SpadT[i - 1].Pik, 1e-3); }
   }
   const auto& d = DaneUstawieniaTrasy;
   // the kerb returns of the start are those of the old end, the sides exchanged
