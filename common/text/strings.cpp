@@ -115,6 +115,12 @@ std::string Cut(std::string_view s, size_t maxChars) {
   return std::string(s.substr(0, ByteOffset(s, maxChars)));
 }
 
+std::string Excerpt(std::string_view s, size_t maxChars) {
+  size_t b = ByteOffset(s, maxChars);
+  if (b >= s.size()) return std::string(s);
+  return std::string(s.substr(0, b)) + "...";
+}
+
 std::string CharAt(std::string_view s, int index1) {
   if (index1 < 1) return {};
   size_t b = ByteOffset(s, size_t(index1 - 1));

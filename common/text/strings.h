@@ -36,6 +36,10 @@ std::string Insert(std::string_view source, std::string_view s, int index1);
 // At most maxChars characters of s (a Delphi string[n] field): never splits a character.
 std::string Cut(std::string_view s, size_t maxChars);
 
+// A bad line or field as a message quotes it: its first maxChars characters, and "..." when it
+// is longer, so that a refused file with a line of megabytes still gives a short message.
+std::string Excerpt(std::string_view s, size_t maxChars = 60);
+
 // Character index1 (1-based) as UTF-8 text; "" when out of range.
 std::string CharAt(std::string_view s, int index1);
 

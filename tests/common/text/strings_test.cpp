@@ -73,6 +73,16 @@ TEST(Strings, CutNeverSplitsACharacter) {
   EXPECT_EQ(txt::Cut(longText, 100).size(), 100u);
 }
 
+TEST(Strings, ExcerptQuotesAShortHeadOfALongField) {
+  EXPECT_EQ(txt::Excerpt("1,25"), "1,25");
+  EXPECT_EQ(txt::Excerpt(std::string(60, 'x')), std::string(60, 'x'));
+  EXPECT_EQ(txt::Excerpt(std::string(10'000'000, 'x')), std::string(60, 'x') + "...");
+  const std::string polish = std::string(59, 'a') + "żółw";
+  EXPECT_EQ(txt::Excerpt(polish), std::string(59, 'a') + "ż...");
+  EXPECT_TRUE(txt::IsValidUtf8(txt::Excerpt(polish)));
+  EXPECT_EQ(txt::Excerpt("żółw", 2), "żó...");
+}
+
 TEST(Strings, CharAt) {
   EXPECT_EQ(txt::CharAt(kWord, 3), "ż");
   EXPECT_EQ(txt::CharAt(kWord, 1), "z");
