@@ -358,6 +358,11 @@ struct PrzekrojPoprzeczny {
   float PolX = 0.0f, PolY = 0.0f;
   float Wysokosc = 0.0f, Szerokosc = 0.0f;
   int32_t Poziom = 0;
+  // When the last computation found more ground than `Teren` holds: that whole ground
+  // (ascending offsets, surface types) and the tolerance of `Teren` against it; else empty
+  // and 0. The export thins the whole ground, not the cut one. Not stored in files.
+  std::vector<TPunktPP> TerenPelny;
+  float TerenHdop = 0.0f;
 
   bool operator==(const PrzekrojPoprzeczny&) const = default;
 };

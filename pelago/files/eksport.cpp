@@ -67,99 +67,11 @@ bool TeSameKomorki(const TKomorkaPolowki& a, const TKomorkaPolowki& b) {
   return std::fabs(a.Wartosc - b.Wartosc) <= 0.009f && a.Rodzaj == b.Rodzaj;
 }
 
-// One pass of the elimination over the kept indexes `q` of the line (x, z): the first point
-// and the last two stay; a point that goes leaves its right neighbour unexamined, as in the
-// terrain line's own pass. A point goes only when every point of the whole line between its
-// neighbours lies within the point's tolerance of the line joining them.
-std::vector<int32_t> PrzebiegEliminacji(const std::vector<double>& x, const std::vector<double>& z,
-                                        const std::vector<int32_t>& q, float hdop, float lmax) {
-  const size_t m = q.size();
-  std::vector<int32_t> w;
-  w.reserve(m);
-  if (m == 0) return w;
-  w.push_back(q[0]);
-  size_t j = 1;
-  while (j + 2 < m) {
-    const int32_t a = w.back(), b = q[j], c = q[j + 1];
-    const size_t ua = static_cast<size_t>(a), ub = static_cast<size_t>(b), uc = static_cast<size_t>(c);
-    double tol = 0.0;
-    bool idzie = PunktDoEliminacji(x[ua], z[ua], x[ub], z[ub], x[uc], z[uc], hdop, lmax, tol);
-    for (size_t k = ua + 1; idzie && k < uc; ++k)
-      idzie = std::fabs(Funkcje.InterpolujLiniowo(x[ua], z[ua], x[uc], z[uc], x[k]) - z[k]) < tol;
-    if (idzie) {
-      w.push_back(c);
-      j += 2;
-    } else {
-      w.push_back(b);
-      j += 1;
-    }
-  }
-  for (; j < m; ++j) w.push_back(q[j]);
-  return w;
-}
-
-// Passes of the elimination with hdop until the line fits the limit or a pass removes nothing.
-std::vector<int32_t> Eliminacja(const std::vector<double>& x, const std::vector<double>& z, float hdop,
-                                float lmax, int32_t limit) {
-  std::vector<int32_t> q(x.size());
-  for (size_t i = 0; i < q.size(); ++i) q[i] = static_cast<int32_t>(i);
-  while (static_cast<int64_t>(q.size()) > limit) {
-    std::vector<int32_t> p = PrzebiegEliminacji(x, z, q, hdop, lmax);
-    if (p.size() == q.size()) break;
-    q = std::move(p);
-  }
-  return q;
-}
-
-std::string Tolerancja(double hdop) { return txt::FormatFloat("#0.000", hdop); }
-
-// The note of a thinned line: "(eliminacja hdop=... ; lmax=...) all - gone = kept szt."
-std::string OpisPrzerzedzenia(const TPrzerzedzenie& p, size_t wszystkie) {
-  const size_t zost = p.Zostaja.size();
-  return "(eliminacja hdop=" + Tolerancja(p.Hdop) + " ; lmax=" + txt::FormatFloat("#0.00", p.Lmax) + ") " +
-         std::to_string(wszystkie) + " - " + std::to_string(wszystkie - zost) + " = " + std::to_string(zost) +
-         " szt.";
-}
-
 }  // namespace
 
 TRaportEksportu& RaportEksportu() {
   static TRaportEksportu r;
   return r;
-}
-
-TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z, int32_t limit) {
-  TPrzerzedzenie w;
-  const size_t n = std::min(x.size(), z.size());
-  w.Zostaja.resize(n);
-  for (size_t i = 0; i < n; ++i) w.Zostaja[i] = static_cast<int32_t>(i);
-  if (static_cast<int64_t>(n) <= limit || limit < 3) return w;
-  w.Lmax = std::max(x[n - 1] - x[0], 0.01);
-  // the least hdop in whole millimetres, by halving the range: with hdop beyond the level range
-  // / 0.6 every point may go, so the top of the range always fits
-  double zmin = z[0], zmax = z[0];
-  for (size_t i = 0; i < n; ++i) {
-    zmin = std::min(zmin, z[i]);
-    zmax = std::max(zmax, z[i]);
-  }
-  const float lmax = static_cast<float>(w.Lmax);
-  auto proba = [&](int64_t mm) { return Eliminacja(x, z, static_cast<float>(mm * 0.001), lmax, limit); };
-  int64_t gora = static_cast<int64_t>(std::ceil((zmax - zmin) / 0.6 * 1000.0)) + 2;
-  std::vector<int32_t> najlepsze = proba(gora);
-  int64_t dol = 0;  // does not fit (no elimination at all)
-  while (gora - dol > 1) {
-    const int64_t s = dol + (gora - dol) / 2;
-    std::vector<int32_t> q = proba(s);
-    if (static_cast<int64_t>(q.size()) <= limit) {
-      gora = s;
-      najlepsze = std::move(q);
-    } else {
-      dol = s;
-    }
-  }
-  w.Hdop = static_cast<double>(static_cast<float>(gora * 0.001));
-  w.Zostaja = std::move(najlepsze);
-  return w;
 }
 
 TPolowkaEksport InterpolujPolowke(const DefinicjaPolowki& d, char strona, float od, float do_, float pik) {
@@ -215,7 +127,7 @@ void EksportNiwelety(PisarzLinii& w) {
   if (t.Hdop > 0.0)
     raport.Uwagi.push_back("Teren niwelety przerzedzony do " + std::to_string(MaxPunktowTerenuTVR) +
                            " punktów, które przyjmuje TARVO2 " + OpisPrzerzedzenia(t, x.size()) +
-                           "; rzędne różnią się od pełnego terenu mniej niż " + Tolerancja(t.Hdop) + " m.");
+                           "; rzędne różnią się od pełnego terenu mniej niż " + TekstTolerancji(t.Hdop) + " m.");
   w.ZapiszPusta();
   w.ZapiszLinie(kSekcja + "GTer_2000");
   w.ZapiszLinie(std::to_string(t.Zostaja.size()));
@@ -236,10 +148,19 @@ void EksportPrzekroju(PisarzLinii& w, int32_t i) {
   TRaportEksportu& raport = RaportEksportu();
   const std::string gdzie = "Przekrój " + std::to_string(i + 1) + " (pik. " + F("###########0.00", p.Pik) + ")";
   for (const TLiniaPP* l : {&p.Teren, &p.Proj}) {
-    const int32_t n = std::clamp(l->Ilosc, 0, static_cast<int32_t>(l->P.size()));
+    const bool teren = l == &p.Teren;
+    // a section's ground cut to fit its list is thinned from its whole ground, so that the
+    // stated tolerance holds against every crossing of the model
+    std::vector<TPunktPP> punkty;
+    if (teren && !p.TerenPelny.empty()) {
+      punkty = p.TerenPelny;
+    } else {
+      const int32_t n = std::clamp(l->Ilosc, 0, static_cast<int32_t>(l->P.size()));
+      punkty.assign(l->P.begin(), l->P.begin() + n);
+    }
+    const int32_t n = static_cast<int32_t>(punkty.size());
     std::vector<double> x, z;
-    for (int32_t k = 0; k < n; ++k) {
-      const TPunktPP& q = l->P[static_cast<size_t>(k)];
+    for (const TPunktPP& q : punkty) {
       x.push_back(q.Odl);
       z.push_back(q.Rze);
       if (!(std::fabs(q.Odl) <= MaxOdcietejTVR) && raport.Blad.empty())
@@ -250,7 +171,7 @@ void EksportPrzekroju(PisarzLinii& w, int32_t i) {
     // the existing ground is thinned like the terrain line; the design points are the design's own
     // breaks and are never dropped
     TPrzerzedzenie t;
-    if (l == &p.Teren) {
+    if (teren) {
       t = PrzerzedzDoLimitu(x, z, MaxPunktowPrzekrojuTVR);
       if (t.Hdop > 0.0) {
         ++raport.PrzekrojePrzerzedzone;
@@ -265,7 +186,7 @@ void EksportPrzekroju(PisarzLinii& w, int32_t i) {
     }
     w.ZapiszLinie(std::to_string(t.Zostaja.size()));
     for (const int32_t k : t.Zostaja) {
-      const TPunktPP& q = l->P[static_cast<size_t>(k)];
+      const TPunktPP& q = punkty[static_cast<size_t>(k)];
       w.ZapiszLinie(R(q.Odl) + ";" + R(q.Rze));
       w.ZapiszLinie(WartoscZnakNaTekst(q.Typ));
     }
@@ -333,7 +254,7 @@ bool EksportTVR(const std::string& sciezka, std::string& komunikat) {
   if (raport.PrzekrojePrzerzedzone > 0)
     komunikat += "\nTeren przerzedzony do " + std::to_string(MaxPunktowPrzekrojuTVR) +
                  " punktów, które przyjmuje TARVO2, w przekrojach: " + std::to_string(raport.PrzekrojePrzerzedzone) +
-                 " szt.; rzędne różnią się od pełnego terenu mniej niż " + Tolerancja(raport.HdopPrzekrojow) + " m.";
+                 " szt.; rzędne różnią się od pełnego terenu mniej niż " + TekstTolerancji(raport.HdopPrzekrojow) + " m.";
   return true;
 }
 

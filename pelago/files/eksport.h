@@ -20,19 +20,6 @@ inline constexpr int32_t MaxPunktowTerenuTVR = 300;
 inline constexpr int32_t MaxPunktowPrzekrojuTVR = 100;
 inline constexpr double MaxOdcietejTVR = 10000.0;
 
-// A line (chainage or offset with its level, the positions ascending) thinned to fit a limit by
-// the terrain line's elimination with the least hdop (whole millimetres) that fits: passes of
-// the elimination, lmax the line's span so that every point is tested, with one more rule than
-// the terrain line's own, that a point goes only when every point of the whole line between
-// its neighbours lies within the tolerance too. So every level of the whole line lies less
-// than hdop from the thinned line. `Zostaja` holds the indexes kept, ascending.
-struct TPrzerzedzenie {
-  std::vector<int32_t> Zostaja;
-  double Hdop = 0.0;  // 0: nothing thinned
-  double Lmax = 0.0;
-};
-TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z, int32_t limit);
-
 // What the last export changed to fit Tarvo2's reader (notes for its message) or could not fit
 // (the first such list: nothing is written).
 struct TRaportEksportu {

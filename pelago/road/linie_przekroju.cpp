@@ -107,11 +107,6 @@ void Dodaj(ListaPktPrzekroju& l, double odl, double rz) {
   ++l.Ilosc;
 }
 
-void SortujPoOdl(ListaPktPrzekroju& l) {
-  std::stable_sort(l.P.begin(), l.P.begin() + l.Ilosc,
-                   [](const PktPrzekroju& a, const PktPrzekroju& b) { return a.Odl < b.Odl; });
-}
-
 // A crossing of the section with one edge of a PROJ triangle.
 struct PrzeciecieTrojkata {
   double X = 0.0, Y = 0.0, Rz = 0.0, Odl = 0.0;
@@ -156,11 +151,18 @@ TPrzeciecieKrawedzi PrzeciecieKrawedzi(const TPunktXY& a, const TPunktXY& b, dou
   return w;
 }
 
-void PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPunktXY& b) {
+TPrzerzedzenie PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPunktXY& b,
+                             std::vector<PktPrzekroju>* pelny) {
   ZerujListe(l);
+  if (pelny) pelny->clear();
   const std::vector<int32_t> kandydaci = TrojkatyPrzyOdcinku(TEREN, a, b);
+  // The whole ground first: the model at A, every crossing, the model at B.
+  std::vector<PktPrzekroju> w;
+  auto dodaj = [&w](double odl, double rz) {
+    w.push_back(PktPrzekroju{static_cast<float>(odl), static_cast<float>(rz), TTypNawierzchni{0.0f, ' ', -1}});
+  };
   double rz = 0.0;
-  if (PunktNa(TEREN, kandydaci, a.X, a.Y, rz)) Dodaj(l, s0, rz);
+  if (PunktNa(TEREN, kandydaci, a.X, a.Y, rz)) dodaj(s0, rz);
   std::vector<int32_t> linie;
   if (indeksTEREN) {
     indeksTEREN->Linie(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
@@ -173,21 +175,32 @@ void PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPu
     const TKonceNMT k = std::as_const(TEREN).Konce(i);
     const TPrzeciecieKrawedzi c =
         PrzeciecieKrawedzi(a, b, s0, {k.XA, k.YA}, k.ZA, {k.XB, k.YB}, k.ZB);
-    if (c.Jest) Dodaj(l, c.Odl, c.Rz);
+    if (c.Jest) dodaj(c.Odl, c.Rz);
   }
   const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
-  if (PunktNa(TEREN, kandydaci, b.X, b.Y, rz) && l.Ilosc < MaxPunktowLiniiPrzekroju)
-    Dodaj(l, s0 + dl, rz);
-  SortujPoOdl(l);
-  if (l.Ilosc == 0 || !(dl > 0.001)) {
-    l.Jest = 0;
-    return;
+  if (PunktNa(TEREN, kandydaci, b.X, b.Y, rz)) dodaj(s0 + dl, rz);
+  std::stable_sort(w.begin(), w.end(),
+                   [](const PktPrzekroju& p, const PktPrzekroju& q) { return p.Odl < q.Odl; });
+  if (!w.empty() && dl > 0.001) {
+    for (PktPrzekroju& p : w) {
+      const TPunktXY q = PunktNaOdcinku(a, b, p.Odl - s0 + 0.01);
+      p.Typ = TypWPunkcie(TEREN, kandydaci, q.X, q.Y);
+    }
   }
-  for (int32_t i = 0; i < l.Ilosc; ++i) {
-    const TPunktXY p = PunktNaOdcinku(a, b, l.P[U(i)].Odl - s0 + 0.01);
-    l.P[U(i)].Typ = TypWPunkcie(TEREN, kandydaci, p.X, p.Y);
+  // More points than the list holds: the ground thinned by the least tolerance that fits.
+  std::vector<double> x(w.size()), z(w.size());
+  for (size_t i = 0; i < w.size(); ++i) {
+    x[i] = w[i].Odl;
+    z[i] = w[i].Rze;
   }
-  l.Jest = 1;
+  TPrzerzedzenie t = PrzerzedzDoLimitu(x, z, MaxPunktowLiniiPrzekroju);
+  for (const int32_t i : t.Zostaja) {
+    if (l.Ilosc >= MaxPunktowLiniiPrzekroju) break;
+    l.P[U(l.Ilosc++)] = w[U(i)];
+  }
+  l.Jest = l.Ilosc > 0 && dl > 0.001 ? 1 : 0;
+  if (pelny) *pelny = std::move(w);
+  return t;
 }
 
 void PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b) {

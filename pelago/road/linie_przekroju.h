@@ -10,6 +10,7 @@
 
 #include "pelago/core/geometria_typy.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/surfaces/zapytania.h"
 
 namespace pelago {
 
@@ -71,8 +72,14 @@ class UzyjIndeksowPrzekrojow {
   TIndeksPrzekrojow teren_, proj_;
 };
 
-// The existing ground from A to B, offsets from s0 at A to s0 + |AB| at B.
-void PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPunktXY& b);
+// The existing ground from A to B, offsets from s0 at A to s0 + |AB| at B: the model's levels at
+// A and B and every crossing with the TEREN lines, ascending in offset (equal offsets in the
+// lines' order). When there are more points than the list holds, it gets them thinned by the
+// least tolerance that fits (PrzerzedzDoLimitu, its answer returned: Hdop 0 when nothing was
+// thinned, Zostaja the indexes kept of the whole ground); `pelny`, when given, receives the
+// whole ground with the surface types.
+TPrzerzedzenie PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPunktXY& b,
+                             std::vector<PktPrzekroju>* pelny = nullptr);
 // The design surface from A to B, offsets from 0 at A.
 void PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b);
 

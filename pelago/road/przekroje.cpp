@@ -28,14 +28,28 @@ void PrzesunOdl(ListaPktPrzekroju& l, double o) {
   for (int32_t k = 0; k < l.Ilosc; ++k) l.P[U(k)].Odl = static_cast<float>(l.P[U(k)].Odl + o);
 }
 
+// The section's ground; when it had to be thinned to fit, the whole ground stays beside it
+// and the report line says so with the tolerance. Thinned sections are counted in `przerzedzone`
+// with the largest tolerance in `hdop`.
 void Teren(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, double L,
-           std::string& linia) {
+           std::string& linia, int32_t& przerzedzone, double& hdop) {
   p.Teren.Ilosc = 0;
   ListaPktPrzekroju l;
-  PrzekrojTEREN(l, 0.0, a, b);
+  std::vector<PktPrzekroju> pelny;
+  const TPrzerzedzenie t = PrzekrojTEREN(l, 0.0, a, b, &pelny);
   p.Teren = l;
   PrzesunOdl(p.Teren, L);
+  p.TerenPelny.clear();
+  p.TerenHdop = 0.0f;
   linia += "   TEREN : " + std::to_string(p.Teren.Ilosc) + " pkt.";
+  if (t.Hdop <= 0.0) return;
+  for (PktPrzekroju& q : pelny) q.Odl = static_cast<float>(q.Odl + L);
+  p.TerenPelny = std::move(pelny);
+  p.TerenHdop = static_cast<float>(t.Hdop);
+  ++przerzedzone;
+  hdop = std::max(hdop, t.Hdop);
+  linia += " Przerzedzony " + OpisPrzerzedzenia(t, p.TerenPelny.size()) +
+           "; rzędne różnią się od pełnego terenu mniej niż " + TekstTolerancji(t.Hdop) + " m.";
 }
 
 void ProjTrojkaty(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, double L) {
@@ -108,6 +122,8 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
   // Many sections: each looks only at the triangles and lines near it.
   std::optional<UzyjIndeksowPrzekrojow> indeksy;
   if (Przekroje.Ilosc > 1) indeksy.emplace();
+  int32_t przerzedzone = 0;
+  double hdop = 0.0;
   for (PrzekrojPoprzeczny& p : Przekroje) {
     const double L = p.SzerL >= -99999.0f ? p.SzerL : wlPP.SzerL;
     const double R = p.SzerP >= -99999.0f ? p.SzerP : wlPP.SzerP;
@@ -121,7 +137,7 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
       } else {
         const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, L);
         const TPunktXY b = OblTrasa.PunktOdsunietyNaPik(s, R);
-        if (teren) Teren(p, a, b, L, linia);
+        if (teren) Teren(p, a, b, L, linia, przerzedzone, hdop);
         if (proj) {
           if (PrzekrojePROJzPolowek) {
             ProjPolowki(p, s);
@@ -137,7 +153,7 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
       const TPunktXY& B = wlpro.BazaB;
       const TPunktXY a = Funkcje.PunktZDomiaru(A.X, A.Y, B.X, B.Y, s, L);
       const TPunktXY b = Funkcje.PunktZDomiaru(A.X, A.Y, B.X, B.Y, s, R);
-      if (teren) Teren(p, a, b, L, linia);
+      if (teren) Teren(p, a, b, L, linia, przerzedzone, hdop);
       if (proj) {
         ProjTrojkaty(p, a, b, L);
         linia += "   PROJ : " + std::to_string(p.Proj.Ilosc) + " pkt.";
@@ -157,6 +173,10 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
     komunikat += ".";
   }
   komunikat += "  " + std::to_string(Przekroje.Ilosc) + " przekroje.";
+  if (przerzedzone > 0)
+    komunikat += " Teren przerzedzony do " + std::to_string(MaxPunktowLiniiPrzekroju) +
+                 " punktów w przekrojach: " + std::to_string(przerzedzone) +
+                 " szt.; rzędne różnią się od pełnego terenu mniej niż " + TekstTolerancji(hdop) + " m.";
 }
 
 float MinOdcPrzekroju(int32_t i) {

@@ -82,4 +82,23 @@ void Eliminuj(float hdop, float lmax);
 bool PunktDoEliminacji(double pik0, double rze0, double pik1, double rze1, double pik2, double rze2,
                        float hdop, float lmax, double& tol);
 
+// A line (chainage or offset with its level, the positions ascending) thinned to fit a limit by
+// the terrain line's elimination with the least hdop (whole millimetres) that fits: passes of
+// the elimination, lmax the line's span so that every point is tested, with one more rule than
+// the terrain line's own, that a point goes only when every point of the whole line between
+// its neighbours lies within the tolerance too. So every level of the whole line lies less
+// than hdop from the thinned line. `Zostaja` holds the indexes kept, ascending. The export to
+// Tarvo2 and the ground of the cross-sections thin their lines by it.
+struct TPrzerzedzenie {
+  std::vector<int32_t> Zostaja;
+  double Hdop = 0.0;  // 0: nothing thinned
+  double Lmax = 0.0;
+};
+TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z, int32_t limit);
+// A tolerance as the messages give it ("#0.000").
+std::string TekstTolerancji(double hdop);
+// The note of a thinned line of `wszystkie` points: "(eliminacja hdop=... ; lmax=...) all - gone
+// = kept szt."
+std::string OpisPrzerzedzenia(const TPrzerzedzenie& p, size_t wszystkie);
+
 }  // namespace pelago

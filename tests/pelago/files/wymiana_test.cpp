@@ -13,8 +13,11 @@
 #include "common/platform/dialogs.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
+#include "pelago/core/trasa_obl.h"
 #include "pelago/files/eksport.h"
 #include "pelago/files/trasa_blok.h"
+#include "pelago/road/przekroje.h"
+#include "pelago/surfaces/zapytania.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
@@ -22,6 +25,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/projekt.h"
 #include "tests/pelago/files/pomoc_plikow.h"
+#include "tests/pelago/road/teren_gesty.h"
 
 namespace pelago::pliki {
 namespace {
@@ -459,6 +463,89 @@ TEST_F(Wymiana, ListyPozaZakresemTarvo2PrzerzedzoneLubOdrzucone) {
     EXPECT_EQ(m.rfind("Nie zapisano " + p + ": " + c.rada, 0), 0u) << m;
     EXPECT_EQ(Bajty(p), dobry);
   }
+}
+
+// The existing ground of the one section of a project file, read by Tarvo2's reader: at most
+// 100 points from -100 to 100, every crossing within hdop of it (plus the millimetre of the
+// file's numbers).
+void SprawdzTerenWPliku(const std::string& p, const std::vector<testy::Przeciecie>& kr, double hdop) {
+  tarvo2::ZmienneProg.NowyProjekt();
+  const auto w = tarvo2::projekt::OdczytajProjekt(p);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(tarvo2::TabelaPP.size(), 1u);
+  const tarvo2::ListaPktPrzekroju& tt = tarvo2::TabelaPP[0].Teren;
+  ASSERT_LE(tt.Ilosc, 100);
+  ASSERT_GE(tt.Ilosc, 50);
+  std::vector<TPunktPP> cienki;
+  for (int32_t k = 1; k <= tt.Ilosc; ++k) {
+    const tarvo2::PktPrzekroju& q = tt.Pkt[static_cast<size_t>(k)];
+    cienki.push_back({q.Odc, q.Rze, {}});
+  }
+  EXPECT_NEAR(cienki.front().Odl, -100.0, 0.0005);
+  EXPECT_NEAR(cienki.back().Odl, 100.0, 0.0005);
+  double odch = 0.0;
+  for (const testy::Przeciecie& q : kr)
+    odch = std::max(odch, std::fabs(testy::PoziomLinii(cienki, static_cast<int32_t>(cienki.size()), -100.0 + q.Odl) - q.Rz));
+  EXPECT_LT(odch, hdop + 0.001) << "hdop " << hdop;
+}
+
+// A section of +-100 m across dense surveyed ground (E 7.5e6, N 5.8e6): some 600 crossings, more
+// than the section's own ground holds (200) and than Tarvo2 takes (100). The export thins the
+// section's whole ground, so the tolerance it states holds against every crossing of the model
+// (plus the millimetre of the file's numbers), not only against the section's thinned ground.
+TEST_F(Wymiana, PrzekrojZGestegoTerenuZTolerancjaWobecWszystkichPrzeciec) {
+  const double e0 = 7506543.21, n0 = 5809876.54, kier = 211.0 * std::acos(-1.0) / 180.0;
+  TZalomDane z0, z1;
+  z0.X = e0;
+  z0.Y = n0;
+  z1.X = e0 + 500.0 * std::cos(kier);
+  z1.Y = n0 + 500.0 * std::sin(kier);
+  ZalomyDane = {z0, z1};
+  DaneUstawieniaTrasy.IloscZalomow = 2;
+  DaneUstawieniaTrasy.PikPocz = 0.0f;
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  Przekroje.Oproznij();
+  PrzekrojPoprzeczny pp;
+  pp.Pik = 250.0f;
+  pp.SzerL = -100.0f;
+  pp.SzerP = 100.0f;
+  Przekroje.Dodaj(pp);
+  const float s = pp.Pik - 0.009f;  // where the computation lays the section
+  const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, -100.0), b = OblTrasa.PunktOdsunietyNaPik(s, 100.0);
+  testy::TerenGesty t;
+  t.DodajPas({a.X, a.Y}, {b.X, b.Y}, 4.0, 5u);
+  const std::vector<testy::Przeciecie> kr = t.Przeciecia({a.X, a.Y}, {b.X, b.Y});
+  ASSERT_GT(kr.size(), 400u);
+  const auto porty = Porty();
+  Porty().ObliczPrzekroje = [] {
+    std::string k;
+    ObliczPrzekroje(k, true, true, false);
+  };
+  const std::string p = Sciezka("gesty.tvr");
+  std::string m;
+  const bool ok = EksportTVR(p, m);
+  Porty() = porty;
+  ASSERT_TRUE(ok) << m;
+  ASSERT_EQ(Przekroje[0].Teren.Ilosc, 200);
+  const std::string klucz = "\nTeren przerzedzony do 100 punktów, które przyjmuje TARVO2, w przekrojach: 1 szt.; "
+                            "rzędne różnią się od pełnego terenu mniej niż ";
+  const size_t at = m.find(klucz);
+  ASSERT_NE(at, std::string::npos) << m;
+  double hdop = 0.0;
+  const size_t od = at + klucz.size();
+  ASSERT_TRUE(txt::TryStrToFloat(m.substr(od, m.find(' ', od) - od), hdop)) << m;
+  EXPECT_GT(hdop, 0.0);
+
+  SprawdzTerenWPliku(p, kr, hdop);
+
+  // The export reads the section's whole ground, not its list: a list that lost its far part
+  // (as a cut by the lines' order left it) is exported from the whole ground all the same.
+  Przekroje[0].Teren.Ilosc = 120;
+  const std::string p2 = Sciezka("gesty2.tvr");
+  ASSERT_TRUE(EksportTVR(p2, m)) << m;
+  EXPECT_NE(m.find(klucz + TekstTolerancji(hdop) + " m."), std::string::npos) << m;
+  SprawdzTerenWPliku(p2, kr, hdop);
 }
 
 TEST_F(Wymiana, NiweletaGlowna301PunktowObcieta) {

@@ -268,3 +268,84 @@ TEST_F(LinieTest, TheGridIndexGivesTheSameLinesAsTheScan) {
 
 }  // namespace
 }  // namespace pelago
+
+#include "teren_gesty.h"
+
+namespace pelago {
+namespace {
+
+// A section across dense surveyed ground (E 7.5e6, N 5.8e6) running every way. 200 m of it
+// crosses some 600 edges, more than the section's list holds: the list gets the whole ground
+// thinned (the ends and the least tolerance that fits), each kept point a crossing of the
+// model, and the ground lies within the tolerance at every crossing. 40 m of it crosses fewer
+// than the list holds: every crossing is kept, in order along the section.
+TEST_F(LinieTest, DenseGroundIsThinnedWithinItsToleranceOrKeptWhole) {
+  struct Przypadek {
+    double kat;     // bearing of the section, degrees counter-clockwise from east
+    double dl;      // its length
+    bool wstecz;    // cut from its far end back
+  };
+  const Przypadek przypadki[] = {{37.0, 200.0, false}, {127.0, 200.0, true}, {250.0, 200.0, false},
+                                 {305.0, 40.0, false}, {164.0, 40.0, true}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(testing::Message() << "kat " << c.kat << " dl " << c.dl << " wstecz " << c.wstecz);
+    CzystyModel();
+    const double r = c.kat * std::acos(-1.0) / 180.0;
+    const testy::XY a0{7512345.67, 5834567.89};
+    const testy::XY b0{a0.X + c.dl * std::cos(r), a0.Y + c.dl * std::sin(r)};
+    testy::TerenGesty t;
+    t.DodajPas(a0, b0, 4.0, 17u + static_cast<uint32_t>(c.kat));
+    const testy::XY a = c.wstecz ? b0 : a0, b = c.wstecz ? a0 : b0;
+    const double s0 = -c.dl / 2;
+    const std::vector<testy::Przeciecie> kr = t.Przeciecia(a, b);
+    double za = 0, zb = 0;
+    ASSERT_TRUE(t.Poziom(a.X, a.Y, za));
+    ASSERT_TRUE(t.Poziom(b.X, b.Y, zb));
+    ListaPktPrzekroju l;
+    std::vector<PktPrzekroju> pelny;
+    const TPrzerzedzenie w = PrzekrojTEREN(l, s0, {a.X, a.Y}, {b.X, b.Y}, &pelny);
+    ASSERT_EQ(l.Jest, 1);
+    // the whole ground: both ends and every crossing, in order along the section
+    ASSERT_EQ(pelny.size(), kr.size() + 2);
+    EXPECT_NEAR(pelny.front().Rze, za, 1e-4);
+    EXPECT_NEAR(pelny.back().Rze, zb, 1e-4);
+    for (size_t k = 0; k < kr.size(); ++k) {
+      EXPECT_NEAR(pelny[k + 1].Odl, s0 + kr[k].Odl, 1e-4) << k;
+      EXPECT_NEAR(pelny[k + 1].Rze, kr[k].Rz, 1e-4) << k;
+    }
+    const bool gesty = c.dl > 100;
+    if (gesty) {
+      ASSERT_GT(kr.size(), 400u);
+      EXPECT_LE(l.Ilosc, MaxPunktowLiniiPrzekroju);
+      EXPECT_GE(l.Ilosc, MaxPunktowLiniiPrzekroju * 3 / 4);  // the least tolerance keeps it near full
+      EXPECT_GT(w.Hdop, 0.0);
+      EXPECT_LT(w.Hdop, 0.2);  // centimetres for the hillocks and the ditch, not decimetres
+      EXPECT_EQ(w.Zostaja.size(), static_cast<size_t>(l.Ilosc));
+    } else {
+      ASSERT_LT(kr.size() + 2, static_cast<size_t>(MaxPunktowLiniiPrzekroju));
+      EXPECT_EQ(w.Hdop, 0.0);
+      ASSERT_EQ(l.Ilosc, static_cast<int32_t>(kr.size() + 2));
+    }
+    EXPECT_NEAR(l.P[0].Odl, s0, 1e-4);
+    EXPECT_NEAR(l.P[static_cast<size_t>(l.Ilosc - 1)].Odl, s0 + c.dl, 1e-3);
+    // each kept point lies on the model at its offset, the offsets ascending (within the
+    // millimetre or two of an edge so flat that its crossing takes its first end's level)
+    for (int32_t k = 0; k < l.Ilosc; ++k) {
+      const PktPrzekroju& p = l.P[static_cast<size_t>(k)];
+      if (k > 0) EXPECT_GE(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k;
+      const double d = (p.Odl - s0) / c.dl;
+      double z = 0;
+      ASSERT_TRUE(t.Poziom(a.X + (b.X - a.X) * d, a.Y + (b.Y - a.Y) * d, z)) << k;
+      EXPECT_NEAR(p.Rze, z, 3e-3) << k;
+      EXPECT_EQ(p.Typ.Litera, 'G') << k;
+    }
+    // and the ground lies within the tolerance at every crossing
+    double odch = 0.0;
+    for (const testy::Przeciecie& q : kr)
+      odch = std::max(odch, std::fabs(testy::PoziomLinii(l.P, l.Ilosc, s0 + q.Odl) - q.Rz));
+    EXPECT_LT(odch, gesty ? w.Hdop : 1e-3);
+  }
+}
+
+}  // namespace
+}  // namespace pelago

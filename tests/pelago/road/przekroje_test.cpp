@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "common/text/numbers.h"
 #include "pelago/road/polowki.h"
 #include "pelago/road/polowki_tekst.h"
 #include "pelago/road/przekroje.h"
 #include "pomoc.h"
+#include "teren_gesty.h"
 
 namespace pelago {
 namespace {
@@ -223,6 +225,109 @@ TEST_F(ObliczanieTest, ExtentsAndReferenceLevel) {
   punkty(Przekroje[1].Teren, {{-1, -2.5f}});
   ObliczRamkePrzekroju(1);
   EXPECT_EQ(Przekroje[1].Poziom, -6);
+}
+
+// A road-corridor survey (E 7.5e6, N 5.8e6) along a kilometre of straight route, sections at
+// +-100 m every 250 m, each across ground 0.4 to 1.0 m apart: some 600 edges cross each section,
+// more than its ground holds. Each section's ground is thinned from the whole ground, which the
+// section keeps beside it; the report line and the result say so with the tolerance, and the
+// ground lies within it at every crossing. A narrow section keeps every crossing; a later
+// computation that needs no thinning forgets the whole ground.
+TEST_F(PrzekrojeTest, DenseCorridorSectionsThinnedWithTheirTolerance) {
+  const double e0 = 7504321.25, n0 = 5812345.5, kier = 62.0 * std::acos(-1.0) / 180.0;
+  TZalomDane z0, z1;
+  z0.X = e0;
+  z0.Y = n0;
+  z1.X = e0 + 1000.0 * std::cos(kier);
+  z1.Y = n0 + 1000.0 * std::sin(kier);
+  ZalomyDane = {z0, z1};
+  DaneUstawieniaTrasy.IloscZalomow = 2;
+  DaneUstawieniaTrasy.PikPocz = 0.0f;
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  Dodaj({250, 500, 750, 900});
+  struct Odcinek {
+    testy::XY a, b;
+    double szer;
+  };
+  std::vector<Odcinek> odcinki;
+  testy::TerenGesty t;
+  for (int i = 0; i < 4; ++i) {
+    PrzekrojPoprzeczny& p = Przekroje[i];
+    const double w = i < 3 ? 100.0 : 20.0;
+    p.SzerL = static_cast<float>(-w);
+    p.SzerP = static_cast<float>(w);
+    const float s = p.Pik - 0.009f;  // where the computation lays the section
+    const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, -w), b = OblTrasa.PunktOdsunietyNaPik(s, w);
+    odcinki.push_back({{a.X, a.Y}, {b.X, b.Y}, w});
+    t.DodajPas({a.X, a.Y}, {b.X, b.Y}, 4.0, 31u * static_cast<uint32_t>(i + 1));
+  }
+  std::string k;
+  ObliczPrzekroje(k, true, false, false);
+  ASSERT_EQ(RaportPrzekrojow.size(), 9u);
+  const std::string klucz = "; rzędne różnią się od pełnego terenu mniej niż ";
+  double najwiekszy = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const PrzekrojPoprzeczny& p = Przekroje[i];
+    const Odcinek& o = odcinki[static_cast<size_t>(i)];
+    const std::vector<testy::Przeciecie> kr = t.Przeciecia(o.a, o.b);
+    const std::string& linia = RaportPrzekrojow[static_cast<size_t>(5 + i)];
+    const std::string glowa = "PIK : " + txt::FormatFloat("0.00", p.Pik) + "    odc.  <" +
+                              txt::FormatFloat("0.00", -o.szer) + ";" + txt::FormatFloat("0.00", o.szer) +
+                              ")   TEREN : " + std::to_string(p.Teren.Ilosc) + " pkt.";
+    EXPECT_EQ(linia.rfind(glowa, 0), 0u) << linia;
+    if (i == 3) {
+      EXPECT_EQ(linia, glowa);
+      ASSERT_EQ(p.Teren.Ilosc, static_cast<int32_t>(kr.size() + 2));
+      EXPECT_TRUE(p.TerenPelny.empty());
+      for (size_t j = 0; j < kr.size(); ++j) {
+        EXPECT_NEAR(p.Teren.P[j + 1].Odl, -o.szer + kr[j].Odl, 1e-4) << j;
+        EXPECT_NEAR(p.Teren.P[j + 1].Rze, kr[j].Rz, 1e-4) << j;
+      }
+      continue;
+    }
+    ASSERT_GT(kr.size(), 400u);
+    ASSERT_LE(p.Teren.Ilosc, 200);
+    ASSERT_GE(p.Teren.Ilosc, 150);
+    ASSERT_EQ(p.TerenPelny.size(), kr.size() + 2);
+    const size_t n = kr.size() + 2, m = static_cast<size_t>(p.Teren.Ilosc);
+    const size_t at = linia.find(klucz);
+    ASSERT_NE(at, std::string::npos) << linia;
+    double hdop = 0.0;
+    const size_t od = at + klucz.size();
+    ASSERT_TRUE(txt::TryStrToFloat(linia.substr(od, linia.find(' ', od) - od), hdop)) << linia;
+    EXPECT_EQ(linia, glowa + " Przerzedzony (eliminacja hdop=" + txt::FormatFloat("#0.000", hdop) +
+                         " ; lmax=200,00) " + std::to_string(n) + " - " + std::to_string(n - m) +
+                         " = " + std::to_string(m) + " szt." + klucz + txt::FormatFloat("#0.000", hdop) + " m.");
+    EXPECT_NEAR(p.TerenHdop, hdop, 1e-6);
+    najwiekszy = std::max(najwiekszy, hdop);
+    // each kept point a crossing (or an end) of the model (within the millimetre or two of an
+    // edge so flat that its crossing takes its first end's level), the ground within hdop at
+    // every crossing
+    for (int32_t j = 0; j < p.Teren.Ilosc; ++j) {
+      const PktPrzekroju& q = p.Teren.P[static_cast<size_t>(j)];
+      const double d = (q.Odl + o.szer) / (2 * o.szer);
+      double zt = 0.0;
+      ASSERT_TRUE(t.Poziom(o.a.X + (o.b.X - o.a.X) * d, o.a.Y + (o.b.Y - o.a.Y) * d, zt)) << j;
+      EXPECT_NEAR(q.Rze, zt, 3e-3) << j;
+    }
+    double odch = 0.0;
+    for (const testy::Przeciecie& q : kr)
+      odch = std::max(odch, std::fabs(testy::PoziomLinii(p.Teren.P, p.Teren.Ilosc, -o.szer + q.Odl) - q.Rz));
+    EXPECT_LT(odch, hdop);
+    EXPECT_GT(hdop, 0.0);
+  }
+  EXPECT_EQ(k, "Obliczono przekroje : TEREN  4 przekroje. Teren przerzedzony do 200 punktów w przekrojach: 3 szt." +
+                   klucz + txt::FormatFloat("#0.000", najwiekszy) + " m.");
+
+  Przekroje[0].SzerL = -20.0f;
+  Przekroje[0].SzerP = 20.0f;
+  ObliczPrzekroje(k, true, false, false);
+  EXPECT_TRUE(Przekroje[0].TerenPelny.empty());
+  EXPECT_EQ(Przekroje[0].TerenHdop, 0.0f);
+  EXPECT_FALSE(Przekroje[1].TerenPelny.empty());
+  EXPECT_NE(k.find("w przekrojach: 2 szt."), std::string::npos) << k;
 }
 
 }  // namespace

@@ -1,0 +1,178 @@
+// Dense surveyed ground for the section tests: strips of points about 0.4 to 1.0 m apart in
+// survey coordinates, triangulated with their edges as the TEREN lines, and the tests' own
+// reading of that ground (barycentric levels from the triangles, crossings of a segment with
+// the edges) to check the section code against.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "pelago/core/nmt_typy.h"
+#include "pelago/core/zmienne.h"
+
+namespace pelago::testy {
+
+struct XY {
+  double X = 0.0, Y = 0.0;
+};
+
+// One crossing of a segment with an edge: its distance from the segment's start and the level
+// of the edge there.
+struct Przeciecie {
+  double Odl = 0.0, Rz = 0.0;
+};
+
+class TerenGesty {
+ public:
+  // A strip from A beyond B (2 m of margin at either end) and `szer` m wide, its grid rows
+  // across the strip 0.7 m apart and jittered up to 0.15 m; the levels roll along the strip
+  // (hillocks, a ditch) and across it, so that thinning them is no trivial matter. The edges are
+  // added to TEREN in the order of the strip from A onwards.
+  void DodajPas(const XY& a, const XY& b, double szer, uint32_t ziarno) {
+    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    const double ux = (b.X - a.X) / dl, uy = (b.Y - a.Y) / dl;
+    const double h = 0.7;
+    const int nu = static_cast<int>((dl + 4.0) / h) + 1, nv = static_cast<int>(szer / h) + 1;
+    auto szum = [&ziarno]() {  // a small deterministic generator in [-1, 1]
+      ziarno = ziarno * 1664525u + 1013904223u;
+      return static_cast<double>(ziarno >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+    };
+    std::vector<int32_t> nr(static_cast<size_t>(nu * nv));
+    for (int i = 0; i < nu; ++i)
+      for (int j = 0; j < nv; ++j) {
+        const double u = -2.0 + i * h + 0.15 * szum();
+        const double v = -szer / 2 + j * h + 0.15 * szum();
+        const double z = 150.0 + 0.012 * u + 0.4 * std::sin(u / 2.3) + 0.15 * std::cos(v * 1.7) -
+                         0.8 * std::exp(-std::pow((u - 0.3 * dl) / 1.5, 2)) + 0.02 * szum();
+        TPunktNMT p;
+        p.X = a.X + u * ux - v * uy;
+        p.Y = a.Y + u * uy + v * ux;
+        p.Z = z;
+        nr[static_cast<size_t>(i * nv + j)] = TEREN.DodajPunkt(p);
+      }
+    auto id = [&](int i, int j) { return nr[static_cast<size_t>(i * nv + j)]; };
+    std::map<std::pair<int32_t, int32_t>, bool> krawedzie;
+    auto krawedz = [&](int32_t p, int32_t q) {
+      if (!krawedzie.emplace(std::minmax(p, q), true).second) return;
+      TLiniaNMT l;
+      l.PunktA = p;
+      l.PunktB = q;
+      TEREN.DodajLinie(l);
+      Krawedzie.push_back({p, q});
+    };
+    auto trojkat = [&](int32_t p, int32_t q, int32_t r) {
+      const TPunktNMT &a1 = Pkt(p), &a2 = Pkt(q), &a3 = Pkt(r);
+      const auto [x0, x1] = std::minmax({a1.X, a2.X, a3.X});
+      const auto [y0, y1] = std::minmax({a1.Y, a2.Y, a3.Y});
+      const auto k0 = Komorka(x0, y0), k1 = Komorka(x1, y1);
+      for (int64_t kx = k0.first; kx <= k1.first; ++kx)
+        for (int64_t ky = k0.second; ky <= k1.second; ++ky)
+          komorki_[{kx, ky}].push_back(static_cast<int32_t>(Trojkaty.size()));
+      TTrojkatNMT t;
+      t.Punkt1 = p;
+      t.Punkt2 = q;
+      t.Punkt3 = r;
+      t.Typ = {0.0f, 'G', -1};
+      TEREN.DodajTrojkat(t);
+      Trojkaty.push_back({p, q, r});
+      krawedz(p, q);
+      krawedz(q, r);
+      krawedz(r, p);
+    };
+    for (int i = 0; i + 1 < nu; ++i)
+      for (int j = 0; j + 1 < nv; ++j) {
+        const int32_t p00 = id(i, j), p10 = id(i + 1, j), p01 = id(i, j + 1), p11 = id(i + 1, j + 1);
+        if (szum() > 0) {
+          trojkat(p00, p10, p11);
+          trojkat(p00, p11, p01);
+        } else {
+          trojkat(p00, p10, p01);
+          trojkat(p10, p11, p01);
+        }
+      }
+  }
+
+  // The level at (x, y) by barycentric weights in the first triangle holding the point.
+  bool Poziom(double x, double y, double& z) const {
+    const auto kom = komorki_.find(Komorka(x, y));
+    if (kom == komorki_.end()) return false;
+    for (const int32_t i : kom->second) {
+      const auto& t = Trojkaty[static_cast<size_t>(i)];
+      const TPunktNMT& p1 = Pkt(t[0]);
+      const TPunktNMT& p2 = Pkt(t[1]);
+      const TPunktNMT& p3 = Pkt(t[2]);
+      // relative to the first corner, so that survey coordinates keep their digits
+      const double x2 = p2.X - p1.X, y2 = p2.Y - p1.Y, x3 = p3.X - p1.X, y3 = p3.Y - p1.Y;
+      const double px = x - p1.X, py = y - p1.Y;
+      const double d = x2 * y3 - x3 * y2;
+      const double b = (px * y3 - x3 * py) / d, c = (x2 * py - px * y2) / d;
+      const double e = -1e-9;
+      if (b < e || c < e || b + c > 1 - e) continue;
+      z = p1.Z + b * (p2.Z - p1.Z) + c * (p3.Z - p1.Z);
+      return true;
+    }
+    return false;
+  }
+
+  // Every crossing of the segment A-B with an edge inside both, ascending in distance, with the
+  // level along the edge.
+  std::vector<Przeciecie> Przeciecia(const XY& a, const XY& b) const {
+    std::vector<Przeciecie> w;
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dl = std::hypot(dx, dy);
+    for (const auto& [i, j] : Krawedzie) {
+      const TPunktNMT& p = Pkt(i);
+      const TPunktNMT& q = Pkt(j);
+      const double ex = q.X - p.X, ey = q.Y - p.Y;
+      const double d = dx * ey - dy * ex;
+      if (std::fabs(d) < 1e-12) continue;
+      const double rx = p.X - a.X, ry = p.Y - a.Y;
+      const double t = (rx * ey - ry * ex) / d;  // along A-B
+      const double s = (rx * dy - ry * dx) / d;  // along the edge
+      if (t <= 0.0 || t >= 1.0 || s <= 0.0 || s >= 1.0) continue;
+      // as the section code counts them: inside the coordinate ranges of both segments by more
+      // than 0.1 mm (a range under 1 mm is not tested), so that a crossing at or right next to
+      // a vertex does not count
+      const double ix = a.X + t * dx, iy = a.Y + t * dy;
+      auto wewnatrz = [](double v, double v1, double v2) {
+        return std::fabs(v2 - v1) < 0.001 || (v > std::min(v1, v2) + 1e-4 && v < std::max(v1, v2) - 1e-4);
+      };
+      if (!wewnatrz(ix, a.X, b.X) || !wewnatrz(iy, a.Y, b.Y) || !wewnatrz(ix, p.X, q.X) || !wewnatrz(iy, p.Y, q.Y))
+        continue;
+      // an edge whose rise times its length is below a millimetre gives its first end's level
+      const double rz = std::fabs((q.Z - p.Z) * std::hypot(ex, ey)) < 0.001 ? p.Z : p.Z + s * (q.Z - p.Z);
+      w.push_back({t * dl, rz});
+    }
+    std::sort(w.begin(), w.end(), [](const Przeciecie& x, const Przeciecie& y) { return x.Odl < y.Odl; });
+    return w;
+  }
+
+  std::vector<std::array<int32_t, 3>> Trojkaty;
+  std::vector<std::pair<int32_t, int32_t>> Krawedzie;
+
+ private:
+  static const TPunktNMT& Pkt(int32_t i) { return TEREN.Punkty[static_cast<size_t>(i)]; }
+  // Cells of 5 m for the triangles' boxes, so that a level is found among a few triangles.
+  static std::pair<int64_t, int64_t> Komorka(double x, double y) {
+    return {static_cast<int64_t>(std::floor(x / 5.0)), static_cast<int64_t>(std::floor(y / 5.0))};
+  }
+  std::map<std::pair<int64_t, int64_t>, std::vector<int32_t>> komorki_;
+};
+
+// The level of a section line (offsets ascending) at an offset, straight between its points.
+template <class Lista>
+double PoziomLinii(const Lista& l, int32_t n, double o) {
+  if (o <= l[0].Odl) return l[0].Rze;
+  for (int32_t k = 1; k < n; ++k) {
+    const auto& p = l[static_cast<size_t>(k - 1)];
+    const auto& q = l[static_cast<size_t>(k)];
+    if (o <= q.Odl) return q.Odl - p.Odl < 1e-9 ? q.Rze : p.Rze + (q.Rze - p.Rze) * (o - p.Odl) / (q.Odl - p.Odl);
+  }
+  return l[static_cast<size_t>(n - 1)].Rze;
+}
+
+}  // namespace pelago::testy
