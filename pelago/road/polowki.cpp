@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
@@ -10,6 +11,7 @@
 #include "pelago/core/trasa_obl.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/obl_nmt.h"
+#include "pelago/surfaces/zapytania.h"
 
 namespace pelago {
 
@@ -225,10 +227,20 @@ void ProfilTerenuNaPik(double s, double oL, double oP) {
   const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, oL);
   const TPunktXY b = OblTrasa.PunktOdsunietyNaPik(s, oP);
   ListaPktPrzekroju l;
-  PrzekrojTEREN(l, oL, a, b);
+  std::vector<PktPrzekroju> pelny;
+  PrzekrojTEREN(l, oL, a, b, &pelny);
   Zeruj(PunktyTerenuPik);
-  const int32_t n = std::min(MaxPunktowPolowki, l.Ilosc);
-  for (int32_t i = 0; i < n; ++i) PunktyTerenuPik.P[U(i)] = l.P[U(i)];
+  // more ground than the line holds: the whole ground thinned to fit, not its first points
+  std::vector<double> x, z;
+  for (const PktPrzekroju& p : pelny) {
+    x.push_back(p.Odl);
+    z.push_back(p.Rze);
+  }
+  int32_t n = 0;
+  for (const int32_t i : PrzerzedzDoLimitu(x, z, MaxPunktowPolowki).Zostaja) {
+    if (n >= MaxPunktowPolowki) break;
+    PunktyTerenuPik.P[U(n++)] = pelny[U(i)];
+  }
   PunktyTerenuPik.Ilosc = n;
 }
 

@@ -10,6 +10,7 @@
 #include "pelago/road/polowki.h"
 #include "pelago/road/polowki_tekst.h"
 #include "pomoc.h"
+#include "teren_gesty.h"
 
 namespace pelago {
 namespace {
@@ -138,6 +139,51 @@ TEST(RzednaTerenuTest, InterpolatesAndHoldsTheEnds) {
     EXPECT_FLOAT_EQ(RzednaTerenuNaOdl(x), z) << x;
   PunktyTerenuPik.Ilosc = 0;
   EXPECT_FLOAT_EQ(RzednaTerenuNaOdl(1), 0.0f);
+}
+
+// The terrain line across a station of a survey-coordinate route over dense ground (some 600
+// crossings in 200 m, more than the line's 100 points): thinned from the whole ground, it still
+// runs from the left offset to the right one, each point a crossing of the model, and keeps to
+// the ground at every crossing within centimetres, where the first 100 points alone would end a
+// third of the way across.
+TEST(TerenPolowekTest, DenseGroundIsThinnedAcrossTheWholeWidth) {
+  testy::CzystyModel();
+  PrzywrocDomyslnePortyTr();
+  const double kier = 148.0 * std::acos(-1.0) / 180.0;
+  TZalomDane z0, z1;
+  z0.X = 7509876.5;
+  z0.Y = 5807654.25;
+  z1.X = z0.X + 500.0 * std::cos(kier);
+  z1.Y = z0.Y + 500.0 * std::sin(kier);
+  ZalomyDane = {z0, z1};
+  DaneUstawieniaTrasy.IloscZalomow = 2;
+  DaneUstawieniaTrasy.PikPocz = 0.0f;
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(250.0, -100.0), b = OblTrasa.PunktOdsunietyNaPik(250.0, 100.0);
+  testy::TerenGesty t;
+  t.DodajPas({a.X, a.Y}, {b.X, b.Y}, 4.0, 77u);
+  const std::vector<testy::Przeciecie> kr = t.Przeciecia({a.X, a.Y}, {b.X, b.Y});
+  ASSERT_GT(kr.size(), 400u);
+  ProfilTerenuNaPik(250.0, -100.0, 100.0);
+  const TPunktyPolowki& l = PunktyTerenuPik;
+  ASSERT_LE(l.Ilosc, MaxPunktowPolowki);
+  ASSERT_GE(l.Ilosc, MaxPunktowPolowki * 3 / 4);
+  EXPECT_NEAR(l.P[0].Odl, -100.0, 1e-4);
+  EXPECT_NEAR(l.P[static_cast<size_t>(l.Ilosc - 1)].Odl, 100.0, 1e-3);
+  for (int32_t k = 0; k < l.Ilosc; ++k) {
+    const PktPrzekroju& p = l.P[static_cast<size_t>(k)];
+    if (k > 0) EXPECT_GE(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k;
+    const double d = (p.Odl + 100.0) / 200.0;
+    double z = 0.0;
+    ASSERT_TRUE(t.Poziom(a.X + (b.X - a.X) * d, a.Y + (b.Y - a.Y) * d, z)) << k;
+    EXPECT_NEAR(p.Rze, z, 3e-3) << k;  // an edge flat to a millimetre gives its first end's level
+  }
+  double odch = 0.0;
+  for (const testy::Przeciecie& q : kr)
+    odch = std::max(odch, std::fabs(RzednaTerenuNaOdl(-100.0 + q.Odl) - q.Rz));
+  EXPECT_LT(odch, 0.1);
+  testy::CzystyModel();
 }
 
 TEST(KomorkiPolowkiTest, TextsRoundTrip) {
