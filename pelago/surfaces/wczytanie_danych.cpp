@@ -623,9 +623,10 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     const int32_t tenSam = istn.Ostatni(p.X, p.Y, pkt, p.Z, true);
     const int32_t miejsce = istn.Ostatni(p.X, p.Y, pkt, 0, false);
     const int32_t troj = trojkaty.OstatniTrojkat(p.X, p.Y);
+    // a box is shown while any point of the file needs it, not only the last one
     if (TEREN.IloscPunktow > 1) {
-      w.PokazZmienZ = miejsce >= 0;
-      w.PokazWTrojDodaj = troj >= 0;
+      w.PokazZmienZ = w.PokazZmienZ || miejsce >= 0;
+      w.PokazWTrojDodaj = w.PokazWTrojDodaj || troj >= 0;
     }
     p.Znacznik = 1;
     if (!lista) continue;
@@ -659,8 +660,12 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
         return "Wartość Z (rzedna różna od wprowadzonej) " + nr() + "   " + wsp() + " nowa Z = " + Zw(p.Z) +
                " jest Z = " + Zw(z);
       });
+      // "W przypadku powtórki wprowadź nowe Z": the point adder gives the surveyed place the new level
+      if (u.ZmienZ) p.Znacznik = 0;
     } else if (troj >= 0) {
       dopisz(w.Podglad, w.PodgladPoza, [&] { return "Wsp. w trojkącie " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
+      // "Jeśli w trójkącie to usuń i dodaj współrzędną": the point adder removes the triangle
+      if (u.WTrojDodaj) p.Znacznik = 0;
     } else {
       // the description as the point keeps it: its field, "_" and the file's name
       dopisz(w.Podglad, w.PodgladPoza, [&] {

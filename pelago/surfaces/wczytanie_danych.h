@@ -61,7 +61,9 @@ class TWczytanieDanychLogika {
   // The same, but the points parsed last are kept when the file (its size and time), the layout
   // settings and the model offset are as they were: only their marks are cleared.
   bool WczytajPlikTXTJesliZmiana(const std::string& plik, const TUstawieniaWczytania& u, TWynikWczytania& w);
-  // The test against the active surface (surface 1 TEREN, 2 PROJ).
+  // The test against the active surface (surface 1 TEREN, 2 PROJ). With a box option ticked, a
+  // point at a surveyed place with another level (ZmienZ) or inside a triangle (WTrojDodaj)
+  // passes the test, for the point adder to take it with that option.
   void TestujDane(int32_t teren, const TUstawieniaWczytania& u, bool lista, TWynikWczytania& w);
   // Adds the accepted points to the active surface; the message.
   void WprowadzDane(int32_t teren, const TUstawieniaWczytania& u, TWynikWczytania& w);
