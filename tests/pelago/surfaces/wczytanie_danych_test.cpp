@@ -711,6 +711,58 @@ TEST_F(WczytanieTest, TheTestsOptionsLetTheirPointsThroughToThePointAdder) {
   }
 }
 
+// A file that gives no point is named in the test's message with the reason, quoted short; a
+// survey loads. (The 10 MB line is made here: it is too large for a seed of the fuzz target.)
+TEST_F(WczytanieTest, AFileWithoutPointsIsNamedWithTheReason) {
+  const std::string brak = "Brak danych (nie wskazano źródła lub nie ma prawidłowo opisanych wsp.)!\n";
+  const std::string dlugaLinia(10u << 20, '7');
+  std::string binarny = "\x7f" "ELF\x02\x01\x01";
+  binarny += std::string(3, '\0') + "1 2 3\n\x01\x02";
+  struct Przypadek {
+    const char* nazwa;
+    std::string tresc;
+    std::string powod;  // after "Plik <path>"
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"binarny.txt", binarny, ", linia 1: plik binarny, a nie plik danych."},
+      {"pusty.txt", "", ", linia 1: plik jest pusty."},
+      {"utf16.txt", std::string("\xFF\xFE" "a\0 \0" "1\0 \0" "2\0 \0" "3\0\r\0\n\0", 20),
+       ", linia 1: plik zapisany w UTF-16, a nie jako plik danych."},
+      {"dluga_linia.txt", dlugaLinia + "\r\n",
+       ", linia 1: nieprawidłowo opisane współrzędne \"" + std::string(60, '7') +
+           "...\" (żaden wiersz nie daje punktu przy wybranym znaku rozdzielającym i kolejności danych)."},
+      {"naglowek.txt", "\r\nNr X Y Z\r\n\r\n",
+       ", linia 2: nieprawidłowo opisane współrzędne \"Nr X Y Z\" (żaden wiersz nie daje punktu przy wybranym "
+       "znaku rozdzielającym i kolejności danych)."},
+      {"same_cr.txt", "p1 1 2 3\rp2 4 5 6\r",
+       ", linia 1: nieprawidłowe końce linii (sam znak CR), plik nie jest plikiem danych."},
+      {"puste_wiersze.txt", "\r\n  \r\n\t\r\n", ": brak wierszy z danymi (same puste wiersze)."},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    const std::string plik = Plik(c.nazwa, c.tresc);
+    L.Nowy();
+    L.UstawPlik(plik);
+    TWynikWczytania w;
+    L.TestujDane(1, u, true, w);
+    EXPECT_EQ(w.Modalny, brak + "Plik " + plik + c.powod);
+    EXPECT_LT(w.Modalny.size(), 400u);
+    EXPECT_EQ(PktPlik.Ilosc, 0);
+    w = {};
+    L.WprowadzDane(1, u, w);
+    EXPECT_EQ(TEREN.IloscPunktow, 0);
+  }
+  // a survey loads
+  L.Nowy();
+  L.UstawPlik(Plik("pomiar.txt", "p1 7500000.00 5800000.00 101.50\r\np2 7500010.00 5800000.00 101.75\r\n"));
+  TWynikWczytania w;
+  L.TestujDane(1, u, true, w);
+  EXPECT_EQ(w.Modalny, "");
+  L.WprowadzDane(1, u, w);
+  EXPECT_EQ(w.Komunikat, "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.");
+  EXPECT_EQ(TEREN.IloscPunktow, 2);
+}
+
 TEST_F(WczytanieTest, DxfLayersAndLevelTexts) {
   TWynikWczytania w;
   L.PokazWarstwyDXF(Plik("bez.dxf", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n"), w);

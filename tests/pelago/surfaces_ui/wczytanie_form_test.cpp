@@ -406,6 +406,20 @@ TEST_F(WczytanieFormTest, TickedOptionsEnterThePointsTheyApplyTo) {
   EXPECT_DOUBLE_EQ(TEREN.Punkty[0].Z, 100.0);
 }
 
+// A file that gives no point: the test's message names it and says why.
+TEST_F(WczytanieFormTest, TheTestNamesAFileWithoutPointsAndTheReason) {
+  const std::string plik = Plik("utf16.txt", std::string("\xFF\xFE" "1\0 \0" "2\0 \0" "3\0", 12));
+  TWczytanieDanych f;
+  f.Przygotuj();
+  f.WybierzPlik(plik);
+  f.Test->click();
+  ASSERT_FALSE(pytania_.Asked().empty());
+  EXPECT_EQ(pytania_.Asked().back().text,
+            "Brak danych (nie wskazano źródła lub nie ma prawidłowo opisanych wsp.)!\nPlik " + plik +
+                ", linia 1: plik zapisany w UTF-16, a nie jako plik danych.");
+  EXPECT_FALSE(f.B_Wprowadz->isEnabled());
+}
+
 TEST_F(WczytanieFormTest, SurveyAndDesignPointsGiveTheClosedFormVolumes) {
   // Ground z = 100 on a 5 m grid over [0, 20]^2; design z = 97.5 + 0.3x over [5, 15]^2.
   std::string teren, proj;
