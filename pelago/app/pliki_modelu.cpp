@@ -23,10 +23,8 @@ TForm1* okno = nullptr;  // the window the load words go to: the last one connec
 // "SAVETVR": the project file for Tarvo2, its path from the save dialog.
 void EksportDoTVR(std::string& komunikat)
 {
-    if (wlGen.Tekst.empty() || !DaneUstawieniaTrasy.TrasaPoprawna) {
-        komunikat = "Żeby zapisać plik do formatu *.tvr niezbędna jest zdefiniowana trasa i niweleta(2 punkty)";
+    if (!pliki::NiweletaTrasyDoEksportu(komunikat))
         return;
-    }
     plat::FileRequest r;
     r.title = "Zapisz";
     r.filter = "Pliki TARVO2|*.tvr";

@@ -225,11 +225,37 @@ void ZbudujEksportTVR(PisarzLinii& w) {
   ZapiszBlokTrasy(w);
 }
 
-bool EksportTVR(const std::string& sciezka, std::string& komunikat) {
-  if (wlGen.Tekst.empty() || !DaneUstawieniaTrasy.TrasaPoprawna) {
-    komunikat = "Żeby zapisać plik do formatu *.tvr niezbędna jest zdefiniowana trasa i niweleta(2 punkty)";
+bool NiweletaTrasyDoEksportu(std::string& komunikat) {
+  const std::string brak = "Żeby zapisać plik do formatu *.tvr niezbędna jest zdefiniowana trasa i niweleta(2 punkty)";
+  if (!DaneUstawieniaTrasy.TrasaPoprawna || NiweletyXYRO.Ilosc == 0) {
+    komunikat = brak;
     return false;
   }
+  // the profile of that name, the last one as the profile choice takes it
+  int32_t nr = -1;
+  for (int32_t i = 0; i < NiweletyXYRO.Ilosc; ++i)
+    if (NiweletyXYRO[i].Nazwa == wlGen.Tekst) nr = i;
+  if (nr < 0 && NiweletyXYRO.Ilosc == 1) {
+    // the only profile is the route's, as the "Gen.T" form and its "Nowa niweleta" take it
+    nr = 0;
+    wlGen.Tekst = NiweletyXYRO[0].Nazwa;
+  }
+  if (nr < 0) {
+    komunikat = std::string("Żeby zapisać plik do formatu *.tvr wybierz niweletę trasy") +
+                (wlGen.Tekst.empty() ? "" : " (brak niwelety o nazwie \"" + txt::Excerpt(wlGen.Tekst) + "\")") +
+                ": przycisk \"Gen.T\" (Generowanie PROJ z trasy, niwelety i połówek), ramka NIWELETA, lista nazw "
+                "niwelet (niwelet w modelu: " + std::to_string(NiweletyXYRO.Ilosc) + ").";
+    return false;
+  }
+  if (NiweletyXYRO[nr].IloscPunktow < 2) {
+    komunikat = brak;
+    return false;
+  }
+  return true;
+}
+
+bool EksportTVR(const std::string& sciezka, std::string& komunikat) {
+  if (!NiweletaTrasyDoEksportu(komunikat)) return false;
   if (files::PlikIstnieje(sciezka) &&
       !plat::IsYes(plat::Questions().AskYesNo("Plik " + sciezka + " istnieje. NADPISAĆ?", "Pytanie?"))) {
     komunikat = "Anulowano eksport.";

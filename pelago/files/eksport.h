@@ -30,6 +30,12 @@ struct TRaportEksportu {
 };
 TRaportEksportu& RaportEksportu();
 
+// The profile the export writes as the route's: the one chosen for the route (wlGen.Tekst);
+// with none chosen, or a name no profile has, and one profile in the model, that one, which
+// becomes the route's. False with the message when the route is not valid, the profile has
+// fewer than two points, or several profiles leave the choice open: the message names the form
+// and the box where the user chooses it.
+bool NiweletaTrasyDoEksportu(std::string& komunikat);
 // Writes the project file. An existing file is replaced only after the question "Plik <path>
 // istnieje. NADPISAĆ?" is answered yes ("Anulowano eksport." otherwise). Without the route's
 // profile or a valid route nothing is written; nor when a list is beyond what Tarvo2 reads and

@@ -136,10 +136,16 @@ class Loader {
     try {
       return TekstNaTypNawierzchni(s);
     } catch (const std::exception&) {
-      c_.Blad("\"" + s + "\" nie jest prawidłowym typem nawierzchni.");
+      c_.Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłowym typem nawierzchni.");
     }
   }
-  TTypNawierzchni Kod() { return TekstNaKod(c_.Czytaj()); }
+  // A surface cell: a number beyond a Single (which the writer could only write as "INF") is a
+  // damaged file; the editors refuse it too.
+  TTypNawierzchni Kod() {
+    const std::string& s = c_.Czytaj();
+    if (KodPozaZakresem(s)) c_.Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
+    return TekstNaKod(s);
+  }
   uint8_t L() { return c_.Logiczna() ? 1 : 0; }
 
   // n records of a list, each read by czytaj into a fresh record, the list emptied first.
@@ -394,7 +400,7 @@ class Loader {
         SegmentPolowki& s = d.Wiersze[static_cast<size_t>(i)];
         s.OdlPocz = TekstNaOdl(c_.Czytaj());
         s.SpadPocz = TekstNaSpadek(c_.Czytaj());
-        s.Warstwa = TekstNaKod(c_.Czytaj());
+        s.Warstwa = Kod();
         s.OdlKon = TekstNaOdl(c_.Czytaj());
         s.SpadKon = TekstNaSpadek(c_.Czytaj());
       }
@@ -514,7 +520,7 @@ class Loader {
   // its type, the triangle size.
   template <class R>
   void OgonRonda(R& r) {
-    r.Naw = TekstNaKod(c_.Czytaj());
+    r.Naw = Kod();
     r.PokazRzedne = c_.Logiczna() ? 1 : 0;
     for (auto& q : r.Rzedne) {
       const TPunktXYZ a = c_.Punkt3D();
@@ -530,7 +536,7 @@ class Loader {
     r.Spo = static_cast<float>(a.Y);
     r.Sko = static_cast<float>(a.Z);
     r.Opaska = c_.Logiczna() ? 1 : 0;
-    r.NawOpaski = TekstNaKod(c_.Czytaj());
+    r.NawOpaski = Kod();
     r.dp = static_cast<float>(c_.LiczbaDomyslna(1.5, 0.5));
   }
 

@@ -62,7 +62,7 @@ std::string SprawdzSpadek(const std::string& k) {
   for (char c : {'N', 'D'}) {
     if (!Zawiera(k, c)) continue;
     int32_t n = 0;
-    if (!txt::TryStrToInt(k.substr(1), n))
+    if (!txt::TryStrToInt(k.substr(1), n) || n > MaksNumeruNiwelety || n < -MaksNumeruNiwelety)
       return std::string("Błędny opis numeru niwelety dodatkowej ") + c + ".";
     return {};
   }

@@ -95,8 +95,12 @@ TKomorkaPolowki TekstNaSpadek(std::string_view s) {
     return {v, ':'};
   }
   for (char c : {'N', 'D'})
-    if (Zawiera(s, c))
-      return {static_cast<float>(txt::Trunc(Liczba(BezPierwszego(s, c)))), c};
+    if (Zawiera(s, c)) {
+      const double n = static_cast<double>(txt::Trunc(Liczba(BezPierwszego(s, c))));
+      if (std::fabs(n) > MaksNumeruNiwelety)
+        throw std::invalid_argument("'" + std::string(s) + "' nie jest prawidłowym numerem niwelety");
+      return {static_cast<float>(n), c};
+    }
   return {static_cast<float>(Liczba(s)), ' '};
 }
 

@@ -22,6 +22,11 @@ std::string SpadekNaTekst(const TKomorkaPolowki& k);
 TKomorkaPolowki TekstNaOdl(std::string_view tekst);
 TKomorkaPolowki TekstNaSpadek(std::string_view tekst);
 
+// The largest number of an additional profile a slope cell "N<n>" or "D<n>" names (either sign):
+// the profile lists' capacity in the model file. The editor's check and every reader refuse a
+// larger one (a Single holds every whole number up to it, so the cell is written back as read).
+inline constexpr int32_t MaksNumeruNiwelety = 100000;
+
 // The number of a cell (either separator); false when it is none or lies beyond a Single.
 bool LiczbaKomorki(std::string_view tekst, double& v);
 // The ratio of a slope "a:b" as stored (a / b); false when a or b is no number, b is 0, or the

@@ -1,5 +1,7 @@
 #include "pelago/surfaces/nawierzchnie.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "common/geometry/plaska.h"
@@ -24,7 +26,8 @@ int32_t Kolor(const DaneUstawieniaWyswietlaniaNMT& w, char litera) {
 }  // namespace
 
 std::string TypNawierzchniNaTekst(const TTypNawierzchni& t) {
-  return txt::FormatFloat("###0.00", t.Wartosc) + std::string(1, t.Litera);
+  // (TekstNaTypNawierzchni takes no value beyond a Single: a file never gets "INF" or "NAN")
+  return txt::FormatFloat("###0.00", std::isfinite(t.Wartosc) ? t.Wartosc : 0.0f) + std::string(1, t.Litera);
 }
 
 TTypNawierzchni TekstNaTypNawierzchni(std::string_view tekst) {
@@ -35,7 +38,8 @@ TTypNawierzchni TekstNaTypNawierzchni(std::string_view tekst) {
     t.Litera = litera;
     double v = 0.0;
     const std::string liczba = txt::PoprawSeparator(tekst.substr(0, p));
-    if (!txt::TryStrToFloat(liczba, v)) {
+    // a number beyond a Single's range converts no more than a word
+    if (!txt::TryStrToFloat(liczba, v) || !(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
       throw std::invalid_argument("'" + std::string(tekst.substr(0, p)) +
                                   "' nie jest prawidłową wartością zmiennoprzecinkową");
     }

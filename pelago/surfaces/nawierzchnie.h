@@ -13,7 +13,8 @@ namespace pelago {
 std::string TypNawierzchniNaTekst(const TTypNawierzchni& t);
 // The first of H N G D B C S K O P E found in the text (capitals only) is the letter, the text
 // before it the number; no letter gives (0, ' ', -1). A number part that does not convert
-// (an empty one too) throws std::invalid_argument for the caller's guard.
+// (an empty one too), or lies beyond a Single's range, throws std::invalid_argument for the
+// caller's guard.
 TTypNawierzchni TekstNaTypNawierzchni(std::string_view tekst);
 // Colour of the type from wlT (existing ground) or wlP (design surface): the eight colours in
 // the order H N G B O E C K; every other letter grey 0x969696.

@@ -1,16 +1,24 @@
 #include "pelago/surfaces/nawierzchnie_tekst.h"
 
+#include <cmath>
+#include <limits>
+
 #include "common/text/numbers.h"
 
 namespace pelago {
 
 std::string WartoscZnakNaTekst(const TTypNawierzchni& t) {
-  std::string s = txt::FormatFloat("#####0.00", t.Wartosc);
+  // no cell the readers accept holds a value beyond a Single: a file never gets "INF" or "NAN"
+  std::string s = txt::FormatFloat("#####0.00", std::isfinite(t.Wartosc) ? t.Wartosc : 0.0f);
   if (t.Litera != ' ') s += t.Litera;
   return s;
 }
 
-TTypNawierzchni TekstNaKod(std::string_view s) {
+namespace {
+
+// The cell read; poza tells a number that converts but lies beyond a Single.
+TTypNawierzchni Kod(std::string_view s, bool& poza) {
+  poza = false;
   TTypNawierzchni t{0.0f, ' ', -1};
   std::string_view liczba = s;
   for (char c : std::string_view("HNGDBCSKOP")) {
@@ -22,8 +30,25 @@ TTypNawierzchni TekstNaKod(std::string_view s) {
   }
   double v = 0.0;
   if (!txt::TryStrToFloat(txt::NormalizeSeparators(liczba), v)) return {0.0f, '.', -1};
+  if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    poza = true;
+    return {0.0f, '.', -1};
+  }
   t.Wartosc = static_cast<float>(v);
   return t;
+}
+
+}  // namespace
+
+TTypNawierzchni TekstNaKod(std::string_view s) {
+  bool poza = false;
+  return Kod(s, poza);
+}
+
+bool KodPozaZakresem(std::string_view s) {
+  bool poza = false;
+  Kod(s, poza);
+  return poza;
 }
 
 }  // namespace pelago

@@ -1,7 +1,9 @@
 // The surface-type cell of the half-sections and the generators: "#####0.00" of the number
 // followed by the letter unless it is blank ("0,20H", "0,00"), and its reading, which looks for
 // the letters H N G D B C S K O P in this order, converts the text before the first found as the
-// number and never fails: a number that does not convert gives (0, '.', -1).
+// number and never fails: a number that does not convert gives (0, '.', -1), and so does one
+// beyond a Single's range (which a file would get back as "INF"): the editors refuse the cell by
+// its letter '.', the readers refuse it by KodPozaZakresem.
 #pragma once
 
 #include <string>
@@ -13,5 +15,7 @@ namespace pelago {
 
 std::string WartoscZnakNaTekst(const TTypNawierzchni& t);
 TTypNawierzchni TekstNaKod(std::string_view tekst);
+// The cell's number converts but lies beyond a Single's range.
+bool KodPozaZakresem(std::string_view tekst);
 
 }  // namespace pelago

@@ -113,12 +113,13 @@ bool PustaLinia(std::string_view l, char sep) {
   return true;
 }
 
-// An unreadable line as the remarks show it: its first 60 bytes, control bytes as "?".
+// An unreadable line as the remarks and messages quote it: a short excerpt (one byte is one
+// character), control bytes as "?".
 std::string TekstNieczytelnej(std::string_view l) {
-  std::string t(l.substr(0, 60));
+  std::string t(l.substr(0, 61));
   for (char& c : t)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  return txt::Cp1250ToUtf8(t) + (l.size() > 60 ? "..." : "");
+  return txt::Excerpt(txt::Cp1250ToUtf8(t));
 }
 
 double CzytajRzedna(const std::string& t, double stara) {
@@ -530,6 +531,18 @@ bool TWczytanieDanychLogika::WczytajPlikTXTJesliZmiana(const std::string& plik, 
   return WczytajPlikTXT(plik, u, w);
 }
 
+std::string TWczytanieDanychLogika::PowodBrakuDanych() const {
+  if (!dane_) return "Plik " + plik_ + ": " + kBladPliku;
+  // bytes that are no text file at all: said as the model file's reader says it
+  const std::string powod =
+      files::PowodOdrzuceniaPliku(dane_->Bajty.Dane(), "danych", [](std::string_view) { return true; });
+  if (!powod.empty()) return "Plik " + plik_ + ", linia 1: " + powod;
+  if (nieczytelne_.empty()) return "Plik " + plik_ + ": brak wierszy z danymi (same puste wiersze).";
+  const auto& [nr, tekst] = nieczytelne_.front();
+  return "Plik " + plik_ + ", linia " + txt::IntToStr(nr) + ": nieprawidłowo opisane współrzędne \"" + tekst +
+         "\" (żaden wiersz nie daje punktu przy wybranym znaku rozdzielającym i kolejności danych).";
+}
+
 void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytania& u, bool lista,
                                         TWynikWczytania& w) {
   if (plik_.size() <= 1) {
@@ -541,7 +554,7 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
   Do = CzytajRzedna(u.RzednaDo, Do);
   const int32_t n = PktPlik.Ilosc;
   if (n == 0) {
-    w.Modalny = "Brak danych (nie wskazano źródła lub nie ma prawidłowo opisanych wsp.)!";
+    w.Modalny = "Brak danych (nie wskazano źródła lub nie ma prawidłowo opisanych wsp.)!\n" + PowodBrakuDanych();
     return;
   }
   const double px = DaneUstawieniaTrasy.PrzesX2, py = DaneUstawieniaTrasy.PrzesY2;
@@ -623,9 +636,10 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
     const int32_t tenSam = istn.Ostatni(p.X, p.Y, pkt, p.Z, true);
     const int32_t miejsce = istn.Ostatni(p.X, p.Y, pkt, 0, false);
     const int32_t troj = trojkaty.OstatniTrojkat(p.X, p.Y);
+    // a box is shown while any point of the file needs it, not only the last one
     if (TEREN.IloscPunktow > 1) {
-      w.PokazZmienZ = miejsce >= 0;
-      w.PokazWTrojDodaj = troj >= 0;
+      w.PokazZmienZ = w.PokazZmienZ || miejsce >= 0;
+      w.PokazWTrojDodaj = w.PokazWTrojDodaj || troj >= 0;
     }
     p.Znacznik = 1;
     if (!lista) continue;
@@ -659,8 +673,12 @@ void TWczytanieDanychLogika::TestujDane(int32_t teren, const TUstawieniaWczytani
         return "Wartość Z (rzedna różna od wprowadzonej) " + nr() + "   " + wsp() + " nowa Z = " + Zw(p.Z) +
                " jest Z = " + Zw(z);
       });
+      // "W przypadku powtórki wprowadź nowe Z": the point adder gives the surveyed place the new level
+      if (u.ZmienZ) p.Znacznik = 0;
     } else if (troj >= 0) {
       dopisz(w.Podglad, w.PodgladPoza, [&] { return "Wsp. w trojkącie " + nr() + "   " + wsp() + " Z = " + Zw(p.Z); });
+      // "Jeśli w trójkącie to usuń i dodaj współrzędną": the point adder removes the triangle
+      if (u.WTrojDodaj) p.Znacznik = 0;
     } else {
       // the description as the point keeps it: its field, "_" and the file's name
       dopisz(w.Podglad, w.PodgladPoza, [&] {

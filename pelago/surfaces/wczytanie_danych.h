@@ -61,7 +61,11 @@ class TWczytanieDanychLogika {
   // The same, but the points parsed last are kept when the file (its size and time), the layout
   // settings and the model offset are as they were: only their marks are cleared.
   bool WczytajPlikTXTJesliZmiana(const std::string& plik, const TUstawieniaWczytania& u, TWynikWczytania& w);
-  // The test against the active surface (surface 1 TEREN, 2 PROJ).
+  // The test against the active surface (surface 1 TEREN, 2 PROJ). A file that gives no point
+  // is named in the modal message with the reason: bytes of no text file (empty, UTF-16, a zero
+  // byte, bare CR line ends) or its first line that gives no point, quoted short. With a box
+  // option ticked, a point at a surveyed place with another level (ZmienZ) or inside a triangle
+  // (WTrojDodaj) passes the test, for the point adder to take it with that option.
   void TestujDane(int32_t teren, const TUstawieniaWczytania& u, bool lista, TWynikWczytania& w);
   // Adds the accepted points to the active surface; the message.
   void WprowadzDane(int32_t teren, const TUstawieniaWczytania& u, TWynikWczytania& w);
@@ -80,6 +84,8 @@ class TWczytanieDanychLogika {
   struct TPlikDanych;
 
  private:
+  // Why the file parsed last gave no point: "Plik <path>[, linia n]: <reason>".
+  std::string PowodBrakuDanych() const;
   // The file's bytes, read again only when its size or time changed.
   const TPlikDanych* Bajty(const std::string& plik);
   std::string plik_;

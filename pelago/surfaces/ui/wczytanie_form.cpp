@@ -193,8 +193,9 @@ TUstawieniaWczytania TWczytanieDanych::Ustawienia() const {
   u.ZZakresu = CB_WczytanieZZakresu->isChecked();
   u.RzednaOd = S(RzednaOd->text());
   u.RzednaDo = S(RzednaDo->text());
-  u.ZmienZ = CB_ZmienZ->isChecked();
-  u.WTrojDodaj = CB_WTrojDodaj->isChecked();
+  // a hidden option is no option: it is shown while the test finds points it applies to
+  u.ZmienZ = CB_ZmienZ->isChecked() && !CB_ZmienZ->isHidden();
+  u.WTrojDodaj = CB_WTrojDodaj->isChecked() && !CB_WTrojDodaj->isHidden();
   return u;
 }
 
@@ -216,8 +217,12 @@ void TWczytanieDanych::Przygotuj() {
   L_Sciezka->setText("..");
   Podglad->clear();
   Uwagi->clear();
-  CB_ZmienZ->hide();
-  CB_WTrojDodaj->hide();
+  for (QCheckBox* c : {CB_ZmienZ, CB_WTrojDodaj}) {
+    c->blockSignals(true);
+    c->setChecked(false);
+    c->blockSignals(false);
+    c->hide();
+  }
   Widocznosc();
   B_Wprowadz->setEnabled(PktPlik.Ilosc > 0);
   size_t poza = 0;

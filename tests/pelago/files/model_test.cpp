@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 #include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
@@ -419,6 +420,95 @@ TEST_F(ModelPlik, WrogiePlikiOdrzuconeZPlikiemILinia) {
     EXPECT_EQ(testy::LinieModelu(), przed) << p.plik;
     EXPECT_EQ(wlpro.ZapisacDoPliku, 1) << p.plik;
     EXPECT_EQ(tytul, "otwarty.mtp") << p.plik;
+  }
+}
+
+// The cells of the half-sections and the surface cells of the generators and triangles read with
+// the ranges their editors take: a value beyond them (one a Single would hold as infinity, a
+// profile number past the profile lists) is refused with the file and its line; a value within
+// them reopens the same after a save, and no saved file holds "INF" or "NAN".
+TEST_F(ModelPlik, KomorkiPozaZakresemEdytoraOdrzuconeZLinia) {
+  testy::PelnyModel(5600000.0, 6010000.0);
+  const std::vector<std::string> linie = testy::LinieModelu();
+  struct Przypadek {
+    const char* tag;     // the section
+    const char* stary;   // the first line after the tag that holds it
+    const char* nowy;
+    const char* powod;   // a part of the reason; nullptr: the file reopens the same
+  };
+  const Przypadek przypadki[] = {
+      {"#Polowki200#v2", "0,20H", "1E100H", "liczba poza zakresem"},
+      {"#Polowki200#v2", "0,20H", "1E100", "liczba poza zakresem"},
+      {"#Polowki200#v2", "0,20H", "-3,5E38B", "liczba poza zakresem"},
+      {"#PolowkiPROJ200#v2", "0,20H", "1E39H", "liczba poza zakresem"},
+      {"#Polowki200#v2", "3,50", "1E100", "nie jest prawidłową komórką połówki"},
+      {"#Polowki200#v2", "-0,02", "N1E30", "nie jest prawidłową komórką połówki"},
+      {"#Polowki200#v2", "-0,02", "D100001", "nie jest prawidłową komórką połówki"},
+      {"#Polowki200#v2", "-0,02", "1E100%", "nie jest prawidłową komórką połówki"},
+      {"#Polowki200#v2", "0,20H", "1E30H", nullptr},
+      {"#Polowki200#v2", "0,20H", "-0,35N", nullptr},
+      {"#Polowki200#v2", "-0,02", "D100000", nullptr},
+      {"#Polowki200#v2", "-0,02", "N-7", nullptr},
+      {"#Polowki200#v2", "-0,02", "1E30%", nullptr},
+      {"#Polowki200#v2", "-0,02", "2,5E38", nullptr},
+      {"#Polowki200#v2", "3,50", "3E38", nullptr},
+  };
+  int n = 0;
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string(c.tag) + " " + c.stary + " -> " + c.nowy);
+    std::vector<std::string> plik = linie;
+    const auto tag = std::find(plik.begin(), plik.end(), c.tag);
+    ASSERT_NE(tag, plik.end());
+    const auto i = std::find(tag, plik.end(), c.stary);
+    ASSERT_NE(i, plik.end());
+    *i = c.nowy;
+    const size_t nr = static_cast<size_t>(i - plik.begin()) + 1;
+    std::string t;
+    for (const auto& l : plik) t += l + "\r\n";
+    const std::string p = Sciezka("komorka" + std::to_string(++n) + ".mtp");
+    Zapisz(p, t);
+    testy::PelnyModel(5600000.0, 6010000.0);
+    const std::vector<std::string> otwarty = testy::LinieModelu();
+    std::string m;
+    if (c.powod != nullptr) {
+      EXPECT_FALSE(WczytajProjektNMT(p, m));
+      EXPECT_EQ(m.rfind("Plik " + p + ", linia " + std::to_string(nr) + ": ", 0), 0u) << m;
+      EXPECT_NE(m.find(c.powod), std::string::npos) << m;
+      EXPECT_EQ(testy::LinieModelu(), otwarty);
+      continue;
+    }
+    ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+    const std::string p2 = Sciezka("komorka_zapis.mtp");
+    ASSERT_TRUE(ZapiszProjektNMT(p2, m)) << m;
+    const std::string raz = Bajty(p2);
+    EXPECT_EQ(raz.find("INF"), std::string::npos);
+    EXPECT_EQ(raz.find("NAN"), std::string::npos);
+    ASSERT_TRUE(WczytajProjektNMT(p2, m)) << m;
+    ASSERT_TRUE(ZapiszProjektNMT(p2, m)) << m;
+    EXPECT_EQ(Bajty(p2), raz);
+  }
+}
+
+// A cell of a generator's surface type and a triangle's surface type: the same ranges.
+TEST_F(ModelPlik, TypNawierzchniPozaZakresemOdrzuconyZLinia) {
+  testy::PelnyModel(5600000.0, 6010000.0);
+  TTrojkatNMT& t = TEREN.Trojkaty.Wlasny()[0];
+  t.Typ = {0.37f, 'H', -1};
+  GenLinie[0].Typ = {0.4f, 'K', -1};
+  const std::vector<std::string> linie = testy::LinieModelu();
+  for (const auto& [stary, nowy] : {std::pair{"0,37H", "1E100H"}, std::pair{"0,40K", "1E100K"}}) {
+    SCOPED_TRACE(nowy);
+    std::vector<std::string> plik = linie;
+    const auto i = std::find(plik.begin(), plik.end(), stary);
+    ASSERT_NE(i, plik.end());
+    *i = nowy;
+    std::string tekst;
+    for (const auto& l : plik) tekst += l + "\r\n";
+    const std::string p = Sciezka("typ.mtp");
+    Zapisz(p, tekst);
+    std::string m;
+    EXPECT_FALSE(WczytajProjektNMT(p, m));
+    EXPECT_EQ(m.rfind("Plik " + p + ", linia " + std::to_string(i - plik.begin() + 1) + ": ", 0), 0u) << m;
   }
 }
 

@@ -8,11 +8,15 @@
 #include <functional>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "common/files/linie_danych.h"
+#include "common/files/pliki_tekstowe.h"
 #include "common/platform/dialogs.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/files/eksport.h"
 #include "pelago/files/trasa_blok.h"
@@ -144,15 +148,97 @@ TEST_F(Wymiana, EksportJakWzorzec) {
 }
 
 TEST_F(Wymiana, BezTrasyLubNiweletyNicNieZapisuje) {
-  for (int i = 0; i < 2; ++i) {
+  const std::vector<std::pair<const char*, std::function<void()>>> przypadki = {
+      {"no valid route", [] { DaneUstawieniaTrasy.TrasaPoprawna = 0; }},
+      {"no profile at all", [] {
+         NiweletyXYRO.Oproznij();
+         wlGen.Tekst.clear();
+       }},
+      {"the only profile of one point, none chosen", [] {
+         NiweletyXYRO[0].IloscPunktow = 1;
+         NiweletyXYRO[0].Punkty.resize(1);
+         wlGen.Tekst.clear();
+       }},
+  };
+  for (const auto& [nazwa, zmiana] : przypadki) {
+    SCOPED_TRACE(nazwa);
     ModelEksportu();
-    if (i == 0) wlGen.Tekst.clear();
-    else DaneUstawieniaTrasy.TrasaPoprawna = 0;
+    zmiana();
     std::string m;
     EXPECT_FALSE(EksportTVR(Sciezka("x.tvr"), m));
     EXPECT_EQ(m, "Żeby zapisać plik do formatu *.tvr niezbędna jest zdefiniowana trasa i niweleta(2 punkty)");
     EXPECT_FALSE(fs::exists(Sciezka("x.tvr")));
   }
+}
+
+// The profile rows of the export's main-profile section.
+std::vector<std::string> SekcjaNiwelety(const std::string& sciezka) {
+  std::vector<std::string> l;
+  files::CzytajLinie(sciezka, l);
+  const auto p = std::find(l.begin(), l.end(), "______________________________GNiw_2000");
+  if (p == l.end() || p + 1 == l.end()) return {};
+  const auto n = static_cast<size_t>(txt::StrToIntDef(*(p + 1), 0));
+  const auto od = static_cast<size_t>(p - l.begin()) + 2;
+  return {l.begin() + static_cast<std::ptrdiff_t>(od), l.begin() + static_cast<std::ptrdiff_t>(std::min(od + n, l.size()))};
+}
+
+// A route and one profile of four points, the profile never chosen for the route (the "Gen.T"
+// form never opened): the export takes it, as that form would, and writes it.
+TEST_F(Wymiana, JednaNiweletaBezWyboruJestNiweletaTrasy) {
+  NiweletaXYRO& n = NiweletyXYRO[0];
+  n.Nazwa = "Projekt 1";
+  n.Punkty = {{0, 101.25, 0, ""}, {150, 103, 2500, "W1"}, {300, 102.125, 4000, "W2"}, {400, 100.5, 0, ""}};
+  n.IloscPunktow = 4;
+  wlGen.Tekst.clear();
+  const std::string p = Sciezka("jedna.tvr");
+  std::string m;
+  ASSERT_TRUE(EksportTVR(p, m)) << m;
+  EXPECT_EQ(m, "Zapis (eksport) " + p);
+  EXPECT_EQ(wlGen.Tekst, "Projekt 1");
+  const std::vector<std::string> wiersze = SekcjaNiwelety(p);
+  ASSERT_EQ(wiersze.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const TWierzcholekXYRO& w = n.Punkty[i];
+    const std::vector<std::string> pola = txt::Split(wiersze[i], ';');
+    ASSERT_EQ(pola.size(), 4u) << wiersze[i];
+    EXPECT_DOUBLE_EQ(txt::StrToFloatDef(pola[0], -1), w.X) << i;
+    EXPECT_DOUBLE_EQ(txt::StrToFloatDef(pola[1], -1), w.Y) << i;
+    EXPECT_DOUBLE_EQ(txt::StrToFloatDef(pola[2], -1), w.R) << i;
+    EXPECT_EQ(pola[3], w.Opis) << i;
+  }
+  // a name that no profile has any more: the only profile again
+  wlGen.Tekst = "usunieta";
+  const std::string p2 = Sciezka("jedna2.tvr");
+  ASSERT_TRUE(EksportTVR(p2, m)) << m;
+  EXPECT_EQ(wlGen.Tekst, "Projekt 1");
+  EXPECT_EQ(SekcjaNiwelety(p2), wiersze);
+}
+
+// Two profiles and none chosen: nothing is written, and the message says where to choose.
+TEST_F(Wymiana, DwieNiweletyBezWyboruKomunikatMowiGdzieWybrac) {
+  NiweletaXYRO druga = NiweletyXYRO[0];
+  druga.Nazwa = "Wariant";
+  NiweletyXYRO.Dodaj(druga);
+  for (const std::string& wybrana : {std::string(), std::string("Stara nazwa")}) {
+    SCOPED_TRACE(wybrana);
+    wlGen.Tekst = wybrana;
+    std::string m;
+    EXPECT_FALSE(EksportTVR(Sciezka("dwie.tvr"), m));
+    EXPECT_FALSE(fs::exists(Sciezka("dwie.tvr")));
+    EXPECT_EQ(m, "Żeby zapisać plik do formatu *.tvr wybierz niweletę trasy" +
+                     (wybrana.empty() ? std::string() : " (brak niwelety o nazwie \"" + wybrana + "\")") +
+                     ": przycisk \"Gen.T\" (Generowanie PROJ z trasy, niwelety i połówek), ramka NIWELETA, lista "
+                     "nazw niwelet (niwelet w modelu: 2).");
+    EXPECT_EQ(wlGen.Tekst, wybrana);
+  }
+  // chosen: the second one is written
+  wlGen.Tekst = "Wariant";
+  NiweletyXYRO[1].Punkty[1].Y = 104.5;
+  std::string m;
+  ASSERT_TRUE(EksportTVR(Sciezka("dwie.tvr"), m)) << m;
+  const std::vector<std::string> wiersze = SekcjaNiwelety(Sciezka("dwie.tvr"));
+  ASSERT_EQ(wiersze.size(), 3u);
+  EXPECT_DOUBLE_EQ(txt::StrToFloatDef(txt::Split(wiersze[1], ';')[1], -1), 104.5);
 }
 
 TEST_F(Wymiana, IstniejacyPlikTylkoPoPytaniu) {

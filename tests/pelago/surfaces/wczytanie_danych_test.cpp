@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/text/numbers.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/wczytanie_danych.h"
 #include "troj2z_pomoc.h"
 
@@ -593,6 +595,172 @@ TEST_F(WczytanieTest, AFileThatCannotBeReadIsSaidInTheRemarks) {
   w = {};
   L.WczytajTekstyDXF((dir_ / "brak.dxf").string(), "PKT", true, w);
   EXPECT_EQ(w.Uwagi, std::vector<std::string>{"Błąd! Sprawdz czy ścieżka do pliku jest poprawna."});
+}
+
+// The two options of the test, ticked and not, on a triangulated survey: a 5 x 5 grid of 20 m at
+// survey coordinates (E 7.5e6, N 5.8e6) on a tilted plane; the file holds three spot heights
+// inside triangles of the model, two surveyed places of the grid with another level and one new
+// point off the model. A ticked option lets its points through the test, and the point adder
+// takes them with it: a level of the place becomes the new Z; a point inside a triangle removes
+// that triangle (the lines left without a triangle with it) and is added. Unticked, they are
+// filtered as before.
+TEST_F(WczytanieTest, TheTestsOptionsLetTheirPointsThroughToThePointAdder) {
+  constexpr double E0 = 7500000.0, N0 = 5800000.0;
+  auto plaszczyzna = [](double e, double n) { return 100.0 + 0.01 * (e - E0) + 0.02 * (n - N0); };
+  struct Punkt {
+    double e, n, z;
+  };
+  const std::vector<Punkt> wTrojkatach = {{E0 + 26.5, N0 + 33.25, 101.5}, {E0 + 47.75, N0 + 22.5, 99.25},
+                                          {E0 + 52.25, N0 + 51.5, 102.75}};
+  const std::vector<Punkt> powtorki = {{E0 + 20.0, N0 + 40.0, plaszczyzna(E0 + 20, N0 + 40) + 0.5},
+                                       {E0 + 60.0, N0 + 20.0, plaszczyzna(E0 + 60, N0 + 20) - 0.75}};
+  const Punkt nowy{E0 + 130.0, N0 + 10.0, 98.5};
+  std::string tresc;
+  int nr = 0;
+  for (const std::vector<Punkt>* l : {&wTrojkatach, &powtorki})
+    for (const Punkt& p : *l)
+      tresc += "s" + std::to_string(++nr) + " " + txt::FormatFloat("0.000", p.e) + " " + txt::FormatFloat("0.000", p.n) +
+               " " + txt::FormatFloat("0.000", p.z) + "\r\n";
+  tresc += "s6 " + txt::FormatFloat("0.000", nowy.e) + " " + txt::FormatFloat("0.000", nowy.n) + " 98.500\r\n";
+  const std::string plik = Plik("pikiety.txt", tresc);
+  // the area of a triangle by the shoelace formula, and whether it holds a point (three areas)
+  auto pole = [](const TRogiNMT& r) {
+    return std::fabs((r.X2 - r.X1) * (r.Y3 - r.Y1) - (r.X3 - r.X1) * (r.Y2 - r.Y1)) / 2.0;
+  };
+  auto zawiera = [&pole](const TRogiNMT& r, double x, double y) {
+    const double a = pole({x, y, 0, r.X2, r.Y2, 0, r.X3, r.Y3, 0}) + pole({r.X1, r.Y1, 0, x, y, 0, r.X3, r.Y3, 0}) +
+                     pole({r.X1, r.Y1, 0, r.X2, r.Y2, 0, x, y, 0});
+    return std::fabs(a - pole(r)) < 1e-6;
+  };
+  struct Przypadek {
+    bool zmienZ, wTrojDodaj;
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {false, false, "Wczytano do teren ISTNIEJĄCY 1 punktów, pominięto (powtórki) 0 odfiltrowano 5 szt."},
+      {true, false, "Wczytano do teren ISTNIEJĄCY 3 punktów, pominięto (powtórki) 0 odfiltrowano 3 szt."},
+      {false, true, "Wczytano do teren ISTNIEJĄCY 4 punktów, pominięto (powtórki) 0 odfiltrowano 2 szt."},
+      {true, true, "Wczytano do teren ISTNIEJĄCY 6 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt."},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string("ZmienZ ") + (c.zmienZ ? "tak" : "nie") + ", WTrojDodaj " + (c.wTrojDodaj ? "tak" : "nie"));
+    testy::CzystyModel();
+    ZmienneProg.NowyModel();
+    for (int j = 0; j <= 4; ++j)
+      for (int i = 0; i <= 4; ++i)
+        TEREN.DodajPunkt(testy::Pkt(E0 + 20.0 * i, N0 + 20.0 * j, plaszczyzna(E0 + 20.0 * i, N0 + 20.0 * j)));
+    GenNMT.UstawAktywnyTeren("TEREN");
+    GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+    // the grid's cells, each in two triangles of 200 m2, 6400 m2 in all
+    ASSERT_EQ(TEREN.IloscTrojkatow, 32);
+    const int32_t linii = TEREN.IloscLinii;
+    std::vector<TRogiNMT> przed;
+    for (int32_t t = 0; t < TEREN.IloscTrojkatow; ++t) przed.push_back(TEREN.Rogi(t));
+    for (const TRogiNMT& r : przed) ASSERT_NEAR(pole(r), 200.0, 1e-6);
+
+    L.Nowy();
+    L.UstawPlik(plik);
+    u.ZmienZ = c.zmienZ;
+    u.WTrojDodaj = c.wTrojDodaj;
+    TWynikWczytania w;
+    L.TestujDane(1, u, true, w);
+    EXPECT_TRUE(w.PokazZmienZ);
+    EXPECT_TRUE(w.PokazWTrojDodaj);
+    EXPECT_TRUE(Zawiera(w.Podglad, "OK |"));
+    w = {};
+    L.WprowadzDane(1, u, w);
+    EXPECT_EQ(w.Komunikat, c.komunikat);
+
+    const int32_t dodane = 1 + (c.wTrojDodaj ? 3 : 0);
+    EXPECT_EQ(TEREN.IloscPunktow, 25 + dodane);
+    // the surveyed places: the new level only with ZmienZ
+    for (const Punkt& p : powtorki) {
+      int32_t ile = 0;
+      for (const TPunktNMT& q : std::as_const(TEREN).Punkty)
+        if (std::fabs(q.X - p.e) < 1e-6 && std::fabs(q.Y - p.n) < 1e-6) {
+          ++ile;
+          EXPECT_NEAR(q.Z, c.zmienZ ? p.z : plaszczyzna(p.e, p.n), 1e-9);
+        }
+      EXPECT_EQ(ile, 1);
+    }
+    // the spot heights: each added with its level, its triangle gone; the rest of the model kept
+    if (!c.wTrojDodaj) {
+      EXPECT_EQ(TEREN.IloscTrojkatow, 32);
+      EXPECT_EQ(TEREN.IloscLinii, linii);
+      continue;
+    }
+    ASSERT_EQ(TEREN.IloscTrojkatow, 29);
+    EXPECT_EQ(TEREN.IloscLinii, linii);  // inner triangles: every line keeps a triangle
+    double suma = 0.0, usuniete = 0.0;
+    for (int32_t t = 0; t < TEREN.IloscTrojkatow; ++t) suma += pole(TEREN.Rogi(t));
+    for (const Punkt& p : wTrojkatach) {
+      const TPunktNMT& q = TEREN.Punkty[static_cast<size_t>(TEREN.IloscPunktow - 4 + (&p - wTrojkatach.data()))];
+      EXPECT_DOUBLE_EQ(q.X, p.e);
+      EXPECT_DOUBLE_EQ(q.Y, p.n);
+      EXPECT_DOUBLE_EQ(q.Z, p.z);
+      for (int32_t t = 0; t < TEREN.IloscTrojkatow; ++t) EXPECT_FALSE(zawiera(TEREN.Rogi(t), p.e, p.n)) << t;
+      for (const TRogiNMT& r : przed)
+        if (zawiera(r, p.e, p.n)) usuniete += pole(r);
+    }
+    EXPECT_NEAR(usuniete, 600.0, 1e-6);
+    EXPECT_NEAR(suma, 6400.0 - usuniete, 1e-6);
+    for (int32_t t = 0; t < TEREN.IloscTrojkatow; ++t) {
+      const TTrojkatNMT& r = std::as_const(TEREN).Trojkaty[static_cast<size_t>(t)];
+      for (int32_t l : {r.Linia1, r.Linia2, r.Linia3}) EXPECT_TRUE(l >= 0 && l < TEREN.IloscLinii) << t;
+    }
+  }
+}
+
+// A file that gives no point is named in the test's message with the reason, quoted short; a
+// survey loads. (The 10 MB line is made here: it is too large for a seed of the fuzz target.)
+TEST_F(WczytanieTest, AFileWithoutPointsIsNamedWithTheReason) {
+  const std::string brak = "Brak danych (nie wskazano źródła lub nie ma prawidłowo opisanych wsp.)!\n";
+  const std::string dlugaLinia(10u << 20, '7');
+  std::string binarny = "\x7f" "ELF\x02\x01\x01";
+  binarny += std::string(3, '\0') + "1 2 3\n\x01\x02";
+  struct Przypadek {
+    const char* nazwa;
+    std::string tresc;
+    std::string powod;  // after "Plik <path>"
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"binarny.txt", binarny, ", linia 1: plik binarny, a nie plik danych."},
+      {"pusty.txt", "", ", linia 1: plik jest pusty."},
+      {"utf16.txt", std::string("\xFF\xFE" "a\0 \0" "1\0 \0" "2\0 \0" "3\0\r\0\n\0", 20),
+       ", linia 1: plik zapisany w UTF-16, a nie jako plik danych."},
+      {"dluga_linia.txt", dlugaLinia + "\r\n",
+       ", linia 1: nieprawidłowo opisane współrzędne \"" + std::string(60, '7') +
+           "...\" (żaden wiersz nie daje punktu przy wybranym znaku rozdzielającym i kolejności danych)."},
+      {"naglowek.txt", "\r\nNr X Y Z\r\n\r\n",
+       ", linia 2: nieprawidłowo opisane współrzędne \"Nr X Y Z\" (żaden wiersz nie daje punktu przy wybranym "
+       "znaku rozdzielającym i kolejności danych)."},
+      {"same_cr.txt", "p1 1 2 3\rp2 4 5 6\r",
+       ", linia 1: nieprawidłowe końce linii (sam znak CR), plik nie jest plikiem danych."},
+      {"puste_wiersze.txt", "\r\n  \r\n\t\r\n", ": brak wierszy z danymi (same puste wiersze)."},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    const std::string plik = Plik(c.nazwa, c.tresc);
+    L.Nowy();
+    L.UstawPlik(plik);
+    TWynikWczytania w;
+    L.TestujDane(1, u, true, w);
+    EXPECT_EQ(w.Modalny, brak + "Plik " + plik + c.powod);
+    EXPECT_LT(w.Modalny.size(), 400u);
+    EXPECT_EQ(PktPlik.Ilosc, 0);
+    w = {};
+    L.WprowadzDane(1, u, w);
+    EXPECT_EQ(TEREN.IloscPunktow, 0);
+  }
+  // a survey loads
+  L.Nowy();
+  L.UstawPlik(Plik("pomiar.txt", "p1 7500000.00 5800000.00 101.50\r\np2 7500010.00 5800000.00 101.75\r\n"));
+  TWynikWczytania w;
+  L.TestujDane(1, u, true, w);
+  EXPECT_EQ(w.Modalny, "");
+  L.WprowadzDane(1, u, w);
+  EXPECT_EQ(w.Komunikat, "Wczytano do teren ISTNIEJĄCY 2 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.");
+  EXPECT_EQ(TEREN.IloscPunktow, 2);
 }
 
 TEST_F(WczytanieTest, DxfLayersAndLevelTexts) {

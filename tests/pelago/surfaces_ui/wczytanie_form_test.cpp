@@ -356,6 +356,70 @@ TEST_F(WczytanieFormTest, TheLevelRangeFieldsShowTheWholeLevel) {
   f.hide();
 }
 
+// The two options driven as a user does: shown after the file is chosen while any point needs
+// them, ticked, the test run again, "Wprowadź dane": the points they let through are entered.
+// At the next showing they are hidden and unticked again.
+TEST_F(WczytanieFormTest, TickedOptionsEnterThePointsTheyApplyTo) {
+  constexpr double E0 = 7500000.0, N0 = 5800000.0;
+  for (int j = 0; j <= 2; ++j)
+    for (int i = 0; i <= 2; ++i) TEREN.DodajPunkt(testy::Pkt(E0 + 50.0 * i, N0 + 50.0 * j, 100.0));
+  GenNMT.UstawAktywnyTeren("TEREN");
+  GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+  ASSERT_EQ(TEREN.IloscTrojkatow, 8);
+  // two spot heights inside triangles, then a surveyed place of the grid with another level, the
+  // file's last line a point off the model (so that the last point alone would show no box)
+  const std::string plik = Plik("pikiety.txt",
+                                "a 7500012.5 5800031.25 100.75\r\nb 7500081.5 5800062.75 101.25\r\n"
+                                "c 7500050.0 5800050.0 99.5\r\nd 7500300.0 5800300.0 98\r\n");
+  TWczytanieDanych f;
+  std::string k;
+  f.Pokaz = [&] {
+    f.WybierzPlik(plik);
+    EXPECT_TRUE(f.CB_ZmienZ->isVisibleTo(&f));
+    EXPECT_TRUE(f.CB_WTrojDodaj->isVisibleTo(&f));
+    f.CB_WTrojDodaj->setChecked(true);
+    f.CB_ZmienZ->setChecked(true);
+    EXPECT_FALSE(f.B_Wprowadz->isEnabled());
+    f.Test->click();
+    EXPECT_TRUE(f.B_Wprowadz->isEnabled());
+    return plat::mrOk;
+  };
+  f.WczytajDane(k);
+  EXPECT_EQ(k, "Wczytano do teren ISTNIEJĄCY 4 punktów, pominięto (powtórki) 0 odfiltrowano 0 szt.");
+  EXPECT_EQ(TEREN.IloscPunktow, 12);
+  EXPECT_EQ(TEREN.IloscTrojkatow, 6);
+  EXPECT_DOUBLE_EQ(TEREN.Punkty[4].Z, 99.5);
+  // unticked: filtered as before
+  f.Pokaz = [&] {
+    EXPECT_FALSE(f.CB_ZmienZ->isChecked());
+    EXPECT_FALSE(f.CB_WTrojDodaj->isVisibleTo(&f));
+    f.WybierzPlik(Plik("druga.txt", "e 7500062.5 5800012.5 100.5\r\nf 7500000.0 5800000.0 97.25\r\n"));
+    EXPECT_TRUE(f.CB_ZmienZ->isVisibleTo(&f));
+    EXPECT_TRUE(f.CB_WTrojDodaj->isVisibleTo(&f));
+    f.Test->click();
+    return plat::mrOk;
+  };
+  f.WczytajDane(k);
+  EXPECT_EQ(k, "Wczytano do teren ISTNIEJĄCY 0 punktów, pominięto (powtórki) 0 odfiltrowano 2 szt.");
+  EXPECT_EQ(TEREN.IloscPunktow, 12);
+  EXPECT_EQ(TEREN.IloscTrojkatow, 6);
+  EXPECT_DOUBLE_EQ(TEREN.Punkty[0].Z, 100.0);
+}
+
+// A file that gives no point: the test's message names it and says why.
+TEST_F(WczytanieFormTest, TheTestNamesAFileWithoutPointsAndTheReason) {
+  const std::string plik = Plik("utf16.txt", std::string("\xFF\xFE" "1\0 \0" "2\0 \0" "3\0", 12));
+  TWczytanieDanych f;
+  f.Przygotuj();
+  f.WybierzPlik(plik);
+  f.Test->click();
+  ASSERT_FALSE(pytania_.Asked().empty());
+  EXPECT_EQ(pytania_.Asked().back().text,
+            "Brak danych (nie wskazano źródła lub nie ma prawidłowo opisanych wsp.)!\nPlik " + plik +
+                ", linia 1: plik zapisany w UTF-16, a nie jako plik danych.");
+  EXPECT_FALSE(f.B_Wprowadz->isEnabled());
+}
+
 TEST_F(WczytanieFormTest, SurveyAndDesignPointsGiveTheClosedFormVolumes) {
   // Ground z = 100 on a 5 m grid over [0, 20]^2; design z = 97.5 + 0.3x over [5, 15]^2.
   std::string teren, proj;
