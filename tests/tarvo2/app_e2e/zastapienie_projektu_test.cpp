@@ -28,6 +28,7 @@
 #include "tarvo2/app/panel_obiektu.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/route/ui/parametry_forma.h"
 #include "tarvo2/route/ui/trasa_forma.h"
@@ -308,6 +309,35 @@ TEST_F(ZastapienieProjektu, ExamplesWordOpensAProjectWithoutTheTablesOfTheOneBef
     const std::string po = Bajty(folder_ / "Przyklady" / "b.tvr");
     EXPECT_TRUE(przed == po) << PierwszaRoznica(przed, po);
     EXPECT_EQ(port_->Unanswered(), 0);
+}
+
+// The import of the previous generation's profile file asks nothing (the project before goes
+// with its unsaved changes); the imported project gets none of the tables typed before it.
+TEST_F(ZastapienieProjektu, ImportOfAnOlderFileGetsNoneOfTheTablesTypedBefore)
+{
+    OtworzA();
+    const std::string oryginalA = Bajty(A());
+    const std::string plik = (folder_ / "stary.niw").string();
+    std::ofstream(plik, std::ios::binary)
+        << "Niweleta\n3\na\n0\n100\n0\nb\n100\n102\n0\nc\n200\n101\n0\n"
+           "Teren\n2\n0\n99\n200\n100\n";
+    Strony({kStronaNiweleta, kStronaDane});
+    Wpisz(Strona()->SG_Ter, 1, 38, "900");
+    Wpisz(Strona()->SG_Ter, 2, 38, "102,5");
+    Wpisz(Strona()->SG_Niw, 2, 5, "1000");
+    Wpisz(Strona()->SG_Niw, 3, 5, "104");
+    const size_t pytania = port_->Asked().size();
+    port_->AnswerFile(plik);
+    Master->Akcja("M_OdczytTarvo1")->trigger();
+    ASSERT_EQ(Master->windowTitle().toStdString(), plik);
+    EXPECT_EQ(port_->Asked().size(), pytania + 1);  // the file dialog alone
+    Strony({kStronaPlan, kStronaNiweleta, kStronaDane, kStronaNiweleta});
+    ASSERT_EQ(WierszeTerenu.size(), 2u);
+    EXPECT_EQ(TekstNaLiczbeNiw(WierszeTerenu[1].Pik), 200.0);
+    ASSERT_EQ(WierszeNiwelety.size(), 3u);
+    EXPECT_EQ(TekstNaLiczbeNiw(WierszeNiwelety[2].Pik), 200.0);
+    EXPECT_EQ(Strona()->SG_Ter->Cells(1, 38), "");
+    EXPECT_TRUE(Bajty(A()) == oryginalA);
 }
 
 // Edits that fail their check cannot be taken: the command asks whether to drop them. "Nie" keeps
