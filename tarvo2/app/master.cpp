@@ -100,7 +100,11 @@ void TMaster::ZglosBlad(const std::string& what)
 
 void TMaster::Chron(const std::function<void()>& f)
 {
-    plat::Chron(f, [this](const std::string& what) { ZglosBlad(what); });
+    const auto blad = [this](const std::string& what) { ZglosBlad(what); };
+    plat::Chron(f, blad);
+    // a project replaced on a path that did not say so: no form keeps the project before
+    if (rdzen::NumerProjektu() != numerProjektu_)
+        plat::Chron([this] { ProjektZastapiony(); }, blad);
 }
 
 void TMaster::PolaczAkcje(const std::string& name, std::function<void()> f,
@@ -128,6 +132,7 @@ TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWi
 {
     setObjectName("Master");
     ZapytajDrukarke = DrukarkaDomyslna;
+    numerProjektu_ = rdzen::NumerProjektu();
     ProjektZmieniony = [] { return rdzen::ProjektZmieniony(); };
     LiczbaPrzekrojow = [] { return rdzen::LiczbaPrzekrojow(); };
     WykonajPolecenie = [this](int page, const std::string& polecenie) {
@@ -532,6 +537,7 @@ void TMaster::FormCreate()
     }
 
     rdzen::NowyProjekt();
+    ProjektZastapiony();
 
     // settings and recent files are written in Dane/, or in the user's configuration folder when
     // Dane/ is not writable; read from there when written there before, else from Dane/
@@ -682,9 +688,7 @@ void TMaster::FormResize()
 
 bool TMaster::FormCloseQuery()
 {
-    if (ProjektZmieniony && ProjektZmieniony() && TB_Save->isEnabled())
-        return ZapytajZapisz() != mrCancel;
-    return true;
+    return ZapytajPrzedZastapieniem();
 }
 
 void TMaster::FormDestroy()
@@ -766,6 +770,32 @@ void TMaster::OdswiezMenuOstatnich()
             }
         }
     }
+}
+
+bool TMaster::ZapytajPrzedZastapieniem()
+{
+    bool odrzucone = false;
+    for (const KopiaProjektu& k : KopieProjektu)
+        if (k.Przejmij && !k.Przejmij())
+            odrzucone = true;
+    if (odrzucone &&
+        !plat::IsYes(plat::Questions().AskYesNo(
+            "Błędne wpisy w tabelach strony Dane nie zostały wprowadzone do projektu. Porzucić je?",
+            "Tarvo. Pytanie?")))
+        return false;
+    if (ProjektZmieniony && ProjektZmieniony() && TB_Save->isEnabled())
+        return ZapytajZapisz() != mrCancel;
+    return true;
+}
+
+void TMaster::ProjektZastapiony()
+{
+    numerProjektu_ = rdzen::NumerProjektu();
+    // the data tables are left again only after the new project's page was left
+    OpuszczonoDane = false;
+    for (const KopiaProjektu& k : KopieProjektu)
+        if (k.Odswiez)
+            k.Odswiez();
 }
 
 int TMaster::ZapytajZapisz()

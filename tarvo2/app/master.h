@@ -89,6 +89,23 @@ public:
     void DodajOstatniPlik(const std::string& path);
     // The unsaved-changes question; returns the modal result (2 = cancel).
     int ZapytajZapisz();
+    // Forms that keep a copy of the project's data while they are shown (the data page's tables,
+    // the object panel). Przejmij takes what was edited there and not yet taken into the project,
+    // false when some of it fails its check (may be empty); Odswiez fills the form from the
+    // project now in memory, or closes it, and forgets every edit of the project before.
+    struct KopiaProjektu {
+        std::function<bool()> Przejmij;
+        std::function<void()> Odswiez;
+    };
+    std::vector<KopiaProjektu> KopieProjektu;
+    // Before a command replaces or closes the project: the forms' pending edits are taken into
+    // it (edits that fail their check are dropped only when the user agrees), then the
+    // unsaved-changes question. False when the command must stop.
+    bool ZapytajPrzedZastapieniem();
+    // The one step after the project in memory was replaced (the new-project command, every
+    // project read): every form that keeps a copy is filled again from the new project. The
+    // guard of every handler runs it as well when the project was replaced without it.
+    void ProjektZastapiony();
     // File commands: new, open, save, save as, import of a previous-generation profile file,
     // save the design as existing terrain, open a recent file.
     void TB_NowyClick();
@@ -355,6 +372,7 @@ private:
     bool Kolko120(int32_t delta);
     int32_t resztaKolka_ = 0;
     int ostatniaStrona_ = kStronaNiweleta;
+    uint64_t numerProjektu_ = 0;  // the project the forms' copies were last filled from
     bool pokazany_ = false;
     bool zniszczony_ = false;
     std::map<std::string, QAction*> akcje_;

@@ -67,9 +67,11 @@ int TMaster::OstrzezenieNIW()
 
 void TMaster::TB_NowyClick()
 {
-    if (ProjektZmieniony && ProjektZmieniony() && ZapytajZapisz() == mrCancel)
+    if (!ZapytajPrzedZastapieniem())
         return;
     rdzen::NowyProjekt();
+    // before the page change below, which takes the data page's tables
+    ProjektZastapiony();
     setWindowTitle(QStringLiteral(".."));
     PC_Glowny->setCurrentIndex(kStronaNiweleta);
     UstawDostepnosc();
@@ -83,7 +85,7 @@ void TMaster::TB_NowyClick()
 
 void TMaster::TB_OtworzClick()
 {
-    if (ProjektZmieniony && ProjektZmieniony() && ZapytajZapisz() == mrCancel)
+    if (!ZapytajPrzedZastapieniem())
         return;
     plat::FileRequest r;
     r.filter = "Pliki TARVO|*.tvr|Pliki niwelety tarvo1|*.niw|Wszystkie Pliki|*.*";
@@ -189,8 +191,7 @@ void TMaster::OdczytOpcji(bool niweleta, bool trasa, bool przekroje)
 
 void TMaster::OtworzOstatni(const std::string& path)
 {
-    if (ProjektZmieniony && ProjektZmieniony() && TB_Save->isEnabled() &&
-        ZapytajZapisz() == mrCancel)
+    if (!ZapytajPrzedZastapieniem())
         return;
     if (files::PlikIstnieje(path)) {
         if (OdczytajProjekt)

@@ -605,6 +605,16 @@ void PolaczStroneDanych(TMaster& m)
         strona->Opusc();
         PrzeliczNiwelety();
     };
+    // the tables typed and not yet taken belong to the project they were typed into; after a
+    // replacement the page shows the new project's
+    m.KopieProjektu.push_back({[strona] {
+                                   if (!strona->Edytowana())
+                                       return true;
+                                   const bool ok = strona->Opusc();
+                                   PrzeliczNiwelety();
+                                   return ok;
+                               },
+                               [strona] { strona->Wejdz(); }});
 }
 
 void PolaczProjekt(TMaster& m)
@@ -639,6 +649,13 @@ void PolaczProjekt(TMaster& m)
             m.Przerysuj(m.PC_Glowny->currentIndex());
         return w.Komunikat.empty() ? w.Blad : w.Komunikat;
     };
+    // the half lists of the side panel and the editor from the half file of the project in memory
+    m.KopieProjektu.push_back({nullptr, [] {
+                                   if (!fPProj)
+                                       return;
+                                   std::string k;
+                                   fPProj->WczytajPolowki(k);
+                               }});
     m.OdczytajProjekt = [&m](const std::string& path) {
         const projekt::WynikOdczytu w = projekt::OdczytajProjekt(path);
         // a program started with a parameter names every file it reads
@@ -651,20 +668,17 @@ void PolaczProjekt(TMaster& m)
                 m.Komunikat(w.Blad);
             return;
         }
-        if (w.Ok)
+        if (w.Ok) {
+            m.ProjektZastapiony();
             for (QPlainTextEdit* pane : {m.RE_PoleceniaT, m.RE_Polecenia, m.RE_PoleceniaPP}) {
                 pane->clear();
                 pane->setProperty("maLinie", false);
             }
+        }
         if (zParametrem)
             m.Komunikat("Wywołanie odczyt: " + path);
         for (const auto& k : w.Komunikaty)
             m.Komunikat(k);
-        if (fPProj) {
-            // the half lists of the side panel and the editor from the project's half file
-            std::string k;
-            fPProj->WczytajPolowki(k);
-        }
         if (w.Ok) {
             m.DodajOstatniPlik(path);
             m.setWindowTitle(QString::fromStdString(path));

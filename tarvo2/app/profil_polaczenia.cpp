@@ -189,7 +189,7 @@ void PolaczPolecenia(TMaster& m)
     };
     // a project of the examples folder, after the question about the changed one
     p.Przyklady = [&m] {
-        if (m.ProjektZmieniony && m.ProjektZmieniony() && m.ZapytajZapisz() == plat::mrCancel)
+        if (!m.ZapytajPrzedZastapieniem())
             return;
         plat::FileRequest r;
         r.filter = "Pliki TARVO|*.tvr|Pliki niwelety tarvo1|*.niw|Wszystkie Pliki|*.*";
@@ -356,6 +356,13 @@ void PolaczPanel(TMaster& m)
         panel->WskazPunkt(EkranNaPik(x), EkranNaRzedna(y, x));
     };
     m.UkryjPanelObiektu = [panel] { panel->hide(); };
+    // an element being changed belongs to the project it was picked in: "Zmień" never reaches
+    // the project opened after it
+    m.KopieProjektu.push_back({nullptr, [panel] {
+                                   panel->TrybWstawiania();
+                                   panel->Wskazany = false;
+                                   panel->hide();
+                               }});
     PortyPolecenN& p = PortyPolecen();
     p.PanelWstaw = [panel] { panel->TrybWstawiania(); };
     p.PanelTyp = [panel](const std::string& typ) { panel->UstawTyp(typ); };

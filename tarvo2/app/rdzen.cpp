@@ -35,6 +35,7 @@ void NowyProjekt()
     if (projekt::Haki.UstawKomentarz)
         projekt::Haki.UstawKomentarz({});
 }
+uint64_t NumerProjektu() { return tarvo2::NumerProjektu; }
 bool ProjektZmieniony() { return tarvo2::ProjektZmieniony != 0; }
 int LiczbaPrzekrojow() { return tarvo2::IloscPP; }
 

@@ -2,6 +2,7 @@
 // place: the window code calls these and never the state records directly.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "tarvo2/app/konfiguracja.h"
@@ -10,6 +11,8 @@ namespace tarvo2::app::rdzen {
 
 // Reset to a new project.
 void NowyProjekt();
+// Which project is in memory (moved by every reset, the project reads' own included).
+uint64_t NumerProjektu();
 bool ProjektZmieniony();
 int LiczbaPrzekrojow();
 // Copies the program settings into the autosave and DXF records and the grid globals, and back.

@@ -29,6 +29,7 @@ bool ZapisDrogowyN = true;
 int32_t ZapisDrogowyUklad = 1;
 std::string NazwaPlikuDxfN, NazwaPlikuDxfPP, NazwaPlikuDxfT;
 int32_t FlagaStronyGlownej = 0;
+uint64_t NumerProjektu = 0;
 
 TTrybyT TrybyT;
 TTrybyN TrybyN;
@@ -170,6 +171,7 @@ void TZmienneProg::NowyProjekt() {
   // 1. Project name, page flag, profile view state.
   NazwaProjektu.clear();
   FlagaStronyGlownej = 0;
+  ++NumerProjektu;
   StanWidokuN = TStanWidokuN{};
 
   // 2. Profile modes and selection.

@@ -37,6 +37,10 @@ extern int32_t ZapisDrogowyUklad;      // layout 1..4 (RB_Drogowy1 .. RB_Drogowy
 // the program settings. The route's is not saved with the project.
 extern std::string NazwaPlikuDxfN, NazwaPlikuDxfPP, NazwaPlikuDxfT;
 extern int32_t FlagaStronyGlownej;     // the main window's page flag
+// Which project is in memory: moved by every new-project reset (the new-project command and the
+// start of every project read), never reset. A form that holds a copy of project data keeps the
+// number it was filled under and takes nothing back into a project of another number.
+extern uint64_t NumerProjektu;
 
 // Mouse modes of the plan view (the fourteen pick modes).
 struct TTrybyT {

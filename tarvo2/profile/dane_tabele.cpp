@@ -6,6 +6,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_porty.h"
 #include "tarvo2/profile/tabele_niwelet.h"
@@ -138,6 +139,11 @@ void Przebieg2(plat::StringTable& t, int32_t cp, int32_t cr, bool scisle, TWynik
 std::vector<std::string> Tytul(const std::string& t) { return {"", t}; }
 
 bool SprawdzIWprowadz(DaneStrony& s, TabelaDanych t, bool pokaz) {
+  if (!TabeleProjektu(s)) {
+    // typed into a project that is gone: they never reach the one in memory
+    WejdzNaStrone(s);
+    return false;
+  }
   std::vector<std::string> raport =
       Tytul(t == TabelaDanych::GTer ? "Sprawdzenie teren." : "Sprawdzenie niweleta.");
   TWynikWpisu w;
@@ -211,6 +217,10 @@ void OznaczZmiane(DaneStrony& s, TabelaDanych t) {
   if (t == TabelaDanych::Inna1) s.Inna1Zmieniona = true;
 }
 
+bool MaZmiany(const DaneStrony& s) { return s.NiwZmieniona || s.TerZmieniona || s.Inna1Zmieniona; }
+
+bool TabeleProjektu(const DaneStrony& s) { return s.Projekt == NumerProjektu; }
+
 // ---- filling -----------------------------------------------------------------------------
 
 void WypelnijTabeleGNiw(DaneStrony& s) {
@@ -260,6 +270,7 @@ void WejdzNaStrone(DaneStrony& s) {
   WypelnijTabeleInna2(s);
   if (!s.Inna1.Jest()) s.TekstInna1.clear();
   if (!s.Inna2.Jest()) s.TekstInna2.clear();
+  s.Projekt = NumerProjektu;
 }
 
 // ---- checks ------------------------------------------------------------------------------
@@ -447,6 +458,11 @@ bool WprowadzGTer(DaneStrony& s) { return SprawdzIWprowadz(s, TabelaDanych::GTer
 bool WprowadzInna(DaneStrony& s) { return SprawdzIWprowadz(s, TabelaDanych::Inna1, true); }
 
 bool OpuscStrone(DaneStrony& s) {
+  if (!MaZmiany(s)) return true;
+  if (!TabeleProjektu(s)) {
+    WejdzNaStrone(s);
+    return true;
+  }
   bool wszystkie = true;
   if (s.NiwZmieniona) wszystkie = SprawdzIWprowadz(s, TabelaDanych::GNiw, false) && wszystkie;
   if (s.TerZmieniona) wszystkie = SprawdzIWprowadz(s, TabelaDanych::GTer, false) && wszystkie;

@@ -49,6 +49,9 @@ struct DaneStrony {
   std::vector<std::string> ListaInna;  // items of CB_Inna1 and CB_Inna2
   std::string TekstInna1, TekstInna2;  // texts of CB_Inna1 and CB_Inna2
   int32_t dxTab = 0;                   // dxTabGlobal
+  // NumerProjektu of the project the tables were filled from (WejdzNaStrone): tables of a
+  // project no longer in memory are never taken.
+  uint64_t Projekt = 0;
 };
 
 // Captions of the four group boxes.
@@ -63,6 +66,10 @@ bool ProfilZPodpisu(const std::string& podpis, ProfilTabeli& p);
 plat::StringTable& Tabela(DaneStrony& s, TabelaDanych t);
 // Key-up in an editable table: the table is marked as edited.
 void OznaczZmiane(DaneStrony& s, TabelaDanych t);
+// A table is marked as edited and not yet taken.
+bool MaZmiany(const DaneStrony& s);
+// The tables were filled from the project now in memory.
+bool TabeleProjektu(const DaneStrony& s);
 
 // ---- filling -----------------------------------------------------------------------------
 void WypelnijTabeleGNiw(DaneStrony& s);
@@ -71,7 +78,7 @@ void WypelnijListyInna(DaneStrony& s);
 void WypelnijTabeleInna1(DaneStrony& s);
 void WypelnijTabeleInna2(DaneStrony& s);
 // Lists, terrain, grade line, both additional tables; a combo text that names no profile is
-// emptied.
+// emptied. Every edit mark is cleared and the tables belong to the project now in memory.
 void WejdzNaStrone(DaneStrony& s);
 
 // ---- checks (faults appended to the report) ----------------------------------------------
@@ -87,6 +94,8 @@ TWynikWpisu PokazSprawdzenieGTer(DaneStrony& s);
 TWynikWpisu PokazSprawdzenieInna(DaneStrony& s);
 
 // ---- takes (call after a passed check) -----------------------------------------------------
+// Tables filled from another project than the one in memory are never taken: the checked takes
+// below fill the page again from the project in memory instead and take nothing.
 void WprowadzTabeleGNiw(DaneStrony& s);
 void WprowadzTabeleGTer(DaneStrony& s);
 // False when the table names no profile or holds more points than a profile can.
@@ -99,7 +108,7 @@ bool WprowadzGNiw(DaneStrony& s);
 bool WprowadzGTer(DaneStrony& s);
 bool WprowadzInna(DaneStrony& s);
 // Leaving the page: every edited table is checked and, when it passes, taken; a failing table
-// keeps its texts and its mark. True when every edited table was taken.
+// keeps its texts and its mark. True when every edited table was taken (or nothing was pending).
 bool OpuscStrone(DaneStrony& s);
 // Choosing a profile in CB_Inna1: an edited table is checked and taken first; when its check
 // fails the report is shown and the choice is refused (false), keeping the typed table.

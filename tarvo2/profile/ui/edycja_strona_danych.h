@@ -3,8 +3,9 @@
 // DaneStrony (tarvo2/profile/dane_tabele.h): every command copies the grids into the page
 // state, runs the table routine and shows the state again.
 //
-// The main window embeds it and calls Wejdz() when the page is entered, Opusc() before another
-// page is shown, UstawCzcionkiTabel() when the grid settings change; it sets
+// The main window embeds it and calls Wejdz() when the page is entered and after the project was
+// replaced, Opusc() before another page is shown and before the project is replaced,
+// UstawCzcionkiTabel() when the grid settings change; it sets
 // onDodajNiweleteXY / onDodajNiweleteXYRO to the creation routines of the table forms.
 #pragma once
 
@@ -47,6 +48,8 @@ class StronaDanych : public QWidget {
   // Entering and leaving the page; Opusc is true when every edited table was taken.
   void Wejdz();
   bool Opusc();
+  // A table was edited and not yet taken.
+  bool Edytowana() const { return MaZmiany(dane_); }
   // Grid font height and extra width of the tables.
   void UstawCzcionkiTabel(int32_t h, int32_t dx);
 

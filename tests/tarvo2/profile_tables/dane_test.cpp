@@ -8,6 +8,7 @@
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/core/zmienne_prog.h"
 
 using namespace tarvo2;
 
@@ -400,4 +401,53 @@ TEST_F(TabeleTest, TrzysetnyPierwszyPunktOdrzucony) {
   }
   EXPECT_EQ(KomunikatMaksNiw(false), "Maksymalna ilość punktów niwelety wynosi 300!");
   EXPECT_EQ(KomunikatMaksNiw(true), "Maksymalna ilość punktów terenu wynosi 300!");
+}
+
+// Tables typed under a project that was replaced since are never taken into the project in
+// memory: leaving the page fills it from that project instead, and "Wprowadź" takes nothing.
+TEST_F(TabeleTest, TabeleInnegoProjektuNieSaPrzyjmowane) {
+  struct P {
+    const char* nazwa;
+    TabelaDanych tabela;
+    std::vector<std::string> wiersz;  // row 1, columns 1..
+  };
+  const std::vector<P> przypadki = {
+      {"teren", TabelaDanych::GTer, {"900", "102,5"}},
+      {"niweleta", TabelaDanych::GNiw, {"", "1000", "104", ""}},
+      {"niweleta XY", TabelaDanych::Inna1, {"0", "99"}},
+  };
+  for (const P& p : przypadki) {
+    for (bool opusc : {true, false}) {
+      SCOPED_TRACE(std::string(p.nazwa) + (opusc ? " leaving the page" : " Wprowadź"));
+      ResetujStanNiwelety();
+      UstawDomyslneNiweletyXY();
+      DaneStrony s;
+      s.TekstInna1 = NiweletyXY[0].Nazwa;
+      WejdzNaStrone(s);
+      ASSERT_TRUE(TabeleProjektu(s));
+      Wpisz(Tabela(s, p.tabela), 1, p.wiersz);
+      OznaczZmiane(s, p.tabela);
+      // the project replaced: a terrain line of its own, the default XY profiles
+      ++NumerProjektu;
+      WierszeTerenu = {{"0,00", "99,00"}, {"300,00", "99,50"}};
+      wlTer.Liczba = 2;
+      projektZmieniony = false;
+      const bool wynik = opusc ? OpuscStrone(s)
+                               : (p.tabela == TabelaDanych::GTer   ? WprowadzGTer(s)
+                                  : p.tabela == TabelaDanych::GNiw ? WprowadzGNiw(s)
+                                                                   : WprowadzInna(s));
+      EXPECT_EQ(wynik, opusc);
+      EXPECT_FALSE(projektZmieniony);
+      EXPECT_TRUE(WierszeNiwelety.empty());
+      ASSERT_EQ(WierszeTerenu.size(), 2u);
+      EXPECT_EQ(WierszeTerenu[1].Pik, "300,00");
+      EXPECT_EQ(NiweletyXY[0].Liczba, 0);
+      // the page shows the project in memory, nothing marked
+      EXPECT_TRUE(TabeleProjektu(s));
+      EXPECT_FALSE(MaZmiany(s));
+      EXPECT_EQ(s.SG_Ter.Cells(1, 2), "300,00");
+      EXPECT_EQ(s.SG_Niw.Cells(2, 1), "");
+      EXPECT_TRUE(raporty.empty());
+    }
+  }
 }

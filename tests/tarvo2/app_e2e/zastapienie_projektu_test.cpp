@@ -1,0 +1,456 @@
+// Edits left pending in a form when the project is replaced: the edits belong to the project
+// they were typed into (taken into it, with the unsaved question, or dropped when the user says
+// so), and the project that replaces it is exactly its file, whatever pages are shown afterwards.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/platform/dialogs.h"
+#include "common/platform/qt/qt_dialogs.h"
+#include "common/platform/qt/string_grid.h"
+#include "tarvo2/app/formularze.h"
+#include "tarvo2/app/master.h"
+#include "tarvo2/app/panel_obiektu.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/niweleta_obl.h"
+#include "tarvo2/profile/ui/edycja_strona_danych.h"
+#include "tarvo2/route/ui/parametry_forma.h"
+#include "tarvo2/route/ui/trasa_forma.h"
+#include "../app/folder_programu.h"
+
+namespace tarvo2::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPytanieZapisu = "Projekt nie został zapisany! ZAPISAĆ";
+constexpr const char* kPytanieBledow =
+    "Błędne wpisy w tabelach strony Dane nie zostały wprowadzone do projektu. Porzucić je?";
+
+std::string Bajty(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> LinieSekcji(const fs::path& p, const std::string& naglowek)
+{
+    std::istringstream in(Bajty(p));
+    std::vector<std::string> l;
+    std::string s;
+    bool w = false;
+    while (std::getline(in, s)) {
+        if (!s.empty() && s.back() == '\r')
+            s.pop_back();
+        if (s.rfind(std::string(30, '_'), 0) == 0) {
+            if (w)
+                break;
+            w = s.find(naglowek) != std::string::npos;
+            continue;
+        }
+        if (w)
+            l.push_back(s);
+    }
+    return l;
+}
+
+// A project file without the plan's view (the three lines under "UstawT_2000": scale and centre),
+// which a new project keeps from the project before, as the view stays where the user left it.
+std::string BezWidokuPlanu(const std::string& plik)
+{
+    const std::string naglowek = "UstawT_2000\r\n";
+    size_t p = plik.find(naglowek);
+    if (p == std::string::npos)
+        return plik;
+    p += naglowek.size();
+    size_t k = p;
+    for (int n = 0; n < 3 && k != std::string::npos; ++n)
+        k = plik.find('\n', k) + 1;
+    return plik.substr(0, p) + plik.substr(k);
+}
+
+// The first line where two files differ (for the failure message).
+std::string PierwszaRoznica(const std::string& a, const std::string& b)
+{
+    std::istringstream ia(a), ib(b);
+    std::string la, lb;
+    for (int n = 1;; ++n) {
+        const bool ea = !std::getline(ia, la), eb = !std::getline(ib, lb);
+        if (ea && eb)
+            return "lengths differ";
+        if (ea || eb || la != lb)
+            return "line " + std::to_string(n) + ": \"" + la + "\" / \"" + lb + "\"";
+    }
+}
+
+class ZastapienieProjektu : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        fs::create_directories(folder_ / "Przyklady");
+        const fs::path przyklad = fs::path(DROGI_FIXTURES) / ".." / ".." / "data" / "Przyklady";
+        // the example (a grade line of 4 vertices, 37 terrain points, sections and their
+        // half file) is the project edited; a project of other data replaces it
+        for (const char* f : {"Droga_gminna.tvr", "Droga_gminna.pol"})
+            fs::copy_file(przyklad / f, folder_ / f);
+        fs::copy_file(fs::path(DROGI_FIXTURES) / "project" / "roboty_ziemne.tvr", folder_ / "b.tvr");
+        fs::copy_file(folder_ / "b.tvr", folder_ / "Przyklady" / "b.tvr");
+        Uruchom(1200, 800);
+    }
+    std::string A() const { return (folder_ / "Droga_gminna.tvr").string(); }
+    std::string B() const { return (folder_ / "b.tvr").string(); }
+    tarvo2::StronaDanych* Strona() const
+    {
+        return Master->findChild<tarvo2::StronaDanych*>("StronaDanych");
+    }
+    static void Wpisz(plat::StringGrid* g, int kol, int wiersz, const char* tekst)
+    {
+        g->SetCol(kol);
+        g->SetRow(wiersz);
+        g->item(wiersz, kol)->setText(QString::fromUtf8(tekst));
+    }
+    static void Wklej(tarvo2::StronaDanych* s, plat::StringGrid* g, QMenu* menu, int kol,
+                      int wiersz, const char* tekst)
+    {
+        g->SetCol(kol);
+        g->SetRow(wiersz);
+        plat::SetClipboardText(tekst);
+        s->Akcja(menu, QString::fromUtf8("Wstaw schowek (kolumna)"))->trigger();
+    }
+    void Strony(std::initializer_list<int> strony)
+    {
+        for (int s : strony) {
+            Master->PC_Glowny->setCurrentIndex(s);
+            QApplication::processEvents();
+        }
+    }
+    // The example opened through "Otwórz", its recent entry under the replacing project's.
+    void OtworzA()
+    {
+        Master->DodajOstatniPlik(B());
+        port_->AnswerFile(A());
+        Master->Akcja("TB_Otworz")->trigger();
+        ASSERT_EQ(Master->windowTitle().toStdString(), A());
+        ASSERT_EQ(WierszeTerenu.size(), 37u);
+    }
+    QAction* Ostatni(const std::string& path) const
+    {
+        for (QAction* a : Master->WszystkieAkcje())
+            if (a->objectName().startsWith("OstatniPlik") && a->toolTip().toStdString() == path)
+                return a;
+        return nullptr;
+    }
+};
+
+// An edit left pending on the data page ("Dane"), never confirmed.
+struct Edycja {
+    const char* nazwa;
+    std::function<void(tarvo2::StronaDanych*)> wykonaj;
+    // the section of the example's file and lines it holds in a row after the edit was taken
+    const char* sekcja;
+    std::vector<std::string> linie;
+};
+
+// A path that replaces the project, from the data page.
+struct Droga {
+    const char* nazwa;
+    bool pyta;        // the unsaved question comes before it
+    bool nowy;        // the replacing project is a new one (else b.tvr)
+    std::function<void()> wykonaj;
+};
+
+TEST_F(ZastapienieProjektu, PendingDataPageEditsStayWithTheirProjectOnEveryPath)
+{
+    // a new project as "Nowy" makes it after the example (whose route end it keeps, as the
+    // route defaults do), saved to compare the new project of the paths below
+    OtworzA();
+    Master->Akcja("TB_Nowy")->trigger();
+    port_->AnswerFile((folder_ / "nowy0.tvr").string());
+    Master->Akcja("M_ZapiszAS")->trigger();
+    ASSERT_TRUE(fs::exists(folder_ / "nowy0.tvr"));
+    const std::string oryginalA = Bajty(A()), oryginalB = Bajty(B());
+
+    const std::vector<Edycja> edycje = {
+        {"row typed into Teren",
+         [](tarvo2::StronaDanych* s) {
+             Wpisz(s->SG_Ter, 1, 38, "900");
+             Wpisz(s->SG_Ter, 2, 38, "102.5");
+         },
+         "GTer_2000", {"891,00;101,90", "900,00;102,50"}},
+        {"column pasted into Niweleta",
+         [](tarvo2::StronaDanych* s) {
+             Wklej(s, s->SG_Niw, s->Menu_GNiw, 2, 5, "1000\r\n1100\r\n");
+             Wklej(s, s->SG_Niw, s->Menu_GNiw, 3, 5, "104,5\r\n105\r\n");
+         },
+         "GNiw_2000", {"891,00;103,40;0,00;koniec", "1000,00;104,50;0,00;", "1100,00;105,00;0,00;"}},
+        {"points typed into an XY profile",
+         [](tarvo2::StronaDanych* s) {
+             const int i = s->CB_Inna1->findText(QString::fromUtf8("Lewy rów"));
+             ASSERT_GE(i, 0);
+             s->CB_Inna1->setCurrentIndex(i);
+             emit s->CB_Inna1->activated(i);
+             ASSERT_EQ(s->GB_Inna1->title().toStdString(), "D1");
+             Wpisz(s->SG_Inna1, 1, 1, "0");
+             Wpisz(s->SG_Inna1, 2, 1, "99,5");
+             Wpisz(s->SG_Inna1, 1, 2, "300");
+             Wpisz(s->SG_Inna1, 2, 2, "99");
+         },
+         "DNiw_2000", {"2", "0,00;99,50", "300,00;99,00"}},
+    };
+    const std::vector<Droga> drogi = {
+        {"Nowy", true, true, [] { Master->Akcja("TB_Nowy")->trigger(); }},
+        {"Otwórz", true, false,
+         [this] {
+             port_->AnswerFile(B());
+             Master->Akcja("M_Otworz")->trigger();
+         }},
+        {"recent file", true, false,
+         [this] {
+             QAction* a = Ostatni(B());
+             ASSERT_NE(a, nullptr);
+             a->trigger();
+         }},
+        // the routine the command line's project goes through (it asks nothing)
+        {"command-line open", false, false, [this] { Master->OdczytajProjekt(B()); }},
+    };
+
+    for (const Droga& d : drogi)
+        for (const Edycja& e : edycje) {
+            SCOPED_TRACE(std::string(d.nazwa) + " after " + e.nazwa);
+            {
+                std::ofstream(A(), std::ios::binary) << oryginalA;
+                std::ofstream(B(), std::ios::binary) << oryginalB;
+                fs::remove(folder_ / "nowy1.tvr");
+            }
+            OtworzA();
+            Strony({kStronaNiweleta, kStronaDane});  // the page was left once before
+            tarvo2::StronaDanych* s = Strona();
+            ASSERT_NE(s, nullptr);
+            e.wykonaj(s);
+            ASSERT_TRUE(s->Edytowana());
+            const size_t pytania = port_->Asked().size();
+            if (d.pyta)
+                port_->AnswerYes();  // save the example with its edit
+            if (d.nowy)
+                port_->AnswerFile((folder_ / "nowy1.tvr").string());  // for "Zapisz" below
+            d.wykonaj();
+
+            // the new project's page shows its own tables, none of them marked
+            EXPECT_FALSE(s->Edytowana());
+            EXPECT_EQ(s->GB_Ter->title().toStdString(), "Teren");
+            EXPECT_EQ(s->GB_Niw->title().toStdString(), "Niweleta");
+            Strony({kStronaPlan, kStronaDane, kStronaNiweleta, kStronaPrzekroje, kStronaDane,
+                    kStronaNiweleta});
+            Master->Akcja("TB_Save")->trigger();
+            if (d.nowy) {
+                const std::string n0 = BezWidokuPlanu(Bajty(folder_ / "nowy0.tvr")),
+                                  n1 = BezWidokuPlanu(Bajty(folder_ / "nowy1.tvr"));
+                ASSERT_NE(n0.size(), Bajty(folder_ / "nowy0.tvr").size());
+                EXPECT_TRUE(n0 == n1) << PierwszaRoznica(n0, n1);
+            } else {
+                ASSERT_EQ(Master->windowTitle().toStdString(), B());
+                const std::string b = Bajty(B());
+                EXPECT_TRUE(b == oryginalB) << PierwszaRoznica(oryginalB, b);
+            }
+
+            // the example got its edit, after the unsaved question
+            std::vector<std::string> zapytane;
+            for (size_t k = pytania; k < port_->Asked().size(); ++k)
+                if (port_->Asked()[k].kind == plat::ScriptedQuestionPort::Kind::YesNoCancel)
+                    zapytane.push_back(port_->Asked()[k].text);
+            if (d.pyta) {
+                EXPECT_EQ(zapytane, std::vector<std::string>{kPytanieZapisu});
+                const std::vector<std::string> l = LinieSekcji(A(), e.sekcja);
+                EXPECT_NE(std::search(l.begin(), l.end(), e.linie.begin(), e.linie.end()), l.end())
+                    << ::testing::PrintToString(l);
+            } else {
+                EXPECT_TRUE(zapytane.empty());
+                EXPECT_TRUE(Bajty(A()) == oryginalA);
+            }
+            EXPECT_EQ(port_->Pending(), 0u);
+            EXPECT_EQ(port_->Unanswered(), 0);
+        }
+}
+
+// The examples of the profile's command word "PRZY" are opened from the profile page: leaving the
+// data page took the typed row into the example before the question.
+TEST_F(ZastapienieProjektu, ExamplesWordOpensAProjectWithoutTheTablesOfTheOneBefore)
+{
+    OtworzA();
+    Strony({kStronaDane});
+    Wpisz(Strona()->SG_Ter, 1, 38, "900");
+    Wpisz(Strona()->SG_Ter, 2, 38, "102,5");
+    Strony({kStronaNiweleta});
+    ASSERT_EQ(WierszeTerenu.size(), 38u);
+    port_->AnswerNo();
+    port_->AnswerFile((folder_ / "Przyklady" / "b.tvr").string());
+    WpiszPolecenie(Master->E_Polecenie, "PRZY");
+    ASSERT_EQ(Master->windowTitle().toStdString(), (folder_ / "Przyklady" / "b.tvr").string());
+    Strony({kStronaDane, kStronaPlan, kStronaNiweleta});
+    const std::string przed = Bajty(folder_ / "Przyklady" / "b.tvr");
+    Master->Akcja("TB_Save")->trigger();
+    const std::string po = Bajty(folder_ / "Przyklady" / "b.tvr");
+    EXPECT_TRUE(przed == po) << PierwszaRoznica(przed, po);
+    EXPECT_EQ(port_->Unanswered(), 0);
+}
+
+// The import of the previous generation's profile file asks nothing (the project before goes
+// with its unsaved changes); the imported project gets none of the tables typed before it.
+TEST_F(ZastapienieProjektu, ImportOfAnOlderFileGetsNoneOfTheTablesTypedBefore)
+{
+    OtworzA();
+    const std::string oryginalA = Bajty(A());
+    const std::string plik = (folder_ / "stary.niw").string();
+    std::ofstream(plik, std::ios::binary)
+        << "Niweleta\n3\na\n0\n100\n0\nb\n100\n102\n0\nc\n200\n101\n0\n"
+           "Teren\n2\n0\n99\n200\n100\n";
+    Strony({kStronaNiweleta, kStronaDane});
+    Wpisz(Strona()->SG_Ter, 1, 38, "900");
+    Wpisz(Strona()->SG_Ter, 2, 38, "102,5");
+    Wpisz(Strona()->SG_Niw, 2, 5, "1000");
+    Wpisz(Strona()->SG_Niw, 3, 5, "104");
+    const size_t pytania = port_->Asked().size();
+    port_->AnswerFile(plik);
+    Master->Akcja("M_OdczytTarvo1")->trigger();
+    ASSERT_EQ(Master->windowTitle().toStdString(), plik);
+    EXPECT_EQ(port_->Asked().size(), pytania + 1);  // the file dialog alone
+    Strony({kStronaPlan, kStronaNiweleta, kStronaDane, kStronaNiweleta});
+    ASSERT_EQ(WierszeTerenu.size(), 2u);
+    EXPECT_EQ(TekstNaLiczbeNiw(WierszeTerenu[1].Pik), 200.0);
+    ASSERT_EQ(WierszeNiwelety.size(), 3u);
+    EXPECT_EQ(TekstNaLiczbeNiw(WierszeNiwelety[2].Pik), 200.0);
+    EXPECT_EQ(Strona()->SG_Ter->Cells(1, 38), "");
+    EXPECT_TRUE(Bajty(A()) == oryginalA);
+}
+
+// Edits that fail their check cannot be taken: the command asks whether to drop them. "Nie" keeps
+// the project, its typed rows and their mark; "Tak" drops them and the replacing project is its
+// file. Either way the example's file is not written.
+TEST_F(ZastapienieProjektu, FailingPendingEditsAreDroppedOnlyWhenTheUserAgrees)
+{
+    OtworzA();
+    const std::string oryginalA = Bajty(A()), oryginalB = Bajty(B());
+    Strony({kStronaNiweleta, kStronaDane});
+    tarvo2::StronaDanych* s = Strona();
+    Wpisz(s->SG_Ter, 1, 38, "9x0");
+    Wpisz(s->SG_Ter, 2, 38, "102,5");
+
+    port_->AnswerNo();
+    Master->Akcja("TB_Otworz")->trigger();
+    ASSERT_EQ(port_->Asked().back().text, kPytanieBledow);
+    EXPECT_EQ(Master->windowTitle().toStdString(), A());
+    EXPECT_EQ(s->SG_Ter->Cells(1, 38), "9x0");
+    EXPECT_EQ(s->GB_Ter->title().toStdString(), " * Teren * ");
+    EXPECT_EQ(WierszeTerenu.size(), 37u);
+
+    port_->AnswerYes();
+    port_->AnswerFile(B());
+    Master->Akcja("TB_Otworz")->trigger();
+    ASSERT_EQ(Master->windowTitle().toStdString(), B());
+    EXPECT_EQ(s->SG_Ter->Cells(1, 38), "");
+    Strony({kStronaNiweleta, kStronaPlan});
+    Master->Akcja("TB_Save")->trigger();
+    EXPECT_TRUE(Bajty(B()) == oryginalB) << PierwszaRoznica(oryginalB, Bajty(B()));
+    EXPECT_TRUE(Bajty(A()) == oryginalA);
+    EXPECT_EQ(port_->Unanswered(), 0);
+}
+
+// "Anuluj" at the unsaved question keeps the example open with its edit taken; closing the
+// program with an edit pending asks as well.
+TEST_F(ZastapienieProjektu, PendingEditsCountAsAChangeForTheUnsavedQuestion)
+{
+    OtworzA();
+    Strony({kStronaDane});
+    Wpisz(Strona()->SG_Ter, 1, 38, "900");
+    Wpisz(Strona()->SG_Ter, 2, 38, "102,5");
+    port_->AnswerCancel();
+    Master->Akcja("TB_Nowy")->trigger();
+    EXPECT_EQ(port_->Asked().back().text, kPytanieZapisu);
+    EXPECT_EQ(Master->windowTitle().toStdString(), A());
+    EXPECT_EQ(WierszeTerenu.size(), 38u);
+    EXPECT_EQ(Master->PC_Glowny->currentIndex(), kStronaDane);
+
+    Master->Akcja("TB_Save")->trigger();  // the example as it was opened, with no edit pending
+    const std::string zapisany = Bajty(A());
+    Wpisz(Strona()->SG_Ter, 1, 39, "950");
+    Wpisz(Strona()->SG_Ter, 2, 39, "103");
+    const size_t pytania = port_->Asked().size();
+    port_->AnswerCancel();
+    EXPECT_FALSE(Master->close());
+    ASSERT_EQ(port_->Asked().size(), pytania + 1);
+    EXPECT_EQ(port_->Asked().back().text, kPytanieZapisu);
+    EXPECT_EQ(WierszeTerenu.size(), 39u);
+    EXPECT_TRUE(Bajty(A()) == zapisany);
+    EXPECT_EQ(port_->Unanswered(), 0);
+}
+
+// The forms that live with the program open from the project in memory: the design-parameter
+// form's tables edited before, the route table edited and closed without "Przerysuj", the object
+// panel left in the middle of a change: none of them reaches the project opened after it.
+TEST_F(ZastapienieProjektu, FormsLivingWithTheProgramOpenFromTheProjectInMemory)
+{
+    OtworzA();
+    const std::string oryginalB = Bajty(B());
+    // the design parameters: a cross-fall row typed, the form closed by its close button
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    QTimer::singleShot(0, [] {
+        fTrasaParametry->Pages->setCurrentIndex(2);
+        Wpisz(fTrasaParametry->SG_Spadki, 1, 1, "123");
+        fTrasaParametry->reject();
+    });
+    Master->Akcja("M_RampyiSpadki")->trigger();
+    // the route table: a vertex's easting changed, the form closed without storing it
+    QTimer::singleShot(0, [] {
+        auto* f = qobject_cast<TfTrasa*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        Wpisz(f->SG_Wsp, 2, 1, "1");
+        f->reject();
+    });
+    Master->Akcja("TB_TrasaWsp")->trigger();
+    // the object panel changing an element of the example
+    auto* panel = Master->findChild<PanelObiektuN*>();
+    ASSERT_NE(panel, nullptr);
+    Master->PC_Glowny->setCurrentIndex(kStronaNiweleta);
+    panel->PokazObiekt(0, 'N');
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_NE(panel->L_Nr->text(), QStringLiteral("-1"));
+
+    if (tarvo2::ProjektZmieniony)
+        port_->AnswerNo();  // the unsaved question, when the forms changed the example
+    port_->AnswerFile(B());
+    Master->Akcja("TB_Otworz")->trigger();
+    ASSERT_EQ(Master->windowTitle().toStdString(), B());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->L_Nr->text(), QStringLiteral("-1"));
+    // the parameters form opened again shows the replacing project's tables and closes on them
+    std::string spadek;
+    QTimer::singleShot(0, [&spadek] {
+        spadek = fTrasaParametry->SG_Spadki->Cells(1, 1);
+        fTrasaParametry->reject();
+    });
+    Master->Akcja("M_RampyiSpadki")->trigger();
+    EXPECT_NE(spadek, "123");
+    Strony({kStronaDane, kStronaPlan, kStronaNiweleta});
+    Master->Akcja("TB_Save")->trigger();
+    EXPECT_TRUE(Bajty(B()) == oryginalB) << PierwszaRoznica(oryginalB, Bajty(B()));
+}
+
+}  // namespace
+}  // namespace tarvo2::app
