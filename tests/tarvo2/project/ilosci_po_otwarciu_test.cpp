@@ -342,8 +342,9 @@ TEST_F(IlosciPoOtwarciuTest, TabelaRobotZiemnychTaSamaPoZapisieIOtwarciu) {
     EXPECT_EQ(a.PowWykop, b.PowWykop);
   }
 
-  // The reopened figures against the areas worked out independently, on sections in cut, in
-  // fill and across both (the program reads the terrain 5 mm inside a strip's right end).
+  // The reopened figures against the areas worked out independently, on every section - in cut,
+  // in fill and across both - to 0.02 m2 (the program reads the terrain 5 mm inside a strip's
+  // right end).
   int32_t wykopy = 0, nasypy = 0;
   for (size_t i = 0; i < TabelaPP.size(); ++i) {
     const DanePrzekroju& p = TabelaPP[i];
