@@ -1,6 +1,11 @@
 #include "tarvo2/core/przekroje_dane.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/text/numbers.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 
 namespace tarvo2 {
 
@@ -38,6 +43,35 @@ int32_t IloscRodzajow = 0;
 std::function<std::pair<plat::TColor, plat::TColor>()> KoloryNasypuPP = [] {
   return std::make_pair(kPP.wNap, kPP.wNasDow);
 };
+
+namespace {
+
+// The value written with the mask and read back as the readers read it (a Double of the text,
+// then a Single).
+float JakWPliku(float v, std::string_view maska) {
+  if (!std::isfinite(v)) return v;
+  double w = 0.0;
+  if (!txt::TryStrToFloat(txt::FormatFloat(maska, static_cast<double>(v)), w)) return v;
+  return static_cast<float>(w);
+}
+
+}  // namespace
+
+float LiczbaPunktuPliku(float v) { return JakWPliku(v, FormatRzednych); }
+float GruboscTypuPliku(float v) { return JakWPliku(v, kMaskaTypuPliku); }
+float OdcOsiPliku(float v) { return JakWPliku(v, kMaskaOdcOsiPliku); }
+
+PktPrzekroju PunktPliku(PktPrzekroju p) {
+  p.Odc = LiczbaPunktuPliku(p.Odc);
+  p.Rze = LiczbaPunktuPliku(p.Rze);
+  p.Typ.Wartosc = GruboscTypuPliku(p.Typ.Wartosc);
+  return p;
+}
+
+void PunktyJakWPliku(ListaPktPrzekroju& l) {
+  const int32_t n = std::clamp(l.Ilosc, 0, MaxPktPrzekroju);
+  for (int32_t k = 1; k <= n; ++k) l.Pkt[static_cast<size_t>(k)] = PunktPliku(l.Pkt[static_cast<size_t>(k)]);
+}
 
 void ResetujStanPrzekrojow() {
   TabelaPP.clear();

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -440,6 +441,22 @@ extern std::function<std::pair<plat::TColor, plat::TColor>()> KoloryNasypuPP;
 // New-project values of everything above: no sections, default settings, repair table with
 // entry 0 only, empty catalogue, the standard kinds and materials.
 void ResetujStanPrzekrojow();
+
+// ---- values as the project file holds them ----------------------------------------------------
+// A section keeps nothing finer than its file: an offset or level of its point lists enters it as
+// the project file gives it back (written in the project's number format FormatRzednych, read as
+// a Single), a surface type's thickness with the file's two decimals, the halves' axis shift with
+// its two decimals. Every entry that fills a section (typed, pasted, sampled, surveyed, moved,
+// copied) passes its values through these, so that the quantities of the session are those of
+// the project saved and reopened. A value that is not finite is left as it is.
+inline constexpr std::string_view kMaskaTypuPliku = "###0.00";
+inline constexpr std::string_view kMaskaOdcOsiPliku = "###########0.00";
+float LiczbaPunktuPliku(float v);
+float GruboscTypuPliku(float v);
+float OdcOsiPliku(float v);
+PktPrzekroju PunktPliku(PktPrzekroju p);
+// Every point of the list (slots 1..Ilosc) as the file gives it back.
+void PunktyJakWPliku(ListaPktPrzekroju& l);
 
 // ---- material tables (methods of the material window that touch no control) ----------------
 namespace nawmat {

@@ -144,7 +144,7 @@ void ZapiszObiektyN(PisarzLinii& w) {
 // ---- cross-sections ---------------------------------------------------------------------
 
 std::string TypNaTekst(const TTypNawierzchni& t) {
-  return F("###0.00", t.Wartosc) + (t.Litera == ' ' || t.Litera == '\0' ? std::string(" ")
+  return F(kMaskaTypuPliku, t.Wartosc) + (t.Litera == ' ' || t.Litera == '\0' ? std::string(" ")
                                                                           : std::string(1, t.Litera));
 }
 
@@ -908,7 +908,7 @@ void ZapiszPrzekrojPP(PisarzLinii& w, int32_t nr) {
   const auto& p = TabelaPP[static_cast<size_t>(nr)];
   w.ZapiszLinie(kKlucz + "PP" + std::to_string(nr + 1));
   w.ZapiszLinie(F("###########0.00", p.Pikietaz));
-  w.ZapiszLinie(F("###########0.00", p.OdcOsi));
+  w.ZapiszLinie(F(kMaskaOdcOsiPliku, p.OdcOsi));
   ZapiszPunkty(w, p.Teren);
   ZapiszPunkty(w, p.PktPowierzchniowe);  // the design points as entered
   w.ZapiszLinie(p.NazwaPolowkiL);

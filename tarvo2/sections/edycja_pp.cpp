@@ -133,6 +133,7 @@ int32_t ZamienWarstweProj(int32_t nr, const TTypNawierzchni& stary, const TTypNa
     TTypNawierzchni& t = P(l, k).Typ;
     if (t.Wartosc == stary.Wartosc && t.Litera == stary.Litera && t.Numer == stary.Numer) {
       t = nowy;
+      t.Wartosc = GruboscTypuPliku(t.Wartosc);
       ++n;
     }
   }
@@ -211,7 +212,8 @@ std::string ZmienRzedne(bool teren, int32_t nr, double dh) {
   DanePrzekroju& p = Sekcja(nr);
   if (dh != 0.0) {
     ListaPktPrzekroju& l = teren ? p.Teren : p.PktPowierzchniowe;
-    for (int32_t k = 0; k < l.Ilosc; ++k) P(l, k).Rze = static_cast<float>(P(l, k).Rze + dh);
+    for (int32_t k = 0; k < l.Ilosc; ++k)
+      P(l, k).Rze = LiczbaPunktuPliku(static_cast<float>(P(l, k).Rze + dh));
     ProjektZmieniony = 1;
     wlPP.PrzekrojeObliczone = 0;
     wlPP.OpisZmiany = "Zmieniono definicję przekroju";
@@ -623,8 +625,8 @@ std::string SkarpaDoTerenu(int32_t nr, bool lewa, bool prawa, bool lustro, bool 
       return;
     }
     if (!test) {
-      cel.Odc = static_cast<float>(x);
-      cel.Rze = static_cast<float>(y);
+      cel.Odc = LiczbaPunktuPliku(static_cast<float>(x));
+      cel.Rze = LiczbaPunktuPliku(static_cast<float>(y));
     }
     kom += " odc = " + F("###########0.00", static_cast<float>(x)) + ";  rz = " +
            F("###########0.00", static_cast<float>(y));

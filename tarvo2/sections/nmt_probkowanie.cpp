@@ -424,6 +424,7 @@ int32_t OdczytDoPrzekroju(int32_t nr) {
     p.Rze = q.Rz;
     p.Typ = TTypNawierzchni{};
     OblPP.TekstNaTypNawierzchni(q.Naw, 'P', p.Typ);
+    p = PunktPliku(p);  // the model's samples to the project file's decimals
   }
   for (size_t k = static_cast<size_t>(n) + 1; k < pp.Teren.Pkt.size(); ++k) pp.Teren.Pkt[k] = {};
   pp.Obliczony = 0;

@@ -67,6 +67,8 @@ float PoleMaterialuPP(int32_t nr, std::string_view nazwa);
 
 // Marks an edit that affects the sections: project changed, sections not computed with the
 // reason, and (for nr >= 0) that section's Obliczony cleared; nr = -2 clears every section.
+// The changed section's point lists and axis shift (every section's shift with -2) are brought
+// to what the project file holds (PunktyJakWPliku, OdcOsiPliku), whatever the edit computed.
 void OznaczZmianePrzekrojow(std::string_view opis, int32_t nr = -1);
 
 class TOblPP {

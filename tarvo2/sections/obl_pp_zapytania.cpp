@@ -148,10 +148,18 @@ void OznaczZmianePrzekrojow(std::string_view opis, int32_t nr) {
   ProjektZmieniony = 1;
   wlPP.PrzekrojeObliczone = 0;
   wlPP.OpisZmiany = txt::Cut(opis, 60);
+  // A changed section keeps what its file will hold, whichever edit changed it.
   if (nr == -2) {
-    for (DanePrzekroju& p : TabelaPP) p.Obliczony = 0;
+    for (DanePrzekroju& p : TabelaPP) {
+      p.Obliczony = 0;
+      p.OdcOsi = OdcOsiPliku(p.OdcOsi);
+    }
   } else if (PoprawnyNr(nr)) {
-    TabelaPP[static_cast<size_t>(nr)].Obliczony = 0;
+    DanePrzekroju& p = TabelaPP[static_cast<size_t>(nr)];
+    p.Obliczony = 0;
+    PunktyJakWPliku(p.Teren);
+    PunktyJakWPliku(p.PktPowierzchniowe);
+    p.OdcOsi = OdcOsiPliku(p.OdcOsi);
   }
 }
 

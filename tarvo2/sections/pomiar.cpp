@@ -92,7 +92,8 @@ Wynik PomiarDoTerenu(int32_t nr, std::string& reper, std::string& baza, int32_t 
     Liczba(s.Cells(k, 1), r);
     const float odczyt = static_cast<float>(r);
     const float z = static_cast<float>(H - (odczyt - B) / dzielnik);
-    pp.Teren.Pkt[static_cast<size_t>(k) + 1] = PktPrzekroju{static_cast<float>(o), z, TTypNawierzchni{0.0f, 'H', -1}};
+    pp.Teren.Pkt[static_cast<size_t>(k) + 1] =
+        PunktPliku(PktPrzekroju{static_cast<float>(o), z, TTypNawierzchni{0.0f, 'H', -1}});
     pp.Teren.Ilosc = k + 1;
   }
   ProjektZmieniony = 1;

@@ -122,7 +122,7 @@ std::string TekstOdsuniecia(int32_t nr) {
 
 void UstawOdsuniecie(int32_t nr, std::string_view tekst) {
   if (!Poprawny(nr)) return;
-  TabelaPP[static_cast<size_t>(nr)].OdcOsi = Funkcje.TekstNaLiczbeS(tekst, 0.0f);
+  TabelaPP[static_cast<size_t>(nr)].OdcOsi = OdcOsiPliku(Funkcje.TekstNaLiczbeS(tekst, 0.0f));
   Wyczysc(nr);
 }
 

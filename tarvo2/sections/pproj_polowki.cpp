@@ -18,7 +18,8 @@ constexpr size_t kMaxNazwy = 80;
 
 bool Poprawny(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
 
-float Przesuniecie(std::string_view dx) { return Funkcje.TekstNaLiczbeS(dx, 0.0f); }
+// The axis shift of the halves as the project file holds it.
+float Przesuniecie(std::string_view dx) { return OdcOsiPliku(Funkcje.TekstNaLiczbeS(dx, 0.0f)); }
 
 std::string BrakPolowki(std::string_view nazwa) {
   return " Błąd problem ...  brak połówki " + std::string(nazwa);

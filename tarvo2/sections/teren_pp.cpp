@@ -91,6 +91,8 @@ void ZmianaTerenu(int32_t nr, std::string_view opis) { OznaczZmianePrzekrojow(op
 
 void WstawPunktListy(ListaPktPrzekroju& l, std::string_view warstwa, bool przedRownym,
                      TWynikTerenu& wynik, float rze, float odc, const CzytnikWarstwy& czytaj) {
+  odc = LiczbaPunktuPliku(odc);
+  rze = LiczbaPunktuPliku(rze);
   const int32_t n = l.Ilosc;
   int32_t q = 0;
   if (n > 0) {
@@ -116,7 +118,7 @@ void WstawPunktListy(ListaPktPrzekroju& l, std::string_view warstwa, bool przedR
   }
   for (int32_t k = n; k > q; --k) Pkt(l, k) = Pkt(l, k - 1);
   l.Ilosc = n + 1;
-  Pkt(l, q) = PktPrzekroju{odc, rze, t};
+  Pkt(l, q) = PunktPliku(PktPrzekroju{odc, rze, t});
 }
 
 void DodajPunkt(int32_t nr, std::string_view warstwa, bool przedRownym, TWynikTerenu& wynik,
@@ -146,6 +148,8 @@ void ZmienPunktListy(ListaPktPrzekroju& l, int32_t a, std::string_view warstwa,
                      TWynikTerenu& wynik, float rze, float odc, plat::StringTable* siatka,
                      const CzytnikWarstwy& czytaj) {
   wynik = TWynikTerenu{};
+  odc = LiczbaPunktuPliku(odc);
+  rze = LiczbaPunktuPliku(rze);
   if (a < 0 || a >= l.Ilosc) {
     wynik = TWynikTerenu{false, ""};
     return;
@@ -159,7 +163,7 @@ void ZmienPunktListy(ListaPktPrzekroju& l, int32_t a, std::string_view warstwa,
     wynik = TWynikTerenu{false, "Nieprawidłowy opis warstwy"};
     return;
   }
-  Pkt(l, a) = PktPrzekroju{odc, rze, t};
+  Pkt(l, a) = PunktPliku(PktPrzekroju{odc, rze, t});
   bool zamiana = true;
   while (zamiana) {
     zamiana = false;
@@ -210,6 +214,7 @@ int32_t ZamienTypListy(ListaPktPrzekroju& l, const TTypNawierzchni& stary,
     TTypNawierzchni& t = Pkt(l, k).Typ;
     if (t.Wartosc == stary.Wartosc && t.Litera == stary.Litera && t.Numer == stary.Numer) {
       t = nowy;
+      t.Wartosc = GruboscTypuPliku(t.Wartosc);
       ++n;
     }
   }
@@ -604,7 +609,7 @@ TWynikTerenu ZmianaCalosci(int32_t nr, plat::StringTable& s, const PytanieTekstu
         for (int32_t k = 0; k < l.Ilosc; ++k) {
           PktPrzekroju& p = Pkt(l, k);
           if (odcinki) {
-            p.Odc = static_cast<float>(p.Odc + v);
+            p.Odc = LiczbaPunktuPliku(static_cast<float>(p.Odc + v));
           } else {
             TWynikTerenu z;
             const std::string warstwa = TypNawierzchniNaTekst(p.Typ);

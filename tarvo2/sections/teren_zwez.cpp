@@ -89,7 +89,9 @@ bool Wewnatrz(int32_t nr, float x) {
   return pp.ZakresMinOdc < x && x < pp.ZakresMaxOdc;
 }
 void Zmieniono(int32_t nr) {
-  TabelaPP[static_cast<size_t>(nr)].Obliczony = 0;
+  DanePrzekroju& p = TabelaPP[static_cast<size_t>(nr)];
+  p.Obliczony = 0;
+  PunktyJakWPliku(p.Teren);
   ProjektZmieniony = 1;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/platform/dialogs.h"
 #include "tarvo2/sections/teren_pp.h"
 #include "tests/tarvo2/sections/pomoc.h"
@@ -41,11 +43,12 @@ TEST_F(TerenGruz, WersjaZPrzekrojuOWiekszejStrefie) {
     ASSERT_TRUE(w.Ok) << w.Komunikat;
     EXPECT_EQ(w.Komunikat, c.komunikat);
     const auto& l = TabelaPP[1].Teren;
-    // the two interpolated ends and the four points of the zone, scaled to its edges
+    // the two interpolated ends and the four points of the zone, scaled to its edges (and held
+    // with the project file's two decimals)
     ASSERT_EQ(l.Ilosc, 6);
     const double lewa = c.szerokaPierwsza ? -1.5 : -1.5, prawa = 3.0;
     EXPECT_NEAR(l.Pkt[2].Odc, lewa, 1e-5);
-    EXPECT_NEAR(l.Pkt[3].Odc, lewa + 2.0 / 7.0 * (prawa - lewa), 1e-5);
+    EXPECT_NEAR(l.Pkt[3].Odc, std::round((lewa + 2.0 / 7.0 * (prawa - lewa)) * 100.0) / 100.0, 1e-5);
     EXPECT_NEAR(l.Pkt[5].Odc, prawa, 1e-5);
     EXPECT_EQ(l.Pkt[2].Typ.Litera, 'G');
     EXPECT_EQ(l.Pkt[5].Typ.Litera, 'H');

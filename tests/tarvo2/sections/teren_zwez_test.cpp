@@ -105,7 +105,8 @@ TEST_F(TerenZwez, Eliminacja) {
   ASSERT_EQ(l.Ilosc, 5);  // 0, 0.12, 0.24 stay; 0.36..0.60 and 0.72..0.96 merge
   EXPECT_FLOAT_EQ(l.Pkt[4].Odc, (0.36f + 0.60f) / 2.0f);
   EXPECT_FLOAT_EQ(l.Pkt[5].Odc, (0.72f + 0.96f) / 2.0f);
-  EXPECT_FLOAT_EQ(l.Pkt[5].Rze, 100.005f);
+  // the mean level 100.005 (as Singles, a hair above) held with the project file's two decimals
+  EXPECT_FLOAT_EQ(l.Pkt[5].Rze, 100.01f);
   // all points 0.3 m apart or more: nothing to merge
   test::UstawListe(l, {{0, 100}, {0.3f, 100}, {0.6f, 100}});
   EXPECT_FALSE(EliminujPunkty(0, 0.3f, 0.02f).Ok);
