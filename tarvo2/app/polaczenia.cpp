@@ -250,6 +250,15 @@ bool StronaNaArkuszN(TMaster& m, QPrinter& drukarka)
     return m.StronaNaArkusz(drukarka, tarvo2::WidokN.ArkuszSzerokosc, tarvo2::WidokN.ArkuszWysokosc);
 }
 
+// The print's lines about sheets whose drawing did not fit on the page go to the profile page's
+// pane, the first sheet on top.
+void ZglosArkuszePozaStronaN(TMaster& m)
+{
+    const std::vector<std::string>& poza = KomunikatyWydrukuN();
+    for (auto k = poza.rbegin(); k != poza.rend(); ++k)
+        m.KomunikatNa(kStronaNiweleta, *k);
+}
+
 void PolaczArkuszeN(TMaster& m)
 {
     auto klik = [&m](const char* name, std::function<void()> f) {
@@ -293,6 +302,7 @@ void PolaczArkuszeN(TMaster& m)
             TZadanieDrukuQt zadanie(drukarka);
             DrukujArkuszN(zadanie, tytul, przerysuj);
         }
+        ZglosArkuszePozaStronaN(m);
         m.ZglosWydruk(drukarka);
     });
     klik("B_DrukWszystkoN", [&m, baza, przerysuj] {
@@ -307,6 +317,7 @@ void PolaczArkuszeN(TMaster& m)
             TZadanieDrukuQt zadanie(drukarka);
             DrukujWszystkoN(zadanie, tytul, przerysuj);
         }
+        ZglosArkuszePozaStronaN(m);
         m.ZglosWydruk(drukarka);
     });
     klik("B_EksportNIW", [&m, przerysuj] {

@@ -28,6 +28,29 @@ void UstawRozmiarArkusza(const plat::PrinterMetrics& m);
 std::vector<std::string> PrzeliczArkusze();
 // Drawing start of sheet k in sheet mode: xo - (width - margin) * k.
 double PoczatekArkusza(int32_t k);
+// Vertical extent (sheet cm) of what the print of the current sheet puts on its page: every
+// figure the printer receives, each where it lies across the page (sheet x 0 .. the sheet's
+// width). Drawn once to a recording canvas, without touching the screen or a DXF file.
+struct ZasiegWydrukuN {
+  bool Jest = false;  // anything printed across the page
+  double Dol = 0.0, Gora = 0.0;
+};
+ZasiegWydrukuN ZasiegWydrukuArkuszaN();
+// The reference level of the sheet about to be printed. When the drawing reaches higher than
+// 0.5 cm under the sheet's top edge (tall vertex tables over a high grade line), P.P. is raised
+// by whole metres as far as needed, but never above the sheet's lowest grade or terrain level;
+// when the lines dip under the reference line into the band table and the top has room, it is
+// lowered towards the profile's own rule (Trunc(level - hYPP / WspPionowy)). With a variable
+// reference level in use P.P. stays. Returns how far (cm) the drawing still reaches past the
+// page's top or bottom edge, 0 when it lies on it.
+double DopasujPoziomPPArkuszaN();
+// Reference level P.P. of the drawing, with what stands on it: the variable reference-level
+// table's shifts and the label lists placed over the lines (differences, chosen profiles).
+void UstawPoziomPPArkuszaN(int32_t poziom);
+// The lines of the last print about sheets whose drawing did not fit on the page:
+// "Niweleta na arkuszu n wychodzi poza arkusz o m mm", by sheet.
+const std::vector<std::string>& KomunikatyWydrukuN();
+
 // Label of the printer page "Rozmiar h=...; b=...[cm]".
 std::string OpisArkuszaDrukarki(const plat::PrinterMetrics& m);
 

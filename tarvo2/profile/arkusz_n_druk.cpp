@@ -6,6 +6,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/poza_arkuszem.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/dxf/dxf_writer.h"
 #include "tarvo2/profile/arkusz_n.h"
@@ -16,6 +17,24 @@
 #include "tarvo2/profile/rysuj_n.h"
 
 namespace tarvo2 {
+
+namespace {
+// What a print keeps while it draws its sheets: the reference level of the view, which each
+// sheet may move to keep its drawing on the page and which comes back after the sheet, how far
+// the last sheet's drawing still reaches past its page, and the lines about such sheets.
+struct TStanWydrukuN {
+  bool Zapisany = false;
+  int32_t PoziomPP = 0;
+  double Poza = 0.0;
+  std::vector<std::string> Komunikaty;
+};
+TStanWydrukuN& StanWydruku() {
+  static TStanWydrukuN s;
+  return s;
+}
+}  // namespace
+
+const std::vector<std::string>& KomunikatyWydrukuN() { return StanWydruku().Komunikaty; }
 
 void PrzerysujNiweleteNa(const TPrzerysowanieN& p) {
   WyjsciaN().Ekran = p.Ekran;
@@ -83,6 +102,14 @@ void PrzerysujNiweleteNa(const TPrzerysowanieN& p) {
     }
   }
   if (wlNiw.Liczba > 0 || wlTer.Liczba > 0) {
+    if (WyjscieDrukarka() && !WyjscieDXF()) {
+      TStanWydrukuN& w = StanWydruku();
+      if (!w.Zapisany) {
+        w.Zapisany = true;
+        w.PoziomPP = WidokN.PoziomPP;
+      }
+      w.Poza = DopasujPoziomPPArkuszaN();
+    }
     EkranN.RysujNiwelete();
   } else if (c) {
     c->font.SetHeight(12);
@@ -123,17 +150,30 @@ std::string TytulArkuszaN(const std::string& baza, int32_t numer) {
 std::string TytulWszystkichN(const std::string& baza) { return baza + " ArkuszALL"; }
 
 namespace {
-// Printer output on for the scope; off again (and the printer canvas forgotten) on the way out.
+// Printer output on for the scope; off again (and the printer canvas forgotten) on the way out,
+// with the view's reference level back where the sheet found it.
 struct WydrukN {
   explicit WydrukN(plat::Canvas* c) {
     WyjsciaN().Drukarka = c;
     StanWidokuN.WyjscieDrukarka = 1;
+    StanWydruku().Poza = 0.0;
   }
   ~WydrukN() {
     StanWidokuN.WyjscieDrukarka = 0;
     WyjsciaN().Drukarka = nullptr;
+    TStanWydrukuN& w = StanWydruku();
+    if (w.Zapisany) {
+      w.Zapisany = false;
+      if (WidokN.PoziomPP != w.PoziomPP) UstawPoziomPPArkuszaN(w.PoziomPP);
+    }
   }
 };
+// The line about a sheet whose drawing reaches past its page (nothing when it lies on it).
+void ZglosPozaStrona(int32_t numer) {
+  TStanWydrukuN& w = StanWydruku();
+  if (w.Poza > 0.0)
+    w.Komunikaty.push_back(KomunikatPozaArkuszem("Niweleta na arkuszu " + txt::IntToStr(numer), w.Poza));
+}
 void Przerysuj(const std::function<void()>& f) {
   if (f) f();
 }
@@ -142,11 +182,13 @@ void Przerysuj(const std::function<void()>& f) {
 bool DrukujArkuszN(TZadanieDrukuN& zadanie, const std::string& tytul,
                    const std::function<void()>& przerysuj) {
   bool ok = false;
+  StanWydruku().Komunikaty.clear();
   if (zadanie.Rozpocznij(tytul)) {
     {
       WydrukN w(zadanie.Plotno());
       Przerysuj(przerysuj);
     }
+    ZglosPozaStrona(WidokN.BiezacyArkuszN + 1);
     zadanie.Zakoncz();
     ok = true;
   }
@@ -159,13 +201,17 @@ bool DrukujWszystkoN(TZadanieDrukuN& zadanie, const std::string& tytul,
   if (WidokN.LiczbaArkuszyN <= 0) return false;  // no sheet: no job
   const int32_t biezacy = WidokN.BiezacyArkuszN;
   bool ok = false;
+  StanWydruku().Komunikaty.clear();
   if (zadanie.Rozpocznij(tytul)) {
     for (int32_t k = 0; k < WidokN.LiczbaArkuszyN; ++k) {
       if (k > 0) zadanie.NowaStrona();
       WidokN.BiezacyArkuszN = k;
       wlNiw.Zmieniona = true;
-      WydrukN w(zadanie.Plotno());
-      Przerysuj(przerysuj);
+      {
+        WydrukN w(zadanie.Plotno());
+        Przerysuj(przerysuj);
+      }
+      ZglosPozaStrona(k + 1);
     }
     zadanie.Zakoncz();
     ok = true;

@@ -7,6 +7,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/poza_arkuszem.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
@@ -156,13 +157,12 @@ std::vector<std::string> UlozPrzekrojeNaArkuszach(TrybUkladuPP tryb, const Arkus
 }
 
 std::vector<PrzekrojPozaArkuszemPP> PrzekrojePozaArkuszemPP(double W, double H) {
-  constexpr double kTolerancja = 0.001;  // cm
   std::vector<PrzekrojPozaArkuszemPP> wynik;
   for (size_t i = 0; i < TabelaPP.size(); ++i) {
     const DanePrzekroju& s = TabelaPP[i];
     if (s.NrArkusza < 0) continue;
     const double ile = std::max({s.ArkuszMaxX - W, -s.ArkuszMinX, s.ArkuszMaxY - H, -s.ArkuszMinY});
-    if (std::isfinite(ile) && ile > kTolerancja)
+    if (std::isfinite(ile) && ile > kTolerancjaArkusza)
       wynik.push_back({static_cast<int32_t>(i), ile});
   }
   return wynik;
@@ -170,13 +170,10 @@ std::vector<PrzekrojPozaArkuszemPP> PrzekrojePozaArkuszemPP(double W, double H) 
 
 std::vector<std::string> KomunikatyPozaArkuszemPP(double W, double H) {
   std::vector<std::string> wynik;
-  for (const PrzekrojPozaArkuszemPP& p : PrzekrojePozaArkuszemPP(W, H)) {
-    // up to whole millimetres, past the single-precision noise of the sheet positions
-    const double mm = std::ceil(p.Ile * 10.0 - 0.01);
-    wynik.push_back("Przekrój " +
-                    Funkcje.PikietazNaTekst(TabelaPP[static_cast<size_t>(p.Nr)].Pikietaz, true, 1, 2) +
-                    " wychodzi poza arkusz o " + txt::FormatFloat("0", mm) + " mm");
-  }
+  for (const PrzekrojPozaArkuszemPP& p : PrzekrojePozaArkuszemPP(W, H))
+    wynik.push_back(KomunikatPozaArkuszem(
+        "Przekrój " + Funkcje.PikietazNaTekst(TabelaPP[static_cast<size_t>(p.Nr)].Pikietaz, true, 1, 2),
+        p.Ile));
   return wynik;
 }
 

@@ -693,13 +693,18 @@ void TEdytorNiwBaza::MyszRuch(plat::ShiftState s, int32_t x, int32_t y) {
     o.brush.style = plat::BrushStyle::Solid;
     o.brush.color = plat::RGB(255, 255, 0);
     const double k = p.PikZEkranu(x);
-    o.TextOut(x + 15, y - 45, "Pik. = " + Funkcje.PikietazNaTekst(k));
+    // The XY editor's readout stands further right and shows the chainage and the profile's
+    // level to two decimals, the terrain and main grade line to three; the XYRO editor keeps
+    // its own column with the element description below.
+    const int32_t tx = xy_ ? x + 30 : x + 15;
+    const auto fixed3 = [](double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 12, 3); };
+    if (xy_) o.TextOut(tx, y - 50, "Pik. = " + F(k));
+    else o.TextOut(tx, y - 45, "Pik. = " + Funkcje.PikietazNaTekst(k));
     WynikRzednej w;
     if (xy_) TPodgladEdytora::RzednaXY(w, k);
     else RzednaNiweletyXYROBiezacej(w, k);
-    if (w.Poprawna)
-      o.TextOut(x + 15, y - 30, "NIW.   Rze. = " + txt::FloatToStrF(w.Rzedna, txt::FloatFormat::Fixed, 12, 3));
     if (w.Poprawna) {
+      o.TextOut(tx, y - 30, xy_ ? "NIW.   rze. = " + F(w.Rzedna) : "NIW.   Rze. = " + fixed3(w.Rzedna));
       o.pen.color = plat::RGB(255, 0, 0);
       o.pen.width = 1;
       o.MoveTo(p.PikNaEkranX(k), p.RzednaNaEkranY(w.Rzedna - 2));
@@ -709,19 +714,16 @@ void TEdytorNiwBaza::MyszRuch(plat::ShiftState s, int32_t x, int32_t y) {
     }
     WynikRzednej t;
     RzednaTerenuEdytora(t, k);
-    if (t.Poprawna)
-      o.TextOut(x + 15, y - 15, "TER.   Rze. = " + txt::FloatToStrF(t.Rzedna, txt::FloatFormat::Fixed, 12, 3));
+    if (t.Poprawna) o.TextOut(tx, y - 15, (xy_ ? "Ter.   rze. = " : "TER.   Rze. = ") + fixed3(t.Rzedna));
     if (xy_) {
       WynikRzednej g;
       RzednaNiweletyGlownej(g, k);
-      if (g.Poprawna)
-        o.TextOut(x + 15, y, "GNiw.  rze. = " + txt::FloatToStrF(g.Rzedna, txt::FloatFormat::Fixed, 12, 3));
+      if (g.Poprawna) o.TextOut(tx, y, "GNiw.  rze. = " + fixed3(g.Rzedna));
     } else {
       std::string opis;
       InfoNiweletyXYRO(opis, k);
-      o.TextOut(x + 15, y + 30, opis);
-      Panel0->setText(Q("Pik. = " + Funkcje.PikietazNaTekst(k) +
-                        (w.Poprawna ? "; N. = " + txt::FloatToStrF(w.Rzedna, txt::FloatFormat::Fixed, 12, 3) : "")));
+      o.TextOut(tx, y + 30, opis);
+      Panel0->setText(Q("Pik. = " + Funkcje.PikietazNaTekst(k) + (w.Poprawna ? "; N. = " + fixed3(w.Rzedna) : "")));
     }
     return;
   }

@@ -39,6 +39,7 @@ struct Prostokat {
 struct Strona {
     double Szerokosc = 0, Wysokosc = 0;  // MediaBox, points
     Prostokat Rysunek;                   // what is drawn, points
+    Prostokat NaStronie;                 // what is drawn between the page's left and right edge
     size_t Elementy = 0;                 // path points and texts counted
 };
 
@@ -76,7 +77,10 @@ inline void Przejdz(const std::string& s, Strona& st)
     std::vector<Macierz> stos;
     Macierz ctm{1, 0, 0, 1, 0, 0}, tm{1, 0, 0, 1, 0, 0}, tlm{1, 0, 0, 1, 0, 0};
     auto punkt = [&](double x, double y, const Macierz& m) {
-        st.Rysunek.Dodaj(x * m[0] + y * m[2] + m[4], x * m[1] + y * m[3] + m[5]);
+        const double px = x * m[0] + y * m[2] + m[4], py = x * m[1] + y * m[3] + m[5];
+        st.Rysunek.Dodaj(px, py);
+        if (px >= 0.0 && px <= st.Szerokosc)
+            st.NaStronie.Dodaj(px, py);
         ++st.Elementy;
     };
     size_t i = 0;

@@ -8,7 +8,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+
 #include <functional>
+#include <map>
+#include <regex>
 #include <vector>
 #include <filesystem>
 #include <string>
@@ -24,6 +28,7 @@
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/niweleta_edycja.h"
+#include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/ui/ustaw_n.h"
 #include "tarvo2/route/trasa_tabela.h"
@@ -282,6 +287,91 @@ TEST_F(Wydruki, ExamplePrintsItsSheetsWhole)
     port_->AnswerFile(profil);
     Master->Akcja("B_DrukWszystkoN")->trigger();
     NiweletaCala(profil, 21.0, 29.7, static_cast<size_t>(WidokN.LiczbaArkuszyN));
+
+    // and on the page across, the printer's A4 turned: every page holds its drawing, and the
+    // pane names no sheet
+    Master->DialogUstawienDrukarki = [](QPrinter& p) {
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    // (the print mode is on: its own button opens the sheet settings)
+    Arkusze<TUstawN>(kStronaNiweleta, "B_UstawieniaDrukN", [](TUstawN& u) { u.Ustawienia->click(); });
+    const std::string poprzek = Folder() + "Przyklady/profil_poprzek.pdf";
+    port_->AnswerFile(poprzek);
+    Master->Akcja("B_DrukWszystkoN")->trigger();
+    const std::vector<pdf::Strona> strony = StronyArkuszy(poprzek, 29.7, 21.0);
+    ASSERT_EQ(strony.size(), static_cast<size_t>(WidokN.LiczbaArkuszyN));
+    for (size_t k = 0; k < strony.size(); ++k) {
+        EXPECT_GE(strony[k].NaStronie.y1, -0.5) << "page " << k + 1;
+        EXPECT_LE(strony[k].NaStronie.y2, strony[k].Wysokosc + 0.5) << "page " << k + 1;
+    }
+    EXPECT_EQ(Master->PanelKomunikatow(kStronaNiweleta)->toPlainText().indexOf("wychodzi poza arkusz"), -1);
+}
+
+// A road of 3 km at grades between 150 and 156 m with the new project's profile settings (P.P.
+// 147 by the automatic rule, 1:500 and 1:50, vertex tables 6 cm over the grade line), printed
+// with "Drukuj wszystko" on the printer's A4 page across: each page holds its vertex tables and
+// its band table, read back from the PDF file between the page's left and right edge, but for
+// the sheet whose climb from 150 to 156 is taller than the page, which the profile page's pane
+// names with how far its drawing reaches over the page's top, to the millimetre.
+TEST_F(Wydruki, HighGradeLinePrintsItsVertexTablesOnItsPages)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    az.Dir = Folder() + "Przyklady/";
+    const struct {
+        const char* opis;
+        double pik, rze, r;
+    } wierzcholki[] = {{"p", 0, 150.0, 0},        {"N1", 400, 151.0, 10000}, {"N2", 900, 155.6, 6000},
+                       {"N3", 1200, 153.0, 8000}, {"N4", 1500, 156.0, 3000}, {"N5", 1650, 150.2, 3000},
+                       {"N6", 2300, 152.5, 10000}, {"k", 3000, 151.0, 0}};
+    for (const auto& w : wierzcholki)
+        ASSERT_TRUE(DodajPunktGNiw(w.opis, w.pik, w.rze, w.r));
+    PrzeliczNiwelety();
+    ASSERT_TRUE(wlNiw.Poprawna);
+    for (int pik = 0; pik <= 3000; pik += 100) {
+        WynikRzednej w;
+        RzednaNiweletyGlownej(w, pik);
+        ASSERT_TRUE(DodajPunktGTer(pik, w.Rzedna - 0.5));
+    }
+    PrzeliczNiwelety();
+    ASSERT_EQ(WidokN.PoziomPP, 147);
+    DrukujDoPdf();
+    Master->DialogUstawienDrukarki = [](QPrinter& p) {
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    ArkuszeNiwelety([](TUstawN& u) { u.Ustawienia->click(); });
+    EXPECT_EQ(etykieta_, "Rozmiar h=21,0; b=29,7[cm]");
+    Master->Akcja("B_DrukWszystkoN")->trigger();  // to the file the print dialog proposes
+    ASSERT_FALSE(proponowany_.empty());
+    const std::vector<pdf::Strona> strony = StronyArkuszy(proponowany_, 29.7, 21.0);
+    ASSERT_EQ(strony.size(), static_cast<size_t>(WidokN.LiczbaArkuszyN));
+    EXPECT_EQ(WidokN.PoziomPP, 147);  // the view keeps its reference level
+    // the pane's lines, "Niweleta na arkuszu n wychodzi poza arkusz o m mm", by sheet
+    std::map<size_t, int> poza;
+    const std::regex linia("Niweleta na arkuszu (\\d+) wychodzi poza arkusz o (\\d+) mm");
+    const QStringList tekst = Master->PanelKomunikatow(kStronaNiweleta)->toPlainText().split('\n');
+    for (const QString& t : tekst) {
+        std::smatch m;
+        const std::string l = t.toStdString();
+        if (std::regex_match(l, m, linia))
+            poza[std::stoul(m[1].str()) - 1] = std::stoi(m[2].str());
+    }
+    ASSERT_FALSE(poza.empty());
+    EXPECT_LT(poza.size(), 3u);
+    for (size_t k = 0; k < strony.size(); ++k) {
+        const pdf::Prostokat& r = strony[k].NaStronie;
+        ASSERT_FALSE(r.Pusty()) << k;
+        EXPECT_GE(r.y1, -0.5) << "page " << k + 1;
+        const double nadGora = (r.y2 - strony[k].Wysokosc) / pdf::kPunktyNaCm * 10.0;  // mm
+        if (poza.count(k))
+            EXPECT_NEAR(nadGora, poza[k], 1.0) << "page " << k + 1;
+        else
+            EXPECT_LE(nadGora, 0.1) << "page " << k + 1;
+    }
 }
 
 }  // namespace

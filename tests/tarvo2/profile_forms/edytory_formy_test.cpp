@@ -36,6 +36,11 @@ void Mysz(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButton b) {
   QApplication::sendEvent(w, &e);
 }
 
+void Ruch(QWidget* w, QPoint p, Qt::KeyboardModifiers m) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton, m);
+  QApplication::sendEvent(w, &e);
+}
+
 void Menu(QMenu* m, const char* tekst) {
   for (QAction* a : m->actions())
     if (a->text() == QString::fromUtf8(tekst)) {
@@ -208,6 +213,95 @@ TEST_F(EdytoryFormyTest, TheZoomRectangleAndPanThroughTheMouse) {
   EXPECT_NEAR(v.SrodekX, sx + 50 * v.Zoom / 1000, 1e-9);
   EXPECT_NEAR(v.SrodekY, sy + 30 * v.Zoom / 1000, 1e-9);
   EXPECT_FALSE(v.TrybPrzesun);
+}
+
+// Shift over the XY editor's preview: the readout column 30 pixels right of the pointer, the
+// chainage and the profile's level to two decimals, the terrain and the main grade line to
+// three, each line only where its line has a level there, and the red cross at the profile.
+TEST_F(EdytoryFormyTest, TheShiftReadoutOfTheXyPreviewWritesItsFourLines) {
+  NiweletaXY n;
+  n.Nazwa = "Rów";
+  n.Liczba = 3;
+  n.Punkty[0] = {1200, 150.40};
+  n.Punkty[1] = {1300, 151.90};
+  n.Punkty[2] = {1450, 151.00};
+  NiweletyXY.push_back(n);
+  // main grade line 1100 .. 1500, straight from 150.2 to 154.2 (1 %)
+  WierszeNiwelety = {{"1100,00", "150,20", "", "0"}, {"1500,00", "154,20", "", "0"}};
+  ZakresNiweletyGlownej();
+  ObliczNiweleteGlowna();
+  ASSERT_TRUE(wlNiw.Poprawna);
+  // the terrain line from 1150 to 1350, 149 to 153 (2 %), which the editor copies
+  PunktyTerenuN = {{1150, 149.0}, {1350, 153.0}};
+  TENiwXY f;
+  f.Przygotuj();
+  f.show();
+  f.resize(1300, 700);
+  QApplication::processEvents();
+  ASSERT_EQ(TerenEdytora.size(), 2u);
+  TPodgladEdytora& v = f.PodgladStan();
+  v.UstawRozmiar(f.Podglad->width(), f.Podglad->height());
+  v.PokazWszystko();
+  v.Zoom = 10.0;  // 0.01 sheet unit, 5 cm of chainage a pixel
+  f.Rysuj();
+  struct Przypadek {
+    double pik;  // pointer over this chainage
+    std::vector<std::string> teksty;
+    std::vector<int32_t> dy;  // each text's y less the pointer's
+  };
+  // at 1250: profile 150.40 + 50 * 0.015 = 151.15, terrain 149 + 100 * 0.02 = 151.0,
+  // grade line 150.2 + 150 * 0.01 = 151.7; at 1400 the terrain ends; at 1160 the profile has not begun
+  const std::vector<Przypadek> przypadki = {
+      {1250.0, {"Pik. = 1250,00", "NIW.   rze. = 151,15", "Ter.   rze. = 151,000", "GNiw.  rze. = 151,700"},
+       {-50, -30, -15, 0}},
+      {1400.0, {"Pik. = 1400,00", "NIW.   rze. = 151,30", "GNiw.  rze. = 153,200"}, {-50, -30, 0}},
+      {1160.0, {"Pik. = 1160,00", "Ter.   rze. = 149,200", "GNiw.  rze. = 150,800"}, {-50, -15, 0}},
+  };
+  const int32_t x = 400, y = 200;
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.pik);
+    // the view moved so that the pointer's pixel stands for the chainage of the case
+    v.SrodekX = v.PodgladX(c.pik) - (x - v.Szer / 2.0) * v.Zoom / 1000.0;
+    const double k = v.PikZEkranu(x);
+    ASSERT_NEAR(k, c.pik, 1e-6);
+    Ruch(f.Podglad, QPoint(x, y), Qt::ShiftModifier);
+    const plat::Overlay& o = f.Podglad->OverlayCanvas();
+    const auto teksty = o.CallsOf(plat::CallKind::TextOut);
+    ASSERT_EQ(teksty.size(), c.teksty.size());
+    for (size_t k = 0; k < teksty.size(); ++k) {
+      EXPECT_EQ(teksty[k].text, c.teksty[k]);
+      EXPECT_EQ(teksty[k].points[0].x, x + 30);
+      EXPECT_EQ(teksty[k].points[0].y, y + c.dy[k]);
+      EXPECT_EQ(teksty[k].brush.style, plat::BrushStyle::Solid);
+      EXPECT_EQ(teksty[k].brush.color, plat::RGB(255, 255, 0));
+    }
+    // the red cross: 2 m of level up and down, 3 m of chainage each way, at the profile's level
+    const bool naProfilu = c.pik >= 1200.0;
+    const auto linie = o.CallsOf(plat::CallKind::LineTo);
+    ASSERT_EQ(linie.size(), naProfilu ? 2u : 0u);
+    if (naProfilu) {
+      const double L = k < 1300 ? 150.40 + (k - 1200) * 0.015 : 151.90 - (k - 1300) * 0.006;
+      const auto& pion = linie[0].points;
+      const int32_t px = v.PikNaEkranX(k);
+      EXPECT_NEAR(px, x, 1);
+      EXPECT_EQ(pion[0], (plat::Point{px, v.RzednaNaEkranY(L - 2)}));
+      EXPECT_EQ(pion[1], (plat::Point{px, v.RzednaNaEkranY(L + 2)}));
+      // 3 m of chainage are 60 pixels at this zoom
+      const auto& poziom = linie[1].points;
+      EXPECT_NEAR(poziom[0].x, x - 60, 1);
+      EXPECT_NEAR(poziom[1].x, x + 60, 1);
+      EXPECT_EQ(poziom[0].y, v.RzednaNaEkranY(L));
+      EXPECT_EQ(poziom[1].y, v.RzednaNaEkranY(L));
+      EXPECT_EQ(linie[0].pen.color, plat::RGB(255, 0, 0));
+    }
+  }
+  // without Shift the readout goes and only the status bar follows the pointer
+  // and the status bar reads the pointer in the same way with Shift as without
+  Ruch(f.Podglad, QPoint(x, y), Qt::ShiftModifier);
+  const std::string zShiftem = S(f.Panel0->text());
+  Ruch(f.Podglad, QPoint(x, y), Qt::NoModifier);
+  EXPECT_EQ(S(f.Panel0->text()), zShiftem);
+  EXPECT_EQ(zShiftem.rfind("Pik=1160,00 Rze=", 0), 0u) << zShiftem;
 }
 
 }  // namespace
