@@ -207,6 +207,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(PolaczeniaTabeliTrasy, PokazBledyTrasy, Zainstalowany),
              HAK(PolaczeniaTabeliTrasy, UstawDostepnosc, Zainstalowany),
              HAK(PolaczeniaTabeliTrasy, PrzerysujPlan, Zainstalowany),
+             HAK(PolaczeniaTabeliTrasy, PokazWszystko, Zainstalowany),
              HAK(PolaczeniaTabeliTrasy, PokazZalom, Zainstalowany)},
             LiczbaPol<TPolaczeniaTabeliTrasy>());
 
