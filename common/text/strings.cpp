@@ -121,6 +121,21 @@ std::string Excerpt(std::string_view s, size_t maxChars) {
   return std::string(s.substr(0, b)) + "...";
 }
 
+std::string_view OdmianaLiczebnika(int64_t n, std::string_view jeden, std::string_view kilka,
+                                   std::string_view wiele) {
+  const uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  if (a == 1) return jeden;
+  const uint64_t j = a % 10, d = a % 100;
+  if (j >= 2 && j <= 4 && (d < 12 || d > 14)) return kilka;
+  return wiele;
+}
+
+std::string DaneWSchowku(int64_t n) {
+  const std::string_view czasownik = OdmianaLiczebnika(n, "znajduje", "znajdują", "znajduje");
+  return "W schowku " + std::string(czasownik) + " się " + std::to_string(n) + " " +
+         std::string(OdmianaLiczebnika(n, "dana", "dane", "danych"));
+}
+
 std::string CharAt(std::string_view s, int index1) {
   if (index1 < 1) return {};
   size_t b = ByteOffset(s, size_t(index1 - 1));

@@ -40,6 +40,16 @@ std::string Cut(std::string_view s, size_t maxChars);
 // is longer, so that a refused file with a line of megabytes still gives a short message.
 std::string Excerpt(std::string_view s, size_t maxChars = 60);
 
+// The Polish form of a noun counted by n: `jeden` for 1; `kilka` when n ends in 2, 3 or 4 but
+// not in 12, 13 or 14 (2, 23, 104); `wiele` for the rest (0, 5 to 21, 25, 112, 350).
+std::string_view OdmianaLiczebnika(int64_t n, std::string_view jeden, std::string_view kilka,
+                                   std::string_view wiele);
+
+// The start of the paste questions of the grids, the count of the clipboard's values in good
+// Polish: "W schowku znajduje się 1 dana", "W schowku znajdują się 3 dane", "W schowku znajduje
+// się 350 danych".
+std::string DaneWSchowku(int64_t n);
+
 // Character index1 (1-based) as UTF-8 text; "" when out of range.
 std::string CharAt(std::string_view s, int index1);
 

@@ -131,6 +131,7 @@ TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : plat::DialogBazowy(parent)
     l->addWidget(Pytanie);
     l->addWidget(CB_Linia);
     l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie}));
+    Domyslny(B_Tak, CB_Linia);
     resize(845, 104);
 }
 
@@ -192,6 +193,7 @@ TPytanieTak::TPytanieTak(QWidget* parent) : plat::DialogBazowy(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
     l->addLayout(plat::RzadSrodkiem({B_Tak}));
+    Domyslny(B_Tak);
     resize(688, 77);
 }
 
@@ -206,6 +208,9 @@ TPytanieTakNie::TPytanieTakNie(QWidget* parent) : plat::DialogBazowy(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
     l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie}));
+    // every question opens on "Tak", Esc answers as the close box
+    Domyslny(B_Tak);
+    escZamyka = true;
     resize(679, 78);
 }
 
@@ -222,6 +227,9 @@ TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : plat::DialogBazowy(p
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
     l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie, B_Kasuj}));
+    // the save question opens on "Tak", which keeps the model; Esc is "Kasuj"
+    Domyslny(B_Tak);
+    escZamyka = true;
     resize(688, 75);
 }
 
@@ -250,6 +258,7 @@ TFormaOProgramie::TFormaOProgramie(QWidget* parent) : plat::DialogBazowy(parent)
     powrot = Przycisk(QStringLiteral("Powrót"), plat::mrCancel);
     powrot->setObjectName("powrot");
     l->addLayout(plat::RzadSrodkiem({powrot}));
+    Domyslny(powrot);
     resize(372, 264);
 }
 

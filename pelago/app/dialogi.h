@@ -1,7 +1,8 @@
 // The shared small forms of the terrain editor: the five-field value form, the one-line
 // question, the three question boxes, the about window and the report window. Modal results:
-// 1 OK, 2 Cancel (also the close box), 6 Yes, 7 No. No button is a default button: Enter
-// presses the focused one; Enter and Esc close a form only where a form says so below.
+// 1 OK, 2 Cancel (also the close box), 6 Yes, 7 No. Enter presses the focused button; each
+// showing starts with the focus on the form's default button ("Tak" in the questions), drawn as
+// the default; Esc answers a yes/no question as its close box does.
 // Differences from Tarvo2's forms of the same names: "Tak" gives 6 in TPytanieTakNie and
 // TPytanieTakNieKasuj; TPytanieWprowadz holds a combo box; only E_dana1 of TfWprowadz knows
 // Enter and Esc; UstawPola2 takes the question first; the report window writes no file.

@@ -22,6 +22,7 @@
 #include "common/fonts/stroke_font.h"
 #include "common/platform/input.h"
 #include "common/platform/qt/paint_box.h"
+#include "common/platform/qt/qt_dialogs.h"
 #include "common/platform/widok.h"
 #include "pelago/app/konfiguracja.h"
 #include "pelago/app/model_okna.h"
@@ -208,6 +209,8 @@ public:
     std::function<void()> PokazHistorie;  // the history view in the report window
     std::function<void()> WykonajEdycje;  // runs the screen edit command (after a DEL window)
     std::function<void()> PokazPodgladPrzekroju;  // the cross-section preview window, modal
+    // Opens a help document with the desktop's default application; false on failure.
+    std::function<bool(const std::string&)> OtworzDokument = [](const std::string& p) { return plat::OpenDocument(p); };
 
     // --- state
     std::string FolderProgramu;

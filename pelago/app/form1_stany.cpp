@@ -400,12 +400,7 @@ void TForm1::B_WprowadzClick()
 
 void TForm1::PokazPlikPomocy(const std::string& dokument)
 {
-    const std::string path = FolderProgramu + dokument;
-    if (!files::PlikIstnieje(path)) {
-        plat::Questions().ShowMessage("Brak pliku " + path);
-        return;
-    }
-    plat::OpenDocument(path);
+    plat::OtworzDokumentPomocy(FolderProgramu + dokument, OtworzDokument);
 }
 
 void TForm1::m_EksportPOL_tvrClick()

@@ -6,17 +6,16 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QDesktopServices>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/files/pliki_tekstowe.h"
+#include "common/platform/qt/qt_dialogs.h"
 
 namespace tarvo2::app {
 
@@ -146,6 +145,7 @@ TPytanieTakNie::TPytanieTakNie(QWidget* parent) : DialogTarvo(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
     l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie}));
+    Domyslny(B_Tak);
 }
 
 TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : DialogTarvo(parent)
@@ -162,6 +162,7 @@ TPytanieTakNieKasuj::TPytanieTakNieKasuj(QWidget* parent) : DialogTarvo(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Pytanie);
     l->addLayout(plat::RzadSrodkiem({B_Tak, B_Nie, B_Kasuj}));
+    Domyslny(B_Tak);
 }
 
 TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : DialogTarvo(parent)
@@ -178,6 +179,7 @@ TPytanieWprowadz::TPytanieWprowadz(QWidget* parent) : DialogTarvo(parent)
     l->addWidget(Pytanie);
     l->addWidget(E_opis);
     l->addLayout(plat::RzadSrodkiem({B_Wprowadz, B_Rezygnuj}));
+    Domyslny(B_Wprowadz, E_opis);
 }
 
 void TPytanieWprowadz::showEvent(QShowEvent* e)
@@ -270,6 +272,7 @@ TfWCombo::TfWCombo(QWidget* parent) : DialogTarvo(parent)
     l->addLayout(grid);
     l->addWidget(CB_Opcja1);
     l->addLayout(plat::RzadSrodkiem({B_Wprowadz, B_Rezygnuj}));
+    Domyslny(B_Wprowadz, CB_Dana1);
 }
 
 void TfWCombo::B_WprowadzClick()
@@ -312,6 +315,9 @@ TfNotki::TfNotki(QWidget* parent) : DialogTarvo(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Tekst);
     l->addLayout(plat::RzadSrodkiem({B_Kontynuacja, B_Zamknij}));
+    // the notes open in the text, where any key, Enter too, answers "Zamknij (rezygnuj)": the
+    // answer that changes nothing
+    Domyslny(B_Zamknij, Tekst);
     resize(480, 260);
 }
 
@@ -342,9 +348,7 @@ TOpis::TOpis(QWidget* parent) : plat::OknoRaportu(parent)
     B_Notatnik->setAutoDefault(false);
     connect(B_Notatnik, &QPushButton::clicked, this, [this] { B_NotatnikClick(); });
     RzadPrzyciskow->addWidget(B_Notatnik);
-    OtworzPlik = [](const std::string& path) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
-    };
+    OtworzPlik = [](const std::string& path) { return plat::OpenDocument(path); };
 }
 
 void TOpis::B_NotatnikClick()
@@ -393,6 +397,7 @@ TOProgramie::TOProgramie(QWidget* parent) : DialogTarvo(parent)
     l->addWidget(L_zdnia);
     l->addWidget(autorzy);
     l->addLayout(plat::RzadSrodkiem({B_Zamknij}));
+    Domyslny(B_Zamknij);
 }
 
 void TOProgramie::showEvent(QShowEvent* e)

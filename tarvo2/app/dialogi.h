@@ -26,7 +26,8 @@ using plat::mrOk;
 using plat::mrYes;
 
 // Shared behaviour: Enter closes with 1, Esc (and the window's close button) with 2, the form
-// opens in the middle of the screen.
+// opens in the middle of the screen; each showing starts with the focus on the form's first field
+// or on its default button (the one answering 1, drawn as the default).
 class DialogTarvo : public plat::DialogBazowy {
     Q_OBJECT
 public:

@@ -326,7 +326,8 @@ public:
     void UstawWidok(int page, const Widok& w);
     void Przerysuj(int page);
     // Fits the active drawing to its data and redraws it.
-    void ZoomWszystko();
+    // "Wszystko" on the page (the current one when none is given).
+    void ZoomWszystko(int strona = -1);
     void ZoomKrok(int page, double factor);
     void TB_PanClick();
     void TB_OknoClick();

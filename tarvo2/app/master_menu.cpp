@@ -196,14 +196,7 @@ void TMaster::UlozPaskiNarzedzi()
 
 void TMaster::OtworzPomoc(const std::string& plik)
 {
-    const std::string path = FolderProgramu + plik;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec)) {
-        plat::Questions().ShowMessage("Brak pliku " + path);
-        return;
-    }
-    if (OtworzDokument)
-        OtworzDokument(path);
+    plat::OtworzDokumentPomocy(FolderProgramu + plik, OtworzDokument);
 }
 
 void TMaster::WstawPolecenie(int page, const std::string& slowo)

@@ -223,9 +223,9 @@ void TMaster::ZoomKrok(int page, double factor)
     Przerysuj(page);
 }
 
-void TMaster::ZoomWszystko()
+void TMaster::ZoomWszystko(int strona)
 {
-    const int page = PC_Glowny->currentIndex();
+    const int page = strona >= 0 ? strona : PC_Glowny->currentIndex();
     plat::PaintBox* box = ObszarStrony(page);
     if (!box)
         return;

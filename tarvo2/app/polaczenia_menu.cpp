@@ -160,6 +160,7 @@ void PolaczMenu(TMaster& m)
     PolaczeniaTabeliTrasy.PokazBledyTrasy = [&m, bledyTrasy] { m.Chron(bledyTrasy); };
     PolaczeniaTabeliTrasy.UstawDostepnosc = [&m] { m.UstawDostepnosc(); };
     PolaczeniaTabeliTrasy.PrzerysujPlan = [&m] { m.Przerysuj(kStronaPlan); };
+    PolaczeniaTabeliTrasy.PokazWszystko = [&m] { m.ZoomWszystko(kStronaPlan); };
     auto raport = [&m](const char* name, std::function<void()> f) {
         m.PolaczAkcje(name, [f = std::move(f)] {
             kTrasa.PodgladSkarp = false;

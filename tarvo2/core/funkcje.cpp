@@ -97,7 +97,6 @@ std::string TFunkcje::PikietazNaTekst(double pik) const {
 std::string TFunkcje::PikietazNaTekst(double pik, bool drogowy, int32_t uklad,
                                       int32_t dokladnosc) const {
   if (!drogowy) return txt::FormatFloat(kMaskaLiczby, pik);
-  const std::string znak = pik >= 0 ? "+" : "-";
   const int32_t d = std::clamp(dokladnosc, 1, 4);
   static const char* const kMaski[] = {"000.0", "000.00", "000.000", "000.0000"};
   static const char* const kZaokr[] = {"0.0", "0.00", "0.000", "0.0000"};
@@ -108,6 +107,9 @@ std::string TFunkcje::PikietazNaTekst(double pik, bool drogowy, int32_t uklad,
     double r = a;
     if (txt::TryStrToFloat(txt::FormatFloat(kZaokr[d - 1], a), r)) a = r;
   }
+  // the sign of what is shown: -0 and a remainder that rounds to nothing (-0.001 at two
+  // decimals) read 0+000,00, never 0-000,00
+  const std::string znak = pik < 0 && a > 0.0 ? "-" : "+";
   double km = std::isfinite(a) ? std::floor(a / 1000.0) : 0.0;
   double m = a - km * 1000.0;
   if (m >= 1000.0) {

@@ -217,11 +217,23 @@ void TTabelaTrasy::PoPrzerysowaniu() {
 
 const trasa::TTrasaKryteriowA& TTabelaTrasy::TrasaKryteriow() const { return TrasaKryteriowA(); }
 
-void TTabelaTrasy::PrzeliczTrase() { OblTrasa.ObliczTrase(); }
+void TTabelaTrasy::PrzeliczTrase() {
+  OblTrasa.ObliczTrase();
+  kadruj_ = !bylaTrasa_ && TrasaPoprawna();
+  bylaTrasa_ = true;
+}
 
-void TTabelaTrasy::Przerysuj() { PrzerysujZTabeli(); }
+void TTabelaTrasy::Przerysuj() {
+  const bool kadruj = kadruj_;
+  kadruj_ = false;
+  if (kadruj && PolaczeniaTabeliTrasy.PokazWszystko)
+    PolaczeniaTabeliTrasy.PokazWszystko();
+  else
+    PrzerysujZTabeli();
+}
 
 void TTabelaTrasy::ZapiszTabele() {
+  bylaTrasa_ = DaneUstawieniaTrasy.TrasaPoprawna != 0;
   if (odwroconeCzeka_) {
     ZalomyDane = odwrocone_;
     PoZmianie();

@@ -40,6 +40,7 @@ struct TPolaczeniaTabeliTrasy {
   std::function<void()> PokazBledyTrasy;    // route message list (recomputes the route)
   std::function<void()> UstawDostepnosc;    // command states of the main window
   std::function<void()> PrzerysujPlan;      // plan redraw
+  std::function<void()> PokazWszystko;      // the plan framed as "Wszystko" does, and redrawn
   std::function<void(int32_t)> PokazZalom;  // vertex dialog on vertex n (modal)
 };
 extern TPolaczeniaTabeliTrasy PolaczeniaTabeliTrasy;
@@ -78,6 +79,11 @@ class TTabelaTrasy : public trasa::TTabelaTrasyBaza {
   // The reversed vertex list waiting for the next store (whole records, entry and exit swapped).
   std::vector<TZalomDane> odwrocone_;
   bool odwroconeCzeka_ = false;
+  // A route stored from the table into a plan that held none is framed on the plan, as
+  // "Wszystko" frames it, so that the first route is seen where it lies (survey coordinates far
+  // from the empty plan's view).
+  bool bylaTrasa_ = true;
+  bool kadruj_ = false;
 };
 
 }  // namespace tarvo2

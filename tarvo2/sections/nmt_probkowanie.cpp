@@ -455,6 +455,8 @@ int32_t OdczytDoTerenuNiwelety(bool konce) {
   return static_cast<int32_t>(PunktyNiwNMT.size() - n);
 }
 
+std::string NajszerszaOdcietaNMT() { return txt::FormatFloat("##########0.00", -kOdcMaxNMT); }
+
 TUstawieniaNMTTekst PokazUstawienia() {
   auto& w = WlasnosciNMT;
   TUstawieniaNMTTekst t;
@@ -476,11 +478,11 @@ void ZapiszUstawienia(const TUstawieniaNMTTekst& t) {
   auto& w = WlasnosciNMT;
   double v = 0.0;
   if (txt::TryStrToFloat(Funkcje.PoprawSeparator(txt::Trim(t.OdcMin)), v))
-    w.odcMin = static_cast<float>(std::max(-std::fabs(v), -1000.0));
+    w.odcMin = static_cast<float>(std::max(-std::fabs(v), -kOdcMaxNMT));
   else
     w.odcMin = -10.0f;
   if (txt::TryStrToFloat(Funkcje.PoprawSeparator(txt::Trim(t.OdcMax)), v))
-    w.odcMax = static_cast<float>(std::max(v, 1.0));
+    w.odcMax = static_cast<float>(std::clamp(v, 1.0, kOdcMaxNMT));
   else
     w.odcMax = 10.0f;
   std::vector<float> l;

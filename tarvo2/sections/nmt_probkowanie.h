@@ -83,6 +83,12 @@ struct TUstawieniaNMTTekst {
   std::vector<std::string> Lista;   // the cells of the offsets' grid row
   int32_t Tryb = 0;                 // 0 RB_Auto, 1 RB_AutoWskaz, 2 RB_Wskaz
 };
+// The farthest offsets of automatic sampling: odcMin is kept within -1000..0 and odcMax within
+// 1..1000, so that the dialog's boxes show every stored value whole.
+inline constexpr double kOdcMaxNMT = 1000.0;
+// The widest text of a stored offset in the dialog's boxes ("-1000,00" with the separator of the
+// moment).
+std::string NajszerszaOdcietaNMT();
 TUstawieniaNMTTekst PokazUstawienia();
 void ZapiszUstawienia(const TUstawieniaNMTTekst& t);
 

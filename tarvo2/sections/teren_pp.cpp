@@ -501,8 +501,8 @@ TWynikTerenu WklejSchowek(int32_t nr, plat::StringTable& s, std::string_view tek
   }
   if (v.size() >= 2) {
     const int odp = plat::Questions().AskYesNo(
-        "W schowku znajdują się " + std::to_string(v.size()) +
-            " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!",
+        txt::DaneWSchowku(static_cast<int64_t>(v.size())) +
+            ". Taka ilość komórek zostanie zastąpiona, kontynuować!",
         "");
     if (!plat::IsYes(odp)) return TWynikTerenu{};
   }

@@ -45,8 +45,44 @@ void DialogBazowy::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
+void DialogBazowy::Domyslny(QPushButton* przycisk, QWidget* fokus)
+{
+    domyslny_ = przycisk;
+    fokus_ = fokus;
+}
+
+void DialogBazowy::PoczatekPokazu()
+{
+    if (domyslny_) {
+        for (QPushButton* b : findChildren<QPushButton*>()) {
+            if (b->window() != this)
+                continue;
+            // where Enter answers for the whole form, only the declared button is marked; else
+            // the mark goes with the focus, as Enter does
+            b->setAutoDefault(!enterZamyka);
+            if (b != domyslny_)
+                b->setDefault(false);
+        }
+        domyslny_->setDefault(true);
+    }
+    QWidget* f = fokus_ ? fokus_ : domyslny_;
+    if (!f) {
+        // the first widget in tab order, where a fresh form would start
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(this)) {
+                f = w;
+                break;
+            }
+        }
+    }
+    if (f)
+        f->setFocus(Qt::OtherFocusReason);
+}
+
 void DialogBazowy::showEvent(QShowEvent* e)
 {
+    PoczatekPokazu();
     QDialog::showEvent(e);
     if (QScreen* s = screen()) {
         const QRect g = s->availableGeometry();
@@ -87,6 +123,7 @@ FormaWartosci::FormaWartosci(bool stalaWysokosc, QWidget* parent)
     B_Wprowadz->setObjectName("B_Wprowadz");
     B_Rezygnuj = Przycisk(QStringLiteral("Rezygnuj"), mrNo);
     B_Rezygnuj->setObjectName("B_Rezygnuj");
+    Domyslny(B_Wprowadz, E_dana1);
 }
 
 void FormaWartosci::PokazPola(int n, bool opcja)
@@ -155,6 +192,7 @@ OknoRaportu::OknoRaportu(QWidget* parent) : DialogBazowy(parent)
     RzadPrzyciskow->addWidget(CB_Zamknij);
     RzadPrzyciskow->addStretch();
     l->addLayout(RzadPrzyciskow);
+    Domyslny(B_Powrot, Tekst);
     resize(800, 600);
 }
 

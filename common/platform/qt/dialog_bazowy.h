@@ -1,7 +1,10 @@
 // The base of the small modal forms of both programs, and the report window they share.
 // A form opens in the middle of the screen; closing it with its close box gives modal result 2;
-// its buttons close it with their modal results and are never default buttons, so Enter presses
-// the focused button. Enter and Esc close the form only where a program switches them on.
+// its buttons close it with their modal results. Enter presses the focused button, and Enter and
+// Esc close the form only where a program switches them on. A form is made once and shown many
+// times, so each showing starts afresh: the focus goes to the form's declared start (else to the
+// first widget in tab order) and its declared default button is drawn as the default, whatever
+// the user had focused when the form was last closed.
 #pragma once
 
 #include <QFont>
@@ -37,9 +40,24 @@ public:
     // A push button that closes the form with the given result (no default button).
     QPushButton* Przycisk(const QString& caption, int result);
 
+    // The button Enter presses when the form opens, drawn as the default button, and the widget
+    // that has the focus when the form opens (the button itself when none is given). Where Enter
+    // closes the form anywhere (enterZamyka), the mark stays on the button, which must answer as
+    // Enter does in the opened form; elsewhere the mark follows the focus among the buttons, as
+    // Enter does.
+    void Domyslny(QPushButton* przycisk, QWidget* fokus = nullptr);
+    QPushButton* PrzyciskDomyslny() const { return domyslny_; }
+    QWidget* FokusPoczatkowy() const { return fokus_; }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+
+private:
+    // The declared default button and focus put back, as the form had them when first shown.
+    void PoczatekPokazu();
+    QPushButton* domyslny_ = nullptr;
+    QWidget* fokus_ = nullptr;
 };
 
 // The value form of both programs ("Wprowadź dane", TfWprowadz): the question Pytanie, five label

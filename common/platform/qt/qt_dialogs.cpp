@@ -1,6 +1,8 @@
 #include "common/platform/qt/qt_dialogs.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include <QApplication>
 #include <QClipboard>
@@ -148,6 +150,16 @@ bool OpenDocument(const std::string& path) {
   QFileInfo info(QString::fromStdString(path));
   if (path.empty() || !info.exists()) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+void OtworzDokumentPomocy(const std::string& path,
+                          const std::function<bool(const std::string&)>& otworz) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec)) {
+    Questions().ShowMessage("Brak pliku " + path);
+    return;
+  }
+  if (!otworz || !otworz(path)) Questions().ShowMessage(kBrakPrzegladarki + path);
 }
 
 PrinterMetrics PrinterMetricsOf(const QPrinter& printer) {

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,15 @@ void SetClipboardText(std::string_view text);
 // Opens an existing local file with the desktop's default application (never a command line).
 // false when the file does not exist or no application took it.
 bool OpenDocument(const std::string& path);
+
+// A help document of the "Pomoc" menu, opened by `otworz` (OpenDocument in the programs). A file
+// that is not there gives the message "Brak pliku " + path; a file the desktop opened with
+// nothing (no program for PDF files) gives kBrakPrzegladarki + path. Both go to the question
+// port's message box.
+inline constexpr const char* kBrakPrzegladarki =
+    "Nie udało się otworzyć pliku pomocy (brak programu do przeglądania plików PDF?): ";
+void OtworzDokumentPomocy(const std::string& path,
+                          const std::function<bool(const std::string&)>& otworz);
 
 // Resolution and printable area of the default printer, or FallbackPrinterMetrics() when no
 // printer is installed.

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -134,7 +136,36 @@ TfUstawNMT::TfUstawNMT(QWidget* parent) : QDialog(parent) {
   B_Zamknij = Przycisk("B_Zamknij", "Zamknij");
   v->addWidget(B_Zamknij);
   connect(B_Zamknij, &QPushButton::clicked, this, [this] { accept(); });
+  // a value typed into the list widens its column as far as it needs
+  connect(SG_ListaOdc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { DopasujKolumne(i->column()); });
   UstawCzcionke(13);
+}
+
+void TfUstawNMT::DopasujSzerokosci() {
+  // the widest text each box shows: the stored limits (-1000,00 and 1000,00) or what it holds
+  for (QComboBox* c : {CB_OdcMin, CB_OdcMax}) {
+    const QFontMetrics fm(c->font());
+    int tekst = fm.horizontalAdvance(QString::fromUtf8(nmt::NajszerszaOdcietaNMT()));
+    tekst = std::max(tekst, fm.horizontalAdvance(c->currentText()));
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = c->isEditable();
+    o.frame = c->hasFrame();
+    // the line edit inside keeps a margin of a few pixels on each side of its text
+    const QSize tresc(tekst + 8, fm.height());
+    c->setMinimumWidth(c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, tresc, c).width());
+  }
+  for (int k = 0; k < SG_ListaOdc->columnCount(); ++k) DopasujKolumne(k);
+}
+
+void TfUstawNMT::DopasujKolumne(int k) {
+  if (k < 0 || k >= SG_ListaOdc->columnCount()) return;
+  const int domyslna = SG_ListaOdc->horizontalHeader()->defaultSectionSize();
+  const QTableWidgetItem* i = SG_ListaOdc->item(0, k);
+  const int tekst = i ? QFontMetrics(SG_ListaOdc->font()).horizontalAdvance(i->text()) : 0;
+  // the cell's text keeps the margins the view draws it with
+  const int margines = 2 * (SG_ListaOdc->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, SG_ListaOdc) + 1) + 2;
+  SG_ListaOdc->setColumnWidth(k, std::max(domyslna, tekst + margines));
 }
 
 void TfUstawNMT::PokazUstawienia() {
@@ -147,6 +178,7 @@ void TfUstawNMT::PokazUstawienia() {
   }
   if (t.Tryb == 1) RB_AutoWskaz->setChecked(true);
   else if (t.Tryb == 2) RB_Wskaz->setChecked(true);
+  DopasujSzerokosci();
 }
 
 void TfUstawNMT::ZapiszUstawienia() {
@@ -171,6 +203,7 @@ void TfUstawNMT::UstawCzcionke(int32_t h) {
   SG_ListaOdc->verticalHeader()->setDefaultSectionSize(h + 8);
   SG_ListaOdc->horizontalHeader()->setDefaultSectionSize(static_cast<int>((h + 8) * 3.2));
   SG_ListaOdc->setFixedHeight((h + 10) * 1 + 21);
+  DopasujSzerokosci();
 }
 
 void TfUstawNMT::done(int r) {

@@ -42,6 +42,10 @@ class TfUstawNMT : public QDialog {
   void PokazUstawienia();
   void ZapiszUstawienia();
   void UstawCzcionke(int32_t h);
+  // Every box as wide as the values it may show: the offsets' combos for the widest stored
+  // value and their own text, each column of the list for its value.
+  void DopasujSzerokosci();
+  void DopasujKolumne(int k);
 
  protected:
   void done(int r) override;

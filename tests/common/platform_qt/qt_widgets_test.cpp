@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -560,6 +564,43 @@ TEST(PolozenieOkna, BesideTheRegionInsideTheScreen) {
     const QRect a = r.intersected(c.omijany), b = naroznik.intersected(c.omijany);
     EXPECT_LE(a.width() * a.height(), b.width() * b.height());
   }
+}
+
+// A help document: missing, opened, or there but opened by nothing (a desktop without a program
+// for PDF files). Each failure says so in a message that names the file; an opened one says
+// nothing.
+TEST(DokumentPomocy, EachFailureNamesTheFile) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("plat_pomoc_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string jest = (folder / "Instrukcja obsługi.pdf").string();
+  std::ofstream(jest) << "%PDF-1.4\n";
+  const std::string brak = (folder / "Brak.pdf").string();
+  struct Przypadek {
+    std::string sciezka;
+    bool otwiera;
+    std::vector<std::string> komunikaty;
+    std::vector<std::string> otwarte;
+  };
+  const Przypadek przypadki[] = {
+      {brak, true, {"Brak pliku " + brak}, {}},
+      {jest, true, {}, {jest}},
+      {jest, false, {std::string(kBrakPrzegladarki) + jest}, {jest}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.sciezka + (p.otwiera ? " opened" : " not opened"));
+    ScriptedQuestionPort port;
+    QuestionPortGuard guard(port);
+    std::vector<std::string> otwarte;
+    OtworzDokumentPomocy(p.sciezka, [&](const std::string& s) {
+      otwarte.push_back(s);
+      return p.otwiera;
+    });
+    EXPECT_EQ(port.Messages(), p.komunikaty);
+    EXPECT_EQ(otwarte, p.otwarte);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

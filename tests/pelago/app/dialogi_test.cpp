@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -124,11 +125,79 @@ TEST(Pytania, ResultsOfTheQuestionBoxes)
     EXPECT_EQ(Pokaz(tnk, [&] { tnk.B_Kasuj->click(); }), plat::mrCancel);
     EXPECT_EQ(Pokaz(tnk, [&] { tnk.close(); }), plat::mrCancel);
     EXPECT_EQ(Pokaz(t, [&] { t.B_Tak->click(); }), plat::mrOk);
-    // Esc is not a cancel key of a question box
-    EXPECT_EQ(Pokaz(tnk, [&] { Klawisz(&tnk, Qt::Key_Escape); }), 99);
+    // Esc answers a question as its close box does
+    EXPECT_EQ(Pokaz(tnk, [&] { Klawisz(&tnk, Qt::Key_Escape); }), plat::mrCancel);
+    EXPECT_EQ(Pokaz(tn, [&] { Klawisz(&tn, Qt::Key_Escape); }), plat::mrCancel);
     EXPECT_EQ(tnk.windowTitle(), "Pytanie?");
     EXPECT_EQ(tn.windowTitle(), "Tarvo. Pytanie?");
     EXPECT_EQ(t.windowTitle(), "Tarvo. Potwierdzenie.");
+}
+
+// The forms are made once and shown again for every question. Whatever the user pressed when one
+// closed last, the next showing starts with the focus on its start and its default button marked,
+// and Enter, pressed where the focus is, answers as in a fresh form: "Tak" in the questions.
+TEST(Pytania, EachShowingStartsOnTheDefaultButton)
+{
+    TPytanieTakNie tn;
+    TPytanieTakNieKasuj tnk;
+    TPytanieTak t;
+    TPytanieWprowadz pw;
+    TfWprowadz w;
+    TFormaOProgramie op;
+    w.PokazPola(2);
+    struct Przypadek {
+        const char* nazwa;
+        plat::DialogBazowy* forma;
+        QPushButton* inny;      // pressed at the first showing
+        QPushButton* domyslny;  // marked as the default at the next one
+        QWidget* start;         // holding the focus there
+        int enter;              // the answer of Enter pressed there
+    };
+    const Przypadek przypadki[] = {
+        {"TPytanieTakNie", &tn, tn.B_Nie, tn.B_Tak, tn.B_Tak, plat::mrYes},
+        {"TPytanieTakNieKasuj Nie", &tnk, tnk.B_Nie, tnk.B_Tak, tnk.B_Tak, plat::mrYes},
+        {"TPytanieTakNieKasuj Kasuj", &tnk, tnk.B_Kasuj, tnk.B_Tak, tnk.B_Tak, plat::mrYes},
+        {"TPytanieTak", &t, t.B_Tak, t.B_Tak, t.B_Tak, plat::mrOk},
+        {"TPytanieWprowadz", &pw, pw.B_Nie, pw.B_Tak, pw.CB_Linia, plat::mrYes},
+        {"TfWprowadz", &w, w.B_Rezygnuj, w.B_Wprowadz, w.E_dana1, plat::mrOk},
+        {"TFormaOProgramie", &op, op.powrot, op.powrot, op.powrot, plat::mrCancel},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Pokaz(*p.forma, [&] {
+            p.inny->setFocus();
+            p.inny->click();
+        });
+        bool start = false, znak = false;
+        const int r = Pokaz(*p.forma, [&] {
+            QWidget* f = p.forma->focusWidget();
+            start = f && (f == p.start || p.start->isAncestorOf(f));
+            znak = p.domyslny->isDefault();
+            for (QPushButton* b : p.forma->findChildren<QPushButton*>())
+                znak = znak && (b == p.domyslny || !b->isDefault());
+            Klawisz(f ? f : p.forma, Qt::Key_Return);
+        });
+        EXPECT_TRUE(start);
+        EXPECT_TRUE(znak);
+        EXPECT_EQ(r, p.enter);
+    }
+    // the mark goes with the focus, as Enter does: "Nie" reached by the keyboard is marked and
+    // Enter there answers "Nie"
+    bool znakNie = false;
+    EXPECT_EQ(Pokaz(tnk, [&] {
+                  // the question is the active window, as on the screen
+                  tnk.activateWindow();
+                  for (int i = 0; i < 100 && QApplication::activeWindow() != &tnk; ++i)
+                      QApplication::processEvents(QEventLoop::AllEvents, 10);
+                  tnk.B_Nie->setFocus(Qt::TabFocusReason);
+                  znakNie = tnk.B_Nie->isDefault() && !tnk.B_Tak->isDefault();
+                  Klawisz(tnk.focusWidget(), Qt::Key_Return);
+              }),
+              plat::mrNo);
+    EXPECT_TRUE(znakNie);
+    // and the next question opens on "Tak" again; Esc cancels it
+    EXPECT_EQ(Pokaz(tnk, [&] { Klawisz(tnk.focusWidget(), Qt::Key_Escape); }), plat::mrCancel);
+    EXPECT_EQ(Pokaz(tnk, [&] { Klawisz(tnk.focusWidget(), Qt::Key_Return); }), plat::mrYes);
 }
 
 TEST(Pytania, PortAnswersThroughTheForms)

@@ -393,6 +393,20 @@ TEST_F(Okno, ActiveSurfaceAndSwitches)
     f_->Akcja("Ist")->trigger();
     ASSERT_FALSE(port_.Messages().empty());
     EXPECT_EQ(port_.Messages().back(), "Brak pliku " + folder_.string() + "/IPdfsNMT/InstrVID200.pdf");
+    // the document there, but the desktop opens it with nothing: the message names the file
+    fs::create_directories(folder_ / "IPdfsNMT");
+    std::ofstream(folder_ / "IPdfsNMT/InstrVID200.pdf") << "%PDF-1.4\n";
+    std::vector<std::string> otwarte;
+    f_->OtworzDokument = [&](const std::string& p) {
+        otwarte.push_back(p);
+        return false;
+    };
+    const size_t przed = port_.Messages().size();
+    f_->Akcja("Ist")->trigger();
+    EXPECT_EQ(otwarte, std::vector<std::string>{folder_.string() + "/IPdfsNMT/InstrVID200.pdf"});
+    ASSERT_EQ(port_.Messages().size(), przed + 1);
+    EXPECT_EQ(port_.Messages().back(),
+              std::string(plat::kBrakPrzegladarki) + folder_.string() + "/IPdfsNMT/InstrVID200.pdf");
     // the info switch starts off: its button is down
     EXPECT_TRUE(f_->PrzyciskiWarstw[5]->isChecked());
 }

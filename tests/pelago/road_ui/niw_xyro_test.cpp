@@ -181,7 +181,7 @@ TEST_F(NiwNN, TwoColumnPasteAndRowCommands) {
   e.WstawSchowek("9\n");
   ASSERT_EQ(pytania.Asked().size(), 1u);
   EXPECT_EQ(pytania.Asked()[0].text,
-            "W schowku znajdują się 1 dane. Taka ilość komórek zostanie zastąpiona, kontynuować!");
+            "W schowku znajduje się 1 dana. Taka ilość komórek zostanie zastąpiona, kontynuować!");
   EXPECT_EQ(e.SG_Niw.Cells(2, 3), "1");
   // deleting an empty row asks nothing
   e.SG_Niw.SetRow(20);

@@ -190,3 +190,79 @@ TEST(OProgramie, ShowsVersionAndDate)
 
 }  // namespace
 }  // namespace tarvo2::app
+
+namespace tarvo2::app {
+namespace {
+
+// The widget that holds the focus in the form, or one of its parts (an editable combo box).
+bool MaFokus(QDialog& d, QWidget* w)
+{
+    QWidget* f = d.focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+
+// Every small form is made once and shown many times. Whatever the user pressed when it closed
+// last, the next showing starts with the focus on the form's start and its default button
+// marked, and Enter (pressed where the focus is) answers as in a fresh form.
+TEST(PonownePokazanie, EachShowingStartsFromTheDeclaredFocusAndDefaultButton)
+{
+    TPytanieTakNie tn;
+    TPytanieTakNieKasuj tnk;
+    TPytanieWprowadz pw;
+    TfWprowadz w;
+    TfWCombo wc;
+    TfNotki n;
+    n.UstawTekst({"Aktualny teren zostanie usunięty."});
+    TOpis o;
+    TOProgramie op;
+    struct Przypadek {
+        const char* nazwa;
+        plat::DialogBazowy* forma;
+        QPushButton* inny;        // pressed at the first showing (it closes the form)
+        QPushButton* domyslny;    // marked as the default at the next one
+        QWidget* start;           // holding the focus there
+        int enter;                // the answer of Enter pressed there (99: the form stays)
+    };
+    const Przypadek przypadki[] = {
+        {"TPytanieTakNie", &tn, tn.B_Nie, tn.B_Tak, tn.B_Tak, mrOk},
+        {"TPytanieTakNieKasuj Nie", &tnk, tnk.B_Nie, tnk.B_Tak, tnk.B_Tak, mrOk},
+        {"TPytanieTakNieKasuj Kasuj", &tnk, tnk.B_Kasuj, tnk.B_Tak, tnk.B_Tak, mrOk},
+        {"TPytanieWprowadz", &pw, pw.B_Rezygnuj, pw.B_Wprowadz, pw.E_opis, mrOk},
+        {"TfWprowadz", &w, w.B_Rezygnuj, w.B_Wprowadz, w.E_dana1, mrOk},
+        {"TfWCombo", &wc, wc.B_Rezygnuj, wc.B_Wprowadz, wc.CB_Dana1, mrOk},
+        // the notes: Enter in the text answers "Zamknij (rezygnuj)", which changes nothing
+        {"TfNotki", &n, n.B_Kontynuacja, n.B_Zamknij, n.Tekst, mrNo},
+        {"TOpis", &o, o.B_Powrot, o.B_Powrot, o.Tekst, 99},  // Enter is the text's own
+        {"TOProgramie", &op, op.B_Zamknij, op.B_Zamknij, op.B_Zamknij, mrOk},
+    };
+    w.PokazPola(2);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        // the first showing: the user goes to another button and presses it
+        Uruchom(*p.forma, [&] {
+            p.inny->setFocus();
+            p.inny->click();
+        });
+        bool start = false, znak = false;
+        const int r = Uruchom(*p.forma, [&] {
+            start = MaFokus(*p.forma, p.start);
+            znak = p.domyslny->isDefault();
+            for (QPushButton* b : p.forma->findChildren<QPushButton*>())
+                znak = znak && (b == p.domyslny || !b->isDefault());
+            test::Klawisz(p.forma->focusWidget(), Qt::Key_Return);
+            if (p.forma->isVisible())
+                p.forma->done(99);
+        });
+        EXPECT_TRUE(start);
+        EXPECT_TRUE(znak);
+        EXPECT_EQ(r, p.enter);
+    }
+    // Esc where the focus is cancels a question, after any earlier answer
+    for (plat::DialogBazowy* d : std::initializer_list<plat::DialogBazowy*>{&tn, &tnk}) {
+        Uruchom(*d, [d] { d->findChildren<QPushButton*>().back()->click(); });
+        EXPECT_EQ(Uruchom(*d, [d] { test::Klawisz(d->focusWidget(), Qt::Key_Escape); }), mrCancel);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo2::app

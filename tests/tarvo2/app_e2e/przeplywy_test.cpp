@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -353,6 +354,58 @@ TEST_F(Program, RouteTypedInTheTableIsComputedDrawnAndExported)
     EXPECT_NE(s.str().find("\nLINE"), std::string::npos);
     EXPECT_NE(s.str().find("\nARC"), std::string::npos);
     EXPECT_TRUE(Master->isVisible());
+}
+
+// The first route of a new project, typed into the route table in survey coordinates and taken
+// with "Wprowadź" alone: the plan is framed on it at once, with the scale and centre "Wszystko"
+// gives; a second store into a plan that holds a route keeps the user's view.
+TEST_F(Program, FirstRouteTakenWithWprowadzIsFramedAsWszystko)
+{
+    Master->PC_Glowny->setCurrentIndex(kStronaPlan);
+    const Widok pusty = Master->PobierzWidok(kStronaPlan);
+    auto tabela = [&](const std::function<void(TfTrasa*)>& wpisz) {
+        bool otwarta = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TfTrasa*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            otwarta = true;
+            wpisz(f);
+            f->B_Zamknij->click();
+            if (f->isVisible())
+                f->reject();
+        });
+        Master->Akcja("TB_TrasaWsp")->trigger();
+        ASSERT_TRUE(otwarta);
+    };
+    // a route of kilometres running north-west then south-west, far from the empty plan's view
+    tabela([](TfTrasa* f) {
+        Wpisz(f->SG_Wsp, 2, 1, "7500000");
+        Wpisz(f->SG_Wsp, 3, 1, "5800000");
+        Wpisz(f->SG_Wsp, 2, 2, "7498800");
+        Wpisz(f->SG_Wsp, 3, 2, "5801500");
+        Wpisz(f->SG_Wsp, 4, 2, "600");
+        Wpisz(f->SG_Wsp, 2, 3, "7497100");
+        Wpisz(f->SG_Wsp, 3, 3, "5800900");
+    });
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    const Widok poWprowadz = Master->PobierzWidok(kStronaPlan);
+    Master->ZoomWszystko();
+    const Widok wszystko = Master->PobierzWidok(kStronaPlan);
+    // the view moved off the empty plan's, onto the route
+    EXPECT_TRUE(poWprowadz.cx != pusty.cx || poWprowadz.cy != pusty.cy);
+    EXPECT_NE(poWprowadz.s, pusty.s);
+    EXPECT_DOUBLE_EQ(poWprowadz.s, wszystko.s);
+    EXPECT_DOUBLE_EQ(poWprowadz.cx, wszystko.cx);
+    EXPECT_DOUBLE_EQ(poWprowadz.cy, wszystko.cy);
+
+    // the user's own view stays when the route already on the plan is changed
+    Master->ZoomKrok(kStronaPlan, 0.7);
+    const Widok wlasny = Master->PobierzWidok(kStronaPlan);
+    tabela([](TfTrasa* f) { Wpisz(f->SG_Wsp, 4, 2, "650"); });
+    const Widok poZmianie = Master->PobierzWidok(kStronaPlan);
+    EXPECT_DOUBLE_EQ(poZmianie.s, wlasny.s);
+    EXPECT_DOUBLE_EQ(poZmianie.cx, wlasny.cx);
+    EXPECT_DOUBLE_EQ(poZmianie.cy, wlasny.cy);
 }
 
 // A project without a file writes its plan DXF under the default name into the examples folder

@@ -207,6 +207,7 @@ TEST_F(Podlaczenia, EveryHookOfEveryLibraryIsInstalledAtStart)
             {HAK(PolaczeniaTabeliTrasy, PokazBledyTrasy, Zainstalowany),
              HAK(PolaczeniaTabeliTrasy, UstawDostepnosc, Zainstalowany),
              HAK(PolaczeniaTabeliTrasy, PrzerysujPlan, Zainstalowany),
+             HAK(PolaczeniaTabeliTrasy, PokazWszystko, Zainstalowany),
              HAK(PolaczeniaTabeliTrasy, PokazZalom, Zainstalowany)},
             LiczbaPol<TPolaczeniaTabeliTrasy>());
 
@@ -794,6 +795,17 @@ TEST_F(Podlaczenia, HelpOpensTheDocumentOrNamesTheMissingFile)
     Master->Akcja("M_PomocSkarpy")->trigger();
     EXPECT_EQ(otwarte, std::vector<std::string>{Folder() + "IPdfs/Skarpy Tarvo.pdf"});
     EXPECT_EQ(port_->Messages().size(), przed);
+
+    // a desktop with no program for PDF files: the message names the file
+    Master->OtworzDokument = [&](const std::string& p) {
+        otwarte.push_back(p);
+        return false;
+    };
+    Master->Akcja("M_PomocSkarpy")->trigger();
+    EXPECT_EQ(otwarte.size(), 2u);
+    ASSERT_EQ(port_->Messages().size(), przed + 1);
+    EXPECT_EQ(port_->Messages().back(),
+              std::string(plat::kBrakPrzegladarki) + Folder() + "IPdfs/Skarpy Tarvo.pdf");
 }
 
 TEST_F(Podlaczenia, StepReportParametersAreCheckedBeforeTheReport)

@@ -46,6 +46,16 @@ TEST_F(TekstyTest, PikietazWeWszystkichZapisach) {
       {1999.96, true, 3, 1, "2 +000,0"},
       {-999.9996, true, 1, 3, "1-000,000"},
       {999.99, true, 1, 2, "0+999,99"},
+      // -0 and remainders that round to nothing are no negative chainage
+      {-0.0, true, 1, 2, "0+000,00"},
+      {-0.004, true, 1, 2, "0+000,00"},
+      {-0.004, true, 4, 2, "0 + 000,00"},
+      {-1e-9, true, 1, 4, "0+000,0000"},
+      {-0.04, true, 1, 1, "0+000,0"},
+      {-0.005, true, 1, 2, "0-000,01"},
+      {-0.00005, true, 1, 4, "0-000,0001"},
+      {-0.0, false, 1, 2, "0,00"},
+      {-0.004, false, 1, 2, "0,00"},
       // Road notation off: plain metres, two decimals.
       {1234.567, false, 1, 2, "1234,57"},
       {-12.5, false, 1, 2, "-12,50"},

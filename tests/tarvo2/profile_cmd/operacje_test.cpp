@@ -1,12 +1,16 @@
 // ODW and REP on a small project holding one item of every list kept by chainage.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "polecenia_wspolne.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/trasa_szer.h"
@@ -189,6 +193,67 @@ TEST_F(OperacjeTest, ReversalAtTheLastStationKeepsAscendingOrder) {
   for (size_t k = 1; k < WierszeNiwelety.size(); ++k)
     EXPECT_LT(TekstNaLiczbeNiw(WierszeNiwelety[k - 1].Pik), TekstNaLiczbeNiw(WierszeNiwelety[k].Pik));
   EXPECT_LT(TabelaPP[0].Pikietaz, TabelaPP[1].Pikietaz);
+}
+
+// ODW on a route of kilometres in survey coordinates with a clothoid curve and a plain arc, the
+// reversal length a few millimetres short of the route's end (the profile's end as typed): the
+// reversed route starts at L - end, a remainder below zero that the element report writes as
+// 0+000,00, not 0-000,00; its main points are the mirrored ones of the original route, as the
+// clothoid series and the arc give them.
+TEST_F(OperacjeTest, ReversedRouteStartsAtItsStartChainageAndMirrorsTheMainPoints) {
+  const double E = 7500000, N = 5800000;
+  ZalomyDane = {Zalom(E, N), Zalom(E + 1000, N, 300, 150, 150), Zalom(E + 2000, N + 1000, 500),
+                Zalom(E + 3500, N + 1000)};
+  DaneUstawieniaTrasy.PikPoczatkowy = 0;
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+
+  // the original chainages, independently: two 45-degree turns
+  const double alfa = std::numbers::pi / 4;
+  const double R1 = 300, A = 150, Lk = A * A / R1, tau = Lk / (2 * R1);
+  const double xs = Lk - std::pow(Lk, 5) / (40 * std::pow(A, 4)) + std::pow(Lk, 9) / (3456 * std::pow(A, 8));
+  const double ys = std::pow(Lk, 3) / (6 * A * A) - std::pow(Lk, 7) / (336 * std::pow(A, 6));
+  const double dR = ys - R1 * (1 - std::cos(tau));
+  const double T1 = (R1 + dR) * std::tan(alfa / 2) + xs - R1 * std::sin(tau);
+  const double R2 = 500, T2 = R2 * std::tan(alfa / 2);
+  const double PK1 = 1000 - T1, KK1 = PK1 + Lk, PK2 = KK1 + R1 * (alfa - 2 * tau), KK2 = PK2 + Lk;
+  const double L1 = KK2 + std::sqrt(2.0) * 1000 - T1 - T2, L2 = L1 + R2 * alfa;
+  const double koniec = L2 + 1500 - T2;
+  ASSERT_NEAR(DaneUstawieniaTrasy.PikKoncowy, koniec, 0.005);
+  ASSERT_NEAR(ZalomyTrasy[1].PikPK1, PK1, 0.005);
+
+  const float L = static_cast<float>(DaneUstawieniaTrasy.PikKoncowy - 0.003);
+  const float stary = static_cast<float>(DaneUstawieniaTrasy.PikKoncowy);
+  OdwrocPikietaz(L);
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  // the start is L - end exactly, below zero by the remainder
+  EXPECT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, L - stary);
+  EXPECT_LT(DaneUstawieniaTrasy.PikPoczatkowy, 0.0f);
+  ASSERT_EQ(ZalomyTrasy.size(), 4u);
+  EXPECT_EQ(ZalomyTrasy[0].PikZalomu, DaneUstawieniaTrasy.PikPoczatkowy);
+  // the plain arc comes first now, then the clothoid curve with its clothoids exchanged
+  const TZalomTrasy& luk = ZalomyTrasy[1];
+  EXPECT_NEAR(std::min(luk.PikPK1, luk.PikKK1), L - L2, 0.005);
+  EXPECT_NEAR(std::max(luk.PikPK2, luk.PikKK2), L - L1, 0.005);
+  const TZalomTrasy& k = ZalomyTrasy[2];
+  EXPECT_NEAR(k.PikPK1, L - KK2, 0.005);
+  EXPECT_NEAR(k.PikKK1, L - PK2, 0.005);
+  EXPECT_NEAR(k.PikPK2, L - KK1, 0.005);
+  EXPECT_NEAR(k.PikKK2, L - PK1, 0.005);
+  EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, L, 0.005);
+
+  // the element report: its first chainage is the start's, 0+000,00, and no chainage is negative
+  TRaportWLiniach okno;
+  TOknoRaportu* poprzednie = UstawOknoRaportu(&okno);
+  OblTrasa.RaportElementyTrasy(0);
+  UstawOknoRaportu(poprzednie);
+  const std::string tekst = okno.Tekst();
+  const std::regex pik(R"((\d+)([+-])(\d{3},\d{2}))");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(tekst, m, pik)) << tekst;
+  EXPECT_EQ(m.str(0), "0+000,00") << tekst;
+  for (auto i = std::sregex_iterator(tekst.begin(), tekst.end(), pik); i != std::sregex_iterator(); ++i)
+    EXPECT_EQ((*i)[2].str(), "+") << i->str(0);
 }
 
 TEST_F(OperacjeTest, ShiftMovesEveryChainage) {

@@ -365,7 +365,8 @@ TEST_F(NmtProbkowanieTest, UstawieniaDialogu) {
     const char* max;
     float oMin, oMax;
   };
-  const P p[] = {{"5", "0,5", -5, 1}, {"abc", "x", -10, 10}, {"-2000", "12.5", -1000, 12.5f}};
+  const P p[] = {{"5", "0,5", -5, 1}, {"abc", "x", -10, 10}, {"-2000", "12.5", -1000, 12.5f},
+                 {"-5000", "5000", -1000, 1000}, {"-1000", "1000", -1000, 1000}};
   for (const auto& c : p) {
     t.OdcMin = c.min, t.OdcMax = c.max;
     ZapiszUstawienia(t);

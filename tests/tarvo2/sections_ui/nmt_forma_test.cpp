@@ -2,7 +2,14 @@
 // the sections' terrain from it, the thinning scroll bars, the sampling settings dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -278,6 +285,52 @@ TEST_F(FormaNMT, DaneZNMTEdytoraTerenu) {
   ZmienneProg.KasujDaneNMT();
   t.Otwarcie();
   EXPECT_FALSE(t.B_DaneZNMT->isVisibleTo(&t));
+}
+
+}  // namespace
+}  // namespace tarvo2
+
+namespace tarvo2 {
+namespace {
+
+// Every box of "Ustawienia NMT" shows its value whole: the text's width and the margins the box
+// draws it with fit in the box, for the widest stored values, at the program's font sizes, and
+// for a value typed into the list.
+TEST(FormaUstawienNMT, EveryBoxIsWideEnoughForItsValue) {
+  ZmienneProg.NowyProjekt();
+  WlasnosciNMT.odcMin = -1000.0f;
+  WlasnosciNMT.odcMax = 1000.0f;
+  WlasnosciNMT.ListaOdc.fill(0.0f);
+  const float lista[] = {-1000.0f, -12.5f, 1.2f, 3.25f, 999.99f};
+  std::copy(std::begin(lista), std::end(lista), WlasnosciNMT.ListaOdc.begin());
+  WlasnosciNMT.iListaOdc = 5;
+  auto miesciSie = [](QTableWidget* g, int k) {
+    const QTableWidgetItem* i = g->item(0, k);
+    const QString t = i ? i->text() : QString();
+    const int margines = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    return QFontMetrics(g->font()).horizontalAdvance(t) + margines <= g->columnWidth(k);
+  };
+  for (int h : {13, 20}) {
+    SCOPED_TRACE(h);
+    TfUstawNMT d;
+    d.UstawCzcionke(h);
+    d.PokazUstawienia();
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.CB_OdcMin->currentText(), "-1000,00");
+    EXPECT_EQ(d.CB_OdcMax->currentText(), "1000,00");
+    for (QComboBox* c : {d.CB_OdcMin, d.CB_OdcMax}) {
+      SCOPED_TRACE(c->objectName().toStdString());
+      // the line edit keeps 2 pixels on each side of its text
+      EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(c->currentText()) + 4, c->lineEdit()->width());
+    }
+    ASSERT_EQ(d.SG_ListaOdc->item(0, 2)->text(), "1,20000004768372");
+    for (int k = 0; k < d.SG_ListaOdc->columnCount(); ++k) EXPECT_TRUE(miesciSie(d.SG_ListaOdc, k)) << k;
+    // a longer value typed into a cell widens its column
+    d.SG_ListaOdc->item(0, 7)->setText("-123,456789012345");
+    EXPECT_TRUE(miesciSie(d.SG_ListaOdc, 7));
+    d.hide();
+  }
 }
 
 }  // namespace
