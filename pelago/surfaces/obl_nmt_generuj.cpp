@@ -3393,10 +3393,14 @@ void TOblNMT::GenerujLinie() const {
 }
 
 void TOblNMT::GenerujTrojkaty() const {
-  Generator g(OdlegloscGenerowania());
-  if (!g.Przygotuj()) return;
-  g.BudujIndeksy(false, true);
-  g.GenerujTrojkatyKomorek();
+  {
+    Generator g(OdlegloscGenerowania());
+    if (!g.Przygotuj()) return;
+    g.BudujIndeksy(false, true);
+    g.GenerujTrojkatyKomorek();
+  }
+  // (the generator's indexes given up first)
+  ZamknijDziury(NMT);
 }
 
 std::vector<TKomorkaPodzialu> TOblNMT::PodzialKomorek() const {

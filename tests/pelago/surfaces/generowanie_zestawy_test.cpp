@@ -20,7 +20,10 @@ namespace {
 // (Thin triangles, which the model loader deletes, are no longer made: the counts and the
 // checksum of the others are as before. Since lines within 0.009 of parallel to the second
 // axis are no longer refused by the lines leaving their own ends, the survey strings' models
-// have no holes: 166 and 370 triangles more on the strings, 10 on the clusters.)
+// have no holes: 166 and 370 triangles more on the strings, 10 on the clusters. The closing of
+// the holes the passes still leave, thin gaps between strings, adds 113 triangles and 61 lines
+// on the strings and 96 and 57 on the narrow ones; the uniform points and the clusters have
+// none.)
 // FNV-1a over the lines' ends (set indexes and coordinates) and over the triangles of at least
 // 0.001 m2 (their lines and points), in order.
 class Suma {
@@ -87,9 +90,9 @@ void PrintTo(const Wynik& w, std::ostream* os) {
 
 const Przypadek kPrzypadki[] = {
     {"rownomierne", [] { return testy::Rownomierne(5000, 101); }, {14937, 9938, 0, 0x08cb0c4b7fb40160ull}},
-    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15212, 9938, 0, 0x20d405ada9befe99ull}},
+    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15273, 10051, 0, 0xb2b98f748c382459ull}},
     // (points off their strings by at most 2 mm: thin triangles along the strings)
-    {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {9046, 5787, 0, 0x56768ef1aff7a57full}},
+    {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {9103, 5883, 0, 0xcacde8f4b912e2f2ull}},
     {"skupiska", [] { return testy::Skupiska(5000, 103); }, {14809, 9819, 0, 0xb9e95956568fe798ull}},
 };
 

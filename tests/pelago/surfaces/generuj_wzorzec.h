@@ -11,6 +11,7 @@
 
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
 
 namespace pelago::wzorzec {
 
@@ -51,7 +52,9 @@ class Generator {
     Przejscie(false, R_, 0.0f);
   }
 
-  void GenerujTrojkaty() {
+  // The triangle search of every cell, then (unless `zamknij` is off) the closing of the holes
+  // it left, which is the program's own step.
+  void GenerujTrojkaty(bool zamknij = true) {
     if (!Podzial()) return;
     const double R = R_;
     for (int32_t i = 1; i <= nX_; ++i) {
@@ -63,6 +66,7 @@ class Generator {
         Szukaj();
       }
     }
+    if (zamknij) OblNMT.ZamknijDziury(z_);
   }
 
   void PrzebudujLokalnie() {

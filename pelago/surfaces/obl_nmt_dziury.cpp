@@ -1,0 +1,686 @@
+// The closing of holes after generation: every ring of lines that carry a triangle on one side
+// only and that runs clockwise with its triangles on its left (a hole inside the model, not an
+// outer boundary) is filled by triangles of its own points, ear by ear; then the points that
+// lie in no triangle and inside such a hole split the new triangle around them.
+//
+// The work is over the model's boundary: one pass over the lines finds the boundary lines (one
+// side marker on), the lines without triangles and the points in no triangle; the rings are
+// walked from the boundary lines, and each ear is tested only against the boundary points,
+// the points in no triangle and the lines near it, found through a grid of those few.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "pelago/core/zmienne.h"
+#include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/obl_nmt.h"
+
+namespace pelago {
+
+namespace {
+
+size_t U(int32_t i) { return static_cast<size_t>(i); }
+
+// A boundary line walked with its triangle on the left.
+struct KrawedzBrzegu {
+  int32_t od, do_, linia;
+};
+
+// A grid of small boxes (points or segments) for the searches near an ear; items are numbers the
+// caller gives, each listed in every cell its box touches.
+class SiatkaPudelek {
+ public:
+  void Ustaw(double x0, double y0, double krok) {
+    x0_ = x0;
+    y0_ = y0;
+    krok_ = krok;
+  }
+  void Dodaj(double xa, double ya, double xb, double yb, int32_t nr) {
+    Komorki(xa, ya, xb, yb, [&](int64_t k) { kom_[k].push_back(nr); });
+    wszystkie_.push_back(nr);
+  }
+  // Calls f(nr) for each item whose cells touch the box, possibly more than once (every item,
+  // where the box covers more cells than there are items).
+  template <class F>
+  void Przejdz(double xa, double ya, double xb, double yb, F&& f) const {
+    const double komorek = (static_cast<double>(Nr(std::max(xa, xb), x0_) - Nr(std::min(xa, xb), x0_)) + 1) *
+                           (static_cast<double>(Nr(std::max(ya, yb), y0_) - Nr(std::min(ya, yb), y0_)) + 1);
+    if (komorek > static_cast<double>(wszystkie_.size())) {
+      for (int32_t nr : wszystkie_) f(nr);
+      return;
+    }
+    Komorki(xa, ya, xb, yb, [&](int64_t k) {
+      const auto it = kom_.find(k);
+      if (it == kom_.end()) return;
+      for (int32_t nr : it->second) f(nr);
+    });
+  }
+
+ private:
+  int64_t Nr(double v, double v0) const {
+    const double c = std::floor((v - v0) / krok_);
+    return static_cast<int64_t>(std::clamp(c, -1e9, 1e9));
+  }
+  template <class F>
+  void Komorki(double xa, double ya, double xb, double yb, F&& f) const {
+    const int64_t i0 = Nr(std::min(xa, xb), x0_), i1 = Nr(std::max(xa, xb), x0_);
+    const int64_t j0 = Nr(std::min(ya, yb), y0_), j1 = Nr(std::max(ya, yb), y0_);
+    for (int64_t i = i0; i <= i1; ++i) {
+      for (int64_t j = j0; j <= j1; ++j) f(i * 2000000011LL + j);
+    }
+  }
+  double x0_ = 0, y0_ = 0, krok_ = 1;
+  std::vector<int32_t> wszystkie_;
+  std::unordered_map<int64_t, std::vector<int32_t>> kom_;
+};
+
+class Zamykanie {
+ public:
+  explicit Zamykanie(TZbiorNMT& z) : z_(z), c_(std::as_const(z)) {}
+
+  int32_t Zamknij() {
+    if (!z_.Spojny() || c_.IloscTrojkatow == 0 || c_.IloscPunktow < 3) return 0;
+    if (!Brzeg()) return 0;
+    std::vector<std::vector<int32_t>> pierscienie;
+    Pierscienie(pierscienie);
+    int32_t dodane = 0;
+    for (const std::vector<int32_t>& p : pierscienie) dodane += Wypelnij(p);
+    return dodane;
+  }
+
+ private:
+  static uint64_t Klucz(int32_t a, int32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+  }
+  const TPunktNMT& P(int32_t i) const { return c_.Punkty[U(i)]; }
+
+  // The boundary lines, directed with their triangle on the left, the lines without a triangle
+  // and the points in no triangle; false when there is no boundary line.
+  bool Brzeg() {
+    const int32_t n = c_.IloscPunktow;
+    std::vector<uint8_t> wTrojkacie(U(n), 0);
+    for (int32_t l = 0; l < c_.IloscLinii; ++l) {
+      const TLiniaNMT& m = c_.Linie[U(l)];
+      const int32_t a = m.PunktA, b = m.PunktB;
+      if (a < 0 || a >= n || b < 0 || b >= n || a == b) continue;
+      const int strony = (m.StronaUjemna ? 1 : 0) + (m.StronaDodatnia ? 2 : 0);
+      if (strony != 0) wTrojkacie[U(a)] = wTrojkacie[U(b)] = 1;
+      if (strony == 3) continue;
+      linieBrzegu_.emplace(Klucz(a, b), l);
+      if (strony == 0) {
+        wolne_.push_back(l);
+        continue;
+      }
+      // The positive side lies towards growing X (growing Y for a line parallel to the X axis):
+      // the left of A-B when B lies below A (for such a line, when B lies east of A).
+      const TKonceNMT k = c_.Konce(m);
+      const bool dodatniaPoLewej = k.YB != k.YA ? k.YB < k.YA : k.XB > k.XA;
+      const bool odA = (strony == 2) == dodatniaPoLewej;
+      krawedzie_.push_back(odA ? KrawedzBrzegu{a, b, l} : KrawedzBrzegu{b, a, l});
+    }
+    if (krawedzie_.empty()) return false;
+    for (int32_t i = 0; i < n; ++i) {
+      if (!wTrojkacie[U(i)]) bezTrojkata_.push_back(i);
+    }
+    // The grid: the boundary points and the points in no triangle, the boundary lines and
+    // those without a triangle; cells of about the mean boundary line.
+    double x0 = P(krawedzie_[0].od).X, y0 = P(krawedzie_[0].od).Y, dl = 0;
+    for (const KrawedzBrzegu& k : krawedzie_) {
+      x0 = std::min(x0, P(k.od).X);
+      y0 = std::min(y0, P(k.od).Y);
+      dl += nmtgeo::Odleglosc(P(k.od).X, P(k.od).Y, P(k.do_).X, P(k.do_).Y);
+    }
+    for (int32_t p : bezTrojkata_) {
+      x0 = std::min(x0, P(p).X);
+      y0 = std::min(y0, P(p).Y);
+    }
+    const double krok = std::clamp(dl / static_cast<double>(krawedzie_.size()), 0.5, 50.0);
+    punktyBrzegu_.Ustaw(x0, y0, krok);
+    punktyWolne_.Ustaw(x0, y0, krok);
+    odcinki_.Ustaw(x0, y0, krok);
+    std::sort(krawedzie_.begin(), krawedzie_.end(),
+              [](const KrawedzBrzegu& a, const KrawedzBrzegu& b) { return a.od < b.od; });
+    for (size_t e = 0; e < krawedzie_.size(); ++e) {
+      const KrawedzBrzegu& k = krawedzie_[e];
+      if (e == 0 || krawedzie_[e - 1].od != k.od) punktyBrzegu_.Dodaj(P(k.od).X, P(k.od).Y, P(k.od).X, P(k.od).Y, k.od);
+      DodajOdcinek(k.linia);
+    }
+    for (int32_t l : wolne_) DodajOdcinek(l);
+    // A point in no triangle at the place of another can go into no triangle (it would lie on
+    // a corner): it stands in the ears' way as a boundary point does. The others go into the
+    // new triangles around them.
+    std::vector<int32_t> wgMiejsca = bezTrojkata_;
+    std::sort(wgMiejsca.begin(), wgMiejsca.end(), [&](int32_t a, int32_t b) {
+      return P(a).X != P(b).X ? P(a).X < P(b).X : P(a).Y < P(b).Y;
+    });
+    for (size_t i = 0; i < wgMiejsca.size(); ++i) {
+      const int32_t p = wgMiejsca[i];
+      const auto tu = [&](size_t j) { return P(wgMiejsca[j]).X == P(p).X && P(wgMiejsca[j]).Y == P(p).Y; };
+      if ((i > 0 && tu(i - 1)) || (i + 1 < wgMiejsca.size() && tu(i + 1))) {
+        punktyBrzegu_.Dodaj(P(p).X, P(p).Y, P(p).X, P(p).Y, p);
+      } else {
+        punktyWolne_.Dodaj(P(p).X, P(p).Y, P(p).X, P(p).Y, p);
+      }
+    }
+    return true;
+  }
+
+  void DodajOdcinek(int32_t l) {
+    const TKonceNMT k = c_.Konce(l);
+    odcinki_.Dodaj(k.XA, k.YA, k.XB, k.YB, l);
+  }
+
+  // The rings of the boundary lines, each boundary line in one. At a point where several leave,
+  // the walk takes the first one turning counter-clockwise from the way back, so that each ring
+  // bounds one empty region; a ring that does not close is left.
+  void Pierscienie(std::vector<std::vector<int32_t>>& w) {
+    const size_t ile = krawedzie_.size();
+    std::vector<uint8_t> przebyta(ile, 0);
+    auto wychodzace = [&](int32_t v) {
+      const auto od = std::lower_bound(krawedzie_.begin(), krawedzie_.end(), v,
+                                       [](const KrawedzBrzegu& k, int32_t x) { return k.od < x; });
+      auto doK = od;
+      while (doK != krawedzie_.end() && doK->od == v) ++doK;
+      return std::pair{static_cast<size_t>(od - krawedzie_.begin()), static_cast<size_t>(doK - krawedzie_.begin())};
+    };
+    for (size_t s = 0; s < ile; ++s) {
+      if (przebyta[s]) continue;
+      std::vector<size_t> droga{s};
+      przebyta[s] = 1;
+      bool zamkniety = false;
+      size_t e = s;
+      while (true) {
+        const int32_t u = krawedzie_[e].od, v = krawedzie_[e].do_;
+        const auto [od, doK] = wychodzace(v);
+        if (od == doK) break;
+        size_t nast = od;
+        if (doK - od > 1) {
+          // the smallest counter-clockwise turn from the direction back to u
+          const double kw = std::atan2(P(u).Y - P(v).Y, P(u).X - P(v).X);
+          double najm = 10.0;
+          for (size_t k = od; k < doK; ++k) {
+            const int32_t q = krawedzie_[k].do_;
+            double d = std::atan2(P(q).Y - P(v).Y, P(q).X - P(v).X) - kw;
+            while (d <= 0) d += 2 * 3.141592653589793;
+            while (d > 2 * 3.141592653589793) d -= 2 * 3.141592653589793;
+            if (d < najm) {
+              najm = d;
+              nast = k;
+            }
+          }
+        }
+        if (nast == s) {
+          zamkniety = true;
+          break;
+        }
+        if (przebyta[nast]) break;
+        przebyta[nast] = 1;
+        droga.push_back(nast);
+        e = nast;
+      }
+      if (!zamkniety || droga.size() < 3) continue;
+      // a ring that passes a point twice is cut there into simple rings
+      std::vector<int32_t> stos;  // edges
+      std::unordered_map<int32_t, size_t> gdzie;  // point -> place in stos of the edge leaving it
+      for (size_t e2 : droga) {
+        const int32_t v = krawedzie_[e2].od;
+        const auto it = gdzie.find(v);
+        if (it != gdzie.end()) {
+          const size_t od = it->second;
+          w.emplace_back(stos.begin() + static_cast<std::ptrdiff_t>(od), stos.end());
+          for (size_t k = od; k < stos.size(); ++k) gdzie.erase(krawedzie_[U(stos[k])].od);
+          stos.resize(od);
+        }
+        gdzie[v] = stos.size();
+        stos.push_back(static_cast<int32_t>(e2));
+      }
+      if (!stos.empty()) w.push_back(std::move(stos));
+    }
+  }
+
+  // The side of corner c against line l, as a triangle's marker takes it: +1, -1, 0 none.
+  int Strona(int32_t l, int32_t c) const {
+    const TKonceNMT k = c_.Konce(l);
+    const auto s = static_cast<float>(StronaPunktu(P(c).X, P(c).Y, k.XA, k.YA, k.XB, k.YB));
+    return s > 0 ? 1 : (s < 0 ? -1 : 0);
+  }
+  bool StronaWolna(int32_t l, int32_t c) const {
+    const int s = Strona(l, c);
+    const TLiniaNMT& m = c_.Linie[U(l)];
+    return s > 0 ? !m.StronaDodatnia : (s < 0 ? !m.StronaUjemna : false);
+  }
+
+  // The triangle of corners p, b, a whose lines are a-b, p-a and p-b, as generation makes it
+  // (its record at index `miejsce`, or appended when -1), taking the sides of its lines.
+  int32_t Trojkat(int32_t lab, int32_t lpa, int32_t lpb, int32_t p, int32_t b, int32_t a, int32_t miejsce) {
+    TTrojkatNMT t;
+    t.Linia1 = lab;
+    t.Linia2 = lpa;
+    t.Linia3 = lpb;
+    t.Punkt1 = p;
+    t.Punkt2 = b;
+    t.Punkt3 = a;
+    z_.RogiZPunktow(t);
+    t.Typ = TTypNawierzchni{0.0f, ' ', -1};
+    t.DoUsuniecia = 0;
+    t.Kolor = kKolorTrojkataGenerowanego;
+    const int32_t lin[3] = {lab, lpa, lpb};
+    const int32_t nar[3] = {p, b, a};
+    int strony[3];
+    for (int k = 0; k < 3; ++k) strony[k] = Strona(lin[k], nar[k]);
+    if (miejsce < 0) {
+      miejsce = z_.DodajTrojkat(t);
+    } else {
+      z_.Trojkaty[U(miejsce)] = t;
+    }
+    for (int k = 0; k < 3; ++k) {
+      TLiniaNMT& m = z_.Linie[U(lin[k])];
+      if (strony[k] > 0) m.StronaDodatnia = 1;
+      if (strony[k] < 0) m.StronaUjemna = 1;
+    }
+    return miejsce;
+  }
+
+  // A line a-b as generation makes it: in the record of a line freed by this ring's closing
+  // when there is one, else appended.
+  int32_t Linia(int32_t a, int32_t b) {
+    TLiniaNMT n;
+    n.Numer = 0;
+    n.PunktA = a;
+    n.PunktB = b;
+    z_.KonceZPunktow(n);
+    int32_t l;
+    if (!zwolnioneLinie_.empty()) {
+      l = zwolnioneLinie_.back();
+      zwolnioneLinie_.pop_back();
+      z_.Linie[U(l)] = n;
+    } else {
+      l = z_.DodajLinie(n);
+    }
+    linieBrzegu_[Klucz(a, b)] = l;
+    return l;
+  }
+
+  // P inside or on the triangle a, b, c (at the place of a corner too, as generation counts it).
+  bool Wewnatrz(double px, double py, int32_t a, int32_t b, int32_t c) const {
+    return nmtgeo::PunktWTrojkacieXY(px, py, P(a).X, P(a).Y, P(b).X, P(b).Y, P(c).X, P(c).Y);
+  }
+
+  // Whether side of line l towards corner c is free: lines of the absorbed triangles count as
+  // free on that triangle's side.
+  bool StronaWolnaWPlanie(int32_t l, int32_t c) const {
+    if (l == kNowa) return true;  // (a side made by an earlier ear: free on this side)
+    if (std::find(wchloniete_.begin(), wchloniete_.end(), l) != wchloniete_.end()) return Strona(l, c) != 0;
+    return StronaWolna(l, c);
+  }
+
+  // The existing line joining a and b among the boundary, free and new lines; -1 none.
+  int32_t Istniejaca(int32_t a, int32_t b) const {
+    const auto it = linieBrzegu_.find(Klucz(a, b));
+    return it == linieBrzegu_.end() ? -1 : it->second;
+  }
+
+  // Whether the ear a, v, b of a ring (turning counter-clockwise) may close: a left
+  // turn of a triangle not so small that the model loader would delete it, no point of the ring
+  // or of the model's boundary in it or on it, no line across its new side a-b (but the lines
+  // this closing frees), and the sides it takes free.
+  bool Ucho(int32_t a, int32_t v, int32_t b, int32_t lav, int32_t lvb, int32_t lab) const {
+    const TPunktNMT &pa = P(a), &pv = P(v), &pb = P(b);
+    const double krzyz = (pv.X - pa.X) * (pb.Y - pv.Y) - (pv.Y - pa.Y) * (pb.X - pv.X);
+    if (!(krzyz > 0)) return false;
+    if (nmtgeo::MalyTrojkat(pv.X, pv.Y, pb.X, pb.Y, pa.X, pa.Y)) return false;
+    if (!StronaWolnaWPlanie(lav, b) || !StronaWolnaWPlanie(lvb, a)) return false;
+    if (lab >= 0 && !StronaWolnaWPlanie(lab, v)) return false;
+    // (the ring's own points are boundary points, but the corner of a triangle taken in)
+    for (int32_t q : wchlonietePunkty_) {
+      if (q != a && q != v && q != b && Wewnatrz(P(q).X, P(q).Y, a, v, b)) return false;
+    }
+    const double xa = std::min({pa.X, pv.X, pb.X}), xb = std::max({pa.X, pv.X, pb.X});
+    const double ya = std::min({pa.Y, pv.Y, pb.Y}), yb = std::max({pa.Y, pv.Y, pb.Y});
+    bool wolne = true;
+    punktyBrzegu_.Przejdz(xa, ya, xb, yb, [&](int32_t q) {
+      if (wolne && q != a && q != v && q != b && Wewnatrz(P(q).X, P(q).Y, a, v, b)) wolne = false;
+    });
+    // (a point in no triangle inside the ear goes into it afterwards, but one at the place of a
+    // corner would be on it)
+    punktyWolne_.Przejdz(xa, ya, xb, yb, [&](int32_t q) {
+      if (!wolne || q == a || q == v || q == b) return;
+      for (int32_t r : {a, v, b}) {
+        if (P(q).X == P(r).X && P(q).Y == P(r).Y) wolne = false;
+      }
+    });
+    if (!wolne) return false;
+    if (lab >= 0) return true;
+    odcinki_.Przejdz(std::min(pa.X, pb.X), std::min(pa.Y, pb.Y), std::max(pa.X, pb.X), std::max(pa.Y, pb.Y),
+                     [&](int32_t l) {
+                       if (!wolne || std::find(wchloniete_.begin(), wchloniete_.end(), l) != wchloniete_.end()) return;
+                       const TKonceNMT k = c_.Konce(l);
+                       if (nmtgeo::OdcinkiPrzecinajaSie(pa.X, pa.Y, pb.X, pb.Y, k.XA, k.YA, k.XB, k.YB)) wolne = false;
+                     });
+    return wolne;
+  }
+
+  struct Ucho3 {
+    int32_t a, v, b;
+  };
+
+  // The ears that close the ring of points `pkt` (counter-clockwise) with lines `lin` (from each
+  // point to the next); false when the ring cannot be closed whole.
+  static constexpr int32_t kNowa = -2;  // a side made by an earlier ear of the plan
+  // How many triangles beyond its lines a ring may take in to close.
+  static constexpr int kWchlonieciaNaPierscien = 6;
+  // The rings up to this many points choose among all their ears at each turn.
+  static constexpr size_t kPierscienDoWyboru = 64;
+
+  // The ears that close the ring of points `pkt` (counter-clockwise) with lines `lin` (from each
+  // point to the next); false when the ring cannot be closed whole, with the ring that is left
+  // in `reszta` (each point's place in pkt and its line to the next, kNowa for a new side).
+  bool Planuj(const std::vector<int32_t>& pkt, std::vector<int32_t> lin, std::vector<Ucho3>& uszy,
+              std::vector<std::pair<size_t, int32_t>>& reszta) const {
+    // the fattest ears first where the ring is small enough to weigh them all, from a few
+    // points on; else the first ear of each turn, from its first point
+    const size_t starty = pkt.size() <= kPierscienDoWyboru ? std::min<size_t>(pkt.size(), 4) : 1;
+    std::vector<Ucho3> najUszy;
+    std::vector<std::pair<size_t, int32_t>> najReszta;
+    for (size_t start = 0; start < starty; ++start) {
+      if (PlanujOd(pkt, lin, start, uszy, reszta)) return true;
+      if (start == 0 || reszta.size() < najReszta.size()) {
+        najUszy = uszy;
+        najReszta = reszta;
+      }
+    }
+    uszy = std::move(najUszy);
+    reszta = std::move(najReszta);
+    return false;
+  }
+
+  // The fatness of a triangle: its area over the square of its longest side.
+  double Pelnosc(int32_t a, int32_t v, int32_t b) const {
+    const TPunktNMT &pa = P(a), &pv = P(v), &pb = P(b);
+    const double pole = nmtgeo::PoleTrojkata(pv.X, pv.Y, pb.X, pb.Y, pa.X, pa.Y);
+    const double d = std::max({nmtgeo::Odleglosc(pa.X, pa.Y, pv.X, pv.Y), nmtgeo::Odleglosc(pv.X, pv.Y, pb.X, pb.Y),
+                               nmtgeo::Odleglosc(pa.X, pa.Y, pb.X, pb.Y)});
+    return d > 0 ? pole / (d * d) : 0.0;
+  }
+
+  bool PlanujOd(const std::vector<int32_t>& pkt, std::vector<int32_t> lin, size_t start, std::vector<Ucho3>& uszy,
+                std::vector<std::pair<size_t, int32_t>>& reszta) const {
+    const size_t n = pkt.size();
+    uszy.clear();
+    reszta.clear();
+    std::vector<int32_t> nast(n), pop(n);
+    for (size_t k = 0; k < n; ++k) {
+      nast[k] = static_cast<int32_t>((k + 1) % n);
+      pop[k] = static_cast<int32_t>((k + n - 1) % n);
+    }
+    const bool wybieraj = false;
+    size_t zostalo = n;
+    auto v = static_cast<int32_t>(start);
+    while (zostalo >= 3) {
+      // the ear at v, or the fattest of all
+      int32_t wybrane = -1, labW = -1;
+      double najlepsza = -1;
+      int32_t w = v;
+      for (size_t proba = 0; proba < zostalo; ++proba, w = nast[U(w)]) {
+        const int32_t a = pop[U(w)], b = nast[U(w)];
+        const int32_t lab = zostalo == 3 ? lin[U(b)] : Istniejaca(pkt[U(a)], pkt[U(b)]);
+        if (!Ucho(pkt[U(a)], pkt[U(w)], pkt[U(b)], lin[U(a)], lin[U(w)], lab)) continue;
+        const double p = wybieraj ? Pelnosc(pkt[U(a)], pkt[U(w)], pkt[U(b)]) : 0.0;
+        if (wybrane < 0 || p > najlepsza) {
+          wybrane = w;
+          labW = lab;
+          najlepsza = p;
+        }
+        if (!wybieraj) break;
+      }
+      if (wybrane < 0) {
+        for (size_t i = 0; i < zostalo; ++i, v = nast[U(v)]) reszta.push_back({U(v), lin[U(v)]});
+        return false;
+      }
+      const int32_t a = pop[U(wybrane)], b = nast[U(wybrane)];
+      uszy.push_back({pkt[U(a)], pkt[U(wybrane)], pkt[U(b)]});
+      lin[U(a)] = labW >= 0 ? labW : kNowa;
+      nast[U(a)] = b;
+      pop[U(b)] = a;
+      --zostalo;
+      v = a;
+    }
+    return true;
+  }
+
+  // Makes the ears: their lines (existing ones reused) and triangles (in the records of the
+  // absorbed triangles first); the numbers of the triangles made into `nowe`.
+  void Zatwierdz(const std::vector<Ucho3>& uszy, const std::vector<int32_t>& wchlonieteTrojkaty,
+                 std::vector<int32_t>& nowe) {
+    std::vector<int32_t> miejsca = wchlonieteTrojkaty;
+    for (int32_t t : wchlonieteTrojkaty) {
+      const TTrojkatNMT r = c_.Trojkaty[U(t)];
+      const int32_t lin[3] = {r.Linia1, r.Linia2, r.Linia3};
+      const int32_t nar[3] = {r.Punkt1, r.Punkt2, r.Punkt3};
+      for (int k = 0; k < 3; ++k) {
+        const int s = Strona(lin[k], nar[k]);
+        TLiniaNMT& m = z_.Linie[U(lin[k])];
+        if (s > 0) m.StronaDodatnia = 0;
+        if (s < 0) m.StronaUjemna = 0;
+      }
+    }
+    // the line an absorbed triangle shared with the ring goes to a new side, unless it is one
+    for (int32_t l : wchloniete_) {
+      const TLiniaNMT m = c_.Linie[U(l)];
+      if (m.StronaDodatnia || m.StronaUjemna) continue;
+      bool bokUcha = false;
+      for (const Ucho3& u : uszy) bokUcha |= Klucz(u.a, u.b) == Klucz(m.PunktA, m.PunktB);
+      if (bokUcha) continue;
+      linieBrzegu_.erase(Klucz(m.PunktA, m.PunktB));
+      zwolnioneLinie_.push_back(l);
+    }
+    for (const Ucho3& u : uszy) {
+      int32_t lab = Istniejaca(u.a, u.b);
+      if (lab < 0) lab = Linia(u.a, u.b);
+      const int32_t lav = Istniejaca(u.a, u.v), lvb = Istniejaca(u.v, u.b);
+      int32_t miejsce = -1;
+      if (!miejsca.empty()) {
+        miejsce = miejsca.back();
+        miejsca.pop_back();
+      }
+      nowe.push_back(Trojkat(lab, lav, lvb, u.v, u.b, u.a, miejsce));
+    }
+  }
+
+  // The ring's edges as lines for the search of existing lines between its points.
+  void ZnajLinie(const std::vector<int32_t>& pkt, const std::vector<int32_t>& lin) {
+    for (size_t k = 0; k < pkt.size(); ++k) linieBrzegu_[Klucz(pkt[k], pkt[(k + 1) % pkt.size()])] = lin[k];
+  }
+
+  // A triangle on line l other than those in `pomin`; -1 none. The triangles of every line are
+  // found once, when a ring first needs them.
+  int32_t TrojkatPrzy(int32_t l, const std::vector<int32_t>& pomin) {
+    if (trojkat1_.empty()) {
+      trojkat1_.assign(U(c_.IloscLinii), -1);
+      trojkat2_.assign(U(c_.IloscLinii), -1);
+      for (int32_t t = 0; t < c_.IloscTrojkatow; ++t) {
+        const TTrojkatNMT& r = c_.Trojkaty[U(t)];
+        for (int32_t m : {r.Linia1, r.Linia2, r.Linia3}) {
+          if (m < 0 || m >= static_cast<int32_t>(trojkat1_.size())) continue;
+          (trojkat1_[U(m)] < 0 ? trojkat1_ : trojkat2_)[U(m)] = t;
+        }
+      }
+    }
+    if (l < 0 || l >= static_cast<int32_t>(trojkat1_.size())) return -1;
+    for (int32_t t : {trojkat1_[U(l)], trojkat2_[U(l)]}) {
+      if (t >= 0 && std::find(pomin.begin(), pomin.end(), t) == pomin.end()) return t;
+    }
+    return -1;
+  }
+
+  // Fills the ring of boundary edges `pierscien` when it is a hole (clockwise); the number of
+  // triangles made. A ring that its own points cannot close (its ears too small or holding
+  // points) takes in the triangle beyond one of its lines, the longest first, and closes with
+  // that triangle's corner, the triangle's record and line given to the new ones.
+  int32_t Wypelnij(const std::vector<int32_t>& pierscien) {
+    const size_t n = pierscien.size();
+    if (n < 3) return 0;
+    const double x0 = P(krawedzie_[U(pierscien[0])].od).X, y0 = P(krawedzie_[U(pierscien[0])].od).Y;
+    double pole2 = 0;
+    for (int32_t e : pierscien) {
+      const TPunktNMT &a = P(krawedzie_[U(e)].od), &b = P(krawedzie_[U(e)].do_);
+      pole2 += (a.X - x0) * (b.Y - y0) - (b.X - x0) * (a.Y - y0);
+    }
+    if (!(pole2 < 0)) return 0;  // an outer boundary (or nothing)
+    // the ring turned counter-clockwise: point k, its line to the next point
+    std::vector<int32_t> pkt(n), lin(n);
+    for (size_t k = 0; k < n; ++k) {
+      const KrawedzBrzegu& e = krawedzie_[U(pierscien[n - 1 - k])];
+      pkt[k] = e.do_;
+      lin[k] = e.linia;
+    }
+    ZnajLinie(pkt, lin);
+    std::vector<Ucho3> uszy;
+    std::vector<std::pair<size_t, int32_t>> reszta;
+    std::vector<int32_t> nowe;
+    if (Planuj(pkt, lin, uszy, reszta)) {
+      Zatwierdz(uszy, {}, nowe);
+    } else {
+      const std::vector<Ucho3> czesc = uszy;
+      std::vector<int32_t> pkt2 = pkt, lin2 = lin, trojkaty, wspolne;
+      std::vector<uint64_t> dodaneKlucze;
+      bool udane = false;
+      for (int krok = 0; krok < kWchlonieciaNaPierscien && !udane; ++krok) {
+        // the lines of the ring left, the longest first, that a triangle beyond may give
+        std::vector<size_t> kolej;
+        for (size_t i = 0; i < reszta.size(); ++i) {
+          const size_t k = reszta[i].first, kn = reszta[(i + 1) % reszta.size()].first;
+          if (reszta[i].second >= 0 && kn == (k + 1) % pkt2.size()) kolej.push_back(k);
+        }
+        auto dl = [&](size_t k) {
+          const TPunktNMT &a = P(pkt2[k]), &b = P(pkt2[(k + 1) % pkt2.size()]);
+          return nmtgeo::Odleglosc(a.X, a.Y, b.X, b.Y);
+        };
+        std::stable_sort(kolej.begin(), kolej.end(), [&](size_t a, size_t b) { return dl(a) > dl(b); });
+        bool wchloniety = false;
+        for (size_t k : kolej) {
+          const int32_t l = lin2[k];
+          if (c_.Linie[U(l)].Uzytkownika) continue;
+          const int32_t t = TrojkatPrzy(l, trojkaty);
+          if (t < 0) continue;
+          const TTrojkatNMT r = c_.Trojkaty[U(t)];
+          const int32_t nar[3] = {r.Punkt1, r.Punkt2, r.Punkt3};
+          const int32_t lr[3] = {r.Linia1, r.Linia2, r.Linia3};
+          const int32_t u = pkt2[k], w = pkt2[(k + 1) % pkt2.size()];
+          int32_t x = -1, lux = -1, lxw = -1;
+          for (int j = 0; j < 3; ++j) {
+            if (lr[j] == l) x = nar[j];
+            if (nar[j] == w) lux = lr[j];  // (the line opposite w joins u and x)
+            if (nar[j] == u) lxw = lr[j];
+          }
+          if (x < 0 || lux < 0 || lxw < 0 || std::find(pkt2.begin(), pkt2.end(), x) != pkt2.end()) continue;
+          pkt2.insert(pkt2.begin() + static_cast<std::ptrdiff_t>(k) + 1, x);
+          lin2[k] = lux;
+          lin2.insert(lin2.begin() + static_cast<std::ptrdiff_t>(k) + 1, lxw);
+          trojkaty.push_back(t);
+          wspolne.push_back(l);
+          for (int32_t m : {l, lux, lxw}) wchloniete_.push_back(m);
+          wchlonietePunkty_.push_back(x);
+          for (const auto& [a, b, m] : {std::tuple{u, x, lux}, std::tuple{x, w, lxw}}) {
+            if (linieBrzegu_.emplace(Klucz(a, b), m).second) dodaneKlucze.push_back(Klucz(a, b));
+          }
+          wchloniety = true;
+          break;
+        }
+        if (!wchloniety) break;
+        udane = Planuj(pkt2, lin2, uszy, reszta);
+      }
+      if (udane) {
+        wchloniete_ = wspolne;
+        Zatwierdz(uszy, trojkaty, nowe);
+      } else {
+        for (uint64_t k : dodaneKlucze) linieBrzegu_.erase(k);
+        wchloniete_.clear();
+        wchlonietePunkty_.clear();
+        Zatwierdz(czesc, {}, nowe);
+      }
+    }
+    wchloniete_.clear();
+    wchlonietePunkty_.clear();
+    WstawPunktyBezTrojkata(nowe);
+    return static_cast<int32_t>(nowe.size());
+  }
+
+  // The points in no triangle that lie inside one of the new triangles `nowe` split it into
+  // three, where none of the three would be too small.
+  void WstawPunktyBezTrojkata(std::vector<int32_t>& nowe) {
+    if (nowe.empty() || bezTrojkata_.empty()) return;
+    double xa = 1e300, ya = 1e300, xb = -1e300, yb = -1e300;
+    for (int32_t t : nowe) {
+      const TTrojkatNMT& r = c_.Trojkaty[U(t)];
+      for (int32_t q : {r.Punkt1, r.Punkt2, r.Punkt3}) {
+        xa = std::min(xa, P(q).X);
+        ya = std::min(ya, P(q).Y);
+        xb = std::max(xb, P(q).X);
+        yb = std::max(yb, P(q).Y);
+      }
+    }
+    std::vector<int32_t> kandydaci;
+    punktyWolne_.Przejdz(xa, ya, xb, yb, [&](int32_t q) { kandydaci.push_back(q); });
+    std::sort(kandydaci.begin(), kandydaci.end());
+    kandydaci.erase(std::unique(kandydaci.begin(), kandydaci.end()), kandydaci.end());
+    for (int32_t q : kandydaci) {
+      if (wstawione_.count(q)) continue;
+      const TPunktNMT& pq = P(q);
+      for (size_t i = 0; i < nowe.size(); ++i) {
+        const TTrojkatNMT r = c_.Trojkaty[U(nowe[i])];
+        const int32_t p1 = r.Punkt1, p2 = r.Punkt2, p3 = r.Punkt3;
+        if (!Wewnatrz(pq.X, pq.Y, p1, p2, p3)) continue;
+        // three triangles about q, none too small, none holding another point
+        const int32_t rogi[3][2] = {{p2, p3}, {p3, p1}, {p1, p2}};
+        bool mozna = true;
+        for (const auto& [b, c] : rogi) {
+          if (nmtgeo::MalyTrojkat(pq.X, pq.Y, P(b).X, P(b).Y, P(c).X, P(c).Y)) mozna = false;
+        }
+        for (int32_t o : kandydaci) {
+          if (!mozna) break;
+          if (o == q || wstawione_.count(o)) continue;
+          for (const auto& [b, c] : rogi) {
+            if (Wewnatrz(P(o).X, P(o).Y, q, b, c)) mozna = false;
+          }
+        }
+        if (!mozna) break;
+        const int32_t l1 = Linia(q, p1), l2 = Linia(q, p2), l3 = Linia(q, p3);
+        // (lines 1 - 3 of the record lie opposite corners 1 - 3)
+        Trojkat(r.Linia1, l2, l3, q, p3, p2, nowe[i]);
+        nowe.push_back(Trojkat(r.Linia2, l3, l1, q, p1, p3, -1));
+        nowe.push_back(Trojkat(r.Linia3, l1, l2, q, p2, p1, -1));
+        wstawione_[q] = 1;
+        break;
+      }
+    }
+  }
+
+  TZbiorNMT& z_;
+  const TZbiorNMT& c_;
+  std::vector<KrawedzBrzegu> krawedzie_;  // by their first point
+  std::vector<int32_t> wolne_;            // lines without a triangle
+  std::vector<int32_t> bezTrojkata_;      // points in no triangle
+  std::unordered_map<uint64_t, int32_t> linieBrzegu_;  // the boundary, free and new lines by their points
+  std::unordered_map<int32_t, uint8_t> wstawione_;      // points in no triangle put into one
+  std::vector<int32_t> wchloniete_;       // the lines of the triangle a ring takes in, while planned
+  std::vector<int32_t> wchlonietePunkty_;  // and their corners off the ring
+  std::vector<int32_t> trojkat1_, trojkat2_;  // by line: the triangles on it (found when needed)
+  std::vector<int32_t> zwolnioneLinie_;   // records of lines a closing freed, for its new lines
+  SiatkaPudelek punktyBrzegu_, punktyWolne_, odcinki_;
+};
+
+}  // namespace
+
+int32_t TOblNMT::ZamknijDziury(TZbiorNMT& z) const {
+  const int32_t dodane = Zamykanie(z).Zamknij();
+  if (dodane > 0) wlpro.ZapisacDoPliku = 1;
+  return dodane;
+}
+
+}  // namespace pelago
