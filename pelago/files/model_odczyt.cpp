@@ -136,7 +136,7 @@ class Loader {
     try {
       return TekstNaTypNawierzchni(s);
     } catch (const std::exception&) {
-      c_.Blad("\"" + s + "\" nie jest prawidłowym typem nawierzchni.");
+      c_.Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłowym typem nawierzchni.");
     }
   }
   TTypNawierzchni Kod() { return TekstNaKod(c_.Czytaj()); }
@@ -399,7 +399,7 @@ class Loader {
         s.SpadKon = TekstNaSpadek(c_.Czytaj());
       }
     } catch (const std::invalid_argument&) {
-      c_.Blad("\"" + c_.BiezacaLinia() + "\" nie jest prawidłową komórką połówki.");
+      c_.Blad("\"" + txt::Excerpt(c_.BiezacaLinia()) + "\" nie jest prawidłową komórką połówki.");
     }
     return d;
   }
@@ -411,7 +411,7 @@ class Loader {
     const int32_t n = c_.LicznikDomyslny(kMaks, "przypisań połówek", 1);
     Rekordy(l, n, [&](TPrzypisaniePolowki& p) {
       TLiczbaIOpis r;
-      if (!TekstNaLiczbaIOpis(c_.Czytaj(), r)) c_.Blad("\"" + c_.BiezacaLinia() + "\" nie jest prawidłową liczbą.");
+      if (!TekstNaLiczbaIOpis(c_.Czytaj(), r)) c_.Blad("\"" + txt::Excerpt(c_.BiezacaLinia()) + "\" nie jest prawidłową liczbą.");
       p.PikOd = p.PikDo = r.Liczba;
       p.Nazwa = r.Opis;
     });

@@ -4,6 +4,7 @@
 
 #include "common/geometry/plaska.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "common/text/teksty.h"
 #include "pelago/core/zmienne.h"
 
@@ -36,7 +37,7 @@ TTypNawierzchni TekstNaTypNawierzchni(std::string_view tekst) {
     double v = 0.0;
     const std::string liczba = txt::PoprawSeparator(tekst.substr(0, p));
     if (!txt::TryStrToFloat(liczba, v)) {
-      throw std::invalid_argument("'" + std::string(tekst.substr(0, p)) +
+      throw std::invalid_argument("'" + txt::Excerpt(tekst.substr(0, p)) +
                                   "' nie jest prawidłową wartością zmiennoprzecinkową");
     }
     t.Wartosc = static_cast<float>(v);
