@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 
 namespace dxf {
 
@@ -47,7 +48,7 @@ bool CzytnikParDXF::Nastepna() {
   int32_t k = 0;
   if (!txt::TryStrToInt(kod, k) || kod.find('$') != std::string::npos ||
       kod.find('x') != std::string::npos || kod.find('X') != std::string::npos) {
-    blad_ = "Błędny kod grupy w wierszu " + std::to_string(wiersz_) + ": \"" + kod + "\"";
+    blad_ = "Błędny kod grupy w wierszu " + std::to_string(wiersz_) + ": \"" + txt::Excerpt(kod) + "\"";
     return false;
   }
   Kod = k;

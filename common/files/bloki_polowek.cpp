@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 
 namespace files {
 
@@ -14,13 +15,13 @@ bool CzytajBlokPolowki(const std::vector<std::string>& linie, size_t i, BlokPolo
                        std::string& blad) {
   b = BlokPolowki{};
   if (i + 2 >= linie.size()) {
-    blad = "Niepełna definicja połówki - " + (i + 1 < linie.size() ? linie[i + 1] : std::string());
+    blad = "Niepełna definicja połówki - " + txt::Excerpt(i + 1 < linie.size() ? linie[i + 1] : std::string());
     return false;
   }
   b.Nazwa = linie[i + 1];
   const std::string& tekst = linie[i + 2];
   if (!txt::TryStrToInt(tekst, b.Ilosc) || b.Ilosc < 0) {
-    blad = "'" + tekst + "' nie jest prawidłową liczbą całkowitą";
+    blad = "'" + txt::Excerpt(tekst) + "' nie jest prawidłową liczbą całkowitą";
     return false;
   }
   b.PierwszyWiersz = i + 3;
@@ -28,13 +29,13 @@ bool CzytajBlokPolowki(const std::vector<std::string>& linie, size_t i, BlokPolo
   const size_t koniec = std::min(linie.size(), b.PierwszyWiersz + n3);
   for (size_t k = b.PierwszyWiersz; k < koniec; ++k)
     if (JestNaglowkiemPolowki(linie[k])) {
-      blad = "Uszkodzona definicja połówki - " + b.Nazwa + ": liczba wierszy " +
+      blad = "Uszkodzona definicja połówki - " + txt::Excerpt(b.Nazwa) + ": liczba wierszy " +
              std::to_string(b.Ilosc) + " sięga następnego nagłówka w linii " +
              std::to_string(k + 1);
       return false;
     }
   if (b.PierwszyWiersz + n3 > linie.size()) {
-    blad = "Niepełna definicja połówki - " + b.Nazwa;
+    blad = "Niepełna definicja połówki - " + txt::Excerpt(b.Nazwa);
     return false;
   }
   b.Koniec = b.PierwszyWiersz + n3;

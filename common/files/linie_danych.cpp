@@ -513,6 +513,50 @@ size_t CzytnikLinii::IloscLinii() const {
   return ilosc_;
 }
 
+bool CzytnikLinii::Zajrzyj(size_t ktora, std::string& linia, size_t maks) const {
+  linia.clear();
+  const size_t rozmiar = Rozmiar();
+  // the file's bytes [od, od + n) into cel: from the window where it holds them
+  auto bajty = [&](size_t od, char* cel, size_t n) -> size_t {
+    if (!zrodlo_) {
+      n = std::min(n, dane_.size() - std::min(od, dane_.size()));
+      if (n > 0) std::memcpy(cel, dane_.data() + od, n);
+      return n;
+    }
+    if (od >= baza_ && od + n <= baza_ + dane_.size()) {
+      std::memcpy(cel, dane_.data() + (od - baza_), n);
+      return n;
+    }
+    return zrodlo_->Czytaj(od, cel, n);
+  };
+  char blok[1 << 12];
+  size_t od = baza_ + std::min(kursor_, dane_.size());
+  for (size_t i = 0;; ++i) {
+    if (od >= rozmiar) return false;
+    // the end of the line from od (its LF, or the end of the file)
+    size_t koniec = rozmiar;
+    for (size_t p = od; p < rozmiar;) {
+      const size_t n = bajty(p, blok, std::min(sizeof blok, rozmiar - p));
+      if (n == 0) break;
+      if (const void* lf = std::memchr(blok, '\n', n)) {
+        koniec = p + static_cast<size_t>(static_cast<const char*>(lf) - blok);
+        break;
+      }
+      p += n;
+    }
+    if (i == ktora) {
+      size_t dl = koniec - od;
+      const bool cala = dl <= maks;
+      dl = std::min(dl, maks);
+      linia.resize(dl);
+      linia.resize(dl > 0 ? bajty(od, linia.data(), dl) : 0);
+      if (cala && !linia.empty() && linia.back() == '\r') linia.pop_back();
+      return true;
+    }
+    od = koniec + 1;
+  }
+}
+
 void CzytnikLinii::SprawdzOdroczony() const {
   if (!odroczony_.jest) return;
   if (LiniiOd(odroczony_.kursor, odroczony_.linii, true) < odroczony_.linii)
@@ -565,23 +609,23 @@ bool CzytnikLinii::CzytajJesliJest() {
 double CzytnikLinii::LiczbaWolno() {
   const std::string_view s = CzytajSurowa();
   double v = 0.0;
-  if (!txt::TryStrToFloat(s, v)) Blad("\"" + Biezaca() + "\" nie jest prawidłową liczbą.");
+  if (!txt::TryStrToFloat(s, v)) Blad("\"" + txt::Excerpt(Biezaca()) + "\" nie jest prawidłową liczbą.");
   if (std::fabs(v) > MaksWartosc)
-    Blad("liczba \"" + Biezaca() + "\" poza zakresem (plik uszkodzony).");
+    Blad("liczba \"" + txt::Excerpt(Biezaca()) + "\" poza zakresem (plik uszkodzony).");
   return v;
 }
 
 void CzytnikLinii::Pkt(PktOpisRRealSpr& p) {
   const std::string& s = Czytaj();
   TekstNaPktOpisR(s, p);
-  if (!p.Ok) Blad("\"" + s + "\": " + p.Blad + " punktu (plik uszkodzony).");
+  if (!p.Ok) Blad("\"" + txt::Excerpt(s) + "\": " + p.Blad + " punktu (plik uszkodzony).");
   if (std::fabs(p.Pik) > MaksWartosc || std::fabs(p.Rze) > MaksWartosc || std::fabs(p.R) > MaksWartosc)
-    Blad("\"" + s + "\": liczba poza zakresem (plik uszkodzony).");
+    Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
 }
 
 int32_t CzytnikLinii::CalkowitaWolno() {
   int32_t v = 0;
-  if (!txt::TryStrToInt(CzytajSurowa(), v)) Blad("\"" + Biezaca() + "\" nie jest prawidłową liczbą całkowitą.");
+  if (!txt::TryStrToInt(CzytajSurowa(), v)) Blad("\"" + txt::Excerpt(Biezaca()) + "\" nie jest prawidłową liczbą całkowitą.");
   return v;
 }
 
@@ -638,7 +682,7 @@ char CzytnikLinii::Znak() {
 
 plat::TColor CzytnikLinii::Kolor() {
   plat::TColor c = 0;
-  if (!plat::StringToColor(CzytajSurowa(), c)) Blad("\"" + Biezaca() + "\" nie jest prawidłowym kolorem.");
+  if (!plat::StringToColor(CzytajSurowa(), c)) Blad("\"" + txt::Excerpt(Biezaca()) + "\" nie jest prawidłowym kolorem.");
   return c;
 }
 

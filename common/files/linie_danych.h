@@ -283,6 +283,10 @@ class CzytnikLinii {
   size_t LiniiDoSekcji(size_t ile) const { return LiniiOd(baza_ + kursor_, ile, true); }
   // Lines from the next one to the end of the file, counted up to ile.
   size_t LiniiDoKonca(size_t ile) const { return LiniiOd(baza_ + kursor_, ile, false); }
+  // A line ahead, not read: ktora 0 is the next line. At most maks bytes of it (windows-1250,
+  // without its line end) go into linia; false past the end of the file. A list's reader looks
+  // so at what follows its last record.
+  bool Zajrzyj(size_t ktora, std::string& linia, size_t maks = 256) const;
 
  private:
   // The line [p, k) read (k at its LF or at the end): the cursor past it.

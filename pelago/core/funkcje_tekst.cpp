@@ -43,7 +43,7 @@ int CzescLiczbowa(std::string_view tekst, int od, int ile, const char* czym) {
   const std::string s = txt::Copy(tekst, od, ile);
   bool ok = static_cast<int>(s.size()) == ile;
   for (char c : s) ok = ok && c >= '0' && c <= '9';
-  if (!ok) throw std::invalid_argument("'" + std::string(tekst) + "' nie jest " + czym);
+  if (!ok) throw std::invalid_argument("'" + txt::Excerpt(tekst) + "' nie jest " + czym);
   return std::stoi(s);
 }
 
@@ -263,7 +263,7 @@ txt::TDateTime TFunkcje::TekstNaDate(std::string_view tekst) const {
   const int d = CzescLiczbowa(tekst, 9, 2, kData);
   txt::TDateTime w = 0.0;
   if (!txt::TryEncodeDate(r, m, d, w)) {
-    throw std::invalid_argument("'" + std::string(tekst) + "' nie jest " + kData);
+    throw std::invalid_argument("'" + txt::Excerpt(tekst) + "' nie jest " + kData);
   }
   return w;
 }
@@ -274,7 +274,7 @@ txt::TDateTime TFunkcje::TekstNaCzas(std::string_view tekst) const {
   const int s = CzescLiczbowa(tekst, 7, 2, kCzas);
   txt::TDateTime w = 0.0;
   if (!txt::TryEncodeTime(h, n, s, 0, w)) {
-    throw std::invalid_argument("'" + std::string(tekst) + "' nie jest " + kCzas);
+    throw std::invalid_argument("'" + txt::Excerpt(tekst) + "' nie jest " + kCzas);
   }
   return w;
 }
@@ -283,7 +283,7 @@ txt::TDateTime TFunkcje::TekstNaDateCzas(std::string_view tekst) const {
   const int pd = txt::Pos("-", tekst);
   const int pc = txt::Pos(":", tekst);
   if (pd == 0 || pc == 0) {
-    throw std::invalid_argument("'" + std::string(tekst) + "' nie jest prawidłową datą i czasem");
+    throw std::invalid_argument("'" + txt::Excerpt(tekst) + "' nie jest prawidłową datą i czasem");
   }
   return TekstNaDate(txt::Copy(tekst, pd - 4, 10)) + TekstNaCzas(txt::Copy(tekst, pc - 2, 8));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 
 namespace pelago::pliki {
 
@@ -47,14 +48,14 @@ int32_t CzytnikNMT::KolorPliku() { return Kolor(); }
 TPunktXYZ CzytnikNMT::Punkt3D(TPunktXYZ p) {
   const TPunktXYZ w = TekstNaPunkt3D(Czytaj(), p);
   if (!(std::fabs(w.X) <= MaksWartosc && std::fabs(w.Y) <= MaksWartosc && std::fabs(w.Z) <= MaksWartosc))
-    Blad("\"" + Biezaca() + "\": liczba poza zakresem (plik uszkodzony).");
+    Blad("\"" + txt::Excerpt(Biezaca()) + "\": liczba poza zakresem (plik uszkodzony).");
   return w;
 }
 
 void CzytnikNMT::PktOpisR(PktOpisRRealSpr& p) {
   files::TekstNaPktOpisR(Czytaj(), p);
   if (!(std::fabs(p.Pik) <= MaksWartosc && std::fabs(p.Rze) <= MaksWartosc && std::fabs(p.R) <= MaksWartosc))
-    Blad("\"" + Biezaca() + "\": liczba poza zakresem (plik uszkodzony).");
+    Blad("\"" + txt::Excerpt(Biezaca()) + "\": liczba poza zakresem (plik uszkodzony).");
 }
 
 }  // namespace pelago::pliki

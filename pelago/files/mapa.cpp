@@ -8,6 +8,7 @@
 #include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "common/text/teksty.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/core/ekran_widok.h"
@@ -127,7 +128,7 @@ bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool
     if (Duze(e.warstwa).find(f) == std::string::npos) continue;
     TWynikWpisu w;
     if (!luk) {
-      podglad.push_back("LINIA (" + e.warstwa + ") X1= " + F3(e.v[0]) + " Y1= " + F3(e.v[1]) +
+      podglad.push_back("LINIA (" + txt::Excerpt(e.warstwa) + ") X1= " + F3(e.v[0]) + " Y1= " + F3(e.v[1]) +
                         " X2= " + F3(e.v[2]) + " Y2= " + F3(e.v[3]));
       ++n.LinieListowane;
       if (dodaj) {
@@ -136,7 +137,7 @@ bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool
       }
     } else {
       const double ap = e.v[3] * 3.141592654 / 180.0, ak = e.v[4] * 3.141592654 / 180.0;
-      podglad.push_back("ŁUK   (" + e.warstwa + ") X= " + F3(e.v[0]) + " Y= " + F3(e.v[1]) +
+      podglad.push_back("ŁUK   (" + txt::Excerpt(e.warstwa) + ") X= " + F3(e.v[0]) + " Y= " + F3(e.v[1]) +
                         " R= " + F3(e.v[2]) + " Ap= " + F3(ap) + " Ak= " + F3(ak));
       ++n.LukiListowane;
       if (dodaj) {

@@ -405,7 +405,7 @@ class Loader {
         s.SpadKon = TekstNaSpadek(c_.Czytaj());
       }
     } catch (const std::invalid_argument&) {
-      c_.Blad("\"" + c_.BiezacaLinia() + "\" nie jest prawidłową komórką połówki.");
+      c_.Blad("\"" + txt::Excerpt(c_.BiezacaLinia()) + "\" nie jest prawidłową komórką połówki.");
     }
     return d;
   }
@@ -417,7 +417,7 @@ class Loader {
     const int32_t n = c_.LicznikDomyslny(kMaks, "przypisań połówek", 1);
     Rekordy(l, n, [&](TPrzypisaniePolowki& p) {
       TLiczbaIOpis r;
-      if (!TekstNaLiczbaIOpis(c_.Czytaj(), r)) c_.Blad("\"" + c_.BiezacaLinia() + "\" nie jest prawidłową liczbą.");
+      if (!TekstNaLiczbaIOpis(c_.Czytaj(), r)) c_.Blad("\"" + txt::Excerpt(c_.BiezacaLinia()) + "\" nie jest prawidłową liczbą.");
       p.PikOd = p.PikDo = r.Liczba;
       p.Nazwa = r.Opis;
     });

@@ -37,7 +37,7 @@ class Czytnik {
     const std::string& t = Linia();
     int32_t n = 0;
     if (!txt::TryStrToInt(t, n) || n < 0)
-      throw BladLinii{i_, "'" + t + "' nie jest prawidłową liczbą całkowitą"};
+      throw BladLinii{i_, "'" + txt::Excerpt(t) + "' nie jest prawidłową liczbą całkowitą"};
     if (n > MaxSegmentowPolowki)
       throw BladLinii{i_, "liczba odcinków połówki " + std::to_string(n) + " przekracza " +
                               std::to_string(MaxSegmentowPolowki) + "."};

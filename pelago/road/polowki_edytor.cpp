@@ -88,7 +88,7 @@ bool SprawdzTabele(plat::StringTable& sg, const std::string& nazwa,
       sg.SetCells(c, r, t);
     }
   auto linia = [](const std::string& k, const std::string& m, int32_t n) {
-    return "\"" + k + "\"  " + m + " Kolumna " + std::to_string(n) + ".";
+    return "\"" + txt::Excerpt(k) + "\"  " + m + " Kolumna " + std::to_string(n) + ".";
   };
   for (int32_t c = 0; c < sg.ColCount(); ++c) {
     bool jest = false;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 
 namespace pelago {
 
@@ -13,7 +14,7 @@ namespace {
 double Liczba(std::string_view s) {
   double v = 0.0;
   if (!LiczbaKomorki(s, v))
-    throw std::invalid_argument("'" + std::string(s) + "' nie jest prawidłową wartością zmiennoprzecinkową");
+    throw std::invalid_argument("'" + txt::Excerpt(s) + "' nie jest prawidłową wartością zmiennoprzecinkową");
   return v;
 }
 
@@ -91,7 +92,7 @@ TKomorkaPolowki TekstNaSpadek(std::string_view s) {
   if (Zawiera(s, ':')) {
     // "a:0" and "0:b" have no ratio: refused like a text that is no number.
     float v = 0.0f;
-    if (!StosunekSpadku(s, v)) throw std::invalid_argument("'" + std::string(s) + "' nie jest prawidłowym spadkiem");
+    if (!StosunekSpadku(s, v)) throw std::invalid_argument("'" + txt::Excerpt(s) + "' nie jest prawidłowym spadkiem");
     return {v, ':'};
   }
   for (char c : {'N', 'D'})

@@ -109,7 +109,7 @@ TWynikImportuDXF WczytajPolilinieDXF(const std::string& bajty, const std::string
         const std::string nr = std::to_string(licznik);
         const std::string ile = std::to_string(pk.size());
         if (std::fabs(b) < 0.000001 && std::fabs(r) < 0.0001) {
-          w.Log.push_back(nr + " ipxdf = " + ile + "   POLY (wa = " + warstwa + " X= " + F4(y) +
+          w.Log.push_back(nr + " ipxdf = " + ile + "   POLY (wa = " + txt::Excerpt(warstwa) + " X= " + F4(y) +
                           " Y= " + F4(x));
           pk.push_back({x, y, 0.0, "parm =0; R = 0"});
         } else if (std::fabs(b) < 0.000001 && std::fabs(r) > 0.0001) {
@@ -117,7 +117,7 @@ TWynikImportuDXF WczytajPolilinieDXF(const std::string& bajty, const std::string
             const PunktPdxf A = pk[pk.size() - 3], B = pk[pk.size() - 2], C = pk.back();
             const TWynikPrzeciecia I =
                 Funkcje.PrzeciecieProstychPrzesun(A.X, A.Y, B.X, B.Y, C.X, C.Y, x, y);
-            w.Log.push_back(nr + " Obliczam punkt załomu X= " + "   POLY (wa = " + warstwa +
+            w.Log.push_back(nr + " Obliczam punkt załomu X= " + "   POLY (wa = " + txt::Excerpt(warstwa) +
                             "  " + F4(I.Y) + " Y= " + F4(I.X));
             pk.pop_back();
             pk.pop_back();
@@ -131,7 +131,7 @@ TWynikImportuDXF WczytajPolilinieDXF(const std::string& bajty, const std::string
           r = 0.0;
         } else if (std::fabs(b) > 0.000001 && std::fabs(r) < 0.0001) {
           r = pk.empty() ? 0.0 : PromienZWybrzuszenia(TOdcinek{pk.back().X, pk.back().Y, x, y}, b);
-          w.Log.push_back(nr + " ipxdf = " + ile + "   POLY (wa = " + warstwa +
+          w.Log.push_back(nr + " ipxdf = " + ile + "   POLY (wa = " + txt::Excerpt(warstwa) +
                           " Obliczam R dla parm = " + txt::FormatFloat("0.000", b) + " X= " +
                           F4(y) + " Y= " + F4(x) + " R = " + Funkcje.LiczbaNaTekst(r));
           pk.push_back({x, y, r, " parm = " + Funkcje.LiczbaNaTekst(b)});

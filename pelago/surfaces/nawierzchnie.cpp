@@ -6,6 +6,7 @@
 
 #include "common/geometry/plaska.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "common/text/teksty.h"
 #include "pelago/core/zmienne.h"
 
@@ -40,7 +41,7 @@ TTypNawierzchni TekstNaTypNawierzchni(std::string_view tekst) {
     const std::string liczba = txt::PoprawSeparator(tekst.substr(0, p));
     // a number beyond a Single's range converts no more than a word
     if (!txt::TryStrToFloat(liczba, v) || !(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
-      throw std::invalid_argument("'" + std::string(tekst.substr(0, p)) +
+      throw std::invalid_argument("'" + txt::Excerpt(tekst.substr(0, p)) +
                                   "' nie jest prawidłową wartością zmiennoprzecinkową");
     }
     t.Wartosc = static_cast<float>(v);

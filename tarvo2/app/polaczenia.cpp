@@ -1,6 +1,7 @@
 #include "tarvo2/app/polaczenia.h"
 
 #include "common/dxf/nazwa_pliku.h"
+#include "tarvo2/core/skala_widoku.h"
 #include "tarvo2/app/porty.h"
 #include "tarvo2/app/polaczenia_menu.h"
 #include "tarvo2/app/profil_polaczenia.h"
@@ -161,7 +162,7 @@ void PolaczNiwelete(TMaster& m)
                      tarvo2::WidokN.SrodekWidokuYN};
     };
     v.Ustaw = [](const Widok& w) {
-        tarvo2::WidokN.SkalaWidokuN = w.s;
+        tarvo2::WidokN.SkalaWidokuN = tarvo2::OgraniczSkaleWidoku(w.s, tarvo2::WidokN.SkalaWidokuN);
         tarvo2::WidokN.SrodekWidokuXN = w.cx;
         tarvo2::WidokN.SrodekWidokuYN = w.cy;
     };
@@ -357,7 +358,7 @@ void PolaczPrzekroje(TMaster& m)
         return Widok{tarvo2::WidokPP.SkalaPP, tarvo2::WidokPP.SrodekXPP, tarvo2::WidokPP.SrodekYPP};
     };
     v.Ustaw = [](const Widok& w) {
-        tarvo2::WidokPP.SkalaPP = w.s;
+        tarvo2::WidokPP.SkalaPP = tarvo2::OgraniczSkaleWidoku(w.s, tarvo2::WidokPP.SkalaPP);
         tarvo2::WidokPP.SrodekXPP = w.cx;
         tarvo2::WidokPP.SrodekYPP = w.cy;
     };

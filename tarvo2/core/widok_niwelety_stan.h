@@ -10,6 +10,10 @@
 
 namespace tarvo2 {
 
+// The smallest user sheet of the profile, either way (cm): the sheet dialogs raise a smaller one
+// to it, and the project file holds no other.
+inline constexpr float kMinArkuszN = 10.0f;
+
 struct TStanWidokuN {
   std::array<float, 4> SkaleArkusza{0.3f, 0.5f, 0.3f, 0.3f};  // four sheet scale factors
   double SkalaDodatkowa = 5.0;   // the Double after them
@@ -80,7 +84,7 @@ struct TUstawieniaRysNiw {
   uint8_t Bajt1 = 0, Bajt2 = 0;
   int32_t Calkowita = 0;  // the Integer after the ramp flag
   // Appended by the profile sheet (not stored in the record's file order).
-  float ArkuszX_User = 21.0f;       // user sheet width, cm
+  float ArkuszX_User = 21.0f;       // user sheet width, cm (at least kMinArkuszN)
   float ArkuszY_User = 29.7f;       // user sheet height, cm
   uint8_t rTabSpadkiGTrasa = 0;     // band of the route edges' cross-falls
   uint8_t razemTabSpadkiGTrasa = 0; // both edges in one band

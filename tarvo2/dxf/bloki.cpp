@@ -19,7 +19,7 @@ bool JestZnacznik(const std::string& s) { return s == kZnacznikBloku; }
 bool JestKoniec(const std::string& s) { return s == kKoniecBloku; }
 
 std::string BladDaty(std::string_view plik, std::string_view nazwa, std::string_view linia) {
-  std::string s = "Błędna data lub czas bloku " + std::string(nazwa) + ": \"" + std::string(linia) +
+  std::string s = "Błędna data lub czas bloku " + std::string(nazwa) + ": \"" + txt::Excerpt(linia) +
                   "\"";
   if (!plik.empty()) s += " (plik " + std::string(plik) + ")";
   return s;

@@ -226,7 +226,7 @@ struct Czytanie {
   }
   bool Liczba(double& v) {
     if (dxf::LiczbaDXF(c.Wartosc, v) && std::isfinite(v)) return true;
-    Blad("Wartość \"" + txt::Cp1250ToUtf8(c.Wartosc) + "\" w wierszu " + std::to_string(c.Wiersz()) +
+    Blad("Wartość \"" + txt::Excerpt(txt::Cp1250ToUtf8(c.Wartosc)) + "\" w wierszu " + std::to_string(c.Wiersz()) +
          " nie jest liczbą.");
     return false;
   }

@@ -1,18 +1,23 @@
 #include "tarvo2/profile/opcje_n.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
 
 namespace tarvo2 {
 
-float TekstNaLiczbeS(const std::string& t, float d) { return Funkcje.TekstNaLiczbeS(t, d); }
-float TekstNaLiczbeMin(const std::string& t, float d, float m) {
-  return Funkcje.TekstNaLiczbeMin(t, d, m);
+// A number beyond what the project file holds (files::MaksWartosc) is no number to the dialogs:
+// what they take is saved so that it opens again.
+float TekstNaLiczbeS(const std::string& t, float d) {
+  const float v = Funkcje.TekstNaLiczbeS(t, d);
+  return std::fabs(v) <= files::MaksWartosc ? v : d;
 }
+float TekstNaLiczbeMin(const std::string& t, float d, float m) { return std::max(TekstNaLiczbeS(t, d), m); }
 int32_t TekstNaCalkowita(const std::string& t, int32_t d) { return Funkcje.TekstNaCalkowita(t, d); }
 int32_t TekstNaCalkowitaMin(const std::string& t, int32_t d, int32_t m) {
   return Funkcje.TekstNaCalkowitaMin(t, d, m);

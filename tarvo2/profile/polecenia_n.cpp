@@ -9,6 +9,7 @@
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/skala_widoku.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/ekran_n.h"
@@ -693,17 +694,18 @@ void ViewWords(Polecenie& c) {
         WidokN.SrodekWidokuYN = y - 5.0;
         const int32_t h = P().WysokoscPodgladu ? P().WysokoscPodgladu() : 0;
         const double skala = std::fabs(y * 2.0 * 1000.0) / (h - 5);
-        if (h > 5 && skala > 0.0 && std::isfinite(skala)) WidokN.SkalaWidokuN = skala;
+        if (h > 5 && skala > 0.0 && std::isfinite(skala))
+          WidokN.SkalaWidokuN = OgraniczSkaleWidoku(skala, WidokN.SkalaWidokuN);
       }
       c.wynik = "Zoom pik " + txt::FormatFloat("##################0.00", pik);
     }
   }
   if (c.Cale("A")) {
-    WidokN.SkalaWidokuN /= 0.8;
+    WidokN.SkalaWidokuN = OgraniczSkaleWidoku(WidokN.SkalaWidokuN / 0.8, WidokN.SkalaWidokuN);
     c.wynik = "Pomniejsz";
   }
   if (c.Cale("Q")) {
-    WidokN.SkalaWidokuN *= 0.8;
+    WidokN.SkalaWidokuN = OgraniczSkaleWidoku(WidokN.SkalaWidokuN * 0.8, WidokN.SkalaWidokuN);
     c.wynik = "Powieksz";
   }
   if (c.Cale("PR")) c.wynik = "Przeliczenie, przerysowanie rysunku.";

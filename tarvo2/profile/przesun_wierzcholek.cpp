@@ -5,6 +5,7 @@
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/skala_widoku.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -152,8 +153,12 @@ void TPrzesuwanieWierzcholka::NastepnyWierzcholek() {
 bool TPrzesuwanieWierzcholka::FormKeyDown(KlawiszPW k) {
   Komunikat.clear();
   switch (k) {
-    case KlawiszPW::Plus: WidokN.SkalaWidokuN /= 1.1; break;
-    case KlawiszPW::Minus: WidokN.SkalaWidokuN *= 1.1; break;
+    case KlawiszPW::Plus:
+      WidokN.SkalaWidokuN = OgraniczSkaleWidoku(WidokN.SkalaWidokuN / 1.1, WidokN.SkalaWidokuN);
+      break;
+    case KlawiszPW::Minus:
+      WidokN.SkalaWidokuN = OgraniczSkaleWidoku(WidokN.SkalaWidokuN * 1.1, WidokN.SkalaWidokuN);
+      break;
     case KlawiszPW::Num8: WidokN.SrodekWidokuYN -= 1.0; break;
     case KlawiszPW::Num2: WidokN.SrodekWidokuYN += 1.0; break;
     case KlawiszPW::Num6: WidokN.SrodekWidokuXN -= 5.0; break;

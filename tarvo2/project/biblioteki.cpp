@@ -29,7 +29,7 @@ float DlugoscNawierzchni(CzytnikLinii& c, std::string_view tekst, const char* na
                          double max) {
   const double v = NumDef(std::string(tekst), def);
   if (!(std::fabs(v) <= max))
-    c.Blad(std::string(nazwa) + " nawierzchni " + std::string(tekst) + " poza zakresem -" +
+    c.Blad(std::string(nazwa) + " nawierzchni " + txt::Excerpt(tekst) + " poza zakresem -" +
            F("0", max) + ".." + F("0", max) + " cm (plik uszkodzony).");
   return static_cast<float>(v);
 }
@@ -120,6 +120,7 @@ void ZapiszKra(PisarzLinii& w) {
 
 void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("rodzajów materiałów");
+  const size_t linia = c.NrLinii();
   for (int32_t i = 0; i < n; ++i) {
     const std::string l = c.Czytaj();
     RodzajMaterialu r;
@@ -128,11 +129,13 @@ void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b) {
     r.Kolor = c.Kolor();
     b.Rodzaje.push_back(std::move(r));
   }
+  c.KoniecListy(linia, "rodzajów materiałów", n);
   b.JestRodzaje = true;
 }
 
 void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("materiałów");
+  const size_t linia = c.NrLinii();
   for (int32_t i = 0; i < n; ++i) {
     const std::string l = c.Czytaj();
     DaneMaterialu m;
@@ -147,11 +150,13 @@ void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
     m.Uwagi2 = c.Tekst(255);
     b.Materialy.push_back(std::move(m));
   }
+  c.KoniecListy(linia, "materiałów", n);
   b.JestMaterialy = true;
 }
 
 void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("nawierzchni");
+  const size_t linia = c.NrLinii();
   for (int32_t i = 0; i < n; ++i) {
     DaneNawierzchni r;
     naw::WyczyscNawierzchnie(r);
@@ -189,11 +194,13 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     c.Czytaj();  // the empty line after the pavement
     b.Nawierzchnie.push_back(std::move(r));
   }
+  c.KoniecListy(linia, "nawierzchni", n);
   b.JestNawierzchnie = true;
 }
 
 void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("krawężników");
+  const size_t linia = c.NrLinii();
   for (int32_t i = 0; i < n; ++i) {
     DaneKraweznika k;
     k.Opis = c.Tekst(100);
@@ -222,6 +229,7 @@ void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
     c.Czytaj();  // the empty line after the kerb
     b.Krawezniki.push_back(std::move(k));
   }
+  c.KoniecListy(linia, "krawężników", n);
   b.JestKrawezniki = true;
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 
 namespace tarvo2::projekt {
 
@@ -62,8 +63,23 @@ std::string PowodOdrzuceniaPliku(std::string_view b) {
 std::string CzytnikLinii::FormatRzednych() {
   const std::string& s = Czytaj();
   if (!PoprawnyFormatLiczb(s))
-    Blad("\"" + s + "\" nie jest dozwolonym formatem liczb (plik uszkodzony).");
+    Blad("\"" + txt::Excerpt(s) + "\" nie jest dozwolonym formatem liczb (plik uszkodzony).");
   return s;
+}
+
+void CzytnikLinii::KoniecListy(size_t liniaLicznika, std::string_view czego, int32_t n,
+                               bool (*poczatekRekordu)(std::string_view)) {
+  auto znacznik = [](const std::string& l) { return !l.empty() && (l[0] == '_' || l[0] == '#'); };
+  std::string a, b;
+  bool dobrze = !Zajrzyj(0, a);
+  if (!dobrze && poczatekRekordu != nullptr && poczatekRekordu(a)) {
+    // another record of the list
+  } else if (!dobrze) {
+    dobrze = znacznik(a) || (a.empty() && (!Zajrzyj(1, b) || b.empty() || znacznik(b)));
+  }
+  if (!dobrze)
+    BladLinii(liniaLicznika, "liczba " + std::string(czego) + " " + std::to_string(n) +
+                                 " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).");
 }
 
 std::string F(std::string_view maska, double v) { return txt::FormatFloat(maska, v); }

@@ -45,6 +45,12 @@ class CzytnikLinii : public files::CzytnikLinii {
   // The number-format picture of the project settings: one of the pictures the settings dialog
   // offers, anything else stops the read with its line.
   std::string FormatRzednych();
+  // After the last record of a list whose count was read on line liniaLicznika: the writers
+  // follow a list with an empty line, a section or key line ('_'), a tag ('#') or the end of the
+  // file. Anything else, or a line that begins another record (poczatekRekordu), is a record the
+  // count leaves out, which the reader would pass over: the file is refused on the count's line.
+  void KoniecListy(size_t liniaLicznika, std::string_view czego, int32_t n,
+                   bool (*poczatekRekordu)(std::string_view) = nullptr);
 };
 
 // Number with a Delphi mask, with the program's decimal separator.

@@ -245,7 +245,7 @@ void CzytajTrasaNMT(CzytnikLinii& c, projekt::ModelProjektu& m, float& pikPocz) 
     if (s == puste) return 0.0f;
     double v = 0.0;
     if (!txt::TryStrToFloat(Funkcje.PoprawSeparator(s), v) || std::fabs(v) > files::MaksWartosc)
-      c.Blad("\"" + s + "\" nie jest prawidłową liczbą.");
+      c.Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą.");
     return static_cast<float>(v);
   };
   for (auto& z : m.Zalomy) {

@@ -1,6 +1,7 @@
 // Reader of the project file: the whole file is parsed into a staging model; the open project
 // is replaced only when the parse succeeded.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/core/skala_widoku.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/opcje_n.h"
@@ -19,6 +21,7 @@
 #include "tarvo2/project/projekt_niw.h"
 #include "tarvo2/project/projekt_model.h"
 #include "tarvo2/project/sekcje.h"
+#include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/obl_pp.h"
 
 namespace tarvo2::projekt {
@@ -31,6 +34,30 @@ namespace {
 void ZapamietajPas(TUstawieniaRysNiw& k, PasN p, bool v) { k.rPasy[static_cast<size_t>(p)] = v; }
 
 std::string Tx(double v) { return txt::FormatFloat("###############.00##", v); }
+
+// A value of the file beyond the range its editor keeps: the file is refused on its line.
+[[noreturn]] void PozaZakresem(CzytnikLinii& c, std::string_view czego, double min, double max) {
+  auto g = [](double v) { return txt::FormatFloat("0.####", v); };
+  c.Blad(std::string(czego) + " \"" + txt::Excerpt(c.Biezaca()) + "\" poza zakresem " + g(min) + ".." +
+         g(max) + " (plik uszkodzony).");
+}
+
+// A number its editors keep within [min, max].
+float LiczbaWZakresie(CzytnikLinii& c, std::string_view czego, double min, double max) {
+  const double v = c.Liczba();
+  if (!(v >= min && v <= max)) PozaZakresem(c, czego, min, max);
+  return static_cast<float>(v);
+}
+
+// The zoom of a view: a zoom that is no positive number (written too short by older versions)
+// keeps the default; a positive one is one the zoom commands keep.
+void SkalaWidoku(CzytnikLinii& c, double& skala) {
+  const double s = c.Liczba();
+  if (!(s > 0.0)) return;
+  if (s < kMinSkalaWidoku || s > kMaksSkalaWidoku)
+    PozaZakresem(c, "skala widoku", kMinSkalaWidoku, kMaksSkalaWidoku);
+  skala = s;
+}
 
 // One point line into two float fields (its first two columns), or three (with the third).
 void PktF(CzytnikLinii& c, PktOpisRRealSpr& p, float& a, float& b) {
@@ -48,6 +75,7 @@ void PktF(CzytnikLinii& c, PktOpisRRealSpr& p, float& a, float& b, float& r) {
 
 void WczytajGNiw(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik(MaxPunktowNiw, "wierzchołków niwelety");
+  const size_t linia = c.NrLinii();
   m.WierszeNiw.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
   for (auto& w : m.WierszeNiw) {
@@ -57,20 +85,24 @@ void WczytajGNiw(CzytnikLinii& c, ModelProjektu& m) {
     w.R = Tx(p.R);
     w.Opis = p.Opis;
   }
+  c.KoniecListy(linia, "wierzchołków niwelety", n);
   m.JestGNiw = true;
 }
 
 void WczytajZmPP(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("wierszy zmiennego poziomu");
+  const size_t linia = c.NrLinii();
   m.PPZmienny = c.TN();
   m.ZmPP.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
   for (auto& w : m.ZmPP) PktF(c, p, w.Pik, w.Rzedna);
+  c.KoniecListy(linia, "wierszy zmiennego poziomu", n);
   m.JestZmPP = true;
 }
 
 void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik(MaxPunktowNiw, "punktów terenu");
+  const size_t linia = c.NrLinii();
   m.WierszeTer.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
   for (auto& w : m.WierszeTer) {
@@ -78,6 +110,7 @@ void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
     w.Pik = txt::Cut(Tx(p.Pik), 12);
     w.Rze = txt::Cut(Tx(p.Rze), 12);
   }
+  c.KoniecListy(linia, "punktów terenu", n);
   m.JestGTer = true;
 }
 
@@ -96,23 +129,34 @@ void WczytajNaglowekNiwDod(CzytnikLinii& c, Niweleta& x) {
   x.Grubosc = c.LiczbaF();
 }
 
+// The key line that begins an additional profile: "N" or "D" and its number.
+bool KluczNiwelety(std::string_view l) {
+  if (l.size() < kKlucz.size() + 2 || l.substr(0, kKlucz.size()) != kKlucz) return false;
+  const char r = l[kKlucz.size()];
+  return (r == 'N' || r == 'D') && std::isdigit(static_cast<unsigned char>(l[kKlucz.size() + 1]));
+}
+
 // The additional profiles of one section (NNiw, DNiw): their count, then each profile's header
 // and its points, each point given to `punkt` with its index.
 template <typename Niweleta, typename Punkt>
 void WczytajNiweletyDodatkowe(CzytnikLinii& c, std::vector<Niweleta>& lista, const char* coNiwelet,
                               const char* coPunktow, Punkt punkt) {
   const int32_t n = c.Licznik(coNiwelet, 9);
+  const size_t linia = c.NrLinii();
   lista.clear();
   lista.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
   for (auto& x : lista) {
     WczytajNaglowekNiwDod(c, x);
     x.Liczba = c.Licznik(MaxPunktowNiwDod, coPunktow);
+    const size_t liniaPunktow = c.NrLinii();
     for (int32_t k = 0; k < x.Liczba; ++k) {
       c.Pkt(p);
       punkt(x, static_cast<size_t>(k), p);
     }
+    c.KoniecListy(liniaPunktow, coPunktow, x.Liczba);
   }
+  c.KoniecListy(linia, coNiwelet, n, KluczNiwelety);
 }
 
 void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
@@ -138,6 +182,7 @@ void WczytajDNiw(CzytnikLinii& c, ModelProjektu& m) {
 
 void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("obiektów niwelety", 11);
+  const size_t linia = c.NrLinii();
   m.Obiekty.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
   for (auto& o : m.Obiekty) {
@@ -154,6 +199,9 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
     PktF(c, p, o.dx, o.dy);
     PktF(c, p, o.sx, o.sy);
   }
+  c.KoniecListy(linia, "obiektów niwelety", n, [](std::string_view l) {
+    return l.substr(0, std::min(l.size(), kKlucz.size() + 3)) == kKlucz + "ObN";
+  });
   m.JestObiekty = true;
 }
 
@@ -176,7 +224,8 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
   }
 }
 
-void WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w) {
+// Returns the count of rows read.
+int32_t WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w) {
   const int32_t n = c.Licznik(MaxWierszyPolowki, "wierszy połówki", 3);
   w = {};
   for (int32_t k = 0; k < n; ++k) {
@@ -185,10 +234,18 @@ void WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w) {
     r.Spadek = c.Tekst(MaxDlugoscKomorki);
     r.Warstwa = c.Tekst(MaxDlugoscKomorki);
   }
+  return n;
+}
+
+// The key line that begins a section's record: "PP" and its number.
+bool KluczPrzekroju(std::string_view l) {
+  return l.size() > kKlucz.size() + 2 && l.substr(0, kKlucz.size() + 2) == kKlucz + "PP" &&
+         std::isdigit(static_cast<unsigned char>(l[kKlucz.size() + 2]));
 }
 
 void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("przekrojów", 9);
+  const size_t linia = c.NrLinii();
   m.PP.clear();
   m.PP.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
@@ -201,9 +258,11 @@ void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
     pp.NazwaPolowkiL = c.Tekst(MaxDlugoscNazwyPolowki);
     WczytajPolowke(c, pp.PolowkaL);
     pp.NazwaPolowkiP = c.Tekst(MaxDlugoscNazwyPolowki);
-    WczytajPolowke(c, pp.PolowkaP);
+    const size_t liniaPolowki = c.NrLinii() + 1;
+    c.KoniecListy(liniaPolowki, "wierszy połówki", WczytajPolowke(c, pp.PolowkaP));
     pp.Obliczony = 0;
   }
+  c.KoniecListy(linia, "przekrojów", n, KluczPrzekroju);
   m.JestPP = true;
 }
 
@@ -214,7 +273,8 @@ void WczytajPrzekrojeNormalna(CzytnikLinii& c, ModelProjektu& m) {
     pp.NazwaNormalnaL = c.Tekst(MaxDlugoscNazwyPolowki);
     WczytajPolowke(c, pp.NormalnaL);
     pp.NazwaNormalnaP = c.Tekst(MaxDlugoscNazwyPolowki);
-    WczytajPolowke(c, pp.NormalnaP);
+    const size_t liniaPolowki = c.NrLinii() + 1;
+    c.KoniecListy(liniaPolowki, "wierszy połówki", WczytajPolowke(c, pp.NormalnaP));
   }
 }
 
@@ -225,21 +285,26 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
   for (auto* lista : {&m.KrawL, &m.KrawP}) {
     c.Pomin(2);
     lista->assign(static_cast<size_t>(c.Licznik("odsunięć krawędzi")), {});
+    const size_t linia = c.NrLinii();
     for (auto& k : *lista) {
       c.Pkt(p1);
       k = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze), static_cast<float>(p1.R)};
     }
+    c.KoniecListy(linia, "odsunięć krawędzi", static_cast<int32_t>(lista->size()));
   }
   c.Pomin(2);
   m.Spadki.assign(static_cast<size_t>(c.Licznik("wierszy spadków", 4)), {});
+  size_t linia = c.NrLinii();
   for (auto& s : m.Spadki) {
     PktF(c, p1, s.Pik, s.SpadekL, s.SpadekP);
     PktF(c, p2, s.Lmax, s.Lmin);
     PktF(c, p3, s.L, s.LZadana);
     s.Przejscie = c.TN() ? 1 : 0;
   }
+  c.KoniecListy(linia, "wierszy spadków", static_cast<int32_t>(m.Spadki.size()));
   c.Pomin(2);
   m.Skarpy.assign(static_cast<size_t>(c.Licznik("definicji skarp", 20)), {});
+  linia = c.NrLinii();
   PktOpisRRealSpr q[7];
   for (auto& s : m.Skarpy) {
     PktF(c, q[0], s.PikOd, s.PikDo);
@@ -265,6 +330,7 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
       r = {static_cast<float>(t.Pik), static_cast<float>(t.Rze), static_cast<float>(t.R)};
     }
   }
+  c.KoniecListy(linia, "definicji skarp", static_cast<int32_t>(m.Skarpy.size()));
 }
 
 // The lines both route sections start a break point with: description, coordinates, A1;A2;R
@@ -281,6 +347,7 @@ void WczytajZalom(CzytnikLinii& c, TZalomDane& z, PktOpisRRealSpr* p) {
 void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
   m.StaraTrasa = false;
   m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy", 9)), {});
+  const size_t linia = c.NrLinii();
   PktOpisRRealSpr p[5];
   for (auto& z : m.Zalomy) {
     WczytajZalom(c, z, p);
@@ -290,6 +357,7 @@ void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
     z.WydluzDoKlotoidy2 = c.TN();
     z.KopiujNajazd = c.TN();
   }
+  c.KoniecListy(linia, "załomów trasy", static_cast<int32_t>(m.Zalomy.size()));
   WczytajListyTrasy(c, m);
   m.JestTrasa = true;
 }
@@ -301,21 +369,26 @@ void WczytajTrase2000(CzytnikLinii& c, ModelProjektu& m) {
   zero.SpadekNajazdL = zero.SpadekNajazdP = zero.SpadekZjazdL = zero.SpadekZjazdP = 0.0f;
   zero.Rampa1 = zero.Rampa2 = 0.0f;
   m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy", 4)), zero);
+  const size_t linia = c.NrLinii();
   PktOpisRRealSpr p[3];
   for (auto& z : m.Zalomy) WczytajZalom(c, z, p);
+  c.KoniecListy(linia, "załomów trasy", static_cast<int32_t>(m.Zalomy.size()));
   c.Pomin(2);
   const int32_t nr = c.Licznik(static_cast<int32_t>(m.Zalomy.size()), "ramp załomów");
+  const size_t liniaRamp = c.NrLinii();
   PktOpisRRealSpr r;
   for (int32_t k = 0; k < nr; ++k) {
     auto& z = m.Zalomy[static_cast<size_t>(k)];
     PktF(c, r, z.Rampa1, z.Rampa2);
   }
+  c.KoniecListy(liniaRamp, "ramp załomów", nr);
   WczytajListyTrasy(c, m);
   m.JestTrasa = true;
 }
 
 void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
   m.Pdk.assign(static_cast<size_t>(c.Licznik("wierszy parametrów projektowych", 8)), {});
+  const size_t linia = c.NrLinii();
   for (auto& r : m.Pdk) {
     r.Pik = c.LiczbaF();
     r.Vp = c.LiczbaF();
@@ -326,6 +399,7 @@ void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
     r.Hmin = c.LiczbaF();
     r.Hmax = c.LiczbaF();
   }
+  c.KoniecListy(linia, "wierszy parametrów projektowych", static_cast<int32_t>(m.Pdk.size()));
   if (m.Pdk.size() == 2 && m.Pdk[1].Vp < 1.0f) m.Pdk.resize(1);
   m.JestTabPdk = true;
 }
@@ -353,6 +427,7 @@ void WczytajSkaleIZasieg(CzytnikLinii& c, Blok& b) {
 
 void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   m.Opisy.assign(static_cast<size_t>(c.Licznik("opisów niwelety", 8)), {});
+  size_t linia = c.NrLinii();
   for (auto& o : m.Opisy) {
     o.Tekst = c.Tekst(255);
     o.Grubosc = c.LiczbaF();
@@ -363,8 +438,10 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     o.Rze = c.Liczba();
     o.Kat = c.LiczbaF();
   }
+  c.KoniecListy(linia, "opisów niwelety", static_cast<int32_t>(m.Opisy.size()));
   c.Pomin(2);
   m.Linie.assign(static_cast<size_t>(c.Licznik("linii niwelety", 6)), {});
+  linia = c.NrLinii();
   for (auto& l : m.Linie) {
     l.Kolor = c.Kolor();
     l.Pik1 = c.Liczba();
@@ -373,8 +450,10 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     l.Rze2 = c.Liczba();
     l.Grubosc = c.LiczbaF();
   }
+  c.KoniecListy(linia, "linii niwelety", static_cast<int32_t>(m.Linie.size()));
   WczytajTekstBlokow(c, m.TekstBlokowN);
   m.BlokiNiw.assign(static_cast<size_t>(c.Licznik("bloków niwelety", 11)), {});
+  linia = c.NrLinii();
   for (auto& b : m.BlokiNiw) {
     b.Nazwa = c.Tekst(255);
     b.Rodzaj = c.Znak();
@@ -383,8 +462,10 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     WczytajSkaleIZasieg(c, b);
     b.Przebieg = c.TN();
   }
+  c.KoniecListy(linia, "bloków niwelety", static_cast<int32_t>(m.BlokiNiw.size()));
   WczytajTekstBlokow(c, m.TekstBlokowPP);
   m.BlokiPrz.assign(static_cast<size_t>(c.Licznik("bloków przekrojów", 13)), {});
+  linia = c.NrLinii();
   for (auto& b : m.BlokiPrz) {
     b.Nazwa = c.Tekst(255);
     b.NrPrzekroju = c.Calkowita();
@@ -395,6 +476,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     WczytajSkaleIZasieg(c, b);
     b.NaRysunku = c.TN();
   }
+  c.KoniecListy(linia, "bloków przekrojów", static_cast<int32_t>(m.BlokiPrz.size()));
   m.JestOpisy = true;
 }
 
@@ -564,8 +646,7 @@ int32_t Dokladnosc(CzytnikLinii& c) {
 void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   auto& k = m.kGNiw;
   if (!plik) {
-    // a zoom that is no positive number (written too short by older versions) keeps the default
-    if (const double s = c.Liczba(); s > 0.0) m.WidokN.SkalaWidokuN = s;
+    SkalaWidoku(c, m.WidokN.SkalaWidokuN);
     m.WidokN.SrodekWidokuXN = c.Liczba();
     m.WidokN.SrodekWidokuYN = c.Liczba();
   }
@@ -580,9 +661,10 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   ZapamietajPas(k, pRamka, c.TN());
   ZapamietajPas(k, pArkusz, c.TN());
   ZapamietajPas(k, pArkuszUser, c.TN());
-  k.ArkuszX_User = c.LiczbaF();
-  k.ArkuszY_User = c.LiczbaF();
-  m.wlNiw.MarginesArkusza = c.LiczbaF();
+  // the user's sheet of at least 10 x 10 cm and a margin of at least 0, as the dialogs keep them
+  k.ArkuszX_User = LiczbaWZakresie(c, "szerokość arkusza", kMinArkuszN, MaksWartosc);
+  k.ArkuszY_User = LiczbaWZakresie(c, "wysokość arkusza", kMinArkuszN, MaksWartosc);
+  m.wlNiw.MarginesArkusza = LiczbaWZakresie(c, "margines arkusza", 0.0, MaksWartosc);
   m.wlNiw.DrukZaklad = c.TN();
   m.ZapisDrogowyN = c.TN();
   m.FormatRzednych = c.FormatRzednych();
@@ -641,7 +723,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   auto& k = m.kPP;
   auto tn = [&](uint8_t& b) { b = c.TN(); };
   if (!plik) {
-    if (const double s = c.Liczba(); s > 0.0) v.SkalaPP = s;  // else the default zoom
+    SkalaWidoku(c, v.SkalaPP);
     v.SrodekXPP = c.Liczba();
     v.SrodekYPP = c.Liczba();
   }
@@ -705,6 +787,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   }
   c.Czytaj();  // "__________tRemPP"
   m.Remonty.assign(static_cast<size_t>(c.Licznik("wierszy tabeli remontów", 2)), {});
+  const size_t linia = c.NrLinii();
   PktOpisRRealSpr p1, p2;
   for (auto& t : m.Remonty) {
     c.Pkt(p1);
@@ -712,6 +795,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
     t = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze), static_cast<float>(p2.Pik),
          static_cast<float>(p2.Rze)};
   }
+  c.KoniecListy(linia, "wierszy tabeli remontów", static_cast<int32_t>(m.Remonty.size()));
   c.Czytaj();  // "__________wydPP"
   u.PoprawkaNR = static_cast<float>(c.Calkowita());
   tn(v.DoJedenPlik);
@@ -832,7 +916,11 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
   } else if (s == "UstawPP_2200_MAKRO") {
     m.wlPP.MakroLewa = c.Czytaj();
     m.wlPP.MakroPrawa = c.Czytaj();
-    m.wlPP.DhMakro = static_cast<float>(txt::StrToFloatDef(c.Czytaj(), -999.0));
+    // a dh that is no number is not set (-999); a number is one the macro form keeps
+    double dh = 0.0;
+    if (!txt::TryStrToFloat(c.Czytaj(), dh)) dh = -999.0;
+    else if (!(std::fabs(dh) <= makro::kMaksDh)) PozaZakresem(c, "dh makroniwelacji", -makro::kMaksDh, makro::kMaksDh);
+    m.wlPP.DhMakro = static_cast<float>(dh);
     m.Komunikaty.push_back("Wczytano ustawienia makroniwelacja.");
   } else if (s == "UstawNPPDokl") {
     m.wlNiw.GlDokl = c.TN();
@@ -954,14 +1042,17 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
     }
     if (l == "#DxfWa200PODKLAD#") {
       m.Warstwy.assign(static_cast<size_t>(c.Licznik("warstw podkładu", 3)), {});
+      const size_t linia = c.NrLinii();
       for (auto& w : m.Warstwy) {
         w.Nazwa = c.Tekst(255);
         w.Kolor = c.Kolor();
         w.Widoczna = c.TN();
       }
+      c.KoniecListy(linia, "warstw podkładu", static_cast<int32_t>(m.Warstwy.size()));
       m.JestWarstwy = true;
     } else if (l == "#Linie200PODKLAD#") {
       m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu", 3)), {});
+      const size_t linia = c.NrLinii();
       for (auto& x : m.LiniePodk) {
         x.Warstwa = c.Calkowita();
         PktOpisRRealSpr a, b;
@@ -969,9 +1060,11 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
         c.Pkt(b);
         x.x1 = a.Pik, x.y1 = a.Rze, x.x2 = b.Pik, x.y2 = b.Rze;
       }
+      c.KoniecListy(linia, "linii podkładu", static_cast<int32_t>(m.LiniePodk.size()));
       m.JestLiniePodk = true;
     } else if (l == "#Luki200PODKLAD#") {
       m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu", 3)), {});
+      const size_t linia = c.NrLinii();
       for (auto& x : m.LukiPodk) {
         x.Warstwa = c.Calkowita();
         PktOpisRRealSpr s, k;
@@ -980,6 +1073,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
         x.x = s.Pik, x.y = s.Rze;
         x.KatPoczatku = k.Pik, x.KatKonca = k.Rze, x.R = k.R;
       }
+      c.KoniecListy(linia, "łuków podkładu", static_cast<int32_t>(m.LukiPodk.size()));
       m.JestLukiPodk = true;
     } else if (l.rfind("###___", 0) == 0) {
       if (WczytajBlokBiblioteki(c, m.Biblioteka)) {

@@ -94,7 +94,7 @@ class Linie {
   double Liczba() { return Liczba(Krotka()); }
   double Liczba(const std::string& s) {
     double v = 0.0;
-    if (!JestLiczba(s, v)) Blad("\"" + s + "\" nie jest prawidłową liczbą");
+    if (!JestLiczba(s, v)) Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą");
     return v;
   }
   // Whether the text is a number of the file (either separator, finite, within 1e8).
@@ -106,7 +106,7 @@ class Linie {
   int32_t Licznik(int32_t max, int32_t liniNaWpis, const char* czego, bool ostatniIndeks = false) {
     const std::string s = Krotka();
     int32_t n = 0;
-    if (!txt::TryStrToInt(txt::Trim(s), n)) Blad("\"" + s + "\" nie jest liczbą całkowitą");
+    if (!txt::TryStrToInt(txt::Trim(s), n)) Blad("\"" + txt::Excerpt(s) + "\" nie jest liczbą całkowitą");
     if (ostatniIndeks) n = n < 0 ? 0 : n + 1;
     if (n < 0) n = 0;
     if (n > max)
@@ -204,7 +204,7 @@ void NiweletaUstawienia(Linie& l, ModelNiw& m) {
   tn(9);
   const std::string h = l.Krotka();
   int32_t hYPP = 0;
-  if (!txt::TryStrToInt(txt::Trim(h), hYPP)) l.Blad("\"" + h + "\" nie jest liczbą całkowitą");
+  if (!txt::TryStrToInt(txt::Trim(h), hYPP)) l.Blad("\"" + txt::Excerpt(h) + "\" nie jest liczbą całkowitą");
   const std::string r = l.Krotka();
   const double reczny = r.empty() ? 0.0 : std::trunc(l.Liczba(r));
   for (int k = 12; k <= 18; ++k) tn(k);
@@ -522,7 +522,7 @@ void UstawieniaWys(Linie& l, ModelNiw& m) {
   std::array<plat::TColor, 9> kolory{};
   for (auto& k : kolory) {
     const std::string t = l.Krotka();
-    if (!plat::StringToColor(txt::Trim(t), k)) l.Blad("\"" + t + "\" nie jest kolorem");
+    if (!plat::StringToColor(txt::Trim(t), k)) l.Blad("\"" + txt::Excerpt(t) + "\" nie jest kolorem");
   }
   const float gProj = static_cast<float>(l.Liczba());
   const float gPom = static_cast<float>(l.Liczba());
@@ -724,7 +724,7 @@ void Skarpy(Linie& l, ModelNiw& m) {
       *x = b();
     const std::string ile = l.Krotka();
     int32_t wiersze = 0;
-    if (!txt::TryStrToInt(txt::Trim(ile), wiersze)) l.Blad("\"" + ile + "\" nie jest liczbą całkowitą");
+    if (!txt::TryStrToInt(txt::Trim(ile), wiersze)) l.Blad("\"" + txt::Excerpt(ile) + "\" nie jest liczbą całkowitą");
     const int32_t t = l.Licznik(static_cast<int32_t>(d.Tabela.size()), 3, "wierszy tabeli skarpy", true);
     d.IloscWierszy = std::clamp(wiersze, 0, t);
     for (int32_t i = 0; i < t; ++i) {
@@ -741,7 +741,7 @@ plat::TColor Kolor(Linie& l) {
   const std::string s = l.Krotka();
   int32_t k = 0;
   if (!txt::TryStrToInt(txt::Trim(txt::PoprawSeparator(s)), k))
-    l.Blad("\"" + s + "\" nie jest kolorem");
+    l.Blad("\"" + txt::Excerpt(s) + "\" nie jest kolorem");
   return static_cast<plat::TColor>(k);
 }
 
@@ -851,7 +851,7 @@ void BlokiPP1279(Linie& l, ModelNiw& m) {
     BlokPP b;
     b.Nazwa = l.Krotka();
     const std::string nr = l.Krotka();
-    if (!txt::TryStrToInt(txt::Trim(nr), b.NrPrzekroju)) l.Blad("\"" + nr + "\" nie jest liczbą całkowitą");
+    if (!txt::TryStrToInt(txt::Trim(nr), b.NrPrzekroju)) l.Blad("\"" + txt::Excerpt(nr) + "\" nie jest liczbą całkowitą");
     b.Pik = static_cast<float>(l.Liczba());
     b.Odcieta = l.Liczba();
     b.Rzedna = l.Liczba();

@@ -118,7 +118,7 @@ TWynikDXF CzytajPolilinie(const std::vector<std::string>& linie, const std::stri
         const std::string nr = std::to_string(c);
         const std::string ile = std::to_string(pk.size());
         if (std::fabs(b) < 0.000001 && std::fabs(Rp) < 0.0001) {
-          w.Slad.push_back(nr + " ipxdf = " + ile + "   POLY (wa = " + warstwa + " X= " + F4(P.Y) +
+          w.Slad.push_back(nr + " ipxdf = " + ile + "   POLY (wa = " + txt::Excerpt(warstwa) + " X= " + F4(P.Y) +
                            " Y= " + F4(P.X));
           P.R = 0.0;
           P.Opis = "parm =0; R = 0";
@@ -128,7 +128,7 @@ TWynikDXF CzytajPolilinie(const std::vector<std::string>& linie, const std::stri
             const TPunktDXF A = pk[pk.size() - 3], B = pk[pk.size() - 2], C = pk.back();
             const TWynikPrzeciecia I =
                 Funkcje.PrzeciecieProstychPrzesun(A.X, A.Y, B.X, B.Y, C.X, C.Y, P.X, P.Y);
-            w.Slad.push_back(nr + " Obliczam punkt załomu X= " + "   POLY (wa = " + warstwa +
+            w.Slad.push_back(nr + " Obliczam punkt załomu X= " + "   POLY (wa = " + txt::Excerpt(warstwa) +
                              "  " + F4(I.y) + " Y= " + F4(I.x));
             pk.pop_back();
             pk.pop_back();
@@ -148,7 +148,7 @@ TWynikDXF CzytajPolilinie(const std::vector<std::string>& linie, const std::stri
           Rp = 0.0;
         } else if (std::fabs(b) > 0.000001 && std::fabs(Rp) < 0.0001) {
           Rp = pk.empty() ? 0.0 : PromienLuku(TOdcinek{pk.back().X, pk.back().Y, P.X, P.Y}, b);
-          w.Slad.push_back(nr + " ipxdf = " + ile + "   POLY (wa = " + warstwa +
+          w.Slad.push_back(nr + " ipxdf = " + ile + "   POLY (wa = " + txt::Excerpt(warstwa) +
                            " Obliczam R dla parm = " + txt::FormatFloat("0.000", b) + " X= " +
                            F4(P.Y) + " Y= " + F4(P.X) + " R = " + Funkcje.LiczbaNaTekst(Rp));
           P.R = Rp;
@@ -214,7 +214,7 @@ TWynikDXF CzytajZalomy(const std::vector<std::string>& linie) {
             R = Funkcje.TekstNaLiczbe(Funkcje.PoprawSeparator(txt::Copy(t, poz + 2, 1000)), 0.0);
           if (znaleziony && wiersz > kMaksWierszy) {
             w.Blad = "Trasa może mieć najwyżej " + std::to_string(kMaksWierszy) +
-                     " załomów (tekst " + t + ").";
+                     " załomów (tekst " + txt::Excerpt(t) + ").";
             return w;
           }
         }

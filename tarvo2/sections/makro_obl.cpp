@@ -84,6 +84,11 @@ void PolowkaLinii(int32_t nr, double z0, int32_t kierunek, const std::string& na
 BezLogu::BezLogu() : poprzednio_(gLog) { gLog = false; }
 BezLogu::~BezLogu() { gLog = poprzednio_; }
 
+float DhZTekstu(std::string_view tekst, float domyslna) {
+  const double v = Funkcje.TekstNaLiczbe(tekst, domyslna);
+  return std::fabs(v) <= kMaksDh ? static_cast<float>(v) : domyslna;
+}
+
 double DhPrzekroju(int32_t nr) {
   const float dh = TabelaPP[static_cast<size_t>(nr)].MakroDhPrzekroju;
   return dh > -900.0f ? dh : wlPP.DhMakro;

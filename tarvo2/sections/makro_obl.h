@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "tarvo2/core/przekroje_dane.h"
@@ -34,6 +35,12 @@ class BezLogu {
  private:
   bool poprzednio_;
 };
+
+// The largest dh either way that the macro form takes and the project file holds (m): a value
+// beyond it is no number to the form.
+inline constexpr double kMaksDh = 1e8;
+// The dh typed in the macro form: the default when the text is no number within kMaksDh.
+float DhZTekstu(std::string_view tekst, float domyslna);
 
 // ---- macro line and terrain ----
 // dh of the section: its own above -900, else wlPP.DhMakro.

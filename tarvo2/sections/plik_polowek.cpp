@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/files/bloki_polowek.h"
+#include "common/files/linie_danych.h"
 #include "common/files/pliki_tekstowe.h"
 #include "common/platform/dialogs.h"
 #include "common/text/cp1250.h"
@@ -53,8 +54,10 @@ std::vector<std::string> LinieBloku(const PolowkaPliku& p) {
   return l;
 }
 
-bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, WynikPliku& w) {
-  linie.clear();
+namespace {
+
+// The file's bytes; false with the message when it cannot be read.
+bool CzytajBajty(const std::string& sciezka, std::string& tekst, WynikPliku& w) {
   std::error_code ec;
   std::ifstream f;
   if (fs::is_regular_file(sciezka, ec)) f.open(sciezka, std::ios::binary);  // never a folder
@@ -68,7 +71,13 @@ bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, Wy
     w = Blad("Błąd odczytu pliku " + sciezka);
     return false;
   }
-  const std::string tekst = s.str();
+  tekst = s.str();
+  return true;
+}
+
+// The UTF-8 lines of the bytes (CR LF or LF; a last line without its end counts).
+void LinieZBajtow(const std::string& tekst, std::vector<std::string>& linie) {
+  linie.clear();
   size_t p = 0;
   while (p < tekst.size()) {
     size_t k = tekst.find('\n', p);
@@ -78,8 +87,68 @@ bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, Wy
     linie.push_back(txt::Cp1250ToUtf8(linia));
     p = k + 1;
   }
+}
+
+}  // namespace
+
+bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, WynikPliku& w) {
+  linie.clear();
+  std::string tekst;
+  if (!CzytajBajty(sciezka, tekst, w)) return false;
+  LinieZBajtow(tekst, linie);
   w = WynikPliku{};
   return true;
+}
+
+WynikPliku SprawdzPlikPolowek(const std::string& sciezka, std::vector<std::string>* nazwy) {
+  if (nazwy != nullptr) nazwy->clear();
+  std::string bajty;
+  WynikPliku w;
+  if (!CzytajBajty(sciezka, bajty, w)) return w;
+  if (bajty.empty()) return WynikPliku{};
+  const std::string nazwa = files::NazwaPliku(sciezka);
+  auto blad = [&](size_t linia, const std::string& opis) {
+    return Blad("Plik " + nazwa + ", linia " + std::to_string(linia) + ": " + opis);
+  };
+  // the first line is a header or empty (a half appended to an empty file follows an empty line)
+  const std::string powod = files::PowodOdrzuceniaPliku(bajty, "połówek", [](std::string_view l) {
+    return l.empty() || JestNaglowkiem(txt::Cp1250ToUtf8(l));
+  });
+  if (!powod.empty()) return blad(1, powod);
+  std::vector<std::string> linie;
+  LinieZBajtow(bajty, linie);
+  std::vector<std::string> znalezione;
+  size_t koniecBloku = SIZE_MAX;  // the line after the last block read
+  files::BlokPolowki ostatni;
+  for (size_t i = 0; i < linie.size();) {
+    const std::string& l = linie[i];
+    if (l.empty()) {
+      ++i;
+      continue;
+    }
+    if (!JestNaglowkiem(l)) {
+      // right after a block: rows its count leaves out (the count on the line before its rows)
+      if (i == koniecBloku)
+        return blad(ostatni.PierwszyWiersz,
+                    "liczba wierszy połówki " + txt::Excerpt(ostatni.Nazwa) + " " +
+                        std::to_string(ostatni.Ilosc) +
+                        " mniejsza niż liczba jej wierszy w pliku (plik uszkodzony).");
+      return blad(i + 1, "\"" + txt::Excerpt(l) +
+                             "\" nie jest nagłówkiem definicji połówki (plik uszkodzony).");
+    }
+    files::BlokPolowki b;
+    std::string opis;
+    if (!files::CzytajBlokPolowki(linie, i, b, opis))
+      return blad(std::min(i + 3, linie.size()), opis + " (plik uszkodzony).");
+    if (b.Ilosc > kMaxWierszyEdytora)
+      return blad(i + 3, "liczba wierszy połówki " + std::to_string(b.Ilosc) + " poza zakresem 0.." +
+                             std::to_string(kMaxWierszyEdytora) + " (plik uszkodzony).");
+    znalezione.push_back(b.Nazwa);
+    ostatni = b;
+    i = koniecBloku = b.Koniec;
+  }
+  if (nazwy != nullptr) *nazwy = std::move(znalezione);
+  return WynikPliku{};
 }
 
 WynikPliku ZapiszLinie(const std::string& sciezka, const std::vector<std::string>& linie) {

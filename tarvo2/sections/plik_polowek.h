@@ -48,6 +48,14 @@ std::vector<std::string> LinieBloku(const PolowkaPliku& p);
 // cannot be opened.
 bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, WynikPliku& w);
 
+// Whether the file may become the project's half-section file: a text of half blocks (an empty
+// file, as "Nowy plik połówek" makes it, holds none). Refused, with the file and the line: a
+// file that cannot be opened, a binary or UTF-16 file, bare CR line ends, a block cut short, a
+// count that is no whole number, beyond the editor's 50 rows or running into the next block,
+// rows left after a block (a count smaller than its rows) and any other line outside the blocks
+// but empty ones. nazwy (when given) gets the names in file order.
+WynikPliku SprawdzPlikPolowek(const std::string& sciezka, std::vector<std::string>* nazwy = nullptr);
+
 // Writes the lines (windows-1250, CR LF) through a unique temporary file in the same folder
 // renamed over the target. The old file stays untouched on failure.
 WynikPliku ZapiszLinie(const std::string& sciezka, const std::vector<std::string>& linie);

@@ -1,5 +1,6 @@
 #include "tarvo2/sections/polecenia_pp.h"
 
+#include "tarvo2/core/skala_widoku.h"
 #include "tarvo2/sections/bloki_pp.h"
 
 #include <algorithm>
@@ -754,11 +755,11 @@ std::string WykonajPolecenie(const std::string& polecenie) {
     kom = "Zoom wszystko.";
   }
   if (d.W("A")) {
-    WidokPP.SkalaPP = WidokPP.SkalaPP / 0.8;
+    WidokPP.SkalaPP = OgraniczSkaleWidoku(WidokPP.SkalaPP / 0.8, WidokPP.SkalaPP);
     kom = "Powieksz";
   }
   if (d.W("Q")) {
-    WidokPP.SkalaPP = WidokPP.SkalaPP * 0.8;
+    WidokPP.SkalaPP = OgraniczSkaleWidoku(WidokPP.SkalaPP * 0.8, WidokPP.SkalaPP);
     kom = "Pomniejsz";
   }
   if (d.W("OP")) formularz("OP", "Opcje wyświetlania");

@@ -1,7 +1,8 @@
 // The half-section file over any bytes: its lines, a named block removed (the rest kept) and the
-// block read as the editor reads it.
+// block read as the editor reads it; the check the forms make before a file becomes the current one.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
   }
   PolowkaPliku w;
   WczytajPolowke(plik, "A", w);
+  // a file the forms take as the half-section file lists the names the lists show
+  std::vector<std::string> nazwy, lista;
+  if (SprawdzPlikPolowek(plik, &nazwy).Ok) {
+    NazwyPolowek(plik, lista);
+    if (nazwy != lista) std::abort();
+  }
   std::remove(plik.c_str());
   return 0;
 }

@@ -98,8 +98,8 @@ void TUstawN::FormClose() {
   const plat::PrinterMetrics m = Drukarka ? Drukarka() : plat::FallbackPrinterMetrics();
   UstawMetrykiDrukarki(m);
   UstawPas(pArkuszUser, RB_ArkuszUser->isChecked());
-  kGNiw.ArkuszX_User = TekstNaLiczbeMin(S(E_ArkuszX_User->text()), 10, 10);
-  kGNiw.ArkuszY_User = TekstNaLiczbeMin(S(E_ArkuszY_User->text()), 10, 10);
+  kGNiw.ArkuszX_User = TekstNaLiczbeMin(S(E_ArkuszX_User->text()), kMinArkuszN, kMinArkuszN);
+  kGNiw.ArkuszY_User = TekstNaLiczbeMin(S(E_ArkuszY_User->text()), kMinArkuszN, kMinArkuszN);
   UstawRozmiarArkusza(m);
   wlNiw.DrukZaklad = CB_ZakladDruk->isChecked();
   wlNiw.MarginesArkusza = TekstNaLiczbeMin(S(E_DxZakladDruk->text()), 0, 0);

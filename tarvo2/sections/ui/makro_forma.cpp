@@ -1,5 +1,7 @@
 #include "tarvo2/sections/ui/makro_forma.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -163,7 +165,7 @@ void TfPMakro::FormShow() {
 }
 
 void TfPMakro::FormClose() {
-  const float dh = Funkcje.TekstNaLiczbeMin(S(E_dh->text()), 0.5f, 0.0f);
+  const float dh = std::max(makro::DhZTekstu(S(E_dh->text()), 0.5f), 0.0f);
   const std::string l = S(CB_MakroLewa->currentText()), p = S(CB_MakroPrawa->currentText());
   if (dh != wlPP.DhMakro || l != wlPP.MakroLewa || p != wlPP.MakroPrawa) {
     wlPP.DhMakro = dh;
@@ -174,7 +176,7 @@ void TfPMakro::FormClose() {
 }
 
 void TfPMakro::B_ObliczMakroClick() {
-  const float dh = static_cast<float>(Funkcje.TekstNaLiczbe(S(E_dh->text()), 1.0));
+  const float dh = makro::DhZTekstu(S(E_dh->text()), 1.0f);
   if (dh != wlPP.DhMakro) {
     wlPP.DhMakro = dh;
     if (wlPP.Normalna) OznaczZmianePrzekrojow("Zmieniono ustawienia makroniwelacji", -2);

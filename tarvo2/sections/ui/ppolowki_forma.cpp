@@ -325,11 +325,15 @@ void TfPPolowki::B_ZmienPlikClick() {
   r.initialDir = FolderDialogu(wlPP.NazwaPlikuPolowek);
   std::string sciezka;
   if (!plat::Questions().AskOpenFile(r, sciezka)) return;
+  // the file is read first: a file that is none keeps the current file and the list
+  std::vector<std::string> nowe;
+  const polowki::WynikPliku w = polowki::SprawdzPlikPolowek(sciezka, &nowe);
+  if (!w.Ok) {
+    plat::Questions().ShowMessage(w.Komunikat);
+    return;
+  }
   wlPP.NazwaPlikuPolowek = sciezka;
   UstawTytul();
-  std::vector<std::string> nowe;
-  const polowki::WynikPliku w = polowki::NazwyPolowek(sciezka, nowe);
-  if (!w.Ok && !w.Komunikat.empty()) plat::Questions().ShowMessage(w.Komunikat);
   UstawNazwyPolowek(std::move(nowe));
 }
 

@@ -266,7 +266,8 @@ TfPProj::TfPProj(TfPPolowki* polowki, QWidget* parent) : QDialog(parent), polowk
   connect(B_DefPolowek, &QPushButton::clicked, this, [this] { B_DefPolowekClick(); });
   connect(B_WczytajPlikPolowek, &QPushButton::clicked, this, [this] {
     std::string k;
-    OtworzPlikPolowek(k);
+    // a file refused says why; the other messages stay with the command line
+    if (!OtworzPlikPolowek(k)) plat::Questions().ShowMessage(k);
   });
   connect(B_PrzerysPOW, &QPushButton::clicked, this, [this] { B_PrzerysPOWClick(); });
   connect(B_Zamknij, &QPushButton::clicked, this, [this] { B_ZamknijClick(); });
@@ -353,7 +354,7 @@ void TfPProj::WczytajPolowki(std::string& komunikat) {
   PokazMakro();
 }
 
-void TfPProj::OtworzPlikPolowek(std::string& komunikat) {
+bool TfPProj::OtworzPlikPolowek(std::string& komunikat) {
   plat::FileRequest r;
   r.filter = "Pliki definicji połówek|*.pol";
   r.defaultExt = "pol";
@@ -361,12 +362,19 @@ void TfPProj::OtworzPlikPolowek(std::string& komunikat) {
   std::string sciezka;
   if (!plat::Questions().AskOpenFile(r, sciezka)) {
     komunikat = "Anulowano wczytanie pliku połówek";
-    return;
+    return true;
+  }
+  // the file is read first: a file that is none keeps the project's file and lists
+  const polowki::WynikPliku w = polowki::SprawdzPlikPolowek(sciezka);
+  if (!w.Ok) {
+    komunikat = w.Komunikat;
+    return false;
   }
   wlPP.NazwaPlikuPolowek = sciezka;
   std::string k;
   WczytajPolowki(k);
   komunikat = "Wczytano plik " + sciezka;
+  return true;
 }
 
 void TfPProj::PokazPolowki(int32_t nr) {
@@ -503,7 +511,7 @@ void TfPProj::CB_PikSelect() {
   PokazMakro();
   const int32_t cel = pproj::NajblizszyPrzekroj(S(CB_Pik->currentText()));
   if (cel < 0) {
-    plat::Questions().ShowMessage("'" + S(CB_Pik->currentText()) + "' nie jest liczbą",
+    plat::Questions().ShowMessage("'" + txt::Excerpt(S(CB_Pik->currentText())) + "' nie jest liczbą",
                                   plat::MessageKind::Error);
     return;
   }

@@ -112,7 +112,9 @@ class TfPProj : public QDialog {
 
   // Methods used by other parts.
   void WczytajPolowki(std::string& komunikat);
-  void OtworzPlikPolowek(std::string& komunikat);
+  // False when the chosen file was refused (komunikat says why, with the file and the line): the
+  // project's half-section file and the lists stay as they were.
+  bool OtworzPlikPolowek(std::string& komunikat);
   void PokazPolowki(int32_t nr);
   void PokazRzedne(int32_t nr);
   void PokazTeren(int32_t nr);

@@ -17,9 +17,13 @@
 #include <QTabWidget>
 #include <QTableWidgetItem>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/obl_pp.h"
@@ -391,6 +395,89 @@ TEST_F(EdytorPP, TerrainGridShowsAllHundredPoints) {
   f.SG_Ter->SetCol(99);
   f.SG_TerClick();
   EXPECT_DOUBLE_EQ(odc, 50.0);
+}
+
+
+// "Wczytaj plik poł." and "Wskaż plik połówek" read the chosen file first: a file that is no
+// half-section file says why (its file and line) and keeps the project's file and lists; a good
+// one is loaded and named.
+TEST_F(EdytorPP, BadHalfFileKeepsTheProjectsFileAndLists) {
+  TfPPolowki fp;
+  TfPProj f(&fp);
+  Zdefiniuj(fp);
+  f.FormShow();
+  ASSERT_EQ(f.L_PolLewa->count(), 1);
+  const std::string naglowek = txt::Utf8ToCp1250("Definicja połówki2");
+  auto blok = [&](const char* nazwa, const char* ile, int wiersze) {
+    std::string b = naglowek + "\r\n" + nazwa + "\r\n" + ile + "\r\n";
+    for (int i = 0; i < wiersze; ++i) b += "3.5\r\n-2%\r\n0\r\n";
+    return b;
+  };
+  struct Zly {
+    const char* nazwa;
+    std::string bajty;
+    int linia;
+  };
+  const std::vector<Zly> zle = {
+      {"binarny.pol", naglowek + "\r\nA\r\n1\r\n3.5" + std::string(1, '\0') + "\r\n-2%\r\n0\r\n", 1},
+      {"utf16.pol", std::string("\xFF\xFE" "D\0e\0f\0", 8), 1},
+      {"cr.pol", naglowek + "\rA\r0\r", 1},
+      {"tekst.pol", "Ala ma kota\r\n", 1},
+      {"obciety.pol", blok("A", "2", 1), 3},
+      {"bez_licznika.pol", naglowek + "\r\nA\r\n", 2},
+      {"licznik_tekst.pol", blok("A", "dwa", 0), 3},
+      {"licznik_ujemny.pol", blok("A", "-1", 0), 3},
+      {"licznik_za_duzy.pol", blok("A", "2", 1) + blok("B", "1", 1), 3},
+      {"licznik_za_maly.pol", blok("A", "1", 2) + blok("B", "1", 1), 3},
+      {"wiersze_po_bloku.pol", blok("A", "1", 1) + "\r\n3.5\r\n", 8},
+      {"za_duzo_wierszy.pol", blok("A", "51", 51), 3},
+      {"dlugi_licznik.pol", naglowek + "\r\nA\r\n" + std::string(10'000'000, '7') + "\r\n", 3},
+  };
+  const std::string projektu = wlPP.NazwaPlikuPolowek;
+  for (const Zly& z : zle) {
+    const std::string sciezka = (katalog_ / z.nazwa).string();
+    {
+      std::ofstream o(sciezka, std::ios::binary);
+      o << z.bajty;
+    }
+    for (int forma = 0; forma < 2; ++forma) {
+      pytania_.AnswerFile(sciezka);
+      const size_t przed = pytania_.Messages().size();
+      if (forma == 0) f.B_WczytajPlikPolowek->click();
+      else fp.B_ZmienPlik->click();
+      const std::vector<std::string> m = pytania_.Messages();
+      ASSERT_EQ(m.size(), przed + 1) << z.nazwa;
+      EXPECT_EQ(m.back().rfind("Plik " + std::string(z.nazwa) + ", linia " + std::to_string(z.linia) + ": ", 0), 0u)
+          << z.nazwa << ": " << m.back().substr(0, 200);
+      EXPECT_LT(m.back().size(), 400u) << z.nazwa;
+      EXPECT_EQ(wlPP.NazwaPlikuPolowek, projektu) << z.nazwa;
+      EXPECT_EQ(Tekst(f.windowTitle()), projektu) << z.nazwa;
+      EXPECT_EQ(Tekst(fp.windowTitle()), projektu) << z.nazwa;
+      ASSERT_EQ(f.L_PolLewa->count(), 1) << z.nazwa;
+      EXPECT_EQ(Tekst(f.L_PolLewa->item(0)->text()), "JEZDNIA") << z.nazwa;
+      ASSERT_EQ(fp.L_Polowki->count(), 1) << z.nazwa;
+    }
+  }
+  // an empty file, as "Nowy plik połówek" makes it, and a good one are loaded and named
+  const std::string dobry = (katalog_ / "dobry.pol").string();
+  {
+    std::ofstream o(dobry, std::ios::binary);
+    o << "\r\n" + blok("A", "1", 1) + "\r\n" + blok("B", "2", 2);
+  }
+  pytania_.AnswerFile(dobry);
+  const size_t przed = pytania_.Messages().size();
+  f.B_WczytajPlikPolowek->click();
+  EXPECT_EQ(pytania_.Messages().size(), przed);
+  EXPECT_EQ(wlPP.NazwaPlikuPolowek, dobry);
+  EXPECT_EQ(Tekst(f.windowTitle()), dobry);
+  ASSERT_EQ(f.L_PolLewa->count(), 2);
+  EXPECT_EQ(Tekst(f.L_PolLewa->item(0)->text()), "A");
+  const std::string pusty = (katalog_ / "pusty.pol").string();
+  std::ofstream(pusty, std::ios::binary).flush();
+  pytania_.AnswerFile(pusty);
+  fp.B_ZmienPlik->click();
+  EXPECT_EQ(wlPP.NazwaPlikuPolowek, pusty);
+  EXPECT_EQ(fp.L_Polowki->count(), 0);
 }
 
 }  // namespace

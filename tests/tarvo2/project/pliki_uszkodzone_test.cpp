@@ -1,0 +1,368 @@
+// Damaged files of Tarvo2 as a user meets them, over the example project (a route of 900 m, a
+// grade line of four vertices, 37 terrain points, the kerb catalogue of nine kerbs): a field of
+// 10 MB gives a short message; a count smaller than the records after it refuses the file on the
+// count's line instead of dropping the last records; a value beyond the range its editor keeps is
+// refused with its line, and what is read is written so that it opens the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/text/cp1250.h"
+#include "projekt_przykladowy.h"
+#include "tarvo2/core/widok_niwelety_stan.h"
+#include "tarvo2/project/biblioteki.h"
+#include "tarvo2/project/nmt_plik.h"
+#include "tarvo2/project/projekt.h"
+#include "tarvo2/project/projekt_niw.h"
+#include "tarvo2/route/parametry_trasy.h"
+#include "tarvo2/sections/makro_obl.h"
+#include "tarvo2/sections/plik_polowek.h"
+
+namespace tarvo2::projekt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines of a text (CR LF or LF), and back with CR LF.
+std::vector<std::string> Linie(const std::string& t) {
+  std::vector<std::string> l;
+  size_t p = 0;
+  while (p < t.size()) {
+    size_t k = t.find('\n', p);
+    if (k == std::string::npos) k = t.size();
+    std::string s = t.substr(p, k - p);
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    l.push_back(std::move(s));
+    p = k + 1;
+  }
+  return l;
+}
+
+std::string Tekst(const std::vector<std::string>& linie) {
+  std::string t;
+  for (const auto& l : linie) t += l + "\r\n";
+  return t;
+}
+
+// The 0-based index of the line that equals s (the first from od).
+size_t Indeks(const std::vector<std::string>& l, const std::string& s, size_t od = 0) {
+  const auto i = std::find(l.begin() + static_cast<std::ptrdiff_t>(od), l.end(), s);
+  EXPECT_NE(i, l.end()) << s;
+  return static_cast<size_t>(i - l.begin());
+}
+
+const std::string kSekcja(30, '_');
+const std::string kDlugie(10'000'000, 'x');
+
+class PlikiUszkodzone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zapisane_ = Haki;
+    Haki.PrzeliczNiwelety = nullptr;
+    Haki.PrzeliczTrase = nullptr;
+    Haki.PrzeliczPrzekroje = nullptr;
+    folder_ = fs::temp_directory_path() / ("tarvo2_uszkodzone_" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+    przyklad::Zbuduj(Folder());
+    projekt_ = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+  }
+  void TearDown() override {
+    Haki = zapisane_;
+    ZmienneProg.NowyProjekt();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  std::string Folder() const { return folder_.string() + "/"; }
+  std::string Plik(const std::string& nazwa, const std::string& bajty) const {
+    const std::string p = Folder() + nazwa;
+    std::ofstream(p, std::ios::binary) << bajty;
+    return p;
+  }
+
+  HakiProjektu zapisane_;
+  fs::path folder_;
+  std::vector<std::string> projekt_;  // the example's project file, windows-1250 lines
+};
+
+// The message of a refusal: short whatever the field, naming the file and the line.
+void SprawdzKomunikat(const std::string& kom, const std::string& plik, size_t linia, const char* gdzie) {
+  EXPECT_LT(kom.size(), 400u) << gdzie;
+  EXPECT_EQ(kom.rfind("Plik " + plik + ", ", 0), 0u) << gdzie << ": " << kom.substr(0, 400);
+  EXPECT_NE(kom.find("linia " + std::to_string(linia) + ":"), std::string::npos)
+      << gdzie << ": " << kom.substr(0, 400);
+}
+
+// ---- a field of 10 MB ------------------------------------------------------------------------
+
+TEST_F(PlikiUszkodzone, PoleDziesieciuMBDajeKrotkiKomunikatZPlikiemILinia) {
+  // the project file with one line replaced by 10 MB: (what, the line before it, the offset)
+  struct Przypadek {
+    const char* co;
+    std::string znacznik;  // a line of the file
+    size_t przesuniecie;   // the replaced line, counted from it
+  };
+  const std::vector<Przypadek> wProjekcie = {
+      {"numer krawężnika", "###___Kra_v1", 4},
+      {"wierzchołek niwelety", kSekcja + "GNiw_2000", 2},
+      {"punkt terenu", kSekcja + "GTer_2000", 5},
+      {"format liczb", kSekcja + "UstawN_2000", 20},
+      {"kolor materiału", "###___Mat_v1", 4},
+      {"skala widoku", kSekcja + "UstawN_2000", 1},
+  };
+  for (const Przypadek& p : wProjekcie) {
+    auto l = projekt_;
+    const size_t i = Indeks(l, p.znacznik) + p.przesuniecie;
+    l[i] = kDlugie;
+    const std::string otwarty = ZbudujProjekt().Tekst();
+    const WynikOdczytu w = OdczytajProjekt(Plik("dlugie.tvr", Tekst(l)));
+    EXPECT_FALSE(w.Ok) << p.co;
+    SprawdzKomunikat(w.Blad, "dlugie.tvr", i + 1, p.co);
+    for (const auto& k : w.Komunikaty) EXPECT_LT(k.size(), 400u) << p.co;
+    EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << p.co;  // the open project untouched
+  }
+
+  // the library files: the kerb's number, a material's colour
+  std::string k;
+  ASSERT_TRUE(ZapiszBibliotekeKraw(Folder() + "k.kra", k)) << k;
+  ASSERT_TRUE(ZapiszBibliotekeNaw(Folder() + "n.naw", k)) << k;
+  {
+    std::ifstream f(Folder() + "k.kra", std::ios::binary);
+    auto l = Linie(std::string(std::istreambuf_iterator<char>(f), {}));
+    l[4] = kDlugie;
+    EXPECT_FALSE(WczytajBibliotekeKraw(Plik("k.kra", Tekst(l)), k));
+    SprawdzKomunikat(k, "k.kra", 5, "biblioteka krawężników");
+  }
+  {
+    std::ifstream f(Folder() + "n.naw", std::ios::binary);
+    auto l = Linie(std::string(std::istreambuf_iterator<char>(f), {}));
+    const size_t i = Indeks(l, "###___Mat_v1") + 4;
+    l[i] = kDlugie;
+    EXPECT_FALSE(WczytajBibliotekeNaw(Plik("n.naw", Tekst(l)), true, k));
+    SprawdzKomunikat(k, "n.naw", i + 1, "biblioteka nawierzchni");
+  }
+
+  // the settings file: the sheet's width
+  {
+    auto l = Linie(txt::Utf8ToCp1250(ZbudujUstawienia().Tekst()));
+    const size_t i = Indeks(l, kSekcja + "UstawN_2000_2014_12") + 11;
+    l[i] = kDlugie;
+    const WynikUstawien w = OdczytajUstawieniaZTekstu(Tekst(l), "u.ust", true, true, true);
+    EXPECT_FALSE(w.Ok);
+    SprawdzKomunikat(w.Blad, "u.ust", i + 1, "ustawienia");
+    EXPECT_LT(w.Komunikat.size(), 400u);
+  }
+
+  // the older layout: the count of the grade line
+  {
+    const WynikOdczytu w = OdczytajProjekt1XXXZTekstu("Niweleta\r\n" + kDlugie + "\r\n", "stary.niw");
+    EXPECT_FALSE(w.Ok);
+    EXPECT_LT(w.Blad.size(), 400u);
+    EXPECT_EQ(w.Blad.rfind("Plik stary.niw, klucz \"Niweleta\", linia 2: ", 0), 0u) << w.Blad.substr(0, 400);
+  }
+
+  // Pelago's model file read for the existing ground: a point's coordinate
+  {
+    std::string m;
+    for (int i = 0; i < 8; ++i) m += "naglowek\r\n";
+    m += "#Wspolrzedne200TEREN#\r\n1\r\n" + kDlugie + "\r\n2\r\n3\r\nN\r\n0\r\n\r\n";
+    const nmtplik::Wynik w = nmtplik::WczytajTerenZTekstu(m, "teren.mtp", false);
+    EXPECT_FALSE(w.Ok);
+    SprawdzKomunikat(w.Blad, "teren.mtp", 11, "model terenu");
+  }
+
+  // the half-section file: the count of a half
+  {
+    const polowki::WynikPliku w = polowki::SprawdzPlikPolowek(
+        Plik("dlugie.pol", txt::Utf8ToCp1250("Definicja połówki2\r\nA\r\n") + kDlugie + "\r\n"));
+    EXPECT_FALSE(w.Ok);
+    SprawdzKomunikat(w.Komunikat, "dlugie.pol", 3, "plik połówek");
+  }
+}
+
+// ---- counts smaller than their records -------------------------------------------------------
+
+TEST_F(PlikiUszkodzone, LicznikMniejszyNizRekordyOdrzucaPlikNaLiniiLicznika) {
+  // the good file reads whole
+  {
+    const WynikOdczytu w = OdczytajProjekt(Plik("dobry.tvr", Tekst(projekt_)));
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    ASSERT_EQ(WierszeNiwelety.size(), 4u);
+    EXPECT_EQ(WierszeNiwelety[3].Opis, "koniec");
+    EXPECT_EQ(WierszeTerenu.size(), 37u);
+    EXPECT_EQ(KatalogKraweznikow.size(), 9u);
+  }
+  // (section or block marker, what the count counts); the count follows the marker
+  struct Przypadek {
+    std::string znacznik;
+    const char* czego;
+  };
+  const std::vector<Przypadek> sekcje = {
+      {kSekcja + "GNiw_2000", "wierzchołków niwelety"},
+      {kSekcja + "GTer_2000", "punktów terenu"},
+      {kSekcja + "PPALL_2000", "przekrojów"},
+      {kSekcja + "TRASA_2020", "załomów trasy"},
+      {kSekcja + "TRASA_2000", "załomów trasy"},
+      {kSekcja + "TRASA_2000_TabPdk", "wierszy parametrów projektowych"},
+      {"###___MatPod_v1", "rodzajów materiałów"},
+      {"###___Mat_v1", "materiałów"},
+      {"###___Naw_v1", "nawierzchni"},
+      {"###___Kra_v1", "krawężników"},
+  };
+  for (const Przypadek& p : sekcje) {
+    auto l = projekt_;
+    const size_t i = Indeks(l, p.znacznik) + 1;
+    const int n = std::stoi(l[i]);
+    ASSERT_GE(n, 1) << p.znacznik;
+    l[i] = std::to_string(n - 1);
+    const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
+    EXPECT_FALSE(w.Ok) << p.znacznik;
+    EXPECT_EQ(w.Blad, "Plik p.tvr, linia " + std::to_string(i + 1) + ": liczba " + p.czego + " " +
+                          std::to_string(n - 1) + " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).")
+        << p.znacznik;
+  }
+  // the rows of a section's right half (the normal method's) under a count one less
+  {
+    auto l = projekt_;
+    size_t i = 0;
+    while (l[i].rfind("__________PP_NORMALNA 1 ", 0) != 0) ++i;
+    i += 2;  // the left half's count, after its name
+    i += 1 + 3 * static_cast<size_t>(std::stoi(l[i]));
+    const size_t prawa = i + 1;  // after the right half's name
+    const int n = std::stoi(l[prawa]);
+    ASSERT_GE(n, 2);
+    l[prawa] = std::to_string(n - 1);
+    const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
+    EXPECT_FALSE(w.Ok);
+    EXPECT_EQ(w.Blad, "Plik p.tvr, linia " + std::to_string(prawa + 1) + ": liczba wierszy połówki " +
+                          std::to_string(n - 1) + " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).");
+  }
+
+  // the library files on their own
+  std::string k;
+  ASSERT_TRUE(ZapiszBibliotekeKraw(Folder() + "k.kra", k)) << k;
+  ASSERT_TRUE(ZapiszBibliotekeNaw(Folder() + "n.naw", k)) << k;
+  for (const char* plik : {"k.kra", "n.naw"}) {
+    std::ifstream f(Folder() + plik, std::ios::binary);
+    auto l = Linie(std::string(std::istreambuf_iterator<char>(f), {}));
+    const size_t i = Indeks(l, std::string(plik) == "k.kra" ? "###___Kra_v1" : "###___Naw_v1") + 1;
+    l[i] = std::to_string(std::stoi(l[i]) - 1);
+    const std::string p = Plik(std::string("krotki_") + plik, Tekst(l));
+    const bool ok = std::string(plik) == "k.kra" ? WczytajBibliotekeKraw(p, k) : WczytajBibliotekeNaw(p, true, k);
+    EXPECT_FALSE(ok) << plik;
+    EXPECT_EQ(k.rfind("Plik krotki_" + std::string(plik) + ", linia " + std::to_string(i + 1) + ": liczba ", 0), 0u)
+        << k;
+  }
+
+  // the half-section file: "ulica z chodnikiem" of 4 rows under a count of 3
+  {
+    std::vector<std::string> l;
+    polowki::WynikPliku odczyt;
+    ASSERT_TRUE(polowki::CzytajLinie(Folder() + przyklad::kPolowki, l, odczyt));
+    const size_t i = Indeks(l, "ulica z chodnikiem") + 1;
+    ASSERT_EQ(l[i], "4");
+    EXPECT_TRUE(polowki::SprawdzPlikPolowek(Folder() + przyklad::kPolowki).Ok);
+    l[i] = "3";
+    const polowki::WynikPliku w = polowki::SprawdzPlikPolowek(Plik("krotki.pol", txt::Utf8ToCp1250(Tekst(l))));
+    EXPECT_FALSE(w.Ok);
+    EXPECT_EQ(w.Komunikat, "Plik krotki.pol, linia " + std::to_string(i + 1) +
+                               ": liczba wierszy połówki ulica z chodnikiem 3 mniejsza niż liczba jej "
+                               "wierszy w pliku (plik uszkodzony).");
+  }
+}
+
+// ---- values beyond their editors' ranges -----------------------------------------------------
+
+TEST_F(PlikiUszkodzone, WartoscSpozaZakresuEdytoraOdrzuconaInneWracajaTeSame) {
+  struct Przypadek {
+    const char* co;
+    std::string znacznik;
+    size_t przesuniecie;
+    const char* wartosc;
+    bool odrzucona;
+  };
+  const std::string n = kSekcja + "UstawN_2000", pp = kSekcja + "UstawPP_2000",
+                    makro = kSekcja + "UstawPP_2200_MAKRO";
+  const std::vector<Przypadek> przypadki = {
+      {"dh makroniwelacji", makro, 3, "-1E300", true},
+      {"dh makroniwelacji", makro, 3, "1E9", true},
+      {"dh makroniwelacji", makro, 3, "-0,75", false},
+      {"dh makroniwelacji", makro, 3, "100000000,00", false},
+      {"dh makroniwelacji (nie ustawione)", makro, 3, "-999,00", false},
+      {"skala widoku niwelety", n, 1, "4.9E-324", true},
+      {"skala widoku niwelety", n, 1, "0,00001", true},
+      {"skala widoku niwelety", n, 1, "0,0001", false},
+      {"skala widoku niwelety", n, 1, "37,50", false},
+      {"skala widoku przekrojów", pp, 1, "4.9E-324", true},
+      {"skala widoku przekrojów", pp, 1, "12,25", false},
+      {"szerokość arkusza niwelety", n, 15, "9,99", true},
+      {"szerokość arkusza niwelety", n, 15, "10,00", false},
+      {"wysokość arkusza niwelety", n, 16, "-29,70", true},
+      {"wysokość arkusza niwelety", n, 16, "42,00", false},
+      {"margines arkusza niwelety", n, 17, "-0,01", true},
+      {"margines arkusza niwelety", n, 17, "1,50", false},
+  };
+  for (const Przypadek& p : przypadki) {
+    auto l = projekt_;
+    const size_t i = Indeks(l, p.znacznik) + p.przesuniecie;
+    l[i] = p.wartosc;
+    const std::string opis = std::string(p.co) + " = " + p.wartosc;
+    ZmienneProg.NowyProjekt();
+    NazwaProjektu = "otwarty";
+    const std::string otwarty = ZbudujProjekt().Tekst();
+    const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
+    if (p.odrzucona) {
+      EXPECT_FALSE(w.Ok) << opis;
+      EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": ", 0), 0u) << opis << ": " << w.Blad;
+      EXPECT_NE(w.Blad.find("poza zakresem"), std::string::npos) << opis << ": " << w.Blad;
+      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+      continue;
+    }
+    ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
+    // written as read, the same line; and read again, the same file
+    const auto zapis = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+    EXPECT_EQ(zapis[Indeks(zapis, p.znacznik) + p.przesuniecie], p.wartosc) << opis;
+    ASSERT_TRUE(OdczytajProjektZTekstu(Tekst(zapis), "p2.tvr").Ok) << opis;
+    EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst())), zapis) << opis;
+  }
+}
+
+// An edge offset below zero: the edge table's editor takes it, so the file does too and gives it
+// back.
+TEST_F(PlikiUszkodzone, UjemnaSzerokoscKrawedziJakWEdytorzeWracaZPliku) {
+  // (the file holds both route sections; each carries the edge table)
+  auto l = projekt_;
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (l[i] != "__________KrawLT") continue;
+    ASSERT_EQ(l[i + 1], "0");
+    l[i + 1] = "1";
+    l.insert(l.begin() + static_cast<std::ptrdiff_t>(i) + 2, "100,00;-3,00;0,00");
+  }
+  const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(KrawLT.size(), 1u);
+  EXPECT_FLOAT_EQ(KrawLT[0].Odleglosc, -3.0f);
+  const auto zapis = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+  EXPECT_EQ(zapis[Indeks(zapis, "__________KrawLT") + 2], "100,00;-3,00;0,00");
+  // the edge table's check takes it as it is
+  plat::StringTable t(4, 2);
+  t.SetCells(1, 1, "100");
+  t.SetCells(2, 1, "-3");
+  t.SetCells(3, 1, "0");
+  EXPECT_TRUE(parametry::SprawdzKraw(t).Ok);
+}
+
+// The macro form's dh: a number beyond what the file holds is no number to it.
+TEST(DhMakro, TekstPozaZakresemPlikuDajeDomyslna) {
+  EXPECT_FLOAT_EQ(makro::DhZTekstu("0,75", 1.0f), 0.75f);
+  EXPECT_FLOAT_EQ(makro::DhZTekstu("-2.5", 1.0f), -2.5f);
+  EXPECT_FLOAT_EQ(makro::DhZTekstu("1E8", 1.0f), 1e8f);
+  for (const char* t : {"-1E300", "1E9", "abc", ""}) EXPECT_FLOAT_EQ(makro::DhZTekstu(t, 0.5f), 0.5f) << t;
+}
+
+}  // namespace
+}  // namespace tarvo2::projekt
