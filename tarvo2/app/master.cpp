@@ -113,7 +113,18 @@ void TMaster::PolaczAkcje(const std::string& name, std::function<void()> f,
     QAction* a = Akcja(name);
     if (!a)
         return;
-    connect(a, &QAction::triggered, this, [this, f = std::move(f)] { Chron(f); });
+    connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
+        Chron([this, &f] {
+            // what was typed into the data page is in the project before the command acts, and
+            // no form keeps a copy older than the command's change
+            if (PC_Glowny->currentIndex() == kStronaDane && !PrzejmijEdycje())
+                return;
+            f();
+            for (const KopiaProjektu& k : KopieProjektu)
+                if (k.PoPoleceniu)
+                    k.PoPoleceniu();
+        });
+    });
     a->setProperty("polaczona", true);
     if (warunek)
         warunki_[name] = std::move(warunek);
@@ -772,16 +783,27 @@ void TMaster::OdswiezMenuOstatnich()
     }
 }
 
-bool TMaster::ZapytajPrzedZastapieniem()
+bool TMaster::PrzejmijEdycje()
 {
-    bool odrzucone = false;
+    std::vector<const KopiaProjektu*> odrzucone;
     for (const KopiaProjektu& k : KopieProjektu)
         if (k.Przejmij && !k.Przejmij())
-            odrzucone = true;
-    if (odrzucone &&
-        !plat::IsYes(plat::Questions().AskYesNo(
+            odrzucone.push_back(&k);
+    if (odrzucone.empty())
+        return true;
+    if (!plat::IsYes(plat::Questions().AskYesNo(
             "Błędne wpisy w tabelach strony Dane nie zostały wprowadzone do projektu. Porzucić je?",
             "Tarvo. Pytanie?")))
+        return false;
+    for (const KopiaProjektu* k : odrzucone)
+        if (k->Odswiez)
+            k->Odswiez();
+    return true;
+}
+
+bool TMaster::ZapytajPrzedZastapieniem()
+{
+    if (!PrzejmijEdycje())
         return false;
     if (ProjektZmieniony && ProjektZmieniony() && TB_Save->isEnabled())
         return ZapytajZapisz() != mrCancel;

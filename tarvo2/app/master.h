@@ -93,15 +93,23 @@ public:
     // the object panel). Przejmij takes what was edited there and not yet taken into the project,
     // false when some of it fails its check (may be empty); Odswiez fills the form from the
     // project now in memory, or closes it, and forgets every edit of the project before.
+    // PoPoleceniu (may be empty) shows the project's data again after a menu or tool command,
+    // whose change the form's copy must never be taken over.
     struct KopiaProjektu {
         std::function<bool()> Przejmij;
         std::function<void()> Odswiez;
+        std::function<void()> PoPoleceniu;
     };
     std::vector<KopiaProjektu> KopieProjektu;
     // Before a command replaces or closes the project: the forms' pending edits are taken into
     // it (edits that fail their check are dropped only when the user agrees), then the
     // unsaved-changes question. False when the command must stop.
     bool ZapytajPrzedZastapieniem();
+    // The forms' pending edits are taken into the project (before a replacement, and before a
+    // menu or tool command run from the data page, so that the command acts on them); edits that
+    // fail their check are dropped (the forms show the project again) only when the user agrees.
+    // False when the command must not run.
+    bool PrzejmijEdycje();
     // The one step after the project in memory was replaced (the new-project command, every
     // project read): every form that keeps a copy is filled again from the new project. The
     // guard of every handler runs it as well when the project was replaced without it.

@@ -626,7 +626,16 @@ void PolaczStroneDanych(TMaster& m)
                                    PrzeliczNiwelety();
                                    return ok;
                                },
-                               [strona] { strona->Wejdz(); }});
+                               [strona] { strona->Wejdz(); },
+                               // after a command the tables show the project: shown, their
+                               // edits were taken before it; hidden, edits left failing their
+                               // check are dropped, as entering the page would
+                               [&m, strona] {
+                                   const bool widoczna =
+                                       m.PC_Glowny->currentIndex() == kStronaDane;
+                                   if (widoczna ? !strona->Edytowana() : strona->Edytowana())
+                                       strona->Wejdz();
+                               }});
 }
 
 void PolaczProjekt(TMaster& m)
@@ -667,7 +676,8 @@ void PolaczProjekt(TMaster& m)
                                        return;
                                    std::string k;
                                    fPProj->WczytajPolowki(k);
-                               }});
+                               },
+                               nullptr});
     m.OdczytajProjekt = [&m](const std::string& path) {
         const projekt::WynikOdczytu w = projekt::OdczytajProjekt(path);
         // a program started with a parameter names every file it reads

@@ -362,7 +362,8 @@ void PolaczPanel(TMaster& m)
                                    panel->TrybWstawiania();
                                    panel->Wskazany = false;
                                    panel->hide();
-                               }});
+                               },
+                               nullptr});
     PortyPolecenN& p = PortyPolecen();
     p.PanelWstaw = [panel] { panel->TrybWstawiania(); };
     p.PanelTyp = [panel](const std::string& typ) { panel->UstawTyp(typ); };

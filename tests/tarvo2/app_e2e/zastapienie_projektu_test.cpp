@@ -1,6 +1,7 @@
 // Edits left pending in a form when the project is replaced: the edits belong to the project
 // they were typed into (taken into it, with the unsaved question, or dropped when the user says
 // so), and the project that replaces it is exactly its file, whatever pages are shown afterwards.
+// A command run over pending edits acts on them, and no table ever overwrites its change.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -450,6 +451,79 @@ TEST_F(ZastapienieProjektu, FormsLivingWithTheProgramOpenFromTheProjectInMemory)
     Strony({kStronaDane, kStronaPlan, kStronaNiweleta});
     Master->Akcja("TB_Save")->trigger();
     EXPECT_TRUE(Bajty(B()) == oryginalB) << PierwszaRoznica(oryginalB, Bajty(B()));
+}
+
+// A grid of the data page and the two rows typed into it.
+struct Siatka {
+    const char* nazwa;
+    std::function<plat::StringGrid*(tarvo2::StronaDanych*)> siatka;
+    int kolPik, kolRze, wiersz;  // the columns and the first free row of the example
+    const char *pik1, *rze1, *pik2, *rze2;
+    const char* sekcja;
+    std::string linia1, linia2;  // the saved lines of the two rows
+};
+
+// A command run from the data page acts on the rows typed before it: "Zapisz" saves them, and
+// "Cofnij" on the profile page afterwards takes them back as one step. Leaving and entering the
+// pages then never writes the older tables over the command's change.
+TEST_F(ZastapienieProjektu, CommandsActOnPendingEditsAndTheTablesNeverOverwriteThem)
+{
+    const std::vector<Siatka> siatki = {
+        {"Teren", [](tarvo2::StronaDanych* s) { return s->SG_Ter; }, 1, 2, 38, "900", "102,5",
+         "950", "103", "GTer_2000", "900,00;102,50", "950,00;103,00"},
+        {"Niweleta", [](tarvo2::StronaDanych* s) { return s->SG_Niw; }, 2, 3, 5, "1000", "104,5",
+         "1100", "105", "GNiw_2000", "1000,00;104,50;0,00;", "1100,00;105,00;0,00;"},
+    };
+    const std::string oryginalA = Bajty(A());
+    const auto zawiera = [this](const Siatka& g, const std::string& linia) {
+        const std::vector<std::string> l = LinieSekcji(A(), g.sekcja);
+        return std::find(l.begin(), l.end(), linia) != l.end();
+    };
+    for (const Siatka& g : siatki) {
+        SCOPED_TRACE(g.nazwa);
+        std::ofstream(A(), std::ios::binary) << oryginalA;
+        OtworzA();
+        Strony({kStronaNiweleta, kStronaDane});
+        tarvo2::StronaDanych* s = Strona();
+        ASSERT_NE(s, nullptr);
+        // the first row, taken by leaving the page
+        Wpisz(g.siatka(s), g.kolPik, g.wiersz, g.pik1);
+        Wpisz(g.siatka(s), g.kolRze, g.wiersz, g.rze1);
+        Strony({kStronaNiweleta, kStronaDane});
+        ASSERT_FALSE(s->Edytowana());
+        // the second row pending when "Zapisz" is pressed: it is saved
+        Wpisz(g.siatka(s), g.kolPik, g.wiersz + 1, g.pik2);
+        Wpisz(g.siatka(s), g.kolRze, g.wiersz + 1, g.rze2);
+        ASSERT_TRUE(s->Edytowana());
+        Master->Akcja("TB_Save")->trigger();
+        EXPECT_FALSE(s->Edytowana());
+        EXPECT_TRUE(zawiera(g, g.linia1));
+        EXPECT_TRUE(zawiera(g, g.linia2));
+
+        // "Cofnij" takes the second row back; the tables shown before never bring it again
+        Strony({kStronaNiweleta});
+        ASSERT_TRUE(Master->Akcja("TB_Cofnij")->isEnabled());
+        Master->Akcja("TB_Cofnij")->trigger();
+        Strony({kStronaDane});
+        EXPECT_FALSE(g.siatka(s)->Cells(g.kolPik, g.wiersz).empty());
+        EXPECT_EQ(g.siatka(s)->Cells(g.kolPik, g.wiersz + 1), "");
+        Strony({kStronaNiweleta, kStronaDane, kStronaPlan});
+        Master->Akcja("TB_Save")->trigger();
+        EXPECT_TRUE(zawiera(g, g.linia1));
+        EXPECT_FALSE(zawiera(g, g.linia2));
+        EXPECT_EQ(port_->Unanswered(), 0);
+    }
+}
+
+// The shipped example reopens as it was written: opened and saved, its file stays the same.
+TEST_F(ZastapienieProjektu, TheExampleOpenedAndSavedStaysTheSame)
+{
+    const std::string oryginalA = Bajty(A());
+    OtworzA();
+    Strony({kStronaNiweleta, kStronaPrzekroje, kStronaDane, kStronaPlan});
+    Master->Akcja("TB_Save")->trigger();
+    const std::string zapisany = Bajty(A());
+    EXPECT_TRUE(zapisany == oryginalA) << PierwszaRoznica(oryginalA, zapisany);
 }
 
 }  // namespace

@@ -168,6 +168,9 @@ inline void Zbuduj(const std::string& folder)
     // blocks on the profile, from the library
     ASSERT_EQ(blokin::DodajBlokN("Przepust", 180.0, 100.5, 1.0, 1.0, 0), "");
     ASSERT_EQ(blokin::DodajBlokN("Zjazd", 450.0, blokin::kRzednaNiweleta, 1.0, 1.0, 0), "");
+    // the profile recompute puts the grade line's level in place of the code, as the program
+    // does after every read: the file holds what the program writes back
+    blokin::UstawRzedneBlokowN();
 
     // the catalogue: materials, the basic kerbs and two pavements
     naw::DodajMaterialyStandardowe();

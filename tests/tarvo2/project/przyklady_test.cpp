@@ -548,6 +548,9 @@ TEST_F(Przyklady, ProjektWracaZPlikuJakWPamieci) {
   ASSERT_TRUE(TabelaPP.empty());
   const projekt::WynikOdczytu w = projekt::OdczytajProjekt(plik);
   ASSERT_TRUE(w.Ok) << w.Blad;
+  // the level of a block on the grade line is the profile's (the file holds it to the
+  // centimetre): the profile recompute after the read puts it back
+  blokin::UstawRzedneBlokowN();
   const Stan po = Zapamietaj();
 
   EXPECT_EQ(po.Nazwa, przed.Nazwa);
