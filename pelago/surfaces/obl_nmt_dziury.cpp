@@ -89,6 +89,7 @@ class Zamykanie {
     Pierscienie(pierscienie);
     int32_t dodane = 0;
     for (const std::vector<int32_t>& p : pierscienie) dodane += Wypelnij(p);
+    UsunZbedne();
     return dodane;
   }
 
@@ -298,6 +299,7 @@ class Zamykanie {
     if (!zwolnioneLinie_.empty()) {
       l = zwolnioneLinie_.back();
       zwolnioneLinie_.pop_back();
+      usuniete_.erase(l);
       z_.Linie[U(l)] = n;
     } else {
       l = z_.DodajLinie(n);
@@ -323,6 +325,58 @@ class Zamykanie {
   int32_t Istniejaca(int32_t a, int32_t b) const {
     const auto it = linieBrzegu_.find(Klucz(a, b));
     return it == linieBrzegu_.end() ? -1 : it->second;
+  }
+
+  // A line with no triangle on either side that generation made (not the user's): across a
+  // hole it only stands in the closing's way, and the closing drops it where a new side
+  // crosses it.
+  bool Zbedna(int32_t l) const {
+    const TLiniaNMT& m = c_.Linie[U(l)];
+    return !m.StronaDodatnia && !m.StronaUjemna && !m.Uzytkownika;
+  }
+
+  // The lines without a triangle that new side a-b crosses go (their records to the closing's
+  // next new lines, the others dropped at the end).
+  void UsunPrzeciete(int32_t a, int32_t b) {
+    const TPunktNMT &pa = P(a), &pb = P(b);
+    odcinki_.Przejdz(std::min(pa.X, pb.X), std::min(pa.Y, pb.Y), std::max(pa.X, pb.X), std::max(pa.Y, pb.Y),
+                     [&](int32_t l) {
+                       if (!Zbedna(l) || usuniete_.count(l)) return;
+                       const TLiniaNMT& m = c_.Linie[U(l)];
+                       if (m.PunktA == a || m.PunktA == b || m.PunktB == a || m.PunktB == b) return;
+                       const TKonceNMT k = c_.Konce(l);
+                       if (!nmtgeo::OdcinkiPrzecinajaSie(pa.X, pa.Y, pb.X, pb.Y, k.XA, k.YA, k.XB, k.YB)) return;
+                       const auto it = linieBrzegu_.find(Klucz(m.PunktA, m.PunktB));
+                       if (it != linieBrzegu_.end() && it->second == l) linieBrzegu_.erase(it);
+                       usuniete_[l] = 1;
+                       zwolnioneLinie_.push_back(l);
+                     });
+  }
+
+  // Drops the lines without a triangle that new sides crossed and no new line took over.
+  void UsunZbedne() {
+    std::vector<int32_t> nowyNr(U(c_.IloscLinii), -1);
+    int32_t n = 0;
+    bool sa = false;
+    for (int32_t l = 0; l < c_.IloscLinii; ++l) {
+      const auto it = usuniete_.find(l);
+      if (it != usuniete_.end() && it->second) {
+        sa = true;
+        continue;
+      }
+      nowyNr[U(l)] = n++;
+    }
+    if (!sa) return;
+    for (int32_t l = 0; l < c_.IloscLinii; ++l) {
+      if (nowyNr[U(l)] >= 0 && nowyNr[U(l)] != l) z_.Linie[U(nowyNr[U(l)])] = c_.Linie[U(l)];
+    }
+    z_.Linie.resize(U(n));
+    z_.IloscLinii = n;
+    for (TTrojkatNMT& t : z_.Trojkaty) {
+      for (int32_t* m : {&t.Linia1, &t.Linia2, &t.Linia3}) {
+        if (*m >= 0 && *m < static_cast<int32_t>(nowyNr.size())) *m = nowyNr[U(*m)];
+      }
+    }
   }
 
   // Whether the ear a, v, b of a ring (turning counter-clockwise) may close: a left
@@ -359,6 +413,7 @@ class Zamykanie {
     odcinki_.Przejdz(std::min(pa.X, pb.X), std::min(pa.Y, pb.Y), std::max(pa.X, pb.X), std::max(pa.Y, pb.Y),
                      [&](int32_t l) {
                        if (!wolne || std::find(wchloniete_.begin(), wchloniete_.end(), l) != wchloniete_.end()) return;
+                       if (Zbedna(l)) return;
                        const TKonceNMT k = c_.Konce(l);
                        if (nmtgeo::OdcinkiPrzecinajaSie(pa.X, pa.Y, pb.X, pb.Y, k.XA, k.YA, k.XB, k.YB)) wolne = false;
                      });
@@ -481,7 +536,10 @@ class Zamykanie {
     }
     for (const Ucho3& u : uszy) {
       int32_t lab = Istniejaca(u.a, u.b);
-      if (lab < 0) lab = Linia(u.a, u.b);
+      if (lab < 0) {
+        UsunPrzeciete(u.a, u.b);
+        lab = Linia(u.a, u.b);
+      }
       const int32_t lav = Istniejaca(u.a, u.v), lvb = Istniejaca(u.v, u.b);
       int32_t miejsce = -1;
       if (!miejsca.empty()) {
@@ -668,6 +726,7 @@ class Zamykanie {
   std::vector<int32_t> bezTrojkata_;      // points in no triangle
   std::unordered_map<uint64_t, int32_t> linieBrzegu_;  // the boundary, free and new lines by their points
   std::unordered_map<int32_t, uint8_t> wstawione_;      // points in no triangle put into one
+  std::unordered_map<int32_t, uint8_t> usuniete_;       // lines without a triangle a new side crossed
   std::vector<int32_t> wchloniete_;       // the lines of the triangle a ring takes in, while planned
   std::vector<int32_t> wchlonietePunkty_;  // and their corners off the ring
   std::vector<int32_t> trojkat1_, trojkat2_;  // by line: the triangles on it (found when needed)

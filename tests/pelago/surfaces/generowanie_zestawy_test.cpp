@@ -90,9 +90,9 @@ void PrintTo(const Wynik& w, std::ostream* os) {
 
 const Przypadek kPrzypadki[] = {
     {"rownomierne", [] { return testy::Rownomierne(5000, 101); }, {14937, 9938, 0, 0x08cb0c4b7fb40160ull}},
-    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15273, 10051, 0, 0xb2b98f748c382459ull}},
+    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15272, 10051, 0, 0x6d786f5d09fdaa00ull}},
     // (points off their strings by at most 2 mm: thin triangles along the strings)
-    {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {9103, 5883, 0, 0xcacde8f4b912e2f2ull}},
+    {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {9103, 5888, 0, 0xb61069280ee608b8ull}},
     {"skupiska", [] { return testy::Skupiska(5000, 103); }, {14809, 9819, 0, 0xb9e95956568fe798ull}},
 };
 

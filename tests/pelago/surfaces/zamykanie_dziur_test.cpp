@@ -123,6 +123,27 @@ TEST(ZamykanieDziur, DubleWCiagachWKazdymKierunku) {
   }
 }
 
+// The same strings with a second shot a centimetre from every third point: the rings around
+// the pairs have ears too small to keep, and lines without a triangle cross the holes. The
+// triangles still cover exactly what the boundary encloses, and no hole is left wider than
+// 2 cm (its area over half its perimeter); a second shot may stay out of every triangle.
+TEST(ZamykanieDziur, DubleCoTrzeciPunktWKazdymKierunku) {
+  const double pol = std::numbers::pi / 2;
+  for (const double kat : {0.0, 0.3, 0.9, pol, 2.0, 2.8}) {
+    SCOPED_TRACE("strings at " + std::to_string(kat));
+    testy::CzystyModel();
+    testy::UstawPunkty(TEREN, ZDublami(testy::CiagiPomiarowe(9, 150.0, kat, 0.01, 61), 3, 5));
+    GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+    const Brzeg b = PoliczBrzeg(TEREN);
+    EXPECT_GE(b.zewnetrzne(), 1);
+    EXPECT_NEAR(b.poleTrojkatow, b.poleWewnatrzBrzegu(), 1e-6 * b.poleTrojkatow);
+    for (const testy::Dziura& h : testy::Dziury(TEREN).dziury) {
+      EXPECT_LT(h.szerokosc(), 0.02) << "a hole at " << std::fixed << h.x << " " << h.y << " of " << h.pole << " m2";
+      EXPECT_LT(h.pole, 1.0) << "a hole at " << std::fixed << h.x << " " << h.y;
+    }
+  }
+}
+
 // An exactly north-south string crossed by east-west embankment strings, beside strings a
 // little off north-south whose long lines pass close to it.
 TEST(ZamykanieDziur, CiagPolnocPoludnieSkrzyzowanyZNasypami) {
