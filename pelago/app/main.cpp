@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/platform/qt/pokaz_formy.h"
 #include "common/platform/qt/tlumaczenie_qt.h"
 #include "common/runtime/pamiec.h"
 #include "pelago/app/formularze.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     rt::UstawPamiecProcesu();
     QApplication app(argc, argv);
     plat::ZainstalujPolskieTekstyQt(app);
+    plat::ZainstalujPoczatekPokazuForm(app);
     std::string folder = QCoreApplication::applicationDirPath().toStdString();
     if (folder.empty() || folder.back() != '/')
         folder += '/';

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/qt/pokaz_formy.h"
 #include "common/platform/qt/tlumaczenie_qt.h"
 #include "common/runtime/pamiec.h"
 #include "tarvo2/app/formularze.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     TAplikacja app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo2"));
     plat::ZainstalujPolskieTekstyQt(app);
+    plat::ZainstalujPoczatekPokazuForm(app);
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i)
         params.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "common/platform/qt/pokaz_formy.h"
 #include "osobny_tmp.h"
 
 // Window tests run without a display: the offscreen platform unless the caller chose another.
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+        // forms shown again open as at their first showing, as in the programs
+        plat::ZainstalujPoczatekPokazuForm(app);
         result = RUN_ALL_TESTS();
     }
     return result;
