@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/pokaz_formy.h"
 
 namespace plat {
 
@@ -66,16 +67,8 @@ void DialogBazowy::PoczatekPokazu()
         domyslny_->setDefault(true);
     }
     QWidget* f = fokus_ ? fokus_ : domyslny_;
-    if (!f) {
-        // the first widget in tab order, where a fresh form would start
-        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-            if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-                w->isVisibleTo(this)) {
-                f = w;
-                break;
-            }
-        }
-    }
+    if (!f)
+        f = PierwszyWKolejnosciFokusu(this);  // where a fresh form would start
     if (f)
         f->setFocus(Qt::OtherFocusReason);
 }

@@ -14,16 +14,6 @@ namespace {
 constexpr const char* kPokazana = "drogiPokazana";
 constexpr const char* kFokus = "drogiFokusStartowy";
 
-QWidget* PierwszyWKolejnosci(QWidget* okno)
-{
-    for (QWidget* w = okno->nextInFocusChain(); w && w != okno; w = w->nextInFocusChain()) {
-        if (w->window() == okno && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-            w->isVisibleTo(okno))
-            return w;
-    }
-    return nullptr;
-}
-
 class FiltrPokazu : public QObject {
 public:
     using QObject::QObject;
@@ -46,11 +36,21 @@ public:
 
 }  // namespace
 
+QWidget* PierwszyWKolejnosciFokusu(QWidget* okno)
+{
+    for (QWidget* w = okno->nextInFocusChain(); w && w != okno; w = w->nextInFocusChain()) {
+        if (w->window() == okno && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(okno))
+            return w;
+    }
+    return nullptr;
+}
+
 void PoczatekKolejnegoPokazu(QWidget* w)
 {
     QPointer<QWidget> f = w->property(kFokus).value<QPointer<QWidget>>();
-    QWidget* cel = (f && f->window() == w && f->isEnabled() && f->isVisibleTo(w)) ? f.data()
-                                                                                  : PierwszyWKolejnosci(w);
+    const bool zywy = f && f->window() == w && f->isEnabled() && f->isVisibleTo(w);
+    QWidget* cel = zywy ? f.data() : PierwszyWKolejnosciFokusu(w);
     if (cel)
         cel->setFocus(Qt::OtherFocusReason);
 }

@@ -13,6 +13,10 @@ namespace plat {
 // Installed once by each program at start (and by the window tests, as the programs run).
 void ZainstalujPoczatekPokazuForm(QApplication& app);
 
+// The first widget of the window okno in tab order that can take the focus, where Qt starts an
+// activated fresh form; nullptr when there is none.
+QWidget* PierwszyWKolejnosciFokusu(QWidget* okno);
+
 // The start of a later showing of the form w (a top-level dialog): the focus as at its first
 // showing; exposed for the tests.
 void PoczatekKolejnegoPokazu(QWidget* w);
