@@ -581,16 +581,7 @@ void SprawdzTerenWPliku(const std::string& p, const std::vector<testy::Przecieci
 // (plus the millimetre of the file's numbers), not only against the section's thinned ground.
 TEST_F(Wymiana, PrzekrojZGestegoTerenuZTolerancjaWobecWszystkichPrzeciec) {
   const double e0 = 7506543.21, n0 = 5809876.54, kier = 211.0 * std::acos(-1.0) / 180.0;
-  TZalomDane z0, z1;
-  z0.X = e0;
-  z0.Y = n0;
-  z1.X = e0 + 500.0 * std::cos(kier);
-  z1.Y = n0 + 500.0 * std::sin(kier);
-  ZalomyDane = {z0, z1};
-  DaneUstawieniaTrasy.IloscZalomow = 2;
-  DaneUstawieniaTrasy.PikPocz = 0.0f;
-  OblTrasa.ObliczTrase();
-  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  ASSERT_TRUE(testy::ProstaTrasa(e0, n0, kier, 500.0));
   Przekroje.Oproznij();
   PrzekrojPoprzeczny pp;
   pp.Pik = 250.0f;

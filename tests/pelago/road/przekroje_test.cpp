@@ -235,16 +235,7 @@ TEST_F(ObliczanieTest, ExtentsAndReferenceLevel) {
 // computation that needs no thinning forgets the whole ground.
 TEST_F(PrzekrojeTest, DenseCorridorSectionsThinnedWithTheirTolerance) {
   const double e0 = 7504321.25, n0 = 5812345.5, kier = 62.0 * std::acos(-1.0) / 180.0;
-  TZalomDane z0, z1;
-  z0.X = e0;
-  z0.Y = n0;
-  z1.X = e0 + 1000.0 * std::cos(kier);
-  z1.Y = n0 + 1000.0 * std::sin(kier);
-  ZalomyDane = {z0, z1};
-  DaneUstawieniaTrasy.IloscZalomow = 2;
-  DaneUstawieniaTrasy.PikPocz = 0.0f;
-  OblTrasa.ObliczTrase();
-  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  ASSERT_TRUE(testy::ProstaTrasa(e0, n0, kier, 1000.0));
   Dodaj({250, 500, 750, 900});
   struct Odcinek {
     testy::XY a, b;

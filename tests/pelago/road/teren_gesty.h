@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pelago/core/nmt_typy.h"
+#include "pelago/core/trasa_obl.h"
 #include "pelago/core/zmienne.h"
 
 namespace pelago::testy {
@@ -162,6 +163,21 @@ class TerenGesty {
   }
   std::map<std::pair<int64_t, int64_t>, std::vector<int32_t>> komorki_;
 };
+
+// A straight route of `dl` m from (e0, n0) at the bearing `kier` (radians from the east),
+// computed; true when the route came out sound.
+inline bool ProstaTrasa(double e0, double n0, double kier, double dl) {
+  TZalomDane z0, z1;
+  z0.X = e0;
+  z0.Y = n0;
+  z1.X = e0 + dl * std::cos(kier);
+  z1.Y = n0 + dl * std::sin(kier);
+  ZalomyDane = {z0, z1};
+  DaneUstawieniaTrasy.IloscZalomow = 2;
+  DaneUstawieniaTrasy.PikPocz = 0.0f;
+  OblTrasa.ObliczTrase();
+  return DaneUstawieniaTrasy.TrasaPoprawna == 1;
+}
 
 // The level of a section line (offsets ascending) at an offset, straight between its points.
 template <class Lista>
