@@ -57,7 +57,7 @@ std::string NazwaPlikuWydruku(const std::string& tytul)
 
 // Every print to a file names its file: the save dialog proposes the name of this print (from
 // its document name, in the folder of the last print) or, for a print without one, the last
-// file; an existing file is overwritten only when the user says so.
+// file; an existing file is overwritten only when the user says so, once.
 bool NazwijPlik(QPrinter& w, bool nazwany, const std::string& tytul)
 {
     std::string plik = w.outputFileName().toStdString();
@@ -73,8 +73,10 @@ bool NazwijPlik(QPrinter& w, bool nazwany, const std::string& tytul)
         if (!plat::Questions().AskSaveFile(r, plik) || plik.empty())
             return false;
     }
+    // a file chosen in the print dialog was confirmed there (the dialog asks before it
+    // overwrites a file), so the question is not asked a second time
     std::error_code e;
-    if (std::filesystem::exists(std::filesystem::path(plik), e) &&
+    if (!nazwany && std::filesystem::exists(std::filesystem::path(plik), e) &&
         !plat::IsYes(plat::Questions().AskYesNo("Plik " + plik + " istnieje. Zamienić?", "")))
         return false;
     w.setOutputFileName(QString::fromStdString(plik));

@@ -936,9 +936,14 @@ TEST_F(Podlaczenia, PrintingWithoutAPrinterOffersThePrintDialogAndEveryPdfJobNam
         p.setOutputFileName(QString::fromStdString(pdf));
         return true;
     };
+    // an earlier print under that name: the print dialog has asked whether to overwrite it, so
+    // the program asks no second time
+    std::ofstream(pdf) << "stary wydruk";
     QPrinter zadanie(QPrinter::HighResolution);
     ASSERT_TRUE(Master->UstawDrukarke(zadanie));
     EXPECT_EQ(dialogi, 1);
+    for (const auto& q : port_->Asked())
+        EXPECT_EQ(q.text.find("istnieje"), std::string::npos) << q.text;
     ASSERT_FALSE(port_->Messages().empty());
     EXPECT_EQ(port_->Messages().back(), TMaster::kBrakDrukarki);
     EXPECT_EQ(zadanie.outputFileName().toStdString(), pdf);
