@@ -169,8 +169,14 @@ void CzytajKonfiguracje(const std::vector<std::string>& lines, UstawieniaProgram
         case kNpP: s.NpP = TN(v); break;
         case kNpT: s.NpT = TN(v); break;
         case kHfontAuto: s.hfontAUTO = TN(v); break;
-        case kHFont: CalkowitaZTekstu(v, s.hFontGlobal); break;
-        case kDxTab: CalkowitaZTekstu(v, s.dxTabGlobal); break;
+        case kHFont:
+            if (CalkowitaZTekstu(v, s.hFontGlobal))
+                s.hFontGlobal = std::clamp(s.hFontGlobal, kMinCzcionkiTabel, kMaksCzcionkiTabel);
+            break;
+        case kDxTab:
+            if (CalkowitaZTekstu(v, s.dxTabGlobal))
+                s.dxTabGlobal = std::clamp(s.dxTabGlobal, -kMaksPoszerzeniaTabel, kMaksPoszerzeniaTabel);
+            break;
         case kUst1: case kUst2: case kUst3: case kUst4: case kUst5:
             s.PlikUst[static_cast<size_t>(it - klucze.begin()) - kUst1] = Utnij(Sciezka(v), 255);
             break;

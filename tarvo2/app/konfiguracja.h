@@ -41,6 +41,14 @@ struct UstawieniaProgramu {
     friend bool operator==(const UstawieniaProgramu&, const UstawieniaProgramu&) = default;
 };
 
+// The grid font height (pixels) and the extra width of table columns (points) the settings file
+// keeps (the dialog's scroll bar gives the width from 0 up): a value beyond is taken as the nearest
+// limit, so that the grids are laid out with no overflow of their sizes and a saved value reads
+// back the same.
+inline constexpr int32_t kMinCzcionkiTabel = 4;
+inline constexpr int32_t kMaksCzcionkiTabel = 200;
+inline constexpr int32_t kMaksPoszerzeniaTabel = 100;
+
 // Ten minutes as a time of day.
 inline constexpr double kDomyslnyCzasAutozapisu = 10.0 / (24.0 * 60.0);
 
@@ -53,7 +61,7 @@ const std::vector<std::string>& KluczeKonfiguracji();
 // Applies the lines of a settings file to s: a line equal to a key takes the next line as its
 // value (empty when the key is the last line); other lines are skipped; a later key wins.
 // "T" is on, anything else off; a non-integer grid value or an unreadable interval keeps the
-// value s had; display-settings paths are cut to 255 characters; backslashes in paths become '/'.
+// value s had, a grid value beyond its range is taken as the nearest limit; display-settings paths are cut to 255 characters; backslashes in paths become '/'.
 void CzytajKonfiguracje(const std::vector<std::string>& lines, UstawieniaProgramu& s);
 
 // The 46 lines of the settings file: every key followed by its value, in the fixed order.

@@ -1,6 +1,7 @@
 #include "tarvo2/app/ustawienia_programu.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -72,7 +73,7 @@ TfUProgramu::TfUProgramu(TMaster& m, QWidget* parent) : DialogTarvo(parent), m_(
     lTab->addWidget(SG_Przyklad, 1, 0, 1, 2);
     lTab->addWidget(new QLabel(QStringLiteral("Dodatkowe poszerzenie tabel")), 2, 0);
     SB_dxTabGlobal = new QScrollBar(Qt::Horizontal);
-    SB_dxTabGlobal->setRange(0, 100);
+    SB_dxTabGlobal->setRange(0, kMaksPoszerzeniaTabel);
     lTab->addWidget(SB_dxTabGlobal, 2, 1);
     L_dxTabGlobal = new QLabel(QStringLiteral("0"));
     lTab->addWidget(L_dxTabGlobal, 2, 2);
@@ -293,9 +294,10 @@ void TfUProgramu::CB_AutoZapisInterwalChange()
 
 void TfUProgramu::CB_hFontGlobalChange()
 {
-    u_.hFontGlobal = txt::StrToIntDef(S(CB_hFontGlobal->currentText()), 14);
+    u_.hFontGlobal = std::clamp(txt::StrToIntDef(S(CB_hFontGlobal->currentText()), 14),
+                                kMinCzcionkiTabel, kMaksCzcionkiTabel);
     QFont f = SG_Przyklad->font();
-    f.setPixelSize(std::clamp(u_.hFontGlobal, 4, 200));
+    f.setPixelSize(u_.hFontGlobal);
     SG_Przyklad->setFont(f);
     SG_Przyklad->SetDefaultRowHeight(u_.hFontGlobal + 8);
     for (int c = 0; c < 3; ++c)

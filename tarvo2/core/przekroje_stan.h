@@ -13,6 +13,10 @@
 
 namespace tarvo2 {
 
+// The smallest terrain-difference tolerance [m] the project file keeps (a smaller one reads as
+// it): the options dialog takes none smaller.
+inline constexpr float kMinDopRoznica0 = 0.001f;
+
 struct TUstawieniaWidokuPP {
   float hYPP = 3.0f;
   float kPP_h = 0.35f, kPP_w = 0.2f, kPP_ht = 0.5f, kPP_wt = 0.35f, kPP_hw = 1.0f;
@@ -24,7 +28,7 @@ struct TUstawieniaWidokuPP {
   float minLSp = 1.5f;
   float minLSpSkarpa = 0.5f;
   float minPrSpSkarpa = 30.0f;
-  float DopRoznica0 = 0.01f;
+  float DopRoznica0 = 0.01f;  // at least kMinDopRoznica0
   std::array<float, 7> Tolerancje{0.3f, 0.02f, 0.5f, 0.5f, 0.3f, -10.0f, 10.0f};
   float PrZakresMin = 0.0f, PrZakresMax = 0.0f;
   float PoprawkaNR = 1.0f;  // added to the 0-based sheet index by the "#NR#" block field

@@ -133,8 +133,7 @@ void PrzeliczZmiennyPP() {
 }
 void PrzeliczPoziomPP() {
   if (PPAuto())
-    WidokN.PoziomPP = static_cast<int32_t>(
-        AutomatycznyPoziomPP(wlNiw.RzednaMin, hYPP(), WspPionowy()));
+    WidokN.PoziomPP = txt::ClampTruncToInt(AutomatycznyPoziomPP(wlNiw.RzednaMin, hYPP(), WspPionowy()));
   else
     WidokN.PoziomPP = txt::ClampTruncToInt(kGNiw.PPRecznie);
   PrzeliczZmiennyPP();

@@ -4,30 +4,23 @@
 #include <cmath>
 #include <utility>
 
-#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/niweleta_stan.h"
 
 namespace tarvo2 {
 
-// A number beyond what the project file holds (files::MaksWartosc) is no number to the dialogs:
-// what they take is saved so that it opens again.
-float TekstNaLiczbeS(const std::string& t, float d) {
-  const float v = Funkcje.TekstNaLiczbeS(t, d);
-  return std::fabs(v) <= files::MaksWartosc ? v : d;
-}
+// A number beyond what the project file holds is no number to the dialogs: what they take is
+// saved so that it opens again.
+float TekstNaLiczbeS(const std::string& t, float d) { return LiczbaUstawien(t, d); }
 float TekstNaLiczbeMin(const std::string& t, float d, float m) { return std::max(TekstNaLiczbeS(t, d), m); }
 int32_t TekstNaCalkowita(const std::string& t, int32_t d) { return Funkcje.TekstNaCalkowita(t, d); }
 int32_t TekstNaCalkowitaMin(const std::string& t, int32_t d, int32_t m) {
   return Funkcje.TekstNaCalkowitaMin(t, d, m);
 }
 
-float SkalaNaWsp(const std::string& t, float fallback) {
-  double v = 0.0;
-  if (!txt::TryStrToFloat(t, v) || v == 0.0 || !std::isfinite(v)) return fallback;
-  return static_cast<float>(100.0 / v);
-}
+float SkalaNaWsp(const std::string& t, float fallback) { return WspSkaliZTekstu(t, fallback); }
 
 std::string WspNaSkala(float wsp) {
   if (wsp == 0.0f) return "0";

@@ -60,7 +60,8 @@ float TekstNaLiczbeMin(const std::string& t, float d, float m);
 // I(d) and IM(d, m).
 int32_t TekstNaCalkowita(const std::string& t, int32_t d);
 int32_t TekstNaCalkowitaMin(const std::string& t, int32_t d, int32_t m);
-// Scale boxes: 100 / number (no separator replacement); the fallback when not a number or 0.
+// Scale boxes: 100 / number, its magnitude kept within what the project file gives back
+// (WspSkaliZTekstu); the fallback when not a number or 0.
 float SkalaNaWsp(const std::string& t, float fallback);
 // Scale factor shown as the scale denominator "######0".
 std::string WspNaSkala(float wsp);

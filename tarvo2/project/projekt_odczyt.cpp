@@ -12,6 +12,7 @@
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/skala_widoku.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -45,6 +46,14 @@ std::string Tx(double v) { return txt::FormatFloat("###############.00##", v); }
 // A number its editors keep within [min, max].
 float LiczbaWZakresie(CzytnikLinii& c, std::string_view czego, double min, double max) {
   const double v = c.Liczba();
+  if (!(v >= min && v <= max)) PozaZakresem(c, czego, min, max);
+  return static_cast<float>(v);
+}
+
+// A whole number kept in a real field (the writer rounds the field to an integer): within what
+// its editors keep.
+float CalkowitaWZakresie(CzytnikLinii& c, std::string_view czego, double min, double max) {
+  const int32_t v = c.Calkowita();
   if (!(v >= min && v <= max)) PozaZakresem(c, czego, min, max);
   return static_cast<float>(v);
 }
@@ -547,7 +556,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     w.dxTabP = c.LiczbaF();
   } else if (k == "wlPP.rRoznicaTeren0") {
     m.WidokPP.rRoznicaTeren0 = c.TN();
-    w.DopRoznica0 = std::max(c.LiczbaF(), 0.001f);
+    w.DopRoznica0 = std::max(c.LiczbaF(), kMinDopRoznica0);
   } else if (k == "wlPP.PrzecieciaMapa2000") {
     m.WidokPP.rPrMapa = c.TN();
     m.WidokPP.rPrOdcieta = c.TN();
@@ -656,7 +665,8 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   k.kGNiw_yo = c.LiczbaF();
   if (!plik) m.NazwaPlikuDxfN = Sciezka(c.Czytaj());  // profile DXF file (empty: the default name)
   m.wlNiw.Dokladnosc = c.Calkowita();
-  if (!plik) k.PPRecznie = static_cast<float>(c.Calkowita());
+  if (!plik)
+    k.PPRecznie = CalkowitaWZakresie(c, "poziom porównawczy", -kMaksLiczbaUstawien, kMaksLiczbaUstawien);
   k.Przelacznik2 = c.TN();
   ZapamietajPas(k, pRamka, c.TN());
   ZapamietajPas(k, pArkusz, c.TN());
@@ -672,7 +682,7 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   c.Czytaj();  // "__________otRysN"
   if (!plik) {
     k.Przelacznik1 = c.TN();
-    k.kGNiw_hYPP = static_cast<float>(c.Calkowita());
+    k.kGNiw_hYPP = CalkowitaWZakresie(c, "wysokość linii pomocniczych", -kMaksLiczbaUstawien, kMaksLiczbaUstawien);
   }
   k.LTab = c.LiczbaF();
   auto& o = m.wlOpisyTab;
@@ -797,7 +807,7 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   }
   c.KoniecListy(linia, "wierszy tabeli remontów", static_cast<int32_t>(m.Remonty.size()));
   c.Czytaj();  // "__________wydPP"
-  u.PoprawkaNR = static_cast<float>(c.Calkowita());
+  u.PoprawkaNR = CalkowitaWZakresie(c, "numer pierwszego arkusza", -kMaksLiczbaUstawien, kMaksLiczbaUstawien);
   tn(v.DoJedenPlik);
   for (auto& t : v.Nagl) t = c.Czytaj();
   for (auto& t : v.Stop) t = c.Czytaj();

@@ -10,6 +10,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "common/text/teksty.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_stan.h"
@@ -205,6 +206,7 @@ void NiweletaUstawienia(Linie& l, ModelNiw& m) {
   const std::string h = l.Krotka();
   int32_t hYPP = 0;
   if (!txt::TryStrToInt(txt::Trim(h), hYPP)) l.Blad("\"" + txt::Excerpt(h) + "\" nie jest liczbą całkowitą");
+  if (!WZakresieUstawien(hYPP)) l.Blad("\"" + txt::Excerpt(h) + "\" poza zakresem");
   const std::string r = l.Krotka();
   const double reczny = r.empty() ? 0.0 : std::trunc(l.Liczba(r));
   for (int k = 12; k <= 18; ++k) tn(k);

@@ -1,10 +1,12 @@
 #include "tarvo2/route/plan_opcje.h"
 
+#include <algorithm>
 #include <map>
 
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/dxf/aci.h"
@@ -194,10 +196,10 @@ std::string TekstPola(const PoleOpcji& p) {
 void CzytajTekstPola(const PoleOpcji& p, std::string_view tekst) {
   switch (p.rodzaj) {
     case R::Liczba:
-      *static_cast<float*>(p.pole) = Funkcje.TekstNaLiczbeMin(tekst, p.domyslna, p.minimum);
+      *static_cast<float*>(p.pole) = LiczbaUstawienMin(tekst, p.domyslna, p.minimum);
       break;
     case R::LiczbaBezMin:
-      *static_cast<float*>(p.pole) = Funkcje.TekstNaLiczbeS(tekst, p.domyslna);
+      *static_cast<float*>(p.pole) = LiczbaUstawien(tekst, p.domyslna);
       break;
     case R::Tekst:
       *static_cast<std::string*>(p.pole) = txt::Cut(tekst, static_cast<size_t>(p.dlugosc));
@@ -241,11 +243,11 @@ std::string TekstPikKoncOpra() {
 }
 
 void CzytajPikPoczOpra(std::string_view tekst) {
-  kTrasa.PikPoczOpra = tekst.empty() ? -1000000.0f : Funkcje.TekstNaLiczbeS(tekst, -1000000.0f);
+  kTrasa.PikPoczOpra = tekst.empty() ? -1000000.0f : LiczbaUstawien(tekst, -1000000.0f);
 }
 
 void CzytajPikKoncOpra(std::string_view tekst) {
-  kTrasa.PikKoncOpra = tekst.empty() ? 1000000.0f : Funkcje.TekstNaLiczbeS(tekst, 1000000.0f);
+  kTrasa.PikKoncOpra = tekst.empty() ? 1000000.0f : LiczbaUstawien(tekst, 1000000.0f);
 }
 
 void TekstyGranicWarstwic(std::string& hmin, std::string& hmax) {
@@ -263,14 +265,14 @@ void CzytajGraniceWarstwic(std::string_view hmin, std::string_view hmax, double 
   if (hmin.empty()) {
     wlWAR.hmin = dolna;
   } else {
-    wlWAR.hmin = Funkcje.TekstNaLiczbeS(hmin, dolna);
+    wlWAR.hmin = LiczbaUstawien(hmin, dolna);
     if (wlWAR.hmin < lo - 2) wlWAR.hmin = static_cast<float>(lo - 2);
   }
   const float gorna = static_cast<float>(txt::Trunc(hi) + 1);
   if (hmax.empty()) {
     wlWAR.hmax = gorna;
   } else {
-    wlWAR.hmax = Funkcje.TekstNaLiczbeS(hmax, gorna);
+    wlWAR.hmax = LiczbaUstawien(hmax, gorna);
     if (wlWAR.hmax < hi + 2) wlWAR.hmax = static_cast<float>(hi + 2);
   }
 }
@@ -320,7 +322,9 @@ const std::vector<std::string>& RozmiaryPrzycisku(std::string_view przycisk) {
 
 std::string SkalujTekst(std::string_view tekst, float domyslna, double czynnik) {
   const double v = Funkcje.TekstNaLiczbe(tekst, domyslna);
-  return txt::FormatFloat("#######0.00", v * czynnik);
+  // a step stops at the file's limit
+  return txt::FormatFloat("#######0.00",
+                          std::clamp(v * czynnik, -kMaksLiczbaUstawien, kMaksLiczbaUstawien));
 }
 
 }  // namespace tarvo2

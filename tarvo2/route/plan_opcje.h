@@ -43,7 +43,8 @@ const std::vector<PoleOpcji>& PolaOpcjiT();
 // Control text of a field (numbers in its format, texts as they are; colours and switches
 // are not texts: use the field directly).
 std::string TekstPola(const PoleOpcji& p);
-// Reads a control text into its field by the field's rule.
+// Reads a control text into its field by the field's rule; a number beyond what the project file
+// holds (kMaksLiczbaUstawien) is none and gives the field's default.
 void CzytajTekstPola(const PoleOpcji& p, std::string_view tekst);
 void UstawPrzelacznik(const PoleOpcji& p, bool wartosc);
 bool Przelacznik(const PoleOpcji& p);
@@ -71,7 +72,7 @@ std::vector<plat::TColor> KoloryDomyslne();
 // The +/- buttons: the controls whose values the button scales.
 const std::vector<std::string>& RozmiaryPrzycisku(std::string_view przycisk);
 // Scales a control text by the factor and gives it back in "#######0.00" (a text that is not a
-// number scales its field's default).
+// number scales its field's default), the result kept within what the project file holds.
 std::string SkalujTekst(std::string_view tekst, float domyslna, double czynnik);
 
 }  // namespace tarvo2

@@ -366,7 +366,7 @@ void RysujWspolrzedneZalomow() {
     if (kt.wspZalomProstopadle) {
       std::string nazwa;
       if (kt.wspZalomOPIS)
-        nazwa = kt.wspOpisZTabeli ? d.Opis : kt.wspOznUSER + " " + std::to_string(i + kt.wspNrOd);
+        nazwa = kt.wspOpisZTabeli ? d.Opis : kt.wspOznUSER + " " + std::to_string(int64_t{i} + kt.wspNrOd);
       if (d.R < 0.01f && kt.wspZalomKM) nazwa += "  km " + Funkcje.PikietazNaTekst(z.PikZalomu);
       OpisLewyTrzyT(nazwa, "X = " + X, "Y = " + Y, {z.x, z.y}, Kierunek(z.PikZalomu), kt.w_wsp,
                     kt.h_wsp, 30.0, true, kt.kWspZalam);

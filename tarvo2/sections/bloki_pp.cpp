@@ -7,6 +7,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "common/text/teksty.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
@@ -221,6 +222,9 @@ std::string WstawTabelkeArkusza(const std::string& plik, const std::string& nazw
   if (!(lp || Liczba(odc, x)) || !(dg || Liczba(rzed, y)) || !Liczba(wspX, sx) ||
       !Liczba(wspY, sy))
     return "Nieprawidłowe dane!";
+  // the placement is saved with the project: nothing beyond what the project file holds
+  if (!WZakresieUstawien(x) || !WZakresieUstawien(y) || !WZakresieUstawien(sx) || !WZakresieUstawien(sy))
+    return "Nieprawidłowe dane!";
   if (sx < 0.1) sx = 1.0;
   if (sy < 0.1) sy = 1.0;
   // the file first: a failure leaves the old table in place
@@ -231,6 +235,10 @@ std::string WstawTabelkeArkusza(const std::string& plik, const std::string& nazw
   blad = bloki::CzytajBlokZLinii(linie, nazwa, d, Litery());
   if (!blad.empty()) return blad + " - plik " + plik;
   if (!d.Znaleziony) return "Brak bloku " + nazwa + " w pliku " + plik;
+  if (!WZakresieUstawien(d.Zakres.MinX) || !WZakresieUstawien(d.Zakres.MaxX) ||
+      !WZakresieUstawien(d.Zakres.MinY) || !WZakresieUstawien(d.Zakres.MaxY))
+    return "Blok " + nazwa + " w pliku " + plik + " sięga poza zakres ±" +
+           txt::FormatFloat("0", kMaksLiczbaUstawien) + ".";
   bloki::DaneBlokWpis w;
   bloki::ZnajdzBlok(DefinicjeBlokowPP, bloki::kNazwaTabelki, w);
   if (w.Znaleziony) bloki::UsunWierszeBloku(DefinicjeBlokowPP, w.PierwszyWiersz, w.OstatniWiersz);

@@ -7,6 +7,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/poza_arkuszem.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
@@ -205,7 +206,7 @@ std::string Separator(const std::string& t) {
 double MarginesZTekstu(std::string& tekst) {
   tekst = Separator(tekst);
   double v = 0.0;
-  if (!txt::TryStrToFloat(tekst, v)) {
+  if (!txt::TryStrToFloat(tekst, v) || !WZakresieUstawien(v)) {
     tekst = "0";
     v = 0.0;
   }
@@ -215,7 +216,7 @@ double MarginesZTekstu(std::string& tekst) {
 double RozmiarZTekstu(std::string& tekst, const char* domyslny) {
   tekst = Separator(tekst);
   double v = 0.0;
-  if (!txt::TryStrToFloat(tekst, v)) {
+  if (!txt::TryStrToFloat(tekst, v) || !WZakresieUstawien(v)) {
     tekst = domyslny;
     txt::TryStrToFloat(tekst, v);
   }
@@ -224,7 +225,7 @@ double RozmiarZTekstu(std::string& tekst, const char* domyslny) {
 
 int32_t PoprawkaNrZTekstu(std::string& tekst) {
   int32_t v = 0;
-  if (!txt::TryStrToInt(txt::Trim(tekst), v)) {
+  if (!txt::TryStrToInt(txt::Trim(tekst), v) || !WZakresieUstawien(v)) {
     tekst = "1";
     v = 1;
   }

@@ -68,12 +68,15 @@ std::vector<std::string> KomunikatyPozaArkuszemPP(double W, double H);
 // current section is marked for recomputation.
 void PrzywrocPolozeniaPojedynczePP();
 
-// A margin or gap typed in an edit: separators normalised; not a number gives "0" (tekst is
-// rewritten) and 0; the value is stored as its absolute value.
+// A margin or gap typed in an edit: separators normalised; not a number, or one beyond what the
+// project file holds (kMaksLiczbaUstawien), gives "0" (tekst is rewritten) and 0; the value is
+// stored as its absolute value.
 double MarginesZTekstu(std::string& tekst);
-// A sheet size typed in an edit: not a number resets the edit to `domyslny` ("28", "21").
+// A sheet size typed in an edit: not a number, or one beyond the file's limit, resets the edit to
+// `domyslny` ("28", "21").
 double RozmiarZTekstu(std::string& tekst, const char* domyslny);
-// The first sheet number: not an integer resets the edit to "1" and gives 1.
+// The first sheet number: not an integer, or one beyond the file's limit, resets the edit to "1"
+// and gives 1.
 int32_t PoprawkaNrZTekstu(std::string& tekst);
 
 }  // namespace tarvo2

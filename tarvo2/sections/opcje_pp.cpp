@@ -4,16 +4,17 @@
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/liczby_ustawien.h"
 
 namespace tarvo2::opcjepp {
 
 float Liczba(std::string_view tekst, float domyslna, float minimum) {
-  return Funkcje.TekstNaLiczbeMin(tekst, domyslna, minimum);
+  return LiczbaUstawienMin(tekst, domyslna, minimum);
 }
 
 float SkalaZTekstu(std::string_view tekst) {
   const double n = Funkcje.TekstNaLiczbe(tekst, 0.0);
-  return n > 0.0 ? static_cast<float>(100.0 / n) : 1.0f;
+  return n > 0.0 ? WspSkaliZTekstu(tekst, 1.0f) : 1.0f;
 }
 
 std::string TekstSkali(float skala) {
@@ -31,7 +32,8 @@ std::string TekstRozmiaru(double v) { return txt::FormatFloat("#######0.00", v);
 
 float KrokRozmiaru(float v, bool wiekszy) {
   const double w = static_cast<double>(v) * (wiekszy ? 1.05 : 0.95);
-  return Funkcje.TekstNaLiczbeS(TekstRozmiaru(w), v);
+  // a step stops at the file's limit
+  return LiczbaUstawien(TekstRozmiaru(w), v);
 }
 
 }  // namespace tarvo2::opcjepp

@@ -9,18 +9,20 @@
 
 namespace tarvo2::opcjepp {
 
-// "." and "," both decimal signs; not a number gives the fallback, a value below the limit the
-// limit.
+// "." and "," both decimal signs; not a number, or one beyond what the project file holds
+// (kMaksLiczbaUstawien), gives the fallback, a value below the limit the limit.
 float Liczba(std::string_view tekst, float domyslna, float minimum);
-// Sheet cm per metre of the scale 1:N typed as N: 100 / N; a text that is not a number, or a
-// scale of 0 or below, gives 1 (1:100).
+// Sheet cm per metre of the scale 1:N typed as N: 100 / N, kept within what the project file
+// gives back (WspSkaliZTekstu); a text that is not a number, or a scale of 0 or below, gives 1
+// (1:100).
 float SkalaZTekstu(std::string_view tekst);
 // The scale box text of a factor: 100 / factor as a whole number.
 std::string TekstSkali(float skala);
 // The spacing factor of the neighbour sections and the scroll bar position (-19..20).
 float WspAksoZPozycji(int32_t pozycja);
 int32_t PozycjaZWspAkso(float wsp);
-// One "+" (wiekszy) or "-" step of a text size: 5 % up or down, rounded to two decimals.
+// One "+" (wiekszy) or "-" step of a text size: 5 % up or down, rounded to two decimals; a step
+// beyond what the project file holds keeps v.
 float KrokRozmiaru(float v, bool wiekszy);
 // The text of a size or length box ("#######0.00").
 std::string TekstRozmiaru(double v);

@@ -8,10 +8,12 @@
 #include <QTabWidget>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/text/numbers.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/opcje_n.h"
@@ -732,8 +734,8 @@ void TOpcjeN::Zastosuj() {
   }
   WspPionowy() = SkalaNaWsp(S(SkalaPion->currentText()), 1.0f);
   WspPoziomy() = SkalaNaWsp(S(SkalaPoziom->currentText()), 0.2f);
-  hYPP() = static_cast<float>(TekstNaCalkowitaMin(S(CB_kGNiw_hYPP->currentText()), 5, 0));
-  kGNiw.PPRecznie = static_cast<float>(TekstNaCalkowita(
+  hYPP() = static_cast<float>(std::max(CalkowitaUstawien(S(CB_kGNiw_hYPP->currentText()), 5), 0));
+  kGNiw.PPRecznie = static_cast<float>(CalkowitaUstawien(
       S(E_PPRecznie->text()),
       static_cast<int32_t>(txt::Trunc(wlNiw.RzednaMin - 5.0 / (WspPionowy() != 0 ? WspPionowy() : 1.0f)))));
   kGNiw.Przelacznik1 = RB_PPAuto->isChecked() ? 1 : 0;
@@ -816,8 +818,10 @@ void TOpcjeN::Krok(const std::string& przycisk) {
       {"B_PowiekszOpisObiekt", "B_PomniejszOpisObiekt", {"CB_wlOpisyTab_ho", "CB_wlOpisyTab_wo"}, 0, 1.1, 0.9},
   };
   if (przycisk == "B_Powieksz_hYPP" || przycisk == "B_Pomniejsz_hYPP") {
-    const int32_t h = TekstNaCalkowita(S(CB_kGNiw_hYPP->currentText()), 5) +
-                      (przycisk == "B_Powieksz_hYPP" ? 1 : -1);
+    // a step stops at the file's limit
+    const int64_t h = std::clamp<int64_t>(
+        int64_t{CalkowitaUstawien(S(CB_kGNiw_hYPP->currentText()), 5)} + (przycisk == "B_Powieksz_hYPP" ? 1 : -1),
+        -static_cast<int64_t>(kMaksLiczbaUstawien), static_cast<int64_t>(kMaksLiczbaUstawien));
     CB_kGNiw_hYPP->setCurrentText(Q(txt::IntToStr(h)));
     Zastosuj();
     PokazPP();
@@ -828,8 +832,9 @@ void TOpcjeN::Krok(const std::string& przycisk) {
     if (!plus && przycisk != k.minus) continue;
     for (const char* n : k.pola) {
       const double v = TekstNaLiczbeS(S(Tekst(n)), 0);
-      const double nowa = k.dodaj != 0 ? v + (plus ? k.dodaj : -k.dodaj)
-                                       : v * (plus ? k.razyPlus : k.razyMinus);
+      const double nowa = std::clamp(k.dodaj != 0 ? v + (plus ? k.dodaj : -k.dodaj)
+                                                  : v * (plus ? k.razyPlus : k.razyMinus),
+                                     -kMaksLiczbaUstawien, kMaksLiczbaUstawien);
       UstawTekst(n, Q(txt::FormatFloat("#######0.00", nowa)));
     }
     Zastosuj();

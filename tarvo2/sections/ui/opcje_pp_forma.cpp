@@ -18,6 +18,7 @@
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/sections/ekran_pp.h"
@@ -134,7 +135,7 @@ struct PoleLiczby {
 
 const std::vector<PoleLiczby>& PolaLiczb() {
   static const std::vector<PoleLiczby> t = {
-      {"CB_DopRoznica0", "Różnica [m]", [] { return &wlPPWidok.DopRoznica0; }, 0.0001f, 0.01f,
+      {"CB_DopRoznica0", "Różnica [m]", [] { return &wlPPWidok.DopRoznica0; }, kMinDopRoznica0, 0.01f,
        "#######0.00##", kPokazuj, {"0.001", "0.002", "0.01", "0.02", "0.05"}},
       {"CB_hYPP", "Wysokość linii pomocniczych przekroju [cm]", [] { return &wlPPWidok.hYPP; }, 0.0f,
        4.0f, "#######0.00", kTabelka,
@@ -571,10 +572,10 @@ void TOpcjeWyswietlaniaPrzekrojow::ZastosujOpcje() {
   // 7. the rest
   WidokPP.WspAkso = opcjepp::WspAksoZPozycji(SB_WspAkso->value());
   WidokPP.PrOpis = S(E_PrOpis->text());
-  wlPPWidok.PrZakresMin = Funkcje.TekstNaLiczbeS(
-      S(static_cast<QLineEdit*>(Kontrolka("E_PrZakresMin"))->text()), 0.0f);
-  wlPPWidok.PrZakresMax = Funkcje.TekstNaLiczbeS(
-      S(static_cast<QLineEdit*>(Kontrolka("E_PrZakresMax"))->text()), 0.0f);
+  wlPPWidok.PrZakresMin =
+      LiczbaUstawien(S(static_cast<QLineEdit*>(Kontrolka("E_PrZakresMin"))->text()), 0.0f);
+  wlPPWidok.PrZakresMax =
+      LiczbaUstawien(S(static_cast<QLineEdit*>(Kontrolka("E_PrZakresMax"))->text()), 0.0f);
   // 8. the current section anew, the view redrawn
   if (NrBiezacegoPP >= 0 && static_cast<size_t>(NrBiezacegoPP) < TabelaPP.size())
     TabelaPP[static_cast<size_t>(NrBiezacegoPP)].Obliczony = 0;

@@ -76,6 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                              EXPECT_EQ(s.dxTabGlobal, 0);
                              EXPECT_NEAR(s.dtime * 24 * 60, 10.0, 1e-9);
                          }},
+        PrzypadekOdczytu{"GridValuesBeyondTheirRangeTakeTheNearestLimit",
+                         {"_____hFontGlobal", "2147483647", "_____dxTabGlobal", "-2147483648"},
+                         [](const UstawieniaProgramu& s) {
+                             EXPECT_EQ(s.hFontGlobal, kMaksCzcionkiTabel);
+                             EXPECT_EQ(s.dxTabGlobal, -kMaksPoszerzeniaTabel);
+                         }},
+        PrzypadekOdczytu{"GridValuesBelowTheirRangeTakeTheNearestLimit",
+                         {"_____hFontGlobal", "0", "_____dxTabGlobal", "101"},
+                         [](const UstawieniaProgramu& s) {
+                             EXPECT_EQ(s.hFontGlobal, kMinCzcionkiTabel);
+                             EXPECT_EQ(s.dxTabGlobal, kMaksPoszerzeniaTabel);
+                         }},
         PrzypadekOdczytu{"PathsTakeForwardSlashesAndUstIsCut",
                          {"_____az.Dir", "C:\\Projekty\\", "_____PlikUst3",
                           std::string(300, 'a')},

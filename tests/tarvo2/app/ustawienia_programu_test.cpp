@@ -1,6 +1,7 @@
 // The program settings dialog driven through its controls: the values reach the running program
 // at once, survive the settings file written at exit, and the templates go back to their file.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/project/szablony.h"
 #include "folder_programu.h"
+#include "klawisze.h"
 
 namespace tarvo2::app {
 namespace {
@@ -101,6 +103,52 @@ TEST_F(UstawieniaProgramuTest, ValuesActAtOnceAndSurviveTheSettingsFile)
     EXPECT_EQ(projekt::InterwalNaMinuty(az.dtime), 15);
     EXPECT_EQ(az.Dir, (folder_ / "praca").string() + "/");
     EXPECT_EQ(projekt::Szablony.size(), 3u);
+}
+
+// The grid font and the autosave interval typed at their extremes and beyond them: what the
+// dialog takes is written at exit and read back the same at the next start.
+TEST_F(UstawieniaProgramuTest, TypedExtremesAreKeptWithinRangeAndSurviveTheSettingsFile)
+{
+    struct Przypadek {
+        const char *czcionka, *interwal;
+        int32_t hFont, minuty;
+    };
+    const Przypadek przypadki[] = {
+        {"200", "1439", kMaksCzcionkiTabel, 23 * 60 + 59},
+        {"4", "1", kMinCzcionkiTabel, 1},
+        {"2147483647", "2147483647", kMaksCzcionkiTabel, 23 * 60 + 59},
+        {"-2147483648", "-2147483648", kMinCzcionkiTabel, 1},
+        {"201", "1440", kMaksCzcionkiTabel, 23 * 60 + 59},
+    };
+    for (const Przypadek& p : przypadki) {
+        const std::string opis = std::string(p.czcionka) + " / " + p.interwal;
+        bool pokazany = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TfUProgramu*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            pokazany = true;
+            for (auto [combo, tekst] : {std::pair{d->CB_hFontGlobal, p.czcionka},
+                                        std::pair{d->CB_AutoZapisInterwal, p.interwal}}) {
+                combo->lineEdit()->selectAll();
+                for (QChar ch : QString::fromUtf8(tekst))
+                    test::Klawisz(combo->lineEdit(), 0, Qt::NoModifier, QString(ch));
+            }
+            d->B_Zamknij->click();
+        });
+        Master->Akcja("M_UstawieniaProgramu")->trigger();
+        ASSERT_TRUE(pokazany) << opis;
+        EXPECT_EQ(Master->Ustawienia.hFontGlobal, p.hFont) << opis;
+        EXPECT_EQ(projekt::InterwalNaMinuty(az.dtime), p.minuty) << opis;
+        // written at exit, read at the next start
+        ZwolnijFormularze();
+        az = TAutoZapis{};
+        UtworzFormularze(Folder(), {});
+        plat::SetQuestionPort(&*port_);
+        Master->ZapytajDrukarke = [](double&, double&) { return false; };
+        PolaczPodsystemy(*Master);
+        EXPECT_EQ(Master->Ustawienia.hFontGlobal, p.hFont) << opis;
+        EXPECT_EQ(projekt::InterwalNaMinuty(az.dtime), p.minuty) << opis;
+    }
 }
 
 TEST_F(UstawieniaProgramuTest, SubfolderOfTheWorkingFolder)

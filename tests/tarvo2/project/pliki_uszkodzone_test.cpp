@@ -305,6 +305,15 @@ TEST_F(PlikiUszkodzone, WartoscSpozaZakresuEdytoraOdrzuconaInneWracajaTeSame) {
       {"wysokość arkusza niwelety", n, 16, "42,00", false},
       {"margines arkusza niwelety", n, 17, "-0,01", true},
       {"margines arkusza niwelety", n, 17, "1,50", false},
+      // whole numbers kept in real fields: the writer rounds them to an integer
+      {"poziom porównawczy", n, 10, "-2147483648", true},
+      {"poziom porównawczy", n, 10, "100000001", true},
+      {"poziom porównawczy", n, 10, "-100000000", false},
+      {"wysokość linii pomocniczych", n, 24, "2147483647", true},
+      {"wysokość linii pomocniczych", n, 24, "100000000", false},
+      {"numer pierwszego arkusza", "__________wydPP", 1, "2147483647", true},
+      {"numer pierwszego arkusza", "__________wydPP", 1, "-100000001", true},
+      {"numer pierwszego arkusza", "__________wydPP", 1, "100000000", false},
   };
   for (const Przypadek& p : przypadki) {
     auto l = projekt_;
