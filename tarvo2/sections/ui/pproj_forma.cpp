@@ -334,7 +334,6 @@ void TfPProj::WczytajPolowki(std::string& komunikat) {
       SB_Kom->showMessage(Q(l.Status));
       komunikat = l.Komunikat;
     }
-    PokazPolowki(NrBiezacegoPP);
     std::vector<std::string> zBrakiem{std::string(pproj::kBrakNazwy)};
     zBrakiem.insert(zBrakiem.end(), l.Lewe.begin(), l.Lewe.end());
     Wypelnij(CB_NazwaAktualna, zBrakiem);
@@ -344,6 +343,9 @@ void TfPProj::WczytajPolowki(std::string& komunikat) {
   }
   Wypelnij(L_NORLewa, l.Lewe);
   Wypelnij(L_NORPrawa, l.Prawe);
+  // the labels name the current section's halves also when the project has no half file (a
+  // project just opened keeps no label of the one before)
+  PokazPolowki(NrBiezacegoPP);
   if (ListyGlowne) ListyGlowne(l.Lewe, l.Prawe);
   const std::vector<std::string> makra = NazwyMakro ? NazwyMakro() : std::vector<std::string>{};
   {
@@ -370,7 +372,7 @@ bool TfPProj::OtworzPlikPolowek(std::string& komunikat) {
     komunikat = w.Komunikat;
     return false;
   }
-  wlPP.NazwaPlikuPolowek = sciezka;
+  polowki::UstawPlikPolowek(sciezka);
   std::string k;
   WczytajPolowki(k);
   komunikat = "Wczytano plik " + sciezka;
