@@ -708,6 +708,88 @@ TEST_F(ZastapienieProjektu, CommandsActOnPendingEditsAndTheTablesNeverOverwriteT
     }
 }
 
+// A half typed into the template editor and left there unsaved is asked about before "Otwórz":
+// "Tak" saves it into the example's half file, "Nie" leaves it, "Anuluj" keeps the example open
+// with the half still in the editor, and a half failing its check is not saved, which says why
+// and keeps the example open as well. A half loaded and left as it was asks nothing.
+TEST_F(ZastapienieProjektu, AHalfNotSavedIsAskedAboutBeforeTheProjectIsReplaced)
+{
+    struct Przypadek {
+        const char* nazwa;
+        const char* spadek;  // the slope typed into the first row ("" loads a half instead)
+        int odpowiedz;       // to the question, -1 when none comes
+        bool zastapiony;     // the example was replaced by b.tvr
+        size_t zapisane;     // halves named "pas nowy" in the example's half file
+        std::string komunikat;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"saved", "-2%", plat::mrYes, true, 1, ""},
+        {"left", "-2%", plat::mrNo, true, 0, ""},
+        {"cancelled", "-2%", plat::mrCancel, false, 0, ""},
+        {"failing its check", "-2x", plat::mrYes, false, 0,
+         "Połówka nie została zapisana. Nieprawidłowy SPADEK  (pozycja 1)!"},
+        {"loaded, not changed", "", -1, true, 0, ""},
+    };
+    const std::string oryginalAPol = Bajty(APol());
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        std::ofstream(APol(), std::ios::binary) << oryginalAPol;
+        OtworzA();
+        Strony({kStronaNiweleta, kStronaPrzekroje});
+        WPolowkach([&c](tarvo2::TfPPolowki* p) {
+            if (*c.spadek == '\0') {
+                Kliknij(p->L_Polowki, "ulica z chodnikiem");
+                return;
+            }
+            const char* kol[2][3] = {{"3.5", c.spadek, "N1"}, {"T", "1:1.5", "0"}};
+            for (int k = 0; k < 2; ++k)
+                for (int r = 0; r < 3; ++r)
+                    Wpisz(p->pol, k, r, kol[k][r]);
+            p->E_NazwaPolowki->setText(QStringLiteral("pas nowy"));
+        });
+        const size_t pytania = port_->Asked().size();
+        if (c.odpowiedz >= 0)
+            port_->AnswerModal(c.odpowiedz);
+        if (c.zastapiony)
+            port_->AnswerFile(B());
+        Master->Akcja("TB_Otworz")->trigger();
+
+        std::vector<std::string> zapytane, komunikaty;
+        for (size_t k = pytania; k < port_->Asked().size(); ++k) {
+            const auto& q = port_->Asked()[k];
+            if (q.kind == plat::ScriptedQuestionPort::Kind::YesNoCancel)
+                zapytane.push_back(q.text);
+            else if (q.kind == plat::ScriptedQuestionPort::Kind::Message)
+                komunikaty.push_back(q.text);
+        }
+        EXPECT_EQ(zapytane, c.odpowiedz >= 0 ? std::vector<std::string>{kPytaniePolowki}
+                                             : std::vector<std::string>{});
+        EXPECT_EQ(komunikaty, c.komunikat.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.komunikat});
+        EXPECT_EQ(Master->windowTitle().toStdString(), c.zastapiony ? B() : A());
+        EXPECT_EQ(Ile(Linie(APol()), "pas nowy"), c.zapisane);
+        if (!c.zastapiony) {
+            // the half is still there to be mended or saved, and closing the program asks again
+            PoleceniemDPOL([&c](tarvo2::TfPPolowki* p) {
+                EXPECT_EQ(p->E_NazwaPolowki->text().toStdString(), "pas nowy");
+                EXPECT_EQ(QString::fromStdString(p->pol->Cells(0, 1)),
+                          QString::fromUtf8(c.spadek).toUpper());
+            });
+            port_->AnswerCancel();
+            EXPECT_FALSE(Master->close());
+            EXPECT_EQ(port_->Asked().back().text, kPytaniePolowki);
+            // "Nie" lets it go with the example
+            port_->AnswerNo();
+            port_->AnswerFile(B());
+            Master->Akcja("TB_Otworz")->trigger();
+            EXPECT_EQ(Master->windowTitle().toStdString(), B());
+            EXPECT_EQ(Ile(Linie(APol()), "pas nowy"), 0u);
+        }
+        EXPECT_EQ(port_->Pending(), 0u);
+        EXPECT_EQ(port_->Unanswered(), 0);
+    }
+}
+
 // The shipped example reopens as it was written: opened and saved, its file stays the same.
 TEST_F(ZastapienieProjektu, TheExampleOpenedAndSavedStaysTheSame)
 {
