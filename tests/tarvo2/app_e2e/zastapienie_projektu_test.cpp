@@ -35,6 +35,7 @@
 #include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/route/ui/parametry_forma.h"
 #include "tarvo2/route/ui/trasa_forma.h"
+#include "tarvo2/sections/ui/naw_forma.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
 #include "../app/folder_programu.h"
@@ -47,6 +48,7 @@ namespace fs = std::filesystem;
 constexpr const char* kPytanieZapisu = "Projekt nie został zapisany! ZAPISAĆ";
 constexpr const char* kPytanieBledow =
     "Błędne wpisy w tabelach strony Dane nie zostały wprowadzone do projektu. Porzucić je?";
+constexpr const char* kPytanieNawierzchni = "Plik nawierzchni niezapisany. Zapisać?";
 constexpr const char* kPytaniePolowki =
     "Połówka - pas nowy - nie została zapisana w pliku połówek! ZAPISAĆ";
 
@@ -274,6 +276,8 @@ struct Edycja {
     std::function<void()> wykonaj;
     // the questions of a replacing command that asks, each answered "Tak"
     std::vector<std::string> pytania;
+    // the files of the dialogs that a "Tak" opens, in the order the questions come
+    std::vector<std::pair<size_t, std::string>> pliki;
     // the example's files hold the edit after those answers
     std::function<bool()> wProjekcie;
 };
@@ -313,7 +317,7 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
              Wpisz(Strona()->SG_Ter, 2, 38, "102.5");
              ASSERT_TRUE(Strona()->Edytowana());
          },
-         {kPytanieZapisu}, wSekcji("GTer_2000", {"891,00;101,90", "900,00;102,50"})},
+         {kPytanieZapisu}, {}, wSekcji("GTer_2000", {"891,00;101,90", "900,00;102,50"})},
         {"column pasted into Niweleta", kStronaDane,
          [this] {
              tarvo2::StronaDanych* s = Strona();
@@ -321,7 +325,7 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
              Wklej(s, s->SG_Niw, s->Menu_GNiw, 3, 5, "104,5\r\n105\r\n");
              ASSERT_TRUE(s->Edytowana());
          },
-         {kPytanieZapisu},
+         {kPytanieZapisu}, {},
          wSekcji("GNiw_2000", {"891,00;103,40;0,00;koniec", "1000,00;104,50;0,00;", "1100,00;105,00;0,00;"})},
         {"points typed into an XY profile", kStronaDane,
          [this] {
@@ -337,7 +341,7 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
              Wpisz(s->SG_Inna1, 2, 2, "99");
              ASSERT_TRUE(s->Edytowana());
          },
-         {kPytanieZapisu}, wSekcji("DNiw_2000", {"2", "0,00;99,50", "300,00;99,00"})},
+         {kPytanieZapisu}, {}, wSekcji("DNiw_2000", {"2", "0,00;99,50", "300,00;99,00"})},
         // the side panel names the half applied at once
         {"half applied from the side panel's list", kStronaPrzekroje,
          [] {
@@ -345,7 +349,7 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
              Kliknij(Master->L_LewPOL, "jezdnia z poboczem");
              EXPECT_EQ(Master->L_Lewa->text().toStdString(), "LEWA jezdnia z poboczem");
          },
-         {kPytanieZapisu},
+         {kPytanieZapisu}, {},
          [this, jezdnieA] {
              return Ile(LinieSekcji(A(), "PPALL_2200_NORMALNA"), "jezdnia z poboczem") ==
                     jezdnieA + 1;
@@ -363,7 +367,7 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
                  EXPECT_EQ(p->KomunikatSchematu(), "");
              });
          },
-         {kPytaniePolowki},
+         {kPytaniePolowki}, {},
          [this] {
              return Ile(Linie(APol()), "pas nowy") == 1;
          }},
@@ -377,11 +381,39 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
              });
              EXPECT_EQ(Pozycje(Master->L_LewPOL), std::vector<std::string>{"chodnik"});
          },
-         {kPytanieZapisu},
+         {kPytanieZapisu}, {},
          [this] {
              const std::vector<std::string> l = LinieSekcji(A(), "UstawPP_2000");
              return l.size() > 5 && l[5] == "inny.pol";
          }},
+        // a pavement added to the catalogue, whose library file was left unsaved ("Nie" when
+        // the editor closed), and another one typed and not added
+        {"pavement added, its library not saved", kStronaPrzekroje,
+         [this] {
+             bool dodano = false;
+             QTimer::singleShot(0, [&] {
+                 auto* f = qobject_cast<tarvo2::TfNaw*>(QApplication::activeModalWidget());
+                 ASSERT_NE(f, nullptr);
+                 f->CB_typ->setEditText("N");
+                 f->E_nr->setText("12");
+                 f->E_Nazwa->setText("Jezdnia");
+                 f->SG_Naw->SetCells(1, 1, "nas");
+                 f->SG_Naw->SetCells(2, 1, "4");
+                 f->SG_Naw->SetCells(1, 2, "NAW");
+                 f->SG_Naw->SetCells(2, 2, "6");
+                 f->B_DodajNawierzchnie->click();
+                 dodano = f->sBar->text() == QStringLiteral("Dodano nawierzchnię : Jezdnia");
+                 f->E_nr->setText("13");
+                 f->E_Nazwa->setText("Rozjazd");
+                 port_->AnswerNo();
+                 f->reject();
+             });
+             Master->Akcja("m_Nawierzchnie")->trigger();
+             ASSERT_TRUE(dodano);
+             ASSERT_EQ(port_->Asked().back().text, kPytanieNawierzchni);
+         },
+         {kPytanieNawierzchni, kPytanieZapisu}, {{0, (folder_ / "nowa.naw").string()}},
+         [this] { return Bajty(folder_ / "nowa.naw").find("Jezdnia") != std::string::npos; }},
     };
     const std::vector<Droga> drogi = {
         {"Nowy", true, true, [] { Master->Akcja("TB_Nowy")->trigger(); }},
@@ -409,6 +441,7 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
                 std::ofstream(B(), std::ios::binary) << oryginalB;
                 std::ofstream(APol(), std::ios::binary) << oryginalAPol;
                 fs::remove(folder_ / "nowy1.tvr");
+                fs::remove(folder_ / "nowa.naw");
             }
             OtworzA();
             Strony({kStronaNiweleta, e.strona});  // the page was left once before
@@ -416,9 +449,14 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
             ASSERT_NE(s, nullptr);
             e.wykonaj();
             const size_t pytania = port_->Asked().size();
-            if (d.pyta)
-                for (size_t k = 0; k < e.pytania.size(); ++k)
+            if (d.pyta) {
+                for (size_t k = 0; k < e.pytania.size(); ++k) {
                     port_->AnswerYes();  // the example keeps its edit
+                    for (const auto& [po, plik] : e.pliki)
+                        if (po == k)
+                            port_->AnswerFile(plik);
+                }
+            }
             if (d.nowy)
                 port_->AnswerFile((folder_ / "nowy1.tvr").string());  // for "Zapisz" below
             d.wykonaj();
@@ -450,6 +488,23 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
                 pustySzablon(fPPolowki);
             else
                 PoleceniemDPOL(pustySzablon);
+            // the catalogue editor keeps no pavement typed, nor a library to save, of the example
+            const auto pustyKatalog = [](tarvo2::TfNaw* f) {
+                EXPECT_EQ(f->E_Nazwa->text().toStdString(), "");
+                EXPECT_TRUE(f->ST_PlikNieZapisany->isHidden());
+            };
+            if (d.nowy) {
+                pustyKatalog(fNaw);
+            } else {
+                Strony({kStronaPrzekroje});
+                QTimer::singleShot(0, [&] {
+                    auto* f = qobject_cast<tarvo2::TfNaw*>(QApplication::activeModalWidget());
+                    ASSERT_NE(f, nullptr);
+                    pustyKatalog(f);
+                    f->reject();  // asks nothing
+                });
+                Master->Akcja("m_Nawierzchnie")->trigger();
+            }
             Strony({kStronaPlan, kStronaDane, kStronaNiweleta, kStronaPrzekroje, kStronaDane,
                     kStronaNiweleta});
             Master->Akcja("TB_Save")->trigger();
@@ -477,6 +532,7 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
                 EXPECT_TRUE(zapytane.empty());
                 EXPECT_TRUE(Bajty(A()) == oryginalA);
                 EXPECT_TRUE(Bajty(APol()) == oryginalAPol);
+                EXPECT_FALSE(fs::exists(folder_ / "nowa.naw"));
             }
             EXPECT_EQ(port_->Pending(), 0u);
             EXPECT_EQ(port_->Unanswered(), 0);
