@@ -97,12 +97,16 @@ TfPPolowki::TfPPolowki(QWidget* parent) : QDialog(parent) {
   zmiana->addWidget(CB_Spadek);
   zmiana->addWidget(CB_Warstwa);
   Zmien = new QPushButton(Q("Zmiana"), this);
+  Zmien->setAutoDefault(false);
   zmiana->addWidget(Zmien);
   glowny->addLayout(zmiana);
 
   auto* przyciski = new QHBoxLayout;
+  // no button is the default: Enter in the name or the replacement fields presses none of them
+  // (the grid takes Enter itself, to redraw)
   auto przycisk = [&](const char* tekst) {
     auto* b = new QPushButton(Q(tekst), this);
+    b->setAutoDefault(false);
     przyciski->addWidget(b);
     return b;
   };

@@ -334,13 +334,15 @@ void TfPProj::WczytajPolowki(std::string& komunikat) {
       SB_Kom->showMessage(Q(l.Status));
       komunikat = l.Komunikat;
     }
-    std::vector<std::string> zBrakiem{std::string(pproj::kBrakNazwy)};
-    zBrakiem.insert(zBrakiem.end(), l.Lewe.begin(), l.Lewe.end());
-    Wypelnij(CB_NazwaAktualna, zBrakiem);
-    Wypelnij(CB_NazwaNowa, l.Lewe);
-    Wypelnij(CB_MakroAktualna, zBrakiem);
-    Wypelnij(CB_MakroNowa, l.Lewe);
   }
+  // the range replacement's names are those of the file in use: none but "____Brak____" without
+  // one, never the names of the project before
+  std::vector<std::string> zBrakiem{std::string(pproj::kBrakNazwy)};
+  zBrakiem.insert(zBrakiem.end(), l.Lewe.begin(), l.Lewe.end());
+  Wypelnij(CB_NazwaAktualna, zBrakiem);
+  Wypelnij(CB_NazwaNowa, l.Lewe);
+  Wypelnij(CB_MakroAktualna, zBrakiem);
+  Wypelnij(CB_MakroNowa, l.Lewe);
   Wypelnij(L_NORLewa, l.Lewe);
   Wypelnij(L_NORPrawa, l.Prawe);
   // the labels name the current section's halves also when the project has no half file (a

@@ -474,6 +474,12 @@ TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
             const std::vector<std::string> polowkiNowego =
                 d.nowy ? std::vector<std::string>{} : std::vector<std::string>{"jezdnia 3.5"};
             EXPECT_EQ(Pozycje(Master->L_LewPOL), polowkiNowego);
+            // the range replacement offers the new project's names only
+            std::vector<std::string> nowe;
+            for (int i = 0; i < fPProj->CB_NazwaNowa->count(); ++i)
+                nowe.push_back(fPProj->CB_NazwaNowa->itemText(i).toStdString());
+            EXPECT_EQ(nowe, polowkiNowego);
+            EXPECT_EQ(fPProj->CB_NazwaAktualna->count(), static_cast<int>(polowkiNowego.size()) + 1);
             // the template editor opens on an empty template and the new project's half file (a
             // new project, without sections, has no command line to open it yet)
             const auto pustySzablon = [&](tarvo2::TfPPolowki* p) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -255,6 +256,18 @@ TEST_F(FormaPolowek, UnsavedTemplateAndTheProjectsHalfFile) {
     EXPECT_EQ(f.Niezapisana(), k.niezapisana);
   }
   EXPECT_EQ(Tekst(f.E_NazwaPolowki->text()), "pas");
+  // Enter in the name field presses no button (none is the default)
+  f.show();
+  QCoreApplication::processEvents();
+  f.E_NazwaPolowki->setFocus();
+  const size_t komunikaty = pytania_.Messages().size();
+  for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent k(t, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.E_NazwaPolowki, &k);
+  }
+  EXPECT_EQ(pytania_.Messages().size(), komunikaty);
+  EXPECT_TRUE(f.isVisible());
+  f.hide();
   // the file saved into does not change the project; pointing at the same file neither
   EXPECT_EQ(ProjektZmieniony, 0);
   pytania_.AnswerFile(plik_);
