@@ -65,6 +65,14 @@ void PolaczKatalog(TMaster& m)
         m.Przerysuj(kStronaPrzekroje);
     };
     m.PolaczAkcje("m_Nawierzchnie", pokaz);
+    // the catalogue goes with the project it was edited in: what was added and not saved in its
+    // library file is asked about first, and the editor keeps nothing of it afterwards
+    m.KopieProjektu.push_back({nullptr,
+                               [] {
+                                   if (fNaw)
+                                       fNaw->ProjektZastapiony();
+                               },
+                               nullptr, [] { return !fNaw || fNaw->ZapytajONiezapisanym(); }});
     if (fPPolowki) {
         fPPolowki->OtworzNawierzchnie = pokaz;
         fPPolowki->ListaNawierzchni = [] {

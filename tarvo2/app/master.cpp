@@ -805,6 +805,9 @@ bool TMaster::ZapytajPrzedZastapieniem()
 {
     if (!PrzejmijEdycje())
         return false;
+    for (const KopiaProjektu& k : KopieProjektu)
+        if (k.Zapytaj && !k.Zapytaj())
+            return false;
     if (ProjektZmieniony && ProjektZmieniony() && TB_Save->isEnabled())
         return ZapytajZapisz() != mrCancel;
     return true;

@@ -94,16 +94,19 @@ public:
     // false when some of it fails its check (may be empty); Odswiez fills the form from the
     // project now in memory, or closes it, and forgets every edit of the project before.
     // PoPoleceniu (may be empty) shows the project's data again after a menu or tool command,
-    // whose change the form's copy must never be taken over.
+    // whose change the form's copy must never be taken over. Zapytaj (may be empty) asks about
+    // an edit that is not taken without the user (a half-section template not saved in its
+    // file) before the project is replaced or closed; false stops the command.
     struct KopiaProjektu {
         std::function<bool()> Przejmij;
         std::function<void()> Odswiez;
         std::function<void()> PoPoleceniu;
+        std::function<bool()> Zapytaj;
     };
     std::vector<KopiaProjektu> KopieProjektu;
     // Before a command replaces or closes the project: the forms' pending edits are taken into
-    // it (edits that fail their check are dropped only when the user agrees), then the
-    // unsaved-changes question. False when the command must stop.
+    // it (edits that fail their check are dropped only when the user agrees), the forms' own
+    // questions, then the unsaved-changes question. False when the command must stop.
     bool ZapytajPrzedZastapieniem();
     // The forms' pending edits are taken into the project (before a replacement, and before a
     // menu or tool command run from the data page, so that the command acts on them); edits that
@@ -256,7 +259,8 @@ public:
     // Shows the current section: its station in the section forms (hook) and in CB_nrPP, the
     // work copy, and the half names selected in the side panel's lists.
     void UstawBiezacyPrzekroj();
-    // Selects the current section's halves in the half lists and names them over the lists.
+    // Selects the current section's halves in the half lists and names them over the lists (no
+    // half without a current section); every redraw of the cross-section page does it as well.
     void ZaznaczPolowkiBiezacego();
     // Refills CB_nrPP, keeps the current index in range, shows the section, marks every section
     // for computing again and redraws (the page-change step OdswiezListePP calls it).

@@ -27,17 +27,29 @@ int32_t Liczba() { return static_cast<int32_t>(tarvo2::TabelaPP.size()); }
 
 bool NrWZakresie(int32_t nr) { return nr >= 0 && nr < Liczba(); }
 
-// Selects the entry equal to the name (none selected when there is none); true when found.
+// Makes the entry equal to the name the list's one selected and current entry (none when there is
+// none, or the name is empty); true when found. A list that already shows it so is left alone,
+// and with it the place the user scrolled it to.
 bool Zaznacz(QListWidget* l, const std::string& name)
 {
     const QString n = Q(name);
-    for (int i = 0; i < l->count(); ++i)
-        if (l->item(i)->text() == n) {
-            l->setCurrentRow(i);
-            l->item(i)->setSelected(true);
-            return true;
+    int wiersz = -1;
+    for (int i = 0; i < l->count() && wiersz < 0 && !name.empty(); ++i)
+        if (l->item(i)->text() == n)
+            wiersz = i;
+    const QList<QListWidgetItem*> zaznaczone = l->selectedItems();
+    const bool bezZmian = wiersz >= 0 ? l->currentRow() == wiersz && zaznaczone.size() == 1 &&
+                                            zaznaczone.front() == l->item(wiersz)
+                                      : l->currentRow() < 0 && zaznaczone.isEmpty();
+    if (!bezZmian) {
+        l->clearSelection();
+        l->setCurrentRow(-1);
+        if (wiersz >= 0) {
+            l->setCurrentRow(wiersz);
+            l->item(wiersz)->setSelected(true);
         }
-    return false;
+    }
+    return wiersz >= 0;
 }
 
 }  // namespace
@@ -61,18 +73,17 @@ void TMaster::UstawBiezacyPrzekroj()
 
 void TMaster::ZaznaczPolowkiBiezacego()
 {
-    const int32_t nr = tarvo2::NrBiezacegoPP;
-    if (!NrWZakresie(nr) || P_PrzekrojePP->isHidden())
+    if (!P_PrzekrojePP || P_PrzekrojePP->isHidden())
         return;
-    const tarvo2::DanePrzekroju& s = tarvo2::TabelaPP[static_cast<size_t>(nr)];
+    // without a current section (a new project, one without sections) no half is selected and
+    // the labels say so, rather than naming the halves of a section gone
+    const int32_t nr = tarvo2::NrBiezacegoPP;
+    const tarvo2::DanePrzekroju pusty;
+    const tarvo2::DanePrzekroju& s = NrWZakresie(nr) ? tarvo2::TabelaPP[static_cast<size_t>(nr)] : pusty;
     const bool normalna = tarvo2::wlPP.Normalna != 0;
     const std::string& lewa = normalna ? s.NazwaNormalnaL : s.NazwaPolowkiL;
     const std::string& prawa = normalna ? s.NazwaNormalnaP : s.NazwaPolowkiP;
     QSignalBlocker bl(L_LewPOL), bp(L_PraPol);
-    L_LewPOL->clearSelection();
-    L_PraPol->clearSelection();
-    L_LewPOL->setCurrentRow(-1);
-    L_PraPol->setCurrentRow(-1);
     if (Zaznacz(L_LewPOL, lewa))
         L_Lewa->setText(Q(txt::Cut("LEWA " + lewa, 85)));
     else

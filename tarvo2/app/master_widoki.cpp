@@ -73,6 +73,9 @@ void TMaster::Przerysuj(int page)
     }
     if (plat::PaintBox* box = ObszarStrony(page))
         box->ShowBitmap();
+    // every change of a section ends with this redraw: the side panel names the halves drawn
+    if (page == kStronaPrzekroje)
+        ZaznaczPolowkiBiezacego();
 }
 
 double TMaster::EkranNaX(int page, int32_t x) const

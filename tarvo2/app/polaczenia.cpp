@@ -635,7 +635,8 @@ void PolaczStroneDanych(TMaster& m)
                                        m.PC_Glowny->currentIndex() == kStronaDane;
                                    if (widoczna ? !strona->Edytowana() : strona->Edytowana())
                                        strona->Wejdz();
-                               }});
+                               },
+                               nullptr});
 }
 
 void PolaczProjekt(TMaster& m)
@@ -670,14 +671,19 @@ void PolaczProjekt(TMaster& m)
             m.Przerysuj(m.PC_Glowny->currentIndex());
         return w.Komunikat.empty() ? w.Blad : w.Komunikat;
     };
-    // the half lists of the side panel and the editor from the half file of the project in memory
-    m.KopieProjektu.push_back({nullptr, [] {
+    // the half lists of the side panel and the editor from the half file of the project in memory;
+    // the template editor's half not saved belongs to the file of the project before
+    m.KopieProjektu.push_back({nullptr,
+                               [] {
+                                   if (fPPolowki)
+                                       fPPolowki->ProjektZastapiony();
                                    if (!fPProj)
                                        return;
                                    std::string k;
                                    fPProj->WczytajPolowki(k);
                                },
-                               nullptr});
+                               nullptr,
+                               [] { return !fPPolowki || fPPolowki->ZapytajONiezapisanej(); }});
     m.OdczytajProjekt = [&m](const std::string& path) {
         const projekt::WynikOdczytu w = projekt::OdczytajProjekt(path);
         // a program started with a parameter names every file it reads

@@ -363,7 +363,7 @@ void PolaczPanel(TMaster& m)
                                    panel->Wskazany = false;
                                    panel->hide();
                                },
-                               nullptr});
+                               nullptr, nullptr});
     PortyPolecenN& p = PortyPolecen();
     p.PanelWstaw = [panel] { panel->TrybWstawiania(); };
     p.PanelTyp = [panel](const std::string& typ) { panel->UstawTyp(typ); };

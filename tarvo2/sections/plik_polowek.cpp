@@ -15,6 +15,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/zmienne_prog.h"
 
 namespace tarvo2::polowki {
 
@@ -317,6 +318,11 @@ WynikPliku ZapiszPolowke(const std::string& sciezka, bool sprawdzenieOk,
     zapisano = true;
   }
   return w;
+}
+
+void UstawPlikPolowek(const std::string& sciezka) {
+  if (sciezka != wlPP.NazwaPlikuPolowek) ProjektZmieniony = 1;
+  wlPP.NazwaPlikuPolowek = sciezka;
 }
 
 WynikPliku NowyPlikPoPytaniu(const std::string& sciezka, bool& utworzono) {

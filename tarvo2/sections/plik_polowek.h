@@ -56,6 +56,10 @@ bool CzytajLinie(const std::string& sciezka, std::vector<std::string>& linie, Wy
 // but empty ones. nazwy (when given) gets the names in file order.
 WynikPliku SprawdzPlikPolowek(const std::string& sciezka, std::vector<std::string>* nazwy = nullptr);
 
+// Makes the path the project's half-section file (wlPP.NazwaPlikuPolowek); a path other than the
+// one before marks the project changed, since the project file names its half-section file.
+void UstawPlikPolowek(const std::string& sciezka);
+
 // Writes the lines (windows-1250, CR LF) through a unique temporary file in the same folder
 // renamed over the target. The old file stays untouched on failure.
 WynikPliku ZapiszLinie(const std::string& sciezka, const std::vector<std::string>& linie);

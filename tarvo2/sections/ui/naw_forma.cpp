@@ -360,6 +360,16 @@ void TfNaw::UstawPolaKrawZ(const edytornaw::PolaKraweznika& p) {
 void TfNaw::Status(const std::string& s) { sBar->setText(Q(s)); }
 void TfNaw::PokazNiezapisany(bool tak) { ST_PlikNieZapisany->setVisible(tak); }
 
+void TfNaw::ProjektZastapiony() {
+  // a pavement or kerb typed and not added belonged to the catalogue of the project before;
+  // "Dodaj" must not put it into this one, nor "Zapisz" this catalogue into its library file
+  B_NowaNawClick();
+  B_NowyKrawClick();
+  Status("");
+  PokazNiezapisany(false);
+  PC_TypChange();
+}
+
 void TfNaw::CzytajSiatke() {
   edytornaw::PolaNawierzchni p = Pola();
   edytornaw::CzytajSiatke(SG_Naw->ToTable(), p);
@@ -850,18 +860,22 @@ void TfNaw::PC_TypChange() {
 
 // ---- window ----
 
+bool TfNaw::ZapytajONiezapisanym() {
+  if (ST_PlikNieZapisany->isHidden()) return true;
+  const int odp = plat::Questions().AskYesNoCancel("Plik nawierzchni niezapisany. Zapisać?", "");
+  if (odp == plat::mrCancel) return false;
+  if (plat::IsYes(odp)) {
+    if (PC_Typ->currentIndex() == 0) ZapiszPlikNawierzchni();
+    else ZapiszPlikKraweznikow();
+    return ST_PlikNieZapisany->isHidden();  // not when the save was cancelled or failed
+  }
+  return true;
+}
+
 void TfNaw::done(int r) {
   // Leaving the window (Zamknij, Esc, the window's close box) with a catalogue changed since it
   // was last opened or saved: save it, leave it unsaved, or stay in the window.
-  if (!ST_PlikNieZapisany->isHidden()) {
-    const int odp = plat::Questions().AskYesNoCancel("Plik nawierzchni niezapisany. Zapisać?", "");
-    if (odp == plat::mrCancel) return;
-    if (plat::IsYes(odp)) {
-      if (PC_Typ->currentIndex() == 0) ZapiszPlikNawierzchni();
-      else ZapiszPlikKraweznikow();
-      if (!ST_PlikNieZapisany->isHidden()) return;  // the save was cancelled or failed
-    }
-  }
+  if (!ZapytajONiezapisanym()) return;
   QDialog::done(r);
 }
 

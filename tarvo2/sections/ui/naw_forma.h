@@ -103,6 +103,14 @@ class TfNaw : public QDialog {
   void Przerysuj();
   void Status(const std::string& s);
   void PokazNiezapisany(bool tak);
+  // A catalogue changed since its library file was last opened or saved: "Plik nawierzchni
+  // niezapisany. Zapisać?" (the file of the page shown is saved on "Tak"). False when the user
+  // stays (cancelled, or the save did not happen). Closing the window asks it, and so does
+  // every command that replaces the project, whose reset empties the catalogue.
+  bool ZapytajONiezapisanym();
+  // After the project was replaced: the fields show the new project's working pavement and kerb
+  // (both empty), and nothing of the catalogue before is marked as unsaved.
+  void ProjektZastapiony();
 
   // ---- handlers ----
   void L_NawClick();

@@ -18,6 +18,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/text/strings.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/sections/plik_polowek.h"
 #include "tarvo2/core/folder_dialogu.h"
@@ -96,12 +97,16 @@ TfPPolowki::TfPPolowki(QWidget* parent) : QDialog(parent) {
   zmiana->addWidget(CB_Spadek);
   zmiana->addWidget(CB_Warstwa);
   Zmien = new QPushButton(Q("Zmiana"), this);
+  Zmien->setAutoDefault(false);
   zmiana->addWidget(Zmien);
   glowny->addLayout(zmiana);
 
   auto* przyciski = new QHBoxLayout;
+  // no button is the default: Enter in the name or the replacement fields presses none of them
+  // (the grid takes Enter itself, to redraw)
   auto przycisk = [&](const char* tekst) {
     auto* b = new QPushButton(Q(tekst), this);
+    b->setAutoDefault(false);
     przyciski->addWidget(b);
     return b;
   };
@@ -238,6 +243,45 @@ void TfPPolowki::WyczyscPolowke() {
   E_NazwaPolowki->clear();
   komunikatSchematu_.clear();
   Schemat->BitmapCanvas().Fill(plat::clWhite);
+  wFormie_ = polowki::PolowkaPliku{};
+}
+
+polowki::PolowkaPliku TfPPolowki::Biezaca() const {
+  polowki::PolowkaPliku p;
+  p.Nazwa = S(E_NazwaPolowki->text());
+  p.Wiersze = polowki::WierszeDoZapisu(polowki::WierszeSiatki(pol->ToTable()));
+  return p;
+}
+
+bool TfPPolowki::Niezapisana() const {
+  const polowki::PolowkaPliku p = Biezaca();
+  if (p.Nazwa.empty() && p.Wiersze.empty()) return false;
+  return !(p == wFormie_);
+}
+
+bool TfPPolowki::ZapytajONiezapisanej() {
+  if (!Niezapisana()) return true;
+  const std::string nazwa = S(E_NazwaPolowki->text());
+  const int odp = plat::Questions().AskYesNoCancel(
+      (nazwa.empty() ? std::string("Połówka bez nazwy")
+                     : "Połówka - " + txt::Excerpt(nazwa) + " -") +
+          " nie została zapisana w pliku połówek! ZAPISAĆ",
+      "Tarvo. Pytanie?");
+  if (odp == plat::mrNo) return true;  // dropped with the project
+  if (!plat::IsYes(odp)) return false;
+  BZapiszPolowkeClick();
+  if (!Niezapisana()) return true;
+  // the failed check is written on the preview, which is not in sight now
+  if (!komunikatSchematu_.empty())
+    plat::Questions().ShowMessage("Połówka nie została zapisana. " + komunikatSchematu_);
+  return false;
+}
+
+void TfPPolowki::ProjektZastapiony() {
+  WyczyscPolowke();
+  Zapisano->setText(Q("..."));
+  UstawTytul();
+  ZaznaczBiezaca();
 }
 
 void TfPPolowki::UlozEtykietyWierszy() {
@@ -274,6 +318,7 @@ void TfPPolowki::BZapiszPolowkeClick() {
   if (!w.Komunikat.empty()) plat::Questions().ShowMessage(w.Komunikat);
   if (zapisano) {
     Zapisano->setText(Q(polowki::kZapisana));
+    wFormie_ = Biezaca();
     OdswiezListe();
   }
 }
@@ -312,7 +357,7 @@ void TfPPolowki::B_NowyPlikPolowekClick() {
   const polowki::WynikPliku w = polowki::NowyPlikPoPytaniu(sciezka, utworzono);
   if (!w.Komunikat.empty()) plat::Questions().ShowMessage(w.Komunikat);
   if (!utworzono) return;
-  wlPP.NazwaPlikuPolowek = sciezka;
+  polowki::UstawPlikPolowek(sciezka);
   UstawTytul();
   WyczyscPolowke();
   UstawNazwyPolowek({});
@@ -332,7 +377,7 @@ void TfPPolowki::B_ZmienPlikClick() {
     plat::Questions().ShowMessage(w.Komunikat);
     return;
   }
-  wlPP.NazwaPlikuPolowek = sciezka;
+  polowki::UstawPlikPolowek(sciezka);
   UstawTytul();
   UstawNazwyPolowek(std::move(nowe));
 }
@@ -353,6 +398,7 @@ void TfPPolowki::L_PolowkiClick() {
   E_NazwaPolowki->setText(Q(p.Nazwa));
   Zapisano->setText(QString());
   RysujPolowke(-1);
+  wFormie_ = Biezaca();  // as the check wrote it
 }
 
 void TfPPolowki::BWyczyscWpisyClick() {

@@ -79,6 +79,19 @@ class TfPPolowki : public QDialog {
   // The last check message written on the preview ("" after a passed check).
   const std::string& KomunikatSchematu() const { return komunikatSchematu_; }
 
+  // The template in the grid: its name and its rows up to the first empty distance.
+  polowki::PolowkaPliku Biezaca() const;
+  // Whether the grid holds a template that is not in the file as it was last loaded, saved or
+  // emptied (an empty grid without a name holds none).
+  bool Niezapisana() const;
+  // Before the project is replaced or closed: a template not saved belongs to the project's
+  // half-section file, so the user is asked whether to save it there. False when the command
+  // must stop (cancelled, or the save did not happen: the template stays).
+  bool ZapytajONiezapisanej();
+  // After the project was replaced: the form shows the new project's half-section file and an
+  // empty template.
+  void ProjektZastapiony();
+
   // The schematic of the half (optional): canvas, grid rows, highlighted column.
   std::function<void(plat::Canvas&, const std::vector<polowki::WierszPolowki>&, int32_t)>
       RysujSchemat;
@@ -114,6 +127,7 @@ class TfPPolowki : public QDialog {
   QVBoxLayout* ukladEtykiet_ = nullptr;
   std::vector<std::string> nazwy_;
   std::string komunikatSchematu_;
+  polowki::PolowkaPliku wFormie_;  // the template as last loaded, saved or emptied
 };
 
 }  // namespace tarvo2

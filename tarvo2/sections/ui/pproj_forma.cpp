@@ -334,16 +334,20 @@ void TfPProj::WczytajPolowki(std::string& komunikat) {
       SB_Kom->showMessage(Q(l.Status));
       komunikat = l.Komunikat;
     }
-    PokazPolowki(NrBiezacegoPP);
-    std::vector<std::string> zBrakiem{std::string(pproj::kBrakNazwy)};
-    zBrakiem.insert(zBrakiem.end(), l.Lewe.begin(), l.Lewe.end());
-    Wypelnij(CB_NazwaAktualna, zBrakiem);
-    Wypelnij(CB_NazwaNowa, l.Lewe);
-    Wypelnij(CB_MakroAktualna, zBrakiem);
-    Wypelnij(CB_MakroNowa, l.Lewe);
   }
+  // the range replacement's names are those of the file in use: none but "____Brak____" without
+  // one, never the names of the project before
+  std::vector<std::string> zBrakiem{std::string(pproj::kBrakNazwy)};
+  zBrakiem.insert(zBrakiem.end(), l.Lewe.begin(), l.Lewe.end());
+  Wypelnij(CB_NazwaAktualna, zBrakiem);
+  Wypelnij(CB_NazwaNowa, l.Lewe);
+  Wypelnij(CB_MakroAktualna, zBrakiem);
+  Wypelnij(CB_MakroNowa, l.Lewe);
   Wypelnij(L_NORLewa, l.Lewe);
   Wypelnij(L_NORPrawa, l.Prawe);
+  // the labels name the current section's halves also when the project has no half file (a
+  // project just opened keeps no label of the one before)
+  PokazPolowki(NrBiezacegoPP);
   if (ListyGlowne) ListyGlowne(l.Lewe, l.Prawe);
   const std::vector<std::string> makra = NazwyMakro ? NazwyMakro() : std::vector<std::string>{};
   {
@@ -370,7 +374,7 @@ bool TfPProj::OtworzPlikPolowek(std::string& komunikat) {
     komunikat = w.Komunikat;
     return false;
   }
-  wlPP.NazwaPlikuPolowek = sciezka;
+  polowki::UstawPlikPolowek(sciezka);
   std::string k;
   WczytajPolowki(k);
   komunikat = "Wczytano plik " + sciezka;

@@ -256,7 +256,9 @@ void TfUstawPP::FormShow() {
   RB_SC->setChecked(v.WyrownanieStop != 1 && v.WyrownanieStop != 3);
   CB_RysujTab->setChecked(v.RysujTab);
   if (!v.NazwaTab.empty() && CB_NazwaTab->findText(Q(v.NazwaTab)) < 0) CB_NazwaTab->addItem(Q(v.NazwaTab));
+  // a project without a title table shows none: closing must not give it the one shown before
   if (!v.NazwaTab.empty()) CB_NazwaTab->setCurrentText(Q(v.NazwaTab));
+  else CB_NazwaTab->setCurrentIndex(-1);
 }
 
 void TfUstawPP::ZapiszMarginesy() {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,6 +25,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/text/cp1250.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/panel_obiektu.h"
@@ -33,6 +35,9 @@
 #include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/route/ui/parametry_forma.h"
 #include "tarvo2/route/ui/trasa_forma.h"
+#include "tarvo2/sections/ui/naw_forma.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/pproj_forma.h"
 #include "../app/folder_programu.h"
 
 namespace tarvo2::app {
@@ -43,6 +48,9 @@ namespace fs = std::filesystem;
 constexpr const char* kPytanieZapisu = "Projekt nie został zapisany! ZAPISAĆ";
 constexpr const char* kPytanieBledow =
     "Błędne wpisy w tabelach strony Dane nie zostały wprowadzone do projektu. Porzucić je?";
+constexpr const char* kPytanieNawierzchni = "Plik nawierzchni niezapisany. Zapisać?";
+constexpr const char* kPytaniePolowki =
+    "Połówka - pas nowy - nie została zapisana w pliku połówek! ZAPISAĆ";
 
 std::string Bajty(const fs::path& p)
 {
@@ -86,6 +94,24 @@ std::string BezWidokuPlanu(const std::string& plik)
     return plik.substr(0, p) + plik.substr(k);
 }
 
+// A half-section file of the given halves (name, then distance, slope and layer of each row).
+std::string PlikPolowek(const std::vector<std::vector<std::string>>& polowki)
+{
+    std::string t;
+    for (const auto& p : polowki) {
+        t += "Definicja połówki2\r\n" + p[0] + "\r\n" + std::to_string((p.size() - 1) / 3) + "\r\n";
+        for (size_t k = 1; k < p.size(); ++k)
+            t += p[k] + "\r\n";
+        t += "\r\n";
+    }
+    return txt::Utf8ToCp1250(t);
+}
+
+size_t Ile(const std::vector<std::string>& linie, const std::string& linia)
+{
+    return static_cast<size_t>(std::count(linie.begin(), linie.end(), linia));
+}
+
 // The first line where two files differ (for the failure message).
 std::string PierwszaRoznica(const std::string& a, const std::string& b)
 {
@@ -111,11 +137,24 @@ protected:
         // half file) is the project edited; a project of other data replaces it
         for (const char* f : {"Droga_gminna.tvr", "Droga_gminna.pol"})
             fs::copy_file(przyklad / f, folder_ / f);
-        fs::copy_file(fs::path(DROGI_FIXTURES) / "project" / "roboty_ziemne.tvr", folder_ / "b.tvr");
+        // the replacing project names a half file beside it, which holds its sections' left half
+        std::string b = Bajty(fs::path(DROGI_FIXTURES) / "project" / "roboty_ziemne.tvr");
+        const std::string bezPolowek = "1,00\r\n1,00\r\n\r\n\r\nT\r\nN\r\nT\r\n";
+        const size_t p = b.find(bezPolowek);
+        ASSERT_NE(p, std::string::npos);
+        ASSERT_EQ(b.find(bezPolowek, p + 1), std::string::npos);
+        b.replace(p, bezPolowek.size(), "1,00\r\n1,00\r\nb.pol\r\n\r\nT\r\nN\r\nT\r\n");
+        std::ofstream(folder_ / "b.tvr", std::ios::binary) << b;
+        std::ofstream(folder_ / "b.pol", std::ios::binary)
+            << PlikPolowek({{"jezdnia 3.5", "3,50", "-0,02", "0,00N", "1,00", "-0,08", "0,00"}});
+        // another half file the example may be pointed at
+        std::ofstream(folder_ / "inny.pol", std::ios::binary)
+            << PlikPolowek({{"chodnik", "2,00", "2%", "0,08C"}});
         fs::copy_file(folder_ / "b.tvr", folder_ / "Przyklady" / "b.tvr");
         Uruchom(1200, 800);
     }
     std::string A() const { return (folder_ / "Droga_gminna.tvr").string(); }
+    std::string APol() const { return (folder_ / "Droga_gminna.pol").string(); }
     std::string B() const { return (folder_ / "b.tvr").string(); }
     tarvo2::StronaDanych* Strona() const
     {
@@ -151,6 +190,75 @@ protected:
         ASSERT_EQ(Master->windowTitle().toStdString(), A());
         ASSERT_EQ(WierszeTerenu.size(), 37u);
     }
+    // The designed-section editor opened by its tool button, the job done in it, then closed by
+    // "Zamknij".
+    void WPProj(const std::function<void(tarvo2::TfPProj*)>& praca)
+    {
+        bool wykonano = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<tarvo2::TfPProj*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            praca(f);
+            wykonano = true;
+            f->B_Zamknij->click();
+            if (f->isVisible())
+                f->reject();
+        });
+        Master->Akcja("TB_PProj")->trigger();
+        ASSERT_TRUE(wykonano);
+    }
+    // The template editor opened from the designed-section editor ("Def. połówek"), the job done
+    // in it, then closed by "Powrót".
+    void WPolowkach(const std::function<void(tarvo2::TfPPolowki*)>& praca)
+    {
+        WPProj([&](tarvo2::TfPProj* f) {
+            bool wykonano = false;
+            QTimer::singleShot(0, [&] {
+                auto* p = qobject_cast<tarvo2::TfPPolowki*>(QApplication::activeModalWidget());
+                ASSERT_NE(p, nullptr);
+                praca(p);
+                wykonano = true;
+                p->BPowrot->click();
+                if (p->isVisible())
+                    p->reject();
+            });
+            f->B_DefPolowek->click();
+            EXPECT_TRUE(wykonano);
+        });
+    }
+    // The template editor opened by the cross-section page's command "DPOL" (also where no
+    // section is), the job done in it, then closed by "Powrót".
+    void PoleceniemDPOL(const std::function<void(tarvo2::TfPPolowki*)>& praca)
+    {
+        Strony({kStronaPrzekroje});
+        bool wykonano = false;
+        QTimer::singleShot(0, [&] {
+            auto* p = qobject_cast<tarvo2::TfPPolowki*>(QApplication::activeModalWidget());
+            ASSERT_NE(p, nullptr);
+            praca(p);
+            wykonano = true;
+            p->BPowrot->click();
+            if (p->isVisible())
+                p->reject();
+        });
+        WpiszPolecenie(Master->E_PoleceniePP, "DPOL");
+        EXPECT_TRUE(wykonano);
+    }
+    // A click on the list's entry of that name, as the mouse makes it.
+    static void Kliknij(QListWidget* l, const char* nazwa)
+    {
+        const auto p = l->findItems(QString::fromUtf8(nazwa), Qt::MatchExactly);
+        ASSERT_EQ(p.size(), 1);
+        l->setCurrentItem(p.front());
+        emit l->itemClicked(p.front());
+    }
+    static std::vector<std::string> Pozycje(const QListWidget* l)
+    {
+        std::vector<std::string> v;
+        for (int i = 0; i < l->count(); ++i)
+            v.push_back(l->item(i)->text().toStdString());
+        return v;
+    }
     QAction* Ostatni(const std::string& path) const
     {
         for (QAction* a : Master->WszystkieAkcje())
@@ -160,24 +268,29 @@ protected:
     }
 };
 
-// An edit left pending on the data page ("Dane"), never confirmed.
+// An edit of the example made in a form and left there as it is: pending on the data page
+// ("Dane"), or made in the half-section forms of the cross-section page.
 struct Edycja {
     const char* nazwa;
-    std::function<void(tarvo2::StronaDanych*)> wykonaj;
-    // the section of the example's file and lines it holds in a row after the edit was taken
-    const char* sekcja;
-    std::vector<std::string> linie;
+    int strona;  // the page it is made on
+    std::function<void()> wykonaj;
+    // the questions of a replacing command that asks, each answered "Tak"
+    std::vector<std::string> pytania;
+    // the files of the dialogs that a "Tak" opens, in the order the questions come
+    std::vector<std::pair<size_t, std::string>> pliki;
+    // the example's files hold the edit after those answers
+    std::function<bool()> wProjekcie;
 };
 
-// A path that replaces the project, from the data page.
+// A path that replaces the project, from the page the edit was made on.
 struct Droga {
     const char* nazwa;
-    bool pyta;        // the unsaved question comes before it
+    bool pyta;        // the forms' and the unsaved question come before it
     bool nowy;        // the replacing project is a new one (else b.tvr)
     std::function<void()> wykonaj;
 };
 
-TEST_F(ZastapienieProjektu, PendingDataPageEditsStayWithTheirProjectOnEveryPath)
+TEST_F(ZastapienieProjektu, EditsLeftInTheFormsStayWithTheirProjectOnEveryPath)
 {
     // a new project as "Nowy" makes it after the example (whose route end it keeps, as the
     // route defaults do), saved to compare the new project of the paths below
@@ -188,21 +301,35 @@ TEST_F(ZastapienieProjektu, PendingDataPageEditsStayWithTheirProjectOnEveryPath)
     ASSERT_TRUE(fs::exists(folder_ / "nowy0.tvr"));
     const std::string oryginalA = Bajty(A()), oryginalB = Bajty(B());
 
+    const auto wSekcji = [this](const char* sekcja, std::vector<std::string> linie) {
+        return [this, sekcja, linie] {
+            const std::vector<std::string> l = LinieSekcji(A(), sekcja);
+            const bool jest = std::search(l.begin(), l.end(), linie.begin(), linie.end()) != l.end();
+            EXPECT_TRUE(jest) << ::testing::PrintToString(l);
+            return jest;
+        };
+    };
+    const size_t jezdnieA = Ile(LinieSekcji(A(), "PPALL_2200_NORMALNA"), "jezdnia z poboczem");
     const std::vector<Edycja> edycje = {
-        {"row typed into Teren",
-         [](tarvo2::StronaDanych* s) {
-             Wpisz(s->SG_Ter, 1, 38, "900");
-             Wpisz(s->SG_Ter, 2, 38, "102.5");
+        {"row typed into Teren", kStronaDane,
+         [this] {
+             Wpisz(Strona()->SG_Ter, 1, 38, "900");
+             Wpisz(Strona()->SG_Ter, 2, 38, "102.5");
+             ASSERT_TRUE(Strona()->Edytowana());
          },
-         "GTer_2000", {"891,00;101,90", "900,00;102,50"}},
-        {"column pasted into Niweleta",
-         [](tarvo2::StronaDanych* s) {
+         {kPytanieZapisu}, {}, wSekcji("GTer_2000", {"891,00;101,90", "900,00;102,50"})},
+        {"column pasted into Niweleta", kStronaDane,
+         [this] {
+             tarvo2::StronaDanych* s = Strona();
              Wklej(s, s->SG_Niw, s->Menu_GNiw, 2, 5, "1000\r\n1100\r\n");
              Wklej(s, s->SG_Niw, s->Menu_GNiw, 3, 5, "104,5\r\n105\r\n");
+             ASSERT_TRUE(s->Edytowana());
          },
-         "GNiw_2000", {"891,00;103,40;0,00;koniec", "1000,00;104,50;0,00;", "1100,00;105,00;0,00;"}},
-        {"points typed into an XY profile",
-         [](tarvo2::StronaDanych* s) {
+         {kPytanieZapisu}, {},
+         wSekcji("GNiw_2000", {"891,00;103,40;0,00;koniec", "1000,00;104,50;0,00;", "1100,00;105,00;0,00;"})},
+        {"points typed into an XY profile", kStronaDane,
+         [this] {
+             tarvo2::StronaDanych* s = Strona();
              const int i = s->CB_Inna1->findText(QString::fromUtf8("Lewy rów"));
              ASSERT_GE(i, 0);
              s->CB_Inna1->setCurrentIndex(i);
@@ -212,8 +339,81 @@ TEST_F(ZastapienieProjektu, PendingDataPageEditsStayWithTheirProjectOnEveryPath)
              Wpisz(s->SG_Inna1, 2, 1, "99,5");
              Wpisz(s->SG_Inna1, 1, 2, "300");
              Wpisz(s->SG_Inna1, 2, 2, "99");
+             ASSERT_TRUE(s->Edytowana());
          },
-         "DNiw_2000", {"2", "0,00;99,50", "300,00;99,00"}},
+         {kPytanieZapisu}, {}, wSekcji("DNiw_2000", {"2", "0,00;99,50", "300,00;99,00"})},
+        // the side panel names the half applied at once
+        {"half applied from the side panel's list", kStronaPrzekroje,
+         [] {
+             ASSERT_EQ(Master->L_Lewa->text().toStdString(), "LEWA ulica z chodnikiem");
+             Kliknij(Master->L_LewPOL, "jezdnia z poboczem");
+             EXPECT_EQ(Master->L_Lewa->text().toStdString(), "LEWA jezdnia z poboczem");
+         },
+         {kPytanieZapisu}, {},
+         [this, jezdnieA] {
+             return Ile(LinieSekcji(A(), "PPALL_2200_NORMALNA"), "jezdnia z poboczem") ==
+                    jezdnieA + 1;
+         }},
+        // a half typed into the template editor, which is closed without "Zapisz ->"
+        {"template typed and not saved", kStronaPrzekroje,
+         [this] {
+             WPolowkach([](tarvo2::TfPPolowki* p) {
+                 const char* kol[2][3] = {{"3.5", "-2%", "N1"}, {"T", "1:1.5", "0"}};
+                 for (int c = 0; c < 2; ++c)
+                     for (int r = 0; r < 3; ++r)
+                         Wpisz(p->pol, c, r, kol[c][r]);
+                 p->E_NazwaPolowki->setText(QStringLiteral("pas nowy"));
+                 p->BPrzerys->click();
+                 EXPECT_EQ(p->KomunikatSchematu(), "");
+             });
+         },
+         {kPytaniePolowki}, {},
+         [this] {
+             return Ile(Linie(APol()), "pas nowy") == 1;
+         }},
+        // the example pointed at another half file: the project names it
+        {"half file read by \"Wczytaj plik poł.\"", kStronaPrzekroje,
+         [this] {
+             WPProj([this](tarvo2::TfPProj* f) {
+                 port_->AnswerFile((folder_ / "inny.pol").string());
+                 f->B_WczytajPlikPolowek->click();
+                 EXPECT_EQ(Pozycje(f->L_NORLewa), std::vector<std::string>{"chodnik"});
+             });
+             EXPECT_EQ(Pozycje(Master->L_LewPOL), std::vector<std::string>{"chodnik"});
+         },
+         {kPytanieZapisu}, {},
+         [this] {
+             const std::vector<std::string> l = LinieSekcji(A(), "UstawPP_2000");
+             return l.size() > 5 && l[5] == "inny.pol";
+         }},
+        // a pavement added to the catalogue, whose library file was left unsaved ("Nie" when
+        // the editor closed), and another one typed and not added
+        {"pavement added, its library not saved", kStronaPrzekroje,
+         [this] {
+             bool dodano = false;
+             QTimer::singleShot(0, [&] {
+                 auto* f = qobject_cast<tarvo2::TfNaw*>(QApplication::activeModalWidget());
+                 ASSERT_NE(f, nullptr);
+                 f->CB_typ->setEditText("N");
+                 f->E_nr->setText("12");
+                 f->E_Nazwa->setText("Jezdnia");
+                 f->SG_Naw->SetCells(1, 1, "nas");
+                 f->SG_Naw->SetCells(2, 1, "4");
+                 f->SG_Naw->SetCells(1, 2, "NAW");
+                 f->SG_Naw->SetCells(2, 2, "6");
+                 f->B_DodajNawierzchnie->click();
+                 dodano = f->sBar->text() == QStringLiteral("Dodano nawierzchnię : Jezdnia");
+                 f->E_nr->setText("13");
+                 f->E_Nazwa->setText("Rozjazd");
+                 port_->AnswerNo();
+                 f->reject();
+             });
+             Master->Akcja("m_Nawierzchnie")->trigger();
+             ASSERT_TRUE(dodano);
+             ASSERT_EQ(port_->Asked().back().text, kPytanieNawierzchni);
+         },
+         {kPytanieNawierzchni, kPytanieZapisu}, {{0, (folder_ / "nowa.naw").string()}},
+         [this] { return Bajty(folder_ / "nowa.naw").find("Jezdnia") != std::string::npos; }},
     };
     const std::vector<Droga> drogi = {
         {"Nowy", true, true, [] { Master->Akcja("TB_Nowy")->trigger(); }},
@@ -232,23 +432,31 @@ TEST_F(ZastapienieProjektu, PendingDataPageEditsStayWithTheirProjectOnEveryPath)
         {"command-line open", false, false, [this] { Master->OdczytajProjekt(B()); }},
     };
 
+    const std::string oryginalAPol = Bajty(APol()), oryginalBPol = Bajty(folder_ / "b.pol");
     for (const Droga& d : drogi)
         for (const Edycja& e : edycje) {
             SCOPED_TRACE(std::string(d.nazwa) + " after " + e.nazwa);
             {
                 std::ofstream(A(), std::ios::binary) << oryginalA;
                 std::ofstream(B(), std::ios::binary) << oryginalB;
+                std::ofstream(APol(), std::ios::binary) << oryginalAPol;
                 fs::remove(folder_ / "nowy1.tvr");
+                fs::remove(folder_ / "nowa.naw");
             }
             OtworzA();
-            Strony({kStronaNiweleta, kStronaDane});  // the page was left once before
+            Strony({kStronaNiweleta, e.strona});  // the page was left once before
             tarvo2::StronaDanych* s = Strona();
             ASSERT_NE(s, nullptr);
-            e.wykonaj(s);
-            ASSERT_TRUE(s->Edytowana());
+            e.wykonaj();
             const size_t pytania = port_->Asked().size();
-            if (d.pyta)
-                port_->AnswerYes();  // save the example with its edit
+            if (d.pyta) {
+                for (size_t k = 0; k < e.pytania.size(); ++k) {
+                    port_->AnswerYes();  // the example keeps its edit
+                    for (const auto& [po, plik] : e.pliki)
+                        if (po == k)
+                            port_->AnswerFile(plik);
+                }
+            }
             if (d.nowy)
                 port_->AnswerFile((folder_ / "nowy1.tvr").string());  // for "Zapisz" below
             d.wykonaj();
@@ -257,6 +465,52 @@ TEST_F(ZastapienieProjektu, PendingDataPageEditsStayWithTheirProjectOnEveryPath)
             EXPECT_FALSE(s->Edytowana());
             EXPECT_EQ(s->GB_Ter->title().toStdString(), "Teren");
             EXPECT_EQ(s->GB_Niw->title().toStdString(), "Niweleta");
+            // the labels name the new project's halves: its half file's, of its first section,
+            // in the half method (a new project has none)
+            const std::string lewa = d.nowy ? "LEWA POŁÓWKA " : "LEWA jezdnia 3.5";
+            EXPECT_EQ(Master->L_Lewa->text().toStdString(), lewa);
+            EXPECT_EQ(fPProj->L_Lewa->text().toStdString(), lewa);
+            EXPECT_EQ(fPProj->L_NORL->text().toStdString(), "LEWA POŁÓWKA ");
+            const std::vector<std::string> polowkiNowego =
+                d.nowy ? std::vector<std::string>{} : std::vector<std::string>{"jezdnia 3.5"};
+            EXPECT_EQ(Pozycje(Master->L_LewPOL), polowkiNowego);
+            // the range replacement offers the new project's names only
+            std::vector<std::string> nowe;
+            for (int i = 0; i < fPProj->CB_NazwaNowa->count(); ++i)
+                nowe.push_back(fPProj->CB_NazwaNowa->itemText(i).toStdString());
+            EXPECT_EQ(nowe, polowkiNowego);
+            EXPECT_EQ(fPProj->CB_NazwaAktualna->count(), static_cast<int>(polowkiNowego.size()) + 1);
+            // the template editor opens on an empty template and the new project's half file (a
+            // new project, without sections, has no command line to open it yet)
+            const auto pustySzablon = [&](tarvo2::TfPPolowki* p) {
+                EXPECT_EQ(p->E_NazwaPolowki->text().toStdString(), "");
+                for (int c = 0; c < 2; ++c)
+                    for (int r = 0; r < 3; ++r)
+                        EXPECT_EQ(p->pol->Cells(c, r), "");
+                EXPECT_EQ(Pozycje(p->L_Polowki), polowkiNowego);
+                EXPECT_EQ(p->Zapisano->text().toStdString(), "...");
+            };
+            if (d.nowy)
+                pustySzablon(fPPolowki);
+            else
+                PoleceniemDPOL(pustySzablon);
+            // the catalogue editor keeps no pavement typed, nor a library to save, of the example
+            const auto pustyKatalog = [](tarvo2::TfNaw* f) {
+                EXPECT_EQ(f->E_Nazwa->text().toStdString(), "");
+                EXPECT_TRUE(f->ST_PlikNieZapisany->isHidden());
+            };
+            if (d.nowy) {
+                pustyKatalog(fNaw);
+            } else {
+                Strony({kStronaPrzekroje});
+                QTimer::singleShot(0, [&] {
+                    auto* f = qobject_cast<tarvo2::TfNaw*>(QApplication::activeModalWidget());
+                    ASSERT_NE(f, nullptr);
+                    pustyKatalog(f);
+                    f->reject();  // asks nothing
+                });
+                Master->Akcja("m_Nawierzchnie")->trigger();
+            }
             Strony({kStronaPlan, kStronaDane, kStronaNiweleta, kStronaPrzekroje, kStronaDane,
                     kStronaNiweleta});
             Master->Akcja("TB_Save")->trigger();
@@ -270,20 +524,21 @@ TEST_F(ZastapienieProjektu, PendingDataPageEditsStayWithTheirProjectOnEveryPath)
                 const std::string b = Bajty(B());
                 EXPECT_TRUE(b == oryginalB) << PierwszaRoznica(oryginalB, b);
             }
+            EXPECT_TRUE(Bajty(folder_ / "b.pol") == oryginalBPol);
 
-            // the example got its edit, after the unsaved question
+            // the example got its edit, after the questions
             std::vector<std::string> zapytane;
             for (size_t k = pytania; k < port_->Asked().size(); ++k)
                 if (port_->Asked()[k].kind == plat::ScriptedQuestionPort::Kind::YesNoCancel)
                     zapytane.push_back(port_->Asked()[k].text);
             if (d.pyta) {
-                EXPECT_EQ(zapytane, std::vector<std::string>{kPytanieZapisu});
-                const std::vector<std::string> l = LinieSekcji(A(), e.sekcja);
-                EXPECT_NE(std::search(l.begin(), l.end(), e.linie.begin(), e.linie.end()), l.end())
-                    << ::testing::PrintToString(l);
+                EXPECT_EQ(zapytane, e.pytania);
+                EXPECT_TRUE(e.wProjekcie());
             } else {
                 EXPECT_TRUE(zapytane.empty());
                 EXPECT_TRUE(Bajty(A()) == oryginalA);
+                EXPECT_TRUE(Bajty(APol()) == oryginalAPol);
+                EXPECT_FALSE(fs::exists(folder_ / "nowa.naw"));
             }
             EXPECT_EQ(port_->Pending(), 0u);
             EXPECT_EQ(port_->Unanswered(), 0);
@@ -511,6 +766,88 @@ TEST_F(ZastapienieProjektu, CommandsActOnPendingEditsAndTheTablesNeverOverwriteT
         Master->Akcja("TB_Save")->trigger();
         EXPECT_TRUE(zawiera(g, g.linia1));
         EXPECT_FALSE(zawiera(g, g.linia2));
+        EXPECT_EQ(port_->Unanswered(), 0);
+    }
+}
+
+// A half typed into the template editor and left there unsaved is asked about before "Otwórz":
+// "Tak" saves it into the example's half file, "Nie" leaves it, "Anuluj" keeps the example open
+// with the half still in the editor, and a half failing its check is not saved, which says why
+// and keeps the example open as well. A half loaded and left as it was asks nothing.
+TEST_F(ZastapienieProjektu, AHalfNotSavedIsAskedAboutBeforeTheProjectIsReplaced)
+{
+    struct Przypadek {
+        const char* nazwa;
+        const char* spadek;  // the slope typed into the first row ("" loads a half instead)
+        int odpowiedz;       // to the question, -1 when none comes
+        bool zastapiony;     // the example was replaced by b.tvr
+        size_t zapisane;     // halves named "pas nowy" in the example's half file
+        std::string komunikat;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"saved", "-2%", plat::mrYes, true, 1, ""},
+        {"left", "-2%", plat::mrNo, true, 0, ""},
+        {"cancelled", "-2%", plat::mrCancel, false, 0, ""},
+        {"failing its check", "-2x", plat::mrYes, false, 0,
+         "Połówka nie została zapisana. Nieprawidłowy SPADEK  (pozycja 1)!"},
+        {"loaded, not changed", "", -1, true, 0, ""},
+    };
+    const std::string oryginalAPol = Bajty(APol());
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        std::ofstream(APol(), std::ios::binary) << oryginalAPol;
+        OtworzA();
+        Strony({kStronaNiweleta, kStronaPrzekroje});
+        WPolowkach([&c](tarvo2::TfPPolowki* p) {
+            if (*c.spadek == '\0') {
+                Kliknij(p->L_Polowki, "ulica z chodnikiem");
+                return;
+            }
+            const char* kol[2][3] = {{"3.5", c.spadek, "N1"}, {"T", "1:1.5", "0"}};
+            for (int k = 0; k < 2; ++k)
+                for (int r = 0; r < 3; ++r)
+                    Wpisz(p->pol, k, r, kol[k][r]);
+            p->E_NazwaPolowki->setText(QStringLiteral("pas nowy"));
+        });
+        const size_t pytania = port_->Asked().size();
+        if (c.odpowiedz >= 0)
+            port_->AnswerModal(c.odpowiedz);
+        if (c.zastapiony)
+            port_->AnswerFile(B());
+        Master->Akcja("TB_Otworz")->trigger();
+
+        std::vector<std::string> zapytane, komunikaty;
+        for (size_t k = pytania; k < port_->Asked().size(); ++k) {
+            const auto& q = port_->Asked()[k];
+            if (q.kind == plat::ScriptedQuestionPort::Kind::YesNoCancel)
+                zapytane.push_back(q.text);
+            else if (q.kind == plat::ScriptedQuestionPort::Kind::Message)
+                komunikaty.push_back(q.text);
+        }
+        EXPECT_EQ(zapytane, c.odpowiedz >= 0 ? std::vector<std::string>{kPytaniePolowki}
+                                             : std::vector<std::string>{});
+        EXPECT_EQ(komunikaty, c.komunikat.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.komunikat});
+        EXPECT_EQ(Master->windowTitle().toStdString(), c.zastapiony ? B() : A());
+        EXPECT_EQ(Ile(Linie(APol()), "pas nowy"), c.zapisane);
+        if (!c.zastapiony) {
+            // the half is still there to be mended or saved, and closing the program asks again
+            PoleceniemDPOL([&c](tarvo2::TfPPolowki* p) {
+                EXPECT_EQ(p->E_NazwaPolowki->text().toStdString(), "pas nowy");
+                EXPECT_EQ(QString::fromStdString(p->pol->Cells(0, 1)),
+                          QString::fromUtf8(c.spadek).toUpper());
+            });
+            port_->AnswerCancel();
+            EXPECT_FALSE(Master->close());
+            EXPECT_EQ(port_->Asked().back().text, kPytaniePolowki);
+            // "Nie" lets it go with the example
+            port_->AnswerNo();
+            port_->AnswerFile(B());
+            Master->Akcja("TB_Otworz")->trigger();
+            EXPECT_EQ(Master->windowTitle().toStdString(), B());
+            EXPECT_EQ(Ile(Linie(APol()), "pas nowy"), 0u);
+        }
+        EXPECT_EQ(port_->Pending(), 0u);
         EXPECT_EQ(port_->Unanswered(), 0);
     }
 }

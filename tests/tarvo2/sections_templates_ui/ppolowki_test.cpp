@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
 #include "common/text/numbers.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/plik_polowek.h"
 #include "tarvo2/sections/pproj_polowki.h"
@@ -199,6 +201,89 @@ TEST_F(FormaPolowek, DeleteAsksAndRemovesOneEntry) {
   std::vector<std::string> nazwy;
   polowki::NazwyPolowek(plik, nazwy);
   EXPECT_EQ(nazwy, std::vector<std::string>{"B"});
+}
+
+// The template counts as not saved exactly while it differs from what was last loaded, saved or
+// emptied; pointing the editor at another half file marks the project, which names that file,
+// changed.
+TEST_F(FormaPolowek, UnsavedTemplateAndTheProjectsHalfFile) {
+  TfPPolowki f;
+  pytania_.AnswerFile(plik_);
+  f.B_NowyPlikPolowek->click();
+  EXPECT_EQ(wlPP.NazwaPlikuPolowek, plik_);
+  EXPECT_EQ(ProjektZmieniony, 1);
+  ProjektZmieniony = 0;
+
+  struct Krok {
+    const char* nazwa;
+    std::function<void()> wykonaj;
+    bool niezapisana;
+  };
+  const std::vector<Krok> kroki = {
+      {"empty", [] {}, false},
+      {"two columns typed",
+       [&f] {
+         const char* kol[2][3] = {{"3.5", "-2%", "N1"}, {"T", "1:1.5", "0"}};
+         for (int k = 0; k < 2; ++k)
+           for (int r = 0; r < 3; ++r) Wpisz(f.pol, k, r, kol[k][r]);
+       },
+       true},
+      {"named and saved",
+       [&f] {
+         f.E_NazwaPolowki->setText(QStringLiteral("pas"));
+         f.BZapiszPolowke->click();
+       },
+       false},
+      {"one cell changed", [&f] { Wpisz(f.pol, 0, 0, "3.75"); }, true},
+      {"changed back as the check writes it", [&f] { Wpisz(f.pol, 0, 0, "3,50"); }, false},
+      {"renamed", [&f] { f.E_NazwaPolowki->setText(QStringLiteral("pas 2")); }, true},
+      {"new half",
+       [this, &f] {
+         pytania_.AnswerYes();
+         f.BWyczyscWpisy->click();
+       },
+       false},
+      {"loaded from the list",
+       [&f] {
+         f.L_Polowki->setCurrentRow(0);
+         emit f.L_Polowki->itemClicked(f.L_Polowki->item(0));
+       },
+       false},
+  };
+  for (const Krok& k : kroki) {
+    SCOPED_TRACE(k.nazwa);
+    k.wykonaj();
+    EXPECT_EQ(f.Niezapisana(), k.niezapisana);
+  }
+  EXPECT_EQ(Tekst(f.E_NazwaPolowki->text()), "pas");
+  // Enter in the name field presses no button (none is the default)
+  f.show();
+  QCoreApplication::processEvents();
+  f.E_NazwaPolowki->setFocus();
+  const size_t komunikaty = pytania_.Messages().size();
+  for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent k(t, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.E_NazwaPolowki, &k);
+  }
+  EXPECT_EQ(pytania_.Messages().size(), komunikaty);
+  EXPECT_TRUE(f.isVisible());
+  f.hide();
+  // the file saved into does not change the project; pointing at the same file neither
+  EXPECT_EQ(ProjektZmieniony, 0);
+  pytania_.AnswerFile(plik_);
+  f.B_ZmienPlik->click();
+  EXPECT_EQ(ProjektZmieniony, 0);
+  const std::string inny = (katalog_ / "inny.pol").string();
+  ASSERT_TRUE(polowki::NowyPlikPolowek(inny).Ok);
+  pytania_.AnswerFile(inny);
+  f.B_ZmienPlik->click();
+  EXPECT_EQ(wlPP.NazwaPlikuPolowek, inny);
+  EXPECT_EQ(ProjektZmieniony, 1);
+  // the template stays, to be saved into the file pointed at; being kept in the file it came
+  // from, it is nothing the user would lose
+  EXPECT_EQ(Tekst(f.E_NazwaPolowki->text()), "pas");
+  EXPECT_FALSE(f.Niezapisana());
+  EXPECT_EQ(pytania_.Unanswered(), 0);
 }
 
 }  // namespace

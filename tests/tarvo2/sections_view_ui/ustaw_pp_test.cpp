@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "../sections_view/wspolne.h"
+#include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_canvas.h"
 #include "common/text/numbers.h"
 #include "tarvo2/sections/ekran_pp.h"
@@ -82,6 +83,39 @@ TEST_F(UstawPPForma, ControlsEditTheSheetStateAndOkLaysTheSectionsOut) {
   EXPECT_TRUE(f.RB_NL->isChecked());
   EXPECT_EQ(f.E_Nagl[0]->text().toStdString(), "Droga gminna");
   f.reject();
+}
+
+// The title table's name is the project's: after a project without one the dialog shows none,
+// and closing it leaves the new project without one, whatever list of names was read before.
+TEST_F(UstawPPForma, TheTitleTableNameIsThatOfTheProjectShown) {
+  DodajSekcje(100, 6, 8, {{-5, 102}, {5, 103}}, {});
+  const std::filesystem::path plik =
+      std::filesystem::temp_directory_path() / "tabelki_arkusza.blk";
+  {
+    std::ofstream f(plik, std::ios::binary);
+    for (const char* n : {"T1", "T2"})
+      f << "____________________v1.0\r\n\r\n" << n << "\r\n0\r\n0\r\n1\r\n1\r\n";
+  }
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g(port);
+  TfUstawPP f;
+  f.Drukarka = [] { return plat::FallbackPrinterMetrics(); };
+  f.show();
+  port.AnswerFile(plik.string());
+  f.B_WczytajBlokiLista->click();
+  ASSERT_EQ(f.CB_NazwaTab->count(), 2);
+  f.CB_NazwaTab->setCurrentIndex(1);
+  f.reject();
+  EXPECT_EQ(WidokPP.NazwaTab, "T2");
+
+  NowyWidok(&ekran);  // the project replaced by one without a title table
+  DodajSekcje(100, 6, 8, {{-5, 102}, {5, 103}}, {});
+  ASSERT_EQ(WidokPP.NazwaTab, "");
+  f.show();
+  EXPECT_EQ(f.CB_NazwaTab->currentText().toStdString(), "");
+  f.reject();
+  EXPECT_EQ(WidokPP.NazwaTab, "");
+  std::filesystem::remove(plik);
 }
 
 // A4 portrait by hand, one section a sheet, no margins: the wide section (4 + 0.5 + 20 + 0.5 cm
