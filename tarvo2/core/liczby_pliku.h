@@ -22,6 +22,13 @@ float WartoscMaskiPlikuF(std::string_view maska, float v);
 std::string TekstLiczbyPliku(double v);
 double LiczbaPliku(double v);
 float LiczbaPlikuF(float v);
+// The number a text (a table's cell, a profile row) reads as - the text-to-float conversion of
+// the program - as the file gives it back: the text's own value where the text is a plain
+// number with no more decimals than the format (miejsca: MiejscaLiczbPliku), which the file
+// holds unchanged; LiczbaPliku of it otherwise.
+double LiczbaTekstuPliku(std::string_view tekst, int miejsca);
+// The decimals of the project's number format (1 to 4), or -1 for a format of another shape.
+int MiejscaLiczbPliku();
 
 // The pictures of the design-parameter table's fields that are not in the project's number
 // format (ParamB and ParamI take two decimals, kMaskaDwochMiejscPliku).

@@ -207,10 +207,22 @@ double TekstNaLiczbeNiw(const std::string& s) { return txt::StrToFloatDef(s, 0.0
 
 // A vertex of the grade line as the project file gives it back (the rows keep what was typed;
 // the file holds them in the project's number format).
+namespace {
+
+// Station, level and radius of a grade-line row as the file gives them back (miejsca: the
+// decimals of the project's format, MiejscaLiczbPliku).
+Wierzcholek WierzcholekGNiw(const WierszNiwelety& w, int miejsca) {
+  return {LiczbaTekstuPliku(w.Pik, miejsca), LiczbaTekstuPliku(w.Rze, miejsca),
+          LiczbaTekstuPliku(w.R, miejsca)};
+}
+
+}  // namespace
+
 void PunktGNiwZTekstu(const WierszNiwelety& w, PunktNiwelety& p) {
-  p.Pik = LiczbaPliku(TekstNaLiczbeNiw(w.Pik));
-  p.Rze = LiczbaPliku(TekstNaLiczbeNiw(w.Rze));
-  p.R = LiczbaPliku(TekstNaLiczbeNiw(w.R));
+  const Wierzcholek v = WierzcholekGNiw(w, MiejscaLiczbPliku());
+  p.Pik = v.x;
+  p.Rze = v.y;
+  p.R = v.r;
   p.Opis = txt::Cut(w.Opis, 100);
 }
 
@@ -250,11 +262,8 @@ void ObliczNiweleteGlowna() {
   wlNiw.OpisBledu.clear();
   ElementyNiwelety.resize(n);
   std::vector<Wierzcholek> w(n);
-  for (int32_t k = 0; k < n; ++k) {
-    PunktNiwelety p;
-    PunktGNiwZTekstu(WierszeNiwelety[k], p);
-    w[k] = {p.Pik, p.Rze, p.R};
-  }
+  const int miejsca = MiejscaLiczbPliku();
+  for (int32_t k = 0; k < n; ++k) w[k] = WierzcholekGNiw(WierszeNiwelety[k], miejsca);
   Buduj(Wariant::Glowna, w, ElementyNiwelety.data(), wlNiw.Poprawna, wlNiw.OpisBledu, "");
   if (n < 2) {
     wlNiw.Poprawna = false;
@@ -349,9 +358,11 @@ void ZakresRysunkuNiwelety() {
 
 void ObliczTerenNiwelety() {
   PunktyTerenuN.resize(WierszeTerenu.size());
+  const int miejsca = MiejscaLiczbPliku();
   for (size_t k = 0; k < WierszeTerenu.size(); ++k) {
-    PunktyTerenuN[k].Pik = LiczbaPliku(TekstNaLiczbeNiw(WierszeTerenu[k].Pik));
-    PunktyTerenuN[k].Rze = LiczbaPliku(TekstNaLiczbeNiw(WierszeTerenu[k].Rze));
+    const WierszTerenu& w = WierszeTerenu[k];
+    PunktyTerenuN[k].Pik = LiczbaTekstuPliku(w.Pik, miejsca);
+    PunktyTerenuN[k].Rze = LiczbaTekstuPliku(w.Rze, miejsca);
   }
   wlTer.Poprawna = !PunktyTerenuN.empty();
 }
