@@ -202,9 +202,11 @@ void TfUProjektu::Zastosuj()
     for (size_t i = 0; i < 4; ++i)
         if (RB_Drogowy[i]->isChecked())
             ZapisDrogowyUklad = static_cast<int32_t>(i) + 1;
+    // The values the file holds follow its new decimals at once, so the session computes what
+    // the saved project will give back.
     const int32_t kod = Kod(CB_Dokl);
-    wlNiw.Dokladnosc = kod;
-    FormatRzednych = projekt::FormatDokladnosci(kod);
+    if (kod != wlNiw.Dokladnosc || FormatRzednych != projekt::FormatDokladnosci(kod))
+        projekt::ZmienDokladnosc(kod);
     int32_t* cele[] = {&wlNiw.dGNiw,      &wlNiw.dTer,       &wlNiw.dEle,
                        &wlNiw.dNiw,       &wlNiw.dEleD,      &wlNiw.dKilo,
                        &wlPPWidok.PPdRze, &wlPPWidok.PPdTer, &wlPPWidok.PPdOdc};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/text/numbers.h"
+#include "tarvo2/core/liczby_pliku.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 
@@ -44,22 +44,9 @@ std::function<std::pair<plat::TColor, plat::TColor>()> KoloryNasypuPP = [] {
   return std::make_pair(kPP.wNap, kPP.wNasDow);
 };
 
-namespace {
-
-// The value written with the mask and read back as the readers read it (a Double of the text,
-// then a Single).
-float JakWPliku(float v, std::string_view maska) {
-  if (!std::isfinite(v)) return v;
-  double w = 0.0;
-  if (!txt::TryStrToFloat(txt::FormatFloat(maska, static_cast<double>(v)), w)) return v;
-  return static_cast<float>(w);
-}
-
-}  // namespace
-
-float LiczbaPunktuPliku(float v) { return JakWPliku(v, FormatRzednych); }
-float GruboscTypuPliku(float v) { return JakWPliku(v, kMaskaTypuPliku); }
-float OdcOsiPliku(float v) { return JakWPliku(v, kMaskaOdcOsiPliku); }
+float LiczbaPunktuPliku(float v) { return LiczbaPlikuF(v); }
+float GruboscTypuPliku(float v) { return WartoscMaskiPlikuF(kMaskaTypuPliku, v); }
+float OdcOsiPliku(float v) { return WartoscMaskiPlikuF(kMaskaOdcOsiPliku, v); }
 
 PktPrzekroju PunktPliku(PktPrzekroju p) {
   p.Odc = LiczbaPunktuPliku(p.Odc);

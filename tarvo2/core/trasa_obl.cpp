@@ -7,6 +7,7 @@
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
+#include "tarvo2/core/liczby_pliku.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/skarpy.h"
 #include "tarvo2/core/stale.h"
@@ -161,6 +162,7 @@ const tras::TCechyPrzebiegu& CechyPrzebiegu() {
 
 void TOblTrasa::ObliczTrase() {
   ++licznikObliczen;
+  TrasaJakWPliku();
   KomunikatyTrasy.clear();
   auto& d = DaneUstawieniaTrasy;
   d.TrasaAktualna = 1;

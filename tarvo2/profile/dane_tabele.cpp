@@ -8,6 +8,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_edycja.h"
+#include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_porty.h"
 #include "tarvo2/profile/tabele_niwelet.h"
 #include "tarvo2/profile/undo_redo.h"
@@ -446,6 +447,7 @@ bool WprowadzTabeleInnaXY(DaneStrony& s, int32_t i) {
     v.Pik = Wartosc(t.Cells(1, r));
     v.Rze = t.Cells(2, r) == "-" ? PrzerwaXY : Wartosc(t.Cells(2, r));
   }
+  ZakresNiweletyXYNr(i);  // the points as the file holds them, and the range
   s.Inna1Zmieniona = false;
   krok.LiniaNN.XY.assign(p.Punkty.begin(), p.Punkty.begin() + p.Liczba);
   PoZapisie("Zmieniono definicję niwelety dodatkowej!", "Wprowadzono dane niwelety " + p.Nazwa + ".",

@@ -5,6 +5,7 @@
 
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/core/liczby_pliku.h"
 #include "tarvo2/profile/etykiety.h"
 #include "tarvo2/profile/niweleta_geom.h"
 #include "tarvo2/profile/niweleta_porty.h"
@@ -142,11 +143,13 @@ void ZakresXYRO(NiweletaXYRO& p) {
   }
 }
 
+// The elements are computed from the vertices as the project file gives them back.
 void ObliczXYRO(NiweletaXYRO& p, Wariant v) {
   const int32_t n = std::clamp(p.Liczba, 0, MaxPunktowNiwDod);
   std::vector<Wierzcholek> w(n);
   for (int32_t k = 0; k < n; ++k)
-    w[k] = {p.Wierzcholki[k].Pik, p.Wierzcholki[k].Rze, p.Wierzcholki[k].R};
+    w[k] = {LiczbaPliku(p.Wierzcholki[k].Pik), LiczbaPliku(p.Wierzcholki[k].Rze),
+            LiczbaPliku(p.Wierzcholki[k].R)};
   Buduj(v, w, p.Elementy.data(), p.Poprawna, p.OpisBledu, p.Nazwa);
   ZakresXYRO(p);
   p.DoPrzeliczenia = false;
@@ -202,10 +205,24 @@ void ObliczLukPionowy(ElementNiwelety& e, double x0, double y0, double x1, doubl
 
 double TekstNaLiczbeNiw(const std::string& s) { return txt::StrToFloatDef(s, 0.0); }
 
+// A vertex of the grade line as the project file gives it back (the rows keep what was typed;
+// the file holds them in the project's number format).
+namespace {
+
+// Station, level and radius of a grade-line row as the file gives them back (miejsca: the
+// decimals of the project's format, MiejscaLiczbPliku).
+Wierzcholek WierzcholekGNiw(const WierszNiwelety& w, int miejsca) {
+  return {LiczbaTekstuPliku(w.Pik, miejsca), LiczbaTekstuPliku(w.Rze, miejsca),
+          LiczbaTekstuPliku(w.R, miejsca)};
+}
+
+}  // namespace
+
 void PunktGNiwZTekstu(const WierszNiwelety& w, PunktNiwelety& p) {
-  p.Pik = TekstNaLiczbeNiw(w.Pik);
-  p.Rze = TekstNaLiczbeNiw(w.Rze);
-  p.R = TekstNaLiczbeNiw(w.R);
+  const Wierzcholek v = WierzcholekGNiw(w, MiejscaLiczbPliku());
+  p.Pik = v.x;
+  p.Rze = v.y;
+  p.R = v.r;
   p.Opis = txt::Cut(w.Opis, 100);
 }
 
@@ -245,11 +262,8 @@ void ObliczNiweleteGlowna() {
   wlNiw.OpisBledu.clear();
   ElementyNiwelety.resize(n);
   std::vector<Wierzcholek> w(n);
-  for (int32_t k = 0; k < n; ++k) {
-    PunktNiwelety p;
-    PunktGNiwZTekstu(WierszeNiwelety[k], p);
-    w[k] = {p.Pik, p.Rze, p.R};
-  }
+  const int miejsca = MiejscaLiczbPliku();
+  for (int32_t k = 0; k < n; ++k) w[k] = WierzcholekGNiw(WierszeNiwelety[k], miejsca);
   Buduj(Wariant::Glowna, w, ElementyNiwelety.data(), wlNiw.Poprawna, wlNiw.OpisBledu, "");
   if (n < 2) {
     wlNiw.Poprawna = false;
@@ -288,6 +302,12 @@ void ZakresNiweletyXYNr(int32_t i) {
   if (i < 0 || i >= IloscNiwXY()) return;
   NiweletaXY& p = NiweletyXY[i];
   const int32_t n = std::clamp(p.Liczba, 0, MaxPunktowNiwDod);
+  // the points as the project file holds them, whichever edit brought them (the table's take,
+  // the editor's store and every recompute pass through here)
+  for (int32_t k = 0; k < n; ++k) {
+    p.Punkty[k].Pik = LiczbaPliku(p.Punkty[k].Pik);
+    p.Punkty[k].Rze = LiczbaPliku(p.Punkty[k].Rze);
+  }
   if (n == 0) {
     p.PikPoczatkowy = 0.01;
     p.PikKoncowy = -0.01;
@@ -338,9 +358,11 @@ void ZakresRysunkuNiwelety() {
 
 void ObliczTerenNiwelety() {
   PunktyTerenuN.resize(WierszeTerenu.size());
+  const int miejsca = MiejscaLiczbPliku();
   for (size_t k = 0; k < WierszeTerenu.size(); ++k) {
-    PunktyTerenuN[k].Pik = TekstNaLiczbeNiw(WierszeTerenu[k].Pik);
-    PunktyTerenuN[k].Rze = TekstNaLiczbeNiw(WierszeTerenu[k].Rze);
+    const WierszTerenu& w = WierszeTerenu[k];
+    PunktyTerenuN[k].Pik = LiczbaTekstuPliku(w.Pik, miejsca);
+    PunktyTerenuN[k].Rze = LiczbaTekstuPliku(w.Rze, miejsca);
   }
   wlTer.Poprawna = !PunktyTerenuN.empty();
 }

@@ -1,5 +1,16 @@
 #include "tarvo2/project/dokladnosci.h"
 
+#include <algorithm>
+
+#include "tarvo2/core/liczby_pliku.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/sections/obl_pp.h"
+
 namespace tarvo2::projekt {
 
 std::string DokladnoscNaTekst(int32_t kod) {
@@ -20,6 +31,33 @@ int32_t TekstNaDokladnosc(std::string_view t) {
 
 std::string FormatDokladnosci(int32_t kod) {
   return "#############0." + std::string(static_cast<size_t>(kod >= 1 && kod <= 4 ? kod : 2), '0');
+}
+
+void ZmienDokladnosc(int32_t kod) {
+  wlNiw.Dokladnosc = kod;
+  FormatRzednych = FormatDokladnosci(kod);
+  for (int32_t nr = 0; nr < static_cast<int32_t>(TabelaPP.size()); ++nr)
+    OznaczZmianePrzekrojow("Zmieniono dokładność projektu.", nr);
+  for (NiweletaXYRO& n : NiweletyXYRO) {
+    const int32_t ile = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
+    for (int32_t k = 0; k < ile; ++k) {
+      PunktNiwelety& p = n.Wierzcholki[static_cast<size_t>(k)];
+      p.Pik = LiczbaPliku(p.Pik);
+      p.Rze = LiczbaPliku(p.Rze);
+      p.R = LiczbaPliku(p.R);
+    }
+    n.DoPrzeliczenia = true;
+  }
+  for (NiweletaXY& n : NiweletyXY) {
+    const int32_t ile = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
+    for (int32_t k = 0; k < ile; ++k) {
+      PunktNiweletyXY& p = n.Punkty[static_cast<size_t>(k)];
+      p.Pik = LiczbaPliku(p.Pik);
+      p.Rze = LiczbaPliku(p.Rze);
+    }
+  }
+  if (!ZalomyDane.empty()) OblTrasa.ObliczTrase();
+  PrzeliczNiwelety();
 }
 
 }  // namespace tarvo2::projekt

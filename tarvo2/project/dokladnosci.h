@@ -15,4 +15,12 @@ int32_t TekstNaDokladnosc(std::string_view tekst);
 // The project number format of a global code: "#############0.0" to "#############0.0000".
 std::string FormatDokladnosci(int32_t kod);
 
+// Sets the project's decimals (wlNiw.Dokladnosc and FormatRzednych of the code) and brings what
+// the file will hold in the new format to the values it will give back: the sections' point
+// lists, the route (computed again), the vertices of the additional profiles (the profiles
+// computed again; the grade and terrain lines are taken at the format whenever computed). The
+// sections are left to be computed again, so the quantities of the session stay those of the
+// saved and reopened project.
+void ZmienDokladnosc(int32_t kod);
+
 }  // namespace tarvo2::projekt

@@ -5,6 +5,7 @@
 #include "common/platform/color.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/core/liczby_pliku.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/plan_stan.h"
@@ -25,8 +26,8 @@ namespace tarvo2::projekt {
 
 namespace {
 
-std::string NF(double v) { return F(FormatRzednych, v); }
-std::string F2(double v) { return F("######0.00", v); }
+std::string NF(double v) { return TekstLiczbyPliku(v); }
+std::string F2(double v) { return F(kMaskaDwochMiejscPliku, v); }
 // A view's zoom: small scales need more than two decimals to come back non-zero.
 std::string Skala(double v) { return F("######0.00##########", v); }
 std::string K(plat::TColor c) { return plat::ColorToString(c); }
@@ -669,12 +670,12 @@ void ZapiszTrase2020(PisarzLinii& w) {
     // decimals of a chainage (the reader accepts either).
     w.ZapiszLinie(NF(r.Pik));
     w.ZapiszLinie(NF(r.Vp));
-    w.ZapiszLinie(F("#########0.000", r.DeltaP));
-    w.ZapiszLinie(F("###########0.0", r.ParamK));
-    w.ZapiszLinie(F("##########0.00", r.ParamB));
-    w.ZapiszLinie(F("##########0.00", r.ParamI));
-    w.ZapiszLinie(F("###########0.0", r.Hmin));
-    w.ZapiszLinie(F("###########0.0", r.Hmax));
+    w.ZapiszLinie(F(kMaskaDeltaPPliku, r.DeltaP));
+    w.ZapiszLinie(F(kMaskaJednegoMiejscaPliku, r.ParamK));
+    w.ZapiszLinie(F2(r.ParamB));
+    w.ZapiszLinie(F2(r.ParamI));
+    w.ZapiszLinie(F(kMaskaJednegoMiejscaPliku, r.Hmin));
+    w.ZapiszLinie(F(kMaskaJednegoMiejscaPliku, r.Hmax));
   }
 }
 
@@ -697,7 +698,7 @@ void ZapiszUstawT(PisarzLinii& w, bool plik = false) {
     f6(widok[1]);
     f6(widok[2]);
     w.ZapiszLinie(NazwaPlikuDxfPP);  // the cross-section DXF name once more; read back from "UstawPP_2000"
-    w.ZapiszLinie(F("#########0.00", u.PikPoczatkowy));
+    w.ZapiszLinie(F2(u.PikPoczatkowy));
     w.ZapiszLinie(F("#########0.00", u.PikKoncowy));
   }
   for (float v : {u.aL, u.aP, u.SpL, u.SpP, u.SpDomysl, u.PoszerzenieLDomyslne,

@@ -7,6 +7,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/liczby_pliku.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -143,6 +144,7 @@ void DodajWpis(const TPolaParametrow& p) {
     TabPdk.push_back(w);
     Sortuj(TabPdk, 1);
   }
+  TrasaJakWPliku();
   ProjektZmieniony = 1;
 }
 
@@ -275,6 +277,7 @@ void ZapiszKraw(plat::StringTable& sg, std::vector<TOdKrawWpis>& lista) {
       continue;
     DodajKraw(lista, Liczba(sg.Cells(1, r)), Liczba(sg.Cells(2, r)), Liczba(sg.Cells(3, r)));
   }
+  TrasaJakWPliku();
   WypelnijKraw(sg, lista);
 }
 
@@ -286,6 +289,7 @@ void CzytajWyokraglenia(const std::array<std::string, 6>& t) {
   u.OdsunK = Funkcje.TekstNaLiczbeS(t[3], 3.5f);
   u.RLk = Funkcje.TekstNaLiczbeS(t[4], 6.0f);
   u.RPk = Funkcje.TekstNaLiczbeS(t[5], 6.0f);
+  TrasaJakWPliku();
 }
 
 // ---- cross-falls -----------------------------------------------------------------------------
@@ -461,6 +465,7 @@ void ZapiszSpadki(plat::StringTable& sg) {
     SpadkiWiersza(sg, r, lp, pp, la, pa);
     spadki::DodajSpadek(sg.Cells(1, r), pikZmiany(r), lp, pp, la, pa);
   }
+  TrasaJakWPliku();
   WypelnijSpadki(sg);
 }
 
@@ -532,6 +537,7 @@ bool ZapiszRampy(plat::StringTable& sg, TWynikWpisu& wynik) {
     d.Rampa1 = r1;
     d.Rampa2 = r2;
   }
+  TrasaJakWPliku();
   OblRAM.ObliczRampy();
   return true;
 }

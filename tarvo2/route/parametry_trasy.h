@@ -2,7 +2,8 @@
 // and right kerb lists, the cross-fall list and the ramp lengths at the vertices. The list grids
 // are edited as text: column 0 holds the row marker (the entry number after a fill, "n*" once
 // typed into, "*" alone for a new row); a grid is checked as a whole, then applied in three passes
-// (changed rows, deleted rows, new rows) and refilled.
+// (changed rows, deleted rows, new rows) and refilled. What a store brings in is held as the
+// project file gives it back (TrasaJakWPliku), so the route computed from it is the reopened one.
 #pragma once
 
 #include <array>

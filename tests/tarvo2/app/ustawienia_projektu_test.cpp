@@ -7,9 +7,13 @@
 #include "tarvo2/app/ustawienia_projektu.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/trasa_obl.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/project/dokladnosci.h"
 #include "tarvo2/project/projekt.h"
 #include "folder_programu.h"
 
@@ -87,6 +91,53 @@ TEST_F(UstawieniaProjektuTest, ZamknijAppliesTheControlsAnyOtherCloseDoesNot)
     });
     EXPECT_EQ(NazwaProjektu, "Obwodnica");
     EXPECT_EQ(wlNiw.Dokladnosc, 3);
+}
+
+// Fewer decimals for the project: what the file will hold in them is held so at once - the
+// sections' points and the route's vertices - and the sections wait to be computed again.
+TEST_F(UstawieniaProjektuTest, FewerDecimalsRoundWhatTheFileHolds)
+{
+    wlNiw.Dokladnosc = 3;
+    FormatRzednych = projekt::FormatDokladnosci(3);
+    ZalomyDane.assign(2, TZalomDane{});
+    ZalomyDane[0].WspY = 7512345.678, ZalomyDane[0].WspX = 5804321.891;
+    ZalomyDane[1].WspY = 7512645.123, ZalomyDane[1].WspX = 5804502.456;
+    OblTrasa.ObliczTrase();
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    EXPECT_EQ(ZalomyDane[0].WspY, 7512345.678);
+    DanePrzekroju p;
+    p.Pikietaz = 10.0;
+    p.Teren.Ilosc = 3;
+    p.Teren.Pkt[1] = {-5.678f, 100.123f, TTypNawierzchni{0.2f, 'H', -1}};
+    p.Teren.Pkt[2] = {0.0f, 100.874f, TTypNawierzchni{0.2f, 'H', -1}};
+    p.Teren.Pkt[3] = {5.321f, 101.456f, TTypNawierzchni{0.2f, 'H', -1}};
+    TabelaPP = {p};
+    IloscPP = 1;
+    wlPP.PrzekrojeObliczone = 1;
+    Dialog([](TfUProjektu& d) {
+        d.CB_Dokl->setCurrentText(QStringLiteral("0,00"));
+        d.B_Zamknij->click();
+    });
+    EXPECT_EQ(wlNiw.Dokladnosc, 2);
+    EXPECT_EQ(FormatRzednych, projekt::FormatDokladnosci(2));
+    EXPECT_EQ(ZalomyDane[0].WspY, 7512345.68);
+    EXPECT_EQ(ZalomyDane[0].WspX, 5804321.89);
+    EXPECT_EQ(ZalomyDane[1].WspY, 7512645.12);
+    EXPECT_EQ(ZalomyDane[1].WspX, 5804502.46);
+    EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    const ListaPktPrzekroju& t = TabelaPP[0].Teren;
+    ASSERT_EQ(t.Ilosc, 3);
+    const float oczekiwane[][2] = {{-5.68f, 100.12f}, {0.0f, 100.87f}, {5.32f, 101.46f}};
+    for (int32_t k = 1; k <= 3; ++k) {
+        EXPECT_EQ(t.Pkt[static_cast<size_t>(k)].Odc, oczekiwane[k - 1][0]) << k;
+        EXPECT_EQ(t.Pkt[static_cast<size_t>(k)].Rze, oczekiwane[k - 1][1]) << k;
+    }
+    EXPECT_EQ(wlPP.PrzekrojeObliczone, 0);
+
+    // the same decimals again change nothing
+    Dialog([](TfUProjektu& d) { d.B_Zamknij->click(); });
+    EXPECT_EQ(TabelaPP[0].Teren.Pkt[1].Rze, 100.12f);
+    EXPECT_EQ(ZalomyDane[0].WspY, 7512345.68);
 }
 
 TEST_F(UstawieniaProjektuTest, DxfNamesChangeAtOnce)

@@ -226,9 +226,10 @@ TEST_F(OperacjeTest, ReversedRouteStartsAtItsStartChainageAndMirrorsTheMainPoint
   const float stary = static_cast<float>(DaneUstawieniaTrasy.PikKoncowy);
   OdwrocPikietaz(L);
   ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
-  // the start is L - end exactly, below zero by the remainder
-  EXPECT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, L - stary);
-  EXPECT_LT(DaneUstawieniaTrasy.PikPoczatkowy, 0.0f);
+  // the start is L - end as the project file holds it, to the centimetre: the remainder of
+  // 3 mm below zero starts the route at 0,00
+  EXPECT_LT(L - stary, -0.002f);
+  EXPECT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, 0.0f);
   ASSERT_EQ(ZalomyTrasy.size(), 4u);
   EXPECT_EQ(ZalomyTrasy[0].PikZalomu, DaneUstawieniaTrasy.PikPoczatkowy);
   // the plain arc comes first now, then the clothoid curve with its clothoids exchanged

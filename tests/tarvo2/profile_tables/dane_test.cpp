@@ -174,6 +174,59 @@ TEST_F(TabeleTest, PrzyjecieNiweletyGlownejIPrzeliczenie) {
   EXPECT_TRUE(WierszeNiwelety.empty());
 }
 
+// Values typed finer than the project file holds them (two decimals) are computed as the file
+// gives them back: the crest of the test above typed with stray millimetres is the same crest,
+// and the additional profiles lie on their rounded vertices.
+TEST_F(TabeleTest, WartosciDokladniejszeNizPlikLiczoneJakZPliku) {
+  DaneStrony s;
+  WejdzNaStrone(s);
+  Wpisz(s.SG_Niw, 1, {"start", "0,0036", "99,9951", "0"});
+  Wpisz(s.SG_Niw, 2, {"", "100,0037", "102,0049", "2000,0041"});
+  Wpisz(s.SG_Niw, 3, {"", "199,9962", "100,0021", ""});
+  Wpisz(s.SG_Niw, 4, {"koniec", "300,0044", "101,0033", "0"});
+  OznaczZmiane(s, TabelaDanych::GNiw);
+  Wpisz(s.SG_Ter, 1, {"0,0012", "99,0049"});
+  Wpisz(s.SG_Ter, 2, {"299,9951", "99,9962"});
+  OznaczZmiane(s, TabelaDanych::GTer);
+  ASSERT_TRUE(OpuscStrone(s));
+  PortyTabelNiw().PrzerysujNiwelete();
+  ASSERT_TRUE(wlNiw.Poprawna) << wlNiw.OpisBledu;
+  const double R = 2000.0, k = std::sqrt(1.0 + 0.02 * 0.02);
+  const double yc = 102.0 - R * k;
+  WynikRzednej w;
+  RzednaNiweletyGlownej(w, 90.0);
+  ASSERT_TRUE(w.Poprawna);
+  EXPECT_NEAR(w.Rzedna, yc + std::sqrt(R * R - 10.0 * 10.0), 1e-9);
+  RzednaNiweletyGlownej(w, 250.0);
+  EXPECT_NEAR(w.Rzedna, 100.5, 1e-9);
+  RzednaTerenuNiwelety(w, 150.0);
+  EXPECT_NEAR(w.Rzedna, 99.5, 1e-9);
+
+  NiweletyXYRO.push_back(NiweletaXYRO{});
+  NiweletyXYRO[0].Nazwa = "N";
+  s.TekstInna1 = "N";
+  WejdzNaStrone(s);
+  Wpisz(s.SG_Inna1, 1, {"", "0,0049", "98,0051", "0"});
+  Wpisz(s.SG_Inna1, 2, {"", "200,0046", "100,0048", "0"});
+  OznaczZmiane(s, TabelaDanych::Inna1);
+  ASSERT_TRUE(WprowadzInna(s));
+  s.TekstInna1 = NiweletyXY[0].Nazwa;
+  WejdzNaStrone(s);
+  Wpisz(s.SG_Inna1, 1, {"0,0049", "97,0051"});
+  Wpisz(s.SG_Inna1, 2, {"100,0046", "98,0048"});
+  OznaczZmiane(s, TabelaDanych::Inna1);
+  ASSERT_TRUE(WprowadzInna(s));
+  EXPECT_EQ(NiweletyXY[0].Punkty[1].Pik, 100.0);
+  EXPECT_EQ(NiweletyXY[0].Punkty[1].Rze, 98.0);
+  PrzeliczNiwelety();
+  RzednaNiweletyNr(0, w, 50.0);
+  ASSERT_TRUE(w.Poprawna);
+  EXPECT_NEAR(w.Rzedna, 98.5075, 1e-9);  // from 98.01 at 0 to 100.00 at 200
+  RzednaNiweletyXYNr(0, w, 50.0);
+  ASSERT_TRUE(w.Poprawna);
+  EXPECT_NEAR(w.Rzedna, 97.505, 1e-5);  // from 97.01 at 0 to 98.00 at 100 (in floats)
+}
+
 TEST_F(TabeleTest, NieudanePrzyjecieZachowujeTabele) {
   DaneStrony s;
   WejdzNaStrone(s);

@@ -1,7 +1,9 @@
 // The earthworks of a project do not change when it is saved and reopened: a road of kilometres
-// in survey coordinates, its sections' terrain sampled from a terrain model, its halves applied
-// over the whole range, the earthworks table written, the project saved and read into a fresh
-// state as a new run of the program reads it, the table written again - line for line the same.
+// in survey coordinates, typed into the route and profile tables, its sections' terrain sampled
+// from a terrain model, its halves applied over the whole range, the earthworks table written,
+// the project saved and read into a fresh state as a new run of the program reads it, the table
+// written again - line for line the same, whether the values were typed finer than the file holds
+// them or the project's decimals were lowered after the road was built.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +23,9 @@
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/trasa_szer.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/profile/dane_tabele.h"
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/project/dokladnosci.h"
@@ -64,8 +68,20 @@ std::vector<polowki::PolowkaPliku> Polowki() {
       {"jezdnia z poboczem",
        {{"3.5", "-2%", "0,55N"}, {"0.5", "-2%", "0,40N"}, {"1.25", "-6%", "0,20G"},
         {"T", "1:1.5", "0,10H"}}},
+      {"jezdnia z trasy",
+       {{"odlTG", "spTG", "0,55N"}, {"0.75", "-6%", "0,20G"}, {"T", "1:1.5", "0,10H"}}},
   };
 }
+
+// How the road of a case is typed: the route's vertices and lane settings, the grade line's
+// vertices, terrain points typed into sections - each either at the decimals the file holds or
+// finer; and the project's decimals, from the start and, when lowered later, after the road was
+// built and its earthworks computed once.
+struct WariantDrogi {
+  const char* nazwa;
+  bool trasaDokladniej, niweletaDokladniej, terenDokladniej;
+  int32_t dokladnosc, obnizDo;  // obnizDo 0: the decimals stay
+};
 
 class IlosciPoOtwarciuTest : public ::testing::Test {
  protected:
@@ -93,20 +109,59 @@ class IlosciPoOtwarciuTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
+  // The halves take the lane's width, widening and cross-fall from the computed route, as the
+  // program connects them.
+  static void PolaczTrase() {
+    PortyPrzekrojow& p = PortyPP();
+    p.OdKrawL = [](float pik) { return OblRAM.OdKrawLNaPik(pik); };
+    p.OdKrawP = [](float pik) { return OblRAM.OdKrawPNaPik(pik); };
+    p.PoszerzenieL = [](float pik) { return OblRAM.PoszerzenieLNaPik(pik); };
+    p.PoszerzenieP = [](float pik) { return OblRAM.PoszerzeniePNaPik(pik); };
+    p.SpadekPoprzeczny = [](float pik, float& lewy, float& prawy) {
+      const TSpadkiWiersz w = OblRAM.SpadekPoprzeczny(pik);
+      lewy = w.SpadekL;
+      prawy = w.SpadekP;
+    };
+  }
+
+  // A number typed with the decimals the file holds, or with more.
+  static std::string Wpis(double v, bool dokladniej, double nadmiar) {
+    return txt::FormatFloat(dokladniej ? "0.00000" : "0.00", dokladniej ? v + nadmiar : v);
+  }
+
   // The road as the designer types it: six vertices with four arcs between clothoids of unequal
-  // parameters, a grade line with four vertical curves, sections every 17 m.
-  void ZbudujTrase() {
+  // parameters typed into the route table with its lane settings, a grade line with four
+  // vertical curves typed into the profile table, sections every 17 m.
+  void ZbudujTrase(const WariantDrogi& w) {
+    wlNiw.Dokladnosc = w.dokladnosc;
+    FormatRzednych = FormatDokladnosci(w.dokladnosc);
     struct Z {
       const char* opis;
       double e, n;
-      float R, A1, A2;
+      double R, A1, A2;
     };
     const Z z[] = {{"P", 0.0, 0.0, 0, 0, 0},           {"W1", 450.0, 250.0, 300, 150, 120},
                    {"W2", 900.0, 150.0, 350, 160, 140}, {"W3", 1300.0, 420.0, 280, 130, 150},
                    {"W4", 1750.0, 300.0, 400, 170, 190}, {"K", 2150.0, 520.0, 0, 0, 0}};
-    for (int32_t i = 0; i < 6; ++i)
-      WstawZalom(i, z[i].opis, kE0 + z[i].e, kN0 + z[i].n, z[i].R, z[i].A1, z[i].A2, 0, 0, 0);
-    OblTrasa.ObliczTrase();
+    {
+      const bool d = w.trasaDokladniej;
+      TTabelaTrasy tabela;
+      tabela.Pola.CB_aL = Wpis(3.5, d, 0.01234);
+      tabela.Pola.CB_aP = Wpis(3.25, d, -0.00567);
+      tabela.Pola.CB_SpL = Wpis(2.0, d, 0.00449);
+      tabela.Pola.CB_SpP = Wpis(-2.0, d, -0.00551);
+      for (int32_t i = 0; i < 6; ++i) {
+        const double k = 0.001 * (i + 1);
+        const std::vector<std::string> wiersz = {
+            "*", z[i].opis, Wpis(kN0 + z[i].n, d, 0.00437 + k), Wpis(kE0 + z[i].e, d, -0.00291 - k),
+            Wpis(z[i].R, d, z[i].R > 0 ? 0.00463 : 0.0), Wpis(z[i].A1, d, z[i].A1 > 0 ? 0.00371 : 0.0),
+            Wpis(z[i].A2, d, z[i].A2 > 0 ? -0.00446 : 0.0)};
+        for (size_t c = 0; c < wiersz.size(); ++c)
+          tabela.SG_Wsp.SetCells(static_cast<int>(c), i + 1, wiersz[c]);
+      }
+      tabela.B_PrzerysClick();
+    }
+    ASSERT_EQ(ZalomyDane.size(), 6u);
     ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
     koniec_ = std::floor(DaneUstawieniaTrasy.PikKoncowy);
     ASSERT_GT(koniec_, 2200.0);
@@ -114,9 +169,22 @@ class IlosciPoOtwarciuTest : public ::testing::Test {
     const double grade[][3] = {{0.0, 182.6, 0.0},      {420.0, 186.3, 8000.0},
                                {900.0, 183.8, 9000.0}, {1350.0, 187.6, 7000.0},
                                {1800.0, 185.4, 10000.0}, {koniec_, 187.6, 0.0}};
-    for (const auto& g : grade) ASSERT_TRUE(DodajPunktGNiw("", g[0], g[1], g[2]));
+    DaneStrony strona;
+    int32_t r = 1;
+    for (const auto& g : grade) {
+      const bool d = w.niweletaDokladniej;
+      const bool skraj = r == 1 || r == 6;
+      strona.SG_Niw.SetCells(2, r, Wpis(g[0], d && !skraj, 0.00352 * r));
+      strona.SG_Niw.SetCells(3, r, Wpis(g[1], d, -0.00447 + 0.0011 * r));
+      strona.SG_Niw.SetCells(4, r, Wpis(g[2], d && !skraj, 0.00389));
+      ++r;
+    }
+    ASSERT_TRUE(PokazSprawdzenieGNiw(strona).Ok);
+    WprowadzTabeleGNiw(strona);
+    ASSERT_EQ(WierszeNiwelety.size(), 6u);
     for (double pik = 0.0; pik < koniec_; pik += 50.0) ASSERT_TRUE(DodajPunktGTer(pik, 182.0));
     PrzeliczNiwelety();
+    ASSERT_TRUE(wlNiw.Poprawna) << wlNiw.OpisBledu;
 
     int32_t dodane = 0;
     ASSERT_TRUE(listapp::DodajPrzekrojeKrokiem("0", txt::FloatToStr(koniec_), "17", false, &dodane)
@@ -185,8 +253,22 @@ class IlosciPoOtwarciuTest : public ::testing::Test {
     }
   }
 
-  // The half file, and its halves put into every section from 0 to the end: the kerb template
-  // on the left of every third section, the shoulder elsewhere.
+  // A terrain point typed into every fifth section near the axis, at the file's decimals or finer.
+  void WpiszTeren(bool dokladniej) {
+    for (size_t i = 2; i < TabelaPP.size(); i += 5) {
+      const ListaPktPrzekroju& t = TabelaPP[i].Teren;
+      const float rze = t.Pkt[static_cast<size_t>(t.Ilosc / 2)].Rze;
+      terenpp::TWynikTerenu w;
+      terenpp::DodajPunkt(static_cast<int32_t>(i), "0,20H", false, w,
+                          dokladniej ? rze + 0.01234f : std::round(rze * 100.0f) / 100.0f + 0.01f,
+                          dokladniej ? 1.23456f : 1.23f);
+      ASSERT_TRUE(w.Ok) << w.Komunikat;
+    }
+  }
+
+  // The half file, and its halves put into every section from 0 to the end: on the right the
+  // lane taken from the route; on the left the kerb template on every third section, the lane
+  // from the route on the next, the shoulder elsewhere.
   void WstawPolowki() {
     const std::string plik = (folder_ / "Polowki.pol").string();
     ASSERT_TRUE(polowki::NowyPlikPolowek(plik).Ok);
@@ -195,14 +277,18 @@ class IlosciPoOtwarciuTest : public ::testing::Test {
     wlPP.Normalna = 0;
     const std::string od = "0", do_ = txt::FloatToStr(koniec_);
     auto w = pproj::ZamienZakres(pproj::Strona::Prawa, false, od, do_, pproj::kBrakNazwy,
-                                 "jezdnia z poboczem", "0");
+                                 "jezdnia z trasy", "0");
     ASSERT_TRUE(w.Zmieniono) << w.Komunikat;
     w = pproj::ZamienZakres(pproj::Strona::Lewa, false, od, do_, pproj::kBrakNazwy,
                             "jezdnia z poboczem", "0");
     ASSERT_TRUE(w.Zmieniono) << w.Komunikat;
-    for (size_t i = 0; i < TabelaPP.size(); i += 3)
+    for (size_t i = 0; i < TabelaPP.size(); i += 3) {
       ASSERT_TRUE(pproj::WstawLewaPolowke(static_cast<int32_t>(i), "jezdnia z krawężnikiem", "0")
                       .Zmieniono);
+      if (i + 1 < TabelaPP.size())
+        ASSERT_TRUE(
+            pproj::WstawLewaPolowke(static_cast<int32_t>(i + 1), "jezdnia z trasy", "0").Zmieniono);
+    }
   }
 
   // "Tabela ROBÓT ZIEMNYCH" as the report window receives it.
@@ -231,6 +317,9 @@ class IlosciPoOtwarciuTest : public ::testing::Test {
     for (const auto& k : komunikaty_) s += k + "\n";
     return s;
   }
+
+  // One case of the table: the road built, its earthworks, the project saved and reopened.
+  void SprawdzWariant(const WariantDrogi& wariant);
 
   double koniec_ = 0.0;
   fs::path folder_;
@@ -312,15 +401,41 @@ PolaPrzekroju PolaNiezalezne(const DanePrzekroju& p) {
 }
 
 TEST_F(IlosciPoOtwarciuTest, TabelaRobotZiemnychTaSamaPoZapisieIOtwarciu) {
-  ASSERT_NO_FATAL_FAILURE(ZbudujTrase());
+  const WariantDrogi warianty[] = {
+      {"wartości w dokładności pliku", false, false, false, 2, 0},
+      {"trasa wpisana dokładniej niż plik", true, false, false, 2, 0},
+      {"niweleta wpisana dokładniej niż plik", false, true, false, 2, 0},
+      {"teren wpisany dokładniej niż plik", false, false, true, 2, 0},
+      {"wszystko dokładniej, trzy miejsca", true, true, true, 3, 0},
+      {"trzy miejsca obniżone do dwóch", true, true, true, 3, 2},
+      {"cztery miejsca obniżone do jednego", true, true, true, 4, 1},
+  };
+  for (const WariantDrogi& w : warianty) {
+    SCOPED_TRACE(w.nazwa);
+    ZmienneProg.NowyProjekt();
+    ASSERT_NO_FATAL_FAILURE(SprawdzWariant(w));
+  }
+}
+
+void IlosciPoOtwarciuTest::SprawdzWariant(const WariantDrogi& wariant) {
+  PolaczTrase();
+  ASSERT_NO_FATAL_FAILURE(ZbudujTrase(wariant));
   ASSERT_NO_FATAL_FAILURE(ZbudujModel());
   ASSERT_NO_FATAL_FAILURE(ProbkujTeren());
+  ASSERT_NO_FATAL_FAILURE(WpiszTeren(wariant.terenDokladniej));
   ASSERT_NO_FATAL_FAILURE(WstawPolowki());
+  if (wariant.obnizDo > 0) {
+    // the earthworks computed once at the first decimals, then the decimals lowered
+    ASSERT_GT(TabelaRobot().size(), TabelaPP.size());
+    ZmienDokladnosc(wariant.obnizDo);
+    ASSERT_EQ(FormatRzednych, FormatDokladnosci(wariant.obnizDo));
+  }
   const std::vector<std::string> przed = TabelaRobot();
   ASSERT_GT(przed.size(), TabelaPP.size());
   const std::vector<DanePrzekroju> sesja = TabelaPP;
 
   ASSERT_NO_FATAL_FAILURE(ZapiszIOtworz());
+  PolaczTrase();
   const std::vector<std::string> po = TabelaRobot();
   EXPECT_EQ(po, przed) << Roznice(przed, po);
 

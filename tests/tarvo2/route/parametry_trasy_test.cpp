@@ -39,7 +39,7 @@ TEST_F(Parametry, DesignRowsWithin1cmAreOverwrittenOthersSorted) {
   ASSERT_EQ(TabPdk.size(), 3u);
   EXPECT_FLOAT_EQ(TabPdk[1].Pik, 50);
   EXPECT_FLOAT_EQ(TabPdk[1].Vp, 10);
-  EXPECT_FLOAT_EQ(TabPdk[2].Pik, 100.004f);
+  EXPECT_FLOAT_EQ(TabPdk[2].Pik, 100.0f);  // as the project file holds it, two decimals
   EXPECT_FLOAT_EQ(TabPdk[2].Vp, 50);
   p.Pik = "100,02";
   parametry::DodajWpis(p);
@@ -66,6 +66,68 @@ TEST_F(Parametry, DesignRowsWithin1cmAreOverwrittenOthersSorted) {
   EXPECT_TRUE(parametry::UsunWpis(2, w));
   EXPECT_EQ(port.Asked().back().text, "Usuwanie 50,00. Potwierdź.");
   EXPECT_EQ(TabPdk.size(), 4u);
+}
+
+// What the grids and fields store is held as the project file gives it back: the chainages and
+// speeds in the project's number format, the kerb offsets and radii, the roundings and the ramp
+// lengths with two decimals, the design parameters with their own.
+TEST_F(Parametry, StoredValuesAreThoseOfTheProjectFile) {
+  struct Przypadek {
+    int32_t miejsca;
+    float pik, vp;  // what the project's format makes of 12.3456 and 60.5555
+  };
+  for (const Przypadek& c : {Przypadek{2, 12.35f, 60.56f}, Przypadek{3, 12.346f, 60.556f}}) {
+    SCOPED_TRACE(c.miejsca);
+    ZmienneProg.NowyProjekt();
+    FormatRzednych = "#############0." + std::string(static_cast<size_t>(c.miejsca), '0');
+
+    StringTable t = Siatka();
+    Wiersz(t, 1, {"*", "12,3456", "3,4567", "15,1234"});
+    ASSERT_TRUE(parametry::SprawdzKolejnoscKraw(t).Ok);
+    parametry::ZapiszKraw(t, KrawLT);
+    ASSERT_EQ(KrawLT.size(), 1u);
+    EXPECT_EQ(KrawLT[0].Pik, c.pik);
+    EXPECT_EQ(KrawLT[0].Odleglosc, 3.46f);
+    EXPECT_EQ(KrawLT[0].Promien, 15.12f);
+
+    parametry::CzytajWyokraglenia({"3,5555", "6,0149", "7", "3,4444", "6,126", "6"});
+    EXPECT_EQ(DaneUstawieniaTrasy.OdsunP, 3.56f);
+    EXPECT_EQ(DaneUstawieniaTrasy.RLp, 6.01f);
+    EXPECT_EQ(DaneUstawieniaTrasy.OdsunK, 3.44f);
+    EXPECT_EQ(DaneUstawieniaTrasy.RLk, 6.13f);
+
+    parametry::TPolaParametrow p;
+    p.Pik = "12,3456";
+    p.VProj = "60,5555";
+    p.DeltaP = "0,00765";
+    p.ParamK = "0,66";
+    p.ParamB = "3,256";
+    p.ParamI = "0,0549";
+    p.Hmax = "2,44";
+    p.Hmin = "0,56";
+    parametry::DodajWpis(p);
+    ASSERT_EQ(TabPdk.size(), 2u);
+    const TParametryProjWiersz& r = TabPdk[1];
+    EXPECT_EQ(r.Pik, c.pik);
+    EXPECT_EQ(r.Vp, c.vp);
+    EXPECT_EQ(r.DeltaP, 0.008f);
+    EXPECT_EQ(r.ParamK, 0.7f);
+    EXPECT_EQ(r.ParamB, 3.26f);
+    EXPECT_EQ(r.ParamI, 0.05f);
+    EXPECT_EQ(r.Hmax, 2.4f);
+    EXPECT_EQ(r.Hmin, 0.6f);
+
+    ZalomyDane.assign(3, TZalomDane{});
+    DaneUstawieniaTrasy.LiczbaZalomow = 3;
+    StringTable g(6, 4);
+    g.SetCells(1, 2, "v");
+    g.SetCells(4, 2, "25,6789");
+    g.SetCells(5, 2, "30,0049");
+    TWynikWpisu w;
+    ASSERT_TRUE(parametry::ZapiszRampy(g, w));
+    EXPECT_EQ(ZalomyDane[1].Rampa1, c.miejsca == 2 ? 25.68f : 25.679f);
+    EXPECT_EQ(ZalomyDane[1].Rampa2, c.miejsca == 2 ? 30.0f : 30.005f);
+  }
 }
 
 TEST_F(Parametry, KerbRowTypedBetweenTwoIsAppliedInOrder) {

@@ -119,6 +119,8 @@ class PlanWskazanie : public ::testing::Test {
   void SetUp() override { ZmienneProg.NowyProjekt(); }
   void TearDown() override { ZmienneProg.NowyProjekt(); }
   static void Oblicz(const Luk& k) {
+    // the constructed vertices to a tenth of a millimetre, the decimals of a project of four
+    FormatRzednych = "#############0.0000";
     ZalomyDane.assign(3, TZalomDane{});
     const Wektor v[3] = {k.V0, k.V1, k.V2};
     for (int i = 0; i < 3; ++i) {

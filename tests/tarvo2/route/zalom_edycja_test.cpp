@@ -7,6 +7,7 @@
 
 #include "common/platform/recording_canvas.h"
 #include "common/text/numbers.h"
+#include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -31,6 +32,10 @@ class EdycjaZalomu : public ::testing::Test {
     };
     PolaczeniaPlanu.OdswiezEkran = [this] { ekran.ClearCalls(); };
     PlotnoEkranuT = &ekran;
+    // a project of three decimals: the vertex's millimetres are what its file holds, while the
+    // dialog shows two
+    wlNiw.Dokladnosc = 3;
+    FormatRzednych = "#############0.000";
     ZalomyDane.assign(3, TZalomDane{});
     ZalomyDane[0].WspY = 20000;
     ZalomyDane[0].WspX = 30000;
