@@ -19,12 +19,15 @@ inline constexpr std::string_view kNaglowekPolowki = "Definicja połówki";
 bool JestNaglowkiemPolowki(std::string_view linia);
 
 // One block found at a header: its name, the row count, the index of its first row line and
-// the index of the line after the block.
+// the index of the line after the block. A refused block gets the index of the line where its
+// fault shows in `LiniaBledu`: the count line, the header its rows run into, or the number of
+// lines (the end of the file) when the block is cut short.
 struct BlokPolowki {
   std::string Nazwa;
   int32_t Ilosc = 0;
   size_t PierwszyWiersz = 0;
   size_t Koniec = 0;
+  size_t LiniaBledu = 0;
 };
 
 // Reads the block whose header is linie[i]. False with a message when the block is cut short

@@ -748,4 +748,10 @@ int32_t ClampToInt(double v) {
 
 int32_t ClampTruncToInt(double v) { return PikselTrunc(v); }
 
+bool MiesciSieWSingle(double v) {
+  // half a unit in the last place above the largest Single: from there on it rounds to infinity
+  static const double granica = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
+  return std::fabs(v) < granica;
+}
+
 }  // namespace txt

@@ -111,6 +111,11 @@ inline const char* ParseSimpleDecimal(const char* p, const char* e, double& v) {
 bool TryStrToFloat(std::string_view s, double& v);
 double StrToFloatDef(std::string_view s, double def);
 
+// Whether a Single holds the number read: it rounds to a finite Single (its size below
+// 2^128 - 2^103). The largest Single written with 15 digits ("3,40282346638529E38") reads a
+// little beyond it and is still that Single; a Single of a number past the bound is infinite.
+bool MiesciSieWSingle(double v);
+
 // Delphi TryStrToInt: optional blanks around, optional sign, decimal digits or '$'/"0x" hex
 // digits; the value must fit int32. On failure v is left unchanged.
 bool TryStrToInt(std::string_view s, int32_t& v);

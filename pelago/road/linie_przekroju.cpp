@@ -98,13 +98,24 @@ TPunktXY PunktNaOdcinku(const TPunktXY& a, const TPunktXY& b, double d) {
   return {a.X + (b.X - a.X) * d / len, a.Y + (b.Y - a.Y) * d / len};
 }
 
-void Dodaj(ListaPktPrzekroju& l, double odl, double rz) {
-  if (l.Ilosc >= MaxPunktowLiniiPrzekroju) return;
-  PktPrzekroju& p = l.P[U(l.Ilosc)];
-  p.Odl = static_cast<float>(odl);
-  p.Rze = static_cast<float>(rz);
-  p.Typ = TTypNawierzchni{0.0f, ' ', -1};
-  ++l.Ilosc;
+// A whole line (ascending offsets) fitted to the list: as it is when it fits, else thinned by
+// the least tolerance that fits. The answer names the points kept and the tolerance.
+TPrzerzedzenie Przerzedz(const std::vector<PktPrzekroju>& w) {
+  std::vector<double> x(w.size()), z(w.size());
+  for (size_t i = 0; i < w.size(); ++i) {
+    x[i] = w[i].Odl;
+    z[i] = w[i].Rze;
+  }
+  return PrzerzedzDoLimitu(x, z, MaxPunktowLiniiPrzekroju);
+}
+
+// The list from the points `zostaja` of the whole line.
+void Wypelnij(ListaPktPrzekroju& l, const std::vector<PktPrzekroju>& w,
+              const std::vector<int32_t>& zostaja) {
+  for (const int32_t i : zostaja) {
+    if (l.Ilosc >= MaxPunktowLiniiPrzekroju) break;
+    l.P[U(l.Ilosc++)] = w[U(i)];
+  }
 }
 
 // A crossing of the section with one edge of a PROJ triangle.
@@ -188,22 +199,15 @@ TPrzerzedzenie PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a,
     }
   }
   // More points than the list holds: the ground thinned by the least tolerance that fits.
-  std::vector<double> x(w.size()), z(w.size());
-  for (size_t i = 0; i < w.size(); ++i) {
-    x[i] = w[i].Odl;
-    z[i] = w[i].Rze;
-  }
-  TPrzerzedzenie t = PrzerzedzDoLimitu(x, z, MaxPunktowLiniiPrzekroju);
-  for (const int32_t i : t.Zostaja) {
-    if (l.Ilosc >= MaxPunktowLiniiPrzekroju) break;
-    l.P[U(l.Ilosc++)] = w[U(i)];
-  }
+  TPrzerzedzenie t = Przerzedz(w);
+  Wypelnij(l, w, t.Zostaja);
   l.Jest = l.Ilosc > 0 && dl > 0.001 ? 1 : 0;
   if (pelny) *pelny = std::move(w);
   return t;
 }
 
-void PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b) {
+TPrzerzedzenie PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b,
+                            std::vector<PktPrzekroju>* pelny) {
   const std::vector<int32_t> kandydaci = TrojkatyPrzyOdcinku(WspP, a, b);
   std::vector<PrzeciecieTrojkata> rob;
   for (int32_t t : kandydaci) {
@@ -247,32 +251,67 @@ void PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunktXY& b) {
         std::fabs(rob[k].Rz - rob[k - 1].Rz) < 0.009)
       rob.erase(rob.begin() + static_cast<std::ptrdiff_t>(k));
 
+  // The whole line: the model at A, every crossing, the model at B.
   ZerujListe(l);
+  if (pelny) pelny->clear();
+  std::vector<PktPrzekroju> w;
+  auto dodaj = [&w](double odl, double rz) {
+    w.push_back(PktPrzekroju{static_cast<float>(odl), static_cast<float>(rz), TTypNawierzchni{0.0f, ' ', -1}});
+  };
   const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
   double rz = 0.0;
-  if (PunktNa(WspP, kandydaci, a.X, a.Y, rz)) Dodaj(l, 0.0, rz);
-  for (const PrzeciecieTrojkata& r : rob) Dodaj(l, r.Odl, r.Rz);
-  if (PunktNa(WspP, kandydaci, b.X, b.Y, rz)) Dodaj(l, dl, rz);
+  if (PunktNa(WspP, kandydaci, a.X, a.Y, rz)) dodaj(0.0, rz);
+  for (const PrzeciecieTrojkata& r : rob) dodaj(r.Odl, r.Rz);
+  if (PunktNa(WspP, kandydaci, b.X, b.Y, rz)) dodaj(dl, rz);
 
-  for (int32_t i = 0; i + 1 < l.Ilosc; ++i) {
-    if (!(l.P[U(i + 1)].Odl - l.P[U(i)].Odl > 0.009)) continue;
-    const TPunktXY p = PunktNaOdcinku(a, b, l.P[U(i)].Odl + 0.01);
-    l.P[U(i)].Typ = TypWPunkcie(WspP, kandydaci, p.X, p.Y);
+  // Each point but the last takes the type of the triangle 0.01 m beyond it when the next
+  // point lies further on.
+  auto typy = [&](PktPrzekroju* p, size_t n) {
+    for (size_t i = 0; i + 1 < n; ++i) {
+      if (!(p[i + 1].Odl - p[i].Odl > 0.009)) continue;
+      const TPunktXY q = PunktNaOdcinku(a, b, p[i].Odl + 0.01);
+      p[i].Typ = TypWPunkcie(WspP, kandydaci, q.X, q.Y);
+    }
+  };
+  typy(w.data(), w.size());
+  // Points on a straight stretch of one type closer than 0.5 m add nothing to the line: from
+  // the end, a middle point goes when it lies within 0.009 of the line through its neighbours
+  // (the right one stays the same while points before it go).
+  std::vector<bool> zbedny(w.size(), false);
+  if (w.size() >= 3) {
+    size_t r = w.size() - 1;
+    for (size_t j = w.size() - 2; j >= 1; --j) {
+      const PktPrzekroju& pi = w[j - 1];
+      const PktPrzekroju& pj = w[j];
+      const PktPrzekroju& pk = w[r];
+      bool idzie = pi.Typ.Wartosc == pj.Typ.Wartosc && pi.Typ.Litera == pj.Typ.Litera &&
+                   std::fabs(pj.Odl - pi.Odl) < 0.5;
+      if (idzie) {
+        const double z = Funkcje.InterpolujLiniowo(pi.Odl, pi.Rze, pk.Odl, pk.Rze, pj.Odl);
+        idzie = std::fabs(pj.Rze - z) < 0.009;
+      }
+      if (idzie)
+        zbedny[j] = true;
+      else
+        r = j;
+    }
   }
-  // Points on a straight stretch of one type closer than 0.5 m add nothing to the line.
-  for (int32_t k = l.Ilosc - 1; k >= 2; --k) {
-    const PktPrzekroju& pi = l.P[U(k - 2)];
-    const PktPrzekroju& pj = l.P[U(k - 1)];
-    const PktPrzekroju& pk = l.P[U(k)];
-    if (pi.Typ.Wartosc != pj.Typ.Wartosc || pi.Typ.Litera != pj.Typ.Litera) continue;
-    if (!(std::fabs(pj.Odl - pi.Odl) < 0.5)) continue;
-    const double z = Funkcje.InterpolujLiniowo(pi.Odl, pi.Rze, pk.Odl, pk.Rze, pj.Odl);
-    if (!(std::fabs(pj.Rze - z) < 0.009)) continue;
-    std::copy(l.P.begin() + k, l.P.begin() + l.Ilosc, l.P.begin() + (k - 1));
-    --l.Ilosc;
-    l.P[U(l.Ilosc)] = PktPrzekroju{0.0f, 0.0f, TTypNawierzchni{0.0f, ' ', -1}};
+  TPrzerzedzenie t;
+  for (size_t i = 0; i < w.size(); ++i)
+    if (!zbedny[i]) t.Zostaja.push_back(static_cast<int32_t>(i));
+  // Still more points than the list holds: the whole line thinned by the least tolerance that
+  // fits, as the ground is, and the types taken again along the thinned line.
+  if (static_cast<int64_t>(t.Zostaja.size()) > MaxPunktowLiniiPrzekroju) {
+    t = Przerzedz(w);
+    Wypelnij(l, w, t.Zostaja);
+    for (int32_t i = 0; i < l.Ilosc; ++i) l.P[U(i)].Typ = TTypNawierzchni{0.0f, ' ', -1};
+    typy(l.P.data(), U(l.Ilosc));
+  } else {
+    Wypelnij(l, w, t.Zostaja);
   }
   l.Jest = l.Ilosc > 1 ? 1 : 0;
+  if (pelny) *pelny = std::move(w);
+  return t;
 }
 
 // ---- the grid index ------------------------------------------------------------------------

@@ -23,6 +23,42 @@ struct BladLinii {
   std::string Opis;
 };
 
+// A header of any of the four layouts.
+bool Naglowek(const std::string& l) {
+  return l == kNaglowekDefPol4 || l == kNaglowekDefPol3 || files::JestNaglowkiemPolowki(l);
+}
+
+// The block being read, as a message about its rows names it: the name, and the count with its
+// line, which is what a user corrects when the rows do not match it.
+struct TBlok {
+  std::string Nazwa;
+  int32_t Ilosc = 0;
+  size_t LiniaIlosci = 0;  // 1-based
+  int32_t Odcinek = 0;     // the row being read, from 1
+
+  std::string Liczba(const char* polowka = "połówka ") const {
+    return polowka + txt::Excerpt(Nazwa) + " ma w linii " + std::to_string(LiniaIlosci) + " liczbę odcinków " +
+           std::to_string(Ilosc);
+  }
+  // The file ends inside the rows.
+  std::string Koniec() const {
+    return "nieoczekiwany koniec pliku (plik niekompletny). " + Liczba("Połówka ") +
+           ", a plik kończy się w odcinku nr " + std::to_string(Odcinek) + ".";
+  }
+  // Where a row was due stands a line that is no row (an empty line or a header).
+  std::string ZamiastOdcinka(const std::string& l) const {
+    return (l.empty() ? std::string("pusta linia") : "\"" + txt::Excerpt(l) + "\"") + " w miejscu odcinka nr " +
+           std::to_string(Odcinek) + ": " + Liczba() + ", większą niż liczba odcinków w pliku (plik uszkodzony).";
+  }
+  // Right after the rows stands a line that is neither empty nor a header: a row the count
+  // leaves out, or text that must be kept apart by an empty line.
+  std::string PoOdcinkach(const std::string& l) const {
+    return "\"" + txt::Excerpt(l) + "\" zaraz po ostatnim odcinku: " + Liczba() +
+           ", mniejszą niż liczba odcinków w pliku (plik uszkodzony; tekst spoza definicji połówek oddziel pustą "
+           "linią).";
+  }
+};
+
 class Czytnik {
  public:
   explicit Czytnik(const std::vector<std::string>& l) : l_(l) {}
@@ -33,7 +69,8 @@ class Czytnik {
     if (i_ >= l_.size()) throw BladLinii{i_ + 1, "nieoczekiwany koniec pliku (plik niekompletny)."};
     return l_[i_++];
   }
-  int32_t Ilosc() {
+  // The count line of the block: a whole number of 0 up to a definition's capacity.
+  int32_t Ilosc(TBlok& b) {
     const std::string& t = Linia();
     int32_t n = 0;
     if (!txt::TryStrToInt(t, n) || n < 0)
@@ -41,19 +78,36 @@ class Czytnik {
     if (n > MaxSegmentowPolowki)
       throw BladLinii{i_, "liczba odcinków połówki " + std::to_string(n) + " przekracza " +
                               std::to_string(MaxSegmentowPolowki) + "."};
+    b.Ilosc = n;
+    b.LiniaIlosci = i_;
+    b.Odcinek = 0;
     return n;
   }
+  // A cell of the block's current row. The end of the file, a header, or an empty line (where
+  // the layout has no empty cell) is no row: the rows ended before the count says.
   template <class F>
-  auto Komorka(F konwersja) {
-    const std::string& t = Linia();
+  auto Komorka(const TBlok& b, F konwersja, bool pustaMozliwa = false) {
+    if (Koniec()) throw BladLinii{i_ + 1, b.Koniec()};
+    const std::string& t = l_[i_];
+    if (Naglowek(t) || (t.empty() && !pustaMozliwa)) throw BladLinii{i_ + 1, b.ZamiastOdcinka(t)};
+    ++i_;
     try {
       return konwersja(t);
     } catch (const std::invalid_argument& e) {
       throw BladLinii{i_, e.what()};
     }
   }
+  // After the block's rows: the end of the file, an empty line or the next header.
+  void PoBloku(const TBlok& b) const {
+    if (!Koniec() && !l_[i_].empty() && !Naglowek(l_[i_])) throw BladLinii{i_ + 1, b.PoOdcinkach(l_[i_])};
+  }
   txt::TDateTime DataCzas() {
-    return Komorka([](const std::string& t) { return Funkcje.TekstNaDateCzas(t); });
+    const std::string& t = Linia();
+    try {
+      return Funkcje.TekstNaDateCzas(t);
+    } catch (const std::invalid_argument& e) {
+      throw BladLinii{i_, e.what()};
+    }
   }
 
  private:
@@ -63,7 +117,14 @@ class Czytnik {
 
 TKomorkaPolowki Odl(const std::string& t) { return TekstNaOdl(Funkcje.PoprawSeparator(t)); }
 TKomorkaPolowki Spadek(const std::string& t) { return TekstNaSpadek(Funkcje.PoprawSeparator(t)); }
-TTypNawierzchni Kod(const std::string& t) { return TekstNaKod(Funkcje.PoprawSeparator(t)); }
+// A surface cell whose number lies beyond a Single (which a save could only write as "INF") is
+// a damaged file; a text that is no number reads as the type '.', which a save writes back.
+TTypNawierzchni Kod(const std::string& t) {
+  const std::string s = Funkcje.PoprawSeparator(t);
+  if (KodPozaZakresem(s))
+    throw std::invalid_argument("\"" + txt::Excerpt(t) + "\": liczba poza zakresem (plik uszkodzony).");
+  return TekstNaKod(s);
+}
 
 // Entering into the fresh list: the last entry of the name is replaced, else appended.
 void Wprowadz(TLista<DefinicjaPolowki>& lista, const DefinicjaPolowki& d) {
@@ -75,15 +136,18 @@ void Wprowadz(TLista<DefinicjaPolowki>& lista, const DefinicjaPolowki& d) {
   lista.Dodaj(d);
 }
 
-void Segmenty5(Czytnik& c, DefinicjaPolowki& d) {
+// The rows of Pelago's layouts: five cells each, none empty.
+void Segmenty5(Czytnik& c, TBlok& b, DefinicjaPolowki& d) {
   for (int32_t k = 0; k < d.IloscWierszy; ++k) {
+    b.Odcinek = k + 1;
     SegmentPolowki& s = d.Wiersze[U(k)];
-    s.OdlPocz = c.Komorka(Odl);
-    s.SpadPocz = c.Komorka(Spadek);
-    s.Warstwa = c.Komorka(Kod);
-    s.OdlKon = c.Komorka(Odl);
-    s.SpadKon = c.Komorka(Spadek);
+    s.OdlPocz = c.Komorka(b, Odl);
+    s.SpadPocz = c.Komorka(b, Spadek);
+    s.Warstwa = c.Komorka(b, Kod);
+    s.OdlKon = c.Komorka(b, Odl);
+    s.SpadKon = c.Komorka(b, Spadek);
   }
+  c.PoBloku(b);
 }
 
 }  // namespace
@@ -129,30 +193,45 @@ bool WczytajPlikPOL(const std::string& sciezka, std::string& blad, txt::TDateTim
       const size_t poz = c.Pozycja();
       const std::string& l = c.Linia();
       DefinicjaPolowki d;
+      TBlok blok;
       if (files::JestNaglowkiemPolowki(l)) {
+        // Tarvo2's layout, walked as Tarvo2 walks it; a count its rows do not reach is told at
+        // the line where the rows end
         files::BlokPolowki b;
         std::string opis;
-        if (!files::CzytajBlokPolowki(linie, poz, b, opis)) throw BladLinii{poz + 1, opis};
-        d.Nazwa = txt::Cut(c.Linia(), 150);
-        d.IloscWierszy = c.Ilosc();
-        for (int32_t k = 0; k < d.IloscWierszy; ++k) {
-          SegmentPolowki& s = d.Wiersze[U(k)];
-          s.OdlPocz = s.OdlKon = c.Komorka(Odl);
-          s.SpadPocz = s.SpadKon = c.Komorka(Spadek);
-          s.Warstwa = c.Komorka(Kod);
+        if (!files::CzytajBlokPolowki(linie, poz, b, opis)) {
+          if (b.LiniaBledu < linie.size()) throw BladLinii{b.LiniaBledu + 1, opis};
+          blok = TBlok{b.Nazwa, b.Ilosc, poz + 3, 0};
+          if (b.PierwszyWiersz == 0) throw BladLinii{linie.size() + 1, opis + " (plik niekompletny)."};
+          blok.Odcinek = static_cast<int32_t>((linie.size() - b.PierwszyWiersz) / 3) + 1;
+          throw BladLinii{linie.size() + 1, blok.Koniec()};
         }
+        d.Nazwa = txt::Cut(c.Linia(), 150);
+        blok.Nazwa = d.Nazwa;
+        d.IloscWierszy = c.Ilosc(blok);
+        for (int32_t k = 0; k < d.IloscWierszy; ++k) {
+          blok.Odcinek = k + 1;
+          SegmentPolowki& s = d.Wiersze[U(k)];
+          s.OdlPocz = s.OdlKon = c.Komorka(blok, Odl);
+          // Tarvo2 keeps a row whose slope or layer text is empty: a cell, not the end of the rows
+          s.SpadPocz = s.SpadKon = c.Komorka(blok, Spadek, true);
+          s.Warstwa = c.Komorka(blok, Kod, true);
+        }
+        c.PoBloku(blok);
         d.Data = dzis - 5000.0;
       } else if (l == kNaglowekDefPol3) {
         d.Nazwa = txt::Cut(c.Linia(), 150);
+        blok.Nazwa = d.Nazwa;
         d.Data = c.DataCzas();
         c.Linia();
-        d.IloscWierszy = c.Ilosc();
-        Segmenty5(c, d);
+        d.IloscWierszy = c.Ilosc(blok);
+        Segmenty5(c, blok, d);
       } else if (l == kNaglowekDefPol4) {
         d.Nazwa = txt::Cut(c.Linia(), 150);
+        blok.Nazwa = d.Nazwa;
         d.Data = c.DataCzas();
-        d.IloscWierszy = c.Ilosc();
-        Segmenty5(c, d);
+        d.IloscWierszy = c.Ilosc(blok);
+        Segmenty5(c, blok, d);
       } else {
         continue;
       }

@@ -1,7 +1,6 @@
 #include "pelago/road/polowki_tekst.h"
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "common/text/numbers.h"
@@ -34,8 +33,7 @@ std::string MianownikSpadku(float v) { return txt::FormatFloat("####0.####", 1.0
 
 bool LiczbaKomorki(std::string_view s, double& v) {
   // a cell holds a Single: a number beyond its range would be written back as "INF"
-  return txt::TryStrToFloat(txt::NormalizeSeparators(s), v) &&
-         std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+  return txt::TryStrToFloat(txt::NormalizeSeparators(s), v) && txt::MiesciSieWSingle(v);
 }
 
 bool StosunekSpadku(std::string_view s, float& v) {

@@ -28,11 +28,38 @@ void PrzesunOdl(ListaPktPrzekroju& l, double o) {
   for (int32_t k = 0; k < l.Ilosc; ++k) l.P[U(k)].Odl = static_cast<float>(l.P[U(k)].Odl + o);
 }
 
+// A surface as the report names it, and the thinned lines of the sections through it: how
+// many and the largest tolerance.
+struct TPowierzchniaPrzekrojow {
+  const char* Wielka;     // "Teren" in the closing message
+  const char* Dopelniacz;  // "terenu": the levels differ from the whole line "of the ground"
+  int32_t Przerzedzone = 0;
+  double Hdop = 0.0;
+};
+
+// The report note of a section line thinned to fit its list: how it was thinned and the
+// tolerance against the whole line of the surface; nothing when it was not thinned.
+std::string NotaPrzerzedzenia(const TPrzerzedzenie& t, size_t wszystkie, TPowierzchniaPrzekrojow& pow) {
+  if (t.Hdop <= 0.0) return {};
+  ++pow.Przerzedzone;
+  pow.Hdop = std::max(pow.Hdop, t.Hdop);
+  return " Przerzedzony " + OpisPrzerzedzenia(t, wszystkie) + "; rzędne różnią się od pełnego " +
+         pow.Dopelniacz + " mniej niż " + TekstTolerancji(t.Hdop) + " m.";
+}
+
+// The closing message's note of the sections whose line of the surface was thinned.
+std::string PodsumowaniePrzerzedzen(const TPowierzchniaPrzekrojow& pow) {
+  if (pow.Przerzedzone == 0) return {};
+  return std::string(" ") + pow.Wielka + " przerzedzony do " + std::to_string(MaxPunktowLiniiPrzekroju) +
+         " punktów w przekrojach: " + std::to_string(pow.Przerzedzone) +
+         " szt.; rzędne różnią się od pełnego " + pow.Dopelniacz + " mniej niż " + TekstTolerancji(pow.Hdop) +
+         " m.";
+}
+
 // The section's ground; when it had to be thinned to fit, the whole ground stays beside it
-// and the report line says so with the tolerance. Thinned sections are counted in `przerzedzone`
-// with the largest tolerance in `hdop`.
+// and the report line says so with the tolerance.
 void Teren(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, double L,
-           std::string& linia, int32_t& przerzedzone, double& hdop) {
+           std::string& linia, TPowierzchniaPrzekrojow& pow) {
   p.Teren.Ilosc = 0;
   ListaPktPrzekroju l;
   std::vector<PktPrzekroju> pelny;
@@ -42,22 +69,25 @@ void Teren(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, double L
   p.TerenPelny.clear();
   p.TerenHdop = 0.0f;
   linia += "   TEREN : " + std::to_string(p.Teren.Ilosc) + " pkt.";
+  linia += NotaPrzerzedzenia(t, pelny.size(), pow);
   if (t.Hdop <= 0.0) return;
   for (PktPrzekroju& q : pelny) q.Odl = static_cast<float>(q.Odl + L);
   p.TerenPelny = std::move(pelny);
   p.TerenHdop = static_cast<float>(t.Hdop);
-  ++przerzedzone;
-  hdop = std::max(hdop, t.Hdop);
-  linia += " Przerzedzony " + OpisPrzerzedzenia(t, p.TerenPelny.size()) +
-           "; rzędne różnią się od pełnego terenu mniej niż " + TekstTolerancji(t.Hdop) + " m.";
 }
 
-void ProjTrojkaty(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, double L) {
+// The section's design line from the triangles; the report line (its count under `opis`) says
+// when it had to be thinned to fit, with the tolerance.
+void ProjTrojkaty(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, double L,
+                  std::string& linia, const char* opis, TPowierzchniaPrzekrojow& pow) {
   p.Proj.Ilosc = 0;
   ListaPktPrzekroju l;
-  PrzekrojPROJ(l, a, b);
+  std::vector<PktPrzekroju> pelny;
+  const TPrzerzedzenie t = PrzekrojPROJ(l, a, b, &pelny);
   p.Proj = l;
   PrzesunOdl(p.Proj, L);
+  linia += "   PROJ : " + std::to_string(p.Proj.Ilosc) + opis;
+  linia += NotaPrzerzedzenia(t, pelny.size(), pow);
 }
 
 // The two halves joined into one line in ascending offset, the axis once.
@@ -122,8 +152,7 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
   // Many sections: each looks only at the triangles and lines near it.
   std::optional<UzyjIndeksowPrzekrojow> indeksy;
   if (Przekroje.Ilosc > 1) indeksy.emplace();
-  int32_t przerzedzone = 0;
-  double hdop = 0.0;
+  TPowierzchniaPrzekrojow terenPrzekrojow{"Teren", "terenu"}, projPrzekrojow{"Projekt", "projektu"};
   for (PrzekrojPoprzeczny& p : Przekroje) {
     const double L = p.SzerL >= -99999.0f ? p.SzerL : wlPP.SzerL;
     const double R = p.SzerP >= -99999.0f ? p.SzerP : wlPP.SzerP;
@@ -137,14 +166,13 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
       } else {
         const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, L);
         const TPunktXY b = OblTrasa.PunktOdsunietyNaPik(s, R);
-        if (teren) Teren(p, a, b, L, linia, przerzedzone, hdop);
+        if (teren) Teren(p, a, b, L, linia, terenPrzekrojow);
         if (proj) {
           if (PrzekrojePROJzPolowek) {
             ProjPolowki(p, s);
             linia += "   PROJ : " + std::to_string(p.Proj.Ilosc) + " pkt. (połówki)";
           } else {
-            ProjTrojkaty(p, a, b, L);
-            linia += "   PROJ : " + std::to_string(p.Proj.Ilosc) + " pkt. (trójkaty)";
+            ProjTrojkaty(p, a, b, L, linia, " pkt. (trójkaty)", projPrzekrojow);
           }
         }
       }
@@ -153,11 +181,8 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
       const TPunktXY& B = wlpro.BazaB;
       const TPunktXY a = Funkcje.PunktZDomiaru(A.X, A.Y, B.X, B.Y, s, L);
       const TPunktXY b = Funkcje.PunktZDomiaru(A.X, A.Y, B.X, B.Y, s, R);
-      if (teren) Teren(p, a, b, L, linia, przerzedzone, hdop);
-      if (proj) {
-        ProjTrojkaty(p, a, b, L);
-        linia += "   PROJ : " + std::to_string(p.Proj.Ilosc) + " pkt.";
-      }
+      if (teren) Teren(p, a, b, L, linia, terenPrzekrojow);
+      if (proj) ProjTrojkaty(p, a, b, L, linia, " pkt.", projPrzekrojow);
     }
     RaportPrzekrojow.push_back(linia);
   }
@@ -173,10 +198,7 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
     komunikat += ".";
   }
   komunikat += "  " + std::to_string(Przekroje.Ilosc) + " przekroje.";
-  if (przerzedzone > 0)
-    komunikat += " Teren przerzedzony do " + std::to_string(MaxPunktowLiniiPrzekroju) +
-                 " punktów w przekrojach: " + std::to_string(przerzedzone) +
-                 " szt.; rzędne różnią się od pełnego terenu mniej niż " + TekstTolerancji(hdop) + " m.";
+  komunikat += PodsumowaniePrzerzedzen(terenPrzekrojow) + PodsumowaniePrzerzedzen(projPrzekrojow);
 }
 
 float MinOdcPrzekroju(int32_t i) {

@@ -31,7 +31,10 @@ extern std::vector<std::string> RaportPrzekrojow;
 extern float PrzekrojX0, PrzekrojY0, PrzekrojOdc0, PrzekrojRzOdn;
 
 // Computes the TEREN and/or PROJ lines of every section; the report is shown (through the
-// report hook of the TIN code) when asked. The one-line result comes back in `komunikat`.
+// report hook of the TIN code) when asked. The one-line result comes back in `komunikat`. A
+// line thinned to fit its list (the ground, or the design from the triangles) is noted on its
+// report line with the tolerance against the whole line of that surface, and the one-line result
+// counts such sections per surface with the largest tolerance.
 void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRaport);
 
 float MinOdcPrzekroju(int32_t i);

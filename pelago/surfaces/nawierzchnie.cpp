@@ -1,7 +1,6 @@
 #include "pelago/surfaces/nawierzchnie.h"
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "common/geometry/plaska.h"
@@ -40,7 +39,7 @@ TTypNawierzchni TekstNaTypNawierzchni(std::string_view tekst) {
     double v = 0.0;
     const std::string liczba = txt::PoprawSeparator(tekst.substr(0, p));
     // a number beyond a Single's range converts no more than a word
-    if (!txt::TryStrToFloat(liczba, v) || !(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    if (!txt::TryStrToFloat(liczba, v) || !txt::MiesciSieWSingle(v)) {
       throw std::invalid_argument("'" + txt::Excerpt(tekst.substr(0, p)) +
                                   "' nie jest prawidłową wartością zmiennoprzecinkową");
     }

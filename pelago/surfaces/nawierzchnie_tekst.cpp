@@ -1,7 +1,6 @@
 #include "pelago/surfaces/nawierzchnie_tekst.h"
 
 #include <cmath>
-#include <limits>
 
 #include "common/text/numbers.h"
 
@@ -30,7 +29,7 @@ TTypNawierzchni Kod(std::string_view s, bool& poza) {
   }
   double v = 0.0;
   if (!txt::TryStrToFloat(txt::NormalizeSeparators(liczba), v)) return {0.0f, '.', -1};
-  if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+  if (!txt::MiesciSieWSingle(v)) {
     poza = true;
     return {0.0f, '.', -1};
   }

@@ -377,6 +377,38 @@ TEST(RoundTrip, TextNumberText) {
   }
 }
 
+// A Single holds a number that rounds to a finite Single: the largest Single written by every
+// mask of the files (15 digits, a little beyond it) reads back as that Single; from half a unit
+// in its last place beyond it, a number is infinite as a Single.
+TEST(MiesciSieWSingle, BoundIsHalfAUnitBeyondTheLargestSingle) {
+  const float duza = std::numeric_limits<float>::max();
+  const double granica = (static_cast<double>(duza) + std::ldexp(1.0, 128)) / 2;  // 2^128 - 2^103
+  struct P {
+    double v;
+    bool miesci;
+  };
+  const P tab[] = {{0.0, true},
+                   {duza, true},
+                   {std::nextafter(granica, 0.0), true},
+                   {granica, false},
+                   {1e39, false},
+                   {std::numeric_limits<double>::infinity(), false},
+                   {std::numeric_limits<double>::quiet_NaN(), false}};
+  for (const P& p : tab)
+    for (double znak : {1.0, -1.0}) {
+      EXPECT_EQ(txt::MiesciSieWSingle(znak * p.v), p.miesci) << znak * p.v;
+      if (p.miesci) EXPECT_TRUE(std::isfinite(static_cast<float>(znak * p.v))) << znak * p.v;
+    }
+  for (const char* maska : {"#####0.00", "###0.00", "####0.0###", "0.00##"}) {
+    double v = 0.0;
+    ASSERT_TRUE(txt::TryStrToFloat(txt::FormatFloat(maska, duza), v)) << maska;
+    EXPECT_TRUE(txt::MiesciSieWSingle(v)) << maska;
+    EXPECT_EQ(static_cast<float>(v), duza) << maska;
+    ASSERT_TRUE(txt::TryStrToFloat(txt::FormatFloat(maska, -duza), v)) << maska;
+    EXPECT_EQ(static_cast<float>(v), -duza) << maska;
+  }
+}
+
 // Texts of up to 15 digits (the data files' numbers) read as the correctly rounded double that
 // strtod gives, with either separator and a sign, on random digits and on 16-17 digits.
 TEST(TryStrToFloat, CorrectlyRoundedAsStrtod) {

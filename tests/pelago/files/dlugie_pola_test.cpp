@@ -43,7 +43,8 @@ TEST(DlugiePola, CzytnikiOdrzucajaPolemDziesieciuMBKrotkimKomunikatem) {
        [](const std::string& p, std::string& k) { return pliki::WczytajProjektNMT(p, k); }},
       {"plik modelu: rzędna główna", "rzedne.mtp", model + "#RzedneGlowne200#\r\n1\r\nA\r\n" + dlugie + "\r\n", 12,
        [](const std::string& p, std::string& k) { return pliki::WczytajProjektNMT(p, k); }},
-      {"plik połówek", "polowki.pol", txt::Utf8ToCp1250("Definicja połówki2\r\nA\r\n") + dlugie + "\r\n", 1,
+      // the count line, where the fault shows
+      {"plik połówek", "polowki.pol", txt::Utf8ToCp1250("Definicja połówki2\r\nA\r\n") + dlugie + "\r\n", 3,
        [](const std::string& p, std::string& k) {
          return WczytajPlikPOL(p, k, txt::EncodeDate(2026, 12, 12));
        }},

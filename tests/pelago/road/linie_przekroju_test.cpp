@@ -349,3 +349,107 @@ TEST_F(LinieTest, DenseGroundIsThinnedWithinItsToleranceOrKeptWhole) {
 
 }  // namespace
 }  // namespace pelago
+
+namespace pelago {
+namespace {
+
+// A section along a dense design surface (E 7.5e6, N 5.8e6) running every way, between two rows
+// of its points so that no two edges cross it within a few millimetres: 300 m of it crosses some
+// 800 edges, more than the section's list holds even after the points on straight stretches
+// are left out. The list gets the whole line thinned by the least tolerance that fits, its ends
+// the model's levels at A and B, and the surface, interpolated in its triangles by barycentric
+// weights, lies within the stated tolerance of the thinned line at every crossing. 40 m of it
+// keeps every crossing that is no mere point on a straight stretch.
+TEST_F(LinieTest, DenseDesignSurfaceIsThinnedWithinItsTolerance) {
+  struct Przypadek {
+    double kat;   // bearing of the section, degrees counter-clockwise from east
+    double dl;    // its length
+    bool wstecz;  // cut from its far end back
+  };
+  const Przypadek przypadki[] = {{12.0, 300.0, false}, {103.0, 300.0, true}, {221.0, 300.0, false},
+                                 {290.0, 300.0, true}, {75.0, 40.0, false}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(testing::Message() << "kat " << c.kat << " dl " << c.dl << " wstecz " << c.wstecz);
+    CzystyModel();
+    const double r = c.kat * std::acos(-1.0) / 180.0;
+    const double ux = std::cos(r), uy = std::sin(r);
+    const testy::XY a0{7498765.43, 5823456.78};
+    const testy::XY b0{a0.X + c.dl * ux, a0.Y + c.dl * uy};
+    testy::TerenGesty t(WspP);
+    t.DodajPas(a0, b0, 4.0, 5u + static_cast<uint32_t>(c.kat));
+    // the strip's rows lie 0.7 m apart across it, at -2.0 + 0.7 j (jittered by 0.15 m): 0.45 m to
+    // the left of its axis lies between the rows at 0.1 and 0.8
+    const testy::XY a1{a0.X - 0.45 * uy, a0.Y + 0.45 * ux}, b1{b0.X - 0.45 * uy, b0.Y + 0.45 * ux};
+    const testy::XY a = c.wstecz ? b1 : a1, b = c.wstecz ? a1 : b1;
+    const std::vector<testy::Przeciecie> kr = t.Przeciecia(a, b);
+    double za = 0, zb = 0;
+    ASSERT_TRUE(t.Poziom(a.X, a.Y, za));
+    ASSERT_TRUE(t.Poziom(b.X, b.Y, zb));
+    auto poziom = [&](double odl) {  // the surface at an offset along the section
+      double z = 0.0;
+      EXPECT_TRUE(t.Poziom(a.X + (b.X - a.X) * odl / c.dl, a.Y + (b.Y - a.Y) * odl / c.dl, z)) << odl;
+      return z;
+    };
+
+    ListaPktPrzekroju l;
+    std::vector<PktPrzekroju> pelny;
+    const TPrzerzedzenie w = PrzekrojPROJ(l, {a.X, a.Y}, {b.X, b.Y}, &pelny);
+    ASSERT_EQ(l.Jest, 1);
+    // the whole line: both ends and each crossing once (an edge two triangles share crossed
+    // once), in order along the section (the level of a crossing within the millimetre or two
+    // of an edge so flat that its crossing takes its first end's level, which end depending on
+    // the triangle)
+    ASSERT_EQ(pelny.size(), kr.size() + 2);
+    EXPECT_NEAR(pelny.front().Rze, za, 1e-4);
+    EXPECT_NEAR(pelny.back().Rze, zb, 1e-4);
+    for (size_t k = 0; k < kr.size(); ++k) {
+      EXPECT_NEAR(pelny[k + 1].Odl, kr[k].Odl, 1e-4) << k;
+      EXPECT_NEAR(pelny[k + 1].Rze, poziom(kr[k].Odl), 3e-3) << k;
+    }
+    const bool gesty = c.dl > 100;
+    if (gesty) {
+      ASSERT_GT(kr.size(), 700u);
+      EXPECT_LE(l.Ilosc, MaxPunktowLiniiPrzekroju);
+      EXPECT_GE(l.Ilosc, MaxPunktowLiniiPrzekroju * 3 / 4);  // the least tolerance keeps it near full
+      EXPECT_GT(w.Hdop, 0.0);
+      EXPECT_LT(w.Hdop, 0.2);
+      EXPECT_EQ(w.Zostaja.size(), static_cast<size_t>(l.Ilosc));
+    } else {
+      // short: only the points on straight stretches are left out, the rest kept as they are
+      ASSERT_LT(kr.size() + 2, static_cast<size_t>(MaxPunktowLiniiPrzekroju));
+      EXPECT_EQ(w.Hdop, 0.0);
+      EXPECT_GT(l.Ilosc, 10);
+      ASSERT_EQ(w.Zostaja.size(), static_cast<size_t>(l.Ilosc));
+      for (size_t k = 0; k < w.Zostaja.size(); ++k) {
+        EXPECT_EQ(l.P[k].Odl, pelny[static_cast<size_t>(w.Zostaja[k])].Odl) << k;
+        EXPECT_EQ(l.P[k].Rze, pelny[static_cast<size_t>(w.Zostaja[k])].Rze) << k;
+      }
+    }
+    // the ends kept, at the model's levels there
+    EXPECT_EQ(l.P[0].Odl, 0.0f);
+    EXPECT_NEAR(l.P[0].Rze, za, 1e-4);
+    EXPECT_NEAR(l.P[static_cast<size_t>(l.Ilosc - 1)].Odl, c.dl, 1e-3);
+    EXPECT_NEAR(l.P[static_cast<size_t>(l.Ilosc - 1)].Rze, zb, 1e-4);
+    // each kept point lies on the surface, the offsets ascending, each segment of the design's
+    // surface type
+    for (int32_t k = 0; k < l.Ilosc; ++k) {
+      const PktPrzekroju& p = l.P[static_cast<size_t>(k)];
+      if (k > 0) EXPECT_GT(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k;
+      EXPECT_NEAR(p.Rze, poziom(p.Odl), 3e-3) << k;
+      if (k + 1 < l.Ilosc) EXPECT_EQ(p.Typ.Litera, 'G') << k;
+    }
+    // and the surface lies within the tolerance of the thinned line at every crossing (beyond
+    // it by no more than what an edge so flat that its crossing takes its first end's level
+    // puts there)
+    if (!gesty) continue;
+    const double tol = w.Hdop;
+    for (const testy::Przeciecie& q : kr) {
+      const double z = poziom(q.Odl), plaska = std::fabs(q.Rz - z);
+      ASSERT_LT(plaska, 3e-3) << q.Odl;
+      EXPECT_LT(std::fabs(testy::PoziomLinii(l.P, l.Ilosc, q.Odl) - z), tol + plaska) << q.Odl;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelago

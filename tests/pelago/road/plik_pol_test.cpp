@@ -1,8 +1,10 @@
 // The half-section file: the written layout, the four read layouts and the refusal of a bad file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "common/files/pliki_tekstowe.h"
 #include "common/text/datetime.h"
@@ -129,7 +131,7 @@ TEST_F(PlikPolTest, ABadFileLeavesTheListAndNamesTheLine) {
       // a wall so steep that its save would give "1:0"
       {{"__________DefPol4", "A", "2024-01-02 03:04:05", "1", "1", "1:1,5", "0", "1", "111111:2"},
        ", linia 9: '111111:2' nie jest prawidłowym spadkiem"},
-      {{"Definicja połówki", "A", "x"}, ", linia 1: 'x' nie jest prawidłową liczbą całkowitą"},
+      {{"Definicja połówki", "A", "x"}, ", linia 3: 'x' nie jest prawidłową liczbą całkowitą"},
   };
   for (const P& p : tab) {
     Zapisz(p.linie);
@@ -143,6 +145,165 @@ TEST_F(PlikPolTest, ABadFileLeavesTheListAndNamesTheLine) {
   std::string blad;
   EXPECT_FALSE(WczytajPlikPOL((folder_ / "brak.pol").string(), blad));
   EXPECT_EQ(blad, "Plik : " + (folder_ / "brak.pol").string() + " nie istnieje.");
+}
+
+
+// A surface cell whose number lies beyond a Single is a damaged file in every layout (a save
+// could only write it back as "INF"): refused at its line with a short excerpt, the list, the
+// design's halves and the edited half as they were. A text that is no number reads as the type
+// '.', which a save writes back.
+TEST_F(PlikPolTest, ASurfaceCellBeyondASingleIsRefused) {
+  Polowki.Dodaj(K1());
+  Pol_PROJ.Dodaj(K1());
+  EdytowanaPolowka = K1();
+  const auto przed = Polowki;
+  const auto przedProj = Pol_PROJ;
+  const std::string dlugi = "1" + std::string(70, '0') + "H";
+  struct P {
+    std::vector<std::string> linie;
+    std::string koniec;
+  };
+  const P tab[] = {
+      {{"", "__________DefPol4", "A", "2024-01-02 03:04:05", "1", "1", "0", "1e39H", "1", "0"},
+       ", linia 8: \"1e39H\": liczba poza zakresem (plik uszkodzony)."},
+      {{"__________DefPol3", "A", "2023-01-02 03:04:05", "x", "1", "1", "0", "-3,5E38", "1", "0"},
+       ", linia 8: \"-3,5E38\": liczba poza zakresem (plik uszkodzony)."},
+      {{"Definicja połówki2", "A", "2", "1", "0", "0", "2", "0", dlugi},
+       ", linia 9: \"" + dlugi.substr(0, 60) + "...\": liczba poza zakresem (plik uszkodzony)."},
+  };
+  for (const P& p : tab) {
+    SCOPED_TRACE(p.koniec);
+    Zapisz(p.linie);
+    std::string blad;
+    EXPECT_FALSE(WczytajPlikPOL(plik_, blad));
+    EXPECT_EQ(blad, "Plik " + plik_ + p.koniec);
+    ASSERT_EQ(Polowki.Ilosc, 1);
+    EXPECT_EQ(Polowki[0], przed[0]);
+    EXPECT_EQ(Pol_PROJ[0], przedProj[0]);
+    EXPECT_EQ(EdytowanaPolowka, K1());
+  }
+  // not a number: the type '.', kept through a save
+  Zapisz({"", "__________DefPol4", "A", "2024-01-02 03:04:05", "1", "1", "0", "xyz", "1", "0"});
+  std::string blad;
+  ASSERT_TRUE(WczytajPlikPOL(plik_, blad)) << blad;
+  EXPECT_EQ(Polowki[0].Wiersze[0].Warstwa.Litera, '.');
+  ASSERT_TRUE(ZapiszPlikPOL(plik_, blad)) << blad;
+  Polowki.Oproznij();
+  ASSERT_TRUE(WczytajPlikPOL(plik_, blad)) << blad;
+  EXPECT_EQ(Polowki[0].Wiersze[0].Warstwa.Litera, '.');
+}
+
+// Whatever surface type a definition holds (from the editor, the model file or a read file),
+// the save writes a cell that the reader accepts: the largest Singles of either sign (written
+// with 15 digits, a little beyond them) come back as they were, values no file holds (infinite,
+// not a number) as 0 with their letter.
+TEST_F(PlikPolTest, EverySurfaceTypeSavesIntoACellThatReadsBack) {
+  const float duza = std::numeric_limits<float>::max();
+  struct P {
+    TTypNawierzchni typ, oczekiwany;
+  };
+  const P tab[] = {
+      {{duza, 'H', -1}, {duza, 'H', -1}},
+      {{-duza, ' ', -1}, {-duza, ' ', -1}},
+      {{std::numeric_limits<float>::denorm_min(), 'K', -1}, {0.0f, 'K', -1}},
+      {{std::numeric_limits<float>::infinity(), 'G', -1}, {0.0f, 'G', -1}},
+      {{std::numeric_limits<float>::quiet_NaN(), 'N', -1}, {0.0f, 'N', -1}},
+      {{0.0f, '.', -1}, {0.0f, '.', -1}},
+      {{-0.4f, 'P', -1}, {-0.4f, 'P', -1}},
+  };
+  DefinicjaPolowki d = K1();
+  d.IloscWierszy = static_cast<int32_t>(std::size(tab));
+  for (size_t k = 0; k < std::size(tab); ++k) {
+    d.Wiersze[k] = K1().Wiersze[0];
+    d.Wiersze[k].Warstwa = tab[k].typ;
+  }
+  // and so do the distance and slope cells of the largest Singles
+  d.Wiersze[0].OdlPocz = {duza, ' '};
+  d.Wiersze[0].SpadKon = {-duza, ' '};
+  Polowki.Dodaj(d);
+  std::string blad;
+  ASSERT_TRUE(ZapiszPlikPOL(plik_, blad)) << blad;
+  Polowki.Oproznij();
+  ASSERT_TRUE(WczytajPlikPOL(plik_, blad)) << blad;
+  ASSERT_EQ(Polowki.Ilosc, 1);
+  EXPECT_EQ(Polowki[0].Wiersze[0].OdlPocz.Wartosc, duza);
+  EXPECT_EQ(Polowki[0].Wiersze[0].SpadKon.Wartosc, -duza);
+  for (size_t k = 0; k < std::size(tab); ++k) {
+    const TTypNawierzchni& t = Polowki[0].Wiersze[k].Warstwa;
+    EXPECT_EQ(t.Litera, tab[k].oczekiwany.Litera) << k;
+    EXPECT_NEAR(t.Wartosc, tab[k].oczekiwany.Wartosc, std::fabs(tab[k].oczekiwany.Wartosc) * 1e-7 + 0.005) << k;
+    EXPECT_TRUE(std::isfinite(t.Wartosc)) << k;
+  }
+}
+
+// A count that does not match the rows is told at the line where the rows stop matching it
+// (the end of the file, an empty line or a header where a row was due, a row after the last
+// the count allows), with the block's name, its count and the count's line: what the user
+// corrects. The list stays as it was.
+TEST_F(PlikPolTest, ACountThatDoesNotMatchTheRowsIsToldWhereItShows) {
+  Polowki.Dodaj(K1());
+  const auto przed = Polowki;
+  const std::string dlugaNazwa(80, 'Q');
+  const std::string wiecej = ", większą niż liczba odcinków w pliku (plik uszkodzony).";
+  const std::string mniej =
+      ", mniejszą niż liczba odcinków w pliku (plik uszkodzony; tekst spoza definicji połówek oddziel pustą linią).";
+  struct P {
+    const char* opis;
+    std::vector<std::string> linie;
+    std::string koniec;
+  };
+  const P tab[] = {
+      {"too big, the next block follows",
+       {"", "__________DefPol4", "A", "2024-01-02 03:04:05", "2", "1", "0", "0", "1", "0", "", "__________DefPol4",
+        "B", "2024-01-02 03:04:05", "0"},
+       ", linia 11: pusta linia w miejscu odcinka nr 2: połówka A ma w linii 5 liczbę odcinków 2" + wiecej},
+      {"too big, the file ends inside a row",
+       {"__________DefPol4", "A", "2024-01-02 03:04:05", "3", "1", "0", "0", "1", "0", "1", "0"},
+       ", linia 12: nieoczekiwany koniec pliku (plik niekompletny). Połówka A ma w linii 4 liczbę odcinków 3, a "
+       "plik kończy się w odcinku nr 2."},
+      {"too big, a header right after the rows",
+       {"__________DefPol3", dlugaNazwa, "2023-01-02 03:04:05", "x", "2", "1", "0", "0", "1", "0",
+        "__________DefPol4", "B", "2024-01-02 03:04:05", "0"},
+       ", linia 11: \"__________DefPol4\" w miejscu odcinka nr 2: połówka " + dlugaNazwa.substr(0, 60) +
+           "... ma w linii 5 liczbę odcinków 2" + wiecej},
+      {"too small",
+       {"", "__________DefPol4", "A", "2024-01-02 03:04:05", "1", "2,5", "0,02", "0,10H", "3,5", "2%", "T",
+        "1:1,5", "0", "T", "1:2"},
+       ", linia 11: \"T\" zaraz po ostatnim odcinku: połówka A ma w linii 5 liczbę odcinków 1" + mniej},
+      {"Tarvo2's block too big, the next Tarvo2 block follows",
+       {"Definicja połówki2", "A", "2", "1", "2", "3", "Definicja połówki2", "B", "1", "1", "2", "3"},
+       ", linia 7: Uszkodzona definicja połówki - A: liczba wierszy 2 sięga następnego nagłówka w linii 7"},
+      {"Tarvo2's block too big, Pelago's block follows",
+       {"Definicja połówki2", "A", "2", "1", "0", "0", "__________DefPol4", "B", "2024-01-02 03:04:05", "0"},
+       ", linia 7: \"__________DefPol4\" w miejscu odcinka nr 2: połówka A ma w linii 3 liczbę odcinków 2" +
+           wiecej},
+      {"Tarvo2's block too big, the file ends",
+       {"Definicja połówki", "A", "2", "1", "0", "0", "1"},
+       ", linia 8: nieoczekiwany koniec pliku (plik niekompletny). Połówka A ma w linii 3 liczbę odcinków 2, a "
+       "plik kończy się w odcinku nr 2."},
+      {"Tarvo2's block too small",
+       {"Definicja połówki2", "A", "1", "1", "0", "0", "2", "0", "0"},
+       ", linia 7: \"2\" zaraz po ostatnim odcinku: połówka A ma w linii 3 liczbę odcinków 1" + mniej},
+      {"Tarvo2's block cut before its count",
+       {"", "Definicja połówki2", "A"},
+       ", linia 4: Niepełna definicja połówki - A (plik niekompletny)."},
+  };
+  for (const P& p : tab) {
+    SCOPED_TRACE(p.opis);
+    Zapisz(p.linie);
+    std::string blad;
+    EXPECT_FALSE(WczytajPlikPOL(plik_, blad));
+    EXPECT_EQ(blad, "Plik " + plik_ + p.koniec);
+    ASSERT_EQ(Polowki.Ilosc, 1);
+    EXPECT_EQ(Polowki[0], przed[0]);
+  }
+  // text kept apart from a block by an empty line is no row
+  Zapisz({"", "__________DefPol4", "A", "2024-01-02 03:04:05", "1", "1", "0", "0", "1", "0", "", "uwaga: T 1:2",
+          "Definicja połówki2", "B", "1", "1", "0", "", "", "koniec"});
+  std::string blad;
+  ASSERT_TRUE(WczytajPlikPOL(plik_, blad)) << blad;
+  ASSERT_EQ(Polowki.Ilosc, 2);
+  EXPECT_EQ(Polowki[1].Wiersze[0].Warstwa.Litera, '.');  // Tarvo2 keeps a row without a layer
 }
 
 }  // namespace

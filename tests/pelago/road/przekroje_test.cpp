@@ -321,5 +321,95 @@ TEST_F(PrzekrojeTest, DenseCorridorSectionsThinnedWithTheirTolerance) {
   EXPECT_NE(k.find("w przekrojach: 2 szt."), std::string::npos) << k;
 }
 
+
+// The design surface of dense sections is thinned as the ground is: the report line says so
+// with the tolerance against the whole design line, the closing message counts the sections, and
+// the design, interpolated in its triangles, lies within that tolerance at every crossing.
+TEST_F(PrzekrojeTest, DenseDesignSectionsThinnedWithTheirTolerance) {
+  const double e0 = 7489012.75, n0 = 5836789.25, kier = 143.0 * std::acos(-1.0) / 180.0;
+  ASSERT_TRUE(testy::ProstaTrasa(e0, n0, kier, 800.0));
+  Dodaj({200, 450, 700});
+  struct Odcinek {
+    testy::XY a, b;
+    double szer;
+  };
+  std::vector<Odcinek> odcinki;
+  testy::TerenGesty t(WspP);
+  for (int i = 0; i < 3; ++i) {
+    PrzekrojPoprzeczny& p = Przekroje[i];
+    const double w = i < 2 ? 150.0 : 15.0;
+    p.SzerL = static_cast<float>(-w);
+    p.SzerP = static_cast<float>(w);
+    const float s = p.Pik - 0.009f;  // where the computation lays the section
+    const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, -w), b = OblTrasa.PunktOdsunietyNaPik(s, w);
+    // the strip's axis 0.45 m to the right of the section, so that the section runs between
+    // two rows of its points
+    const double ux = (b.X - a.X) / (2 * w), uy = (b.Y - a.Y) / (2 * w);
+    t.DodajPas({a.X + 0.45 * uy, a.Y - 0.45 * ux}, {b.X + 0.45 * uy, b.Y - 0.45 * ux}, 4.0,
+               7u * static_cast<uint32_t>(i + 3));
+    odcinki.push_back({{a.X, a.Y}, {b.X, b.Y}, w});
+  }
+  std::string k;
+  ObliczPrzekroje(k, false, true, false);
+  ASSERT_EQ(RaportPrzekrojow.size(), 8u);
+  const std::string klucz = "; rzędne różnią się od pełnego projektu mniej niż ";
+  double najwiekszy = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const PrzekrojPoprzeczny& p = Przekroje[i];
+    const Odcinek& o = odcinki[static_cast<size_t>(i)];
+    const std::vector<testy::Przeciecie> kr = t.Przeciecia(o.a, o.b);
+    const std::string& linia = RaportPrzekrojow[static_cast<size_t>(5 + i)];
+    const std::string glowa = "PIK : " + txt::FormatFloat("0.00", p.Pik) + "    odc.  <" +
+                              txt::FormatFloat("0.00", -o.szer) + ";" + txt::FormatFloat("0.00", o.szer) +
+                              ")   PROJ : " + std::to_string(p.Proj.Ilosc) + " pkt. (trójkaty)";
+    EXPECT_EQ(linia.rfind(glowa, 0), 0u) << linia;
+    auto poziom = [&](double odl) {  // the design at an offset of the section
+      const double d = (odl + o.szer) / (2 * o.szer);
+      double z = 0.0;
+      EXPECT_TRUE(t.Poziom(o.a.X + (o.b.X - o.a.X) * d, o.a.Y + (o.b.Y - o.a.Y) * d, z)) << odl;
+      return z;
+    };
+    ASSERT_GE(p.Proj.Ilosc, 2);
+    EXPECT_NEAR(p.Proj.P[0].Odl, -o.szer, 1e-4);
+    EXPECT_NEAR(p.Proj.P[0].Rze, poziom(-o.szer), 1e-4);
+    EXPECT_NEAR(p.Proj.P[static_cast<size_t>(p.Proj.Ilosc - 1)].Odl, o.szer, 1e-3);
+    EXPECT_NEAR(p.Proj.P[static_cast<size_t>(p.Proj.Ilosc - 1)].Rze, poziom(o.szer), 1e-4);
+    if (i == 2) {
+      EXPECT_EQ(linia, glowa);
+      EXPECT_LT(kr.size() + 2, 200u);
+      continue;
+    }
+    ASSERT_GT(kr.size(), 700u);
+    ASSERT_LE(p.Proj.Ilosc, 200);
+    ASSERT_GE(p.Proj.Ilosc, 150);
+    const size_t n = kr.size() + 2, m = static_cast<size_t>(p.Proj.Ilosc);
+    const size_t at = linia.find(klucz);
+    ASSERT_NE(at, std::string::npos) << linia;
+    double hdop = 0.0;
+    const size_t od = at + klucz.size();
+    ASSERT_TRUE(txt::TryStrToFloat(linia.substr(od, linia.find(' ', od) - od), hdop)) << linia;
+    EXPECT_EQ(linia, glowa + " Przerzedzony (eliminacja hdop=" + txt::FormatFloat("#0.000", hdop) +
+                         " ; lmax=300,00) " + std::to_string(n) + " - " + std::to_string(n - m) + " = " +
+                         std::to_string(m) + " szt." + klucz + txt::FormatFloat("#0.000", hdop) + " m.");
+    EXPECT_GT(hdop, 0.0);
+    najwiekszy = std::max(najwiekszy, hdop);
+    // each kept point on the design, and the design within hdop of the line at every crossing
+    // (beyond it by no more than an edge so flat that its crossing takes its first end's level
+    // puts there)
+    for (int32_t j = 0; j < p.Proj.Ilosc; ++j) {
+      const PktPrzekroju& q = p.Proj.P[static_cast<size_t>(j)];
+      EXPECT_NEAR(q.Rze, poziom(q.Odl), 3e-3) << j;
+    }
+    for (const testy::Przeciecie& q : kr) {
+      const double z = poziom(-o.szer + q.Odl), plaska = std::fabs(q.Rz - z);
+      ASSERT_LT(plaska, 3e-3);
+      EXPECT_LT(std::fabs(testy::PoziomLinii(p.Proj.P, p.Proj.Ilosc, -o.szer + q.Odl) - z), hdop + plaska) << q.Odl;
+    }
+  }
+  EXPECT_EQ(k, "Obliczono przekroje : PROJ.  3 przekroje. Projekt przerzedzony do 200 punktów w przekrojach: 2 szt." +
+                   klucz + txt::FormatFloat("#0.000", najwiekszy) + " m.");
+}
+
 }  // namespace
 }  // namespace pelago

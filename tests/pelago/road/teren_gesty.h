@@ -1,7 +1,7 @@
-// Dense surveyed ground for the section tests: strips of points about 0.4 to 1.0 m apart in
-// survey coordinates, triangulated with their edges as the TEREN lines, and the tests' own
-// reading of that ground (barycentric levels from the triangles, crossings of a segment with
-// the edges) to check the section code against.
+// Dense surveyed ground (or a dense design surface) for the section tests: strips of points
+// about 0.4 to 1.0 m apart in survey coordinates, triangulated with their edges as the set's
+// lines, and the tests' own reading of that surface (barycentric levels from the triangles,
+// crossings of a segment with the edges) to check the section code against.
 #pragma once
 
 #include <algorithm>
@@ -30,10 +30,13 @@ struct Przeciecie {
 
 class TerenGesty {
  public:
+  // The strips go into `zbior`: TEREN, or WspP for a design surface.
+  explicit TerenGesty(TZbiorNMT& zbior = TEREN) : zbior_(&zbior) {}
+
   // A strip from A beyond B (2 m of margin at either end) and `szer` m wide, its grid rows
   // across the strip 0.7 m apart and jittered up to 0.15 m; the levels roll along the strip
   // (hillocks, a ditch) and across it, so that thinning them is no trivial matter. The edges are
-  // added to TEREN in the order of the strip from A onwards.
+  // added to the set in the order of the strip from A onwards.
   void DodajPas(const XY& a, const XY& b, double szer, uint32_t ziarno) {
     const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
     const double ux = (b.X - a.X) / dl, uy = (b.Y - a.Y) / dl;
@@ -54,7 +57,7 @@ class TerenGesty {
         p.X = a.X + u * ux - v * uy;
         p.Y = a.Y + u * uy + v * ux;
         p.Z = z;
-        nr[static_cast<size_t>(i * nv + j)] = TEREN.DodajPunkt(p);
+        nr[static_cast<size_t>(i * nv + j)] = zbior_->DodajPunkt(p);
       }
     auto id = [&](int i, int j) { return nr[static_cast<size_t>(i * nv + j)]; };
     std::map<std::pair<int32_t, int32_t>, bool> krawedzie;
@@ -63,7 +66,7 @@ class TerenGesty {
       TLiniaNMT l;
       l.PunktA = p;
       l.PunktB = q;
-      TEREN.DodajLinie(l);
+      zbior_->DodajLinie(l);
       Krawedzie.push_back({p, q});
     };
     auto trojkat = [&](int32_t p, int32_t q, int32_t r) {
@@ -79,7 +82,7 @@ class TerenGesty {
       t.Punkt2 = q;
       t.Punkt3 = r;
       t.Typ = {0.0f, 'G', -1};
-      TEREN.DodajTrojkat(t);
+      zbior_->DodajTrojkat(t);
       Trojkaty.push_back({p, q, r});
       krawedz(p, q);
       krawedz(q, r);
@@ -156,11 +159,12 @@ class TerenGesty {
   std::vector<std::pair<int32_t, int32_t>> Krawedzie;
 
  private:
-  static const TPunktNMT& Pkt(int32_t i) { return TEREN.Punkty[static_cast<size_t>(i)]; }
+  const TPunktNMT& Pkt(int32_t i) const { return zbior_->Punkty[static_cast<size_t>(i)]; }
   // Cells of 5 m for the triangles' boxes, so that a level is found among a few triangles.
   static std::pair<int64_t, int64_t> Komorka(double x, double y) {
     return {static_cast<int64_t>(std::floor(x / 5.0)), static_cast<int64_t>(std::floor(y / 5.0))};
   }
+  TZbiorNMT* zbior_;
   std::map<std::pair<int64_t, int64_t>, std::vector<int32_t>> komorki_;
 };
 
