@@ -117,16 +117,8 @@ void PolaczWidokPrzekrojow(TMaster& m)
 
 void PolaczTraseDlaPrzekrojow()
 {
+    PolaczSzerokosciTrasyPP();
     PortyPrzekrojow& p = PortyPP();
-    p.OdKrawL = [](float pik) { return OblRAM.OdKrawLNaPik(pik); };
-    p.OdKrawP = [](float pik) { return OblRAM.OdKrawPNaPik(pik); };
-    p.PoszerzenieL = [](float pik) { return OblRAM.PoszerzenieLNaPik(pik); };
-    p.PoszerzenieP = [](float pik) { return OblRAM.PoszerzeniePNaPik(pik); };
-    p.SpadekPoprzeczny = [](float pik, float& lewy, float& prawy) {
-        const TSpadkiWiersz w = OblRAM.SpadekPoprzeczny(pik);
-        lewy = w.SpadekL;
-        prawy = w.SpadekP;
-    };
     // local plan coordinates, as the computed route holds them
     p.PunktTrasyNaPik = [](double pik, double& x, double& y) {
         const TPunktXY t = OblTrasa.PunktTrasyNaPik(pik);

@@ -1,5 +1,6 @@
 #include "tarvo2/sections/porty_przekrojow.h"
 
+#include "tarvo2/core/trasa_szer.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/elementy_pp.h"
@@ -84,6 +85,19 @@ TekstWPamieci& DomyslnyRaport() {
 PortyPrzekrojow& PortyPP() { return Instancja(); }
 
 void PrzywrocDomyslnePortyPP() { Instancja() = Domyslne(); }
+
+void PolaczSzerokosciTrasyPP() {
+  PortyPrzekrojow& p = Instancja();
+  p.OdKrawL = [](float pik) { return OblRAM.OdKrawLNaPik(pik); };
+  p.OdKrawP = [](float pik) { return OblRAM.OdKrawPNaPik(pik); };
+  p.PoszerzenieL = [](float pik) { return OblRAM.PoszerzenieLNaPik(pik); };
+  p.PoszerzenieP = [](float pik) { return OblRAM.PoszerzeniePNaPik(pik); };
+  p.SpadekPoprzeczny = [](float pik, float& lewy, float& prawy) {
+    const TSpadkiWiersz w = OblRAM.SpadekPoprzeczny(pik);
+    lewy = w.SpadekL;
+    prawy = w.SpadekP;
+  };
+}
 
 UjscieTekstu& KomunikatyObliczenPP() {
   UjscieTekstu* u = Instancja().KomunikatyObliczen;

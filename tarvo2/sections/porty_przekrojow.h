@@ -121,6 +121,8 @@ struct PortyPrzekrojow {
 
 PortyPrzekrojow& PortyPP();
 void PrzywrocDomyslnePortyPP();
+// The halves take the lane's edges, widenings and cross-falls from the computed route.
+void PolaczSzerokosciTrasyPP();
 
 // The sinks in force (the installed ones or the in-memory defaults).
 UjscieTekstu& KomunikatyObliczenPP();

@@ -109,21 +109,6 @@ class IlosciPoOtwarciuTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  // The halves take the lane's width, widening and cross-fall from the computed route, as the
-  // program connects them.
-  static void PolaczTrase() {
-    PortyPrzekrojow& p = PortyPP();
-    p.OdKrawL = [](float pik) { return OblRAM.OdKrawLNaPik(pik); };
-    p.OdKrawP = [](float pik) { return OblRAM.OdKrawPNaPik(pik); };
-    p.PoszerzenieL = [](float pik) { return OblRAM.PoszerzenieLNaPik(pik); };
-    p.PoszerzenieP = [](float pik) { return OblRAM.PoszerzeniePNaPik(pik); };
-    p.SpadekPoprzeczny = [](float pik, float& lewy, float& prawy) {
-      const TSpadkiWiersz w = OblRAM.SpadekPoprzeczny(pik);
-      lewy = w.SpadekL;
-      prawy = w.SpadekP;
-    };
-  }
-
   // A number typed with the decimals the file holds, or with more.
   static std::string Wpis(double v, bool dokladniej, double nadmiar) {
     return txt::FormatFloat(dokladniej ? "0.00000" : "0.00", dokladniej ? v + nadmiar : v);
@@ -418,7 +403,7 @@ TEST_F(IlosciPoOtwarciuTest, TabelaRobotZiemnychTaSamaPoZapisieIOtwarciu) {
 }
 
 void IlosciPoOtwarciuTest::SprawdzWariant(const WariantDrogi& wariant) {
-  PolaczTrase();
+  PolaczSzerokosciTrasyPP();
   ASSERT_NO_FATAL_FAILURE(ZbudujTrase(wariant));
   ASSERT_NO_FATAL_FAILURE(ZbudujModel());
   ASSERT_NO_FATAL_FAILURE(ProbkujTeren());
@@ -435,7 +420,7 @@ void IlosciPoOtwarciuTest::SprawdzWariant(const WariantDrogi& wariant) {
   const std::vector<DanePrzekroju> sesja = TabelaPP;
 
   ASSERT_NO_FATAL_FAILURE(ZapiszIOtworz());
-  PolaczTrase();
+  PolaczSzerokosciTrasyPP();
   const std::vector<std::string> po = TabelaRobot();
   EXPECT_EQ(po, przed) << Roznice(przed, po);
 
