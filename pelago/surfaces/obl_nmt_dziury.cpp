@@ -261,17 +261,7 @@ class Zamykanie {
   // The triangle of corners p, b, a whose lines are a-b, p-a and p-b, as generation makes it
   // (its record at index `miejsce`, or appended when -1), taking the sides of its lines.
   int32_t Trojkat(int32_t lab, int32_t lpa, int32_t lpb, int32_t p, int32_t b, int32_t a, int32_t miejsce) {
-    TTrojkatNMT t;
-    t.Linia1 = lab;
-    t.Linia2 = lpa;
-    t.Linia3 = lpb;
-    t.Punkt1 = p;
-    t.Punkt2 = b;
-    t.Punkt3 = a;
-    z_.RogiZPunktow(t);
-    t.Typ = TTypNawierzchni{0.0f, ' ', -1};
-    t.DoUsuniecia = 0;
-    t.Kolor = kKolorTrojkataGenerowanego;
+    const TTrojkatNMT t = TrojkatGenerowany(c_, lab, lpa, lpb, p, b, a);
     const int32_t lin[3] = {lab, lpa, lpb};
     const int32_t nar[3] = {p, b, a};
     int strony[3];
