@@ -227,7 +227,9 @@ class Zamykanie {
         e = nast;
       }
       if (!zamkniety || droga.size() < 3) continue;
-      // a ring that passes a point twice is cut there into simple rings
+      // a ring that passes a point twice is cut there into simple rings, but a loop that turns
+      // counter-clockwise: the boundary of triangles standing in the ring and touching it at that
+      // point only (an island in a hole), which stays in the ring that goes round it
       std::vector<int32_t> stos;  // edges
       std::unordered_map<int32_t, size_t> gdzie;  // point -> place in stos of the edge leaving it
       for (size_t e2 : droga) {
@@ -235,6 +237,17 @@ class Zamykanie {
         const auto it = gdzie.find(v);
         if (it != gdzie.end()) {
           const size_t od = it->second;
+          double pole2 = 0;
+          const TPunktNMT& p0 = P(v);
+          for (size_t k = od; k < stos.size(); ++k) {
+            const TPunktNMT &a = P(krawedzie_[U(stos[k])].od), &b = P(krawedzie_[U(stos[k])].do_);
+            pole2 += (a.X - p0.X) * (b.Y - p0.Y) - (b.X - p0.X) * (a.Y - p0.Y);
+          }
+          if (pole2 > 0) {
+            it->second = stos.size();
+            stos.push_back(static_cast<int32_t>(e2));
+            continue;
+          }
           w.emplace_back(stos.begin() + static_cast<std::ptrdiff_t>(od), stos.end());
           for (size_t k = od; k < stos.size(); ++k) gdzie.erase(krawedzie_[U(stos[k])].od);
           stos.resize(od);
