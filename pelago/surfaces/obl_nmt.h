@@ -69,6 +69,25 @@ class TOblNMT {
 
 extern TOblNMT OblNMT;
 
+// The record of a triangle as generation makes it, by the generator's passes and by the closing
+// of holes alike: corners p, b, a; lines a-b, p-a and p-b (lines 1 - 3 of the record lie
+// opposite corners 1 - 3); generated grey, no surface type. Set z gives the corners' storage.
+inline TTrojkatNMT TrojkatGenerowany(const TZbiorNMT& z, int32_t lab, int32_t lpa, int32_t lpb, int32_t p,
+                                     int32_t b, int32_t a) {
+  TTrojkatNMT t;
+  t.Linia1 = lab;
+  t.Linia2 = lpa;
+  t.Linia3 = lpb;
+  t.Punkt1 = p;
+  t.Punkt2 = b;
+  t.Punkt3 = a;
+  z.RogiZPunktow(t);
+  t.Typ = TTypNawierzchni{0.0f, ' ', -1};
+  t.DoUsuniecia = 0;
+  t.Kolor = kKolorTrojkataGenerowanego;
+  return t;
+}
+
 // The working set as the model file holds it: every point, line end and triangle corner to three
 // decimals of its absolute coordinate and of its level (what is so already stays). The commands
 // that generate a surface call it before the surface enters the model, so that a save and a

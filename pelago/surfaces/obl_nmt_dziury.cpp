@@ -1,7 +1,9 @@
 // The closing of holes after generation: every ring of lines that carry a triangle on one side
 // only and that runs clockwise with its triangles on its left (a hole inside the model, not an
 // outer boundary) is filled by triangles of its own points, ear by ear; then the points that
-// lie in no triangle and inside such a hole split the new triangle around them.
+// lie in no triangle and inside such a hole split the new triangle around them. What the ears
+// of a ring cannot close (a ring folded back along itself) is triangulated whole, leaving open
+// only slivers too thin for a triangle the model keeps.
 //
 // The work is over the model's boundary: one pass over the lines finds the boundary lines (one
 // side marker on), the lines without triangles and the points in no triangle; the rings are
@@ -225,7 +227,9 @@ class Zamykanie {
         e = nast;
       }
       if (!zamkniety || droga.size() < 3) continue;
-      // a ring that passes a point twice is cut there into simple rings
+      // a ring that passes a point twice is cut there into simple rings, but a loop that turns
+      // counter-clockwise: the boundary of triangles standing in the ring and touching it at that
+      // point only (an island in a hole), which stays in the ring that goes round it
       std::vector<int32_t> stos;  // edges
       std::unordered_map<int32_t, size_t> gdzie;  // point -> place in stos of the edge leaving it
       for (size_t e2 : droga) {
@@ -233,6 +237,17 @@ class Zamykanie {
         const auto it = gdzie.find(v);
         if (it != gdzie.end()) {
           const size_t od = it->second;
+          double pole2 = 0;
+          const TPunktNMT& p0 = P(v);
+          for (size_t k = od; k < stos.size(); ++k) {
+            const TPunktNMT &a = P(krawedzie_[U(stos[k])].od), &b = P(krawedzie_[U(stos[k])].do_);
+            pole2 += (a.X - p0.X) * (b.Y - p0.Y) - (b.X - p0.X) * (a.Y - p0.Y);
+          }
+          if (pole2 > 0) {
+            it->second = stos.size();
+            stos.push_back(static_cast<int32_t>(e2));
+            continue;
+          }
           w.emplace_back(stos.begin() + static_cast<std::ptrdiff_t>(od), stos.end());
           for (size_t k = od; k < stos.size(); ++k) gdzie.erase(krawedzie_[U(stos[k])].od);
           stos.resize(od);
@@ -259,17 +274,7 @@ class Zamykanie {
   // The triangle of corners p, b, a whose lines are a-b, p-a and p-b, as generation makes it
   // (its record at index `miejsce`, or appended when -1), taking the sides of its lines.
   int32_t Trojkat(int32_t lab, int32_t lpa, int32_t lpb, int32_t p, int32_t b, int32_t a, int32_t miejsce) {
-    TTrojkatNMT t;
-    t.Linia1 = lab;
-    t.Linia2 = lpa;
-    t.Linia3 = lpb;
-    t.Punkt1 = p;
-    t.Punkt2 = b;
-    t.Punkt3 = a;
-    z_.RogiZPunktow(t);
-    t.Typ = TTypNawierzchni{0.0f, ' ', -1};
-    t.DoUsuniecia = 0;
-    t.Kolor = kKolorTrojkataGenerowanego;
+    const TTrojkatNMT t = TrojkatGenerowany(c_, lab, lpa, lpb, p, b, a);
     const int32_t lin[3] = {lab, lpa, lpb};
     const int32_t nar[3] = {p, b, a};
     int strony[3];
@@ -409,15 +414,21 @@ class Zamykanie {
       }
     });
     if (!wolne) return false;
-    if (lab >= 0) return true;
+    return lab >= 0 || !Przecina(a, b);
+  }
+
+  // Whether a new side a-b would cross a line that stays (but those of the triangles taken in).
+  bool Przecina(int32_t a, int32_t b) const {
+    const TPunktNMT &pa = P(a), &pb = P(b);
+    bool przecina = false;
     odcinki_.Przejdz(std::min(pa.X, pb.X), std::min(pa.Y, pb.Y), std::max(pa.X, pb.X), std::max(pa.Y, pb.Y),
                      [&](int32_t l) {
-                       if (!wolne || std::find(wchloniete_.begin(), wchloniete_.end(), l) != wchloniete_.end()) return;
+                       if (przecina || std::find(wchloniete_.begin(), wchloniete_.end(), l) != wchloniete_.end()) return;
                        if (Zbedna(l)) return;
                        const TKonceNMT k = c_.Konce(l);
-                       if (nmtgeo::OdcinkiPrzecinajaSie(pa.X, pa.Y, pb.X, pb.Y, k.XA, k.YA, k.XB, k.YB)) wolne = false;
+                       if (nmtgeo::OdcinkiPrzecinajaSie(pa.X, pa.Y, pb.X, pb.Y, k.XA, k.YA, k.XB, k.YB)) przecina = true;
                      });
-    return wolne;
+    return przecina;
   }
 
   struct Ucho3 {
@@ -429,8 +440,11 @@ class Zamykanie {
   static constexpr int32_t kNowa = -2;  // a side made by an earlier ear of the plan
   // How many triangles beyond its lines a ring may take in to close.
   static constexpr int kWchlonieciaNaPierscien = 6;
-  // The rings up to this many points choose among all their ears at each turn.
+  // The rings up to this many points choose among all their ears at each turn; what the ears
+  // leave of a ring is triangulated whole up to this many points.
   static constexpr size_t kPierscienDoWyboru = 64;
+  // Areas closer than this are one in choosing what a ring leaves open (m2).
+  static constexpr double kPoleRowne = 1e-9;
 
   // The ears that close the ring of points `pkt` (counter-clockwise) with lines `lin` (from each
   // point to the next); false when the ring cannot be closed whole, with the ring that is left
@@ -529,18 +543,26 @@ class Zamykanie {
       const TLiniaNMT m = c_.Linie[U(l)];
       if (m.StronaDodatnia || m.StronaUjemna) continue;
       bool bokUcha = false;
-      for (const Ucho3& u : uszy) bokUcha |= Klucz(u.a, u.b) == Klucz(m.PunktA, m.PunktB);
+      for (const Ucho3& u : uszy) {
+        for (const uint64_t k : {Klucz(u.a, u.b), Klucz(u.a, u.v), Klucz(u.v, u.b)}) bokUcha |= k == Klucz(m.PunktA, m.PunktB);
+      }
       if (bokUcha) continue;
       linieBrzegu_.erase(Klucz(m.PunktA, m.PunktB));
       zwolnioneLinie_.push_back(l);
     }
-    for (const Ucho3& u : uszy) {
-      int32_t lab = Istniejaca(u.a, u.b);
-      if (lab < 0) {
-        UsunPrzeciete(u.a, u.b);
-        lab = Linia(u.a, u.b);
+    // (an ear's sides a-v and v-b are there before it; a triangle of a whole ring's plan may
+    // need any of its sides made)
+    auto bok = [&](int32_t a, int32_t b) {
+      int32_t l = Istniejaca(a, b);
+      if (l < 0) {
+        UsunPrzeciete(a, b);
+        l = Linia(a, b);
       }
-      const int32_t lav = Istniejaca(u.a, u.v), lvb = Istniejaca(u.v, u.b);
+      return l;
+    };
+    for (const Ucho3& u : uszy) {
+      const int32_t lab = bok(u.a, u.b);
+      const int32_t lav = bok(u.a, u.v), lvb = bok(u.v, u.b);
       int32_t miejsce = -1;
       if (!miejsca.empty()) {
         miejsce = miejsca.back();
@@ -576,10 +598,132 @@ class Zamykanie {
     return -1;
   }
 
+  // What the ears left of a ring (`reszta`: places in `pkt`; the ears' new sides made by now).
+  // Where the ring runs back along itself, folded between long lines of nearly one direction
+  // beside a string of shots, no ear of it may be made (each too small or holding a point of
+  // the fold) though most of it can be closed: it is filled by the triangulation of all its
+  // points that leaves the least of it open (only slivers no triangle of the least area fits).
+  void ZamknijReszte(const std::vector<int32_t>& pkt, const std::vector<std::pair<size_t, int32_t>>& reszta,
+                     std::vector<int32_t>& nowe) {
+    const size_t n = reszta.size();
+    if (n < 4 || n > kPierscienDoWyboru) return;
+    std::vector<int32_t> pkt3(n), lin3(n);
+    for (size_t i = 0; i < n; ++i) pkt3[i] = pkt[reszta[i].first];
+    for (size_t i = 0; i < n; ++i) {
+      lin3[i] = Istniejaca(pkt3[i], pkt3[(i + 1) % n]);
+      if (lin3[i] < 0) return;
+    }
+    std::vector<Ucho3> uszy;
+    if (PlanujCalosc(pkt3, lin3, uszy)) Zatwierdz(uszy, {}, nowe);
+  }
+
+  // The triangles of the ring `pkt` (counter-clockwise, lines `lin`) among its own points, each
+  // one that an ear may be (every new side crossing no line), that leave the least of the ring
+  // open, and of those the one whose thinnest triangle is the fattest; false when no triangle
+  // fits. The ring is split at the sides of its triangles: a part of it from corner i to corner
+  // j (counter-clockwise) is closed by the chord j-i, and is either a triangle i, k, j with both
+  // its parts closed so, or left open (where the part turns counter-clockwise). Triangles and
+  // open parts that all turn counter-clockwise, none crossing the ring, cover what the ring
+  // encloses once. The part open about the ring's first line differs with that first line:
+  // each of the ring's lines is tried first.
+  bool PlanujCalosc(const std::vector<int32_t>& pkt, const std::vector<int32_t>& lin, std::vector<Ucho3>& uszy) const {
+    const size_t n = pkt.size();
+    uszy.clear();
+    const double x0 = P(pkt[0]).X, y0 = P(pkt[0]).Y;
+    // whether the triangle of corners a < b < c (places in the ring) may be made: 0 not yet
+    // known, 1 yes, 2 no
+    std::vector<uint8_t> wolny(n * n * n, 0);
+    auto trojkat = [&](size_t a, size_t b, size_t c) {
+      uint8_t& w = wolny[(a * n + b) * n + c];
+      if (w == 0) {
+        auto bok = [&](size_t i, size_t j) -> int32_t {  // the ring's line, an existing one, or -1
+          if (j == i + 1) return lin[i];
+          if (i == 0 && j == n - 1) return lin[n - 1];
+          return Istniejaca(pkt[i], pkt[j]);
+        };
+        // a new side crosses neither a line that stays nor the ring (whose lines made by the ears
+        // are not among those the search knows)
+        auto nowyWolny = [&](size_t i, size_t j) {
+          if (Przecina(pkt[i], pkt[j])) return false;
+          const TPunktNMT &pi = P(pkt[i]), &pj = P(pkt[j]);
+          for (size_t e = 0; e < n; ++e) {
+            const size_t f = (e + 1) % n;
+            if (e == i || e == j || f == i || f == j) continue;
+            const TPunktNMT &pe = P(pkt[e]), &pf = P(pkt[f]);
+            if (nmtgeo::OdcinkiPrzecinajaSie(pi.X, pi.Y, pj.X, pj.Y, pe.X, pe.Y, pf.X, pf.Y)) return false;
+          }
+          return true;
+        };
+        const int32_t lab = bok(a, c), lav = bok(a, b), lvb = bok(b, c);
+        const bool tak = Ucho(pkt[a], pkt[b], pkt[c], lav >= 0 ? lav : kNowa, lvb >= 0 ? lvb : kNowa, lab) &&
+                         (lab >= 0 || nowyWolny(a, c)) && (lav >= 0 || nowyWolny(a, b)) && (lvb >= 0 || nowyWolny(b, c));
+        w = tak ? 1 : 2;
+      }
+      return w == 1;
+    };
+    struct Czesc {
+      double otwarte = 0, pelnosc = 2;  // the area left open, the thinnest triangle's fatness
+      int32_t k = -1;                   // the triangle's third corner (place in the turned ring), -1 open
+    };
+    std::vector<Czesc> cz(n * n);
+    std::vector<Ucho3> najUszy;
+    double najOtwarte = 0;
+    bool jest = false;
+    for (size_t start = 0; start < n; ++start) {
+      // places in the ring turned to begin at `start`
+      auto p = [&](size_t i) { return (start + i) % n; };
+      auto krzyz = [&](size_t i, size_t j) {
+        const TPunktNMT &a = P(pkt[p(i)]), &b = P(pkt[p(j)]);
+        return (a.X - x0) * (b.Y - y0) - (b.X - x0) * (a.Y - y0);
+      };
+      // twice the area of the part from i to j closed by the chord j-i
+      std::vector<double> sumy(n, 0.0);
+      for (size_t i = 1; i < n; ++i) sumy[i] = sumy[i - 1] + krzyz(i - 1, i);
+      for (size_t d = 2; d < n; ++d) {
+        for (size_t i = 0; i + d < n; ++i) {
+          const size_t j = i + d;
+          Czesc& c = cz[i * n + j];
+          const double pole2 = sumy[j] - sumy[i] + krzyz(j, i);
+          c = Czesc{pole2 >= 0 ? pole2 / 2 : 1e300, 2, -1};
+          for (size_t k = i + 1; k < j; ++k) {
+            const Czesc &l = cz[i * n + k], &r = cz[k * n + j];
+            const double otwarte = (k == i + 1 ? 0 : l.otwarte) + (k + 1 == j ? 0 : r.otwarte);
+            if (otwarte > c.otwarte + kPoleRowne) continue;
+            size_t t[3] = {p(i), p(k), p(j)};
+            std::sort(t, t + 3);
+            if (!trojkat(t[0], t[1], t[2])) continue;
+            const double pelnosc = std::min({k == i + 1 ? 2.0 : l.pelnosc, k + 1 == j ? 2.0 : r.pelnosc,
+                                             Pelnosc(pkt[p(i)], pkt[p(k)], pkt[p(j)])});
+            if (otwarte >= c.otwarte - kPoleRowne && pelnosc <= c.pelnosc) continue;
+            c = Czesc{otwarte, pelnosc, static_cast<int32_t>(k)};
+          }
+        }
+      }
+      const Czesc& calosc = cz[n - 1];
+      if (calosc.k < 0 || (jest && calosc.otwarte >= najOtwarte - kPoleRowne)) continue;
+      jest = true;
+      najOtwarte = calosc.otwarte;
+      najUszy.clear();
+      std::vector<std::pair<size_t, size_t>> stos{{0, n - 1}};
+      while (!stos.empty()) {
+        const auto [i, j] = stos.back();
+        stos.pop_back();
+        if (j < i + 2 || cz[i * n + j].k < 0) continue;
+        const auto k = static_cast<size_t>(cz[i * n + j].k);
+        najUszy.push_back({pkt[p(i)], pkt[p(k)], pkt[p(j)]});
+        stos.push_back({i, k});
+        stos.push_back({k, j});
+      }
+    }
+    uszy = std::move(najUszy);
+    return jest;
+  }
+
   // Fills the ring of boundary edges `pierscien` when it is a hole (clockwise); the number of
   // triangles made. A ring that its own points cannot close (its ears too small or holding
   // points) takes in the triangle beyond one of its lines, the longest first, and closes with
-  // that triangle's corner, the triangle's record and line given to the new ones.
+  // that triangle's corner, the triangle's record and line given to the new ones; where that
+  // fails too, what its ears leave is triangulated whole.
   int32_t Wypelnij(const std::vector<int32_t>& pierscien) {
     const size_t n = pierscien.size();
     if (n < 3) return 0;
@@ -605,6 +749,7 @@ class Zamykanie {
       Zatwierdz(uszy, {}, nowe);
     } else {
       const std::vector<Ucho3> czesc = uszy;
+      const std::vector<std::pair<size_t, int32_t>> resztaCzesci = reszta;
       std::vector<int32_t> pkt2 = pkt, lin2 = lin, trojkaty, wspolne;
       std::vector<uint64_t> dodaneKlucze;
       bool udane = false;
@@ -661,6 +806,7 @@ class Zamykanie {
         wchloniete_.clear();
         wchlonietePunkty_.clear();
         Zatwierdz(czesc, {}, nowe);
+        ZamknijReszte(pkt, resztaCzesci, nowe);
       }
     }
     wchloniete_.clear();

@@ -3136,18 +3136,7 @@ class Generator {
   // The record of the triangle P, B, A of line lab (corners opposite A-B, P-A, P-B; the set's
   // indexes of the points).
   static TTrojkatNMT TrojkatZLinii(int32_t lab, const Proba& pr, int32_t p, int32_t b, int32_t a) {
-    TTrojkatNMT t;
-    t.Linia1 = lab;
-    t.Linia2 = pr.lpa;
-    t.Linia3 = pr.lpb;
-    t.Punkt1 = p;
-    t.Punkt2 = b;
-    t.Punkt3 = a;
-    NMT.RogiZPunktow(t);
-    t.Typ = TTypNawierzchni{0.0f, ' ', -1};
-    t.DoUsuniecia = 0;
-    t.Kolor = kKolorTrojkataGenerowanego;
-    return t;
+    return TrojkatGenerowany(NMT, lab, pr.lpa, pr.lpb, p, b, a);
   }
 
   // The triangle of line lab with point p, unless a side it would take is taken already (the

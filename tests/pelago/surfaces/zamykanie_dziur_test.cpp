@@ -28,10 +28,32 @@ namespace {
 // alone; and the sum of the triangles' areas.
 struct Brzeg {
   std::vector<double> pierscienie;
+  std::vector<std::vector<int32_t>> punkty;  // each ring's corners
   double poleTrojkatow = 0;
   int32_t zewnetrzne() const {
     int32_t n = 0;
     for (double p : pierscienie) n += p > 0 ? 1 : 0;
+    return n;
+  }
+  // The outer boundaries, the outer rings that share a corner counted as one (a boundary that
+  // meets itself at a point is walked as two rings there).
+  int32_t zewnetrzneBezStykow() const {
+    std::vector<size_t> grupa(pierscienie.size());
+    for (size_t i = 0; i < grupa.size(); ++i) grupa[i] = i;
+    auto korzen = [&](size_t i) {
+      while (grupa[i] != i) i = grupa[i];
+      return i;
+    };
+    std::map<int32_t, size_t> pierwszy;  // a corner -> the first outer ring through it
+    for (size_t r = 0; r < pierscienie.size(); ++r) {
+      if (pierscienie[r] <= 0) continue;
+      for (int32_t p : punkty[r]) {
+        const auto [it, nowy] = pierwszy.emplace(p, r);
+        if (!nowy) grupa[korzen(r)] = korzen(it->second);
+      }
+    }
+    int32_t n = 0;
+    for (size_t r = 0; r < pierscienie.size(); ++r) n += pierscienie[r] > 0 && korzen(r) == r ? 1 : 0;
     return n;
   }
   double poleWewnatrzBrzegu() const {
@@ -64,7 +86,9 @@ Brzeg PoliczBrzeg(const TZbiorNMT& z) {
     int32_t p = start, q = it->second;
     brzeg.erase(it);
     double pole2 = 0;
+    std::vector<int32_t> rogi;
     while (true) {
+      rogi.push_back(p);
       pole2 += X(p) * Y(q) - X(q) * Y(p);
       if (q == start) break;
       auto nast = brzeg.find(q);
@@ -74,6 +98,7 @@ Brzeg PoliczBrzeg(const TZbiorNMT& z) {
       brzeg.erase(nast);
     }
     w.pierscienie.push_back(pole2 / 2);
+    w.punkty.push_back(std::move(rogi));
   }
   return w;
 }
@@ -96,13 +121,15 @@ std::vector<TPunktNMT> ZDublami(std::vector<TPunktNMT> v, int co, uint64_t ziarn
   return w;
 }
 
-// What a generated survey must be: one outer boundary; the triangles cover exactly what the
+// What a generated survey must be: one outer boundary (walked as one ring, or where
+// `jedenPierscien` is false, as rings that meet at points); the triangles cover exactly what the
 // boundary encloses; holes, if any, below the check's smallest triangle (three shots in a line
 // closer than the smallest triangle generation makes).
-void SprawdzModel(const std::string& nazwa, bool jedenBrzeg = true) {
+void SprawdzModel(const std::string& nazwa, bool jedenPierscien = true) {
   SCOPED_TRACE(nazwa);
   const Brzeg b = PoliczBrzeg(TEREN);
-  if (jedenBrzeg) {
+  EXPECT_EQ(b.zewnetrzneBezStykow(), 1);
+  if (jedenPierscien) {
     EXPECT_EQ(b.zewnetrzne(), 1);
   }
   EXPECT_NEAR(b.poleTrojkatow, b.poleWewnatrzBrzegu(), 1e-6 * b.poleTrojkatow);
@@ -124,23 +151,20 @@ TEST(ZamykanieDziur, DubleWCiagachWKazdymKierunku) {
 }
 
 // The same strings with a second shot a centimetre from every third point: the rings around
-// the pairs have ears too small to keep, and lines without a triangle cross the holes. The
-// triangles still cover exactly what the boundary encloses, and no hole is left wider than
-// 2 cm (its area over half its perimeter); a second shot may stay out of every triangle.
+// the pairs have ears too small to keep, lines without a triangle cross the holes, and at bearing
+// 0.3 a ring folds back along the last string between lines of 30 - 40 m that run within a few
+// centimetres of it (no ear of the fold may be made). What is left open are slivers below the
+// smallest triangle. At bearing pi/2 the outer boundary meets itself at a point of the second
+// string: the model's edge runs in to it from the first string and out again, between shots 0.8
+// m and 1 m apart, around a piece of two triangles that hangs on that point (outside the model,
+// not a hole in it), so that it is walked as two rings there.
 TEST(ZamykanieDziur, DubleCoTrzeciPunktWKazdymKierunku) {
   const double pol = std::numbers::pi / 2;
   for (const double kat : {0.0, 0.3, 0.9, pol, 2.0, 2.8}) {
-    SCOPED_TRACE("strings at " + std::to_string(kat));
     testy::CzystyModel();
     testy::UstawPunkty(TEREN, ZDublami(testy::CiagiPomiarowe(9, 150.0, kat, 0.01, 61), 3, 5));
     GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
-    const Brzeg b = PoliczBrzeg(TEREN);
-    EXPECT_GE(b.zewnetrzne(), 1);
-    EXPECT_NEAR(b.poleTrojkatow, b.poleWewnatrzBrzegu(), 1e-6 * b.poleTrojkatow);
-    for (const testy::Dziura& h : testy::Dziury(TEREN).dziury) {
-      EXPECT_LT(h.szerokosc(), 0.02) << "a hole at " << std::fixed << h.x << " " << h.y << " of " << h.pole << " m2";
-      EXPECT_LT(h.pole, 1.0) << "a hole at " << std::fixed << h.x << " " << h.y;
-    }
+    SprawdzModel("strings at " + std::to_string(kat), kat != pol);
   }
 }
 
@@ -150,9 +174,9 @@ TEST(ZamykanieDziur, CiagPolnocPoludnieSkrzyzowanyZNasypami) {
   testy::CzystyModel();
   std::vector<TPunktNMT> v = testy::CiagiPomiarowe(5, 300.0, std::numbers::pi / 2, 0.0, 81);
   const double e0 = v[0].X, n0 = v[0].Y;
-  for (const TPunktNMT& p : testy::CiagiPomiarowe(6, 300.0, std::numbers::pi / 2 + 0.004, 0.01, 83)) {
-    v.push_back(testy::PktMm(p.X - v[0].X + e0 + 23.0, p.Y, p.Z));
-  }
+  // (moved so that they begin 23 m east of the first string's first point)
+  const std::vector<TPunktNMT> obok = testy::CiagiPomiarowe(6, 300.0, std::numbers::pi / 2 + 0.004, 0.01, 83);
+  for (const TPunktNMT& p : obok) v.push_back(testy::PktMm(p.X - obok[0].X + e0 + 23.0, p.Y - obok[0].Y + n0, p.Z));
   for (int k = 0; k < 6; ++k) {
     // an embankment: two strings 3 m apart across the others, points every 1.5 m
     for (int s = 0; s < 2; ++s) {
