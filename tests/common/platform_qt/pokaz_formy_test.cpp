@@ -63,8 +63,9 @@ TEST(PokazFormy, EveryShowingStartsWhereTheFirstDid)
         EXPECT_EQ(p.Pokaz([&] { start = p.d.focusWidget(); p.nie->setFocus(); p.nie->click(); }), 2);
         // with no focus chosen by the form, a later showing starts at the first widget in tab
         // order, where Qt starts an activated fresh form
-        if (fokusNaTak)
+        if (fokusNaTak) {
             EXPECT_EQ(start, p.tak);
+        }
         if (!start)
             start = p.pole;
         for (int raz = 0; raz < 2; ++raz) {

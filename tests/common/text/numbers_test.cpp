@@ -397,7 +397,7 @@ TEST(MiesciSieWSingle, BoundIsHalfAUnitBeyondTheLargestSingle) {
   for (const P& p : tab)
     for (double znak : {1.0, -1.0}) {
       EXPECT_EQ(txt::MiesciSieWSingle(znak * p.v), p.miesci) << znak * p.v;
-      if (p.miesci) EXPECT_TRUE(std::isfinite(static_cast<float>(znak * p.v))) << znak * p.v;
+      if (p.miesci) { EXPECT_TRUE(std::isfinite(static_cast<float>(znak * p.v))) << znak * p.v; }
     }
   for (const char* maska : {"#####0.00", "###0.00", "####0.0###", "0.00##"}) {
     double v = 0.0;

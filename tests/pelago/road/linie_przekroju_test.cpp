@@ -332,7 +332,7 @@ TEST_F(LinieTest, DenseGroundIsThinnedWithinItsToleranceOrKeptWhole) {
     // millimetre or two of an edge so flat that its crossing takes its first end's level)
     for (int32_t k = 0; k < l.Ilosc; ++k) {
       const PktPrzekroju& p = l.P[static_cast<size_t>(k)];
-      if (k > 0) EXPECT_GE(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k;
+      if (k > 0) { EXPECT_GE(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k; }
       const double d = (p.Odl - s0) / c.dl;
       double z = 0;
       ASSERT_TRUE(t.Poziom(a.X + (b.X - a.X) * d, a.Y + (b.Y - a.Y) * d, z)) << k;
@@ -434,9 +434,9 @@ TEST_F(LinieTest, DenseDesignSurfaceIsThinnedWithinItsTolerance) {
     // surface type
     for (int32_t k = 0; k < l.Ilosc; ++k) {
       const PktPrzekroju& p = l.P[static_cast<size_t>(k)];
-      if (k > 0) EXPECT_GT(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k;
+      if (k > 0) { EXPECT_GT(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k; }
       EXPECT_NEAR(p.Rze, poziom(p.Odl), 3e-3) << k;
-      if (k + 1 < l.Ilosc) EXPECT_EQ(p.Typ.Litera, 'G') << k;
+      if (k + 1 < l.Ilosc) { EXPECT_EQ(p.Typ.Litera, 'G') << k; }
     }
     // and the surface lies within the tolerance of the thinned line at every crossing (beyond
     // it by no more than what an edge so flat that its crossing takes its first end's level

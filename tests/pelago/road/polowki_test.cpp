@@ -173,7 +173,7 @@ TEST(TerenPolowekTest, DenseGroundIsThinnedAcrossTheWholeWidth) {
   EXPECT_NEAR(l.P[static_cast<size_t>(l.Ilosc - 1)].Odl, 100.0, 1e-3);
   for (int32_t k = 0; k < l.Ilosc; ++k) {
     const PktPrzekroju& p = l.P[static_cast<size_t>(k)];
-    if (k > 0) EXPECT_GE(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k;
+    if (k > 0) { EXPECT_GE(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k; }
     const double d = (p.Odl + 100.0) / 200.0;
     double z = 0.0;
     ASSERT_TRUE(t.Poziom(a.X + (b.X - a.X) * d, a.Y + (b.Y - a.Y) * d, z)) << k;

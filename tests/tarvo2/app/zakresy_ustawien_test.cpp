@@ -2,6 +2,8 @@
 // three views) takes only what the project file holds: the largest and the smallest number typed
 // into every edit is saved, reopens in a fresh state and shows the same; a number beyond is
 // refused or kept within the file's limit, so that the file still opens.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -200,9 +202,10 @@ TEST_F(ZakresyUstawienTest, EveryEditOfEveryDialogReopensAsSavedAndWithinTheFile
                     return std::find(l.begin(), l.end(), n) != l.end();
                 };
                 const std::optional<double> v = Liczba(t);
-                if (v && !jest(d.teksty))
+                if (v && !jest(d.teksty)) {
                     EXPECT_LE(std::fabs(*v), jest(d.calkowite) ? 2147483647.0 : kMaksLiczbaUstawien)
                         << opis << ": " << nazwa;
+                }
             }
         }
     }
@@ -268,8 +271,9 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
             d.zamknij(*q);
         }
         const double przed = p.pole();
-        if (p.wynik)
+        if (p.wynik) {
             EXPECT_DOUBLE_EQ(przed, static_cast<double>(static_cast<float>(*p.wynik))) << opis;
+        }
         EXPECT_LE(std::fabs(przed), kMaksLiczbaUstawien) << opis;
         ZapiszIOtworz(opis);
         if (HasFatalFailure())

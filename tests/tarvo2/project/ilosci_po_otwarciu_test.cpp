@@ -270,9 +270,10 @@ class IlosciPoOtwarciuTest : public ::testing::Test {
     for (size_t i = 0; i < TabelaPP.size(); i += 3) {
       ASSERT_TRUE(pproj::WstawLewaPolowke(static_cast<int32_t>(i), "jezdnia z krawężnikiem", "0")
                       .Zmieniono);
-      if (i + 1 < TabelaPP.size())
+      if (i + 1 < TabelaPP.size()) {
         ASSERT_TRUE(
             pproj::WstawLewaPolowke(static_cast<int32_t>(i + 1), "jezdnia z trasy", "0").Zmieniono);
+      }
     }
   }
 
