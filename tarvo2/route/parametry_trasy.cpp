@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/files/linie_danych.h"
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -124,15 +125,21 @@ TPolaParametrow ParametryDomyslne() {
 }
 
 void DodajWpis(const TPolaParametrow& p) {
+  // a number beyond what the project file holds is taken as no number: the field's default
+  auto wPliku = [](float v, float domyslna) { return std::fabs(v) <= files::MaksWartosc ? v : domyslna; };
+  auto liczba = [&](const std::string& t, float domyslna, float minimum) {
+    return wPliku(Funkcje.TekstNaLiczbeMin(t, domyslna, minimum), domyslna);
+  };
   TParametryProjWiersz w;
-  w.Pik = Funkcje.TekstNaLiczbeS(p.Pik, DaneUstawieniaTrasy.PikPoczatkowy);
-  w.Vp = Funkcje.TekstNaLiczbeMin(p.VProj, 50.0f, 10.0f);
-  w.DeltaP = Funkcje.TekstNaLiczbeMin(p.DeltaP, 0.009f, 0.006f);
-  w.ParamK = Funkcje.TekstNaLiczbeMin(p.ParamK, 0.6f, 0.3f);
-  w.ParamB = Funkcje.TekstNaLiczbeMin(p.ParamB, 3.0f, 0.5f);
-  w.ParamI = Funkcje.TekstNaLiczbeMin(p.ParamI, 0.05f, 0.01f);
-  w.Hmax = Funkcje.TekstNaLiczbeMin(p.Hmax, 2.5f, 0.01f);
-  w.Hmin = Funkcje.TekstNaLiczbeMin(p.Hmin, 0.5f, 0.01f);
+  w.Pik = wPliku(Funkcje.TekstNaLiczbeS(p.Pik, DaneUstawieniaTrasy.PikPoczatkowy),
+                 DaneUstawieniaTrasy.PikPoczatkowy);
+  w.Vp = liczba(p.VProj, 50.0f, 10.0f);
+  w.DeltaP = liczba(p.DeltaP, 0.009f, 0.006f);
+  w.ParamK = liczba(p.ParamK, 0.6f, 0.3f);
+  w.ParamB = liczba(p.ParamB, 3.0f, 0.5f);
+  w.ParamI = liczba(p.ParamI, 0.05f, 0.01f);
+  w.Hmax = liczba(p.Hmax, 2.5f, 0.01f);
+  w.Hmin = liczba(p.Hmin, 0.5f, 0.01f);
   if (TabPdk.empty()) TabPdk.emplace_back();  // the default row
   bool nadpisano = false;
   for (size_t r = 1; r < TabPdk.size(); ++r)

@@ -130,6 +130,28 @@ TEST_F(Parametry, StoredValuesAreThoseOfTheProjectFile) {
   }
 }
 
+// A design row typed beyond what the project file holds keeps the field's default, so the saved
+// project still opens.
+TEST_F(Parametry, DesignRowBeyondTheFileTakesTheDefaults) {
+  for (const char* duza : {"3,4e38", "200000000", "-1e9", "1e39"}) {
+    SCOPED_TRACE(duza);
+    ZmienneProg.NowyProjekt();
+    parametry::TPolaParametrow p;
+    p.Pik = duza;
+    p.VProj = p.DeltaP = p.ParamK = p.ParamB = p.ParamI = p.Hmax = p.Hmin = duza;
+    parametry::DodajWpis(p);
+    ASSERT_EQ(TabPdk.size(), 2u);
+    const TParametryProjWiersz& r = TabPdk[1];
+    for (const float v : {r.Pik, r.Vp, r.DeltaP, r.ParamK, r.ParamB, r.ParamI, r.Hmax, r.Hmin})
+      EXPECT_LE(std::fabs(v), 1e8f);
+    const bool ujemna = duza[0] == '-';
+    // a negative number is below every minimum and takes it; beyond the file, the default
+    EXPECT_EQ(r.Vp, ujemna ? 10.0f : 50.0f);
+    EXPECT_EQ(r.ParamK, ujemna ? 0.3f : 0.6f);
+    EXPECT_EQ(r.Hmax, ujemna ? 0.0f : 2.5f);  // the file keeps one decimal
+  }
+}
+
 TEST_F(Parametry, KerbRowTypedBetweenTwoIsAppliedInOrder) {
   KrawLT = {{0, 3.5f, 0}, {100, 3.5f, 0}};
   StringTable t = Siatka();
