@@ -74,8 +74,10 @@ void Nieaktualny(int32_t nr) {
   if (Przekroj(nr)) TabelaPP[static_cast<size_t>(nr)].Obliczony = 0;
 }
 
+// A number the project file can hold (either decimal separator); beyond it, as no number.
 bool Liczba(const std::string& s, double& v) {
-  return txt::TryStrToFloat(txt::PoprawSeparator(txt::Trim(s)), v);
+  return txt::TryStrToFloat(txt::PoprawSeparator(txt::Trim(s)), v) && std::isfinite(v) &&
+         std::fabs(v) <= files::MaksWartosc;
 }
 
 std::string F(double v) { return txt::FormatFloat("#######0.00", v); }

@@ -88,6 +88,21 @@ TEST_F(BlokiPPTest, DialogChecksScalesAndLevels) {
     EXPECT_EQ(b.NrPrzekroju, nr);
     EXPECT_FLOAT_EQ(b.Pik, 10.0f);
   }
+  // a number beyond what the project file holds is refused as unreadable, so the saved project
+  // still opens
+  struct Poza {
+    const char *odc, *rze, *sx, *komunikat;
+  };
+  const size_t ile = BlokiPP.size();
+  for (const Poza& c : {Poza{"3,4e38", "100", "1", "Błędna odcięta."},
+                        Poza{"2,5", "-200000000", "1", "Błędna rzędna."},
+                        Poza{"2,5", "100", "1e39", "Błędny współczynnik."}}) {
+    p.Odc = c.odc;
+    p.Rze = c.rze;
+    p.Sx = c.sx;
+    EXPECT_EQ(blokipp::WstawBlokPP(p).Komunikat, c.komunikat) << c.odc << " " << c.rze << " " << c.sx;
+  }
+  EXPECT_EQ(BlokiPP.size(), ile);
   EXPECT_EQ(ProjektZmieniony, 1);
   EXPECT_EQ(TabelaPP[0].Obliczony, 0);
   // the extent read from the file: the block's own box and its origin
