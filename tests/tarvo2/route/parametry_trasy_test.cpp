@@ -1,6 +1,7 @@
 // The design-parameters form's grid logic: design-parameter rows overwritten within 0.01 m or
 // added in order, the kerb grids' check, apply and renumbering, the cross-fall grid with its ramp
 // marks, and the ramp-length grid.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "common/platform/dialogs.h"
