@@ -268,6 +268,9 @@ void OdczytajPrzekroj(int32_t nr, double lewa, double prawa) {
   if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size())) return;
   if (!DaneUstawieniaTrasy.TrasaPoprawna || ZalomyTrasy.size() < 2) return;
   const double pik = TabelaPP[static_cast<size_t>(nr)].Pikietaz;
+  // a section beyond the route's ends has no axis point of its own: nothing is sampled
+  const auto& d = DaneUstawieniaTrasy;
+  if (pik < d.PikPoczatkowy - 0.005 || pik > d.PikKoncowy + 0.005) return;
   const TPunktXY o = PunktOsi(pik);
   const double teta = OblTrasa.KierunekTrasyNaPik(pik) + kPi / 2.0;
   const double ct = std::cos(teta), st = std::sin(teta);

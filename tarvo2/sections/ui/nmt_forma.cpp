@@ -765,11 +765,16 @@ void TfNMT::B_WstawPPClick() {
   }
   Postep(true, static_cast<int32_t>(TabelaPP.size()) - 1);
   int64_t pominiete = 0;
-  int32_t przekroje = 0;
+  int32_t przekroje = 0, bezOdczytu = 0;
   for (size_t i = 0; i < TabelaPP.size(); ++i) {
     Progress->setValue(static_cast<int>(i));
     if (TabelaPP[i].Pikietaz < od || TabelaPP[i].Pikietaz > do_) continue;
     nmt::OdczytajPrzekroj(static_cast<int32_t>(i), lewa, prawa);
+    // a section beyond the route or off the model keeps its terrain
+    if (PunktyOdczytuNMT.size() < 2) {
+      ++bezOdczytu;
+      continue;
+    }
     nmt::SortujOdczyt();
     if (WlasnosciNMT.EliminacjaPP) nmt::EliminujOdczytPrzekroju(WlasnosciNMT.hdopPP, WlasnosciNMT.lmaxPP);
     const int32_t p = nmt::OdczytDoPrzekroju(static_cast<int32_t>(i));
@@ -783,6 +788,9 @@ void TfNMT::B_WstawPPClick() {
   if (pominiete > 0)
     m += " w " + std::to_string(przekroje) + " przekrojach pominięto łącznie " +
          std::to_string(pominiete) + " punktów ponad " + std::to_string(MaxPktPrzekroju) + ".";
+  if (bezOdczytu > 0)
+    m += " Bez odczytu z NMT (poza trasą lub modelem), teren bez zmian: " + std::to_string(bezOdczytu) +
+         " szt.";
   plat::Questions().ShowMessage(m);
 }
 

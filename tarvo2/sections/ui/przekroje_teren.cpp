@@ -537,6 +537,11 @@ void TfPTeren::DaneZNMTClick() {
   if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size())) return;
   const auto& w = WlasnosciNMT;
   nmt::OdczytajPrzekroj(nr, w.odcMin, w.odcMax);
+  if (PunktyOdczytuNMT.size() < 2) {
+    // beyond the route or off the model: the section keeps its terrain
+    plat::Questions().ShowMessage("Bez odczytu z NMT (poza trasą lub modelem), teren bez zmian.");
+    return;
+  }
   nmt::SortujOdczyt();
   if (w.EliminacjaPP) nmt::EliminujOdczytPrzekroju(w.hdopPP, w.lmaxPP);
   if (Notki && !Notki(nmt::NotkaDanychZNMT(nr))) return;

@@ -163,6 +163,32 @@ TEST_F(FormaNMT, TerenNiweletyIPrzekrojowZModelu) {
   EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[1].Rze, 1.0f);
 }
 
+// Sections declared beyond the route's end (after a shorter route was read) keep their terrain,
+// and the message counts them; the others are sampled.
+TEST_F(FormaNMT, PrzekrojePozaTrasaZachowujaTeren) {
+  TfNMT f;
+  f.Notki = [](const std::vector<std::string>&) { return true; };
+  port.AnswerFile(kMTP);
+  f.WczytajNMT->click();
+  ASSERT_TRUE(WlasnosciNMT.JestNMT);
+  WlasnosciNMT.odcMin = -3.0f;
+  WlasnosciNMT.odcMax = 3.0f;
+  DanePrzekroju poza;
+  poza.Pikietaz = 40.0;
+  poza.Teren.Ilosc = 2;
+  poza.Teren.Pkt[1] = {-1.0f, 50.0f, {}};
+  poza.Teren.Pkt[2] = {1.0f, 51.0f, {}};
+  TabelaPP.push_back(poza);
+  IloscPP = 4;
+  f.B_WstawPP->click();
+  for (size_t i = 0; i < 3; ++i) EXPECT_GE(TabelaPP[i].Teren.Ilosc, 3) << i;
+  ASSERT_EQ(TabelaPP[3].Teren.Ilosc, 2);
+  EXPECT_FLOAT_EQ(TabelaPP[3].Teren.Pkt[2].Rze, 51.0f);
+  EXPECT_EQ(port.Messages().back(),
+            "Wprowadzono teren do przekrojów; Bez odczytu z NMT (poza trasą lub modelem), teren bez "
+            "zmian: 1 szt.");
+}
+
 TEST_F(FormaNMT, ListyPunktow) {
   TfNMT f;
   std::vector<std::string> raport;
@@ -281,6 +307,18 @@ TEST_F(FormaNMT, DaneZNMTEdytoraTerenu) {
   t.B_DaneZNMT->click();
   EXPECT_GE(TabelaPP[1].Teren.Ilosc, 3);
   EXPECT_EQ(t.SG_Ter->Cells(0, 1), "-3,00");
+  // a section beyond the route's end (8 m) has nothing to sample: its terrain stays, and the
+  // user is told
+  NrBiezacegoPP = 2;
+  TabelaPP[2].Pikietaz = 30.0;
+  TabelaPP[2].Teren.Ilosc = 2;
+  TabelaPP[2].Teren.Pkt[1] = {-1.0f, 50.0f, {}};
+  TabelaPP[2].Teren.Pkt[2] = {1.0f, 51.0f, {}};
+  t.Otwarcie();
+  t.B_DaneZNMT->click();
+  EXPECT_EQ(port.Messages().back(), "Bez odczytu z NMT (poza trasą lub modelem), teren bez zmian.");
+  ASSERT_EQ(TabelaPP[2].Teren.Ilosc, 2);
+  EXPECT_FLOAT_EQ(TabelaPP[2].Teren.Pkt[1].Rze, 50.0f);
   // without a model the two buttons hide
   ZmienneProg.KasujDaneNMT();
   t.Otwarcie();
