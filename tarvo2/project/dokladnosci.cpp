@@ -48,15 +48,8 @@ void ZmienDokladnosc(int32_t kod) {
     }
     n.DoPrzeliczenia = true;
   }
-  for (NiweletaXY& n : NiweletyXY) {
-    const int32_t ile = std::clamp(n.Liczba, 0, MaxPunktowNiwDod);
-    for (int32_t k = 0; k < ile; ++k) {
-      PunktNiweletyXY& p = n.Punkty[static_cast<size_t>(k)];
-      p.Pik = LiczbaPliku(p.Pik);
-      p.Rze = LiczbaPliku(p.Rze);
-    }
-  }
   if (!ZalomyDane.empty()) OblTrasa.ObliczTrase();
+  // (the recompute takes each XY profile's points to the new format as it sets its range)
   PrzeliczNiwelety();
 }
 

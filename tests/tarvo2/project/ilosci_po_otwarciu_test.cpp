@@ -599,5 +599,36 @@ TEST_F(IlosciPoOtwarciuTest, KazdyWpisDoPrzekrojuWracaZPlikuBezZmian) {
   }
 }
 
+
+// Lowering the decimals takes the additional profiles' points to the new format, the polyline
+// profiles and the vertex profiles alike.
+TEST(ZmianaDokladnosci, ProfileDodatkoweBiorANowyFormat) {
+  txt::DecimalSeparatorGuard przecinek(',');
+  ZmienneProg.NowyProjekt();
+  ZmienDokladnosc(4);
+  NiweletaXY xy;
+  xy.Liczba = 2;
+  xy.Punkty[0] = {12.3456, 101.2345};
+  xy.Punkty[1] = {87.6543, 102.9876};
+  NiweletyXY.push_back(xy);
+  NiweletaXYRO xyro;
+  xyro.Liczba = 2;
+  xyro.Wierzcholki[0] = {0.0, 100.0449, 0.0, "a"};
+  xyro.Wierzcholki[1] = {90.1234, 101.5678, 0.0, "b"};
+  NiweletyXYRO.push_back(xyro);
+  ZmienDokladnosc(1);
+  const NiweletaXY& p = NiweletyXY.back();
+  EXPECT_DOUBLE_EQ(p.Punkty[0].Pik, 12.3);
+  EXPECT_DOUBLE_EQ(p.Punkty[0].Rze, 101.2);
+  EXPECT_DOUBLE_EQ(p.Punkty[1].Pik, 87.7);
+  EXPECT_DOUBLE_EQ(p.Punkty[1].Rze, 103.0);
+  EXPECT_DOUBLE_EQ(p.PikKoncowy, 87.7);
+  const NiweletaXYRO& r = NiweletyXYRO.back();
+  EXPECT_DOUBLE_EQ(r.Wierzcholki[0].Rze, 100.0);
+  EXPECT_DOUBLE_EQ(r.Wierzcholki[1].Pik, 90.1);
+  EXPECT_DOUBLE_EQ(r.Wierzcholki[1].Rze, 101.6);
+  ZmienneProg.NowyProjekt();
+}
+
 }  // namespace
 }  // namespace tarvo2::projekt
