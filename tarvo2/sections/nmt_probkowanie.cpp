@@ -414,6 +414,8 @@ void EliminujOdczytNiwelety(float hdop, float lmax) {
   LiczbaUsunietychNMT = static_cast<int32_t>(PunktyUsunieteNMT.size());
 }
 
+bool JestOdczytPrzekroju() { return PunktyOdczytuNMT.size() >= 2; }
+
 int32_t OdczytDoPrzekroju(int32_t nr) {
   if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size())) return 0;
   DanePrzekroju& pp = TabelaPP[static_cast<size_t>(nr)];

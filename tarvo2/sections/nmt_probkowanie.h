@@ -63,7 +63,12 @@ void PrzecieciaKlotoidy(int32_t kroki, double od, double do_);
 void PrzecieciaLuku(double od, double do_, double R);
 
 // Samples the line of section nr between the left and the right limit (normally odcMin, odcMax).
+// A section beyond the route's ends gets no samples.
 void OdczytajPrzekroj(int32_t nr, double lewa, double prawa);
+// Whether the last section sampling gave a terrain line (two samples at least); without one the
+// section keeps its terrain and the user is told kBezOdczytuNMT.
+bool JestOdczytPrzekroju();
+inline constexpr const char* kBezOdczytuNMT = "Bez odczytu z NMT (poza trasą lub modelem), teren bez zmian";
 // Samples the route axis; postep(v) after each computed vertex v (may be empty).
 void OdczytajOsTrasy(const std::function<void(int32_t)>& postep = {});
 void SortujOdczyt();

@@ -771,7 +771,7 @@ void TfNMT::B_WstawPPClick() {
     if (TabelaPP[i].Pikietaz < od || TabelaPP[i].Pikietaz > do_) continue;
     nmt::OdczytajPrzekroj(static_cast<int32_t>(i), lewa, prawa);
     // a section beyond the route or off the model keeps its terrain
-    if (PunktyOdczytuNMT.size() < 2) {
+    if (!nmt::JestOdczytPrzekroju()) {
       ++bezOdczytu;
       continue;
     }
@@ -789,8 +789,7 @@ void TfNMT::B_WstawPPClick() {
     m += " w " + std::to_string(przekroje) + " przekrojach pominięto łącznie " +
          std::to_string(pominiete) + " punktów ponad " + std::to_string(MaxPktPrzekroju) + ".";
   if (bezOdczytu > 0)
-    m += " Bez odczytu z NMT (poza trasą lub modelem), teren bez zmian: " + std::to_string(bezOdczytu) +
-         " szt.";
+    m += std::string(" ") + nmt::kBezOdczytuNMT + ": " + std::to_string(bezOdczytu) + " szt.";
   plat::Questions().ShowMessage(m);
 }
 

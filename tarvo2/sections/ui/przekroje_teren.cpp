@@ -537,9 +537,9 @@ void TfPTeren::DaneZNMTClick() {
   if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size())) return;
   const auto& w = WlasnosciNMT;
   nmt::OdczytajPrzekroj(nr, w.odcMin, w.odcMax);
-  if (PunktyOdczytuNMT.size() < 2) {
+  if (!nmt::JestOdczytPrzekroju()) {
     // beyond the route or off the model: the section keeps its terrain
-    plat::Questions().ShowMessage("Bez odczytu z NMT (poza trasą lub modelem), teren bez zmian.");
+    plat::Questions().ShowMessage(std::string(nmt::kBezOdczytuNMT) + ".");
     return;
   }
   nmt::SortujOdczyt();
