@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/files/linie_danych.h"
 #include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/liczby_pliku.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -126,7 +126,7 @@ TPolaParametrow ParametryDomyslne() {
 
 void DodajWpis(const TPolaParametrow& p) {
   // a number beyond what the project file holds is taken as no number: the field's default
-  auto wPliku = [](float v, float domyslna) { return std::fabs(v) <= files::MaksWartosc ? v : domyslna; };
+  auto wPliku = [](float v, float domyslna) { return WZakresieUstawien(v) ? v : domyslna; };
   auto liczba = [&](const std::string& t, float domyslna, float minimum) {
     return wPliku(Funkcje.TekstNaLiczbeMin(t, domyslna, minimum), domyslna);
   };

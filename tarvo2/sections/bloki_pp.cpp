@@ -76,8 +76,7 @@ void Nieaktualny(int32_t nr) {
 
 // A number the project file can hold (either decimal separator); beyond it, as no number.
 bool Liczba(const std::string& s, double& v) {
-  return txt::TryStrToFloat(txt::PoprawSeparator(txt::Trim(s)), v) && std::isfinite(v) &&
-         std::fabs(v) <= files::MaksWartosc;
+  return txt::TryStrToFloat(txt::PoprawSeparator(txt::Trim(s)), v) && WZakresieUstawien(v);
 }
 
 std::string F(double v) { return txt::FormatFloat("#######0.00", v); }
