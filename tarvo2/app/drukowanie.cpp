@@ -56,9 +56,9 @@ std::string NazwaPlikuWydruku(const std::string& tytul)
 }
 
 // Every print to a file names its file: the save dialog proposes the name of this print (from
-// its document name, in the folder of the last print) or, for a print without one, the last
-// file; an existing file is overwritten only when the user says so, once.
-bool NazwijPlik(QPrinter& w, bool nazwany, const std::string& tytul)
+// its document name) or, for a print without one, the name of the last file, in the folder
+// `folder` (the project's); an existing file is overwritten only when the user says so, once.
+bool NazwijPlik(QPrinter& w, bool nazwany, const std::string& tytul, const std::string& folder)
 {
     std::string plik = w.outputFileName().toStdString();
     if (!nazwany) {
@@ -67,7 +67,7 @@ bool NazwijPlik(QPrinter& w, bool nazwany, const std::string& tytul)
         r.filter = "Pliki PDF|*.pdf";
         r.defaultExt = "pdf";
         const std::filesystem::path dotad(plik);
-        r.initialDir = FolderDialogu(dotad.string());
+        r.initialDir = folder;
         const std::string proponowana = NazwaPlikuWydruku(tytul);
         r.fileName = proponowana.empty() ? dotad.filename().string() : proponowana;
         if (!plat::Questions().AskSaveFile(r, plik) || plik.empty())
@@ -116,16 +116,19 @@ bool TMaster::WybierzDrukarke(QPrinter& p)
             w.setPrinterName(domyslna.printerName());
         }
     }
+    // a print to a file is proposed beside the project, or in the working folder for a project
+    // without a file (the window's caption names the project's file)
+    const std::string folder = FolderDialogu(windowTitle().toStdString());
     bool zDialogu = false;
     if (!MaCel(w)) {
         plat::Questions().ShowMessage(kBrakDrukarki, plat::MessageKind::Warning);
-        // the dialog's file: this print's name in the working folder (the platform's dialog
-        // would propose one in the home folder); a cancelled dialog leaves no file chosen
+        // the dialog's file: this print's name in that folder (the platform's dialog would
+        // propose one in the home folder); a cancelled dialog leaves no file chosen
         const bool propozycja = w.outputFileName().isEmpty();
         if (propozycja) {
             const std::string nazwa = NazwaPlikuWydruku(p.docName().toStdString());
-            w.setOutputFileName(QString::fromStdString(
-                FolderDialogu() + (nazwa.empty() ? std::string("wydruk.pdf") : nazwa)));
+            w.setOutputFileName(
+                QString::fromStdString(folder + (nazwa.empty() ? std::string("wydruk.pdf") : nazwa)));
         }
         if (!DialogDrukowania || !DialogDrukowania(w) || !MaCel(w)) {
             if (propozycja)
@@ -134,7 +137,7 @@ bool TMaster::WybierzDrukarke(QPrinter& p)
         }
         zDialogu = true;
     }
-    if (DoPliku(w) && !NazwijPlik(w, zDialogu, p.docName().toStdString()))
+    if (DoPliku(w) && !NazwijPlik(w, zDialogu, p.docName().toStdString(), folder))
         return false;
     Kopiuj(w, p);
     return true;

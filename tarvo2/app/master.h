@@ -222,8 +222,9 @@ public:
     // The default of UstawDrukarke: the chosen or default printer; without one the message
     // kBrakDrukarki and the print dialog (a printer or a PDF file). False: no job.
     // A print to a PDF file names its file every time: the print dialog that chose it, or the
-    // save dialog proposing the last one; an existing file only after "Plik ... istnieje.
-    // Zamienić?" is answered yes.
+    // save dialog proposing this print's name; both propose it beside the project (in the
+    // working folder for a project without a file); an existing file only after "Plik ...
+    // istnieje. Zamienić?" is answered yes.
     bool WybierzDrukarke(QPrinter& p);
     // After a print job: a print to a file names the file written.
     void ZglosWydruk(const QPrinter& p);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/files/linie_danych.h"
@@ -56,5 +57,22 @@ inline float WspSkaliZTekstu(std::string_view tekst, float fallback) {
   const double w = std::clamp(std::fabs(100.0 / n), kMinWspSkali, kMaksLiczbaUstawien);
   return static_cast<float>(n < 0.0 ? -w : w);
 }
+
+// A number typed into a field that keeps its value when what is typed is not taken (a margin of
+// the sheet): Ok with the value, or the message that says why, naming the field (pole):
+// "Nieprawidłowe dane! <pole>: "<text>" nie jest liczbą." or, for a number beyond what the
+// project file holds, "... : <text> - dopuszczalny zakres od -100000000 do 100000000.".
+struct LiczbaPola {
+  bool Ok = false;
+  double Wartosc = 0.0;
+  std::string Komunikat;
+};
+LiczbaPola LiczbaPolaUstawien(std::string_view tekst, std::string_view pole);
+
+// The message for a typed scale denominator n of "1:n" whose factor 100 / n lies beyond what the
+// file holds (scales from 1:0,000001 to 1:10000, either sign): "Nieprawidłowe dane! <pole>
+// 1:<n> - dopuszczalny zakres od 1:0,000001 do 1:10000."; empty for any other text (a scale
+// within the range, or no number at all, which takes the field's own fallback).
+std::string SkalaPozaZakresem(std::string_view tekst, std::string_view pole);
 
 }  // namespace tarvo2

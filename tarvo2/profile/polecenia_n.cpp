@@ -848,7 +848,12 @@ void ShiftWords(Polecenie& c) {
     }
   }
   if (c.Cale("ODW")) {
-    const double koniec = wlNiw.PikKoncowy;
+    // The whole project turns about the route's end where there is a route, so that the route
+    // and its sections keep to the route's own range: the profile's end, held in the project's
+    // decimals, may lie up to half a unit of the last decimal beyond it. Without a route, about
+    // the profile's end.
+    const DaneTrasyDlaNiwelety t = Porty().Trasa ? Porty().Trasa() : DaneTrasyDlaNiwelety{};
+    const double koniec = t.TrasaPoprawna ? t.PikKoncowy : wlNiw.PikKoncowy;
     OdwrocPikietaz(static_cast<float>(koniec));
     c.wynik = "Obwróć Pik = " + F(koniec);
   }

@@ -33,6 +33,21 @@ std::string FormatDokladnosci(int32_t kod) {
   return "#############0." + std::string(static_cast<size_t>(kod >= 1 && kod <= 4 ? kod : 2), '0');
 }
 
+namespace {
+int32_t Miejsca(int32_t kod) { return kod >= 1 && kod <= 4 ? kod : 2; }
+}  // namespace
+
+bool DokladnoscZaokragla(int32_t kod) {
+  const int teraz = MiejscaLiczbPliku();
+  return teraz < 0 || Miejsca(kod) < teraz;
+}
+
+std::string PytanieOZaokraglenie(int32_t kod) {
+  const int32_t n = Miejsca(kod);
+  return "Zmiana dokładności zaokrągli dane projektu do " + std::to_string(n) +
+         (n == 1 ? " miejsca" : " miejsc") + " po przecinku. Kontynuować?";
+}
+
 void ZmienDokladnosc(int32_t kod) {
   wlNiw.Dokladnosc = kod;
   FormatRzednych = FormatDokladnosci(kod);

@@ -15,6 +15,13 @@ int32_t TekstNaDokladnosc(std::string_view tekst);
 // The project number format of a global code: "#############0.0" to "#############0.0000".
 std::string FormatDokladnosci(int32_t kod);
 
+// Whether setting the project's decimals to kod rounds the project's data: the new format holds
+// fewer decimals than the present one (or the present one is of another shape).
+bool DokladnoscZaokragla(int32_t kod);
+// The question asked before such a change: "Zmiana dokładności zaokrągli dane projektu do 1
+// miejsca po przecinku. Kontynuować?" (2 to 4: "miejsc").
+std::string PytanieOZaokraglenie(int32_t kod);
+
 // Sets the project's decimals (wlNiw.Dokladnosc and FormatRzednych of the code) and brings what
 // the file will hold in the new format to the values it will give back: the sections' point
 // lists, the route (computed again), the vertices of the additional profiles (the profiles

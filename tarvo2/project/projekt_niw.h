@@ -7,14 +7,15 @@
 // and the open project stays as it was. Only a complete read resets the project and puts the
 // model in place, followed by the same recomputation as the current layout.
 //
-// Read: the main profile, the terrain line, the scales and the profile display settings, the
-// variable reference level, the profile objects, the two ditch profiles, the additional
-// profiles, the cross-sections (stations, terrain and design points, half-sections and their
-// names, the section method, the repair table), the route (edges, kerbs, cross-falls, clothoid
-// criteria, widths and falls, design parameters, vertices), the slopes, and the profile's texts
-// and lines. The remaining blocks of the older layout (the
-// cross-section display settings "PUstawieniaWys1277", placed blocks and block libraries) are
-// passed over and their data keep the new-project state.
+// Every block of the older layout is read: the main profile, the terrain line, the scales and the
+// profile display settings, the variable reference level, the profile objects, the two ditch
+// profiles, the additional profiles, the cross-sections (stations, terrain and design points,
+// half-sections and their names, the section method, the repair table), the cross-section
+// display settings "PUstawieniaWys1277" (switches, scales, sizes, colours and widths; its lines
+// the current settings have no place for are passed over), the route (edges, kerbs, cross-falls,
+// clothoid criteria, widths and falls, design parameters, vertices), the slopes, the profile's
+// texts and lines, and the placed blocks of the profile and of the cross-sections with their
+// block definitions. Data the file does not give keep the new-project state.
 #pragma once
 
 #include <string>

@@ -17,6 +17,10 @@ float SkalaZTekstu(std::string_view tekst) {
   return n > 0.0 ? WspSkaliZTekstu(tekst, 1.0f) : 1.0f;
 }
 
+std::string SkalaPozaZakresemPP(std::string_view tekst, std::string_view pole) {
+  return Funkcje.TekstNaLiczbe(tekst, 0.0) > 0.0 ? SkalaPozaZakresem(tekst, pole) : std::string();
+}
+
 std::string TekstSkali(float skala) {
   return skala > 0.0f ? txt::FormatFloat("######0", 100.0 / static_cast<double>(skala)) : "100";
 }

@@ -16,6 +16,9 @@ float Liczba(std::string_view tekst, float domyslna, float minimum);
 // gives back (WspSkaliZTekstu); a text that is not a number, or a scale of 0 or below, gives 1
 // (1:100).
 float SkalaZTekstu(std::string_view tekst);
+// The message for a scale 1:N typed beyond what the file holds (SkalaPozaZakresem); empty for a
+// scale SkalaZTekstu takes, and for a text it replaces by 1 (no number, 0 or below).
+std::string SkalaPozaZakresemPP(std::string_view tekst, std::string_view pole);
 // The scale box text of a factor: 100 / factor as a whole number.
 std::string TekstSkali(float skala);
 // The spacing factor of the neighbour sections and the scroll bar position (-19..20).

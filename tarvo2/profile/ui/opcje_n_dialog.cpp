@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "common/platform/dialogs.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/text/numbers.h"
 #include "tarvo2/core/liczby_ustawien.h"
@@ -732,8 +734,19 @@ void TOpcjeN::Zastosuj() {
     const std::string t = S(Tekst(p.nazwa));
     p.wartosc() = p.zMinimum ? TekstNaLiczbeMin(t, p.d, p.m) : TekstNaLiczbeS(t, p.d);
   }
-  WspPionowy() = SkalaNaWsp(S(SkalaPion->currentText()), 1.0f);
-  WspPoziomy() = SkalaNaWsp(S(SkalaPoziom->currentText()), 0.2f);
+  // a scale beyond what the project file holds keeps the scale it had, and says so
+  std::string bledy;
+  auto skala = [&bledy](QComboBox* c, float& wsp, float fallback, const char* pole) {
+    const std::string k = SkalaPozaZakresem(S(c->currentText()), pole);
+    if (k.empty()) {
+      wsp = SkalaNaWsp(S(c->currentText()), fallback);
+      return;
+    }
+    bledy += (bledy.empty() ? "" : "\n") + k;
+    c->setCurrentText(Q(WspNaSkala(wsp)));
+  };
+  skala(SkalaPion, WspPionowy(), 1.0f, "Skala pionowa");
+  skala(SkalaPoziom, WspPoziomy(), 0.2f, "Skala pozioma");
   hYPP() = static_cast<float>(std::max(CalkowitaUstawien(S(CB_kGNiw_hYPP->currentText()), 5), 0));
   kGNiw.PPRecznie = static_cast<float>(CalkowitaUstawien(
       S(E_PPRecznie->text()),
@@ -748,6 +761,7 @@ void TOpcjeN::Zastosuj() {
   wlNiw.rObliczeniaPP = przelaczniki_["CB_rObliczeniaPP"]->isChecked();
   for (const PoleKoloru& p : PolaKolorow()) p.wartosc() = Probki[p.nazwa];
   wlNiw.Zmieniona = true;
+  if (!bledy.empty()) plat::Questions().ShowMessage(bledy);
   if (PrzerysujNiwelete) PrzerysujNiwelete();
 }
 

@@ -4,8 +4,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/platform/qt/qt_dialogs.h"
+#include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/profile/arkusz_n.h"
@@ -102,7 +106,15 @@ void TUstawN::FormClose() {
   kGNiw.ArkuszY_User = TekstNaLiczbeMin(S(E_ArkuszY_User->text()), kMinArkuszN, kMinArkuszN);
   UstawRozmiarArkusza(m);
   wlNiw.DrukZaklad = CB_ZakladDruk->isChecked();
-  wlNiw.MarginesArkusza = TekstNaLiczbeMin(S(E_DxZakladDruk->text()), 0, 0);
+  // a margin that is no number, or one beyond what the project file holds, keeps its value and
+  // the designer is told why; a negative one is taken as 0
+  const LiczbaPola margines = LiczbaPolaUstawien(S(E_DxZakladDruk->text()), "Margines lewy [cm]");
+  if (margines.Ok) {
+    wlNiw.MarginesArkusza = std::max(static_cast<float>(margines.Wartosc), 0.0f);
+  } else {
+    E_DxZakladDruk->setText(Q(txt::FormatFloat("#####0.00", wlNiw.MarginesArkusza)));
+    plat::Questions().ShowMessage(margines.Komunikat);
+  }
   const std::vector<std::string> lista = PrzeliczArkusze();
   if (ListaArkuszy) ListaArkuszy(lista);
 }

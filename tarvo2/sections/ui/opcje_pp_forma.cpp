@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/probka_koloru.h"
 #include "common/platform/qt/qt_dialogs.h"
@@ -566,9 +568,18 @@ void TOpcjeWyswietlaniaPrzekrojow::ZastosujOpcje() {
   // 5. the table rows under the section
   wlPP.IloscWierszyTabeli = LiczbaWierszyTabeliPP();
   wlPP.WysTabeli = WysokoscTabeliPP();
-  // 6. scales
-  WidokPP.SkalaPoziom = opcjepp::SkalaZTekstu(S(SkalaPoziom->currentText()));
-  WidokPP.SkalaPion = opcjepp::SkalaZTekstu(S(SkalaPion->currentText()));
+  // 6. scales; one beyond what the project file holds keeps the scale it had, and says so
+  std::string bledy;
+  for (auto [c, wsp, pole] : {std::tuple{SkalaPoziom, &WidokPP.SkalaPoziom, "Skala pozioma"},
+                              std::tuple{SkalaPion, &WidokPP.SkalaPion, "Skala pionowa"}}) {
+    const std::string k = opcjepp::SkalaPozaZakresemPP(S(c->currentText()), pole);
+    if (k.empty()) {
+      *wsp = opcjepp::SkalaZTekstu(S(c->currentText()));
+    } else {
+      bledy += (bledy.empty() ? "" : "\n") + k;
+      c->setEditText(Q(opcjepp::TekstSkali(*wsp)));
+    }
+  }
   // 7. the rest
   WidokPP.WspAkso = opcjepp::WspAksoZPozycji(SB_WspAkso->value());
   WidokPP.PrOpis = S(E_PrOpis->text());
@@ -576,6 +587,7 @@ void TOpcjeWyswietlaniaPrzekrojow::ZastosujOpcje() {
       LiczbaUstawien(S(static_cast<QLineEdit*>(Kontrolka("E_PrZakresMin"))->text()), 0.0f);
   wlPPWidok.PrZakresMax =
       LiczbaUstawien(S(static_cast<QLineEdit*>(Kontrolka("E_PrZakresMax"))->text()), 0.0f);
+  if (!bledy.empty()) plat::Questions().ShowMessage(bledy);
   // 8. the current section anew, the view redrawn
   if (NrBiezacegoPP >= 0 && static_cast<size_t>(NrBiezacegoPP) < TabelaPP.size())
     TabelaPP[static_cast<size_t>(NrBiezacegoPP)].Obliczony = 0;

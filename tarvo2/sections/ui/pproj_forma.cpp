@@ -38,9 +38,12 @@ void Wypelnij(QListWidget* l, const std::vector<std::string>& pozycje) {
   l->clear();
   for (const std::string& s : pozycje) l->addItem(Q(s));
 }
+// A new item list keeps the typed text of an editable box: filling the list chooses nothing.
 void Wypelnij(QComboBox* c, const std::vector<std::string>& pozycje) {
+  const QString tekst = c->currentText();
   c->clear();
   for (const std::string& s : pozycje) c->addItem(Q(s));
+  if (c->isEditable()) c->setEditText(tekst);
 }
 // Selects every item equal to the name (the last one stays current).
 void Zaznacz(QListWidget* l, const std::string& nazwa) {
@@ -653,7 +656,10 @@ void TfPProj::B_WstawZakres(bool prawa, bool normalna) {
       S(doP->currentText()), S(akt->currentText()), S(nowa->currentText()), S(E_dxPol->text()));
   if (!w.Komunikat.empty()) plat::Questions().ShowMessage(w.Komunikat);
   if (!w.Zmieniono && !w.Komunikat.empty() && w.Komunikat.rfind(" Błąd", 0) != 0) return;
-  // The range and both names stay as typed, so the other side can follow with one click.
+  // Both names are emptied, so that the other side's insert takes no name chosen for this one;
+  // the range stays as typed.
+  akt->setCurrentText(QString());
+  nowa->setCurrentText(QString());
   PokazPolowki(NrBiezacegoPP);
   Redraw();
 }

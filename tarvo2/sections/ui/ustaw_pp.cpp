@@ -18,6 +18,7 @@
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/sections/ekran_pp.h"
 #include "tarvo2/core/folder_dialogu.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/ustawienia_stan.h"
 
 namespace tarvo2 {
@@ -262,18 +263,28 @@ void TfUstawPP::FormShow() {
 }
 
 void TfUstawPP::ZapiszMarginesy() {
-  auto margines = [](QLineEdit* e, float& pole) {
+  // A margin or gap that is no number, or one beyond what the project file holds, keeps its
+  // value and the designer is told which and why.
+  std::string bledy;
+  auto margines = [&bledy](QLineEdit* e, float& pole, const char* nazwa) {
+    const LiczbaPola w = LiczbaPolaUstawien(S(e->text()), nazwa);
+    if (!w.Ok) {
+      bledy += (bledy.empty() ? "" : "\n") + w.Komunikat;
+      e->setText(Q(F2(pole)));
+      return;
+    }
     std::string t = S(e->text());
     pole = static_cast<float>(MarginesZTekstu(t));
     e->setText(Q(t));
   };
   TUstawieniaWidokuPP& u = wlPPWidok;
-  margines(E_MTop, u.MTop);
-  margines(E_MBot, u.MBot);
-  margines(E_MLef, u.MLef);
-  margines(E_MRht, u.MRht);
-  margines(E_dx, u.dx);
-  margines(E_dy, u.dy);
+  margines(E_MTop, u.MTop, "Margines górny [cm]");
+  margines(E_MBot, u.MBot, "Margines dolny [cm]");
+  margines(E_MLef, u.MLef, "Margines lewy [cm]");
+  margines(E_MRht, u.MRht, "Margines prawy [cm]");
+  margines(E_dx, u.dx, "Odstęp dx [cm]");
+  margines(E_dy, u.dy, "Odstęp dy [cm]");
+  if (!bledy.empty()) plat::Questions().ShowMessage(bledy);
   std::string h = S(E_HArkusz->text()), b = S(E_BArkusz->text());
   RozmiarZTekstu(h, "28");
   RozmiarZTekstu(b, "21");

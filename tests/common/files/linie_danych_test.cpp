@@ -82,6 +82,7 @@ TEST(CzytnikLinii, OknoPlikuCzytaToSamoCoBajty) {
       "41\r\n" + wiele + "__SEKCJA\r\n" + r,
       "39\r\n" + wiele + "__SEKCJA\r\n",
       "3\r\n" + r + std::string(300, 'x') + "\r\n7\r\nT\r\n" + r + "__SEKCJA\r\n",
+      "1\r\n" + r + std::string(300, 'x') + "\r\n" + std::string(40, 'y'),
       "2\n1,5\n2\nN\n3\n4\nT\n",
       "2\r\n" + r + "1x\r\n7\r\nT\r\n__SEKCJA\r\n",
       "3\r\n" + r + r + "__SEKCJA\r\n" + r,
@@ -139,6 +140,25 @@ TEST(CzytnikLinii, OknoPlikuCzytaToSamoCoBajty) {
   c.Pomin(49);
   EXPECT_EQ(c.Czytaj(), l);
   EXPECT_EQ(c.NrLinii(), 51u);
+}
+
+// A line many times longer than the window comes back whole, wherever it starts in the window
+// and whether its line end is there or not; the lines after it follow as they are.
+TEST(CzytnikLinii, LiniaDluzszaOdOknaCala) {
+  const std::string dluga(300, 'x');
+  const std::vector<std::string> linie = {"a", dluga, "bb", dluga + "z", "c"};
+  std::string b;
+  for (const std::string& l : linie) b += l + "\r\n";
+  b += dluga;  // the last line without its end
+  auto plik = std::make_shared<files::PlikDoOdczytu>();
+  ASSERT_TRUE(plik->Otworz(Plik("dluga_linia", b)));
+  std::vector<std::string> oczekiwane = linie;
+  oczekiwane.push_back(dluga);
+  for (size_t okno : {16, 17, 31, 299, 300, 301}) {
+    files::CzytnikLinii c(plik, "m", Sekcja, okno);
+    EXPECT_EQ(c.IloscLinii(), oczekiwane.size()) << okno;
+    EXPECT_EQ(CzytajWszystko(c).linie, oczekiwane) << okno;
+  }
 }
 
 // The reasons of a file refused before it is read are those its whole bytes give, also where the

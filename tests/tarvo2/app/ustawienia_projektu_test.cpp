@@ -93,9 +93,11 @@ TEST_F(UstawieniaProjektuTest, ZamknijAppliesTheControlsAnyOtherCloseDoesNot)
     EXPECT_EQ(wlNiw.Dokladnosc, 3);
 }
 
-// Fewer decimals for the project: what the file will hold in them is held so at once - the
-// sections' points and the route's vertices - and the sections wait to be computed again.
-TEST_F(UstawieniaProjektuTest, FewerDecimalsRoundWhatTheFileHolds)
+// Fewer decimals for the project round its data, so the designer is asked first: "Nie" keeps the
+// decimals and every value as it was; "Tak" takes what the file will hold in them at once - the
+// sections' points and the route's vertices - and the sections wait to be computed again. More
+// decimals round nothing and are not asked about.
+TEST_F(UstawieniaProjektuTest, FewerDecimalsRoundWhatTheFileHoldsWhenTheDesignerAgrees)
 {
     wlNiw.Dokladnosc = 3;
     FormatRzednych = projekt::FormatDokladnosci(3);
@@ -114,10 +116,35 @@ TEST_F(UstawieniaProjektuTest, FewerDecimalsRoundWhatTheFileHolds)
     TabelaPP = {p};
     IloscPP = 1;
     wlPP.PrzekrojeObliczone = 1;
+    const DanePrzekroju przed = TabelaPP[0];
+    const size_t pytaniaPrzed = port_->Asked().size();
+    port_->AnswerNo();
+    Dialog([](TfUProjektu& d) {
+        d.CB_Dokl->setCurrentText(QStringLiteral("0,00"));
+        d.E_NazwaProjekt->setText(QStringLiteral("Obwodnica"));
+        d.B_Zamknij->click();
+    });
+    ASSERT_EQ(port_->Asked().size(), pytaniaPrzed + 1);
+    EXPECT_EQ(port_->Asked().back().text,
+              "Zmiana dokładności zaokrągli dane projektu do 2 miejsc po przecinku. Kontynuować?");
+    EXPECT_EQ(NazwaProjektu, "Obwodnica");  // the other settings are taken
+    EXPECT_EQ(wlNiw.Dokladnosc, 3);
+    EXPECT_EQ(FormatRzednych, projekt::FormatDokladnosci(3));
+    EXPECT_EQ(ZalomyDane[0].WspY, 7512345.678);
+    EXPECT_EQ(ZalomyDane[1].WspX, 5804502.456);
+    for (int32_t k = 1; k <= 3; ++k) {
+        EXPECT_EQ(TabelaPP[0].Teren.Pkt[static_cast<size_t>(k)].Odc, przed.Teren.Pkt[static_cast<size_t>(k)].Odc);
+        EXPECT_EQ(TabelaPP[0].Teren.Pkt[static_cast<size_t>(k)].Rze, przed.Teren.Pkt[static_cast<size_t>(k)].Rze);
+    }
+    EXPECT_EQ(wlPP.PrzekrojeObliczone, 1);
+    Dialog([](TfUProjektu& d) { EXPECT_EQ(d.CB_Dokl->currentText().toStdString(), "0.000"); });
+
+    port_->AnswerYes();
     Dialog([](TfUProjektu& d) {
         d.CB_Dokl->setCurrentText(QStringLiteral("0,00"));
         d.B_Zamknij->click();
     });
+    ASSERT_EQ(port_->Asked().size(), pytaniaPrzed + 2);
     EXPECT_EQ(wlNiw.Dokladnosc, 2);
     EXPECT_EQ(FormatRzednych, projekt::FormatDokladnosci(2));
     EXPECT_EQ(ZalomyDane[0].WspY, 7512345.68);
@@ -134,10 +161,28 @@ TEST_F(UstawieniaProjektuTest, FewerDecimalsRoundWhatTheFileHolds)
     }
     EXPECT_EQ(wlPP.PrzekrojeObliczone, 0);
 
-    // the same decimals again change nothing
+    // the same decimals again change nothing; one decimal is asked about in its own words; more
+    // decimals are taken without a question
     Dialog([](TfUProjektu& d) { d.B_Zamknij->click(); });
     EXPECT_EQ(TabelaPP[0].Teren.Pkt[1].Rze, 100.12f);
     EXPECT_EQ(ZalomyDane[0].WspY, 7512345.68);
+    port_->AnswerNo();
+    Dialog([](TfUProjektu& d) {
+        d.CB_Dokl->setCurrentText(QStringLiteral("0,0"));
+        d.B_Zamknij->click();
+    });
+    ASSERT_EQ(port_->Asked().size(), pytaniaPrzed + 3);
+    EXPECT_EQ(port_->Asked().back().text,
+              "Zmiana dokładności zaokrągli dane projektu do 1 miejsca po przecinku. Kontynuować?");
+    EXPECT_EQ(wlNiw.Dokladnosc, 2);
+    Dialog([](TfUProjektu& d) {
+        d.CB_Dokl->setCurrentText(QStringLiteral("0,0000"));
+        d.B_Zamknij->click();
+    });
+    EXPECT_EQ(port_->Asked().size(), pytaniaPrzed + 3);
+    EXPECT_EQ(wlNiw.Dokladnosc, 4);
+    EXPECT_EQ(ZalomyDane[0].WspY, 7512345.68);
+    EXPECT_EQ(port_->Unanswered(), 0);
 }
 
 TEST_F(UstawieniaProjektuTest, DxfNamesChangeAtOnce)

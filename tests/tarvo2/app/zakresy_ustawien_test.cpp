@@ -1,7 +1,8 @@
 // Every number edit of the settings dialogs (print and sheet settings, the display options of the
 // three views) takes only what the project file holds: the largest and the smallest number typed
 // into every edit is saved, reopens in a fresh state and shows the same; a number beyond is
-// refused or kept within the file's limit, so that the file still opens.
+// refused or kept within the file's limit, so that the file still opens. A sheet margin or a scale
+// that is refused keeps its value and the designer is told so.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "tarvo2/app/rdzen.h"
 #include "tarvo2/core/liczby_ustawien.h"
@@ -164,6 +166,8 @@ protected:
 
     std::optional<txt::DecimalSeparatorGuard> sep_;
     std::string plik_;
+    plat::ScriptedQuestionPort pytania_;
+    plat::QuestionPortGuard guard_{pytania_};
 };
 
 // The number an edit shows, or nothing for a text that is no number.
@@ -211,16 +215,20 @@ TEST_F(ZakresyUstawienTest, EveryEditOfEveryDialogReopensAsSavedAndWithinTheFile
     }
 }
 
-// Fields of each dialog typed through their edit, saved and reopened: the value each keeps.
+// Fields of each dialog typed through their edit, saved and reopened: the value each keeps. A
+// sheet margin or a scale beyond the file's limit, or a margin that is no number, is refused with
+// a message naming the field: the field keeps the value it had.
 TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame)
 {
     enum { kDrukN, kArkuszPP, kOpcjeN, kOpcjePP, kOpcjeT };
+    constexpr double kZachowana = -12345.0;  // the field keeps its value, with a message
     struct Przypadek {
         int dialog;
         const char* edycja;
         const char* tekst;
         std::function<double()> pole;
         std::optional<double> wynik;  // none: any value within the file's limit
+        const char* komunikat = "";   // the start of the message of a refused value
     };
     const std::vector<Przypadek> przypadki = {
         // profile print settings: the user's sheet of at least kMinArkuszN, the margin of at least 0
@@ -228,10 +236,21 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
         {kDrukN, "E_ArkuszX_User", "1e9", [] { return kGNiw.ArkuszX_User; }, kMinArkuszN},
         {kDrukN, "E_ArkuszY_User", "-100000000", [] { return kGNiw.ArkuszY_User; }, kMinArkuszN},
         {kDrukN, "E_DxZakladDruk", "99999999,99", [] { return wlNiw.MarginesArkusza; }, 1e8},
-        {kDrukN, "E_DxZakladDruk", "3,4e38", [] { return wlNiw.MarginesArkusza; }, 0.0},
+        {kDrukN, "E_DxZakladDruk", "3,4e38", [] { return wlNiw.MarginesArkusza; }, kZachowana,
+         "Nieprawidłowe dane! Margines lewy [cm]: 3,4e38 - dopuszczalny zakres od -100000000 do "
+         "100000000."},
+        {kDrukN, "E_DxZakladDruk", "abc", [] { return wlNiw.MarginesArkusza; }, kZachowana,
+         "Nieprawidłowe dane! Margines lewy [cm]: \"abc\" nie jest liczbą."},
+        {kDrukN, "E_DxZakladDruk", "-2", [] { return wlNiw.MarginesArkusza; }, 0.0},
         // cross-section sheet: margins as magnitudes, the sheet's default size, the first number
         {kArkuszPP, "E_MTop", "-100000000", [] { return wlPPWidok.MTop; }, 1e8},
-        {kArkuszPP, "E_dy", "1e39", [] { return wlPPWidok.dy; }, 0.0},
+        {kArkuszPP, "E_dy", "1e39", [] { return wlPPWidok.dy; }, kZachowana,
+         "Nieprawidłowe dane! Odstęp dy [cm]: 1e39 - dopuszczalny zakres"},
+        {kArkuszPP, "E_MLef", "1e9", [] { return wlPPWidok.MLef; }, kZachowana,
+         "Nieprawidłowe dane! Margines lewy [cm]: 1e9 - dopuszczalny zakres"},
+        {kArkuszPP, "E_MBot", "x2", [] { return wlPPWidok.MBot; }, kZachowana,
+         "Nieprawidłowe dane! Margines dolny [cm]: \"x2\" nie jest liczbą."},
+        {kArkuszPP, "E_MRht", "-2", [] { return wlPPWidok.MRht; }, 2.0},
         {kArkuszPP, "E_BArkusz", "100000000", [] { return WidokPP.BArkusz; }, 1e8},
         {kArkuszPP, "E_BArkusz", "1e39", [] { return WidokPP.BArkusz; }, 21.0},
         {kArkuszPP, "E_HArkusz", "100000001", [] { return WidokPP.HArkusz; }, 28.0},
@@ -239,9 +258,13 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
         {kArkuszPP, "E_PoprawkaNR", "2147483647", [] { return wlPPWidok.PoprawkaNR; }, 1.0},
         // profile options: scales 1:n as factors 100 / n between 0.01 and the limit
         {kOpcjeN, "SkalaPoziom", "0,000001", [] { return WspPoziomy(); }, 1e8},
-        {kOpcjeN, "SkalaPoziom", "0,0000001", [] { return WspPoziomy(); }, 1e8},
+        {kOpcjeN, "SkalaPoziom", "0,0000001", [] { return WspPoziomy(); }, kZachowana,
+         "Nieprawidłowe dane! Skala pozioma 1:0,0000001 - dopuszczalny zakres od 1:0,000001 do "
+         "1:10000."},
         {kOpcjeN, "SkalaPion", "10000", [] { return WspPionowy(); }, 0.01f},
-        {kOpcjeN, "SkalaPion", "1e30", [] { return WspPionowy(); }, 0.01f},
+        {kOpcjeN, "SkalaPion", "1e30", [] { return WspPionowy(); }, kZachowana,
+         "Nieprawidłowe dane! Skala pionowa 1:1e30 - dopuszczalny zakres"},
+        {kOpcjeN, "SkalaPion", "abc", [] { return WspPionowy(); }, 1.0},
         {kOpcjeN, "E_PPRecznie", "-100000000", [] { return kGNiw.PPRecznie; }, -1e8},
         {kOpcjeN, "E_PPRecznie", "2147483647", [] { return kGNiw.PPRecznie; }, std::nullopt},
         {kOpcjeN, "CB_kGNiw_hYPP", "2147483647", [] { return hYPP(); }, 5.0},
@@ -252,7 +275,12 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
         {kOpcjePP, "E_PrZakresMin", "-100000000", [] { return wlPPWidok.PrZakresMin; }, -1e8},
         {kOpcjePP, "E_PrZakresMax", "1e9", [] { return wlPPWidok.PrZakresMax; }, 0.0},
         {kOpcjePP, "SkalaPoziom", "0,000001", [] { return WidokPP.SkalaPoziom; }, 1e8},
-        {kOpcjePP, "SkalaPion", "50000", [] { return WidokPP.SkalaPion; }, 0.01f},
+        {kOpcjePP, "SkalaPion", "50000", [] { return WidokPP.SkalaPion; }, kZachowana,
+         "Nieprawidłowe dane! Skala pionowa 1:50000 - dopuszczalny zakres od 1:0,000001 do "
+         "1:10000."},
+        {kOpcjePP, "SkalaPion", "10000", [] { return WidokPP.SkalaPion; }, 0.01f},
+        {kOpcjePP, "SkalaPoziom", "x", [] { return WidokPP.SkalaPoziom; }, 1.0},
+        {kOpcjePP, "SkalaPoziom", "-50000", [] { return WidokPP.SkalaPoziom; }, 1.0},
         // plan options
         {kOpcjeT, "CB_kTrasa_h_wsp", "100000000", [] { return kTrasa.h_wsp; }, 1e8},
         {kOpcjeT, "CB_kTrasa_h_wsp", "1e39", [] { return kTrasa.h_wsp; }, 0.4f},
@@ -262,6 +290,9 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
         const DialogUstawien& d = Dialogi()[static_cast<size_t>(p.dialog)];
         const std::string opis = std::string(d.nazwa) + ", " + p.edycja + " \"" + p.tekst + "\"";
         rdzen::NowyProjekt();
+        const double nowy = p.pole();
+        const size_t komunikaty = pytania_.Messages().size();
+        std::string tekstPo;
         {
             std::unique_ptr<QDialog> q = d.utworz();
             q->show();
@@ -269,10 +300,21 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
             ASSERT_NE(e, nullptr) << opis;
             Wpisz(e, p.tekst);
             d.zamknij(*q);
+            tekstPo = e->text().toStdString();
         }
         const double przed = p.pole();
-        if (p.wynik) {
-            EXPECT_DOUBLE_EQ(przed, static_cast<double>(static_cast<float>(*p.wynik))) << opis;
+        if (p.wynik == kZachowana) {
+            EXPECT_EQ(przed, nowy) << opis;
+            ASSERT_EQ(pytania_.Messages().size(), komunikaty + 1) << opis;
+            EXPECT_EQ(pytania_.Messages().back().rfind(p.komunikat, 0), 0u)
+                << opis << ": " << pytania_.Messages().back();
+            // the edit shows the value kept, as the dialog shows it when opened again
+            EXPECT_EQ(tekstPo, Teksty(d).at(p.edycja)) << opis;
+        } else {
+            EXPECT_EQ(pytania_.Messages().size(), komunikaty) << opis;
+            if (p.wynik) {
+                EXPECT_DOUBLE_EQ(przed, static_cast<double>(static_cast<float>(*p.wynik))) << opis;
+            }
         }
         EXPECT_LE(std::fabs(przed), kMaksLiczbaUstawien) << opis;
         ZapiszIOtworz(opis);

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/platform/dialogs.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/master.h"
 #include "tarvo2/app/polaczenia.h"
@@ -212,6 +213,46 @@ TEST_F(Wydruki, NewProjectPrintsItsSheetsWholeOnPdfPagesOfTheirSize)
     port_->AnswerFile(profil);
     Master->Akcja("B_DrukWszystkoN")->trigger();
     NiweletaCala(profil, 21.0, 29.7, static_cast<size_t>(125.0 / 21.0) + 1);
+}
+
+// A print to a PDF file is proposed beside the project, wherever the project lies: the print
+// dialog's file of the first print, then the save dialog of every further print (sections and
+// profile, one sheet and all), also after another project is opened elsewhere; a project without
+// a file proposes the working folder.
+TEST_F(Wydruki, PdfFileIsProposedBesideTheProject)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    az.Dir = Folder() + "Przyklady/";
+    for (const char* f : {"projekty", "inne"})
+        fs::create_directories(folder_ / f);
+    DrogaSiedmioMetrowa();
+    Master->setWindowTitle(QString::fromStdString(Folder() + "projekty/droga.tvr"));
+    DrukujDoPdf();
+    ArkuszePrzekrojow();
+    Master->Akcja("DrukWszystkoP")->trigger();
+    EXPECT_EQ(fs::path(proponowany_).parent_path(), fs::path(Folder() + "projekty"));
+    ASSERT_TRUE(fs::exists(proponowany_));
+    // the folder of the save dialog of the next print (cancelled)
+    auto folderZapisu = [this](const char* akcja) {
+        const size_t przed = port_->Asked().size();
+        port_->AnswerCancel();
+        Master->Akcja(akcja)->trigger();
+        for (size_t i = przed; i < port_->Asked().size(); ++i)
+            if (port_->Asked()[i].kind == plat::ScriptedQuestionPort::Kind::SaveFile)
+                return port_->Asked()[i].request.initialDir;
+        ADD_FAILURE() << akcja << ": no save dialog";
+        return std::string("?");
+    };
+    EXPECT_EQ(folderZapisu("DrukWszystkoP"), Folder() + "projekty/");
+    EXPECT_EQ(folderZapisu("DrukArkuszP"), Folder() + "projekty/");
+    ArkuszeNiwelety();
+    EXPECT_EQ(folderZapisu("B_DrukWszystkoN"), Folder() + "projekty/");
+    Master->setWindowTitle(QString::fromStdString(Folder() + "inne/obwodnica.tvr"));
+    EXPECT_EQ(folderZapisu("B_DrukArkuszN"), Folder() + "inne/");
+    Master->setWindowTitle(QStringLiteral(".."));
+    EXPECT_EQ(folderZapisu("B_DrukWszystkoN"), Folder() + "Przyklady/");
+    EXPECT_EQ(port_->Pending(), 0u);
 }
 
 // A sheet of the user's size, 42 x 29.7 cm, prints on a page of its own size (A3 across), for

@@ -996,10 +996,12 @@ TEST_F(Podlaczenia, PrintingWithoutAPrinterOffersThePrintDialogAndEveryPdfJobNam
 }
 
 // A print to a PDF file proposes a file of its own, named after the print (its document name:
-// the project and the print), in the folder of the last print, never the last print's file; the
-// save dialog's filter names the pattern once.
+// the project and the print), beside the project (not where the last print went), never the last
+// print's file; the save dialog's filter names the pattern once.
 TEST_F(Podlaczenia, PdfPrintProposesTheFileOfThisPrint)
 {
+    std::filesystem::create_directories(folder_ / "projekty");
+    Master->setWindowTitle(QString::fromStdString((folder_ / "projekty" / "droga.tvr").string()));
     const std::string przekroje = (folder_ / "przekroje.pdf").string();
     QPrinter& program = Master->DrukarkaProgramu();
     program.setOutputFormat(QPrinter::PdfFormat);
@@ -1022,7 +1024,7 @@ TEST_F(Podlaczenia, PdfPrintProposesTheFileOfThisPrint)
         EXPECT_EQ(zapis.kind, plat::ScriptedQuestionPort::Kind::SaveFile);
         EXPECT_EQ(zapis.request.fileName, c.proponowana) << c.tytul;
         EXPECT_EQ(std::filesystem::path(zapis.request.initialDir).lexically_normal(),
-                  (folder_ / "").lexically_normal())
+                  (folder_ / "projekty" / "").lexically_normal())
             << c.tytul;
         EXPECT_EQ(plat::QtFileFilter(zapis.request.filter).toStdString(), "Pliki PDF (*.pdf)");
     }

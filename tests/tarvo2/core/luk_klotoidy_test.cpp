@@ -242,15 +242,40 @@ TEST_F(LukZKlotoidamiTest, WszystkiePrzypadkiOgolne) {
   EXPECT_GE(przypadki, 30);
 }
 
-TEST_F(LukZKlotoidamiTest, ProsteRownolegleNieDajaLuku) {
-  TZalomTrasy z;
-  OblKlotka.LukZKlotoidamiOgolny(z, 0, 0, 100, 0, 200, 0, 300, 150, 50);
-  EXPECT_EQ(z.JestLuk, 1);
-  EXPECT_EQ(z.JestKlotoida, 0);
-  EXPECT_TRUE(z.Etykieta.empty());
-  TZalomTrasy w;
-  OblKlotka.LukZKlotoidami(w, 0, 0, 100, 0, 0, 10, 100, 10, 300, 150, 150);
-  EXPECT_EQ(w.JestKlotoida, 0);
+// Straights of one direction - the second running on along the first, or parallel to it - meet
+// at no turn: no case applies and no arc is fitted. The record keeps its start values only: the
+// arc flag set (as for every vertex given a radius), no clothoids, no case label or letter, no
+// arc points, length or deflection.
+TEST_F(LukZKlotoidamiTest, ProsteJednegoKierunkuZostawiajaTylkoWartosciStartowe) {
+  struct Przypadek {
+    const char* opis;
+    bool ogolny;  // the vertex given directly, else two lines by two points each
+    float x1, y1, x2, y2, x3, y3, x4, y4;
+  };
+  const Przypadek przypadki[] = {
+      {"the second straight runs on along the first", true, 0, 0, 100, 0, 200, 0, 0, 0},
+      {"parallel straights 10 m apart", false, 0, 0, 100, 0, 0, 10, 100, 10},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TZalomTrasy z;
+    if (p.ogolny)
+      OblKlotka.LukZKlotoidamiOgolny(z, p.x1, p.y1, p.x2, p.y2, p.x3, p.y3, 300, 150, 150);
+    else
+      OblKlotka.LukZKlotoidami(z, p.x1, p.y1, p.x2, p.y2, p.x3, p.y3, p.x4, p.y4, 300, 150, 150);
+    EXPECT_EQ(z.JestLuk, 1);
+    EXPECT_EQ(z.JestKlotoida, 0);
+    EXPECT_TRUE(z.Etykieta.empty());
+    EXPECT_EQ(z.Kwadrant, ' ');
+    EXPECT_EQ(z.DlugoscLuku, 0.0);
+    EXPECT_EQ(z.KatZwrotu, 0.0);
+    EXPECT_EQ(z.T, 0.0);
+    EXPECT_EQ(z.B, 0.0);
+    EXPECT_EQ(Odl(z.PunktPLK, TPunktXY{}), 0.0);
+    EXPECT_EQ(Odl(z.PunktKLK, TPunktXY{}), 0.0);
+    EXPECT_EQ(z.Klotoida1.A, 0.0);
+    EXPECT_EQ(z.Klotoida2.A, 0.0);
+  }
 }
 
 // ---- limits W1..W8 ----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text/numbers.h"
 #include "polecenia_wspolne.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
@@ -193,6 +194,58 @@ TEST_F(OperacjeTest, ReversalAtTheLastStationKeepsAscendingOrder) {
   for (size_t k = 1; k < WierszeNiwelety.size(); ++k)
     EXPECT_LT(TekstNaLiczbeNiw(WierszeNiwelety[k - 1].Pik), TekstNaLiczbeNiw(WierszeNiwelety[k].Pik));
   EXPECT_LT(TabelaPP[0].Pikietaz, TabelaPP[1].Pikietaz);
+}
+
+// The command "ODW" turns the project about the route's end where there is a route: the route
+// starts at 0 again and ends at its length, and the sections keep within it - also where the
+// profile's end, held in the project's one decimal, lies a few centimetres beyond the route's
+// end. The profile then runs from that little before the route's start to its end. Without a
+// route the profile's end is the length.
+TEST_F(OperacjeTest, ReversalCommandTurnsAboutTheRoutesEnd) {
+  wlNiw.Dokladnosc = 1;
+  FormatRzednych = "#############0.0";
+  const double E = 7512345.6789, N = 5804321.1234;
+  ZalomyDane = {Zalom(E, N), Zalom(E + 1500.1234, N + 900.5678, 400),
+                Zalom(E + 2100.4321, N + 3000.8765)};
+  DaneUstawieniaTrasy.PikPoczatkowy = 0;
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  const double Lr = DaneUstawieniaTrasy.PikKoncowy;
+  ASSERT_GT(Lr, 3000.0);
+  const double koniec = std::ceil(Lr * 10.0) / 10.0;  // the end as one decimal holds it
+  ASSERT_GT(koniec, Lr);
+  Niweleta({{0, 100, 0}, {1800, 104, 0}, {koniec, 101, 0}});
+  Teren({{0, 99}, {koniec, 100}});
+  const std::vector<double> stacje = {0, 1000, 2000, 3000, Lr};
+  TabelaPP.assign(stacje.size(), DanePrzekroju{});
+  for (size_t i = 0; i < stacje.size(); ++i) TabelaPP[i].Pikietaz = stacje[i];
+  NrBiezacegoPP = 0;
+
+  EXPECT_EQ(Wykonaj("ODW"), "Obwróć Pik = " + txt::FormatFloat("###########0.00", Lr));
+  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, 0.0f);
+  EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, Lr, 0.005);
+  ASSERT_EQ(TabelaPP.size(), stacje.size());
+  for (size_t i = 0; i < stacje.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(TabelaPP[i].Pikietaz, Lr - stacje[stacje.size() - 1 - i], 1e-3);
+    EXPECT_GE(TabelaPP[i].Pikietaz, -1e-9);
+    EXPECT_LE(TabelaPP[i].Pikietaz, Lr + 1e-3);
+  }
+  ASSERT_EQ(WierszeNiwelety.size(), 3u);
+  EXPECT_NEAR(TekstNaLiczbeNiw(WierszeNiwelety.front().Pik), Lr - koniec, 0.05);
+  EXPECT_NEAR(TekstNaLiczbeNiw(WierszeNiwelety.back().Pik), Lr, 0.05);
+
+  // no route: about the profile's end
+  ZalomyDane.clear();
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
+  PrzeliczNiwelety();
+  const double profil = wlNiw.PikKoncowy;
+  const double pierwszy = TabelaPP.front().Pikietaz;
+  EXPECT_EQ(Wykonaj("ODW"), "Obwróć Pik = " + txt::FormatFloat("###########0.00", profil));
+  EXPECT_EQ(TekstNaLiczbeNiw(WierszeNiwelety.front().Pik), 0.0);
+  EXPECT_NEAR(TabelaPP.back().Pikietaz, profil - pierwszy, 1e-3);
 }
 
 // ODW on a route of kilometres in survey coordinates with a clothoid curve and a plain arc, the

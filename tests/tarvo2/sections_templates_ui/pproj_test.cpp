@@ -264,15 +264,19 @@ void WpiszWPole(QComboBox* c, const std::string& tekst) {
   }
 }
 
-// Replacing halves over a range, on the half page and on the normal page: a refused command
-// leaves the fields as typed and retyping a field replaces its text; after "Wstaw lewe
-// połówki" the same range and names serve "Wstaw prawe połówki". Each of the normal page's four
-// fields has its label.
-TEST_F(EdytorPP, RangeReplacementFillsBothSidesFromOneEntry) {
+// Replacing halves over a range, on the half page and on the normal page. A refused command
+// leaves the fields as typed, and retyping a field replaces its text. An insert empties both name
+// fields (the range stays): the right side's insert after the left one - with a half of the right
+// list clicked in between for the current section, as the designer picks that side's half - takes
+// no name left from the left side, is refused and leaves every right half as it was; with the
+// names chosen again each side holds its own half. Each of the normal page's four fields has its
+// label.
+TEST_F(EdytorPP, RangeReplacementTakesOnlyTheNamesChosenForItsSide) {
   for (const bool normalna : {false, true}) {
     SCOPED_TRACE(normalna);
     for (DanePrzekroju& p : TabelaPP) {
       p.NazwaPolowkiL = p.NazwaPolowkiP = p.NazwaNormalnaL = p.NazwaNormalnaP = "";
+      p.PolowkaL = p.PolowkaP = p.NormalnaL = p.NormalnaP = WierszeParametrow{};
     }
     wlPP.Normalna = normalna ? 1 : 0;
     wlPP.Polowkowa = 1;
@@ -281,6 +285,11 @@ TEST_F(EdytorPP, RangeReplacementFillsBothSidesFromOneEntry) {
     TfPPolowki fp;
     TfPProj f(&fp);
     Zdefiniuj(fp);
+    // a second template: a shoulder of one lane
+    Wpisz(fp.pol, 0, 0, "1.25");
+    Wpisz(fp.pol, 0, 1, "-6%");
+    fp.E_NazwaPolowki->setText("POBOCZE");
+    fp.BZapiszPolowke->click();
     f.show();
     f.activateWindow();
     QCoreApplication::processEvents();
@@ -291,6 +300,8 @@ TEST_F(EdytorPP, RangeReplacementFillsBothSidesFromOneEntry) {
     QComboBox* nowa = normalna ? f.CB_MakroNowa : f.CB_NazwaNowa;
     QPushButton* lewe = normalna ? f.B_WstawMakroLEWE : f.B_WstawLewe;
     QPushButton* prawe = normalna ? f.B_WstawMakroPRAWE : f.B_WstawPrawe;
+    QListWidget* listaPrawa = normalna ? f.L_NORPrawa : f.L_PolPrawa;
+    ASSERT_EQ(nowa->count(), 2);
     if (normalna) {
       const std::pair<QComboBox*, const char*> etykiety[] = {
           {od, "Pik. od"}, {doP, "do"}, {akt, "Aktualny wpis"}, {nowa, "Zamień na"}};
@@ -301,6 +312,15 @@ TEST_F(EdytorPP, RangeReplacementFillsBothSidesFromOneEntry) {
         EXPECT_TRUE(jest) << t;
       }
     }
+    auto lewa = [normalna](const DanePrzekroju& p) {
+      return normalna ? p.NazwaNormalnaL : p.NazwaPolowkiL;
+    };
+    auto prawa = [normalna](const DanePrzekroju& p) {
+      return normalna ? p.NazwaNormalnaP : p.NazwaPolowkiP;
+    };
+    auto spadekPrawej = [normalna](const DanePrzekroju& p) {
+      return (normalna ? p.NormalnaP : p.PolowkaP)[0].Spadek;
+    };
     // no current name: refused, nothing changes
     WpiszWPole(od, "20");
     WpiszWPole(doP, "40");
@@ -311,19 +331,55 @@ TEST_F(EdytorPP, RangeReplacementFillsBothSidesFromOneEntry) {
     ASSERT_EQ(pytania_.Messages().size(), m0 + 1);
     EXPECT_EQ(pytania_.Messages().back(), "Nieprawidłowa aktualna nazwa połówki!");
     for (const DanePrzekroju& p : TabelaPP) EXPECT_EQ(p.NazwaPolowkiL + p.NazwaNormalnaL, "");
-    // the range retyped from the first section on, the current name typed
+    // the range retyped from the first section on, the current name typed: the left halves
     WpiszWPole(od, "0");
     const std::string t = Tekst(od->currentText());
     EXPECT_TRUE(t == "0" || t == "0,00") << t;  // the list may complete it, never append to it
     WpiszWPole(akt, "____Brak____");
     lewe->click();
-    prawe->click();
     EXPECT_EQ(pytania_.Messages().size(), m0 + 1);
-    EXPECT_EQ(Tekst(nowa->currentText()), "JEZDNIA");
+    EXPECT_EQ(Tekst(akt->currentText()), "");
+    EXPECT_EQ(Tekst(nowa->currentText()), "");
+    EXPECT_EQ(Tekst(od->currentText()), t);
+    const std::string t2 = Tekst(doP->currentText());
+    EXPECT_TRUE(t2 == "40" || t2 == "40,00") << t2;
     for (const DanePrzekroju& p : TabelaPP) {
-      EXPECT_EQ(normalna ? p.NazwaNormalnaL : p.NazwaPolowkiL, "JEZDNIA") << p.Pikietaz;
-      EXPECT_EQ(normalna ? p.NazwaNormalnaP : p.NazwaPolowkiP, "JEZDNIA") << p.Pikietaz;
+      EXPECT_EQ(lewa(p), "JEZDNIA") << p.Pikietaz;
+      EXPECT_EQ(prawa(p), "") << p.Pikietaz;
       EXPECT_EQ(normalna ? p.NazwaPolowkiL : p.NazwaNormalnaL, "") << p.Pikietaz;
+    }
+    // the shoulder clicked in the right list: the current section's right half
+    const QList<QListWidgetItem*> pobocze = listaPrawa->findItems("POBOCZE", Qt::MatchExactly);
+    ASSERT_EQ(pobocze.size(), 1);
+    emit listaPrawa->itemClicked(pobocze.front());
+    ASSERT_EQ(prawa(TabelaPP[1]), "POBOCZE");
+    // the right insert with the names left empty, then with only the current name chosen:
+    // refused, with the message of the name still missing
+    prawe->click();
+    ASSERT_EQ(pytania_.Messages().size(), m0 + 2);
+    EXPECT_EQ(pytania_.Messages().back(), "Nieprawidłowa aktualna nazwa połówki!");
+    WpiszWPole(akt, "____Brak____");
+    prawe->click();
+    ASSERT_EQ(pytania_.Messages().size(), m0 + 3);
+    EXPECT_EQ(pytania_.Messages().back(), "Nieprawidłowa nazwa połówki do wstawienia!");
+    for (size_t i = 0; i < TabelaPP.size(); ++i) {
+      EXPECT_EQ(prawa(TabelaPP[i]), i == 1 ? "POBOCZE" : "") << i;
+      EXPECT_EQ(spadekPrawej(TabelaPP[i]), i == 1 ? "-6%" : "") << i;
+    }
+    // the new name chosen too, and Enter pressed (the form reads the half file again, which
+    // keeps the typed names): every section without a right half gets the shoulder
+    WpiszWPole(nowa, "POBOCZE");
+    QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &enter);
+    EXPECT_EQ(Tekst(akt->currentText()), "____Brak____");
+    EXPECT_EQ(Tekst(nowa->currentText()), "POBOCZE");
+    prawe->click();
+    EXPECT_EQ(pytania_.Messages().size(), m0 + 3);
+    for (const DanePrzekroju& p : TabelaPP) {
+      EXPECT_EQ(lewa(p), "JEZDNIA") << p.Pikietaz;
+      EXPECT_EQ(prawa(p), "POBOCZE") << p.Pikietaz;
+      EXPECT_EQ((normalna ? p.NormalnaL : p.PolowkaL)[0].Spadek, "-2%") << p.Pikietaz;
+      EXPECT_EQ(spadekPrawej(p), "-6%") << p.Pikietaz;
     }
     EXPECT_EQ(pytania_.Unanswered(), 0);
   }
