@@ -3,8 +3,11 @@
 // stated tolerance of the thinned line, and the changes of kind kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
+#include <tuple>
 
 #include "common/geometry/przerzedzenie.h"
 
@@ -107,10 +110,12 @@ TEST(PrzerzedzenieDoLimitu, ChangesOfKindStay) {
   }
   const TPrzerzedzenie t = PrzerzedzDoLimitu(l.x, l.z, 100, rodzaje);
   SprawdzOdpowiedz(l, t, 100);
-  for (size_t i = 1; i < rodzaje.size(); ++i)
-    if (rodzaje[i] != rodzaje[i - 1])
+  for (size_t i = 1; i < rodzaje.size(); ++i) {
+    if (rodzaje[i] != rodzaje[i - 1]) {
       EXPECT_NE(std::find(t.Zostaja.begin(), t.Zostaja.end(), static_cast<int32_t>(i)), t.Zostaja.end())
           << "change at " << l.x[i];
+    }
+  }
   // every point a kind of its own
   std::vector<int32_t> kazdy(rodzaje.size());
   for (size_t i = 0; i < kazdy.size(); ++i) kazdy[i] = static_cast<int32_t>(i % 2);
