@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/przerzedzenie.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/punkty_typy.h"
 #include "pelago/surfaces/porty_nmt.h"
@@ -75,25 +76,15 @@ std::vector<TCieciwaOsi> CieciwyKlotoidy(bool wejsciowa, double a, double r, dou
                                          double y0, double kat, bool lewa, double pikPocz);
 void SortujIPrzerzedz();
 void Eliminuj(float hdop, float lmax);
-// The elimination's test of one point between its two neighbours (chainage, level each): it
-// stays when both gaps reach lmax; otherwise it may go when its level lies nearer than the
-// tolerance 0.6 hdop + 0.4 hdop g / lmax (g the smaller gap) to the line joining the
-// neighbours. `tol` gets that tolerance (0 when the gaps keep the point).
+// The elimination's test of one point between its two neighbours (geo::PunktDoEliminacji).
 bool PunktDoEliminacji(double pik0, double rze0, double pik1, double rze1, double pik2, double rze2,
                        float hdop, float lmax, double& tol);
 
 // A line (chainage or offset with its level, the positions ascending) thinned to fit a limit by
-// the terrain line's elimination with the least hdop (whole millimetres) that fits: passes of
-// the elimination, lmax the line's span so that every point is tested, with one more rule than
-// the terrain line's own, that a point goes only when every point of the whole line between
-// its neighbours lies within the tolerance too. So every level of the whole line lies less
-// than hdop from the thinned line. `Zostaja` holds the indexes kept, ascending. The export to
-// Tarvo2 and the ground of the cross-sections thin their lines by it.
-struct TPrzerzedzenie {
-  std::vector<int32_t> Zostaja;
-  double Hdop = 0.0;  // 0: nothing thinned
-  double Lmax = 0.0;
-};
+// the terrain line's elimination with the least hdop that fits (geo::PrzerzedzDoLimitu): every
+// level of the whole line lies less than hdop from the thinned line. The export to Tarvo2 and
+// the ground of the cross-sections thin their lines by it.
+using TPrzerzedzenie = geo::TPrzerzedzenie;
 TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z, int32_t limit);
 // A tolerance as the messages give it ("#0.000").
 std::string TekstTolerancji(double hdop);

@@ -35,6 +35,7 @@ std::vector<TPunktNiwNMT> PunktyUsunieteNMT;
 int32_t LiczbaNiwNMT = 0;
 int32_t LiczbaUsunietychNMT = 0;
 int32_t PominieteOdczytuNMT = 0;
+double HdopLimituNMT = 0.0;
 
 namespace {
 uint64_t wersja = 1;

@@ -166,5 +166,9 @@ extern int32_t LiczbaNiwNMT;
 extern int32_t LiczbaUsunietychNMT;
 // Samples left out by the last write into a section (beyond its 100 points).
 extern int32_t PominieteOdczytuNMT;
+// The tolerance (m) with which the last thinning fitted its samples to what their line holds
+// (the profile's terrain line, a section's terrain): every sample lies less than it from the
+// line kept. 0 when they fitted after the thinning the settings ask for.
+extern double HdopLimituNMT;
 
 }  // namespace tarvo2

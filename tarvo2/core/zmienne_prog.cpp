@@ -101,6 +101,7 @@ void TZmienneProg::KasujDaneNMT() {
   PunktyNiwNMT.clear();
   PunktyUsunieteNMT.clear();
   LiczbaNiwNMT = LiczbaUsunietychNMT = PominieteOdczytuNMT = 0;
+  HdopLimituNMT = 0.0;
   ZmienionoNMT();
 }
 

@@ -129,6 +129,59 @@ bool ObrocStronePodPrzekroje(ArkuszUkladuPP& a) {
   return true;
 }
 
+std::string ArkuszPodPrzekrojeBezDrukarki(ArkuszUkladuPP& a, TrybUkladuPP tryb, bool& miesci) {
+  double w = 0.0, h = 0.0;
+  for (const DanePrzekroju& s : TabelaPP) {
+    w = std::max(w, static_cast<double>(s.SzerokoscRysunku));
+    h = std::max(h, static_cast<double>(s.WysokoscRysunku));
+  }
+  // how far the boxes pass the free room of a W x H sheet (each box with the gap the layout
+  // keeps below it)
+  const double wiersze = tryb == TrybUkladuPP::DwaPrzekroje ? 2.0 : 1.0;
+  auto poza = [&](double W, double H) {
+    return std::max(0.0, a.MLef + w + a.MRht - W) + std::max(0.0, a.MTop + wiersze * (h + a.dy) + a.MBot - H);
+  };
+  constexpr double kTolerancja = 0.001;  // cm
+  miesci = true;
+  if (poza(a.W, a.H) <= kTolerancja) return {};
+  if (poza(a.H, a.W) <= kTolerancja) {
+    std::swap(a.W, a.H);
+    return {};
+  }
+  struct RozmiarA {
+    const char* nazwa;
+    double krotszy, dluzszy;  // cm
+  };
+  static constexpr RozmiarA kRozmiary[] = {
+      {"A4", 21.0, 29.7}, {"A3", 29.7, 42.0}, {"A2", 42.0, 59.4}, {"A1", 59.4, 84.1}, {"A0", 84.1, 118.9}};
+  constexpr double kStrona = 0.05;  // page sizes are whole points: half a millimetre is forgiven
+  const double krotszyStrony = std::min(a.W, a.H);
+  for (const RozmiarA& r : kRozmiary) {
+    if (r.krotszy <= krotszyStrony + kStrona) continue;
+    if (poza(r.krotszy, r.dluzszy) <= kTolerancja) {
+      a.W = r.krotszy;
+      a.H = r.dluzszy;
+      return std::string(r.nazwa) + " pionowo";
+    }
+    if (poza(r.dluzszy, r.krotszy) <= kTolerancja) {
+      a.W = r.dluzszy;
+      a.H = r.krotszy;
+      return std::string(r.nazwa) + " poziomo";
+    }
+  }
+  miesci = false;
+  const RozmiarA& a0 = kRozmiary[std::size(kRozmiary) - 1];
+  if (a0.krotszy <= krotszyStrony + kStrona) {
+    // a page larger than A0: the page, the way round that leaves less outside
+    if (poza(a.H, a.W) < poza(a.W, a.H)) std::swap(a.W, a.H);
+    return {};
+  }
+  const bool poziomo = poza(a0.dluzszy, a0.krotszy) <= poza(a0.krotszy, a0.dluzszy);
+  a.W = poziomo ? a0.dluzszy : a0.krotszy;
+  a.H = poziomo ? a0.krotszy : a0.dluzszy;
+  return std::string(a0.nazwa) + (poziomo ? " poziomo" : " pionowo");
+}
+
 std::vector<std::string> UlozPrzekrojeNaArkuszach(TrybUkladuPP tryb, const ArkuszUkladuPP& a) {
   WidokPP.BArkuszDrukarki = static_cast<float>(a.W);
   WidokPP.HArkuszDrukarki = static_cast<float>(a.H);

@@ -45,6 +45,15 @@ void DopasujPudelkaPP();
 // section at 1:100 with its table often more). True when it was turned.
 bool ObrocStronePodPrzekroje(ArkuszUkladuPP& a);
 
+// The sheet "of the printer" for the sections when there is no printer (the print goes to a PDF
+// file, whose page takes the sheet's own size): the page of the set-up (W x H of a) as it stands
+// or turned across, or else the smallest ISO A size larger than it, up to A0, upright or across,
+// that holds every section's drawing box between the margins (so the widest and the tallest
+// section at its scale; two of them one above the other in the mode of two sections a sheet);
+// when even A0 does not, A0 the way round that leaves less outside, and `miesci` is false.
+// Returns the A size taken with its way round ("A1 poziomo"), empty when the page was kept.
+std::string ArkuszPodPrzekrojeBezDrukarki(ArkuszUkladuPP& a, TrybUkladuPP tryb, bool& miesci);
+
 // Lays out every section of the table: sheet numbers, origins (right of the title column,
 // above the table), LiczbaArkuszyPP, NrArkuszaPP = 0, the sheet size used, and every section
 // laid out again. Returns the entries of the sheet list ("Arkusz 1", ...).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/przerzedzenie.h"
 #include "common/geometry/siatka_prostokatow.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -265,6 +266,7 @@ void PrzecieciaLuku(double od, double do_, double R) {
 
 void OdczytajPrzekroj(int32_t nr, double lewa, double prawa) {
   PunktyOdczytuNMT.clear();
+  HdopLimituNMT = 0.0;
   if (nr < 0 || nr >= static_cast<int32_t>(TabelaPP.size())) return;
   if (!DaneUstawieniaTrasy.TrasaPoprawna || ZalomyTrasy.size() < 2) return;
   const double pik = TabelaPP[static_cast<size_t>(nr)].Pikietaz;
@@ -305,6 +307,7 @@ void OdczytajOsTrasy(const std::function<void(int32_t)>& postep) {
   const auto& zt = ZalomyTrasy;
   if (!d.TrasaPoprawna || zt.size() < 2) return;
   PunktyOdczytuNMT.clear();
+  HdopLimituNMT = 0.0;
   DodajPunktNaModelu(d.PikPoczatkowy, zt[0].x, zt[0].y);
   double koniec = d.PikPoczatkowy;
   const size_t n = zt.size();
@@ -397,9 +400,41 @@ void EliminujOdczytPrzekroju(float hdop, float lmax) {
   p = std::move(w);
 }
 
+namespace {
+
+// The samples `p` fitted to `limit` points by the least tolerance that fits, over the whole line
+// (with `zTekstem` a change of surface text stays, unless the changes alone pass the limit).
+template <class T>
+geo::TPrzerzedzenie DoLimitu(const std::vector<T>& p, int32_t limit, bool zTekstem) {
+  std::vector<double> x, z;
+  std::vector<int32_t> rodzaje;
+  x.reserve(p.size());
+  z.reserve(p.size());
+  for (const T& q : p) {
+    x.push_back(q.Odl);
+    z.push_back(q.Rz);
+  }
+  if constexpr (requires(const T& q) { q.Naw; }) {
+    if (zTekstem) {
+      std::vector<std::string> teksty;
+      for (const T& q : p) {
+        const auto k = std::find(teksty.begin(), teksty.end(), q.Naw);
+        rodzaje.push_back(static_cast<int32_t>(k - teksty.begin()));
+        if (k == teksty.end()) teksty.push_back(q.Naw);
+      }
+    }
+  }
+  geo::TPrzerzedzenie t = geo::PrzerzedzDoLimitu(x, z, limit, rodzaje);
+  if (static_cast<int64_t>(t.Zostaja.size()) > limit) t = geo::PrzerzedzDoLimitu(x, z, limit);
+  return t;
+}
+
+}  // namespace
+
 void EliminujOdczytNiwelety(float hdop, float lmax) {
   PunktyNiwNMT.clear();
   PunktyUsunieteNMT.clear();
+  HdopLimituNMT = 0.0;
   for (const auto& q : PunktyOdczytuNMT) PunktyNiwNMT.push_back({q.Odl, q.Rz, q.X, q.Y});
   if (WlasnosciNMT.Eliminacja && lmax > 0.0f) {
     const auto usun = Przerzedz(PunktyNiwNMT, hdop, lmax, [](const TPunktNiwNMT&) { return 0; }, false);
@@ -410,8 +445,45 @@ void EliminujOdczytNiwelety(float hdop, float lmax) {
     }
     PunktyNiwNMT = std::move(w);
   }
+  // a line still longer than the profile's terrain line holds is thinned over its whole length,
+  // from all the samples, so that it reaches the route's end and every sample lies within the
+  // stated tolerance of it
+  if (PunktyNiwNMT.size() > static_cast<size_t>(MaxPunktowNiw)) {
+    const geo::TPrzerzedzenie t = DoLimitu(PunktyOdczytuNMT, MaxPunktowNiw, false);
+    std::vector<bool> zostaje(PunktyOdczytuNMT.size(), false);
+    for (const int32_t i : t.Zostaja) zostaje[static_cast<size_t>(i)] = true;
+    PunktyNiwNMT.clear();
+    PunktyUsunieteNMT.clear();
+    for (size_t i = 0; i < PunktyOdczytuNMT.size(); ++i) {
+      const TPunktOdczytuNMT& q = PunktyOdczytuNMT[i];
+      (zostaje[i] ? PunktyNiwNMT : PunktyUsunieteNMT).push_back({q.Odl, q.Rz, q.X, q.Y});
+    }
+    HdopLimituNMT = t.Hdop;
+  }
   LiczbaNiwNMT = static_cast<int32_t>(PunktyNiwNMT.size());
   LiczbaUsunietychNMT = static_cast<int32_t>(PunktyUsunieteNMT.size());
+}
+
+double PrzerzedzOdczytPrzekroju() {
+  const auto& w = WlasnosciNMT;
+  HdopLimituNMT = 0.0;
+  const bool zaDuzo = PunktyOdczytuNMT.size() > static_cast<size_t>(MaxPktPrzekroju);
+  std::vector<TPunktOdczytuNMT> wszystkie;
+  if (zaDuzo) wszystkie = PunktyOdczytuNMT;
+  if (w.EliminacjaPP) EliminujOdczytPrzekroju(w.hdopPP, w.lmaxPP);
+  if (PunktyOdczytuNMT.size() <= static_cast<size_t>(MaxPktPrzekroju)) return 0.0;
+  const geo::TPrzerzedzenie t = DoLimitu(wszystkie, MaxPktPrzekroju, true);
+  PunktyOdczytuNMT.clear();
+  for (const int32_t i : t.Zostaja) PunktyOdczytuNMT.push_back(std::move(wszystkie[static_cast<size_t>(i)]));
+  LiczbaNiwNMT = static_cast<int32_t>(wszystkie.size());
+  LiczbaUsunietychNMT = LiczbaNiwNMT - static_cast<int32_t>(PunktyOdczytuNMT.size());
+  HdopLimituNMT = t.Hdop;
+  return t.Hdop;
+}
+
+std::string OpisLimituNMT(double hdop) {
+  return "przerzedzono cały teren z hdop = " + txt::FormatFloat("#0.000", hdop) +
+         " m (rzędne różnią się od odczytu z NMT mniej niż hdop)";
 }
 
 bool JestOdczytPrzekroju() { return PunktyOdczytuNMT.size() >= 2; }
@@ -523,6 +595,9 @@ std::vector<std::string> NotkaDanychZNMT(int32_t nr) {
   for (const auto& q : PunktyOdczytuNMT)
     l.push_back(" Odc. = " + txt::FormatFloat(f, q.Odl) + " Rze. = " + txt::FormatFloat(f, q.Rz) +
                 "   Wa.= " + q.Naw);
+  if (HdopLimituNMT > 0.0)
+    l.push_back(" Przekrój mieści " + std::to_string(MaxPktPrzekroju) + " punktów: " +
+                OpisLimituNMT(HdopLimituNMT) + ".");
   if (PunktyOdczytuNMT.size() > static_cast<size_t>(MaxPktPrzekroju))
     l.push_back(" Przekrój mieści " + std::to_string(MaxPktPrzekroju) + " punktów: pominięto " +
                 std::to_string(PunktyOdczytuNMT.size() - MaxPktPrzekroju) +

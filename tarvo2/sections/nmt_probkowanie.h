@@ -73,7 +73,19 @@ inline constexpr const char* kBezOdczytuNMT = "Bez odczytu z NMT (poza trasą lu
 void OdczytajOsTrasy(const std::function<void(int32_t)>& postep = {});
 void SortujOdczyt();
 void EliminujOdczytPrzekroju(float hdop, float lmax);
+// The profile's thinning: PunktyNiwNMT kept, PunktyUsunieteNMT removed. A line the elimination
+// leaves longer than the profile's terrain line holds is then thinned over its whole length,
+// from all the samples, by the same elimination with the least tolerance that fits
+// (HdopLimituNMT), so that it reaches the route's end.
 void EliminujOdczytNiwelety(float hdop, float lmax);
+// The section samples thinned as the settings ask (EliminujOdczytPrzekroju when EliminacjaPP);
+// samples still more than a section holds are then thinned over the whole section line, from
+// all of them, with the least tolerance that fits, a change of surface text staying where it is
+// (but when the changes alone pass the limit). Returns that tolerance (HdopLimituNMT; 0 when
+// none was needed).
+double PrzerzedzOdczytPrzekroju();
+// What a thinning to the limit tells of its tolerance: "przerzedzono cały teren z hdop = ..."
+std::string OpisLimituNMT(double hdop);
 // The samples become section nr's terrain: at most 100 of them (the smallest offsets); returns
 // how many were left out.
 int32_t OdczytDoPrzekroju(int32_t nr);

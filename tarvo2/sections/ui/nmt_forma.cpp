@@ -661,6 +661,8 @@ void TfNMT::WstawTerenDoNiweletyClick() {
         "(ilość usuniętych) = " + std::to_string(LiczbaNiwNMT);
   else
     m = "Wprowadzono teren do NIWELETY; Eliminacja - wyłączona; Punktów : " + std::to_string(LiczbaNiwNMT);
+  if (HdopLimituNMT > 0.0)
+    m += "; linia terenu mieści " + std::to_string(MaxPunktowNiw) + " punktów: " + nmt::OpisLimituNMT(HdopLimituNMT);
   if (pominiete > 0)
     m += "; linia terenu mieści " + std::to_string(MaxPunktowNiw) + " punktów: pominięto " +
          std::to_string(pominiete) + " ostatnich";
@@ -765,7 +767,8 @@ void TfNMT::B_WstawPPClick() {
   }
   Postep(true, static_cast<int32_t>(TabelaPP.size()) - 1);
   int64_t pominiete = 0;
-  int32_t przekroje = 0, bezOdczytu = 0;
+  int32_t przekroje = 0, bezOdczytu = 0, przerzedzone = 0;
+  double hdop = 0.0;
   for (size_t i = 0; i < TabelaPP.size(); ++i) {
     Progress->setValue(static_cast<int>(i));
     if (TabelaPP[i].Pikietaz < od || TabelaPP[i].Pikietaz > do_) continue;
@@ -776,7 +779,9 @@ void TfNMT::B_WstawPPClick() {
       continue;
     }
     nmt::SortujOdczyt();
-    if (WlasnosciNMT.EliminacjaPP) nmt::EliminujOdczytPrzekroju(WlasnosciNMT.hdopPP, WlasnosciNMT.lmaxPP);
+    const double h = nmt::PrzerzedzOdczytPrzekroju();
+    przerzedzone += h > 0.0;
+    hdop = std::max(hdop, h);
     const int32_t p = nmt::OdczytDoPrzekroju(static_cast<int32_t>(i));
     pominiete += p;
     przekroje += p > 0;
@@ -785,6 +790,10 @@ void TfNMT::B_WstawPPClick() {
   if (!TabelaPP.empty() && NrBiezacegoPP == -1) NrBiezacegoPP = 0;
   Postep(false);
   std::string m = "Wprowadzono teren do przekrojów;";
+  // the largest tolerance of the sections thinned holds for each of them
+  if (przerzedzone > 0)
+    m += " Przekrój mieści " + std::to_string(MaxPktPrzekroju) + " punktów; w przekrojach z większą liczbą punktów (" +
+         std::to_string(przerzedzone) + " szt.) " + nmt::OpisLimituNMT(hdop) + ".";
   if (pominiete > 0)
     m += " w " + std::to_string(przekroje) + " przekrojach pominięto łącznie " +
          std::to_string(pominiete) + " punktów ponad " + std::to_string(MaxPktPrzekroju) + ".";
@@ -804,7 +813,7 @@ void TfNMT::B_PokazListePPClick() {
     if (TabelaPP[i].Pikietaz < od || TabelaPP[i].Pikietaz > do_) continue;
     nmt::OdczytajPrzekroj(static_cast<int32_t>(i), lewa, prawa);
     nmt::SortujOdczyt();
-    if (WlasnosciNMT.EliminacjaPP) nmt::EliminujOdczytPrzekroju(WlasnosciNMT.hdopPP, WlasnosciNMT.lmaxPP);
+    nmt::PrzerzedzOdczytPrzekroju();
     l.push_back(std::string(73, '-'));
     l.push_back(" PP PIK. = " + txt::FormatFloat("###########0.00", TabelaPP[i].Pikietaz) + "   " +
                 std::to_string(PunktyOdczytuNMT.size()) + " punktów");

@@ -543,7 +543,7 @@ void TfPTeren::DaneZNMTClick() {
     return;
   }
   nmt::SortujOdczyt();
-  if (w.EliminacjaPP) nmt::EliminujOdczytPrzekroju(w.hdopPP, w.lmaxPP);
+  nmt::PrzerzedzOdczytPrzekroju();
   if (Notki && !Notki(nmt::NotkaDanychZNMT(nr))) return;
   nmt::OdczytDoPrzekroju(nr);
   WypelnijTabele(nr);

@@ -313,13 +313,18 @@ void TfUstawPP::FormClose() {
   a.MRht = u.MRht;
   a.dx = u.dx;
   a.dy = u.dy;
+  std::string rozmiarA;
+  bool miesci = true;
   if (v.rArkuszUser) {
     a.W = v.BArkusz;
     a.H = v.HArkusz;
   } else {
     StronaDrukarki(m, a.W, a.H);
     DopasujPudelkaPP();
-    ObrocStronePodPrzekroje(a);  // the print turns the paper with the sheet
+    if (m.fromPrinter && !m.pdf)
+      ObrocStronePodPrzekroje(a);  // the print turns the paper with the sheet
+    else
+      rozmiarA = ArkuszPodPrzekrojeBezDrukarki(a, Tryb(), miesci);  // the PDF page takes the sheet's size
   }
   const std::vector<std::string> lista = UlozPrzekrojeNaArkuszach(Tryb(), a);
   if (ListaArkuszy) ListaArkuszy(lista);
@@ -327,6 +332,10 @@ void TfUstawPP::FormClose() {
   if (Komunikat) {
     const std::vector<std::string> poza = KomunikatyPozaArkuszemPP(a.W, a.H);
     for (auto k = poza.rbegin(); k != poza.rend(); ++k) Komunikat(*k);  // the first on top
+    if (!rozmiarA.empty())
+      Komunikat("Brak drukarki: arkusz przekrojów " + rozmiarA + ", b = " + F2(a.W) + "; h = " + F2(a.H) + " [cm], " +
+                (miesci ? "najmniejszy arkusz A, który mieści najszerszy przekrój."
+                        : "największy arkusz A; przekroje, które się na nim nie mieszczą, wymieniono niżej."));
   }
   std::string nr = S(E_PoprawkaNR->text());
   wlPPWidok.PoprawkaNR = static_cast<float>(PoprawkaNrZTekstu(nr));

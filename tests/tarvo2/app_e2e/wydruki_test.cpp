@@ -53,8 +53,9 @@ protected:
         Uruchom(1000, 700);
     }
     // A 7 m road: a 600 m straight, a grade line over a terrain line, sections every 100 m with
-    // terrain surveyed 12 m to either side and a 3.5 m lane with a 1:1.5 slope on each side.
-    void DrogaSiedmioMetrowa()
+    // terrain surveyed `teren` m (12 m unless told) to either side and a 3.5 m lane with a 1:1.5
+    // slope on each side.
+    void DrogaSiedmioMetrowa(double teren = 12.0)
     {
         WstawZalom(0, "P", 5000.0, 3000.0, 0, 0, 0, 0, 0, 0);
         WstawZalom(1, "K", 5600.0, 3000.0, 0, 0, 0, 0, 0, 0);
@@ -75,7 +76,7 @@ protected:
         ASSERT_TRUE(listapp::DodajPrzekrojeKrokiem("0", "600", "100", false).Ok);
         for (int32_t nr = 0; nr < static_cast<int32_t>(TabelaPP.size()); ++nr) {
             const double z = 100.0 + TabelaPP[static_cast<size_t>(nr)].Pikietaz * 0.002;
-            for (double odc : {-12.0, -5.0, 0.0, 6.0, 12.0}) {
+            for (double odc : {-teren, -5.0, 0.0, 6.0, teren}) {
                 terenpp::TWynikTerenu w;
                 terenpp::DodajPunkt(nr, "0", false, w, static_cast<float>(z - 0.02 * odc),
                                     static_cast<float>(odc));
@@ -253,6 +254,33 @@ TEST_F(Wydruki, PdfFileIsProposedBesideTheProject)
     Master->setWindowTitle(QStringLiteral(".."));
     EXPECT_EQ(folderZapisu("B_DrukWszystkoN"), Folder() + "Przyklady/");
     EXPECT_EQ(port_->Pending(), 0u);
+}
+
+// A new road whose sections take 30 m of terrain to either side: at 1:100 each is 65 cm wide with
+// its table, more than any page of A4. Without a printer the sheet is the smallest A size that
+// holds them, A1 across; the pane says so and names no section, and every section prints whole
+// on the PDF file's pages of that size.
+TEST_F(Wydruki, WideSectionsPrintWholeOnTheSmallestASheetThatHoldsThem)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    az.Dir = Folder() + "Przyklady/";
+    DrogaSiedmioMetrowa(30.0);
+    DrukujDoPdf();
+    ArkuszePrzekrojow();
+    EXPECT_EQ(etykieta_, "Brak drukarki, przyjmuję h = 29,70; b = 21,00");
+    for (const DanePrzekroju& s : TabelaPP)
+        EXPECT_NEAR(s.ArkuszMaxX - s.ArkuszMinX, 60.0 + 4.0 + 0.5 + 0.5, 0.01) << s.Pikietaz;
+    EXPECT_NEAR(WidokPP.SzerokoscArkusza, 84.1, 1e-4);
+    EXPECT_NEAR(WidokPP.WysokoscArkusza, 59.4, 1e-4);
+    const QString pane = Master->PanelKomunikatow(kStronaPrzekroje)->toPlainText();
+    EXPECT_TRUE(pane.contains(QString::fromUtf8("Brak drukarki: arkusz przekrojów A1 poziomo, b = 84,10; h = 59,40 "
+                                                "[cm], najmniejszy arkusz A, który mieści najszerszy przekrój.")))
+        << pane.toStdString();
+    EXPECT_FALSE(pane.contains("wychodzi poza arkusz")) << pane.toStdString();
+    Master->Akcja("DrukWszystkoP")->trigger();
+    ASSERT_FALSE(proponowany_.empty());
+    PrzekrojeCale(proponowany_, 84.1, 59.4);
 }
 
 // A sheet of the user's size, 42 x 29.7 cm, prints on a page of its own size (A3 across), for

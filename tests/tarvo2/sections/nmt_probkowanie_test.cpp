@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -10,6 +11,7 @@
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/sections/nmt_probkowanie.h"
+#include "tests/tarvo2/sections/model_siatki.h"
 #include "tests/tarvo2/sections/pomoc.h"
 
 namespace tarvo2::nmt {
@@ -356,6 +358,128 @@ TEST_F(NmtProbkowanieTest, StoDwadziesciaProbekDoPrzekroju) {
   EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[100].Odc, 99 * 0.5f - 30);
   const auto notka = NotkaDanychZNMT(0);
   EXPECT_NE(notka[notka.size() - 2].find("pominięto 20"), std::string::npos);
+}
+
+// The level at x of a line of (position, level) rows, ascending (the test's own interpolation);
+// a place within the rows' rounding (half a centimetre) past an end takes the end's level.
+double NaLinii(const std::vector<std::pair<double, double>>& l, double x) {
+  if (x < l.front().first && x > l.front().first - 0.006) return l.front().second;
+  if (x > l.back().first && x < l.back().first + 0.006) return l.back().second;
+  for (size_t j = 0; j + 1 < l.size(); ++j)
+    if (x >= l[j].first && x <= l[j + 1].first) {
+      const auto [x1, z1] = l[j];
+      const auto [x2, z2] = l[j + 1];
+      return x2 > x1 ? z1 + (z2 - z1) * (x - x1) / (x2 - x1) : z1;
+    }
+  ADD_FAILURE() << x << " outside the line " << l.front().first << " .. " << l.back().first;
+  return 0.0;
+}
+
+// A road of 3.6 km over a model of its corridor: the samples of its axis are far more than the
+// profile's terrain line holds even after the elimination; the line kept reaches the route's end
+// and every sample of the model lies within the stated tolerance of it.
+TEST_F(NmtProbkowanieTest, DlugaTrasaTerenDoKoncaWTolerancji) {
+  ASSERT_TRUE(test::TrasaDluga());
+  const auto& d = DaneUstawieniaTrasy;
+  EXPECT_NEAR(d.PikKoncowy - d.PikPoczatkowy, 3600.0, 150.0);
+  test::ModelSiatki m;
+  m.x0 = std::floor(ZalomyTrasy[0].x) - 100.25;
+  m.y0 = std::floor(ZalomyTrasy[0].y) - 100.25;
+  m.WzdluzTrasy(30.0);
+  m.Zbuduj();
+  OdczytajOsTrasy();
+  SortujOdczyt();
+  const std::vector<TPunktOdczytuNMT> probki = PunktyOdczytuNMT;
+  ASSERT_GT(probki.size(), 700u);
+  for (const bool eliminacja : {true, false}) {
+    SCOPED_TRACE(eliminacja ? "with the elimination" : "without the elimination");
+    WlasnosciNMT.Eliminacja = eliminacja;
+    EliminujOdczytNiwelety(0.01f, 1.0f);
+    ASSERT_LE(PunktyNiwNMT.size(), static_cast<size_t>(MaxPunktowNiw));
+    EXPECT_GT(PunktyNiwNMT.size(), static_cast<size_t>(MaxPunktowNiw) / 2);
+    EXPECT_EQ(static_cast<size_t>(LiczbaNiwNMT + LiczbaUsunietychNMT), probki.size());
+    const double hdop = HdopLimituNMT;
+    EXPECT_GT(hdop, 0.0);
+    EXPECT_LT(hdop, 0.5);
+    EXPECT_EQ(OdczytDoTerenuNiwelety(true), 0);
+    ASSERT_EQ(wlTer.Liczba, static_cast<int32_t>(PunktyNiwNMT.size()));
+    std::vector<std::pair<double, double>> linia;
+    for (const auto& w : WierszeTerenu) linia.push_back({txt::StrToFloatDef(w.Pik, -1e9), txt::StrToFloatDef(w.Rze, -1e9)});
+    EXPECT_NEAR(linia.front().first, d.PikPoczatkowy, 0.006);
+    EXPECT_NEAR(linia.back().first, d.PikKoncowy, 0.006);
+    // the rows hold the project's decimals: half a unit of the last
+    const double tol = hdop + 0.5 * std::pow(10.0, -wlNiw.Dokladnosc) + 1e-3;
+    double najdalej = 0.0;
+    for (const auto& q : probki) {
+      double z = 0.0;
+      ASSERT_TRUE(m.Rzedna(q.X, q.Y, z)) << q.Odl;
+      EXPECT_NEAR(q.Rz, z, 1e-3) << q.Odl;  // the sample is the model's level at its place
+      const TPunktXY o = OblTrasa.PunktTrasyNaPik(q.Odl);
+      EXPECT_LT(std::hypot(o.x - q.X, o.y - q.Y), 0.02) << q.Odl;  // on the route
+      const double r = std::fabs(NaLinii(linia, q.Odl) - z);
+      EXPECT_LT(r, tol) << q.Odl;
+      najdalej = std::max(najdalej, r);
+    }
+    EXPECT_GT(najdalej, 0.5 * hdop);  // the tolerance is what the thinning needed
+  }
+}
+
+// A section line of 100 m over a fine model gives some 400 samples, more than a section holds:
+// the section is thinned over its whole width (not cut at one side), every sample lies within
+// the stated tolerance of its terrain, every change of surface stays, and the notes say so.
+TEST_F(NmtProbkowanieTest, PrzekrojPonadLimitPrzerzedzonyNaCalejSzerokosci) {
+  TrasaProsta();
+  test::ModelSiatki m;
+  m.g = 0.5;
+  m.x0 = 40.25;
+  m.y0 = -60.0;
+  for (int i = 14; i < 25; ++i)
+    for (int j = 8; j < 232; ++j) m.kwadraty.insert({i, j});
+  m.Zbuduj([](double, double y) {
+    return std::fabs(y) <= 3.5 ? "0,30N" : std::fabs(y) <= 5.0 ? "0,10G" : "0,00H";
+  });
+  test::DodajPrzekroj(50.0);
+  for (const bool eliminacja : {true, false}) {
+    SCOPED_TRACE(eliminacja ? "with the elimination" : "without the elimination");
+    WlasnosciNMT.EliminacjaPP = eliminacja;
+    OdczytajPrzekroj(0, -50.0, 50.0);
+    SortujOdczyt();
+    const std::vector<TPunktOdczytuNMT> probki = PunktyOdczytuNMT;
+    ASSERT_GT(probki.size(), 300u);
+    const double hdop = PrzerzedzOdczytPrzekroju();
+    EXPECT_EQ(hdop, HdopLimituNMT);
+    EXPECT_GT(hdop, 0.0);
+    ASSERT_LE(PunktyOdczytuNMT.size(), static_cast<size_t>(MaxPktPrzekroju));
+    EXPECT_EQ(static_cast<size_t>(LiczbaNiwNMT), probki.size());
+    EXPECT_EQ(static_cast<size_t>(LiczbaUsunietychNMT), probki.size() - PunktyOdczytuNMT.size());
+    const auto notka = NotkaDanychZNMT(0);
+    EXPECT_NE(std::find(notka.begin(), notka.end(),
+                        " Przekrój mieści 100 punktów: przerzedzono cały teren z hdop = " +
+                            txt::FormatFloat("#0.000", hdop) +
+                            " m (rzędne różnią się od odczytu z NMT mniej niż hdop)."),
+              notka.end());
+    EXPECT_EQ(OdczytDoPrzekroju(0), 0);
+    const ListaPktPrzekroju& t = TabelaPP[0].Teren;
+    ASSERT_EQ(t.Ilosc, static_cast<int32_t>(PunktyOdczytuNMT.size()));
+    EXPECT_FLOAT_EQ(t.Pkt[1].Odc, -50.0f);
+    EXPECT_FLOAT_EQ(t.Pkt[static_cast<size_t>(t.Ilosc)].Odc, 50.0f);
+    std::vector<std::pair<double, double>> linia;
+    for (int32_t k = 1; k <= t.Ilosc; ++k) linia.push_back({t.Pkt[static_cast<size_t>(k)].Odc, t.Pkt[static_cast<size_t>(k)].Rze});
+    const double tol = hdop + 0.006;  // the terrain holds the project's two decimals
+    for (size_t i = 0; i < probki.size(); ++i) {
+      const auto& q = probki[i];
+      double z = 0.0;
+      ASSERT_TRUE(m.Rzedna(q.X, q.Y, z)) << q.Odl;
+      EXPECT_NEAR(q.Rz, z, 1e-3) << q.Odl;
+      EXPECT_LT(std::fabs(NaLinii(linia, q.Odl) - z), tol) << q.Odl;
+      if (i == 0 || q.Naw == probki[i - 1].Naw) continue;
+      // a change of surface: a point of the terrain at its offset, of its layer
+      const auto k = std::find_if(linia.begin(), linia.end(),
+                                  [&](const auto& p) { return std::fabs(p.first - q.Odl) < 0.006; });
+      ASSERT_NE(k, linia.end()) << "the change at " << q.Odl;
+      EXPECT_EQ(t.Pkt[static_cast<size_t>(k - linia.begin()) + 1].Typ.Litera, q.Naw.back()) << q.Odl;
+    }
+  }
 }
 
 TEST_F(NmtProbkowanieTest, UstawieniaDialogu) {

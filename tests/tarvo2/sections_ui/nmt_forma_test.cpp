@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 
 #include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/core/plan_stan.h"
@@ -26,7 +28,9 @@
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/sections/nmt_probkowanie.h"
 #include "tarvo2/sections/ui/nmt_forma.h"
+#include "tests/tarvo2/sections/model_siatki.h"
 
 namespace tarvo2 {
 namespace {
@@ -209,6 +213,62 @@ TEST_F(FormaNMT, ListyPunktow) {
   EXPECT_EQ(raport[1], "       LISTA PUNKTÓW TERENU PRZEKROJE POPRZECZNE");
   EXPECT_EQ(raport[9].substr(0, 25), " PP PIK. = 2,00   4 punkt");
   EXPECT_EQ(raport[10].substr(0, 16), " -3,00    0,00  ");
+}
+
+// "Wstaw teren niwelety" on a road of 3.6 km: the terrain line reaches the route's end, thinned
+// over its whole length, and the message states the tolerance.
+TEST_F(FormaNMT, DlugaTrasaTerenNiweletyDoKonca) {
+  ASSERT_TRUE(test::TrasaDluga());
+  test::ModelSiatki m;
+  m.x0 = std::floor(ZalomyTrasy[0].x) - 100.25;
+  m.y0 = std::floor(ZalomyTrasy[0].y) - 100.25;
+  m.WzdluzTrasy(30.0);
+  m.Zbuduj();
+  TfNMT f;
+  f.PrzeliczNiwelety = [] {};
+  f.Otwarcie();
+  f.WstawTerenDoNiwelety->click();
+  ASSERT_GT(PunktyOdczytuNMT.size(), 700u);
+  ASSERT_GT(HdopLimituNMT, 0.0);
+  ASSERT_EQ(wlTer.Liczba, LiczbaNiwNMT);
+  EXPECT_LE(wlTer.Liczba, MaxPunktowNiw);
+  EXPECT_EQ(WierszeTerenu.back().Pik, txt::FormatFloat("0.00", DaneUstawieniaTrasy.PikKoncowy));
+  ASSERT_FALSE(port.Messages().empty());
+  EXPECT_EQ(port.Messages().back(),
+            "Wprowadzono teren do NIWELETY; Eliminacja - WŁĄCZONA; Punktów : " +
+                std::to_string(PunktyOdczytuNMT.size()) + " - " + std::to_string(LiczbaUsunietychNMT) +
+                "(ilość usuniętych) = " + std::to_string(LiczbaNiwNMT) +
+                "; linia terenu mieści 300 punktów: przerzedzono cały teren z hdop = " +
+                txt::FormatFloat("#0.000", HdopLimituNMT) + " m (rzędne różnią się od odczytu z NMT mniej niż hdop)");
+}
+
+// "Wstaw teren do zadeklarowanych przekrojów" 50 m to either side over a fine model: every
+// section more than it holds is thinned over its whole width, and the message says how.
+TEST_F(FormaNMT, PrzekrojePonadLimitPrzerzedzone) {
+  const TPunktXY o = OblTrasa.PunktTrasyNaPik(4.0);
+  test::ModelSiatki m;
+  m.g = 0.5;
+  m.x0 = o.x - 10.25;
+  m.y0 = o.y - 60.0;
+  for (int i = 14; i < 27; ++i)
+    for (int j = 8; j < 232; ++j) m.kwadraty.insert({i, j});
+  m.Zbuduj();
+  WlasnosciNMT.odcMin = -50.0f;
+  WlasnosciNMT.odcMax = 50.0f;
+  TfNMT f;
+  f.Otwarcie();
+  f.B_WstawPP->click();
+  ASSERT_FALSE(port.Messages().empty());
+  const std::string poczatek =
+      "Wprowadzono teren do przekrojów; Przekrój mieści 100 punktów; w przekrojach z większą liczbą "
+      "punktów (3 szt.) przerzedzono cały teren z hdop = ";
+  EXPECT_EQ(port.Messages().back().substr(0, poczatek.size()), poczatek) << port.Messages().back();
+  for (const auto& p : TabelaPP) {
+    ASSERT_LE(p.Teren.Ilosc, MaxPktPrzekroju) << p.Pikietaz;
+    ASSERT_GT(p.Teren.Ilosc, 10) << p.Pikietaz;
+    EXPECT_FLOAT_EQ(p.Teren.Pkt[1].Odc, -50.0f) << p.Pikietaz;
+    EXPECT_FLOAT_EQ(p.Teren.Pkt[static_cast<size_t>(p.Teren.Ilosc)].Odc, 50.0f) << p.Pikietaz;
+  }
 }
 
 TEST_F(FormaNMT, UstawieniaProbkowania) {

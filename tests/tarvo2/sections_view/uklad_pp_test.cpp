@@ -119,6 +119,54 @@ TEST(UkladArkuszyPP, SectionsBeyondTheSheetAreTold) {
   EXPECT_TRUE(KomunikatyPozaArkuszemPP(29.7, 29.7).empty());
 }
 
+// Without a printer the sheet is the page of the set-up as it stands or turned, else the smallest
+// ISO A size up to A0, either way round, whose room between the margins holds the largest box
+// (width and height with the gap below; two boxes in the mode of two a sheet).
+TEST(UkladArkuszyPP, SheetWithoutAPrinterIsTheSmallestASizeThatHoldsTheSections) {
+  struct Przypadek {
+    const char* opis;
+    std::vector<std::pair<float, float>> pudelka;  // width, height (cm)
+    double W0, H0, margines;                      // the page of the set-up, its margins
+    TrybUkladuPP tryb;
+    const char* rozmiar;
+    double W, H;
+    bool miesci;
+  };
+  const auto Max = TrybUkladuPP::Max;
+  const Przypadek przypadki[] = {
+      {"A4 holds it upright", {{18, 10}, {12, 25}}, 21.0, 29.7, 0, Max, "", 21.0, 29.7, true},
+      {"A4 turned across", {{29, 10}}, 21.0, 29.7, 0, Max, "", 29.7, 21.0, true},
+      {"a road of +-30 m at 1:100", {{65, 20}, {64, 18}}, 21.0, 29.7, 0, Max, "A1 poziomo", 84.1, 59.4, true},
+      {"50 cm wide", {{50, 20}}, 21.0, 29.7, 0, Max, "A2 poziomo", 59.4, 42.0, true},
+      {"tall: upright", {{35, 50}}, 21.0, 29.7, 0, Max, "A2 pionowo", 42.0, 59.4, true},
+      {"the margins count", {{29, 10}}, 21.0, 29.7, 1.0, Max, "A3 poziomo", 42.0, 29.7, true},
+      {"two a sheet, one above the other", {{29, 15}}, 21.0, 29.7, 0, TrybUkladuPP::DwaPrzekroje,
+       "A3 pionowo", 29.7, 42.0, true},
+      {"the page chosen, A3 across, holds it", {{29, 10}}, 42.0, 29.7, 0, Max, "", 42.0, 29.7, true},
+      {"the page chosen, A3 across, turned", {{25, 35}}, 42.0, 29.7, 0, Max, "", 29.7, 42.0, true},
+      {"A page of whole points (a PDF's A4)", {{65, 20}}, 20.9994, 29.6996, 0, Max, "A1 poziomo", 84.1, 59.4, true},
+      {"wider than A0", {{130, 20}}, 21.0, 29.7, 0, Max, "A0 poziomo", 118.9, 84.1, false},
+  };
+  for (const auto& c : przypadki) {
+    NowyWidok(nullptr);
+    for (const auto& [w, h] : c.pudelka) {
+      DanePrzekroju d;
+      d.SzerokoscRysunku = w;
+      d.WysokoscRysunku = h;
+      TabelaPP.push_back(d);
+    }
+    ArkuszUkladuPP a;
+    a.W = c.W0;
+    a.H = c.H0;
+    a.MTop = a.MBot = a.MLef = a.MRht = c.margines;
+    bool miesci = false;
+    EXPECT_EQ(ArkuszPodPrzekrojeBezDrukarki(a, c.tryb, miesci), c.rozmiar) << c.opis;
+    EXPECT_NEAR(a.W, c.W, 1e-9) << c.opis;
+    EXPECT_NEAR(a.H, c.H, 1e-9) << c.opis;
+    EXPECT_EQ(miesci, c.miesci) << c.opis;
+  }
+}
+
 // "Koniec" of the sheet mode: every section is back at its single-section origin, laid out
 // there, and the current one is recomputed at the next redraw.
 TEST(UkladArkuszyPP, LeavingTheSheetModeRestoresSingleSectionOrigins) {
