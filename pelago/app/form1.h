@@ -26,7 +26,7 @@
 #include "common/platform/widok.h"
 #include "pelago/app/konfiguracja.h"
 #include "pelago/app/model_okna.h"
-#include "pelago/app/tryby.h"
+#include "pelago/screen/tryby.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/screen/ekran_edit.h"
 
