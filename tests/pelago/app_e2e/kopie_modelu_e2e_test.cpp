@@ -41,6 +41,7 @@
 #include "pelago/road/ui/przekroje_form.h"
 #include "pelago/surfaces/ui/gen_nmt_form.h"
 #include "pelago/surfaces/ui/polz_form.h"
+#include "tests/pelago/app_e2e/program_e2e.h"
 #include "tests/support/siatka_klawisze.h"
 
 namespace fs = std::filesystem;
@@ -48,12 +49,7 @@ namespace fs = std::filesystem;
 namespace pelago::app {
 namespace {
 
-std::string Zawartosc(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using testy::Zawartosc;
 
 // Text typed into a line edit, key by key (selected text replaced).
 void Pisz(QLineEdit* e, const std::string& t) {
@@ -93,20 +89,12 @@ std::vector<std::string> NazwyPolowek() {
 
 const char* kPytaniePolowki = "Połówka - STALE1 - nie została wprowadzona! WPROWADZIĆ?";
 
-class KopieModelu : public ::testing::Test {
+class KopieModelu : public testy::ProgramE2E {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    folder_ = fs::temp_directory_path() / ("pelago_kopie_" + std::to_string(rd()));
-    fs::create_directories(folder_ / "Dane");
-    fs::create_directories(folder_ / "Pokaz");
-    std::error_code ec;
-    fs::copy_file(fs::path(DROGI_DANE) / "Litery.Lzs", folder_ / "Dane/Litery.Lzs", ec);
-    a_ = folder_ / "a.mtp";  // the example model: halves "Jezdnia" (3 segments) and "Poszerzenie"
-    fs::copy_file(fs::path(DROGI_FIXTURES) / "../../data/PrzykladyNMT/Przyklad.mtp", a_, ec);
-    ASSERT_TRUE(fs::exists(a_));
+    ProgramE2E::SetUp();
+    a_ = model_;  // the example model: halves "Jezdnia" (3 segments) and "Poszerzenie"
     b_ = folder_ / "b.mtp";
-    guard_.emplace(port_);
     // the second model, written by the program's writer: a route of 200 m with two sections, the
     // half "B1", a profile not yet the design one, its own TIN search distance and slope width
     ZmienneProg.NowyModel();
@@ -137,28 +125,9 @@ class KopieModelu : public ::testing::Test {
     std::string k;
     ASSERT_TRUE(pliki::ZapiszProjektNMT(b_.string(), k)) << k;
     ZmienneProg.NowyModel();
-
-    form1_ = new TForm1(folder_.string() + "/");
-    okna_ = UtworzFormularze(form1_);
-    form1_->resize(1000, 700);
-    form1_->show();
-    QApplication::processEvents();
+    Uruchom();
     pol_ = Przekrojowe().fPol2;
     pol_->PokazRaport = [this](const std::vector<std::string>& l) { raport_ = l; };
-  }
-  void TearDown() override {
-    plat::SetQuestionPort(&port_);
-    delete form1_;
-    ZmienneProg.NowyModel();
-    guard_.reset();
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  std::string Wpisz(const char* tekst) {
-    form1_->E_Polecenie->setText(QString::fromUtf8(tekst));
-    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(form1_->E_Polecenie, &k);
-    return form1_->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).front().toStdString();
   }
   // "Odczyt" of a model file, chosen in the file dialog.
   std::string Odczyt(const fs::path& p) {
@@ -203,11 +172,7 @@ class KopieModelu : public ::testing::Test {
     EXPECT_EQ(f.windowTitle().toStdString(), "..");
   }
 
-  fs::path folder_, a_, b_;
-  plat::ScriptedQuestionPort port_;
-  std::optional<plat::QuestionPortGuard> guard_;
-  TForm1* form1_ = nullptr;
-  Formularze okna_;
+  fs::path a_, b_;
   TfPol2* pol_ = nullptr;
   std::vector<std::string> raport_;
 };
