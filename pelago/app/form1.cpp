@@ -28,6 +28,7 @@
 #include "pelago/app/formularze.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
+#include "pelago/core/zmienne_prog.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/polecenia.h"
 #include "pelago/core/ekran_okno.h"
@@ -283,6 +284,9 @@ void TForm1::Chron(const std::function<void()>& f)
 {
     kontrolaZmian_.Poczatek();
     ChronWidoku(f);
+    // a model replaced on a path that did not say so: no form keeps the model before
+    if (KopieModelu.Zastapiony(NumerModelu))
+        ChronWidoku([this] { ModelZastapiony(); });
     kontrolaZmian_.Koniec();
 }
 
@@ -771,6 +775,7 @@ void TForm1::FormCreate()
     // 18
     AnulujOperacje();
     UstawDostepnosc();
+    KopieModelu.Zastapiono(NumerModelu);
 }
 
 void TForm1::EkranStartowy()
@@ -798,20 +803,7 @@ void TForm1::FormShow()
     PokazBitmape();
 }
 
-bool TForm1::FormCloseQuery()
-{
-    if (!model::Zmieniony())
-        return true;
-    const int odp = plat::Questions().AskYesNoCancel(kPytanieZapisu, "Pytanie?");
-    if (plat::IsYes(odp)) {
-        // closing goes on only when the model was written
-        std::string m;
-        const bool ok = ZapiszWgReguly(m);
-        Komunikat(m);
-        return ok;
-    }
-    return odp == plat::mrNo;
-}
+bool TForm1::FormCloseQuery() { return ZapytajPrzedZastapieniem(); }
 
 void TForm1::FormDestroy()
 {
@@ -899,6 +891,17 @@ bool TForm1::PytanieZapisu()
     return odp == plat::mrNo;
 }
 
+bool TForm1::ZapytajPrzedZastapieniem()
+{
+    if (!KopieModelu.Zapytaj())
+        return false;
+    // what a form entered on "Tak" is a change of the model the save question must see
+    kontrolaZmian_.Sprawdz();
+    return PytanieZapisu();
+}
+
+void TForm1::ModelZastapiony() { KopieModelu.Zastapiono(NumerModelu); }
+
 bool TForm1::ZapiszWgReguly(std::string& komunikat)
 {
     const std::string tytul = windowTitle().toStdString();
@@ -961,7 +964,7 @@ void TForm1::M_SaveAsClick()
 void TForm1::WczytajZDialogu(const std::string& rodzaj, std::string& komunikat)
 {
     komunikat.clear();
-    if (!PytanieZapisu()) {
+    if (!ZapytajPrzedZastapieniem()) {
         komunikat = "Anulowano odczyt.";
     } else {
         plat::FileRequest r;
@@ -998,15 +1001,20 @@ bool TForm1::WczytajModel(const std::string& path, std::string& komunikat)
     // the memory the heap keeps goes back before the new model is built, and what the model
     // left behind (or the refused file's lists) after
     OddajPamiecModelu(false);
+    const uint64_t numer = NumerModelu;
     const bool ok = WczytajProjektNMT(path, komunikat);
     OddajPamiecModelu(false);
+    if (ok)
+        ModelZastapiony();
+    else
+        NumerModelu = numer;  // a refused file leaves the model, and the forms' copies of it
     return ok;
 }
 
 void TForm1::WczytajPlik(const std::string& path, std::string& komunikat)
 {
     komunikat.clear();
-    if (PytanieZapisu()) {
+    if (ZapytajPrzedZastapieniem()) {
         if (!files::PlikIstnieje(path))
             komunikat = "Plik : " + path + " nie istnieje! ";
         else if (!WczytajProjektNMT)
@@ -1021,7 +1029,7 @@ void TForm1::WczytajPlik(const std::string& path, std::string& komunikat)
 
 void TForm1::BNowyClick()
 {
-    if (!PytanieZapisu())
+    if (!ZapytajPrzedZastapieniem())
         return;
     // a new model is drawn on the plan, never on the sheets of the previous one
     if (TrybArkuszy)
@@ -1032,6 +1040,7 @@ void TForm1::BNowyClick()
     for (TZbiorNMT* z : {&TEREN, &WspP, &WspW, &NMT})
         *z = TZbiorNMT{};
     model::DaneDomyslne();
+    ModelZastapiony();
     OddajPamiecModelu(true);
     AnulujOperacje();
     UstawDostepnosc();

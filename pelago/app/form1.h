@@ -21,12 +21,13 @@
 
 #include "common/fonts/stroke_font.h"
 #include "common/platform/input.h"
+#include "common/platform/kopie_danych.h"
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/platform/widok.h"
 #include "pelago/app/konfiguracja.h"
 #include "pelago/app/model_okna.h"
-#include "pelago/app/tryby.h"
+#include "pelago/screen/tryby.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/screen/ekran_edit.h"
 
@@ -94,6 +95,19 @@ public:
     // The save question before New, Open, a recent file and closing: true when the command may
     // go on ("Nie", or "Tak" and the model was written).
     bool PytanieZapisu();
+    // Forms that keep a copy of the model between their showings (the half-section editor's
+    // half and file, the profile editors' terrain line and picks, the TIN generation settings
+    // the command words read): asked before a command replaces or closes the model, filled from
+    // the model that took its place afterwards.
+    plat::KopieDanych KopieModelu;
+    // Before "Nowy", "Odczyt", a recent file and closing: the forms' own questions about what
+    // the model would lose, then the save question (which sees what they entered). True when
+    // the command may go on.
+    bool ZapytajPrzedZastapieniem();
+    // After the model in memory was replaced: every form that keeps a copy is filled from the
+    // new one. The guard of every handler runs it as well when a handler replaced the model
+    // without it (the route import empties the route, profiles and halves).
+    void ModelZastapiony();
     // Save by the Save rule; true when written.
     bool ZapiszWgReguly(std::string& komunikat);
 

@@ -85,6 +85,12 @@ void TKontrolaZmian::Poczatek()
     stanPliku_ = LicznikStanowPliku;
 }
 
+void TKontrolaZmian::Sprawdz()
+{
+    if (glebokosc_ > 0 && LicznikStanowPliku == stanPliku_ && !Zmieniony() && LinieProjektu() != przed_)
+        UstawZmieniony(true);
+}
+
 void TKontrolaZmian::Koniec()
 {
     if (glebokosc_ == 0 || --glebokosc_ > 0)

@@ -26,6 +26,9 @@ class TKontrolaZmian {
 public:
     void Poczatek();
     void Koniec();
+    // Inside a handler, before a question that must see them (the save question after the forms'
+    // own questions entered what they held): marks the changes made since the handler began.
+    void Sprawdz();
 
 private:
     int glebokosc_ = 0;

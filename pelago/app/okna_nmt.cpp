@@ -152,6 +152,9 @@ void UtworzOknaNMT(Formularze& f)
     TOpis* opis = f.Opis;
 
     gen->Komunikat = [&form1](const std::string& t) { form1.Komunikat(t); };
+    // the generation words (GENT, GENP) read the settings of this form unshown: after the model
+    // was replaced they are the new model's, not those it showed for the one before
+    form1.KopieModelu.push_back({nullptr, [gen] { gen->FormShow(); }, nullptr, nullptr});
     // "Wskaż": the two clicks of the base on the drawing area (the sequence "BAZA"); after the
     // second one the grid gets the picked points and the dialog shows again
     baza->WskazBaze = [&form1] {

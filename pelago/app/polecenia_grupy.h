@@ -9,7 +9,7 @@
 #include <string>
 
 #include "pelago/app/polecenia.h"
-#include "pelago/app/tryby.h"
+#include "pelago/screen/tryby.h"
 #include "pelago/surfaces/gen_nmt.h"
 
 namespace pelago::app {

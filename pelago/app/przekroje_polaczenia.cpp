@@ -63,6 +63,10 @@ void PolaczPrzekroje(TForm1& f)
     o.fPrzekroje = new TfPrzekroje(&f);
     o.UstawieniePrzekroje = new TUstawieniePrzekroje(&f);
     o.fPol2 = new TfPol2(&f);
+    // the half typed in the editor and not entered belongs to the model it was typed in: asked
+    // about before that model is replaced or closed; afterwards the editor shows the new model's
+    f.KopieModelu.push_back({nullptr, [&o] { o.fPol2->ModelZastapiony(); }, nullptr,
+                             [&o] { return o.fPol2->ZapytajONiewprowadzonej(); }});
     UstawArkuszA4();
 
     // The sheet view of the main window.

@@ -41,6 +41,14 @@ void UtworzOknaTrasy(TForm1& f) {
   oknoNN = new TENiwNN(&f);
   oknoXY = new TENiwXY(&f);
   glowne = &f;
+  // the profile editors keep the terrain line of their preview and their picks between showings
+  f.KopieModelu.push_back({nullptr,
+                           [] {
+                             for (TFormaNiwelety* o : {static_cast<TFormaNiwelety*>(oknoNN),
+                                                       static_cast<TFormaNiwelety*>(oknoXY)})
+                               if (o) o->ModelZastapiony();
+                           },
+                           nullptr, nullptr});
   TPolaczeniaTfTrasa& p = PolaczeniaTfTrasa();
   p.Przerysuj = [&f] { f.Przerysuj(); };
   p.UsunZaznaczenie = [&f] { f.UsunZaznaczenie(); };

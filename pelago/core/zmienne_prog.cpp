@@ -13,6 +13,7 @@ TZmienneProg ZmienneProg;
 TPunktJest PunktDomiaruZnaleziony;
 uint64_t LicznikZmianDanych = 0;
 uint64_t LicznikStanowPliku = 0;
+uint64_t NumerModelu = 0;
 
 namespace {
 
@@ -182,6 +183,7 @@ void TZmienneProg::DaneDomyslne() const {
 }
 
 void TZmienneProg::DomyslneUstawieniaRysunku() const {
+  ++NumerModelu;
   kT.K = {RGB(220, 220, 220), RGB(255, 255, 0), RGB(0, 0, 255),     RGB(0, 0, 255),
           RGB(255, 0, 0),     RGB(0, 128, 0),   RGB(0, 0, 0),       RGB(50, 50, 50),
           RGB(255, 0, 0),     RGB(0, 0, 0),     RGB(100, 100, 100), RGB(0, 0, 128),

@@ -81,4 +81,10 @@ extern uint64_t LicznikZmianDanych;
 // load, a save): what changed under a handler that did one of these was no edit.
 extern uint64_t LicznikStanowPliku;
 
+// Which model is in memory: moved by every reset of its route, profile, cross-section and
+// half-section lists (the new-model reset, the start of every model read, the import of a route,
+// which empties them), never reset. A form that keeps a copy of the model between its showings
+// is filled from the model again when it moves (the main window's KopieModelu).
+extern uint64_t NumerModelu;
+
 }  // namespace pelago

@@ -17,6 +17,13 @@ namespace {
 
 size_t U(int32_t i) { return static_cast<size_t>(i); }
 
+// The rows of the layouts: five cells in Pelago's, three in Tarvo2's.
+enum class Uklad { Pelago, Tarvo2 };
+
+TKomorkaPolowki Odl(const std::string& t);
+TKomorkaPolowki Spadek(const std::string& t);
+TTypNawierzchni Kod(const std::string& t);
+
 // A bad line: its 1-based number and why.
 struct BladLinii {
   size_t Linia;
@@ -50,12 +57,10 @@ struct TBlok {
     return (l.empty() ? std::string("pusta linia") : "\"" + txt::Excerpt(l) + "\"") + " w miejscu odcinka nr " +
            std::to_string(Odcinek) + ": " + Liczba() + ", większą niż liczba odcinków w pliku (plik uszkodzony).";
   }
-  // Right after the rows stands a line that is neither empty nor a header: a row the count
-  // leaves out, or text that must be kept apart by an empty line.
+  // Right after the rows stands one more row: a row the count leaves out.
   std::string PoOdcinkach(const std::string& l) const {
     return "\"" + txt::Excerpt(l) + "\" zaraz po ostatnim odcinku: " + Liczba() +
-           ", mniejszą niż liczba odcinków w pliku (plik uszkodzony; tekst spoza definicji połówek oddziel pustą "
-           "linią).";
+           ", mniejszą niż liczba odcinków w pliku (plik uszkodzony).";
   }
 };
 
@@ -97,9 +102,11 @@ class Czytnik {
       throw BladLinii{i_, e.what()};
     }
   }
-  // After the block's rows: the end of the file, an empty line or the next header.
-  void PoBloku(const TBlok& b) const {
-    if (!Koniec() && !l_[i_].empty() && !Naglowek(l_[i_])) throw BladLinii{i_ + 1, b.PoOdcinkach(l_[i_])};
+  // After the block's rows: the lines that follow read as one more row of its layout (a count
+  // smaller than the rows) are refused; any other text, a comment too, is skipped as text
+  // between blocks.
+  void PoBloku(const TBlok& b, Uklad u) const {
+    if (WierszDalej(u)) throw BladLinii{i_ + 1, b.PoOdcinkach(l_[i_])};
   }
   txt::TDateTime DataCzas() {
     const std::string& t = Linia();
@@ -111,6 +118,34 @@ class Czytnik {
   }
 
  private:
+  // Whether the lines from the current one read as one more row of the layout: each of its cell
+  // lines there and no header, the distances and slopes converting, the surface a number (Tarvo2
+  // keeps a row whose slope or layer is empty).
+  bool WierszDalej(Uklad u) const {
+    const size_t n = u == Uklad::Tarvo2 ? 3 : 5;
+    if (l_.size() - i_ < n) return false;
+    for (size_t k = 0; k < n; ++k) {
+      const std::string& t = l_[i_ + k];
+      if (Naglowek(t)) return false;
+      if (t.empty()) {
+        if (u == Uklad::Tarvo2 && k > 0) continue;
+        return false;
+      }
+      try {
+        if (k == 2) {
+          if (Kod(t).Litera == '.') return false;
+        } else if (k == 1 || k == 4) {
+          Spadek(t);
+        } else {
+          Odl(t);
+        }
+      } catch (const std::invalid_argument&) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   const std::vector<std::string>& l_;
   size_t i_ = 0;
 };
@@ -147,7 +182,7 @@ void Segmenty5(Czytnik& c, TBlok& b, DefinicjaPolowki& d) {
     s.OdlKon = c.Komorka(b, Odl);
     s.SpadKon = c.Komorka(b, Spadek);
   }
-  c.PoBloku(b);
+  c.PoBloku(b, Uklad::Pelago);
 }
 
 }  // namespace
@@ -217,7 +252,7 @@ bool WczytajPlikPOL(const std::string& sciezka, std::string& blad, txt::TDateTim
           s.SpadPocz = s.SpadKon = c.Komorka(blok, Spadek, true);
           s.Warstwa = c.Komorka(blok, Kod, true);
         }
-        c.PoBloku(blok);
+        c.PoBloku(blok, Uklad::Tarvo2);
         d.Data = dzis - 5000.0;
       } else if (l == kNaglowekDefPol3) {
         d.Nazwa = txt::Cut(c.Linia(), 150);

@@ -10,10 +10,10 @@
 // read; a bad line leaves the list as it was and the message names the file and the line.
 // Refused besides a cell that does not convert: a surface cell whose number lies beyond a
 // Single (a text that is no number reads as the type '.'); rows that end before the count says
-// (the end of the file, an empty line or a header where a row was due) and a line right after
-// the rows that is neither empty nor a header (a count smaller than the rows), each told at the
-// line where it shows with the block's name, count and count line. Text between blocks after an
-// empty line is skipped.
+// (the end of the file, an empty line or a header where a row was due) and lines right after
+// the rows that read as one more whole row of the block's layout (a count smaller than the
+// rows), each told at the line where it shows with the block's name, count and count line.
+// Any other text between blocks, right after a block's rows too (a comment), is skipped.
 #pragma once
 
 #include <string>

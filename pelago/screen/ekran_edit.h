@@ -3,7 +3,7 @@
 // world point of a click; the point sequences that build design objects from clicks; the
 // screen edit commands (COPY, MOVE, MOVETRASA, STRETCH, DEL) with their typed points; the
 // mouse-move and click handlers with the table of modes; the readouts; the edit panel over a
-// table of strings. The mode flags are those of the main window (pelago/app/tryby.h); what the
+// table of strings. The mode flags are those of the main window (tryby.h); what the
 // generators, roundabouts, route table and other windows do is reached through
 // PortyEkranu(), whose empty members answer "nothing there".
 #pragma once
@@ -15,15 +15,12 @@
 
 #include "common/platform/canvas.h"
 #include "common/platform/string_table.h"
-#include "pelago/app/tryby.h"
+#include "pelago/screen/tryby.h"
 #include "pelago/core/generatory_typy.h"
 #include "pelago/core/geometria_typy.h"
 #include "pelago/core/nmt_typy.h"
 
 namespace pelago {
-
-using app::TStanEdycjiEkranu;
-using app::TTrybyOperacji;
 
 // Result of the design-object and route-vertex picks.
 struct TObiektWskazany {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/text/strings.h"
+
 namespace pelago {
 
 namespace {
@@ -24,6 +26,17 @@ double NaObwodzie(double miejsce, double obwod) {
   double s = std::fmod(miejsce, obwod);
   if (s < 0.0) s += obwod;
   return s < obwod ? s : 0.0;
+}
+
+bool MiejsceWlotuNaObwodzie(double miejsce, double obwod) {
+  // half of the last decimal the forms show: the length shown is on the ring
+  return obwod > 0.0 && std::isfinite(miejsce) && miejsce >= 0.0 && miejsce < obwod + 0.005;
+}
+
+std::string WlotPozaObwodem(int32_t nr, const std::string& co, const std::string& tekst,
+                            const std::string& koniec) {
+  return "Wlot nr " + std::to_string(nr) + ": " + co + " \"" + txt::Excerpt(txt::Trim(tekst)) +
+         "\" leży poza obwodem ronda. Wpisz " + co + " od 0 do " + koniec + ".";
 }
 
 void RozmiescWloty(std::array<double, 5>& miejsca, const std::array<float, 5>& szer, int32_t dawna, int32_t nowa,

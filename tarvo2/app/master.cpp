@@ -103,7 +103,7 @@ void TMaster::Chron(const std::function<void()>& f)
     const auto blad = [this](const std::string& what) { ZglosBlad(what); };
     plat::Chron(f, blad);
     // a project replaced on a path that did not say so: no form keeps the project before
-    if (rdzen::NumerProjektu() != numerProjektu_)
+    if (KopieProjektu.Zastapiony(rdzen::NumerProjektu()))
         plat::Chron([this] { ProjektZastapiony(); }, blad);
 }
 
@@ -120,9 +120,7 @@ void TMaster::PolaczAkcje(const std::string& name, std::function<void()> f,
             if (PC_Glowny->currentIndex() == kStronaDane && !PrzejmijEdycje())
                 return;
             f();
-            for (const KopiaProjektu& k : KopieProjektu)
-                if (k.PoPoleceniu)
-                    k.PoPoleceniu();
+            KopieProjektu.PoPoleceniu();
         });
     });
     a->setProperty("polaczona", true);
@@ -143,7 +141,7 @@ TMaster::TMaster(std::string programFolder, std::vector<std::string> params, QWi
 {
     setObjectName("Master");
     ZapytajDrukarke = DrukarkaDomyslna;
-    numerProjektu_ = rdzen::NumerProjektu();
+    KopieProjektu.Zastapiono(rdzen::NumerProjektu());
     ProjektZmieniony = [] { return rdzen::ProjektZmieniony(); };
     LiczbaPrzekrojow = [] { return rdzen::LiczbaPrzekrojow(); };
     WykonajPolecenie = [this](int page, const std::string& polecenie) {
@@ -785,8 +783,8 @@ void TMaster::OdswiezMenuOstatnich()
 
 bool TMaster::PrzejmijEdycje()
 {
-    std::vector<const KopiaProjektu*> odrzucone;
-    for (const KopiaProjektu& k : KopieProjektu)
+    std::vector<const plat::KopiaDanych*> odrzucone;
+    for (const plat::KopiaDanych& k : KopieProjektu)
         if (k.Przejmij && !k.Przejmij())
             odrzucone.push_back(&k);
     if (odrzucone.empty())
@@ -795,7 +793,7 @@ bool TMaster::PrzejmijEdycje()
             "Błędne wpisy w tabelach strony Dane nie zostały wprowadzone do projektu. Porzucić je?",
             "Tarvo. Pytanie?")))
         return false;
-    for (const KopiaProjektu* k : odrzucone)
+    for (const plat::KopiaDanych* k : odrzucone)
         if (k->Odswiez)
             k->Odswiez();
     return true;
@@ -803,11 +801,8 @@ bool TMaster::PrzejmijEdycje()
 
 bool TMaster::ZapytajPrzedZastapieniem()
 {
-    if (!PrzejmijEdycje())
+    if (!PrzejmijEdycje() || !KopieProjektu.Zapytaj())
         return false;
-    for (const KopiaProjektu& k : KopieProjektu)
-        if (k.Zapytaj && !k.Zapytaj())
-            return false;
     if (ProjektZmieniony && ProjektZmieniony() && TB_Save->isEnabled())
         return ZapytajZapisz() != mrCancel;
     return true;
@@ -815,12 +810,9 @@ bool TMaster::ZapytajPrzedZastapieniem()
 
 void TMaster::ProjektZastapiony()
 {
-    numerProjektu_ = rdzen::NumerProjektu();
     // the data tables are left again only after the new project's page was left
     OpuszczonoDane = false;
-    for (const KopiaProjektu& k : KopieProjektu)
-        if (k.Odswiez)
-            k.Odswiez();
+    KopieProjektu.Zastapiono(rdzen::NumerProjektu());
 }
 
 int TMaster::ZapytajZapisz()

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/fonts/stroke_font.h"
+#include "common/platform/kopie_danych.h"
 #include "common/platform/printer.h"
 #include "tarvo2/app/konfiguracja.h"
 #include "common/platform/qt/paint_box.h"
@@ -90,20 +91,10 @@ public:
     // The unsaved-changes question; returns the modal result (2 = cancel).
     int ZapytajZapisz();
     // Forms that keep a copy of the project's data while they are shown (the data page's tables,
-    // the object panel). Przejmij takes what was edited there and not yet taken into the project,
-    // false when some of it fails its check (may be empty); Odswiez fills the form from the
-    // project now in memory, or closes it, and forgets every edit of the project before.
-    // PoPoleceniu (may be empty) shows the project's data again after a menu or tool command,
-    // whose change the form's copy must never be taken over. Zapytaj (may be empty) asks about
-    // an edit that is not taken without the user (a half-section template not saved in its
-    // file) before the project is replaced or closed; false stops the command.
-    struct KopiaProjektu {
-        std::function<bool()> Przejmij;
-        std::function<void()> Odswiez;
-        std::function<void()> PoPoleceniu;
-        std::function<bool()> Zapytaj;
-    };
-    std::vector<KopiaProjektu> KopieProjektu;
+    // the object panel, the half lists of the side panel, the template and catalogue editors),
+    // with the number of the project they were last filled from (plat::KopiaDanych: what each
+    // form takes, refills, shows after a command and asks before a replacement).
+    plat::KopieDanych KopieProjektu;
     // Before a command replaces or closes the project: the forms' pending edits are taken into
     // it (edits that fail their check are dropped only when the user agrees), the forms' own
     // questions, then the unsaved-changes question. False when the command must stop.
@@ -386,7 +377,6 @@ private:
     bool Kolko120(int32_t delta);
     int32_t resztaKolka_ = 0;
     int ostatniaStrona_ = kStronaNiweleta;
-    uint64_t numerProjektu_ = 0;  // the project the forms' copies were last filled from
     bool pokazany_ = false;
     bool zniszczony_ = false;
     std::map<std::string, QAction*> akcje_;

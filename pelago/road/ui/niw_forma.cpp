@@ -258,6 +258,12 @@ void TFormaNiwelety::WypelnijTabele() {
   ZModelu();
 }
 
+void TFormaNiwelety::ModelZastapiony() {
+  Model_.WylaczTryby();
+  P_Klik->setVisible(false);
+  Model_.PrzygotujPodglad();
+}
+
 void TFormaNiwelety::RysujPodglad() {
   plat::QtImageCanvas& c = Podglad->BitmapCanvas();
   Model_.Widok.szerokosc = c.Width();

@@ -70,6 +70,9 @@ class TFormaNiwelety : public QDialog {
   virtual void RysujPodglad();
   virtual void FormShow() = 0;
   void B_PrzerysClick();
+  // After the model was replaced: the preview's terrain line is the new model's, and no pick
+  // mode or picked point of a profile of the model before is left (the point panel hidden).
+  void ModelZastapiony();
   // The preview's mouse work: pan (menu "Przesuń" or the middle button), window zoom ("Okno").
   bool trybPrzesun = false, trybOkno = false;
 

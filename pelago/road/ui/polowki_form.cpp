@@ -11,6 +11,8 @@
 #include "common/files/pliki_tekstowe.h"
 #include "common/platform/chron.h"
 #include "common/platform/dialogs.h"
+#include "common/platform/kopie_danych.h"
+#include "common/text/strings.h"
 #include "pelago/core/ekran_wprowadz.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/road/plik_pol.h"
@@ -245,28 +247,26 @@ bool TfPol2::Sprawdz(bool pokaz) {
   return ok;
 }
 
+bool TfPol2::WprowadzPolowke() {
+  if (!Sprawdz(true)) return false;
+  EdytowanaPolowka = TabelaNaPolowke(SG_Pol->ToTable(), E_Nazwa->text().toStdString(), Teraz());
+  ZapiszPolowkeNaLiscie(EdytowanaPolowka);
+  Istniejaca = true;
+  PolowkaWprowadzona = true;
+  OdswiezListe();
+  return true;
+}
+
 void TfPol2::WprowadzClick() {
-  if (Sprawdz(true)) {
-    EdytowanaPolowka = TabelaNaPolowke(SG_Pol->ToTable(), E_Nazwa->text().toStdString(), Teraz());
-    ZapiszPolowkeNaLiscie(EdytowanaPolowka);
-    Istniejaca = true;
-    PolowkaWprowadzona = true;
-    OdswiezListe();
-  }
+  WprowadzPolowke();
   RysujSchemat();
 }
 
 void TfPol2::B_ZamknijClick() {
   // A failed check shows its report and keeps the form open with the edits.
-  if (!Sprawdz(true)) {
-    RysujSchemat();
-    return;
-  }
-  EdytowanaPolowka = TabelaNaPolowke(SG_Pol->ToTable(), E_Nazwa->text().toStdString(), Teraz());
-  ZapiszPolowkeNaLiscie(EdytowanaPolowka);
-  OdswiezListe();
+  const bool wprowadzona = WprowadzPolowke();
   RysujSchemat();
-  accept();
+  if (wprowadzona) accept();
 }
 
 void TfPol2::B_PrzerysClick() {
@@ -362,6 +362,32 @@ bool TfPol2::NowaPolowka(bool oproznijListe) {
   PolowkaWprowadzona = true;
   RysujSchemat();
   return true;
+}
+
+bool TfPol2::ZapytajONiewprowadzonej() {
+  if (!WpisaneWiersze()) return true;
+  const std::string nazwa = E_Nazwa->text().toStdString();
+  return plat::ZapytajOEdycji(
+      (nazwa.empty() ? std::string("Połówka bez nazwy") : "Połówka - " + txt::Excerpt(nazwa) + " -") +
+          " nie została wprowadzona! WPROWADZIĆ?",
+      "Pytanie?", [this] {
+        const bool wprowadzona = WprowadzPolowke();
+        RysujSchemat();
+        return wprowadzona;
+      });
+}
+
+void TfPol2::ModelZastapiony() {
+  E_Nazwa->clear();
+  plat::StringTable t;
+  UstawSiatkePolowki(t);
+  SG_Pol->FromTable(t);
+  ZerujPolowke();
+  PolowkaWprowadzona = true;
+  Istniejaca = false;
+  UstawSciezke("");
+  OdswiezListe();
+  RysujSchemat();
 }
 
 void TfPol2::B_NowaClick() { NowaPolowka(false); }

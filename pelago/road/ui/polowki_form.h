@@ -85,7 +85,15 @@ class TfPol2 : public QDialog {
   // Empties the name and the grid (and the list when asked); typed rows not entered go only
   // after the question. False when the user keeps them.
   bool NowaPolowka(bool oproznijListe);
+  // Rows typed in the grid and not entered since.
   bool WpisaneWiersze() const;
+  // Before the model is replaced or closed: rows typed and not entered are asked about. "Tak"
+  // enters them (a failed check shows its report, and the command stops), "Nie" drops them, Esc
+  // stops the command. False when the command must stop.
+  bool ZapytajONiewprowadzonej();
+  // After the model was replaced: the list shows the new model's halves, the grid and the name an
+  // empty half, the caption no half-section file (the one of the model before).
+  void ModelZastapiony();
   void RysujSchemat(int32_t kolPocz = -1, int32_t kolKon = -1);
 
  protected:
@@ -95,6 +103,8 @@ class TfPol2 : public QDialog {
 
  private:
   bool Sprawdz(bool pokaz);
+  // Checks the grid and enters it (its report shown when the check fails); true when entered.
+  bool WprowadzPolowke();
   void Raport(const std::vector<std::string>& l);
   std::string sciezka_;
 };

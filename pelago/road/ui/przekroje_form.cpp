@@ -154,6 +154,8 @@ bool TfPrzekroje::eventFilter(QObject* o, QEvent* e) {
 
 void TfPrzekroje::FormShow() {
   OdswiezListe();
+  // no section is selected: the buttons name none (they named one of the list last shown)
+  PrzyciskiZwykle();
   CB_szerL->blockSignals(true);
   CB_szerP->blockSignals(true);
   CB_szerL->setEditText(Q(Funkcje.LiczbaNaTekstZwiezle(wlPP.SzerL)));

@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 
+#include "common/platform/dialogs.h"
+#include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -204,6 +206,7 @@ TfGenRonW::TfGenRonW(QWidget* parent) : QDialog(parent) {
     if (!k.empty() && OknoGlowne().Komunikat) OknoGlowne().Komunikat(k);
   });
   connect(CB_iWW, &QComboBox::currentTextChanged, this, [this] { CB_iWWChange(); });
+  connect(CB_iWW->lineEdit(), &QLineEdit::editingFinished, this, [this] { UzgodnijIloscWlotow(); });
   connect(CB_iZ, &QComboBox::currentTextChanged, this, [this] { CB_iZChange(); });
   connect(I_Gora, &QToolButton::pressed, this, [this] { I_GoraMouseDown(); });
   connect(I_Dol, &QToolButton::pressed, this, [this] { I_DolMouseDown(); });
@@ -220,7 +223,7 @@ TfGenRonW::TfGenRonW(QWidget* parent) : QDialog(parent) {
   SG_RWW->onKeyUp = [this](uint16_t&, plat::ShiftState) { SG_RWWClick(); };
   SG_Rze->onKeyUp = [this](uint16_t&, plat::ShiftState) { SG_RzeClick(); };
   SG_Wsp->onKeyUp = [this](uint16_t&, plat::ShiftState) {
-    RysujPodglad();
+    RysujPodglad(false);
     TekstWierzcholka();
   };
   connect(SG, &QTableWidget::cellClicked, this, [this] { SGClick(); });
@@ -408,11 +411,40 @@ void TfGenRonW::RysujStrzalki() {
   }
 }
 
-void TfGenRonW::Czytaj() {
+std::string TfGenRonW::WlotPozaObwodem(int32_t n) const {
+  if (!(obwodSG_ > 0.0)) return {};
+  // the rows beyond the count keep their texts
+  for (int32_t w = 1; w <= std::min(n, 5); ++w) {
+    double pik = 0.0;
+    // an unreadable station takes its default, one below 0 is raised to 0
+    if (!txt::TryStrToFloat(Funkcje.PoprawSeparator(SG->Cells(1, w)), pik)) continue;
+    if (!MiejsceWlotuNaObwodzie(std::max(pik, 0.0), obwodSG_))
+      return pelago::WlotPozaObwodem(w, "pik. [m]", SG->Cells(1, w), T(obwodSG_));
+  }
+  return {};
+}
+
+void TfGenRonW::UzgodnijIloscWlotow() {
+  const QString zrobiona = QString::number(RondoWEdytowane.iWW);
+  if (CB_iWW->currentText() != zrobiona) CB_iWW->setEditText(zrobiona);
+}
+
+bool TfGenRonW::Czytaj(bool zKomunikatem) {
+  UzgodnijIloscWlotow();
+  return CzytajWloty(zKomunikatem, Funkcje.TekstNaCalkowitaZakres(Q(CB_iWW), 4, 5, 2));
+}
+
+bool TfGenRonW::CzytajWloty(bool zKomunikatem, int32_t sprawdzane) {
+  const std::string blad = WlotPozaObwodem(sprawdzane);
+  if (!blad.empty()) {
+    if (zKomunikatem) plat::Questions().ShowMessage(blad);
+    return false;
+  }
   RondoWEdytowane = CzytajFormularz();
   PolozWlotyNaObwodzieW(obwodSG_);
   const double L = RondoWEdytowane.PikMax;
   PiszPikiWlotow(obwodSG_ > 0.0 && L > 0.0 ? L / obwodSG_ : 1.0);
+  return true;
 }
 
 void TfGenRonW::PiszPikiWlotow(double skala) {
@@ -431,8 +463,8 @@ void TfGenRonW::PiszPikiWlotow(double skala) {
   L_MaxPik->setText(QString::fromStdString("Max. pik. = " + T(r.PikMax)));
 }
 
-void TfGenRonW::RysujPodglad() {
-  Czytaj();
+void TfGenRonW::RysujPodglad(bool zKomunikatem) {
+  if (!Czytaj(zKomunikatem)) return;
   RysujPodgladRondaW();
 }
 
@@ -496,7 +528,7 @@ void TfGenRonW::NoweRondo(bool rozloz) {
   WypelnijFormularz(-1, r);
   ObliczRondoW();
   obwodSG_ = r.PikMax;
-  RysujPodglad();
+  RysujPodglad(false);  // an arm past the ring is told when the form is read
   Pokaz();
 }
 
@@ -506,7 +538,7 @@ void TfGenRonW::EdytujRondo(int32_t n, std::string& komunikat) {
   ObliczRondoW();  // the ring its stations were given on
   obwodSG_ = RondoWEdytowane.PikMax;
   WypelnijFormularz(n, RondoWEdytowane);
-  RysujPodglad();
+  RysujPodglad(false);  // a stored arm past its ring is told when the form is read
   L_MaxPik->setText(QString::fromStdString("Max. pik. = " + T(RondoWEdytowane.PikMax)));
   komunikat = "Edycja rondo nr " + std::to_string(n + 1);
   Pokaz();
@@ -542,7 +574,8 @@ void TfGenRonW::FormClose() {
 
 void TfGenRonW::WprowadzClick() {
   const int32_t n = Funkcje.TekstNaCalkowita(Q(L_NrRonda->text()), -1);
-  Czytaj();
+  // an arm typed past the ring keeps the form open and stores nothing
+  if (!Czytaj()) return;
   if (n < 0)
     DodajRondo();
   else if (n < ListaRondW.Ilosc)
@@ -551,13 +584,13 @@ void TfGenRonW::WprowadzClick() {
 }
 
 void TfGenRonW::B_PodgladClick() {
-  Czytaj();
+  if (!Czytaj()) return;
   if (Podglad()) Podglad()->brush.color = plat::RGB(180, 180, 180);
-  RysujPodglad();
+  RysujPodgladRondaW();
 }
 
 std::string TfGenRonW::B_GenTrojkatyClick() {
-  Czytaj();
+  if (!Czytaj()) return {};  // the refusal was shown
   return GenerujTrojkatyRondaW();
 }
 
@@ -566,10 +599,12 @@ void TfGenRonW::CB_iWWChange() {
   // new roundabout's evenly spread arms spread again over the new count)
   const int32_t dawna = SG->RowCount() - 1;
   const int32_t nowa = Funkcje.TekstNaCalkowitaZakres(Q(CB_iWW), 4, 5, 3);
-  Czytaj();
   TRondoW& r = RondoWEdytowane;
+  // a station typed past the ring stays as typed, for the next reading to refuse (the rows
+  // coming back hold what the form placed there, or are placed again)
+  const bool naObwodzie = CzytajWloty(false, dawna);
   r.iWW = nowa;
-  if (r.PikMax > 0.0f) {
+  if (naObwodzie && r.PikMax > 0.0f) {
     // the places as the grid holds them, hidden rows too
     std::array<double, 5> m{};
     for (size_t k = 0; k < 5; ++k) m[k] = Funkcje.TekstNaLiczbe(SG->Cells(1, static_cast<int32_t>(k) + 1), r.PikWlotu[k]);
@@ -632,7 +667,7 @@ void TfGenRonW::SG_WspClick() {
 }
 
 void TfGenRonW::sortuj1Click() {
-  Czytaj();
+  if (!Czytaj()) return;
   for (int32_t i = 0; i < 15; ++i) {
     const size_t u = static_cast<size_t>(i);
     const bool jest = u < RzedneObwoduW.size();
@@ -648,9 +683,15 @@ void TfGenRonW::PowiekszLubObroc(bool obrot, double znak) {
   else
     PowiekszRondoW(znak * d);  // moves the arms along the ring itself
   ObliczRondoW();
-  obwodSG_ = RondoWEdytowane.PikMax;
+  // the arms it moved past the new ring's end come round to its start, as the form then shows
+  // them (one moved before the start is raised to it when the form is read)
+  TRondoW& r = RondoWEdytowane;
+  for (int32_t k = 0; k < std::clamp(r.iWW, 0, 5) && r.PikMax > 0.0f; ++k) {
+    float& s = r.PikWlotu[static_cast<size_t>(k)];
+    if (s >= r.PikMax) s = static_cast<float>(NaObwodzie(s, r.PikMax));
+  }
+  obwodSG_ = r.PikMax;
   WypelnijFormularz(Funkcje.TekstNaCalkowita(Q(L_NrRonda->text()), -1), RondoWEdytowane);
-  Czytaj();
   Odswiez();
   RysujPodglad();
 }

@@ -78,11 +78,18 @@ class TfGenRonW : public QDialog {
   void UstawSiatkeWsp();
   void UstawSiatki();
   void RysujStrzalki();
-  // Reads the form, computes the work record and draws it over the plan.
-  void RysujPodglad();
+  // Reads the form, computes the work record and draws it over the plan; an arm typed past the
+  // ring draws nothing (and says so when asked).
+  void RysujPodglad(bool zKomunikatem = true);
   void PokazDaneWlotu(int32_t wiersz, int32_t kolumna);
   void PokazRzednaWlotu(int32_t wiersz, int32_t kolumna);
   void PokazRzednaObwodu(int32_t wiersz);
+  // The first arm whose station as read lies past the ring the arm grid's stations were given on,
+  // as the refusal; "" when every arm of rows 1..n lies on it.
+  std::string WlotPozaObwodem(int32_t n) const;
+  // The arm count box shows the count the form made of it (after Tab, Enter or a click
+  // elsewhere, and before the form is read).
+  void UzgodnijIloscWlotow();
 
   // ---- list operations
   void NoweRondo(bool rozloz);
@@ -118,8 +125,12 @@ class TfGenRonW : public QDialog {
  private:
   // The form read into the work record, computed, its arms on the ring: the stations of the arm
   // grid were given on the ring last shown, so after an edit of the ring each keeps its share of
-  // it; the grid and "Max. pik." then show the stations and the ring as computed.
-  void Czytaj();
+  // it; the grid and "Max. pik." then show the stations and the ring as computed. An arm typed
+  // past that ring is refused (with the message when asked) and nothing is read.
+  bool Czytaj(bool zKomunikatem = true);
+  // The same without first setting the arm count box to the count made (its change handler),
+  // checking arms 1..sprawdzane.
+  bool CzytajWloty(bool zKomunikatem, int32_t sprawdzane);
   void PiszPikiWlotow(double skala);
   double obwodSG_ = 0.0;  // the ring length the arm grid's stations were given on
   void Strzalka(int32_t kolumna, double znak);

@@ -68,6 +68,12 @@ class TfGenRondo : public QDialog {
   void PokazDaneWlotu();
   void PokazRzednaWlotu(int32_t wiersz, int32_t kolumna);
   void PokazRzednaObwodu(int32_t wiersz);
+  // The first entry of rows 1..n whose typed direction lies past the ring (below 0 or beyond a
+  // full turn), as the refusal; "" when every one lies on it.
+  std::string WlotPozaObwodem(int32_t n) const;
+  // The entry count box shows the count the form made of it (after Tab, Enter or a click
+  // elsewhere, and before the form is read).
+  void UzgodnijIloscWlotow();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -76,7 +82,9 @@ class TfGenRondo : public QDialog {
   void Promien(QLineEdit* e, double zmiana);
   void Przesun(int32_t kolumna, double znak);
   void UstawWiersze(int32_t iWW);
-  void Czytaj();  // the form into RondoEdytowane, computed
+  // The form into RondoEdytowane, computed; an entry typed past the ring is refused (with the
+  // message when asked) and nothing is read.
+  bool Czytaj(bool zKomunikatem = true);
 };
 
 }  // namespace pelago

@@ -222,6 +222,9 @@ bool TfPolZ::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TfPolZ::Przygotuj() {
+  // the slope width of the model shown, before anything takes it from the form (it held the
+  // width of the model it last showed)
+  E_lSkarpy->setText(Q(Funkcje.LiczbaNaTekstZwiezle(wlGen.Krok6)));
   const std::vector<std::string> nazwy = NazwyPolowek();
   Wypelnij(CB_NazwaPolL, nazwy);
   Wypelnij(CB_NazwaPolP, nazwy);
@@ -240,7 +243,6 @@ void TfPolZ::Przygotuj() {
   CB_NazwaNiw->setEditText(Q(wlGen.Tekst));
   CB_NazwaNiw->blockSignals(false);
   PokazPodzial();
-  E_lSkarpy->setText(Q(Funkcje.LiczbaNaTekstZwiezle(wlGen.Krok6)));
   SprawdzDane();
 }
 

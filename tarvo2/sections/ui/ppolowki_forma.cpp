@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/kopie_danych.h"
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/qt/string_grid.h"
 #include "common/text/strings.h"
@@ -262,19 +263,17 @@ bool TfPPolowki::Niezapisana() const {
 bool TfPPolowki::ZapytajONiezapisanej() {
   if (!Niezapisana()) return true;
   const std::string nazwa = S(E_NazwaPolowki->text());
-  const int odp = plat::Questions().AskYesNoCancel(
-      (nazwa.empty() ? std::string("Połówka bez nazwy")
-                     : "Połówka - " + txt::Excerpt(nazwa) + " -") +
+  return plat::ZapytajOEdycji(
+      (nazwa.empty() ? std::string("Połówka bez nazwy") : "Połówka - " + txt::Excerpt(nazwa) + " -") +
           " nie została zapisana w pliku połówek! ZAPISAĆ",
-      "Tarvo. Pytanie?");
-  if (odp == plat::mrNo) return true;  // dropped with the project
-  if (!plat::IsYes(odp)) return false;
-  BZapiszPolowkeClick();
-  if (!Niezapisana()) return true;
-  // the failed check is written on the preview, which is not in sight now
-  if (!komunikatSchematu_.empty())
-    plat::Questions().ShowMessage("Połówka nie została zapisana. " + komunikatSchematu_);
-  return false;
+      "Tarvo. Pytanie?", [this] {
+        BZapiszPolowkeClick();
+        if (!Niezapisana()) return true;
+        // the failed check is written on the preview, which is not in sight now
+        if (!komunikatSchematu_.empty())
+          plat::Questions().ShowMessage("Połówka nie została zapisana. " + komunikatSchematu_);
+        return false;
+      });
 }
 
 void TfPPolowki::ProjektZastapiony() {

@@ -22,6 +22,7 @@
 #include "pelago/app/formularze.h"
 #include "pelago/app/model_okna.h"
 #include "pelago/app/rondo_polaczenia.h"
+#include "tests/pelago/app_e2e/program_e2e.h"
 #include "pelago/core/ekran_widok.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
@@ -33,12 +34,7 @@ namespace fs = std::filesystem;
 namespace pelago::app {
 namespace {
 
-std::string Zawartosc(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using testy::Zawartosc;
 
 // A key pressed by the user: it goes to the widget that has the focus in the window.
 void Klawisz(QWidget* okno, int key) {
@@ -58,39 +54,12 @@ void Klik(QPushButton* b) {
   QApplication::sendEvent(b, &puszczenie);
 }
 
-class PytanieZapisu : public ::testing::Test {
+class PytanieZapisu : public testy::ProgramE2E {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    folder_ = fs::temp_directory_path() / ("pelago_pytanie_" + std::to_string(rd()));
-    fs::create_directories(folder_ / "Dane");
-    fs::create_directories(folder_ / "Pokaz");
-    std::error_code ec;
-    fs::copy_file(fs::path(DROGI_DANE) / "Litery.Lzs", folder_ / "Dane/Litery.Lzs", ec);
-    model_ = folder_ / "Przyklad.mtp";
-    fs::copy_file(fs::path(DROGI_FIXTURES) / "../../data/PrzykladyNMT/Przyklad.mtp", model_, ec);
-    ASSERT_TRUE(fs::exists(model_));
-    guard_.emplace(plik_);
-    form1_ = new TForm1(folder_.string() + "/");
-    okna_ = UtworzFormularze(form1_);
+    ProgramE2E::SetUp();
+    Uruchom();
     pytania_.emplace(okna_.PytanieTakNie, okna_.PytanieTakNieKasuj);
-    form1_->resize(1000, 700);
-    form1_->show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    plat::SetQuestionPort(&plik_);
-    delete form1_;
-    ZmienneProg.NowyModel();
-    guard_.reset();
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  std::string Wpisz(const char* tekst) {
-    form1_->E_Polecenie->setText(QString::fromUtf8(tekst));
-    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(form1_->E_Polecenie, &k);
-    return form1_->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).front().toStdString();
   }
   // "Odczyt" of the model file (the file chosen in the file dialog)
   void Odczyt() {
@@ -127,12 +96,9 @@ class PytanieZapisu : public ::testing::Test {
     return zapytal;
   }
 
-  fs::path folder_, model_;
-  plat::ScriptedQuestionPort plik_;
-  std::optional<plat::QuestionPortGuard> guard_;
   std::optional<PortPytanPelago> pytania_;
-  TForm1* form1_ = nullptr;
-  Formularze okna_;
+  // the port of the file dialogs (and of the questions the tests leave unanswered)
+  plat::ScriptedQuestionPort& plik_ = port_;
 };
 
 // After "Nie" once, Enter on the next save question of "Nowy" or "Koniec" saves the model.

@@ -49,6 +49,7 @@
 #include "pelago/surfaces/ui/gen_rondo_form.h"
 #include "pelago/surfaces/ui/kszta_form.h"
 #include "pelago/surfaces/ui/rzedne_form.h"
+#include "tests/pelago/app_e2e/program_e2e.h"
 
 namespace fs = std::filesystem;
 
@@ -75,34 +76,11 @@ std::vector<std::string> DaneModelu() {
 
 using testy::SlowaWpisu;
 
-class ZmianaModelu : public ::testing::Test {
+class ZmianaModelu : public testy::ProgramE2E {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    folder_ = fs::temp_directory_path() / ("pelago_zmiana_" + std::to_string(rd()));
-    fs::create_directories(folder_ / "Dane");
-    fs::create_directories(folder_ / "Pokaz");
-    std::error_code ec;
-    fs::copy_file(fs::path(DROGI_DANE) / "Litery.Lzs", folder_ / "Dane/Litery.Lzs", ec);
-    guard_.emplace(port_);
-    form1_ = new TForm1(folder_.string() + "/");
-    okna_ = UtworzFormularze(form1_);
-    form1_->resize(1000, 700);
-    form1_->show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    delete form1_;
-    ZmienneProg.NowyModel();
-    guard_.reset();
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  std::string Wpisz(const std::string& tekst) {
-    form1_->E_Polecenie->setText(QString::fromStdString(tekst));
-    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(form1_->E_Polecenie, &k);
-    return form1_->RE_Polecenia->toPlainText().split(QLatin1Char('\n')).front().toStdString();
+    ProgramE2E::SetUp();
+    Uruchom();
   }
   void Esc() {
     QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -131,12 +109,6 @@ class ZmianaModelu : public ::testing::Test {
     EXPECT_EQ(port_.Asked().back().text, kPytanieZapisu) << sciezka;
     EXPECT_TRUE(model::Zmieniony()) << sciezka;
   }
-
-  fs::path folder_;
-  plat::ScriptedQuestionPort port_;
-  std::optional<plat::QuestionPortGuard> guard_;
-  TForm1* form1_ = nullptr;
-  Formularze okna_;
 };
 
 // Every word of the main help list, typed with the example model open and every window it opens

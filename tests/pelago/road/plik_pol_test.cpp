@@ -245,8 +245,7 @@ TEST_F(PlikPolTest, ACountThatDoesNotMatchTheRowsIsToldWhereItShows) {
   const auto przed = Polowki;
   const std::string dlugaNazwa(80, 'Q');
   const std::string wiecej = ", większą niż liczba odcinków w pliku (plik uszkodzony).";
-  const std::string mniej =
-      ", mniejszą niż liczba odcinków w pliku (plik uszkodzony; tekst spoza definicji połówek oddziel pustą linią).";
+  const std::string mniej = ", mniejszą niż liczba odcinków w pliku (plik uszkodzony).";
   struct P {
     const char* opis;
     std::vector<std::string> linie;
@@ -304,6 +303,60 @@ TEST_F(PlikPolTest, ACountThatDoesNotMatchTheRowsIsToldWhereItShows) {
   ASSERT_TRUE(WczytajPlikPOL(plik_, blad)) << blad;
   ASSERT_EQ(Polowki.Ilosc, 2);
   EXPECT_EQ(Polowki[1].Wiersze[0].Warstwa.Litera, '.');  // Tarvo2 keeps a row without a layer
+}
+
+// Text right after a block's rows, with no empty line before it (a comment a user wrote into a
+// stored file), is text between blocks: skipped, every block read. Only lines that read as one
+// more whole row of the block's layout are a count smaller than the rows.
+TEST_F(PlikPolTest, TextRightAfterTheRowsIsSkipped) {
+  const std::vector<std::string> defPol4 = {"__________DefPol4", "A", "2024-01-02 03:04:05", "1",
+                                            "2,5", "0,02", "0,10H", "3,5", "2%"};
+  const std::vector<std::string> defPol3 = {"__________DefPol3", "B", "2023-01-02 03:04:05", "x", "1",
+                                            "1", "K2", "0", "1", "K3"};
+  const std::vector<std::string> tarvo2 = {"Definicja połówki2", "C", "1", "odlTG", "spTG", "0,40N"};
+  struct P {
+    const char* opis;
+    std::vector<std::string> komentarz;
+  };
+  const P tab[] = {
+      {"one line", {"// skarpa do terenu"}},
+      {"a line reading as a distance", {"Połówka do ronda R1"}},
+      {"two lines reading as a distance and a slope", {"TRASA", "2%"}},
+      {"a row cut by the next header", {"T", "1:1,5"}},
+      {"a row with a surface that is no number", {"T", "1:1,5", "uwagi", "T", "1:2"}},
+      {"a row whose distance is no number", {"uwagi:", "1:1,5", "0", "T", "1:2"}},
+  };
+  for (const P& p : tab) {
+    SCOPED_TRACE(p.opis);
+    std::vector<std::string> l;
+    for (const auto* blok : {&defPol4, &defPol3, &tarvo2}) {
+      l.insert(l.end(), blok->begin(), blok->end());
+      l.insert(l.end(), p.komentarz.begin(), p.komentarz.end());
+    }
+    Zapisz(l);
+    std::string blad;
+    ASSERT_TRUE(WczytajPlikPOL(plik_, blad)) << blad;
+    ASSERT_EQ(Polowki.Ilosc, 3);
+    EXPECT_EQ(Polowki[0].Nazwa, "A");
+    EXPECT_EQ(Polowki[0].IloscWierszy, 1);
+    EXPECT_FLOAT_EQ(Polowki[0].Wiersze[0].OdlKon.Wartosc, 3.5f);
+    EXPECT_EQ(Polowki[1].Nazwa, "B");
+    EXPECT_FLOAT_EQ(Polowki[1].Wiersze[0].SpadKon.Wartosc, 3.0f);
+    EXPECT_EQ(Polowki[2].Nazwa, "C");
+    EXPECT_EQ(Polowki[2].Wiersze[0].OdlPocz.Rodzaj, 'G');
+  }
+  // four cells of Pelago's five-cell row are text
+  std::vector<std::string> l = defPol4;
+  l.insert(l.end(), {"T", "1:1,5", "0", "T", "", "koniec"});
+  Zapisz(l);
+  std::string blad;
+  ASSERT_TRUE(WczytajPlikPOL(plik_, blad)) << blad;
+  EXPECT_EQ(Polowki.Ilosc, 1);
+  // a whole row after Tarvo2's rows, its slope and layer empty as Tarvo2 keeps them, is a row
+  Zapisz({"Definicja połówki2", "C", "1", "odlTG", "spTG", "0,40N", "2", "", ""});
+  EXPECT_FALSE(WczytajPlikPOL(plik_, blad));
+  EXPECT_EQ(blad, "Plik " + plik_ + ", linia 7: \"2\" zaraz po ostatnim odcinku: połówka C ma w linii 3 liczbę odcinków 1"
+                  ", mniejszą niż liczba odcinków w pliku (plik uszkodzony).");
 }
 
 }  // namespace

@@ -177,16 +177,22 @@ TEST_F(NiwNN, TwoColumnPasteAndRowCommands) {
   e.WstawSchowek("1\t2\r\n3\t4\r\n5\t6\r\n");
   EXPECT_TRUE(pytania.Asked().empty());
   for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(e.SG_Niw.Cells(2, 3 + i), std::to_string(i + 1));
-  pytania.AnswerNo();
-  e.WstawSchowek("9\n");
-  ASSERT_EQ(pytania.Asked().size(), 1u);
-  EXPECT_EQ(pytania.Asked()[0].text,
-            "W schowku znajduje się 1 dana. Taka ilość komórek zostanie zastąpiona, kontynuować!");
-  EXPECT_EQ(e.SG_Niw.Cells(2, 3), "1");
+  // over filled cells the question has one wording for every count (declined: nothing pasted)
+  for (const int n : {1, 3, 350}) {
+    std::string schowek;
+    for (int i = 0; i < n; ++i) schowek += "9\r\n";
+    pytania.AnswerNo();
+    const size_t ile = pytania.Asked().size();
+    e.WstawSchowek(schowek);
+    ASSERT_EQ(pytania.Asked().size(), ile + 1);
+    EXPECT_EQ(pytania.Asked().back().text, "W schowku znajdują się " + std::to_string(n) +
+                                               " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!");
+    EXPECT_EQ(e.SG_Niw.Cells(2, 3), "1");
+  }
   // deleting an empty row asks nothing
   e.SG_Niw.SetRow(20);
   e.UsunWierszGNiwClick();
-  EXPECT_EQ(pytania.Asked().size(), 1u);
+  EXPECT_EQ(pytania.Asked().size(), 3u);
   // a row with data inserted before: the grid grows by one row
   e.SG_Niw.SetRow(4);
   e.WstawWierszGNiwClick();

@@ -3,10 +3,15 @@
 // the mesh of a ring whose check failed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <array>
 #include <cmath>
 #include <functional>
 
+#include "common/platform/dialogs.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
@@ -344,6 +349,95 @@ TEST_F(FormaRondaW, AddedArmsNeverLieOnAnother) {
   f_->SG->SetCells(1, 5, T(L * 0.6));
   f_->CB_iWW->setCurrentText("5");
   EXPECT_NEAR(piki(5)[4], L * 0.6, 0.006);
+}
+
+// An arm station typed past the ring was brought round it without a word (a ring of 254.92 m,
+// station 500 stored as 245.08, the arms out of their order). It is refused by every button that
+// reads the form, naming the arm and the ring's length: the form stays open with what was typed,
+// nothing is stored, previewed, sorted or meshed. Stations on the ring come back as typed; the
+// ring's length as shown is its start.
+TEST_F(FormaRondaW, AStationPastTheRingIsRefused) {
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard guard(port);
+  DaneUstawieniaTrasy.PrzesX2 = 7500000.0;
+  DaneUstawieniaTrasy.PrzesY2 = 5800000.0;
+  Nowe(0);
+  const double naroza[4][2] = {{66.3, 0.0}, {66.3, 66.3}, {0.0, 66.3}, {0.0, 0.0}};
+  for (int w = 1; w <= 4; ++w) {
+    f_->SG_Wsp->SetCells(1, w, T(naroza[w - 1][1] + 5800000.0));
+    f_->SG_Wsp->SetCells(2, w, T(naroza[w - 1][0] + 7500000.0));
+  }
+  f_->B_Podglad->click();
+  const double L = ObwodFormularza(*f_).Dlugosc();
+  ASSERT_NEAR(L, 4 * 66.3 - 4 * 6 * (2 - M_PI / 2), 1e-6);  // 254.9 m
+  ASSERT_NEAR(RondoWEdytowane.PikMax, L, 0.01);
+  const std::string dlugosc = T(RondoWEdytowane.PikMax);
+  EXPECT_EQ(f_->L_MaxPik->text().toStdString(), "Max. pik. = " + dlugosc);
+  const char* piki[4] = {"10", "70", "130", "245,08"};
+  for (int w = 1; w <= 4; ++w) f_->SG->SetCells(1, w, piki[w - 1]);
+  ASSERT_TRUE(port.Messages().empty());
+
+  struct Przypadek {
+    int wiersz;
+    std::string tekst;
+  };
+  for (const Przypadek& p : {Przypadek{2, "500"}, Przypadek{4, T(RondoWEdytowane.PikMax + 0.01)},
+                             Przypadek{3, "1e300"}}) {
+    SCOPED_TRACE(p.tekst);
+    f_->SG->SetCells(1, p.wiersz, p.tekst);
+    const std::string odmowa = "Wlot nr " + std::to_string(p.wiersz) + ": pik. [m] \"" + p.tekst +
+                               "\" leży poza obwodem ronda. Wpisz pik. [m] od 0 do " + dlugosc + ".";
+    const TRondoW przed = RondoWEdytowane;
+    const int32_t punkty = WspP.IloscPunktow;
+    const std::function<void()> przyciski[] = {[&] { f_->B_Podglad->click(); },
+                                               [&] { f_->B_GenTrojkaty->click(); },
+                                               [&] { f_->sortuj1->trigger(); },
+                                               [&] { f_->Wprowadz->click(); }};
+    for (const auto& klik : przyciski) {
+      const size_t ile = port.Messages().size();
+      klik();
+      ASSERT_EQ(port.Messages().size(), ile + 1);
+      EXPECT_EQ(port.Messages().back(), odmowa);
+    }
+    EXPECT_EQ(f_->SG->Cells(1, p.wiersz), p.tekst);
+    EXPECT_EQ(RondoWEdytowane.PikWlotu, przed.PikWlotu);
+    EXPECT_EQ(WspP.IloscPunktow, punkty);
+    EXPECT_EQ(ListaRondW.Ilosc, 0);
+    f_->SG->SetCells(1, p.wiersz, piki[p.wiersz - 1]);
+  }
+  // on the ring: stored as typed, in the order typed, and shown so again
+  f_->Wprowadz->click();
+  ASSERT_EQ(ListaRondW.Ilosc, 1);
+  const float oczekiwane[4] = {10.0f, 70.0f, 130.0f, 245.08f};
+  for (size_t k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(ListaRondW[0].PikWlotu[k], oczekiwane[k]) << k;
+  std::string m;
+  f_->EdytujRondo(0, m);
+  for (int w = 1; w <= 4; ++w) EXPECT_EQ(f_->SG->Cells(1, w), T(oczekiwane[w - 1])) << w;
+  // the length shown is the ring's start
+  f_->SG->SetCells(1, 4, dlugosc);
+  f_->Wprowadz->click();
+  EXPECT_LT(ListaRondW[0].PikWlotu[3], 0.005f);
+  EXPECT_EQ(port.Messages().size(), 12u);  // the refusals above, and no other
+}
+
+// The arm count typed beyond 3..5: after Enter (or Tab) the box shows the count of rows the form
+// made, which is what "Wprowadź" stores.
+TEST_F(FormaRondaW, TheArmCountShowsWhatIsMade) {
+  Nowe(0);
+  QLineEdit* pole = f_->CB_iWW->lineEdit();
+  for (const auto& [wpisane, pokazane] : {std::pair{"8", "5"}, std::pair{"2", "3"}, std::pair{"4", "4"}}) {
+    SCOPED_TRACE(wpisane);
+    pole->setText(wpisane);
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(pole, &k);
+    EXPECT_EQ(f_->CB_iWW->currentText().toStdString(), pokazane);
+    EXPECT_EQ(f_->SG->RowCount() - 1, std::stoi(pokazane));
+  }
+  f_->CB_iWW->setEditText("9");
+  f_->Wprowadz->click();
+  ASSERT_EQ(ListaRondW.Ilosc, 1);
+  EXPECT_EQ(ListaRondW[0].iWW, 5);
+  EXPECT_EQ(f_->CB_iWW->currentText().toStdString(), "5");
 }
 
 }  // namespace

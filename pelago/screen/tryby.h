@@ -1,6 +1,7 @@
 // The pending drawing-area operations of the main window: the mode flags and pick counters the
 // command words set and the mouse operations use, and the screen edit command state. Plain
-// data; TForm1::AnulujOperacje resets them.
+// data, kept here below both: the window (pelago/app) and its command words set them, the mouse
+// work of this library reads them; TForm1::AnulujOperacje resets them.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 #include "pelago/core/nmt_typy.h"
 
-namespace pelago::app {
+namespace pelago {
 
 struct TTrybyOperacji {
     // surface type change ("ZNT", "ZNP"), its window's first corner
@@ -65,4 +66,4 @@ struct TStanEdycjiEkranu {
     uint8_t KierunekOkna = 1;        // 1 dragged to the right (wholly inside), 0 to the left
 };
 
-}  // namespace pelago::app
+}  // namespace pelago
