@@ -106,6 +106,24 @@ TPunktXYZ CzytnikNMT::Punkt3D(TPunktXYZ p) {
   return w;
 }
 
+TPunktXYZ CzytnikNMT::Calkowite(int ile) {
+  const std::string& s = Czytaj();
+  // what the parse does not reach stays NaN here (it never gives one)
+  PktOpisRRealSpr p;
+  p.Pik = p.Rze = std::nan("");
+  files::TekstNaPktOpisR(s, p);
+  // the third number: the parse takes an empty or missing one as 0
+  const size_t d1 = s.find(';'), d2 = d1 == std::string::npos ? d1 : s.find(';', d1 + 1);
+  const bool trzecia = d2 != std::string::npos && d2 + 1 < s.size() && s[d2 + 1] != ';';
+  const bool jest[3] = {!std::isnan(p.Pik), !std::isnan(p.Rze), p.Ok && trzecia};
+  for (int k = 0; k < ile && k < 3; ++k)
+    if (!jest[k]) Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą.");
+  const TPunktXYZ w{std::isnan(p.Pik) ? 0.0 : p.Pik, std::isnan(p.Rze) ? 0.0 : p.Rze, p.R};
+  if (!(std::fabs(w.X) <= MaksWartosc && std::fabs(w.Y) <= MaksWartosc && std::fabs(w.Z) <= MaksWartosc))
+    Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
+  return w;
+}
+
 void CzytnikNMT::PktOpisR(PktOpisRRealSpr& p) {
   files::TekstNaPktOpisR(Czytaj(), p);
   if (!(std::fabs(p.Pik) <= MaksWartosc && std::fabs(p.Rze) <= MaksWartosc && std::fabs(p.R) <= MaksWartosc))

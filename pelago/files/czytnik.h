@@ -83,6 +83,9 @@ class CzytnikNMT : public files::CzytnikLinii {
   // The numbers of a ";" line (what a bad number stops before keeps p's values); a number beyond
   // MaksWartosc is a damaged file, as in every other line of the data files.
   TPunktXYZ Punkt3D(TPunktXYZ p = {});
+  // A ";" line whose first `ile` numbers are integers of the model (indices, counts): each must be
+  // there and convert, as any integer line of the file must (the other numbers as Punkt3D).
+  TPunktXYZ Calkowite(int ile);
   // A point line of the profiles, parsed as leniently, the same limit checked.
   void PktOpisR(PktOpisRRealSpr& p);
   TRzednaWpis Rzedna() { return TekstNaCalkowitaIDwieLiczby(Czytaj()); }

@@ -297,7 +297,7 @@ class Loader {
     Rekordy(z.Linie.Wlasny(), n, PoczatekRekordu::Punkt, [&](TLiniaNMT& l) {
       const TPunktXYZ a = c_.Punkt3D();
       const TPunktXYZ b = c_.Punkt3D();
-      const TPunktXYZ p = c_.Punkt3D();
+      const TPunktXYZ p = c_.Calkowite(2);
       l.PunktA = Indeks(p.X, z.IloscPunktow, "punktu linii");
       l.PunktB = Indeks(p.Y, z.IloscPunktow, "punktu linii");
       // the ends as the file gives them (they may differ from the points)
@@ -312,11 +312,11 @@ class Loader {
     z.UsunTrojkaty();
     z.IloscTrojkatow = n;
     Rekordy(z.Trojkaty.Wlasny(), n, PoczatekRekordu::Punkt, [&](TTrojkatNMT& t) {
-      TPunktXYZ p = c_.Punkt3D();
+      TPunktXYZ p = c_.Calkowite(3);
       t.Linia1 = Indeks(p.X, z.IloscLinii, "linii trójkąta");
       t.Linia2 = Indeks(p.Y, z.IloscLinii, "linii trójkąta");
       t.Linia3 = Indeks(p.Z, z.IloscLinii, "linii trójkąta");
-      p = c_.Punkt3D();
+      p = c_.Calkowite(3);
       t.Punkt1 = Indeks(p.X, z.IloscPunktow, "punktu trójkąta");
       t.Punkt2 = Indeks(p.Y, z.IloscPunktow, "punktu trójkąta");
       t.Punkt3 = Indeks(p.Z, z.IloscPunktow, "punktu trójkąta");
@@ -455,7 +455,7 @@ class Loader {
   // switch and the description.
   template <class P>
   void RzednaTerenOpis(P& p) {
-    const TPunktXYZ a = c_.Punkt3D();
+    const TPunktXYZ a = c_.Calkowite(1);
     p.Rzedna.Indeks = static_cast<int32_t>(txt::Trunc(a.X));
     p.Rzedna.Wartosc = static_cast<float>(a.Y);
     p.Teren = L();
@@ -524,7 +524,7 @@ class Loader {
   // The band of a line or arc generator: the counts, four widths with their falls, two levels.
   template <class G>
   void PasGeneratora(G& g) {
-    TPunktXYZ p = c_.Punkt3D();
+    TPunktXYZ p = c_.Calkowite(3);
     g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y)),
                 static_cast<int32_t>(txt::Trunc(p.Z))};
     for (size_t k = 0; k < 4; ++k) {
@@ -597,7 +597,7 @@ void Loader::Siatki() {
   Rekordy(GenSiatki, n, PoczatekRekordu::TekstIPunkt, [&](TGenSiatka& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     for (auto& p : g.Narozniki) p = c_.Punkt3D();
-    TPunktXYZ p = c_.Punkt3D();
+    TPunktXYZ p = c_.Calkowite(2);
     g.IloscN = static_cast<int32_t>(txt::Trunc(p.X));
     g.IloscM = static_cast<int32_t>(txt::Trunc(p.Y));
     Para(g.Rozmiar1, g.Rozmiar2);
@@ -666,7 +666,7 @@ void Loader::GCentra() {
   Rekordy(GenCentra, n, PoczatekRekordu::TekstIPunkt, [&](TGenCentrum& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     for (auto& p : g.Punkty) p = c_.Punkt3D();
-    const TPunktXYZ p = c_.Punkt3D();
+    const TPunktXYZ p = c_.Calkowite(2);
     g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y))};
     for (auto& r : g.Rzedne) r = c_.Rzedna();
     g.Przelacznik = L();

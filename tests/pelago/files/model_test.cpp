@@ -231,6 +231,68 @@ TEST_F(ModelPlik, UszkodzonyPlikZostawiaOtwartyModel) {
   }
 }
 
+// The integers a model file holds in ";" lines (the point numbers of a design line, the line and
+// point numbers of a design triangle, the level number of a design point, the interval counts of
+// the generators): a field that is no number (NaN, INF, empty, missing) is refused on its line as
+// one beyond the limit is, and the open model stays.
+TEST_F(ModelPlik, CalkowiteWLiniiNieLiczbaOdrzuconeJakPozaZakresem) {
+  testy::PelnyModel(7512345.0, 5801234.0);
+  const std::vector<std::string> linie = testy::LinieModelu();
+  testy::CzystyModel();
+  testy::Trojkat(TEREN, testy::P(0, 0, 100.125), testy::P(20, 0, 101.5), testy::P(0, 30, 99.75), "H");
+  wlpro.ZapisacDoPliku = 1;
+  const std::vector<std::string> przed = testy::LinieModelu();
+  struct Pole {
+    const char* tag;
+    size_t linia;  // after the tag
+    size_t pole;   // of the ";" line
+  };
+  const Pole pola[] = {{"#Linie200PROJ#P3D", 4, 0},    {"#Linie200PROJ#P3D", 4, 1},
+                       {"#Trojkaty200PROJ#P3D", 2, 0}, {"#Trojkaty200PROJ#P3D", 2, 2},
+                       {"#Trojkaty200PROJ#P3D", 3, 1}, {"#Linie200PROJ_W#P3D", 4, 1},
+                       {"#Trojkaty200PROJ_W#P3D", 3, 2}, {"#PktDom#v2", 3, 0},
+                       {"#PktWsp#v2", 3, 0},           {"#GLin200#r1", 5, 0},
+                       {"#GLin200#r1", 5, 2},          {"#GLuk200#r1", 6, 1},
+                       {"#GSia200#r1", 7, 0},          {"#GSia200#r1", 7, 1},
+                       {"#GCen200#r1", 9, 1}};
+  const std::string p = Sciezka("calkowite.mtp");
+  for (const Pole& pole : pola) {
+    const size_t t = static_cast<size_t>(std::find(linie.begin(), linie.end(), pole.tag) - linie.begin());
+    ASSERT_LT(t, linie.size()) << pole.tag;
+    const size_t nr = t + pole.linia;
+    const std::string& l = linie[nr];
+    std::vector<std::string> f;
+    for (size_t a = 0, b;; a = b + 1) {
+      b = l.find(';', a);
+      f.push_back(l.substr(a, b == std::string::npos ? b : b - a));
+      if (b == std::string::npos) break;
+    }
+    ASSERT_GT(f.size(), pole.pole) << pole.tag << ": " << l;
+    for (const char* zly : {"NaN", "-inf", "", "1E308", "#"}) {
+      std::vector<std::string> g = f;
+      g[pole.pole] = zly;
+      std::string nowa;
+      for (size_t k = 0; k < g.size(); ++k) nowa += (k ? ";" : "") + g[k];
+      if (std::string(zly) == "#") nowa = std::to_string(5);  // a line of one number: the rest missing
+      std::vector<std::string> plik = linie;
+      plik[nr] = nowa;
+      std::string tekst;
+      for (const auto& x : plik) tekst += x + "\r\n";
+      Zapisz(p, tekst);
+      std::string m;
+      const std::string opis = std::string(pole.tag) + " +" + std::to_string(pole.linia) + ": " + nowa;
+      EXPECT_FALSE(WczytajProjektNMT(p, m)) << opis;
+      EXPECT_EQ(m.rfind("Plik " + p + ", linia " + std::to_string(nr + 1) + ": \"" + nowa + "\"", 0), 0u)
+          << opis << "\n" << m;
+      EXPECT_TRUE(m.find("nie jest prawidłową liczbą") != std::string::npos ||
+                  m.find("liczba poza zakresem") != std::string::npos)
+          << opis << "\n" << m;
+      EXPECT_EQ(testy::LinieModelu(), przed) << opis;
+      EXPECT_EQ(wlpro.ZapisacDoPliku, 1) << opis;
+    }
+  }
+}
+
 TEST_F(ModelPlik, StaryUkladTerenuIndeksyOdJedynki) {
   const std::string p = Sciezka("stary.nmt");
   std::string t;
