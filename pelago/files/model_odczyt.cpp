@@ -107,7 +107,7 @@ bool ZnacznikModelu(std::string_view l) {
       "__________kT", "__________rT", "#wlT200#r1", "#wlP200#r1", "#BazaDom200#v1", "#RzedneGlowne200#",
       "#PunktyProjektowaneDOMIAR200#", "#PktDom#v1", "#PktDom#v2", "#PktWsp#v1", "#PktWsp#v2",
       "#AktywnyTeren200#", "#wlPro200#r1", "#wlPro200#r2", "#wlVID200#r1", "#FunkcjeKształtu200#P3D",
-      "#Funkk200#r1", "#Funks200#r1", "#PP200#r1", "#Polowki200#v1", "#Polowki200#v2",
+      "#Funkk200#r1", "#Funks200#r1", "#PP200#r1", "#wlPP200#r1", "#Polowki200#v1", "#Polowki200#v2",
       "#PolowkiPROJ200#v2", "#PolL#v1", "#PolP#v1", "#GSia200#r1", "#GLin200#r1", "#GLuk200#r1",
       "#GCen200#r1", "#wlGen200#r1", "#GRon200#r4", "#GRon200#r5", "#GRon200#r6", "#GRnW200#r0",
       "#GRnW200#r1", "#DxfWa200PODKLAD#", "#Linie200PODKLAD#", "#Luki200PODKLAD#", "LinieGranice_NMT111",
@@ -939,6 +939,11 @@ void Loader::CzytajWszystko() {
         p.SzerL = static_cast<float>(c_.LiczbaDomyslna(0.0));
         p.SzerP = static_cast<float>(c_.LiczbaDomyslna(0.0));
       });
+    } else if (l == "#wlPP200#r1") {
+      // the section list form's widths, as the form takes them (left negative, right positive);
+      // a file without them keeps the defaults
+      wlPP.SzerL = -std::fabs(c_.LiczbaF());
+      wlPP.SzerP = std::fabs(c_.LiczbaF());
     } else if (l == "#Polowki200#v1") Polowki(pelago::Polowki, false);
     else if (l == "#Polowki200#v2") Polowki(pelago::Polowki, true);
     else if (l == "#PolowkiPROJ200#v2") Polowki(Pol_PROJ, true);

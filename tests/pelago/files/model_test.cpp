@@ -13,6 +13,7 @@
 #include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
 #include "pelago/core/trasa_obl.h"
+#include "pelago/road/przekroje.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/wczytanie_danych.h"
@@ -229,6 +230,75 @@ TEST_F(ModelPlik, UszkodzonyPlikZostawiaOtwartyModel) {
     plik[i + static_cast<size_t>(z.przesuniecie)] = z.tekst;
     sprawdz(plik, std::string(z.tag) + " " + z.tekst);
   }
+}
+
+// The section list form's widths, which the sections without their own use, come back from the
+// file; a file written before they were stored opens with the defaults as before; a width that is
+// no number, or one beyond the file's limit, is refused on its line; the form's boxes take no
+// width the file could not hold.
+TEST_F(ModelPlik, SzerokosciFormyPrzekrojowWracajaZPlikiem) {
+  for (auto [l, p] : {std::pair{-300.0f, 300.0f}, std::pair{-0.25f, 12.345f}, std::pair{-1234.5678f, 0.0f}}) {
+    testy::CzystyModel();
+    PrzekrojPoprzeczny pp;
+    pp.Pik = 25.0f;
+    Przekroje.Dodaj(pp);
+    pp.Pik = 50.0f;
+    pp.SzerL = -12.0f;
+    pp.SzerP = 15.5f;
+    Przekroje.Dodaj(pp);
+    wlPP.SzerL = l;
+    wlPP.SzerP = p;
+    const std::string plik = Sciezka("szerokosci.mtp");
+    std::string m;
+    ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+    const std::string pierwszy = Bajty(plik);
+    testy::CzystyModel();
+    EXPECT_EQ(wlPP.SzerL, -10.0f);
+    ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
+    EXPECT_EQ(wlPP.SzerL, l);
+    EXPECT_EQ(wlPP.SzerP, p);
+    ASSERT_EQ(Przekroje.Ilosc, 2);
+    EXPECT_EQ(Przekroje[0].SzerL, -100000.0f);
+    EXPECT_EQ(Przekroje[1].SzerP, 15.5f);
+    ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+    EXPECT_EQ(Bajty(plik), pierwszy);
+  }
+  // the file without the widths (as written before): the defaults
+  std::vector<std::string> linie = testy::LinieModelu();
+  const auto t = std::find(linie.begin(), linie.end(), "#wlPP200#r1");
+  ASSERT_NE(t, linie.end());
+  const size_t nr = static_cast<size_t>(t - linie.begin());
+  std::vector<std::string> bez = linie;
+  bez.erase(bez.begin() + static_cast<long>(nr), bez.begin() + static_cast<long>(nr) + 4);
+  const std::string p = Sciezka("bez.mtp");
+  auto zapisz = [&](const std::vector<std::string>& l) {
+    std::string tekst;
+    for (const auto& x : l) tekst += x + "\r\n";
+    Zapisz(p, tekst);
+  };
+  zapisz(bez);
+  wlPP.SzerL = -55.0f;
+  std::string m;
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  EXPECT_EQ(wlPP.SzerL, -10.0f);
+  EXPECT_EQ(wlPP.SzerP, 10.0f);
+  // damaged widths: refused on their lines, the open model stays
+  wlPP.SzerL = -55.0f;
+  for (auto [k, tekst] : {std::pair{1, "x"}, std::pair{2, ""}, std::pair{1, "1E300"}, std::pair{2, "-1E9"}}) {
+    std::vector<std::string> zle = linie;
+    zle[nr + static_cast<size_t>(k)] = tekst;
+    zapisz(zle);
+    EXPECT_FALSE(WczytajProjektNMT(p, m)) << tekst;
+    EXPECT_EQ(m.rfind("Plik " + p + ", linia " + std::to_string(nr + static_cast<size_t>(k) + 1) + ": ", 0), 0u) << m;
+    EXPECT_EQ(wlPP.SzerL, -55.0f);
+  }
+  // the form's boxes: the absolute value, 10 for a text that is no number or a width beyond the
+  // file's limit
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("-300"), 300.0f);
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("12,5"), 12.5f);
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("abc"), 10.0f);
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("1E9"), 10.0f);
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("-99999999"), 99999999.0f);
 }
 
 // The integers a model file holds in ";" lines (the point numbers of a design line, the line and
