@@ -654,13 +654,14 @@ bool CzytnikLinii::JestLiczba(std::string_view s) {
 }
 
 void CzytnikLinii::BladWiekszyLicznik(const LicznikListy& l, int32_t i) const {
-  BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) + ", a w sekcji jest ich " +
-                         std::to_string(i) + " (plik uszkodzony).");
+  BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) + " większa niż liczba zapisanych w pliku (" +
+                         std::to_string(i) + ", plik uszkodzony).");
 }
 
 void CzytnikLinii::BladMniejszyLicznik(const LicznikListy& l) const {
-  BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) + ", a w linii " + std::to_string(poz_ + 1) +
-                         " zaczyna się kolejny zapis (plik uszkodzony).");
+  BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) +
+                         " mniejsza niż liczba zapisanych w pliku (kolejny w linii " + std::to_string(poz_ + 1) +
+                         ", plik uszkodzony).");
 }
 
 int32_t CzytnikLinii::Licznik(int32_t max, std::string_view czego, int32_t liniNaWpis) {
