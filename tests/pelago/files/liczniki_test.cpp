@@ -18,6 +18,7 @@
 #include "pelago/files/model_plik.h"
 #include "tests/pelago/files/pomoc_plikow.h"
 #include "tests/pelago/files/przyklad.h"
+#include "tests/pelago/files/test_plikow.h"
 
 namespace pelago::pliki {
 namespace {
@@ -79,24 +80,9 @@ std::vector<size_t> LinieLicznikow(const std::vector<std::string>& l) {
   return w;
 }
 
-class Liczniki : public ::testing::Test {
+class Liczniki : public testy::TestPlikow {
  protected:
-  void SetUp() override {
-    testy::CzystyModel();
-    folder_ = fs::temp_directory_path() / ("pelago_liczniki_" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-    testy::CzystyModel();
-  }
-  std::string Sciezka(const std::string& n) const { return (folder_ / n).string(); }
-  static std::string Bajty(const std::string& p) {
-    std::string b;
-    files::CzytajBajtyPliku(p, b);
-    return b;
-  }
+  Liczniki() : TestPlikow("pelago_liczniki_") {}
 
   // Each count of the file changed by +-1 and +-100 is refused on its line, with the count, and
   // the open model stays; the file as it is opens, and its save reopens into the same file. The
@@ -188,7 +174,6 @@ class Liczniki : public ::testing::Test {
   }
 
   std::vector<std::string> przed_;
-  fs::path folder_;
 };
 
 TEST_F(Liczniki, KazdyLicznikPrzykladuZmienionyOdrzucony) {

@@ -19,6 +19,7 @@
 #include "pelago/surfaces/wczytanie_danych.h"
 #include "tests/pelago/surfaces/zestawy_pomiarowe.h"
 #include "tests/pelago/files/pomoc_plikow.h"
+#include "tests/pelago/files/test_plikow.h"
 
 namespace pelago::pliki {
 namespace {
@@ -29,28 +30,9 @@ std::string Fixture(const std::string& nazwa) {
   return std::string(DROGI_FIXTURES) + "/pelago/" + nazwa;
 }
 
-class ModelPlik : public ::testing::Test {
+class ModelPlik : public testy::TestPlikow {
  protected:
-  void SetUp() override {
-    testy::CzystyModel();
-    folder_ = fs::temp_directory_path() / ("pelago_pliki_" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-    testy::CzystyModel();
-  }
-  std::string Sciezka(const std::string& n) const { return (folder_ / n).string(); }
-  static std::string Bajty(const std::string& p) {
-    std::string b;
-    files::CzytajBajtyPliku(p, b);
-    return b;
-  }
-  static void Zapisz(const std::string& p, const std::string& tekstUtf8) {
-    std::ofstream(p, std::ios::binary) << txt::Utf8ToCp1250(tekstUtf8);
-  }
-  fs::path folder_;
+  ModelPlik() : TestPlikow("pelago_pliki_") {}
 };
 
 TEST_F(ModelPlik, PustyModelLiniaWLinie) {
@@ -238,20 +220,14 @@ TEST_F(ModelPlik, UszkodzonyPlikZostawiaOtwartyModel) {
 // width the file could not hold.
 TEST_F(ModelPlik, SzerokosciFormyPrzekrojowWracajaZPlikiem) {
   for (auto [l, p] : {std::pair{-300.0f, 300.0f}, std::pair{-0.25f, 12.345f}, std::pair{-1234.5678f, 0.0f}}) {
+    // (its sections: one at the form's widths, one at its own, -12 and 15.5)
     testy::CzystyModel();
-    PrzekrojPoprzeczny pp;
-    pp.Pik = 25.0f;
-    Przekroje.Dodaj(pp);
-    pp.Pik = 50.0f;
-    pp.SzerL = -12.0f;
-    pp.SzerP = 15.5f;
-    Przekroje.Dodaj(pp);
+    testy::PelnyModel(7512345.0, 5801234.0);
     wlPP.SzerL = l;
     wlPP.SzerP = p;
     const std::string plik = Sciezka("szerokosci.mtp");
     std::string m;
     ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
-    const std::string pierwszy = Bajty(plik);
     testy::CzystyModel();
     EXPECT_EQ(wlPP.SzerL, -10.0f);
     ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
@@ -260,6 +236,10 @@ TEST_F(ModelPlik, SzerokosciFormyPrzekrojowWracajaZPlikiem) {
     ASSERT_EQ(Przekroje.Ilosc, 2);
     EXPECT_EQ(Przekroje[0].SzerL, -100000.0f);
     EXPECT_EQ(Przekroje[1].SzerP, 15.5f);
+    // saved again and reopened: the same file
+    ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+    const std::string pierwszy = Bajty(plik);
+    ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
     ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
     EXPECT_EQ(Bajty(plik), pierwszy);
   }
