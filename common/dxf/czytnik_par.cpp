@@ -25,6 +25,7 @@ void CzytnikParDXF::Ustaw(std::string bajty) {
   poz_ = 0;
   wiersz_ = 0;
   blad_.clear();
+  zlyKod_.clear();
   Kod = 0;
   Wartosc.clear();
 }
@@ -49,6 +50,7 @@ bool CzytnikParDXF::Nastepna() {
   if (!txt::TryStrToInt(kod, k) || kod.find('$') != std::string::npos ||
       kod.find('x') != std::string::npos || kod.find('X') != std::string::npos) {
     blad_ = "Błędny kod grupy w wierszu " + std::to_string(wiersz_) + ": \"" + txt::Excerpt(kod) + "\"";
+    zlyKod_ = std::move(kod);
     return false;
   }
   Kod = k;

@@ -26,6 +26,8 @@ class CzytnikParDXF {
   int32_t Kod = 0;
   std::string Wartosc;
   const std::string& Blad() const { return blad_; }
+  // After a code line that is no integer: that line (windows-1250 bytes); Wiersz() is its number.
+  const std::string& ZlyKod() const { return zlyKod_; }
   // 1-based number of the line of the current value.
   size_t Wiersz() const { return wiersz_; }
 
@@ -35,6 +37,7 @@ class CzytnikParDXF {
   size_t poz_ = 0;
   size_t wiersz_ = 0;
   std::string blad_;
+  std::string zlyKod_;
 };
 
 // A value as a number, with '.' or ',' as the decimal point; false when it is none.

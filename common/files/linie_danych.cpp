@@ -629,8 +629,44 @@ int32_t CzytnikLinii::CalkowitaWolno() {
   return v;
 }
 
+void CzytnikLinii::Nastepne(std::string& a, std::string& b) const {
+  if (Zajrzyj(0, a)) {
+    a = txt::Cp1250ToUtf8(a);
+    if (Zajrzyj(1, b)) b = txt::Cp1250ToUtf8(b);
+  } else {
+    b.clear();
+  }
+}
+
+bool CzytnikLinii::KoniecSekcji() const {
+  // (the writers put one or two empty lines between sections; more are no section's end)
+  std::string s;
+  for (size_t k = 0; k < 8; ++k) {
+    if (!Zajrzyj(k, s)) return true;
+    if (!s.empty()) return znacznik_ && znacznik_(txt::Cp1250ToUtf8(s));
+  }
+  return false;
+}
+
+bool CzytnikLinii::JestLiczba(std::string_view s) {
+  double v = 0.0;
+  return !s.empty() && txt::TryStrToFloat(s, v);
+}
+
+void CzytnikLinii::BladWiekszyLicznik(const LicznikListy& l, int32_t i) const {
+  BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) + " większa niż liczba zapisanych w pliku (" +
+                         std::to_string(i) + ", plik uszkodzony).");
+}
+
+void CzytnikLinii::BladMniejszyLicznik(const LicznikListy& l) const {
+  BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) +
+                         " mniejsza niż liczba zapisanych w pliku (kolejny w linii " + std::to_string(poz_ + 1) +
+                         ", plik uszkodzony).");
+}
+
 int32_t CzytnikLinii::Licznik(int32_t max, std::string_view czego, int32_t liniNaWpis) {
   const int32_t n = Calkowita();
+  licznik_ = {poz_, std::string(czego), n};
   if (n < 0 || n > max)
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
          std::to_string(max) + " (plik uszkodzony).");
@@ -643,6 +679,7 @@ int32_t CzytnikLinii::Licznik(int32_t max, std::string_view czego, int32_t liniN
 
 int32_t CzytnikLinii::LicznikRekordow(int32_t max, std::string_view czego, int32_t liniNaWpis) {
   const int32_t n = Calkowita();
+  licznik_ = {poz_, std::string(czego), n};
   if (n < 0 || n > max)
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
          std::to_string(max) + " (plik uszkodzony).");
@@ -666,6 +703,7 @@ void CzytnikLinii::KoniecRekordow() {
 
 int32_t CzytnikLinii::LicznikTekstu(std::string_view czego) {
   const int32_t n = Calkowita();
+  licznik_ = {poz_, std::string(czego), n};
   if (n < 0 || static_cast<size_t>(n) > LiniiDoKonca(static_cast<size_t>(n)))
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) +
          " większa niż liczba linii pliku (plik uszkodzony).");

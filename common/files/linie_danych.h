@@ -154,6 +154,14 @@ struct BladPliku {
   std::string Komunikat;
 };
 
+// A count read from a file: its line, the word for what it counts and its value, for the
+// messages of the checks of its list.
+struct LicznikListy {
+  size_t Linia = 0;
+  std::string Czego;
+  int32_t N = 0;
+};
+
 class CzytnikLinii {
  public:
   // The windows-1250 bytes as UTF-8 lines (CR LF, LF or a lone last line), each converted when
@@ -256,6 +264,60 @@ class CzytnikLinii {
   void KoniecRekordow();
   // A count of free text lines: only against the lines left in the file.
   int32_t LicznikTekstu(std::string_view czego);
+  // The count read last by Licznik, LicznikRekordow or LicznikTekstu (or given by ZapamietajLicznik).
+  const LicznikListy& OstatniLicznik() const { return licznik_; }
+  void ZapamietajLicznik(std::string_view czego, int32_t n) { licznik_ = {poz_, std::string(czego), n}; }
+
+  // Lists checked against what follows them, for a reader that sets `znacznik` (the lines that
+  // begin a section of the format and never a record): a count larger than its records meets the
+  // section's end (such a line, after empty lines or none, or the end of the file) where a record
+  // should begin; a count smaller leaves a line that reads as one more record. Each refuses the
+  // file on the count's line with the count. Without `znacznik` (the default) nothing is checked.
+  void SprawdzajKonceList(std::function<bool(std::string_view)> znacznik) { znacznik_ = std::move(znacznik); }
+  bool SprawdzaKonceList() const { return static_cast<bool>(znacznik_); }
+  // Before record i of list l. `rekord`(a, b) tells whether the next two lines (UTF-8; "" past
+  // the end) begin a record; `koniec`(a, b) tells the end of a list that no section line follows
+  // (a nested list ends where its parent's next record begins).
+  template <class R, class K>
+  void PrzedRekordem(const LicznikListy& l, int32_t i, R&& rekord, K&& koniec) {
+    if (!znacznik_) return;
+    std::string a, b;
+    Nastepne(a, b);
+    if (rekord(a, b)) return;
+    if (KoniecSekcji() || koniec(a, b)) BladWiekszyLicznik(l, i);
+  }
+  template <class R>
+  void PrzedRekordem(const LicznikListy& l, int32_t i, R&& rekord) {
+    PrzedRekordem(l, i, rekord, [](const std::string&, const std::string&) { return false; });
+  }
+  // The same for a record whose first line begins with a number (the lists of the triangulation
+  // are millions of records long): a line that begins with a digit or a minus is let through.
+  template <class R, class K>
+  void PrzedRekordemLiczby(const LicznikListy& l, int32_t i, R&& rekord, K&& koniec) {
+    if (!znacznik_) return;
+    if (kursor_ < dane_.size()) {
+      const char z = dane_[kursor_];
+      if ((z >= '0' && z <= '9') || z == '-') return;
+    }
+    PrzedRekordem(l, i, rekord, koniec);
+  }
+  template <class R>
+  void PrzedRekordemLiczby(const LicznikListy& l, int32_t i, R&& rekord) {
+    PrzedRekordemLiczby(l, i, rekord, [](const std::string&, const std::string&) { return false; });
+  }
+  // After the last record of list l (a line that begins a section begins no record, whatever
+  // follows it).
+  template <class R>
+  void PoRekordach(const LicznikListy& l, R&& rekord) {
+    if (!znacznik_) return;
+    std::string a, b;
+    Nastepne(a, b);
+    if (!(!a.empty() && znacznik_(a)) && rekord(a, b)) BladMniejszyLicznik(l);
+  }
+  // The section's end ahead: the next line that is not empty begins a section, or the file ends.
+  bool KoniecSekcji() const;
+  // A number of the data files' form (either separator).
+  static bool JestLiczba(std::string_view s);
   // "T" is true, anything else false.
   bool TN() {
     const std::string_view s = CzytajSurowa();
@@ -317,6 +379,12 @@ class CzytnikLinii {
   void Dopelnij();
   // A pending count of LicznikRekordow that fails: its message, thrown.
   void SprawdzOdroczony() const;
+  // The next two lines as UTF-8 ("" past the end of the file), not read.
+  void Nastepne(std::string& a, std::string& b) const;
+  [[noreturn]] void BladWiekszyLicznik(const LicznikListy& l, int32_t i) const;
+  [[noreturn]] void BladMniejszyLicznik(const LicznikListy& l) const;
+  LicznikListy licznik_;
+  std::function<bool(std::string_view)> znacznik_;
 
   std::string bajty_;                        // the bytes when the reader owns them
   std::shared_ptr<const BajtyPliku> plik_;   // or the opened file's

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,14 +49,22 @@ struct TrojkatTIN {
   int32_t Kolor = 0;
 };
 
-// The records of a list: sized once from its count, each read in place.
+// The records of a list: sized once from its count, each read in place. Where the reader checks
+// its lists' ends, the count is checked against the records: each record begins with a number,
+// and no number follows the last one.
 template <class T, class A, class F>
 void Rekordy(CzytnikLinii& c, std::vector<T, A>& v, int32_t n, F&& czytaj) {
+  const LicznikListy l = c.OstatniLicznik();
   v.clear();
   v.shrink_to_fit();
   rt::Zarezerwuj(v, static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) czytaj(v.emplace_back());
+  auto liczba = [](const std::string& a, const std::string&) { return CzytnikLinii::JestLiczba(a); };
+  for (int32_t i = 0; i < n; ++i) {
+    c.PrzedRekordemLiczby(l, i, liczba);
+    czytaj(v.emplace_back());
+  }
   c.KoniecRekordow();
+  c.PoRekordach(l, liczba);
 }
 
 // Points: the current layout (6 lines) or the older one (4 lines: x, y, z and "T" for a flag).

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "common/text/datetime.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "pelago/road/polowki_tekst.h"
 
 namespace pelago::pliki {
 
@@ -15,6 +18,54 @@ bool CzytnikNMT::LiniaSekcji(const std::string& l) {
   if (l.size() <= 30 || l.compare(0, 30, std::string(30, '_')) != 0) return false;
   for (const char* n : kNazwy)
     if (l.compare(30, std::string::npos, n) == 0) return true;
+  return false;
+}
+
+namespace {
+
+bool LiniaPunktu(const std::string& s) {
+  const size_t k = s.find(';');
+  return k != std::string::npos && files::CzytnikLinii::JestLiczba(std::string_view(s).substr(0, k));
+}
+
+bool LiniaDaty(const std::string& s) {
+  txt::TDateTime d = 0.0;
+  return s.size() >= 10 && txt::TryStrToDate(s.substr(0, 10), d);
+}
+
+bool Klucz(const std::string& s, char rodzaj) {
+  return s.size() > 11 && s.compare(0, 10, std::string(10, '_')) == 0 && s[10] == rodzaj &&
+         s.find_first_not_of("0123456789", 11) == std::string::npos;
+}
+
+// A row of a half-section: its distance cell as the writer gives one (a number, "odlTG" or a
+// kind letter alone; the reader takes any text with a T or R), then a slope cell.
+bool WierszPolowki(const std::string& a, const std::string& b) {
+  double v = 0.0;
+  if (!(a.size() == 1 || a == "odlTG" || LiczbaKomorki(a, v))) return false;
+  try {
+    TekstNaSpadek(b);
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool PoczatekRekordu::operator()(const std::string& a, const std::string& b) const {
+  plat::TColor k = 0;
+  switch (R) {
+    case Liczba: return files::CzytnikLinii::JestLiczba(a);
+    case Punkt: return LiniaPunktu(a);
+    case TekstIPunkt: return LiniaPunktu(b);
+    case TekstILiczba: return files::CzytnikLinii::JestLiczba(b);
+    case TekstIKolor: return plat::StringToColor(b, k);
+    case TekstIData: return LiniaDaty(b);
+    case KluczN: return Klucz(a, 'N');
+    case KluczD: return Klucz(a, 'D');
+    case WierszPolowki: return pliki::WierszPolowki(a, b);
+  }
   return false;
 }
 
@@ -32,8 +83,11 @@ int32_t CzytnikNMT::CalkowitaDomyslna(int32_t domyslna, int32_t min) {
 }
 
 int32_t CzytnikNMT::LicznikDomyslny(int32_t max, std::string_view czego, int32_t liniNaWpis) {
-  const int32_t n = CalkowitaDomyslna(0, 0);
-  if (n > max)
+  // a line that is no number counts nothing; a negative count is a damaged one
+  int32_t n = 0;
+  if (!txt::TryStrToInt(Czytaj(), n)) n = 0;
+  ZapamietajLicznik(czego, n);
+  if (n < 0 || n > max)
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
          std::to_string(max) + " (plik uszkodzony).");
   const size_t potrzeba = static_cast<size_t>(n) * static_cast<size_t>(std::max(liniNaWpis, 1));
@@ -49,6 +103,24 @@ TPunktXYZ CzytnikNMT::Punkt3D(TPunktXYZ p) {
   const TPunktXYZ w = TekstNaPunkt3D(Czytaj(), p);
   if (!(std::fabs(w.X) <= MaksWartosc && std::fabs(w.Y) <= MaksWartosc && std::fabs(w.Z) <= MaksWartosc))
     Blad("\"" + txt::Excerpt(Biezaca()) + "\": liczba poza zakresem (plik uszkodzony).");
+  return w;
+}
+
+TPunktXYZ CzytnikNMT::Calkowite(int ile) {
+  const std::string& s = Czytaj();
+  // what the parse does not reach stays NaN here (it never gives one)
+  PktOpisRRealSpr p;
+  p.Pik = p.Rze = std::nan("");
+  files::TekstNaPktOpisR(s, p);
+  // the third number: the parse takes an empty or missing one as 0
+  const size_t d1 = s.find(';'), d2 = d1 == std::string::npos ? d1 : s.find(';', d1 + 1);
+  const bool trzecia = d2 != std::string::npos && d2 + 1 < s.size() && s[d2 + 1] != ';';
+  const bool jest[3] = {!std::isnan(p.Pik), !std::isnan(p.Rze), p.Ok && trzecia};
+  for (int k = 0; k < ile && k < 3; ++k)
+    if (!jest[k]) Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą.");
+  const TPunktXYZ w{std::isnan(p.Pik) ? 0.0 : p.Pik, std::isnan(p.Rze) ? 0.0 : p.Rze, p.R};
+  if (!(std::fabs(w.X) <= MaksWartosc && std::fabs(w.Y) <= MaksWartosc && std::fabs(w.Z) <= MaksWartosc))
+    Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
   return w;
 }
 

@@ -14,6 +14,27 @@ namespace pelago::pliki {
 
 using files::BladPliku;
 
+// What the first two lines of a record of the data files look like (a and b: the next two lines,
+// "" past the end): how the checks of a list's count tell one more record from what follows the
+// list (files::CzytnikLinii::PrzedRekordem, PoRekordach).
+struct PoczatekRekordu {
+  enum Rodzaj {
+    Liczba,         // a number
+    Punkt,          // numbers joined by ";" (also a number and a text)
+    TekstIPunkt,    // a text, then numbers joined by ";"
+    TekstILiczba,   // a text, then a number
+    TekstIKolor,    // a text, then a colour
+    TekstIData,     // a text, then a date (a half-section)
+    KluczN,         // the key line of an XYRO profile
+    KluczD,         // the key line of an XY profile
+    WierszPolowki,  // a distance cell, then a slope cell
+  };
+  Rodzaj R;
+  bool operator()(const std::string& a, const std::string& b) const;
+  // The first line begins with a digit or a minus (the check lets such a line through unread).
+  bool OdLiczby() const { return R == Liczba || R == Punkt; }
+};
+
 class CzytnikNMT : public files::CzytnikLinii {
  public:
   // Counts are checked against the lines up to the next section marker of the route, profile
@@ -29,6 +50,26 @@ class CzytnikNMT : public files::CzytnikLinii {
       : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji, okno) {}
   static bool LiniaSekcji(const std::string& linia);
 
+  // The n records of the list whose count was read last, each read by czytaj(i) and checked
+  // against the count where the reader checks its lists (SprawdzajKonceList): r tells a record's
+  // first lines, koniec the end of a nested list (where the parent's next record begins);
+  // poRekordach false leaves the lines after the last record unchecked (a list of the older
+  // layouts, whose followers no file of this program shows).
+  template <class F, class K>
+  void Rekordy(int32_t n, PoczatekRekordu r, F&& czytaj, bool poRekordach, K&& koniec) {
+    const files::LicznikListy l = OstatniLicznik();
+    for (int32_t i = 0; i < n; ++i) {
+      if (r.OdLiczby()) PrzedRekordemLiczby(l, i, r, koniec);
+      else PrzedRekordem(l, i, r, koniec);
+      czytaj(i);
+    }
+    if (poRekordach) PoRekordach(l, r);
+  }
+  template <class F>
+  void Rekordy(int32_t n, PoczatekRekordu r, F&& czytaj, bool poRekordach = true) {
+    Rekordy(n, r, czytaj, poRekordach, [](const std::string&, const std::string&) { return false; });
+  }
+
   // The current line shared by the section readers and the tag loops.
   const std::string& BiezacaLinia() const { return Biezaca(); }
   // "T" or "TRUE" in any case.
@@ -36,11 +77,15 @@ class CzytnikNMT : public files::CzytnikLinii {
   // A number with a default for a line that is none, and a lower limit.
   double LiczbaDomyslna(double domyslna, double min = -MaksWartosc);
   int32_t CalkowitaDomyslna(int32_t domyslna, int32_t min);
-  // A count read with the default 0 and the lower limit 0, then checked like Licznik.
+  // A count read with the default 0 for a line that is no number, then checked like Licznik (a
+  // negative count is refused).
   int32_t LicznikDomyslny(int32_t max, std::string_view czego, int32_t liniNaWpis);
   // The numbers of a ";" line (what a bad number stops before keeps p's values); a number beyond
   // MaksWartosc is a damaged file, as in every other line of the data files.
   TPunktXYZ Punkt3D(TPunktXYZ p = {});
+  // A ";" line whose first `ile` numbers are integers of the model (indices, counts): each must be
+  // there and convert, as any integer line of the file must (the other numbers as Punkt3D).
+  TPunktXYZ Calkowite(int ile);
   // A point line of the profiles, parsed as leniently, the same limit checked.
   void PktOpisR(PktOpisRRealSpr& p);
   TRzednaWpis Rzedna() { return TekstNaCalkowitaIDwieLiczby(Czytaj()); }

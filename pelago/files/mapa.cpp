@@ -34,6 +34,47 @@ std::string Duze(std::string s) {
 
 std::string F3(double v) { return txt::FormatFloat("0.000", v); }
 
+// The reading of one DXF file: its pairs and the reason a reading stops, worded as the other
+// readers of the program word theirs ("Plik <path>, linia <n>: <reason>").
+struct CzytanieDXF {
+  dxf::CzytnikParDXF c;
+  std::string sciezka;
+  std::string blad;
+
+  // The file's bytes, or the reason they are no DXF to read (a path that is no readable file
+  // keeps the form's message).
+  bool Otworz(const std::string& p) {
+    sciezka = p;
+    std::string bajty;
+    if (!files::CzytajBajtyPliku(p, bajty)) {
+      blad = kBladSciezkiMapy;
+      return false;
+    }
+    const std::string powod = files::PowodOdrzuceniaPliku(bajty, "DXF", [](std::string_view) { return true; });
+    if (!powod.empty()) return Blad(1, powod);
+    c.Ustaw(std::move(bajty));
+    return true;
+  }
+  bool Blad(size_t linia, const std::string& powod) {
+    blad = "Plik " + sciezka + ", linia " + std::to_string(linia) + ": " + powod;
+    return false;
+  }
+  // After the pairs ran out: a code line that was no integer stops the reading.
+  bool Koniec() {
+    if (c.Blad().empty()) return true;
+    return Blad(c.Wiersz(), "\"" + txt::Excerpt(txt::Cp1250ToUtf8(c.ZlyKod())) + "\" nie jest prawidłowym kodem grupy.");
+  }
+  // The value of the pair read last as a number: beyond the data files' limit no coordinate,
+  // radius or angle of a map is sound (and its cell in the grids of the map would have no integer).
+  bool Liczba(double& v) {
+    if (!dxf::LiczbaDXF(c.Wartosc, v))
+      return Blad(c.Wiersz(), "\"" + txt::Excerpt(txt::Cp1250ToUtf8(c.Wartosc)) + "\" nie jest prawidłową liczbą.");
+    if (!(std::fabs(v) <= files::MaksWartosc))
+      return Blad(c.Wiersz(), "liczba \"" + txt::Excerpt(txt::Cp1250ToUtf8(c.Wartosc)) + "\" poza zakresem (plik uszkodzony).");
+    return true;
+  }
+};
+
 // One entity: the pairs up to the next code 0 (left current for the caller).
 struct Encja {
   std::string warstwa;
@@ -41,12 +82,13 @@ struct Encja {
   bool ok = true;
 };
 
-bool CzytajEncje(dxf::CzytnikParDXF& c, bool luk, Encja& e, bool& koniec) {
+bool CzytajEncje(CzytanieDXF& cz, bool luk, Encja& e, bool& koniec) {
+  dxf::CzytnikParDXF& c = cz.c;
   koniec = false;
   for (;;) {
     if (!c.Nastepna()) {
       koniec = true;
-      return c.Blad().empty();
+      return cz.Koniec();
     }
     if (c.Kod == 0) return true;
     int i = -1;
@@ -61,15 +103,68 @@ bool CzytajEncje(dxf::CzytnikParDXF& c, bool luk, Encja& e, bool& koniec) {
       case 51: i = luk ? 4 : -1; break;
       default: break;
     }
-    // beyond the data files' limit no coordinate, radius or angle of a map is sound (and its cell
-    // in the grids of the map would have no integer)
-    if (i >= 0 && (!dxf::LiczbaDXF(c.Wartosc, e.v[i]) || !(std::fabs(e.v[i]) <= files::MaksWartosc)))
-      return false;
+    if (i >= 0 && !cz.Liczba(e.v[i])) return false;
   }
 }
 
-}  // namespace
+// The map as it stands, put back when a reading that adds to it is refused.
+struct KopiaMapy {
+  std::vector<TMapaWarstwa> warstwy = WarstwaPodkladu;
+  std::vector<TMapaLinia> linie = LiniaPodkladu;
+  std::vector<TMapaLuk> luki = LukPodkladu;
+  void Przywroc() {
+    WarstwaPodkladu = std::move(warstwy);
+    LiniaPodkladu = std::move(linie);
+    LukPodkladu = std::move(luki);
+  }
+};
 
+// The reading of CzytajObiektyDXF, without putting the map back.
+bool CzytajObiekty(const std::string& sciezka, const std::string& filtr, bool dodaj, TLicznikiMapy& n,
+                   std::vector<std::string>& podglad, std::string& blad) {
+  const std::string f = Duze(filtr);
+  CzytanieDXF cz;
+  auto wynik = [&](bool ok) {
+    blad = cz.blad;
+    return ok;
+  };
+  if (!cz.Otworz(sciezka)) return wynik(false);
+  dxf::CzytnikParDXF& c = cz.c;
+  if (!c.Szukaj("ENTITIES")) return wynik(cz.Koniec());
+  bool koniec = !c.Nastepna();
+  while (!koniec) {
+    if (c.Kod != 0 || (c.Wartosc != "LINE" && c.Wartosc != "ARC")) {
+      koniec = !c.Nastepna();
+      continue;
+    }
+    const bool luk = c.Wartosc == "ARC";
+    Encja e;
+    if (!CzytajEncje(cz, luk, e, koniec)) return wynik(false);
+    if (Duze(e.warstwa).find(f) == std::string::npos) continue;
+    TWynikWpisu w;
+    if (!luk) {
+      podglad.push_back("LINIA (" + txt::Excerpt(e.warstwa) + ") X1= " + F3(e.v[0]) + " Y1= " + F3(e.v[1]) +
+                        " X2= " + F3(e.v[2]) + " Y2= " + F3(e.v[3]));
+      ++n.LinieListowane;
+      if (dodaj) {
+        DodajLinieMapy(e.v[0], e.v[1], e.v[2], e.v[3], IndeksWarstwy(e.warstwa, 0x808080), w);
+        if (w.Ok) ++n.LinieDodane;
+      }
+    } else {
+      const double ap = e.v[3] * 3.141592654 / 180.0, ak = e.v[4] * 3.141592654 / 180.0;
+      podglad.push_back("ŁUK   (" + txt::Excerpt(e.warstwa) + ") X= " + F3(e.v[0]) + " Y= " + F3(e.v[1]) +
+                        " R= " + F3(e.v[2]) + " Ap= " + F3(ap) + " Ak= " + F3(ak));
+      ++n.LukiListowane;
+      if (dodaj) {
+        DodajLukMapy(e.v[0], e.v[1], e.v[2], ap, ak, IndeksWarstwy(e.warstwa, 0x808080), w);
+        if (w.Ok) ++n.LukiDodane;
+      }
+    }
+  }
+  return wynik(cz.Koniec());
+}
+
+}  // namespace
 int32_t IndeksWarstwy(const std::string& nazwa, plat::TColor kolor) {
   for (size_t i = 0; i < WarstwaPodkladu.size(); ++i)
     if (WarstwaPodkladu[i].Nazwa == nazwa) return static_cast<int32_t>(i);
@@ -111,49 +206,39 @@ void DodajLukMapy(double xs, double ys, double r, double katPocz, double katKon,
 }
 
 bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool dodaj,
-                      TLicznikiMapy& n, std::vector<std::string>& podglad) {
-  const std::string f = Duze(filtr);
-  dxf::CzytnikParDXF c;
-  if (!c.Otworz(sciezka)) return false;
-  if (!c.Szukaj("ENTITIES")) return c.Blad().empty();
-  bool koniec = !c.Nastepna();
-  while (!koniec) {
-    if (c.Kod != 0 || (c.Wartosc != "LINE" && c.Wartosc != "ARC")) {
-      koniec = !c.Nastepna();
-      continue;
-    }
-    const bool luk = c.Wartosc == "ARC";
-    Encja e;
-    if (!CzytajEncje(c, luk, e, koniec)) return false;
-    if (Duze(e.warstwa).find(f) == std::string::npos) continue;
-    TWynikWpisu w;
-    if (!luk) {
-      podglad.push_back("LINIA (" + txt::Excerpt(e.warstwa) + ") X1= " + F3(e.v[0]) + " Y1= " + F3(e.v[1]) +
-                        " X2= " + F3(e.v[2]) + " Y2= " + F3(e.v[3]));
-      ++n.LinieListowane;
-      if (dodaj) {
-        DodajLinieMapy(e.v[0], e.v[1], e.v[2], e.v[3], IndeksWarstwy(e.warstwa, 0x808080), w);
-        if (w.Ok) ++n.LinieDodane;
-      }
-    } else {
-      const double ap = e.v[3] * 3.141592654 / 180.0, ak = e.v[4] * 3.141592654 / 180.0;
-      podglad.push_back("ŁUK   (" + txt::Excerpt(e.warstwa) + ") X= " + F3(e.v[0]) + " Y= " + F3(e.v[1]) +
-                        " R= " + F3(e.v[2]) + " Ap= " + F3(ap) + " Ak= " + F3(ak));
-      ++n.LukiListowane;
-      if (dodaj) {
-        DodajLukMapy(e.v[0], e.v[1], e.v[2], ap, ak, IndeksWarstwy(e.warstwa, 0x808080), w);
-        if (w.Ok) ++n.LukiDodane;
-      }
-    }
-  }
-  return c.Blad().empty();
+                      TLicznikiMapy& n, std::vector<std::string>& podglad, std::string& blad) {
+  if (!dodaj) return CzytajObiekty(sciezka, filtr, false, n, podglad, blad);
+  KopiaMapy kopia;
+  if (CzytajObiekty(sciezka, filtr, true, n, podglad, blad)) return true;
+  kopia.Przywroc();
+  n.LinieDodane = n.LukiDodane = 0;
+  return false;
 }
 
-bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad) {
+bool WprowadzMapeDXF(const std::string& sciezka, const std::string& filtr, bool usunAktualny,
+                     TLicznikiMapy& n, std::vector<std::string>& podglad, std::string& blad) {
+  KopiaMapy kopia;
+  if (usunAktualny) {
+    LiniaPodkladu.clear();
+    LukPodkladu.clear();
+  }
+  if (CzytajObiekty(sciezka, filtr, true, n, podglad, blad)) return true;
+  kopia.Przywroc();
+  n.LinieDodane = n.LukiDodane = 0;
+  return false;
+}
+
+bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad, std::string& blad) {
   podglad.clear();
-  dxf::CzytnikParDXF c;
-  if (!c.Otworz(sciezka)) return false;
-  if (!c.Szukaj("ENTITIES")) return c.Blad().empty();
+  CzytanieDXF cz;
+  auto wynik = [&](bool ok) {
+    blad = cz.blad;
+    if (!ok) podglad.clear();
+    return ok;
+  };
+  if (!cz.Otworz(sciezka)) return wynik(false);
+  dxf::CzytnikParDXF& c = cz.c;
+  if (!c.Szukaj("ENTITIES")) return wynik(cz.Koniec());
   while (c.Nastepna()) {
     if (c.Kod != 100 || c.Wartosc != "AcDbEntity") continue;
     if (!c.Nastepna()) break;
@@ -161,7 +246,7 @@ bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podgla
     const std::string w = txt::Cp1250ToUtf8(c.Wartosc);
     if (std::find(podglad.begin(), podglad.end(), w) == podglad.end()) podglad.push_back(w);
   }
-  return c.Blad().empty();
+  return wynik(cz.Koniec());
 }
 
 namespace {

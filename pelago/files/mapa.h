@@ -35,13 +35,23 @@ void DodajLinieMapy(double x1, double y1, double x2, double y2, int32_t warstwa,
 void DodajLukMapy(double xs, double ys, double r, double katPocz, double katKon, int32_t warstwa,
                   TWynikWpisu& w);
 
+// The message of a path that is no readable file.
+inline constexpr const char* kBladSciezkiMapy = "Błąd! Sprawdz czy ścieżka do pliku jest poprawna.";
+
 // Lists (into podglad) and, with `dodaj`, adds the LINE and ARC entities whose upper-cased layer
-// contains the upper-cased filter. False when the file cannot be read or holds an unreadable
-// code or number (what was added before stays); the ENTITIES search ends at the end of the file.
+// contains the upper-cased filter; the ENTITIES search ends at the end of the file. False when
+// the file is refused, with the reason in `blad`: kBladSciezkiMapy for a path that is no readable
+// file, otherwise "Plik <path>, linia <n>: <reason>" (an empty, UTF-16 or binary file on its line
+// 1, an unreadable group code or number on its line), as the program's other readers word theirs.
+// A refused file adds nothing: the map stays as it was.
 bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool dodaj,
-                      TLicznikiMapy& liczniki, std::vector<std::string>& podglad);
+                      TLicznikiMapy& liczniki, std::vector<std::string>& podglad, std::string& blad);
+// "Wprowadź dane": the same with adding, the map's lines and arcs taken away first with
+// `usunAktualny` (the layers stay); a refused file leaves the map as it was.
+bool WprowadzMapeDXF(const std::string& sciezka, const std::string& filtr, bool usunAktualny,
+                     TLicznikiMapy& liczniki, std::vector<std::string>& podglad, std::string& blad);
 // The layer names of the entities (each once, in order of appearance). False as above.
-bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad);
+bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad, std::string& blad);
 
 // Map lines whose two ends lie within the tolerance of two different NMT points: previewed
 // (LiniaPodglad) or, with `dodaj`, added as break lines; the message.

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
 #include "common/files/sekcje_tin.h"
 #include "common/text/datetime.h"
@@ -91,6 +93,28 @@ struct CichePorty {
 
 constexpr int32_t kMaks = 50000000;
 
+// The lines that begin a section of the model file (its tags, the section markers and the keys
+// of the route block, the tags of the older layout): where a record of a list should begin, one
+// of them is the end of the list. A profile's key line begins a record of its list.
+bool ZnacznikModelu(std::string_view l) {
+  static const std::unordered_set<std::string_view> kTagi = {
+      "#ParamWyswietlania#", "#Wspolrzedne#", "#WspolrzedneUzup1#", "#Linie#", "#Trojkaty#",
+      "#Wspolrzedne200TEREN#", "#Linie200TEREN#", "#Trojkaty200TEREN#", "#Wspolrzedne200PROJ#",
+      "#Linie200PROJ#P3D", "#Trojkaty200PROJ#P3D", "#Wspolrzedne200PROJ_W#", "#Linie200PROJ_W#P3D",
+      "#Trojkaty200PROJ_W#P3D", "#Pikietaże#", "TrasaParametryTabela", "TrasaWlasciwosci_1281_v2",
+      "TrasaKrawezniki_1281", "TrasaWspolrzedne", "OpcjeWyswietlania_NMT111", "__________KrawLT",
+      "__________KrawPT", "__________SpadT", "__________SkarpyT", "__________RamUserT", "__________WarKT",
+      "__________kT", "__________rT", "#wlT200#r1", "#wlP200#r1", "#BazaDom200#v1", "#RzedneGlowne200#",
+      "#PunktyProjektowaneDOMIAR200#", "#PktDom#v1", "#PktDom#v2", "#PktWsp#v1", "#PktWsp#v2",
+      "#AktywnyTeren200#", "#wlPro200#r1", "#wlPro200#r2", "#wlVID200#r1", "#FunkcjeKształtu200#P3D",
+      "#Funkk200#r1", "#Funks200#r1", "#PP200#r1", "#wlPP200#r1", "#Polowki200#v1", "#Polowki200#v2",
+      "#PolowkiPROJ200#v2", "#PolL#v1", "#PolP#v1", "#GSia200#r1", "#GLin200#r1", "#GLuk200#r1",
+      "#GCen200#r1", "#wlGen200#r1", "#GRon200#r4", "#GRon200#r5", "#GRon200#r6", "#GRnW200#r0",
+      "#GRnW200#r1", "#DxfWa200PODKLAD#", "#Linie200PODKLAD#", "#Luki200PODKLAD#", "LinieGranice_NMT111",
+      "LukiGranice_NMT111"};
+  return kTagi.count(l) > 0 || (!l.empty() && l[0] == '_' && CzytnikNMT::LiniaSekcji(std::string(l)));
+}
+
 // The map as the file holds it, put into the model after the re-centring.
 struct MapaPliku {
   bool jest = false;
@@ -148,21 +172,22 @@ class Loader {
   }
   uint8_t L() { return c_.Logiczna() ? 1 : 0; }
 
-  // n records of a list, each read by czytaj into a fresh record, the list emptied first.
+  // n records of a list (the count read last, checked against them: CzytnikNMT::Rekordy), each
+  // read by czytaj into a fresh record, the list emptied first.
   template <class T, class F>
-  static void Rekordy(TLista<T>& l, int32_t n, F czytaj) {
+  void Rekordy(TLista<T>& l, int32_t n, PoczatekRekordu::Rodzaj r, F czytaj, bool poRekordach = true) {
     l.Oproznij();
-    for (int32_t i = 0; i < n; ++i) {
-      T r;
-      czytaj(r);
-      l.Dodaj(r);
-    }
+    c_.Rekordy(n, {r}, [&](int32_t) {
+      T t;
+      czytaj(t);
+      l.Dodaj(t);
+    }, poRekordach);
   }
   // n records read in place into an array of fresh records.
   template <class T, class A, class F>
-  static void Rekordy(std::vector<T, A>& v, int32_t n, F czytaj) {
+  void Rekordy(std::vector<T, A>& v, int32_t n, PoczatekRekordu::Rodzaj r, F czytaj, bool poRekordach = true) {
     v.assign(static_cast<size_t>(n), {});
-    for (T& r : v) czytaj(r);
+    c_.Rekordy(n, {r}, [&](int32_t i) { czytaj(v[static_cast<size_t>(i)]); }, poRekordach);
   }
   // Two coordinates of a point line (its third value is not used).
   void Para(double& x, double& y) {
@@ -269,10 +294,10 @@ class Loader {
     const int32_t n = c_.Licznik(kMaks, "linii", 9);
     z.UsunLinie();
     z.IloscLinii = n;
-    Rekordy(z.Linie.Wlasny(), n, [&](TLiniaNMT& l) {
+    Rekordy(z.Linie.Wlasny(), n, PoczatekRekordu::Punkt, [&](TLiniaNMT& l) {
       const TPunktXYZ a = c_.Punkt3D();
       const TPunktXYZ b = c_.Punkt3D();
-      const TPunktXYZ p = c_.Punkt3D();
+      const TPunktXYZ p = c_.Calkowite(2);
       l.PunktA = Indeks(p.X, z.IloscPunktow, "punktu linii");
       l.PunktB = Indeks(p.Y, z.IloscPunktow, "punktu linii");
       // the ends as the file gives them (they may differ from the points)
@@ -286,12 +311,12 @@ class Loader {
     const int32_t n = c_.Licznik(kMaks, "trójkątów", 8);
     z.UsunTrojkaty();
     z.IloscTrojkatow = n;
-    Rekordy(z.Trojkaty.Wlasny(), n, [&](TTrojkatNMT& t) {
-      TPunktXYZ p = c_.Punkt3D();
+    Rekordy(z.Trojkaty.Wlasny(), n, PoczatekRekordu::Punkt, [&](TTrojkatNMT& t) {
+      TPunktXYZ p = c_.Calkowite(3);
       t.Linia1 = Indeks(p.X, z.IloscLinii, "linii trójkąta");
       t.Linia2 = Indeks(p.Y, z.IloscLinii, "linii trójkąta");
       t.Linia3 = Indeks(p.Z, z.IloscLinii, "linii trójkąta");
-      p = c_.Punkt3D();
+      p = c_.Calkowite(3);
       t.Punkt1 = Indeks(p.X, z.IloscPunktow, "punktu trójkąta");
       t.Punkt2 = Indeks(p.Y, z.IloscPunktow, "punktu trójkąta");
       t.Punkt3 = Indeks(p.Z, z.IloscPunktow, "punktu trójkąta");
@@ -356,7 +381,7 @@ class Loader {
   template <class N, class K>
   void Niwelety(TLista<N>& lista, int32_t maks, const char* czego, bool zR, K kolory) {
     const int32_t n = c_.Licznik(100000, "niwelet", 8);
-    Rekordy(lista, n, [&](N& v) {
+    Rekordy(lista, n, zR ? PoczatekRekordu::KluczN : PoczatekRekordu::KluczD, [&](N& v) {
       c_.Czytaj();  // key line
       v.Nazwa = c_.Czytaj();
       kolory(v);
@@ -365,10 +390,12 @@ class Loader {
       v.IloscPunktow = c_.Licznik(maks, czego);
       v.Punkty.resize(static_cast<size_t>(v.IloscPunktow));
       PktOpisRRealSpr p;
-      for (auto& w : v.Punkty) {
+      // the points end where the next profile's key line stands
+      c_.Rekordy(v.IloscPunktow, {PoczatekRekordu::Punkt}, [&](int32_t i) {
         c_.PktOpisR(p);
-        w = zR ? TWierzcholekXYRO{p.Pik, p.Rze, p.R, p.Opis} : TWierzcholekXYRO{p.Pik, p.Rze, 0.0, {}};
-      }
+        v.Punkty[static_cast<size_t>(i)] =
+            zR ? TWierzcholekXYRO{p.Pik, p.Rze, p.R, p.Opis} : TWierzcholekXYRO{p.Pik, p.Rze, 0.0, {}};
+      }, true, PoczatekRekordu{zR ? PoczatekRekordu::KluczN : PoczatekRekordu::KluczD});
     });
   }
   void NiweletyXYROPliku() {
@@ -396,14 +423,15 @@ class Loader {
       d.Data = txt::ComposeDateTime(dd, tt);
       if (!v2) c_.Czytaj();
       d.IloscWierszy = c_.Licznik(51, "wierszy połówki", 5);
-      for (int32_t i = 0; i < d.IloscWierszy; ++i) {
+      // the rows end where the next half-section (its name and date) begins
+      c_.Rekordy(d.IloscWierszy, {PoczatekRekordu::WierszPolowki}, [&](int32_t i) {
         SegmentPolowki& s = d.Wiersze[static_cast<size_t>(i)];
         s.OdlPocz = TekstNaOdl(c_.Czytaj());
         s.SpadPocz = TekstNaSpadek(c_.Czytaj());
         s.Warstwa = Kod();
         s.OdlKon = TekstNaOdl(c_.Czytaj());
         s.SpadKon = TekstNaSpadek(c_.Czytaj());
-      }
+      }, v2, PoczatekRekordu{PoczatekRekordu::TekstIData});
     } catch (const std::invalid_argument&) {
       c_.Blad("\"" + txt::Excerpt(c_.BiezacaLinia()) + "\" nie jest prawidłową komórką połówki.");
     }
@@ -411,11 +439,11 @@ class Loader {
   }
   void Polowki(TLista<DefinicjaPolowki>& l, bool v2) {
     const int32_t n = c_.LicznikDomyslny(100000, "połówek", 4);
-    Rekordy(l, n, [&](DefinicjaPolowki& d) { d = Polowka(v2); });
+    Rekordy(l, n, PoczatekRekordu::TekstIData, [&](DefinicjaPolowki& d) { d = Polowka(v2); }, v2);
   }
   void Przypisania(std::vector<TPrzypisaniePolowki>& l) {
     const int32_t n = c_.LicznikDomyslny(kMaks, "przypisań połówek", 1);
-    Rekordy(l, n, [&](TPrzypisaniePolowki& p) {
+    Rekordy(l, n, PoczatekRekordu::Punkt, [&](TPrzypisaniePolowki& p) {
       TLiczbaIOpis r;
       if (!TekstNaLiczbaIOpis(c_.Czytaj(), r)) c_.Blad("\"" + txt::Excerpt(c_.BiezacaLinia()) + "\" nie jest prawidłową liczbą.");
       p.PikOd = p.PikDo = r.Liczba;
@@ -427,7 +455,7 @@ class Loader {
   // switch and the description.
   template <class P>
   void RzednaTerenOpis(P& p) {
-    const TPunktXYZ a = c_.Punkt3D();
+    const TPunktXYZ a = c_.Calkowite(1);
     p.Rzedna.Indeks = static_cast<int32_t>(txt::Trunc(a.X));
     p.Rzedna.Wartosc = static_cast<float>(a.Y);
     p.Teren = L();
@@ -447,27 +475,27 @@ class Loader {
   }
   void PktDomiar(bool v2) {
     const int32_t n = c_.Licznik(kMaks, "punktów", 6);
-    Rekordy(PktDom, n, [&](TPunktDomiar& p) {
+    Rekordy(PktDom, n, PoczatekRekordu::Punkt, [&](TPunktDomiar& p) {
       const TPunktXYZ a = c_.Punkt3D();
       p.Pik = static_cast<float>(a.X);
       p.Domiar = static_cast<float>(a.Y);
       RzednaTerenOpis(p);
       XYZ(p);
       Ref(p, v2);
-    });
+    }, v2);
   }
   void PktWspol(bool v2) {
     const int32_t n = c_.Licznik(kMaks, "punktów", 5);
-    Rekordy(PktWsp, n, [&](TPunktPROJ& p) {
+    Rekordy(PktWsp, n, PoczatekRekordu::Punkt, [&](TPunktPROJ& p) {
       XYZ(p);
       RzednaTerenOpis(p);
       Ref(p, v2);
-    });
+    }, v2);
   }
 
   void FunkcjeCentr(bool stare) {
     const int32_t n = c_.LicznikDomyslny(kMaks, "funkcji kształtu", 4);
-    Rekordy(FunkcjeCentralne, n, [&](TFunkcjaKsztaltuCentralna& f) {
+    Rekordy(FunkcjeCentralne, n, PoczatekRekordu::Punkt, [&](TFunkcjaKsztaltuCentralna& f) {
       Para(f.X, f.Y);
       const TPunktXYZ p = c_.Punkt3D();
       f.r = static_cast<float>(p.X);
@@ -481,11 +509,11 @@ class Loader {
       f.Typ = c_.Calkowita();
       const std::string& z = c_.Czytaj();
       f.Rodzaj = z.empty() ? ' ' : z[0];
-    });
+    }, !stare);
   }
   void FunkcjeLin() {
     const int32_t n = c_.LicznikDomyslny(kMaks, "funkcji kształtu", 4);
-    Rekordy(FunkcjeLiniowe, n, [&](TFunkcjaKsztaltuLiniowa& f) {
+    Rekordy(FunkcjeLiniowe, n, PoczatekRekordu::Punkt, [&](TFunkcjaKsztaltuLiniowa& f) {
       Para(f.X, f.Y);
       Para(f.Zasieg, f.alfa);
       Para(f.spP, f.spL);
@@ -496,7 +524,7 @@ class Loader {
   // The band of a line or arc generator: the counts, four widths with their falls, two levels.
   template <class G>
   void PasGeneratora(G& g) {
-    TPunktXYZ p = c_.Punkt3D();
+    TPunktXYZ p = c_.Calkowite(3);
     g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y)),
                 static_cast<int32_t>(txt::Trunc(p.Z))};
     for (size_t k = 0; k < 4; ++k) {
@@ -555,14 +583,21 @@ class Loader {
   void OpcjeNMT111();
   void Podklad(int sekcja);
   void Podklad111(bool linie);
+  // The route block carries no slopes: its count (any rows after it are passed over by the loop)
+  // must not promise rows where the block goes on.
+  void Skarpy() {
+    const int32_t n = c_.LicznikDomyslny(kMaks, "skarp", 1);
+    if (n > 0) c_.PrzedRekordem(c_.OstatniLicznik(), 0, [](const std::string&, const std::string&) { return false; },
+                                [](const std::string&, const std::string&) { return false; });
+  }
 };
 
 void Loader::Siatki() {
   const int32_t n = c_.LicznikDomyslny(kMaks, "siatek", 14);
-  Rekordy(GenSiatki, n, [&](TGenSiatka& g) {
+  Rekordy(GenSiatki, n, PoczatekRekordu::TekstIPunkt, [&](TGenSiatka& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     for (auto& p : g.Narozniki) p = c_.Punkt3D();
-    TPunktXYZ p = c_.Punkt3D();
+    TPunktXYZ p = c_.Calkowite(2);
     g.IloscN = static_cast<int32_t>(txt::Trunc(p.X));
     g.IloscM = static_cast<int32_t>(txt::Trunc(p.Y));
     Para(g.Rozmiar1, g.Rozmiar2);
@@ -582,7 +617,7 @@ void Loader::Siatki() {
 
 void Loader::GLinie() {
   const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów liniowych", 18);
-  Rekordy(GenLinie, n, [&](TGenLinia& g) {
+  Rekordy(GenLinie, n, PoczatekRekordu::TekstIPunkt, [&](TGenLinia& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     g.Punkty[1] = c_.Punkt3D();
     g.Punkty[2] = c_.Punkt3D();
@@ -600,7 +635,7 @@ void Loader::GLinie() {
 
 void Loader::GLuki() {
   const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów łuków", 21);
-  Rekordy(GenLuki, n, [&](TGenLuk& g) {
+  Rekordy(GenLuki, n, PoczatekRekordu::TekstIPunkt, [&](TGenLuk& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     // the centre, radius and angles as the file writes them: the corners computed from them are
     // the ones the next save writes
@@ -628,10 +663,10 @@ void Loader::GLuki() {
 
 void Loader::GCentra() {
   const int32_t n = c_.LicznikDomyslny(kMaks, "generatorów centralnych", 17);
-  Rekordy(GenCentra, n, [&](TGenCentrum& g) {
+  Rekordy(GenCentra, n, PoczatekRekordu::TekstIPunkt, [&](TGenCentrum& g) {
     g.Nazwa = txt::Cut(c_.Czytaj(), 20);
     for (auto& p : g.Punkty) p = c_.Punkt3D();
-    const TPunktXYZ p = c_.Punkt3D();
+    const TPunktXYZ p = c_.Calkowite(2);
     g.Ilosci = {static_cast<int32_t>(txt::Trunc(p.X)), static_cast<int32_t>(txt::Trunc(p.Y))};
     for (auto& r : g.Rzedne) r = c_.Rzedna();
     g.Przelacznik = L();
@@ -648,7 +683,7 @@ void Loader::Ronda1(int wersja) {
   const int linii = wersja == 6 ? 64 : wersja == 5 ? 59 : 54;
   const int32_t n = c_.LicznikDomyslny(kMaks, "rond", linii);
   TLista<TRondo> l;
-  Rekordy(l, n, [&](TRondo& r) {
+  Rekordy(l, n, PoczatekRekordu::TekstIPunkt, [&](TRondo& r) {
     r.Ozn = txt::Cut(c_.Czytaj(), 20);
     const TPunktXYZ s = c_.Punkt3D();
     r.SrodekX = s.X;
@@ -674,7 +709,7 @@ void Loader::Ronda1(int wersja) {
 
 void Loader::RondaW2(int wersja) {
   const int32_t n = c_.LicznikDomyslny(kMaks, "rond", wersja == 1 ? 69 : 64);
-  Rekordy(RondaW, n, [&](TRondoW& r) {
+  Rekordy(RondaW, n, PoczatekRekordu::TekstILiczba, [&](TRondoW& r) {
     r.Ozn = txt::Cut(c_.Czytaj(), 20);
     r.iZ = std::min(c_.CalkowitaDomyslna(2, 2), 8);
     for (TZalomRondaW& v : r.Zalomy) {
@@ -744,7 +779,8 @@ void Loader::StarePikietaze() {
   if (n < 0) n = 0;
   if (static_cast<size_t>(n) * 3 > c_.LiniiDoKonca(static_cast<size_t>(n) * 3))
     c_.Blad("liczba przekrojów " + std::to_string(n) + " większa niż liczba linii pliku (plik uszkodzony).");
-  Rekordy(Przekroje, n, [&](PrzekrojPoprzeczny& p) {
+  c_.ZapamietajLicznik("przekrojów", n);
+  Rekordy(Przekroje, n, PoczatekRekordu::Liczba, [&](PrzekrojPoprzeczny& p) {
     p.Pik = c_.LiczbaF();
     p.SzerL = c_.LiczbaF();
     p.SzerP = c_.LiczbaF();
@@ -752,12 +788,12 @@ void Loader::StarePikietaze() {
     p.Proj.Jest = 0;
     p.Lewa = 5.0f;
     p.Prawa = 10.0f;
-  });
+  }, false);
 }
 
 void Loader::StareDomiary() {
   const int32_t n = c_.Licznik(kMaks, "punktów", 10);
-  Rekordy(PktDom, n, [&](TPunktDomiar& p) {
+  Rekordy(PktDom, n, PoczatekRekordu::Liczba, [&](TPunktDomiar& p) {
     p.Pik = c_.LiczbaF();
     p.Domiar = c_.LiczbaF();
     p.Rzedna.Indeks = c_.Calkowita();
@@ -769,7 +805,7 @@ void Loader::StareDomiary() {
     p.Z = c_.Liczba();
     p.Ref = c_.Calkowita();
     c_.Czytaj();
-  });
+  }, false);
 }
 
 void Loader::OpcjeNMT111() {
@@ -799,19 +835,19 @@ void Loader::OpcjeNMT111() {
 void Loader::Podklad(int sekcja) {
   mapa.jest = true;
   if (sekcja == 0) {
-    Rekordy(mapa.warstwy, c_.Licznik(kMaks, "warstw mapy", 3), [&](TMapaWarstwa& w) {
+    Rekordy(mapa.warstwy, c_.Licznik(kMaks, "warstw mapy", 3), PoczatekRekordu::TekstIKolor, [&](TMapaWarstwa& w) {
       w.Nazwa = c_.Czytaj();
       w.Kolor = c_.KolorPliku();
       w.Widoczna = L();
     });
   } else if (sekcja == 1) {
-    Rekordy(mapa.linie, c_.Licznik(kMaks, "linii mapy", 3), [&](TMapaLinia& l) {
+    Rekordy(mapa.linie, c_.Licznik(kMaks, "linii mapy", 3), PoczatekRekordu::Liczba, [&](TMapaLinia& l) {
       l.Warstwa = c_.Calkowita();
       Para(l.X1, l.Y1);
       Para(l.X2, l.Y2);
     });
   } else {
-    Rekordy(mapa.luki, c_.Licznik(kMaks, "łuków mapy", 3), [&](TMapaLuk& l) {
+    Rekordy(mapa.luki, c_.Licznik(kMaks, "łuków mapy", 3), PoczatekRekordu::Liczba, [&](TMapaLuk& l) {
       l.Warstwa = c_.Calkowita();
       Para(l.XS, l.YS);
       const TPunktXYZ p = c_.Punkt3D();
@@ -871,7 +907,7 @@ void Loader::CzytajWszystko() {
     else if (l == "______________________________UstawT_VID2000") WczytajUstawT(c_);
     else if (l == "__________kT") WczytajKoloryTrasy(c_);
     else if (l == "__________rT") WczytajPrzelacznikiTrasy(c_);
-    else if (l == "__________SkarpyT") c_.Czytaj();
+    else if (l == "__________SkarpyT") Skarpy();
     else if (l == "#wlT200#r1") Ustawienia(wlT, false);
     else if (l == "#wlP200#r1") Ustawienia(wlP, true);
     else if (l == "#BazaDom200#v1") {
@@ -881,7 +917,7 @@ void Loader::CzytajWszystko() {
       p = c_.Punkt3D({wlpro.BazaB.X, wlpro.BazaB.Y, 0.0});
       wlpro.BazaB = {p.X, p.Y};
     } else if (l == "#RzedneGlowne200#") {
-      Rekordy(RzedneGlowne, c_.Licznik(kMaks, "rzędnych", 2), [&](TRzednaGlowna& r) {
+      Rekordy(RzedneGlowne, c_.Licznik(kMaks, "rzędnych", 2), PoczatekRekordu::TekstILiczba, [&](TRzednaGlowna& r) {
         r.Nazwa = c_.Czytaj();
         r.Rzedna = c_.LiczbaF();
       });
@@ -898,11 +934,16 @@ void Loader::CzytajWszystko() {
     else if (l == "#Funkk200#r1") FunkcjeCentr(false);
     else if (l == "#Funks200#r1") FunkcjeLin();
     else if (l == "#PP200#r1") {
-      Rekordy(Przekroje, c_.LicznikDomyslny(kMaks, "przekrojów", 3), [&](PrzekrojPoprzeczny& p) {
+      Rekordy(Przekroje, c_.LicznikDomyslny(kMaks, "przekrojów", 3), PoczatekRekordu::Liczba, [&](PrzekrojPoprzeczny& p) {
         p.Pik = static_cast<float>(c_.LiczbaDomyslna(0.0));
         p.SzerL = static_cast<float>(c_.LiczbaDomyslna(0.0));
         p.SzerP = static_cast<float>(c_.LiczbaDomyslna(0.0));
       });
+    } else if (l == "#wlPP200#r1") {
+      // the section list form's widths, as the form takes them (left negative, right positive);
+      // a file without them keeps the defaults
+      wlPP.SzerL = -std::fabs(c_.LiczbaF());
+      wlPP.SzerP = std::fabs(c_.LiczbaF());
     } else if (l == "#Polowki200#v1") Polowki(pelago::Polowki, false);
     else if (l == "#Polowki200#v2") Polowki(pelago::Polowki, true);
     else if (l == "#PolowkiPROJ200#v2") Polowki(Pol_PROJ, true);
@@ -1027,6 +1068,7 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
       ZmienneProg.NowyModel();
       CzytnikNMT c(std::move(bajty), sciezka);
       c.OdrzucZera(files::PowodPlikuBinarnego("modelu terenu"));
+      c.SprawdzajKonceList(ZnacznikModelu);
       Loader ld(c);
       ld.CzytajWszystko();
       Napraw(ld);

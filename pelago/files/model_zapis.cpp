@@ -703,6 +703,12 @@ void PrzekrojeIUstawienia(PisarzLinii& w, bool przekroje) {
     }
     w.ZapiszPusta();
   }
+  // The widths of the section list form, which the sections without their own use (-100000 in
+  // the list): without them a reopened model would give those sections the default widths.
+  Tag(w, "#wlPP200#r1");
+  w.ZapiszLinie(F(kR8, wlPP.SzerL));
+  w.ZapiszLinie(F(kR8, wlPP.SzerP));
+  w.ZapiszPusta();
   Tag(w, "#wlGen200#r1");
   for (float v : {wlGen.KrokProste, wlGen.KrokLuki, wlGen.KrokKlotoidy, wlGen.KrokStyczne, wlGen.KrokLukiPionowe,
                   wlGen.Krok6})

@@ -51,17 +51,18 @@ void CzytajKrawezniki(CzytnikNMT& c, std::vector<TOdKrawWpis>& l) {
   c.Pomin(2);
   const int32_t n = c.Licznik("krawężników");
   l.assign(static_cast<size_t>(n), {});
-  for (auto& k : l) {
+  c.Rekordy(n, {PoczatekRekordu::Punkt}, [&](int32_t i) {
     const TPunktXYZ p = c.Punkt3D();
-    k = {JakR(p.X), JakF6(p.Y), JakF6(p.Z)};
-  }
+    l[static_cast<size_t>(i)] = {JakR(p.X), JakF6(p.Y), JakF6(p.Z)};
+  });
 }
 
 void CzytajSpadki(CzytnikNMT& c) {
   c.Pomin(2);
   const int32_t n = c.Licznik("spadków", 4);
   Spadki.assign(static_cast<size_t>(n), {});
-  for (auto& s : Spadki) {
+  c.Rekordy(n, {PoczatekRekordu::Punkt}, [&](int32_t i) {
+    TSpadkiWiersz& s = Spadki[static_cast<size_t>(i)];
     TPunktXYZ p = c.Punkt3D();
     s.Pik = JakR(p.X);
     s.SpL = JakF6(p.Y);
@@ -73,7 +74,7 @@ void CzytajSpadki(CzytnikNMT& c) {
     s.L = JakF6(p.X);
     s.LZadana = JakF6(p.Y);
     s.Rampa = c.Logiczna() ? 1 : 0;
-  }
+  });
 }
 
 // The list set to n vertices: those already there keep their fields.
@@ -152,7 +153,8 @@ void WczytajTrasa2020(CzytnikNMT& c) {
   Komunikat("Odczyt trasa wersja 2020.");
   OstatniaTrasa2000 = false;
   UstawZalomy(c.Licznik(100000, "wierzchołków trasy", 9));
-  for (auto& z : ZalomyDane) {
+  c.Rekordy(DaneUstawieniaTrasy.IloscZalomow, {PoczatekRekordu::TekstIPunkt}, [&](int32_t i) {
+    TZalomDane& z = ZalomyDane[static_cast<size_t>(i)];
     z.Opis = txt::Cut(c.Czytaj(), 15);
     TPunktXYZ p = c.Punkt3D({z.X, z.Y, 0.0});
     z.X = p.X;
@@ -176,7 +178,7 @@ void WczytajTrasa2020(CzytnikNMT& c) {
     z.WydluzK1 = c.Logiczna() ? 1 : 0;
     z.WydluzK2 = c.Logiczna() ? 1 : 0;
     z.KopiujSp1DoSp2 = c.Logiczna() ? 1 : 0;
-  }
+  });
   CzytajKrawezniki(c, OdKrawL);
   CzytajKrawezniki(c, OdKrawP);
   CzytajSpadki(c);
@@ -186,7 +188,9 @@ void WczytajTrasa2000(CzytnikNMT& c, bool zOgonem) {
   Komunikat("Odczyt trasa wersja 2000.");
   OstatniaTrasa2000 = true;
   const size_t stare = UstawZalomy(c.Licznik(100000, "wierzchołków trasy", 4));
-  for (size_t i = 0; i < ZalomyDane.size(); ++i) {
+  // (the older layout: what follows the vertices is left unchecked)
+  c.Rekordy(DaneUstawieniaTrasy.IloscZalomow, {PoczatekRekordu::TekstIPunkt}, [&](int32_t k) {
+    const size_t i = static_cast<size_t>(k);
     TZalomDane& z = ZalomyDane[i];
     z.Opis = txt::Cut(c.Czytaj(), 15);
     TPunktXYZ p = c.Punkt3D({z.X, z.Y, 0.0});
@@ -201,7 +205,7 @@ void WczytajTrasa2000(CzytnikNMT& c, bool zOgonem) {
     z.PoszP = static_cast<float>(p.Y);
     if (p.Z > 0.0) z.SpLuk = static_cast<float>(p.Z);
     else if (i >= stare) z.SpLuk = 0.0f;  // a vertex new to this read has 0
-  }
+  }, false);
   if (!zOgonem) return;
   c.Pomin(2);
   const int32_t m = c.Licznik("ramp");
@@ -220,7 +224,7 @@ void WczytajTrasa2000(CzytnikNMT& c, bool zOgonem) {
 void WczytajTabPdk(CzytnikNMT& c) {
   const int32_t n = c.Licznik(100000, "wierszy parametrów", 8);
   TabPdk.Oproznij();
-  for (int32_t i = 0; i < n; ++i) {
+  c.Rekordy(n, {PoczatekRekordu::Liczba}, [&](int32_t) {
     TParametryProjWiersz r;
     r.Pik = c.LiczbaF();
     r.V = c.LiczbaF();
@@ -231,7 +235,7 @@ void WczytajTabPdk(CzytnikNMT& c) {
     r.Hmin = c.LiczbaF();
     r.Hmax = c.LiczbaF();
     TabPdk.Dodaj(r);
-  }
+  });
   if (TabPdk.Ilosc == 2 && TabPdk[1].V < 1.0f) {
     TabPdk.Dane.resize(1);
     TabPdk.Ilosc = 1;

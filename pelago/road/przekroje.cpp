@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/core/funkcje.h"
@@ -369,6 +370,11 @@ void SortujPrzekroje() {
 
 void WyczyscSzerokosciPrzekrojow() {
   for (PrzekrojPoprzeczny& p : Przekroje) p.SzerL = p.SzerP = -100000.0f;
+}
+
+float SzerokoscDomyslnaZTekstu(std::string_view tekst) {
+  const float v = std::fabs(Funkcje.TekstNaLiczbeS(tekst, 10.0f));
+  return v <= files::MaksWartosc ? v : 10.0f;
 }
 
 std::vector<std::string> LiniePrzekrojow() {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pelago/core/nmt_typy.h"
@@ -60,6 +61,9 @@ int32_t UsunPrzekroj(int32_t i);
 void ZmienPrzekroj(int32_t i, const std::string& tekst);
 void SortujPrzekroje();
 void WyczyscSzerokosciPrzekrojow();
+// The width a text of the form's width boxes gives (its absolute value; 10 for a text that is no
+// number or one beyond what the model file holds).
+float SzerokoscDomyslnaZTekstu(std::string_view tekst);
 // The list lines ("###############0.00" of each station).
 std::vector<std::string> LiniePrzekrojow();
 

@@ -200,9 +200,16 @@ TWynikImportuDXF WczytajOpisyDXF(const std::string& bajty) {
         n = 0;
         if (txt::UpperCase(txt::Copy(t, 1, 1)) == "Z") {
           double v = 0.0;
-          if (txt::TryStrToFloat(Funkcje.PoprawSeparator(txt::Copy(t, 2, 4)), v) &&
-              std::isfinite(v))
-            n = static_cast<int32_t>(std::trunc(v));
+          if (txt::TryStrToFloat(Funkcje.PoprawSeparator(txt::Copy(t, 2, 4)), v) && std::isfinite(v)) {
+            // below 1 the label is dropped; a row past the table ("Z9999", "Z5E78") refuses the
+            // import, said with the label's line
+            if (v >= kMaksWierszy + 1.0) {
+              blad = std::string(kTabelaPelna) + " Opis wierzchołka w linii " + std::to_string(c.Wiersz()) +
+                     ": " + txt::Excerpt(t);
+              break;
+            }
+            n = v < 1.0 ? 0 : static_cast<int32_t>(std::trunc(v));
+          }
           R = 0.0;
           const int32_t poz = txt::Pos("R=", t);
           if (poz >= 3)

@@ -11,10 +11,6 @@
 
 namespace pelago {
 
-namespace {
-constexpr const char* kBlad = "Błąd! Sprawdz czy ścieżka do pliku jest poprawna.";
-}
-
 TWczytanieMap::TWczytanieMap(QWidget* parent) : QDialog(parent) {
   setWindowTitle("..");
   setModal(true);
@@ -99,9 +95,9 @@ void TWczytanieMap::Wyczysc() {
   Podglad->clear();
 }
 
-void TWczytanieMap::Blad() {
+void TWczytanieMap::Blad(const std::string& powod) {
   Wyczysc();
-  Dodaj(kBlad);
+  Dodaj(powod);
 }
 
 void TWczytanieMap::WypelnijTabeleWarstw() {
@@ -164,8 +160,9 @@ void TWczytanieMap::B_WskazPlikClick() {
 
 void TWczytanieMap::B_PokazWarstwyClick() {
   std::vector<std::string> w;
-  if (!ListaWarstwDXF(windowTitle().toStdString(), w)) {
-    Blad();
+  std::string blad;
+  if (!ListaWarstwDXF(windowTitle().toStdString(), w, blad)) {
+    Blad(blad);
     return;
   }
   Wyczysc();
@@ -184,8 +181,10 @@ void TWczytanieMap::B_PokazObiektyClick() {
   Liczniki = {};
   if (!FiltrDobry()) return;
   std::vector<std::string> linie;
-  if (!CzytajObiektyDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(), false, Liczniki, linie)) {
-    Blad();
+  std::string blad;
+  if (!CzytajObiektyDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(), false, Liczniki, linie,
+                        blad)) {
+    Blad(blad);
     return;
   }
   std::vector<std::string> w = {"", "Odnaleziono obiekty (spełniające kryteria warstwy):",
@@ -200,16 +199,14 @@ void TWczytanieMap::B_WprowadzClick() {
   Wyczysc();
   Liczniki = {};
   if (!FiltrDobry()) return;
-  if (CB_UsunAktualny->isChecked()) {
-    LiniaPodkladu.clear();
-    LukPodkladu.clear();
-  }
   std::vector<std::string> linie;
-  const bool ok = CzytajObiektyDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(), true,
-                                   Liczniki, linie);
+  std::string blad;
+  // a refused file leaves the map in use as it was
+  const bool ok = WprowadzMapeDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(),
+                                  CB_UsunAktualny->isChecked(), Liczniki, linie, blad);
   WypelnijTabeleWarstw();
   if (!ok) {
-    Blad();
+    Blad(blad);
   } else {
     for (const auto& s : linie) Dodaj(s);
   }

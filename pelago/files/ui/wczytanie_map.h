@@ -59,7 +59,7 @@ class TWczytanieMap : public QDialog {
   void Dodaj(const std::string& linia);
   void Wyczysc();
   std::vector<std::string> linie_;  // what Podglad shows, line by line
-  void Blad();
+  void Blad(const std::string& powod);
   bool FiltrDobry();
   void Odswiez();
 };

@@ -263,11 +263,11 @@ void TfPrzekroje::DodajPrzekrojeTrasaClick() {
 }
 
 void TfPrzekroje::CB_szerLChange() {
-  wlPP.SzerL = -std::fabs(Funkcje.TekstNaLiczbeS(CB_szerL->currentText().toStdString(), 10.0f));
+  wlPP.SzerL = -SzerokoscDomyslnaZTekstu(CB_szerL->currentText().toStdString());
 }
 
 void TfPrzekroje::CB_szerPChange() {
-  wlPP.SzerP = std::fabs(Funkcje.TekstNaLiczbeS(CB_szerP->currentText().toStdString(), 10.0f));
+  wlPP.SzerP = SzerokoscDomyslnaZTekstu(CB_szerP->currentText().toStdString());
 }
 
 void TfPrzekroje::Button1Click() {

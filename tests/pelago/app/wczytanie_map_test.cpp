@@ -86,5 +86,55 @@ TEST(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
   EXPECT_EQ(WarstwaPodkladu.size(), 2u);
 }
 
+// A file the map cannot be read from: each button says which file, which line and why, and
+// "Wprowadź dane" with "Usuń aktualny podklad" leaves the map in use as it was.
+TEST(WczytanieMapForm, ARefusedFileSaysWhyAndTheMapInUseStays) {
+  ZmienneProg.NowyModel();
+  WarstwaPodkladu = {{"Budynki", 0x0000FF, 1}};
+  LiniaPodkladu = {{10.0, 20.0, 30.0, 40.0, 0}};
+  LukPodkladu = {{50.0, 60.0, 5.0, 0.5, 1.25, 0}};
+  const fs::path pusty = fs::temp_directory_path() / "mapa_formy_pusta.dxf";
+  const fs::path binarny = fs::temp_directory_path() / "mapa_formy_binarna.dxf";
+  const fs::path zly = fs::temp_directory_path() / "mapa_formy_zla.dxf";
+  std::ofstream(pusty, std::ios::binary).flush();
+  std::ofstream(binarny, std::ios::binary) << std::string("0\r\nSECTION\r\n\0\x01", 13);
+  {
+    std::ofstream f(zly, std::ios::binary);
+    for (const char* w : {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "Nowa", "10", "1", "20", "2", "11",
+                          "3", "21", "x4"})
+      f << w << "\r\n";
+  }
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g(port);
+  TWczytanieMap m;
+  m.FormShow();
+  m.E_Warstwa->setText("no");
+  m.CB_UsunAktualny->setChecked(true);
+  struct P {
+    fs::path plik;
+    std::string komunikat;
+  };
+  for (const P& p : {P{pusty, "Plik " + pusty.string() + ", linia 1: plik jest pusty."},
+                     P{binarny, "Plik " + binarny.string() + ", linia 1: plik binarny, a nie plik DXF."},
+                     P{zly, "Plik " + zly.string() + ", linia 16: \"x4\" nie jest prawidłową liczbą."}}) {
+    port.AnswerFile(p.plik.string());
+    m.B_WskazPlik->click();
+    ASSERT_EQ(m.windowTitle().toStdString(), p.plik.string());
+    if (p.plik != zly) {
+      m.B_PokazWarstwy->click();
+      EXPECT_EQ(Linie(m.Podglad), std::vector<std::string>{p.komunikat});
+    }
+    m.B_PokazObiekty->click();
+    EXPECT_EQ(Linie(m.Podglad), std::vector<std::string>{p.komunikat});
+    m.B_Wprowadz->click();
+    EXPECT_EQ(Linie(m.Podglad), std::vector<std::string>{p.komunikat});
+    ASSERT_EQ(LiniaPodkladu.size(), 1u) << p.plik;
+    EXPECT_EQ(LiniaPodkladu[0].X2, 30.0);
+    EXPECT_EQ(LukPodkladu.size(), 1u) << p.plik;
+    EXPECT_EQ(WarstwaPodkladu.size(), 1u) << p.plik;
+    EXPECT_EQ(m.SG_Wa->Cells(1, 1), "Budynki  (1 linii; 1 łuków)");
+  }
+}
+
 }  // namespace
 }  // namespace pelago

@@ -63,6 +63,7 @@ class Mapa : public ::testing::Test {
     return p.string();
   }
   fs::path katalog_;
+  std::string blad_;
 };
 
 TEST_F(Mapa, LayerFilterContainsAfterUpperCasing) {
@@ -74,13 +75,13 @@ TEST_F(Mapa, LayerFilterContainsAfterUpperCasing) {
   for (const F& f : {F{"bud", 1}, F{"DYN", 1}, F{"BUDYNKI_2", 1}, F{"xyz", 0}, F{"_", 1}, F{"i", 2}}) {
     TLicznikiMapy n;
     std::vector<std::string> podglad;
-    EXPECT_TRUE(CzytajObiektyDXF(p, f.filtr, false, n, podglad)) << f.filtr;
+    EXPECT_TRUE(CzytajObiektyDXF(p, f.filtr, false, n, podglad, blad_)) << f.filtr;
     EXPECT_EQ(n.LinieListowane, f.linie) << f.filtr;
     EXPECT_EQ(n.LinieDodane, 0);
   }
   TLicznikiMapy n;
   std::vector<std::string> podglad;
-  CzytajObiektyDXF(p, "bud", false, n, podglad);
+  CzytajObiektyDXF(p, "bud", false, n, podglad, blad_);
   ASSERT_EQ(podglad.size(), 1u);
   EXPECT_EQ(podglad[0], "LINIA (Budynki_2) X1= 1,000 Y1= 2,000 X2= 3,000 Y2= 4,000");
   EXPECT_TRUE(LiniaPodkladu.empty());
@@ -94,7 +95,7 @@ TEST_F(Mapa, AddingTwiceSwappedEndsAndArcRepeatsAddNothing) {
                               Linia("B1", "10", "10", "20", "20")});
   TLicznikiMapy n;
   std::vector<std::string> podglad;
-  ASSERT_TRUE(CzytajObiektyDXF(p, "", true, n, podglad));
+  ASSERT_TRUE(CzytajObiektyDXF(p, "", true, n, podglad, blad_));
   EXPECT_EQ(n.LinieListowane, 3);
   EXPECT_EQ(n.LinieDodane, 2);
   EXPECT_EQ(n.LukiListowane, 2);
@@ -109,7 +110,7 @@ TEST_F(Mapa, AddingTwiceSwappedEndsAndArcRepeatsAddNothing) {
   EXPECT_NEAR(LukPodkladu[0].KatKon, 3.141592654 / 2, 1e-12);
   EXPECT_EQ(podglad[2], "ŁUK   (B1) X= 5,000 Y= 5,000 R= 10,000 Ap= 0,000 Ak= 1,571");
   n = {};
-  ASSERT_TRUE(CzytajObiektyDXF(p, "", true, n, podglad));
+  ASSERT_TRUE(CzytajObiektyDXF(p, "", true, n, podglad, blad_));
   EXPECT_EQ(n.LinieDodane + n.LukiDodane, 0);
   EXPECT_EQ(LiniaPodkladu.size(), 2u);
   EXPECT_EQ(IndeksWarstwy("A1", 0), 0);
@@ -119,9 +120,9 @@ TEST_F(Mapa, FilesWithoutEntitiesRightAlignedCodesR12AndBadNumbers) {
   TLicznikiMapy n;
   std::vector<std::string> podglad;
   // no ENTITIES section: the search ends at the end of the file
-  EXPECT_TRUE(CzytajObiektyDXF(Plik({Linia("A", "1", "2", "3", "4")}, false), "", true, n, podglad));
+  EXPECT_TRUE(CzytajObiektyDXF(Plik({Linia("A", "1", "2", "3", "4")}, false), "", true, n, podglad, blad_));
   EXPECT_TRUE(LiniaPodkladu.empty());
-  EXPECT_TRUE(ListaWarstwDXF(Plik({}, false), podglad));
+  EXPECT_TRUE(ListaWarstwDXF(Plik({}, false), podglad, blad_));
   EXPECT_TRUE(podglad.empty());
   // right-aligned codes
   {
@@ -129,26 +130,111 @@ TEST_F(Mapa, FilesWithoutEntitiesRightAlignedCodesR12AndBadNumbers) {
         << Dxf({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", "  8", "W", " 10", "1.5", " 20",
                 "2", " 11", "3", " 21", "4", "  0", "EOF"});
   }
-  ASSERT_TRUE(CzytajObiektyDXF((katalog_ / "r.dxf").string(), "W", true, n, podglad));
+  ASSERT_TRUE(CzytajObiektyDXF((katalog_ / "r.dxf").string(), "W", true, n, podglad, blad_));
   ASSERT_EQ(LiniaPodkladu.size(), 1u);
   EXPECT_EQ(LiniaPodkladu[0].X1, 1.5);
   // R12: no subclass markers: objects are read, no layer is listed
   const std::string r12 = Plik({Linia("R12", "0", "0", "9", "9", false)}, true, "r12.dxf");
-  EXPECT_TRUE(ListaWarstwDXF(r12, podglad));
+  EXPECT_TRUE(ListaWarstwDXF(r12, podglad, blad_));
   EXPECT_TRUE(podglad.empty());
   n = {};
-  EXPECT_TRUE(CzytajObiektyDXF(r12, "R1", true, n, podglad));
+  EXPECT_TRUE(CzytajObiektyDXF(r12, "R1", true, n, podglad, blad_));
   EXPECT_EQ(n.LinieDodane, 1);
-  // an unreadable number stops the reading; what was added before stays
+  // an unreadable number stops the reading and adds nothing: the map stays as it was (a line added
+  // before the number is taken back)
   const std::string zly = Plik({Linia("Z", "1", "1", "2", "2"), Linia("Z", "x", "1", "2", "9")},
                                true, "zly.dxf");
   n = {};
-  EXPECT_FALSE(CzytajObiektyDXF(zly, "Z", true, n, podglad));
-  EXPECT_EQ(n.LinieDodane, 1);
+  const auto mapa = LiniaPodkladu;
+  const auto warstwy = WarstwaPodkladu;
+  EXPECT_FALSE(CzytajObiektyDXF(zly, "Z", true, n, podglad, blad_));
+  EXPECT_EQ(n.LinieDodane, 0);
+  EXPECT_EQ(LiniaPodkladu.size(), mapa.size());
+  EXPECT_EQ(WarstwaPodkladu.size(), warstwy.size());
   // an unreadable group code likewise
   std::ofstream(katalog_ / "k.dxf", std::ios::binary) << Dxf({"0", "SECTION", "2", "ENTITIES", "abc", "LINE"});
-  EXPECT_FALSE(CzytajObiektyDXF((katalog_ / "k.dxf").string(), "Z", true, n, podglad));
-  EXPECT_FALSE(CzytajObiektyDXF((katalog_ / "brak.dxf").string(), "Z", true, n, podglad));
+  EXPECT_FALSE(CzytajObiektyDXF((katalog_ / "k.dxf").string(), "Z", true, n, podglad, blad_));
+  EXPECT_FALSE(CzytajObiektyDXF((katalog_ / "brak.dxf").string(), "Z", true, n, podglad, blad_));
+}
+
+// The map as text, to compare it before and after a reading.
+std::string MapaTekst() {
+  std::string t;
+  for (const auto& w : WarstwaPodkladu) t += w.Nazwa + ";" + std::to_string(w.Kolor) + ";" + std::to_string(w.Widoczna) + "\n";
+  for (const auto& l : LiniaPodkladu)
+    t += txt::FloatToStr(l.X1) + ";" + txt::FloatToStr(l.Y1) + ";" + txt::FloatToStr(l.X2) + ";" +
+         txt::FloatToStr(l.Y2) + ";" + std::to_string(l.Warstwa) + "\n";
+  for (const auto& l : LukPodkladu)
+    t += txt::FloatToStr(l.XS) + ";" + txt::FloatToStr(l.YS) + ";" + txt::FloatToStr(l.R) + ";" +
+         txt::FloatToStr(l.KatPocz) + ";" + txt::FloatToStr(l.KatKon) + ";" + std::to_string(l.Warstwa) + "\n";
+  return t;
+}
+
+// A file the map cannot be read from says why, as the other readers of the program say it (the
+// file, the line, the reason; a path that is no file keeps the form's message), from each of the
+// three readings; the map in use stays as it was, also where the map was to be replaced.
+TEST_F(Mapa, RefusedFilesSayWhyAndLeaveTheMapInUse) {
+  WarstwaPodkladu = {{"Budynki", 0x0000FF, 1}, {"Drogi", 0x808080, 0}};
+  LiniaPodkladu = {{10.0, 20.0, 30.0, 40.0, 1}};
+  LukPodkladu = {{50.0, 60.0, 5.0, 0.5, 1.25, 0}};
+  const std::string przed = MapaTekst();
+  // a line before the damage, on a new layer: it too must not stay
+  const std::vector<std::string> poczatek = {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "Nowa", "10",
+                                             "1", "20", "2", "11", "3", "21", "4"};
+  struct P {
+    const char* nazwa;
+    std::string bajty;
+    int linia;           // 0: the form's message of a path that is no file
+    const char* powod;   // a part of the reason
+    bool warstwy;        // the layer list refuses it too (it reads no numbers)
+  };
+  const std::string duza(1u << 20, '7');  // a line of a MB
+  const std::vector<P> tab = {
+      {"pusty.dxf", "", 1, "plik jest pusty.", true},
+      {"utf16.dxf", std::string("\xFF\xFE" "0\0\r\0\n\0", 8), 1, "plik zapisany w UTF-16, a nie jako plik DXF.", true},
+      {"binarny.dxf", Dxf(poczatek) + std::string("\x01\x00\x7F\x00", 4), 1, "plik binarny, a nie plik DXF.", true},
+      {"same_cr.dxf", "0\rSECTION\r2\rENTITIES\r", 1, "nieprawidłowe końce linii (sam znak CR)", true},
+      {"kod.dxf", Dxf(poczatek) + Dxf({"abc", "LINE"}), 17, "\"abc\" nie jest prawidłowym kodem grupy.", true},
+      {"kod_1mb.dxf", Dxf(poczatek) + Dxf({duza, "LINE"}), 17, "nie jest prawidłowym kodem grupy.", true},
+      {"liczba_1mb.dxf", Dxf(poczatek) + Dxf({"0", "LINE", "8", "Nowa", "10", duza + "x"}), 22,
+       "nie jest prawidłową liczbą.", false},
+      {"liczba.dxf", Dxf(poczatek) + Dxf({"0", "ARC", "8", "Nowa", "10", "1", "20", "2", "40", "1,5,2"}), 26,
+       "\"1,5,2\" nie jest prawidłową liczbą.", false},
+      {"zakres.dxf", Dxf(poczatek) + Dxf({"0", "LINE", "8", "Nowa", "10", "1E300"}), 22,
+       "liczba \"1E300\" poza zakresem (plik uszkodzony).", false},
+      {"brak.dxf", "", 0, kBladSciezkiMapy, true},
+  };
+  for (const P& p : tab) {
+    const fs::path sciezka = katalog_ / p.nazwa;
+    if (p.linia > 0) std::ofstream(sciezka, std::ios::binary) << p.bajty;
+    const std::string oczekiwany =
+        p.linia > 0 ? "Plik " + sciezka.string() + ", linia " + std::to_string(p.linia) + ": " : std::string();
+    auto sprawdz = [&](bool ok, const std::string& czytanie) {
+      EXPECT_FALSE(ok) << p.nazwa << " " << czytanie;
+      EXPECT_EQ(blad_.rfind(oczekiwany, 0), 0u) << p.nazwa << " " << czytanie << ": " << blad_;
+      EXPECT_NE(blad_.find(p.powod), std::string::npos) << p.nazwa << " " << czytanie << ": " << blad_;
+      EXPECT_LT(blad_.size(), 400u) << p.nazwa;
+      EXPECT_EQ(MapaTekst(), przed) << p.nazwa << " " << czytanie;
+      blad_.clear();
+    };
+    std::vector<std::string> podglad;
+    TLicznikiMapy n;
+    if (p.warstwy) sprawdz(ListaWarstwDXF(sciezka.string(), podglad, blad_), "warstwy");
+    sprawdz(CzytajObiektyDXF(sciezka.string(), "", false, n, podglad, blad_), "obiekty");
+    sprawdz(CzytajObiektyDXF(sciezka.string(), "", true, n, podglad, blad_), "dodaj");
+    EXPECT_EQ(n.LinieDodane + n.LukiDodane, 0) << p.nazwa;
+    sprawdz(WprowadzMapeDXF(sciezka.string(), "", true, n, podglad, blad_), "zastąp");
+  }
+  // the undamaged beginning of the same file is read, and replaces the map's lines and arcs
+  std::vector<std::string> podglad;
+  TLicznikiMapy n;
+  std::ofstream(katalog_ / "dobry.dxf", std::ios::binary) << Dxf(poczatek) + Dxf({"0", "EOF"});
+  ASSERT_TRUE(WprowadzMapeDXF((katalog_ / "dobry.dxf").string(), "", true, n, podglad, blad_)) << blad_;
+  EXPECT_TRUE(blad_.empty());
+  ASSERT_EQ(LiniaPodkladu.size(), 1u);
+  EXPECT_EQ(LiniaPodkladu[0].X2, 3.0);
+  EXPECT_TRUE(LukPodkladu.empty());
+  EXPECT_EQ(WarstwaPodkladu.size(), 3u);
 }
 
 TEST_F(Mapa, LayersListedOnceAndWriterOutputReadBack) {
@@ -163,10 +249,10 @@ TEST_F(Mapa, LayersListedOnceAndWriterOutputReadBack) {
   DXFLinia(0, 0, 1, 1);
   ASSERT_TRUE(DXFKoniec());
   std::vector<std::string> podglad;
-  ASSERT_TRUE(ListaWarstwDXF(p, podglad));
+  ASSERT_TRUE(ListaWarstwDXF(p, podglad, blad_));
   EXPECT_EQ(podglad, (std::vector<std::string>{"Rowy", "Ławki"}));
   TLicznikiMapy n;
-  ASSERT_TRUE(CzytajObiektyDXF(p, "ro", true, n, podglad));
+  ASSERT_TRUE(CzytajObiektyDXF(p, "ro", true, n, podglad, blad_));
   ASSERT_EQ(LiniaPodkladu.size(), 1u);
   EXPECT_EQ(LiniaPodkladu[0].X1, 1.0);
   EXPECT_EQ(LiniaPodkladu[0].Y2, 4.0);

@@ -13,11 +13,13 @@
 #include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
 #include "pelago/core/trasa_obl.h"
+#include "pelago/road/przekroje.h"
 #include "pelago/files/model_plik.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/wczytanie_danych.h"
 #include "tests/pelago/surfaces/zestawy_pomiarowe.h"
 #include "tests/pelago/files/pomoc_plikow.h"
+#include "tests/pelago/files/test_plikow.h"
 
 namespace pelago::pliki {
 namespace {
@@ -28,28 +30,9 @@ std::string Fixture(const std::string& nazwa) {
   return std::string(DROGI_FIXTURES) + "/pelago/" + nazwa;
 }
 
-class ModelPlik : public ::testing::Test {
+class ModelPlik : public testy::TestPlikow {
  protected:
-  void SetUp() override {
-    testy::CzystyModel();
-    folder_ = fs::temp_directory_path() / ("pelago_pliki_" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-    testy::CzystyModel();
-  }
-  std::string Sciezka(const std::string& n) const { return (folder_ / n).string(); }
-  static std::string Bajty(const std::string& p) {
-    std::string b;
-    files::CzytajBajtyPliku(p, b);
-    return b;
-  }
-  static void Zapisz(const std::string& p, const std::string& tekstUtf8) {
-    std::ofstream(p, std::ios::binary) << txt::Utf8ToCp1250(tekstUtf8);
-  }
-  fs::path folder_;
+  ModelPlik() : TestPlikow("pelago_pliki_") {}
 };
 
 TEST_F(ModelPlik, PustyModelLiniaWLinie) {
@@ -228,6 +211,135 @@ TEST_F(ModelPlik, UszkodzonyPlikZostawiaOtwartyModel) {
     ASSERT_LT(i, plik.size()) << z.tag;
     plik[i + static_cast<size_t>(z.przesuniecie)] = z.tekst;
     sprawdz(plik, std::string(z.tag) + " " + z.tekst);
+  }
+}
+
+// The section list form's widths, which the sections without their own use, come back from the
+// file; a file written before they were stored opens with the defaults as before; a width that is
+// no number, or one beyond the file's limit, is refused on its line; the form's boxes take no
+// width the file could not hold.
+TEST_F(ModelPlik, SzerokosciFormyPrzekrojowWracajaZPlikiem) {
+  for (auto [l, p] : {std::pair{-300.0f, 300.0f}, std::pair{-0.25f, 12.345f}, std::pair{-1234.5678f, 0.0f}}) {
+    // (its sections: one at the form's widths, one at its own, -12 and 15.5)
+    testy::CzystyModel();
+    testy::PelnyModel(7512345.0, 5801234.0);
+    wlPP.SzerL = l;
+    wlPP.SzerP = p;
+    const std::string plik = Sciezka("szerokosci.mtp");
+    std::string m;
+    ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+    testy::CzystyModel();
+    EXPECT_EQ(wlPP.SzerL, -10.0f);
+    ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
+    EXPECT_EQ(wlPP.SzerL, l);
+    EXPECT_EQ(wlPP.SzerP, p);
+    ASSERT_EQ(Przekroje.Ilosc, 2);
+    EXPECT_EQ(Przekroje[0].SzerL, -100000.0f);
+    EXPECT_EQ(Przekroje[1].SzerP, 15.5f);
+    // saved again and reopened: the same file
+    ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+    const std::string pierwszy = Bajty(plik);
+    ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
+    ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+    EXPECT_EQ(Bajty(plik), pierwszy);
+  }
+  // the file without the widths (as written before): the defaults
+  std::vector<std::string> linie = testy::LinieModelu();
+  const auto t = std::find(linie.begin(), linie.end(), "#wlPP200#r1");
+  ASSERT_NE(t, linie.end());
+  const size_t nr = static_cast<size_t>(t - linie.begin());
+  std::vector<std::string> bez = linie;
+  bez.erase(bez.begin() + static_cast<long>(nr), bez.begin() + static_cast<long>(nr) + 4);
+  const std::string p = Sciezka("bez.mtp");
+  auto zapisz = [&](const std::vector<std::string>& l) {
+    std::string tekst;
+    for (const auto& x : l) tekst += x + "\r\n";
+    Zapisz(p, tekst);
+  };
+  zapisz(bez);
+  wlPP.SzerL = -55.0f;
+  std::string m;
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  EXPECT_EQ(wlPP.SzerL, -10.0f);
+  EXPECT_EQ(wlPP.SzerP, 10.0f);
+  // damaged widths: refused on their lines, the open model stays
+  wlPP.SzerL = -55.0f;
+  for (auto [k, tekst] : {std::pair{1, "x"}, std::pair{2, ""}, std::pair{1, "1E300"}, std::pair{2, "-1E9"}}) {
+    std::vector<std::string> zle = linie;
+    zle[nr + static_cast<size_t>(k)] = tekst;
+    zapisz(zle);
+    EXPECT_FALSE(WczytajProjektNMT(p, m)) << tekst;
+    EXPECT_EQ(m.rfind("Plik " + p + ", linia " + std::to_string(nr + static_cast<size_t>(k) + 1) + ": ", 0), 0u) << m;
+    EXPECT_EQ(wlPP.SzerL, -55.0f);
+  }
+  // the form's boxes: the absolute value, 10 for a text that is no number or a width beyond the
+  // file's limit
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("-300"), 300.0f);
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("12,5"), 12.5f);
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("abc"), 10.0f);
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("1E9"), 10.0f);
+  EXPECT_EQ(SzerokoscDomyslnaZTekstu("-99999999"), 99999999.0f);
+}
+
+// The integers a model file holds in ";" lines (the point numbers of a design line, the line and
+// point numbers of a design triangle, the level number of a design point, the interval counts of
+// the generators): a field that is no number (NaN, INF, empty, missing) is refused on its line as
+// one beyond the limit is, and the open model stays.
+TEST_F(ModelPlik, CalkowiteWLiniiNieLiczbaOdrzuconeJakPozaZakresem) {
+  testy::PelnyModel(7512345.0, 5801234.0);
+  const std::vector<std::string> linie = testy::LinieModelu();
+  testy::CzystyModel();
+  testy::Trojkat(TEREN, testy::P(0, 0, 100.125), testy::P(20, 0, 101.5), testy::P(0, 30, 99.75), "H");
+  wlpro.ZapisacDoPliku = 1;
+  const std::vector<std::string> przed = testy::LinieModelu();
+  struct Pole {
+    const char* tag;
+    size_t linia;  // after the tag
+    size_t pole;   // of the ";" line
+  };
+  const Pole pola[] = {{"#Linie200PROJ#P3D", 4, 0},    {"#Linie200PROJ#P3D", 4, 1},
+                       {"#Trojkaty200PROJ#P3D", 2, 0}, {"#Trojkaty200PROJ#P3D", 2, 2},
+                       {"#Trojkaty200PROJ#P3D", 3, 1}, {"#Linie200PROJ_W#P3D", 4, 1},
+                       {"#Trojkaty200PROJ_W#P3D", 3, 2}, {"#PktDom#v2", 3, 0},
+                       {"#PktWsp#v2", 3, 0},           {"#GLin200#r1", 5, 0},
+                       {"#GLin200#r1", 5, 2},          {"#GLuk200#r1", 6, 1},
+                       {"#GSia200#r1", 7, 0},          {"#GSia200#r1", 7, 1},
+                       {"#GCen200#r1", 9, 1}};
+  const std::string p = Sciezka("calkowite.mtp");
+  for (const Pole& pole : pola) {
+    const size_t t = static_cast<size_t>(std::find(linie.begin(), linie.end(), pole.tag) - linie.begin());
+    ASSERT_LT(t, linie.size()) << pole.tag;
+    const size_t nr = t + pole.linia;
+    const std::string& l = linie[nr];
+    std::vector<std::string> f;
+    for (size_t a = 0, b;; a = b + 1) {
+      b = l.find(';', a);
+      f.push_back(l.substr(a, b == std::string::npos ? b : b - a));
+      if (b == std::string::npos) break;
+    }
+    ASSERT_GT(f.size(), pole.pole) << pole.tag << ": " << l;
+    for (const char* zly : {"NaN", "-inf", "", "1E308", "#"}) {
+      std::vector<std::string> g = f;
+      g[pole.pole] = zly;
+      std::string nowa;
+      for (size_t k = 0; k < g.size(); ++k) nowa += (k ? ";" : "") + g[k];
+      if (std::string(zly) == "#") nowa = std::to_string(5);  // a line of one number: the rest missing
+      std::vector<std::string> plik = linie;
+      plik[nr] = nowa;
+      std::string tekst;
+      for (const auto& x : plik) tekst += x + "\r\n";
+      Zapisz(p, tekst);
+      std::string m;
+      const std::string opis = std::string(pole.tag) + " +" + std::to_string(pole.linia) + ": " + nowa;
+      EXPECT_FALSE(WczytajProjektNMT(p, m)) << opis;
+      EXPECT_EQ(m.rfind("Plik " + p + ", linia " + std::to_string(nr + 1) + ": \"" + nowa + "\"", 0), 0u)
+          << opis << "\n" << m;
+      EXPECT_TRUE(m.find("nie jest prawidłową liczbą") != std::string::npos ||
+                  m.find("liczba poza zakresem") != std::string::npos)
+          << opis << "\n" << m;
+      EXPECT_EQ(testy::LinieModelu(), przed) << opis;
+      EXPECT_EQ(wlpro.ZapisacDoPliku, 1) << opis;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -189,10 +190,27 @@ TEST_F(ImportDXF, VertexLabels) {
   EXPECT_EQ(sg.Cells(0, 2), "");
 }
 
+// A label numbered past the table's rows refuses the import with its line, also one whose number
+// has an exponent ("Z5E78", no integer holds it); one below 1 is dropped as any label below 1.
 TEST_F(ImportDXF, LabelBeyondTheTableIsRefused) {
-  const TWynikImportuDXF w = WczytajOpisyDXF(Plik(Tekst("Z1", 1, 1) + Tekst("Z9999", 2, 2)));
-  EXPECT_FALSE(w.Ok);
-  EXPECT_EQ(w.Komunikat, "Tabela trasy ma tylko 200 wierszy.");
+  for (const char* opis : {"Z9999", "Z5E78", "z1E10", "Z201", "Z3E2"}) {
+    const std::string d = Plik(Tekst("Z1", 1, 1) + Tekst(opis, 2, 2));
+    // the line of the label's text: the value after the second "\n1\n"
+    size_t p = d.find("\n1\nZ1\n");
+    p = d.find("\n1\n", p + 4);
+    const size_t linia = static_cast<size_t>(std::count(d.begin(), d.begin() + static_cast<long>(p) + 3, '\n')) + 1;
+    const TWynikImportuDXF w = WczytajOpisyDXF(d);
+    EXPECT_FALSE(w.Ok) << opis;
+    EXPECT_EQ(w.Komunikat, "Tabela trasy ma tylko 200 wierszy. Opis wierzchołka w linii " + std::to_string(linia) +
+                               ": " + opis)
+        << opis;
+    EXPECT_TRUE(w.Punkty.empty()) << opis;
+  }
+  for (const char* opis : {"Z-5E78", "Z-1", "Z0,5", "Z200", "Z2E2"}) {
+    const TWynikImportuDXF w = WczytajOpisyDXF(Plik(Tekst("Z1", 1, 1) + Tekst(opis, 2, 2)));
+    EXPECT_TRUE(w.Ok) << opis << ": " << w.Komunikat;
+    EXPECT_EQ(w.Punkty.size(), std::string(opis) == "Z200" || std::string(opis) == "Z2E2" ? 200u : 1u) << opis;
+  }
 }
 
 }  // namespace
