@@ -343,12 +343,18 @@ void SortujIPrzerzedz() {
                    [](const TPunktTerenuNiwelety& a, const TPunktTerenuNiwelety& b) {
                      return a.Pik < b.Pik;
                    });
+  // A point near the next one (closer than 0.05 in chainage and 0.0099 in level) goes, unless
+  // the line joining its neighbours would pass it by 0.0099 or more: at the foot of a wall the
+  // crossings a few centimetres apart hold the wall's height between them.
   for (int32_t i = TerenNiwelety.Ilosc - 1; i >= 1; --i) {
     const auto& a = TerenNiwelety[i - 1];
     const auto& b = TerenNiwelety[i];
-    if (std::fabs(b.Pik - a.Pik) < 0.05 && std::fabs(b.Rze - a.Rze) < 0.0099) {
-      UsunZ(TerenNiwelety, i - 1);
+    if (!(std::fabs(b.Pik - a.Pik) < 0.05 && std::fabs(b.Rze - a.Rze) < 0.0099)) continue;
+    if (i >= 2) {
+      const auto& p = TerenNiwelety[i - 2];
+      if (!(std::fabs(Funkcje.InterpolujLiniowo(p.Pik, p.Rze, b.Pik, b.Rze, a.Pik) - a.Rze) < 0.0099)) continue;
     }
+    UsunZ(TerenNiwelety, i - 1);
   }
 }
 

@@ -76,6 +76,9 @@ std::vector<TCieciwaOsi> CieciwyLuku(uint8_t kierunek, double pikPocz, double ka
 // lewa; the chainage of the clothoid's start point pikPocz.
 std::vector<TCieciwaOsi> CieciwyKlotoidy(bool wejsciowa, double a, double r, double x0,
                                          double y0, double kat, bool lewa, double pikPocz);
+// Sorts the terrain line by chainage (equal chainages keep their order) and, from the end, drops
+// a point closer than 0.05 in chainage and 0.0099 in level to the next one where the line
+// joining its neighbours passes it within 0.0099 (the first point: always).
 void SortujIPrzerzedz();
 void Eliminuj(float hdop, float lmax);
 // The elimination's test of one point between its two neighbours (chainage, level each): it

@@ -205,6 +205,11 @@ TEST(Zapytania, PrzerzedzanieTabela) {
       {{{10.0f, 5.0f}, {10.03f, 5.02f}}, {10.0f, 10.03f}},
       {{{1.0f, 5.0f}, {1.02f, 5.0f}, {1.04f, 5.0f}}, {1.04f}},
       {{{3.0f, 1.0f}, {1.0f, 1.0f}, {2.0f, 1.0f}}, {1.0f, 2.0f, 3.0f}},
+      // the foot of a wall: a crossing 4 cm before the next, a centimetre below it, holds the
+      // wall's 10 m between it and the crossing a centimetre before: all three stay
+      {{{5.0f, 90.0f}, {5.01f, 100.0f}, {5.05f, 100.008f}}, {5.0f, 5.01f, 5.05f}},
+      // the same near points on a straight slope: the middle one goes
+      {{{5.0f, 99.998f}, {5.01f, 100.0f}, {5.05f, 100.008f}}, {5.0f, 5.05f}},
   };
   for (const auto& p : tab) {
     Lista(p.we);
