@@ -469,6 +469,18 @@ TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector
 
 std::string TekstTolerancji(double hdop) { return txt::FormatFloat("#0.000", hdop); }
 
+void TPrzerzedzoneLinie::Dodaj(double hdop) {
+  ++Ile;
+  Hdop = std::max(Hdop, hdop);
+}
+
+std::string NotaPrzerzedzonychLinii(const TPrzerzedzoneLinie& p, int32_t limit, const std::string& kto) {
+  if (p.Ile == 0) return {};
+  return std::string(p.Wielka) + " przerzedzony do " + std::to_string(limit) + " punktów" + kto +
+         " w przekrojach: " + std::to_string(p.Ile) + " szt.; rzędne różnią się od pełnego " + p.Dopelniacz +
+         " mniej niż " + TekstTolerancji(p.Hdop) + " m.";
+}
+
 std::string OpisPrzerzedzenia(const TPrzerzedzenie& p, size_t wszystkie) {
   const size_t zost = p.Zostaja.size();
   return "(eliminacja hdop=" + TekstTolerancji(p.Hdop) + " ; lmax=" + txt::FormatFloat("#0.00", p.Lmax) + ") " +

@@ -103,6 +103,18 @@ struct TPrzerzedzenie {
 TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z, int32_t limit);
 // A tolerance as the messages give it ("#0.000").
 std::string TekstTolerancji(double hdop);
+// The section lines of one surface that had to be thinned to a limit: how many, the largest
+// tolerance, and the surface as the notes name it.
+struct TPrzerzedzoneLinie {
+  const char* Wielka;      // "Teren", "Projekt"
+  const char* Dopelniacz;  // "terenu": the levels differ from the whole line "of the ground"
+  int32_t Ile = 0;
+  double Hdop = 0.0;
+  void Dodaj(double hdop);
+};
+// "<Wielka> przerzedzony do <limit> punktów<kto> w przekrojach: <n> szt.; rzędne różnią się od
+// pełnego <Dopelniacz> mniej niż <hdop> m."; empty when no line was thinned.
+std::string NotaPrzerzedzonychLinii(const TPrzerzedzoneLinie& p, int32_t limit, const std::string& kto = {});
 // The note of a thinned line of `wszystkie` points: "(eliminacja hdop=... ; lmax=...) all - gone
 // = kept szt."
 std::string OpisPrzerzedzenia(const TPrzerzedzenie& p, size_t wszystkie);
