@@ -363,6 +363,11 @@ struct PrzekrojPoprzeczny {
   // and 0. The export thins the whole ground, not the cut one. Not stored in files.
   std::vector<TPunktPP> TerenPelny;
   float TerenHdop = 0.0f;
+  // When the last computation's design line from the triangles left out points of its whole
+  // line (points on straight stretches, or thinned to fit `Proj`): that whole line (ascending
+  // offsets, each point with the surface type 0.01 m beyond it); else empty. The export thins
+  // the whole line. Not stored in files.
+  std::vector<TPunktPP> ProjPelny;
 
   bool operator==(const PrzekrojPoprzeczny&) const = default;
 };

@@ -147,18 +147,21 @@ void EksportPrzekroju(PisarzLinii& w, int32_t i) {
   w.ZapiszLinie("0,00");
   TRaportEksportu& raport = RaportEksportu();
   const std::string gdzie = "Przekrój " + std::to_string(i + 1) + " (pik. " + F("###########0.00", p.Pik) + ")";
-  for (const TLiniaPP* l : {&p.Teren, &p.Proj}) {
-    const bool teren = l == &p.Teren;
-    // a section's ground cut to fit its list is thinned from its whole ground, so that the
-    // stated tolerance holds against every crossing of the model
+  const struct {
+    const TLiniaPP& Lista;
+    const std::vector<TPunktPP>& Pelna;
+    TPrzerzedzoneLinie& Przerzedzone;
+  } linie[] = {{p.Teren, p.TerenPelny, raport.Teren}, {p.Proj, p.ProjPelny, raport.Proj}};
+  for (const auto& l : linie) {
+    // A line of more points than Tarvo2 takes is thinned from the section's whole line (kept
+    // beside the line when the line leaves out any of it), so that the stated tolerance holds
+    // against every crossing of the model; one that fits is written as it is.
+    const int32_t n = std::clamp(l.Lista.Ilosc, 0, static_cast<int32_t>(l.Lista.P.size()));
     std::vector<TPunktPP> punkty;
-    if (teren && !p.TerenPelny.empty()) {
-      punkty = p.TerenPelny;
-    } else {
-      const int32_t n = std::clamp(l->Ilosc, 0, static_cast<int32_t>(l->P.size()));
-      punkty.assign(l->P.begin(), l->P.begin() + n);
-    }
-    const int32_t n = static_cast<int32_t>(punkty.size());
+    if (n > MaxPunktowPrzekrojuTVR && !l.Pelna.empty())
+      punkty = l.Pelna;
+    else
+      punkty.assign(l.Lista.P.begin(), l.Lista.P.begin() + n);
     std::vector<double> x, z;
     for (const TPunktPP& q : punkty) {
       x.push_back(q.Odl);
@@ -168,22 +171,8 @@ void EksportPrzekroju(PisarzLinii& w, int32_t i) {
                       F("0", MaxOdcietejTVR) + " do " + F("0", MaxOdcietejTVR) +
                       " m. Popraw przekrój i powtórz eksport.";
     }
-    // the existing ground is thinned like the terrain line; the design points are the design's own
-    // breaks and are never dropped
-    TPrzerzedzenie t;
-    if (teren) {
-      t = PrzerzedzDoLimitu(x, z, MaxPunktowPrzekrojuTVR);
-      if (t.Hdop > 0.0) {
-        ++raport.PrzekrojePrzerzedzone;
-        raport.HdopPrzekrojow = std::max(raport.HdopPrzekrojow, t.Hdop);
-      }
-    } else {
-      for (int32_t k = 0; k < n; ++k) t.Zostaja.push_back(k);
-      if (n > MaxPunktowPrzekrojuTVR && raport.Blad.empty())
-        raport.Blad = gdzie + " ma " + std::to_string(n) + " punktów projektu, a TARVO2 przyjmuje najwyżej " +
-                      std::to_string(MaxPunktowPrzekrojuTVR) +
-                      ". Uprość teren projektowany w tym miejscu (mniej trójkątów na przekroju) i powtórz eksport.";
-    }
+    const TPrzerzedzenie t = PrzerzedzDoLimitu(x, z, MaxPunktowPrzekrojuTVR);
+    if (t.Hdop > 0.0) l.Przerzedzone.Dodaj(t.Hdop);
     w.ZapiszLinie(std::to_string(t.Zostaja.size()));
     for (const int32_t k : t.Zostaja) {
       const TPunktPP& q = punkty[static_cast<size_t>(k)];
@@ -277,10 +266,8 @@ bool EksportTVR(const std::string& sciezka, std::string& komunikat) {
   }
   komunikat = "Zapis (eksport) " + sciezka;
   for (const std::string& u : raport.Uwagi) komunikat += "\n" + u;
-  if (raport.PrzekrojePrzerzedzone > 0)
-    komunikat += "\nTeren przerzedzony do " + std::to_string(MaxPunktowPrzekrojuTVR) +
-                 " punktów, które przyjmuje TARVO2, w przekrojach: " + std::to_string(raport.PrzekrojePrzerzedzone) +
-                 " szt.; rzędne różnią się od pełnego terenu mniej niż " + TekstTolerancji(raport.HdopPrzekrojow) + " m.";
+  for (const TPrzerzedzoneLinie* l : {&raport.Teren, &raport.Proj})
+    if (l->Ile > 0) komunikat += "\n" + NotaPrzerzedzonychLinii(*l, MaxPunktowPrzekrojuTVR, ", które przyjmuje TARVO2,");
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "pelago/files/czytnik.h"
 #include "pelago/files/pola.h"
 #include "pelago/files/porty_plikow.h"
+#include "pelago/surfaces/zapytania.h"
 
 namespace pelago::pliki {
 
@@ -24,8 +25,9 @@ inline constexpr double MaxOdcietejTVR = 10000.0;
 // (the first such list: nothing is written).
 struct TRaportEksportu {
   std::vector<std::string> Uwagi;
-  int32_t PrzekrojePrzerzedzone = 0;  // cross-sections whose existing ground was thinned
-  double HdopPrzekrojow = 0.0;        // the largest hdop among them
+  // the cross-sections whose existing ground, whose design line was thinned, the largest hdop
+  TPrzerzedzoneLinie Teren{"Teren", "terenu"};
+  TPrzerzedzoneLinie Proj{"Projekt", "projektu"};
   std::string Blad;
 };
 TRaportEksportu& RaportEksportu();
@@ -39,8 +41,9 @@ bool NiweletaTrasyDoEksportu(std::string& komunikat);
 // Writes the project file. An existing file is replaced only after the question "Plik <path>
 // istnieje. NADPISAĆ?" is answered yes ("Anulowano eksport." otherwise). Without the route's
 // profile or a valid route nothing is written; nor when a list is beyond what Tarvo2 reads and
-// cannot be thinned (the message says what to do). A terrain line beyond it is thinned, and the
-// message says so with the tolerance.
+// cannot be thinned (the message says what to do). A terrain line, a section's existing ground
+// or its design line beyond it is thinned from the whole line, and the message says so with the
+// tolerance.
 bool EksportTVR(const std::string& sciezka, std::string& komunikat);
 // The whole project file's lines.
 void ZbudujEksportTVR(PisarzLinii& w);

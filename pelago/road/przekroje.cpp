@@ -29,38 +29,19 @@ void PrzesunOdl(ListaPktPrzekroju& l, double o) {
   for (int32_t k = 0; k < l.Ilosc; ++k) l.P[U(k)].Odl = static_cast<float>(l.P[U(k)].Odl + o);
 }
 
-// A surface as the report names it, and the thinned lines of the sections through it: how
-// many and the largest tolerance.
-struct TPowierzchniaPrzekrojow {
-  const char* Wielka;     // "Teren" in the closing message
-  const char* Dopelniacz;  // "terenu": the levels differ from the whole line "of the ground"
-  int32_t Przerzedzone = 0;
-  double Hdop = 0.0;
-};
-
 // The report note of a section line thinned to fit its list: how it was thinned and the
 // tolerance against the whole line of the surface; nothing when it was not thinned.
-std::string NotaPrzerzedzenia(const TPrzerzedzenie& t, size_t wszystkie, TPowierzchniaPrzekrojow& pow) {
+std::string NotaPrzerzedzenia(const TPrzerzedzenie& t, size_t wszystkie, TPrzerzedzoneLinie& pow) {
   if (t.Hdop <= 0.0) return {};
-  ++pow.Przerzedzone;
-  pow.Hdop = std::max(pow.Hdop, t.Hdop);
+  pow.Dodaj(t.Hdop);
   return " Przerzedzony " + OpisPrzerzedzenia(t, wszystkie) + "; rzędne różnią się od pełnego " +
          pow.Dopelniacz + " mniej niż " + TekstTolerancji(t.Hdop) + " m.";
-}
-
-// The closing message's note of the sections whose line of the surface was thinned.
-std::string PodsumowaniePrzerzedzen(const TPowierzchniaPrzekrojow& pow) {
-  if (pow.Przerzedzone == 0) return {};
-  return std::string(" ") + pow.Wielka + " przerzedzony do " + std::to_string(MaxPunktowLiniiPrzekroju) +
-         " punktów w przekrojach: " + std::to_string(pow.Przerzedzone) +
-         " szt.; rzędne różnią się od pełnego " + pow.Dopelniacz + " mniej niż " + TekstTolerancji(pow.Hdop) +
-         " m.";
 }
 
 // The section's ground; when it had to be thinned to fit, the whole ground stays beside it
 // and the report line says so with the tolerance.
 void Teren(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, double L,
-           std::string& linia, TPowierzchniaPrzekrojow& pow) {
+           std::string& linia, TPrzerzedzoneLinie& pow) {
   p.Teren.Ilosc = 0;
   ListaPktPrzekroju l;
   std::vector<PktPrzekroju> pelny;
@@ -78,9 +59,10 @@ void Teren(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, double L
 }
 
 // The section's design line from the triangles; the report line (its count under `opis`) says
-// when it had to be thinned to fit, with the tolerance.
+// when it had to be thinned to fit, with the tolerance. When it leaves out points of the whole
+// line (on straight stretches, or thinned), the whole line stays beside it.
 void ProjTrojkaty(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, double L,
-                  std::string& linia, const char* opis, TPowierzchniaPrzekrojow& pow) {
+                  std::string& linia, const char* opis, TPrzerzedzoneLinie& pow) {
   p.Proj.Ilosc = 0;
   ListaPktPrzekroju l;
   std::vector<PktPrzekroju> pelny;
@@ -89,11 +71,16 @@ void ProjTrojkaty(PrzekrojPoprzeczny& p, const TPunktXY& a, const TPunktXY& b, d
   PrzesunOdl(p.Proj, L);
   linia += "   PROJ : " + std::to_string(p.Proj.Ilosc) + opis;
   linia += NotaPrzerzedzenia(t, pelny.size(), pow);
+  p.ProjPelny.clear();
+  if (t.Zostaja.size() >= pelny.size()) return;
+  for (PktPrzekroju& q : pelny) q.Odl = static_cast<float>(q.Odl + L);
+  p.ProjPelny = std::move(pelny);
 }
 
 // The two halves joined into one line in ascending offset, the axis once.
 void ProjPolowki(PrzekrojPoprzeczny& p, double s) {
   p.Proj.Ilosc = 0;
+  p.ProjPelny.clear();
   PolowkiNaPik(s);
   int32_t n = 0;
   for (int32_t k = PunktyPolowkiL.Ilosc - 1; k >= 0; --k) {
@@ -153,7 +140,7 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
   // Many sections: each looks only at the triangles and lines near it.
   std::optional<UzyjIndeksowPrzekrojow> indeksy;
   if (Przekroje.Ilosc > 1) indeksy.emplace();
-  TPowierzchniaPrzekrojow terenPrzekrojow{"Teren", "terenu"}, projPrzekrojow{"Projekt", "projektu"};
+  TPrzerzedzoneLinie terenPrzekrojow{"Teren", "terenu"}, projPrzekrojow{"Projekt", "projektu"};
   for (PrzekrojPoprzeczny& p : Przekroje) {
     const double L = p.SzerL >= -99999.0f ? p.SzerL : wlPP.SzerL;
     const double R = p.SzerP >= -99999.0f ? p.SzerP : wlPP.SzerP;
@@ -199,7 +186,8 @@ void ObliczPrzekroje(std::string& komunikat, bool teren, bool proj, bool pokazRa
     komunikat += ".";
   }
   komunikat += "  " + std::to_string(Przekroje.Ilosc) + " przekroje.";
-  komunikat += PodsumowaniePrzerzedzen(terenPrzekrojow) + PodsumowaniePrzerzedzen(projPrzekrojow);
+  for (const TPrzerzedzoneLinie* pow : {&terenPrzekrojow, &projPrzekrojow})
+    if (pow->Ile > 0) komunikat += " " + NotaPrzerzedzonychLinii(*pow, MaxPunktowLiniiPrzekroju);
 }
 
 float MinOdcPrzekroju(int32_t i) {

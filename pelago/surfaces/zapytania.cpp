@@ -11,6 +11,7 @@
 #include "pelago/core/funkcje.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/surfaces/geometria_nmt.h"
+#include "pelago/surfaces/ziemia_odcinka.h"
 
 namespace pelago {
 
@@ -278,45 +279,15 @@ int32_t TSiatkaTrojkatow::IleZawiera(double x, double y) const {
 
 // ---- terrain line -----------------------------------------------------------------------------
 
-void PrzecieciaCieciwy(const TCieciwaOsi& c) {
-  const double x1 = c.X1, y1 = c.Y1, x2 = c.X2, y2 = c.Y2;
-  const double xmin = std::min(x1, x2), xmax = std::max(x1, x2);
-  const double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
-  const bool pion1 = std::fabs(x2 - x1) < 0.001;
-  for (const TLiniaNMT& linia : std::as_const(TEREN).Linie) {
-    const TKonceNMT l = TEREN.Konce(linia);
-    if (std::max(l.XA, l.XB) < xmin - 1 || std::min(l.XA, l.XB) > xmax + 1 ||
-        std::max(l.YA, l.YB) < ymin - 1 || std::min(l.YA, l.YB) > ymax + 1)
-      continue;
-    const bool pion2 = std::fabs(l.XB - l.XA) < 0.001;
-    if (pion1 && pion2) continue;
-    double x = 0, y = 0;
-    if (pion1) {
-      const double k2 = (l.YB - l.YA) / (l.XB - l.XA);
-      x = x1;
-      y = l.YA + k2 * (x - l.XA);
-    } else if (pion2) {
-      const double k1 = (y2 - y1) / (x2 - x1);
-      x = l.XA;
-      y = y1 + k1 * (x - x1);
-    } else {
-      const double k1 = (y2 - y1) / (x2 - x1), k2 = (l.YB - l.YA) / (l.XB - l.XA);
-      if (k1 == k2) continue;
-      const double q1 = y1 - k1 * x1, q2 = l.YA - k2 * l.XA;
-      x = (q2 - q1) / (k1 - k2);
-      y = k1 * x + q1;
-    }
-    auto wewnatrz = [&](double ax, double ay, double bx, double by, bool pion) {
-      if (pion) return y > std::min(ay, by) + 1e-7 && y < std::max(ay, by) - 1e-7;
-      return x > std::min(ax, bx) + 1e-7 && x < std::max(ax, bx) - 1e-7;
-    };
-    if (!wewnatrz(x1, y1, x2, y2, pion1) || !wewnatrz(l.XA, l.YA, l.XB, l.YB, pion2)) continue;
-    const double dab = nmtgeo::Odleglosc(l.XA, l.YA, l.XB, l.YB);
-    const double z = l.ZA + nmtgeo::Odleglosc(x, y, l.XA, l.YA) / dab * (l.ZB - l.ZA);
-    const double pik = c.Pik1 + c.Znak * nmtgeo::Odleglosc(x1, y1, x, y);
-    TerenNiwelety.Dodaj({static_cast<float>(pik), static_cast<float>(z), static_cast<float>(x),
-                         static_cast<float>(y)});
-  }
+void PrzecieciaCieciwy(const TCieciwaOsi& c, const TIndeksTrojkatow* indeks) {
+  const TPunktXY a{c.X1, c.Y1}, b{c.X2, c.Y2};
+  std::vector<int32_t> trojkaty;
+  TrojkatyPrzyOdcinku(TEREN, indeks, a, b, trojkaty);
+  std::vector<TPunktOdcinka> p;
+  PowierzchniaNaOdcinku(TEREN, trojkaty, a, b, 0.0, kRegulyOsi, p);
+  for (const TPunktOdcinka& q : p)
+    TerenNiwelety.Dodaj({static_cast<float>(c.Pik1 + c.Znak * q.Odl), static_cast<float>(q.Rz),
+                         static_cast<float>(q.X), static_cast<float>(q.Y)});
 }
 
 std::vector<TCieciwaOsi> CieciwyLuku(uint8_t kierunek, double pikPocz, double katKon,
@@ -372,12 +343,18 @@ void SortujIPrzerzedz() {
                    [](const TPunktTerenuNiwelety& a, const TPunktTerenuNiwelety& b) {
                      return a.Pik < b.Pik;
                    });
+  // A point near the next one (closer than 0.05 in chainage and 0.0099 in level) goes, unless
+  // the line joining its neighbours would pass it by 0.0099 or more: at the foot of a wall the
+  // crossings a few centimetres apart hold the wall's height between them.
   for (int32_t i = TerenNiwelety.Ilosc - 1; i >= 1; --i) {
     const auto& a = TerenNiwelety[i - 1];
     const auto& b = TerenNiwelety[i];
-    if (std::fabs(b.Pik - a.Pik) < 0.05 && std::fabs(b.Rze - a.Rze) < 0.0099) {
-      UsunZ(TerenNiwelety, i - 1);
+    if (!(std::fabs(b.Pik - a.Pik) < 0.05 && std::fabs(b.Rze - a.Rze) < 0.0099)) continue;
+    if (i >= 2) {
+      const auto& p = TerenNiwelety[i - 2];
+      if (!(std::fabs(Funkcje.InterpolujLiniowo(p.Pik, p.Rze, b.Pik, b.Rze, a.Pik) - a.Rze) < 0.0099)) continue;
     }
+    UsunZ(TerenNiwelety, i - 1);
   }
 }
 
@@ -407,6 +384,18 @@ TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector
 }
 
 std::string TekstTolerancji(double hdop) { return txt::FormatFloat("#0.000", hdop); }
+
+void TPrzerzedzoneLinie::Dodaj(double hdop) {
+  ++Ile;
+  Hdop = std::max(Hdop, hdop);
+}
+
+std::string NotaPrzerzedzonychLinii(const TPrzerzedzoneLinie& p, int32_t limit, const std::string& kto) {
+  if (p.Ile == 0) return {};
+  return std::string(p.Wielka) + " przerzedzony do " + std::to_string(limit) + " punktów" + kto +
+         " w przekrojach: " + std::to_string(p.Ile) + " szt.; rzędne różnią się od pełnego " + p.Dopelniacz +
+         " mniej niż " + TekstTolerancji(p.Hdop) + " m.";
+}
 
 std::string OpisPrzerzedzenia(const TPrzerzedzenie& p, size_t wszystkie) {
   const size_t zost = p.Zostaja.size();
@@ -438,7 +427,9 @@ void ObliczTerenNiweletyTrasa(uint8_t pytaj, TWynikWpisu& wynik) {
     if (pytaj) UstawEliminacje();
     const TOsTrasy os = PortyNMT().OsTrasy();
     Probka(os.PikPocz, os.XPocz, os.YPocz);
-    for (const TCieciwaOsi& c : os.Cieciwy) PrzecieciaCieciwy(c);
+    // many chords: each looks only at the triangles near it
+    const TIndeksTrojkatow indeks(TEREN);
+    for (const TCieciwaOsi& c : os.Cieciwy) PrzecieciaCieciwy(c, &indeks);
     Probka(os.PikKon, os.XKon, os.YKon);
   }
   Zakoncz();
@@ -493,8 +484,9 @@ void ObliczTerenNiweletyLuk(uint8_t kierunek, uint8_t pytaj, std::string& komuni
   TerenNiweletyElim.Oproznij();
   if (pytaj) UstawEliminacje();
   Probka(pikPocz, xs + r * std::cos(katPocz), ys + r * std::sin(katPocz));
+  const TIndeksTrojkatow indeks(TEREN);
   for (const TCieciwaOsi& c : CieciwyLuku(kierunek, pikPocz, katKon, katPocz, r, xs, ys)) {
-    PrzecieciaCieciwy(c);
+    PrzecieciaCieciwy(c, &indeks);
   }
   Probka(pikPocz + r * (static_cast<double>(katKon) - katPocz), xs + r * std::cos(katKon),
          ys + r * std::sin(katKon));

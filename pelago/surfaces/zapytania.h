@@ -63,8 +63,11 @@ void ObliczTerenNiweletyLuk(uint8_t kierunek, uint8_t pytaj, std::string& komuni
 void UstawEliminacje();
 
 // Steps of the terrain line, exposed for the route's own pieces and for tests.
-// Appends the TEREN crossings of one chord.
-void PrzecieciaCieciwy(const TCieciwaOsi& c);
+// Appends the TEREN surface along one chord: the crossing of every edge of the TEREN triangles
+// (an edge two triangles share once, whether or not the set holds it as a line) and every TEREN
+// point lying on the chord, its ends included. Through the grid when one is given.
+class TIndeksTrojkatow;
+void PrzecieciaCieciwy(const TCieciwaOsi& c, const TIndeksTrojkatow* indeks = nullptr);
 // Chords of an arc at every 0.5 degrees (angles counter-clockwise from +X; direction 0 turns
 // the other way: the angles become 2pi minus the given ones and decrease).
 std::vector<TCieciwaOsi> CieciwyLuku(uint8_t kierunek, double pikPocz, double katKon,
@@ -74,6 +77,9 @@ std::vector<TCieciwaOsi> CieciwyLuku(uint8_t kierunek, double pikPocz, double ka
 // lewa; the chainage of the clothoid's start point pikPocz.
 std::vector<TCieciwaOsi> CieciwyKlotoidy(bool wejsciowa, double a, double r, double x0,
                                          double y0, double kat, bool lewa, double pikPocz);
+// Sorts the terrain line by chainage (equal chainages keep their order) and, from the end, drops
+// a point closer than 0.05 in chainage and 0.0099 in level to the next one where the line
+// joining its neighbours passes it within 0.0099 (the first point: always).
 void SortujIPrzerzedz();
 void Eliminuj(float hdop, float lmax);
 // The elimination's test of one point between its two neighbours (geo::PunktDoEliminacji).
@@ -88,6 +94,18 @@ using TPrzerzedzenie = geo::TPrzerzedzenie;
 TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z, int32_t limit);
 // A tolerance as the messages give it ("#0.000").
 std::string TekstTolerancji(double hdop);
+// The section lines of one surface that had to be thinned to a limit: how many, the largest
+// tolerance, and the surface as the notes name it.
+struct TPrzerzedzoneLinie {
+  const char* Wielka;      // "Teren", "Projekt"
+  const char* Dopelniacz;  // "terenu": the levels differ from the whole line "of the ground"
+  int32_t Ile = 0;
+  double Hdop = 0.0;
+  void Dodaj(double hdop);
+};
+// "<Wielka> przerzedzony do <limit> punktów<kto> w przekrojach: <n> szt.; rzędne różnią się od
+// pełnego <Dopelniacz> mniej niż <hdop> m."; empty when no line was thinned.
+std::string NotaPrzerzedzonychLinii(const TPrzerzedzoneLinie& p, int32_t limit, const std::string& kto = {});
 // The note of a thinned line of `wszystkie` points: "(eliminacja hdop=... ; lmax=...) all - gone
 // = kept szt."
 std::string OpisPrzerzedzenia(const TPrzerzedzenie& p, size_t wszystkie);

@@ -21,6 +21,7 @@
 #include "pelago/files/eksport.h"
 #include "pelago/files/trasa_blok.h"
 #include "pelago/road/przekroje.h"
+#include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/zapytania.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
@@ -29,6 +30,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/projekt.h"
 #include "tests/pelago/files/pomoc_plikow.h"
+#include "tests/pelago/road/kamieniolom.h"
 #include "tests/pelago/road/teren_gesty.h"
 
 namespace pelago::pliki {
@@ -497,19 +499,26 @@ TEST_F(Wymiana, DlugiTerenPrzerzedzonyDoTarvo2ZTolerancja) {
 }
 
 // A line within the limit is written whole and the message says nothing more; the existing
-// ground of a cross-section beyond Tarvo2's 100 points is thinned, its design points never:
-// then nothing is written, an old file stays, and the message says what to do. So too a main
-// profile of more vertices than Tarvo2 keeps.
+// ground or the design line of a cross-section beyond Tarvo2's 100 points is thinned, and the
+// message says so for each surface. A main profile of more vertices than Tarvo2 keeps, or an
+// offset beyond its reach: nothing is written, an old file stays, and the message says what to
+// do.
 TEST_F(Wymiana, ListyPozaZakresemTarvo2PrzerzedzoneLubOdrzucone) {
   const std::string p = Sciezka("e.tvr");
   std::string m;
-  // the section's ground of 180 points
+  // the section's ground of 180 points, the other's design line of 150
   for (int i = 0; i < 180; ++i)
     Przekroje[0].Teren.P[static_cast<size_t>(i)] = {-45.0f + 0.5f * i, static_cast<float>(100.0 + 0.3 * std::sin(i * 0.2)), {0.0f, ' ', -1}};
   Przekroje[0].Teren.Ilosc = 180;
+  for (int i = 0; i < 150; ++i)
+    Przekroje[1].Proj.P[static_cast<size_t>(i)] = {-30.0f + 0.4f * i, static_cast<float>(101.0 + 0.2 * std::cos(i * 0.3)), {0.0f, 'N', -1}};
+  Przekroje[1].Proj.Ilosc = 150;
   ASSERT_TRUE(EksportTVR(p, m)) << m;
-  EXPECT_NE(m.find("\nTeren przerzedzony do 100 punktów, które przyjmuje TARVO2, w przekrojach: 1 szt.;"), std::string::npos)
-      << m;
+  const std::string teren = "\nTeren przerzedzony do 100 punktów, które przyjmuje TARVO2, w przekrojach: 1 szt.;";
+  const std::string projekt = "\nProjekt przerzedzony do 100 punktów, które przyjmuje TARVO2, w przekrojach: 1 szt.; "
+                              "rzędne różnią się od pełnego projektu mniej niż ";
+  EXPECT_NE(m.find(teren), std::string::npos) << m;
+  EXPECT_GT(m.find(projekt), m.find(teren)) << m;
   EXPECT_EQ(m.find("Teren niwelety"), std::string::npos) << m;
   tarvo2::ZmienneProg.NowyProjekt();
   auto w = tarvo2::projekt::OdczytajProjekt(p);
@@ -518,6 +527,9 @@ TEST_F(Wymiana, ListyPozaZakresemTarvo2PrzerzedzoneLubOdrzucone) {
   EXPECT_LE(tarvo2::TabelaPP[0].Teren.Ilosc, 100);
   EXPECT_GE(tarvo2::TabelaPP[0].Teren.Ilosc, 3);
   EXPECT_EQ(tarvo2::TabelaPP[1].Teren.Ilosc, 3);
+  EXPECT_EQ(tarvo2::TabelaPP[0].PktPowierzchniowe.Ilosc, 2);
+  EXPECT_LE(tarvo2::TabelaPP[1].PktPowierzchniowe.Ilosc, 100);
+  EXPECT_GE(tarvo2::TabelaPP[1].PktPowierzchniowe.Ilosc, 50);
   const std::string dobry = Bajty(p);
 
   struct Przypadek {
@@ -526,11 +538,6 @@ TEST_F(Wymiana, ListyPozaZakresemTarvo2PrzerzedzoneLubOdrzucone) {
     const char* rada;
   };
   const Przypadek przypadki[] = {
-      {"projekt przekroju", [] {
-         for (int i = 0; i < 101; ++i) Przekroje[1].Proj.P[static_cast<size_t>(i)] = {-20.0f + 0.4f * i, 101.0f, {}};
-         Przekroje[1].Proj.Ilosc = 101;
-       },
-       "Przekrój 2 (pik. 40,00) ma 101 punktów projektu, a TARVO2 przyjmuje najwyżej 100. Uprość teren projektowany"},
       {"niweleta", [] {
          NiweletyXYRO[0].Punkty.clear();
          for (int i = 0; i < 301; ++i) NiweletyXYRO[0].Punkty.push_back({i * 1.0, 100.0, 0.0, ""});
@@ -623,6 +630,159 @@ TEST_F(Wymiana, PrzekrojZGestegoTerenuZTolerancjaWobecWszystkichPrzeciec) {
   ASSERT_TRUE(EksportTVR(p2, m)) << m;
   EXPECT_NE(m.find(klucz + TekstTolerancji(hdop) + " m."), std::string::npos) << m;
   SprawdzTerenWPliku(p2, kr, hdop);
+}
+
+// The tolerance a message states for the thinned lines of one surface ("... rzędne różnią się od
+// pełnego <surface> mniej niż X m."); -1 when the message has no such note.
+double Tolerancja(const std::string& m, const std::string& powierzchnia) {
+  const std::string klucz = "rzędne różnią się od pełnego " + powierzchnia + " mniej niż ";
+  const size_t at = m.find(klucz);
+  if (at == std::string::npos) return -1.0;
+  const size_t od = at + klucz.size();
+  double hdop = -1.0;
+  return txt::TryStrToFloat(m.substr(od, m.find(' ', od) - od), hdop) ? hdop : -1.0;
+}
+
+// A line of a section as Tarvo2 read it (its slots from 1), offsets ascending.
+std::vector<TPunktPP> Punkty(const tarvo2::ListaPktPrzekroju& l) {
+  std::vector<TPunktPP> w;
+  for (int32_t k = 1; k <= l.Ilosc; ++k) {
+    const tarvo2::PktPrzekroju& q = l.Pkt[static_cast<size_t>(k)];
+    w.push_back({q.Odc, q.Rze, {q.Typ.Wartosc, q.Typ.Litera, q.Typ.Numer}});
+  }
+  return w;
+}
+
+// A dense design surface (E 7.5e6, N 5.8e6): the section's design line from its triangles holds
+// some 800 crossings, the section itself 200, Tarvo2 100. The export thins the section's whole
+// design line, says so with the tolerance as it does for the ground, and the design line Tarvo2
+// reads lies within that tolerance (and the millimetre of the file's numbers) of every crossing of
+// the whole line, from its first point to its last, every segment of the design's type.
+TEST_F(Wymiana, GestyProjektPrzerzedzonyZTolerancja) {
+  const double e0 = 7496543.21, n0 = 5821987.65, kier = 127.0 * std::acos(-1.0) / 180.0;
+  ASSERT_TRUE(testy::ProstaTrasa(e0, n0, kier, 600.0));
+  Przekroje.Oproznij();
+  PrzekrojPoprzeczny pp;
+  pp.Pik = 300.0f;
+  pp.SzerL = -150.0f;
+  pp.SzerP = 150.0f;
+  Przekroje.Dodaj(pp);
+  const float s = pp.Pik - 0.009f;  // where the computation lays the section
+  const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, -150.0), b = OblTrasa.PunktOdsunietyNaPik(s, 150.0);
+  // the strip's rows lie 0.7 m apart across it: its axis 0.45 m aside lies between two rows
+  const double ux = (b.X - a.X) / 300.0, uy = (b.Y - a.Y) / 300.0;
+  testy::TerenGesty t(WspP);
+  t.DodajPas({a.X + 0.45 * uy, a.Y - 0.45 * ux}, {b.X + 0.45 * uy, b.Y - 0.45 * ux}, 4.0, 11u);
+  const std::vector<testy::Przeciecie> kr = t.Przeciecia({a.X, a.Y}, {b.X, b.Y});
+  ASSERT_GT(kr.size(), 600u);
+  const auto porty = Porty();
+  Porty().ObliczPrzekroje = [] {
+    std::string k;
+    ObliczPrzekroje(k, true, true, false);
+  };
+  const std::string p = Sciezka("projekt.tvr");
+  std::string m;
+  const bool ok = EksportTVR(p, m);
+  Porty() = porty;
+  ASSERT_TRUE(ok) << m;
+  ASSERT_EQ(Przekroje[0].Proj.Ilosc, 200);
+  ASSERT_EQ(Przekroje[0].ProjPelny.size(), kr.size() + 2);
+  EXPECT_EQ(m.find("Teren przerzedzony"), std::string::npos) << m;
+  const std::string nota = "\nProjekt przerzedzony do 100 punktów, które przyjmuje TARVO2, w przekrojach: 1 szt.; "
+                           "rzędne różnią się od pełnego projektu mniej niż ";
+  ASSERT_NE(m.find(nota), std::string::npos) << m;
+  const double hdop = Tolerancja(m, "projektu");
+  EXPECT_GT(hdop, 0.0);
+  EXPECT_LT(hdop, 0.2);
+
+  tarvo2::ZmienneProg.NowyProjekt();
+  const auto w = tarvo2::projekt::OdczytajProjekt(p);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(tarvo2::TabelaPP.size(), 1u);
+  const std::vector<TPunktPP> cienki = Punkty(tarvo2::TabelaPP[0].PktPowierzchniowe);
+  ASSERT_LE(cienki.size(), 100u);
+  ASSERT_GE(cienki.size(), 75u);  // the least tolerance keeps it near the limit
+  EXPECT_NEAR(cienki.front().Odl, -150.0, 0.0005);
+  EXPECT_NEAR(cienki.back().Odl, 150.0, 0.0005);
+  const int32_t n = static_cast<int32_t>(cienki.size());
+  double odch = 0.0;
+  for (const testy::Przeciecie& q : kr)
+    odch = std::max(odch, testy::PozaLinia(cienki, n, -150.0 + q.Odl, q.Rz, 0.0005));
+  EXPECT_LT(odch, hdop + 0.0005) << "hdop " << hdop;
+  for (int32_t k = 0; k + 1 < n; ++k) EXPECT_EQ(cienki[static_cast<size_t>(k)].Typ.Litera, 'G') << k;
+}
+
+// A quarry (benches 10 m high, their walls near-vertical, a few centimetres to 3 dm wide) shot as a
+// surveyor would and triangulated by the generator, a third of its triangles' edges held as no
+// line; a route along the pit with sections every 8 m of +-45 m across the walls. Every section the export writes holds the model's surface, read by
+// the test on its own (where each section enters and leaves each triangle), within the tolerance
+// the message states (0 where no section had to be thinned), allowing the millimetre the file's
+// numbers give offsets and levels.
+TEST_F(Wymiana, PrzekrojeKamieniolomuWTolerancjiModelu) {
+  testy::CzystyModel();
+  testy::TKamieniolom k;
+  k.Dlugosc = 40.0;
+  k.Lawy = 3;
+  k.Szerokosc = 12.0;
+  k.Krok = 2.0;
+  k.Brzeg = 15.0;
+  for (const TPunktNMT& q : k.Punkty()) TEREN.DodajPunkt(q);
+  GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+  ASSERT_GT(TEREN.IloscTrojkatow, 5000);
+  // the set keeps only the first two thirds of its lines: a model may hold triangle edges that
+  // are no line, and the sections are the triangles' surface all the same
+  TEREN.IloscLinii = TEREN.IloscLinii * 2 / 3;
+  TEREN.Linie.resize(static_cast<size_t>(TEREN.IloscLinii));
+  // the route along the pit, 3 m off its central line, with its profile
+  const double c = std::cos(k.Kierunek), sn = std::sin(k.Kierunek);
+  ASSERT_TRUE(testy::ProstaTrasa(k.E0 - 60.0 * c - 3.0 * sn, k.N0 - 60.0 * sn + 3.0 * c, k.Kierunek, 120.0));
+  NiweletaXYRO nw;
+  nw.Nazwa = "Glowna";
+  nw.Punkty = {{0, 270, 0, ""}, {120, 272, 0, ""}};
+  nw.IloscPunktow = 2;
+  NiweletyXYRO.Dodaj(nw);
+  wlGen.Tekst = "Glowna";
+  Przekroje.Oproznij();
+  for (int i = 1; i <= 14; ++i) {
+    PrzekrojPoprzeczny pp;
+    pp.Pik = static_cast<float>(i * 8.0);
+    pp.SzerL = -45.0f;
+    pp.SzerP = 45.0f;
+    Przekroje.Dodaj(pp);
+  }
+  const auto porty = Porty();
+  Porty().ObliczPrzekroje = [] {
+    std::string kom;
+    ObliczPrzekroje(kom, true, true, false);
+  };
+  const std::string p = Sciezka("kamieniolom.tvr");
+  std::string m;
+  const bool ok = EksportTVR(p, m);
+  Porty() = porty;
+  ASSERT_TRUE(ok) << m;
+  const double hdop = std::max(Tolerancja(m, "terenu"), 0.0);
+  EXPECT_NE(m.find("\nTeren przerzedzony do 100 punktów"), std::string::npos) << m;  // some are
+
+  tarvo2::ZmienneProg.NowyProjekt();
+  const auto w = tarvo2::projekt::OdczytajProjekt(p);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(tarvo2::TabelaPP.size(), 14u);
+  size_t naScianach = 0;
+  for (int32_t i = 0; i < 14; ++i) {
+    SCOPED_TRACE(i);
+    const float s = Przekroje[i].Pik - 0.009f;  // where the computation lays the section
+    const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, -45.0), b = OblTrasa.PunktOdsunietyNaPik(s, 45.0);
+    const std::vector<TPunktPP> teren = Punkty(tarvo2::TabelaPP[static_cast<size_t>(i)].Teren);
+    ASSERT_GE(teren.size(), 2u);
+    ASSERT_LE(teren.size(), 100u);
+    const int32_t n = static_cast<int32_t>(teren.size());
+    for (const testy::Przeciecie& q : testy::PowierzchniaWzdluz(TEREN, {a.X, a.Y}, {b.X, b.Y})) {
+      if (q.Odl < 1e-6 || q.Odl > 90.0 - 1e-6) continue;
+      naScianach += q.Rz > 251.0 && q.Rz < 259.0;
+      EXPECT_LT(testy::PozaLinia(teren, n, -45.0 + q.Odl, q.Rz, 0.0006), hdop + 0.0006) << q.Odl << " " << q.Rz;
+    }
+  }
+  EXPECT_GT(naScianach, 50u);  // the sections cross the walls' faces
 }
 
 TEST_F(Wymiana, NiweletaGlowna301PunktowObcieta) {

@@ -69,8 +69,14 @@ TEST_F(LinieTest, TerenEdgeCases) {
   ASSERT_EQ(l.Ilosc, 2);
   EXPECT_NEAR(l.P[0].Odl, 0.0, 1e-6);
   EXPECT_NEAR(l.P[1].Odl, 3.0, 1e-4);
-  PrzekrojTEREN(l, 0.0, {-1, -1}, {11, 11});  // along the diagonal through both corners
-  EXPECT_EQ(l.Ilosc, 0);
+  // along the diagonal through both corners: no edge crossed, but the two corners lie on it and
+  // give the ground there (the surface along the diagonal is the straight line between them)
+  PrzekrojTEREN(l, 0.0, {-1, -1}, {11, 11});
+  ASSERT_EQ(l.Ilosc, 2);
+  EXPECT_NEAR(l.P[0].Odl, std::sqrt(2.0), 1e-5);
+  EXPECT_NEAR(l.P[0].Rze, 100.0, 1e-5);
+  EXPECT_NEAR(l.P[1].Odl, 11 * std::sqrt(2.0), 1e-5);
+  EXPECT_NEAR(l.P[1].Rze, 103.0, 1e-5);
   PrzekrojTEREN(l, 0.0, {5, 5}, {5.0005, 5});  // shorter than 0.001
   EXPECT_EQ(l.Jest, 0);
 }
@@ -126,8 +132,10 @@ TEST(PrzeciecieKrawedziTest, EndsDoNotCountAndLevelsAreWeighted) {
   EXPECT_NEAR(c.Rz, 12.0, 1e-9);
   EXPECT_FALSE(PrzeciecieKrawedzi({0, 0}, {10, 0}, 0.0, {10, -2}, 0, {10, 2}, 0).Jest);
   EXPECT_FALSE(PrzeciecieKrawedzi({0, 0}, {10, 0}, 0.0, {4, 0}, 0, {4, 2}, 0).Jest);
-  // a level difference below the limit keeps the first level
-  EXPECT_DOUBLE_EQ(PrzeciecieKrawedzi({0, 0}, {10, 0}, 0.0, {4, -2}, 5.0, {4, 2}, 5.0001).Rz, 5.0);
+  // the edge's own level at the crossing, however flat or short the edge
+  EXPECT_NEAR(PrzeciecieKrawedzi({0, 0}, {10, 0}, 0.0, {4, -2}, 5.0, {4, 2}, 5.0001).Rz, 5.00005, 1e-12);
+  // a wall's edge 0.8 mm long in plan rising a metre, crossed a quarter along it
+  EXPECT_NEAR(PrzeciecieKrawedzi({0, 0}, {10, 0}, 0.0, {4, -0.0002}, 100.0, {4, 0.0006}, 101.0).Rz, 100.25, 1e-9);
 }
 
 // Sections and edges at survey coordinates, exactly and nearly north-south: the crossing lies on
@@ -160,6 +168,14 @@ TEST(PrzeciecieKrawedziTest, NearlyNorthSouthSegmentsCrossOnTheirOwnLines) {
       {"edge a millimetre inside the section's end", E, N, E + 0.0008, N + 10, E - 5,
        N + 9.999, E + 5, N + 9.999, true},
       {"parallel north-south", E, N, E, N + 10, E + 1, N, E + 1, N + 10, false},
+      // more than 0.1 mm inside along each segment, whatever their directions: an edge or a
+      // section a hair off an axis counts its crossings near its ends too
+      {"edge 1.1 mm off north-south, crossed 0.4 m from its end", E - 5, N + 0.4, E + 5, N + 0.4, E, N,
+       E + 0.0011, N + 10, true},
+      {"section 1.5 mm off east-west over 600 m, crossed 20 m from its start", E, N, E + 600, N + 0.0015,
+       E + 20, N - 3, E + 20.002, N + 3, true},
+      {"edge crossed 0.05 mm from its end", E - 5, N + 0.00005, E + 5, N + 0.00005, E + 0.3, N, E - 0.3,
+       N + 10, false},
   };
   for (const P& c : tab) {
     const TPrzeciecieKrawedzi w = PrzeciecieKrawedzi({c.ax, c.ay}, {c.bx, c.by}, 3.0,
@@ -328,15 +344,15 @@ TEST_F(LinieTest, DenseGroundIsThinnedWithinItsToleranceOrKeptWhole) {
     }
     EXPECT_NEAR(l.P[0].Odl, s0, 1e-4);
     EXPECT_NEAR(l.P[static_cast<size_t>(l.Ilosc - 1)].Odl, s0 + c.dl, 1e-3);
-    // each kept point lies on the model at its offset, the offsets ascending (within the
-    // millimetre or two of an edge so flat that its crossing takes its first end's level)
+    // each kept point lies on the model at its offset (to the Singles' digits), the offsets
+    // ascending
     for (int32_t k = 0; k < l.Ilosc; ++k) {
       const PktPrzekroju& p = l.P[static_cast<size_t>(k)];
       if (k > 0) { EXPECT_GE(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k; }
       const double d = (p.Odl - s0) / c.dl;
       double z = 0;
       ASSERT_TRUE(t.Poziom(a.X + (b.X - a.X) * d, a.Y + (b.Y - a.Y) * d, z)) << k;
-      EXPECT_NEAR(p.Rze, z, 3e-3) << k;
+      EXPECT_NEAR(p.Rze, z, 2e-4) << k;
       EXPECT_EQ(p.Typ.Litera, 'G') << k;
     }
     // and the ground lies within the tolerance at every crossing
@@ -396,15 +412,13 @@ TEST_F(LinieTest, DenseDesignSurfaceIsThinnedWithinItsTolerance) {
     const TPrzerzedzenie w = PrzekrojPROJ(l, {a.X, a.Y}, {b.X, b.Y}, &pelny);
     ASSERT_EQ(l.Jest, 1);
     // the whole line: both ends and each crossing once (an edge two triangles share crossed
-    // once), in order along the section (the level of a crossing within the millimetre or two
-    // of an edge so flat that its crossing takes its first end's level, which end depending on
-    // the triangle)
+    // once), in order along the section, each on the surface (to the Singles' digits)
     ASSERT_EQ(pelny.size(), kr.size() + 2);
     EXPECT_NEAR(pelny.front().Rze, za, 1e-4);
     EXPECT_NEAR(pelny.back().Rze, zb, 1e-4);
     for (size_t k = 0; k < kr.size(); ++k) {
       EXPECT_NEAR(pelny[k + 1].Odl, kr[k].Odl, 1e-4) << k;
-      EXPECT_NEAR(pelny[k + 1].Rze, poziom(kr[k].Odl), 3e-3) << k;
+      EXPECT_NEAR(pelny[k + 1].Rze, poziom(kr[k].Odl), 2e-4) << k;
     }
     const bool gesty = c.dl > 100;
     if (gesty) {
@@ -435,18 +449,144 @@ TEST_F(LinieTest, DenseDesignSurfaceIsThinnedWithinItsTolerance) {
     for (int32_t k = 0; k < l.Ilosc; ++k) {
       const PktPrzekroju& p = l.P[static_cast<size_t>(k)];
       if (k > 0) { EXPECT_GT(p.Odl, l.P[static_cast<size_t>(k - 1)].Odl) << k; }
-      EXPECT_NEAR(p.Rze, poziom(p.Odl), 3e-3) << k;
+      EXPECT_NEAR(p.Rze, poziom(p.Odl), 2e-4) << k;
       if (k + 1 < l.Ilosc) { EXPECT_EQ(p.Typ.Litera, 'G') << k; }
     }
-    // and the surface lies within the tolerance of the thinned line at every crossing (beyond
-    // it by no more than what an edge so flat that its crossing takes its first end's level
-    // puts there)
+    // and the surface lies within the tolerance of the thinned line at every crossing (and the
+    // Singles' digits)
     if (!gesty) continue;
     const double tol = w.Hdop;
     for (const testy::Przeciecie& q : kr) {
-      const double z = poziom(q.Odl), plaska = std::fabs(q.Rz - z);
-      ASSERT_LT(plaska, 3e-3) << q.Odl;
-      EXPECT_LT(std::fabs(testy::PoziomLinii(l.P, l.Ilosc, q.Odl) - z), tol + plaska) << q.Odl;
+      const double z = poziom(q.Odl);
+      ASSERT_NEAR(q.Rz, z, 1e-6) << q.Odl;
+      EXPECT_LT(std::fabs(testy::PoziomLinii(l.P, l.Ilosc, q.Odl) - z), tol + 1e-4) << q.Odl;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelago
+
+namespace pelago {
+namespace {
+
+// A near-vertical wall of a quarry bench in survey coordinates: rows of points along it, the toe
+// at 250 m, three rows on its face 1.2, 2.7 and 4.1 cm out and the top at 260 m 5 cm out, floor
+// rows 3 and 6 m before the toe and beyond the top; 0.9 m apart along each row, each row shifted
+// and jittered on its own, the strip between two rows triangulated by walking both rows. The set
+// holds only the rows' own edges as lines (a generated model may hold triangle edges that are no
+// line): the edges between the rows cross a section within centimetres of each other.
+struct Sciana {
+  static constexpr double E = 7512345.678, N = 5834567.891, Kier = 0.3;
+  const double ux = std::cos(Kier), uy = std::sin(Kier);
+
+  TPunktXY Punkt(double u, double v) const { return {E + u * ux - v * uy, N + u * uy + v * ux}; }
+
+  Sciana() {
+    const double v[] = {-6, -3, 0, 0.012, 0.027, 0.041, 0.05, 3.05, 6.05};
+    const double z[] = {249.9, 249.95, 250.0, 252.5, 256.0, 259.2, 260.0, 260.03, 260.05};
+    uint32_t ziarno = 7;
+    auto szum = [&ziarno] {  // in [-1, 1]
+      ziarno = ziarno * 1664525u + 1013904223u;
+      return static_cast<double>(ziarno >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+    };
+    std::vector<std::vector<int32_t>> wiersze;
+    for (size_t r = 0; r < std::size(v); ++r) {
+      std::vector<int32_t> w;
+      const double przes = 0.37 * static_cast<double>(r % 3);
+      for (int i = 0; i <= 60; ++i) {
+        const TPunktXY p = Punkt(i * 0.9 + przes + 0.2 * szum(), v[r]);
+        w.push_back(TEREN.DodajPunkt(TPunktNMT{p.X, p.Y, z[r] + 0.01 * szum(), 0, -1, {}}));
+      }
+      for (size_t i = 0; i + 1 < w.size(); ++i) {
+        TLiniaNMT l;
+        l.PunktA = w[i];
+        l.PunktB = w[i + 1];
+        TEREN.DodajLinie(l);
+      }
+      wiersze.push_back(std::move(w));
+    }
+    auto u = [&](int32_t p) {
+      const TPunktNMT& q = TEREN.Punkty[static_cast<size_t>(p)];
+      return (q.X - E) * ux + (q.Y - N) * uy;
+    };
+    for (size_t r = 0; r + 1 < wiersze.size(); ++r) {
+      const std::vector<int32_t>& d = wiersze[r];
+      const std::vector<int32_t>& g = wiersze[r + 1];
+      size_t i = 0, j = 0;
+      while (i + 1 < d.size() || j + 1 < g.size()) {
+        TTrojkatNMT t;
+        t.Punkt1 = d[i];
+        t.Punkt2 = g[j];
+        if (j + 1 >= g.size() || (i + 1 < d.size() && u(d[i + 1]) < u(g[j + 1])))
+          t.Punkt3 = d[++i];
+        else
+          t.Punkt3 = g[++j];
+        TEREN.DodajTrojkat(t);
+      }
+    }
+  }
+};
+
+// Sections across the wall at 90 to 6 degrees, one through a point on its face: the whole ground
+// is the model's surface along the section, read independently at every edge it crosses and
+// every point it passes (where it enters and leaves each triangle, by barycentric weights): each
+// such break is a point of the ground, the ground passes through each, and each point of the
+// ground lies on the model.
+TEST_F(LinieTest, SectionAcrossAWallHoldsEveryCrossingOfItsTriangles) {
+  const Sciana s;
+  const TPunktNMT& naScianie = TEREN.Punkty[static_cast<size_t>(4 * 61 + 30)];  // a face point
+  struct Przypadek {
+    double kat;  // to the wall, degrees
+    double u;    // where it crosses the toe, along the wall
+    bool przezPunkt;
+  };
+  const Przypadek przypadki[] = {{90, 20.3, false}, {50, 25.1, false}, {20, 30.7, false},
+                                 {6, 27.2, false},  {-35, 18.4, false}, {73, 0, true}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(testing::Message() << "kat " << c.kat << " u " << c.u);
+    const double k = Sciana::Kier + c.kat * std::acos(-1.0) / 180.0;
+    const TPunktXY o = c.przezPunkt ? TPunktXY{naScianie.X, naScianie.Y} : s.Punkt(c.u, 0.0);
+    const double d = c.kat > 0 && c.kat < 10 ? 25.0 : 8.0;  // half its length
+    const TPunktXY a{o.X - d * std::cos(k), o.Y - d * std::sin(k)}, b{o.X + d * std::cos(k), o.Y + d * std::sin(k)};
+    const double s0 = -d;
+    ListaPktPrzekroju l;
+    std::vector<PktPrzekroju> pelny;
+    PrzekrojTEREN(l, s0, a, b, &pelny);
+    ASSERT_EQ(l.Jest, 1);
+    ASSERT_LE(pelny.size(), static_cast<size_t>(MaxPunktowLiniiPrzekroju));
+    ASSERT_EQ(l.Ilosc, static_cast<int32_t>(pelny.size()));
+    const std::vector<testy::Przeciecie> pow = testy::PowierzchniaWzdluz(TEREN, {a.X, a.Y}, {b.X, b.Y});
+    size_t naSciane = 0;
+    for (const testy::Przeciecie& q : pow) {
+      if (q.Odl < 1e-6 || q.Odl > 2 * d - 1e-6) continue;  // the ends: sampled
+      naSciane += q.Rz > 250.2 && q.Rz < 259.8;
+      // the ground passes through the break (its Singles' offsets: a hundredth of a
+      // millimetre, on the wall a millimetre of level)...
+      EXPECT_LT(testy::PozaLinia(pelny, static_cast<int32_t>(pelny.size()), s0 + q.Odl, q.Rz, 1e-5), 1e-3)
+          << q.Odl << " " << q.Rz;
+      // ...as a point of its own (or of the model point it lies at)
+      bool jest = false;
+      for (const PktPrzekroju& p : pelny) jest |= std::fabs(p.Odl - (s0 + q.Odl)) < 2e-4 && std::fabs(p.Rze - q.Rz) < 0.05;
+      EXPECT_TRUE(jest) << q.Odl << " " << q.Rz;
+    }
+    EXPECT_GE(naSciane, 4u);  // the face's edges are crossed, a centimetre or so apart
+    for (const PktPrzekroju& p : pelny) {
+      const double t = (p.Odl - s0) / (2 * d);
+      const double x = a.X + (b.X - a.X) * t, y = a.Y + (b.Y - a.Y) * t;
+      double najblizszy = 1e9;
+      for (int32_t i = 0; i < TEREN.IloscTrojkatow; ++i) {
+        const TRogiNMT r = TEREN.Rogi(i);
+        const double xs = (r.X1 + r.X2 + r.X3) / 3, ys = (r.Y1 + r.Y2 + r.Y3) / 3;
+        if (std::hypot(xs - x, ys - y) > 5.0) continue;
+        // in the triangle (or on its edge, to the Singles' hundredth of a millimetre)
+        const double d2 = (r.Y2 - r.Y3) * (r.X1 - r.X3) + (r.X3 - r.X2) * (r.Y1 - r.Y3);
+        const double w1 = ((r.Y2 - r.Y3) * (x - r.X3) + (r.X3 - r.X2) * (y - r.Y3)) / d2;
+        const double w2 = ((r.Y3 - r.Y1) * (x - r.X3) + (r.X1 - r.X3) * (y - r.Y3)) / d2;
+        if (std::min({w1, w2, 1 - w1 - w2}) < -1e-3) continue;
+        najblizszy = std::min(najblizszy, std::fabs(Baryc(r, x, y) - p.Rze));
+      }
+      EXPECT_LT(najblizszy, 5e-3) << p.Odl;
     }
   }
 }

@@ -177,7 +177,7 @@ TEST(TerenPolowekTest, DenseGroundIsThinnedAcrossTheWholeWidth) {
     const double d = (p.Odl + 100.0) / 200.0;
     double z = 0.0;
     ASSERT_TRUE(t.Poziom(a.X + (b.X - a.X) * d, a.Y + (b.Y - a.Y) * d, z)) << k;
-    EXPECT_NEAR(p.Rze, z, 3e-3) << k;  // an edge flat to a millimetre gives its first end's level
+    EXPECT_NEAR(p.Rze, z, 2e-4) << k;
   }
   double odch = 0.0;
   for (const testy::Przeciecie& q : kr)

@@ -293,15 +293,14 @@ TEST_F(PrzekrojeTest, DenseCorridorSectionsThinnedWithTheirTolerance) {
                          " = " + std::to_string(m) + " szt." + klucz + txt::FormatFloat("#0.000", hdop) + " m.");
     EXPECT_NEAR(p.TerenHdop, hdop, 1e-6);
     najwiekszy = std::max(najwiekszy, hdop);
-    // each kept point a crossing (or an end) of the model (within the millimetre or two of an
-    // edge so flat that its crossing takes its first end's level), the ground within hdop at
-    // every crossing
+    // each kept point a crossing (or an end) of the model, the ground within hdop at every
+    // crossing
     for (int32_t j = 0; j < p.Teren.Ilosc; ++j) {
       const PktPrzekroju& q = p.Teren.P[static_cast<size_t>(j)];
       const double d = (q.Odl + o.szer) / (2 * o.szer);
       double zt = 0.0;
       ASSERT_TRUE(t.Poziom(o.a.X + (o.b.X - o.a.X) * d, o.a.Y + (o.b.Y - o.a.Y) * d, zt)) << j;
-      EXPECT_NEAR(q.Rze, zt, 3e-3) << j;
+      EXPECT_NEAR(q.Rze, zt, 2e-4) << j;
     }
     double odch = 0.0;
     for (const testy::Przeciecie& q : kr)
@@ -395,16 +394,15 @@ TEST_F(PrzekrojeTest, DenseDesignSectionsThinnedWithTheirTolerance) {
     EXPECT_GT(hdop, 0.0);
     najwiekszy = std::max(najwiekszy, hdop);
     // each kept point on the design, and the design within hdop of the line at every crossing
-    // (beyond it by no more than an edge so flat that its crossing takes its first end's level
-    // puts there)
+    // (and the Singles' digits)
     for (int32_t j = 0; j < p.Proj.Ilosc; ++j) {
       const PktPrzekroju& q = p.Proj.P[static_cast<size_t>(j)];
-      EXPECT_NEAR(q.Rze, poziom(q.Odl), 3e-3) << j;
+      EXPECT_NEAR(q.Rze, poziom(q.Odl), 2e-4) << j;
     }
     for (const testy::Przeciecie& q : kr) {
-      const double z = poziom(-o.szer + q.Odl), plaska = std::fabs(q.Rz - z);
-      ASSERT_LT(plaska, 3e-3);
-      EXPECT_LT(std::fabs(testy::PoziomLinii(p.Proj.P, p.Proj.Ilosc, -o.szer + q.Odl) - z), hdop + plaska) << q.Odl;
+      const double z = poziom(-o.szer + q.Odl);
+      ASSERT_NEAR(q.Rz, z, 1e-6);
+      EXPECT_LT(std::fabs(testy::PoziomLinii(p.Proj.P, p.Proj.Ilosc, -o.szer + q.Odl) - z), hdop + 1e-4) << q.Odl;
     }
   }
   EXPECT_EQ(k, "Obliczono przekroje : PROJ.  3 przekroje. Projekt przerzedzony do 200 punktów w przekrojach: 2 szt." +

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -123,10 +124,12 @@ class TerenGesty {
     return false;
   }
 
-  // Every crossing of the segment A-B with an edge inside both, ascending in distance, with the
-  // level along the edge.
+  // Every crossing of the segment A-B with an edge inside both, with the level along the edge,
+  // and every point of the strips lying on the segment (within 0.1 mm of it, inside it), with its
+  // own level: ascending in distance.
   std::vector<Przeciecie> Przeciecia(const XY& a, const XY& b) const {
     std::vector<Przeciecie> w;
+    std::set<int32_t> punkty;
     const double dx = b.X - a.X, dy = b.Y - a.Y, dl = std::hypot(dx, dy);
     for (const auto& [i, j] : Krawedzie) {
       const TPunktNMT& p = Pkt(i);
@@ -137,20 +140,21 @@ class TerenGesty {
       const double rx = p.X - a.X, ry = p.Y - a.Y;
       const double t = (rx * ey - ry * ex) / d;  // along A-B
       const double s = (rx * dy - ry * dx) / d;  // along the edge
-      if (t <= 0.0 || t >= 1.0 || s <= 0.0 || s >= 1.0) continue;
-      // as the section code counts them: inside the coordinate ranges of both segments by more
-      // than 0.1 mm (a range under 1 mm is not tested), so that a crossing at or right next to
-      // a vertex does not count
-      const double ix = a.X + t * dx, iy = a.Y + t * dy;
-      auto wewnatrz = [](double v, double v1, double v2) {
-        return std::fabs(v2 - v1) < 0.001 || (v > std::min(v1, v2) + 1e-4 && v < std::max(v1, v2) - 1e-4);
-      };
-      if (!wewnatrz(ix, a.X, b.X) || !wewnatrz(iy, a.Y, b.Y) || !wewnatrz(ix, p.X, q.X) || !wewnatrz(iy, p.Y, q.Y))
-        continue;
-      // an edge whose rise times its length is below a millimetre gives its first end's level
-      const double rz = std::fabs((q.Z - p.Z) * std::hypot(ex, ey)) < 0.001 ? p.Z : p.Z + s * (q.Z - p.Z);
+      // as the section code counts them: more than 0.1 mm inside both segments along each, so
+      // that a crossing at or right next to a vertex does not count
+      const double le = std::hypot(ex, ey);
+      if (t * dl <= 1e-4 || (1 - t) * dl <= 1e-4 || s * le <= 1e-4 || (1 - s) * le <= 1e-4) continue;
+      const double rz = p.Z + s * (q.Z - p.Z);
       w.push_back({t * dl, rz});
     }
+    for (const auto& [i, j] : Krawedzie)
+      for (const int32_t k : {i, j}) {
+        if (!punkty.insert(k).second) continue;
+        const TPunktNMT& p = Pkt(k);
+        const double rx = p.X - a.X, ry = p.Y - a.Y;
+        const double h = (dx * ry - dy * rx) / dl, o = (dx * rx + dy * ry) / dl;
+        if (std::fabs(h) < 1e-4 && o > 1e-4 && o < dl - 1e-4) w.push_back({o, p.Z});
+      }
     std::sort(w.begin(), w.end(), [](const Przeciecie& x, const Przeciecie& y) { return x.Odl < y.Odl; });
     return w;
   }
@@ -167,6 +171,44 @@ class TerenGesty {
   TZbiorNMT* zbior_;
   std::map<std::pair<int64_t, int64_t>, std::vector<int32_t>> komorki_;
 };
+
+// The surface of a set's triangles along the segment A-B, read by the test on its own: where
+// the segment enters and leaves each triangle (its barycentric weights found along the segment,
+// the part of the segment where all three are not negative), the level there by those weights.
+// Those are the surface's breaks along the segment (every edge crossed, every corner passed):
+// straight between them. Distances from A; unsorted, a shared edge from both its triangles.
+inline std::vector<Przeciecie> PowierzchniaWzdluz(const TZbiorNMT& z, const XY& a, const XY& b) {
+  std::vector<Przeciecie> w;
+  const double dx = b.X - a.X, dy = b.Y - a.Y, dl = std::hypot(dx, dy);
+  for (int32_t i = 0; i < z.IloscTrojkatow; ++i) {
+    const TRogiNMT r = z.Rogi(i);
+    // relative to the first corner, so that survey coordinates keep their digits
+    const double x2 = r.X2 - r.X1, y2 = r.Y2 - r.Y1, x3 = r.X3 - r.X1, y3 = r.Y3 - r.Y1;
+    const double d = x2 * y3 - x3 * y2;
+    if (d == 0.0) continue;  // a vertical face: no area, no level of its own
+    // weights of corners 2 and 3 at A + t (B - A): l = p + q t
+    const double px = a.X - r.X1, py = a.Y - r.Y1;
+    const double p2 = (px * y3 - x3 * py) / d, q2 = (dx * y3 - x3 * dy) / d;
+    const double p3 = (x2 * py - px * y2) / d, q3 = (x2 * dy - dx * y2) / d;
+    double t0 = 0.0, t1 = 1.0;
+    bool pusty = false;
+    for (const auto& [p, q] : {std::pair{p2, q2}, std::pair{p3, q3}, std::pair{1.0 - p2 - p3, -q2 - q3}}) {
+      if (q == 0.0) {
+        if (p < 0.0) pusty = true;
+      } else if (q > 0.0) {
+        t0 = std::max(t0, -p / q);
+      } else {
+        t1 = std::min(t1, -p / q);
+      }
+    }
+    if (pusty || t0 > t1) continue;
+    for (const double t : {t0, t1}) {
+      const double l2 = p2 + q2 * t, l3 = p3 + q3 * t;
+      w.push_back({t * dl, r.Z1 + l2 * (r.Z2 - r.Z1) + l3 * (r.Z3 - r.Z1)});
+    }
+  }
+  return w;
+}
 
 // A straight route of `dl` m from (e0, n0) at the bearing `kier` (radians from the east),
 // computed; true when the route came out sound.
@@ -193,6 +235,24 @@ double PoziomLinii(const Lista& l, int32_t n, double o) {
     if (o <= q.Odl) return q.Odl - p.Odl < 1e-9 ? q.Rze : p.Rze + (q.Rze - p.Rze) * (o - p.Odl) / (q.Odl - p.Odl);
   }
   return l[static_cast<size_t>(n - 1)].Rze;
+}
+
+// How far the level z lies outside the levels of a section line (offsets ascending, straight
+// between its points) over the offsets o - okno .. o + okno: 0 when the line passes through
+// (o, z) to within that much of offset. On a wall a level changes by metres over a millimetre
+// of offset, which a line's Single offsets or a file's three decimals already move.
+template <class Lista>
+double PozaLinia(const Lista& l, int32_t n, double o, double z, double okno) {
+  const double z0 = PoziomLinii(l, n, o - okno), z1 = PoziomLinii(l, n, o + okno);
+  double lo = std::min(z0, z1), hi = std::max(z0, z1);
+  for (int32_t k = 0; k < n; ++k) {
+    const auto& p = l[static_cast<size_t>(k)];
+    if (p.Odl > o - okno && p.Odl < o + okno) {
+      lo = std::min(lo, static_cast<double>(p.Rze));
+      hi = std::max(hi, static_cast<double>(p.Rze));
+    }
+  }
+  return z < lo ? lo - z : (z > hi ? z - hi : 0.0);
 }
 
 }  // namespace pelago::testy

@@ -153,16 +153,23 @@ TEST(Zapytania, PionowaSciana) {
   CzystyModel();
 }
 
-TEST(Zapytania, ProstaPrzezPunktTINNieDajePunktu) {
+// Along the grid diagonal the straight passes through the middle point (10, 10) of the model,
+// where the crossings of the lines meeting there lie at their ends and do not count: the point
+// itself gives the terrain line its level there, once.
+TEST(Zapytania, ProstaPrzezPunktTINDajeJegoRzedna) {
   Teren();
-  // Along y = 5 the straight crosses the vertical lines and the diagonals; along the grid
-  // diagonal it passes through the middle point (10, 10) and gets nothing there.
   std::string k;
   ObliczTerenNiweletyProsta(0, k, 0.0f, 20, 20, 0, 0);
+  int32_t wSrodku = 0;
   for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) {
     const auto& p = TerenNiwelety[i];
-    EXPECT_FALSE(std::fabs(p.X - 10) < 1e-3 && std::fabs(p.Y - 10) < 1e-3) << i;
+    if (std::fabs(p.X - 10) < 1e-3 && std::fabs(p.Y - 10) < 1e-3) {
+      ++wSrodku;
+      EXPECT_NEAR(p.Rze, 102.0, 1e-4);
+      EXPECT_NEAR(p.Pik, std::hypot(10.0, 10.0), 1e-4);
+    }
   }
+  EXPECT_EQ(wSrodku, 1);
   EXPECT_EQ(k.rfind("Obliczono teren. Punktów (eliminacja wyłączona) = ", 0), 0u) << k;
   // Every point lies on the surface.
   for (int32_t i = 0; i < TerenNiwelety.Ilosc; ++i) {
@@ -198,6 +205,11 @@ TEST(Zapytania, PrzerzedzanieTabela) {
       {{{10.0f, 5.0f}, {10.03f, 5.02f}}, {10.0f, 10.03f}},
       {{{1.0f, 5.0f}, {1.02f, 5.0f}, {1.04f, 5.0f}}, {1.04f}},
       {{{3.0f, 1.0f}, {1.0f, 1.0f}, {2.0f, 1.0f}}, {1.0f, 2.0f, 3.0f}},
+      // the foot of a wall: a crossing 4 cm before the next, a centimetre below it, holds the
+      // wall's 10 m between it and the crossing a centimetre before: all three stay
+      {{{5.0f, 90.0f}, {5.01f, 100.0f}, {5.05f, 100.008f}}, {5.0f, 5.01f, 5.05f}},
+      // the same near points on a straight slope: the middle one goes
+      {{{5.0f, 99.998f}, {5.01f, 100.0f}, {5.05f, 100.008f}}, {5.0f, 5.05f}},
   };
   for (const auto& p : tab) {
     Lista(p.we);
