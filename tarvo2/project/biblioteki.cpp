@@ -8,6 +8,7 @@
 #include "common/platform/color.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/sections/edytor_naw.h"
 #include "tarvo2/sections/nawierzchnie.h"
 
 namespace tarvo2::projekt {
@@ -268,22 +269,52 @@ std::vector<std::string> DodajDoKatalogu(const BlokiBiblioteki& b, bool zastap) 
   return odmowy;
 }
 
-namespace {
-
-bool CzytajPlik(const std::string& sciezka, BlokiBiblioteki& b, std::string& komunikat) {
-  std::string bajty;
-  if (!CzytajBajtyPliku(sciezka, bajty)) {
-    komunikat = "Nie można otworzyć pliku " + sciezka;
+bool CzytajBiblioteke(std::string_view bajty, const std::string& nazwaPliku, RodzajBiblioteki rodzaj,
+                      BlokiBiblioteki& b, std::string& komunikat) {
+  struct Opis {
+    const char* slowo;   // the kind after "plik"
+    const char* blok;    // the block it must hold (none: any)
+  };
+  const Opis o = rodzaj == RodzajBiblioteki::Nawierzchnie ? Opis{"biblioteki nawierzchni", "###___Naw_v1"}
+                 : rodzaj == RodzajBiblioteki::Krawezniki ? Opis{"biblioteki krawężników", "###___Kra_v1"}
+                                                          : Opis{"biblioteki", nullptr};
+  const std::string plik = std::filesystem::path(nazwaPliku).filename().string();
+  // (library files have no header: their first line is any)
+  const std::string powod = files::PowodOdrzuceniaPliku(bajty, o.slowo, [](std::string_view) { return true; });
+  if (!powod.empty()) {
+    komunikat = "Plik " + plik + ", linia 1: " + powod;
     return false;
   }
   try {
-    CzytnikLinii c(bajty, std::filesystem::path(sciezka).filename().string());
+    CzytnikLinii c(bajty, plik);
     while (c.CzytajJesliJest()) WczytajBlokBiblioteki(c, b);
   } catch (const BladPliku& e) {
     komunikat = e.Komunikat;
     return false;
   }
+  const bool jest = rodzaj == RodzajBiblioteki::Nawierzchnie ? b.JestNawierzchnie
+                    : rodzaj == RodzajBiblioteki::Krawezniki
+                        ? b.JestKrawezniki
+                        : b.JestRodzaje || b.JestMaterialy || b.JestNawierzchnie || b.JestKrawezniki;
+  if (!jest) {
+    komunikat = "Plik " + plik + ", linia 1: " +
+                (o.blok != nullptr ? "brak bloku \"" + std::string(o.blok) + "\"" : std::string("brak bloków biblioteki")) +
+                ", plik nie jest plikiem " + o.slowo + ".";
+    return false;
+  }
   return true;
+}
+
+namespace {
+
+bool CzytajPlik(const std::string& sciezka, RodzajBiblioteki rodzaj, BlokiBiblioteki& b,
+                std::string& komunikat) {
+  std::string bajty;
+  if (!CzytajBajtyPliku(sciezka, bajty)) {
+    komunikat = "Nie można otworzyć pliku " + sciezka;
+    return false;
+  }
+  return CzytajBiblioteke(bajty, sciezka, rodzaj, b, komunikat);
 }
 
 }  // namespace
@@ -308,16 +339,26 @@ bool ZapiszBibliotekeKraw(const std::string& sciezka, std::string& komunikat) {
 
 bool WczytajBibliotekeNaw(const std::string& sciezka, bool dodaj, std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Nawierzchnie, b, komunikat)) return false;
   b.Krawezniki.clear();
   DodajDoKatalogu(b, !dodaj);
   komunikat = "Wczytano nawierzchnie.";
   return true;
 }
 
+bool OtworzBibliotekeNaw(const std::string& sciezka, std::string& komunikat) {
+  BlokiBiblioteki b;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Nawierzchnie, b, komunikat)) return false;
+  b.Krawezniki.clear();
+  edytornaw::WyczyscKatalogNawierzchni();
+  DodajDoKatalogu(b, true);
+  komunikat = "Wczytano nawierzchnie.";
+  return true;
+}
+
 bool WczytajBibliotekeKraw(const std::string& sciezka, std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Krawezniki, b, komunikat)) return false;
   BlokiBiblioteki k;
   k.Krawezniki = std::move(b.Krawezniki);
   DodajDoKatalogu(k, true);
@@ -332,7 +373,7 @@ namespace tarvo2::projekt {
 bool ZawartoscBiblioteki(const std::string& sciezka, std::vector<std::string>& l,
                          std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Dowolna, b, komunikat)) return false;
   l = {"", "Zawartość pliku :" + sciezka, ""};
   auto g = [](double v) { return F("###0.0#", v); };
   if (b.JestMaterialy) {
@@ -373,7 +414,7 @@ bool ZawartoscBiblioteki(const std::string& sciezka, std::vector<std::string>& l
 
 bool WczytajMaterialyNawierzchni(const std::string& sciezka, std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Nawierzchnie, b, komunikat)) return false;
   const DaneNawierzchni& n = NawierzchniaRobocza;
   auto uzyty = [&](const std::string& nazwa) {
     for (int32_t k = 0; k < std::clamp(n.IloscWarstw, 0, 10); ++k)
@@ -392,7 +433,7 @@ bool WczytajMaterialyNawierzchni(const std::string& sciezka, std::string& komuni
 bool WczytajNawierzchnieNr(const std::string& sciezka, char litera, int32_t numer,
                            std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Nawierzchnie, b, komunikat)) return false;
   naw::WyczyscNawierzchnie(NawierzchniaRobocza);
   for (const DaneNawierzchni& n : b.Nawierzchnie) {
     if (n.Typ != litera || n.Numer != numer) continue;

@@ -724,12 +724,8 @@ void TfNaw::OtworzNawierzchnie() {
     ZapiszPlikNawierzchni();
   std::string plik, kom;
   if (!PlikDoOdczytu(false, plik)) return;
-  // the file is read into a copy first: a bad file leaves the catalogue as it was
-  const auto przed = KatalogNawierzchni;
-  edytornaw::WyczyscKatalogNawierzchni();
-  if (!projekt::WczytajBibliotekeNaw(plik, false, kom)) {
-    KatalogNawierzchni = przed;
-    IloscNawierzchni = static_cast<int32_t>(przed.size());
+  // the file is read whole first: a file refused leaves the catalogue as it was
+  if (!projekt::OtworzBibliotekeNaw(plik, kom)) {
     Komunikat(kom);
     return;
   }

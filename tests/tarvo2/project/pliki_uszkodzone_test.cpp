@@ -20,7 +20,9 @@
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/project/projekt_niw.h"
 #include "tarvo2/route/parametry_trasy.h"
+#include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/sections/makro_obl.h"
+#include "tarvo2/sections/nawierzchnie.h"
 #include "tarvo2/sections/plik_polowek.h"
 
 namespace tarvo2::projekt {
@@ -167,8 +169,8 @@ TEST_F(PlikiUszkodzone, PoleDziesieciuMBDajeKrotkiKomunikatZPlikiemILinia) {
 
   // Pelago's model file read for the existing ground: a point's coordinate
   {
-    std::string m;
-    for (int i = 0; i < 8; ++i) m += "naglowek\r\n";
+    std::string m = std::string(67, '*') + "\r\n";
+    for (int i = 1; i < 8; ++i) m += "naglowek\r\n";
     m += "#Wspolrzedne200TEREN#\r\n1\r\n" + kDlugie + "\r\n2\r\n3\r\nN\r\n0\r\n\r\n";
     const nmtplik::Wynik w = nmtplik::WczytajTerenZTekstu(m, "teren.mtp", false);
     EXPECT_FALSE(w.Ok);
@@ -182,6 +184,80 @@ TEST_F(PlikiUszkodzone, PoleDziesieciuMBDajeKrotkiKomunikatZPlikiemILinia) {
     EXPECT_FALSE(w.Ok);
     SprawdzKomunikat(w.Komunikat, "dlugie.pol", 3, "plik połówek");
   }
+}
+
+// ---- files that are no library or model -------------------------------------------------------
+
+// Files a user may choose by mistake, each with its name: none holds a block of a library or a
+// model.
+std::vector<std::pair<std::string, std::string>> ObcePliki() {
+  std::string utf16 = "\xFF\xFE";
+  for (char ch : std::string("###___Naw_v1\r\n0\r\n###___Kra_v1\r\n0\r\n")) utf16 += std::string{ch, '\0'};
+  return {{"binarny", std::string("MZ\x90\0\x03\0\0\0\x04\0\0\0\xFF\xFF\0\0", 16) + std::string(300, '\x7F')},
+          {"pusty", ""},
+          {"utf16", utf16},
+          {"jedna_linia_10MB", kDlugie},
+          {"tekst", "Notatki do projektu\r\nbez bibliotek\r\n"}};
+}
+
+TEST_F(PlikiUszkodzone, PlikBezBlokuBibliotekiLubModeluOdrzuconyKatalogZostaje) {
+  // the example's catalogue: two pavements, nine kerbs; a model of 5 points
+  ASSERT_EQ(KatalogNawierzchni.size(), 2u);
+  ASSERT_EQ(KatalogKraweznikow.size(), 9u);
+  std::string m = std::string(67, '*') + "\r\n";
+  for (int i = 1; i < 8; ++i) m += "naglowek\r\n";
+  m += "#Wspolrzedne200TEREN#\r\n5\r\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(5000 + i) + "\r\n3000\r\n100\r\nN\r\n0\r\n\r\n";
+  ASSERT_TRUE(nmtplik::WczytajTerenZTekstu(m, "teren.mtp", false).Ok);
+  ASSERT_EQ(PunktyNMT.size(), 5u);
+  const std::string projekt = ZbudujProjekt().Tekst();
+  for (const auto& [nazwa, bajty] : ObcePliki()) {
+    for (const char* rozsz : {".naw", ".kra", ".mtp", ".nmt"}) {
+      const std::string plik = nazwa + rozsz;
+      const std::string sciezka = Plik(plik, bajty);
+      std::string kom;
+      bool ok = true;
+      if (std::string(rozsz) == ".naw") {
+        ok = OtworzBibliotekeNaw(sciezka, kom);
+        EXPECT_FALSE(WczytajBibliotekeNaw(sciezka, true, kom)) << plik;
+        std::vector<std::string> l;
+        EXPECT_FALSE(ZawartoscBiblioteki(sciezka, l, kom)) << plik;
+        EXPECT_FALSE(WczytajNawierzchnieNr(sciezka, 'N', 1, kom)) << plik;
+      } else if (std::string(rozsz) == ".kra") {
+        ok = WczytajBibliotekeKraw(sciezka, kom);
+      } else {
+        const bool starszy = std::string(rozsz) == ".nmt";
+        const nmtplik::Wynik w = starszy ? nmtplik::WczytajTerenNMT(sciezka) : nmtplik::WczytajTerenMTP(sciezka);
+        ok = w.Ok;
+        kom = w.Blad;
+        const nmtplik::Wynik t = starszy ? nmtplik::WczytajTraseNMT(sciezka) : nmtplik::WczytajTraseMTP(sciezka);
+        EXPECT_FALSE(t.Ok) << plik;
+        EXPECT_LT(t.Blad.size(), 400u) << plik;
+      }
+      EXPECT_FALSE(ok) << plik;
+      SprawdzKomunikat(kom, plik, 1, plik.c_str());
+      // nothing changed: the catalogue, the model, the project a save writes
+      EXPECT_EQ(KatalogNawierzchni.size(), 2u) << plik;
+      EXPECT_EQ(PunktyNMT.size(), 5u) << plik;
+      EXPECT_EQ(ZbudujProjekt().Tekst(), projekt) << plik;
+    }
+  }
+  // a pavement library given as a kerb library and the reverse: no block of its kind
+  std::string kom;
+  ASSERT_TRUE(ZapiszBibliotekeNaw(Folder() + "n.naw", kom)) << kom;
+  ASSERT_TRUE(ZapiszBibliotekeKraw(Folder() + "k.kra", kom)) << kom;
+  EXPECT_FALSE(WczytajBibliotekeKraw(Folder() + "n.naw", kom));
+  EXPECT_EQ(kom, "Plik n.naw, linia 1: brak bloku \"###___Kra_v1\", plik nie jest plikiem biblioteki krawężników.");
+  EXPECT_FALSE(OtworzBibliotekeNaw(Folder() + "k.kra", kom));
+  EXPECT_EQ(kom, "Plik k.kra, linia 1: brak bloku \"###___Naw_v1\", plik nie jest plikiem biblioteki nawierzchni.");
+  EXPECT_EQ(ZbudujProjekt().Tekst(), projekt);
+  // the good libraries open: the pavements in place of the catalogue's, the kerbs by number
+  naw::WyczyscNawierzchnie(NawierzchniaRobocza);
+  KatalogNawierzchni.pop_back();
+  ASSERT_TRUE(OtworzBibliotekeNaw(Folder() + "n.naw", kom)) << kom;
+  EXPECT_EQ(KatalogNawierzchni.size(), 2u);
+  ASSERT_TRUE(WczytajBibliotekeKraw(Folder() + "k.kra", kom)) << kom;
+  EXPECT_EQ(KatalogKraweznikow.size(), 9u);
 }
 
 // ---- counts smaller than their records -------------------------------------------------------
