@@ -515,6 +515,23 @@ size_t CzytnikLinii::IloscLinii() const {
 
 bool CzytnikLinii::Zajrzyj(size_t ktora, std::string& linia, size_t maks) const {
   linia.clear();
+  if (!zrodlo_) {
+    // the bytes in memory: looked at in place
+    const char* p = dane_.data() + std::min(kursor_, dane_.size());
+    const char* const e = dane_.data() + dane_.size();
+    for (size_t i = 0;; ++i) {
+      if (p >= e) return false;
+      const char* k = ZnajdzLF(p, e);
+      if (k == nullptr) k = e;
+      if (i == ktora) {
+        const size_t dl = static_cast<size_t>(k - p);
+        linia.assign(p, std::min(dl, maks));
+        if (dl <= maks && !linia.empty() && linia.back() == '\r') linia.pop_back();
+        return true;
+      }
+      p = k + 1;
+    }
+  }
   const size_t rozmiar = Rozmiar();
   // the file's bytes [od, od + n) into cel: from the window where it holds them
   auto bajty = [&](size_t od, char* cel, size_t n) -> size_t {

@@ -121,23 +121,20 @@ void ZapiszKra(PisarzLinii& w) {
 
 void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("rodzajów materiałów");
-  const size_t linia = c.NrLinii();
-  for (int32_t i = 0; i < n; ++i) {
+  c.Lista(c.NrLinii(), "rodzajów materiałów", n, [&](int32_t) {
     const std::string l = c.Czytaj();
     RodzajMaterialu r;
     r.Kod = txt::Copy(l, 1, 2);
     r.Nazwa = txt::Cut(txt::Copy(l, 4, 100000), 100);
     r.Kolor = c.Kolor();
     b.Rodzaje.push_back(std::move(r));
-  }
-  c.KoniecListy(linia, "rodzajów materiałów", n);
+  });
   b.JestRodzaje = true;
 }
 
 void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("materiałów");
-  const size_t linia = c.NrLinii();
-  for (int32_t i = 0; i < n; ++i) {
+  c.Lista(c.NrLinii(), "materiałów", n, [&](int32_t) {
     const std::string l = c.Czytaj();
     DaneMaterialu m;
     m.Kod = txt::Copy(l, 1, 2);
@@ -150,15 +147,13 @@ void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
     m.Uwagi1 = c.Tekst(255);
     m.Uwagi2 = c.Tekst(255);
     b.Materialy.push_back(std::move(m));
-  }
-  c.KoniecListy(linia, "materiałów", n);
+  });
   b.JestMaterialy = true;
 }
 
 void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("nawierzchni");
-  const size_t linia = c.NrLinii();
-  for (int32_t i = 0; i < n; ++i) {
+  c.Lista(c.NrLinii(), "nawierzchni", n, [&](int32_t) {
     DaneNawierzchni r;
     naw::WyczyscNawierzchnie(r);
     r.Opis = c.Tekst(100);
@@ -194,15 +189,13 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     r.hods = DlugoscNawierzchni(c, c.Czytaj(), "wysokość odsadzki", 0.0, suma);
     c.Czytaj();  // the empty line after the pavement
     b.Nawierzchnie.push_back(std::move(r));
-  }
-  c.KoniecListy(linia, "nawierzchni", n);
+  });
   b.JestNawierzchnie = true;
 }
 
 void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("krawężników");
-  const size_t linia = c.NrLinii();
-  for (int32_t i = 0; i < n; ++i) {
+  c.Lista(c.NrLinii(), "krawężników", n, [&](int32_t) {
     DaneKraweznika k;
     k.Opis = c.Tekst(100);
     k.Typ = c.Znak();
@@ -229,8 +222,7 @@ void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
       *p.v = WymiarKraweznika(c, p.nazwa, naw::kMinWymiarKraweznika, p.max);
     c.Czytaj();  // the empty line after the kerb
     b.Krawezniki.push_back(std::move(k));
-  }
-  c.KoniecListy(linia, "krawężników", n);
+  });
   b.JestKrawezniki = true;
 }
 

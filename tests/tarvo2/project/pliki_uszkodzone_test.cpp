@@ -14,6 +14,10 @@
 
 #include "common/text/cp1250.h"
 #include "projekt_przykladowy.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/project/biblioteki.h"
 #include "tarvo2/project/nmt_plik.h"
@@ -76,6 +80,7 @@ class PlikiUszkodzone : public ::testing::Test {
   void TearDown() override {
     Haki = zapisane_;
     ZmienneProg.NowyProjekt();
+    KomentarzProjektu.clear();
     std::error_code ec;
     fs::remove_all(folder_, ec);
   }
@@ -315,7 +320,10 @@ TEST_F(PlikiUszkodzone, LicznikMniejszyNizRekordyOdrzucaPlikNaLiniiLicznika) {
     const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
     EXPECT_FALSE(w.Ok);
     EXPECT_EQ(w.Blad, "Plik p.tvr, linia " + std::to_string(prawa + 1) + ": liczba wierszy połówki " +
-                          std::to_string(n - 1) + " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).");
+                          std::to_string(n - 1) + " mniejsza niż liczba zapisanych w pliku (plik uszkodzony)." +
+                          " Pozycja 1 z " + std::to_string(TabelaPP.size()) + " (liczba przekrojów " +
+                          std::to_string(TabelaPP.size()) + " w linii " +
+                          std::to_string(Indeks(l, kSekcja + "PPALL_2200_NORMALNA") + 2) + ").");
   }
 
   // the library files on their own
@@ -349,6 +357,159 @@ TEST_F(PlikiUszkodzone, LicznikMniejszyNizRekordyOdrzucaPlikNaLiniiLicznika) {
                                ": liczba wierszy połówki ulica z chodnikiem 3 mniejsza niż liczba jej "
                                "wierszy w pliku (plik uszkodzony).");
   }
+}
+
+// ---- every count against what follows it ----------------------------------------------------
+
+// The example with two entries in every list the project file counts.
+void DopelnijListy() {
+  KomentarzProjektu = {"Odcinek od km 0+000 do km 0+891.", "Wariant podstawowy."};
+  ListaZmiennyPP = {WpisZmiennyPP{0.0, 0.0f, 95.0f, 0.0f}, WpisZmiennyPP{0.0, 400.0f, 96.0f, 0.0f}};
+  NiweletaXYRO n;
+  n.Nazwa = "rów lewy";
+  n.Liczba = 2;
+  n.Wierzcholki[0] = {0.0, 100.5, 0.0, "początek"};
+  n.Wierzcholki[1] = {800.0, 101.0, 0.0, ""};
+  NiweletyXYRO = {n, n};
+  NiweletyXYRO[1].Nazwa = "rów prawy";
+  ObiektNiwelety o;
+  o.Rodzaj = 'P';
+  o.Pik = 180.0f;
+  o.Rze = 99.0f;
+  o.Opis = "przepust fi 100";
+  ObiektyN = {o, o};
+  ObiektyN[1].Pik = 450.0f;
+  KrawLT = {{0.0f, 3.0f, 0.0f}, {400.0f, 3.5f, 10.0f}};
+  KrawPT = {{0.0f, 3.0f, 0.0f}, {500.0f, 3.25f, 0.0f}};
+  SpadT = {{0, 0.0f, 2.0f, -2.0f, 60.0f, 20.0f, 40.0f, 35.0f}, {1, 300.0f, 3.0f, -3.0f, 60.0f, 20.0f, 40.0f, 35.0f}};
+  DefinicjaSkarpy s;
+  s.PikOd = 10.0f;
+  s.PikDo = 200.0f;
+  s.Nazwa = "skarpa nasypu";
+  s.IloscWierszy = 2;
+  s.Tabela[0] = {10.0f, 5.0f, 2.0f};
+  s.Tabela[1] = {200.0f, 6.0f, 3.0f};
+  SkarpyT = {s, s};
+  SkarpyT[1].PikOd = 300.0f;
+  SkarpyT[1].PikDo = 500.0f;
+  tRemPP = {{0.0f, 0.02f, 0.04f, 0.04f}, {400.0f, 0.03f, 0.05f, 0.05f}};
+  OpisyN = {OpisNiwelety{0.2f, 0.0f, 0.3f, 0.4f, 100.0, 101.0, plat::clRed, "most"},
+            OpisNiwelety{0.2f, 0.0f, 0.3f, 0.4f, 500.0, 102.0, plat::clBlue, "zjazd"}};
+  LinieN = {LiniaNiwelety{0.5f, 0.0, 100.0, 50.0, 101.0, plat::clBlue},
+            LiniaNiwelety{0.5f, 60.0, 100.0, 90.0, 101.0, plat::clBlue}};
+  DefinicjeBlokowPP = DefinicjeBlokowN;
+  BlokPP b;
+  b.Nazwa = "Przepust";
+  b.NrPrzekroju = 1;
+  b.Pik = 50.0f;
+  b.Odcieta = 4.0;
+  b.Rzedna = 100.0;
+  BlokiPP = {b, b};
+  BlokiPP[1].Odcieta = -4.0;
+  WarstwyPodkladu = {{"drogi", plat::clGreen, true}, {"budynki", plat::clRed, false}};
+  LiniePodkladu = {{5000.0, 3000.0, 5100.0, 3050.0, 0}, {5100.0, 3050.0, 5200.0, 3080.0, 1}};
+  LukiPodkladu = {{5200.0, 3100.0, 15.0, 0.5, 1.25, 0}, {5300.0, 3100.0, 10.0, 0.0, 3.0, 1}};
+  Skany = {{"skan1.bmp", 5000.0, 3300.0, 5400.0, 2900.0, 5000.0, 2900.0},
+           {"skan2.bmp", 5400.0, 3300.0, 5800.0, 2900.0, 5400.0, 2900.0}};
+}
+
+// A count of the project file: what it counts (as the reader names it) and its line (0-based).
+struct Licznik {
+  std::string co;
+  size_t linia;
+};
+
+// Every count line of the file written of the filled example, found by its layout.
+std::vector<Licznik> Liczniki(const std::vector<std::string>& l) {
+  std::vector<Licznik> w;
+  auto po = [&](const std::string& znacznik, size_t od = 0) { return Indeks(l, znacznik, od) + 1; };
+  auto n = [&](size_t i) { return static_cast<size_t>(std::stoi(l[i])); };
+  w.push_back({"linii komentarza", po("__________Komentarz")});
+  for (const char* s : {"GNiw_2000", "zmPP_2000", "GTer_2000", "NNiw_2000", "DNiw_2000", "ObiektyN_2000",
+                        "PPALL_2000", "PPALL_2200_NORMALNA", "TRASA_2000", "TRASA_2020", "TRASA_2000_TabPdk",
+                        "OpisyN_2000", "LinieN_2000"})
+    w.push_back({s, po(kSekcja + s)});
+  // an additional profile's points: after its key, name, colour(s), four switches and width
+  w.push_back({"N1", po("__________N1") + 8});
+  w.push_back({"N2", po("__________N2") + 8});
+  w.push_back({"D1", po("__________D1") + 7});
+  // the first and the last section: terrain, design points, the two halves; the normal method's
+  for (const std::string& pp : {std::string("__________PP1"), "__________PP" + std::to_string(TabelaPP.size())}) {
+    const size_t teren = po(pp) + 2, proj = teren + 1 + 2 * n(teren), lewa = proj + 2 + 2 * n(proj),
+                 prawa = lewa + 2 + 3 * n(lewa);
+    for (const auto& [co, i] : {std::pair<const char*, size_t>{"teren", teren}, {"proj", proj}, {"lewa", lewa}, {"prawa", prawa}})
+      w.push_back({pp + " " + co, i});
+  }
+  {
+    size_t i = 0;
+    while (l[i].rfind("__________PP_NORMALNA 1 ", 0) != 0) ++i;
+    w.push_back({"normalna lewa", i + 2});
+    w.push_back({"normalna prawa", i + 4 + 3 * n(i + 2)});
+  }
+  for (const char* s : {"TRASA_2000", "TRASA_2020"}) {
+    const size_t t = po(kSekcja + s);
+    for (const char* k : {"__________KrawLT", "__________KrawPT", "__________SpadT", "__________SkarpyT"})
+      w.push_back({std::string(s) + " " + k, po(k, t)});
+  }
+  w.push_back({"RamUserT", po("__________RamUserT")});
+  w.push_back({"tRemPP", po("__________tRemPP")});
+  // the block library's text, then the blocks placed, of the profile and of the sections
+  for (const char* s : {"BlokiN_2000", "BlokiPP_2000"}) {
+    const size_t t = po(kSekcja + s);
+    w.push_back({std::string(s) + " tekst", t});
+    w.push_back({std::string(s) + " bloki", t + 1 + n(t)});
+  }
+  for (const char* s : {"#DxfWa200PODKLAD#", "#Linie200PODKLAD#", "#Luki200PODKLAD#", "###___MatPod_v1",
+                        "###___Mat_v1", "###___Naw_v1", "###___Kra_v1"})
+    w.push_back({s, po(s)});
+  w.push_back({"Skany2000v1", po("__________Skany2000v1") + 2});
+  return w;
+}
+
+TEST_F(PlikiUszkodzone, KazdyLicznikSprawdzanyZTymCoPoNimNastepuje) {
+  DopelnijListy();
+  const auto l = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+  ASSERT_TRUE(OdczytajProjektZTekstu(Tekst(l), "p.tvr").Ok);
+  for (const Licznik& k : Liczniki(l)) {
+    const int n = std::stoi(l[k.linia]);
+    for (const int d : {-100, -1, 1, 100}) {
+      auto z = l;
+      z[k.linia] = std::to_string(n + d);
+      const std::string opis = k.co + " " + std::to_string(n) + " -> " + z[k.linia];
+      ZmienneProg.NowyProjekt();
+      NazwaProjektu = "otwarty";
+      const std::string otwarty = ZbudujProjekt().Tekst();
+      const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(z), "p.tvr");
+      EXPECT_FALSE(w.Ok) << opis;
+      if (w.Ok) continue;
+      const std::string linia = "Plik p.tvr, linia " + std::to_string(k.linia + 1) + ": ";
+      EXPECT_EQ(w.Blad.rfind(linia, 0), 0u) << opis << ": " << w.Blad;
+      EXPECT_NE(w.Blad.find(" " + z[k.linia] + " "), std::string::npos) << opis << ": " << w.Blad;
+      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+    }
+  }
+}
+
+// The lines the reader takes for the end of a list are every key, section and tag the writers put
+// between lists, and no user's text that looks like one.
+TEST_F(PlikiUszkodzone, ZnacznikiListZnaneCzytnikowi) {
+  DopelnijListy();
+  for (const auto& l : {Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst())),
+                        Linie(txt::Utf8ToCp1250(ZbudujUstawienia().Tekst()))}) {
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (l[i] == kSekcja + "BlokiN_2000" || l[i] == kSekcja + "BlokiPP_2000") {
+        i += 1 + static_cast<size_t>(std::stoi(l[i + 1]));  // the block library's own text
+        continue;
+      }
+      if (l[i].rfind("__________", 0) == 0 && l[i].size() > 10 && l[i] != std::string(46, '_'))
+        EXPECT_TRUE(ZnacznikPliku(l[i])) << l[i];
+      if (l[i].size() > 1 && l[i][0] == '#' && (l[i].back() == '#' || l[i].rfind("###___", 0) == 0))
+        EXPECT_TRUE(ZnacznikPliku(l[i])) << l[i];
+    }
+  }
+  for (const std::string& t : {std::string(40, '_'), kSekcja + "Uwagi", std::string("#1 budynki"),
+                              std::string("__________D"), std::string("__________PPx")})
+    EXPECT_FALSE(ZnacznikPliku(t)) << t;
 }
 
 // ---- values beyond their editors' ranges -----------------------------------------------------

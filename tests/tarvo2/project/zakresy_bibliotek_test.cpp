@@ -231,7 +231,8 @@ TEST_F(ZakresyBibliotek, AKerbOfTheIntegerLimitIsRefusedWithItsLine) {
   EXPECT_EQ(KatalogKraweznikow.size(), ile);
   EXPECT_FALSE(w.Ok);
   EXPECT_EQ(w.Blad, "Plik p.tvr, linia " + std::to_string(poczatek + 10) +
-                        ": wymiar krawężnika kh1 -2147483648 poza zakresem -1..1000 cm (plik uszkodzony).");
+                        ": wymiar krawężnika kh1 -2147483648 poza zakresem -1..1000 cm (plik uszkodzony)."
+                        " Pozycja 1 z 1 (liczba krawężników 1 w linii " + std::to_string(poczatek + 1) + ").");
 }
 
 // The outlines of a kerb whatever its record holds: no sum leaves 32 bits (the sanitizer build
