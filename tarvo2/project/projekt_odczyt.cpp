@@ -1646,6 +1646,19 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
     wynik.Blad = "Plik " + nazwa + ": brak sekcji ustawień, plik nie jest plikiem ustawień.";
     return wynik;
   }
+  // The views chosen whose sections the file lacks (a file cut short after a section): they keep
+  // their settings, and the message says so.
+  // (The keys the writer puts after a view's section are named by their keys.)
+  std::string brak;
+  if (niweleta && !jestN) brak += " (niweleta)";
+  if (niweleta && jestN && m.Klucze.count("kGNiw.rRzednePP") == 0) brak += " (kGNiw.rRzednePP)";
+  if (przekroje && !jestPP) brak += " (przekroje)";
+  if (przekroje && jestPP)
+    for (const char* k : {"wlPP.Marginesy", "wlPP_rWyniesGrFrez", "wlPP_rSpadkiSkarpy", "wlPP.NasDow"})
+      if (m.Klucze.count(k) == 0) brak += std::string(" (") + k + ")";
+  if (trasa && !jestT) brak += " (trasa)";
+  if ((niweleta || przekroje) && !jestDokl) brak += " (dokładności)";
+  if (!brak.empty()) wynik.Komunikat += "    nie wczytano, brak w pliku:" + brak;
   // Put in place.
   if (jestN) {
     const uint8_t dDowol = kGNiw.rPasy[pdDowol];
