@@ -313,7 +313,7 @@ void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p) {
     if (i != std::string_view::npos) {
       if (!Konwertuj(reszta.substr(0, i), v)) return blad();
       p.R = v;
-      p.Opis = txt::Cut(reszta.substr(i + 1), 100);
+      p.Opis = txt::Cut(reszta.substr(i + 1), kMaksOpisPunktu);
     } else {
       if (!Konwertuj(reszta, v)) return blad();
       p.R = v;
@@ -636,6 +636,12 @@ void CzytnikLinii::Pkt(PktOpisRRealSpr& p) {
   const std::string& s = Czytaj();
   TekstNaPktOpisR(s, p);
   if (!p.Ok) Blad("\"" + txt::Excerpt(s) + "\": " + p.Blad + " punktu (plik uszkodzony).");
+  // the description, after the third ";", holds what a point's description does
+  size_t k = s.find(';');
+  for (int i = 0; i < 2 && k != std::string::npos; ++i) k = s.find(';', k + 1);
+  if (k != std::string::npos && txt::Length(std::string_view(s).substr(k + 1)) > kMaksOpisPunktu)
+    Blad("\"" + txt::Excerpt(s) + "\": opis punktu dłuższy niż " + std::to_string(kMaksOpisPunktu) +
+         " znaków (plik uszkodzony).");
   if (std::fabs(p.Pik) > MaksWartosc || std::fabs(p.Rze) > MaksWartosc || std::fabs(p.R) > MaksWartosc)
     Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
 }

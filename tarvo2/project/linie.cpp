@@ -60,6 +60,14 @@ std::string PowodOdrzuceniaPliku(std::string_view b) {
   });
 }
 
+std::string CzytnikLinii::Tekst(size_t maks, std::string_view czego) {
+  const std::string_view s = CzytajSurowa();
+  if (s.size() > maks)
+    Blad(std::string(czego) + ": tekst dłuższy niż " + std::to_string(maks) + " znaków \"" +
+         txt::Excerpt(Biezaca()) + "\" (plik uszkodzony).");
+  return Biezaca();
+}
+
 std::string CzytnikLinii::FormatRzednych() {
   const std::string& s = Czytaj();
   if (!PoprawnyFormatLiczb(s))

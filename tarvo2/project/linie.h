@@ -47,6 +47,10 @@ class CzytnikLinii : public files::CzytnikLinii {
   CzytnikLinii(std::shared_ptr<const files::BajtyPliku> plik, std::string nazwaPliku);
   // Over a file read through a window refilled from it.
   CzytnikLinii(std::shared_ptr<const files::PlikDoOdczytu> plik, std::string nazwaPliku);
+  // A text field of at most maks characters: a longer line is a damaged file, refused on its
+  // line with a short excerpt (before the line is converted).
+  std::string Tekst(size_t maks, std::string_view czego);
+  using files::CzytnikLinii::Tekst;
   // The number-format picture of the project settings: one of the pictures the settings dialog
   // offers, anything else stops the read with its line.
   std::string FormatRzednych();

@@ -482,9 +482,14 @@ TEST_F(PlikiUszkodzone, KazdyLicznikSprawdzanyZTymCoPoNimNastepuje) {
       const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(z), "p.tvr");
       EXPECT_FALSE(w.Ok) << opis;
       if (w.Ok) continue;
+      // refused on the count's line with the count, or (where the records run into what follows
+      // them and a record fails there) on that line with the record's place under the count
       const std::string linia = "Plik p.tvr, linia " + std::to_string(k.linia + 1) + ": ";
-      EXPECT_EQ(w.Blad.rfind(linia, 0), 0u) << opis << ": " << w.Blad;
-      EXPECT_NE(w.Blad.find(" " + z[k.linia] + " "), std::string::npos) << opis << ": " << w.Blad;
+      const bool naLinii = w.Blad.rfind(linia, 0) == 0 && w.Blad.find(" " + z[k.linia] + " ") != std::string::npos;
+      const bool wMiejscu = w.Blad.rfind("Plik p.tvr, linia ", 0) == 0 &&
+                            w.Blad.find(" " + z[k.linia] + " w linii " + std::to_string(k.linia + 1) + ").") !=
+                                std::string::npos;
+      EXPECT_TRUE(naLinii || wMiejscu) << opis << ": " << w.Blad;
       EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
     }
   }
@@ -510,6 +515,75 @@ TEST_F(PlikiUszkodzone, ZnacznikiListZnaneCzytnikowi) {
   for (const std::string& t : {std::string(40, '_'), kSekcja + "Uwagi", std::string("#1 budynki"),
                               std::string("__________D"), std::string("__________PPx")})
     EXPECT_FALSE(ZnacznikPliku(t)) << t;
+}
+
+// ---- texts against their fields' lengths -----------------------------------------------------
+
+// Every text field of the project file: a text as long as its field reads and is written back the
+// same; one character more is a damaged file, refused on its line with a short excerpt.
+TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleOdrzuconyZLinia) {
+  DopelnijListy();
+  const auto l = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+  ASSERT_TRUE(OdczytajProjektZTekstu(Tekst(l), "p.tvr").Ok);
+  struct Pole {
+    const char* czego;   // as the message names it
+    std::string znacznik;
+    size_t przesuniecie;
+    size_t maks;             // of the text after przed
+    std::string przed = {};  // what stands before the text on its line
+    std::string po = {};     // the marker is looked for after this line
+  };
+  const std::string s = kSekcja;
+  const std::vector<Pole> pola = {
+      {"nazwa projektu", "__________NazwaProjektu", 1, 255},
+      {"linia opisu projektu", "__________Komentarz", 2, 1000},
+      {"nazwa niwelety dodatkowej", "__________N1", 1, 255},
+      {"opis obiektu niwelety", "__________ObN1", 2, 100},
+      {"opis punktu", s + "GNiw_2000", 2, 100, "0,00;101,20;0,00;"},
+      {"nazwa połówki", "__________PP_NORMALNA 1 Pik 0,00", 1, 80},
+      {"komórka połówki", "__________PP_NORMALNA 1 Pik 0,00", 3, 10},
+      {"nazwa skarpy", "__________SkarpyT", 3, 120, "", s + "TRASA_2020"},  // (the route section read last)
+      {"opis załomu trasy", s + "TRASA_2020", 2, 15},
+      {"opis niwelety", s + "OpisyN_2000", 2, 255},
+      {"typy nawierzchni nasypu z dowozem", "__________wlPP.NasDow", 2, 100},
+      {"opis przecięć z mapą", "__________wlPP.PrzecieciaMapa2000", 3, 100},
+      {"plik skanu", "__________Skany2000v1", 4, 4096},
+      {"nagłówek arkusza", "__________wydPP", 3, 255},
+      {"czcionka nagłówka", "__________wydPP", 9, 255},
+      {"nazwa szablonu makroniwelacji", s + "UstawPP_2200_MAKRO", 1, 50},
+      {"plik modelu terenu", "__________oNMT", 1, 4096},
+      {"tekst początku opracowania", s + "Ustaw_2010_2018_05", 5, 100},
+      {"tekst przed zjazdem", s + "Zapis2_Ustawy_wlTGNiw", 10, 100},
+      {"nazwa warstwy podkładu", "#DxfWa200PODKLAD#", 2, 255},
+      {"plik podkładu", "#Opcje200PODKLAD#", 1, 4096},
+      {"materiał", "###___Mat_v1", 2, 25, "NA "},
+      {"opis materiału", "###___Mat_v1", 5, 255},
+      {"nazwa nawierzchni", "###___Naw_v1", 2, 100},
+      {"nazwa krawężnika", "###___Kra_v1", 2, 100},
+  };
+  for (const Pole& p : pola) {
+    const size_t i = Indeks(l, p.znacznik, p.po.empty() ? 0 : Indeks(l, p.po)) + p.przesuniecie;
+    for (const size_t n : {p.maks, p.maks + 1}) {
+      auto z = l;
+      z[i] = p.przed + std::string(n, 'x');
+      const std::string opis = std::string(p.czego) + " " + std::to_string(n);
+      ZmienneProg.NowyProjekt();
+      const std::string otwarty = ZbudujProjekt().Tekst();
+      const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(z), "p.tvr");
+      if (n == p.maks) {
+        ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
+        const auto zapis = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+        EXPECT_NE(std::find(zapis.begin(), zapis.end(), z[i]), zapis.end()) << opis;  // written whole
+        EXPECT_TRUE(OdczytajProjektZTekstu(Tekst(zapis), "p2.tvr").Ok) << opis;
+        continue;
+      }
+      EXPECT_FALSE(w.Ok) << opis;
+      EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": ", 0), 0u) << opis << ": " << w.Blad;
+      EXPECT_NE(w.Blad.find(" dłuższy niż "), std::string::npos) << opis << ": " << w.Blad;
+      EXPECT_LT(w.Blad.size(), 400u) << opis;
+      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+    }
+  }
 }
 
 // ---- values beyond their editors' ranges -----------------------------------------------------
