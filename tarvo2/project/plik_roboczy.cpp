@@ -8,6 +8,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/parsery.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/project/projekt_model.h"
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/teren_pp.h"
@@ -89,14 +90,9 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
   }
 }
 
+// The rows of a half, their cells as the project file's reader takes them.
 void WczytajWiersze(CzytnikLinii& c, WierszeParametrow& w) {
-  const int32_t n = c.Licznik(MaxWierszyPolowki, "wierszy połówki", 3);
-  for (int32_t k = 0; k < n; ++k) {
-    auto& r = w[static_cast<size_t>(k)];
-    r.Dlugosc = c.Tekst(MaxDlugoscKomorki);
-    r.Spadek = c.Tekst(MaxDlugoscKomorki);
-    r.Warstwa = c.Tekst(MaxDlugoscKomorki);
-  }
+  WczytajWierszePolowki(c, w, [](size_t) { return false; });
 }
 
 void Punkty(std::vector<std::string>& o, const ListaPktPrzekroju& l) {

@@ -26,6 +26,7 @@
 #include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/makro_szablony.h"
 #include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/polowki_szablon.h"
 
 namespace tarvo2::projekt {
 
@@ -257,20 +258,33 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p, bo
   if (LiniaPunktu(c)) c.LicznikMniejszy(linia, czego, l.Ilosc);
 }
 
-// The rows of a half; returns their count. koniec: the next line ends the rows (a key that
-// begins what follows them), seen where a row should begin.
-template <class K>
-int32_t WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w, K&& koniec) {
+}  // namespace
+
+int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::function<bool(size_t)>& koniec) {
   const char* czego = "wierszy połówki";
   const int32_t n = c.Licznik(MaxWierszyPolowki, czego, 3);
   w = {};
+  auto komorka = [&c](int32_t rodzaj) {
+    std::string t = c.Tekst(MaxDlugoscKomorki, "komórka połówki");
+    if (const std::string b = polowki::BladKomorki(t, rodzaj); !b.empty())
+      c.Blad("komórka połówki \"" + txt::Excerpt(t) + "\": " + b + " (plik uszkodzony).");
+    return t;
+  };
   c.Rekordy(c.NrLinii(), czego, n, [&](int32_t k) {
     auto& r = w[static_cast<size_t>(k)];
-    r.Dlugosc = c.Tekst(MaxDlugoscKomorki, "komórka połówki");
-    r.Spadek = c.Tekst(MaxDlugoscKomorki, "komórka połówki");
-    r.Warstwa = c.Tekst(MaxDlugoscKomorki, "komórka połówki");
+    r.Dlugosc = komorka(polowki::kWierszDlugosc);
+    r.Spadek = komorka(polowki::kWierszSpadek);
+    r.Warstwa = komorka(polowki::kWierszWarstwa);
   }, [&] { return c.KoniecListyPrzed() || koniec(0); });
   return n;
+}
+
+namespace {
+
+// The rows of a half; returns their count.
+template <class K>
+int32_t WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w, K&& koniec) {
+  return WczytajWierszePolowki(c, w, koniec);
 }
 
 // The two halves of a section: the left one's rows are followed by the right one's name and the

@@ -532,6 +532,7 @@ TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleOdrzuconyZLinia) {
     size_t maks;             // of the text after przed
     std::string przed = {};  // what stands before the text on its line
     std::string po = {};     // the marker is looked for after this line
+    char znak = 'x';         // the text is of this character (a cell's a number)
   };
   const std::string s = kSekcja;
   const std::vector<Pole> pola = {
@@ -541,7 +542,7 @@ TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleOdrzuconyZLinia) {
       {"opis obiektu niwelety", "__________ObN1", 2, 100},
       {"opis punktu", s + "GNiw_2000", 2, 100, "0,00;101,20;0,00;"},
       {"nazwa połówki", "__________PP_NORMALNA 1 Pik 0,00", 1, 80},
-      {"komórka połówki", "__________PP_NORMALNA 1 Pik 0,00", 3, 10},
+      {"komórka połówki", "__________PP_NORMALNA 1 Pik 0,00", 3, 8, "0,", "", '1'},  // 10 characters
       {"nazwa skarpy", "__________SkarpyT", 3, 120, "", s + "TRASA_2020"},  // (the route section read last)
       {"opis załomu trasy", s + "TRASA_2020", 2, 15},
       {"opis niwelety", s + "OpisyN_2000", 2, 255},
@@ -565,7 +566,7 @@ TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleOdrzuconyZLinia) {
     const size_t i = Indeks(l, p.znacznik, p.po.empty() ? 0 : Indeks(l, p.po)) + p.przesuniecie;
     for (const size_t n : {p.maks, p.maks + 1}) {
       auto z = l;
-      z[i] = p.przed + std::string(n, 'x');
+      z[i] = p.przed + std::string(n, p.znak);
       const std::string opis = std::string(p.czego) + " " + std::to_string(n);
       ZmienneProg.NowyProjekt();
       const std::string otwarty = ZbudujProjekt().Tekst();
@@ -583,6 +584,48 @@ TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleOdrzuconyZLinia) {
       EXPECT_LT(w.Blad.size(), 400u) << opis;
       EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
     }
+  }
+}
+
+// A half-section's cells (here the normal method's) as the template editor takes them: what it
+// refuses (no number where one stands, a code without its number, more than a cell holds) is a
+// damaged file, refused on the cell's line; what it takes is read and written back as it stands.
+TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
+  const size_t blok = Indeks(projekt_, "__________PP_NORMALNA 1 Pik 0,00");
+  struct Komorka {
+    size_t wiersz;  // 0 distance, 1 slope, 2 layer: the line after the name and the count
+    const char* tekst;
+    bool przyjeta;
+  };
+  const std::vector<Komorka> komorki = {
+      {0, "NaN", false}, {0, "1E309", false}, {0, "1,#QNAN", false}, {0, "0x10", false},
+      {0, "9223372036854775807", false}, {0, "abc", false}, {0, "N", false}, {0, "D1,5", false},
+      {1, "NaN", false}, {1, "1E309", false}, {1, "0x10", false}, {1, "1:0x10", false}, {1, "x%", false},
+      {2, "1,#QNAN", false}, {2, "0x10", false}, {2, "N", false}, {2, "0,3HN", false},
+      {0, "3,50", true}, {0, "3.5", true}, {0, "odlTG", true}, {0, "T", true}, {0, "R", true},
+      {0, "N2", true}, {0, "D1", true}, {0, "1E2", true},
+      {1, "-2%", true}, {1, "1:1,5", true}, {1, "0,10K", true}, {1, "spTG", true}, {1, "N1", true},
+      {1, "D2", true}, {1, "-0,02", true}, {1, "", true},
+      {2, "N1P", true}, {2, "0,20H", true}, {2, "0,00G", true}, {2, "K1", true}, {2, "K-1", true},
+      {2, "0", true}, {2, "", true},
+  };
+  for (const Komorka& k : komorki) {
+    auto l = projekt_;
+    const size_t i = blok + 3 + k.wiersz;
+    l[i] = k.tekst;
+    const std::string opis = std::to_string(k.wiersz) + " \"" + k.tekst + "\"";
+    ZmienneProg.NowyProjekt();
+    const std::string otwarty = ZbudujProjekt().Tekst();
+    const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
+    if (!k.przyjeta) {
+      EXPECT_FALSE(w.Ok) << opis;
+      EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": komórka połówki", 0), 0u)
+          << opis << ": " << w.Blad;
+      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+      continue;
+    }
+    ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
+    EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], k.tekst) << opis;
   }
 }
 

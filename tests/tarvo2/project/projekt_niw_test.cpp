@@ -32,7 +32,7 @@ const char* const kPlik =
     "PPPikietaże\n2\n0\n20\n40\n"
     "PPTeren\n1\n1\n-5\n99\n0,25H\n5\n\n0N\n0\n0\n-5\n5\n99,5\nabc\n"
     "PPPowProj\n0\n0\n0\n100\n12\n"
-    "PPLewePol\n0\n1\n3.5\n-2\nA\n1\n-8\nP\n"
+    "PPLewePol\n0\n1\n3.5\n-2\nN1\n1\n-8\n0\n"
     "NazwyPolowek\nC:\\polowki\\lib.pol\n1\njezdnia\nprawa\nL20\nP20\n"
     "PUstawieniaMetoda\npowierzchniowa\n"
     "*PUstawieniaModernizacje_Tabela\n0,05\n0,04\n0,04\nx\ntrue\n0\n";

@@ -117,15 +117,15 @@ void ZbudujPelnyProjekt() {
     p.Teren.Pkt[2] = {0.0f, 99.5f, {}};
     p.Teren.Pkt[3] = {10.0f, 99.25f, {}};
     p.NazwaPolowkiL = "jezdnia L";
-    p.PolowkaL[0] = {"3.50", "-2", "N"};
+    p.PolowkaL[0] = {"3.50", "-2", "0"};
     p.PolowkaL[1] = {"1.00", "-8", ""};
     p.NazwaPolowkiP = "jezdnia P";
-    p.PolowkaP[0] = {"3.50", "-2", "N"};
+    p.PolowkaP[0] = {"3.50", "-2", "0"};
     p.PktPowierzchniowe.Ilosc = 2;  // design points as entered
     p.PktPowierzchniowe.Pkt[1] = {-3.0f, 100.0f, {0.0f, 'N', -1}};
     p.PktPowierzchniowe.Pkt[2] = {3.0f, 100.0f, {}};
     p.NazwaNormalnaL = "normalna";
-    p.NormalnaL[0] = {"2", "1", "x"};
+    p.NormalnaL[0] = {"2", "1", "0"};
   }
   IloscPP = 3;
   NrBiezacegoPP = 0;
@@ -258,7 +258,7 @@ TEST_F(ProjektTest, PelnyProjektWracaBezZmian) {
   EXPECT_EQ(TabelaPP[2].Teren.Pkt[1].Typ.Litera, 'H');
   EXPECT_EQ(TabelaPP[2].Teren.Pkt[1].Typ.Numer, -1);
   EXPECT_EQ(TabelaPP[1].PolowkaL[1].Spadek, "-8");
-  EXPECT_EQ(TabelaPP[1].NormalnaL[0].Warstwa, "x");
+  EXPECT_EQ(TabelaPP[1].NormalnaL[0].Warstwa, "0");
   EXPECT_EQ(OpisyN.at(0).Tekst, "  opis; z blankami");
   EXPECT_EQ(DefinicjeBlokowN.size(), 3u);
   EXPECT_EQ(DefinicjeBlokowN[1], "");
