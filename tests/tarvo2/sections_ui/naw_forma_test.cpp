@@ -21,6 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A pavement "Jezdnia" of one layer typed into the form and added, as number nr of type N.
+void WpiszNawierzchnie(TfNaw& f, const char* nr) {
+  f.CB_typ->setEditText("N");
+  f.E_nr->setText(nr);
+  f.E_Nazwa->setText("Jezdnia");
+  f.SG_Naw->SetCells(1, 1, "NAW");
+  f.SG_Naw->SetCells(2, 1, "4");
+  f.B_DodajNawierzchnie->click();
+}
+
 TEST(FormaNaw, PavementTypedInTheGridIsAddedDrawnSavedAndReadBack) {
   ZmienneProg.NowyProjekt();
   txt::DecimalSeparatorGuard sep(',');
@@ -115,12 +125,7 @@ TEST(FormaNaw, BothLibrariesSaveAsAndSaveAlike) {
     const std::string sciezka = (kat / (std::string("b.") + p.rozszerzenie)).string();
     TfNaw f;
     f.show();
-    f.CB_typ->setEditText("N");
-    f.E_nr->setText("1");
-    f.E_Nazwa->setText("Jezdnia");
-    f.SG_Naw->SetCells(1, 1, "NAW");
-    f.SG_Naw->SetCells(2, 1, "4");
-    f.B_DodajNawierzchnie->click();
+    WpiszNawierzchnie(f, "1");
     f.PC_Typ->setCurrentIndex(1);
     f.m_DodajPodatawoweKra->trigger();
     f.PC_Typ->setCurrentIndex(p.strona);
@@ -239,14 +244,7 @@ TEST(FormaNaw, AFileThatIsNoLibraryIsRefusedAndTheCatalogueKept) {
   TfNaw f;
   f.show();
   QApplication::processEvents();
-  for (const char* nr : {"1", "2"}) {
-    f.CB_typ->setEditText("N");
-    f.E_nr->setText(nr);
-    f.E_Nazwa->setText("Jezdnia");
-    f.SG_Naw->SetCells(1, 1, "NAW");
-    f.SG_Naw->SetCells(2, 1, "4");
-    f.B_DodajNawierzchnie->click();
-  }
+  for (const char* nr : {"1", "2"}) WpiszNawierzchnie(f, nr);
   f.PC_Typ->setCurrentIndex(1);
   f.m_DodajPodatawoweKra->trigger();
   ASSERT_EQ(f.L_Kra->count(), 9);
