@@ -164,10 +164,13 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     r.Typ = tn.empty() ? ' ' : tn[0];
     r.Numer = tn.empty() ? -1 : txt::StrToIntDef(tn.substr(1), -1);
     r.Schodkowanie = c.TN();
+    // the layers (a count that is no number: -1, none given), each of four lines
     int32_t lw = txt::StrToIntDef(c.Czytaj(), -1);
-    if (lw > 10) c.Blad("liczba warstw nawierzchni " + std::to_string(lw) + " poza zakresem 0..10 (plik uszkodzony).");
+    const size_t liniaWarstw = c.NrLinii();
+    if (lw < -1 || lw > 10)
+      c.Blad("liczba warstw nawierzchni " + std::to_string(lw) + " poza zakresem -1..10 (plik uszkodzony).");
     r.IloscWarstw = lw;
-    for (int32_t k = 0; k < lw; ++k) {
+    c.Rekordy(liniaWarstw, "warstw nawierzchni", std::max(lw, 0), [&](int32_t k) {
       const auto j = static_cast<size_t>(k);
       r.Warstwy[j].Material = c.Tekst(25, "materiał warstwy");
       r.Warstwy[j].Grubosc = DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy", -1.0, jedna);
@@ -176,15 +179,25 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
       r.Skosy[j].Rodzaj = s.empty() ? ' ' : s[0];
       r.Skosy[j].Wartosc =
           s.empty() ? 0.0 : DlugoscNawierzchni(c, std::string_view(s).substr(1), "skos warstwy", 0.0, jedna);
-    }
-    const int32_t ls = txt::StrToIntDef(c.Czytaj(), -1);
-    if (ls > 10) c.Blad("liczba schodków nawierzchni " + std::to_string(ls) + " poza zakresem 0..10 (plik uszkodzony).");
+    }, [&] { return c.KoniecListyPrzed(); });
+    // they are followed by the count of the steps
+    if (!c.LiniaLiczby(0)) c.LicznikNiezgodny(liniaWarstw, "warstw nawierzchni", lw);
+    // the steps (a count that is no number: -1, none given; the writer writes none as 0)
+    int32_t ls = -1;
+    const bool lsLiczba = txt::TryStrToInt(c.Czytaj(), ls);
+    const size_t liniaSchodkow = c.NrLinii();
+    if (!lsLiczba) ls = -1;
+    else if (ls < 0 || ls > 10)
+      c.Blad("liczba schodków nawierzchni " + std::to_string(ls) + " poza zakresem 0..10 (plik uszkodzony).");
     r.IloscWarstwOds = ls;
-    for (int32_t k = 0; k < ls; ++k) {
+    c.Rekordy(liniaSchodkow, "schodków nawierzchni", std::max(ls, 0), [&](int32_t k) {
       r.WarstwyOds[static_cast<size_t>(k)].Material = c.Tekst(25, "materiał warstwy");
       r.WarstwyOds[static_cast<size_t>(k)].Grubosc =
           DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy odsadzki", 0.0, jedna);
-    }
+    }, [&] { return c.KoniecListyPrzed(); });
+    // they are followed by the setback's width and height and the pavement's empty line
+    std::string pusta;
+    if (!c.Zajrzyj(2, pusta) || !pusta.empty()) c.LicznikNiezgodny(liniaSchodkow, "schodków nawierzchni", ls);
     r.onaw = DlugoscNawierzchni(c, c.Czytaj(), "szerokość odsadzki", 0.0, suma);
     r.hods = DlugoscNawierzchni(c, c.Czytaj(), "wysokość odsadzki", 0.0, suma);
     c.Czytaj();  // the empty line after the pavement
@@ -220,7 +233,7 @@ void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
                           Pole{&k.PodsypkaLawa, "podsypka na ławie", wym}, Pole{&k.ss1, "ss1", wym},
                           Pole{&k.sh1, "sh1", wym}, Pole{&k.sph1, "sph1", wym}})
       *p.v = WymiarKraweznika(c, p.nazwa, naw::kMinWymiarKraweznika, p.max);
-    c.Czytaj();  // the empty line after the kerb
+    if (!c.Czytaj().empty()) c.Blad("brak pustej linii po krawężniku (plik uszkodzony).");
     b.Krawezniki.push_back(std::move(k));
   });
   b.JestKrawezniki = true;

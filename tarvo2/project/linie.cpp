@@ -141,6 +141,19 @@ void CzytnikLinii::LicznikMniejszy(size_t liniaLicznika, std::string_view czego,
                                " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).");
 }
 
+void CzytnikLinii::LicznikNiezgodny(size_t liniaLicznika, std::string_view czego, int32_t n) const {
+  BladLinii(liniaLicznika, "liczba " + std::string(czego) + " " + std::to_string(n) +
+                               " nie zgadza się z liczbą zapisanych w pliku (plik uszkodzony).");
+}
+
+bool CzytnikLinii::LiniaLiczby(size_t ktora, int32_t* v) const {
+  std::string l;
+  int32_t x = 0;
+  if (!Zajrzyj(ktora, l) || !txt::TryStrToInt(l, x)) return false;
+  if (v != nullptr) *v = x;
+  return true;
+}
+
 void CzytnikLinii::DodajMiejsce(BladPliku& e, size_t liniaLicznika, std::string_view czego, int32_t i,
                                 int32_t n) {
   if (miejsce_) return;

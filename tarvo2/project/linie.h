@@ -69,6 +69,10 @@ class CzytnikLinii : public files::CzytnikLinii {
   // the list stands where a record should), or smaller (another record follows the last one).
   [[noreturn]] void LicznikWiekszy(size_t liniaLicznika, std::string_view czego, int32_t n) const;
   [[noreturn]] void LicznikMniejszy(size_t liniaLicznika, std::string_view czego, int32_t n) const;
+  // Neither told: what follows the records is not what follows the list.
+  [[noreturn]] void LicznikNiezgodny(size_t liniaLicznika, std::string_view czego, int32_t n) const;
+  // The line ahead is a whole number (a count); v gets it.
+  bool LiniaLiczby(size_t ktora, int32_t* v = nullptr) const;
 
   // The n records of a counted list, its count on line liniaLicznika, czytaj(i) reading record i.
   // Where a record should begin, a line that ends the list (koniec; by default KoniecListyPrzed,

@@ -226,11 +226,6 @@ bool LiniaPunktu(const CzytnikLinii& c, size_t ktora = 0) {
   return p.Ok;
 }
 
-// The line ahead is a whole number (a count).
-bool LiniaLiczby(const CzytnikLinii& c, size_t ktora, int32_t& v) {
-  std::string l;
-  return c.Zajrzyj(ktora, l) && txt::TryStrToInt(l, v);
-}
 
 // A section's points (a point line and its surface type, never a whole number): the terrain's are
 // followed by the count of the design points, the design points by the name of the left half and
@@ -252,8 +247,7 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p, bo
     OblPP.TekstNaTypNawierzchni(c.Czytaj(), 'P', t);
     pk.Typ = t;
   }, [&] {
-    int32_t v = 0;
-    return c.KoniecListyPrzed() || (teren ? LiniaLiczby(c, 0, v) : !LiniaPunktu(c) && LiniaLiczby(c, 1, v));
+    return c.KoniecListyPrzed() || (teren ? c.LiniaLiczby(0) : !LiniaPunktu(c) && c.LiniaLiczby(1));
   });
   if (LiniaPunktu(c)) c.LicznikMniejszy(linia, czego, l.Ilosc);
 }
@@ -299,10 +293,7 @@ void WczytajPolowki(CzytnikLinii& c, std::string& nazwaL, WierszeParametrow& l, 
   nazwaL = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
   const size_t liniaL = c.NrLinii() + 1;
   const int32_t nl = WczytajPolowke(c, l, [](size_t) { return false; });
-  int32_t np = 0;
-  if (!LiniaLiczby(c, 1, np))
-    c.BladLinii(liniaL, "liczba wierszy połówki " + std::to_string(nl) +
-                            " nie zgadza się z liczbą zapisanych w pliku (plik uszkodzony).");
+  if (!c.LiniaLiczby(1)) c.LicznikNiezgodny(liniaL, "wierszy połówki", nl);
   nazwaP = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
   const size_t liniaP = c.NrLinii() + 1;
   c.KoniecListy(liniaP, "wierszy połówki", WczytajPolowke(c, p, nastepny));
@@ -484,9 +475,7 @@ void WczytajTekstBlokow(CzytnikLinii& c, std::vector<std::string>& tekst) {
   tekst.assign(static_cast<size_t>(c.Licznik(czego)), {});
   const size_t linia = c.NrLinii();
   for (auto& l : tekst) l = c.Czytaj();
-  int32_t n = 0;
-  if (!LiniaLiczby(c, 0, n)) c.BladLinii(linia, "liczba " + std::string(czego) + " " + std::to_string(tekst.size()) +
-                                                     " nie zgadza się z liczbą zapisanych w pliku (plik uszkodzony).");
+  if (!c.LiniaLiczby(0)) c.LicznikNiezgodny(linia, czego, static_cast<int32_t>(tekst.size()));
 }
 
 // The scales and the reach left, right, down, up of an inserted block, alike for profile and

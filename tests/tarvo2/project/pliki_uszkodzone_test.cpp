@@ -463,6 +463,10 @@ std::vector<Licznik> Liczniki(const std::vector<std::string>& l) {
                         "###___Mat_v1", "###___Naw_v1", "###___Kra_v1"})
     w.push_back({s, po(s)});
   w.push_back({"Skany2000v1", po("__________Skany2000v1") + 2});
+  // the first pavement's layers and steps: after its name, thickness, reserve, type, stepping
+  const size_t warstwy = po("###___Naw_v1") + 6;
+  w.push_back({"warstwy nawierzchni", warstwy});
+  w.push_back({"schodki nawierzchni", warstwy + 1 + 4 * n(warstwy)});
   return w;
 }
 
