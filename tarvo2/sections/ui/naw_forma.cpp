@@ -824,14 +824,20 @@ void TfNaw::DodajWskazanaNawierzchnie() {
   std::string plik, kom;
   if (!PlikDoOdczytu(false, plik)) return;
   std::vector<std::string> l;
-  if (!projekt::ZawartoscBiblioteki(plik, l, kom)) return;
+  if (!projekt::ZawartoscBiblioteki(plik, l, kom)) {
+    Komunikat(kom);
+    return;
+  }
   if (Raport) Raport(l);
   std::string odp;
   if (!Wprowadz || !Wprowadz("Wprowadź oznaczenie nawierzchni do wczytania (np. N1).", odp)) return;
   if (odp.size() < 2) return;
   int32_t nr = 0;
   if (!txt::TryStrToInt(odp.substr(1), nr)) return;
-  if (!projekt::WczytajNawierzchnieNr(plik, odp[0], nr, kom)) return;
+  if (!projekt::WczytajNawierzchnieNr(plik, odp[0], nr, kom)) {
+    Komunikat(kom);
+    return;
+  }
   OdswiezListeNawierzchni();
   PokazNawierzchnie();
   projekt::WczytajMaterialyNawierzchni(plik, kom);

@@ -268,6 +268,18 @@ TEST(FormaNaw, AFileThatIsNoLibraryIsRefusedAndTheCatalogueKept) {
       EXPECT_EQ(KatalogKraweznikow.size(), 9u);
       EXPECT_NE(f.windowTitle().toStdString(), sciezka);
     }
+    // the pavements' list's commands that add from a file: the file's contents, one pavement,
+    // all of them
+    f.PC_Typ->setCurrentIndex(0);
+    for (void (TfNaw::*polecenie)() : {&TfNaw::ZawartoscPliku, &TfNaw::DodajWskazanaNawierzchnie,
+                                       &TfNaw::DodajNawierzchnieALL}) {
+      const size_t komunikaty = port.Messages().size();
+      port.AnswerFile(sciezka);
+      (f.*polecenie)();
+      ASSERT_EQ(port.Messages().size(), komunikaty + 1);
+      EXPECT_EQ(port.Messages().back().rfind("Plik " + std::string(p.nazwa) + ", linia 1: ", 0), 0u);
+      EXPECT_EQ(KatalogNawierzchni.size(), 2u);
+    }
   }
   EXPECT_EQ(port.Unanswered(), 0);
   fs::remove_all(kat);
