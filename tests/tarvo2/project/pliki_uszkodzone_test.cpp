@@ -510,10 +510,12 @@ TEST_F(PlikiUszkodzone, ZnacznikiListZnaneCzytnikowi) {
         i += 1 + static_cast<size_t>(std::stoi(l[i + 1]));  // the block library's own text
         continue;
       }
-      if (l[i].rfind("__________", 0) == 0 && l[i].size() > 10 && l[i] != std::string(46, '_'))
+      if (l[i].rfind("__________", 0) == 0 && l[i].size() > 10 && l[i] != std::string(46, '_')) {
         EXPECT_TRUE(ZnacznikPliku(l[i])) << l[i];
-      if (l[i].size() > 1 && l[i][0] == '#' && (l[i].back() == '#' || l[i].rfind("###___", 0) == 0))
+      }
+      if (l[i].size() > 1 && l[i][0] == '#' && (l[i].back() == '#' || l[i].rfind("###___", 0) == 0)) {
         EXPECT_TRUE(ZnacznikPliku(l[i])) << l[i];
+      }
     }
   }
   for (const std::string& t : {std::string(40, '_'), kSekcja + "Uwagi", std::string("#1 budynki"),
