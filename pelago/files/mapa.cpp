@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 #include "common/dxf/czytnik_par.h"
@@ -110,11 +111,13 @@ void DodajLukMapy(double xs, double ys, double r, double katPocz, double katKon,
   w.Komunikat.clear();
 }
 
-bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool dodaj,
-                      TLicznikiMapy& n, std::vector<std::string>& podglad) {
+namespace {
+
+// The entities of the file listed and, with `dodaj`, added; false at a damage, its reason in
+// `powod`.
+bool CzytajEncjeMapy(dxf::CzytnikParDXF& c, const std::string& sciezka, const std::string& filtr, bool dodaj,
+                     TLicznikiMapy& n, std::vector<std::string>& podglad, std::string& powod) {
   const std::string f = Duze(filtr);
-  dxf::CzytnikParDXF c;
-  if (!c.Otworz(sciezka)) return false;
   if (!c.Szukaj("ENTITIES")) return c.Blad().empty();
   bool koniec = !c.Nastepna();
   while (!koniec) {
@@ -124,7 +127,12 @@ bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool
     }
     const bool luk = c.Wartosc == "ARC";
     Encja e;
-    if (!CzytajEncje(c, luk, e, koniec)) return false;
+    if (!CzytajEncje(c, luk, e, koniec)) {
+      if (c.Blad().empty())
+        powod = "Plik " + sciezka + ", linia " + std::to_string(c.Wiersz()) + ": \"" + txt::Excerpt(c.Wartosc) +
+                "\" nie jest prawidłową liczbą (albo leży poza zakresem danych).";
+      return false;
+    }
     if (Duze(e.warstwa).find(f) == std::string::npos) continue;
     TWynikWpisu w;
     if (!luk) {
@@ -147,6 +155,43 @@ bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool
     }
   }
   return c.Blad().empty();
+}
+
+}  // namespace
+
+bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool dodaj,
+                      TLicznikiMapy& n, std::vector<std::string>& podglad, bool zastap, std::string* powod) {
+  std::string p;
+  dxf::CzytnikParDXF c;
+  if (!c.Otworz(sciezka)) {
+    if (powod) *powod = c.Blad();
+    return false;
+  }
+  // The map as it was, put back when the file is refused: the lines and arcs added before the
+  // damage, and the layers they brought, go with it.
+  struct Stan {
+    std::vector<TMapaLinia> linie;
+    std::vector<TMapaLuk> luki;
+    std::vector<TMapaWarstwa> warstwy;
+  };
+  std::unique_ptr<Stan> stan;
+  if (dodaj) {
+    stan = std::make_unique<Stan>(Stan{LiniaPodkladu, LukPodkladu, WarstwaPodkladu});
+    if (zastap) {
+      LiniaPodkladu.clear();
+      LukPodkladu.clear();
+    }
+  }
+  const TLicznikiMapy przed = n;
+  if (CzytajEncjeMapy(c, sciezka, filtr, dodaj, n, podglad, p)) return true;
+  if (stan) {
+    LiniaPodkladu = std::move(stan->linie);
+    LukPodkladu = std::move(stan->luki);
+    WarstwaPodkladu = std::move(stan->warstwy);
+  }
+  n = przed;
+  if (powod) *powod = p.empty() ? "Plik " + sciezka + ": " + c.Blad() + "." : p;
+  return false;
 }
 
 bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad) {

@@ -36,10 +36,13 @@ void DodajLukMapy(double xs, double ys, double r, double katPocz, double katKon,
                   TWynikWpisu& w);
 
 // Lists (into podglad) and, with `dodaj`, adds the LINE and ARC entities whose upper-cased layer
-// contains the upper-cased filter. False when the file cannot be read or holds an unreadable
-// code or number (what was added before stays); the ENTITIES search ends at the end of the file.
+// contains the upper-cased filter; with `zastap` as well, they take the place of the map's lines
+// and arcs (its layers stay). False when the file cannot be read or holds an unreadable code or
+// number: the map and the counters are then as they were, and `powod` says why (file, line and
+// what). The ENTITIES search ends at the end of the file.
 bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool dodaj,
-                      TLicznikiMapy& liczniki, std::vector<std::string>& podglad);
+                      TLicznikiMapy& liczniki, std::vector<std::string>& podglad, bool zastap = false,
+                      std::string* powod = nullptr);
 // The layer names of the entities (each once, in order of appearance). False as above.
 bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad);
 

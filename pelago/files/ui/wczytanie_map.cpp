@@ -99,9 +99,10 @@ void TWczytanieMap::Wyczysc() {
   Podglad->clear();
 }
 
-void TWczytanieMap::Blad() {
+void TWczytanieMap::Blad(const std::string& powod) {
   Wyczysc();
   Dodaj(kBlad);
+  if (!powod.empty()) Dodaj(powod);
 }
 
 void TWczytanieMap::WypelnijTabeleWarstw() {
@@ -184,8 +185,10 @@ void TWczytanieMap::B_PokazObiektyClick() {
   Liczniki = {};
   if (!FiltrDobry()) return;
   std::vector<std::string> linie;
-  if (!CzytajObiektyDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(), false, Liczniki, linie)) {
-    Blad();
+  std::string powod;
+  if (!CzytajObiektyDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(), false, Liczniki, linie,
+                        false, &powod)) {
+    Blad(powod);
     return;
   }
   std::vector<std::string> w = {"", "Odnaleziono obiekty (spełniające kryteria warstwy):",
@@ -200,16 +203,15 @@ void TWczytanieMap::B_WprowadzClick() {
   Wyczysc();
   Liczniki = {};
   if (!FiltrDobry()) return;
-  if (CB_UsunAktualny->isChecked()) {
-    LiniaPodkladu.clear();
-    LukPodkladu.clear();
-  }
+  // "Usuń aktualny podklad": the map's lines and arcs give way to the file's, only when the
+  // file is read whole
   std::vector<std::string> linie;
+  std::string powod;
   const bool ok = CzytajObiektyDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(), true,
-                                   Liczniki, linie);
+                                   Liczniki, linie, CB_UsunAktualny->isChecked(), &powod);
   WypelnijTabeleWarstw();
   if (!ok) {
-    Blad();
+    Blad(powod);
   } else {
     for (const auto& s : linie) Dodaj(s);
   }

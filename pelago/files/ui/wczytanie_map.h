@@ -59,7 +59,8 @@ class TWczytanieMap : public QDialog {
   void Dodaj(const std::string& linia);
   void Wyczysc();
   std::vector<std::string> linie_;  // what Podglad shows, line by line
-  void Blad();
+  // The refusal of a file, with the reader's reason (file, line, what) under it when there is one.
+  void Blad(const std::string& powod = {});
   bool FiltrDobry();
   void Odswiez();
 };

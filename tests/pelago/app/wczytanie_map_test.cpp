@@ -86,5 +86,45 @@ TEST(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
   EXPECT_EQ(WarstwaPodkladu.size(), 2u);
 }
 
+// "Wprowadź dane" of a file damaged past its first entities, with "Usuń aktualny podklad"
+// ticked: the map keeps its lines, arcs and layers, the layer grid shows them, and the pane says
+// the file, the line and what is wrong under the form's own message.
+TEST(WczytanieMapForm, ADamagedFileLeavesTheMapAsItWas) {
+  ZmienneProg.NowyModel();
+  LiniaPodkladu = {{10.0, 20.0, 30.0, 40.0, 0}};
+  LukPodkladu = {{50.0, 60.0, 5.0, 0.5, 1.25, 0}};
+  WarstwaPodkladu = {{"Stara", 0x0000FF, 1}};
+  const fs::path p = fs::temp_directory_path() / "mapa_uszkodzona.dxf";
+  {
+    std::ofstream f(p, std::ios::binary);
+    for (const char* w : {"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "Nowa", "10", "1", "20", "2", "11", "3",
+                          "21", "4", "0", "LINE", "8", "Nowa", "10", "1", "20", "2", "11", "3,5,1", "21", "4", "0",
+                          "ENDSEC", "0", "EOF"})
+      f << w << "\r\n";
+  }
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g(port);
+  TWczytanieMap m;
+  m.Przerysuj = [] {};
+  m.FormShow();
+  port.AnswerFile(p.string());
+  m.B_WskazPlik->click();
+  m.CB_UsunAktualny->setChecked(true);
+  m.E_Warstwa->setText("no");
+  m.B_Wprowadz->click();
+  EXPECT_EQ(Linie(m.Podglad), (std::vector<std::string>{"Błąd! Sprawdz czy ścieżka do pliku jest poprawna.",
+                                                         "Plik " + p.string() + ", linia 26: \"3,5,1\" nie jest "
+                                                         "prawidłową liczbą (albo leży poza zakresem danych)."}));
+  ASSERT_EQ(LiniaPodkladu.size(), 1u);
+  EXPECT_EQ(LiniaPodkladu[0].X2, 30.0);
+  EXPECT_EQ(LukPodkladu.size(), 1u);
+  ASSERT_EQ(WarstwaPodkladu.size(), 1u);
+  EXPECT_EQ(m.SG_Wa->Cells(1, 1), "Stara  (1 linii; 1 łuków)");
+  EXPECT_EQ(m.SG_Wa->RowCount(), 2);
+  std::error_code ec;
+  fs::remove(p, ec);
+  ZmienneProg.NowyModel();
+}
+
 }  // namespace
 }  // namespace pelago

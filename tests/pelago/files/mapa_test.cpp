@@ -39,6 +39,26 @@ std::vector<std::string> Luk(const std::string& warstwa, const char* r, const ch
           "40", r, "50", a1, "51", a2};
 }
 
+// The map's records as text, to compare whole.
+std::string Tekst(const std::vector<TMapaLinia>& l) {
+  std::string t;
+  for (const TMapaLinia& m : l)
+    for (double v : {m.X1, m.Y1, m.X2, m.Y2, static_cast<double>(m.Warstwa)}) t += txt::FloatToStr(v) + ";";
+  return t;
+}
+std::string Tekst(const std::vector<TMapaLuk>& l) {
+  std::string t;
+  for (const TMapaLuk& m : l)
+    for (double v : {m.XS, m.YS, m.R, m.KatPocz, m.KatKon, static_cast<double>(m.Warstwa)})
+      t += txt::FloatToStr(v) + ";";
+  return t;
+}
+std::string Tekst(const std::vector<TMapaWarstwa>& l) {
+  std::string t;
+  for (const TMapaWarstwa& m : l) t += m.Nazwa + ";" + std::to_string(m.Kolor) + ";" + std::to_string(m.Widoczna) + ";";
+  return t;
+}
+
 class Mapa : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -139,16 +159,54 @@ TEST_F(Mapa, FilesWithoutEntitiesRightAlignedCodesR12AndBadNumbers) {
   n = {};
   EXPECT_TRUE(CzytajObiektyDXF(r12, "R1", true, n, podglad));
   EXPECT_EQ(n.LinieDodane, 1);
-  // an unreadable number stops the reading; what was added before stays
-  const std::string zly = Plik({Linia("Z", "1", "1", "2", "2"), Linia("Z", "x", "1", "2", "9")},
-                               true, "zly.dxf");
-  n = {};
-  EXPECT_FALSE(CzytajObiektyDXF(zly, "Z", true, n, podglad));
-  EXPECT_EQ(n.LinieDodane, 1);
-  // an unreadable group code likewise
-  std::ofstream(katalog_ / "k.dxf", std::ios::binary) << Dxf({"0", "SECTION", "2", "ENTITIES", "abc", "LINE"});
-  EXPECT_FALSE(CzytajObiektyDXF((katalog_ / "k.dxf").string(), "Z", true, n, podglad));
-  EXPECT_FALSE(CzytajObiektyDXF((katalog_ / "brak.dxf").string(), "Z", true, n, podglad));
+}
+
+// A file refused at an unreadable number or group code, or unreadable as a whole, leaves the map
+// as it was (the lines, arcs and layers of the file read before the damage go, the map replaced
+// with "Usuń aktualny podklad" comes back) and its counters; the reason names the file and line.
+// (Before, what was read before the damage stayed in the model.)
+TEST_F(Mapa, ARefusedFileLeavesTheMapAsItWas) {
+  LiniaPodkladu = {{10.0, 20.0, 30.0, 40.0, 0}};
+  LukPodkladu = {{50.0, 60.0, 5.0, 0.5, 1.25, 0}};
+  WarstwaPodkladu = {{"Stara", 0x0000FF, 1}};
+  const std::string linie = Tekst(LiniaPodkladu), luki = Tekst(LukPodkladu), warstwy = Tekst(WarstwaPodkladu);
+  std::ofstream(katalog_ / "k.dxf", std::ios::binary)
+      << Dxf({"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "Z", "10", "1", "20", "2", "11", "3", "21", "4",
+              "abc", "LINE"});
+  const struct {
+    std::string plik;
+    std::string powod;
+  } przypadki[] = {
+      {Plik({Linia("Z", "1", "1", "2", "2"), Luk("Nowa", "3", "0", "90"), Linia("Z", "x", "1", "2", "9")}, true,
+            "zly.dxf"),
+       "Plik " + (katalog_ / "zly.dxf").string() + ", linia 48: \"x\" nie jest prawidłową liczbą"},
+      {(katalog_ / "k.dxf").string(),
+       "Plik " + (katalog_ / "k.dxf").string() + ": Błędny kod grupy w wierszu 17: \"abc\""},
+      {(katalog_ / "brak.dxf").string(), "Nie można otworzyć pliku " + (katalog_ / "brak.dxf").string()},
+  };
+  for (const auto& p : przypadki)
+    for (bool zastap : {false, true}) {
+      TLicznikiMapy n;
+      n.LinieDodane = 7;
+      std::vector<std::string> podglad;
+      std::string powod;
+      EXPECT_FALSE(CzytajObiektyDXF(p.plik, "", true, n, podglad, zastap, &powod));
+      EXPECT_EQ(powod.substr(0, p.powod.size()), p.powod) << powod;
+      EXPECT_EQ(Tekst(LiniaPodkladu), linie);
+      EXPECT_EQ(Tekst(LukPodkladu), luki);
+      EXPECT_EQ(Tekst(WarstwaPodkladu), warstwy);
+      EXPECT_EQ(n.LinieDodane, 7);
+      EXPECT_EQ(n.LukiDodane + n.LinieListowane, 0);
+    }
+  // a sound file replaces the lines and arcs and keeps the layers
+  TLicznikiMapy n;
+  std::vector<std::string> podglad;
+  ASSERT_TRUE(CzytajObiektyDXF(Plik({Linia("Z", "1", "1", "2", "2")}), "", true, n, podglad, true));
+  ASSERT_EQ(LiniaPodkladu.size(), 1u);
+  EXPECT_EQ(LiniaPodkladu[0].X2, 2.0);
+  EXPECT_TRUE(LukPodkladu.empty());
+  ASSERT_EQ(WarstwaPodkladu.size(), 2u);
+  EXPECT_EQ(WarstwaPodkladu[0].Nazwa, "Stara");
 }
 
 TEST_F(Mapa, LayersListedOnceAndWriterOutputReadBack) {
