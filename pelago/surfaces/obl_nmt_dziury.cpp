@@ -538,16 +538,19 @@ class Zamykanie {
         if (s < 0) m.StronaUjemna = 0;
       }
     }
-    // the line an absorbed triangle shared with the ring goes to a new side, unless it is one
+    // the line an absorbed triangle shared with the ring goes to a new side, unless it is one;
+    // freed once (a new side that crosses it then passes it over), and dropped at the end when
+    // no new line took its record
     for (int32_t l : wchloniete_) {
       const TLiniaNMT m = c_.Linie[U(l)];
-      if (m.StronaDodatnia || m.StronaUjemna) continue;
+      if (m.StronaDodatnia || m.StronaUjemna || usuniete_.count(l)) continue;
       bool bokUcha = false;
       for (const Ucho3& u : uszy) {
         for (const uint64_t k : {Klucz(u.a, u.b), Klucz(u.a, u.v), Klucz(u.v, u.b)}) bokUcha |= k == Klucz(m.PunktA, m.PunktB);
       }
       if (bokUcha) continue;
       linieBrzegu_.erase(Klucz(m.PunktA, m.PunktB));
+      usuniete_[l] = 1;
       zwolnioneLinie_.push_back(l);
     }
     // (an ear's sides a-v and v-b are there before it; a triangle of a whole ring's plan may
@@ -854,7 +857,12 @@ class Zamykanie {
           }
         }
         if (!mozna) break;
-        const int32_t l1 = Linia(q, p1), l2 = Linia(q, p2), l3 = Linia(q, p3);
+        // (a line the passes made from q, which lies in no triangle, carries none: it is taken)
+        auto linia = [&](int32_t p) {
+          const int32_t l = Istniejaca(q, p);
+          return l >= 0 ? l : Linia(q, p);
+        };
+        const int32_t l1 = linia(p1), l2 = linia(p2), l3 = linia(p3);
         // (lines 1 - 3 of the record lie opposite corners 1 - 3)
         Trojkat(r.Linia1, l2, l3, q, p3, p2, nowe[i]);
         nowe.push_back(Trojkat(r.Linia2, l3, l1, q, p1, p3, -1));
@@ -872,7 +880,8 @@ class Zamykanie {
   std::vector<int32_t> bezTrojkata_;      // points in no triangle
   std::unordered_map<uint64_t, int32_t> linieBrzegu_;  // the boundary, free and new lines by their points
   std::unordered_map<int32_t, uint8_t> wstawione_;      // points in no triangle put into one
-  std::unordered_map<int32_t, uint8_t> usuniete_;       // lines without a triangle a new side crossed
+  std::unordered_map<int32_t, uint8_t> usuniete_;       // lines without a triangle a new side crossed,
+                                                        // and those a triangle taken in left so
   std::vector<int32_t> wchloniete_;       // the lines of the triangle a ring takes in, while planned
   std::vector<int32_t> wchlonietePunkty_;  // and their corners off the ring
   std::vector<int32_t> trojkat1_, trojkat2_;  // by line: the triangles on it (found when needed)
