@@ -55,9 +55,10 @@ class TOblNMT {
   // NMT set holds; fewer than 4 points give nothing.
   void GenerujLinie() const;
   void GenerujTrojkaty() const;
-  // Closes every hole inside set z (a ring of lines with a triangle on one side only, running
+  // Closes the holes inside set z (a ring of lines with a triangle on one side only, running
   // clockwise with its triangles on its left) by triangles of the ring's own points, as
-  // generation makes them, and puts the points in no triangle inside such a hole into the new
+  // generation makes them (no new side longer than the search distance: a larger unsurveyed
+  // area stays open), and puts the points in no triangle inside such a hole into the new
   // triangles; outer boundaries stay. The number of triangles added. The last step of
   // GenerujTrojkaty.
   int32_t ZamknijDziury(TZbiorNMT& z) const;

@@ -1,6 +1,8 @@
 // The closing of holes after generation: every ring of lines that carry a triangle on one side
 // only and that runs clockwise with its triangles on its left (a hole inside the model, not an
-// outer boundary) is filled by triangles of its own points, ear by ear; then the points that
+// outer boundary) is filled by triangles of its own points, ear by ear, as far as generation's
+// own triangles could reach: a new side no longer than the search distance, and no side
+// longer than 1.45 times it, so that a larger unsurveyed area stays open. Then the points that
 // lie in no triangle and inside such a hole split the new triangle around them. What the ears
 // of a ring cannot close (a ring folded back along itself) is triangulated whole, leaving open
 // only slivers too thin for a triangle the model keeps.
@@ -82,7 +84,7 @@ class SiatkaPudelek {
 
 class Zamykanie {
  public:
-  explicit Zamykanie(TZbiorNMT& z) : z_(z), c_(std::as_const(z)) {}
+  Zamykanie(TZbiorNMT& z, float r) : z_(z), c_(std::as_const(z)), R_(r) {}
 
   int32_t Zamknij() {
     if (!z_.Spojny() || c_.IloscTrojkatow == 0 || c_.IloscPunktow < 3) return 0;
@@ -387,7 +389,9 @@ class Zamykanie {
   // Whether the ear a, v, b of a ring (turning counter-clockwise) may close: a left
   // turn of a triangle not so small that the model loader would delete it, no point of the ring
   // or of the model's boundary in it or on it, no line across its new side a-b (but the lines
-  // this closing frees), and the sides it takes free.
+  // this closing frees), and the sides it takes free. Its sides are those generation's triangle
+  // search could take: a new one no longer than generation makes a line (the search distance),
+  // a line within 1.45 times that of the third corner.
   bool Ucho(int32_t a, int32_t v, int32_t b, int32_t lav, int32_t lvb, int32_t lab) const {
     const TPunktNMT &pa = P(a), &pv = P(v), &pb = P(b);
     const double krzyz = (pv.X - pa.X) * (pb.Y - pv.Y) - (pv.Y - pa.Y) * (pb.X - pv.X);
@@ -414,7 +418,17 @@ class Zamykanie {
       }
     });
     if (!wolne) return false;
+    for (const auto& [c, d, l] : {std::tuple{a, b, lab}, std::tuple{a, v, lav}, std::tuple{v, b, lvb}}) {
+      if (l < 0 && !NowyBok(c, d)) return false;
+      if (l >= 0 && !(1.45 * static_cast<double>(R_) >= nmtgeo::Odleglosc(P(c).X, P(c).Y, P(d).X, P(d).Y))) return false;
+    }
     return lab >= 0 || !Przecina(a, b);
+  }
+
+  // Whether a new side a-b is no longer than generation's lines (the search distance, compared
+  // as the last pass compares it).
+  bool NowyBok(int32_t a, int32_t b) const {
+    return static_cast<float>(nmtgeo::Odleglosc(P(a).X, P(a).Y, P(b).X, P(b).Y)) <= R_;
   }
 
   // Whether a new side a-b would cross a line that stays (but those of the triangles taken in).
@@ -875,6 +889,7 @@ class Zamykanie {
 
   TZbiorNMT& z_;
   const TZbiorNMT& c_;
+  const float R_;  // generation's search distance
   std::vector<KrawedzBrzegu> krawedzie_;  // by their first point
   std::vector<int32_t> wolne_;            // lines without a triangle
   std::vector<int32_t> bezTrojkata_;      // points in no triangle
@@ -892,7 +907,7 @@ class Zamykanie {
 }  // namespace
 
 int32_t TOblNMT::ZamknijDziury(TZbiorNMT& z) const {
-  const int32_t dodane = Zamykanie(z).Zamknij();
+  const int32_t dodane = Zamykanie(z, OdlegloscGenerowania()).Zamknij();
   if (dodane > 0) wlpro.ZapisacDoPliku = 1;
   return dodane;
 }

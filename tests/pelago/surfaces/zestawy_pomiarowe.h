@@ -1,6 +1,6 @@
 // Survey-like point sets of a given size, the same on every machine (64-bit Mersenne twister's
 // raw output, no library distribution), coordinates on whole millimetres: uniform random
-// points, survey strings, clusters, a quarry.
+// points, survey strings, clusters, a quarry, a grid round an empty square.
 #pragma once
 
 #include <algorithm>
@@ -228,6 +228,22 @@ inline std::vector<TPunktNMT> Kamieniolom(int32_t lawy, double a0, double b0, in
   for (double off = -10; off >= -40; off -= 10) {
     const double obwod = zarys(off).Obwod();
     for (double d = g.U(0, 1); d < obwod; d += g.U(2, 5)) dodaj(d / obwod, off, 401.0 - off * 0.05);
+  }
+  return v;
+}
+
+// A grid of 5 m at survey coordinates (E 7,500,000, N 5,800,000), a band `pas` m wide round an
+// empty square of side `bok` (a pond, a block of buildings): its points on the square's sides
+// stay.
+inline std::vector<TPunktNMT> PasWokolKwadratu(double bok, double pas) {
+  std::vector<TPunktNMT> v;
+  const auto n = static_cast<int32_t>((bok + 2 * pas) / 5) + 1;
+  for (int32_t j = 0; j < n; ++j) {
+    for (int32_t i = 0; i < n; ++i) {
+      const double x = 5.0 * i, y = 5.0 * j;
+      if (x > pas && x < pas + bok && y > pas && y < pas + bok) continue;
+      v.push_back(PktMm(7500000.0 + x, 5800000.0 + y, 100.0 + 0.01 * x + 0.02 * y));
+    }
   }
   return v;
 }
