@@ -56,10 +56,10 @@ class TOblNMT {
   void GenerujLinie() const;
   void GenerujTrojkaty() const;
   // Closes the holes inside set z (a ring of lines with a triangle on one side only, running
-  // clockwise with its triangles on its left) by triangles of the ring's own points, as
-  // generation makes them (no new side longer than the search distance: a larger unsurveyed
-  // area stays open), and puts the points in no triangle inside such a hole into the new
-  // triangles; outer boundaries stay. The number of triangles added. The last step of
+  // clockwise with its triangles on its left) by triangles of the ring's own points and of the
+  // points in no triangle inside it, as generation makes them (no new side longer than the
+  // search distance: a larger unsurveyed area stays open; no point inside a triangle or on its
+  // sides); outer boundaries stay. The number of triangles added. The last step of
   // GenerujTrojkaty.
   int32_t ZamknijDziury(TZbiorNMT& z) const;
   // Lines and triangles around the points whose mark is set.

@@ -2,10 +2,12 @@
 // only and that runs clockwise with its triangles on its left (a hole inside the model, not an
 // outer boundary) is filled by triangles of its own points, ear by ear, as far as generation's
 // own triangles could reach: a new side no longer than the search distance, and no side
-// longer than 1.45 times it, so that a larger unsurveyed area stays open. Then the points that
-// lie in no triangle and inside such a hole split the new triangle around them. What the ears
-// of a ring cannot close (a ring folded back along itself) is triangulated whole, leaving open
-// only slivers too thin for a triangle the model keeps.
+// longer than 1.45 times it, so that a larger unsurveyed area stays open. The points that lie
+// in no triangle inside a hole join its ring, each by a side out to it from the ring, or split
+// the new triangle around them; no triangle holds a point inside it or on its sides. What the
+// ears of a ring cannot close (a ring folded back along itself) is triangulated whole, leaving
+// open only slivers too thin for a triangle the model keeps. The lines it removes are lines
+// without a triangle, not the user's, inside the ring.
 //
 // The work is over the model's boundary: one pass over the lines finds the boundary lines (one
 // side marker on), the lines without triangles and the points in no triangle; the rings are
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -334,12 +337,18 @@ class Zamykanie {
     return it == linieBrzegu_.end() ? -1 : it->second;
   }
 
-  // A line with no triangle on either side that generation made (not the user's): across a
-  // hole it only stands in the closing's way, and the closing drops it where a new side
-  // crosses it.
+  // A line with no triangle on either side that generation made (not the user's), between
+  // points of the ring being closed (its own, those in no triangle inside it, the corners of
+  // the triangles it takes in): inside the hole it only stands in the closing's way, and the
+  // closing drops it where a new side crosses it.
   bool Zbedna(int32_t l) const {
     const TLiniaNMT& m = c_.Linie[U(l)];
-    return !m.StronaDodatnia && !m.StronaUjemna && !m.Uzytkownika;
+    if (m.StronaDodatnia || m.StronaUjemna || m.Uzytkownika) return false;
+    auto wPierscieniu = [&](int32_t p) {
+      return punktyPierscienia_.count(p) ||
+             std::find(wchlonietePunkty_.begin(), wchlonietePunkty_.end(), p) != wchlonietePunkty_.end();
+    };
+    return wPierscieniu(m.PunktA) && wPierscieniu(m.PunktB);
   }
 
   // The lines without a triangle that new side a-b crosses go (their records to the closing's
@@ -409,26 +418,57 @@ class Zamykanie {
     punktyBrzegu_.Przejdz(xa, ya, xb, yb, [&](int32_t q) {
       if (wolne && q != a && q != v && q != b && Wewnatrz(P(q).X, P(q).Y, a, v, b)) wolne = false;
     });
-    // (a point in no triangle inside the ear goes into it afterwards, but one at the place of a
-    // corner would be on it)
+    // (a point in no triangle inside the ear goes into it afterwards, the ear split about it:
+    // one such point at most, and so far inside that none of the three triangles about it is
+    // too small; a point on the ear's side or at the place of a corner would stay on it)
+    int32_t wolny = -1;
     punktyWolne_.Przejdz(xa, ya, xb, yb, [&](int32_t q) {
-      if (!wolne || q == a || q == v || q == b) return;
-      for (int32_t r : {a, v, b}) {
-        if (P(q).X == P(r).X && P(q).Y == P(r).Y) wolne = false;
-      }
+      if (!wolne || q == a || q == v || q == b || q == wolny || wstawione_.count(q)) return;
+      if (!Wewnatrz(P(q).X, P(q).Y, a, v, b)) return;
+      // (a point that joined a ring is one of its points)
+      if (wolny >= 0 || wlaczone_.count(q) || !DoWstawienia(q, a, v, b)) wolne = false;
+      wolny = q;
     });
     if (!wolne) return false;
     for (const auto& [c, d, l] : {std::tuple{a, b, lab}, std::tuple{a, v, lav}, std::tuple{v, b, lvb}}) {
-      if (l < 0 && !NowyBok(c, d)) return false;
+      if (l < 0 && (!NowyBok(c, d) || Przy(c, d, v))) return false;
       if (l >= 0 && !(1.45 * static_cast<double>(R_) >= nmtgeo::Odleglosc(P(c).X, P(c).Y, P(d).X, P(d).Y))) return false;
     }
     return lab >= 0 || !Przecina(a, b);
   }
 
-  // Whether a new side a-b is no longer than generation's lines (the search distance, compared
-  // as the last pass compares it).
-  bool NowyBok(int32_t a, int32_t b) const {
-    return static_cast<float>(nmtgeo::Odleglosc(P(a).X, P(a).Y, P(b).X, P(b).Y)) <= R_;
+  // Whether a point in no triangle lies so near the new side a-b, beside it, that a triangle of
+  // the side and that point would be too small: the point could then go into no triangle on
+  // that side, nor into the ear (o, the ear's third corner, aside).
+  bool Przy(int32_t a, int32_t b, int32_t o) const {
+    const TPunktNMT &pa = P(a), &pb = P(b);
+    const double dx = pb.X - pa.X, dy = pb.Y - pa.Y, d2 = dx * dx + dy * dy;
+    if (!(d2 > 0)) return false;
+    // (the height of the smallest triangle over the side, and a little more)
+    const double w = std::min(2.0 * nmtgeo::kPoleMalegoTrojkata / std::sqrt(d2), 1.0) + 1e-6;
+    bool przy = false;
+    auto sprawdz = [&](int32_t q) {
+      if (przy || q == a || q == b || q == o || wstawione_.count(q) || wlaczone_.count(q)) return;
+      const TPunktNMT& pq = P(q);
+      const double t = ((pq.X - pa.X) * dx + (pq.Y - pa.Y) * dy) / d2;
+      if (t > 0 && t < 1 && nmtgeo::MalyTrojkat(pa.X, pa.Y, pq.X, pq.Y, pb.X, pb.Y)) przy = true;
+    };
+    const double xa = std::min(pa.X, pb.X) - w, xb = std::max(pa.X, pb.X) + w;
+    const double ya = std::min(pa.Y, pb.Y) - w, yb = std::max(pa.Y, pb.Y) + w;
+    punktyWolne_.Przejdz(xa, ya, xb, yb, sprawdz);
+    return przy;
+  }
+
+  // Whether point q inside the triangle a, v, b splits it into three triangles none of which is
+  // too small, its lines to the corners no longer than new sides may be.
+  bool DoWstawienia(int32_t q, int32_t a, int32_t v, int32_t b) const {
+    const TPunktNMT& pq = P(q);
+    const int32_t rogi[3][2] = {{a, v}, {v, b}, {b, a}};
+    for (const auto& [c, d] : rogi) {
+      if (nmtgeo::MalyTrojkat(pq.X, pq.Y, P(c).X, P(c).Y, P(d).X, P(d).Y)) return false;
+      if (Istniejaca(q, c) < 0 && !NowyBok(q, c)) return false;
+    }
+    return true;
   }
 
   // Whether a new side a-b would cross a line that stays (but those of the triangles taken in).
@@ -589,6 +629,105 @@ class Zamykanie {
     }
   }
 
+  // The points in no triangle inside the ring `pkt` (counter-clockwise, lines `lin`) join it,
+  // each by a new side (kNowa) to the nearest point of the ring that the side may reach: no
+  // longer than a new side may be, crossing no line that stays, no side of the ring and no
+  // other such side. The ring runs out along that side to the point and back, so that the
+  // ring's triangles take it as a corner.
+  void WlaczPunkty(std::vector<int32_t>& pkt, std::vector<int32_t>& lin) {
+    double xa = 1e300, ya = 1e300, xb = -1e300, yb = -1e300;
+    for (int32_t p : pkt) {
+      xa = std::min(xa, P(p).X);
+      ya = std::min(ya, P(p).Y);
+      xb = std::max(xb, P(p).X);
+      yb = std::max(yb, P(p).Y);
+    }
+    std::vector<int32_t> kandydaci;
+    punktyWolne_.Przejdz(xa, ya, xb, yb, [&](int32_t q) {
+      if (!wstawione_.count(q) && !wlaczone_.count(q)) kandydaci.push_back(q);
+    });
+    if (kandydaci.empty()) return;
+    std::sort(kandydaci.begin(), kandydaci.end());
+    kandydaci.erase(std::unique(kandydaci.begin(), kandydaci.end()), kandydaci.end());
+    // inside the ring, off its sides: the winding number of the ring about the point
+    auto wewnatrz = [&](int32_t q) {
+      const TPunktNMT& pq = P(q);
+      int obieg = 0;
+      for (size_t i = 0; i < pkt.size(); ++i) {
+        const TPunktNMT &a = P(pkt[i]), &b = P(pkt[(i + 1) % pkt.size()]);
+        const double k = (b.X - a.X) * (pq.Y - a.Y) - (pq.X - a.X) * (b.Y - a.Y);
+        if (k == 0 && std::min(a.X, b.X) <= pq.X && pq.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= pq.Y &&
+            pq.Y <= std::max(a.Y, b.Y))
+          return false;
+        if (a.Y <= pq.Y) {
+          if (b.Y > pq.Y && k > 0) ++obieg;
+        } else if (b.Y <= pq.Y && k < 0) {
+          --obieg;
+        }
+      }
+      return obieg != 0;
+    };
+    std::vector<int32_t> wRingu;
+    for (int32_t q : kandydaci) {
+      if (!wewnatrz(q)) continue;
+      wRingu.push_back(q);
+      punktyPierscienia_.insert(q);
+    }
+    for (int32_t q : wRingu) {
+      const TPunktNMT& pq = P(q);
+      // the ring's points by their distance from q
+      std::vector<std::pair<double, size_t>> blisko;
+      for (size_t i = 0; i < pkt.size(); ++i) blisko.push_back({nmtgeo::Odleglosc(pq.X, pq.Y, P(pkt[i]).X, P(pkt[i]).Y), i});
+      std::sort(blisko.begin(), blisko.end());
+      for (size_t proba = 0; proba < std::min<size_t>(blisko.size(), 8); ++proba) {
+        const size_t i = blisko[proba].second;
+        const int32_t r = pkt[i];
+        // (from a point the ring passes once: the side then leaves it into the ring's inside)
+        if (wlaczone_.count(r) || std::count(pkt.begin(), pkt.end(), r) > 1 || !NowyBok(r, q) || Przecina(r, q)) continue;
+        // (the ring's sides and the joining sides before; a point of the ring or one still to
+        // join on the side would be on a triangle's side)
+        bool wolny = true;
+        const TPunktNMT& pr = P(r);
+        for (size_t e = 0; e < pkt.size() && wolny; ++e) {
+          const int32_t c = pkt[e], d = pkt[(e + 1) % pkt.size()];
+          if (c == r || d == r) continue;
+          const TPunktNMT &pc = P(c), &pd = P(d);
+          if (nmtgeo::OdcinkiPrzecinajaSie(pr.X, pr.Y, pq.X, pq.Y, pc.X, pc.Y, pd.X, pd.Y)) wolny = false;
+        }
+        for (size_t e = 0; e < pkt.size() && wolny; ++e) {
+          if (pkt[e] != r && NaOdcinku(pkt[e], r, q)) wolny = false;
+        }
+        for (int32_t o : wRingu) {
+          if (o != q && NaOdcinku(o, r, q)) wolny = false;
+        }
+        if (!wolny) continue;
+        // the ring from r out to q and back to r
+        pkt.insert(pkt.begin() + static_cast<std::ptrdiff_t>(i) + 1, {q, r});
+        const int32_t l = lin[i];
+        lin[i] = kNowa;
+        lin.insert(lin.begin() + static_cast<std::ptrdiff_t>(i) + 1, {kNowa, l});
+        wlaczone_[q] = 1;
+        break;
+      }
+    }
+  }
+
+  // Whether point o lies on the segment a-b (within rounding: the triangle of the three would
+  // be too small, o between a and b).
+  bool NaOdcinku(int32_t o, int32_t a, int32_t b) const {
+    const TPunktNMT &pa = P(a), &pb = P(b), &po = P(o);
+    const double dx = pb.X - pa.X, dy = pb.Y - pa.Y, d2 = dx * dx + dy * dy;
+    if (!(d2 > 0)) return false;
+    const double t = ((po.X - pa.X) * dx + (po.Y - pa.Y) * dy) / d2;
+    return t > 0 && t < 1 && nmtgeo::MalyTrojkat(pa.X, pa.Y, po.X, po.Y, pb.X, pb.Y);
+  }
+
+  // Whether a new side a-b is no longer than generation's lines (the search distance, compared
+  // as the last pass compares it).
+  bool NowyBok(int32_t a, int32_t b) const {
+    return static_cast<float>(nmtgeo::Odleglosc(P(a).X, P(a).Y, P(b).X, P(b).Y)) <= R_;
+  }
+
   // The ring's edges as lines for the search of existing lines between its points.
   void ZnajLinie(const std::vector<int32_t>& pkt, const std::vector<int32_t>& lin) {
     for (size_t k = 0; k < pkt.size(); ++k) linieBrzegu_[Klucz(pkt[k], pkt[(k + 1) % pkt.size()])] = lin[k];
@@ -627,8 +766,10 @@ class Zamykanie {
     std::vector<int32_t> pkt3(n), lin3(n);
     for (size_t i = 0; i < n; ++i) pkt3[i] = pkt[reszta[i].first];
     for (size_t i = 0; i < n; ++i) {
+      // (a side out to a point that joined the ring is made with the first triangle on it)
       lin3[i] = Istniejaca(pkt3[i], pkt3[(i + 1) % n]);
-      if (lin3[i] < 0) return;
+      if (lin3[i] < 0 && !wlaczone_.count(pkt3[i]) && !wlaczone_.count(pkt3[(i + 1) % n])) return;
+      if (lin3[i] < 0) lin3[i] = kNowa;
     }
     std::vector<Ucho3> uszy;
     if (PlanujCalosc(pkt3, lin3, uszy)) Zatwierdz(uszy, {}, nowe);
@@ -759,6 +900,9 @@ class Zamykanie {
       lin[k] = e.linia;
     }
     ZnajLinie(pkt, lin);
+    punktyPierscienia_.clear();
+    punktyPierscienia_.insert(pkt.begin(), pkt.end());
+    WlaczPunkty(pkt, lin);
     std::vector<Ucho3> uszy;
     std::vector<std::pair<size_t, int32_t>> reszta;
     std::vector<int32_t> nowe;
@@ -851,7 +995,7 @@ class Zamykanie {
     std::sort(kandydaci.begin(), kandydaci.end());
     kandydaci.erase(std::unique(kandydaci.begin(), kandydaci.end()), kandydaci.end());
     for (int32_t q : kandydaci) {
-      if (wstawione_.count(q)) continue;
+      if (wstawione_.count(q) || wlaczone_.count(q)) continue;
       const TPunktNMT& pq = P(q);
       for (size_t i = 0; i < nowe.size(); ++i) {
         const TTrojkatNMT r = c_.Trojkaty[U(nowe[i])];
@@ -895,6 +1039,8 @@ class Zamykanie {
   std::vector<int32_t> bezTrojkata_;      // points in no triangle
   std::unordered_map<uint64_t, int32_t> linieBrzegu_;  // the boundary, free and new lines by their points
   std::unordered_map<int32_t, uint8_t> wstawione_;      // points in no triangle put into one
+  std::unordered_map<int32_t, uint8_t> wlaczone_;       // points in no triangle that joined a ring
+  std::unordered_set<int32_t> punktyPierscienia_;       // the ring's points and those in no triangle in it
   std::unordered_map<int32_t, uint8_t> usuniete_;       // lines without a triangle a new side crossed,
                                                         // and those a triangle taken in left so
   std::vector<int32_t> wchloniete_;       // the lines of the triangle a ring takes in, while planned

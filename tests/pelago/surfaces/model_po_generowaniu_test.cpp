@@ -1,9 +1,9 @@
 // The model generation leaves, on surveys of the shape users bring (a quarry of benches cut by a
 // spiral ramp with double shots 1 - 2 cm apart and long exact north-south and east-west runs;
 // a grid round an empty square; strings round an unsurveyed patch), all at survey coordinates:
-// one consistent model, each triangle's sides stored lines carrying the marker of its side, no
-// line twice; and over an unsurveyed area no triangle longer in a side than the search
-// distance.
+// one consistent model (each triangle's sides stored lines carrying the marker of its side, no
+// point inside a triangle or on its sides, no line twice); and over an unsurveyed area no
+// triangle longer in a side than the search distance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,7 +47,12 @@ TEST(ModelPoGenerowaniu, KamieniolomJednymSpojnymModelem) {
   testy::UstawPunkty(TEREN, testy::Kamieniolom(4, 80.0, 60.0, 2, 3));
   GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
   ASSERT_GT(TEREN.IloscTrojkatow, 7000);
-  testy::SprawdzLinieTrojkatow(TEREN);
+  testy::SprawdzGwarancje(TEREN);
+  // the double shots closed: what stays open is slivers no triangle the model keeps fits in
+  for (const testy::Dziura& h : testy::Dziury(TEREN).dziury) {
+    EXPECT_LT(h.pole, 0.01) << "a hole at " << std::fixed << h.x << " " << h.y;
+  }
+  EXPECT_LE(NajdluzszyBok(TEREN), 80.0);
 }
 
 // A 5 m grid, a band 50 m wide round an empty square of 200 m, by a search distance of 20 m:
@@ -59,7 +64,7 @@ TEST(ModelPoGenerowaniu, PasWokolPustegoKwadratuZostajeOtwarty) {
   testy::UstawPunkty(TEREN, testy::PasWokolKwadratu(200.0, 50.0));
   wlNMT.Odleglosc = 20.0f;
   GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
-  testy::SprawdzLinieTrojkatow(TEREN);
+  testy::SprawdzGwarancje(TEREN);
   EXPECT_LE(NajdluzszyBok(TEREN), 20.0);
   double naroznik = 0;
   for (double a = 5; a <= 20; a += 5) {
@@ -93,7 +98,7 @@ TEST(ModelPoGenerowaniu, NiezmierzonaPlamaWsrodCiagowZostajeOtwarta) {
   testy::CzystyModel();
   testy::UstawPunkty(TEREN, w);
   GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
-  testy::SprawdzLinieTrojkatow(TEREN);
+  testy::SprawdzGwarancje(TEREN);
   EXPECT_LE(NajdluzszyBok(TEREN), 80.0);
   const double otwarte = 60.0 - 80.0 / std::sqrt(3.0);
   for (int k = 0; k < 16; ++k) {
