@@ -6,8 +6,10 @@
 // in no triangle inside a hole join its ring, each by a side out to it from the ring, or split
 // the new triangle around them; no triangle holds a point inside it or on its sides. What the
 // ears of a ring cannot close (a ring folded back along itself) is triangulated whole, leaving
-// open only slivers too thin for a triangle the model keeps. The lines it removes are lines
-// without a triangle, not the user's, inside the ring.
+// open only slivers too thin for a triangle the model keeps. A ring may take in a triangle
+// beyond it that the same generation made, never an older one; the lines it removes are lines
+// without a triangle, not the user's, inside the ring. The closing runs until it closes
+// nothing more, so that a second generation finds nothing to close.
 //
 // The work is over the model's boundary: one pass over the lines finds the boundary lines (one
 // side marker on), the lines without triangles and the points in no triangle; the rings are
@@ -87,7 +89,8 @@ class SiatkaPudelek {
 
 class Zamykanie {
  public:
-  Zamykanie(TZbiorNMT& z, float r) : z_(z), c_(std::as_const(z)), R_(r) {}
+  Zamykanie(TZbiorNMT& z, float r, int32_t wlasneOd)
+      : z_(z), c_(std::as_const(z)), R_(r), wlasneOd_(std::max(wlasneOd, 0)) {}
 
   int32_t Zamknij() {
     if (!z_.Spojny() || c_.IloscTrojkatow == 0 || c_.IloscPunktow < 3) return 0;
@@ -733,7 +736,8 @@ class Zamykanie {
     for (size_t k = 0; k < pkt.size(); ++k) linieBrzegu_[Klucz(pkt[k], pkt[(k + 1) % pkt.size()])] = lin[k];
   }
 
-  // A triangle on line l other than those in `pomin`; -1 none. The triangles of every line are
+  // A triangle on line l other than those in `pomin` that this generation made (from
+  // `wlasneOd_` on: one made before it stays as it is); -1 none. The triangles of every line are
   // found once, when a ring first needs them.
   int32_t TrojkatPrzy(int32_t l, const std::vector<int32_t>& pomin) {
     if (trojkat1_.empty()) {
@@ -749,7 +753,7 @@ class Zamykanie {
     }
     if (l < 0 || l >= static_cast<int32_t>(trojkat1_.size())) return -1;
     for (int32_t t : {trojkat1_[U(l)], trojkat2_[U(l)]}) {
-      if (t >= 0 && std::find(pomin.begin(), pomin.end(), t) == pomin.end()) return t;
+      if (t >= wlasneOd_ && std::find(pomin.begin(), pomin.end(), t) == pomin.end()) return t;
     }
     return -1;
   }
@@ -1034,6 +1038,7 @@ class Zamykanie {
   TZbiorNMT& z_;
   const TZbiorNMT& c_;
   const float R_;  // generation's search distance
+  const int32_t wlasneOd_;  // the first triangle this generation made
   std::vector<KrawedzBrzegu> krawedzie_;  // by their first point
   std::vector<int32_t> wolne_;            // lines without a triangle
   std::vector<int32_t> bezTrojkata_;      // points in no triangle
@@ -1052,8 +1057,17 @@ class Zamykanie {
 
 }  // namespace
 
-int32_t TOblNMT::ZamknijDziury(TZbiorNMT& z) const {
-  const int32_t dodane = Zamykanie(z, OdlegloscGenerowania()).Zamknij();
+int32_t TOblNMT::ZamknijDziury(TZbiorNMT& z, int32_t wlasneOd) const {
+  // A ring closed may let another close that could not before (taking in a triangle made by
+  // the closing of its neighbour): the closing runs again until it closes nothing more, so that
+  // what it leaves open it would leave open again.
+  const int32_t przed = z.IloscTrojkatow;
+  for (int przebieg = 0; przebieg < 64; ++przebieg) {
+    const int32_t n = z.IloscTrojkatow;
+    Zamykanie(z, OdlegloscGenerowania(), wlasneOd).Zamknij();
+    if (z.IloscTrojkatow <= n) break;
+  }
+  const int32_t dodane = z.IloscTrojkatow - przed;
   if (dodane > 0) wlpro.ZapisacDoPliku = 1;
   return dodane;
 }

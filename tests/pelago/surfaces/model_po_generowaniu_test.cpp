@@ -2,12 +2,14 @@
 // spiral ramp with double shots 1 - 2 cm apart and long exact north-south and east-west runs;
 // a grid round an empty square; strings round an unsurveyed patch), all at survey coordinates:
 // one consistent model (each triangle's sides stored lines carrying the marker of its side, no
-// point inside a triangle or on its sides, no line twice); and over an unsurveyed area no
-// triangle longer in a side than the search distance.
+// point inside a triangle or on its sides, no line twice), which a second generation leaves
+// as it is and in which the model check finds nothing but the small triangles of double shots;
+// and over an unsurveyed area no triangle longer in a side than the search distance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "dziury_modelu.h"
@@ -40,6 +42,15 @@ double PoleTrojkatow(const TZbiorNMT& z) {
   return p;
 }
 
+// Generating again on the same points adds nothing and changes nothing.
+void DrugieGenerowanieNicNieZmienia() {
+  const TZbiorNMT pierwsze = TEREN;
+  GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
+  EXPECT_EQ(TEREN.IloscLinii, pierwsze.IloscLinii);
+  EXPECT_EQ(TEREN.IloscTrojkatow, pierwsze.IloscTrojkatow);
+  EXPECT_TRUE(testy::TenSamModel(TEREN, pierwsze));
+}
+
 // The quarry (double shots at every second shot, so that a few thousand points meet every case
 // a survey of hundreds of thousands meets) at the search distance of the defaults.
 TEST(ModelPoGenerowaniu, KamieniolomJednymSpojnymModelem) {
@@ -53,6 +64,26 @@ TEST(ModelPoGenerowaniu, KamieniolomJednymSpojnymModelem) {
     EXPECT_LT(h.pole, 0.01) << "a hole at " << std::fixed << h.x << " " << h.y;
   }
   EXPECT_LE(NajdluzszyBok(TEREN), 80.0);
+  // The check finds nothing but the triangles under 0.01 m2 (each of them at least the 0.001
+  // m2 the loader keeps, as SprawdzGwarancje saw): a triangle holding both shots of a pair 1 - 2
+  // cm apart reaches 0.01 m2 only with its third corner 1 - 2 m off their line.
+  const TZbiorNMT model = TEREN;
+  std::string kom;
+  const std::vector<std::string> r = GenNMT.SprawdzenieNMT('T', false, kom);
+  ASSERT_GE(r.size(), 7u);
+  size_t male = 0;
+  for (size_t i = 3; i < r.size(); ++i) {
+    if (r[i].rfind("Pole trój mniejsze niż 0.01m2 nr troj ", 0) == 0) {
+      ++male;
+      continue;
+    }
+    EXPECT_TRUE(r[i].rfind("Trojkaty ... ilosc = ", 0) == 0 || r[i] == "_________________ Koniec" || r[i].empty() ||
+                r[i].rfind("Błędy zostaną usunięte", 0) == 0)
+        << r[i];
+  }
+  EXPECT_GT(male, 0u);
+  EXPECT_TRUE(testy::TenSamModel(TEREN, model));
+  DrugieGenerowanieNicNieZmienia();
 }
 
 // A 5 m grid, a band 50 m wide round an empty square of 200 m, by a search distance of 20 m:
@@ -78,6 +109,7 @@ TEST(ModelPoGenerowaniu, PasWokolPustegoKwadratuZostajeOtwarty) {
   const testy::DziuryModelu d = testy::Dziury(TEREN);
   ASSERT_EQ(d.dziury.size(), 1u);
   EXPECT_NEAR(d.dziury[0].pole, 200.0 * 200.0 - 4 * naroznik, 1e-6);
+  DrugieGenerowanieNicNieZmienia();
 }
 
 // Survey strings with the shots of a patch 120 m across left out, by the search distance of the
@@ -108,6 +140,7 @@ TEST(ModelPoGenerowaniu, NiezmierzonaPlamaWsrodCiagowZostajeOtwarta) {
       ASSERT_FALSE(nmtgeo::PunktWTrojkacieXY(x, y, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3)) << "triangle " << t;
     }
   }
+  DrugieGenerowanieNicNieZmienia();
 }
 
 }  // namespace
