@@ -433,8 +433,9 @@ class Zamykanie {
       wolny = q;
     });
     if (!wolne) return false;
-    for (const auto& [c, d, l] : {std::tuple{a, b, lab}, std::tuple{a, v, lav}, std::tuple{v, b, lvb}}) {
-      if (l < 0 && (!NowyBok(c, d) || Przy(c, d, v))) return false;
+    // (each side with the ear's corner opposite it)
+    for (const auto& [c, d, o, l] : {std::tuple{a, b, v, lab}, std::tuple{a, v, b, lav}, std::tuple{v, b, a, lvb}}) {
+      if (l < 0 && (!NowyBok(c, d) || Przy(c, d, o))) return false;
       if (l >= 0 && !(1.45 * static_cast<double>(R_) >= nmtgeo::Odleglosc(P(c).X, P(c).Y, P(d).X, P(d).Y))) return false;
     }
     return lab >= 0 || !Przecina(a, b);
