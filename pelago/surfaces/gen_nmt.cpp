@@ -236,13 +236,16 @@ std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
       }
     }
   }
-  // Small triangles.
+  // Small triangles: listed with their area, but no fault of the model (generation makes them
+  // between close shots, and the repair leaves them), so they do not decide the verdict.
+  size_t malych = 0;
   for (int32_t t = 0; t < NMT.IloscTrojkatow; ++t) {
     const TRogiNMT rogi = NMT.Rogi(t);
     const double pole = nmtgeo::PoleTrojkata(rogi.X1, rogi.Y1, rogi.X2, rogi.Y2, rogi.X3, rogi.Y3);
     if (pole < 0.01) {
       r.push_back("Pole trój mniejsze niż 0.01m2 nr troj " + IntToStr(t) + "      pole = " +
                   LiczbaNaTekst4(pole));
+      ++malych;
     }
   }
   // Triangle levels.
@@ -337,7 +340,7 @@ std::vector<std::string> TGenNMTLogika::SprawdzenieNMT(char litera, bool napraw,
     if (zly) r.push_back("błąd trojkat WSPÓŁRZĘDNE  nr " + IntToStr(t));
   }
   r.push_back("_________________ Koniec");
-  if (r.size() == 5) {
+  if (r.size() - malych == 5) {
     r.push_back("");
     r.push_back("OK. Model prawidłowy");
   } else if (napraw) {

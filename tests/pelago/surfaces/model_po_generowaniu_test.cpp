@@ -3,12 +3,13 @@
 // a grid round an empty square; strings round an unsurveyed patch), all at survey coordinates:
 // one consistent model (each triangle's sides stored lines carrying the marker of its side, no
 // point inside a triangle or on its sides, no line twice), which a second generation leaves
-// as it is and in which the model check finds nothing but the small triangles of double shots;
+// as it is and which the model check finds sound, listing the small triangles of double shots;
 // and over an unsurveyed area no triangle longer in a side than the search distance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -64,24 +65,32 @@ TEST(ModelPoGenerowaniu, KamieniolomJednymSpojnymModelem) {
     EXPECT_LT(h.pole, 0.01) << "a hole at " << std::fixed << h.x << " " << h.y;
   }
   EXPECT_LE(NajdluzszyBok(TEREN), 80.0);
-  // The check finds nothing but the triangles under 0.01 m2 (each of them at least the 0.001
-  // m2 the loader keeps, as SprawdzGwarancje saw): a triangle holding both shots of a pair 1 - 2
-  // cm apart reaches 0.01 m2 only with its third corner 1 - 2 m off their line.
+  // The check lists the triangles under 0.01 m2 with their areas (each at least the 0.001 m2
+  // the loader keeps, as SprawdzGwarancje saw: a triangle holding both shots of a pair 1 - 2 cm
+  // apart reaches 0.01 m2 only with its third corner 1 - 2 m off their line) and finds nothing
+  // else: the model is sound, with the repair ticked too, which changes nothing.
   const TZbiorNMT model = TEREN;
-  std::string kom;
-  const std::vector<std::string> r = GenNMT.SprawdzenieNMT('T', false, kom);
-  ASSERT_GE(r.size(), 7u);
-  size_t male = 0;
-  for (size_t i = 3; i < r.size(); ++i) {
-    if (r[i].rfind("Pole trój mniejsze niż 0.01m2 nr troj ", 0) == 0) {
-      ++male;
-      continue;
+  std::vector<std::string> male;
+  for (int32_t t = 0; t < TEREN.IloscTrojkatow; ++t) {
+    const TRogiNMT k = TEREN.Rogi(t);
+    const double pole = std::fabs((k.X2 - k.X1) * (k.Y3 - k.Y1) - (k.X3 - k.X1) * (k.Y2 - k.Y1)) / 2;
+    if (pole < 0.01) {
+      char tekst[16];
+      std::snprintf(tekst, sizeof tekst, "%.4f", pole);
+      std::string p = tekst;
+      p.replace(p.find('.'), 1, ",");
+      while (p.back() == '0') p.pop_back();
+      male.push_back("Pole trój mniejsze niż 0.01m2 nr troj " + std::to_string(t) + "      pole = " + p);
     }
-    EXPECT_TRUE(r[i].rfind("Trojkaty ... ilosc = ", 0) == 0 || r[i] == "_________________ Koniec" || r[i].empty() ||
-                r[i].rfind("Błędy zostaną usunięte", 0) == 0)
-        << r[i];
   }
-  EXPECT_GT(male, 0u);
+  ASSERT_GT(male.size(), 0u);
+  for (bool napraw : {false, true}) {
+    std::string kom;
+    const std::vector<std::string> r = GenNMT.SprawdzenieNMT('T', napraw, kom);
+    ASSERT_EQ(r.size(), 7 + male.size());
+    EXPECT_EQ(std::vector<std::string>(r.begin() + 3, r.begin() + 3 + static_cast<std::ptrdiff_t>(male.size())), male);
+    EXPECT_EQ(r.back(), "OK. Model prawidłowy");
+  }
   EXPECT_TRUE(testy::TenSamModel(TEREN, model));
   DrugieGenerowanieNicNieZmienia();
 }

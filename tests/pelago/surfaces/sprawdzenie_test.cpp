@@ -67,14 +67,62 @@ TEST(Sprawdzenie, ObaZnacznikiBezTrojkata) {
   EXPECT_TRUE(Zawiera(r, "Włączony znacznik PRAWY  linia nr 1"));
 }
 
-TEST(Sprawdzenie, MalyTrojkatZostaje) {
-  CzystyModel();
-  wlpro.MinPoleTrojkata = 0.001;
-  ASSERT_EQ(OblNMT.DodajTrojkatNMT({0, 0, 1}, {1, 0, 1}, {0, 0.01, 1}, 0, ""), 1);
-  GenNMT.NMT_Do_ISTN();
-  auto r = Sprawdz(true);
-  EXPECT_TRUE(Zawiera(r, "Pole trój mniejsze niż 0.01m2 nr troj 0      pole = 0,005")) << r[3];
-  EXPECT_EQ(NMT.IloscTrojkatow, 1);
+// A triangle under 0.01 m2 is listed with its area and stays; it is no fault of the model, so
+// the verdict is that of the other findings: the repair message never answers for it, and a
+// real fault beside it still gets its verdict, after whose repair the model checks clean.
+TEST(Sprawdzenie, MalyTrojkatZostajeINieRozstrzygaWerdyktu) {
+  const std::string maly = "Pole trój mniejsze niż 0.01m2 nr troj 0      pole = 0,005";
+  const std::string ok = "OK. Model prawidłowy", usunieto = "Błędy zostały usunięte.",
+                    zostana = "Błędy zostaną usunięte w przypadku włączonej opcji \"Usuń błędy\"";
+  struct Przypadek {
+    const char* nazwa;
+    void (*blad)();  // the fault put into TEREN, or none
+    const char* wpis;
+  };
+  const Przypadek przypadki[] = {
+      {"only the small triangle", nullptr, nullptr},
+      {"a marker off",
+       [] {
+         TLiniaNMT& l = TEREN.Linie[static_cast<size_t>(TEREN.Trojkaty[0].Linia1)];
+         l.StronaDodatnia = l.StronaUjemna = 0;
+       },
+       "błąd linia znacznik "},
+      {"a level off",
+       [] {
+         TRogiNMT r = TEREN.Rogi(0);
+         r.Z2 -= 0.02;
+         TEREN.UstawRogi(TEREN.Trojkaty[0], r);
+       },
+       "błąd troj RZEDNA! Z2 nr 0"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    for (bool napraw : {false, true}) {
+      CzystyModel();
+      wlpro.MinPoleTrojkata = 0.001;
+      // 1 m by 1 cm in plan at survey coordinates
+      ASSERT_EQ(OblNMT.DodajTrojkatNMT({7.5e6, 5.8e6, 1}, {7.5e6 + 1, 5.8e6, 1}, {7.5e6, 5.8e6 + 0.01, 1}, 0, ""), 1);
+      GenNMT.NMT_Do_ISTN();
+      if (c.blad) c.blad();
+      auto r = Sprawdz(napraw);
+      EXPECT_TRUE(Zawiera(r, maly)) << r[3];
+      bool wpis = false;
+      for (const auto& l : r) wpis |= c.wpis && l.rfind(c.wpis, 0) == 0;
+      EXPECT_EQ(wpis, c.wpis != nullptr);
+      EXPECT_EQ(r.back(), !c.blad ? ok : napraw ? usunieto : zostana);
+      EXPECT_EQ(NMT.IloscTrojkatow, 1);
+      // the repair copied back: the small triangle is listed again, and nothing else
+      GenNMT.NMT_Do_ISTN();
+      r = Sprawdz(false);
+      EXPECT_TRUE(Zawiera(r, maly));
+      if (napraw || !c.blad) {
+        EXPECT_EQ(r.size(), 8u);
+        EXPECT_EQ(r.back(), ok);
+      } else {
+        EXPECT_EQ(r.back(), zostana);
+      }
+    }
+  }
 }
 
 TEST(Sprawdzenie, PrzesunietyPunktUsuwaLinie) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
 #include "pelago/surfaces/obl_nmt.h"
+#include "tests/pelago/surfaces/pomoc_testow.h"
 
 namespace pelago {
 namespace {
@@ -80,6 +82,53 @@ TEST(GenNMTForma, Metoda2GenerujNMT) {
   for (const auto& c : plan.CallsOf(plat::CallKind::LineTo)) czerwone += c.pen.color == plat::clRed;
   EXPECT_EQ(czerwone, 4 * komorek);
   EXPECT_EQ(pokazano, 1);
+}
+
+// Shots 1 m apart with a second shot 1.5 cm east of one: generation makes triangles of that
+// pair under 0.01 m2. "Sprawdz poprawność NMT" with "usuń błędy" ticked lists them and finds
+// the model sound, changing nothing; a level off is repaired and said to be, and the next
+// check finds the model sound again.
+TEST(GenNMTForma, SprawdzenieZUsuwaniemBledowNaPodwojnymPomiarze) {
+  PrzywrocDomyslnePortyZm();
+  ZmienneProg.DaneDomyslne();
+  ResetujPortyNMT();
+  for (int j = 0; j < 6; ++j) {
+    for (int i = 0; i < 6; ++i) TEREN.DodajPunkt(testy::Pkt(7.5e6 + i, 5.8e6 + j, 200 + 0.1 * i));
+  }
+  TEREN.DodajPunkt(testy::Pkt(7.5e6 + 2.015, 5.8e6 + 2, 199.5));
+  TGenNMT f;
+  f.Komunikat = [](const std::string&) {};
+  f.show();
+  f.B_GenerujNMT->click();
+  size_t male = 0;
+  for (int32_t t = 0; t < TEREN.IloscTrojkatow; ++t) {
+    const TRogiNMT k = TEREN.Rogi(t);
+    male += std::fabs((k.X2 - k.X1) * (k.Y3 - k.Y1) - (k.X3 - k.X1) * (k.Y2 - k.Y1)) / 2 < 0.01;
+  }
+  ASSERT_GT(male, 0u);
+  const TZbiorNMT model = TEREN;
+  std::vector<std::string> raport;
+  PortyNMT().PokazRaport = [&](const std::vector<std::string>& r) { raport = r; };
+  f.show();
+  f.CB_UsunBledy->click();
+  ASSERT_TRUE(f.CB_UsunBledy->isChecked());
+  f.B_SprawdzNMT->click();
+  ASSERT_EQ(raport.size(), 7 + male);
+  for (size_t i = 3; i < 3 + male; ++i) {
+    EXPECT_EQ(raport[i].rfind("Pole trój mniejsze niż 0.01m2 nr troj ", 0), 0u) << raport[i];
+  }
+  EXPECT_EQ(raport.back(), "OK. Model prawidłowy");
+  EXPECT_TRUE(testy::TenSamModel(TEREN, model));
+  // a triangle's level off by 2 cm
+  TRogiNMT r = TEREN.Rogi(0);
+  r.Z1 += 0.02;
+  TEREN.UstawRogi(TEREN.Trojkaty[0], r);
+  f.B_SprawdzNMT->click();
+  EXPECT_EQ(raport.back(), "Błędy zostały usunięte.");
+  EXPECT_TRUE(testy::TenSamModel(TEREN, model));
+  f.B_SprawdzNMT->click();
+  EXPECT_EQ(raport.size(), 7 + male);
+  EXPECT_EQ(raport.back(), "OK. Model prawidłowy");
 }
 
 TEST(GenNMTForma, OdlegloscZSuwaka) {
