@@ -45,7 +45,7 @@ void DuzyProjekt() {
     for (int i = 1; i <= 10; ++i)
       p.PktPowierzchniowe.Pkt[static_cast<size_t>(i)] = {-5.0f + i, 101.0f, {0.0f, 'N', -1}};
     p.NazwaPolowkiL = p.NazwaPolowkiP = "jezdnia";
-    for (size_t r = 0; r < 5; ++r) p.PolowkaL[r] = p.PolowkaP[r] = {"3.50", "-2", "N"};
+    for (size_t r = 0; r < 5; ++r) p.PolowkaL[r] = p.PolowkaP[r] = {"3.50", "-2", "N1"};
   }
   IloscPP = 2000;
 }
@@ -65,7 +65,11 @@ void BM_OdczytProjektu(benchmark::State& st) {
   const std::string bajty = txt::Utf8ToCp1250(projekt::ZbudujProjekt().Tekst());
   const projekt::HakiProjektu zapisane = projekt::Haki;
   projekt::Haki = {};
-  for (auto _ : st) benchmark::DoNotOptimize(projekt::OdczytajProjektZTekstu(bajty, "b.tvr").Ok);
+  for (auto _ : st) {
+    const projekt::WynikOdczytu w = projekt::OdczytajProjektZTekstu(bajty, "b.tvr");
+    if (!w.Ok) st.SkipWithError(w.Blad.c_str());  // a project refused measures nothing
+    benchmark::DoNotOptimize(w.Ok);
+  }
   projekt::Haki = zapisane;
   st.counters["bajty"] = static_cast<double>(bajty.size());
 }

@@ -313,7 +313,7 @@ void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p) {
     if (i != std::string_view::npos) {
       if (!Konwertuj(reszta.substr(0, i), v)) return blad();
       p.R = v;
-      p.Opis = txt::Cut(reszta.substr(i + 1), 100);
+      p.Opis = txt::Cut(reszta.substr(i + 1), kMaksOpisPunktu);
     } else {
       if (!Konwertuj(reszta, v)) return blad();
       p.R = v;
@@ -515,6 +515,23 @@ size_t CzytnikLinii::IloscLinii() const {
 
 bool CzytnikLinii::Zajrzyj(size_t ktora, std::string& linia, size_t maks) const {
   linia.clear();
+  if (!zrodlo_) {
+    // the bytes in memory: looked at in place
+    const char* p = dane_.data() + std::min(kursor_, dane_.size());
+    const char* const e = dane_.data() + dane_.size();
+    for (size_t i = 0;; ++i) {
+      if (p >= e) return false;
+      const char* k = ZnajdzLF(p, e);
+      if (k == nullptr) k = e;
+      if (i == ktora) {
+        const size_t dl = static_cast<size_t>(k - p);
+        linia.assign(p, std::min(dl, maks));
+        if (dl <= maks && !linia.empty() && linia.back() == '\r') linia.pop_back();
+        return true;
+      }
+      p = k + 1;
+    }
+  }
   const size_t rozmiar = Rozmiar();
   // the file's bytes [od, od + n) into cel: from the window where it holds them
   auto bajty = [&](size_t od, char* cel, size_t n) -> size_t {
@@ -619,6 +636,12 @@ void CzytnikLinii::Pkt(PktOpisRRealSpr& p) {
   const std::string& s = Czytaj();
   TekstNaPktOpisR(s, p);
   if (!p.Ok) Blad("\"" + txt::Excerpt(s) + "\": " + p.Blad + " punktu (plik uszkodzony).");
+  // the description, after the third ";", holds what a point's description does
+  size_t k = s.find(';');
+  for (int i = 0; i < 2 && k != std::string::npos; ++i) k = s.find(';', k + 1);
+  if (k != std::string::npos && txt::Length(std::string_view(s).substr(k + 1)) > kMaksOpisPunktu)
+    Blad("\"" + txt::Excerpt(s) + "\": opis punktu dłuższy niż " + std::to_string(kMaksOpisPunktu) +
+         " znaków (plik uszkodzony).");
   if (std::fabs(p.Pik) > MaksWartosc || std::fabs(p.Rze) > MaksWartosc || std::fabs(p.R) > MaksWartosc)
     Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
 }

@@ -119,12 +119,15 @@ class PisarzLinii {
   std::string sciezka_;
 };
 
+// The characters of a point's description.
+inline constexpr size_t kMaksOpisPunktu = 100;
+
 // The parsed point line "a;b[;c[;opis]]".
 struct PktOpisRRealSpr {
   double Pik = 0.0;
   double Rze = 0.0;
   double R = 0.0;
-  std::string Opis;  // at most 100 characters
+  std::string Opis;  // at most kMaksOpisPunktu characters
   bool Ok = false;
   std::string Blad;
 };
@@ -326,8 +329,8 @@ class CzytnikLinii {
   char Znak();  // first character of a one-character line (UTF-8 single byte or '?')
   plat::TColor Kolor();
   std::string Tekst(size_t maxZnakow = 0);
-  // Parses a point line into p; a line that does not parse, or holds a number beyond
-  // MaksWartosc, stops the read with its line.
+  // Parses a point line into p; a line that does not parse, holds a number beyond MaksWartosc or
+  // a description beyond kMaksOpisPunktu characters, stops the read with its line.
   void Pkt(PktOpisRRealSpr& p);
 
   // A zero byte anywhere in the file refuses it on its line 1 with powod, before any other

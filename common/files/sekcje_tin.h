@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,12 @@
 #include "common/runtime/pamiec.h"
 
 namespace files::tin {
+
+// The first line of a terrain-model file of either layout: the top of its box of asterisks.
+// Random bytes or a text of another kind hold no tag: read, they would give an empty model.
+inline bool NaglowekModelu(std::string_view linia) {
+  return !linia.empty() && linia.find_first_not_of('*') == std::string_view::npos;
+}
 
 // A break line's fields in the order of the file.
 struct LiniaTIN {

@@ -75,9 +75,10 @@ void TEdycjaZalomuBaza::WypelnijPola(int32_t n, int32_t ile, double wschod, doub
 TWartosciZalomu TEdycjaZalomuBaza::CzytajWartosci(const TWartosciZalomu& d) const {
   const TPolaZalomu& p = Pola;
   const TPolaZalomu& s = Pokazane;
-  auto czytaj = [](const std::string& tekst, const std::string& pokazany, float zapisana) {
+  auto czytaj = [this](const std::string& tekst, const std::string& pokazany, float zapisana) {
     if (tekst == pokazany) return zapisana;
-    return txt::TekstNaLiczbeS(tekst, zapisana);
+    const float v = txt::TekstNaLiczbeS(tekst, zapisana);
+    return std::fabs(static_cast<double>(v)) <= cechy_.NajwiekszaLiczba ? v : zapisana;
   };
   auto czytajOpcjonalna = [&](const std::string& tekst, const std::string& pokazany,
                               float zapisana, float brak) {

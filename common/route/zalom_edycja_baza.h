@@ -92,6 +92,9 @@ struct TCechyEdycjiZalomu {
   float BrakPoszerzenia = -1000.0f, BrakSpadku = -1000.0f, BrakRampy = -1000.0f;
   // A box is empty when it holds nothing but spaces (else: nothing but blanks of any kind).
   bool PustyBezSpacji = true;
+  // The largest magnitude a box takes: a number beyond it is no number (the box keeps the stored
+  // value), so that a program whose file holds no more keeps what it saves openable.
+  double NajwiekszaLiczba = 1e308;
 };
 
 // The heading "Info łuk, klotka" writes into the emptied report window before the vertex's curve

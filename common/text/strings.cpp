@@ -130,10 +130,10 @@ std::string_view OdmianaLiczebnika(int64_t n, std::string_view jeden, std::strin
   return wiele;
 }
 
-std::string DaneWSchowku(int64_t n) {
-  const std::string_view czasownik = OdmianaLiczebnika(n, "znajduje", "znajdują", "znajduje");
-  return "W schowku " + std::string(czasownik) + " się " + std::to_string(n) + " " +
-         std::string(OdmianaLiczebnika(n, "dana", "dane", "danych"));
+std::string WSchowkuDane(int64_t n) { return "W schowku znajdują się " + std::to_string(n) + " dane"; }
+
+std::string PytanieWklejeniaSchowka(int64_t n) {
+  return WSchowkuDane(n) + ". Taka ilość komórek zostanie zastąpiona, kontynuować!";
 }
 
 std::string CharAt(std::string_view s, int index1) {

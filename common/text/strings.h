@@ -45,10 +45,11 @@ std::string Excerpt(std::string_view s, size_t maxChars = 60);
 std::string_view OdmianaLiczebnika(int64_t n, std::string_view jeden, std::string_view kilka,
                                    std::string_view wiele);
 
-// The start of the paste questions of the grids, the count of the clipboard's values in good
-// Polish: "W schowku znajduje się 1 dana", "W schowku znajdują się 3 dane", "W schowku znajduje
-// się 350 danych".
-std::string DaneWSchowku(int64_t n);
+// The paste questions of both programs' grids, in one wording for every count:
+// "W schowku znajdują się " + n + " dane" opens them, and the whole question is that, ". Taka
+// ilość komórek zostanie zastąpiona, kontynuować!" after it.
+std::string WSchowkuDane(int64_t n);
+std::string PytanieWklejeniaSchowka(int64_t n);
 
 // Character index1 (1-based) as UTF-8 text; "" when out of range.
 std::string CharAt(std::string_view s, int index1);

@@ -64,9 +64,8 @@ void WczytajTrase(std::string& komunikat)
         komunikat = "Anulowano wczytanie danych trasy.";
         return;
     }
-    ZmienneProg.DomyslneUstawieniaRysunku();
     std::string m;
-    if (!pliki::WczytajTrasaZPliku(path, m)) {
+    if (!pliki::ZastapTraseZPliku(path, m)) {
         komunikat = m;
         return;
     }

@@ -1,5 +1,7 @@
 #include "pelago/core/zmienne_prog.h"
 
+#include <memory>
+
 #include "common/platform/color.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -181,6 +183,41 @@ void TZmienneProg::DaneDomyslne() const {
   TrasaPom.Oproznij();
   NMT.Oproznij();
 }
+
+// Every global DomyslneUstawieniaRysunku (with DomyslneUstawieniaPP) sets.
+#define USTAWIENIA_RYSUNKU(X)                                                                     \
+  X(NumerModelu) X(kT) X(rT) X(DaneUstawieniaTrasy) X(ZalomyDane) X(ZalomyTrasy) X(Przekroje)     \
+  X(wlPP) X(TabPdk) X(WidokArkuszyPP) X(PrzypisaniaL) X(PrzypisaniaP) X(Polowki) X(Pol_PROJ)      \
+  X(OdKrawL) X(OdKrawP) X(Spadki) X(Rampy) X(KrawedzL) X(KrawedzP) X(OdcinkiKrawedzi)             \
+  X(LukiKrawedzi) X(Komunikaty) X(NiweletyXY) X(NiweletaXYBiezaca) X(NrNiweletyXY)                \
+  X(NiweletaXYROBiezaca) X(NrNiweletyXYRO)
+
+bool TZmienneProg::NaDomyslnychUstawieniachRysunku(const std::function<bool()>& czytaj) const {
+  // Copied, not moved: the reset keeps fields of these records that it does not name.
+  struct Stan {
+#define POLE(n) decltype(n) n##_ = n;
+    USTAWIENIA_RYSUNKU(POLE)
+#undef POLE
+    void Przywroc() {
+#define WROC(n) n = std::move(n##_);
+      USTAWIENIA_RYSUNKU(WROC)
+#undef WROC
+    }
+  };
+  auto stan = std::make_unique<Stan>();
+  bool ok = false;
+  try {
+    DomyslneUstawieniaRysunku();
+    ok = czytaj();
+  } catch (...) {
+    stan->Przywroc();
+    throw;
+  }
+  if (!ok) stan->Przywroc();
+  return ok;
+}
+
+#undef USTAWIENIA_RYSUNKU
 
 void TZmienneProg::DomyslneUstawieniaRysunku() const {
   ++NumerModelu;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ class TZmienneProg {
   // Plan colours and switches, route settings, cross-section display, profile and
   // half-section lists.
   void DomyslneUstawieniaRysunku() const;
+  // A reading that replaces what DomyslneUstawieniaRysunku resets (the route import): `czytaj`
+  // runs on the defaults, and when it returns false (or throws) everything the reset replaced
+  // is put back, NumerModelu with it, so that a refused file leaves the model, and the forms'
+  // copies of it, as they were.
+  bool NaDomyslnychUstawieniachRysunku(const std::function<bool()>& czytaj) const;
   void DomyslneUstawieniaPP() const;
   void DomyslneWyswietlanieTEREN() const;
   void DomyslneWyswietlaniePROJ() const;

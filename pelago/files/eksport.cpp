@@ -443,6 +443,7 @@ bool WczytajGNiwTVR(const std::string& sciezka, const std::string& nazwa, std::s
   TLista<NiweletaXYRO> nowe = NiweletyXYRO;
   NiweletaXYRO biezaca = NiweletaXYROBiezaca;
   int32_t nr = NrNiweletyXYRO;
+  int32_t wczytane = 0;  // said once the whole file is read: a refused file loads none
   try {
     CzytnikNMT c(bajty, sciezka);
     while (c.CzytajJesliJest()) {
@@ -459,12 +460,15 @@ bool WczytajGNiwTVR(const std::string& sciezka, const std::string& nazwa, std::s
       if (Porty().ObliczElementyXYRO) Porty().ObliczElementyXYRO(v);
       nr = nowe.Dodaj(v);
       biezaca = v;
-      Komunikat("Wczytano definicję niwelety głównej z pliku : " + sciezka);
-      komunikat = "Wczytano definicję niwelety głównej z pliku : " + sciezka;
+      ++wczytane;
     }
   } catch (const BladPliku& b) {
     komunikat = b.Komunikat;
     return false;
+  }
+  for (int32_t i = 0; i < wczytane; ++i) {
+    komunikat = "Wczytano definicję niwelety głównej z pliku : " + sciezka;
+    Komunikat(komunikat);
   }
   NiweletyXYRO = nowe;
   NiweletaXYROBiezaca = biezaca;

@@ -1055,8 +1055,7 @@ bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
   // next save writes over them. A model file opens with its box of asterisks.
   // (the zero bytes of a binary file are looked for as the file is read)
   const std::string powod = files::PowodOdrzuceniaPliku(
-      *bajty, "modelu terenu",
-      [](std::string_view l) { return !l.empty() && l.find_first_not_of('*') == std::string_view::npos; }, false);
+      *bajty, "modelu terenu", files::tin::NaglowekModelu, false);
   if (!powod.empty()) {
     komunikat = "Plik " + sciezka + ", linia 1: " + powod;
     return false;

@@ -8,6 +8,7 @@
 #include "pelago/core/liczby_pliku.h"
 #include "pelago/core/trasa_obl.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/core/zmienne_prog.h"
 #include "pelago/files/porty_plikow.h"
 
 namespace pelago::pliki {
@@ -545,6 +546,15 @@ bool WczytajTrasaZPliku(const std::string& sciezka, std::string& komunikat) {
   else if (k == "TVR") ok = WczytajTraseTVR(sciezka, komunikat);
   else return false;
   Komunikat(komunikat);
+  return ok;
+}
+
+bool ZastapTraseZPliku(const std::string& sciezka, std::string& komunikat) {
+  const bool ok = ZmienneProg.NaDomyslnychUstawieniachRysunku([&] { return WczytajTrasaZPliku(sciezka, komunikat); });
+  if (!ok && komunikat.empty()) {
+    komunikat = "Plik " + sciezka + ": nieznany rodzaj pliku trasy (wczytywane są pliki *.tvr i *.niw).";
+    Komunikat(komunikat);
+  }
   return ok;
 }
 

@@ -36,5 +36,9 @@ bool WczytajTrase1XXX(const std::string& sciezka, std::string& komunikat);
 // By the last three characters of the path: "NIW" or "TVR" (any case); any other does nothing
 // and says nothing (returns false with an empty message).
 bool WczytajTrasaZPliku(const std::string& sciezka, std::string& komunikat);
+// The route import of the route form and of LOADTRASA: the route and its display settings reset
+// to their defaults and the file read into them by its extension. A refused file (damaged, or of
+// no route file's extension) leaves the model as it was and says why; nothing is recomputed.
+bool ZastapTraseZPliku(const std::string& sciezka, std::string& komunikat);
 
 }  // namespace pelago::pliki

@@ -130,8 +130,7 @@ void TEdytorNiwelety::WstawSchowek(const std::string& schowek) {
   const int32_t n = static_cast<int32_t>(kom.size());
   bool zajete = false;
   for (int32_t i = 0; i < n; ++i) zajete |= !SG_Niw.Cells(c, r + i).empty();
-  if (zajete && !Pytanie("W schowku znajdują się " + txt::IntToStr(n) +
-                         " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!"))
+  if (zajete && !Pytanie(txt::PytanieWklejeniaSchowka(n)))
     return;
   if (r + n > SG_Niw.RowCount()) SG_Niw.SetRowCount(r + n);
   for (int32_t i = 0; i < n; ++i) SG_Niw.SetCells(c, r + i, kom[static_cast<size_t>(i)]);

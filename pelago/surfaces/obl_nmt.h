@@ -55,12 +55,14 @@ class TOblNMT {
   // NMT set holds; fewer than 4 points give nothing.
   void GenerujLinie() const;
   void GenerujTrojkaty() const;
-  // Closes every hole inside set z (a ring of lines with a triangle on one side only, running
-  // clockwise with its triangles on its left) by triangles of the ring's own points, as
-  // generation makes them, and puts the points in no triangle inside such a hole into the new
-  // triangles; outer boundaries stay. The number of triangles added. The last step of
-  // GenerujTrojkaty.
-  int32_t ZamknijDziury(TZbiorNMT& z) const;
+  // Closes the holes inside set z (a ring of lines with a triangle on one side only, running
+  // clockwise with its triangles on its left) by triangles of the ring's own points and of the
+  // points in no triangle inside it, as generation makes them (no new side longer than the
+  // search distance: a larger unsurveyed area stays open; no point inside a triangle or on its
+  // sides); outer boundaries stay. A ring may take in a triangle beyond it that this
+  // generation made (from `wlasneOd` on), never one made before. It runs until it closes
+  // nothing more. The number of triangles added. The last step of GenerujTrojkaty.
+  int32_t ZamknijDziury(TZbiorNMT& z, int32_t wlasneOd) const;
   // Lines and triangles around the points whose mark is set.
   void PrzebudujLokalnie() const;
   // The cells of generation's division that hold points, column by column.

@@ -1,9 +1,15 @@
 // The closing of holes after generation: every ring of lines that carry a triangle on one side
 // only and that runs clockwise with its triangles on its left (a hole inside the model, not an
-// outer boundary) is filled by triangles of its own points, ear by ear; then the points that
-// lie in no triangle and inside such a hole split the new triangle around them. What the ears
-// of a ring cannot close (a ring folded back along itself) is triangulated whole, leaving open
-// only slivers too thin for a triangle the model keeps.
+// outer boundary) is filled by triangles of its own points, ear by ear, as far as generation's
+// own triangles could reach: a new side no longer than the search distance, and no side
+// longer than 1.45 times it, so that a larger unsurveyed area stays open. The points that lie
+// in no triangle inside a hole join its ring, each by a side out to it from the ring, or split
+// the new triangle around them; no triangle holds a point inside it or on its sides. What the
+// ears of a ring cannot close (a ring folded back along itself) is triangulated whole, leaving
+// open only slivers too thin for a triangle the model keeps. A ring may take in a triangle
+// beyond it that the same generation made, never an older one; the lines it removes are lines
+// without a triangle, not the user's, inside the ring. The closing runs until it closes
+// nothing more, so that a second generation finds nothing to close.
 //
 // The work is over the model's boundary: one pass over the lines finds the boundary lines (one
 // side marker on), the lines without triangles and the points in no triangle; the rings are
@@ -13,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -82,7 +89,8 @@ class SiatkaPudelek {
 
 class Zamykanie {
  public:
-  explicit Zamykanie(TZbiorNMT& z) : z_(z), c_(std::as_const(z)) {}
+  Zamykanie(TZbiorNMT& z, float r, int32_t wlasneOd)
+      : z_(z), c_(std::as_const(z)), R_(r), wlasneOd_(std::max(wlasneOd, 0)) {}
 
   int32_t Zamknij() {
     if (!z_.Spojny() || c_.IloscTrojkatow == 0 || c_.IloscPunktow < 3) return 0;
@@ -332,12 +340,18 @@ class Zamykanie {
     return it == linieBrzegu_.end() ? -1 : it->second;
   }
 
-  // A line with no triangle on either side that generation made (not the user's): across a
-  // hole it only stands in the closing's way, and the closing drops it where a new side
-  // crosses it.
+  // A line with no triangle on either side that generation made (not the user's), between
+  // points of the ring being closed (its own, those in no triangle inside it, the corners of
+  // the triangles it takes in): inside the hole it only stands in the closing's way, and the
+  // closing drops it where a new side crosses it.
   bool Zbedna(int32_t l) const {
     const TLiniaNMT& m = c_.Linie[U(l)];
-    return !m.StronaDodatnia && !m.StronaUjemna && !m.Uzytkownika;
+    if (m.StronaDodatnia || m.StronaUjemna || m.Uzytkownika) return false;
+    auto wPierscieniu = [&](int32_t p) {
+      return punktyPierscienia_.count(p) ||
+             std::find(wchlonietePunkty_.begin(), wchlonietePunkty_.end(), p) != wchlonietePunkty_.end();
+    };
+    return wPierscieniu(m.PunktA) && wPierscieniu(m.PunktB);
   }
 
   // The lines without a triangle that new side a-b crosses go (their records to the closing's
@@ -387,7 +401,9 @@ class Zamykanie {
   // Whether the ear a, v, b of a ring (turning counter-clockwise) may close: a left
   // turn of a triangle not so small that the model loader would delete it, no point of the ring
   // or of the model's boundary in it or on it, no line across its new side a-b (but the lines
-  // this closing frees), and the sides it takes free.
+  // this closing frees), and the sides it takes free. Its sides are those generation's triangle
+  // search could take: a new one no longer than generation makes a line (the search distance),
+  // a line within 1.45 times that of the third corner.
   bool Ucho(int32_t a, int32_t v, int32_t b, int32_t lav, int32_t lvb, int32_t lab) const {
     const TPunktNMT &pa = P(a), &pv = P(v), &pb = P(b);
     const double krzyz = (pv.X - pa.X) * (pb.Y - pv.Y) - (pv.Y - pa.Y) * (pb.X - pv.X);
@@ -405,16 +421,58 @@ class Zamykanie {
     punktyBrzegu_.Przejdz(xa, ya, xb, yb, [&](int32_t q) {
       if (wolne && q != a && q != v && q != b && Wewnatrz(P(q).X, P(q).Y, a, v, b)) wolne = false;
     });
-    // (a point in no triangle inside the ear goes into it afterwards, but one at the place of a
-    // corner would be on it)
+    // (a point in no triangle inside the ear goes into it afterwards, the ear split about it:
+    // one such point at most, and so far inside that none of the three triangles about it is
+    // too small; a point on the ear's side or at the place of a corner would stay on it)
+    int32_t wolny = -1;
     punktyWolne_.Przejdz(xa, ya, xb, yb, [&](int32_t q) {
-      if (!wolne || q == a || q == v || q == b) return;
-      for (int32_t r : {a, v, b}) {
-        if (P(q).X == P(r).X && P(q).Y == P(r).Y) wolne = false;
-      }
+      if (!wolne || q == a || q == v || q == b || q == wolny || wstawione_.count(q)) return;
+      if (!Wewnatrz(P(q).X, P(q).Y, a, v, b)) return;
+      // (a point that joined a ring is one of its points)
+      if (wolny >= 0 || wlaczone_.count(q) || !DoWstawienia(q, a, v, b)) wolne = false;
+      wolny = q;
     });
     if (!wolne) return false;
+    // (each side with the ear's corner opposite it)
+    for (const auto& [c, d, o, l] : {std::tuple{a, b, v, lab}, std::tuple{a, v, b, lav}, std::tuple{v, b, a, lvb}}) {
+      if (l < 0 && (!NowyBok(c, d) || Przy(c, d, o))) return false;
+      if (l >= 0 && !(1.45 * static_cast<double>(R_) >= nmtgeo::Odleglosc(P(c).X, P(c).Y, P(d).X, P(d).Y))) return false;
+    }
     return lab >= 0 || !Przecina(a, b);
+  }
+
+  // Whether a point in no triangle lies so near the new side a-b, beside it, that a triangle of
+  // the side and that point would be too small: the point could then go into no triangle on
+  // that side, nor into the ear (o, the ear's third corner, aside).
+  bool Przy(int32_t a, int32_t b, int32_t o) const {
+    const TPunktNMT &pa = P(a), &pb = P(b);
+    const double dx = pb.X - pa.X, dy = pb.Y - pa.Y, d2 = dx * dx + dy * dy;
+    if (!(d2 > 0)) return false;
+    // (the height of the smallest triangle over the side, and a little more)
+    const double w = std::min(2.0 * nmtgeo::kPoleMalegoTrojkata / std::sqrt(d2), 1.0) + 1e-6;
+    bool przy = false;
+    auto sprawdz = [&](int32_t q) {
+      if (przy || q == a || q == b || q == o || wstawione_.count(q) || wlaczone_.count(q)) return;
+      const TPunktNMT& pq = P(q);
+      const double t = ((pq.X - pa.X) * dx + (pq.Y - pa.Y) * dy) / d2;
+      if (t > 0 && t < 1 && nmtgeo::MalyTrojkat(pa.X, pa.Y, pq.X, pq.Y, pb.X, pb.Y)) przy = true;
+    };
+    const double xa = std::min(pa.X, pb.X) - w, xb = std::max(pa.X, pb.X) + w;
+    const double ya = std::min(pa.Y, pb.Y) - w, yb = std::max(pa.Y, pb.Y) + w;
+    punktyWolne_.Przejdz(xa, ya, xb, yb, sprawdz);
+    return przy;
+  }
+
+  // Whether point q inside the triangle a, v, b splits it into three triangles none of which is
+  // too small, its lines to the corners no longer than new sides may be.
+  bool DoWstawienia(int32_t q, int32_t a, int32_t v, int32_t b) const {
+    const TPunktNMT& pq = P(q);
+    const int32_t rogi[3][2] = {{a, v}, {v, b}, {b, a}};
+    for (const auto& [c, d] : rogi) {
+      if (nmtgeo::MalyTrojkat(pq.X, pq.Y, P(c).X, P(c).Y, P(d).X, P(d).Y)) return false;
+      if (Istniejaca(q, c) < 0 && !NowyBok(q, c)) return false;
+    }
+    return true;
   }
 
   // Whether a new side a-b would cross a line that stays (but those of the triangles taken in).
@@ -538,16 +596,19 @@ class Zamykanie {
         if (s < 0) m.StronaUjemna = 0;
       }
     }
-    // the line an absorbed triangle shared with the ring goes to a new side, unless it is one
+    // the line an absorbed triangle shared with the ring goes to a new side, unless it is one;
+    // freed once (a new side that crosses it then passes it over), and dropped at the end when
+    // no new line took its record
     for (int32_t l : wchloniete_) {
       const TLiniaNMT m = c_.Linie[U(l)];
-      if (m.StronaDodatnia || m.StronaUjemna) continue;
+      if (m.StronaDodatnia || m.StronaUjemna || usuniete_.count(l)) continue;
       bool bokUcha = false;
       for (const Ucho3& u : uszy) {
         for (const uint64_t k : {Klucz(u.a, u.b), Klucz(u.a, u.v), Klucz(u.v, u.b)}) bokUcha |= k == Klucz(m.PunktA, m.PunktB);
       }
       if (bokUcha) continue;
       linieBrzegu_.erase(Klucz(m.PunktA, m.PunktB));
+      usuniete_[l] = 1;
       zwolnioneLinie_.push_back(l);
     }
     // (an ear's sides a-v and v-b are there before it; a triangle of a whole ring's plan may
@@ -572,12 +633,112 @@ class Zamykanie {
     }
   }
 
+  // The points in no triangle inside the ring `pkt` (counter-clockwise, lines `lin`) join it,
+  // each by a new side (kNowa) to the nearest point of the ring that the side may reach: no
+  // longer than a new side may be, crossing no line that stays, no side of the ring and no
+  // other such side. The ring runs out along that side to the point and back, so that the
+  // ring's triangles take it as a corner.
+  void WlaczPunkty(std::vector<int32_t>& pkt, std::vector<int32_t>& lin) {
+    double xa = 1e300, ya = 1e300, xb = -1e300, yb = -1e300;
+    for (int32_t p : pkt) {
+      xa = std::min(xa, P(p).X);
+      ya = std::min(ya, P(p).Y);
+      xb = std::max(xb, P(p).X);
+      yb = std::max(yb, P(p).Y);
+    }
+    std::vector<int32_t> kandydaci;
+    punktyWolne_.Przejdz(xa, ya, xb, yb, [&](int32_t q) {
+      if (!wstawione_.count(q) && !wlaczone_.count(q)) kandydaci.push_back(q);
+    });
+    if (kandydaci.empty()) return;
+    std::sort(kandydaci.begin(), kandydaci.end());
+    kandydaci.erase(std::unique(kandydaci.begin(), kandydaci.end()), kandydaci.end());
+    // inside the ring, off its sides: the winding number of the ring about the point
+    auto wewnatrz = [&](int32_t q) {
+      const TPunktNMT& pq = P(q);
+      int obieg = 0;
+      for (size_t i = 0; i < pkt.size(); ++i) {
+        const TPunktNMT &a = P(pkt[i]), &b = P(pkt[(i + 1) % pkt.size()]);
+        const double k = (b.X - a.X) * (pq.Y - a.Y) - (pq.X - a.X) * (b.Y - a.Y);
+        if (k == 0 && std::min(a.X, b.X) <= pq.X && pq.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= pq.Y &&
+            pq.Y <= std::max(a.Y, b.Y))
+          return false;
+        if (a.Y <= pq.Y) {
+          if (b.Y > pq.Y && k > 0) ++obieg;
+        } else if (b.Y <= pq.Y && k < 0) {
+          --obieg;
+        }
+      }
+      return obieg != 0;
+    };
+    std::vector<int32_t> wRingu;
+    for (int32_t q : kandydaci) {
+      if (!wewnatrz(q)) continue;
+      wRingu.push_back(q);
+      punktyPierscienia_.insert(q);
+    }
+    for (int32_t q : wRingu) {
+      const TPunktNMT& pq = P(q);
+      // the ring's points by their distance from q
+      std::vector<std::pair<double, size_t>> blisko;
+      for (size_t i = 0; i < pkt.size(); ++i) blisko.push_back({nmtgeo::Odleglosc(pq.X, pq.Y, P(pkt[i]).X, P(pkt[i]).Y), i});
+      std::sort(blisko.begin(), blisko.end());
+      for (size_t proba = 0; proba < std::min<size_t>(blisko.size(), 8); ++proba) {
+        const size_t i = blisko[proba].second;
+        const int32_t r = pkt[i];
+        // (from a point the ring passes once: the side then leaves it into the ring's inside)
+        if (wlaczone_.count(r) || std::count(pkt.begin(), pkt.end(), r) > 1 || !NowyBok(r, q) || Przecina(r, q)) continue;
+        // (the ring's sides and the joining sides before; a point of the ring or one still to
+        // join on the side would be on a triangle's side)
+        bool wolny = true;
+        const TPunktNMT& pr = P(r);
+        for (size_t e = 0; e < pkt.size() && wolny; ++e) {
+          const int32_t c = pkt[e], d = pkt[(e + 1) % pkt.size()];
+          if (c == r || d == r) continue;
+          const TPunktNMT &pc = P(c), &pd = P(d);
+          if (nmtgeo::OdcinkiPrzecinajaSie(pr.X, pr.Y, pq.X, pq.Y, pc.X, pc.Y, pd.X, pd.Y)) wolny = false;
+        }
+        for (size_t e = 0; e < pkt.size() && wolny; ++e) {
+          if (pkt[e] != r && NaOdcinku(pkt[e], r, q)) wolny = false;
+        }
+        for (int32_t o : wRingu) {
+          if (o != q && NaOdcinku(o, r, q)) wolny = false;
+        }
+        if (!wolny) continue;
+        // the ring from r out to q and back to r
+        pkt.insert(pkt.begin() + static_cast<std::ptrdiff_t>(i) + 1, {q, r});
+        const int32_t l = lin[i];
+        lin[i] = kNowa;
+        lin.insert(lin.begin() + static_cast<std::ptrdiff_t>(i) + 1, {kNowa, l});
+        wlaczone_[q] = 1;
+        break;
+      }
+    }
+  }
+
+  // Whether point o lies on the segment a-b (within rounding: the triangle of the three would
+  // be too small, o between a and b).
+  bool NaOdcinku(int32_t o, int32_t a, int32_t b) const {
+    const TPunktNMT &pa = P(a), &pb = P(b), &po = P(o);
+    const double dx = pb.X - pa.X, dy = pb.Y - pa.Y, d2 = dx * dx + dy * dy;
+    if (!(d2 > 0)) return false;
+    const double t = ((po.X - pa.X) * dx + (po.Y - pa.Y) * dy) / d2;
+    return t > 0 && t < 1 && nmtgeo::MalyTrojkat(pa.X, pa.Y, po.X, po.Y, pb.X, pb.Y);
+  }
+
+  // Whether a new side a-b is no longer than generation's lines (the search distance, compared
+  // as the last pass compares it).
+  bool NowyBok(int32_t a, int32_t b) const {
+    return static_cast<float>(nmtgeo::Odleglosc(P(a).X, P(a).Y, P(b).X, P(b).Y)) <= R_;
+  }
+
   // The ring's edges as lines for the search of existing lines between its points.
   void ZnajLinie(const std::vector<int32_t>& pkt, const std::vector<int32_t>& lin) {
     for (size_t k = 0; k < pkt.size(); ++k) linieBrzegu_[Klucz(pkt[k], pkt[(k + 1) % pkt.size()])] = lin[k];
   }
 
-  // A triangle on line l other than those in `pomin`; -1 none. The triangles of every line are
+  // A triangle on line l other than those in `pomin` that this generation made (from
+  // `wlasneOd_` on: one made before it stays as it is); -1 none. The triangles of every line are
   // found once, when a ring first needs them.
   int32_t TrojkatPrzy(int32_t l, const std::vector<int32_t>& pomin) {
     if (trojkat1_.empty()) {
@@ -593,7 +754,7 @@ class Zamykanie {
     }
     if (l < 0 || l >= static_cast<int32_t>(trojkat1_.size())) return -1;
     for (int32_t t : {trojkat1_[U(l)], trojkat2_[U(l)]}) {
-      if (t >= 0 && std::find(pomin.begin(), pomin.end(), t) == pomin.end()) return t;
+      if (t >= wlasneOd_ && std::find(pomin.begin(), pomin.end(), t) == pomin.end()) return t;
     }
     return -1;
   }
@@ -610,8 +771,10 @@ class Zamykanie {
     std::vector<int32_t> pkt3(n), lin3(n);
     for (size_t i = 0; i < n; ++i) pkt3[i] = pkt[reszta[i].first];
     for (size_t i = 0; i < n; ++i) {
+      // (a side out to a point that joined the ring is made with the first triangle on it)
       lin3[i] = Istniejaca(pkt3[i], pkt3[(i + 1) % n]);
-      if (lin3[i] < 0) return;
+      if (lin3[i] < 0 && !wlaczone_.count(pkt3[i]) && !wlaczone_.count(pkt3[(i + 1) % n])) return;
+      if (lin3[i] < 0) lin3[i] = kNowa;
     }
     std::vector<Ucho3> uszy;
     if (PlanujCalosc(pkt3, lin3, uszy)) Zatwierdz(uszy, {}, nowe);
@@ -742,6 +905,9 @@ class Zamykanie {
       lin[k] = e.linia;
     }
     ZnajLinie(pkt, lin);
+    punktyPierscienia_.clear();
+    punktyPierscienia_.insert(pkt.begin(), pkt.end());
+    WlaczPunkty(pkt, lin);
     std::vector<Ucho3> uszy;
     std::vector<std::pair<size_t, int32_t>> reszta;
     std::vector<int32_t> nowe;
@@ -834,7 +1000,7 @@ class Zamykanie {
     std::sort(kandydaci.begin(), kandydaci.end());
     kandydaci.erase(std::unique(kandydaci.begin(), kandydaci.end()), kandydaci.end());
     for (int32_t q : kandydaci) {
-      if (wstawione_.count(q)) continue;
+      if (wstawione_.count(q) || wlaczone_.count(q)) continue;
       const TPunktNMT& pq = P(q);
       for (size_t i = 0; i < nowe.size(); ++i) {
         const TTrojkatNMT r = c_.Trojkaty[U(nowe[i])];
@@ -854,7 +1020,12 @@ class Zamykanie {
           }
         }
         if (!mozna) break;
-        const int32_t l1 = Linia(q, p1), l2 = Linia(q, p2), l3 = Linia(q, p3);
+        // (a line the passes made from q, which lies in no triangle, carries none: it is taken)
+        auto linia = [&](int32_t p) {
+          const int32_t l = Istniejaca(q, p);
+          return l >= 0 ? l : Linia(q, p);
+        };
+        const int32_t l1 = linia(p1), l2 = linia(p2), l3 = linia(p3);
         // (lines 1 - 3 of the record lie opposite corners 1 - 3)
         Trojkat(r.Linia1, l2, l3, q, p3, p2, nowe[i]);
         nowe.push_back(Trojkat(r.Linia2, l3, l1, q, p1, p3, -1));
@@ -867,12 +1038,17 @@ class Zamykanie {
 
   TZbiorNMT& z_;
   const TZbiorNMT& c_;
+  const float R_;  // generation's search distance
+  const int32_t wlasneOd_;  // the first triangle this generation made
   std::vector<KrawedzBrzegu> krawedzie_;  // by their first point
   std::vector<int32_t> wolne_;            // lines without a triangle
   std::vector<int32_t> bezTrojkata_;      // points in no triangle
   std::unordered_map<uint64_t, int32_t> linieBrzegu_;  // the boundary, free and new lines by their points
   std::unordered_map<int32_t, uint8_t> wstawione_;      // points in no triangle put into one
-  std::unordered_map<int32_t, uint8_t> usuniete_;       // lines without a triangle a new side crossed
+  std::unordered_map<int32_t, uint8_t> wlaczone_;       // points in no triangle that joined a ring
+  std::unordered_set<int32_t> punktyPierscienia_;       // the ring's points and those in no triangle in it
+  std::unordered_map<int32_t, uint8_t> usuniete_;       // lines without a triangle a new side crossed,
+                                                        // and those a triangle taken in left so
   std::vector<int32_t> wchloniete_;       // the lines of the triangle a ring takes in, while planned
   std::vector<int32_t> wchlonietePunkty_;  // and their corners off the ring
   std::vector<int32_t> trojkat1_, trojkat2_;  // by line: the triangles on it (found when needed)
@@ -882,8 +1058,17 @@ class Zamykanie {
 
 }  // namespace
 
-int32_t TOblNMT::ZamknijDziury(TZbiorNMT& z) const {
-  const int32_t dodane = Zamykanie(z).Zamknij();
+int32_t TOblNMT::ZamknijDziury(TZbiorNMT& z, int32_t wlasneOd) const {
+  // A ring closed may let another close that could not before (taking in a triangle made by
+  // the closing of its neighbour): the closing runs again until it closes nothing more, so that
+  // what it leaves open it would leave open again.
+  const int32_t przed = z.IloscTrojkatow;
+  for (int przebieg = 0; przebieg < 64; ++przebieg) {
+    const int32_t n = z.IloscTrojkatow;
+    Zamykanie(z, OdlegloscGenerowania(), wlasneOd).Zamknij();
+    if (z.IloscTrojkatow <= n) break;
+  }
+  const int32_t dodane = z.IloscTrojkatow - przed;
   if (dodane > 0) wlpro.ZapisacDoPliku = 1;
   return dodane;
 }

@@ -3382,6 +3382,7 @@ void TOblNMT::GenerujLinie() const {
 }
 
 void TOblNMT::GenerujTrojkaty() const {
+  const int32_t wlasneOd = NMT.IloscTrojkatow;
   {
     Generator g(OdlegloscGenerowania());
     if (!g.Przygotuj()) return;
@@ -3389,7 +3390,7 @@ void TOblNMT::GenerujTrojkaty() const {
     g.GenerujTrojkatyKomorek();
   }
   // (the generator's indexes given up first)
-  ZamknijDziury(NMT);
+  ZamknijDziury(NMT, wlasneOd);
 }
 
 std::vector<TKomorkaPodzialu> TOblNMT::PodzialKomorek() const {

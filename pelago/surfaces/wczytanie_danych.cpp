@@ -339,11 +339,14 @@ bool PrzejmijOpis(TOpisPunktu& z, TOpisPunktu& cel) {
 }
 std::string Zw(double v) { return Funkcje.LiczbaNaTekstZwiezle(v); }
 
-// Pairs (group code, value) of a DXF file from the line "ENTITIES" on; false without it.
-bool ParyDXF(const std::vector<std::string>& l, std::vector<std::pair<int32_t, std::string>>& pary) {
+// Pairs (group code, value) of a DXF file from the line "ENTITIES" on; false without it. The
+// value of pair j stands on line pierwsza + 2 j of the file (from 1).
+bool ParyDXF(const std::vector<std::string>& l, std::vector<std::pair<int32_t, std::string>>& pary,
+             size_t* pierwsza = nullptr) {
   size_t i = 0;
   while (i < l.size() && txt::Trim(l[i]) != "ENTITIES") ++i;
   if (i == l.size()) return false;
+  if (pierwsza) *pierwsza = i + 3;
   for (++i; i + 1 < l.size(); i += 2) {
     int32_t k = 0;
     if (!txt::TryStrToInt(txt::Trim(l[i]), k)) k = -1;
@@ -858,29 +861,38 @@ void TWczytanieDanychLogika::WczytajTekstyDXF(const std::string& plik, const std
     return;
   }
   std::vector<std::pair<int32_t, std::string>> pary;
-  if (!ParyDXF(l, pary)) return;
+  size_t pierwsza = 0;
+  if (!ParyDXF(l, pary, &pierwsza)) return;
   const std::string szukana = txt::UpperCase(warstwa);
   for (size_t i = 0; i < pary.size(); ++i) {
     if (!(pary[i].first == 0 && pary[i].second == "TEXT")) continue;
     std::string nazwa;
     bool pasuje = false, jestZ = false, zle = false;
     double x = 0, y = 0, z = 0;
+    size_t zlaWsp = 0;  // the pair of a coordinate that is no number (0: none)
     size_t j = i + 1;
     for (; j < pary.size() && pary[j].first != 0; ++j) {
       const auto& [k, v] = pary[j];
       if (k == 8) {
         nazwa = v;
         pasuje = txt::UpperCase(v).find(szukana) != std::string::npos;
-      } else if (k == 10) {
-        Liczba(v, x);
-      } else if (k == 20) {
-        Liczba(v, y);
+      } else if (k == 10 || k == 20) {
+        if (!Liczba(v, k == 10 ? x : y) && zlaWsp == 0) zlaWsp = j;
       } else if (k == 1 && pasuje) {
         if (Liczba(v, z)) jestZ = true; else zle = true;
       }
     }
     i = j - 1;
     if (!pasuje || !jestZ || zle) continue;
+    if (zlaWsp != 0) {
+      // a level that would be taken at a place the file does not give: the file is refused,
+      // nothing of it is kept for "Wprowadź dane"
+      PktPlik.Oproznij();
+      w.Podglad.clear();
+      w.Modalny = "Plik " + plik + ", linia " + std::to_string(pierwsza + 2 * zlaWsp) + ": \"" +
+                  txt::Excerpt(pary[zlaWsp].second) + "\" nie jest prawidłową współrzędną.";
+      return;
+    }
     if (lista)
       w.Podglad.push_back("PUNKT (" + nazwa + ") X= " + txt::FloatToStrF(y, txt::FloatFormat::Fixed, 15, 3) +
                           " Y= " + txt::FloatToStrF(x, txt::FloatFormat::Fixed, 15, 3) +

@@ -669,7 +669,10 @@ void PolaczProjekt(TMaster& m)
             projekt::OdczytajUstawienia(path, niweleta, przekroje, trasa);
         if (w.Ok)
             m.Przerysuj(m.PC_Glowny->currentIndex());
-        return w.Komunikat.empty() ? w.Blad : w.Komunikat;
+        // a refusal gives the reader's reason with the file and the line
+        if (w.Ok || w.Blad.empty())
+            return w.Komunikat;
+        return w.Komunikat.empty() ? w.Blad : w.Komunikat + " " + w.Blad;
     };
     // the half lists of the side panel and the editor from the half file of the project in memory;
     // the template editor's half not saved belongs to the file of the project before

@@ -14,6 +14,7 @@
 #include "tarvo2/project/dokladnosci.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/core/folder_dialogu.h"
+#include "tarvo2/core/teksty_pliku.h"
 
 namespace tarvo2::app {
 
@@ -62,6 +63,7 @@ TfUProjektu::TfUProjektu(TMaster& m, QWidget* parent) : DialogTarvo(parent), m_(
     l1->addLayout(rb);
     l1->addWidget(new QLabel(QStringLiteral("Nazwa projektu")));
     E_NazwaProjekt = new QLineEdit;
+    E_NazwaProjekt->setMaxLength(static_cast<int>(kMaksNazwaProjektu));  // what the project file holds
     l1->addWidget(E_NazwaProjekt);
     l1->addWidget(new QLabel(QStringLiteral("Opis projektu")));
     M_OpisProjekt = new QPlainTextEdit;
@@ -198,7 +200,7 @@ void TfUProjektu::PokazDokladnosci()
 void TfUProjektu::Zastosuj()
 {
     ZapisDrogowyN = CB_ZapisDrogowyN->isChecked();
-    NazwaProjektu = E_NazwaProjekt->text().toStdString();
+    NazwaProjektu = txt::Cut(E_NazwaProjekt->text().toStdString(), kMaksNazwaProjektu);
     for (size_t i = 0; i < 4; ++i)
         if (RB_Drogowy[i]->isChecked())
             ZapisDrogowyUklad = static_cast<int32_t>(i) + 1;
@@ -217,9 +219,17 @@ void TfUProjektu::Zastosuj()
     for (size_t i = 0; i < p.size(); ++i)
         *cele[i] = Kod(p[i]);
     wlNiw.GlDokl = RB_GlDokl->isChecked();
+    // a line longer than the project file holds goes on in the lines after it
     std::vector<std::string> opis;
-    for (const QString& l : M_OpisProjekt->toPlainText().split(QLatin1Char('\n')))
-        opis.push_back(l.toStdString());
+    for (const QString& l : M_OpisProjekt->toPlainText().split(QLatin1Char('\n'))) {
+        std::string reszta = l.toStdString();
+        while (txt::Length(reszta) > kMaksLiniaKomentarza) {
+            std::string czesc = txt::Cut(reszta, kMaksLiniaKomentarza);
+            reszta.erase(0, czesc.size());
+            opis.push_back(std::move(czesc));
+        }
+        opis.push_back(std::move(reszta));
+    }
     if (opis.size() == 1 && opis[0].empty())
         opis.clear();
     if (projekt::Haki.UstawKomentarz)

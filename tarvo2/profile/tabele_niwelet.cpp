@@ -512,12 +512,12 @@ WynikWklejenia WstawSchowekKolumna(plat::StringTable& t, int32_t x, int32_t y,
     zajete = zajete || Wypelniona(t, x, y + j);
   if (zajete) {
     const std::string pytanie =
-        m < n ? txt::DaneWSchowku(n) + ". Tabela mieści najwyżej " +
+        m < n ? txt::WSchowkuDane(n) + ". Tabela mieści najwyżej " +
                     Nr(ostatni) + " wierszy danych: wstawionych zostanie " + Nr(m) +
                     ", pominiętych " + Nr(n - m) + " (od " + Nr(m + 1) +
                     ". danej schowka). Taka ilość komórek (" + Nr(m) +
                     ") zostanie zastąpiona, kontynuować!"
-              : txt::DaneWSchowku(n) + ". Taka ilość komórek zostanie zastąpiona, kontynuować!";
+              : txt::PytanieWklejeniaSchowka(n);
     if (!Porty().PytanieTakNie(pytanie)) return WynikWklejenia::Odmowa;
   }
   if (y + m > t.RowCount()) t.SetRowCount(y + m);

@@ -8,6 +8,7 @@
 #include "common/platform/color.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/sections/edytor_naw.h"
 #include "tarvo2/sections/nawierzchnie.h"
 
 namespace tarvo2::projekt {
@@ -120,47 +121,42 @@ void ZapiszKra(PisarzLinii& w) {
 
 void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("rodzajów materiałów");
-  const size_t linia = c.NrLinii();
-  for (int32_t i = 0; i < n; ++i) {
-    const std::string l = c.Czytaj();
+  c.Lista(c.NrLinii(), "rodzajów materiałów", n, [&](int32_t) {
+    const std::string l = c.Tekst(103, "rodzaj materiału");  // the code, a blank, 100 of the name
     RodzajMaterialu r;
     r.Kod = txt::Copy(l, 1, 2);
     r.Nazwa = txt::Cut(txt::Copy(l, 4, 100000), 100);
     r.Kolor = c.Kolor();
     b.Rodzaje.push_back(std::move(r));
-  }
-  c.KoniecListy(linia, "rodzajów materiałów", n);
+  });
   b.JestRodzaje = true;
 }
 
 void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("materiałów");
-  const size_t linia = c.NrLinii();
-  for (int32_t i = 0; i < n; ++i) {
-    const std::string l = c.Czytaj();
+  c.Lista(c.NrLinii(), "materiałów", n, [&](int32_t) {
+    const std::string l = c.Tekst(28, "materiał");  // the code, a blank, 25 of the name
     DaneMaterialu m;
     m.Kod = txt::Copy(l, 1, 2);
     m.Nazwa = txt::Cut(txt::Copy(l, 4, 100000), 25);
     m.GruboscDomyslna = std::max(0.0f, DlugoscNawierzchni(c, c.Czytaj(), "grubość materiału", 0.0,
                                                           naw::kMaksWymiarNawierzchni));
     m.Kolor = c.Kolor();
-    m.Opis1 = c.Tekst(255);
-    m.Opis2 = c.Tekst(255);
-    m.Uwagi1 = c.Tekst(255);
-    m.Uwagi2 = c.Tekst(255);
+    m.Opis1 = c.Tekst(255, "opis materiału");
+    m.Opis2 = c.Tekst(255, "opis materiału");
+    m.Uwagi1 = c.Tekst(255, "uwagi do materiału");
+    m.Uwagi2 = c.Tekst(255, "uwagi do materiału");
     b.Materialy.push_back(std::move(m));
-  }
-  c.KoniecListy(linia, "materiałów", n);
+  });
   b.JestMaterialy = true;
 }
 
 void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("nawierzchni");
-  const size_t linia = c.NrLinii();
-  for (int32_t i = 0; i < n; ++i) {
+  c.Lista(c.NrLinii(), "nawierzchni", n, [&](int32_t) {
     DaneNawierzchni r;
     naw::WyczyscNawierzchnie(r);
-    r.Opis = c.Tekst(100);
+    r.Opis = c.Tekst(100, "nazwa nawierzchni");
     const double suma = naw::kMaksSumaNawierzchni, jedna = naw::kMaksWymiarNawierzchni;
     r.H = DlugoscNawierzchni(c, c.Czytaj(), "grubość", 0.0, suma);
     r.Rezerwa = DlugoscNawierzchni(c, c.Czytaj(), "rezerwa", -1.0, suma);
@@ -168,42 +164,53 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     r.Typ = tn.empty() ? ' ' : tn[0];
     r.Numer = tn.empty() ? -1 : txt::StrToIntDef(tn.substr(1), -1);
     r.Schodkowanie = c.TN();
+    // the layers (a count that is no number: -1, none given), each of four lines
     int32_t lw = txt::StrToIntDef(c.Czytaj(), -1);
-    if (lw > 10) c.Blad("liczba warstw nawierzchni " + std::to_string(lw) + " poza zakresem 0..10 (plik uszkodzony).");
+    const size_t liniaWarstw = c.NrLinii();
+    if (lw < -1 || lw > 10)
+      c.Blad("liczba warstw nawierzchni " + std::to_string(lw) + " poza zakresem -1..10 (plik uszkodzony).");
     r.IloscWarstw = lw;
-    for (int32_t k = 0; k < lw; ++k) {
+    c.Rekordy(liniaWarstw, "warstw nawierzchni", std::max(lw, 0), [&](int32_t k) {
       const auto j = static_cast<size_t>(k);
-      r.Warstwy[j].Material = c.Tekst(25);
+      r.Warstwy[j].Material = c.Tekst(25, "materiał warstwy");
       r.Warstwy[j].Grubosc = DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy", -1.0, jedna);
       r.Odsadzki[j] = DlugoscNawierzchni(c, c.Czytaj(), "odsadzka warstwy", 0.0, jedna);
       const std::string s = c.Czytaj();
       r.Skosy[j].Rodzaj = s.empty() ? ' ' : s[0];
       r.Skosy[j].Wartosc =
           s.empty() ? 0.0 : DlugoscNawierzchni(c, std::string_view(s).substr(1), "skos warstwy", 0.0, jedna);
-    }
-    const int32_t ls = txt::StrToIntDef(c.Czytaj(), -1);
-    if (ls > 10) c.Blad("liczba schodków nawierzchni " + std::to_string(ls) + " poza zakresem 0..10 (plik uszkodzony).");
+    }, [&] { return c.KoniecListyPrzed(); });
+    // they are followed by the count of the steps
+    if (!c.LiniaLiczby(0)) c.LicznikNiezgodny(liniaWarstw, "warstw nawierzchni", lw);
+    // the steps (a count that is no number: -1, none given; the writer writes none as 0)
+    int32_t ls = -1;
+    const bool lsLiczba = txt::TryStrToInt(c.Czytaj(), ls);
+    const size_t liniaSchodkow = c.NrLinii();
+    if (!lsLiczba) ls = -1;
+    else if (ls < 0 || ls > 10)
+      c.Blad("liczba schodków nawierzchni " + std::to_string(ls) + " poza zakresem 0..10 (plik uszkodzony).");
     r.IloscWarstwOds = ls;
-    for (int32_t k = 0; k < ls; ++k) {
-      r.WarstwyOds[static_cast<size_t>(k)].Material = c.Tekst(25);
+    c.Rekordy(liniaSchodkow, "schodków nawierzchni", std::max(ls, 0), [&](int32_t k) {
+      r.WarstwyOds[static_cast<size_t>(k)].Material = c.Tekst(25, "materiał warstwy");
       r.WarstwyOds[static_cast<size_t>(k)].Grubosc =
           DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy odsadzki", 0.0, jedna);
-    }
+    }, [&] { return c.KoniecListyPrzed(); });
+    // they are followed by the setback's width and height and the pavement's empty line
+    std::string pusta;
+    if (!c.Zajrzyj(2, pusta) || !pusta.empty()) c.LicznikNiezgodny(liniaSchodkow, "schodków nawierzchni", ls);
     r.onaw = DlugoscNawierzchni(c, c.Czytaj(), "szerokość odsadzki", 0.0, suma);
     r.hods = DlugoscNawierzchni(c, c.Czytaj(), "wysokość odsadzki", 0.0, suma);
     c.Czytaj();  // the empty line after the pavement
     b.Nawierzchnie.push_back(std::move(r));
-  }
-  c.KoniecListy(linia, "nawierzchni", n);
+  });
   b.JestNawierzchnie = true;
 }
 
 void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("krawężników");
-  const size_t linia = c.NrLinii();
-  for (int32_t i = 0; i < n; ++i) {
+  c.Lista(c.NrLinii(), "krawężników", n, [&](int32_t) {
     DaneKraweznika k;
-    k.Opis = c.Tekst(100);
+    k.Opis = c.Tekst(100, "nazwa krawężnika");
     k.Typ = c.Znak();
     k.Numer = c.Calkowita();
     // the catalogue's numbers 1..999, and -1, the number of a record the editor left unnumbered
@@ -226,10 +233,9 @@ void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
                           Pole{&k.PodsypkaLawa, "podsypka na ławie", wym}, Pole{&k.ss1, "ss1", wym},
                           Pole{&k.sh1, "sh1", wym}, Pole{&k.sph1, "sph1", wym}})
       *p.v = WymiarKraweznika(c, p.nazwa, naw::kMinWymiarKraweznika, p.max);
-    c.Czytaj();  // the empty line after the kerb
+    if (!c.Czytaj().empty()) c.Blad("brak pustej linii po krawężniku (plik uszkodzony).");
     b.Krawezniki.push_back(std::move(k));
-  }
-  c.KoniecListy(linia, "krawężników", n);
+  });
   b.JestKrawezniki = true;
 }
 
@@ -268,22 +274,52 @@ std::vector<std::string> DodajDoKatalogu(const BlokiBiblioteki& b, bool zastap) 
   return odmowy;
 }
 
-namespace {
-
-bool CzytajPlik(const std::string& sciezka, BlokiBiblioteki& b, std::string& komunikat) {
-  std::string bajty;
-  if (!CzytajBajtyPliku(sciezka, bajty)) {
-    komunikat = "Nie można otworzyć pliku " + sciezka;
+bool CzytajBiblioteke(std::string_view bajty, const std::string& nazwaPliku, RodzajBiblioteki rodzaj,
+                      BlokiBiblioteki& b, std::string& komunikat) {
+  struct Opis {
+    const char* slowo;   // the kind after "plik"
+    const char* blok;    // the block it must hold (none: any)
+  };
+  const Opis o = rodzaj == RodzajBiblioteki::Nawierzchnie ? Opis{"biblioteki nawierzchni", "###___Naw_v1"}
+                 : rodzaj == RodzajBiblioteki::Krawezniki ? Opis{"biblioteki krawężników", "###___Kra_v1"}
+                                                          : Opis{"biblioteki", nullptr};
+  const std::string plik = std::filesystem::path(nazwaPliku).filename().string();
+  // (library files have no header: their first line is any)
+  const std::string powod = files::PowodOdrzuceniaPliku(bajty, o.slowo, [](std::string_view) { return true; });
+  if (!powod.empty()) {
+    komunikat = "Plik " + plik + ", linia 1: " + powod;
     return false;
   }
   try {
-    CzytnikLinii c(bajty, std::filesystem::path(sciezka).filename().string());
+    CzytnikLinii c(bajty, plik);
     while (c.CzytajJesliJest()) WczytajBlokBiblioteki(c, b);
   } catch (const BladPliku& e) {
     komunikat = e.Komunikat;
     return false;
   }
+  const bool jest = rodzaj == RodzajBiblioteki::Nawierzchnie ? b.JestNawierzchnie
+                    : rodzaj == RodzajBiblioteki::Krawezniki
+                        ? b.JestKrawezniki
+                        : b.JestRodzaje || b.JestMaterialy || b.JestNawierzchnie || b.JestKrawezniki;
+  if (!jest) {
+    komunikat = "Plik " + plik + ", linia 1: " +
+                (o.blok != nullptr ? "brak bloku \"" + std::string(o.blok) + "\"" : std::string("brak bloków biblioteki")) +
+                ", plik nie jest plikiem " + o.slowo + ".";
+    return false;
+  }
   return true;
+}
+
+namespace {
+
+bool CzytajPlik(const std::string& sciezka, RodzajBiblioteki rodzaj, BlokiBiblioteki& b,
+                std::string& komunikat) {
+  std::string bajty;
+  if (!CzytajBajtyPliku(sciezka, bajty)) {
+    komunikat = "Nie można otworzyć pliku " + sciezka;
+    return false;
+  }
+  return CzytajBiblioteke(bajty, sciezka, rodzaj, b, komunikat);
 }
 
 }  // namespace
@@ -308,16 +344,26 @@ bool ZapiszBibliotekeKraw(const std::string& sciezka, std::string& komunikat) {
 
 bool WczytajBibliotekeNaw(const std::string& sciezka, bool dodaj, std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Nawierzchnie, b, komunikat)) return false;
   b.Krawezniki.clear();
   DodajDoKatalogu(b, !dodaj);
   komunikat = "Wczytano nawierzchnie.";
   return true;
 }
 
+bool OtworzBibliotekeNaw(const std::string& sciezka, std::string& komunikat) {
+  BlokiBiblioteki b;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Nawierzchnie, b, komunikat)) return false;
+  b.Krawezniki.clear();
+  edytornaw::WyczyscKatalogNawierzchni();
+  DodajDoKatalogu(b, true);
+  komunikat = "Wczytano nawierzchnie.";
+  return true;
+}
+
 bool WczytajBibliotekeKraw(const std::string& sciezka, std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Krawezniki, b, komunikat)) return false;
   BlokiBiblioteki k;
   k.Krawezniki = std::move(b.Krawezniki);
   DodajDoKatalogu(k, true);
@@ -332,7 +378,7 @@ namespace tarvo2::projekt {
 bool ZawartoscBiblioteki(const std::string& sciezka, std::vector<std::string>& l,
                          std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Dowolna, b, komunikat)) return false;
   l = {"", "Zawartość pliku :" + sciezka, ""};
   auto g = [](double v) { return F("###0.0#", v); };
   if (b.JestMaterialy) {
@@ -373,7 +419,7 @@ bool ZawartoscBiblioteki(const std::string& sciezka, std::vector<std::string>& l
 
 bool WczytajMaterialyNawierzchni(const std::string& sciezka, std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Nawierzchnie, b, komunikat)) return false;
   const DaneNawierzchni& n = NawierzchniaRobocza;
   auto uzyty = [&](const std::string& nazwa) {
     for (int32_t k = 0; k < std::clamp(n.IloscWarstw, 0, 10); ++k)
@@ -392,7 +438,7 @@ bool WczytajMaterialyNawierzchni(const std::string& sciezka, std::string& komuni
 bool WczytajNawierzchnieNr(const std::string& sciezka, char litera, int32_t numer,
                            std::string& komunikat) {
   BlokiBiblioteki b;
-  if (!CzytajPlik(sciezka, b, komunikat)) return false;
+  if (!CzytajPlik(sciezka, RodzajBiblioteki::Nawierzchnie, b, komunikat)) return false;
   naw::WyczyscNawierzchnie(NawierzchniaRobocza);
   for (const DaneNawierzchni& n : b.Nawierzchnie) {
     if (n.Typ != litera || n.Numer != numer) continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarvo2/core/przekroje_dane.h"
@@ -40,11 +41,24 @@ bool WczytajBlokBiblioteki(CzytnikLinii& c, BlokiBiblioteki& b);
 // refusals of the catalogue.
 std::vector<std::string> DodajDoKatalogu(const BlokiBiblioteki& b, bool zastap);
 
+// The block a library file must hold to be one: a pavement library its pavements
+// ("###___Naw_v1"), a kerb library its kerbs ("###___Kra_v1"); a file only listed any block.
+enum class RodzajBiblioteki { Nawierzchnie, Krawezniki, Dowolna };
+
+// All blocks of a library file from its bytes. A file that is no library of that kind (empty,
+// binary, UTF-16, bare CR line ends, no block of its kind) or a damaged block refuses the file
+// whole: false, komunikat naming the file, the line and the reason.
+bool CzytajBiblioteke(std::string_view bajty, const std::string& nazwaPliku, RodzajBiblioteki rodzaj,
+                      BlokiBiblioteki& b, std::string& komunikat);
+
 // Library files: write through a temporary file; read all blocks before the catalogue changes.
 bool ZapiszBibliotekeNaw(const std::string& sciezka, std::string& komunikat);
 bool ZapiszBibliotekeKraw(const std::string& sciezka, std::string& komunikat);
 // dodaj: pavements added (renumbered on a clash); else replacing by type and number.
 bool WczytajBibliotekeNaw(const std::string& sciezka, bool dodaj, std::string& komunikat);
+// The pavements of the catalogue replaced by those of the file (materials added or changed);
+// a file refused leaves the catalogue as it was.
+bool OtworzBibliotekeNaw(const std::string& sciezka, std::string& komunikat);
 bool WczytajBibliotekeKraw(const std::string& sciezka, std::string& komunikat);
 
 // The materials and pavements of a library file as the report window lists them (whether the

@@ -60,6 +60,14 @@ std::string PowodOdrzuceniaPliku(std::string_view b) {
   });
 }
 
+std::string CzytnikLinii::Tekst(size_t maks, std::string_view czego) {
+  const std::string_view s = CzytajSurowa();
+  if (s.size() > maks)
+    Blad(std::string(czego) + ": tekst dłuższy niż " + std::to_string(maks) + " znaków \"" +
+         txt::Excerpt(Biezaca()) + "\" (plik uszkodzony).");
+  return Biezaca();
+}
+
 std::string CzytnikLinii::FormatRzednych() {
   const std::string& s = Czytaj();
   if (!PoprawnyFormatLiczb(s))
@@ -77,9 +85,81 @@ void CzytnikLinii::KoniecListy(size_t liniaLicznika, std::string_view czego, int
   } else if (!dobrze) {
     dobrze = znacznik(a) || (a.empty() && (!Zajrzyj(1, b) || b.empty() || znacznik(b)));
   }
-  if (!dobrze)
-    BladLinii(liniaLicznika, "liczba " + std::string(czego) + " " + std::to_string(n) +
-                                 " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).");
+  if (!dobrze) LicznikMniejszy(liniaLicznika, czego, n);
+}
+
+bool ZnacznikPliku(std::string_view l) {
+  static const std::set<std::string, std::less<>> kZnaczniki = [] {
+    std::set<std::string, std::less<>> z;
+    for (const char* k :
+         {"NazwaProjektu", "Komentarz", "Ver.", "kGNiw.dDowol", "wlPP.NasDow", "kGNiw.rRzednePP",
+          "wlPP.rBloki", "wlPP.RoznicaWykNas", "wlPP.rPoziomyDN_Lewa", "wlPP.rTabRzePodb", "wlPP.dxTabL",
+          "wlPP.rRoznicaTeren0", "wlPP.PrzecieciaMapa2000", "wlPP.rRzedneRowy", "wlPP.RemontGlob",
+          "wlPP.rPodb", "wlPP.RoznicaNawPROJ", "wlPP.Marginesy", "wlPP_rWyniesGrFrez", "wlPP_rSpadkiSkarpy",
+          "wlFrW2000", "wlSpW2020", "wlWAR2000v1", "wlWAR2000v1_2018_09_21", "kTrasa.rSiatka",
+          "wlSkan2000v1", "Skany2000v1", "sxyObiektN", "otRysN", "rtRysN", "kRysN", "rRysN", "gRysN",
+          "gMasN", "otRysPP", "rtRysPP", "rnRysPP", "wRysPP", "kRysPP", "rRysPP", "gRysPP",
+          "wlPP.2014_12v2", "tRemPP", "wydPP", "KrawLT", "KrawPT", "SpadT", "SkarpyT", "RamUserT", "WarKT",
+          "KKrwT", "kT", "rT", "otT", "rtT", "oNMT", "__________wlPP.rArkusz"})
+      z.insert(std::string(10, '_') + k);
+    for (const char* t : {"#DxfWa200PODKLAD#", "#Linie200PODKLAD#", "#Opcje200PODKLAD#", "#Luki200PODKLAD#",
+                          "###___MatPod_v1", "###___Mat_v1", "###___Naw_v1", "###___Kra_v1"})
+      z.insert(t);
+    return z;
+  }();
+  if (kZnaczniki.count(l) != 0 || LiniaSekcji(std::string(l))) return true;
+  // the keys that begin a record of a list: its name and number
+  if (l.size() < 12 || l.substr(0, 10) != "__________") return false;
+  const std::string_view k = l.substr(10);
+  if (k.rfind("PP_NORMALNA ", 0) == 0) return true;
+  for (std::string_view p : {"ObN", "PP", "N", "D"})
+    if (k.size() > p.size() && k.substr(0, p.size()) == p &&
+        k.find_first_not_of("0123456789", p.size()) == std::string_view::npos)
+      return true;
+  return false;
+}
+
+bool CzytnikLinii::KoniecListyPrzed(size_t ktora) const {
+  std::string a, b;
+  if (!Zajrzyj(ktora, a)) return true;
+  if (ZnacznikPliku(a)) return true;
+  return a.empty() && (!Zajrzyj(ktora + 1, b) || b.empty() || ZnacznikPliku(b));
+}
+
+bool CzytnikLinii::PoczatekRekordu(bool (*poczatekRekordu)(std::string_view)) const {
+  std::string a;
+  return Zajrzyj(0, a) && poczatekRekordu(a);
+}
+
+void CzytnikLinii::LicznikWiekszy(size_t liniaLicznika, std::string_view czego, int32_t n) const {
+  BladLinii(liniaLicznika, "liczba " + std::string(czego) + " " + std::to_string(n) +
+                               " większa niż liczba zapisanych w pliku (plik uszkodzony).");
+}
+
+void CzytnikLinii::LicznikMniejszy(size_t liniaLicznika, std::string_view czego, int32_t n) const {
+  BladLinii(liniaLicznika, "liczba " + std::string(czego) + " " + std::to_string(n) +
+                               " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).");
+}
+
+void CzytnikLinii::LicznikNiezgodny(size_t liniaLicznika, std::string_view czego, int32_t n) const {
+  BladLinii(liniaLicznika, "liczba " + std::string(czego) + " " + std::to_string(n) +
+                               " nie zgadza się z liczbą zapisanych w pliku (plik uszkodzony).");
+}
+
+bool CzytnikLinii::LiniaLiczby(size_t ktora, int32_t* v) const {
+  std::string l;
+  int32_t x = 0;
+  if (!Zajrzyj(ktora, l) || !txt::TryStrToInt(l, x)) return false;
+  if (v != nullptr) *v = x;
+  return true;
+}
+
+void CzytnikLinii::DodajMiejsce(BladPliku& e, size_t liniaLicznika, std::string_view czego, int32_t i,
+                                int32_t n) {
+  if (miejsce_) return;
+  miejsce_ = true;
+  e.Komunikat += " Pozycja " + std::to_string(i + 1) + " z " + std::to_string(n) + " (liczba " +
+                 std::string(czego) + " " + std::to_string(n) + " w linii " + std::to_string(liniaLicznika) + ").";
 }
 
 std::string F(std::string_view maska, double v) { return txt::FormatFloat(maska, v); }

@@ -31,6 +31,7 @@ struct Model {
   std::vector<TTekstNaw> TekstyTarvo2;
   size_t LiniaTekstow = 0;
   OpcjeNMT Opcje;
+  bool JestPunkty = false;  // the points' section was read
 };
 
 std::string NazwaPliku(const std::string& sciezka) {
@@ -164,6 +165,7 @@ void CzytajMTP(CzytnikLinii& c, Model& m) {
     const std::string l = c.Biezaca();
     if (l == "#Wspolrzedne200TEREN#") {
       Punkty(c, m, false);
+      m.JestPunkty = true;
     } else if (l == "#Linie200TEREN#") {
       CzytajLinie(c, m, 0);
     } else if (l == "#Trojkaty200TEREN#") {
@@ -183,6 +185,7 @@ void CzytajNMT(CzytnikLinii& c, Model& m) {
     const std::string l = c.Biezaca();
     if (l == "#Wspolrzedne#") {
       Punkty(c, m, true);
+      m.JestPunkty = true;
     } else if (l == "#Linie#") {
       CzytajLinie(c, m, 1);
     } else if (l == "#Trojkaty#") {
@@ -276,13 +279,25 @@ std::string RodzajPliku(const std::string& sciezka) {
 
 namespace {
 
-// The terrain from the reader over the file's bytes.
+constexpr const char* kRodzaj = "modelu terenu";
+
+// The first line of a model file: the current layout opens with the box of asterisks Pelago
+// writes; the older one with a header of its own, which is not looked at.
+bool Naglowek(std::string_view linia, bool starszy) { return starszy || files::tin::NaglowekModelu(linia); }
+
+// The terrain from the reader over the file's bytes (whose first line was looked at): a zero
+// byte anywhere, or no points' section of the layout, refuses the file.
 Wynik WczytajTeren(CzytnikLinii& c, const std::string& nazwa, bool starszy) {
   Wynik w;
   Model m;
   try {
+    c.OdrzucZera(files::PowodPlikuBinarnego(kRodzaj));
     if (starszy) CzytajNMT(c, m);
     else CzytajMTP(c, m);
+    if (!m.JestPunkty)
+      BladRekordu(NazwaPliku(nazwa), 1,
+                  std::string("brak sekcji \"") + (starszy ? "#Wspolrzedne#" : "#Wspolrzedne200TEREN#") +
+                      "\", plik nie zawiera modelu terenu.");
     Uzupelnij(m, NazwaPliku(nazwa), starszy ? 1 : 0);
   } catch (const files::BladPliku& b) {
     w.Blad = b.Komunikat;
@@ -303,13 +318,33 @@ Wynik WczytajTerenPliku(const std::string& sciezka, bool starszy) {
     w.Blad = "Nie można otworzyć pliku " + sciezka + ".";
     return w;
   }
+  // (the zero bytes of a binary file are looked for as the file is read)
+  const std::string powod = files::PowodOdrzuceniaPliku(
+      *bajty, kRodzaj, [starszy](std::string_view l) { return Naglowek(l, starszy); }, false);
+  if (!powod.empty()) {
+    Wynik w;
+    w.Blad = "Plik " + NazwaPliku(sciezka) + ", linia 1: " + powod;
+    return w;
+  }
   CzytnikLinii c(std::move(bajty), NazwaPliku(sciezka));
   return WczytajTeren(c, sciezka, starszy);
+}
+
+// The reason why the bytes are no model file, empty when they may be read.
+std::string PowodOdrzucenia(std::string_view bajty, const std::string& nazwa, bool starszy, bool zera) {
+  const std::string powod = files::PowodOdrzuceniaPliku(
+      bajty, kRodzaj, [starszy](std::string_view l) { return Naglowek(l, starszy); }, zera);
+  return powod.empty() ? powod : "Plik " + NazwaPliku(nazwa) + ", linia 1: " + powod;
 }
 
 }  // namespace
 
 Wynik WczytajTerenZTekstu(const std::string& bajty, const std::string& nazwa, bool starszy) {
+  if (std::string powod = PowodOdrzucenia(bajty, nazwa, starszy, false); !powod.empty()) {
+    Wynik w;
+    w.Blad = std::move(powod);
+    return w;
+  }
   CzytnikLinii c(std::string_view(bajty), NazwaPliku(nazwa));
   return WczytajTeren(c, nazwa, starszy);
 }
@@ -320,6 +355,10 @@ Wynik WczytajTerenNMT(const std::string& sciezka) { return WczytajTerenPliku(sci
 
 Wynik WczytajTraseZTekstu(const std::string& bajty, const std::string& nazwa, bool starszy) {
   Wynik w;
+  if (std::string powod = PowodOdrzucenia(bajty, nazwa, starszy, true); !powod.empty()) {
+    w.Blad = std::move(powod);
+    return w;
+  }
   projekt::ModelProjektu m;
   float pikPocz = 0.0f;
   bool jestPik = false;
@@ -340,7 +379,7 @@ Wynik WczytajTraseZTekstu(const std::string& bajty, const std::string& nazwa, bo
     return w;
   }
   if (!m.JestTrasa) {
-    w.Blad = "Plik " + NazwaPliku(nazwa) + " nie zawiera danych trasy.";
+    w.Blad = "Plik " + NazwaPliku(nazwa) + ", linia 1: plik nie zawiera danych trasy.";
     return w;
   }
   ZmienneProg.DomyslneTabele();

@@ -8,6 +8,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/parsery.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/project/projekt_model.h"
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/teren_pp.h"
@@ -89,14 +90,9 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
   }
 }
 
+// The rows of a half, their cells as the project file's reader takes them.
 void WczytajWiersze(CzytnikLinii& c, WierszeParametrow& w) {
-  const int32_t n = c.Licznik(MaxWierszyPolowki, "wierszy połówki", 3);
-  for (int32_t k = 0; k < n; ++k) {
-    auto& r = w[static_cast<size_t>(k)];
-    r.Dlugosc = c.Tekst(MaxDlugoscKomorki);
-    r.Spadek = c.Tekst(MaxDlugoscKomorki);
-    r.Warstwa = c.Tekst(MaxDlugoscKomorki);
-  }
+  WczytajWierszePolowki(c, w, [](size_t) { return false; });
 }
 
 void Punkty(std::vector<std::string>& o, const ListaPktPrzekroju& l) {
@@ -171,11 +167,11 @@ void WczytajBlokPP(CzytnikLinii& c, DanePrzekroju& p) {
   p.OdcOsi = c.LiczbaF();
   WczytajPunkty(c, p.Teren, pkt);
   WczytajPunkty(c, p.PktPowierzchniowe, pkt);
-  p.NazwaPolowkiL = c.Tekst(MaxDlugoscNazwyPolowki);
+  p.NazwaPolowkiL = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
   p.PolowkaL = {};
   p.PolowkaP = {};
   WczytajWiersze(c, p.PolowkaL);
-  p.NazwaPolowkiP = c.Tekst(MaxDlugoscNazwyPolowki);
+  p.NazwaPolowkiP = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
   WczytajWiersze(c, p.PolowkaP);
 }
 

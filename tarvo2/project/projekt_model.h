@@ -3,6 +3,8 @@
 // of the new-project reset when the model is put in place.
 #pragma once
 
+#include <functional>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -100,5 +102,11 @@ struct ModelProjektu {
 // vertices, the two kerb tables, cross-falls and slopes. Also used for the route of a terrain
 // model file, which carries the block in the same layout.
 void WczytajBlokTrasy2020(CzytnikLinii& c, ModelProjektu& m);
+
+// The rows of a half-section as a section block holds them: the count, then three cells a row,
+// each as the template editor takes it (polowki::BladKomorki), or the file is refused on the
+// cell's line. koniec(0): the next line ends the rows (a key that begins what follows them).
+// Returns the count read.
+int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::function<bool(size_t)>& koniec);
 
 }  // namespace tarvo2::projekt

@@ -14,6 +14,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/skala_widoku.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/opcje_n.h"
@@ -23,7 +24,9 @@
 #include "tarvo2/project/projekt_model.h"
 #include "tarvo2/project/sekcje.h"
 #include "tarvo2/sections/makro_obl.h"
+#include "tarvo2/sections/makro_szablony.h"
 #include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/polowki_szablon.h"
 
 namespace tarvo2::projekt {
 
@@ -87,14 +90,14 @@ void WczytajGNiw(CzytnikLinii& c, ModelProjektu& m) {
   const size_t linia = c.NrLinii();
   m.WierszeNiw.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  for (auto& w : m.WierszeNiw) {
+  c.Lista(linia, "wierzchołków niwelety", n, [&](int32_t i) {
+    auto& w = m.WierszeNiw[static_cast<size_t>(i)];
     c.Pkt(p);
     w.Pik = Tx(p.Pik);
     w.Rze = Tx(p.Rze);
     w.R = Tx(p.R);
     w.Opis = p.Opis;
-  }
-  c.KoniecListy(linia, "wierzchołków niwelety", n);
+  });
   m.JestGNiw = true;
 }
 
@@ -104,8 +107,10 @@ void WczytajZmPP(CzytnikLinii& c, ModelProjektu& m) {
   m.PPZmienny = c.TN();
   m.ZmPP.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  for (auto& w : m.ZmPP) PktF(c, p, w.Pik, w.Rzedna);
-  c.KoniecListy(linia, "wierszy zmiennego poziomu", n);
+  c.Lista(linia, "wierszy zmiennego poziomu", n, [&](int32_t i) {
+    auto& w = m.ZmPP[static_cast<size_t>(i)];
+    PktF(c, p, w.Pik, w.Rzedna);
+  });
   m.JestZmPP = true;
 }
 
@@ -114,12 +119,12 @@ void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
   const size_t linia = c.NrLinii();
   m.WierszeTer.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  for (auto& w : m.WierszeTer) {
+  c.Lista(linia, "punktów terenu", n, [&](int32_t i) {
+    auto& w = m.WierszeTer[static_cast<size_t>(i)];
     c.Pkt(p);
     w.Pik = txt::Cut(Tx(p.Pik), 12);
     w.Rze = txt::Cut(Tx(p.Rze), 12);
-  }
-  c.KoniecListy(linia, "punktów terenu", n);
+  });
   m.JestGTer = true;
 }
 
@@ -128,7 +133,7 @@ void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
 template <typename Niweleta>
 void WczytajNaglowekNiwDod(CzytnikLinii& c, Niweleta& x) {
   c.Czytaj();
-  x.Nazwa = c.Tekst(255);
+  x.Nazwa = c.Tekst(kMaksNazwa, "nazwa niwelety dodatkowej");
   x.Kolor = c.Kolor();
   if constexpr (requires { x.Kolor2; }) x.Kolor2 = c.Kolor();
   x.Rysowana = c.TN();
@@ -155,17 +160,15 @@ void WczytajNiweletyDodatkowe(CzytnikLinii& c, std::vector<Niweleta>& lista, con
   lista.clear();
   lista.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
-  for (auto& x : lista) {
+  c.Lista(linia, coNiwelet, n, [&](int32_t i) {
+    auto& x = lista[static_cast<size_t>(i)];
     WczytajNaglowekNiwDod(c, x);
     x.Liczba = c.Licznik(MaxPunktowNiwDod, coPunktow);
-    const size_t liniaPunktow = c.NrLinii();
-    for (int32_t k = 0; k < x.Liczba; ++k) {
+    c.Lista(c.NrLinii(), coPunktow, x.Liczba, [&](int32_t k) {
       c.Pkt(p);
       punkt(x, static_cast<size_t>(k), p);
-    }
-    c.KoniecListy(liniaPunktow, coPunktow, x.Liczba);
-  }
-  c.KoniecListy(linia, coNiwelet, n, KluczNiwelety);
+    });
+  }, KluczNiwelety);
 }
 
 void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
@@ -194,10 +197,11 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
   const size_t linia = c.NrLinii();
   m.Obiekty.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  for (auto& o : m.Obiekty) {
+  c.Lista(linia, "obiektów niwelety", n, [&](int32_t i) {
+    auto& o = m.Obiekty[static_cast<size_t>(i)];
     c.Czytaj();
     o.Rodzaj = c.Znak();
-    o.Opis = c.Tekst(100);
+    o.Opis = c.Tekst(100, "opis obiektu niwelety");
     c.Czytaj();
     o.Zapas.clear();
     o.Typ = c.Calkowita();
@@ -207,19 +211,31 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
     o.Odc = c.LiczbaF();
     PktF(c, p, o.dx, o.dy);
     PktF(c, p, o.sx, o.sy);
-  }
-  c.KoniecListy(linia, "obiektów niwelety", n, [](std::string_view l) {
-    return l.substr(0, std::min(l.size(), kKlucz.size() + 3)) == kKlucz + "ObN";
-  });
+  }, [](std::string_view l) { return l.substr(0, std::min(l.size(), kKlucz.size() + 3)) == kKlucz + "ObN"; });
   m.JestObiekty = true;
 }
 
 // ---- cross-sections ---------------------------------------------------------------------
 
-void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
-  l.Ilosc = c.Licznik(MaxPktPrzekroju, "punktów przekroju", 2);
-  for (int32_t k = 1; k <= l.Ilosc; ++k) {
-    auto& pk = l.Pkt[static_cast<size_t>(k)];
+// The line ahead (ktora 0: the next one) reads as a point line "a;b...".
+bool LiniaPunktu(const CzytnikLinii& c, size_t ktora = 0) {
+  std::string l;
+  if (!c.Zajrzyj(ktora, l) || l.find(';') == std::string::npos) return false;
+  PktOpisRRealSpr p;
+  TekstNaPktOpisR(l, p);
+  return p.Ok;
+}
+
+
+// A section's points (a point line and its surface type, never a whole number): the terrain's are
+// followed by the count of the design points, the design points by the name of the left half and
+// the count of its rows.
+void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p, bool teren) {
+  const char* czego = "punktów przekroju";
+  l.Ilosc = c.Licznik(MaxPktPrzekroju, czego, 2);
+  const size_t linia = c.NrLinii();
+  c.Rekordy(linia, czego, l.Ilosc, [&](int32_t i) {
+    auto& pk = l.Pkt[static_cast<size_t>(i + 1)];
     c.Pkt(p);
     if (!(std::fabs(p.Pik) <= static_cast<double>(MaksOdcietaPrzekroju)))
       c.Blad("odcięta punktu przekroju " + txt::FormatFloat("0.00", p.Pik) + " poza zakresem -" +
@@ -230,20 +246,57 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
     TTypNawierzchni t;
     OblPP.TekstNaTypNawierzchni(c.Czytaj(), 'P', t);
     pk.Typ = t;
-  }
+  }, [&] {
+    return c.KoniecListyPrzed() || (teren ? c.LiniaLiczby(0) : !LiniaPunktu(c) && c.LiniaLiczby(1));
+  });
+  if (LiniaPunktu(c)) c.LicznikMniejszy(linia, czego, l.Ilosc);
 }
 
-// Returns the count of rows read.
-int32_t WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w) {
-  const int32_t n = c.Licznik(MaxWierszyPolowki, "wierszy połówki", 3);
+}  // namespace
+
+int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::function<bool(size_t)>& koniec) {
+  const char* czego = "wierszy połówki";
+  const int32_t n = c.Licznik(MaxWierszyPolowki, czego, 3);
   w = {};
-  for (int32_t k = 0; k < n; ++k) {
+  auto komorka = [&c](int32_t rodzaj) {
+    std::string t = c.Tekst(MaxDlugoscKomorki, "komórka połówki");
+    if (const std::string b = polowki::BladKomorki(t, rodzaj); !b.empty())
+      c.Blad("komórka połówki \"" + txt::Excerpt(t) + "\": " + b + " (plik uszkodzony).");
+    return t;
+  };
+  c.Rekordy(c.NrLinii(), czego, n, [&](int32_t k) {
     auto& r = w[static_cast<size_t>(k)];
-    r.Dlugosc = c.Tekst(MaxDlugoscKomorki);
-    r.Spadek = c.Tekst(MaxDlugoscKomorki);
-    r.Warstwa = c.Tekst(MaxDlugoscKomorki);
-  }
+    r.Dlugosc = komorka(polowki::kWierszDlugosc);
+    r.Spadek = komorka(polowki::kWierszSpadek);
+    r.Warstwa = komorka(polowki::kWierszWarstwa);
+  }, [&] { return c.KoniecListyPrzed() || koniec(0); });
   return n;
+}
+
+namespace {
+
+// The rows of a half; returns their count.
+template <class K>
+int32_t WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w, K&& koniec) {
+  return WczytajWierszePolowki(c, w, koniec);
+}
+
+// The two halves of a section: the left one's rows are followed by the right one's name and the
+// count of its rows, the right one's rows by what begins the next section (poczatek) or the end of
+// the list.
+void WczytajPolowki(CzytnikLinii& c, std::string& nazwaL, WierszeParametrow& l, std::string& nazwaP,
+                    WierszeParametrow& p, bool (*poczatek)(std::string_view)) {
+  auto nastepny = [&](size_t ktora) {
+    std::string s;
+    return c.Zajrzyj(ktora, s) && poczatek(s);
+  };
+  nazwaL = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
+  const size_t liniaL = c.NrLinii() + 1;
+  const int32_t nl = WczytajPolowke(c, l, [](size_t) { return false; });
+  if (!c.LiniaLiczby(1)) c.LicznikNiezgodny(liniaL, "wierszy połówki", nl);
+  nazwaP = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
+  const size_t liniaP = c.NrLinii() + 1;
+  c.KoniecListy(liniaP, "wierszy połówki", WczytajPolowke(c, p, nastepny));
 }
 
 // The key line that begins a section's record: "PP" and its number.
@@ -252,39 +305,42 @@ bool KluczPrzekroju(std::string_view l) {
          std::isdigit(static_cast<unsigned char>(l[kKlucz.size() + 2]));
 }
 
+// The key line that begins a section's record of the normal method.
+bool KluczPrzekrojuNormalna(std::string_view l) { return l.rfind(kKlucz + "PP_NORMALNA ", 0) == 0; }
+
 void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("przekrojów", 9);
   const size_t linia = c.NrLinii();
   m.PP.clear();
   m.PP.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
-  for (auto& pp : m.PP) {
+  c.Lista(linia, "przekrojów", n, [&](int32_t i) {
+    auto& pp = m.PP[static_cast<size_t>(i)];
     c.Czytaj();
     pp.Pikietaz = c.Liczba();
     pp.OdcOsi = c.LiczbaF();
-    WczytajPunkty(c, pp.Teren, p);
-    WczytajPunkty(c, pp.PktPowierzchniowe, p);  // Proj is the computed line
-    pp.NazwaPolowkiL = c.Tekst(MaxDlugoscNazwyPolowki);
-    WczytajPolowke(c, pp.PolowkaL);
-    pp.NazwaPolowkiP = c.Tekst(MaxDlugoscNazwyPolowki);
-    const size_t liniaPolowki = c.NrLinii() + 1;
-    c.KoniecListy(liniaPolowki, "wierszy połówki", WczytajPolowke(c, pp.PolowkaP));
+    WczytajPunkty(c, pp.Teren, p, true);
+    WczytajPunkty(c, pp.PktPowierzchniowe, p, false);  // Proj is the computed line
+    WczytajPolowki(c, pp.NazwaPolowkiL, pp.PolowkaL, pp.NazwaPolowkiP, pp.PolowkaP, KluczPrzekroju);
     pp.Obliczony = 0;
-  }
-  c.KoniecListy(linia, "przekrojów", n, KluczPrzekroju);
+  }, KluczPrzekroju);
   m.JestPP = true;
 }
 
 void WczytajPrzekrojeNormalna(CzytnikLinii& c, ModelProjektu& m) {
-  c.Czytaj();  // the count repeats the table's
-  for (auto& pp : m.PP) {
+  // the count repeats the table's (without the table the section is its count line only)
+  const int32_t n = c.Calkowita();
+  const size_t linia = c.NrLinii();
+  if (!m.JestPP) return;
+  const auto ile = static_cast<int32_t>(m.PP.size());
+  if (n != ile)
+    c.Blad("liczba przekrojów " + std::to_string(n) + " różna od liczby przekrojów " + std::to_string(ile) +
+           " w sekcji \"PPALL_2000\" (plik uszkodzony).");
+  c.Lista(linia, "przekrojów", n, [&](int32_t i) {
+    auto& pp = m.PP[static_cast<size_t>(i)];
     c.Czytaj();
-    pp.NazwaNormalnaL = c.Tekst(MaxDlugoscNazwyPolowki);
-    WczytajPolowke(c, pp.NormalnaL);
-    pp.NazwaNormalnaP = c.Tekst(MaxDlugoscNazwyPolowki);
-    const size_t liniaPolowki = c.NrLinii() + 1;
-    c.KoniecListy(liniaPolowki, "wierszy połówki", WczytajPolowke(c, pp.NormalnaP));
-  }
+    WczytajPolowki(c, pp.NazwaNormalnaL, pp.NormalnaL, pp.NazwaNormalnaP, pp.NormalnaP, KluczPrzekrojuNormalna);
+  }, KluczPrzekrojuNormalna);
 }
 
 // ---- route ------------------------------------------------------------------------------
@@ -294,30 +350,28 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
   for (auto* lista : {&m.KrawL, &m.KrawP}) {
     c.Pomin(2);
     lista->assign(static_cast<size_t>(c.Licznik("odsunięć krawędzi")), {});
-    const size_t linia = c.NrLinii();
-    for (auto& k : *lista) {
+    c.Lista(c.NrLinii(), "odsunięć krawędzi", static_cast<int32_t>(lista->size()), [&](int32_t i) {
       c.Pkt(p1);
-      k = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze), static_cast<float>(p1.R)};
-    }
-    c.KoniecListy(linia, "odsunięć krawędzi", static_cast<int32_t>(lista->size()));
+      (*lista)[static_cast<size_t>(i)] = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze),
+                                          static_cast<float>(p1.R)};
+    });
   }
   c.Pomin(2);
   m.Spadki.assign(static_cast<size_t>(c.Licznik("wierszy spadków", 4)), {});
-  size_t linia = c.NrLinii();
-  for (auto& s : m.Spadki) {
+  c.Lista(c.NrLinii(), "wierszy spadków", static_cast<int32_t>(m.Spadki.size()), [&](int32_t i) {
+    auto& s = m.Spadki[static_cast<size_t>(i)];
     PktF(c, p1, s.Pik, s.SpadekL, s.SpadekP);
     PktF(c, p2, s.Lmax, s.Lmin);
     PktF(c, p3, s.L, s.LZadana);
     s.Przejscie = c.TN() ? 1 : 0;
-  }
-  c.KoniecListy(linia, "wierszy spadków", static_cast<int32_t>(m.Spadki.size()));
+  });
   c.Pomin(2);
   m.Skarpy.assign(static_cast<size_t>(c.Licznik("definicji skarp", 20)), {});
-  linia = c.NrLinii();
   PktOpisRRealSpr q[7];
-  for (auto& s : m.Skarpy) {
+  c.Lista(c.NrLinii(), "definicji skarp", static_cast<int32_t>(m.Skarpy.size()), [&](int32_t i) {
+    auto& s = m.Skarpy[static_cast<size_t>(i)];
     PktF(c, q[0], s.PikOd, s.PikDo);
-    s.Nazwa = c.Tekst(120);
+    s.Nazwa = c.Tekst(120, "nazwa skarpy");
     s.TrybOdleglosci = c.TN();
     s.TrybTabeli = c.TN();
     s.TrybPrzekrojow = c.TN();
@@ -332,20 +386,22 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
                     &s.SkrocGoraPocz, &s.SkrocDolPocz, &s.SkrocGoraKon, &s.SkrocDolKon})
       *b = c.TN();
     s.IloscWierszy = c.Licznik(31, "wierszy tabeli skarpy");
-    c.Czytaj();  // "31"
+    // the rows that follow: always the whole table
+    if (const int32_t w = c.Calkowita(); w != static_cast<int32_t>(s.Tabela.size()))
+      c.Blad("liczba wierszy tabeli skarpy " + std::to_string(w) + " różna od " +
+             std::to_string(s.Tabela.size()) + " (plik uszkodzony).");
     PktOpisRRealSpr t;
     for (auto& r : s.Tabela) {
       c.Pkt(t);
       r = {static_cast<float>(t.Pik), static_cast<float>(t.Rze), static_cast<float>(t.R)};
     }
-  }
-  c.KoniecListy(linia, "definicji skarp", static_cast<int32_t>(m.Skarpy.size()));
+  });
 }
 
 // The lines both route sections start a break point with: description, coordinates, A1;A2;R
 // and the widenings with the curve's cross-fall (p: three parsed lines, p[0]..p[2]).
 void WczytajZalom(CzytnikLinii& c, TZalomDane& z, PktOpisRRealSpr* p) {
-  z.Opis = c.Tekst(15);
+  z.Opis = c.Tekst(15, "opis załomu trasy");
   c.Pkt(p[0]);
   z.WspY = p[0].Pik;
   z.WspX = p[0].Rze;
@@ -356,17 +412,16 @@ void WczytajZalom(CzytnikLinii& c, TZalomDane& z, PktOpisRRealSpr* p) {
 void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
   m.StaraTrasa = false;
   m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy", 9)), {});
-  const size_t linia = c.NrLinii();
   PktOpisRRealSpr p[5];
-  for (auto& z : m.Zalomy) {
+  c.Lista(c.NrLinii(), "załomów trasy", static_cast<int32_t>(m.Zalomy.size()), [&](int32_t i) {
+    auto& z = m.Zalomy[static_cast<size_t>(i)];
     WczytajZalom(c, z, p);
     PktF(c, p[3], z.SpadekNajazdL, z.SpadekNajazdP, z.Rampa1);
     PktF(c, p[4], z.SpadekZjazdL, z.SpadekZjazdP, z.Rampa2);
     z.WydluzDoKlotoidy1 = c.TN();
     z.WydluzDoKlotoidy2 = c.TN();
     z.KopiujNajazd = c.TN();
-  }
-  c.KoniecListy(linia, "załomów trasy", static_cast<int32_t>(m.Zalomy.size()));
+  });
   WczytajListyTrasy(c, m);
   m.JestTrasa = true;
 }
@@ -378,27 +433,24 @@ void WczytajTrase2000(CzytnikLinii& c, ModelProjektu& m) {
   zero.SpadekNajazdL = zero.SpadekNajazdP = zero.SpadekZjazdL = zero.SpadekZjazdP = 0.0f;
   zero.Rampa1 = zero.Rampa2 = 0.0f;
   m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy", 4)), zero);
-  const size_t linia = c.NrLinii();
   PktOpisRRealSpr p[3];
-  for (auto& z : m.Zalomy) WczytajZalom(c, z, p);
-  c.KoniecListy(linia, "załomów trasy", static_cast<int32_t>(m.Zalomy.size()));
+  c.Lista(c.NrLinii(), "załomów trasy", static_cast<int32_t>(m.Zalomy.size()),
+          [&](int32_t i) { WczytajZalom(c, m.Zalomy[static_cast<size_t>(i)], p); });
   c.Pomin(2);
   const int32_t nr = c.Licznik(static_cast<int32_t>(m.Zalomy.size()), "ramp załomów");
-  const size_t liniaRamp = c.NrLinii();
   PktOpisRRealSpr r;
-  for (int32_t k = 0; k < nr; ++k) {
+  c.Lista(c.NrLinii(), "ramp załomów", nr, [&](int32_t k) {
     auto& z = m.Zalomy[static_cast<size_t>(k)];
     PktF(c, r, z.Rampa1, z.Rampa2);
-  }
-  c.KoniecListy(liniaRamp, "ramp załomów", nr);
+  });
   WczytajListyTrasy(c, m);
   m.JestTrasa = true;
 }
 
 void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
   m.Pdk.assign(static_cast<size_t>(c.Licznik("wierszy parametrów projektowych", 8)), {});
-  const size_t linia = c.NrLinii();
-  for (auto& r : m.Pdk) {
+  c.Lista(c.NrLinii(), "wierszy parametrów projektowych", static_cast<int32_t>(m.Pdk.size()), [&](int32_t i) {
+    auto& r = m.Pdk[static_cast<size_t>(i)];
     r.Pik = c.LiczbaF();
     r.Vp = c.LiczbaF();
     r.DeltaP = c.LiczbaF();
@@ -407,19 +459,23 @@ void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
     r.ParamI = c.LiczbaF();
     r.Hmin = c.LiczbaF();
     r.Hmax = c.LiczbaF();
-  }
-  c.KoniecListy(linia, "wierszy parametrów projektowych", static_cast<int32_t>(m.Pdk.size()));
+  });
   if (m.Pdk.size() == 2 && m.Pdk[1].Vp < 1.0f) m.Pdk.resize(1);
   m.JestTabPdk = true;
 }
 
 // ---- descriptions, lines, blocks --------------------------------------------------------
 
-// A block library as the project keeps it: section line, then its text lines under a count.
+// A block library as the project keeps it: section line, then its text lines under a count,
+// followed by the count of the blocks placed (within the section: a block library holds no
+// section line).
 void WczytajTekstBlokow(CzytnikLinii& c, std::vector<std::string>& tekst) {
   c.Pomin(2);
-  tekst.assign(static_cast<size_t>(c.LicznikTekstu("linii biblioteki bloków")), {});
+  const char* czego = "linii biblioteki bloków";
+  tekst.assign(static_cast<size_t>(c.Licznik(czego)), {});
+  const size_t linia = c.NrLinii();
   for (auto& l : tekst) l = c.Czytaj();
+  if (!c.LiniaLiczby(0)) c.LicznikNiezgodny(linia, czego, static_cast<int32_t>(tekst.size()));
 }
 
 // The scales and the reach left, right, down, up of an inserted block, alike for profile and
@@ -436,9 +492,9 @@ void WczytajSkaleIZasieg(CzytnikLinii& c, Blok& b) {
 
 void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   m.Opisy.assign(static_cast<size_t>(c.Licznik("opisów niwelety", 8)), {});
-  size_t linia = c.NrLinii();
-  for (auto& o : m.Opisy) {
-    o.Tekst = c.Tekst(255);
+  c.Lista(c.NrLinii(), "opisów niwelety", static_cast<int32_t>(m.Opisy.size()), [&](int32_t i) {
+    auto& o = m.Opisy[static_cast<size_t>(i)];
+    o.Tekst = c.Tekst(kMaksNazwa, "opis niwelety");
     o.Grubosc = c.LiczbaF();
     o.Wysokosc = c.LiczbaF();
     o.Szerokosc = c.LiczbaF();
@@ -446,37 +502,34 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     o.Pik = c.Liczba();
     o.Rze = c.Liczba();
     o.Kat = c.LiczbaF();
-  }
-  c.KoniecListy(linia, "opisów niwelety", static_cast<int32_t>(m.Opisy.size()));
+  });
   c.Pomin(2);
   m.Linie.assign(static_cast<size_t>(c.Licznik("linii niwelety", 6)), {});
-  linia = c.NrLinii();
-  for (auto& l : m.Linie) {
+  c.Lista(c.NrLinii(), "linii niwelety", static_cast<int32_t>(m.Linie.size()), [&](int32_t i) {
+    auto& l = m.Linie[static_cast<size_t>(i)];
     l.Kolor = c.Kolor();
     l.Pik1 = c.Liczba();
     l.Rze1 = c.Liczba();
     l.Pik2 = c.Liczba();
     l.Rze2 = c.Liczba();
     l.Grubosc = c.LiczbaF();
-  }
-  c.KoniecListy(linia, "linii niwelety", static_cast<int32_t>(m.Linie.size()));
+  });
   WczytajTekstBlokow(c, m.TekstBlokowN);
   m.BlokiNiw.assign(static_cast<size_t>(c.Licznik("bloków niwelety", 11)), {});
-  linia = c.NrLinii();
-  for (auto& b : m.BlokiNiw) {
-    b.Nazwa = c.Tekst(255);
+  c.Lista(c.NrLinii(), "bloków niwelety", static_cast<int32_t>(m.BlokiNiw.size()), [&](int32_t i) {
+    auto& b = m.BlokiNiw[static_cast<size_t>(i)];
+    b.Nazwa = c.Tekst(kMaksNazwa, "nazwa bloku");
     b.Rodzaj = c.Znak();
     b.Pik = c.LiczbaF();
     b.Rzedna = c.LiczbaF();
     WczytajSkaleIZasieg(c, b);
     b.Przebieg = c.TN();
-  }
-  c.KoniecListy(linia, "bloków niwelety", static_cast<int32_t>(m.BlokiNiw.size()));
+  });
   WczytajTekstBlokow(c, m.TekstBlokowPP);
   m.BlokiPrz.assign(static_cast<size_t>(c.Licznik("bloków przekrojów", 13)), {});
-  linia = c.NrLinii();
-  for (auto& b : m.BlokiPrz) {
-    b.Nazwa = c.Tekst(255);
+  c.Lista(c.NrLinii(), "bloków przekrojów", static_cast<int32_t>(m.BlokiPrz.size()), [&](int32_t i) {
+    auto& b = m.BlokiPrz[static_cast<size_t>(i)];
+    b.Nazwa = c.Tekst(kMaksNazwa, "nazwa bloku");
     b.NrPrzekroju = c.Calkowita();
     b.Pik = c.LiczbaF();
     b.Rodzaj = c.Znak();
@@ -484,8 +537,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
     b.Rzedna = c.LiczbaF();
     WczytajSkaleIZasieg(c, b);
     b.NaRysunku = c.TN();
-  }
-  c.KoniecListy(linia, "bloków przekrojów", static_cast<int32_t>(m.BlokiPrz.size()));
+  });
   m.JestOpisy = true;
 }
 
@@ -502,23 +554,25 @@ void WczytajPodkladT(CzytnikLinii& c, ModelProjektu& m) {
   m.Klucze.insert("PodkladT_2000");
   c.Czytaj();
   m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu", 4)), {});
-  for (auto& l : m.LiniePodk) {
+  c.Lista(c.NrLinii(), "linii podkładu", static_cast<int32_t>(m.LiniePodk.size()), [&](int32_t i) {
+    auto& l = m.LiniePodk[static_cast<size_t>(i)];
     l.x1 = c.Liczba();
     l.y1 = c.Liczba();
     l.x2 = c.Liczba();
     l.y2 = c.Liczba();
     l.Warstwa = 0;
-  }
+  });
   c.Czytaj();
   m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu", 5)), {});
-  for (auto& l : m.LukiPodk) {
+  c.Lista(c.NrLinii(), "łuków podkładu", static_cast<int32_t>(m.LukiPodk.size()), [&](int32_t i) {
+    auto& l = m.LukiPodk[static_cast<size_t>(i)];
     l.x = c.Liczba();
     l.y = c.Liczba();
     l.R = c.Liczba();
     l.KatPoczatku = c.Liczba();
     l.KatKonca = c.Liczba();
     l.Warstwa = 0;
-  }
+  });
   m.JestLiniePodk = m.JestLukiPodk = true;
 }
 
@@ -537,7 +591,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     m.kGNiw.kDowol = c.Kolor();
   } else if (k == "wlPP.NasDow") {
     p.NasDow = c.TN();
-    p.NasDowLitery = c.Czytaj();
+    p.NasDowLitery = c.Tekst(kMaksTekstUstawien, "typy nawierzchni nasypu z dowozem");
     m.kPP.wNasDow = c.Kolor();
   } else if (k == "kGNiw.rRzednePP") {
     ZapamietajPas(m.kGNiw, pRzednePP, c.TN());
@@ -560,7 +614,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
   } else if (k == "wlPP.PrzecieciaMapa2000") {
     m.WidokPP.rPrMapa = c.TN();
     m.WidokPP.rPrOdcieta = c.TN();
-    m.WidokPP.PrOpis = c.Czytaj();
+    m.WidokPP.PrOpis = c.Tekst(kMaksTekstUstawien, "opis przecięć z mapą");
     w.PrZakresMin = c.LiczbaF();
     w.PrZakresMax = c.LiczbaF();
   } else if (k == "wlPP.rRzedneRowy") {
@@ -605,7 +659,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     m.kTrasa.krokSiatka = c.LiczbaF();
   } else if (k == "wlSkan2000v1") {
     auto& s = m.wlSkan;
-    s.Plik = c.Czytaj();
+    s.Plik = c.Tekst(kMaksSciezka, "plik skanu");
     s.Wczytany = c.TN();
     s.Pokaz = c.TN();
     s.rPktWstaw = c.TN();
@@ -615,10 +669,11 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     m.wlSkan.rRamki = c.TN();
     m.wlSkan.NrSkanu = c.Calkowita();
     m.Skany.assign(static_cast<size_t>(c.Licznik("skanów", 7)), {});
-    for (auto& s : m.Skany) {
-      s.Plik = c.Czytaj();
+    c.Lista(c.NrLinii(), "skanów", static_cast<int32_t>(m.Skany.size()), [&](int32_t i) {
+      auto& s = m.Skany[static_cast<size_t>(i)];
+      s.Plik = c.Tekst(kMaksSciezka, "plik skanu");
       for (double* v : {&s.x1, &s.y2, &s.x2, &s.y1, &s.xb, &s.yb}) *v = c.Liczba();
-    }
+    });
     if (m.wlSkan.NrSkanu < -1 || m.wlSkan.NrSkanu >= static_cast<int32_t>(m.Skany.size()))
       m.wlSkan.NrSkanu = -1;
   } else if (k == "__________wlPP.rArkusz") {
@@ -663,7 +718,7 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   k.Wartosc3 = c.LiczbaF();
   k.kGNiw_xo = c.LiczbaF();
   k.kGNiw_yo = c.LiczbaF();
-  if (!plik) m.NazwaPlikuDxfN = Sciezka(c.Czytaj());  // profile DXF file (empty: the default name)
+  if (!plik) m.NazwaPlikuDxfN = Sciezka(c.Tekst(kMaksSciezka, "plik DXF niwelety"));  // profile DXF file (empty: the default name)
   m.wlNiw.Dokladnosc = c.Calkowita();
   if (!plik)
     k.PPRecznie = CalkowitaWZakresie(c, "poziom porównawczy", -kMaksLiczbaUstawien, kMaksLiczbaUstawien);
@@ -740,8 +795,8 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   v.SkalaPoziom = c.LiczbaF();
   v.SkalaPion = c.LiczbaF();
   if (!plik) {
-    m.wlPP.NazwaPlikuPolowek = c.Czytaj();
-    m.NazwaPlikuDxfPP = Sciezka(c.Czytaj());  // cross-section DXF file (empty: the default)
+    m.wlPP.NazwaPlikuPolowek = c.Tekst(kMaksSciezka, "plik połówek");
+    m.NazwaPlikuDxfPP = Sciezka(c.Tekst(kMaksSciezka, "plik DXF przekrojów"));  // cross-section DXF file (empty: the default)
   }
   tn(m.wlPP.Polowkowa);
   tn(v.BezGrubosciEKRAN);
@@ -797,24 +852,22 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   }
   c.Czytaj();  // "__________tRemPP"
   m.Remonty.assign(static_cast<size_t>(c.Licznik("wierszy tabeli remontów", 2)), {});
-  const size_t linia = c.NrLinii();
   PktOpisRRealSpr p1, p2;
-  for (auto& t : m.Remonty) {
+  c.Lista(c.NrLinii(), "wierszy tabeli remontów", static_cast<int32_t>(m.Remonty.size()), [&](int32_t i) {
     c.Pkt(p1);
     c.Pkt(p2);
-    t = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze), static_cast<float>(p2.Pik),
-         static_cast<float>(p2.Rze)};
-  }
-  c.KoniecListy(linia, "wierszy tabeli remontów", static_cast<int32_t>(m.Remonty.size()));
+    m.Remonty[static_cast<size_t>(i)] = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze),
+                                         static_cast<float>(p2.Pik), static_cast<float>(p2.Rze)};
+  });
   c.Czytaj();  // "__________wydPP"
   u.PoprawkaNR = CalkowitaWZakresie(c, "numer pierwszego arkusza", -kMaksLiczbaUstawien, kMaksLiczbaUstawien);
   tn(v.DoJedenPlik);
-  for (auto& t : v.Nagl) t = c.Czytaj();
-  for (auto& t : v.Stop) t = c.Czytaj();
-  v.NazwaFontNagl = c.Czytaj();
+  for (auto& t : v.Nagl) t = c.Tekst(kMaksTekstWydruku, "nagłówek arkusza");
+  for (auto& t : v.Stop) t = c.Tekst(kMaksTekstWydruku, "stopka arkusza");
+  v.NazwaFontNagl = c.Tekst(kMaksTekstWydruku, "czcionka nagłówka");
   v.HFontNagl = c.Calkowita();
   v.WyrownanieNagl = c.Calkowita();
-  v.NazwaFontStop = c.Czytaj();
+  v.NazwaFontStop = c.Tekst(kMaksTekstWydruku, "czcionka stopki");
   v.HFontStop = c.Calkowita();
   v.WyrownanieStop = c.Calkowita();
   for (int32_t* x : {&v.WyrownanieNagl, &v.WyrownanieStop})
@@ -856,7 +909,7 @@ void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   t.rNMT = c.TN();
   c.Czytaj();  // "__________oNMT"
   auto& n = m.NMT;
-  n.PlikNMT = c.Czytaj();
+  n.PlikNMT = c.Tekst(kMaksSciezka, "plik modelu terenu");
   for (uint8_t* b : {&n.rRze, &n.rROp, &n.rRNr, &n.rLin, &n.rTro}) *b = c.TN();
   n.hpkt = c.Calkowita();
   n.TrueType = c.TN();
@@ -868,8 +921,8 @@ void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
 void WczytajUstaw2010_05(CzytnikLinii& c, ModelProjektu& m) {
   auto& t = m.kTrasa;
   for (auto p : kOpracowanie) t.*p = c.TN();
-  t.PoczOpraTEXT = c.Tekst(100);
-  t.koncOpraTEXT = c.Tekst(100);
+  t.PoczOpraTEXT = c.Tekst(kMaksTekstUstawien, "tekst początku opracowania");
+  t.koncOpraTEXT = c.Tekst(kMaksTekstUstawien, "tekst końca opracowania");
   t.PikPoczOpra = c.LiczbaF();
   t.PikKoncOpra = c.LiczbaF();
   for (auto p : kMetraz) t.*p = c.TN();
@@ -883,7 +936,7 @@ void WczytajUstaw2010_06(CzytnikLinii& c, ModelProjektu& m) {
   t.wspZalomKM = c.TN();
   t.wspOpisZTabeli = c.TN();
   t.wspNrOd = c.Calkowita();
-  t.wspOznUSER = c.Tekst(10);
+  t.wspOznUSER = c.Tekst(10, "prefiks opisu załomów");
   m.Klucze.insert("Ustaw_2010_2018_06");
 }
 
@@ -924,8 +977,8 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
     m.wlPP.rMakroOds = c.TN();
     m.Komunikaty.push_back("Wczytano ustawienia NORMALNA1.");
   } else if (s == "UstawPP_2200_MAKRO") {
-    m.wlPP.MakroLewa = c.Czytaj();
-    m.wlPP.MakroPrawa = c.Czytaj();
+    m.wlPP.MakroLewa = c.Tekst(MaxNazwyMakro, "nazwa szablonu makroniwelacji");
+    m.wlPP.MakroPrawa = c.Tekst(MaxNazwyMakro, "nazwa szablonu makroniwelacji");
     // a dh that is no number is not set (-999); a number is one the macro form keeps
     double dh = 0.0;
     if (!txt::TryStrToFloat(c.Czytaj(), dh)) dh = -999.0;
@@ -941,7 +994,7 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
   } else if (s == "TabelkaArkuszPP_2000") {
     auto& t = m.Tabelka;
     m.WidokPP.RysujTab = c.TN();
-    m.WidokPP.NazwaTab = c.Czytaj();
+    m.WidokPP.NazwaTab = c.Tekst(kMaksNazwa, "nazwa tabelki arkusza");
     t.Wstawiona = c.TN();
     for (float* v : {&t.Odcieta, &t.Rzedna, &t.SkalaX, &t.SkalaY}) *v = c.LiczbaF();
     t.KotwicaPoziom = c.Znak();
@@ -952,11 +1005,11 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
     auto& t = m.wlTGNiw;
     for (bool* b : {&t.rZjaz, &t.rZjazPik, &t.rZjazRze, &t.rZjazPrzed, &t.rZjazOpis}) *b = c.TN();
     for (float* v : {&t.Zjaz_dsl_L, &t.Zjaz_dsl_szer, &t.Zjaz_Od, &t.Zjaz_Do}) *v = c.LiczbaF();
-    t.ZjazPrzed = c.Tekst(100);
+    t.ZjazPrzed = c.Tekst(kMaksTekstUstawien, "tekst przed zjazdem");
     t.kZjaz = c.Kolor();
     t.kZjazOpis = c.Kolor();
     for (bool* b : {&t.rKrat, &t.rKratPik, &t.rKratRze, &t.rKratPrzed, &t.rKratOpis}) *b = c.TN();
-    t.KratPrzed = c.Tekst(100);
+    t.KratPrzed = c.Tekst(kMaksTekstUstawien, "tekst przed kratką");
     t.kKrat = c.Kolor();
     t.kKratOpis = c.Kolor();
     m.Komunikaty.push_back("Wczytano ustawienia rysowania obiektów na trasie.");
@@ -1011,6 +1064,23 @@ void SprawdzKompletnosc(const CzytnikLinii& c, const std::set<std::string>& z) {
   if (z.count("wlSpW2020") && !z.count("Zapis2_Ustawy_wlTGNiw")) brak("Zapis2_Ustawy_wlTGNiw");
 }
 
+// The comment's lines under their count: the header goes on with the version key after them.
+void WczytajKomentarz(CzytnikLinii& c, ModelProjektu& m) {
+  const char* czego = "linii komentarza";
+  const int32_t n = c.LicznikTekstu(czego);
+  const size_t linia = c.NrLinii();
+  const std::string wersja = kKlucz + "Ver.";
+  bool jestWersja = false;  // the version key read as a line of the comment
+  for (int32_t i = 0; i < n; ++i) {
+    m.Komentarz.push_back(c.Tekst(kMaksLiniaKomentarza, czego));
+    jestWersja = jestWersja || m.Komentarz.back() == wersja;
+  }
+  std::string dalej;
+  if (c.Zajrzyj(0, dalej) && dalej == wersja) return;
+  if (jestWersja) c.LicznikWiekszy(linia, czego, n);
+  c.LicznikMniejszy(linia, czego, n);
+}
+
 void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
   auto kom = [&](std::string s) { m.Komunikaty.push_back(std::move(s)); };
   std::set<std::string> znaczniki;  // the sections and keys met, for the completeness test
@@ -1037,14 +1107,13 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
       const std::string k = l.substr(kKlucz.size());
       znaczniki.insert(k);
       if (k == "NazwaProjektu") {
-        m.Nazwa = c.Czytaj();
+        m.Nazwa = c.Tekst(kMaksNazwaProjektu, "nazwa projektu");
         if (!m.Nazwa.empty()) kom("Nazwa projektu : " + m.Nazwa);
       } else if (k == "Ver.") {
         const int32_t nr = c.Calkowita();
-        kom("Zapis z wersji nr " + std::to_string(nr) + " ; oznaczenie : " + c.Czytaj());
+        kom("Zapis z wersji nr " + std::to_string(nr) + " ; oznaczenie : " + txt::Excerpt(c.Czytaj()));
       } else if (k == "Komentarz") {
-        const int32_t n = c.LicznikTekstu("linii komentarza");
-        for (int32_t i = 0; i < n; ++i) m.Komentarz.push_back(c.Czytaj());
+        WczytajKomentarz(c, m);
       } else {
         WczytajKlucz(k, c, m);
       }
@@ -1052,38 +1121,35 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
     }
     if (l == "#DxfWa200PODKLAD#") {
       m.Warstwy.assign(static_cast<size_t>(c.Licznik("warstw podkładu", 3)), {});
-      const size_t linia = c.NrLinii();
-      for (auto& w : m.Warstwy) {
-        w.Nazwa = c.Tekst(255);
+      c.Lista(c.NrLinii(), "warstw podkładu", static_cast<int32_t>(m.Warstwy.size()), [&](int32_t i) {
+        auto& w = m.Warstwy[static_cast<size_t>(i)];
+        w.Nazwa = c.Tekst(kMaksNazwa, "nazwa warstwy podkładu");
         w.Kolor = c.Kolor();
         w.Widoczna = c.TN();
-      }
-      c.KoniecListy(linia, "warstw podkładu", static_cast<int32_t>(m.Warstwy.size()));
+      });
       m.JestWarstwy = true;
     } else if (l == "#Linie200PODKLAD#") {
       m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu", 3)), {});
-      const size_t linia = c.NrLinii();
-      for (auto& x : m.LiniePodk) {
+      c.Lista(c.NrLinii(), "linii podkładu", static_cast<int32_t>(m.LiniePodk.size()), [&](int32_t i) {
+        auto& x = m.LiniePodk[static_cast<size_t>(i)];
         x.Warstwa = c.Calkowita();
         PktOpisRRealSpr a, b;
         c.Pkt(a);
         c.Pkt(b);
         x.x1 = a.Pik, x.y1 = a.Rze, x.x2 = b.Pik, x.y2 = b.Rze;
-      }
-      c.KoniecListy(linia, "linii podkładu", static_cast<int32_t>(m.LiniePodk.size()));
+      });
       m.JestLiniePodk = true;
     } else if (l == "#Luki200PODKLAD#") {
       m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu", 3)), {});
-      const size_t linia = c.NrLinii();
-      for (auto& x : m.LukiPodk) {
+      c.Lista(c.NrLinii(), "łuków podkładu", static_cast<int32_t>(m.LukiPodk.size()), [&](int32_t i) {
+        auto& x = m.LukiPodk[static_cast<size_t>(i)];
         x.Warstwa = c.Calkowita();
         PktOpisRRealSpr s, k;
         c.Pkt(s);
         c.Pkt(k);
         x.x = s.Pik, x.y = s.Rze;
         x.KatPoczatku = k.Pik, x.KatKonca = k.Rze, x.R = k.R;
-      }
-      c.KoniecListy(linia, "łuków podkładu", static_cast<int32_t>(m.LukiPodk.size()));
+      });
       m.JestLukiPodk = true;
     } else if (l.rfind("###___", 0) == 0) {
       if (WczytajBlokBiblioteki(c, m.Biblioteka)) {
@@ -1092,7 +1158,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
           m.Komunikaty.push_back("Wczytano krawężniki(obrzeża), met. normalna.");
       }
     } else if (l == "#Opcje200PODKLAD#") {
-      m.kTrasa.PlikPodkladu = c.Czytaj();
+      m.kTrasa.PlikPodkladu = c.Tekst(kMaksSciezka, "plik podkładu");
       m.kTrasa.rPodklad = c.TN();
       m.JestOpcjePodk = true;
     }
@@ -1585,6 +1651,19 @@ WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::str
     wynik.Blad = "Plik " + nazwa + ": brak sekcji ustawień, plik nie jest plikiem ustawień.";
     return wynik;
   }
+  // The views chosen whose sections the file lacks (a file cut short after a section): they keep
+  // their settings, and the message says so.
+  // (The keys the writer puts after a view's section are named by their keys.)
+  std::string brak;
+  if (niweleta && !jestN) brak += " (niweleta)";
+  if (niweleta && jestN && m.Klucze.count("kGNiw.rRzednePP") == 0) brak += " (kGNiw.rRzednePP)";
+  if (przekroje && !jestPP) brak += " (przekroje)";
+  if (przekroje && jestPP)
+    for (const char* k : {"wlPP.Marginesy", "wlPP_rWyniesGrFrez", "wlPP_rSpadkiSkarpy", "wlPP.NasDow"})
+      if (m.Klucze.count(k) == 0) brak += std::string(" (") + k + ")";
+  if (trasa && !jestT) brak += " (trasa)";
+  if ((niweleta || przekroje) && !jestDokl) brak += " (dokładności)";
+  if (!brak.empty()) wynik.Komunikat += "    nie wczytano, brak w pliku:" + brak;
   // Put in place.
   if (jestN) {
     const uint8_t dDowol = kGNiw.rPasy[pdDowol];

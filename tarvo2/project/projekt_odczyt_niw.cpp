@@ -21,6 +21,7 @@
 #include "tarvo2/profile/opcje_n.h"
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/obl_pp.h"
+#include "tarvo2/sections/polowki_szablon.h"
 
 namespace tarvo2::projekt {
 
@@ -434,11 +435,18 @@ void Polowki(Linie& l, ModelNiw& m) {
     DanePrzekroju* p = Sekcja(l, m, s);
     WierszeParametrow dummy{};
     WierszeParametrow& w = p ? (Lewa ? p->PolowkaL : p->PolowkaP) : dummy;
+    // (the layout's cells are cut to what a section holds, then taken as the editor takes them)
+    auto komorka = [&l](int32_t rodzaj) {
+      std::string t = Norm(l.Krotka(), MaxDlugoscKomorki);
+      if (const std::string b = polowki::BladKomorki(t, rodzaj); !b.empty())
+        l.Blad("komórka połówki \"" + txt::Excerpt(t) + "\": " + b);
+      return t;
+    };
     for (int32_t r = 0; r < n; ++r) {
       auto& wiersz = w[static_cast<size_t>(r)];
-      wiersz.Dlugosc = Norm(l.Krotka(), MaxDlugoscKomorki);
-      wiersz.Spadek = Norm(l.Krotka(), MaxDlugoscKomorki);
-      wiersz.Warstwa = Norm(l.Krotka(), MaxDlugoscKomorki);
+      wiersz.Dlugosc = komorka(polowki::kWierszDlugosc);
+      wiersz.Spadek = komorka(polowki::kWierszSpadek);
+      wiersz.Warstwa = komorka(polowki::kWierszWarstwa);
     }
   }
 }

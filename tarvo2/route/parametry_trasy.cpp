@@ -24,6 +24,12 @@ const char* const kMaskaListy = "##########0.00";
 std::string F(const char* maska, double v) { return txt::FormatFloat(maska, v); }
 float Liczba(const std::string& s) { return Funkcje.TekstNaLiczbeS(s, 0.0f); }
 bool JestGwiazdka(const std::string& s) { return s.find('*') != std::string::npos; }
+// A number of a row as the grids' checks take it: one that the project file holds (a number
+// beyond the file's limit would be saved into a project that does not open again).
+bool LiczbaWiersza(const std::string& s) {
+  double v = 0.0;
+  return txt::TryStrToFloat(Funkcje.PoprawSeparator(s), v) && WZakresieUstawien(v);
+}
 
 // Last row with a non-empty cell in column c; 0 when none.
 int32_t OstatniWiersz(const plat::StringTable& sg, int32_t c) {
@@ -221,17 +227,17 @@ TWynikWpisu SprawdzKraw(plat::StringTable& sg) {
     if (sg.Cells(1, r).empty()) continue;
     for (int32_t c = 1; c <= 3; ++c) sg.SetCells(c, r, Funkcje.PoprawSeparator(sg.Cells(c, r)));
     const std::string nr = std::to_string(r);
-    if (!Funkcje.CzyLiczba(sg.Cells(1, r))) {
+    if (!LiczbaWiersza(sg.Cells(1, r))) {
       w.Ok = 0;
       w.Komunikat = "Błędny pik. pozycja " + nr;
     }
-    if (!Funkcje.CzyLiczba(sg.Cells(2, r))) {
+    if (!LiczbaWiersza(sg.Cells(2, r))) {
       w.Ok = 0;
       w.Komunikat = "Błędna odległość pozycja " + nr;
     }
     if (sg.Cells(3, r).empty()) {
       sg.SetCells(3, r, "0");
-    } else if (!Funkcje.CzyLiczba(sg.Cells(3, r))) {
+    } else if (!LiczbaWiersza(sg.Cells(3, r))) {
       w.Ok = 0;
       w.Komunikat = "Błędny promień " + nr;
     }
@@ -290,12 +296,13 @@ void ZapiszKraw(plat::StringTable& sg, std::vector<TOdKrawWpis>& lista) {
 
 void CzytajWyokraglenia(const std::array<std::string, 6>& t) {
   TUstawieniaTrasy& u = DaneUstawieniaTrasy;
-  u.OdsunP = Funkcje.TekstNaLiczbeS(t[0], 3.5f);
-  u.RLp = Funkcje.TekstNaLiczbeS(t[1], 6.0f);
-  u.RPp = Funkcje.TekstNaLiczbeS(t[2], 6.0f);
-  u.OdsunK = Funkcje.TekstNaLiczbeS(t[3], 3.5f);
-  u.RLk = Funkcje.TekstNaLiczbeS(t[4], 6.0f);
-  u.RPk = Funkcje.TekstNaLiczbeS(t[5], 6.0f);
+  // (a number beyond what the project file holds is no number to them)
+  u.OdsunP = LiczbaUstawien(t[0], 3.5f);
+  u.RLp = LiczbaUstawien(t[1], 6.0f);
+  u.RPp = LiczbaUstawien(t[2], 6.0f);
+  u.OdsunK = LiczbaUstawien(t[3], 3.5f);
+  u.RLk = LiczbaUstawien(t[4], 6.0f);
+  u.RPk = LiczbaUstawien(t[5], 6.0f);
   TrasaJakWPliku();
 }
 
@@ -377,15 +384,15 @@ TWynikWpisu SprawdzSpadki(plat::StringTable& sg) {
     if (spadki::MaZnacznikRampy(t)) {
       const size_t p = txt::UpperCase(t).find("LR=");
       const std::string reszta = t.substr(p + 3);
-      pikOk = reszta.empty() || Funkcje.CzyLiczba(reszta);
+      pikOk = reszta.empty() || LiczbaWiersza(reszta);
     } else {
-      pikOk = Funkcje.CzyLiczba(t);
+      pikOk = LiczbaWiersza(t);
     }
     if (!pikOk) {
       w.Ok = 0;
       w.Komunikat = "Błędny pik. pozycja " + nr;
     }
-    if (!Funkcje.CzyLiczba(sg.Cells(2, r)) || !Funkcje.CzyLiczba(sg.Cells(3, r))) {
+    if (!LiczbaWiersza(sg.Cells(2, r)) || !LiczbaWiersza(sg.Cells(3, r))) {
       w.Ok = 0;
       w.Komunikat = "Błędny spadek pozycja " + nr;
     }
@@ -522,7 +529,7 @@ TWynikWpisu SprawdzRampy(plat::StringTable& sg) {
       sg.SetCells(c, r, Funkcje.UsunSpacje(Funkcje.PoprawSeparator(sg.Cells(c, r))));
   for (int32_t r = 1; r < sg.RowCount() && !sg.Cells(1, r).empty(); ++r)
     for (int32_t c = 4; c <= 5; ++c)
-      if (!sg.Cells(c, r).empty() && !Funkcje.CzyLiczba(sg.Cells(c, r))) {
+      if (!sg.Cells(c, r).empty() && !LiczbaWiersza(sg.Cells(c, r))) {
         w.Ok = 0;
         w.Komunikat = "Wymagana wartość liczbowa RAMPY (wiersz " + std::to_string(r) +
                       "; kolumna " + std::to_string(c) + " ) !";

@@ -7,6 +7,7 @@
 
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/skarpy.h"
@@ -17,11 +18,12 @@ namespace tarvo2::skarpy {
 
 namespace {
 
-// The separators of the text made the system's, written back; true when it is a number.
+// The separators of the text made the system's, written back; true when it is a number that the
+// project file holds (beyond the file's limit it is none: the project saved would not open).
 bool Liczba(std::string& tekst, double* v = nullptr) {
   tekst = txt::NormalizeSeparators(tekst);
   double x = 0.0;
-  const bool ok = txt::TryStrToFloat(tekst, x);
+  const bool ok = txt::TryStrToFloat(tekst, x) && WZakresieUstawien(x);
   if (ok && v) *v = x;
   return ok;
 }

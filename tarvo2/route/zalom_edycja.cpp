@@ -9,6 +9,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
+#include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_szer.h"
@@ -34,6 +35,7 @@ trasa::TCechyEdycjiZalomu Cechy() {
   c.Rampa = {-0.1f, false};
   c.BrakPoszerzenia = c.BrakSpadku = c.BrakRampy = NieZadano;
   c.PustyBezSpacji = true;
+  c.NajwiekszaLiczba = kMaksLiczbaUstawien;  // what the project file holds
   return c;
 }
 

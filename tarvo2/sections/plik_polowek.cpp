@@ -16,6 +16,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/sections/polowki_szablon.h"
 
 namespace tarvo2::polowki {
 
@@ -344,12 +345,17 @@ WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string&
   std::vector<WierszPolowki> wybrane;
   const WynikPliku w = WierszeBloku(sciezka, nazwa, MaxWierszyWypelnionych, wybrane);
   if (!w.Ok) return w;
-  wiersze = WierszeParametrow{};
+  // a cell a section cannot hold as it stands leaves the section as it was
   for (size_t k = 0; k < wybrane.size(); ++k) {
-    wiersze[k] = WierszParametru{txt::Cut(wybrane[k].Dlugosc, MaxDlugoscKomorki),
-                                     txt::Cut(wybrane[k].Spadek, MaxDlugoscKomorki),
-                                     txt::Cut(wybrane[k].Warstwa, MaxDlugoscKomorki)};
+    const std::string* komorki[] = {&wybrane[k].Dlugosc, &wybrane[k].Spadek, &wybrane[k].Warstwa};
+    for (int32_t r = 0; r < 3; ++r)
+      if (const std::string b = BladKomorki(*komorki[r], r); !b.empty())
+        return Blad("Połówka " + txt::Excerpt(nazwa) + ", pozycja " + std::to_string(k + 1) + ": komórka \"" +
+                    txt::Excerpt(*komorki[r]) + "\" - " + b + ".");
   }
+  wiersze = WierszeParametrow{};
+  for (size_t k = 0; k < wybrane.size(); ++k)
+    wiersze[k] = WierszParametru{wybrane[k].Dlugosc, wybrane[k].Spadek, wybrane[k].Warstwa};
   return WynikPliku{};
 }
 

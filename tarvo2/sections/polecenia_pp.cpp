@@ -24,6 +24,7 @@
 #include "tarvo2/sections/teren_pp.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "common/platform/dialogs.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/rys_pp_przekroj.h"
 #include "tarvo2/sections/tabele_pp.h"
@@ -378,7 +379,7 @@ void RodzinaH(const Dopasowanie& d, std::string& kom) {
     if (h.Wprowadz &&
         h.Wprowadz("Wprowadź typy nawierzchni projektowanych dla nasypu z dowozem (np. B-beton).",
                    tekst)) {
-      wlPP.NasDowLitery = Funkcje.UsunSpacje(txt::UpperCase(tekst));
+      wlPP.NasDowLitery = txt::Cut(Funkcje.UsunSpacje(txt::UpperCase(tekst)), kMaksTekstUstawien);
       wlPP.PrzekrojeObliczone = 0;
       kom = "Wprowadzono typy nawierzchni dla nasypy z dowozem: " + wlPP.NasDowLitery;
     } else {

@@ -1,7 +1,9 @@
 #include "tarvo2/sections/polowki_szablon.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
@@ -224,6 +226,14 @@ WynikSprawdzeniaPolowki SprawdzPolowke(plat::StringTable& pol, int32_t dokladnos
     }
   }
   if (!w.Ok) return w;
+  // A cell is what a section holds: no more than its characters (a number's normal form too).
+  for (int32_t c = 0; c < n; ++c)
+    for (int32_t r = 0; r < 3; ++r)
+      if (txt::Length(pol.Cells(c, r)) > static_cast<size_t>(MaxDlugoscKomorki)) {
+        blad(Pozycja("Wpis dłuższy niż " + std::to_string(MaxDlugoscKomorki) + " znaków (pozycja ", c + 1));
+        kursor(c, r);
+        return w;
+      }
   // Pass 3: slopes of the terrain and ditch rows.
   for (int32_t c = 0; c < n; ++c) {
     const int32_t p = c + 1;
@@ -324,6 +334,54 @@ int32_t IndeksNazwy(const std::vector<std::string>& lista, std::string_view nazw
   for (size_t i = 0; i < lista.size(); ++i)
     if (lista[i] == nazwa) return static_cast<int32_t>(i);
   return -1;
+}
+
+std::string BladKomorki(std::string_view tekst, int32_t w) {
+  if (txt::Length(tekst) > static_cast<size_t>(MaxDlugoscKomorki))
+    return "dłuższa niż " + std::to_string(MaxDlugoscKomorki) + " znaków";
+  // as the editor takes a cell: upper case, no blanks, either separator
+  const std::string t = txt::UpperCase(Funkcje.PoprawSeparator(Funkcje.UsunSpacje(tekst)));
+  auto liczba = [](std::string_view s) {
+    double v = 0.0;
+    return Liczba(s, v) && std::fabs(v) <= files::MaksWartosc;
+  };
+  auto numer = [&](const char* co) {
+    return Calkowita(std::string_view(t).substr(1)) ? std::string()
+                                                    : std::string("brak numeru niwelety po \"") + co + "\"";
+  };
+  if (w == kWierszDlugosc) {
+    if (t.empty() || Zawiera(t, "ODLTG") || Zawiera(t, "T") || Zawiera(t, "R")) return {};
+    if (t[0] == 'N') return numer("N");
+    if (t[0] == 'D') return numer("D");
+    return liczba(t) ? std::string() : "nieprawidłowa długość elementu";
+  }
+  if (w == kWierszSpadek) {
+    if (t.empty() || t == "SPTG") return {};
+    const std::string spadek = "nieprawidłowy spadek";
+    if (const size_t i = t.find('%'); i != std::string::npos) return liczba(t.substr(0, i)) ? std::string() : spadek;
+    if (const size_t k = t.find(':'); k != std::string::npos)
+      return liczba(t.substr(0, k)) && liczba(t.substr(k + 1)) ? std::string() : spadek;
+    if (Zawiera(t, "K")) return liczba(t.substr(0, t.size() - 1)) ? std::string() : spadek;
+    if (Zawiera(t, "R")) return {};
+    if (Zawiera(t, "D")) return numer("D");
+    if (Zawiera(t, "N")) return numer("N");
+    if (Zawiera(t, "T")) return {};
+    return liczba(t) ? std::string() : spadek;
+  }
+  // the layer: a letter of the surfaces and kerbs the normal method knows, then its number (the
+  // side marks L and P beside it), or a thickness followed by one such letter, or a thickness
+  if (t.empty()) return {};
+  constexpr std::string_view kLitery = "HGNDBCSPEKO";
+  const std::string warstwa = "nieprawidłowa definicja warstwy";
+  if (kLitery.find(t[0]) != std::string_view::npos) {
+    std::string reszta = t.substr(1);
+    UsunOdDrugiego(reszta, 'L');
+    UsunOdDrugiego(reszta, 'P');
+    return liczba(reszta) ? std::string() : warstwa;
+  }
+  if (t.find_first_of(kLitery) != std::string::npos)
+    return t.find_first_of(kLitery) == t.size() - 1 && liczba(t.substr(0, t.size() - 1)) ? std::string() : warstwa;
+  return liczba(t) ? std::string() : warstwa;
 }
 
 }  // namespace tarvo2::polowki

@@ -64,6 +64,13 @@ bool ZmienTeksty(plat::StringTable& pol, std::string& z, std::string& na, bool d
 std::vector<WierszPolowki> WierszeSiatki(const plat::StringTable& pol);
 void UstawWierszeSiatki(plat::StringTable& pol, const std::vector<WierszPolowki>& wiersze);
 
+// A row's cell as a section holds it (w: kWierszDlugosc, kWierszSpadek or kWierszWarstwa), read
+// as the template editor and the normal method read it: at most MaxDlugoscKomorki characters, a
+// code, or a number the program converts within the files' limit where a number stands (not
+// "NaN", "1E309", "0x10"). An empty slope or layer holds no number and is taken. The reason
+// when the cell is none of these, empty when it is.
+std::string BladKomorki(std::string_view tekst, int32_t w);
+
 // The order of a sorted list box: case-insensitive, duplicates kept.
 std::vector<std::string> PosortujNazwy(std::vector<std::string> nazwy);
 // Index of the first entry equal to the name, -1 when none.

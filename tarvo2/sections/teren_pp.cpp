@@ -500,10 +500,8 @@ TWynikTerenu WklejSchowek(int32_t nr, plat::StringTable& s, std::string_view tek
     return TWynikTerenu{false, "Maksymalna ilość punktów w przekroju!"};
   }
   if (v.size() >= 2) {
-    const int odp = plat::Questions().AskYesNo(
-        txt::DaneWSchowku(static_cast<int64_t>(v.size())) +
-            ". Taka ilość komórek zostanie zastąpiona, kontynuować!",
-        "");
+    const int odp =
+        plat::Questions().AskYesNo(txt::PytanieWklejeniaSchowka(static_cast<int64_t>(v.size())), "");
     if (!plat::IsYes(odp)) return TWynikTerenu{};
   }
   for (size_t i = 0; i < v.size(); ++i) {

@@ -1,5 +1,5 @@
-// The pavement and kerb library reader over any bytes, as a library file is read: every block
-// of the file in turn, then added to the catalogue.
+// The pavement and kerb library reader over any bytes, as a library file is read: the whole file
+// (refused when it is no library), every block of it in turn, then added to the catalogue.
 #include <cstdint>
 #include <string>
 
@@ -12,12 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
   using namespace tarvo2::projekt;
   const std::string bajty(reinterpret_cast<const char*>(dane), rozmiar);
   BlokiBiblioteki b;
-  try {
-    CzytnikLinii c(bajty, "fuzz.naw");
-    while (c.CzytajJesliJest()) WczytajBlokBiblioteki(c, b);
-  } catch (const BladPliku&) {
-    return 0;
-  }
+  std::string komunikat;
+  if (!CzytajBiblioteke(bajty, "fuzz.naw", RodzajBiblioteki::Dowolna, b, komunikat)) return 0;
   tarvo2::ZmienneProg.NowyProjekt();
   DodajDoKatalogu(b, false);
   // what a section computes of every kerb and pavement taken

@@ -1,7 +1,8 @@
 // The DXF text import over any bytes, as the point-import dialog runs it: the layers of the
 // drawing, the texts of a layer read as levels (listed) and the points entered into the existing
-// ground.
+// ground. A refused file leaves nothing to enter.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "pelago/surfaces/wczytanie_danych.h"
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
   L.PokazWarstwyDXF(plik.Sciezka(), w);
   w = {};
   L.WczytajTekstyDXF(plik.Sciezka(), "RZ", true, w);
+  if (!w.Modalny.empty() && PktPlik.Ilosc != 0) std::abort();  // refused, yet points to enter
   TUstawieniaWczytania u;
   L.WprowadzDane(1, u, w);
   return 0;

@@ -240,9 +240,8 @@ void TfTrasa::WczytajTrasaTARVO(std::string& komunikat) {
     komunikat = "Anulowano wczytanie danych trasy.";
     return;
   }
-  ZmienneProg.DomyslneUstawieniaRysunku();
   std::string m;
-  if (!pliki::WczytajTrasaZPliku(sciezka, m)) {
+  if (!pliki::ZastapTraseZPliku(sciezka, m)) {
     komunikat = m;
     return;
   }

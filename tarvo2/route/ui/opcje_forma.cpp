@@ -81,6 +81,7 @@ TOpcjeT::TOpcjeT(QWidget* parent) : QDialog(parent) {
       }
       default: {
         auto* e = new QLineEdit(rodzic);
+        if (p.rodzaj == RodzajPolaOpcji::Tekst && p.dlugosc > 0) e->setMaxLength(p.dlugosc);  // as the file holds it
         f->addRow(QString::fromUtf8(p.opis.c_str()), e);
         k = e;
         break;

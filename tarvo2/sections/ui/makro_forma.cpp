@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/platform/qt/string_grid.h"
+#include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/sections/makro_obl.h"
@@ -100,6 +101,7 @@ TfPMakro::TfPMakro(QWidget* parent) : QDialog(parent) {
   dol->addWidget(CB_MakroPrawa);
   CB_MakroLewa->setMinimumWidth(120);
   CB_MakroPrawa->setMinimumWidth(120);
+  for (QComboBox* c : {CB_MakroLewa, CB_MakroPrawa}) c->lineEdit()->setMaxLength(static_cast<int>(MaxNazwyMakro));
   dol->addWidget(new QLabel(Q("dh ="), this));
   E_dh = new QLineEdit(Q("0,75"), this);
   E_dh->setObjectName("E_dh");
@@ -166,7 +168,8 @@ void TfPMakro::FormShow() {
 
 void TfPMakro::FormClose() {
   const float dh = std::max(makro::DhZTekstu(S(E_dh->text()), 0.5f), 0.0f);
-  const std::string l = S(CB_MakroLewa->currentText()), p = S(CB_MakroPrawa->currentText());
+  const std::string l = txt::Cut(S(CB_MakroLewa->currentText()), MaxNazwyMakro),
+                    p = txt::Cut(S(CB_MakroPrawa->currentText()), MaxNazwyMakro);
   if (dh != wlPP.DhMakro || l != wlPP.MakroLewa || p != wlPP.MakroPrawa) {
     wlPP.DhMakro = dh;
     wlPP.MakroLewa = l;

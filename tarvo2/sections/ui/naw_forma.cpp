@@ -724,12 +724,8 @@ void TfNaw::OtworzNawierzchnie() {
     ZapiszPlikNawierzchni();
   std::string plik, kom;
   if (!PlikDoOdczytu(false, plik)) return;
-  // the file is read into a copy first: a bad file leaves the catalogue as it was
-  const auto przed = KatalogNawierzchni;
-  edytornaw::WyczyscKatalogNawierzchni();
-  if (!projekt::WczytajBibliotekeNaw(plik, false, kom)) {
-    KatalogNawierzchni = przed;
-    IloscNawierzchni = static_cast<int32_t>(przed.size());
+  // the file is read whole first: a file refused leaves the catalogue as it was
+  if (!projekt::OtworzBibliotekeNaw(plik, kom)) {
     Komunikat(kom);
     return;
   }
@@ -828,14 +824,20 @@ void TfNaw::DodajWskazanaNawierzchnie() {
   std::string plik, kom;
   if (!PlikDoOdczytu(false, plik)) return;
   std::vector<std::string> l;
-  if (!projekt::ZawartoscBiblioteki(plik, l, kom)) return;
+  if (!projekt::ZawartoscBiblioteki(plik, l, kom)) {
+    Komunikat(kom);
+    return;
+  }
   if (Raport) Raport(l);
   std::string odp;
   if (!Wprowadz || !Wprowadz("Wprowadź oznaczenie nawierzchni do wczytania (np. N1).", odp)) return;
   if (odp.size() < 2) return;
   int32_t nr = 0;
   if (!txt::TryStrToInt(odp.substr(1), nr)) return;
-  if (!projekt::WczytajNawierzchnieNr(plik, odp[0], nr, kom)) return;
+  if (!projekt::WczytajNawierzchnieNr(plik, odp[0], nr, kom)) {
+    Komunikat(kom);
+    return;
+  }
   OdswiezListeNawierzchni();
   PokazNawierzchnie();
   projekt::WczytajMaterialyNawierzchni(plik, kom);

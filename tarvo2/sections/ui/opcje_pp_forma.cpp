@@ -19,10 +19,12 @@
 #include "common/platform/qt/probka_koloru.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/sections/ekran_pp.h"
 #include "tarvo2/sections/opcje_pp.h"
 #include "tarvo2/sections/polecenia_pp.h"
@@ -397,6 +399,7 @@ TOpcjeWyswietlaniaPrzekrojow::TOpcjeWyswietlaniaPrzekrojow(QWidget* parent) : QD
   // sheet and map texts
   QFormLayout* elementy = strony[kElementy];
   E_PrOpis = new QLineEdit(rodzic(kElementy));
+  E_PrOpis->setMaxLength(static_cast<int>(kMaksTekstUstawien));
   zapisz(E_PrOpis, "E_PrOpis");
   elementy->addRow("Opis", E_PrOpis);
   for (const char* n : {"E_PrZakresMin", "E_PrZakresMax"}) {
@@ -582,7 +585,7 @@ void TOpcjeWyswietlaniaPrzekrojow::ZastosujOpcje() {
   }
   // 7. the rest
   WidokPP.WspAkso = opcjepp::WspAksoZPozycji(SB_WspAkso->value());
-  WidokPP.PrOpis = S(E_PrOpis->text());
+  WidokPP.PrOpis = txt::Cut(S(E_PrOpis->text()), kMaksTekstUstawien);
   wlPPWidok.PrZakresMin =
       LiczbaUstawien(S(static_cast<QLineEdit*>(Kontrolka("E_PrZakresMin"))->text()), 0.0f);
   wlPPWidok.PrZakresMax =

@@ -14,11 +14,13 @@
 
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/sections/ekran_pp.h"
 #include "tarvo2/core/folder_dialogu.h"
 #include "tarvo2/core/liczby_ustawien.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/ustawienia_stan.h"
 
 namespace tarvo2 {
@@ -65,6 +67,7 @@ TfUstawPP::TfUstawPP(QWidget* parent) : QDialog(parent) {
   for (size_t k = 0; k < 3; ++k) {
     E_Nagl[k] = Edycja(this, ("E_Nagl" + std::to_string(k + 1)).c_str());
     E_Stop[k] = Edycja(this, ("E_Stop" + std::to_string(k + 1)).c_str());
+    for (QLineEdit* e : {E_Nagl[k], E_Stop[k]}) e->setMaxLength(static_cast<int>(kMaksTekstWydruku));
   }
   auto* gN = new QGroupBox(Q("Nagłówek"), this);
   auto* gS = new QGroupBox(Q("Stopka"), this);
@@ -342,17 +345,17 @@ void TfUstawPP::FormClose() {
   E_PoprawkaNR->setText(Q(nr));
   v.DoJedenPlik = CB_DoJedenPlik->isChecked();
   for (size_t k = 0; k < 3; ++k) {
-    v.Nagl[k] = S(E_Nagl[k]->text());
-    v.Stop[k] = S(E_Stop[k]->text());
+    v.Nagl[k] = txt::Cut(S(E_Nagl[k]->text()), kMaksTekstWydruku);
+    v.Stop[k] = txt::Cut(S(E_Stop[k]->text()), kMaksTekstWydruku);
   }
-  v.NazwaFontNagl = S(FontNagl.family());
+  v.NazwaFontNagl = txt::Cut(S(FontNagl.family()), kMaksTekstWydruku);
   v.HFontNagl = -std::max(1, FontNagl.pixelSize());
-  v.NazwaFontStop = S(FontStop.family());
+  v.NazwaFontStop = txt::Cut(S(FontStop.family()), kMaksTekstWydruku);
   v.HFontStop = -std::max(1, FontStop.pixelSize());
   v.WyrownanieNagl = RB_NL->isChecked() ? 1 : (RB_NR->isChecked() ? 3 : 2);
   v.WyrownanieStop = RB_SL->isChecked() ? 1 : (RB_SR->isChecked() ? 3 : 2);
   v.RysujTab = CB_RysujTab->isChecked();
-  v.NazwaTab = CB_NazwaTab->currentText().toStdString();
+  v.NazwaTab = txt::Cut(CB_NazwaTab->currentText().toStdString(), kMaksNazwa);
   plat::PrinterMetrics d = m;
   if (!m.fromPrinter) {
     d.dpiX = 300;

@@ -84,26 +84,27 @@ TEST(Strings, ExcerptQuotesAShortHeadOfALongField) {
 }
 
 // Polish counts: 1 takes the singular; 2 to 4 the nominative plural, except after 12 to 14;
-// every other count the genitive plural (and the verb in the singular).
-TEST(Strings, PolishCountsOfTheClipboardsValues) {
+// every other count the genitive plural.
+TEST(Strings, PolishCounts) {
   const struct {
     int64_t n;
-    const char* tekst;
+    const char* slowo;
   } przypadki[] = {
-      {1, "W schowku znajduje się 1 dana"},     {2, "W schowku znajdują się 2 dane"},
-      {3, "W schowku znajdują się 3 dane"},     {4, "W schowku znajdują się 4 dane"},
-      {5, "W schowku znajduje się 5 danych"},   {11, "W schowku znajduje się 11 danych"},
-      {12, "W schowku znajduje się 12 danych"}, {14, "W schowku znajduje się 14 danych"},
-      {21, "W schowku znajduje się 21 danych"}, {22, "W schowku znajdują się 22 dane"},
-      {25, "W schowku znajduje się 25 danych"}, {101, "W schowku znajduje się 101 danych"},
-      {104, "W schowku znajdują się 104 dane"}, {112, "W schowku znajduje się 112 danych"},
-      {300, "W schowku znajduje się 300 danych"}, {350, "W schowku znajduje się 350 danych"},
-      {1012, "W schowku znajduje się 1012 danych"}, {1023, "W schowku znajdują się 1023 dane"},
-      {0, "W schowku znajduje się 0 danych"},
+      {1, "dana"},    {2, "dane"},    {3, "dane"},     {4, "dane"},     {5, "danych"},
+      {11, "danych"}, {12, "danych"}, {14, "danych"},  {21, "danych"},  {22, "dane"},
+      {25, "danych"}, {101, "danych"}, {104, "dane"},  {112, "danych"}, {300, "danych"},
+      {1012, "danych"}, {1023, "dane"}, {0, "danych"}, {-3, "dane"},    {INT64_MIN, "danych"},
   };
-  for (const auto& p : przypadki) EXPECT_EQ(txt::DaneWSchowku(p.n), p.tekst) << p.n;
-  EXPECT_EQ(txt::OdmianaLiczebnika(-3, "a", "b", "c"), "b");
-  EXPECT_EQ(txt::OdmianaLiczebnika(INT64_MIN, "a", "b", "c"), "c");
+  for (const auto& p : przypadki) EXPECT_EQ(txt::OdmianaLiczebnika(p.n, "dana", "dane", "danych"), p.slowo) << p.n;
+}
+
+// The grids' paste question keeps one wording for every count.
+TEST(Strings, PasteQuestion) {
+  for (const int64_t n : {1, 2, 5, 350}) {
+    EXPECT_EQ(txt::WSchowkuDane(n), "W schowku znajdują się " + std::to_string(n) + " dane");
+    EXPECT_EQ(txt::PytanieWklejeniaSchowka(n), "W schowku znajdują się " + std::to_string(n) +
+                                                   " dane. Taka ilość komórek zostanie zastąpiona, kontynuować!");
+  }
 }
 
 TEST(Strings, CharAt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,69 @@ TEST_F(ModelTest, SecondResetAfterChangesGivesTheSameState) {
   EXPECT_EQ(rT, r1);
   EXPECT_EQ(DaneUstawieniaTrasy, d1);
   EXPECT_EQ(EdGenLinia, g1);
+}
+
+// A reading on the drawing defaults (the route import) that refuses its file, by its answer or
+// by an exception, leaves the route, its halves, the XY profiles, the display settings and the
+// model's number as they were; one that accepts it keeps what it read on the defaults.
+TEST_F(ModelTest, AReadingOnTheDrawingDefaultsPutsBackWhatARefusalReset) {
+  WypelnijModel();
+  DefinicjaPolowki d;
+  d.Nazwa = "Jezdnia";
+  Polowki.Dodaj(d);
+  PrzypisaniaL = {{0.0f, 10.0f, "Jezdnia"}};
+  NiweletyXY.Dodaj(NiweletaXY{});
+  OdKrawL = {{0.0f, 3.5f, 0.0f}};
+  wlPP.SkalaH = 250.0f;
+  const auto zalomy = ZalomyDane;
+  const auto ustawienia = DaneUstawieniaTrasy;
+  const auto polowki = Polowki.Dane;
+  const auto przypisania = PrzypisaniaL;
+  const auto kolory = kT;
+  const auto kraw = OdKrawL;
+  const auto skalaPP = wlPP.SkalaH;
+  const uint64_t numer = NumerModelu;
+  const auto zachowane = [&] {
+    EXPECT_EQ(ZalomyDane, zalomy);
+    EXPECT_EQ(DaneUstawieniaTrasy, ustawienia);
+    EXPECT_EQ(Polowki.Dane, polowki);
+    EXPECT_EQ(PrzypisaniaL, przypisania);
+    EXPECT_EQ(NiweletyXY.Ilosc, 1);
+    EXPECT_EQ(kT, kolory);
+    EXPECT_EQ(Przekroje.Ilosc, 1);
+    EXPECT_EQ(OdKrawL, kraw);
+    EXPECT_EQ(wlPP.SkalaH, skalaPP);
+    EXPECT_EQ(Komunikaty.Ilosc, 1);
+    EXPECT_EQ(NumerModelu, numer);
+  };
+  // what a reader does before it meets the damage
+  const auto czytaj = [] {
+    EXPECT_TRUE(ZalomyDane.empty());
+    EXPECT_TRUE(Polowki.Pusta());
+    ZalomyDane.resize(4);
+    DaneUstawieniaTrasy.IloscZalomow = 4;
+    OdKrawL.clear();
+  };
+  EXPECT_FALSE(ZmienneProg.NaDomyslnychUstawieniachRysunku([&] {
+    czytaj();
+    return false;
+  }));
+  zachowane();
+  EXPECT_THROW(ZmienneProg.NaDomyslnychUstawieniachRysunku([&]() -> bool {
+    czytaj();
+    throw std::runtime_error("x");
+  }),
+               std::runtime_error);
+  zachowane();
+  EXPECT_TRUE(ZmienneProg.NaDomyslnychUstawieniachRysunku([&] {
+    czytaj();
+    return true;
+  }));
+  EXPECT_EQ(ZalomyDane.size(), 4u);
+  EXPECT_TRUE(Polowki.Pusta());
+  EXPECT_TRUE(PrzypisaniaL.empty());
+  EXPECT_EQ(NiweletyXY.Ilosc, 0);
+  EXPECT_EQ(NumerModelu, numer + 1);
 }
 
 TEST_F(ModelTest, TheResetItselfMarksTheModelChanged) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -178,6 +179,56 @@ TEST_F(BlokTrasy, UszkodzonyPlikNieZmieniaTrasy) {
   EXPECT_FALSE(WczytajTraseTVR(p, m));
   EXPECT_NE(m.find("Plik " + p + ", linia 3"), std::string::npos) << m;
   EXPECT_EQ(ZalomyDane, zalomy);
+}
+
+// The route import of the route form and of LOADTRASA resets the route, the halves and the XY
+// profiles before it reads: a file refused, whether its damage lies in the route or past it (the
+// route already read) or it is no route file at all, leaves the whole model as the model file
+// holds it and the model's number (so no form takes the model for replaced); a sound file still
+// replaces the route.
+TEST_F(BlokTrasy, OdrzuconyImportTrasyNieZmieniaModelu) {
+  testy::PelnyModel(5600000.0, 6010000.0);
+  const std::vector<std::string> dobry = Blok();
+  std::vector<std::string> zaDuzo = dobry, zlyParametr = dobry;
+  zaDuzo[2] = "9";  // more vertices than the block holds
+  const size_t u = static_cast<size_t>(
+      std::find(dobry.begin(), dobry.end(), "______________________________UstawT_VID2000") - dobry.begin());
+  ASSERT_LT(u + 2, dobry.size());
+  zlyParametr[u + 2] = "3,5x";  // the kerb offset, read after the vertices
+  const std::vector<std::string> niw = {"TrasaWspolrzedne", "1", "A", "60x00", "5000", "0", "Puste1", "Puste2",
+                                        "Puste3", "Puste4", "x", "x", "1000"};
+  const struct {
+    std::string plik;
+    std::string poczatek;  // of the message
+  } przypadki[] = {
+      {Plik("liczba.tvr", zaDuzo), "Plik " + (folder_ / "liczba.tvr").string() + ", linia 3"},
+      {Plik("parametr.tvr", zlyParametr),
+       "Plik " + (folder_ / "parametr.tvr").string() + ", linia " + std::to_string(u + 3)},
+      {Plik("stary.niw", niw), "Plik " + (folder_ / "stary.niw").string() + ", linia 4"},
+      {Plik("krotki.niw", {"TrasaWspolrzedne", "3", "A", "6000"}), "Plik " + (folder_ / "krotki.niw").string()},
+      {Plik("trasa.txt", dobry), "Plik " + (folder_ / "trasa.txt").string() + ": nieznany rodzaj pliku trasy"},
+      {(folder_ / "brak.tvr").string(), "Plik : " + (folder_ / "brak.tvr").string() + " nie istnieje."},
+  };
+  const std::string model = testy::TekstModelu();
+  const uint64_t numer = NumerModelu;
+  for (const auto& p : przypadki) {
+    std::string m;
+    EXPECT_FALSE(ZastapTraseZPliku(p.plik, m)) << p.plik;
+    EXPECT_EQ(m.substr(0, p.poczatek.size()), p.poczatek);
+    EXPECT_EQ(testy::TekstModelu(), model) << p.plik;
+    EXPECT_EQ(NumerModelu, numer) << p.plik;
+  }
+  // a sound file replaces the route and resets the halves
+  zaDuzo[2] = "3";
+  const std::vector<TZalomDane> zalomy = ZalomyDane;
+  ZalomyDane.resize(1);
+  DaneUstawieniaTrasy.IloscZalomow = 1;
+  std::string m;
+  ASSERT_TRUE(ZastapTraseZPliku(Plik("dobry.tvr", zaDuzo), m)) << m;
+  EXPECT_EQ(ZalomyDane, zalomy);
+  EXPECT_TRUE(Polowki.Pusta());
+  EXPECT_TRUE(PrzypisaniaL.empty());
+  EXPECT_EQ(NumerModelu, numer + 1);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <random>
 
-#include <map>
 #include <string>
 #include <tuple>
 
@@ -13,6 +12,7 @@
 #include "common/runtime/wolne_watki.h"
 #include "dziury_modelu.h"
 #include "generuj_wzorzec.h"
+#include "gwarancje_modelu.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/geometria_nmt.h"
 #include "pelago/surfaces/obl_nmt.h"
@@ -47,49 +47,6 @@ struct SposobWatkow {
   SposobWatkow(const SposobWatkow&) = delete;
   SposobWatkow& operator=(const SposobWatkow&) = delete;
 };
-
-// What generation guarantees, checked on the NMT set.
-void SprawdzGwarancje(const TZbiorNMT& z, bool bezPrzeciec = true) {
-  ASSERT_TRUE(z.Spojny());
-  // Each side of a line carries at most one triangle, and the marker says so.
-  std::map<std::pair<int32_t, int>, int> strony;
-  for (const auto& t : z.Trojkaty) {
-    const int32_t lin[3] = {t.Linia1, t.Linia2, t.Linia3};
-    const int32_t nar[3] = {t.Punkt1, t.Punkt2, t.Punkt3};
-    for (int k = 0; k < 3; ++k) {
-      const auto& l = z.Linie[lin[k]];
-      const TKonceNMT e = z.Konce(lin[k]);
-      const auto& p = z.Punkty[nar[k]];
-      const double s = StronaPunktu(p.X, p.Y, e.XA, e.YA, e.XB, e.YB);
-      ASSERT_NE(s, 0.0);
-      const int strona = s > 0 ? 1 : -1;
-      EXPECT_EQ((++strony[std::make_pair(lin[k], strona)]), 1) << "line " << lin[k];
-      EXPECT_EQ(strona > 0 ? l.StronaDodatnia : l.StronaUjemna, 1);
-      // Line k joins the two other corners.
-      const int32_t a = nar[(k + 1) % 3], b = nar[(k + 2) % 3];
-      EXPECT_TRUE((l.PunktA == a && l.PunktB == b) || (l.PunktA == b && l.PunktB == a));
-    }
-    // Not so small that the model loader would delete it.
-    const TRogiNMT r = z.Rogi(t);
-    EXPECT_GE(std::fabs((r.X2 - r.X1) * (r.Y3 - r.Y1) - (r.X3 - r.X1) * (r.Y2 - r.Y1)) / 2, 0.001);
-    // No point inside or on the triangle.
-    for (int32_t o = 0; o < z.IloscPunktow; ++o) {
-      if (o == t.Punkt1 || o == t.Punkt2 || o == t.Punkt3) continue;
-      ASSERT_FALSE(nmtgeo::PunktWTrojkacieXY(z.Punkty[o].X, z.Punkty[o].Y, r.X1, r.Y1, r.X2,
-                                             r.Y2, r.X3, r.Y3));
-    }
-  }
-  // No two lines cross.
-  if (!bezPrzeciec) return;
-  for (int32_t i = 0; i < z.IloscLinii; ++i) {
-    for (int32_t j = i + 1; j < z.IloscLinii; ++j) {
-      const TKonceNMT a = z.Konce(i);
-      const TKonceNMT b = z.Konce(j);
-      ASSERT_FALSE(nmtgeo::OdcinkiPrzecinajaSie(a.XA, a.YA, a.XB, a.YB, b.XA, b.YA, b.XB, b.YB))
-          << i << " x " << j;
-    }
-  }
-}
 
 struct Zestaw {
   const char* nazwa;
@@ -356,7 +313,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
   }
   EXPECT_GT(NMT.IloscTrojkatow, 0);
   if (zs.konceObok) return;
-  SprawdzGwarancje(NMT, zs.bezPrzeciec);
+  testy::SprawdzGwarancje(NMT, zs.bezPrzeciec);
   // User lines are never crossed and stay.
   for (size_t k = 0; k < zs.linie.size(); ++k) EXPECT_EQ(NMT.Linie[k].Uzytkownika, 1);
   // The check finds nothing.
@@ -459,7 +416,7 @@ TEST(Generowanie, LiniaUzytkownikaNigdyNiePrzecinana) {
                              testy::Pkt(0, 10, 4), testy::Pkt(5, 20, 4), testy::Pkt(5, -10, 4)});
   testy::DodajLinieUzytkownika(TEREN, 1, 3);
   GenNMT.GenerujAKTYWNY('T', Metoda(0));
-  SprawdzGwarancje(TEREN);
+  testy::SprawdzGwarancje(TEREN);
   const auto& u = TEREN.Linie[0];
   EXPECT_EQ(u.Uzytkownika, 1);
   // Triangles on both sides of it.

@@ -23,7 +23,8 @@ namespace {
 // have no holes: 166 and 370 triangles more on the strings, 10 on the clusters. The closing of
 // the holes the passes still leave, thin gaps between strings, adds 113 triangles and 61 lines
 // on the strings and 96 and 57 on the narrow ones; the uniform points and the clusters have
-// none.)
+// none. The closing gave the record of a line it freed to two new sides on the strings, so that
+// one side of two of its triangles was no line: that line is there now, 15273 lines.)
 // FNV-1a over the lines' ends (set indexes and coordinates) and over the triangles of at least
 // 0.001 m2 (their lines and points), in order.
 class Suma {
@@ -90,7 +91,7 @@ void PrintTo(const Wynik& w, std::ostream* os) {
 
 const Przypadek kPrzypadki[] = {
     {"rownomierne", [] { return testy::Rownomierne(5000, 101); }, {14937, 9938, 0, 0x08cb0c4b7fb40160ull}},
-    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15272, 10051, 0, 0x6d786f5d09fdaa00ull}},
+    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15273, 10051, 0, 0x5f9e0ca7ac6137c7ull}},
     // (points off their strings by at most 2 mm: thin triangles along the strings)
     {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {9103, 5888, 0, 0xb61069280ee608b8ull}},
     {"skupiska", [] { return testy::Skupiska(5000, 103); }, {14809, 9819, 0, 0xb9e95956568fe798ull}},

@@ -56,6 +56,7 @@ class Generator {
   // it left, which is the program's own step.
   void GenerujTrojkaty(bool zamknij = true) {
     if (!Podzial()) return;
+    const int32_t wlasneOd = z_.IloscTrojkatow;
     const double R = R_;
     for (int32_t i = 1; i <= nX_; ++i) {
       for (int32_t j = 1; j <= nY_; ++j) {
@@ -66,7 +67,7 @@ class Generator {
         Szukaj();
       }
     }
-    if (zamknij) OblNMT.ZamknijDziury(z_);
+    if (zamknij) OblNMT.ZamknijDziury(z_, wlasneOd);
   }
 
   void PrzebudujLokalnie() {

@@ -791,5 +791,28 @@ TEST_F(WczytanieTest, DxfLayersAndLevelTexts) {
   EXPECT_EQ(w.Modalny, "Wymagana nazwa warstwy min. 2 znaki.");
 }
 
+// A level text on the layer whose place is no number (before, it was taken at 0 of that
+// coordinate): the file is refused with the line and the text, and the buffer is left empty, so
+// that "Wprowadź dane" adds nothing; such a text on another layer is not looked at.
+TEST_F(WczytanieTest, DxfLevelTextWithAnUnreadablePlaceRefusesTheFile) {
+  const std::string dxf = Plik("zly.dxf",
+                               "  0\nSECTION\n  2\nENTITIES\n"
+                               "  0\nTEXT\n100\nAcDbEntity\n  8\nRzedne\n 10\n100.5\n 20\n200.25\n  1\n51.75\n"
+                               "  0\nTEXT\n100\nAcDbEntity\n  8\nOpisy\n 10\n1O1\n 20\n2\n  1\n3\n"
+                               "  0\nENDSEC\n  0\nEOF\n");
+  L.UstawPlik(dxf);
+  TWynikWczytania w;
+  L.WczytajTekstyDXF(dxf, "rz", true, w);
+  EXPECT_EQ(w.Modalny, "");
+  EXPECT_EQ(PktPlik.Ilosc, 1);
+  w = {};
+  L.WczytajTekstyDXF(dxf, "op", true, w);
+  EXPECT_EQ(w.Modalny, "Plik " + dxf + ", linia 24: \"1O1\" nie jest prawidłową współrzędną.");
+  EXPECT_EQ(PktPlik.Ilosc, 0);
+  EXPECT_TRUE(w.Podglad.empty());
+  L.WprowadzDane(1, TUstawieniaWczytania{}, w);
+  EXPECT_EQ(TEREN.IloscPunktow, 0);
+}
+
 }  // namespace
 }  // namespace pelago

@@ -216,7 +216,7 @@ TEST(ZamykanieDziur, OtworWSiatceZamknietyTrojkatamiPierscienia) {
   }
   const int32_t pozostale = NMT.IloscTrojkatow;
   ASSERT_EQ(PoliczBrzeg(NMT).pierscienie.size(), 2u);
-  EXPECT_GT(OblNMT.ZamknijDziury(NMT), 0);
+  EXPECT_GT(OblNMT.ZamknijDziury(NMT, NMT.IloscTrojkatow), 0);
   const Brzeg b = PoliczBrzeg(NMT);
   ASSERT_EQ(b.pierscienie.size(), 1u);
   EXPECT_NEAR(b.pierscienie[0], 35.0 * 35.0, 1e-6);
@@ -230,7 +230,7 @@ TEST(ZamykanieDziur, OtworWSiatceZamknietyTrojkatamiPierscienia) {
   std::string kom;
   EXPECT_EQ(GenNMT.SprawdzenieNMT('T', false, kom).back(), "OK. Model prawidłowy");
   // closing again adds nothing
-  EXPECT_EQ(OblNMT.ZamknijDziury(NMT), 0);
+  EXPECT_EQ(OblNMT.ZamknijDziury(NMT, NMT.IloscTrojkatow), 0);
 }
 
 }  // namespace

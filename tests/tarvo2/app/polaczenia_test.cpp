@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "folder_programu.h"
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/core/przekroje_stan.h"
@@ -157,7 +160,17 @@ TEST_F(PolaczenieTest, DisplaySettingsFileWrittenAndReadBack)
     const std::string raport = m->OdczytajUstawienia(path, true, false, false);
     EXPECT_NE(raport.find("widok.ust"), std::string::npos) << raport;
     EXPECT_EQ(m->OdczytajUstawienia(Folder() + "brak.ust", true, true, true),
-              "Plik nie zawiera poprawnej informacji o ustawieniach.");
+              "Plik nie zawiera poprawnej informacji o ustawieniach. Nie można otworzyć pliku " + Folder() +
+                  "brak.ust");
+    // a damaged file: the reader's message with the file and the line
+    std::ifstream f(path, std::ios::binary);
+    std::string zly((std::istreambuf_iterator<char>(f)), {});
+    zly.replace(zly.find("clBlack"), 7, "czarny");
+    std::ofstream(Folder() + "zly.ust", std::ios::binary) << zly;
+    const std::string odmowa = m->OdczytajUstawienia(Folder() + "zly.ust", true, true, true);
+    EXPECT_EQ(odmowa.rfind("Plik nie zawiera poprawnej informacji o ustawieniach. Plik ", 0), 0u) << odmowa;
+    EXPECT_NE(odmowa.find("zly.ust, linia "), std::string::npos) << odmowa;
+    EXPECT_NE(odmowa.find("\"czarny\" nie jest prawidłowym kolorem."), std::string::npos) << odmowa;
 }
 
 TEST_F(PolaczenieTest, ProfileRedrawPaintsTheBitmap)

@@ -16,6 +16,7 @@
 #include "tarvo2/project/dokladnosci.h"
 #include "tarvo2/project/projekt.h"
 #include "folder_programu.h"
+#include "klawisze.h"
 
 namespace tarvo2::app {
 namespace {
@@ -91,6 +92,34 @@ TEST_F(UstawieniaProjektuTest, ZamknijAppliesTheControlsAnyOtherCloseDoesNot)
     });
     EXPECT_EQ(NazwaProjektu, "Obwodnica");
     EXPECT_EQ(wlNiw.Dokladnosc, 3);
+}
+
+// The name and the description as long as a user types them: the name keeps to what the project
+// file holds, a description line longer than a file's line goes on in the next lines; the project
+// saved opens with both as they were taken.
+TEST_F(UstawieniaProjektuTest, NameAndDescriptionKeepToWhatTheFileHolds)
+{
+    const QString dluga(1200, QLatin1Char('d'));
+    Dialog([&](TfUProjektu& d) {
+        d.E_NazwaProjekt->setFocus();
+        d.E_NazwaProjekt->clear();
+        for (int i = 0; i < 300; ++i)
+            test::Klawisz(d.E_NazwaProjekt, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+        EXPECT_EQ(d.E_NazwaProjekt->text().size(), 255);
+        d.M_OpisProjekt->setPlainText(QStringLiteral("krótka\n") + dluga);
+        d.B_Zamknij->click();
+    });
+    EXPECT_EQ(NazwaProjektu, std::string(255, 'n'));
+    EXPECT_EQ(projekt::KomentarzProjektu,
+              (std::vector<std::string>{"krótka", std::string(1000, 'd'), std::string(200, 'd')}));
+    const std::string plik = Folder() + "nazwa.tvr";
+    ASSERT_TRUE(projekt::ZapiszProjekt(plik, false).Ok);
+    NazwaProjektu.clear();
+    projekt::KomentarzProjektu.clear();
+    const projekt::WynikOdczytu w = projekt::OdczytajProjekt(plik);
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    EXPECT_EQ(NazwaProjektu, std::string(255, 'n'));
+    EXPECT_EQ(projekt::KomentarzProjektu.size(), 3u);
 }
 
 // Fewer decimals for the project round its data, so the designer is asked first: "Nie" keeps the

@@ -149,7 +149,8 @@ protected:
         q->show();
         for (const auto& [nazwa, e] : Edycje(*q, d.pomin)) {
             Wpisz(e, tekst);
-            ASSERT_EQ(e->text().toStdString(), tekst) << nazwa;
+            // (an edit of a text keeps to the length its field has in the file)
+            ASSERT_EQ(e->text().toStdString(), tekst.substr(0, static_cast<size_t>(e->maxLength()))) << nazwa;
         }
         d.zamknij(*q);
     }
@@ -326,6 +327,28 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
 
 // The title table placed by "Wstaw" is saved with the project: a placement, or a block reaching,
 // beyond the file's limit is refused and nothing is placed; one within it is saved and reopens.
+// Every text edit of the settings dialogs takes no more than the project file holds: a text
+// typed longer than any field is taken as far as its field goes, and the project saved opens.
+TEST_F(ZakresyUstawienTest, EveryTextEditKeepsToTheFilesLength)
+{
+    const std::string dlugi(300, 'x');
+    for (const DialogUstawien& d : Dialogi()) {
+        rdzen::NowyProjekt();
+        std::unique_ptr<QDialog> q = d.utworz();
+        q->show();
+        for (const auto& [nazwa, e] : Edycje(*q, d.pomin)) {
+            if (std::find(d.teksty.begin(), d.teksty.end(), nazwa) == d.teksty.end())
+                continue;
+            Wpisz(e, dlugi);
+            EXPECT_LE(e->text().size(), 255) << d.nazwa << ": " << nazwa;
+        }
+        d.zamknij(*q);
+        ZapiszIOtworz(d.nazwa);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 TEST_F(ZakresyUstawienTest, TitleTableBeyondTheFilesLimitIsRefused)
 {
     const std::string plik = std::string(DROGI_FIXTURES) + "/dxf/bloki.blk";

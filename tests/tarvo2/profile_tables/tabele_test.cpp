@@ -117,13 +117,13 @@ TEST_F(TabeleTest, WklejenieDoPojemnosciLinii) {
        "Tabela mieści najwyżej 300 wierszy danych: wstawiono 200 z 350 danych schowka, "
        "pominięto 150 (od 201. danej schowka)."},
       {"over text, fits", 150, 1, 300, true, true, 300,
-       "W schowku znajduje się 300 danych. Taka ilość komórek zostanie zastąpiona, kontynuować!"},
+       "W schowku znajdują się 300 dane. Taka ilość komórek zostanie zastąpiona, kontynuować!"},
       {"over text, past the capacity", 150, 1, 350, true, true, 300,
-       "W schowku znajduje się 350 danych. Tabela mieści najwyżej 300 wierszy danych: wstawionych "
+       "W schowku znajdują się 350 dane. Tabela mieści najwyżej 300 wierszy danych: wstawionych "
        "zostanie 300, pominiętych 50 (od 301. danej schowka). Taka ilość komórek (300) zostanie "
        "zastąpiona, kontynuować!"},
       {"over text, refused", 150, 1, 350, true, false, 0,
-       "W schowku znajduje się 350 danych. Tabela mieści najwyżej 300 wierszy danych: wstawionych "
+       "W schowku znajdują się 350 dane. Tabela mieści najwyżej 300 wierszy danych: wstawionych "
        "zostanie 300, pominiętych 50 (od 301. danej schowka). Taka ilość komórek (300) zostanie "
        "zastąpiona, kontynuować!"},
       {"a grid longer than the capacity keeps its rows", 450, 1, 449, false, true, 449, ""},

@@ -27,7 +27,8 @@ class NmtPlikTest : public ::testing::Test {
 // A current-layout file: 8 header lines, then the given lines.
 std::string Plik(const std::vector<std::string>& linie) {
   std::string s;
-  for (int i = 0; i < 8; ++i) s += "naglowek\r\n";
+  s += std::string(67, '*') + "\r\n";  // the box of asterisks Pelago begins with
+  for (int i = 1; i < 8; ++i) s += "naglowek\r\n";
   for (const auto& l : linie) s += l + "\r\n";
   return s;
 }
@@ -118,13 +119,14 @@ TEST_F(NmtPlikTest, CzteryPunktyToNieModelATagiWNaglowkuNieCzytane) {
   EXPECT_EQ(PunktyNMT.size(), 4u);
   EXPECT_FALSE(WlasnosciNMT.JestNMT);
   EXPECT_EQ(PokazDaneNMT().Punkty.size(), 4u);  // listed all the same
-  // tags within the 8 header lines are skipped
-  std::string s;
+  // tags within the 8 header lines are skipped: a file whose points' section stands there holds
+  // no model and is refused; the model loaded stays
+  std::string s = std::string(67, '*') + "\r\n";
   for (const auto& l : Punkty(5)) s += l + "\r\n";
   w = WczytajTerenZTekstu(s, "b.mtp", false);
-  ASSERT_TRUE(w.Ok) << w.Blad;
-  EXPECT_TRUE(PunktyNMT.empty());
-  EXPECT_FALSE(WlasnosciNMT.JestNMT);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Blad, "Plik b.mtp, linia 1: brak sekcji \"#Wspolrzedne200TEREN#\", plik nie zawiera modelu terenu.");
+  EXPECT_EQ(PunktyNMT.size(), 4u);
 }
 
 TEST_F(NmtPlikTest, UjemneHdopCzytaneJakoZero) {

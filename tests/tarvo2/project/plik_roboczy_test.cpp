@@ -40,8 +40,8 @@ DanePrzekroju Przekroj(double pik, float rzTeren, float rzProj, const char* nazw
   p.PktPowierzchniowe.Pkt[1].Rze = rzProj;
   p.NazwaPolowkiL = nazwaL;
   p.NazwaPolowkiP = "P";
-  p.PolowkaL[0] = {"3.5", "-2", "A"};
-  p.PolowkaL[1] = {"1", "-8", "P"};
+  p.PolowkaL[0] = {"3.5", "-2", "N1"};
+  p.PolowkaL[1] = {"1", "-8", "0,00"};
   p.OdcOsi = 0.25f;
   return p;
 }
@@ -175,8 +175,8 @@ TEST_F(PlikRoboczyTest, CancelLeavesTheProjectButTheBufferHoldsTheLastBlock) {
 
 TEST_F(PlikRoboczyTest, ShorterBlockEmptiesAllRowsOfThePrevious) {
   Pisz(kat / "dwa.ppr",
-       "__________PP1\n10\n0\n0\n0\nL\n2\n1\n-2\nA\n2\n-3\nB\nP\n0\n"
-       "__________PP2\n20\n0\n0\n0\nL2\n1\n5\n-1\nC\nP2\n0\n");
+       "__________PP1\n10\n0\n0\n0\nL\n2\n1\n-2\nN1\n2\n-3\nB1\nP\n0\n"
+       "__________PP2\n20\n0\n0\n0\nL2\n1\n5\n-1\nC1\nP2\n0\n");
   const auto w = WczytajPrzekrojDoSchowka((kat / "dwa.ppr").string(), 20.0);
   ASSERT_TRUE(w.Ok) << w.Blad;
   EXPECT_EQ(BuforRoboczy().PolowkaL[0].Dlugosc, "5");
@@ -202,13 +202,16 @@ TEST_F(PlikRoboczyTest, DamagedBlocksAreRefused) {
   for (int i = 0; i < 101; ++i) sto1 += "0;0\n \n";
   sto1 += "0\nL\n0\nP\n0\n";
   std::string rows52 = "__________PP1\n10\n0\n0\n0\nL\n52\n";
-  for (int i = 0; i < 52; ++i) rows52 += "1\n1\nA\n";
+  for (int i = 0; i < 52; ++i) rows52 += "1\n1\nN1\n";
   rows52 += "P\n0\n";
   const std::vector<std::pair<std::string, std::string>> przypadki = {
       {"101 punktów", sto1},
       {"52 wiersze", rows52},
       {"litera w pikietażu", "__________PP1\n1O\n0\n0\n0\nL\n0\nP\n0\n"},
       {"ucięty", "__________PP1\n10\n0\n2\n0;0\n"},
+      // what a section holds: a name of 80 characters, a cell of 10 that the editor takes
+      {"nazwa 81 znaków", "__________PP1\n10\n0\n0\n0\n" + std::string(81, 'L') + "\n0\nP\n0\n"},
+      {"komórka NaN", "__________PP1\n10\n0\n0\n0\nL\n1\n3,5\n-2\nNaN\nP\n0\n"},
   };
   for (const auto& [opis, tresc] : przypadki) {
     Pisz(kat / "zly.ppr", tresc);
@@ -278,8 +281,8 @@ TEST_F(PlikRoboczyTest, ConfirmationWritesTheStoredSectionOut) {
                                           "Met. POŁÓWKOWA (odległość; spadek, warstwa)",
                                           "",
                                           "LEWA : L20",
-                                          "3.5 ; -2 ; A",
-                                          "1 ; -8 ; P",
+                                          "3.5 ; -2 ; N1",
+                                          "1 ; -8 ; 0,00",
                                           "",
                                           "PRAWA : P",
                                           "",

@@ -14,13 +14,19 @@
 
 #include "common/text/cp1250.h"
 #include "projekt_przykladowy.h"
+#include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/project/biblioteki.h"
 #include "tarvo2/project/nmt_plik.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/project/projekt_niw.h"
 #include "tarvo2/route/parametry_trasy.h"
+#include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/sections/makro_obl.h"
+#include "tarvo2/sections/nawierzchnie.h"
 #include "tarvo2/sections/plik_polowek.h"
 
 namespace tarvo2::projekt {
@@ -74,6 +80,7 @@ class PlikiUszkodzone : public ::testing::Test {
   void TearDown() override {
     Haki = zapisane_;
     ZmienneProg.NowyProjekt();
+    KomentarzProjektu.clear();
     std::error_code ec;
     fs::remove_all(folder_, ec);
   }
@@ -167,8 +174,8 @@ TEST_F(PlikiUszkodzone, PoleDziesieciuMBDajeKrotkiKomunikatZPlikiemILinia) {
 
   // Pelago's model file read for the existing ground: a point's coordinate
   {
-    std::string m;
-    for (int i = 0; i < 8; ++i) m += "naglowek\r\n";
+    std::string m = std::string(67, '*') + "\r\n";
+    for (int i = 1; i < 8; ++i) m += "naglowek\r\n";
     m += "#Wspolrzedne200TEREN#\r\n1\r\n" + kDlugie + "\r\n2\r\n3\r\nN\r\n0\r\n\r\n";
     const nmtplik::Wynik w = nmtplik::WczytajTerenZTekstu(m, "teren.mtp", false);
     EXPECT_FALSE(w.Ok);
@@ -182,6 +189,80 @@ TEST_F(PlikiUszkodzone, PoleDziesieciuMBDajeKrotkiKomunikatZPlikiemILinia) {
     EXPECT_FALSE(w.Ok);
     SprawdzKomunikat(w.Komunikat, "dlugie.pol", 3, "plik połówek");
   }
+}
+
+// ---- files that are no library or model -------------------------------------------------------
+
+// Files a user may choose by mistake, each with its name: none holds a block of a library or a
+// model.
+std::vector<std::pair<std::string, std::string>> ObcePliki() {
+  std::string utf16 = "\xFF\xFE";
+  for (char ch : std::string("###___Naw_v1\r\n0\r\n###___Kra_v1\r\n0\r\n")) utf16 += std::string{ch, '\0'};
+  return {{"binarny", std::string("MZ\x90\0\x03\0\0\0\x04\0\0\0\xFF\xFF\0\0", 16) + std::string(300, '\x7F')},
+          {"pusty", ""},
+          {"utf16", utf16},
+          {"jedna_linia_10MB", kDlugie},
+          {"tekst", "Notatki do projektu\r\nbez bibliotek\r\n"}};
+}
+
+TEST_F(PlikiUszkodzone, PlikBezBlokuBibliotekiLubModeluOdrzuconyKatalogZostaje) {
+  // the example's catalogue: two pavements, nine kerbs; a model of 5 points
+  ASSERT_EQ(KatalogNawierzchni.size(), 2u);
+  ASSERT_EQ(KatalogKraweznikow.size(), 9u);
+  std::string m = std::string(67, '*') + "\r\n";
+  for (int i = 1; i < 8; ++i) m += "naglowek\r\n";
+  m += "#Wspolrzedne200TEREN#\r\n5\r\n";
+  for (int i = 0; i < 5; ++i) m += std::to_string(5000 + i) + "\r\n3000\r\n100\r\nN\r\n0\r\n\r\n";
+  ASSERT_TRUE(nmtplik::WczytajTerenZTekstu(m, "teren.mtp", false).Ok);
+  ASSERT_EQ(PunktyNMT.size(), 5u);
+  const std::string projekt = ZbudujProjekt().Tekst();
+  for (const auto& [nazwa, bajty] : ObcePliki()) {
+    for (const char* rozsz : {".naw", ".kra", ".mtp", ".nmt"}) {
+      const std::string plik = nazwa + rozsz;
+      const std::string sciezka = Plik(plik, bajty);
+      std::string kom;
+      bool ok = true;
+      if (std::string(rozsz) == ".naw") {
+        ok = OtworzBibliotekeNaw(sciezka, kom);
+        EXPECT_FALSE(WczytajBibliotekeNaw(sciezka, true, kom)) << plik;
+        std::vector<std::string> l;
+        EXPECT_FALSE(ZawartoscBiblioteki(sciezka, l, kom)) << plik;
+        EXPECT_FALSE(WczytajNawierzchnieNr(sciezka, 'N', 1, kom)) << plik;
+      } else if (std::string(rozsz) == ".kra") {
+        ok = WczytajBibliotekeKraw(sciezka, kom);
+      } else {
+        const bool starszy = std::string(rozsz) == ".nmt";
+        const nmtplik::Wynik w = starszy ? nmtplik::WczytajTerenNMT(sciezka) : nmtplik::WczytajTerenMTP(sciezka);
+        ok = w.Ok;
+        kom = w.Blad;
+        const nmtplik::Wynik t = starszy ? nmtplik::WczytajTraseNMT(sciezka) : nmtplik::WczytajTraseMTP(sciezka);
+        EXPECT_FALSE(t.Ok) << plik;
+        EXPECT_LT(t.Blad.size(), 400u) << plik;
+      }
+      EXPECT_FALSE(ok) << plik;
+      SprawdzKomunikat(kom, plik, 1, plik.c_str());
+      // nothing changed: the catalogue, the model, the project a save writes
+      EXPECT_EQ(KatalogNawierzchni.size(), 2u) << plik;
+      EXPECT_EQ(PunktyNMT.size(), 5u) << plik;
+      EXPECT_EQ(ZbudujProjekt().Tekst(), projekt) << plik;
+    }
+  }
+  // a pavement library given as a kerb library and the reverse: no block of its kind
+  std::string kom;
+  ASSERT_TRUE(ZapiszBibliotekeNaw(Folder() + "n.naw", kom)) << kom;
+  ASSERT_TRUE(ZapiszBibliotekeKraw(Folder() + "k.kra", kom)) << kom;
+  EXPECT_FALSE(WczytajBibliotekeKraw(Folder() + "n.naw", kom));
+  EXPECT_EQ(kom, "Plik n.naw, linia 1: brak bloku \"###___Kra_v1\", plik nie jest plikiem biblioteki krawężników.");
+  EXPECT_FALSE(OtworzBibliotekeNaw(Folder() + "k.kra", kom));
+  EXPECT_EQ(kom, "Plik k.kra, linia 1: brak bloku \"###___Naw_v1\", plik nie jest plikiem biblioteki nawierzchni.");
+  EXPECT_EQ(ZbudujProjekt().Tekst(), projekt);
+  // the good libraries open: the pavements in place of the catalogue's, the kerbs by number
+  naw::WyczyscNawierzchnie(NawierzchniaRobocza);
+  KatalogNawierzchni.pop_back();
+  ASSERT_TRUE(OtworzBibliotekeNaw(Folder() + "n.naw", kom)) << kom;
+  EXPECT_EQ(KatalogNawierzchni.size(), 2u);
+  ASSERT_TRUE(WczytajBibliotekeKraw(Folder() + "k.kra", kom)) << kom;
+  EXPECT_EQ(KatalogKraweznikow.size(), 9u);
 }
 
 // ---- counts smaller than their records -------------------------------------------------------
@@ -239,7 +320,10 @@ TEST_F(PlikiUszkodzone, LicznikMniejszyNizRekordyOdrzucaPlikNaLiniiLicznika) {
     const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
     EXPECT_FALSE(w.Ok);
     EXPECT_EQ(w.Blad, "Plik p.tvr, linia " + std::to_string(prawa + 1) + ": liczba wierszy połówki " +
-                          std::to_string(n - 1) + " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).");
+                          std::to_string(n - 1) + " mniejsza niż liczba zapisanych w pliku (plik uszkodzony)." +
+                          " Pozycja 1 z " + std::to_string(TabelaPP.size()) + " (liczba przekrojów " +
+                          std::to_string(TabelaPP.size()) + " w linii " +
+                          std::to_string(Indeks(l, kSekcja + "PPALL_2200_NORMALNA") + 2) + ").");
   }
 
   // the library files on their own
@@ -272,6 +356,282 @@ TEST_F(PlikiUszkodzone, LicznikMniejszyNizRekordyOdrzucaPlikNaLiniiLicznika) {
     EXPECT_EQ(w.Komunikat, "Plik krotki.pol, linia " + std::to_string(i + 1) +
                                ": liczba wierszy połówki ulica z chodnikiem 3 mniejsza niż liczba jej "
                                "wierszy w pliku (plik uszkodzony).");
+  }
+}
+
+// ---- every count against what follows it ----------------------------------------------------
+
+// The example with two entries in every list the project file counts.
+void DopelnijListy() {
+  KomentarzProjektu = {"Odcinek od km 0+000 do km 0+891.", "Wariant podstawowy."};
+  ListaZmiennyPP = {WpisZmiennyPP{0.0, 0.0f, 95.0f, 0.0f}, WpisZmiennyPP{0.0, 400.0f, 96.0f, 0.0f}};
+  NiweletaXYRO n;
+  n.Nazwa = "rów lewy";
+  n.Liczba = 2;
+  n.Wierzcholki[0] = {0.0, 100.5, 0.0, "początek"};
+  n.Wierzcholki[1] = {800.0, 101.0, 0.0, ""};
+  NiweletyXYRO = {n, n};
+  NiweletyXYRO[1].Nazwa = "rów prawy";
+  ObiektNiwelety o;
+  o.Rodzaj = 'P';
+  o.Pik = 180.0f;
+  o.Rze = 99.0f;
+  o.Opis = "przepust fi 100";
+  ObiektyN = {o, o};
+  ObiektyN[1].Pik = 450.0f;
+  KrawLT = {{0.0f, 3.0f, 0.0f}, {400.0f, 3.5f, 10.0f}};
+  KrawPT = {{0.0f, 3.0f, 0.0f}, {500.0f, 3.25f, 0.0f}};
+  SpadT = {{0, 0.0f, 2.0f, -2.0f, 60.0f, 20.0f, 40.0f, 35.0f}, {1, 300.0f, 3.0f, -3.0f, 60.0f, 20.0f, 40.0f, 35.0f}};
+  DefinicjaSkarpy s;
+  s.PikOd = 10.0f;
+  s.PikDo = 200.0f;
+  s.Nazwa = "skarpa nasypu";
+  s.IloscWierszy = 2;
+  s.Tabela[0] = {10.0f, 5.0f, 2.0f};
+  s.Tabela[1] = {200.0f, 6.0f, 3.0f};
+  SkarpyT = {s, s};
+  SkarpyT[1].PikOd = 300.0f;
+  SkarpyT[1].PikDo = 500.0f;
+  tRemPP = {{0.0f, 0.02f, 0.04f, 0.04f}, {400.0f, 0.03f, 0.05f, 0.05f}};
+  OpisyN = {OpisNiwelety{0.2f, 0.0f, 0.3f, 0.4f, 100.0, 101.0, plat::clRed, "most"},
+            OpisNiwelety{0.2f, 0.0f, 0.3f, 0.4f, 500.0, 102.0, plat::clBlue, "zjazd"}};
+  LinieN = {LiniaNiwelety{0.5f, 0.0, 100.0, 50.0, 101.0, plat::clBlue},
+            LiniaNiwelety{0.5f, 60.0, 100.0, 90.0, 101.0, plat::clBlue}};
+  DefinicjeBlokowPP = DefinicjeBlokowN;
+  BlokPP b;
+  b.Nazwa = "Przepust";
+  b.NrPrzekroju = 1;
+  b.Pik = 50.0f;
+  b.Odcieta = 4.0;
+  b.Rzedna = 100.0;
+  BlokiPP = {b, b};
+  BlokiPP[1].Odcieta = -4.0;
+  WarstwyPodkladu = {{"drogi", plat::clGreen, true}, {"budynki", plat::clRed, false}};
+  LiniePodkladu = {{5000.0, 3000.0, 5100.0, 3050.0, 0}, {5100.0, 3050.0, 5200.0, 3080.0, 1}};
+  LukiPodkladu = {{5200.0, 3100.0, 15.0, 0.5, 1.25, 0}, {5300.0, 3100.0, 10.0, 0.0, 3.0, 1}};
+  Skany = {{"skan1.bmp", 5000.0, 3300.0, 5400.0, 2900.0, 5000.0, 2900.0},
+           {"skan2.bmp", 5400.0, 3300.0, 5800.0, 2900.0, 5400.0, 2900.0}};
+}
+
+// A count of the project file: what it counts (as the reader names it) and its line (0-based).
+struct Licznik {
+  std::string co;
+  size_t linia;
+};
+
+// Every count line of the file written of the filled example, found by its layout.
+std::vector<Licznik> Liczniki(const std::vector<std::string>& l) {
+  std::vector<Licznik> w;
+  auto po = [&](const std::string& znacznik, size_t od = 0) { return Indeks(l, znacznik, od) + 1; };
+  auto n = [&](size_t i) { return static_cast<size_t>(std::stoi(l[i])); };
+  w.push_back({"linii komentarza", po("__________Komentarz")});
+  for (const char* s : {"GNiw_2000", "zmPP_2000", "GTer_2000", "NNiw_2000", "DNiw_2000", "ObiektyN_2000",
+                        "PPALL_2000", "PPALL_2200_NORMALNA", "TRASA_2000", "TRASA_2020", "TRASA_2000_TabPdk",
+                        "OpisyN_2000", "LinieN_2000"})
+    w.push_back({s, po(kSekcja + s)});
+  // an additional profile's points: after its key, name, colour(s), four switches and width
+  w.push_back({"N1", po("__________N1") + 8});
+  w.push_back({"N2", po("__________N2") + 8});
+  w.push_back({"D1", po("__________D1") + 7});
+  // the first and the last section: terrain, design points, the two halves; the normal method's
+  for (const std::string& pp : {std::string("__________PP1"), "__________PP" + std::to_string(TabelaPP.size())}) {
+    const size_t teren = po(pp) + 2, proj = teren + 1 + 2 * n(teren), lewa = proj + 2 + 2 * n(proj),
+                 prawa = lewa + 2 + 3 * n(lewa);
+    for (const auto& [co, i] : {std::pair<const char*, size_t>{"teren", teren}, {"proj", proj}, {"lewa", lewa}, {"prawa", prawa}})
+      w.push_back({pp + " " + co, i});
+  }
+  {
+    size_t i = 0;
+    while (l[i].rfind("__________PP_NORMALNA 1 ", 0) != 0) ++i;
+    w.push_back({"normalna lewa", i + 2});
+    w.push_back({"normalna prawa", i + 4 + 3 * n(i + 2)});
+  }
+  for (const char* s : {"TRASA_2000", "TRASA_2020"}) {
+    const size_t t = po(kSekcja + s);
+    for (const char* k : {"__________KrawLT", "__________KrawPT", "__________SpadT", "__________SkarpyT"})
+      w.push_back({std::string(s) + " " + k, po(k, t)});
+  }
+  w.push_back({"RamUserT", po("__________RamUserT")});
+  w.push_back({"tRemPP", po("__________tRemPP")});
+  // the block library's text, then the blocks placed, of the profile and of the sections
+  for (const char* s : {"BlokiN_2000", "BlokiPP_2000"}) {
+    const size_t t = po(kSekcja + s);
+    w.push_back({std::string(s) + " tekst", t});
+    w.push_back({std::string(s) + " bloki", t + 1 + n(t)});
+  }
+  for (const char* s : {"#DxfWa200PODKLAD#", "#Linie200PODKLAD#", "#Luki200PODKLAD#", "###___MatPod_v1",
+                        "###___Mat_v1", "###___Naw_v1", "###___Kra_v1"})
+    w.push_back({s, po(s)});
+  w.push_back({"Skany2000v1", po("__________Skany2000v1") + 2});
+  // the first pavement's layers and steps: after its name, thickness, reserve, type, stepping
+  const size_t warstwy = po("###___Naw_v1") + 6;
+  w.push_back({"warstwy nawierzchni", warstwy});
+  w.push_back({"schodki nawierzchni", warstwy + 1 + 4 * n(warstwy)});
+  return w;
+}
+
+TEST_F(PlikiUszkodzone, KazdyLicznikSprawdzanyZTymCoPoNimNastepuje) {
+  DopelnijListy();
+  const auto l = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+  ASSERT_TRUE(OdczytajProjektZTekstu(Tekst(l), "p.tvr").Ok);
+  for (const Licznik& k : Liczniki(l)) {
+    const int n = std::stoi(l[k.linia]);
+    for (const int d : {-100, -1, 1, 100}) {
+      auto z = l;
+      z[k.linia] = std::to_string(n + d);
+      const std::string opis = k.co + " " + std::to_string(n) + " -> " + z[k.linia];
+      ZmienneProg.NowyProjekt();
+      NazwaProjektu = "otwarty";
+      const std::string otwarty = ZbudujProjekt().Tekst();
+      const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(z), "p.tvr");
+      EXPECT_FALSE(w.Ok) << opis;
+      if (w.Ok) continue;
+      // refused on the count's line with the count, or (where the records run into what follows
+      // them and a record fails there) on that line with the record's place under the count
+      const std::string linia = "Plik p.tvr, linia " + std::to_string(k.linia + 1) + ": ";
+      const bool naLinii = w.Blad.rfind(linia, 0) == 0 && w.Blad.find(" " + z[k.linia] + " ") != std::string::npos;
+      const bool wMiejscu = w.Blad.rfind("Plik p.tvr, linia ", 0) == 0 &&
+                            w.Blad.find(" " + z[k.linia] + " w linii " + std::to_string(k.linia + 1) + ").") !=
+                                std::string::npos;
+      EXPECT_TRUE(naLinii || wMiejscu) << opis << ": " << w.Blad;
+      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+    }
+  }
+}
+
+// The lines the reader takes for the end of a list are every key, section and tag the writers put
+// between lists, and no user's text that looks like one.
+TEST_F(PlikiUszkodzone, ZnacznikiListZnaneCzytnikowi) {
+  DopelnijListy();
+  for (const auto& l : {Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst())),
+                        Linie(txt::Utf8ToCp1250(ZbudujUstawienia().Tekst()))}) {
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (l[i] == kSekcja + "BlokiN_2000" || l[i] == kSekcja + "BlokiPP_2000") {
+        i += 1 + static_cast<size_t>(std::stoi(l[i + 1]));  // the block library's own text
+        continue;
+      }
+      if (l[i].rfind("__________", 0) == 0 && l[i].size() > 10 && l[i] != std::string(46, '_')) {
+        EXPECT_TRUE(ZnacznikPliku(l[i])) << l[i];
+      }
+      if (l[i].size() > 1 && l[i][0] == '#' && (l[i].back() == '#' || l[i].rfind("###___", 0) == 0)) {
+        EXPECT_TRUE(ZnacznikPliku(l[i])) << l[i];
+      }
+    }
+  }
+  for (const std::string& t : {std::string(40, '_'), kSekcja + "Uwagi", std::string("#1 budynki"),
+                              std::string("__________D"), std::string("__________PPx")})
+    EXPECT_FALSE(ZnacznikPliku(t)) << t;
+}
+
+// ---- texts against their fields' lengths -----------------------------------------------------
+
+// Every text field of the project file: a text as long as its field reads and is written back the
+// same; one character more is a damaged file, refused on its line with a short excerpt.
+TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleOdrzuconyZLinia) {
+  DopelnijListy();
+  const auto l = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+  ASSERT_TRUE(OdczytajProjektZTekstu(Tekst(l), "p.tvr").Ok);
+  struct Pole {
+    const char* czego;   // as the message names it
+    std::string znacznik;
+    size_t przesuniecie;
+    size_t maks;             // of the text after przed
+    std::string przed = {};  // what stands before the text on its line
+    std::string po = {};     // the marker is looked for after this line
+    char znak = 'x';         // the text is of this character (a cell's a number)
+  };
+  const std::string s = kSekcja;
+  const std::vector<Pole> pola = {
+      {"nazwa projektu", "__________NazwaProjektu", 1, 255},
+      {"linia opisu projektu", "__________Komentarz", 2, 1000},
+      {"nazwa niwelety dodatkowej", "__________N1", 1, 255},
+      {"opis obiektu niwelety", "__________ObN1", 2, 100},
+      {"opis punktu", s + "GNiw_2000", 2, 100, "0,00;101,20;0,00;"},
+      {"nazwa połówki", "__________PP_NORMALNA 1 Pik 0,00", 1, 80},
+      {"komórka połówki", "__________PP_NORMALNA 1 Pik 0,00", 3, 8, "0,", "", '1'},  // 10 characters
+      {"nazwa skarpy", "__________SkarpyT", 3, 120, "", s + "TRASA_2020"},  // (the route section read last)
+      {"opis załomu trasy", s + "TRASA_2020", 2, 15},
+      {"opis niwelety", s + "OpisyN_2000", 2, 255},
+      {"typy nawierzchni nasypu z dowozem", "__________wlPP.NasDow", 2, 100},
+      {"opis przecięć z mapą", "__________wlPP.PrzecieciaMapa2000", 3, 100},
+      {"plik skanu", "__________Skany2000v1", 4, 4096},
+      {"nagłówek arkusza", "__________wydPP", 3, 255},
+      {"czcionka nagłówka", "__________wydPP", 9, 255},
+      {"nazwa szablonu makroniwelacji", s + "UstawPP_2200_MAKRO", 1, 50},
+      {"plik modelu terenu", "__________oNMT", 1, 4096},
+      {"tekst początku opracowania", s + "Ustaw_2010_2018_05", 5, 100},
+      {"tekst przed zjazdem", s + "Zapis2_Ustawy_wlTGNiw", 10, 100},
+      {"nazwa warstwy podkładu", "#DxfWa200PODKLAD#", 2, 255},
+      {"plik podkładu", "#Opcje200PODKLAD#", 1, 4096},
+      {"materiał", "###___Mat_v1", 2, 25, "NA "},
+      {"opis materiału", "###___Mat_v1", 5, 255},
+      {"nazwa nawierzchni", "###___Naw_v1", 2, 100},
+      {"nazwa krawężnika", "###___Kra_v1", 2, 100},
+  };
+  for (const Pole& p : pola) {
+    const size_t i = Indeks(l, p.znacznik, p.po.empty() ? 0 : Indeks(l, p.po)) + p.przesuniecie;
+    for (const size_t n : {p.maks, p.maks + 1}) {
+      auto z = l;
+      z[i] = p.przed + std::string(n, p.znak);
+      const std::string opis = std::string(p.czego) + " " + std::to_string(n);
+      ZmienneProg.NowyProjekt();
+      const std::string otwarty = ZbudujProjekt().Tekst();
+      const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(z), "p.tvr");
+      if (n == p.maks) {
+        ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
+        const auto zapis = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+        EXPECT_NE(std::find(zapis.begin(), zapis.end(), z[i]), zapis.end()) << opis;  // written whole
+        EXPECT_TRUE(OdczytajProjektZTekstu(Tekst(zapis), "p2.tvr").Ok) << opis;
+        continue;
+      }
+      EXPECT_FALSE(w.Ok) << opis;
+      EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": ", 0), 0u) << opis << ": " << w.Blad;
+      EXPECT_NE(w.Blad.find(" dłuższy niż "), std::string::npos) << opis << ": " << w.Blad;
+      EXPECT_LT(w.Blad.size(), 400u) << opis;
+      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+    }
+  }
+}
+
+// A half-section's cells (here the normal method's) as the template editor takes them: what it
+// refuses (no number where one stands, a code without its number, more than a cell holds) is a
+// damaged file, refused on the cell's line; what it takes is read and written back as it stands.
+TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
+  const size_t blok = Indeks(projekt_, "__________PP_NORMALNA 1 Pik 0,00");
+  struct Komorka {
+    size_t wiersz;  // 0 distance, 1 slope, 2 layer: the line after the name and the count
+    const char* tekst;
+    bool przyjeta;
+  };
+  const std::vector<Komorka> komorki = {
+      {0, "NaN", false}, {0, "1E309", false}, {0, "1,#QNAN", false}, {0, "0x10", false},
+      {0, "9223372036854775807", false}, {0, "abc", false}, {0, "N", false}, {0, "D1,5", false},
+      {1, "NaN", false}, {1, "1E309", false}, {1, "0x10", false}, {1, "1:0x10", false}, {1, "x%", false},
+      {2, "1,#QNAN", false}, {2, "0x10", false}, {2, "N", false}, {2, "0,3HN", false},
+      {0, "3,50", true}, {0, "3.5", true}, {0, "odlTG", true}, {0, "T", true}, {0, "R", true},
+      {0, "N2", true}, {0, "D1", true}, {0, "1E2", true},
+      {1, "-2%", true}, {1, "1:1,5", true}, {1, "0,10K", true}, {1, "spTG", true}, {1, "N1", true},
+      {1, "D2", true}, {1, "-0,02", true}, {1, "", true},
+      {2, "N1P", true}, {2, "0,20H", true}, {2, "0,00G", true}, {2, "K1", true}, {2, "K-1", true},
+      {2, "0", true}, {2, "", true},
+  };
+  for (const Komorka& k : komorki) {
+    auto l = projekt_;
+    const size_t i = blok + 3 + k.wiersz;
+    l[i] = k.tekst;
+    const std::string opis = std::to_string(k.wiersz) + " \"" + k.tekst + "\"";
+    ZmienneProg.NowyProjekt();
+    const std::string otwarty = ZbudujProjekt().Tekst();
+    const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
+    if (!k.przyjeta) {
+      EXPECT_FALSE(w.Ok) << opis;
+      EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": komórka połówki", 0), 0u)
+          << opis << ": " << w.Blad;
+      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+      continue;
+    }
+    ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
+    EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], k.tekst) << opis;
   }
 }
 

@@ -32,7 +32,7 @@ const char* const kPlik =
     "PPPikietaże\n2\n0\n20\n40\n"
     "PPTeren\n1\n1\n-5\n99\n0,25H\n5\n\n0N\n0\n0\n-5\n5\n99,5\nabc\n"
     "PPPowProj\n0\n0\n0\n100\n12\n"
-    "PPLewePol\n0\n1\n3.5\n-2\nA\n1\n-8\nP\n"
+    "PPLewePol\n0\n1\n3.5\n-2\nN1\n1\n-8\n0\n"
     "NazwyPolowek\nC:\\polowki\\lib.pol\n1\njezdnia\nprawa\nL20\nP20\n"
     "PUstawieniaMetoda\npowierzchniowa\n"
     "*PUstawieniaModernizacje_Tabela\n0,05\n0,04\n0,04\nx\ntrue\n0\n";
@@ -105,6 +105,26 @@ TEST_F(ProjektNiw, HandMadeFileFillsProfileObjectsDitchAndSections) {
       "Wczytano trasę v 1.X.X.X.",       "Obliczenia.",
       "Gotowy."};
   EXPECT_EQ(w.Komunikaty, oczek);
+}
+
+// A half-section cell of this layout is cut to what a section holds and then taken as the template
+// editor takes it: one that is no number where a number stands refuses the file on its line, so
+// that the project saved of it opens again.
+TEST_F(ProjektNiw, HalfCellTheEditorRefusesRefusesTheFile) {
+  for (const char* zly : {"NaN", "0x10", "1E309", "N"}) {
+    std::string t = kPlik;
+    t.replace(t.find("\n-2\nN1\n"), 7, std::string("\n-2\n") + zly + "\n");
+    const WynikOdczytu w = Czytaj(t);
+    EXPECT_FALSE(w.Ok) << zly;
+    EXPECT_NE(w.Blad.find("linia "), std::string::npos) << w.Blad;
+    EXPECT_NE(w.Blad.find("komórka połówki"), std::string::npos) << w.Blad;
+  }
+  // cut to ten characters, a number stays one
+  std::string t = kPlik;
+  t.replace(t.find("\n3.5\n"), 5, "\n3.50000000001\n");
+  const WynikOdczytu w = Czytaj(t);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(TabelaPP[0].PolowkaL[0].Dlugosc, "3,50000000");
 }
 
 // The Parts' edge cases, each a small file.

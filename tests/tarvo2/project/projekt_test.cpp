@@ -117,15 +117,15 @@ void ZbudujPelnyProjekt() {
     p.Teren.Pkt[2] = {0.0f, 99.5f, {}};
     p.Teren.Pkt[3] = {10.0f, 99.25f, {}};
     p.NazwaPolowkiL = "jezdnia L";
-    p.PolowkaL[0] = {"3.50", "-2", "N"};
+    p.PolowkaL[0] = {"3.50", "-2", "0"};
     p.PolowkaL[1] = {"1.00", "-8", ""};
     p.NazwaPolowkiP = "jezdnia P";
-    p.PolowkaP[0] = {"3.50", "-2", "N"};
+    p.PolowkaP[0] = {"3.50", "-2", "0"};
     p.PktPowierzchniowe.Ilosc = 2;  // design points as entered
     p.PktPowierzchniowe.Pkt[1] = {-3.0f, 100.0f, {0.0f, 'N', -1}};
     p.PktPowierzchniowe.Pkt[2] = {3.0f, 100.0f, {}};
     p.NazwaNormalnaL = "normalna";
-    p.NormalnaL[0] = {"2", "1", "x"};
+    p.NormalnaL[0] = {"2", "1", "0"};
   }
   IloscPP = 3;
   NrBiezacegoPP = 0;
@@ -258,7 +258,7 @@ TEST_F(ProjektTest, PelnyProjektWracaBezZmian) {
   EXPECT_EQ(TabelaPP[2].Teren.Pkt[1].Typ.Litera, 'H');
   EXPECT_EQ(TabelaPP[2].Teren.Pkt[1].Typ.Numer, -1);
   EXPECT_EQ(TabelaPP[1].PolowkaL[1].Spadek, "-8");
-  EXPECT_EQ(TabelaPP[1].NormalnaL[0].Warstwa, "x");
+  EXPECT_EQ(TabelaPP[1].NormalnaL[0].Warstwa, "0");
   EXPECT_EQ(OpisyN.at(0).Tekst, "  opis; z blankami");
   EXPECT_EQ(DefinicjeBlokowN.size(), 3u);
   EXPECT_EQ(DefinicjeBlokowN[1], "");
@@ -1295,6 +1295,61 @@ TEST_F(ProjektTest, NieudanePrzeliczenieZostawiaOtwartyProjekt) {
   EXPECT_EQ(NazwaProjektu, "otwarty");
   EXPECT_EQ(ProjektZmieniony, 1);
   EXPECT_EQ(wywolania, 2);  // the open project was computed again
+}
+
+// A settings file cut short: cut inside a section it is refused whole and changes nothing; cut
+// between sections it gives the views it holds, and the message names those it lacks.
+TEST_F(ProjektTest, ObcietyPlikUstawienMowiCzegoNieWczytano) {
+  ZbudujPelnyProjekt();
+  kTrasa.kKlotki = plat::clLime;
+  const std::string pelny = txt::Utf8ToCp1250(ZbudujUstawienia().Tekst());
+  ZmienneProg.NowyProjekt();
+  ProjektZmieniony = 0;
+  const std::string przed = Bajty();
+  struct Ciecie {
+    const char* przed;  // the section the file is cut before
+    const char* brak;   // what the message names as not read
+  };
+  for (const Ciecie& c : {Ciecie{"UstawPP_2000_2014_12", " (przekroje) (trasa) (dokładności)"},
+                          Ciecie{"UstawT_2000_2014_12", " (trasa) (dokładności)"},
+                          Ciecie{"UstawNPPDokl", " (dokładności)"}}) {
+    const std::string s = std::string(30, '_') + c.przed;
+    const size_t k = pelny.find("\r\n" + s + "\r\n");
+    ASSERT_NE(k, std::string::npos) << s;
+    // inside the section before it (halfway): refused, nothing changed
+    const size_t poczatek = pelny.rfind(std::string(30, '_'), k);
+    const size_t srodek = pelny.rfind("\r\n", (poczatek + k) / 2) + 2;
+    WynikUstawien w = OdczytajUstawieniaZTekstu(pelny.substr(0, srodek), "u.ust", true, true, true);
+    EXPECT_FALSE(w.Ok) << s;
+    EXPECT_NE(w.Blad.find("u.ust, linia "), std::string::npos) << w.Blad;
+    EXPECT_EQ(Bajty(), przed) << s;
+    EXPECT_EQ(ProjektZmieniony, 0);
+    // between the sections: read, and what is not there said
+    w = OdczytajUstawieniaZTekstu(pelny.substr(0, k + 2), "u.ust", true, true, true);
+    ASSERT_TRUE(w.Ok) << s << ": " << w.Blad;
+    EXPECT_EQ(w.Komunikat.substr(w.Komunikat.find("    nie wczytano")),
+              std::string("    nie wczytano, brak w pliku:") + c.brak);
+    ZmienneProg.NowyProjekt();
+    ProjektZmieniony = 0;
+  }
+  // cut among the keys that follow the sections' own values: the keys not read are named
+  {
+    const size_t k = pelny.find("__________wlPP_rSpadkiSkarpy");
+    ASSERT_NE(k, std::string::npos);
+    const WynikUstawien w = OdczytajUstawieniaZTekstu(pelny.substr(0, k), "u.ust", true, true, true);
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    EXPECT_EQ(w.Komunikat.substr(w.Komunikat.find("    nie wczytano")),
+              "    nie wczytano, brak w pliku: (wlPP_rSpadkiSkarpy) (wlPP.NasDow) (trasa) (dokładności)");
+    ZmienneProg.NowyProjekt();
+  }
+  // only the views chosen are named
+  const std::string bezTrasy = pelny.substr(0, pelny.find(std::string(30, '_') + "UstawT_2000_2014_12"));
+  const WynikUstawien w = OdczytajUstawieniaZTekstu(bezTrasy, "u.ust", true, false, false);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(w.Komunikat, "Odczyt ustawien z pliku: u.ust    zakres: (niweleta)    nie wczytano, brak w pliku: (dokładności)");
+  // the whole file names nothing
+  EXPECT_EQ(OdczytajUstawieniaZTekstu(pelny, "u.ust", true, true, true).Komunikat,
+            "Odczyt ustawien z pliku: u.ust    zakres: (niweleta) (przekroje) (trasa)");
 }
 
 TEST_F(ProjektTest, PlikUstawienNiebedacyNimOdrzucony) {

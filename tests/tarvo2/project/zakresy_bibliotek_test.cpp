@@ -130,9 +130,12 @@ class ZakresyBibliotek : public ::testing::Test {
     std::ofstream(p, std::ios::binary) << tekst;
     return p;
   }
-  // The block with one line replaced, read from a library file; the message when refused.
+  // The block with one line replaced, read from a library file; the message when refused. (A
+  // pavement library holds its pavements' block, empty beside a block of materials.)
   bool CzytajBiblioteke(const std::vector<std::string>& blok, bool kraweznik, std::string& kom) {
-    const std::string p = Plik(kraweznik ? "k.kra" : "n.naw", Tekst(blok));
+    const bool bezNawierzchni = !kraweznik && blok[0] != "###___Naw_v1";
+    const std::string p =
+        Plik(kraweznik ? "k.kra" : "n.naw", Tekst(blok) + (bezNawierzchni ? "###___Naw_v1\r\n0\r\n" : ""));
     return kraweznik ? WczytajBibliotekeKraw(p, kom) : WczytajBibliotekeNaw(p, true, kom);
   }
   // The block in place of the project's own block of that kind; the line of the project file at
@@ -228,7 +231,8 @@ TEST_F(ZakresyBibliotek, AKerbOfTheIntegerLimitIsRefusedWithItsLine) {
   EXPECT_EQ(KatalogKraweznikow.size(), ile);
   EXPECT_FALSE(w.Ok);
   EXPECT_EQ(w.Blad, "Plik p.tvr, linia " + std::to_string(poczatek + 10) +
-                        ": wymiar krawężnika kh1 -2147483648 poza zakresem -1..1000 cm (plik uszkodzony).");
+                        ": wymiar krawężnika kh1 -2147483648 poza zakresem -1..1000 cm (plik uszkodzony)."
+                        " Pozycja 1 z 1 (liczba krawężników 1 w linii " + std::to_string(poczatek + 1) + ").");
 }
 
 // The outlines of a kerb whatever its record holds: no sum leaves 32 bits (the sanitizer build

@@ -292,5 +292,45 @@ TEST_F(Parametry, RampLengthGridChecksNumbersAndStoresNotGivenForEmptyCells) {
   EXPECT_TRUE(ProjektZmieniony);
 }
 
+// The rows of the kerb, cross-fall and ramp grids and the rounding edits take no number beyond
+// what the project file holds (a row of 1e9 was saved into a project that did not open again);
+// the file's largest number is taken.
+TEST_F(Parametry, RowsTakeOnlyNumbersTheProjectFileHolds) {
+  struct Przypadek {
+    const char* tekst;
+    bool przyjety;
+  };
+  for (const Przypadek& p : {Przypadek{"100000000", true}, Przypadek{"-100000000", true},
+                             Przypadek{"100000001", false}, Przypadek{"1e9", false},
+                             Przypadek{"3,4e38", false}}) {
+    SCOPED_TRACE(p.tekst);
+    for (int32_t kol = 1; kol <= 3; ++kol) {
+      StringTable k = Siatka();
+      Wiersz(k, 1, {"*", "100", "3,5", "0"});
+      k.SetCells(kol, 1, p.tekst);
+      const TWynikWpisu w = parametry::SprawdzKraw(k);
+      EXPECT_EQ(w.Ok != 0, p.przyjety) << kol << " " << w.Komunikat;
+    }
+    for (int32_t kol = 1; kol <= 3; ++kol) {
+      StringTable u = Siatka();
+      Wiersz(u, 1, {"*", "0", "2", "-2"});
+      Wiersz(u, 2, {"*", "100", "2", "-2"});
+      u.SetCells(kol, 2, p.tekst);
+      const TWynikWpisu w = parametry::SprawdzSpadki(u);
+      EXPECT_EQ(w.Ok != 0, p.przyjety) << kol << " " << w.Komunikat;
+    }
+    ZalomyDane.assign(3, TZalomDane{});
+    DaneUstawieniaTrasy.LiczbaZalomow = 3;
+    StringTable r(6, 30, 4, 1);
+    parametry::WypelnijRampy(r);
+    for (int32_t w = 1; w <= 3; ++w) r.SetCells(1, w, "W");
+    r.SetCells(4, 2, p.tekst);
+    EXPECT_EQ(parametry::SprawdzRampy(r).Ok != 0, p.przyjety);
+    parametry::CzytajWyokraglenia({p.tekst, p.tekst, p.tekst, p.tekst, p.tekst, p.tekst});
+    EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.OdsunP, p.przyjety ? std::stof(p.tekst) : 3.5f);
+    EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.RPk, p.przyjety ? std::stof(p.tekst) : 6.0f);
+  }
+}
+
 }  // namespace
 }  // namespace tarvo2

@@ -106,6 +106,10 @@ TEST_F(Skarpy, DistanceChecksGiveTheLastFailingMessage) {
        "Wymagana wartość dodatnia odległość kresowania!"},
       {[](TPolaSkarpy& p) { p.PikKoniec = "100"; p.WspKresk = "0"; },
        "Wymagana wartość dodatnia współczynnik kreskowania!"},
+      // a number beyond what the project file holds is none (the project saved would not open)
+      {[](TPolaSkarpy& p) { p.PikKoniec = "100"; p.SzerK = "1e9"; },
+       "Wymagana wartość liczbowa szerokość końcowa!"},
+      {[](TPolaSkarpy& p) { p.PikKoniec = "100000000"; p.SzerK = "-100000000"; }, ""},
   };
   for (const auto& c : przypadki) {
     TPolaSkarpy p;

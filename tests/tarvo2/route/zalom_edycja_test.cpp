@@ -126,6 +126,13 @@ TEST_F(EdycjaZalomu, EmptyBoxesMeanNotGivenAndTextsThatAreNoNumberKeepTheValue) 
   e.Pola.E_OpisZalom = "bardzo dlugi opis zalomu";
   e.CzytajPola(1);
   EXPECT_EQ(e.ZalomEdytowany.Opis, "bardzo dlugi op");
+  // a number beyond what the project file holds is no number either; the file's largest is one
+  e.Pola = e.Pokazane;
+  e.Pola.E_R = "1e9";
+  e.Pola.E_poP = "-100000000";
+  e.CzytajPola(1);
+  EXPECT_FLOAT_EQ(e.ZalomEdytowany.R, ZalomyDane[1].R);
+  EXPECT_FLOAT_EQ(e.ZalomEdytowany.PoszerzenieP, -1e8f);
 }
 
 TEST_F(EdycjaZalomu, ChangeTestUsesEachFieldsTolerance) {

@@ -250,12 +250,14 @@ TEST_F(PlikPolowek, CopyIntoSectionRowsStartsOnlyAtANameAfterAHeader) {
   // "2" is the count of half A; a half named "2" must not be taken from there.
   Zapisz(plik_,
          "Definicja po\xb3\xf3wki2\r\nA\r\n2\r\n3,50\r\n2%\r\nN1\r\nT\r\n1:1,5\r\n0,00\r\n"
-         "Definicja po\xb3\xf3wki2\r\n2\r\n1\r\n12345678901\r\nspTG\r\n0,30H\r\n");
+         "Definicja po\xb3\xf3wki2\r\n2\r\n1\r\n12345,6789\r\nspTG\r\n0,30H\r\n"
+         "Definicja po\xb3\xf3wki2\r\nza d\xb3ugi\r\n1\r\n12345678901\r\nspTG\r\n0,30H\r\n"
+         "Definicja po\xb3\xf3wki2\r\nNaN\r\n1\r\n3,50\r\nNaN\r\n0,30H\r\n");
   WierszeParametrow r{};
   r[50].Dlugosc = "stare";
   ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "2", r).Ok);
   // The first row of the file goes to slot 0, where the section computation starts reading.
-  EXPECT_EQ(r[0].Dlugosc, "1234567890");
+  EXPECT_EQ(r[0].Dlugosc, "12345,6789");
   EXPECT_EQ(r[0].Spadek, "spTG");
   EXPECT_EQ(r[1].Dlugosc, "");
   EXPECT_EQ(r[50].Dlugosc, "");
@@ -263,6 +265,14 @@ TEST_F(PlikPolowek, CopyIntoSectionRowsStartsOnlyAtANameAfterAHeader) {
   EXPECT_EQ(r[1].Spadek, "1:1,5");
   r[0].Dlugosc = "x";
   EXPECT_FALSE(KopiujPolowkeDoWierszy(plik_, "brak", r).Ok);
+  EXPECT_EQ(r[0].Dlugosc, "x");
+  // a cell a section cannot hold as it stands is not cut nor taken: the rows stay
+  WynikPliku w = KopiujPolowkeDoWierszy(plik_, "za długi", r);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Komunikat, "Połówka za długi, pozycja 1: komórka \"12345678901\" - dłuższa niż 10 znaków.");
+  w = KopiujPolowkeDoWierszy(plik_, "NaN", r);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Komunikat, "Połówka NaN, pozycja 1: komórka \"NaN\" - brak numeru niwelety po \"N\".");
   EXPECT_EQ(r[0].Dlugosc, "x");
 }
 

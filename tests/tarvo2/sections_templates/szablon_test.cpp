@@ -106,6 +106,13 @@ const std::vector<Przypadek> kPrzypadki = {
     {"slope T beside odlTG", {{"odlTG", "T", "0"}}, false,
      "Wymagany odległosć w postaci liczbowej dla obliczenia rzędnej(pozycja 1)!", {}},
     {"bad plain slope", {{"1", "abc", "0"}}, false, "Nieprawidłowy SPADEK  (pozycja 1)!", {}},
+    // a cell holds what a section's cell does: a number's normal form too
+    {"longest distance", {{"3", "2%", "0"}, {"1234567", "2%", "0"}}, true, "",
+     {{"3,00", "2%", "0,00"}, {"1234567,00", "2%", "0,00"}}},
+    {"distance longer than a cell", {{"3", "2%", "0"}, {"12345678", "2%", "0"}}, false,
+     "Wpis dłuższy niż 10 znaków (pozycja 2)!", {}},
+    {"layer longer than a cell", {{"3", "2%", "N1234567890"}}, false,
+     "Wpis dłuższy niż 10 znaków (pozycja 1)!", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, Sprawdzenie, ::testing::ValuesIn(kPrzypadki));

@@ -21,6 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A pavement "Jezdnia" of one layer typed into the form and added, as number nr of type N.
+void WpiszNawierzchnie(TfNaw& f, const char* nr) {
+  f.CB_typ->setEditText("N");
+  f.E_nr->setText(nr);
+  f.E_Nazwa->setText("Jezdnia");
+  f.SG_Naw->SetCells(1, 1, "NAW");
+  f.SG_Naw->SetCells(2, 1, "4");
+  f.B_DodajNawierzchnie->click();
+}
+
 TEST(FormaNaw, PavementTypedInTheGridIsAddedDrawnSavedAndReadBack) {
   ZmienneProg.NowyProjekt();
   txt::DecimalSeparatorGuard sep(',');
@@ -115,12 +125,7 @@ TEST(FormaNaw, BothLibrariesSaveAsAndSaveAlike) {
     const std::string sciezka = (kat / (std::string("b.") + p.rozszerzenie)).string();
     TfNaw f;
     f.show();
-    f.CB_typ->setEditText("N");
-    f.E_nr->setText("1");
-    f.E_Nazwa->setText("Jezdnia");
-    f.SG_Naw->SetCells(1, 1, "NAW");
-    f.SG_Naw->SetCells(2, 1, "4");
-    f.B_DodajNawierzchnie->click();
+    WpiszNawierzchnie(f, "1");
     f.PC_Typ->setCurrentIndex(1);
     f.m_DodajPodatawoweKra->trigger();
     f.PC_Typ->setCurrentIndex(p.strona);
@@ -219,6 +224,68 @@ TEST(FormaNaw, LayersTypedInTheGridGiveThePavementThickness) {
 // "Zamknij" (and Esc) with the unsaved marker shown asks whether to save: "Kasuj" stays in the
 // window, "Nie" leaves without saving, "Tak" saves and leaves, or stays when the save is
 // cancelled. Without the marker the window closes without a question.
+// A file chosen by mistake in "Otwórz" of either library (a binary file, an empty one, a text of
+// another kind) is refused with its message: the lists keep their pavements and kerbs, and so does
+// what the project saves.
+TEST(FormaNaw, AFileThatIsNoLibraryIsRefusedAndTheCatalogueKept) {
+  ZmienneProg.NowyProjekt();
+  txt::DecimalSeparatorGuard sep(',');
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g(port);
+  const fs::path kat = fs::temp_directory_path() / ("naw_obce_" + std::to_string(::getpid()));
+  fs::create_directories(kat);
+  struct Plik {
+    const char* nazwa;
+    std::string bajty;
+  };
+  const Plik pliki[] = {{"program.naw", std::string("MZ\x90\0\x03\0\0\0\x04\0", 10)},
+                        {"pusty.naw", ""},
+                        {"notatki.naw", "Notatki do projektu\r\n"}};
+  TfNaw f;
+  f.show();
+  QApplication::processEvents();
+  for (const char* nr : {"1", "2"}) WpiszNawierzchnie(f, nr);
+  f.PC_Typ->setCurrentIndex(1);
+  f.m_DodajPodatawoweKra->trigger();
+  ASSERT_EQ(f.L_Kra->count(), 9);
+  f.PokazNiezapisany(false);
+  ASSERT_EQ(KatalogNawierzchni.size(), 2u);
+  for (const Plik& p : pliki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string sciezka = (kat / p.nazwa).string();
+    std::ofstream(sciezka, std::ios::binary) << p.bajty;
+    for (const int strona : {0, 1}) {
+      f.PC_Typ->setCurrentIndex(strona);
+      const size_t komunikaty = port.Messages().size();
+      port.AnswerFile(sciezka);
+      (strona == 0 ? f.m_loadNaw : f.m_loadKra)->trigger();
+      ASSERT_EQ(port.Messages().size(), komunikaty + 1);
+      EXPECT_EQ(port.Messages().back().rfind("Plik " + std::string(p.nazwa) + ", linia 1: ", 0), 0u)
+          << port.Messages().back();
+      EXPECT_EQ(f.L_Naw->count(), 2);
+      EXPECT_EQ(f.L_Kra->count(), 9);
+      EXPECT_EQ(KatalogNawierzchni.size(), 2u);
+      EXPECT_EQ(KatalogKraweznikow.size(), 9u);
+      EXPECT_NE(f.windowTitle().toStdString(), sciezka);
+    }
+    // the pavements' list's commands that add from a file: the file's contents, one pavement,
+    // all of them
+    f.PC_Typ->setCurrentIndex(0);
+    for (void (TfNaw::*polecenie)() : {&TfNaw::ZawartoscPliku, &TfNaw::DodajWskazanaNawierzchnie,
+                                       &TfNaw::DodajNawierzchnieALL}) {
+      const size_t komunikaty = port.Messages().size();
+      port.AnswerFile(sciezka);
+      (f.*polecenie)();
+      ASSERT_EQ(port.Messages().size(), komunikaty + 1);
+      EXPECT_EQ(port.Messages().back().rfind("Plik " + std::string(p.nazwa) + ", linia 1: ", 0), 0u);
+      EXPECT_EQ(KatalogNawierzchni.size(), 2u);
+    }
+  }
+  EXPECT_EQ(port.Unanswered(), 0);
+  fs::remove_all(kat);
+  ZmienneProg.NowyProjekt();
+}
+
 TEST(FormaNaw, ClosingWithAnUnsavedCatalogueAsksFirst) {
   struct Przypadek {
     const char* nazwa;

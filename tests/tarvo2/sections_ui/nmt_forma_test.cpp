@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <iterator>
 
 #include <QApplication>
@@ -97,6 +98,46 @@ TEST_F(FormaNMT, ImportWypelniaPanelIPaski) {
   EXPECT_EQ(PunktyNMT.size(), 5u);
   ASSERT_FALSE(port.Messages().empty());
   EXPECT_NE(port.Messages().back().find("brak.mtp"), std::string::npos);
+}
+
+// A file that is no model (binary, empty, a text of another kind), chosen by mistake, is refused
+// with its message: the model, its path in the panel and its counts stay, with or without the
+// route asked for.
+TEST_F(FormaNMT, PlikKtoryNieJestModelemOdrzuconyPanelZostaje) {
+  TfNMT f;
+  f.Otwarcie();
+  port.AnswerFile(kMTP);
+  f.WczytajNMT->click();
+  ASSERT_EQ(PunktyNMT.size(), 5u);
+  const auto zalomy = ZalomyDane.size();
+  const std::string kat = ::testing::TempDir();
+  struct Plik {
+    const char* nazwa;
+    std::string bajty;
+  };
+  const Plik pliki[] = {{"program.mtp", std::string("MZ\x90\0\x03\0\0\0\x04\0", 10)},
+                        {"pusty.mtp", ""},
+                        {"notatki.mtp", "Notatki do projektu\r\n"},
+                        {"pusty.nmt", ""},
+                        {"notatki.nmt", "Notatki\r\n"}};
+  for (const Plik& p : pliki) {
+    for (const bool trasa : {false, true}) {
+      SCOPED_TRACE(std::string(p.nazwa) + (trasa ? " z trasą" : ""));
+      std::ofstream(kat + p.nazwa, std::ios::binary) << p.bajty;
+      const size_t komunikaty = port.Messages().size();
+      f.CB_zTrasa->setChecked(trasa);
+      port.AnswerFile(kat + p.nazwa);
+      f.WczytajNMT->click();
+      ASSERT_EQ(port.Messages().size(), komunikaty + 1);
+      EXPECT_EQ(port.Messages().back().rfind("Plik " + std::string(p.nazwa) + ", linia 1: ", 0), 0u)
+          << port.Messages().back();
+      EXPECT_EQ(PunktyNMT.size(), 5u);
+      EXPECT_EQ(ZalomyDane.size(), zalomy);
+      EXPECT_EQ(f.L_SciezkaDoPliku->text().toStdString(), kMTP);
+      EXPECT_EQ(f.I_iWspNMT->text().toStdString(), "5 punktów");
+    }
+  }
+  EXPECT_EQ(port.Unanswered(), 0);
 }
 
 TEST_F(FormaNMT, TerenNiweletyIPrzekrojowZModelu) {
