@@ -53,11 +53,7 @@ void PowierzchniaOdcinka::Dodaj(const RogiTrojkata& p) {
   if ((h[0] > m && h[1] > m && h[2] > m) || (h[0] < -m && h[1] < -m && h[2] < -m)) return;
   for (int k = 0; k < 3; ++k) {
     const PunktXYZ& q = p[k];
-    if (std::fabs(h[k]) < m) {
-      const double o = ((q.X - a_.x) * ux_ + (q.Y - a_.y) * uy_) / lu_;
-      const bool na = r_.PunktyNaKoncach ? (o >= -m && o <= lu_ + m) : (o > m && o < lu_ - m);
-      if (na) rogi_.push_back(q);
-    }
+    if (NaOdcinku(q, h[k])) rogi_.push_back(q);
     const Krawedz e = KrawedzUporzadkowana(q, p[(k + 1) % 3]);
     const PrzeciecieKrawedzi c = PrzetnijKrawedz(a_, b_, s0_, e.P1, e.P2, m);
     if (c.Jest) kr_.push_back({e, {c.X, c.Y, c.Odl, c.Rz}});
@@ -74,12 +70,30 @@ void PowierzchniaOdcinka::Wynik(std::vector<PunktOdcinka>& w) {
   std::sort(rogi_.begin(), rogi_.end(), Mniejszy);
   for (size_t i = 0; i < rogi_.size(); ++i) {
     if (i > 0 && !Mniejszy(rogi_[i - 1], rogi_[i])) continue;
-    const PunktXYZ& q = rogi_[i];
-    const double t = ((q.X - a_.x) * ux_ + (q.Y - a_.y) * uy_) / (lu_ * lu_);
-    w.push_back({a_.x + t * ux_, a_.y + t * uy_, s0_ + t * lu_, q.Z});
+    w.push_back(Stopa(rogi_[i]));
   }
   kr_.clear();
   rogi_.clear();
+}
+
+bool PowierzchniaOdcinka::NaOdcinku(const PunktXYZ& q, double h) const {
+  const double m = r_.Margines;
+  if (!(std::fabs(h) < m)) return false;
+  const double o = ((q.X - a_.x) * ux_ + (q.Y - a_.y) * uy_) / lu_;
+  return r_.PunktyNaKoncach ? (o >= -m && o <= lu_ + m) : (o > m && o < lu_ - m);
+}
+
+PunktOdcinka PowierzchniaOdcinka::Stopa(const PunktXYZ& q) const {
+  const double t = ((q.X - a_.x) * ux_ + (q.Y - a_.y) * uy_) / (lu_ * lu_);
+  return {a_.x + t * ux_, a_.y + t * uy_, s0_ + t * lu_, q.Z};
+}
+
+bool PowierzchniaOdcinka::Rog(const PunktXYZ& q, PunktOdcinka& w) const {
+  if (Pusty()) return false;
+  const double h = (ux_ * (q.Y - a_.y) - uy_ * (q.X - a_.x)) / lu_;
+  if (!NaOdcinku(q, h)) return false;
+  w = Stopa(q);
+  return true;
 }
 
 }  // namespace geo

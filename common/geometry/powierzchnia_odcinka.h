@@ -77,8 +77,14 @@ class PowierzchniaOdcinka {
   // (an edge two triangles share once) and every corner of theirs lying on the segment (the
   // crossings of its edges there lie at their ends and do not count).
   void Wynik(std::vector<PunktOdcinka>& w);
+  // A corner lying on the segment by the rules: true and `w` its point (its own level at its foot
+  // on the segment); a corner off it: false.
+  bool Rog(const PunktXYZ& q, PunktOdcinka& w) const;
 
  private:
+  // A corner at the distance h from the segment's line: whether it lies on the segment.
+  bool NaOdcinku(const PunktXYZ& q, double h) const;
+  PunktOdcinka Stopa(const PunktXYZ& q) const;
   struct KrawedzPrzeciecia {
     Krawedz K;
     PunktOdcinka P;
