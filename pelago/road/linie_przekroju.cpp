@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "pelago/core/funkcje.h"
@@ -191,6 +192,35 @@ TPrzerzedzenie PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunk
       if (!powtorka) jedne.push_back(rob[k]);
     }
     rob = std::move(jedne);
+  }
+  // The model's points the section passes through (as the ground's: within the margin of it,
+  // inside it by the margin), each once, at its own level: no crossing gives them (the crossings
+  // of their edges lie at the edges' ends). Each goes among the crossings by its offset.
+  {
+    const geo::PowierzchniaOdcinka odc({a.X, a.Y}, {b.X, b.Y}, 0.0, kRegulyPrzekroju);
+    std::vector<geo::PunktXYZ> punkty;
+    for (int32_t t : kandydaci) {
+      const TRogiNMT tr = std::as_const(WspP).Rogi(t);
+      geo::PunktOdcinka q;
+      for (const geo::PunktXYZ& r : {geo::PunktXYZ{tr.X1, tr.Y1, tr.Z1}, geo::PunktXYZ{tr.X2, tr.Y2, tr.Z2},
+                                     geo::PunktXYZ{tr.X3, tr.Y3, tr.Z3}})
+        if (odc.Rog(r, q)) punkty.push_back(r);
+    }
+    auto klucz = [](const geo::PunktXYZ& q) { return std::tie(q.X, q.Y, q.Z); };
+    std::sort(punkty.begin(), punkty.end(), [&klucz](const auto& p, const auto& q) { return klucz(p) < klucz(q); });
+    punkty.erase(std::unique(punkty.begin(), punkty.end()), punkty.end());
+    for (const geo::PunktXYZ& r : punkty) {
+      geo::PunktOdcinka q;
+      odc.Rog(r, q);
+      const auto gdzie = std::upper_bound(rob.begin(), rob.end(), q.Odl,
+                                          [](double o, const PrzeciecieTrojkata& x) { return o < x.Odl; });
+      // a point on an edge of another triangle is that edge's crossing already
+      auto tenSam = [&q](const PrzeciecieTrojkata& x) {
+        return std::fabs(x.Odl - q.Odl) < 1e-6 && std::fabs(x.Rz - q.Rz) < 1e-6;
+      };
+      if ((gdzie != rob.end() && tenSam(*gdzie)) || (gdzie != rob.begin() && tenSam(gdzie[-1]))) continue;
+      rob.insert(gdzie, PrzeciecieTrojkata{q.X, q.Y, q.Rz, q.Odl, false, TKrawedz{r, r}});
+    }
   }
 
   // The whole line: the model at A, every crossing, the model at B.

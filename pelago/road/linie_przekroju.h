@@ -47,9 +47,10 @@ class UzyjIndeksowPrzekrojow {
 // whole ground with the surface types.
 TPrzerzedzenie PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPunktXY& b,
                              std::vector<PktPrzekroju>* pelny = nullptr);
-// The design surface from A to B, offsets from 0 at A: the model's levels at A and B and every
+// The design surface from A to B, offsets from 0 at A: the model's levels at A and B, every
 // crossing with the edges of its triangles, a crossing of an edge two triangles share once
-// (crossings of other edges however close each kept), points on a straight stretch of one type
+// (crossings of other edges however close each kept), and every model point the section passes
+// through (within the ground's margin) at its own level, with the surface type beyond it; points on a straight stretch of one type
 // closer than 0.5 m left out. When there are still more points than the list holds, it gets the
 // whole line thinned as the ground is (the answer as PrzekrojTEREN's; when nothing was thinned, Zostaja the indexes kept of the whole line);
 // `pelny`, when given, receives the whole line, each point but the last with the surface type

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 
 namespace pelago {
 
@@ -33,89 +32,15 @@ bool OdcinekWPudelku(const TPunktXY& a, const TPunktXY& b, double xmin, double y
   return true;
 }
 
-struct TKrawedzPrzeciecia {
-  TKrawedz K;
-  TPunktOdcinka P;
-};
-
-bool Mniejszy(const TPunktXYZ& p, const TPunktXYZ& q) { return std::tie(p.X, p.Y, p.Z) < std::tie(q.X, q.Y, q.Z); }
-
-auto Klucz(const TKrawedz& k) { return std::tie(k.P1.X, k.P1.Y, k.P1.Z, k.P2.X, k.P2.Y, k.P2.Z); }
-
 }  // namespace
-
-TPrzeciecieKrawedzi PrzeciecieKrawedzi(const TPunktXY& a, const TPunktXY& b, double s0,
-                                       const TPunktXY& p1, double z1, const TPunktXY& p2,
-                                       double z2, double margines) {
-  TPrzeciecieKrawedzi w;
-  // Relative to A, so that survey coordinates keep their digits; A + t (B - A) = P1 + s (P2 - P1).
-  const double ux = b.X - a.X, uy = b.Y - a.Y;
-  const double vx = p2.X - p1.X, vy = p2.Y - p1.Y;
-  const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-  const double d = ux * vy - uy * vx;
-  // parallel (to a part in a million million of their lengths)
-  if (!(std::fabs(d) > 1e-12 * lu * lv)) return w;
-  const double wx = p1.X - a.X, wy = p1.Y - a.Y;
-  const double t = (wx * vy - wy * vx) / d;
-  if (!(t * lu > margines && (1.0 - t) * lu > margines)) return w;
-  const double x = t * ux, y = t * uy;
-  // the position along the edge of that point of the segment, so that the level belongs to the
-  // offset however nearly the two lie along each other
-  const double s = ((x - wx) * vx + (y - wy) * vy) / (lv * lv);
-  if (!(s * lv > margines && (1.0 - s) * lv > margines)) return w;
-  w.Jest = true;
-  w.X = a.X + x;
-  w.Y = a.Y + y;
-  w.Odl = s0 + t * lu;
-  w.Rz = z1 + (z2 - z1) * s;
-  return w;
-}
-
-TKrawedz Krawedz(double x1, double y1, double z1, double x2, double y2, double z2) {
-  const TPunktXYZ p{x1, y1, z1}, q{x2, y2, z2};
-  return Mniejszy(q, p) ? TKrawedz{q, p} : TKrawedz{p, q};
-}
 
 void PowierzchniaNaOdcinku(const TZbiorNMT& z, const std::vector<int32_t>& trojkaty, const TPunktXY& a,
                            const TPunktXY& b, double s0, const TRegulyOdcinka& r, std::vector<TPunktOdcinka>& w) {
-  const double ux = b.X - a.X, uy = b.Y - a.Y, lu = std::hypot(ux, uy);
-  if (!(lu > 0.0)) return;
-  const double m = r.Margines;
-  std::vector<TKrawedzPrzeciecia> kr;
-  std::vector<TPunktXYZ> rogi;
-  for (const int32_t t : trojkaty) {
+  auto rogi = [&z](int32_t t) {
     const TRogiNMT g = z.Rogi(t);
-    const TPunktXYZ p[3] = {{g.X1, g.Y1, g.Z1}, {g.X2, g.Y2, g.Z2}, {g.X3, g.Y3, g.Z3}};
-    // signed distances of the corners from the segment's line
-    double h[3];
-    for (int k = 0; k < 3; ++k) h[k] = (ux * (p[k].Y - a.Y) - uy * (p[k].X - a.X)) / lu;
-    if ((h[0] > m && h[1] > m && h[2] > m) || (h[0] < -m && h[1] < -m && h[2] < -m)) continue;
-    for (int k = 0; k < 3; ++k) {
-      const TPunktXYZ& q = p[k];
-      if (std::fabs(h[k]) < m) {
-        const double o = ((q.X - a.X) * ux + (q.Y - a.Y) * uy) / lu;
-        const bool na = r.PunktyNaKoncach ? (o >= -m && o <= lu + m) : (o > m && o < lu - m);
-        if (na) rogi.push_back(q);
-      }
-      const TPunktXYZ& q2 = p[(k + 1) % 3];
-      const TKrawedz e = Krawedz(q.X, q.Y, q.Z, q2.X, q2.Y, q2.Z);
-      const TPrzeciecieKrawedzi c = PrzeciecieKrawedzi(a, b, s0, {e.P1.X, e.P1.Y}, e.P1.Z, {e.P2.X, e.P2.Y}, e.P2.Z, m);
-      if (c.Jest) kr.push_back({e, {c.X, c.Y, c.Odl, c.Rz}});
-    }
-  }
-  // an edge two triangles share once: its two crossings are the same to the last bit
-  std::sort(kr.begin(), kr.end(), [](const TKrawedzPrzeciecia& p, const TKrawedzPrzeciecia& q) {
-    return std::tuple_cat(std::tie(p.P.Odl), Klucz(p.K)) < std::tuple_cat(std::tie(q.P.Odl), Klucz(q.K));
-  });
-  for (size_t i = 0; i < kr.size(); ++i)
-    if (i == 0 || Klucz(kr[i].K) != Klucz(kr[i - 1].K)) w.push_back(kr[i].P);
-  std::sort(rogi.begin(), rogi.end(), Mniejszy);
-  for (size_t i = 0; i < rogi.size(); ++i) {
-    if (i > 0 && !Mniejszy(rogi[i - 1], rogi[i])) continue;
-    const TPunktXYZ& q = rogi[i];
-    const double t = ((q.X - a.X) * ux + (q.Y - a.Y) * uy) / (lu * lu);
-    w.push_back({a.X + t * ux, a.Y + t * uy, s0 + t * lu, q.Z});
-  }
+    return geo::RogiTrojkata{{{g.X1, g.Y1, g.Z1}, {g.X2, g.Y2, g.Z2}, {g.X3, g.Y3, g.Z3}}};
+  };
+  geo::PowierzchniaNaOdcinku(rogi, trojkaty, {a.X, a.Y}, {b.X, b.Y}, s0, r, w);
 }
 
 // ---- the grid --------------------------------------------------------------------------------

@@ -10,58 +10,42 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/geometry/powierzchnia_odcinka.h"
 #include "pelago/core/geometria_typy.h"
 #include "pelago/core/nmt_typy.h"
 
 namespace pelago {
 
-// A crossing of the segment A-B (A at offset s0) with the edge P1 (z1) - P2 (z2). It counts only
-// when it lies more than `margines` inside both segments, measured along each, so that a
-// crossing at (or next to) an end of either does not count. Its offset is s0 + the plan
-// distance from A, its level the edge's, straight between its ends.
-struct TPrzeciecieKrawedzi {
-  bool Jest = false;
-  double X = 0.0, Y = 0.0;
-  double Odl = 0.0;
-  double Rz = 0.0;
-};
+// The crossing of A-B (A at offset s0) with the edge P1 (z1) - P2 (z2), as geo::PrzetnijKrawedz
+// finds it.
+using TPrzeciecieKrawedzi = geo::PrzeciecieKrawedzi;
 // The margin of the sections: a tenth of a millimetre.
 inline constexpr double kMarginesPrzekroju = 0.0001;
-TPrzeciecieKrawedzi PrzeciecieKrawedzi(const TPunktXY& a, const TPunktXY& b, double s0,
-                                       const TPunktXY& p1, double z1, const TPunktXY& p2,
-                                       double z2, double margines = kMarginesPrzekroju);
+inline TPrzeciecieKrawedzi PrzeciecieKrawedzi(const TPunktXY& a, const TPunktXY& b, double s0, const TPunktXY& p1,
+                                              double z1, const TPunktXY& p2, double z2,
+                                              double margines = kMarginesPrzekroju) {
+  return geo::PrzetnijKrawedz({a.X, a.Y}, {b.X, b.Y}, s0, {p1.X, p1.Y, z1}, {p2.X, p2.Y, z2}, margines);
+}
 
-// An edge of a triangle, its ends in a fixed order (the lesser X, then Y, then Z first): an edge
-// two triangles share has the same ends from either, and so the same crossing to the last bit.
-struct TKrawedz {
-  TPunktXYZ P1, P2;
-};
-TKrawedz Krawedz(double x1, double y1, double z1, double x2, double y2, double z2);
+// An edge of a triangle, its ends in a fixed order (geo::KrawedzUporzadkowana).
+using TKrawedz = geo::Krawedz;
+inline TKrawedz Krawedz(double x1, double y1, double z1, double x2, double y2, double z2) {
+  return geo::KrawedzUporzadkowana({x1, y1, z1}, {x2, y2, z2});
+}
 
-// How a user takes the surface along its segments.
-struct TRegulyOdcinka {
-  double Margines = kMarginesPrzekroju;  // of a crossing, inside both segments
-  // The model's points within the margin of the segment count too (their own levels), inside
-  // the segment by the margin, or with `PunktyNaKoncach` also at its ends (the chords of an
-  // axis, whose ends no sample of the surface covers).
-  bool PunktyNaKoncach = false;
-};
+// How a user takes the surface along its segments (geo::RegulyOdcinka).
+using TRegulyOdcinka = geo::RegulyOdcinka;
 // The sections: their ends are sampled by the triangles holding them.
 inline constexpr TRegulyOdcinka kRegulyPrzekroju{kMarginesPrzekroju, false};
-// The terrain line along an axis of chords: crossings more than 1e-7 m inside, the points at a
-// chord's ends counted (twice where two chords meet: the line's own thinning leaves one).
-inline constexpr TRegulyOdcinka kRegulyOsi{1e-7, true};
+// The terrain line along an axis of chords (geo::kRegulyOsi).
+inline constexpr TRegulyOdcinka kRegulyOsi = geo::kRegulyOsi;
 
 // One point of the surface on a segment: plan position, offset, level.
-struct TPunktOdcinka {
-  double X = 0.0, Y = 0.0, Odl = 0.0, Rz = 0.0;
-};
+using TPunktOdcinka = geo::PunktOdcinka;
 
 // The surface of the triangles `trojkaty` of the set along A-B (A at offset s0), appended to `w`
-// in no particular order: every crossing of an edge of theirs (an edge two triangles share
-// once) and every corner of theirs lying on the segment (within the margin of its line: the
-// crossings of its edges there lie at their ends and do not count). Corners are the triangles'
-// own (TZbiorNMT::Rogi).
+// in no particular order (geo::PowierzchniaNaOdcinku over the set's triangles, their corners
+// TZbiorNMT::Rogi).
 void PowierzchniaNaOdcinku(const TZbiorNMT& z, const std::vector<int32_t>& trojkaty, const TPunktXY& a,
                            const TPunktXY& b, double s0, const TRegulyOdcinka& r, std::vector<TPunktOdcinka>& w);
 
@@ -74,7 +58,7 @@ class TIndeksTrojkatow {
   // cells the segment passes: every triangle whose box so grown meets the segment.
   void PrzyOdcinku(const TPunktXY& a, const TPunktXY& b, std::vector<int32_t>& w) const;
 
-  static constexpr double kMarginesPudelka = 0.02;
+  static constexpr double kMarginesPudelka = geo::kMarginesPudelka;
 
  private:
   double x0_ = 0, y0_ = 0, bok_ = 1;

@@ -14,6 +14,7 @@
 #include "tarvo2/sections/lista_pp.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
+#include "tarvo2/sections/pow_siatka.h"
 #include "tarvo2/sections/teren_pp.h"
 
 namespace tarvo2::edycjapp {
@@ -110,7 +111,7 @@ bool CzytajZmiane(const std::string& polecenie, ZmianaWarstwy& z, std::string& k
   z.nowy = polecenie.substr(b + 1, c - b - 1);
   bool ok = true;
   for (const std::string* t : {&z.stary, &z.nowy}) {
-    const terenpp::TWynikTerenu w = teren ? terenpp::SprawdzWarstwe(*t) : SprawdzWarstweProj(*t);
+    const terenpp::TWynikTerenu w = teren ? terenpp::SprawdzWarstwe(*t) : powpp::SprawdzWarstwe(*t);
     if (!w.Ok) {
       kom = w.Komunikat;
       ok = false;
@@ -289,46 +290,6 @@ double RzednaTerenu(int32_t nr, double odc) {
 
 }  // namespace
 
-terenpp::TWynikTerenu SprawdzWarstweProj(std::string_view tekst) {
-  if (tekst.empty()) return {false, "Brak definicji WARSTWY!"};
-  constexpr std::string_view kLitery = "HNDBCSKOP";
-  const char c0 = tekst[0];
-  if (kLitery.find(c0) != std::string_view::npos) {
-    std::string reszta(tekst.substr(1));
-    int32_t strona = 0;
-    for (const auto& [u, v] : {std::pair<char, int32_t>{'L', 10000}, {'P', 20000}}) {
-      for (size_t i = 1; i < reszta.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(reszta[i])) == u) {
-          reszta.erase(i, 1);
-          strona += v;
-          break;
-        }
-    }
-    double v = 0.0;
-    if (!txt::TryStrToFloat(terenpp::PoprawSeparator(reszta), v))
-      return {false, std::string("nawierzchni ") + c0};
-    std::string n = std::string(1, c0) + std::to_string(static_cast<int64_t>(std::trunc(v)));
-    if (strona >= 30000)
-      n += "lp";
-    else if (strona >= 20000)
-      n += "p";
-    else if (strona >= 10000)
-      n += "l";
-    return {true, n};
-  }
-  std::string_view wartosc = tekst;
-  for (char c : kLitery) {
-    const size_t p = tekst.find(c);
-    if (p != std::string_view::npos) {
-      wartosc = tekst.substr(0, p);
-      break;
-    }
-  }
-  double v = 0.0;
-  if (!txt::TryStrToFloat(terenpp::PoprawSeparator(wartosc), v))
-    return {false, "Nieprawidłowa definicja WARSTWY!"};
-  return {true, std::string(tekst)};
-}
 
 int32_t WierszeWUzyciu(const WierszeParametrow& w) {
   int32_t n = 0;

@@ -53,10 +53,6 @@ int32_t WierszeWUzyciu(const WierszeParametrow& w);
 // Copies only the design part of a section (points, half-sections, offset of the halves).
 void KopiujProjekt(DanePrzekroju& cel, const DanePrzekroju& zrodlo);
 
-// The layer check of the surface-method design: a catalogue reference (letter, number, side
-// marks "l"/"p", normalised in the message) or a value before its letter.
-terenpp::TWynikTerenu SprawdzWarstweProj(std::string_view tekst);
-
 // ---- bulk edits ----------------------------------------------------------------------------
 // The clipboard into section nr, asking first when data would be replaced.
 std::string WstawSchowek(int32_t nr, bool teren, bool proj);

@@ -21,26 +21,29 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The grids of the model's triangles and break lines, rebuilt when the model changed.
+// The grid of the model's triangles, rebuilt when the model changed. Their boxes are grown by
+// geo::kMarginesPudelka, so that a segment passing a triangle within its margin finds it.
 struct Wierzcholki {
   double x1, y1, x2, y2, x3, y3;
   double z1, z2, z3;  // the levels of its points
 };
+// What a triangle is: of the surface, standing on edge (collinear in plan: its edges are the
+// surface's, it holds no place), or naming a point outside the table (nothing at all).
+enum Stan : uint8_t { kZwykly = 0, kStoi = 1, kBezPunktow = 2 };
 struct Indeks {
   uint64_t wersja = 0;
-  size_t trojkaty = 0, linie = 0;
-  geo::SiatkaProstokatow siatkaT, siatkaL;
-  // the triangles' plan vertices side by side, and which of them stand on edge
+  size_t trojkaty = 0;
+  geo::SiatkaProstokatow siatkaT;
+  // the triangles' plan vertices side by side, and what each is
   std::vector<Wierzcholki> wierzcholki;
-  std::vector<uint8_t> stoi;
+  std::vector<uint8_t> stan;
 };
 
 bool Stoi(const TTrojkatModelu& t);
 
 Indeks& Aktualny() {
   static Indeks ix;
-  if (ix.wersja != WersjaNMT() || ix.trojkaty != TrojkatyNMT.size() ||
-      ix.linie != LinieNMT.size()) {
+  if (ix.wersja != WersjaNMT() || ix.trojkaty != TrojkatyNMT.size()) {
     // a triangle naming a point outside the table (only a model put together by hand) stands
     // on edge, at the first point (inside the model's extents)
     const auto n = static_cast<int64_t>(PunktyNMT.size());
@@ -48,34 +51,27 @@ Indeks& Aktualny() {
     auto zly = [n](int32_t k) { return k < 0 || k >= n; };
     ix.wierzcholki.clear();
     ix.wierzcholki.reserve(TrojkatyNMT.size());
-    ix.stoi.assign(TrojkatyNMT.size(), 0);
+    ix.stan.assign(TrojkatyNMT.size(), kZwykly);
     std::vector<geo::Prostokat> p;
     p.reserve(TrojkatyNMT.size());
+    constexpr double m = geo::kMarginesPudelka;
     for (size_t i = 0; i < TrojkatyNMT.size(); ++i) {
       const auto& t = TrojkatyNMT[i];
       if (zly(t.Pkt1) || zly(t.Pkt2) || zly(t.Pkt3)) {
         ix.wierzcholki.push_back({x0, y0, x0, y0, x0, y0, 0, 0, 0});
-        ix.stoi[i] = 1;
+        ix.stan[i] = kBezPunktow;
         p.push_back({x0, y0, x0, y0});
         continue;
       }
       const TPunktModelu &a = WierzcholekNMT(t, 0), &b = WierzcholekNMT(t, 1), &c = WierzcholekNMT(t, 2);
       ix.wierzcholki.push_back({a.X, a.Y, b.X, b.Y, c.X, c.Y, a.Z, b.Z, c.Z});
-      ix.stoi[i] = Stoi(t) ? 1 : 0;
-      p.push_back({std::min({a.X, b.X, c.X}), std::min({a.Y, b.Y, c.Y}), std::max({a.X, b.X, c.X}),
-                   std::max({a.Y, b.Y, c.Y})});
+      ix.stan[i] = Stoi(t) ? kStoi : kZwykly;
+      p.push_back({std::min({a.X, b.X, c.X}) - m, std::min({a.Y, b.Y, c.Y}) - m, std::max({a.X, b.X, c.X}) + m,
+                   std::max({a.Y, b.Y, c.Y}) + m});
     }
     ix.siatkaT.Zbuduj(p, 0.5);
-    p.clear();
-    for (const auto& linia : LinieNMT) {
-      const TKonceLinii l = KonceLinii(linia);
-      p.push_back({std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2),
-                   std::max(l.Y1, l.Y2)});
-    }
-    ix.siatkaL.Zbuduj(p);
     ix.wersja = WersjaNMT();
     ix.trojkaty = TrojkatyNMT.size();
-    ix.linie = LinieNMT.size();
   }
   return ix;
 }
@@ -105,7 +101,7 @@ TPunktXY PunktOsi(double pik) { return OblTrasa.PunktTrasyNaPik(pik); }
 // A chord of the route axis from chainage a (its reference end) to b.
 void Cieciwa(double a, double b) {
   const TPunktXY pa = PunktOsi(a), pb = PunktOsi(b);
-  PrzecieciaOdcinka(false, a, pb.x, pb.y, pa.x, pa.y);
+  PrzecieciaOdcinka(false, a, pb.x, pb.y, pa.x, pa.y, geo::kRegulyOsi);
 }
 
 std::string Obetnij(std::string_view s, size_t n) { return txt::Cut(s, n); }
@@ -145,7 +141,7 @@ int32_t TrojkatNaModelu(double x, double y) {
   for (auto it = k.rbegin(); it != k.rend(); ++it) {
     const auto i = static_cast<size_t>(*it);
     const Wierzcholki& t = ix.wierzcholki[i];
-    if (PunktWTrojkacieXY(x, y, t.x1, t.y1, t.x2, t.y2, t.x3, t.y3) && !ix.stoi[i]) return *it;
+    if (ix.stan[i] == kZwykly && PunktWTrojkacieXY(x, y, t.x1, t.y1, t.x2, t.y2, t.x3, t.y3)) return *it;
   }
   return -1;
 }
@@ -184,58 +180,28 @@ void DodajPunktOdczytu(const TPunktZnaleziony& p) {
   PunktyOdczytuNMT.push_back(std::move(o));
 }
 
-void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TKonceLinii& l, double ex1,
-                        double ey1, double ex2, double ey2) {
-  p.Jest = false;
-  const bool pionOdc = std::fabs(ex1 - ex2) < 0.001;
-  const bool pionLin = std::fabs(l.X1 - l.X2) < 0.001;
-  if (pionOdc && pionLin) return;
-  double cx = 0.0, cy = 0.0;
-  if (pionLin) {
-    const double k = (ey2 - ey1) / (ex2 - ex1), m = ey1 - k * ex1;
-    cx = l.X1;
-    cy = k * cx + m;
-  } else if (pionOdc) {
-    const double k = (l.Y2 - l.Y1) / (l.X2 - l.X1), m = l.Y1 - k * l.X1;
-    cx = ex1;
-    cy = k * cx + m;
-  } else {
-    const double ks = (ey2 - ey1) / (ex2 - ex1), ms = ey1 - ks * ex1;
-    const double kl = (l.Y2 - l.Y1) / (l.X2 - l.X1), ml = l.Y1 - kl * l.X1;
-    if (ks == kl) return;
-    cx = (ms - ml) / (kl - ks);
-    cy = ks * cx + ms;
-  }
-  const double e = 1e-7;
-  auto wewnatrz = [e](double v, double a, double b) {
-    return std::min(a, b) + e < v && v < std::max(a, b) - e;
-  };
-  if (pionOdc || pionLin) {
-    // the vertical one by its y range, the other by its x range (a level segment has no y range
-    // to hold a crossing strictly inside it)
-    if (pionLin && (!wewnatrz(cy, l.Y1, l.Y2) || !wewnatrz(cx, ex1, ex2))) return;
-    if (pionOdc && (!wewnatrz(cy, ey1, ey2) || !wewnatrz(cx, l.X1, l.X2))) return;
-  } else {
-    if (!wewnatrz(cx, ex1, ex2) || !wewnatrz(cx, l.X1, l.X2)) return;
-  }
-  const double dl = std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
-  const double d1 = std::hypot(cx - l.X1, cy - l.Y1);
-  p.Jest = true;
-  p.x = cx, p.y = cy;
-  p.z = dl > 0.0 ? l.Z1 + (l.Z2 - l.Z1) * d1 / dl : l.Z1;
-  p.Odl = baza + std::hypot(cx - ex2, cy - ey2);
-  p.Naw.clear();
+void TrojkatyPrzyOdcinku(double x1, double y1, double x2, double y2, std::vector<int32_t>& w) {
+  Aktualny().siatkaT.KandydaciOdcinka(x1, y1, x2, y2, w);
 }
 
-void PrzecieciaOdcinka(bool ujemne, double baza, double ex1, double ey1, double ex2, double ey2) {
-  Indeks& ix = Aktualny();
+void PrzecieciaOdcinka(bool ujemne, double baza, double ex1, double ey1, double ex2, double ey2,
+                       const geo::RegulyOdcinka& r) {
+  const Indeks& ix = Aktualny();
   std::vector<int32_t> kand;
-  ix.siatkaL.KandydaciOdcinka(ex1, ey1, ex2, ey2, kand);
+  ix.siatkaT.KandydaciOdcinka(ex1, ey1, ex2, ey2, kand);
+  // a triangle without its points is nothing of the surface
+  std::erase_if(kand, [&ix](int32_t t) { return ix.stan[static_cast<size_t>(t)] == kBezPunktow; });
+  auto rogi = [&ix](int32_t t) {
+    const Wierzcholki& v = ix.wierzcholki[static_cast<size_t>(t)];
+    return geo::RogiTrojkata{{{v.x1, v.y1, v.z1}, {v.x2, v.y2, v.z2}, {v.x3, v.y3, v.z3}}};
+  };
+  std::vector<geo::PunktOdcinka> w;
+  geo::PowierzchniaNaOdcinku(rogi, kand, {ex2, ey2}, {ex1, ey1}, baza, r, w);
   TPunktZnaleziony p;
-  for (int32_t i : kand) {
-    PrzeciecieLiniiNMT(p, baza, KonceLinii(LinieNMT[static_cast<size_t>(i)]), ex1, ey1, ex2, ey2);
-    if (!p.Jest) continue;
-    if (ujemne) p.Odl = -std::fabs(p.Odl);
+  p.Jest = true;
+  for (const geo::PunktOdcinka& q : w) {
+    p.x = q.X, p.y = q.Y, p.z = q.Rz;
+    p.Odl = ujemne ? -std::fabs(q.Odl) : q.Odl;
     DodajPunktOdczytu(p);
   }
 }
@@ -327,7 +293,7 @@ void OdczytajOsTrasy(const std::function<void(int32_t)>& postep) {
     } else {
       const double pz = ostatni ? static_cast<double>(d.PikKoncowy) : z.PikZalomu;
       const TPunktXY a = PunktOsi(koniec);
-      PrzecieciaOdcinka(false, koniec, z.x, z.y, a.x, a.y);
+      PrzecieciaOdcinka(false, koniec, z.x, z.y, a.x, a.y, geo::kRegulyOsi);
       koniec = pz;
     }
     if (postep) postep(static_cast<int32_t>(v));

@@ -1,12 +1,13 @@
 // Terrain sampling from the imported terrain model: a section line or the route axis through the
-// model's triangles and break lines, the sorting and repeat removal of the samples, the thinning
-// of section and profile samples, and the writing of the samples into a section's terrain or the
-// profile's terrain line. The samples live in PunktyOdczytuNMT (nmt_stan.h).
+// model's triangles, the sorting and repeat removal of the samples, the thinning of section and
+// profile samples, and the writing of the samples into a section's terrain or the profile's
+// terrain line. The samples live in PunktyOdczytuNMT (nmt_stan.h).
 //
-// Every answer is the one a scan of all triangles and break lines gives: a place takes the last
-// triangle of the list that holds it, a segment's crossings come in break-line order. The scans
-// run over grids of the triangles and of the break lines (rebuilt when the model changes), which
-// only narrow the candidates.
+// The triangles are the surface: a line is read where it crosses their edges (whether or not the
+// model holds an edge as a break line) and where it passes their corners, as Pelago reads its
+// own sections (geo::PowierzchniaNaOdcinku). Every answer is the one a scan of all triangles
+// gives: a place takes the last triangle of the list that holds it. The scans run over a grid of
+// the triangles (rebuilt when the model changes), which only narrows the candidates.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/powierzchnia_odcinka.h"
 #include "common/platform/string_table.h"
 #include "tarvo2/core/nmt_stan.h"
 
@@ -48,16 +50,21 @@ void PunktNaModelu(TPunktZnaleziony& p, double odl, double x, double y);
 bool DodajPunktNaModelu(double odl, double x, double y);
 void DodajPunktOdczytu(const TPunktZnaleziony& p);
 
-// The crossing of the segment from (ex1, ey1) to its reference end (ex2, ey2) with one break
-// line; the distance is baza + the distance from the reference end.
-void PrzeciecieLiniiNMT(TPunktZnaleziony& p, double baza, const TKonceLinii& l, double ex1,
-                        double ey1, double ex2, double ey2);
-// Appends the crossings of the segment with every break line (in break-line order); with ujemne
-// each distance becomes minus its absolute value.
-void PrzecieciaOdcinka(bool ujemne, double baza, double ex1, double ey1, double ex2, double ey2);
+// How a section line takes the surface: crossings and corners more than 1e-7 m inside each half
+// of the line (its ends and the axis point are sampled by the triangles holding them).
+inline constexpr geo::RegulyOdcinka kRegulyPrzekrojuNMT{1e-7, false};
+// Appends the surface along the segment from (ex1, ey1) to its reference end (ex2, ey2): the
+// crossing of every edge of the triangles near it (an edge two triangles share once) and every
+// corner of theirs lying on it, by the rules r; each distance is baza + the distance from the
+// reference end, made minus its absolute value with ujemne.
+void PrzecieciaOdcinka(bool ujemne, double baza, double ex1, double ey1, double ex2, double ey2,
+                       const geo::RegulyOdcinka& r = kRegulyPrzekrojuNMT);
+// The triangles (ascending) whose boxes, grown by geo::kMarginesPudelka, may meet the segment.
+void TrojkatyPrzyOdcinku(double x1, double y1, double x2, double y2, std::vector<int32_t>& w);
 
 // Chords of a curve of the computed route: from chainage od to do_ in kroki equal steps (a
-// clothoid: 50), each chord's distances counted from its end of the lower chainage.
+// clothoid: 50), each chord's distances counted from its end of the lower chainage; the corners
+// at a chord's ends count (geo::kRegulyOsi).
 void PrzecieciaKlotoidy(int32_t kroki, double od, double do_);
 // An arc of radius R from chainage od to do_ in chords of 0.5 degree, the last one reaching do_.
 void PrzecieciaLuku(double od, double do_, double R);

@@ -63,7 +63,10 @@ std::string TypNawierzchniNaTekst(const TTypNawierzchni& t) {
 
 TWynikTerenu SprawdzWarstwe(std::string_view tekst) {
   if (tekst.empty()) return TWynikTerenu{false, "Brak definicji WARSTWY!"};
-  static constexpr std::string_view kLitery = "HNDBCSKOP";
+  // The template codes first; then G and E, the further letters of a surface type that the
+  // project reader takes (Pelago's design of rubble, "0,00G"), so that every point the reader
+  // gives shows in a text this check accepts. A text of the template codes reads as before.
+  static constexpr std::string_view kLitery = "HNDBCSKOPGE";
   if (kLitery.find(tekst[0]) != std::string_view::npos) {
     const char litera = tekst[0];
     std::string reszta(tekst.substr(1));

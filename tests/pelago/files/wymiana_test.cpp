@@ -2,6 +2,9 @@
 // and profile readers; the export's own rules (overwrite question, half-section file).
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTabWidget>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include "common/files/linie_danych.h"
 #include "common/files/pliki_tekstowe.h"
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/string_grid.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -29,6 +33,9 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/pproj_forma.h"
+#include "tarvo2/sections/ui/pproj_powierzchnia.h"
 #include "tests/pelago/files/pomoc_plikow.h"
 #include "tests/pelago/road/kamieniolom.h"
 #include "tests/pelago/road/teren_gesty.h"
@@ -783,6 +790,81 @@ TEST_F(Wymiana, PrzekrojeKamieniolomuWTolerancjiModelu) {
     }
   }
   EXPECT_GT(naScianach, 50u);  // the sections cross the walls' faces
+}
+
+// Pelago's sections through a design of rubble (G), of E and of N, exported and opened in Tarvo2:
+// its design-section editor shows every section's design points on the surface-method page, goes
+// from section to section and closes without asking "Nieprawidłowe dane, pominąć wprowadzone
+// zmiany?", and the sections' points stay as Tarvo2 read them.
+TEST_F(Wymiana, ProjektEksportuPrzechodziPrzezOknoTarvo2BezPytania) {
+  const double e0 = 7512345.67, n0 = 5798765.43, kier = 38.0 * std::acos(-1.0) / 180.0;
+  ASSERT_TRUE(testy::ProstaTrasa(e0, n0, kier, 120.0));
+  const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(0.0, 0.0), b = OblTrasa.PunktOdsunietyNaPik(120.0, 0.0);
+  testy::TerenGesty(TEREN).DodajPas({a.X, a.Y}, {b.X, b.Y}, 40.0, 3u);
+  testy::TerenGesty(WspP).DodajPas({a.X, a.Y}, {b.X, b.Y}, 16.0, 7u);
+  for (int32_t t = 0; t < WspP.IloscTrojkatow; ++t)
+    WspP.Trojkaty[static_cast<size_t>(t)].Typ = t % 3 == 0 ? TTypNawierzchni{0.3f, 'G', -1}
+                                              : t % 3 == 1 ? TTypNawierzchni{0.0f, 'E', -1}
+                                                           : TTypNawierzchni{0.45f, 'N', -1};
+  Przekroje.Oproznij();
+  for (const float pik : {30.0f, 60.0f, 90.0f}) {
+    PrzekrojPoprzeczny pp;
+    pp.Pik = pik;
+    pp.SzerL = -15.0f;
+    pp.SzerP = 15.0f;
+    Przekroje.Dodaj(pp);
+  }
+  const auto porty = Porty();
+  Porty().ObliczPrzekroje = [] {
+    std::string k;
+    ObliczPrzekroje(k, true, true, false);
+  };
+  const std::string p = Sciezka("okno.tvr");
+  std::string m;
+  const bool ok = EksportTVR(p, m);
+  Porty() = porty;
+  ASSERT_TRUE(ok) << m;
+
+  tarvo2::ZmienneProg.NowyProjekt();
+  const auto w = tarvo2::projekt::OdczytajProjekt(p);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(tarvo2::TabelaPP.size(), 3u);
+  std::string litery;
+  for (const tarvo2::DanePrzekroju& pp : tarvo2::TabelaPP) {
+    ASSERT_GE(pp.PktPowierzchniowe.Ilosc, 10);
+    for (int32_t k = 1; k <= pp.PktPowierzchniowe.Ilosc; ++k)
+      litery += pp.PktPowierzchniowe.Pkt[static_cast<size_t>(k)].Typ.Litera;
+  }
+  for (const char l : {'G', 'E', 'N'}) EXPECT_NE(litery.find(l), std::string::npos) << l;
+  const std::vector<tarvo2::DanePrzekroju> przed = tarvo2::TabelaPP;
+  tarvo2::NrBiezacegoPP = 0;
+
+  tarvo2::TfPPolowki fp;
+  tarvo2::TfPProj f(&fp);
+  tarvo2::PodlaczSiatkePowierzchniowa(f, {});
+  f.FormShow();
+  f.PC_WyborMetody->setCurrentIndex(1);  // "METODA POWIERZCHNIOWA"
+  ASSERT_EQ(tarvo2::wlPP.Polowkowa, 0);
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(tarvo2::NrBiezacegoPP, i);
+    const tarvo2::ListaPktPrzekroju& l = przed[static_cast<size_t>(i)].PktPowierzchniowe;
+    EXPECT_EQ(f.SG_Pow->Cells(l.Ilosc - 1, 1).empty(), false);
+    EXPECT_TRUE(f.SG_Pow->Cells(l.Ilosc, 1).empty());
+    if (i < 2) f.BB_Next->click();
+  }
+  f.B_Zamknij->click();
+  EXPECT_TRUE(port_.Asked().empty()) << port_.Asked().front().text;
+  for (size_t i = 0; i < 3; ++i) {
+    const tarvo2::ListaPktPrzekroju &l = tarvo2::TabelaPP[i].PktPowierzchniowe, &l0 = przed[i].PktPowierzchniowe;
+    ASSERT_EQ(l.Ilosc, l0.Ilosc) << i;
+    for (int32_t k = 1; k <= l.Ilosc; ++k) {
+      const tarvo2::PktPrzekroju &q = l.Pkt[static_cast<size_t>(k)], &q0 = l0.Pkt[static_cast<size_t>(k)];
+      EXPECT_TRUE(q.Odc == q0.Odc && q.Rze == q0.Rze && q.Typ.Wartosc == q0.Typ.Wartosc &&
+                  q.Typ.Litera == q0.Typ.Litera && q.Typ.Numer == q0.Typ.Numer)
+          << i << " " << k;
+    }
+  }
 }
 
 TEST_F(Wymiana, NiweletaGlowna301PunktowObcieta) {

@@ -111,8 +111,8 @@ TEST_F(LinieTest, ProjVerticalWallKeepsBothLevels) {
 TEST_F(LinieTest, ProjSimplifiesCloseCollinearPoints) {
   for (double krok : {0.3, 0.6}) {
     CzystyModel();
-    // Four triangles on the plane z = 100 + 0.1 x, each crossed only at its edge at x = i krok
-    // (the apex lies on the section and does not count).
+    // Four triangles on the plane z = 100 + 0.1 x, each crossed at its edge at x = i krok; its
+    // apex lies on the section at the next one's edge (one point there).
     auto z = [](double x) { return 100 + 0.1 * x; };
     for (int i = 0; i < 4; ++i) {
       const double x0 = i * krok, x1 = (i + 1) * krok;
@@ -121,7 +121,9 @@ TEST_F(LinieTest, ProjSimplifiesCloseCollinearPoints) {
     ListaPktPrzekroju l;
     PrzekrojPROJ(l, {-1, 0.0}, {5, 0.0});
     for (int i = 0; i < l.Ilosc; ++i) EXPECT_NEAR(l.P[i].Rze, z(l.P[i].Odl - 1.0), 1e-4);
-    EXPECT_EQ(l.Ilosc, krok < 0.5 ? 2 : 4) << krok;
+    // the last apex, where the surface ends on the section, is a point of it too
+    EXPECT_EQ(l.Ilosc, krok < 0.5 ? 2 : 5) << krok;
+    EXPECT_NEAR(l.P[l.Ilosc - 1].Odl, 4 * krok + 1.0, 1e-4) << krok;
   }
 }
 
@@ -242,6 +244,64 @@ TEST_F(LinieTest, SectionAcrossSteepTrianglesWithNearlyNorthSouthEdges) {
   for (size_t i = 0; i < oczekiwane.size(); ++i) {
     EXPECT_NEAR(l.P[i].Odl, oczekiwane[i].first, 1e-5) << i;
     EXPECT_NEAR(l.P[i].Rze, oczekiwane[i].second, 1e-3) << i;
+  }
+}
+
+// A design surface of six triangles fanned round a point at survey coordinates: a section
+// exactly through that point gives its own level there (no edge is crossed inside: the spokes
+// end at it), with the type of the triangle beyond it; a section 9 mm beside it (as the
+// computation cuts a section before its station) crosses the three spokes on its side instead.
+// Every point lies on the triangles (barycentric weights) and the surface between two
+// neighbours is their chord.
+TEST_F(LinieTest, ProjThroughAModelPointGivesItsLevel) {
+  const double E = 7500432.75, N = 5800876.5;
+  const TPunktXYZ c{E, N, 105.0};
+  std::vector<TPunktXYZ> obwod;
+  for (int k = 0; k < 6; ++k)
+    obwod.push_back({E + 6 * std::cos(k * M_PI / 3), N + 6 * std::sin(k * M_PI / 3), 100.0 + 1.5 * k});
+  std::vector<TRogiNMT> rogi;
+  for (int k = 0; k < 6; ++k) {
+    const TPunktXYZ& p = obwod[static_cast<size_t>(k)];
+    const TPunktXYZ& q = obwod[static_cast<size_t>((k + 1) % 6)];
+    DodajTrojkat(WspP, c, p, q, {0.1f * static_cast<float>(k), "HNGHNG"[k], -1});
+    rogi.push_back({c.X, c.Y, c.Z, p.X, p.Y, p.Z, q.X, q.Y, q.Z});
+  }
+  // the triangle holding (x, y) by barycentric weights
+  auto trojkat = [&rogi](double x, double y) {
+    for (size_t k = 0; k < rogi.size(); ++k) {
+      const TRogiNMT& t = rogi[k];
+      const double d = (t.Y2 - t.Y3) * (t.X1 - t.X3) + (t.X3 - t.X2) * (t.Y1 - t.Y3);
+      const double l1 = ((t.Y2 - t.Y3) * (x - t.X3) + (t.X3 - t.X2) * (y - t.Y3)) / d;
+      const double l2 = ((t.Y3 - t.Y1) * (x - t.X3) + (t.X1 - t.X3) * (y - t.Y3)) / d;
+      if (l1 >= -1e-9 && l2 >= -1e-9 && 1 - l1 - l2 >= -1e-9) return static_cast<int>(k);
+    }
+    return -1;
+  };
+  const double ux = std::cos(0.3), uy = std::sin(0.3);  // the section's direction
+  for (const double obok : {0.0, 0.009}) {
+    SCOPED_TRACE(obok);
+    const TPunktXY a{E - 5 * ux - obok * uy, N - 5 * uy + obok * ux}, b{E + 5 * ux - obok * uy, N + 5 * uy + obok * ux};
+    ListaPktPrzekroju l;
+    PrzekrojPROJ(l, a, b);
+    ASSERT_EQ(l.Ilosc, obok == 0.0 ? 3 : 5);  // beside it: the three spokes on its side
+    auto xy = [&](double o) { return std::pair{a.X + o * ux, a.Y + o * uy}; };
+    for (int i = 0; i < l.Ilosc; ++i) {
+      const auto [x, y] = xy(l.P[i].Odl);
+      const int t = trojkat(x, y);
+      ASSERT_GE(t, 0) << i;
+      EXPECT_NEAR(l.P[i].Rze, Baryc(rogi[static_cast<size_t>(t)], x, y), 1e-4) << i;
+      if (i + 1 == l.Ilosc) continue;
+      const auto [bx, by] = xy(l.P[i].Odl + 0.01);
+      EXPECT_EQ(l.P[i].Typ.Litera, "HNGHNG"[trojkat(bx, by)]) << i;
+      const double o = (l.P[i].Odl + l.P[i + 1].Odl) / 2;
+      const auto [mx, my] = xy(o);
+      EXPECT_NEAR(Baryc(rogi[static_cast<size_t>(trojkat(mx, my))], mx, my), (l.P[i].Rze + l.P[i + 1].Rze) / 2, 1e-4)
+          << i;
+    }
+    if (obok == 0.0) {
+      EXPECT_NEAR(l.P[1].Odl, 5.0, 1e-5);
+      EXPECT_NEAR(l.P[1].Rze, 105.0, 1e-5);
+    }
   }
 }
 

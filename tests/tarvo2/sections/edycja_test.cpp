@@ -353,25 +353,8 @@ TEST_F(Edycja, LayerReplacementInOneSection) {
   EXPECT_EQ(WykonajPolecenie("ZWA(,0.6N)"), "Brak definicji WARSTWY!");
 }
 
+// The layer commands check a design layer as the surface-method grid does (powpp::SprawdzWarstwe)
 TEST_F(Edycja, DesignLayerCheckTakesCatalogueReferences) {
-  struct Przypadek {
-    const char* tekst;
-    bool ok;
-    const char* wynik;
-  };
-  for (const Przypadek& p : std::vector<Przypadek>{{"N3", true, "N3"},
-                                                   {"N3L", true, "N3l"},
-                                                   {"N3P", true, "N3p"},
-                                                   {"N3LP", true, "N3lp"},
-                                                   {"K12", true, "K12"},
-                                                   {"NX", false, "nawierzchni N"},
-                                                   {"0,4N", true, "0,4N"},
-                                                   {"ABC", false, "Nieprawidłowa definicja WARSTWY!"},
-                                                   {"", false, "Brak definicji WARSTWY!"}}) {
-    const terenpp::TWynikTerenu w = edycjapp::SprawdzWarstweProj(p.tekst);
-    EXPECT_EQ(w.Ok, p.ok) << p.tekst;
-    EXPECT_EQ(w.Komunikat, p.wynik) << p.tekst;
-  }
   // a catalogue pavement replaced by another in the design
   Przekroj(0.0, {{-3, 100}, {3, 100}});
   TTypNawierzchni n3;
@@ -383,6 +366,12 @@ TEST_F(Edycja, DesignLayerCheckTakesCatalogueReferences) {
   EXPECT_EQ(TabelaPP[0].PktPowierzchniowe.Pkt[1].Typ.Numer, n4.Numer);
   EXPECT_NE(n4.Numer, n3.Numer);
   EXPECT_EQ(WykonajPolecenie("twa(n3,n4)"), " Nieprawidłowa definicja WARSTWY!");
+  // rubble of a design read from Pelago's export
+  TTypNawierzchni g;
+  ASSERT_TRUE(OblPP.TekstNaTypNawierzchni("0,30G", 'P', g));
+  TabelaPP[0].PktPowierzchniowe.Pkt[1].Typ = g;
+  EXPECT_NE(WykonajPolecenie("zwa(0.3G,0.3N)").find("Zmieniono wpisy warstwy (1 szt.)"), std::string::npos);
+  EXPECT_EQ(TabelaPP[0].PktPowierzchniowe.Pkt[1].Typ.Litera, 'N');
 }
 
 TEST_F(Edycja, LayerReplacementInAllSectionsAfterThePreview) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <random>
+#include <set>
 
 #include "common/text/numbers.h"
 
@@ -45,6 +48,18 @@ void Linia(double x1, double y1, double z1, double x2, double y2, double z2) {
   LinieNMT.push_back(l);
   ZmienionoNMT();
 }
+
+// The level at (x, y) of the plane through three points of the model, by barycentric weights.
+double Baryc(double x, double y, int32_t i1, int32_t i2, int32_t i3) {
+  const TPunktModelu &a = PunktyNMT[static_cast<size_t>(i1)], &b = PunktyNMT[static_cast<size_t>(i2)],
+                     &c = PunktyNMT[static_cast<size_t>(i3)];
+  const double d = (b.Y - c.Y) * (a.X - c.X) + (c.X - b.X) * (a.Y - c.Y);
+  const double l1 = ((b.Y - c.Y) * (x - c.X) + (c.X - b.X) * (y - c.Y)) / d;
+  const double l2 = ((c.Y - a.Y) * (x - c.X) + (a.X - c.X) * (y - c.Y)) / d;
+  return l1 * a.Z + l2 * b.Z + (1.0 - l1 - l2) * c.Z;
+}
+
+constexpr double kPiTestu = 3.14159265358979323846;
 
 // A plane z = 100 + 0.1 x + 0.02 y over [-50, 150] x [-50, 50] in two triangles.
 double Plaszczyzna(double x, double y) { return 100.0 + 0.1 * x + 0.02 * y; }
@@ -120,55 +135,7 @@ TEST_F(NmtProbkowanieTest, OstatniTrojkatNaLiscieDecydujeAStojacyPomijany) {
   EXPECT_NEAR(p.z, 10.0, 1e-12);
 }
 
-// An independent crossing: both segments in parametric form.
-bool Przeciecie(double ax, double ay, double bx, double by, double cx, double cy, double dx,
-                double dy, double& x, double& y) {
-  const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
-  const double den = rx * sy - ry * sx;
-  if (std::fabs(den) < 1e-12) return false;
-  const double t = ((cx - ax) * sy - (cy - ay) * sx) / den;
-  const double u = ((cx - ax) * ry - (cy - ay) * rx) / den;
-  if (t <= 1e-6 || t >= 1 - 1e-6 || u <= 1e-6 || u >= 1 - 1e-6) return false;
-  x = ax + t * rx, y = ay + t * ry;
-  return true;
-}
-
-TEST_F(NmtProbkowanieTest, PrzeciecieZLiniaJakNiezalezneRownanie) {
-  std::mt19937 g(11);
-  std::uniform_real_distribution<double> u(0.0, 100.0);
-  int przeciec = 0;
-  for (int i = 0; i < 2000; ++i) {
-    TKonceLinii l;
-    l.X1 = u(g), l.Y1 = u(g), l.X2 = u(g), l.Y2 = u(g), l.Z1 = 50, l.Z2 = 70;
-    double ex1 = u(g), ey1 = u(g), ex2 = u(g), ey2 = u(g);
-    if (i % 10 == 0) ex2 = ex1;      // vertical segment
-    if (i % 10 == 1) l.X2 = l.X1;    // vertical break line
-    TPunktZnaleziony p;
-    PrzeciecieLiniiNMT(p, 3.0, l, ex1, ey1, ex2, ey2);
-    double x = 0, y = 0;
-    const bool jest = Przeciecie(ex1, ey1, ex2, ey2, l.X1, l.Y1, l.X2, l.Y2, x, y);
-    ASSERT_EQ(p.Jest, jest) << i;
-    if (!jest) continue;
-    ++przeciec;
-    EXPECT_NEAR(p.x, x, 1e-6);
-    EXPECT_NEAR(p.y, y, 1e-6);
-    const double t = std::hypot(x - l.X1, y - l.Y1) / std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
-    EXPECT_NEAR(p.z, 50 + 20 * t, 1e-6);
-    EXPECT_NEAR(p.Odl, 3.0 + std::hypot(x - ex2, y - ey2), 1e-6);
-  }
-  EXPECT_GT(przeciec, 200);
-  // two vertical segments never cross; a crossing at an end does not count
-  TKonceLinii l;
-  l.X1 = 5, l.Y1 = 0, l.X2 = 5.0005, l.Y2 = 10;
-  TPunktZnaleziony p;
-  PrzeciecieLiniiNMT(p, 0, l, 5, -5, 5, 5);
-  EXPECT_FALSE(p.Jest);
-  l.X1 = 0, l.Y1 = 0, l.X2 = 10, l.Y2 = 10;
-  PrzeciecieLiniiNMT(p, 0, l, 0, 10, 5, 5);
-  EXPECT_FALSE(p.Jest);
-}
-
-// The grid answers exactly what a scan of all triangles and break lines gives.
+// The grid answers exactly what a scan of all triangles gives.
 TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
   std::mt19937 g(2024);
   std::uniform_real_distribution<double> u(0.0, 500.0), r(-15.0, 15.0), z(90.0, 110.0);
@@ -209,50 +176,59 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
     trafien += w >= 0;
   }
   EXPECT_GT(trafien, 500);
-  // crossings of segments: the same samples in the same order
+  // the surface along segments: the samples a scan of every triangle gives, in the same order
+  std::vector<int32_t> wszystkie(TrojkatyNMT.size());
+  for (size_t i = 0; i < wszystkie.size(); ++i) wszystkie[i] = static_cast<int32_t>(i);
+  auto rogi = [](int32_t t) {
+    const auto& tr = TrojkatyNMT[static_cast<size_t>(t)];
+    const auto &a = WierzcholekNMT(tr, 0), &b = WierzcholekNMT(tr, 1), &c = WierzcholekNMT(tr, 2);
+    return geo::RogiTrojkata{{{a.X, a.Y, a.Z}, {b.X, b.Y, b.Z}, {c.X, c.Y, c.Z}}};
+  };
+  size_t probek = 0;
   for (int i = 0; i < 300; ++i) {
     const double x1 = u(g), y1 = u(g);
     const double x2 = i % 3 == 0 ? x1 : u(g), y2 = u(g);
     PunktyOdczytuNMT.clear();
     PrzecieciaOdcinka(i % 2 == 0, 1.0, x1, y1, x2, y2);
-    std::vector<TPunktOdczytuNMT> wzor;
-    for (const auto& l : LinieNMT) {
-      TPunktZnaleziony p;
-      PrzeciecieLiniiNMT(p, 1.0, KonceLinii(l), x1, y1, x2, y2);
-      if (!p.Jest) continue;
-      if (i % 2 == 0) p.Odl = -std::fabs(p.Odl);
-      wzor.push_back({static_cast<float>(p.Odl), static_cast<float>(p.z), static_cast<float>(p.x),
-                      static_cast<float>(p.y), ""});
-    }
+    std::vector<geo::PunktOdcinka> wzor;
+    geo::PowierzchniaNaOdcinku(rogi, wszystkie, {x2, y2}, {x1, y1}, 1.0, kRegulyPrzekrojuNMT, wzor);
     ASSERT_EQ(PunktyOdczytuNMT.size(), wzor.size()) << i;
+    probek += wzor.size();
     for (size_t k = 0; k < wzor.size(); ++k) {
-      EXPECT_EQ(PunktyOdczytuNMT[k].Odl, wzor[k].Odl);
-      EXPECT_EQ(PunktyOdczytuNMT[k].X, wzor[k].X);
+      EXPECT_EQ(PunktyOdczytuNMT[k].Odl, static_cast<float>(i % 2 == 0 ? -std::fabs(wzor[k].Odl) : wzor[k].Odl));
+      EXPECT_EQ(PunktyOdczytuNMT[k].Rz, static_cast<float>(wzor[k].Rz));
+      EXPECT_EQ(PunktyOdczytuNMT[k].X, static_cast<float>(wzor[k].X));
     }
   }
+  EXPECT_GT(probek, 3000u);
 }
 
-TEST_F(NmtProbkowanieTest, PrzekrojPoprzecznyZModeluILinii) {
+// A section reads the triangles: the diagonal of the square crosses the section at chainage 60
+// 5 m left of the axis and passes through the axis point at chainage 50. A break line that is
+// no edge of a triangle (it lies a metre under the surface) gives nothing: the model's surface
+// is its triangles.
+TEST_F(NmtProbkowanieTest, PrzekrojPoprzecznyZKrawedziTrojkatow) {
   ModelPlaski();
-  Linia(10, -20, 90, 30, 20, 98);  // crosses the axis at chainage 20
+  Linia(10, -20, 90, 80, 20, 98);
   TrasaProsta();
-  test::DodajPrzekroj(17.5);
-  test::DodajPrzekroj(20.0);
+  test::DodajPrzekroj(60.0);
+  test::DodajPrzekroj(50.0);
   OdczytajPrzekroj(0, WlasnosciNMT.odcMin, WlasnosciNMT.odcMax);
   SortujOdczyt();
   ASSERT_EQ(PunktyOdczytuNMT.size(), 4u);
   const auto& p = PunktyOdczytuNMT;
-  EXPECT_FLOAT_EQ(p[0].Odl, -10.0f);
   // positive offsets lie right of the route (south of an eastward route)
-  EXPECT_NEAR(p[0].Rz, Plaszczyzna(17.5, 10), 1e-4);
-  EXPECT_NEAR(p[1].Rz, Plaszczyzna(17.5, 0), 1e-4);
-  EXPECT_NEAR(p[2].Odl, 5.0, 1e-5);  // the break line at (17.5, -5)
-  EXPECT_NEAR(p[2].Rz, 93.0, 1e-4);
-  EXPECT_NEAR(p[3].Rz, Plaszczyzna(17.5, -10), 1e-4);
+  const float odl[] = {-10.0f, -5.0f, 0.0f, 10.0f};
+  const double y[] = {10.0, 5.0, 0.0, -10.0};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(p[i].Odl, odl[i], 1e-5) << i;
+    EXPECT_NEAR(p[i].Rz, Plaszczyzna(60.0, y[i]), 1e-4) << i;
+  }
   // each sample's text is the surface that starts at it (the diagonal splits the square)
   EXPECT_EQ(p[0].Naw, "0,10N");
-  EXPECT_EQ(p[3].Naw, "0,10N");
-  // a break line through the axis point itself gives no sample of its own
+  EXPECT_EQ(p[1].Naw, "0,30H");
+  EXPECT_EQ(p[3].Naw, "0,30H");
+  // an edge through the axis point itself gives no sample of its own
   OdczytajPrzekroj(1, -10, 10);
   EXPECT_EQ(PunktyOdczytuNMT.size(), 3u);
   // only the list mode, with an empty list: nothing
@@ -265,38 +241,209 @@ TEST_F(NmtProbkowanieTest, PrzekrojPoprzecznyZModeluILinii) {
   WlasnosciNMT.iListaOdc = 2;
   OdczytajPrzekroj(0, -10, 10);
   ASSERT_EQ(PunktyOdczytuNMT.size(), 2u);
-  EXPECT_NEAR(PunktyOdczytuNMT[1].Rz, Plaszczyzna(17.5, -4), 1e-4);
+  EXPECT_NEAR(PunktyOdczytuNMT[1].Rz, Plaszczyzna(60, -4), 1e-4);
   // into the section
   OdczytDoPrzekroju(0);
   EXPECT_EQ(TabelaPP[0].Teren.Ilosc, 2);
   EXPECT_FLOAT_EQ(TabelaPP[0].Teren.Pkt[1].Odc, -2.5f);
-  EXPECT_EQ(TabelaPP[0].Teren.Pkt[2].Typ.Litera, 'N');
+  EXPECT_EQ(TabelaPP[0].Teren.Pkt[2].Typ.Litera, 'H');
 }
 
+// The route's axis reads the triangles: three strips across it, their edges at x = 30 and
+// x = 60 and the middle strip's diagonal at x = 45; the levels are the edges' own, between their
+// ends (the strips are no plane).
 TEST_F(NmtProbkowanieTest, OsTrasyProsta) {
-  ModelPlaski();
-  Linia(30, -5, 95, 30, 5, 97);   // vertical break lines crossing the axis
-  Linia(60, 5, 80, 60, -5, 82);
+  const double xs[] = {-50, 30, 60, 150};
+  const double zd[] = {100, 96, 80, 110}, zg[] = {100, 98, 84, 110};  // at y = -50 and y = 50
+  int32_t d[4], g[4];
+  for (int i = 0; i < 4; ++i) {
+    d[i] = Punkt(xs[i], -50, zd[i]);
+    g[i] = Punkt(xs[i], 50, zg[i]);
+  }
+  for (int i = 0; i < 3; ++i) {
+    Trojkat(d[i], d[i + 1], g[i + 1]);
+    Trojkat(d[i], g[i + 1], g[i]);
+  }
   TrasaProsta();
   OdczytajOsTrasy();
-  EXPECT_EQ(LiczbaWszystkichNMT, 4);
+  EXPECT_EQ(LiczbaWszystkichNMT, 5);
   SortujOdczyt();
-  ASSERT_EQ(PunktyOdczytuNMT.size(), 4u);
-  const float pik[] = {0, 30, 60, 100};
-  const float rz[] = {100, 96, 81, 110};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(PunktyOdczytuNMT[i].Odl, pik[i], 1e-4);
-    EXPECT_NEAR(PunktyOdczytuNMT[i].Rz, rz[i], 1e-4);
+  ASSERT_EQ(PunktyOdczytuNMT.size(), 5u);
+  // the start and the end by barycentric weights in their triangles (the start below its strip's
+  // diagonal, which passes x = -10 at y = 0, the end above it, at x = 105)
+  const float pik[] = {0, 30, 45, 60, 100};
+  const double rz[] = {Baryc(0, 0, d[0], d[1], g[1]), (zd[1] + zg[1]) / 2, (zd[1] + zg[2]) / 2, (zd[2] + zg[2]) / 2,
+                       Baryc(100, 0, d[2], g[3], g[2])};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(PunktyOdczytuNMT[i].Odl, pik[i], 1e-4) << i;
+    EXPECT_NEAR(PunktyOdczytuNMT[i].Rz, rz[i], 1e-4) << i;
   }
   WlasnosciNMT.Eliminacja = false;
   EliminujOdczytNiwelety(0.01f, 1.0f);
   OdczytDoTerenuNiwelety(true);
-  ASSERT_EQ(wlTer.Liczba, 4);
+  ASSERT_EQ(wlTer.Liczba, 5);
   EXPECT_EQ(WierszeTerenu[1].Pik, "30,00");
-  EXPECT_EQ(WierszeTerenu[2].Rze, "81,00");
+  EXPECT_EQ(WierszeTerenu[3].Rze, "82,00");
   ASSERT_EQ(wlNiw.Liczba, 2);
   EXPECT_EQ(WierszeNiwelety[1].Pik, "100,00");
   EXPECT_EQ(WierszeNiwelety[1].R, "0,00");
+}
+
+// A wall 10 m high and 4 cm wide in plan, at survey coordinates, triangulated between its toe
+// and its top (rungs 1 m long zig-zagging between them) with sloping floors on either side; the
+// model holds no lines, so the wall is only its triangles' edges.
+struct Sciana {
+  std::vector<std::array<int32_t, 3>> trojkaty;
+
+  // Where the barycentric weights of (x, y) in triangle t are all >= -1e-12: its level there.
+  bool Rzedna(size_t t, double x, double y, double& z) const {
+    const auto& r = trojkaty[t];
+    const TPunktModelu &a = PunktyNMT[static_cast<size_t>(r[0])], &b = PunktyNMT[static_cast<size_t>(r[1])],
+                       &c = PunktyNMT[static_cast<size_t>(r[2])];
+    const double d = (b.Y - c.Y) * (a.X - c.X) + (c.X - b.X) * (a.Y - c.Y);
+    const double l1 = ((b.Y - c.Y) * (x - c.X) + (c.X - b.X) * (y - c.Y)) / d;
+    const double l2 = ((c.Y - a.Y) * (x - c.X) + (a.X - c.X) * (y - c.Y)) / d;
+    if (l1 < -1e-12 || l2 < -1e-12 || 1.0 - l1 - l2 < -1e-12) return false;
+    z = l1 * a.Z + l2 * b.Z + (1.0 - l1 - l2) * c.Z;
+    return true;
+  }
+  bool Rzedna(double x, double y, double& z) const {
+    for (size_t t = 0; t < trojkaty.size(); ++t)
+      if (Rzedna(t, x, y, z)) return true;
+    return false;
+  }
+
+  // The surface along A-B as (offset, level): A and B themselves, and every edge (by its two
+  // points, once) crossing the segment strictly inside both, its level by barycentric weights
+  // in a triangle of that edge. Offsets are s0 + the distance from A.
+  std::vector<std::pair<double, double>> Wzdluz(double ax, double ay, double bx, double by, double s0) const {
+    std::vector<std::pair<double, double>> w;
+    const double L = std::hypot(bx - ax, by - ay);
+    double z = 0.0;
+    if (Rzedna(ax, ay, z)) w.push_back({s0, z});
+    if (Rzedna(bx, by, z)) w.push_back({s0 + L, z});
+    std::set<std::pair<int32_t, int32_t>> byly;
+    for (size_t t = 0; t < trojkaty.size(); ++t)
+      for (int k = 0; k < 3; ++k) {
+        const int32_t i = trojkaty[t][static_cast<size_t>(k)], j = trojkaty[t][static_cast<size_t>((k + 1) % 3)];
+        if (!byly.insert({std::min(i, j), std::max(i, j)}).second) continue;
+        const TPunktModelu &p = PunktyNMT[static_cast<size_t>(i)], &q = PunktyNMT[static_cast<size_t>(j)];
+        // A + u (B - A) = P + v (Q - P), by Cramer's rule
+        const double rx = bx - ax, ry = by - ay, sx = q.X - p.X, sy = q.Y - p.Y;
+        const double den = rx * sy - ry * sx;
+        if (std::fabs(den) < 1e-12) continue;
+        const double u = ((p.X - ax) * sy - (p.Y - ay) * sx) / den;
+        const double v = ((p.X - ax) * ry - (p.Y - ay) * rx) / den;
+        if (u <= 1e-9 || u >= 1 - 1e-9 || v <= 1e-9 || v >= 1 - 1e-9) continue;
+        const bool jest = Rzedna(t, ax + u * rx, ay + u * ry, z);
+        EXPECT_TRUE(jest);
+        w.push_back({s0 + u * L, z});
+      }
+    std::sort(w.begin(), w.end());
+    // nothing missed: halfway between two neighbours the surface is their chord
+    for (size_t k = 0; k + 1 < w.size(); ++k) {
+      const double o = (w[k].first + w[k + 1].first) / 2, u = (o - s0) / L;
+      const bool jest = Rzedna(ax + u * (bx - ax), ay + u * (by - ay), z);
+      EXPECT_TRUE(jest);
+      EXPECT_NEAR(z, (w[k].second + w[k + 1].second) / 2, 1e-6) << o;
+    }
+    return w;
+  }
+};
+
+// Crossing that wall, a route and sections across it read every crossing of its edges, the three
+// of the wall within five centimetres of each other, at the level of the triangles there.
+TEST_F(NmtProbkowanieTest, TrasaIPrzekrojePrzezScianeTrojkatow) {
+  struct Przypadek {
+    double dE, dN;  // the route's second vertex from its first (50 m)
+    double kat;     // the wall's direction from the route's, degrees
+  };
+  for (const Przypadek c : {Przypadek{-40, -30, 60}, Przypadek{14, 48, 115}, Przypadek{48, -14, 75}}) {
+    SCOPED_TRACE(testing::Message() << c.dE << " " << c.dN << " " << c.kat);
+    ZmienneProg.NowyProjekt();
+    test::NowyStan();
+    ZalomyDane.assign(2, {});
+    ZalomyDane[0].WspY = 7500123.4, ZalomyDane[0].WspX = 5800456.7;
+    ZalomyDane[1].WspY = 7500123.4 + c.dE, ZalomyDane[1].WspX = 5800456.7 + c.dN;
+    DaneUstawieniaTrasy.LiczbaZalomow = 2;
+    OblTrasa.ObliczTrase();
+    ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+    const double pik0 = DaneUstawieniaTrasy.PikPoczatkowy;
+    const TPunktXY p0 = OblTrasa.PunktTrasyNaPik(pik0), p1 = OblTrasa.PunktTrasyNaPik(pik0 + 50.0);
+    const double ux = (p1.x - p0.x) / 50.0, uy = (p1.y - p0.y) / 50.0;
+    ASSERT_NEAR(std::hypot(ux, uy), 1.0, 1e-6);
+    const double a = c.kat * kPiTestu / 180.0;
+    const double dx = ux * std::cos(a) - uy * std::sin(a), dy = ux * std::sin(a) + uy * std::cos(a);
+    // the toe's point 0 lies 0.3 m along the wall before the route's crossing at chainage 25
+    const double cx = p0.x + 25 * ux - 0.3 * dx, cy = p0.y + 25 * uy - 0.3 * dy;
+    auto pkt = [&](double wzdluz, double w_poprzek, double z) {
+      return Punkt(cx + wzdluz * dx - w_poprzek * dy, cy + wzdluz * dy + w_poprzek * dx, z);
+    };
+    std::map<int, int32_t> F, T, P, H;
+    for (int i = -20; i <= 20; ++i) {
+      F[i] = pkt(2 * i, -30, 98 + 0.03 * i);
+      T[i] = pkt(2 * i, 0, 100 + 0.05 * std::sin(i));
+    }
+    for (int i = -20; i < 20; ++i) {
+      P[i] = pkt(2 * i + 1, 0.04, 110 + 0.02 * i);
+      H[i] = pkt(2 * i + 1, 30, 112 - 0.04 * i);
+    }
+    Sciana s;
+    auto tr = [&](int32_t x, int32_t y, int32_t z) {
+      Trojkat(x, y, z);
+      s.trojkaty.push_back({x, y, z});
+    };
+    for (int i = -20; i < 20; ++i) {
+      tr(F[i], F[i + 1], T[i + 1]);
+      tr(F[i], T[i + 1], T[i]);
+      tr(T[i], T[i + 1], P[i]);
+      if (i + 1 < 20) {
+        tr(T[i + 1], P[i + 1], P[i]);
+        tr(P[i], P[i + 1], H[i + 1]);
+        tr(P[i], H[i + 1], H[i]);
+      }
+    }
+    ASSERT_TRUE(LinieNMT.empty());
+    auto porownaj = [](std::vector<TPunktOdczytuNMT> p, const std::vector<std::pair<double, double>>& w) {
+      std::sort(p.begin(), p.end(), [](const auto& x, const auto& y) { return x.Odl < y.Odl; });
+      ASSERT_EQ(p.size(), w.size());
+      for (size_t k = 0; k < w.size(); ++k) {
+        EXPECT_NEAR(p[k].Odl, w[k].first, 2e-5) << k;
+        EXPECT_NEAR(p[k].Rz, w[k].second, 1e-4) << k;
+      }
+    };
+    // the route
+    OdczytajOsTrasy();
+    const auto os = s.Wzdluz(p0.x, p0.y, p1.x, p1.y, pik0);
+    // the three crossings of the wall lie within 5 cm of each other
+    // (the rung's, the only one on the face, between the toe's and the top's)
+    auto naScianie = [](const auto& q) { return q.second > 100.06 && q.second < 109.5; };
+    ASSERT_EQ(std::count_if(os.begin(), os.end(), naScianie), 1);
+    const auto sc = std::find_if(os.begin(), os.end(), naScianie);
+    ASSERT_TRUE(sc > os.begin() && sc + 1 < os.end());
+    EXPECT_LT(sc[1].first - sc[-1].first, 0.05);
+    EXPECT_NEAR(std::min(sc[-1].second, sc[1].second), 100.0, 0.06);
+    EXPECT_GT(std::max(sc[-1].second, sc[1].second), 109.5);
+    EXPECT_GT(sc->second, 101.0);
+    EXPECT_LT(sc->second, 109.0);
+    porownaj(PunktyOdczytuNMT, os);
+    // sections before and after the crossing, across the wall's face
+    for (const double pik : {pik0 + 22.0, pik0 + 29.0}) {
+      SCOPED_TRACE(pik);
+      TabelaPP.clear();
+      test::DodajPrzekroj(pik);
+      OdczytajPrzekroj(0, -25, 25);
+      // positive offsets lie right of the route
+      const double ox = p0.x + (pik - pik0) * ux, oy = p0.y + (pik - pik0) * uy;
+      auto w = s.Wzdluz(ox - 25 * uy, oy + 25 * ux, ox + 25 * uy, oy - 25 * ux, -25.0);
+      double z = 0.0;
+      ASSERT_TRUE(s.Rzedna(ox, oy, z));
+      w.push_back({0.0, z});
+      std::sort(w.begin(), w.end());
+      EXPECT_GE(std::count_if(w.begin(), w.end(), [](const auto& q) { return q.second > 100.06 && q.second < 109.5; }), 1);
+      porownaj(PunktyOdczytuNMT, w);
+    }
+  }
 }
 
 std::vector<TPunktOdczytuNMT> Lista(std::initializer_list<std::tuple<float, float, const char*>> l) {
@@ -516,7 +663,7 @@ TEST_F(NmtProbkowanieTest, UstawieniaDialogu) {
 namespace tarvo2::nmt {
 namespace {
 
-// The chords along a clothoid end on the clothoid itself: a break line across the entry clothoid
+// The chords along a clothoid end on the clothoid itself: an edge across the entry clothoid
 // is crossed where the true curve (Fresnel integrals by quadrature) passes, within the chord's
 // sagitta, and at its chainage along the curve.
 TEST_F(NmtProbkowanieTest, CieciwyKlotoidyNaKrzywejFresnela) {
@@ -548,14 +695,21 @@ TEST_F(NmtProbkowanieTest, CieciwyKlotoidyNaKrzywejFresnela) {
   fresnel(2.0 * L / 3.0, fx, fy);
   const double X = p0.x + fx;
   ZmienneProg.KasujDaneNMT();
-  const int32_t a = Punkt(-100, -200, 0), b = Punkt(900, -200, 0), c = Punkt(900, 600, 0),
-                d = Punkt(-100, 600, 0);
-  Trojkat(a, b, c);
-  Trojkat(a, c, d);
-  Linia(X, p0.y - 50, 10.0, X, p0.y + 50, 20.0);
+  // two strips of triangles meeting at x = X: their shared edge runs across the clothoid
+  const int32_t a = Punkt(X - 30, p0.y - 50, 10), b = Punkt(X, p0.y - 50, 10), c = Punkt(X + 30, p0.y - 50, 10),
+                d = Punkt(X - 30, p0.y + 50, 20), e = Punkt(X, p0.y + 50, 20), f = Punkt(X + 30, p0.y + 50, 20);
+  Trojkat(a, b, e);
+  Trojkat(a, e, d);
+  Trojkat(b, c, f);
+  Trojkat(b, f, e);
   PrzecieciaKlotoidy(50, z.PikPK1, z.PikKK1);
-  ASSERT_EQ(PunktyOdczytuNMT.size(), 1u);
-  const auto& q = PunktyOdczytuNMT[0];
+  const auto k = std::find_if(PunktyOdczytuNMT.begin(), PunktyOdczytuNMT.end(),
+                              [X](const TPunktOdczytuNMT& p) { return std::fabs(p.X - X) < 1e-3; });
+  ASSERT_NE(k, PunktyOdczytuNMT.end());
+  EXPECT_EQ(std::count_if(PunktyOdczytuNMT.begin(), PunktyOdczytuNMT.end(),
+                          [X](const TPunktOdczytuNMT& p) { return std::fabs(p.X - X) < 1.0; }),
+            1);
+  const auto& q = *k;
   // the true curve at x = X: by bisection on the arc length
   double lo = 0, hi = L;
   for (int i = 0; i < 60; ++i) {

@@ -9,6 +9,7 @@
 #include "common/text/numbers.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/lista_pp.h"
+#include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/pow_siatka.h"
 
 namespace tarvo2 {
@@ -77,6 +78,13 @@ TEST_F(SiatkaPow, TekstyWarstw) {
       {"0,30H", true, "0,30H"},
       {"0,30", true, "0,30"},
       {"X0,3", false, "Nieprawidłowa definicja WARSTWY!"},
+      // rubble and E: the letters of a surface type beyond the template codes
+      {"0,30G", true, "0,30G"},
+      {"0,00E", true, "0,00E"},
+      {"G5", true, "G5"},
+      {"E7L", true, "E7l"},
+      {"GX", false, "nawierzchni G"},
+      {"1E5", true, "1E5"},
   };
   for (const P& c : p) {
     const TWynikTerenu w = SprawdzWarstwe(c.tekst);
@@ -91,6 +99,49 @@ TEST_F(SiatkaPow, TekstyWarstw) {
                      T{{0.3f, 'N', 20003}, "N3p"}, T{{0.3f, 'N', 30003}, "N3lp"},
                      T{{0.0f, 'N', -22}, "N12"}, T{{0.3f, 'D', 7}, "D7"}})
     EXPECT_EQ(TypNawierzchniNaTekst(c.typ), c.tekst);
+}
+
+// Whatever surface cell the project reader takes (Pelago's export writes the value and the
+// letter, blank for none), the grid shows it in a text that both checks accept, closing the
+// editor changes nothing, and the text reads back as the same surface type.
+TEST_F(SiatkaPow, KazdyTypCzytelnikaPrzechodziKontroleSiatki) {
+  std::vector<std::string> komorki = {"0,00", "0,00 ", "0,00.", "1,00", "-0,25", "N12", "N12L", "N3", "K2",
+                                      "O1", "1E5"};
+  for (const char l : std::string_view("HGNDBCSKOPE")) {
+    komorki.push_back("0,30" + std::string(1, l));
+    komorki.push_back("0,00" + std::string(1, l));
+    komorki.push_back(std::string(1, l) + "5");
+    komorki.push_back(std::string(1, l) + "5P");
+  }
+  ListaPktPrzekroju& l = L();
+  l.Ilosc = 0;
+  for (const std::string& k : komorki) {
+    TTypNawierzchni t;
+    ASSERT_TRUE(OblPP.TekstNaTypNawierzchni(k, 'P', t)) << k;  // as the project reader does
+    ++l.Ilosc;
+    l.Pkt[static_cast<size_t>(l.Ilosc)] = {static_cast<float>(l.Ilosc), 100.0f, t};
+  }
+  const ListaPktPrzekroju przed = l;
+  plat::StringTable s = NowaSiatka();
+  PokazPowierzchniowa(1, s);
+  const TWynikTerenu w = SprawdzPowierzchniowa(s);
+  EXPECT_TRUE(w.Ok) << w.Komunikat;
+  for (int32_t k = 1; k <= l.Ilosc; ++k) {
+    const std::string tekst = s.Cells(k - 1, 3);
+    EXPECT_TRUE(SprawdzWarstwe(tekst).Ok) << komorki[static_cast<size_t>(k - 1)] << " -> " << tekst;
+    TTypNawierzchni t;
+    ASSERT_TRUE(OblPP.TekstNaTypNawierzchni(tekst, 'P', t)) << tekst;
+    const TTypNawierzchni& p = przed.Pkt[static_cast<size_t>(k)].Typ;
+    EXPECT_TRUE(t.Wartosc == p.Wartosc && t.Litera == p.Litera && t.Numer == p.Numer) << tekst;
+  }
+  EXPECT_TRUE(WprowadzPowierzchniowa(1, s).Ok);
+  ASSERT_EQ(l.Ilosc, przed.Ilosc);
+  for (int32_t k = 1; k <= l.Ilosc; ++k) {
+    const PktPrzekroju &a = l.Pkt[static_cast<size_t>(k)], &b = przed.Pkt[static_cast<size_t>(k)];
+    EXPECT_TRUE(a.Odc == b.Odc && a.Rze == b.Rze && a.Typ.Wartosc == b.Typ.Wartosc && a.Typ.Litera == b.Typ.Litera &&
+                a.Typ.Numer == b.Typ.Numer)
+        << k;
+  }
 }
 
 TEST_F(SiatkaPow, KontroleTabeli) {
