@@ -1,5 +1,6 @@
 #include "tarvo2/project/linie.h"
 
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -89,6 +90,9 @@ void CzytnikLinii::KoniecListy(size_t liniaLicznika, std::string_view czego, int
 }
 
 bool ZnacznikPliku(std::string_view l) {
+  // every marker and section line begins with a letter, '_' or '#': a record's number is none
+  if (l.empty() || !(std::isalpha(static_cast<unsigned char>(l[0])) != 0 || l[0] == '_' || l[0] == '#'))
+    return false;
   static const std::set<std::string, std::less<>> kZnaczniki = [] {
     std::set<std::string, std::less<>> z;
     for (const char* k :

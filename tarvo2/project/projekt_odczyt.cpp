@@ -218,12 +218,16 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
 // ---- cross-sections ---------------------------------------------------------------------
 
 // The line ahead (ktora 0: the next one) reads as a point line "a;b...".
-bool LiniaPunktu(const CzytnikLinii& c, size_t ktora = 0) {
-  std::string l;
-  if (!c.Zajrzyj(ktora, l) || l.find(';') == std::string::npos) return false;
+bool LiniaPunktu(std::string_view l) {
+  if (l.find(';') == std::string_view::npos) return false;
   PktOpisRRealSpr p;
   TekstNaPktOpisR(l, p);
   return p.Ok;
+}
+
+bool LiniaPunktu(const CzytnikLinii& c, size_t ktora = 0) {
+  std::string l;
+  return c.Zajrzyj(ktora, l) && LiniaPunktu(l);
 }
 
 
@@ -247,6 +251,11 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p, bo
     OblPP.TekstNaTypNawierzchni(c.Czytaj(), 'P', t);
     pk.Typ = t;
   }, [&] {
+    // the line ahead looked at once: one with a ";" and no marker of the file is neither the
+    // list's end nor a count
+    std::string a;
+    if (c.Zajrzyj(0, a) && a.find(';') != std::string::npos && !ZnacznikPliku(a))
+      return !teren && !LiniaPunktu(a) && c.LiniaLiczby(1);
     return c.KoniecListyPrzed() || (teren ? c.LiniaLiczby(0) : !LiniaPunktu(c) && c.LiniaLiczby(1));
   });
   if (LiniaPunktu(c)) c.LicznikMniejszy(linia, czego, l.Ilosc);

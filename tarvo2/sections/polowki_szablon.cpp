@@ -339,6 +339,12 @@ int32_t IndeksNazwy(const std::vector<std::string>& lista, std::string_view nazw
 std::string BladKomorki(std::string_view tekst, int32_t w) {
   if (txt::Length(tekst) > static_cast<size_t>(MaxDlugoscKomorki))
     return "dłuższa niż " + std::to_string(MaxDlugoscKomorki) + " znaków";
+  // a plain number (the most cells of a file) is right in every row when it reads within the
+  // limit; anything else goes through the whole check below
+  if (!tekst.empty() && tekst.find_first_not_of("0123456789-+.,") == std::string_view::npos) {
+    double v = 0.0;
+    if (Liczba(tekst, v) && std::fabs(v) <= files::MaksWartosc) return {};
+  }
   // as the editor takes a cell: upper case, no blanks, either separator
   const std::string t = txt::UpperCase(Funkcje.PoprawSeparator(Funkcje.UsunSpacje(tekst)));
   auto liczba = [](std::string_view s) {
