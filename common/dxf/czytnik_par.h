@@ -49,5 +49,8 @@ bool LiczbaDXF(std::string_view wartosc, double& v);
 // The bytes of a file that is no DXF drawing to read (an empty, UTF-16 or binary file, bare CR
 // line ends): the reason, empty when they may be read.
 std::string PowodOdrzuceniaDXF(std::string_view bajty);
+// The reason of a file that ends inside an entity: its pairs ran out before the code 0 that
+// closes it (a file cut short).
+inline constexpr const char* kKoniecWObiekcie = "plik kończy się wewnątrz obiektu (plik niekompletny).";
 
 }  // namespace dxf
