@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/files/linie_danych.h"
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 
@@ -64,6 +66,15 @@ bool CzytnikParDXF::Szukaj(std::string_view wartosc) {
   return false;
 }
 
+std::string CzytnikParDXF::PowodZlegoKodu() const {
+  return "\"" + txt::Excerpt(txt::Cp1250ToUtf8(zlyKod_)) + "\" nie jest prawidłowym kodem grupy.";
+}
+
 bool LiczbaDXF(std::string_view wartosc, double& v) { return txt::TryStrToFloat(wartosc, v); }
+
+std::string PowodOdrzuceniaDXF(std::string_view bajty) {
+  // a drawing has no header line of its own: any first line may begin it
+  return files::PowodOdrzuceniaPliku(bajty, "DXF", [](std::string_view) { return true; });
+}
 
 }  // namespace dxf

@@ -30,6 +30,9 @@ class CzytnikParDXF {
   const std::string& ZlyKod() const { return zlyKod_; }
   // 1-based number of the line of the current value.
   size_t Wiersz() const { return wiersz_; }
+  // The reason of a code line that is no integer, as the readers word it for their messages
+  // ("Plik <path>, linia <Wiersz()>: <reason>").
+  std::string PowodZlegoKodu() const;
 
  private:
   bool Linia(std::string& linia);
@@ -42,5 +45,12 @@ class CzytnikParDXF {
 
 // A value as a number, with '.' or ',' as the decimal point; false when it is none.
 bool LiczbaDXF(std::string_view wartosc, double& v);
+
+// The bytes of a file that is no DXF drawing to read (an empty, UTF-16 or binary file, bare CR
+// line ends): the reason, empty when they may be read.
+std::string PowodOdrzuceniaDXF(std::string_view bajty);
+// The reason of a file that ends inside an entity: its pairs ran out before the code 0 that
+// closes it (a file cut short).
+inline constexpr const char* kKoniecWObiekcie = "plik kończy się wewnątrz obiektu (plik niekompletny).";
 
 }  // namespace dxf

@@ -249,6 +249,10 @@ std::string PowodPlikuBinarnego(std::string_view rodzaj) {
   return "plik binarny, a nie plik " + std::string(rodzaj) + ".";
 }
 
+std::string PowodPlikuBezDanych(std::string_view czego, std::string_view rodzaj) {
+  return "brak " + std::string(czego) + ", plik nie jest plikiem " + std::string(rodzaj) + ".";
+}
+
 std::string PowodOdrzuceniaPliku(std::string_view b, std::string_view rodzaj,
                                  const std::function<bool(std::string_view)>& naglowek, bool zera) {
   const std::string r(rodzaj);

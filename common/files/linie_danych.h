@@ -151,6 +151,9 @@ std::string PowodOdrzuceniaPliku(std::string_view bajty, std::string_view rodzaj
                                  const std::function<bool(std::string_view)>& naglowek, bool zera = true);
 // The reason of a file with a zero byte.
 std::string PowodPlikuBinarnego(std::string_view rodzaj);
+// The reason of a file that holds nothing of its kind (no block, section or header its reader
+// takes): "brak <czego>, plik nie jest plikiem <rodzaj>."
+std::string PowodPlikuBezDanych(std::string_view czego, std::string_view rodzaj);
 
 // A damaged file: the read stops, the open project or model stays.
 struct BladPliku {

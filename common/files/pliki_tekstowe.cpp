@@ -20,20 +20,26 @@ bool CzytajLinie(const std::string& path, std::vector<std::string>& lines)
     std::ifstream f(path, std::ios::binary);
     if (!f)
         return false;
-    std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    LinieTekstu(data, lines);
+    return true;
+}
+
+void LinieTekstu(std::string_view data, std::vector<std::string>& lines)
+{
+    lines.clear();
     size_t start = 0;
     while (start < data.size()) {
         size_t end = data.find('\n', start);
-        size_t next = end == std::string::npos ? data.size() : end + 1;
-        if (end == std::string::npos)
+        size_t next = end == std::string_view::npos ? data.size() : end + 1;
+        if (end == std::string_view::npos)
             end = data.size();
         size_t stop = end;
         if (stop > start && data[stop - 1] == '\r')
             --stop;
-        lines.push_back(txt::Cp1250ToUtf8(std::string_view(data).substr(start, stop - start)));
+        lines.push_back(txt::Cp1250ToUtf8(data.substr(start, stop - start)));
         start = next;
     }
-    return true;
 }
 
 bool ZapiszLinie(const std::string& path, const std::vector<std::string>& lines)

@@ -13,6 +13,8 @@ namespace files {
 // a line end counts; a final line end does not start another line. false when the file cannot
 // be opened (lines is then empty).
 bool CzytajLinie(const std::string& path, std::vector<std::string>& lines);
+// The same lines from the bytes of a file already read.
+void LinieTekstu(std::string_view bytes, std::vector<std::string>& lines);
 
 // Writes the lines (each ended by CR LF, in windows-1250) safely (zapis_bezpieczny.h): a new
 // file beside the target renamed over it. false on any failure; the target is then left as it was.

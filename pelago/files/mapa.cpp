@@ -50,7 +50,7 @@ struct CzytanieDXF {
       blad = kBladSciezkiMapy;
       return false;
     }
-    const std::string powod = files::PowodOdrzuceniaPliku(bajty, "DXF", [](std::string_view) { return true; });
+    const std::string powod = dxf::PowodOdrzuceniaDXF(bajty);
     if (!powod.empty()) return Blad(1, powod);
     c.Ustaw(std::move(bajty));
     return true;
@@ -62,7 +62,7 @@ struct CzytanieDXF {
   // After the pairs ran out: a code line that was no integer stops the reading.
   bool Koniec() {
     if (c.Blad().empty()) return true;
-    return Blad(c.Wiersz(), "\"" + txt::Excerpt(txt::Cp1250ToUtf8(c.ZlyKod())) + "\" nie jest prawidłowym kodem grupy.");
+    return Blad(c.Wiersz(), c.PowodZlegoKodu());
   }
   // The value of the pair read last as a number: beyond the data files' limit no coordinate,
   // radius or angle of a map is sound (and its cell in the grids of the map would have no integer).
@@ -87,8 +87,11 @@ bool CzytajEncje(CzytanieDXF& cz, bool luk, Encja& e, bool& koniec) {
   koniec = false;
   for (;;) {
     if (!c.Nastepna()) {
+      // no code 0 closes the entity: the file is cut short, and what it holds of the entity is
+      // no line or arc the drawing gave
       koniec = true;
-      return cz.Koniec();
+      if (!cz.Koniec()) return false;
+      return cz.Blad(c.Wiersz(), dxf::kKoniecWObiekcie);
     }
     if (c.Kod == 0) return true;
     int i = -1;

@@ -42,7 +42,8 @@ inline constexpr const char* kBladSciezkiMapy = "Błąd! Sprawdz czy ścieżka d
 // contains the upper-cased filter; the ENTITIES search ends at the end of the file. False when
 // the file is refused, with the reason in `blad`: kBladSciezkiMapy for a path that is no readable
 // file, otherwise "Plik <path>, linia <n>: <reason>" (an empty, UTF-16 or binary file on its line
-// 1, an unreadable group code or number on its line), as the program's other readers word theirs.
+// 1, an unreadable group code or number on its line, a file that ends inside an entity on its
+// last line), as the program's other readers word theirs.
 // A refused file adds nothing: the map stays as it was.
 bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool dodaj,
                       TLicznikiMapy& liczniki, std::vector<std::string>& podglad, std::string& blad);

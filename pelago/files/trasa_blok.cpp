@@ -321,10 +321,29 @@ struct StanTrasy {
   }
 };
 
+// The kind of file in the reasons of a refused route file.
+constexpr const char* kRodzaj = "trasy Tarvo";
+
+// The bytes of a route file; a path that is no file, and bytes that are no text file (empty,
+// UTF-16, binary), are refused with the reason.
 bool Otworz(const std::string& sciezka, std::string& bajty, std::string& komunikat) {
-  if (files::CzytajBajtyPliku(sciezka, bajty)) return true;
-  komunikat = "Plik : " + sciezka + " nie istnieje.";
+  if (!files::CzytajBajtyPliku(sciezka, bajty)) {
+    komunikat = "Plik : " + sciezka + " nie istnieje.";
+    return false;
+  }
+  // (the sections are looked for through the whole file: the first line may be any)
+  const std::string powod = files::PowodOdrzuceniaPliku(bajty, kRodzaj, [](std::string_view) { return true; });
+  if (powod.empty()) return true;
+  komunikat = "Plik " + sciezka + ", linia 1: " + powod;
   return false;
+}
+
+// A file read to its end without one section of a route: nothing was read from it.
+bool OdrzucBezTrasy(bool jestSekcja, const StanTrasy& stan, const std::string& sciezka, std::string& komunikat) {
+  if (jestSekcja) return false;
+  stan.Przywroc();
+  komunikat = "Plik " + sciezka + ", linia 1: " + files::PowodPlikuBezDanych("danych trasy", kRodzaj);
+  return true;
 }
 
 // The table row 2.. of the older files: chainage, Vp, p, k, b, i, Hmin, Hmax.
@@ -495,10 +514,16 @@ bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
   std::string bajty;
   if (!Otworz(sciezka, bajty, komunikat)) return false;
   const StanTrasy stan;
+  bool jestSekcja = false;
   try {
     CzytnikNMT c(bajty, sciezka);
     while (c.CzytajJesliJest()) {
       const std::string& l = c.BiezacaLinia();
+      // (a section read first leaves the line after it for the tests that follow)
+      jestSekcja = jestSekcja || l == "______________________________TRASA_2000" ||
+                   l == "______________________________TRASA_2020" || l == "______________________________UstawT_VID2000" ||
+                   l == "______________________________TRASA_2000_TabPdk" ||
+                   l == "______________________________PPALL_2000" || l == "__________kT" || l == "__________rT";
       if (l == "______________________________TRASA_2000") WczytajTrasa2000(c, true);
       if (l == "______________________________TRASA_2020") WczytajTrasa2020(c);
       if (l == "______________________________UstawT_VID2000") WczytajUstawT(c);
@@ -512,6 +537,7 @@ bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
     komunikat = b.Komunikat;
     return false;
   }
+  if (OdrzucBezTrasy(jestSekcja, stan, sciezka, komunikat)) return false;
   if (OdrzucZalomyWJednymPunkcie(stan, komunikat)) return false;
   komunikat = "Wczytano definicję trasy z pliku : " + sciezka +
               (OstatniaTrasa2000 ? " z v2000 lub v2010" : " z v2020");
@@ -523,14 +549,16 @@ bool WczytajTrase1XXX(const std::string& sciezka, std::string& komunikat) {
   std::string bajty;
   if (!Otworz(sciezka, bajty, komunikat)) return false;
   const StanTrasy stan;
+  bool jestSekcja = false;
   try {
     CzytnikNMT c(bajty, sciezka);
-    while (c.CzytajJesliJest()) CzytajSekcjeTrasy1XXX(c, false);
+    while (c.CzytajJesliJest()) jestSekcja = CzytajSekcjeTrasy1XXX(c, false) || jestSekcja;
   } catch (const BladPliku& b) {
     stan.Przywroc();
     komunikat = b.Komunikat;
     return false;
   }
+  if (OdrzucBezTrasy(jestSekcja, stan, sciezka, komunikat)) return false;
   if (OdrzucZalomyWJednymPunkcie(stan, komunikat)) return false;
   komunikat = "Wczytano definicję trasy z pliku : " + sciezka + " z v1.X.X.X";
   return true;

@@ -30,7 +30,9 @@ bool CzytajSekcjeTrasy1XXX(CzytnikNMT& c, bool wModelu);
 extern bool OstatniaTrasa2000;
 
 // Route import from a project file of Tarvo2 / from a file of the previous generation: the
-// summary message, or the damage message (file and line) with the route as it was.
+// summary message, or the damage message (file and line) with the route as it was. A file that
+// holds none of the route sections the reader takes (empty, UTF-16, binary, a file of another
+// kind) is refused so too; a route section with no vertices is read.
 bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat);
 bool WczytajTrase1XXX(const std::string& sciezka, std::string& komunikat);
 // By the last three characters of the path: "NIW" or "TVR" (any case); any other does nothing

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/files/bloki_polowek.h"
+#include "common/files/linie_danych.h"
 #include "common/files/pliki_tekstowe.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -16,6 +17,9 @@ namespace pelago {
 namespace {
 
 size_t U(int32_t i) { return static_cast<size_t>(i); }
+
+// The kind of file in the reasons of a refused file ("plik nie jest plikiem połówek").
+constexpr const char* kRodzaj = "połówek";
 
 // The rows of the layouts: five cells in Pelago's, three in Tarvo2's.
 enum class Uklad { Pelago, Tarvo2 };
@@ -209,18 +213,32 @@ std::vector<std::string> LiniePlikuPOL() {
 }
 
 bool ZapiszPlikPOL(const std::string& sciezka, std::string& blad) {
+  // a file of no block is no half-section file, and its reading would be refused
+  if (Polowki.Pusta()) {
+    blad = "Brak definicji połówek do zapisania, plik " + sciezka + " nie został zapisany.";
+    return false;
+  }
   if (files::ZapiszLinie(sciezka, LiniePlikuPOL())) return true;
   blad = "Nie można zapisać pliku " + sciezka;
   return false;
 }
 
 bool WczytajPlikPOL(const std::string& sciezka, std::string& blad, txt::TDateTime dzis) {
-  std::vector<std::string> linie;
-  if (!files::PlikIstnieje(sciezka) || !files::CzytajLinie(sciezka, linie)) {
+  std::string bajty;
+  if (!files::PlikIstnieje(sciezka) || !files::CzytajBajtyPliku(sciezka, bajty)) {
     blad = "Plik : " + sciezka + " nie istnieje.";
     return false;
   }
+  // (text before, between and after the blocks is skipped: the first line may be any)
+  if (const std::string powod = files::PowodOdrzuceniaPliku(bajty, kRodzaj, [](std::string_view) { return true; });
+      !powod.empty()) {
+    blad = "Plik " + sciezka + ", linia 1: " + powod;
+    return false;
+  }
+  std::vector<std::string> linie;
+  files::LinieTekstu(bajty, linie);
   TLista<DefinicjaPolowki> nowe;
+  bool jestBlok = false;
   DefinicjaPolowki ostatnia;
   Czytnik c(linie);
   try {
@@ -272,9 +290,15 @@ bool WczytajPlikPOL(const std::string& sciezka, std::string& blad, txt::TDateTim
       }
       Wprowadz(nowe, d);
       ostatnia = d;
+      jestBlok = true;
     }
   } catch (const BladLinii& b) {
     blad = "Plik " + sciezka + ", linia " + std::to_string(b.Linia) + ": " + b.Opis;
+    return false;
+  }
+  // a file of no block (a text, a drawing, a file of another kind) would empty the list
+  if (!jestBlok) {
+    blad = "Plik " + sciezka + ", linia 1: " + files::PowodPlikuBezDanych("bloku definicji połówki", kRodzaj);
     return false;
   }
   Polowki = nowe;

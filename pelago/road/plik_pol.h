@@ -13,7 +13,8 @@
 // (the end of the file, an empty line or a header where a row was due) and lines right after
 // the rows that read as one more whole row of the block's layout (a count smaller than the
 // rows), each told at the line where it shows with the block's name, count and count line.
-// Any other text between blocks, right after a block's rows too (a comment), is skipped.
+// Any other text between blocks, right after a block's rows too (a comment), is skipped; a file
+// of no block at all (empty, UTF-16, binary, a text or file of another kind) is refused whole.
 #pragma once
 
 #include <string>
@@ -28,7 +29,8 @@ inline constexpr const char* kNaglowekDefPol3 = "__________DefPol3";
 
 // The lines of the file for the current list (each DefPol4 block after an empty line).
 std::vector<std::string> LiniePlikuPOL();
-// Writes the list through a temporary file renamed over the path. False with the message.
+// Writes the list through a temporary file renamed over the path. False with the message; an
+// empty list is not written (a file of no block is refused by the reader).
 bool ZapiszPlikPOL(const std::string& sciezka, std::string& blad);
 // Replaces Polowki by the file's definitions (entering each: same names in Pol_PROJ are
 // overwritten, EdytowanaPolowka holds the last block). `dzis` dates Tarvo2's blocks.

@@ -171,13 +171,19 @@ TWynikImportuDXF WczytajPolilinieDXF(const std::string& bajty, const std::string
   return w;
 }
 
-TWynikImportuDXF WczytajOpisyDXF(const std::string& bajty) {
+TWynikImportuDXF WczytajOpisyDXF(const std::string& bajty, const std::string& plik) {
   TWynikImportuDXF w;
+  // a file that is no drawing (or none with entities) is refused before the table is emptied
+  auto odmowa = [&](size_t linia, const std::string& powod) {
+    w.Komunikat = "Plik " + plik + ", linia " + std::to_string(linia) + ": " + powod;
+    return w;
+  };
+  if (const std::string powod = dxf::PowodOdrzuceniaDXF(bajty); !powod.empty()) return odmowa(1, powod);
   dxf::CzytnikParDXF c;
   c.Ustaw(bajty);
   if (!c.Szukaj("ENTITIES")) {
-    w.Ok = true;  // nothing to import
-    return w;
+    if (!c.Blad().empty()) return odmowa(c.Wiersz(), c.PowodZlegoKodu());
+    return odmowa(1, files::PowodPlikuBezDanych("sekcji ENTITIES", "DXF"));
   }
   std::map<int32_t, PunktPdxf> wiersze;
   std::string blad;

@@ -36,7 +36,10 @@ double PromienZWybrzuszenia(const TOdcinek& cieciwa, double wybrzuszenie);
 // The DXF as bytes (windows-1250); the layer name in UTF-8, compared exactly.
 int32_t LiczPolilinie(const std::string& bajty, const std::string& warstwa);
 TWynikImportuDXF WczytajPolilinieDXF(const std::string& bajty, const std::string& warstwa);
-TWynikImportuDXF WczytajOpisyDXF(const std::string& bajty);
+// The labels: a file that is no DXF drawing (empty, UTF-16, binary, no ENTITIES section, a bad
+// code line before it) is refused, its message naming the file (plik) and the line; a drawing
+// without labels gives no points.
+TWynikImportuDXF WczytajOpisyDXF(const std::string& bajty, const std::string& plik);
 
 // Whether the file can be opened for reading (a missing file counts as free).
 bool PlikDostepny(const std::string& sciezka);

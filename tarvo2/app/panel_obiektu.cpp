@@ -522,6 +522,13 @@ void PanelObiektuN::I_WskazPlikClick()
     std::string plik;
     if (!plat::Questions().AskOpenFile(r, plik))
         return;
+    // a file that is no library is refused with the reason: the list and the library stay
+    std::vector<std::string> linie;
+    std::string blad;
+    if (!bloki::CzytajPlikBlokow(plik, linie, blad)) {
+        plat::Questions().ShowMessage(blad);
+        return;
+    }
     az.PlikBlokN = plik;
     ListaBlokow();
     LB_Szab->setVisible(LB_Szab->count() > 0);

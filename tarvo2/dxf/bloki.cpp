@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/files/linie_danych.h"
 #include "common/files/pliki_tekstowe.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
@@ -163,13 +164,32 @@ std::vector<std::string> KomendyBloku(const std::vector<std::string>& tekst,
 bool CzytajPlikBlokow(const std::string& sciezka, std::vector<std::string>& linie,
                       std::string& blad) {
   linie.clear();
-  if (!files::PlikIstnieje(sciezka) || !files::CzytajLinie(sciezka, linie)) {
+  std::string bajty;
+  if (!files::PlikIstnieje(sciezka) || !files::CzytajBajtyPliku(sciezka, bajty)) {
     blad = "Nie można odczytać pliku bloków: " + sciezka;
-    linie.clear();
     return false;
   }
-  for (auto& l : linie)
+  // (lines outside the blocks are skipped: the first line may be any)
+  constexpr const char* kRodzaj = "bloków";
+  const std::string powod = files::PowodOdrzuceniaPliku(bajty, kRodzaj, [](std::string_view) { return true; });
+  if (!powod.empty()) {
+    blad = "Plik " + sciezka + ", linia 1: " + powod;
+    return false;
+  }
+  files::LinieTekstu(bajty, linie);
+  bool jestBlok = false;
+  for (auto& l : linie) {
     if (l.size() > kDlugoscLinii) l = txt::Cut(l, kDlugoscLinii);
+    jestBlok = jestBlok || JestZnacznik(l);
+  }
+  // a file of no block (a text, a drawing, a file of another kind) is no library to list or take
+  // blocks from
+  if (!jestBlok) {
+    linie.clear();
+    blad = "Plik " + sciezka + ", linia 1: " +
+           files::PowodPlikuBezDanych("bloku \"" + std::string(kZnacznikBloku) + "\"", kRodzaj);
+    return false;
+  }
   return true;
 }
 

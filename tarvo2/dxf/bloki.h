@@ -81,7 +81,8 @@ std::string ZnajdzBlok(const std::vector<std::string>& tekst, std::string_view n
 std::vector<std::string> KomendyBloku(const std::vector<std::string>& tekst, const DaneBlokWpis& w);
 
 // Reads a block file's lines (windows-1250, each cut at 255 characters). False when the file
-// cannot be opened; blad then names it.
+// cannot be opened, or holds no block (empty, UTF-16, binary, a file of another kind); blad then
+// names it and says why.
 bool CzytajPlikBlokow(const std::string& sciezka, std::vector<std::string>& linie,
                       std::string& blad);
 // Date, time and extent of the named block of a file (every block of that name adds to the

@@ -177,14 +177,17 @@ namespace {
 
 std::string F3(double v) { return txt::FloatToStrF(v, txt::FloatFormat::Fixed, 15, 3); }
 
-// The reading of one file: the pair reader, the error and the result.
+// The reading of one file: the pair reader, the error and the result. The reason of a refused
+// file names it and its line, as the programs' other readers word theirs.
 struct Czytanie {
   dxf::CzytnikParDXF c;
   TWynikCzytaniaPodkladu& w;
+  std::string plik;
 
   // Opens the file and skips to ENTITIES; false when nothing is to be read (an error or a file
   // without ENTITIES, which is not an error).
-  bool Otworz(const std::string& plik) {
+  bool Otworz(const std::string& sciezka) {
+    plik = sciezka;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(std::filesystem::path(plik), ec)) {
       Blad("Plik " + plik + " nie istnieje.");
@@ -204,9 +207,13 @@ struct Czytanie {
       Blad("Nie można otworzyć pliku " + plik);
       return false;
     }
+    if (const std::string powod = dxf::PowodOdrzuceniaDXF(bajty); !powod.empty()) {
+      BladLinii(1, powod);
+      return false;
+    }
     c.Ustaw(std::move(bajty));
     if (!c.Szukaj("ENTITIES")) {
-      if (!c.Blad().empty()) Blad(c.Blad());
+      ZlyKod();
       return false;
     }
     return true;
@@ -217,17 +224,23 @@ struct Czytanie {
     w.Blad = BladCzytaniaPodkladu;
     w.Przyczyna = przyczyna;
   }
+  void BladLinii(size_t linia, const std::string& powod) {
+    Blad("Plik " + plik + ", linia " + std::to_string(linia) + ": " + powod);
+  }
+  // After the pairs ran out: a code line that was no integer stops the reading.
+  void ZlyKod() {
+    if (!c.Blad().empty()) BladLinii(c.Wiersz(), c.PowodZlegoKodu());
+  }
   // The next pair; at the end of the file inside an entity (or a bad code line) an error.
   bool NastepnaWEncji() {
     if (c.Nastepna()) return true;
-    Blad(c.Blad().empty() ? "Plik kończy się wewnątrz obiektu (wiersz " + std::to_string(c.Wiersz()) + ")."
-                          : c.Blad());
+    if (c.Blad().empty()) BladLinii(c.Wiersz(), dxf::kKoniecWObiekcie);
+    ZlyKod();
     return false;
   }
   bool Liczba(double& v) {
     if (dxf::LiczbaDXF(c.Wartosc, v) && std::isfinite(v)) return true;
-    Blad("Wartość \"" + txt::Excerpt(txt::Cp1250ToUtf8(c.Wartosc)) + "\" w wierszu " + std::to_string(c.Wiersz()) +
-         " nie jest liczbą.");
+    BladLinii(c.Wiersz(), "\"" + txt::Excerpt(txt::Cp1250ToUtf8(c.Wartosc)) + "\" nie jest prawidłową liczbą.");
     return false;
   }
 };
@@ -236,7 +249,7 @@ struct Czytanie {
 
 TWynikCzytaniaPodkladu CzytajWarstwyDXF(const std::string& plik) {
   TWynikCzytaniaPodkladu w;
-  Czytanie cz{{}, w};
+  Czytanie cz{{}, w, {}};
   if (!cz.Otworz(plik)) return w;
   std::unordered_set<std::string> znane;
   while (cz.c.Nastepna()) {
@@ -248,7 +261,7 @@ TWynikCzytaniaPodkladu CzytajWarstwyDXF(const std::string& plik) {
       }
     }
   }
-  if (!cz.c.Blad().empty()) cz.Blad(cz.c.Blad());
+  cz.ZlyKod();
   if (!w.Ok) w.Lista.clear();
   return w;
 }
@@ -256,7 +269,7 @@ TWynikCzytaniaPodkladu CzytajWarstwyDXF(const std::string& plik) {
 TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string& filtr,
                                      TImportPodkladu* import, bool lista) {
   TWynikCzytaniaPodkladu w;
-  Czytanie cz{{}, w};
+  Czytanie cz{{}, w, {}};
   const std::string wzor = DuzeLiteryASCII(filtr);
   // Layer names as the file spells them (windows-1250), converted, matched and indexed once each:
   // a survey map names the same few layers in every entity.
@@ -431,7 +444,7 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
     }
     jest = c.Nastepna();
   }
-  if (w.Ok && !c.Blad().empty()) cz.Blad(c.Blad());
+  cz.ZlyKod();
   return w;
 }
 

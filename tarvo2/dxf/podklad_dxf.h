@@ -76,7 +76,9 @@ struct TWynikCzytaniaPodkladu {
   // The file exists but could not be opened (reported as locked by the dialog).
   bool Zablokowany = false;
   std::string Blad;      // BladCzytaniaPodkladu when not Ok
-  std::string Przyczyna;  // what was wrong (line number, missing file...)
+  // What was wrong: a missing file, or "Plik <path>, linia <n>: <reason>" (an empty, UTF-16 or
+  // binary file on its line 1, a bad code line or number, a file that ends inside an entity).
+  std::string Przyczyna;
   std::vector<std::string> Lista;
   TLicznikiPodkladu Liczniki;
 };

@@ -303,8 +303,8 @@ bool CzytajBiblioteke(std::string_view bajty, const std::string& nazwaPliku, Rod
                         : b.JestRodzaje || b.JestMaterialy || b.JestNawierzchnie || b.JestKrawezniki;
   if (!jest) {
     komunikat = "Plik " + plik + ", linia 1: " +
-                (o.blok != nullptr ? "brak bloku \"" + std::string(o.blok) + "\"" : std::string("brak bloków biblioteki")) +
-                ", plik nie jest plikiem " + o.slowo + ".";
+                files::PowodPlikuBezDanych(
+                    o.blok != nullptr ? "bloku \"" + std::string(o.blok) + "\"" : std::string("bloków biblioteki"), o.slowo);
     return false;
   }
   return true;

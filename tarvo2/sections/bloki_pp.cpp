@@ -352,11 +352,11 @@ PolaBlokuPP PolaBloku(int32_t i) {
   return p;
 }
 
-std::vector<bloki::WpisPlikuBlokow> BlokiPlikuPP(const std::string& plik) {
+bool BlokiPlikuPP(const std::string& plik, std::vector<bloki::WpisPlikuBlokow>& wpisy, std::string& blad) {
   std::vector<std::string> linie;
-  std::string blad;
-  if (plik.empty() || !bloki::CzytajPlikBlokow(plik, linie, blad)) return {};
-  return bloki::BlokiPliku(linie);
+  if (!bloki::CzytajPlikBlokow(plik, linie, blad)) return false;
+  wpisy = bloki::BlokiPliku(linie);
+  return true;
 }
 
 }  // namespace tarvo2::blokipp

@@ -79,7 +79,9 @@ WynikBlokuPP WstawBlokPP(PolaBlokuPP& p);
 // The fields shown for block i (a new block when i is -1).
 PolaBlokuPP PolaBloku(int32_t i);
 
-// The block names and groups of a block file for the dialog's list (empty when it is missing).
-std::vector<bloki::WpisPlikuBlokow> BlokiPlikuPP(const std::string& plik);
+// The block names and groups of a block file for the dialog's list. False with the message
+// naming the file when it is missing or no library (it holds no block): the list then keeps
+// what it showed.
+bool BlokiPlikuPP(const std::string& plik, std::vector<bloki::WpisPlikuBlokow>& wpisy, std::string& blad);
 
 }  // namespace tarvo2::blokipp

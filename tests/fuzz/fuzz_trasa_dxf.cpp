@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
   using namespace pelago;
   const std::string bajty(reinterpret_cast<const char*>(dane), rozmiar);
   plat::StringTable sg(5, 202);
-  TWynikImportuDXF w = WczytajOpisyDXF(bajty);
+  TWynikImportuDXF w = WczytajOpisyDXF(bajty, "fuzz.dxf");
   if (w.Ok) WpiszPunktyDoTabeli(sg, w.Punkty, false);
   for (const char* warstwa : {"TT__TrasaOpis", "T"}) {
     if (LiczPolilinie(bajty, warstwa) != 1) continue;

@@ -18,28 +18,12 @@
 #include "pelago/surfaces/gen_pasy.h"
 #include "pelago/surfaces/rondo_kolowe.h"
 #include "pelago/surfaces/rondo_w.h"
+#include "tests/fuzz/plik_wejscia.h"
 #include "tests/pelago/files/pomoc_plikow.h"
 
 namespace pelago::fuzz {
 
-// The bytes written to a file of this process whose name ends with `koncowka`; removed again
-// when the input is done.
-class PlikWejscia {
- public:
-  PlikWejscia(const uint8_t* dane, size_t rozmiar, const std::string& koncowka)
-      : sciezka_((std::filesystem::temp_directory_path() /
-                  ("fuzz_" + std::to_string(::getpid()) + koncowka)).string()) {
-    std::ofstream f(sciezka_, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(dane), static_cast<std::streamsize>(rozmiar));
-  }
-  ~PlikWejscia() { std::remove(sciezka_.c_str()); }
-  PlikWejscia(const PlikWejscia&) = delete;
-  PlikWejscia& operator=(const PlikWejscia&) = delete;
-  const std::string& Sciezka() const { return sciezka_; }
-
- private:
-  std::string sciezka_;
-};
+using ::drogi_fuzz::PlikWejscia;
 
 // The whole file as bytes ("" when it cannot be read).
 inline std::string Bajty(const std::string& sciezka) {

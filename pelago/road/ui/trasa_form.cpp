@@ -178,7 +178,7 @@ void TfTrasa::ImportujOpisyDXF(const std::string& sciezka) {
   }
   std::string bajty;
   if (!CzytajPlik(sciezka, bajty)) return;
-  const TWynikImportuDXF w = WczytajOpisyDXF(bajty);
+  const TWynikImportuDXF w = WczytajOpisyDXF(bajty, sciezka);
   if (!w.Ok) {
     plat::Questions().ShowMessage(w.Komunikat);
     return;

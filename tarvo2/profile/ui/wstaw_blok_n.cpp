@@ -90,6 +90,13 @@ void TWstawBlokN::Button1Click() {
   r.initialDir = FolderDialogu(tarvo2::az.PlikBlokN);
   std::string plik;
   if (!plat::Questions().AskOpenFile(r, plik)) return;
+  // a file that is no library is refused with the reason: the list and the file stay
+  std::vector<std::string> linie;
+  std::string blad;
+  if (!bloki::CzytajPlikBlokow(plik, linie, blad)) {
+    plat::Questions().ShowMessage(blad);
+    return;
+  }
   CB_Grupa->clear();
   CB_Grupa->addItem(Q(bloki::kWszystkieGrupy));
   PokazBlokiPliku(plik, bloki::kWszystkieGrupy);

@@ -1,6 +1,5 @@
 #include "tarvo2/sections/ui/ustaw_pp.h"
 
-#include "common/files/pliki_tekstowe.h"
 #include "common/platform/dialogs.h"
 #include "tarvo2/sections/bloki_pp.h"
 
@@ -391,8 +390,13 @@ void TfUstawPP::B_WczytajBlokiListaClick() {
   r.initialDir = FolderDialogu(plikTabelki_.empty() ? tarvo2::az.PlikBlokPP : plikTabelki_);
   std::string plik;
   if (!plat::Questions().AskOpenFile(r, plik)) return;
-  const auto bloki = blokipp::BlokiPlikuPP(plik);
-  if (!files::PlikIstnieje(plik)) return;
+  // a file that is no library is refused with the reason: the names and the file stay
+  std::vector<bloki::WpisPlikuBlokow> bloki;
+  std::string blad;
+  if (!blokipp::BlokiPlikuPP(plik, bloki, blad)) {
+    plat::Questions().ShowMessage(blad);
+    return;
+  }
   plikTabelki_ = plik;
   CB_NazwaTab->clear();
   for (const auto& b : bloki) CB_NazwaTab->addItem(Q(b.Nazwa));

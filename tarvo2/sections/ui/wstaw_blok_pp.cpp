@@ -139,7 +139,9 @@ void TWstawBlokPP::DodajGrupe(const std::string& grupa) {
 
 void TWstawBlokPP::PokazBlokiPliku(const std::string& plik, const std::string& grupa) {
   LB_NazwaBloku->clear();
-  const auto bloki = blokipp::BlokiPlikuPP(plik);
+  std::vector<bloki::WpisPlikuBlokow> bloki;
+  std::string blad;
+  blokipp::BlokiPlikuPP(plik, bloki, blad);  // a file that is no library (any more) lists nothing
   for (const auto& b : bloki) DodajGrupe(b.Grupa);
   for (const auto& n : bloki::NazwyBlokowGrupy(bloki, grupa)) LB_NazwaBloku->addItem(Q(n));
   CB_Grupa->setCurrentText(Q(grupa));
@@ -154,6 +156,13 @@ void TWstawBlokPP::B_WczytajBlokiListaClick() {
   r.initialDir = FolderDialogu(az.PlikBlokPP);
   std::string plik;
   if (!plat::Questions().AskOpenFile(r, plik)) return;
+  // a file that is no library is refused with the reason: the list and the library stay
+  std::vector<bloki::WpisPlikuBlokow> wpisy;
+  std::string blad;
+  if (!blokipp::BlokiPlikuPP(plik, wpisy, blad)) {
+    plat::Questions().ShowMessage(blad);
+    return;
+  }
   CB_Grupa->clear();
   CB_Grupa->addItem(Q(bloki::kWszystkieGrupy));
   az.PlikBlokPP = plik;

@@ -25,6 +25,7 @@
 #include "pelago/road/ui/polowki_form.h"
 #include "pelago/road/ui/trasa_form.h"
 #include "tests/pelago/app_e2e/program_e2e.h"
+#include "tests/support/pliki_obce.h"
 
 namespace pelago::app {
 namespace {
@@ -139,6 +140,65 @@ TEST_F(ImportOdrzucony, ADamagedFileLeavesTheOpenModelAsItWas) {
   EXPECT_EQ(ZalomyDane.size(), 3u);
   EXPECT_TRUE(Polowki.Pusta());
   EXPECT_TRUE(model::Zmieniony());
+}
+
+// A file that holds nothing of the kind an import reads (binary, empty, UTF-16, a text of another
+// kind), picked for the half-section editor's "Otwórz", the route form's "Wczytaj dane z DXF
+// r14/r2000" and "Wczytaj trasę z pliku Tarvo", and LOADTRASA: refused with the file and the
+// reason, the editor's list and caption and the route table as they were, the model's saved text
+// the same.
+TEST_F(ImportOdrzucony, AFileOfNothingOfItsKindIsRefused) {
+  Uruchom();
+  port_.AnswerFile(model_.string());
+  Wpisz("load");
+  TfTrasa* trasa = OknoTrasy();
+  ASSERT_NE(trasa, nullptr);
+  trasa->WypelnijTabele();
+  TfPol2* pol = Przekrojowe().fPol2;
+  pol->show();
+  QApplication::processEvents();
+  const std::string polowkaPlik = (folder_ / "polowki.pol").string();
+  port_.AnswerFile(polowkaPlik);
+  ASSERT_FALSE(Polowki.Pusta());
+  pol->B_ZapiszJAKO->click();  // the editor's caption: a file of its own
+  ASSERT_EQ(pol->windowTitle().toStdString(), polowkaPlik);
+  ASSERT_GT(pol->L_Polowki->count(), 0);
+  const int polowki = pol->L_Polowki->count();
+  const std::vector<std::string> tabela = Tabela(*trasa);
+  const std::string zapis = TekstModelu();
+  const bool zmieniony = model::Zmieniony();
+
+  const std::vector<::testy::PlikObcy> obce = ::testy::PlikiObce();
+  const struct {
+    const char* slowo;
+    QPushButton* przycisk;
+    ::testy::PlikObcy plik;
+    const char* rozszerzenie;
+    std::string powod;
+  } przypadki[] = {
+      {nullptr, pol->B_Otworz, obce[1], ".pol", "plik binarny, a nie plik połówek."},
+      {nullptr, trasa->OtworzDxf, obce[0], ".dxf", "plik jest pusty."},
+      {"LOADTRASA", nullptr, obce[2], ".tvr", "plik zapisany w UTF-16, a nie jako plik trasy Tarvo."},
+      {nullptr, trasa->Button1, obce[4], ".tvr", "brak danych trasy, plik nie jest plikiem trasy Tarvo."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.plik.nazwa) + p.rozszerzenie);
+    const std::string plik = ::testy::ZapiszPlikObcy(folder_, p.plik, p.rozszerzenie);
+    form1_->RE_Polecenia->clear();
+    port_.AnswerFile(plik);
+    if (p.slowo)
+      Wpisz(p.slowo);
+    else
+      p.przycisk->click();
+    EXPECT_NE(Okienko().find("Plik " + plik + ", linia 1: " + p.powod), std::string::npos) << Okienko();
+    EXPECT_EQ(Okienko().find("Wczytano"), std::string::npos) << Okienko();
+    EXPECT_EQ(pol->windowTitle().toStdString(), polowkaPlik);
+    EXPECT_EQ(pol->L_Polowki->count(), polowki);
+    EXPECT_EQ(Tabela(*trasa), tabela);
+    EXPECT_EQ(TekstModelu(), zapis);
+    EXPECT_EQ(model::Zmieniony(), zmieniony);
+  }
+  EXPECT_EQ(port_.Unanswered(), 0);
 }
 
 }  // namespace

@@ -202,6 +202,9 @@ TEST_F(Mapa, RefusedFilesSayWhyAndLeaveTheMapInUse) {
        "\"1,5,2\" nie jest prawidłową liczbą.", false},
       {"zakres.dxf", Dxf(poczatek) + Dxf({"0", "LINE", "8", "Nowa", "10", "1E300"}), 22,
        "liczba \"1E300\" poza zakresem (plik uszkodzony).", false},
+      // cut short in an entity: neither it nor the line before it is taken
+      {"urwany.dxf", Dxf(poczatek) + Dxf({"0", "ARC", "8", "Nowa", "10", "5"}), 22,
+       "plik kończy się wewnątrz obiektu (plik niekompletny).", false},
       {"brak.dxf", "", 0, kBladSciezkiMapy, true},
   };
   for (const P& p : tab) {

@@ -173,7 +173,7 @@ TEST_F(ImportDXF, VertexLabels) {
   const std::string d = Plik(Tekst("Z001", 5.0, 12.3456) + Tekst("z003 R=250,5", 7.0, 8.0) +
                              Tekst("Z0", 1.0, 1.0) + Tekst("ABC", 2.0, 2.0) +
                              Tekst("Z2R=40", 3.0, 4.0));
-  const TWynikImportuDXF w = WczytajOpisyDXF(d);
+  const TWynikImportuDXF w = WczytajOpisyDXF(d, "t.dxf");
   ASSERT_TRUE(w.Ok) << w.Komunikat;
   ASSERT_EQ(w.Punkty.size(), 3u);
   EXPECT_DOUBLE_EQ(w.Punkty[0].X, 5.0);
@@ -199,7 +199,7 @@ TEST_F(ImportDXF, LabelBeyondTheTableIsRefused) {
     size_t p = d.find("\n1\nZ1\n");
     p = d.find("\n1\n", p + 4);
     const size_t linia = static_cast<size_t>(std::count(d.begin(), d.begin() + static_cast<long>(p) + 3, '\n')) + 1;
-    const TWynikImportuDXF w = WczytajOpisyDXF(d);
+    const TWynikImportuDXF w = WczytajOpisyDXF(d, "t.dxf");
     EXPECT_FALSE(w.Ok) << opis;
     EXPECT_EQ(w.Komunikat, "Tabela trasy ma tylko 200 wierszy. Opis wierzchołka w linii " + std::to_string(linia) +
                                ": " + opis)
@@ -207,7 +207,7 @@ TEST_F(ImportDXF, LabelBeyondTheTableIsRefused) {
     EXPECT_TRUE(w.Punkty.empty()) << opis;
   }
   for (const char* opis : {"Z-5E78", "Z-1", "Z0,5", "Z200", "Z2E2"}) {
-    const TWynikImportuDXF w = WczytajOpisyDXF(Plik(Tekst("Z1", 1, 1) + Tekst(opis, 2, 2)));
+    const TWynikImportuDXF w = WczytajOpisyDXF(Plik(Tekst("Z1", 1, 1) + Tekst(opis, 2, 2)), "t.dxf");
     EXPECT_TRUE(w.Ok) << opis << ": " << w.Komunikat;
     EXPECT_EQ(w.Punkty.size(), std::string(opis) == "Z200" || std::string(opis) == "Z2E2" ? 200u : 1u) << opis;
   }

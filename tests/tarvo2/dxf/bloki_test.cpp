@@ -11,6 +11,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/dxf/dxf_writer.h"
+#include "tests/support/pliki_obce.h"
 
 namespace tarvo2::bloki {
 namespace {
@@ -310,6 +311,30 @@ TEST(PlikBlokow, MissingFileNamesItAndChangesNothing) {
   DaneBlok d;
   EXPECT_NE(OdswiezDefinicje(t, "/nie/ma/takiego.blk", "A", d, nullptr), "");
   EXPECT_EQ(t.size(), 1u);
+}
+
+// A file that holds no block (empty, binary, UTF-16, one line of a MB, a text of another kind)
+// is no library: refused with the file and the reason, for the block lists and for a block taken
+// from it alike, and nothing is copied.
+TEST(PlikBlokow, AFileOfNoBlockIsRefusedWithTheFileAndTheReason) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bloki_obce";
+  std::filesystem::create_directories(folder);
+  for (const ::testy::PlikObcy& p : ::testy::PlikiObce()) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string plik = ::testy::ZapiszPlikObcy(folder, p, ".blk");
+    std::vector<std::string> linie = {"x"};
+    std::string blad;
+    EXPECT_FALSE(CzytajPlikBlokow(plik, linie, blad));
+    EXPECT_TRUE(linie.empty());
+    EXPECT_EQ(blad, "Plik " + plik + ", linia 1: " +
+                        (p.powod.empty() ? "brak bloku \"" + std::string(kZnacznikBloku) +
+                                               "\", plik nie jest plikiem bloków."
+                                         : ::testy::PowodPlikuObcego(p, "bloków")));
+    std::vector<std::string> t = {"x"};
+    EXPECT_EQ(KopiujBlokZPliku(plik, "A", t), blad);
+    EXPECT_EQ(t.size(), 1u);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(PlikBlokow, RefreshCopiesMissingAndNewerBlocksOnly) {

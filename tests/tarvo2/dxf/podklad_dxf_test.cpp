@@ -14,6 +14,7 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/dxf/podklad_dxf.h"
+#include "tests/support/pliki_obce.h"
 
 namespace tarvo2 {
 namespace {
@@ -248,26 +249,34 @@ TEST_F(Podklad, FileWithoutEntitiesReadsNothingAndIsNoError) {
 TEST_F(Podklad, BadFilesGiveTheMessageAndLeaveTheUnderlayAsItWas) {
   const std::string dobra = Linia("MAPA", 0, 0, 1, 1);
   struct Przypadek {
-    const char* nazwa;
+    std::string nazwa;
     std::string tresc;
     bool sekcja;
+    std::string przyczyna;  // after "Plik <path>, linia "
   };
-  const Przypadek przypadki[] = {
+  std::vector<Przypadek> przypadki = {
       {"ends inside an entity", Para(0, "SECTION") + Para(2, "ENTITIES") + dobra +
-                                    Para(0, "LINE") + Para(8, "MAPA") + Para(10, "5"), false},
-      {"code line not a number", dobra + "abc\r\nLINE\r\n", true},
-      {"value not a number", dobra + Para(0, "LINE") + Para(8, "MAPA") + Para(10, "x1,5"), true},
+                                    Para(0, "LINE") + Para(8, "MAPA") + Para(10, "5"), false,
+       "24: plik kończy się wewnątrz obiektu (plik niekompletny)."},
+      {"code line not a number", dobra + "abc\r\nLINE\r\n", true, "19: \"abc\" nie jest prawidłowym kodem grupy."},
+      {"value not a number", dobra + Para(0, "LINE") + Para(8, "MAPA") + Para(10, "x1,5"), true,
+       "24: \"x1,5\" nie jest prawidłową liczbą."},
   };
+  // files that are no drawing: their bytes, or their first line, which is no group code
+  for (const ::testy::PlikObcy& p : ::testy::PlikiObce())
+    przypadki.push_back({p.nazwa, p.bajty, false,
+                         "1: " + (p.powod.empty() ? std::string("\"") : ::testy::PowodPlikuObcego(p, "DXF"))});
   for (const Przypadek& p : przypadki) {
     ZmienneProg.NowyProjekt();
     LiniePodkladu = {{100, 100, 200, 200, 0}};
     WarstwyPodkladu = {{"STARA", 0x00FF00, true}};
-    const std::string plik = Plik(p.tresc, p.sekcja, std::string(p.nazwa) + ".dxf");
+    const std::string plik = Plik(p.tresc, p.sekcja, p.nazwa + ".dxf");
     for (bool usun : {false, true}) {
       const TWynikCzytaniaPodkladu w = WczytajPodkladDXF(plik, "MAPA", usun);
       EXPECT_FALSE(w.Ok) << p.nazwa;
       EXPECT_EQ(w.Blad, "Błąd! Sprawdz czy ścieżka do pliku jest poprawna.") << p.nazwa;
-      EXPECT_FALSE(w.Przyczyna.empty()) << p.nazwa;
+      EXPECT_EQ(w.Przyczyna.rfind("Plik " + plik + ", linia " + p.przyczyna, 0), 0u) << w.Przyczyna.substr(0, 300);
+      EXPECT_LT(w.Przyczyna.size(), 400u) << p.nazwa;
       ASSERT_EQ(LiniePodkladu.size(), 1u) << p.nazwa;
       EXPECT_DOUBLE_EQ(LiniePodkladu[0].x1, 100.0);
       EXPECT_EQ(WarstwyPodkladu.size(), 1u) << p.nazwa;
