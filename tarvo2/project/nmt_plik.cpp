@@ -247,7 +247,7 @@ void CzytajTrasaNMT(CzytnikLinii& c, projekt::ModelProjektu& m, float& pikPocz) 
     const std::string& s = c.Czytaj();
     if (s == puste) return 0.0f;
     double v = 0.0;
-    if (!txt::TryStrToFloat(Funkcje.PoprawSeparator(s), v) || std::fabs(v) > files::MaksWartosc)
+    if (!c.Pole(s, v))
       c.Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą.");
     return static_cast<float>(v);
   };
