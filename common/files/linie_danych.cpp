@@ -241,9 +241,20 @@ bool PisarzLinii::ZapiszDoPliku(const std::string& sciezka, std::string& blad) c
   return ZapiszBajty(sciezka, txt::Utf8ToCp1250(Tekst()), blad);
 }
 
-namespace {
-bool Konwertuj(std::string_view s, double& v) { return txt::TryStrToFloat(s, v); }
-}  // namespace
+PoleLiczby CzytajPoleLiczby(std::string_view tekst, double& v, double maks) {
+  double w = 0.0;
+  if (txt::TryStrToFloat(tekst, w)) {
+    if (!(std::fabs(w) <= maks)) return PoleLiczby::Zla;
+    v = w;
+    return PoleLiczby::Liczba;
+  }
+  return txt::NieskonczonaLiczba(tekst) ? PoleLiczby::Zla : PoleLiczby::Brak;
+}
+
+PoleLiczby CzytajPoleCalkowite(std::string_view tekst, int32_t& v) {
+  if (txt::TryStrToInt(tekst, v)) return PoleLiczby::Liczba;
+  return txt::NieskonczonaLiczba(tekst) ? PoleLiczby::Zla : PoleLiczby::Brak;
+}
 
 std::string PowodPlikuBinarnego(std::string_view rodzaj) {
   return "plik binarny, a nie plik " + std::string(rodzaj) + ".";
@@ -294,9 +305,16 @@ void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p) {
   p.Ok = true;
   p.R = 0.0;
   p.Opis.clear();
+  p.ZlePole.clear();
   auto blad = [&] {
     p.Ok = false;
     p.Blad = "Nieprawidłowy zapis";
+  };
+  // (the limit is the readers': a point line of the editors may hold more)
+  auto Konwertuj = [&p](std::string_view s, double& v) {
+    const PoleLiczby w = CzytajPoleLiczby(s, v, HUGE_VAL);
+    if (w == PoleLiczby::Zla) p.ZlePole.assign(s);
+    return w == PoleLiczby::Liczba;
   };
   double v = 0.0;
   size_t i = tekst.find(';');
@@ -348,8 +366,10 @@ CzytnikLinii::CzytnikLinii(std::shared_ptr<const BajtyPliku> plik, std::string n
 
 CzytnikLinii::CzytnikLinii(std::shared_ptr<const PlikDoOdczytu> plik, std::string nazwaPliku,
                            const std::function<bool(const std::string&)>& czySekcja, size_t okno)
-    : zrodlo_(std::move(plik)), okno_(std::max<size_t>(okno, 16), '\0'), czySekcja_(czySekcja),
-      nazwa_(std::move(nazwaPliku)) {
+    // (no larger than the file: a small file is not read through a window of a MB)
+    : zrodlo_(std::move(plik)),
+      okno_(std::max<size_t>(std::min(okno, zrodlo_ ? zrodlo_->Rozmiar() + 1 : okno), 16), '\0'),
+      czySekcja_(czySekcja), nazwa_(std::move(nazwaPliku)) {
   wszystkie_ = !zrodlo_ || zrodlo_->Rozmiar() == 0;
   if (!zrodlo_) okno_.clear();
 }
@@ -475,7 +495,7 @@ size_t CzytnikLinii::LiniiPliku(size_t od, size_t ile, bool doSekcji) const {
       b.erase(0, p);
       p = 0;
       const size_t stare = b.size();
-      b.resize(stare + (size_t{64} << 10));
+      b.resize(stare + std::min(size_t{64} << 10, rozmiar - poz));
       const size_t r = zrodlo_->Czytaj(poz, b.data() + stare, b.size() - stare);
       b.resize(stare + r);
       poz += r;
@@ -630,15 +650,44 @@ bool CzytnikLinii::CzytajJesliJest() {
 double CzytnikLinii::LiczbaWolno() {
   const std::string_view s = CzytajSurowa();
   double v = 0.0;
-  if (!txt::TryStrToFloat(s, v)) Blad("\"" + txt::Excerpt(Biezaca()) + "\" nie jest prawidłową liczbą.");
-  if (std::fabs(v) > MaksWartosc)
-    Blad("liczba \"" + txt::Excerpt(Biezaca()) + "\" poza zakresem (plik uszkodzony).");
+  if (!Pole(s, v)) Blad("\"" + txt::Excerpt(Biezaca()) + "\" nie jest prawidłową liczbą.");
   return v;
+}
+
+bool CzytnikLinii::Pole(std::string_view tekst, double& v, double maks) {
+  const PoleLiczby w = CzytajPoleLiczby(tekst, v, maks);
+  if (w == PoleLiczby::Zla) BladPola(tekst);
+  return w == PoleLiczby::Liczba;
+}
+
+bool CzytnikLinii::PoleCalkowite(std::string_view tekst, int32_t& v) {
+  const PoleLiczby w = CzytajPoleCalkowite(tekst, v);
+  if (w == PoleLiczby::Zla) BladPola(tekst);
+  return w == PoleLiczby::Liczba;
+}
+
+void CzytnikLinii::BladPola(std::string_view pole) const {
+  auto bezOdstepow = [](std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+  };
+  // (the field's text: windows-1250 bytes of the line as read, or UTF-8)
+  const std::less<const char*> mniejszy;
+  const bool surowe = !mniejszy(pole.data(), widok_.data()) && !mniejszy(widok_.data() + widok_.size(), pole.data() + pole.size());
+  const std::string p = surowe && !Ascii(pole) ? txt::Cp1250ToUtf8(pole) : std::string(pole);
+  const std::string& linia = Biezaca();
+  const bool calaLinia = bezOdstepow(p) == bezOdstepow(linia);
+  const std::string przed = calaLinia ? std::string() : "\"" + txt::Excerpt(linia) + "\": ";
+  if (txt::NieskonczonaLiczba(pole)) Blad(przed + "\"" + txt::Excerpt(p) + "\" nie jest prawidłową liczbą.");
+  if (calaLinia) Blad("liczba \"" + txt::Excerpt(linia) + "\" poza zakresem (plik uszkodzony).");
+  Blad(przed + "liczba poza zakresem (plik uszkodzony).");
 }
 
 void CzytnikLinii::Pkt(PktOpisRRealSpr& p) {
   const std::string& s = Czytaj();
   TekstNaPktOpisR(s, p);
+  // (a field that names no finite number stops the parse too: the line is refused for it)
   if (!p.Ok) Blad("\"" + txt::Excerpt(s) + "\": " + p.Blad + " punktu (plik uszkodzony).");
   // the description, after the third ";", holds what a point's description does
   size_t k = s.find(';');

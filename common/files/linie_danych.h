@@ -130,16 +130,34 @@ struct PktOpisRRealSpr {
   std::string Opis;  // at most kMaksOpisPunktu characters
   bool Ok = false;
   std::string Blad;
+  // The field that stopped the parse naming no finite number (PoleLiczby::Zla); empty when none.
+  // A reader refuses the line for it whether the field would take a default or not.
+  std::string ZlePole;
 };
 
 // Point line "a;b[;c[;opis]]": the third number and the description are cleared first; a number
 // that does not convert stops the parse with Ok false and "Nieprawidłowy zapis", and the first
-// two numbers keep what p held where the parse did not reach them.
+// two numbers keep what p held where the parse did not reach them. Each number is read by
+// CzytajPoleLiczby without the file's limit (its readers check the limit of the values).
 void TekstNaPktOpisR(std::string_view tekst, PktOpisRRealSpr& p);
 
 // The largest number a data file may hold: no chainage, length, level or coordinate of a road
 // comes near it, and steps and labels over such a range stay finite.
 inline constexpr double MaksWartosc = 1e8;
+
+// What a number field of the data files holds (a line, or a field of a ";" record).
+enum class PoleLiczby {
+  Liczba,  // a finite number within the limit
+  Brak,    // no number: an empty text or one of another shape; the field decides (its default, or
+           // a refusal)
+  Zla,     // a text that names no finite number (txt::NieskonczonaLiczba: "NaN", "INF", "1,#QNAN",
+           // "Infinity", "1E309") or a number beyond the limit: no field takes it
+};
+// The one reading of every number field of both programs' files (either decimal separator,
+// blanks around allowed): v gets the number where it is one within maks.
+PoleLiczby CzytajPoleLiczby(std::string_view tekst, double& v, double maks = MaksWartosc);
+// The same for an integer field: Zla for a text that names no finite number.
+PoleLiczby CzytajPoleCalkowite(std::string_view tekst, int32_t& v);
 
 // Bytes that are no data file of the programs, told before any line is read: an empty file, a
 // UTF-16 text, a binary file (a zero byte), bare CR line ends, or a first line that is not the
@@ -335,6 +353,17 @@ class CzytnikLinii {
   // Parses a point line into p; a line that does not parse, holds a number beyond MaksWartosc or
   // a description beyond kMaksOpisPunktu characters, stops the read with its line.
   void Pkt(PktOpisRRealSpr& p);
+
+  // A number field of the line read last (the whole line, or a field of its ";" record), read by
+  // CzytajPoleLiczby: true with v for a number within maks; false for no number (the field then
+  // takes its default or refuses the line itself); a text that names no finite number, or a
+  // number beyond maks, stops the read with the line and a short excerpt (BladPola).
+  bool Pole(std::string_view tekst, double& v, double maks = MaksWartosc);
+  bool PoleCalkowite(std::string_view tekst, int32_t& v);
+  // The refusal of such a field of the line read last: "\"NaN\" nie jest prawidłową liczbą." for
+  // the whole line, "\"<line>\": \"NaN\" nie jest prawidłową liczbą." for a field of it, and
+  // "... liczba poza zakresem (plik uszkodzony)." for a number beyond the limit.
+  [[noreturn]] void BladPola(std::string_view pole) const;
 
   // A zero byte anywhere in the file refuses it on its line 1 with powod, before any other
   // fault of the file: the bytes are looked at block by block as the read reaches them, and the

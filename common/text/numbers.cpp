@@ -692,6 +692,38 @@ double StrToFloatDef(std::string_view s, double def) {
   return TryStrToFloat(s, v) ? v : def;
 }
 
+bool NieskonczonaLiczba(std::string_view text) {
+  std::string_view s = TrimBlanks(text);
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  auto zaczynaSie = [&](std::string_view slowo) {
+    if (s.size() < slowo.size()) return false;
+    for (size_t i = 0; i < slowo.size(); ++i)
+      if ((s[i] | 0x20) != slowo[i]) return false;
+    return true;
+  };
+  if (zaczynaSie("inf") || zaczynaSie("nan")) return true;
+  // the digits and separator of a number, then its exponent
+  size_t i = 0, cyfry = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) ++cyfry;
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
+    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) ++cyfry;
+  }
+  if (cyfry == 0) return false;
+  // "1.#INF", "1,#QNAN", "-1.#IND": the forms of a C runtime of Windows
+  if (i < s.size() && s[i] == '#') return true;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const size_t w = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    if (i == w) return false;
+  }
+  if (i != s.size()) return false;
+  // a number's shape that does not convert: beyond a double
+  double v = 0.0;
+  return !TryStrToFloat(text, v);
+}
+
 bool TryStrToInt(std::string_view s, int32_t& v) {
   int64_t r = 0;
   if (!ParseInteger(s, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),

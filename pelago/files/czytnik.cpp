@@ -71,21 +71,20 @@ bool PoczatekRekordu::operator()(const std::string& a, const std::string& b) con
 
 double CzytnikNMT::LiczbaDomyslna(double domyslna, double min) {
   double v = domyslna;
-  if (!txt::TryStrToFloat(txt::NormalizeSeparators(Czytaj()), v) || std::fabs(v) > MaksWartosc)
-    v = domyslna;
+  if (!Pole(Czytaj(), v)) v = domyslna;
   return std::max(v, min);
 }
 
 int32_t CzytnikNMT::CalkowitaDomyslna(int32_t domyslna, int32_t min) {
   int32_t v = domyslna;
-  if (!txt::TryStrToInt(Czytaj(), v)) v = domyslna;
+  if (!PoleCalkowite(Czytaj(), v)) v = domyslna;
   return std::max(v, min);
 }
 
 int32_t CzytnikNMT::LicznikDomyslny(int32_t max, std::string_view czego, int32_t liniNaWpis) {
   // a line that is no number counts nothing; a negative count is a damaged one
   int32_t n = 0;
-  if (!txt::TryStrToInt(Czytaj(), n)) n = 0;
+  if (!PoleCalkowite(Czytaj(), n)) n = 0;
   ZapamietajLicznik(czego, n);
   if (n < 0 || n > max)
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
@@ -99,8 +98,20 @@ int32_t CzytnikNMT::LicznikDomyslny(int32_t max, std::string_view czego, int32_t
 
 int32_t CzytnikNMT::KolorPliku() { return Kolor(); }
 
+TRzednaWpis CzytnikNMT::Rzedna() {
+  std::string zle;
+  const TRzednaWpis r = TekstNaCalkowitaIDwieLiczby(Czytaj(), &zle);
+  if (!zle.empty()) BladPola(zle);
+  return r;
+}
+
 TPunktXYZ CzytnikNMT::Punkt3D(TPunktXYZ p) {
-  const TPunktXYZ w = TekstNaPunkt3D(Czytaj(), p);
+  PktOpisRRealSpr r;
+  r.Pik = p.X;
+  r.Rze = p.Y;
+  files::TekstNaPktOpisR(Czytaj(), r);
+  if (!r.ZlePole.empty()) BladPola(r.ZlePole);
+  const TPunktXYZ w{r.Pik, r.Rze, r.R};
   if (!(std::fabs(w.X) <= MaksWartosc && std::fabs(w.Y) <= MaksWartosc && std::fabs(w.Z) <= MaksWartosc))
     Blad("\"" + txt::Excerpt(Biezaca()) + "\": liczba poza zakresem (plik uszkodzony).");
   return w;
@@ -112,6 +123,7 @@ TPunktXYZ CzytnikNMT::Calkowite(int ile) {
   PktOpisRRealSpr p;
   p.Pik = p.Rze = std::nan("");
   files::TekstNaPktOpisR(s, p);
+  if (!p.ZlePole.empty()) BladPola(p.ZlePole);
   // the third number: the parse takes an empty or missing one as 0
   const size_t d1 = s.find(';'), d2 = d1 == std::string::npos ? d1 : s.find(';', d1 + 1);
   const bool trzecia = d2 != std::string::npos && d2 + 1 < s.size() && s[d2 + 1] != ';';
@@ -126,6 +138,7 @@ TPunktXYZ CzytnikNMT::Calkowite(int ile) {
 
 void CzytnikNMT::PktOpisR(PktOpisRRealSpr& p) {
   files::TekstNaPktOpisR(Czytaj(), p);
+  if (!p.ZlePole.empty()) BladPola(p.ZlePole);
   if (!(std::fabs(p.Pik) <= MaksWartosc && std::fabs(p.Rze) <= MaksWartosc && std::fabs(p.R) <= MaksWartosc))
     Blad("\"" + txt::Excerpt(Biezaca()) + "\": liczba poza zakresem (plik uszkodzony).");
 }

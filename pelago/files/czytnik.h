@@ -88,7 +88,9 @@ class CzytnikNMT : public files::CzytnikLinii {
   TPunktXYZ Calkowite(int ile);
   // A point line of the profiles, parsed as leniently, the same limit checked.
   void PktOpisR(PktOpisRRealSpr& p);
-  TRzednaWpis Rzedna() { return TekstNaCalkowitaIDwieLiczby(Czytaj()); }
+  // An elevation entry "i;a;b": a field that names no finite number, or a level beyond the limit,
+  // stops the read; any other field that does not convert keeps its default.
+  TRzednaWpis Rzedna();
   int32_t KolorPliku();
 
   static constexpr double MaksWartosc = files::MaksWartosc;

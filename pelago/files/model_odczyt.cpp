@@ -164,9 +164,10 @@ class Loader {
     }
   }
   // A surface cell: a number beyond a Single (which the writer could only write as "INF") is a
-  // damaged file; the editors refuse it too.
+  // damaged file; the editors refuse it too. So is a cell that names no finite number ("NaN").
   TTypNawierzchni Kod() {
     const std::string& s = c_.Czytaj();
+    if (txt::NieskonczonaLiczba(s)) c_.BladPola(s);
     if (KodPozaZakresem(s)) c_.Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
     return TekstNaKod(s);
   }

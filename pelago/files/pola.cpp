@@ -90,24 +90,26 @@ TPunktXYZ TekstNaPunkt3D(std::string_view s, TPunktXYZ p) {
   return {r.Pik, r.Rze, r.R};
 }
 
-TRzednaWpis TekstNaCalkowitaIDwieLiczby(std::string_view s) {
+TRzednaWpis TekstNaCalkowitaIDwieLiczby(std::string_view s, std::string* zlePole) {
   TRzednaWpis r{-1, -999999.0f, -999999.0f};
+  // a field that names no finite number, or a level beyond the data files' limit (a Single would
+  // hold INF), converts no more than a text; zlePole gets it
+  auto zle = [&](files::PoleLiczby w, std::string_view t) {
+    if (w == files::PoleLiczby::Zla && zlePole != nullptr) zlePole->assign(t);
+    return w != files::PoleLiczby::Liczba;
+  };
   size_t p = s.find(';');
   int32_t i = 0;
-  if (!txt::TryStrToInt(s.substr(0, p), i)) return r;
+  if (zle(files::CzytajPoleCalkowite(s.substr(0, p), i), s.substr(0, p))) return r;
   r.Indeks = i;
   if (p == std::string_view::npos) return r;
   std::string_view reszta = s.substr(p + 1);
   p = reszta.find(';');
-  // a level beyond the data files' limit converts no more than a text (a Single would hold INF)
-  auto liczba = [](std::string_view t, double& v) {
-    return txt::TryStrToFloat(txt::NormalizeSeparators(t), v) && std::fabs(v) <= files::MaksWartosc;
-  };
   double v = 0.0;
-  if (!liczba(reszta.substr(0, p), v)) return r;
+  if (zle(files::CzytajPoleLiczby(reszta.substr(0, p), v), reszta.substr(0, p))) return r;
   r.Wartosc = static_cast<float>(v);
   if (p == std::string_view::npos) return r;
-  if (!liczba(reszta.substr(p + 1), v)) return r;
+  if (zle(files::CzytajPoleLiczby(reszta.substr(p + 1), v), reszta.substr(p + 1))) return r;
   r.Wartosc2 = static_cast<float>(v);
   return r;
 }
@@ -116,8 +118,7 @@ bool TekstNaLiczbaIOpis(std::string_view s, TLiczbaIOpis& r) {
   r = TLiczbaIOpis{};
   const size_t p = s.find(';');
   double v = 0.0;
-  if (!txt::TryStrToFloat(txt::NormalizeSeparators(s.substr(0, p)), v) || std::fabs(v) > files::MaksWartosc)
-    return false;
+  if (files::CzytajPoleLiczby(s.substr(0, p), v) != files::PoleLiczby::Liczba) return false;
   r.Liczba = static_cast<float>(v);
   if (p != std::string_view::npos) r.Opis = txt::Cut(s.substr(p + 1), 150);
   return true;

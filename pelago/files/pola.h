@@ -64,8 +64,9 @@ bool TekstNaLogiczna(std::string_view s);
 // keep p's values).
 TPunktXYZ TekstNaPunkt3D(std::string_view s, TPunktXYZ p = {});
 // "i;a;b" with the defaults -1, -999999, -999999 for the fields a bad number stops before (a
-// number beyond files::MaksWartosc counts as bad).
-TRzednaWpis TekstNaCalkowitaIDwieLiczby(std::string_view s);
+// number beyond files::MaksWartosc counts as bad). zlePole gets the field that stopped the parse
+// when it names no finite number or lies beyond the limit (files::PoleLiczby::Zla).
+TRzednaWpis TekstNaCalkowitaIDwieLiczby(std::string_view s, std::string* zlePole = nullptr);
 // "a;text": false when the number does not convert or lies beyond files::MaksWartosc.
 bool TekstNaLiczbaIOpis(std::string_view s, TLiczbaIOpis& r);
 

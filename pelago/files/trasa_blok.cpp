@@ -436,7 +436,7 @@ bool CzytajSekcjeTrasy1XXX(CzytnikNMT& c, bool wModelu) {
         const std::string& s = c.Czytaj();
         if (s == slowo || (wartosc != 0.0f && s.empty())) return std::pair{true, wartosc};
         double v = 0.0;
-        if (!txt::TryStrToFloat(txt::NormalizeSeparators(s), v)) c.Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą.");
+        if (!c.Pole(s, v)) c.Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą.");
         return std::pair{false, static_cast<float>(v)};
       };
       z.A1 = puste("Puste1", 0.0f).second;

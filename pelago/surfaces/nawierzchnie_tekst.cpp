@@ -15,7 +15,8 @@ std::string WartoscZnakNaTekst(const TTypNawierzchni& t) {
 
 namespace {
 
-// The cell read; poza tells a number that converts but lies beyond a Single.
+// The cell read; poza tells a number that converts but lies beyond a Single, or one that names
+// no finite number.
 TTypNawierzchni Kod(std::string_view s, bool& poza) {
   poza = false;
   TTypNawierzchni t{0.0f, ' ', -1};
@@ -28,7 +29,10 @@ TTypNawierzchni Kod(std::string_view s, bool& poza) {
     break;
   }
   double v = 0.0;
-  if (!txt::TryStrToFloat(txt::NormalizeSeparators(liczba), v)) return {0.0f, '.', -1};
+  if (!txt::TryStrToFloat(txt::NormalizeSeparators(liczba), v)) {
+    poza = txt::NieskonczonaLiczba(liczba);  // "NaNH", "1,#INFH"
+    return {0.0f, '.', -1};
+  }
   if (!txt::MiesciSieWSingle(v)) {
     poza = true;
     return {0.0f, '.', -1};

@@ -16,7 +16,6 @@ namespace tarvo2::projekt {
 namespace {
 
 std::string G(double v) { return F("###0.0##", v); }
-double NumDef(const std::string& s, double def) { return txt::StrToFloatDef(s, def); }
 // A letter followed by a text (appended, not concatenated: GCC 12 misreports the latter).
 std::string ZnakITekst(char c, const std::string& t) {
   std::string s(1, c);
@@ -24,11 +23,13 @@ std::string ZnakITekst(char c, const std::string& t) {
   return s;
 }
 
-// A length of a pavement in cm: a number that does not convert takes its default; one beyond
-// what the editor takes (or no finite number) stops the read with its line.
+// A length of a pavement in cm: a text that is no number takes its default; one that names no
+// finite number ("NaN", "INF"), or a number beyond what the editor takes, stops the read with its
+// line.
 float DlugoscNawierzchni(CzytnikLinii& c, std::string_view tekst, const char* nazwa, double def,
                          double max) {
-  const double v = NumDef(std::string(tekst), def);
+  double v = def;
+  if (!c.Pole(tekst, v, HUGE_VAL)) v = def;
   if (!(std::fabs(v) <= max))
     c.Blad(std::string(nazwa) + " nawierzchni " + txt::Excerpt(tekst) + " poza zakresem -" +
            F("0", max) + ".." + F("0", max) + " cm (plik uszkodzony).");
@@ -162,10 +163,12 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     r.Rezerwa = DlugoscNawierzchni(c, c.Czytaj(), "rezerwa", -1.0, suma);
     const std::string tn = c.Czytaj();
     r.Typ = tn.empty() ? ' ' : tn[0];
-    r.Numer = tn.empty() ? -1 : txt::StrToIntDef(tn.substr(1), -1);
+    r.Numer = -1;
+    if (tn.empty() || !c.PoleCalkowite(std::string_view(tn).substr(1), r.Numer)) r.Numer = -1;
     r.Schodkowanie = c.TN();
     // the layers (a count that is no number: -1, none given), each of four lines
-    int32_t lw = txt::StrToIntDef(c.Czytaj(), -1);
+    int32_t lw = -1;
+    if (!c.PoleCalkowite(c.Czytaj(), lw)) lw = -1;
     const size_t liniaWarstw = c.NrLinii();
     if (lw < -1 || lw > 10)
       c.Blad("liczba warstw nawierzchni " + std::to_string(lw) + " poza zakresem -1..10 (plik uszkodzony).");
@@ -180,11 +183,14 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
       r.Skosy[j].Wartosc =
           s.empty() ? 0.0 : DlugoscNawierzchni(c, std::string_view(s).substr(1), "skos warstwy", 0.0, jedna);
     }, [&] { return c.KoniecListyPrzed(); });
-    // they are followed by the count of the steps
-    if (!c.LiniaLiczby(0)) c.LicznikNiezgodny(liniaWarstw, "warstw nawierzchni", lw);
+    // they are followed by the count of the steps (one that names no finite number is refused on
+    // its own line below)
+    std::string dalej;
+    if (!c.LiniaLiczby(0) && !(c.Zajrzyj(0, dalej) && txt::NieskonczonaLiczba(dalej)))
+      c.LicznikNiezgodny(liniaWarstw, "warstw nawierzchni", lw);
     // the steps (a count that is no number: -1, none given; the writer writes none as 0)
     int32_t ls = -1;
-    const bool lsLiczba = txt::TryStrToInt(c.Czytaj(), ls);
+    const bool lsLiczba = c.PoleCalkowite(c.Czytaj(), ls);
     const size_t liniaSchodkow = c.NrLinii();
     if (!lsLiczba) ls = -1;
     else if (ls < 0 || ls > 10)

@@ -173,8 +173,15 @@ void CzytajMTP(CzytnikLinii& c, Model& m) {
     } else if (l == "#wlVID200#r1") {
       m.Opcje.Jest = true;
       m.Opcje.Eliminacja = c.TN();
-      m.Opcje.hdop = Funkcje.TekstNaLiczbeMin(c.Czytaj(), 0.0f, 0.0f);
-      m.Opcje.lmax = Funkcje.TekstNaLiczbeMin(c.Czytaj(), 0.0f, 0.0f);
+      // a text that is no number reads as 0; one that names no finite number ("NaN"), or a number
+      // beyond the file's limit, refuses the file
+      auto wartosc = [&c] {
+        double v = 0.0;
+        if (!c.Pole(c.Czytaj(), v)) v = 0.0;
+        return std::max(static_cast<float>(v), 0.0f);
+      };
+      m.Opcje.hdop = wartosc();
+      m.Opcje.lmax = wartosc();
     }
   }
 }
@@ -247,7 +254,7 @@ void CzytajTrasaNMT(CzytnikLinii& c, projekt::ModelProjektu& m, float& pikPocz) 
     const std::string& s = c.Czytaj();
     if (s == puste) return 0.0f;
     double v = 0.0;
-    if (!txt::TryStrToFloat(Funkcje.PoprawSeparator(s), v) || std::fabs(v) > files::MaksWartosc)
+    if (!c.Pole(s, v))
       c.Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą.");
     return static_cast<float>(v);
   };

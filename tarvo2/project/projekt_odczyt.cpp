@@ -222,7 +222,8 @@ bool LiniaPunktu(std::string_view l) {
   if (l.find(';') == std::string_view::npos) return false;
   PktOpisRRealSpr p;
   TekstNaPktOpisR(l, p);
-  return p.Ok;
+  // (a field that names no finite number: a point line its reader refuses on its line)
+  return p.Ok || !p.ZlePole.empty();
 }
 
 bool LiniaPunktu(const CzytnikLinii& c, size_t ktora = 0) {
@@ -711,7 +712,7 @@ std::string Sciezka(std::string s) {
 
 int32_t Dokladnosc(CzytnikLinii& c) {
   int32_t v = 0;
-  if (!txt::TryStrToInt(c.Czytaj(), v)) v = 2;
+  if (!c.PoleCalkowite(c.Czytaj(), v)) v = 2;
   return std::max(v, 0);
 }
 
@@ -988,9 +989,10 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
   } else if (s == "UstawPP_2200_MAKRO") {
     m.wlPP.MakroLewa = c.Tekst(MaxNazwyMakro, "nazwa szablonu makroniwelacji");
     m.wlPP.MakroPrawa = c.Tekst(MaxNazwyMakro, "nazwa szablonu makroniwelacji");
-    // a dh that is no number is not set (-999); a number is one the macro form keeps
+    // a dh that is no number is not set (-999); a number is one the macro form keeps; a text that
+    // names no finite number ("NaN") stops the read
     double dh = 0.0;
-    if (!txt::TryStrToFloat(c.Czytaj(), dh)) dh = -999.0;
+    if (!c.Pole(c.Czytaj(), dh, HUGE_VAL)) dh = -999.0;
     else if (!(std::fabs(dh) <= makro::kMaksDh)) PozaZakresem(c, "dh makroniwelacji", -makro::kMaksDh, makro::kMaksDh);
     m.wlPP.DhMakro = static_cast<float>(dh);
     m.Komunikaty.push_back("Wczytano ustawienia makroniwelacja.");

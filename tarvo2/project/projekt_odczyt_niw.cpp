@@ -99,9 +99,24 @@ class Linie {
     if (!JestLiczba(s, v)) Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą");
     return v;
   }
-  // Whether the text is a number of the file (either separator, finite, within 1e8).
+  // Whether the text is a number of the file (either separator, finite, within its limit).
   static bool JestLiczba(const std::string& s, double& v) {
-    return txt::TryStrToFloat(txt::PoprawSeparator(s), v) && std::isfinite(v) && std::fabs(v) <= 1e8;
+    return files::CzytajPoleLiczby(txt::PoprawSeparator(s), v) == files::PoleLiczby::Liczba;
+  }
+  // A guarded number (the block gives a text that is no number its own value): true with v for a
+  // number of the file, false for a text that is no number; a text that names no finite number
+  // ("NaN", "INF") or a number beyond the file's limit stops the read on its line, the one read
+  // `wstecz` lines before the last.
+  bool Pole(const std::string& s, double& v, size_t wstecz = 0) {
+    const files::PoleLiczby w = files::CzytajPoleLiczby(txt::PoprawSeparator(s), v);
+    if (w == files::PoleLiczby::Zla) ZlaLiczba(s, wstecz);
+    return w == files::PoleLiczby::Liczba;
+  }
+  // The refusal of such a text (or of a line that holds a number beyond the limit).
+  [[noreturn]] void ZlaLiczba(const std::string& s, size_t wstecz = 0) {
+    poz_ -= std::min(wstecz, poz_);
+    Blad(txt::NieskonczonaLiczba(s) ? "\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą"
+                                    : "liczba \"" + txt::Excerpt(s) + "\" poza zakresem (plik uszkodzony)");
   }
   // A count of entries, checked against the capacity and against the lines left (each entry
   // takes liniNaWpis lines at least).
@@ -247,8 +262,13 @@ void CzytajListeZmiennyPP(Linie& l, ModelNiw& m) {
   std::vector<WpisZmiennyPP> w;
   for (int32_t i = 0; i < n; ++i) {
     PktOpisRRealSpr p;
-    TekstNaPktOpisR(l.Krotka(), p);
+    const std::string linia = l.Krotka();
+    TekstNaPktOpisR(linia, p);
+    // (a line that does not parse is skipped; one with a number that names no finite number, or
+    // one beyond the file's limit, refuses the file)
+    if (!p.ZlePole.empty()) l.ZlaLiczba(p.ZlePole);
     if (!p.Ok) continue;
+    if (!(std::fabs(p.Pik) <= files::MaksWartosc && std::fabs(p.Rze) <= files::MaksWartosc)) l.ZlaLiczba(linia);
     WpisZmiennyPP z;
     z.Pik = static_cast<float>(p.Pik);
     z.Rzedna = static_cast<float>(p.Rze);
@@ -306,10 +326,10 @@ void Row(Linie& l, ModelNiw& m) {
     if (sp == "-") {
       if (k == 0) continue;  // no previous point: dropped
       pik = poprzedni + 0.01;
-    } else if (!txt::TryStrToFloat(txt::PoprawSeparator(sp), pik)) {
+    } else if (!l.Pole(sp, pik, 1)) {
       pik = kPrzerwa;
     }
-    if (sr != "-" && !txt::TryStrToFloat(txt::PoprawSeparator(sr), rze)) rze = kPrzerwa;
+    if (sr != "-" && !l.Pole(sr, rze)) rze = kPrzerwa;
     x.Punkty[static_cast<size_t>(k)] = {pik, rze};
     poprzedni = pik;
     ++k;
@@ -335,9 +355,9 @@ void NiwDod(Linie& l, ModelNiw& m) {
   for (int32_t i = 0; i < n; ++i) {
     const std::string a = l.Krotka(), b = l.Krotka(), c = l.Krotka();
     double pik = 0, rze = 0, r = 0;
-    ok = ok && txt::TryStrToFloat(txt::PoprawSeparator(a), pik) &&
-         txt::TryStrToFloat(txt::PoprawSeparator(b), rze) &&
-         (c.empty() || txt::TryStrToFloat(txt::PoprawSeparator(c), r));
+    // (each line is looked at: one that names no finite number refuses the file)
+    const bool pa = l.Pole(a, pik, 2), pb = l.Pole(b, rze, 1), pc = c.empty() || l.Pole(c, r);
+    ok = ok && pa && pb && pc;
     x.Wierzcholki[static_cast<size_t>(i)] = {pik, rze, r, {}};
   }
   if (!ok) {
@@ -378,14 +398,20 @@ void Pikietaze(Linie& l, ModelNiw& m) {
   }
 }
 
-// A surface code: the number before the first of the letters found.
-bool KodNawierzchni(const std::string& kod, bool teren, TTypNawierzchni& t) {
+// A surface code: the number before the first of the letters found. A code that names no finite
+// number ("NaN", "INF", "1,#QNAN" alone or before its letter) is none: zly is set.
+bool KodNawierzchni(const std::string& kod, bool teren, TTypNawierzchni& t, bool& zly) {
   t.Numer = -1;
+  zly = txt::NieskonczonaLiczba(kod);
+  if (zly) return false;
   for (char litera : std::string(teren ? "HNGD" : "HND")) {
     const size_t p = kod.find(litera);
     if (p == std::string::npos) continue;
     double v = 0;
-    if (!txt::TryStrToFloat(kod.substr(0, p), v)) return false;
+    if (!txt::TryStrToFloat(kod.substr(0, p), v)) {
+      zly = txt::NieskonczonaLiczba(kod.substr(0, p));
+      return false;
+    }
     t.Litera = litera;
     t.Wartosc = static_cast<float>(v);
     return true;
@@ -416,9 +442,12 @@ void PunktyPP(Linie& l, ModelNiw& m) {
       if (a.empty() || b.empty() || c.empty()) continue;
       double odc = 0, rze = 0;
       TTypNawierzchni t;
-      if (!txt::TryStrToFloat(txt::PoprawSeparator(a), odc) ||
-          !txt::TryStrToFloat(txt::PoprawSeparator(b), rze) || !KodNawierzchni(c, TerenPP, t))
-        continue;
+      // (a group of a value that names no finite number, or one beyond the limit, refuses the file)
+      const bool pa = l.Pole(a, odc, 2), pb = l.Pole(b, rze, 1);
+      bool zly = false;
+      const bool pc = KodNawierzchni(c, TerenPP, t, zly);
+      if (zly) l.ZlaLiczba(c);
+      if (!pa || !pb || !pc) continue;
       auto& pk = lista.Pkt[static_cast<size_t>(++lista.Ilosc)];
       pk.Odc = static_cast<float>(odc);
       pk.Rze = static_cast<float>(rze);

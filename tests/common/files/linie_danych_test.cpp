@@ -289,3 +289,74 @@ TEST(CzytnikLinii, BrakPlikuLubFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one reading of a number field: a number within the limit is taken, a text of no number's
+// shape is left to the field, and a text that names no finite number (or a number past the
+// limit) is refused on its line with an excerpt, whether it stands alone on its line, in a
+// field of a ";" record or as a point line's number (which also stops the point line's parse).
+TEST(PoleLiczby, NieskonczonaIPozaGranicaOdrzuconeZLinia) {
+  double v = -1.0;
+  int32_t n = -1;
+  EXPECT_EQ(files::CzytajPoleLiczby("2,5", v), files::PoleLiczby::Liczba);
+  EXPECT_EQ(v, 2.5);
+  EXPECT_EQ(files::CzytajPoleLiczby(" -1E8 ", v), files::PoleLiczby::Liczba);
+  for (const char* t : {"", "abc", "-", "1;2"}) EXPECT_EQ(files::CzytajPoleLiczby(t, v), files::PoleLiczby::Brak) << t;
+  for (const char* t : {"NaN", "INF", "-Infinity", "1,#QNAN", "1E309", "100000000,01", "-1E9"})
+    EXPECT_EQ(files::CzytajPoleLiczby(t, v), files::PoleLiczby::Zla) << t;
+  EXPECT_EQ(v, -1E8);  // untouched by what is not taken
+  EXPECT_EQ(files::CzytajPoleLiczby("1E9", v, HUGE_VAL), files::PoleLiczby::Liczba);
+  EXPECT_EQ(files::CzytajPoleCalkowite("12", n), files::PoleLiczby::Liczba);
+  EXPECT_EQ(files::CzytajPoleCalkowite("1,5", n), files::PoleLiczby::Brak);
+  EXPECT_EQ(files::CzytajPoleCalkowite("INF", n), files::PoleLiczby::Zla);
+  EXPECT_EQ(n, 12);
+
+  files::PktOpisRRealSpr p;
+  files::TekstNaPktOpisR("1;NaN;3;opis", p);
+  EXPECT_FALSE(p.Ok);
+  EXPECT_EQ(p.ZlePole, "NaN");
+  EXPECT_EQ(p.Pik, 1.0);
+  files::TekstNaPktOpisR("1;x;3", p);
+  EXPECT_FALSE(p.Ok);
+  EXPECT_EQ(p.ZlePole, "");
+  files::TekstNaPktOpisR("1;1E9;3", p);  // (the limit is the readers')
+  EXPECT_TRUE(p.Ok);
+
+  struct Przypadek {
+    std::string linia;
+    bool pkt;  // read as a point line
+    std::string komunikat;
+  };
+  const Przypadek tab[] = {
+      {"NaN", false, "Plik m, linia 2: \"NaN\" nie jest prawidłową liczbą."},
+      {"1E309", false, "Plik m, linia 2: \"1E309\" nie jest prawidłową liczbą."},
+      {"1E9", false, "Plik m, linia 2: liczba \"1E9\" poza zakresem (plik uszkodzony)."},
+      {"0,000;INF;0,000;pocz.", false, "Plik m, linia 2: \"0,000;INF;0,000;pocz.\": \"INF\" nie jest prawidłową liczbą."},
+      {"0,000;100,600;1,#QNAN", true, "Plik m, linia 2: \"0,000;100,600;1,#QNAN\": Nieprawidłowy zapis punktu (plik uszkodzony)."},
+  };
+  for (const Przypadek& t : tab) {
+    files::CzytnikLinii c("1\r\n" + t.linia + "\r\n", "m", nullptr);
+    c.Czytaj();
+    try {
+      if (t.pkt) {
+        c.Pkt(p);
+      } else {
+        const std::string& s = c.Czytaj();
+        const size_t i = s.find(';');
+        if (i == std::string::npos) c.Pole(s, v);
+        else c.Pole(std::string_view(s).substr(i + 1, s.find(';', i + 1) - i - 1), v);
+      }
+      ADD_FAILURE() << t.linia;
+    } catch (const files::BladPliku& e) {
+      EXPECT_EQ(e.Komunikat, t.komunikat);
+    }
+  }
+  // a line that holds no number is left to its field
+  files::CzytnikLinii c(std::string("abc\r\n"), "m", nullptr);
+  v = 7.0;
+  EXPECT_FALSE(c.Pole(c.Czytaj(), v));
+  EXPECT_EQ(v, 7.0);
+}
+
+}  // namespace

@@ -347,6 +347,26 @@ TEST(TryStrToFloat, AcceptRejectTable) {
   }
 }
 
+// The texts that name no finite number, as the programs that write numbers spell them, and a
+// number's form beyond a double; every other text that does not convert is none of them.
+TEST(NieskonczonaLiczba, SpellingsOfNaNAndInfinityAndOverflow) {
+  for (char sep : {',', '.'}) {
+    DecimalSeparatorGuard g(sep);
+    for (const char* t : {"NaN", "nan", "NAN", "-nan", "nan(123)", "NaNQ", "INF", "inf", "-INF", "+Inf",
+                          "Infinity", "-Infinity", "infinity", " INF ", "1,#QNAN", "1.#QNAN", "-1.#IND",
+                          "1.#INF", "-1,#INF00", "1.#SNAN", "1E309", "-1e400", "1,5E+99999999999999999999",
+                          "\t1E999\t"}) {
+      EXPECT_TRUE(txt::NieskonczonaLiczba(t)) << t << " sep " << sep;
+      double v = -7.0;
+      EXPECT_FALSE(txt::TryStrToFloat(t, v)) << t;
+    }
+    for (const char* t : {"", " ", "-", "abc", "12abc", "1,2,3", "0x10", "$10", "#", "N", "I", "In", "Na",
+                          "1E", "1e-400", "1E308", "-1,5", "3,50", "x%", "1:1,5", "odlTG", "#QNAN", "E5"}) {
+      EXPECT_FALSE(txt::NieskonczonaLiczba(t)) << t << " sep " << sep;
+    }
+  }
+}
+
 TEST(StrToFloatDef, DefaultOnBadText) {
   EXPECT_EQ(txt::StrToFloatDef("abc", 5.5), 5.5);
   EXPECT_EQ(txt::StrToFloatDef("2,25", 5.5), 2.25);

@@ -137,6 +137,16 @@ TEST_F(NmtPlikTest, UjemneHdopCzytaneJakoZero) {
   EXPECT_FALSE(WlasnosciNMT.Eliminacja);
   EXPECT_FLOAT_EQ(WlasnosciNMT.hdop, 0.0f);
   EXPECT_FLOAT_EQ(WlasnosciNMT.lmax, 0.0f);  // not a number: the default 0
+  // a text that names no finite number, or a number beyond the file's limit, is no default: the
+  // file is refused on its line, the model it would replace kept
+  for (const char* zly : {"NaN", "INF", "1,#QNAN", "1E9"}) {
+    auto z = Punkty(5);
+    for (const char* v : {"#wlVID200#r1", "N", "0,02", zly}) z.push_back(v);
+    const Wynik b = WczytajTerenZTekstu(Plik(z), "b.mtp", false);
+    EXPECT_FALSE(b.Ok) << zly;
+    EXPECT_EQ(b.Blad.rfind("Plik b.mtp, linia 44: ", 0), 0u) << b.Blad;
+    EXPECT_EQ(PunktyNMT.size(), 5u);
+  }
 }
 
 TEST_F(NmtPlikTest, PrzesuniecieTrasyZachowujePolozenieWSwiecie) {
