@@ -328,10 +328,15 @@ class CzytnikLinii {
   }
   char Znak();  // first character of a one-character line (UTF-8 single byte or '?')
   plat::TColor Kolor();
+  // The line whole, or its first maxZnakow characters (a field of that size).
   std::string Tekst(size_t maxZnakow = 0);
-  // Parses a point line into p; a line that does not parse, holds a number beyond MaksWartosc or
-  // a description beyond kMaksOpisPunktu characters, stops the read with its line.
+  // Parses a point line into p (its description cut to kMaksOpisPunktu characters); a line that
+  // does not parse, or holds a number beyond MaksWartosc, stops the read with its line.
   void Pkt(PktOpisRRealSpr& p);
+
+  // From here on a line longer than maks bytes is no line of the format: the read stops on it at
+  // once, before it is converted, with a short excerpt (by default every length is read).
+  void MaksDlugoscLinii(size_t maks) { maksLinii_ = maks; }
 
   // A zero byte anywhere in the file refuses it on its line 1 with powod, before any other
   // fault of the file: the bytes are looked at block by block as the read reaches them, and the
@@ -398,6 +403,7 @@ class CzytnikLinii {
   std::string_view dane_;                    // the bytes read (a window of them)
   std::function<bool(const std::string&)> czySekcja_;
   size_t kursor_ = 0;            // byte offset of the next line in dane_
+  size_t maksLinii_ = SIZE_MAX;  // the longest line read (MaksDlugoscLinii)
   size_t poz_ = 0;
   size_t zwolnijOd_ = SIZE_MAX;  // the cursor from which read pages are given back
   std::string powodZera_;        // OdrzucZera's reason, empty when zero bytes are not looked for

@@ -209,8 +209,7 @@ TEST_F(PlikRoboczyTest, DamagedBlocksAreRefused) {
       {"52 wiersze", rows52},
       {"litera w pikietażu", "__________PP1\n1O\n0\n0\n0\nL\n0\nP\n0\n"},
       {"ucięty", "__________PP1\n10\n0\n2\n0;0\n"},
-      // what a section holds: a name of 80 characters, a cell of 10 that the editor takes
-      {"nazwa 81 znaków", "__________PP1\n10\n0\n0\n0\n" + std::string(81, 'L') + "\n0\nP\n0\n"},
+      // a cell that is no finite number
       {"komórka NaN", "__________PP1\n10\n0\n0\n0\nL\n1\n3,5\n-2\nNaN\nP\n0\n"},
   };
   for (const auto& [opis, tresc] : przypadki) {
