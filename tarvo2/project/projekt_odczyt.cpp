@@ -268,9 +268,9 @@ int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::
   const int32_t n = c.Licznik(MaxWierszyPolowki, czego, 3);
   w = {};
   auto komorka = [&c](int32_t rodzaj) {
-    std::string t = c.Czytaj();
-    if (const std::string b = polowki::BladKomorki(t, rodzaj); !b.empty())
-      c.Blad("komórka połówki \"" + txt::Excerpt(t) + "\": " + b + " (plik uszkodzony).");
+    std::string t;
+    if (const std::string b = polowki::KomorkaZPliku(c.Czytaj(), rodzaj, t); !b.empty())
+      c.Blad("komórka połówki \"" + txt::Excerpt(c.Biezaca()) + "\": " + b + " (plik uszkodzony).");
     return t;
   };
   c.Rekordy(c.NrLinii(), czego, n, [&](int32_t k) {

@@ -183,6 +183,17 @@ TEST_F(PlikRoboczyTest, ShorterBlockEmptiesAllRowsOfThePrevious) {
   EXPECT_TRUE(BuforRoboczy().PolowkaL[1].Dlugosc.empty());
 }
 
+// A name and a cell longer than a section holds keep the characters it holds (the cell when they
+// read as the whole of it does).
+TEST_F(PlikRoboczyTest, LongerNameAndCellAreCutToTheSection) {
+  Pisz(kat / "dlugi.ppr", "__________PP1\n10\n0\n0\n0\n" + std::string(81, 'L') + "\n1\n3,500000000\n-2\n0,00.\nP\n0\n");
+  const auto w = WczytajPrzekrojDoSchowka((kat / "dlugi.ppr").string(), 10.0);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(BuforRoboczy().NazwaPolowkiL, std::string(80, 'L'));
+  EXPECT_EQ(BuforRoboczy().PolowkaL[0].Dlugosc, "3,50000000");
+  EXPECT_EQ(BuforRoboczy().PolowkaL[0].Warstwa, "0,00.");
+}
+
 // A project file's "__________PP_NORMALNA" lines start a block too: the half-section name after
 // it is no station, so the read ends with the read failure.
 TEST_F(PlikRoboczyTest, NormalnaLinesOfAProjectFileEndTheReadWithTheFailure) {

@@ -554,6 +554,7 @@ TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleUcietyAlboCaly) {
       {"opis obiektu niwelety", "__________ObN1", 2, 100},
       {"opis punktu", s + "GNiw_2000", 2, 100, "0,00;101,20;0,00;"},
       {"nazwa połówki", "__________PP_NORMALNA 1 Pik 0,00", 1, 80},
+      {"komórka połówki", "__________PP_NORMALNA 1 Pik 0,00", 3, 7, "0,5", "", '0'},  // 0,500000000
       {"nazwa skarpy", "__________SkarpyT", 3, 120, "", s + "TRASA_2020"},  // (the route section read last)
       {"opis załomu trasy", s + "TRASA_2020", 2, 15},
       {"opis niwelety", s + "OpisyN_2000", 2, 255},
@@ -622,15 +623,18 @@ TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleUcietyAlboCaly) {
   }
 }
 
-// A half-section's cells (here the normal method's) as the template editor takes them: what it
-// refuses (no number where one stands, a code without its number, more than a cell holds) is a
-// damaged file, refused on the cell's line; what it takes is read and written back as it stands.
+// A half-section's cells (here the normal method's) as the computation takes them: what it cannot
+// read (no number where one stands, a number that is no finite one, a code without its number) is
+// a damaged file, refused on the cell's line; so is a cell longer than a section holds whose first
+// characters read otherwise. What it takes is read (cut to what a section holds) and written back
+// so, Pelago's "0,00." (a surface it holds as ".") included.
 TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
   const size_t blok = Indeks(projekt_, "__________PP_NORMALNA 1 Pik 0,00");
   struct Komorka {
     size_t wiersz;  // 0 distance, 1 slope, 2 layer: the line after the name and the count
     const char* tekst;
     bool przyjeta;
+    const char* zapisana = nullptr;  // as written back (nullptr: as read)
   };
   const std::vector<Komorka> komorki = {
       {0, "NaN", false}, {0, "1E309", false}, {0, "1,#QNAN", false}, {0, "0x10", false},
@@ -642,7 +646,11 @@ TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
       {1, "-2%", true}, {1, "1:1,5", true}, {1, "0,10K", true}, {1, "spTG", true}, {1, "N1", true},
       {1, "D2", true}, {1, "-0,02", true}, {1, "", true},
       {2, "N1P", true}, {2, "0,20H", true}, {2, "0,00G", true}, {2, "K1", true}, {2, "K-1", true},
-      {2, "0", true}, {2, "", true},
+      {2, "0", true}, {2, "", true}, {2, "0,00.", true}, {2, "-12,50.", true},
+      {2, "1E309.", false}, {2, "999999999.", false}, {2, "0,5x", false},
+      {0, "3,500000000", true, "3,50000000"}, {0, "12 ,50      ", true, "12 ,50    "},
+      {2, "0,20H     ", true, "0,20H     "}, {1, "1:1,500000000", false},
+      {0, "0,123456789", false}, {1, "-12,500000%", false}, {0, "N123456789012", false},
   };
   for (const Komorka& k : komorki) {
     auto l = projekt_;
@@ -660,7 +668,7 @@ TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
       continue;
     }
     ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
-    EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], k.tekst) << opis;
+    EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], k.zapisana ? k.zapisana : k.tekst) << opis;
   }
 }
 
