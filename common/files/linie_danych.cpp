@@ -628,7 +628,11 @@ std::string_view CzytnikLinii::CzytajSurowaWolno() {
   const char* const e = dane_.data() + dane_.size();
   if (*p == '_') podkreslenie_ = true;
   const char* k = ZnajdzLF(p, e);
-  return Przyjmij(p, k ? k : e);
+  const std::string_view l = Przyjmij(p, k ? k : e);
+  if (l.size() > maksLinii_)
+    Blad("linia dłuższa niż " + std::to_string(maksLinii_) + " znaków \"" +
+         txt::Excerpt(txt::Cp1250ToUtf8(l.substr(0, 256))) + "\" (plik uszkodzony).");
+  return l;
 }
 
 void CzytnikLinii::Konwertuj() const {
@@ -689,12 +693,6 @@ void CzytnikLinii::Pkt(PktOpisRRealSpr& p) {
   TekstNaPktOpisR(s, p);
   // (a field that names no finite number stops the parse too: the line is refused for it)
   if (!p.Ok) Blad("\"" + txt::Excerpt(s) + "\": " + p.Blad + " punktu (plik uszkodzony).");
-  // the description, after the third ";", holds what a point's description does
-  size_t k = s.find(';');
-  for (int i = 0; i < 2 && k != std::string::npos; ++i) k = s.find(';', k + 1);
-  if (k != std::string::npos && txt::Length(std::string_view(s).substr(k + 1)) > kMaksOpisPunktu)
-    Blad("\"" + txt::Excerpt(s) + "\": opis punktu dłuższy niż " + std::to_string(kMaksOpisPunktu) +
-         " znaków (plik uszkodzony).");
   if (std::fabs(p.Pik) > MaksWartosc || std::fabs(p.Rze) > MaksWartosc || std::fabs(p.R) > MaksWartosc)
     Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
 }

@@ -349,9 +349,10 @@ class CzytnikLinii {
   }
   char Znak();  // first character of a one-character line (UTF-8 single byte or '?')
   plat::TColor Kolor();
+  // The line whole, or its first maxZnakow characters (a field of that size).
   std::string Tekst(size_t maxZnakow = 0);
-  // Parses a point line into p; a line that does not parse, holds a number beyond MaksWartosc or
-  // a description beyond kMaksOpisPunktu characters, stops the read with its line.
+  // Parses a point line into p (its description cut to kMaksOpisPunktu characters); a line that
+  // does not parse, or holds a number beyond MaksWartosc, stops the read with its line.
   void Pkt(PktOpisRRealSpr& p);
 
   // A number field of the line read last (the whole line, or a field of its ";" record), read by
@@ -364,6 +365,10 @@ class CzytnikLinii {
   // the whole line, "\"<line>\": \"NaN\" nie jest prawidłową liczbą." for a field of it, and
   // "... liczba poza zakresem (plik uszkodzony)." for a number beyond the limit.
   [[noreturn]] void BladPola(std::string_view pole) const;
+
+  // From here on a line longer than maks bytes is no line of the format: the read stops on it at
+  // once, before it is converted, with a short excerpt (by default every length is read).
+  void MaksDlugoscLinii(size_t maks) { maksLinii_ = maks; }
 
   // A zero byte anywhere in the file refuses it on its line 1 with powod, before any other
   // fault of the file: the bytes are looked at block by block as the read reaches them, and the
@@ -430,6 +435,7 @@ class CzytnikLinii {
   std::string_view dane_;                    // the bytes read (a window of them)
   std::function<bool(const std::string&)> czySekcja_;
   size_t kursor_ = 0;            // byte offset of the next line in dane_
+  size_t maksLinii_ = SIZE_MAX;  // the longest line read (MaksDlugoscLinii)
   size_t poz_ = 0;
   size_t zwolnijOd_ = SIZE_MAX;  // the cursor from which read pages are given back
   std::string powodZera_;        // OdrzucZera's reason, empty when zero bytes are not looked for

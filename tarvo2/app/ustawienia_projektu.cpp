@@ -63,7 +63,7 @@ TfUProjektu::TfUProjektu(TMaster& m, QWidget* parent) : DialogTarvo(parent), m_(
     l1->addLayout(rb);
     l1->addWidget(new QLabel(QStringLiteral("Nazwa projektu")));
     E_NazwaProjekt = new QLineEdit;
-    E_NazwaProjekt->setMaxLength(static_cast<int>(kMaksNazwaProjektu));  // what the project file holds
+    E_NazwaProjekt->setMaxLength(static_cast<int>(kMaksTekstCaly));  // what the project file holds
     l1->addWidget(E_NazwaProjekt);
     l1->addWidget(new QLabel(QStringLiteral("Opis projektu")));
     M_OpisProjekt = new QPlainTextEdit;
@@ -200,7 +200,7 @@ void TfUProjektu::PokazDokladnosci()
 void TfUProjektu::Zastosuj()
 {
     ZapisDrogowyN = CB_ZapisDrogowyN->isChecked();
-    NazwaProjektu = txt::Cut(E_NazwaProjekt->text().toStdString(), kMaksNazwaProjektu);
+    NazwaProjektu = txt::Cut(E_NazwaProjekt->text().toStdString(), kMaksTekstCaly);
     for (size_t i = 0; i < 4; ++i)
         if (RB_Drogowy[i]->isChecked())
             ZapisDrogowyUklad = static_cast<int32_t>(i) + 1;
@@ -223,8 +223,8 @@ void TfUProjektu::Zastosuj()
     std::vector<std::string> opis;
     for (const QString& l : M_OpisProjekt->toPlainText().split(QLatin1Char('\n'))) {
         std::string reszta = l.toStdString();
-        while (txt::Length(reszta) > kMaksLiniaKomentarza) {
-            std::string czesc = txt::Cut(reszta, kMaksLiniaKomentarza);
+        while (txt::Length(reszta) > kMaksTekstCaly) {
+            std::string czesc = txt::Cut(reszta, kMaksTekstCaly);
             reszta.erase(0, czesc.size());
             opis.push_back(std::move(czesc));
         }

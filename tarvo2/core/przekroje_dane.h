@@ -340,6 +340,11 @@ struct WpisRemontu {
 
 // ---- pavement and kerb catalogue (lengths in cm) -----------------------------------------
 
+// The characters of the catalogue's texts.
+inline constexpr size_t MaxDlugoscOpisuNawierzchni = 100;  // a pavement's or a kerb's description
+inline constexpr size_t MaxDlugoscNazwyMaterialu = 25;     // a material's name (a layer's material)
+inline constexpr size_t MaxDlugoscOpisuMaterialu = 255;    // a material's descriptions and remarks
+
 struct WarstwaNawierzchni {
   float Grubosc = -1.0f;
   std::string Material;  // at most 25 characters; empty = entry not in use

@@ -1,18 +1,25 @@
 // The lengths of the texts the project file holds, in characters (one byte each on disk, one
-// character each in memory): the reader refuses a longer line as a damaged file, and every
-// editor and command that fills a field keeps to its length. (The fields of fixed size keep
-// their sizes beside their records: MaxDlugoscKomorki, MaxDlugoscNazwyPolowki, ...)
+// character each in memory). A field of fixed size keeps the first characters of a longer text
+// when it is read, and every editor and command that fills it takes no more than it holds. (The
+// fields of fixed size keep their sizes beside their records: MaxDlugoscKomorki,
+// MaxDlugoscNazwyPolowki, ...)
 #pragma once
 
 #include <cstddef>
 
 namespace tarvo2 {
 
-inline constexpr size_t kMaksNazwaProjektu = 255;    // "__________NazwaProjektu"
-inline constexpr size_t kMaksLiniaKomentarza = 1000;  // a line of the project's description
-inline constexpr size_t kMaksSciezka = 4096;          // a file's path (the system's own limit)
-inline constexpr size_t kMaksTekstUstawien = 100;     // the short texts of the view settings
-inline constexpr size_t kMaksTekstWydruku = 255;      // a sheet's header and footer lines, font names
-inline constexpr size_t kMaksNazwa = 255;             // names of profiles, blocks, descriptions
+// The longest line of a file of the project's family (project, working file, libraries, settings):
+// far past every field the files size (the longest holds 255 characters). No writer of either
+// program makes a longer line, and the reader refuses one at once, before it converts it.
+inline constexpr size_t kMaksDlugoscLinii = 65536;
+
+// The texts the file holds whole (the project's name and the lines of its description, paths,
+// the sheets' headers and footers, labels of the views): as long as a line may be, which their
+// editors keep to.
+inline constexpr size_t kMaksTekstCaly = kMaksDlugoscLinii;
+
+inline constexpr size_t kMaksTekstUstawien = 100;  // the short texts of the plan view's settings
+inline constexpr size_t kMaksNazwa = 255;          // names of profiles, blocks, descriptions
 
 }  // namespace tarvo2

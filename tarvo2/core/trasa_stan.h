@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -276,12 +277,15 @@ extern std::vector<KreskaSkarpy> KreskiSkarpy;    // the slope being computed
 extern std::vector<KreskaSkarpy> KreskiSkarp;     // all slopes
 extern std::vector<KreskaSkarpy> KreskiPodgladu;  // preview of the slope form
 
+// The characters of a slope definition's name.
+inline constexpr size_t MaxDlugoscNazwySkarpy = 120;
+
 // One slope definition along the route; the field list comes with the slope form.
 struct DefinicjaSkarpy {
   float PikOd = 0.0f;
   float PikDo = 0.0f;
   // The rest of the definition as the slope form and the project file carry it.
-  std::string Nazwa;  // up to 120 characters
+  std::string Nazwa;  // up to MaxDlugoscNazwySkarpy characters
   bool TrybOdleglosci = false;  // start and end distances
   bool TrybTabeli = false;      // the table
   bool TrybPrzekrojow = false;  // from the cross-sections

@@ -123,7 +123,7 @@ void ZapiszKra(PisarzLinii& w) {
 void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("rodzajów materiałów");
   c.Lista(c.NrLinii(), "rodzajów materiałów", n, [&](int32_t) {
-    const std::string l = c.Tekst(103, "rodzaj materiału");  // the code, a blank, 100 of the name
+    const std::string l = c.Czytaj();  // the code, a blank, the name (cut to 100)
     RodzajMaterialu r;
     r.Kod = txt::Copy(l, 1, 2);
     r.Nazwa = txt::Cut(txt::Copy(l, 4, 100000), 100);
@@ -136,17 +136,14 @@ void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b) {
 void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("materiałów");
   c.Lista(c.NrLinii(), "materiałów", n, [&](int32_t) {
-    const std::string l = c.Tekst(28, "materiał");  // the code, a blank, 25 of the name
+    const std::string l = c.Czytaj();  // the code, a blank, the name (cut to 25)
     DaneMaterialu m;
     m.Kod = txt::Copy(l, 1, 2);
-    m.Nazwa = txt::Cut(txt::Copy(l, 4, 100000), 25);
+    m.Nazwa = txt::Cut(txt::Copy(l, 4, 100000), MaxDlugoscNazwyMaterialu);
     m.GruboscDomyslna = std::max(0.0f, DlugoscNawierzchni(c, c.Czytaj(), "grubość materiału", 0.0,
                                                           naw::kMaksWymiarNawierzchni));
     m.Kolor = c.Kolor();
-    m.Opis1 = c.Tekst(255, "opis materiału");
-    m.Opis2 = c.Tekst(255, "opis materiału");
-    m.Uwagi1 = c.Tekst(255, "uwagi do materiału");
-    m.Uwagi2 = c.Tekst(255, "uwagi do materiału");
+    for (std::string* t : {&m.Opis1, &m.Opis2, &m.Uwagi1, &m.Uwagi2}) *t = c.Tekst(MaxDlugoscOpisuMaterialu);
     b.Materialy.push_back(std::move(m));
   });
   b.JestMaterialy = true;
@@ -157,7 +154,7 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
   c.Lista(c.NrLinii(), "nawierzchni", n, [&](int32_t) {
     DaneNawierzchni r;
     naw::WyczyscNawierzchnie(r);
-    r.Opis = c.Tekst(100, "nazwa nawierzchni");
+    r.Opis = c.Tekst(MaxDlugoscOpisuNawierzchni);
     const double suma = naw::kMaksSumaNawierzchni, jedna = naw::kMaksWymiarNawierzchni;
     r.H = DlugoscNawierzchni(c, c.Czytaj(), "grubość", 0.0, suma);
     r.Rezerwa = DlugoscNawierzchni(c, c.Czytaj(), "rezerwa", -1.0, suma);
@@ -175,7 +172,7 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     r.IloscWarstw = lw;
     c.Rekordy(liniaWarstw, "warstw nawierzchni", std::max(lw, 0), [&](int32_t k) {
       const auto j = static_cast<size_t>(k);
-      r.Warstwy[j].Material = c.Tekst(25, "materiał warstwy");
+      r.Warstwy[j].Material = c.Tekst(MaxDlugoscNazwyMaterialu);
       r.Warstwy[j].Grubosc = DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy", -1.0, jedna);
       r.Odsadzki[j] = DlugoscNawierzchni(c, c.Czytaj(), "odsadzka warstwy", 0.0, jedna);
       const std::string s = c.Czytaj();
@@ -197,7 +194,7 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
       c.Blad("liczba schodków nawierzchni " + std::to_string(ls) + " poza zakresem 0..10 (plik uszkodzony).");
     r.IloscWarstwOds = ls;
     c.Rekordy(liniaSchodkow, "schodków nawierzchni", std::max(ls, 0), [&](int32_t k) {
-      r.WarstwyOds[static_cast<size_t>(k)].Material = c.Tekst(25, "materiał warstwy");
+      r.WarstwyOds[static_cast<size_t>(k)].Material = c.Tekst(MaxDlugoscNazwyMaterialu);
       r.WarstwyOds[static_cast<size_t>(k)].Grubosc =
           DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy odsadzki", 0.0, jedna);
     }, [&] { return c.KoniecListyPrzed(); });
@@ -216,7 +213,7 @@ void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
   const int32_t n = c.Licznik("krawężników");
   c.Lista(c.NrLinii(), "krawężników", n, [&](int32_t) {
     DaneKraweznika k;
-    k.Opis = c.Tekst(100, "nazwa krawężnika");
+    k.Opis = c.Tekst(MaxDlugoscOpisuNawierzchni);
     k.Typ = c.Znak();
     k.Numer = c.Calkowita();
     // the catalogue's numbers 1..999, and -1, the number of a record the editor left unnumbered

@@ -6,6 +6,7 @@
 
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
+#include "tarvo2/core/teksty_pliku.h"
 
 namespace tarvo2::projekt {
 
@@ -42,13 +43,19 @@ bool LiniaSekcji(const std::string& linia) {
 }  // namespace
 
 CzytnikLinii::CzytnikLinii(std::string_view bajty, std::string nazwaPliku)
-    : files::CzytnikLinii(bajty, std::move(nazwaPliku), LiniaSekcji) {}
+    : files::CzytnikLinii(bajty, std::move(nazwaPliku), LiniaSekcji) {
+  MaksDlugoscLinii(kMaksDlugoscLinii);
+}
 
 CzytnikLinii::CzytnikLinii(std::shared_ptr<const files::BajtyPliku> plik, std::string nazwaPliku)
-    : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {}
+    : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {
+  MaksDlugoscLinii(kMaksDlugoscLinii);
+}
 
 CzytnikLinii::CzytnikLinii(std::shared_ptr<const files::PlikDoOdczytu> plik, std::string nazwaPliku)
-    : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {}
+    : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {
+  MaksDlugoscLinii(kMaksDlugoscLinii);
+}
 
 bool PoprawnyFormatLiczb(std::string_view f) {
   return f == "#############0.0" || f == "#############0.00" || f == "#############0.000" ||
@@ -59,14 +66,6 @@ std::string PowodOdrzuceniaPliku(std::string_view b) {
   return files::PowodOdrzuceniaPliku(b, "projektu", [](std::string_view pierwsza) {
     return pierwsza == std::string(46, '_');
   });
-}
-
-std::string CzytnikLinii::Tekst(size_t maks, std::string_view czego) {
-  const std::string_view s = CzytajSurowa();
-  if (s.size() > maks)
-    Blad(std::string(czego) + ": tekst dłuższy niż " + std::to_string(maks) + " znaków \"" +
-         txt::Excerpt(Biezaca()) + "\" (plik uszkodzony).");
-  return Biezaca();
 }
 
 std::string CzytnikLinii::FormatRzednych() {

@@ -39,7 +39,9 @@ std::string PowodOdrzuceniaPliku(std::string_view bajty);
 bool ZnacznikPliku(std::string_view linia);
 
 // The reader of a project file: its section lines are those the programs write ("______" x 30
-// and a known name; a user's text of underscores inside a list is no section line).
+// and a known name; a user's text of underscores inside a list is no section line). A line longer
+// than kMaksDlugoscLinii is refused at once; a text field keeps the first characters its field
+// holds (Tekst(n)).
 class CzytnikLinii : public files::CzytnikLinii {
  public:
   CzytnikLinii(std::string_view bajty, std::string nazwaPliku);
@@ -47,10 +49,6 @@ class CzytnikLinii : public files::CzytnikLinii {
   CzytnikLinii(std::shared_ptr<const files::BajtyPliku> plik, std::string nazwaPliku);
   // Over a file read through a window refilled from it.
   CzytnikLinii(std::shared_ptr<const files::PlikDoOdczytu> plik, std::string nazwaPliku);
-  // A text field of at most maks characters: a longer line is a damaged file, refused on its
-  // line with a short excerpt (before the line is converted).
-  std::string Tekst(size_t maks, std::string_view czego);
-  using files::CzytnikLinii::Tekst;
   // The number-format picture of the project settings: one of the pictures the settings dialog
   // offers, anything else stops the read with its line.
   std::string FormatRzednych();

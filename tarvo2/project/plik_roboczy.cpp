@@ -167,11 +167,11 @@ void WczytajBlokPP(CzytnikLinii& c, DanePrzekroju& p) {
   p.OdcOsi = c.LiczbaF();
   WczytajPunkty(c, p.Teren, pkt);
   WczytajPunkty(c, p.PktPowierzchniowe, pkt);
-  p.NazwaPolowkiL = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
+  p.NazwaPolowkiL = c.Tekst(MaxDlugoscNazwyPolowki);
   p.PolowkaL = {};
   p.PolowkaP = {};
   WczytajWiersze(c, p.PolowkaL);
-  p.NazwaPolowkiP = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
+  p.NazwaPolowkiP = c.Tekst(MaxDlugoscNazwyPolowki);
   WczytajWiersze(c, p.PolowkaP);
 }
 

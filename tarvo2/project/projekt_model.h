@@ -104,8 +104,8 @@ struct ModelProjektu {
 void WczytajBlokTrasy2020(CzytnikLinii& c, ModelProjektu& m);
 
 // The rows of a half-section as a section block holds them: the count, then three cells a row,
-// each as the template editor takes it (polowki::BladKomorki), or the file is refused on the
-// cell's line. koniec(0): the next line ends the rows (a key that begins what follows them).
+// each as a section takes it (polowki::KomorkaZPliku: cut to its size), or the file is refused on
+// the cell's line. koniec(0): the next line ends the rows (a key that begins what follows them).
 // Returns the count read.
 int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::function<bool(size_t)>& koniec);
 

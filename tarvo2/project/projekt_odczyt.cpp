@@ -133,7 +133,7 @@ void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
 template <typename Niweleta>
 void WczytajNaglowekNiwDod(CzytnikLinii& c, Niweleta& x) {
   c.Czytaj();
-  x.Nazwa = c.Tekst(kMaksNazwa, "nazwa niwelety dodatkowej");
+  x.Nazwa = c.Tekst(kMaksNazwa);
   x.Kolor = c.Kolor();
   if constexpr (requires { x.Kolor2; }) x.Kolor2 = c.Kolor();
   x.Rysowana = c.TN();
@@ -201,7 +201,7 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
     auto& o = m.Obiekty[static_cast<size_t>(i)];
     c.Czytaj();
     o.Rodzaj = c.Znak();
-    o.Opis = c.Tekst(100, "opis obiektu niwelety");
+    o.Opis = c.Tekst(100);
     c.Czytaj();
     o.Zapas.clear();
     o.Typ = c.Calkowita();
@@ -269,9 +269,9 @@ int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::
   const int32_t n = c.Licznik(MaxWierszyPolowki, czego, 3);
   w = {};
   auto komorka = [&c](int32_t rodzaj) {
-    std::string t = c.Tekst(MaxDlugoscKomorki, "komórka połówki");
-    if (const std::string b = polowki::BladKomorki(t, rodzaj); !b.empty())
-      c.Blad("komórka połówki \"" + txt::Excerpt(t) + "\": " + b + " (plik uszkodzony).");
+    std::string t;
+    if (const std::string b = polowki::KomorkaZPliku(c.Czytaj(), rodzaj, t); !b.empty())
+      c.Blad("komórka połówki \"" + txt::Excerpt(c.Biezaca()) + "\": " + b + " (plik uszkodzony).");
     return t;
   };
   c.Rekordy(c.NrLinii(), czego, n, [&](int32_t k) {
@@ -300,11 +300,11 @@ void WczytajPolowki(CzytnikLinii& c, std::string& nazwaL, WierszeParametrow& l, 
     std::string s;
     return c.Zajrzyj(ktora, s) && poczatek(s);
   };
-  nazwaL = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
+  nazwaL = c.Tekst(MaxDlugoscNazwyPolowki);
   const size_t liniaL = c.NrLinii() + 1;
   const int32_t nl = WczytajPolowke(c, l, [](size_t) { return false; });
   if (!c.LiniaLiczby(1)) c.LicznikNiezgodny(liniaL, "wierszy połówki", nl);
-  nazwaP = c.Tekst(MaxDlugoscNazwyPolowki, "nazwa połówki");
+  nazwaP = c.Tekst(MaxDlugoscNazwyPolowki);
   const size_t liniaP = c.NrLinii() + 1;
   c.KoniecListy(liniaP, "wierszy połówki", WczytajPolowke(c, p, nastepny));
 }
@@ -381,7 +381,7 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
   c.Lista(c.NrLinii(), "definicji skarp", static_cast<int32_t>(m.Skarpy.size()), [&](int32_t i) {
     auto& s = m.Skarpy[static_cast<size_t>(i)];
     PktF(c, q[0], s.PikOd, s.PikDo);
-    s.Nazwa = c.Tekst(120, "nazwa skarpy");
+    s.Nazwa = c.Tekst(MaxDlugoscNazwySkarpy);
     s.TrybOdleglosci = c.TN();
     s.TrybTabeli = c.TN();
     s.TrybPrzekrojow = c.TN();
@@ -411,7 +411,7 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
 // The lines both route sections start a break point with: description, coordinates, A1;A2;R
 // and the widenings with the curve's cross-fall (p: three parsed lines, p[0]..p[2]).
 void WczytajZalom(CzytnikLinii& c, TZalomDane& z, PktOpisRRealSpr* p) {
-  z.Opis = c.Tekst(15, "opis załomu trasy");
+  z.Opis = c.Tekst(15);
   c.Pkt(p[0]);
   z.WspY = p[0].Pik;
   z.WspX = p[0].Rze;
@@ -504,7 +504,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   m.Opisy.assign(static_cast<size_t>(c.Licznik("opisów niwelety", 8)), {});
   c.Lista(c.NrLinii(), "opisów niwelety", static_cast<int32_t>(m.Opisy.size()), [&](int32_t i) {
     auto& o = m.Opisy[static_cast<size_t>(i)];
-    o.Tekst = c.Tekst(kMaksNazwa, "opis niwelety");
+    o.Tekst = c.Tekst(kMaksNazwa);
     o.Grubosc = c.LiczbaF();
     o.Wysokosc = c.LiczbaF();
     o.Szerokosc = c.LiczbaF();
@@ -528,7 +528,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   m.BlokiNiw.assign(static_cast<size_t>(c.Licznik("bloków niwelety", 11)), {});
   c.Lista(c.NrLinii(), "bloków niwelety", static_cast<int32_t>(m.BlokiNiw.size()), [&](int32_t i) {
     auto& b = m.BlokiNiw[static_cast<size_t>(i)];
-    b.Nazwa = c.Tekst(kMaksNazwa, "nazwa bloku");
+    b.Nazwa = c.Tekst(kMaksNazwa);
     b.Rodzaj = c.Znak();
     b.Pik = c.LiczbaF();
     b.Rzedna = c.LiczbaF();
@@ -539,7 +539,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   m.BlokiPrz.assign(static_cast<size_t>(c.Licznik("bloków przekrojów", 13)), {});
   c.Lista(c.NrLinii(), "bloków przekrojów", static_cast<int32_t>(m.BlokiPrz.size()), [&](int32_t i) {
     auto& b = m.BlokiPrz[static_cast<size_t>(i)];
-    b.Nazwa = c.Tekst(kMaksNazwa, "nazwa bloku");
+    b.Nazwa = c.Tekst(kMaksNazwa);
     b.NrPrzekroju = c.Calkowita();
     b.Pik = c.LiczbaF();
     b.Rodzaj = c.Znak();
@@ -601,7 +601,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     m.kGNiw.kDowol = c.Kolor();
   } else if (k == "wlPP.NasDow") {
     p.NasDow = c.TN();
-    p.NasDowLitery = c.Tekst(kMaksTekstUstawien, "typy nawierzchni nasypu z dowozem");
+    p.NasDowLitery = c.Czytaj();
     m.kPP.wNasDow = c.Kolor();
   } else if (k == "kGNiw.rRzednePP") {
     ZapamietajPas(m.kGNiw, pRzednePP, c.TN());
@@ -624,7 +624,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
   } else if (k == "wlPP.PrzecieciaMapa2000") {
     m.WidokPP.rPrMapa = c.TN();
     m.WidokPP.rPrOdcieta = c.TN();
-    m.WidokPP.PrOpis = c.Tekst(kMaksTekstUstawien, "opis przecięć z mapą");
+    m.WidokPP.PrOpis = c.Czytaj();
     w.PrZakresMin = c.LiczbaF();
     w.PrZakresMax = c.LiczbaF();
   } else if (k == "wlPP.rRzedneRowy") {
@@ -669,7 +669,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     m.kTrasa.krokSiatka = c.LiczbaF();
   } else if (k == "wlSkan2000v1") {
     auto& s = m.wlSkan;
-    s.Plik = c.Tekst(kMaksSciezka, "plik skanu");
+    s.Plik = c.Czytaj();
     s.Wczytany = c.TN();
     s.Pokaz = c.TN();
     s.rPktWstaw = c.TN();
@@ -681,7 +681,7 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     m.Skany.assign(static_cast<size_t>(c.Licznik("skanów", 7)), {});
     c.Lista(c.NrLinii(), "skanów", static_cast<int32_t>(m.Skany.size()), [&](int32_t i) {
       auto& s = m.Skany[static_cast<size_t>(i)];
-      s.Plik = c.Tekst(kMaksSciezka, "plik skanu");
+      s.Plik = c.Czytaj();
       for (double* v : {&s.x1, &s.y2, &s.x2, &s.y1, &s.xb, &s.yb}) *v = c.Liczba();
     });
     if (m.wlSkan.NrSkanu < -1 || m.wlSkan.NrSkanu >= static_cast<int32_t>(m.Skany.size()))
@@ -728,7 +728,7 @@ void WczytajUstawN(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   k.Wartosc3 = c.LiczbaF();
   k.kGNiw_xo = c.LiczbaF();
   k.kGNiw_yo = c.LiczbaF();
-  if (!plik) m.NazwaPlikuDxfN = Sciezka(c.Tekst(kMaksSciezka, "plik DXF niwelety"));  // profile DXF file (empty: the default name)
+  if (!plik) m.NazwaPlikuDxfN = Sciezka(c.Czytaj());  // profile DXF file (empty: the default name)
   m.wlNiw.Dokladnosc = c.Calkowita();
   if (!plik)
     k.PPRecznie = CalkowitaWZakresie(c, "poziom porównawczy", -kMaksLiczbaUstawien, kMaksLiczbaUstawien);
@@ -805,8 +805,8 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   v.SkalaPoziom = c.LiczbaF();
   v.SkalaPion = c.LiczbaF();
   if (!plik) {
-    m.wlPP.NazwaPlikuPolowek = c.Tekst(kMaksSciezka, "plik połówek");
-    m.NazwaPlikuDxfPP = Sciezka(c.Tekst(kMaksSciezka, "plik DXF przekrojów"));  // cross-section DXF file (empty: the default)
+    m.wlPP.NazwaPlikuPolowek = c.Czytaj();
+    m.NazwaPlikuDxfPP = Sciezka(c.Czytaj());  // cross-section DXF file (empty: the default)
   }
   tn(m.wlPP.Polowkowa);
   tn(v.BezGrubosciEKRAN);
@@ -872,12 +872,12 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   c.Czytaj();  // "__________wydPP"
   u.PoprawkaNR = CalkowitaWZakresie(c, "numer pierwszego arkusza", -kMaksLiczbaUstawien, kMaksLiczbaUstawien);
   tn(v.DoJedenPlik);
-  for (auto& t : v.Nagl) t = c.Tekst(kMaksTekstWydruku, "nagłówek arkusza");
-  for (auto& t : v.Stop) t = c.Tekst(kMaksTekstWydruku, "stopka arkusza");
-  v.NazwaFontNagl = c.Tekst(kMaksTekstWydruku, "czcionka nagłówka");
+  for (auto& t : v.Nagl) t = c.Czytaj();
+  for (auto& t : v.Stop) t = c.Czytaj();
+  v.NazwaFontNagl = c.Czytaj();
   v.HFontNagl = c.Calkowita();
   v.WyrownanieNagl = c.Calkowita();
-  v.NazwaFontStop = c.Tekst(kMaksTekstWydruku, "czcionka stopki");
+  v.NazwaFontStop = c.Czytaj();
   v.HFontStop = c.Calkowita();
   v.WyrownanieStop = c.Calkowita();
   for (int32_t* x : {&v.WyrownanieNagl, &v.WyrownanieStop})
@@ -919,7 +919,7 @@ void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   t.rNMT = c.TN();
   c.Czytaj();  // "__________oNMT"
   auto& n = m.NMT;
-  n.PlikNMT = c.Tekst(kMaksSciezka, "plik modelu terenu");
+  n.PlikNMT = c.Czytaj();
   for (uint8_t* b : {&n.rRze, &n.rROp, &n.rRNr, &n.rLin, &n.rTro}) *b = c.TN();
   n.hpkt = c.Calkowita();
   n.TrueType = c.TN();
@@ -931,8 +931,8 @@ void WczytajUstawT(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
 void WczytajUstaw2010_05(CzytnikLinii& c, ModelProjektu& m) {
   auto& t = m.kTrasa;
   for (auto p : kOpracowanie) t.*p = c.TN();
-  t.PoczOpraTEXT = c.Tekst(kMaksTekstUstawien, "tekst początku opracowania");
-  t.koncOpraTEXT = c.Tekst(kMaksTekstUstawien, "tekst końca opracowania");
+  t.PoczOpraTEXT = c.Tekst(kMaksTekstUstawien);
+  t.koncOpraTEXT = c.Tekst(kMaksTekstUstawien);
   t.PikPoczOpra = c.LiczbaF();
   t.PikKoncOpra = c.LiczbaF();
   for (auto p : kMetraz) t.*p = c.TN();
@@ -946,7 +946,7 @@ void WczytajUstaw2010_06(CzytnikLinii& c, ModelProjektu& m) {
   t.wspZalomKM = c.TN();
   t.wspOpisZTabeli = c.TN();
   t.wspNrOd = c.Calkowita();
-  t.wspOznUSER = c.Tekst(10, "prefiks opisu załomów");
+  t.wspOznUSER = c.Tekst(10);
   m.Klucze.insert("Ustaw_2010_2018_06");
 }
 
@@ -987,8 +987,8 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
     m.wlPP.rMakroOds = c.TN();
     m.Komunikaty.push_back("Wczytano ustawienia NORMALNA1.");
   } else if (s == "UstawPP_2200_MAKRO") {
-    m.wlPP.MakroLewa = c.Tekst(MaxNazwyMakro, "nazwa szablonu makroniwelacji");
-    m.wlPP.MakroPrawa = c.Tekst(MaxNazwyMakro, "nazwa szablonu makroniwelacji");
+    m.wlPP.MakroLewa = c.Czytaj();
+    m.wlPP.MakroPrawa = c.Czytaj();
     // a dh that is no number is not set (-999); a number is one the macro form keeps; a text that
     // names no finite number ("NaN") stops the read
     double dh = 0.0;
@@ -1005,7 +1005,7 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
   } else if (s == "TabelkaArkuszPP_2000") {
     auto& t = m.Tabelka;
     m.WidokPP.RysujTab = c.TN();
-    m.WidokPP.NazwaTab = c.Tekst(kMaksNazwa, "nazwa tabelki arkusza");
+    m.WidokPP.NazwaTab = c.Czytaj();
     t.Wstawiona = c.TN();
     for (float* v : {&t.Odcieta, &t.Rzedna, &t.SkalaX, &t.SkalaY}) *v = c.LiczbaF();
     t.KotwicaPoziom = c.Znak();
@@ -1016,11 +1016,11 @@ bool WczytajSekcjeUstawien(const std::string& s, CzytnikLinii& c, ModelProjektu&
     auto& t = m.wlTGNiw;
     for (bool* b : {&t.rZjaz, &t.rZjazPik, &t.rZjazRze, &t.rZjazPrzed, &t.rZjazOpis}) *b = c.TN();
     for (float* v : {&t.Zjaz_dsl_L, &t.Zjaz_dsl_szer, &t.Zjaz_Od, &t.Zjaz_Do}) *v = c.LiczbaF();
-    t.ZjazPrzed = c.Tekst(kMaksTekstUstawien, "tekst przed zjazdem");
+    t.ZjazPrzed = c.Tekst(kMaksTekstUstawien);
     t.kZjaz = c.Kolor();
     t.kZjazOpis = c.Kolor();
     for (bool* b : {&t.rKrat, &t.rKratPik, &t.rKratRze, &t.rKratPrzed, &t.rKratOpis}) *b = c.TN();
-    t.KratPrzed = c.Tekst(kMaksTekstUstawien, "tekst przed kratką");
+    t.KratPrzed = c.Tekst(kMaksTekstUstawien);
     t.kKrat = c.Kolor();
     t.kKratOpis = c.Kolor();
     m.Komunikaty.push_back("Wczytano ustawienia rysowania obiektów na trasie.");
@@ -1083,7 +1083,7 @@ void WczytajKomentarz(CzytnikLinii& c, ModelProjektu& m) {
   const std::string wersja = kKlucz + "Ver.";
   bool jestWersja = false;  // the version key read as a line of the comment
   for (int32_t i = 0; i < n; ++i) {
-    m.Komentarz.push_back(c.Tekst(kMaksLiniaKomentarza, czego));
+    m.Komentarz.push_back(c.Czytaj());
     jestWersja = jestWersja || m.Komentarz.back() == wersja;
   }
   std::string dalej;
@@ -1118,7 +1118,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
       const std::string k = l.substr(kKlucz.size());
       znaczniki.insert(k);
       if (k == "NazwaProjektu") {
-        m.Nazwa = c.Tekst(kMaksNazwaProjektu, "nazwa projektu");
+        m.Nazwa = c.Czytaj();
         if (!m.Nazwa.empty()) kom("Nazwa projektu : " + m.Nazwa);
       } else if (k == "Ver.") {
         const int32_t nr = c.Calkowita();
@@ -1134,7 +1134,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
       m.Warstwy.assign(static_cast<size_t>(c.Licznik("warstw podkładu", 3)), {});
       c.Lista(c.NrLinii(), "warstw podkładu", static_cast<int32_t>(m.Warstwy.size()), [&](int32_t i) {
         auto& w = m.Warstwy[static_cast<size_t>(i)];
-        w.Nazwa = c.Tekst(kMaksNazwa, "nazwa warstwy podkładu");
+        w.Nazwa = c.Tekst(kMaksNazwa);
         w.Kolor = c.Kolor();
         w.Widoczna = c.TN();
       });
@@ -1169,7 +1169,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
           m.Komunikaty.push_back("Wczytano krawężniki(obrzeża), met. normalna.");
       }
     } else if (l == "#Opcje200PODKLAD#") {
-      m.kTrasa.PlikPodkladu = c.Tekst(kMaksSciezka, "plik podkładu");
+      m.kTrasa.PlikPodkladu = c.Czytaj();
       m.kTrasa.rPodklad = c.TN();
       m.JestOpcjePodk = true;
     }

@@ -464,11 +464,12 @@ void Polowki(Linie& l, ModelNiw& m) {
     DanePrzekroju* p = Sekcja(l, m, s);
     WierszeParametrow dummy{};
     WierszeParametrow& w = p ? (Lewa ? p->PolowkaL : p->PolowkaP) : dummy;
-    // (the layout's cells are cut to what a section holds, then taken as the editor takes them)
+    // (the layout's cells normalised and cut to what a section holds, as every reader cuts them)
     auto komorka = [&l](int32_t rodzaj) {
-      std::string t = Norm(l.Krotka(), MaxDlugoscKomorki);
-      if (const std::string b = polowki::BladKomorki(t, rodzaj); !b.empty())
-        l.Blad("komórka połówki \"" + txt::Excerpt(t) + "\": " + b);
+      const std::string c = txt::PoprawSeparator(l.Krotka());
+      std::string t;
+      if (const std::string b = polowki::KomorkaZPliku(c, rodzaj, t); !b.empty())
+        l.Blad("komórka połówki \"" + txt::Excerpt(c) + "\": " + b);
       return t;
     };
     for (int32_t r = 0; r < n; ++r) {

@@ -97,7 +97,7 @@ void CzytajSiatke(const plat::StringTable& g, PolaNawierzchni& p) {
   p.Typ = txt::UpperCase(p.Typ);
   n.Typ = p.Typ.empty() ? 'N' : p.Typ[0];
   if (!Funkcje.CzyLiteraWarstwy(n.Typ)) n.Typ = 'X';
-  n.Opis = txt::Cut(p.Nazwa, 100);
+  n.Opis = txt::Cut(p.Nazwa, MaxDlugoscOpisuNawierzchni);
   size_t i = 0, j = 0;
   for (int32_t r = 1; r <= kWarstwy; ++r) {
     if (!g.Cells(1, r).empty()) {
@@ -416,7 +416,7 @@ void UsunWszystkieKrawezniki() {
 void CzytajKraweznik(const PolaKraweznika& p) {
   DaneKraweznika& k = KraweznikRoboczy;
   k.Numer = Funkcje.TekstNaCalkowitaMin(p.Nr, -1, -1);
-  k.Opis = txt::Cut(p.Nazwa, 100);
+  k.Opis = txt::Cut(p.Nazwa, MaxDlugoscOpisuNawierzchni);
   k.dy = Funkcje.TekstNaCalkowitaZakres(p.dy, 12, -20, 50);
   k.ks1 = Cm(p.ks1, 4, 1);
   k.ks2 = Cm(p.ks2, 11, 1);

@@ -345,17 +345,17 @@ WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string&
   std::vector<WierszPolowki> wybrane;
   const WynikPliku w = WierszeBloku(sciezka, nazwa, MaxWierszyWypelnionych, wybrane);
   if (!w.Ok) return w;
-  // a cell a section cannot hold as it stands leaves the section as it was
+  // each cell cut to what a section holds; a cell a section cannot take leaves the section as it was
+  WierszeParametrow nowe{};
   for (size_t k = 0; k < wybrane.size(); ++k) {
     const std::string* komorki[] = {&wybrane[k].Dlugosc, &wybrane[k].Spadek, &wybrane[k].Warstwa};
+    std::string* cele[] = {&nowe[k].Dlugosc, &nowe[k].Spadek, &nowe[k].Warstwa};
     for (int32_t r = 0; r < 3; ++r)
-      if (const std::string b = BladKomorki(*komorki[r], r); !b.empty())
+      if (const std::string b = KomorkaZPliku(*komorki[r], r, *cele[r]); !b.empty())
         return Blad("Połówka " + txt::Excerpt(nazwa) + ", pozycja " + std::to_string(k + 1) + ": komórka \"" +
                     txt::Excerpt(*komorki[r]) + "\" - " + b + ".");
   }
-  wiersze = WierszeParametrow{};
-  for (size_t k = 0; k < wybrane.size(); ++k)
-    wiersze[k] = WierszParametru{wybrane[k].Dlugosc, wybrane[k].Spadek, wybrane[k].Warstwa};
+  wiersze = nowe;
   return WynikPliku{};
 }
 

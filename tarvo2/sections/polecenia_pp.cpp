@@ -379,7 +379,7 @@ void RodzinaH(const Dopasowanie& d, std::string& kom) {
     if (h.Wprowadz &&
         h.Wprowadz("Wprowadź typy nawierzchni projektowanych dla nasypu z dowozem (np. B-beton).",
                    tekst)) {
-      wlPP.NasDowLitery = txt::Cut(Funkcje.UsunSpacje(txt::UpperCase(tekst)), kMaksTekstUstawien);
+      wlPP.NasDowLitery = txt::Cut(Funkcje.UsunSpacje(txt::UpperCase(tekst)), kMaksTekstCaly);
       wlPP.PrzekrojeObliczone = 0;
       kom = "Wprowadzono typy nawierzchni dla nasypy z dowozem: " + wlPP.NasDowLitery;
     } else {

@@ -1,6 +1,7 @@
 #include "tarvo2/sections/polowki_szablon.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "common/files/linie_danych.h"
@@ -387,7 +388,27 @@ std::string BladKomorki(std::string_view tekst, int32_t w) {
   }
   if (t.find_first_of(kLitery) != std::string::npos)
     return t.find_first_of(kLitery) == t.size() - 1 && liczba(t.substr(0, t.size() - 1)) ? std::string() : warstwa;
-  return liczba(t) ? std::string() : warstwa;
+  if (liczba(t)) return {};
+  // Pelago writes a surface it holds as "." as the number followed by "." ("0,00."): no surface
+  // letter, which the computation takes for no layer
+  if (t.size() > 1 && std::isalnum(static_cast<unsigned char>(t.back())) == 0 && liczba(t.substr(0, t.size() - 1)))
+    return {};
+  return warstwa;
+}
+
+std::string KomorkaZPliku(std::string_view tekst, int32_t w, std::string& komorka) {
+  komorka = txt::Cut(tekst, static_cast<size_t>(MaxDlugoscKomorki));
+  if (komorka.size() == tekst.size()) return BladKomorki(tekst, w);
+  // a longer cell is cut as a section holds it when the cut reads as the whole text does
+  auto postac = [](std::string_view s) {
+    const std::string t = txt::UpperCase(Funkcje.PoprawSeparator(Funkcje.UsunSpacje(s)));
+    double v = 0.0;
+    return Liczba(t, v) ? "=" + txt::FloatToStrF(v, txt::FloatFormat::General, 17, 0) : t;
+  };
+  if (postac(tekst) != postac(komorka))
+    return "dłuższa niż " + std::to_string(MaxDlugoscKomorki) + " znaków, a jej pierwsze " +
+           std::to_string(MaxDlugoscKomorki) + " znaczą co innego";
+  return BladKomorki(komorka, w);
 }
 
 }  // namespace tarvo2::polowki

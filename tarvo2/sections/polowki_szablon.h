@@ -67,9 +67,15 @@ void UstawWierszeSiatki(plat::StringTable& pol, const std::vector<WierszPolowki>
 // A row's cell as a section holds it (w: kWierszDlugosc, kWierszSpadek or kWierszWarstwa), read
 // as the template editor and the normal method read it: at most MaxDlugoscKomorki characters, a
 // code, or a number the program converts within the files' limit where a number stands (not
-// "NaN", "1E309", "0x10"). An empty slope or layer holds no number and is taken. The reason
-// when the cell is none of these, empty when it is.
+// "NaN", "1E309", "0x10"). An empty slope or layer holds no number and is taken, and so is a
+// layer of a number followed by a sign that is no letter (Pelago's "0,00."), which the computation
+// takes for no layer. The reason when the cell is none of these, empty when it is.
 std::string BladKomorki(std::string_view tekst, int32_t w);
+
+// A cell of a file as a section takes it (komorka: its first MaxDlugoscKomorki characters), the
+// reason it is refused (empty when taken): a cell BladKomorki refuses, or a longer one whose first
+// characters read otherwise than the whole text (a number losing digits, a slope its "%").
+std::string KomorkaZPliku(std::string_view tekst, int32_t w, std::string& komorka);
 
 // The order of a sorted list box: case-insensitive, duplicates kept.
 std::vector<std::string> PosortujNazwy(std::vector<std::string> nazwy);

@@ -19,6 +19,7 @@
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
 #include "tarvo2/core/raporty_trasy.h"
@@ -109,7 +110,7 @@ TfSkarpy::TfSkarpy(QWidget* parent) : QDialog(parent) {
   ln->addWidget(new QLabel("Nazwa:", this));
   E_NazwaSkarpy = new QLineEdit(this);
   E_NazwaSkarpy->setObjectName("E_NazwaSkarpy");
-  E_NazwaSkarpy->setMaxLength(120);
+  E_NazwaSkarpy->setMaxLength(static_cast<int>(MaxDlugoscNazwySkarpy));  // characters, as the file holds them
   ln->addWidget(E_NazwaSkarpy, 1);
   B_WstawOpis = Przycisk(this, "B_WstawOpis", "Wstaw opis");
   ln->addWidget(B_WstawOpis);
@@ -386,7 +387,7 @@ void TfSkarpy::PokazSkarpe(const DefinicjaSkarpy& d) {
 }
 
 TWynikWpisu TfSkarpy::CzytajSkarpe() {
-  SkarpaEdytowana.Nazwa = S(E_NazwaSkarpy->text()).substr(0, 120);
+  SkarpaEdytowana.Nazwa = txt::Cut(S(E_NazwaSkarpy->text()), MaxDlugoscNazwySkarpy);
   skarpy::TPolaSkarpy p = Pola();
   const TWynikWpisu w = NaTabeli(SG_Skarpa, [&](plat::StringTable& t) {
     return skarpy::CzytajSkarpe(WybranyTryb(), p, t, Opcje(), SkarpaEdytowana);

@@ -18,6 +18,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/makro_szablony.h"
 #include "tarvo2/sections/obl_pp.h"
@@ -101,7 +102,7 @@ TfPMakro::TfPMakro(QWidget* parent) : QDialog(parent) {
   dol->addWidget(CB_MakroPrawa);
   CB_MakroLewa->setMinimumWidth(120);
   CB_MakroPrawa->setMinimumWidth(120);
-  for (QComboBox* c : {CB_MakroLewa, CB_MakroPrawa}) c->lineEdit()->setMaxLength(static_cast<int>(MaxNazwyMakro));
+  for (QComboBox* c : {CB_MakroLewa, CB_MakroPrawa}) c->lineEdit()->setMaxLength(static_cast<int>(kMaksTekstCaly));
   dol->addWidget(new QLabel(Q("dh ="), this));
   E_dh = new QLineEdit(Q("0,75"), this);
   E_dh->setObjectName("E_dh");
@@ -168,8 +169,8 @@ void TfPMakro::FormShow() {
 
 void TfPMakro::FormClose() {
   const float dh = std::max(makro::DhZTekstu(S(E_dh->text()), 0.5f), 0.0f);
-  const std::string l = txt::Cut(S(CB_MakroLewa->currentText()), MaxNazwyMakro),
-                    p = txt::Cut(S(CB_MakroPrawa->currentText()), MaxNazwyMakro);
+  const std::string l = txt::Cut(S(CB_MakroLewa->currentText()), kMaksTekstCaly),
+                    p = txt::Cut(S(CB_MakroPrawa->currentText()), kMaksTekstCaly);
   if (dh != wlPP.DhMakro || l != wlPP.MakroLewa || p != wlPP.MakroPrawa) {
     wlPP.DhMakro = dh;
     wlPP.MakroLewa = l;

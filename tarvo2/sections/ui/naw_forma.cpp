@@ -101,6 +101,7 @@ TfNaw::TfNaw(QWidget* parent) : QDialog(parent) {
   E_nr->setObjectName("E_nr");
   E_Nazwa = new QLineEdit(s1);
   E_Nazwa->setObjectName("E_Nazwa");
+  E_Nazwa->setMaxLength(static_cast<int>(MaxDlugoscOpisuNawierzchni));
   CB_Schodkowanie = new QCheckBox(Q("Schodkowanie"), s1);
   CB_Schodkowanie->setObjectName("CB_Schodkowanie");
   pola->addRow(Q("Typ:"), CB_typ);
@@ -168,6 +169,7 @@ TfNaw::TfNaw(QWidget* parent) : QDialog(parent) {
   E_nrKO->setObjectName("E_nrKO");
   E_NazwaKO = new QLineEdit(s2);
   E_NazwaKO->setObjectName("E_NazwaKO");
+  E_NazwaKO->setMaxLength(static_cast<int>(MaxDlugoscOpisuNawierzchni));
   E_dy = new QLineEdit("18", s2);
   E_dy->setObjectName("E_dy");
   CB_KrawSciek = new QCheckBox(Q("ze ściekiem"), s2);

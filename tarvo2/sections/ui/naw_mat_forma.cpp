@@ -29,6 +29,7 @@ TfNawMat::TfNawMat(QWidget* parent) : QDialog(parent) {
   auto* f = new QFormLayout;
   E_Nazwa = new QLineEdit(this);
   E_Nazwa->setObjectName("E_Nazwa");
+  E_Nazwa->setMaxLength(static_cast<int>(MaxDlugoscNazwyMaterialu));
   CB_typ = new QComboBox(this);
   CB_typ->setObjectName("CB_typ");
   CB_typ->setEditable(true);
@@ -41,6 +42,7 @@ TfNawMat::TfNawMat(QWidget* parent) : QDialog(parent) {
   E_Opis2 = new QLineEdit(this);
   E_Uwagi1 = new QLineEdit(this);
   E_Uwagi2 = new QLineEdit(this);
+  for (QLineEdit* e : {E_Opis1, E_Opis2, E_Uwagi1, E_Uwagi2}) e->setMaxLength(static_cast<int>(MaxDlugoscOpisuMaterialu));
   f->addRow(Q("Nazwa * (min. 2, max. 25 znaków, tylko duże litery i bez polskich znaków)"), E_Nazwa);
   auto* typ = new QHBoxLayout;
   typ->addWidget(CB_typ, 1);

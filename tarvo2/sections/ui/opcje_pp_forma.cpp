@@ -399,7 +399,7 @@ TOpcjeWyswietlaniaPrzekrojow::TOpcjeWyswietlaniaPrzekrojow(QWidget* parent) : QD
   // sheet and map texts
   QFormLayout* elementy = strony[kElementy];
   E_PrOpis = new QLineEdit(rodzic(kElementy));
-  E_PrOpis->setMaxLength(static_cast<int>(kMaksTekstUstawien));
+  E_PrOpis->setMaxLength(static_cast<int>(kMaksTekstCaly));
   zapisz(E_PrOpis, "E_PrOpis");
   elementy->addRow("Opis", E_PrOpis);
   for (const char* n : {"E_PrZakresMin", "E_PrZakresMax"}) {
@@ -585,7 +585,7 @@ void TOpcjeWyswietlaniaPrzekrojow::ZastosujOpcje() {
   }
   // 7. the rest
   WidokPP.WspAkso = opcjepp::WspAksoZPozycji(SB_WspAkso->value());
-  WidokPP.PrOpis = txt::Cut(S(E_PrOpis->text()), kMaksTekstUstawien);
+  WidokPP.PrOpis = txt::Cut(S(E_PrOpis->text()), kMaksTekstCaly);
   wlPPWidok.PrZakresMin =
       LiczbaUstawien(S(static_cast<QLineEdit*>(Kontrolka("E_PrZakresMin"))->text()), 0.0f);
   wlPPWidok.PrZakresMax =

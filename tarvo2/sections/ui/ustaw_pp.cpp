@@ -66,7 +66,7 @@ TfUstawPP::TfUstawPP(QWidget* parent) : QDialog(parent) {
   for (size_t k = 0; k < 3; ++k) {
     E_Nagl[k] = Edycja(this, ("E_Nagl" + std::to_string(k + 1)).c_str());
     E_Stop[k] = Edycja(this, ("E_Stop" + std::to_string(k + 1)).c_str());
-    for (QLineEdit* e : {E_Nagl[k], E_Stop[k]}) e->setMaxLength(static_cast<int>(kMaksTekstWydruku));
+    for (QLineEdit* e : {E_Nagl[k], E_Stop[k]}) e->setMaxLength(static_cast<int>(kMaksTekstCaly));
   }
   auto* gN = new QGroupBox(Q("Nagłówek"), this);
   auto* gS = new QGroupBox(Q("Stopka"), this);
@@ -344,17 +344,17 @@ void TfUstawPP::FormClose() {
   E_PoprawkaNR->setText(Q(nr));
   v.DoJedenPlik = CB_DoJedenPlik->isChecked();
   for (size_t k = 0; k < 3; ++k) {
-    v.Nagl[k] = txt::Cut(S(E_Nagl[k]->text()), kMaksTekstWydruku);
-    v.Stop[k] = txt::Cut(S(E_Stop[k]->text()), kMaksTekstWydruku);
+    v.Nagl[k] = txt::Cut(S(E_Nagl[k]->text()), kMaksTekstCaly);
+    v.Stop[k] = txt::Cut(S(E_Stop[k]->text()), kMaksTekstCaly);
   }
-  v.NazwaFontNagl = txt::Cut(S(FontNagl.family()), kMaksTekstWydruku);
+  v.NazwaFontNagl = txt::Cut(S(FontNagl.family()), kMaksTekstCaly);
   v.HFontNagl = -std::max(1, FontNagl.pixelSize());
-  v.NazwaFontStop = txt::Cut(S(FontStop.family()), kMaksTekstWydruku);
+  v.NazwaFontStop = txt::Cut(S(FontStop.family()), kMaksTekstCaly);
   v.HFontStop = -std::max(1, FontStop.pixelSize());
   v.WyrownanieNagl = RB_NL->isChecked() ? 1 : (RB_NR->isChecked() ? 3 : 2);
   v.WyrownanieStop = RB_SL->isChecked() ? 1 : (RB_SR->isChecked() ? 3 : 2);
   v.RysujTab = CB_RysujTab->isChecked();
-  v.NazwaTab = txt::Cut(CB_NazwaTab->currentText().toStdString(), kMaksNazwa);
+  v.NazwaTab = txt::Cut(CB_NazwaTab->currentText().toStdString(), kMaksTekstCaly);
   plat::PrinterMetrics d = m;
   if (!m.fromPrinter) {
     d.dpiX = 300;

@@ -33,6 +33,7 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/projekt.h"
+#include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
 #include "tarvo2/sections/ui/pproj_forma.h"
 #include "tarvo2/sections/ui/pproj_powierzchnia.h"
@@ -419,6 +420,57 @@ TEST_F(Wymiana, Tarvo2CzytaEksportIOdwrotnie) {
   EXPECT_FALSE(WczytajDNiwTVR(t, m));
   EXPECT_EQ(m, "Anulowano wczytanie niwelety XYRO.");
   EXPECT_EQ(NiweletaXYBiezaca.Nazwa, "Ściek");
+}
+
+// A half whose name Pelago keeps whole (150 characters) and a row whose surface it holds as "."
+// (written "0,00."): the export opens in Tarvo2, the name cut to the 80 characters a section holds,
+// the cell read and computed as no layer, and what Tarvo2 saves of it reopens the same.
+TEST_F(Wymiana, DlugaNazwaPolowkiIPowierzchniaKropkaOtwierajaSieWTarvo2) {
+  std::string nazwa;
+  while (txt::Length(nazwa) < 150) nazwa += "Jezdnia główna ze ścieżką rowerową ";
+  nazwa = txt::Cut(nazwa, 150);
+  Polowki[0].Nazwa = nazwa;
+  Polowki[0].Wiersze[1].Warstwa = {0.0f, '.', -1};
+  PrzypisaniaL = {{0.0f, 30.0f, nazwa}};
+  const std::string p = Sciezka("z_pelago.tvr");
+  std::string m;
+  ASSERT_TRUE(EksportTVR(p, m)) << m;
+  std::vector<std::string> linie;
+  files::CzytajLinie(p, linie);
+  EXPECT_NE(std::find(linie.begin(), linie.end(), nazwa), linie.end());
+  EXPECT_NE(std::find(linie.begin(), linie.end(), "0,00."), linie.end());
+
+  tarvo2::ZmienneProg.NowyProjekt();
+  const auto w = tarvo2::projekt::OdczytajProjekt(p);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(tarvo2::TabelaPP.size(), 2u);
+  const tarvo2::DanePrzekroju& pp = tarvo2::TabelaPP[0];
+  EXPECT_EQ(pp.NazwaPolowkiL, txt::Cut(nazwa, 80));
+  EXPECT_EQ(pp.PolowkaL[0].Warstwa, "0,00N");
+  EXPECT_EQ(pp.PolowkaL[1].Warstwa, "0,00.");
+  // the left half from the axis: 3.5 m of pavement N, then 1 m of no layer
+  tarvo2::OblPP.ObliczMetodaPolowkowa(0);
+  const tarvo2::ListaPktPrzekroju& l = pp.Proj;
+  ASSERT_EQ(l.Ilosc, 3);
+  const tarvo2::PktPrzekroju& zew = l.Pkt[1];  // (1-based)
+  const tarvo2::PktPrzekroju& kraw = l.Pkt[2];
+  EXPECT_FLOAT_EQ(zew.Odc, -4.5f);
+  EXPECT_EQ(zew.Typ.Litera, ' ');
+  EXPECT_EQ(zew.Typ.Numer, -1);
+  EXPECT_FLOAT_EQ(zew.Typ.Wartosc, 0.0f);
+  EXPECT_FLOAT_EQ(kraw.Odc, -3.5f);
+  EXPECT_EQ(kraw.Typ.Litera, 'N');
+
+  // Tarvo2's save of it reopens the same
+  const std::string t = Sciezka("z_tarvo2.tvr");
+  ASSERT_TRUE(tarvo2::projekt::ZapiszProjekt(t, false).Ok);
+  tarvo2::ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(tarvo2::projekt::OdczytajProjekt(t).Ok);
+  EXPECT_EQ(tarvo2::TabelaPP[0].NazwaPolowkiL, txt::Cut(nazwa, 80));
+  EXPECT_EQ(tarvo2::TabelaPP[0].PolowkaL[1].Warstwa, "0,00.");
+  const std::string t2 = Sciezka("z_tarvo2_2.tvr");
+  ASSERT_TRUE(tarvo2::projekt::ZapiszProjekt(t2, false).Ok);
+  EXPECT_EQ(Bajty(t2), Bajty(t));
 }
 
 // ---- lists beyond what Tarvo2 reads ---------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "tarvo2/core/ustawienia_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/project/dokladnosci.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/project/projekt.h"
 #include "folder_programu.h"
 #include "klawisze.h"
@@ -94,31 +95,32 @@ TEST_F(UstawieniaProjektuTest, ZamknijAppliesTheControlsAnyOtherCloseDoesNot)
     EXPECT_EQ(wlNiw.Dokladnosc, 3);
 }
 
-// The name and the description as long as a user types them: the name keeps to what the project
-// file holds, a description line longer than a file's line goes on in the next lines; the project
-// saved opens with both as they were taken.
+// The name and the description as long as a user types them: the project file holds them whole
+// (a name of 300 characters), a description line longer than a file's line goes on in the next
+// lines; the project saved opens with both as they were taken.
 TEST_F(UstawieniaProjektuTest, NameAndDescriptionKeepToWhatTheFileHolds)
 {
-    const QString dluga(1200, QLatin1Char('d'));
+    const QString dluga(static_cast<int>(kMaksDlugoscLinii) + 200, QLatin1Char('d'));
     Dialog([&](TfUProjektu& d) {
         d.E_NazwaProjekt->setFocus();
         d.E_NazwaProjekt->clear();
         for (int i = 0; i < 300; ++i)
             test::Klawisz(d.E_NazwaProjekt, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
-        EXPECT_EQ(d.E_NazwaProjekt->text().size(), 255);
+        EXPECT_EQ(d.E_NazwaProjekt->text().size(), 300);
+        EXPECT_EQ(d.E_NazwaProjekt->maxLength(), static_cast<int>(kMaksDlugoscLinii));
         d.M_OpisProjekt->setPlainText(QStringLiteral("krótka\n") + dluga);
         d.B_Zamknij->click();
     });
-    EXPECT_EQ(NazwaProjektu, std::string(255, 'n'));
+    EXPECT_EQ(NazwaProjektu, std::string(300, 'n'));
     EXPECT_EQ(projekt::KomentarzProjektu,
-              (std::vector<std::string>{"krótka", std::string(1000, 'd'), std::string(200, 'd')}));
+              (std::vector<std::string>{"krótka", std::string(kMaksDlugoscLinii, 'd'), std::string(200, 'd')}));
     const std::string plik = Folder() + "nazwa.tvr";
     ASSERT_TRUE(projekt::ZapiszProjekt(plik, false).Ok);
     NazwaProjektu.clear();
     projekt::KomentarzProjektu.clear();
     const projekt::WynikOdczytu w = projekt::OdczytajProjekt(plik);
     ASSERT_TRUE(w.Ok) << w.Blad;
-    EXPECT_EQ(NazwaProjektu, std::string(255, 'n'));
+    EXPECT_EQ(NazwaProjektu, std::string(300, 'n'));
     EXPECT_EQ(projekt::KomentarzProjektu.size(), 3u);
 }
 

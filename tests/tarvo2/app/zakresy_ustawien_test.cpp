@@ -26,6 +26,7 @@
 #include "tarvo2/core/liczby_ustawien.h"
 #include "tarvo2/core/przekroje_stan.h"
 #include "tarvo2/core/tabelka_arkusza_stan.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
@@ -328,7 +329,8 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
 // The title table placed by "Wstaw" is saved with the project: a placement, or a block reaching,
 // beyond the file's limit is refused and nothing is placed; one within it is saved and reopens.
 // Every text edit of the settings dialogs takes no more than the project file holds: a text
-// typed longer than any field is taken as far as its field goes, and the project saved opens.
+// typed longer than a field of fixed size is taken as far as its field goes, one the file holds
+// whole (the sheets' headers, the crossings' label) whole, and the project saved opens with them.
 TEST_F(ZakresyUstawienTest, EveryTextEditKeepsToTheFilesLength)
 {
     const std::string dlugi(300, 'x');
@@ -336,16 +338,25 @@ TEST_F(ZakresyUstawienTest, EveryTextEditKeepsToTheFilesLength)
         rdzen::NowyProjekt();
         std::unique_ptr<QDialog> q = d.utworz();
         q->show();
+        std::map<std::string, std::string> wpisane;
         for (const auto& [nazwa, e] : Edycje(*q, d.pomin)) {
             if (std::find(d.teksty.begin(), d.teksty.end(), nazwa) == d.teksty.end())
                 continue;
             Wpisz(e, dlugi);
-            EXPECT_LE(e->text().size(), 255) << d.nazwa << ": " << nazwa;
+            EXPECT_LE(e->maxLength(), static_cast<int>(kMaksDlugoscLinii)) << d.nazwa << ": " << nazwa;
+            wpisane[nazwa] = e->text().toStdString();
+            // the texts the file holds whole are typed whole
+            if (nazwa.rfind("E_Nagl", 0) == 0 || nazwa.rfind("E_Stop", 0) == 0 || nazwa == "E_PrOpis") {
+                EXPECT_EQ(wpisane[nazwa], dlugi) << d.nazwa << ": " << nazwa;
+            }
         }
         d.zamknij(*q);
         ZapiszIOtworz(d.nazwa);
         if (HasFatalFailure())
             return;
+        const auto otwarte = Teksty(d);
+        for (const auto& [nazwa, t] : wpisane)
+            EXPECT_EQ(otwarte.at(nazwa), t) << d.nazwa << ": " << nazwa;
     }
 }
 

@@ -183,6 +183,17 @@ TEST_F(PlikRoboczyTest, ShorterBlockEmptiesAllRowsOfThePrevious) {
   EXPECT_TRUE(BuforRoboczy().PolowkaL[1].Dlugosc.empty());
 }
 
+// A name and a cell longer than a section holds keep the characters it holds (the cell when they
+// read as the whole of it does).
+TEST_F(PlikRoboczyTest, LongerNameAndCellAreCutToTheSection) {
+  Pisz(kat / "dlugi.ppr", "__________PP1\n10\n0\n0\n0\n" + std::string(81, 'L') + "\n1\n3,500000000\n-2\n0,00.\nP\n0\n");
+  const auto w = WczytajPrzekrojDoSchowka((kat / "dlugi.ppr").string(), 10.0);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  EXPECT_EQ(BuforRoboczy().NazwaPolowkiL, std::string(80, 'L'));
+  EXPECT_EQ(BuforRoboczy().PolowkaL[0].Dlugosc, "3,50000000");
+  EXPECT_EQ(BuforRoboczy().PolowkaL[0].Warstwa, "0,00.");
+}
+
 // A project file's "__________PP_NORMALNA" lines start a block too: the half-section name after
 // it is no station, so the read ends with the read failure.
 TEST_F(PlikRoboczyTest, NormalnaLinesOfAProjectFileEndTheReadWithTheFailure) {
@@ -209,8 +220,7 @@ TEST_F(PlikRoboczyTest, DamagedBlocksAreRefused) {
       {"52 wiersze", rows52},
       {"litera w pikietażu", "__________PP1\n1O\n0\n0\n0\nL\n0\nP\n0\n"},
       {"ucięty", "__________PP1\n10\n0\n2\n0;0\n"},
-      // what a section holds: a name of 80 characters, a cell of 10 that the editor takes
-      {"nazwa 81 znaków", "__________PP1\n10\n0\n0\n0\n" + std::string(81, 'L') + "\n0\nP\n0\n"},
+      // a cell that is no finite number
       {"komórka NaN", "__________PP1\n10\n0\n0\n0\nL\n1\n3,5\n-2\nNaN\nP\n0\n"},
   };
   for (const auto& [opis, tresc] : przypadki) {

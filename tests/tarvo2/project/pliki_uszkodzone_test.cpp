@@ -17,6 +17,7 @@
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/project/biblioteki.h"
@@ -120,6 +121,8 @@ TEST_F(PlikiUszkodzone, PoleDziesieciuMBDajeKrotkiKomunikatZPlikiemILinia) {
       {"format liczb", kSekcja + "UstawN_2000", 20},
       {"kolor materiału", "###___Mat_v1", 4},
       {"skala widoku", kSekcja + "UstawN_2000", 1},
+      {"nazwa projektu (tekst czytany cały)", "__________NazwaProjektu", 1},
+      {"opis załomu trasy (pole ucinane)", kSekcja + "TRASA_2020", 2},
   };
   for (const Przypadek& p : wProjekcie) {
     auto l = projekt_;
@@ -525,83 +528,113 @@ TEST_F(PlikiUszkodzone, ZnacznikiListZnaneCzytnikowi) {
 
 // ---- texts against their fields' lengths -----------------------------------------------------
 
-// Every text field of the project file: a text as long as its field reads and is written back the
-// same; one character more is a damaged file, refused on its line with a short excerpt.
-TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleOdrzuconyZLinia) {
+// Every text field of the project file, one character past its field (in Polish letters, one
+// byte each on disk): a field of fixed size keeps its first characters, a text read whole (names
+// of files, the project's name and description, labels the views print) is kept whole; what is
+// read is written so that it reopens the same. Only a line past every field and text is refused.
+TEST_F(PlikiUszkodzone, TekstDluzszyNizPoleUcietyAlboCaly) {
   DopelnijListy();
   const auto l = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
   ASSERT_TRUE(OdczytajProjektZTekstu(Tekst(l), "p.tvr").Ok);
+  constexpr size_t kCaly = 0;  // a text read whole
   struct Pole {
-    const char* czego;   // as the message names it
+    const char* czego;
     std::string znacznik;
     size_t przesuniecie;
-    size_t maks;             // of the text after przed
+    size_t maks;             // of the text after przed (kCaly: whole)
     std::string przed = {};  // what stands before the text on its line
     std::string po = {};     // the marker is looked for after this line
-    char znak = 'x';         // the text is of this character (a cell's a number)
+    char znak = '\xB9';      // the text is of this character ("ą"; a cell's a number)
   };
   const std::string s = kSekcja;
   const std::vector<Pole> pola = {
-      {"nazwa projektu", "__________NazwaProjektu", 1, 255},
-      {"linia opisu projektu", "__________Komentarz", 2, 1000},
+      {"nazwa projektu", "__________NazwaProjektu", 1, kCaly},
+      {"linia opisu projektu", "__________Komentarz", 2, kCaly},
       {"nazwa niwelety dodatkowej", "__________N1", 1, 255},
       {"opis obiektu niwelety", "__________ObN1", 2, 100},
       {"opis punktu", s + "GNiw_2000", 2, 100, "0,00;101,20;0,00;"},
       {"nazwa połówki", "__________PP_NORMALNA 1 Pik 0,00", 1, 80},
-      {"komórka połówki", "__________PP_NORMALNA 1 Pik 0,00", 3, 8, "0,", "", '1'},  // 10 characters
+      {"komórka połówki", "__________PP_NORMALNA 1 Pik 0,00", 3, 7, "0,5", "", '0'},  // 0,500000000
       {"nazwa skarpy", "__________SkarpyT", 3, 120, "", s + "TRASA_2020"},  // (the route section read last)
       {"opis załomu trasy", s + "TRASA_2020", 2, 15},
       {"opis niwelety", s + "OpisyN_2000", 2, 255},
-      {"typy nawierzchni nasypu z dowozem", "__________wlPP.NasDow", 2, 100},
-      {"opis przecięć z mapą", "__________wlPP.PrzecieciaMapa2000", 3, 100},
-      {"plik skanu", "__________Skany2000v1", 4, 4096},
-      {"nagłówek arkusza", "__________wydPP", 3, 255},
-      {"czcionka nagłówka", "__________wydPP", 9, 255},
-      {"nazwa szablonu makroniwelacji", s + "UstawPP_2200_MAKRO", 1, 50},
-      {"plik modelu terenu", "__________oNMT", 1, 4096},
+      {"typy nawierzchni nasypu z dowozem", "__________wlPP.NasDow", 2, kCaly},
+      {"opis przecięć z mapą", "__________wlPP.PrzecieciaMapa2000", 3, kCaly},
+      {"plik skanu", "__________Skany2000v1", 4, kCaly},
+      {"nagłówek arkusza", "__________wydPP", 3, kCaly},
+      {"czcionka nagłówka", "__________wydPP", 9, kCaly},
+      {"nazwa szablonu makroniwelacji", s + "UstawPP_2200_MAKRO", 1, kCaly},
+      {"plik modelu terenu", "__________oNMT", 1, kCaly},
       {"tekst początku opracowania", s + "Ustaw_2010_2018_05", 5, 100},
+      {"prefiks opisu załomów", s + "Ustaw_2010_2018_06", 4, 10},
       {"tekst przed zjazdem", s + "Zapis2_Ustawy_wlTGNiw", 10, 100},
       {"nazwa warstwy podkładu", "#DxfWa200PODKLAD#", 2, 255},
-      {"plik podkładu", "#Opcje200PODKLAD#", 1, 4096},
+      {"plik podkładu", "#Opcje200PODKLAD#", 1, kCaly},
+      {"rodzaj materiału", "###___MatPod_v1", 2, 100, "ZZ "},  // (a kind of a code the catalogue lacks)
       {"materiał", "###___Mat_v1", 2, 25, "NA "},
       {"opis materiału", "###___Mat_v1", 5, 255},
       {"nazwa nawierzchni", "###___Naw_v1", 2, 100},
       {"nazwa krawężnika", "###___Kra_v1", 2, 100},
   };
+  // every field at once in one file
+  auto z = l;
+  std::vector<size_t> linie;
   for (const Pole& p : pola) {
     const size_t i = Indeks(l, p.znacznik, p.po.empty() ? 0 : Indeks(l, p.po)) + p.przesuniecie;
-    for (const size_t n : {p.maks, p.maks + 1}) {
-      auto z = l;
-      z[i] = p.przed + std::string(n, p.znak);
-      const std::string opis = std::string(p.czego) + " " + std::to_string(n);
-      ZmienneProg.NowyProjekt();
-      const std::string otwarty = ZbudujProjekt().Tekst();
-      const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(z), "p.tvr");
-      if (n == p.maks) {
-        ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
-        const auto zapis = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
-        EXPECT_NE(std::find(zapis.begin(), zapis.end(), z[i]), zapis.end()) << opis;  // written whole
-        EXPECT_TRUE(OdczytajProjektZTekstu(Tekst(zapis), "p2.tvr").Ok) << opis;
-        continue;
-      }
-      EXPECT_FALSE(w.Ok) << opis;
-      EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": ", 0), 0u) << opis << ": " << w.Blad;
-      EXPECT_NE(w.Blad.find(" dłuższy niż "), std::string::npos) << opis << ": " << w.Blad;
-      EXPECT_LT(w.Blad.size(), 400u) << opis;
-      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+    // a text read whole: far past every field and every limit it had
+    z[i] = p.przed + std::string(p.maks == kCaly ? 5000 : p.maks + 1, p.znak);
+    linie.push_back(i);
+  }
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(z), "p.tvr");
+  ASSERT_TRUE(w.Ok) << w.Blad.substr(0, 300);
+  const auto zapis = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+  for (size_t k = 0; k < pola.size(); ++k) {
+    const Pole& p = pola[k];
+    // (the catalogue sorts the materials it adds: the line is looked for in the whole file)
+    const std::string oczekiwana = p.przed + std::string(p.maks == kCaly ? 5000 : p.maks, p.znak);
+    EXPECT_NE(std::find(zapis.begin(), zapis.end(), oczekiwana), zapis.end()) << p.czego;
+    if (p.maks != kCaly) {
+      EXPECT_EQ(std::find(zapis.begin(), zapis.end(), z[linie[k]]), zapis.end()) << p.czego;
     }
+  }
+  ZmienneProg.NowyProjekt();
+  ASSERT_TRUE(OdczytajProjektZTekstu(Tekst(zapis), "p2.tvr").Ok);
+  EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst())), zapis);
+
+  // a line past every field and every text: refused on its line at once
+  const size_t i = Indeks(l, "__________NazwaProjektu") + 1;
+  for (const size_t n : {kMaksDlugoscLinii, kMaksDlugoscLinii + 1}) {
+    auto z = l;
+    z[i] = std::string(n, 'x');
+    ZmienneProg.NowyProjekt();
+    const std::string otwarty = ZbudujProjekt().Tekst();
+    const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(z), "p.tvr");
+    if (n == kMaksDlugoscLinii) {
+      ASSERT_TRUE(w.Ok) << w.Blad.substr(0, 300);
+      EXPECT_EQ(NazwaProjektu.size(), n);
+      continue;
+    }
+    EXPECT_FALSE(w.Ok);
+    EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": linia dłuższa niż 65536 znaków", 0), 0u)
+        << w.Blad.substr(0, 300);
+    EXPECT_LT(w.Blad.size(), 400u);
+    EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty);
   }
 }
 
-// A half-section's cells (here the normal method's) as the template editor takes them: what it
-// refuses (no number where one stands, a code without its number, more than a cell holds) is a
-// damaged file, refused on the cell's line; what it takes is read and written back as it stands.
+// A half-section's cells (here the normal method's) as the computation takes them: what it cannot
+// read (no number where one stands, a number that is no finite one, a code without its number) is
+// a damaged file, refused on the cell's line; so is a cell longer than a section holds whose first
+// characters read otherwise. What it takes is read (cut to what a section holds) and written back
+// so, Pelago's "0,00." (a surface it holds as ".") included.
 TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
   const size_t blok = Indeks(projekt_, "__________PP_NORMALNA 1 Pik 0,00");
   struct Komorka {
     size_t wiersz;  // 0 distance, 1 slope, 2 layer: the line after the name and the count
     const char* tekst;
     bool przyjeta;
+    const char* zapisana = nullptr;  // as written back (nullptr: as read)
   };
   const std::vector<Komorka> komorki = {
       {0, "NaN", false}, {0, "1E309", false}, {0, "1,#QNAN", false}, {0, "0x10", false},
@@ -613,7 +646,11 @@ TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
       {1, "-2%", true}, {1, "1:1,5", true}, {1, "0,10K", true}, {1, "spTG", true}, {1, "N1", true},
       {1, "D2", true}, {1, "-0,02", true}, {1, "", true},
       {2, "N1P", true}, {2, "0,20H", true}, {2, "0,00G", true}, {2, "K1", true}, {2, "K-1", true},
-      {2, "0", true}, {2, "", true},
+      {2, "0", true}, {2, "", true}, {2, "0,00.", true}, {2, "-12,50.", true},
+      {2, "1E309.", false}, {2, "999999999.", false}, {2, "0,5x", false},
+      {0, "3,500000000", true, "3,50000000"}, {0, "12 ,50      ", true, "12 ,50    "},
+      {2, "0,20H     ", true, "0,20H     "}, {1, "1:1,500000000", false},
+      {0, "0,123456789", false}, {1, "-12,500000%", false}, {0, "N123456789012", false},
   };
   for (const Komorka& k : komorki) {
     auto l = projekt_;
@@ -631,7 +668,7 @@ TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
       continue;
     }
     ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
-    EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], k.tekst) << opis;
+    EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], k.zapisana ? k.zapisana : k.tekst) << opis;
   }
 }
 

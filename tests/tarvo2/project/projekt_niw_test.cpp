@@ -107,9 +107,9 @@ TEST_F(ProjektNiw, HandMadeFileFillsProfileObjectsDitchAndSections) {
   EXPECT_EQ(w.Komunikaty, oczek);
 }
 
-// A half-section cell of this layout is cut to what a section holds and then taken as the template
-// editor takes it: one that is no number where a number stands refuses the file on its line, so
-// that the project saved of it opens again.
+// A half-section cell of this layout is cut to what a section holds where the cut keeps what it
+// reads and taken as the computation takes it: one that is no number where a number stands refuses
+// the file on its line, so that the project saved of it opens again.
 TEST_F(ProjektNiw, HalfCellTheEditorRefusesRefusesTheFile) {
   for (const char* zly : {"NaN", "0x10", "1E309", "N"}) {
     std::string t = kPlik;
@@ -119,9 +119,13 @@ TEST_F(ProjektNiw, HalfCellTheEditorRefusesRefusesTheFile) {
     EXPECT_NE(w.Blad.find("linia "), std::string::npos) << w.Blad;
     EXPECT_NE(w.Blad.find("komórka połówki"), std::string::npos) << w.Blad;
   }
-  // cut to ten characters, a number stays one
+  // cut to ten characters where the number keeps its value; one whose value the cut changes
+  // refuses the file
   std::string t = kPlik;
   t.replace(t.find("\n3.5\n"), 5, "\n3.50000000001\n");
+  EXPECT_FALSE(Czytaj(t).Ok);
+  t = kPlik;
+  t.replace(t.find("\n3.5\n"), 5, "\n3.500000000000\n");
   const WynikOdczytu w = Czytaj(t);
   ASSERT_TRUE(w.Ok) << w.Blad;
   EXPECT_EQ(TabelaPP[0].PolowkaL[0].Dlugosc, "3,50000000");

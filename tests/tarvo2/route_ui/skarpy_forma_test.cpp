@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,7 +15,9 @@
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "tarvo2/core/plan_stan.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -88,6 +92,29 @@ TEST_F(FormaSkarp, TypedSlopeIsAddedAndHatched) {
     EXPECT_LE(std::max(k.x1, k.x2), 120 + 1e-3);
   }
   EXPECT_EQ(f.LB_ListaSkarp->count(), 1);
+}
+
+// A name of Polish letters typed past what the file holds: the box takes 120 characters and the
+// slope keeps them whole, none split in two (one byte each in the file).
+TEST_F(FormaSkarp, PolishNameKeptWholeUpToItsField) {
+  TfSkarpy f;
+  f.FormShow();
+  Wpisz(f, "", "5");
+  QString nazwa;
+  while (nazwa.size() < 130) nazwa += QString::fromUtf8("Żółć ąęśźń ");
+  nazwa.truncate(130);
+  f.E_NazwaSkarpy->setFocus();
+  for (const QChar ch : nazwa) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(f.E_NazwaSkarpy, &e);
+  }
+  EXPECT_EQ(f.E_NazwaSkarpy->text(), nazwa.left(120));
+  f.B_DodajSkarpe->click();
+  EXPECT_TRUE(port_.Messages().empty());
+  ASSERT_EQ(SkarpyT.size(), 1u);
+  EXPECT_EQ(SkarpyT[0].Nazwa, nazwa.left(120).toStdString());
+  EXPECT_EQ(txt::Utf8ToCp1250(SkarpyT[0].Nazwa).size(), 120u);
+  EXPECT_EQ(txt::Utf8ToCp1250(SkarpyT[0].Nazwa).find('?'), std::string::npos);
 }
 
 TEST_F(FormaSkarp, ExistingNameIsOverwrittenOnlyOnYes) {

@@ -252,7 +252,8 @@ TEST_F(PlikPolowek, CopyIntoSectionRowsStartsOnlyAtANameAfterAHeader) {
          "Definicja po\xb3\xf3wki2\r\nA\r\n2\r\n3,50\r\n2%\r\nN1\r\nT\r\n1:1,5\r\n0,00\r\n"
          "Definicja po\xb3\xf3wki2\r\n2\r\n1\r\n12345,6789\r\nspTG\r\n0,30H\r\n"
          "Definicja po\xb3\xf3wki2\r\nza d\xb3ugi\r\n1\r\n12345678901\r\nspTG\r\n0,30H\r\n"
-         "Definicja po\xb3\xf3wki2\r\nNaN\r\n1\r\n3,50\r\nNaN\r\n0,30H\r\n");
+         "Definicja po\xb3\xf3wki2\r\nNaN\r\n1\r\n3,50\r\nNaN\r\n0,30H\r\n"
+         "Definicja po\xb3\xf3wki2\r\nZ Pelago\r\n1\r\n3,500000000\r\n-2,00%\r\n0,00.\r\n");
   WierszeParametrow r{};
   r[50].Dlugosc = "stare";
   ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "2", r).Ok);
@@ -266,10 +267,16 @@ TEST_F(PlikPolowek, CopyIntoSectionRowsStartsOnlyAtANameAfterAHeader) {
   r[0].Dlugosc = "x";
   EXPECT_FALSE(KopiujPolowkeDoWierszy(plik_, "brak", r).Ok);
   EXPECT_EQ(r[0].Dlugosc, "x");
-  // a cell a section cannot hold as it stands is not cut nor taken: the rows stay
+  // a longer cell is cut to what a section holds when its first characters read as it does, and
+  // Pelago's surface "0,00." is no layer; one whose number the cut changes is not taken: the rows stay
+  ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "Z Pelago", r).Ok);
+  EXPECT_EQ(r[0].Dlugosc, "3,50000000");
+  EXPECT_EQ(r[0].Warstwa, "0,00.");
+  r[0].Dlugosc = "x";
   WynikPliku w = KopiujPolowkeDoWierszy(plik_, "za długi", r);
   EXPECT_FALSE(w.Ok);
-  EXPECT_EQ(w.Komunikat, "Połówka za długi, pozycja 1: komórka \"12345678901\" - dłuższa niż 10 znaków.");
+  EXPECT_EQ(w.Komunikat, "Połówka za długi, pozycja 1: komórka \"12345678901\" - dłuższa niż 10 znaków, a jej "
+                         "pierwsze 10 znaczą co innego.");
   w = KopiujPolowkeDoWierszy(plik_, "NaN", r);
   EXPECT_FALSE(w.Ok);
   EXPECT_EQ(w.Komunikat, "Połówka NaN, pozycja 1: komórka \"NaN\" - brak numeru niwelety po \"N\".");
