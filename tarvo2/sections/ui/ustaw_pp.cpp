@@ -266,11 +266,11 @@ void TfUstawPP::FormShow() {
 }
 
 void TfUstawPP::ZapiszMarginesy() {
-  // A margin or gap that is no number, or one beyond what the project file holds, keeps its
-  // value and the designer is told which and why.
+  // A margin or gap beyond what the project file holds keeps its value and the designer is told
+  // which and why; one that is no number is 0, the edit showing "0".
   std::string bledy;
   auto margines = [&bledy](QLineEdit* e, float& pole, const char* nazwa) {
-    const LiczbaPola w = LiczbaPolaUstawien(S(e->text()), nazwa);
+    const LiczbaPola w = LiczbaPolaUstawien(S(e->text()), nazwa, 0.0);
     if (!w.Ok) {
       bledy += (bledy.empty() ? "" : "\n") + w.Komunikat;
       e->setText(Q(F2(pole)));

@@ -44,11 +44,13 @@ TEST_F(UstawPPForma, ControlsEditTheSheetStateAndOkLaysTheSectionsOut) {
   plat::ScriptedQuestionPort port;
   plat::QuestionPortGuard g(port);
   wlPPWidok.MLef = 0.7f;
+  wlPPWidok.MRht = 0.9f;
   f.show();
   EXPECT_EQ(f.E_BArkusz->text().toStdString(), "21,00");
   EXPECT_EQ(f.E_MLef->text().toStdString(), "0,70");
   f.E_MTop->setText("1,5");
-  f.E_MLef->setText("abc");  // not a number: the margin keeps its value, and says so
+  f.E_MLef->setText("abc");  // not a number: 0, without a word
+  f.E_MRht->setText("1e9");  // beyond the file's limit: the margin keeps its value, and says so
   f.RB_RecznieArkusz->setChecked(true);
   f.E_BArkusz->setText("30");
   f.E_HArkusz->setText("20");
@@ -64,10 +66,12 @@ TEST_F(UstawPPForma, ControlsEditTheSheetStateAndOkLaysTheSectionsOut) {
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(f.result(), QDialog::Accepted);
   EXPECT_FLOAT_EQ(wlPPWidok.MTop, 1.5f);
-  EXPECT_EQ(f.E_MLef->text().toStdString(), "0,70");
-  EXPECT_FLOAT_EQ(wlPPWidok.MLef, 0.7f);
-  EXPECT_EQ(port.Messages(),
-            std::vector<std::string>{"Nieprawidłowe dane! Margines lewy [cm]: \"abc\" nie jest liczbą."});
+  EXPECT_EQ(f.E_MLef->text().toStdString(), "0");
+  EXPECT_FLOAT_EQ(wlPPWidok.MLef, 0.0f);
+  EXPECT_EQ(f.E_MRht->text().toStdString(), "0,90");
+  EXPECT_FLOAT_EQ(wlPPWidok.MRht, 0.9f);
+  EXPECT_EQ(port.Messages(), std::vector<std::string>{"Nieprawidłowe dane! Margines prawy [cm]: 1e9 - dopuszczalny "
+                                                      "zakres od -100000000 do 100000000."});
   EXPECT_EQ(WidokPP.rArkuszUser, 1);
   EXPECT_FLOAT_EQ(WidokPP.BArkusz, 30.0f);
   EXPECT_FLOAT_EQ(WidokPP.HArkusz, 20.0f);
