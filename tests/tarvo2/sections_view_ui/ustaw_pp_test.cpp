@@ -149,6 +149,43 @@ TEST_F(UstawPPForma, OkTellsTheSectionsThatPassTheSheet) {
   EXPECT_EQ(pane, (std::vector<std::string>{"Przekrój 0+120,00 wychodzi poza arkusz o 40 mm"}));
 }
 
+// Without a printer the label of the automatic sheet names the sheet the layout will take - the
+// PDF file's A4 page, or the A size the widest section needs with the margins as typed - and the
+// layout takes that sheet. Sections at 1:100 are 4 + 0.5 + width + 0.5 cm wide with their table.
+TEST_F(UstawPPForma, WithoutAPrinterTheLabelNamesTheSheetTheLayoutTakes) {
+  DodajSekcje(100, 6, 8, {{-5, 102}, {5, 103}}, {});
+  TfUstawPP f;
+  f.Drukarka = [] { return plat::FallbackPrinterMetrics(); };
+  struct Krok {
+    const char* opis;
+    std::function<void()> przed, po;  // before the dialog opens, and typed in it
+    const char* etykieta;
+    double W, H;
+  };
+  const Krok kroki[] = {
+      {"przekrój 15 cm", [] {}, [] {}, "Brak drukarki, przyjmuję A4 pionowo: h = 29,70; b = 21,00", 21.0, 29.7},
+      {"przekrój 65 cm", [] { DodajSekcje(120, 6, 8, {{-30, 102}, {30, 103}}, {}); }, [] {},
+       "Brak drukarki, przyjmuję A1 poziomo: h = 59,40; b = 84,10", 84.1, 59.4},
+      {"margines lewy 20 cm", [] {},
+       [&] {
+         f.E_MLef->setText("20");
+         emit f.E_MLef->textEdited(f.E_MLef->text());
+       },
+       "Brak drukarki, przyjmuję A0 poziomo: h = 84,10; b = 118,90", 118.9, 84.1},
+  };
+  for (const Krok& k : kroki) {
+    SCOPED_TRACE(k.opis);
+    wlPPWidok.MTop = wlPPWidok.MBot = wlPPWidok.MLef = wlPPWidok.MRht = 0.0f;
+    k.przed();
+    f.show();
+    k.po();
+    EXPECT_EQ(f.L_OpisArkuszAUTO->text().toStdString(), k.etykieta);
+    f.Powrot->click();
+    EXPECT_NEAR(WidokPP.BArkuszDrukarki, k.W, 1e-4);
+    EXPECT_NEAR(WidokPP.HArkuszDrukarki, k.H, 1e-4);
+  }
+}
+
 int32_t StronyPdf(const std::string& plik) {
   std::ifstream f(plik, std::ios::binary);
   std::stringstream s;
