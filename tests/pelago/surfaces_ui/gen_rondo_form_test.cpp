@@ -279,17 +279,17 @@ TEST_F(FormaRonda, ADirectionIsAnyAngleTakenAsTyped) {
   plat::ScriptedQuestionPort port;
   plat::QuestionPortGuard guard(port);
   const double cx = 7500123.0 - DaneUstawieniaTrasy.PrzesX2, cy = 5800456.0 - DaneUstawieniaTrasy.PrzesY2;
-  auto rondo = [&](const char* drugi, const char* trzeci) {
+  auto rondo = [&](const char* drugi, const char* trzeci, std::initializer_list<QPushButton*> przyciski) {
     f_->NoweRondo(cx, cy);
     f_->SG->SetCells(1, 2, drugi);
     f_->SG->SetCells(1, 3, trzeci);
     f_->SG->SetCells(3, 2, "11,5");  // l of the second arm
-    for (QPushButton* b : {f_->B_Podglad, f_->B_ObliczTroj, f_->Wprowadz}) b->click();
+    for (QPushButton* b : przyciski) b->click();
     EXPECT_FALSE(f_->isVisible());
     return ListaRond[ListaRond.Ilosc - 1];
   };
-  const TRondo wpisane = rondo("460", "-90,0");
-  const TRondo naObwodzie = rondo("100", "270");
+  const TRondo wpisane = rondo("460", "-90,0", {f_->B_Podglad, f_->B_ObliczTroj, f_->Wprowadz});
+  const TRondo naObwodzie = rondo("100", "270", {f_->Wprowadz});
   ASSERT_EQ(ListaRond.Ilosc, 2);
   EXPECT_TRUE(port.Messages().empty());
   struct Ramie {

@@ -38,6 +38,16 @@ protected:
         ZwolnijFormularze();
         FolderProgramuTest::TearDown();
     }
+    // A project of three decimals with a route of two vertices in survey coordinates that use them.
+    static void TrasaTrzechMiejsc()
+    {
+        wlNiw.Dokladnosc = 3;
+        FormatRzednych = projekt::FormatDokladnosci(3);
+        ZalomyDane.assign(2, TZalomDane{});
+        ZalomyDane[0].WspY = 7512345.678, ZalomyDane[0].WspX = 5804321.891;
+        ZalomyDane[1].WspY = 7512645.123, ZalomyDane[1].WspX = 5804502.456;
+        OblTrasa.ObliczTrase();
+    }
     // Runs f on the dialog opened from the menu.
     void Dialog(const std::function<void(TfUProjektu&)>& f)
     {
@@ -130,12 +140,7 @@ TEST_F(UstawieniaProjektuTest, NameAndDescriptionKeepToWhatTheFileHolds)
 // decimals round nothing and are not asked about.
 TEST_F(UstawieniaProjektuTest, FewerDecimalsRoundWhatTheFileHoldsWhenTheDesignerAgrees)
 {
-    wlNiw.Dokladnosc = 3;
-    FormatRzednych = projekt::FormatDokladnosci(3);
-    ZalomyDane.assign(2, TZalomDane{});
-    ZalomyDane[0].WspY = 7512345.678, ZalomyDane[0].WspX = 5804321.891;
-    ZalomyDane[1].WspY = 7512645.123, ZalomyDane[1].WspX = 5804502.456;
-    OblTrasa.ObliczTrase();
+    TrasaTrzechMiejsc();
     ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
     EXPECT_EQ(ZalomyDane[0].WspY, 7512345.678);
     DanePrzekroju p;
@@ -268,12 +273,7 @@ TEST_F(UstawieniaProjektuTest, EnterInTheRoundingQuestionKeepsTheDecimals)
 {
     PortPytanTarvo pytania(PytanieTakNie, PytanieTakNieKasuj);
     plat::QuestionPortGuard g(pytania);
-    wlNiw.Dokladnosc = 3;
-    FormatRzednych = projekt::FormatDokladnosci(3);
-    ZalomyDane.assign(2, TZalomDane{});
-    ZalomyDane[0].WspY = 7512345.678, ZalomyDane[0].WspX = 5804321.891;
-    ZalomyDane[1].WspY = 7512645.123, ZalomyDane[1].WspX = 5804502.456;
-    OblTrasa.ObliczTrase();
+    TrasaTrzechMiejsc();
     ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
     // answers the question as the designer does, noting where it opened
     auto jeden = [this](const std::function<void()>& odpowiedz, bool& naNie) {
