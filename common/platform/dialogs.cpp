@@ -8,6 +8,7 @@ namespace {
 class SilentPort : public QuestionPort {
  public:
   int AskYesNo(std::string_view, std::string_view) override { return mrNo; }
+  int AskYesNoDefaultNo(std::string_view, std::string_view) override { return mrNo; }
   int AskYesNoCancel(std::string_view, std::string_view) override { return mrCancel; }
   void ShowMessage(std::string_view text, MessageKind, std::string_view) override {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
@@ -68,6 +69,12 @@ int ScriptedQuestionPort::AskYesNo(std::string_view question, std::string_view c
   }
   ++unanswered_;
   return mrNo;
+}
+
+int ScriptedQuestionPort::AskYesNoDefaultNo(std::string_view question, std::string_view caption) {
+  const int r = AskYesNo(question, caption);
+  asked_.back().defaultNo = true;
+  return r;
 }
 
 int ScriptedQuestionPort::AskYesNoCancel(std::string_view question, std::string_view caption) {

@@ -41,8 +41,12 @@ struct FileRequest {
 class QuestionPort {
  public:
   virtual ~QuestionPort() = default;
-  // Yes/No question: mrYes or mrNo (mrCancel when the window is closed with Esc).
+  // Yes/No question: mrYes or mrNo (mrCancel when the window is closed with Esc). Enter answers
+  // "Tak".
   virtual int AskYesNo(std::string_view question, std::string_view caption) = 0;
+  // The same question with "Nie" as the answer Enter gives (and the button the window opens on):
+  // for a "Tak" that discards or rounds what the user typed.
+  virtual int AskYesNoDefaultNo(std::string_view question, std::string_view caption) = 0;
   // Yes/No/Cancel question: mrYes, mrNo or mrCancel.
   virtual int AskYesNoCancel(std::string_view question, std::string_view caption) = 0;
   // A message with an OK button (VCL ShowMessage / MessageDlg with mbOK).
@@ -85,7 +89,8 @@ class ScriptedQuestionPort : public QuestionPort {
     std::string text;     // question, message, dialog title or folder caption
     std::string caption;  // caption of questions and messages
     MessageKind messageKind = MessageKind::Information;
-    FileRequest request;  // file dialogs
+    FileRequest request;     // file dialogs
+    bool defaultNo = false;  // a yes/no question whose Enter answers "Nie"
   };
 
   // Queue answers. A modal result answers the next yes/no or yes/no/cancel question;
@@ -107,6 +112,7 @@ class ScriptedQuestionPort : public QuestionPort {
   int32_t Unanswered() const { return unanswered_; }
 
   int AskYesNo(std::string_view question, std::string_view caption) override;
+  int AskYesNoDefaultNo(std::string_view question, std::string_view caption) override;
   int AskYesNoCancel(std::string_view question, std::string_view caption) override;
   void ShowMessage(std::string_view text, MessageKind kind, std::string_view caption) override;
   bool AskOpenFile(const FileRequest& request, std::string& path) override;

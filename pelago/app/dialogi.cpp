@@ -275,6 +275,11 @@ int PortPytanPelago::AskYesNo(std::string_view question, std::string_view captio
     return plat::PytajWFormie(takNie_, takNie_->Pytanie, question, caption);
 }
 
+int PortPytanPelago::AskYesNoDefaultNo(std::string_view question, std::string_view caption)
+{
+    return plat::PytajWFormie(takNie_, takNie_->Pytanie, question, caption, takNie_->B_Nie);
+}
+
 int PortPytanPelago::AskYesNoCancel(std::string_view question, std::string_view caption)
 {
     return plat::PytajWFormie(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);

@@ -120,6 +120,7 @@ public:
     PortPytanPelago(TPytanieTakNie* takNie, TPytanieTakNieKasuj* takNieKasuj)
         : takNie_(takNie), takNieKasuj_(takNieKasuj) {}
     int AskYesNo(std::string_view question, std::string_view caption) override;
+    int AskYesNoDefaultNo(std::string_view question, std::string_view caption) override;
     int AskYesNoCancel(std::string_view question, std::string_view caption) override;
 
 private:

@@ -53,6 +53,11 @@ int PortPytanTarvo::AskYesNo(std::string_view question, std::string_view caption
     return plat::PytajWFormie(takNie_, takNie_->Pytanie, question, caption);
 }
 
+int PortPytanTarvo::AskYesNoDefaultNo(std::string_view question, std::string_view caption)
+{
+    return plat::PytajWFormie(takNie_, takNie_->Pytanie, question, caption, takNie_->B_Nie);
+}
+
 int PortPytanTarvo::AskYesNoCancel(std::string_view question, std::string_view caption)
 {
     return plat::PytajWFormie(takNieKasuj_, takNieKasuj_->Pytanie, question, caption);

@@ -151,6 +151,7 @@ public:
     PortPytanTarvo(TPytanieTakNie* takNie, TPytanieTakNieKasuj* takNieKasuj)
         : takNie_(takNie), takNieKasuj_(takNieKasuj) {}
     int AskYesNo(std::string_view question, std::string_view caption) override;
+    int AskYesNoDefaultNo(std::string_view question, std::string_view caption) override;
     int AskYesNoCancel(std::string_view question, std::string_view caption) override;
     void ShowMessage(std::string_view text, plat::MessageKind kind,
                      std::string_view caption) override;

@@ -206,11 +206,11 @@ void TfUProjektu::Zastosuj()
             ZapisDrogowyUklad = static_cast<int32_t>(i) + 1;
     // The values the file holds follow its new decimals at once, so the session computes what
     // the saved project will give back; fewer decimals round the project's data, which the
-    // designer is asked first ("Nie" keeps the decimals and the data).
+    // designer is asked first ("Nie", which Enter answers, keeps the decimals and the data).
     const int32_t kod = Kod(CB_Dokl);
     if ((kod != wlNiw.Dokladnosc || FormatRzednych != projekt::FormatDokladnosci(kod)) &&
         (!projekt::DokladnoscZaokragla(kod) ||
-         plat::IsYes(plat::Questions().AskYesNo(projekt::PytanieOZaokraglenie(kod), ""))))
+         plat::IsYes(plat::Questions().AskYesNoDefaultNo(projekt::PytanieOZaokraglenie(kod), ""))))
         projekt::ZmienDokladnosc(kod);
     int32_t* cele[] = {&wlNiw.dGNiw,      &wlNiw.dTer,       &wlNiw.dEle,
                        &wlNiw.dNiw,       &wlNiw.dEleD,      &wlNiw.dKilo,

@@ -10,15 +10,16 @@ std::string Zakres(std::string_view od, std::string_view doW) {
 
 }  // namespace
 
-LiczbaPola LiczbaPolaUstawien(std::string_view tekst, std::string_view pole) {
+LiczbaPola LiczbaPolaUstawien(std::string_view tekst, std::string_view pole, double brak) {
   LiczbaPola w;
   const std::string t = txt::Trim(tekst);
-  const std::string naglowek = "Nieprawidłowe dane! " + std::string(pole) + ": ";
   if (!txt::TryStrToFloat(txt::PoprawSeparator(t), w.Wartosc)) {
-    w.Komunikat = naglowek + "\"" + txt::Excerpt(t) + "\" nie jest liczbą.";
+    w.Wartosc = brak;
+    w.Ok = true;
   } else if (!WZakresieUstawien(w.Wartosc)) {
     const std::string granica = txt::FormatFloat("0", kMaksLiczbaUstawien);
-    w.Komunikat = naglowek + txt::Excerpt(t) + Zakres("-" + granica, granica);
+    w.Komunikat = "Nieprawidłowe dane! " + std::string(pole) + ": " + txt::Excerpt(t) +
+                  Zakres("-" + granica, granica);
   } else {
     w.Ok = true;
   }

@@ -58,16 +58,17 @@ inline float WspSkaliZTekstu(std::string_view tekst, float fallback) {
   return static_cast<float>(n < 0.0 ? -w : w);
 }
 
-// A number typed into a field that keeps its value when what is typed is not taken (a margin of
-// the sheet): Ok with the value, or the message that says why, naming the field (pole):
-// "Nieprawidłowe dane! <pole>: "<text>" nie jest liczbą." or, for a number beyond what the
-// project file holds, "... : <text> - dopuszczalny zakres od -100000000 do 100000000.".
+// A number typed into a field that keeps its value when a number beyond what the project file
+// holds is typed (a margin of the sheet): Ok with the value (`brak` for a text that is no number
+// at all, the field's own fallback, without a word), or for such a number the message naming the
+// field (pole): "Nieprawidłowe dane! <pole>: <text> - dopuszczalny zakres od -100000000 do
+// 100000000.".
 struct LiczbaPola {
   bool Ok = false;
   double Wartosc = 0.0;
   std::string Komunikat;
 };
-LiczbaPola LiczbaPolaUstawien(std::string_view tekst, std::string_view pole);
+LiczbaPola LiczbaPolaUstawien(std::string_view tekst, std::string_view pole, double brak);
 
 // The message for a typed scale denominator n of "1:n" whose factor 100 / n lies beyond what the
 // file holds (scales from 1:0,000001 to 1:10000, either sign): "Nieprawidłowe dane! <pole>

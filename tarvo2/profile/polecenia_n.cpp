@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/liczby_pliku.h"
 #include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/skala_widoku.h"
@@ -60,6 +62,22 @@ const char* const kBrakObiektu = "Nie ma obiektu o podanym numerze!";
 
 std::string F(double v) { return txt::FormatFloat("###########0.00", v); }
 std::string G(double v) { return txt::FormatFloat("##########0.00", v); }
+
+// The chainage "ODW" turns the project about: the main profile's end. Where that end is the
+// route's end as the project's decimals hold it - no farther from it than half a unit of the
+// last decimal the file keeps - the route's own end, so that the reversed route starts at 0 and
+// the sections at its end stay within it. (The route's end is a Single: its own rounding is
+// forgiven too.)
+double KoniecOdwrocenia() {
+  const double koniec = wlNiw.PikKoncowy;
+  const DaneTrasyDlaNiwelety t = Porty().Trasa ? Porty().Trasa() : DaneTrasyDlaNiwelety{};
+  if (!t.TrasaPoprawna) return koniec;
+  int miejsca = MiejscaLiczbPliku();
+  if (miejsca < 0) miejsca = wlNiw.Dokladnosc >= 1 && wlNiw.Dokladnosc <= 4 ? wlNiw.Dokladnosc : 2;
+  const double polowa = 0.5 * std::pow(10.0, -miejsca);
+  const double luz = std::fabs(t.PikKoncowy) * std::numeric_limits<float>::epsilon() * 0.5;
+  return std::fabs(koniec - t.PikKoncowy) <= polowa + luz ? t.PikKoncowy : koniec;
+}
 
 template <typename H, typename... A>
 bool Wywolaj(const H& h, A&&... a) {
@@ -848,12 +866,7 @@ void ShiftWords(Polecenie& c) {
     }
   }
   if (c.Cale("ODW")) {
-    // The whole project turns about the route's end where there is a route, so that the route
-    // and its sections keep to the route's own range: the profile's end, held in the project's
-    // decimals, may lie up to half a unit of the last decimal beyond it. Without a route, about
-    // the profile's end.
-    const DaneTrasyDlaNiwelety t = Porty().Trasa ? Porty().Trasa() : DaneTrasyDlaNiwelety{};
-    const double koniec = t.TrasaPoprawna ? t.PikKoncowy : wlNiw.PikKoncowy;
+    const double koniec = KoniecOdwrocenia();
     OdwrocPikietaz(static_cast<float>(koniec));
     c.wynik = "Obwróć Pik = " + F(koniec);
   }

@@ -129,6 +129,18 @@ bool ObrocStronePodPrzekroje(ArkuszUkladuPP& a) {
   return true;
 }
 
+namespace {
+
+struct RozmiarA {
+  const char* nazwa;
+  double krotszy, dluzszy;  // cm
+};
+constexpr RozmiarA kRozmiary[] = {
+    {"A4", 21.0, 29.7}, {"A3", 29.7, 42.0}, {"A2", 42.0, 59.4}, {"A1", 59.4, 84.1}, {"A0", 84.1, 118.9}};
+constexpr double kStrona = 0.05;  // page sizes are whole points: half a millimetre is forgiven
+
+}  // namespace
+
 std::string ArkuszPodPrzekrojeBezDrukarki(ArkuszUkladuPP& a, TrybUkladuPP tryb, bool& miesci) {
   double w = 0.0, h = 0.0;
   for (const DanePrzekroju& s : TabelaPP) {
@@ -148,13 +160,6 @@ std::string ArkuszPodPrzekrojeBezDrukarki(ArkuszUkladuPP& a, TrybUkladuPP tryb, 
     std::swap(a.W, a.H);
     return {};
   }
-  struct RozmiarA {
-    const char* nazwa;
-    double krotszy, dluzszy;  // cm
-  };
-  static constexpr RozmiarA kRozmiary[] = {
-      {"A4", 21.0, 29.7}, {"A3", 29.7, 42.0}, {"A2", 42.0, 59.4}, {"A1", 59.4, 84.1}, {"A0", 84.1, 118.9}};
-  constexpr double kStrona = 0.05;  // page sizes are whole points: half a millimetre is forgiven
   const double krotszyStrony = std::min(a.W, a.H);
   for (const RozmiarA& r : kRozmiary) {
     if (r.krotszy <= krotszyStrony + kStrona) continue;
@@ -180,6 +185,21 @@ std::string ArkuszPodPrzekrojeBezDrukarki(ArkuszUkladuPP& a, TrybUkladuPP tryb, 
   a.W = poziomo ? a0.dluzszy : a0.krotszy;
   a.H = poziomo ? a0.krotszy : a0.dluzszy;
   return std::string(a0.nazwa) + (poziomo ? " poziomo" : " pionowo");
+}
+
+std::string OpisArkuszaBezDrukarki(ArkuszUkladuPP a, TrybUkladuPP tryb) {
+  bool miesci = true;
+  std::string nazwa = ArkuszPodPrzekrojeBezDrukarki(a, tryb, miesci);
+  if (nazwa.empty()) {
+    // the page kept, or turned: its A size where it is one
+    for (const RozmiarA& r : kRozmiary) {
+      const bool pionowo = std::fabs(a.W - r.krotszy) <= kStrona && std::fabs(a.H - r.dluzszy) <= kStrona;
+      const bool poziomo = std::fabs(a.W - r.dluzszy) <= kStrona && std::fabs(a.H - r.krotszy) <= kStrona;
+      if (pionowo || poziomo) nazwa = std::string(r.nazwa) + (pionowo ? " pionowo" : " poziomo");
+    }
+  }
+  return "Brak drukarki, przyjmuję " + (nazwa.empty() ? std::string() : nazwa + ": ") + "h = " +
+         txt::FormatFloat("#####0.00", a.H) + "; b = " + txt::FormatFloat("#####0.00", a.W);
 }
 
 std::vector<std::string> UlozPrzekrojeNaArkuszach(TrybUkladuPP tryb, const ArkuszUkladuPP& a) {

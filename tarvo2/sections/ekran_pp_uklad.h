@@ -54,6 +54,12 @@ bool ObrocStronePodPrzekroje(ArkuszUkladuPP& a);
 // Returns the A size taken with its way round ("A1 poziomo"), empty when the page was kept.
 std::string ArkuszPodPrzekrojeBezDrukarki(ArkuszUkladuPP& a, TrybUkladuPP tryb, bool& miesci);
 
+// The label of the automatic sheet when there is no printer: the sheet ArkuszPodPrzekrojeBezDrukarki
+// takes for the sections on the page W x H of `a` with its margins, by its ISO A name and way
+// round where it is one - "Brak drukarki, przyjmuję A1 poziomo: h = 59,40; b = 84,10" - else
+// "Brak drukarki, przyjmuję h = ...; b = ...".
+std::string OpisArkuszaBezDrukarki(ArkuszUkladuPP a, TrybUkladuPP tryb);
+
 // Lays out every section of the table: sheet numbers, origins (right of the title column,
 // above the table), LiczbaArkuszyPP, NrArkuszaPP = 0, the sheet size used, and every section
 // laid out again. Returns the entries of the sheet list ("Arkusz 1", ...).

@@ -27,7 +27,7 @@ void DialogBazowy::keyPressEvent(QKeyEvent* e)
 {
     const int k = e->key();
     if (enterZamyka && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-        done(mrOk);
+        done(wynikEnter);
         return;
     }
     if (k == Qt::Key_Escape) {
@@ -146,7 +146,7 @@ QHBoxLayout* RzadSrodkiem(std::initializer_list<QWidget*> widgety)
 }
 
 int PytajWFormie(QDialog* forma, QLabel* etykieta, std::string_view pytanie,
-                 std::string_view tytul)
+                 std::string_view tytul, QPushButton* nie)
 {
     auto q = [](std::string_view s) {
         return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -155,7 +155,19 @@ int PytajWFormie(QDialog* forma, QLabel* etykieta, std::string_view pytanie,
     const QString dawny = forma->windowTitle();
     if (!tytul.empty())
         forma->setWindowTitle(q(tytul));
+    auto* d = nie ? qobject_cast<DialogBazowy*>(forma) : nullptr;
+    QPushButton* const domyslny = d ? d->PrzyciskDomyslny() : nullptr;
+    QWidget* const fokus = d ? d->FokusPoczatkowy() : nullptr;
+    const int wynikEnter = d ? d->wynikEnter : mrOk;
+    if (d) {
+        d->Domyslny(nie);
+        d->wynikEnter = mrNo;
+    }
     const int r = forma->exec();
+    if (d) {
+        d->Domyslny(domyslny, fokus);
+        d->wynikEnter = wynikEnter;
+    }
     forma->setWindowTitle(dawny);
     return IsYes(r) ? mrYes : (r == mrNo ? mrNo : mrCancel);
 }

@@ -32,10 +32,11 @@ public:
     explicit DialogBazowy(QWidget* parent = nullptr);
     void reject() override;
 
-    // Enter anywhere in the form closes it with 1 (not for the report window's pane), Esc with
-    // 2. Both off by default.
+    // Enter anywhere in the form closes it with wynikEnter, 1 unless a question says otherwise
+    // (not for the report window's pane), Esc with 2. Both off by default.
     bool enterZamyka = false;
     bool escZamyka = false;
+    int wynikEnter = 1;
 
     // A push button that closes the form with the given result (no default button).
     QPushButton* Przycisk(const QString& caption, int result);
@@ -92,9 +93,11 @@ QHBoxLayout* RzadSrodkiem(std::initializer_list<QWidget*> widgety);
 
 // A question asked in a program's own question form: the text into `etykieta`, the caption (when
 // given) in the form's title for the time of the question; the form's result as the question
-// port answers it (1 and 6 yes, 7 no, anything else, the close box too, cancel).
+// port answers it (1 and 6 yes, 7 no, anything else, the close box too, cancel). With `nie` (the
+// form's "Nie", closing it with 7) the form opens on that button for the time of the question,
+// and Enter answers no wherever it is pressed.
 int PytajWFormie(QDialog* forma, QLabel* etykieta, std::string_view pytanie,
-                 std::string_view tytul);
+                 std::string_view tytul, QPushButton* nie = nullptr);
 
 // A fixed-pitch font of the given pixel size: Courier New where it is installed, else the
 // system's fixed font, so that every character is as wide as the next and the columns of the

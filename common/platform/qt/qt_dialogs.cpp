@@ -60,7 +60,8 @@ bool RunFileDialog(QWidget* parent, const FileRequest& r, bool save, std::string
   return true;
 }
 
-int Ask(QWidget* parent, std::string_view question, std::string_view caption, bool withCancel) {
+int Ask(QWidget* parent, std::string_view question, std::string_view caption, bool withCancel,
+        bool defaultNo = false) {
   QMessageBox box(parent);
   box.setIcon(QMessageBox::Question);
   box.setWindowTitle(CaptionOr(caption));
@@ -68,7 +69,7 @@ int Ask(QWidget* parent, std::string_view question, std::string_view caption, bo
   QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
   QPushButton* cancel = withCancel ? box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole) : nullptr;
-  box.setDefaultButton(yes);
+  box.setDefaultButton(defaultNo ? no : yes);
   if (cancel != nullptr) box.setEscapeButton(cancel);
   box.exec();
   if (box.clickedButton() == yes) return mrYes;
@@ -84,6 +85,10 @@ QWidget* QtQuestionPort::Parent() const {
 
 int QtQuestionPort::AskYesNo(std::string_view question, std::string_view caption) {
   return Ask(Parent(), question, caption, false);
+}
+
+int QtQuestionPort::AskYesNoDefaultNo(std::string_view question, std::string_view caption) {
+  return Ask(Parent(), question, caption, false, true);
 }
 
 int QtQuestionPort::AskYesNoCancel(std::string_view question, std::string_view caption) {

@@ -20,6 +20,7 @@ class QtQuestionPort : public QuestionPort {
   explicit QtQuestionPort(QWidget* parent = nullptr) : parent_(parent) {}
 
   int AskYesNo(std::string_view question, std::string_view caption) override;
+  int AskYesNoDefaultNo(std::string_view question, std::string_view caption) override;
   int AskYesNoCancel(std::string_view question, std::string_view caption) override;
   void ShowMessage(std::string_view text, MessageKind kind, std::string_view caption) override;
   bool AskOpenFile(const FileRequest& request, std::string& path) override;

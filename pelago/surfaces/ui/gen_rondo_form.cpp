@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 
-#include "common/platform/dialogs.h"
 #include "common/text/numbers.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -308,33 +307,15 @@ void TfGenRondo::WypelnijFormularz(int32_t numer, const TRondo& r) {
   setWindowTitle(QString::fromStdString("Nr = " + txt::IntToStr(numer) + "     ozn.:" + r.Ozn));
 }
 
-std::string TfGenRondo::WlotPozaObwodem(int32_t n) const {
-  // the rows beyond the count keep their texts
-  for (int32_t w = 1; w <= std::min(n, 5); ++w) {
-    double kat = 0.0;
-    // an unreadable direction takes its default
-    if (!txt::TryStrToFloat(Funkcje.PoprawSeparator(SG->Cells(1, w)), kat)) continue;
-    if (!MiejsceWlotuNaObwodzie(kat, 360.0))
-      return pelago::WlotPozaObwodem(w, "kąt [st]", SG->Cells(1, w), Funkcje.LiczbaNaTekst(360.0));
-  }
-  return {};
-}
-
 void TfGenRondo::UzgodnijIloscWlotow() {
   const QString zrobiona = QString::number(RondoEdytowane.iWW);
   if (CB_iWW->currentText() != zrobiona) CB_iWW->setEditText(zrobiona);
 }
 
-bool TfGenRondo::Czytaj(bool zKomunikatem) {
+void TfGenRondo::Czytaj() {
   UzgodnijIloscWlotow();
-  const std::string blad = WlotPozaObwodem(Funkcje.TekstNaCalkowitaZakres(T(CB_iWW), 4, 5, 2));
-  if (!blad.empty()) {
-    if (zKomunikatem) plat::Questions().ShowMessage(blad);
-    return false;
-  }
   CzytajFormularz(RondoEdytowane);
   GenRondo.ObliczRondo(RondoEdytowane, RondoEdytowane);
-  return true;
 }
 
 void TfGenRondo::NoweRondo(double x, double y) {
@@ -360,8 +341,7 @@ void TfGenRondo::UsunRondo(int32_t indeks, std::string& komunikat) { GenRondo.Us
 
 void TfGenRondo::WprowadzClick() {
   const int32_t indeks = Funkcje.TekstNaCalkowita(l_nr->text().toStdString(), -1);
-  // an entry typed past the ring keeps the form open and stores nothing
-  if (!Czytaj()) return;
+  Czytaj();
   if (indeks < 0)
     GenRondo.DodajRondo();
   else
@@ -372,7 +352,7 @@ void TfGenRondo::WprowadzClick() {
 }
 
 void TfGenRondo::B_ObliczTrojClick() {
-  if (!Czytaj()) return;
+  Czytaj();
   GenRondo.ObliczTrojkaty();
 }
 
@@ -380,7 +360,7 @@ void TfGenRondo::B_PodgladClick() { PokazPodglad(plat::RGB(255, 255, 0)); }
 
 void TfGenRondo::PokazPodglad(plat::TColor kolor) {
   if (OknoGlowne().PokazBitmape) OknoGlowne().PokazBitmape();
-  if (!Czytaj()) return;
+  Czytaj();
   GenRondo.RysujPodglad(RondoEdytowane, kolor);
 }
 
@@ -407,13 +387,6 @@ void TfGenRondo::CB_iWWChange() {
   // new count)
   const int32_t dawna = SG->RowCount() - 1;
   const int32_t nowa = Funkcje.TekstNaCalkowitaZakres(T(CB_iWW), 4, 5, 3);
-  // a direction typed past the ring stays as typed, for the next reading to refuse (the rows
-  // coming back hold what the form placed there, or are placed again)
-  if (!WlotPozaObwodem(dawna).empty()) {
-    RondoEdytowane.iWW = nowa;
-    UstawWiersze(RondoEdytowane.iWW);
-    return;
-  }
   const double Rz = Funkcje.TekstNaLiczbeMin(T(E_Rz), 1.0f, 9.0f);
   std::array<double, 5> m{};
   std::array<float, 5> szer{};
@@ -434,7 +407,7 @@ void TfGenRondo::CB_iWWChange() {
 }
 
 void TfGenRondo::sortuj1Click() {
-  if (!Czytaj()) return;
+  Czytaj();
   for (int32_t w = 1; w <= 15; ++w) {
     const bool jest = U(w - 1) < RzedneObwodu.size();
     SG_Rze->SetCells(1, w, jest ? Funkcje.LiczbaNaTekst(RzedneObwodu[U(w - 1)].Kat) : std::string());

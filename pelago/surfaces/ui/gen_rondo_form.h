@@ -68,9 +68,6 @@ class TfGenRondo : public QDialog {
   void PokazDaneWlotu();
   void PokazRzednaWlotu(int32_t wiersz, int32_t kolumna);
   void PokazRzednaObwodu(int32_t wiersz);
-  // The first entry of rows 1..n whose typed direction lies past the ring (below 0 or beyond a
-  // full turn), as the refusal; "" when every one lies on it.
-  std::string WlotPozaObwodem(int32_t n) const;
   // The entry count box shows the count the form made of it (after Tab, Enter or a click
   // elsewhere, and before the form is read).
   void UzgodnijIloscWlotow();
@@ -82,9 +79,9 @@ class TfGenRondo : public QDialog {
   void Promien(QLineEdit* e, double zmiana);
   void Przesun(int32_t kolumna, double znak);
   void UstawWiersze(int32_t iWW);
-  // The form into RondoEdytowane, computed; an entry typed past the ring is refused (with the
-  // message when asked) and nothing is read.
-  bool Czytaj(bool zKomunikatem = true);
+  // The form into RondoEdytowane, computed. An entry's direction is any angle in degrees, taken
+  // as typed (460 is 100, -90 is 270).
+  void Czytaj();
 };
 
 }  // namespace pelago

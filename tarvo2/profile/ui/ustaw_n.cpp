@@ -106,9 +106,9 @@ void TUstawN::FormClose() {
   kGNiw.ArkuszY_User = TekstNaLiczbeMin(S(E_ArkuszY_User->text()), kMinArkuszN, kMinArkuszN);
   UstawRozmiarArkusza(m);
   wlNiw.DrukZaklad = CB_ZakladDruk->isChecked();
-  // a margin that is no number, or one beyond what the project file holds, keeps its value and
-  // the designer is told why; a negative one is taken as 0
-  const LiczbaPola margines = LiczbaPolaUstawien(S(E_DxZakladDruk->text()), "Margines lewy [cm]");
+  // a margin beyond what the project file holds keeps its value and the designer is told why;
+  // one that is no number, or a negative one, is taken as 0
+  const LiczbaPola margines = LiczbaPolaUstawien(S(E_DxZakladDruk->text()), "Margines lewy [cm]", 0.0);
   if (margines.Ok) {
     wlNiw.MarginesArkusza = std::max(static_cast<float>(margines.Wartosc), 0.0f);
   } else {

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/platform/qt/qt_dialogs.h"
@@ -201,7 +202,15 @@ TfUstawPP::TfUstawPP(QWidget* parent) : QDialog(parent) {
     E_HArkusz->setText(Q(F2(WidokPP.HArkusz)));
     RB_RecznieArkusz->setChecked(WidokPP.rArkuszUser);
     RB_AutoArkusz->setChecked(!WidokPP.rArkuszUser);
+    PokazArkuszDrukarki();  // the sections' size may have changed with their scales
   });
+  // the sheet named without a printer follows the margins and the layout mode
+  for (QLineEdit* e : {E_MTop, E_MBot, E_MLef, E_MRht, E_dx, E_dy})
+    connect(e, &QLineEdit::textEdited, this, [this] { PokazArkuszDrukarki(); });
+  for (QRadioButton* r : {RB_JedenPrzek, RB_DwaPrzek, RB_MaxKolumna, RB_Max2Kolumny, RB_Max})
+    connect(r, &QRadioButton::toggled, this, [this](bool wybrany) {
+      if (wybrany) PokazArkuszDrukarki();
+    });
   auto recznie = [this] { RB_RecznieArkusz->setChecked(true); };
   connect(E_BArkusz, &QLineEdit::textEdited, this, recznie);
   connect(E_HArkusz, &QLineEdit::textEdited, this, recznie);
@@ -217,14 +226,28 @@ TrybUkladuPP TfUstawPP::Tryb() const {
 
 void TfUstawPP::PokazArkuszDrukarki() {
   const plat::PrinterMetrics m = Drukarka ? Drukarka() : plat::FallbackPrinterMetrics();
-  double W = 21.0, H = 29.7;
-  StronaDrukarki(m, W, H);
-  // without a printer the page of the PDF file (A4 unless the printer set-up chose another)
+  ArkuszUkladuPP a;
+  StronaDrukarki(m, a.W, a.H);
   if (m.fromPrinter && !m.pdf) {
-    L_OpisArkuszAUTO->setText(Q("h = " + F2(H) + "; b = " + F2(W)));
-  } else {
-    L_OpisArkuszAUTO->setText(Q("Brak drukarki, przyjmuję h = " + F2(H) + "; b = " + F2(W)));
+    L_OpisArkuszAUTO->setText(Q("h = " + F2(a.H) + "; b = " + F2(a.W)));
+    return;
   }
+  // Without a printer the sheet the layout will take: the PDF file's page (A4 unless the printer
+  // set-up chose another), turned or enlarged to the A size the sections need with the margins
+  // and the layout mode as the form holds them now.
+  const TUstawieniaWidokuPP& u = wlPPWidok;
+  auto margines = [](const QLineEdit* e, float zapisany) {
+    const LiczbaPola w = LiczbaPolaUstawien(S(e->text()), "", 0.0);
+    return w.Ok ? std::fabs(w.Wartosc) : static_cast<double>(zapisany);
+  };
+  a.MTop = margines(E_MTop, u.MTop);
+  a.MBot = margines(E_MBot, u.MBot);
+  a.MLef = margines(E_MLef, u.MLef);
+  a.MRht = margines(E_MRht, u.MRht);
+  a.dx = margines(E_dx, u.dx);
+  a.dy = margines(E_dy, u.dy);
+  DopasujPudelkaPP();
+  L_OpisArkuszAUTO->setText(Q(OpisArkuszaBezDrukarki(a, Tryb())));
 }
 
 void TfUstawPP::FormShow() {
@@ -265,11 +288,11 @@ void TfUstawPP::FormShow() {
 }
 
 void TfUstawPP::ZapiszMarginesy() {
-  // A margin or gap that is no number, or one beyond what the project file holds, keeps its
-  // value and the designer is told which and why.
+  // A margin or gap beyond what the project file holds keeps its value and the designer is told
+  // which and why; one that is no number is 0, the edit showing "0".
   std::string bledy;
   auto margines = [&bledy](QLineEdit* e, float& pole, const char* nazwa) {
-    const LiczbaPola w = LiczbaPolaUstawien(S(e->text()), nazwa);
+    const LiczbaPola w = LiczbaPolaUstawien(S(e->text()), nazwa, 0.0);
     if (!w.Ok) {
       bledy += (bledy.empty() ? "" : "\n") + w.Komunikat;
       e->setText(Q(F2(pole)));

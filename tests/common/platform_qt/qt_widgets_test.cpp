@@ -295,6 +295,38 @@ TEST(PytajWFormie, CaptionForTheQuestionAndResultsAsThePortAnswers) {
   EXPECT_EQ(tytul, "Tarvo. Pytanie?");
 }
 
+// A question that names its "Nie" opens on it, in a form where Enter closes the form anywhere and
+// in one where Enter presses the focused button: Enter answers no. The next question opens on
+// the form's own default again.
+TEST(PytajWFormie, WithItsNieTheQuestionOpensOnItAndEnterAnswersNo) {
+  for (const bool enterZamyka : {true, false}) {
+    SCOPED_TRACE(enterZamyka);
+    plat::DialogBazowy forma;
+    forma.enterZamyka = enterZamyka;
+    QLabel etykieta(&forma);
+    QPushButton* tak = forma.Przycisk("Tak", plat::mrOk);
+    QPushButton* nie = forma.Przycisk("Nie", plat::mrNo);
+    auto* l = new QVBoxLayout(&forma);
+    for (QWidget* w : {static_cast<QWidget*>(&etykieta), static_cast<QWidget*>(tak), static_cast<QWidget*>(nie)})
+      l->addWidget(w);
+    forma.Domyslny(tak);
+    auto enter = [&forma](QPushButton*& start) {
+      QTimer::singleShot(0, &forma, [&forma, &start] {
+        start = qobject_cast<QPushButton*>(forma.focusWidget());
+        if (start && !start->isDefault()) start = nullptr;
+        SendKey(forma.focusWidget(), Qt::Key_Return);
+      });
+    };
+    QPushButton* start = nullptr;
+    enter(start);
+    EXPECT_EQ(plat::PytajWFormie(&forma, &etykieta, "Zaokrąglić?", "", nie), plat::mrNo);
+    EXPECT_EQ(start, nie);
+    enter(start);
+    EXPECT_EQ(plat::PytajWFormie(&forma, &etykieta, "Dalej?", ""), plat::mrYes);
+    EXPECT_EQ(start, tak);
+  }
+}
+
 // The button rows of the small forms: the widgets in order between two stretches.
 TEST(RzadSrodkiem, WidgetsBetweenTwoStretches) {
   QWidget w;

@@ -210,6 +210,11 @@ TEST(Pytania, PortAnswersThroughTheForms)
     EXPECT_EQ(tnk.Pytanie->text(), "Zmieniono?");
     QTimer::singleShot(0, [&] { tn.close(); });
     EXPECT_EQ(port.AskYesNo("Nadpisać?", ""), plat::mrCancel);
+    // a question that rounds what was typed opens on "Nie": Enter answers no
+    QTimer::singleShot(0, [&] { Klawisz(tn.focusWidget(), Qt::Key_Return); });
+    EXPECT_EQ(port.AskYesNoDefaultNo("Zaokrąglić?", ""), plat::mrNo);
+    QTimer::singleShot(0, [&] { Klawisz(tn.focusWidget(), Qt::Key_Return); });
+    EXPECT_EQ(port.AskYesNo("Nadpisać?", ""), plat::mrYes);
 }
 
 TEST(OknoOProgramie, DateOnShow)

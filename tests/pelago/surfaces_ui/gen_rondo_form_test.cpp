@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -206,7 +205,8 @@ TEST_F(FormaRonda, PreviewOnTheOverlayAndTheMeshFromTheButton) {
 // The entries on the ring: a new roundabout's entries spread evenly over every count (five at
 // 0, 72, 144, 216, 288 degrees, never the fifth on the first); an edited one keeps its entries
 // and puts an added one that would lie on another into the middle of the widest gap; after any
-// change of the radius each entry's axis point lies on the outer ring at its angle in [0, 360).
+// change of the radius or a direction typed past a full turn each entry's axis point lies on the
+// outer ring at its angle in [0, 360).
 TEST_F(FormaRonda, EntriesLieOnTheRingWithoutTwoInOnePlace) {
   auto katy = [&](int n) {
     std::vector<double> k;
@@ -246,6 +246,8 @@ TEST_F(FormaRonda, EntriesLieOnTheRingWithoutTwoInOnePlace) {
   const Edycja edycje[] = {
       {"promień +", [&] { f_->B_Rz_Plus->click(); }},
       {"promień wpisany", [&] { f_->E_Rz->setText("31,5"); }},
+      {"kierunek za pełnym obrotem", [&] { f_->SG->SetCells(1, 2, "460"); }},
+      {"kierunek ujemny", [&] { f_->SG->SetCells(1, 3, "-90"); }},
   };
   for (const Edycja& e : edycje) {
     SCOPED_TRACE(e.opis);
@@ -265,60 +267,70 @@ TEST_F(FormaRonda, EntriesLieOnTheRingWithoutTwoInOnePlace) {
     }
   }
   EXPECT_NEAR(RondoEdytowane.Kat[1], 100 * M_PI / 180, 1e-6);
-  EXPECT_NEAR(RondoEdytowane.Kat[2], 200 * M_PI / 180, 1e-6);
+  EXPECT_NEAR(RondoEdytowane.Kat[2], 270 * M_PI / 180, 1e-6);
 }
 
-// A direction typed past the ring (beyond a full turn, or below 0) was brought round it without
-// a word, the entries out of their order. It is refused by every button that reads the form,
-// naming the entry: the form stays open with what was typed, nothing is stored, previewed or
-// meshed. A direction on the ring comes back as typed; a full turn is the ring's start.
-TEST_F(FormaRonda, ADirectionPastTheRingIsRefused) {
+// An entry's direction is any angle in degrees, taken as typed: 460 and -90 are the directions
+// 100 and 270, with no word, by every button that reads the form. The arm lies where the angle
+// points - its axis on the outer ring at the centre plus Rz (cos, sin) of it, its end Rz + l
+// out - and the roundabout is the one typed with 100 and 270. A direction on the ring comes back
+// as typed (to the file's four decimals of a radian); a full turn is the ring's start.
+TEST_F(FormaRonda, ADirectionIsAnyAngleTakenAsTyped) {
   plat::ScriptedQuestionPort port;
   plat::QuestionPortGuard guard(port);
   const double cx = 7500123.0 - DaneUstawieniaTrasy.PrzesX2, cy = 5800456.0 - DaneUstawieniaTrasy.PrzesY2;
-  f_->NoweRondo(cx, cy);
-  f_->Wprowadz->click();
-  ASSERT_EQ(ListaRond.Ilosc, 1);
-  const TRondo zapisane = ListaRond[0];
+  auto rondo = [&](const char* drugi, const char* trzeci, std::initializer_list<QPushButton*> przyciski) {
+    f_->NoweRondo(cx, cy);
+    f_->SG->SetCells(1, 2, drugi);
+    f_->SG->SetCells(1, 3, trzeci);
+    f_->SG->SetCells(3, 2, "11,5");  // l of the second arm
+    for (QPushButton* b : przyciski) b->click();
+    EXPECT_FALSE(f_->isVisible());
+    return ListaRond[ListaRond.Ilosc - 1];
+  };
+  const TRondo wpisane = rondo("460", "-90,0", {f_->B_Podglad, f_->B_ObliczTroj, f_->Wprowadz});
+  const TRondo naObwodzie = rondo("100", "270", {f_->Wprowadz});
+  ASSERT_EQ(ListaRond.Ilosc, 2);
+  EXPECT_TRUE(port.Messages().empty());
+  struct Ramie {
+    size_t nr;
+    double stopnie;  // as typed
+    double l;
+  };
+  for (const Ramie& a : {Ramie{1, 460.0, 11.5}, Ramie{2, -90.0, 7.0}}) {
+    SCOPED_TRACE(a.stopnie);
+    const double k = a.stopnie * M_PI / 180.0, Rz = wpisane.Rz;
+    EXPECT_NEAR(wpisane.OsPierscien[a.nr].X, cx + Rz * std::cos(k), 1e-3);
+    EXPECT_NEAR(wpisane.OsPierscien[a.nr].Y, cy + Rz * std::sin(k), 1e-3);
+    EXPECT_NEAR(wpisane.OsKoniec[a.nr].X, cx + (Rz + a.l) * std::cos(k), 1e-3);
+    EXPECT_NEAR(wpisane.OsKoniec[a.nr].Y, cy + (Rz + a.l) * std::sin(k), 1e-3);
+    EXPECT_GE(wpisane.Kat[a.nr], 0.0f);
+    EXPECT_LT(wpisane.Kat[a.nr], 2 * M_PI);
+  }
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(wpisane.Kat[i], naObwodzie.Kat[i], 1e-6);
+    EXPECT_NEAR(wpisane.KatL[i], naObwodzie.KatL[i], 1e-6);
+    EXPECT_NEAR(wpisane.KatP[i], naObwodzie.KatP[i], 1e-6);
+    for (auto p : {&TRondo::OsPierscien, &TRondo::OsKoniec, &TRondo::KrawL, &TRondo::KrawP, &TRondo::KoniecL,
+                   &TRondo::KoniecP}) {
+      EXPECT_NEAR((wpisane.*p)[i].X, (naObwodzie.*p)[i].X, 1e-6);
+      EXPECT_NEAR((wpisane.*p)[i].Y, (naObwodzie.*p)[i].Y, 1e-6);
+    }
+  }
+  // on the ring: stored as typed, and shown so again
   std::string m;
   f_->EdytujRondo(0, m);
-  struct Przypadek {
-    int wiersz;
-    const char* tekst;
-  };
-  for (const Przypadek& p : {Przypadek{2, "460"}, Przypadek{3, "-90"}, Przypadek{4, "360,01"}, Przypadek{1, "1e300"}}) {
-    SCOPED_TRACE(p.tekst);
-    f_->SG->SetCells(1, p.wiersz, p.tekst);
-    const std::string odmowa = "Wlot nr " + std::to_string(p.wiersz) + ": kąt [st] \"" + p.tekst +
-                               "\" leży poza obwodem ronda. Wpisz kąt [st] od 0 do 360,00.";
-    const TRondo przed = RondoEdytowane;
-    const int32_t trojkaty = WspP.IloscTrojkatow;
-    for (QPushButton* b : {f_->B_Podglad, f_->B_ObliczTroj, f_->Wprowadz, f_->B_Rz_Plus}) {
-      const size_t ile = port.Messages().size();
-      b->click();
-      ASSERT_EQ(port.Messages().size(), ile + 1) << b->text().toStdString();
-      EXPECT_EQ(port.Messages().back(), odmowa);
-    }
-    EXPECT_TRUE(f_->isVisible());
-    EXPECT_EQ(f_->SG->Cells(1, p.wiersz), p.tekst);
-    EXPECT_EQ(std::memcmp(&RondoEdytowane.Kat, &przed.Kat, sizeof przed.Kat), 0);
-    EXPECT_EQ(WspP.IloscTrojkatow, trojkaty);
-    ASSERT_EQ(ListaRond.Ilosc, 1);
-    EXPECT_EQ(std::memcmp(&ListaRond[0].Kat, &zapisane.Kat, sizeof zapisane.Kat), 0);
-    f_->SG->SetCells(1, p.wiersz, Funkcje.LiczbaNaTekst(zapisane.Kat[static_cast<size_t>(p.wiersz - 1)] * 180 / M_PI));
-  }
-  // on the ring: stored as typed (to the file's four decimals of a radian), and shown so again
   f_->SG->SetCells(1, 2, "300,5");
   f_->SG->SetCells(1, 4, "360");
   f_->Wprowadz->click();
-  EXPECT_FALSE(f_->isVisible());
-  ASSERT_EQ(ListaRond.Ilosc, 1);
   EXPECT_NEAR(ListaRond[0].Kat[1], 300.5 * M_PI / 180, 0.5e-4);
   EXPECT_EQ(ListaRond[0].Kat[3], 0.0f);
-  EXPECT_EQ(port.Messages().size(), 16u);  // the refusals above, and no other
   f_->EdytujRondo(0, m);
   EXPECT_EQ(f_->SG->Cells(1, 2), "300,50");
   EXPECT_EQ(f_->SG->Cells(1, 4), "0,00");
+  EXPECT_EQ(f_->SG->Cells(1, 3), "270,00");
+  EXPECT_TRUE(port.Messages().empty());
 }
 
 // The entry count typed beyond 3..5 showed "8" while five entries were made: when the typing ends

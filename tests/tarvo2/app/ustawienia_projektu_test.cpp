@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "common/platform/dialogs.h"
+#include "tarvo2/app/dialogi.h"
 #include "tarvo2/app/formularze.h"
 #include "tarvo2/app/polaczenia.h"
 #include "tarvo2/app/ustawienia_projektu.h"
@@ -36,6 +38,16 @@ protected:
     {
         ZwolnijFormularze();
         FolderProgramuTest::TearDown();
+    }
+    // A project of three decimals with a route of two vertices in survey coordinates that use them.
+    static void TrasaTrzechMiejsc()
+    {
+        wlNiw.Dokladnosc = 3;
+        FormatRzednych = projekt::FormatDokladnosci(3);
+        ZalomyDane.assign(2, TZalomDane{});
+        ZalomyDane[0].WspY = 7512345.678, ZalomyDane[0].WspX = 5804321.891;
+        ZalomyDane[1].WspY = 7512645.123, ZalomyDane[1].WspX = 5804502.456;
+        OblTrasa.ObliczTrase();
     }
     // Runs f on the dialog opened from the menu.
     void Dialog(const std::function<void(TfUProjektu&)>& f)
@@ -130,12 +142,7 @@ TEST_F(UstawieniaProjektuTest, NameAndDescriptionKeepToWhatTheFileHolds)
 // decimals round nothing and are not asked about.
 TEST_F(UstawieniaProjektuTest, FewerDecimalsRoundWhatTheFileHoldsWhenTheDesignerAgrees)
 {
-    wlNiw.Dokladnosc = 3;
-    FormatRzednych = projekt::FormatDokladnosci(3);
-    ZalomyDane.assign(2, TZalomDane{});
-    ZalomyDane[0].WspY = 7512345.678, ZalomyDane[0].WspX = 5804321.891;
-    ZalomyDane[1].WspY = 7512645.123, ZalomyDane[1].WspX = 5804502.456;
-    OblTrasa.ObliczTrase();
+    TrasaTrzechMiejsc();
     ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
     EXPECT_EQ(ZalomyDane[0].WspY, 7512345.678);
     DanePrzekroju p;
@@ -158,6 +165,7 @@ TEST_F(UstawieniaProjektuTest, FewerDecimalsRoundWhatTheFileHoldsWhenTheDesigner
     ASSERT_EQ(port_->Asked().size(), pytaniaPrzed + 1);
     EXPECT_EQ(port_->Asked().back().text,
               "Zmiana dokładności zaokrągli dane projektu do 2 miejsc po przecinku. Kontynuować?");
+    EXPECT_TRUE(port_->Asked().back().defaultNo);
     EXPECT_EQ(NazwaProjektu, "Obwodnica");  // the other settings are taken
     EXPECT_EQ(wlNiw.Dokladnosc, 3);
     EXPECT_EQ(FormatRzednych, projekt::FormatDokladnosci(3));
@@ -258,6 +266,51 @@ TEST_F(UstawieniaProjektuTest, RemovingTheUnderlayEmptiesBothTables)
     EXPECT_TRUE(LiniePodkladu.empty());
     EXPECT_TRUE(LukiPodkladu.empty());
     EXPECT_FALSE(a->isEnabled());
+}
+
+// The question before fewer decimals round the project's data, asked in the program's own
+// form, opens on "Nie": Enter keeps the decimals and every typed number; only "Tak" rounds. A
+// question of another kind still opens on "Tak".
+TEST_F(UstawieniaProjektuTest, EnterInTheRoundingQuestionKeepsTheDecimals)
+{
+    PortPytanTarvo pytania(PytanieTakNie, PytanieTakNieKasuj);
+    plat::QuestionPortGuard g(pytania);
+    TrasaTrzechMiejsc();
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    // answers the question as the designer does, noting where it opened
+    auto jeden = [this](const std::function<void()>& odpowiedz, bool& naNie) {
+        Dialog([&](TfUProjektu& d) {
+            d.CB_Dokl->setCurrentText(QStringLiteral("0,0"));
+            QTimer::singleShot(0, [&] {
+                ASSERT_EQ(QApplication::activeModalWidget(), PytanieTakNie);
+                naNie = PytanieTakNie->focusWidget() == PytanieTakNie->B_Nie &&
+                        PytanieTakNie->B_Nie->isDefault() && !PytanieTakNie->B_Tak->isDefault();
+                odpowiedz();
+            });
+            d.B_Zamknij->click();
+        });
+    };
+    bool naNie = false;
+    jeden([] { test::Klawisz(PytanieTakNie->focusWidget(), Qt::Key_Return); }, naNie);
+    EXPECT_TRUE(naNie);
+    EXPECT_EQ(PytanieTakNie->Pytanie->text().toStdString(),
+              "Zmiana dokładności zaokrągli dane projektu do 1 miejsca po przecinku. Kontynuować?");
+    EXPECT_EQ(wlNiw.Dokladnosc, 3);
+    EXPECT_EQ(ZalomyDane[0].WspY, 7512345.678);
+    // Enter on the form itself, not on a button, answers the same
+    jeden([] { test::Klawisz(PytanieTakNie, Qt::Key_Return); }, naNie);
+    EXPECT_EQ(wlNiw.Dokladnosc, 3);
+    jeden([] { PytanieTakNie->B_Tak->click(); }, naNie);
+    EXPECT_EQ(wlNiw.Dokladnosc, 1);
+    EXPECT_EQ(ZalomyDane[0].WspY, 7512345.7);
+    // another question opens on "Tak" again, Enter answering yes
+    bool naTak = false;
+    QTimer::singleShot(0, [&] {
+        naTak = PytanieTakNie->focusWidget() == PytanieTakNie->B_Tak && PytanieTakNie->B_Tak->isDefault();
+        test::Klawisz(PytanieTakNie->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(plat::Questions().AskYesNo("Usunąć?", ""), plat::mrYes);
+    EXPECT_TRUE(naTak);
 }
 
 }  // namespace

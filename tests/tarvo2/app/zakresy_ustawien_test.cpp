@@ -218,8 +218,8 @@ TEST_F(ZakresyUstawienTest, EveryEditOfEveryDialogReopensAsSavedAndWithinTheFile
 }
 
 // Fields of each dialog typed through their edit, saved and reopened: the value each keeps. A
-// sheet margin or a scale beyond the file's limit, or a margin that is no number, is refused with
-// a message naming the field: the field keeps the value it had.
+// sheet margin or a scale beyond the file's limit is refused with a message naming the field: the
+// field keeps the value it had. A margin that is no number is 0, without a word.
 TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame)
 {
     enum { kDrukN, kArkuszPP, kOpcjeN, kOpcjePP, kOpcjeT };
@@ -241,8 +241,7 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
         {kDrukN, "E_DxZakladDruk", "3,4e38", [] { return wlNiw.MarginesArkusza; }, kZachowana,
          "Nieprawidłowe dane! Margines lewy [cm]: 3,4e38 - dopuszczalny zakres od -100000000 do "
          "100000000."},
-        {kDrukN, "E_DxZakladDruk", "abc", [] { return wlNiw.MarginesArkusza; }, kZachowana,
-         "Nieprawidłowe dane! Margines lewy [cm]: \"abc\" nie jest liczbą."},
+        {kDrukN, "E_DxZakladDruk", "abc", [] { return wlNiw.MarginesArkusza; }, 0.0},
         {kDrukN, "E_DxZakladDruk", "-2", [] { return wlNiw.MarginesArkusza; }, 0.0},
         // cross-section sheet: margins as magnitudes, the sheet's default size, the first number
         {kArkuszPP, "E_MTop", "-100000000", [] { return wlPPWidok.MTop; }, 1e8},
@@ -250,8 +249,7 @@ TEST_F(ZakresyUstawienTest, TypedValuesAreTakenOrKeptWithinRangeAndReopenTheSame
          "Nieprawidłowe dane! Odstęp dy [cm]: 1e39 - dopuszczalny zakres"},
         {kArkuszPP, "E_MLef", "1e9", [] { return wlPPWidok.MLef; }, kZachowana,
          "Nieprawidłowe dane! Margines lewy [cm]: 1e9 - dopuszczalny zakres"},
-        {kArkuszPP, "E_MBot", "x2", [] { return wlPPWidok.MBot; }, kZachowana,
-         "Nieprawidłowe dane! Margines dolny [cm]: \"x2\" nie jest liczbą."},
+        {kArkuszPP, "E_MBot", "x2", [] { return wlPPWidok.MBot; }, 0.0},
         {kArkuszPP, "E_MRht", "-2", [] { return wlPPWidok.MRht; }, 2.0},
         {kArkuszPP, "E_BArkusz", "100000000", [] { return WidokPP.BArkusz; }, 1e8},
         {kArkuszPP, "E_BArkusz", "1e39", [] { return WidokPP.BArkusz; }, 21.0},

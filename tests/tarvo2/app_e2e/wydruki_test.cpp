@@ -98,7 +98,7 @@ protected:
         };
     }
     // A sheet settings dialog D, opened on page `strona` by the action `akcja` and closed with
-    // "Zatwierdź" after `ustaw` (the label of the printer's page is kept in `etykieta_`).
+    // "Zatwierdź" after `ustaw` (the label of the sheet the printer gives is kept in `etykieta_`).
     template <class D>
     void Arkusze(int strona, const char* akcja, const std::function<void(D&)>& ustaw)
     {
@@ -197,7 +197,7 @@ TEST_F(Wydruki, NewProjectPrintsItsSheetsWholeOnPdfPagesOfTheirSize)
     DrogaSiedmioMetrowa();
     DrukujDoPdf();
     ArkuszePrzekrojow();
-    EXPECT_EQ(etykieta_, "Brak drukarki, przyjmuję h = 29,70; b = 21,00");
+    EXPECT_EQ(etykieta_, "Brak drukarki, przyjmuję A4 poziomo: h = 21,00; b = 29,70");
     EXPECT_NEAR(WidokPP.SzerokoscArkusza, 29.7, 0.01);
     EXPECT_NEAR(WidokPP.WysokoscArkusza, 21.0, 0.01);
     for (const DanePrzekroju& s : TabelaPP)
@@ -258,8 +258,8 @@ TEST_F(Wydruki, PdfFileIsProposedBesideTheProject)
 
 // A new road whose sections take 30 m of terrain to either side: at 1:100 each is 65 cm wide with
 // its table, more than any page of A4. Without a printer the sheet is the smallest A size that
-// holds them, A1 across; the pane says so and names no section, and every section prints whole
-// on the PDF file's pages of that size.
+// holds them, A1 across; the label and the pane say so, the pane names no section, and every
+// section prints whole on the PDF file's pages of that size.
 TEST_F(Wydruki, WideSectionsPrintWholeOnTheSmallestASheetThatHoldsThem)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
@@ -268,7 +268,7 @@ TEST_F(Wydruki, WideSectionsPrintWholeOnTheSmallestASheetThatHoldsThem)
     DrogaSiedmioMetrowa(30.0);
     DrukujDoPdf();
     ArkuszePrzekrojow();
-    EXPECT_EQ(etykieta_, "Brak drukarki, przyjmuję h = 29,70; b = 21,00");
+    EXPECT_EQ(etykieta_, "Brak drukarki, przyjmuję A1 poziomo: h = 59,40; b = 84,10");
     for (const DanePrzekroju& s : TabelaPP)
         EXPECT_NEAR(s.ArkuszMaxX - s.ArkuszMinX, 60.0 + 4.0 + 0.5 + 0.5, 0.01) << s.Pikietaz;
     EXPECT_NEAR(WidokPP.SzerokoscArkusza, 84.1, 1e-4);
@@ -328,7 +328,7 @@ TEST_F(Wydruki, PaperOfThePrinterSetUpIsThePageTheSheetDialogsShowAndUse)
     EXPECT_NEAR(WidokN.ArkuszSzerokosc, 42.0, 0.01);
     EXPECT_EQ(WidokN.LiczbaArkuszyN, static_cast<int32_t>(125.0 / 42.0) + 1);
     ArkuszePrzekrojow();
-    EXPECT_EQ(etykieta_, "Brak drukarki, przyjmuję h = 29,70; b = 42,00");
+    EXPECT_EQ(etykieta_, "Brak drukarki, przyjmuję A3 poziomo: h = 29,70; b = 42,00");
     EXPECT_NEAR(WidokPP.SzerokoscArkusza, 42.0, 0.01);
 }
 

@@ -196,11 +196,11 @@ TEST_F(OperacjeTest, ReversalAtTheLastStationKeepsAscendingOrder) {
   EXPECT_LT(TabelaPP[0].Pikietaz, TabelaPP[1].Pikietaz);
 }
 
-// The command "ODW" turns the project about the route's end where there is a route: the route
-// starts at 0 again and ends at its length, and the sections keep within it - also where the
-// profile's end, held in the project's one decimal, lies a few centimetres beyond the route's
-// end. The profile then runs from that little before the route's start to its end. Without a
-// route the profile's end is the length.
+// The command "ODW" turns the project about the route's end where the profile's end is the
+// route's end held in the project's one decimal, a few centimetres beyond it: the route starts
+// at 0 again and ends at its length, and the sections keep within it. The profile then runs from
+// that little before the route's start to its end. Without a route the profile's end is the
+// length.
 TEST_F(OperacjeTest, ReversalCommandTurnsAboutTheRoutesEnd) {
   wlNiw.Dokladnosc = 1;
   FormatRzednych = "#############0.0";
@@ -214,6 +214,7 @@ TEST_F(OperacjeTest, ReversalCommandTurnsAboutTheRoutesEnd) {
   ASSERT_GT(Lr, 3000.0);
   const double koniec = std::ceil(Lr * 10.0) / 10.0;  // the end as one decimal holds it
   ASSERT_GT(koniec, Lr);
+  ASSERT_LE(koniec - Lr, 0.05);  // within half a unit of the file's last decimal
   Niweleta({{0, 100, 0}, {1800, 104, 0}, {koniec, 101, 0}});
   Teren({{0, 99}, {koniec, 100}});
   const std::vector<double> stacje = {0, 1000, 2000, 3000, Lr};
@@ -246,6 +247,90 @@ TEST_F(OperacjeTest, ReversalCommandTurnsAboutTheRoutesEnd) {
   EXPECT_EQ(Wykonaj("ODW"), "Obwróć Pik = " + txt::FormatFloat("###########0.00", profil));
   EXPECT_EQ(TekstNaLiczbeNiw(WierszeNiwelety.front().Pik), 0.0);
   EXPECT_NEAR(TabelaPP.back().Pikietaz, profil - pierwszy, 1e-3);
+}
+
+// "ODW" turns the project about the profile's end, also where a route runs on beyond it: a
+// profile ending at 700 on a route of 891,20 m puts every station s at 700 - s. Only a profile's
+// end that is the route's end as the file's decimals hold it - no farther from it than half a
+// unit of the last decimal - is taken for the route's end: 0,05 past it (or short of it) at one
+// decimal, but not 0,05 or 0,01 past it at two, nor 0,1 past it at one.
+TEST_F(OperacjeTest, ReversalCommandTurnsAboutTheProfilesEndUnlessItIsTheRoutesEndAsTheFileHolds) {
+  struct Przypadek {
+    int miejsca;      // the project's decimals
+    float poczatek;   // the route's start (a straight line of 891 m, 3:4 north-east, follows)
+    double profil;    // the profile's end
+    double os;        // the chainage turned about
+    const char* wynik;
+  };
+  const Przypadek przypadki[] = {
+      {2, 0.2f, 700.0, 700.0, "Obwróć Pik = 700,00"},
+      {1, 0.25f, 891.3, 891.25, "Obwróć Pik = 891,25"},
+      {1, 0.25f, 891.2, 891.25, "Obwróć Pik = 891,25"},
+      {2, 0.25f, 891.3, 891.3, "Obwróć Pik = 891,30"},
+      {2, 0.2f, 891.21, 891.21, "Obwróć Pik = 891,21"},
+      {1, 0.2f, 891.3, 891.3, "Obwróć Pik = 891,30"},
+  };
+  const double E = 7512345.5, N = 5804321.2;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << p.miejsca << " miejsc, poczatek " << p.poczatek << ", profil " << p.profil);
+    wlNiw.Dokladnosc = p.miejsca;
+    FormatRzednych = "#############0." + std::string(static_cast<size_t>(p.miejsca), '0');
+    ZalomyDane = {Zalom(E, N), Zalom(E + 534.6, N + 712.8)};
+    DaneUstawieniaTrasy.PikPoczatkowy = p.poczatek;
+    OblTrasa.ObliczTrase();
+    ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+    const double Lr = DaneUstawieniaTrasy.PikKoncowy;
+    ASSERT_NEAR(Lr, p.poczatek + 891.0, 1e-4);
+    Niweleta({{0, 100, 0}, {350, 104, 0}, {p.profil, 101, 0}});
+    ASSERT_NEAR(wlNiw.PikKoncowy, p.profil, 1e-9);
+    Teren({{0, 99}, {p.profil, 100}});
+    const std::vector<double> stacje = {p.poczatek, 100, 650, std::min(Lr, p.profil)};
+    TabelaPP.assign(stacje.size(), DanePrzekroju{});
+    for (size_t i = 0; i < stacje.size(); ++i) TabelaPP[i].Pikietaz = stacje[i];
+    NrBiezacegoPP = 0;
+
+    EXPECT_EQ(Wykonaj("ODW"), p.wynik);
+    ASSERT_EQ(TabelaPP.size(), stacje.size());
+    for (size_t i = 0; i < stacje.size(); ++i)
+      EXPECT_NEAR(TabelaPP[i].Pikietaz, p.os - stacje[stacje.size() - 1 - i], 1e-4) << i;
+    EXPECT_NEAR(DaneUstawieniaTrasy.PikPoczatkowy, p.os - Lr, 0.006);
+    EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, p.os - p.poczatek, 0.006);
+    ASSERT_EQ(WierszeNiwelety.size(), 3u);
+    EXPECT_NEAR(TekstNaLiczbeNiw(WierszeNiwelety[1].Pik), p.os - 350, 0.051);
+  }
+}
+
+// The same on a curved route whose end falls between the file's hundredths: a profile ending at
+// the route's end as two decimals hold it, a few millimetres from it, turns about the route's
+// end, so that the section at the route's end comes to 0; one hundredth farther it turns about
+// its own end.
+TEST_F(OperacjeTest, ReversalCommandTakesAProfileEndHeldInTheFilesDecimalsForTheRoutesEnd) {
+  const double E = 7512345.67, N = 5804321.12;
+  ZalomyDane = {Zalom(E, N), Zalom(E + 400.31, N + 300.72, 250), Zalom(E + 650.93, N + 820.44)};
+  DaneUstawieniaTrasy.PikPoczatkowy = 0;
+  OblTrasa.ObliczTrase();
+  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
+  const double Lr = DaneUstawieniaTrasy.PikKoncowy;
+  const double trzymany = std::round(Lr * 100.0) / 100.0;
+  ASSERT_GE(std::fabs(trzymany - Lr), 0.001);  // a few millimetres off
+  for (const double dalej : {0.0, 0.01, -0.01}) {
+    SCOPED_TRACE(dalej);
+    ZalomyDane = {Zalom(E, N), Zalom(E + 400.31, N + 300.72, 250), Zalom(E + 650.93, N + 820.44)};
+    DaneUstawieniaTrasy.PikPoczatkowy = 0;
+    OblTrasa.ObliczTrase();
+    const double profil = trzymany + dalej;
+    Niweleta({{0, 100, 0}, {500, 104, 0}, {profil, 101, 0}});
+    Teren({{0, 99}, {profil, 100}});
+    TabelaPP.assign(2, DanePrzekroju{});
+    TabelaPP[0].Pikietaz = 20;
+    TabelaPP[1].Pikietaz = Lr;
+    NrBiezacegoPP = 0;
+    const double os = dalej == 0.0 ? Lr : profil;
+    EXPECT_EQ(Wykonaj("ODW"), "Obwróć Pik = " + txt::FormatFloat("###########0.00", os));
+    EXPECT_NEAR(TabelaPP[0].Pikietaz, os - Lr, 1e-4);
+    EXPECT_NEAR(TabelaPP[1].Pikietaz, os - 20, 1e-4);
+    if (dalej == 0.0) EXPECT_GE(TabelaPP[0].Pikietaz, 0.0);
+  }
 }
 
 // ODW on a route of kilometres in survey coordinates with a clothoid curve and a plain arc, the

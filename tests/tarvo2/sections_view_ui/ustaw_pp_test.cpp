@@ -44,11 +44,13 @@ TEST_F(UstawPPForma, ControlsEditTheSheetStateAndOkLaysTheSectionsOut) {
   plat::ScriptedQuestionPort port;
   plat::QuestionPortGuard g(port);
   wlPPWidok.MLef = 0.7f;
+  wlPPWidok.MRht = 0.9f;
   f.show();
   EXPECT_EQ(f.E_BArkusz->text().toStdString(), "21,00");
   EXPECT_EQ(f.E_MLef->text().toStdString(), "0,70");
   f.E_MTop->setText("1,5");
-  f.E_MLef->setText("abc");  // not a number: the margin keeps its value, and says so
+  f.E_MLef->setText("abc");  // not a number: 0, without a word
+  f.E_MRht->setText("1e9");  // beyond the file's limit: the margin keeps its value, and says so
   f.RB_RecznieArkusz->setChecked(true);
   f.E_BArkusz->setText("30");
   f.E_HArkusz->setText("20");
@@ -64,10 +66,12 @@ TEST_F(UstawPPForma, ControlsEditTheSheetStateAndOkLaysTheSectionsOut) {
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(f.result(), QDialog::Accepted);
   EXPECT_FLOAT_EQ(wlPPWidok.MTop, 1.5f);
-  EXPECT_EQ(f.E_MLef->text().toStdString(), "0,70");
-  EXPECT_FLOAT_EQ(wlPPWidok.MLef, 0.7f);
-  EXPECT_EQ(port.Messages(),
-            std::vector<std::string>{"Nieprawidłowe dane! Margines lewy [cm]: \"abc\" nie jest liczbą."});
+  EXPECT_EQ(f.E_MLef->text().toStdString(), "0");
+  EXPECT_FLOAT_EQ(wlPPWidok.MLef, 0.0f);
+  EXPECT_EQ(f.E_MRht->text().toStdString(), "0,90");
+  EXPECT_FLOAT_EQ(wlPPWidok.MRht, 0.9f);
+  EXPECT_EQ(port.Messages(), std::vector<std::string>{"Nieprawidłowe dane! Margines prawy [cm]: 1e9 - dopuszczalny "
+                                                      "zakres od -100000000 do 100000000."});
   EXPECT_EQ(WidokPP.rArkuszUser, 1);
   EXPECT_FLOAT_EQ(WidokPP.BArkusz, 30.0f);
   EXPECT_FLOAT_EQ(WidokPP.HArkusz, 20.0f);
@@ -143,6 +147,43 @@ TEST_F(UstawPPForma, OkTellsTheSectionsThatPassTheSheet) {
   f.RB_JedenPrzek->setChecked(true);
   f.Powrot->click();
   EXPECT_EQ(pane, (std::vector<std::string>{"Przekrój 0+120,00 wychodzi poza arkusz o 40 mm"}));
+}
+
+// Without a printer the label of the automatic sheet names the sheet the layout will take - the
+// PDF file's A4 page, or the A size the widest section needs with the margins as typed - and the
+// layout takes that sheet. Sections at 1:100 are 4 + 0.5 + width + 0.5 cm wide with their table.
+TEST_F(UstawPPForma, WithoutAPrinterTheLabelNamesTheSheetTheLayoutTakes) {
+  DodajSekcje(100, 6, 8, {{-5, 102}, {5, 103}}, {});
+  TfUstawPP f;
+  f.Drukarka = [] { return plat::FallbackPrinterMetrics(); };
+  struct Krok {
+    const char* opis;
+    std::function<void()> przed, po;  // before the dialog opens, and typed in it
+    const char* etykieta;
+    double W, H;
+  };
+  const Krok kroki[] = {
+      {"przekrój 15 cm", [] {}, [] {}, "Brak drukarki, przyjmuję A4 pionowo: h = 29,70; b = 21,00", 21.0, 29.7},
+      {"przekrój 65 cm", [] { DodajSekcje(120, 6, 8, {{-30, 102}, {30, 103}}, {}); }, [] {},
+       "Brak drukarki, przyjmuję A1 poziomo: h = 59,40; b = 84,10", 84.1, 59.4},
+      {"margines lewy 20 cm", [] {},
+       [&] {
+         f.E_MLef->setText("20");
+         emit f.E_MLef->textEdited(f.E_MLef->text());
+       },
+       "Brak drukarki, przyjmuję A0 poziomo: h = 84,10; b = 118,90", 118.9, 84.1},
+  };
+  for (const Krok& k : kroki) {
+    SCOPED_TRACE(k.opis);
+    wlPPWidok.MTop = wlPPWidok.MBot = wlPPWidok.MLef = wlPPWidok.MRht = 0.0f;
+    k.przed();
+    f.show();
+    k.po();
+    EXPECT_EQ(f.L_OpisArkuszAUTO->text().toStdString(), k.etykieta);
+    f.Powrot->click();
+    EXPECT_NEAR(WidokPP.BArkuszDrukarki, k.W, 1e-4);
+    EXPECT_NEAR(WidokPP.HArkuszDrukarki, k.H, 1e-4);
+  }
 }
 
 int32_t StronyPdf(const std::string& plik) {
