@@ -14,6 +14,7 @@
 
 #include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/files/model_plik.h"
 #include "tests/pelago/files/pomoc_plikow.h"
@@ -186,6 +187,93 @@ TEST_F(Liczniki, KazdyLicznikPelnegoModeluZmienionyOdrzucony) {
   const std::string p = Sciezka("pelny.mtp");
   ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
   SprawdzLiczniki(Bajty(p), 43);
+}
+
+// Every user's text field of the model set to k, where the text fits the field.
+void TekstyJakZnacznik(const std::string& k) {
+  auto ustaw = [&k](std::string& pole, size_t maks) {
+    if (txt::Length(k) <= maks) pole = k;
+  };
+  for (TZbiorNMT* z : {&TEREN, &WspP, &WspW})
+    for (auto& p : z->Punkty.Wlasny())
+      if (txt::Length(k) <= 20) p.Opis = k;
+  for (DaneUstawieniaWyswietlaniaNMT* u : {&wlT, &wlP}) {
+    ustaw(u->WarstwiceTypy, 25);
+    ustaw(u->TypDomyslny, 25);
+    ustaw(u->PlikZrodlowy, 4096);
+  }
+  for (auto& z : ZalomyDane) ustaw(z.Opis, 15);
+  for (auto& w : MapaWarstwy) ustaw(w.Nazwa, 255);
+  for (auto& g : GenSiatki) ustaw(g.Nazwa, 20);
+  for (auto& g : GenLinie) {
+    ustaw(g.Nazwa, 20);
+    ustaw(g.PolowkaL, 80);
+    ustaw(g.PolowkaP, 80);
+    ustaw(g.Tekst, 255);
+  }
+  for (auto& g : GenLuki) ustaw(g.Nazwa, 20);
+  for (auto& g : GenCentra) ustaw(g.Nazwa, 20);
+  for (auto& r : Ronda) {
+    ustaw(r.Ozn, 20);
+    ustaw(r.Opis, 20);
+  }
+  for (auto& r : RondaW) {
+    ustaw(r.Ozn, 20);
+    ustaw(r.Opis, 20);
+  }
+  for (auto& r : RzedneGlowne) ustaw(r.Nazwa, 255);
+  for (auto& p : PktDom) ustaw(p.Opis, 20);
+  for (auto& p : PktWsp) ustaw(p.Opis, 20);
+  for (auto& n : NiweletyXYRO) {
+    ustaw(n.Nazwa, 255);
+    for (auto& p : n.Punkty) ustaw(p.Opis, 100);
+  }
+  for (auto& n : NiweletyXY) ustaw(n.Nazwa, 255);
+  for (auto& d : Polowki) ustaw(d.Nazwa, 150);
+  for (auto& d : Pol_PROJ) ustaw(d.Nazwa, 150);
+  for (auto& p : PrzypisaniaL) ustaw(p.Nazwa, 255);
+  for (auto& p : PrzypisaniaP) ustaw(p.Nazwa, 255);
+  ustaw(wlGen.Tekst, 255);
+}
+
+// The lines the loader takes for the ends of lists are every tag and key its writer puts between
+// lists (as it writes them), and where a record may begin, a user's text that reads as one of
+// them begins the record: with every text field of a model with every section set in turn to
+// each of those lines, the model is saved and reopens into the same file.
+TEST_F(Liczniki, TekstJakZnacznikZapisanyOtwieraSieTakSamo) {
+  testy::PelnyModel(7512345.0, 5801234.0);
+  PisarzLinii w;
+  w.ZbierajZnaczniki();
+  ZapiszModel(w);
+  std::set<std::string> znaczniki = {"__________N12", std::string(30, '_') + "TRASA_2000"};
+  for (const std::string& z : w.Znaczniki()) {
+    // (a profile's key line begins a record of its list)
+    EXPECT_TRUE(ZnacznikModelu(z) || files::CzytnikLinii::JestKlucz(z, "N") ||
+                files::CzytnikLinii::JestKlucz(z, "D"))
+        << z;
+    znaczniki.insert(z);
+  }
+  ASSERT_GT(znaczniki.size(), 50u);
+  const std::string p = Sciezka("teksty.mtp");
+  std::string m;
+  // (the model as a file gives it)
+  ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  for (const std::string& z : znaczniki) {
+    TekstyJakZnacznik(z);
+    ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
+    const std::string zapis = Bajty(p);
+    ASSERT_TRUE(WczytajProjektNMT(p, m)) << z << ": " << m;
+    ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
+    const std::string ponownie = Bajty(p);
+    if (ponownie == zapis) continue;
+    std::vector<size_t> pa, pb;
+    const auto la = Linie(zapis, pa), lb = Linie(ponownie, pb);
+    size_t i = 0;
+    while (i < la.size() && i < lb.size() && la[i] == lb[i]) ++i;
+    ADD_FAILURE() << z << ": linia " << i + 1 << ": \"" << (i < la.size() ? la[i] : "") << "\" / \""
+                  << (i < lb.size() ? lb[i] : "") << "\"";
+  }
 }
 
 }  // namespace
