@@ -653,9 +653,10 @@ int32_t CzytnikLinii::CalkowitaWolno() {
 }
 
 void CzytnikLinii::Nastepne(std::string& a, std::string& b) const {
+  // (most lines ahead are ASCII: converted only where they are not)
   if (Zajrzyj(0, a)) {
-    a = txt::Cp1250ToUtf8(a);
-    if (Zajrzyj(1, b)) b = txt::Cp1250ToUtf8(b);
+    if (!Ascii(a)) a = txt::Cp1250ToUtf8(a);
+    if (Zajrzyj(1, b) && !Ascii(b)) b = txt::Cp1250ToUtf8(b);
   } else {
     b.clear();
   }

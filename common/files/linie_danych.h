@@ -348,7 +348,7 @@ class CzytnikLinii {
     if (!znacznik_) return;
     std::string a, b;
     Nastepne(a, b);
-    if (!a.empty() && znacznik_(a) && !rekord(a, std::string())) return;
+    if (!a.empty() && !ZaczynaLiczba(a) && znacznik_(a) && !rekord(a, std::string())) return;
     if (rekord(a, b)) BladMniejszyLicznik(l);
   }
   // The records of list l (max(l.N, 0) of them; l is taken as it is now, before the counts of
@@ -458,6 +458,10 @@ class CzytnikLinii {
   void SprawdzOdroczony() const;
   // The next two lines as UTF-8 ("" past the end of the file), not read.
   void Nastepne(std::string& a, std::string& b) const;
+  // A line that begins with a digit or a minus, which no marker does.
+  static bool ZaczynaLiczba(std::string_view s) {
+    return !s.empty() && ((s[0] >= '0' && s[0] <= '9') || s[0] == '-');
+  }
   // The next line begins with a digit or a minus (with p Punkt: and holds a ";").
   bool PoczatekLiczbowy(PoczatekLiczby p) const {
     if (kursor_ >= dane_.size()) return false;

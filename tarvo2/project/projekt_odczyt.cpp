@@ -202,8 +202,8 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("obiektów niwelety", 11);
   m.Obiekty.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  c.Rekordy(c.OstatniLicznik(), [](const std::string& a, const std::string&) { return C::JestKlucz(a, "ObN"); },
-            [&](int32_t i) {
+  auto klucz = [](const std::string& a, const std::string&) { return C::JestKlucz(a, "ObN"); };
+  c.Rekordy(c.OstatniLicznik(), klucz, [&](int32_t i) {
     auto& o = m.Obiekty[static_cast<size_t>(i)];
     c.Czytaj();
     o.Rodzaj = c.Znak();
@@ -257,9 +257,11 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p, bo
 }
 
 // A row of a half: its length cell (never empty in a row the writer writes) and its slope cell
-// as the template editor takes them.
+// as the template editor takes them (a length that begins with a digit or a minus is let through
+// at once: no marker begins so).
 bool WierszPolowki(const std::string& a, const std::string& b) {
-  return !a.empty() && polowki::BladKomorki(a, polowki::kWierszDlugosc).empty() &&
+  return !a.empty() && a[0] != '_' && a[0] != '#' &&
+         polowki::BladKomorki(a, polowki::kWierszDlugosc).empty() &&
          polowki::BladKomorki(b, polowki::kWierszSpadek).empty();
 }
 
@@ -280,7 +282,7 @@ int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::
     r.Dlugosc = komorka(polowki::kWierszDlugosc);
     r.Spadek = komorka(polowki::kWierszSpadek);
     r.Warstwa = komorka(polowki::kWierszWarstwa);
-  }, [&](const std::string&, const std::string&) { return koniec(0); }, false);
+  }, [&](const std::string&, const std::string&) { return koniec(0); }, false, kLiczba);
   return n;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/files/linie_danych.h"
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "pelago/core/zmienne.h"
@@ -189,51 +190,44 @@ TEST_F(Liczniki, KazdyLicznikPelnegoModeluZmienionyOdrzucony) {
   SprawdzLiczniki(Bajty(p), 43);
 }
 
-// Every user's text field of the model set to k, where the text fits the field.
-void TekstyJakZnacznik(const std::string& k) {
-  auto ustaw = [&k](std::string& pole, size_t maks) {
-    if (txt::Length(k) <= maks) pole = k;
-  };
-  for (TZbiorNMT* z : {&TEREN, &WspP, &WspW})
-    for (auto& p : z->Punkty.Wlasny())
-      if (txt::Length(k) <= 20) p.Opis = k;
-  for (DaneUstawieniaWyswietlaniaNMT* u : {&wlT, &wlP}) {
-    ustaw(u->WarstwiceTypy, 25);
-    ustaw(u->TypDomyslny, 25);
-    ustaw(u->PlikZrodlowy, 4096);
-  }
-  for (auto& z : ZalomyDane) ustaw(z.Opis, 15);
-  for (auto& w : MapaWarstwy) ustaw(w.Nazwa, 255);
-  for (auto& g : GenSiatki) ustaw(g.Nazwa, 20);
-  for (auto& g : GenLinie) {
-    ustaw(g.Nazwa, 20);
-    ustaw(g.PolowkaL, 80);
-    ustaw(g.PolowkaP, 80);
-    ustaw(g.Tekst, 255);
-  }
-  for (auto& g : GenLuki) ustaw(g.Nazwa, 20);
-  for (auto& g : GenCentra) ustaw(g.Nazwa, 20);
-  for (auto& r : Ronda) {
-    ustaw(r.Ozn, 20);
-    ustaw(r.Opis, 20);
-  }
-  for (auto& r : RondaW) {
-    ustaw(r.Ozn, 20);
-    ustaw(r.Opis, 20);
-  }
-  for (auto& r : RzedneGlowne) ustaw(r.Nazwa, 255);
-  for (auto& p : PktDom) ustaw(p.Opis, 20);
-  for (auto& p : PktWsp) ustaw(p.Opis, 20);
+// Every user's text field of the model, with the characters it holds.
+std::vector<std::pair<std::string*, size_t>> PolaTekstowe() {
+  std::vector<std::pair<std::string*, size_t>> p;
+  for (DaneUstawieniaWyswietlaniaNMT* u : {&wlT, &wlP})
+    p.insert(p.end(), {{&u->WarstwiceTypy, 25}, {&u->TypDomyslny, 25}, {&u->PlikZrodlowy, 4096}});
+  for (auto& z : ZalomyDane) p.emplace_back(&z.Opis, 15);
+  for (auto& w : MapaWarstwy) p.emplace_back(&w.Nazwa, 255);
+  for (auto& g : GenSiatki) p.emplace_back(&g.Nazwa, 20);
+  for (auto& g : GenLinie)
+    p.insert(p.end(), {{&g.Nazwa, 20}, {&g.PolowkaL, 80}, {&g.PolowkaP, 80}, {&g.Tekst, 255}});
+  for (auto& g : GenLuki) p.emplace_back(&g.Nazwa, 20);
+  for (auto& g : GenCentra) p.emplace_back(&g.Nazwa, 20);
+  for (auto& r : Ronda) p.insert(p.end(), {{&r.Ozn, 20}, {&r.Opis, 20}});
+  for (auto& r : RondaW) p.insert(p.end(), {{&r.Ozn, 20}, {&r.Opis, 20}});
+  for (auto& r : RzedneGlowne) p.emplace_back(&r.Nazwa, 255);
+  for (auto& d : PktDom) p.emplace_back(&d.Opis, 20);
+  for (auto& w : PktWsp) p.emplace_back(&w.Opis, 20);
+  for (auto* l : {&Polowki, &Pol_PROJ})
+    for (auto& d : *l) p.emplace_back(&d.Nazwa, 150);
+  for (auto& n : NiweletyXY) p.emplace_back(&n.Nazwa, 255);
   for (auto& n : NiweletyXYRO) {
-    ustaw(n.Nazwa, 255);
-    for (auto& p : n.Punkty) ustaw(p.Opis, 100);
+    p.emplace_back(&n.Nazwa, 255);
+    for (auto& w : n.Punkty) p.emplace_back(&w.Opis, 100);
   }
-  for (auto& n : NiweletyXY) ustaw(n.Nazwa, 255);
-  for (auto& d : Polowki) ustaw(d.Nazwa, 150);
-  for (auto& d : Pol_PROJ) ustaw(d.Nazwa, 150);
-  for (auto& p : PrzypisaniaL) ustaw(p.Nazwa, 255);
-  for (auto& p : PrzypisaniaP) ustaw(p.Nazwa, 255);
-  ustaw(wlGen.Tekst, 255);
+  for (auto* l : {&PrzypisaniaL, &PrzypisaniaP})
+    for (auto& a : *l) p.emplace_back(&a.Nazwa, 255);
+  p.emplace_back(&wlGen.Tekst, 255);
+  return p;
+}
+
+// Every user's text field of the model set to k, where the text fits the field (the points'
+// descriptions too).
+void TekstyJakZnacznik(const std::string& k) {
+  for (auto [pole, maks] : PolaTekstowe())
+    if (txt::Length(k) <= maks) *pole = k;
+  if (txt::Length(k) > 20) return;
+  for (TZbiorNMT* z : {&TEREN, &WspP, &WspW})
+    for (auto& p : z->Punkty.Wlasny()) p.Opis = k;
 }
 
 // The lines the loader takes for the ends of lists are every tag and key its writer puts between
@@ -253,22 +247,34 @@ TEST_F(Liczniki, TekstJakZnacznikZapisanyOtwieraSieTakSamo) {
         << z;
     znaczniki.insert(z);
   }
+  // and every line of the file the loader takes for a marker was written as one
+  for (const std::string& l : w.Linie()) {
+    if (ZnacznikModelu(l)) {
+      EXPECT_EQ(znaczniki.count(l), 1u) << l;
+    }
+  }
   ASSERT_GT(znaczniki.size(), 50u);
   const std::string p = Sciezka("teksty.mtp");
   std::string m;
+  // the model's file (kept in memory, written without the save's flush to the disk)
+  auto zapis = [&p] {
+    PisarzLinii w;
+    ZapiszModel(w);
+    std::string t = txt::Utf8ToCp1250(w.Tekst());
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << t;
+    return t;
+  };
   // (the model as a file gives it)
-  ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
+  zapis();
   ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
   for (const std::string& z : znaczniki) {
     TekstyJakZnacznik(z);
-    ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
-    const std::string zapis = Bajty(p);
+    const std::string przed = zapis();
     ASSERT_TRUE(WczytajProjektNMT(p, m)) << z << ": " << m;
-    ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
-    const std::string ponownie = Bajty(p);
-    if (ponownie == zapis) continue;
+    const std::string ponownie = zapis();
+    if (ponownie == przed) continue;
     std::vector<size_t> pa, pb;
-    const auto la = Linie(zapis, pa), lb = Linie(ponownie, pb);
+    const auto la = Linie(przed, pa), lb = Linie(ponownie, pb);
     size_t i = 0;
     while (i < la.size() && i < lb.size() && la[i] == lb[i]) ++i;
     ADD_FAILURE() << z << ": linia " << i + 1 << ": \"" << (i < la.size() ? la[i] : "") << "\" / \""

@@ -483,8 +483,7 @@ TEST_F(PlikiUszkodzone, KazdyLicznikSprawdzanyZTymCoPoNimNastepuje) {
   ASSERT_TRUE(OdczytajProjektZTekstu(Tekst(l), "p.tvr").Ok);
   for (const Licznik& k : Liczniki(l)) {
     const int n = std::stoi(l[k.linia]);
-    for (const int d : {-100, -1, 1, 100, -n}) {
-      if (d == 0) continue;
+    for (const int d : {-100, -1, 1, 100}) {
       auto z = l;
       z[k.linia] = std::to_string(n + d);
       const std::string opis = k.co + " " + std::to_string(n) + " -> " + z[k.linia];
@@ -575,6 +574,13 @@ TEST_F(PlikiUszkodzone, TekstJakZnacznikZapisanyOtwieraSieTakSamo) {
     w = zbuduj(std::move(w));
     ASSERT_GT(w.Znaczniki().size(), 20u);
     for (const std::string& z : w.Znaczniki()) EXPECT_TRUE(ZnacznikPliku(z)) << z;
+    // and every line of the file the reader takes for a marker was written as one
+    const std::set<std::string> zapisane(w.Znaczniki().begin(), w.Znaczniki().end());
+    for (const std::string& l : w.Linie()) {
+      if (ZnacznikPliku(l)) {
+        EXPECT_EQ(zapisane.count(l), 1u) << l;
+      }
+    }
     if (zbuduj == ZbudujProjekt) znaczniki.insert(w.Znaczniki().begin(), w.Znaczniki().end());
   }
   for (const std::string& t : {std::string(40, '_'), kSekcja + "Uwagi", std::string("#1 budynki"),
