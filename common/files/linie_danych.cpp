@@ -704,9 +704,10 @@ int32_t CzytnikLinii::CalkowitaWolno() {
 }
 
 void CzytnikLinii::Nastepne(std::string& a, std::string& b) const {
+  // (most lines ahead are ASCII: converted only where they are not)
   if (Zajrzyj(0, a)) {
-    a = txt::Cp1250ToUtf8(a);
-    if (Zajrzyj(1, b)) b = txt::Cp1250ToUtf8(b);
+    if (!Ascii(a)) a = txt::Cp1250ToUtf8(a);
+    if (Zajrzyj(1, b) && !Ascii(b)) b = txt::Cp1250ToUtf8(b);
   } else {
     b.clear();
   }
@@ -727,27 +728,81 @@ bool CzytnikLinii::JestLiczba(std::string_view s) {
   return !s.empty() && txt::TryStrToFloat(s, v);
 }
 
-void CzytnikLinii::BladWiekszyLicznik(const LicznikListy& l, int32_t i) const {
-  BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) + " większa niż liczba zapisanych w pliku (" +
-                         std::to_string(i) + ", plik uszkodzony).");
+bool CzytnikLinii::JestCalkowita(std::string_view s) {
+  int32_t v = 0;
+  return txt::TryStrToInt(s, v);
+}
+
+bool CzytnikLinii::JestPunkt(std::string_view s) {
+  const size_t k = s.find(';');
+  return k != std::string_view::npos && JestLiczba(s.substr(0, k));
+}
+
+bool CzytnikLinii::JestKolor(std::string_view s) {
+  plat::TColor k = 0;
+  return plat::StringToColor(s, k);
+}
+
+bool CzytnikLinii::JestKlucz(std::string_view s, std::string_view nazwa) {
+  constexpr std::string_view kKlucz = "__________";
+  return s.size() > kKlucz.size() + nazwa.size() && s.substr(0, kKlucz.size()) == kKlucz &&
+         s.substr(kKlucz.size(), nazwa.size()) == nazwa &&
+         s.find_first_not_of("0123456789", kKlucz.size() + nazwa.size()) == std::string_view::npos;
+}
+
+bool CzytnikLinii::SrednikWLinii() const {
+  const char* const p = dane_.data() + kursor_;
+  const char* const e = dane_.data() + dane_.size();
+  const char* k = ZnajdzLF(p, e);
+  if (k == nullptr && !wszystkie_) {
+    // the line runs past the window: looked at whole
+    std::string l;
+    return Zajrzyj(0, l, SIZE_MAX) && l.find(';') != std::string::npos;
+  }
+  return std::memchr(p, ';', static_cast<size_t>((k ? k : e) - p)) != nullptr;
+}
+
+void CzytnikLinii::BladWiekszyLicznik(const LicznikListy& l, int32_t) const {
+  BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) +
+                         (l.PozaSekcja ? " większa niż liczba linii do następnej sekcji (plik uszkodzony)."
+                                       : " większa niż liczba zapisanych w pliku (plik uszkodzony)."));
 }
 
 void CzytnikLinii::BladMniejszyLicznik(const LicznikListy& l) const {
   BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) +
-                         " mniejsza niż liczba zapisanych w pliku (kolejny w linii " + std::to_string(poz_ + 1) +
-                         ", plik uszkodzony).");
+                         " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).");
+}
+
+void CzytnikLinii::BladNiezgodnyLicznik(const LicznikListy& l) const {
+  BladLinii(l.Linia, "liczba " + l.Czego + " " + std::to_string(l.N) +
+                         " nie zgadza się z liczbą zapisanych w pliku (plik uszkodzony).");
+}
+
+void CzytnikLinii::DodajMiejsce(BladPliku& e, const LicznikListy& l, int32_t i) {
+  if (zMiejscem_) return;
+  zMiejscem_ = true;
+  e.Komunikat += " Pozycja " + std::to_string(i + 1) + " z " + std::to_string(l.N) + " (liczba " + l.Czego +
+                 " " + std::to_string(l.N) + " w linii " + std::to_string(l.Linia) + ").";
 }
 
 int32_t CzytnikLinii::Licznik(int32_t max, std::string_view czego, int32_t liniNaWpis) {
-  const int32_t n = Calkowita();
+  return SprawdzLicznik(Calkowita(), max, czego, liniNaWpis);
+}
+
+int32_t CzytnikLinii::SprawdzLicznik(int32_t n, int32_t max, std::string_view czego, int32_t liniNaWpis,
+                                     std::string_view granica) {
   licznik_ = {poz_, std::string(czego), n};
   if (n < 0 || n > max)
     Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
          std::to_string(max) + " (plik uszkodzony).");
   const size_t potrzeba = static_cast<size_t>(n) * static_cast<size_t>(std::max(liniNaWpis, 1));
-  if (potrzeba > LiniiDoSekcji(potrzeba))
-    Blad("liczba " + std::string(czego) + " " + std::to_string(n) +
-         " większa niż liczba linii do następnej sekcji (plik uszkodzony).");
+  if (potrzeba > LiniiDoSekcji(potrzeba)) {
+    // the records decide where their list ends, as far as the file goes
+    if (znacznik_ && potrzeba <= LiniiDoKonca(potrzeba)) licznik_.PozaSekcja = true;
+    else
+      Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " większa niż liczba " +
+           std::string(granica) + " (plik uszkodzony).");
+  }
   return n;
 }
 

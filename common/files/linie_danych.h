@@ -90,6 +90,15 @@ class PisarzLinii {
   PisarzLinii& operator=(PisarzLinii&&) noexcept;
 
   void ZapiszLinie(std::string_view tekst);
+  // A line of the format's own between its lists (a section, key or tag line that its reader
+  // takes for a marker), written as ZapiszLinie writes it; kept in Znaczniki where
+  // ZbierajZnaczniki asked for them (the ties of a reader's markers to its writer).
+  void ZapiszZnacznik(std::string_view linia) {
+    if (zbieraj_) znaczniki_.emplace_back(linia);
+    ZapiszLinie(linia);
+  }
+  void ZbierajZnaczniki() { zbieraj_ = true; }
+  const std::vector<std::string>& Znaczniki() const { return znaczniki_; }
   void ZapiszTN(bool b);
   void ZapiszPusta() { ZapiszLinie({}); }
   // Whole lines at once, each ending in CR LF, ASCII only (a record a data file's writer made in
@@ -114,6 +123,8 @@ class PisarzLinii {
 
  private:
   std::vector<std::string> linie_;
+  bool zbieraj_ = false;
+  std::vector<std::string> znaczniki_;
   std::unique_ptr<ZapisBezpieczny> zapis_;
   std::unique_ptr<PlikWyjsciowy> plik_;
   std::string sciezka_;
@@ -179,12 +190,21 @@ struct BladPliku {
 };
 
 // A count read from a file: its line, the word for what it counts and its value, for the
-// messages of the checks of its list.
+// messages of the checks of its list. PozaSekcja: its records reach past the next section line
+// (a user's text in them that reads as one, or a count too large), which the checks of its
+// records decide.
 struct LicznikListy {
   size_t Linia = 0;
   std::string Czego;
   int32_t N = 0;
+  bool PozaSekcja = false;
 };
+
+// How the check of a list's count lets a record through at once, by the first bytes of the next
+// line (a line that begins with neither a digit nor a minus is never a marker of the files):
+// Nie: never; Liczba: a line that begins with a digit or a minus; Punkt: such a line that also
+// holds a ";" (a point line, never a count).
+enum class PoczatekLiczby { Nie, Liczba, Punkt };
 
 class CzytnikLinii {
  public:
@@ -274,6 +294,10 @@ class CzytnikLinii {
   }
   // A count checked against the capacity of the list it fills and against the lines of the
   // section left (each entry takes at least liniNaWpis lines before the next section line).
+  // Where the reader checks its lists (SprawdzajKonceList), a count whose entries reach past the
+  // next section line but not past the end of the file is left to the checks of its records (a
+  // section line among them may be a user's text): OstatniLicznik().PozaSekcja, and a list that
+  // ends before its count is refused with this message.
   int32_t Licznik(int32_t max, std::string_view czego, int32_t liniNaWpis = 1);
   int32_t Licznik(std::string_view czego, int32_t liniNaWpis = 1) {
     return Licznik(INT32_MAX, czego, liniNaWpis);
@@ -291,17 +315,27 @@ class CzytnikLinii {
   // The count read last by Licznik, LicznikRekordow or LicznikTekstu (or given by ZapamietajLicznik).
   const LicznikListy& OstatniLicznik() const { return licznik_; }
   void ZapamietajLicznik(std::string_view czego, int32_t n) { licznik_ = {poz_, std::string(czego), n}; }
+  // Licznik's checks of a count n read on the line read last (granica: the word of the message
+  // for a count beyond the lines of its section).
+  int32_t SprawdzLicznik(int32_t n, int32_t max, std::string_view czego, int32_t liniNaWpis,
+                         std::string_view granica = "linii do następnej sekcji");
 
-  // Lists checked against what follows them, for a reader that sets `znacznik` (the lines that
-  // begin a section of the format and never a record): a count larger than its records meets the
-  // section's end (such a line, after empty lines or none, or the end of the file) where a record
-  // should begin; a count smaller leaves a line that reads as one more record. Each refuses the
-  // file on the count's line with the count. Without `znacznik` (the default) nothing is checked.
-  void SprawdzajKonceList(std::function<bool(std::string_view)> znacznik) { znacznik_ = std::move(znacznik); }
+  // Lists checked against what follows them, for a reader that sets `znacznik` (the lines its
+  // format's writers put between lists: section, key and tag lines): a count larger than its
+  // records meets the list's end where a record should begin; a count smaller leaves a record
+  // after the last one. Each refuses the file on the count's line with the count. A record's own
+  // shape decides before a marker ends a list: a user's text that reads as a marker begins a
+  // record where a record may begin. `miejsce`: a record that fails adds its place in its list to
+  // the message (the innermost list's). Without `znacznik` (the default) nothing is checked.
+  void SprawdzajKonceList(std::function<bool(std::string_view)> znacznik, bool miejsce = false) {
+    znacznik_ = std::move(znacznik);
+    miejsce_ = miejsce;
+  }
   bool SprawdzaKonceList() const { return static_cast<bool>(znacznik_); }
   // Before record i of list l. `rekord`(a, b) tells whether the next two lines (UTF-8; "" past
-  // the end) begin a record; `koniec`(a, b) tells the end of a list that no section line follows
-  // (a nested list ends where its parent's next record begins).
+  // the end) begin a record; where they do not, the list's end (a marker after empty lines or
+  // none, or the end of the file) or `koniec`(a, b) (the end of a nested list: where its parent's
+  // next record or the list after it begins) refuses the count.
   template <class R, class K>
   void PrzedRekordem(const LicznikListy& l, int32_t i, R&& rekord, K&& koniec) {
     if (!znacznik_) return;
@@ -315,33 +349,73 @@ class CzytnikLinii {
     PrzedRekordem(l, i, rekord, [](const std::string&, const std::string&) { return false; });
   }
   // The same for a record whose first line begins with a number (the lists of the triangulation
-  // are millions of records long): a line that begins with a digit or a minus is let through.
+  // are millions of records long): such a line (with p Punkt, one holding a ";") is let through
+  // at once.
   template <class R, class K>
-  void PrzedRekordemLiczby(const LicznikListy& l, int32_t i, R&& rekord, K&& koniec) {
+  void PrzedRekordemLiczby(const LicznikListy& l, int32_t i, R&& rekord, K&& koniec,
+                           PoczatekLiczby p = PoczatekLiczby::Liczba) {
     if (!znacznik_) return;
-    if (kursor_ < dane_.size()) {
-      const char z = dane_[kursor_];
-      if ((z >= '0' && z <= '9') || z == '-') return;
-    }
+    if (p != PoczatekLiczby::Nie && PoczatekLiczbowy(p)) return;
     PrzedRekordem(l, i, rekord, koniec);
   }
   template <class R>
   void PrzedRekordemLiczby(const LicznikListy& l, int32_t i, R&& rekord) {
     PrzedRekordemLiczby(l, i, rekord, [](const std::string&, const std::string&) { return false; });
   }
-  // After the last record of list l (a line that begins a section begins no record, whatever
-  // follows it).
+  // After the last record of list l: a marker ends a list, whatever follows it, unless the
+  // marker alone begins a record of it (the key line its records begin with).
   template <class R>
   void PoRekordach(const LicznikListy& l, R&& rekord) {
     if (!znacznik_) return;
     std::string a, b;
     Nastepne(a, b);
-    if (!(!a.empty() && znacznik_(a)) && rekord(a, b)) BladMniejszyLicznik(l);
+    if (!a.empty() && !ZaczynaLiczba(a) && znacznik_(a) && !rekord(a, std::string())) return;
+    if (rekord(a, b)) BladMniejszyLicznik(l);
   }
+  // The records of list l (max(l.N, 0) of them; l is taken as it is now, before the counts of
+  // nested lists), czytaj(i) reading record i, each checked before it (p: PrzedRekordemLiczby),
+  // the list after the last one where poRekordach.
+  template <class R, class F, class K>
+  void Rekordy(LicznikListy l, R&& rekord, F&& czytaj, K&& koniec, bool poRekordach = true,
+               PoczatekLiczby p = PoczatekLiczby::Nie) {
+    const int32_t n = std::max(l.N, 0);
+    for (int32_t i = 0; i < n; ++i) {
+      PrzedRekordemLiczby(l, i, rekord, koniec, p);
+      if (!miejsce_) {
+        czytaj(i);
+        continue;
+      }
+      try {
+        czytaj(i);
+      } catch (BladPliku& e) {
+        DodajMiejsce(e, l, i);
+        throw;
+      }
+    }
+    if (poRekordach) PoRekordach(l, rekord);
+  }
+  template <class R, class F>
+  void Rekordy(LicznikListy l, R&& rekord, F&& czytaj, bool poRekordach = true,
+               PoczatekLiczby p = PoczatekLiczby::Nie) {
+    Rekordy(l, rekord, czytaj, [](const std::string&, const std::string&) { return false; }, poRekordach, p);
+  }
+  // The count of list l does not hold its records: larger (the list ends where its record i
+  // should begin), smaller (a record follows the last one), or neither told (what follows the
+  // records is not what follows the list). Each refuses the file on the count's line.
+  [[noreturn]] void BladWiekszyLicznik(const LicznikListy& l, int32_t i) const;
+  [[noreturn]] void BladMniejszyLicznik(const LicznikListy& l) const;
+  [[noreturn]] void BladNiezgodnyLicznik(const LicznikListy& l) const;
   // The section's end ahead: the next line that is not empty begins a section, or the file ends.
   bool KoniecSekcji() const;
-  // A number of the data files' form (either separator).
+  // The shapes of the lines that begin a record, for the checks of the lists' counts: a number
+  // of the data files' form (either separator); a whole number; a point line (a number, a ";"
+  // and what follows); a colour; a key line of a record of a list (ten underscores, the name and
+  // its number).
   static bool JestLiczba(std::string_view s);
+  static bool JestCalkowita(std::string_view s);
+  static bool JestPunkt(std::string_view s);
+  static bool JestKolor(std::string_view s);
+  static bool JestKlucz(std::string_view s, std::string_view nazwa);
   // "T" is true, anything else false.
   bool TN() {
     const std::string_view s = CzytajSurowa();
@@ -421,10 +495,23 @@ class CzytnikLinii {
   void SprawdzOdroczony() const;
   // The next two lines as UTF-8 ("" past the end of the file), not read.
   void Nastepne(std::string& a, std::string& b) const;
-  [[noreturn]] void BladWiekszyLicznik(const LicznikListy& l, int32_t i) const;
-  [[noreturn]] void BladMniejszyLicznik(const LicznikListy& l) const;
+  // A line that begins with a digit or a minus, which no marker does.
+  static bool ZaczynaLiczba(std::string_view s) {
+    return !s.empty() && ((s[0] >= '0' && s[0] <= '9') || s[0] == '-');
+  }
+  // The next line begins with a digit or a minus (with p Punkt: and holds a ";").
+  bool PoczatekLiczbowy(PoczatekLiczby p) const {
+    if (kursor_ >= dane_.size()) return false;
+    const char z = dane_[kursor_];
+    if (!((z >= '0' && z <= '9') || z == '-')) return false;
+    return p != PoczatekLiczby::Punkt || SrednikWLinii();
+  }
+  bool SrednikWLinii() const;
+  void DodajMiejsce(BladPliku& e, const LicznikListy& l, int32_t i);
   LicznikListy licznik_;
   std::function<bool(std::string_view)> znacznik_;
+  bool miejsce_ = false;     // a failing record names its place in its list
+  bool zMiejscem_ = false;   // the message of the failure names it already
 
   std::string bajty_;                        // the bytes when the reader owns them
   std::shared_ptr<const BajtyPliku> plik_;   // or the opened file's

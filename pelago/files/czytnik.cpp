@@ -23,19 +23,9 @@ bool CzytnikNMT::LiniaSekcji(const std::string& l) {
 
 namespace {
 
-bool LiniaPunktu(const std::string& s) {
-  const size_t k = s.find(';');
-  return k != std::string::npos && files::CzytnikLinii::JestLiczba(std::string_view(s).substr(0, k));
-}
-
 bool LiniaDaty(const std::string& s) {
   txt::TDateTime d = 0.0;
   return s.size() >= 10 && txt::TryStrToDate(s.substr(0, 10), d);
-}
-
-bool Klucz(const std::string& s, char rodzaj) {
-  return s.size() > 11 && s.compare(0, 10, std::string(10, '_')) == 0 && s[10] == rodzaj &&
-         s.find_first_not_of("0123456789", 11) == std::string::npos;
 }
 
 // A row of a half-section: its distance cell as the writer gives one (a number, "odlTG" or a
@@ -54,16 +44,16 @@ bool WierszPolowki(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool PoczatekRekordu::operator()(const std::string& a, const std::string& b) const {
-  plat::TColor k = 0;
+  using C = files::CzytnikLinii;
   switch (R) {
-    case Liczba: return files::CzytnikLinii::JestLiczba(a);
-    case Punkt: return LiniaPunktu(a);
-    case TekstIPunkt: return LiniaPunktu(b);
-    case TekstILiczba: return files::CzytnikLinii::JestLiczba(b);
-    case TekstIKolor: return plat::StringToColor(b, k);
+    case Liczba: return C::JestLiczba(a);
+    case Punkt: return C::JestPunkt(a);
+    case TekstIPunkt: return C::JestPunkt(b);
+    case TekstILiczba: return C::JestLiczba(b);
+    case TekstIKolor: return C::JestKolor(b);
     case TekstIData: return LiniaDaty(b);
-    case KluczN: return Klucz(a, 'N');
-    case KluczD: return Klucz(a, 'D');
+    case KluczN: return C::JestKlucz(a, "N");
+    case KluczD: return C::JestKlucz(a, "D");
     case WierszPolowki: return pliki::WierszPolowki(a, b);
   }
   return false;
@@ -85,15 +75,7 @@ int32_t CzytnikNMT::LicznikDomyslny(int32_t max, std::string_view czego, int32_t
   // a line that is no number counts nothing; a negative count is a damaged one
   int32_t n = 0;
   if (!PoleCalkowite(Czytaj(), n)) n = 0;
-  ZapamietajLicznik(czego, n);
-  if (n < 0 || n > max)
-    Blad("liczba " + std::string(czego) + " " + std::to_string(n) + " poza zakresem 0.." +
-         std::to_string(max) + " (plik uszkodzony).");
-  const size_t potrzeba = static_cast<size_t>(n) * static_cast<size_t>(std::max(liniNaWpis, 1));
-  if (potrzeba > LiniiDoSekcji(potrzeba))
-    Blad("liczba " + std::string(czego) + " " + std::to_string(n) +
-         " większa niż liczba linii pliku (plik uszkodzony).");
-  return n;
+  return SprawdzLicznik(n, max, czego, liniNaWpis, "linii pliku");
 }
 
 int32_t CzytnikNMT::KolorPliku() { return Kolor(); }

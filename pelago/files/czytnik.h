@@ -51,19 +51,16 @@ class CzytnikNMT : public files::CzytnikLinii {
   static bool LiniaSekcji(const std::string& linia);
 
   // The n records of the list whose count was read last, each read by czytaj(i) and checked
-  // against the count where the reader checks its lists (SprawdzajKonceList): r tells a record's
-  // first lines, koniec the end of a nested list (where the parent's next record begins);
-  // poRekordach false leaves the lines after the last record unchecked (a list of the older
-  // layouts, whose followers no file of this program shows).
+  // against the count where the reader checks its lists (files::CzytnikLinii::Rekordy): r tells
+  // a record's first lines, koniec the end of a nested list (where the parent's next record
+  // begins); poRekordach false leaves the lines after the last record unchecked (a list of the
+  // older layouts, whose followers no file of this program shows).
   template <class F, class K>
   void Rekordy(int32_t n, PoczatekRekordu r, F&& czytaj, bool poRekordach, K&& koniec) {
-    const files::LicznikListy l = OstatniLicznik();
-    for (int32_t i = 0; i < n; ++i) {
-      if (r.OdLiczby()) PrzedRekordemLiczby(l, i, r, koniec);
-      else PrzedRekordem(l, i, r, koniec);
-      czytaj(i);
-    }
-    if (poRekordach) PoRekordach(l, r);
+    files::LicznikListy l = OstatniLicznik();
+    l.N = n;
+    files::CzytnikLinii::Rekordy(l, r, czytaj, koniec, poRekordach,
+                                 r.OdLiczby() ? files::PoczatekLiczby::Liczba : files::PoczatekLiczby::Nie);
   }
   template <class F>
   void Rekordy(int32_t n, PoczatekRekordu r, F&& czytaj, bool poRekordach = true) {

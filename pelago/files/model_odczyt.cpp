@@ -93,28 +93,6 @@ struct CichePorty {
 
 constexpr int32_t kMaks = 50000000;
 
-// The lines that begin a section of the model file (its tags, the section markers and the keys
-// of the route block, the tags of the older layout): where a record of a list should begin, one
-// of them is the end of the list. A profile's key line begins a record of its list.
-bool ZnacznikModelu(std::string_view l) {
-  static const std::unordered_set<std::string_view> kTagi = {
-      "#ParamWyswietlania#", "#Wspolrzedne#", "#WspolrzedneUzup1#", "#Linie#", "#Trojkaty#",
-      "#Wspolrzedne200TEREN#", "#Linie200TEREN#", "#Trojkaty200TEREN#", "#Wspolrzedne200PROJ#",
-      "#Linie200PROJ#P3D", "#Trojkaty200PROJ#P3D", "#Wspolrzedne200PROJ_W#", "#Linie200PROJ_W#P3D",
-      "#Trojkaty200PROJ_W#P3D", "#Pikietaże#", "TrasaParametryTabela", "TrasaWlasciwosci_1281_v2",
-      "TrasaKrawezniki_1281", "TrasaWspolrzedne", "OpcjeWyswietlania_NMT111", "__________KrawLT",
-      "__________KrawPT", "__________SpadT", "__________SkarpyT", "__________RamUserT", "__________WarKT",
-      "__________kT", "__________rT", "#wlT200#r1", "#wlP200#r1", "#BazaDom200#v1", "#RzedneGlowne200#",
-      "#PunktyProjektowaneDOMIAR200#", "#PktDom#v1", "#PktDom#v2", "#PktWsp#v1", "#PktWsp#v2",
-      "#AktywnyTeren200#", "#wlPro200#r1", "#wlPro200#r2", "#wlVID200#r1", "#FunkcjeKształtu200#P3D",
-      "#Funkk200#r1", "#Funks200#r1", "#PP200#r1", "#wlPP200#r1", "#Polowki200#v1", "#Polowki200#v2",
-      "#PolowkiPROJ200#v2", "#PolL#v1", "#PolP#v1", "#GSia200#r1", "#GLin200#r1", "#GLuk200#r1",
-      "#GCen200#r1", "#wlGen200#r1", "#GRon200#r4", "#GRon200#r5", "#GRon200#r6", "#GRnW200#r0",
-      "#GRnW200#r1", "#DxfWa200PODKLAD#", "#Linie200PODKLAD#", "#Luki200PODKLAD#", "LinieGranice_NMT111",
-      "LukiGranice_NMT111"};
-  return kTagi.count(l) > 0 || (!l.empty() && l[0] == '_' && CzytnikNMT::LiniaSekcji(std::string(l)));
-}
-
 // The map as the file holds it, put into the model after the re-centring.
 struct MapaPliku {
   bool jest = false;
@@ -1044,6 +1022,28 @@ void Napraw(Loader& ld) {
 }
 
 }  // namespace
+
+// The lines that begin a section of the model file (its tags, the section markers and the keys
+// of the route block, the tags of the older layout): where a record of a list should begin, one
+// of them is the end of the list. A profile's key line begins a record of its list.
+bool ZnacznikModelu(std::string_view l) {
+  static const std::unordered_set<std::string_view> kTagi = {
+      "#ParamWyswietlania#", "#Wspolrzedne#", "#WspolrzedneUzup1#", "#Linie#", "#Trojkaty#",
+      "#Wspolrzedne200TEREN#", "#Linie200TEREN#", "#Trojkaty200TEREN#", "#Wspolrzedne200PROJ#",
+      "#Linie200PROJ#P3D", "#Trojkaty200PROJ#P3D", "#Wspolrzedne200PROJ_W#", "#Linie200PROJ_W#P3D",
+      "#Trojkaty200PROJ_W#P3D", "#Pikietaże#", "TrasaParametryTabela", "TrasaWlasciwosci_1281_v2",
+      "TrasaKrawezniki_1281", "TrasaWspolrzedne", "OpcjeWyswietlania_NMT111", "__________KrawLT",
+      "__________KrawPT", "__________SpadT", "__________SkarpyT", "__________RamUserT", "__________WarKT",
+      "__________kT", "__________rT", "#wlT200#r1", "#wlP200#r1", "#BazaDom200#v1", "#RzedneGlowne200#",
+      "#PunktyProjektowaneDOMIAR200#", "#PktDom#v1", "#PktDom#v2", "#PktWsp#v1", "#PktWsp#v2",
+      "#AktywnyTeren200#", "#wlPro200#r1", "#wlPro200#r2", "#wlVID200#r1", "#FunkcjeKształtu200#P3D",
+      "#Funkk200#r1", "#Funks200#r1", "#PP200#r1", "#wlPP200#r1", "#Polowki200#v1", "#Polowki200#v2",
+      "#PolowkiPROJ200#v2", "#PolL#v1", "#PolP#v1", "#GSia200#r1", "#GLin200#r1", "#GLuk200#r1",
+      "#GCen200#r1", "#wlGen200#r1", "#GRon200#r4", "#GRon200#r5", "#GRon200#r6", "#GRnW200#r0",
+      "#GRnW200#r1", "#DxfWa200PODKLAD#", "#Linie200PODKLAD#", "#Luki200PODKLAD#", "LinieGranice_NMT111",
+      "LukiGranice_NMT111"};
+  return kTagi.count(l) > 0 || (!l.empty() && l[0] == '_' && CzytnikNMT::LiniaSekcji(std::string(l)));
+}
 
 bool WczytajProjektNMT(const std::string& sciezka, std::string& komunikat) {
   // read through a window refilled from the file (neither mapped nor held whole)

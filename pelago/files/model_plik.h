@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/text/datetime.h"
 #include "pelago/files/pola.h"
@@ -29,6 +30,10 @@ void ZapiszDaneProjektu(PisarzLinii& w);
 // then clears the change flag, sets the caption and the recent-file entry. On failure the file,
 // caption, change flag and recent files stay as they were and the message says why.
 bool ZapiszProjektNMT(const std::string& sciezka, std::string& komunikat);
+
+// The lines that begin a section of the model file (its tags, the section lines and keys of the
+// route block, the tags of the older layout): the loader's markers of the ends of its lists.
+bool ZnacznikModelu(std::string_view linia);
 
 // Loads the file into a fresh model that replaces the open one only when the file and its
 // repair went through; a damaged file leaves the open model, caption and change flag as they

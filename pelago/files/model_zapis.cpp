@@ -30,7 +30,7 @@ namespace {
 
 const std::string kSekcja(30, '_');
 
-void Tag(PisarzLinii& w, const char* tag) { w.ZapiszLinie(tag); }
+void Tag(PisarzLinii& w, const char* tag) { w.ZapiszZnacznik(tag); }
 void Licznik(PisarzLinii& w, size_t n) { w.ZapiszLinie(std::to_string(n)); }
 void Calk(PisarzLinii& w, int64_t n) { w.ZapiszLinie(std::to_string(n)); }
 void TN(PisarzLinii& w, uint8_t b) { w.ZapiszTN(b != 0); }
@@ -399,11 +399,11 @@ void Przypisania(PisarzLinii& w, const char* tag, const std::vector<TPrzypisanie
 void ZapiszNiweletyDodatkowe(PisarzLinii& w) {
   if (NiweletyXYRO.Ilosc > 0) {
     w.ZapiszPusta();
-    w.ZapiszLinie(kSekcja + "NNiw_2000");
+    w.ZapiszZnacznik(kSekcja + "NNiw_2000");
     Calk(w, NiweletyXYRO.Ilosc);
     for (int32_t n = 0; n < NiweletyXYRO.Ilosc; ++n) {
       const NiweletaXYRO& v = NiweletyXYRO[n];
-      w.ZapiszLinie(std::string(10, '_') + "N" + std::to_string(n + 1));
+      w.ZapiszZnacznik(std::string(10, '_') + "N" + std::to_string(n + 1));
       w.ZapiszLinie(v.Nazwa);
       PiszKolor(w, v.Kolor1);
       PiszKolor(w, v.Kolor2);
@@ -418,11 +418,11 @@ void ZapiszNiweletyDodatkowe(PisarzLinii& w) {
   }
   if (NiweletyXY.Ilosc > 0) {
     w.ZapiszPusta();
-    w.ZapiszLinie(kSekcja + "DNiw_2000");
+    w.ZapiszZnacznik(kSekcja + "DNiw_2000");
     Calk(w, NiweletyXY.Ilosc);
     for (int32_t n = 0; n < NiweletyXY.Ilosc; ++n) {
       const NiweletaXY& v = NiweletyXY[n];
-      w.ZapiszLinie(std::string(10, '_') + "D" + std::to_string(n + 1));
+      w.ZapiszZnacznik(std::string(10, '_') + "D" + std::to_string(n + 1));
       w.ZapiszLinie(v.Nazwa);
       PiszKolor(w, v.Kolor);
       for (int k : {3, 0, 1, 2}) TN(w, v.Przelaczniki[static_cast<size_t>(k)]);

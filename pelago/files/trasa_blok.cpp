@@ -43,7 +43,7 @@ const std::array<Pole, 15> kPrzelaczniki = {
 
 void ZapiszKrawezniki(PisarzLinii& w, const char* klucz, const std::vector<TOdKrawWpis>& l) {
   w.ZapiszPusta();
-  w.ZapiszLinie(kKlucz + klucz);
+  w.ZapiszZnacznik(kKlucz + klucz);
   w.ZapiszLinie(std::to_string(l.size()));
   for (const auto& k : l) w.ZapiszLinie(R(k.Pik) + ";" + F6(k.Odsuniecie) + ";" + F6(k.R));
 }
@@ -91,7 +91,7 @@ size_t UstawZalomy(int32_t n) {
 void ZapiszBlokTrasy(PisarzLinii& w) {
   const int32_t n = DaneUstawieniaTrasy.IloscZalomow;
   w.ZapiszPusta();
-  w.ZapiszLinie(kSekcja + "TRASA_2020");
+  w.ZapiszZnacznik(kSekcja + "TRASA_2020");
   w.ZapiszLinie(std::to_string(n));
   for (int32_t i = 0; i < n && i < static_cast<int32_t>(ZalomyDane.size()); ++i) {
     const TZalomDane& z = ZalomyDane[static_cast<size_t>(i)];
@@ -108,7 +108,7 @@ void ZapiszBlokTrasy(PisarzLinii& w) {
   ZapiszKrawezniki(w, "KrawLT", OdKrawL);
   ZapiszKrawezniki(w, "KrawPT", OdKrawP);
   w.ZapiszPusta();
-  w.ZapiszLinie(kKlucz + "SpadT");
+  w.ZapiszZnacznik(kKlucz + "SpadT");
   w.ZapiszLinie(std::to_string(Spadki.size()));
   for (const auto& s : Spadki) {
     w.ZapiszLinie(R(s.Pik) + ";" + F6(s.SpL) + ";" + F6(s.SpP));
@@ -117,10 +117,10 @@ void ZapiszBlokTrasy(PisarzLinii& w) {
     w.ZapiszTN(s.Rampa != 0);
   }
   w.ZapiszPusta();
-  w.ZapiszLinie(kKlucz + "SkarpyT");
+  w.ZapiszZnacznik(kKlucz + "SkarpyT");
   w.ZapiszLinie("0");
   w.ZapiszPusta();
-  w.ZapiszLinie(kSekcja + "TRASA_2000_TabPdk");
+  w.ZapiszZnacznik(kSekcja + "TRASA_2000_TabPdk");
   w.ZapiszLinie(std::to_string(TabPdk.Ilosc));
   for (const auto& r : TabPdk) {
     // The chainage and speed as route numbers: "#############0" would lose their decimals
@@ -136,17 +136,17 @@ void ZapiszBlokTrasy(PisarzLinii& w) {
   }
   const auto& u = DaneUstawieniaTrasy;
   w.ZapiszPusta();
-  w.ZapiszLinie(kSekcja + "UstawT_VID2000");
+  w.ZapiszZnacznik(kSekcja + "UstawT_VID2000");
   for (double v : {static_cast<double>(u.PikPocz), static_cast<double>(u.SzerL), static_cast<double>(u.SzerP),
                    static_cast<double>(u.SpadL), static_cast<double>(u.SpadP), static_cast<double>(u.Spad)})
     w.ZapiszLinie(F(kR0004, v));
-  w.ZapiszLinie(kKlucz + "WarKT");
+  w.ZapiszZnacznik(kKlucz + "WarKT");
   for (uint8_t b : {u.WarunekW3, u.WarunekW4, u.WarunekW5, u.WarunekW6, u.WarunekW8}) w.ZapiszTN(b != 0);
   w.ZapiszPusta();
-  w.ZapiszLinie(kKlucz + "kT");
+  w.ZapiszZnacznik(kKlucz + "kT");
   for (int k : kKolory) w.ZapiszLinie(k < 0 ? "clWhite" : KolorNaTekst(kT.K[static_cast<size_t>(k)]));
   w.ZapiszPusta();
-  w.ZapiszLinie(kKlucz + "rT");
+  w.ZapiszZnacznik(kKlucz + "rT");
   for (Pole p : kPrzelaczniki) w.ZapiszTN(p != nullptr && rT.*p != 0);
 }
 

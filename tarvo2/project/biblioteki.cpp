@@ -46,10 +46,18 @@ int32_t WymiarKraweznika(CzytnikLinii& c, const char* nazwa, int32_t min, int32_
   return v;
 }
 
+// The shapes of the blocks' records (their first two lines a, b), for the checks of the counts:
+// a code and a name followed by a colour or a number, a name followed by a number or by a
+// one-character type.
+using C = files::CzytnikLinii;
+bool TekstIKolor(const std::string&, const std::string& b) { return C::JestKolor(b); }
+bool TekstILiczba(const std::string&, const std::string& b) { return C::JestLiczba(b); }
+bool TekstIZnak(const std::string&, const std::string& b) { return txt::Length(b) == 1; }
+
 }  // namespace
 
 void ZapiszMatPod(PisarzLinii& w) {
-  w.ZapiszLinie("###___MatPod_v1");
+  w.ZapiszZnacznik("###___MatPod_v1");
   w.ZapiszLinie(std::to_string(RodzajeMaterialow.size()));
   for (const auto& r : RodzajeMaterialow) {
     w.ZapiszLinie(r.Kod + " " + r.Nazwa);
@@ -59,7 +67,7 @@ void ZapiszMatPod(PisarzLinii& w) {
 }
 
 void ZapiszMat(PisarzLinii& w) {
-  w.ZapiszLinie("###___Mat_v1");
+  w.ZapiszZnacznik("###___Mat_v1");
   w.ZapiszLinie(std::to_string(Materialy.size()));
   for (const auto& m : Materialy) {
     w.ZapiszLinie(m.Kod + " " + m.Nazwa);
@@ -74,7 +82,7 @@ void ZapiszMat(PisarzLinii& w) {
 }
 
 void ZapiszNaw(PisarzLinii& w) {
-  w.ZapiszLinie("###___Naw_v1");
+  w.ZapiszZnacznik("###___Naw_v1");
   w.ZapiszLinie(std::to_string(KatalogNawierzchni.size()));
   for (const auto& n : KatalogNawierzchni) {
     w.ZapiszLinie(n.Opis);
@@ -104,7 +112,7 @@ void ZapiszNaw(PisarzLinii& w) {
 }
 
 void ZapiszKra(PisarzLinii& w) {
-  w.ZapiszLinie("###___Kra_v1");
+  w.ZapiszZnacznik("###___Kra_v1");
   w.ZapiszLinie(std::to_string(KatalogKraweznikow.size()));
   for (const auto& k : KatalogKraweznikow) {
     w.ZapiszLinie(k.Opis);
@@ -121,8 +129,8 @@ void ZapiszKra(PisarzLinii& w) {
 }
 
 void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b) {
-  const int32_t n = c.Licznik("rodzajów materiałów");
-  c.Lista(c.NrLinii(), "rodzajów materiałów", n, [&](int32_t) {
+  c.Licznik("rodzajów materiałów");
+  c.Rekordy(c.OstatniLicznik(), TekstIKolor, [&](int32_t) {
     const std::string l = c.Czytaj();  // the code, a blank, the name (cut to 100)
     RodzajMaterialu r;
     r.Kod = txt::Copy(l, 1, 2);
@@ -134,8 +142,8 @@ void WczytajMatPod(CzytnikLinii& c, BlokiBiblioteki& b) {
 }
 
 void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
-  const int32_t n = c.Licznik("materiałów");
-  c.Lista(c.NrLinii(), "materiałów", n, [&](int32_t) {
+  c.Licznik("materiałów");
+  c.Rekordy(c.OstatniLicznik(), TekstILiczba, [&](int32_t) {
     const std::string l = c.Czytaj();  // the code, a blank, the name (cut to 25)
     DaneMaterialu m;
     m.Kod = txt::Copy(l, 1, 2);
@@ -150,8 +158,8 @@ void WczytajMat(CzytnikLinii& c, BlokiBiblioteki& b) {
 }
 
 void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
-  const int32_t n = c.Licznik("nawierzchni");
-  c.Lista(c.NrLinii(), "nawierzchni", n, [&](int32_t) {
+  c.Licznik("nawierzchni");
+  c.Rekordy(c.OstatniLicznik(), TekstILiczba, [&](int32_t) {
     DaneNawierzchni r;
     naw::WyczyscNawierzchnie(r);
     r.Opis = c.Tekst(MaxDlugoscOpisuNawierzchni);
@@ -170,7 +178,8 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     if (lw < -1 || lw > 10)
       c.Blad("liczba warstw nawierzchni " + std::to_string(lw) + " poza zakresem -1..10 (plik uszkodzony).");
     r.IloscWarstw = lw;
-    c.Rekordy(liniaWarstw, "warstw nawierzchni", std::max(lw, 0), [&](int32_t k) {
+    const files::LicznikListy warstwy{liniaWarstw, "warstw nawierzchni", lw};
+    c.Rekordy(warstwy, TekstILiczba, [&](int32_t k) {
       const auto j = static_cast<size_t>(k);
       r.Warstwy[j].Material = c.Tekst(MaxDlugoscNazwyMaterialu);
       r.Warstwy[j].Grubosc = DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy", -1.0, jedna);
@@ -179,12 +188,12 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
       r.Skosy[j].Rodzaj = s.empty() ? ' ' : s[0];
       r.Skosy[j].Wartosc =
           s.empty() ? 0.0 : DlugoscNawierzchni(c, std::string_view(s).substr(1), "skos warstwy", 0.0, jedna);
-    }, [&] { return c.KoniecListyPrzed(); });
+    }, false);
     // they are followed by the count of the steps (one that names no finite number is refused on
     // its own line below)
     std::string dalej;
     if (!c.LiniaLiczby(0) && !(c.Zajrzyj(0, dalej) && txt::NieskonczonaLiczba(dalej)))
-      c.LicznikNiezgodny(liniaWarstw, "warstw nawierzchni", lw);
+      c.BladNiezgodnyLicznik(warstwy);
     // the steps (a count that is no number: -1, none given; the writer writes none as 0)
     int32_t ls = -1;
     const bool lsLiczba = c.PoleCalkowite(c.Czytaj(), ls);
@@ -193,14 +202,15 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
     else if (ls < 0 || ls > 10)
       c.Blad("liczba schodków nawierzchni " + std::to_string(ls) + " poza zakresem 0..10 (plik uszkodzony).");
     r.IloscWarstwOds = ls;
-    c.Rekordy(liniaSchodkow, "schodków nawierzchni", std::max(ls, 0), [&](int32_t k) {
+    const files::LicznikListy schodki{liniaSchodkow, "schodków nawierzchni", ls};
+    c.Rekordy(schodki, TekstILiczba, [&](int32_t k) {
       r.WarstwyOds[static_cast<size_t>(k)].Material = c.Tekst(MaxDlugoscNazwyMaterialu);
       r.WarstwyOds[static_cast<size_t>(k)].Grubosc =
           DlugoscNawierzchni(c, c.Czytaj(), "grubość warstwy odsadzki", 0.0, jedna);
-    }, [&] { return c.KoniecListyPrzed(); });
+    }, false);
     // they are followed by the setback's width and height and the pavement's empty line
     std::string pusta;
-    if (!c.Zajrzyj(2, pusta) || !pusta.empty()) c.LicznikNiezgodny(liniaSchodkow, "schodków nawierzchni", ls);
+    if (!c.Zajrzyj(2, pusta) || !pusta.empty()) c.BladNiezgodnyLicznik(schodki);
     r.onaw = DlugoscNawierzchni(c, c.Czytaj(), "szerokość odsadzki", 0.0, suma);
     r.hods = DlugoscNawierzchni(c, c.Czytaj(), "wysokość odsadzki", 0.0, suma);
     c.Czytaj();  // the empty line after the pavement
@@ -210,8 +220,8 @@ void WczytajNaw(CzytnikLinii& c, BlokiBiblioteki& b) {
 }
 
 void WczytajKra(CzytnikLinii& c, BlokiBiblioteki& b) {
-  const int32_t n = c.Licznik("krawężników");
-  c.Lista(c.NrLinii(), "krawężników", n, [&](int32_t) {
+  c.Licznik("krawężników");
+  c.Rekordy(c.OstatniLicznik(), TekstIZnak, [&](int32_t) {
     DaneKraweznika k;
     k.Opis = c.Tekst(MaxDlugoscOpisuNawierzchni);
     k.Typ = c.Znak();

@@ -45,16 +45,19 @@ bool LiniaSekcji(const std::string& linia) {
 CzytnikLinii::CzytnikLinii(std::string_view bajty, std::string nazwaPliku)
     : files::CzytnikLinii(bajty, std::move(nazwaPliku), LiniaSekcji) {
   MaksDlugoscLinii(kMaksDlugoscLinii);
+  SprawdzajKonceList(ZnacznikPliku, true);
 }
 
 CzytnikLinii::CzytnikLinii(std::shared_ptr<const files::BajtyPliku> plik, std::string nazwaPliku)
     : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {
   MaksDlugoscLinii(kMaksDlugoscLinii);
+  SprawdzajKonceList(ZnacznikPliku, true);
 }
 
 CzytnikLinii::CzytnikLinii(std::shared_ptr<const files::PlikDoOdczytu> plik, std::string nazwaPliku)
     : files::CzytnikLinii(std::move(plik), std::move(nazwaPliku), LiniaSekcji) {
   MaksDlugoscLinii(kMaksDlugoscLinii);
+  SprawdzajKonceList(ZnacznikPliku, true);
 }
 
 bool PoprawnyFormatLiczb(std::string_view f) {
@@ -73,19 +76,6 @@ std::string CzytnikLinii::FormatRzednych() {
   if (!PoprawnyFormatLiczb(s))
     Blad("\"" + txt::Excerpt(s) + "\" nie jest dozwolonym formatem liczb (plik uszkodzony).");
   return s;
-}
-
-void CzytnikLinii::KoniecListy(size_t liniaLicznika, std::string_view czego, int32_t n,
-                               bool (*poczatekRekordu)(std::string_view)) {
-  auto znacznik = [](const std::string& l) { return !l.empty() && (l[0] == '_' || l[0] == '#'); };
-  std::string a, b;
-  bool dobrze = !Zajrzyj(0, a);
-  if (!dobrze && poczatekRekordu != nullptr && poczatekRekordu(a)) {
-    // another record of the list
-  } else if (!dobrze) {
-    dobrze = znacznik(a) || (a.empty() && (!Zajrzyj(1, b) || b.empty() || znacznik(b)));
-  }
-  if (!dobrze) LicznikMniejszy(liniaLicznika, czego, n);
 }
 
 bool ZnacznikPliku(std::string_view l) {
@@ -122,47 +112,12 @@ bool ZnacznikPliku(std::string_view l) {
   return false;
 }
 
-bool CzytnikLinii::KoniecListyPrzed(size_t ktora) const {
-  std::string a, b;
-  if (!Zajrzyj(ktora, a)) return true;
-  if (ZnacznikPliku(a)) return true;
-  return a.empty() && (!Zajrzyj(ktora + 1, b) || b.empty() || ZnacznikPliku(b));
-}
-
-bool CzytnikLinii::PoczatekRekordu(bool (*poczatekRekordu)(std::string_view)) const {
-  std::string a;
-  return Zajrzyj(0, a) && poczatekRekordu(a);
-}
-
-void CzytnikLinii::LicznikWiekszy(size_t liniaLicznika, std::string_view czego, int32_t n) const {
-  BladLinii(liniaLicznika, "liczba " + std::string(czego) + " " + std::to_string(n) +
-                               " większa niż liczba zapisanych w pliku (plik uszkodzony).");
-}
-
-void CzytnikLinii::LicznikMniejszy(size_t liniaLicznika, std::string_view czego, int32_t n) const {
-  BladLinii(liniaLicznika, "liczba " + std::string(czego) + " " + std::to_string(n) +
-                               " mniejsza niż liczba zapisanych w pliku (plik uszkodzony).");
-}
-
-void CzytnikLinii::LicznikNiezgodny(size_t liniaLicznika, std::string_view czego, int32_t n) const {
-  BladLinii(liniaLicznika, "liczba " + std::string(czego) + " " + std::to_string(n) +
-                               " nie zgadza się z liczbą zapisanych w pliku (plik uszkodzony).");
-}
-
 bool CzytnikLinii::LiniaLiczby(size_t ktora, int32_t* v) const {
   std::string l;
   int32_t x = 0;
   if (!Zajrzyj(ktora, l) || !txt::TryStrToInt(l, x)) return false;
   if (v != nullptr) *v = x;
   return true;
-}
-
-void CzytnikLinii::DodajMiejsce(BladPliku& e, size_t liniaLicznika, std::string_view czego, int32_t i,
-                                int32_t n) {
-  if (miejsce_) return;
-  miejsce_ = true;
-  e.Komunikat += " Pozycja " + std::to_string(i + 1) + " z " + std::to_string(n) + " (liczba " +
-                 std::string(czego) + " " + std::to_string(n) + " w linii " + std::to_string(liniaLicznika) + ").";
 }
 
 std::string F(std::string_view maska, double v) { return txt::FormatFloat(maska, v); }

@@ -297,6 +297,8 @@ bool Naglowek(std::string_view linia, bool starszy) { return starszy || files::t
 Wynik WczytajTeren(CzytnikLinii& c, const std::string& nazwa, bool starszy) {
   Wynik w;
   Model m;
+  // (the ground's lists hold numbers only: their counts are checked against the lines left)
+  c.SprawdzajKonceList(nullptr);
   try {
     c.OdrzucZera(files::PowodPlikuBinarnego(kRodzaj));
     if (starszy) CzytajNMT(c, m);

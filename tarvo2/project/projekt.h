@@ -41,7 +41,7 @@ WynikZapisu ZapiszProjekt(const std::string& sciezka, bool autosave);
 // with its computed design line, without design points or half-sections; only the current route
 // section; no title table, scans or kerb block. The unsaved-changes flag is not touched.
 WynikZapisu ZapiszProjektIstn(const std::string& sciezka);
-PisarzLinii ZbudujProjektIstn();
+PisarzLinii ZbudujProjektIstn(PisarzLinii w = {});
 
 // Opens a project by extension: "TVR" (any case) reads the current layout; any other extension
 // reads nothing. On success the caller puts the file first in the recent files and sets the
@@ -54,7 +54,7 @@ WynikOdczytu OdczytajProjektZTekstu(const std::string& bajty, const std::string&
 // Settings file ("ust"): the look of the profile and plan views and the precisions, carried from
 // one project to another. The message says whether the file was there before.
 WynikZapisu ZapiszUstawienia(const std::string& sciezka);
-PisarzLinii ZbudujUstawienia();
+PisarzLinii ZbudujUstawienia(PisarzLinii w = {});
 // Reads the chosen views' settings. The whole file is read first; on any failure nothing changes
 // and the message is "Plik nie zawiera poprawnej informacji o ustawieniach.". On success the
 // project counts as changed and the chosen views are recomputed through the hooks.
@@ -68,8 +68,9 @@ WynikUstawien OdczytajUstawienia(const std::string& sciezka, bool niweleta, bool
 WynikUstawien OdczytajUstawieniaZTekstu(const std::string& bajty, const std::string& nazwa,
                                         bool niweleta, bool przekroje, bool trasa);
 
-// The whole text a write would put in the file (UTF-8, CR LF).
-PisarzLinii ZbudujProjekt();
+// The whole text a write would put in the file (UTF-8, CR LF), in w (one that collects the
+// markers it writes: PisarzLinii::ZbierajZnaczniki).
+PisarzLinii ZbudujProjekt(PisarzLinii w = {});
 
 // Recomputation after a successful read. Each hook may be empty: the default then calls the
 // computation of the libraries directly (profiles, route, sections). The app may install its own

@@ -39,6 +39,18 @@ void ZapamietajPas(TUstawieniaRysNiw& k, PasN p, bool v) { k.rPasy[static_cast<s
 
 std::string Tx(double v) { return txt::FormatFloat("###############.00##", v); }
 
+// The shapes of the records' first two lines (a, b), for the checks of the lists' counts.
+using C = files::CzytnikLinii;
+bool Punkt(const std::string& a, const std::string&) { return C::JestPunkt(a); }
+bool Liczba(const std::string& a, const std::string&) { return C::JestLiczba(a); }
+bool TekstIPunkt(const std::string&, const std::string& b) { return C::JestPunkt(b); }
+bool TekstILiczba(const std::string&, const std::string& b) { return C::JestLiczba(b); }
+bool TekstIKolor(const std::string&, const std::string& b) { return C::JestKolor(b); }
+bool TekstIZnak(const std::string&, const std::string& b) { return txt::Length(b) == 1; }
+bool KolorILiczba(const std::string& a, const std::string& b) { return C::JestKolor(a) && C::JestLiczba(b); }
+constexpr files::PoczatekLiczby kPunkt = files::PoczatekLiczby::Punkt;
+constexpr files::PoczatekLiczby kLiczba = files::PoczatekLiczby::Liczba;
+
 // A value of the file beyond the range its editor keeps: the file is refused on its line.
 [[noreturn]] void PozaZakresem(CzytnikLinii& c, std::string_view czego, double min, double max) {
   auto g = [](double v) { return txt::FormatFloat("0.####", v); };
@@ -87,44 +99,42 @@ void PktF(CzytnikLinii& c, PktOpisRRealSpr& p, float& a, float& b, float& r) {
 
 void WczytajGNiw(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik(MaxPunktowNiw, "wierzchołków niwelety");
-  const size_t linia = c.NrLinii();
   m.WierszeNiw.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  c.Lista(linia, "wierzchołków niwelety", n, [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), Punkt, [&](int32_t i) {
     auto& w = m.WierszeNiw[static_cast<size_t>(i)];
     c.Pkt(p);
     w.Pik = Tx(p.Pik);
     w.Rze = Tx(p.Rze);
     w.R = Tx(p.R);
     w.Opis = p.Opis;
-  });
+  }, true, kPunkt);
   m.JestGNiw = true;
 }
 
 void WczytajZmPP(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("wierszy zmiennego poziomu");
-  const size_t linia = c.NrLinii();
+  const files::LicznikListy l = c.OstatniLicznik();
   m.PPZmienny = c.TN();
   m.ZmPP.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  c.Lista(linia, "wierszy zmiennego poziomu", n, [&](int32_t i) {
+  c.Rekordy(l, Punkt, [&](int32_t i) {
     auto& w = m.ZmPP[static_cast<size_t>(i)];
     PktF(c, p, w.Pik, w.Rzedna);
-  });
+  }, true, kPunkt);
   m.JestZmPP = true;
 }
 
 void WczytajGTer(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik(MaxPunktowNiw, "punktów terenu");
-  const size_t linia = c.NrLinii();
   m.WierszeTer.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  c.Lista(linia, "punktów terenu", n, [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), Punkt, [&](int32_t i) {
     auto& w = m.WierszeTer[static_cast<size_t>(i)];
     c.Pkt(p);
     w.Pik = txt::Cut(Tx(p.Pik), 12);
     w.Rze = txt::Cut(Tx(p.Rze), 12);
-  });
+  }, true, kPunkt);
   m.JestGTer = true;
 }
 
@@ -144,31 +154,27 @@ void WczytajNaglowekNiwDod(CzytnikLinii& c, Niweleta& x) {
 }
 
 // The key line that begins an additional profile: "N" or "D" and its number.
-bool KluczNiwelety(std::string_view l) {
-  if (l.size() < kKlucz.size() + 2 || l.substr(0, kKlucz.size()) != kKlucz) return false;
-  const char r = l[kKlucz.size()];
-  return (r == 'N' || r == 'D') && std::isdigit(static_cast<unsigned char>(l[kKlucz.size() + 1]));
-}
+bool KluczNiwelety(const std::string& a, const std::string&) { return C::JestKlucz(a, "N") || C::JestKlucz(a, "D"); }
 
 // The additional profiles of one section (NNiw, DNiw): their count, then each profile's header
 // and its points, each point given to `punkt` with its index.
-template <typename Niweleta, typename Punkt>
+template <typename Niweleta, typename Wpisz>
 void WczytajNiweletyDodatkowe(CzytnikLinii& c, std::vector<Niweleta>& lista, const char* coNiwelet,
-                              const char* coPunktow, Punkt punkt) {
+                              const char* coPunktow, Wpisz punkt) {
   const int32_t n = c.Licznik(coNiwelet, 9);
-  const size_t linia = c.NrLinii();
   lista.clear();
   lista.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
-  c.Lista(linia, coNiwelet, n, [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), KluczNiwelety, [&](int32_t i) {
     auto& x = lista[static_cast<size_t>(i)];
     WczytajNaglowekNiwDod(c, x);
     x.Liczba = c.Licznik(MaxPunktowNiwDod, coPunktow);
-    c.Lista(c.NrLinii(), coPunktow, x.Liczba, [&](int32_t k) {
+    // (the points end where the next profile's key line stands)
+    c.Rekordy(c.OstatniLicznik(), Punkt, [&](int32_t k) {
       c.Pkt(p);
       punkt(x, static_cast<size_t>(k), p);
-    });
-  }, KluczNiwelety);
+    }, KluczNiwelety, true, kPunkt);
+  });
 }
 
 void WczytajNNiw(CzytnikLinii& c, ModelProjektu& m) {
@@ -194,10 +200,10 @@ void WczytajDNiw(CzytnikLinii& c, ModelProjektu& m) {
 
 void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("obiektów niwelety", 11);
-  const size_t linia = c.NrLinii();
   m.Obiekty.assign(static_cast<size_t>(n), {});
   PktOpisRRealSpr p;
-  c.Lista(linia, "obiektów niwelety", n, [&](int32_t i) {
+  auto klucz = [](const std::string& a, const std::string&) { return C::JestKlucz(a, "ObN"); };
+  c.Rekordy(c.OstatniLicznik(), klucz, [&](int32_t i) {
     auto& o = m.Obiekty[static_cast<size_t>(i)];
     c.Czytaj();
     o.Rodzaj = c.Znak();
@@ -211,13 +217,13 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
     o.Odc = c.LiczbaF();
     PktF(c, p, o.dx, o.dy);
     PktF(c, p, o.sx, o.sy);
-  }, [](std::string_view l) { return l.substr(0, std::min(l.size(), kKlucz.size() + 3)) == kKlucz + "ObN"; });
+  });
   m.JestObiekty = true;
 }
 
 // ---- cross-sections ---------------------------------------------------------------------
 
-// The line ahead (ktora 0: the next one) reads as a point line "a;b...".
+// A line that parses as a point line "a;b...".
 bool LiniaPunktu(std::string_view l) {
   if (l.find(';') == std::string_view::npos) return false;
   PktOpisRRealSpr p;
@@ -226,20 +232,15 @@ bool LiniaPunktu(std::string_view l) {
   return p.Ok || !p.ZlePole.empty();
 }
 
-bool LiniaPunktu(const CzytnikLinii& c, size_t ktora = 0) {
-  std::string l;
-  return c.Zajrzyj(ktora, l) && LiniaPunktu(l);
-}
-
-
 // A section's points (a point line and its surface type, never a whole number): the terrain's are
 // followed by the count of the design points, the design points by the name of the left half and
-// the count of its rows.
+// the count of its rows (a name that reads as a point line is followed by a whole number).
 void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p, bool teren) {
-  const char* czego = "punktów przekroju";
-  l.Ilosc = c.Licznik(MaxPktPrzekroju, czego, 2);
-  const size_t linia = c.NrLinii();
-  c.Rekordy(linia, czego, l.Ilosc, [&](int32_t i) {
+  l.Ilosc = c.Licznik(MaxPktPrzekroju, "punktów przekroju", 2);
+  auto punkt = [teren](const std::string& a, const std::string& b) {
+    return LiniaPunktu(a) && (teren || !C::JestCalkowita(b));
+  };
+  c.Rekordy(c.OstatniLicznik(), punkt, [&](int32_t i) {
     auto& pk = l.Pkt[static_cast<size_t>(i + 1)];
     c.Pkt(p);
     if (!(std::fabs(p.Pik) <= static_cast<double>(MaksOdcietaPrzekroju)))
@@ -251,15 +252,18 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p, bo
     TTypNawierzchni t;
     OblPP.TekstNaTypNawierzchni(c.Czytaj(), 'P', t);
     pk.Typ = t;
-  }, [&] {
-    // the line ahead looked at once: one with a ";" and no marker of the file is neither the
-    // list's end nor a count
-    std::string a;
-    if (c.Zajrzyj(0, a) && a.find(';') != std::string::npos && !ZnacznikPliku(a))
-      return !teren && !LiniaPunktu(a) && c.LiniaLiczby(1);
-    return c.KoniecListyPrzed() || (teren ? c.LiniaLiczby(0) : !LiniaPunktu(c) && c.LiniaLiczby(1));
-  });
-  if (LiniaPunktu(c)) c.LicznikMniejszy(linia, czego, l.Ilosc);
+  }, [teren](const std::string& a, const std::string& b) {
+    return teren ? C::JestCalkowita(a) : !LiniaPunktu(a) && C::JestCalkowita(b);
+  }, true, kPunkt);
+}
+
+// A row of a half: its length cell (never empty in a row the writer writes) and its slope cell
+// as the template editor takes them (a length that begins with a digit or a minus is let through
+// at once: no marker begins so).
+bool WierszPolowki(const std::string& a, const std::string& b) {
+  return !a.empty() && a[0] != '_' && a[0] != '#' &&
+         polowki::BladKomorki(a, polowki::kWierszDlugosc).empty() &&
+         polowki::BladKomorki(b, polowki::kWierszSpadek).empty();
 }
 
 }  // namespace
@@ -274,57 +278,47 @@ int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::
       c.Blad("komórka połówki \"" + txt::Excerpt(c.Biezaca()) + "\": " + b + " (plik uszkodzony).");
     return t;
   };
-  c.Rekordy(c.NrLinii(), czego, n, [&](int32_t k) {
+  c.Rekordy(c.OstatniLicznik(), WierszPolowki, [&](int32_t k) {
     auto& r = w[static_cast<size_t>(k)];
     r.Dlugosc = komorka(polowki::kWierszDlugosc);
     r.Spadek = komorka(polowki::kWierszSpadek);
     r.Warstwa = komorka(polowki::kWierszWarstwa);
-  }, [&] { return c.KoniecListyPrzed() || koniec(0); });
+  }, [&](const std::string&, const std::string&) { return koniec(0); }, false, kLiczba);
   return n;
 }
 
 namespace {
 
-// The rows of a half; returns their count.
-template <class K>
-int32_t WczytajPolowke(CzytnikLinii& c, WierszeParametrow& w, K&& koniec) {
-  return WczytajWierszePolowki(c, w, koniec);
-}
-
 // The two halves of a section: the left one's rows are followed by the right one's name and the
 // count of its rows, the right one's rows by what begins the next section (poczatek) or the end of
 // the list.
 void WczytajPolowki(CzytnikLinii& c, std::string& nazwaL, WierszeParametrow& l, std::string& nazwaP,
-                    WierszeParametrow& p, bool (*poczatek)(std::string_view)) {
-  auto nastepny = [&](size_t ktora) {
-    std::string s;
-    return c.Zajrzyj(ktora, s) && poczatek(s);
-  };
+                    WierszeParametrow& p, bool (*poczatek)(const std::string&, const std::string&)) {
   nazwaL = c.Tekst(MaxDlugoscNazwyPolowki);
-  const size_t liniaL = c.NrLinii() + 1;
-  const int32_t nl = WczytajPolowke(c, l, [](size_t) { return false; });
-  if (!c.LiniaLiczby(1)) c.LicznikNiezgodny(liniaL, "wierszy połówki", nl);
+  WczytajWierszePolowki(c, l, [](size_t) { return false; });
+  if (!c.LiniaLiczby(1)) c.BladNiezgodnyLicznik(c.OstatniLicznik());
   nazwaP = c.Tekst(MaxDlugoscNazwyPolowki);
-  const size_t liniaP = c.NrLinii() + 1;
-  c.KoniecListy(liniaP, "wierszy połówki", WczytajPolowke(c, p, nastepny));
+  WczytajWierszePolowki(c, p, [&](size_t ktora) {
+    std::string a, b;
+    return c.Zajrzyj(ktora, a) && poczatek(a, b);
+  });
+  c.PoRekordach(c.OstatniLicznik(), WierszPolowki);
 }
 
 // The key line that begins a section's record: "PP" and its number.
-bool KluczPrzekroju(std::string_view l) {
-  return l.size() > kKlucz.size() + 2 && l.substr(0, kKlucz.size() + 2) == kKlucz + "PP" &&
-         std::isdigit(static_cast<unsigned char>(l[kKlucz.size() + 2]));
-}
+bool KluczPrzekroju(const std::string& a, const std::string&) { return C::JestKlucz(a, "PP"); }
 
 // The key line that begins a section's record of the normal method.
-bool KluczPrzekrojuNormalna(std::string_view l) { return l.rfind(kKlucz + "PP_NORMALNA ", 0) == 0; }
+bool KluczPrzekrojuNormalna(const std::string& a, const std::string&) {
+  return a.rfind(kKlucz + "PP_NORMALNA ", 0) == 0;
+}
 
 void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
   const int32_t n = c.Licznik("przekrojów", 9);
-  const size_t linia = c.NrLinii();
   m.PP.clear();
   m.PP.resize(static_cast<size_t>(n));
   PktOpisRRealSpr p;
-  c.Lista(linia, "przekrojów", n, [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), KluczPrzekroju, [&](int32_t i) {
     auto& pp = m.PP[static_cast<size_t>(i)];
     c.Czytaj();
     pp.Pikietaz = c.Liczba();
@@ -333,7 +327,7 @@ void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
     WczytajPunkty(c, pp.PktPowierzchniowe, p, false);  // Proj is the computed line
     WczytajPolowki(c, pp.NazwaPolowkiL, pp.PolowkaL, pp.NazwaPolowkiP, pp.PolowkaP, KluczPrzekroju);
     pp.Obliczony = 0;
-  }, KluczPrzekroju);
+  });
   m.JestPP = true;
 }
 
@@ -346,11 +340,11 @@ void WczytajPrzekrojeNormalna(CzytnikLinii& c, ModelProjektu& m) {
   if (n != ile)
     c.Blad("liczba przekrojów " + std::to_string(n) + " różna od liczby przekrojów " + std::to_string(ile) +
            " w sekcji \"PPALL_2000\" (plik uszkodzony).");
-  c.Lista(linia, "przekrojów", n, [&](int32_t i) {
+  c.Rekordy(files::LicznikListy{linia, "przekrojów", n}, KluczPrzekrojuNormalna, [&](int32_t i) {
     auto& pp = m.PP[static_cast<size_t>(i)];
     c.Czytaj();
     WczytajPolowki(c, pp.NazwaNormalnaL, pp.NormalnaL, pp.NazwaNormalnaP, pp.NormalnaP, KluczPrzekrojuNormalna);
-  }, KluczPrzekrojuNormalna);
+  });
 }
 
 // ---- route ------------------------------------------------------------------------------
@@ -360,25 +354,25 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
   for (auto* lista : {&m.KrawL, &m.KrawP}) {
     c.Pomin(2);
     lista->assign(static_cast<size_t>(c.Licznik("odsunięć krawędzi")), {});
-    c.Lista(c.NrLinii(), "odsunięć krawędzi", static_cast<int32_t>(lista->size()), [&](int32_t i) {
+    c.Rekordy(c.OstatniLicznik(), Punkt, [&](int32_t i) {
       c.Pkt(p1);
       (*lista)[static_cast<size_t>(i)] = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze),
                                           static_cast<float>(p1.R)};
-    });
+    }, true, kPunkt);
   }
   c.Pomin(2);
   m.Spadki.assign(static_cast<size_t>(c.Licznik("wierszy spadków", 4)), {});
-  c.Lista(c.NrLinii(), "wierszy spadków", static_cast<int32_t>(m.Spadki.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), Punkt, [&](int32_t i) {
     auto& s = m.Spadki[static_cast<size_t>(i)];
     PktF(c, p1, s.Pik, s.SpadekL, s.SpadekP);
     PktF(c, p2, s.Lmax, s.Lmin);
     PktF(c, p3, s.L, s.LZadana);
     s.Przejscie = c.TN() ? 1 : 0;
-  });
+  }, true, kPunkt);
   c.Pomin(2);
   m.Skarpy.assign(static_cast<size_t>(c.Licznik("definicji skarp", 20)), {});
   PktOpisRRealSpr q[7];
-  c.Lista(c.NrLinii(), "definicji skarp", static_cast<int32_t>(m.Skarpy.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), Punkt, [&](int32_t i) {
     auto& s = m.Skarpy[static_cast<size_t>(i)];
     PktF(c, q[0], s.PikOd, s.PikDo);
     s.Nazwa = c.Tekst(MaxDlugoscNazwySkarpy);
@@ -405,7 +399,7 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
       c.Pkt(t);
       r = {static_cast<float>(t.Pik), static_cast<float>(t.Rze), static_cast<float>(t.R)};
     }
-  });
+  }, true, kPunkt);
 }
 
 // The lines both route sections start a break point with: description, coordinates, A1;A2;R
@@ -423,7 +417,7 @@ void WczytajTrase2020(CzytnikLinii& c, ModelProjektu& m) {
   m.StaraTrasa = false;
   m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy", 9)), {});
   PktOpisRRealSpr p[5];
-  c.Lista(c.NrLinii(), "załomów trasy", static_cast<int32_t>(m.Zalomy.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), TekstIPunkt, [&](int32_t i) {
     auto& z = m.Zalomy[static_cast<size_t>(i)];
     WczytajZalom(c, z, p);
     PktF(c, p[3], z.SpadekNajazdL, z.SpadekNajazdP, z.Rampa1);
@@ -444,22 +438,21 @@ void WczytajTrase2000(CzytnikLinii& c, ModelProjektu& m) {
   zero.Rampa1 = zero.Rampa2 = 0.0f;
   m.Zalomy.assign(static_cast<size_t>(c.Licznik("załomów trasy", 4)), zero);
   PktOpisRRealSpr p[3];
-  c.Lista(c.NrLinii(), "załomów trasy", static_cast<int32_t>(m.Zalomy.size()),
-          [&](int32_t i) { WczytajZalom(c, m.Zalomy[static_cast<size_t>(i)], p); });
+  c.Rekordy(c.OstatniLicznik(), TekstIPunkt, [&](int32_t i) { WczytajZalom(c, m.Zalomy[static_cast<size_t>(i)], p); });
   c.Pomin(2);
-  const int32_t nr = c.Licznik(static_cast<int32_t>(m.Zalomy.size()), "ramp załomów");
+  c.Licznik(static_cast<int32_t>(m.Zalomy.size()), "ramp załomów");
   PktOpisRRealSpr r;
-  c.Lista(c.NrLinii(), "ramp załomów", nr, [&](int32_t k) {
+  c.Rekordy(c.OstatniLicznik(), Punkt, [&](int32_t k) {
     auto& z = m.Zalomy[static_cast<size_t>(k)];
     PktF(c, r, z.Rampa1, z.Rampa2);
-  });
+  }, true, kPunkt);
   WczytajListyTrasy(c, m);
   m.JestTrasa = true;
 }
 
 void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
   m.Pdk.assign(static_cast<size_t>(c.Licznik("wierszy parametrów projektowych", 8)), {});
-  c.Lista(c.NrLinii(), "wierszy parametrów projektowych", static_cast<int32_t>(m.Pdk.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), Liczba, [&](int32_t i) {
     auto& r = m.Pdk[static_cast<size_t>(i)];
     r.Pik = c.LiczbaF();
     r.Vp = c.LiczbaF();
@@ -469,7 +462,7 @@ void WczytajTabPdk(CzytnikLinii& c, ModelProjektu& m) {
     r.ParamI = c.LiczbaF();
     r.Hmin = c.LiczbaF();
     r.Hmax = c.LiczbaF();
-  });
+  }, true, kLiczba);
   if (m.Pdk.size() == 2 && m.Pdk[1].Vp < 1.0f) m.Pdk.resize(1);
   m.JestTabPdk = true;
 }
@@ -483,9 +476,9 @@ void WczytajTekstBlokow(CzytnikLinii& c, std::vector<std::string>& tekst) {
   c.Pomin(2);
   const char* czego = "linii biblioteki bloków";
   tekst.assign(static_cast<size_t>(c.Licznik(czego)), {});
-  const size_t linia = c.NrLinii();
+  const files::LicznikListy licznik = c.OstatniLicznik();
   for (auto& l : tekst) l = c.Czytaj();
-  if (!c.LiniaLiczby(0)) c.LicznikNiezgodny(linia, czego, static_cast<int32_t>(tekst.size()));
+  if (!c.LiniaLiczby(0)) c.BladNiezgodnyLicznik(licznik);
 }
 
 // The scales and the reach left, right, down, up of an inserted block, alike for profile and
@@ -502,7 +495,7 @@ void WczytajSkaleIZasieg(CzytnikLinii& c, Blok& b) {
 
 void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   m.Opisy.assign(static_cast<size_t>(c.Licznik("opisów niwelety", 8)), {});
-  c.Lista(c.NrLinii(), "opisów niwelety", static_cast<int32_t>(m.Opisy.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), TekstILiczba, [&](int32_t i) {
     auto& o = m.Opisy[static_cast<size_t>(i)];
     o.Tekst = c.Tekst(kMaksNazwa);
     o.Grubosc = c.LiczbaF();
@@ -515,7 +508,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   });
   c.Pomin(2);
   m.Linie.assign(static_cast<size_t>(c.Licznik("linii niwelety", 6)), {});
-  c.Lista(c.NrLinii(), "linii niwelety", static_cast<int32_t>(m.Linie.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), KolorILiczba, [&](int32_t i) {
     auto& l = m.Linie[static_cast<size_t>(i)];
     l.Kolor = c.Kolor();
     l.Pik1 = c.Liczba();
@@ -526,7 +519,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   });
   WczytajTekstBlokow(c, m.TekstBlokowN);
   m.BlokiNiw.assign(static_cast<size_t>(c.Licznik("bloków niwelety", 11)), {});
-  c.Lista(c.NrLinii(), "bloków niwelety", static_cast<int32_t>(m.BlokiNiw.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), TekstIZnak, [&](int32_t i) {
     auto& b = m.BlokiNiw[static_cast<size_t>(i)];
     b.Nazwa = c.Tekst(kMaksNazwa);
     b.Rodzaj = c.Znak();
@@ -537,7 +530,7 @@ void WczytajOpisyN(CzytnikLinii& c, ModelProjektu& m) {
   });
   WczytajTekstBlokow(c, m.TekstBlokowPP);
   m.BlokiPrz.assign(static_cast<size_t>(c.Licznik("bloków przekrojów", 13)), {});
-  c.Lista(c.NrLinii(), "bloków przekrojów", static_cast<int32_t>(m.BlokiPrz.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), TekstILiczba, [&](int32_t i) {
     auto& b = m.BlokiPrz[static_cast<size_t>(i)];
     b.Nazwa = c.Tekst(kMaksNazwa);
     b.NrPrzekroju = c.Calkowita();
@@ -564,17 +557,17 @@ void WczytajPodkladT(CzytnikLinii& c, ModelProjektu& m) {
   m.Klucze.insert("PodkladT_2000");
   c.Czytaj();
   m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu", 4)), {});
-  c.Lista(c.NrLinii(), "linii podkładu", static_cast<int32_t>(m.LiniePodk.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), Liczba, [&](int32_t i) {
     auto& l = m.LiniePodk[static_cast<size_t>(i)];
     l.x1 = c.Liczba();
     l.y1 = c.Liczba();
     l.x2 = c.Liczba();
     l.y2 = c.Liczba();
     l.Warstwa = 0;
-  });
+  }, true, kLiczba);
   c.Czytaj();
   m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu", 5)), {});
-  c.Lista(c.NrLinii(), "łuków podkładu", static_cast<int32_t>(m.LukiPodk.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), Liczba, [&](int32_t i) {
     auto& l = m.LukiPodk[static_cast<size_t>(i)];
     l.x = c.Liczba();
     l.y = c.Liczba();
@@ -582,7 +575,7 @@ void WczytajPodkladT(CzytnikLinii& c, ModelProjektu& m) {
     l.KatPoczatku = c.Liczba();
     l.KatKonca = c.Liczba();
     l.Warstwa = 0;
-  });
+  }, true, kLiczba);
   m.JestLiniePodk = m.JestLukiPodk = true;
 }
 
@@ -679,7 +672,17 @@ bool WczytajKlucz(const std::string& k, CzytnikLinii& c, ModelProjektu& m) {
     m.wlSkan.rRamki = c.TN();
     m.wlSkan.NrSkanu = c.Calkowita();
     m.Skany.assign(static_cast<size_t>(c.Licznik("skanów", 7)), {});
-    c.Lista(c.NrLinii(), "skanów", static_cast<int32_t>(m.Skany.size()), [&](int32_t i) {
+    // (the writer follows the scans with the key of the symbol sizes and their six numbers, a
+    // record's shape: a path that reads as that key begins a scan where its seven lines are
+    // followed by that key or by another scan)
+    auto skan = [&c](const std::string& a, const std::string& b) {
+      if (!C::JestLiczba(b)) return false;
+      if (a != kKlucz + "sxyObiektN") return true;
+      std::string dalej, liczba;
+      return c.Zajrzyj(7, dalej) &&
+             (dalej == kKlucz + "sxyObiektN" || (c.Zajrzyj(8, liczba) && C::JestLiczba(liczba)));
+    };
+    c.Rekordy(c.OstatniLicznik(), skan, [&](int32_t i) {
       auto& s = m.Skany[static_cast<size_t>(i)];
       s.Plik = c.Czytaj();
       for (double* v : {&s.x1, &s.y2, &s.x2, &s.y1, &s.xb, &s.yb}) *v = c.Liczba();
@@ -863,12 +866,12 @@ void WczytajUstawPP(CzytnikLinii& c, ModelProjektu& m, bool plik = false) {
   c.Czytaj();  // "__________tRemPP"
   m.Remonty.assign(static_cast<size_t>(c.Licznik("wierszy tabeli remontów", 2)), {});
   PktOpisRRealSpr p1, p2;
-  c.Lista(c.NrLinii(), "wierszy tabeli remontów", static_cast<int32_t>(m.Remonty.size()), [&](int32_t i) {
+  c.Rekordy(c.OstatniLicznik(), Punkt, [&](int32_t i) {
     c.Pkt(p1);
     c.Pkt(p2);
     m.Remonty[static_cast<size_t>(i)] = {static_cast<float>(p1.Pik), static_cast<float>(p1.Rze),
                                          static_cast<float>(p2.Pik), static_cast<float>(p2.Rze)};
-  });
+  }, true, kPunkt);
   c.Czytaj();  // "__________wydPP"
   u.PoprawkaNR = CalkowitaWZakresie(c, "numer pierwszego arkusza", -kMaksLiczbaUstawien, kMaksLiczbaUstawien);
   tn(v.DoJedenPlik);
@@ -1079,7 +1082,7 @@ void SprawdzKompletnosc(const CzytnikLinii& c, const std::set<std::string>& z) {
 void WczytajKomentarz(CzytnikLinii& c, ModelProjektu& m) {
   const char* czego = "linii komentarza";
   const int32_t n = c.LicznikTekstu(czego);
-  const size_t linia = c.NrLinii();
+  const files::LicznikListy licznik = c.OstatniLicznik();
   const std::string wersja = kKlucz + "Ver.";
   bool jestWersja = false;  // the version key read as a line of the comment
   for (int32_t i = 0; i < n; ++i) {
@@ -1088,8 +1091,8 @@ void WczytajKomentarz(CzytnikLinii& c, ModelProjektu& m) {
   }
   std::string dalej;
   if (c.Zajrzyj(0, dalej) && dalej == wersja) return;
-  if (jestWersja) c.LicznikWiekszy(linia, czego, n);
-  c.LicznikMniejszy(linia, czego, n);
+  if (jestWersja) c.BladWiekszyLicznik(licznik, n);
+  c.BladMniejszyLicznik(licznik);
 }
 
 void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
@@ -1132,7 +1135,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
     }
     if (l == "#DxfWa200PODKLAD#") {
       m.Warstwy.assign(static_cast<size_t>(c.Licznik("warstw podkładu", 3)), {});
-      c.Lista(c.NrLinii(), "warstw podkładu", static_cast<int32_t>(m.Warstwy.size()), [&](int32_t i) {
+      c.Rekordy(c.OstatniLicznik(), TekstIKolor, [&](int32_t i) {
         auto& w = m.Warstwy[static_cast<size_t>(i)];
         w.Nazwa = c.Tekst(kMaksNazwa);
         w.Kolor = c.Kolor();
@@ -1141,18 +1144,18 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
       m.JestWarstwy = true;
     } else if (l == "#Linie200PODKLAD#") {
       m.LiniePodk.assign(static_cast<size_t>(c.Licznik("linii podkładu", 3)), {});
-      c.Lista(c.NrLinii(), "linii podkładu", static_cast<int32_t>(m.LiniePodk.size()), [&](int32_t i) {
+      c.Rekordy(c.OstatniLicznik(), Liczba, [&](int32_t i) {
         auto& x = m.LiniePodk[static_cast<size_t>(i)];
         x.Warstwa = c.Calkowita();
         PktOpisRRealSpr a, b;
         c.Pkt(a);
         c.Pkt(b);
         x.x1 = a.Pik, x.y1 = a.Rze, x.x2 = b.Pik, x.y2 = b.Rze;
-      });
+      }, true, kLiczba);
       m.JestLiniePodk = true;
     } else if (l == "#Luki200PODKLAD#") {
       m.LukiPodk.assign(static_cast<size_t>(c.Licznik("łuków podkładu", 3)), {});
-      c.Lista(c.NrLinii(), "łuków podkładu", static_cast<int32_t>(m.LukiPodk.size()), [&](int32_t i) {
+      c.Rekordy(c.OstatniLicznik(), Liczba, [&](int32_t i) {
         auto& x = m.LukiPodk[static_cast<size_t>(i)];
         x.Warstwa = c.Calkowita();
         PktOpisRRealSpr s, k;
@@ -1160,7 +1163,7 @@ void Czytaj(CzytnikLinii& c, ModelProjektu& m) {
         c.Pkt(k);
         x.x = s.Pik, x.y = s.Rze;
         x.KatPoczatku = k.Pik, x.KatKonca = k.Rze, x.R = k.R;
-      });
+      }, true, kLiczba);
       m.JestLukiPodk = true;
     } else if (l.rfind("###___", 0) == 0) {
       if (WczytajBlokBiblioteki(c, m.Biblioteka)) {

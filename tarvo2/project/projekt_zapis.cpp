@@ -45,14 +45,14 @@ void Naglowek(PisarzLinii& w, bool projekt = true) {
   w.ZapiszLinie(" Ręczna modyfikacja pliku WZBRONIONA!");
   w.ZapiszPusta();
   if (!projekt) return;
-  w.ZapiszLinie(kKlucz + "NazwaProjektu");
+  w.ZapiszZnacznik(kKlucz + "NazwaProjektu");
   w.ZapiszLinie(NazwaProjektu);
   const std::vector<std::string> kom =
       Haki.PobierzKomentarz ? Haki.PobierzKomentarz() : KomentarzProjektu;
-  w.ZapiszLinie(kKlucz + "Komentarz");
+  w.ZapiszZnacznik(kKlucz + "Komentarz");
   w.ZapiszLinie(std::to_string(kom.size()));
   for (const auto& l : kom) w.ZapiszLinie(l);
-  w.ZapiszLinie(kKlucz + "Ver.");
+  w.ZapiszZnacznik(kKlucz + "Ver.");
   w.ZapiszLinie("1");
   w.ZapiszLinie("2.2.0.0");
   w.ZapiszPusta();
@@ -60,7 +60,7 @@ void Naglowek(PisarzLinii& w, bool projekt = true) {
 
 void Sekcja(PisarzLinii& w, const char* nazwa) {
   w.ZapiszPusta();
-  w.ZapiszLinie(kSekcja + nazwa);
+  w.ZapiszZnacznik(kSekcja + nazwa);
 }
 
 // ---- profile ----------------------------------------------------------------------------
@@ -70,7 +70,7 @@ void Sekcja(PisarzLinii& w, const char* nazwa) {
 // Returns the count written.
 template <typename Niweleta>
 int32_t ZapiszNaglowekNiwDod(PisarzLinii& w, const std::string& klucz, const Niweleta& n) {
-  w.ZapiszLinie(kKlucz + klucz);
+  w.ZapiszZnacznik(kKlucz + klucz);
   w.ZapiszLinie(n.Nazwa);
   w.ZapiszLinie(K(n.Kolor));
   if constexpr (requires { n.Kolor2; }) w.ZapiszLinie(K(n.Kolor2));
@@ -128,7 +128,7 @@ void ZapiszObiektyN(PisarzLinii& w) {
   w.ZapiszLinie(std::to_string(ObiektyN.size()));
   for (size_t i = 0; i < ObiektyN.size(); ++i) {
     const auto& o = ObiektyN[i];
-    w.ZapiszLinie(kKlucz + "ObN" + std::to_string(i + 1));
+    w.ZapiszZnacznik(kKlucz + "ObN" + std::to_string(i + 1));
     w.ZapiszLinie(std::string(1, o.Rodzaj));
     w.ZapiszLinie(o.Opis);
     w.ZapiszPusta();
@@ -174,11 +174,11 @@ void ZapiszPrzekroje(PisarzLinii& w) {
   Sekcja(w, "PPALL_2000");
   w.ZapiszLinie(std::to_string(TabelaPP.size()));
   for (size_t i = 0; i < TabelaPP.size(); ++i) ZapiszPrzekrojPP(w, static_cast<int32_t>(i));
-  w.ZapiszLinie(kSekcja + "PPALL_2200_NORMALNA");
+  w.ZapiszZnacznik(kSekcja + "PPALL_2200_NORMALNA");
   w.ZapiszLinie(std::to_string(TabelaPP.size()));
   for (size_t i = 0; i < TabelaPP.size(); ++i) {
     const auto& p = TabelaPP[i];
-    w.ZapiszLinie(kKlucz + "PP_NORMALNA " + std::to_string(i + 1) + " Pik " +
+    w.ZapiszZnacznik(kKlucz + "PP_NORMALNA " + std::to_string(i + 1) + " Pik " +
                   F("###########0.00", p.Pikietaz));
     w.ZapiszLinie(p.NazwaNormalnaL);
     ZapiszPolowke(w, p.NormalnaL);
@@ -188,7 +188,7 @@ void ZapiszPrzekroje(PisarzLinii& w) {
   w.ZapiszPusta();
 }
 
-void Klucz(PisarzLinii& w, const char* k) { w.ZapiszLinie(kKlucz + k); }
+void Klucz(PisarzLinii& w, const char* k) { w.ZapiszZnacznik(kKlucz + k); }
 std::string D2(double v) { return F("###########0.00", v); }
 
 // The values of one single key, as they follow its key line (the settings file also writes some
@@ -486,7 +486,7 @@ void ZapiszUstawPP(PisarzLinii& w, bool plik = false) {
   w.ZapiszLinie(std::to_string(v.HFontStop));
   w.ZapiszLinie(std::to_string(v.WyrownanieStop));
   w.ZapiszPusta();
-  w.ZapiszLinie(std::string(20, '_') + "wlPP.rArkusz");
+  w.ZapiszZnacznik(std::string(20, '_') + "wlPP.rArkusz");
   tn(v.rArkusz != 0);
 }
 
@@ -593,7 +593,7 @@ void ZapiszTabelkeArkusza(PisarzLinii& w) {
 void ZapiszListyTrasy(PisarzLinii& w) {
   for (auto* para : {&KrawLT, &KrawPT}) {
     w.ZapiszPusta();
-    w.ZapiszLinie(kKlucz + (para == &KrawLT ? "KrawLT" : "KrawPT"));
+    w.ZapiszZnacznik(kKlucz + (para == &KrawLT ? "KrawLT" : "KrawPT"));
     w.ZapiszLinie(std::to_string(para->size()));
     for (const auto& k : *para) w.ZapiszLinie(NF(k.Pik) + ";" + F2(k.Odleglosc) + ";" + F2(k.Promien));
   }
@@ -687,7 +687,7 @@ void ZapiszUstawT(PisarzLinii& w, bool plik = false) {
   const auto& t = kTrasa;
   const auto& u = DaneUstawieniaTrasy;
   auto sekcja = [&](const char* nazwa) {
-    if (plik) w.ZapiszLinie(kSekcja + nazwa);
+    if (plik) w.ZapiszZnacznik(kSekcja + nazwa);
     else Sekcja(w, nazwa);
   };
   Sekcja(w, plik ? "UstawT_2000_2014_12" : "UstawT_2000");
@@ -808,7 +808,7 @@ std::string PM(double v) { return F("############0.00##", v); }
 
 void ZapiszPodklad(PisarzLinii& w) {
   w.ZapiszPusta();
-  w.ZapiszLinie("#DxfWa200PODKLAD#");
+  w.ZapiszZnacznik("#DxfWa200PODKLAD#");
   w.ZapiszLinie(std::to_string(WarstwyPodkladu.size()));
   for (const auto& l : WarstwyPodkladu) {
     w.ZapiszLinie(l.Nazwa);
@@ -816,7 +816,7 @@ void ZapiszPodklad(PisarzLinii& w) {
     w.ZapiszTN(l.Widoczna);
   }
   w.ZapiszPusta();
-  w.ZapiszLinie("#Linie200PODKLAD#");
+  w.ZapiszZnacznik("#Linie200PODKLAD#");
   w.ZapiszLinie(std::to_string(LiniePodkladu.size()));
   for (const auto& l : LiniePodkladu) {
     w.ZapiszLinie(std::to_string(l.Warstwa));
@@ -824,7 +824,7 @@ void ZapiszPodklad(PisarzLinii& w) {
     w.ZapiszLinie(PM(l.x2) + ";" + PM(l.y2));
   }
   w.ZapiszPusta();
-  w.ZapiszLinie("#Luki200PODKLAD#");
+  w.ZapiszZnacznik("#Luki200PODKLAD#");
   w.ZapiszLinie(std::to_string(LukiPodkladu.size()));
   for (const auto& l : LukiPodkladu) {
     w.ZapiszLinie(std::to_string(l.Warstwa));
@@ -832,7 +832,7 @@ void ZapiszPodklad(PisarzLinii& w) {
     w.ZapiszLinie(PM(l.KatPoczatku) + ";" + PM(l.KatKonca) + ";" + PM(l.R));
   }
   w.ZapiszPusta();
-  w.ZapiszLinie("#Opcje200PODKLAD#");
+  w.ZapiszZnacznik("#Opcje200PODKLAD#");
   w.ZapiszLinie(kTrasa.PlikPodkladu);
   w.ZapiszTN(kTrasa.rPodklad);
   w.ZapiszPusta();
@@ -878,7 +878,7 @@ ListaPktPrzekroju TerenIstniejacy(const DanePrzekroju& p) {
 
 void ZapiszPrzekrojIstn(PisarzLinii& w, size_t i) {
   const auto& p = TabelaPP[i];
-  w.ZapiszLinie(kKlucz + "PP" + std::to_string(i + 1));
+  w.ZapiszZnacznik(kKlucz + "PP" + std::to_string(i + 1));
   w.ZapiszLinie(F("###########0.00", p.Pikietaz));
   w.ZapiszLinie(F("###########0.00", 0.0));
   ZapiszPunkty(w, TerenIstniejacy(p));
@@ -907,7 +907,7 @@ void ZapiszRysunekIMaterialy(PisarzLinii& w) {
 void ZapiszPrzekrojPP(PisarzLinii& w, int32_t nr) {
   if (nr < 0 || static_cast<size_t>(nr) >= TabelaPP.size()) return;
   const auto& p = TabelaPP[static_cast<size_t>(nr)];
-  w.ZapiszLinie(kKlucz + "PP" + std::to_string(nr + 1));
+  w.ZapiszZnacznik(kKlucz + "PP" + std::to_string(nr + 1));
   w.ZapiszLinie(F("###########0.00", p.Pikietaz));
   w.ZapiszLinie(F(kMaskaOdcOsiPliku, p.OdcOsi));
   ZapiszPunkty(w, p.Teren);
@@ -933,8 +933,7 @@ std::string PowodOdmowyZapisu(const std::string& sciezka) {
   return {};
 }
 
-PisarzLinii ZbudujProjekt() {
-  PisarzLinii w;
+PisarzLinii ZbudujProjekt(PisarzLinii w) {
   Naglowek(w);
   ZapiszNiwelety(w);
   ZapiszUstawN(w);
@@ -958,8 +957,7 @@ PisarzLinii ZbudujProjekt() {
   return w;
 }
 
-PisarzLinii ZbudujProjektIstn() {
-  PisarzLinii w;
+PisarzLinii ZbudujProjektIstn(PisarzLinii w) {
   Naglowek(w);
   ZapiszNiwelety(w);
   ZapiszUstawN(w);
@@ -1000,8 +998,7 @@ WynikZapisu ZapiszProjektIstn(const std::string& sciezka) {
   return wynik;
 }
 
-PisarzLinii ZbudujUstawienia() {
-  PisarzLinii w;
+PisarzLinii ZbudujUstawienia(PisarzLinii w) {
   Naglowek(w, false);
   ZapiszUstawN(w, true);
   ZapiszUstawPP(w, true);

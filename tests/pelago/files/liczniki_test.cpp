@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "common/files/linie_danych.h"
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/files/model_plik.h"
 #include "tests/pelago/files/pomoc_plikow.h"
@@ -186,6 +188,98 @@ TEST_F(Liczniki, KazdyLicznikPelnegoModeluZmienionyOdrzucony) {
   const std::string p = Sciezka("pelny.mtp");
   ASSERT_TRUE(ZapiszProjektNMT(p, m)) << m;
   SprawdzLiczniki(Bajty(p), 43);
+}
+
+// Every user's text field of the model, with the characters it holds.
+std::vector<std::pair<std::string*, size_t>> PolaTekstowe() {
+  std::vector<std::pair<std::string*, size_t>> p;
+  for (DaneUstawieniaWyswietlaniaNMT* u : {&wlT, &wlP})
+    p.insert(p.end(), {{&u->WarstwiceTypy, 25}, {&u->TypDomyslny, 25}, {&u->PlikZrodlowy, 4096}});
+  for (auto& z : ZalomyDane) p.emplace_back(&z.Opis, 15);
+  for (auto& w : MapaWarstwy) p.emplace_back(&w.Nazwa, 255);
+  for (auto& g : GenSiatki) p.emplace_back(&g.Nazwa, 20);
+  for (auto& g : GenLinie)
+    p.insert(p.end(), {{&g.Nazwa, 20}, {&g.PolowkaL, 80}, {&g.PolowkaP, 80}, {&g.Tekst, 255}});
+  for (auto& g : GenLuki) p.emplace_back(&g.Nazwa, 20);
+  for (auto& g : GenCentra) p.emplace_back(&g.Nazwa, 20);
+  for (auto& r : Ronda) p.insert(p.end(), {{&r.Ozn, 20}, {&r.Opis, 20}});
+  for (auto& r : RondaW) p.insert(p.end(), {{&r.Ozn, 20}, {&r.Opis, 20}});
+  for (auto& r : RzedneGlowne) p.emplace_back(&r.Nazwa, 255);
+  for (auto& d : PktDom) p.emplace_back(&d.Opis, 20);
+  for (auto& w : PktWsp) p.emplace_back(&w.Opis, 20);
+  for (auto* l : {&Polowki, &Pol_PROJ})
+    for (auto& d : *l) p.emplace_back(&d.Nazwa, 150);
+  for (auto& n : NiweletyXY) p.emplace_back(&n.Nazwa, 255);
+  for (auto& n : NiweletyXYRO) {
+    p.emplace_back(&n.Nazwa, 255);
+    for (auto& w : n.Punkty) p.emplace_back(&w.Opis, 100);
+  }
+  for (auto* l : {&PrzypisaniaL, &PrzypisaniaP})
+    for (auto& a : *l) p.emplace_back(&a.Nazwa, 255);
+  p.emplace_back(&wlGen.Tekst, 255);
+  return p;
+}
+
+// Every user's text field of the model set to k, where the text fits the field (the points'
+// descriptions too).
+void TekstyJakZnacznik(const std::string& k) {
+  for (auto [pole, maks] : PolaTekstowe())
+    if (txt::Length(k) <= maks) *pole = k;
+  if (txt::Length(k) > 20) return;
+  for (TZbiorNMT* z : {&TEREN, &WspP, &WspW})
+    for (auto& p : z->Punkty.Wlasny()) p.Opis = k;
+}
+
+// The lines the loader takes for the ends of lists are every tag and key its writer puts between
+// lists (as it writes them), and where a record may begin, a user's text that reads as one of
+// them begins the record: with every text field of a model with every section set in turn to
+// each of those lines, the model is saved and reopens into the same file.
+TEST_F(Liczniki, TekstJakZnacznikZapisanyOtwieraSieTakSamo) {
+  testy::PelnyModel(7512345.0, 5801234.0);
+  PisarzLinii w;
+  w.ZbierajZnaczniki();
+  ZapiszModel(w);
+  std::set<std::string> znaczniki = {"__________N12", std::string(30, '_') + "TRASA_2000"};
+  for (const std::string& z : w.Znaczniki()) {
+    // (a profile's key line begins a record of its list)
+    EXPECT_TRUE(ZnacznikModelu(z) || files::CzytnikLinii::JestKlucz(z, "N") ||
+                files::CzytnikLinii::JestKlucz(z, "D"))
+        << z;
+    znaczniki.insert(z);
+  }
+  // and every line of the file the loader takes for a marker was written as one
+  for (const std::string& l : w.Linie()) {
+    if (ZnacznikModelu(l)) {
+      EXPECT_EQ(znaczniki.count(l), 1u) << l;
+    }
+  }
+  ASSERT_GT(znaczniki.size(), 50u);
+  const std::string p = Sciezka("teksty.mtp");
+  std::string m;
+  // the model's file (kept in memory, written without the save's flush to the disk)
+  auto zapis = [&p] {
+    PisarzLinii w;
+    ZapiszModel(w);
+    std::string t = txt::Utf8ToCp1250(w.Tekst());
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << t;
+    return t;
+  };
+  // (the model as a file gives it)
+  zapis();
+  ASSERT_TRUE(WczytajProjektNMT(p, m)) << m;
+  for (const std::string& z : znaczniki) {
+    TekstyJakZnacznik(z);
+    const std::string przed = zapis();
+    ASSERT_TRUE(WczytajProjektNMT(p, m)) << z << ": " << m;
+    const std::string ponownie = zapis();
+    if (ponownie == przed) continue;
+    std::vector<size_t> pa, pb;
+    const auto la = Linie(przed, pa), lb = Linie(ponownie, pb);
+    size_t i = 0;
+    while (i < la.size() && i < lb.size() && la[i] == lb[i]) ++i;
+    ADD_FAILURE() << z << ": linia " << i + 1 << ": \"" << (i < la.size() ? la[i] : "") << "\" / \""
+                  << (i < lb.size() ? lb[i] : "") << "\"";
+  }
 }
 
 }  // namespace

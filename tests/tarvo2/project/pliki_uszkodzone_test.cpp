@@ -6,16 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/text/cp1250.h"
+#include "common/text/strings.h"
 #include "projekt_przykladowy.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/plan_stan.h"
+#include "tarvo2/core/przekroje_stan.h"
+#include "tarvo2/core/tabelka_arkusza_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
 #include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/trasa_stan.h"
@@ -24,6 +30,7 @@
 #include "tarvo2/project/nmt_plik.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/project/projekt_niw.h"
+#include "tarvo2/project/sekcje.h"
 #include "tarvo2/route/parametry_trasy.h"
 #include "tarvo2/core/nmt_stan.h"
 #include "tarvo2/sections/makro_obl.h"
@@ -502,28 +509,116 @@ TEST_F(PlikiUszkodzone, KazdyLicznikSprawdzanyZTymCoPoNimNastepuje) {
   }
 }
 
-// The lines the reader takes for the end of a list are every key, section and tag the writers put
-// between lists, and no user's text that looks like one.
-TEST_F(PlikiUszkodzone, ZnacznikiListZnaneCzytnikowi) {
+// Every user's text field of the project file (where the text fits it) set to k. (The catalogue's
+// names of materials and kinds are the keys of its entries, which a read adds to the standard
+// ones: their descriptions take k.)
+void TekstyJakZnacznik(const std::string& k) {
+  auto ustaw = [&k](std::string& pole, size_t maks) {
+    if (txt::Length(k) <= maks) pole = k;
+  };
+  ustaw(NazwaProjektu, 255);
+  for (auto& l : KomentarzProjektu) ustaw(l, 1000);
+  for (auto& n : NiweletyXYRO) {
+    ustaw(n.Nazwa, 255);
+    for (auto& w : n.Wierzcholki) ustaw(w.Opis, 100);
+  }
+  for (auto& n : NiweletyXY) ustaw(n.Nazwa, 255);
+  for (auto& w : WierszeNiwelety) ustaw(w.Opis, 100);
+  for (auto& o : ObiektyN) ustaw(o.Opis, 100);
+  for (auto& p : TabelaPP)
+    for (std::string* t : {&p.NazwaPolowkiL, &p.NazwaPolowkiP, &p.NazwaNormalnaL, &p.NazwaNormalnaP}) ustaw(*t, 80);
+  for (auto& s : SkarpyT) ustaw(s.Nazwa, 120);
+  for (auto& z : ZalomyDane) ustaw(z.Opis, 15);
+  for (auto& o : OpisyN) ustaw(o.Tekst, 255);
+  for (auto& b : BlokiN) ustaw(b.Nazwa, 255);
+  for (auto& b : BlokiPP) ustaw(b.Nazwa, 255);
+  for (auto& l : DefinicjeBlokowN) ustaw(l, 4096);
+  for (auto& l : DefinicjeBlokowPP) ustaw(l, 4096);
+  for (auto& w : WarstwyPodkladu) ustaw(w.Nazwa, 255);
+  for (auto& s : Skany) ustaw(s.Plik, 4096);
+  for (std::string* t : {&wlSkan.Plik, &WlasnosciNMT.PlikNMT, &kTrasa.PlikPodkladu, &NazwaPlikuDxfN,
+                         &NazwaPlikuDxfPP, &wlPP.NazwaPlikuPolowek})
+    ustaw(*t, 4096);
+  for (std::string* t : {&wlPP.NasDowLitery, &WidokPP.PrOpis, &kTrasa.PoczOpraTEXT, &kTrasa.koncOpraTEXT,
+                         &wlTGNiw.ZjazPrzed, &wlTGNiw.KratPrzed})
+    ustaw(*t, 100);
+  for (auto& t : WidokPP.Nagl) ustaw(t, 255);
+  for (auto& t : WidokPP.Stop) ustaw(t, 255);
+  for (std::string* t : {&WidokPP.NazwaFontNagl, &WidokPP.NazwaFontStop, &WidokPP.NazwaTab}) ustaw(*t, 255);
+  ustaw(wlPP.MakroLewa, 50);
+  ustaw(wlPP.MakroPrawa, 50);
+  ustaw(kTrasa.wspOznUSER, 10);
+  for (auto& m : Materialy)
+    for (std::string* t : {&m.Opis1, &m.Opis2, &m.Uwagi1, &m.Uwagi2}) ustaw(*t, 255);
+  for (auto& n : KatalogNawierzchni) {
+    ustaw(n.Opis, 100);
+    for (auto& w : n.Warstwy) ustaw(w.Material, 25);
+    for (auto& w : n.WarstwyOds) ustaw(w.Material, 25);
+  }
+  for (auto& k2 : KatalogKraweznikow) ustaw(k2.Opis, 100);
+}
+
+// The lines the reader takes for the ends of lists are every key, section and tag its writers put
+// between lists (as they write them), and where a record may begin, a user's text that reads as
+// one of them begins the record: with every text field of the project (every list filled) set in
+// turn to each of those lines, the project is saved and reopens the same.
+TEST_F(PlikiUszkodzone, TekstJakZnacznikZapisanyOtwieraSieTakSamo) {
   DopelnijListy();
-  for (const auto& l : {Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst())),
-                        Linie(txt::Utf8ToCp1250(ZbudujUstawienia().Tekst()))}) {
-    for (size_t i = 0; i < l.size(); ++i) {
-      if (l[i] == kSekcja + "BlokiN_2000" || l[i] == kSekcja + "BlokiPP_2000") {
-        i += 1 + static_cast<size_t>(std::stoi(l[i + 1]));  // the block library's own text
-        continue;
-      }
-      if (l[i].rfind("__________", 0) == 0 && l[i].size() > 10 && l[i] != std::string(46, '_')) {
-        EXPECT_TRUE(ZnacznikPliku(l[i])) << l[i];
-      }
-      if (l[i].size() > 1 && l[i][0] == '#' && (l[i].back() == '#' || l[i].rfind("###___", 0) == 0)) {
-        EXPECT_TRUE(ZnacznikPliku(l[i])) << l[i];
+  wlSkan.Wczytany = true;
+  TabelkaArkusz.Wstawiona = true;
+  // (two sections and two kerbs hold every list of theirs; the file stays short)
+  TabelaPP.resize(2);
+  IloscPP = 2;
+  KatalogKraweznikow.resize(2);
+  std::set<std::string> znaczniki;
+  for (PisarzLinii (*zbuduj)(PisarzLinii) : {ZbudujProjekt, ZbudujProjektIstn, ZbudujUstawienia}) {
+    PisarzLinii w;
+    w.ZbierajZnaczniki();
+    w = zbuduj(std::move(w));
+    ASSERT_GT(w.Znaczniki().size(), 20u);
+    for (const std::string& z : w.Znaczniki()) EXPECT_TRUE(ZnacznikPliku(z)) << z;
+    // and every line of the file the reader takes for a marker was written as one
+    const std::set<std::string> zapisane(w.Znaczniki().begin(), w.Znaczniki().end());
+    for (const std::string& l : w.Linie()) {
+      if (ZnacznikPliku(l)) {
+        EXPECT_EQ(zapisane.count(l), 1u) << l;
       }
     }
+    if (zbuduj == ZbudujProjekt) znaczniki.insert(w.Znaczniki().begin(), w.Znaczniki().end());
   }
   for (const std::string& t : {std::string(40, '_'), kSekcja + "Uwagi", std::string("#1 budynki"),
-                              std::string("__________D"), std::string("__________PPx")})
+                              std::string("__________D"), std::string("__________PPx"), std::string("12;5")})
     EXPECT_FALSE(ZnacznikPliku(t)) << t;
+
+  // one key of each kind that a list's records begin with (its number aside)
+  std::set<std::string> klucze;
+  for (const std::string& z : znaczniki) {
+    std::string k = z;
+    if (k.rfind(kKlucz + "PP_NORMALNA ", 0) == 0) k = kKlucz + "PP_NORMALNA 1 Pik 0,00";
+    for (const char* r : {"PP", "N", "D", "ObN"})
+      if (k.rfind(kKlucz + r, 0) == 0 && k.find_first_not_of("0123456789", kKlucz.size() + std::strlen(r)) == std::string::npos)
+        k = kKlucz + r + (std::string(r) == "N" ? "12" : "2");
+    klucze.insert(k);
+  }
+
+  const auto stan = [] { return ZbudujProjekt().Tekst(); };
+  // the first line where two texts differ
+  const auto roznica = [](const std::string& a, const std::string& b) {
+    const auto la = Linie(a), lb = Linie(b);
+    for (size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+      const std::string x = i < la.size() ? la[i] : "(koniec)", y = i < lb.size() ? lb[i] : "(koniec)";
+      if (x != y) return "linia " + std::to_string(i + 1) + ": \"" + x + "\" / \"" + y + "\"";
+    }
+    return std::string();
+  };
+  ASSERT_GT(klucze.size(), 80u);
+  for (const std::string& z : klucze) {
+    TekstyJakZnacznik(z);
+    const std::string zapis = stan();
+    const WynikOdczytu w = OdczytajProjektZTekstu(txt::Utf8ToCp1250(zapis), "p.tvr");
+    ASSERT_TRUE(w.Ok) << z << ": " << w.Blad;
+    EXPECT_EQ(roznica(stan(), zapis), "") << z;
+  }
 }
 
 // ---- texts against their fields' lengths -----------------------------------------------------
