@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,35 @@ class TOblNMT {
 };
 
 extern TOblNMT OblNMT;
+
+// The four sectors of generation's search at angle teta: sector s (0 - 3) holds the candidates
+// whose direction to the searching point (nmtgeo::AzymutPunktow, from the candidate) lies in
+// [teta + s pi / 2, teta + (s + 1) pi / 2], the bounds not reduced to [0, 2 pi).
+//
+// The bounds are kept in double precision. AzymutPunktow gives a direction along an axis its
+// own constant for pi / 2, pi, 3 pi / 2, each a little (under 1e-9) above the axis's true
+// angle: with the bounds at the true angles that direction lies in the sector after the axis
+// alone, as a quarter turn takes every direction into the next sector, and the two ends of a
+// pair along an axis search opposite sides of it, as the ends of an oblique pair do. (Rounded
+// to single precision the bounds lay above those constants, so that both ends of a pair
+// running exactly east-west searched the two southern sectors for each other, where a string
+// close beside the pair hid it.) Its 2 pi, which a direction just clockwise of +X gets less a
+// tiny angle, lies above the true 2 pi as well: an angle beyond the true one is taken at it,
+// so that such a direction lies where every direction clockwise of +X does.
+struct TSektoryNMT {
+  explicit TSektoryNMT(float teta) {
+    for (int s = 0; s < 4; ++s) {
+      a[s] = teta + s * std::numbers::pi / 2;
+      b[s] = teta + (s + 1) * std::numbers::pi / 2;
+    }
+  }
+  bool W(int s, double kat) const {
+    constexpr double pelny = 2 * std::numbers::pi;
+    const double k = kat > pelny ? pelny : kat;
+    return a[s] <= k && k <= b[s];
+  }
+  double a[4], b[4];
+};
 
 // The record of a triangle as generation makes it, by the generator's passes and by the closing
 // of holes alike: corners p, b, a; lines a-b, p-a and p-b (lines 1 - 3 of the record lie
