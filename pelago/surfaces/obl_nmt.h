@@ -52,6 +52,10 @@ class TOblNMT {
                             const std::string& typ) const;
 
   // ---- generation -----------------------------------------------------------------------------
+  // How far the triangle search reaches, in search distances: the third corner of a triangle
+  // lies within this of both ends of the line it is tried with, and the closing of holes
+  // makes no triangle with a side longer.
+  static constexpr double kZasiegTrojkatow = 1.45;
   // Both halves read the settings of wlNMT (search distance at least 1 m) and add to what the
   // NMT set holds; fewer than 4 points give nothing.
   void GenerujLinie() const;
@@ -61,8 +65,9 @@ class TOblNMT {
   // points in no triangle inside it, as generation makes them (no new side longer than the
   // search distance: a larger unsurveyed area stays open; no point inside a triangle or on its
   // sides); outer boundaries stay. A ring may take in a triangle beyond it that this
-  // generation made (from `wlasneOd` on), never one made before. It runs until it closes
-  // nothing more. The number of triangles added. The last step of GenerujTrojkaty.
+  // generation made (from `wlasneOd` on), never one made before. It runs again until a run
+  // closes nothing more (within a bound that a model whose triangles overlap none other never
+  // reaches). The number of triangles added. The last step of GenerujTrojkaty.
   int32_t ZamknijDziury(TZbiorNMT& z, int32_t wlasneOd) const;
   // Lines and triangles around the points whose mark is set.
   void PrzebudujLokalnie() const;

@@ -2943,7 +2943,7 @@ class Generator {
     const TPunkt2& pp = pxy_[U(p)];
     const TPunkt2& pa = pxy_[U(a)];
     const TPunkt2& pb = pxy_[U(b)];
-    const double zasieg = 1.45 * static_cast<double>(R_);
+    const double zasieg = TOblNMT::kZasiegTrojkatow * static_cast<double>(R_);
     const double d1 = nmtgeo::Odleglosc(pp.X, pp.Y, pa.X, pa.Y);
     const double d2 = nmtgeo::Odleglosc(pp.X, pp.Y, pb.X, pb.Y);
     if (!(zasieg >= d1 && zasieg >= d2 && d1 > 1e-6 && d2 > 1e-5)) return w;
