@@ -48,10 +48,13 @@ std::vector<int32_t> PrzebiegEliminacji(const std::vector<double>& x, const std:
   return w;
 }
 
-// Passes of the elimination with hdop until the line fits the limit or a pass removes nothing.
-std::vector<int32_t> Eliminacja(const std::vector<double>& x, const std::vector<double>& z,
-                                const std::vector<int32_t>& rodzaje, size_t n, float hdop,
-                                float lmax, int32_t limit) {
+}  // namespace
+
+std::vector<int32_t> PrzerzedzZTolerancja(const std::vector<double>& x, const std::vector<double>& z,
+                                          float hdop, float lmax, int32_t limit,
+                                          const std::vector<int32_t>& rodzaje) {
+  size_t n = std::min(x.size(), z.size());
+  if (!rodzaje.empty()) n = std::min(n, rodzaje.size());
   std::vector<int32_t> q(n);
   for (size_t i = 0; i < n; ++i) q[i] = static_cast<int32_t>(i);
   while (static_cast<int64_t>(q.size()) > limit) {
@@ -61,8 +64,6 @@ std::vector<int32_t> Eliminacja(const std::vector<double>& x, const std::vector<
   }
   return q;
 }
-
-}  // namespace
 
 bool PunktDoEliminacji(double x0, double z0, double x1, double z1, double x2, double z2, float hdop,
                        float lmax, double& tol) {
@@ -84,8 +85,10 @@ TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector
   for (size_t i = 0; i < n; ++i) w.Zostaja[i] = static_cast<int32_t>(i);
   if (static_cast<int64_t>(n) <= limit || limit < 3) return w;
   w.Lmax = std::max(x[n - 1] - x[0], 0.01);
-  // the least hdop in whole millimetres, by halving the range: with hdop beyond the level range
-  // / 0.6 every point may go, so the top of the range always fits (but for the kinds' changes)
+  // hdop in whole millimetres by halving the range, down to one that fits where a millimetre
+  // less does not (not always the least that fits: the count of points kept does not fall
+  // steadily with hdop): with hdop beyond the level range / 0.6 every point may go, so the top
+  // of the range always fits (but for the kinds' changes)
   double zmin = z[0], zmax = z[0];
   for (size_t i = 0; i < n; ++i) {
     zmin = std::min(zmin, z[i]);
@@ -93,7 +96,7 @@ TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector
   }
   const float lmax = static_cast<float>(w.Lmax);
   auto proba = [&](int64_t mm) {
-    return Eliminacja(x, z, rodzaje, n, static_cast<float>(mm * 0.001), lmax, limit);
+    return PrzerzedzZTolerancja(x, z, static_cast<float>(mm * 0.001), lmax, limit, rodzaje);
   };
   int64_t gora = static_cast<int64_t>(std::ceil((zmax - zmin) / 0.6 * 1000.0)) + 2;
   std::vector<int32_t> najlepsze = proba(gora);

@@ -1,8 +1,8 @@
 // Thinning of a terrain line (positions ascending: chainages or offsets, each with its level) by
 // the elimination of points that lie near the line joining their neighbours, and the fitting of
-// a line to a limit of points by that elimination with the least tolerance that fits. Pelago's
-// terrain line and its hand-over to Tarvo2, Pelago's section lines and Tarvo2's terrain taken
-// from a terrain model all thin so.
+// a line to a limit of points by that elimination with a tolerance found by halving (one that
+// fits where a millimetre less does not). Pelago's terrain line and its hand-over to Tarvo2,
+// Pelago's section lines and Tarvo2's terrain taken from a terrain model all thin so.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +26,14 @@ struct TPrzerzedzenie {
   double Lmax = 0.0;
 };
 
-// The line (x, z) thinned to at most `limit` points by passes of the elimination with the least
-// hdop (whole millimetres) that fits, lmax the line's span so that every point is tested, and
-// with one more rule than the single pass has: a point goes only when every point of the whole
-// line between its neighbours lies within the tolerance too. So every level of the whole line
-// lies less than Hdop from the thinned line. The first point and the last two always stay.
+// The line (x, z) thinned to at most `limit` points by passes of the elimination (see
+// PrzerzedzZTolerancja) with an hdop in whole millimetres found by halving: the line fits with
+// it and not with one millimetre less. The count of points kept does not always fall as the
+// tolerance grows (which points go in a pass changes what the next may take), so a smaller
+// hdop may fit as well, seldom and by a few millimetres on terrain lines: the halving does not
+// look for it, which would take a trial of every millimetre below. Every level of the whole
+// line lies less than the Hdop returned from the thinned line. The first point and the last
+// two always stay.
 //
 // `rodzaje` (empty, or one value a point): a point may go only when its kind equals the kind of
 // the kept point before it (a section's surface text, which describes the surface starting at
@@ -39,5 +42,15 @@ struct TPrzerzedzenie {
 // than `limit` points.
 TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z,
                                  int32_t limit, const std::vector<int32_t>& rodzaje = {});
+
+// One trial of the fitting: the indexes kept (ascending) by passes of the elimination with
+// tolerance hdop until the line has at most `limit` points or a pass removes nothing. lmax the
+// line's span, so that every point is tested; one more rule than the single pass has: a point
+// goes only when every point of the whole line between its neighbours lies within the
+// tolerance too, so every level of the whole line lies less than hdop from the thinned line.
+// `rodzaje` as above.
+std::vector<int32_t> PrzerzedzZTolerancja(const std::vector<double>& x, const std::vector<double>& z,
+                                          float hdop, float lmax, int32_t limit,
+                                          const std::vector<int32_t>& rodzaje = {});
 
 }  // namespace geo

@@ -74,7 +74,7 @@ TPunktXY PunktNaOdcinku(const TPunktXY& a, const TPunktXY& b, double d) {
 }
 
 // A whole line (ascending offsets) fitted to the list: as it is when it fits, else thinned by
-// the least tolerance that fits. The answer names the points kept and the tolerance.
+// a fitting tolerance found by halving. The answer names the points kept and the tolerance.
 TPrzerzedzenie Przerzedz(const std::vector<PktPrzekroju>& w) {
   std::vector<double> x(w.size()), z(w.size());
   for (size_t i = 0; i < w.size(); ++i) {
@@ -136,7 +136,7 @@ TPrzerzedzenie PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a,
       q.Typ = TypWPunkcie(TEREN, kandydaci, t.X, t.Y);
     }
   }
-  // More points than the list holds: the ground thinned by the least tolerance that fits.
+  // More points than the list holds: the ground thinned by a fitting tolerance found by halving.
   TPrzerzedzenie t = Przerzedz(w);
   Wypelnij(l, w, t.Zostaja);
   l.Jest = l.Ilosc > 0 && dl > 0.001 ? 1 : 0;
@@ -275,8 +275,8 @@ TPrzerzedzenie PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunk
   TPrzerzedzenie t;
   for (size_t i = 0; i < w.size(); ++i)
     if (!zbedny[i]) t.Zostaja.push_back(static_cast<int32_t>(i));
-  // Still more points than the list holds: the whole line thinned by the least tolerance that
-  // fits, as the ground is, with the types along the thinned line.
+  // Still more points than the list holds: the whole line thinned by a fitting tolerance
+  // found by halving, as the ground is, with the types along the thinned line.
   if (static_cast<int64_t>(t.Zostaja.size()) > MaxPunktowLiniiPrzekroju) {
     t = Przerzedz(calosc);
     Wypelnij(l, calosc, t.Zostaja);

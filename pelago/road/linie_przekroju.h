@@ -42,7 +42,7 @@ class UzyjIndeksowPrzekrojow {
 // A and B, the crossing of every edge of the TEREN triangles (an edge two triangles share once,
 // whether or not the set holds it as a line) and every TEREN point lying on the segment,
 // ascending in offset. When there are more points than the list holds, it gets them thinned by
-// the least tolerance that fits (PrzerzedzDoLimitu, its answer returned: Hdop 0 when nothing
+// a fitting tolerance found by halving (PrzerzedzDoLimitu, its answer returned: Hdop 0 when nothing
 // was thinned, Zostaja the indexes kept of the whole ground); `pelny`, when given, receives the
 // whole ground with the surface types.
 TPrzerzedzenie PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a, const TPunktXY& b,

@@ -63,7 +63,8 @@ PolowkaNaPik InterpolujPolowke(const DefinicjaPolowki& d, char strona, double s,
 // The halves and the terrain line of the design section at station s.
 void PolowkiNaPik(double s);
 // The terrain line across station s from offset oL to oP into PunktyTerenuPik: the section's
-// ground, thinned by the least tolerance that fits when it has more points than the line holds.
+// ground, thinned by a fitting tolerance found by halving when it has more points than the line
+// holds.
 void ProfilTerenuNaPik(double s, double oL, double oP);
 float RzednaTerenuNaOdl(double x);
 

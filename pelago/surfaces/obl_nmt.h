@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ class TOblNMT {
                             const std::string& typ) const;
 
   // ---- generation -----------------------------------------------------------------------------
+  // How far the triangle search reaches, in search distances: the third corner of a triangle
+  // lies within this of both ends of the line it is tried with, and the closing of holes
+  // makes no triangle with a side longer.
+  static constexpr double kZasiegTrojkatow = 1.45;
   // Both halves read the settings of wlNMT (search distance at least 1 m) and add to what the
   // NMT set holds; fewer than 4 points give nothing.
   void GenerujLinie() const;
@@ -60,8 +65,9 @@ class TOblNMT {
   // points in no triangle inside it, as generation makes them (no new side longer than the
   // search distance: a larger unsurveyed area stays open; no point inside a triangle or on its
   // sides); outer boundaries stay. A ring may take in a triangle beyond it that this
-  // generation made (from `wlasneOd` on), never one made before. It runs until it closes
-  // nothing more. The number of triangles added. The last step of GenerujTrojkaty.
+  // generation made (from `wlasneOd` on), never one made before. It runs again until a run
+  // closes nothing more (within a bound that a model whose triangles overlap none other never
+  // reaches). The number of triangles added. The last step of GenerujTrojkaty.
   int32_t ZamknijDziury(TZbiorNMT& z, int32_t wlasneOd) const;
   // Lines and triangles around the points whose mark is set.
   void PrzebudujLokalnie() const;
@@ -70,6 +76,35 @@ class TOblNMT {
 };
 
 extern TOblNMT OblNMT;
+
+// The four sectors of generation's search at angle teta: sector s (0 - 3) holds the candidates
+// whose direction to the searching point (nmtgeo::AzymutPunktow, from the candidate) lies in
+// [teta + s pi / 2, teta + (s + 1) pi / 2], the bounds not reduced to [0, 2 pi).
+//
+// The bounds are kept in double precision. AzymutPunktow gives a direction along an axis its
+// own constant for pi / 2, pi, 3 pi / 2, each a little (under 1e-9) above the axis's true
+// angle: with the bounds at the true angles that direction lies in the sector after the axis
+// alone, as a quarter turn takes every direction into the next sector, and the two ends of a
+// pair along an axis search opposite sides of it, as the ends of an oblique pair do. (Rounded
+// to single precision the bounds lay above those constants, so that both ends of a pair
+// running exactly east-west searched the two southern sectors for each other, where a string
+// close beside the pair hid it.) Its 2 pi, which a direction just clockwise of +X gets less a
+// tiny angle, lies above the true 2 pi as well: an angle beyond the true one is taken at it,
+// so that such a direction lies where every direction clockwise of +X does.
+struct TSektoryNMT {
+  explicit TSektoryNMT(float teta) {
+    for (int s = 0; s < 4; ++s) {
+      a[s] = teta + s * std::numbers::pi / 2;
+      b[s] = teta + (s + 1) * std::numbers::pi / 2;
+    }
+  }
+  bool W(int s, double kat) const {
+    constexpr double pelny = 2 * std::numbers::pi;
+    const double k = kat > pelny ? pelny : kat;
+    return a[s] <= k && k <= b[s];
+  }
+  double a[4], b[4];
+};
 
 // The record of a triangle as generation makes it, by the generator's passes and by the closing
 // of holes alike: corners p, b, a; lines a-b, p-a and p-b (lines 1 - 3 of the record lie

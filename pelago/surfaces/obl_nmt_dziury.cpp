@@ -2,14 +2,15 @@
 // only and that runs clockwise with its triangles on its left (a hole inside the model, not an
 // outer boundary) is filled by triangles of its own points, ear by ear, as far as generation's
 // own triangles could reach: a new side no longer than the search distance, and no side
-// longer than 1.45 times it, so that a larger unsurveyed area stays open. The points that lie
-// in no triangle inside a hole join its ring, each by a side out to it from the ring, or split
-// the new triangle around them; no triangle holds a point inside it or on its sides. What the
+// longer than the triangle search reaches (TOblNMT::kZasiegTrojkatow, 1.45 times it), so that
+// a larger unsurveyed area stays open. The points that lie in no triangle inside a hole join
+// its ring, each by a side out to it from the ring, or split the new triangle around them; no
+// triangle holds a point inside it or on its sides. What the
 // ears of a ring cannot close (a ring folded back along itself) is triangulated whole, leaving
 // open only slivers too thin for a triangle the model keeps. A ring may take in a triangle
 // beyond it that the same generation made, never an older one; the lines it removes are lines
-// without a triangle, not the user's, inside the ring. The closing runs until it closes
-// nothing more, so that a second generation finds nothing to close.
+// without a triangle, not the user's, inside the ring. The closing runs again until a run
+// closes nothing more, so that a second generation finds nothing to close.
 //
 // The work is over the model's boundary: one pass over the lines finds the boundary lines (one
 // side marker on), the lines without triangles and the points in no triangle; the rings are
@@ -403,7 +404,7 @@ class Zamykanie {
   // or of the model's boundary in it or on it, no line across its new side a-b (but the lines
   // this closing frees), and the sides it takes free. Its sides are those generation's triangle
   // search could take: a new one no longer than generation makes a line (the search distance),
-  // a line within 1.45 times that of the third corner.
+  // a line within the triangle search's reach (TOblNMT::kZasiegTrojkatow) of the third corner.
   bool Ucho(int32_t a, int32_t v, int32_t b, int32_t lav, int32_t lvb, int32_t lab) const {
     const TPunktNMT &pa = P(a), &pv = P(v), &pb = P(b);
     const double krzyz = (pv.X - pa.X) * (pb.Y - pv.Y) - (pv.Y - pa.Y) * (pb.X - pv.X);
@@ -436,7 +437,7 @@ class Zamykanie {
     // (each side with the ear's corner opposite it)
     for (const auto& [c, d, o, l] : {std::tuple{a, b, v, lab}, std::tuple{a, v, b, lav}, std::tuple{v, b, a, lvb}}) {
       if (l < 0 && (!NowyBok(c, d) || Przy(c, d, o))) return false;
-      if (l >= 0 && !(1.45 * static_cast<double>(R_) >= nmtgeo::Odleglosc(P(c).X, P(c).Y, P(d).X, P(d).Y))) return false;
+      if (l >= 0 && !(TOblNMT::kZasiegTrojkatow * static_cast<double>(R_) >= nmtgeo::Odleglosc(P(c).X, P(c).Y, P(d).X, P(d).Y))) return false;
     }
     return lab >= 0 || !Przecina(a, b);
   }
@@ -1061,9 +1062,14 @@ class Zamykanie {
 int32_t TOblNMT::ZamknijDziury(TZbiorNMT& z, int32_t wlasneOd) const {
   // A ring closed may let another close that could not before (taking in a triangle made by
   // the closing of its neighbour): the closing runs again until it closes nothing more, so that
-  // what it leaves open it would leave open again.
+  // what it leaves open it would leave open again. A run goes on only when it added a
+  // triangle, and N points are the corners of at most 2N - 5 triangles of which none overlaps
+  // another (Euler's formula; so are a model's where no triangle holds a point or has a line
+  // across it, as generation and the closing keep them): the runs end within that bound, which
+  // only a model read with overlapping triangles could reach.
   const int32_t przed = z.IloscTrojkatow;
-  for (int przebieg = 0; przebieg < 64; ++przebieg) {
+  const int64_t przebiegi = std::max<int64_t>(0, 2 * int64_t{z.IloscPunktow} - 5 - przed) + 1;
+  for (int64_t przebieg = 0; przebieg < przebiegi; ++przebieg) {
     const int32_t n = z.IloscTrojkatow;
     Zamykanie(z, OdlegloscGenerowania(), wlasneOd).Zamknij();
     if (z.IloscTrojkatow <= n) break;

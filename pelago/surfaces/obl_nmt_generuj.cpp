@@ -1511,12 +1511,10 @@ class Generator {
   // The nearest point of each sector within r (-1 none) and its distance (r for none).
   void Sektory(int32_t k, double r, float teta, const TOknoNMT& okRdzen, const TOknoNMT& okZewn,
                int32_t naj[4], double odl[4]) const {
-    constexpr double pi = std::numbers::pi;
-    double a[4], b[4], best[4];
+    const TSektoryNMT sektory(teta);
+    double best[4];
     int64_t rb[4];
     for (int s = 0; s < 4; ++s) {
-      a[s] = static_cast<float>(teta + s * pi / 2);
-      b[s] = static_cast<float>(teta + (s + 1) * pi / 2);
       naj[s] = -1;
       best[s] = r;
       rb[s] = 0;
@@ -1560,9 +1558,9 @@ class Generator {
     auto punkt = [&](const PunktSiatki& q) {
       const double dx = pk.X - q.x, dy = pk.Y - q.y, d2 = dx * dx + dy * dy;
       if (d2 > najdalej2) return;
-      // With the sectors at angle 0 their bounds are the axes (rounded to single precision,
-      // 2e-7 at most off): a direction more than 1e-6 off both axes lies in its quadrant's
-      // sector alone, whatever the rounding of the angle, which is then not worked out.
+      // With the sectors at angle 0 their bounds are the axes: a direction more than 1e-6 off
+      // both axes lies in its quadrant's sector alone, whatever the rounding of the angle,
+      // which is then not worked out.
       int cwiartka = -1;
       if (osie) {
         const double m = std::min(std::fabs(dx), std::fabs(dy));
@@ -1581,7 +1579,7 @@ class Generator {
       int64_t ranga = -1;
       bool zmiana = false;
       for (int s = 0; s < 4; ++s) {
-        if (cwiartka >= 0 ? s != cwiartka : !(a[s] <= kat && kat <= b[s])) continue;
+        if (cwiartka >= 0 ? s != cwiartka : !sektory.W(s, kat)) continue;
         if (d > best[s]) continue;
         if (ranga < 0) ranga = okRdzen.W(q.x, q.y) ? q.n : int64_t{NMT.IloscPunktow} + q.n;
         if (d < best[s] || (naj[s] >= 0 && ranga < rb[s])) {
@@ -2945,7 +2943,7 @@ class Generator {
     const TPunkt2& pp = pxy_[U(p)];
     const TPunkt2& pa = pxy_[U(a)];
     const TPunkt2& pb = pxy_[U(b)];
-    const double zasieg = 1.45 * static_cast<double>(R_);
+    const double zasieg = TOblNMT::kZasiegTrojkatow * static_cast<double>(R_);
     const double d1 = nmtgeo::Odleglosc(pp.X, pp.Y, pa.X, pa.Y);
     const double d2 = nmtgeo::Odleglosc(pp.X, pp.Y, pb.X, pb.Y);
     if (!(zasieg >= d1 && zasieg >= d2 && d1 > 1e-6 && d2 > 1e-5)) return w;

@@ -87,9 +87,9 @@ bool PunktDoEliminacji(double pik0, double rze0, double pik1, double rze1, doubl
                        float hdop, float lmax, double& tol);
 
 // A line (chainage or offset with its level, the positions ascending) thinned to fit a limit by
-// the terrain line's elimination with the least hdop that fits (geo::PrzerzedzDoLimitu): every
-// level of the whole line lies less than hdop from the thinned line. The export to Tarvo2 and
-// the ground of the cross-sections thin their lines by it.
+// the terrain line's elimination with a fitting hdop found by halving (geo::PrzerzedzDoLimitu):
+// every level of the whole line lies less than hdop from the thinned line. The export to Tarvo2
+// and the ground of the cross-sections thin their lines by it.
 using TPrzerzedzenie = geo::TPrzerzedzenie;
 TPrzerzedzenie PrzerzedzDoLimitu(const std::vector<double>& x, const std::vector<double>& z, int32_t limit);
 // A tolerance as the messages give it ("#0.000").

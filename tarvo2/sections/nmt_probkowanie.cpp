@@ -368,8 +368,9 @@ void EliminujOdczytPrzekroju(float hdop, float lmax) {
 
 namespace {
 
-// The samples `p` fitted to `limit` points by the least tolerance that fits, over the whole line
-// (with `zTekstem` a change of surface text stays, unless the changes alone pass the limit).
+// The samples `p` fitted to `limit` points by a fitting tolerance found by halving, over the
+// whole line (with `zTekstem` a change of surface text stays, unless the changes alone pass the
+// limit).
 template <class T>
 geo::TPrzerzedzenie DoLimitu(const std::vector<T>& p, int32_t limit, bool zTekstem) {
   std::vector<double> x, z;

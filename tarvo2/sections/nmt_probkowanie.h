@@ -82,14 +82,14 @@ void SortujOdczyt();
 void EliminujOdczytPrzekroju(float hdop, float lmax);
 // The profile's thinning: PunktyNiwNMT kept, PunktyUsunieteNMT removed. A line the elimination
 // leaves longer than the profile's terrain line holds is then thinned over its whole length,
-// from all the samples, by the same elimination with the least tolerance that fits
+// from all the samples, by the same elimination with a fitting tolerance found by halving
 // (HdopLimituNMT), so that it reaches the route's end.
 void EliminujOdczytNiwelety(float hdop, float lmax);
 // The section samples thinned as the settings ask (EliminujOdczytPrzekroju when EliminacjaPP);
 // samples still more than a section holds are then thinned over the whole section line, from
-// all of them, with the least tolerance that fits, a change of surface text staying where it is
-// (but when the changes alone pass the limit). Returns that tolerance (HdopLimituNMT; 0 when
-// none was needed).
+// all of them, with a fitting tolerance found by halving, a change of surface text staying where
+// it is (but when the changes alone pass the limit). Returns that tolerance (HdopLimituNMT; 0
+// when none was needed).
 double PrzerzedzOdczytPrzekroju();
 // What a thinning to the limit tells of its tolerance: "przerzedzono cały teren z hdop = ..."
 std::string OpisLimituNMT(double hdop);

@@ -97,6 +97,31 @@ TEST(PrzerzedzenieDoLimitu, StraightStretchesThinAtOneMillimetre) {
     EXPECT_NE(std::find(t.Zostaja.begin(), t.Zostaja.end(), r * 100), t.Zostaja.end()) << "corner " << r;
 }
 
+// The count of points kept does not fall steadily with the tolerance: on these terrain lines a
+// tolerance some millimetres below the answer fits while the one a millimetre below it does
+// not. The halving finds a tolerance that fits where a millimetre less does not, and every
+// promise holds for it.
+TEST(PrzerzedzenieDoLimitu, CountNotFallingSteadilyWithTheTolerance) {
+  for (const auto& [n, lim, ziarno] : {std::tuple{300u, 100, 22u}, std::tuple{200u, 100, 49u}}) {
+    const int32_t limit = lim;
+    SCOPED_TRACE(testing::Message() << n << " points to " << limit << ", line " << ziarno);
+    const Linia l = Teren(n, ziarno);
+    const TPrzerzedzenie t = PrzerzedzDoLimitu(l.x, l.z, limit);
+    SprawdzOdpowiedz(l, t, limit);
+    const auto mm = std::lround(t.Hdop * 1000.0);
+    EXPECT_NEAR(t.Hdop, mm * 0.001, 1e-7);
+    auto ile = [&](long h) {
+      return static_cast<int64_t>(
+          PrzerzedzZTolerancja(l.x, l.z, static_cast<float>(h * 0.001), static_cast<float>(t.Lmax), limit).size());
+    };
+    EXPECT_EQ(ile(mm), static_cast<int64_t>(t.Zostaja.size()));
+    EXPECT_GT(ile(mm - 1), limit);
+    long mniejsza = 0;
+    for (long h = mm - 10; h < mm - 1 && mniejsza == 0; ++h) mniejsza = ile(h) <= limit ? h : 0;
+    EXPECT_GT(mniejsza, 0) << "no tolerance within 10 mm below " << mm << " mm fits";
+  }
+}
+
 // With kinds (a section's surface texts) a point goes only after a point of its kind: every
 // change of kind stays. When the changes alone are more than the limit, nothing fits.
 TEST(PrzerzedzenieDoLimitu, ChangesOfKindStay) {

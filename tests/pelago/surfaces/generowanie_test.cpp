@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
-
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -82,6 +82,55 @@ std::vector<std::pair<int32_t, int32_t>> LinieDoNajblizszych(const std::vector<T
     w.push_back({a, b});
   }
   return w;
+}
+
+// A platform at survey coordinates (E 7.5e6, N 5.8e6): its top string on its edge, its foot
+// string 0.237 m outside, every wall exactly east-west or north-south, the foot shots half a
+// step along the wall from the top shots; shots on the platform and on the ground beyond the
+// foot, the nearest 2 m out. `lustro` mirrors it north-south. The foot shots of each wall, in
+// their order along it (a corner shot at both ends), go into `stopy`. The platform is `szer`
+// metres east-west and `wys` north-south (whole metres); `daleko` adds rings of ground shots 6
+// and 14 m out.
+std::vector<TPunktNMT> Platforma(bool lustro, std::vector<std::vector<int32_t>>& stopy, int szer = 40,
+                                 int wys = 24, bool daleko = true) {
+  const double e0 = 7500123.456, n0 = 5800456.789, o = 0.237;
+  std::vector<TPunktNMT> v;
+  auto dodaj = [&](double u, double w, double z) {
+    v.push_back(testy::Pkt(e0 + u, lustro ? n0 - w : n0 + w, z));
+    return static_cast<int32_t>(v.size()) - 1;
+  };
+  // the top string round the edge, a shot every metre
+  for (int i = 0; i < szer; ++i) dodaj(i, 0.0, 103.0 + 0.01 * i);
+  for (int j = 0; j < wys; ++j) dodaj(szer, j, 103.4 + 0.01 * j);
+  for (int i = szer; i > 0; --i) dodaj(i, wys, 103.2 + 0.01 * i);
+  for (int j = wys; j > 0; --j) dodaj(0.0, j, 103.0 + 0.01 * j);
+  // the foot string: south and north walls west to east, west and east walls south to north
+  stopy.assign(4, {});
+  for (const double w : {-o, wys + o}) {
+    auto& s = stopy[w < 0 ? 0 : 1];
+    s.push_back(dodaj(-o, w, 100.3));
+    for (int i = 0; i < szer; ++i) s.push_back(dodaj(i + 0.5, w, 100.3 + 0.005 * i));
+    s.push_back(dodaj(szer + o, w, 100.5));
+  }
+  for (const double u : {-o, szer + o}) {
+    auto& s = stopy[u < 0 ? 2 : 3];
+    s.push_back(stopy[0][u < 0 ? 0 : stopy[0].size() - 1]);
+    for (int j = 0; j < wys; ++j) s.push_back(dodaj(u, j + 0.5, 100.4 + 0.005 * j));
+    s.push_back(stopy[1][u < 0 ? 0 : stopy[1].size() - 1]);
+  }
+  // the ground: a ring 2 m beyond the foot, a shot every 2 m, and rings 6 m and 14 m out
+  for (const auto& [d, krok] : {std::pair{o + 2.0, 2.0}, std::pair{6.0, 4.0}, std::pair{14.0, 6.0}}) {
+    if (d > 3.0 && !daleko) break;
+    for (double u = -d; u < szer + d; u += krok) dodaj(u, -d, 100.0 + 0.01 * u);
+    for (double w = -d; w < wys + d; w += krok) dodaj(szer + d, w, 100.2 + 0.01 * w);
+    for (double u = szer + d; u > -d; u -= krok) dodaj(u, wys + d, 100.1 + 0.01 * u);
+    for (double w = wys + d; w > -d; w -= krok) dodaj(-d, w, 100.0 + 0.01 * w);
+  }
+  // shots on the platform
+  for (double w = 4.0; w < wys; w += 4.0) {
+    for (double u = 4.0; u < szer; u += 4.0) dodaj(u, w, 103.1);
+  }
+  return v;
 }
 
 std::vector<Zestaw> Zestawy() {
@@ -262,6 +311,10 @@ std::vector<Zestaw> Zestawy() {
   z.push_back({"ciagi_pn_uklad", testy::CiagiPomiarowe(4, 60.0, std::numbers::pi / 2, 0.01, 71), {}, 20.0f, false});
   z.push_back({"ciagi_pn_skos_uklad", testy::CiagiPomiarowe(4, 60.0, std::numbers::pi / 2 + 0.0003, 0.004, 73), {},
                80.0f, false});
+  // a small platform at survey coordinates, its walls exactly east-west and north-south, its
+  // foot string 0.237 m beside its top string (pairs along the axes hidden from one side)
+  std::vector<std::vector<int32_t>> stopy;
+  z.push_back({"platforma_uklad", Platforma(false, stopy, 7, 4, false), {}, 20.0f, false});
   return z;
 }
 
@@ -326,7 +379,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 32), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 33), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
@@ -465,6 +518,89 @@ TEST(Generowanie, CiagiPomiaroweBezDziurWKazdymKierunku) {
     }
     EXPECT_EQ(dziury, 0) << "strings at " << kat << ": " << pole << " m2, the largest " << najwieksza << " m2";
     EXPECT_EQ(d.punktyBezTrojkata, 0) << kat;
+  }
+}
+
+// Which sectors of the search at angle teta hold candidate i seen from point k (bits 0 - 3).
+int SektoryKandydata(const TPunktNMT& i, const TPunktNMT& k, float teta) {
+  const TSektoryNMT s(teta);
+  const double kat = nmtgeo::AzymutPunktow(i.X, i.Y, k.X, k.Y);
+  int w = 0;
+  for (int n = 0; n < 4; ++n) w |= s.W(n, kat) ? 1 << n : 0;
+  return w;
+}
+
+// A quarter turn takes every direction into the next sector, the axes included: each end of a
+// pair exactly east-west or north-south (at survey coordinates, either end first) finds the
+// other in one sector, and the two ends search opposite sides (sectors two apart), as the ends
+// of an oblique pair do. (Bounds rounded to single precision put both ends of an east-west pair
+// in the southern sectors.)
+TEST(Generowanie, ParaNaOsiSzukanaZPrzeciwnychStron) {
+  const double e = 7500321.123, n = 5800654.321;
+  struct Para {
+    double dx, dy;
+    int zA, zB;  // the sector of the second point seen from the first, and of the first from it
+  };
+  const Para pary[] = {
+      {1.0, 0.0, 2, 0},   {-1.0, 0.0, 0, 2},  {0.0, 1.0, 3, 1},   {0.0, -1.0, 1, 3},
+      {37.5, 0.0, 2, 0},  {0.0, 61.25, 3, 1}, {3.0, 2.0, 2, 0},   {-3.0, 2.0, 3, 1},
+      {-3.0, -2.0, 0, 2}, {3.0, -2.0, 1, 3},
+      // a hair north of west: from the first point a hair clockwise of +X (AzymutPunktow's 2 pi
+      // less a tiny angle, above the true 2 pi), in the sector clockwise of +X as every such
+      // direction; from the second within 1e-4 of the axis, which AzymutPunktow takes along it
+      {-5.0, 2e-9, 3, 2},
+  };
+  for (const Para& p : pary) {
+    SCOPED_TRACE(::testing::Message() << "(" << p.dx << ", " << p.dy << ")");
+    const TPunktNMT a = testy::Pkt(e, n, 100.0), b = testy::Pkt(e + p.dx, n + p.dy, 100.0);
+    EXPECT_EQ(SektoryKandydata(b, a, 0.0f), 1 << p.zA);
+    EXPECT_EQ(SektoryKandydata(a, b, 0.0f), 1 << p.zB);
+  }
+}
+
+// Whether segments p1-p2 and q1-q2 cross at a point inside both (by the signs of the
+// orientations, from coordinates taken relative to p1).
+bool PrzecinajaSieWewnatrz(const TPunktNMT& p1, const TPunktNMT& p2, const TPunktNMT& q1, const TPunktNMT& q2) {
+  auto o = [&](const TPunktNMT& a, const TPunktNMT& b, const TPunktNMT& c) {
+    const double ax = a.X - p1.X, ay = a.Y - p1.Y, bx = b.X - p1.X, by = b.Y - p1.Y, cx = c.X - p1.X,
+                 cy = c.Y - p1.Y;
+    const double d = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    return (d > 1e-9) - (d < -1e-9);
+  };
+  return o(p1, p2, q1) * o(p1, p2, q2) < 0 && o(q1, q2, p1) * o(q1, q2, p2) < 0;
+}
+
+// The platform's foot under generation by the defaults (R 80), and its mirror north-south:
+// every two consecutive foot shots of each wall are joined by a line, no line crosses the foot
+// string between its shots (the model there lies on the surveyed foot), and the model keeps
+// its rules. (The sectors' bounds rounded to single precision made both ends of an east-west
+// pair search the southern sectors for each other: on the north foot the top string 0.237 m
+// south hid the pair, and lines from the top string to the ground passed over the foot.)
+TEST(Generowanie, StopaPlatformyPolaczonaPrzyKazdejScianie) {
+  for (const bool lustro : {false, true}) {
+    SCOPED_TRACE(lustro ? "mirrored" : "as surveyed");
+    CzystyModel();
+    std::vector<std::vector<int32_t>> stopy;
+    testy::UstawPunkty(TEREN, Platforma(lustro, stopy, 24, 14));
+    GenNMT.GenerujAKTYWNY('T', Metoda(0));
+    std::set<std::pair<int32_t, int32_t>> linie;
+    for (const TLiniaNMT& l : TEREN.Linie) linie.insert(std::minmax(l.PunktA, l.PunktB));
+    const char* sciany[] = {"south", "north", "west", "east"};
+    for (size_t s = 0; s < stopy.size(); ++s) {
+      int32_t bez = 0, przeciete = 0;
+      for (size_t k = 0; k + 1 < stopy[s].size(); ++k) {
+        const int32_t a = stopy[s][k], b = stopy[s][k + 1];
+        bez += linie.count(std::minmax(a, b)) == 0;
+        for (const TLiniaNMT& l : TEREN.Linie) {
+          if (l.PunktA == a || l.PunktA == b || l.PunktB == a || l.PunktB == b) continue;
+          przeciete += PrzecinajaSieWewnatrz(TEREN.Punkty[a], TEREN.Punkty[b], TEREN.Punkty[l.PunktA],
+                                             TEREN.Punkty[l.PunktB]);
+        }
+      }
+      EXPECT_EQ(bez, 0) << "consecutive shots of the " << sciany[s] << " foot joined by no line";
+      EXPECT_EQ(przeciete, 0) << "lines across the " << sciany[s] << " foot between its shots";
+    }
+    testy::SprawdzGwarancje(TEREN, true);
   }
 }
 

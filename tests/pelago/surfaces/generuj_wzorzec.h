@@ -147,8 +147,8 @@ class Generator {
         for (int32_t k = 0; k < C_; ++k) {
           if (sektorowy) {
             for (int s = 0; s < 4; ++s) {
-              const double a = static_cast<float>(teta + s * std::numbers::pi / 2);
-              const double b = static_cast<float>(teta + (s + 1) * std::numbers::pi / 2);
+              const double a = teta + s * std::numbers::pi / 2;
+              const double b = teta + (s + 1) * std::numbers::pi / 2;
               const int32_t n = Najblizszy(k, r, a, b);
               if (n >= 0) DodajLinieRobocza(k, n);
             }
@@ -181,7 +181,8 @@ class Generator {
       if (i == k) continue;
       const double d = nmtgeo::Odleglosc(P(k).X, P(k).Y, P(i).X, P(i).Y);
       if (!(d < r && d < best)) continue;
-      const double kat = nmtgeo::AzymutPunktow(P(i).X, P(i).Y, P(k).X, P(k).Y);
+      // (the angle's 2 pi lies above the true one: an angle beyond it is taken at it)
+      const double kat = std::min(nmtgeo::AzymutPunktow(P(i).X, P(i).Y, P(k).X, P(k).Y), 2 * std::numbers::pi);
       if (a <= kat && kat <= b) {
         best = d;
         w = i;

@@ -746,7 +746,10 @@ TEST_F(WczytanieTest, AFileWithoutPointsIsNamedWithTheReason) {
     TWynikWczytania w;
     L.TestujDane(1, u, true, w);
     EXPECT_EQ(w.Modalny, brak + "Plik " + plik + c.powod);
-    EXPECT_LT(w.Modalny.size(), 400u);
+    // short but for the file's path, which is as long as the temporary folder's
+    std::string bezSciezki = w.Modalny;
+    if (const size_t p = bezSciezki.find(plik); p != std::string::npos) bezSciezki.erase(p, plik.size());
+    EXPECT_LT(bezSciezki.size(), 400u);
     EXPECT_EQ(PktPlik.Ilosc, 0);
     w = {};
     L.WprowadzDane(1, u, w);
