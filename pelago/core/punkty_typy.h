@@ -112,10 +112,10 @@ struct DefinicjaPolowki {
   bool operator==(const DefinicjaPolowki&) const = default;
 };
 
-// A half-section assigned along the route between two chainages.
+// A half-section assigned along the route from a chainage on: up to the next assignment of the
+// same side, the last one up to the route's end (pelago/surfaces/przypisania_polowek.h).
 struct TPrzypisaniePolowki {
   float PikOd = 0.0f;
-  float PikDo = 0.0f;
   std::string Nazwa;
 
   bool operator==(const TPrzypisaniePolowki&) const = default;

@@ -11,6 +11,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/files/trasa_blok.h"
 #include "pelago/road/polowki_tekst.h"
+#include "pelago/surfaces/przypisania_polowek.h"
 #include "pelago/surfaces/zapytania.h"
 
 namespace pelago::pliki {
@@ -26,11 +27,21 @@ std::vector<TPolowkaEksport>& Zapisane() {
   return l;
 }
 
-// The name assigned at the chainage and its stretch; "" when none.
-const TPrzypisaniePolowki* Przypisanie(const std::vector<TPrzypisaniePolowki>& l, float pik) {
-  const TPrzypisaniePolowki* w = nullptr;
-  for (const auto& p : l)
-    if (p.PikOd <= pik && pik <= p.PikDo) w = &p;
+// The name assigned on a side ('L' or 'P') at the chainage and its stretch, as the sections
+// take them; "" when none.
+struct TPrzypisanieNaPik {
+  std::string Nazwa;
+  double Od = 0, Do = 0;
+};
+TPrzypisanieNaPik Przypisanie(char strona, double pik) {
+  TPrzypisanieNaPik w;
+  if (strona == 'L') {
+    NazwaPolowkiL(pik, w.Nazwa);
+    ZakresPolowkiL(pik, w.Od, w.Do);
+  } else {
+    NazwaPolowkiP(pik, w.Nazwa);
+    ZakresPolowkiP(pik, w.Od, w.Do);
+  }
   return w;
 }
 
@@ -53,14 +64,15 @@ void PiszPolowke(PisarzLinii& w, const TPolowkaEksport& d) {
   }
 }
 
-void EksportPolowki(PisarzLinii& w, const std::vector<TPrzypisaniePolowki>& l, char strona, float pik) {
-  const TPrzypisaniePolowki* p = Przypisanie(l, pik);
-  if (p == nullptr || txt::Length(p->Nazwa) < 2) {
+void EksportPolowki(PisarzLinii& w, char strona, float pik) {
+  const TPrzypisanieNaPik p = Przypisanie(strona, pik);
+  if (txt::Length(p.Nazwa) < 2) {
     w.ZapiszPusta();
     w.ZapiszLinie("0");
     return;
   }
-  PiszPolowke(w, InterpolujPolowke(Definicja(p->Nazwa), strona, p->PikOd, p->PikDo, pik));
+  PiszPolowke(w, InterpolujPolowke(Definicja(p.Nazwa), strona, static_cast<float>(p.Od),
+                                   static_cast<float>(p.Do), pik));
 }
 
 bool TeSameKomorki(const TKomorkaPolowki& a, const TKomorkaPolowki& b) {
@@ -137,8 +149,8 @@ void EksportNiwelety(PisarzLinii& w) {
   }
 }
 
-void EksportPolowkiL(PisarzLinii& w, float pik) { EksportPolowki(w, PrzypisaniaL, 'L', pik); }
-void EksportPolowkiP(PisarzLinii& w, float pik) { EksportPolowki(w, PrzypisaniaP, 'P', pik); }
+void EksportPolowkiL(PisarzLinii& w, float pik) { EksportPolowki(w, 'L', pik); }
+void EksportPolowkiP(PisarzLinii& w, float pik) { EksportPolowki(w, 'P', pik); }
 
 void EksportPrzekroju(PisarzLinii& w, int32_t i) {
   const PrzekrojPoprzeczny& p = Przekroje[i];
@@ -293,11 +305,11 @@ bool EksportPolowekTVR(const std::string& sciezka, std::string& komunikat) {
   WyczyscPolowkiZapisane();
   PisarzLinii w;
   for (const auto& p : Przekroje) {
-    for (const auto* l : {&PrzypisaniaL, &PrzypisaniaP}) {
-      const TPrzypisaniePolowki* a = Przypisanie(*l, p.Pik);
-      if (a == nullptr || txt::Length(a->Nazwa) < 2) continue;
-      const TPolowkaEksport d =
-          InterpolujPolowke(Definicja(a->Nazwa), l == &PrzypisaniaL ? 'L' : 'P', a->PikOd, a->PikDo, p.Pik);
+    for (const char strona : {'L', 'P'}) {
+      const TPrzypisanieNaPik a = Przypisanie(strona, p.Pik);
+      if (txt::Length(a.Nazwa) < 2) continue;
+      const TPolowkaEksport d = InterpolujPolowke(Definicja(a.Nazwa), strona, static_cast<float>(a.Od),
+                                                  static_cast<float>(a.Do), p.Pik);
       if (DodajPolowkeUnikalna(d)) continue;
       w.ZapiszLinie("Definicja połówki2");
       PiszPolowke(w, d);

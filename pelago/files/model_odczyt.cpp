@@ -425,7 +425,7 @@ class Loader {
     Rekordy(l, n, PoczatekRekordu::Punkt, [&](TPrzypisaniePolowki& p) {
       TLiczbaIOpis r;
       if (!TekstNaLiczbaIOpis(c_.Czytaj(), r)) c_.Blad("\"" + txt::Excerpt(c_.BiezacaLinia()) + "\" nie jest prawidłową liczbą.");
-      p.PikOd = p.PikDo = r.Liczba;
+      p.PikOd = r.Liczba;
       p.Nazwa = r.Opis;
     });
   }

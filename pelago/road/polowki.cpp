@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/text/numbers.h"
@@ -11,6 +12,7 @@
 #include "pelago/core/trasa_obl.h"
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/obl_nmt.h"
+#include "pelago/surfaces/przypisania_polowek.h"
 #include "pelago/surfaces/zapytania.h"
 
 namespace pelago {
@@ -206,23 +208,6 @@ PolowkaNaPik InterpolujPolowke(const DefinicjaPolowki& d, char strona, double s,
   return w;
 }
 
-void ZakresPolowki(char strona, double s, double& s1, double& s2) {
-  s1 = 0.0;
-  s2 = 0.0;
-  for (const TPrzypisaniePolowki& p : strona == 'L' ? PrzypisaniaL : PrzypisaniaP)
-    if (p.PikOd <= s && s <= p.PikDo) {
-      s1 = p.PikOd;
-      s2 = p.PikDo;
-    }
-}
-
-std::string NazwaPolowki(char strona, double s) {
-  std::string n;
-  for (const TPrzypisaniePolowki& p : strona == 'L' ? PrzypisaniaL : PrzypisaniaP)
-    if (p.PikOd <= s && s <= p.PikDo) n = p.Nazwa;
-  return n;
-}
-
 void ProfilTerenuNaPik(double s, double oL, double oP) {
   const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, oL);
   const TPunktXY b = OblTrasa.PunktOdsunietyNaPik(s, oP);
@@ -269,10 +254,13 @@ void PolowkiNaPik(double s) {
     return;
   }
   double sL1 = 0, sL2 = 0, sP1 = 0, sP2 = 0;
-  ZakresPolowki('L', s, sL1, sL2);
-  ZakresPolowki('P', s, sP1, sP2);
-  const int32_t iP = IndeksPolowki(NazwaPolowki('P', s));
-  const int32_t iL = IndeksPolowki(NazwaPolowki('L', s));
+  ZakresPolowkiL(s, sL1, sL2);
+  ZakresPolowkiP(s, sP1, sP2);
+  std::string nazwaL, nazwaP;
+  NazwaPolowkiP(s, nazwaP);
+  NazwaPolowkiL(s, nazwaL);
+  const int32_t iP = IndeksPolowki(nazwaP);
+  const int32_t iL = IndeksPolowki(nazwaL);
   ProfilTerenuNaPik(s, -SzerokoscPolowki(iL), SzerokoscPolowki(iP));
   if (iP >= 0) BudujPolowke(PunktyPolowkiP, InterpolujPolowke(Polowki[iP], 'P', s, sP1, sP2), s,
                             z0.Rzedna, +1);

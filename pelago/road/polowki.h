@@ -68,11 +68,6 @@ void PolowkiNaPik(double s);
 void ProfilTerenuNaPik(double s, double oL, double oP);
 float RzednaTerenuNaOdl(double x);
 
-// The stretch and the name of the half-section assigned at a station on side 'L' or 'P' (the
-// last assignment covering it); (0, 0) and "" when none.
-void ZakresPolowki(char strona, double s, double& s1, double& s2);
-std::string NazwaPolowki(char strona, double s);
-
 // A plan segment across the route: from the axis point (X1, Y1) outward to (X2, Y2).
 struct TOdcinekPoprzeczny {
   double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;

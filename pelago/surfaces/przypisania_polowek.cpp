@@ -25,14 +25,14 @@ void Zakres(const std::vector<TPrzypisaniePolowki>& l, double pik, double& od, d
     do_ = DaneUstawieniaTrasy.PikKon;
     nazwa = ost.Nazwa;
   }
-  // The list is sorted: the interval [c(i), c(i+1)) holding the chainage.
-  auto it = std::upper_bound(l.begin(), l.end(), pik,
-                             [](double p, const TPrzypisaniePolowki& a) { return p < a.PikOd; });
-  if (it == l.begin() || it == l.end()) return;
-  const TPrzypisaniePolowki& a = *std::prev(it);
-  od = a.PikOd;
-  do_ = it->PikOd;
-  nazwa = a.Nazwa;
+  // Entry i holds [c(i), c(i+1)); every pair is tried, so a list read unsorted from a file
+  // answers as the last pair holding the chainage says.
+  for (size_t i = 0; i + 1 < l.size(); ++i)
+    if (l[i].PikOd <= pik && pik < l[i + 1].PikOd) {
+      od = l[i].PikOd;
+      do_ = l[i + 1].PikOd;
+      nazwa = l[i].Nazwa;
+    }
 }
 
 const char* Strona(char s) { return s == 'L' ? "lewej" : "prawej"; }
@@ -45,7 +45,7 @@ void DodajWpis(char strona, const std::string& nazwaPelna, float pik, std::strin
   const std::string dodano = std::string("Dodano wpis ") + Strona(strona) + " połówki pik = " + Pik(pik) +
                              "  nazwa : " + nazwa;
   if (l.empty()) {
-    l.push_back({pik, pik, nazwa});
+    l.push_back({pik, nazwa});
     kom = dodano;
   } else {
     bool zmiana = false;
@@ -53,13 +53,13 @@ void DodajWpis(char strona, const std::string& nazwaPelna, float pik, std::strin
       if (std::fabs(a.PikOd - pik) < 0.009) {
         kom = std::string("Zmieniono wpis ") + Strona(strona) + " połówki pik = " + Pik(pik) + "  z " + a.Nazwa +
               "  na " + nazwa;
-        a.PikOd = a.PikDo = pik;
+        a.PikOd = pik;
         a.Nazwa = nazwa;
         zmiana = true;
       }
     }
     if (!zmiana) {
-      l.push_back({pik, pik, nazwa});
+      l.push_back({pik, nazwa});
       SortujListy();
       kom = dodano;
     }
@@ -152,7 +152,7 @@ void ZmienWpis(char strona, int32_t nr, const std::string& pikTekst, const std::
   double v = 0;
   txt::TryStrToFloat(pikTekst, v);
   TPrzypisaniePolowki& a = l[static_cast<size_t>(nr)];
-  a.PikOd = a.PikDo = static_cast<float>(v);
+  a.PikOd = static_cast<float>(v);
   a.Nazwa = txt::Cut(nazwa, 150);
   komunikat = (strona == 'L' ? "Zmienionow wpis polówek (LEWA strona) pik = "
                              : "Zmieniono wpis polówek (PRAWA strona) pik = ") +

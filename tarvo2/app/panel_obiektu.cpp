@@ -469,8 +469,11 @@ void PanelObiektuN::I_WstawClick()
     const std::string nazwa = L_NazwaBloku->text() == QStringLiteral("..")
                                   ? std::string()
                                   : L_NazwaBloku->text().toStdString();
+    const std::string uwaga = ObetnijOpisPanelu(LiteraRodzaju(typ), w);
     const std::string blad = ZastosujPanel(typ, w, nr, Kolor, nazwa);
-    Wiersze(w);  // the corrected separators
+    Wiersze(w);  // the corrected separators and the description as it is kept
+    if (!uwaga.empty() && Komunikat)
+        Komunikat(uwaga);
     if (!blad.empty()) {
         if (Komunikat)
             Komunikat(blad);

@@ -6,6 +6,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/platform/string_table.h"
 
 namespace tarvo2 {
 
@@ -21,5 +26,17 @@ inline constexpr size_t kMaksTekstCaly = kMaksDlugoscLinii;
 
 inline constexpr size_t kMaksTekstUstawien = 100;  // the short texts of the plan view's settings
 inline constexpr size_t kMaksNazwa = 255;          // names of profiles, blocks, descriptions
+inline constexpr size_t kMaksOpisObiektu = 100;    // a profile object's description
+inline constexpr size_t kMaksOpisZalomu = 15;      // a route vertex's description
+
+// A text typed into a field of n characters as the field keeps it: its first n characters, as the
+// reader keeps a longer one. The editors whose field is a grid cell say so: `uwaga` gets the line
+// for the designer when the text was longer ("gdzie" names the cell), and is left as it was
+// otherwise.
+std::string TekstPola(std::string_view tekst, size_t n, std::string_view gdzie, std::string& uwaga);
+// The same for the cells of one column of a grid (from row 1 on): each one longer than n
+// characters is cut in the grid itself, so that it shows what is kept; the line for the designer
+// names the column and the rows ("" when every cell fits).
+std::string ObetnijKolumne(plat::StringTable& t, int32_t kolumna, size_t n, std::string_view nazwa);
 
 }  // namespace tarvo2

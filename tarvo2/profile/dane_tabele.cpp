@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_obl.h"
@@ -356,6 +358,7 @@ TWynikWpisu PokazSprawdzenieInna(DaneStrony& s) { return PokazSprawdzenie(s, Tab
 // ---- takes -------------------------------------------------------------------------------
 
 void WprowadzTabeleGNiw(DaneStrony& s) {
+  const std::string uwaga = ObetnijKolumne(s.SG_Niw, 1, files::kMaksOpisPunktu, "Opis");
   const auto& t = s.SG_Niw;
   KrokCofki krok = KrokTabeli("TabelaGNiw");
   krok.LiniaPP.Niw = WierszeNiwelety;
@@ -372,6 +375,7 @@ void WprowadzTabeleGNiw(DaneStrony& s) {
   s.NiwZmieniona = false;
   krok.LiniaNN.Niw = WierszeNiwelety;
   PoZapisie("Zmieniono definicję niwelety!", "Wprowadzono dane niwelety głównej.", krok);
+  if (!uwaga.empty()) Porty().Komunikat(uwaga);
 }
 
 void WprowadzTabeleGTer(DaneStrony& s) {
@@ -405,6 +409,7 @@ bool WprowadzTabeleInnaXYRO(DaneStrony& s, int32_t i) {
     Porty().Komunikat(KomunikatMaks());
     return false;
   }
+  const std::string uwaga = ObetnijKolumne(s.SG_Inna1, 1, files::kMaksOpisPunktu, "Opis");
   NiweletaXYRO& p = NiweletyXYRO[i];
   KrokCofki krok = KrokTabeli("TabelaNiwXYRO", i);
   krok.LiniaPP.XYRO.assign(p.Wierzcholki.begin(),
@@ -424,6 +429,7 @@ bool WprowadzTabeleInnaXYRO(DaneStrony& s, int32_t i) {
   krok.LiniaNN.XYRO.assign(p.Wierzcholki.begin(), p.Wierzcholki.begin() + p.Liczba);
   PoZapisie("Zmieniono definicję niwelety dodatkowej!", "Wprowadzono dane niwelety " + p.Nazwa + ".",
             krok);
+  if (!uwaga.empty()) Porty().Komunikat(uwaga);
   return true;
 }
 

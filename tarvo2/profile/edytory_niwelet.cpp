@@ -4,10 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_porty.h"
@@ -252,6 +254,7 @@ TWynikWpisu SprawdzTabeleXYRO(plat::StringTable& t) {
 TWynikWpisu WprowadzTabeleXYRO(plat::StringTable& t) {
   TWynikWpisu w = SprawdzTabeleXYRO(t);
   if (!w.Ok) return w;
+  const std::string uwaga = ObetnijKolumne(t, 1, files::kMaksOpisPunktu, "Opis");
   NiweletaXYRO& n = NiweletaXYROBiezaca;
   n.Liczba = 0;
   for (int32_t r = 1; r < t.RowCount() && n.Liczba < MaxPunktowNiwDod; ++r) {
@@ -267,6 +270,7 @@ TWynikWpisu WprowadzTabeleXYRO(plat::StringTable& t) {
   n.DoPrzeliczenia = true;
   ObliczElementyXYRO(false);
   w.Komunikat = txt::Cut("Przerys (obliczenie) niwelety " + n.Nazwa, 255);
+  if (!uwaga.empty()) Porty().Komunikat(uwaga);
   return w;
 }
 
@@ -413,6 +417,7 @@ bool NazwaNowej(bool xyro, std::string& nazwa, TWynikWpisu& w) {
              : "Dodawanie niwelety XY, wprowadź nazwę (min. 3 znaki):",
         nazwa);
   }
+  nazwa = txt::Cut(nazwa, kMaksNazwa);  // what the project keeps of it is what is checked
   const bool krotka = Znaki(nazwa) < 3;
   if (krotka && potwierdzona) Porty().Komunikat("Nazwa niwelety musi składa się z min. 3 znaków");
   const bool zajeta = xyro ? IstniejeNazwaXYRO(nazwa) : IstniejeNazwaXY(nazwa);
@@ -429,7 +434,6 @@ bool NazwaNowej(bool xyro, std::string& nazwa, TWynikWpisu& w) {
 TWynikWpisu DodajNiweleteXYRO(std::string nazwa, int32_t zrodlo) {
   TWynikWpisu w;
   if (!NazwaNowej(true, nazwa, w)) return w;
-  nazwa = txt::Cut(nazwa, 255);
   std::string skopiowana;
   NiweletaXYRO p;
   if (zrodlo == -2) {
@@ -460,7 +464,6 @@ TWynikWpisu DodajNiweleteXYRO(std::string nazwa, int32_t zrodlo) {
 TWynikWpisu DodajNiweleteXY(std::string nazwa, int32_t zrodlo) {
   TWynikWpisu w;
   if (!NazwaNowej(false, nazwa, w)) return w;
-  nazwa = txt::Cut(nazwa, 255);
   NiweletaXY p;
   std::string skopiowana;
   if (zrodlo == -2) {
@@ -485,10 +488,10 @@ TWynikWpisu ZmienNazweNiwelety(bool xyro, const std::string& preset) {
   TWynikWpisu w{0, "Anulowano zmianę nazwy."};
   std::string nowa = preset;
   if (!g_porty.PytanieWprowadz("Podaj nazwę niwelety.", nowa)) return w;
+  nowa = txt::Cut(nowa, kMaksNazwa);
   const int32_t nr = xyro ? nrNN : nrNXY;
   w = SprawdzNazwe(xyro, nowa, nr);
   if (!w.Ok) return w;
-  nowa = txt::Cut(nowa, 255);
   std::string& nazwa = xyro ? NiweletaXYROBiezaca.Nazwa : NiweletaXYBiezaca.Nazwa;
   w.Komunikat = nazwa + (xyro ? " zmiana na " : " zmiana nazwy na ") + nowa;
   nazwa = nowa;
@@ -502,7 +505,7 @@ void PodajNazweXY() {
   std::string nowa = NiweletaXYBiezaca.Nazwa;
   if (!g_porty.PytanieWprowadz("Podaj nazwę niwelety.", nowa)) return;
   if (Znaki(nowa) < 3) nowa = "NiwXY D" + Nr(nrNXY + 1);
-  NiweletaXYBiezaca.Nazwa = txt::Cut(nowa, 255);
+  NiweletaXYBiezaca.Nazwa = txt::Cut(nowa, kMaksNazwa);
 }
 
 bool ZapiszBiezacaXYRO() {

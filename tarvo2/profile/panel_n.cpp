@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/obiekty_n.h"
@@ -152,6 +154,14 @@ std::string SprawdzPanel(const std::string& typ, std::vector<WierszPanelu>& wier
     if (!ok) blad = "Wymagana dana liczbowa poz. " + p + "!";
   }
   return blad;
+}
+
+std::string ObetnijOpisPanelu(char litera, std::vector<WierszPanelu>& wiersze) {
+  const size_t n = litera == 'N' ? files::kMaksOpisPunktu : litera == 'O' ? kMaksNazwa : kMaksOpisObiektu;
+  std::string uwaga;
+  for (auto& [p, t] : wiersze)
+    if (p == "Opis") t = TekstPola(t, n, "Opis", uwaga);
+  return uwaga;
 }
 
 std::string ZastosujPanel(const std::string& typ, std::vector<WierszPanelu>& w, int32_t nr,

@@ -23,6 +23,10 @@ std::vector<WierszPanelu> WierszePanelu(const std::string& typ);
 // Checks every row (the separators are corrected in place); "" when all convert, else the
 // message of the last failing row.
 std::string SprawdzPanel(const std::string& typ, std::vector<WierszPanelu>& wiersze);
+// The "Opis" row as the element of that letter keeps it (a profile point's and an object's 100
+// characters, a text's 255), cut in the rows themselves; the line for the designer when it was
+// longer, "" otherwise.
+std::string ObetnijOpisPanelu(char litera, std::vector<WierszPanelu>& wiersze);
 // Apply: adds (nr < 0) or changes element nr of the kind; returns the message to show ("" when
 // done). Nothing changes when a row fails or nr names no element.
 // A block ("Blok") is placed or changed under nazwaBloku ("Brak nazwy bloku!" without one).

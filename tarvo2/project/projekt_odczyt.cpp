@@ -207,7 +207,7 @@ void WczytajObiektyN(CzytnikLinii& c, ModelProjektu& m) {
     auto& o = m.Obiekty[static_cast<size_t>(i)];
     c.Czytaj();
     o.Rodzaj = c.Znak();
-    o.Opis = c.Tekst(100);
+    o.Opis = c.Tekst(kMaksOpisObiektu);
     c.Czytaj();
     o.Zapas.clear();
     o.Typ = c.Calkowita();
@@ -405,7 +405,7 @@ void WczytajListyTrasy(CzytnikLinii& c, ModelProjektu& m) {
 // The lines both route sections start a break point with: description, coordinates, A1;A2;R
 // and the widenings with the curve's cross-fall (p: three parsed lines, p[0]..p[2]).
 void WczytajZalom(CzytnikLinii& c, TZalomDane& z, PktOpisRRealSpr* p) {
-  z.Opis = c.Tekst(15);
+  z.Opis = c.Tekst(kMaksOpisZalomu);
   c.Pkt(p[0]);
   z.WspY = p[0].Pik;
   z.WspX = p[0].Rze;

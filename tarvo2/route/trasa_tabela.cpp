@@ -8,6 +8,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/klotka.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/trasa_kierunek.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/zmienne_prog.h"
@@ -35,7 +36,7 @@ auto PolaWiersza(TZalom& z) {
 
 void UstawPola(TZalomDane& z, std::string_view opis, double wspY, double wspX, float R, float A1,
                float A2, float sp, float poL, float poP) {
-  PolaWiersza(z) = std::make_tuple(txt::Cut(opis, 15), wspX, wspY, R, A1, A2, sp, poL, poP);
+  PolaWiersza(z) = std::make_tuple(txt::Cut(opis, kMaksOpisZalomu), wspX, wspY, R, A1, A2, sp, poL, poP);
 }
 
 void PrzerysujZTabeli() {
@@ -239,8 +240,11 @@ void TTabelaTrasy::ZapiszTabele() {
     PoZmianie();
     odwroconeCzeka_ = false;
   }
+  // a description longer than a vertex keeps is cut in the grid before the store, and said
+  const std::string uwaga = ObetnijKolumne(SG_Wsp, trasa::kOpis, kMaksOpisZalomu, "Opis");
   ZapiszWiersze();
   WypelnijTabele();
+  if (!uwaga.empty()) Komunikat(uwaga);
 }
 
 void TTabelaTrasy::WypelnijTabele() {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "common/text/teksty.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/nawierzchnie.h"
 #include "tarvo2/sections/obl_pp.h"
@@ -101,7 +103,7 @@ void CzytajSiatke(const plat::StringTable& g, PolaNawierzchni& p) {
   size_t i = 0, j = 0;
   for (int32_t r = 1; r <= kWarstwy; ++r) {
     if (!g.Cells(1, r).empty()) {
-      n.Warstwy[i].Material = txt::Cut(txt::UpperCase(g.Cells(1, r)), 25);
+      n.Warstwy[i].Material = txt::Cut(txt::UpperCase(g.Cells(1, r)), MaxDlugoscNazwyMaterialu);
       n.Warstwy[i].Grubosc = Liczba0(g.Cells(2, r));
       if (!g.Cells(3, r).empty()) n.Odsadzki[i] = Liczba0(g.Cells(3, r));
       if (!g.Cells(4, r).empty()) {
@@ -112,7 +114,7 @@ void CzytajSiatke(const plat::StringTable& g, PolaNawierzchni& p) {
       ++i;
     }
     if (!g.Cells(5, r).empty()) {
-      n.WarstwyOds[j].Material = txt::Cut(txt::UpperCase(g.Cells(5, r)), 25);
+      n.WarstwyOds[j].Material = txt::Cut(txt::UpperCase(g.Cells(5, r)), MaxDlugoscNazwyMaterialu);
       n.WarstwyOds[j].Grubosc = Liczba0(g.Cells(6, r));
       ++j;
     }
@@ -285,8 +287,14 @@ void MaterialDoPierwszegoWolnego(plat::StringTable& g, bool odsadzki, const Dane
   g.SetCells(c + 1, r, F("##0.0#", m.GruboscDomyslna));
 }
 
-std::string DodajZSiatki(const plat::StringTable& g, PolaNawierzchni& p, std::string& status) {
+std::string DodajZSiatki(plat::StringTable& g, PolaNawierzchni& p, std::string& status,
+                         std::string& uwaga) {
+  uwaga.clear();
   if (KluczPusty(p.Typ, p.Nr)) return "Aby dodać nawierzchnię należy określić typ oraz numer.";
+  for (const auto& [k, nazwa] : {std::pair{1, "Materiał"}, std::pair{5, "Materiał odsadzki"}}) {
+    const std::string u = ObetnijKolumne(g, k, MaxDlugoscNazwyMaterialu, nazwa);
+    if (!u.empty()) uwaga += (uwaga.empty() ? "" : "\n") + u;
+  }
   CzytajSiatke(g, p);
   status = naw::ZapiszNawierzchnie();
   return {};

@@ -64,8 +64,11 @@ void ZmienMaterial(plat::StringTable& g, const DaneMaterialu& m);
 void MaterialDoPierwszegoWolnego(plat::StringTable& g, bool odsadzki, const DaneMaterialu& m);
 
 // ---- catalogue operations of the page ----
-// "Dodaj (zmień) nawierzchnię": "" and the status text in status, or the message box text.
-std::string DodajZSiatki(const plat::StringTable& g, PolaNawierzchni& p, std::string& status);
+// "Dodaj (zmień) nawierzchnię": "" and the status text in status, or the message box text. A
+// material's name longer than the catalogue holds is cut in the grid to what is stored, and
+// `uwaga` says so ("" when every name fits).
+std::string DodajZSiatki(plat::StringTable& g, PolaNawierzchni& p, std::string& status,
+                         std::string& uwaga);
 std::string PytanieTypu(int32_t indeks);
 std::string PytanieNumeru(int32_t indeks);
 // The renaming with the dialog's answer (anulowano: the dialog was cancelled).

@@ -12,6 +12,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/profile/niweleta_porty.h"
 
 namespace tarvo2 {
@@ -478,7 +479,7 @@ void TEdycjaNiwBaza::M_ZmienNazweClick() {
                        nowa) ||
       nowa.empty())
     return;
-  nazwa = txt::Cut(nowa, 255);
+  nazwa = txt::Cut(nowa, kMaksNazwa);
   L_Numer->setText(Q((xyro_ ? "N" : "D") + std::to_string(indeks_ + 1)));
   L_Nazwa->setText(Q(nazwa));
   WypelnijListy();
@@ -558,7 +559,7 @@ void TEdycjaNiwXYROpis::DodajNiweleteXYRO() {
   p.PikKoncowy = p.PikPoczatkowy = 0.0;
   p.OpisBledu.clear();
   p.Liczba = 0;
-  p.Nazwa = txt::Cut(nazwa, 255);
+  p.Nazwa = txt::Cut(nazwa, kMaksNazwa);
   p.Rysowana = true;
   p.PiszSpadki = true;
   p.PiszPik = false;
@@ -595,7 +596,7 @@ void TEdycjaNiweletXY::DodajNiweleteXY() {
   NiweletaXY p;
   p.PikKoncowy = p.PikPoczatkowy = 0.0;
   p.Liczba = 0;
-  p.Nazwa = txt::Cut(nazwa, 255);
+  p.Nazwa = txt::Cut(nazwa, kMaksNazwa);
   p.Rysowana = true;
   p.PiszSpadki = true;
   p.PiszPik = false;

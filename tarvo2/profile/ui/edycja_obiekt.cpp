@@ -9,6 +9,7 @@
 #include "tarvo2/core/raporty_trasy.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/menadzer_obiektow.h"
+#include "tarvo2/profile/panel_n.h"
 #include "tarvo2/profile/obiekty_n.h"
 
 namespace tarvo2 {
@@ -160,8 +161,10 @@ void TEdycjaObiekt::SG_ObiektClick() {
 
 void TEdycjaObiekt::B_DodajClick() {
   std::vector<WierszPanelu> w = Wiersze();
+  const std::string uwaga = ObetnijOpisPanelu(Litera(), w);
   const std::string blad = SprawdzDaneMenadzera(w);
   Wiersze(w);
+  if (!uwaga.empty()) Pokaz(uwaga);
   if (!blad.empty()) {
     Pokaz(blad);
     return;
@@ -176,8 +179,10 @@ void TEdycjaObiekt::B_DodajClick() {
 void TEdycjaObiekt::B_EdycjaClick() {
   const int32_t nr = L_Nr->text().toInt();
   std::vector<WierszPanelu> w = Wiersze();
+  const std::string uwaga = ObetnijOpisPanelu(Litera(), w);
   const std::string blad = SprawdzDaneMenadzera(w);
   Wiersze(w);
+  if (!uwaga.empty()) Pokaz(uwaga);
   if (!blad.empty()) {
     Pokaz(blad);
     return;

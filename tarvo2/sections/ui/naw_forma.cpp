@@ -485,12 +485,15 @@ void TfNaw::B_NowaNawClick() {
 
 void TfNaw::B_DodajNawierzchnieClick() {
   edytornaw::PolaNawierzchni p = Pola();
-  std::string status;
-  const std::string b = edytornaw::DodajZSiatki(SG_Naw->ToTable(), p, status);
+  std::string status, uwaga;
+  plat::StringTable t = SG_Naw->ToTable();
+  const std::string b = edytornaw::DodajZSiatki(t, p, status, uwaga);
   if (!b.empty()) {
     Komunikat(b);
     return;
   }
+  SG_Naw->FromTable(t);  // the names as the catalogue keeps them
+  if (!uwaga.empty()) Komunikat(uwaga);
   Przerysuj();
   Status(status);
   PokazNiezapisany(true);

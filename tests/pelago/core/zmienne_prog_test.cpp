@@ -197,7 +197,7 @@ TEST_F(ModelTest, AReadingOnTheDrawingDefaultsPutsBackWhatARefusalReset) {
   DefinicjaPolowki d;
   d.Nazwa = "Jezdnia";
   Polowki.Dodaj(d);
-  PrzypisaniaL = {{0.0f, 10.0f, "Jezdnia"}};
+  PrzypisaniaL = {{0.0f, "Jezdnia"}};
   NiweletyXY.Dodaj(NiweletaXY{});
   OdKrawL = {{0.0f, 3.5f, 0.0f}};
   wlPP.SkalaH = 250.0f;

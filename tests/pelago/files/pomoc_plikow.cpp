@@ -209,8 +209,8 @@ void PelnyModel(double ox, double oy) {
   d.Wiersze[1] = {{0.0f, 'G'}, {0.0f, 'T'}, {-0.5f, ':'}, {0.0f, 'T'}, {0.0f, ' ', -1}};
   Polowki.Dodaj(d);
   Pol_PROJ.Dodaj(d);
-  PrzypisaniaL = {{0.0f, 0.0f, "Jezdnia"}};
-  PrzypisaniaP = {{10.0f, 10.0f, "Jezdnia"}};
+  PrzypisaniaL = {{0.0f, "Jezdnia"}};
+  PrzypisaniaP = {{10.0f, "Jezdnia"}};
   PrzekrojPoprzeczny pp;
   pp.Pik = 25.0f;
   Przekroje.Dodaj(pp);

@@ -47,7 +47,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The small model of the export fixture: a route of three vertices, the main profile, the
-// terrain line, two cross-sections with a left half-section on the first.
+// terrain line, two cross-sections with a left half-section assigned from the route's start.
 void ModelEksportu() {
   testy::CzystyModel();
   ZalomyDane.clear();
@@ -110,7 +110,7 @@ void ModelEksportu() {
   d.Wiersze[0] = {{3.5f, ' '}, {3.5f, ' '}, {-0.02f, ' '}, {-0.02f, ' '}, {0.0f, 'N', -1}};
   d.Wiersze[1] = {{1.0f, ' '}, {1.0f, ' '}, {-0.08f, ' '}, {-0.08f, ' '}, {0.0f, ' ', -1}};
   Polowki.Dodaj(d);
-  PrzypisaniaL = {{0.0f, 30.0f, "jezdnia 3.5"}};
+  PrzypisaniaL = {{0.0f, "jezdnia 3.5"}};
 }
 
 class Wymiana : public ::testing::Test {
@@ -267,8 +267,9 @@ TEST_F(Wymiana, IstniejacyPlikTylkoPoPytaniu) {
 }
 
 TEST_F(Wymiana, PlikPolowekBezPowtorzen) {
-  // the same definition at 20, 25 and 30 (its stretch 0..30): its second row changes along
-  // the stretch, the first stays: written once
+  // the same definition at 20, 25 and 30 (its stretch 0..30, to the route's end): its second
+  // row changes along the stretch, the first stays: written once
+  DaneUstawieniaTrasy.PikKon = 30.0;
   Przekroje[1].Pik = 25.0f;
   PrzekrojPoprzeczny p;
   p.Pik = 30.0f;
@@ -307,8 +308,12 @@ TEST_F(Wymiana, PrzekrojBezPolowkiIKluczeNumerowane) {
   EXPECT_EQ(l[5], "0,00");
   const auto pp2 = std::find(l.begin(), l.end(), "__________PP2");
   ASSERT_NE(pp2, l.end());
-  // the second section (40) lies past the left stretch: an empty line and 0, likewise right
-  EXPECT_EQ(std::vector<std::string>(l.end() - 4, l.end()), (std::vector<std::string>{"", "0", "", "0"}));
+  // the second section (40) takes the left half assigned from 0 on; no right half: an empty
+  // line and 0
+  const auto nazwaL = std::find(pp2, l.end(), "jezdnia 3.5");
+  ASSERT_NE(nazwaL, l.end());
+  EXPECT_EQ(*(nazwaL + 1), "2");
+  EXPECT_EQ(std::vector<std::string>(l.end() - 2, l.end()), (std::vector<std::string>{"", "0"}));
 }
 
 // Pelago's export opens in Tarvo2 with the same route, profile and terrain line; Tarvo2's own
@@ -431,7 +436,7 @@ TEST_F(Wymiana, DlugaNazwaPolowkiIPowierzchniaKropkaOtwierajaSieWTarvo2) {
   nazwa = txt::Cut(nazwa, 150);
   Polowki[0].Nazwa = nazwa;
   Polowki[0].Wiersze[1].Warstwa = {0.0f, '.', -1};
-  PrzypisaniaL = {{0.0f, 30.0f, nazwa}};
+  PrzypisaniaL = {{0.0f, nazwa}};
   const std::string p = Sciezka("z_pelago.tvr");
   std::string m;
   ASSERT_TRUE(EksportTVR(p, m)) << m;
@@ -471,6 +476,73 @@ TEST_F(Wymiana, DlugaNazwaPolowkiIPowierzchniaKropkaOtwierajaSieWTarvo2) {
   const std::string t2 = Sciezka("z_tarvo2_2.tvr");
   ASSERT_TRUE(tarvo2::projekt::ZapiszProjekt(t2, false).Ok);
   EXPECT_EQ(Bajty(t2), Bajty(t));
+}
+
+// The export takes the halves the sections take: left halves assigned from 0 and 100, a right
+// one from 50 on a route of 300 m; each section gets the half whose stretch holds it (the last
+// one up to the route's end, and before the first assignment the last one's stretch), its width
+// interpolated along that stretch; Tarvo2 opens every section with both halves, and the
+// half-section file holds every half the sections use.
+TEST_F(Wymiana, KazdyPrzekrojMaPolowkiSwoichOdcinkow) {
+  TZalomDane a, b;
+  a.X = 7500000.0;
+  a.Y = 5800000.0;
+  b.X = 7500180.0;
+  b.Y = 5800240.0;
+  ZalomyDane = {a, b};
+  DaneUstawieniaTrasy.IloscZalomow = 2;
+  OblTrasa.ObliczTrase();
+  ASSERT_NEAR(DaneUstawieniaTrasy.PikKon, 300.0, 1e-6);
+  auto polowka = [](const char* nazwa, float odlPocz, float odlKon) {
+    DefinicjaPolowki d;
+    d.Nazwa = nazwa;
+    d.IloscWierszy = 1;
+    d.Wiersze[0] = {{odlPocz, ' '}, {odlKon, ' '}, {-0.02f, ' '}, {-0.02f, ' '}, {0.0f, 'N', -1}};
+    return d;
+  };
+  Polowki.Oproznij();
+  Polowki.Dodaj(polowka("L1", 3.0f, 5.0f));
+  Polowki.Dodaj(polowka("L2", 6.0f, 6.0f));
+  Polowki.Dodaj(polowka("P1", 2.0f, 7.0f));
+  PrzypisaniaL = {{0.0f, "L1"}, {100.0f, "L2"}};
+  PrzypisaniaP = {{50.0f, "P1"}};
+  struct Przypadek {
+    float pik;
+    const char *nazwaL, *szerL, *szerP;
+  } const przypadki[] = {
+      {30.0f, "L1", "3,60", "1,60"},    // 3 + 2 * 30/100; before P1: 2 + 5 * (30 - 50)/250
+      {75.0f, "L1", "4,50", "2,50"},    // 3 + 2 * 75/100; 2 + 5 * 25/250
+      {100.0f, "L2", "6,00", "3,00"},   // 2 + 5 * 50/250
+      {262.5f, "L2", "6,00", "6,25"},   // 2 + 5 * 212.5/250
+  };
+  Przekroje.Oproznij();
+  for (const Przypadek& c : przypadki) {
+    PrzekrojPoprzeczny p;
+    p.Pik = c.pik;
+    Przekroje.Dodaj(p);
+  }
+  const std::string plik = Sciezka("polowki.tvr");
+  std::string m;
+  ASSERT_TRUE(EksportTVR(plik, m)) << m;
+  tarvo2::ZmienneProg.NowyProjekt();
+  const auto w = tarvo2::projekt::OdczytajProjekt(plik);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(tarvo2::TabelaPP.size(), std::size(przypadki));
+  for (size_t i = 0; i < std::size(przypadki); ++i) {
+    const Przypadek& c = przypadki[i];
+    SCOPED_TRACE(c.pik);
+    const tarvo2::DanePrzekroju& pp = tarvo2::TabelaPP[i];
+    EXPECT_EQ(pp.NazwaPolowkiL, c.nazwaL);
+    EXPECT_EQ(pp.NazwaPolowkiP, "P1");
+    EXPECT_EQ(pp.PolowkaL[0].Dlugosc, c.szerL);
+    EXPECT_EQ(pp.PolowkaP[0].Dlugosc, c.szerP);
+    EXPECT_EQ(pp.PolowkaP[0].Spadek, "-0,02");
+  }
+  const std::string pol = Sciezka("p.pol");
+  ASSERT_TRUE(EksportPolowekTVR(pol, m)) << m;
+  std::vector<std::string> linie;
+  files::CzytajLinie(pol, linie);
+  for (const char* n : {"L1", "L2", "P1"}) EXPECT_NE(std::find(linie.begin(), linie.end(), n), linie.end()) << n;
 }
 
 // ---- lists beyond what Tarvo2 reads ---------------------------------------------------------

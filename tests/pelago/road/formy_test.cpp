@@ -233,7 +233,7 @@ TEST_F(FormyTest, PreviewStepsThroughStations) {
   d.Wiersze[0] = {TekstNaOdl("3"), TekstNaOdl("3"), TekstNaSpadek("-0,02"), TekstNaSpadek("-0,02"),
                   TekstNaKod("0,2H")};
   Polowki.Dodaj(d);
-  PrzypisaniaP = {TPrzypisaniePolowki{0, 200, "H"}};
+  PrzypisaniaP = {TPrzypisaniePolowki{0, "H"}};
   TPrzekrojPodglad okno;
   int pokazane = 0;
   okno.PokazModalnie = [&] { ++pokazane; };

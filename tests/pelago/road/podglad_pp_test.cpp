@@ -39,7 +39,7 @@ class PodgladTest : public ::testing::Test {
     d.Wiersze[0] = {TekstNaOdl("3"), TekstNaOdl("3"), TekstNaSpadek("-0,02"),
                     TekstNaSpadek("-0,02"), TekstNaKod("0,2H")};
     Polowki.Dodaj(d);
-    PrzypisaniaL = PrzypisaniaP = {TPrzypisaniePolowki{0, 200, "H"}};
+    PrzypisaniaL = PrzypisaniaP = {TPrzypisaniePolowki{0, "H"}};
     Podglad = TStanPodgladu{};
   }
   void TearDown() override {

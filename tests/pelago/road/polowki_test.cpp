@@ -58,8 +58,8 @@ TEST_F(PolowkiTest, WorkedRightHalfAndItsLeftMirror) {
   ASSERT_NEAR(OblRAM.SpadekPoprzeczny(50.0f).SpP, -2.0f, 1e-6);
   ASSERT_NEAR(OblRAM.SpadekPoprzeczny(50.0f).SpL, 2.0f, 1e-6);
   Polowki.Dodaj(K1());
-  PrzypisaniaP = {TPrzypisaniePolowki{0, 200, "K1"}};
-  PrzypisaniaL = {TPrzypisaniePolowki{0, 200, "K1"}};
+  PrzypisaniaP = {TPrzypisaniePolowki{0, "K1"}};
+  PrzypisaniaL = {TPrzypisaniePolowki{0, "K1"}};
   PolowkiNaPik(50.0);
   // The slope 1:1.5 rises 1.22 m to the ground: 1.22 * 1.5 = 1.83 m further out.
   const double x3 = 4.0 + (101.0 - 99.78) * 1.5;
@@ -81,7 +81,7 @@ TEST_F(PolowkiTest, WorkedRightHalfAndItsLeftMirror) {
 
 TEST_F(PolowkiTest, OutsideTheProfileBothHalvesStayEmpty) {
   Polowki.Dodaj(K1());
-  PrzypisaniaP = {TPrzypisaniePolowki{0, 300, "K1"}};
+  PrzypisaniaP = {TPrzypisaniePolowki{0, "K1"}};
   PolowkiNaPik(250.0);
   EXPECT_EQ(PunktyPolowkiP.Ilosc, 0);
   EXPECT_EQ(PunktyPolowkiL.Ilosc, 0);
@@ -90,10 +90,60 @@ TEST_F(PolowkiTest, OutsideTheProfileBothHalvesStayEmpty) {
 TEST_F(PolowkiTest, ASlopeSegmentBeyondTheTerrainLineAddsNoPoint) {
   // 1 m below the ground at 1:10 meets it 10 m out, beyond the 2 m of the terrain line.
   Polowki.Dodaj(Def("S", {Seg("0,00", "-1,0K", "0H"), Seg("T", "1:10", "0N")}));
-  PrzypisaniaP = {TPrzypisaniePolowki{0, 200, "S"}};
+  PrzypisaniaP = {TPrzypisaniePolowki{0, "S"}};
   PolowkiNaPik(50.0);
   ASSERT_EQ(PunktyPolowkiP.Ilosc, 2);
   EXPECT_NEAR(PunktyPolowkiP.P[1].Rze, 99.0, 1e-4);
+}
+
+// A half assigned from a chainage holds up to the next assignment of its side, the last one up
+// to the route's end, and one before the first assignment takes the last one's stretch: a route
+// of 300 m in survey coordinates, left halves from 0 and 100, a right half from 50, each a
+// single row of a plain width and slope, the width changing along its stretch.
+TEST_F(PolowkiTest, HalvesHoldBetweenAssignmentsUpToTheRoutesEnd) {
+  TZalomDane a, b;
+  a.X = 7500000.0;
+  a.Y = 5800000.0;
+  b.X = 7500180.0;
+  b.Y = 5800240.0;  // 300 m on the bearing 3:4
+  ZalomyDane = {a, b};
+  DaneUstawieniaTrasy.IloscZalomow = 2;
+  OblTrasa.ObliczTrase();
+  ASSERT_NEAR(DaneUstawieniaTrasy.PikKon, 300.0, 1e-6);
+  NiweletyXYRO.Oproznij();
+  testy::NiweletaPozioma("N", 100.0, 300.0);
+  auto wiersz = [](const char* nazwa, float odlPocz, float odlKon, float spadek) {
+    DefinicjaPolowki d = Def(nazwa, {Seg("0", "0", "0N")});
+    d.Wiersze[0].OdlPocz = {odlPocz, ' '};
+    d.Wiersze[0].OdlKon = {odlKon, ' '};
+    d.Wiersze[0].SpadPocz = d.Wiersze[0].SpadKon = {spadek, ' '};
+    return d;
+  };
+  Polowki.Dodaj(wiersz("L1", 3.0f, 5.0f, -0.02f));
+  Polowki.Dodaj(wiersz("L2", 6.0f, 6.0f, -0.04f));
+  Polowki.Dodaj(wiersz("P1", 2.0f, 7.0f, -0.03f));
+  PrzypisaniaL = {{0.0f, "L1"}, {100.0f, "L2"}};
+  PrzypisaniaP = {{50.0f, "P1"}};
+  // width = start + (end - start) * (s - from) / (to - from); level = 100 + slope * width
+  struct Przypadek {
+    double s, szerL, spL, szerP;
+  } const przypadki[] = {
+      {75.0, 3.0 + 2.0 * 75.0 / 100.0, -0.02, 2.0 + 5.0 * 25.0 / 250.0},     // L1 [0, 100), P1 [50, 300]
+      {30.0, 3.0 + 2.0 * 30.0 / 100.0, -0.02, 2.0 + 5.0 * -20.0 / 250.0},    // before P1: its stretch
+      {100.0, 6.0, -0.04, 2.0 + 5.0 * 50.0 / 250.0},                         // L2 from its own station
+      {262.5, 6.0, -0.04, 2.0 + 5.0 * 212.5 / 250.0},                        // L2 [100, 300]
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.s);
+    PolowkiNaPik(p.s);
+    ASSERT_EQ(PunktyPolowkiL.Ilosc, 2);
+    ASSERT_EQ(PunktyPolowkiP.Ilosc, 2);
+    EXPECT_NEAR(PunktyPolowkiL.P[1].Odl, -p.szerL, 1e-4);
+    EXPECT_NEAR(PunktyPolowkiL.P[1].Rze, 100.0 + p.spL * p.szerL, 1e-4);
+    EXPECT_NEAR(PunktyPolowkiP.P[1].Odl, p.szerP, 1e-4);
+    EXPECT_NEAR(PunktyPolowkiP.P[1].Rze, 100.0 - 0.03 * p.szerP, 1e-4);
+    EXPECT_EQ(PunktyPolowkiP.P[0].Typ.Litera, 'N');
+  }
 }
 
 TEST_F(PolowkiTest, LookupsWidthAndEntering) {

@@ -51,11 +51,11 @@ inline void TrasaProsta() {
   OblTrasa.ObliczTrase();
 }
 
-// A level XYRO profile of that name over stations 0 .. 200, made the design profile.
-inline void NiweletaPozioma(const std::string& nazwa, double rz) {
+// A level XYRO profile of that name over stations 0 .. koniec, made the design profile.
+inline void NiweletaPozioma(const std::string& nazwa, double rz, double koniec = 200) {
   NiweletaXYRO n;
   n.Nazwa = nazwa;
-  n.Punkty = {TWierzcholekXYRO{0, rz, 0, {}}, TWierzcholekXYRO{200, rz, 0, {}}};
+  n.Punkty = {TWierzcholekXYRO{0, rz, 0, {}}, TWierzcholekXYRO{koniec, rz, 0, {}}};
   n.IloscPunktow = 2;
   NiweletyXYRO.Dodaj(n);
   WybierzNiweleteXYRO(nazwa);

@@ -180,7 +180,7 @@ TEST_F(ObliczanieTest, HalvesJoinWithTheAxisOnce) {
   d.Wiersze[1] = {TekstNaOdl("2"), TekstNaOdl("2"), TekstNaSpadek("0,5"), TekstNaSpadek("0,5"),
                   TekstNaKod("0,1G")};
   Polowki.Dodaj(d);
-  PrzypisaniaL = PrzypisaniaP = {TPrzypisaniePolowki{0, 200, "H"}};
+  PrzypisaniaL = PrzypisaniaP = {TPrzypisaniePolowki{0, "H"}};
   PrzekrojePROJzPolowek = 1;
   Dodaj({50});
   std::string k;

@@ -78,8 +78,8 @@ TEST_F(PikiTrasyTest, PassesRunByAscendingLengthStableFromTheirOrder) {
 TEST_F(PikiTrasyTest, TheFirstSourceKeepsItsMarkerAndStraightsAreFilled) {
   Spadki.push_back(TSpadkiWiersz{});  // a cross-fall row at 0, where the route starts
   Spadki.back().Pik = 0.0f;
-  PrzypisaniaL.push_back({40.0f, 0.0f, "A"});
-  PrzypisaniaP.push_back({40.004f, 0.0f, "B"});
+  PrzypisaniaL.push_back({40.0f, "A"});
+  PrzypisaniaP.push_back({40.004f, "B"});
   EXPECT_EQ(GenerujPikiTrasy(0), PikiTrasy.Ilosc);
   // 0 T, 40 L, 100 T; the straight (M 50) splits 0-40 into none and 40-100 into two pieces.
   std::vector<char> znaczniki;

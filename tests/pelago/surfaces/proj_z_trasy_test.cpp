@@ -44,7 +44,7 @@ class ProjZTrasyTest : public ::testing::Test {
 };
 
 TEST_F(ProjZTrasyTest, BandLookupTakesTheEarlierEntryAtItsBoundary) {
-  PrzypisaniaL = {{10, 0, "A"}, {20, 0, "B"}, {30, 0, "C"}};
+  PrzypisaniaL = {{10, "A"}, {20, "B"}, {30, "C"}};
   struct P {
     float pik;
     const char* nazwa;

@@ -40,7 +40,7 @@ TEST_F(PrzypisaniaTest, AnEntryWithinNineMillimetresIsChangedFurtherOnesAppended
   DodajWpisL("A", 2.015f, k);
   EXPECT_EQ(PrzypisaniaL.size(), 2u);
   // 2.009 as a Single is 2.0090001: 0.009 m from 2.0.
-  PrzypisaniaL = {{2.0f, 0, "A"}};
+  PrzypisaniaL = {{2.0f, "A"}};
   DodajWpisL("B", 2.009f, k);
   EXPECT_EQ(PrzypisaniaL.size(), 2u);
   DodajWpisP("A", 50.0f, k);
@@ -52,7 +52,7 @@ TEST_F(PrzypisaniaTest, AnEntryWithinNineMillimetresIsChangedFurtherOnesAppended
 }
 
 TEST_F(PrzypisaniaTest, LookupsAtAndAroundTheBoundaries) {
-  PrzypisaniaL = {{10, 0, "A"}, {20, 0, "B"}, {30, 0, "C"}};
+  PrzypisaniaL = {{10, "A"}, {20, "B"}, {30, "C"}};
   struct P {
     double pik;
     const char* nazwa;
@@ -73,6 +73,11 @@ TEST_F(PrzypisaniaTest, LookupsAtAndAroundTheBoundaries) {
            {150, "C", 30, 100}});
   DaneUstawieniaTrasy.PikKon = 25;
   sprawdz({{27, "B", 20, 30}, {35, "", 0, 0}, {5, "", 0, 0}});
+  // a list read out of order from a file: every neighbouring pair is tried, the last one holding
+  // the chainage wins, and elsewhere the last entry holds
+  DaneUstawieniaTrasy.PikKon = 100;
+  PrzypisaniaL = {{10, "A"}, {30, "C"}, {20, "B"}};
+  sprawdz({{15, "A", 10, 30}, {25, "A", 10, 30}, {20, "A", 10, 30}, {35, "B", 20, 100}, {5, "B", 20, 100}});
 }
 
 TEST_F(PrzypisaniaTest, DesignCopiesAreReplacedAndUnusedOnesRemoved) {
@@ -87,7 +92,7 @@ TEST_F(PrzypisaniaTest, DesignCopiesAreReplacedAndUnusedOnesRemoved) {
   Dodaj_POL_PROJ("X", k);
   EXPECT_EQ(k, "Brak połówki o nazwie X  (fPolZ.Dodaj_POL_PROJ)");
   Dodaj_POL_PROJ("B", k);
-  PrzypisaniaP = {{0, 0, "B"}};
+  PrzypisaniaP = {{0, "B"}};
   UsunNieuzywane(k);
   ASSERT_EQ(Pol_PROJ.Ilosc, 1);
   EXPECT_EQ(Pol_PROJ[0].Nazwa, "B");
@@ -101,7 +106,7 @@ TEST_F(PrzypisaniaTest, ValidationAndChangeOfAnEntry) {
   EXPECT_EQ(k, "Nieprawidłowy pikietaż.");
   SprawdzWpis("1x", "Q", k);
   EXPECT_EQ(k, "Nie ma połówki o podanej nazwie");
-  PrzypisaniaL = {{10, 0, "A"}, {20, 0, "A"}};
+  PrzypisaniaL = {{10, "A"}, {20, "A"}};
   ZmienWpis('L', 5, "1", "A", b, k);
   EXPECT_EQ(b, "Nie wskazano wpisu do zmiany.");
   ZmienWpis('L', 1, "5.5", "B", b, k);
@@ -114,8 +119,8 @@ TEST_F(PrzypisaniaTest, ValidationAndChangeOfAnEntry) {
 TEST_F(PrzypisaniaTest, DeletingALeftEntryDropsARouteSurfaceARightOneDoesNot) {
   DodajTrojkat(WspP, {0, 0}, {1, 0}, {0, 1}, Plaski);
   wlpro.genTRASAPOL = 1;
-  PrzypisaniaL = {{0, 0, "A"}};
-  PrzypisaniaP = {{0, 0, "A"}};
+  PrzypisaniaL = {{0, "A"}};
+  PrzypisaniaP = {{0, "A"}};
   UsunWpis('P', 0);
   EXPECT_EQ(WspP.IloscTrojkatow, 1);
   UsunWpis('L', 0);
@@ -149,7 +154,7 @@ TEST_F(PrzypisaniaTest, StatusNamesEachMissingInput) {
   ZalomyDane = z;
   DaneUstawieniaTrasy.IloscZalomow = 2;
   OblTrasa.ObliczTrase();
-  PrzypisaniaP = {{0, 0, "A"}};
+  PrzypisaniaP = {{0, "A"}};
   s = SprawdzDane();
   EXPECT_EQ(s.Teren + s.Trasa + s.Niweleta + s.Polowki, "Ok.Ok.Ok.Ok.");
   r = RaportPolZ();
@@ -159,7 +164,7 @@ TEST_F(PrzypisaniaTest, StatusNamesEachMissingInput) {
 }
 
 TEST_F(PrzypisaniaTest, GridRowsShowNumberChainageAndName) {
-  PrzypisaniaL = {{10, 0, "A"}};
+  PrzypisaniaL = {{10, "A"}};
   plat::StringTable t;
   PokazListe('L', t);
   EXPECT_EQ(t.RowCount(), 16);

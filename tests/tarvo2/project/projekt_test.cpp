@@ -324,7 +324,7 @@ TEST_F(ProjektTest, EksportEdytoraTerenuOtwieraSie) {
   EXPECT_EQ(TabelaPP[0].PktPowierzchniowe.Ilosc, 2);
   EXPECT_EQ(TabelaPP[0].NazwaPolowkiL, "jezdnia 3.5");
   EXPECT_EQ(TabelaPP[0].PolowkaL[1].Spadek, "-0,08");
-  EXPECT_EQ(TabelaPP[1].PolowkaL[0].Dlugosc, "");
+  EXPECT_EQ(TabelaPP[1].PolowkaL[0].Dlugosc, "3,50");  // the half assigned from the route's start
   ASSERT_EQ(ZalomyDane.size(), 3u);
   EXPECT_DOUBLE_EQ(ZalomyDane[1].WspY, 5300.0);
   EXPECT_DOUBLE_EQ(ZalomyDane[1].WspX, 6400.0);
@@ -1474,7 +1474,7 @@ TEST_F(ProjektTest, PlikiWzorcoweCzytaneRekordPoRekordzie) {
   const Wzorzec wzorce[] = {{"pusty.tvr", 17896761304043187919ull},
                             {"metoda_normalna.tvr", 10937404689869211113ull},
                             {"roboty_ziemne.tvr", 13639094557814784674ull},
-                            {"eksport_pelago.tvr", 5194390999417026371ull}};
+                            {"eksport_pelago.tvr", 4020660712224539219ull}};
   for (const Wzorzec& w : wzorce) {
     SCOPED_TRACE(w.plik);
     ZmienneProg.NowyProjekt();

@@ -156,14 +156,15 @@ TEST_F(EdytorNaw, AddButtonAndRenaming) {
   Wiersz(1, {"NAS", "4"});
   p.Nr = "12";
   p.Nazwa = "Jezdnia";
-  std::string status;
-  EXPECT_EQ(DodajZSiatki(g, p, status), "");
+  std::string status, uwaga;
+  EXPECT_EQ(DodajZSiatki(g, p, status, uwaga), "");
   EXPECT_EQ(status, "Dodano nawierzchnię : Jezdnia");
+  EXPECT_EQ(uwaga, "");
   EXPECT_EQ(NapisPrzyciskuDodaj(p), "Zmień : N12");
   p.Nr = "13";
-  EXPECT_EQ(DodajZSiatki(g, p, status), "");
+  EXPECT_EQ(DodajZSiatki(g, p, status, uwaga), "");
   p.Typ = " ";
-  EXPECT_EQ(DodajZSiatki(g, p, status), "Aby dodać nawierzchnię należy określić typ oraz numer.");
+  EXPECT_EQ(DodajZSiatki(g, p, status, uwaga), "Aby dodać nawierzchnię należy określić typ oraz numer.");
   ASSERT_EQ(KatalogNawierzchni.size(), 2u);
   EXPECT_EQ(ListaNawierzchni()[0], "N12  Jezdnia  0,04N");
 
