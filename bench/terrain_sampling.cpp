@@ -109,9 +109,11 @@ void Indeksy() {
   PunktyOdczytuNMT.clear();
 }
 
-// Argument 1: every side of every triangle a line.
+// Argument 1: every side of every triangle a line. Built once before the timing, so that each
+// build timed is the work of the build (its memory as a model of that size leaves it).
 void BM_IndeksNMT(benchmark::State& state) {
   Model(state.range(0) != 0);
+  Indeksy();
   for (auto _ : state) {
     ZmienionoNMT();
     Indeksy();
@@ -119,7 +121,7 @@ void BM_IndeksNMT(benchmark::State& state) {
   state.counters["trojkaty"] = static_cast<double>(TrojkatyNMT.size());
   state.counters["linie"] = static_cast<double>(LinieNMT.size());
 }
-BENCHMARK(BM_IndeksNMT)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(1);
+BENCHMARK(BM_IndeksNMT)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1);
 
 void BM_PunktNaModelu(benchmark::State& state) {
   Model();
