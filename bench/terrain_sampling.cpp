@@ -27,8 +27,9 @@ constexpr double kKrok = 7.07;       // 20 km x 1.24 km
 
 double Z(double x, double y) { return 100.0 + 5.0 * std::sin(x / 300.0) + 3.0 * std::cos(y / 200.0); }
 
-// The grid model in local coordinates, a break line along every tenth row.
-void Model() {
+// The grid model in local coordinates: a break line along every tenth row and every fiftieth
+// column, or (`boki`) every side of every triangle a line, as a generated survey holds them.
+void Model(bool boki = false) {
   ZmienneProg.NowyProjekt();
   PunktyNMT.clear();
   TrojkatyNMT.clear();
@@ -51,19 +52,27 @@ void Model() {
         TrojkatyNMT.push_back(std::move(t));
       }
     }
-  for (int j = 0; j < kNy; j += 10)
-    for (int i = 0; i + 1 < kNx; ++i) {
-      TLiniaModelu l;
-      l.Pkt1 = p(i, j), l.Pkt2 = p(i + 1, j);
-      LinieNMT.push_back(l);
-    }
-  // cross lines: every 50th column
-  for (int i = 0; i < kNx; i += 50)
-    for (int j = 0; j + 1 < kNy; ++j) {
-      TLiniaModelu l;
-      l.Pkt1 = p(i, j), l.Pkt2 = p(i, j + 1);
-      LinieNMT.push_back(l);
-    }
+  auto linia = [](int32_t a, int32_t b) {
+    TLiniaModelu l;
+    l.Pkt1 = a, l.Pkt2 = b;
+    LinieNMT.push_back(l);
+  };
+  if (boki) {
+    // row by row: the sides along the row, up the columns and the diagonals
+    LinieNMT.reserve(3u * kNx * kNy);
+    for (int j = 0; j < kNy; ++j)
+      for (int i = 0; i < kNx; ++i) {
+        if (i + 1 < kNx) linia(p(i, j), p(i + 1, j));
+        if (j + 1 < kNy) linia(p(i, j), p(i, j + 1));
+        if (i + 1 < kNx && j + 1 < kNy) linia(p(i, j), p(i + 1, j + 1));
+      }
+  } else {
+    for (int j = 0; j < kNy; j += 10)
+      for (int i = 0; i + 1 < kNx; ++i) linia(p(i, j), p(i + 1, j));
+    // cross lines: every 50th column
+    for (int i = 0; i < kNx; i += 50)
+      for (int j = 0; j + 1 < kNy; ++j) linia(p(i, j), p(i, j + 1));
+  }
   WlasnosciNMT.JestNMT = true;
   ZmienionoNMT();
 }
@@ -93,15 +102,26 @@ void Trasa() {
   IloscPP = static_cast<int32_t>(TabelaPP.size());
 }
 
+// The grids a sampling builds at its first question: a place and a segment.
+void Indeksy() {
+  benchmark::DoNotOptimize(nmt::TrojkatNaModelu(100.0, 10.0));
+  nmt::PrzecieciaOdcinka(false, 0.0, 100.0, 10.0, 101.0, 11.0);
+  PunktyOdczytuNMT.clear();
+}
+
+// Argument 1: every side of every triangle a line. Built once before the timing, so that each
+// build timed is the work of the build (its memory as a model of that size leaves it).
 void BM_IndeksNMT(benchmark::State& state) {
-  Model();
+  Model(state.range(0) != 0);
+  Indeksy();
   for (auto _ : state) {
     ZmienionoNMT();
-    benchmark::DoNotOptimize(nmt::TrojkatNaModelu(100.0, 10.0));
+    Indeksy();
   }
   state.counters["trojkaty"] = static_cast<double>(TrojkatyNMT.size());
+  state.counters["linie"] = static_cast<double>(LinieNMT.size());
 }
-BENCHMARK(BM_IndeksNMT)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IndeksNMT)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1);
 
 void BM_PunktNaModelu(benchmark::State& state) {
   Model();
@@ -124,10 +144,10 @@ void BM_PunktNaModelu(benchmark::State& state) {
 BENCHMARK(BM_PunktNaModelu)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_NiweletaIPrzekroje20km(benchmark::State& state) {
-  Model();
+  Model(state.range(0) != 0);
   Trasa();
   if (!DaneUstawieniaTrasy.TrasaPoprawna) state.SkipWithError("the route did not compute");
-  nmt::TrojkatNaModelu(0, 0);
+  Indeksy();
   for (auto _ : state) {
     nmt::OdczytajOsTrasy();
     nmt::SortujOdczyt();
@@ -141,7 +161,7 @@ void BM_NiweletaIPrzekroje20km(benchmark::State& state) {
   }
   state.counters["probki_osi"] = static_cast<double>(LiczbaWszystkichNMT);
 }
-BENCHMARK(BM_NiweletaIPrzekroje20km)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NiweletaIPrzekroje20km)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(1);
 
 void BM_WczytajMTP(benchmark::State& state) {
   Model();

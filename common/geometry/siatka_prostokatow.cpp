@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace geo {
 
@@ -28,7 +29,7 @@ int32_t SiatkaProstokatow::Wiersz(double y) const {
 void SiatkaProstokatow::Zbuduj(const std::vector<Prostokat>& p, double srednio) {
   ilosc_ = p.size();
   poczatki_.clear();
-  elementy_.clear();
+  elementy_.reset();
   kolumny_ = wiersze_ = 0;
   if (p.empty()) return;
   double ax = p[0].x1, ay = p[0].y1, bx = p[0].x2, by = p[0].y2;
@@ -50,34 +51,37 @@ void SiatkaProstokatow::Zbuduj(const std::vector<Prostokat>& p, double srednio) 
   kolumny_ = static_cast<int32_t>(std::min(4096.0, std::floor(szer / bok_) + 1));
   wiersze_ = static_cast<int32_t>(std::min(4096.0, std::floor(wys / bok_) + 1));
   const size_t komorki = static_cast<size_t>(kolumny_) * static_cast<size_t>(wiersze_);
-  std::vector<uint32_t> licz(komorki + 1, 0);
-  auto zakres = [&](const Prostokat& r, int32_t& k1, int32_t& k2, int32_t& w1, int32_t& w2) {
-    const double zx = Zapas(r.x1, r.x2), zy = Zapas(r.y1, r.y2);
-    k1 = Kolumna(r.x1 - zx), k2 = Kolumna(r.x2 + zx);
-    w1 = Wiersz(r.y1 - zy), w2 = Wiersz(r.y2 + zy);
+  // Each cell's count two places on: the running sum then holds each cell's start one place on,
+  // which serves as its cursor while the items go in and ends at the next cell's start.
+  std::vector<uint32_t> licz(komorki + 2, 0);
+  // each item's columns and rows, worked out once for the count and the fill
+  struct Zakres {
+    int32_t k1, k2, w1, w2;
   };
-  for (const auto& r : p) {
-    int32_t k1, k2, w1, w2;
-    zakres(r, k1, k2, w1, w2);
-    for (int32_t w = w1; w <= w2; ++w)
-      for (int32_t k = k1; k <= k2; ++k) ++licz[static_cast<size_t>(w) * kolumny_ + k + 1];
-  }
-  for (size_t i = 1; i <= komorki; ++i) licz[i] += licz[i - 1];
-  elementy_.resize(licz[komorki]);
-  std::vector<uint32_t> wsk(licz.begin(), licz.end() - 1);
+  const std::unique_ptr<Zakres[]> z = std::make_unique_for_overwrite<Zakres[]>(p.size());
   for (size_t i = 0; i < p.size(); ++i) {
-    int32_t k1, k2, w1, w2;
-    zakres(p[i], k1, k2, w1, w2);
-    for (int32_t w = w1; w <= w2; ++w)
-      for (int32_t k = k1; k <= k2; ++k)
-        elementy_[wsk[static_cast<size_t>(w) * kolumny_ + k]++] = static_cast<int32_t>(i);
+    const Prostokat& r = p[i];
+    const double zx = Zapas(r.x1, r.x2), zy = Zapas(r.y1, r.y2);
+    const Zakres c{Kolumna(r.x1 - zx), Kolumna(r.x2 + zx), Wiersz(r.y1 - zy), Wiersz(r.y2 + zy)};
+    z[i] = c;
+    for (int32_t w = c.w1; w <= c.w2; ++w)
+      for (int32_t k = c.k1; k <= c.k2; ++k) ++licz[static_cast<size_t>(w) * kolumny_ + k + 2];
   }
+  for (size_t i = 1; i < licz.size(); ++i) licz[i] += licz[i - 1];
+  elementy_ = std::make_unique_for_overwrite<int32_t[]>(licz.back());
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Zakres c = z[i];
+    for (int32_t w = c.w1; w <= c.w2; ++w)
+      for (int32_t k = c.k1; k <= c.k2; ++k)
+        elementy_[licz[static_cast<size_t>(w) * kolumny_ + k + 1]++] = static_cast<int32_t>(i);
+  }
+  licz.pop_back();
   poczatki_ = std::move(licz);
 }
 
 void SiatkaProstokatow::DodajKomorke(int32_t k, int32_t w, std::vector<int32_t>& wynik) const {
   const size_t c = static_cast<size_t>(w) * kolumny_ + k;
-  wynik.insert(wynik.end(), elementy_.begin() + poczatki_[c], elementy_.begin() + poczatki_[c + 1]);
+  wynik.insert(wynik.end(), elementy_.get() + poczatki_[c], elementy_.get() + poczatki_[c + 1]);
 }
 
 void SiatkaProstokatow::Uporzadkuj(std::vector<int32_t>& wynik) const {
@@ -94,7 +98,7 @@ void SiatkaProstokatow::KandydaciPunktu(double x, double y, std::vector<int32_t>
 std::span<const int32_t> SiatkaProstokatow::KomorkaPunktu(double x, double y) const {
   if (ilosc_ == 0 || !std::isfinite(x) || !std::isfinite(y)) return {};
   const size_t c = static_cast<size_t>(Wiersz(y)) * kolumny_ + Kolumna(x);
-  return std::span<const int32_t>(elementy_.data() + poczatki_[c], poczatki_[c + 1] - poczatki_[c]);
+  return std::span<const int32_t>(elementy_.get() + poczatki_[c], poczatki_[c + 1] - poczatki_[c]);
 }
 
 void SiatkaProstokatow::KandydaciProstokata(const Prostokat& r, std::vector<int32_t>& wynik) const {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -43,7 +44,7 @@ class SiatkaProstokatow {
   double x0_ = 0.0, y0_ = 0.0, bok_ = 1.0;
   int32_t kolumny_ = 0, wiersze_ = 0;
   std::vector<uint32_t> poczatki_;  // per cell: first entry in elementy_ (cells + 1 entries)
-  std::vector<int32_t> elementy_;
+  std::unique_ptr<int32_t[]> elementy_;  // made without values: the build writes every entry
 };
 
 }  // namespace geo

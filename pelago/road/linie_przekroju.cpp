@@ -18,6 +18,7 @@ size_t U(int32_t i) { return static_cast<size_t>(i); }
 
 const TIndeksTrojkatow* indeksTEREN = nullptr;
 const TIndeksTrojkatow* indeksPROJ = nullptr;
+const TIndeksLinii* indeksLiniiTEREN = nullptr;
 
 const TIndeksTrojkatow* Indeks(const TZbiorNMT& z) {
   if (&z == &TEREN) return indeksTEREN;
@@ -93,16 +94,11 @@ void Wypelnij(ListaPktPrzekroju& l, const std::vector<PktPrzekroju>& w,
   }
 }
 
-// A crossing of the section with one edge of a PROJ triangle.
+// A crossing of the section with one edge of a PROJ triangle (or a model point it passes).
 struct PrzeciecieTrojkata {
   double X = 0.0, Y = 0.0, Rz = 0.0, Odl = 0.0;
   bool Prawe = false;  // the section leaves the triangle here
-  TKrawedz K;          // the edge
 };
-
-bool TaSamaKrawedz(const TKrawedz& p, const TKrawedz& q) {
-  return p.P1 == q.P1 && p.P2 == q.P2;
-}
 
 }  // namespace
 
@@ -117,13 +113,13 @@ TPrzerzedzenie PrzekrojTEREN(ListaPktPrzekroju& l, double s0, const TPunktXY& a,
   ZerujListe(l);
   if (pelny) pelny->clear();
   const std::vector<int32_t> kandydaci = TrojkatyPrzy(TEREN, a, b);
-  // The whole ground first: the model at A, the surface along the section, the model at B,
-  // ascending in offset (before the offsets become Singles).
+  // The whole ground first: the model at A, the ground along the section from the lines, the
+  // model at B, ascending in offset (before the offsets become Singles).
   const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
   std::vector<TPunktOdcinka> p;
   double rz = 0.0;
   if (PunktNa(TEREN, kandydaci, a.X, a.Y, rz)) p.push_back({a.X, a.Y, s0, rz});
-  PowierzchniaNaOdcinku(TEREN, kandydaci, a, b, s0, kRegulyPrzekroju, p);
+  PowierzchniaNaOdcinku(TEREN, indeksLiniiTEREN, a, b, s0, kRegulyPrzekroju, p);
   if (PunktNa(TEREN, kandydaci, b.X, b.Y, rz)) p.push_back({b.X, b.Y, s0 + dl, rz});
   std::stable_sort(p.begin(), p.end(), [](const TPunktOdcinka& x, const TPunktOdcinka& y) { return x.Odl < y.Odl; });
   std::vector<PktPrzekroju> w;
@@ -161,7 +157,7 @@ TPrzerzedzenie PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunk
           PrzeciecieKrawedzi(a, b, 0.0, {k.P1.X, k.P1.Y}, k.P1.Z, {k.P2.X, k.P2.Y}, k.P2.Z);
       if (!c.Jest) continue;
       // the first crossing found is the triangle's first record, a later one its second
-      r[ile == 0 ? 0 : 1] = PrzeciecieTrojkata{c.X, c.Y, c.Rz, c.Odl, false, k};
+      r[ile == 0 ? 0 : 1] = PrzeciecieTrojkata{c.X, c.Y, c.Rz, c.Odl, false};
       ile = std::min(ile + 1, 2);
     }
     if (ile == 0) continue;
@@ -180,19 +176,6 @@ TPrzerzedzenie PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunk
   for (size_t k = 0; k + 1 < rob.size(); ++k)
     if (!rob[k].Prawe && rob[k + 1].Prawe && std::fabs(rob[k + 1].Odl - rob[k].Odl) < 0.009)
       std::swap(rob[k], rob[k + 1]);
-  // An edge two triangles share is crossed once: its second crossing (the same offset to the
-  // last bit, among the records near it) goes. Crossings of other edges stay however close.
-  {
-    std::vector<PrzeciecieTrojkata> jedne;
-    jedne.reserve(rob.size());
-    for (size_t k = 0; k < rob.size(); ++k) {
-      bool powtorka = false;
-      for (size_t j = jedne.size(); j-- > 0 && std::fabs(rob[k].Odl - jedne[j].Odl) < 0.009;)
-        if (TaSamaKrawedz(jedne[j].K, rob[k].K)) powtorka = true;
-      if (!powtorka) jedne.push_back(rob[k]);
-    }
-    rob = std::move(jedne);
-  }
   // The model's points the section passes through (as the ground's: within the margin of it,
   // inside it by the margin), each once, at its own level: no crossing gives them (the crossings
   // of their edges lie at the edges' ends). Each goes among the crossings by its offset.
@@ -214,13 +197,17 @@ TPrzerzedzenie PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunk
       odc.Rog(r, q);
       const auto gdzie = std::upper_bound(rob.begin(), rob.end(), q.Odl,
                                           [](double o, const PrzeciecieTrojkata& x) { return o < x.Odl; });
-      // a point on an edge of another triangle is that edge's crossing already
-      auto tenSam = [&q](const PrzeciecieTrojkata& x) {
-        return std::fabs(x.Odl - q.Odl) < 1e-6 && std::fabs(x.Rz - q.Rz) < 1e-6;
-      };
-      if ((gdzie != rob.end() && tenSam(*gdzie)) || (gdzie != rob.begin() && tenSam(gdzie[-1]))) continue;
-      rob.insert(gdzie, PrzeciecieTrojkata{q.X, q.Y, q.Rz, q.Odl, false, TKrawedz{r, r}});
+      rob.insert(gdzie, PrzeciecieTrojkata{q.X, q.Y, q.Rz, q.Odl, false});
     }
+  }
+  // A record within 0.009 m of the one before it in both offset and level goes (an edge two
+  // triangles share gives one point; a point on an edge is its crossing already).
+  {
+    size_t n = 0;
+    for (size_t k = 0; k < rob.size(); ++k)
+      if (k == 0 || !(std::fabs(rob[k].Odl - rob[k - 1].Odl) < 0.009 && std::fabs(rob[k].Rz - rob[k - 1].Rz) < 0.009))
+        rob[n++] = rob[k];
+    rob.resize(n);
   }
 
   // The whole line: the model at A, every crossing, the model at B.
@@ -291,14 +278,16 @@ TPrzerzedzenie PrzekrojPROJ(ListaPktPrzekroju& l, const TPunktXY& a, const TPunk
 
 // ---- the grids ---------------------------------------------------------------------------------
 
-UzyjIndeksowPrzekrojow::UzyjIndeksowPrzekrojow() : teren_(TEREN), proj_(WspP) {
+UzyjIndeksowPrzekrojow::UzyjIndeksowPrzekrojow() : teren_(TEREN), proj_(WspP), linieTEREN_(TEREN) {
   indeksTEREN = &teren_;
   indeksPROJ = &proj_;
+  indeksLiniiTEREN = &linieTEREN_;
 }
 
 UzyjIndeksowPrzekrojow::~UzyjIndeksowPrzekrojow() {
   indeksTEREN = nullptr;
   indeksPROJ = nullptr;
+  indeksLiniiTEREN = nullptr;
 }
 
 }  // namespace pelago

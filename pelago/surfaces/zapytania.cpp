@@ -279,12 +279,10 @@ int32_t TSiatkaTrojkatow::IleZawiera(double x, double y) const {
 
 // ---- terrain line -----------------------------------------------------------------------------
 
-void PrzecieciaCieciwy(const TCieciwaOsi& c, const TIndeksTrojkatow* indeks) {
+void PrzecieciaCieciwy(const TCieciwaOsi& c, const TIndeksLinii* indeks) {
   const TPunktXY a{c.X1, c.Y1}, b{c.X2, c.Y2};
-  std::vector<int32_t> trojkaty;
-  TrojkatyPrzyOdcinku(TEREN, indeks, a, b, trojkaty);
   std::vector<TPunktOdcinka> p;
-  PowierzchniaNaOdcinku(TEREN, trojkaty, a, b, 0.0, kRegulyOsi, p);
+  PowierzchniaNaOdcinku(TEREN, indeks, a, b, 0.0, kRegulyOsi, p);
   for (const TPunktOdcinka& q : p)
     TerenNiwelety.Dodaj({static_cast<float>(c.Pik1 + c.Znak * q.Odl), static_cast<float>(q.Rz),
                          static_cast<float>(q.X), static_cast<float>(q.Y)});
@@ -427,8 +425,8 @@ void ObliczTerenNiweletyTrasa(uint8_t pytaj, TWynikWpisu& wynik) {
     if (pytaj) UstawEliminacje();
     const TOsTrasy os = PortyNMT().OsTrasy();
     Probka(os.PikPocz, os.XPocz, os.YPocz);
-    // many chords: each looks only at the triangles near it
-    const TIndeksTrojkatow indeks(TEREN);
+    // many chords: each looks only at the lines near it
+    const TIndeksLinii indeks(TEREN);
     for (const TCieciwaOsi& c : os.Cieciwy) PrzecieciaCieciwy(c, &indeks);
     Probka(os.PikKon, os.XKon, os.YKon);
   }
@@ -484,7 +482,7 @@ void ObliczTerenNiweletyLuk(uint8_t kierunek, uint8_t pytaj, std::string& komuni
   TerenNiweletyElim.Oproznij();
   if (pytaj) UstawEliminacje();
   Probka(pikPocz, xs + r * std::cos(katPocz), ys + r * std::sin(katPocz));
-  const TIndeksTrojkatow indeks(TEREN);
+  const TIndeksLinii indeks(TEREN);
   for (const TCieciwaOsi& c : CieciwyLuku(kierunek, pikPocz, katKon, katPocz, r, xs, ys)) {
     PrzecieciaCieciwy(c, &indeks);
   }

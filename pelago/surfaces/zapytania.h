@@ -63,11 +63,11 @@ void ObliczTerenNiweletyLuk(uint8_t kierunek, uint8_t pytaj, std::string& komuni
 void UstawEliminacje();
 
 // Steps of the terrain line, exposed for the route's own pieces and for tests.
-// Appends the TEREN surface along one chord: the crossing of every edge of the TEREN triangles
-// (an edge two triangles share once, whether or not the set holds it as a line) and every TEREN
-// point lying on the chord, its ends included. Through the grid when one is given.
-class TIndeksTrojkatow;
-void PrzecieciaCieciwy(const TCieciwaOsi& c, const TIndeksTrojkatow* indeks = nullptr);
+// Appends the TEREN ground along one chord: the crossing of every TEREN line (a line held twice
+// once) and every end of a TEREN line lying on the chord, its ends included. Through the grid
+// when one is given.
+class TIndeksLinii;
+void PrzecieciaCieciwy(const TCieciwaOsi& c, const TIndeksLinii* indeks = nullptr);
 // Chords of an arc at every 0.5 degrees (angles counter-clockwise from +X; direction 0 turns
 // the other way: the angles become 2pi minus the given ones and decrease).
 std::vector<TCieciwaOsi> CieciwyLuku(uint8_t kierunek, double pikPocz, double katKon,

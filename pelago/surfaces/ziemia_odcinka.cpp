@@ -34,13 +34,66 @@ bool OdcinekWPudelku(const TPunktXY& a, const TPunktXY& b, double xmin, double y
 
 }  // namespace
 
-void PowierzchniaNaOdcinku(const TZbiorNMT& z, const std::vector<int32_t>& trojkaty, const TPunktXY& a,
-                           const TPunktXY& b, double s0, const TRegulyOdcinka& r, std::vector<TPunktOdcinka>& w) {
-  auto rogi = [&z](int32_t t) {
-    const TRogiNMT g = z.Rogi(t);
-    return geo::RogiTrojkata{{{g.X1, g.Y1, g.Z1}, {g.X2, g.Y2, g.Z2}, {g.X3, g.Y3, g.Z3}}};
-  };
-  geo::PowierzchniaNaOdcinku(rogi, trojkaty, {a.X, a.Y}, {b.X, b.Y}, s0, r, w);
+namespace {
+
+geo::Krawedz KonceLinii(const TZbiorNMT& z, int64_t i) {
+  const TKonceNMT k = z.Konce(static_cast<int32_t>(i));
+  return {{k.XA, k.YA, k.ZA}, {k.XB, k.YB, k.ZB}};
+}
+
+// Where each point of a set lies against a segment, for one segment looked at without a grid: a
+// bit each for more than kMarginesPudelka to the left of its line, to the right, before A and
+// beyond B. A line or triangle whose points share a bit lies wholly that far off the segment and
+// need not be read; one of ends or corners of its own (or naming a point outside the set) has no
+// bits and is read.
+class StronyPunktow {
+ public:
+  StronyPunktow(const TZbiorNMT& z, const TPunktXY& a, const TPunktXY& b) : kody_(U(z.IloscPunktow), 0) {
+    const double ux = b.X - a.X, uy = b.Y - a.Y, l = std::hypot(ux, uy);
+    if (!(l > 0.0)) return;
+    constexpr double m = geo::kMarginesPudelka;
+    for (int32_t i = 0; i < z.IloscPunktow; ++i) {
+      const TPunktNMT& p = z.Punkty[U(i)];
+      const double rx = p.X - a.X, ry = p.Y - a.Y;
+      const double h = (ux * ry - uy * rx) / l, o = (ux * rx + uy * ry) / l;
+      kody_[U(i)] = static_cast<uint8_t>((h > m ? 1 : 0) | (h < -m ? 2 : 0) | (o < -m ? 4 : 0) | (o > l + m ? 8 : 0));
+    }
+  }
+  uint8_t Kod(int32_t i) const { return static_cast<uint32_t>(i) < kody_.size() ? kody_[U(i)] : 0; }
+
+ private:
+  std::vector<uint8_t> kody_;
+};
+
+}  // namespace
+
+TIndeksLinii::TIndeksLinii(const TZbiorNMT& z) {
+  // the lines' ends are the set's points or their own
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  geo::Zasieg o{inf, inf, -inf, -inf};
+  for (int32_t i = 0; i < z.IloscPunktow; ++i) o.Dodaj(z.Punkty[U(i)].X, z.Punkty[U(i)].Y);
+  for (const TKonceNMT& k : z.KonceWlasne) o.Dodaj(k.XA, k.YA), o.Dodaj(k.XB, k.YB);
+  siatka_.Zbuduj(z.IloscLinii, [&z](int64_t i) { return KonceLinii(z, i); }, o);
+}
+
+void PowierzchniaNaOdcinku(const TZbiorNMT& z, const TIndeksLinii* indeks, const TPunktXY& a, const TPunktXY& b,
+                           double s0, const TRegulyOdcinka& r, std::vector<TPunktOdcinka>& w) {
+  if (indeks) {
+    auto konce = [&z](int64_t i) { return KonceLinii(z, i); };
+    geo::PowierzchniaNaOdcinku(konce, indeks->Siatka(), {a.X, a.Y}, {b.X, b.Y}, s0, r, w);
+    return;
+  }
+  // every line but those wholly off the segment by their points' places
+  geo::PowierzchniaOdcinka p({a.X, a.Y}, {b.X, b.Y}, s0, r);
+  if (p.Pusty()) return;
+  const StronyPunktow strony(z, a, b);
+  for (int32_t i = 0; i < z.IloscLinii; ++i) {
+    const TLiniaNMT& l = z.Linie[U(i)];
+    if (l.Wlasne < 0 && (strony.Kod(l.PunktA) & strony.Kod(l.PunktB)) != 0) continue;
+    const geo::Krawedz k = KonceLinii(z, i);
+    p.Dodaj(k.P1, k.P2);
+  }
+  p.Wynik(w);
 }
 
 // ---- the grid --------------------------------------------------------------------------------
@@ -133,7 +186,11 @@ void TrojkatyPrzyOdcinku(const TZbiorNMT& z, const TIndeksTrojkatow* indeks, con
   constexpr double m = TIndeksTrojkatow::kMarginesPudelka;
   const double xmin = std::min(a.X, b.X) - m, xmax = std::max(a.X, b.X) + m;
   const double ymin = std::min(a.Y, b.Y) - m, ymax = std::max(a.Y, b.Y) + m;
+  // a triangle wholly off the segment by its points' places holds no point of it
+  const StronyPunktow strony(z, a, b);
   for (int32_t t = 0; t < z.IloscTrojkatow; ++t) {
+    const TTrojkatNMT& tr = z.Trojkaty[U(t)];
+    if (tr.Wlasne < 0 && (strony.Kod(tr.Punkt1) & strony.Kod(tr.Punkt2) & strony.Kod(tr.Punkt3)) != 0) continue;
     const TRogiNMT g = z.Rogi(t);
     const double x0 = std::min({g.X1, g.X2, g.X3}) - m, x1 = std::max({g.X1, g.X2, g.X3}) + m;
     const double y0 = std::min({g.Y1, g.Y2, g.Y3}) - m, y1 = std::max({g.Y1, g.Y2, g.Y3}) + m;

@@ -1,9 +1,8 @@
-// A model's surface along a straight plan segment: the crossings of the segment with the edges
-// of the model's triangles, and the model's points lying on it. The sections through the
-// existing ground and the design surface and the terrain line along the route take their
-// levels from here. The triangles are the surface: an edge counts whether or not the set holds
-// it as a line, an edge two triangles share counts once, and edges crossing the segment close
-// together each count.
+// A model's surface along a straight plan segment. The existing ground along a section or the
+// route is read from the set's lines (their crossings with the segment and their ends lying on
+// it, geo::PowierzchniaNaOdcinku); the design surface from the edges of its triangles (the
+// crossing of one edge with the segment). The triangles near a segment are found through a grid
+// of theirs (the samples at a section's ends, the surface types, the design's edges).
 #pragma once
 
 #include <array>
@@ -43,11 +42,22 @@ inline constexpr TRegulyOdcinka kRegulyOsi = geo::kRegulyOsi;
 // One point of the surface on a segment: plan position, offset, level.
 using TPunktOdcinka = geo::PunktOdcinka;
 
-// The surface of the triangles `trojkaty` of the set along A-B (A at offset s0), appended to `w`
-// in no particular order (geo::PowierzchniaNaOdcinku over the set's triangles, their corners
-// TZbiorNMT::Rogi).
-void PowierzchniaNaOdcinku(const TZbiorNMT& z, const std::vector<int32_t>& trojkaty, const TPunktXY& a,
-                           const TPunktXY& b, double s0, const TRegulyOdcinka& r, std::vector<TPunktOdcinka>& w);
+// A grid of the set's lines for many segments (geo::SiatkaLinii): each segment then looks only
+// at the lines near it. Valid while the set is unchanged.
+class TIndeksLinii {
+ public:
+  explicit TIndeksLinii(const TZbiorNMT& z);
+  const geo::SiatkaLinii& Siatka() const { return siatka_; }
+
+ private:
+  geo::SiatkaLinii siatka_;
+};
+
+// The surface of the set's lines along A-B (A at offset s0), appended to `w` in no particular
+// order (geo::PowierzchniaNaOdcinku: the crossing of every line, and every end of a line lying on
+// the segment, at its own level): the lines near it from the grid when one is given, else all.
+void PowierzchniaNaOdcinku(const TZbiorNMT& z, const TIndeksLinii* indeks, const TPunktXY& a, const TPunktXY& b,
+                           double s0, const TRegulyOdcinka& r, std::vector<TPunktOdcinka>& w);
 
 // A grid over the boxes of the triangles of one set, for many segments: each segment then looks
 // only at the triangles in the cells it passes. Valid while the set is unchanged.
@@ -70,7 +80,8 @@ class TIndeksTrojkatow {
 
 // The triangles of the set that may meet the segment (their boxes grown by
 // TIndeksTrojkatow::kMarginesPudelka), ascending: from the grid when one is given, else by a
-// scan of the set.
+// scan of the set (leaving out those whose points all lie more than that margin off the
+// segment one way).
 void TrojkatyPrzyOdcinku(const TZbiorNMT& z, const TIndeksTrojkatow* indeks, const TPunktXY& a, const TPunktXY& b,
                          std::vector<int32_t>& w);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/geometry/przerzedzenie.h"
 #include "common/geometry/siatka_prostokatow.h"
@@ -21,11 +22,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The grid of the model's triangles, rebuilt when the model changed. Their boxes are grown by
-// geo::kMarginesPudelka, so that a segment passing a triangle within its margin finds it.
+// The grid of the model's triangles, for the places sampled, rebuilt when the model changed.
 struct Wierzcholki {
   double x1, y1, x2, y2, x3, y3;
   double z1, z2, z3;  // the levels of its points
+  Wierzcholki() {}    // NOLINT: left unset on purpose (the index writes every one)
+  Wierzcholki(double ax, double ay, double bx, double by, double cx, double cy, double az, double bz, double cz)
+      : x1(ax), y1(ay), x2(bx), y2(by), x3(cx), y3(cy), z1(az), z2(bz), z3(cz) {}
 };
 // What a triangle is: of the surface, standing on edge (collinear in plan: its edges are the
 // surface's, it holds no place), or naming a point outside the table (nothing at all).
@@ -39,8 +42,6 @@ struct Indeks {
   std::vector<uint8_t> stan;
 };
 
-bool Stoi(const TTrojkatModelu& t);
-
 Indeks& Aktualny() {
   static Indeks ix;
   if (ix.wersja != WersjaNMT() || ix.trojkaty != TrojkatyNMT.size()) {
@@ -49,31 +50,60 @@ Indeks& Aktualny() {
     const auto n = static_cast<int64_t>(PunktyNMT.size());
     const double x0 = n > 0 ? PunktyNMT[0].X : 0.0, y0 = n > 0 ? PunktyNMT[0].Y : 0.0;
     auto zly = [n](int32_t k) { return k < 0 || k >= n; };
-    ix.wierzcholki.clear();
-    ix.wierzcholki.reserve(TrojkatyNMT.size());
-    ix.stan.assign(TrojkatyNMT.size(), kZwykly);
-    std::vector<geo::Prostokat> p;
-    p.reserve(TrojkatyNMT.size());
-    constexpr double m = geo::kMarginesPudelka;
-    for (size_t i = 0; i < TrojkatyNMT.size(); ++i) {
+    const size_t nt = TrojkatyNMT.size();
+    ix.wierzcholki.resize(nt);
+    ix.stan.assign(nt, kZwykly);
+    std::vector<geo::Prostokat> p(nt);
+    for (size_t i = 0; i < nt; ++i) {
       const auto& t = TrojkatyNMT[i];
       if (zly(t.Pkt1) || zly(t.Pkt2) || zly(t.Pkt3)) {
-        ix.wierzcholki.push_back({x0, y0, x0, y0, x0, y0, 0, 0, 0});
+        ix.wierzcholki[i] = {x0, y0, x0, y0, x0, y0, 0, 0, 0};
         ix.stan[i] = kBezPunktow;
-        p.push_back({x0, y0, x0, y0});
+        p[i] = {x0, y0, x0, y0};
         continue;
       }
       const TPunktModelu &a = WierzcholekNMT(t, 0), &b = WierzcholekNMT(t, 1), &c = WierzcholekNMT(t, 2);
-      ix.wierzcholki.push_back({a.X, a.Y, b.X, b.Y, c.X, c.Y, a.Z, b.Z, c.Z});
-      ix.stan[i] = Stoi(t) ? kStoi : kZwykly;
-      p.push_back({std::min({a.X, b.X, c.X}) - m, std::min({a.Y, b.Y, c.Y}) - m, std::max({a.X, b.X, c.X}) + m,
-                   std::max({a.Y, b.Y, c.Y}) + m});
+      ix.wierzcholki[i] = {a.X, a.Y, b.X, b.Y, c.X, c.Y, a.Z, b.Z, c.Z};
+      // on edge: the C of its plane (PlaszczyznaTrojkata) next to nothing
+      const double C = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
+      ix.stan[i] = std::fabs(C) < kMinC ? kStoi : kZwykly;
+      p[i] = {std::min({a.X, b.X, c.X}), std::min({a.Y, b.Y, c.Y}), std::max({a.X, b.X, c.X}),
+              std::max({a.Y, b.Y, c.Y})};
     }
     ix.siatkaT.Zbuduj(p, 0.5);
     ix.wersja = WersjaNMT();
     ix.trojkaty = TrojkatyNMT.size();
   }
   return ix;
+}
+
+// The ends of line i of the model.
+geo::Krawedz KonceLiniiModelu(int64_t i) {
+  const TKonceLinii k = KonceLinii(LinieNMT[static_cast<size_t>(i)]);
+  return {{k.X1, k.Y1, k.Z1}, {k.X2, k.Y2, k.Z2}};
+}
+
+// The grid of the model's lines, for the segments sampled, made at the first segment after the
+// model changed.
+const geo::SiatkaLinii& SiatkaLinii() {
+  static struct {
+    uint64_t wersja = 0;
+    size_t linie = 0;
+    bool jest = false;
+    geo::SiatkaLinii siatka;
+  } ix;
+  if (!ix.jest || ix.wersja != WersjaNMT() || ix.linie != LinieNMT.size()) {
+    // the lines' ends are the model's points or their own
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    geo::Zasieg o{inf, inf, -inf, -inf};
+    for (const TPunktModelu& p : PunktyNMT) o.Dodaj(p.X, p.Y);
+    for (const TKonceLinii& k : KonceLiniiNMT) o.Dodaj(k.X1, k.Y1), o.Dodaj(k.X2, k.Y2);
+    ix.siatka.Zbuduj(static_cast<int64_t>(LinieNMT.size()), KonceLiniiModelu, o);
+    ix.wersja = WersjaNMT();
+    ix.linie = LinieNMT.size();
+    ix.jest = true;
+  }
+  return ix.siatka;
 }
 
 // One edge's test: the normal (1, -dx/dy), or (0, 1) for a level edge, against the point and
@@ -87,13 +117,6 @@ bool PoTejStronie(double px, double py, double ax, double ay, double bx, double 
   const double s1 = nx * (px - ax) + ny * (py - ay);
   const double s2 = nx * (cx - ax) + ny * (cy - ay);
   return s1 == 0.0 || s2 == 0.0 || (s1 > 0.0) == (s2 > 0.0);
-}
-
-bool Stoi(const TTrojkatModelu& t) {
-  const auto n = static_cast<int32_t>(PunktyNMT.size());
-  if (t.Pkt1 < 0 || t.Pkt2 < 0 || t.Pkt3 < 0 || t.Pkt1 >= n || t.Pkt2 >= n || t.Pkt3 >= n)
-    return true;
-  return std::fabs(PlaszczyznaTrojkata(t.Pkt1, t.Pkt2, t.Pkt3).C) < kMinC;
 }
 
 TPunktXY PunktOsi(double pik) { return OblTrasa.PunktTrasyNaPik(pik); }
@@ -180,23 +203,10 @@ void DodajPunktOdczytu(const TPunktZnaleziony& p) {
   PunktyOdczytuNMT.push_back(std::move(o));
 }
 
-void TrojkatyPrzyOdcinku(double x1, double y1, double x2, double y2, std::vector<int32_t>& w) {
-  Aktualny().siatkaT.KandydaciOdcinka(x1, y1, x2, y2, w);
-}
-
 void PrzecieciaOdcinka(bool ujemne, double baza, double ex1, double ey1, double ex2, double ey2,
                        const geo::RegulyOdcinka& r) {
-  const Indeks& ix = Aktualny();
-  std::vector<int32_t> kand;
-  ix.siatkaT.KandydaciOdcinka(ex1, ey1, ex2, ey2, kand);
-  // a triangle without its points is nothing of the surface
-  std::erase_if(kand, [&ix](int32_t t) { return ix.stan[static_cast<size_t>(t)] == kBezPunktow; });
-  auto rogi = [&ix](int32_t t) {
-    const Wierzcholki& v = ix.wierzcholki[static_cast<size_t>(t)];
-    return geo::RogiTrojkata{{{v.x1, v.y1, v.z1}, {v.x2, v.y2, v.z2}, {v.x3, v.y3, v.z3}}};
-  };
   std::vector<geo::PunktOdcinka> w;
-  geo::PowierzchniaNaOdcinku(rogi, kand, {ex2, ey2}, {ex1, ey1}, baza, r, w);
+  geo::PowierzchniaNaOdcinku(KonceLiniiModelu, SiatkaLinii(), {ex2, ey2}, {ex1, ey1}, baza, r, w);
   TPunktZnaleziony p;
   p.Jest = true;
   for (const geo::PunktOdcinka& q : w) {

@@ -1,13 +1,14 @@
 // Terrain sampling from the imported terrain model: a section line or the route axis through the
-// model's triangles, the sorting and repeat removal of the samples, the thinning of section and
-// profile samples, and the writing of the samples into a section's terrain or the profile's
-// terrain line. The samples live in PunktyOdczytuNMT (nmt_stan.h).
+// model's break lines and triangles, the sorting and repeat removal of the samples, the thinning
+// of section and profile samples, and the writing of the samples into a section's terrain or the
+// profile's terrain line. The samples live in PunktyOdczytuNMT (nmt_stan.h).
 //
-// The triangles are the surface: a line is read where it crosses their edges (whether or not the
-// model holds an edge as a break line) and where it passes their corners, as Pelago reads its
-// own sections (geo::PowierzchniaNaOdcinku). Every answer is the one a scan of all triangles
-// gives: a place takes the last triangle of the list that holds it. The scans run over a grid of
-// the triangles (rebuilt when the model changes), which only narrows the candidates.
+// A line is read where it crosses the model's break lines and where it passes their ends, as
+// Pelago reads its own ground (geo::PowierzchniaNaOdcinku); a place (an end of a section, the
+// axis point) from the triangle holding it. Every answer is the one a scan of all lines and
+// triangles gives: a place takes the last triangle of the list that holds it. The scans run over
+// grids of the triangles and of the lines (rebuilt when the model changes), which only narrow
+// the candidates.
 #pragma once
 
 #include <cstdint>
@@ -50,21 +51,19 @@ void PunktNaModelu(TPunktZnaleziony& p, double odl, double x, double y);
 bool DodajPunktNaModelu(double odl, double x, double y);
 void DodajPunktOdczytu(const TPunktZnaleziony& p);
 
-// How a section line takes the surface: crossings and corners more than 1e-7 m inside each half
+// How a section line takes the surface: crossings and points more than 1e-7 m inside each half
 // of the line (its ends and the axis point are sampled by the triangles holding them).
 inline constexpr geo::RegulyOdcinka kRegulyPrzekrojuNMT{1e-7, false};
 // Appends the surface along the segment from (ex1, ey1) to its reference end (ex2, ey2): the
-// crossing of every edge of the triangles near it (an edge two triangles share once) and every
-// corner of theirs lying on it, by the rules r; each distance is baza + the distance from the
-// reference end, made minus its absolute value with ujemne.
+// crossing of every break line near it (a line held twice once) and every end of theirs lying on
+// it, by the rules r; each distance is baza + the distance from the reference end, made minus
+// its absolute value with ujemne.
 void PrzecieciaOdcinka(bool ujemne, double baza, double ex1, double ey1, double ex2, double ey2,
                        const geo::RegulyOdcinka& r = kRegulyPrzekrojuNMT);
-// The triangles (ascending) whose boxes, grown by geo::kMarginesPudelka, may meet the segment.
-void TrojkatyPrzyOdcinku(double x1, double y1, double x2, double y2, std::vector<int32_t>& w);
 
 // Chords of a curve of the computed route: from chainage od to do_ in kroki equal steps (a
-// clothoid: 50), each chord's distances counted from its end of the lower chainage; the corners
-// at a chord's ends count (geo::kRegulyOsi).
+// clothoid: 50), each chord's distances counted from its end of the lower chainage; the model's
+// points at a chord's ends count (geo::kRegulyOsi).
 void PrzecieciaKlotoidy(int32_t kroki, double od, double do_);
 // An arc of radius R from chainage od to do_ in chords of 0.5 degree, the last one reaching do_.
 void PrzecieciaLuku(double od, double do_, double R);

@@ -844,8 +844,9 @@ TEST_F(Wymiana, GestyProjektPrzerzedzonyZTolerancja) {
 }
 
 // A quarry (benches 10 m high, their walls near-vertical, a few centimetres to 3 dm wide) shot as a
-// surveyor would and triangulated by the generator, a third of its triangles' edges held as no
-// line; a route along the pit with sections every 8 m of +-45 m across the walls. Every section the export writes holds the model's surface, read by
+// surveyor would and triangulated by the generator (every side of a triangle a line); a route
+// along the pit with sections every 8 m of +-45 m across the walls. Every section the export
+// writes holds the model's surface, read by
 // the test on its own (where each section enters and leaves each triangle), within the tolerance
 // the message states (0 where no section had to be thinned), allowing the millimetre the file's
 // numbers give offsets and levels.
@@ -860,10 +861,6 @@ TEST_F(Wymiana, PrzekrojeKamieniolomuWTolerancjiModelu) {
   for (const TPunktNMT& q : k.Punkty()) TEREN.DodajPunkt(q);
   GenNMT.GenerujAKTYWNY('T', TUstawieniaFormyNMT{});
   ASSERT_GT(TEREN.IloscTrojkatow, 5000);
-  // the set keeps only the first two thirds of its lines: a model may hold triangle edges that
-  // are no line, and the sections are the triangles' surface all the same
-  TEREN.IloscLinii = TEREN.IloscLinii * 2 / 3;
-  TEREN.Linie.resize(static_cast<size_t>(TEREN.IloscLinii));
   // the route along the pit, 3 m off its central line, with its profile
   const double c = std::cos(k.Kierunek), sn = std::sin(k.Kierunek);
   ASSERT_TRUE(testy::ProstaTrasa(k.E0 - 60.0 * c - 3.0 * sn, k.N0 - 60.0 * sn + 3.0 * c, k.Kierunek, 120.0));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -247,6 +248,60 @@ TEST_F(LinieTest, SectionAcrossSteepTrianglesWithNearlyNorthSouthEdges) {
   }
 }
 
+// A section along a surveyed line at survey coordinates: a string of points on the section's own
+// line, joined by lines, with strips of triangles on either side whose sides are lines. No line
+// crosses the section inside (the string's own lie along it, the others end on it): each point of
+// the string gives its own level, the ends theirs from the triangles (on the string's lines).
+TEST_F(LinieTest, SectionAlongASurveyedLineGivesItsPoints) {
+  const double E = 7503456.125, N = 5807654.375, kx = std::cos(0.7), ky = std::sin(0.7);
+  const double u[] = {-13.0, -9.3, -7.1, -4.4, -2.2, 1.7, 3.9, 6.6, 8.8, 12.5};
+  auto rz = [](double v) { return 101.0 + 0.8 * std::sin(v / 2.1) + 0.01 * v * v; };
+  auto punkt = [&](double v, double w, double z) {
+    return TEREN.DodajPunkt(TPunktNMT{E + v * kx - w * ky, N + v * ky + w * kx, z, 0, -1, {}});
+  };
+  std::vector<int32_t> ciag, lewy, prawy;
+  for (const double v : u) {
+    ciag.push_back(punkt(v, 0.0, rz(v)));
+    lewy.push_back(punkt(v, 3.0, 99.0 + 0.1 * v));
+    prawy.push_back(punkt(v, -3.0, 103.0 - 0.1 * v));
+  }
+  std::set<std::pair<int32_t, int32_t>> linie;
+  auto trojkat = [&](int32_t a, int32_t b, int32_t c) {
+    TTrojkatNMT t;
+    t.Punkt1 = a, t.Punkt2 = b, t.Punkt3 = c;
+    TEREN.DodajTrojkat(t);
+    for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+      if (!linie.insert(std::minmax(p, q)).second) continue;
+      TLiniaNMT l;
+      l.PunktA = p, l.PunktB = q;
+      TEREN.DodajLinie(l);
+    }
+  };
+  for (size_t k = 0; k + 1 < ciag.size(); ++k) {
+    trojkat(ciag[k], ciag[k + 1], lewy[k + 1]);
+    trojkat(ciag[k], lewy[k + 1], lewy[k]);
+    trojkat(ciag[k], prawy[k], prawy[k + 1]);
+    trojkat(ciag[k], prawy[k + 1], ciag[k + 1]);
+  }
+  // the string's level at v, straight between its points
+  auto naCiagu = [&](double v) {
+    size_t k = 0;
+    while (u[k + 1] < v) ++k;
+    return rz(u[k]) + (rz(u[k + 1]) - rz(u[k])) * (v - u[k]) / (u[k + 1] - u[k]);
+  };
+  std::vector<std::pair<double, double>> w = {{-10.0, naCiagu(-10.0)}, {10.0, naCiagu(10.0)}};
+  for (const double v : u)
+    if (std::fabs(v) < 10.0) w.push_back({v, rz(v)});
+  std::sort(w.begin(), w.end());
+  ListaPktPrzekroju l;
+  PrzekrojTEREN(l, -10.0, {E - 10.0 * kx, N - 10.0 * ky}, {E + 10.0 * kx, N + 10.0 * ky});
+  ASSERT_EQ(l.Ilosc, 10);
+  for (size_t k = 0; k < w.size(); ++k) {
+    EXPECT_NEAR(l.P[k].Odl, w[k].first, 2e-5) << k;
+    EXPECT_NEAR(l.P[k].Rze, w[k].second, 1e-4) << k;
+  }
+}
+
 // A design surface of six triangles fanned round a point at survey coordinates: a section
 // exactly through that point gives its own level there (no edge is crossed inside: the spokes
 // end at it), with the type of the triangle beyond it; a section 9 mm beside it (as the
@@ -321,7 +376,14 @@ TEST_F(LinieTest, TheGridIndexGivesTheSameLinesAsTheScan) {
     const TPunktXYZ b{a.X + d(g) * 3, a.Y + d(g) * 3, z(g)}, c{a.X + d(g) * 3, a.Y + d(g) * 3, z(g)};
     const TTypNawierzchni t{static_cast<float>(i % 3) * 0.1f, "HNG"[i % 3], -1};
     DodajTrojkat(TEREN, a, b, c, t);
-    testy::DodajLinie(TEREN, a, b);
+    if (i % 2 == 0) {
+      testy::DodajLinie(TEREN, a, b);  // ends of its own
+    } else {
+      TLiniaNMT l;  // between the triangle's points
+      l.PunktA = TEREN.IloscPunktow - 3;
+      l.PunktB = TEREN.IloscPunktow - 2;
+      TEREN.DodajLinie(l);
+    }
     DodajTrojkat(WspP, a, b, c, t);
   }
   int niepuste = 0;
@@ -533,9 +595,9 @@ namespace {
 // A near-vertical wall of a quarry bench in survey coordinates: rows of points along it, the toe
 // at 250 m, three rows on its face 1.2, 2.7 and 4.1 cm out and the top at 260 m 5 cm out, floor
 // rows 3 and 6 m before the toe and beyond the top; 0.9 m apart along each row, each row shifted
-// and jittered on its own, the strip between two rows triangulated by walking both rows. The set
-// holds only the rows' own edges as lines (a generated model may hold triangle edges that are no
-// line): the edges between the rows cross a section within centimetres of each other.
+// and jittered on its own, the strip between two rows triangulated by walking both rows. Every
+// side of a triangle is a line of the set, as generation keeps them: the lines between the rows
+// cross a section within centimetres of each other.
 struct Sciana {
   static constexpr double E = 7512345.678, N = 5834567.891, Kier = 0.3;
   const double ux = std::cos(Kier), uy = std::sin(Kier);
@@ -570,6 +632,7 @@ struct Sciana {
       const TPunktNMT& q = TEREN.Punkty[static_cast<size_t>(p)];
       return (q.X - E) * ux + (q.Y - N) * uy;
     };
+    std::set<std::pair<int32_t, int32_t>> miedzy;
     for (size_t r = 0; r + 1 < wiersze.size(); ++r) {
       const std::vector<int32_t>& d = wiersze[r];
       const std::vector<int32_t>& g = wiersze[r + 1];
@@ -583,17 +646,27 @@ struct Sciana {
         else
           t.Punkt3 = g[++j];
         TEREN.DodajTrojkat(t);
+        // the sides between the rows, once (the rows' own are lines already)
+        for (const auto& [p, q] : {std::pair{t.Punkt1, t.Punkt2}, std::pair{t.Punkt2, t.Punkt3}, std::pair{t.Punkt3, t.Punkt1}}) {
+          if (p / 61 == q / 61) continue;  // the points of row r are 61 r .. 61 r + 60
+          if (!miedzy.insert(std::minmax(p, q)).second) continue;
+          TLiniaNMT l;
+          l.PunktA = p;
+          l.PunktB = q;
+          TEREN.DodajLinie(l);
+        }
       }
     }
   }
 };
 
 // Sections across the wall at 90 to 6 degrees, one through a point on its face: the whole ground
-// is the model's surface along the section, read independently at every edge it crosses and
-// every point it passes (where it enters and leaves each triangle, by barycentric weights): each
-// such break is a point of the ground, the ground passes through each, and each point of the
-// ground lies on the model.
-TEST_F(LinieTest, SectionAcrossAWallHoldsEveryCrossingOfItsTriangles) {
+// is, between its ends, the crossings of the set's lines and the points on the section, as the
+// test reads them from the lines; and it is the model's surface along the section, read
+// independently at every edge it crosses and every point it passes (where it enters and leaves
+// each triangle, by barycentric weights): each such break is a point of the ground, the ground
+// passes through each, and each point of the ground lies on the model.
+TEST_F(LinieTest, SectionAcrossAWallHoldsEveryCrossingOfItsLines) {
   const Sciana s;
   const TPunktNMT& naScianie = TEREN.Punkty[static_cast<size_t>(4 * 61 + 30)];  // a face point
   struct Przypadek {
@@ -616,6 +689,14 @@ TEST_F(LinieTest, SectionAcrossAWallHoldsEveryCrossingOfItsTriangles) {
     ASSERT_EQ(l.Jest, 1);
     ASSERT_LE(pelny.size(), static_cast<size_t>(MaxPunktowLiniiPrzekroju));
     ASSERT_EQ(l.Ilosc, static_cast<int32_t>(pelny.size()));
+    const std::vector<testy::Przeciecie> kr = testy::LinieWzdluz(TEREN, {a.X, a.Y}, {b.X, b.Y});
+    const size_t odA = pelny.front().Odl == static_cast<float>(s0) ? 1 : 0;
+    const size_t doB = pelny.back().Odl == static_cast<float>(s0 + 2 * d) ? 1 : 0;
+    ASSERT_EQ(pelny.size(), kr.size() + odA + doB);
+    for (size_t j = 0; j < kr.size(); ++j) {
+      EXPECT_NEAR(pelny[j + odA].Odl, s0 + kr[j].Odl, 2e-5) << j;
+      EXPECT_NEAR(pelny[j + odA].Rze, kr[j].Rz, 1e-4) << j;
+    }
     const std::vector<testy::Przeciecie> pow = testy::PowierzchniaWzdluz(TEREN, {a.X, a.Y}, {b.X, b.Y});
     size_t naSciane = 0;
     for (const testy::Przeciecie& q : pow) {

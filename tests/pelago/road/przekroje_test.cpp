@@ -8,6 +8,7 @@
 #include "pelago/road/polowki.h"
 #include "pelago/road/polowki_tekst.h"
 #include "pelago/road/przekroje.h"
+#include "pelago/surfaces/zapytania.h"
 #include "pomoc.h"
 #include "teren_gesty.h"
 
@@ -320,6 +321,74 @@ TEST_F(PrzekrojeTest, DenseCorridorSectionsThinnedWithTheirTolerance) {
   EXPECT_NE(k.find("w przekrojach: 2 szt."), std::string::npos) << k;
 }
 
+
+// A model of break lines without triangles (143 points on 11 survey strings across the route,
+// 382 lines: the strings, lines between them and diagonals): every section's ground is the
+// crossings of its lines, as the test reads them from the lines ("TEREN : N pkt." with N of them),
+// and so is the route's terrain line.
+TEST_F(PrzekrojeTest, ModelOfLinesWithoutTrianglesGivesItsGround) {
+  const double e0 = 7512034.5, n0 = 5823456.25, kier = 0.4;
+  ASSERT_TRUE(testy::ProstaTrasa(e0, n0, kier, 200.0));
+  const double ux = std::cos(kier), uy = std::sin(kier);
+  // the strings run across the route, 19 m apart along it, a point every 2.6 m across
+  std::vector<std::vector<int32_t>> ciagi;
+  for (int j = 0; j < 11; ++j) {
+    std::vector<int32_t> c;
+    for (int i = 0; i < 13; ++i) {
+      const double u = 5.0 + 19.0 * j + 1.5 * std::sin(1.3 * i), v = -16.0 + 2.6 * i;
+      c.push_back(TEREN.DodajPunkt(
+          TPunktNMT{e0 + u * ux - v * uy, n0 + u * uy + v * ux, 200.0 + 0.02 * u + 0.4 * std::cos(i + 2.0 * j), 0, -1, {}}));
+    }
+    ciagi.push_back(std::move(c));
+  }
+  auto linia = [](int32_t a, int32_t b) {
+    TLiniaNMT l;
+    l.PunktA = a, l.PunktB = b;
+    TEREN.DodajLinie(l);
+  };
+  for (size_t j = 0; j < ciagi.size(); ++j)
+    for (size_t i = 0; i < 13; ++i) {
+      if (i + 1 < 13) linia(ciagi[j][i], ciagi[j][i + 1]);
+      if (j + 1 < ciagi.size()) linia(ciagi[j][i], ciagi[j + 1][i]);
+      if (j + 1 < ciagi.size() && i + 1 < 13) linia(ciagi[j][i], ciagi[j + 1][i + 1]);
+    }
+  ASSERT_EQ(TEREN.IloscPunktow, 143);
+  ASSERT_EQ(TEREN.IloscLinii, 382);
+  ASSERT_EQ(TEREN.IloscTrojkatow, 0);
+  Dodaj({20, 71, 150});
+  for (PrzekrojPoprzeczny& p : Przekroje) p.SzerL = -12.0f, p.SzerP = 12.0f;
+  std::string k;
+  ObliczPrzekroje(k, true, false, false);
+  ASSERT_EQ(RaportPrzekrojow.size(), 8u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const PrzekrojPoprzeczny& p = Przekroje[i];
+    const float s = p.Pik - 0.009f;  // where the computation lays the section
+    const TPunktXY a = OblTrasa.PunktOdsunietyNaPik(s, -12.0), b = OblTrasa.PunktOdsunietyNaPik(s, 12.0);
+    const std::vector<testy::Przeciecie> kr = testy::LinieWzdluz(TEREN, {a.X, a.Y}, {b.X, b.Y});
+    ASSERT_GE(kr.size(), 4u);
+    EXPECT_EQ(RaportPrzekrojow[static_cast<size_t>(5 + i)],
+              "PIK : " + txt::FormatFloat("0.00", p.Pik) + "    odc.  <-12,00;12,00)   TEREN : " +
+                  std::to_string(kr.size()) + " pkt.");
+    ASSERT_EQ(p.Teren.Ilosc, static_cast<int32_t>(kr.size()));
+    for (size_t j = 0; j < kr.size(); ++j) {
+      EXPECT_NEAR(p.Teren.P[j].Odl, -12.0 + kr[j].Odl, 2e-5) << j;
+      EXPECT_NEAR(p.Teren.P[j].Rze, kr[j].Rz, 1e-4) << j;
+    }
+  }
+  // the terrain line along the route (one chord), without elimination
+  TWynikWpisu w;
+  ObliczTerenNiweletyTrasa(0, w);
+  ASSERT_EQ(w.Ok, 1) << w.Komunikat;
+  const std::vector<testy::Przeciecie> kr =
+      testy::LinieWzdluz(TEREN, {e0, n0}, {e0 + 200.0 * ux, n0 + 200.0 * uy}, 1e-7);
+  ASSERT_GE(kr.size(), 20u);
+  ASSERT_EQ(TerenNiwelety.Ilosc, static_cast<int32_t>(kr.size()));
+  for (size_t j = 0; j < kr.size(); ++j) {
+    EXPECT_NEAR(TerenNiwelety[static_cast<int32_t>(j)].Pik, kr[j].Odl, 1e-4) << j;
+    EXPECT_NEAR(TerenNiwelety[static_cast<int32_t>(j)].Rze, kr[j].Rz, 1e-4) << j;
+  }
+}
 
 // The design surface of dense sections is thinned as the ground is: the report line says so
 // with the tolerance against the whole design line, the closing message counts the sections, and

@@ -210,6 +210,34 @@ inline std::vector<Przeciecie> PowierzchniaWzdluz(const TZbiorNMT& z, const XY& 
   return w;
 }
 
+// The set's lines along the segment A-B, read by the test on its own: the crossing with every
+// line more than `m` inside both along each (solved by cross products relative to A), its level
+// straight along the line, and every end of a line within `m` of the segment and inside it by
+// `m`, its own level, once. Distances from A, ascending.
+inline std::vector<Przeciecie> LinieWzdluz(const TZbiorNMT& z, const XY& a, const XY& b, double m = 1e-4) {
+  std::vector<Przeciecie> w;
+  std::set<std::array<double, 3>> punkty;
+  const double dx = b.X - a.X, dy = b.Y - a.Y, dl = std::hypot(dx, dy);
+  for (int32_t i = 0; i < z.IloscLinii; ++i) {
+    const TKonceNMT k = z.Konce(i);
+    for (const std::array<double, 3>& p : {std::array{k.XA, k.YA, k.ZA}, std::array{k.XB, k.YB, k.ZB}}) {
+      const double rx = p[0] - a.X, ry = p[1] - a.Y;
+      const double h = (dx * ry - dy * rx) / dl, o = (dx * rx + dy * ry) / dl;
+      if (std::fabs(h) < m && o > m && o < dl - m && punkty.insert(p).second) w.push_back({o, p[2]});
+    }
+    const double ex = k.XB - k.XA, ey = k.YB - k.YA, le = std::hypot(ex, ey);
+    const double d = dx * ey - dy * ex;
+    if (std::fabs(d) <= 1e-9 * dl * le) continue;
+    const double rx = k.XA - a.X, ry = k.YA - a.Y;
+    const double t = (rx * ey - ry * ex) / d;  // along A-B
+    const double s = (rx * dy - ry * dx) / d;  // along the line
+    if (t * dl <= m || (1 - t) * dl <= m || s * le <= m || (1 - s) * le <= m) continue;
+    w.push_back({t * dl, k.ZA + s * (k.ZB - k.ZA)});
+  }
+  std::sort(w.begin(), w.end(), [](const Przeciecie& x, const Przeciecie& y) { return x.Odl < y.Odl; });
+  return w;
+}
+
 // A straight route of `dl` m from (e0, n0) at the bearing `kier` (radians from the east),
 // computed; true when the route came out sound.
 inline bool ProstaTrasa(double e0, double n0, double kier, double dl) {

@@ -6,6 +6,8 @@
 #include <map>
 #include <random>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "common/text/numbers.h"
 
@@ -47,6 +49,49 @@ void Linia(double x1, double y1, double z1, double x2, double y2, double z2) {
   UstawKonceLinii(l, {x1, y1, z1, x2, y2, z2});
   LinieNMT.push_back(l);
   ZmienionoNMT();
+}
+
+// A line of the model between two of its points (its ends are theirs).
+void LiniaPunktow(int32_t a, int32_t b) {
+  TLiniaModelu l;
+  l.Pkt1 = a, l.Pkt2 = b;
+  LinieNMT.push_back(l);
+  ZmienionoNMT();
+}
+
+// Every side of every triangle a line of the model, once, as a generated model holds them.
+void BokiJakoLinie() {
+  std::set<std::pair<int32_t, int32_t>> byly;
+  for (const TTrojkatModelu& t : TrojkatyNMT)
+    for (const auto& [a, b] : {std::pair{t.Pkt1, t.Pkt2}, std::pair{t.Pkt2, t.Pkt3}, std::pair{t.Pkt3, t.Pkt1}})
+      if (byly.insert(std::minmax(a, b)).second) LiniaPunktow(a, b);
+}
+
+// The test's own reading of the model's lines along the segment from (ax, ay) to (bx, by) (offsets
+// s0 + the distance from A): the crossing with every line strictly inside both (Cramer's rule),
+// its level straight along the line, and every end of a line within 1e-7 m of the segment inside
+// it, its own level.
+std::vector<std::pair<double, double>> LinieWzdluz(double ax, double ay, double bx, double by, double s0) {
+  std::vector<std::pair<double, double>> w;
+  std::set<std::tuple<double, double, double>> punkty;
+  const double rx = bx - ax, ry = by - ay, L = std::hypot(rx, ry);
+  for (const TLiniaModelu& l : LinieNMT) {
+    const TKonceLinii k = KonceLinii(l);
+    for (const auto& [x, y, z] : {std::tuple{k.X1, k.Y1, k.Z1}, std::tuple{k.X2, k.Y2, k.Z2}}) {
+      const double o = ((x - ax) * rx + (y - ay) * ry) / L, h = ((y - ay) * rx - (x - ax) * ry) / L;
+      if (std::fabs(h) < 1e-7 && o > 1e-7 && o < L - 1e-7 && punkty.insert({x, y, z}).second) w.push_back({s0 + o, z});
+    }
+    // A + u (B - A) = P + v (Q - P)
+    const double sx = k.X2 - k.X1, sy = k.Y2 - k.Y1;
+    const double den = rx * sy - ry * sx;
+    if (std::fabs(den) < 1e-9 * L * std::hypot(sx, sy)) continue;
+    const double u = ((k.X1 - ax) * sy - (k.Y1 - ay) * sx) / den;
+    const double v = ((k.X1 - ax) * ry - (k.Y1 - ay) * rx) / den;
+    if (u * L <= 1e-6 || (1 - u) * L <= 1e-6 || v <= 1e-6 || v >= 1 - 1e-6) continue;
+    w.push_back({s0 + u * L, k.Z1 + v * (k.Z2 - k.Z1)});
+  }
+  std::sort(w.begin(), w.end());
+  return w;
 }
 
 // The level at (x, y) of the plane through three points of the model, by barycentric weights.
@@ -135,7 +180,7 @@ TEST_F(NmtProbkowanieTest, OstatniTrojkatNaLiscieDecydujeAStojacyPomijany) {
   EXPECT_NEAR(p.z, 10.0, 1e-12);
 }
 
-// The grid answers exactly what a scan of all triangles gives.
+// The grids answer exactly what a scan of all triangles or of all lines gives.
 TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
   std::mt19937 g(2024);
   std::uniform_real_distribution<double> u(0.0, 500.0), r(-15.0, 15.0), z(90.0, 110.0);
@@ -150,6 +195,7 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
     const double x = u(g), y = u(g);
     Linia(x, y, z(g), x + 3 * r(g), y + 3 * r(g), z(g));
   }
+  for (int i = 0; i < 20; ++i) Linia(u(g), u(g), z(g), u(g), u(g), z(g));  // break lines across the model
   auto pelne = [](double x, double y) {
     int32_t w = -1;
     for (size_t i = 0; i < TrojkatyNMT.size(); ++i) {
@@ -176,13 +222,10 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
     trafien += w >= 0;
   }
   EXPECT_GT(trafien, 500);
-  // the surface along segments: the samples a scan of every triangle gives, in the same order
-  std::vector<int32_t> wszystkie(TrojkatyNMT.size());
-  for (size_t i = 0; i < wszystkie.size(); ++i) wszystkie[i] = static_cast<int32_t>(i);
-  auto rogi = [](int32_t t) {
-    const auto& tr = TrojkatyNMT[static_cast<size_t>(t)];
-    const auto &a = WierzcholekNMT(tr, 0), &b = WierzcholekNMT(tr, 1), &c = WierzcholekNMT(tr, 2);
-    return geo::RogiTrojkata{{{a.X, a.Y, a.Z}, {b.X, b.Y, b.Z}, {c.X, c.Y, c.Z}}};
+  // the ground along segments: the samples a scan of every line gives, in the same order
+  auto konce = [](int64_t i) {
+    const TKonceLinii k = KonceLinii(LinieNMT[static_cast<size_t>(i)]);
+    return geo::Krawedz{{k.X1, k.Y1, k.Z1}, {k.X2, k.Y2, k.Z2}};
   };
   size_t probek = 0;
   for (int i = 0; i < 300; ++i) {
@@ -191,7 +234,8 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
     PunktyOdczytuNMT.clear();
     PrzecieciaOdcinka(i % 2 == 0, 1.0, x1, y1, x2, y2);
     std::vector<geo::PunktOdcinka> wzor;
-    geo::PowierzchniaNaOdcinku(rogi, wszystkie, {x2, y2}, {x1, y1}, 1.0, kRegulyPrzekrojuNMT, wzor);
+    geo::PowierzchniaNaOdcinku(konce, static_cast<int64_t>(LinieNMT.size()), {x2, y2}, {x1, y1}, 1.0,
+                               kRegulyPrzekrojuNMT, wzor);
     ASSERT_EQ(PunktyOdczytuNMT.size(), wzor.size()) << i;
     probek += wzor.size();
     for (size_t k = 0; k < wzor.size(); ++k) {
@@ -203,34 +247,42 @@ TEST_F(NmtProbkowanieTest, IndeksJakPelnePrzeszukanie) {
   EXPECT_GT(probek, 3000u);
 }
 
-// A section reads the triangles: the diagonal of the square crosses the section at chainage 60
-// 5 m left of the axis and passes through the axis point at chainage 50. A break line that is
-// no edge of a triangle (it lies a metre under the surface) gives nothing: the model's surface
-// is its triangles.
-TEST_F(NmtProbkowanieTest, PrzekrojPoprzecznyZKrawedziTrojkatow) {
+// A section reads the model's lines: the sides of its two triangles and a break line a metre
+// under them. At chainage 60 the diagonal crosses the section 5 m left of the axis at the plane's
+// level and the break line 8.57 m left at its own; at chainage 50 the diagonal passes through the
+// axis point (no sample of its own there) and the break line crosses 2.86 m left. The ends and the
+// axis come from the triangles.
+TEST_F(NmtProbkowanieTest, PrzekrojPoprzecznyZLiniiModelu) {
   ModelPlaski();
+  BokiJakoLinie();
   Linia(10, -20, 90, 80, 20, 98);
   TrasaProsta();
   test::DodajPrzekroj(60.0);
   test::DodajPrzekroj(50.0);
   OdczytajPrzekroj(0, WlasnosciNMT.odcMin, WlasnosciNMT.odcMax);
   SortujOdczyt();
-  ASSERT_EQ(PunktyOdczytuNMT.size(), 4u);
+  ASSERT_EQ(PunktyOdczytuNMT.size(), 5u);
   const auto& p = PunktyOdczytuNMT;
   // positive offsets lie right of the route (south of an eastward route)
-  const float odl[] = {-10.0f, -5.0f, 0.0f, 10.0f};
-  const double y[] = {10.0, 5.0, 0.0, -10.0};
-  for (int i = 0; i < 4; ++i) {
+  const double odl[] = {-10.0, -60.0 / 7.0, -5.0, 0.0, 10.0};
+  const double rz[] = {Plaszczyzna(60.0, 10.0), 90.0 + 8.0 * 50.0 / 70.0, Plaszczyzna(60.0, 5.0),
+                       Plaszczyzna(60.0, 0.0), Plaszczyzna(60.0, -10.0)};
+  for (int i = 0; i < 5; ++i) {
     EXPECT_NEAR(p[i].Odl, odl[i], 1e-5) << i;
-    EXPECT_NEAR(p[i].Rz, Plaszczyzna(60.0, y[i]), 1e-4) << i;
+    EXPECT_NEAR(p[i].Rz, rz[i], 1e-4) << i;
   }
   // each sample's text is the surface that starts at it (the diagonal splits the square)
   EXPECT_EQ(p[0].Naw, "0,10N");
-  EXPECT_EQ(p[1].Naw, "0,30H");
-  EXPECT_EQ(p[3].Naw, "0,30H");
+  EXPECT_EQ(p[1].Naw, "0,10N");
+  EXPECT_EQ(p[2].Naw, "0,30H");
+  EXPECT_EQ(p[4].Naw, "0,30H");
   // an edge through the axis point itself gives no sample of its own
   OdczytajPrzekroj(1, -10, 10);
-  EXPECT_EQ(PunktyOdczytuNMT.size(), 3u);
+  SortujOdczyt();
+  ASSERT_EQ(PunktyOdczytuNMT.size(), 4u);
+  EXPECT_NEAR(PunktyOdczytuNMT[1].Odl, -20.0 / 7.0, 1e-5);
+  EXPECT_NEAR(PunktyOdczytuNMT[1].Rz, 90.0 + 8.0 * 40.0 / 70.0, 1e-4);
+  EXPECT_NEAR(PunktyOdczytuNMT[2].Odl, 0.0, 1e-6);
   // only the list mode, with an empty list: nothing
   WlasnosciNMT.TrybAUTO = false;
   WlasnosciNMT.TrybWSKAZ = true;
@@ -249,9 +301,9 @@ TEST_F(NmtProbkowanieTest, PrzekrojPoprzecznyZKrawedziTrojkatow) {
   EXPECT_EQ(TabelaPP[0].Teren.Pkt[2].Typ.Litera, 'H');
 }
 
-// The route's axis reads the triangles: three strips across it, their edges at x = 30 and
-// x = 60 and the middle strip's diagonal at x = 45; the levels are the edges' own, between their
-// ends (the strips are no plane).
+// The route's axis reads the model's lines: three strips of triangles across it, their sides the
+// lines, at x = 30 and x = 60 and the middle strip's diagonal at x = 45; the levels are the lines'
+// own, between their ends (the strips are no plane).
 TEST_F(NmtProbkowanieTest, OsTrasyProsta) {
   const double xs[] = {-50, 30, 60, 150};
   const double zd[] = {100, 96, 80, 110}, zg[] = {100, 98, 84, 110};  // at y = -50 and y = 50
@@ -264,6 +316,7 @@ TEST_F(NmtProbkowanieTest, OsTrasyProsta) {
     Trojkat(d[i], d[i + 1], g[i + 1]);
     Trojkat(d[i], g[i + 1], g[i]);
   }
+  BokiJakoLinie();
   TrasaProsta();
   OdczytajOsTrasy();
   EXPECT_EQ(LiczbaWszystkichNMT, 5);
@@ -290,8 +343,8 @@ TEST_F(NmtProbkowanieTest, OsTrasyProsta) {
 }
 
 // A wall 10 m high and 4 cm wide in plan, at survey coordinates, triangulated between its toe
-// and its top (rungs 1 m long zig-zagging between them) with sloping floors on either side; the
-// model holds no lines, so the wall is only its triangles' edges.
+// and its top (rungs 1 m long zig-zagging between them) with sloping floors on either side; every
+// side of a triangle is a line of the model, as generation keeps them.
 struct Sciana {
   std::vector<std::array<int32_t, 3>> trojkaty;
 
@@ -313,34 +366,22 @@ struct Sciana {
     return false;
   }
 
-  // The surface along A-B as (offset, level): A and B themselves, and every edge (by its two
-  // points, once) crossing the segment strictly inside both, its level by barycentric weights
-  // in a triangle of that edge. Offsets are s0 + the distance from A.
+  // The ground along A-B as (offset, level): A and B by barycentric weights, and the model's
+  // lines read by the test (LinieWzdluz). Offsets are s0 + the distance from A. Every point lies on
+  // the triangles, and nothing is missed: halfway between two neighbours the surface is their
+  // chord.
   std::vector<std::pair<double, double>> Wzdluz(double ax, double ay, double bx, double by, double s0) const {
-    std::vector<std::pair<double, double>> w;
+    std::vector<std::pair<double, double>> w = LinieWzdluz(ax, ay, bx, by, s0);
     const double L = std::hypot(bx - ax, by - ay);
     double z = 0.0;
+    for (const auto& [o, rz] : w) {
+      const double u = (o - s0) / L;
+      EXPECT_TRUE(Rzedna(ax + u * (bx - ax), ay + u * (by - ay), z));
+      EXPECT_NEAR(z, rz, 1e-6) << o;
+    }
     if (Rzedna(ax, ay, z)) w.push_back({s0, z});
     if (Rzedna(bx, by, z)) w.push_back({s0 + L, z});
-    std::set<std::pair<int32_t, int32_t>> byly;
-    for (size_t t = 0; t < trojkaty.size(); ++t)
-      for (int k = 0; k < 3; ++k) {
-        const int32_t i = trojkaty[t][static_cast<size_t>(k)], j = trojkaty[t][static_cast<size_t>((k + 1) % 3)];
-        if (!byly.insert({std::min(i, j), std::max(i, j)}).second) continue;
-        const TPunktModelu &p = PunktyNMT[static_cast<size_t>(i)], &q = PunktyNMT[static_cast<size_t>(j)];
-        // A + u (B - A) = P + v (Q - P), by Cramer's rule
-        const double rx = bx - ax, ry = by - ay, sx = q.X - p.X, sy = q.Y - p.Y;
-        const double den = rx * sy - ry * sx;
-        if (std::fabs(den) < 1e-12) continue;
-        const double u = ((p.X - ax) * sy - (p.Y - ay) * sx) / den;
-        const double v = ((p.X - ax) * ry - (p.Y - ay) * rx) / den;
-        if (u <= 1e-9 || u >= 1 - 1e-9 || v <= 1e-9 || v >= 1 - 1e-9) continue;
-        const bool jest = Rzedna(t, ax + u * rx, ay + u * ry, z);
-        EXPECT_TRUE(jest);
-        w.push_back({s0 + u * L, z});
-      }
     std::sort(w.begin(), w.end());
-    // nothing missed: halfway between two neighbours the surface is their chord
     for (size_t k = 0; k + 1 < w.size(); ++k) {
       const double o = (w[k].first + w[k + 1].first) / 2, u = (o - s0) / L;
       const bool jest = Rzedna(ax + u * (bx - ax), ay + u * (by - ay), z);
@@ -351,9 +392,9 @@ struct Sciana {
   }
 };
 
-// Crossing that wall, a route and sections across it read every crossing of its edges, the three
+// Crossing that wall, a route and sections across it read every crossing of its lines, the three
 // of the wall within five centimetres of each other, at the level of the triangles there.
-TEST_F(NmtProbkowanieTest, TrasaIPrzekrojePrzezScianeTrojkatow) {
+TEST_F(NmtProbkowanieTest, TrasaIPrzekrojePrzezScianeLinii) {
   struct Przypadek {
     double dE, dN;  // the route's second vertex from its first (50 m)
     double kat;     // the wall's direction from the route's, degrees
@@ -403,7 +444,7 @@ TEST_F(NmtProbkowanieTest, TrasaIPrzekrojePrzezScianeTrojkatow) {
         tr(P[i], H[i + 1], H[i]);
       }
     }
-    ASSERT_TRUE(LinieNMT.empty());
+    BokiJakoLinie();
     auto porownaj = [](std::vector<TPunktOdczytuNMT> p, const std::vector<std::pair<double, double>>& w) {
       std::sort(p.begin(), p.end(), [](const auto& x, const auto& y) { return x.Odl < y.Odl; });
       ASSERT_EQ(p.size(), w.size());
@@ -444,6 +485,118 @@ TEST_F(NmtProbkowanieTest, TrasaIPrzekrojePrzezScianeTrojkatow) {
       porownaj(PunktyOdczytuNMT, w);
     }
   }
+}
+
+// A straight route of 60 m at survey coordinates, north-north-east.
+void TrasaPomiaru() {
+  ZalomyDane.assign(2, {});
+  ZalomyDane[0].WspY = 7500321.25, ZalomyDane[0].WspX = 5800654.5;
+  ZalomyDane[1].WspY = 7500321.25 + 20.0, ZalomyDane[1].WspX = 5800654.5 + 56.5685;
+  DaneUstawieniaTrasy.LiczbaZalomow = 2;
+  OblTrasa.ObliczTrase();
+  ASSERT_TRUE(DaneUstawieniaTrasy.TrasaPoprawna);
+}
+
+// The samples (offset, level) in ascending offset against the test's own reading.
+void PorownajProbki(std::vector<TPunktOdczytuNMT> p, const std::vector<std::pair<double, double>>& w) {
+  std::sort(p.begin(), p.end(), [](const auto& x, const auto& y) { return x.Odl < y.Odl; });
+  ASSERT_EQ(p.size(), w.size());
+  for (size_t k = 0; k < w.size(); ++k) {
+    EXPECT_NEAR(p[k].Odl, w[k].first, 2e-5) << k;
+    EXPECT_NEAR(p[k].Rz, w[k].second, 1e-4) << k;
+  }
+}
+
+// A section running along a surveyed line: a string of points on the section's own line, joined
+// by lines, with strips of triangles on either side whose sides are lines. No line crosses the
+// section inside (the string's own lie along it, the others end on it): each point of the string
+// gives its own level, the ends and the axis (on the string's lines) theirs from the triangles.
+TEST_F(NmtProbkowanieTest, PrzekrojWzdluzLiniiPomiaru) {
+  TrasaPomiaru();
+  const double pik = DaneUstawieniaTrasy.PikPoczatkowy + 31.7;
+  test::DodajPrzekroj(pik);
+  const TPunktXY o = OblTrasa.PunktTrasyNaPik(pik);
+  const double teta = OblTrasa.KierunekTrasyNaPik(pik) + kPiTestu / 2.0;
+  // the point at offset t (positive right of the route), and the route's direction
+  auto xy = [&](double t) { return std::pair{o.x - t * std::cos(teta), o.y - t * std::sin(teta)}; };
+  const double wx = -std::sin(teta), wy = std::cos(teta);
+  const double t[] = {-13.0, -9.3, -7.1, -4.4, -2.2, 1.7, 3.9, 6.6, 8.8, 12.5};
+  auto rz = [](double v) { return 101.0 + 0.8 * std::sin(v / 2.1) + 0.01 * v * v; };
+  std::vector<int32_t> ciag, lewy, prawy;
+  for (const double v : t) {
+    const auto [x, y] = xy(v);
+    ciag.push_back(Punkt(x, y, rz(v)));
+    lewy.push_back(Punkt(x - 3.0 * wx, y - 3.0 * wy, 99.0 + 0.1 * v));
+    prawy.push_back(Punkt(x + 3.0 * wx, y + 3.0 * wy, 103.0 - 0.1 * v));
+  }
+  for (size_t k = 0; k + 1 < ciag.size(); ++k) {
+    Trojkat(ciag[k], ciag[k + 1], lewy[k + 1]);
+    Trojkat(ciag[k], lewy[k + 1], lewy[k]);
+    Trojkat(ciag[k], prawy[k], prawy[k + 1]);
+    Trojkat(ciag[k], prawy[k + 1], ciag[k + 1]);
+  }
+  BokiJakoLinie();
+  OdczytajPrzekroj(0, -10.0, 10.0);
+  // the string's level at an offset, straight between its points
+  auto naCiagu = [&](double v) {
+    size_t k = 0;
+    while (t[k + 1] < v) ++k;
+    return rz(t[k]) + (rz(t[k + 1]) - rz(t[k])) * (v - t[k]) / (t[k + 1] - t[k]);
+  };
+  std::vector<std::pair<double, double>> w = {{-10.0, naCiagu(-10.0)}, {0.0, naCiagu(0.0)}, {10.0, naCiagu(10.0)}};
+  for (const double v : t)
+    if (std::fabs(v) < 10.0) w.push_back({v, rz(v)});
+  std::sort(w.begin(), w.end());
+  ASSERT_EQ(w.size(), 11u);
+  PorownajProbki(PunktyOdczytuNMT, w);
+}
+
+// A model of break lines without triangles (a survey's strings and the lines across them, at
+// survey coordinates): the route and a section read every crossing of its lines, at the lines'
+// levels, and no end (nothing holds them); the samples write into the section.
+TEST_F(NmtProbkowanieTest, ModelLiniiBezTrojkatow) {
+  TrasaPomiaru();
+  const double pik0 = DaneUstawieniaTrasy.PikPoczatkowy;
+  const TPunktXY p0 = OblTrasa.PunktTrasyNaPik(pik0);
+  const TPunktXY p1 = OblTrasa.PunktTrasyNaPik(DaneUstawieniaTrasy.PikKoncowy);
+  // strings running east-south-east across the route, 4.3 m apart, a point every 2.9 m
+  std::vector<std::vector<int32_t>> ciagi;
+  for (int j = 0; j < 16; ++j) {
+    std::vector<int32_t> c;
+    for (int i = 0; i < 14; ++i) {
+      const double u = -19.0 + 2.9 * i, v = -4.0 + 4.3 * j + 0.4 * std::sin(i);
+      c.push_back(Punkt(p0.x + u * 0.96 + v * 0.28, p0.y - u * 0.28 + v * 0.96, 100.0 + 0.05 * u + 0.3 * std::cos(j + i)));
+    }
+    for (size_t i = 0; i + 1 < c.size(); ++i) LiniaPunktow(c[i], c[i + 1]);
+    if (!ciagi.empty())
+      for (size_t i = 0; i + 1 < c.size(); ++i) {
+        LiniaPunktow(ciagi.back()[i], c[i + 1]);
+        if (i % 3 == 0) LiniaPunktow(ciagi.back()[i], c[i]);
+      }
+    ciagi.push_back(std::move(c));
+  }
+  ASSERT_TRUE(TrojkatyNMT.empty());
+  OdczytajOsTrasy();
+  const auto os = LinieWzdluz(p0.x, p0.y, p1.x, p1.y, pik0);
+  ASSERT_GT(os.size(), 20u);
+  PorownajProbki(PunktyOdczytuNMT, os);
+  // a section: the left half's offsets negative
+  const double pik = pik0 + 23.4;
+  test::DodajPrzekroj(pik);
+  OdczytajPrzekroj(0, -10.0, 10.0);
+  const TPunktXY o = OblTrasa.PunktTrasyNaPik(pik);
+  const double teta = OblTrasa.KierunekTrasyNaPik(pik) + kPiTestu / 2.0;
+  const double cx = std::cos(teta), cy = std::sin(teta);
+  auto w = LinieWzdluz(o.x, o.y, o.x + 10.0 * cx, o.y + 10.0 * cy, 0.0);
+  for (auto& q : w) q.first = -q.first;
+  const auto prawa = LinieWzdluz(o.x, o.y, o.x - 10.0 * cx, o.y - 10.0 * cy, 0.0);
+  w.insert(w.end(), prawa.begin(), prawa.end());
+  std::sort(w.begin(), w.end());
+  ASSERT_GT(w.size(), 4u);
+  PorownajProbki(PunktyOdczytuNMT, w);
+  SortujOdczyt();
+  EXPECT_EQ(OdczytDoPrzekroju(0), 0);
+  EXPECT_EQ(TabelaPP[0].Teren.Ilosc, static_cast<int32_t>(PunktyOdczytuNMT.size()));
 }
 
 std::vector<TPunktOdczytuNMT> Lista(std::initializer_list<std::tuple<float, float, const char*>> l) {
@@ -695,13 +848,14 @@ TEST_F(NmtProbkowanieTest, CieciwyKlotoidyNaKrzywejFresnela) {
   fresnel(2.0 * L / 3.0, fx, fy);
   const double X = p0.x + fx;
   ZmienneProg.KasujDaneNMT();
-  // two strips of triangles meeting at x = X: their shared edge runs across the clothoid
+  // two strips of triangles meeting at x = X: their shared side, a line, runs across the clothoid
   const int32_t a = Punkt(X - 30, p0.y - 50, 10), b = Punkt(X, p0.y - 50, 10), c = Punkt(X + 30, p0.y - 50, 10),
                 d = Punkt(X - 30, p0.y + 50, 20), e = Punkt(X, p0.y + 50, 20), f = Punkt(X + 30, p0.y + 50, 20);
   Trojkat(a, b, e);
   Trojkat(a, e, d);
   Trojkat(b, c, f);
   Trojkat(b, f, e);
+  LiniaPunktow(b, e);
   PrzecieciaKlotoidy(50, z.PikPK1, z.PikKK1);
   const auto k = std::find_if(PunktyOdczytuNMT.begin(), PunktyOdczytuNMT.end(),
                               [X](const TPunktOdczytuNMT& p) { return std::fabs(p.X - X) < 1e-3; });
