@@ -616,7 +616,7 @@ TEST_F(Wymiana, DlugiTerenPrzerzedzonyDoTarvo2ZTolerancja) {
     ASSERT_TRUE(w.Ok) << w.Blad;
     const auto& t = tarvo2::WierszeTerenu;
     ASSERT_LE(t.size(), 300u);
-    ASSERT_GE(t.size(), 100u);  // the least tolerance keeps the line near the limit
+    ASSERT_GE(t.size(), 100u);  // the fitting tolerance keeps the line near the limit
     std::vector<std::pair<double, double>> cienki;
     for (const auto& r : t) cienki.push_back({txt::StrToFloatDef(r.Pik, -1), txt::StrToFloatDef(r.Rze, -1)});
     EXPECT_NEAR(cienki.front().first, pelny.front().Pik, 0.0005);
@@ -832,7 +832,7 @@ TEST_F(Wymiana, GestyProjektPrzerzedzonyZTolerancja) {
   ASSERT_EQ(tarvo2::TabelaPP.size(), 1u);
   const std::vector<TPunktPP> cienki = Punkty(tarvo2::TabelaPP[0].PktPowierzchniowe);
   ASSERT_LE(cienki.size(), 100u);
-  ASSERT_GE(cienki.size(), 75u);  // the least tolerance keeps it near the limit
+  ASSERT_GE(cienki.size(), 75u);  // the fitting tolerance keeps it near the limit
   EXPECT_NEAR(cienki.front().Odl, -150.0, 0.0005);
   EXPECT_NEAR(cienki.back().Odl, 150.0, 0.0005);
   const int32_t n = static_cast<int32_t>(cienki.size());

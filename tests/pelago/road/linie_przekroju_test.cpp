@@ -414,7 +414,7 @@ namespace {
 
 // A section across dense surveyed ground (E 7.5e6, N 5.8e6) running every way. 200 m of it
 // crosses some 600 edges, more than the section's list holds: the list gets the whole ground
-// thinned (the ends and the least tolerance that fits), each kept point a crossing of the
+// thinned (the ends and the fitting tolerance found by halving), each kept point a crossing of the
 // model, and the ground lies within the tolerance at every crossing. 40 m of it crosses fewer
 // than the list holds: every crossing is kept, in order along the section.
 TEST_F(LinieTest, DenseGroundIsThinnedWithinItsToleranceOrKeptWhole) {
@@ -455,7 +455,7 @@ TEST_F(LinieTest, DenseGroundIsThinnedWithinItsToleranceOrKeptWhole) {
     if (gesty) {
       ASSERT_GT(kr.size(), 400u);
       EXPECT_LE(l.Ilosc, MaxPunktowLiniiPrzekroju);
-      EXPECT_GE(l.Ilosc, MaxPunktowLiniiPrzekroju * 3 / 4);  // the least tolerance keeps it near full
+      EXPECT_GE(l.Ilosc, MaxPunktowLiniiPrzekroju * 3 / 4);  // the fitting tolerance keeps it near full
       EXPECT_GT(w.Hdop, 0.0);
       EXPECT_LT(w.Hdop, 0.2);  // centimetres for the hillocks and the ditch, not decimetres
       EXPECT_EQ(w.Zostaja.size(), static_cast<size_t>(l.Ilosc));
@@ -494,7 +494,7 @@ namespace {
 // A section along a dense design surface (E 7.5e6, N 5.8e6) running every way, between two rows
 // of its points so that no two edges cross it within a few millimetres: 300 m of it crosses some
 // 800 edges, more than the section's list holds even after the points on straight stretches
-// are left out. The list gets the whole line thinned by the least tolerance that fits, its ends
+// are left out. The list gets the whole line thinned by the fitting tolerance found by halving, its ends
 // the model's levels at A and B, and the surface, interpolated in its triangles by barycentric
 // weights, lies within the stated tolerance of the thinned line at every crossing. 40 m of it
 // keeps every crossing that is no mere point on a straight stretch.
@@ -546,7 +546,7 @@ TEST_F(LinieTest, DenseDesignSurfaceIsThinnedWithinItsTolerance) {
     if (gesty) {
       ASSERT_GT(kr.size(), 700u);
       EXPECT_LE(l.Ilosc, MaxPunktowLiniiPrzekroju);
-      EXPECT_GE(l.Ilosc, MaxPunktowLiniiPrzekroju * 3 / 4);  // the least tolerance keeps it near full
+      EXPECT_GE(l.Ilosc, MaxPunktowLiniiPrzekroju * 3 / 4);  // the fitting tolerance keeps it near full
       EXPECT_GT(w.Hdop, 0.0);
       EXPECT_LT(w.Hdop, 0.2);
       EXPECT_EQ(w.Zostaja.size(), static_cast<size_t>(l.Ilosc));
